@@ -1,0 +1,27 @@
+// The process clock: real, or virtual for tests (stepped by hand, never waits).
+#pragma once
+
+#include <ctime>
+
+#include "platform/core/Types.h"
+
+// Milliseconds since the clock's start; wraps at 2^32 like the original.
+DWORD timeGetTime();
+DWORD GetTickCount();
+// Real mode: sleeps. Virtual mode: advances the virtual clock and returns at once.
+void Sleep(DWORD ms);
+
+namespace platform::clock {
+
+// Switches to the virtual clock, reading `startMs` now and the wall time `wall`.
+void UseVirtual(DWORD startMs = 0, std::time_t wall = 0);
+void UseReal();
+bool IsVirtual();
+// Virtual mode only: moves the clock (and the wall time with it) forward.
+void Advance(DWORD ms);
+// Seconds since the epoch: the system's, or the virtual wall time.
+std::time_t Now();
+// Local calendar time of Now().
+std::tm LocalNow();
+
+}  // namespace platform::clock

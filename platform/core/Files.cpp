@@ -1,0 +1,232 @@
+#include "platform/core/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Gbk.h"
+#include "platform/core/Threads.h"
+
+namespace platform {
+
+namespace {
+
+std::mutex g_homeLock;
+
+std::string& Home() {
+    static std::string* home = new std::string(".");
+    return *home;
+}
+
+std::string CurrentHome() {
+    std::lock_guard<std::mutex> guard(g_homeLock);
+    return Home();
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// The entry of `folder` that matches `name` ignoring case: the first in byte
+// order among several, so the choice does not depend on the listing order.
+bool FindEntry(const std::string& folder, const std::string& name, std::string& found) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return false;
+    bool any = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view candidate(entry->d_name);
+        if (!GbkEqualNoCase(candidate, name)) continue;
+        if (!any || candidate < std::string_view(found)) {
+            found.assign(candidate.data(), candidate.size());
+            any = true;
+        }
+    }
+    ::closedir(dir);
+    return any;
+}
+
+std::vector<std::string> SplitName(const char* name) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char* p = name;; ++p) {
+        if (*p == '\\' || *p == '/' || *p == '\0') {
+            if (!part.empty() && part != ".") parts.push_back(part);
+            part.clear();
+            if (*p == '\0') break;
+        } else {
+            part += *p;
+        }
+    }
+    return parts;
+}
+
+std::string ParentOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// mkdir -p over a host path.
+bool MakeHostFolders(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    std::string parent = ParentOf(path);
+    if (parent != path && !MakeHostFolders(parent)) return false;
+    return ::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+bool OpensForWriting(const char* mode) { return mode && std::strpbrk(mode, "wa+") != nullptr; }
+
+}  // namespace
+
+void SetHomeFolder(const std::string& folder) {
+    std::string home = folder.empty() ? "." : folder;
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    std::lock_guard<std::mutex> guard(g_homeLock);
+    Home() = home;
+}
+
+const std::string& HomeFolder() {
+    std::lock_guard<std::mutex> guard(g_homeLock);
+    return Home();
+}
+
+std::string ResolvePath(const char* name) {
+    if (!name) return std::string();
+    if (name[0] == '/') return name;
+    std::string path = CurrentHome();
+    bool missing = false;
+    for (const std::string& part : SplitName(name)) {
+        std::string next = path + "/" + part;
+        if (!missing && part != ".." && !Exists(next)) {
+            std::string found;
+            if (FindEntry(path, part, found)) {
+                next = path + "/" + found;
+            } else {
+                missing = true;
+            }
+        }
+        path = std::move(next);
+    }
+    return path;
+}
+
+FILE* OpenFile(const char* name, const char* mode, bool makeFolders) {
+    if (!name || !mode) return nullptr;
+    std::string path = ResolvePath(name);
+    if (makeFolders && OpensForWriting(mode)) MakeHostFolders(ParentOf(path));
+    return std::fopen(path.c_str(), mode);
+}
+
+bool FileExists(const char* name) {
+    if (!name) return false;
+    struct stat st;
+    return ::stat(ResolvePath(name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool ReadWholeFile(const char* name, std::string& bytes) {
+    bytes.clear();
+    FILE* file = OpenFile(name, "rb");
+    if (!file) return false;
+    char chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+    bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    return ok;
+}
+
+// Written beside the target and renamed over it, so a failed write (a full
+// disk, say) leaves the old file whole.
+bool WriteWholeFile(const char* name, const std::string& bytes) {
+    if (!name) return false;
+    std::string path = ResolvePath(name);
+    std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(GetCurrentThreadId());
+    FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = (std::fclose(file) == 0) && ok;
+    struct stat st;
+    if (ok && ::stat(path.c_str(), &st) == 0) ::chmod(temp.c_str(), st.st_mode & 07777);
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+bool MakeFolders(const char* name) {
+    if (!name) return false;
+    return MakeHostFolders(ResolvePath(name));
+}
+
+long long FileModifiedTime(const char* name) {
+    if (!name) return 0;
+    struct stat st;
+    if (::stat(ResolvePath(name).c_str(), &st) != 0) return 0;
+    return static_cast<long long>(st.st_mtime);
+}
+
+}  // namespace platform
+
+BOOL CreateDirectoryA(const char* name, void* /*security*/) {
+    if (!name) return FALSE;
+    return ::mkdir(platform::ResolvePath(name).c_str(), 0777) == 0 ? TRUE : FALSE;
+}
+
+BOOL DeleteFileA(const char* name) {
+    if (!name) return FALSE;
+    std::string path = platform::ResolvePath(name);
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return FALSE;
+    return ::unlink(path.c_str()) == 0 ? TRUE : FALSE;
+}
+
+// Fails when the target exists, as on the original platform.
+BOOL MoveFileA(const char* from, const char* to) {
+    if (!from || !to) return FALSE;
+    std::string source = platform::ResolvePath(from);
+    std::string target = platform::ResolvePath(to);
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return TRUE;
+    if (errno != EINVAL && errno != ENOSYS) return FALSE;
+    // A file system without the no-replace flag.
+    struct stat st;
+    if (::lstat(target.c_str(), &st) == 0) return FALSE;
+    return std::rename(source.c_str(), target.c_str()) == 0 ? TRUE : FALSE;
+}
+
+DWORD GetFileAttributesA(const char* name) {
+    if (!name) return INVALID_FILE_ATTRIBUTES;
+    struct stat st;
+    if (::stat(platform::ResolvePath(name).c_str(), &st) != 0) return INVALID_FILE_ATTRIBUTES;
+    return S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+}
+
+// The length copied; when the path does not fit, it is cut to size - 1 bytes
+// (terminated) and `size` is returned.
+DWORD GetModuleFileNameA(void* /*module*/, char* buf, DWORD size) {
+    if (!buf || size == 0) return 0;
+    char path[4096];
+    ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof path) {
+        buf[0] = '\0';
+        return 0;
+    }
+    size_t count = static_cast<size_t>(length);
+    if (count < size) {
+        std::memcpy(buf, path, count);
+        buf[count] = '\0';
+        return static_cast<DWORD>(count);
+    }
+    std::memcpy(buf, path, size - 1);
+    buf[size - 1] = '\0';
+    return size;
+}

@@ -1,0 +1,16 @@
+// Private-profile (ini) functions with the original semantics: sections and
+// keys match case-insensitively, the first match wins, the default answers a
+// missing file, section or key; writing creates what is missing and keeps every
+// other line byte for byte.
+#pragma once
+
+#include "platform/core/Types.h"
+
+// Copies the value (or default) into buf, bounded, DBCS-safe; returns its length.
+DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
+                               char* buf, DWORD size, const char* fileName);
+// Leading decimal digits of the value ("640px" -> 640); the default when the
+// key is missing or holds no number.
+UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValue, const char* fileName);
+// A null key deletes the section, a null value deletes the key.
+BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* fileName);

@@ -1,0 +1,192 @@
+#include "platform/ui/MessageQueue.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/core/Clock.h"
+
+namespace platform::ui::detail {
+
+namespace {
+
+bool Matches(const Filter& filter, HWND hwnd, UINT message) {
+    if (reinterpret_cast<intptr_t>(filter.hwnd) == -1) {
+        if (hwnd) return false;
+    } else if (filter.hwnd && hwnd != filter.hwnd) {
+        return false;
+    }
+    if (filter.first == 0 && filter.last == 0) return true;
+    return message >= filter.first && message <= filter.last;
+}
+
+void DropThread(std::thread::id thread) {
+    State& state = GetState();
+    Lock lock(state.lock);
+    for (auto it = state.windows.begin(); it != state.windows.end();) {
+        it = it->second.thread == thread ? state.windows.erase(it) : std::next(it);
+    }
+    if (Queue* queue = FindQueue(state, thread)) {
+        AbortSends(state, *queue, nullptr);
+        state.queues.erase(thread);
+    }
+    state.changed.notify_all();
+}
+
+// A thread's windows go when it ends, so nobody waits on them for ever.
+struct ThreadEnd {
+    bool armed = false;
+    ~ThreadEnd() {
+        if (armed) DropThread(std::this_thread::get_id());
+    }
+};
+
+}  // namespace
+
+State& GetState() {
+    // Never destroyed: threads may still end after static destruction.
+    static State* state = new State;
+    return *state;
+}
+
+WindowEntry* LookUpWindow(State& state, HWND hwnd) {
+    auto it = state.windows.find(reinterpret_cast<uintptr_t>(hwnd));
+    return it == state.windows.end() ? nullptr : &it->second;
+}
+
+Queue& OwnQueue(State& state) {
+    static thread_local ThreadEnd end;
+    end.armed = true;
+    return state.queues[std::this_thread::get_id()];
+}
+
+Queue* FindQueue(State& state, std::thread::id thread) {
+    auto it = state.queues.find(thread);
+    return it == state.queues.end() ? nullptr : &it->second;
+}
+
+Timer* FindTimer(Queue& queue, HWND hwnd, UINT_PTR id) {
+    for (Timer& timer : queue.timers) {
+        if (timer.hwnd == hwnd && timer.id == id) return &timer;
+    }
+    return nullptr;
+}
+
+bool DeliverOneSent(Lock& lock) {
+    State& state = GetState();
+    Queue* queue = FindQueue(state, std::this_thread::get_id());
+    if (!queue || queue->sent.empty()) return false;
+    std::shared_ptr<SentMessage> sent = queue->sent.front();
+    queue->sent.pop_front();
+    std::shared_ptr<const WindowProc> proc;
+    if (WindowEntry* window = LookUpWindow(state, sent->hwnd)) proc = window->proc;
+
+    LRESULT result = 0;
+    if (proc && *proc) {
+        lock.unlock();
+        try {
+            result = (*proc)(sent->hwnd, sent->message, sent->wParam, sent->lParam);
+        } catch (...) {
+            // The sender must not wait for ever on a procedure that threw.
+            lock.lock();
+            sent->done = true;
+            state.changed.notify_all();
+            throw;
+        }
+        lock.lock();
+    }
+    sent->result = result;
+    sent->done = true;
+    state.changed.notify_all();
+    return true;
+}
+
+bool TakeMessage(State& state, MSG* out, const Filter& filter, bool remove) {
+    Queue& queue = OwnQueue(state);
+    for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it) {
+        if (!Matches(filter, it->hwnd, it->message)) continue;
+        *out = *it;
+        if (remove) queue.posted.erase(it);
+        return true;
+    }
+    const DWORD now = timeGetTime();
+    if (queue.quitPending) {
+        *out = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(static_cast<intptr_t>(queue.quitCode)), 0, now, {0, 0}};
+        if (remove) queue.quitPending = false;
+        return true;
+    }
+    for (Timer& timer : queue.timers) {
+        if (!Matches(filter, timer.hwnd, WM_TIMER) || now - timer.start < timer.interval) continue;
+        *out = MSG{timer.hwnd, WM_TIMER, timer.id, reinterpret_cast<LPARAM>(timer.proc), now, {0, 0}};
+        if (remove) {
+            // Keep the cadence when read a little late; start afresh when a
+            // whole interval or more was missed.
+            timer.start += timer.interval;
+            if (now - timer.start >= timer.interval) timer.start = now;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool NextTimerDelay(State& state, const Filter& filter, DWORD* ms) {
+    Queue& queue = OwnQueue(state);
+    const DWORD now = timeGetTime();
+    bool found = false;
+    for (const Timer& timer : queue.timers) {
+        if (!Matches(filter, timer.hwnd, WM_TIMER)) continue;
+        const DWORD elapsed = now - timer.start;
+        const DWORD delay = elapsed >= timer.interval ? 0 : timer.interval - elapsed;
+        if (!found || delay < *ms) *ms = delay;
+        found = true;
+    }
+    return found;
+}
+
+void WaitForInput(State& state, Lock& lock, const Filter& filter) {
+    DWORD delay = 0;
+    const bool hasTimer = NextTimerDelay(state, filter, &delay);
+    if (platform::clock::IsVirtual()) {
+        if (hasTimer) {
+            platform::clock::Advance(delay);
+            return;
+        }
+        state.changed.wait(lock);
+    } else if (hasTimer) {
+        state.changed.wait_for(lock, std::chrono::milliseconds(delay));
+    } else {
+        state.changed.wait(lock);
+    }
+}
+
+void AbortSends(State& state, Queue& queue, HWND hwnd) {
+    auto& sent = queue.sent;
+    for (auto it = sent.begin(); it != sent.end();) {
+        if (hwnd && (*it)->hwnd != hwnd) {
+            ++it;
+            continue;
+        }
+        (*it)->result = 0;
+        (*it)->done = true;
+        it = sent.erase(it);
+    }
+    state.changed.notify_all();
+}
+
+void RemoveWindow(State& state, HWND hwnd) {
+    auto it = state.windows.find(reinterpret_cast<uintptr_t>(hwnd));
+    if (it == state.windows.end()) return;
+    Queue* queue = FindQueue(state, it->second.thread);
+    state.windows.erase(it);
+    if (queue) {
+        auto& posted = queue->posted;
+        posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),
+                     posted.end());
+        auto& timers = queue->timers;
+        timers.erase(std::remove_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hwnd == hwnd; }),
+                     timers.end());
+        AbortSends(state, *queue, hwnd);
+    }
+    state.changed.notify_all();
+}
+
+}  // namespace platform::ui::detail

@@ -1,0 +1,94 @@
+// The state behind windows, queues and timers, and the steps that the message
+// functions share. Used only inside platform/ui.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/Messages.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/Window.h"
+
+namespace platform::ui::detail {
+
+struct WindowEntry {
+    std::shared_ptr<const WindowProc> proc;
+    std::thread::id thread;
+    bool destroying = false;
+};
+
+// A message sent from another thread; its sender waits until `done`.
+struct SentMessage {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    LRESULT result = 0;
+    bool done = false;
+};
+
+struct Timer {
+    HWND hwnd;
+    UINT_PTR id;
+    DWORD interval;
+    DWORD start;  // tick at which the current interval began
+    TIMERPROC proc;
+};
+
+struct Queue {
+    std::deque<MSG> posted;
+    std::deque<std::shared_ptr<SentMessage>> sent;
+    std::vector<Timer> timers;
+    bool quitPending = false;
+    bool quitPosted = false;
+    int quitCode = 0;
+};
+
+// Every window's thread has a queue. One lock guards everything; `changed` is
+// signalled on every post, send, answer, destruction and timer change.
+struct State {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::unordered_map<uintptr_t, WindowEntry> windows;
+    std::unordered_map<std::thread::id, Queue> queues;
+    uintptr_t lastHandle = 0;
+    UINT_PTR lastThreadTimerId = 0;
+};
+
+using Lock = std::unique_lock<std::mutex>;
+
+struct Filter {
+    HWND hwnd;
+    UINT first;
+    UINT last;
+};
+constexpr Filter kAllMessages{nullptr, 0, 0};
+
+State& GetState();
+WindowEntry* LookUpWindow(State& state, HWND hwnd);
+// The calling thread's queue, made on first use and dropped with its windows
+// when the thread ends.
+Queue& OwnQueue(State& state);
+Queue* FindQueue(State& state, std::thread::id thread);
+Timer* FindTimer(Queue& queue, HWND hwnd, UINT_PTR id);
+
+// Delivers the oldest message sent to the calling thread, unlocking around the
+// procedure. False when none waits.
+bool DeliverOneSent(Lock& lock);
+// The next posted message, WM_QUIT or due WM_TIMER of the calling thread.
+bool TakeMessage(State& state, MSG* out, const Filter& filter, bool remove);
+// Milliseconds until the calling thread's next matching timer is due.
+bool NextTimerDelay(State& state, const Filter& filter, DWORD* ms);
+// Waits for something to arrive. Virtual clock: moves on to the next timer
+// instead when there is one.
+void WaitForInput(State& state, Lock& lock, const Filter& filter);
+// Ends queued sends to `hwnd` (all of the queue's when null); senders get 0.
+void AbortSends(State& state, Queue& queue, HWND hwnd);
+void RemoveWindow(State& state, HWND hwnd);
+
+}  // namespace platform::ui::detail

@@ -1,0 +1,57 @@
+// Message queues: one per GUI thread, posting, sending and the message loop.
+#pragma once
+
+#include "platform/core/Types.h"
+#include "platform/ui/Window.h"
+
+struct MSG {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD time;
+    POINT pt;
+};
+
+constexpr UINT WM_NULL = 0x0000;
+constexpr UINT WM_DESTROY = 0x0002;
+constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_COPYDATA = 0x004A;
+constexpr UINT WM_TIMER = 0x0113;
+constexpr UINT WM_USER = 0x0400;
+
+constexpr UINT PM_NOREMOVE = 0x0000;
+constexpr UINT PM_REMOVE = 0x0001;
+
+namespace platform::ui {
+// A queue holds at most this many posted messages; further posts fail.
+constexpr size_t kMaxPostedMessages = 10000;
+}
+
+// Thread-safe; messages from one thread arrive in the order posted. FALSE for
+// a null or unknown window or a full queue.
+BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// On the window's thread the procedure is called directly. From another thread
+// the message waits in the window's queue until that thread pumps, and the
+// caller blocks for the result (still answering messages sent to its own
+// windows meanwhile); 0 for an unknown window or one destroyed meanwhile.
+LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// WM_QUIT comes after every message posted to the calling thread's queue.
+void PostQuitMessage(int exitCode);
+
+// The filters: `hwnd` null for every message of the thread, (HWND)-1 for those
+// without a window; `first`..`last` a range of message numbers, 0..0 for all.
+// WM_QUIT passes every filter. Sent messages are delivered before any lookup.
+//
+// Blocks until a message is there: on the real clock in real mode; in virtual
+// mode it moves the clock on to the next timer instead of waiting. Returns
+// FALSE for WM_QUIT (exit code in wParam), -1 for a bad window filter.
+BOOL GetMessageA(MSG* msg, HWND hwnd, UINT first, UINT last);
+BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove);
+// Blocks like GetMessageA until the calling thread's queue has something.
+BOOL WaitMessage();
+BOOL TranslateMessage(const MSG* msg);
+// Calls the window's procedure. WM_TIMER carrying a callback calls that
+// instead, only when it belongs to a live timer of the calling thread.
+LRESULT DispatchMessageA(const MSG* msg);

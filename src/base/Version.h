@@ -1,0 +1,4 @@
+// The client's own version text.
+#pragma once
+
+const char* ClientVersionText();

@@ -1,0 +1,200 @@
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Profile.h"
+#include "tests/support/ClientFolder.h"
+#include "tests/support/Gbk.h"
+
+namespace {
+
+const char kSetup[] =
+    "; Hidden=comment before any section\n"
+    "[audio]\n"
+    "Volume = 7 \n"
+    "volume=8\n"
+    ";Muted=1\n"
+    "Title=\"  quoted  \"\n"
+    "Half=\"abc\n"
+    "Width=640px\n"
+    "Name=abc\n"
+    "Neg=-5\n"
+    "Empty=\n"
+    "Tab=\t12\t\n"
+    "Text=A中文\n"
+    "\n"
+    "  [ Video ]  \r\n"
+    "Depth=32\r\n"
+    "[audio]\n"
+    "Late=1\n";
+
+struct ReadCase {
+    const char* section;
+    const char* key;
+    const char* defaultValue;
+    std::string expected;
+};
+
+TEST(Profile, ReadsStrings) {
+    testkit::ClientFolder folder;
+    folder.Write("ini/Setup.ini", kSetup);
+    const ReadCase cases[] = {
+        {"Audio", "volume", "d", "7"},            // case-insensitive, the first of two wins, trimmed
+        {"AUDIO", "Title", "d", "  quoted  "},    // quotes at both ends removed
+        {"audio", "Half", "d", "\"abc"},          // one quote stays
+        {"video", "DEPTH", "d", "32"},            // blanks around the header, CRLF line
+        {"audio", "Empty", "d", ""},              // present but empty: not the default
+        {"audio", "Tab", "d", "12"},
+        {"audio", "Text", "d", "A中文"},
+        {"audio", "Missing", "fallback", "fallback"},
+        {"audio", "Missing", nullptr, ""},
+        {"audio", "Missing", "pad  \t", "pad"},   // the default loses trailing blanks
+        {"audio", ";Muted", "d", "d"},            // comment line
+        {"audio", "Late", "d", "d"},              // only the first [audio] is read
+        {"none", "Volume", "d", "d"},
+        {"audio", "Hidden", "d", "d"},
+    };
+    for (const ReadCase& c : cases) {
+        char buf[64];
+        std::memset(buf, '#', sizeof buf);
+        DWORD n = GetPrivateProfileStringA(c.section, c.key, c.defaultValue, buf, sizeof buf, "INI\\setup.INI");
+        EXPECT_EQ(std::string(buf), c.expected) << c.section << "/" << c.key;
+        EXPECT_EQ(n, c.expected.size()) << c.section << "/" << c.key;
+    }
+}
+
+TEST(Profile, MissingFileGivesTheDefault) {
+    testkit::ClientFolder folder;
+    char buf[16];
+    EXPECT_EQ(GetPrivateProfileStringA("a", "b", "def", buf, sizeof buf, "ini/none.ini"), 3u);
+    EXPECT_STREQ(buf, "def");
+    EXPECT_EQ(GetPrivateProfileIntA("a", "b", 444444, "ini/none.ini"), 444444u);
+}
+
+TEST(Profile, BufferIsBoundedAndDbcsSafe) {
+    testkit::ClientFolder folder;
+    folder.Write("a.ini", "[s]\nText=A中文\n");  // 41 D6 D0 CE C4
+    struct {
+        DWORD size;
+        std::string expected;
+    } cases[] = {{1, ""}, {2, "A"}, {3, "A"}, {4, "A中"}, {5, "A中"}, {6, "A中文"}};
+    for (const auto& c : cases) {
+        char buf[16];
+        std::memset(buf, '#', sizeof buf);
+        DWORD n = GetPrivateProfileStringA("s", "Text", "", buf, c.size, "a.ini");
+        EXPECT_EQ(testkit::Hex(buf), testkit::Hex(c.expected)) << "size " << c.size;
+        EXPECT_EQ(n, c.expected.size()) << "size " << c.size;
+        EXPECT_EQ(buf[c.size], '#') << "size " << c.size;
+    }
+    char untouched = '#';
+    EXPECT_EQ(GetPrivateProfileStringA("s", "Text", "", &untouched, 0, "a.ini"), 0u);
+    EXPECT_EQ(untouched, '#');
+}
+
+TEST(Profile, ReadsIntegers) {
+    testkit::ClientFolder folder;
+    folder.Write("ini/Setup.ini", kSetup);
+    struct {
+        const char* key;
+        UINT expected;
+    } cases[] = {
+        {"Width", 640},   {"Name", 99},   {"Empty", 99},      {"Volume", 7},
+        {"Tab", 12},      {"Missing", 99}, {"Neg", static_cast<UINT>(-5)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetPrivateProfileIntA("Audio", c.key, 99, "ini/setup.ini"), c.expected) << c.key;
+    }
+}
+
+struct WriteCase {
+    const char* name;
+    std::string before;
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+};
+
+TEST(Profile, WritesOnlyWhatChanges) {
+    const std::string crlf =
+        "; top\r\n"
+        "[Audio]\r\n"
+        "Volume=5\r\n"
+        "; note\r\n"
+        "Music = on\r\n"
+        "\r\n"
+        "[Video]\r\n"
+        "Width=640\r\n";
+    const WriteCase cases[] = {
+        {"replace keeps the file's key spelling", crlf, "audio", "MUSIC", "off",
+         "; top\r\n[Audio]\r\nVolume=5\r\n; note\r\nMusic=off\r\n\r\n[Video]\r\nWidth=640\r\n"},
+        {"new key after the section's last line", crlf, "AUDIO", "Effects", "3",
+         "; top\r\n[Audio]\r\nVolume=5\r\n; note\r\nMusic = on\r\nEffects=3\r\n\r\n[Video]\r\nWidth=640\r\n"},
+        {"new key in the last section", crlf, "video", "Height", "480",
+         "; top\r\n[Audio]\r\nVolume=5\r\n; note\r\nMusic = on\r\n\r\n[Video]\r\nWidth=640\r\nHeight=480\r\n"},
+        {"new section at the end", crlf, "Sound", "Rate", "44",
+         crlf + "[Sound]\r\nRate=44\r\n"},
+        {"null value deletes the key", crlf, "Video", "width", nullptr,
+         "; top\r\n[Audio]\r\nVolume=5\r\n; note\r\nMusic = on\r\n\r\n[Video]\r\n"},
+        {"null key deletes the section", crlf, "audio", nullptr, nullptr,
+         "; top\r\n[Video]\r\nWidth=640\r\n"},
+        {"deleting what is missing changes nothing", crlf, "Audio", "None", nullptr, crlf},
+        {"LF file gets LF lines", "[a]\nk=1\n[b]\nx=2\n", "A", "j", "2",
+         "[a]\nk=1\nj=2\n[b]\nx=2\n"},
+        {"last line without a line end", "[a]\nk=1", "a", "j", "2", "[a]\nk=1\nj=2\n"},
+        {"new section after a line without end", "[a]\nk=1", "b", "j", "2", "[a]\nk=1\n[b]\nj=2\n"},
+        {"only the first of two keys changes", "[a]\nk=1\nK=2\n", "a", "k", "3", "[a]\nk=3\nK=2\n"},
+        {"empty value", "[a]\nk=1\n", "a", "k", "", "[a]\nk=\n"},
+        {"GBK value", "[a]\r\n", "a", "Name", "中文", "[a]\r\nName=中文\r\n"},
+    };
+    for (const WriteCase& c : cases) {
+        testkit::ClientFolder folder;
+        folder.Write("ini/GameSetUp.ini", c.before);
+        EXPECT_TRUE(WritePrivateProfileStringA(c.section, c.key, c.value, "ini\\GameSetup.ini")) << c.name;
+        EXPECT_EQ(folder.Read("ini/GameSetUp.ini"), c.after) << c.name;
+        EXPECT_FALSE(folder.Exists("ini/GameSetup.ini")) << c.name << ": wrote a second file";
+    }
+}
+
+TEST(Profile, WritingIntoAMissingFileCreatesIt) {
+    testkit::ClientFolder folder;
+    folder.Write("ini/keep.txt", "");
+    EXPECT_TRUE(WritePrivateProfileStringA("HotKey", "hotKeyAmount", "3", "INI/Hot.ini"));
+    EXPECT_EQ(folder.Read("ini/Hot.ini"), "[HotKey]\nhotKeyAmount=3\n");
+    char buf[8];
+    EXPECT_EQ(GetPrivateProfileStringA("hotkey", "HOTKEYAMOUNT", "", buf, sizeof buf, "ini/hot.ini"), 1u);
+    EXPECT_STREQ(buf, "3");
+}
+
+TEST(Profile, DeletingFromAMissingFileCreatesNothing) {
+    testkit::ClientFolder folder;
+    EXPECT_TRUE(WritePrivateProfileStringA("a", "b", nullptr, "x.ini"));
+    EXPECT_TRUE(WritePrivateProfileStringA("a", nullptr, nullptr, "x.ini"));
+    EXPECT_FALSE(folder.Exists("x.ini"));
+}
+
+TEST(Profile, BadArguments) {
+    testkit::ClientFolder folder;
+    EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "k", "v", "x.ini"));
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "v", nullptr));
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "v", "nofolder/x.ini"));
+    char buf[4] = "###";
+    EXPECT_EQ(GetPrivateProfileStringA("s", "k", "d", buf, sizeof buf, nullptr), 0u);
+    EXPECT_EQ(GetPrivateProfileIntA("s", nullptr, 5, "x.ini"), 5u);
+}
+
+TEST(Profile, WrittenValuesReadBack) {
+    testkit::ClientFolder folder;
+    for (int i = 0; i < 20; ++i) {
+        std::string key = "HotKey" + std::to_string(i);
+        std::string value = std::to_string(i * 7);
+        ASSERT_TRUE(WritePrivateProfileStringA("HotKey", key.c_str(), value.c_str(), "set.ini"));
+    }
+    for (int i = 0; i < 20; ++i) {
+        std::string key = "hotkey" + std::to_string(i);
+        EXPECT_EQ(GetPrivateProfileIntA("HOTKEY", key.c_str(), -1, "SET.INI"), static_cast<UINT>(i * 7)) << key;
+    }
+}
+
+}  // namespace
