@@ -17,8 +17,11 @@ target_include_directories(varnel_options INTERFACE
 target_link_libraries(varnel_options INTERFACE Threads::Threads)
 
 # varnel_module(<target> [DEPS libs...]): a static library of every .cpp in this folder.
+# Platform modules are listed in the global property VARNEL_PLATFORM_MODULES;
+# the client links them all.
 function(varnel_module target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY VARNEL_PLATFORM_MODULES ${target})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   if(sources)
