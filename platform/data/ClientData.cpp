@@ -1,0 +1,435 @@
+#include "platform/data/ClientData.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Gbk.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/data/StoreHolder.h"
+
+namespace platform::data {
+
+const CLifeStageInfo* IClientDataTable06::GetStage(DWORD type, int percent) const {
+    std::vector<const CLifeStageInfo*> stages;
+    FindAll(stages, type);
+    for (const CLifeStageInfo* s : stages) {
+        if (percent >= s->nMinPercent && percent <= s->nMaxPercent) return s;
+    }
+    return nullptr;
+}
+
+BOOL IClientDataTable27::IsKind(const char* name, DWORD type) const {
+    const CItemKindInfo* kind = name ? Find(name) : nullptr;
+    if (!kind) return FALSE;
+    return std::find(kind->vecType.begin(), kind->vecType.end(), type) != kind->vecType.end() ? TRUE : FALSE;
+}
+
+int IClientDataTable27::GetTypeList(const char* name, std::vector<DWORD>& out) const {
+    out.clear();
+    const CItemKindInfo* kind = name ? Find(name) : nullptr;
+    if (kind) out = kind->vecType;
+    return static_cast<int>(out.size());
+}
+
+const CCounsellorInfo* IClientDataTable35::Query(int position, int key, int* value) const {
+    const CCounsellorInfo* row = Find(position, key);
+    if (row && value) *value = row->nValue;
+    return row;
+}
+
+DWORD IClientDataTable44::FindByText(const char* text) const {
+    const CTimedNoticeInfo* notice = text && *text ? m_byText.Find(text) : nullptr;
+    return notice ? notice->idNotice : 0;
+}
+
+const char* IClientDataTable57::GetText(DWORD id) const {
+    const CStrDataInfo* row = Find(id);
+    return row ? row->strText.c_str() : nullptr;
+}
+
+BOOL IClientDataTable58::TestTag(DWORD style, int place, DWORD action) const {
+    const CPairStyleInfo* row = Find(style);
+    if (!row || (place != 1 && place != 2)) return FALSE;
+    const std::vector<DWORD>& list = place == 1 ? row->vecAction1 : row->vecAction2;
+    return std::find(list.begin(), list.end(), action) != list.end() ? TRUE : FALSE;
+}
+
+int IClientDataTable69::GetLevel(const char* name, int value) const {
+    const CLuckSettingInfo* row = name ? Find(name) : nullptr;
+    if (!row || row->vecThreshold.empty()) return -1;
+    for (size_t i = 0; i < row->vecThreshold.size(); ++i) {
+        if (value <= row->vecThreshold[i]) return static_cast<int>(i);
+    }
+    return static_cast<int>(row->vecThreshold.size()) - 1;
+}
+
+int IClientDataTable69::GetPercent(const char* name, int level) const {
+    const CLuckSettingInfo* row = name ? Find(name) : nullptr;
+    if (!row || level < 0 || level >= static_cast<int>(row->vecPercent.size())) return 0;
+    return row->vecPercent[level];
+}
+
+int IClientDataTable82::GetLimit(int value) const {
+    const CStoreLimitInfo* row = Find(0, value);
+    return row ? row->nLimit : 0;
+}
+
+int IClientDataTable82::GetVipLimit(int vip) const {
+    const CStoreLimitInfo* row = Find(1, vip);
+    return row ? row->nLimit : 0;
+}
+
+BOOL IClientDataTable87::GetSpiritLook(int group, int side, int level, CSpiritLookInfo& out) const {
+    out = CSpiritLookInfo{};
+    const CSpiritLookInfo* row = Find(group, side, level);
+    if (!row) return FALSE;
+    out = *row;
+    return TRUE;
+}
+
+const CSetupInfo* CSetupTable::GetCurrent() const {
+    static const CSetupInfo empty{};
+    const CSetupInfo* first = GetRecord(0);
+    return first ? first : &empty;
+}
+
+namespace {
+
+std::string File(const char* slot) { return std::string("data/clientdata/") + slot + ".tsv"; }
+
+struct CClientDataStore {
+    CSetupTable setup;
+    CLevelTable level;
+    CMapDocTable mapDoc;
+    CLuckAreaTable luckArea;
+    CXiuZhenTable xiuZhen;
+    IClientDataTable06 t06;
+    IClientDataTable07 t07;
+    IClientDataTable13 t13;
+    IClientDataTable14 t14;
+    IClientDataTable17 t17;
+    IClientDataTable18 t18;
+    IClientDataTable19 t19;
+    IClientDataTable20 t20;
+    IClientDataTable21 t21;
+    IClientDataTable25 t25;
+    IClientDataTable26 t26;
+    IClientDataTable27 t27;
+    IClientDataTable32 t32;
+    IClientDataTable33 t33;
+    IClientDataTable35 t35;
+    IClientDataTable40 t40;
+    IClientDataTable41 t41;
+    IClientDataTable42 t42;
+    IClientDataTable43 t43;
+    IClientDataTable44 t44;
+    IClientDataTable45 t45;
+    IClientDataTable52 t52;
+    IClientDataTable54 t54;
+    IClientDataTable57 t57;
+    IClientDataTable58 t58;
+    IClientDataTable61 t61;
+    IClientDataTable65 t65;
+    IClientDataTable69 t69;
+    IClientDataTable70 t70;
+    IClientDataTable78 t78;
+    IClientDataTable82 t82;
+    IClientDataTable85 t85;
+    IClientDataTable87 t87;
+    IClientDataTable88 t88;
+
+    void Load() {
+        {
+            using R = CSetupInfo;
+            setup.Load(File("setup").c_str(), CTableSpec<R>()
+                                                  .DATA_COL(dwWord0).DATA_COL(dwWord1).DATA_COL(dwWord2)
+                                                  .DATA_COL(dwWord3).DATA_COL(dwWord4).DATA_COL(dwWord5)
+                                                  .DATA_COL(dwWord6).DATA_COL(dwWord7).DATA_COL(dwWord8)
+                                                  .DATA_COL(dwWord9).DATA_COL(strFontName)
+                                                  .DATA_COL(strCaptionFont).DATA_COL(strLanguage));
+        }
+        {
+            using R = CLevelInfo;
+            level.Load(File("level").c_str(), CTableSpec<R>()
+                                                  .DATA_KEY(nKind).DATA_KEY(nLevel).DATA_COL(i64Exp)
+                                                  .DATA_COL(nPoint).DATA_COL(nUnits));
+        }
+        {
+            using R = CMapDocInfo;
+            mapDoc.Load(File("mapdoc").c_str(), CTableSpec<R>().DATA_KEY(idDoc).DATA_COL(strName).DATA_COL(strFile));
+        }
+        {
+            using R = CLuckAreaInfo;
+            luckArea.Load(File("luckarea").c_str(), CTableSpec<R>()
+                                                        .DATA_KEY(idKind).DATA_COL(strName).DATA_COL(strEffect)
+                                                        .DATA_COL(dwFee));
+        }
+        {
+            using R = CXiuZhenInfo;
+            xiuZhen.Load(File("xiuzhen").c_str(), CTableSpec<R>()
+                                                      .DATA_KEY(nProfession).DATA_KEY(nLevel).DATA_KEY(nStage)
+                                                      .DATA_COL(nFigure).DATA_COL(nLastStage).DATA_COL(usNeed)
+                                                      .DATA_COL(strName));
+        }
+        {
+            using R = CLifeStageInfo;
+            t06.Load(File("06").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idType).DATA_COL(nStage).DATA_COL(nMinPercent)
+                                             .DATA_COL(nMaxPercent).DATA_COL(nTurn).DATA_COL(nEffectPlace)
+                                             .DATA_COL(strAction).DATA_COL(nEffectFlag).DATA_COL(strEffect)
+                                             .DATA_COL(idLook).DATA_COL(idGarment).DATA_COL(nHeight)
+                                             .DATA_COL(nFront).DATA_COL(nSide));
+        }
+        {
+            using R = CFlyingInfo;
+            t07.Load(File("07").c_str(), CTableSpec<R>().DATA_KEY(idLook).DATA_KEY(nIndex).DATA_COL(strEffect));
+        }
+        {
+            using R = CRebirthRuleInfo;
+            t13.Load(File("13").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idType).DATA_KEY(nGrade).DATA_COL(nMaxDeputy)
+                                             .DATA_COL(nMainMinLevel).DATA_COL(nDeputyMinLevel).DATA_COL(nScore1)
+                                             .DATA_COL(nRaiseFlag).DATA_COL(nBonus1).DATA_COL(nBonus2)
+                                             .DATA_COL(nScore2));
+        }
+        {
+            using R = CCreatureStageInfo;
+            t14.Load(File("14").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idType).DATA_COL(nStage).DATA_COL(strCallEffect)
+                                             .DATA_COL(strRecallEffect).DATA_COL(idAction1).DATA_COL(nCount1)
+                                             .DATA_COL(idAction2).DATA_COL(nCount2));
+        }
+        {
+            using R = CBuildingTypeInfo;
+            t17.Load(File("17").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idType).DATA_COL(nKind).DATA_COL(strName).DATA_COL(nHalfX)
+                                             .DATA_COL(nHalfY).DATA_COL(strModel).DATA_COL(vecForbidden));
+        }
+        {
+            using R = CCastleObjectInfo;
+            auto spec = [] {
+                return CTableSpec<R>()
+                    .DATA_KEY(idType).DATA_KEY(nVariant).DATA_COL(strName).DATA_COL(nHalfX).DATA_COL(nHalfY)
+                    .DATA_COL(strModel).DATA_COL(vecForbidden);
+            };
+            t18.Load(File("18").c_str(), spec());
+            t19.Load(File("19").c_str(), spec());
+        }
+        {
+            using R = CCastleTalkInfo;
+            t20.Load(File("20").c_str(),
+                     CTableSpec<R>().DATA_KEY(idTalk).DATA_KEY(nOption).DATA_COL(strText).DATA_COL(nCommand));
+            t20.m_byText.Load(File("20").c_str(), CTableSpec<R>()
+                                                      .DATA_KEY(idTalk).DATA_COL(nOption).DATA_COL(strText)
+                                                      .DATA_COL(nCommand));
+        }
+        {
+            using R = CBuildingLookInfo;
+            t21.Load(File("21").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(idLook).DATA_COL(strName));
+        }
+        {
+            using R = CUseKindInfo;
+            t25.Load(File("25").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idType).DATA_COL(idKind).DATA_COL(idLook)
+                                             .DATA_COL(nRelation).DATA_COL(nWide).DATA_COL(nVariant));
+        }
+        {
+            using R = CGuideInfo;
+            t26.Load(File("26").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idRecord).DATA_COL(nMinLevel).DATA_COL(nMaxLevel)
+                                             .DATA_COL(nMinVip).DATA_COL(nMaxVip).DATA_COL(nSynRank)
+                                             .DATA_COL(nNobility).DATA_COL(nBody).DATA_COL(nProfession)
+                                             .DATA_COL(nStartTime).DATA_COL(nEndTime).DATA_COL(strName)
+                                             .DATA_COL(strText));
+        }
+        {
+            using R = CItemKindInfo;
+            t27.Load(File("27").c_str(), CTableSpec<R>().DATA_KEY(strName).DATA_COL(vecType));
+        }
+        {
+            using R = CFriendTitleInfo;
+            t32.Load(File("32").c_str(), CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strTitle));
+        }
+        {
+            using R = CRecommendInfo;
+            t33.Load(File("33").c_str(), CTableSpec<R>()
+                                             .DATA_COL(ucMinLevel).DATA_COL(ucMaxLevel).DATA_COL(ucToggle)
+                                             .DATA_COL(ucMinVip).DATA_COL(ucMaxVip).DATA_COL(ucProfession)
+                                             .DATA_COL(vecText));
+        }
+        {
+            using R = CCounsellorInfo;
+            t35.Load(File("35").c_str(),
+                     CTableSpec<R>().DATA_KEY(nPosition).DATA_KEY(nKey).DATA_COL(nValue).DATA_COL(strText));
+        }
+        {
+            using R = CGarmentInfo;
+            t40.Load(File("40").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idKey).DATA_COL(idHead).DATA_COL(idGarment)
+                                             .DATA_COL(idPart2).DATA_COL(idPart3).DATA_COL(idPart4)
+                                             .DATA_COL(idAlternate));
+        }
+        {
+            using R = CSuitInfo;
+            t41.Load(File("41").c_str(),
+                     CTableSpec<R>().DATA_KEY(idSuit).DATA_COL(strName).DATA_COL(vecType).DATA_COL(strEffect));
+        }
+        {
+            using R = CRegionInfo;
+            t42.Load(File("42").c_str(),
+                     CTableSpec<R>().DATA_KEY(idRegion).DATA_COL(nValue1).DATA_COL(nValue2).DATA_COL(nValue3));
+        }
+        {
+            using R = CSpeechInfo;
+            t43.Load(File("43").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idType).DATA_KEY(nEvent).DATA_COL(nChance)
+                                             .DATA_COL(nBaseWeight).DATA_COL(vecWeight).DATA_COL(vecText));
+        }
+        {
+            using R = CTimedNoticeInfo;
+            auto columns = [](CTableSpec<R>& spec) {
+                spec.DATA_COL(strPicture).DATA_COL(strEnterEffect).DATA_COL(strLeaveEffect).DATA_COL(strFormat1)
+                    .DATA_COL(strFormat2).DATA_COL(nText1X).DATA_COL(nText1Y).DATA_COL(nText2X).DATA_COL(nText2Y);
+            };
+            CTableSpec<R> byId, byText;
+            byId.DATA_KEY(idNotice).DATA_COL(strMatch);
+            byText.DATA_COL(idNotice).DATA_KEY(strMatch);
+            columns(byId);
+            columns(byText);
+            t44.Load(File("44").c_str(), byId);
+            t44.m_byText.Load(File("44").c_str(), byText);
+        }
+        {
+            using R = CClientEffectInfo;
+            t45.Load(File("45").c_str(), CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strEffect));
+        }
+        {
+            using R = CBannedPatternInfo;
+            t52.Load(File("52").c_str(), CTableSpec<R>().DATA_COL(strPattern));
+            for (int i = 0; i < t52.GetAmount(); ++i) t52.m_patterns.push_back(GbkToWide(t52.GetRecord(i)->strPattern));
+        }
+        {
+            using R = CRoutePointInfo;
+            t54.Load(File("54").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idPoint).DATA_COL(idMap).DATA_COL(nCellX).DATA_COL(nCellY)
+                                             .DATA_COL(strName));
+        }
+        {
+            using R = CStrDataInfo;
+            t57.Load(File("57").c_str(), CTableSpec<R>().DATA_KEY(idNumber).DATA_COL(strText));
+        }
+        {
+            using R = CPairStyleInfo;
+            t58.Load(File("58").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idStyle).DATA_COL(idMotion1).DATA_COL(idMotion2)
+                                             .DATA_COL(idMotion3).DATA_COL(vecAction1).DATA_COL(vecAction2));
+        }
+        {
+            using R = CTypeNameInfo;
+            t61.Load(File("61").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(strName));
+        }
+        {
+            using R = CEffectValueInfo;
+            t65.Load(File("65").c_str(), CTableSpec<R>().DATA_KEY(strName).DATA_COL(nValue1).DATA_COL(nValue2));
+        }
+        {
+            using R = CLuckSettingInfo;
+            t69.Load(File("69").c_str(),
+                     CTableSpec<R>().DATA_KEY(strName).DATA_COL(vecThreshold).DATA_COL(vecPercent));
+        }
+        {
+            using R = CMapCategoryInfo;
+            t70.Load(File("70").c_str(), CTableSpec<R>().DATA_KEY(idMap).DATA_KEY(nKind));
+        }
+        {
+            using R = CCursorInfo;
+            t78.Load(File("78").c_str(), CTableSpec<R>().DATA_KEY(idCursor).DATA_COL(strName));
+        }
+        {
+            using R = CStoreLimitInfo;
+            t82.Load(File("82").c_str(), CTableSpec<R>().DATA_KEY(nKind).DATA_KEY(nKey).DATA_COL(nLimit));
+        }
+        {
+            using R = CActionOffsetInfo;
+            t85.Load(File("85").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idAction).DATA_KEY(nFrame).DATA_KEY(nDir)
+                                             .DATA_COL(nOffsetX).DATA_COL(nOffsetY));
+        }
+        {
+            using R = CSpiritLookInfo;
+            t87.Load(File("87").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(nGroup).DATA_KEY(nSide).DATA_KEY(nLevel).DATA_COL(idLook)
+                                             .DATA_COL(idHair).DATA_COL(nValue3).DATA_COL(nValue4)
+                                             .DATA_COL(strEffect));
+        }
+        {
+            using R = CMissionSignInfo;
+            t88.Load(File("88").c_str(), CTableSpec<R>().DATA_KEY(idRole).DATA_COL(nOffsetX).DATA_COL(nOffsetY));
+        }
+    }
+};
+
+CStoreHolder<CClientDataStore>& Holder() {
+    static CStoreHolder<CClientDataStore> holder;
+    return holder;
+}
+
+CClientDataStore& Store() { return Holder().Get(); }
+
+class CClientDataMgr final : public IClientDataMgr {
+public:
+    BOOL LoadData() override {
+        Store();
+        return TRUE;
+    }
+    CSetupTable* QuerySetupData() override { return &Store().setup; }
+    CLevelTable* QueryLevelData() override { return &Store().level; }
+    CMapDocTable* QueryMapDocData() override { return &Store().mapDoc; }
+    CLuckAreaTable* QueryLuckAreaData() override { return &Store().luckArea; }
+    CXiuZhenTable* QueryXiuZhenData() override { return &Store().xiuZhen; }
+    IClientDataTable06* GetTable06() override { return &Store().t06; }
+    IClientDataTable07* GetTable07() override { return &Store().t07; }
+    IClientDataTable13* GetTable13() override { return &Store().t13; }
+    IClientDataTable14* QueryCreatureStage() override { return &Store().t14; }
+    IClientDataTable17* QueryBuildingTypeData() override { return &Store().t17; }
+    IClientDataTable18* GetTable18() override { return &Store().t18; }
+    IClientDataTable19* GetTable19() override { return &Store().t19; }
+    IClientDataTable20* GetTable20() override { return &Store().t20; }
+    IClientDataTable21* GetTable21() override { return &Store().t21; }
+    IClientDataTable25* GetTable25() override { return &Store().t25; }
+    IClientDataTable26* QueryGuideData() override { return &Store().t26; }
+    IClientDataTable27* QueryItemKindData() override { return &Store().t27; }
+    IClientDataTable32* GetTable32() override { return &Store().t32; }
+    IClientDataTable33* GetTable33() override { return &Store().t33; }
+    IClientDataTable35* QueryCounsellorData() override { return &Store().t35; }
+    IClientDataTable40* GetTable40() override { return &Store().t40; }
+    IClientDataTable41* QuerySuitData() override { return &Store().t41; }
+    IClientDataTable42* GetTable42() override { return &Store().t42; }
+    IClientDataTable43* GetTable43() override { return &Store().t43; }
+    IClientDataTable44* GetTable44() override { return &Store().t44; }
+    IClientDataTable45* GetTable45() override { return &Store().t45; }
+    IClientDataTable52* GetTable52() override { return &Store().t52; }
+    IClientDataTable54* GetTable54() override { return &Store().t54; }
+    IClientDataTable57* QueryStrData() override { return &Store().t57; }
+    IClientDataTable58* GetTable58() override { return &Store().t58; }
+    IClientDataTable61* GetTable61() override { return &Store().t61; }
+    IClientDataTable65* GetTable65() override { return &Store().t65; }
+    IClientDataTable69* GetTable69() override { return &Store().t69; }
+    IClientDataTable70* GetTable70() override { return &Store().t70; }
+    IClientDataTable78* GetTable78() override { return &Store().t78; }
+    IClientDataTable82* GetTable82() override { return &Store().t82; }
+    IClientDataTable85* GetTable85() override { return &Store().t85; }
+    IClientDataTable87* GetTable87() override { return &Store().t87; }
+    IClientDataTable88* GetTable88() override { return &Store().t88; }
+};
+
+}  // namespace
+
+void ReloadClientData() { Holder().Reload(); }
+
+}  // namespace platform::data
+
+IClientDataMgr* QueryClientDataMgr() {
+    static platform::data::CClientDataMgr manager;
+    return &manager;
+}

@@ -1,0 +1,165 @@
+// The client data library: about seventy tables of catalogue data, each read
+// from data/clientdata/<slot>.tsv (or a named file) of the client folder (see
+// docs/formats.md). The manager answers a table object for every slot, never
+// null; a table answers a record, or null for a key it does not hold. Records
+// stay valid for the whole run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Types.h"
+#include "platform/data/ClientDataRecords.h"
+#include "platform/data/RecordTable.h"
+
+namespace platform::data {
+
+// Find(type) is the first stage; GetStage the stage of a life percent.
+class IClientDataTable06 : public CDataTable<CLifeStageInfo> {
+public:
+    const CLifeStageInfo* GetStage(DWORD type, int percent) const;
+};
+using IClientDataTable07 = CDataTable<CFlyingInfo>;        // Find(look, index)
+using IClientDataTable13 = CDataTable<CRebirthRuleInfo>;   // Find(type, grade)
+using IClientDataTable14 = CDataTable<CCreatureStageInfo>; // Find(type / 10 * 10)
+using IClientDataTable17 = CDataTable<CBuildingTypeInfo>;  // Find(type), List
+using IClientDataTable18 = CDataTable<CCastleObjectInfo>;  // Find(type, variant), List
+using IClientDataTable19 = CDataTable<CCastleObjectInfo>;
+// Find(text, option); FindText(text) is the text's first option.
+class IClientDataTable20 : public CDataTable<CCastleTalkInfo> {
+public:
+    const CCastleTalkInfo* FindText(DWORD text) const { return m_byText.Find(text); }
+    CDataTable<CCastleTalkInfo> m_byText;
+};
+using IClientDataTable21 = CDataTable<CBuildingLookInfo>;  // Find(type)
+using IClientDataTable25 = CDataTable<CUseKindInfo>;       // Find(type)
+using IClientDataTable26 = CDataTable<CGuideInfo>;         // FindAll(out, record id)
+class IClientDataTable27 : public CDataTable<CItemKindInfo> {
+public:
+    // TRUE when the item type belongs to the named kind.
+    BOOL IsKind(const char* name, DWORD type) const;
+    // The item type ids of a kind; their number.
+    int GetTypeList(const char* name, std::vector<DWORD>& out) const;
+};
+using IClientDataTable32 = CDataTable<CFriendTitleInfo>;   // Find(key)
+using IClientDataTable33 = CDataTable<CRecommendInfo>;     // GetRecord(index)
+class IClientDataTable35 : public CDataTable<CCounsellorInfo> {
+public:
+    // The row of (position, key); its value goes to `value` when given.
+    const CCounsellorInfo* Query(int position, int key, int* value = nullptr) const;
+};
+using IClientDataTable40 = CDataTable<CGarmentInfo>;       // Find(key)
+using IClientDataTable41 = CDataTable<CSuitInfo>;          // Find(suit)
+using IClientDataTable42 = CDataTable<CRegionInfo>;        // Find(region)
+using IClientDataTable43 = CDataTable<CSpeechInfo>;        // Find(type, event)
+class IClientDataTable44 : public CDataTable<CTimedNoticeInfo> {
+public:
+    // The notice whose match text equals `text`, or 0.
+    DWORD FindByText(const char* text) const;
+    CDataTable<CTimedNoticeInfo> m_byText;
+};
+using IClientDataTable45 = CDataTable<CClientEffectInfo>;  // Find(id)
+class IClientDataTable52 : public CDataTable<CBannedPatternInfo> {
+public:
+    const std::vector<std::wstring>& GetPatterns() const { return m_patterns; }
+    std::vector<std::wstring> m_patterns;
+};
+using IClientDataTable54 = CDataTable<CRoutePointInfo>;    // Find(point)
+class IClientDataTable57 : public CDataTable<CStrDataInfo> {
+public:
+    // The text of a number, or null.
+    const char* GetText(DWORD id) const;
+};
+class IClientDataTable58 : public CDataTable<CPairStyleInfo> {
+public:
+    // TRUE when the style's list of `place` (1 or 2) holds the action.
+    BOOL TestTag(DWORD style, int place, DWORD action) const;
+};
+using IClientDataTable61 = CDataTable<CTypeNameInfo>;      // Find(type)
+using IClientDataTable65 = CDataTable<CEffectValueInfo>;   // Find(name)
+class IClientDataTable69 : public CDataTable<CLuckSettingInfo> {
+public:
+    // The level of a value: the first threshold it does not pass (the last
+    // level beyond them); -1 without the entry.
+    int GetLevel(const char* name, int value) const;
+    // The percentage of a level; 0 without the entry or the level.
+    int GetPercent(const char* name, int level) const;
+};
+class IClientDataTable70 : public CDataTable<CMapCategoryInfo> {
+public:
+    BOOL Has(DWORD map, int kind) const { return Find(map, kind) ? TRUE : FALSE; }
+};
+using IClientDataTable78 = CDataTable<CCursorInfo>;        // Find(cursor)
+class IClientDataTable82 : public CDataTable<CStoreLimitInfo> {
+public:
+    int GetLimit(int value) const;   // by a hero value
+    int GetVipLimit(int vip) const;  // by the VIP value
+};
+using IClientDataTable85 = CDataTable<CActionOffsetInfo>;  // Find(action, frame, dir)
+class IClientDataTable87 : public CDataTable<CSpiritLookInfo> {
+public:
+    // Fills `out` (zeroed, empty effect first); FALSE without a record.
+    BOOL GetSpiritLook(int group, int side, int level, CSpiritLookInfo& out) const;
+};
+using IClientDataTable88 = CDataTable<CMissionSignInfo>;   // Find(role)
+
+class CSetupTable : public CDataTable<CSetupInfo> {
+public:
+    // The first row, or a record of zeros and empty texts; never null.
+    const CSetupInfo* GetCurrent() const;
+};
+using CLevelTable = CDataTable<CLevelInfo>;        // Find(kind, level)
+using CLuckAreaTable = CDataTable<CLuckAreaInfo>;  // Find(kind)
+using CXiuZhenTable = CDataTable<CXiuZhenInfo>;    // Find(profession, level, stage)
+using CMapDocTable = CDataTable<CMapDocInfo>;      // Find(doc id)
+
+}  // namespace platform::data
+
+class IClientDataMgr {
+public:
+    virtual ~IClientDataMgr() = default;
+    virtual BOOL LoadData() = 0;
+
+    virtual platform::data::CSetupTable* QuerySetupData() = 0;
+    virtual platform::data::CLevelTable* QueryLevelData() = 0;
+    virtual platform::data::CMapDocTable* QueryMapDocData() = 0;
+    virtual platform::data::CLuckAreaTable* QueryLuckAreaData() = 0;
+    virtual platform::data::CXiuZhenTable* QueryXiuZhenData() = 0;
+
+    virtual platform::data::IClientDataTable06* GetTable06() = 0;
+    virtual platform::data::IClientDataTable07* GetTable07() = 0;
+    virtual platform::data::IClientDataTable13* GetTable13() = 0;
+    virtual platform::data::IClientDataTable14* QueryCreatureStage() = 0;
+    virtual platform::data::IClientDataTable17* QueryBuildingTypeData() = 0;
+    virtual platform::data::IClientDataTable18* GetTable18() = 0;
+    virtual platform::data::IClientDataTable19* GetTable19() = 0;
+    virtual platform::data::IClientDataTable20* GetTable20() = 0;
+    virtual platform::data::IClientDataTable21* GetTable21() = 0;
+    virtual platform::data::IClientDataTable25* GetTable25() = 0;
+    virtual platform::data::IClientDataTable26* QueryGuideData() = 0;
+    virtual platform::data::IClientDataTable27* QueryItemKindData() = 0;
+    virtual platform::data::IClientDataTable32* GetTable32() = 0;
+    virtual platform::data::IClientDataTable33* GetTable33() = 0;
+    virtual platform::data::IClientDataTable35* QueryCounsellorData() = 0;
+    virtual platform::data::IClientDataTable40* GetTable40() = 0;
+    virtual platform::data::IClientDataTable41* QuerySuitData() = 0;
+    virtual platform::data::IClientDataTable42* GetTable42() = 0;
+    virtual platform::data::IClientDataTable43* GetTable43() = 0;
+    virtual platform::data::IClientDataTable44* GetTable44() = 0;
+    virtual platform::data::IClientDataTable45* GetTable45() = 0;
+    virtual platform::data::IClientDataTable52* GetTable52() = 0;
+    virtual platform::data::IClientDataTable54* GetTable54() = 0;
+    virtual platform::data::IClientDataTable57* QueryStrData() = 0;
+    virtual platform::data::IClientDataTable58* GetTable58() = 0;
+    virtual platform::data::IClientDataTable61* GetTable61() = 0;
+    virtual platform::data::IClientDataTable65* GetTable65() = 0;
+    virtual platform::data::IClientDataTable69* GetTable69() = 0;
+    virtual platform::data::IClientDataTable70* GetTable70() = 0;
+    virtual platform::data::IClientDataTable78* GetTable78() = 0;
+    virtual platform::data::IClientDataTable82* GetTable82() = 0;
+    virtual platform::data::IClientDataTable85* GetTable85() = 0;
+    virtual platform::data::IClientDataTable87* GetTable87() = 0;
+    virtual platform::data::IClientDataTable88* GetTable88() = 0;
+};
+
+IClientDataMgr* QueryClientDataMgr();

@@ -1,0 +1,370 @@
+// Records of the client data library (IClientDataMgr). Each is one row of its
+// table file; the column names are the field names without their type prefix.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Types.h"
+#include "platform/data/RecordTable.h"
+
+namespace platform::data {
+
+// Set-up: text presets of the interface. Words 0..2 are the font value, the
+// render style flag and the second colour; the others are further presets.
+struct CSetupInfo {
+    DWORD dwWord0;
+    DWORD dwWord1;
+    DWORD dwWord2;
+    DWORD dwWord3;
+    DWORD dwWord4;
+    DWORD dwWord5;
+    DWORD dwWord6;
+    DWORD dwWord7;
+    DWORD dwWord8;
+    DWORD dwWord9;
+    std::string strFontName;
+    std::string strCaptionFont;
+    std::string strLanguage;
+};
+
+// Table 06: life stages of a role type; one row per stage.
+struct CLifeStageInfo {
+    DWORD idType;
+    int nStage;
+    int nMinPercent;  // the stage holds while the life percent is in [min, max]
+    int nMaxPercent;
+    int nTurn;         // not 0: the body turns with the direction
+    int nEffectPlace;  // not 0: the effect goes to the view's effect place
+    std::string strAction;
+    int nEffectFlag;
+    std::string strEffect;
+    DWORD idLook;
+    DWORD idGarment;
+    int nHeight;
+    int nFront;
+    int nSide;
+};
+
+// Table 07: effect names of a flight look by index (1..4).
+struct CFlyingInfo {
+    DWORD idLook;
+    int nIndex;
+    std::string strEffect;
+};
+
+// Table 13: creature rebirth rules.
+struct CRebirthRuleInfo {
+    DWORD idType;
+    int nGrade;
+    int nMaxDeputy;
+    int nMainMinLevel;
+    int nDeputyMinLevel;
+    int nScore1;
+    int nRaiseFlag;
+    int nBonus1;
+    int nBonus2;
+    int nScore2;
+};
+
+// Table 14: creature call-out stage of a type (rounded down to tens).
+struct CCreatureStageInfo {
+    DWORD idType;
+    int nStage;  // 1..8
+    std::string strCallEffect;
+    std::string strRecallEffect;
+    DWORD idAction1;
+    int nCount1;
+    DWORD idAction2;
+    int nCount2;
+};
+
+// Table 17: castle building types.
+struct CBuildingTypeInfo {
+    DWORD idType;
+    int nKind;
+    std::string strName;
+    int nHalfX;
+    int nHalfY;
+    std::string strModel;
+    std::vector<int> vecForbidden;
+};
+
+// Tables 18 and 19: castle objects of kinds 1 and 0; key (type, variant).
+struct CCastleObjectInfo {
+    DWORD idType;
+    int nVariant;
+    std::string strName;
+    int nHalfX;
+    int nHalfY;
+    std::string strModel;
+    std::vector<int> vecForbidden;
+};
+
+// Table 20: castle talk; key (talk text id, option).
+struct CCastleTalkInfo {
+    DWORD idTalk;
+    int nOption;
+    std::string strText;
+    int nCommand;
+};
+
+// Table 21: looks of castle objects of kinds 3 to 5.
+struct CBuildingLookInfo {
+    DWORD idType;
+    DWORD idLook;
+    std::string strName;
+};
+
+// Table 25: item use kinds and magic-field types.
+struct CUseKindInfo {
+    DWORD idType;
+    DWORD idKind;
+    DWORD idLook;
+    int nRelation;
+    int nWide;
+    int nVariant;
+};
+
+// Table 26: guide activities; several variants share a record id.
+struct CGuideInfo {
+    DWORD idRecord;
+    int nMinLevel;
+    int nMaxLevel;
+    int nMinVip;
+    int nMaxVip;
+    int nSynRank;
+    int nNobility;
+    int nBody;
+    int nProfession;
+    int nStartTime;
+    int nEndTime;
+    std::string strName;
+    std::string strText;
+};
+
+// Table 27: named item kinds and their item type ids.
+struct CItemKindInfo {
+    std::string strName;
+    std::vector<DWORD> vecType;
+};
+
+// Table 32: friend titles by key.
+struct CFriendTitleInfo {
+    DWORD idKey;
+    std::string strTitle;
+};
+
+// Table 33: recommendations; 0 is no condition. Row 0 holds the texts always added.
+struct CRecommendInfo {
+    BYTE ucMinLevel;
+    BYTE ucMaxLevel;
+    BYTE ucToggle;
+    BYTE ucMinVip;
+    BYTE ucMaxVip;
+    BYTE ucProfession;
+    TextList vecText;
+};
+
+// Table 35: counsellor positions.
+struct CCounsellorInfo {
+    int nPosition;
+    int nKey;
+    int nValue;
+    std::string strText;
+};
+
+// Table 40: garments and suits by key: head part, garment, parts two to four
+// and an alternative garment (0: none).
+struct CGarmentInfo {
+    DWORD idKey;
+    DWORD idHead;
+    DWORD idGarment;
+    DWORD idPart2;
+    DWORD idPart3;
+    DWORD idPart4;
+    DWORD idAlternate;
+};
+
+// Table 41: special suits.
+struct CSuitInfo {
+    DWORD idSuit;
+    std::string strName;
+    std::vector<DWORD> vecType;
+    std::string strEffect;
+};
+
+// Table 42: map regions; the hero's region action takes values 2, 3 and 1.
+struct CRegionInfo {
+    DWORD idRegion;
+    int nValue1;
+    int nValue2;
+    int nValue3;
+};
+
+// Table 43: speech of a role type for an event 0..4: (weight, text) lines.
+struct CSpeechInfo {
+    DWORD idType;
+    int nEvent;
+    int nChance;
+    int nBaseWeight;
+    std::vector<int> vecWeight;
+    TextList vecText;
+};
+
+// Table 44: timed notices and card types.
+struct CTimedNoticeInfo {
+    DWORD idNotice;
+    std::string strMatch;  // a channel line equal to it shows this notice
+    std::string strPicture;
+    std::string strEnterEffect;
+    std::string strLeaveEffect;
+    std::string strFormat1;
+    std::string strFormat2;
+    int nText1X;
+    int nText1Y;
+    int nText2X;
+    int nText2Y;
+};
+
+// Table 45: client effects by id.
+struct CClientEffectInfo {
+    DWORD idKey;
+    std::string strEffect;
+};
+
+// Table 52: banned name patterns.
+struct CBannedPatternInfo {
+    std::string strPattern;
+};
+
+// Table 54: route points.
+struct CRoutePointInfo {
+    DWORD idPoint;
+    DWORD idMap;
+    int nCellX;
+    int nCellY;
+    std::string strName;
+};
+
+// Table 57: numbered setting texts.
+struct CStrDataInfo {
+    DWORD idNumber;
+    std::string strText;
+};
+
+// Table 58: pair styles. The tag test of place 1 or 2 holds for the actions
+// of vecAction1 or vecAction2.
+struct CPairStyleInfo {
+    DWORD idStyle;
+    DWORD idMotion1;
+    DWORD idMotion2;
+    DWORD idMotion3;
+    std::vector<DWORD> vecAction1;
+    std::vector<DWORD> vecAction2;
+};
+
+// Table 61: alternate names of character types.
+struct CTypeNameInfo {
+    DWORD idType;
+    std::string strName;
+};
+
+// Level table: experience to the next level of (kind, level).
+struct CLevelInfo {
+    int nKind;
+    int nLevel;
+    I64 i64Exp;
+    int nPoint;
+    int nUnits;
+};
+
+// Table 65: data-driven effects by name and their two values.
+struct CEffectValueInfo {
+    std::string strName;
+    int nValue1;
+    int nValue2;
+};
+
+// Table 69: luck-area settings: a named list of thresholds and a percentage
+// for each level.
+struct CLuckSettingInfo {
+    std::string strName;
+    std::vector<int> vecThreshold;
+    std::vector<int> vecPercent;
+};
+
+// Table 70: maps by category (1 to 3).
+struct CMapCategoryInfo {
+    DWORD idMap;
+    int nKind;
+};
+
+// Table 78: cursor names.
+struct CCursorInfo {
+    DWORD idCursor;
+    std::string strName;
+};
+
+// Table 82: store limits; kind 0 by hero value, kind 1 by VIP value.
+struct CStoreLimitInfo {
+    int nKind;
+    int nKey;
+    int nLimit;
+};
+
+// Table 85: per-action drawing offsets by (action, frame, direction).
+struct CActionOffsetInfo {
+    DWORD idAction;
+    int nFrame;
+    int nDir;
+    int nOffsetX;
+    int nOffsetY;
+};
+
+// Table 87: companion spirit looks by (profession group, side, level).
+struct CSpiritLookInfo {
+    int nGroup;
+    int nSide;
+    int nLevel;
+    DWORD idLook;
+    DWORD idHair;
+    int nValue3;
+    int nValue4;
+    std::string strEffect;
+};
+
+// Table 88: mission sign offsets by role id.
+struct CMissionSignInfo {
+    DWORD idRole;
+    int nOffsetX;
+    int nOffsetY;
+};
+
+// Luck areas by kind.
+struct CLuckAreaInfo {
+    DWORD idKind;
+    std::string strName;
+    std::string strEffect;
+    DWORD dwFee;
+};
+
+// Cultivation by (profession, level, stage).
+struct CXiuZhenInfo {
+    int nProfession;
+    int nLevel;
+    int nStage;
+    int nFigure;
+    int nLastStage;  // 1: a following level exists
+    WORD usNeed;
+    std::string strName;
+};
+
+// Map documents by id.
+struct CMapDocInfo {
+    DWORD idDoc;
+    std::string strName;
+    std::string strFile;
+};
+
+}  // namespace platform::data

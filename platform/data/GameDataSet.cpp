@@ -1,0 +1,171 @@
+#include "platform/data/GameDataSet.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/core/Log.h"
+#include "platform/data/AniFile.h"
+#include "platform/data/DataFile.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/data/RecordTable.h"
+#include "platform/data/StoreHolder.h"
+#include "platform/data/TextTable.h"
+
+namespace platform::data {
+
+namespace {
+
+constexpr int kDefaultMotionFrames = 8;
+constexpr int kDefaultTextureSide = 64;
+
+struct CMotionRow {
+    std::string strPart;
+    int nMotion;
+    int nFrames;
+};
+
+struct CGameDataStore {
+    CTextTable texts;
+    std::string language = "Chinese";
+    std::unordered_map<DWORD, std::pair<std::string, int>> textureSpecs;  // id -> picture text, line
+    CDataTable<CMotionRow> motionTable;
+    CDataTable<CAniGroupInfo> groupTable;
+
+    // Filled on demand, from any thread, under the mutex; never emptied.
+    std::mutex mutex;
+    CPictureCache pictures;
+    std::unordered_map<std::string, std::unique_ptr<CAniFile>> aniFiles;  // null: missing file
+    std::unordered_set<std::string> loggedTitles;
+    std::unordered_map<DWORD, std::unique_ptr<CDataTexture>> textures;
+    std::unordered_map<std::string, std::unique_ptr<CDataMotion>> motions;
+    std::unordered_set<DWORD> loggedTextIds;
+
+    void Load() {
+        texts.LoadFolder("data/text");
+        std::vector<IniEntry> entries;
+        if (ReadIniFile("data/gamedata.ini", entries)) {
+            for (const IniEntry& e : entries) {
+                if (e.key == "language" && !e.value.empty()) language = e.value;
+            }
+        }
+        if (ReadIniFile("data/texture.ini", entries)) {
+            for (const IniEntry& e : entries) {
+                I64 id = 0;
+                if (!ParseNumber(e.key, id) || id < 0 || id > 0xFFFFFFFFLL) {
+                    LogDataLine("data/texture.ini", e.line, "the texture id is not a number");
+                    continue;
+                }
+                textureSpecs[static_cast<DWORD>(id)] = {e.value, e.line};
+            }
+        }
+        motionTable.Load("data/motion.tsv", CTableSpec<CMotionRow>()
+                                                .Key("strPart", &CMotionRow::strPart)
+                                                .Key("nMotion", &CMotionRow::nMotion)
+                                                .Col("nFrames", &CMotionRow::nFrames));
+        groupTable.Load("data/anigroup.tsv", CTableSpec<CAniGroupInfo>()
+                                                 .Key("strName", &CAniGroupInfo::strName)
+                                                 .Col("vecResource", &CAniGroupInfo::vecResource)
+                                                 .Col("vecTexture", &CAniGroupInfo::vecTexture));
+    }
+};
+
+CStoreHolder<CGameDataStore>& Holder() {
+    static CStoreHolder<CGameDataStore> holder;
+    return holder;
+}
+
+CGameDataStore& Store() { return Holder().Get(); }
+
+class CGameDataSet final : public IGameDataSet {
+public:
+    void Init() override { Store(); }
+    BOOL LoadData(int /*mode*/) override {
+        Store();
+        return TRUE;
+    }
+    void Process() override {}
+
+    const char* GetStr(DWORD id) override {
+        CGameDataStore& s = Store();
+        if (const char* text = s.texts.Find(id)) return text;
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.loggedTextIds.insert(id).second) Logf("GetStr: no text %u", id);
+        return "";
+    }
+
+    const char* GetLanguage() override { return Store().language.c_str(); }
+
+    IDataAni* GetDataAni(const char* file, const char* title, int /*exigence*/, DWORD /*life*/) override {
+        if (!file || !title) return nullptr;
+        CGameDataStore& s = Store();
+        std::string key = FileKey(file);
+        std::lock_guard<std::mutex> lock(s.mutex);
+        auto it = s.aniFiles.find(key);
+        if (it == s.aniFiles.end()) {
+            auto ani = std::make_unique<CAniFile>();
+            if (!ani->Load(key.c_str(), s.pictures)) {
+                Logf("GetDataAni: no animation file %s", file);
+                ani.reset();
+            }
+            it = s.aniFiles.emplace(key, std::move(ani)).first;
+        }
+        if (!it->second) return nullptr;
+        CDataAni* ani = it->second->Find(title);
+        if (!ani && s.loggedTitles.insert(key + '\x1f' + LowerKey(title)).second) {
+            Logf("GetDataAni: no title [%s] in %s", title, file);
+        }
+        return ani;
+    }
+
+    CDataTexture* GetTexture(DWORD id, int /*exigence*/, int /*reserved*/) override {
+        CGameDataStore& s = Store();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        auto it = s.textures.find(id);
+        if (it != s.textures.end()) return it->second.get();
+        const CDataPicture* picture = nullptr;
+        auto spec = s.textureSpecs.find(id);
+        if (spec != s.textureSpecs.end()) {
+            picture = s.pictures.Get(spec->second.first, "data/texture.ini", spec->second.second);
+        }
+        if (!picture) {
+            char key[32];
+            std::snprintf(key, sizeof key, "#checker %u", id);
+            picture = s.pictures.Adopt(key, CDataPicture::Checker(id, kDefaultTextureSide, kDefaultTextureSide));
+        }
+        return s.textures.emplace(id, std::make_unique<CDataTexture>(id, picture)).first->second.get();
+    }
+
+    CDataMotion* GetMotion(const char* part, int motion, int, int, int) override {
+        CGameDataStore& s = Store();
+        std::string name = part ? part : "";
+        std::string key = name + '\x1f' + std::to_string(motion);
+        std::lock_guard<std::mutex> lock(s.mutex);
+        auto it = s.motions.find(key);
+        if (it != s.motions.end()) return it->second.get();
+        const CMotionRow* row = s.motionTable.Find(name, motion);
+        int frames = row && row->nFrames > 0 ? row->nFrames : kDefaultMotionFrames;
+        return s.motions.emplace(key, std::make_unique<CDataMotion>(name, motion, frames)).first->second.get();
+    }
+
+    BOOL Slot7(DWORD /*id*/, int /*exigence*/) override { return TRUE; }
+
+    const CAniGroupInfo* Slot18(const char* name) override { return name ? Store().groupTable.Find(name) : nullptr; }
+
+    IDataIcon* Slot23(int /*set*/) override { return nullptr; }
+
+    void Slot28(int /*value*/) override {}
+};
+
+}  // namespace
+
+void ReloadGameDataSet() { Holder().Reload(); }
+
+}  // namespace platform::data
+
+IGameDataSet* GameDataSetQuery() {
+    static platform::data::CGameDataSet dataSet;
+    return &dataSet;
+}

@@ -1,0 +1,399 @@
+#include "platform/data/RoleData.h"
+
+#include <mutex>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Gbk.h"
+#include "platform/core/Log.h"
+#include "platform/data/DataFile.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/data/GameDataSet.h"
+#include "platform/data/RecordTable.h"
+#include "platform/data/RoleDataRows.h"
+#include "platform/data/StoreHolder.h"
+
+namespace platform::data {
+
+namespace {
+
+std::mutex g_soundMutex;
+SoundPlayer g_soundPlayer;
+
+struct CRoleDataStore {
+    CDataTable<CLookShadowInfo> shadows;
+    CDataTable<CActionDurationInfo> durations;
+    CDataTable<CMonsterTypeInfo> monsters;
+    CDataTable<CMonsterTypeInfo> monstersByName;
+    CDataTable<CTransformInfo> transforms;
+    CDataTable<CNpcTypeInfo> npcs;
+    CDataTable<CMagicKindInfo> magicKinds;
+    CDataTable<CFloatingStrInfo> floatingStrs;
+    CDataTable<CStatusEffectInfo> statusEffects;
+    CDataTable<CCreatureTypeInfo> creatureTypes;
+    CDataTable<CWeaponActionInfo> weaponActions;
+    CDataTable<CWeaponEffectInfo> weaponEffects;
+    CDataTable<CActionInfo> actions;
+    CDataTable<CMagicTypeInfo> magicTypes;
+    CDataTable<CTextListInfo> textLists;
+    CDataTable<CTextRow> gradeTexts;
+    CDataTable<CByteListInfo> byteListA;
+    CDataTable<CByteListInfo> byteListB;
+    CDataTable<CEmoteInfo> emotes;
+    CDataTable<CIconInfo> icons;
+    CDataTable<CMountInfo> mounts;
+    CDataTable<CNumberRow> mountHeights;
+    CDataTable<CLifeRangeInfo> lifeRanges;
+    CDataTable<CNumberRow> actionIndexes;
+    CDataTable<CNumberRow> monsterActionIndexes;
+    CDataTable<CSoundRow> sounds;
+    CDataTable<CAniRefRow> aniRefs;
+    std::vector<std::vector<std::string>> tipPages;
+    std::vector<const std::string*> tips;
+
+    std::mutex mutex;
+    std::unordered_set<std::string> logged;
+
+    void Load() {
+        {
+            using R = CLookShadowInfo;
+            shadows.Load("data/roledata/06.tsv", CTableSpec<R>().DATA_KEY(idLook).DATA_COL(nShadow));
+        }
+        {
+            using R = CActionDurationInfo;
+            durations.Load("data/roledata/07.tsv", CTableSpec<R>().DATA_KEY(i64Key).DATA_COL(nDuration));
+        }
+        {
+            using R = CMonsterTypeInfo;
+            auto columns = [](CTableSpec<R>& spec) {
+                spec.DATA_COL(nKind).DATA_COL(nNameId).DATA_COL(idLook).DATA_COL(nHeightPercent)
+                    .DATA_COL(nBattleLevel).DATA_COL(nBonusPercent).DATA_COL(strEffect).DATA_COL(strSound)
+                    .DATA_COL(strHitEffect).DATA_COL(nActionSpeed).DATA_COL(idRWeapon).DATA_COL(idLWeapon)
+                    .DATA_COL(nTransformA).DATA_COL(nTransformB).DATA_COL(nMaxLife).DATA_COL(nAttribute)
+                    .DATA_COL(nFaceValue).DATA_COL(nFaceKind);
+            };
+            CTableSpec<R> byType, byName;
+            byType.DATA_KEY(idType).DATA_COL(strName);
+            byName.DATA_COL(idType).DATA_KEY(strName);
+            columns(byType);
+            columns(byName);
+            monsters.Load("data/roledata/10.tsv", byType);
+            monstersByName.Load("data/roledata/10.tsv", byName);
+        }
+        {
+            using R = CTransformInfo;
+            transforms.Load("data/roledata/12.tsv",
+                            CTableSpec<R>().DATA_KEY(idTransform).DATA_COL(idLook).DATA_COL(nValue).DATA_COL(nSpeed));
+        }
+        {
+            using R = CNpcTypeInfo;
+            npcs.Load("data/roledata/17.tsv", CTableSpec<R>()
+                                                  .DATA_KEY(idType).DATA_COL(strName).DATA_COL(nAlpha)
+                                                  .DATA_COL(nHeightPercent).DATA_COL(nExtent0).DATA_COL(nExtent1)
+                                                  .DATA_COL(nExtent2).DATA_COL(nExtent3).DATA_COL(idLook)
+                                                  .DATA_COL(strEffect).DATA_COL(nSize).DATA_COL(nValue0)
+                                                  .DATA_COL(nValue1).DATA_COL(nValue2));
+        }
+        {
+            using R = CMagicKindInfo;
+            magicKinds.Load("data/roledata/18.tsv", CTableSpec<R>().DATA_KEY(idKind).DATA_COL(nRadius)
+                                                        .DATA_COL(strFile0).DATA_COL(strFile1).DATA_COL(strFile2));
+        }
+        {
+            using R = CFloatingStrInfo;
+            floatingStrs.Load("data/roledata/19.tsv", CTableSpec<R>()
+                                                          .DATA_KEY(idKey).DATA_COL(strTitle).DATA_COL(nLoops)
+                                                          .DATA_COL(nFrameTime).DATA_COL(dwColor).DATA_COL(nPause)
+                                                          .DATA_COL(nOffsetX).DATA_COL(nOffsetY)
+                                                          .DATA_COL(nExigence).DATA_COL(nDelay));
+        }
+        {
+            using R = CStatusEffectInfo;
+            statusEffects.Load("data/roledata/22.tsv", CTableSpec<R>()
+                                                           .DATA_COL(dwStatus0).DATA_COL(dwStatus1)
+                                                           .DATA_COL(dwStatus2).DATA_COL(dwStatus3)
+                                                           .DATA_COL(strEffect).DATA_COL(strObject));
+        }
+        {
+            using R = CCreatureTypeInfo;
+            creatureTypes.Load("data/roledata/34.tsv", CTableSpec<R>().DATA_KEY(idType).DATA_COL(nBattleMode)
+                                                           .DATA_COL(nAttackRange).DATA_COL(nBodySize));
+        }
+        {
+            using R = CWeaponActionInfo;
+            weaponActions.Load("data/roledata/38.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nHurtDelay)
+                                                           .DATA_COL(nMissDelay).DATA_COL(nKillDelay));
+        }
+        {
+            using R = CWeaponEffectInfo;
+            weaponEffects.Load("data/roledata/39.tsv", CTableSpec<R>()
+                                                           .DATA_KEY(idKey).DATA_COL(strHitEffect1)
+                                                           .DATA_COL(strHitEffect2).DATA_COL(strMissEffect1)
+                                                           .DATA_COL(strMissEffect2));
+        }
+        {
+            using R = CActionInfo;
+            actions.Load("data/roledata/53.tsv", CTableSpec<R>()
+                                                     .DATA_KEY(idAction).DATA_COL(idMotion).DATA_COL(ucKeepEffect)
+                                                     .DATA_COL(idNextAction).DATA_COL(ucLoop1).DATA_COL(ucLoop2)
+                                                     .DATA_COL(ucChatUse).DATA_COL(nNameFlag).DATA_COL(strName)
+                                                     .DATA_COL(nAniFlag).DATA_COL(strAni));
+        }
+        {
+            using R = CMagicTypeInfo;
+            magicTypes.Load("data/roledata/56.tsv", CTableSpec<R>().DATA_KEY(idType).DATA_COL(nKind)
+                                                        .DATA_COL(nPower).DATA_COL(usCoolDown).DATA_COL(strName));
+        }
+        {
+            using R = CTextListInfo;
+            textLists.Load("data/roledata/57.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_KEY(nKind).DATA_COL(vecText));
+        }
+        {
+            using R = CTextRow;
+            gradeTexts.Load("data/roledata/61.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText));
+        }
+        {
+            using R = CByteListInfo;
+            auto spec = [] {
+                return CTableSpec<R>().DATA_KEY(idItem).DATA_COL(strName).DATA_COL(strIcon).DATA_COL(nValue);
+            };
+            byteListA.Load("data/roledata/63.tsv", spec());
+            byteListB.Load("data/roledata/64.tsv", spec());
+        }
+        {
+            using R = CEmoteInfo;
+            emotes.Load("data/roledata/78.tsv", CTableSpec<R>().DATA_COL(strName).DATA_COL(strTitle));
+        }
+        {
+            using R = CIconInfo;
+            icons.Load("data/roledata/88.tsv", CTableSpec<R>()
+                                                   .DATA_COL(strPicture).DATA_COL(nKind).DATA_COL(strTitle)
+                                                   .DATA_COL(strValueFormat).DATA_COL(nOrder).DATA_KEY(nKey1)
+                                                   .DATA_KEY(nKey2).DATA_COL(vecDescription));
+        }
+        {
+            using R = CMountInfo;
+            mounts.Load("data/roledata/121.tsv",
+                        CTableSpec<R>().DATA_KEY(idMount).DATA_KEY(nLevel).DATA_COL(idLook).DATA_COL(nSpeed));
+        }
+        {
+            using R = CNumberRow;
+            mountHeights.Load("data/roledata/123.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue));
+            actionIndexes.Load("data/roledata/125.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue));
+            monsterActionIndexes.Load("data/roledata/126.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue));
+        }
+        {
+            using R = CLifeRangeInfo;
+            lifeRanges.Load("data/roledata/124.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(vecRange));
+        }
+        {
+            using R = CSoundRow;
+            sounds.Load("data/roledata/sound.tsv", CTableSpec<R>().DATA_KEY(idSound).DATA_COL(strFile));
+        }
+        {
+            using R = CAniRefRow;
+            aniRefs.Load("data/roledata/aniref.tsv", CTableSpec<R>()
+                                                         .DATA_KEY(strQuery).DATA_KEY(nMode).DATA_COL(strFile)
+                                                         .DATA_COL(strTitle));
+        }
+        LoadTips("data/roledata/tips.txt");
+    }
+
+    // Pages of lines; an empty line ends a page.
+    void LoadTips(const char* name) {
+        std::string text;
+        if (!ReadDataText(name, text)) return;
+        std::vector<std::string> page;
+        for (std::string_view line : SplitAt(text, '\n')) {
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (!line.empty() && line[0] == '#') continue;
+            if (Trim(line).empty()) {
+                if (!page.empty()) tipPages.push_back(std::move(page));
+                page.clear();
+                continue;
+            }
+            page.push_back(Unescape(line));
+        }
+        if (!page.empty()) tipPages.push_back(std::move(page));
+        for (const auto& p : tipPages) {
+            for (const auto& l : p) tips.push_back(&l);
+        }
+    }
+
+    void LogOnce(const std::string& what) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (logged.insert(what).second) Log(what.c_str());
+    }
+
+    IDataAni* Picture(const char* query, int mode, const std::string& a, const std::string& b) {
+        const CAniRefRow* ref = aniRefs.Find(query, mode);
+        if (!ref) {
+            LogOnce(std::string("role data: no picture entry for ") + query + " mode " + std::to_string(mode));
+            return nullptr;
+        }
+        std::string title = ExpandTitle(ref->strTitle, a, b);
+        return GameDataSetQuery()->GetDataAni(ref->strFile.c_str(), title.c_str(), 1, 30000);
+    }
+
+    BOOL Play(const char* name, bool positional, int x, int y, int height, int range, int volume) {
+        if (!name || !*name) return FALSE;
+        std::string file = name;
+        I64 number = 0;
+        if (ParseNumber(file, number) && file.find_first_not_of("0123456789") == std::string::npos) {
+            const CSoundRow* row = sounds.Find(number);
+            if (!row) {
+                LogOnce(std::string("role data: no sound ") + name);
+                return FALSE;
+            }
+            file = row->strFile;
+        }
+        SoundPlayer player;
+        {
+            std::lock_guard<std::mutex> lock(g_soundMutex);
+            player = g_soundPlayer;
+        }
+        if (player) player(CSoundRequest{file, positional, x, y, height, range, volume});
+        return TRUE;
+    }
+};
+
+CStoreHolder<CRoleDataStore>& Holder() {
+    static CStoreHolder<CRoleDataStore> holder;
+    return holder;
+}
+
+CRoleDataStore& Store() { return Holder().Get(); }
+
+std::string Number(DWORD n) { return std::to_string(n); }
+
+class CRoleData final : public IRoleData {
+public:
+    BOOL LoadData() override {
+        Store();
+        return TRUE;
+    }
+    BOOL Reload() override {
+        Holder().Reload();
+        return TRUE;
+    }
+    BOOL PlaySound(const char* name) override { return Store().Play(name, false, 0, 0, 0, 0, 100); }
+    BOOL PlaySound3D(const char* name, int x, int y, int height, int range, int /*loop*/, int volume) override {
+        return Store().Play(name, true, x, y, height, range, volume);
+    }
+    BOOL QueryInfo06(DWORD look) override {
+        const CLookShadowInfo* r = Store().shadows.Find(look);
+        return r && r->nShadow != 0 ? TRUE : FALSE;
+    }
+    int QueryInfo07(I64 key) override {
+        const CActionDurationInfo* r = Store().durations.Find(key);
+        return r ? r->nDuration : 0;
+    }
+    const CMonsterTypeInfo* QueryInfo10(DWORD type) override { return Store().monsters.Find(type); }
+    const CMonsterTypeInfo* QueryInfo11(const char* name) override {
+        return name ? Store().monstersByName.Find(name) : nullptr;
+    }
+    const CTransformInfo* QueryInfo12(DWORD id) override { return Store().transforms.Find(id); }
+    const CNpcTypeInfo* QueryInfo17(DWORD id) override { return Store().npcs.Find(id); }
+    const CMagicKindInfo* QueryInfo18(DWORD kind) override { return Store().magicKinds.Find(kind); }
+    const CFloatingStrInfo* QueryInfo19(DWORD key) override { return Store().floatingStrs.Find(key); }
+    int QueryInfo21() override { return Store().statusEffects.GetAmount(); }
+    const CStatusEffectInfo* QueryInfo22(int index) override { return Store().statusEffects.GetRecord(index); }
+    const CCreatureTypeInfo* QueryCreatureType(DWORD type) override { return Store().creatureTypes.Find(type); }
+    const CWeaponActionInfo* QueryInfo38(DWORD key) override { return Store().weaponActions.Find(key); }
+    const CWeaponEffectInfo* QueryInfo39(DWORD key) override { return Store().weaponEffects.Find(key); }
+    const CActionInfo* QueryInfo53(DWORD action) override { return Store().actions.Find(action); }
+    const CMagicTypeInfo* QueryInfo56(DWORD id) override { return Store().magicTypes.Find(id); }
+    const CTextListInfo* QueryInfo57(DWORD key, int kind) override { return Store().textLists.Find(key, kind); }
+    const char* QueryInfo61(DWORD id) override {
+        const CTextRow* r = Store().gradeTexts.Find(id);
+        return r ? r->strText.c_str() : nullptr;
+    }
+    const CByteListInfo* QueryInfo63(DWORD id) override { return Store().byteListA.Find(id); }
+    const CByteListInfo* QueryInfo64(DWORD id) override { return Store().byteListB.Find(id); }
+    IDataAni* QueryAni68(DWORD type, int mode) override { return Store().Picture("QueryAni68", mode, Number(type), ""); }
+    IDataAni* QueryAni69(DWORD face, DWORD look, int mode) override {
+        return Store().Picture("QueryAni69", mode, Number(face), Number(look));
+    }
+    int QueryInfo78() override { return Store().emotes.GetAmount(); }
+    IDataAni* QueryInfo79(int index, int mode) override {
+        const CEmoteInfo* e = Store().emotes.GetRecord(index);
+        return e ? Store().Picture("QueryInfo79", mode, e->strTitle, std::to_string(index)) : nullptr;
+    }
+    const char* QueryInfo81(int index) override {
+        const CEmoteInfo* e = Store().emotes.GetRecord(index);
+        return e ? e->strName.c_str() : nullptr;
+    }
+    IDataAni* QueryInfo86(const char* title, int mode) override {
+        return title ? Store().Picture("QueryInfo86", mode, title, "") : nullptr;
+    }
+    int QueryInfo87() override { return Store().icons.GetAmount(); }
+    const CIconInfo* QueryInfo88(int index) override { return Store().icons.GetRecord(index); }
+    const CIconInfo* QueryInfo89(int key1, int key2) override { return Store().icons.Find(key1, key2); }
+    const CMountInfo* QueryInfo121(DWORD mount, int level) override { return Store().mounts.Find(mount, level); }
+    int QueryInfo123(DWORD mount) override {
+        const CNumberRow* r = Store().mountHeights.Find(mount);
+        return r ? r->nValue : 0;
+    }
+    const CLifeRangeInfo* QueryInfo124(DWORD key) override { return Store().lifeRanges.Find(key); }
+    int QueryInfo125(int index) override {
+        const CNumberRow* r = Store().actionIndexes.Find(index);
+        return r ? r->nValue : index;
+    }
+    int QueryInfo126(int index) override {
+        const CNumberRow* r = Store().monsterActionIndexes.Find(index);
+        return r ? r->nValue : index;
+    }
+    int GetTipPageCount() override { return static_cast<int>(Store().tipPages.size()); }
+    int GetTipLineCount(int page) override {
+        const auto& pages = Store().tipPages;
+        return page >= 0 && page < static_cast<int>(pages.size()) ? static_cast<int>(pages[page].size()) : 0;
+    }
+    const char* GetTipLine(int page, int line) override {
+        const auto& pages = Store().tipPages;
+        if (page < 0 || page >= static_cast<int>(pages.size())) return nullptr;
+        if (line < 0 || line >= static_cast<int>(pages[page].size())) return nullptr;
+        return pages[page][line].c_str();
+    }
+    int GetTipAmount() override { return static_cast<int>(Store().tips.size()); }
+    const char* GetTip(int index) override {
+        const auto& tips = Store().tips;
+        return index >= 0 && index < static_cast<int>(tips.size()) ? tips[index]->c_str() : nullptr;
+    }
+};
+
+}  // namespace
+
+void SetSoundPlayer(SoundPlayer player) {
+    std::lock_guard<std::mutex> lock(g_soundMutex);
+    g_soundPlayer = std::move(player);
+}
+
+std::string ExpandTitle(const std::string& pattern, const std::string& first, const std::string& second) {
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(pattern[i]);
+        if (c >= 0x81 && c <= 0xFE && i + 1 < pattern.size()) {
+            out += pattern[i];
+            out += pattern[++i];
+        } else if (pattern.compare(i, 3, "{1}") == 0) {
+            out += first;
+            i += 2;
+        } else if (pattern.compare(i, 3, "{2}") == 0) {
+            out += second;
+            i += 2;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+void ReloadRoleDataOnly() { Holder().Reload(); }
+
+}  // namespace platform::data
+
+IRoleData* RoleDataQuery() {
+    static platform::data::CRoleData roleData;
+    return &roleData;
+}

@@ -1,0 +1,124 @@
+// The role data library: role, effect, icon and setting records by number,
+// pictures by id, sounds and game tips, read from data/roledata/ and
+// data/roledataex/ of the client folder (see docs/formats.md). Every look-up
+// answers null (or 0) for a key it does not hold; records stay valid for the
+// whole run.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Types.h"
+#include "platform/data/DataAni.h"
+#include "platform/data/RoleDataRecords.h"
+
+namespace platform::data {
+
+// A sound that the role data asks to be played; the sound library installs
+// the player. Without one, sounds are ignored.
+struct CSoundRequest {
+    std::string file;
+    bool positional;
+    int x;
+    int y;
+    int height;
+    int range;
+    int volume;
+};
+using SoundPlayer = std::function<void(const CSoundRequest&)>;
+void SetSoundPlayer(SoundPlayer player);
+
+}  // namespace platform::data
+
+class IRoleData {
+public:
+    virtual ~IRoleData() = default;
+    virtual BOOL LoadData() = 0;
+    // Reads the files again; records handed out before stay valid.
+    virtual BOOL Reload() = 0;
+
+    // A file name ("sound/flower1.wav") or a number of sound.tsv ("10347").
+    virtual BOOL PlaySound(const char* name) = 0;
+    virtual BOOL PlaySound3D(const char* name, int x, int y, int height, int range, int loop, int volume) = 0;
+
+    virtual BOOL QueryInfo06(DWORD look) = 0;
+    virtual int QueryInfo07(I64 key) = 0;
+    virtual const platform::data::CMonsterTypeInfo* QueryInfo10(DWORD type) = 0;
+    virtual const platform::data::CMonsterTypeInfo* QueryInfo11(const char* name) = 0;
+    virtual const platform::data::CTransformInfo* QueryInfo12(DWORD id) = 0;
+    virtual const platform::data::CNpcTypeInfo* QueryInfo17(DWORD id) = 0;
+    virtual const platform::data::CMagicKindInfo* QueryInfo18(DWORD kind) = 0;
+    virtual const platform::data::CFloatingStrInfo* QueryInfo19(DWORD key) = 0;
+    virtual int QueryInfo21() = 0;
+    virtual const platform::data::CStatusEffectInfo* QueryInfo22(int index) = 0;
+    virtual const platform::data::CCreatureTypeInfo* QueryCreatureType(DWORD type) = 0;
+    virtual const platform::data::CWeaponActionInfo* QueryInfo38(DWORD key) = 0;
+    virtual const platform::data::CWeaponEffectInfo* QueryInfo39(DWORD key) = 0;
+    virtual const platform::data::CActionInfo* QueryInfo53(DWORD action) = 0;
+    virtual const platform::data::CMagicTypeInfo* QueryInfo56(DWORD id) = 0;
+    virtual const platform::data::CTextListInfo* QueryInfo57(DWORD key, int kind) = 0;
+    virtual const char* QueryInfo61(DWORD id) = 0;
+    virtual const platform::data::CByteListInfo* QueryInfo63(DWORD id) = 0;
+    virtual const platform::data::CByteListInfo* QueryInfo64(DWORD id) = 0;
+    // Pictures through aniref.tsv: the icon of an item type, the face of a look.
+    virtual platform::data::IDataAni* QueryAni68(DWORD type, int mode) = 0;
+    virtual platform::data::IDataAni* QueryAni69(DWORD face, DWORD look, int mode) = 0;
+    virtual int QueryInfo78() = 0;
+    virtual platform::data::IDataAni* QueryInfo79(int index, int mode) = 0;
+    virtual const char* QueryInfo81(int index) = 0;
+    virtual platform::data::IDataAni* QueryInfo86(const char* title, int mode) = 0;
+    virtual int QueryInfo87() = 0;
+    virtual const CIconInfo* QueryInfo88(int index) = 0;
+    virtual const CIconInfo* QueryInfo89(int key1, int key2) = 0;
+    virtual const platform::data::CMountInfo* QueryInfo121(DWORD mount, int level) = 0;
+    virtual int QueryInfo123(DWORD mount) = 0;
+    virtual const platform::data::CLifeRangeInfo* QueryInfo124(DWORD key) = 0;
+    // Action id of an action index: first table (roles) and second (monsters).
+    // An index without a row is its own action id.
+    virtual int QueryInfo125(int index) = 0;
+    virtual int QueryInfo126(int index) = 0;
+
+    // Game tips: pages of lines, and every line as one tip.
+    virtual int GetTipPageCount() = 0;
+    virtual int GetTipLineCount(int page) = 0;
+    virtual const char* GetTipLine(int page, int line) = 0;
+    virtual int GetTipAmount() = 0;
+    virtual const char* GetTip(int index) = 0;
+};
+
+class IRoleDataEx {
+public:
+    virtual ~IRoleDataEx() = default;
+    virtual BOOL LoadData() = 0;
+    virtual BOOL Reload() = 0;
+
+    virtual const platform::data::CNobilityInfo* QueryInfo03(int rank) = 0;
+    virtual int QueryInfo04(DWORD type) = 0;
+    // Never null; the caller may clear the flag.
+    virtual platform::data::COnceFlagInfo* QueryInfo06() = 0;
+    virtual const platform::data::CExtraValueInfo* QueryInfo10(DWORD id) = 0;
+    virtual int QueryInfo14(int rank) = 0;
+    virtual const platform::data::CCreatureNameInfo* QueryInfo15(DWORD type) = 0;
+    virtual const char* QueryInfo19(DWORD id) = 0;
+    virtual const char* QueryInfo20(const char* section, int key) = 0;
+    virtual int QueryInfo21(int index) = 0;
+    virtual const char* QueryInfo26(DWORD code) = 0;
+    virtual const char* QueryInfo27(DWORD code, int number) = 0;
+    virtual int QueryInfo32(DWORD type) = 0;
+    virtual int QueryInfo33(DWORD type, int socket1, int socket2, int addition) = 0;
+    virtual int QueryInfo34(DWORD type, int grade, int attribute) = 0;
+    // Never null.
+    virtual const platform::data::CNewsInfo* QueryInfo36() = 0;
+    // The value of a setting code (0 when absent), or whether it is present.
+    virtual int QueryInfo37(const char* code) = 0;
+    virtual BOOL QueryInfo37(const char* code, int& value) = 0;
+    // Copies the text (a web address) of a code, bounded and terminated;
+    // FALSE (and "") when absent.
+    virtual BOOL QueryInfo38(const char* code, char* buffer, int size) = 0;
+    virtual int QueryInfo103(int level) = 0;
+    // FALSE, with scale 100 and offsets 0, for a look without an entry.
+    virtual BOOL GetPetLookOffset(DWORD look, int& scale, int& offsetX, int& offsetY) = 0;
+};
+
+IRoleData* RoleDataQuery();
+IRoleDataEx* RoleDataQueryEx();

@@ -1,0 +1,216 @@
+#include <string>
+
+#include "platform/core/Gbk.h"
+#include "platform/data/DataFile.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/data/RecordTable.h"
+#include "platform/data/RoleData.h"
+#include "platform/data/RoleDataRows.h"
+#include "platform/data/StoreHolder.h"
+
+namespace platform::data {
+
+namespace {
+
+struct CRoleDataExStore {
+    CDataTable<CNobilityInfo> nobility;
+    CDataTable<CNumberRow> talentLimits;
+    COnceFlagInfo onceFlag{0};
+    CDataTable<CExtraValueInfo> extraValues;
+    CDataTable<CNumberRow> rankValues;
+    CDataTable<CCreatureNameInfo> creatureNames;
+    CDataTable<CTextRow> bankNames;
+    CDataTable<CSectionTextRow> sectionTexts;
+    CDataTable<CNumberRow> serviceValues;
+    CDataTable<CTextRow> showEffects;
+    CDataTable<CTemplateRow> templates;
+    CDataTable<CNumberRow> itemScores;
+    CDataTable<CEquipScoreRow> equipScores;
+    CDataTable<CCreatureScoreRow> creatureScores;
+    CNewsInfo news{0, 0, {}, {}};
+    CDataTable<CNumberRow> levelValues;
+    CDataTable<CPetLookRow> petLooks;
+    CDataTable<CCodeRow> codes;
+
+    void Load() {
+        {
+            using R = CNobilityInfo;
+            nobility.Load("data/roledataex/03.tsv", CTableSpec<R>()
+                                                        .DATA_KEY(nRank).DATA_COL(strName).DATA_COL(nLevel)
+                                                        .DATA_COL(strEffect1).DATA_COL(strEffect2).DATA_COL(strAni)
+                                                        .DATA_COL(strInsignia).DATA_COL(strInsigniaSmall)
+                                                        .DATA_COL(strBadge));
+        }
+        {
+            using R = CNumberRow;
+            auto spec = [] { return CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue); };
+            talentLimits.Load("data/roledataex/04.tsv", spec());
+            rankValues.Load("data/roledataex/14.tsv", spec());
+            serviceValues.Load("data/roledataex/21.tsv", spec());
+            itemScores.Load("data/roledataex/32.tsv", spec());
+            levelValues.Load("data/roledataex/103.tsv", spec());
+        }
+        {
+            using R = COnceFlagInfo;
+            CDataTable<R> flags;
+            flags.Load("data/roledataex/06.tsv", CTableSpec<R>().DATA_COL(dwFlag));
+            if (const R* first = flags.GetRecord(0)) onceFlag = *first;
+        }
+        {
+            using R = CExtraValueInfo;
+            extraValues.Load("data/roledataex/10.tsv",
+                             CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strName).DATA_COL(nValue));
+        }
+        {
+            using R = CCreatureNameInfo;
+            creatureNames.Load("data/roledataex/15.tsv",
+                               CTableSpec<R>().DATA_KEY(idType).DATA_COL(strName).DATA_COL(strEffect));
+        }
+        {
+            using R = CTextRow;
+            bankNames.Load("data/roledataex/19.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText));
+            showEffects.Load("data/roledataex/26.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText));
+        }
+        {
+            using R = CSectionTextRow;
+            sectionTexts.Load("data/roledataex/20.tsv",
+                              CTableSpec<R>().DATA_KEY(strSection).DATA_KEY(nKey).DATA_COL(strText));
+        }
+        {
+            using R = CTemplateRow;
+            templates.Load("data/roledataex/27.tsv",
+                           CTableSpec<R>().DATA_KEY(idCode).DATA_KEY(nNumber).DATA_COL(strText));
+        }
+        {
+            using R = CEquipScoreRow;
+            equipScores.Load("data/roledataex/33.tsv", CTableSpec<R>()
+                                                           .DATA_KEY(idType).DATA_KEY(nSocket1).DATA_KEY(nSocket2)
+                                                           .DATA_KEY(nAddition).DATA_COL(nValue));
+        }
+        {
+            using R = CCreatureScoreRow;
+            creatureScores.Load("data/roledataex/34.tsv", CTableSpec<R>()
+                                                              .DATA_KEY(idType).DATA_KEY(nGrade)
+                                                              .DATA_KEY(nAttribute).DATA_COL(nValue));
+        }
+        {
+            using R = CPetLookRow;
+            petLooks.Load("data/roledataex/petlook.tsv", CTableSpec<R>()
+                                                             .DATA_KEY(idLook).DATA_COL(nScale)
+                                                             .DATA_COL(nOffsetX).DATA_COL(nOffsetY));
+        }
+        {
+            using R = CCodeRow;
+            codes.Load("data/roledataex/code.tsv", CTableSpec<R>().DATA_KEY(strCode).DATA_COL(nValue).DATA_COL(strText));
+        }
+        {
+            using R = CNewsChannelInfo;
+            CDataTable<R> channels;
+            channels.Load("data/roledataex/36.tsv", CTableSpec<R>().DATA_COL(strName).DATA_COL(strUrl));
+            for (int i = 0; i < channels.GetAmount(); ++i) news.vecChannel.push_back(*channels.GetRecord(i));
+            if (const CCodeRow* c = codes.Find("NewsShowInterval")) news.nShowInterval = c->nValue;
+            if (const CCodeRow* c = codes.Find("NewsFetchInterval")) news.nFetchInterval = c->nValue;
+            if (const CCodeRow* c = codes.Find("NewsSites")) {
+                for (std::string_view site : SplitAt(c->strText, ';')) news.vecSite.emplace_back(site);
+            }
+        }
+    }
+};
+
+CStoreHolder<CRoleDataExStore>& Holder() {
+    static CStoreHolder<CRoleDataExStore> holder;
+    return holder;
+}
+
+CRoleDataExStore& Store() { return Holder().Get(); }
+
+int NumberOf(const CDataTable<CNumberRow>& table, I64 key) {
+    const CNumberRow* r = table.Find(key);
+    return r ? r->nValue : 0;
+}
+
+const char* TextOf(const CDataTable<CTextRow>& table, I64 key) {
+    const CTextRow* r = table.Find(key);
+    return r ? r->strText.c_str() : nullptr;
+}
+
+class CRoleDataEx final : public IRoleDataEx {
+public:
+    BOOL LoadData() override {
+        Store();
+        return TRUE;
+    }
+    BOOL Reload() override {
+        Holder().Reload();
+        return TRUE;
+    }
+    const CNobilityInfo* QueryInfo03(int rank) override { return Store().nobility.Find(rank); }
+    int QueryInfo04(DWORD type) override { return NumberOf(Store().talentLimits, type); }
+    COnceFlagInfo* QueryInfo06() override { return &Store().onceFlag; }
+    const CExtraValueInfo* QueryInfo10(DWORD id) override { return Store().extraValues.Find(id); }
+    int QueryInfo14(int rank) override { return NumberOf(Store().rankValues, rank); }
+    const CCreatureNameInfo* QueryInfo15(DWORD type) override { return Store().creatureNames.Find(type); }
+    const char* QueryInfo19(DWORD id) override { return TextOf(Store().bankNames, id); }
+    const char* QueryInfo20(const char* section, int key) override {
+        if (!section) return nullptr;
+        const CSectionTextRow* r = Store().sectionTexts.Find(section, key);
+        return r ? r->strText.c_str() : nullptr;
+    }
+    int QueryInfo21(int index) override { return NumberOf(Store().serviceValues, index); }
+    const char* QueryInfo26(DWORD code) override { return TextOf(Store().showEffects, code); }
+    const char* QueryInfo27(DWORD code, int number) override {
+        const CTemplateRow* r = Store().templates.Find(code, number);
+        return r ? r->strText.c_str() : nullptr;
+    }
+    int QueryInfo32(DWORD type) override { return NumberOf(Store().itemScores, type); }
+    int QueryInfo33(DWORD type, int socket1, int socket2, int addition) override {
+        const CEquipScoreRow* r = Store().equipScores.Find(type, socket1, socket2, addition);
+        return r ? r->nValue : 0;
+    }
+    int QueryInfo34(DWORD type, int grade, int attribute) override {
+        const CCreatureScoreRow* r = Store().creatureScores.Find(type, grade, attribute);
+        return r ? r->nValue : 0;
+    }
+    const CNewsInfo* QueryInfo36() override { return &Store().news; }
+    int QueryInfo37(const char* code) override {
+        int value = 0;
+        QueryInfo37(code, value);
+        return value;
+    }
+    BOOL QueryInfo37(const char* code, int& value) override {
+        value = 0;
+        const CCodeRow* r = code ? Store().codes.Find(code) : nullptr;
+        if (!r) return FALSE;
+        value = r->nValue;
+        return TRUE;
+    }
+    BOOL QueryInfo38(const char* code, char* buffer, int size) override {
+        if (buffer && size > 0) buffer[0] = '\0';
+        const CCodeRow* r = code ? Store().codes.Find(code) : nullptr;
+        if (!r) return FALSE;
+        if (buffer && size > 0) CopyGbk(buffer, static_cast<size_t>(size), r->strText.c_str());
+        return TRUE;
+    }
+    int QueryInfo103(int level) override { return NumberOf(Store().levelValues, level); }
+    BOOL GetPetLookOffset(DWORD look, int& scale, int& offsetX, int& offsetY) override {
+        scale = 100;
+        offsetX = offsetY = 0;
+        const CPetLookRow* r = Store().petLooks.Find(look);
+        if (!r) return FALSE;
+        scale = r->nScale;
+        offsetX = r->nOffsetX;
+        offsetY = r->nOffsetY;
+        return TRUE;
+    }
+};
+
+}  // namespace
+
+void ReloadRoleDataEx() { Holder().Reload(); }
+
+}  // namespace platform::data
+
+IRoleDataEx* RoleDataQueryEx() {
+    static platform::data::CRoleDataEx roleDataEx;
+    return &roleDataEx;
+}

@@ -1,0 +1,250 @@
+// Records of the role data library (IRoleData, IRoleDataEx). Each is one row
+// of its table file; the column names are the field names without their type
+// prefix. Texts are GBK; "NULL" or "null" in an effect or sound name means none,
+// as the callers expect.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Types.h"
+#include "platform/data/RecordTable.h"
+
+// The description of one status or information icon (IRoleData::QueryInfo88).
+struct CIconInfo {
+    std::string strPicture;      // title of the icon animation (IRoleData::QueryInfo86)
+    int nKind;                   // value kind of the tooltip
+    std::string strTitle;        // first tooltip line
+    std::string strValueFormat;  // printf-style format of the value line
+    int nOrder;                  // sort order, ascending
+    int nKey1;                   // first key (status low word)
+    int nKey2;                   // second key (status high word)
+    platform::data::TextList vecDescription;
+};
+
+namespace platform::data {
+
+// IRoleData::QueryInfo10 (by type id) and QueryInfo11 (by name): role type.
+struct CMonsterTypeInfo {
+    DWORD idType;
+    int nKind;  // kind value; 500 marks a special monster
+    std::string strName;
+    int nNameId;  // key of the name record (IRoleDataEx)
+    DWORD idLook;
+    int nHeightPercent;
+    int nBattleLevel;
+    int nBonusPercent;
+    std::string strEffect;     // shown when the role fades out
+    std::string strSound;      // played when the role fades out
+    std::string strHitEffect;
+    int nActionSpeed;          // percent
+    DWORD idRWeapon;
+    DWORD idLWeapon;
+    int nTransformA;
+    int nTransformB;
+    int nMaxLife;
+    int nAttribute;
+    int nFaceValue;
+    int nFaceKind;
+};
+
+// IRoleData::QueryInfo06: whether a look casts the simple shadow.
+struct CLookShadowInfo {
+    DWORD idLook;
+    int nShadow;
+};
+
+// IRoleData::QueryInfo07: frame duration (ms) of a 64-bit action key.
+struct CActionDurationInfo {
+    I64 i64Key;
+    int nDuration;
+};
+
+// IRoleData::QueryInfo12: transformation.
+struct CTransformInfo {
+    DWORD idTransform;
+    DWORD idLook;
+    int nValue;  // the role's transform word
+    int nSpeed;  // action speed percent
+};
+
+// IRoleData::QueryInfo17: non-player character and model types.
+struct CNpcTypeInfo {
+    DWORD idType;
+    std::string strName;
+    int nAlpha;          // percent; 0 or 100 is normal
+    int nHeightPercent;
+    int nExtent0;        // cells covered, by direction
+    int nExtent1;
+    int nExtent2;
+    int nExtent3;
+    DWORD idLook;        // 3D look; 0 for none
+    std::string strEffect;
+    int nSize;           // scale percent
+    int nValue0;         // model values
+    int nValue1;
+    int nValue2;
+};
+
+// IRoleData::QueryInfo18: kind of a placed magic.
+struct CMagicKindInfo {
+    DWORD idKind;
+    int nRadius;
+    std::string strFile0;
+    std::string strFile1;
+    std::string strFile2;
+};
+
+// IRoleData::QueryInfo19: floating text.
+struct CFloatingStrInfo {
+    DWORD idKey;
+    std::string strTitle;
+    int nLoops;
+    int nFrameTime;
+    DWORD dwColor;
+    int nPause;
+    int nOffsetX;
+    int nOffsetY;
+    int nExigence;
+    int nDelay;
+};
+
+// IRoleData::QueryInfo21 (count) and QueryInfo22 (by index): status effects.
+struct CStatusEffectInfo {
+    DWORD dwStatus0;  // status mask, four words
+    DWORD dwStatus1;
+    DWORD dwStatus2;
+    DWORD dwStatus3;
+    std::string strEffect;
+    std::string strObject;
+};
+
+// IRoleData::QueryCreatureType.
+struct CCreatureTypeInfo {
+    DWORD idType;
+    int nBattleMode;
+    int nAttackRange;
+    int nBodySize;
+};
+
+// IRoleData::QueryInfo38: delays of a weapon action (ms).
+struct CWeaponActionInfo {
+    DWORD idKey;
+    int nHurtDelay;
+    int nMissDelay;
+    int nKillDelay;
+};
+
+// IRoleData::QueryInfo39: effect names of a weapon action.
+struct CWeaponEffectInfo {
+    DWORD idKey;
+    std::string strHitEffect1;
+    std::string strHitEffect2;
+    std::string strMissEffect1;
+    std::string strMissEffect2;
+};
+
+// IRoleData::QueryInfo53: action.
+struct CActionInfo {
+    DWORD idAction;
+    DWORD idMotion;      // the motion a skill plays; 0 for none
+    BYTE ucKeepEffect;   // 0: the body's effects go while it plays
+    DWORD idNextAction;  // follow-up action; 0 for none
+    BYTE ucLoop1;
+    BYTE ucLoop2;
+    BYTE ucChatUse;      // 0: a chat line may play it
+    int nNameFlag;       // not 0 when the action has a name
+    std::string strName;
+    int nAniFlag;        // not 0 when it has a button picture
+    std::string strAni;
+};
+
+// IRoleData::QueryInfo56: magic, talent and use-kind types.
+struct CMagicTypeInfo {
+    DWORD idType;
+    int nKind;
+    int nPower;
+    WORD usCoolDown;  // ms
+    std::string strName;
+};
+
+// IRoleData::QueryInfo57: texts (mostly effect names) of a key and kind.
+struct CTextListInfo {
+    DWORD idKey;
+    int nKind;
+    TextList vecText;
+};
+
+// IRoleData::QueryInfo63 and QueryInfo64: records of the two byte lists.
+struct CByteListInfo {
+    DWORD idItem;
+    std::string strName;
+    std::string strIcon;
+    int nValue;
+};
+
+// IRoleData::QueryInfo78, 79 and 81: emotes in index order.
+struct CEmoteInfo {
+    std::string strName;
+    std::string strTitle;  // animation title
+};
+
+// IRoleData::QueryInfo121: mount of a grade.
+struct CMountInfo {
+    DWORD idMount;
+    int nLevel;
+    DWORD idLook;
+    int nSpeed;
+};
+
+// IRoleData::QueryInfo124: (lowest life, highest life, body variant) triples.
+struct CLifeRangeInfo {
+    DWORD idKey;
+    std::vector<int> vecRange;
+};
+
+// IRoleDataEx::QueryInfo03: nobility rank.
+struct CNobilityInfo {
+    int nRank;
+    std::string strName;
+    int nLevel;
+    std::string strEffect1;
+    std::string strEffect2;
+    std::string strAni;  // icon animation title
+    std::string strInsignia;
+    std::string strInsigniaSmall;
+    std::string strBadge;
+};
+
+// IRoleDataEx::QueryInfo06: a flag word the caller clears once it acted on it.
+struct COnceFlagInfo {
+    DWORD dwFlag;
+};
+
+// IRoleDataEx::QueryInfo10.
+struct CExtraValueInfo {
+    DWORD idKey;
+    std::string strName;
+    int nValue;
+};
+
+// IRoleDataEx::QueryInfo15: creature name and effect.
+struct CCreatureNameInfo {
+    DWORD idType;
+    std::string strName;
+    std::string strEffect;
+};
+
+// IRoleDataEx::QueryInfo36: news channels and settings.
+struct CNewsChannelInfo {
+    std::string strName;
+    std::string strUrl;
+};
+struct CNewsInfo {
+    int nShowInterval;   // ms
+    int nFetchInterval;  // ms
+    std::vector<CNewsChannelInfo> vecChannel;
+    TextList vecSite;    // allowed link fragments
+};
+
+}  // namespace platform::data

@@ -1,0 +1,81 @@
+// Rows of the role data files that callers never see as records: plain
+// numbers and texts by key, codes, sounds and picture references.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Types.h"
+
+namespace platform::data {
+
+struct CNumberRow {
+    I64 idKey;
+    int nValue;
+};
+
+struct CTextRow {
+    I64 idKey;
+    std::string strText;
+};
+
+struct CSectionTextRow {
+    std::string strSection;
+    int nKey;
+    std::string strText;
+};
+
+struct CTemplateRow {
+    DWORD idCode;
+    int nNumber;
+    std::string strText;
+};
+
+struct CEquipScoreRow {
+    DWORD idType;
+    int nSocket1;
+    int nSocket2;
+    int nAddition;
+    int nValue;
+};
+
+struct CCreatureScoreRow {
+    DWORD idType;
+    int nGrade;
+    int nAttribute;
+    int nValue;
+};
+
+// code.tsv: settings and web addresses by code text.
+struct CCodeRow {
+    std::string strCode;
+    int nValue;
+    std::string strText;
+};
+
+struct CPetLookRow {
+    DWORD idLook;
+    int nScale;
+    int nOffsetX;
+    int nOffsetY;
+};
+
+struct CSoundRow {
+    DWORD idSound;
+    std::string strFile;
+};
+
+// aniref.tsv: the animation file and title pattern of a picture look-up.
+struct CAniRefRow {
+    std::string strQuery;  // "QueryAni68", "QueryInfo86", ...
+    int nMode;
+    std::string strFile;
+    std::string strTitle;  // "{1}" and "{2}" stand for the look-up's keys
+};
+
+std::string ExpandTitle(const std::string& pattern, const std::string& first, const std::string& second);
+
+// Reloads IRoleData alone (IRoleDataEx has its own).
+void ReloadRoleDataOnly();
+void ReloadRoleDataEx();
+
+}  // namespace platform::data

@@ -1,0 +1,148 @@
+#include "platform/data/ClientData.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/data/DataTestKit.h"
+
+namespace platform::data {
+namespace {
+
+class ClientDataTest : public ::testing::Test {
+protected:
+    datatest::DataFolder folder;
+    datatest::LogCapture log;
+    IClientDataMgr* mgr = QueryClientDataMgr();
+};
+
+TEST_F(ClientDataTest, EveryTableExistsWithoutFiles) {
+    folder.Reload();
+    // Every declaration of the three libraries names each column once.
+    EXPECT_EQ(0, log.Count("share the column")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_NE(nullptr, mgr->GetTable58());
+    EXPECT_EQ(nullptr, mgr->GetTable58()->Find(1));
+    EXPECT_EQ(nullptr, mgr->QueryStrData()->GetText(340022));
+    const CSetupInfo* setup = mgr->QuerySetupData()->GetCurrent();
+    ASSERT_NE(nullptr, setup);
+    EXPECT_EQ(0u, setup->dwWord0);
+    EXPECT_EQ("", setup->strFontName);
+}
+
+TEST_F(ClientDataTest, SetupRecordIsTheFirstRow) {
+    folder.Write("data/clientdata/setup.tsv", "Word0\tWord1\tWord2\tFontName\n400\t1\t0xFF000000\tSong\n");
+    folder.Reload();
+    const CSetupInfo* setup = mgr->QuerySetupData()->GetCurrent();
+    EXPECT_EQ(400u, setup->dwWord0);
+    EXPECT_EQ(0xFF000000u, setup->dwWord2);
+    EXPECT_EQ("Song", setup->strFontName);
+}
+
+TEST_F(ClientDataTest, StringTableAnswersTextsOrNull) {
+    folder.Write("data/clientdata/57.tsv", "Number\tText\n340022\t1.5\n340023\t\n");
+    folder.Reload();
+    EXPECT_STREQ("1.5", mgr->QueryStrData()->GetText(340022));
+    EXPECT_STREQ("", mgr->QueryStrData()->GetText(340023));
+    EXPECT_EQ(nullptr, mgr->QueryStrData()->GetText(340024));
+}
+
+TEST_F(ClientDataTest, ItemKindsListTheirTypes) {
+    folder.Write("data/clientdata/27.tsv", "Name\tType\nExpcrystal\t1090001;1090002\n");
+    folder.Reload();
+    IClientDataTable27* kinds = mgr->QueryItemKindData();
+    EXPECT_TRUE(kinds->IsKind("Expcrystal", 1090002));
+    EXPECT_FALSE(kinds->IsKind("Expcrystal", 1090003));
+    EXPECT_FALSE(kinds->IsKind("expcrystal", 1090002));  // kind names match exactly
+    EXPECT_FALSE(kinds->IsKind(nullptr, 1090002));
+    std::vector<DWORD> types;
+    EXPECT_EQ(2, kinds->GetTypeList("Expcrystal", types));
+    EXPECT_EQ(1090001u, types[0]);
+    EXPECT_EQ(0, kinds->GetTypeList("None", types));
+}
+
+TEST_F(ClientDataTest, PairStylesAndTheirTagTest) {
+    folder.Write("data/clientdata/58.tsv",
+                 "Style\tMotion1\tMotion2\tMotion3\tAction1\tAction2\n3\t501\t502\t503\t100;101\t200\n");
+    folder.Reload();
+    IClientDataTable58* styles = mgr->GetTable58();
+    ASSERT_NE(nullptr, styles->Find(3));
+    EXPECT_EQ(502u, styles->Find(3)->idMotion2);
+    EXPECT_TRUE(styles->TestTag(3, 1, 101));
+    EXPECT_FALSE(styles->TestTag(3, 2, 101));
+    EXPECT_TRUE(styles->TestTag(3, 2, 200));
+    EXPECT_FALSE(styles->TestTag(3, 3, 200));
+    EXPECT_FALSE(styles->TestTag(4, 1, 100));
+}
+
+TEST_F(ClientDataTest, TablesWithSeveralKeys) {
+    folder.Write("data/clientdata/xiuzhen.tsv", "Profession\tLevel\tStage\tFigure\tLastStage\tNeed\n10\t2\t0\t5\t1\t300\n");
+    folder.Write("data/clientdata/87.tsv", "Group\tSide\tLevel\tLook\tHair\tEffect\n1\t2\t3\t4001\t5\tspirit_fx\n");
+    folder.Write("data/clientdata/70.tsv", "Map\tKind\n1000\t1\n1000\t3\n");
+    folder.Write("data/clientdata/82.tsv", "Kind\tKey\tLimit\n0\t5\t40\n1\t5\t80\n");
+    folder.Reload();
+    const CXiuZhenInfo* stage = mgr->QueryXiuZhenData()->Find(10, 2, 0);
+    ASSERT_NE(nullptr, stage);
+    EXPECT_EQ(300, stage->usNeed);
+    EXPECT_EQ(nullptr, mgr->QueryXiuZhenData()->Find(10, 3, 0));
+    CSpiritLookInfo look{};
+    look.strEffect = "stale";
+    EXPECT_TRUE(mgr->GetTable87()->GetSpiritLook(1, 2, 3, look));
+    EXPECT_EQ(4001u, look.idLook);
+    EXPECT_EQ("spirit_fx", look.strEffect);
+    EXPECT_FALSE(mgr->GetTable87()->GetSpiritLook(1, 2, 4, look));
+    EXPECT_EQ("", look.strEffect);
+    EXPECT_TRUE(mgr->GetTable70()->Has(1000, 3));
+    EXPECT_FALSE(mgr->GetTable70()->Has(1000, 2));
+    EXPECT_EQ(40, mgr->GetTable82()->GetLimit(5));
+    EXPECT_EQ(80, mgr->GetTable82()->GetVipLimit(5));
+    EXPECT_EQ(0, mgr->GetTable82()->GetVipLimit(6));
+}
+
+TEST_F(ClientDataTest, LuckSettingsMapValuesToLevelsAndPercents) {
+    folder.Write("data/clientdata/69.tsv", "Name\tThreshold\tPercent\nTimeLeave\t1;3;7\t30;60;100\n");
+    folder.Reload();
+    IClientDataTable69* settings = mgr->GetTable69();
+    EXPECT_EQ(0, settings->GetLevel("TimeLeave", 0));
+    EXPECT_EQ(1, settings->GetLevel("TimeLeave", 3));
+    EXPECT_EQ(2, settings->GetLevel("TimeLeave", 99));
+    EXPECT_EQ(-1, settings->GetLevel("Other", 1));
+    EXPECT_EQ(60, settings->GetPercent("TimeLeave", 1));
+    EXPECT_EQ(0, settings->GetPercent("TimeLeave", 3));
+    EXPECT_EQ(0, settings->GetPercent("TimeLeave", -1));
+}
+
+TEST_F(ClientDataTest, NoticesByIdAndByText) {
+    folder.Write("data/clientdata/44.tsv", "Notice\tMatch\tPicture\n7\tThe gate opens\tGatePic\n8\t\tOther\n");
+    folder.Reload();
+    IClientDataTable44* notices = mgr->GetTable44();
+    ASSERT_NE(nullptr, notices->Find(7));
+    EXPECT_EQ("GatePic", notices->Find(7)->strPicture);
+    EXPECT_EQ(7u, notices->FindByText("The gate opens"));
+    EXPECT_EQ(0u, notices->FindByText("The gate closes"));
+    EXPECT_EQ(0u, notices->FindByText(""));
+    EXPECT_EQ(0u, notices->FindByText(nullptr));
+}
+
+TEST_F(ClientDataTest, LifeStagesByPercent) {
+    folder.Write("data/clientdata/06.tsv",
+                 "Type\tStage\tMinPercent\tMaxPercent\tLook\n900\t1\t51\t100\t0\n900\t2\t0\t50\t9001\n");
+    folder.Reload();
+    IClientDataTable06* stages = mgr->GetTable06();
+    ASSERT_NE(nullptr, stages->Find(900));
+    EXPECT_EQ(1, stages->Find(900)->nStage);
+    ASSERT_NE(nullptr, stages->GetStage(900, 50));
+    EXPECT_EQ(9001u, stages->GetStage(900, 50)->idLook);
+    EXPECT_EQ(1, stages->GetStage(900, 100)->nStage);
+    EXPECT_EQ(nullptr, stages->GetStage(900, 101));
+    EXPECT_EQ(nullptr, stages->GetStage(901, 50));
+}
+
+TEST_F(ClientDataTest, BannedPatternsAreWideTexts) {
+    folder.Write("data/clientdata/52.tsv", std::string("Pattern\n") + u8"坏" + "\nGM\n");
+    folder.Reload();
+    const auto& patterns = mgr->GetTable52()->GetPatterns();
+    ASSERT_EQ(2u, patterns.size());
+    EXPECT_EQ(std::wstring(L"\u574F"), patterns[0]);
+    EXPECT_EQ(std::wstring(L"GM"), patterns[1]);
+}
+
+}  // namespace
+}  // namespace platform::data

@@ -1,0 +1,241 @@
+#include "platform/data/RoleData.h"
+
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/data/GameDataSet.h"
+#include "tests/platform/data/DataTestKit.h"
+#include "tests/support/Gbk.h"
+
+namespace platform::data {
+namespace {
+
+class RoleDataTest : public ::testing::Test {
+protected:
+    ~RoleDataTest() override { SetSoundPlayer(nullptr); }
+    datatest::DataFolder folder;
+    datatest::LogCapture log;
+    IRoleData* role = RoleDataQuery();
+    IRoleDataEx* roleEx = RoleDataQueryEx();
+};
+
+TEST_F(RoleDataTest, MonsterTypesByIdAndByName) {
+    folder.Write("data/roledata/10.tsv",
+                 std::string("Type\tKind\tName\tHeightPercent\tEffect\tSound\tActionSpeed\n"
+                             "400100\t500\t") + u8"狼" + "\t120\tNULL\tsound/wolf.wav\t80\n");
+    folder.Reload();
+    const CMonsterTypeInfo* wolf = role->QueryInfo10(400100);
+    ASSERT_NE(nullptr, wolf);
+    EXPECT_EQ(500, wolf->nKind);
+    EXPECT_EQ(120, wolf->nHeightPercent);
+    EXPECT_EQ("NULL", wolf->strEffect);
+    EXPECT_EQ(80, wolf->nActionSpeed);
+    EXPECT_EQ("C0 C7", testkit::Hex(wolf->strName));
+    const CMonsterTypeInfo* byName = role->QueryInfo11("\xC0\xC7");
+    ASSERT_NE(nullptr, byName);
+    EXPECT_EQ(400100u, byName->idType);
+    EXPECT_EQ(nullptr, role->QueryInfo10(400101));
+    EXPECT_EQ(nullptr, role->QueryInfo11(nullptr));
+}
+
+TEST_F(RoleDataTest, TextListsByKeyAndKind) {
+    folder.Write("data/roledata/57.tsv", "Key\tKind\tText\n301002\t4\ta;b;c;d;e;star\n301002\t2\tmount_fx\n");
+    folder.Reload();
+    const CTextListInfo* rank = role->QueryInfo57(301002, 4);
+    ASSERT_NE(nullptr, rank);
+    ASSERT_EQ(6u, rank->vecText.size());
+    EXPECT_EQ("star", rank->vecText[5]);
+    ASSERT_NE(nullptr, role->QueryInfo57(301002, 2));
+    EXPECT_EQ(nullptr, role->QueryInfo57(301002, 3));
+}
+
+TEST_F(RoleDataTest, IconsByIndexAndByKeyPair) {
+    folder.Write("data/roledata/88.tsv",
+                 "Picture\tKind\tTitle\tValueFormat\tOrder\tKey1\tKey2\tDescription\n"
+                 "Icon_Poison\t1\tPoison\t%d left\t5\t0x20\t0\tHurts over time\\nslowly\n"
+                 "Icon_Fly\t2\tFlying\t\t1\t0\t0x1\t\n");
+    folder.Reload();
+    ASSERT_EQ(2, role->QueryInfo87());
+    const CIconInfo* poison = role->QueryInfo88(0);
+    ASSERT_NE(nullptr, poison);
+    EXPECT_EQ("Icon_Poison", poison->strPicture);
+    EXPECT_EQ(32, poison->nKey1);
+    ASSERT_EQ(1u, poison->vecDescription.size());
+    EXPECT_EQ("Hurts over time\nslowly", poison->vecDescription[0]);
+    EXPECT_EQ(poison, role->QueryInfo89(32, 0));
+    EXPECT_EQ(role->QueryInfo88(1), role->QueryInfo89(0, 1));
+    EXPECT_EQ(nullptr, role->QueryInfo89(0, 0));
+    EXPECT_EQ(nullptr, role->QueryInfo88(2));
+}
+
+TEST_F(RoleDataTest, PicturesComeThroughTheAnimationIndex) {
+    folder.Write("data/roledata/aniref.tsv",
+                 "Query\tMode\tFile\tTitle\n"
+                 "QueryAni68\t0\tani/ItemIcon.ani\t{1}\n"
+                 "QueryAni69\t1\tani/Face.ani\tface{1}_{2}\n"
+                 "QueryInfo86\t0\tani/Status.ani\t{1}\n"
+                 "QueryInfo79\t0\tani/Emote.ani\t{1}\n");
+    folder.Write("ani/ItemIcon.ani", "[1050001]\nFrame0=#FFFFFFFF 64x64\n");
+    folder.Write("ani/Face.ani", "[face3_12]\nFrame0=#FFFFFFFF 128x128\n");
+    folder.Write("ani/Status.ani", "[Icon_Poison]\nFrame0=#FF00FF00 32x32\n");
+    folder.Write("ani/Emote.ani", "[Smile]\nFrames=2\nFrame0=#FF000000 20x20\nFrame1=#FF000000 20x20\n");
+    folder.Write("data/roledata/78.tsv", "Name\tTitle\nsmile\tSmile\nsad\tSad\n");
+    folder.Reload();
+    IDataAni* icon = role->QueryAni68(1050001, 0);
+    ASSERT_NE(nullptr, icon);
+    EXPECT_EQ(icon, GameDataSetQuery()->GetDataAni("ani/itemicon.ani", "1050001", 1, 30000));
+    EXPECT_EQ(nullptr, role->QueryAni68(1050002, 0));
+    EXPECT_EQ(nullptr, role->QueryAni68(1050001, 1));  // no entry for mode 1
+    ASSERT_NE(nullptr, role->QueryAni69(3, 12, 1));
+    EXPECT_EQ(128, role->QueryAni69(3, 12, 1)->GetFrame(0)->GetWidth());
+    EXPECT_NE(nullptr, role->QueryInfo86("Icon_Poison", 0));
+    EXPECT_EQ(nullptr, role->QueryInfo86(nullptr, 0));
+    EXPECT_EQ(2, role->QueryInfo78());
+    ASSERT_NE(nullptr, role->QueryInfo79(0, 0));
+    EXPECT_EQ(2, role->QueryInfo79(0, 0)->GetFrameAmount());
+    EXPECT_EQ(nullptr, role->QueryInfo79(1, 0));  // "Sad" has no animation
+    EXPECT_EQ(nullptr, role->QueryInfo79(2, 0));
+    EXPECT_STREQ("sad", role->QueryInfo81(1));
+    EXPECT_EQ(nullptr, role->QueryInfo81(-1));
+}
+
+TEST_F(RoleDataTest, SoundsByNameAndByNumber) {
+    folder.Write("data/roledata/sound.tsv", "Sound\tFile\n10347\tsound/10347.wav\n");
+    folder.Reload();
+    std::vector<CSoundRequest> played;
+    SetSoundPlayer([&](const CSoundRequest& r) { played.push_back(r); });
+    EXPECT_TRUE(role->PlaySound("Sound/flower1.wav"));
+    EXPECT_TRUE(role->PlaySound("10347"));
+    EXPECT_FALSE(role->PlaySound("10348"));
+    EXPECT_FALSE(role->PlaySound(nullptr));
+    EXPECT_TRUE(role->PlaySound3D("sound/role_lev_up.wav", 100, 200, 0, 3000, 0, 100));
+    ASSERT_EQ(3u, played.size());
+    EXPECT_EQ("Sound/flower1.wav", played[0].file);
+    EXPECT_FALSE(played[0].positional);
+    EXPECT_EQ("sound/10347.wav", played[1].file);
+    EXPECT_TRUE(played[2].positional);
+    EXPECT_EQ(200, played[2].y);
+    EXPECT_EQ(3000, played[2].range);
+    EXPECT_EQ(1, log.Count("10348"));
+}
+
+TEST_F(RoleDataTest, ActionIndexesDefaultToThemselves) {
+    folder.Write("data/roledata/125.tsv", "Key\tValue\n8\t100\n");
+    folder.Write("data/roledata/126.tsv", "Key\tValue\n8\t200\n");
+    folder.Reload();
+    EXPECT_EQ(100, role->QueryInfo125(8));
+    EXPECT_EQ(200, role->QueryInfo126(8));
+    EXPECT_EQ(9, role->QueryInfo125(9));
+}
+
+TEST_F(RoleDataTest, NumbersAndFlagsAnswerZeroWhenAbsent) {
+    folder.Write("data/roledata/06.tsv", "Look\tShadow\n1\t1\n2\t0\n");
+    folder.Write("data/roledata/07.tsv", "Key\tDuration\n1000000001\t66\n");
+    folder.Write("data/roledata/124.tsv", "Key\tRange\n700\t0;50;3;51;100;4\n");
+    folder.Reload();
+    EXPECT_TRUE(role->QueryInfo06(1));
+    EXPECT_FALSE(role->QueryInfo06(2));
+    EXPECT_FALSE(role->QueryInfo06(3));
+    EXPECT_EQ(66, role->QueryInfo07(1000000001LL));
+    EXPECT_EQ(0, role->QueryInfo07(5));
+    ASSERT_NE(nullptr, role->QueryInfo124(700));
+    EXPECT_EQ(6u, role->QueryInfo124(700)->vecRange.size());
+    EXPECT_EQ(0, role->QueryInfo123(1));
+    EXPECT_EQ(nullptr, role->QueryInfo61(1));
+}
+
+TEST_F(RoleDataTest, TipsArePagesSeparatedByEmptyLines) {
+    folder.Write("data/roledata/tips.txt", "# tips\nfirst a\nfirst b\n\n\nsecond a\r\n");
+    folder.Reload();
+    ASSERT_EQ(2, role->GetTipPageCount());
+    EXPECT_EQ(2, role->GetTipLineCount(0));
+    EXPECT_EQ(1, role->GetTipLineCount(1));
+    EXPECT_EQ(0, role->GetTipLineCount(2));
+    EXPECT_STREQ("first b", role->GetTipLine(0, 1));
+    EXPECT_STREQ("second a", role->GetTipLine(1, 0));
+    EXPECT_EQ(nullptr, role->GetTipLine(1, 1));
+    EXPECT_EQ(nullptr, role->GetTipLine(-1, 0));
+    EXPECT_EQ(3, role->GetTipAmount());
+    EXPECT_STREQ("second a", role->GetTip(2));
+    EXPECT_EQ(nullptr, role->GetTip(3));
+}
+
+TEST_F(RoleDataTest, RecordsStayValidAcrossReload) {
+    folder.Write("data/roledata/10.tsv", "Type\tName\n1\told\n");
+    folder.Reload();
+    const CMonsterTypeInfo* kept = role->QueryInfo10(1);
+    ASSERT_NE(nullptr, kept);
+    folder.Write("data/roledata/10.tsv", "Type\tName\n1\tnew\n");
+    EXPECT_TRUE(role->Reload());
+    EXPECT_EQ("old", kept->strName);
+    EXPECT_EQ("new", role->QueryInfo10(1)->strName);
+}
+
+TEST_F(RoleDataTest, CodesGiveSettingsAndBoundedAddresses) {
+    folder.Write("data/roledataex/code.tsv",
+                 std::string("Code\tValue\tText\n10004\t1\t\n20010\t0\thttp://example.test/a\n30000\t0\t") +
+                     u8"中中" + "\n");
+    folder.Reload();
+    int value = -1;
+    EXPECT_TRUE(roleEx->QueryInfo37("10004", value));
+    EXPECT_EQ(1, value);
+    EXPECT_FALSE(roleEx->QueryInfo37("10005", value));
+    EXPECT_EQ(0, value);
+    EXPECT_EQ(1, roleEx->QueryInfo37("10004"));
+    EXPECT_EQ(0, roleEx->QueryInfo37(nullptr));
+    char buf[256];
+    EXPECT_TRUE(roleEx->QueryInfo38("20010", buf, sizeof buf));
+    EXPECT_STREQ("http://example.test/a", buf);
+    char small[8];
+    EXPECT_TRUE(roleEx->QueryInfo38("20010", small, sizeof small));
+    EXPECT_STREQ("http://", small);
+    char three[4];
+    EXPECT_TRUE(roleEx->QueryInfo38("30000", three, sizeof three));
+    EXPECT_EQ("D6 D0", testkit::Hex(three));  // never half a character
+    EXPECT_FALSE(roleEx->QueryInfo38("20011", buf, sizeof buf));
+    EXPECT_STREQ("", buf);
+}
+
+TEST_F(RoleDataTest, ExtendedLookups) {
+    folder.Write("data/roledataex/03.tsv", "Rank\tName\tLevel\tEffect1\tEffect2\n3\tduke\t7\tfx1\tfx2\n");
+    folder.Write("data/roledataex/21.tsv", "Key\tValue\n11\t695\n");
+    folder.Write("data/roledataex/27.tsv", "Code\tNumber\tText\n5\t0\t%s says %s\n");
+    folder.Write("data/roledataex/33.tsv", "Type\tSocket1\tSocket2\tAddition\tValue\n480001\t1\t2\t3\t77\n");
+    folder.Write("data/roledataex/petlook.tsv", "Look\tScale\tOffsetX\tOffsetY\n2010\t80\t-4\t6\n");
+    folder.Write("data/roledataex/36.tsv", "Name\tUrl\nNews\thttp://example.test/news\n");
+    folder.Write("data/roledataex/06.tsv", "Flag\n1\n");
+    folder.Write("data/roledataex/code.tsv", "Code\tValue\tText\nNewsShowInterval\t5000\t\nNewsSites\t0\ta.test;b.test\n");
+    folder.Reload();
+    ASSERT_NE(nullptr, roleEx->QueryInfo03(3));
+    EXPECT_EQ(7, roleEx->QueryInfo03(3)->nLevel);
+    EXPECT_EQ(nullptr, roleEx->QueryInfo03(4));
+    EXPECT_EQ(695, roleEx->QueryInfo21(11));
+    EXPECT_EQ(0, roleEx->QueryInfo21(12));
+    EXPECT_STREQ("%s says %s", roleEx->QueryInfo27(5, 0));
+    EXPECT_EQ(nullptr, roleEx->QueryInfo27(5, 1));
+    EXPECT_EQ(77, roleEx->QueryInfo33(480001, 1, 2, 3));
+    EXPECT_EQ(0, roleEx->QueryInfo33(480001, 1, 2, 4));
+    int scale = 0, x = 0, y = 0;
+    EXPECT_TRUE(roleEx->GetPetLookOffset(2010, scale, x, y));
+    EXPECT_EQ(80, scale);
+    EXPECT_EQ(-4, x);
+    EXPECT_FALSE(roleEx->GetPetLookOffset(2011, scale, x, y));
+    EXPECT_EQ(100, scale);
+    EXPECT_EQ(0, x);
+    const CNewsInfo* news = roleEx->QueryInfo36();
+    ASSERT_NE(nullptr, news);
+    EXPECT_EQ(5000, news->nShowInterval);
+    ASSERT_EQ(1u, news->vecChannel.size());
+    EXPECT_EQ("http://example.test/news", news->vecChannel[0].strUrl);
+    EXPECT_EQ((TextList{"a.test", "b.test"}), news->vecSite);
+    COnceFlagInfo* flag = roleEx->QueryInfo06();
+    ASSERT_NE(nullptr, flag);
+    EXPECT_EQ(1u, flag->dwFlag);
+    flag->dwFlag = 0;
+    EXPECT_EQ(0u, roleEx->QueryInfo06()->dwFlag);
+}
+
+}  // namespace
+}  // namespace platform::data
