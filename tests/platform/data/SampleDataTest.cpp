@@ -13,7 +13,7 @@ namespace {
 class SampleDataTest : public ::testing::Test {
 protected:
     SampleDataTest() : m_oldHome(HomeFolder()) {
-        SetHomeFolder(std::string(VARNEL_FIXTURES) + "/../../data/sample");
+        SetHomeFolder(VARNEL_SAMPLE_DIR);
         ReloadDataLibraries();
     }
     ~SampleDataTest() override {
