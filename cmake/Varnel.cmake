@@ -9,8 +9,9 @@ else()
 endif()
 
 add_library(varnel_options INTERFACE)
+# __FILE__ relative to the repository, so logged source names read "src/...".
 target_compile_options(varnel_options INTERFACE
-  -Wall -Wextra ${VARNEL_CHARSET_FLAGS}
+  -Wall -Wextra ${VARNEL_CHARSET_FLAGS} -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=
   $<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-declarations>)
 target_include_directories(varnel_options INTERFACE
   ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "base/DebugLog.h"
 #include "base/Version.h"
 #include "platform/core/Files.h"
 #include "platform/core/Gbk.h"
 #include "platform/core/Profile.h"
+#include "shell/MyShellApp.h"
 
 namespace {
 
@@ -26,9 +28,14 @@ int main(int argc, char** argv) {
         }
     }
     platform::SetHomeFolder(home);
+    theApp.InitInstance();
+    LogMsg("varnel %s started", ClientVersionText());
+    char logName[64];
+    GetDebugLogName(logName, sizeof logName);
     char dumpEnable[16];
     GetPrivateProfileStringA("DumpError", "Enable", "0", dumpEnable, sizeof dumpEnable, "ini/GameSetup.ini");
     std::printf("varnel %s, client folder %s\n", ClientVersionText(), platform::HomeFolder().c_str());
+    std::printf("debug log: %s\n", logName);
     std::printf("crash reports over HTTP: %s\n", std::strcmp(dumpEnable, "1") == 0 ? "on" : "off");
     return 0;
 }

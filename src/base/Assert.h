@@ -1,0 +1,22 @@
+// Assertion, required-condition and must-succeed checks. Each logs its text to
+// the debug log and the program goes on. A file that reports under its own
+// source name defines MY_SOURCE_FILE before its includes.
+#pragma once
+
+#ifndef MY_SOURCE_FILE
+#define MY_SOURCE_FILE __FILE__
+#endif
+
+// "★ASSERT(<expression>) in <line> line of <file>★"
+void LogAssert(const char* pszExpression, int nLine, const char* pszFile);
+// "★IF_NOT(<expression>)★ in <file>, <line>"
+void LogIfNot(const char* pszExpression, const char* pszFile, int nLine);
+// "★IF_SUC(<call>)★ failed in <file>, <line>"
+void LogIfSuc(const char* pszCall, const char* pszFile, int nLine);
+
+// Logs when the expression is false and goes on.
+#define ASSERT(x) ((x) ? (void)0 : LogAssert(#x, __LINE__, MY_SOURCE_FILE))
+// IF_NOT(x) { failure branch }: logs, then runs the branch when x is false.
+#define IF_NOT(x) if (!(x) ? (LogIfNot(#x, MY_SOURCE_FILE, __LINE__), true) : false)
+// IF_SUC(x) { success branch }: runs the branch when x holds, logs when it fails.
+#define IF_SUC(x) if ((x) ? true : (LogIfSuc(#x, MY_SOURCE_FILE, __LINE__), false))

@@ -1,0 +1,158 @@
+#include "base/IniGet.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/BaseFunc.h"
+#include "base/DebugLog.h"
+#include "platform/core/Crt.h"
+#include "platform/core/Files.h"
+#include "platform/core/Gbk.h"
+#include "platform/core/Profile.h"
+
+namespace {
+
+const size_t kTokenMax = 1023;
+const size_t kSectionNameMax = 253;
+const size_t kKeyNameMax = 250;
+const int kMissingInt = 444444;
+
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// Reads the next token; false at the end of the file. A token longer than the
+// limit is consumed whole and reported as `tooLong`.
+bool NextToken(FILE* file, char* token, bool& tooLong) {
+    int c;
+    do {
+        c = std::getc(file);
+    } while (c != EOF && IsBlank(c));
+    if (c == EOF) return false;
+    size_t n = 0;
+    tooLong = false;
+    while (c != EOF && !IsBlank(c)) {
+        if (n < kTokenMax) {
+            token[n++] = static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+        c = std::getc(file);
+    }
+    token[n] = '\0';
+    return true;
+}
+
+// Both brackets anywhere in the token, trail bytes of GBK characters excluded.
+bool HoldsBrackets(const char* token) {
+    bool open = false;
+    bool close = false;
+    for (const char* p = token; *p; ++p) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(*p)) && p[1]) {
+            ++p;
+            continue;
+        }
+        if (*p == '[') open = true;
+        if (*p == ']') close = true;
+    }
+    return open && close;
+}
+
+// Sign and digits at the start of text; false when there are no digits.
+bool ReadInt(const char* text, int& value) {
+    const char* p = text;
+    if (*p == '+' || *p == '-') ++p;
+    if (*p < '0' || *p > '9') return false;
+    errno = 0;
+    long long v = std::strtoll(text, nullptr, 10);
+    if (v > INT_MAX) v = INT_MAX;
+    if (v < INT_MIN) v = INT_MIN;
+    value = static_cast<int>(v);
+    return true;
+}
+
+enum Search { kNoFile, kNotFound, kFound };
+
+// Finds the key's value text in the first matching section and hands it to
+// `take`, which says whether the value converts.
+template <typename Take>
+Search FindValue(const char* file, const char* title, const char* key, Take take) {
+    FILE* in = platform::OpenFile(file, "r");
+    if (!in) return kNoFile;
+    bool found = false;
+    size_t keyLen = std::strlen(key);
+    if (std::strlen(title) <= kSectionNameMax && keyLen <= kKeyNameMax) {
+        char section[kSectionNameMax + 3];
+        std::snprintf(section, sizeof section, "[%s]", title);
+        char token[kTokenMax + 1];
+        bool tooLong = false;
+        bool inSection = false;
+        while (NextToken(in, token, tooLong)) {
+            if (!tooLong && stricmp(token, section) == 0) {
+                inSection = true;
+                break;
+            }
+        }
+        while (inSection && NextToken(in, token, tooLong)) {
+            if (tooLong) continue;
+            if (HoldsBrackets(token)) break;
+            if (std::strncmp(token, key, keyLen) == 0 && token[keyLen] == '=' && take(token + keyLen + 1)) {
+                found = true;
+                break;
+            }
+        }
+    }
+    std::fclose(in);
+    return found ? kFound : kNotFound;
+}
+
+void ReportMissing(const char* file, const char* title, const char* key, BOOL critical) {
+    if (critical) {
+        LogMsgText("Error: [%s] %s not found in %s.", title, key, file);
+    } else {
+        DebugMsg("Error: [%s] %s not found in %s.", title, key, file);
+    }
+}
+
+}  // namespace
+
+BOOL IniStringGetEx(const char* szIniFile, const char* szTitle, const char* szSubtitle, char* pszValue,
+                    int nValueSize, BOOL bCritical) {
+    if (!szIniFile || !szTitle || !szSubtitle || !pszValue || nValueSize < 1) return FALSE;
+    Search result = FindValue(szIniFile, szTitle, szSubtitle, [&](const char* value) {
+        if (!*value) return false;
+        size_t len = std::strlen(value);
+        if (len > static_cast<size_t>(nValueSize) - 1) len = GbkWholeLength(value, static_cast<size_t>(nValueSize) - 1);
+        std::memcpy(pszValue, value, len);
+        pszValue[len] = '\0';
+        return true;
+    });
+    if (result == kNotFound) ReportMissing(szIniFile, szTitle, szSubtitle, bCritical);
+    return result == kFound;
+}
+
+BOOL IniStringGet(const char* szIniFile, const char* szTitle, const char* szSubtitle, char* pszValue,
+                  BOOL bCritical) {
+    return IniStringGetEx(szIniFile, szTitle, szSubtitle, pszValue, static_cast<int>(kTokenMax + 1), bCritical);
+}
+
+BOOL IniDataGet(const char* szIniFile, const char* szTitle, const char* szSubtitle, int* nData, BOOL bCritical) {
+    if (!szIniFile || !szTitle || !szSubtitle || !nData) return FALSE;
+    Search result = FindValue(szIniFile, szTitle, szSubtitle, [&](const char* value) {
+        int v = 0;
+        if (!ReadInt(value, v)) return false;
+        *nData = v;
+        return true;
+    });
+    if (result == kNotFound) ReportMissing(szIniFile, szTitle, szSubtitle, bCritical);
+    return result == kFound;
+}
+
+BOOL ReadIniIntInCurDir(const char* pszFile, const char* pszSection, const char* pszKey, int* pnValue) {
+    if (!pszFile || !pszSection || !pszKey || !pnValue) return FALSE;
+    *pnValue = static_cast<int>(GetPrivateProfileIntA(pszSection, pszKey, kMissingInt, pszFile));
+    if (*pnValue != kMissingInt) return TRUE;
+    DebugMsg("%s [%s] %s not found.", pszFile, pszSection, pszKey);
+    return FALSE;
+}

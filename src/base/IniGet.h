@@ -1,0 +1,22 @@
+// Single values from ini-style files, read without keeping the file. The file
+// is a stream of blank-separated tokens: "[Section]" opens a section, a token
+// "Key=Value" (no blanks inside) is an entry, a token holding both '[' and ']'
+// ends the section. Only the first section of a name is searched.
+#pragma once
+
+#include "platform/core/Types.h"
+
+// The value text into pszValue, which must hold any value of the file (up to
+// 1,024 bytes). Missing values go to the debug log when bCritical is set,
+// otherwise to the debugger output. TRUE when found; pszValue untouched otherwise.
+BOOL IniStringGet(const char* szIniFile, const char* szTitle, const char* szSubtitle, char* pszValue,
+                  BOOL bCritical);
+// The same into a buffer of nValueSize bytes (a longer value is cut).
+BOOL IniStringGetEx(const char* szIniFile, const char* szTitle, const char* szSubtitle, char* pszValue,
+                    int nValueSize, BOOL bCritical);
+// The value's sign and leading digits ("640px" gives 640); entries whose value
+// is no number are passed over.
+BOOL IniDataGet(const char* szIniFile, const char* szTitle, const char* szSubtitle, int* nData, BOOL bCritical);
+// Through the private-profile reader, from a file of the client folder. The
+// value (444444 when missing) is always stored; FALSE when it reads 444444.
+BOOL ReadIniIntInCurDir(const char* pszFile, const char* pszSection, const char* pszKey, int* pnValue);

@@ -1,0 +1,3 @@
+#include "shell/ClientState.h"
+
+int g_nStatus = _STATUS_NONE;
