@@ -1,0 +1,338 @@
+#include "platform/gfx/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace platform::gfx {
+
+namespace {
+
+uint32_t Factor(int f, uint32_t sc, uint32_t sa, uint32_t dc, uint32_t da, bool isSource) {
+    switch (f) {
+        case 1: return 0;
+        case 2: return 255;
+        case 3: return sc;
+        case 4: return 255 - sc;
+        case 5: return sa;
+        case 6: return 255 - sa;
+        case 7: return da;
+        case 8: return 255 - da;
+        case 9: return dc;
+        case 10: return 255 - dc;
+        default: return isSource ? sa : 255;
+    }
+}
+
+bool IsNormal(const BlendMode& m) { return m.src == 5 && m.dst == 6; }
+
+// Fills [x0, x1) of row y with one colour.
+void Span(Surface& s, int y, int x0, int x1, uint32_t argb) {
+    if (y < 0 || y >= s.height) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, s.width);
+    if (x0 >= x1) return;
+    uint32_t* row = s.Row(y);
+    const uint32_t a = Alpha(argb);
+    if (a == 255) {
+        std::fill(row + x0, row + x1, argb);
+        return;
+    }
+    if (a == 0) return;
+    // Source terms are the same for the whole span.
+    const uint32_t ia = 255 - a;
+    const uint32_t r = Red(argb) * a, g = Green(argb) * a, b = Blue(argb) * a;
+    for (int x = x0; x < x1; ++x) {
+        const uint32_t d = row[x];
+        const uint32_t tr = r + Red(d) * ia + 128, tg = g + Green(d) * ia + 128, tb = b + Blue(d) * ia + 128;
+        row[x] = Argb(a + Mul255(Alpha(d), ia), (tr + (tr >> 8)) >> 8, (tg + (tg >> 8)) >> 8,
+                      (tb + (tb >> 8)) >> 8);
+    }
+}
+
+void Plot(Surface& s, int x, int y, uint32_t argb) {
+    if (s.Contains(x, y)) BlendOver(s.Row(y)[x], argb);
+}
+
+uint32_t Lerp8(uint32_t a, uint32_t b, uint32_t c, float wa, float wb, float wc) {
+    const float v = a * wa + b * wb + c * wc;
+    return v <= 0.0f ? 0u : v >= 255.0f ? 255u : static_cast<uint32_t>(v + 0.5f);
+}
+
+}  // namespace
+
+uint32_t Grey(uint32_t argb) {
+    const uint32_t l = (Red(argb) * 77 + Green(argb) * 150 + Blue(argb) * 29) >> 8;
+    return Argb(Alpha(argb), l, l, l);
+}
+
+uint32_t Modulate(uint32_t argb, uint32_t tint) {
+    if (tint == 0xffffffff) return argb;
+    return Argb(Mul255(Alpha(argb), Alpha(tint)), Mul255(Red(argb), Red(tint)), Mul255(Green(argb), Green(tint)),
+                Mul255(Blue(argb), Blue(tint)));
+}
+
+void BlendPixel(uint32_t& dst, uint32_t src, BlendMode mode) {
+    if (IsNormal(mode)) {
+        BlendOver(dst, src);
+        return;
+    }
+    const uint32_t d = dst;
+    const uint32_t sa = Alpha(src), da = Alpha(d);
+    auto channel = [&](uint32_t sc, uint32_t dc, bool isAlpha) {
+        const uint32_t fs = Factor(mode.src, isAlpha ? sa : sc, sa, isAlpha ? da : dc, da, true);
+        const uint32_t fd = Factor(mode.dst, isAlpha ? sa : sc, sa, isAlpha ? da : dc, da, false);
+        return std::min<uint32_t>(255, Mul255(sc, fs) + Mul255(dc, fd));
+    };
+    dst = Argb(channel(sa, da, true), channel(Red(src), Red(d), false), channel(Green(src), Green(d), false),
+               channel(Blue(src), Blue(d), false));
+}
+
+void FillRect(Surface& s, int left, int top, int right, int bottom, uint32_t argb) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, s.height);
+    for (int y = top; y < bottom; ++y) Span(s, y, left, right, argb);
+}
+
+// Liang-Barsky: keeps the part of the segment inside [0, w-1] x [0, h-1].
+bool ClipSegment(const Surface& s, double& x1, double& y1, double& x2, double& y2) {
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1, s.width - 1 - x1, y1, s.height - 1 - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = x1 + t0 * dx;
+    y1 = y1 + t0 * dy;
+    return true;
+}
+
+void DrawLine(Surface& s, int x1, int y1, int x2, int y2, uint32_t argb) {
+    if (s.width <= 0 || s.height <= 0) return;
+    if (y1 == y2) {
+        const int l = std::min(x1, x2), r = std::max(x1, x2);
+        Span(s, y1, l, r == INT32_MAX ? r : r + 1, argb);
+        return;
+    }
+    if (!s.Contains(x1, y1) || !s.Contains(x2, y2)) {
+        double a = x1, b = y1, c = x2, d = y2;
+        if (!ClipSegment(s, a, b, c, d)) return;
+        x1 = static_cast<int>(std::lround(a));
+        y1 = static_cast<int>(std::lround(b));
+        x2 = static_cast<int>(std::lround(c));
+        y2 = static_cast<int>(std::lround(d));
+    }
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = x1, y = y1;
+    for (;;) {
+        Plot(s, x, y, argb);
+        if (x == x2 && y == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += stepX;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += stepY;
+        }
+    }
+}
+
+void DrawFrame(Surface& s, int left, int top, int right, int bottom, uint32_t argb) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    const int spanEnd = right == INT32_MAX ? right : right + 1;
+    Span(s, top, left, spanEnd, argb);
+    if (bottom != top) Span(s, bottom, left, spanEnd, argb);
+    const int y0 = top < s.height ? std::max(top + 1, 0) : s.height, y1 = std::min(bottom, s.height);
+    for (int y = y0; y < y1; ++y) {
+        Plot(s, left, y, argb);
+        if (right != left) Plot(s, right, y, argb);
+    }
+}
+
+void FillEllipse(Surface& s, float cx, float cy, float rx, float ry, uint32_t argb) {
+    if (!(rx > 0.0f) || !(ry > 0.0f)) return;
+    const int y0 = std::max(0, static_cast<int>(std::floor(cy - ry)));
+    const int y1 = std::min(s.height - 1, static_cast<int>(std::ceil(cy + ry)));
+    for (int y = y0; y <= y1; ++y) {
+        const float dy = (y + 0.5f - cy) / ry;
+        if (dy * dy >= 1.0f) continue;
+        const float hw = rx * std::sqrt(1.0f - dy * dy);
+        Span(s, y, static_cast<int>(std::lround(cx - hw)), static_cast<int>(std::lround(cx + hw)), argb);
+    }
+}
+
+void FillRing(Surface& s, float cx, float cy, float rx, float ry, float thickness, uint32_t argb) {
+    if (!(rx > 0.0f) || !(ry > 0.0f)) return;
+    const float irx = rx - thickness;
+    const float iry = ry - thickness * ry / rx;
+    if (!(irx > 0.0f) || !(iry > 0.0f)) {
+        FillEllipse(s, cx, cy, rx, ry, argb);
+        return;
+    }
+    const int y0 = std::max(0, static_cast<int>(std::floor(cy - ry)));
+    const int y1 = std::min(s.height - 1, static_cast<int>(std::ceil(cy + ry)));
+    for (int y = y0; y <= y1; ++y) {
+        const float dy = (y + 0.5f - cy) / ry;
+        if (dy * dy >= 1.0f) continue;
+        const int ol = static_cast<int>(std::lround(cx - rx * std::sqrt(1.0f - dy * dy)));
+        const int orr = static_cast<int>(std::lround(cx + rx * std::sqrt(1.0f - dy * dy)));
+        const float idy = (y + 0.5f - cy) / iry;
+        if (idy * idy >= 1.0f) {
+            Span(s, y, ol, orr, argb);
+            continue;
+        }
+        const float ihw = irx * std::sqrt(1.0f - idy * idy);
+        Span(s, y, ol, static_cast<int>(std::lround(cx - ihw)), argb);
+        Span(s, y, static_cast<int>(std::lround(cx + ihw)), orr, argb);
+    }
+}
+
+void FillTriangle(Surface& s, const Vertex& a, const Vertex& b, const Vertex& c, const PixelView* texture,
+                  const Paint& paint) {
+    const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (!(std::fabs(area) > 1e-6f)) return;
+    // Ordered so that the edge functions are positive inside (clockwise as
+    // seen on the screen, y down).
+    const Vertex* v0 = &a;
+    const Vertex* v1 = area > 0 ? &b : &c;
+    const Vertex* v2 = area > 0 ? &c : &b;
+    const float inv = 1.0f / std::fabs(area);
+
+    const float minX = std::min({v0->x, v1->x, v2->x}), maxX = std::max({v0->x, v1->x, v2->x});
+    const float minY = std::min({v0->y, v1->y, v2->y}), maxY = std::max({v0->y, v1->y, v2->y});
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    const int x1 = std::min(s.width - 1, static_cast<int>(std::ceil(maxX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(s.height - 1, static_cast<int>(std::ceil(maxY)));
+    if (x0 > x1 || y0 > y1) return;
+
+    // Edge i is opposite vertex i; a pixel centre exactly on an edge belongs to
+    // the triangle only for top or left edges.
+    struct Edge {
+        float ax, ay, bx, by;
+        bool topLeft;
+        float At(float px, float py) const { return (bx - ax) * (py - ay) - (by - ay) * (px - ax); }
+    };
+    auto makeEdge = [](const Vertex* p, const Vertex* q) {
+        const float dx = q->x - p->x, dy = q->y - p->y;
+        return Edge{p->x, p->y, q->x, q->y, (dy == 0.0f && dx > 0.0f) || dy < 0.0f};
+    };
+    const Edge e0 = makeEdge(v1, v2), e1 = makeEdge(v2, v0), e2 = makeEdge(v0, v1);
+    const bool solid = texture == nullptr && v0->argb == v1->argb && v1->argb == v2->argb &&
+                       paint.tint == 0xffffffff && !paint.grey;
+
+    for (int y = y0; y <= y1; ++y) {
+        uint32_t* row = s.Row(y);
+        const float py = y + 0.5f;
+        for (int x = x0; x <= x1; ++x) {
+            const float px = x + 0.5f;
+            const float w0 = e0.At(px, py), w1 = e1.At(px, py), w2 = e2.At(px, py);
+            if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+            if ((w0 == 0 && !e0.topLeft) || (w1 == 0 && !e1.topLeft) || (w2 == 0 && !e2.topLeft)) continue;
+            if (solid) {
+                BlendPixel(row[x], v0->argb, paint.blend);
+                continue;
+            }
+            const float b0 = w0 * inv, b1 = w1 * inv, b2 = w2 * inv;
+            uint32_t colour =
+                Argb(Lerp8(Alpha(v0->argb), Alpha(v1->argb), Alpha(v2->argb), b0, b1, b2),
+                     Lerp8(Red(v0->argb), Red(v1->argb), Red(v2->argb), b0, b1, b2),
+                     Lerp8(Green(v0->argb), Green(v1->argb), Green(v2->argb), b0, b1, b2),
+                     Lerp8(Blue(v0->argb), Blue(v1->argb), Blue(v2->argb), b0, b1, b2));
+            if (texture && !texture->Empty()) {
+                const float u = v0->u * b0 + v1->u * b1 + v2->u * b2;
+                const float v = v0->v * b0 + v1->v * b1 + v2->v * b2;
+                const int tx = std::clamp(static_cast<int>(std::floor(u * texture->width)), 0, texture->width - 1);
+                const int ty = std::clamp(static_cast<int>(std::floor(v * texture->height)), 0, texture->height - 1);
+                colour = Modulate(texture->Row(ty)[tx], colour);
+            }
+            colour = Modulate(colour, paint.tint);
+            if (paint.grey) colour = Grey(colour);
+            BlendPixel(row[x], colour, paint.blend);
+        }
+    }
+}
+
+void DrawPicture(Surface& dst, const PixelView& src, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
+                 int dh, const Paint& paint) {
+    // The source rectangle is kept inside the picture.
+    if (sx < 0) {
+        sw += sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        sh += sy;
+        sy = 0;
+    }
+    sw = std::min(sw, src.width - sx);
+    sh = std::min(sh, src.height - sy);
+    if (src.Empty() || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    const int x0 = std::max(dx, 0), x1 = static_cast<int>(std::min<long long>(static_cast<long long>(dx) + dw, dst.width));
+    const int y0 = std::max(dy, 0), y1 = static_cast<int>(std::min<long long>(static_cast<long long>(dy) + dh, dst.height));
+    if (x0 >= x1 || y0 >= y1) return;
+    const bool plain = paint.tint == 0xffffffff && !paint.grey && IsNormal(paint.blend);
+    for (int y = y0; y < y1; ++y) {
+        const int ty = sy + static_cast<int>((static_cast<long long>(y) - dy) * sh / dh);
+        const uint32_t* srow = src.Row(ty);
+        uint32_t* drow = dst.Row(y);
+        for (int x = x0; x < x1; ++x) {
+            const int tx = sx + static_cast<int>((static_cast<long long>(x) - dx) * sw / dw);
+            uint32_t colour = srow[tx];
+            if (plain) {
+                BlendOver(drow[x], colour);
+                continue;
+            }
+            colour = Modulate(colour, paint.tint);
+            if (paint.grey) colour = Grey(colour);
+            BlendPixel(drow[x], colour, paint.blend);
+        }
+    }
+}
+
+void DrawGridAlpha(Surface& dst, const PixelView* src, int dx, int dy, int dw, int dh, const uint8_t* grid,
+                   int cols, int rows, const Paint& paint) {
+    if (dw <= 0 || dh <= 0 || cols <= 0 || rows <= 0 || (src && src->Empty())) return;
+    const int x0 = std::max(dx, 0), x1 = static_cast<int>(std::min<long long>(static_cast<long long>(dx) + dw, dst.width));
+    const int y0 = std::max(dy, 0), y1 = static_cast<int>(std::min<long long>(static_cast<long long>(dy) + dh, dst.height));
+    for (int y = y0; y < y1; ++y) {
+        const float v = (static_cast<float>(y - dy) + 0.5f) * rows / dh;
+        const int row = std::min(static_cast<int>(v), rows - 1);
+        const float fv = v - row;
+        const uint8_t* top = grid + row * (cols + 1);
+        const uint8_t* bottom = top + (cols + 1);
+        const uint32_t* srow = src ? src->Row(static_cast<int>((static_cast<long long>(y) - dy) * src->height / dh)) : nullptr;
+        uint32_t* drow = dst.Row(y);
+        for (int x = x0; x < x1; ++x) {
+            const float u = (static_cast<float>(x - dx) + 0.5f) * cols / dw;
+            const int col = std::min(static_cast<int>(u), cols - 1);
+            const float fu = u - col;
+            const float a = (top[col] * (1 - fu) + top[col + 1] * fu) * (1 - fv) +
+                            (bottom[col] * (1 - fu) + bottom[col + 1] * fu) * fv;
+            uint32_t colour = srow ? Modulate(srow[(static_cast<long long>(x) - dx) * src->width / dw], paint.tint)
+                                   : paint.tint;
+            colour = (Mul255(Alpha(colour), static_cast<uint32_t>(a + 0.5f)) << 24) | (colour & 0xffffffu);
+            if (paint.grey) colour = Grey(colour);
+            BlendPixel(drow[x], colour, paint.blend);
+        }
+    }
+}
+
+}  // namespace platform::gfx

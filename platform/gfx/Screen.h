@@ -1,0 +1,28 @@
+// What tests and the window see of the graphics device: the back buffer, the
+// screen image that Flip fills, the frame count, and switches that make the
+// device behave as a lost one. Read the surfaces while no other thread draws.
+#pragma once
+
+#include <string>
+
+#include "platform/gfx/Surface.h"
+
+namespace platform::gfx {
+
+const Surface& BackBuffer();
+const Surface& ScreenImage();
+// Frames shown with Flip since the last ResetForTest.
+unsigned FrameCount();
+// What IfDeviceLost answers from now on (0, 1 or 2); ResetDevice makes it 0.
+void SetDeviceLost(int value);
+// With a folder, every Flip also writes "<folder>/frame-NNNNNN.png"; empty
+// switches it off.
+void SetFlipDumpFolder(const std::string& folder);
+// Back to a fresh 1024 x 768 device: black buffers, no targets, no post
+// effect, default camera, frame count 0, device usable.
+void ResetForTest();
+
+// PNG of a surface (alpha kept) at a host path or a client file name.
+bool SavePng(const Surface& surface, const std::string& path);
+
+}  // namespace platform::gfx

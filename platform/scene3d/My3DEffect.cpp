@@ -1,0 +1,23 @@
+#include "platform/scene3d/My3DEffect.h"
+
+#include "platform/scene3d/EffectSet.h"
+
+namespace {
+
+class My3DEffect final : public IMy3DEffect {
+public:
+    void Release() override { delete this; }
+    int Add(const char* pszName, int) override { return m_set.Add(pszName); }
+    int Test(const char* pszName) override { return m_set.Has(pszName) ? 1 : 0; }
+    int Process() override { return m_set.Step() ? 1 : 0; }
+    void Show(int x, int y, int nIndex) override {
+        m_set.Draw(static_cast<float>(x), static_cast<float>(y), 0.0f, nIndex);
+    }
+
+private:
+    platform::scene3d::EffectSet m_set;
+};
+
+}  // namespace
+
+IMy3DEffect* My3DEffectCreate() { return new My3DEffect; }

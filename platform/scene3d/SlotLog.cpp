@@ -1,0 +1,27 @@
+#include "platform/scene3d/SlotLog.h"
+
+namespace platform::scene3d {
+
+namespace {
+// A long-lived object keeps its newest calls only.
+constexpr size_t kMaxCalls = 256;
+}  // namespace
+
+void SlotLog::Record(int slot, std::initializer_list<double> args, const char* text) {
+    if (m_calls.size() >= kMaxCalls) m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxCalls / 2);
+    m_calls.push_back(SlotCall{slot, std::vector<double>(args), text ? text : ""});
+}
+
+const SlotCall* SlotLog::Last(int slot) const {
+    for (auto it = m_calls.rbegin(); it != m_calls.rend(); ++it)
+        if (it->slot == slot) return &*it;
+    return nullptr;
+}
+
+int SlotLog::Count(int slot) const {
+    int n = 0;
+    for (const SlotCall& c : m_calls) n += c.slot == slot;
+    return n;
+}
+
+}  // namespace platform::scene3d

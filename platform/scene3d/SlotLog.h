@@ -1,0 +1,29 @@
+// Calls of the operations whose meaning stays inside the original libraries:
+// each object keeps them, in order, so tests can see what the callers passed.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace platform::scene3d {
+
+struct SlotCall {
+    int slot;
+    std::vector<double> args;
+    std::string text;  // a name argument, when there is one
+};
+
+class SlotLog {
+public:
+    void Record(int slot, std::initializer_list<double> args, const char* text = nullptr);
+    const std::vector<SlotCall>& Calls() const { return m_calls; }
+    // The last call of a slot, or null.
+    const SlotCall* Last(int slot) const;
+    int Count(int slot) const;
+
+private:
+    std::vector<SlotCall> m_calls;
+};
+
+}  // namespace platform::scene3d
