@@ -1,0 +1,42 @@
+// The main window's procedure for the posted commands and the synchronous
+// notices of watched values.
+#include "base/PostCmd.h"
+#include "items/MultiInfoManager.h"
+#include "shell/MyShellDlg.h"
+
+LRESULT CMyShellDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_MY_MESSAGE:
+        OnMyMessage(static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
+        return 0;
+    case WM_MY_DATA: {
+        const DWORD dwId = static_cast<DWORD>(lParam);
+        CMultiInfoManager* pManager = GetMultiInfoManager();
+        if (CMyData* pData = pManager->GetMyData(dwId)) {
+            OnDataCommand(static_cast<DWORD>(wParam), pData);
+            pManager->DelMyData(dwId);
+        }
+        return 0;
+    }
+    case WM_MY_CONFIRM: {
+        // Requests of kinds 100001..100091 go to the confirm box once it
+        // exists; every request is released here.
+        const DWORD dwId = static_cast<DWORD>(lParam);
+        CMultiInfoManager* pManager = GetMultiInfoManager();
+        if (pManager->GetMyData(dwId)) pManager->DelMyData(dwId);
+        return 0;
+    }
+    case WM_MY_COMMAND2:
+        OnCommand2(static_cast<DWORD>(wParam));
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// The command vocabulary grows with the features that post commands.
+void CMyShellDlg::OnMyMessage(DWORD, DWORD) {}
+
+void CMyShellDlg::OnDataCommand(DWORD, CMyData*) {}
+
+void CMyShellDlg::OnCommand2(DWORD) {}
