@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     char dumpEnable[16];
     GetPrivateProfileStringA("DumpError", "Enable", "0", dumpEnable, sizeof dumpEnable, "ini/GameSetup.ini");
     std::printf("varnel %s, client folder %s\n", ClientVersionText(), platform::HomeFolder().c_str());
-    std::printf("debug log: %s\n", logName);
+    std::printf("debug log: %s\n", platform::ResolvePath(logName).c_str());
     std::printf("crash reports over HTTP: %s\n", std::strcmp(dumpEnable, "1") == 0 ? "on" : "off");
     return 0;
 }

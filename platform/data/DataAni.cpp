@@ -8,6 +8,10 @@ namespace {
 
 std::atomic<IAniPainter*> g_painter{nullptr};
 
+// The device's blend numbers of an ordinary draw.
+constexpr int kSourceAlpha = 5;
+constexpr int kInverseSourceAlpha = 6;
+
 }  // namespace
 
 void SetAniPainter(IAniPainter* painter) { g_painter.store(painter); }
@@ -51,12 +55,15 @@ BOOL CAniFrame::IsTransparent(int x, int y) const {
     return (pixels[static_cast<size_t>(py) * m_picture->GetWidth() + px] >> 24) == 0 ? TRUE : FALSE;
 }
 
-void CAniFrame::Show(int x, int y, int alpha, DWORD flags) const {
-    ShowEx(x, y, nullptr, 0, 0, alpha, flags);
-}
+void CAniFrame::Show(int x, int y, int alpha, DWORD flags) const { ShowEx(x, y, nullptr, 0, 0, alpha, flags); }
 
 void CAniFrame::ShowEx(int x, int y, const RECT* source, int width, int height, int alpha, DWORD flags,
                        DWORD /*extra*/) const {
+    ShowBlend(x, y, source, width, height, alpha, flags, kSourceAlpha, kInverseSourceAlpha);
+}
+
+void CAniFrame::ShowBlend(int x, int y, const RECT* source, int width, int height, int alpha, DWORD flags,
+                          int srcBlend, int dstBlend) const {
     IAniPainter* painter = GetAniPainter();
     if (!painter) return;
     RECT frame = GetSourceRect();
@@ -66,10 +73,10 @@ void CAniFrame::ShowEx(int x, int y, const RECT* source, int width, int height, 
         src = RECT{frame.left + source->left, frame.top + source->top, frame.left + source->right,
                    frame.top + source->bottom};
     }
-    painter->DrawFrame(*this, CFrameDraw{x, y, src, width, height, alpha, flags});
+    painter->DrawFrame(*this, CFrameDraw{x, y, src, width, height, alpha, flags, srcBlend, dstBlend});
 }
 
-CAniFrame* CDataAni::GetFrame(int frame) {
+IMyBitmap* CDataAni::GetFrame(int frame) {
     return frame >= 0 && frame < GetFrameAmount() ? m_frames[frame].get() : nullptr;
 }
 
@@ -81,7 +88,7 @@ BOOL CDataAni::GetSize(int frame, int& width, int& height) const {
 }
 
 BOOL CDataAni::Show(int frame, int x, int y, int alpha, DWORD flags) {
-    CAniFrame* f = GetFrame(frame);
+    IMyBitmap* f = GetFrame(frame);
     if (!f) return TRUE;
     f->Show(x, y, alpha, flags);
     return FALSE;
@@ -89,7 +96,7 @@ BOOL CDataAni::Show(int frame, int x, int y, int alpha, DWORD flags) {
 
 BOOL CDataAni::ShowEx(int frame, int x, int y, const RECT* source, int width, int height, int alpha,
                       DWORD flags) {
-    CAniFrame* f = GetFrame(frame);
+    IMyBitmap* f = GetFrame(frame);
     if (!f) return TRUE;
     f->ShowEx(x, y, source, width, height, alpha, flags);
     return FALSE;

@@ -1,7 +1,9 @@
 // Animations of the game data set: a titled list of frames, each a picture
-// (or a rectangle of one) with a tint colour. Drawing is the graphics
-// library's: it installs an IAniPainter, and every Show of a frame or an
-// animation is handed to it. Without a painter nothing is drawn.
+// (or a rectangle of one) with a tint colour. A frame is an IMyBitmap, the
+// graphics library's picture, so callers draw it like any bitmap. This
+// library never draws: the graphics library installs an IAniPainter, and
+// every draw of a frame or an animation is handed to it. Without a painter
+// nothing is drawn.
 #pragma once
 
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "platform/core/Types.h"
 #include "platform/data/DataPicture.h"
+#include "platform/gfx/IMyBitmap.h"
 
 namespace platform::data {
 
@@ -24,6 +27,11 @@ struct CFrameDraw {
     int height;
     int alpha;
     DWORD flags;
+    // Blend factors by the device's numbers (see IMyBitmap::ShowBlend): Show
+    // and ShowEx draw with 5 and 6 (source alpha over its inverse), ShowBlend
+    // with its own, where 0 and 0 add.
+    int srcBlend;
+    int dstBlend;
 };
 
 class IAniPainter {
@@ -35,26 +43,33 @@ public:
 void SetAniPainter(IAniPainter* painter);
 IAniPainter* GetAniPainter();
 
-class CAniFrame {
+class CAniFrame final : public IMyBitmap {
 public:
     // `rect` null: the whole picture.
     CAniFrame(const CDataPicture* picture, const RECT* rect);
+    ~CAniFrame() override = default;
 
     const CDataPicture* GetPicture() const { return m_picture; }
     // The rectangle of the picture that this frame shows.
     RECT GetSourceRect() const;
-    int GetWidth() const;
-    int GetHeight() const;
-    void GetSize(int& width, int& height) const;
-    // Tint of the next draws (alpha, red, green, blue); 0xFFFFFFFF as loaded.
-    void SetColor(DWORD alpha, DWORD red, DWORD green, DWORD blue);
+    // The tint of the next draws as ARGB.
     DWORD GetColor() const { return m_color; }
-    // TRUE where the frame's pixel at (x, y) has alpha 0, and outside the frame.
-    BOOL IsTransparent(int x, int y) const;
-    void Show(int x, int y, int alpha = 0, DWORD flags = 0) const;
-    // `source` null: the whole frame; width or height 0: the source size.
+
+    // The data set owns its frames: Release does nothing.
+    void Release() override {}
+    void Show(int x, int y, int alpha = 0, DWORD flags = 0) const override;
+    // `source` is in frame coordinates.
     void ShowEx(int x, int y, const RECT* source, int width, int height, int alpha = 0, DWORD flags = 0,
-                DWORD extra = 0) const;
+                DWORD extra = 0) const override;
+    void ShowBlend(int x, int y, const RECT* source, int width, int height, int alpha, DWORD flags, int srcBlend,
+                   int dstBlend) const override;
+    int GetWidth() const override;
+    int GetHeight() const override;
+    void GetSize(int& width, int& height) const override;
+    // 0xFFFFFFFF as loaded.
+    void SetColor(DWORD alpha, DWORD red, DWORD green, DWORD blue) override;
+    // TRUE where the frame's pixel at (x, y) has alpha 0, and outside the frame.
+    BOOL IsTransparent(int x, int y) const override;
 
 private:
     const CDataPicture* m_picture;
@@ -67,8 +82,9 @@ class IDataAni {
 public:
     virtual ~IDataAni() = default;
     virtual int GetFrameAmount() const = 0;
-    // Null for a frame outside the animation.
-    virtual CAniFrame* GetFrame(int frame) = 0;
+    // Null for a frame outside the animation. The frame belongs to the
+    // animation (its Release does nothing).
+    virtual IMyBitmap* GetFrame(int frame) = 0;
     // FALSE (and 0 x 0) for a frame outside the animation.
     virtual BOOL GetSize(int frame, int& width, int& height) const = 0;
     // Draws a frame at (x, y). TRUE when the frame lies past the last one (the
@@ -86,7 +102,7 @@ public:
     void AddFrame(std::unique_ptr<CAniFrame> frame) { m_frames.push_back(std::move(frame)); }
 
     int GetFrameAmount() const override { return static_cast<int>(m_frames.size()); }
-    CAniFrame* GetFrame(int frame) override;
+    IMyBitmap* GetFrame(int frame) override;
     BOOL GetSize(int frame, int& width, int& height) const override;
     BOOL Show(int frame, int x, int y, int alpha, DWORD flags) override;
     BOOL ShowEx(int frame, int x, int y, const RECT* source, int width, int height, int alpha,

@@ -38,7 +38,30 @@ bool DecodePng(const std::string& bytes, int& width, int& height, std::vector<DW
     return true;
 }
 
+// The mean colour of the pixels, each weighted by its alpha.
+DWORD MeanColor(const std::vector<DWORD>& pixels) {
+    unsigned long long a = 0, r = 0, g = 0, b = 0;
+    for (DWORD p : pixels) {
+        const DWORD pa = p >> 24;
+        a += pa;
+        r += ((p >> 16) & 0xFF) * pa;
+        g += ((p >> 8) & 0xFF) * pa;
+        b += (p & 0xFF) * pa;
+    }
+    if (a == 0) return 0;
+    return static_cast<DWORD>(((a / pixels.size()) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a));
+}
+
 }  // namespace
+
+CDataPicture::CDataPicture(const DWORD* argb, int width, int height)
+    : m_kind(Kind::Pixels), m_color(0), m_width(0), m_height(0) {
+    if (!argb || width <= 0 || height <= 0) return;
+    m_width = width;
+    m_height = height;
+    m_pixels.assign(argb, argb + static_cast<size_t>(width) * height);
+    m_color = MeanColor(m_pixels);
+}
 
 CDataPicture::CDataPicture(Kind kind, std::string file, DWORD color, int width, int height)
     : m_kind(kind), m_file(std::move(file)), m_color(color), m_width(width), m_height(height) {}
@@ -91,6 +114,7 @@ void CDataPicture::Decode() const {
             }
             return;
         }
+        if (m_kind == Kind::Pixels) return;  // copied when made
         m_pixels.resize(static_cast<size_t>(m_width) * m_height);
         DWORD dark = (m_color & 0xFF000000) | ((m_color >> 1) & 0x007F7F7F);
         for (int y = 0; y < m_height; ++y) {

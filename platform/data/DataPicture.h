@@ -1,7 +1,8 @@
-// A picture of the data libraries: a PNG file, a solid colour, or the
-// generated checker that stands in for a missing texture. Its pixels are
-// decoded on first use (from any thread) into 32-bit ARGB, row by row; the
-// graphics library draws them, this library never does.
+// A picture of the data libraries: a PNG file, a solid colour, the generated
+// checker that stands in for a missing texture, or a copy of pixels drawn
+// elsewhere (a texture made from a render target). Its pixels are 32-bit
+// ARGB, row by row, decoded on first use (from any thread); the graphics
+// library draws them, this library never does.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,10 @@ namespace platform::data {
 
 class CDataPicture {
 public:
+    // A copy of width x height ARGB pixels, row by row; null or a side of 0
+    // or less gives an empty picture.
+    CDataPicture(const DWORD* argb, int width, int height);
+
     static std::unique_ptr<CDataPicture> File(std::string file);
     static std::unique_ptr<CDataPicture> Solid(DWORD argb, int width, int height);
     // 8 x 8 squares of a colour made from `seed` and its darker shade.
@@ -26,7 +31,8 @@ public:
     bool IsFile() const { return m_kind == Kind::File; }
     // The client file name of a file picture ("" otherwise).
     const std::string& GetFile() const { return m_file; }
-    // The colour of a solid picture, the base colour of a checker.
+    // The colour of a solid picture, the base colour of a checker, the mean
+    // colour (weighted by alpha) of a copy of pixels; 0 for a file.
     DWORD GetColor() const { return m_color; }
     // Size in pixels; 0 x 0 for a file that is missing or not a PNG.
     int GetWidth() const;
@@ -35,7 +41,7 @@ public:
     const DWORD* GetPixels() const;
 
 private:
-    enum class Kind { File, Solid, Checker };
+    enum class Kind { File, Solid, Checker, Pixels };
     CDataPicture(Kind kind, std::string file, DWORD color, int width, int height);
     void Decode() const;
 

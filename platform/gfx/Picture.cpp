@@ -61,7 +61,7 @@ class AniPainter final : public platform::data::IAniPainter {
 public:
     void DrawFrame(const platform::data::CAniFrame& frame, const platform::data::CFrameDraw& draw) override {
         ShowPixels(ViewOf(frame.GetPicture()), draw.source, draw.x, draw.y, draw.width, draw.height, draw.alpha,
-                   frame.GetColor(), kBlendNormal);
+                   frame.GetColor(), BlendFromNumbers(draw.srcBlend, draw.dstBlend));
     }
 };
 
@@ -91,10 +91,7 @@ bool PicturePixels(const IMyBitmap* picture, PixelView& pixels, RECT& source) {
         source = RECT{0, 0, pixels.width, pixels.height};
         return !pixels.Empty();
     }
-    return PicturePixels(dynamic_cast<const platform::data::CAniFrame*>(picture), pixels, source);
-}
-
-bool PicturePixels(const platform::data::CAniFrame* frame, PixelView& pixels, RECT& source) {
+    const auto* frame = dynamic_cast<const platform::data::CAniFrame*>(picture);
     if (!frame) return false;
     pixels = ViewOf(frame->GetPicture());
     source = frame->GetSourceRect();

@@ -1,6 +1,6 @@
 // Pictures drawn into the current target: bitmaps made from textures, the
-// data set's animation frames (through its painter), and the common drawing
-// rule they share.
+// data set's animation frames (IMyBitmaps whose draws reach this library
+// through the painter it installs), and the common drawing rule they share.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -8,7 +8,6 @@
 #include "platform/gfx/Raster.h"
 
 namespace platform::data {
-class CAniFrame;
 class CDataTexture;
 }  // namespace platform::data
 
@@ -25,11 +24,12 @@ void ShowPixels(const PixelView& pixels, const RECT& source, int x, int y, int w
 // Blend factors of ShowBlend; 0 takes source alpha and one.
 BlendMode BlendFromNumbers(int srcBlend, int dstBlend);
 
-// The pixels and rectangle a picture shows; false for a picture of no pixels.
+// The pixels and rectangle a picture (a bitmap of this library or a frame of
+// the data set) shows; false for a picture of no pixels.
 bool PicturePixels(const IMyBitmap* picture, PixelView& pixels, RECT& source);
-bool PicturePixels(const platform::data::CAniFrame* frame, PixelView& pixels, RECT& source);
 
-// Lets the data set's frames and animations draw through this library.
+// Lets the data set's frames and animations draw through this library: the
+// data library cannot call it, so the device installs its painter there.
 void InstallAniPainter();
 
 }  // namespace platform::gfx

@@ -27,11 +27,6 @@ public:
         RECT source{};
         Draw(PicturePixels(pTexture, pixels, source), pixels, source);
     }
-    void Show(const platform::data::CAniFrame* pTexture) override {
-        PixelView pixels;
-        RECT source{};
-        Draw(PicturePixels(pTexture, pixels, source), pixels, source);
-    }
 
 private:
     void Draw(bool textured, const PixelView& pixels, const RECT& source) {

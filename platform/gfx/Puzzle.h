@@ -6,10 +6,6 @@
 
 class IMyBitmap;
 
-namespace platform::data {
-class CAniFrame;
-}
-
 class IPuzzleTriangle {
 public:
     virtual void Release() = 0;
@@ -18,9 +14,9 @@ public:
     // Vertex 0..2: position, ARGB and texture coordinates (0..1 over the picture).
     virtual void SetVertex(int nIndex, int x, int y, DWORD dwARGB, float u, float v) = 0;
     // The triangle of the last three vertices, textured (nearest texel) and
-    // coloured by the vertices, into the current target.
+    // coloured by the vertices, into the current target. The texture is a
+    // bitmap or a frame of the data set; null: the vertex colours alone.
     virtual void Show(const IMyBitmap* pTexture) = 0;
-    virtual void Show(const platform::data::CAniFrame* pTexture) = 0;
 
 protected:
     virtual ~IPuzzleTriangle() = default;

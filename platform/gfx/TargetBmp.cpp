@@ -74,22 +74,6 @@ MadeTextures& Made() {
     return *made;
 }
 
-// The mean colour of the opaque-weighted pixels.
-DWORD MeanColour(const Surface& s) {
-    unsigned long long a = 0, r = 0, g = 0, b = 0;
-    for (uint32_t p : s.pixels) {
-        const uint32_t pa = Alpha(p);
-        a += pa;
-        r += Red(p) * pa;
-        g += Green(p) * pa;
-        b += Blue(p) * pa;
-    }
-    if (a == 0) return 0;
-    const unsigned long long n = s.pixels.size();
-    return Argb(static_cast<uint32_t>(a / n), static_cast<uint32_t>(r / a), static_cast<uint32_t>(g / a),
-                static_cast<uint32_t>(b / a));
-}
-
 }  // namespace
 
 }  // namespace platform::gfx
@@ -103,16 +87,16 @@ ITargetBmp* TargetBmpCreate(int nWidth, int nHeight) {
 platform::data::CDataTexture* TextureCreateEx(const platform::gfx::Surface* pSurface, int) {
     using namespace platform::gfx;
     if (!pSurface || pSurface->pixels.empty()) return nullptr;
-    DWORD colour;
+    std::unique_ptr<platform::data::CDataPicture> picture;
     {
+        // The target may still be drawn into by another thread.
         DeviceLock lock(DeviceMutex());
-        colour = MeanColour(*pSurface);
+        picture = std::make_unique<platform::data::CDataPicture>(pSurface->pixels.data(), pSurface->width,
+                                                                 pSurface->height);
     }
-    // The data set's pictures are files, solid colours or checkers: the
-    // texture carries the target's mean colour at the target's size.
     MadeTextures& made = Made();
     std::lock_guard<std::mutex> lock(made.mutex);
-    made.pictures.push_back(platform::data::CDataPicture::Solid(colour, pSurface->width, pSurface->height));
+    made.pictures.push_back(std::move(picture));
     made.textures.push_back(std::make_unique<platform::data::CDataTexture>(made.nextId++, made.pictures.back().get()));
     return made.textures.back().get();
 }

@@ -34,6 +34,6 @@ protected:
 // Null for a size outside 1..4096.
 ITargetBmp* TargetBmpCreate(int nWidth, int nHeight);
 
-// A texture of the pixels drawn into a target; the texture lives until the
-// process ends. Null without pixels.
+// A texture of a copy of the pixels drawn into a target so far; the texture
+// lives until the process ends. Null without pixels.
 platform::data::CDataTexture* TextureCreateEx(const platform::gfx::Surface* pSurface, int nMode);

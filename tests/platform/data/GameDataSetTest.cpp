@@ -14,6 +14,9 @@
 namespace platform::data {
 namespace {
 
+// The data set's own frame behind an animation's picture.
+CAniFrame* FrameOf(IDataAni* ani, int frame) { return dynamic_cast<CAniFrame*>(ani->GetFrame(frame)); }
+
 class GameDataSetTest : public ::testing::Test {
 protected:
     datatest::DataFolder folder;
@@ -99,7 +102,7 @@ TEST_F(GameDataSetTest, GetDataAniGivesFramesWithTheirSizes) {
     IDataAni* ani = data->GetDataAni("ani//control.ani", "button", 1, 30000);
     ASSERT_NE(nullptr, ani);
     ASSERT_EQ(2, ani->GetFrameAmount());
-    CAniFrame* first = ani->GetFrame(0);
+    CAniFrame* first = FrameOf(ani, 0);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(32, first->GetWidth());
     EXPECT_EQ(16, first->GetHeight());
@@ -108,7 +111,7 @@ TEST_F(GameDataSetTest, GetDataAniGivesFramesWithTheirSizes) {
     EXPECT_TRUE(ani->GetSize(1, w, h));
     EXPECT_EQ(20, w);
     EXPECT_EQ(8, h);
-    RECT src = ani->GetFrame(1)->GetSourceRect();
+    RECT src = FrameOf(ani, 1)->GetSourceRect();
     EXPECT_EQ(0, src.left);
     EXPECT_EQ(8, src.top);
     EXPECT_EQ(nullptr, ani->GetFrame(2));
@@ -138,7 +141,7 @@ TEST_F(GameDataSetTest, ThreadsAskingAtOnceGetTheSameAnimation) {
         threads.emplace_back([&, i] {
             IDataAni* ani = data->GetDataAni("ani/control.ani", "Button", 1, 30000);
             found[i] = ani;
-            if (ani) ani->GetFrame(1)->GetPicture()->GetPixels();
+            if (ani) FrameOf(ani, 1)->GetPicture()->GetPixels();
         });
     }
     for (auto& t : threads) t.join();
@@ -186,8 +189,8 @@ TEST_F(GameDataSetTest, PngFramesDecodeOnFirstUse) {
     ASSERT_EQ(2, ani->GetFrameAmount());
     EXPECT_EQ(6, ani->GetFrame(0)->GetWidth());
     EXPECT_EQ(4, ani->GetFrame(0)->GetHeight());
-    EXPECT_EQ(ani->GetFrame(0)->GetPicture(), ani->GetFrame(1)->GetPicture());  // shared picture
-    EXPECT_EQ(0xFF112233u, ani->GetFrame(0)->GetPicture()->GetPixels()[1]);
+    EXPECT_EQ(FrameOf(ani, 0)->GetPicture(), FrameOf(ani, 1)->GetPicture());  // shared picture
+    EXPECT_EQ(0xFF112233u, FrameOf(ani, 0)->GetPicture()->GetPixels()[1]);
     EXPECT_TRUE(ani->GetFrame(0)->IsTransparent(0, 0));
     EXPECT_FALSE(ani->GetFrame(0)->IsTransparent(1, 0));
     EXPECT_TRUE(ani->GetFrame(0)->IsTransparent(6, 0));
@@ -196,8 +199,32 @@ TEST_F(GameDataSetTest, PngFramesDecodeOnFirstUse) {
     IDataAni* broken = data->GetDataAni("ani/broken.ani", "B", 1, 30000);
     ASSERT_NE(nullptr, broken);
     EXPECT_EQ(0, broken->GetFrame(0)->GetWidth());
-    EXPECT_EQ(nullptr, broken->GetFrame(0)->GetPicture()->GetPixels());
+    EXPECT_EQ(nullptr, FrameOf(broken, 0)->GetPicture()->GetPixels());
     EXPECT_EQ(1, log.Count("none.png"));
+}
+
+TEST(DataPictureTest, APictureOfPixelsIsACopyOfThem) {
+    std::vector<DWORD> pixels = {0xFF102030, 0x00FFFFFF, 0xFF102030, 0x80FF0000, 0xFF000000, 0xFF102030};
+    CDataPicture picture(pixels.data(), 3, 2);
+    EXPECT_FALSE(picture.IsFile());
+    EXPECT_EQ(3, picture.GetWidth());
+    EXPECT_EQ(2, picture.GetHeight());
+    ASSERT_NE(nullptr, picture.GetPixels());
+    pixels.assign(pixels.size(), 0);
+    EXPECT_EQ(0xFF102030u, picture.GetPixels()[0]);
+    EXPECT_EQ(0x00FFFFFFu, picture.GetPixels()[1]);
+    EXPECT_EQ(0x80FF0000u, picture.GetPixels()[3]);
+    EXPECT_EQ(0xFF102030u, picture.GetPixels()[5]);
+    // A frame of it shows its pixels.
+    CAniFrame frame(&picture, nullptr);
+    EXPECT_TRUE(frame.IsTransparent(1, 0));
+    EXPECT_FALSE(frame.IsTransparent(0, 1));
+
+    const DWORD grey[] = {0xFF808080, 0xFF808080};
+    EXPECT_EQ(0xFF808080u, CDataPicture(grey, 2, 1).GetColor());  // the mean colour
+    EXPECT_EQ(0u, CDataPicture(nullptr, 2, 2).GetWidth());
+    EXPECT_EQ(nullptr, CDataPicture(grey, 0, 1).GetPixels());
+    EXPECT_EQ(nullptr, CDataPicture(grey, 2, -1).GetPixels());
 }
 
 class RecordingPainter : public IAniPainter {
@@ -227,7 +254,7 @@ TEST_F(GameDataSetTest, ShowHandsFramesToThePainter) {
     EXPECT_TRUE(ani->Show(2, 0, 0, 0, 0));  // past the last frame
     SetAniPainter(nullptr);
     ASSERT_EQ(2u, painter.draws.size());
-    EXPECT_EQ(ani->GetFrame(0), painter.frames[0]);
+    EXPECT_EQ(FrameOf(ani, 0), painter.frames[0]);
     EXPECT_EQ(0xC8010203u, painter.colors[0]);
     EXPECT_EQ(5, painter.draws[0].x);
     EXPECT_EQ(32, painter.draws[0].source.right);
@@ -236,6 +263,45 @@ TEST_F(GameDataSetTest, ShowHandsFramesToThePainter) {
     EXPECT_EQ(10, painter.draws[1].source.top);
     EXPECT_EQ(64, painter.draws[1].width);
     EXPECT_EQ(128, painter.draws[1].alpha);
+    // An ordinary draw is source alpha over its inverse.
+    EXPECT_EQ(5, painter.draws[0].srcBlend);
+    EXPECT_EQ(6, painter.draws[0].dstBlend);
+}
+
+TEST_F(GameDataSetTest, FramesAreBitmapsThatCarryTheirBlendToThePainter) {
+    folder.Write("ani/Control.Ani", kControlAni);
+    folder.Reload();
+    IDataAni* ani = data->GetDataAni("ani/control.ani", "Button", 1, 30000);
+    ASSERT_NE(nullptr, ani);
+    IMyBitmap* frame = ani->GetFrame(1);
+    ASSERT_NE(nullptr, frame);
+    int w = 0, h = 0;
+    frame->GetSize(w, h);
+    EXPECT_EQ(20, w);
+    EXPECT_EQ(8, h);
+    RecordingPainter painter;
+    SetAniPainter(&painter);
+    RECT part{2, 1, 6, 3};
+    frame->ShowBlend(3, 4, &part, 0, 0, 90, 7, 2, 2);
+    frame->ShowBlend(3, 4, nullptr, 0, 0, 0, 0, 0, 0);
+    frame->SetColor(10, 20, 30, 40);
+    frame->Show(1, 2);
+    SetAniPainter(nullptr);
+    ASSERT_EQ(3u, painter.draws.size());
+    EXPECT_EQ(FrameOf(ani, 1), painter.frames[0]);
+    EXPECT_EQ(2, painter.draws[0].srcBlend);
+    EXPECT_EQ(2, painter.draws[0].dstBlend);
+    EXPECT_EQ(90, painter.draws[0].alpha);
+    EXPECT_EQ(7u, painter.draws[0].flags);
+    EXPECT_EQ(2, painter.draws[0].source.left);
+    EXPECT_EQ(9, painter.draws[0].source.top);
+    EXPECT_EQ(0, painter.draws[1].srcBlend);  // 0 and 0 are the painter's to read
+    EXPECT_EQ(0, painter.draws[1].dstBlend);
+    EXPECT_EQ(0x0A141E28u, painter.colors[2]);
+    // The animation owns its frames: releasing one leaves it usable.
+    frame->Release();
+    EXPECT_EQ(frame, ani->GetFrame(1));
+    EXPECT_EQ(20, ani->GetFrame(1)->GetWidth());
 }
 
 TEST_F(GameDataSetTest, TexturesAndMotionsAreNeverNull) {

@@ -9,6 +9,7 @@
 #include "platform/gfx/TargetBmp.h"
 #include "platform/gfx/Puzzle.h"
 #include "platform/gfx/IMyBitmap.h"
+#include "platform/gfx/Picture.h"
 #include "platform/data/GameDataSet.h"
 #include "tests/platform/gfx/GfxTestKit.h"
 #include "tests/support/ClientFolder.h"
@@ -190,9 +191,47 @@ TEST_F(Device, TextureOfATargetCarriesItsSize) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->GetWidth(), 8);
     EXPECT_EQ(texture->GetHeight(), 4);
-    EXPECT_EQ(texture->GetPicture()->GetColor(), 0xff808080u);
+    EXPECT_EQ(texture->GetPicture()->GetColor(), 0xff808080u) << "its mean colour";
     target->Release();
     EXPECT_EQ(TextureCreateEx(nullptr, 1), nullptr);
+}
+
+TEST_F(Device, TextureOfATargetIsACopyOfItsPixels) {
+    ITargetBmp* target = TargetBmpCreate(8, 4);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->BeginRender());
+    CMyBitmap::ClearBuffer(1, 1, 0xff0000ff);
+    CMyBitmap::ShowBlock(0, 0, 4, 2, 0xffff0000);
+    CMyBitmap::ShowLine(7, 0, 7, 3, 0xff00ff00);
+    target->EndRender();
+    platform::data::CDataTexture* texture = TextureCreateEx(target->GetSurface(), 1);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(texture->GetPicture(), nullptr);
+    const DWORD* pixels = texture->GetPicture()->GetPixels();
+    ASSERT_NE(pixels, nullptr);
+    const platform::gfx::Surface& drawn = *target->GetSurface();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(pixels[y * 8 + x], drawn.At(x, y)) << x << "," << y;
+    EXPECT_EQ(pixels[0], 0xffff0000u);
+    EXPECT_EQ(pixels[3 * 8 + 7], 0xff00ff00u);
+    EXPECT_EQ(pixels[3 * 8 + 0], 0xff0000ffu);
+
+    // Later drawing into the target leaves the texture as it was.
+    ASSERT_TRUE(target->BeginRender());
+    CMyBitmap::ClearBuffer(1, 1, 0xffffffff);
+    target->EndRender();
+    EXPECT_EQ(texture->GetPicture()->GetPixels()[0], 0xffff0000u);
+    target->Release();
+
+    // A bitmap of the texture draws the copied pixels.
+    IMyBitmap* bitmap = MyBitmapCreateEx(texture);
+    ASSERT_NE(bitmap, nullptr);
+    CMyBitmap::ClearBuffer(1, 1, 0xff000000);
+    bitmap->Show(20, 30);
+    EXPECT_EQ(Pixel(20, 30), 0xffff0000u);
+    EXPECT_EQ(Pixel(27, 33), 0xff00ff00u);
+    EXPECT_EQ(Pixel(20, 33), 0xff0000ffu);
+    bitmap->Release();
 }
 
 TEST_F(Device, PuzzleTriangleIsTexturedAndColouredByItsVertices) {

@@ -1,11 +1,13 @@
 #include <memory>
 
 #include "platform/data/DataAni.h"
+#include "platform/data/DataLibraries.h"
 #include "platform/data/DataPicture.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/gfx/IMyBitmap.h"
 #include "platform/gfx/Picture.h"
 #include "tests/platform/gfx/GfxTestKit.h"
+#include "tests/support/ClientFolder.h"
 
 namespace {
 
@@ -87,6 +89,51 @@ TEST_F(Pictures, SourceRectanglePicksPartOfThePicture) {
     frame.SetColor(255, 255, 255, 255);
     frame.ShowEx(300, 100, &wide, 0, 0);
     EXPECT_EQ(Pixel(300, 100), 0xff00ff00u);
+}
+
+TEST_F(Pictures, DataSetFrameDrawsItsPixelsAsABitmap) {
+    // A 4 x 2 PNG of distinct pixels, one of them transparent; frame 1 is its
+    // right half.
+    testkit::ClientFolder folder;
+    platform::gfx::Surface png(4, 2);
+    png.pixels = {0xffff0000, 0xff00ff00, 0xff0000ff, 0x00000000,
+                  0xffffffff, 0xff808080, 0xffffff00, 0xff00ffff};
+    ASSERT_TRUE(platform::gfx::SavePng(png, folder.HostPath("ani/pic/quad.png")));
+    folder.Write("ani/test.ani", "[Quad]\nFrame0=ani/pic/quad.png\nFrame1=ani/pic/quad.png 2 0 2 2\n");
+    platform::data::ReloadDataLibraries();
+    platform::data::IDataAni* ani = GameDataSetQuery()->GetDataAni("ani/test.ani", "Quad", 1, 30000);
+    ASSERT_NE(ani, nullptr);
+    IMyBitmap* whole = ani->GetFrame(0);
+    IMyBitmap* half = ani->GetFrame(1);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(half, nullptr);
+
+    CMyBitmap::ClearBuffer(1, 1, 0xff000000);
+    whole->Show(10, 20);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(Pixel(10 + x, 20 + y), png.At(x, y)) << x << "," << y;
+    EXPECT_EQ(Pixel(13, 20), 0xff000000u) << "a transparent pixel leaves the buffer";
+    EXPECT_EQ(Pixel(13, 21), 0xff00ffffu);
+    const RECT drawn = Changed(0xff000000);
+    EXPECT_EQ(drawn.left, 10);
+    EXPECT_EQ(drawn.top, 20);
+    EXPECT_EQ(drawn.right, 14);
+    EXPECT_EQ(drawn.bottom, 22);
+
+    half->Show(100, 100);
+    EXPECT_EQ(Pixel(100, 100), 0xff0000ffu);
+    EXPECT_EQ(Pixel(100, 101), 0xffffff00u);
+    EXPECT_EQ(Pixel(102, 101), 0xff000000u) << "the frame is 2 wide";
+    // The blend factors reach the drawing: 0 and 0 add.
+    CMyBitmap::ClearBuffer(1, 1, 0xff0000ff);
+    half->ShowBlend(0, 0, nullptr, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(Pixel(0, 1), 0xffffffffu);
+    whole->ShowBlend(10, 0, nullptr, 0, 0, 0, 0, 5, 6);
+    EXPECT_EQ(Pixel(10, 0), 0xffff0000u) << "5 and 6 draw over";
+    // Released by a caller, the frame stays the animation's.
+    whole->Release();
+    EXPECT_EQ(ani->GetFrame(0), whole);
+    EXPECT_EQ(whole->GetWidth(), 4);
 }
 
 TEST_F(Pictures, TransparencyProbe) {
