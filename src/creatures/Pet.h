@@ -1,0 +1,19 @@
+// A creature role: a player-level role that follows its master.
+#pragma once
+
+#include "role/Player.h"
+
+class CPet : public CPlayer {
+public:
+    CPet() = default;
+
+    OBJID GetMasterId() const { return m_idMaster; }
+    void SetMasterId(OBJID id) { m_idMaster = id; }
+    // The creature's own attack target; 0 while it has none.
+    OBJID GetPetTarget() const { return m_idPetTarget; }
+    void SetPetTarget(OBJID id) { m_idPetTarget = id; }
+
+private:
+    OBJID m_idMaster = 0;
+    OBJID m_idPetTarget = 0;
+};

@@ -1,0 +1,3 @@
+#include "hero/MagicData.h"
+
+CMagicData g_objMagicData;

@@ -1,0 +1,361 @@
+#define MY_SOURCE_FILE "3DROLE\\Player"
+#include "role/Player.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "base/CrashGuard.h"
+#include "base/SharedHelpers.h"
+#include "effects/RideFlySword.h"
+#include "effects/TransformRecord.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "platform/core/Heap.h"
+#include "platform/data/RoleData.h"
+#include "platform/scene3d/Game3DEffect.h"
+#include "role/GamePlayerSet.h"
+
+namespace {
+
+// The role heap: created with the first player object, destroyed with the last.
+HANDLE s_hRoleHeap = nullptr;
+DWORD s_dwRoleCount = 0;
+
+// The user address range a block can lie in (the first 64 KiB and the last
+// 64 KiB below the top of user space never hold one).
+constexpr uintptr_t kLowestBlock = 0xFFFF;
+constexpr uintptr_t kHighestBlock = static_cast<uintptr_t>(0x00007FFFFFFEFFFFULL);
+
+}  // namespace
+
+void* CPlayer::operator new(size_t nSize) noexcept {
+    if (!s_hRoleHeap) {
+        s_hRoleHeap = HeapCreate(0, 0, 0);
+        if (!s_hRoleHeap)
+            return nullptr;
+    }
+    void* p = HeapAlloc(s_hRoleHeap, HEAP_ZERO_MEMORY, nSize);
+    if (p)
+        ++s_dwRoleCount;
+    return p;
+}
+
+void CPlayer::operator delete(void* p) noexcept {
+    if (!s_hRoleHeap || s_dwRoleCount == 0 || !p)
+        return;
+    if (HeapFree(s_hRoleHeap, 0, p))
+        --s_dwRoleCount;
+    if (s_dwRoleCount == 0 && HeapDestroy(s_hRoleHeap))
+        s_hRoleHeap = nullptr;
+}
+
+BOOL IsValidRolePtr(const void* p) {
+    if (!s_hRoleHeap || !p)
+        return FALSE;
+    const uintptr_t n = reinterpret_cast<uintptr_t>(p);
+    if (n <= kLowestBlock || n >= kHighestBlock)
+        return FALSE;
+    // The heap answers from its own list of live blocks; the memory is not read.
+    return HeapValidate(s_hRoleHeap, 0, p);
+}
+
+DWORD GetRoleHeapCount() { return s_dwRoleCount; }
+
+BOOL HasRoleHeap() { return s_hRoleHeap != nullptr; }
+
+// Construction and destruction.
+
+CPlayer::CPlayer()
+    : m_infoPlayer{},
+      m_nLevel(0),
+      m_pData(nullptr),
+      m_pEffect{},
+      m_nNameOffsetX(0),
+      m_nNameOffsetY(0),
+      m_pTransform(nullptr),
+      m_pFollower(nullptr),
+      m_synLink{nullptr, 0, 0},
+      m_idAttackTarget(0),
+      m_dwAttackTime(0),
+      m_pRideFlySword(nullptr),
+      m_dwPeriodic{} {
+    ClearInfo();
+    m_nObjType = MAPOBJ_PLAYER;
+    m_infoPlayer.dwAttr37 = 100;
+    m_strBoothText.clear();
+    m_strSecondLine.clear();
+    m_pData = new DWORD[_MAX_PLAYER_DATA]();
+    for (IGame3DEffect*& pEffect : m_pEffect)
+        pEffect = Game3DEffectCreate(nullptr);
+    m_synLink = CSynLink{nullptr, 0, 0};
+    m_pTransform = new CTransformRecord;
+    m_nNameOffsetX = RandomInt(4, FALSE) - 2;
+    m_nNameOffsetY = RandomInt(4, FALSE) - 2;
+    m_deqCmd.clear();
+    ClearPeriodicCalls();
+}
+
+CPlayer::~CPlayer() {
+    CGameMap* pMap = GetMap();
+    if (pMap) {
+        for (int i = 0; i < pMap->GetMapObjAmount(); ++i) {
+            CMapObjEntry* pEntry = pMap->GetMapObjByIndex(i);
+            if (pEntry && pEntry->idOwner == m_Info.id && pEntry->nKind == 99 && pEntry->idOwner2 == 0)
+                pEntry->nTargetIndex = -1;
+        }
+    }
+    delete[] m_pData;
+    m_pData = nullptr;
+    for (IGame3DEffect*& pEffect : m_pEffect) {
+        try {
+            if (pEffect)
+                pEffect->Release();
+        } catch (...) {
+        }
+        pEffect = nullptr;
+    }
+    RemoveFollower();
+    delete m_pTransform;
+    m_pTransform = nullptr;
+    try {
+        delete m_pRideFlySword;
+    } catch (...) {
+    }
+    m_pRideFlySword = nullptr;
+    for (OBJID id : m_vecRegisteredId)
+        g_objHero.ForgetBoundRole(id);
+    m_vecRegisteredId.clear();
+    for (CDelayedCommand* pEntry : m_listDelayed)
+        delete pEntry;
+    m_listDelayed.clear();
+}
+
+void CPlayer::ClearInfo() {
+    m_infoPlayer = CPlayerInfo{};
+    m_nLevel = 0;
+    m_deqCmd.clear();
+    m_vecByteListA.clear();
+    m_vecByteListB.clear();
+}
+
+void CPlayer::ClearPeriodicCalls() {
+    ClearTimers();
+    StopSkillTrack();
+    for (DWORD& dw : m_dwPeriodic)
+        dw = 0;
+}
+
+void CPlayer::StopSkillTrack() {}
+
+void CPlayer::RemoveFollower() {
+    if (m_pFollower && IsValidRolePtr(m_pFollower))
+        m_pFollower->Release();
+    m_pFollower = nullptr;
+}
+
+void CPlayer::DropDelayedCommands() {
+    for (const CDelayedCommand* pEntry : m_listDelayed)
+        if (pEntry->cmd.iType == _COMMAND_IDLESHOW)
+            return;
+    for (CDelayedCommand* pEntry : m_listDelayed)
+        delete pEntry;
+    m_listDelayed.clear();
+}
+
+void CPlayer::NotifyOwnCreatures(int /*nAction*/, int /*nDir*/) {}
+
+IGame3DEffect* CPlayer::GetPlayerEffect(int nIndex) const {
+    if (nIndex < 0 || nIndex >= _PLAYER_EFFECT_AMOUNT)
+        return nullptr;
+    return m_pEffect[nIndex];
+}
+
+DWORD CPlayer::GetData(int nKind) const {
+    if (!m_pData || nKind < 0 || nKind >= _MAX_PLAYER_DATA)
+        return 0;
+    return m_pData[nKind];
+}
+
+// Operations of the lower levels.
+
+void CPlayer::Show(int /*nParam*/) { CRole::Show(); }
+
+void CPlayer::Process(int nParam) {
+    DEBUG_TRY
+        CGameMap* pMap = GetMap();
+        if (!pMap || !m_pIRoleView)
+            return;
+        ProcessTimers();
+        if (ProcessAction()) {
+            if (!m_deqCmd.empty()) {
+                CommandInfo cmd = m_deqCmd.front();
+                m_deqCmd.pop_front();
+                CRole::SetCommand(&cmd, 0);
+            }
+            ProcessCommand();
+            SelectAction();
+        }
+        CMyPos posView = m_Info.posCell;
+        if (IsMoving()) {
+            const CMyPos& world = m_Info.nDir <= 3 ? m_Info.posStepStart : m_Info.posStepEnd;
+            pMap->World2Cell(world.x, world.y, &posView.x, &posView.y);
+        }
+        if (pMap->IsPosInView(posView, 2))
+            pMap->AddShowObj(this);
+        m_objEffect.Process();
+        if (m_Info.nLinkKind == _LINK_CARRIER && pInteractRole)
+            pInteractRole->Process(nParam);
+    DEBUG_CATCH("CPlayer::Process")
+}
+
+OBJID CPlayer::GetID() { return m_Info.id; }
+
+void CPlayer::MoveTo(int /*nPosX*/, int /*nPosY*/, int /*nParam*/, BOOL /*bStopFirst*/) {}
+
+int CPlayer::ResetJump(int nParam) { return CRole::ResetJump(nParam); }
+
+BOOL CPlayer::IsInView() {
+    if (TestFlag(13) || TestFlag(17) || TestFlag(19) || g_objHero.TestFlag(21))
+        return FALSE;
+    return CRole::IsInView();
+}
+
+void CPlayer::LoadMountInfo(DWORD id, BOOL bAlt) {
+    CRole::LoadMountInfo(id, bAlt);
+    CRole::ShowMountInfo(id, bAlt);
+}
+
+int CPlayer::SetCommand(const CommandInfo* pCmd, int nQueueOnly) {
+    if (!pCmd)
+        return 0;
+    if (nQueueOnly) {
+        CommandInfo cmd = *pCmd;
+        cmd.bQueued = 1;
+        m_deqCmd.push_back(cmd);
+        SyncPos(FALSE);
+        return 1;
+    }
+    CRole::SetCommand(pCmd, 0);
+    return 1;
+}
+
+void CPlayer::FlushCommands() {
+    SyncPos(FALSE);
+    while (!m_deqCmd.empty()) {
+        CommandInfo cmd = m_deqCmd.front();
+        m_deqCmd.pop_front();
+        CRole::SetCommand(&cmd, 0);
+        ProcessCommand();
+        SyncPos(FALSE);
+    }
+    DropDelayedCommands();
+}
+
+void CPlayer::ShowStepEffect() { CRole::ShowStepEffect(); }
+
+int CPlayer::OnFlagChange(int /*nFlag*/, BOOL /*bSet*/) { return 0; }
+
+void CPlayer::OnPosChange(CMyPos /*posOld*/, CMyPos /*posNew*/) {}
+
+void CPlayer::OnActionFrame() {}
+
+void CPlayer::OnTimer(int /*idTimer*/) {}
+
+void CPlayer::OnActionDone(int /*nCmdType*/, int /*nParam*/) {}
+
+// Player operations.
+
+void CPlayer::SetData(int nKind, DWORD dwValue) {
+    if (m_pData && nKind >= 0 && nKind < _MAX_PLAYER_DATA)
+        m_pData[nKind] = dwValue;
+}
+
+int CPlayer::GetByteListCountA() { return static_cast<int>(m_vecByteListA.size()); }
+
+const platform::data::CByteListInfo* CPlayer::GetByteListRecordA(int nIndex) {
+    IRoleData* pData = RoleDataQuery();
+    const DWORD id = GetByteListItemA(nIndex);
+    return pData && id ? pData->QueryInfo63(id) : nullptr;
+}
+
+DWORD CPlayer::GetByteListItemA(int nIndex) {
+    if (nIndex < 0 || nIndex >= GetByteListCountA())
+        return 0;
+    return m_vecByteListA[static_cast<size_t>(nIndex)];
+}
+
+void CPlayer::AddByteListItemA(DWORD id) {
+    for (DWORD dw : m_vecByteListA)
+        if (dw == id)
+            return;
+    m_vecByteListA.push_back(id);
+}
+
+int CPlayer::GetByteListCountB() { return static_cast<int>(m_vecByteListB.size()); }
+
+const platform::data::CByteListInfo* CPlayer::GetByteListRecordB(int nIndex) {
+    IRoleData* pData = RoleDataQuery();
+    const DWORD id = GetByteListItemB(nIndex);
+    return pData && id ? pData->QueryInfo64(id) : nullptr;
+}
+
+DWORD CPlayer::GetByteListItemB(int nIndex) {
+    if (nIndex < 0 || nIndex >= GetByteListCountB())
+        return 0;
+    return m_vecByteListB[static_cast<size_t>(nIndex)];
+}
+
+void CPlayer::AddByteListItemB(DWORD id) {
+    for (DWORD dw : m_vecByteListB)
+        if (dw == id)
+            return;
+    m_vecByteListB.push_back(id);
+}
+
+DWORD CPlayer::GetMercenaryRank() { return m_infoPlayer.dwMercenaryRank; }
+void CPlayer::SetMercenaryRank(DWORD dwRank) { m_infoPlayer.dwMercenaryRank = dwRank; }
+DWORD CPlayer::GetUserValue9() { return m_infoPlayer.dwUserValue9; }
+void CPlayer::SetUserValue9(DWORD dwValue) { m_infoPlayer.dwUserValue9 = dwValue; }
+DWORD CPlayer::GetSpareValue() { return m_infoPlayer.dwSpareValue; }
+void CPlayer::SetSpareValue(DWORD dwValue) { m_infoPlayer.dwSpareValue = dwValue; }
+DWORD CPlayer::GetValue16() { return m_infoPlayer.dwValue16; }
+void CPlayer::SetValue16(DWORD dwValue) { m_infoPlayer.dwValue16 = dwValue; }
+DWORD CPlayer::GetLife() { return m_infoPlayer.dwLife; }
+void CPlayer::SetLife(DWORD dwLife) { m_infoPlayer.dwLife = dwLife; }
+DWORD CPlayer::GetValue5() { return m_infoPlayer.dwValue5; }
+void CPlayer::SetValue5(DWORD dwValue) { m_infoPlayer.dwValue5 = dwValue; }
+DWORD CPlayer::GetMana() { return m_infoPlayer.dwMana; }
+void CPlayer::SetMana(DWORD dwMana) { m_infoPlayer.dwMana = dwMana; }
+DWORD CPlayer::GetValue11() { return m_infoPlayer.dwValue11; }
+void CPlayer::SetValue11(DWORD dwValue) { m_infoPlayer.dwValue11 = dwValue; }
+
+void CPlayer::SetExp(DWORD dwLow, DWORD dwHigh) {
+    m_infoPlayer.dwExpLow = dwLow;
+    m_infoPlayer.dwExpHigh = dwHigh;
+}
+
+void CPlayer::SetLevel(int nLevel) { m_nLevel = nLevel; }
+DWORD CPlayer::GetMagicAttackBase() { return m_infoPlayer.dwMagicAttackBase; }
+DWORD CPlayer::GetMaxMana() { return m_infoPlayer.dwMaxMana; }
+void CPlayer::SetMaxMana(DWORD dwMana) { m_infoPlayer.dwMaxMana = dwMana; }
+void CPlayer::SetValue86(DWORD dwValue) { m_infoPlayer.dwValue86 = dwValue; }
+DWORD CPlayer::GetMaxLife() { return m_infoPlayer.dwMaxLife; }
+void CPlayer::SetMaxLife(DWORD dwLife) { m_infoPlayer.dwMaxLife = dwLife; }
+void CPlayer::OnLevUp() {}
+
+void CPlayer::SetStatus(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3) { m_status = CStatusSet{{dw0, dw1, dw2, dw3}}; }
+
+void CPlayer::ApplyCostume() {}
+void CPlayer::ResetCostume() {}
+int CPlayer::ExecTrigger(int /*idTrigger*/, int /*nIndex*/, int /*nExtra*/) { return 0; }
+void CPlayer::ClearTrigger() {}
+int CPlayer::PlayScript(const char* /*pszName*/, int /*nMode*/, int /*nExtraA*/, int /*nExtraB*/) { return 0; }
+BOOL CPlayer::IsScriptStepReady() { return TRUE; }
+BOOL CPlayer::IsTriggerBlocking() { return FALSE; }
+void CPlayer::EndScript(int /*nIgnored*/, int /*nValue*/) {}
+void CPlayer::OnStatusChange(const CStatusSet& /*mask*/, int /*nChange*/) {}
+BOOL CPlayer::CastMagic(int /*nAction*/, int /*nDir*/) { return FALSE; }
+BOOL CPlayer::CastMagic2(int /*nAction*/, int /*nDir*/) { return FALSE; }
+void CPlayer::OnCellObjectChange(OBJID /*idOld*/, OBJID /*idNew*/) {}
+void CPlayer::UpdateCellObject(int /*nPosX*/, int /*nPosY*/) {}
+void CPlayer::ShowLineEndText(OBJID /*idRole*/) {}

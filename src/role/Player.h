@@ -1,0 +1,190 @@
+// The role class the scene instantiates for every role the server announces.
+// Player objects (and every class derived from them) live in one private,
+// zero-filling heap that exists while at least one of them is alive.
+#pragma once
+
+#include <deque>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "role/Role.h"
+
+class CRideFlySword;
+class CTransformRecord;
+class IGame3DEffect;
+namespace platform::data {
+struct CByteListInfo;
+}
+
+constexpr int _MAX_PLAYER_DATA = 256;
+constexpr int _PLAYER_EFFECT_AMOUNT = 6;
+
+// Overhead effect sets of a player.
+enum {
+    _PLAYEREFFECT_STAR = 0,
+    _PLAYEREFFECT_BATTLERANK = 1,
+    _PLAYEREFFECT_TRANSFORM = 2,
+    _PLAYEREFFECT_RANK = 3,
+    _PLAYEREFFECT_CLOUD = 4,
+    _PLAYEREFFECT_BOOTH = 5,
+};
+
+// A command scheduled for a later time.
+struct CDelayedCommand {
+    CommandInfo cmd;
+    DWORD dwDue;
+    std::string strEffect;
+    std::string strSound;
+};
+
+// The values that the server's user-attribute message fills.
+struct CPlayerInfo {
+    DWORD dwLife;
+    DWORD dwMaxLife;
+    DWORD dwMana;
+    DWORD dwMaxMana;
+    DWORD dwValue5;
+    DWORD dwValue11;
+    DWORD dwValue16;
+    DWORD dwUserValue9;
+    DWORD dwSpareValue;
+    DWORD dwMercenaryRank;
+    DWORD dwMagicAttackBase;
+    DWORD dwValue86;
+    DWORD dwExpLow;
+    DWORD dwExpHigh;
+    DWORD dwAttr37;  // set by user attribute 37; 100 at start
+};
+
+// A syndicate membership as the player keeps it.
+struct CSynLink {
+    const void* pRecord;
+    OBJID idSyn;
+    int nRank;
+};
+
+class CPlayer : public CRole {
+public:
+    CPlayer();
+    ~CPlayer() override;
+
+    // From the role heap: zero-filled, null when the heap cannot give a block.
+    static void* operator new(size_t nSize) noexcept;
+    static void operator delete(void* p) noexcept;
+
+    // Operations of the lower levels that the player replaces.
+    using CRole::Show;
+    void Show(int nParam) override;                                          // 1
+    void Process(int nParam) override;                                       // 2
+    OBJID GetID() override;                                                  // 15
+    void MoveTo(int nPosX, int nPosY, int nParam, BOOL bStopFirst) override; // 25
+    int ResetJump(int nParam) override;                                      // 26
+    BOOL IsInView() override;                                                // 39
+    void LoadMountInfo(DWORD id, BOOL bAlt) override;                        // 42
+    int SetCommand(const CommandInfo* pCmd, int nQueueOnly) override;        // 44
+    void FlushCommands() override;                                           // 46
+    void ShowStepEffect() override;                                          // 47
+    int OnFlagChange(int nFlag, BOOL bSet) override;                         // 51
+    void OnPosChange(CMyPos posOld, CMyPos posNew) override;                 // 52
+    void OnActionFrame() override;                                           // 53
+    void OnTimer(int idTimer) override;                                      // 54
+    void OnActionDone(int nCmdType, int nParam) override;                    // 55
+
+    // Player operations 56..104.
+    virtual void SetData(int nKind, DWORD dwValue);                          // 56
+    virtual int GetByteListCountA();                                         // 57
+    virtual const platform::data::CByteListInfo* GetByteListRecordA(int nIndex);  // 58
+    virtual DWORD GetByteListItemA(int nIndex);                              // 59
+    virtual void AddByteListItemA(DWORD id);                                 // 60
+    virtual int GetByteListCountB();                                         // 61
+    virtual const platform::data::CByteListInfo* GetByteListRecordB(int nIndex);  // 62
+    virtual DWORD GetByteListItemB(int nIndex);                              // 63
+    virtual void AddByteListItemB(DWORD id);                                 // 64
+    virtual DWORD GetMercenaryRank();                                        // 65
+    virtual void SetMercenaryRank(DWORD dwRank);                             // 66
+    virtual DWORD GetUserValue9();                                           // 67
+    virtual void SetUserValue9(DWORD dwValue);                               // 68
+    virtual DWORD GetSpareValue();                                           // 69
+    virtual void SetSpareValue(DWORD dwValue);                               // 70
+    virtual DWORD GetValue16();                                              // 71
+    virtual void SetValue16(DWORD dwValue);                                  // 72
+    virtual DWORD GetLife();                                                 // 73
+    virtual void SetLife(DWORD dwLife);                                      // 74
+    virtual DWORD GetValue5();                                               // 75
+    virtual void SetValue5(DWORD dwValue);                                   // 76
+    virtual DWORD GetMana();                                                 // 77
+    virtual void SetMana(DWORD dwMana);                                      // 78
+    virtual DWORD GetValue11();                                              // 79
+    virtual void SetValue11(DWORD dwValue);                                  // 80
+    virtual void SetExp(DWORD dwLow, DWORD dwHigh);                          // 81
+    virtual void SetLevel(int nLevel);                                       // 82
+    virtual DWORD GetMagicAttackBase();                                      // 83
+    virtual DWORD GetMaxMana();                                              // 84
+    virtual void SetMaxMana(DWORD dwMana);                                   // 85
+    virtual void SetValue86(DWORD dwValue);                                  // 86
+    virtual DWORD GetMaxLife();                                              // 87
+    virtual void SetMaxLife(DWORD dwLife);                                   // 88
+    virtual void OnLevUp();                                                  // 89
+    virtual void SetStatus(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3);      // 90
+    virtual void ApplyCostume();                                             // 91
+    virtual void ResetCostume();                                             // 92
+    virtual int ExecTrigger(int idTrigger, int nIndex, int nExtra);          // 93
+    virtual void ClearTrigger();                                             // 94
+    virtual int PlayScript(const char* pszName, int nMode, int nExtraA, int nExtraB);  // 95
+    virtual BOOL IsScriptStepReady();                                        // 96
+    virtual BOOL IsTriggerBlocking();                                        // 97
+    virtual void EndScript(int nIgnored, int nValue);                        // 98
+    virtual void OnStatusChange(const CStatusSet& mask, int nChange);        // 99
+    virtual BOOL CastMagic(int nAction, int nDir);                           // 100
+    virtual BOOL CastMagic2(int nAction, int nDir);                          // 101
+    virtual void OnCellObjectChange(OBJID idOld, OBJID idNew);               // 102
+    virtual void UpdateCellObject(int nPosX, int nPosY);                     // 103
+    virtual void ShowLineEndText(OBJID idRole);                              // 104
+
+    // Numbered attributes.
+    DWORD GetData(int nKind) const;
+    int GetLevel() const { return m_nLevel; }
+
+    void ClearInfo();
+    void ClearPeriodicCalls();
+    void StopSkillTrack();
+    void RemoveFollower();
+    void DropDelayedCommands();
+    void NotifyOwnCreatures(int nAction, int nDir);
+    CPlayer* GetFollower() const { return m_pFollower; }
+    const CSynLink& GetSynLink() const { return m_synLink; }
+    IGame3DEffect* GetPlayerEffect(int nIndex) const;
+    int GetNameOffsetX() const { return m_nNameOffsetX; }
+    int GetNameOffsetY() const { return m_nNameOffsetY; }
+    const std::deque<CommandInfo>& GetCommandQueue() const { return m_deqCmd; }
+    void AddRegisteredId(OBJID id) { m_vecRegisteredId.push_back(id); }
+
+    CPlayerInfo m_infoPlayer;
+    int m_nLevel;
+    DWORD* m_pData;  // numbered attribute table
+    IGame3DEffect* m_pEffect[_PLAYER_EFFECT_AMOUNT];
+    int m_nNameOffsetX;
+    int m_nNameOffsetY;
+    std::list<CDelayedCommand*> m_listDelayed;
+    std::deque<CommandInfo> m_deqCmd;
+    CTransformRecord* m_pTransform;
+    CPlayer* m_pFollower;
+    CSynLink m_synLink;
+    OBJID m_idAttackTarget;
+    DWORD m_dwAttackTime;
+    std::string m_strBoothText;
+    std::string m_strSecondLine;
+    CRideFlySword* m_pRideFlySword;
+    std::vector<DWORD> m_vecByteListA;
+    std::vector<DWORD> m_vecByteListB;
+    std::vector<OBJID> m_vecRegisteredId;
+    DWORD m_dwPeriodic[8];
+};
+
+// TRUE when the pointer is a live block of the role heap. Never reads the
+// memory it is asked about.
+BOOL IsValidRolePtr(const void* p);
+// Blocks of the role heap handed out and not yet freed.
+DWORD GetRoleHeapCount();
+BOOL HasRoleHeap();

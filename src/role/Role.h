@@ -1,0 +1,493 @@
+// Anything that stands, walks and acts on a map: players, monsters,
+// non-player characters, creatures and companion spirits.
+#pragma once
+
+#include <bitset>
+#include <map>
+#include <vector>
+
+#include "role/CommandInfo.h"
+#include "role/GameEffectSet.h"
+#include "role/MapObj.h"
+#include "role/RoleStatus.h"
+
+class CGamePlayerSet;
+class IGame3DEffect;
+class IPath;
+
+constexpr int _MAX_ROLE_FLAG = 34;
+constexpr int _MAX_NAMESIZE = 16;
+constexpr int _MAX_DIRECTION = 8;
+constexpr int _TRANSFORM_HIDEPARTS = 1001;
+constexpr int _SPRITE_NONE = 255;
+
+// Cell steps of the eight directions.
+extern const int _DELTA_X[_MAX_DIRECTION];
+extern const int _DELTA_Y[_MAX_DIRECTION];
+
+// Link kinds between a carrier and the role it carries.
+enum {
+    _LINK_NONE = 0,
+    _LINK_CARRIER = 1,
+    _LINK_CARRIED = 2,
+};
+
+// Role view variables the role writes.
+enum {
+    _VAR_LOOK = 0,
+    _VAR_HAIR = 1,
+    _VAR_GARMENT = 3,
+    _VAR_HEAD = 4,
+    _VAR_RWEAPON = 5,
+    _VAR_LWEAPON = 6,
+    _VAR_MOUNT = 7,
+    _VAR_FIRSTFRAME = 8,
+    _VAR_SHOWNWEAPON = 10,
+    _VAR_BODYKEY = 11,
+    _VAR_PART12 = 12,
+    _VAR_BOWBLOCK = 18,
+    _VAR_EXTRAPART = 23,
+    _VAR_FACE = 24,
+    _VAR_CURVE = 25,
+    _VAR_SHOWNMOUNT = 34,
+    _VAR_PART2 = 41,
+    _VAR_PART3 = 42,
+    _VAR_PART4 = 45,
+    _VAR_CARRYFRAME = 47,
+    _VAR_LINKPOSE = 48,
+    _VAR_MOUNTLEVEL = 49,
+    _VAR_VIEWBITS = 50,
+    _VAR_PART51 = 51,
+    _VAR_ANGLE = 59,
+    _VAR_PART60 = 60,
+    _VAR_MODEL = 62,
+};
+
+// The appearance kept while a transformation or a disguise shows another body.
+struct CRoleAppearance {
+    WORD usLook;
+    WORD usHair;
+    WORD usFace;
+    DWORD idGarment;
+    DWORD idRWeapon;
+    DWORD idLWeapon;
+    DWORD idPart2;
+    DWORD idMount;
+    int nActionSpeed;
+    DWORD idPart60;
+    DWORD idGarmentHead;
+};
+
+// An entry of the role's timer list.
+struct CRoleTimer {
+    int idTimer;
+    DWORD dwInterval;
+    DWORD dwLast;
+};
+
+// The plain values of a role.
+struct CRoleInfo {
+    CommandInfo cmdProc;
+    int nCmdSeq;
+    int nCmdParam;  // fly-height target kept with the command state
+    int nActionState;
+
+    // Identity.
+    OBJID id;
+    OBJID idType;
+    OBJID idOwner;
+    BOOL bOwned;
+    int nIntValue;
+    char szName[_MAX_NAMESIZE];
+
+    // Positions: cell, drawn world position, screen position, the ends of the
+    // step in progress and their heights.
+    CMyPos posCell;
+    CMyPos posWorld;
+    CMyPos posScreen;
+    CMyPos posStepStart;
+    CMyPos posStepEnd;
+    CMyPos posCellPair;
+    int nStartHeight;
+    int nEndHeight;
+    int nCurHeight;
+    int nHoverHeight;
+    int nSize;
+    int nDir;
+    int nInRegion;
+
+    // Appearance.
+    WORD usLook;
+    WORD usHair;
+    WORD usFace;
+    WORD usGarmentType;
+    DWORD idGarment;
+    DWORD idGarmentKey;
+    DWORD idGarmentHead;
+    DWORD idPart2;
+    DWORD idPart3;
+    DWORD idPart4;
+    DWORD idRWeapon;
+    DWORD idLWeapon;
+    DWORD idMount;
+    DWORD idExtraPart;
+    DWORD idPart60;
+    DWORD idSecondPart;
+    int nSex;
+    int nBodyClass;
+    int nViewKind;
+    int nRoleKind;
+    int idTransform;
+    WORD usTransformLook;
+    int nTransformWord;
+    BOOL bDisguise;
+    int nAppearanceSwitch;
+    CRoleAppearance saved;
+    DWORD idDisguiseRWeapon;
+    DWORD idDisguiseLWeapon;
+    DWORD dwOverrideColor;
+    DWORD dwFadeColor;
+    BOOL bFadeAlpha;  // alpha of the colour word comes from the fade colour
+    BOOL bTint;       // red, green and blue come from the fade colour
+    BYTE ucSprite;
+    DWORD dwViewBits;
+    int nHideWord;
+    DWORD dwHideUntil;
+    BOOL bShown;
+    int idModel;
+    int nModelValue[4];
+    DWORD dwModelTime;
+    int nMountValue;
+    int nMountLevel;
+    int nMountState;
+    int nPendingMount;
+    int nRiderSpeed;
+    float fDisplayFactor;
+
+    // Action timing.
+    int nAction;
+    int nActionSpeed;
+    int nBaseSpeed;
+    int nFrameInterval;
+    int nFrameIndex;
+    int nFrameAmount;
+    DWORD dwActionStart;
+    BOOL bFrozen;
+    int nFrozenFrame;
+    BOOL bInView;
+    int nWaterStep[3];
+    int nRunCounter;
+    float fStance;
+    int nStanceWord;
+    int nAlternation;
+    DWORD dwLastFight;
+    int nPause[2];
+    DWORD dwPausedTime;
+    int nSpeedBonus;
+    int nSlowValue;
+
+    // Link to a carrier or a carried role.
+    int nLinkKind;
+    int nLinkPose;
+    BYTE ucLinkHold;
+    int nLinkMarker;
+    DWORD dwTag;
+    int nMarkWord;
+    int idSelectedSummon;
+    int nLinkedAction;  // the stored action of command type 36
+    BOOL bWalkOnly;
+    BOOL bFarStep;
+    int nFarStepKind;
+    CMyPos posFarStepEnd;
+};
+
+class CRole : public CMapObj {
+public:
+    CRole();
+
+    // Root operations this level replaces.
+    void Process(int nParam) override;                  // 2
+    void GetCurPos(CMyPos* pPosWorld) override;         // 5
+    void GetPos(CMyPos* pPosCell) override;             // 6
+    void SetPos(int nPosX, int nPosY) override;         // 7
+    void SetARGB(DWORD dwARGB) override;                // 10
+    DWORD GetARGB() override;                           // 11
+    void SetIntValue(int nValue) override;              // 20
+    int GetIntValue() override;                         // 21
+    ~CRole() override;                                  // 22
+    using CMapObj::Show;
+    void Show() override;                               // 23
+
+    // Role operations 25..55.
+    virtual void MoveTo(int nPosX, int nPosY, int nParam, BOOL bStopFirst);  // 25
+    virtual int ResetJump(int nParam);                                       // 26
+    virtual void SetCellPair(CMyPos posPair);                                // 27
+    virtual void GetCurPos(CMyPos& posWorld);                                // 28
+    virtual void GetCurPosXY(int& nX, int& nY);                              // 29
+    virtual void GetScreenPosXY(int& nX, int& nY);                           // 30
+    virtual void GetScreenPos(CMyPos& posScreen);                            // 31
+    virtual void GetPos(CMyPos& posCell);                                    // 32
+    virtual void GetPosXY(int& nX, int& nY);                                 // 33
+    virtual int GetPosX();                                                   // 34
+    virtual int GetPosY();                                                   // 35
+    virtual void GetSize(int& nWidth, int& nHeight);                         // 36
+    virtual BOOL ProcessAction();                                            // 37
+    virtual BOOL HitTest(int idEvent);                                       // 38
+    virtual BOOL IsInView();                                                 // 39
+    virtual BOOL IsRole();                                                   // 40
+    virtual int SetCellPos(int nPosX, int nPosY);                            // 41
+    virtual void LoadMountInfo(DWORD id, BOOL bAlt);                         // 42
+    virtual void ShowMountInfo(DWORD id, BOOL bAlt);                         // 43
+    virtual int SetCommand(const CommandInfo* pCmd, int nParam);             // 44
+    virtual BOOL ProcessCommand();                                           // 45
+    virtual void FlushCommands();                                            // 46
+    virtual void ShowStepEffect();                                           // 47
+    virtual void OnCellChange();                                             // 48
+    virtual void OnActionEnd();                                              // 49
+    virtual void CopyPos(CRole* pRole);                                      // 50
+    virtual int OnFlagChange(int nFlag, BOOL bSet);                          // 51
+    virtual void OnPosChange(CMyPos posOld, CMyPos posNew);                  // 52
+    virtual void OnActionFrame();                                            // 53
+    virtual void OnTimer(int idTimer);                                       // 54
+    virtual void OnActionDone(int nCmdType, int nParam);                     // 55
+
+    // Status set.
+    BOOL TestStatus(const CStatusSet& mask) const;
+    BOOL TestStatusBit(int nBit) const { return TestStatus(StatusMask(nBit)); }
+    BOOL TestStatusBit65() const { return TestStatusBit(65); }
+    BOOL TestStatusBit66() const { return TestStatusBit(66); }
+    int CompareStatus(const CStatusSet& mask, const CStatusSet& setNew) const;
+    void AddStatus(const CStatusSet& mask);
+    void ClearStatus(const CStatusSet& mask);
+    void GetStatusSet(CStatusSet& set) const { set = m_status; }
+
+    // Flags 1..34.
+    int AddFlag(int nFlag);
+    int DelFlag(int nFlag);
+    BOOL TestFlag(int nFlag) const;
+
+    // Identity and ownership.
+    OBJID SetID(OBJID id);
+    OBJID GetRoleId() const { return m_Info.id; }
+    BOOL IsPlayerLike() const;
+    BOOL IsOwnedByHero() const;
+    BOOL IsHeroOrOwnPet() const;
+    BOOL IsMonsterKind() const;
+    BOOL IsCreature() const;
+    // Monsters whose actions come from the second role-data table.
+    BOOL UsesMonsterActions() const;
+    CGamePlayerSet* GetPlayerSet();
+    CGameMap* GetMap() { return GetLayerMap(); }
+    // Number of roles this role has summoned.
+    int GetActionQueueSize() const { return static_cast<int>(m_vecSummoned.size()); }
+    void SetName(const char* pszName);
+    const char* GetName() const { return m_Info.szName; }
+
+    // Role data. Action ids are kept once asked; a reload of the role data
+    // must be followed by FlushRoleDataCache.
+    int GetRoleData(int nIndex) const;
+    static void FlushRoleDataCache();
+    BOOL IsStatusEqual(int nIndex) const { return m_Info.nAction == GetRoleData(nIndex); }
+    BOOL IsActionIn(const int* pIndexes, int nAmount) const;
+
+    // Appearance and view.
+    int CreateRoleView(int nLook, int nKind);
+    int CreateStaticView(int nLook, int nKind, OBJID id, int nPosX, int nPosY, class IStaticViewOwner* pOwner);
+    void Destroy();
+    void Reset();
+    int SetLook(int nLook);
+    int SetHair(int nHair);
+    int SetFace(int nFace);
+    int SetRWeapon(DWORD idWeapon);
+    int SetLWeapon(DWORD idWeapon);
+    int SetViewPart7(DWORD idMount);
+    int SetMountEx(DWORD idMount, int nValue);
+    int SetGarmentHead(DWORD idHead);
+    int SetExtraPart(DWORD idPart);
+    int SetViewPart60(DWORD idPart);
+    int SetViewAngle(int nDir);
+    int AddViewBits(DWORD dwBits);
+    BOOL TestViewBits(DWORD dwBits) const { return (m_Info.dwViewBits & dwBits) == dwBits; }
+    int SetViewPart51(int nValue);
+    int SetViewPart12(int nValue);
+    int SetViewPart(int nIndex, int nValue);
+    int GetViewInfo(int nIndex);
+    int CallView8(int nPart, const char* pszEffect);
+    int CallView14(int nValue, const char* pszName);
+    int CallView23(int nA, int nB);
+    int CallView24(int nPart, const char* pszEffect);
+    int SetMount(DWORD idGarment);
+    int ApplyMountInfo(DWORD idGarment);
+    void ShowLook(WORD usLook);
+    void ShowHair(WORD usHair);
+    void ShowFace(WORD usFace);
+    void ShowGarmentHead(DWORD idHead);
+    void ShowRWeapon(DWORD idWeapon);
+    void ShowLWeapon(DWORD idWeapon);
+    int SetGarmentType(int nType, BOOL bKeep);
+    int SetActionSpeed(int nSpeed, BOOL bApply);
+    DWORD GetLookFace() const;
+    DWORD GetMountKey() const;
+    int GetSavedLook(CRoleAppearance& saved) const;
+    void SetDeferred(BOOL bDisguise) { m_Info.bDisguise = bDisguise; }
+    void SetAppearanceWord(int nSwitch) { m_Info.nAppearanceSwitch = nSwitch; }
+    BOOL IsMounted() const { return m_Info.idTransform != 0; }
+    BOOL IsTransformed() const { return m_Info.idTransform != 0; }
+    BOOL IsBowWeapon();
+    DWORD GetAniKey(CRole* pRole);
+    DWORD GetBodyKey(CRole* pRole);
+    void SetColor(DWORD dwARGB);
+    void SetAlpha(BYTE ucAlpha);
+    void SetFadeRGB(BYTE r, BYTE g, BYTE b);
+    void SetFadeAlpha(BYTE a);
+    void Transform(int idTransform);
+    void SetDisguise(int nLook);
+    void SetDisguiseRWeapon(DWORD id) { m_Info.idDisguiseRWeapon = id; }
+    void SetDisguiseLWeapon(DWORD id) { m_Info.idDisguiseLWeapon = id; }
+    void SetSprite(int idSprite);
+    void ApplyPendingMount();
+    void ClearMount();
+    void SetHideWord(int nWord) { m_Info.nHideWord = nWord; }
+    void HideBodyFor(DWORD dwMs);
+    BOOL IsHiddenByStealth();
+
+    // Directions and distances.
+    int GetDirTo(int nPosX, int nPosY);
+    int GetDirToRole(CRole* pRole);
+    int GetDistance(CRole* pRole) const;
+    void GetCellAhead(CMyPos& posCell, int nSteps) const;
+    void GetCellBehind(int& nX, int& nY, int nSteps) const;
+    void GetCellBefore(CMyPos& posOut, CMyPos posCell, int nSteps);
+    int SetDir(int nDir);
+    int GetDir() const { return m_Info.nDir; }
+    BOOL IsCellFree(int nPosX, int nPosY);
+
+    // Positions.
+    void PlaceCell(int nPosX, int nPosY);
+    void SetWorldPos(int nWorldX, int nWorldY);
+    void SetCellPosEx(int nPosX, int nPosY);
+    int SyncPos(BOOL bForce);
+    BOOL IsMoving() const;
+
+    // Commands.
+    int GetMotion() const;
+    BOOL IsAttackMotion() const;
+    void SetCmdParam(int nValue) { m_Info.nCmdParam = nValue; }
+    int GetCmdParam() const { return m_Info.nCmdParam; }
+    void ToggleCommand112(BOOL bOn);
+    int ToggleCommand102(BOOL bOn);
+    int ToggleCommand104(BOOL bOn);
+    const CommandInfo& GetCommand() const { return m_Info.cmdProc; }
+
+    // Links.
+    void PassToLink(int nKind, int nValue);
+    int GetCarryOffset(int nKind, int& nX, int& nY);
+    int GetCarriedPos(CMyPos& posScreen, CMyPos& posWorld);
+    void GetPutDownCell(CRole* pCarrier, CMyPos& posCell);
+    BOOL IsLinkPose(int nPose);
+
+    // Timers.
+    void AddTimer(int idTimer, DWORD dwInterval);
+    void DelTimer(int idTimer);
+    void ProcessTimers();
+    void ClearTimers() { m_vecTimer.clear(); }
+
+    // Action selection and timing.
+    void SetActionReplace(BOOL bAdd, int nAction, int nReplacement);
+    void SelectAction();
+    int GetActionInterval(int nAction);
+    BOOL IsMoveAction() const;
+    BOOL IsMoveAction2() const;
+    BOOL IsStandAction() const;
+    BOOL IsStandAction2() const;
+    BOOL IsStaying() const;
+    BOOL IsRunning() const;
+    BOOL IsSwimming() const;
+    BOOL IsFighting() const;
+    BOOL IsJumping() const;
+    BOOL IsFightingEx() const;
+    BOOL IsSkillMotion() const;
+    BOOL IsSpecialBody() const { return m_Info.nRoleKind >= 11 && m_Info.nRoleKind <= 13; }
+    int GetHeight();
+    int GetStepHeight();
+    int GetJumpHeight();
+
+    // Command handlers.
+    BOOL ProcessStand();
+    BOOL ProcessPathWalk();
+    BOOL ProcessHeroPathWalk();
+    BOOL ProcessSeatToggle();
+    BOOL ProcessEmote();
+    BOOL ProcessJump();
+    BOOL ProcessStandVariant(BOOL bFlag);
+    BOOL ProcessFollowBehind();
+    BOOL ProcessIdleShow();
+    BOOL ProcessSeatAtRole();
+    BOOL ProcessOneStep();
+    BOOL ProcessSlideStep();
+    BOOL ProcessAttackApproach();
+    BOOL ProcessPickUp();
+    BOOL ProcessFollowTeamMate();
+    BOOL ProcessHoldAction();
+    BOOL ProcessBump();
+    BOOL ProcessMine();
+    BOOL ProcessFollowOffset();
+    BOOL ProcessCallbackPet();
+    BOOL ProcessReleasePet();
+    BOOL ProcessEndMotion();
+    BOOL ProcessRunPath();
+    BOOL ProcessLinkedAction();
+    BOOL ProcessTimedAction();
+    BOOL ProcessGlide();
+    BOOL ProcessPathToCell();
+    BOOL ProcessScriptedMoves();
+    BOOL ProcessPose102();
+    BOOL ProcessPose103();
+    BOOL ProcessToggle104(BOOL bOn);
+    BOOL ProcessTimedFrames();
+    BOOL ProcessStop112();
+    BOOL ProcessLandAt();
+    BOOL ProcessPoseAt();
+    // Plans one step; pNextDir is the direction of a further path step, or
+    // null when the step is the last.
+    BOOL StepAlongPath(const int* pNextDir);
+    void StartActionHere(int nAction, int nDir);
+    int SendActionCommand(int nAction, int nDir, int nMode, int nValue);
+    void ProcessTimedFrameHook(float fSpeed);
+
+    // Body effects.
+    CGameEffectSet& GetBodyEffect() { return m_objEffect; }
+
+    CRoleInfo m_Info;
+    CGameEffectSet m_objEffect;   // body effects
+    CGameEffectSet m_objEffect2;  // second set
+    CRole* pInteractRole;          // linked role
+    IPath* m_pPath;
+    IGame3DEffect* m_pArrowEffect; // the view's "arrows" child
+
+protected:
+    // Weapon and mount visibility while carrying, carried or disguised.
+    void ApplyWeaponRule();
+    void SelectLinkAction();
+    void SelectWaterAction();
+    void SelectStatusAction();
+    void SelectFlyAction();
+    void SaveAppearance();
+    void RestoreAppearance(bool bDisguise);
+    int CellHeight(int nPosX, int nPosY);
+    void StayHere();
+    void StepEndAtCell(int nPosX, int nPosY);
+    int InterpolateFrame(DWORD dwNow);
+
+    std::bitset<_MAX_ROLE_FLAG + 1> m_setFlag;
+    std::map<int, int> m_mapActionReplace;
+    std::vector<CRoleTimer> m_vecTimer;
+    std::vector<OBJID> m_vecSummoned;
+};
+
+// Who receives a placed object of view kind 9 or 11.
+class IStaticViewOwner {
+public:
+    virtual ~IStaticViewOwner() = default;
+    virtual void OnStaticView(int nA, int nB, OBJID id, int nPosX, int nPosY, int nMode) = 0;
+};

@@ -1,0 +1,127 @@
+#include "map/GameMap.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "map/MapLayer.h"
+
+namespace {
+
+class GameMapTest : public ::testing::Test {
+protected:
+    GameMapTest() { m_map.ResetGrid(30, 20); }
+    CGameMap m_map;
+};
+
+TEST_F(GameMapTest, WorldToCellGivesEveryCellBack) {
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            int wx = 0, wy = 0, cx = -1, cy = -1;
+            m_map.Cell2World(x, y, &wx, &wy);
+            m_map.World2Cell(wx, wy, &cx, &cy);
+            ASSERT_EQ(cx, x);
+            ASSERT_EQ(cy, y);
+        }
+    }
+}
+
+TEST_F(GameMapTest, MidwayBetweenCellsRoundsUp) {
+    int wx = 0, wy = 0, cx = -1, cy = -1;
+    m_map.Cell2World(0, 0, &wx, &wy);
+    EXPECT_EQ(wx, 30 * 32);
+    EXPECT_EQ(wy, 16);
+    m_map.World2Cell(wx + 16, wy + 8, &cx, &cy);
+    EXPECT_EQ(cx, 1);
+    EXPECT_EQ(cy, 0);
+}
+
+struct DirCase {
+    int x0, y0, x1, y1, dir;
+};
+
+class MapDirectionTest : public ::testing::TestWithParam<DirCase> {};
+
+TEST_P(MapDirectionTest, DirectionBetweenCells) {
+    CGameMap map;
+    const DirCase& c = GetParam();
+    EXPECT_EQ(map.GetDirection(c.x0, c.y0, c.x1, c.y1), c.dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MapDirectionTest,
+                         ::testing::Values(DirCase{5, 5, 5, 5, 3}, DirCase{0, 0, 10, 4, 5}, DirCase{0, 0, 10, 5, 6},
+                                           DirCase{0, 0, 0, 1, 7}, DirCase{0, 0, -1, 1, 0}, DirCase{0, 0, -1, 0, 1},
+                                           DirCase{0, 0, -1, -1, 2}, DirCase{0, 0, 0, -1, 3},
+                                           DirCase{0, 0, 1, -1, 4}, DirCase{0, 0, 1, 0, 5}, DirCase{0, 0, 1, 1, 6},
+                                           DirCase{0, 0, 1, 30, 7}, DirCase{0, 0, -1, -30, 3}));
+
+TEST_F(GameMapTest, LinePoints) {
+    std::vector<CMyPos> points;
+    m_map.GetLinePoints(0, 0, 3, 1, points);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0].x, 1);
+    EXPECT_EQ(points[0].y, 0);
+    EXPECT_EQ(points[1].x, 2);
+    EXPECT_EQ(points[1].y, 1);
+    EXPECT_EQ(points[2].x, 3);
+    EXPECT_EQ(points[2].y, 1);
+    m_map.GetLinePoints(4, 4, 4, 4, points);
+    EXPECT_TRUE(points.empty());
+}
+
+TEST_F(GameMapTest, HighestCellOnTheLine) {
+    m_map.SetAltitude(2, 1, 40);
+    m_map.SetAltitude(3, 1, 40);
+    std::vector<const CellInfo*> cells;
+    CMyPos highest{0, 0};
+    m_map.FindHighestCell(cells, highest, CMyPos{0, 0}, CMyPos{3, 1}, 32);
+    EXPECT_EQ(cells.size(), 3u);
+    EXPECT_EQ(highest.x, 2);  // equal heights keep the earlier cell
+    EXPECT_EQ(highest.y, 1);
+}
+
+TEST_F(GameMapTest, CellsOutsideTheGrid) {
+    EXPECT_EQ(m_map.GetCell(-1, 0), nullptr);
+    EXPECT_EQ(m_map.GetCell(30, 0), nullptr);
+    EXPECT_EQ(m_map.GetCellBlock(-1, 0), 1);
+    EXPECT_EQ(m_map.GetAltitude(99, 99), 0);
+    EXPECT_EQ(m_map.GetCellBlock(3, 3), 0);
+    m_map.SetMask(3, 3, 1);
+    EXPECT_EQ(m_map.GetCellBlock(3, 3), 1);
+    m_map.SetCellBlock(3, 3, 0);  // the mark overrides the cell's own value
+    EXPECT_EQ(m_map.GetCellBlock(3, 3), 0);
+}
+
+TEST_F(GameMapTest, ClampedScreenCell) {
+    int cx = -1, cy = -1;
+    m_map.Screen2CellClamped(-5000, 100, &cx, &cy);
+    EXPECT_EQ(cx, 0);
+    m_map.Screen2CellClamped(50000, 50000, &cx, &cy);
+    EXPECT_EQ(cx, 29);
+    EXPECT_EQ(cy, 19);
+}
+
+TEST_F(GameMapTest, ViewTestGrowsWithTheMargin) {
+    int wx = 0, wy = 0;
+    m_map.Cell2World(10, 10, &wx, &wy);
+    m_map.SetViewPos(wx - 512, wy - 384);
+    EXPECT_TRUE(m_map.IsPosInView(CMyPos{10, 10}, 0));
+    // A cell just right of the view: 64 world pixels of margin per cell at 1:1.
+    m_map.SetViewPos(wx - 1024 - 40, wy - 384);
+    EXPECT_FALSE(m_map.IsPosInView(CMyPos{10, 10}, 0));
+    EXPECT_TRUE(m_map.IsPosInView(CMyPos{10, 10}, 1));
+}
+
+TEST_F(GameMapTest, LayerReachesItsMap) {
+    MapLayer layer;
+    EXPECT_EQ(layer.GetMap(), nullptr);
+    layer.SetMap(&m_map);
+    EXPECT_EQ(layer.GetMap(), &m_map);
+    ASSERT_NE(m_map.GetLayer(LAYER_INTERACTIVE), nullptr);
+    EXPECT_EQ(m_map.GetLayer(LAYER_INTERACTIVE)->GetMap(), &m_map);
+    EXPECT_EQ(m_map.GetLayer(LAYER_SKY), nullptr);
+    EXPECT_NE(m_map.GetPlayerSet(), nullptr);
+    EXPECT_EQ(GetGameMap(), GetGameMap());
+}
+
+}  // namespace
