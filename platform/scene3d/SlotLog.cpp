@@ -9,7 +9,13 @@ constexpr size_t kMaxCalls = 256;
 
 void SlotLog::Record(int slot, std::initializer_list<double> args, const char* text) {
     if (m_calls.size() >= kMaxCalls) m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxCalls / 2);
-    m_calls.push_back(SlotCall{slot, std::vector<double>(args), text ? text : ""});
+    SlotCall& call = m_calls.emplace_back();
+    call.slot = slot;
+    for (double a : args) {
+        if (call.argCount == SlotCall::kMaxArgs) break;
+        call.args[call.argCount++] = a;
+    }
+    if (text) call.text = text;
 }
 
 const SlotCall* SlotLog::Last(int slot) const {

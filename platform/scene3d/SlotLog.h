@@ -2,6 +2,7 @@
 // each object keeps them, in order, so tests can see what the callers passed.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -9,8 +10,12 @@
 namespace platform::scene3d {
 
 struct SlotCall {
-    int slot;
-    std::vector<double> args;
+    static constexpr size_t kMaxArgs = 12;
+    int slot = 0;
+    // Fixed room, so recording on the frame path allocates nothing; arguments
+    // past kMaxArgs are dropped.
+    std::array<double, kMaxArgs> args{};
+    size_t argCount = 0;
     std::string text;  // a name argument, when there is one
 };
 

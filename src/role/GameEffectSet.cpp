@@ -123,9 +123,11 @@ void CGameEffectSet::Process() {
         m_pEffect->Process();
 }
 
+// Removes every effect of the set. The library's own Clear(-1) makes its
+// effects repeat, which is what the add-with-loop path above wants, not this.
 void CGameEffectSet::Clear() {
     if (m_pEffect)
-        m_pEffect->Clear(-1);
+        m_pEffect->ClearAll();
 }
 
 void CGameEffectSet::CallSlot12(int a, int b, int c, int d) {

@@ -1,0 +1,363 @@
+#include "platform/gui/DiZarMgr.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Profile.h"
+#include "platform/gui/GuiDraw.h"
+#include "platform/gui/JxCtrl.h"
+#include "platform/gui/JxDialog.h"
+#include "platform/gui/JxEdit.h"
+#include "platform/gui/LayoutPlace.h"
+
+using platform::gui::PointFromLParam;
+
+namespace {
+
+bool IsMouseMessage(UINT m) { return m >= WM_MOUSEMOVE && m <= WM_MOUSEWHEEL; }
+bool IsPress(UINT m) {
+    return m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_LBUTTONDBLCLK || m == WM_RBUTTONDBLCLK ||
+           m == WM_MBUTTONDOWN;
+}
+bool IsRelease(UINT m) { return m == WM_LBUTTONUP || m == WM_RBUTTONUP || m == WM_MBUTTONUP; }
+bool IsKeyMessage(UINT m) {
+    return m == WM_KEYDOWN || m == WM_KEYUP || m == WM_CHAR || (m >= WM_IME_STARTCOMPOSITION && m <= WM_IME_COMPOSITION) ||
+           (m >= 0x0281 && m <= 0x0291) || m == 0x0050 || m == 0x0051;
+}
+
+// The control under a point inside a dialog, children first.
+CJxCtrl* DeepCtrlFromPoint(CJxDialog* dlg, POINT pt) {
+    if (CJxDialog* modal = dlg->GetModalChild()) return DeepCtrlFromPoint(modal, pt);
+    const auto& children = dlg->GetChildDlgs();
+    for (size_t i = children.size(); i-- > 0;) {
+        CJxDialog* child = children[i];
+        if (child->IsWindowVisible() && child->IsWindowEnabled() && child->HitTest(pt)) {
+            return DeepCtrlFromPoint(child, pt);
+        }
+    }
+    return dlg->CtrlFromPoint(pt);
+}
+
+// The registered window that holds a window (itself, or the dialog above its parents).
+CJxBaseWindow* TopOf(CJxBaseWindow* w) {
+    while (w && w->GetParentWnd() && dynamic_cast<CJxDialog*>(w->GetParentWnd())) w = w->GetParentWnd();
+    return w;
+}
+
+}  // namespace
+
+CDiZarMgr::CDiZarMgr() = default;
+
+CDiZarMgr::~CDiZarMgr() {
+    for (CJxBaseWindow* w : m_setAttached) w->m_pMgr = nullptr;
+}
+
+void CDiZarMgr::Attach(CJxBaseWindow* pWnd) { m_setAttached.insert(pWnd); }
+
+void CDiZarMgr::Detach(CJxBaseWindow* pWnd) {
+    m_setAttached.erase(pWnd);
+    m_vecWindow.erase(std::remove_if(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; }),
+                      m_vecWindow.end());
+    if (m_pFocus == pWnd) m_pFocus = nullptr;
+    if (m_pCapture == pWnd) m_pCapture = nullptr;
+    if (m_pPressWnd == pWnd) m_pPressWnd = nullptr;
+    if (m_pHoverWnd == pWnd) m_pHoverWnd = nullptr;
+}
+
+BOOL CDiZarMgr::Init(void*, HWND hMainWnd, int, const char* layoutFile) {
+    m_hMainWnd = hMainWnd;
+    m_strLayoutFile = layoutFile ? layoutFile : "";
+    m_layout.Load(m_strLayoutFile.c_str());
+    int record = static_cast<int>(GetPrivateProfileIntA("Interface", "InterfaceRecord", 0, "ini/GameSetup.ini"));
+    if (record > 0) {
+        char name[64];
+        std::snprintf(name, sizeof name, "ani/Control%d.Ani", record + 1);
+        m_strControlAni = name;
+    } else {
+        m_strControlAni = "ani/Control.Ani";
+    }
+    return TRUE;
+}
+
+BOOL CDiZarMgr::BuildWindow(CJxBaseWindow* pWnd) {
+    if (!pWnd) return FALSE;
+    pWnd->Init(this);
+    CJxDialog* dlg = dynamic_cast<CJxDialog*>(pWnd);
+    if (!dlg) {
+        ApplyLayout(pWnd);
+        pWnd->PreInitData();
+        pWnd->InitData();
+        return TRUE;
+    }
+    if (dlg->m_bBuilt) return TRUE;
+    dlg->LoadTemplate();
+    if (!dlg->PreInitData()) platform::Logf("dialog %d: PreInitData failed", dlg->GetID());
+    CDataExchange exchange(dlg);
+    dlg->DoDataExchange(&exchange);
+    dlg->PreSetParam();
+    dlg->InitControls();
+    dlg->MessageMap();
+    dlg->m_bBuilt = TRUE;
+    dlg->OnInitDialog();
+    return TRUE;
+}
+
+void CDiZarMgr::ApplyLayout(CJxBaseWindow* pWnd) {
+    if (CJxDialog* dlg = dynamic_cast<CJxDialog*>(pWnd)) {
+        dlg->ReInit();
+        return;
+    }
+    RECT rect;
+    pWnd->GetWindowRectGUI(&rect);
+    auto layout = m_layout.GetWindowLayout(pWnd->GetID());
+    pWnd->SetLayout(layout);
+    RECT relative{0, 0, rect.right - rect.left, rect.bottom - rect.top};
+    RECT place = platform::gui::PlaceFromLayout(relative, layout.get(), POINT{rect.left, rect.top});
+    pWnd->NotifyMoveWnd(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    pWnd->SetHomeRect(place);
+}
+
+BOOL CDiZarMgr::AddWindow(CJxBaseWindow* pWnd, int, int nTopMost) {
+    if (!pWnd) return FALSE;
+    for (const Slot& s : m_vecWindow) {
+        if (s.pWnd == pWnd) return TRUE;
+    }
+    BuildWindow(pWnd);
+    Slot slot{pWnd, nTopMost ? 1 : 0};
+    if (slot.nTopMost) {
+        m_vecWindow.push_back(slot);
+    } else {
+        auto firstTop = std::find_if(m_vecWindow.begin(), m_vecWindow.end(), [](const Slot& s) { return s.nTopMost; });
+        m_vecWindow.insert(firstTop, slot);
+    }
+    return TRUE;
+}
+
+std::vector<CJxBaseWindow*> CDiZarMgr::GetWindows() const {
+    std::vector<CJxBaseWindow*> out;
+    for (const Slot& s : m_vecWindow) out.push_back(s.pWnd);
+    return out;
+}
+
+void CDiZarMgr::BringToTop(CJxBaseWindow* pWnd) {
+    auto it = std::find_if(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; });
+    if (it == m_vecWindow.end()) return;
+    Slot slot = *it;
+    m_vecWindow.erase(it);
+    if (slot.nTopMost) {
+        m_vecWindow.push_back(slot);
+    } else {
+        auto firstTop = std::find_if(m_vecWindow.begin(), m_vecWindow.end(), [](const Slot& s) { return s.nTopMost; });
+        m_vecWindow.insert(firstTop, slot);
+    }
+}
+
+CJxBaseWindow* CDiZarMgr::HitWindow(POINT pt) const {
+    for (size_t i = m_vecWindow.size(); i-- > 0;) {
+        CJxBaseWindow* w = m_vecWindow[i].pWnd;
+        if (w->IsWindowVisible() && w->IsWindowEnabled() && w->HitTest(pt)) return w;
+    }
+    return nullptr;
+}
+
+LRESULT CDiZarMgr::MsgDispatcher(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (IsMouseMessage(message)) return DispatchMouse(message, wParam, lParam);
+    if (IsKeyMessage(message)) return DispatchKey(message, wParam, lParam);
+    return 0;
+}
+
+void CDiZarMgr::UpdateHover(CJxBaseWindow* pTop, POINT) {
+    for (const Slot& s : m_vecWindow) {
+        CJxBaseWindow* w = s.pWnd;
+        BYTE over = w == pTop ? 1 : 0;
+        if (w->m_bMouseOver == over) continue;
+        w->m_bMouseOver = over;
+        if (over) {
+            w->OnMouseMoveIn();
+        } else {
+            if (CJxDialog* dlg = dynamic_cast<CJxDialog*>(w)) dlg->ClearHover();
+            w->OnMouseMoveOut();
+        }
+    }
+    m_pHoverWnd = pTop;
+}
+
+LRESULT CDiZarMgr::DispatchMouse(UINT message, WPARAM wParam, LPARAM lParam) {
+    const POINT pt = PointFromLParam(lParam);
+    m_ptCursor = pt;
+    const bool press = IsPress(message);
+    const bool release = IsRelease(message);
+    const bool held = (wParam & (MK_LBUTTON | MK_RBUTTON)) != 0;
+
+    if (m_pCapture) {
+        CJxBaseWindow* capture = m_pCapture;
+        if (CJxDialog* dlg = dynamic_cast<CJxDialog*>(capture)) {
+            dlg->OnMouseMsg(message, wParam, lParam);
+        } else {
+            capture->WindowProc(message, wParam, lParam);
+            CJxCtrl* ctrl = dynamic_cast<CJxCtrl*>(capture);
+            if (CJxDialog* owner = ctrl ? ctrl->GetParentDlg() : nullptr) {
+                owner->RunMsgMap(message, static_cast<UINT>(ctrl->GetCtrlID()));
+            }
+        }
+        return 1;
+    }
+
+    CJxBaseWindow* hit = HitWindow(pt);
+    UpdateHover(hit, pt);
+    if (m_pPressWnd && !m_pPressWnd->IsWindowVisible()) m_pPressWnd = nullptr;
+    CJxBaseWindow* target = hit;
+    if (m_pPressWnd && (release || (message == WM_MOUSEMOVE && held))) target = m_pPressWnd;
+
+    if (press) {
+        m_pPressWnd = hit;
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+            CJxDialog* dlg = dynamic_cast<CJxDialog*>(hit);
+            CJxCtrl* ctrl = dlg ? DeepCtrlFromPoint(dlg, pt) : nullptr;
+            SetFocusEdit(dynamic_cast<CJxEdit*>(ctrl));
+            if (hit) hit->BringWindowToTop();
+        }
+    }
+    if (!target) {
+        if (release) m_pPressWnd = nullptr;
+        return 0;
+    }
+
+    MSG msg{target->GetSafeHwnd(), message, wParam, lParam, timeGetTime(), pt};
+    if (!target->PreTranslateMessage(&msg)) {
+        if (CJxDialog* dlg = dynamic_cast<CJxDialog*>(target)) {
+            dlg->OnMouseMsg(message, wParam, lParam);
+        } else {
+            target->WindowProc(message, wParam, lParam);
+        }
+    }
+    if (release) m_pPressWnd = nullptr;
+    return 1;
+}
+
+LRESULT CDiZarMgr::DispatchKey(UINT message, WPARAM wParam, LPARAM lParam) {
+    CJxEdit* edit = m_pFocus;
+    if (!edit || !edit->IsWindowVisible() || !edit->IsWindowEnabled()) return 0;
+    CJxBaseWindow* top = TopOf(edit);
+    if (top && !top->IsWindowVisible()) return 0;
+    MSG msg{edit->GetSafeHwnd(), message, wParam, lParam, timeGetTime(), m_ptCursor};
+    if (top && top != edit && top->PreTranslateMessage(&msg)) return 1;
+    if (m_pFocus != edit) return 1;  // the dialog moved the focus meanwhile
+    if (CJxDialog* dlg = dynamic_cast<CJxDialog*>(top)) {
+        dlg->OnKeyboardMsg(message, wParam, lParam);
+    } else {
+        edit->WindowProc(message, wParam, lParam);
+    }
+    return 1;
+}
+
+void CDiZarMgr::ShowAll() {
+    std::vector<CJxBaseWindow*> windows = GetWindows();  // a window's Show may register others
+    for (CJxBaseWindow* w : windows) {
+        if (m_setAttached.count(w)) w->Show();
+    }
+    ShowTipAndDrag();
+}
+
+void CDiZarMgr::ShowTipAndDrag() {
+    if (CJxDialog* dlg = dynamic_cast<CJxDialog*>(m_pHoverWnd)) {
+        if (dlg->IsWindowVisible()) dlg->ShowFlyTip();
+    }
+    CJxBaseWindow* held = nullptr;
+    if (CJxDialog* dlg = dynamic_cast<CJxDialog*>(m_pPressWnd)) held = dlg->m_pPressCtrl;
+    if (!held || held->GetCursorTitle().empty()) held = m_pPressWnd;
+    if (!held || held->GetCursorTitle().empty()) return;
+    int w = 0, h = 0;
+    const char* title = held->GetCursorTitle().c_str();
+    if (platform::gui::GetPictureSize(m_strControlAni.c_str(), title, &w, &h)) {
+        platform::gui::DrawPicture(m_strControlAni.c_str(), title, 0, m_ptCursor.x - w / 2, m_ptCursor.y - h / 2);
+    }
+}
+
+BOOL CDiZarMgr::GetCursorPos(POINT* pPt) {
+    if (!pPt) return FALSE;
+    *pPt = m_ptCursor;
+    return TRUE;
+}
+
+void CDiZarMgr::SetGuiState(int nValue, int nState) {
+    if (nState >= 1 && nState <= 4) m_anState[nState] = nValue;
+}
+
+int CDiZarMgr::TestGuiState(int nState) { return nState >= 1 && nState <= 4 ? m_anState[nState] : 0; }
+
+int CDiZarMgr::IsGuiHidden() { return m_anState[1] != 0 || m_anState[4] != 0 ? 1 : 0; }
+
+BOOL CDiZarMgr::IsGuiDisabled() { return m_anState[2] != 0 ? TRUE : FALSE; }
+
+void CDiZarMgr::Reset() {
+    SetFocusEdit(nullptr);
+    m_pCapture = nullptr;
+    m_pPressWnd = nullptr;
+    UpdateHover(nullptr, m_ptCursor);
+    for (int& state : m_anState) state = 0;
+    m_nMode = 1;
+}
+
+CJxBaseWindow* CDiZarMgr::QueryWindow(int nId) {
+    for (const Slot& s : m_vecWindow) {
+        if (s.pWnd->GetID() == nId) return s.pWnd;
+    }
+    return nullptr;
+}
+
+HWND CDiZarMgr::GetFocusHwnd() { return m_pFocus ? m_pFocus->GetSafeHwnd() : nullptr; }
+
+void CDiZarMgr::SetFocusEdit(CJxEdit* pEdit) {
+    if (pEdit == m_pFocus) return;
+    CJxEdit* old = m_pFocus;
+    m_pFocus = pEdit;
+    if (old) old->OnFocusChanged(FALSE);
+    if (pEdit && m_pFocus == pEdit) pEdit->OnFocusChanged(TRUE);
+}
+
+void CDiZarMgr::SetCaptureWnd(CJxBaseWindow* pWnd) { m_pCapture = pWnd; }
+
+void CDiZarMgr::ReleaseCaptureWnd(CJxBaseWindow* pWnd) {
+    if (m_pCapture == pWnd) m_pCapture = nullptr;
+}
+
+BOOL CDiZarMgr::ReloadLayout(const char* file) {
+    if (!file) return FALSE;
+    m_strLayoutFile = file;
+    bool loaded = m_layout.Load(file);
+    for (const Slot& s : std::vector<Slot>(m_vecWindow)) ApplyLayout(s.pWnd);
+    return loaded ? TRUE : FALSE;
+}
+
+BOOL CDiZarMgr::LoadLayout(const char* file) {
+    BOOL loaded = ReloadLayout(file);
+    // The screen changed: every window hears the notice (most dialogs close on it).
+    for (const Slot& s : std::vector<Slot>(m_vecWindow)) {
+        if (!m_setAttached.count(s.pWnd)) continue;
+        MSG msg{s.pWnd->GetSafeHwnd(), GUI_MSG_SCREEN_CHANGE, 0, 0, timeGetTime(), m_ptCursor};
+        s.pWnd->PreTranslateMessage(&msg);
+    }
+    return loaded;
+}
+
+void CDiZarMgr::Slot3() { ReloadLayout(m_strLayoutFile.c_str()); }
+
+const char* CDiZarMgr::Slot39(int) { return nullptr; }
+
+void CDiZarMgr::PlaySound(const char* file) {
+    if (m_pPlaySound && file && *file) m_pPlaySound(file);
+}
+
+IDiZarMgr* CreateNewGuiMgr() { return new CDiZarMgr(); }
+
+namespace {
+class CDiZarHelper final : public IDiZarHelper {};
+}  // namespace
+
+IDiZarHelper* GetGuiHelper() {
+    static CDiZarHelper helper;
+    return &helper;
+}

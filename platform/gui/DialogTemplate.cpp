@@ -1,0 +1,138 @@
+#include "platform/gui/DialogTemplate.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/core/Files.h"
+#include "platform/core/Gbk.h"
+#include "platform/core/Log.h"
+
+namespace platform::gui {
+
+namespace {
+
+struct KindName {
+    const char* word;
+    JX_CTRL_KIND kind;
+};
+
+constexpr KindName kKinds[] = {
+    {"button", JX_CTRL_BUTTON},   {"check", JX_CTRL_CHECK},           {"static", JX_CTRL_STATIC},
+    {"image", JX_CTRL_IMAGE},     {"edit", JX_CTRL_EDIT},             {"list", JX_CTRL_LIST},
+    {"grid", JX_CTRL_GRID},       {"progress", JX_CTRL_PROGRESS},     {"slider", JX_CTRL_SLIDER},
+    {"scroll", JX_CTRL_SCROLL},   {"richstatic", JX_CTRL_RICHSTATIC}, {"flash", JX_CTRL_FLASH},
+    {"browser", JX_CTRL_BROWSER}, {"media", JX_CTRL_MEDIA},
+};
+
+bool ReadInts(std::istringstream& in, int* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        std::string word;
+        if (!(in >> word)) return false;
+        char* end = nullptr;
+        long v = std::strtol(word.c_str(), &end, 10);
+        if (*end != '\0' || v < -100000 || v > 100000) return false;
+        values[i] = static_cast<int>(v);
+    }
+    return true;
+}
+
+RECT MakeRect(int x, int y, int cx, int cy) { return RECT{x, y, x + (cx > 0 ? cx : 0), y + (cy > 0 ? cy : 0)}; }
+
+}  // namespace
+
+bool ParseCtrlKind(const std::string& word, JX_CTRL_KIND* kind) {
+    for (const KindName& k : kKinds) {
+        if (word == k.word) {
+            *kind = k.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* CtrlKindName(JX_CTRL_KIND kind) {
+    for (const KindName& k : kKinds) {
+        if (k.kind == kind) return k.word;
+    }
+    return "?";
+}
+
+const CtrlTemplate* DialogTemplate::FindCtrl(int id) const {
+    for (const CtrlTemplate& c : vecCtrl) {
+        if (c.nId == id) return &c;
+    }
+    return nullptr;
+}
+
+bool ParseDialogTemplate(const std::string& utf8, const char* source, DialogTemplate& out) {
+    bool haveDialog = false;
+    bool ended = false;
+    std::istringstream lines(utf8);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+        std::istringstream in(line);
+        std::string word;
+        if (!(in >> word) || word[0] == '#' || word[0] == ';') continue;
+        if (ended) {
+            platform::Logf("%s:%d: text after END", source, number);
+            break;
+        }
+        int v[5];
+        if (word == "DIALOG" && !haveDialog && ReadInts(in, v, 5)) {
+            out.nId = v[0];
+            out.rect = MakeRect(v[1], v[2], v[3], v[4]);
+            haveDialog = true;
+        } else if (word == "CTRL" && haveDialog) {
+            std::string kindWord;
+            JX_CTRL_KIND kind;
+            if (!ReadInts(in, v, 1) || !(in >> kindWord) || !ParseCtrlKind(kindWord, &kind) || !ReadInts(in, v + 1, 4)) {
+                platform::Logf("%s:%d: bad CTRL line", source, number);
+                continue;
+            }
+            CtrlTemplate ctrl{v[0], kind, MakeRect(v[1], v[2], v[3], v[4]), std::string()};
+            size_t open = line.find('"');
+            size_t close = line.rfind('"');
+            if (open != std::string::npos && close > open) {
+                ctrl.strCaption = platform::Utf8ToGbk(line.substr(open + 1, close - open - 1));
+            }
+            if (out.FindCtrl(ctrl.nId)) {
+                platform::Logf("%s:%d: control %d given twice", source, number, ctrl.nId);
+                continue;
+            }
+            out.vecCtrl.push_back(std::move(ctrl));
+        } else if (word == "END" && haveDialog) {
+            ended = true;
+        } else {
+            platform::Logf("%s:%d: bad line", source, number);
+        }
+    }
+    if (!haveDialog) platform::Logf("%s: no DIALOG line", source);
+    return haveDialog;
+}
+
+bool LoadDialogTemplate(int id, DialogTemplate& out) {
+    out = DialogTemplate();
+    out.nId = id;
+    std::string name = "res/" + std::to_string(id) + ".dlg";
+    std::string bytes;
+    if (!platform::ReadWholeFile(name.c_str(), bytes)) {
+        platform::Logf("GUI: no dialog template %s", name.c_str());
+        return false;
+    }
+    if (!ParseDialogTemplate(bytes, name.c_str(), out)) {
+        out = DialogTemplate();
+        out.nId = id;
+        return false;
+    }
+    if (out.nId != id) {
+        platform::Logf("%s: holds dialog %d", name.c_str(), out.nId);
+        out.nId = id;
+    }
+    return true;
+}
+
+}  // namespace platform::gui

@@ -1,0 +1,31 @@
+// Buttons and check boxes. A click (left press and release over the control)
+// toggles the check state, plays the layout's sound and sends the dialog
+// WM_COMMAND with the control id (code 0); a right click sends code 5.
+#pragma once
+
+#include "platform/gui/JxCtrl.h"
+
+class CJxButton : public CJxCtrl {
+public:
+    CJxButton();
+    void SetChecked(int nChecked) override;
+    void OnLButtonDown(UINT nFlags, POINT pt) override;
+    void OnLButtonDblClk(UINT nFlags, POINT pt) override;
+    void OnLButtonUp(UINT nFlags, POINT pt) override;
+    void OnRButtonDown(UINT nFlags, POINT pt) override;
+    void OnRButtonUp(UINT nFlags, POINT pt) override;
+    BOOL EnableWindow(BOOL bEnable) override;
+
+protected:
+    BYTE m_bRPressed = 0;
+};
+
+class CJxCheck : public CJxButton {
+public:
+    CJxCheck();
+    void SetCheck(int nChecked) { SetChecked(nChecked); }
+
+protected:
+    void ShowPlainBlock() override;
+    void ShowWindowText() override;
+};
