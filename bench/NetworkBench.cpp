@@ -1,0 +1,205 @@
+// The packet cipher against memcpy of the same buffer, and the network pump:
+// a 64 KB burst of small packets read from a loopback connection, cut out,
+// built by the factory and processed.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "network/NetSettings.h"
+#include "network/Network.h"
+#include "network/PacketCipher.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "shell/ClientState.h"
+#include "views/ServerDelayProbe.h"
+
+namespace {
+
+constexpr size_t kCipherBytes = 64 * 1024;
+
+std::vector<char> Buffer(size_t n) {
+    std::vector<char> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = static_cast<char>(i * 131 + 7);
+    return v;
+}
+
+void BM_Memcpy(benchmark::State& state) {
+    std::vector<char> from = Buffer(kCipherBytes), to(kCipherBytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), kCipherBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCipherBytes));
+}
+BENCHMARK(BM_Memcpy);
+
+void BM_CipherEncrypt(benchmark::State& state) {
+    CPacketCipher* pCipher = CreateNetworkCipher();
+    std::vector<char> data = Buffer(kCipherBytes);
+    for (auto _ : state) {
+        pCipher->Encrypt(data.data(), static_cast<int>(data.size()));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCipherBytes));
+    pCipher->Release();
+}
+BENCHMARK(BM_CipherEncrypt);
+
+void BM_CipherDecrypt(benchmark::State& state) {
+    CPacketCipher* pCipher = CreateNetworkCipher();
+    std::vector<char> data = Buffer(kCipherBytes);
+    for (auto _ : state) {
+        pCipher->Decrypt(reinterpret_cast<unsigned char*>(data.data()), static_cast<int>(data.size()));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCipherBytes));
+    pCipher->Release();
+}
+BENCHMARK(BM_CipherDecrypt);
+
+// Both directions of the cipher timed against memcpy of the same buffer in
+// one run; the counters are the ratios (goal: at least 0.25).
+void BM_CipherToMemcpyRatio(benchmark::State& state) {
+    CPacketCipher* pCipher = CreateNetworkCipher();
+    std::vector<char> data = Buffer(kCipherBytes), copy(kCipherBytes);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration memcpyTime{}, encryptTime{}, decryptTime{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < 16; ++i) {
+            std::memcpy(copy.data(), data.data(), kCipherBytes);
+            benchmark::ClobberMemory();
+        }
+        auto t1 = Clock::now();
+        for (int i = 0; i < 16; ++i) {
+            pCipher->Encrypt(data.data(), static_cast<int>(data.size()));
+            benchmark::ClobberMemory();
+        }
+        auto t2 = Clock::now();
+        for (int i = 0; i < 16; ++i) {
+            pCipher->Decrypt(reinterpret_cast<unsigned char*>(data.data()), static_cast<int>(data.size()));
+            benchmark::ClobberMemory();
+        }
+        auto t3 = Clock::now();
+        memcpyTime += t1 - t0;
+        encryptTime += t2 - t1;
+        decryptTime += t3 - t2;
+    }
+    state.counters["encrypt_vs_memcpy"] =
+        static_cast<double>(memcpyTime.count()) / static_cast<double>(encryptTime.count());
+    state.counters["decrypt_vs_memcpy"] =
+        static_cast<double>(memcpyTime.count()) / static_cast<double>(decryptTime.count());
+    pCipher->Release();
+}
+BENCHMARK(BM_CipherToMemcpyRatio);
+
+// A loopback server that sends the bursts, and the client connected to it.
+class PumpRig {
+public:
+    PumpRig() {
+        std::random_device rd;
+        m_home = std::filesystem::temp_directory_path() / ("varnel-bench-net-" + std::to_string(rd()));
+        std::filesystem::create_directories(m_home);
+        m_oldHome = platform::HomeFolder();
+        platform::SetHomeFolder(m_home.string());
+        platform::SetLogSink([](const char*) {});
+        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listen, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+        ::listen(m_listen, 1);
+        socklen_t len = sizeof sa;
+        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&sa), &len);
+        if (g_objNetwork.Create("127.0.0.1", ntohs(sa.sin_port), 5)) m_peer = ::accept(m_listen, nullptr, nullptr);
+        m_pCipher = CreateNetworkCipher();
+    }
+    ~PumpRig() {
+        g_objNetwork.Destroy();
+        if (m_peer >= 0) ::close(m_peer);
+        ::close(m_listen);
+        m_pCipher->Release();
+        platform::SetHomeFolder(m_oldHome);
+        std::error_code ec;
+        std::filesystem::remove_all(m_home, ec);
+    }
+    bool Ready() const { return m_peer >= 0; }
+
+    // Sends the burst enciphered in stream order.
+    void Send(std::string burst) {
+        m_pCipher->Encrypt(burst.data(), static_cast<int>(burst.size()));
+        size_t at = 0;
+        while (at < burst.size()) {
+            const ssize_t n = ::send(m_peer, burst.data() + at, burst.size() - at, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            at += static_cast<size_t>(n);
+        }
+    }
+    // Pumps until the last packet of the burst (request id `last`) is handled.
+    static void PumpUntil(DWORD last) {
+        CTargetPickRequest& request = GetServerDelayProbe()->GetTargetPickRequest();
+        for (int guard = 0; guard < 100000 && request.GetRequestId() != last; ++guard) {
+            CGameSocket* pSocket = g_objNetwork.GetSocket();
+            if (!pSocket || !pSocket->IsConnected()) return;
+            if (pSocket->GetRingCount() < 2) {
+                pollfd p{pSocket->GetSocket(), POLLIN, 0};
+                if (::poll(&p, 1, 5000) <= 0) return;
+            }
+            g_objNetwork.ProcessMsg(TRUE);
+        }
+    }
+
+private:
+    std::filesystem::path m_home;
+    std::string m_oldHome;
+    int m_listen = -1;
+    int m_peer = -1;
+    CPacketCipher* m_pCipher = nullptr;
+};
+
+void BM_PumpBurstOfSmallPackets(benchmark::State& state) {
+    PumpRig rig;
+    if (!rig.Ready()) {
+        state.SkipWithError("no loopback connection");
+        return;
+    }
+    g_nStatus = _STATUS_NORMAL;
+    // Target-pick messages of 31 bytes, request ids 1, 2, ...: each goes
+    // through its own Process, and the last id tells the burst is done.
+    std::string burst;
+    DWORD count = 0;
+    while (burst.size() + 31 <= 64 * 1024) {
+        std::string packet(31, '\0');
+        packet[0] = 31;
+        packet[2] = static_cast<char>(2532 & 0xFF);
+        packet[3] = static_cast<char>(2532 >> 8);
+        ++count;
+        std::memcpy(&packet[20], &count, 4);
+        packet[28] = 2;
+        burst += packet;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        GetServerDelayProbe()->GetTargetPickRequest().Clear();
+        rig.Send(burst);
+        state.ResumeTiming();
+        PumpRig::PumpUntil(count);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
+    state.counters["messages_per_burst"] = static_cast<double>(count);
+}
+BENCHMARK(BM_PumpBurstOfSmallPackets)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Arbitrary byte streams from a server: through the connection's receive
+// ring, the framing, the factory with every message class and their
+// processing. Ends of the program the client names (a bad packet size) are
+// caught; anything else that goes wrong is a finding.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "network/NetMsg.h"
+#include "network/NetSettings.h"
+#include "network/Network.h"
+#include "network/PacketCipher.h"
+#include "network/PlaybackQueue.h"
+#include "platform/core/Exit.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "shell/ClientState.h"
+
+namespace {
+
+int g_listen = -1;
+uint16_t g_port = 0;
+std::filesystem::path g_home;
+
+void RemoveHome() {
+    std::error_code ec;
+    std::filesystem::remove_all(g_home, ec);
+}
+
+void StartListener() {
+    g_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(g_listen, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+    ::listen(g_listen, 4);
+    socklen_t len = sizeof sa;
+    ::getsockname(g_listen, reinterpret_cast<sockaddr*>(&sa), &len);
+    g_port = ntohs(sa.sin_port);
+}
+
+void WriteAll(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::send(fd, p, n, MSG_NOSIGNAL);
+        if (w <= 0) return;
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+}
+
+// The stream as the server would send it: enciphered from its start.
+void RunThroughThePump(const uint8_t* data, size_t size, int nStatus) {
+    if (!g_objNetwork.Create("127.0.0.1", g_port, 5)) return;
+    const int peer = ::accept4(g_listen, nullptr, nullptr, SOCK_CLOEXEC);
+    if (peer < 0) return;
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    CPacketCipher* pCipher = CreateNetworkCipher();
+    pCipher->Encrypt(bytes.data(), static_cast<int>(bytes.size()));
+    pCipher->Release();
+    WriteAll(peer, bytes.data(), bytes.size());
+    ::close(peer);
+    g_nStatus = nStatus;
+    try {
+        // Bounded: one packet per pump while waiting, and the close ends it.
+        for (int i = 0; i < 4096; ++i) {
+            CGameSocket* pSocket = g_objNetwork.GetSocket();
+            if (pSocket && pSocket->IsConnected()) {
+                pollfd p{pSocket->GetSocket(), POLLIN, 0};
+                ::poll(&p, 1, 1000);
+            }
+            if (!g_objNetwork.ProcessMsg(TRUE)) break;
+        }
+    } catch (const platform::ExitCalled&) {
+    }
+    g_objNetwork.Destroy();
+}
+
+// The same bytes as queued packets and straight into the factory.
+void RunThroughTheFactory(const uint8_t* data, size_t size) {
+    const char* p = reinterpret_cast<const char*>(data);
+    const int nLen = size > CPlaybackQueue::MAX_ENTRY_SIZE ? CPlaybackQueue::MAX_ENTRY_SIZE : static_cast<int>(size);
+    CNetMsg* pMsg = CreateMsg(p, nLen);
+    if (pMsg) ProcessMsgGuarded(pMsg);
+    // Every class sees the bytes under its own type.
+    if (size >= 4 && size <= CNetMsg::MSG_BUF_SIZE) {
+        std::string packet(p, size);
+        packet[0] = static_cast<char>(size);
+        packet[1] = static_cast<char>(size >> 8);
+        pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
+        if (pMsg) ProcessMsgGuarded(pMsg);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    g_home = std::filesystem::temp_directory_path() / ("varnel-fuzz-" + std::to_string(getpid()));
+    std::filesystem::create_directories(g_home);
+    std::atexit(RemoveHome);
+    platform::SetHomeFolder(g_home.string());
+    platform::SetLogSink([](const char*) {});
+    platform::SetExitHook([](int code) { throw platform::ExitCalled{code}; });
+    StartListener();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    // The first byte picks the client state the stream meets.
+    const int nStatus = (data[0] & 1) ? _STATUS_WAITING : _STATUS_NORMAL;
+    RunThroughThePump(data + 1, size - 1, nStatus);
+    RunThroughTheFactory(data + 1, size - 1);
+    return 0;
+}

@@ -1,0 +1,183 @@
+#include "platform/net/Sockets.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+thread_local int t_nLastError = 0;
+std::atomic<int> g_nSessions{0};
+
+int Fail() {
+    t_nLastError = platform::net::WsaErrorOf(errno);
+    return SOCKET_ERROR;
+}
+
+}  // namespace
+
+namespace platform::net {
+
+int WsaErrorOf(int posixErrno) {
+    switch (posixErrno) {
+    case 0: return 0;
+    case EINTR: return WSAEINTR;
+    case EBADF: return WSAENOTSOCK;
+    case EACCES: return WSAEACCES;
+    case EFAULT: return WSAEFAULT;
+    case EINVAL: return WSAEINVAL;
+    case EMFILE: return WSAEMFILE;
+#if EAGAIN != EWOULDBLOCK
+    case EAGAIN:
+#endif
+    case EWOULDBLOCK:
+    case EINPROGRESS: return WSAEWOULDBLOCK;  // a non-blocking connect under way
+    case EALREADY: return WSAEALREADY;
+    case ENOTSOCK: return WSAENOTSOCK;
+    case EMSGSIZE: return WSAEMSGSIZE;
+    case EAFNOSUPPORT: return WSAEAFNOSUPPORT;
+    case EADDRINUSE: return WSAEADDRINUSE;
+    case EADDRNOTAVAIL: return WSAEADDRNOTAVAIL;
+    case ENETDOWN: return WSAENETDOWN;
+    case ENETUNREACH: return WSAENETUNREACH;
+    case ECONNABORTED: return WSAECONNABORTED;
+    case EPIPE:
+    case ECONNRESET: return WSAECONNRESET;
+    case ENOBUFS: return WSAENOBUFS;
+    case EISCONN: return WSAEISCONN;
+    case ENOTCONN: return WSAENOTCONN;
+    case ESHUTDOWN: return WSAESHUTDOWN;
+    case ETIMEDOUT: return WSAETIMEDOUT;
+    case ECONNREFUSED: return WSAECONNREFUSED;
+    case EHOSTUNREACH: return WSAEHOSTUNREACH;
+    default: return WSAEINVAL;
+    }
+}
+
+SOCKET socket(int af, int type, int protocol) {
+    const int fd = ::socket(af, type | SOCK_CLOEXEC, protocol);
+    if (fd < 0) return Fail();
+    return fd;
+}
+
+int connect(SOCKET s, const sockaddr* name, int namelen) {
+    if (namelen < 0) {
+        t_nLastError = WSAEFAULT;
+        return SOCKET_ERROR;
+    }
+    if (::connect(s, name, static_cast<socklen_t>(namelen)) != 0) return Fail();
+    return 0;
+}
+
+int select(int nfds, fd_set* readfds, fd_set* writefds, fd_set* exceptfds, const timeval* timeout) {
+    timeval tv{};
+    timeval* ptv = nullptr;
+    if (timeout) {
+        tv = *timeout;
+        ptv = &tv;
+    }
+    fd_set asked;
+    FD_ZERO(&asked);
+    if (writefds) asked = *writefds;
+    int n;
+    do {
+        n = ::select(nfds, readfds, writefds, exceptfds, ptv);
+    } while (n < 0 && errno == EINTR && !timeout);
+    if (n < 0) return Fail();
+    if (!writefds) return n;
+    // POSIX reports a failed connect as writable with a pending error.
+    for (int fd = 0; fd < nfds && fd < FD_SETSIZE; ++fd) {
+        if (!FD_ISSET(fd, &asked) || !FD_ISSET(fd, writefds)) continue;
+        int err = 0;
+        socklen_t len = sizeof err;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err == 0) continue;
+        FD_CLR(fd, writefds);
+        if (exceptfds && !FD_ISSET(fd, exceptfds)) {
+            FD_SET(fd, exceptfds);
+        } else {
+            --n;  // counted once less: it is no longer writable
+        }
+        t_nLastError = WsaErrorOf(err);
+    }
+    return n;
+}
+
+int recv(SOCKET s, char* buf, int len, int flags) {
+    if (len < 0 || (!buf && len > 0)) {
+        t_nLastError = WSAEFAULT;
+        return SOCKET_ERROR;
+    }
+    ssize_t n;
+    do {
+        n = ::recv(s, buf, static_cast<size_t>(len), flags);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return Fail();
+    return static_cast<int>(n);
+}
+
+int send(SOCKET s, const char* buf, int len, int flags) {
+    if (len < 0 || (!buf && len > 0)) {
+        t_nLastError = WSAEFAULT;
+        return SOCKET_ERROR;
+    }
+    ssize_t n;
+    do {
+        n = ::send(s, buf, static_cast<size_t>(len), flags | MSG_NOSIGNAL);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return Fail();
+    return static_cast<int>(n);
+}
+
+int OpenSocketSessions() { return g_nSessions.load(); }
+
+}  // namespace platform::net
+
+int WSAStartup(WORD wVersionRequested, WSADATA* pData) {
+    if (!pData) return WSAEFAULT;
+    std::memset(pData, 0, sizeof *pData);
+    const WORD granted = MAKEWORD(1, 1);
+    // Versions are compared major byte first.
+    const int asked = (LOBYTE(wVersionRequested) << 8) | HIBYTE(wVersionRequested);
+    if (asked < 0x0101) {
+        if (asked < 0x0100) return WSAVERNOTSUPPORTED;
+        pData->wVersion = wVersionRequested;
+    } else {
+        pData->wVersion = granted;
+    }
+    pData->wHighVersion = granted;
+    std::strcpy(pData->szDescription, "POSIX stream sockets");
+    std::strcpy(pData->szSystemStatus, "Running");
+    ++g_nSessions;
+    return 0;
+}
+
+int WSACleanup() {
+    if (g_nSessions.load() <= 0) {
+        t_nLastError = WSAEINVAL;
+        return SOCKET_ERROR;
+    }
+    --g_nSessions;
+    return 0;
+}
+
+int WSAGetLastError() { return t_nLastError; }
+
+int closesocket(SOCKET s) {
+    if (::close(s) != 0) return Fail();
+    return 0;
+}
+
+int ioctlsocket(SOCKET s, long cmd, unsigned long* argp) {
+    if (cmd != static_cast<long>(FIONBIO) || !argp) {
+        t_nLastError = WSAEINVAL;
+        return SOCKET_ERROR;
+    }
+    const int flags = ::fcntl(s, F_GETFL, 0);
+    if (flags < 0) return Fail();
+    const int wanted = *argp ? (flags | O_NONBLOCK) : (flags & ~O_NONBLOCK);
+    if (::fcntl(s, F_SETFL, wanted) < 0) return Fail();
+    return 0;
+}

@@ -1,0 +1,118 @@
+#include "platform/ui/Input.h"
+
+#include <deque>
+#include <mutex>
+
+#include "platform/core/Clock.h"
+
+namespace {
+
+std::mutex g_mutex;
+std::deque<platform::ui::InputEvent> g_queue;
+POINT g_cursor{0, 0};
+
+void Queue(const platform::ui::InputEvent& event) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_queue.size() >= platform::ui::kMaxInputEvents) g_queue.pop_front();
+    g_queue.push_back(event);
+}
+
+// Set-1 scan codes of the keys a standard keyboard has.
+UINT ScanCodeOf(UINT vk) {
+    static const char kLetters[] = "\x1e\x30\x2e\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32\x31\x18\x19\x10\x13\x1f"
+                                   "\x14\x16\x2f\x11\x2d\x15\x2c";
+    static const char kDigits[] = "\x0b\x02\x03\x04\x05\x06\x07\x08\x09\x0a";
+    if (vk >= 'A' && vk <= 'Z') return static_cast<BYTE>(kLetters[vk - 'A']);
+    if (vk >= '0' && vk <= '9') return static_cast<BYTE>(kDigits[vk - '0']);
+    if (vk >= 0x70 && vk <= 0x79) return 0x3B + (vk - 0x70);  // F1..F10
+    switch (vk) {
+    case 0x08: return 0x0E;  // backspace
+    case 0x09: return 0x0F;  // tab
+    case 0x0D: return 0x1C;  // enter
+    case 0x10: return 0x2A;  // shift
+    case 0x11: return 0x1D;  // control
+    case 0x12: return 0x38;  // alt
+    case 0x1B: return 0x01;  // escape
+    case 0x20: return 0x39;  // space
+    case 0x25: return 0x4B;  // left
+    case 0x26: return 0x48;  // up
+    case 0x27: return 0x4D;  // right
+    case 0x28: return 0x50;  // down
+    case 0x2E: return 0x53;  // delete
+    case 0x7A: return 0x57;  // F11
+    case 0x7B: return 0x58;  // F12
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, UINT_PTR) {
+    platform::ui::InputEvent event{};
+    event.kind = platform::ui::InputEvent::KEY;
+    event.bVk = bVk;
+    event.bScan = bScan;
+    event.dwFlags = dwFlags;
+    event.dwTime = timeGetTime();
+    Queue(event);
+}
+
+void mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData, UINT_PTR) {
+    platform::ui::InputEvent event{};
+    event.kind = platform::ui::InputEvent::MOUSE;
+    event.dwFlags = dwFlags;
+    event.x = static_cast<LONG>(dx);
+    event.y = static_cast<LONG>(dy);
+    event.dwData = dwData;
+    event.dwTime = timeGetTime();
+    Queue(event);
+}
+
+BOOL SetCursorPos(int x, int y) {
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        g_cursor = POINT{x, y};
+    }
+    platform::ui::InputEvent event{};
+    event.kind = platform::ui::InputEvent::CURSOR;
+    event.x = x;
+    event.y = y;
+    event.dwTime = timeGetTime();
+    Queue(event);
+    return TRUE;
+}
+
+BOOL GetCursorPos(POINT* pPoint) {
+    if (!pPoint) return FALSE;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    *pPoint = g_cursor;
+    return TRUE;
+}
+
+UINT MapVirtualKeyA(UINT uCode, UINT uMapType) {
+    if (uMapType != MAPVK_VK_TO_VSC) return 0;
+    return ScanCodeOf(uCode);
+}
+
+namespace platform::ui {
+
+bool PopInputEvent(InputEvent* pEvent) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_queue.empty()) return false;
+    if (pEvent) *pEvent = g_queue.front();
+    g_queue.pop_front();
+    return true;
+}
+
+size_t PendingInputEvents() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_queue.size();
+}
+
+void ResetInput() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_queue.clear();
+    g_cursor = POINT{0, 0};
+}
+
+}  // namespace platform::ui

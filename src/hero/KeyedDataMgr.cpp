@@ -1,0 +1,6 @@
+#include "hero/KeyedDataMgr.h"
+
+CKeyedDataMgr* GetKeyedDataMgr() {
+    static CKeyedDataMgr* s_pMgr = new CKeyedDataMgr;
+    return s_pMgr;
+}

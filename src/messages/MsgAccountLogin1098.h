@@ -1,0 +1,12 @@
+// Account login variant (type 1098, sent).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgAccountLogin1098 : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 1098;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

@@ -1,0 +1,12 @@
+// Castle list pages, answers with CMsgCastle (type 1138, received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgCastle1138 : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 1138;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

@@ -1,0 +1,12 @@
+// Cooling failure (type 2519, received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgCoolingFail : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 2519;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

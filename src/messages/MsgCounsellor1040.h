@@ -1,0 +1,12 @@
+// Records for the counsellor manager (type 1040, sent and received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgCounsellor1040 : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 1040;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

@@ -1,0 +1,12 @@
+// Data-array actions (type 2036, sent and received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgDataArray : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 2036;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

@@ -1,0 +1,12 @@
+// Item records applied to CItem objects (type 1108, received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgItemEx1108 : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 1108;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

@@ -1,0 +1,12 @@
+// Script dialog lines (type 2070, received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgLuaDialog : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 2070;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

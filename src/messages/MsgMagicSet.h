@@ -1,0 +1,12 @@
+// Hero magic set (type 1118, sent and received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgMagicSet : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 1118;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

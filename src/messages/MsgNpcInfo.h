@@ -1,0 +1,12 @@
+// NPC appears (type 2030, sent and received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgNpcInfo : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 2030;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

@@ -1,0 +1,13 @@
+// Reserved message (type 1090): the factory knows the type; the client
+// neither builds nor handles it.
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgReserved1090 : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 1090;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

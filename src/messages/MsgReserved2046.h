@@ -1,0 +1,13 @@
+// Reserved message (type 2046): the factory knows the type; the client
+// neither builds nor handles it.
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgReserved2046 : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 2046;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

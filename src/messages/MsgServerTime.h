@@ -1,0 +1,35 @@
+// Server time synchronisation (type 1123): the client's request and the
+// server's answer share one 16-byte layout.
+#pragma once
+
+#include "network/NetMsg.h"
+#include "platform/core/Types.h"
+
+class CMsgServerTime : public CNetMsg {
+public:
+    enum { _MSG_SERVERTIME = 1123, MSG_SIZE = 16 };
+    static constexpr WORD MSG_TYPE = _MSG_SERVERTIME;
+
+    CMsgServerTime();
+
+    // Takes a received packet: its header size must equal the length, the
+    // length must be 16, and its type must be 1123.
+    BOOL Create(const char* pBuf, unsigned short usLen) override;
+    // Action 0 sets the server clock from the answer; other actions are ignored.
+    void Process(void* pInfo) override;
+
+private:
+#pragma pack(push, 1)
+    struct MsgInfo {
+        WORD unMsgSize;
+        WORD unMsgType;
+        WORD usAction;
+        WORD usReserved;
+        DWORD dwServerTime;  // seconds since 1970 UTC
+        DWORD dwZone;        // seconds, subtracted for the server's local time
+    };
+#pragma pack(pop)
+    static_assert(sizeof(MsgInfo) == MSG_SIZE, "packet layout");
+
+    MsgInfo* m_pInfo;
+};

@@ -1,0 +1,12 @@
+// Syndicate member record (type 1129, received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgSynMember1129 : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 1129;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

@@ -1,0 +1,12 @@
+// Syndicate actions (type 1107, sent and received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgSyndicate : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 1107;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

@@ -1,0 +1,12 @@
+// Chat line (type 1004, sent and received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgTalk : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 1004;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

@@ -1,0 +1,12 @@
+// Team actions (type 1023, sent and received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgTeam : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 1023;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

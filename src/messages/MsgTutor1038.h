@@ -1,0 +1,12 @@
+// One tutor/student record (type 1038, received).
+#pragma once
+
+#include "network/NetMsg.h"
+
+class CMsgTutor1038 : public CNetMsg {
+public:
+    static constexpr WORD MSG_TYPE = 1038;
+
+    BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+};

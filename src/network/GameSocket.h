@@ -1,0 +1,63 @@
+// One TCP connection to a server: the non-blocking socket, the 64 KB ring of
+// received bytes (deciphered as they arrive), the 8 KB buffer of enciphered
+// bytes waiting for send, and the two ciphers, one for each direction.
+#pragma once
+
+#include "network/PacketCipher.h"
+#include "platform/core/Types.h"
+#include "platform/net/Sockets.h"
+
+class CGameSocket {
+public:
+    enum {
+        RING_SIZE = 0x10000,
+        OUTBUF_SIZE = 0x2000,
+        MAX_MSG_SIZE = 1024,
+    };
+
+    CGameSocket();
+    virtual ~CGameSocket();
+    CGameSocket(const CGameSocket&) = delete;
+    CGameSocket& operator=(const CGameSocket&) = delete;
+
+    // Both ciphers were made.
+    BOOL HasCiphers() const { return m_pSendCipher && m_pRecvCipher; }
+    // The connect steps of CNetwork::Create after the address check.
+    BOOL Connect(const char* szIp, int nPort, int nTimeOut);
+
+    // Reads what the socket has into the ring. FALSE only when the read found
+    // the connection closed or failed (the socket is closed then).
+    BOOL Receive();
+    // Cuts the oldest whole packet out of the ring into pBuf (MAX_MSG_SIZE
+    // bytes). FALSE when no whole packet is there. A size field of 0 or above
+    // 1,024 ends the program: the stream can no longer be framed.
+    BOOL ReceiveMsg(char* pBuf, int* pSize);
+    // The packet part of CNetwork::SendMsgBuffer (nLen is 1 to 1,024).
+    BOOL SendMsg(const char* pBuf, int nLen);
+    // One attempt to hand the out buffer to send.
+    void Flush();
+    void Close();
+
+    BOOL IsConnected() const { return m_bConnected; }
+    SOCKET GetSocket() const { return m_hSocket; }
+    CPacketCipher* GetSendCipher() const { return m_pSendCipher; }
+    CPacketCipher* GetRecvCipher() const { return m_pRecvCipher; }
+    int GetRingCount() const { return m_nRingCount; }
+    int GetOutLength() const { return m_nOutLen; }
+
+private:
+    // Gives up a connect after WSAStartup: closes the handle if any, cleans up.
+    BOOL FailConnect();
+    // recv into the ring at the write position for nLen bytes; deciphers.
+    int ReadRing(int nWritePos, int nLen);
+
+    SOCKET m_hSocket = INVALID_SOCKET;
+    BOOL m_bConnected = FALSE;
+    unsigned char m_bufRing[RING_SIZE];
+    int m_nRingCount = 0;
+    int m_nRingRead = 0;
+    char m_bufOut[OUTBUF_SIZE];
+    int m_nOutLen = 0;
+    CPacketCipher* m_pSendCipher = nullptr;
+    CPacketCipher* m_pRecvCipher = nullptr;
+};

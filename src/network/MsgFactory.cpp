@@ -1,0 +1,521 @@
+// The factory: one static object of every message type the client receives,
+// built together on the first received packet, in this fixed order.
+#include <cstdio>
+
+#include "base/DebugLog.h"
+#include "network/NetMsg.h"
+#include "messages/Msg2101.h"
+#include "messages/Msg2516.h"
+#include "messages/MsgAccountLogin1093.h"
+#include "messages/MsgAccountLogin1095.h"
+#include "messages/MsgAccountLogin1097.h"
+#include "messages/MsgAccountLogin1098.h"
+#include "messages/MsgAction.h"
+#include "messages/MsgActivity.h"
+#include "messages/MsgActivity1034.h"
+#include "messages/MsgBattleMap2532.h"
+#include "messages/MsgBattlePower.h"
+#include "messages/MsgBeginnerTask.h"
+#include "messages/MsgBeginnerTask2210.h"
+#include "messages/MsgBestionAttrib.h"
+#include "messages/MsgBestionInfo.h"
+#include "messages/MsgBstPackage.h"
+#include "messages/MsgBulletin.h"
+#include "messages/MsgCasino.h"
+#include "messages/MsgCastle.h"
+#include "messages/MsgCastle1135.h"
+#include "messages/MsgCastle1136.h"
+#include "messages/MsgCastle1137.h"
+#include "messages/MsgCastle1138.h"
+#include "messages/MsgCastle1140.h"
+#include "messages/MsgChallengeInfo.h"
+#include "messages/MsgCombat.h"
+#include "messages/MsgConfirm1350.h"
+#include "messages/MsgConfirm2235.h"
+#include "messages/MsgConnect.h"
+#include "messages/MsgConnectInfo.h"
+#include "messages/MsgContactInfo.h"
+#include "messages/MsgContactPerson.h"
+#include "messages/MsgCoolingFail.h"
+#include "messages/MsgCounsellor1040.h"
+#include "messages/MsgDataArray.h"
+#include "messages/MsgDelayProbe.h"
+#include "messages/MsgDetained.h"
+#include "messages/MsgDungeon.h"
+#include "messages/MsgDungeon2221.h"
+#include "messages/MsgDungeon2223.h"
+#include "messages/MsgDungeon2225.h"
+#include "messages/MsgDungeon2226.h"
+#include "messages/MsgDungeon2227.h"
+#include "messages/MsgDungeon2229.h"
+#include "messages/MsgDungeonInvite2530.h"
+#include "messages/MsgDungeonList.h"
+#include "messages/MsgFamily.h"
+#include "messages/MsgFamily1143.h"
+#include "messages/MsgFamily2053.h"
+#include "messages/MsgFamily2054.h"
+#include "messages/MsgFamilyMember.h"
+#include "messages/MsgFamilyTask2520.h"
+#include "messages/MsgFriend.h"
+#include "messages/MsgFriend2059.h"
+#include "messages/MsgFriendInfo.h"
+#include "messages/MsgFriendQuery.h"
+#include "messages/MsgGemEffect.h"
+#include "messages/MsgHeroData1045.h"
+#include "messages/MsgHeroData1130.h"
+#include "messages/MsgHeroList1128.h"
+#include "messages/MsgHeroRequest1119.h"
+#include "messages/MsgHeroTask2031.h"
+#include "messages/MsgHolySpiritInfo.h"
+#include "messages/MsgInteract.h"
+#include "messages/MsgInvite.h"
+#include "messages/MsgItem.h"
+#include "messages/MsgItem2043.h"
+#include "messages/MsgItem2045.h"
+#include "messages/MsgItemAttrib.h"
+#include "messages/MsgItemEx1108.h"
+#include "messages/MsgItemInfo.h"
+#include "messages/MsgKeyData.h"
+#include "messages/MsgKeyData2240.h"
+#include "messages/MsgKeyDataQuery.h"
+#include "messages/MsgLegion2058.h"
+#include "messages/MsgLifeSkill.h"
+#include "messages/MsgLinkQuery.h"
+#include "messages/MsgLoginKey.h"
+#include "messages/MsgLoginKey2.h"
+#include "messages/MsgLuaDialog.h"
+#include "messages/MsgLuckArea.h"
+#include "messages/MsgLunarTime.h"
+#include "messages/MsgMagicConfirm2518.h"
+#include "messages/MsgMagicEffect.h"
+#include "messages/MsgMagicExp.h"
+#include "messages/MsgMagicField.h"
+#include "messages/MsgMagicInfo.h"
+#include "messages/MsgMagicSet.h"
+#include "messages/MsgMapItem.h"
+#include "messages/MsgMapRole2230.h"
+#include "messages/MsgMercenary.h"
+#include "messages/MsgMercenary2531.h"
+#include "messages/MsgMissionCondition.h"
+#include "messages/MsgMissionCondition2228.h"
+#include "messages/MsgMonsterFace.h"
+#include "messages/MsgNobility1139.h"
+#include "messages/MsgNobilityRank.h"
+#include "messages/MsgNpcInfo.h"
+#include "messages/MsgNpcInfoEx.h"
+#include "messages/MsgPackage.h"
+#include "messages/MsgPet2050.h"
+#include "messages/MsgPetInfo.h"
+#include "messages/MsgPetMagic.h"
+#include "messages/MsgPetSide2100.h"
+#include "messages/MsgPkGame.h"
+#include "messages/MsgPlayer.h"
+#include "messages/MsgPlayerRecord.h"
+#include "messages/MsgQuiz.h"
+#include "messages/MsgRandomSeed.h"
+#include "messages/MsgReserved1002.h"
+#include "messages/MsgReserved1027.h"
+#include "messages/MsgReserved1051.h"
+#include "messages/MsgReserved1090.h"
+#include "messages/MsgReserved1091.h"
+#include "messages/MsgReserved2034.h"
+#include "messages/MsgReserved2046.h"
+#include "messages/MsgReserved2052.h"
+#include "messages/MsgRole2236.h"
+#include "messages/MsgRoleAction2241.h"
+#include "messages/MsgRoleEquip2232.h"
+#include "messages/MsgRoleMark1042.h"
+#include "messages/MsgRoleStatus.h"
+#include "messages/MsgRoleStatus2517.h"
+#include "messages/MsgSacrifice1035.h"
+#include "messages/MsgScreenEvent.h"
+#include "messages/MsgScriptStream.h"
+#include "messages/MsgServerRelay.h"
+#include "messages/MsgServerRelay2.h"
+#include "messages/MsgServerTime.h"
+#include "messages/MsgShowEffect.h"
+#include "messages/MsgStringAction.h"
+#include "messages/MsgSynMember1112.h"
+#include "messages/MsgSynMember1114.h"
+#include "messages/MsgSynMember1129.h"
+#include "messages/MsgSyndicate.h"
+#include "messages/MsgSyndicate2056.h"
+#include "messages/MsgSyndicate2057.h"
+#include "messages/MsgSyndicateInfo.h"
+#include "messages/MsgTalk.h"
+#include "messages/MsgTask2040.h"
+#include "messages/MsgTaskDialog.h"
+#include "messages/MsgTaskList2039.h"
+#include "messages/MsgTeam.h"
+#include "messages/MsgTeamList1125.h"
+#include "messages/MsgTeamMember.h"
+#include "messages/MsgTeamMemberInfo.h"
+#include "messages/MsgTeamRecruit1124.h"
+#include "messages/MsgTitleList.h"
+#include "messages/MsgTrade.h"
+#include "messages/MsgTutor1038.h"
+#include "messages/MsgTutor1039.h"
+#include "messages/MsgTutor2041.h"
+#include "messages/MsgTutor2042.h"
+#include "messages/MsgTutorList.h"
+#include "messages/MsgUIOpen2062.h"
+#include "messages/MsgUIText.h"
+#include "messages/MsgUserAttrib.h"
+#include "messages/MsgUserInfo.h"
+#include "messages/MsgWalk.h"
+#include "messages/MsgWalkData3007.h"
+#include "messages/MsgWalkEx.h"
+#include "messages/MsgWeaponSkill.h"
+#include "messages/MsgWeather.h"
+
+namespace {
+
+CNetMsg* MsgOfType(WORD usType) {
+    static CMsgReserved1002 s_msg1002;
+    static CMsgTalk s_msg1004;
+    static CMsgWalk s_msg1005;
+    static CMsgUserInfo s_msg1006;
+    static CMsgItemInfo s_msg1008;
+    static CMsgItem s_msg1009;
+    static CMsgAction s_msg1010;
+    static CMsgPlayer s_msg1014;
+    static CMsgStringAction s_msg1015;
+    static CMsgWeather s_msg1016;
+    static CMsgUserAttrib s_msg1017;
+    static CMsgFriend s_msg1019;
+    static CMsgShowEffect s_msg1020;
+    static CMsgQuiz s_msg1021;
+    static CMsgInteract s_msg1022;
+    static CMsgTeam s_msg1023;
+    static CMsgWeaponSkill s_msg1025;
+    static CMsgTeamMember s_msg1026;
+    static CMsgReserved1027 s_msg1027;
+    static CMsgMonsterFace s_msg1028;
+    static CMsgCombat s_msg1030;
+    static CMsgPkGame s_msg1031;
+    static CMsgCastle s_msg1032;
+    static CMsgActivity s_msg1033;
+    static CMsgActivity1034 s_msg1034;
+    static CMsgSacrifice1035 s_msg1035;
+    static CMsgContactPerson s_msg1036;
+    static CMsgContactInfo s_msg1037;
+    static CMsgTutor1038 s_msg1038;
+    static CMsgTutor1039 s_msg1039;
+    static CMsgCounsellor1040 s_msg1040;
+    static CMsgLinkQuery s_msg1041;
+    static CMsgRoleMark1042 s_msg1042;
+    static CMsgKeyData s_msg1044;
+    static CMsgHeroData1045 s_msg1045;
+    static CMsgKeyDataQuery s_msg1046;
+    static CMsgFamilyMember s_msg1048;
+    static CMsgReserved1051 s_msg1051;
+    static CMsgConnect s_msg1052;
+    static CMsgUIText s_msg1053;
+    static CMsgServerRelay s_msg1055;
+    static CMsgTrade s_msg1056;
+    static CMsgServerRelay2 s_msg1057;
+    static CMsgRandomSeed s_msg1059;
+    static CMsgLoginKey s_msg1075;
+    static CMsgLoginKey2 s_msg1083;
+    static CMsgReserved1090 s_msg1090;
+    static CMsgReserved1091 s_msg1091;
+    static CMsgAccountLogin1093 s_msg1093;
+    static CMsgAccountLogin1095 s_msg1095;
+    static CMsgAccountLogin1097 s_msg1097;
+    static CMsgAccountLogin1098 s_msg1098;
+    static CMsgConnectInfo s_msg1100;
+    static CMsgMapItem s_msg1101;
+    static CMsgPackage s_msg1102;
+    static CMsgMagicInfo s_msg1103;
+    static CMsgMagicExp s_msg1104;
+    static CMsgMagicEffect s_msg1105;
+    static CMsgSyndicateInfo s_msg1106;
+    static CMsgSyndicate s_msg1107;
+    static CMsgItemEx1108 s_msg1108;
+    static CMsgNpcInfoEx s_msg1109;
+    static CMsgScreenEvent s_msg1110;
+    static CMsgBulletin s_msg1111;
+    static CMsgSynMember1112 s_msg1112;
+    static CMsgCasino s_msg1113;
+    static CMsgSynMember1114 s_msg1114;
+    static CMsgPetMagic s_msg1115;
+    static CMsgBestionInfo s_msg1116;
+    static CMsgBstPackage s_msg1117;
+    static CMsgMagicSet s_msg1118;
+    static CMsgHeroRequest1119 s_msg1119;
+    static CMsgTeamMemberInfo s_msg1122;
+    static CMsgServerTime s_msg1123;
+    static CMsgTeamRecruit1124 s_msg1124;
+    static CMsgTeamList1125 s_msg1125;
+    static CMsgItemAttrib s_msg1126;
+    static CMsgRoleStatus s_msg1127;
+    static CMsgHeroList1128 s_msg1128;
+    static CMsgSynMember1129 s_msg1129;
+    static CMsgHeroData1130 s_msg1130;
+    static CMsgLifeSkill s_msg1132;
+    static CMsgTitleList s_msg1133;
+    static CMsgScriptStream s_msg1134;
+    static CMsgCastle1135 s_msg1135;
+    static CMsgCastle1136 s_msg1136;
+    static CMsgCastle1137 s_msg1137;
+    static CMsgCastle1138 s_msg1138;
+    static CMsgNobility1139 s_msg1139;
+    static CMsgCastle1140 s_msg1140;
+    static CMsgDetained s_msg1142;
+    static CMsgFamily1143 s_msg1143;
+    static CMsgChallengeInfo s_msg1144;
+    static CMsgGemEffect s_msg1146;
+    static CMsgConfirm1350 s_msg1350;
+    static CMsgNpcInfo s_msg2030;
+    static CMsgHeroTask2031 s_msg2031;
+    static CMsgTaskDialog s_msg2032;
+    static CMsgFriendInfo s_msg2033;
+    static CMsgReserved2034 s_msg2034;
+    static CMsgPetInfo s_msg2035;
+    static CMsgDataArray s_msg2036;
+    static CMsgBestionAttrib s_msg2037;
+    static CMsgTutorList s_msg2038;
+    static CMsgTaskList2039 s_msg2039;
+    static CMsgTask2040 s_msg2040;
+    static CMsgTutor2041 s_msg2041;
+    static CMsgTutor2042 s_msg2042;
+    static CMsgItem2043 s_msg2043;
+    static CMsgItem2045 s_msg2045;
+    static CMsgReserved2046 s_msg2046;
+    static CMsgMercenary s_msg2049;
+    static CMsgPet2050 s_msg2050;
+    static CMsgFamily s_msg2051;
+    static CMsgReserved2052 s_msg2052;
+    static CMsgFamily2053 s_msg2053;
+    static CMsgFamily2054 s_msg2054;
+    static CMsgSyndicate2056 s_msg2056;
+    static CMsgSyndicate2057 s_msg2057;
+    static CMsgLegion2058 s_msg2058;
+    static CMsgFriend2059 s_msg2059;
+    static CMsgNobilityRank s_msg2060;
+    static CMsgBattlePower s_msg2061;
+    static CMsgUIOpen2062 s_msg2062;
+    static CMsgMagicField s_msg2063;
+    static CMsgLunarTime s_msg2065;
+    static CMsgLuaDialog s_msg2070;
+    static CMsgPetSide2100 s_msg2100;
+    static CMsg2101 s_msg2101;
+    static CMsgPlayerRecord s_msg2200;
+    static CMsgBeginnerTask2210 s_msg2210;
+    static CMsgDungeon s_msg2220;
+    static CMsgDungeon2221 s_msg2221;
+    static CMsgDungeonList s_msg2222;
+    static CMsgDungeon2223 s_msg2223;
+    static CMsgMissionCondition s_msg2224;
+    static CMsgDungeon2225 s_msg2225;
+    static CMsgDungeon2226 s_msg2226;
+    static CMsgDungeon2227 s_msg2227;
+    static CMsgMissionCondition2228 s_msg2228;
+    static CMsgDungeon2229 s_msg2229;
+    static CMsgMapRole2230 s_msg2230;
+    static CMsgInvite s_msg2231;
+    static CMsgRoleEquip2232 s_msg2232;
+    static CMsgHolySpiritInfo s_msg2233;
+    static CMsgConfirm2235 s_msg2235;
+    static CMsgRole2236 s_msg2236;
+    static CMsgKeyData2240 s_msg2240;
+    static CMsgRoleAction2241 s_msg2241;
+    static CMsgBeginnerTask s_msg2242;
+    static CMsgFriendQuery s_msg2250;
+    static CMsgLuckArea s_msg2260;
+    static CMsgDelayProbe s_msg2514;
+    static CMsg2516 s_msg2516;
+    static CMsgRoleStatus2517 s_msg2517;
+    static CMsgMagicConfirm2518 s_msg2518;
+    static CMsgCoolingFail s_msg2519;
+    static CMsgFamilyTask2520 s_msg2520;
+    static CMsgDungeonInvite2530 s_msg2530;
+    static CMsgMercenary2531 s_msg2531;
+    static CMsgBattleMap2532 s_msg2532;
+    static CMsgWalkEx s_msg3005;
+    static CMsgWalkData3007 s_msg3007;
+    switch (usType) {
+    case 1002: return &s_msg1002;
+    case 1004: return &s_msg1004;
+    case 1005: return &s_msg1005;
+    case 1006: return &s_msg1006;
+    case 1008: return &s_msg1008;
+    case 1009: return &s_msg1009;
+    case 1010: return &s_msg1010;
+    case 1014: return &s_msg1014;
+    case 1015: return &s_msg1015;
+    case 1016: return &s_msg1016;
+    case 1017: return &s_msg1017;
+    case 1019: return &s_msg1019;
+    case 1020: return &s_msg1020;
+    case 1021: return &s_msg1021;
+    case 1022: return &s_msg1022;
+    case 1023: return &s_msg1023;
+    case 1025: return &s_msg1025;
+    case 1026: return &s_msg1026;
+    case 1027: return &s_msg1027;
+    case 1028: return &s_msg1028;
+    case 1030: return &s_msg1030;
+    case 1031: return &s_msg1031;
+    case 1032: return &s_msg1032;
+    case 1033: return &s_msg1033;
+    case 1034: return &s_msg1034;
+    case 1035: return &s_msg1035;
+    case 1036: return &s_msg1036;
+    case 1037: return &s_msg1037;
+    case 1038: return &s_msg1038;
+    case 1039: return &s_msg1039;
+    case 1040: return &s_msg1040;
+    case 1041: return &s_msg1041;
+    case 1042: return &s_msg1042;
+    case 1044: return &s_msg1044;
+    case 1045: return &s_msg1045;
+    case 1046: return &s_msg1046;
+    case 1048: return &s_msg1048;
+    case 1051: return &s_msg1051;
+    case 1052: return &s_msg1052;
+    case 1053: return &s_msg1053;
+    case 1055: return &s_msg1055;
+    case 1056: return &s_msg1056;
+    case 1057: return &s_msg1057;
+    case 1059: return &s_msg1059;
+    case 1075: return &s_msg1075;
+    case 1083: return &s_msg1083;
+    case 1090: return &s_msg1090;
+    case 1091: return &s_msg1091;
+    case 1093: return &s_msg1093;
+    case 1095: return &s_msg1095;
+    case 1097: return &s_msg1097;
+    case 1098: return &s_msg1098;
+    case 1100: return &s_msg1100;
+    case 1101: return &s_msg1101;
+    case 1102: return &s_msg1102;
+    case 1103: return &s_msg1103;
+    case 1104: return &s_msg1104;
+    case 1105: return &s_msg1105;
+    case 1106: return &s_msg1106;
+    case 1107: return &s_msg1107;
+    case 1108: return &s_msg1108;
+    case 1109: return &s_msg1109;
+    case 1110: return &s_msg1110;
+    case 1111: return &s_msg1111;
+    case 1112: return &s_msg1112;
+    case 1113: return &s_msg1113;
+    case 1114: return &s_msg1114;
+    case 1115: return &s_msg1115;
+    case 1116: return &s_msg1116;
+    case 1117: return &s_msg1117;
+    case 1118: return &s_msg1118;
+    case 1119: return &s_msg1119;
+    case 1122: return &s_msg1122;
+    case 1123: return &s_msg1123;
+    case 1124: return &s_msg1124;
+    case 1125: return &s_msg1125;
+    case 1126: return &s_msg1126;
+    case 1127: return &s_msg1127;
+    case 1128: return &s_msg1128;
+    case 1129: return &s_msg1129;
+    case 1130: return &s_msg1130;
+    case 1132: return &s_msg1132;
+    case 1133: return &s_msg1133;
+    case 1134: return &s_msg1134;
+    case 1135: return &s_msg1135;
+    case 1136: return &s_msg1136;
+    case 1137: return &s_msg1137;
+    case 1138: return &s_msg1138;
+    case 1139: return &s_msg1139;
+    case 1140: return &s_msg1140;
+    case 1142: return &s_msg1142;
+    case 1143: return &s_msg1143;
+    case 1144: return &s_msg1144;
+    case 1146: return &s_msg1146;
+    case 1350: return &s_msg1350;
+    case 2030: return &s_msg2030;
+    case 2031: return &s_msg2031;
+    case 2032: return &s_msg2032;
+    case 2033: return &s_msg2033;
+    case 2034: return &s_msg2034;
+    case 2035: return &s_msg2035;
+    case 2036: return &s_msg2036;
+    case 2037: return &s_msg2037;
+    case 2038: return &s_msg2038;
+    case 2039: return &s_msg2039;
+    case 2040: return &s_msg2040;
+    case 2041: return &s_msg2041;
+    case 2042: return &s_msg2042;
+    case 2043: return &s_msg2043;
+    case 2045: return &s_msg2045;
+    case 2046: return &s_msg2046;
+    case 2049: return &s_msg2049;
+    case 2050: return &s_msg2050;
+    case 2051: return &s_msg2051;
+    case 2052: return &s_msg2052;
+    case 2053: return &s_msg2053;
+    case 2054: return &s_msg2054;
+    case 2056: return &s_msg2056;
+    case 2057: return &s_msg2057;
+    case 2058: return &s_msg2058;
+    case 2059: return &s_msg2059;
+    case 2060: return &s_msg2060;
+    case 2061: return &s_msg2061;
+    case 2062: return &s_msg2062;
+    case 2063: return &s_msg2063;
+    case 2065: return &s_msg2065;
+    case 2070: return &s_msg2070;
+    case 2100: return &s_msg2100;
+    case 2101: return &s_msg2101;
+    case 2200: return &s_msg2200;
+    case 2210: return &s_msg2210;
+    case 2220: return &s_msg2220;
+    case 2221: return &s_msg2221;
+    case 2222: return &s_msg2222;
+    case 2223: return &s_msg2223;
+    case 2224: return &s_msg2224;
+    case 2225: return &s_msg2225;
+    case 2226: return &s_msg2226;
+    case 2227: return &s_msg2227;
+    case 2228: return &s_msg2228;
+    case 2229: return &s_msg2229;
+    case 2230: return &s_msg2230;
+    case 2231: return &s_msg2231;
+    case 2232: return &s_msg2232;
+    case 2233: return &s_msg2233;
+    case 2235: return &s_msg2235;
+    case 2236: return &s_msg2236;
+    case 2240: return &s_msg2240;
+    case 2241: return &s_msg2241;
+    case 2242: return &s_msg2242;
+    case 2250: return &s_msg2250;
+    case 2260: return &s_msg2260;
+    case 2514: return &s_msg2514;
+    case 2516: return &s_msg2516;
+    case 2517: return &s_msg2517;
+    case 2518: return &s_msg2518;
+    case 2519: return &s_msg2519;
+    case 2520: return &s_msg2520;
+    case 2530: return &s_msg2530;
+    case 2531: return &s_msg2531;
+    case 2532: return &s_msg2532;
+    case 3005: return &s_msg3005;
+    case 3007: return &s_msg3007;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+CNetMsg* CreateMsg(const char* pBuf, int nLen) {
+    if (!pBuf || nLen > CNetMsg::MSG_BUF_SIZE) return nullptr;
+    // Shorter than a header: its type would lie behind its own bytes.
+    if (nLen < CNetMsg::MSG_HEADER_SIZE) return nullptr;
+    const WORD usType = GetMsgType(pBuf, nLen);
+    CNetMsg* pMsg = MsgOfType(usType);
+    if (!pMsg) {
+        char szText[128];
+        std::snprintf(szText, sizeof szText, "Find NoUse Msg %d", usType);
+        LogMsgText("%s", szText);
+        return nullptr;
+    }
+    if (!pMsg->Create(pBuf, static_cast<unsigned short>(nLen))) return nullptr;
+    return pMsg;
+}

@@ -1,0 +1,27 @@
+// The network core's settings, read from "ini/network.ini" of the client
+// folder: the eight parameter bytes of the connection cipher, the eight of the
+// record-file cipher and the name of the recorder's marker file. Every value
+// has a built-in default; the client and the test server read them here.
+#pragma once
+
+#include "network/PacketCipher.h"
+#include "platform/core/Types.h"
+
+struct CNetSettings {
+    BYTE ucPacketCipher[8];
+    BYTE ucRecordCipher[8];
+    char szRecordMarker[MAX_PATH];
+};
+
+// The settings file and its defaults.
+extern const char* const NET_SETTINGS_FILE;
+extern const CNetSettings NET_SETTINGS_DEFAULT;
+
+// Read on the first call (start-up); later calls give the same values.
+const CNetSettings& GetNetSettings();
+// Reads the file again (tests and tools that change the client folder).
+void ReloadNetSettings();
+
+// Ciphers of the settings' parameters; null when memory runs out.
+CPacketCipher* CreateNetworkCipher();
+CPacketCipher* CreateRecordCipher();

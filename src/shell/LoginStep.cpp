@@ -1,0 +1,3 @@
+#include "shell/LoginStep.h"
+
+int g_nLoginStep = 0;

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "NetFixture.h"
+#include "views/ServerDelayProbe.h"
+
+namespace {
+
+class PumpTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        SetLoginCallbackObserver([this](int code, int a, int b) { m_callbacks.emplace_back(code, a, b); });
+    }
+
+    // Connects, then the server goes away.
+    void LoseConnection() {
+        Connect();
+        m_peer.Close();
+        ASSERT_TRUE(WaitForData());
+    }
+
+    std::vector<std::tuple<int, int, int>> m_callbacks;
+};
+
+TEST_F(PumpTest, LiveConnectionPumpsAndFlushes) {
+    Connect();
+    const std::string packet = PickPacket(4);
+    ASSERT_TRUE(g_objNetwork.SendMsgBuffer(packet.data(), static_cast<int>(packet.size())));
+    EXPECT_EQ(g_objNetwork.GetSocket()->GetOutLength(), 31);
+    EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(g_objNetwork.GetSocket()->GetOutLength(), 0);
+    EXPECT_EQ(m_peer.Receive(packet.size()), packet);
+}
+
+TEST_F(PumpTest, LostOnTheLoginScreenResetsTheLogin) {
+    for (int status : {_STATUS_NONE, _STATUS_ACCOUNT}) {
+        m_callbacks.clear();
+        g_nStatus = status;
+        g_nLoginStep = 2;
+        LoseConnection();
+        EXPECT_FALSE(g_objNetwork.ProcessMsg(TRUE));
+        EXPECT_TRUE(Logged(testkit::Gbk(u8"ERROR: 服务器已经关闭.")));
+        EXPECT_TRUE(Logged("Network is DisConnect!"));
+        EXPECT_EQ(g_nLoginStep, 0);
+        const std::vector<std::tuple<int, int, int>> want = {
+            {9, 10397, 0}, {11, 0, 0}, {99, 2, 5}, {99, 5, 0}, {99, 3, 0}};
+        EXPECT_EQ(m_callbacks, want);
+        EXPECT_EQ(g_nStatus, _STATUS_NONE);
+        // Nothing is left for the next login to read.
+        EXPECT_EQ(g_objLoginAnswer.GetNext(), nullptr);
+        EXPECT_EQ(g_objNetwork.GetSocket(), nullptr);
+        EXPECT_EQ(CountCommands(3722), 0u);
+    }
+}
+
+TEST_F(PumpTest, LostInTheGameShowsTheExitText) {
+    g_nStatus = _STATUS_NORMAL;
+    g_objLoginAnswer.AddText("old", 3);
+    g_objRegisterAnswer.PushText("old");
+    LoseConnection();
+    EXPECT_FALSE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(g_nStatus, _STATUS_EXIT);
+    const char* text = g_objLoginAnswer.GetNext();
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "lost connection");
+    EXPECT_EQ(g_objLoginAnswer.GetNext(), nullptr);
+    EXPECT_EQ(g_objLoginAnswer.GetValue(), 0);
+    EXPECT_EQ(g_objRegisterAnswer.GetNext(), nullptr);
+    EXPECT_TRUE(m_callbacks.empty());
+    EXPECT_FALSE(Logged("Network is DisConnect!"));
+    EXPECT_EQ(g_objNetwork.GetSocket(), nullptr);
+    EXPECT_FALSE(g_objNetwork.IsConnected());
+}
+
+TEST_F(PumpTest, LostInAChildClientTellsTheMainClient) {
+    GetKeyedDataMgr()->SetMainClient(0);
+    g_nStatus = _STATUS_NORMAL;
+    g_objLoginAnswer.AddText("old", 0);
+    LoseConnection();
+    EXPECT_FALSE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(g_nStatus, _STATUS_EXIT);
+    EXPECT_EQ(g_objLoginAnswer.GetNext(), nullptr);
+    EXPECT_EQ(g_objRegisterAnswer.GetNext(), nullptr);
+    ASSERT_EQ(CountCommands(3722), 1u);
+    for (const Command& c : Commands()) {
+        if (c.dwCmd == 3722) {
+            EXPECT_EQ(c.dwData, 0u);
+        }
+    }
+}
+
+TEST_F(PumpTest, LostWhileConfirmingTheRestoreSetsTheBridgeFlag) {
+    g_nStatus = _STATUS_CONFIRM_RESTORE_ACCOUNT;
+    LoseConnection();
+    EXPECT_FALSE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(GetGameUI()->GetConnectionLost(), 1);
+    EXPECT_EQ(g_nStatus, _STATUS_CONFIRM_RESTORE_ACCOUNT);
+    EXPECT_EQ(g_objLoginAnswer.GetNext(), nullptr);
+    EXPECT_TRUE(m_callbacks.empty());
+    EXPECT_EQ(g_objNetwork.GetSocket(), nullptr);
+}
+
+TEST_F(PumpTest, WithoutAnyConnectionThePumpReportsItLost) {
+    g_nStatus = _STATUS_NORMAL;
+    EXPECT_FALSE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(g_nStatus, _STATUS_EXIT);
+}
+
+TEST_F(PumpTest, PeekErrorClosesAndReportsLost) {
+    g_nStatus = _STATUS_NORMAL;
+    Connect();
+    // The client sends, the server resets: the peek sees the reset.
+    m_peer.Reset();
+    ASSERT_TRUE(WaitForData());
+    EXPECT_FALSE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_TRUE(Logged(testkit::Gbk(u8": 网络错误.")) || Logged(testkit::Gbk(u8"ERROR: 服务器已经关闭.")));
+    EXPECT_EQ(g_nStatus, _STATUS_EXIT);
+}
+
+TEST_F(PumpTest, PacketsAlreadyInTheRingAreHandledAfterTheClose) {
+    g_nStatus = _STATUS_NORMAL;
+    Connect();
+    ASSERT_TRUE(m_peer.Send(PickPacket(21) + PickPacket(22)));
+    m_peer.Close();
+    ASSERT_TRUE(WaitForData());
+    EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 22u);
+    EXPECT_FALSE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(g_nStatus, _STATUS_EXIT);
+}
+
+TEST_F(PumpTest, LoopbackQueuesTheMessageOnlyDuringPlayback) {
+    Connect();
+    testkit::PacketWriter w(2532);
+    const std::string packet = PickPacket(31);
+    CNetMsg* pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
+    ASSERT_NE(pMsg, nullptr);
+    pMsg->Loopback();
+    EXPECT_EQ(GetPlaybackQueue()->GetAmount(), 0);
+    GetPlaybackQueue()->Enable();
+    pMsg->Loopback();
+    EXPECT_EQ(GetPlaybackQueue()->GetAmount(), 1);
+    GetServerDelayProbe()->GetTargetPickRequest().Clear();
+    EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 31u);
+    EXPECT_EQ(GetPlaybackQueue()->GetAmount(), 0);
+}
+
+TEST_F(PumpTest, LivePacketsComeBeforeQueuedOnes) {
+    Connect();
+    GetPlaybackQueue()->Enable();
+    const std::string queued = PickPacket(2);
+    GetPlaybackQueue()->Push(queued.data(), static_cast<unsigned>(queued.size()));
+    ASSERT_TRUE(m_peer.Send(PickPacket(1)));
+    ASSERT_TRUE(WaitForData());
+    g_nStatus = _STATUS_WAITING;
+    EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 1u);
+    EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 2u);
+}
+
+TEST_F(PumpTest, QueueEntryWithoutBytesEndsThePumpsLoop) {
+    Connect();
+    GetPlaybackQueue()->Enable();
+    const std::string packet = PickPacket(3);
+    GetPlaybackQueue()->Push(nullptr, 0);
+    GetPlaybackQueue()->Push(packet.data(), static_cast<unsigned>(packet.size()));
+    GetServerDelayProbe()->GetTargetPickRequest().Clear();
+    EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 0u);
+    EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 3u);
+}
+
+}  // namespace
