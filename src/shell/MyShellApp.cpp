@@ -5,6 +5,8 @@
 
 #include "base/DebugLog.h"
 #include "base/Version.h"
+#include "network/GameRecorder.h"
+#include "network/NetSettings.h"
 #include "platform/core/Files.h"
 
 CMyShellApp theApp;
@@ -32,6 +34,9 @@ BOOL CMyShellApp::InitInstance() {
     m_seTranslator.InstallSeTranslator();
     GetVersionText(g_szFileVersion);
     ReadExeTime(g_szFileTime, sizeof g_szFileTime);
+    // The network settings and the recorder read the client folder once, here.
+    GetNetSettings();
+    GetGameRecorder();
     return TRUE;
 }
 
