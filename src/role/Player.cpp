@@ -195,13 +195,7 @@ void CPlayer::Process(int nParam) {
             ProcessCommand();
             SelectAction();
         }
-        CMyPos posView = m_Info.posCell;
-        if (IsMoving()) {
-            const CMyPos& world = m_Info.nDir <= 3 ? m_Info.posStepStart : m_Info.posStepEnd;
-            pMap->World2Cell(world.x, world.y, &posView.x, &posView.y);
-        }
-        if (pMap->IsPosInView(posView, 2))
-            pMap->AddShowObj(this);
+        ShowIfInView(pMap);
         m_objEffect.Process();
         if (m_Info.nLinkKind == _LINK_CARRIER && pInteractRole)
             pInteractRole->Process(nParam);

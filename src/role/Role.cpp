@@ -78,6 +78,13 @@ void CRole::Process(int /*nParam*/) {
         ProcessCommand();
         SelectAction();
     }
+    ShowIfInView(pMap);
+    m_objEffect.Process();
+}
+
+// Mid-step the role is seen at the cell of the step's start (directions 0..3)
+// or of its end (4..7).
+void CRole::ShowIfInView(CGameMap* pMap) {
     CMyPos posView = m_Info.posCell;
     if (IsMoving()) {
         const CMyPos& world = m_Info.nDir <= 3 ? m_Info.posStepStart : m_Info.posStepEnd;
@@ -85,7 +92,6 @@ void CRole::Process(int /*nParam*/) {
     }
     if (pMap->IsPosInView(posView, 2))
         pMap->AddShowObj(this);
-    m_objEffect.Process();
 }
 
 void CRole::GetCurPos(CMyPos* pPosWorld) {

@@ -466,6 +466,21 @@ public:
     IGame3DEffect* m_pArrowEffect; // the view's "arrows" child
 
 protected:
+    // Adds the role to the map's objects to show when its cell is in view.
+    void ShowIfInView(CGameMap* pMap);
+    // A body part set while transformed or disguised changes only the saved
+    // copy that the undo restores; otherwise the live value. TRUE when the
+    // live value changed and the view should show it.
+    template <typename T>
+    BOOL StoreBodyPart(T& live, T& saved, T value) {
+        if (IsTransformed() || m_Info.bDisguise) {
+            saved = value;
+            return FALSE;
+        }
+        live = value;
+        return TRUE;
+    }
+
     // Weapon and mount visibility while carrying, carried or disguised.
     void ApplyWeaponRule();
     void SelectLinkAction();

@@ -110,53 +110,31 @@ void CRole::HideBodyFor(DWORD dwMs) { m_Info.dwHideUntil = timeGetTime() + dwMs;
 // Setters.
 
 int CRole::SetLook(int nLook) {
-    if (IsTransformed() || m_Info.bDisguise) {
-        m_Info.saved.usLook = static_cast<WORD>(nLook);
-        return 0;
-    }
-    m_Info.usLook = static_cast<WORD>(nLook);
-    SetViewPart(_VAR_LOOK, m_Info.usLook);
+    if (StoreBodyPart(m_Info.usLook, m_Info.saved.usLook, static_cast<WORD>(nLook)))
+        SetViewPart(_VAR_LOOK, m_Info.usLook);
     return 0;
 }
 
 int CRole::SetHair(int nHair) {
-    if (IsTransformed() || m_Info.bDisguise) {
-        m_Info.saved.usHair = static_cast<WORD>(nHair);
-        return 0;
-    }
-    m_Info.usHair = static_cast<WORD>(nHair);
-    SetViewPart(_VAR_HAIR, m_Info.usHair);
+    if (StoreBodyPart(m_Info.usHair, m_Info.saved.usHair, static_cast<WORD>(nHair)))
+        SetViewPart(_VAR_HAIR, m_Info.usHair);
     return 0;
 }
 
 int CRole::SetFace(int nFace) {
-    if (IsTransformed() || m_Info.bDisguise) {
-        m_Info.saved.usFace = static_cast<WORD>(nFace);
-        return 0;
-    }
-    m_Info.usFace = static_cast<WORD>(nFace);
-    SetViewPart(_VAR_FACE, m_Info.usFace);
+    if (StoreBodyPart(m_Info.usFace, m_Info.saved.usFace, static_cast<WORD>(nFace)))
+        SetViewPart(_VAR_FACE, m_Info.usFace);
     return 0;
 }
 
 int CRole::SetRWeapon(DWORD idWeapon) {
-    if (IsTransformed() || m_Info.bDisguise) {
-        m_Info.saved.idRWeapon = idWeapon;
-        return 0;
-    }
-    m_Info.idRWeapon = idWeapon;
-    if (m_Info.usTransformLook == 0)
+    if (StoreBodyPart(m_Info.idRWeapon, m_Info.saved.idRWeapon, idWeapon) && m_Info.usTransformLook == 0)
         SetViewPart(_VAR_RWEAPON, static_cast<int>(idWeapon));
     return 0;
 }
 
 int CRole::SetLWeapon(DWORD idWeapon) {
-    if (IsTransformed() || m_Info.bDisguise) {
-        m_Info.saved.idLWeapon = idWeapon;
-        return 0;
-    }
-    m_Info.idLWeapon = idWeapon;
-    if (m_Info.usTransformLook == 0)
+    if (StoreBodyPart(m_Info.idLWeapon, m_Info.saved.idLWeapon, idWeapon) && m_Info.usTransformLook == 0)
         SetViewPart(_VAR_LWEAPON, static_cast<int>(idWeapon));
     return 0;
 }
@@ -164,12 +142,8 @@ int CRole::SetLWeapon(DWORD idWeapon) {
 int CRole::SetViewPart7(DWORD idMount) {
     if (m_Info.nLinkKind == _LINK_CARRIED && m_Info.nLinkPose == 1)
         return 0;
-    if (IsTransformed() || m_Info.bDisguise) {
-        m_Info.saved.idMount = idMount;
-        return 0;
-    }
-    m_Info.idMount = idMount;
-    SetViewPart(_VAR_MOUNT, static_cast<int>(idMount));
+    if (StoreBodyPart(m_Info.idMount, m_Info.saved.idMount, idMount))
+        SetViewPart(_VAR_MOUNT, static_cast<int>(idMount));
     return 0;
 }
 
@@ -199,12 +173,8 @@ int CRole::SetExtraPart(DWORD idPart) {
 }
 
 int CRole::SetViewPart60(DWORD idPart) {
-    if (IsTransformed() || m_Info.bDisguise) {
-        m_Info.saved.idPart60 = idPart;
-        return 0;
-    }
-    m_Info.idPart60 = idPart;
-    SetViewPart(_VAR_PART60, static_cast<int>(idPart));
+    if (StoreBodyPart(m_Info.idPart60, m_Info.saved.idPart60, idPart))
+        SetViewPart(_VAR_PART60, static_cast<int>(idPart));
     return 0;
 }
 
