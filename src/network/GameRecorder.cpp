@@ -67,6 +67,22 @@ CGameRecorder::CGameRecorder() { Startup(); }
 
 CGameRecorder::~CGameRecorder() { Shutdown(); }
 
+namespace {
+
+// A mouse record keeps its point in window coordinates: x in the high word,
+// y in the low word.
+POINT RecordScreenPoint(const CGameRecorder::Record& record, HWND hWnd) {
+    POINT pt{static_cast<SHORT>(HIWORD(record.dwData)), static_cast<SHORT>(LOWORD(record.dwData))};
+    RECT rc;
+    if (hWnd && GetWindowRect(hWnd, &rc)) {
+        pt.x += rc.left;
+        pt.y += rc.top;
+    }
+    return pt;
+}
+
+}  // namespace
+
 void CGameRecorder::Startup() {
     m_pCipher = CreateRecordCipher();
     m_fSpeed = 1.0f;
@@ -324,13 +340,9 @@ void CGameRecorder::Update(HWND hWnd, int nX, int nY) {
     }
     if (record.nType != 3) return;
     // Glide the cursor towards where the record will put it.
-    LONG x = static_cast<SHORT>(HIWORD(record.dwData));
-    LONG y = static_cast<SHORT>(LOWORD(record.dwData));
-    RECT rc;
-    if (hWnd && GetWindowRect(hWnd, &rc)) {
-        x += rc.left;
-        y += rc.top;
-    }
+    const POINT target = RecordScreenPoint(record, hWnd);
+    const LONG x = target.x;
+    const LONG y = target.y;
     POINT pos;
     if (!GetCursorPos(&pos)) return;
     if (pos.x < x) ++pos.x; else if (pos.x > x) --pos.x;
@@ -340,13 +352,9 @@ void CGameRecorder::Update(HWND hWnd, int nX, int nY) {
 
 void CGameRecorder::PlayRecord(const Record& record, HWND hWnd) {
     if (!m_bEnabled) return;
-    LONG x = static_cast<SHORT>(HIWORD(record.dwData));
-    LONG y = static_cast<SHORT>(LOWORD(record.dwData));
-    RECT rc;
-    if (hWnd && GetWindowRect(hWnd, &rc)) {
-        x += rc.left;
-        y += rc.top;
-    }
+    const POINT target = RecordScreenPoint(record, hWnd);
+    const LONG x = target.x;
+    const LONG y = target.y;
     DWORD dwButton = 0;
     switch (record.nType) {
     case 1:
