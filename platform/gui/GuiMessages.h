@@ -1,54 +1,9 @@
-// Window messages, show commands, key codes and notification codes that the
-// GUI library and its callers exchange.
+// Notification codes and messages of the GUI library itself; the window
+// messages, key codes and show commands it uses are platform/ui's.
 #pragma once
 
 #include "platform/core/Types.h"
 #include "platform/ui/Messages.h"
-
-constexpr UINT WM_SHOWWINDOW = 0x0018;
-constexpr UINT WM_KEYDOWN = 0x0100;
-constexpr UINT WM_KEYUP = 0x0101;
-constexpr UINT WM_CHAR = 0x0102;
-constexpr UINT WM_IME_STARTCOMPOSITION = 0x010D;
-constexpr UINT WM_IME_ENDCOMPOSITION = 0x010E;
-constexpr UINT WM_IME_COMPOSITION = 0x010F;
-constexpr UINT WM_COMMAND = 0x0111;
-constexpr UINT WM_HSCROLL = 0x0114;
-constexpr UINT WM_VSCROLL = 0x0115;
-constexpr UINT WM_MOUSEMOVE = 0x0200;
-constexpr UINT WM_LBUTTONDOWN = 0x0201;
-constexpr UINT WM_LBUTTONUP = 0x0202;
-constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
-constexpr UINT WM_RBUTTONDOWN = 0x0204;
-constexpr UINT WM_RBUTTONUP = 0x0205;
-constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
-constexpr UINT WM_MBUTTONDOWN = 0x0207;
-constexpr UINT WM_MBUTTONUP = 0x0208;
-constexpr UINT WM_MOUSEWHEEL = 0x020A;
-constexpr UINT WM_IME_CHAR = 0x0286;
-
-constexpr int SW_HIDE = 0;
-constexpr int SW_SHOW = 5;
-
-constexpr WPARAM MK_LBUTTON = 0x0001;
-constexpr WPARAM MK_RBUTTON = 0x0002;
-constexpr WPARAM MK_SHIFT = 0x0004;
-constexpr WPARAM MK_CONTROL = 0x0008;
-constexpr int WHEEL_DELTA = 120;
-
-constexpr int VK_BACK = 0x08;
-constexpr int VK_TAB = 0x09;
-constexpr int VK_RETURN = 0x0D;
-constexpr int VK_SHIFT = 0x10;
-constexpr int VK_CONTROL = 0x11;
-constexpr int VK_ESCAPE = 0x1B;
-constexpr int VK_END = 0x23;
-constexpr int VK_HOME = 0x24;
-constexpr int VK_LEFT = 0x25;
-constexpr int VK_UP = 0x26;
-constexpr int VK_RIGHT = 0x27;
-constexpr int VK_DOWN = 0x28;
-constexpr int VK_DELETE = 0x2E;
 
 // WM_COMMAND notification codes (high word of wParam).
 constexpr WORD JXN_CLICKED = 0;
