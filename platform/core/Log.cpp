@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/core/DebugOut.h"
+#include "platform/core/Gbk.h"
 
 namespace platform {
 
@@ -34,12 +35,15 @@ void Log(const char* text) {
 }
 
 void Logf(const char* fmt, ...) {
-    char buf[1024];
+    char full[4096];
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, args);
+    std::vsnprintf(full, sizeof full, fmt, args);
     va_end(args);
-    Log(buf);
+    // Cut to the log's line size without splitting a GBK pair.
+    char line[1024];
+    CopyGbk(line, sizeof line, full);
+    Log(line);
 }
 
 }  // namespace platform
