@@ -2,9 +2,14 @@
 // object, never allocated from the role heap.
 #pragma once
 
+#include <map>
 #include <set>
+#include <vector>
 
 #include "role/Player.h"
+#include "social/SyndicateManager.h"
+
+class CItem;
 
 class CHero : public CPlayer {
 public:
@@ -25,6 +30,36 @@ public:
     void AddBoundRole(OBJID id) { m_setBoundRole.insert(id); }
     BOOL IsBoundRole(OBJID id) const { return m_setBoundRole.count(id) != 0; }
 
+    // Id of the role the hero is interacting with; 0 when none.
+    OBJID GetInteractRoleId() const { return m_idInteractRole; }
+    void SetInteractRoleId(OBJID id) { m_idInteractRole = id; }
+    // Asks the server for offline training time of the kind.
+    void RequestOfflineTraining(int nKind, int nValue);
+    // The title action.
+    void SendTitleAction(int nTitle, int nValue1, int nValue2);
+    // The list the mercenary message fills.
+    void ClearMercenaryList() { m_vecMercenary.clear(); }
+    std::vector<DWORD>& GetMercenaryList() { return m_vecMercenary; }
+    // A store item by id (store 10 is the second store, any other the first), or null.
+    CItem* GetStorageItem(DWORD idItem, int nStore);
+    void AddStorageItem(CItem* pItem, int nStore);
+    void ClearStorage();
+    // Moves or uses a store item.
+    int UseItemFromStorage(OBJID idRole, int nKind, int nPosition, int nValue);
+    // Sends a shop purchase; the result of the sending.
+    int BuyShopItem(DWORD idItemType, DWORD dwValue, int nShop, int nMode);
+    CSyndicateManager* GetSynMgr() { return &m_objSynMgr; }
+
+    // The last requests made, as the server would see them.
+    struct Request {
+        int nKind = 0;
+        int nValue1 = 0;
+        int nValue2 = 0;
+        int nValue3 = 0;
+        int nCount = 0;
+    };
+    Request m_lastTraining, m_lastTitle, m_lastStorageUse, m_lastPurchase;
+
     OBJID m_idLockTarget;  // locked-target id, 0 = none
     OBJID m_idAutoTarget;  // automatic-target id, 0 = none
     BYTE m_ucCellSnap;
@@ -32,6 +67,10 @@ public:
     int m_nRegionValue[3];
 
 private:
+    OBJID m_idInteractRole = 0;
+    std::vector<DWORD> m_vecMercenary;
+    std::vector<CItem*> m_vecStore[2];
+    CSyndicateManager m_objSynMgr;
     std::set<OBJID> m_setBoundRole;
     std::set<CPlayer*> m_setPet;
 };

@@ -1,0 +1,14 @@
+// The talk object that keeps the idle-time hint timers.
+#pragma once
+
+class CTalkHint {
+public:
+    // Per-frame step.
+    void Process() { ++m_nFrames; }
+    int GetProcessCount() const { return m_nFrames; }
+
+private:
+    int m_nFrames = 0;
+};
+
+CTalkHint* GetTalkHint();

@@ -1,0 +1,46 @@
+// The hero's requests to the server and its stores, as the bridge object
+// uses them.
+#include "hero/Hero.h"
+#include "items/Item.h"
+
+namespace {
+int StoreIndex(int nStore) { return nStore == 10 ? 1 : 0; }
+
+void Note(CHero::Request& r, int nKind, int n1, int n2, int n3) {
+    r.nKind = nKind;
+    r.nValue1 = n1;
+    r.nValue2 = n2;
+    r.nValue3 = n3;
+    ++r.nCount;
+}
+}  // namespace
+
+void CHero::RequestOfflineTraining(int nKind, int nValue) { Note(m_lastTraining, nKind, nValue, 0, 0); }
+
+void CHero::SendTitleAction(int nTitle, int nValue1, int nValue2) {
+    Note(m_lastTitle, nTitle, nValue1, nValue2, 0);
+}
+
+CItem* CHero::GetStorageItem(DWORD idItem, int nStore) {
+    for (CItem* pItem : m_vecStore[StoreIndex(nStore)])
+        if (pItem && pItem->GetID() == idItem) return pItem;
+    return nullptr;
+}
+
+void CHero::AddStorageItem(CItem* pItem, int nStore) {
+    if (pItem) m_vecStore[StoreIndex(nStore)].push_back(pItem);
+}
+
+void CHero::ClearStorage() {
+    for (auto& store : m_vecStore) store.clear();
+}
+
+int CHero::UseItemFromStorage(OBJID idRole, int nKind, int nPosition, int nValue) {
+    Note(m_lastStorageUse, static_cast<int>(idRole), nKind, nPosition, nValue);
+    return 1;
+}
+
+int CHero::BuyShopItem(DWORD idItemType, DWORD dwValue, int nShop, int nMode) {
+    Note(m_lastPurchase, static_cast<int>(idItemType), static_cast<int>(dwValue), nShop, nMode);
+    return 1;
+}

@@ -1,0 +1,72 @@
+#include "role/GameTextFormat.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "base/BaseFunc.h"
+#include "base/DebugLog.h"
+
+namespace {
+
+bool IsFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Appends one checked conversion (`spec` is "%...c"); false when the argument does not fit it.
+bool AppendOne(std::string& out, const std::string& spec, char conv, const GameTextArg& arg) {
+    char piece[512];
+    if (conv == 's') {
+        if (arg.kind != GameTextArg::TEXT) return false;
+        std::snprintf(piece, sizeof piece, spec.c_str(), arg.pszValue);
+        out += piece;
+        return true;
+    }
+    if (arg.kind != GameTextArg::NUMBER) return false;
+    if (conv == 'd' || conv == 'i' || conv == 'c')
+        std::snprintf(piece, sizeof piece, spec.c_str(), static_cast<int>(arg.nValue));
+    else
+        std::snprintf(piece, sizeof piece, spec.c_str(), static_cast<unsigned>(arg.nValue));
+    out += piece;
+    return true;
+}
+
+}  // namespace
+
+BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initializer_list<GameTextArg> args) {
+    if (!pszBuf || nSize < 1) return FALSE;
+    pszBuf[0] = 0;
+    if (!pszFormat) return FALSE;
+    std::string out;
+    const GameTextArg* pArg = args.begin();
+    for (const char* p = pszFormat; *p;) {
+        if (*p != '%') {
+            out += *p++;
+            continue;
+        }
+        if (p[1] == '%') {
+            out += '%';
+            p += 2;
+            continue;
+        }
+        const char* pStart = p++;
+        while (IsFlag(*p)) ++p;
+        int nDigits = 0;
+        while (IsDigit(*p) && nDigits < 3) ++p, ++nDigits;
+        if (*p == '.') {
+            ++p;
+            nDigits = 0;
+            while (IsDigit(*p) && nDigits < 3) ++p, ++nDigits;
+        }
+        const char conv = *p;
+        const bool known = conv && std::strchr("diuxXocs", conv) != nullptr;
+        if (!known || pArg == args.end() ||
+            !AppendOne(out, std::string(pStart, p + 1), conv, *pArg)) {
+            LogMsg("game text with a bad conversion: %s", pszFormat);
+            return FALSE;
+        }
+        ++pArg;
+        ++p;
+    }
+    SafeStrCopy(pszBuf, nSize, out.c_str());
+    return TRUE;
+}

@@ -1,0 +1,28 @@
+// Formatting of game texts that carry printf conversions. The texts come from
+// data files, so each conversion is checked against the argument given for
+// it before anything is formatted: a text that asks for more arguments, or
+// for another kind, cannot read memory that was never passed.
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/core/Types.h"
+
+struct GameTextArg {
+    enum Kind { NUMBER, TEXT };
+    GameTextArg(int n) : kind(NUMBER), nValue(n) {}
+    GameTextArg(unsigned n) : kind(NUMBER), nValue(n) {}
+    GameTextArg(const char* psz) : kind(TEXT), pszValue(psz ? psz : "") {}
+
+    Kind kind;
+    long long nValue = 0;
+    const char* pszValue = "";
+};
+
+// Formats into the buffer (cut to size - 1 bytes, never inside a GBK
+// character). Allowed: "%%", and %d %i %u %x %X %o %c for numbers and %s for
+// texts, with flags, width and precision digits. A text with '*', a length
+// modifier, %n, another conversion, a conversion whose argument has another
+// kind, or more conversions than arguments gives FALSE and an empty buffer.
+// Arguments that the text does not use are ignored.
+BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initializer_list<GameTextArg> args);

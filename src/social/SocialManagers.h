@@ -1,0 +1,44 @@
+// The organisation managers the bridge object reaches.
+#pragma once
+
+#include "platform/core/Types.h"
+
+// The family territory: the window-open request 59 refreshes it and opens it.
+class IFamilyTerritoryManager {
+public:
+    virtual ~IFamilyTerritoryManager() = default;
+    virtual void Reserved0() = 0;
+    virtual int Open(int nShow) = 0;  // position 2
+    virtual void Reserved3() = 0;
+    virtual void Reserved4() = 0;
+    virtual void Refresh() = 0;       // position 5
+};
+
+// Null while no family territory is known.
+IFamilyTerritoryManager* GetFamilyTerritoryManager();
+void SetFamilyTerritoryManager(IFamilyTerritoryManager* pMgr);
+
+class CCastleManager {
+public:
+    // 0 while the castle has no owner.
+    DWORD GetOwnerSynId() const { return m_idOwnerSyn; }
+    // Sends the castle message action 28 without text.
+    BOOL RequestCastleInfo();
+
+private:
+    DWORD m_idOwnerSyn = 0;
+};
+
+CCastleManager* GetCastleManager();
+
+class CFamilyRankManager {
+public:
+    // The word sent with string action 287.
+    DWORD* GetRankWord() { return &m_dwRankWord; }
+    void SetRankWord(DWORD dwValue) { m_dwRankWord = dwValue; }
+
+private:
+    DWORD m_dwRankWord = 0;
+};
+
+CFamilyRankManager* GetFamilyRankManager();
