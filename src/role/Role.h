@@ -11,6 +11,10 @@
 #include "role/MapObj.h"
 #include "role/RoleStatus.h"
 
+namespace platform::data {
+struct CGarmentInfo;
+}
+
 class CGamePlayerSet;
 class IGame3DEffect;
 class IPath;
@@ -466,6 +470,9 @@ public:
     IGame3DEffect* m_pArrowEffect; // the view's "arrows" child
 
 protected:
+    // The garment record of a mount id (0: of the garment type) with its key,
+    // or null while a transformation hides the appearance.
+    const platform::data::CGarmentInfo* FindMountGarment(DWORD id, DWORD* pKey) const;
     // Adds the role to the map's objects to show when its cell is in view.
     void ShowIfInView(CGameMap* pMap);
     // A body part set while transformed or disguised changes only the saved

@@ -322,13 +322,19 @@ DWORD CRole::GetBodyKey(CRole* pRole) {
 
 // Mount and garment records.
 
-void CRole::LoadMountInfo(DWORD id, BOOL bAlt) {
+const platform::data::CGarmentInfo* CRole::FindMountGarment(DWORD id, DWORD* pKey) const {
     if (m_Info.nAppearanceSwitch == 0 && m_Info.usTransformLook != 0)
-        return;
+        return nullptr;
     DWORD dwKey = id != 0 ? id : static_cast<DWORD>(m_Info.usGarmentType) * 10;
     if (dwKey < 1000000)
         dwKey += static_cast<DWORD>(m_Info.usLook) * 1000000;
-    const platform::data::CGarmentInfo* pRecord = FindGarment(dwKey);
+    *pKey = dwKey;
+    return FindGarment(dwKey);
+}
+
+void CRole::LoadMountInfo(DWORD id, BOOL bAlt) {
+    DWORD dwKey = 0;
+    const platform::data::CGarmentInfo* pRecord = FindMountGarment(id, &dwKey);
     if (!pRecord)
         return;
     if (bAlt && pRecord->idAlternate != 0) {
@@ -347,12 +353,8 @@ void CRole::LoadMountInfo(DWORD id, BOOL bAlt) {
 }
 
 void CRole::ShowMountInfo(DWORD id, BOOL bAlt) {
-    if (m_Info.nAppearanceSwitch == 0 && m_Info.usTransformLook != 0)
-        return;
-    DWORD dwKey = id != 0 ? id : static_cast<DWORD>(m_Info.usGarmentType) * 10;
-    if (dwKey < 1000000)
-        dwKey += static_cast<DWORD>(m_Info.usLook) * 1000000;
-    const platform::data::CGarmentInfo* pRecord = FindGarment(dwKey);
+    DWORD dwKey = 0;
+    const platform::data::CGarmentInfo* pRecord = FindMountGarment(id, &dwKey);
     if (!pRecord)
         return;
     if (bAlt && pRecord->idAlternate != 0) {
