@@ -1,8 +1,10 @@
-// The game map: the world every role stands in. Cells are diamonds 64 world
-// pixels wide and 32 high; the cell x axis runs down to the right, y down to
-// the left.
+// The game map: the world every role stands in. It holds the layers, the cell
+// grid, the view and the map's ids and flags, and it is the entry point for
+// path search. Cells are diamonds 64 world pixels wide and 32 high; the cell
+// x axis runs down to the right, y down to the left.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <utility>
@@ -14,6 +16,11 @@
 
 class CMapObj;
 class CGamePlayerSet;
+class CInteractiveLayer;
+class I3DMapEffect;
+class IAStar;
+class IGame3DEffect;
+class IPath;
 class MapLayer;
 
 // An entry of the map's object list as the player code sees it.
@@ -24,16 +31,29 @@ struct CMapObjEntry {
     int nTargetIndex;
 };
 
-struct CellInfo {
+// A cell's entry in the grid: the index of its record.
+using CellInfo = WORD;
+
+// The values of a cell; cells with equal values share one record.
+struct CellRecord {
+    WORD usTerrain;
+    BYTE ucMask;  // 0 free; any bit blocks; bit value 2 lets a same-level step through
+    SHORT sAltitude;
+};
+
+// What scenery stamps over a cell while it stands there.
+struct CellOverride {
     WORD usTerrain;
     BYTE ucMask;
     SHORT sAltitude;
-    SHORT sFloorHeight;
 };
 
 constexpr int _CELL_WIDTH = 64;
 constexpr int _CELL_HEIGHT = 32;
 constexpr int _TERRAIN_WATER = 22;
+constexpr int _MAP_DIRECTIONS = 8;
+constexpr int _MAP_DELTA_X[_MAP_DIRECTIONS] = {0, -1, -1, -1, 0, 1, 1, 1};
+constexpr int _MAP_DELTA_Y[_MAP_DIRECTIONS] = {1, 1, 0, -1, -1, -1, 0, 1};
 
 class CGameMap {
 public:
@@ -42,84 +62,252 @@ public:
     CGameMap(const CGameMap&) = delete;
     CGameMap& operator=(const CGameMap&) = delete;
 
-    // A grid of w x h free cells; the origin follows the width.
-    void ResetGrid(int nWidth, int nHeight);
-    void GetMapSize(int* pWidth, int* pHeight) const;
+    virtual int Release();
+    virtual void ProcessTerrainLayer();
+    virtual DWORD GetVersion() { return m_dwVersion; }
+    virtual void* GetLinked() { return m_pLinked; }
+    // A 3D map effect in the interactive layer at a world position; its effect
+    // part, or null.
+    virtual I3DMapEffect* AddMapEffect(CMyPos posWorld, const char* pszName, BOOL bDelWhenOver, BOOL bLoop,
+                                       int nFlags);
+    virtual int GetDistance(int nX0, int nY0, int nX1, int nY1, int nSize);
+    virtual int GetDirection(int nX0, int nY0, int nX1, int nY1) const;
+    virtual double GetDistanceF(int nX0, int nY0, int nX1, int nY1);
+    virtual BOOL IsOutOfRange(CMyPos posA, CMyPos posB);
+    virtual void SetID(OBJID idMap);
+    virtual OBJID GetID() { return m_idMap; }
+    virtual void SetDocID(OBJID idDoc) { m_idDoc = idDoc; }
+    virtual OBJID GetDocID() { return m_idDoc; }
+    virtual void SetFlag(DWORD dwLow, DWORD dwHigh);
+    virtual unsigned long long GetFlag() { return m_u64Flag; }
+    virtual BOOL TestFlag(DWORD dwLow, DWORD dwHigh);
+    virtual void SetZoomPercent(int nPercent) { m_nZoomPercent = nPercent; }
+    virtual void SetScale(int nScale, int nAlt = 0);
+    virtual int GetScale() const;
+    virtual int GetBaseScale() const;
+    virtual int GetNormalScale() { return 128; }
+    virtual void GetMapSize(int* pWidth, int* pHeight) const;
+    virtual void GetBgSize(int* pWidth, int* pHeight);
+    virtual CMySize GetWorldSize() { return m_sizeWorld; }
+    virtual int GetAltitudeRaw(int nPosX, int nPosY) const;
+    virtual void SetAltitudeRaw(int nPosX, int nPosY, int nAltitude);
+    virtual int GetMaskRaw(int nPosX, int nPosY) const;
+    virtual void SetMaskRaw(int nPosX, int nPosY, int nMask);
+    virtual int GetTerrainRaw(int nPosX, int nPosY) const;
+    virtual void SetTerrainRaw(int nPosX, int nPosY, int nTerrain);
+    virtual int GetAltitude(int nPosX, int nPosY) const;
+    virtual int GetAltitudeAt(CMyPos posCell) const { return GetAltitude(posCell.x, posCell.y); }
+    virtual void SetAltitude(int nPosX, int nPosY, int nAltitude);
+    virtual void SetAltitudeAt(CMyPos /*posCell*/, int /*nAltitude*/) {}
+    virtual int GetMask(int nPosX, int nPosY) const;
+    virtual void SetMask(int nPosX, int nPosY, int nMask);
+    virtual void SetMaskAt(CMyPos /*posCell*/, int /*nMask*/) {}
+    virtual int GetTerrainAt(CMyPos posCell) const { return GetTerrain(posCell.x, posCell.y); }
+    virtual int GetTerrain(int nPosX, int nPosY) const;
+    virtual void SetTerrainAt(CMyPos /*posCell*/, int /*nTerrain*/) {}
+    virtual DWORD GetARGB();
+    virtual void SetARGB(DWORD dwARGB) { m_dwARGB = dwARGB; }
+    virtual void FindHighestOnLine(CMyPos& posHighest, CMyPos posFrom, CMyPos posTo, int nUnused);
+    virtual void CollectLineCells(std::vector<const CellInfo*>& vecCells, CMyPos& posHighest, CMyPos posFrom,
+                                  CMyPos posTo, int nUnused) const;
+    virtual void GetLinePoints(int nX0, int nY0, int nX1, int nY1, std::vector<CMyPos>& vecPoints) const;
+    virtual void SetOption1(BOOL b) { m_bOption1 = b ? 1 : 0; }
+    virtual BOOL GetOption1() { return m_bOption1; }
+    virtual void ResetScroll() { m_posScroll = CMyPos{0, 0}; }
+    virtual void GetViewPos(CMyPos* pPos) const { *pPos = m_posView; }
+    virtual void GetViewPosInBg(CMyPos* pPos);
+    virtual int GetExitAt(CMyPos posCell);
+    virtual BOOL IsPosInView(CMyPos posCell, int nMargin) const;
+    // The step count of a path from one cell to another, 0 for none; the
+    // target may move to the nearest usable cell.
+    virtual int FindPath(IPath* pPath, CMyPos posFrom, CMyPos& posTo, int nMode, IAStar* pAStar, BOOL bClimb,
+                         BOOL bSameLevel, int nLimit);
+    virtual int GetPathLength(CMyPos posFrom, CMyPos posTo, int nMode);
+    virtual void Screen2Bg(int nX, int nY, int* pX, int* pY);
+    virtual void World2Cell(int nWorldX, int nWorldY, int* pCellX, int* pCellY) const;
+    virtual void World2Screen(int nWorldX, int nWorldY, int* pScreenX, int* pScreenY) const;
+    virtual void Cell2World(int nCellX, int nCellY, int* pWorldX, int* pWorldY) const;
+    virtual void Cell2Bg(int nCellX, int nCellY, int* pX, int* pY);
+    virtual void Cell2Screen(int nCellX, int nCellY, int* pScreenX, int* pScreenY) const;
+    virtual void Screen2World(int nScreenX, int nScreenY, int* pWorldX, int* pWorldY) const;
+    virtual void Screen2CellClamped(int nScreenX, int nScreenY, int* pCellX, int* pCellY) const;
+    virtual void World2Bg(int nX, int nY, int* pX, int* pY);
+    virtual void Bg2World(int nX, int nY, int* pX, int* pY);
+    virtual void Screen2Cell(int nX, int nY, int* pCellX, int* pCellY);
+    virtual void ScaledScreen2World(int nX, int nY, int* pX, int* pY);
+    virtual void ScaleScreenPos(int* pX, int* pY);
+    virtual void UnscaleScreenPos(int* pX, int* pY);
+    virtual void World2Flat(int nX, int nY, int* pFlatX, int* pFlatY);
+    virtual void Flat2World(int nFlatX, int nFlatY, int* pX, int* pY);
+    virtual void Flat2Cell(int nFlatX, int nFlatY, int* pCellX, int* pCellY);
+    virtual void AddInteractiveObj(CMapObj* pObj);
+    virtual void DelInteractiveObj(CMapObj* pObj);
+    virtual void AddShowObj(CMapObj* pObj);
+    virtual BOOL IsCellUsable(CMyPos posCell, int nAltitudeFrom, BOOL bClimb, BOOL bSameLevel);
+    virtual MapLayer* GetLayer(int nType);
+    virtual void SetLightValue(int nValue) { m_nLightValue = nValue; }
+    virtual int GetLightValue() { return m_nLightValue; }
+    virtual void ClampViewPos(CMyPos* pPos);
+    virtual void SetShowGround(BOOL b) { m_bShowGround = b ? 1 : 0; }
+    virtual BOOL GetShowGround() { return m_bShowGround; }
+    virtual void SetOption3(BOOL b) { m_bOption3 = b ? 1 : 0; }
+    virtual BOOL GetOption3() { return m_bOption3; }
+    virtual CMySize GetViewSize() { return m_sizeView; }
+    virtual void* GetCellObject(CMyPos posCell);
+    virtual void* GetCellRecord2(CMyPos posCell);
+    virtual void ShowPlacementOverlay() {}
+    virtual void SetMark(int nPosX, int nPosY);
+    virtual CMyPos GetMark() { return m_posMark; }
+    virtual DWORD GetMarkTime() { return m_dwMarkTime; }
+    virtual void GetBgOrigin(int* pX, int* pY);
+    virtual BOOL IsShowItemName() { return m_bShowItemName; }
+    virtual OBJID GetItemIdAt(int nPosX, int nPosY);
+    // Null restores the whole int range.
+    virtual void SetSearchRect(const RECT* pRect);
+    virtual BOOL TogglePosDebug();
+    virtual BOOL NotFlag20() { return !(m_u64Flag & 0x100000); }
+    virtual BOOL IsFlag22Set() const { return (m_u64Flag & 0x400000) != 0; }
+    virtual BOOL NotFlag30() { return !(m_u64Flag & 0x40000000); }
+    virtual BOOL IsFlag27Set() { return (m_u64Flag & 0x8000000) != 0; }
+    virtual BOOL IsFlag28Set() { return (m_u64Flag & 0x10000000) != 0; }
+    virtual BOOL IsMapChanged();
+    virtual BOOL NotFlag43() { return !((m_u64Flag >> 32) & 0x800); }
+    virtual const CellInfo* GetCell(int nPosX, int nPosY) const;
+    virtual void StopMapEffect(CMapObj* pEffect);
+    virtual void DelMapEffect(const char* pszName, const CMyPos* pPos);
+    virtual void DelAllMapEffects();
+    virtual const char* GetName() { return m_szName; }
+    virtual void SetShowItemName(BOOL b) { m_bShowItemName = b; }
+    virtual BOOL IsFlag31Set() { return (m_u64Flag & 0x80000000ULL) != 0; }
+    virtual void Destroy();
+    virtual void Reset();
+    virtual CGamePlayerSet* GetPlayerSet() { return m_pPlayerSet.get(); }
+    virtual BOOL IsFlag20Set() { return (m_u64Flag & 0x100000) != 0; }
+    virtual BOOL IsFlag24Clear() { return !(m_u64Flag & 0x1000000); }
+    virtual void AddStepMark(CMyPos posWorld, int nState);
+    virtual void SetTempARGB(DWORD dwARGB, DWORD dwMs);
+    virtual void ClearTempARGB() { m_bTempARGB = FALSE; }
+    virtual BOOL IsLinePassable(int nX0, int nY0, int nX1, int nY1);
+    virtual void SetTypeShown(int nType, BOOL bShow);
+    virtual void SetSceneFlag(BOOL b) { m_bSceneFlag = b ? 1 : 0; }
+    virtual BOOL NotFlag48() { return !((m_u64Flag >> 32) & 0x10000); }
 
-    // Cells.
-    const CellInfo* GetCell(int nPosX, int nPosY) const;
+    // Layers: a null layer is ignored; an index below 0 or not below the
+    // count appends, any other inserts before that position.
+    void AddLayer(MapLayer* pLayer, int nIndex);
+    int GetLayerAmount() const { return static_cast<int>(m_dequeLayer.size()); }
+    MapLayer* GetLayerByIndex(int nIndex);
+    CInteractiveLayer* GetInteractiveLayer();
+
+    // The grid: nWidth x nHeight cells sharing one free record at altitude 0.
+    void SetMapSize(int nWidth, int nHeight);
+    // The index of a record in the table, appended when new; -1 when the
+    // table is full.
+    int GetCellRecordIndex(const CellRecord& record);
+    void AddCellOverride(int nPosX, int nPosY, int nTerrain, int nMask, int nAltitude);
+    void RemoveCellOverride(int nPosX, int nPosY);
+    BOOL HasCellOverride(int nPosX, int nPosY) const;
+    // The cells a map object covers: its base for terrain parts, lotuses and
+    // animated pictures, 1 x 1 otherwise.
+    static CMySize GetFootprint(CMapObj* pObj);
+    BOOL FindNearestUsableCell(CMyPos posFrom, CMyPos& posTarget, BOOL bClimb, BOOL bSameLevel);
+    int GetSearchRect(RECT* pRect) const;
+
+    // The role tree's entry points.
+    void ResetGrid(int nWidth, int nHeight) { SetMapSize(nWidth, nHeight); }
     // 1 for a blocked cell and for a cell outside the grid.
     int GetCellBlock(int nPosX, int nPosY) const;
     void SetCellBlock(int nPosX, int nPosY, int nMark);
-    int GetAltitude(int nPosX, int nPosY) const;
     int GetFloorHeight(int nPosX, int nPosY) const;
-    int GetTerrain(int nPosX, int nPosY) const;
-    void SetAltitude(int nPosX, int nPosY, int nAltitude);
     void SetFloorHeight(int nPosX, int nPosY, int nHeight);
-    void SetTerrain(int nPosX, int nPosY, int nTerrain);
-    void SetMask(int nPosX, int nPosY, int nMask);
-
-    // Conversions.
-    void Cell2World(int nCellX, int nCellY, int* pWorldX, int* pWorldY) const;
-    void World2Cell(int nWorldX, int nWorldY, int* pCellX, int* pCellY) const;
-    void World2Screen(int nWorldX, int nWorldY, int* pScreenX, int* pScreenY) const;
-    void Screen2World(int nScreenX, int nScreenY, int* pWorldX, int* pWorldY) const;
-    void Cell2Screen(int nCellX, int nCellY, int* pScreenX, int* pScreenY) const;
-    void Screen2CellClamped(int nScreenX, int nScreenY, int* pCellX, int* pCellY) const;
-
-    // Direction 0..7 between two cells in the map's numbering (one lower than
-    // the role compass).
-    int GetDirection(int nX0, int nY0, int nX1, int nY1) const;
-    // The cells of the line from one cell to another, without the start cell.
-    void GetLinePoints(int nX0, int nY0, int nX1, int nY1, std::vector<CMyPos>& vecPoints) const;
-    // The highest cell on the line; the out cell is left alone when no cell of
-    // the line is on the grid.
-    void FindHighestCell(std::vector<const CellInfo*>& vecCells, CMyPos& posHighest, CMyPos posFrom,
-                         CMyPos posTo, int nSamples) const;
-
-    // View.
-    int GetScale() const { return m_nScale; }
-    void SetScale(int nScale) { m_nScale = nScale > 0 ? nScale : 128; }
-    void GetViewPos(CMyPos* pPos) const { *pPos = m_posView; }
+    void SetTerrain(int nPosX, int nPosY, int nTerrain) { SetTerrainRaw(nPosX, nPosY, nTerrain); }
+    void FindHighestCell(std::vector<const CellInfo*>& vecCells, CMyPos& posHighest, CMyPos posFrom, CMyPos posTo,
+                         int nSamples) const {
+        CollectLineCells(vecCells, posHighest, posFrom, posTo, nSamples);
+    }
     void SetViewPos(int nX, int nY) { m_posView = CMyPos{nX, nY}; }
     void GetViewOrigin(int* pX, int* pY) const;
     void ZoomPoint(int* pX, int* pY) const;
-    BOOL IsPosInView(CMyPos posCell, int nMargin) const;
-    void AddShowObj(CMapObj* pObj);
-    const std::vector<CMapObj*>& GetShowObjs() const { return m_vecShow; }
-    void ClearShowObjs() { m_vecShow.clear(); }
-
-    // Placed objects, regions and the object list.
+    const std::deque<CMapObj*>& GetShowObjs();
+    void ClearShowObjs();
     BOOL HitTestById(OBJID idRole);
     BOOL HitTestById2(OBJID idRole);
     int GetRegionId(CMyPos posCell) const;
     void SetRegionId(CMyPos posCell, int nRegion);
+    // A role's step: a step mark for the lotuses.
     void ReportRolePos(CMyPos posWorld, int nKind);
     int GetMapObjAmount() const { return static_cast<int>(m_vecMapObj.size()); }
     CMapObjEntry* GetMapObjByIndex(int nIndex);
     void AddMapObjEntry(const CMapObjEntry& entry) { m_vecMapObj.push_back(entry); }
 
-    CGamePlayerSet* GetPlayerSet() { return m_pPlayerSet.get(); }
-    MapLayer* GetLayer(int nKind);
-
     int m_nReportedRoles = 0;  // ReportRolePos calls, for the scene's bookkeeping
 
-private:
-    CellInfo* CellAt(int nPosX, int nPosY);
+    // The screen in pixels; 1024 x 768 until the device has one.
+    static CMySize GetScreenSize();
 
-    int m_nWidth = 0;
-    int m_nHeight = 0;
+private:
+    void AddStandardLayers();
+    void DeleteLayers();
+    CellInfo* CellAt(int nPosX, int nPosY);
+    const CellRecord* RecordAt(int nPosX, int nPosY) const;
+    // Copies the cell's record, changes it and points the cell at the result.
+    template <typename Change>
+    void ChangeRecord(int nPosX, int nPosY, Change change);
+
+    std::deque<MapLayer*> m_dequeLayer;
+    CMySize m_sizeMap{0, 0};
+    CMySize m_sizeWorld{0, 0};
+    void* m_pLinked = nullptr;
     CMyPos m_posOrigin{0, 16};
     CMyPos m_posView{0, 0};
-    CMySize m_sizeView{1024, 768};
+    std::vector<CellInfo> m_vecCellInfo;
+    CMyPos m_posScroll{0, 0};
+    DWORD m_dwVersion = 0;
+    BOOL m_bShowItemName = FALSE;
+    RECT m_rectSearch;
+    IAStar* m_pAStar = nullptr;
+    IGame3DEffect* m_pSnow = nullptr;
+    IGame3DEffect* m_pBrume = nullptr;
+    IGame3DEffect* m_pRegionEffect = nullptr;
+    BYTE m_bOption1 = 1;
+    OBJID m_idMap = 0;
+    OBJID m_idDoc = 0;
+    unsigned long long m_u64Flag = 0;
+    DWORD m_dwARGB = 0xFFFFFFFF;
+    char m_szName[64] = {};
     int m_nScale = 128;
-    std::vector<CellInfo> m_vecCell;
-    std::map<std::pair<int, int>, int> m_mapBlock;
-    std::map<std::pair<int, int>, int> m_mapRegion;
-    std::vector<CMapObj*> m_vecShow;
-    std::vector<CMapObjEntry> m_vecMapObj;
+    int m_nScaleAlt = 128;
+    CMySize m_sizeView{1024, 768};
+    int m_nZoomPercent = 100;
+    int m_nLightValue = 2;
+    BYTE m_bShowGround = 1;
+    DWORD m_dwMarkTime = 0;
+    CMyPos m_posMark{0, 0};
+    BOOL m_bMapChanged = FALSE;
+    std::vector<CellRecord> m_vecCellRecord;
+    std::map<DWORD, int> m_mapCellRecordIndex;  // packed record -> index
+    std::map<std::pair<int, int>, CellOverride> m_mapCellOverride;
+    struct MapHistoryEntry {
+        OBJID idDoc;
+        DWORD dwFlagLow;
+        DWORD dwFlagHigh;
+    };
+    std::deque<MapHistoryEntry> m_dequeMapHistory;
+    BOOL m_bShowPosDebug = FALSE;
+    BYTE m_bOption3 = 1;
+    std::map<DWORD, void*> m_mapCellObject;
+    std::map<DWORD, void*> m_mapCellRecord2;
     std::unique_ptr<CGamePlayerSet> m_pPlayerSet;
-    std::unique_ptr<MapLayer> m_pInteractive;
+    DWORD m_dwTempARGB = 0;
+    DWORD m_dwTempDuration = 0;
+    BOOL m_bTempARGB = FALSE;
+    DWORD m_dwTempStart = 0;
+    BYTE m_bSceneFlag = 0;
+
+    std::map<std::pair<int, int>, int> m_mapBlock;
+    std::map<std::pair<int, int>, int> m_mapFloorHeight;
+    std::map<std::pair<int, int>, int> m_mapRegion;
+    std::vector<CMapObjEntry> m_vecMapObj;
 };
 
 // The current map, created on first use.

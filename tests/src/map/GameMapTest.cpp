@@ -119,7 +119,7 @@ TEST_F(GameMapTest, LayerReachesItsMap) {
     EXPECT_EQ(layer.GetMap(), &m_map);
     ASSERT_NE(m_map.GetLayer(LAYER_INTERACTIVE), nullptr);
     EXPECT_EQ(m_map.GetLayer(LAYER_INTERACTIVE)->GetMap(), &m_map);
-    EXPECT_EQ(m_map.GetLayer(LAYER_SKY), nullptr);
+    EXPECT_EQ(m_map.GetLayer(LAYER_SCENE), nullptr);
     EXPECT_NE(m_map.GetPlayerSet(), nullptr);
     EXPECT_EQ(GetGameMap(), GetGameMap());
 }

@@ -1,0 +1,159 @@
+#include "platform/path/AStar.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/path/Path.h"
+
+namespace {
+
+using platform::path::DELTA_X;
+using platform::path::DELTA_Y;
+
+constexpr int COST_STRAIGHT = 10;
+constexpr int COST_DIAGONAL = 14;
+
+// Octile distance: never more than the real cost, so the first path taken
+// from the open list to the target is a cheapest one.
+int Heuristic(int dx, int dy) {
+    dx = std::abs(dx);
+    dy = std::abs(dy);
+    return COST_STRAIGHT * std::max(dx, dy) + (COST_DIAGONAL - COST_STRAIGHT) * std::min(dx, dy);
+}
+
+struct OpenEntry {
+    int nF;
+    int nG;
+    int nIndex;
+};
+
+// Lowest f first; among equal f the deeper entry, which reaches the target
+// with fewer expansions.
+bool Later(const OpenEntry& a, const OpenEntry& b) { return a.nF != b.nF ? a.nF > b.nF : a.nG < b.nG; }
+
+class CAStar : public IAStar {
+public:
+    CAStar(int nWidth, int nHeight)
+        : m_nWidth(nWidth), m_nHeight(nHeight), m_nBudget(nWidth * nHeight) {}
+
+    void Release() override { delete this; }
+    void SetNodeBudget(int nNodes) override { m_nBudget = nNodes > 0 ? nNodes : 1; }
+
+    int Search(IAStarCheck* pCheck, int nX0, int nY0, int nX1, int nY1, int /*nMode*/) override {
+        m_vecResult.clear();
+        if (!pCheck || !Inside(nX0, nY0) || !Inside(nX1, nY1))
+            return 0;
+        if (nX0 == nX1 && nY0 == nY1)
+            return 0;
+        Prepare();
+        const int nStart = Index(nX0, nY0);
+        const int nGoal = Index(nX1, nY1);
+        std::vector<OpenEntry>& open = m_vecOpen;
+        open.clear();
+        Touch(nStart, 0, -1);
+        open.push_back(OpenEntry{Heuristic(nX1 - nX0, nY1 - nY0), 0, nStart});
+        int nExpanded = 0;
+        while (!open.empty()) {
+            std::pop_heap(open.begin(), open.end(), Later);
+            const OpenEntry cur = open.back();
+            open.pop_back();
+            const size_t nCur = static_cast<size_t>(cur.nIndex);
+            if (m_vecClosed[nCur] == m_nStamp || cur.nG != m_vecG[nCur])
+                continue;  // a stale entry of a cell reached more cheaply since
+            if (cur.nIndex == nGoal) {
+                Collect(nStart, nGoal);
+                return static_cast<int>(m_vecResult.size());
+            }
+            m_vecClosed[static_cast<size_t>(cur.nIndex)] = m_nStamp;
+            if (++nExpanded > m_nBudget)
+                break;
+            const int x = cur.nIndex % m_nWidth;
+            const int y = cur.nIndex / m_nWidth;
+            for (int d = 0; d < 8; ++d) {
+                const int nx = x + DELTA_X[d];
+                const int ny = y + DELTA_Y[d];
+                if (!Inside(nx, ny))
+                    continue;
+                const int n = Index(nx, ny);
+                if (m_vecClosed[static_cast<size_t>(n)] == m_nStamp)
+                    continue;
+                const int g = cur.nG + ((d & 1) ? COST_DIAGONAL : COST_STRAIGHT);
+                if (m_vecSeen[static_cast<size_t>(n)] == m_nStamp && g >= m_vecG[static_cast<size_t>(n)])
+                    continue;
+                if (!pCheck->CanStep(x, y, nx, ny))
+                    continue;
+                Touch(n, g, d);
+                open.push_back(OpenEntry{g + Heuristic(nX1 - nx, nY1 - ny), g, n});
+                std::push_heap(open.begin(), open.end(), Later);
+            }
+        }
+        return 0;
+    }
+
+    void FillPath(IPath* pPath) override {
+        if (!pPath)
+            return;
+        pPath->SetStepCount(static_cast<int>(m_vecResult.size()));
+        for (size_t i = 0; i < m_vecResult.size(); ++i)
+            pPath->SetStep(static_cast<int>(i), m_vecResult[i]);
+        pPath->Reset();
+    }
+
+private:
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight; }
+    int Index(int x, int y) const { return y * m_nWidth + x; }
+
+    // The per-cell tables are made on the first search and then reused: a
+    // new stamp marks every cell unseen without clearing them.
+    void Prepare() {
+        const size_t n = static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight);
+        if (m_vecG.size() != n) {
+            m_vecG.assign(n, 0);
+            m_vecDir.assign(n, -1);
+            m_vecSeen.assign(n, 0);
+            m_vecClosed.assign(n, 0);
+            m_nStamp = 0;
+        }
+        if (++m_nStamp == 0) {
+            std::fill(m_vecSeen.begin(), m_vecSeen.end(), 0);
+            std::fill(m_vecClosed.begin(), m_vecClosed.end(), 0);
+            m_nStamp = 1;
+        }
+    }
+
+    void Touch(int n, int g, int nDir) {
+        m_vecG[static_cast<size_t>(n)] = g;
+        m_vecDir[static_cast<size_t>(n)] = static_cast<int8_t>(nDir);
+        m_vecSeen[static_cast<size_t>(n)] = m_nStamp;
+    }
+
+    void Collect(int nStart, int nGoal) {
+        for (int n = nGoal; n != nStart;) {
+            const int d = m_vecDir[static_cast<size_t>(n)];
+            m_vecResult.push_back(d);
+            n = Index(n % m_nWidth - DELTA_X[d], n / m_nWidth - DELTA_Y[d]);
+        }
+        std::reverse(m_vecResult.begin(), m_vecResult.end());
+    }
+
+    int m_nWidth;
+    int m_nHeight;
+    int m_nBudget;
+    uint32_t m_nStamp = 0;
+    std::vector<int> m_vecG;
+    std::vector<int8_t> m_vecDir;
+    std::vector<uint32_t> m_vecSeen;
+    std::vector<uint32_t> m_vecClosed;
+    std::vector<OpenEntry> m_vecOpen;
+    std::vector<int> m_vecResult;
+};
+
+}  // namespace
+
+IAStar* AStarCreateNew(int nWidth, int nHeight) {
+    if (nWidth <= 0 || nHeight <= 0 || nWidth > 65536 || nHeight > 65536)
+        return nullptr;
+    return new CAStar(nWidth, nHeight);
+}

@@ -1,0 +1,21 @@
+// The lunar clock: a lunar day with two stored moments; before the first or
+// from the second on it is night.
+#pragma once
+
+#include "platform/core/Types.h"
+
+class CLunarTime {
+public:
+    virtual ~CLunarTime() = default;
+    virtual int IsNight();
+    void SetMoments(DWORD dwFirst, DWORD dwSecond) {
+        m_dwFirst = dwFirst;
+        m_dwSecond = dwSecond;
+    }
+
+private:
+    DWORD m_dwFirst = 0;
+    DWORD m_dwSecond = 0xFFFFFFFF;
+};
+
+CLunarTime* GetLunarTime();
