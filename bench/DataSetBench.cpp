@@ -31,7 +31,7 @@ struct CBenchRow {
     std::vector<int> vecValue;
 };
 
-CTableSpec<CBenchRow> Spec() {
+CTableSpec<CBenchRow> Layout() {
     using R = CBenchRow;
     return CTableSpec<R>().DATA_KEY(idType).DATA_COL(nLevel).DATA_COL(nKind).DATA_COL(dwColor)
         .DATA_COL(strName).DATA_COL(strEffect).DATA_COL(vecText).DATA_COL(vecValue);
@@ -82,10 +82,10 @@ BenchFolder& Folder() {
 
 void BM_LoadTable(benchmark::State& state) {
     std::string name = Folder().Rows(static_cast<int>(state.range(0)));
-    CTableSpec<CBenchRow> spec = Spec();
+    CTableSpec<CBenchRow> layout = Layout();
     for (auto _ : state) {
         CDataTable<CBenchRow> table;
-        table.Load(name.c_str(), spec);
+        table.Load(name.c_str(), layout);
         benchmark::DoNotOptimize(table.GetAmount());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -105,7 +105,7 @@ BENCHMARK(BM_LoadTexts)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_FindRecord(benchmark::State& state) {
     CDataTable<CBenchRow> table;
-    table.Load(Folder().Rows(30000).c_str(), Spec());
+    table.Load(Folder().Rows(30000).c_str(), Layout());
     DWORD id = 1000000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(table.Find(id));

@@ -207,13 +207,13 @@ struct CClientDataStore {
         }
         {
             using R = CCastleObjectInfo;
-            auto spec = [] {
+            auto layout = [] {
                 return CTableSpec<R>()
                     .DATA_KEY(idType).DATA_KEY(nVariant).DATA_COL(strName).DATA_COL(nHalfX).DATA_COL(nHalfY)
                     .DATA_COL(strModel).DATA_COL(vecForbidden);
             };
-            t18.Load(File("18").c_str(), spec());
-            t19.Load(File("19").c_str(), spec());
+            t18.Load(File("18").c_str(), layout());
+            t19.Load(File("19").c_str(), layout());
         }
         {
             using R = CCastleTalkInfo;
@@ -287,8 +287,8 @@ struct CClientDataStore {
         }
         {
             using R = CTimedNoticeInfo;
-            auto columns = [](CTableSpec<R>& spec) {
-                spec.DATA_COL(strPicture).DATA_COL(strEnterEffect).DATA_COL(strLeaveEffect).DATA_COL(strFormat1)
+            auto columns = [](CTableSpec<R>& layout) {
+                layout.DATA_COL(strPicture).DATA_COL(strEnterEffect).DATA_COL(strLeaveEffect).DATA_COL(strFormat1)
                     .DATA_COL(strFormat2).DATA_COL(nText1X).DATA_COL(nText1Y).DATA_COL(nText2X).DATA_COL(nText2Y);
             };
             CTableSpec<R> byId, byText;

@@ -126,9 +126,9 @@ public:
         auto it = s.textures.find(id);
         if (it != s.textures.end()) return it->second.get();
         const CDataPicture* picture = nullptr;
-        auto spec = s.textureSpecs.find(id);
-        if (spec != s.textureSpecs.end()) {
-            picture = s.pictures.Get(spec->second.first, "data/texture.ini", spec->second.second);
+        auto layout = s.textureSpecs.find(id);
+        if (layout != s.textureSpecs.end()) {
+            picture = s.pictures.Get(layout->second.first, "data/texture.ini", layout->second.second);
         }
         if (!picture) {
             char key[32];

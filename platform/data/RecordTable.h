@@ -7,7 +7,7 @@
 // "", a text-list or number-list cell holds ";"-separated items, and text cells
 // take the escapes "\n", "\t" and "\\". Each table is declared once in C++: its
 // record struct and a CTableSpec naming the columns (matched case-insensitively)
-// and the key columns. A missing file is an empty table; a column the spec does
+// and the key columns. A missing file is an empty table; a column the layout does
 // not know is logged; a column missing from the file reads 0.
 //
 // Records are never freed while the table lives, so returned pointers stay
@@ -131,8 +131,8 @@ template <class R>
 class CDataTable {
 public:
     // Replaces nothing: a table is loaded once. A missing file leaves it empty.
-    bool Load(const char* fileName, const CTableSpec<R>& spec) {
-        const auto& columns = spec.Columns();
+    bool Load(const char* fileName, const CTableSpec<R>& layout) {
+        const auto& columns = layout.Columns();
         std::vector<std::string> known;
         for (const auto& c : columns) known.push_back(c.name);
         LogSharedColumns(fileName, known);

@@ -66,8 +66,8 @@ struct CRoleDataStore {
         }
         {
             using R = CMonsterTypeInfo;
-            auto columns = [](CTableSpec<R>& spec) {
-                spec.DATA_COL(nKind).DATA_COL(nNameId).DATA_COL(idLook).DATA_COL(nHeightPercent)
+            auto columns = [](CTableSpec<R>& layout) {
+                layout.DATA_COL(nKind).DATA_COL(nNameId).DATA_COL(idLook).DATA_COL(nHeightPercent)
                     .DATA_COL(nBattleLevel).DATA_COL(nBonusPercent).DATA_COL(strEffect).DATA_COL(strSound)
                     .DATA_COL(strHitEffect).DATA_COL(nActionSpeed).DATA_COL(idRWeapon).DATA_COL(idLWeapon)
                     .DATA_COL(nTransformA).DATA_COL(nTransformB).DATA_COL(nMaxLife).DATA_COL(nAttribute)
@@ -155,11 +155,11 @@ struct CRoleDataStore {
         }
         {
             using R = CByteListInfo;
-            auto spec = [] {
+            auto layout = [] {
                 return CTableSpec<R>().DATA_KEY(idItem).DATA_COL(strName).DATA_COL(strIcon).DATA_COL(nValue);
             };
-            byteListA.Load("data/roledata/63.tsv", spec());
-            byteListB.Load("data/roledata/64.tsv", spec());
+            byteListA.Load("data/roledata/63.tsv", layout());
+            byteListB.Load("data/roledata/64.tsv", layout());
         }
         {
             using R = CEmoteInfo;

@@ -43,12 +43,12 @@ struct CRoleDataExStore {
         }
         {
             using R = CNumberRow;
-            auto spec = [] { return CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue); };
-            talentLimits.Load("data/roledataex/04.tsv", spec());
-            rankValues.Load("data/roledataex/14.tsv", spec());
-            serviceValues.Load("data/roledataex/21.tsv", spec());
-            itemScores.Load("data/roledataex/32.tsv", spec());
-            levelValues.Load("data/roledataex/103.tsv", spec());
+            auto layout = [] { return CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue); };
+            talentLimits.Load("data/roledataex/04.tsv", layout());
+            rankValues.Load("data/roledataex/14.tsv", layout());
+            serviceValues.Load("data/roledataex/21.tsv", layout());
+            itemScores.Load("data/roledataex/32.tsv", layout());
+            levelValues.Load("data/roledataex/103.tsv", layout());
         }
         {
             using R = COnceFlagInfo;
