@@ -1,6 +1,7 @@
 #include "platform/path/AStar.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -66,7 +67,7 @@ public:
                 Collect(nStart, nGoal);
                 return static_cast<int>(m_vecResult.size());
             }
-            m_vecClosed[static_cast<size_t>(cur.nIndex)] = m_nStamp;
+            m_vecClosed[nCur] = m_nStamp;
             if (++nExpanded > m_nBudget)
                 break;
             const int x = cur.nIndex % m_nWidth;
@@ -154,6 +155,9 @@ private:
 
 IAStar* AStarCreateNew(int nWidth, int nHeight) {
     if (nWidth <= 0 || nHeight <= 0 || nWidth > 65536 || nHeight > 65536)
+        return nullptr;
+    // Cells are numbered in an int, and so is the default node budget.
+    if (static_cast<long long>(nWidth) * nHeight > INT_MAX)
         return nullptr;
     return new CAStar(nWidth, nHeight);
 }

@@ -33,7 +33,7 @@ protected:
     virtual ~IAStar() = default;
 };
 
-// Null for a non-positive size.
+// Null for a non-positive size and for a grid of more cells than an int counts.
 IAStar* AStarCreateNew(int nWidth, int nHeight);
 
 namespace platform::path {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/Assert.h"
+#include "base/BaseFunc.h"
 #include "effects/LunarTime.h"
 #include "effects/TimeConfig.h"
 #include "map/GameMap.h"
@@ -61,8 +62,7 @@ BOOL C3DMapEffect::Create(MapLayer* pLayer, int x, int y, const char* pszName, B
     pMap->World2Bg(x, y, &m_nBgX, &m_nBgY);
     m_bDelWhenOver = bDelWhenOver;
     m_bLoop = bLoop;
-    strncpy(m_szName, pszName, sizeof(m_szName) - 1);
-    m_szName[sizeof(m_szName) - 1] = '\0';
+    SafeStrCopy(m_szName, sizeof(m_szName), pszName);
 
     // "<n>@<effect>": the low word of n is the state, the high word a time
     // entry. An "@" in the first place is part of the name.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "base/BaseFunc.h"
 #include "platform/core/Files.h"
 #include "platform/core/Gbk.h"
 #include "platform/data/GameDataSet.h"
@@ -40,14 +41,10 @@ BOOL CDebugConsole::Open(const char* pszTitle) {
     }
     m_bOpen = TRUE;
     m_vecRows.assign(1, std::string());
-    m_nCursorCol = 0;
-    m_nCursorRow = 0;
     m_wAttribute = OPEN_ATTRIBUTE;
     IGameDataSet* pDataSet = GameDataSetQuery();
     const char* pszGreeting = pDataSet ? pDataSet->GetStr(kOpenTextId) : "";
     Put(0, 0, pszGreeting ? pszGreeting : "");
-    m_nCursorCol = 0;
-    m_nCursorRow = 1;
     if (pszTitle) m_strTitle = pszTitle;
     Emit(std::string("== ") + m_strTitle + " ==");
     Emit(pszGreeting ? pszGreeting : "");
@@ -86,11 +83,9 @@ void CDebugConsole::Put(int nCol, int nRow, const char* pszText) {
     if (static_cast<int>(m_vecRows.size()) <= nRow) m_vecRows.resize(nRow + 1);
     std::string& row = m_vecRows[nRow];
     size_t len = std::strlen(pszText);
-    if (nCol + len > MAX_COLS) len = MAX_COLS - nCol;
+    if (nCol + len > MAX_COLS) len = GbkWholeLength(pszText, MAX_COLS - nCol);
     if (row.size() < nCol + len) row.resize(nCol + len, ' ');
     row.replace(nCol, len, pszText, len);
-    m_nCursorCol = static_cast<int>(nCol + len);
-    m_nCursorRow = nRow;
 }
 
 void CDebugConsole::Emit(const std::string& gbk) {

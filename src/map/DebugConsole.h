@@ -52,8 +52,6 @@ private:
     BOOL m_bOpen = FALSE;
     std::string m_strTitle;
     std::vector<std::string> m_vecRows;
-    int m_nCursorCol = 0;
-    int m_nCursorRow = 0;
     WORD m_wAttribute = DEFAULT_ATTRIBUTE;
     RECT m_rect{0, 0, 0, 0};
 };

@@ -250,6 +250,8 @@ private:
     void DeleteLayers();
     CellInfo* CellAt(int nPosX, int nPosY);
     const CellRecord* RecordAt(int nPosX, int nPosY) const;
+    void UnscaleOntoFocusPart(int* pX, int* pY);
+    BOOL IsInSearchRect(CMyPos posCell) const;
     // Copies the cell's record, changes it and points the cell at the result.
     template <typename Change>
     void ChangeRecord(int nPosX, int nPosY, Change change);
@@ -285,7 +287,7 @@ private:
     CMyPos m_posMark{0, 0};
     BOOL m_bMapChanged = FALSE;
     std::vector<CellRecord> m_vecCellRecord;
-    std::map<DWORD, int> m_mapCellRecordIndex;  // packed record -> index
+    std::map<unsigned long long, int> m_mapCellRecordIndex;  // packed record -> index
     std::map<std::pair<int, int>, CellOverride> m_mapCellOverride;
     struct MapHistoryEntry {
         OBJID idDoc;

@@ -22,9 +22,10 @@ int RoundHalf(double v) {
     return static_cast<int>(v + 0.5) > t ? t + 1 : t;
 }
 
-DWORD PackRecord(const CellRecord& r) {
-    return static_cast<DWORD>(r.usTerrain) << 24 ^ static_cast<DWORD>(r.ucMask) << 16 ^
-           static_cast<DWORD>(static_cast<WORD>(r.sAltitude));
+// Every field in its own bits, so that equal keys are equal records.
+unsigned long long PackRecord(const CellRecord& r) {
+    return static_cast<unsigned long long>(r.usTerrain) << 24 | static_cast<unsigned long long>(r.ucMask) << 16 |
+           static_cast<WORD>(r.sAltitude);
 }
 
 int ScreenWidth() { return CGameMap::GetScreenSize().iWidth; }
@@ -56,18 +57,10 @@ void CGameMap::SetMapSize(int nWidth, int nHeight) {
 }
 
 int CGameMap::GetCellRecordIndex(const CellRecord& record) {
-    const DWORD key = PackRecord(record);
+    const unsigned long long key = PackRecord(record);
     auto it = m_mapCellRecordIndex.find(key);
-    if (it != m_mapCellRecordIndex.end() && it->second < static_cast<int>(m_vecCellRecord.size())) {
-        const CellRecord& r = m_vecCellRecord[static_cast<size_t>(it->second)];
-        if (r.usTerrain == record.usTerrain && r.ucMask == record.ucMask && r.sAltitude == record.sAltitude)
-            return it->second;
-    }
-    for (size_t i = 0; i < m_vecCellRecord.size(); ++i) {
-        const CellRecord& r = m_vecCellRecord[i];
-        if (r.usTerrain == record.usTerrain && r.ucMask == record.ucMask && r.sAltitude == record.sAltitude)
-            return static_cast<int>(i);
-    }
+    if (it != m_mapCellRecordIndex.end())
+        return it->second;
     if (m_vecCellRecord.size() >= MAX_CELL_RECORDS)
         return -1;
     m_vecCellRecord.push_back(record);
@@ -331,21 +324,23 @@ void CGameMap::UnscaleScreenPos(int* pX, int* pY) {
     *pY = h / 2 + (*pY - h / 2) * 128 / s;
 }
 
-void CGameMap::Screen2Cell(int nX, int nY, int* pCellX, int* pCellY) {
-    UnscaleScreenPos(&nX, &nY);
+// A point of the scaled screen on the unscaled one, lifted onto the terrain
+// part under the mouse.
+void CGameMap::UnscaleOntoFocusPart(int* pX, int* pY) {
+    UnscaleScreenPos(pX, pY);
     if (CInteractiveLayer* pLayer = GetInteractiveLayer()) {
         if (C2DMapTerrainPart* pPart = pLayer->GetFocusPart())
-            nY += pPart->GetAltitudeAt(CMyPos{nX, nY});
+            *pY += pPart->GetAltitudeAt(CMyPos{*pX, *pY});
     }
+}
+
+void CGameMap::Screen2Cell(int nX, int nY, int* pCellX, int* pCellY) {
+    UnscaleOntoFocusPart(&nX, &nY);
     Screen2CellClamped(nX, nY, pCellX, pCellY);
 }
 
 void CGameMap::ScaledScreen2World(int nX, int nY, int* pX, int* pY) {
-    UnscaleScreenPos(&nX, &nY);
-    if (CInteractiveLayer* pLayer = GetInteractiveLayer()) {
-        if (C2DMapTerrainPart* pPart = pLayer->GetFocusPart())
-            nY += pPart->GetAltitudeAt(CMyPos{nX, nY});
-    }
+    UnscaleOntoFocusPart(&nX, &nY);
     Screen2World(nX, nY, pX, pY);
 }
 

@@ -26,14 +26,12 @@ constexpr DWORD CMD_PATH_AT_START = 1607;
 class AStarCellCheck : public IAStarCheck {
 public:
     AStarCellCheck(CGameMap* pMap, BOOL bClimb, BOOL bSameLevel, int nLimit)
-        : m_pMap(pMap), m_bClimb(bClimb), m_bSameLevel(bSameLevel), m_nLimit(nLimit) {}
+        : m_pMap(pMap), m_bClimb(bClimb), m_bSameLevel(bSameLevel), m_nLimit(nLimit) {
+        m_pMap->GetMapSize(&m_nWidth, &m_nHeight);
+    }
 
     BOOL CanStep(int nFromX, int nFromY, int nToX, int nToY) override {
-        if (nToX < 0 || nToY < 0)
-            return FALSE;
-        int w = 0, h = 0;
-        m_pMap->GetMapSize(&w, &h);
-        if (nToX > w || nToY > h)
+        if (nToX < 0 || nToY < 0 || nToX > m_nWidth || nToY > m_nHeight)
             return FALSE;
         const CMyPos to{nToX, nToY};
         const int nFrom = static_cast<SHORT>(m_pMap->GetAltitude(nFromX, nFromY));
@@ -58,6 +56,8 @@ private:
     BOOL m_bClimb;
     BOOL m_bSameLevel;
     int m_nLimit;
+    int m_nWidth = 0;  // the map does not change size during a search
+    int m_nHeight = 0;
     bool m_bNoticed = false;
 };
 
@@ -77,9 +77,13 @@ int CGameMap::GetSearchRect(RECT* pRect) const {
     return 1;
 }
 
+BOOL CGameMap::IsInSearchRect(CMyPos posCell) const {
+    return posCell.x >= m_rectSearch.left && posCell.x <= m_rectSearch.right && posCell.y >= m_rectSearch.top &&
+           posCell.y <= m_rectSearch.bottom;
+}
+
 BOOL CGameMap::IsCellUsable(CMyPos posCell, int nAltitudeFrom, BOOL bClimb, BOOL bSameLevel) {
-    if (posCell.x < m_rectSearch.left || posCell.x > m_rectSearch.right || posCell.y < m_rectSearch.top ||
-        posCell.y > m_rectSearch.bottom)
+    if (!IsInSearchRect(posCell))
         return FALSE;
     if (!GetCell(posCell.x, posCell.y))
         return FALSE;
@@ -104,10 +108,7 @@ BOOL CGameMap::FindNearestUsableCell(CMyPos posFrom, CMyPos& posTarget, BOOL bCl
     for (int r = 1; r <= NEAREST_RINGS; ++r) {
         for (int d = 0; d < _MAP_DIRECTIONS; ++d) {
             const CMyPos c{posTarget.x + r * _MAP_DELTA_X[d], posTarget.y + r * _MAP_DELTA_Y[d]};
-            if (!GetCell(c.x, c.y))
-                continue;
-            if (c.x < m_rectSearch.left || c.x > m_rectSearch.right || c.y < m_rectSearch.top ||
-                c.y > m_rectSearch.bottom)
+            if (!GetCell(c.x, c.y) || !IsInSearchRect(c))
                 continue;
             if (static_cast<SHORT>(GetAltitude(c.x, c.y)) >= ALTITUDE_UNUSABLE)
                 continue;

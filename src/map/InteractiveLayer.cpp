@@ -347,10 +347,6 @@ void CInteractiveLayer::AddMapObj(CMapObj* pObj) {
         StampTerrainObj(pObj, true);
 }
 
-void CInteractiveLayer::AddEffectObj(I3DMapEffect* pEffect) {
-    AddMapObj(pEffect ? pEffect->GetMapObj() : nullptr);
-}
-
 void CInteractiveLayer::RemoveAt(size_t nIndex) { m_deqMapObj.erase(m_deqMapObj.begin() + static_cast<long>(nIndex)); }
 
 void CInteractiveLayer::DelObj(CMapObj* pObj, BOOL bDelShow) {
@@ -409,10 +405,7 @@ BOOL CInteractiveLayer::LoadObjects(FILE* pFile) {
                     return FALSE;
                 continue;
             }
-            if (nKind == MAP_3DEFFECT)
-                AddEffectObj(pEffect->GetEffectPart());
-            else
-                AddMapObj(pEffect);
+            AddMapObj(pEffect);
             continue;
         }
         // Records of objects this client does not build yet are stepped over.

@@ -51,7 +51,6 @@ public:
     void Show(int nViewX, int nViewY) override;
     void Process(int nParam) override;
     int GetType() override { return LAYER_INTERACTIVE; }
-    void AddEffectObj(I3DMapEffect* pEffect) override;
     void AddMapObj(CMapObj* pObj) override;
     void DelObj(CMapObj* pObj, BOOL bDelShow) override;
 

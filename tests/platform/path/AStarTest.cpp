@@ -140,6 +140,16 @@ TEST(AStarTest, FindersSearchOnTwoThreadsAtOnce) {
     EXPECT_EQ(results[0], results[1]);
 }
 
+TEST(AStarTest, AGridTooLargeToNumberIsRefused) {
+    // 65536 x 65536 cells do not fit the int that numbers them.
+    EXPECT_EQ(AStarCreateNew(65536, 65536), nullptr);
+    EXPECT_EQ(AStarCreateNew(65536, 32768), nullptr);
+    EXPECT_EQ(AStarCreateNew(0, 10), nullptr);
+    IAStar* p = AStarCreateNew(65536, 16);
+    ASSERT_NE(p, nullptr);
+    p->Release();
+}
+
 TEST(PathTest, CursorAndBounds) {
     IPath* p = PathCreateNew();
     p->SetStepCount(2);

@@ -60,4 +60,15 @@ TEST_F(DebugConsoleTest, WritesAtAPlaceAndCopiesOnlyChanges) {
     EXPECT_FALSE(console.IsOpen());
 }
 
+TEST_F(DebugConsoleTest, ARowIsCutAtItsEndWithoutSplittingACharacter) {
+    CDebugConsole console;
+    ASSERT_TRUE(console.Open(nullptr));
+    // From column 1, the last column holds the lead byte of the 128th pair.
+    std::string strText;
+    for (int i = 0; i < 130; ++i)
+        strText += "\xB0\xA1";
+    console.WriteAt(CConsoleText{1, 2, 0, strText.c_str()});
+    EXPECT_EQ(console.GetRow(2), " " + strText.substr(0, 254));
+}
+
 }  // namespace

@@ -69,6 +69,31 @@ TEST_F(MapCellsTest, CellsSharingARecordChangeApart) {
     EXPECT_EQ(m_map.GetAltitudeRaw(2, 2), 0);
 }
 
+TEST_F(MapCellsTest, RecordsApartInAnyFieldStayApart) {
+    // Terrains 0x0001 and 0x0101, 0x1000 and 0 share their low byte.
+    m_map.SetTerrainRaw(1, 1, 0x0001);
+    m_map.SetTerrainRaw(2, 2, 0x0101);
+    m_map.SetTerrainRaw(3, 3, 0x1000);
+    EXPECT_EQ(m_map.GetTerrainRaw(1, 1), 0x0001);
+    EXPECT_EQ(m_map.GetTerrainRaw(2, 2), 0x0101);
+    EXPECT_EQ(m_map.GetTerrainRaw(3, 3), 0x1000);
+    EXPECT_EQ(m_map.GetTerrainRaw(4, 4), 0);
+    EXPECT_NE(*m_map.GetCell(3, 3), *m_map.GetCell(4, 4));
+    const int nFirst = m_map.GetCellRecordIndex(CellRecord{0x0101, 0, 0});
+    EXPECT_EQ(nFirst, static_cast<int>(*m_map.GetCell(2, 2) & 0x7FFF));
+    EXPECT_EQ(m_map.GetCellRecordIndex(CellRecord{0x0101, 0, 0}), nFirst);
+    EXPECT_NE(m_map.GetCellRecordIndex(CellRecord{0x0101, 0, 1}), nFirst);
+    EXPECT_NE(m_map.GetCellRecordIndex(CellRecord{0x0101, 1, 0}), nFirst);
+}
+
+TEST_F(MapCellsTest, TheRecordTableHoldsAtMost0x8000Records) {
+    for (int i = 0; i < 0x8000 - 1; ++i)
+        ASSERT_GE(m_map.GetCellRecordIndex(CellRecord{static_cast<WORD>(i / 256), static_cast<BYTE>(i % 256), 7}),
+                  0);
+    EXPECT_EQ(m_map.GetCellRecordIndex(CellRecord{0xFFFF, 0, 0}), -1);
+    EXPECT_EQ(m_map.GetCellRecordIndex(CellRecord{0, 0, 0}), 0);  // found, not added
+}
+
 TEST_F(MapCellsTest, OverridesWinOverRawValues) {
     m_map.SetAltitudeRaw(3, 3, 10);
     m_map.AddCellOverride(3, 3, 9, 1, 40);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
 #include "platform/scene3d/Game3DEffect.h"
@@ -75,6 +77,17 @@ TEST_F(MapEffectTest, DollarNamesAModel) {
     EXPECT_EQ(Make(""), nullptr);
     EXPECT_EQ(Make(nullptr), nullptr);
     EXPECT_EQ(C3DMapEffect::CreateNew(nullptr, 0, 0, "fire", 0, 0, 0), nullptr);  // no map
+}
+
+TEST_F(MapEffectTest, ALongNameIsCutWithoutSplittingACharacter) {
+    // 40 two-byte characters: 63 bytes would end on the lead byte of the 32nd.
+    std::string strName;
+    for (int i = 0; i < 40; ++i)
+        strName += "\xB0\xA1";
+    C3DMapEffect* p = Make(strName.c_str());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::string(p->GetName()), strName.substr(0, 62));
+    Drop(p);
 }
 
 TEST_F(MapEffectTest, TheEffectNameIsWhatFollowsTheAt) {
