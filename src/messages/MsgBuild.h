@@ -1,9 +1,10 @@
-// Helpers of the message builders: little-endian fields in a packet buffer
-// and the size word written last.
+// Helpers of the message builders: little-endian fields in a packet buffer,
+// the string pack and the size word written last.
 #pragma once
 
 #include <cstring>
 
+#include "base/StringPack.h"
 #include "platform/core/Types.h"
 
 namespace msgbuild {
@@ -22,6 +23,16 @@ inline void PutDword(char* p, DWORD d) {
 inline void PutHeader(char* pBuf, unsigned nSize, WORD usType) {
     PutWord(pBuf, static_cast<WORD>(nSize));
     PutWord(pBuf + 2, usType);
+}
+
+// The string pack at nPackOffset of the packet buffer (nBufSize bytes) with the
+// text, none for a null text, then the header. FALSE when the text does not fit.
+inline BOOL PutTextPack(char* pBuf, unsigned nBufSize, unsigned nPackOffset, const char* szText, WORD usType) {
+    CStringPack pack;
+    pack.SetBuffer(pBuf + nPackOffset, nBufSize - nPackOffset);
+    if (szText && !pack.AddString(szText)) return FALSE;
+    PutHeader(pBuf, nPackOffset + pack.GetSize(), usType);
+    return TRUE;
 }
 
 }  // namespace msgbuild

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "base/StringPack.h"
 #include "messages/MsgBuild.h"
 
 namespace {
@@ -14,14 +13,9 @@ BOOL CMsgStringAction::Create(int nAction, const char* szText, int nData) {
     Init();
     msgbuild::PutDword(m_bufMsg + 4, static_cast<DWORD>(nData));
     msgbuild::PutWord(m_bufMsg + 8, static_cast<WORD>(nAction));
-    CStringPack pack;
-    pack.SetBuffer(m_bufMsg + kPackOffset, MSG_BUF_SIZE - kPackOffset);
-    if (szText && !pack.AddString(szText)) {
-        Init();
-        return FALSE;
-    }
-    msgbuild::PutHeader(m_bufMsg, kPackOffset + pack.GetSize(), MSG_TYPE);
-    return TRUE;
+    if (msgbuild::PutTextPack(m_bufMsg, MSG_BUF_SIZE, kPackOffset, szText, MSG_TYPE)) return TRUE;
+    Init();
+    return FALSE;
 }
 
 BOOL CMsgStringAction::Create(int nAction, const char* szText, WORD usData1, WORD usData2) {

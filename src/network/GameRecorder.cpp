@@ -56,6 +56,35 @@ int ReadField(FILE* fp, CPacketCipher* pCipher, DWORD* pValue) {
     return 1;
 }
 
+// Reads and deciphers the next record: null when it was read or the file
+// ended there (*pbEnd), else the error text.
+const char* ReadRecord(FILE* fp, long nFileSize, CPacketCipher* pCipher, CGameRecorder::Record& record, bool* pbEnd) {
+    DWORD dwValue = 0;
+    const int nRead = ReadField(fp, pCipher, &dwValue);
+    *pbEnd = nRead == 0;
+    if (nRead == 0) return nullptr;
+    if (nRead < 0) return "Read Record Error 2";
+    record.dwTime = dwValue;
+    if (ReadField(fp, pCipher, &dwValue) <= 0) return "Read Record Error 3";
+    record.nType = static_cast<int>(dwValue);
+    if (ReadField(fp, pCipher, &dwValue) <= 0) return "Read Record Error 4";
+    record.dwData = dwValue;
+    if (ReadField(fp, pCipher, &dwValue) <= 0) return "Read Record Error 5";
+    record.nSize = static_cast<int>(dwValue);
+    const bool bBadType = record.nType < 0 || record.nType > CGameRecorder::MAX_RECORD_TYPE;
+    if (record.nSize < 0) return "Read Record Error 9";
+    if (record.nSize == 0)
+        return bBadType || record.nType == 11 || record.nType == 12 ? "Read Record Error 6" : nullptr;
+    if (bBadType) return "Read Record Error 7";
+    // Never allocate more than the file can still hold.
+    if (record.nSize > nFileSize - std::ftell(fp)) return "Read Record Error 8";
+    record.vecBytes.resize(record.nSize);
+    if (std::fread(record.vecBytes.data(), 1, record.nSize, fp) < static_cast<size_t>(record.nSize))
+        return "Read Record Error 8";
+    pCipher->Decrypt(reinterpret_cast<unsigned char*>(record.vecBytes.data()), record.nSize);
+    return nullptr;
+}
+
 }  // namespace
 
 CGameRecorder* GetGameRecorder() {
@@ -85,8 +114,6 @@ POINT RecordScreenPoint(const CGameRecorder::Record& record, HWND hWnd) {
 
 void CGameRecorder::Startup() {
     m_pCipher = CreateRecordCipher();
-    m_fSpeed = 1.0f;
-    m_idBreak = 0x7FFFFFFF;
     m_dwStartTime = 0;
     m_nRecordIndex = 0;
     m_dwCurrentTime = 0;
@@ -168,52 +195,12 @@ BOOL CGameRecorder::Load() {
 BOOL CGameRecorder::LoadRecords(FILE* fp, long nFileSize) {
     for (;;) {
         Record record;
-        DWORD dwValue = 0;
-        int nRead = ReadField(fp, m_pCipher, &dwValue);
-        if (nRead == 0) return TRUE;
-        const char* pszError = nullptr;
-        if (nRead < 0) {
-            pszError = "Read Record Error 2";
-        } else {
-            record.dwTime = dwValue;
-            if (ReadField(fp, m_pCipher, &dwValue) <= 0) pszError = "Read Record Error 3";
-        }
-        if (!pszError) {
-            record.nType = static_cast<int>(dwValue);
-            if (ReadField(fp, m_pCipher, &dwValue) <= 0) pszError = "Read Record Error 4";
-        }
-        if (!pszError) {
-            record.dwData = dwValue;
-            if (ReadField(fp, m_pCipher, &dwValue) <= 0) pszError = "Read Record Error 5";
-        }
-        if (!pszError) {
-            record.nSize = static_cast<int>(dwValue);
-            const bool bBadType = record.nType < 0 || record.nType > MAX_RECORD_TYPE;
-            if (record.nSize < 0) {
-                pszError = "Read Record Error 9";
-            } else if (record.nSize > 0) {
-                const long nLeft = nFileSize - std::ftell(fp);
-                if (bBadType) {
-                    pszError = "Read Record Error 7";
-                } else if (record.nSize > nLeft) {
-                    // Never allocate more than the file can still hold.
-                    pszError = "Read Record Error 8";
-                } else {
-                    record.vecBytes.resize(record.nSize);
-                    if (std::fread(record.vecBytes.data(), 1, record.nSize, fp) < static_cast<size_t>(record.nSize)) {
-                        pszError = "Read Record Error 8";
-                    } else {
-                        m_pCipher->Decrypt(reinterpret_cast<unsigned char*>(record.vecBytes.data()), record.nSize);
-                    }
-                }
-            } else if (bBadType || record.nType == 11 || record.nType == 12) {
-                pszError = "Read Record Error 6";
-            }
-        }
-        if (pszError) {
+        bool bEnd = false;
+        if (const char* pszError = ReadRecord(fp, nFileSize, m_pCipher, record, &bEnd)) {
             LogMsg("%s", pszError);
             return FALSE;
         }
+        if (bEnd) return TRUE;
         m_deqRecord.push_back(std::move(record));
     }
 }

@@ -121,16 +121,12 @@ void CNetwork::Flush() {
 }
 
 void CNetwork::SetServerAddr(const char* szIp, int nPort) {
-    std::memset(m_szServerAddr, 0, sizeof m_szServerAddr);
-    if (szIp) SafeStrCopy(m_szServerAddr, sizeof m_szServerAddr, szIp);
+    SafeStrCopy(m_szServerAddr, sizeof m_szServerAddr, szIp ? szIp : "");
     m_nServerPort = nPort;
 }
 
 void CNetwork::GetServerAddr(char* buf, int nSize, int* pPort) const {
-    if (buf && nSize > 0) {
-        std::strncpy(buf, m_szServerAddr, nSize - 1);
-        buf[nSize - 1] = '\0';
-    }
+    SafeStrCopy(buf, nSize, m_szServerAddr);
     if (pPort) *pPort = m_nServerPort;
 }
 
@@ -153,16 +149,14 @@ BOOL CNetwork::OnConnectionLost(int bNotify) {
         GetGameUI()->SetConnectionLost(1);
     } else if (!bLoginScreen) {
         const BOOL bMainClient = GetKeyedDataMgr()->IsMainClient();
-        if (!bMainClient) {
+        if (!bMainClient || bNotify) {
             g_nStatus = _STATUS_EXIT;
             g_objLoginAnswer.Clear();
             g_objRegisterAnswer.Clear();
-            PostCmd(kCmdChildLostConnection, 0);
         }
-        if (bNotify && bMainClient) {
-            g_nStatus = _STATUS_EXIT;
-            g_objLoginAnswer.Clear();
-            g_objRegisterAnswer.Clear();
+        if (!bMainClient) {
+            PostCmd(kCmdChildLostConnection, 0);
+        } else if (bNotify) {
             char szText[256];
             SafeStrCopy(szText, sizeof szText, GameDataSetQuery()->GetStr(kLostConnectionText));
             g_objLoginAnswer.AddText(szText, 0);

@@ -6,27 +6,37 @@
 
 #include "base/BaseFunc.h"
 #include "base/DebugLog.h"
+#include "platform/data/GameDataSet.h"
 
 namespace {
 
 bool IsFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Appends the whole output of one conversion, however long: a cut here could
+// split a GBK character in the middle of the text.
+template <typename T>
+void AppendFormatted(std::string& out, const std::string& spec, T value) {
+    const int nLen = std::snprintf(nullptr, 0, spec.c_str(), value);
+    if (nLen <= 0) return;
+    const size_t nOld = out.size();
+    out.resize(nOld + static_cast<size_t>(nLen) + 1);
+    std::snprintf(&out[nOld], static_cast<size_t>(nLen) + 1, spec.c_str(), value);
+    out.resize(nOld + std::strlen(out.c_str() + nOld));  // "%c" of 0 adds nothing
+}
+
 // Appends one checked conversion (`spec` is "%...c"); false when the argument does not fit it.
 bool AppendOne(std::string& out, const std::string& spec, char conv, const GameTextArg& arg) {
-    char piece[512];
     if (conv == 's') {
         if (arg.kind != GameTextArg::TEXT) return false;
-        std::snprintf(piece, sizeof piece, spec.c_str(), arg.pszValue);
-        out += piece;
+        AppendFormatted(out, spec, arg.pszValue);
         return true;
     }
     if (arg.kind != GameTextArg::NUMBER) return false;
     if (conv == 'd' || conv == 'i' || conv == 'c')
-        std::snprintf(piece, sizeof piece, spec.c_str(), static_cast<int>(arg.nValue));
+        AppendFormatted(out, spec, static_cast<int>(arg.nValue));
     else
-        std::snprintf(piece, sizeof piece, spec.c_str(), static_cast<unsigned>(arg.nValue));
-    out += piece;
+        AppendFormatted(out, spec, static_cast<unsigned>(arg.nValue));
     return true;
 }
 
@@ -70,3 +80,5 @@ BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initial
     SafeStrCopy(pszBuf, nSize, out.c_str());
     return TRUE;
 }
+
+const char* GameText(DWORD id) { return GameDataSetQuery()->GetStr(id); }

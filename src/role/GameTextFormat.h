@@ -26,3 +26,6 @@ struct GameTextArg {
 // kind, or more conversions than arguments gives FALSE and an empty buffer.
 // Arguments that the text does not use are ignored.
 BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initializer_list<GameTextArg> args);
+
+// The numbered game text of the data set (empty for a missing number).
+const char* GameText(DWORD id);

@@ -112,7 +112,7 @@ void CGameUI::Process() {
     const DWORD dwNow = timeGetTime();
     if (m_bNoticePending) {
         m_bNoticePending = FALSE;
-        m_dwNoticeStart = timeGetTime();
+        m_dwNoticeStart = dwNow;
         m_bNoticeShown = TRUE;
     }
     // Before any notice was started there is nothing to offer.
@@ -228,7 +228,8 @@ int CGameUI::GetDigit(int nPosition) {
 }
 
 void CGameUI::AddDigit(int, int nPosition) {
-    if (nPosition < 0) return;
+    // From position 32 on the step, 10^n modulo 2^32, is 0.
+    if (nPosition < 0 || nPosition >= 32) return;
     DWORD dwStep = 1;
     for (int i = 0; i < nPosition; ++i) dwStep *= 10;
     m_dwDigits += dwStep;

@@ -8,7 +8,6 @@
 #include "hero/Hero.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Threads.h"
-#include "platform/data/GameDataSet.h"
 #include "platform/net/Http.h"
 #include "role/GameTextFormat.h"
 #include "role/GameUIImpl.h"
@@ -32,12 +31,8 @@ constexpr int kUrlSize = 256;
 constexpr DWORD kAnswerSize = 1024;
 constexpr size_t kLineSize = 256;
 
-const char* GameText(DWORD id) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetStr(id) : "";
-}
-
-// Line n (0 or 1) of the answer: the bytes up to the next line feed, at most 256.
+// Line n (0 or 1) of the answer: the bytes up to the next line feed, at most
+// 256 and never half a GBK character.
 std::string AnswerLine(const char* pszAnswer, int nLine) {
     const char* p = pszAnswer;
     if (nLine == 1) {
@@ -47,7 +42,7 @@ std::string AnswerLine(const char* pszAnswer, int nLine) {
     }
     const char* pEnd = std::strchr(p, '\n');
     size_t nLen = pEnd ? static_cast<size_t>(pEnd - p) : std::strlen(p);
-    if (nLen > kLineSize) nLen = kLineSize;
+    if (nLen > kLineSize) nLen = GbkWholeLength(p, kLineSize);
     return std::string(p, nLen);
 }
 

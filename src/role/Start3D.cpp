@@ -5,10 +5,10 @@
 #include "base/Assert.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
-#include "platform/data/GameDataSet.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/scene3d/Game3DEffect.h"
 #include "platform/ui/MessageBox.h"
+#include "role/GameTextFormat.h"
 
 int g_nScreenWidth = 800;
 int g_nScreenHeight = 600;
@@ -19,11 +19,6 @@ namespace {
 constexpr DWORD kTextCaption = 110089;
 constexpr DWORD kTextOtherFailure = 110088;
 constexpr int kChatShowLines = 6;
-
-const char* GameText(DWORD id) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetStr(id) : "";
-}
 
 }  // namespace
 

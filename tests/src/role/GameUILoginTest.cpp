@@ -66,6 +66,17 @@ TEST_F(LoginNoticeTest, BadAnswersGiveTheFallbackText) {
     EXPECT_EQ(m_http.Requests()[0].Header("User-Agent"), "Probe");
 }
 
+TEST_F(LoginNoticeTest, LongLocationIsCutBetweenCharacters) {
+    Setup("[QueryIpInfo]\nEnable=1\nUrl=" + m_http.Url("/") + "\n");
+    std::string strLine = "a";
+    for (int i = 0; i < 200; ++i) strLine += "\xD6\xD0";  // two-byte GBK characters
+    m_http.Queue({200, "OK", {}, "1\n" + strLine + "\n"});
+    m_pUI->SetLoginInfo(0, 0, 0, 0, 0);
+    RunQuery(true);
+    // 256 bytes would end on the lead byte of the 128th character.
+    EXPECT_EQ(std::string(m_pUI->GetIpInfoText()), strLine.substr(0, 255));
+}
+
 TEST_F(LoginNoticeTest, SwitchedOffOrWithoutAddressNoRequestIsMade) {
     for (const std::string& ini : {"[QueryIpInfo]\nEnable=0\nUrl=" + m_http.Url("/") + "\n",
                                   std::string("[QueryIpInfo]\nEnable=1\nUrl=\n"),
@@ -113,6 +124,18 @@ TEST(GameTextFormat, ConversionsAreCheckedAgainstArguments) {
     }
     EXPECT_TRUE(FormatGameText(buf, 6, "%s", {"abcdefgh"}));
     EXPECT_STREQ(buf, "abcde");
+}
+
+TEST(GameTextFormat, LongTextsAreFormattedWholeBeforeTheCut) {
+    std::string strText = "a";
+    for (int i = 0; i < 300; ++i) strText += "\xD6\xD0";  // two-byte GBK characters
+    char buf[1024];
+    EXPECT_TRUE(FormatGameText(buf, sizeof buf, "%s!", {strText.c_str()}));
+    EXPECT_EQ(std::string(buf), strText + "!");
+    EXPECT_TRUE(FormatGameText(buf, sizeof buf, "[%600d]", {7}));
+    EXPECT_EQ(std::string(buf), "[" + std::string(599, ' ') + "7]");
+    EXPECT_TRUE(FormatGameText(buf, sizeof buf, "x%cy", {0}));
+    EXPECT_STREQ(buf, "xy");
 }
 
 class Replies : public CReplyListener {

@@ -86,6 +86,13 @@ TEST_F(GameUITest, DigitsAndPair) {
     EXPECT_EQ(m_pUI->GetDigit(3), 2);
     EXPECT_EQ(m_pUI->GetDigit(-1), 0);
     EXPECT_EQ(m_pUI->GetDigit(8), 0);
+    // A far position from a script adds nothing and returns at once.
+    m_pUI->SetDigits(5);
+    m_pUI->AddDigit(0, 32);
+    m_pUI->AddDigit(0, 0x7FFFFFFF);
+    EXPECT_EQ(m_pUI->GetDigit(0), 5);
+    m_pUI->AddDigit(0, 1);
+    EXPECT_EQ(m_pUI->GetDigit(1), 1);
     m_pUI->SetValuePair(5, 6);
     EXPECT_EQ(m_pUI->GetValuePair(), (6ull << 32) | 5);
     EXPECT_EQ(m_pUI->GetShareRank(-1), nullptr);
