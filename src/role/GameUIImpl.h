@@ -50,7 +50,7 @@ public:
     BOOL SendStringAction214() override;
     const char* GetText(int n) override;
     void SetText(int n, const char* pszText) override;
-    const char* GetIpInfoText() override { return m_strIpInfo.c_str(); }
+    const char* GetIpInfoText() override { return TakeIpInfoAnswer().c_str(); }
     BOOL ComposeLoginNotice() override;
     int SetLoginInfo(DWORD dwPacked1, DWORD dwPacked2, DWORD dwIp, DWORD dwIgnored, int nFlag) override;
     HANDLE QueryIpInfo() override;
@@ -125,8 +125,9 @@ public:
     BOOL SendCastleAction54(const char* pszText) override;
     BOOL SendFamilyRankAction287() override;
 
-    // Written by the IP-location worker.
-    void SetIpInfoText(const char* pszText) { m_strIpInfo = pszText ? pszText : ""; }
+    // The location text, after taking over an answer the IP-location worker
+    // left since the last call (interface thread only).
+    const std::string& TakeIpInfoAnswer();
     DWORD GetLoginIp() const { return m_dwLoginIp; }
 
 private:

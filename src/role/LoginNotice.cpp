@@ -1,6 +1,7 @@
 // The login notice and the IP-location query of the previous login's address.
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "base/BaseFunc.h"
@@ -46,6 +47,13 @@ std::string AnswerLine(const char* pszAnswer, int nLine) {
     return std::string(p, nLen);
 }
 
+// The worker's answer waits here until the interface thread takes it over: the
+// worker never touches the bridge object, which may be reset or destroyed
+// while the query runs.
+std::mutex g_ipInfoLock;
+std::string g_strIpInfoAnswer;
+bool g_bIpInfoAnswered = false;
+
 unsigned IpInfoThread(const std::string& strUrl, const std::string& strAgent) {
     char szAnswer[kAnswerSize + 1] = {};
     HINTERNET hInternet = InternetOpenA(strAgent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
@@ -57,13 +65,13 @@ unsigned IpInfoThread(const std::string& strUrl, const std::string& strAgent) {
     else
         szAnswer[0] = 0;
 
-    if (CGameUI* pGameUI = GetGameUIImpl()) {
-        const std::string strLine1 = AnswerLine(szAnswer, 0);
-        const std::string strLine2 = AnswerLine(szAnswer, 1);
-        if (std::atoi(strLine1.c_str()) == 1 && !strLine2.empty())
-            pGameUI->SetIpInfoText(strLine2.c_str());
-        else
-            pGameUI->SetIpInfoText(GameText(kTextIpUnknown));
+    const std::string strLine1 = AnswerLine(szAnswer, 0);
+    const std::string strLine2 = AnswerLine(szAnswer, 1);
+    {
+        std::lock_guard<std::mutex> lock(g_ipInfoLock);
+        g_strIpInfoAnswer = std::atoi(strLine1.c_str()) == 1 && !strLine2.empty() ? strLine2
+                                                                                   : GameText(kTextIpUnknown);
+        g_bIpInfoAnswered = true;
     }
     PostCmd(kCmdIpInfoDone, 0);
     if (hUrl) InternetCloseHandle(hUrl);
@@ -78,6 +86,15 @@ void SplitPacked(DWORD v, unsigned (&parts)[3]) {
 }
 
 }  // namespace
+
+const std::string& CGameUI::TakeIpInfoAnswer() {
+    std::lock_guard<std::mutex> lock(g_ipInfoLock);
+    if (g_bIpInfoAnswered) {
+        m_strIpInfo = g_strIpInfoAnswer;
+        g_bIpInfoAnswered = false;
+    }
+    return m_strIpInfo;
+}
 
 int CGameUI::SetLoginInfo(DWORD dwPacked1, DWORD dwPacked2, DWORD dwIp, DWORD, int nFlag) {
     m_dwPacked1 = dwPacked1;
@@ -114,10 +131,10 @@ BOOL CGameUI::ComposeLoginNotice() {
     char szNotice[256] = {};
     if (m_ucLoginFlag) {
         FormatGameText(szNotice, sizeof szNotice, GameText(kTextNoticeLogin),
-                       {pszName, v1[0], v1[1], v1[2], v2[0], v2[1], v2[2], m_strIpInfo.c_str()});
+                       {pszName, v1[0], v1[1], v1[2], v2[0], v2[1], v2[2], TakeIpInfoAnswer().c_str()});
     } else {
         FormatGameText(szNotice, sizeof szNotice, GameText(kTextNoticeOther),
-                       {pszName, v1[0], v1[1], v1[2], v2[0], v2[1], v2[2], m_strIpInfo.c_str(),
+                       {pszName, v1[0], v1[1], v1[2], v2[0], v2[1], v2[2], TakeIpInfoAnswer().c_str(),
                         GameText(kTextNoticeOtherTail)});
     }
     m_strNotice = szNotice;

@@ -55,6 +55,19 @@ TEST_F(LoginNoticeTest, LocationIsStoredFromTheAnswer) {
     EXPECT_EQ(req.Header("User-Agent"), "GameClient");
 }
 
+TEST_F(LoginNoticeTest, AnswerArrivingAfterTheBridgeIsDestroyedReachesTheNextOne) {
+    Setup("[QueryIpInfo]\nEnable=1\nUrl=" + m_http.Url("/") + "\n");
+    m_http.Queue({200, "OK", {}, "1\nHarbour\n"});
+    m_pUI->SetLoginInfo(0, 0, 0, 0, 1);
+    HANDLE h = m_pUI->QueryIpInfo();
+    ASSERT_NE(h, nullptr);
+    DestroyGameUI();  // the worker must not write into the destroyed object
+    WaitForSingleObject(h, INFINITE);
+    CloseHandle(h);
+    m_pUI = GetGameUI();
+    EXPECT_STREQ(m_pUI->GetIpInfoText(), "Harbour");
+}
+
 TEST_F(LoginNoticeTest, BadAnswersGiveTheFallbackText) {
     Setup("[QueryIpInfo]\nEnable=1\nUrl=" + m_http.Url("/") + "\nAgent=Probe\n");
     for (const char* body : {"1\n\n", "0\nCity\n", ""}) {
