@@ -16,27 +16,27 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Appends the whole output of one conversion, however long: a cut here could
 // split a GBK character in the middle of the text.
 template <typename T>
-void AppendFormatted(std::string& out, const std::string& spec, T value) {
-    const int nLen = std::snprintf(nullptr, 0, spec.c_str(), value);
+void AppendFormatted(std::string& out, const std::string& conversion, T value) {
+    const int nLen = std::snprintf(nullptr, 0, conversion.c_str(), value);
     if (nLen <= 0) return;
     const size_t nOld = out.size();
     out.resize(nOld + static_cast<size_t>(nLen) + 1);
-    std::snprintf(&out[nOld], static_cast<size_t>(nLen) + 1, spec.c_str(), value);
+    std::snprintf(&out[nOld], static_cast<size_t>(nLen) + 1, conversion.c_str(), value);
     out.resize(nOld + std::strlen(out.c_str() + nOld));  // "%c" of 0 adds nothing
 }
 
-// Appends one checked conversion (`spec` is "%...c"); false when the argument does not fit it.
-bool AppendOne(std::string& out, const std::string& spec, char conv, const GameTextArg& arg) {
+// Appends one checked conversion (`conversion` is "%...c"); false when the argument does not fit it.
+bool AppendOne(std::string& out, const std::string& conversion, char conv, const GameTextArg& arg) {
     if (conv == 's') {
         if (arg.kind != GameTextArg::TEXT) return false;
-        AppendFormatted(out, spec, arg.pszValue);
+        AppendFormatted(out, conversion, arg.pszValue);
         return true;
     }
     if (arg.kind != GameTextArg::NUMBER) return false;
     if (conv == 'd' || conv == 'i' || conv == 'c')
-        AppendFormatted(out, spec, static_cast<int>(arg.nValue));
+        AppendFormatted(out, conversion, static_cast<int>(arg.nValue));
     else
-        AppendFormatted(out, spec, static_cast<unsigned>(arg.nValue));
+        AppendFormatted(out, conversion, static_cast<unsigned>(arg.nValue));
     return true;
 }
 
