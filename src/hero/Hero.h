@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "hero/VipInfo.h"
 #include "role/Player.h"
 #include "social/SyndicateManager.h"
 
@@ -59,6 +60,13 @@ public:
         int nCount = 0;
     };
     Request m_lastTraining, m_lastTitle, m_lastStorageUse, m_lastPurchase;
+
+    // Nonzero while the price-reduction state is on; the VIP record; the profession code.
+    int GetToggleState() const { return m_nToggleState; }
+    const CVipInfo& GetVipInfo() const { return m_infoVip; }
+    int m_nToggleState = 0;
+    CVipInfo m_infoVip{};
+    DWORD m_dwProfession = 0;
 
     OBJID m_idLockTarget;  // locked-target id, 0 = none
     OBJID m_idAutoTarget;  // automatic-target id, 0 = none

@@ -233,6 +233,8 @@ public:
     BOOL HitTestById(OBJID idRole);
     BOOL HitTestById2(OBJID idRole);
     int GetRegionId(CMyPos posCell) const;
+    // TRUE when the flag word of the map region covering the cell has any of nBits.
+    BOOL TestRegionFlags(int nX, int nY, unsigned nBits) const;
     void SetRegionId(CMyPos posCell, int nRegion);
     // A role's step: a step mark for the lotuses.
     void ReportRolePos(CMyPos posWorld, int nKind);
