@@ -1,5 +1,6 @@
 #include "base/MyData.h"
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -87,7 +88,10 @@ void CMyData::ClearChildren() {
 void CMyData::UpdateParents() {
     for (CMyData* p = m_pParent; p; p = p->m_pParent) {
         p->m_nType = TYPE_CONTAINER;
-        if (p->m_nCurIndex >= p->m_nItemCount) p->m_nItemCount = p->m_nCurIndex + 1;
+        // An item at the highest index leaves the count at its largest value.
+        if (p->m_nCurIndex >= p->m_nItemCount) {
+            p->m_nItemCount = p->m_nCurIndex < INT_MAX ? p->m_nCurIndex + 1 : INT_MAX;
+        }
     }
 }
 

@@ -144,6 +144,14 @@ TEST(MyDataTextTest, IndexKeysSetTheItemCount) {
     EXPECT_EQ(Str(data.Item(3).GetString()), "c");
 }
 
+TEST(MyDataTextTest, HighestIndexKeyKeepsTheLargestItemCount) {
+    // A clamped index key is the highest index: the count stays at its largest.
+    CMyData data;
+    ASSERT_TRUE(MyDataFromText("[99999999999:'z']", data));
+    EXPECT_EQ(data.GetItemCount(), 2147483647);
+    EXPECT_EQ(Str(data.Item(2147483647).GetString()), "z");
+}
+
 TEST(MyDataTextTest, QuotedStringEscapes) {
     CMyData data;
     ASSERT_TRUE(MyDataFromText("['a':'\\\\\\\\','b':'x\\'y','c':'\\n','d':\"q\\\"\"]", data));

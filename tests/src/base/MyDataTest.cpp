@@ -116,6 +116,14 @@ TEST(MyDataTest, ItemCountFollowsCurrentIndex) {
     EXPECT_EQ(root.GetType(), CMyData::TYPE_EMPTY);
 }
 
+TEST(MyDataTest, ItemAtTheHighestIndexCountsAsMany) {
+    CMyData root;
+    root.Item(2147483647).SetInt(1);
+    EXPECT_EQ(root.GetItemCount(), 2147483647);
+    root.Item(-1).SetInt(2);  // below the count: unchanged
+    EXPECT_EQ(root.GetItemCount(), 2147483647);
+}
+
 TEST(MyDataTest, NestedValueMakesEveryAncestorAContainer) {
     CMyData root;
     root["a"]["b"]["c"].SetString("deep");

@@ -1,0 +1,48 @@
+// A temporary client folder for the file readers under the fuzzer: made once
+// per process, removed at its end. Log lines are dropped and the daily debug
+// log cannot be opened (a plain file stands where its folder would be), so a
+// long run neither fills the disk nor floods the terminal.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Exit.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+
+namespace fuzzkit {
+
+inline std::filesystem::path& HomePath() {
+    static std::filesystem::path home;
+    return home;
+}
+
+inline void RemoveHome() {
+    std::error_code ec;
+    std::filesystem::remove_all(HomePath(), ec);
+}
+
+inline void MakeClientFolder(const char* name) {
+    HomePath() = std::filesystem::temp_directory_path() / (std::string("varnel-fuzz-") + name + "-" +
+                                                          std::to_string(getpid()));
+    std::filesystem::create_directories(HomePath() / "ini");
+    std::filesystem::create_directories(HomePath() / "res");
+    std::filesystem::create_directories(HomePath() / "data");
+    std::atexit(RemoveHome);
+    platform::SetHomeFolder(HomePath().string());
+    platform::WriteWholeFile("debug", "");
+    platform::SetLogSink([](const char*) {});
+    platform::SetExitHook([](int code) { throw platform::ExitCalled{code}; });
+}
+
+// Stores the bytes as a client file (relative to the client folder).
+inline bool PutFile(const char* name, const uint8_t* data, size_t size) {
+    return platform::WriteWholeFile(name, std::string(reinterpret_cast<const char*>(data), size));
+}
+
+}  // namespace fuzzkit
