@@ -152,6 +152,18 @@ size_t CopyGbk(char* dst, size_t size, const char* src) {
     return used;
 }
 
+std::string GbkLowerAscii(std::string_view gbk) {
+    std::string out(gbk);
+    for (size_t i = 0; i < out.size(); ++i) {
+        auto c = static_cast<unsigned char>(out[i]);
+        if (IsLead(c) && i + 1 < out.size())
+            ++i;
+        else if (c >= 'A' && c <= 'Z')
+            out[i] = static_cast<char>(c + ('a' - 'A'));
+    }
+    return out;
+}
+
 bool GbkEqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {

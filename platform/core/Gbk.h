@@ -22,5 +22,7 @@ size_t CopyGbk(char* dst, size_t size, const char* src);
 // Equality ignoring the case of ASCII letters; the two bytes of a GBK character
 // compare exactly (a trail byte that looks like a letter is not folded).
 bool GbkEqualNoCase(std::string_view a, std::string_view b);
+// The text with its ASCII letters lower-cased; GBK pairs stay as they are.
+std::string GbkLowerAscii(std::string_view gbk);
 
 }  // namespace platform

@@ -12,7 +12,7 @@ namespace platform::data {
 
 namespace {
 
-bool IsLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsLead(unsigned char c) { return IsDBCSLeadByte(c) != FALSE; }
 
 }  // namespace
 
@@ -134,18 +134,7 @@ std::vector<std::string_view> SplitAt(std::string_view text, char sep) {
     return parts;
 }
 
-std::string LowerKey(std::string_view gbk) {
-    std::string out(gbk);
-    for (size_t i = 0; i < out.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(out[i]);
-        if (IsLead(c) && i + 1 < out.size()) {
-            ++i;
-        } else if (c >= 'A' && c <= 'Z') {
-            out[i] = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
-}
+std::string LowerKey(std::string_view gbk) { return GbkLowerAscii(gbk); }
 
 std::string FileKey(const char* name) {
     std::string key;

@@ -373,7 +373,7 @@ std::string ExpandTitle(const std::string& pattern, const std::string& first, co
     std::string out;
     for (size_t i = 0; i < pattern.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(pattern[i]);
-        if (c >= 0x81 && c <= 0xFE && i + 1 < pattern.size()) {
+        if (IsDBCSLeadByte(c) && i + 1 < pattern.size()) {
             out += pattern[i];
             out += pattern[++i];
         } else if (pattern.compare(i, 3, "{1}") == 0) {

@@ -1,6 +1,5 @@
 #include "platform/gui/GuiLayout.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,18 +11,7 @@ namespace platform::gui {
 
 namespace {
 
-std::string Lower(const std::string& text) {
-    std::string out(text);
-    for (size_t i = 0; i < out.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c >= 0x81 && c <= 0xFE && i + 1 < out.size()) {
-            ++i;  // keep the trail byte of a GBK pair as it is
-        } else if (c < 0x80) {
-            out[i] = static_cast<char>(std::tolower(c));
-        }
-    }
-    return out;
-}
+std::string Lower(const std::string& text) { return platform::GbkLowerAscii(text); }
 
 std::string Trim(const std::string& text) {
     size_t from = 0, to = text.size();

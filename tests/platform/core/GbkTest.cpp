@@ -92,3 +92,9 @@ TEST(Gbk, EqualNoCaseFoldsOnlySingleByteLetters) {
 }
 
 }  // namespace
+
+TEST(GbkLowerAscii, LowersLettersAndKeepsPairsWhole) {
+    // "Ab" then a GBK pair whose trail byte 0x41 looks like 'A'.
+    EXPECT_EQ(platform::GbkLowerAscii("Ab\x81\x41Z"), "ab\x81\x41z");
+    EXPECT_EQ(platform::GbkLowerAscii("END\x81"), "end\x81");
+}
