@@ -13,7 +13,13 @@ public:
     OBJID GetPetTarget() const { return m_idPetTarget; }
     void SetPetTarget(OBJID id) { m_idPetTarget = id; }
 
+    // Set by the creature messages; a shown creature near its owner survives
+    // the far sweep.
+    BYTE GetShowFlag() const { return m_ucShowFlag; }
+    void SetShowFlag(BYTE uc) { m_ucShowFlag = uc; }
+
 private:
+    BYTE m_ucShowFlag = 0;
     OBJID m_idMaster = 0;
     OBJID m_idPetTarget = 0;
 };

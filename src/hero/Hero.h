@@ -8,9 +8,26 @@
 
 #include "hero/VipInfo.h"
 #include "role/Player.h"
+#include "social/FriendInfo.h"
 #include "social/SyndicateManager.h"
 
 class CItem;
+
+// A member of the hero's team.
+struct CTeamMemberInfo {
+    OBJID idRole;
+    DWORD dwMaxLife;
+    DWORD dwLife;
+};
+
+// A member of the hero's family list.
+struct CFamilyMemberInfo {
+    OBJID idRole;
+    char szName[16];
+};
+
+// The hero's PK mode, 0..4 (3 changes the focus search).
+extern int g_nPkMode;
 
 class CHero : public CPlayer {
 public:
@@ -49,7 +66,36 @@ public:
     int UseItemFromStorage(OBJID idRole, int nKind, int nPosition, int nValue);
     // Sends a shop purchase; the result of the sending.
     int BuyShopItem(DWORD idItemType, DWORD dwValue, int nShop, int nMode);
-    CSyndicateManager* GetSynMgr() { return &m_objSynMgr; }
+
+    // Relations (friend lists 0 and 1, team, family, noted roles).
+    void AddFriend(const CFriendInfo& info, int nList);
+    void ClearFriends();
+    int GetFriendAmount(int nList) const;
+    const CFriendInfo* GetFriendByIndex(int nIndex, int nList) const;
+    const CFriendInfo* GetFriend(OBJID idRole, int nList) const;
+    const CFriendInfo* GetFriendByName(const char* pszName, int nList) const;
+    void AddTeamMember(const CTeamMemberInfo& info) { m_vecTeam.push_back(info); }
+    void ClearTeam() { m_vecTeam.clear(); }
+    int GetTeamMemberAmount() const { return static_cast<int>(m_vecTeam.size()); }
+    const CTeamMemberInfo* GetTeamMember(OBJID idRole) const;
+    void AddFamilyMember(const CFamilyMemberInfo& info) { m_vecFamily.push_back(info); }
+    void ClearFamily() { m_vecFamily.clear(); }
+    const CFamilyMemberInfo* FindFamilyMember(OBJID idRole) const;
+    // Bit 0 friend list, bit 1 the second list, 32 the partner's name; 0 for null.
+    DWORD GetRelationBits(CRole* pRole) const;
+    void SetPartnerName(const char* pszName);
+    void AddNotedRole(OBJID id) { m_vecNoted.push_back(id); }
+    BOOL IsNotedRole(OBJID id) const;
+    // Removes the id; when it was there posts 1131 (data 2) and 4122 (the id).
+    void DelNotedRole(OBJID id);
+    // The hero's own creature roles.
+    CPlayer* GetPetById(OBJID id);
+    // Follows and attacks the role.
+    void FollowAttack(CRole* pRole, int nA, BOOL bB, BOOL bC);
+    OBJID GetFollowAttackTarget() const { return m_idFollowAttack; }
+    // Clears the pending list and its counters.
+    void ResetPendingList();
+    int GetPendingResets() const { return m_nPendingResets; }
 
     // The last requests made, as the server would see them.
     struct Request {
@@ -78,7 +124,13 @@ private:
     OBJID m_idInteractRole = 0;
     std::vector<DWORD> m_vecMercenary;
     std::vector<CItem*> m_vecStore[2];
-    CSyndicateManager m_objSynMgr;
+    std::vector<CFriendInfo> m_vecFriend[2];
+    std::vector<CTeamMemberInfo> m_vecTeam;
+    std::vector<CFamilyMemberInfo> m_vecFamily;
+    std::vector<OBJID> m_vecNoted;
+    char m_szPartnerName[16] = {};
+    OBJID m_idFollowAttack = 0;
+    int m_nPendingResets = 0;
     std::set<OBJID> m_setBoundRole;
     std::set<CPlayer*> m_setPet;
 };

@@ -81,6 +81,8 @@ void CGameMap::Reset() {
 }
 
 void CGameMap::Destroy() {
+    while (!m_mapRoleObj.empty())
+        DelRoleMapObj(m_mapRoleObj.begin()->first);
     m_vecCellRecord.clear();
     m_mapCellRecordIndex.clear();
     m_mapCellOverride.clear();
@@ -319,4 +321,25 @@ CMapObjEntry* CGameMap::GetMapObjByIndex(int nIndex) {
 CGameMap* GetGameMap() {
     static CGameMap* s_pMap = new CGameMap;
     return s_pMap;
+}
+
+void CGameMap::AddRoleMapObj(OBJID idRole, CMapObj* pObj) {
+    if (!pObj)
+        return;
+    DelRoleMapObj(idRole);
+    m_mapRoleObj[idRole] = pObj;
+}
+
+void CGameMap::DelRoleMapObj(OBJID idRole) {
+    auto it = m_mapRoleObj.find(idRole);
+    if (it == m_mapRoleObj.end())
+        return;
+    CMapObj* pObj = it->second;
+    m_mapRoleObj.erase(it);
+    // The interactive layer releases what it removes.
+    MapLayer* pLayer = pObj->GetLayer();
+    if (pLayer && pLayer == static_cast<MapLayer*>(GetInteractiveLayer()))
+        pLayer->DelObj(pObj, TRUE);
+    else
+        pObj->Release();
 }

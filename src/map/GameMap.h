@@ -238,6 +238,14 @@ public:
     void SetRegionId(CMyPos posCell, int nRegion);
     // A role's step: a step mark for the lotuses.
     void ReportRolePos(CMyPos posWorld, int nKind);
+    // The object the map keeps for a role of view kind 9; the map owns it.
+    void AddRoleMapObj(OBJID idRole, CMapObj* pObj);
+    BOOL HasRoleMapObj(OBJID idRole) const { return m_mapRoleObj.count(idRole) ? TRUE : FALSE; }
+    // Out of its layer and freed; nothing when the role has none.
+    void DelRoleMapObj(OBJID idRole);
+    // Non-zero: every role shows its life bar, name and syndicate.
+    int GetShowAllInfo() const { return m_nShowAllInfo; }
+    void SetShowAllInfo(int nValue) { m_nShowAllInfo = nValue; }
     int GetMapObjAmount() const { return static_cast<int>(m_vecMapObj.size()); }
     CMapObjEntry* GetMapObjByIndex(int nIndex);
     void AddMapObjEntry(const CMapObjEntry& entry) { m_vecMapObj.push_back(entry); }
@@ -301,6 +309,8 @@ private:
     BYTE m_bOption3 = 1;
     std::map<DWORD, void*> m_mapCellObject;
     std::map<DWORD, void*> m_mapCellRecord2;
+    std::map<OBJID, CMapObj*> m_mapRoleObj;
+    int m_nShowAllInfo = 0;
     std::unique_ptr<CGamePlayerSet> m_pPlayerSet;
     DWORD m_dwTempARGB = 0;
     DWORD m_dwTempDuration = 0;

@@ -1,42 +1,378 @@
+#define MY_SOURCE_FILE "3DROLE\\GamePlayerSet"
 #include "role/GamePlayerSet.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "base/CrashGuard.h"
+#include "base/DebugLog.h"
+#include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
+#include "creatures/Pet.h"
+#include "creatures/PetSideMgr.h"
 #include "hero/Hero.h"
+#include "hero/HeroTask.h"
+#include "items/CombatRegionMark.h"
 #include "map/GameMap.h"
+#include "messages/MsgSyndicate.h"
+#include "platform/core/Clock.h"
+#include "platform/data/GameDataSet.h"
+#include "platform/data/RoleData.h"
+#include "platform/scene3d/Game3DEffect.h"
+#include "platform/scene3d/RoleView.h"
 #include "role/Player.h"
+#include "social/GuideManager.h"
+#include "views/MissionManager.h"
+#include "views/MonsterFace.h"
+#include "views/RoleKeeper.h"
 
-CGamePlayerSet::CGamePlayerSet(CGameMap* pMap) : m_pMap(pMap) {}
+namespace {
 
-CGamePlayerSet::~CGamePlayerSet() = default;
+// Five cells a booth covers, by the direction it faces.
+const int kBoothCellX[8][5] = {
+    {0, 0, 0, 0, 0},   {-1, 0, 0, 1, 0}, {0, 0, 0, 0, 0},  {0, -1, 0, 0, 1},
+    {-1, 0, 0, 0, 1},  {-1, 0, 0, 1, 0}, {0, 0, 0, 0, 0},  {0, -1, 0, 0, 1},
+};
+const int kBoothCellY[8][5] = {
+    {1, 0, 0, 0, -1},  {0, -1, 0, 0, 1}, {1, 0, 0, 0, -1}, {1, 0, 0, -1, 0},
+    {0, 0, 0, 0, 0},   {0, -1, 0, 0, 1}, {1, 0, 0, 0, -1}, {1, 0, 0, -1, 0},
+};
 
-void CGamePlayerSet::Reindex() {
-    m_mapIndex.clear();
-    for (size_t i = 0; i < m_deqPlayer.size(); ++i)
-        if (IsValidRolePtr(m_deqPlayer[i]))
-            m_mapIndex[m_deqPlayer[i]->GetID()] = static_cast<int>(i);
+// The role's cell as the set tests it.
+CMyPos PlayerSetCellOf(CPlayer* pRole) {
+    CMyPos pos{0, 0};
+    pRole->GetPos(&pos);
+    return pos;
 }
 
-BOOL CGamePlayerSet::AddPlayer(CPlayer* pRole, int /*nPosX*/, int /*nPosY*/) {
+int PlayerSetDir(CRole* pRole) { return ((pRole->GetDir() % 8) + 8) % 8; }
+
+bool IsBoothKind(int nKind) { return nKind == 14 || nKind == 34; }
+bool IsKeptKind(int nKind) { return nKind >= 35 && nKind <= 42; }
+
+// The cell the set compares a role at for the far test: the announced one
+// when the non-player-character message stored it.
+CMyPos PlayerSetFarCell(CPlayer* pRole) {
+    if (pRole->m_bAnnounced)
+        return pRole->m_posAnnounced;
+    return PlayerSetCellOf(pRole);
+}
+
+void DeleteRoleQuietly(CPlayer* pRole) {
+    try {
+        pRole->Release();
+    } catch (...) {
+    }
+}
+
+void CopyName15(char* pszDest, const char* pszSrc) {
+    std::memset(pszDest, 0, 16);
+    if (pszSrc)
+        CopyDBCSString(pszDest, pszSrc, 15);
+}
+
+// The far-role sweep clock shared by every set.
+CMyPos s_posSweepCell{0, 0};
+DWORD s_dwSweepTime = 0;
+
+}  // namespace
+
+BOOL IsInPlayerRange(CRole* pRole) {
+    return pRole && (IsPlayerId(pRole->GetRoleId()) || pRole->m_Info.bOwned);
+}
+
+BOOL IsInWidePlayerRange(CRole* pRole) {
+    return pRole && (IsIdInRange(pRole->GetRoleId(), 1000000u, 3999999999u) || pRole->m_Info.bOwned);
+}
+
+BOOL IsInMonsterRange(CRole* pRole) { return pRole && IsMonsterId(pRole->GetRoleId()) && !pRole->m_Info.bOwned; }
+
+BOOL IsInCreatureRange(CRole* pRole) { return pRole && IsCreatureId(pRole->GetRoleId()) && !pRole->m_Info.bOwned; }
+
+CGamePlayerSet::CGamePlayerSet(CGameMap* pMap)
+    : m_pFocusPlayer(nullptr),
+      m_pMap(pMap),
+      m_idWhiteFrameSyn(0),
+      m_idBlackFrameSyn(0),
+      m_pWhiteFrame(Game3DEffectCreate(nullptr)),
+      m_pBlackFrame(Game3DEffectCreate(nullptr)) {}
+
+CGamePlayerSet::~CGamePlayerSet() {
+    Destroy();
+    ClearSynInfo();
+    for (IGame3DEffect* pEffect : {m_pWhiteFrame, m_pBlackFrame})
+        if (pEffect)
+            pEffect->Release();
+}
+
+void CGamePlayerSet::Destroy() {
+    DelAllPlayer(0);
+    m_pFocusPlayer = nullptr;
+}
+
+// Adding and removing.
+
+BOOL CGamePlayerSet::AddPlayer(CPlayer* pRole, int nPosX, int nPosY) {
     if (!IsValidRolePtr(pRole))
         return FALSE;
-    if (GetPlayer(pRole->GetID(), FALSE))
+    const OBJID id = pRole->GetID();
+    if (GetPlayer(id, FALSE))
         return FALSE;
+
+    if (IsInPlayerRange(pRole)) {
+        CGameEffectSet& effects = pRole->m_objEffect;
+        CMissionManager* pMission = GetMissionManager();
+        if (id == pMission->GetMissionId() && !effects.Test("interstellarsign"))
+            effects.Add("interstellarsign", 0, 0, 0, 0);
+        if (pMission->IsRecordHolder(pRole->GetName()) && !effects.Test("record_holder"))
+            effects.Add("record_holder", 0, 0, 0, 0);
+        if (const int nNumber = pMission->GetRoleNumber(id)) {
+            IGameDataSet* pData = GameDataSetQuery();
+            const char* pszBase = pData ? pData->GetStr(240067) : "";
+            char szName[64];
+            std::snprintf(szName, sizeof(szName), "%s%d", pszBase ? pszBase : "", nNumber);
+            if (!effects.Test(szName))
+                effects.Add(szName, 0, 0, 0, 0);
+        }
+    }
+
+    if (IsBoothKind(pRole->m_Info.nRoleKind)) {
+        const int d = PlayerSetDir(pRole);
+        for (int i = 0; i < 5; ++i)
+            m_pMap->SetCellBlock(nPosX + kBoothCellX[d][i], nPosY + kBoothCellY[d][i], 1);
+    } else if (IsInPlayerRange(pRole)) {
+        pRole->m_ucRelation[0] = pRole->m_ucRelation[1] = 0;
+        pRole->m_dwRelation |= g_objHero.GetRelationBits(pRole);
+    }
+
     m_deqPlayer.push_back(pRole);
-    m_mapIndex[pRole->GetID()] = static_cast<int>(m_deqPlayer.size()) - 1;
+    m_mapIndex[id] = static_cast<int>(m_deqPlayer.size()) - 1;
+    m_pMap->AddInteractiveObj(pRole);
+    GetHeroTask()->RefreshTaskMark(id);
     return TRUE;
 }
 
-BOOL CGamePlayerSet::DelPlayer(OBJID id, BOOL bDelete, BOOL /*bForce*/) {
-    auto it = m_mapIndex.find(id);
-    if (it == m_mapIndex.end())
+void CGamePlayerSet::ClearBoothCells(CPlayer* pRole) {
+    const CMyPos cell = PlayerSetCellOf(pRole);
+    const int d = PlayerSetDir(pRole);
+    for (int i = 0; i < 5; ++i) {
+        const int x = cell.x + kBoothCellX[d][i];
+        const int y = cell.y + kBoothCellY[d][i];
+        if (m_pMap->GetCell(x, y))
+            m_pMap->SetCellBlock(x, y, 0);
+    }
+    if (std::strcmp(pRole->GetName(), g_objHero.GetName()) == 0)
+        g_objHero.SetBoothText("", -1);
+    if (CPlayer* pNamesake = GetPlayerByName(pRole->GetName()))
+        pNamesake->SetBoothText("", -1);
+    CMyPos posWorld{0, 0};
+    pRole->GetCurPos(&posWorld);
+    m_pMap->AddMapEffect(posWorld, "Booth_Action_Effect", 1, 0, 0);
+}
+
+BOOL CGamePlayerSet::DelPlayer(OBJID id, BOOL bDelete, BOOL bForce) {
+    IPetSideMgr* pPetSide = GetPetSideMgr();
+    if (pPetSide->IsPartner(id)) {
+        pPetSide->EndPartnership(0, 0, 0, -1);
+    } else if (CPlayer* pLinked = GetPlayerSet().GetPlayer(id, FALSE);
+               IsValidRolePtr(pLinked) && pLinked->pInteractRole &&
+               (pLinked->HasNoPresentationFlags() || bForce)) {
+        CRole* pOther = pLinked->pInteractRole;
+        const OBJID idOther = IsValidRolePtr(pOther) || pOther == &g_objHero ? pOther->GetRoleId() : 0;
+        if (IsValidRolePtr(pOther) || pOther == &g_objHero)
+            pOther->ClearLink();
+        if (idOther)
+            GetPlayerSet().DelPlayer(idOther, TRUE, FALSE);
+        pLinked->ClearLink();
+    }
+    g_objHero.DelNotedRole(id);
+
+    int nIndex = -1;
+    for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
+        CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
+        if (IsValidRolePtr(pRole) && pRole->GetID() == id) {
+            nIndex = i;
+            break;
+        }
+    }
+    if (nIndex < 0)
         return FALSE;
-    const int index = it->second;
-    CPlayer* pRole = m_deqPlayer[static_cast<size_t>(index)];
-    m_deqPlayer.erase(m_deqPlayer.begin() + index);
-    Reindex();
-    if (bDelete && IsValidRolePtr(pRole))
-        pRole->Release();
+    CPlayer* pRole = m_deqPlayer[static_cast<size_t>(nIndex)];
+    if (!pRole->HasNoPresentationFlags() && !bForce)
+        return FALSE;
+    if (m_pFocusPlayer == pRole)
+        m_pFocusPlayer = nullptr;
+    if (IsBoothKind(pRole->m_Info.nRoleKind))
+        ClearBoothCells(pRole);
+    else
+        MarkRoleCells(pRole, 0);
+    if (pRole->m_Info.nRoleKind == 141 || pRole->m_Info.nRoleKind == 220)
+        pRole->BlockCells(0, 0, 0, 0, 0);
+    DelPlayerByIndex(nIndex);
+    if (bDelete) {
+        m_pMap->DelInteractiveObj(pRole);
+        if (pRole->m_Info.nViewKind == 9)
+            m_pMap->DelRoleMapObj(id);
+        DeleteRoleQuietly(pRole);
+    }
     return TRUE;
 }
+
+void CGamePlayerSet::DelPlayerByIndex(int nIndex) {
+    if (nIndex < 0 || nIndex >= GetPlayerAmount())
+        return;
+    CPlayer* pRole = m_deqPlayer[static_cast<size_t>(nIndex)];
+    if (IsValidRolePtr(pRole)) {
+        const OBJID id = pRole->GetID();
+        auto it = m_mapIndex.find(id);
+        if (it != m_mapIndex.end() && it->second == nIndex)
+            m_mapIndex.erase(it);
+        if (pRole->GetActionQueueSize() > 0)
+            pRole->ClearSummons();
+        if (pRole->m_Info.idOwner != 0) {
+            if (CPlayer* pOwner = GetPlayer(pRole->m_Info.idOwner, TRUE); pOwner && pOwner != pRole &&
+                                                                          (pOwner == &g_objHero || IsValidRolePtr(pOwner)))
+                pOwner->RemoveSummon(id);
+        }
+    } else {
+        // A dead entry's id cannot be read; its index entry must not go on
+        // naming the position, or the role moving there would answer for it.
+        for (auto it = m_mapIndex.begin(); it != m_mapIndex.end();) {
+            if (it->second == nIndex)
+                it = m_mapIndex.erase(it);
+            else
+                ++it;
+        }
+    }
+    m_deqPlayer.erase(m_deqPlayer.begin() + nIndex);
+    for (int i = nIndex; i < GetPlayerAmount(); ++i) {
+        CPlayer* pLater = m_deqPlayer[static_cast<size_t>(i)];
+        if (IsValidRolePtr(pLater))
+            m_mapIndex[pLater->GetID()] = i;
+    }
+}
+
+void CGamePlayerSet::RemoveAndDelete(int nIndex, CPlayer* pRole) {
+    DelPlayerByIndex(nIndex);
+    m_pMap->DelInteractiveObj(pRole);
+    DeleteRoleQuietly(pRole);
+}
+
+void CGamePlayerSet::DelAllPlayer(int nType) {
+    for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
+        CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
+        if (!IsValidRolePtr(pRole)) {
+            DelPlayerByIndex(i);
+            m_pMap->DelInteractiveObj(pRole);
+            continue;
+        }
+        const int nKind = pRole->m_Info.nRoleKind;
+        const bool bKept = IsKeptKind(nKind) || nKind == 500;
+        const bool bStatus = pRole->TestStatusBit(23) || pRole->TestStatusBit(4);
+        bool bRemove = false;
+        switch (nType) {
+        case 1: bRemove = !pRole->IsCreature() && !bKept; break;
+        case 2: bRemove = !pRole->IsCreature() && !bKept && !bStatus; break;
+        case 3: bRemove = bStatus && !bKept; break;
+        default:
+            bRemove = !IsKeptKind(nKind);
+            if (nKind == 500)
+                CRoleKeeper::ForgetRole(pRole->GetID());
+            break;
+        }
+        if (bRemove)
+            RemoveAndDelete(i, pRole);
+    }
+    m_pFocusPlayer = nullptr;
+    GetMonsterFace()->ExpireFaces();
+}
+
+void CGamePlayerSet::DelFarPlayers(int nPosX, int nPosY) {
+    CCombatRegionMark::DelFarMarks(nPosX, nPosY);
+    const CMyPos posFrom{nPosX, nPosY};
+    for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
+        if (i >= GetPlayerAmount())
+            continue;
+        CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
+        if (!IsValidRolePtr(pRole))
+            continue;
+        if (!pRole->TestStatusBit(66) && !pRole->TestStatusBit(120) && !pRole->m_ucKeepLook)
+            pRole->LoadMountInfo(pRole->m_Info.idGarment, FALSE);
+
+        if (pRole->IsCreature() || IsKeptKind(pRole->m_Info.nRoleKind) || pRole->GetID() == _ID_NEVER_FOCUS ||
+            nPosX <= 0 || nPosY <= 0 || !m_pMap->IsOutOfRange(PlayerSetFarCell(pRole), posFrom) ||
+            !pRole->HasNoPresentationFlags())
+            continue;
+
+        if (m_pFocusPlayer == pRole)
+            m_pFocusPlayer = nullptr;
+        if (!IsInWidePlayerRange(pRole))
+            MarkRoleCells(pRole, 0);
+        if (pRole->m_Info.nRoleKind == 141)
+            pRole->BlockCells(0, 0, 0, 0, 0);
+        if (pRole->m_Info.nViewKind == 9)
+            m_pMap->DelRoleMapObj(pRole->GetID());
+
+        if (GetPetSideMgr()->IsPartner(pRole->GetID()))
+            continue;
+        if (pRole->m_Info.nLinkKind == _LINK_CARRIER || pRole->m_Info.nLinkKind == _LINK_CARRIED) {
+            CRole* pOther = pRole->pInteractRole;
+            if (pOther && (IsValidRolePtr(pOther) || pOther == &g_objHero))
+                pOther->ClearLink();
+            pRole->ClearLink();
+        }
+        if (IsInCreatureRange(pRole)) {
+            CPet* pPet = dynamic_cast<CPet*>(pRole);
+            if (pPet && pPet->GetShowFlag()) {
+                CPlayer* pOwner = GetPlayer(pRole->m_Info.idOwner, FALSE);
+                if (IsValidRolePtr(pOwner) && !GetGameMap()->IsOutOfRange(PlayerSetCellOf(pOwner), posFrom))
+                    continue;
+            }
+        }
+        RemoveAndDelete(i, pRole);
+    }
+}
+
+void CGamePlayerSet::MarkRoleCells(CRole* pRole, int nValue) {
+    if (!pRole || IsInWidePlayerRange(pRole))
+        return;
+    IRoleData* pData = RoleDataQuery();
+    const platform::data::CNpcTypeInfo* pInfo = pData ? pData->QueryInfo17(pRole->m_Info.idType) : nullptr;
+    if (!pInfo)
+        return;
+    const int nExtent[4] = {pInfo->nExtent0, pInfo->nExtent1, pInfo->nExtent2, pInfo->nExtent3};
+    const int d0 = PlayerSetDir(pRole);
+    const int nDir[4] = {d0, (d0 + 4) % 8, (d0 + 6) % 8, (d0 + 2) % 8};
+    const CMyPos cell = pRole->m_Info.posCell;
+    int nMinX = cell.x, nMaxX = cell.x, nMinY = cell.y, nMaxY = cell.y;
+    for (int i = 0; i < 4; ++i) {
+        const int x = cell.x + nExtent[i] * _DELTA_X[nDir[i]];
+        const int y = cell.y + nExtent[i] * _DELTA_Y[nDir[i]];
+        if (i == 0) {
+            nMinX = nMaxX = x;
+            nMinY = nMaxY = y;
+        }
+        nMinX = std::min(nMinX, x);
+        nMaxX = std::max(nMaxX, x);
+        nMinY = std::min(nMinY, y);
+        nMaxY = std::max(nMaxY, y);
+    }
+    for (int y = nMinY; y <= nMaxY; ++y)
+        for (int x = nMinX; x <= nMaxX; ++x)
+            m_pMap->SetCellBlock(x, y, nValue);
+}
+
+void CGamePlayerSet::RemoveDelPlayer(OBJID id) {
+    for (auto it = m_deqDelId.begin(); it != m_deqDelId.end(); ++it) {
+        if (*it == id) {
+            m_deqDelId.erase(it);
+            return;
+        }
+    }
+}
+
+// Lookups.
 
 CPlayer* CGamePlayerSet::GetPlayer(OBJID id, BOOL bWithHero) {
     if (id == 0)
@@ -50,25 +386,328 @@ CPlayer* CGamePlayerSet::GetPlayer(OBJID id, BOOL bWithHero) {
 }
 
 CPlayer* CGamePlayerSet::GetPlayerByIndex(int nIndex) {
-    if (nIndex < 0 || nIndex >= GetPlayerAmount())
+    if (static_cast<unsigned>(nIndex) >= static_cast<unsigned>(GetPlayerAmount()))
         return nullptr;
     return m_deqPlayer[static_cast<size_t>(nIndex)];
 }
 
-void CGamePlayerSet::Process() {
-    bool dropped = false;
-    for (size_t i = 0; i < m_deqPlayer.size();) {
-        if (!IsValidRolePtr(m_deqPlayer[i])) {
-            m_deqPlayer.erase(m_deqPlayer.begin() + static_cast<long>(i));
-            dropped = true;
+CPlayer* CGamePlayerSet::GetPlayerByName(const char* pszName) {
+    if (!pszName || !*pszName)
+        return nullptr;
+    IGameDataSet* pData = GameDataSetQuery();
+    const char* pszPlaceholder = pData ? pData->GetStr(100021) : nullptr;
+    if (pszPlaceholder && std::strcmp(pszName, pszPlaceholder) == 0)
+        return nullptr;
+    for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
+        CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
+        if (IsValidRolePtr(pRole) && IsInPlayerRange(pRole) && pRole->m_Info.idOwner == 0 &&
+            std::strcmp(pRole->GetName(), pszName) == 0)
+            return pRole;
+    }
+    return nullptr;
+}
+
+CPlayer* CGamePlayerSet::GetPlayerAtCell(int nPosX, int nPosY, int nKind) {
+    for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
+        CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
+        if (!IsValidRolePtr(pRole))
+            continue;
+        const CMyPos cell = PlayerSetCellOf(pRole);
+        if (cell.x == nPosX && cell.y == nPosY && (nKind == 0 || pRole->m_Info.nRoleKind == nKind))
+            return pRole;
+    }
+    return nullptr;
+}
+
+CPlayer* CGamePlayerSet::GetFocusPlayer(int nFlags) {
+    if (IsValidRolePtr(m_pFocusPlayer)) {
+        CGuideManager* pGuide = GetGuideManager();
+        if ((pGuide->TestFlags(4) && !pGuide->CanBeGuide(m_pFocusPlayer, 0)) ||
+            (pGuide->TestFlags(8) && !pGuide->CanBeGuide(m_pFocusPlayer, 1)))
+            return nullptr;
+    }
+    if (nFlags == 0) {
+        if (IsValidRolePtr(m_pFocusPlayer))
+            return m_pFocusPlayer;
+        m_pFocusPlayer = nullptr;
+        return nullptr;
+    }
+
+    CPlayer* pCandidate = (nFlags & 1) && g_objHero.HitTest(0) ? &g_objHero : nullptr;
+    for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
+        CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
+        if (!IsValidRolePtr(pRole) || pRole->GetID() == _ID_NEVER_FOCUS || !pRole->HitTest(0))
+            continue;
+        const BOOL bDead = pRole->TestStatusBit(65);
+        if (nFlags & 32) {
+            if (!bDead)
+                continue;
+        } else if (bDead && !(nFlags & 2) && !(nFlags & 16)) {
             continue;
         }
-        ++i;
+
+        if (!pCandidate) {
+            pCandidate = pRole;
+        } else {
+            const CMyPos posRole = PlayerSetCellOf(pRole);
+            const CMyPos posCand = PlayerSetCellOf(pCandidate);
+            const bool bNearer = posRole.x + posRole.y >= posCand.x + posCand.y;
+            const bool bPkPick = g_nPkMode == 3 && !pCandidate->IsSelectionBlocked() && pRole->IsSelectionBlocked();
+            if (bNearer || bPkPick) {
+                const BOOL bCandWide = IsInWidePlayerRange(pCandidate);
+                const BOOL bRoleWide = IsInWidePlayerRange(pRole);
+                bool bReplace = true;
+                if (nFlags & 4) {
+                    if (!bCandWide) {
+                        bReplace = !bRoleWide;
+                    } else if (!bRoleWide) {
+                        bReplace = true;
+                    } else {
+                        // A friendly candidate yields to any role; a hostile one
+                        // only to another hostile one.
+                        const OBJID idCand = pCandidate->GetID();
+                        const DWORD idHeroSyn = g_objHero.GetSynMgr() ? g_objHero.GetSynMgr()->GetSynId() : 0;
+                        auto isFriendly = [&](CPlayer* p) {
+                            const OBJID idP = p->GetID();
+                            const DWORD idSyn = p->GetSynMgr() ? p->GetSynMgr()->GetSynId() : 0;
+                            return g_objHero.GetFriend(idP, 0) || g_objHero.GetTeamMember(idP) ||
+                                   (idHeroSyn != 0 && idSyn == idHeroSyn);
+                        };
+                        (void)idCand;
+                        bReplace = isFriendly(pCandidate) || !isFriendly(pRole);
+                    }
+                } else if (nFlags & 8) {
+                    bReplace = !bCandWide || bRoleWide;
+                }
+                if (bReplace)
+                    pCandidate = pRole;
+            }
+        }
+        if (pRole->TakesFocus()) {
+            m_pFocusPlayer = pRole;
+            return pRole;
+        }
     }
-    if (dropped)
-        Reindex();
-    for (size_t i = 0; i < m_deqPlayer.size(); ++i)
-        m_deqPlayer[i]->Process(0);
+    return pCandidate;
+}
+
+int CGamePlayerSet::GetMaxMonsterLevel() {
+    int nMax = -1;
+    for (CPlayer* pRole : m_deqPlayer) {
+        if (IsValidRolePtr(pRole) && IsInMonsterRange(pRole) && !pRole->IsMonsterKind())
+            nMax = std::max(nMax, pRole->GetLevel());
+    }
+    return nMax;
+}
+
+// Per frame.
+
+void CGamePlayerSet::ResetSweepClock() {
+    s_posSweepCell = CMyPos{0, 0};
+    s_dwSweepTime = timeGetTime();
+}
+
+void CGamePlayerSet::Process(int nPosX, int nPosY, BOOL bDeviceReset) {
+    DEBUG_TRY
+        m_pFocusPlayer = nullptr;
+        for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
+            CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
+            if (!IsValidRolePtr(pRole)) {
+                if (m_pFocusPlayer == pRole)
+                    m_pFocusPlayer = nullptr;
+                DelPlayerByIndex(i);
+                m_pMap->DelInteractiveObj(pRole);
+                continue;
+            }
+            if (bDeviceReset && pRole->m_pIRoleView)
+                pRole->m_pIRoleView->SetAction(pRole->m_Info.nAction, 1, 0, 0, 0, 0, 0);
+            if (pRole->TestStatusBit(65) || !pRole->HitTest(0))
+                continue;
+            if (pRole->TakesFocus()) {
+                m_pFocusPlayer = pRole;
+                break;
+            }
+            if (!m_pFocusPlayer) {
+                m_pFocusPlayer = pRole;
+            } else {
+                const CMyPos posRole = PlayerSetCellOf(pRole);
+                const CMyPos posFocus = PlayerSetCellOf(m_pFocusPlayer);
+                if (posRole.x + posRole.y >= posFocus.x + posFocus.y)
+                    m_pFocusPlayer = pRole;
+            }
+        }
+        if (m_pWhiteFrame)
+            m_pWhiteFrame->Process();
+        if (m_pBlackFrame)
+            m_pBlackFrame->Process();
+
+        const DWORD dwNow = timeGetTime();
+        if (nPosX != s_posSweepCell.x || nPosY != s_posSweepCell.y) {
+            s_posSweepCell = CMyPos{nPosX, nPosY};
+            s_dwSweepTime = dwNow;
+        }
+        if (dwNow - s_dwSweepTime > 60000) {
+            s_dwSweepTime = dwNow;
+            DelFarPlayers(nPosX, nPosY);
+        }
+    DEBUG_CATCH("CGamePlayerSet::Process")
+}
+
+void CGamePlayerSet::ProcessDelPlayer() {
+    DEBUG_TRY
+        for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
+            if (i >= GetPlayerAmount())
+                continue;
+            CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
+            if (IsValidRolePtr(pRole) && pRole->TestFlag(12))
+                DelPlayer(pRole->GetID(), TRUE, TRUE);
+        }
+        while (!m_deqDelId.empty()) {
+            const OBJID id = m_deqDelId.front();
+            CPlayer* pRole = GetPlayer(id, FALSE);
+            if (IsValidRolePtr(pRole) && pRole->TestFlag(27))
+                PostCmd(4143, id);
+            DelPlayer(id, TRUE, FALSE);
+            if (!m_deqDelId.empty() && m_deqDelId.front() == id)
+                m_deqDelId.pop_front();
+        }
+    DEBUG_CATCH("CGamePlayerSet::ProcessDelPlayer")
+}
+
+// Syndicate cache.
+
+CSynInfo* CGamePlayerSet::FindSynInfo(DWORD idSyn) {
+    for (CSynInfo* pInfo : m_vecSynInfo)
+        if (pInfo->idSyn == idSyn)
+            return pInfo;
+    return nullptr;
+}
+
+BOOL CGamePlayerSet::AddSynInfo(DWORD idSyn, DWORD dwValue, const char* pszName, const char* pszSecondName,
+                                int nState) {
+    if (idSyn == 0 || FindSynInfo(idSyn))
+        return FALSE;
+    CSynInfo* pInfo = new CSynInfo{};
+    pInfo->idSyn = idSyn;
+    pInfo->dwValue = dwValue;
+    CopyName15(pInfo->szName, pszName);
+    CopyName15(pInfo->szSecondName, pszSecondName);
+    pInfo->nState = nState;
+    m_vecSynInfo.push_back(pInfo);
+    return TRUE;
+}
+
+const char* CGamePlayerSet::GetSynName(DWORD idSyn) {
+    static char s_szPlaceholder[16] = "NONE";
+    if (idSyn == 0) {
+        IGameDataSet* pData = GameDataSetQuery();
+        if (const char* pszText = pData ? pData->GetStr(100021) : nullptr)
+            CopyName15(s_szPlaceholder, pszText);
+        return s_szPlaceholder;
+    }
+    if (CSynInfo* pInfo = FindSynInfo(idSyn))
+        return pInfo->szName;
+    CMsgSyndicate msg;
+    if (msg.Create(6, idSyn))
+        msg.Send();
+    CSynInfo* pInfo = new CSynInfo{};
+    pInfo->idSyn = idSyn;
+    pInfo->dwValue = idSyn;
+    pInfo->nState = _SYNSTATE_NONE;
+    m_vecSynInfo.push_back(pInfo);
+    return pInfo->szName;
+}
+
+const char* CGamePlayerSet::GetSynSecondName(DWORD idSyn) {
+    if (idSyn == 0)
+        return GetSynName(0);
+    if (CSynInfo* pInfo = FindSynInfo(idSyn))
+        return pInfo->szSecondName;
+    return "";
+}
+
+void CGamePlayerSet::SetSynNames(DWORD idSyn, const char* pszName, const char* pszSecondName) {
+    if (!pszName || !pszSecondName)
+        return;
+    if (CSynInfo* pInfo = FindSynInfo(idSyn)) {
+        CopyName15(pInfo->szName, pszName);
+        CopyName15(pInfo->szSecondName, pszSecondName);
+    }
+}
+
+void CGamePlayerSet::SetSynState(DWORD idSyn, int nState) {
+    GetSynName(idSyn);
+    if (CSynInfo* pInfo = FindSynInfo(idSyn))
+        pInfo->nState = nState;
+}
+
+int CGamePlayerSet::GetSynState(DWORD idSyn) {
+    CSynInfo* pInfo = FindSynInfo(idSyn);
+    return pInfo ? pInfo->nState : _SYNSTATE_NONE;
+}
+
+void CGamePlayerSet::ResetSynStates() {
+    for (CSynInfo* pInfo : m_vecSynInfo)
+        pInfo->nState = _SYNSTATE_NONE;
+}
+
+void CGamePlayerSet::ClearSynInfo() {
+    for (CSynInfo* pInfo : m_vecSynInfo)
+        delete pInfo;
+    m_vecSynInfo.clear();
+}
+
+void CGamePlayerSet::DelSyndicate(DWORD idSyn) {
+    CSyndicateManager* pHeroSyn = g_objHero.GetSynMgr();
+    if (pHeroSyn && pHeroSyn->GetSynId() == idSyn)
+        pHeroSyn->ClearSyndicate(FALSE);
+    for (int i = 0; i < GetPlayerAmount(); ++i) {
+        CPlayer* pRole = GetPlayerByIndex(i);
+        if (!IsValidRolePtr(pRole))
+            continue;
+        CSyndicateManager* pSyn = pRole->GetSynMgr();
+        if (pSyn && pSyn->GetSynId() == idSyn)
+            pSyn->ClearSyndicate(TRUE);
+    }
+    for (int i = static_cast<int>(m_vecSynInfo.size()) - 1; i >= 0; --i) {
+        if (m_vecSynInfo[static_cast<size_t>(i)]->idSyn == idSyn) {
+            delete m_vecSynInfo[static_cast<size_t>(i)];
+            m_vecSynInfo.erase(m_vecSynInfo.begin() + i);
+        }
+    }
+    PostCmd(1151, 0);
+}
+
+void CGamePlayerSet::SetSynExtraPart(DWORD idSyn, DWORD dwValue) {
+    for (CPlayer* pRole : m_deqPlayer) {
+        if (!IsValidRolePtr(pRole))
+            continue;
+        CSyndicateManager* pSyn = pRole->GetSynMgr();
+        if (pSyn && pSyn->GetSynId() == idSyn)
+            pRole->SetExtraPart(dwValue);
+    }
+    CSyndicateManager* pHeroSyn = g_objHero.GetSynMgr();
+    if (pHeroSyn && pHeroSyn->GetSynId() == idSyn)
+        g_objHero.SetExtraPart(dwValue);
+}
+
+void CGamePlayerSet::SetFrame(IGame3DEffect* pEffect, const char* pszName) {
+    if (!pEffect)
+        return;
+    pEffect->RemoveAll();
+    pEffect->Add(pszName, 1);
+}
+
+void CGamePlayerSet::SetWhiteFrame(DWORD idSyn) {
+    m_idWhiteFrameSyn = idSyn;
+    SetFrame(m_pWhiteFrame, "White_Frame");
+}
+
+void CGamePlayerSet::SetBlackFrame(DWORD idSyn) {
+    m_idBlackFrameSyn = idSyn;
+    SetFrame(m_pBlackFrame, "Black_Frame");
 }
 
 CGamePlayerSet& GetPlayerSet() { return *GetGameMap()->GetPlayerSet(); }
+
+#undef MY_SOURCE_FILE

@@ -1,9 +1,12 @@
 // The roles that the server has announced in a map, held as pointers into the
-// role heap. Every walk over them validates the pointers first.
+// role heap. Every walk over them validates the pointers first; the hero is
+// never an element. Beside the roles the set keeps a cache of syndicate names
+// and states, two syndicate-frame effects and a queue of deferred deletions.
 #pragma once
 
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
@@ -11,6 +14,25 @@
 class CGameMap;
 class CPlayer;
 class CRole;
+class IGame3DEffect;
+
+// A cached syndicate: names are GBK, zero-terminated.
+struct CSynInfo {
+    DWORD idSyn;
+    DWORD dwValue;
+    char szName[16];
+    char szSecondName[16];
+    int nState;  // 3 when no state was set
+};
+
+constexpr int _SYNSTATE_NONE = 3;
+constexpr OBJID _ID_NEVER_FOCUS = 4000000001u;
+
+// Id ranges the set tests (the owned flag widens the player ranges).
+BOOL IsInPlayerRange(CRole* pRole);
+BOOL IsInWidePlayerRange(CRole* pRole);
+BOOL IsInMonsterRange(CRole* pRole);
+BOOL IsInCreatureRange(CRole* pRole);
 
 class CGamePlayerSet {
 public:
@@ -19,24 +41,80 @@ public:
     CGamePlayerSet(const CGamePlayerSet&) = delete;
     CGamePlayerSet& operator=(const CGamePlayerSet&) = delete;
 
-    // FALSE for an invalid pointer or an id already in the set.
+    void Destroy();
+
+    // FALSE for an invalid pointer or an id already in the set. The cell is
+    // the announced one; only booths use it.
     BOOL AddPlayer(CPlayer* pRole, int nPosX, int nPosY);
-    // Removes the role with that id; bDelete also deletes the object.
+    // Removes the role with that id; bDelete also takes it out of the map's
+    // layer and deletes it; bForce also removes a role with presentation flags.
     BOOL DelPlayer(OBJID id, BOOL bDelete, BOOL bForce);
+    // The queue entry at an index: no deletion, no layer change.
+    void DelPlayerByIndex(int nIndex);
+    // Types: 1 keeps creatures of the hero and kinds 35..42 and 500; 2 as 1
+    // and also roles with status 23 or 4; 3 only roles with status 23 or 4;
+    // others (0) every role but kinds 35..42.
+    void DelAllPlayer(int nType);
+    void DelFarPlayers(int nPosX, int nPosY);
+    // Cell-block marks (1 blocked, 0 free) over a non-player role's footprint.
+    void MarkRoleCells(CRole* pRole, int nValue);
+    void AddDelPlayer(OBJID id) { m_deqDelId.push_back(id); }
+    void RemoveDelPlayer(OBJID id);
+    int GetDelPlayerAmount() const { return static_cast<int>(m_deqDelId.size()); }
+
     // Id 0 gives null; with bWithHero the hero's id gives the hero. The
     // pointer is not validated.
     CPlayer* GetPlayer(OBJID id, BOOL bWithHero);
     CPlayer* GetPlayerByIndex(int nIndex);
+    CPlayer* GetPlayerByName(const char* pszName);
+    CPlayer* GetPlayerAtCell(int nPosX, int nPosY, int nKind);
+    CPlayer* GetFocusPlayer(int nFlags);
+    int GetMaxMonsterLevel();
     int GetPlayerAmount() const { return static_cast<int>(m_deqPlayer.size()); }
-    // Every role: drops pointers that no longer validate, runs the others.
-    void Process();
+
+    // First in the game frame with the hero's cell and whether the 3D device
+    // was lost or reset since the last frame.
+    void Process(int nPosX, int nPosY, BOOL bDeviceReset);
+    void ProcessDelPlayer();
+
+    // Syndicate cache.
+    BOOL AddSynInfo(DWORD idSyn, DWORD dwValue, const char* pszName, const char* pszSecondName, int nState);
+    const char* GetSynName(DWORD idSyn);
+    const char* GetSynSecondName(DWORD idSyn);
+    void SetSynNames(DWORD idSyn, const char* pszName, const char* pszSecondName);
+    void SetSynState(DWORD idSyn, int nState);
+    int GetSynState(DWORD idSyn);
+    void ResetSynStates();
+    void ClearSynInfo();
+    void DelSyndicate(DWORD idSyn);
+    void SetSynExtraPart(DWORD idSyn, DWORD dwValue);
+    int GetSynInfoAmount() const { return static_cast<int>(m_vecSynInfo.size()); }
+    void SetWhiteFrame(DWORD idSyn);
+    void SetBlackFrame(DWORD idSyn);
+    DWORD GetWhiteFrameSyn() const { return m_idWhiteFrameSyn; }
+    DWORD GetBlackFrameSyn() const { return m_idBlackFrameSyn; }
+
+    // The far-role sweep clock of Process, shared by every set.
+    static void ResetSweepClock();
 
 private:
-    void Reindex();
+    CSynInfo* FindSynInfo(DWORD idSyn);
+    // Out of the set, out of the layer, deleted (a destructor's exception is
+    // swallowed: the entry is already gone).
+    void RemoveAndDelete(int nIndex, CPlayer* pRole);
+    void ClearBoothCells(CPlayer* pRole);
+    void SetFrame(IGame3DEffect* pEffect, const char* pszName);
 
     std::deque<CPlayer*> m_deqPlayer;
     std::map<OBJID, int> m_mapIndex;
+    CPlayer* m_pFocusPlayer;
     CGameMap* m_pMap;
+    std::vector<CSynInfo*> m_vecSynInfo;
+    DWORD m_idWhiteFrameSyn;
+    DWORD m_idBlackFrameSyn;
+    IGame3DEffect* m_pWhiteFrame;
+    IGame3DEffect* m_pBlackFrame;
+    std::deque<OBJID> m_deqDelId;
 };
 
 // The player set of the current map.

@@ -14,6 +14,7 @@
 #include "platform/data/RoleData.h"
 #include "platform/scene3d/Game3DEffect.h"
 #include "role/GamePlayerSet.h"
+#include "social/SyndicateManager.h"
 
 namespace {
 
@@ -77,6 +78,16 @@ CPlayer::CPlayer()
       m_synLink{nullptr, 0, 0},
       m_idAttackTarget(0),
       m_dwAttackTime(0),
+      m_nBoothEnd(0),
+      m_dwPresentationFlags(0),
+      m_dwDisplayFlags(0),
+      m_ucKeepLook(0),
+      m_ucRelation{0, 0},
+      m_dwRelation(0),
+      m_posAnnounced{0, 0},
+      m_bAnnounced(FALSE),
+      m_nBlockExtent{0, 0, 0, 0},
+      m_pSynMgr(nullptr),
       m_pRideFlySword(nullptr),
       m_dwPeriodic{} {
     ClearInfo();
@@ -122,6 +133,8 @@ CPlayer::~CPlayer() {
     } catch (...) {
     }
     m_pRideFlySword = nullptr;
+    delete m_pSynMgr;
+    m_pSynMgr = nullptr;
     for (OBJID id : m_vecRegisteredId)
         g_objHero.ForgetBoundRole(id);
     m_vecRegisteredId.clear();

@@ -11,6 +11,7 @@
 #include "role/Role.h"
 
 class CRideFlySword;
+class CSyndicateManager;
 class CTransformRecord;
 class IGame3DEffect;
 namespace platform::data {
@@ -142,6 +143,31 @@ public:
     virtual void UpdateCellObject(int nPosX, int nPosY);                     // 103
     virtual void ShowLineEndText(OBJID idRole);                              // 104
 
+    // Presentation flags: a role that has any stays in the set until forced out.
+    void AddPresentationFlags(DWORD dwBits) { m_dwPresentationFlags |= dwBits; }
+    void RemovePresentationFlags(DWORD dwBits) { m_dwPresentationFlags &= ~dwBits; }
+    BOOL HasNoPresentationFlags() const { return m_dwPresentationFlags == 0; }
+    // Display flag bits of the player drawing.
+    void AddDisplayFlags(DWORD dwBits) { m_dwDisplayFlags |= dwBits; }
+    BOOL TestDisplayFlags(DWORD dwBits) const { return (m_dwDisplayFlags & dwBits) != 0; }
+    void RemoveDisplayFlags(DWORD dwBits) { m_dwDisplayFlags &= ~dwBits; }
+    // The booth advertisement: a null text changes nothing; a positive
+    // duration (s) ends that long from now, another value is the end itself.
+    void SetBoothText(const char* pszText, int nDuration);
+    const char* GetBoothText() const { return m_strBoothText.c_str(); }
+    int GetBoothEnd() const { return m_nBoothEnd; }
+    // Cell-block marks around the role (1 blocks, 0 clears the remembered cells).
+    void BlockCells(int nSet, int nFront, int nBack, int nLeft, int nRight);
+    // Status 68 or 70: skipped by the focus and nearest-target searches.
+    BOOL IsSelectionBlocked() const { return TestStatusBit(68) || TestStatusBit(70); }
+    // The syndicate manager, created on first use; its owner follows the role.
+    CSyndicateManager* GetSynMgr();
+    // The cell at which the non-player-character message announced the role.
+    void SetAnnouncedCell(int nPosX, int nPosY) {
+        m_posAnnounced = CMyPos{nPosX, nPosY};
+        m_bAnnounced = TRUE;
+    }
+
     // Numbered attributes.
     DWORD GetData(int nKind) const;
     int GetLevel() const { return m_nLevel; }
@@ -174,6 +200,16 @@ public:
     OBJID m_idAttackTarget;
     DWORD m_dwAttackTime;
     std::string m_strBoothText;
+    int m_nBoothEnd;
+    DWORD m_dwPresentationFlags;
+    DWORD m_dwDisplayFlags;
+    BYTE m_ucKeepLook;  // the player message clears it; the far sweep then keeps the look
+    BYTE m_ucRelation[2];
+    DWORD m_dwRelation;  // the hero's relation bits for the role
+    CMyPos m_posAnnounced;
+    BOOL m_bAnnounced;
+    int m_nBlockExtent[4];
+    CSyndicateManager* m_pSynMgr;
     std::string m_strSecondLine;
     CRideFlySword* m_pRideFlySword;
     std::vector<DWORD> m_vecByteListA;

@@ -101,6 +101,7 @@ struct CRoleInfo {
     OBJID idType;
     OBJID idOwner;
     BOOL bOwned;
+    int nOwnerSwitch;
     int nIntValue;
     char szName[_MAX_NAMESIZE];
 
@@ -282,8 +283,19 @@ public:
     BOOL UsesMonsterActions() const;
     CGamePlayerSet* GetPlayerSet();
     CGameMap* GetMap() { return GetLayerMap(); }
-    // Number of roles this role has summoned.
+    // Summoned roles: ids without duplicates.
     int GetActionQueueSize() const { return static_cast<int>(m_vecSummoned.size()); }
+    void AddSummon(OBJID id);
+    void RemoveSummon(OBJID id);
+    BOOL HasSummon(OBJID id) const;
+    // 0 below 0 or past the end.
+    OBJID GetSummon(int nIndex) const;
+    void ClearSummons() { m_vecSummoned.clear(); }
+    int ClearSummonsAndOwner();
+    // The role's claim to the focus of the player set.
+    BOOL TakesFocus();
+    // Clears the link record: linked role, kind, pose and marker.
+    void ClearLink();
     void SetName(const char* pszName);
     const char* GetName() const { return m_Info.szName; }
 

@@ -1,5 +1,7 @@
-// A player's syndicate membership.
+// A player's syndicate membership and the syndicate's own values.
 #pragma once
+
+#include <string>
 
 #include "platform/core/Types.h"
 
@@ -8,7 +10,31 @@ public:
     // 0 = none.
     DWORD GetSynId() const { return m_idSyn; }
     void SetSynId(DWORD idSyn) { m_idSyn = idSyn; }
+    // The player whose membership this is.
+    void SetOwnerId(DWORD idOwner) { m_idOwner = idOwner; }
+    DWORD GetOwnerId() const { return m_idOwner; }
+    const char* GetSynName() const { return m_strName.c_str(); }
+    void SetSynName(const char* pszName) { m_strName = pszName ? pszName : ""; }
+    int GetRank() const { return m_nRank; }
+    void SetRank(int nRank) { m_nRank = nRank; }
+    const char* GetAnnouncement() const { return m_strAnnounce.c_str(); }
+    void SetAnnouncement(const char* pszText) { m_strAnnounce = pszText ? pszText : ""; }
+    const char* GetSecondName() const { return m_strSecondName.c_str(); }
+    void SetSecondName(const char* pszName) { m_strSecondName = pszName ? pszName : ""; }
+    unsigned long long GetValue64() const { return m_u64Value; }
+    void SetValue64(unsigned long long u64) { m_u64Value = u64; }
+    void SetWords(DWORD dw1, DWORD dw2) { m_dwWord[0] = dw1; m_dwWord[1] = dw2; }
+    // Every field of a disbanded syndicate: announcement (unless kept) and
+    // second name empty, the values and the rank 0, no syndicate.
+    void ClearSyndicate(BOOL bKeepAnnouncement);
 
 private:
     DWORD m_idSyn = 0;
+    DWORD m_idOwner = 0;
+    int m_nRank = 0;
+    unsigned long long m_u64Value = 0;
+    DWORD m_dwWord[2] = {0, 0};
+    std::string m_strName;
+    std::string m_strAnnounce;
+    std::string m_strSecondName;
 };

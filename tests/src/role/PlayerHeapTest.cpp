@@ -179,7 +179,7 @@ TEST_F(PlayerHeapTest, PlayerSetDropsDeletedRoles) {
     EXPECT_FALSE(set.AddPlayer(&g_objHero, 0, 0));
     EXPECT_EQ(set.GetPlayer(1000002, FALSE), pB);
     pA->Release();  // deleted behind the set's back
-    set.Process();
+    set.Process(0, 0, FALSE);
     EXPECT_EQ(set.GetPlayerAmount(), 1);
     EXPECT_EQ(set.GetPlayer(1000001, FALSE), nullptr);
     EXPECT_EQ(set.GetPlayer(1000002, FALSE), pB);

@@ -1,0 +1,5 @@
+#include "gui/TimeNow.h"
+
+#include "platform/core/Clock.h"
+
+time_t GetTimeNow() { return platform::clock::Now(); }

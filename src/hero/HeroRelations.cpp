@@ -1,0 +1,101 @@
+// The hero's friend lists, team, family and noted roles, as the role code
+// asks them.
+#include <cstring>
+
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+
+int g_nPkMode = 0;
+
+namespace {
+int FriendListIndex(int nList) { return nList == 1 ? 1 : 0; }
+}  // namespace
+
+void CHero::AddFriend(const CFriendInfo& info, int nList) { m_vecFriend[FriendListIndex(nList)].push_back(info); }
+
+void CHero::ClearFriends() {
+    for (auto& list : m_vecFriend)
+        list.clear();
+}
+
+int CHero::GetFriendAmount(int nList) const { return static_cast<int>(m_vecFriend[FriendListIndex(nList)].size()); }
+
+const CFriendInfo* CHero::GetFriendByIndex(int nIndex, int nList) const {
+    const auto& list = m_vecFriend[FriendListIndex(nList)];
+    if (nIndex < 0 || nIndex >= static_cast<int>(list.size()))
+        return nullptr;
+    return &list[static_cast<size_t>(nIndex)];
+}
+
+const CFriendInfo* CHero::GetFriend(OBJID idRole, int nList) const {
+    for (const CFriendInfo& info : m_vecFriend[FriendListIndex(nList)])
+        if (info.idRole == idRole)
+            return &info;
+    return nullptr;
+}
+
+const CFriendInfo* CHero::GetFriendByName(const char* pszName, int nList) const {
+    if (!pszName)
+        return nullptr;
+    for (const CFriendInfo& info : m_vecFriend[FriendListIndex(nList)])
+        if (std::strncmp(info.szName, pszName, sizeof(info.szName)) == 0)
+            return &info;
+    return nullptr;
+}
+
+const CTeamMemberInfo* CHero::GetTeamMember(OBJID idRole) const {
+    for (const CTeamMemberInfo& info : m_vecTeam)
+        if (info.idRole == idRole)
+            return &info;
+    return nullptr;
+}
+
+const CFamilyMemberInfo* CHero::FindFamilyMember(OBJID idRole) const {
+    for (const CFamilyMemberInfo& info : m_vecFamily)
+        if (info.idRole == idRole)
+            return &info;
+    return nullptr;
+}
+
+DWORD CHero::GetRelationBits(CRole* pRole) const {
+    if (!pRole)
+        return 0;
+    DWORD dwBits = 0;
+    if (GetFriend(pRole->GetRoleId(), 0))
+        dwBits |= 1;
+    if (GetFriend(pRole->GetRoleId(), 1))
+        dwBits |= 2;
+    if (m_szPartnerName[0] && std::strncmp(m_szPartnerName, pRole->GetName(), sizeof(m_szPartnerName)) == 0)
+        dwBits |= 32;
+    return dwBits;
+}
+
+void CHero::SetPartnerName(const char* pszName) {
+    std::memset(m_szPartnerName, 0, sizeof(m_szPartnerName));
+    if (pszName)
+        std::strncpy(m_szPartnerName, pszName, sizeof(m_szPartnerName) - 1);
+}
+
+BOOL CHero::IsNotedRole(OBJID id) const {
+    for (OBJID idNoted : m_vecNoted)
+        if (idNoted == id)
+            return TRUE;
+    return FALSE;
+}
+
+void CHero::DelNotedRole(OBJID id) {
+    for (auto it = m_vecNoted.begin(); it != m_vecNoted.end(); ++it) {
+        if (*it == id) {
+            m_vecNoted.erase(it);
+            PostCmd(1131, 2);
+            PostCmd(4122, id);
+            return;
+        }
+    }
+}
+
+CPlayer* CHero::GetPetById(OBJID id) { return FindPetRole(id, 0); }
+
+void CHero::FollowAttack(CRole* pRole, int, BOOL, BOOL) { m_idFollowAttack = pRole ? pRole->GetRoleId() : 0; }
+
+void CHero::ResetPendingList() { ++m_nPendingResets; }

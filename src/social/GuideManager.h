@@ -1,0 +1,36 @@
+// The guide manager: the guide-search modes and the guide rules for roles.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/core/Types.h"
+
+class CRole;
+
+class CGuideManager {
+public:
+    // TRUE when any of the bits is set (4 and 8: the two guide-search modes).
+    BOOL TestFlags(DWORD dwBits) const { return (m_dwFlags & dwBits) != 0; }
+    void SetFlags(DWORD dwFlags) { m_dwFlags = dwFlags; }
+    // Mode 0: the hero is at least the minimum levels above the role; mode 1:
+    // also the same syndicate and the role's name not in the name list.
+    BOOL CanBeGuide(CRole* pRole, int nMode);
+    BOOL HasName(const char* pszName) const { return pszName && m_setName.count(pszName) ? TRUE : FALSE; }
+    void AddName(const char* pszName) { if (pszName) m_setName.insert(pszName); }
+    // The switch that keeps the hero's creatures out of the focus.
+    BYTE GetPetFocusSwitch() const { return m_ucPetFocus; }
+    void SetPetFocusSwitch(BYTE uc) { m_ucPetFocus = uc; }
+    // A decimal digit of the packed value (position 0 is the lowest).
+    int GetDigit(int nPosition) const;
+    void SetDigits(DWORD dwValue) { m_dwDigits = dwValue; }
+    void Reset();
+
+private:
+    DWORD m_dwFlags = 0;
+    BYTE m_ucPetFocus = 0;
+    DWORD m_dwDigits = 0;
+    std::set<std::string> m_setName;
+};
+
+CGuideManager* GetGuideManager();

@@ -1,0 +1,29 @@
+#include "views/MissionManager.h"
+
+BOOL CMissionManager::IsRecordHolder(const char* pszName) const {
+    return m_nState == 4 && pszName && m_setRecord.count(pszName) ? TRUE : FALSE;
+}
+
+void CMissionManager::SetRoleNumber(DWORD idRole, int nNumber) {
+    if (nNumber == 0)
+        m_mapNumber.erase(idRole);
+    else
+        m_mapNumber[idRole] = nNumber;
+}
+
+int CMissionManager::GetRoleNumber(DWORD idRole) const {
+    auto it = m_mapNumber.find(idRole);
+    return it == m_mapNumber.end() ? 0 : it->second;
+}
+
+void CMissionManager::Clear() {
+    m_idMission = 0;
+    m_nState = 0;
+    m_setRecord.clear();
+    m_mapNumber.clear();
+}
+
+CMissionManager* GetMissionManager() {
+    static CMissionManager s_objMgr;
+    return &s_objMgr;
+}

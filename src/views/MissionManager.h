@@ -1,0 +1,32 @@
+// The mission manager: the running mission's id, its record holders and the
+// numbers it gives roles.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/core/Types.h"
+
+class CMissionManager {
+public:
+    DWORD GetMissionId() const { return m_idMission; }
+    void SetMissionId(DWORD id) { m_idMission = id; }
+    // 4: the mission is finished.
+    void SetState(int nState) { m_nState = nState; }
+    void AddRecordHolder(const char* pszName) { if (pszName) m_setRecord.insert(pszName); }
+    // TRUE when the mission is finished and the name is in its record list.
+    BOOL IsRecordHolder(const char* pszName) const;
+    void SetRoleNumber(DWORD idRole, int nNumber);
+    // 0 when the role has none.
+    int GetRoleNumber(DWORD idRole) const;
+    void Clear();
+
+private:
+    DWORD m_idMission = 0;
+    int m_nState = 0;
+    std::set<std::string> m_setRecord;
+    std::map<DWORD, int> m_mapNumber;
+};
+
+CMissionManager* GetMissionManager();
