@@ -8,6 +8,7 @@
 #include "effects/LunarTime.h"
 #include "effects/TimeConfig.h"
 #include "map/GameMap.h"
+#include "map/MapFileRead.h"
 #include "platform/scene3d/Game3DEffect.h"
 #include "platform/scene3d/Simple3DObj.h"
 #include "role/GamePlayerSet.h"
@@ -16,9 +17,6 @@
 namespace {
 
 constexpr int DEAD_STEPS = 10;
-
-// Reads exactly n bytes; false at the end of the file.
-bool ReadBytes(FILE* pFile, void* p, size_t n) { return pFile && fread(p, 1, n, pFile) == n; }
 
 }  // namespace
 
@@ -99,7 +97,7 @@ BOOL C3DMapEffect::Create(MapLayer* pLayer, int x, int y, const char* pszName, B
 BOOL C3DMapEffect::Load(FILE* pFile) {
     char szName[64];
     int32_t pos[2];
-    if (!ReadBytes(pFile, szName, sizeof(szName)) || !ReadBytes(pFile, pos, sizeof(pos)))
+    if (!MapFileRead(pFile, szName, sizeof(szName)) || !MapFileRead(pFile, pos, sizeof(pos)))
         return FALSE;
     szName[sizeof(szName) - 1] = '\0';
     if (!Create(GetLayer(), pos[0], pos[1], szName, TRUE, FALSE))
@@ -275,12 +273,12 @@ BOOL C3DMapEffectEx::Load(FILE* pFile) {
     int32_t pos[2];
     float fUnused = 0.0f, fPitch = 0.0f, fYaw = 0.0f;
     int32_t param[3];
-    if (!ReadBytes(pFile, szName, sizeof(szName)) || !ReadBytes(pFile, pos, sizeof(pos)))
+    if (!MapFileRead(pFile, szName, sizeof(szName)) || !MapFileRead(pFile, pos, sizeof(pos)))
         return FALSE;
     szName[sizeof(szName) - 1] = '\0';
     const BOOL bCreated = Create(GetLayer(), pos[0], pos[1], szName, TRUE, FALSE);
-    if (!ReadBytes(pFile, &fUnused, sizeof(fUnused)) || !ReadBytes(pFile, &fPitch, sizeof(fPitch)) ||
-        !ReadBytes(pFile, &fYaw, sizeof(fYaw)) || !ReadBytes(pFile, param, sizeof(param)))
+    if (!MapFileRead(pFile, &fUnused, sizeof(fUnused)) || !MapFileRead(pFile, &fPitch, sizeof(fPitch)) ||
+        !MapFileRead(pFile, &fYaw, sizeof(fYaw)) || !MapFileRead(pFile, param, sizeof(param)))
         return FALSE;
     m_fPitch = fPitch;
     m_fYaw = fYaw;

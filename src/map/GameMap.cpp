@@ -68,11 +68,16 @@ void CGameMap::DeleteLayers() {
 }
 
 void CGameMap::Reset() {
+    m_objMagicEffectList.Clear();
+    m_objMapItemMgr.DeleteAll();
+    m_objPlacement.Clear();
+    m_objTerrainEffectMgr.Clear();
     DeleteLayers();
     AddStandardLayers();
     m_vecCellRecord.clear();
     m_mapCellRecordIndex.clear();
     m_mapCellOverride.clear();
+    ClearMapInfoCache();
     m_pLinked = nullptr;
     m_posView = CMyPos{0, 0};
     m_posOrigin = CMyPos{0, 0};
@@ -81,11 +86,13 @@ void CGameMap::Reset() {
 }
 
 void CGameMap::Destroy() {
+    m_objPlacement.Clear();
     while (!m_mapRoleObj.empty())
         DelRoleMapObj(m_mapRoleObj.begin()->first);
     m_vecCellRecord.clear();
     m_mapCellRecordIndex.clear();
     m_mapCellOverride.clear();
+    m_objTerrainEffectMgr.Clear();
     DeleteLayers();
     m_vecCellInfo.clear();
     ReleaseImported(m_pRegionEffect);
@@ -130,6 +137,11 @@ CInteractiveLayer* CGameMap::GetInteractiveLayer() {
 void CGameMap::ProcessTerrainLayer() {
     if (MapLayer* pLayer = GetLayer(LAYER_TERRAIN))
         pLayer->Process(0);
+}
+
+void CGameMap::ClearTerrainTileCache() {
+    if (CTerrainLayer* pTerrain = GetTerrainLayer())
+        pTerrain->ClearTileCache();
 }
 
 I3DMapEffect* CGameMap::AddMapEffect(CMyPos posWorld, const char* pszName, BOOL bDelWhenOver, BOOL bLoop,
@@ -202,8 +214,8 @@ void CGameMap::SetTempARGB(DWORD dwARGB, DWORD dwMs) {
 }
 
 int CGameMap::GetExitAt(CMyPos posCell) {
-    auto* pTerrain = static_cast<CTerrainLayer*>(GetLayer(LAYER_TERRAIN));
-    return pTerrain ? pTerrain->GetExitAt(posCell) : -1;
+    CTerrainLayer* pTerrain = GetTerrainLayer();
+    return pTerrain ? pTerrain->GetExit(posCell.x, posCell.y) : -1;
 }
 
 void CGameMap::AddInteractiveObj(CMapObj* pObj) {

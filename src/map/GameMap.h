@@ -5,11 +5,19 @@
 #pragma once
 
 #include <deque>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "effects/WeatherEffect.h"
+#include "map/MagicEffectList.h"
+#include "map/MapInfo.h"
+#include "map/MapItemManager.h"
+#include "map/MapPlacement.h"
+#include "map/TerrainEffectManager.h"
 #include "platform/core/Types.h"
 #include "platform/gfx/MyPos.h"
 #include "role/RoleId.h"
@@ -21,6 +29,7 @@ class I3DMapEffect;
 class IAStar;
 class IGame3DEffect;
 class IPath;
+class CTerrainLayer;
 class MapLayer;
 
 // An entry of the map's object list as the player code sees it.
@@ -48,6 +57,16 @@ struct CellOverride {
     SHORT sAltitude;
 };
 
+// A coloured diamond over cells: the centre cell, the size in cells (only
+// the x size is drawn) and the colour.
+struct CellMarkInfo {
+    int nPosX;
+    int nPosY;
+    int nCx;
+    int nCy;
+    DWORD dwColor;
+};
+
 constexpr int _CELL_WIDTH = 64;
 constexpr int _CELL_HEIGHT = 32;
 constexpr int _TERRAIN_WATER = 22;
@@ -63,9 +82,20 @@ public:
     CGameMap& operator=(const CGameMap&) = delete;
 
     virtual int Release();
+    // The map data file: the background, the cell grid, exits, objects and
+    // scene layers. 1 on success; a failure leaves the map empty.
+    virtual BOOL LoadDataMap(const char* pszFile);
+    // The map of a record of "ini/GameMap.ini": its record, then its file.
+    virtual BOOL Create(OBJID idDoc);
+    virtual int Show(BOOL bShowItemName);
+    virtual void Process(int nParam);
     virtual void ProcessTerrainLayer();
+    virtual void ClearTerrainTileCache();
     virtual DWORD GetVersion() { return m_dwVersion; }
     virtual void* GetLinked() { return m_pLinked; }
+    virtual void Shake();
+    virtual void ZoomPulse();
+    virtual void FlashColor();
     // A 3D map effect in the interactive layer at a world position; its effect
     // part, or null.
     virtual I3DMapEffect* AddMapEffect(CMyPos posWorld, const char* pszName, BOOL bDelWhenOver, BOOL bLoop,
@@ -106,7 +136,10 @@ public:
     virtual int GetTerrain(int nPosX, int nPosY) const;
     virtual void SetTerrainAt(CMyPos /*posCell*/, int /*nTerrain*/) {}
     virtual DWORD GetARGB();
-    virtual void SetARGB(DWORD dwARGB) { m_dwARGB = dwARGB; }
+    virtual void SetARGB(DWORD dwARGB) {
+        m_dwARGB = dwARGB;
+        m_flash.dwSaved = dwARGB;
+    }
     virtual void FindHighestOnLine(CMyPos& posHighest, CMyPos posFrom, CMyPos posTo, int nUnused);
     virtual void CollectLineCells(std::vector<const CellInfo*>& vecCells, CMyPos& posHighest, CMyPos posFrom,
                                   CMyPos posTo, int nUnused) const;
@@ -114,6 +147,9 @@ public:
     virtual void SetOption1(BOOL b) { m_bOption1 = b ? 1 : 0; }
     virtual BOOL GetOption1() { return m_bOption1; }
     virtual void ResetScroll() { m_posScroll = CMyPos{0, 0}; }
+    // The camera step: edge scrolling, limits and the screen effects around
+    // a focus point in world pixels.
+    virtual void UpdateView(CMyPos posFocus, BOOL bEdgeScroll, BOOL bClamp);
     virtual void GetViewPos(CMyPos* pPos) const { *pPos = m_posView; }
     virtual void GetViewPosInBg(CMyPos* pPos);
     virtual int GetExitAt(CMyPos posCell);
@@ -140,11 +176,21 @@ public:
     virtual void World2Flat(int nX, int nY, int* pFlatX, int* pFlatY);
     virtual void Flat2World(int nFlatX, int nFlatY, int* pX, int* pY);
     virtual void Flat2Cell(int nFlatX, int nFlatY, int* pCellX, int* pCellY);
+    // The flat cell of a cell of another map, known by its record; the
+    // outputs stay untouched without the record or its file.
+    virtual void CellOfMapToFlat(OBJID idDoc, int nX, int nY, int* pFlatX, int* pFlatY);
     virtual void AddInteractiveObj(CMapObj* pObj);
     virtual void DelInteractiveObj(CMapObj* pObj);
     virtual void AddShowObj(CMapObj* pObj);
+    // Drops the objects more than 18 cells from a cell on an axis.
+    virtual void ClearDistantObjects(CMyPos posCell);
     virtual BOOL IsCellUsable(CMyPos posCell, int nAltitudeFrom, BOOL bClimb, BOOL bSameLevel);
     virtual MapLayer* GetLayer(int nType);
+    // The cell overlay: outlines, blocked crosses, altitudes and exits of
+    // the visible cells (bReserved has no effect).
+    virtual void ShowCell(BOOL bOutline, BOOL bBlocked, BOOL bReserved, BOOL bAltitude);
+    virtual void SetShowCell(int nShow) { m_bShowCell = nShow; }
+    virtual int IsShowCell() { return m_bShowCell; }
     virtual void SetLightValue(int nValue) { m_nLightValue = nValue; }
     virtual int GetLightValue() { return m_nLightValue; }
     virtual void ClampViewPos(CMyPos* pPos);
@@ -152,6 +198,9 @@ public:
     virtual BOOL GetShowGround() { return m_bShowGround; }
     virtual void SetOption3(BOOL b) { m_bOption3 = b ? 1 : 0; }
     virtual BOOL GetOption3() { return m_bOption3; }
+    virtual void ShowCellMarks();
+    virtual void ClearCellMarks() { m_setCellMark.clear(); }
+    virtual void AddCellMark(const int* pCell, const int* pSize, const DWORD* pColor);
     virtual CMySize GetViewSize() { return m_sizeView; }
     virtual void* GetCellObject(CMyPos posCell);
     virtual void* GetCellRecord2(CMyPos posCell);
@@ -181,10 +230,13 @@ public:
     virtual BOOL IsFlag31Set() { return (m_u64Flag & 0x80000000ULL) != 0; }
     virtual void Destroy();
     virtual void Reset();
+    virtual const MapInfo* GetMapInfo(OBJID idDoc);
     virtual CGamePlayerSet* GetPlayerSet() { return m_pPlayerSet.get(); }
     virtual BOOL IsFlag20Set() { return (m_u64Flag & 0x100000) != 0; }
     virtual BOOL IsFlag24Clear() { return !(m_u64Flag & 0x1000000); }
     virtual void AddStepMark(CMyPos posWorld, int nState);
+    // The zoom factor of the current record: zoom2 for 1, else zoom1.
+    virtual void SelectZoom(int nSel);
     virtual void SetTempARGB(DWORD dwARGB, DWORD dwMs);
     virtual void ClearTempARGB() { m_bTempARGB = FALSE; }
     virtual BOOL IsLinePassable(int nX0, int nY0, int nX1, int nY1);
@@ -201,6 +253,21 @@ public:
 
     // The grid: nWidth x nHeight cells sharing one free record at altitude 0.
     void SetMapSize(int nWidth, int nHeight);
+    // No cells, no records, no overrides.
+    void FreeCells();
+    CTerrainLayer* GetTerrainLayer();
+    int GetSnow() const { return m_nSnow; }
+    float GetZoom() const { return m_fZoom; }
+    int GetZoomSel() const { return m_nZoomSel; }
+    int GetCellRecordAmount() const { return static_cast<int>(m_vecCellRecord.size()); }
+    int GetMapHistoryAmount() const { return static_cast<int>(m_dequeMapHistory.size()); }
+    CMyPos GetScroll() const { return m_posScroll; }
+    BOOL IsShaking() const { return m_shake.bActive; }
+    BOOL IsZoomPulsing() const { return m_zoomPulse.bActive; }
+    BOOL IsFlashing() const { return m_flash.bActive; }
+    int GetPulseSavedScale() const { return m_zoomPulse.nSavedScale; }
+    CWeatherEffect& GetWeather() { return m_objWeather; }
+    void SetBrume(BOOL b) { m_bBrume = b; }
     // The index of a record in the table, appended when new; -1 when the
     // table is full.
     int GetCellRecordIndex(const CellRecord& record);
@@ -257,6 +324,17 @@ public:
 
 private:
     void AddStandardLayers();
+    BOOL ReadDataMap(FILE* pFile);
+    void SetCamera(CMyPos posView);
+    void StepShake();
+    void StepZoomPulse();
+    void StepFlash();
+    void ShowBrume();
+    void ShowPosDebug();
+    void PlaceQuad(CMyPos* pQuad, int nLeft, int nRight);
+    void FollowQuad(CMyPos* pQuad);
+    BOOL ReadCellRows(FILE* pFile, int nWidth, int nHeight);
+    BOOL ReadExtraLayers(FILE* pFile);
     void DeleteLayers();
     CellInfo* CellAt(int nPosX, int nPosY);
     const CellRecord* RecordAt(int nPosX, int nPosY) const;
@@ -297,7 +375,7 @@ private:
     CMyPos m_posMark{0, 0};
     BOOL m_bMapChanged = FALSE;
     std::vector<CellRecord> m_vecCellRecord;
-    std::map<unsigned long long, int> m_mapCellRecordIndex;  // packed record -> index
+    std::unordered_map<unsigned long long, int> m_mapCellRecordIndex;  // packed record -> index
     std::map<std::pair<int, int>, CellOverride> m_mapCellOverride;
     struct MapHistoryEntry {
         OBJID idDoc;
@@ -317,6 +395,44 @@ private:
     BOOL m_bTempARGB = FALSE;
     DWORD m_dwTempStart = 0;
     BYTE m_bSceneFlag = 0;
+    int m_nSnow = 0;
+    float m_fZoom = 1.0f;
+    int m_nZoomSel = 0;
+    CMapItemManager m_objMapItemMgr;
+    CMapPlacement m_objPlacement;
+    CMagicEffectList m_objMagicEffectList;
+    CTerrainEffectManager m_objTerrainEffectMgr;
+    CWeatherEffect m_objWeather;
+    struct ScreenShake {
+        BOOL bActive = FALSE;
+        DWORD dwStart = 0;
+        DWORD dwStep = 50;
+        int nCount = 30;
+        int nAmplitude = 8;
+    } m_shake;
+    struct ZoomPulseState {
+        BOOL bActive = FALSE;
+        int nSavedScale = 128;
+        DWORD dwStart = 0;
+        DWORD dwPeriod = 150;
+        int nCount = 30;
+        int nAmplitude = 64;
+    } m_zoomPulse;
+    struct ColorFlash {
+        BOOL bActive = FALSE;
+        DWORD dwSaved = 0xFFFFFFFF;
+        DWORD dwStart = 0;
+        DWORD dwFadeIn = 2000;
+        DWORD dwFadeOut = 2000;
+        DWORD dwHold = 2000;
+        int nFrom[3] = {255, 255, 255};
+        int nTo[3] = {34, 34, 34};
+    } m_flash;
+    BOOL m_bBrume = FALSE;
+    CMyPos m_quadBrume[4] = {};
+    CMyPos m_quadWeather[4] = {};
+    int m_bShowCell = 0;
+    std::vector<CellMarkInfo> m_setCellMark;
 
     std::map<std::pair<int, int>, int> m_mapBlock;
     std::map<std::pair<int, int>, int> m_mapFloorHeight;

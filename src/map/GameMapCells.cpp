@@ -209,10 +209,11 @@ void CGameMap::GetMapSize(int* pWidth, int* pHeight) const {
 void CGameMap::GetBgSize(int* pWidth, int* pHeight) {
     *pWidth = 0;
     *pHeight = 0;
-    if (auto* pTerrain = static_cast<CTerrainLayer*>(GetLayer(LAYER_TERRAIN))) {
-        const CMySize size = pTerrain->GetBgSize();
-        *pWidth = size.iWidth;
-        *pHeight = size.iHeight;
+    if (CTerrainLayer* pTerrain = GetTerrainLayer()) {
+        int size[2] = {0, 0};
+        pTerrain->GetBgSize(size);
+        *pWidth = size[0];
+        *pHeight = size[1];
     }
 }
 

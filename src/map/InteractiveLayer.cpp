@@ -8,6 +8,7 @@
 #include "map/2DMapTerrainObj.h"
 #include "map/3DMapEffect.h"
 #include "map/GameMap.h"
+#include "map/MapFileRead.h"
 #include "role/MapObj.h"
 
 namespace {
@@ -386,7 +387,7 @@ void CInteractiveLayer::ClearObjects() {
 
 BOOL CInteractiveLayer::LoadObjects(FILE* pFile) {
     int32_t nAmount = 0;
-    if (!pFile || fread(&nAmount, sizeof(nAmount), 1, pFile) != 1)
+    if (!pFile || fread(&nAmount, sizeof(nAmount), 1, pFile) != 1 || !MapFileHolds(pFile, nAmount, 4))
         return FALSE;
     CGameMap* pMap = GetMap();
     for (int32_t i = 0; i < nAmount; ++i) {
