@@ -1,12 +1,14 @@
 // The main window's procedure for the posted commands and the synchronous
 // notices of watched values.
 #include "base/PostCmd.h"
+#include "commands/LoginCommands.h"
 #include "items/MultiInfoManager.h"
 #include "shell/MyShellDlg.h"
 
 LRESULT CMyShellDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_MY_MESSAGE:
+        if (wParam == 2001) DoAccountLoginStep();
         OnMyMessage(static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
         return 0;
     case WM_MY_DATA: {

@@ -34,6 +34,9 @@ public:
     CHero();
     ~CHero() override;
 
+    // Empties the hero's per-login state before a new account login.
+    void Reset();
+
     // One of the hero's creatures by role id (list 0: the called-out ones).
     CPlayer* FindPetRole(OBJID idRole, int nList);
     void AddPetRole(CPlayer* pPet, int nList);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "base/BaseFunc.h"
 #include "base/StringPack.h"
 #include "platform/core/Types.h"
 
@@ -17,6 +18,20 @@ inline void PutWord(char* p, WORD w) {
 inline void PutDword(char* p, DWORD d) {
     PutWord(p, static_cast<WORD>(d & 0xffff));
     PutWord(p + 2, static_cast<WORD>(d >> 16));
+}
+
+// A padded copy: at most nWidth bytes of the text (never read past its end),
+// zeros after it; a text that fills the field leaves no terminator.
+inline void PutPadded(char* pField, size_t nWidth, const char* szText) {
+    std::memset(pField, 0, nWidth);
+    if (szText) std::memcpy(pField, szText, strnlen(szText, nWidth));
+}
+
+// A bounded copy: at most nWidth - 1 bytes, never half a GBK character, always
+// terminated, zeros after it.
+inline void PutBounded(char* pField, size_t nWidth, const char* szText) {
+    std::memset(pField, 0, nWidth);
+    if (szText && nWidth > 0) SafeStrCopy(pField, static_cast<int>(nWidth), szText);
 }
 
 // Size and type into the header.

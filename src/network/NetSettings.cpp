@@ -1,6 +1,7 @@
 #include "network/NetSettings.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "base/BaseFunc.h"
 #include "platform/core/Profile.h"
@@ -13,6 +14,8 @@ const CNetSettings NET_SETTINGS_DEFAULT = {
     {0x56, 0x2B, 0x91, 0x5C, 0x7A, 0x0F, 0x3D, 0xE3},
     {0x34, 0x95, 0x27, 0x18, 0x6C, 0x61, 0xB3, 0x4E},
     "./log/record/GameRecord.on",
+    0x9E3779B1u,
+    0x5A3C96E1u,
 };
 
 namespace {
@@ -29,6 +32,17 @@ void ReadParams(const char* pszSection, const BYTE* pDefault, BYTE* pOut) {
     }
 }
 
+// A 32-bit value written in decimal or as 0x hexadecimal.
+DWORD ReadWord32(const char* pszSection, const char* pszKey, DWORD dwDefault) {
+    char szValue[32] = "";
+    GetPrivateProfileStringA(pszSection, pszKey, "", szValue, sizeof szValue, NET_SETTINGS_FILE);
+    if (!szValue[0]) return dwDefault;
+    char* pEnd = nullptr;
+    const unsigned long long n = std::strtoull(szValue, &pEnd, 0);
+    if (pEnd == szValue || *pEnd != '\0' || n > 0xFFFFFFFFull) return dwDefault;
+    return static_cast<DWORD>(n);
+}
+
 }  // namespace
 
 void ReloadNetSettings() {
@@ -39,6 +53,8 @@ void ReloadNetSettings() {
     GetPrivateProfileStringA("GameRecord", "MarkerFile", NET_SETTINGS_DEFAULT.szRecordMarker, szMarker,
                              sizeof szMarker, NET_SETTINGS_FILE);
     if (szMarker[0]) SafeStrCopy(settings.szRecordMarker, sizeof settings.szRecordMarker, szMarker);
+    settings.dwSessionKeyFactor = ReadWord32("SessionKey", "Factor", NET_SETTINGS_DEFAULT.dwSessionKeyFactor);
+    settings.dwSessionKeyMask = ReadWord32("SessionKey", "Mask", NET_SETTINGS_DEFAULT.dwSessionKeyMask);
     g_settings = settings;
     g_bLoaded = true;
 }

@@ -1,6 +1,7 @@
 // The network core's settings, read from "ini/network.ini" of the client
 // folder: the eight parameter bytes of the connection cipher, the eight of the
-// record-file cipher and the name of the recorder's marker file. Every value
+// record-file cipher, the name of the recorder's marker file and the session
+// key rule's constants. Every value
 // has a built-in default; the client and the test server read them here.
 #pragma once
 
@@ -11,6 +12,9 @@ struct CNetSettings {
     BYTE ucPacketCipher[8];
     BYTE ucRecordCipher[8];
     char szRecordMarker[MAX_PATH];
+    // The session key rule's two constants ([SessionKey] Factor and Mask).
+    DWORD dwSessionKeyFactor;
+    DWORD dwSessionKeyMask;
 };
 
 // The settings file and its defaults.

@@ -1,13 +1,57 @@
 #include "shell/LoginCallback.h"
 
+#include "base/BaseFunc.h"
+#include "login/DlgLogin.h"
+#include "network/Network.h"
+#include "platform/ui/MessageBox.h"
+#include "role/GameTextFormat.h"
 #include "shell/ClientState.h"
 #include "shell/MyShellDlg.h"
 
 namespace {
+
 LoginCallbackObserver& Observer() {
     static LoginCallbackObserver s_observer;
     return s_observer;
 }
+
+void LoginTextBox(int nTextId, const char* pszCaption, UINT uType) {
+    char szText[256];
+    SafeStrCopy(szText, sizeof szText, GameText(static_cast<DWORD>(nTextId)));
+    MessageBoxA(nullptr, szText, pszCaption, uType);
+}
+
+// The login window's controls (code 99).
+void LoginWindowCallback(int nWhat, int nValue) {
+    CDlgLogin& dlg = GetDlgLogin();
+    switch (nWhat) {
+    case 1: dlg.SetSoftKeyMode(nValue); break;
+    case 2: dlg.ShowWindow(nValue); break;
+    case 3: dlg.RequestPicKey(); break;
+    case 4: dlg.ClearLoginAttempt(); break;
+    case 5:
+        dlg.ResetLoginState();
+        dlg.SetBoundLogin(nValue);
+        break;
+    case 6: dlg.SetBoundLogin(nValue); break;
+    default: break;
+    }
+}
+
+// Code 13: the bind check accepted the account.
+void BindAcceptedCallback(int nIndex) {
+    CDlgLogin& dlg = GetDlgLogin();
+    if (dlg.IsCurrentAccountBound()) {
+        dlg.OnBindAccepted(nIndex);
+        return;
+    }
+    char szText[256];
+    if (!FormatGameText(szText, sizeof szText, GameText(159002), {dlg.GetAccount().Get()})) szText[0] = '\0';
+    MessageBoxA(nullptr, szText, "Error", MB_ICONERROR);
+    g_nStatus = _STATUS_NONE;
+    dlg.OnBindAccepted(nIndex);
+}
+
 }  // namespace
 
 void SetLoginCallbackObserver(LoginCallbackObserver observer) { Observer() = std::move(observer); }
@@ -15,13 +59,36 @@ void SetLoginCallbackObserver(LoginCallbackObserver observer) { Observer() = std
 int CMyShellDlg::OnLoginCallback(int nCode, int nData, int nData2) {
     if (Observer()) Observer()(nCode, nData, nData2);
     switch (nCode) {
+    case 9:
+        LoginTextBox(nData, "Error", MB_ICONERROR);
+        break;
+    case 10:
+        LoginTextBox(nData, "", MB_OK);
+        break;
     case 11:
         g_nStatus = _STATUS_NONE;
         break;
-    default:
-        // The error boxes (9, 10, 14), the key answers (13, 15) and the login
-        // window's controls (99) come with the login window.
+    case 13:
+        BindAcceptedCallback(nData);
         break;
+    case 14:
+        if (GetDlgLogin().IsCurrentAccountBound()) LoginTextBox(nData, "", MB_OK);
+        break;
+    case 99:
+        LoginWindowCallback(nData, nData2);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int CMyShellDlg::OnLoginCallback(int nCode, const char* pszText) {
+    if (Observer()) Observer()(nCode, 0, 0);
+    if (nCode == 15) {
+        GetDlgLogin().OnPicKey(pszText);
+        // The key connection has done its work.
+        g_objNetwork.Destroy();
     }
     return 0;
 }

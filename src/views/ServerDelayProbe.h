@@ -1,5 +1,9 @@
-// The server delay probe. So far: the open target-pick request it keeps.
+// The server delay probe. So far: the open target-pick request it keeps, the
+// account and server of the last account request, and the route choice of
+// the two-route hand-over.
 #pragma once
+
+#include <string>
 
 #include "network/TargetPickRequest.h"
 
@@ -12,8 +16,30 @@ public:
 
     CTargetPickRequest& GetTargetPickRequest() { return m_targetPick; }
 
+    // The group and server of the account request, and its account name.
+    void SetServer(int nGroup, int nServer) {
+        m_nGroup = nGroup;
+        m_nServer = nServer;
+    }
+    void SetAccount(const char* pszAccount) { m_strAccount = pszAccount ? pszAccount : ""; }
+    int GetGroup() const { return m_nGroup; }
+    int GetServer() const { return m_nServer; }
+    const std::string& GetAccount() const { return m_strAccount; }
+
+    // Which of two routes to a game server to take: 1 the first, 2 the second.
+    // Until delays are measured the answer is the one set (1 at first).
+    int Measure(const char* pszAddr, int nPort, const char* pszAddr2, int nPort2);
+    void SetMeasureAnswer(int nAnswer) { m_nMeasureAnswer = nAnswer; }
+    // Sends the measured delays to the server (2514).
+    void SendProbeReport();
+
 private:
     CTargetPickRequest m_targetPick;
+    int m_nGroup = 0;
+    int m_nServer = 0;
+    std::string m_strAccount;
+    int m_nMeasureAnswer = 1;
+    DWORD m_dwDelay[3] = {};
 };
 
 // The singleton, created on first use.

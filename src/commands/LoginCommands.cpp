@@ -1,0 +1,14 @@
+#include "commands/LoginCommands.h"
+
+#include "login/DlgLogin.h"
+#include "ui/main/DlgMain.h"
+
+void DoAccountLoginStep() {
+    CDlgLogin& dlg = GetDlgLogin();
+    const int nGroup = dlg.GetGroup();
+    dlg.SelectGroup(nGroup);
+    dlg.SelectGroup(nGroup);
+    GetDlgMain().SetMode(0);
+    dlg.SendAccountRequest();
+    dlg.SelectGroup(nGroup);
+}

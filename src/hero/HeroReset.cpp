@@ -1,0 +1,7 @@
+#include "hero/Hero.h"
+
+void CHero::Reset() {
+    m_setBoundRole.clear();
+    m_idInteractRole = 0;
+    ClearMercenaryList();
+}

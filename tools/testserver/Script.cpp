@@ -1,0 +1,88 @@
+#include "Script.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace testserver {
+
+bool ReadScript(const std::string& path, Script& script, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read the script";
+        return false;
+    }
+    std::string line;
+    int nLine = 0;
+    while (std::getline(in, line)) {
+        ++nLine;
+        std::istringstream words(line);
+        std::string verb;
+        if (!(words >> verb) || verb[0] == '#') continue;
+        bool ok = true;
+        if (verb == "pickey") {
+            ok = static_cast<bool>(words >> script.picKey);
+        } else if (verb == "seed") {
+            ok = static_cast<bool>(words >> script.seed);
+        } else if (verb == "serverkey") {
+            ok = static_cast<bool>(words >> script.serverKey);
+        } else if (verb == "version") {
+            ok = static_cast<bool>(words >> script.version);
+        } else if (verb == "x7m") {
+            ok = static_cast<bool>(words >> script.x7m);
+        } else if (verb == "gamekey") {
+            ok = static_cast<bool>(words >> script.gameKey);
+        } else if (verb == "serverno") {
+            ok = static_cast<bool>(words >> script.serverNo);
+        } else if (verb == "dead") {
+            std::string what;
+            ok = static_cast<bool>(words >> what);
+            script.dead.insert(what);
+        } else if (verb == "account") {
+            std::string name, password;
+            unsigned id = 0;
+            ok = static_cast<bool>(words >> name >> id >> password);
+            if (ok) {
+                script.accounts[name].id = id;
+                ok = script.passwords.Set(name, password);
+            }
+            WipeSecret(password);
+        } else if (verb == "bind") {
+            std::string name;
+            unsigned result = 0, data = 0;
+            ok = static_cast<bool>(words >> name >> result >> data);
+            script.accounts[name].bindResult = result;
+            script.accounts[name].bindData = data;
+        } else if (verb == "protect") {
+            std::string name;
+            unsigned code = 0;
+            ok = static_cast<bool>(words >> name >> code);
+            script.accounts[name].hasProtect = true;
+            script.accounts[name].protectCode = code;
+        } else if (verb == "boundcode") {
+            std::string name;
+            unsigned code = 0;
+            ok = static_cast<bool>(words >> name >> code);
+            script.accounts[name].hasBoundCode = true;
+            script.accounts[name].boundCode = code;
+        } else if (verb == "marks") {
+            std::string name, marks;
+            ok = static_cast<bool>(words >> name >> marks) && marks.size() == 15;
+            script.accounts[name].marks = marks;
+        } else if (verb == "relay") {
+            std::string name, kind;
+            ok = static_cast<bool>(words >> name >> kind);
+            script.accounts[name].relay = kind;
+            if (kind == "refuse") ok = static_cast<bool>(words >> script.accounts[name].refuseCode);
+        } else {
+            ok = false;
+        }
+        WipeSecret(line);
+        if (!ok) {
+            error = "script line " + std::to_string(nLine) + " not understood";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace testserver

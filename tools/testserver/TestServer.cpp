@@ -1,0 +1,404 @@
+#include "TestServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+
+#include "login/LoginKeyTable.h"
+#include "login/PasswordBlock.h"
+#include "login/ProtectedInput.h"
+#include "messages/MsgBuild.h"
+#include "messages/MsgLoginKey.h"
+#include "messages/MsgReader.h"
+#include "network/NetSettings.h"
+#include "network/PacketCipher.h"
+#include "network/ServerLogin.h"
+
+namespace testserver {
+
+struct TestServer::Connection {
+    Role role;
+    int fd = -1;
+    CPacketCipher* pSend = nullptr;
+    CPacketCipher* pRecv = nullptr;
+    std::string in;  // deciphered bytes not yet handled
+    // Account link: the key table of the seed sent; the hand-over's steps seen.
+    BYTE keyTable[LOGIN_KEY_TABLE_SIZE] = {};
+    bool bConnectInfo = false;
+    // Game link: 0 waits for the login, 1 for the "res.dat" report.
+    int nGameStage = 0;
+
+    ~Connection() {
+        if (fd >= 0) ::close(fd);
+        if (pSend) pSend->Release();
+        if (pRecv) pRecv->Release();
+        std::memset(keyTable, 0, sizeof keyTable);
+    }
+};
+
+namespace {
+
+constexpr const char* kRoleNames[] = {"key", "bind", "account", "game"};
+constexpr unsigned kTestServerRefuseWrong = 10;
+
+int OpenListener(int* pPort, bool bListen) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    socklen_t len = sizeof sa;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
+    *pPort = ntohs(sa.sin_port);
+    if (!bListen) {
+        // A port that was free a moment ago and that nothing listens on now.
+        ::close(fd);
+        return -1;
+    }
+    ::listen(fd, 8);
+    return fd;
+}
+
+std::string Packet(const char* pBuf) {
+    const unsigned nSize = static_cast<BYTE>(pBuf[0]) | (static_cast<BYTE>(pBuf[1]) << 8);
+    return std::string(pBuf, nSize);
+}
+
+// The password typed in the login window, from what the block carried.
+std::string RecoverTypedPassword(const std::string& bytes, int nX7m, const std::string& account) {
+    if (nX7m == 0) return bytes;
+    CProtectedInput input;
+    input.BuildCodeTable(account.c_str());
+    std::string typed;
+    for (unsigned char code : bytes) {
+        char ch = 0;
+        for (int key = 1; key <= 255 && !ch; ++key)
+            if (input.EncodeKey(static_cast<BYTE>(key)) == code) ch = CProtectedInput::KeyToChar(key);
+        typed += ch ? ch : '?';
+    }
+    return typed;
+}
+
+}  // namespace
+
+TestServer::TestServer(Script& script, FILE* pLog) : m_script(script), m_pLog(pLog) {}
+
+TestServer::~TestServer() {
+    m_conns.clear();
+    for (int fd : m_listen)
+        if (fd >= 0) ::close(fd);
+}
+
+void TestServer::Log(const char* pszFormat, ...) {
+    if (!m_pLog) return;
+    va_list args;
+    va_start(args, pszFormat);
+    std::vfprintf(m_pLog, pszFormat, args);
+    va_end(args);
+    std::fputc('\n', m_pLog);
+    std::fflush(m_pLog);
+}
+
+bool TestServer::Open() {
+    for (int r = 0; r < 4; ++r) {
+        const bool bDead = m_script.dead.count(kRoleNames[r]) != 0;
+        m_listen[r] = OpenListener(&m_ports[r], !bDead);
+        if (!bDead && m_listen[r] < 0) return false;
+    }
+    return true;
+}
+
+void TestServer::Accept(Role role) {
+    const int fd = ::accept4(m_listen[static_cast<int>(role)], nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return;
+    auto conn = std::make_unique<Connection>();
+    conn->role = role;
+    conn->fd = fd;
+    conn->pSend = CreateNetworkCipher();
+    conn->pRecv = CreateNetworkCipher();
+    Log("%s: connected", kRoleNames[static_cast<int>(role)]);
+    if (role == Role::ACCOUNT) {
+        // The key table comes first: the client's request follows it.
+        char buf[8] = {};
+        msgbuild::PutHeader(buf, 8, 1059);
+        msgbuild::PutDword(buf + 4, m_script.seed);
+        BuildLoginKeyTable(m_script.seed);
+        std::memcpy(conn->keyTable, g_bufLoginKeyTable, sizeof conn->keyTable);
+        ClearLoginKeyTable();
+        SendPacket(*conn, std::string(buf, sizeof buf));
+        Log("account: seed sent");
+    }
+    m_conns.push_back(std::move(conn));
+}
+
+void TestServer::SendPacket(Connection& conn, const std::string& plain) {
+    std::string bytes = plain;
+    conn.pSend->Encrypt(&bytes[0], static_cast<int>(bytes.size()));
+    size_t nDone = 0;
+    while (nDone < bytes.size()) {
+        const ssize_t n = ::send(conn.fd, bytes.data() + nDone, bytes.size() - nDone, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        nDone += static_cast<size_t>(n);
+    }
+}
+
+bool TestServer::Read(Connection& conn) {
+    char buf[4096];
+    const ssize_t n = ::recv(conn.fd, buf, sizeof buf, 0);
+    if (n < 0 && errno == EINTR) return true;
+    if (n <= 0) {
+        Log("%s: closed", kRoleNames[static_cast<int>(conn.role)]);
+        return false;
+    }
+    // Kept enciphered and deciphered a packet at a time: the game link's
+    // key changes between two packets.
+    conn.in.append(buf, static_cast<size_t>(n));
+    return true;
+}
+
+void TestServer::Run() {
+    for (;;) {
+        std::vector<pollfd> fds;
+        fds.push_back({STDIN_FILENO, POLLIN, 0});
+        for (int fd : m_listen) fds.push_back({fd, static_cast<short>(fd >= 0 ? POLLIN : 0), 0});
+        for (auto& conn : m_conns) fds.push_back({conn->fd, POLLIN, 0});
+        if (::poll(fds.data(), fds.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (fds[0].revents) {
+            char c;
+            if (::read(STDIN_FILENO, &c, 1) <= 0) return;
+        }
+        for (int r = 0; r < 4; ++r)
+            if (fds[1 + r].revents & POLLIN) Accept(static_cast<Role>(r));
+        for (size_t i = 0; i < m_conns.size(); ++i) {
+            if (5 + i >= fds.size() || !(fds[5 + i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            Connection& conn = *m_conns[i];
+            bool bKeep = Read(conn);
+            // Cut whole packets: decipher the header, then the body.
+            while (bKeep && conn.in.size() >= 2) {
+                std::string head = conn.in.substr(0, 2);
+                CPacketCipher* pPeek = conn.pRecv->Clone();
+                pPeek->Decrypt(reinterpret_cast<unsigned char*>(&head[0]), 2);
+                pPeek->Release();
+                const unsigned nSize = static_cast<BYTE>(head[0]) | (static_cast<BYTE>(head[1]) << 8);
+                if (nSize < 4 || nSize > 1024) {
+                    Log("%s: bad packet size %u", kRoleNames[static_cast<int>(conn.role)], nSize);
+                    bKeep = false;
+                    break;
+                }
+                if (conn.in.size() < nSize) break;
+                char packet[1024] = {};
+                std::memcpy(packet, conn.in.data(), nSize);
+                conn.in.erase(0, nSize);
+                conn.pRecv->Decrypt(reinterpret_cast<unsigned char*>(packet), static_cast<int>(nSize));
+                bKeep = Handle(conn, packet, static_cast<int>(nSize));
+                std::memset(packet, 0, sizeof packet);
+            }
+            if (!bKeep) {
+                m_conns.erase(m_conns.begin() + static_cast<long>(i));
+                --i;
+                break;  // the poll list no longer matches; poll again
+            }
+        }
+    }
+}
+
+bool TestServer::Handle(Connection& conn, const char* pPacket, int nSize) {
+    switch (conn.role) {
+    case Role::KEY: return HandleKey(conn, pPacket);
+    case Role::BIND: return HandleBind(conn, pPacket);
+    case Role::ACCOUNT: return HandleAccount(conn, pPacket, nSize);
+    case Role::GAME: return HandleGame(conn, pPacket, nSize);
+    }
+    return false;
+}
+
+bool TestServer::HandleKey(Connection& conn, const char* pPacket) {
+    const CMsgReader reader(pPacket);
+    if (reader.U16(2) != 1075 || reader.GetSize() != 70 || reader.Text(4, 65) != LOGIN_KEY_REQUEST) {
+        Log("key: unexpected request");
+        return false;
+    }
+    char buf[70] = {};
+    msgbuild::PutHeader(buf, 70, 1075);
+    msgbuild::PutBounded(buf + 4, 65, m_script.picKey.c_str());
+    SendPacket(conn, std::string(buf, sizeof buf));
+    Log("key: answered");
+    return true;
+}
+
+bool TestServer::HandleBind(Connection& conn, const char* pPacket) {
+    const CMsgReader reader(pPacket);
+    if (reader.U16(2) != 1083 || reader.GetSize() != 256) {
+        Log("bind: unexpected message");
+        return false;
+    }
+    const std::string account = reader.Text(4, 128);
+    const std::string machineId = reader.Text(132, 40);
+    const auto it = m_script.accounts.find(account);
+    const unsigned nResult = it == m_script.accounts.end() ? 3 : it->second.bindResult;
+    const unsigned nData = it == m_script.accounts.end() ? 0 : it->second.bindData;
+    std::string answer = Packet(pPacket);
+    msgbuild::PutDword(&answer[248], nResult);
+    msgbuild::PutDword(&answer[252], nData);
+    SendPacket(conn, answer);
+    Log("bind: %s from %s to %s:%u, result %u", account.c_str(), machineId.empty() ? "(no id)" : "a machine",
+        reader.Text(172, 32).c_str(), reader.U32(244), nResult);
+    return true;
+}
+
+bool TestServer::HandleAccount(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    switch (reader.U16(2)) {
+    case 1100:
+        conn.bConnectInfo = nSize == 52 && reader.U32(4) == m_idHandOver && !reader.Text(8, 41).empty();
+        Log("account: connect info %s", conn.bConnectInfo ? "ok" : "wrong");
+        return true;
+    case 1052: {
+        const bool bOk = nSize == 40 && conn.bConnectInfo && reader.U32(4) == m_idHandOver && reader.U32(8) == 0;
+        Log("account: leaving report %s, version word %s", bOk ? "ok" : "wrong", reader.Text(21, 16).c_str());
+        return true;
+    }
+    default:
+        return HandleAccountRequest(conn, pPacket, nSize);
+    }
+}
+
+bool TestServer::HandleAccountRequest(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    const WORD usType = reader.U16(2);
+    struct Layout {
+        WORD type;
+        int size;
+        unsigned account, block, serverKey, serverKeyWidth, version, picKey, marks, number, boundCode;
+        bool bound;
+    };
+    // Offsets of each request's fields (0: the request has no such field).
+    const Layout layouts[] = {
+        {1060, 276, 4, 132, 260, 16, 0, 0, 0, 0, 0, false},
+        {1093, 288, 4, 132, 260, 16, 0, 0, 0, 276, 0, false},
+        {1095, 340, 8, 136, 264, 32, 296, 0, 0, 328, 0, false},
+        {1097, 440, 8, 136, 361, 32, 393, 264, 329, 428, 0, false},
+        {1098, 440, 4, 132, 361, 32, 0, 264, 329, 428, 260, true},
+    };
+    const Layout* pLayout = nullptr;
+    for (const Layout& l : layouts)
+        if (l.type == usType) pLayout = &l;
+    if (!pLayout || pLayout->size != nSize) {
+        Log("account: unexpected message %u of %d bytes", usType, nSize);
+        return false;
+    }
+    const std::string account = reader.Text(pLayout->account, 128);
+    std::string failure;
+    if ((usType == 1095 || usType == 1097) && reader.U32(4) != 5) failure = "login kind";
+    const std::string serverKey = reader.Text(pLayout->serverKey, pLayout->serverKeyWidth);
+    if (!m_script.serverKey.empty() && serverKey != m_script.serverKey) failure = "server key";
+    if (pLayout->version && !m_script.version.empty() && reader.Text(pLayout->version, 32) != m_script.version)
+        failure = "version";
+    if (pLayout->picKey && reader.Text(pLayout->picKey, 65) != m_script.picKey) failure = "picture key";
+
+    const auto it = m_script.accounts.find(account);
+    const AccountScript script = it == m_script.accounts.end() ? AccountScript() : it->second;
+    if (pLayout->marks) {
+        BYTE marks[32];
+        reader.Bytes(pLayout->marks, 32, marks);
+        for (int i = 0; i < 32; ++i) {
+            const BYTE expected = i < 15 && i < static_cast<int>(script.marks.size()) && script.marks[i] == '1';
+            if (marks[i] != expected) failure = "marks";
+        }
+    }
+    if (pLayout->number) {
+        const bool bHas = reader.U16(pLayout->number + 8) == 1;
+        if (bHas != script.hasProtect || (bHas && reader.U32(pLayout->number) != script.protectCode) ||
+            (!bHas && reader.U32(pLayout->number) != 0) || reader.U32(pLayout->number + 4) != 0)
+            failure = "protection code";
+    }
+    if (pLayout->bound && (!script.hasBoundCode || reader.U32(pLayout->boundCode) != script.boundCode))
+        failure = "bound code";
+
+    BYTE block[PASSWORD_BLOCK_SIZE];
+    reader.Bytes(pLayout->block, sizeof block, block);
+    if (usType != 1060) OpenPasswordBlock(block, conn.keyTable, pLayout->bound);
+    std::string bytes(reinterpret_cast<const char*>(block), strnlen(reinterpret_cast<const char*>(block),
+                                                                    pLayout->bound ? PASSWORD_BOUND_PART
+                                                                                   : PASSWORD_BLOCK_SIZE));
+    std::memset(block, 0, sizeof block);
+    std::string typed = usType == 1060 ? bytes : RecoverTypedPassword(bytes, m_script.x7m, account);
+    WipeSecret(bytes);
+    const bool bPassword = m_script.passwords.Check(account, typed);
+    WipeSecret(typed);
+    if (!bPassword && failure.empty()) failure = "password";
+
+    char answer[88] = {};
+    int nAnswerSize = script.relay == "1057" ? 88 : 52;
+    const WORD usAnswerType = script.relay == "1057" ? 1057 : 1055;
+    msgbuild::PutHeader(answer, static_cast<unsigned>(nAnswerSize), usAnswerType);
+    if (!failure.empty() || script.relay == "refuse" || it == m_script.accounts.end()) {
+        const unsigned nCode = failure.empty() && script.relay == "refuse" ? script.refuseCode : kTestServerRefuseWrong;
+        msgbuild::PutDword(answer + 8, nCode);
+        msgbuild::PutBounded(answer + 20, 32, "refused by the test server");
+        Log("account: %u from %s refused (%s)", usType, account.c_str(), failure.empty() ? "script" : failure.c_str());
+    } else {
+        m_idHandOver = script.id;
+        m_strHandOverAccount = account;
+        msgbuild::PutDword(answer + 4, script.id);
+        msgbuild::PutDword(answer + 8, m_script.gameKey);
+        msgbuild::PutDword(answer + 12, static_cast<DWORD>(Port(Role::GAME)));
+        msgbuild::PutDword(answer + 16, m_script.serverNo);
+        msgbuild::PutBounded(answer + 20, 32, "127.0.0.1");
+        if (usAnswerType == 1057) {
+            msgbuild::PutDword(answer + 52, static_cast<DWORD>(Port(Role::GAME)));
+            msgbuild::PutBounded(answer + 56, 32, "127.0.0.1");
+        }
+        Log("account: %u from %s accepted, hand-over %u", usType, account.c_str(), usAnswerType);
+    }
+    SendPacket(conn, std::string(answer, static_cast<size_t>(nAnswerSize)));
+    return true;
+}
+
+bool TestServer::HandleGame(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    if (reader.U16(2) == 2514) {
+        Log("game: delay report");
+        return true;
+    }
+    if (reader.U16(2) != 1052 || nSize != 40) {
+        Log("game: unexpected message %u", reader.U16(2));
+        return false;
+    }
+    if (conn.nGameStage == 0) {
+        const bool bOk = m_idHandOver != 0 && reader.U32(4) == m_idHandOver && reader.U32(8) == m_script.gameKey &&
+                         reader.Text(21, 16) == "228";
+        if (!bOk) {
+            Log("game: login refused");
+            return false;
+        }
+        // Everything after the login comes under the session key.
+        conn.pRecv->ChangeKey(BuildSessionKey(m_idHandOver, m_script.gameKey));
+        conn.nGameStage = 1;
+        char answer[40] = {};
+        msgbuild::PutHeader(answer, 40, 1052);
+        msgbuild::PutDword(answer + 4, m_idHandOver);
+        SendPacket(conn, std::string(answer, sizeof answer));
+        Log("game: %s logged in", m_strHandOverAccount.c_str());
+        return true;
+    }
+    const bool bReport = reader.U32(4) == m_idHandOver && reader.Text(21, 16) == "res.dat";
+    Log("game: res report %s, number %u", bReport ? "ok" : "wrong", reader.U32(8));
+    return true;
+}
+
+}  // namespace testserver

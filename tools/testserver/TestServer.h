@@ -1,0 +1,55 @@
+// The loopback login server: a key server, a bind-check server, an account
+// server and a game server's login, each on its own ephemeral port of
+// 127.0.0.1, speaking the client's framing and cipher.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Script.h"
+
+class CPacketCipher;
+
+namespace testserver {
+
+enum class Role { KEY, BIND, ACCOUNT, GAME };
+
+class TestServer {
+public:
+    TestServer(Script& script, FILE* pLog);
+    ~TestServer();
+
+    // Opens the listeners (a dead one gets a port that nothing listens on).
+    bool Open();
+    int Port(Role role) const { return m_ports[static_cast<int>(role)]; }
+    // Serves until stdin closes or the end is asked for.
+    void Run();
+
+private:
+    struct Connection;
+
+    void Accept(Role role);
+    // FALSE when the connection is to be closed.
+    bool Read(Connection& conn);
+    bool Handle(Connection& conn, const char* pPacket, int nSize);
+    bool HandleKey(Connection& conn, const char* pPacket);
+    bool HandleBind(Connection& conn, const char* pPacket);
+    bool HandleAccount(Connection& conn, const char* pPacket, int nSize);
+    bool HandleAccountRequest(Connection& conn, const char* pPacket, int nSize);
+    bool HandleGame(Connection& conn, const char* pPacket, int nSize);
+    void SendPacket(Connection& conn, const std::string& plain);
+    void Log(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
+
+    Script& m_script;
+    FILE* m_pLog;
+    int m_listen[4] = {-1, -1, -1, -1};
+    int m_ports[4] = {0, 0, 0, 0};
+    std::vector<std::unique_ptr<Connection>> m_conns;
+    // The hand-over the account server gave, for the game login to check.
+    unsigned m_idHandOver = 0;
+    std::string m_strHandOverAccount;
+};
+
+}  // namespace testserver
