@@ -41,6 +41,13 @@ void ReadProtectCode(const CLoginText* pProtectCode, WORD* pusFlag, DWORD* pdwCo
     *pdwCode = nCode;
 }
 
+// Both holders are needed; a missing one is logged.
+bool HoldersPresent(const CLoginText* pAccount, const CLoginText* pPassword) {
+    if (pAccount && pPassword) return true;
+    LogMsg("%s", "Wrong Param In GameLoginServerEx!");
+    return false;
+}
+
 int AccountSetupType() {
     return static_cast<int>(GetPrivateProfileIntA("AccountSetup", "Type", 0, kGameLoginOemFile));
 }
@@ -165,10 +172,7 @@ int CGameLogin::LoginWithPasswordText(const CLoginText* pAccount, const CLoginTe
 
 int CGameLogin::GameLoginServerEx(int nKind, const CLoginText* pAccount, const CLoginText* pPassword,
                                   const char* pszServerKey, const CLoginText* pProtectCode) {
-    if (!pAccount || !pPassword) {
-        LogMsg("%s", "Wrong Param In GameLoginServerEx!");
-        return -1;
-    }
+    if (!HoldersPresent(pAccount, pPassword)) return -1;
     const int nType = AccountSetupType();
     if (nType == 1)
         return LoginWithPasswordText(pAccount, pPassword, pszServerKey,
@@ -190,10 +194,7 @@ int CGameLogin::GameLoginServerEx(int nKind, const CLoginText* pAccount, const C
 
 int CGameLogin::GameLoginServerEx(const CLoginText* pAccount, const CLoginText* pPassword,
                                   const char* pszServerKey, const CLoginText* pProtectCode) {
-    if (!pAccount || !pPassword) {
-        LogMsg("%s", "Wrong Param In GameLoginServerEx!");
-        return -1;
-    }
+    if (!HoldersPresent(pAccount, pPassword)) return -1;
     const int nType = AccountSetupType();
     if (nType == 1)
         return LoginWithPasswordText(pAccount, pPassword, pszServerKey, "invalid Account or Psw, size > 128!");
@@ -211,10 +212,7 @@ int CGameLogin::GameLoginServerEx(const CLoginText* pAccount, const CLoginText* 
 int CGameLogin::GameLoginServerKey(int nKind, const CLoginText* pAccount, const CLoginText* pPassword,
                                    const char* pszServerKey, const char* pszPicKey, const BYTE* pMarks,
                                    const CLoginText* pProtectCode) {
-    if (!pAccount || !pPassword) {
-        LogMsg("%s", "Wrong Param In GameLoginServerEx!");
-        return -1;
-    }
+    if (!HoldersPresent(pAccount, pPassword)) return -1;
     WORD usFlag = 0;
     DWORD dwCode = 0;
     ReadProtectCode(pProtectCode, &usFlag, &dwCode);
@@ -232,10 +230,7 @@ int CGameLogin::GameLoginServerKey(int nKind, const CLoginText* pAccount, const 
 int CGameLogin::GameLoginServerBound(const CLoginText* pAccount, const CLoginText* pPassword, int nBoundCode,
                                      const BYTE* pMarks, const char* pszPicKey, const char* pszServerKey,
                                      const CLoginText* pProtectCode) {
-    if (!pAccount || !pPassword) {
-        LogMsg("%s", "Wrong Param In GameLoginServerEx!");
-        return -1;
-    }
+    if (!HoldersPresent(pAccount, pPassword)) return -1;
     WORD usFlag = 0;
     DWORD dwCode = 0;
     ReadProtectCode(pProtectCode, &usFlag, &dwCode);

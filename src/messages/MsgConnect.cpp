@@ -6,6 +6,7 @@
 #include "login/ResVersion.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
+#include "messages/ServerHandOver.h"
 #include "role/GameTextFormat.h"
 #include "shell/ClientState.h"
 #include "shell/LoginAnswerList.h"
@@ -14,25 +15,6 @@ namespace {
 
 constexpr DWORD kConnectRefusedFormat = 100099;
 constexpr const char* kConnectResFileText = "res.dat";
-
-// The numbered text of a refusal code of the game server; 0 for a code
-// without one (the answer's own text is shown).
-DWORD ConnectRefusalText(DWORD dwCode) {
-    switch (dwCode) {
-    case 1: return 100401;
-    case 6: return 100407;
-    case 7: return 100408;
-    case 10: return 100400;
-    case 11: return 100402;
-    case 12: return 100403;
-    case 20: return 100406;
-    case 21: return 100405;
-    case 22: return 100404;
-    case 23: return 100420;
-    case 999: return 100409;
-    default: return 0;
-    }
-}
 
 }  // namespace
 
@@ -61,7 +43,7 @@ void CMsgConnect::Process(void*) {
     g_nStatus = _STATUS_EXIT;
     g_objLoginAnswer.Clear();
     char szReason[INFO_SIZE];
-    const DWORD idText = ConnectRefusalText(reader.U32(8));
+    const DWORD idText = LoginRefusalText(reader.U32(8));
     if (idText != 0) {
         SafeStrCopy(szReason, sizeof szReason, GameText(idText));
     } else {

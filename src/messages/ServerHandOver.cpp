@@ -30,9 +30,11 @@ void QueueHandOverText(const char* pszText, int nValue) {
     g_objLoginAnswer.AddText(szText, nValue);
 }
 
-// The numbered text of a refusal code; 0 for a code without one.
-DWORD HandOverRefusalText(DWORD dwCode) {
+}  // namespace
+
+DWORD LoginRefusalText(DWORD dwCode) {
     switch (dwCode) {
+    case 1: return 100401;
     case 6: return 100407;
     case 7: return 100408;
     case 10: return 100400;
@@ -46,8 +48,6 @@ DWORD HandOverRefusalText(DWORD dwCode) {
     default: return 0;
     }
 }
-
-}  // namespace
 
 BOOL RunServerHandOver(const ServerHandOver& handOver) {
     g_idAccount = handOver.idAccount;
@@ -109,7 +109,7 @@ void RefuseServerHandOver(DWORD dwCode, const char* pszServerText, BOOL bRelay2)
     case 40:
         break;
     default: {
-        const DWORD idText = HandOverRefusalText(dwCode);
+        const DWORD idText = LoginRefusalText(dwCode);
         if (idText != 0) {
             QueueHandOverText(GameText(idText), 0);
         } else {

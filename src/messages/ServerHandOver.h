@@ -21,6 +21,10 @@ struct ServerHandOver {
 // with text 100100 queued.
 BOOL RunServerHandOver(const ServerHandOver& handOver);
 
+// The numbered text of a refusal code of the account or game server; 0 for
+// a code without one (the server's own text is shown).
+DWORD LoginRefusalText(DWORD dwCode);
+
 // A refused hand-over (account id 0) by its code: _STATUS_EXIT (or
 // _STATUS_ERROR) with the code's text queued, or the server's own text.
 // bRelay2 for the two-route message, whose code 1 is queued too.
