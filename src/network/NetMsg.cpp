@@ -20,8 +20,8 @@ WORD GetMsgType(const char* pBuf, int) { return pBuf ? ReadWord(pBuf + 2) : 0; }
 
 BOOL IsSecretMsgType(WORD usType) {
     switch (usType) {
-    case 1052: case 1055: case 1057: case 1060: case 1075:
-    case 1083: case 1093: case 1095: case 1097: case 1098:
+    case 1052: case 1055: case 1057: case 1059: case 1060: case 1075:
+    case 1083: case 1093: case 1095: case 1097: case 1098: case 1100:
         return TRUE;
     default:
         return FALSE;

@@ -45,7 +45,8 @@ WORD GetMsgSize(const char* pBuf, int nLen);
 WORD GetMsgType(const char* pBuf, int nLen);
 
 // The login and hand-over messages, whose bodies carry account keys,
-// passwords or session values: never dumped, logged or recorded.
+// passwords, session values, the seed of the password key or the machine id:
+// never dumped, logged or recorded.
 BOOL IsSecretMsgType(WORD usType);
 
 // The one message object of the packet's type with the packet copied in, or

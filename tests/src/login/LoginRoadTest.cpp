@@ -1,0 +1,244 @@
+// The whole login road through the loopback login server: the picture key,
+// the bind check, the account server's seed and the account request, the
+// hand-over and the game server's login.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+
+#include <cstdio>
+
+#include "commands/LoginCommands.h"
+#include "login/ProtectedInput.h"
+#include "network/ServerLogin.h"
+#include "tests/src/login/LoginFixture.h"
+#include "tests/support/TestServerProcess.h"
+
+namespace {
+
+constexpr const char* kRoadPassword = "s3cret-pw";
+constexpr unsigned kRoadGameKey = 0x5EED1234;
+
+class LoginRoadTest : public LoginTest {
+protected:
+    // Starts the server with the script lines and a server list naming it.
+    void StartServer(const std::string& script, const std::string& oemExtra = "", bool bDeadBindPort = false) {
+        m_folder.Write("server/script.txt", "gamekey " + std::to_string(kRoadGameKey) + "\nserverkey srv-one\n" +
+                                                 script);
+        m_server.reset();
+        m_folder.Write("server/log.txt", "");
+        m_server = std::make_unique<testkit::TestServerProcess>(VARNEL_TESTSERVER, m_folder.Path(),
+                                                                m_folder.HostPath("server/script.txt"),
+                                                                m_folder.HostPath("server/log.txt"));
+        ASSERT_TRUE(m_server->Started());
+        const std::string bind = bDeadBindPort ? DeadAddress() : testkit::TestServerProcess::Address(m_server->BindPort());
+        UseServer(testkit::TestServerProcess::Address(m_server->AccountPort()),
+                  testkit::TestServerProcess::Address(m_server->KeyPort()), bind, oemExtra);
+    }
+
+    std::string ServerLog() const { return m_folder.Read("server/log.txt"); }
+    bool ServerLogged(const std::string& text) const { return ServerLog().find(text) != std::string::npos; }
+
+    // The password as the protected input holds it: key codes of the account's table.
+    void TypePassword(const std::string& account, const std::string& password) {
+        CProtectedInput& input = Dlg().GetProtectedInput();
+        input.BuildCodeTable(account.c_str());
+        std::string codes;
+        for (char ch : password) codes += static_cast<char>(input.EncodeKey(static_cast<BYTE>(CProtectedInput::CharToKey(ch))));
+        Dlg().SetAccount(account.c_str());
+        Dlg().SetPassword(codes.c_str());
+        m_codes = codes;
+    }
+
+    // One frame of the client as its main window runs it on the login road:
+    // the login step, the pump while a connection step is open, the posted
+    // commands. Waits (bounded, real time) for the server only when a
+    // connection is open.
+    void Frame() {
+        if (g_nStatus == _STATUS_ACCOUNT) Dlg().StepLogin();
+        const bool bPump = (g_nLoginStep != 0 && g_nLoginStep != 3) || g_nStatus == _STATUS_LOGIN;
+        if (bPump && g_objNetwork.GetSocket()) {
+            g_objNetwork.Flush();
+            pollfd p{g_objNetwork.GetSocket()->GetSocket(), POLLIN, 0};
+            ::poll(&p, 1, 20);
+            g_objNetwork.ProcessMsg(1);
+        }
+        const size_t nSeen = m_commands.size();
+        platform::ui::Pump();
+        for (size_t i = nSeen; i < m_commands.size(); ++i)
+            if (m_commands[i].dwCmd == 2001) DoAccountLoginStep();
+        m_clock.Advance(50);
+    }
+
+    template <typename Pred>
+    bool RunUntil(Pred done, int nFrames = 400) {
+        for (int i = 0; i < nFrames; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    // The key answer, then the player enters the game.
+    void GetKeyAndEnter() {
+        ASSERT_TRUE(RunUntil([] { return g_nLoginStep == 0; }));
+        EXPECT_EQ("Pk+1/2=", Dlg().GetPicKey());
+        g_nStatus = _STATUS_ACCOUNT;
+        Dlg().ClearLoginAttempt();
+    }
+
+    // Nothing the client or the server wrote holds a secret of the login.
+    void ExpectNoSecrets() {
+        std::vector<std::string> secrets = {kRoadPassword, m_codes, std::to_string(kRoadGameKey), "5eed1234",
+                                            "5EED1234"};
+        const DWORD dwSession = BuildSessionKey(g_idAccount, kRoadGameKey);
+        secrets.push_back(std::to_string(dwSession));
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%x", dwSession);
+        secrets.push_back(hex);
+        std::string table;
+        for (BYTE b : g_bufLoginKeyTable) {
+            std::snprintf(hex, sizeof hex, "%02x", b);
+            table += hex;
+        }
+        secrets.push_back(table);
+        const std::string texts[] = {Log(), ServerLog(), m_folder.Read("debug/console.txt")};
+        for (const std::string& text : texts)
+            for (const std::string& secret : secrets)
+                if (!secret.empty()) {
+                    EXPECT_EQ(std::string::npos, text.find(secret)) << secret;
+                }
+    }
+
+    std::unique_ptr<testkit::TestServerProcess> m_server;
+    std::string m_codes;
+};
+
+TEST_F(LoginRoadTest, LogsInUpToTheGameServer) {
+    StartServer("account player 4242 " + std::string(kRoadPassword) + "\n");
+    m_folder.Write("res.dat", "3.1.4 more");
+    TypePassword("player", kRoadPassword);
+    GetKeyAndEnter();
+    ASSERT_TRUE(RunUntil([this] { return ServerLogged("game: res report ok"); })) << ServerLog();
+    EXPECT_TRUE(ServerLogged("bind: player from a machine to 127.0.0.1:"));
+    EXPECT_TRUE(ServerLogged("account: 1095 from player accepted, hand-over 1055"));
+    EXPECT_TRUE(ServerLogged("account: connect info ok"));
+    EXPECT_TRUE(ServerLogged("account: leaving report ok, version word 3.1.4"));
+    EXPECT_TRUE(ServerLogged("game: player logged in"));
+    EXPECT_EQ(_STATUS_LOGIN, g_nStatus);
+    EXPECT_EQ(4242u, g_idAccount);
+    EXPECT_EQ(3, g_nServerNo);
+    char addr[32];
+    int port = 0;
+    g_objNetwork.GetServerAddr(addr, sizeof addr, &port);
+    EXPECT_STREQ("127.0.0.1", addr);
+    EXPECT_EQ(m_server->GamePort(), port);
+    ExpectNoSecrets();
+}
+
+TEST_F(LoginRoadTest, EachFormIsAcceptedAndAWrongPasswordRefused) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string oem;
+        std::string setup;
+        bool softKeys;
+        bool bound;
+        const char* accepted;
+    } cases[] = {
+        {"1093", "x7m 0\n", "", "[AccountServer]\nX7M=0\n", false, false, "account: 1093 from player accepted"},
+        {"1097", "marks player 100000000000000\n", "", "", true, false, "account: 1097 from player accepted"},
+        {"1098", "boundcode player 8642\nbind player 0 5\n", "", "", false, true, "account: 1098 from player accepted"},
+        {"1060", "x7m 0\n", "[AccountSetup]\nType=1\n", "", false, false, "account: 1060 from player accepted"},
+        {"1057", "relay player 1057\nprotect player 123456\n", "", "", false, false, "hand-over 1057"},
+    };
+    for (const Case& c : cases) {
+        StartServer("account player 4242 " + std::string(kRoadPassword) + "\n" + c.script, c.oem);
+        m_folder.Write("ini/GameSetup.Ini", c.setup);
+        if (c.setup.find("X7M=0") != std::string::npos || c.oem.find("Type=1") != std::string::npos) {
+            Dlg().SetAccount("player");
+            Dlg().SetPassword(kRoadPassword);
+        } else {
+            TypePassword("player", kRoadPassword);
+        }
+        Dlg().SetProtectCode(std::string(c.name) == "1057" ? "123456" : "");
+        Dlg().GetProtectedInput().ClearSoftKeyMarks();
+        if (c.softKeys) Dlg().GetProtectedInput().SetSoftKeyMark(0, TRUE);
+        Dlg().SetLocalBinding("player", c.bound ? std::map<int, int>{{5, 8642}} : std::map<int, int>{});
+        GetKeyAndEnter();
+        ASSERT_TRUE(RunUntil([this] { return ServerLogged("game: res report ok"); })) << c.name << ServerLog();
+        EXPECT_TRUE(ServerLogged(c.accepted)) << c.name << ServerLog();
+        EXPECT_EQ(_STATUS_LOGIN, g_nStatus) << c.name;
+        ExpectNoSecrets();
+        g_objNetwork.Destroy();
+        m_server.reset();
+        g_nStatus = _STATUS_NONE;
+        Dlg().SetLocalBinding("player", {});
+        Dlg().ResetLoginState();
+        Dlg().ClearLoginAttempt();
+    }
+
+    // A wrong password: refused, the exit state with the server's code text.
+    StartServer("account player 4242 other-pw\n");
+    TypePassword("player", kRoadPassword);
+    Dlg().SetProtectCode("");
+    GetKeyAndEnter();
+    ASSERT_TRUE(RunUntil([] { return g_nStatus == _STATUS_EXIT; })) << ServerLog();
+    EXPECT_TRUE(ServerLogged("refused (password)")) << ServerLog();
+    EXPECT_EQ((LoginCallbackCall{99, 5, 0}), m_calls.back());
+}
+
+TEST_F(LoginRoadTest, BindResultsAndDeadPorts) {
+    // Result 7 for an account bound here shows the text and goes on.
+    StartServer("account player 4242 " + std::string(kRoadPassword) + "\nbind player 7 0\n");
+    TypePassword("player", kRoadPassword);
+    Dlg().SetLocalBinding("player", {{0, 1}});
+    GetKeyAndEnter();
+    ASSERT_TRUE(RunUntil([this] { return ServerLogged("game: res report ok"); })) << ServerLog();
+    EXPECT_EQ("bound elsewhere", platform::ui::MessageBoxes().at(0).strText);
+    g_objNetwork.Destroy();
+    m_server.reset();
+
+    // Result 0 for an account not bound here: refused at the login screen.
+    Dlg().SetLocalBinding("player", {});
+    Dlg().ResetLoginState();
+    Dlg().ClearLoginAttempt();
+    g_nStatus = _STATUS_NONE;
+    platform::ui::ClearMessageBoxes();
+    StartServer("account player 4242 " + std::string(kRoadPassword) + "\nbind player 0 2\n");
+    TypePassword("player", kRoadPassword);
+    GetKeyAndEnter();
+    ASSERT_TRUE(RunUntil([] { return g_nStatus == _STATUS_NONE; })) << ServerLog();
+    EXPECT_TRUE(Dlg().IsAccountLocked());
+    EXPECT_EQ("account player is not bound here", platform::ui::MessageBoxes().at(0).strText);
+    g_objNetwork.Destroy();
+    m_server.reset();
+
+    // A dead bind port: back to the login screen; the next attempt goes
+    // straight to the account server.
+    Dlg().ResetLoginState();
+    Dlg().ClearLoginAttempt();
+    Dlg().SetBoundLogin(FALSE);
+    g_nStatus = _STATUS_NONE;
+    StartServer("account player 4242 " + std::string(kRoadPassword) + "\n", "", true);
+    TypePassword("player", kRoadPassword);
+    GetKeyAndEnter();
+    ASSERT_TRUE(RunUntil([] { return g_nStatus == _STATUS_NONE; }));
+    EXPECT_EQ(3, g_nLoginStep);
+    g_nStatus = _STATUS_ACCOUNT;
+    Dlg().ClearLoginAttempt();
+    ASSERT_TRUE(RunUntil([this] { return ServerLogged("game: res report ok"); })) << ServerLog();
+    g_objNetwork.Destroy();
+    m_server.reset();
+
+    // A dead account port.
+    Dlg().ResetLoginState();
+    Dlg().ClearLoginAttempt();
+    g_nStatus = _STATUS_NONE;
+    StartServer("dead account\naccount player 4242 " + std::string(kRoadPassword) + "\n");
+    TypePassword("player", kRoadPassword);
+    GetKeyAndEnter();
+    ASSERT_TRUE(RunUntil([] { return g_nStatus == _STATUS_NONE; }));
+    EXPECT_TRUE(Logged("Connect to server:127.0.0.1  error!"));
+}
+
+}  // namespace
