@@ -1,5 +1,7 @@
 #include "platform/data/RoleData.h"
 
+#include <atomic>
+#include <cmath>
 #include <mutex>
 #include <string>
 #include <unordered_set>
@@ -45,6 +47,7 @@ struct CRoleDataStore {
     CDataTable<CMountInfo> mounts;
     CDataTable<CNumberRow> mountHeights;
     CDataTable<CLifeRangeInfo> lifeRanges;
+    CDataTable<CTerrainObjTypeInfo> terrainObjTypes;
     CDataTable<CNumberRow> actionIndexes;
     CDataTable<CNumberRow> monsterActionIndexes;
     CDataTable<CSoundRow> sounds;
@@ -184,6 +187,10 @@ struct CRoleDataStore {
             monsterActionIndexes.Load("data/roledata/126.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue));
         }
         {
+            using R = CTerrainObjTypeInfo;
+            terrainObjTypes.Load("data/roledata/27.tsv", CTableSpec<R>().DATA_KEY(idType).DATA_COL(vecPartFile));
+        }
+        {
             using R = CLifeRangeInfo;
             lifeRanges.Load("data/roledata/124.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(vecRange));
         }
@@ -268,6 +275,10 @@ CRoleDataStore& Store() { return Holder().Get(); }
 std::string Number(DWORD n) { return std::to_string(n); }
 
 class CRoleData final : public IRoleData {
+    std::atomic<bool> m_bSoundOn{true};
+    std::atomic<int> m_nListenerX{0};
+    std::atomic<int> m_nListenerY{0};
+
 public:
     BOOL LoadData() override {
         Store();
@@ -300,6 +311,20 @@ public:
     int QueryInfo21() override { return Store().statusEffects.GetAmount(); }
     const CStatusEffectInfo* QueryInfo22(int index) override { return Store().statusEffects.GetRecord(index); }
     const CCreatureTypeInfo* QueryCreatureType(DWORD type) override { return Store().creatureTypes.Find(type); }
+    const CTerrainObjTypeInfo* QueryInfo27(DWORD type) override { return Store().terrainObjTypes.Find(type); }
+    BOOL QueryInfo115() override { return m_bSoundOn.load() ? TRUE : FALSE; }
+    void SetInfo115(BOOL on) override { m_bSoundOn = on != FALSE; }
+    void SetSoundListener(int x, int y) override {
+        m_nListenerX = x;
+        m_nListenerY = y;
+    }
+    int GetSoundVolumeAt(int x, int y, int range, int /*mode*/) override {
+        if (range <= 0) return 0;
+        const double dx = static_cast<double>(x) - m_nListenerX.load();
+        const double dy = static_cast<double>(y) - m_nListenerY.load();
+        const double d = std::sqrt(dx * dx + dy * dy);
+        return d >= range ? 0 : static_cast<int>(100.0 * (range - d) / range);
+    }
     const CWeaponActionInfo* QueryInfo38(DWORD key) override { return Store().weaponActions.Find(key); }
     const CWeaponEffectInfo* QueryInfo39(DWORD key) override { return Store().weaponEffects.Find(key); }
     const CActionInfo* QueryInfo53(DWORD action) override { return Store().actions.Find(action); }

@@ -52,6 +52,7 @@ public:
     virtual int QueryInfo21() = 0;
     virtual const platform::data::CStatusEffectInfo* QueryInfo22(int index) = 0;
     virtual const platform::data::CCreatureTypeInfo* QueryCreatureType(DWORD type) = 0;
+    virtual const platform::data::CTerrainObjTypeInfo* QueryInfo27(DWORD type) = 0;
     virtual const platform::data::CWeaponActionInfo* QueryInfo38(DWORD key) = 0;
     virtual const platform::data::CWeaponEffectInfo* QueryInfo39(DWORD key) = 0;
     virtual const platform::data::CActionInfo* QueryInfo53(DWORD action) = 0;
@@ -77,6 +78,16 @@ public:
     // An index without a row is its own action id.
     virtual int QueryInfo125(int index) = 0;
     virtual int QueryInfo126(int index) = 0;
+
+    // The map sound switch: on at start.
+    virtual BOOL QueryInfo115() = 0;
+    virtual void SetInfo115(BOOL on) = 0;
+    // Where map sounds are heard from, in world pixels.
+    virtual void SetSoundListener(int x, int y) = 0;
+    // The volume 0..100 of a source at (x, y) heard over `range` pixels:
+    // 100 at the listener, falling linearly to 0 at the range and beyond; 0
+    // for a range of 0 or less. `mode` 1 is the only mode.
+    virtual int GetSoundVolumeAt(int x, int y, int range, int mode) = 0;
 
     // Game tips: pages of lines, and every line as one tip.
     virtual int GetTipPageCount() = 0;

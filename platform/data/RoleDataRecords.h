@@ -197,6 +197,13 @@ struct CMountInfo {
     int nSpeed;
 };
 
+// IRoleData::QueryInfo27: the part files of a terrain object type, one per
+// direction 0..7.
+struct CTerrainObjTypeInfo {
+    DWORD idType;
+    TextList vecPartFile;
+};
+
 // IRoleData::QueryInfo124: (lowest life, highest life, body variant) triples.
 struct CLifeRangeInfo {
     DWORD idKey;

@@ -131,7 +131,7 @@ void CFunctionHideMgr::Process() {
     const int nX = g_objHero.m_Info.posCell.x;
     const int nY = g_objHero.m_Info.posCell.y;
     CGameMap* pMap = GetGameMap();
-    if (!pMap || !pMap->TestRegionFlags(nX, nY, REGION_CROWD) || m_ucAutoHide == 0)
+    if (!pMap || !pMap->TestRegionType(nX, nY, REGION_CROWD) || m_ucAutoHide == 0)
         return;
     const DWORD dwNow = timeGetTime();
     if (m_nRestX == 0 && m_nRestY == 0) {

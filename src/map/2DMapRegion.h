@@ -12,9 +12,9 @@ public:
     C2DMapRegion& operator=(const C2DMapRegion&) = delete;
     virtual ~C2DMapRegion() = default;
 
-    virtual void SetMap(CGameMap* pMap) { m_pMap = pMap; }
-    virtual CGameMap* GetMap() { return m_pMap; }
+    virtual void SetOwner(CGameMap* pOwner) { m_pOwner = pOwner; }
+    virtual CGameMap* GetOwner() { return m_pOwner; }
 
 private:
-    CGameMap* m_pMap = nullptr;
+    CGameMap* m_pOwner = nullptr;
 };

@@ -71,6 +71,7 @@ void CGameMap::Reset() {
     m_objMagicEffectList.Clear();
     m_objMapItemMgr.DeleteAll();
     m_objPlacement.Clear();
+    m_objTerrainObjMgr.Clear();
     m_objTerrainEffectMgr.Clear();
     DeleteLayers();
     AddStandardLayers();

@@ -18,6 +18,7 @@
 #include "map/MapItemManager.h"
 #include "map/MapPlacement.h"
 #include "map/TerrainEffectManager.h"
+#include "map/TerrainObjManager.h"
 #include "platform/core/Types.h"
 #include "platform/gfx/MyPos.h"
 #include "role/RoleId.h"
@@ -25,6 +26,8 @@
 class CMapObj;
 class CGamePlayerSet;
 class CInteractiveLayer;
+class CMagicEffect;
+class CTerrainEffectUnit;
 class I3DMapEffect;
 class IAStar;
 class IGame3DEffect;
@@ -184,6 +187,23 @@ public:
     virtual void AddShowObj(CMapObj* pObj);
     // Drops the objects more than 18 cells from a cell on an axis.
     virtual void ClearDistantObjects(CMyPos posCell);
+    // Region titles come with the regions; until then there is no title.
+    virtual void UpdateRegionTitle(CMyPos /*posCell*/) {}
+    virtual void AddTerrainObj(OBJID idType, int nDir, OBJID idKey, int nPosX, int nPosY) {
+        m_objTerrainObjMgr.Add(this, idType, nDir, idKey, nPosX, nPosY);
+    }
+    virtual void MoveTerrainObj(OBJID idKey, int nPosX, int nPosY) { m_objTerrainObjMgr.Move(idKey, nPosX, nPosY); }
+    // The motion helpers come later: no angles yet, a move arrives at once.
+    virtual void GetAngles(const int* /*pFrom*/, const int* /*pTo*/, float* pOut) {
+        if (pOut)
+            pOut[0] = pOut[1] = 0.0f;
+    }
+    virtual BOOL MoveAlongLine(int /*nSpeed*/, float /*fAcc*/, float /*fTime*/, CMyPos /*posFrom*/, CMyPos posTo,
+                               CMyPos* pOut) {
+        if (pOut)
+            *pOut = posTo;
+        return TRUE;
+    }
     virtual BOOL IsCellUsable(CMyPos posCell, int nAltitudeFrom, BOOL bClimb, BOOL bSameLevel);
     virtual MapLayer* GetLayer(int nType);
     // The cell overlay: outlines, blocked crosses, altitudes and exits of
@@ -191,6 +211,14 @@ public:
     virtual void ShowCell(BOOL bOutline, BOOL bBlocked, BOOL bReserved, BOOL bAltitude);
     virtual void SetShowCell(int nShow) { m_bShowCell = nShow; }
     virtual int IsShowCell() { return m_bShowCell; }
+    virtual int GetTerrainObjTypeDir(OBJID idKey) { return m_objTerrainObjMgr.GetTypeDir(idKey); }
+    virtual BOOL GetTerrainObjPos(OBJID idKey, CMyPos* pPos) { return m_objTerrainObjMgr.GetPos(idKey, pPos); }
+    virtual int SetTerrainObjDir(OBJID idKey, int nDir) { return m_objTerrainObjMgr.SetDir(idKey, nDir); }
+    virtual BOOL IsTerrainObjFocus(OBJID idKey) { return m_objTerrainObjMgr.IsFocus(idKey); }
+    virtual void RemoveTerrainObj(OBJID idKey) { m_objTerrainObjMgr.Remove(idKey); }
+    virtual OBJID GetTerrainObjFocusKey() { return m_objTerrainObjMgr.GetFocusKey(); }
+    virtual const char* GetTitleName() { return m_szTitleName; }
+    virtual DWORD GetRegionType() { return m_dwRegionType; }
     virtual void SetLightValue(int nValue) { m_nLightValue = nValue; }
     virtual int GetLightValue() { return m_nLightValue; }
     virtual void ClampViewPos(CMyPos* pPos);
@@ -204,7 +232,13 @@ public:
     virtual CMySize GetViewSize() { return m_sizeView; }
     virtual void* GetCellObject(CMyPos posCell);
     virtual void* GetCellRecord2(CMyPos posCell);
-    virtual void ShowPlacementOverlay() {}
+    // The explored area and the region table come with the regions: nothing
+    // is explored yet and no cell has a region type.
+    virtual void SetExploreOn(BOOL b) { m_bExploreOn = b; }
+    virtual void RevealExplored(int /*nX*/, int /*nY*/, int /*nRadius*/) {}
+    // The region type bits among nMask at a cell.
+    virtual DWORD TestRegionType(int nX, int nY, DWORD dwMask) const;
+    virtual void ShowPlacementOverlay() { m_objPlacement.ShowOverlay(); }
     virtual void SetMark(int nPosX, int nPosY);
     virtual CMyPos GetMark() { return m_posMark; }
     virtual DWORD GetMarkTime() { return m_dwMarkTime; }
@@ -214,34 +248,115 @@ public:
     // Null restores the whole int range.
     virtual void SetSearchRect(const RECT* pRect);
     virtual BOOL TogglePosDebug();
+    // The named items come with the ground items; until then none is made.
+    virtual void AddNamedItem(OBJID /*idItem*/, OBJID /*idType*/, int /*nPosX*/, int /*nPosY*/) {}
+    virtual BOOL NotRegion8() { return !HeroRegion(8); }
+    virtual BOOL NotFlag21AndNotRegion() { return !(m_u64Flag & 0x200000) && !HeroRegion(0x200000); }
+    virtual BOOL IsRegion8192OrFlag() { return HeroRegion(8192) || (m_u64Flag & 0x8000) != 0; }
+    virtual BOOL IsRegion128OrFlag() { return HeroRegion(128) || (m_u64Flag & 0x10) != 0; }
+    virtual BOOL NotRegion64NorFlag() { return !HeroRegion(64) && !(m_u64Flag & 0x10000); }
     virtual BOOL NotFlag20() { return !(m_u64Flag & 0x100000); }
+    virtual BOOL IsRegion1() { return HeroRegion(1); }
     virtual BOOL IsFlag22Set() const { return (m_u64Flag & 0x400000) != 0; }
     virtual BOOL NotFlag30() { return !(m_u64Flag & 0x40000000); }
     virtual BOOL IsFlag27Set() { return (m_u64Flag & 0x8000000) != 0; }
     virtual BOOL IsFlag28Set() { return (m_u64Flag & 0x10000000) != 0; }
+    virtual BOOL IsRestricted() {
+        return (m_u64Flag & 0x20000000) != 0 || HeroRegion(32 | 128 | 8192 | 0x8000) ||
+               (m_u64Flag & (0x1000 | 0x10 | 0x8000)) != 0 || (m_u64Flag & 0x100) != 0;
+    }
+    virtual BOOL NotRegion4M() { return !HeroRegion(0x400000) && !(m_u64Flag & 0x4000000); }
+    virtual BOOL IsPlacementFree() { return m_objPlacement.IsFree(); }
     virtual BOOL IsMapChanged();
     virtual BOOL NotFlag43() { return !((m_u64Flag >> 32) & 0x800); }
     virtual const CellInfo* GetCell(int nPosX, int nPosY) const;
+    // Castle placement comes later: it holds no objects yet.
+    virtual void MovePlacedObj(OBJID /*idObj*/, int /*nPosX*/, int /*nPosY*/) {}
+    virtual void DelPlacedObj(OBJID /*idObj*/) {}
+    virtual void ClearPlacement() { m_objPlacement.Clear(); }
+    virtual void SetPlacedObjColor(OBJID /*idObj*/, DWORD /*dwColor*/) {}
+    virtual BOOL GetPlacedObjPos(OBJID /*idObj*/, CMyPos* /*pPos*/) { return FALSE; }
+    virtual int GetPlacedObjValue(OBJID /*idObj*/) { return 0; }
     virtual void StopMapEffect(CMapObj* pEffect);
     virtual void DelMapEffect(const char* pszName, const CMyPos* pPos);
     virtual void DelAllMapEffects();
     virtual const char* GetName() { return m_szName; }
+    // Terrain effects, ground items and region weather come later: nothing
+    // runs, nothing lies on the ground.
+    virtual void StopTerrainEffectObj(OBJID /*idKey*/) {}
+    virtual void RemoveMapItem(OBJID /*idItem*/) {}
+    virtual void ClearMapItems() { m_objMapItemMgr.Clear(); }
+    virtual void StopRegionWeather() {}
+    virtual void AddMapItem(OBJID /*idItem*/, OBJID /*idType*/, int /*nPosX*/, int /*nPosY*/) {}
+    virtual void AddTerrainEffectObj(OBJID /*idEffect*/, OBJID /*idKey*/, int /*nPosX*/, int /*nPosY*/) {}
+    virtual void StartTerrainEffectObj(OBJID /*idKey*/) {}
+    // The older of the two newest maps; null while fewer are held.
+    virtual const void* GetPreviousMapEntry() {
+        return m_dequeMapHistory.size() == 2 ? &m_dequeMapHistory.front() : nullptr;
+    }
+    virtual int GetTerrainObjDir(OBJID idKey) { return m_objTerrainObjMgr.GetDir(idKey); }
+    virtual void SetPlacedObjDir(OBJID /*idObj*/, int /*nDir*/) {}
+    virtual void AddDeferred(CMagicEffect* /*pEffect*/) {}
+    virtual int GetDeferredCount() { return 0; }
+    virtual CMagicEffect* GetDeferred(int /*nIndex*/) { return nullptr; }
+    virtual void AddPlacedRole(OBJID /*idRole*/, int /*nPosX*/, int /*nPosY*/) {}
+    virtual void AddPlacedObj(OBJID /*idObj*/, OBJID /*idType*/, int /*nPosX*/, int /*nPosY*/) {}
+    virtual void SetWeatherKind(DWORD dwBits) { m_objWeather.AddKind(dwBits); }
+    virtual void ClearWeatherKind(DWORD dwBits) { m_objWeather.RemoveKind(dwBits); }
+    virtual DWORD TestWeatherKind(DWORD dwBits) { return m_objWeather.TestKind(dwBits); }
+    virtual int AddTerrainEffect(CTerrainEffectUnit* /*pUnit*/) { return 0; }
+    virtual int GetPlacedObjDir(OBJID /*idObj*/) { return 0; }
     virtual void SetShowItemName(BOOL b) { m_bShowItemName = b; }
+    virtual OBJID PickMapItemAtMouse() { return 0; }
     virtual BOOL IsFlag31Set() { return (m_u64Flag & 0x80000000ULL) != 0; }
     virtual void Destroy();
     virtual void Reset();
     virtual const MapInfo* GetMapInfo(OBJID idDoc);
     virtual CGamePlayerSet* GetPlayerSet() { return m_pPlayerSet.get(); }
     virtual BOOL IsFlag20Set() { return (m_u64Flag & 0x100000) != 0; }
+    virtual BOOL CanRegionOrFlag() {
+        return !(HeroRegion(256) && !HeroRegion(128)) && !((m_u64Flag & 4) && !(m_u64Flag & 0x10));
+    }
     virtual BOOL IsFlag24Clear() { return !(m_u64Flag & 0x1000000); }
+    // Event regions come with the regions: there are none yet.
+    virtual BOOL HasEventRegion() { return FALSE; }
+    virtual void* GetRegionEvent(const char* /*pszName*/) { return nullptr; }
+    virtual void* GetEventAt(int /*nX*/, int /*nY*/) { return nullptr; }
+    virtual int GetRegionIdAt(int /*nX*/, int /*nY*/) { return 0; }
+    virtual void SetRegionEventValue(int /*idRegion*/, int /*nValue*/) {}
+    virtual int GetEventValueAt(int /*nX*/, int /*nY*/) { return 0; }
+    virtual void* FindRegion(int /*idRegion*/) { return nullptr; }
+    virtual void* GetActiveEvent(int /*idRegion*/) { return nullptr; }
+    virtual int GetRegionBounceAt(int /*nX*/, int /*nY*/) { return 0; }
     virtual void AddStepMark(CMyPos posWorld, int nState);
     // The zoom factor of the current record: zoom2 for 1, else zoom1.
     virtual void SelectZoom(int nSel);
+    virtual void UpdateEventRegions() {}
+    virtual void* GetEventRegionInfo(int /*nX*/, int /*nY*/) { return nullptr; }
+    virtual void* GetEventRegionUnderMouse() { return nullptr; }
+    virtual BOOL ToggleShowRegionSet() {
+        m_bShowRegionSet = !m_bShowRegionSet;
+        return m_bShowRegionSet;
+    }
+    virtual BOOL IsFlag40OrRegion() { return !((m_u64Flag >> 32) & 0x100) && !HeroRegion(0x4000000); }
     virtual void SetTempARGB(DWORD dwARGB, DWORD dwMs);
     virtual void ClearTempARGB() { m_bTempARGB = FALSE; }
     virtual BOOL IsLinePassable(int nX0, int nY0, int nX1, int nY1);
+    // Timed areas come with the terrain effects: there are none yet.
+    virtual void* AddTimedArea(int /*nX*/, int /*nY*/, int /*nW*/, int /*nH*/, OBJID /*id*/, DWORD /*dwDuration*/,
+                               BOOL /*bActive*/) {
+        return nullptr;
+    }
+    virtual int RemoveTimedArea(int /*nX*/, int /*nY*/) { return 0; }
+    virtual void* FindTimedAreaById(OBJID /*id*/) { return nullptr; }
+    virtual void* FindTimedAreaAt(int /*nX*/, int /*nY*/) { return nullptr; }
+    virtual void* FindTimedAreaHit(int /*nA*/, int /*nB*/) { return nullptr; }
+    virtual void* FindTimedAreaHitAgain(int nA, int nB) { return FindTimedAreaHit(nA, nB); }
     virtual void SetTypeShown(int nType, BOOL bShow);
+    virtual OBJID GetMapItemAt(int /*nPosX*/, int /*nPosY*/) { return 0; }
     virtual void SetSceneFlag(BOOL b) { m_bSceneFlag = b ? 1 : 0; }
+    virtual void MarkMapItem(OBJID /*idItem*/) {}
+    virtual OBJID FindMapItemToPick(CMyPos /*posCell*/) { return 0; }
     virtual BOOL NotFlag48() { return !((m_u64Flag >> 32) & 0x10000); }
 
     // Layers: a null layer is ignored; an index below 0 or not below the
@@ -300,8 +415,6 @@ public:
     BOOL HitTestById(OBJID idRole);
     BOOL HitTestById2(OBJID idRole);
     int GetRegionId(CMyPos posCell) const;
-    // TRUE when the flag word of the map region covering the cell has any of nBits.
-    BOOL TestRegionFlags(int nX, int nY, unsigned nBits) const;
     void SetRegionId(CMyPos posCell, int nRegion);
     // A role's step: a step mark for the lotuses.
     void ReportRolePos(CMyPos posWorld, int nKind);
@@ -332,6 +445,8 @@ private:
     void ShowBrume();
     void ShowPosDebug();
     void PlaceQuad(CMyPos* pQuad, int nLeft, int nRight);
+    // Any of the bits in the region type at the hero's cell.
+    BOOL HeroRegion(DWORD dwMask) const;
     void FollowQuad(CMyPos* pQuad);
     BOOL ReadCellRows(FILE* pFile, int nWidth, int nHeight);
     BOOL ReadExtraLayers(FILE* pFile);
@@ -403,6 +518,11 @@ private:
     CMagicEffectList m_objMagicEffectList;
     CTerrainEffectManager m_objTerrainEffectMgr;
     CWeatherEffect m_objWeather;
+    CTerrainObjManager m_objTerrainObjMgr;
+    char m_szTitleName[64] = {};
+    DWORD m_dwRegionType = 0;
+    BOOL m_bExploreOn = FALSE;
+    BOOL m_bShowRegionSet = FALSE;
     struct ScreenShake {
         BOOL bActive = FALSE;
         DWORD dwStart = 0;

@@ -330,8 +330,10 @@ void CGameMap::UnscaleScreenPos(int* pX, int* pY) {
 void CGameMap::UnscaleOntoFocusPart(int* pX, int* pY) {
     UnscaleScreenPos(pX, pY);
     if (CInteractiveLayer* pLayer = GetInteractiveLayer()) {
-        if (C2DMapTerrainPart* pPart = pLayer->GetFocusPart())
-            *pY += pPart->GetAltitudeAt(CMyPos{*pX, *pY});
+        int nAltitude = 0;
+        C2DMapTerrainPart* pPart = pLayer->GetFocusPart();
+        if (pPart && pPart->GetAltitudeAt(*pX, *pY, &nAltitude))
+            *pY += nAltitude;
     }
 }
 

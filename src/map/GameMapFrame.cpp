@@ -273,6 +273,7 @@ void CGameMap::ShowBrume() {
 void CGameMap::ShowPosDebug() {}
 
 void CGameMap::ClearDistantObjects(CMyPos posCell) {
+    m_objTerrainObjMgr.DropFar(posCell);
     m_objMapItemMgr.DropFar(posCell);
     CInteractiveLayer* pLayer = GetInteractiveLayer();
     if (!pLayer)

@@ -5,6 +5,8 @@
 
 #include "base/CrashGuard.h"
 #include "base/DebugLog.h"
+#include "map/2DMapLotus.h"
+#include "map/2DMapSound.h"
 #include "map/2DMapTerrainObj.h"
 #include "map/3DMapEffect.h"
 #include "map/GameMap.h"
@@ -60,6 +62,7 @@ void CInteractiveLayer::Process(int nParam) {
         if (pObj && pObj->GetObjType() == MAP_TERRAIN)
             pObj->Process(nParam);
     }
+    TouchLotuses();
     for (int i = GetObjAmount() - 1; i >= 0; --i) {
         if (i >= GetObjAmount())
             continue;
@@ -389,12 +392,15 @@ BOOL CInteractiveLayer::LoadObjects(FILE* pFile) {
     int32_t nAmount = 0;
     if (!pFile || fread(&nAmount, sizeof(nAmount), 1, pFile) != 1 || !MapFileHolds(pFile, nAmount, 4))
         return FALSE;
-    CGameMap* pMap = GetMap();
-    for (int32_t i = 0; i < nAmount; ++i) {
+    std::vector<C2DMapLotus*> vecLotusTemp;
+    BOOL bRead = TRUE;
+    for (int32_t i = 0; bRead && i < nAmount; ++i) {
         int32_t nKind = 0;
-        if (fread(&nKind, sizeof(nKind), 1, pFile) != 1)
-            return FALSE;
-        long nSkip = 0;
+        if (fread(&nKind, sizeof(nKind), 1, pFile) != 1) {
+            bRead = FALSE;
+            break;
+        }
+        C2DMapObj* pObj = nullptr;
         switch (nKind) {
         case MAP_3DEFFECT:
         case MAP_3DEFFECTEX: {
@@ -402,23 +408,75 @@ BOOL CInteractiveLayer::LoadObjects(FILE* pFile) {
             pEffect->SetLayer(this);
             if (!pEffect->Load(pFile)) {
                 pEffect->Release();
-                if (feof(pFile) || ferror(pFile))
-                    return FALSE;
+                // A record that names no effect is dropped; a cut one ends the block.
+                bRead = !feof(pFile) && !ferror(pFile);
                 continue;
             }
             AddMapObj(pEffect);
             continue;
         }
-        // Records of objects this client does not build yet are stepped over.
-        case MAP_TERRAIN: nSkip = 260 + 8; break;
-        case 4: nSkip = 260 + 128 + 9 * 4; break;
-        case 15: nSkip = 260 + 16 + (pMap && pMap->GetVersion() <= 1004 ? 4 : 0); break;
+        case MAP_TERRAIN: {
+            auto* pTerrain = new C2DMapTerrainObj;
+            pTerrain->SetLayer(this);
+            bRead = pTerrain->Load(pFile);
+            pObj = pTerrain;
+            break;
+        }
+        case MAP_LOTUS: {
+            auto* pLotus = new C2DMapLotus;
+            pLotus->SetLayer(this);
+            bRead = pLotus->Load(pFile);
+            if (bRead && pLotus->IsTouchable())
+                vecLotusTemp.push_back(pLotus);
+            pObj = pLotus;
+            break;
+        }
+        case MAP_SOUND: {
+            auto* pSound = new C2DMapSound;
+            pSound->SetLayer(this);
+            bRead = pSound->Load(pFile);
+            pObj = pSound;
+            break;
+        }
         default: continue;  // the next 32 bits are the next kind
         }
-        if (fseek(pFile, nSkip, SEEK_CUR) != 0)
-            return FALSE;
+        if (!bRead) {
+            pObj->Release();
+            break;
+        }
+        AddMapObj(pObj);
     }
-    return TRUE;
+    for (size_t a = 0; a < vecLotusTemp.size(); ++a) {
+        for (size_t b = a + 1; b < vecLotusTemp.size(); ++b) {
+            if (vecLotusTemp[a]->IsNeighbour(vecLotusTemp[b])) {
+                vecLotusTemp[a]->AddNeighbour(vecLotusTemp[b]);
+                vecLotusTemp[b]->AddNeighbour(vecLotusTemp[a]);
+            }
+        }
+    }
+    return bRead;
+}
+
+// A lotus waiting for a touch takes the first unused step mark of its state
+// that falls on it.
+void CInteractiveLayer::TouchLotuses() {
+    if (m_vecStepMark.empty())
+        return;
+    for (CMapObj* pObj : m_deqMapObj) {
+        if (!pObj || pObj->GetObjType() != MAP_LOTUS)
+            continue;
+        auto* pLotus = static_cast<C2DMapLotus*>(pObj);
+        if (pLotus->IsState(0) || pLotus->IsStateApplied())
+            continue;
+        for (StepMark& mark : m_vecStepMark) {
+            if (mark.bUsed || !pLotus->IsState(mark.nState) || !pLotus->HitTestAt(CMyPos{mark.nPosX, mark.nPosY}))
+                continue;
+            pLotus->ApplyState();
+            pLotus->Touch(TRUE, CMyPos{mark.nPosX, mark.nPosY});
+            mark.bUsed = 1;
+            break;
+        }
+    }
 }
 
 void CInteractiveLayer::DelAllMapEffects() {

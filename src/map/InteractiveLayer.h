@@ -88,6 +88,7 @@ private:
     // Whether a terrain part of the list takes the object onto itself.
     bool AttachToTerrainPart(CMapObj* pObj, const CShowList& list);
     void StampTerrainObj(CMapObj* pObj, bool bStamp);
+    void TouchLotuses();
     void RemoveAt(size_t nIndex);
 
     std::deque<CMapObj*> m_deqShowFirst;

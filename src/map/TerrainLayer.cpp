@@ -92,7 +92,7 @@ void CTerrainLayer::ClearTileCache() {
 void CTerrainLayer::AddRegion(C2DMapRegion* pRegion) {
     if (!pRegion)
         return;
-    pRegion->SetMap(GetMap());
+    pRegion->SetOwner(GetMap());
     m_deqRegion.push_back(pRegion);
 }
 

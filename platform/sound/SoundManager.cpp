@@ -1,0 +1,110 @@
+#include "platform/sound/SoundManager.h"
+
+#include <sndfile.h>
+
+#include <mutex>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+
+namespace {
+
+std::mutex& SoundMutex() {
+    static std::mutex s_mutex;
+    return s_mutex;
+}
+
+std::vector<SoundPlayRecord>& PlayedList() {
+    static std::vector<SoundPlayRecord> s_played;
+    return s_played;
+}
+
+constexpr size_t kMaxPlayed = 4096;  // the list keeps the latest plays
+
+class CSoundObj final : public ISoundObj {
+public:
+    BOOL Play(const char* pszFile, int nLoops, int nVolume, double dStart, double dEnd) override {
+        if (!pszFile)
+            return FALSE;
+        m_strFile = pszFile;
+        m_nLoops = nLoops;
+        m_nVolume = nVolume;
+        DWORD dwLength = GetSoundFileLength(pszFile);
+        if (dStart >= 0 && dEnd > dStart) {
+            const DWORD dwPart = static_cast<DWORD>((dEnd - dStart) * 1000.0);
+            dwLength = dwPart < dwLength ? dwPart : dwLength;
+        }
+        m_dwLength = dwLength;
+        Start();
+        return TRUE;
+    }
+    void Stop() override { m_bPlaying = false; }
+    int GetState() override {
+        if (!m_bPlaying)
+            return 0;
+        if (m_nLoops < 0)
+            return m_dwLength > 0 ? 1 : 0;
+        const unsigned long long total = static_cast<unsigned long long>(m_dwLength) * (m_nLoops + 1ULL);
+        if (timeGetTime() - m_dwBegin >= total)
+            m_bPlaying = false;
+        return m_bPlaying ? 1 : 0;
+    }
+    void SetVolume(int nVolume) override { m_nVolume = nVolume; }
+    void Resume() override {
+        if (!m_strFile.empty() && !m_bPlaying)
+            Start();
+    }
+    void Release() override { delete this; }
+
+private:
+    void Start() {
+        m_dwBegin = timeGetTime();
+        m_bPlaying = true;
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        std::vector<SoundPlayRecord>& played = PlayedList();
+        if (played.size() >= kMaxPlayed)
+            played.erase(played.begin());
+        played.push_back(SoundPlayRecord{m_strFile, m_nVolume, m_dwBegin, m_dwLength});
+    }
+
+    std::string m_strFile;
+    int m_nLoops = 0;
+    int m_nVolume = 0;
+    DWORD m_dwLength = 0;
+    DWORD m_dwBegin = 0;
+    bool m_bPlaying = false;
+};
+
+class CRiVeruzManager final : public IRiVeruzManager {
+public:
+    ISoundObj* CreateSound() override { return new CSoundObj; }
+    std::vector<SoundPlayRecord> GetPlayed() override {
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        return PlayedList();
+    }
+    void ClearPlayed() override {
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        PlayedList().clear();
+    }
+};
+
+}  // namespace
+
+IRiVeruzManager* QuerySoundManagerInstance() {
+    static CRiVeruzManager s_manager;
+    return &s_manager;
+}
+
+DWORD GetSoundFileLength(const char* pszFile) {
+    if (!pszFile || !platform::FileExists(pszFile))
+        return 0;
+    const std::string path = platform::ResolvePath(pszFile);
+    SF_INFO info{};
+    SNDFILE* pFile = sf_open(path.c_str(), SFM_READ, &info);
+    if (!pFile)
+        return 0;
+    sf_close(pFile);
+    if (info.samplerate <= 0 || info.frames <= 0)
+        return 0;
+    return static_cast<DWORD>(info.frames * 1000 / info.samplerate);
+}
