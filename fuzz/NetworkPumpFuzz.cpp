@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "messages/ServerHandOver.h"
 #include "network/NetMsg.h"
 #include "network/NetSettings.h"
 #include "network/Network.h"
@@ -54,6 +55,18 @@ void WriteAll(int fd, const char* p, size_t n) {
         p += w;
         n -= static_cast<size_t>(w);
     }
+}
+
+// The hand-over's game server: the fuzz listener, at once, whatever the
+// message names (pending connections are dropped first, so none waits).
+BOOL ConnectFuzzGameServer(const char*, int, int) {
+    pollfd p{g_listen, POLLIN, 0};
+    while (::poll(&p, 1, 0) > 0) {
+        const int fd = ::accept4(g_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) break;
+        ::close(fd);
+    }
+    return g_objNetwork.Create("127.0.0.1", g_port, 1);
 }
 
 // The stream as the server would send it: enciphered from its start.
@@ -109,6 +122,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::SetLogSink([](const char*) {});
     platform::SetExitHook([](int code) { throw platform::ExitCalled{code}; });
     StartListener();
+    SetHandOverConnect(ConnectFuzzGameServer);
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "messages/MsgConnectInfo.h"
 #include "network/Network.h"
 #include "network/ServerLogin.h"
+#include "platform/ui/MessageBox.h"
 #include "role/GameTextFormat.h"
 #include "shell/ClientState.h"
 #include "shell/LoginAnswerList.h"
@@ -24,6 +25,12 @@ constexpr DWORD kHandOverUnreachableText = 100100;
 constexpr DWORD kCmdHandOverSecondLogin = 3000;
 constexpr DWORD kCmdHandOverAccountLocked = 1647;
 
+BOOL ConnectGameServer(const char* pszAddr, int nPort, int nTimeOut) {
+    return g_objNetwork.Create(pszAddr, nPort, nTimeOut);
+}
+
+HandOverConnectFn g_fnHandOverConnect = ConnectGameServer;
+
 void QueueHandOverText(const char* pszText, int nValue) {
     char szText[256];
     SafeStrCopy(szText, sizeof szText, pszText ? pszText : "");
@@ -31,6 +38,10 @@ void QueueHandOverText(const char* pszText, int nValue) {
 }
 
 }  // namespace
+
+void SetHandOverConnect(HandOverConnectFn fnConnect) {
+    g_fnHandOverConnect = fnConnect ? fnConnect : ConnectGameServer;
+}
 
 DWORD LoginRefusalText(DWORD dwCode) {
     switch (dwCode) {
@@ -51,12 +62,14 @@ DWORD LoginRefusalText(DWORD dwCode) {
 
 BOOL RunServerHandOver(const ServerHandOver& handOver) {
     g_idAccount = handOver.idAccount;
-    CMsgConnectInfo msgInfo;
-    if (msgInfo.Create(handOver.idAccount, g_szMachineId)) msgInfo.Send();
-    char szWord[RES_VERSION_SIZE];
-    ReadResVersionWord(szWord, sizeof szWord);
-    CMsgConnect msgFirst;
-    if (msgFirst.Create(handOver.idAccount, 0, szWord)) msgFirst.Send();
+    if (!handOver.bFromText) {
+        CMsgConnectInfo msgInfo;
+        if (msgInfo.Create(handOver.idAccount, g_szMachineId)) msgInfo.Send();
+        char szWord[RES_VERSION_SIZE];
+        ReadResVersionWord(szWord, sizeof szWord);
+        CMsgConnect msgFirst;
+        if (msgFirst.Create(handOver.idAccount, 0, szWord)) msgFirst.Send();
+    }
     g_objNetwork.Destroy();
 
     int nRoute = 1;
@@ -69,10 +82,15 @@ BOOL RunServerHandOver(const ServerHandOver& handOver) {
     // An address longer than a dotted IPv4 text cannot be reached (the
     // connection would end the program for it).
     const bool bAddrFits = pszAddr && strnlen(pszAddr, CNetwork::MAX_IP_TEXT + 1) <= CNetwork::MAX_IP_TEXT;
-    if (!bAddrFits || !g_objNetwork.Create(pszAddr, nPort, kHandOverTimeOut)) {
+    if (!bAddrFits || !g_fnHandOverConnect(pszAddr, nPort, kHandOverTimeOut)) {
         g_nStatus = _STATUS_EXIT;
         g_objLoginAnswer.Clear();
         QueueHandOverText(GameText(kHandOverUnreachableText), 0);
+        if (handOver.bFromText) {
+            char szText[256];
+            SafeStrCopy(szText, sizeof szText, GameText(kHandOverUnreachableText));
+            MessageBoxA(nullptr, szText, "Error", MB_ICONERROR);
+        }
         return FALSE;
     }
     if (handOver.pszAddr2 && nRoute == 2) GetServerDelayProbe()->SendProbeReport();

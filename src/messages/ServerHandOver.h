@@ -12,7 +12,15 @@ struct ServerHandOver {
     int nPort = 0;
     const char* pszAddr2 = nullptr;  // the second route, null when there is none
     int nPort2 = 0;
+    // The login callback's text form: no leaving report on the account link,
+    // and an unreachable game server is shown in an "Error" box too.
+    BOOL bFromText = FALSE;
 };
+
+// How the hand-over reaches the game server: CNetwork::Create of the one
+// connection unless a tool or a fuzz target keeps it local (null restores it).
+using HandOverConnectFn = BOOL (*)(const char* pszAddr, int nPort, int nTimeOut);
+void SetHandOverConnect(HandOverConnectFn fnConnect);
 
 // Leaves the account server (1100 and a first 1052 on its connection),
 // connects to the chosen route, logs in there with the key and the message

@@ -1,7 +1,10 @@
 #include "shell/LoginCallback.h"
 
+#include <cstdio>
+
 #include "base/BaseFunc.h"
 #include "login/DlgLogin.h"
+#include "messages/ServerHandOver.h"
 #include "network/Network.h"
 #include "platform/ui/MessageBox.h"
 #include "role/GameTextFormat.h"
@@ -85,7 +88,21 @@ int CMyShellDlg::OnLoginCallback(int nCode, int nData, int nData2) {
 
 int CMyShellDlg::OnLoginCallback(int nCode, const char* pszText) {
     if (Observer()) Observer()(nCode, 0, 0);
-    if (nCode == 15) {
+    if (nCode == 7 && pszText) {
+        // The hand-over as a text: "%u %u %u %u %s", one route.
+        unsigned idAccount = 0, dwKey = 0, nPort = 0, dwServerNo = 0;
+        char szAddr[32] = "";
+        if (std::sscanf(pszText, "%u %u %u %u %31s", &idAccount, &dwKey, &nPort, &dwServerNo, szAddr) == 5) {
+            ServerHandOver handOver;
+            handOver.idAccount = idAccount;
+            handOver.dwKey = dwKey;
+            handOver.nPort = static_cast<int>(nPort);
+            handOver.dwServerNo = dwServerNo;
+            handOver.pszAddr = szAddr;
+            handOver.bFromText = TRUE;
+            RunServerHandOver(handOver);
+        }
+    } else if (nCode == 15) {
         GetDlgLogin().OnPicKey(pszText);
         // The key connection has done its work.
         g_objNetwork.Destroy();

@@ -29,7 +29,8 @@ public:
     // The login chain's callback: what to show and how to move the login
     // window and the client state. Returns 0.
     static int OnLoginCallback(int nCode, int nData, int nData2);
-    // The codes that carry a text: 15, the picture key.
+    // The codes that carry a text: 7, the hand-over as "%u %u %u %u %s"
+    // (account id, key, port, server number, address); 15, the picture key.
     static int OnLoginCallback(int nCode, const char* pszText);
 
 private:

@@ -7,6 +7,8 @@
 #include "login/MachineId.h"
 #include "messages/MsgConnect.h"
 #include "network/ServerLogin.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/MyShellDlg.h"
 #include "tests/src/network/NetFixture.h"
 #include "views/ServerDelayProbe.h"
 
@@ -155,6 +157,37 @@ TEST_F(HandOverTest, BurstAfterTheHandOverIsReadFromTheNewConnection) {
     ASSERT_TRUE(WaitForData());
     g_objNetwork.ProcessMsg(1);
     EXPECT_EQ(55u, GetServerDelayProbe()->GetTargetPickRequest().GetRequestId());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HandOverTest, TextFormOfTheLoginCallback) {
+    Connect();
+    const std::string text = "11 22 " + std::to_string(m_game.Port()) + " 6 127.0.0.1";
+    CMyShellDlg::OnLoginCallback(7, text.c_str());
+    // No leaving report: the account link just closes.
+    EXPECT_EQ("", m_peer.ReceiveUntilClosed());
+    ASSERT_TRUE(m_game.Accept());
+    g_objNetwork.Flush();
+    testkit::PacketReader login(m_game.Receive(40));
+    login.Seek(4);
+    EXPECT_EQ(11u, login.U32());
+    EXPECT_EQ(22u, login.U32());
+    EXPECT_EQ(_STATUS_LOGIN, g_nStatus);
+    EXPECT_EQ(6, g_nServerNo);
+
+    platform::ui::ClearMessageBoxes();
+    CMyShellDlg::OnLoginCallback(7, "1 2 1 3 127.0.0.1");
+    EXPECT_EQ(_STATUS_EXIT, g_nStatus);
+    ASSERT_EQ(1u, platform::ui::MessageBoxes().size());
+    EXPECT_EQ("game server unreachable", platform::ui::MessageBoxes()[0].strText);
+    EXPECT_EQ("Error", platform::ui::MessageBoxes()[0].strCaption);
+    // A text that does not parse does nothing.
+    g_nStatus = _STATUS_ACCOUNT;
+    CMyShellDlg::OnLoginCallback(7, "1 2 three");
+    EXPECT_EQ(_STATUS_ACCOUNT, g_nStatus);
 }
 
 }  // namespace
