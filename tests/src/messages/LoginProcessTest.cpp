@@ -103,6 +103,16 @@ TEST_F(LoginProcessTest, SeedBuildsTheKeyTableAndPostsTheLoginStep) {
     EXPECT_EQ(rand() & 0xff, g_bufLoginKeyTable[0]);
 }
 
+TEST_F(LoginProcessTest, FaultDumpsOfLoginMessagesHoldNoBody) {
+    for (WORD type : {WORD(1052), WORD(1055), WORD(1057), WORD(1059), WORD(1060), WORD(1075), WORD(1083),
+                      WORD(1093), WORD(1095), WORD(1097), WORD(1098), WORD(1100)}) {
+        const std::string packet = testkit::PacketWriter(type).U32(0xA1B2C3D4).Build();
+        char dump[256];
+        FormatMsgDump(packet.data(), static_cast<int>(packet.size()), dump, sizeof dump);
+        EXPECT_EQ("msg:" + std::to_string(type) + " ", std::string(dump));
+    }
+}
+
 TEST_F(LoginProcessTest, SendOnlyTypesOutsideTheFactoryAreDropped) {
     for (WORD type : {WORD(1001), WORD(1060)}) {
         const std::string packet = testkit::PacketWriter(type).Zeros(8).Build();

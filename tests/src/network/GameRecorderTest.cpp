@@ -171,7 +171,8 @@ TEST_F(GameRecorderTest, LoginAndHandOverAnswersAreNotRecorded) {
     Setup("RecordStatus=1\n");
     Recorder()->Restart();
     Connect();
-    ASSERT_TRUE(m_peer.Send(testkit::PacketWriter(1052).Text("session", 36).Build() + PickPacket(1)));
+    ASSERT_TRUE(m_peer.Send(testkit::PacketWriter(1052).Text("session", 36).Build() +
+                            testkit::PacketWriter(1059).U32(4711).Build() + PickPacket(1)));
     ASSERT_TRUE(WaitForData());
     ASSERT_TRUE(g_objNetwork.ProcessMsg(TRUE));
     const std::vector<FileRecord> records = ReadRecordFile(m_folder.Read("log/record/Record.dat"));
