@@ -53,23 +53,23 @@ int AccountSetupType() {
 }
 
 // Zero-fills the block when it goes out of scope.
-struct PasswordBlockBuffer {
+struct LoginPasswordBuffer {
     BYTE bytes[PASSWORD_BLOCK_SIZE] = {};
-    ~PasswordBlockBuffer() {
+    ~LoginPasswordBuffer() {
         volatile BYTE* p = bytes;
         for (int i = 0; i < PASSWORD_BLOCK_SIZE; ++i) p[i] = 0;
     }
 };
 
 // The block of the login window's password under the seed message's table.
-void MakeBlock(const CLoginText* pPassword, BOOL bBound, PasswordBlockBuffer& block) {
+void MakeLoginPasswordBlock(const CLoginText* pPassword, BOOL bBound, LoginPasswordBuffer& block) {
     BuildPasswordBlock(pPassword->Get(), pPassword->GetLength(), g_bufLoginKeyTable, bBound, block.bytes);
 }
 
 // Wipes a sent message's packet (it carried the block) when it goes.
 template <class Msg>
-struct SecretMsg : Msg {
-    ~SecretMsg() override { Msg::Init(); }
+struct SecretLoginMsg : Msg {
+    ~SecretLoginMsg() override { Msg::Init(); }
 };
 
 }  // namespace
@@ -160,12 +160,12 @@ int CGameLogin::LoginWithPasswordText(const CLoginText* pAccount, const CLoginTe
         LogMsg("%s", pszTooLongText);
         return -1;
     }
-    PasswordBlockBuffer password;
+    LoginPasswordBuffer password;
     std::memcpy(password.bytes, pPassword->Get(), static_cast<size_t>(pPassword->GetLength()) <
                                                           sizeof password.bytes
                                                       ? static_cast<size_t>(pPassword->GetLength())
                                                       : sizeof password.bytes);
-    SecretMsg<CMsgAccountLogin> msg;
+    SecretLoginMsg<CMsgAccountLogin> msg;
     if (msg.Create(pAccount->Get(), password.bytes, pszServerKey)) msg.Send();
     return 0;
 }
@@ -183,9 +183,9 @@ int CGameLogin::GameLoginServerEx(int nKind, const CLoginText* pAccount, const C
     ReadProtectCode(pProtectCode, &usFlag, &dwCode);
     char szVersion[RES_VERSION_SIZE];
     ReadResVersionWord(szVersion, sizeof szVersion);
-    PasswordBlockBuffer block;
-    MakeBlock(pPassword, FALSE, block);
-    SecretMsg<CMsgAccountLogin1095> msg;
+    LoginPasswordBuffer block;
+    MakeLoginPasswordBlock(pPassword, FALSE, block);
+    SecretLoginMsg<CMsgAccountLogin1095> msg;
     if (msg.Create(static_cast<DWORD>(nKind), pAccount->Get(), block.bytes, pszServerKey, szVersion, usFlag, dwCode,
                    0))
         msg.Send();
@@ -202,9 +202,9 @@ int CGameLogin::GameLoginServerEx(const CLoginText* pAccount, const CLoginText* 
     WORD usFlag = 0;
     DWORD dwCode = 0;
     ReadProtectCode(pProtectCode, &usFlag, &dwCode);
-    PasswordBlockBuffer block;
-    MakeBlock(pPassword, FALSE, block);
-    SecretMsg<CMsgAccountLogin1093> msg;
+    LoginPasswordBuffer block;
+    MakeLoginPasswordBlock(pPassword, FALSE, block);
+    SecretLoginMsg<CMsgAccountLogin1093> msg;
     if (msg.Create(pAccount->Get(), block.bytes, pszServerKey, usFlag, dwCode, 0)) msg.Send();
     return 0;
 }
@@ -218,9 +218,9 @@ int CGameLogin::GameLoginServerKey(int nKind, const CLoginText* pAccount, const 
     ReadProtectCode(pProtectCode, &usFlag, &dwCode);
     char szVersion[RES_VERSION_SIZE];
     ReadResVersionWord(szVersion, sizeof szVersion);
-    PasswordBlockBuffer block;
-    MakeBlock(pPassword, FALSE, block);
-    SecretMsg<CMsgAccountLogin1097> msg;
+    LoginPasswordBuffer block;
+    MakeLoginPasswordBlock(pPassword, FALSE, block);
+    SecretLoginMsg<CMsgAccountLogin1097> msg;
     if (msg.Create(static_cast<DWORD>(nKind), pAccount->Get(), block.bytes, pszPicKey ? pszPicKey : "", pMarks,
                    pszServerKey, szVersion, usFlag, dwCode, 0))
         msg.Send();
@@ -234,9 +234,9 @@ int CGameLogin::GameLoginServerBound(const CLoginText* pAccount, const CLoginTex
     WORD usFlag = 0;
     DWORD dwCode = 0;
     ReadProtectCode(pProtectCode, &usFlag, &dwCode);
-    PasswordBlockBuffer block;
-    MakeBlock(pPassword, TRUE, block);
-    SecretMsg<CMsgAccountLogin1098> msg;
+    LoginPasswordBuffer block;
+    MakeLoginPasswordBlock(pPassword, TRUE, block);
+    SecretLoginMsg<CMsgAccountLogin1098> msg;
     if (msg.Create(pAccount->Get(), block.bytes, static_cast<DWORD>(nBoundCode), pMarks, pszPicKey ? pszPicKey : "",
                    pszServerKey, usFlag, dwCode, 0))
         msg.Send();

@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr size_t kAccountFieldSize = 128;
-constexpr size_t kShortIpSize = 16;
-constexpr size_t kLongIpSize = 32;
-constexpr size_t kPicKeySize = 65;
+constexpr size_t kAccountLoginAccountSize = 128;
+constexpr size_t kAccountLoginShortIpSize = 16;
+constexpr size_t kAccountLoginLongIpSize = 32;
+constexpr size_t kAccountLoginPicKeySize = 65;
 
 // TRUE for a text of at most nMax characters (read no further than nMax + 1).
-bool AccountTextFits(const char* szText, size_t nMax) { return szText && strnlen(szText, nMax + 1) <= nMax; }
+bool AccountLoginTextFits(const char* szText, size_t nMax) { return szText && strnlen(szText, nMax + 1) <= nMax; }
 
-void PutNumberFields(char* pBuf, unsigned nOffset, WORD usHasNumber, DWORD dwNumber, DWORD dwData) {
+void PutAccountLoginNumbers(char* pBuf, unsigned nOffset, WORD usHasNumber, DWORD dwNumber, DWORD dwData) {
     msgbuild::PutDword(pBuf + nOffset, dwNumber);
     msgbuild::PutDword(pBuf + nOffset + 4, dwData);
     msgbuild::PutWord(pBuf + nOffset + 8, usHasNumber);
@@ -28,60 +28,60 @@ void PutNumberFields(char* pBuf, unsigned nOffset, WORD usHasNumber, DWORD dwNum
 }  // namespace
 
 BOOL CMsgAccountLogin::Create(const char* szAccount, const BYTE* pPassword, const char* szServerIp) {
-    if (!AccountTextFits(szAccount, kAccountFieldSize - 1) || !pPassword) return FALSE;
-    if (!AccountTextFits(szServerIp, kShortIpSize - 1)) return FALSE;
+    if (!AccountLoginTextFits(szAccount, kAccountLoginAccountSize - 1) || !pPassword) return FALSE;
+    if (!AccountLoginTextFits(szServerIp, kAccountLoginShortIpSize - 1)) return FALSE;
     Init();
     msgbuild::PutHeader(m_bufMsg, MSG_SIZE, MSG_TYPE);
-    msgbuild::PutBounded(m_bufMsg + 4, kAccountFieldSize, szAccount);
+    msgbuild::PutBounded(m_bufMsg + 4, kAccountLoginAccountSize, szAccount);
     std::memcpy(m_bufMsg + 132, pPassword, LOGIN_PASSWORD_BLOCK_SIZE);
-    msgbuild::PutBounded(m_bufMsg + 260, kShortIpSize, szServerIp);
+    msgbuild::PutBounded(m_bufMsg + 260, kAccountLoginShortIpSize, szServerIp);
     return TRUE;
 }
 
 BOOL CMsgAccountLogin1093::Create(const char* szAccount, const BYTE* pBlock, const char* szServerIp,
                                   WORD usHasNumber, DWORD dwNumber, DWORD dwData) {
-    if (!AccountTextFits(szAccount, kAccountFieldSize) || !pBlock) return FALSE;
-    if (!AccountTextFits(szServerIp, kShortIpSize - 1)) return FALSE;
+    if (!AccountLoginTextFits(szAccount, kAccountLoginAccountSize) || !pBlock) return FALSE;
+    if (!AccountLoginTextFits(szServerIp, kAccountLoginShortIpSize - 1)) return FALSE;
     Init();
     msgbuild::PutHeader(m_bufMsg, MSG_SIZE, MSG_TYPE);
-    msgbuild::PutPadded(m_bufMsg + 4, kAccountFieldSize, szAccount);
+    msgbuild::PutPadded(m_bufMsg + 4, kAccountLoginAccountSize, szAccount);
     std::memcpy(m_bufMsg + 132, pBlock, LOGIN_PASSWORD_BLOCK_SIZE);
-    msgbuild::PutBounded(m_bufMsg + 260, kShortIpSize, szServerIp);
-    PutNumberFields(m_bufMsg, 276, usHasNumber, dwNumber, dwData);
+    msgbuild::PutBounded(m_bufMsg + 260, kAccountLoginShortIpSize, szServerIp);
+    PutAccountLoginNumbers(m_bufMsg, 276, usHasNumber, dwNumber, dwData);
     return TRUE;
 }
 
 BOOL CMsgAccountLogin1095::Create(DWORD dwLoginKind, const char* szAccount, const BYTE* pBlock,
                                   const char* szServerIp, const char* szResVersion, WORD usHasNumber, DWORD dwNumber,
                                   DWORD dwData) {
-    if (!AccountTextFits(szAccount, kAccountFieldSize) || !pBlock) return FALSE;
-    if (!AccountTextFits(szServerIp, kLongIpSize - 1)) return FALSE;
+    if (!AccountLoginTextFits(szAccount, kAccountLoginAccountSize) || !pBlock) return FALSE;
+    if (!AccountLoginTextFits(szServerIp, kAccountLoginLongIpSize - 1)) return FALSE;
     Init();
     msgbuild::PutHeader(m_bufMsg, MSG_SIZE, MSG_TYPE);
     msgbuild::PutDword(m_bufMsg + 4, dwLoginKind);
-    msgbuild::PutPadded(m_bufMsg + 8, kAccountFieldSize, szAccount);
+    msgbuild::PutPadded(m_bufMsg + 8, kAccountLoginAccountSize, szAccount);
     std::memcpy(m_bufMsg + 136, pBlock, LOGIN_PASSWORD_BLOCK_SIZE);
-    msgbuild::PutBounded(m_bufMsg + 264, kLongIpSize, szServerIp);
-    msgbuild::PutBounded(m_bufMsg + 296, kLongIpSize, szResVersion);
-    PutNumberFields(m_bufMsg, 328, usHasNumber, dwNumber, dwData);
+    msgbuild::PutBounded(m_bufMsg + 264, kAccountLoginLongIpSize, szServerIp);
+    msgbuild::PutBounded(m_bufMsg + 296, kAccountLoginLongIpSize, szResVersion);
+    PutAccountLoginNumbers(m_bufMsg, 328, usHasNumber, dwNumber, dwData);
     return TRUE;
 }
 
 BOOL CMsgAccountLogin1097::Create(DWORD dwLoginKind, const char* szAccount, const BYTE* pBlock,
                                   const char* pRecord, const BYTE* pMarks, const char* szServerIp,
                                   const char* szResVersion, WORD usHasNumber, DWORD dwNumber, DWORD dwData) {
-    if (!AccountTextFits(szAccount, kAccountFieldSize) || !pBlock || !pRecord || !pMarks) return FALSE;
-    if (!AccountTextFits(szServerIp, kLongIpSize - 1)) return FALSE;
+    if (!AccountLoginTextFits(szAccount, kAccountLoginAccountSize) || !pBlock || !pRecord || !pMarks) return FALSE;
+    if (!AccountLoginTextFits(szServerIp, kAccountLoginLongIpSize - 1)) return FALSE;
     Init();
     msgbuild::PutHeader(m_bufMsg, MSG_SIZE, MSG_TYPE);
     msgbuild::PutDword(m_bufMsg + 4, dwLoginKind);
-    msgbuild::PutPadded(m_bufMsg + 8, kAccountFieldSize, szAccount);
+    msgbuild::PutPadded(m_bufMsg + 8, kAccountLoginAccountSize, szAccount);
     std::memcpy(m_bufMsg + 136, pBlock, LOGIN_PASSWORD_BLOCK_SIZE);
     msgbuild::PutPadded(m_bufMsg + 264, RECORD_SIZE, pRecord);
     std::memcpy(m_bufMsg + 329, pMarks, MARKS_SIZE);
-    msgbuild::PutPadded(m_bufMsg + 361, kLongIpSize, szServerIp);
-    msgbuild::PutBounded(m_bufMsg + 393, kLongIpSize, szResVersion);
-    PutNumberFields(m_bufMsg, 428, usHasNumber, dwNumber, dwData);
+    msgbuild::PutPadded(m_bufMsg + 361, kAccountLoginLongIpSize, szServerIp);
+    msgbuild::PutBounded(m_bufMsg + 393, kAccountLoginLongIpSize, szResVersion);
+    PutAccountLoginNumbers(m_bufMsg, 428, usHasNumber, dwNumber, dwData);
     return TRUE;
 }
 
@@ -91,12 +91,12 @@ BOOL CMsgAccountLogin1098::Create(const char* szAccount, const BYTE* pBlock, DWO
     if (!szAccount || !pBlock || !pMarks || !szPicKey || !szServerIp) return FALSE;
     Init();
     msgbuild::PutHeader(m_bufMsg, MSG_SIZE, MSG_TYPE);
-    msgbuild::PutPadded(m_bufMsg + 4, kAccountFieldSize, szAccount);
+    msgbuild::PutPadded(m_bufMsg + 4, kAccountLoginAccountSize, szAccount);
     std::memcpy(m_bufMsg + 132, pBlock, LOGIN_PASSWORD_BLOCK_SIZE);
     msgbuild::PutDword(m_bufMsg + 260, dwData4);
-    msgbuild::PutPadded(m_bufMsg + 264, kPicKeySize, szPicKey);
+    msgbuild::PutPadded(m_bufMsg + 264, kAccountLoginPicKeySize, szPicKey);
     std::memcpy(m_bufMsg + 329, pMarks, MARKS_SIZE);
-    msgbuild::PutPadded(m_bufMsg + 361, kLongIpSize, szServerIp);
-    PutNumberFields(m_bufMsg, 428, usHasNumber, dwNumber, dwData);
+    msgbuild::PutPadded(m_bufMsg + 361, kAccountLoginLongIpSize, szServerIp);
+    PutAccountLoginNumbers(m_bufMsg, 428, usHasNumber, dwNumber, dwData);
     return TRUE;
 }

@@ -220,4 +220,27 @@ TEST_F(LoginProcessTest, AcceptedGameLoginSendsTheResNumber) {
     EXPECT_EQ(0u, r2.U32());
 }
 
+// Header-only packets over bytes an earlier, longer message of the type left:
+// every field reads as 0.
+TEST_F(LoginProcessTest, ShortPacketsReadAsZeroFields) {
+    Run(RelayPacket(1055, 0, 55, std::string(32, 'x')));
+    g_nStatus = _STATUS_ACCOUNT;
+    g_objLoginAnswer.Clear();
+    m_calls.clear();
+    Run(testkit::HeaderOnly(1055));  // id 0, code 0, no text: refused with the (empty) server text
+    EXPECT_EQ(_STATUS_EXIT, g_nStatus);
+    EXPECT_EQ(std::vector<std::string>{""}, Answers());
+    Run(testkit::HeaderOnly(1057));
+    EXPECT_EQ(_STATUS_EXIT, g_nStatus);
+    g_nStatus = _STATUS_LOGIN;
+    g_objLoginAnswer.Clear();
+    Run(testkit::HeaderOnly(1052));  // id 0: refused with the (empty) answer text
+    EXPECT_EQ(std::vector<std::string>{"refused: "}, Answers());
+    m_calls.clear();
+    Run(testkit::HeaderOnly(1075));
+    EXPECT_EQ("", GetDlgLogin().GetPicKey());
+    Run(testkit::HeaderOnly(1083));
+    EXPECT_EQ(13, m_calls.back().code);
+}
+
 }  // namespace
