@@ -27,6 +27,7 @@ bool TerrainPartKeepsColour(int nType) { return nType == MAP_TERRAIN_PART || nTy
 
 C2DMapTerrainPart::C2DMapTerrainPart() : m_dwAniBegin(timeGetTime()) {
     m_nObjType = MAP_TERRAIN_PART;
+    m_dwARGB = 0xFFFFFFFF;  // the layer leaves a part's colour as it is
     SetBase(2, 2);
 }
 

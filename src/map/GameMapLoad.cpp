@@ -21,6 +21,8 @@ namespace {
 constexpr int DATAMAP_HEADER_NAME = 260;
 constexpr int DATAMAP_CELL_BYTES = 6;
 constexpr int DATAMAP_MAX_SIDE = 65535;
+constexpr int DATAMAP_RECENT_BITS = 12;
+constexpr size_t DATAMAP_RECENT_SLOTS = size_t{1} << DATAMAP_RECENT_BITS;
 
 // The header up to the grid's size: version, a word, the background name,
 // width and height.
@@ -42,8 +44,6 @@ int DataMapRoundHalf(double v) {
     const int t = static_cast<int>(v);
     return static_cast<int>(v + 0.5) > t ? t + 1 : t;
 }
-
-inline uint16_t DataMapWord(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 }  // namespace
 
@@ -70,8 +70,13 @@ BOOL CGameMap::ReadCellRows(FILE* pFile, int nWidth, int nHeight) {
     m_vecCellRecord.clear();
     m_mapCellRecordIndex.clear();
     std::vector<unsigned char> vecRow(nRowBytes);
-    CellRecord last{0, 0, 0};
-    int nLastIndex = -1;
+    // Recently met records by a hash of their values, before the table's own
+    // look-up: most cells repeat a record met a few cells or a row before.
+    struct RecentRecord {
+        uint64_t uKey;
+        int nIndex;
+    };
+    std::vector<RecentRecord> vecRecent(DATAMAP_RECENT_SLOTS, RecentRecord{~0ULL, -1});
     for (int y = 0; y < nHeight; ++y) {
         if (!MapFileRead(pFile, vecRow.data(), nRowBytes))
             return FALSE;
@@ -80,18 +85,27 @@ BOOL CGameMap::ReadCellRows(FILE* pFile, int nWidth, int nHeight) {
         if (!pRow)
             return FALSE;
         uint32_t uSum = 0;
+        uint64_t uLastKey = ~0ULL;
+        int nLastIndex = -1;
         const unsigned char* p = vecRow.data();
         for (int x = 0; x < nWidth; ++x, p += DATAMAP_CELL_BYTES) {
-            const uint32_t uMask = DataMapWord(p);
-            const uint32_t uTerrain = DataMapWord(p + 2);
-            const int16_t sAltitude = static_cast<int16_t>(DataMapWord(p + 4));
+            uint16_t cell[3];
+            memcpy(cell, p, sizeof(cell));
+            const uint32_t uMask = cell[0];
+            const uint32_t uTerrain = cell[1];
+            const int16_t sAltitude = static_cast<int16_t>(cell[2]);
             uSum += uMask * (uTerrain + static_cast<uint32_t>(y) + 1) +
                     static_cast<uint32_t>(sAltitude + 2) * (uTerrain + static_cast<uint32_t>(x) + 1);
-            const CellRecord record{static_cast<WORD>(uTerrain), static_cast<BYTE>(uMask & 0xFF), sAltitude};
-            if (nLastIndex < 0 || record.usTerrain != last.usTerrain || record.ucMask != last.ucMask ||
-                record.sAltitude != last.sAltitude) {
-                nLastIndex = GetCellRecordIndex(record);
-                last = record;
+            const uint64_t uKey = static_cast<uint64_t>(uTerrain) << 24 | static_cast<uint64_t>(uMask & 0xFF) << 16 |
+                                  cell[2];
+            if (uKey != uLastKey) {
+                RecentRecord& recent = vecRecent[(uKey * 0x9E3779B97F4A7C15ULL) >> (64 - DATAMAP_RECENT_BITS)];
+                if (recent.uKey != uKey) {
+                    const CellRecord record{static_cast<WORD>(uTerrain), static_cast<BYTE>(uMask & 0xFF), sAltitude};
+                    recent = RecentRecord{uKey, GetCellRecordIndex(record)};
+                }
+                nLastIndex = recent.nIndex;
+                uLastKey = uKey;
             }
             if (nLastIndex < 0) {
                 LogMsg("game map: more than %d distinct cell records", 0x8000);
