@@ -38,6 +38,7 @@ enum {
     _CMDSTATUS_RUNNING = 2,
     _CMDSTATUS_CONTINUE = 3,
     _CMDSTATUS_HOLD = 4,
+    _CMDSTATUS_TIMED = 5,
     _CMDSTATUS_DONE = 9,
 };
 

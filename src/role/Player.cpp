@@ -88,6 +88,13 @@ CPlayer::CPlayer()
       m_bAnnounced(FALSE),
       m_nBlockExtent{0, 0, 0, 0},
       m_pSynMgr(nullptr),
+      m_nFlyHeight(0),
+      m_idFollowAttack(0),
+      m_idChainLeader(0),
+      m_usChainStage(0),
+      m_usChainHitsLeft(0),
+      m_ucBigHit(0),
+      m_bMovingByQueue(FALSE),
       m_pRideFlySword(nullptr),
       m_dwPeriodic{} {
     ClearInfo();
@@ -141,6 +148,9 @@ CPlayer::~CPlayer() {
     for (CDelayedCommand* pEntry : m_listDelayed)
         delete pEntry;
     m_listDelayed.clear();
+    for (CChainHit* pHit : m_listChainHit)
+        delete pHit;
+    m_listChainHit.clear();
 }
 
 void CPlayer::ClearInfo() {
@@ -161,18 +171,12 @@ void CPlayer::ClearPeriodicCalls() {
 void CPlayer::StopSkillTrack() {}
 
 void CPlayer::RemoveFollower() {
-    if (m_pFollower && IsValidRolePtr(m_pFollower))
+    if (m_pFollower && IsValidRolePtr(m_pFollower)) {
+        if (CGameMap* pMap = m_pFollower->GetMap())
+            pMap->DelInteractiveObj(m_pFollower);
         m_pFollower->Release();
+    }
     m_pFollower = nullptr;
-}
-
-void CPlayer::DropDelayedCommands() {
-    for (const CDelayedCommand* pEntry : m_listDelayed)
-        if (pEntry->cmd.iType == _COMMAND_IDLESHOW)
-            return;
-    for (CDelayedCommand* pEntry : m_listDelayed)
-        delete pEntry;
-    m_listDelayed.clear();
 }
 
 void CPlayer::NotifyOwnCreatures(int /*nAction*/, int /*nDir*/) {}
@@ -193,28 +197,6 @@ DWORD CPlayer::GetData(int nKind) const {
 
 void CPlayer::Show(int /*nParam*/) { CRole::Show(); }
 
-void CPlayer::Process(int nParam) {
-    DEBUG_TRY
-        CGameMap* pMap = GetMap();
-        if (!pMap || !m_pIRoleView)
-            return;
-        ProcessTimers();
-        if (ProcessAction()) {
-            if (!m_deqCmd.empty()) {
-                CommandInfo cmd = m_deqCmd.front();
-                m_deqCmd.pop_front();
-                CRole::SetCommand(&cmd, 0);
-            }
-            ProcessCommand();
-            SelectAction();
-        }
-        ShowIfInView(pMap);
-        m_objEffect.Process();
-        if (m_Info.nLinkKind == _LINK_CARRIER && pInteractRole)
-            pInteractRole->Process(nParam);
-    DEBUG_CATCH("CPlayer::Process")
-}
-
 OBJID CPlayer::GetID() { return m_Info.id; }
 
 void CPlayer::MoveTo(int /*nPosX*/, int /*nPosY*/, int /*nParam*/, BOOL /*bStopFirst*/) {}
@@ -230,32 +212,6 @@ BOOL CPlayer::IsInView() {
 void CPlayer::LoadMountInfo(DWORD id, BOOL bAlt) {
     CRole::LoadMountInfo(id, bAlt);
     CRole::ShowMountInfo(id, bAlt);
-}
-
-int CPlayer::SetCommand(const CommandInfo* pCmd, int nQueueOnly) {
-    if (!pCmd)
-        return 0;
-    if (nQueueOnly) {
-        CommandInfo cmd = *pCmd;
-        cmd.bQueued = 1;
-        m_deqCmd.push_back(cmd);
-        SyncPos(FALSE);
-        return 1;
-    }
-    CRole::SetCommand(pCmd, 0);
-    return 1;
-}
-
-void CPlayer::FlushCommands() {
-    SyncPos(FALSE);
-    while (!m_deqCmd.empty()) {
-        CommandInfo cmd = m_deqCmd.front();
-        m_deqCmd.pop_front();
-        CRole::SetCommand(&cmd, 0);
-        ProcessCommand();
-        SyncPos(FALSE);
-    }
-    DropDelayedCommands();
 }
 
 void CPlayer::ShowStepEffect() { CRole::ShowStepEffect(); }

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,20 @@ struct CDelayedCommand {
     DWORD dwDue;
     std::string strEffect;
     std::string strSound;
+};
+
+// A pending hit of a chain strike.
+struct CChainHit {
+    CommandInfo cmd;
+    std::string strEffect;
+    std::string strSound;
+    int nStage;  // 1..10
+};
+
+// A pending damage number of a chain strike: kind 1 reduces life.
+struct CChainDamage {
+    int nKind;
+    int nAmount;
 };
 
 // The values that the server's user-attribute message fills.
@@ -172,6 +187,45 @@ public:
     DWORD GetData(int nKind) const;
     int GetLevel() const { return m_nLevel; }
 
+    // Command queue, delayed commands and chain strikes.
+    BOOL HasCommand(const CommandInfo& cmd) const;
+    void AddDelayedCommand(const CommandInfo& cmd, DWORD dwDue, const char* pszEffect, const char* pszSound);
+    BOOL ProcessDelayedCommand();
+    int GetDelayedAmount() const { return static_cast<int>(m_listDelayed.size()); }
+    void ApplyChainHit(BOOL bFlush);
+    void PlaySkill398();
+    void PlaySkill399();
+    int GetFlyHeight() const { return m_nFlyHeight; }
+    void SetFollowAttackId(OBJID id) { m_idFollowAttack = id; }
+    // The FlyOffset setting ("ini/common.ini" [RoleOption]), 50 when absent.
+    static int GetFlyOffset();
+    static void ReloadFlyOffset();
+
+    // Moves, followers and region performances.
+    void CreateFollower(int nLook);
+    void QueueMove(const CommandInfo& cmd) { m_deqMove.push_back(cmd); }
+    void ProcessQueuedMoves();
+    void ProcessIdleActions();
+    void ProcessRegionEffects();
+    void ProcessRegionPerformance();
+    void UpdateEscorts();
+    void UpdateSwordTrail();
+    void SetSwordLook(DWORD idLook);
+    void ClearSwordLook();
+    // The end of a link when the current action closes it.
+    void ProcessLinkEnd();
+    // Escorts that scripts make follow the player.
+    void SetEscort(OBJID idRole, int nRun, int nDistance, int nWalkLimit);
+    void RemoveEscort(OBJID idRole);
+    int GetEscortAmount() const { return static_cast<int>(m_mapEscort.size()); }
+    // Skill presentation steps (empty until the skill presentation is built).
+    void ProcessAutoMagic() {}
+    void CheckAvatarGone() {}
+    void CheckGiftEffectGone() {}
+    void CheckDeathEffectGone() {}
+    void CheckDeathEffectGone2() {}
+    void CheckLineEffectTime() {}
+
     void ClearInfo();
     void ClearPeriodicCalls();
     void StopSkillTrack();
@@ -210,6 +264,22 @@ public:
     BOOL m_bAnnounced;
     int m_nBlockExtent[4];
     CSyndicateManager* m_pSynMgr;
+    int m_nFlyHeight;
+    OBJID m_idFollowAttack;
+    OBJID m_idChainLeader;
+    std::list<CChainHit*> m_listChainHit;
+    std::list<CChainDamage> m_listChainDamage;
+    WORD m_usChainStage;
+    WORD m_usChainHitsLeft;
+    BYTE m_ucBigHit;
+    std::deque<CommandInfo> m_deqMove;
+    BOOL m_bMovingByQueue;
+    struct CEscort {
+        int nRun;
+        int nDistance;
+        int nWalkLimit;
+    };
+    std::map<OBJID, CEscort> m_mapEscort;
     std::string m_strSecondLine;
     CRideFlySword* m_pRideFlySword;
     std::vector<DWORD> m_vecByteListA;
@@ -217,6 +287,9 @@ public:
     std::vector<OBJID> m_vecRegisteredId;
     DWORD m_dwPeriodic[8];
 };
+
+// Same type, target id and target cell.
+BOOL IsSameCommand(const CommandInfo& a, const CommandInfo& b);
 
 // TRUE when the pointer is a live block of the role heap. Never reads the
 // memory it is asked about.

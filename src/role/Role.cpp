@@ -6,6 +6,7 @@
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/RoleData.h"
+#include "platform/path/Path.h"
 #include "platform/scene3d/RoleView.h"
 #include "role/GamePlayerSet.h"
 
@@ -14,7 +15,12 @@ const int _DELTA_Y[_MAX_DIRECTION] = {1, 1, 0, -1, -1, -1, 0, 1};
 
 CRole::CRole() : m_Info{}, pInteractRole(nullptr), m_pPath(nullptr), m_pArrowEffect(nullptr) { Reset(); }
 
-CRole::~CRole() { Destroy(); }
+CRole::~CRole() {
+    Destroy();
+    if (m_pPath)
+        m_pPath->Release();
+    m_pPath = nullptr;
+}
 
 void CRole::Reset() {
     m_Info.cmdProc = MakeCommand(_COMMAND_STAND);

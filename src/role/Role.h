@@ -3,18 +3,27 @@
 #pragma once
 
 #include <bitset>
+#include <deque>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "effects/DataEffectList.h"
+#include "effects/FloatingNumberList.h"
+#include "effects/RisingTextList.h"
+#include "effects/TimedEffectList.h"
 #include "role/CommandInfo.h"
 #include "role/GameEffectSet.h"
+#include "role/SpeechBubble.h"
 #include "role/MapObj.h"
 #include "role/RoleStatus.h"
 
 namespace platform::data {
+struct CActionInfo;
 struct CGarmentInfo;
 }
 
+class CFloatingStr;
 class CGamePlayerSet;
 class IGame3DEffect;
 class IPath;
@@ -80,6 +89,30 @@ struct CRoleAppearance {
     int nActionSpeed;
     DWORD idPart60;
     DWORD idGarmentHead;
+};
+
+// A step of a scripted move list (command type 100).
+struct CScriptedMove {
+    int nAction;
+    int nWord;
+    std::string strEffect;
+    signed char cDirOffset;
+    std::vector<signed char> vecMove;  // directions relative to the step's
+};
+
+// Idle talk lines of a non-player character ("ini/npcspeak.ini").
+struct CTalkLine {
+    BYTE ucUsed;
+    std::string strText;
+};
+struct CTalkLines {
+    BYTE ucLoaded = 0;
+    int nMinTime = 0;
+    int nMaxTime = 0;
+    int nInterval = 0;
+    DWORD dwLast = 0;
+    std::vector<CTalkLine> vecStay;
+    std::vector<CTalkLine> vecMove;
 };
 
 // An entry of the role's timer list.
@@ -201,6 +234,37 @@ struct CRoleInfo {
     int idSelectedSummon;
     int nLinkedAction;  // the stored action of command type 36
     BOOL bWalkOnly;
+    BOOL bSpecialShow;   // the idle show plays mode 4
+    BOOL bPetEffect;     // the creature call-back shows its map effect
+    int nPathStep;       // the next step of the path object
+    int nPendingSteps;   // queued step records
+    int nCreatureAction; // a creature's own action for its records
+    DWORD dwLinkTimer;
+    // Fade and tint states of the per-frame colour steps.
+    BOOL bFading;
+    BYTE ucFadeTarget;
+    BYTE ucFadeStart;
+    DWORD dwFadeStart;
+    DWORD dwFadeDuration;
+    BOOL bTinting;
+    BYTE ucTintTarget[3];
+    BYTE ucTintStart[3];
+    BYTE ucTintUp[3];
+    int nTintTotal;
+    DWORD dwTintDuration;
+    DWORD dwTintStart;
+    BOOL bPendingPair;
+    int nPendingPair[2];
+    BOOL bFadeIn;
+    int nAttackRange;
+    // The timed-action block of command type 111.
+    int nTimedActive;
+    int nTimedStartFrame;
+    BOOL bTimedHold;
+    int nTimedAction;
+    int nTimedHold;
+    BOOL bTimedLoop;
+    DWORD dwTimedReached;
     BOOL bFarStep;
     int nFarStepKind;
     CMyPos posFarStepEnd;
@@ -467,12 +531,77 @@ public:
     // Plans one step; pNextDir is the direction of a further path step, or
     // null when the step is the last.
     BOOL StepAlongPath(const int* pNextDir);
+    // The role's path object, created on first use.
+    IPath* GetPath();
+    void ClearPath();
+    // Steps left on the path from its cursor.
+    int GetPathStepsLeft();
+    // The map's search with the role's path object; the step count (0: none).
+    int FindPath(CMyPos posFrom, CMyPos posTo, int nMode, int nFlag);
+    void FindPathFromStepEnd(CMyPos posCell);
+    void SendActionCommand23(int nAction, int nDir, int nMode, int nValue);
+    int SendTimedFramesCommand(int nAction, int nA, int nDuration, int nB);
+    void FinishStepNow();
+    // The role data's record of an action (a free creature uses its own).
+    const platform::data::CActionInfo* GetActionRecord(int nAction) const;
+    // Per-frame colour steps.
+    void ProcessFadeAlpha();
+    void ProcessFadeRGB();
+    void ApproachValue();
+    // Status tests other code asks.
+    BOOL TestStatusBit87() const { return TestStatusBit(87); }
+    BOOL TestStatusBit23() const { return TestStatusBit(23); }
+    BOOL TestStatusBit6() const { return TestStatusBit(6); }
+    BOOL TestStatusBit3or4() const { return TestStatusBit(3) || TestStatusBit(4); }
+    BOOL TestStatusBit3or4or23() const { return TestStatusBit3or4() || TestStatusBit(23); }
+    BOOL TestStatusBit3or4or12() const { return TestStatusBit3or4() || TestStatusBit(12); }
+    BOOL TestStatusBit4or23() const { return TestStatusBit(4) || TestStatusBit(23); }
+    BOOL TestStatusBit12or39() const { return TestStatusBit(12) || TestStatusBit(39); }
+    BOOL TestStatusBit4or23Chain();
     void StartActionHere(int nAction, int nDir);
     int SendActionCommand(int nAction, int nDir, int nMode, int nValue);
     void ProcessTimedFrameHook(float fSpeed);
 
     // Body effects.
     CGameEffectSet& GetBodyEffect() { return m_objEffect; }
+    int ShowRoleEffect(const char* pszName);
+    void ShowLowEffect(const char* pszName, int nY);
+    int DelRoleEffect(const char* pszName);
+    void ClearEffects();
+    void SetEffectOption(int nValue);
+    void AddTimedEffect(const char* pszName, int nA, int nB);
+    static void AddGlobalEffect(const char* pszName);
+    static void DelGlobalEffect(const char* pszName);
+    static int ShowGlobalEffect(int x, int y);
+    void ProcessTimedEffects();
+    // Floating numbers and texts.
+    void AddFloatingStr(int a, int b, int c, int d, int e, int f);
+    void AddFloatingStr2(int a, int b, int c, int d, int e, int f);
+    void AddRisingText(const char* pszText, int nValue, const void* pData, int nValue1, int nValue2);
+    int AddStrEffect(DWORD idKey);
+    void ProcessStrEffects();
+    void ShowStrEffects(int x, int y);
+    void ClearStrEffects(const char* pszName);
+    int GetStrEffectValue(const char* pszName);
+    // Speech.
+    int SetSpeechText(const char* pszText, DWORD dwDuration, float fScale);
+    void SayEventLine(int nEvent);
+    CSpeechBubble& GetSpeechBubble() { return m_objBubble; }
+    // Colour fades and tints.
+    void StartFade(BYTE ucAlpha, DWORD dwDuration);
+    void StartTint(DWORD dwRGB, DWORD dwDuration);
+    void SetPendingPair(int a, int b);
+    void ProcessColour();
+    void ClearTint() { m_Info.bTint = FALSE; }
+    void ClearFadeColour() { m_Info.bFadeAlpha = FALSE; }
+    // Talk lines of non-player characters.
+    void LoadTalkLines(OBJID id);
+    const char* GetTalkLine();
+    const char* PickTalkLine(std::vector<CTalkLine>& vecLines);
+    void NextTalkInterval();
+    CTalkLines& GetTalkLines() { return m_objTalk; }
+    // The mission-sign offset while a task mark shows.
+    void GetMissionSignOffset(int& nX, int& nY);
 
     CRoleInfo m_Info;
     CGameEffectSet m_objEffect;   // body effects
@@ -511,12 +640,28 @@ protected:
     int CellHeight(int nPosX, int nPosY);
     void StayHere();
     void StepEndAtCell(int nPosX, int nPosY);
+    // The common path walk of the walking handlers: TRUE once finished.
+    BOOL WalkPath(int nMode);
+    // Walks on along the path already found; FALSE when it is exhausted.
+    BOOL StepOnPath();
+    void ClearPendingSteps() { m_Info.nPendingSteps = 0; }
     int InterpolateFrame(DWORD dwNow);
 
     std::bitset<_MAX_ROLE_FLAG + 1> m_setFlag;
     std::map<int, int> m_mapActionReplace;
     std::vector<CRoleTimer> m_vecTimer;
     std::vector<OBJID> m_vecSummoned;
+
+public:
+    std::vector<CScriptedMove> m_vecScriptedMove;
+    CDataEffectList m_listDataEffect;
+    CTimedEffectList m_listTimedEffect;
+    std::deque<CFloatingStr*> m_deqStrEffect;
+    CRisingTextList m_objRisingText;
+    CFloatingNumberList m_objNumber[2];
+    CSpeechBubble m_objBubble;
+    CTalkLines m_objTalk;
+    int m_nLowEffectY = 0;  // the second set's placement
 };
 
 // Who receives a placed object of view kind 9 or 11.

@@ -274,27 +274,6 @@ BOOL CRole::ProcessPoseAt() {
     return TRUE;
 }
 
-// Handlers that stand until the path search, the target roles and the timed
-// blocks they need are built.
-BOOL CRole::ProcessPathWalk() { return ProcessStand(); }
-BOOL CRole::ProcessHeroPathWalk() { return ProcessStand(); }
-BOOL CRole::ProcessSeatToggle() { return ProcessStand(); }
-BOOL CRole::ProcessEmote() { return ProcessStand(); }
-BOOL CRole::ProcessFollowBehind() { return ProcessStand(); }
-BOOL CRole::ProcessIdleShow() { return ProcessStand(); }
-BOOL CRole::ProcessSeatAtRole() { return ProcessStand(); }
-BOOL CRole::ProcessAttackApproach() { return ProcessStand(); }
-BOOL CRole::ProcessPickUp() { return ProcessStand(); }
-BOOL CRole::ProcessFollowTeamMate() { return ProcessStand(); }
-BOOL CRole::ProcessBump() { return ProcessStand(); }
-BOOL CRole::ProcessFollowOffset() { return ProcessStand(); }
-BOOL CRole::ProcessCallbackPet() { return ProcessStand(); }
-BOOL CRole::ProcessRunPath() { return ProcessStand(); }
-BOOL CRole::ProcessTimedAction() { return ProcessStand(); }
-BOOL CRole::ProcessGlide() { return ProcessStand(); }
-BOOL CRole::ProcessPathToCell() { return ProcessStand(); }
-BOOL CRole::ProcessScriptedMoves() { return ProcessStand(); }
-BOOL CRole::ProcessTimedFrames() { return ProcessStand(); }
 
 // Body effects step with the role; the terrain step effects come with the
 // role effects.

@@ -136,7 +136,7 @@ TEST_F(PlayerTest, ACreatureTakesItsMastersDirection) {
     pPet->SetDir(0);
     pPet->SetPetTarget(1000600);
     CommandInfo stand = MakeCommand(_COMMAND_STAND);
-    pPet->SetCommand(&stand, 0);
+    pPet->CRole::SetCommand(&stand, 0);  // a player would queue a stand
     pPet->ProcessCommand();
     EXPECT_EQ(pPet->GetDir(), 0);
     m_map.GetPlayerSet()->DelPlayer(1000500, TRUE, FALSE);

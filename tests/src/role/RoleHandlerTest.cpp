@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
+#include "tests/src/role/RoleTestKit.h"
+
+namespace {
+
+class RoleHandlerTest : public rolekit::RoleTest {
+protected:
+    RoleHandlerTest() {
+        m_role.SetID(1000321);
+        m_role.CreateRoleView(1, 1);
+        Place(m_role, 10, 10);
+        m_role.SelectAction();
+    }
+    void Give(const CommandInfo& cmd) { m_role.CRole::SetCommand(&cmd, 0); }
+    // Frames of 10 ms.
+    void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            m_clock.Advance(10);
+            m_role.Process(0);
+        }
+    }
+    CPlayer m_role;
+};
+
+TEST_F(RoleHandlerTest, PickUpFinishesOnlyOnTheItemsCell) {
+    CommandInfo cmd = MakeCommand(_COMMAND_PICKUP);
+    cmd.posTarget = CMyPos{13, 10};
+    Give(cmd);
+    EXPECT_FALSE(m_role.ProcessCommand());
+    EXPECT_EQ(m_role.GetCommand().iStatus, _CMDSTATUS_RUNNING);
+    RunFrames(200);
+    EXPECT_EQ(m_role.GetPosX(), 13);
+    EXPECT_EQ(m_role.GetPosY(), 10);
+    EXPECT_EQ(m_role.GetCommand().iStatus, _CMDSTATUS_DONE);
+
+    // One cell short it walks on.
+    cmd.posTarget = CMyPos{14, 10};
+    Give(cmd);
+    EXPECT_FALSE(m_role.ProcessCommand());
+    EXPECT_NE(m_role.GetCommand().iStatus, _CMDSTATUS_DONE);
+}
+
+TEST_F(RoleHandlerTest, BumpWalksToADistantTargetAndMovesOntoASpecialBody) {
+    CGamePlayerSet& set = *m_map.GetPlayerSet();
+    CPlayer* pTarget = new CPlayer;
+    pTarget->SetID(1000400);
+    Place(*pTarget, 10, 10);  // the same cell
+    ASSERT_TRUE(set.AddPlayer(pTarget, 0, 0));
+    CommandInfo cmd = MakeCommand(_COMMAND_BUMP);
+    cmd.idTarget = 1000400;
+    Give(cmd);
+    m_role.ProcessCommand();
+    EXPECT_NE(m_role.m_Info.nAction, m_role.GetRoleData(128));  // no bump on one's own cell
+
+    pTarget->SetCellPos(11, 10);
+    pTarget->m_Info.nRoleKind = 12;
+    m_role.SetCellPos(10, 10);
+    Give(cmd);
+    EXPECT_TRUE(m_role.ProcessCommand());
+    EXPECT_EQ(m_role.m_Info.nAction, m_role.GetRoleData(128));
+    EXPECT_EQ(m_role.m_Info.posStepEnd.x, WorldOf(11, 10).x);  // onto the body's cell
+    EXPECT_EQ(m_role.m_Info.posStepEnd.y, WorldOf(11, 10).y);
+
+    pTarget->m_Info.nRoleKind = 0;
+    Give(cmd);
+    m_role.ProcessCommand();
+    EXPECT_EQ(m_role.m_Info.posStepEnd.x, WorldOf(10, 10).x);  // stays
+    set.DelPlayer(1000400, TRUE, FALSE);
+}
+
+TEST_F(RoleHandlerTest, StandPlaysTheFightStanceAndItsEnd) {
+    m_role.m_Info.dwLastFight = 1000;
+    m_role.ProcessStand();
+    EXPECT_EQ(m_role.m_Info.nAction, 112);
+    m_role.ProcessStand();
+    EXPECT_EQ(m_role.m_Info.nAction, 95);
+    m_clock.Advance(10000);
+    m_role.ProcessStand();
+    EXPECT_EQ(m_role.m_Info.nAction, 113);
+    m_role.ProcessStand();
+    EXPECT_EQ(m_role.m_Info.nAction, 8);
+}
+
+TEST_F(RoleHandlerTest, PoseAndToggleCommandsPlayTheirIndexes) {
+    const struct {
+        int nType;
+        int nAction;
+    } cases[] = {{104, 271}, {105, 272}, {102, 30}, {103, 32}, {114, 251}, {187, 255}, {25, 166}};
+    for (const auto& c : cases) {
+        Give(MakeCommand(c.nType));
+        m_role.ProcessCommand();
+        EXPECT_EQ(m_role.m_Info.nAction, c.nAction) << c.nType;
+    }
+}
+
+TEST_F(RoleHandlerTest, GlideMovesItsSpeedEachTick) {
+    CommandInfo cmd = MakeCommand(41);
+    cmd.posTarget = CMyPos{20, 10};
+    Give(cmd);
+    m_role.m_Info.nFrameAmount = 1;
+    m_role.m_Info.dwActionStart = 1000;
+    EXPECT_FALSE(m_role.ProcessCommand());
+    const CMyPos start = WorldOf(10, 10);
+    const CMyPos target = WorldOf(20, 10);
+    const double dx = target.x - start.x, dy = target.y - start.y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    EXPECT_EQ(m_role.GetCommand().nIncX, static_cast<int>(std::lround(std::abs(dx) * 33 / d)));
+    EXPECT_EQ(m_role.GetCommand().nIncY, static_cast<int>(std::lround(std::abs(dy) * 33 / d)));
+    const int nIncX = m_role.GetCommand().nIncX;
+    EXPECT_EQ(std::abs(m_role.m_Info.posStepEnd.x - start.x), nIncX);  // one tick
+}
+
+TEST_F(RoleHandlerTest, GlideToTheCurrentCellFinishes) {
+    CommandInfo cmd = MakeCommand(41);
+    cmd.posTarget = CMyPos{10, 10};
+    Give(cmd);
+    m_role.ProcessCommand();
+    EXPECT_EQ(m_role.GetCommand().nIncX, 0);
+    EXPECT_TRUE(m_role.ProcessCommand());
+    EXPECT_EQ(m_role.GetCommand().iStatus, _CMDSTATUS_DONE);
+}
+
+TEST_F(RoleHandlerTest, FadesAndTintsOfNoDurationWriteTheTargetAtOnce) {
+    m_role.SetARGB(0xFF102030);
+    m_role.StartFade(0x40, 0);
+    m_role.ProcessColour();
+    EXPECT_EQ(m_role.GetARGB() >> 24, 0x40u);
+    EXPECT_FALSE(m_role.m_Info.bFading);
+    m_role.StartTint(0x405060, 0);
+    m_role.ProcessColour();
+    EXPECT_EQ(m_role.GetARGB() & 0xFFFFFF, 0x405060u);
+    EXPECT_FALSE(m_role.m_Info.bTinting);
+
+    m_role.StartFade(0xFF, 1000);
+    m_clock.Advance(500);
+    m_role.ProcessColour();
+    EXPECT_EQ(m_role.GetARGB() >> 24, 0x40u + (0xFFu - 0x40u) / 2);
+    m_clock.Advance(500);
+    m_role.ProcessColour();
+    EXPECT_EQ(m_role.GetARGB() >> 24, 0xFFu);
+}
+
+TEST_F(RoleHandlerTest, ScriptedMovesOfOneStepFinishAfterIt) {
+    CScriptedMove step{};
+    step.nAction = 77;
+    step.cDirOffset = 0;
+    step.vecMove = {0, 0};
+    m_role.SetDir(6);
+    m_role.m_vecScriptedMove.push_back(step);
+    Give(MakeCommand(100));
+    EXPECT_TRUE(m_role.ProcessCommand());
+    EXPECT_EQ(m_role.m_Info.nAction, 77);
+    EXPECT_EQ(m_role.m_Info.posStepEnd.x, WorldOf(12, 10).x);
+}
+
+TEST_F(RoleHandlerTest, ActionCommandsAreRefusedUnderStatus97) {
+    CRole m_role;
+    Place(m_role, 10, 10);
+    EXPECT_GT(m_role.SendActionCommand(55, -1, 0, 0), 0);
+    EXPECT_EQ(m_role.GetCommand().iType, _COMMAND_ACTION);
+    EXPECT_EQ(m_role.GetCommand().nDir, m_role.GetDir());
+    m_role.AddStatus(StatusMask(97));
+    EXPECT_EQ(m_role.SendActionCommand(56, 2, 0, 0), 1);
+    EXPECT_EQ(m_role.GetCommand().nData, 55);
+    m_role.ClearStatus(StatusMask(97));
+    m_role.SendTimedFramesCommand(60, 2, 500, 11);
+    EXPECT_EQ(m_role.GetCommand().iType, _COMMAND_TIMEDFRAMES);
+    EXPECT_EQ(m_role.GetCommand().nParam, 20011);
+    m_role.ProcessCommand();
+    EXPECT_EQ(m_role.m_Info.nTimedStartFrame, 2);
+    EXPECT_TRUE(m_role.m_Info.bTimedHold);
+    EXPECT_FALSE(m_role.m_Info.bTimedLoop);
+}
+
+}  // namespace
