@@ -189,6 +189,8 @@ public:
 
     // Command queue, delayed commands and chain strikes.
     BOOL HasCommand(const CommandInfo& cmd) const;
+    // Every queued command at once, oldest first; the queue is emptied.
+    void RunQueuedCommands();
     void AddDelayedCommand(const CommandInfo& cmd, DWORD dwDue, const char* pszEffect, const char* pszSound);
     BOOL ProcessDelayedCommand();
     int GetDelayedAmount() const { return static_cast<int>(m_listDelayed.size()); }

@@ -76,15 +76,6 @@ void CPlayer::ReloadFlyOffset() { s_nFlyOffset = -1; }
 int CPlayer::SetCommand(const CommandInfo* pCmd, int nQueueOnly) {
     if (!pCmd)
         return 0;
-    auto runQueued = [this]() {
-        while (!m_deqCmd.empty()) {
-            CommandInfo cmd = m_deqCmd.front();
-            m_deqCmd.pop_front();
-            CRole::SetCommand(&cmd, 0);
-            ProcessCommand();
-            SyncPos(FALSE);
-        }
-    };
     if (nQueueOnly) {
         CommandInfo cmd = *pCmd;
         cmd.bQueued = 1;
@@ -116,21 +107,21 @@ int CPlayer::SetCommand(const CommandInfo* pCmd, int nQueueOnly) {
             return 1;
         }
         SyncPos(FALSE);
-        runQueued();
+        RunQueuedCommands();
         DropDelayedCommands();
         return CRole::SetCommand(pCmd, 0);
     case 8: case 10: case 12: case 14: case 19: case 24: case 26:
         DropDelayedCommands();
         [[fallthrough]];
     case 23:
-        runQueued();
+        RunQueuedCommands();
         SyncPos(FALSE);
         CRole::SetCommand(pCmd, 0);
         return 1;
     case 11:
         DropDelayedCommands();
         SyncPos(FALSE);
-        runQueued();
+        RunQueuedCommands();
         CRole::SetCommand(pCmd, 0);
         return 1;
     case 35:
@@ -143,8 +134,7 @@ int CPlayer::SetCommand(const CommandInfo* pCmd, int nQueueOnly) {
     }
 }
 
-void CPlayer::FlushCommands() {
-    SyncPos(FALSE);
+void CPlayer::RunQueuedCommands() {
     while (!m_deqCmd.empty()) {
         CommandInfo cmd = m_deqCmd.front();
         m_deqCmd.pop_front();
@@ -152,6 +142,11 @@ void CPlayer::FlushCommands() {
         ProcessCommand();
         SyncPos(FALSE);
     }
+}
+
+void CPlayer::FlushCommands() {
+    SyncPos(FALSE);
+    RunQueuedCommands();
     DropDelayedCommands();
 }
 
@@ -187,13 +182,7 @@ BOOL CPlayer::ProcessDelayedCommand() {
             continue;
         if (pEntry->cmd.iType == _COMMAND_IDLESHOW) {
             SyncPos(FALSE);
-            while (!m_deqCmd.empty()) {
-                CommandInfo cmd = m_deqCmd.front();
-                m_deqCmd.pop_front();
-                CRole::SetCommand(&cmd, 0);
-                ProcessCommand();
-                SyncPos(FALSE);
-            }
+            RunQueuedCommands();
         }
         CRole::SetCommand(&pEntry->cmd, 0);
         if (!pEntry->strEffect.empty())

@@ -24,6 +24,7 @@ struct CGarmentInfo;
 }
 
 class CFloatingStr;
+class CPlayer;
 class CGamePlayerSet;
 class IGame3DEffect;
 class IPath;
@@ -558,6 +559,10 @@ public:
     BOOL TestStatusBit4or23() const { return TestStatusBit(4) || TestStatusBit(23); }
     BOOL TestStatusBit12or39() const { return TestStatusBit(12) || TestStatusBit(39); }
     BOOL TestStatusBit4or23Chain();
+    // The role of an id in the player set (the hero included) when it is live.
+    CPlayer* FindLiveRole(OBJID id);
+    // The owner of a free creature or companion spirit, else null.
+    CPlayer* GetChainOwner();
     void StartActionHere(int nAction, int nDir);
     int SendActionCommand(int nAction, int nDir, int nMode, int nValue);
     void ProcessTimedFrameHook(float fSpeed);

@@ -558,12 +558,7 @@ BOOL CRole::IsHiddenByStealth() {
         return FALSE;
     if (TestStatusBit(4) || TestStatusBit(23))
         return TRUE;
-    const bool bCreature = IsCreatureId(m_Info.id) && !m_Info.bOwned;
-    const bool bSpirit = IsSpiritId(m_Info.id) && !m_Info.bOwned;
-    if (!bCreature && !bSpirit)
-        return FALSE;
-    CGamePlayerSet* pSet = GetPlayerSet();
-    CRole* pOwner = pSet ? pSet->GetPlayer(m_Info.idOwner, TRUE) : nullptr;
+    CRole* pOwner = GetChainOwner();
     if (!pOwner || pOwner == &g_objHero)
         return FALSE;
     return pOwner->TestStatusBit(4) || pOwner->TestStatusBit(23);

@@ -174,16 +174,23 @@ const platform::data::CActionInfo* CRole::GetActionRecord(int nAction) const {
     return pData->QueryInfo53(static_cast<DWORD>(nAction));
 }
 
+CPlayer* CRole::FindLiveRole(OBJID id) {
+    CGamePlayerSet* pSet = GetPlayerSet();
+    CPlayer* pRole = pSet ? pSet->GetPlayer(id, TRUE) : nullptr;
+    return pRole && (pRole == &g_objHero || IsValidRolePtr(pRole)) ? pRole : nullptr;
+}
+
+CPlayer* CRole::GetChainOwner() {
+    const bool bCreature = IsCreatureId(m_Info.id) && !m_Info.bOwned;
+    const bool bSpirit = IsSpiritId(m_Info.id) && !m_Info.bOwned;
+    return bCreature || bSpirit ? FindLiveRole(m_Info.idOwner) : nullptr;
+}
+
 BOOL CRole::TestStatusBit4or23Chain() {
     if (TestStatusBit4or23())
         return TRUE;
-    const bool bCreature = IsCreatureId(m_Info.id) && !m_Info.bOwned;
-    const bool bSpirit = IsSpiritId(m_Info.id) && !m_Info.bOwned;
-    if (!bCreature && !bSpirit)
-        return FALSE;
-    CGamePlayerSet* pSet = GetPlayerSet();
-    CPlayer* pOwner = pSet ? pSet->GetPlayer(m_Info.idOwner, TRUE) : nullptr;
-    return pOwner && (pOwner == &g_objHero || IsValidRolePtr(pOwner)) && pOwner->TestStatusBit4or23();
+    CPlayer* pOwner = GetChainOwner();
+    return pOwner && pOwner->TestStatusBit4or23();
 }
 
 // Walking handlers.
@@ -310,9 +317,8 @@ BOOL CRole::ProcessBump() {
 
 BOOL CRole::ProcessFollowBehind() {
     CommandInfo& cmd = m_Info.cmdProc;
-    CGamePlayerSet* pSet = GetPlayerSet();
-    CPlayer* pTarget = pSet ? pSet->GetPlayer(cmd.idTarget, TRUE) : nullptr;
-    if (!pTarget || (pTarget != &g_objHero && !IsValidRolePtr(pTarget))) {
+    CPlayer* pTarget = FindLiveRole(cmd.idTarget);
+    if (!pTarget) {
         cmd.iStatus = _CMDSTATUS_DONE;
         ProcessStand();
         return TRUE;
@@ -329,9 +335,8 @@ BOOL CRole::ProcessFollowBehind() {
 BOOL CRole::ProcessFollowTeamMate() {
     CommandInfo& cmd = m_Info.cmdProc;
     const CMyPos posEntry = cmd.posTarget;
-    CGamePlayerSet* pSet = GetPlayerSet();
-    CPlayer* pTarget = pSet ? pSet->GetPlayer(cmd.idTarget, TRUE) : nullptr;
-    if (!pTarget || (pTarget != &g_objHero && !IsValidRolePtr(pTarget)) || !g_objHero.GetTeamMember(cmd.idTarget)) {
+    CPlayer* pTarget = FindLiveRole(cmd.idTarget);
+    if (!pTarget || !g_objHero.GetTeamMember(cmd.idTarget)) {
         cmd.iStatus = _CMDSTATUS_DONE;
         ProcessStand();
         return TRUE;
@@ -359,9 +364,8 @@ BOOL CRole::ProcessFollowOffset() {
     CommandInfo& cmd = m_Info.cmdProc;
     if (cmd.iStatus == _CMDSTATUS_NEW)
         cmd.iStatus = _CMDSTATUS_RUNNING;
-    CGamePlayerSet* pSet = GetPlayerSet();
-    CPlayer* pTarget = pSet ? pSet->GetPlayer(cmd.idTarget, TRUE) : nullptr;
-    if (!pTarget || (pTarget != &g_objHero && !IsValidRolePtr(pTarget))) {
+    CPlayer* pTarget = FindLiveRole(cmd.idTarget);
+    if (!pTarget) {
         ProcessStand();
         cmd.iStatus = _CMDSTATUS_DONE;
         if (cmd.nDir != -1)
@@ -387,13 +391,13 @@ BOOL CRole::ProcessAttackApproach() {
     if (!pMap)
         return FALSE;
     ClearPath();
-    CGamePlayerSet* pSet = GetPlayerSet();
-    CPlayer* pTarget = pSet ? pSet->GetPlayer(cmd.idTarget, TRUE) : nullptr;
-    if (!pTarget || (pTarget != &g_objHero && !IsValidRolePtr(pTarget))) {
+    CPlayer* pTarget = FindLiveRole(cmd.idTarget);
+    if (!pTarget) {
         ProcessStand();
         cmd.iStatus = _CMDSTATUS_DONE;
         return FALSE;
     }
+    CGamePlayerSet* pSet = GetPlayerSet();
     const CMyPos posTarget = pTarget->m_Info.posCell;
     const int nReach = (m_Info.nSize + pTarget->m_Info.nSize + 1) / 2 + m_Info.nAttackRange;
     bool bFree = true;
@@ -547,9 +551,8 @@ BOOL CRole::ProcessSeatAtRole() {
         ProcessStandVariant(TRUE);
         return TRUE;
     }
-    CGamePlayerSet* pSet = GetPlayerSet();
-    CPlayer* pTarget = pSet ? pSet->GetPlayer(cmd.idTarget, TRUE) : nullptr;
-    if (!pTarget || (pTarget != &g_objHero && !IsValidRolePtr(pTarget))) {
+    CPlayer* pTarget = FindLiveRole(cmd.idTarget);
+    if (!pTarget) {
         ProcessStand();
         return TRUE;
     }
