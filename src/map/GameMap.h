@@ -423,9 +423,6 @@ public:
     BOOL HasRoleMapObj(OBJID idRole) const { return m_mapRoleObj.count(idRole) ? TRUE : FALSE; }
     // Out of its layer and freed; nothing when the role has none.
     void DelRoleMapObj(OBJID idRole);
-    // TRUE when the map's flag word has bit 0x10 (the hero's cell then counts
-    // as a region where some skills show nothing).
-    BOOL IsRegion128OrFlag() { return (GetFlag() & 0x10) != 0; }
     // Non-zero: every role shows its life bar, name and syndicate.
     int GetShowAllInfo() const { return m_nShowAllInfo; }
     void SetShowAllInfo(int nValue) { m_nShowAllInfo = nValue; }
