@@ -89,7 +89,7 @@ protected:
     // Nothing the client or the server wrote holds a secret of the login.
     void ExpectNoSecrets() {
         std::vector<std::string> secrets = {kRoadPassword, m_codes, std::to_string(kRoadGameKey), "5eed1234",
-                                            "5EED1234"};
+                                            "5EED1234", "123456"};
         const DWORD dwSession = BuildSessionKey(g_idAccount, kRoadGameKey);
         secrets.push_back(std::to_string(dwSession));
         char hex[16];
