@@ -64,6 +64,11 @@ public:
     // A store item by id (store 10 is the second store, any other the first), or null.
     CItem* GetStorageItem(DWORD idItem, int nStore);
     void AddStorageItem(CItem* pItem, int nStore);
+    // The first store's capacity word (131 for the store of counsellor candidates).
+    DWORD GetStorageCapacity() const { return m_dwStorageCapacity; }
+    void SetStorageCapacity(DWORD dw) { m_dwStorageCapacity = dw; }
+    int GetStorageAmount(int nStore) const;
+    CItem* GetStorageItemByIndex(int nIndex, int nStore);
     void ClearStorage();
     // Moves or uses a store item.
     int UseItemFromStorage(OBJID idRole, int nKind, int nPosition, int nValue);
@@ -127,6 +132,7 @@ private:
     OBJID m_idInteractRole = 0;
     std::vector<DWORD> m_vecMercenary;
     std::vector<CItem*> m_vecStore[2];
+    DWORD m_dwStorageCapacity = 0;
     std::vector<CFriendInfo> m_vecFriend[2];
     std::vector<CTeamMemberInfo> m_vecTeam;
     std::vector<CFamilyMemberInfo> m_vecFamily;

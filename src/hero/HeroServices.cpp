@@ -44,3 +44,12 @@ int CHero::BuyShopItem(DWORD idItemType, DWORD dwValue, int nShop, int nMode) {
     Note(m_lastPurchase, static_cast<int>(idItemType), static_cast<int>(dwValue), nShop, nMode);
     return 1;
 }
+
+int CHero::GetStorageAmount(int nStore) const { return static_cast<int>(m_vecStore[StoreIndex(nStore)].size()); }
+
+CItem* CHero::GetStorageItemByIndex(int nIndex, int nStore) {
+    const auto& store = m_vecStore[StoreIndex(nStore)];
+    if (nIndex < 0 || nIndex >= static_cast<int>(store.size()))
+        return nullptr;
+    return store[static_cast<size_t>(nIndex)];
+}

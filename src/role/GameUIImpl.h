@@ -60,7 +60,7 @@ public:
     BOOL SendCounsellorAction1(DWORD dwFirst, DWORD dwSecond) override;
     BOOL SendCounsellorAction2(DWORD dwFirst, DWORD dwSecond) override;
     BOOL SendCounsellorAction3(DWORD dwFirst) override;
-    std::vector<CItem*>& GetCounsellorCandidates() override { return m_vecCandidate; }
+    std::vector<CItem*>& GetCounsellorCandidates() override;
     int BoostCreature(int nKind, DWORD idItem) override;
     BOOL RequestRetainers(WORD usNumber) override;
     int GetRetainerAmount() override { return static_cast<int>(m_dequeRetainer.size()); }

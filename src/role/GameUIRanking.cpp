@@ -1,15 +1,184 @@
-// The rankings, orderings and filters of the bridge object. They need the
-// player set's orderings and the item comparisons; until those exist they
-// give the neutral answers below.
+// The rankings, orderings and filters of the bridge object: the friend share
+// ranking, the creature candidates, the crowd rule for other players, the
+// location code by name and the masking of banned words.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "platform/core/Gbk.h"
+#include "platform/data/ClientData.h"
 #include "role/GameUIImpl.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
+#include "social/GuideManager.h"
+
+namespace {
+
+constexpr size_t kShareRankLimit = 50;
+
+// The three keys of a creature item, 0 without a record.
+struct CreatureKeys {
+    int nKey1;
+    DWORD dwKey2;
+    int nKey3;
+};
+
+CreatureKeys KeysOf(CItem* pItem) {
+    CCreatureRecord* pRecord = pItem ? pItem->GetCreatureRecord() : nullptr;
+    if (!pRecord)
+        return CreatureKeys{0, 0, 0};
+    return CreatureKeys{static_cast<int>(pRecord->dwKey1), pRecord->dwKey2, static_cast<int>(pRecord->dwKey3)};
+}
+
+bool CandidateBefore(CItem* a, CItem* b) {
+    const CreatureKeys ka = KeysOf(a), kb = KeysOf(b);
+    if (ka.nKey1 != kb.nKey1)
+        return ka.nKey1 > kb.nKey1;
+    if (ka.dwKey2 != kb.dwKey2)
+        return ka.dwKey2 < kb.dwKey2;
+    return ka.nKey3 > kb.nKey3;
+}
+
+wchar_t FoldAscii(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
+
+}  // namespace
 
 BOOL CGameUI::IsBestOfKind(CItem*) { return FALSE; }
 int CGameUI::AutoUseOnRegion() { return 0; }
 int CGameUI::AutoUseItem() { return 0; }
-void CGameUI::BuildShareRanking() { m_vecShareRank.clear(); }
 BOOL CGameUI::ShouldShowPowerHint() { return FALSE; }
-int CGameUI::GetRemainingAllowance() { return 0; }
 int CGameUI::BoostCreature(int, DWORD) { return 0; }
-BOOL CGameUI::ShouldSimplifyRole(CRole*) { return FALSE; }
-void CGameUI::MaskBannedWords(char*) {}
-int CGameUI::GetLocationCodeByName(const char*) { return GetZero(); }
+
+void CGameUI::BuildShareRanking() {
+    const int nFriends = g_objHero.GetFriendAmount(0);
+    for (int i = 0; i < nFriends; ++i) {
+        const CFriendInfo* pFriend = g_objHero.GetFriendByIndex(i, 0);
+        if (!pFriend)
+            continue;
+        auto it = std::find_if(m_vecShareRank.begin(), m_vecShareRank.end(),
+                               [&](const SHARE_RANK_INFO& info) { return info.idRole == pFriend->idRole; });
+        SHARE_RANK_INFO info{};
+        info.idRole = pFriend->idRole;
+        info.dwValue = pFriend->GetLocationCode();
+        info.dwThird = pFriend->dwThird;
+        std::memcpy(info.szName, pFriend->szName, sizeof(info.szName));
+        info.szName[sizeof(info.szName) - 1] = '\0';
+        info.nScore = pFriend->nScore;
+        if (it != m_vecShareRank.end())
+            *it = info;
+        else
+            m_vecShareRank.push_back(info);
+    }
+    m_vecShareRank.erase(std::remove_if(m_vecShareRank.begin(), m_vecShareRank.end(),
+                                        [](const SHARE_RANK_INFO& info) { return info.nScore <= 0; }),
+                         m_vecShareRank.end());
+    std::stable_sort(m_vecShareRank.begin(), m_vecShareRank.end(),
+                     [](const SHARE_RANK_INFO& a, const SHARE_RANK_INFO& b) { return a.nScore > b.nScore; });
+    if (m_vecShareRank.size() > kShareRankLimit)
+        m_vecShareRank.resize(kShareRankLimit);
+}
+
+std::vector<CItem*>& CGameUI::GetCounsellorCandidates() {
+    m_vecCandidate.clear();
+    if (g_objHero.GetStorageCapacity() != 131)
+        return m_vecCandidate;
+    std::vector<CItem*> vecPreferred, vecOthers;
+    const int nAmount = g_objHero.GetStorageAmount(0);
+    for (int i = 0; i < nAmount; ++i) {
+        CItem* pItem = g_objHero.GetStorageItemByIndex(i, 0);
+        CCreatureRecord* pRecord = pItem ? pItem->GetCreatureRecord() : nullptr;
+        if (!pRecord || pRecord->dwKey1 < 1000 || pRecord->dwKey1 / 1000 < 30)
+            continue;
+        (pRecord->dwState == 1 ? vecPreferred : vecOthers).push_back(pItem);
+    }
+    std::stable_sort(vecPreferred.begin(), vecPreferred.end(), CandidateBefore);
+    std::stable_sort(vecOthers.begin(), vecOthers.end(), CandidateBefore);
+    m_vecCandidate = vecPreferred;
+    m_vecCandidate.insert(m_vecCandidate.end(), vecOthers.begin(), vecOthers.end());
+    return m_vecCandidate;
+}
+
+int CGameUI::GetRemainingAllowance() {
+    const int d = GetGuideManager()->GetDigit(0);
+    int nBase = 2;  // no battle-power range known yet
+    const int nKey = static_cast<int>(g_objHero.GetRoleDataKey());
+    if (nKey >= 1 && nKey <= 3)
+        ++nBase;
+    const int nLeft = nBase - d;
+    return nLeft < 1 ? 0 : nLeft;
+}
+
+BOOL CGameUI::ShouldSimplifyRole(CRole* pRole) {
+    if (!pRole)
+        return FALSE;
+    const int n = GetPlayerSet().GetPlayerAmount();
+    if (n <= 29 || pRole == &g_objHero || pRole->GetRoleId() == g_objHero.GetRoleId())
+        return FALSE;
+    if (std::strcmp(pRole->GetName(), g_objHero.GetName()) == 0)
+        return FALSE;
+    CPlayer* pPlayer = dynamic_cast<CPlayer*>(pRole);
+    if (n < 90) {
+        if (pPlayer && pPlayer->GetRoleDataKey() == 1)
+            return FALSE;
+        if (pRole->TestStatusBit(124))
+            return FALSE;
+    }
+    if (n > 59)
+        return TRUE;
+    const OBJID id = pRole->GetRoleId();
+    CSyndicateManager* pHeroSyn = g_objHero.GetSynMgr();
+    CSyndicateManager* pSyn = pPlayer ? pPlayer->GetSynMgr() : nullptr;
+    if (pHeroSyn && pSyn && pHeroSyn->GetSynId() != 0 && pHeroSyn->GetSynId() == pSyn->GetSynId())
+        return FALSE;
+    if (g_objHero.FindFamilyMember(id) || g_objHero.GetFriend(id, 0))
+        return FALSE;
+    return g_objHero.GetFriend(id, 1) ? FALSE : TRUE;
+}
+
+void CGameUI::MaskBannedWords(char* pszText) {
+    if (!pszText || !*pszText)
+        return;
+    IClientDataMgr* pData = QueryClientDataMgr();
+    const std::vector<std::wstring>* pPatterns = pData ? &pData->GetTable52()->GetPatterns() : nullptr;
+    if (!pPatterns || pPatterns->empty())
+        return;
+    const size_t nOldLength = std::strlen(pszText);
+    std::wstring wide = platform::GbkToWide(pszText);
+    bool bChanged = false;
+    for (const std::wstring& pattern : *pPatterns) {
+        const size_t nPattern = pattern.size();
+        if (nPattern == 0 || nPattern > wide.size())
+            continue;
+        for (size_t start = 0; start + nPattern <= wide.size(); ++start) {
+            bool bMatch = true;
+            for (size_t i = 0; i < nPattern && bMatch; ++i)
+                bMatch = pattern[i] == L'*' || FoldAscii(pattern[i]) == FoldAscii(wide[start + i]);
+            if (!bMatch)
+                continue;
+            for (size_t i = 0; i < nPattern; ++i) {
+                if (pattern[i] != L'*') {
+                    wide[start + i] = L'*';
+                    bChanged = true;
+                }
+            }
+        }
+    }
+    if (!bChanged)
+        return;
+    const std::string gbk = platform::WideToGbk(wide);
+    const size_t nCopy = std::min(gbk.size(), nOldLength);
+    std::memcpy(pszText, gbk.data(), nCopy);
+    pszText[nCopy] = '\0';
+}
+
+int CGameUI::GetLocationCodeByName(const char* pszName) {
+    if (!pszName)
+        return 0;
+    if (const CFriendInfo* pFriend = g_objHero.GetFriendByName(pszName, 0))
+        return static_cast<int>(pFriend->GetLocationCode());
+    if (const CFriendInfo* pFriend = g_objHero.GetFriendByName(pszName, 1))
+        return static_cast<int>(pFriend->GetLocationCode());
+    return GetZero();
+}

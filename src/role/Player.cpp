@@ -95,6 +95,13 @@ CPlayer::CPlayer()
       m_usChainHitsLeft(0),
       m_ucBigHit(0),
       m_bMovingByQueue(FALSE),
+      m_idTrigger(0),
+      m_posScriptTarget{0, 0},
+      m_nScriptEnd(0),
+      m_szSecondName{},
+      m_dwRoleDataKey(0),
+      m_nDisplayKind(0),
+      m_nProfession(0),
       m_pRideFlySword(nullptr),
       m_dwPeriodic{} {
     ClearInfo();
@@ -151,6 +158,9 @@ CPlayer::~CPlayer() {
     for (CChainHit* pHit : m_listChainHit)
         delete pHit;
     m_listChainHit.clear();
+    for (CommandInfo* pCmd : m_vecScriptCmd)
+        delete pCmd;
+    m_vecScriptCmd.clear();
 }
 
 void CPlayer::ClearInfo() {
@@ -199,7 +209,6 @@ void CPlayer::Show(int /*nParam*/) { CRole::Show(); }
 
 OBJID CPlayer::GetID() { return m_Info.id; }
 
-void CPlayer::MoveTo(int /*nPosX*/, int /*nPosY*/, int /*nParam*/, BOOL /*bStopFirst*/) {}
 
 int CPlayer::ResetJump(int nParam) { return CRole::ResetJump(nParam); }
 
@@ -310,12 +319,6 @@ void CPlayer::SetStatus(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3) { m_status =
 
 void CPlayer::ApplyCostume() {}
 void CPlayer::ResetCostume() {}
-int CPlayer::ExecTrigger(int /*idTrigger*/, int /*nIndex*/, int /*nExtra*/) { return 0; }
-void CPlayer::ClearTrigger() {}
-int CPlayer::PlayScript(const char* /*pszName*/, int /*nMode*/, int /*nExtraA*/, int /*nExtraB*/) { return 0; }
-BOOL CPlayer::IsScriptStepReady() { return TRUE; }
-BOOL CPlayer::IsTriggerBlocking() { return FALSE; }
-void CPlayer::EndScript(int /*nIgnored*/, int /*nValue*/) {}
 void CPlayer::OnStatusChange(const CStatusSet& /*mask*/, int /*nChange*/) {}
 BOOL CPlayer::CastMagic(int /*nAction*/, int /*nDir*/) { return FALSE; }
 BOOL CPlayer::CastMagic2(int /*nAction*/, int /*nDir*/) { return FALSE; }

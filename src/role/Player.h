@@ -204,6 +204,8 @@ public:
     static void ReloadFlyOffset();
 
     // Moves, followers and region performances.
+    void JumpByCommand(int nPosX, int nPosY, int nParam);
+    void JumpAtOnce(int nPosX, int nPosY, int nParam);
     void CreateFollower(int nLook);
     void QueueMove(const CommandInfo& cmd) { m_deqMove.push_back(cmd); }
     void ProcessQueuedMoves();
@@ -216,6 +218,38 @@ public:
     void ClearSwordLook();
     // The end of a link when the current action closes it.
     void ProcessLinkEnd();
+    // Scripts.
+    void OnScriptStepDone(int idTrigger, int nValue);
+    const char* GetScriptName() const { return m_strScript.c_str(); }
+    int GetTriggerId() const { return m_idTrigger; }
+    int GetScriptEndValue() const { return m_nScriptEnd; }
+    void SetScriptTarget(int x, int y) { m_posScriptTarget = CMyPos{x, y}; }
+    std::vector<CommandInfo*>& GetScriptCommands() { return m_vecScriptCmd; }
+    // Fields the messages fill.
+    // Taken only when shorter than 16 bytes.
+    void SetSecondName(const char* pszName);
+    const char* GetSecondName() const { return m_szSecondName; }
+    void SetRoleDataKey(DWORD dwKey, BOOL bShow);
+    DWORD GetRoleDataKey() const { return m_dwRoleDataKey; }
+    void SetDisplayKind(int nKind) { m_nDisplayKind = nKind; }
+    // FALSE at life or maximum life 0; a user-side role only with display kind 220.
+    BOOL HasLifeBar();
+    int GetProfessionSort() const;
+    void SetProfession(int nProfession) { m_nProfession = nProfession; }
+    int GetProfession() const { return m_nProfession; }
+    // Ids of client-made roles: track roles and clones, each pool in turn.
+    static OBJID NextTrackRoleId();
+    static OBJID NextCloneId();
+    static void ResetRoleIdPools();
+    // Shows the garment; the simplified form when the bridge asks for it.
+    void ShowMount(DWORD idGarment, BOOL bAlternative);
+    // Companion and bound-role lists.
+    void AddCompanion(OBJID id);
+    int GetCompanionCount() const { return static_cast<int>(m_vecCompanion.size()); }
+    void AddBoundRole(OBJID id) { m_vecBoundRole.push_back(id); }
+    void RemoveBoundRole(OBJID id);
+    BOOL HasBoundRoles() const { return !m_vecBoundRole.empty(); }
+    void ClearBoundRoles();
     // Escorts that scripts make follow the player.
     void SetEscort(OBJID idRole, int nRun, int nDistance, int nWalkLimit);
     void RemoveEscort(OBJID idRole);
@@ -282,6 +316,17 @@ public:
         int nWalkLimit;
     };
     std::map<OBJID, CEscort> m_mapEscort;
+    std::string m_strScript;
+    int m_idTrigger;
+    CMyPos m_posScriptTarget;
+    std::vector<CommandInfo*> m_vecScriptCmd;
+    int m_nScriptEnd;
+    char m_szSecondName[16];
+    DWORD m_dwRoleDataKey;
+    int m_nDisplayKind;
+    int m_nProfession;
+    std::vector<OBJID> m_vecCompanion;
+    std::vector<OBJID> m_vecBoundRole;
     std::string m_strSecondLine;
     CRideFlySword* m_pRideFlySword;
     std::vector<DWORD> m_vecByteListA;

@@ -2,9 +2,12 @@
 // a player creates on first request.
 #define MY_SOURCE_FILE "3DROLE\\Player"
 #include <algorithm>
+#include <cstring>
 
 #include "base/Assert.h"
 #include "gui/TimeNow.h"
+#include "hero/Hero.h"
+#include "role/GameUI.h"
 #include "map/GameMap.h"
 #include "role/Player.h"
 #include "social/SyndicateManager.h"
@@ -56,6 +59,82 @@ CSyndicateManager* CPlayer::GetSynMgr() {
     }
     m_pSynMgr->SetOwnerId(m_Info.idOwner != 0 ? m_Info.idOwner : m_Info.id);
     return m_pSynMgr;
+}
+
+void CPlayer::SetSecondName(const char* pszName) {
+    if (!pszName || std::strlen(pszName) >= sizeof(m_szSecondName))
+        return;
+    std::memset(m_szSecondName, 0, sizeof(m_szSecondName));
+    std::memcpy(m_szSecondName, pszName, std::strlen(pszName));
+}
+
+void CPlayer::SetRoleDataKey(DWORD dwKey, BOOL /*bShow*/) { m_dwRoleDataKey = dwKey; }
+
+BOOL CPlayer::HasLifeBar() {
+    if (GetLife() == 0 || GetMaxLife() == 0)
+        return FALSE;
+    const OBJID id = m_Info.id;
+    const bool bUserSide = IsPlayerId(id) || m_Info.bOwned || (IsCreatureId(id) && !m_Info.bOwned);
+    if (bUserSide)
+        return m_nDisplayKind == 220;
+    return TRUE;
+}
+
+int CPlayer::GetProfessionSort() const {
+    if (m_nProfession == 10 || m_nProfession == 20)
+        return 1;
+    if (m_nProfession == 30 || m_nProfession == 40)
+        return 2;
+    return 0;
+}
+
+namespace {
+constexpr OBJID kTrackFirst = 4200010000u, kTrackLast = 4200099999u;
+constexpr OBJID kCloneFirst = 4200100000u, kCloneLast = 4200199999u;
+OBJID s_idNextTrack = kTrackFirst;
+OBJID s_idNextClone = kCloneFirst;
+OBJID TakePoolId(OBJID& idNext, OBJID idFirst, OBJID idLast) {
+    const OBJID id = idNext;
+    idNext = id >= idLast ? idFirst : id + 1;
+    return id;
+}
+}  // namespace
+
+OBJID CPlayer::NextTrackRoleId() { return TakePoolId(s_idNextTrack, kTrackFirst, kTrackLast); }
+OBJID CPlayer::NextCloneId() { return TakePoolId(s_idNextClone, kCloneFirst, kCloneLast); }
+
+void CPlayer::ResetRoleIdPools() {
+    s_idNextTrack = kTrackFirst;
+    s_idNextClone = kCloneFirst;
+}
+
+void CPlayer::ShowMount(DWORD idGarment, BOOL /*bAlternative*/) {
+    const BOOL bSimple = GetGameUI()->ShouldSimplifyRole(this);
+    CRole::LoadMountInfo(idGarment, bSimple);
+    CRole::ShowMountInfo(idGarment, bSimple);
+}
+
+void CPlayer::AddCompanion(OBJID id) {
+    for (OBJID idHeld : m_vecCompanion)
+        if (idHeld == id)
+            return;
+    m_vecCompanion.push_back(id);
+}
+
+void CPlayer::RemoveBoundRole(OBJID id) {
+    for (auto it = m_vecBoundRole.begin(); it != m_vecBoundRole.end(); ++it) {
+        if (*it == id) {
+            m_vecBoundRole.erase(it);
+            g_objHero.ForgetBoundRole(id);
+            return;
+        }
+    }
+}
+
+void CPlayer::ClearBoundRoles() {
+    for (OBJID id : m_vecBoundRole)
+        g_objHero.ForgetBoundRole(id);
+    m_vecBoundRole.clear();
 }
 
 #undef MY_SOURCE_FILE

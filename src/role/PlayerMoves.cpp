@@ -112,3 +112,46 @@ void CPlayer::UpdateSwordTrail() {
     if (!m_pIRoleView->HasPartEffect(_VAR_PART60, pInfo->strEffect.c_str()))
         m_pIRoleView->AddPartEffect(_VAR_PART60, pInfo->strEffect.c_str());
 }
+
+// Moves by the server: a jump command, or at once while a jump plays.
+
+void CPlayer::MoveTo(int nPosX, int nPosY, int nParam, BOOL bStopFirst) {
+    if (IsJumping()) {
+        JumpAtOnce(nPosX, nPosY, nParam);
+        return;
+    }
+    if (bStopFirst)
+        SyncPos(FALSE);
+    JumpByCommand(nPosX, nPosY, nParam);
+}
+
+void CPlayer::JumpByCommand(int nPosX, int nPosY, int nParam) {
+    CommandInfo cmd = MakeCommand(5);
+    cmd.posTarget = CMyPos{nPosX, nPosY};
+    cmd.nData = nParam;
+    cmd.dwTime = timeGetTime();
+    cmd.nDir = GetDirTo(nPosX, nPosY);
+    m_nJumpCount = 1;
+    m_nJumpBase = 0;
+    SetCommand(&cmd, 0);
+}
+
+void CPlayer::JumpAtOnce(int nPosX, int nPosY, int nParam) {
+    CGameMap* pMap = GetMap();
+    m_nJumpBase = GetJumpHeight();
+    ++m_nJumpCount;
+    CommandInfo cmd = MakeCommand(5);
+    cmd.posTarget = CMyPos{nPosX, nPosY};
+    cmd.nData = nParam;
+    cmd.dwTime = timeGetTime();
+    cmd.nDir = GetDirTo(nPosX, nPosY);
+    cmd.iStatus = _CMDSTATUS_RUNNING;
+    m_Info.cmdProc = cmd;
+    m_Info.dwActionStart = timeGetTime();
+    m_Info.nFrameIndex = m_Info.nFrameAmount;
+    if (pMap) {
+        pMap->Cell2World(m_Info.posCell.x, m_Info.posCell.y, &m_Info.posStepStart.x, &m_Info.posStepStart.y);
+        pMap->Cell2World(nPosX, nPosY, &m_Info.posStepEnd.x, &m_Info.posStepEnd.y);
+    }
+    m_objEffect.Add("Skip_su");
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "role/GameUI.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
+#include "tests/src/role/RoleTestKit.h"
+
+namespace {
+
+class GameUIRankingTest : public rolekit::RoleTest {
+protected:
+    GameUIRankingTest() { m_pUI = GetGameUI(); }
+    ~GameUIRankingTest() override {
+        g_objHero.ClearFriends();
+        g_objHero.ClearStorage();
+        g_objHero.SetStorageCapacity(0);
+        GetPlayerSet().DelAllPlayer(0);
+    }
+    IGameUI* m_pUI;
+};
+
+CFriendInfo Friend(OBJID id, int nScore) {
+    CFriendInfo info{};
+    info.idRole = id;
+    std::snprintf(info.szName, sizeof(info.szName), "f%u", id);
+    info.nScore = nScore;
+    info.dwLocation = 7;
+    info.dwLocationHigh = 3;
+    return info;
+}
+
+TEST_F(GameUIRankingTest, ShareRankingKeepsTheFiftyBest) {
+    for (OBJID id = 1; id <= 60; ++id)
+        g_objHero.AddFriend(Friend(id, static_cast<int>(id)), 0);
+    g_objHero.AddFriend(Friend(99, 0), 0);
+    m_pUI->BuildShareRanking();
+    ASSERT_EQ(m_pUI->GetShareRankAmount(), 50);
+    EXPECT_EQ(m_pUI->GetShareRank(0)->nScore, 60);
+    EXPECT_EQ(m_pUI->GetShareRank(49)->nScore, 11);
+    EXPECT_EQ(m_pUI->GetShareRank(0)->dwValue, 30007u);
+    EXPECT_EQ(m_pUI->GetShareRank(50), nullptr);
+    EXPECT_EQ(m_pUI->GetShareRank(-1), nullptr);
+}
+
+TEST_F(GameUIRankingTest, CreatureCandidatesOrderByTheirKeys) {
+    std::vector<CItem> items;
+    const CCreatureRecord records[] = {
+        {0, 31000, 5, 1}, {0, 31000, 3, 1}, {0, 31000, 3, 9}, {0, 45000, 8, 0}, {1, 30000, 1, 0}, {0, 29000, 1, 0},
+    };
+    items.reserve(6);
+    for (int i = 0; i < 6; ++i) {
+        items.emplace_back(static_cast<DWORD>(i + 1), 100);
+        items.back().SetCreatureRecord(records[i]);
+    }
+    for (CItem& item : items)
+        g_objHero.AddStorageItem(&item, 0);
+    EXPECT_TRUE(m_pUI->GetCounsellorCandidates().empty());  // not the counsellor store
+    g_objHero.SetStorageCapacity(131);
+    std::vector<DWORD> order;
+    for (CItem* pItem : m_pUI->GetCounsellorCandidates())
+        order.push_back(pItem->GetID());
+    EXPECT_EQ(order, (std::vector<DWORD>{5, 4, 3, 2, 1}));
+}
+
+TEST_F(GameUIRankingTest, CrowdRuleForOtherPlayers) {
+    g_objHero.SetID(1009999);
+    g_objHero.SetName("Hero");
+    for (int i = 0; i < 95; ++i) {
+        CPlayer* p = new CPlayer;
+        p->SetID(1000001 + i);
+        GetPlayerSet().AddPlayer(p, 0, 0);
+    }
+    CPlayer* pStranger = GetPlayerSet().GetPlayer(1000001, FALSE);
+    CPlayer* pFriend = GetPlayerSet().GetPlayer(1000002, FALSE);
+    CPlayer* pNamesake = GetPlayerSet().GetPlayer(1000003, FALSE);
+    pNamesake->SetName("Hero");
+    g_objHero.AddFriend(Friend(1000002, 1), 0);
+    EXPECT_TRUE(m_pUI->ShouldSimplifyRole(pStranger));
+    EXPECT_TRUE(m_pUI->ShouldSimplifyRole(pFriend));
+    EXPECT_FALSE(m_pUI->ShouldSimplifyRole(pNamesake));
+    EXPECT_FALSE(m_pUI->ShouldSimplifyRole(&g_objHero));
+    while (GetPlayerSet().GetPlayerAmount() > 45)
+        GetPlayerSet().DelPlayer(1000001 + GetPlayerSet().GetPlayerAmount() - 1, TRUE, FALSE);
+    EXPECT_TRUE(m_pUI->ShouldSimplifyRole(pStranger));
+    EXPECT_FALSE(m_pUI->ShouldSimplifyRole(pFriend));
+    EXPECT_FALSE(m_pUI->ShouldSimplifyRole(nullptr));
+    g_objHero.SetID(0);
+    g_objHero.SetName("");
+}
+
+TEST_F(GameUIRankingTest, BannedWordsAreMaskedInPlace) {
+    WriteData("data/clientdata/52.tsv", "Pattern\na*c\nXYZ\n\xE5\x95\x8A\n");
+    char text[32] = "abc Abc xyz";
+    m_pUI->MaskBannedWords(text);
+    EXPECT_STREQ(text, "*b* *b* ***");
+    char gbk[32] = "q\xB0\xA1q";
+    m_pUI->MaskBannedWords(gbk);
+    EXPECT_STREQ(gbk, "q*q");  // a GBK pair becomes one star, never half of one
+    char none[8] = "";
+    m_pUI->MaskBannedWords(none);
+    m_pUI->MaskBannedWords(nullptr);
+    EXPECT_GE(m_pUI->GetRemainingAllowance(), 0);
+}
+
+}  // namespace

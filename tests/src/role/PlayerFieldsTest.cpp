@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hero/Hero.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
+#include "tests/src/role/RoleTestKit.h"
+#include "views/ScriptStreamMgr.h"
+
+namespace {
+
+class PlayerFieldsTest : public rolekit::RoleTest {
+protected:
+    PlayerFieldsTest() { GetScriptStreamMgr()->Reset(); }
+    ~PlayerFieldsTest() override { GetScriptStreamMgr()->Reset(); }
+    CPlayer m_player;
+};
+
+TEST_F(PlayerFieldsTest, SecondNameMustBeShorterThanSixteen) {
+    m_player.SetSecondName("Short");
+    m_player.SetSecondName("0123456789abcdef");
+    EXPECT_STREQ(m_player.GetSecondName(), "Short");
+    m_player.SetSecondName("0123456789abcde");
+    EXPECT_STREQ(m_player.GetSecondName(), "0123456789abcde");
+}
+
+TEST_F(PlayerFieldsTest, LifeBarOfUserSideRolesNeedsDisplayKind220) {
+    m_player.SetID(1000001);
+    m_player.SetMaxLife(100);
+    m_player.SetLife(100);
+    EXPECT_FALSE(m_player.HasLifeBar());
+    m_player.SetDisplayKind(220);
+    EXPECT_TRUE(m_player.HasLifeBar());
+    m_player.SetID(400001);
+    m_player.SetDisplayKind(0);
+    EXPECT_TRUE(m_player.HasLifeBar());
+    m_player.SetLife(0);
+    EXPECT_FALSE(m_player.HasLifeBar());
+}
+
+TEST_F(PlayerFieldsTest, ProfessionSorts) {
+    const int professions[] = {10, 20, 25, 30, 40, 45};
+    const int sorts[] = {1, 1, 0, 2, 2, 0};
+    for (int i = 0; i < 6; ++i) {
+        m_player.SetProfession(professions[i]);
+        EXPECT_EQ(m_player.GetProfessionSort(), sorts[i]) << professions[i];
+    }
+}
+
+TEST_F(PlayerFieldsTest, ClientRoleIdPoolsWrap) {
+    CPlayer::ResetRoleIdPools();
+    EXPECT_EQ(CPlayer::NextCloneId(), 4200100000u);
+    EXPECT_EQ(CPlayer::NextTrackRoleId(), 4200010000u);
+    OBJID id = 0;
+    for (int i = 0; i < 99999; ++i)
+        id = CPlayer::NextCloneId();
+    EXPECT_EQ(id, 4200199999u);
+    EXPECT_EQ(CPlayer::NextCloneId(), 4200100000u);
+    for (int i = 0; i < 89999; ++i)
+        id = CPlayer::NextTrackRoleId();
+    EXPECT_EQ(id, 4200099999u);
+    EXPECT_EQ(CPlayer::NextTrackRoleId(), 4200010000u);
+    CPlayer::ResetRoleIdPools();
+}
+
+TEST_F(PlayerFieldsTest, CompanionsAndBoundRoles) {
+    m_player.AddCompanion(5);
+    m_player.AddCompanion(5);
+    EXPECT_EQ(m_player.GetCompanionCount(), 1);
+    g_objHero.AddBoundRole(9);
+    m_player.AddBoundRole(9);
+    EXPECT_TRUE(m_player.HasBoundRoles());
+    m_player.ClearBoundRoles();
+    EXPECT_FALSE(m_player.HasBoundRoles());
+    EXPECT_FALSE(g_objHero.IsBoundRole(9));
+}
+
+TEST_F(PlayerFieldsTest, TriggersStartOneScriptAndNeverRestartIt) {
+    CScriptTriggerTable& table = GetScriptStreamMgr()->GetTriggerTable();
+    table.SetTrigger(7, CScriptTrigger{{"only"}, 1, 0, 0});
+    table.SetTrigger(8, CScriptTrigger{{"a", "b", "c"}, 3, 2, 0});
+    EXPECT_EQ(m_player.ExecTrigger(0, 0, 0), 0);
+    EXPECT_EQ(m_player.ExecTrigger(99, 0, 0), 0);
+    EXPECT_EQ(m_player.ExecTrigger(7, 0, 0), 1);
+    EXPECT_STREQ(m_player.GetScriptName(), "only");
+    EXPECT_TRUE(m_player.IsTriggerBlocking());  // mode 0
+    EXPECT_EQ(m_player.ExecTrigger(7, 0, 0), 0);  // the running name
+    EXPECT_EQ(GetScriptStreamMgr()->GetPlayCount(), 1);
+    EXPECT_EQ(m_player.ExecTrigger(8, 2, 0), 1);
+    EXPECT_STREQ(m_player.GetScriptName(), "c");
+    EXPECT_EQ(GetScriptStreamMgr()->GetStopCount(), 1);  // the first one ended
+    EXPECT_FALSE(m_player.IsTriggerBlocking());  // mode 2
+    m_player.EndScript(0, 5);
+    EXPECT_EQ(m_player.GetScriptEndValue(), 5);
+    EXPECT_EQ(m_player.GetTriggerId(), 0);
+    m_player.EndScript(0, 9);  // nothing runs: the value stays
+    EXPECT_EQ(m_player.GetScriptEndValue(), 5);
+}
+
+TEST_F(PlayerFieldsTest, ScriptStepWaitsForTheTargetCell) {
+    Place(m_player, 10, 10);
+    EXPECT_FALSE(m_player.IsScriptStepReady());  // the first stand has not run
+    m_player.ProcessCommand();
+    EXPECT_TRUE(m_player.IsScriptStepReady());
+    m_player.SetScriptTarget(10, 12);
+    EXPECT_FALSE(m_player.IsScriptStepReady());
+    m_player.SetCellPos(10, 12);
+    EXPECT_TRUE(m_player.IsScriptStepReady());
+    m_player.SetLayer(nullptr);
+}
+
+}  // namespace

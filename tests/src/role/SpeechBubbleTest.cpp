@@ -1,0 +1,114 @@
+#include "role/SpeechBubble.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/VirtualClock.h"
+
+namespace {
+
+struct Piece {
+    int nCell;
+    std::string strText;
+    int nKind;
+};
+
+std::vector<Piece> LayOutOf(const std::string& text, int nCells, bool bEnglish = false) {
+    std::vector<Piece> pieces;
+    CSpeechBubble::LayOut(text.c_str(), nCells, bEnglish, [&](int c, const char* p, int n, int k) {
+        pieces.push_back(Piece{c, std::string(p, static_cast<size_t>(n)), k});
+    });
+    return pieces;
+}
+
+TEST(SpeechBubbleTest, TextLengthLimitsFollowTheScale) {
+    testkit::VirtualClock clock(1000);
+    CSpeechBubble bubble;
+    bubble.SetText(std::string(127, 'a').c_str(), 6000, 1.0f);
+    EXPECT_EQ(std::string(bubble.GetText()).size(), 127u);
+    bubble.SetText(std::string(128, 'b').c_str(), 6000, 1.0f);
+    EXPECT_EQ(bubble.GetText()[0], 'a');  // ignored
+    bubble.SetText(std::string(511, 'c').c_str(), 6000, 1.5f);
+    EXPECT_EQ(std::string(bubble.GetText()).size(), 511u);
+    bubble.SetText(std::string(512, 'd').c_str(), 6000, 1.5f);
+    EXPECT_EQ(bubble.GetText()[0], 'c');
+    bubble.SetText(nullptr, 6000, 1.0f);
+    EXPECT_EQ(bubble.GetText()[0], 'c');
+}
+
+TEST(SpeechBubbleTest, EmoteCodes) {
+    testkit::VirtualClock clock(1000);
+    CSpeechBubble bubble;
+    bubble.SetText("#12", 6000, 1.0f);
+    EXPECT_TRUE(bubble.IsEmote());
+    EXPECT_STREQ(bubble.GetText(), "12");
+    bubble.SetText("#12 and more", 6000, 1.0f);
+    EXPECT_FALSE(bubble.IsEmote());
+    const std::vector<Piece> pieces = LayOutOf("#12 and more", 22);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(pieces[0].nKind, 2);  // an inline emote of three cells
+    EXPECT_EQ(pieces[1].nCell, 3);
+    bubble.SetText("#1", 6000, 1.0f);
+    EXPECT_FALSE(bubble.IsEmote());
+    EXPECT_STREQ(bubble.GetText(), "#1");
+}
+
+TEST(SpeechBubbleTest, TheTextEmptiesItselfWhenItsTimeIsOver) {
+    testkit::VirtualClock clock(1000);
+    CSpeechBubble bubble;
+    bubble.SetText("hello", 6000, 1.0f);
+    clock.Advance(5999);
+    EXPECT_TRUE(bubble.IsShowing());
+    bubble.Show(100, 100, 1, 0);
+    EXPECT_STREQ(bubble.GetText(), "hello");
+    clock.Advance(1);
+    EXPECT_FALSE(bubble.IsShowing());
+    EXPECT_FALSE(bubble.HasExpired());  // expired means strictly more
+    EXPECT_EQ(bubble.Show(100, 100, 1, 0), 0);
+    EXPECT_STREQ(bubble.GetText(), "");
+}
+
+TEST(SpeechBubbleTest, SidesOpenToOppositeSides) {
+    testkit::VirtualClock clock(1000);
+    CSpeechBubble bubble;
+    bubble.SetText("x", 6000, 1.0f);
+    const int sides[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    const bool left[] = {true, false, false, false, false, true, true, true};
+    for (int i = 0; i < 8; ++i) {
+        bubble.Show(0, 0, sides[i], 0);
+        EXPECT_EQ(bubble.OpensLeft() != 0, left[i]) << sides[i];
+    }
+}
+
+TEST(SpeechBubbleTest, LayoutKeepsEightLinesAndWholeCharacters) {
+    // A font 6 wide: 160 / 7 = 22 cells a line, the pet style 106 / 7 = 15.
+    EXPECT_EQ(160 / 7, 22);
+    const std::vector<Piece> many = LayOutOf(std::string(300, 'a'), 22);
+    EXPECT_EQ(many.size(), 22u * 8u);
+    EXPECT_EQ(LayOutOf(std::string(300, 'a'), 15).size(), 15u * 8u);
+
+    // A double-byte character that would start in the last cell moves on.
+    const std::string gbk = std::string(21, 'a') + "\xB0\xA1" + "b";
+    const std::vector<Piece> pieces = LayOutOf(gbk, 22);
+    ASSERT_EQ(pieces.size(), 23u);
+    EXPECT_EQ(pieces[21].nCell, 22);
+    EXPECT_EQ(pieces[21].strText, "\xB0\xA1");
+    EXPECT_EQ(pieces[22].nCell, 24);
+
+    // A lone lead byte at the end is never read past.
+    const std::vector<Piece> lone = LayOutOf("ab\xB0", 22);
+    EXPECT_EQ(lone.size(), 2u);
+}
+
+TEST(SpeechBubbleTest, EnglishWrapsWholeWords) {
+    const std::string text = std::string(20, 'a') + " bbbbb";
+    const std::vector<Piece> english = LayOutOf(text, 22, true);
+    ASSERT_EQ(english.size(), 25u);  // the space is not drawn
+    EXPECT_EQ(english[20].nCell, 22);
+    const std::vector<Piece> other = LayOutOf(text, 22, false);
+    EXPECT_EQ(other[21].nCell, 21);  // breaks at the cell limit
+}
+
+}  // namespace
