@@ -20,11 +20,6 @@ constexpr const char* LOTUS_INI = "./ini/Lotus.ini";
 constexpr int LOTUS_STEP_X[8] = {1, 1, 1, 0, -1, -1, -1, 0};
 constexpr int LOTUS_STEP_Y[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
 
-platform::data::IDataAni* LotusAni(const char* pszFile, const char* pszTitle) {
-    IGameDataSet* pDataSet = GameDataSetQuery();
-    return pDataSet ? pDataSet->GetDataAni(pszFile, pszTitle, 0, 60000) : nullptr;
-}
-
 int LotusConfigValue(const char* pszKey, int nDefault) {
     return static_cast<int>(GetPrivateProfileIntA("LotusConfig", pszKey, nDefault, LOTUS_INI));
 }
@@ -110,7 +105,7 @@ void C2DMapLotus::Process(BOOL* /*pbOver*/) {
     CGameMap* pMap = GetMap();
     if (!pMap || !pMap->IsPosInView(CMyPos{m_nPosX, m_nPosY}, 12))
         return;
-    platform::data::IDataAni* pAni = LotusAni(m_szAniFile, m_szAniTitle);
+    platform::data::IDataAni* pAni = QueryMapObjAni(m_szAniFile, m_szAniTitle, 0, 60000);
     if (!pAni || pAni->GetFrameAmount() <= 0)
         return;
     const DWORD dwInterval = m_dwFrameInterval ? m_dwFrameInterval : 1;
@@ -136,7 +131,7 @@ CMyPos C2DMapLotus::DrawnPoint(bool bScaled) {
 
 void C2DMapLotus::Show(int /*nParam*/) {
     CGameMap* pMap = GetMap();
-    platform::data::IDataAni* pAni = LotusAni(m_szAniFile, m_szAniTitle);
+    platform::data::IDataAni* pAni = QueryMapObjAni(m_szAniFile, m_szAniTitle, 0, 60000);
     if (!pMap || !pAni || pAni->GetFrameAmount() <= 0)
         return;
     if (m_nState != 0 && m_nState != m_nAppliedState)
@@ -157,7 +152,7 @@ void C2DMapLotus::Show(int /*nParam*/) {
 RECT C2DMapLotus::GetRect() {
     RECT rect{0, 0, 0, 0};
     CGameMap* pMap = GetMap();
-    platform::data::IDataAni* pAni = LotusAni(m_szAniFile, m_szAniTitle);
+    platform::data::IDataAni* pAni = QueryMapObjAni(m_szAniFile, m_szAniTitle, 0, 60000);
     IMyBitmap* pFrame = pAni ? pAni->GetFrame(0) : nullptr;
     if (!pMap || !pFrame)
         return rect;
@@ -172,7 +167,7 @@ RECT C2DMapLotus::GetRect() {
 
 BOOL C2DMapLotus::HitTestAt(CMyPos posWorld) {
     CGameMap* pMap = GetMap();
-    platform::data::IDataAni* pAni = LotusAni(m_szAniFile, m_szAniTitle);
+    platform::data::IDataAni* pAni = QueryMapObjAni(m_szAniFile, m_szAniTitle, 0, 60000);
     IMyBitmap* pFrame = pAni ? pAni->GetFrame(0) : nullptr;
     if (!pMap || !pFrame)
         return FALSE;
@@ -187,7 +182,7 @@ BOOL C2DMapLotus::HitTestAt(CMyPos posWorld) {
 
 BOOL C2DMapLotus::IsFocus() {
     CGameMap* pMap = GetMap();
-    platform::data::IDataAni* pAni = LotusAni(m_szAniFile, m_szAniTitle);
+    platform::data::IDataAni* pAni = QueryMapObjAni(m_szAniFile, m_szAniTitle, 0, 60000);
     IMyBitmap* pFrame = pAni ? pAni->GetFrame(m_nFrame) : nullptr;
     if (!pMap || !pFrame)
         return FALSE;

@@ -1,6 +1,12 @@
 #include "map/2DMapObj.h"
 
 #include "map/GameMap.h"
+#include "platform/data/GameDataSet.h"
+
+platform::data::IDataAni* QueryMapObjAni(const char* pszFile, const char* pszTitle, int nExigence, DWORD dwLife) {
+    IGameDataSet* pDataSet = GameDataSetQuery();
+    return pDataSet && pszFile && pszTitle ? pDataSet->GetDataAni(pszFile, pszTitle, nExigence, dwLife) : nullptr;
+}
 
 void C2DMapObj::Process(BOOL* /*pbOver*/) {}
 

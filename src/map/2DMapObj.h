@@ -4,6 +4,13 @@
 
 #include "role/MapObj.h"
 
+namespace platform::data {
+class IDataAni;
+}
+
+// An animation of the game data set for a map object; null without one.
+platform::data::IDataAni* QueryMapObjAni(const char* pszFile, const char* pszTitle, int nExigence, DWORD dwLife);
+
 class C2DMapObj : public CMapObj {
 public:
     C2DMapObj() = default;

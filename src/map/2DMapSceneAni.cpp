@@ -9,15 +9,6 @@
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
 
-namespace {
-
-platform::data::IDataAni* SceneAniQuery(const char* pszFile, const char* pszTitle) {
-    IGameDataSet* pDataSet = GameDataSetQuery();
-    return pDataSet ? pDataSet->GetDataAni(pszFile, pszTitle, 0, 30000) : nullptr;
-}
-
-}  // namespace
-
 C2DMapSceneAni::C2DMapSceneAni() : m_dwAniBegin(timeGetTime()) { m_nObjType = MAP_SCENE; }
 
 BOOL C2DMapSceneAni::Load(FILE* pFile) {
@@ -38,7 +29,7 @@ void C2DMapSceneAni::Process(BOOL* /*pbOver*/) {
     CGameMap* pMap = GetMap();
     if (!pMap || !pMap->IsPosInView(CMyPos{m_nPosX, m_nPosY}, 8))
         return;
-    platform::data::IDataAni* pAni = SceneAniQuery(m_szAniFile, m_szAniTitle);
+    platform::data::IDataAni* pAni = QueryMapObjAni(m_szAniFile, m_szAniTitle, 0, 30000);
     if (!pAni || pAni->GetFrameAmount() <= 0)
         return;
     m_nFrame = m_dwFrameInterval
@@ -53,7 +44,7 @@ void C2DMapSceneAni::Show(int /*nParam*/) {
     CGameMap* pMap = GetMap();
     if (!pMap || !m_bVisible)
         return;
-    platform::data::IDataAni* pAni = SceneAniQuery(m_szAniFile, m_szAniTitle);
+    platform::data::IDataAni* pAni = QueryMapObjAni(m_szAniFile, m_szAniTitle, 0, 30000);
     IMyBitmap* pFrame = pAni ? pAni->GetFrame(m_nFrame) : nullptr;
     if (!pFrame)
         return;

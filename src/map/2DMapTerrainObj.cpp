@@ -16,11 +16,6 @@ namespace {
 constexpr int TERRAIN_PART_MAX_CELLS = 64 * 64;
 constexpr int TERRAIN_PART_RECORD = 256 + 64 + 9 * 4;
 
-platform::data::IDataAni* TerrainPartAni(const char* pszFile, const char* pszTitle) {
-    IGameDataSet* pDataSet = GameDataSetQuery();
-    return pDataSet ? pDataSet->GetDataAni(pszFile, pszTitle, 0, 30000) : nullptr;
-}
-
 bool TerrainPartKeepsColour(int nType) { return nType == MAP_TERRAIN_PART || nType == 20 || nType == 7; }
 
 }  // namespace
@@ -127,7 +122,7 @@ void C2DMapTerrainPart::Show(int nParam) {
     CGameMap* pMap = GetMap();
     if (!pMap)
         return;
-    platform::data::IDataAni* pAni = TerrainPartAni(m_szAniFile, m_szAniTitle);
+    platform::data::IDataAni* pAni = QueryMapObjAni(m_szAniFile, m_szAniTitle, 0, 30000);
     if (pAni && pAni->GetFrameAmount() > 0) {
         const DWORD dwInterval = m_dwFrameInterval ? m_dwFrameInterval : 1;
         m_nFrame = static_cast<int>((timeGetTime() - m_dwAniBegin) / dwInterval %
@@ -158,7 +153,7 @@ BOOL C2DMapTerrainPart::IsFocus() {
     CGameMap* pMap = GetMap();
     if (!pMap)
         return FALSE;
-    platform::data::IDataAni* pAni = TerrainPartAni(m_szAniFile, m_szAniTitle);
+    platform::data::IDataAni* pAni = QueryMapObjAni(m_szAniFile, m_szAniTitle, 0, 30000);
     IMyBitmap* pFrame = pAni ? pAni->GetFrame(m_nFrame) : nullptr;
     if (!pFrame)
         return FALSE;

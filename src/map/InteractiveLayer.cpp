@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int MAP_3DMODEL = 9;
 constexpr int MAP_2DITEM = 11;
 constexpr int MAP_TERRAIN_EFFECT = 17;
 constexpr int MAP_3DITEM = 18;

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "map/2DMapObj.h"
 #include "map/AoxPuzzle.h"
 #include "map/GameMap.h"
 #include "map/PuzzleBmp.h"
+#include "map/SceneLayer.h"
 #include "map/TerrainLayer.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/Screen.h"
@@ -281,6 +283,65 @@ TEST_F(MapBackgroundTest, SteadyScrollingReusesTargets) {
     EXPECT_EQ(aox.GetSpareTargetAmount(), 0);
     aox.UpdateTiles(-2000, -2000);
     EXPECT_GT(aox.nCreated, nWarm);
+}
+
+}  // namespace
+
+namespace {
+
+// A layer object that counts its steps and draws.
+class CountedObj : public C2DMapObj {
+public:
+    explicit CountedObj(int nType) { m_nObjType = nType; }
+    int GetObjType() override { return m_nObjType; }
+    using C2DMapObj::Process;
+    void Process(BOOL* pbOver) override {
+        ++nSteps;
+        *pbOver = bDone;
+    }
+    void Show(int) override { ++nShows; }
+    void Release() override { ++nReleases; }
+    int nSteps = 0, nShows = 0, nReleases = 0;
+    BOOL bDone = FALSE;
+};
+
+TEST_F(MapBackgroundTest, SceneLayerStepsDrawsAndDropsItsObjects) {
+    auto* pScene = new CSceneLayer;
+    m_map.AddLayer(pScene, -1);
+    CountedObj effect(10), ani(3);
+    pScene->AddObj(&effect);
+    pScene->AddObj(&ani);
+    pScene->AddObj(&ani);
+    pScene->Process(0);
+    pScene->Show(0, 0);
+    EXPECT_EQ(effect.nSteps, 1);
+    EXPECT_EQ(effect.nShows, 0);  // effects are not drawn by the scene layer
+    EXPECT_EQ(ani.nShows, 2);
+    effect.bDone = TRUE;
+    pScene->Process(0);
+    EXPECT_EQ(effect.nReleases, 1);  // gone in the frame it reports done
+    EXPECT_EQ(pScene->GetObjAmount(), 2);
+    pScene->DelObj(&ani, FALSE);
+    EXPECT_EQ(pScene->GetObjAmount(), 1);  // only the first entry
+    m_map.SetShowGround(FALSE);
+    pScene->Show(0, 0);
+    EXPECT_EQ(ani.nShows, 2);
+    pScene->DelObj(&ani, FALSE);
+}
+
+TEST_F(MapBackgroundTest, GroundSwitchStopsDrawingButNotPreparing) {
+    std::vector<uint16_t> tiles(64, 1);
+    m_folder.Write("p.pul", testkit::PuzzleFile("PUZZLE", "ani/tiles.ani", 8, 8, tiles));
+    CTerrainLayer* pLayer = m_map.GetTerrainLayer();
+    pLayer->LoadPuzzle("p.pul");
+    m_map.SetShowGround(FALSE);
+    platform::gfx::ResetForTest();
+    pLayer->Process(0);
+    pLayer->Show(0, 0);
+    EXPECT_EQ(platform::gfx::BackBuffer().At(100, 100), 0xFF000000u);
+    m_map.SetShowGround(TRUE);
+    pLayer->Show(0, 0);
+    EXPECT_EQ(platform::gfx::BackBuffer().At(100, 100), 0xFFFF0000u);
 }
 
 }  // namespace
