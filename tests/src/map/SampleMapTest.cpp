@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
@@ -97,9 +96,12 @@ TEST_F(SampleMapTest, LoadsAndDrawsThroughItsLayers) {
         CMyBitmap::End3D();
     }
     const platform::gfx::Surface& s = platform::gfx::BackBuffer();
-    char szHere[4096];
-    ASSERT_NE(getcwd(szHere, sizeof szHere), nullptr);
-    ASSERT_TRUE(platform::gfx::SavePng(s, std::string(szHere) + "/sample-map.png"));
+    // Beside the test program, wherever it runs from.
+    char szProgram[4096];
+    ASSERT_GT(GetModuleFileNameA(nullptr, szProgram, sizeof szProgram), 0u);
+    std::string strShot = szProgram;
+    strShot = strShot.substr(0, strShot.rfind('/') + 1) + "sample-map.png";
+    ASSERT_TRUE(platform::gfx::SavePng(s, strShot));
     // Meadow, water and the house all show.
     int nMeadow = 0, nWater = 0, nHouse = 0;
     for (uint32_t p : s.pixels) {
