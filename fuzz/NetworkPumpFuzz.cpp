@@ -58,7 +58,8 @@ void WriteAll(int fd, const char* p, size_t n) {
 }
 
 // The hand-over's game server: the fuzz listener, at once, whatever the
-// message names (pending connections are dropped first, so none waits).
+// message names (pending connections are dropped first, so none waits), and
+// it closes the connection straight away.
 BOOL ConnectFuzzGameServer(const char*, int, int) {
     pollfd p{g_listen, POLLIN, 0};
     while (::poll(&p, 1, 0) > 0) {
@@ -66,7 +67,13 @@ BOOL ConnectFuzzGameServer(const char*, int, int) {
         if (fd < 0) break;
         ::close(fd);
     }
-    return g_objNetwork.Create("127.0.0.1", g_port, 1);
+    if (!g_objNetwork.Create("127.0.0.1", g_port, 1)) return FALSE;
+    // The game server closes at once, so the pump ends with the input.
+    if (::poll(&p, 1, 1000) > 0) {
+        const int fd = ::accept4(g_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+    }
+    return TRUE;
 }
 
 // The stream as the server would send it: enciphered from its start.
