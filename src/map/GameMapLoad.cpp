@@ -22,6 +22,7 @@ constexpr int DATAMAP_HEADER_NAME = 260;
 constexpr int DATAMAP_CELL_BYTES = 6;
 constexpr int DATAMAP_MAX_SIDE = 65535;
 constexpr int DATAMAP_RECENT_BITS = 12;
+constexpr size_t DATAMAP_READ_BUFFER = 256 * 1024;
 constexpr size_t DATAMAP_RECENT_SLOTS = size_t{1} << DATAMAP_RECENT_BITS;
 
 // The header up to the grid's size: version, a word, the background name,
@@ -52,8 +53,7 @@ const MapInfo* CGameMap::GetMapInfo(OBJID idDoc) { return QueryMapInfo(idDoc); }
 CTerrainLayer* CGameMap::GetTerrainLayer() { return static_cast<CTerrainLayer*>(GetLayer(LAYER_TERRAIN)); }
 
 void CGameMap::FreeCells() {
-    m_vecCellInfo.clear();
-    m_vecCellInfo.shrink_to_fit();
+    m_vecCellInfo.clear();  // the storage stays for the next grid
     m_vecCellRecord.clear();
     m_mapCellRecordIndex.clear();
     m_mapCellOverride.clear();
@@ -168,6 +168,9 @@ BOOL CGameMap::LoadDataMap(const char* pszFile) {
     FILE* pFile = platform::OpenFile(pszFile, "rb");
     if (!pFile)
         return FALSE;
+    // Rows are read one by one: a large buffer saves most of the reads.
+    std::vector<char> vecBuffer(DATAMAP_READ_BUFFER);
+    setvbuf(pFile, vecBuffer.data(), _IOFBF, vecBuffer.size());
     Reset();
     FreeCells();
     const BOOL bLoaded = ReadDataMap(pFile);
