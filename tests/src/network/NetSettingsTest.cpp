@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "network/ServerLogin.h"
 #include "tests/support/ClientFolder.h"
 
 namespace {
@@ -52,6 +53,35 @@ TEST(NetSettingsTest, FileValuesReplaceTheDefaultsOneByOne) {
     a->Release();
     b->Release();
     folder.Write("ini/Network.ini", "");
+    ReloadNetSettings();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NetSettingsTest, SessionKeyConstantsComeFromTheFile) {
+    testkit::ClientFolder folder;
+    ReloadNetSettings();
+    const DWORD dwDefault = BuildSessionKey(4242, 0xABCD);
+    EXPECT_EQ(((4242u * 0x9E3779B1u + 0xABCDu) ^ 0x5A3C96E1u) | 1u, dwDefault);
+    struct Case {
+        const char* file;
+        DWORD factor, mask;
+    } cases[] = {
+        {"[SessionKey]\nFactor=3\nMask=0x10\n", 3, 0x10},
+        {"[SessionKey]\nFactor=0x1F\n", 0x1F, NET_SETTINGS_DEFAULT.dwSessionKeyMask},
+        {"[SessionKey]\nFactor=4294967296\nMask=12abc\n", NET_SETTINGS_DEFAULT.dwSessionKeyFactor,
+         NET_SETTINGS_DEFAULT.dwSessionKeyMask},  // out of range or not a number: defaults
+    };
+    for (const Case& c : cases) {
+        folder.Write("ini/network.ini", c.file);
+        ReloadNetSettings();
+        EXPECT_EQ(c.factor, GetNetSettings().dwSessionKeyFactor) << c.file;
+        EXPECT_EQ(c.mask, GetNetSettings().dwSessionKeyMask) << c.file;
+        EXPECT_EQ(((4242u * c.factor + 0xABCDu) ^ c.mask) | 1u, BuildSessionKey(4242, 0xABCD)) << c.file;
+    }
+    folder.Write("ini/network.ini", "");
     ReloadNetSettings();
 }
 
