@@ -86,6 +86,15 @@ BOOL CGameLogin::ParseHostPort(const char* pszText, char* pszHost, int* pPort) {
     return TRUE;
 }
 
+void CGameLogin::ParseAccountServer(const char* pszIp, char* pszHost, int* pPort) {
+    SafeStrCopy(pszHost, HOST_SIZE, pszIp ? pszIp : "");
+    *pPort = ACCOUNT_PORT;
+    if (char* pColon = std::strchr(pszHost, ':')) {
+        *pColon = '\0';
+        *pPort = std::atoi(pColon + 1);
+    }
+}
+
 BOOL CGameLogin::RequestLoginKey(const char* pszKeyIp) {
     char szHost[HOST_SIZE];
     int nPort = 0;
@@ -132,12 +141,8 @@ BOOL CGameLogin::SendBindCheck(const char* pszBindIp, const char* pszAccount, co
 BOOL CGameLogin::ConnectAccountServer(const char* pszIp) {
     g_objHero.Reset();
     char szHost[HOST_SIZE];
-    SafeStrCopy(szHost, sizeof szHost, pszIp ? pszIp : "");
     int nPort = ACCOUNT_PORT;
-    if (char* pColon = std::strchr(szHost, ':')) {
-        *pColon = '\0';
-        nPort = std::atoi(pColon + 1);
-    }
+    ParseAccountServer(pszIp, szHost, &nPort);
     g_objNetwork.Destroy();
     // A host longer than a dotted IPv4 text cannot be connected to.
     if (std::strlen(szHost) <= CNetwork::MAX_IP_TEXT && g_objNetwork.Create(szHost, nPort, CONNECT_TIME_OUT)) {

@@ -14,6 +14,10 @@ public:
     // first), port = atoi of the rest; FALSE without ":".
     static BOOL ParseHostPort(const char* pszText, char* pszHost, int* pPort);
 
+    // The account server's host (the text cut to 63 characters, up to ":")
+    // and its port: the number after ":", 9958 without one.
+    static void ParseAccountServer(const char* pszIp, char* pszHost, int* pPort);
+
     BOOL RequestLoginKey(const char* pszKeyIp);
     BOOL SendBindCheck(const char* pszBindIp, const char* pszAccount, const char* pszMachineId,
                        const char* pszServerHost, int nServerPort);

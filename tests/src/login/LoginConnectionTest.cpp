@@ -39,7 +39,21 @@ TEST(GameLoginTest, ParseHostPort) {
     EXPECT_FALSE(CGameLogin::ParseHostPort((std::string(63, 'h') + ":1").c_str(), host, &port));
 }
 
-TEST(MachineIdTest, FormatFitsTheField) {
+TEST(GameLoginTest, AccountServerWithoutPortUses9958) {
+    char host[CGameLogin::HOST_SIZE];
+    int port = 0;
+    CGameLogin::ParseAccountServer("10.1.2.3", host, &port);
+    EXPECT_STREQ("10.1.2.3", host);
+    EXPECT_EQ(9958, port);
+    CGameLogin::ParseAccountServer("10.1.2.3:7001", host, &port);
+    EXPECT_STREQ("10.1.2.3", host);
+    EXPECT_EQ(7001, port);
+    CGameLogin::ParseAccountServer(nullptr, host, &port);
+    EXPECT_STREQ("", host);
+    EXPECT_EQ(9958, port);
+}
+
+TEST(MachineIdFormatTest, FormatFitsTheField) {
     const BYTE address[6] = {0x00, 0x1a, 0xff, 0x0b, 0xc0, 0x01};
     char id[MACHINE_ID_SIZE];
     FormatMachineId(address, 4294967295u, 4294967295u, id, sizeof id);
