@@ -39,7 +39,9 @@ void BM_RoleProcess(benchmark::State& state) {
                 CPlayer* p = roles[static_cast<size_t>(i)];
                 // A new walk whenever the last one is done; they wander back
                 // and forth so that everyone stays on the map.
-                if (p->GetCommand().iStatus == _CMDSTATUS_DONE || p->GetCommand().iType == _COMMAND_STAND) {
+                // Players queue a walk until their action ends: one at a time.
+                if (p->GetCommandQueue().empty() &&
+                    (p->GetCommand().iStatus == _CMDSTATUS_DONE || p->GetCommand().iType == _COMMAND_STAND)) {
                     CommandInfo cmd = MakeCommand(_COMMAND_WALK);
                     cmd.nDir = ((nFrame / 64) % 2 == 0 ? 0 : 4) + (i % 2);
                     p->SetCommand(&cmd, 0);

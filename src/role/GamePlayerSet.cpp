@@ -188,8 +188,14 @@ BOOL CGamePlayerSet::DelPlayer(OBJID id, BOOL bDelete, BOOL bForce) {
     }
     g_objHero.DelNotedRole(id);
 
+    // The index is exact, so its position is the one the walk would find.
     int nIndex = -1;
-    for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
+    if (auto it = m_mapIndex.find(id); it != m_mapIndex.end()) {
+        CPlayer* pIndexed = GetPlayerByIndex(it->second);
+        if (IsValidRolePtr(pIndexed) && pIndexed->GetID() == id)
+            nIndex = it->second;
+    }
+    for (int i = GetPlayerAmount() - 1; i >= 0 && nIndex < 0; --i) {
         CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
         if (IsValidRolePtr(pRole) && pRole->GetID() == id) {
             nIndex = i;
@@ -246,11 +252,11 @@ void CGamePlayerSet::DelPlayerByIndex(int nIndex) {
         }
     }
     m_deqPlayer.erase(m_deqPlayer.begin() + nIndex);
-    for (int i = nIndex; i < GetPlayerAmount(); ++i) {
-        CPlayer* pLater = m_deqPlayer[static_cast<size_t>(i)];
-        if (IsValidRolePtr(pLater))
-            m_mapIndex[pLater->GetID()] = i;
-    }
+    // Every later role moved down by one; the index holds no entry for the
+    // removed position any more, so one pass over it moves them all.
+    for (auto& entry : m_mapIndex)
+        if (entry.second > nIndex)
+            --entry.second;
 }
 
 void CGamePlayerSet::RemoveAndDelete(int nIndex, CPlayer* pRole) {

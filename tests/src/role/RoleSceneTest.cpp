@@ -1,0 +1,62 @@
+// Roles drawn with their speech bubbles, effects, rising texts and floating
+// numbers into the frame buffer, saved as role-scene.png for a look.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
+#include "platform/scene3d/RoleView.h"
+#include "role/Player.h"
+#include "tests/src/role/RoleTestKit.h"
+
+namespace {
+
+class RoleSceneTest : public rolekit::RoleTest {};
+
+TEST_F(RoleSceneTest, RolesSpeakAndShowTheirNumbers) {
+    m_folder.Write("ani/common.ani", "[Dialog]\nFrames=2\nFrame0=#FF3A4A78 180x64\nFrame1=#FF5A3A68 180x64\n");
+    platform::data::ReloadDataLibraries();
+    ASSERT_EQ(CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 0), 1);
+    ASSERT_TRUE(CMyBitmap::Begin3D());
+    CMyBitmap::ClearBuffer(1, 1, 0xFF283848);
+
+    struct Spot {
+        int x, y, look, dir;
+        const char* pszSay;
+        int nDamage;
+    };
+    const Spot spots[] = {
+        {260, 420, 1, 1, "Fresh herbs here, come and see!", 0},
+        {520, 470, 2, 5, "#12 Welcome, traveller.", 1250},
+        {780, 430, 3, 3, "\xC4\xE3\xBA\xC3\xA3\xAC\xC5\xF3\xD3\xD1", 87},
+    };
+    for (const Spot& s : spots) {
+        CRole role;
+        role.CreateRoleView(s.look, 1);
+        role.m_pIRoleView->SetPos(s.x, s.y, 0, -45, 1.0f);
+        role.m_pIRoleView->SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+        role.m_pIRoleView->Draw(0, 0);
+        role.SetSpeechText(s.pszSay, 6000, 1.0f);
+        role.GetSpeechBubble().Show(s.x, s.y - 200, s.dir, 0);
+        role.AddRisingText("+30 exp", 30, nullptr, 0, 0);
+        role.m_objRisingText.Show(s.x, s.y - 70, timeGetTime());
+        if (s.nDamage) {
+            role.AddFloatingStr(s.nDamage, static_cast<int>(0xffff4040u), 1000, 40, 2, 0);
+            m_clock.Advance(300);
+            role.m_objNumber[0].Show(s.x - 10, s.y - 110, FALSE, timeGetTime());
+        }
+    }
+    CMyBitmap::End3D();
+    const platform::gfx::Surface& s = platform::gfx::BackBuffer();
+    char szHere[4096];
+    ASSERT_NE(getcwd(szHere, sizeof szHere), nullptr);
+    ASSERT_TRUE(platform::gfx::SavePng(s, std::string(szHere) + "/role-scene.png"));
+    int nBubble = 0;
+    for (uint32_t p : s.pixels)
+        nBubble += (p & 0x00FFFFFF) == 0x3A4A78u;
+    EXPECT_GT(nBubble, 1000);  // a bubble that opens to the right
+}
+
+}  // namespace
