@@ -122,24 +122,27 @@ void CGameSocket::Flush() {
     Close();
 }
 
-int CGameSocket::ReadRing(int nWritePos, int nLen) {
+int CGameSocket::ReadRing(int nWritePos, int nLen, int* pReadBudget) {
+    if (pReadBudget && nLen > *pReadBudget) nLen = *pReadBudget;
     const int n = net::recv(m_hSocket, reinterpret_cast<char*>(m_bufRing + nWritePos), nLen, 0);
     if (n > 0) {
         m_pRecvCipher->Decrypt(m_bufRing + nWritePos, n);
         m_nRingCount += n;
+        if (pReadBudget) *pReadBudget -= n;
     }
     return n;
 }
 
-BOOL CGameSocket::Receive() {
+BOOL CGameSocket::Receive(int* pReadBudget) {
     if (!m_bConnected || m_nRingCount >= RING_SIZE) return TRUE;
+    if (pReadBudget && *pReadBudget <= 0) return TRUE;
     const int nWritePos = (m_nRingRead + m_nRingCount) % RING_SIZE;
     const int nSpace =
         m_nRingRead + m_nRingCount < RING_SIZE ? RING_SIZE - m_nRingRead - m_nRingCount : RING_SIZE - m_nRingCount;
-    int n = ReadRing(nWritePos, nSpace);
-    if (n > 0 && n == nSpace && m_nRingCount < RING_SIZE) {
+    int n = ReadRing(nWritePos, nSpace, pReadBudget);
+    if (n > 0 && nWritePos + n == RING_SIZE && m_nRingCount < RING_SIZE && (!pReadBudget || *pReadBudget > 0)) {
         // The free space went on at the front of the ring.
-        n = ReadRing((m_nRingRead + m_nRingCount) % RING_SIZE, RING_SIZE - m_nRingCount);
+        n = ReadRing(0, RING_SIZE - m_nRingCount, pReadBudget);
         if (n < 0 && WSAGetLastError() == WSAEWOULDBLOCK) return TRUE;
     }
     if (n > 0) return TRUE;
@@ -155,10 +158,14 @@ BOOL CGameSocket::Receive() {
     return FALSE;
 }
 
-BOOL CGameSocket::ReceiveMsg(char* pBuf, int* pSize) {
+BOOL CGameSocket::ReceiveMsg(char* pBuf, int* pSize, int* pReadBudget) {
     if (!pBuf || !pSize) return FALSE;
+    // A read that finds the connection closed may have stored bytes before it
+    // did (the first of the two reads at the wrap): what the ring holds is cut
+    // out whatever Receive answers, so no whole packet is lost at a close.
     if (m_nRingCount < 2) {
-        if (!Receive() || m_nRingCount < 2) return FALSE;
+        Receive(pReadBudget);
+        if (m_nRingCount < 2) return FALSE;
     }
     const int nSize = m_bufRing[m_nRingRead] | (m_bufRing[(m_nRingRead + 1) % RING_SIZE] << 8);
     if (nSize == 0 || nSize > MAX_MSG_SIZE) {
@@ -169,7 +176,8 @@ BOOL CGameSocket::ReceiveMsg(char* pBuf, int* pSize) {
         platform::ExitProcess(5);
     }
     if (m_nRingCount < nSize) {
-        if (!Receive() || m_nRingCount < nSize) return FALSE;
+        Receive(pReadBudget);
+        if (m_nRingCount < nSize) return FALSE;
     }
     const int nFirst = nSize < RING_SIZE - m_nRingRead ? nSize : RING_SIZE - m_nRingRead;
     std::memcpy(pBuf, m_bufRing + m_nRingRead, nFirst);

@@ -26,12 +26,15 @@ public:
     BOOL Connect(const char* szIp, int nPort, int nTimeOut);
 
     // Reads what the socket has into the ring. FALSE only when the read found
-    // the connection closed or failed (the socket is closed then).
-    BOOL Receive();
+    // the connection closed or failed (the socket is closed then; what the
+    // read stored before stays in the ring). With a budget, reads at most
+    // *pReadBudget bytes and takes what it read off the budget.
+    BOOL Receive(int* pReadBudget = nullptr);
     // Cuts the oldest whole packet out of the ring into pBuf (MAX_MSG_SIZE
-    // bytes). FALSE when no whole packet is there. A size field of 0 or above
+    // bytes), reading (within the budget) only when the ring does not hold
+    // it. FALSE when no whole packet is there. A size field of 0 or above
     // 1,024 ends the program: the stream can no longer be framed.
-    BOOL ReceiveMsg(char* pBuf, int* pSize);
+    BOOL ReceiveMsg(char* pBuf, int* pSize, int* pReadBudget = nullptr);
     // The packet part of CNetwork::SendMsgBuffer (nLen is 1 to 1,024).
     BOOL SendMsg(const char* pBuf, int nLen);
     // One attempt to hand the out buffer to send.
@@ -43,13 +46,15 @@ public:
     CPacketCipher* GetSendCipher() const { return m_pSendCipher; }
     CPacketCipher* GetRecvCipher() const { return m_pRecvCipher; }
     int GetRingCount() const { return m_nRingCount; }
+    int GetRingRead() const { return m_nRingRead; }
     int GetOutLength() const { return m_nOutLen; }
 
 private:
     // Gives up a connect after WSAStartup: closes the handle if any, cleans up.
     BOOL FailConnect();
-    // recv into the ring at the write position for nLen bytes; deciphers.
-    int ReadRing(int nWritePos, int nLen);
+    // recv into the ring at the write position for nLen bytes (fewer when the
+    // budget is smaller); deciphers.
+    int ReadRing(int nWritePos, int nLen, int* pReadBudget);
 
     SOCKET m_hSocket = INVALID_SOCKET;
     BOOL m_bConnected = FALSE;

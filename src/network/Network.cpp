@@ -201,10 +201,14 @@ BOOL CNetwork::ProcessMsg(int bNotify) {
     }
 
     char bufMsg[CNetMsg::MSG_BUF_SIZE];
+    // One frame reads at most a ring's worth from the socket: every packet
+    // that waits is handled, but a server that keeps sending cannot hold the
+    // frame.
+    int nReadBudget = CGameSocket::RING_SIZE;
     for (;;) {
         int nSize = 0;
         BOOL bDelivered = FALSE;
-        if (bLive && m_pSocket && m_pSocket->ReceiveMsg(bufMsg, &nSize)) {
+        if (bLive && m_pSocket && m_pSocket->ReceiveMsg(bufMsg, &nSize, &nReadBudget)) {
             bDelivered = TRUE;
             CGameRecorder* pRecorder = GetGameRecorder();
             if (pRecorder->GetStatus() == 1 && !IsSecretMsgType(GetMsgType(bufMsg, nSize))) {

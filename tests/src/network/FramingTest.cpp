@@ -14,11 +14,6 @@ protected:
         WaitForData();
         return g_objNetwork.ProcessMsg(TRUE);
     }
-
-    // A reserved message: known to the factory, nothing done with it.
-    static std::string Filler(size_t size) {
-        return testkit::PacketWriter(1002).Zeros(size - 4).Build();
-    }
 };
 
 struct BadSize {
@@ -69,15 +64,7 @@ TEST_F(FramingTest, PacketsAcrossTheEndOfTheRingAreCutOutRight) {
     // type split (3), or its body split (10).
     for (int end : {1, 3, 10}) {
         Connect();
-        int filled = 0;
-        const int target = CGameSocket::RING_SIZE - end;
-        while (filled < target) {
-            const int size = target - filled >= 1024 + 4 ? 1024 : (target - filled > 1024 ? 512 : target - filled);
-            ASSERT_TRUE(m_peer.Send(Filler(size)));
-            filled += size;
-            PumpOnce();
-        }
-        ASSERT_EQ(g_objNetwork.GetSocket()->GetRingCount(), 0);
+        MoveRingReadTo(CGameSocket::RING_SIZE - end);
         ASSERT_TRUE(m_peer.Send(PickPacket(1000 + end) + PickPacket(2000 + end)));
         EXPECT_TRUE(PumpOnce());
         EXPECT_EQ(CountCommands(4047), 2u * (end == 1 ? 1 : end == 3 ? 2 : 3)) << end;
@@ -89,13 +76,7 @@ TEST_F(FramingTest, DataArrivingAcrossTheEndOfTheRingIsReadInTwoReads) {
     Connect();
     // With the read position 1,024 bytes before the end of the ring, a burst
     // larger than that is read in two reads, the second at the front.
-    int filled = 0;
-    const int target = CGameSocket::RING_SIZE - 1024;
-    while (filled < target) {
-        ASSERT_TRUE(m_peer.Send(Filler(1024)));
-        filled += 1024;
-        PumpOnce();
-    }
+    MoveRingReadTo(CGameSocket::RING_SIZE - 1024);
     std::string burst;
     for (int i = 0; i < 60; ++i) burst += PickPacket(5000 + i);
     ASSERT_TRUE(m_peer.Send(burst));

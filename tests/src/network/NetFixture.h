@@ -81,6 +81,40 @@ protected:
             .Build();
     }
 
+    // A reserved message: known to the factory, nothing done with it.
+    static std::string Filler(size_t size) { return testkit::PacketWriter(1002).Zeros(size - 4).Build(); }
+
+    // Filler packets of n bytes in all (0, or 4 and more).
+    static std::string Fillers(int n) {
+        std::string bytes;
+        while (n > 0) {
+            // Never leave a rest shorter than a header.
+            const int size = n >= 1024 + 4 ? 1024 : (n > 1024 ? 512 : n);
+            bytes += Filler(static_cast<size_t>(size));
+            n -= size;
+        }
+        return bytes;
+    }
+
+    // Brings the empty ring's read position to nPos with filler packets, one
+    // pump each.
+    void MoveRingReadTo(int nPos) {
+        CGameSocket* pSocket = g_objNetwork.GetSocket();
+        ASSERT_NE(pSocket, nullptr);
+        ASSERT_EQ(pSocket->GetRingCount(), 0);
+        int left = (nPos - pSocket->GetRingRead() + CGameSocket::RING_SIZE) % CGameSocket::RING_SIZE;
+        while (left > 0) {
+            // Never leave a rest shorter than a header.
+            const int size = left >= 1024 + 4 ? 1024 : (left > 1024 ? 512 : left);
+            ASSERT_TRUE(m_peer.Send(Filler(size)));
+            WaitForData();
+            g_objNetwork.ProcessMsg(TRUE);
+            left -= size;
+        }
+        ASSERT_EQ(pSocket->GetRingRead(), nPos);
+        ASSERT_EQ(pSocket->GetRingCount(), 0);
+    }
+
     static void ResetNetwork() {
         g_objNetwork.Destroy();
         g_nStatus = _STATUS_NORMAL;

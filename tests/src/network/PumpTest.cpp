@@ -131,6 +131,38 @@ TEST_F(PumpTest, PacketsAlreadyInTheRingAreHandledAfterTheClose) {
     EXPECT_EQ(g_nStatus, _STATUS_EXIT);
 }
 
+TEST_F(PumpTest, PacketsInTheRingAreHandledWhenTheCloseComesAtTheWrap) {
+    // The server sends a burst and closes while the ring's free space runs to
+    // its end: the burst ends before the end of the ring (-1), exactly at it
+    // (0, the first read fills the ring's end and the second finds the close)
+    // or after it (+1, the second read takes the rest at the front).
+    g_nStatus = _STATUS_NORMAL;
+    for (int burst : {31, 100, 1024, 4096}) {
+        for (int past : {-1, 0, 1}) {
+            SCOPED_TRACE(testing::Message() << "burst " << burst << ", past the end " << past);
+            m_commands.clear();
+            Connect();
+            MoveRingReadTo(CGameSocket::RING_SIZE - burst + past);
+            // A filler first, then as many visible packets as fit.
+            int picks = burst / 31 > 32 ? 32 : burst / 31;
+            while (burst - 31 * picks > 0 && burst - 31 * picks < 4) --picks;
+            std::string stream = Fillers(burst - 31 * picks);
+            for (int i = 0; i < picks; ++i) stream += PickPacket(100 + i);
+            ASSERT_EQ(stream.size(), static_cast<size_t>(burst));
+            ASSERT_TRUE(m_peer.Send(stream));
+            m_peer.Close();
+            ASSERT_TRUE(WaitForData());
+            GetServerDelayProbe()->GetTargetPickRequest().Clear();
+            EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+            EXPECT_EQ(CountCommands(4047), static_cast<size_t>(picks));
+            EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), static_cast<DWORD>(99 + picks));
+            EXPECT_FALSE(g_objNetwork.ProcessMsg(TRUE));
+            EXPECT_EQ(g_nStatus, _STATUS_EXIT);
+            g_nStatus = _STATUS_NORMAL;
+        }
+    }
+}
+
 TEST_F(PumpTest, LoopbackQueuesTheMessageOnlyDuringPlayback) {
     Connect();
     testkit::PacketWriter w(2532);
