@@ -1,9 +1,16 @@
 #include "base/DebugLog.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
 
 #include "base/BaseFunc.h"
 #include "platform/core/Clock.h"
@@ -22,22 +29,95 @@ void DailyName(std::time_t now, char* name, int size) {
                  static_cast<unsigned>(t.tm_mon + 1), static_cast<unsigned>(t.tm_mday));
 }
 
-// One entry, written with one append to a file opened and closed for it.
+// Today's file, kept open between entries: opened again when the day, the
+// client folder or the file itself (removed) changes. Every entry is flushed
+// at once, so a crash loses nothing.
+struct DebugLogFile {
+    std::recursive_mutex lock;
+    FILE* file = nullptr;
+    std::string key;  // client folder and daily name of the open file
+    bool bOff = false;
+    bool bSaidOff = false;
+
+    void CloseFile() {
+        if (file) std::fclose(file);
+        file = nullptr;
+        key.clear();
+    }
+
+    bool StillThere() const {
+        struct stat st;
+        return ::fstat(fileno(file), &st) == 0 && st.st_nlink > 0;
+    }
+
+    // Says once in a run, on stderr, that entries are being lost.
+    void SayOff(const char* name, int nError) {
+        bOff = true;
+        if (bSaidOff) return;
+        bSaidOff = true;
+        std::fprintf(stderr, "varnel: the debug log is off: cannot write %s (%s)\n",
+                     platform::ResolvePath(name).c_str(), std::strerror(nError));
+    }
+
+    FILE* Open(const char* name) {
+        std::string want = platform::HomeFolder() + "\n" + name;
+        if (file && (key != want || !StillThere())) CloseFile();
+        if (file) return file;
+        CreateDirectoryA("debug", nullptr);
+        file = platform::OpenFile(name, "a+");
+        if (!file) {
+            SayOff(name, errno);
+            return nullptr;
+        }
+        key = std::move(want);
+        return file;
+    }
+};
+
+DebugLogFile& TheLogFile() {
+    static DebugLogFile* log = new DebugLogFile;
+    return *log;
+}
+
+// One entry, one write to today's file. The flush result, 0 when the file
+// cannot be opened.
 int WriteEntry(const char* text) {
     std::time_t now = platform::clock::Now();
     char name[64];
     DailyName(now, name, sizeof name);
-    CreateDirectoryA("debug", nullptr);
-    FILE* file = platform::OpenFile(name, "a+");
-    if (!file) return 0;
     char when[64];
     if (!ctime_r(&now, when)) std::strcpy(when, "\n");
     char line[kLogTextSize + 80];
     int n = std::snprintf(line, sizeof line, "%s -- %s", text, when);
     if (n > static_cast<int>(sizeof line) - 1) n = static_cast<int>(sizeof line) - 1;
-    if (n > 0) std::fwrite(line, 1, static_cast<size_t>(n), file);
-    return std::fclose(file);
+
+    DebugLogFile& log = TheLogFile();
+    std::lock_guard<std::recursive_mutex> guard(log.lock);
+    FILE* file = log.Open(name);
+    if (!file) return 0;
+    bool ok = n <= 0 || std::fwrite(line, 1, static_cast<size_t>(n), file) == static_cast<size_t>(n);
+    const int nFlushed = std::fflush(file);
+    if (!ok || nFlushed != 0) {
+        // A full disk: the entry is lost; the file is tried again next time.
+        log.SayOff(name, errno);
+        log.CloseFile();
+        return nFlushed != 0 ? nFlushed : EOF;
+    }
+    log.bOff = false;
+    return 0;
 }
+
+// The state of one kind of flooding line.
+struct FloodState {
+    DWORD dwWindowStart = 0;
+    int nWritten = 0;
+    int nLeftOut = 0;
+};
+
+const DWORD kFloodWindowMs = 60000;
+const int kFloodLinesPerWindow = 3;
+// Kinds tracked at most; beyond that, all new kinds share one state.
+const size_t kFloodKindsMax = 4096;
 
 }  // namespace
 
@@ -61,6 +141,43 @@ void LogMsgText(const char* pszFormat, ...) {
     WriteEntry(text);
 }
 
+void LogMsgLimited(const char* pszKind, long nKey, const char* pszFormat, ...) {
+    if (!pszFormat) return;
+    static std::mutex s_floodLock;
+    static auto* s_floods = new std::map<std::pair<std::string, long>, FloodState>;
+    int nLeftOut = 0;
+    {
+        std::lock_guard<std::mutex> guard(s_floodLock);
+        std::pair<std::string, long> id(pszKind ? pszKind : "", nKey);
+        if (s_floods->size() >= kFloodKindsMax && s_floods->find(id) == s_floods->end()) id = {"", 0};
+        FloodState& state = (*s_floods)[id];
+        const DWORD dwNow = timeGetTime();
+        if (state.nWritten == 0 || dwNow - state.dwWindowStart >= kFloodWindowMs) {
+            state.dwWindowStart = dwNow;
+            state.nWritten = 0;
+        }
+        if (state.nWritten >= kFloodLinesPerWindow) {
+            ++state.nLeftOut;
+            return;
+        }
+        ++state.nWritten;
+        nLeftOut = state.nLeftOut;
+        state.nLeftOut = 0;
+    }
+    char text[kLogTextSize];
+    va_list args;
+    va_start(args, pszFormat);
+    FormatStringV(text, sizeof text, pszFormat, args);
+    va_end(args);
+    if (nLeftOut > 0) {
+        char counted[kLogTextSize];
+        FormatString(counted, sizeof counted, "%s (%d more like it not logged)", text, nLeftOut);
+        WriteEntry(counted);
+    } else {
+        WriteEntry(text);
+    }
+}
+
 void DebugMsg(const char* pszFormat, ...) {
     if (!pszFormat) return;
     char text[kLogTextSize];
@@ -77,3 +194,9 @@ void InstallDebugLogSink() {
 }
 
 void GetDebugLogName(char* pszName, int nSize) { DailyName(platform::clock::Now(), pszName, nSize); }
+
+BOOL IsDebugLogOff() {
+    DebugLogFile& log = TheLogFile();
+    std::lock_guard<std::recursive_mutex> guard(log.lock);
+    return log.bOff ? TRUE : FALSE;
+}

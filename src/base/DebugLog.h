@@ -4,11 +4,18 @@
 #include "platform/core/Types.h"
 
 // printf-style; the message (at most 1,023 bytes) is appended to today's file as
-// "%s -- %s" with the ctime text. Returns the close result, 0 when the file
-// cannot be opened or the format is null.
+// "%s -- %s" with the ctime text. The file stays open between entries and each
+// entry is flushed. Returns the flush result, 0 when the file cannot be opened
+// or the format is null. The first entry that cannot be written says once on
+// stderr that the debug log is off.
 int LogMsg(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 // The same; the formatted result is written as data.
 void LogMsgText(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
+// For lines that outside input can repeat without end (one per received
+// packet, say): written like LogMsgText at most 3 times a minute (process
+// clock) per kind and key; the next line written after some were left out
+// ends with their count.
+void LogMsgLimited(const char* pszKind, long nKey, const char* pszFormat, ...) __attribute__((format(printf, 3, 4)));
 // printf-style text with a line feed to the debugger output only.
 void DebugMsg(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 
@@ -16,3 +23,5 @@ void DebugMsg(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 void InstallDebugLogSink();
 // Name of today's log file, relative to the client folder.
 void GetDebugLogName(char* pszName, int nSize);
+// TRUE while entries are being lost (the last one could not be written).
+BOOL IsDebugLogOff();

@@ -511,9 +511,7 @@ CNetMsg* CreateMsg(const char* pBuf, int nLen) {
     const WORD usType = GetMsgType(pBuf, nLen);
     CNetMsg* pMsg = MsgOfType(usType);
     if (!pMsg) {
-        char szText[128];
-        std::snprintf(szText, sizeof szText, "Find NoUse Msg %d", usType);
-        LogMsgText("%s", szText);
+        LogMsgLimited("Find NoUse Msg", usType, "Find NoUse Msg %d", usType);
         return nullptr;
     }
     if (!pMsg->Create(pBuf, static_cast<unsigned short>(nLen))) return nullptr;

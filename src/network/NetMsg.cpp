@@ -55,9 +55,7 @@ BOOL CNetMsg::IsValid() { return GetType() != 0; }
 BOOL CNetMsg::Send() { return g_objNetwork.SendMsgBuffer(m_bufMsg, GetSize()); }
 
 void CNetMsg::Process(void*) {
-    char szText[1024];
-    FormatString(szText, sizeof szText, "Process Msg:%d, Size:%d", GetType(), GetSize());
-    LogMsgText("%s", szText);
+    LogMsgLimited("Process Msg", GetType(), "Process Msg:%d, Size:%d", GetType(), GetSize());
 }
 
 void CNetMsg::ProcessNothing(void*) {}

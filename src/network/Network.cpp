@@ -70,11 +70,11 @@ void ProcessMsgGuarded(CNetMsg* pMsg) {
     try {
         pMsg->Process(nullptr);
     } catch (EXCEPTION_POINTERS* pExp) {
-        LogMsg("catch error in process msg:%u.", pMsg->GetType());
+        LogMsgLimited("catch error in process msg", pMsg->GetType(), "catch error in process msg:%u.", pMsg->GetType());
         char szDump[kDumpSize];
         const int nSize = pMsg->GetSize() <= CNetMsg::MSG_BUF_SIZE ? pMsg->GetSize() : static_cast<int>(CNetMsg::MSG_BUF_SIZE);
         FormatMsgDump(pMsg->GetBuf(), nSize, szDump, sizeof szDump);
-        LogMsgText("%s", szDump);
+        LogMsgLimited("msg dump", pMsg->GetType(), "%s", szDump);
         ReportException(pExp ? pExp->ExceptionRecord : nullptr, pExp ? pExp->ContextRecord : nullptr, szDump);
     }
 }

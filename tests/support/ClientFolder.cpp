@@ -52,4 +52,9 @@ bool ClientFolder::Exists(const std::string& relative) const {
     return fs::exists(fs::path(m_path) / relative);
 }
 
+void ClientFolder::Remove(const std::string& relative) const {
+    std::error_code ec;
+    fs::remove_all(fs::path(m_path) / relative, ec);
+}
+
 }  // namespace testkit

@@ -24,6 +24,8 @@ public:
     // Reads a file as bytes; empty when missing.
     std::string Read(const std::string& relative) const;
     bool Exists(const std::string& relative) const;
+    // Removes a file or a folder with everything in it.
+    void Remove(const std::string& relative) const;
 
 private:
     std::string m_path;

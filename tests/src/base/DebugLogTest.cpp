@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "tests/src/base/LogFixture.h"
@@ -65,6 +68,68 @@ TEST_F(DebugLogTest, ExistingFolderIsFine) {
 TEST_F(DebugLogTest, UnopenableFileLosesEntryQuietly) {
     m_folder.Write("debug", "a file where the folder should be");
     EXPECT_EQ(LogMsg("lost"), 0);
+}
+
+// The host files this process holds open whose path ends with `suffix`.
+size_t OpenFilesEndingWith(const std::string& suffix) {
+    size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const std::string target = std::filesystem::read_symlink(entry.path(), ec).string();
+        n += !ec && target.size() >= suffix.size() && target.compare(target.size() - suffix.size(), suffix.size(), suffix) == 0;
+    }
+    return n;
+}
+
+TEST_F(DebugLogTest, FileStaysOpenAndIsOpenedAgainWhenRemoved) {
+    LogMsg("one");
+    LogMsg("two");
+    // One open file between entries, each entry already in it.
+    EXPECT_EQ(OpenFilesEndingWith("/debug/2024_2_29.log"), 1u);
+    EXPECT_EQ(Log(), "one" + Tail() + "two" + Tail());
+    m_folder.Remove(kLogName);
+    LogMsg("three");
+    EXPECT_EQ(Log(), "three" + Tail());
+    EXPECT_EQ(OpenFilesEndingWith("/debug/2024_2_29.log"), 1u);
+}
+
+TEST_F(DebugLogTest, UnwritableLogIsSaidOnceOnStderr) {
+    m_folder.Write("debug", "a file where the folder should be");
+    testing::internal::CaptureStderr();
+    LogMsg("lost");
+    LogMsg("lost again");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(IsDebugLogOff());
+    // Once a run: an earlier test may have said it already.
+    EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1);
+    if (!err.empty()) {
+        EXPECT_NE(err.find("the debug log is off"), std::string::npos) << err;
+    }
+    m_folder.Remove("debug");
+    LogMsg("back");
+    EXPECT_FALSE(IsDebugLogOff());
+    EXPECT_EQ(Log(), "back" + Tail());
+}
+
+TEST_F(DebugLogTest, RepeatedLinesAreLimitedPerKindAndKeyWithTheirCount) {
+    for (int i = 0; i < 10; ++i) LogMsgLimited("Find NoUse Msg", 4000, "Find NoUse Msg %d", 4000);
+    LogMsgLimited("Find NoUse Msg", 4001, "Find NoUse Msg %d", 4001);
+    LogMsgLimited("Process Msg", 4000, "Process Msg:%d", 4000);
+    m_clock.Advance(59999);
+    LogMsgLimited("Find NoUse Msg", 4000, "Find NoUse Msg %d", 4000);
+    m_clock.Advance(1);
+    LogMsgLimited("Find NoUse Msg", 4000, "Find NoUse Msg %d", 4000);
+    LogMsgLimited("Find NoUse Msg", 4000, "Find NoUse Msg %d", 4000);
+    const std::vector<std::string> want = {
+        "Find NoUse Msg 4000", "Find NoUse Msg 4000", "Find NoUse Msg 4000", "Find NoUse Msg 4001",
+        "Process Msg:4000", "Find NoUse Msg 4000 (8 more like it not logged)", "Find NoUse Msg 4000"};
+    // The clock moved on: each entry without its own time.
+    std::vector<std::string> got;
+    std::string log = Log();
+    for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
+        got.push_back(log.substr(start, log.rfind(" -- ", end) - start));
+    }
+    EXPECT_EQ(got, want);
 }
 
 TEST_F(DebugLogTest, DebugMsgGoesToDebuggerOnly) {

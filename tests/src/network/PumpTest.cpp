@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
 #include <tuple>
 
 #include "NetFixture.h"
@@ -161,6 +164,46 @@ TEST_F(PumpTest, PacketsInTheRingAreHandledWhenTheCloseComesAtTheWrap) {
             g_nStatus = _STATUS_NORMAL;
         }
     }
+}
+
+// Bytes the client's socket holds unread (not yet in the ring).
+int PendingBytes() {
+    int n = 0;
+    ::ioctl(g_objNetwork.GetSocket()->GetSocket(), FIONREAD, &n);
+    return n;
+}
+
+TEST_F(PumpTest, AFloodOfUnknownPacketsIsLoggedAFewTimesAndReadARingAtATime) {
+    g_nStatus = _STATUS_NORMAL;
+    Connect();
+    // Room in the kernel for the whole burst before the pump runs.
+    const int nRoom = 4 << 20;
+    ::setsockopt(g_objNetwork.GetSocket()->GetSocket(), SOL_SOCKET, SO_RCVBUF, &nRoom, sizeof nRoom);
+    const int nPackets = 100000;
+    std::string flood;
+    for (int i = 0; i < nPackets; ++i) flood += testkit::PacketWriter(4000).Build();
+    ASSERT_TRUE(m_peer.Send(flood));
+    // All of it has arrived (bounded wait against a broken test).
+    for (int i = 0; i < 1000 && PendingBytes() < static_cast<int>(flood.size()); ++i) WaitForData(), ::poll(nullptr, 0, 10);
+    ASSERT_EQ(PendingBytes(), static_cast<int>(flood.size()));
+
+    EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    // One pump reads at most a ring's worth, and logs the flood a few times.
+    EXPECT_GE(PendingBytes(), static_cast<int>(flood.size()) - CGameSocket::RING_SIZE);
+    EXPECT_EQ(CountLogged("Find NoUse Msg 4000"), 3u);
+
+    // The rest goes with the next frames; in the next minute the count of
+    // lines left out comes with the first line.
+    for (int i = 0; i < 20 && (PendingBytes() > 0 || g_objNetwork.GetSocket()->GetRingCount() > 0); ++i) {
+        EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    }
+    EXPECT_EQ(PendingBytes(), 0);
+    m_clock.Advance(60000);
+    ASSERT_TRUE(m_peer.Send(testkit::PacketWriter(4000).Build()));
+    ASSERT_TRUE(WaitForData());
+    EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(CountLogged("Find NoUse Msg 4000"), 4u);
+    EXPECT_TRUE(Logged("Find NoUse Msg 4000 (" + std::to_string(nPackets - 3) + " more like it not logged)")) << Log();
 }
 
 TEST_F(PumpTest, LoopbackQueuesTheMessageOnlyDuringPlayback) {
