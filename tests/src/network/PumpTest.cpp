@@ -174,6 +174,7 @@ int PendingBytes() {
 }
 
 TEST_F(PumpTest, AFloodOfUnknownPacketsIsLoggedAFewTimesAndReadARingAtATime) {
+    // A type no other test sends, so that no earlier line of it counts.
     g_nStatus = _STATUS_NORMAL;
     Connect();
     // Room in the kernel for the whole burst before the pump runs.
@@ -181,7 +182,7 @@ TEST_F(PumpTest, AFloodOfUnknownPacketsIsLoggedAFewTimesAndReadARingAtATime) {
     ::setsockopt(g_objNetwork.GetSocket()->GetSocket(), SOL_SOCKET, SO_RCVBUF, &nRoom, sizeof nRoom);
     const int nPackets = 100000;
     std::string flood;
-    for (int i = 0; i < nPackets; ++i) flood += testkit::PacketWriter(4000).Build();
+    for (int i = 0; i < nPackets; ++i) flood += testkit::PacketWriter(4093).Build();
     ASSERT_TRUE(m_peer.Send(flood));
     // All of it has arrived (bounded wait against a broken test).
     for (int i = 0; i < 1000 && PendingBytes() < static_cast<int>(flood.size()); ++i) WaitForData(), ::poll(nullptr, 0, 10);
@@ -190,7 +191,7 @@ TEST_F(PumpTest, AFloodOfUnknownPacketsIsLoggedAFewTimesAndReadARingAtATime) {
     EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
     // One pump reads at most a ring's worth, and logs the flood a few times.
     EXPECT_GE(PendingBytes(), static_cast<int>(flood.size()) - CGameSocket::RING_SIZE);
-    EXPECT_EQ(CountLogged("Find NoUse Msg 4000"), 3u);
+    EXPECT_EQ(CountLogged("Find NoUse Msg 4093"), 3u);
 
     // The rest goes with the next frames; in the next minute the count of
     // lines left out comes with the first line.
@@ -199,11 +200,11 @@ TEST_F(PumpTest, AFloodOfUnknownPacketsIsLoggedAFewTimesAndReadARingAtATime) {
     }
     EXPECT_EQ(PendingBytes(), 0);
     m_clock.Advance(60000);
-    ASSERT_TRUE(m_peer.Send(testkit::PacketWriter(4000).Build()));
+    ASSERT_TRUE(m_peer.Send(testkit::PacketWriter(4093).Build()));
     ASSERT_TRUE(WaitForData());
     EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
-    EXPECT_EQ(CountLogged("Find NoUse Msg 4000"), 4u);
-    EXPECT_TRUE(Logged("Find NoUse Msg 4000 (" + std::to_string(nPackets - 3) + " more like it not logged)")) << Log();
+    EXPECT_EQ(CountLogged("Find NoUse Msg 4093"), 4u);
+    EXPECT_TRUE(Logged("Find NoUse Msg 4093 (" + std::to_string(nPackets - 3) + " more like it not logged)")) << Log();
 }
 
 TEST_F(PumpTest, LoopbackQueuesTheMessageOnlyDuringPlayback) {
