@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Gbk.h"
+#include "platform/core/Log.h"
 #include "platform/core/Threads.h"
 
 namespace platform {
@@ -87,6 +88,84 @@ bool MakeHostFolders(const std::string& path) {
 
 bool OpensForWriting(const char* mode) { return mode && std::strpbrk(mode, "wa+") != nullptr; }
 
+FileStamp StampOf(const struct stat& st) {
+    FileStamp stamp;
+    stamp.device = static_cast<unsigned long long>(st.st_dev);
+    stamp.inode = static_cast<unsigned long long>(st.st_ino);
+    stamp.size = static_cast<long long>(st.st_size);
+    stamp.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp.ctimeNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+// A refused file is logged, except while a refusal is being logged (the log
+// itself may be the file that is refused).
+thread_local bool t_reportingRefusal = false;
+
+void ReportRefusedFile(const char* name, const char* why) {
+    if (t_reportingRefusal) return;
+    t_reportingRefusal = true;
+    char shortName[160];
+    CopyGbk(shortName, sizeof shortName, name);
+    Logf("file %s: %s, not opened", shortName, why);
+    t_reportingRefusal = false;
+}
+
+// open(2) flags of an fopen mode.
+int OpenFlagsOf(const char* mode) {
+    const bool plus = std::strchr(mode, '+') != nullptr;
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    switch (mode[0]) {
+    case 'r': return flags | (plus ? O_RDWR : O_RDONLY);
+    case 'w': return flags | O_CREAT | (plus ? O_RDWR : O_WRONLY);
+    case 'a': return flags | O_CREAT | O_APPEND | (plus ? O_RDWR : O_WRONLY);
+    default: return -1;
+    }
+}
+
+// Opens without waiting (a named pipe would hold an fopen for ever), then
+// keeps the file only when it is a regular one of at most maxSize bytes.
+FILE* OpenRegular(const char* name, const char* mode, bool makeFolders, long long maxSize) {
+    if (!name || !mode) return nullptr;
+    const int flags = OpenFlagsOf(mode);
+    if (flags < 0) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    std::string path = ResolvePath(name);
+    if (makeFolders && OpensForWriting(mode)) MakeHostFolders(ParentOf(path));
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) {
+        // A writer on a pipe without a reader.
+        if (errno == ENXIO) ReportRefusedFile(name, "not a regular file");
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        ReportRefusedFile(name, S_ISDIR(st.st_mode) ? "a folder" : "not a regular file");
+        errno = EINVAL;
+        return nullptr;
+    }
+    if (maxSize >= 0 && st.st_size > maxSize) {
+        ::close(fd);
+        char why[96];
+        std::snprintf(why, sizeof why, "%lld bytes, more than the %lld allowed", static_cast<long long>(st.st_size),
+                      maxSize);
+        ReportRefusedFile(name, why);
+        errno = EFBIG;
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (mode[0] == 'w' && ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    FILE* file = ::fdopen(fd, mode);
+    if (!file) ::close(fd);
+    return file;
+}
+
 }  // namespace
 
 void SetHomeFolder(const std::string& folder) {
@@ -122,11 +201,10 @@ std::string ResolvePath(const char* name) {
 }
 
 FILE* OpenFile(const char* name, const char* mode, bool makeFolders) {
-    if (!name || !mode) return nullptr;
-    std::string path = ResolvePath(name);
-    if (makeFolders && OpensForWriting(mode)) MakeHostFolders(ParentOf(path));
-    return std::fopen(path.c_str(), mode);
+    return OpenRegular(name, mode, makeFolders, -1);
 }
+
+FILE* OpenConfigFile(const char* name, const char* mode) { return OpenRegular(name, mode, false, kMaxConfigFileSize); }
 
 bool FileExists(const char* name) {
     if (!name) return false;
@@ -134,16 +212,39 @@ bool FileExists(const char* name) {
     return ::stat(ResolvePath(name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-bool ReadWholeFile(const char* name, std::string& bytes) {
+bool ReadWholeFile(const char* name, std::string& bytes, long long maxSize, FileStamp* stamp) {
     bytes.clear();
-    FILE* file = OpenFile(name, "rb");
+    FILE* file = OpenRegular(name, "rb", false, maxSize);
     if (!file) return false;
+    struct stat st;
+    if (::fstat(fileno(file), &st) == 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    // Never more than the limit, also when the file grows while it is read.
     char chunk[65536];
     size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-    bool ok = std::ferror(file) == 0;
+    bool ok = true;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        if (maxSize >= 0 && static_cast<long long>(bytes.size() + got) > maxSize) {
+            ok = false;
+            break;
+        }
+        bytes.append(chunk, got);
+    }
+    ok = ok && std::ferror(file) == 0;
+    if (ok && stamp) {
+        ok = ::fstat(fileno(file), &st) == 0;
+        *stamp = StampOf(st);
+    }
     std::fclose(file);
+    if (!ok) bytes.clear();
     return ok;
+}
+
+bool GetFileStamp(const char* name, FileStamp& stamp) {
+    if (!name) return false;
+    struct stat st;
+    if (::stat(ResolvePath(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    stamp = StampOf(st);
+    return true;
 }
 
 // Written beside the target and renamed over it, so a failed write (a full

@@ -1,8 +1,13 @@
 #include "platform/core/Profile.h"
 
+#include <time.h>
+
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Files.h"
@@ -10,97 +15,195 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool ProfileIsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+std::string_view ProfileTrim(std::string_view text) {
+    while (!text.empty() && ProfileIsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && ProfileIsBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
-// One line of an ini file: its text without the line end, and what it holds.
-struct Line {
-    enum Kind { Other, Section, Entry };
-    size_t begin = 0;    // text
-    size_t end = 0;      // end of the text, start of the line end
-    size_t next = 0;     // after the line end
-    Kind kind = Other;
-    std::string_view name;   // section name or key, trimmed
-    std::string_view value;  // trimmed
+// Where the sections and entries of an ini text are, as offsets into the
+// text: blank lines and comments cost nothing, so memory follows the entries.
+struct ProfileEntry {
+    uint32_t name, nameLen;    // key, trimmed
+    uint32_t value, valueLen;  // trimmed
 };
 
-std::vector<Line> SplitLines(const std::string& text) {
-    std::vector<Line> lines;
+struct ProfileSection {
+    uint32_t begin = 0, next = 0;  // the header line, and after its line end
+    uint32_t name = 0, nameLen = 0;
+    uint32_t end = 0;              // start of the next header line, or the text size
+    uint32_t contentNext = 0;      // after the last non-blank line (the header at first)
+    bool contentHasEol = false;    // that line has a line end
+    uint32_t firstEntry = 0, entryCount = 0;
+};
+
+struct ProfileIndex {
+    std::string text;
+    std::vector<ProfileSection> sections;
+    std::vector<ProfileEntry> entries;
+
+    std::string_view Part(uint32_t at, uint32_t len) const { return std::string_view(text).substr(at, len); }
+
+    // The first section of that name; later sections of the same name are not read.
+    const ProfileSection* FindSection(std::string_view section) const {
+        for (const ProfileSection& s : sections) {
+            if (platform::GbkEqualNoCase(Part(s.name, s.nameLen), section)) return &s;
+        }
+        return nullptr;
+    }
+
+    // The first entry `key` of the section, or null.
+    const ProfileEntry* FindEntry(const ProfileSection* section, std::string_view key) const {
+        if (!section) return nullptr;
+        for (uint32_t i = section->firstEntry; i < section->firstEntry + section->entryCount; ++i) {
+            if (platform::GbkEqualNoCase(Part(entries[i].name, entries[i].nameLen), key)) return &entries[i];
+        }
+        return nullptr;
+    }
+
+    // The line around an entry: its start, the start of its line end, and after that.
+    void LineOf(const ProfileEntry& entry, size_t& begin, size_t& end, size_t& next) const {
+        size_t newline = text.rfind('\n', entry.name);
+        begin = newline == std::string::npos ? 0 : newline + 1;
+        newline = text.find('\n', entry.name);
+        next = newline == std::string::npos ? text.size() : newline + 1;
+        end = newline == std::string::npos ? text.size() : newline;
+        if (end > begin && text[end - 1] == '\r') --end;
+    }
+
+    size_t Bytes() const {
+        return text.capacity() + sections.capacity() * sizeof(ProfileSection) + entries.capacity() * sizeof(ProfileEntry);
+    }
+};
+
+std::shared_ptr<ProfileIndex> IndexProfile(std::string text) {
+    auto index = std::make_shared<ProfileIndex>();
+    index->text = std::move(text);
+    const std::string& t = index->text;
     size_t pos = 0;
-    while (pos < text.size()) {
-        Line line;
-        line.begin = pos;
-        size_t newline = text.find('\n', pos);
-        line.next = newline == std::string::npos ? text.size() : newline + 1;
-        line.end = newline == std::string::npos ? text.size() : newline;
-        if (line.end > line.begin && text[line.end - 1] == '\r') --line.end;
-        std::string_view body = Trim(std::string_view(text).substr(line.begin, line.end - line.begin));
+    while (pos < t.size()) {
+        size_t newline = t.find('\n', pos);
+        const size_t next = newline == std::string::npos ? t.size() : newline + 1;
+        size_t end = newline == std::string::npos ? t.size() : newline;
+        if (end > pos && t[end - 1] == '\r') --end;
+        std::string_view body = ProfileTrim(std::string_view(t).substr(pos, end - pos));
+        auto offset = [&t](std::string_view part) { return static_cast<uint32_t>(part.data() - t.data()); };
         if (!body.empty() && body.front() == '[') {
             body.remove_prefix(1);
-            size_t close = body.find(']');
-            line.kind = Line::Section;
-            line.name = Trim(body.substr(0, close));
-        } else if (!body.empty() && body.front() != ';') {
+            std::string_view name = ProfileTrim(body.substr(0, body.find(']')));
+            if (!index->sections.empty()) index->sections.back().end = static_cast<uint32_t>(pos);
+            ProfileSection section;
+            section.begin = static_cast<uint32_t>(pos);
+            section.next = static_cast<uint32_t>(next);
+            section.name = offset(name);
+            section.nameLen = static_cast<uint32_t>(name.size());
+            section.firstEntry = static_cast<uint32_t>(index->entries.size());
+            index->sections.push_back(section);
+        } else if (!body.empty() && body.front() != ';' && !index->sections.empty()) {
             size_t equals = body.find('=');
             if (equals != std::string_view::npos) {
-                line.kind = Line::Entry;
-                line.name = Trim(body.substr(0, equals));
-                line.value = Trim(body.substr(equals + 1));
+                std::string_view key = ProfileTrim(body.substr(0, equals));
+                std::string_view value = ProfileTrim(body.substr(equals + 1));
+                index->entries.push_back(ProfileEntry{offset(key), static_cast<uint32_t>(key.size()), offset(value),
+                                                      static_cast<uint32_t>(value.size())});
+                ++index->sections.back().entryCount;
             }
         }
-        lines.push_back(line);
-        pos = line.next;
+        if (!body.empty() && !index->sections.empty()) {
+            index->sections.back().contentNext = static_cast<uint32_t>(next);
+            index->sections.back().contentHasEol = next != end;
+        }
+        pos = next;
     }
-    return lines;
+    if (!index->sections.empty()) index->sections.back().end = static_cast<uint32_t>(t.size());
+    return index;
 }
 
-// Where a section's lines are: the header and the lines up to the next one.
-struct SectionSpan {
-    bool found = false;
-    size_t header = 0;
-    size_t end = 0;  // index of the next header, or the line count
+// Parsed files, each kept while its stamp (inode, size, times) is unchanged:
+// a file is read once per change rather than once per key.
+struct CachedProfile {
+    platform::FileStamp stamp;
+    std::shared_ptr<const ProfileIndex> index;
 };
 
-// The first section of that name; later sections of the same name are not read.
-SectionSpan FindSection(const std::vector<Line>& lines, std::string_view section) {
-    SectionSpan span;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != Line::Section) continue;
-        if (span.found) {
-            span.end = i;
-            return span;
-        }
-        if (platform::GbkEqualNoCase(lines[i].name, section)) {
-            span.found = true;
-            span.header = i;
-        }
-    }
-    span.end = lines.size();
-    return span;
+const size_t kProfileCacheBytes = 32u << 20;
+
+std::mutex g_profileCacheLock;
+std::unordered_map<std::string, CachedProfile>& ProfileCache() {
+    static auto* cache = new std::unordered_map<std::string, CachedProfile>;
+    return *cache;
+}
+size_t g_profileCacheBytes = 0;
+
+std::string ProfileCacheKey(const char* fileName) { return platform::HomeFolder() + "\n" + fileName; }
+
+long long CoarseNowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
-// Index of the first entry `key` in the span, or npos.
-size_t FindEntry(const std::vector<Line>& lines, const SectionSpan& span, std::string_view key) {
-    if (!span.found) return std::string::npos;
-    for (size_t i = span.header + 1; i < span.end; ++i) {
-        if (lines[i].kind == Line::Entry && platform::GbkEqualNoCase(lines[i].name, key)) return i;
+// The parsed file; null when it is missing or refused (not a regular file,
+// too large). A refused regular file is remembered too, so that it is logged
+// once per change rather than once per key.
+std::shared_ptr<const ProfileIndex> LoadProfile(const char* fileName) {
+    const std::string key = ProfileCacheKey(fileName);
+    platform::FileStamp now;
+    const bool bRegular = platform::GetFileStamp(fileName, now);
+    if (bRegular) {
+        std::lock_guard<std::mutex> guard(g_profileCacheLock);
+        auto it = ProfileCache().find(key);
+        if (it != ProfileCache().end() && it->second.stamp == now) return it->second.index;
     }
-    return std::string::npos;
+    const long long readStart = CoarseNowNs();
+    std::string text;
+    platform::FileStamp read;
+    std::shared_ptr<const ProfileIndex> index;
+    if (platform::ReadWholeFile(fileName, text, platform::kMaxConfigFileSize, &read)) {
+        index = IndexProfile(std::move(text));
+    } else if (bRegular && now.size > platform::kMaxConfigFileSize) {
+        read = now;  // too large: remembered as refused
+    } else {
+        return nullptr;
+    }
+    // A file changed within the clock tick of the read could change again
+    // without a new time: such a version is not kept.
+    if (read.mtimeNs >= readStart) return index;
+    std::lock_guard<std::mutex> guard(g_profileCacheLock);
+    std::unordered_map<std::string, CachedProfile>& cache = ProfileCache();
+    auto it = cache.find(key);
+    if (it != cache.end()) {
+        g_profileCacheBytes -= it->second.index ? it->second.index->Bytes() : 0;
+        cache.erase(it);
+    }
+    const size_t bytes = index ? index->Bytes() : 0;
+    if (bytes > kProfileCacheBytes) return index;
+    if (g_profileCacheBytes + bytes > kProfileCacheBytes) {
+        cache.clear();
+        g_profileCacheBytes = 0;
+    }
+    cache[key] = CachedProfile{read, index};
+    g_profileCacheBytes += bytes;
+    return index;
+}
+
+void ForgetProfile(const char* fileName) {
+    std::lock_guard<std::mutex> guard(g_profileCacheLock);
+    auto it = ProfileCache().find(ProfileCacheKey(fileName));
+    if (it == ProfileCache().end()) return;
+    g_profileCacheBytes -= it->second.index ? it->second.index->Bytes() : 0;
+    ProfileCache().erase(it);
 }
 
 // The value of section/key in the file, quotes removed; false when missing.
 bool ReadValue(const char* section, const char* key, const char* fileName, std::string& value) {
-    std::string text;
-    if (!platform::ReadWholeFile(fileName, text)) return false;
-    std::vector<Line> lines = SplitLines(text);
-    size_t at = FindEntry(lines, FindSection(lines, section), key);
-    if (at == std::string::npos) return false;
-    std::string_view found = lines[at].value;
+    std::shared_ptr<const ProfileIndex> index = LoadProfile(fileName);
+    if (!index) return false;
+    const ProfileEntry* entry = index->FindEntry(index->FindSection(section), key);
+    if (!entry) return false;
+    std::string_view found = index->Part(entry->value, entry->valueLen);
     if (found.size() >= 2 && found.front() == '"' && found.back() == '"') found = found.substr(1, found.size() - 2);
     value.assign(found.data(), found.size());
     return true;
@@ -110,6 +213,16 @@ bool ReadValue(const char* section, const char* key, const char* fileName, std::
 std::mutex g_writeLock;
 
 }  // namespace
+
+namespace platform {
+
+void ForgetProfileCache() {
+    std::lock_guard<std::mutex> guard(g_profileCacheLock);
+    ProfileCache().clear();
+    g_profileCacheBytes = 0;
+}
+
+}  // namespace platform
 
 DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue, char* buf,
                                DWORD size, const char* fileName) {
@@ -124,7 +237,7 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
     if (!ReadValue(section, key, fileName, value)) {
         // The default loses its trailing blanks, as on the original platform.
         std::string_view fallback = defaultValue ? defaultValue : "";
-        while (!fallback.empty() && IsBlank(fallback.back())) fallback.remove_suffix(1);
+        while (!fallback.empty() && ProfileIsBlank(fallback.back())) fallback.remove_suffix(1);
         value.assign(fallback.data(), fallback.size());
     }
     return static_cast<DWORD>(platform::CopyGbk(buf, size, value.c_str()));
@@ -149,47 +262,46 @@ UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValu
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* fileName) {
     if (!section || !fileName) return FALSE;
     std::lock_guard<std::mutex> guard(g_writeLock);
-    std::string text;
-    // A missing file is empty; one that exists but cannot be read is left alone
-    // rather than replaced by the one new line.
-    if (!platform::ReadWholeFile(fileName, text) && platform::FileExists(fileName)) return FALSE;
-    std::vector<Line> lines = SplitLines(text);
-    SectionSpan span = FindSection(lines, section);
+    // What this process writes is what it reads next.
+    ForgetProfile(fileName);
+    std::string bytes;
+    // A missing file is empty; one that exists but cannot be read (not a
+    // regular file, too large) is left alone rather than replaced by the one
+    // new line.
+    if (!platform::ReadWholeFile(fileName, bytes) && platform::FileExists(fileName)) return FALSE;
+    std::shared_ptr<ProfileIndex> index = IndexProfile(std::move(bytes));
+    std::string& text = index->text;
+    const ProfileSection* span = index->FindSection(section);
     size_t newlineAt = text.find('\n');
     const std::string eol = (newlineAt != std::string::npos && newlineAt > 0 && text[newlineAt - 1] == '\r')
                                 ? "\r\n"
                                 : "\n";
-    auto lineStart = [&](size_t index) { return index < lines.size() ? lines[index].begin : text.size(); };
 
     if (!key) {
-        if (!span.found) return TRUE;
-        text.erase(lines[span.header].begin, lineStart(span.end) - lines[span.header].begin);
+        if (!span) return TRUE;
+        text.erase(span->begin, span->end - span->begin);
         return platform::WriteWholeFile(fileName, text) ? TRUE : FALSE;
     }
-    size_t at = FindEntry(lines, span, key);
+    const ProfileEntry* at = index->FindEntry(span, key);
+    size_t lineBegin = 0, lineEnd = 0, lineNext = 0;
+    if (at) index->LineOf(*at, lineBegin, lineEnd, lineNext);
     if (!value) {
-        if (at == std::string::npos) return TRUE;
-        text.erase(lines[at].begin, lines[at].next - lines[at].begin);
+        if (!at) return TRUE;
+        text.erase(lineBegin, lineNext - lineBegin);
         return platform::WriteWholeFile(fileName, text) ? TRUE : FALSE;
     }
 
     std::string entry = std::string(key) + "=" + value;
-    if (at != std::string::npos) {
+    if (at) {
         // The key keeps its spelling in the file; only its line changes.
-        const Line& line = lines[at];
-        std::string replaced = std::string(line.name) + "=" + value;
-        text.replace(line.begin, line.end - line.begin, replaced);
-    } else if (span.found) {
+        std::string replaced = std::string(index->Part(at->name, at->nameLen)) + "=" + value;
+        text.replace(lineBegin, lineEnd - lineBegin, replaced);
+    } else if (span) {
         // After the section's last non-empty line, before the blank lines
         // that part it from the next section.
-        size_t last = span.header;
-        for (size_t i = span.header + 1; i < span.end; ++i) {
-            if (!Trim(std::string_view(text).substr(lines[i].begin, lines[i].end - lines[i].begin)).empty()) last = i;
-        }
-        size_t insertAt = lines[last].next;
         std::string insert = entry + eol;
-        if (lines[last].next == lines[last].end) insert = eol + insert;  // the last line had no line end
-        text.insert(insertAt, insert);
+        if (!span->contentHasEol) insert = eol + insert;  // the last line had no line end
+        text.insert(span->contentNext, insert);
     } else {
         if (!text.empty() && text.back() != '\n') text += eol;
         text += "[" + std::string(section) + "]" + eol + entry + eol;

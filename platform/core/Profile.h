@@ -1,7 +1,10 @@
 // Private-profile (ini) functions with the original semantics: sections and
 // keys match case-insensitively, the first match wins, the default answers a
 // missing file, section or key; writing creates what is missing and keeps every
-// other line byte for byte.
+// other line byte for byte. Only regular files of at most kMaxConfigFileSize
+// bytes are read (anything else is missing, with a log line); a file is parsed
+// once per change and kept while its inode, size and times stay the same, and
+// a write is seen by the next read.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -14,3 +17,8 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
 UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValue, const char* fileName);
 // A null key deletes the section, a null value deletes the key.
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* fileName);
+
+namespace platform {
+// Drops every parsed file (for measurements that start cold).
+void ForgetProfileCache();
+}  // namespace platform

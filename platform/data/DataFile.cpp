@@ -19,7 +19,7 @@ bool IsLead(unsigned char c) { return IsDBCSLeadByte(c) != FALSE; }
 bool ReadDataText(const char* name, std::string& gbk) {
     gbk.clear();
     std::string bytes;
-    if (!ReadWholeFile(name, bytes)) return false;
+    if (!ReadWholeFile(name, bytes, kMaxDataFileSize)) return false;
     if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
         static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF) {
         bytes.erase(0, 3);

@@ -107,7 +107,7 @@ void CDataPicture::Decode() const {
     std::call_once(m_decoded, [this] {
         if (m_kind == Kind::File) {
             std::string bytes;
-            if (!ReadWholeFile(m_file.c_str(), bytes)) {
+            if (!ReadWholeFile(m_file.c_str(), bytes, kMaxDataFileSize)) {
                 Logf("picture %s: missing", m_file.c_str());
             } else if (!DecodePng(bytes, m_width, m_height, m_pixels)) {
                 Logf("picture %s: not a readable PNG", m_file.c_str());

@@ -78,7 +78,7 @@ enum Search { kNoFile, kNotFound, kFound };
 // `take`, which says whether the value converts.
 template <typename Take>
 Search FindValue(const char* file, const char* title, const char* key, Take take) {
-    FILE* in = platform::OpenFile(file, "r");
+    FILE* in = platform::OpenConfigFile(file, "r");
     if (!in) return kNoFile;
     bool found = false;
     size_t keyLen = std::strlen(key);

@@ -34,7 +34,7 @@ BOOL CMyIni::Open(const char* pszIniFile) {
     m_itSection = m_mapSections.end();
     m_bCursorSet = false;
 
-    FILE* pFile = platform::OpenFile(pszIniFile, "r");
+    FILE* pFile = platform::OpenConfigFile(pszIniFile, "r");
     if (!pFile) return FALSE;
 
     CFmtString strSection;

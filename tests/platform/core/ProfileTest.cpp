@@ -1,8 +1,18 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
 #include "platform/core/Profile.h"
 #include "tests/support/ClientFolder.h"
 #include "tests/support/Gbk.h"
@@ -195,6 +205,82 @@ TEST(Profile, WrittenValuesReadBack) {
         std::string key = "hotkey" + std::to_string(i);
         EXPECT_EQ(GetPrivateProfileIntA("HOTKEY", key.c_str(), -1, "SET.INI"), static_cast<UINT>(i * 7)) << key;
     }
+}
+
+// Files that are not configuration: a named pipe, a device behind a link, a
+// file over the size limit. Each reads as missing, at once, with one log line
+// (also when read for several keys), and is never replaced by a write.
+TEST(Profile, OnlyRegularFilesWithinTheLimitAreRead) {
+    struct RefusedCase {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* why;
+    };
+    const RefusedCase cases[] = {
+        {"named pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0666); }, "not a regular file"},
+        {"link to /dev/zero", [](const std::string& p) { ::symlink("/dev/zero", p.c_str()); }, "not a regular file"},
+        {"folder", [](const std::string& p) { ::mkdir(p.c_str(), 0777); }, "a folder"},
+        {"over the limit",
+         [](const std::string& p) {
+             std::ofstream out(p, std::ios::binary);
+             out << "[a]\nb=1\n";
+             out.seekp(platform::kMaxConfigFileSize);
+             out << "\n";
+             out.close();
+             // Settled an hour ago, so that its version is kept.
+             const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+             ::utimensat(AT_FDCWD, p.c_str(), hourAgo, 0);
+         },
+         "more than the 16777216 allowed"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::ClientFolder folder;
+        folder.Write("ini/keep.txt", "");
+        c.make(folder.HostPath("ini/network.ini"));
+        std::vector<std::string> lines;
+        platform::SetLogSink([&lines](const char* line) { lines.push_back(line); });
+        char buf[16];
+        EXPECT_EQ(GetPrivateProfileIntA("a", "b", 5, "ini/network.ini"), 5u);
+        EXPECT_EQ(GetPrivateProfileStringA("a", "c", "d", buf, sizeof buf, "ini/network.ini"), 1u);
+        EXPECT_FALSE(WritePrivateProfileStringA("a", "b", "2", "ini/network.ini"));
+        platform::SetLogSink(nullptr);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines[0].find(c.why), std::string::npos) << lines[0];
+        // Once per change for a regular file; once per open otherwise.
+        if (std::string(c.name) == "over the limit") {
+            EXPECT_EQ(lines.size(), 2u);  // the read, then the write
+        }
+    }
+}
+
+TEST(Profile, ChangesByOthersAreSeenByTheNextRead) {
+    testkit::ClientFolder folder;
+    // Rewritten in place with the same size, at once and again later.
+    folder.Write("set.ini", "[a]\nb=1\n");
+    EXPECT_EQ(GetPrivateProfileIntA("a", "b", 0, "set.ini"), 1u);
+    folder.Write("set.ini", "[a]\nb=2\n");
+    EXPECT_EQ(GetPrivateProfileIntA("a", "b", 0, "set.ini"), 2u);
+    // Replaced by another file.
+    ASSERT_TRUE(platform::WriteWholeFile("set.ini", "[a]\nb=3\n"));
+    EXPECT_EQ(GetPrivateProfileIntA("a", "b", 0, "set.ini"), 3u);
+    // Removed.
+    folder.Remove("set.ini");
+    EXPECT_EQ(GetPrivateProfileIntA("a", "b", 0, "set.ini"), 0u);
+    // Written by this process, read under another spelling.
+    ASSERT_TRUE(WritePrivateProfileStringA("a", "b", "4", "set.ini"));
+    EXPECT_EQ(GetPrivateProfileIntA("A", "B", 0, "SET.INI"), 4u);
+    ASSERT_TRUE(WritePrivateProfileStringA("A", "b", "5", "SET.INI"));
+    EXPECT_EQ(GetPrivateProfileIntA("a", "b", 0, "set.ini"), 5u);
+}
+
+TEST(Profile, AFileOfManyBlankLinesIsReadAndWrittenWhole) {
+    testkit::ClientFolder folder;
+    folder.Write("big.ini", std::string(8 << 20, '\n') + "[a]\n" + std::string(4 << 20, '\n') + "b=7\n");
+    EXPECT_EQ(GetPrivateProfileIntA("a", "b", 0, "big.ini"), 7u);
+    ASSERT_TRUE(WritePrivateProfileStringA("a", "c", "8", "big.ini"));
+    EXPECT_EQ(GetPrivateProfileIntA("a", "c", 0, "big.ini"), 8u);
+    EXPECT_EQ(folder.Read("big.ini").size(), (12u << 20) + 12u);
 }
 
 }  // namespace
