@@ -9,6 +9,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Gbk.h"
 #include "platform/core/Profile.h"
+#include "shell/ClientFolderCheck.h"
 #include "shell/MyShellApp.h"
 
 namespace {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         }
     }
     platform::SetHomeFolder(home);
+    if (!CheckClientFolder()) return 1;
     theApp.InitInstance();
     LogMsg("varnel %s started", ClientVersionText());
     char logName[64];
@@ -35,7 +37,7 @@ int main(int argc, char** argv) {
     char dumpEnable[16];
     GetPrivateProfileStringA("DumpError", "Enable", "0", dumpEnable, sizeof dumpEnable, "ini/GameSetup.ini");
     std::printf("varnel %s, client folder %s\n", ClientVersionText(), platform::HomeFolder().c_str());
-    std::printf("debug log: %s\n", platform::ResolvePath(logName).c_str());
+    std::printf("debug log: %s\n", IsDebugLogOff() ? "off" : platform::ResolvePath(logName).c_str());
     std::printf("crash reports over HTTP: %s\n", std::strcmp(dumpEnable, "1") == 0 ? "on" : "off");
     return 0;
 }

@@ -1,0 +1,65 @@
+#include "shell/ClientFolderCheck.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "network/NetSettings.h"
+#include "platform/core/Files.h"
+
+namespace {
+
+// The files start-up reads: the network settings, the recorder's set-up and
+// the game set-up.
+const char* const kStartupConfigFiles[] = {NET_SETTINGS_FILE, "./log/record/RecordSetup.ini", "ini/GameSetup.ini"};
+
+BOOL RefuseClientFolder(const std::string& folder, const char* why) {
+    std::fprintf(stderr, "varnel: cannot use the client folder %s: %s\n", folder.c_str(), why);
+    return FALSE;
+}
+
+BOOL RefuseConfigFile(const char* name, const char* why) {
+    std::fprintf(stderr, "varnel: cannot read its configuration file %s: %s\n", platform::ResolvePath(name).c_str(), why);
+    return FALSE;
+}
+
+// Missing is fine; anything else must be a readable regular file within the limit.
+BOOL CheckConfigFile(const char* name) {
+    const std::string path = platform::ResolvePath(name);
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return TRUE;
+        return RefuseConfigFile(name, std::strerror(errno));
+    }
+    if (!S_ISREG(st.st_mode)) return RefuseConfigFile(name, "not a regular file");
+    if (st.st_size > platform::kMaxConfigFileSize) {
+        char why[96];
+        std::snprintf(why, sizeof why, "%lld bytes, more than the %lld allowed", static_cast<long long>(st.st_size),
+                      platform::kMaxConfigFileSize);
+        return RefuseConfigFile(name, why);
+    }
+    if (::access(path.c_str(), R_OK) != 0) return RefuseConfigFile(name, std::strerror(errno));
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL CheckClientFolder() {
+    const std::string folder = platform::HomeFolder();
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0) return RefuseClientFolder(folder, std::strerror(errno));
+    if (!S_ISDIR(st.st_mode)) return RefuseClientFolder(folder, "not a folder");
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return RefuseClientFolder(folder, std::strerror(errno));
+    ::closedir(dir);
+    if (::access(folder.c_str(), R_OK | X_OK) != 0) return RefuseClientFolder(folder, std::strerror(errno));
+    for (const char* name : kStartupConfigFiles) {
+        if (!CheckConfigFile(name)) return FALSE;
+    }
+    return TRUE;
+}
