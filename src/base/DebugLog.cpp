@@ -16,6 +16,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DebugOut.h"
 #include "platform/core/Files.h"
+#include "platform/core/Gbk.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -194,6 +195,12 @@ void InstallDebugLogSink() {
 }
 
 void GetDebugLogName(char* pszName, int nSize) { DailyName(platform::clock::Now(), pszName, nSize); }
+
+const char* LogExcerpt(const char* pszText, char (&buf)[LOG_EXCERPT_SIZE]) {
+    const size_t nCopied = platform::CopyGbk(buf, LOG_EXCERPT_SIZE - 3, pszText ? pszText : "");
+    if (pszText && pszText[nCopied] != '\0') std::strcat(buf, "...");
+    return buf;
+}
 
 BOOL IsDebugLogOff() {
     DebugLogFile& log = TheLogFile();

@@ -19,6 +19,12 @@ void LogMsgLimited(const char* pszKind, long nKey, const char* pszFormat, ...) _
 // printf-style text with a line feed to the debugger output only.
 void DebugMsg(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 
+// The start of an outside text (a line of a file, a long formatted text) for
+// a log line: at most LOG_EXCERPT_SIZE - 4 bytes, cut without splitting a GBK
+// pair, then "..." when cut. Returns buf.
+enum { LOG_EXCERPT_SIZE = 84 };
+const char* LogExcerpt(const char* pszText, char (&buf)[LOG_EXCERPT_SIZE]);
+
 // Makes the debug log the sink of platform::Log. Called once at start-up.
 void InstallDebugLogSink();
 // Name of today's log file, relative to the client folder.

@@ -43,7 +43,7 @@ int CIniFileSection::GetData(const char* pszKey, int nDefault) const {
 
 bool CIniFileData::Open(const char* pszPath) {
     if (!pszPath) return false;
-    FILE* pFile = platform::OpenFile(pszPath, "rb");
+    FILE* pFile = platform::OpenConfigFile(pszPath, "rb");
     if (!pFile) {
         LogMsg("打开文件：%s出错！", pszPath);
         return false;
@@ -83,7 +83,8 @@ bool CIniFileData::Parse(const char* pszPath, const std::function<bool(char*, in
         while (pRun[nRun] != '\0' && !IsBlank(pRun[nRun])) ++nRun;
         const void* pClose = std::memchr(pRun, ']', nRun);
         if (!pClose) {
-            LogMsg("Error Title line %s in %s", szLine, pszPath);
+            char szExcerpt[LOG_EXCERPT_SIZE];
+            LogMsg("Error Title line %s in %s", LogExcerpt(szLine, szExcerpt), pszPath);
             return false;
         }
         std::string strTitle(pRun, static_cast<const char*>(pClose) - pRun);

@@ -27,7 +27,7 @@ bool CIniLineReader::OpenFile(const char* pszPath, int nMode) {
     if (!pszPath) return false;
     Close();
     if (nMode == MODE_PLAIN) {
-        m_pFile = platform::OpenFile(pszPath, "rb");
+        m_pFile = platform::OpenConfigFile(pszPath, "rb");
         if (!m_pFile) return false;
     } else if (nMode == MODE_SCRAMBLED) {
         if (!m_objScrambled.Read(pszPath)) return false;
@@ -93,7 +93,8 @@ bool CIniLineReader::ReadSections(const char* pszPath, const std::function<void(
         if (!MakeUsableLine(szLine)) continue;
         const int nTitle = ParseTitleLine(szLine, strTitle);
         if (nTitle < 0) {
-            LogMsg("Error Title  %s in %s", szLine, pszPath);
+            char szExcerpt[LOG_EXCERPT_SIZE];
+            LogMsg("Error Title  %s in %s", LogExcerpt(szLine, szExcerpt), pszPath);
             return false;
         }
         if (nTitle > 0) {

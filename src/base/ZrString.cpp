@@ -281,7 +281,10 @@ void CZrString::FormatV(const char* lpszFormat, va_list argList) {
     std::vsnprintf(pBuf, static_cast<size_t>(nMaxLen) + 1, lpszFormat, ap);
     va_end(ap);
     ReleaseBuffer(-1);
-    if (GetLength() >= 1024) LogMsg("GetLength() >= 1024;%s", m_pchData);
+    if (GetLength() >= 1024) {
+        char szExcerpt[LOG_EXCERPT_SIZE];
+        LogMsg("GetLength() >= 1024;%s", LogExcerpt(m_pchData, szExcerpt));
+    }
 }
 
 int CZrString::Replace(const char* lpszOld, const char* lpszNew) {

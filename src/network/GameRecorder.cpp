@@ -1,5 +1,6 @@
 #include "network/GameRecorder.h"
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
@@ -247,7 +248,13 @@ void CGameRecorder::WriteHeader() {
     FILE* fp = platform::OpenFile(m_szRecordFile, "wb", true);
     const DWORD dwHeader = static_cast<DWORD>(RandomInt(32768, TRUE));
     m_pCipher->ChangeKey(HeaderKey(m_pCipher, dwHeader));
-    if (!fp) return;
+    if (!fp) {
+        // Said once, when recording starts; the records are then lost.
+        char szExcerpt[LOG_EXCERPT_SIZE];
+        LogMsg("ERROR: cannot create the record file %s (%s), nothing is recorded", LogExcerpt(m_szRecordFile, szExcerpt),
+               std::strerror(errno));
+        return;
+    }
     char buf[4];
     StoreDword(buf, dwHeader);
     std::fwrite(buf, 1, 4, fp);

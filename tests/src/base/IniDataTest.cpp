@@ -81,6 +81,12 @@ TEST_F(IniDataTest, TruncatedScrambledFileKeepsWhatWasWhole) {
     EXPECT_STREQ(data.GetSection("Group")->GetString("Name", "-"), "East");
     EXPECT_NE(readerkit::ReadDebugLog(folder).find("Error Title  [Gro in cut.dat"), std::string::npos);
 
+    // A long bad title line is logged by its start only.
+    folder.Write("long.dat", testkit::Scramble("[" + std::string(900, 'x') + " y]\n", GetScrambleSeed()));
+    EXPECT_FALSE(data.Open("long.dat", CIniLineReader::MODE_SCRAMBLED));
+    EXPECT_NE(readerkit::ReadDebugLog(folder).find("Error Title  [" + std::string(79, 'x') + "... in long.dat"),
+              std::string::npos);
+
     // Cut inside a pair: the pair holds what arrived.
     folder.Write("cut2.dat", testkit::Scramble("[Group]\nName=Ea", GetScrambleSeed()));
     CIniData data2;

@@ -183,14 +183,14 @@ TEST_F(ZrStringTest, FormatMeasuresBeforeFormatting) {
     EXPECT_FALSE(m_folder.Exists(kLogName));
 }
 
-TEST_F(ZrStringTest, LongFormatKeepsWholeTextAndWarns) {
+TEST_F(ZrStringTest, LongFormatKeepsWholeTextAndWarnsWithItsStart) {
     std::string big(1500, 'b');
     CZrString s;
     s.Format("%s", big.c_str());
     EXPECT_EQ(s.GetLength(), 1500);
     auto entries = Entries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0], "GetLength() >= 1024;" + std::string(1023 - 20, 'b'));
+    EXPECT_EQ(entries[0], "GetLength() >= 1024;" + std::string(80, 'b') + "...");
 }
 
 // Formats through FormatV with a format the compiler does not check.

@@ -166,6 +166,18 @@ TEST_F(GameRecorderTest, RecordingWritesInputAndReceivedPackets) {
     EXPECT_EQ(Recorder()->GetRecordIndex(), 2);
 }
 
+TEST_F(GameRecorderTest, ARecordFileThatCannotBeMadeIsSaidOnce) {
+    Marker();
+    // A name longer than the platform allows (a file name of 256 bytes).
+    Setup("RecordStatus=1\nRecordFile=" + std::string(252, 'r') + ".dat\n");
+    Recorder()->Restart();
+    ASSERT_EQ(Recorder()->GetStatus(), 1);
+    Recorder()->AddRecord(4, 100, 200, nullptr);
+    Recorder()->AddRecord(4, 100, 200, nullptr);
+    EXPECT_EQ(CountLogged("ERROR: cannot create the record file rrrr"), 1u) << Log();
+    EXPECT_TRUE(Logged("File name too long")) << Log();
+}
+
 TEST_F(GameRecorderTest, LoginAndHandOverAnswersAreNotRecorded) {
     Marker();
     Setup("RecordStatus=1\n");
