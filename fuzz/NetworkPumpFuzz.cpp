@@ -48,13 +48,15 @@ void StartListener() {
     g_port = ntohs(sa.sin_port);
 }
 
-void WriteAll(int fd, const char* p, size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::send(fd, p, n, MSG_NOSIGNAL);
-        if (w <= 0) return;
-        p += w;
-        n -= static_cast<size_t>(w);
+// Writes what the socket takes now, without waiting; the bytes written.
+size_t WriteSome(int fd, const char* p, size_t n) {
+    size_t done = 0;
+    while (done < n) {
+        const ssize_t w = ::send(fd, p + done, n - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (w <= 0) break;
+        done += static_cast<size_t>(w);
     }
+    return done;
 }
 
 // The hand-over's game server: the fuzz listener, at once, whatever the
@@ -85,12 +87,21 @@ void RunThroughThePump(const uint8_t* data, size_t size, int nStatus) {
     CPacketCipher* pCipher = CreateNetworkCipher();
     pCipher->Encrypt(bytes.data(), static_cast<int>(bytes.size()));
     pCipher->Release();
-    WriteAll(peer, bytes.data(), bytes.size());
-    ::close(peer);
     g_nStatus = nStatus;
+    // Fed in chunks between pumps, as much as the socket takes, so that an
+    // input larger than the socket's buffers never blocks the writer.
+    size_t sent = 0;
+    int peerFd = peer;
     try {
         // Bounded: one packet per pump while waiting, and the close ends it.
         for (int i = 0; i < 4096; ++i) {
+            if (peerFd >= 0) {
+                sent += WriteSome(peerFd, bytes.data() + sent, bytes.size() - sent);
+                if (sent == bytes.size()) {
+                    ::close(peerFd);
+                    peerFd = -1;
+                }
+            }
             CGameSocket* pSocket = g_objNetwork.GetSocket();
             if (pSocket && pSocket->IsConnected()) {
                 pollfd p{pSocket->GetSocket(), POLLIN, 0};
@@ -100,6 +111,7 @@ void RunThroughThePump(const uint8_t* data, size_t size, int nStatus) {
         }
     } catch (const platform::ExitCalled&) {
     }
+    if (peerFd >= 0) ::close(peerFd);
     g_objNetwork.Destroy();
 }
 
