@@ -17,6 +17,62 @@ target_include_directories(varnel_options INTERFACE
   ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(varnel_options INTERFACE Threads::Threads)
 
+# Unity builds: the sources of one folder are compiled in batches of up to
+# VARNEL_UNITY_BATCH files, so the standard and library headers are parsed once
+# per batch instead of once per file. File-local names (static functions,
+# anonymous-namespace types and constants, macros) must therefore be unique
+# within their folder. VARNEL_UNITY=OFF compiles every file on its own.
+option(VARNEL_UNITY "Compile each folder's sources in batches" ON)
+set(VARNEL_UNITY_BATCH 12 CACHE STRING "Most sources of one folder in one unity batch")
+
+# varnel_unity(<target>): puts the target's C++ sources into batches, one folder at
+# a time, split evenly (13 files make batches of 7 and 6, not 12 and 1).
+function(varnel_unity target)
+  if(NOT VARNEL_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(dirs)
+  foreach(src ${sources})
+    if(src MATCHES "\\.cpp$")
+      get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${source_dir})
+      get_filename_component(dir ${abs} DIRECTORY)
+      string(MAKE_C_IDENTIFIER "${dir}" key)
+      list(APPEND dirs ${key})
+      list(APPEND "files_${key}" ${src})
+      set("dir_${key}" ${dir})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(key ${dirs})
+    set(files ${files_${key}})
+    list(LENGTH files count)
+    math(EXPR batches "(${count} + ${VARNEL_UNITY_BATCH} - 1) / ${VARNEL_UNITY_BATCH}")
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir_${key}})
+    string(MAKE_C_IDENTIFIER "${target}_${rel}" group)
+    set(index 0)
+    foreach(src ${files})
+      math(EXPR batch "${index} * ${batches} / ${count}")
+      set_property(SOURCE ${src} PROPERTY UNITY_GROUP "${group}_${batch}")
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# Precompiled headers: the standard headers most sources include. Tests add
+# GoogleTest and GoogleMock (see tests/CMakeLists.txt).
+set(VARNEL_PCH_HEADERS
+  <algorithm> <cstdio> <cstdlib> <cstring> <functional> <map> <memory> <mutex>
+  <string> <unordered_map> <vector>)
+# The same for targets that may hold C sources too.
+set(VARNEL_PCH_HEADERS_CXX)
+foreach(header ${VARNEL_PCH_HEADERS})
+  string(REPLACE ">" "$<ANGLE-R>" header "${header}")
+  list(APPEND VARNEL_PCH_HEADERS_CXX "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
+endforeach()
+
 # varnel_module(<target> [DEPS libs...]): a static library of every .cpp in this folder.
 # Platform modules are listed in the global property VARNEL_PLATFORM_MODULES;
 # the client links them all.
@@ -28,11 +84,34 @@ function(varnel_module target)
   if(sources)
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC varnel_options ${ARG_DEPS})
+    target_precompile_headers(${target} PRIVATE ${VARNEL_PCH_HEADERS_CXX})
+    varnel_unity(${target})
   else()
     # A module whose sources have not been written yet.
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE varnel_options ${ARG_DEPS})
   endif()
+endfunction()
+
+# varnel_test_pch(<executable>): GoogleTest, GoogleMock and the standard headers,
+# precompiled once by the first test executable and reused by the others (they
+# share compile options, which a precompiled header needs).
+set(VARNEL_TEST_PCH_HEADERS ${VARNEL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+function(varnel_test_pch target)
+  get_property(first GLOBAL PROPERTY VARNEL_TEST_PCH_TARGET)
+  if(first)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+  else()
+    set_property(GLOBAL PROPERTY VARNEL_TEST_PCH_TARGET ${target})
+    target_precompile_headers(${target} PRIVATE ${VARNEL_TEST_PCH_HEADERS})
+  endif()
+endfunction()
+
+# varnel_test_options(<target>): in the optimised build tests keep line tables
+# only (-g1): full debug information of the test code costs about a third of its
+# compile time. Debug and sanitizer builds keep full information.
+function(varnel_test_options target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
 endfunction()
 
 # varnel_test_folder(<dir> <name> <library under test>): one GoogleTest executable per test folder.
@@ -43,6 +122,9 @@ function(varnel_test_folder dir name under_test)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${under_test} varnel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  varnel_test_pch(${name})
+  varnel_test_options(${name})
+  varnel_unity(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)

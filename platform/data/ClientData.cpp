@@ -369,63 +369,63 @@ struct CClientDataStore {
     }
 };
 
-CStoreHolder<CClientDataStore>& Holder() {
+CStoreHolder<CClientDataStore>& ClientDataHolder() {
     static CStoreHolder<CClientDataStore> holder;
     return holder;
 }
 
-CClientDataStore& Store() { return Holder().Get(); }
+CClientDataStore& ClientDataStore() { return ClientDataHolder().Get(); }
 
 class CClientDataMgr final : public IClientDataMgr {
 public:
     BOOL LoadData() override {
-        Store();
+        ClientDataStore();
         return TRUE;
     }
-    CSetupTable* QuerySetupData() override { return &Store().setup; }
-    CLevelTable* QueryLevelData() override { return &Store().level; }
-    CMapDocTable* QueryMapDocData() override { return &Store().mapDoc; }
-    CLuckAreaTable* QueryLuckAreaData() override { return &Store().luckArea; }
-    CXiuZhenTable* QueryXiuZhenData() override { return &Store().xiuZhen; }
-    IClientDataTable06* GetTable06() override { return &Store().t06; }
-    IClientDataTable07* GetTable07() override { return &Store().t07; }
-    IClientDataTable13* GetTable13() override { return &Store().t13; }
-    IClientDataTable14* QueryCreatureStage() override { return &Store().t14; }
-    IClientDataTable17* QueryBuildingTypeData() override { return &Store().t17; }
-    IClientDataTable18* GetTable18() override { return &Store().t18; }
-    IClientDataTable19* GetTable19() override { return &Store().t19; }
-    IClientDataTable20* GetTable20() override { return &Store().t20; }
-    IClientDataTable21* GetTable21() override { return &Store().t21; }
-    IClientDataTable25* GetTable25() override { return &Store().t25; }
-    IClientDataTable26* QueryGuideData() override { return &Store().t26; }
-    IClientDataTable27* QueryItemKindData() override { return &Store().t27; }
-    IClientDataTable32* GetTable32() override { return &Store().t32; }
-    IClientDataTable33* GetTable33() override { return &Store().t33; }
-    IClientDataTable35* QueryCounsellorData() override { return &Store().t35; }
-    IClientDataTable40* GetTable40() override { return &Store().t40; }
-    IClientDataTable41* QuerySuitData() override { return &Store().t41; }
-    IClientDataTable42* GetTable42() override { return &Store().t42; }
-    IClientDataTable43* GetTable43() override { return &Store().t43; }
-    IClientDataTable44* GetTable44() override { return &Store().t44; }
-    IClientDataTable45* GetTable45() override { return &Store().t45; }
-    IClientDataTable52* GetTable52() override { return &Store().t52; }
-    IClientDataTable54* GetTable54() override { return &Store().t54; }
-    IClientDataTable57* QueryStrData() override { return &Store().t57; }
-    IClientDataTable58* GetTable58() override { return &Store().t58; }
-    IClientDataTable61* GetTable61() override { return &Store().t61; }
-    IClientDataTable65* GetTable65() override { return &Store().t65; }
-    IClientDataTable69* GetTable69() override { return &Store().t69; }
-    IClientDataTable70* GetTable70() override { return &Store().t70; }
-    IClientDataTable78* GetTable78() override { return &Store().t78; }
-    IClientDataTable82* GetTable82() override { return &Store().t82; }
-    IClientDataTable85* GetTable85() override { return &Store().t85; }
-    IClientDataTable87* GetTable87() override { return &Store().t87; }
-    IClientDataTable88* GetTable88() override { return &Store().t88; }
+    CSetupTable* QuerySetupData() override { return &ClientDataStore().setup; }
+    CLevelTable* QueryLevelData() override { return &ClientDataStore().level; }
+    CMapDocTable* QueryMapDocData() override { return &ClientDataStore().mapDoc; }
+    CLuckAreaTable* QueryLuckAreaData() override { return &ClientDataStore().luckArea; }
+    CXiuZhenTable* QueryXiuZhenData() override { return &ClientDataStore().xiuZhen; }
+    IClientDataTable06* GetTable06() override { return &ClientDataStore().t06; }
+    IClientDataTable07* GetTable07() override { return &ClientDataStore().t07; }
+    IClientDataTable13* GetTable13() override { return &ClientDataStore().t13; }
+    IClientDataTable14* QueryCreatureStage() override { return &ClientDataStore().t14; }
+    IClientDataTable17* QueryBuildingTypeData() override { return &ClientDataStore().t17; }
+    IClientDataTable18* GetTable18() override { return &ClientDataStore().t18; }
+    IClientDataTable19* GetTable19() override { return &ClientDataStore().t19; }
+    IClientDataTable20* GetTable20() override { return &ClientDataStore().t20; }
+    IClientDataTable21* GetTable21() override { return &ClientDataStore().t21; }
+    IClientDataTable25* GetTable25() override { return &ClientDataStore().t25; }
+    IClientDataTable26* QueryGuideData() override { return &ClientDataStore().t26; }
+    IClientDataTable27* QueryItemKindData() override { return &ClientDataStore().t27; }
+    IClientDataTable32* GetTable32() override { return &ClientDataStore().t32; }
+    IClientDataTable33* GetTable33() override { return &ClientDataStore().t33; }
+    IClientDataTable35* QueryCounsellorData() override { return &ClientDataStore().t35; }
+    IClientDataTable40* GetTable40() override { return &ClientDataStore().t40; }
+    IClientDataTable41* QuerySuitData() override { return &ClientDataStore().t41; }
+    IClientDataTable42* GetTable42() override { return &ClientDataStore().t42; }
+    IClientDataTable43* GetTable43() override { return &ClientDataStore().t43; }
+    IClientDataTable44* GetTable44() override { return &ClientDataStore().t44; }
+    IClientDataTable45* GetTable45() override { return &ClientDataStore().t45; }
+    IClientDataTable52* GetTable52() override { return &ClientDataStore().t52; }
+    IClientDataTable54* GetTable54() override { return &ClientDataStore().t54; }
+    IClientDataTable57* QueryStrData() override { return &ClientDataStore().t57; }
+    IClientDataTable58* GetTable58() override { return &ClientDataStore().t58; }
+    IClientDataTable61* GetTable61() override { return &ClientDataStore().t61; }
+    IClientDataTable65* GetTable65() override { return &ClientDataStore().t65; }
+    IClientDataTable69* GetTable69() override { return &ClientDataStore().t69; }
+    IClientDataTable70* GetTable70() override { return &ClientDataStore().t70; }
+    IClientDataTable78* GetTable78() override { return &ClientDataStore().t78; }
+    IClientDataTable82* GetTable82() override { return &ClientDataStore().t82; }
+    IClientDataTable85* GetTable85() override { return &ClientDataStore().t85; }
+    IClientDataTable87* GetTable87() override { return &ClientDataStore().t87; }
+    IClientDataTable88* GetTable88() override { return &ClientDataStore().t88; }
 };
 
 }  // namespace
 
-void ReloadClientData() { Holder().Reload(); }
+void ReloadClientData() { ClientDataHolder().Reload(); }
 
 }  // namespace platform::data
 

@@ -72,35 +72,35 @@ struct CGameDataStore {
     }
 };
 
-CStoreHolder<CGameDataStore>& Holder() {
+CStoreHolder<CGameDataStore>& GameDataHolder() {
     static CStoreHolder<CGameDataStore> holder;
     return holder;
 }
 
-CGameDataStore& Store() { return Holder().Get(); }
+CGameDataStore& GameDataStore() { return GameDataHolder().Get(); }
 
 class CGameDataSet final : public IGameDataSet {
 public:
-    void Init() override { Store(); }
+    void Init() override { GameDataStore(); }
     BOOL LoadData(int /*mode*/) override {
-        Store();
+        GameDataStore();
         return TRUE;
     }
     void Process() override {}
 
     const char* GetStr(DWORD id) override {
-        CGameDataStore& s = Store();
+        CGameDataStore& s = GameDataStore();
         if (const char* text = s.texts.Find(id)) return text;
         std::lock_guard<std::mutex> lock(s.mutex);
         if (s.loggedTextIds.insert(id).second) Logf("GetStr: no text %u", id);
         return "";
     }
 
-    const char* GetLanguage() override { return Store().language.c_str(); }
+    const char* GetLanguage() override { return GameDataStore().language.c_str(); }
 
     IDataAni* GetDataAni(const char* file, const char* title, int /*exigence*/, DWORD /*life*/) override {
         if (!file || !title) return nullptr;
-        CGameDataStore& s = Store();
+        CGameDataStore& s = GameDataStore();
         std::string key = FileKey(file);
         std::lock_guard<std::mutex> lock(s.mutex);
         auto it = s.aniFiles.find(key);
@@ -121,7 +121,7 @@ public:
     }
 
     CDataTexture* GetTexture(DWORD id, int /*exigence*/, int /*reserved*/) override {
-        CGameDataStore& s = Store();
+        CGameDataStore& s = GameDataStore();
         std::lock_guard<std::mutex> lock(s.mutex);
         auto it = s.textures.find(id);
         if (it != s.textures.end()) return it->second.get();
@@ -139,7 +139,7 @@ public:
     }
 
     CDataMotion* GetMotion(const char* part, int motion, int, int, int) override {
-        CGameDataStore& s = Store();
+        CGameDataStore& s = GameDataStore();
         std::string name = part ? part : "";
         std::string key = name + '\x1f' + std::to_string(motion);
         std::lock_guard<std::mutex> lock(s.mutex);
@@ -152,7 +152,7 @@ public:
 
     BOOL Slot7(DWORD /*id*/, int /*exigence*/) override { return TRUE; }
 
-    const CAniGroupInfo* Slot18(const char* name) override { return name ? Store().groupTable.Find(name) : nullptr; }
+    const CAniGroupInfo* Slot18(const char* name) override { return name ? GameDataStore().groupTable.Find(name) : nullptr; }
 
     IDataIcon* Slot23(int /*set*/) override { return nullptr; }
 
@@ -161,7 +161,7 @@ public:
 
 }  // namespace
 
-void ReloadGameDataSet() { Holder().Reload(); }
+void ReloadGameDataSet() { GameDataHolder().Reload(); }
 
 }  // namespace platform::data
 

@@ -265,12 +265,12 @@ struct CRoleDataStore {
     }
 };
 
-CStoreHolder<CRoleDataStore>& Holder() {
+CStoreHolder<CRoleDataStore>& RoleDataHolder() {
     static CStoreHolder<CRoleDataStore> holder;
     return holder;
 }
 
-CRoleDataStore& Store() { return Holder().Get(); }
+CRoleDataStore& RoleDataStore() { return RoleDataHolder().Get(); }
 
 std::string Number(DWORD n) { return std::to_string(n); }
 
@@ -281,37 +281,37 @@ class CRoleData final : public IRoleData {
 
 public:
     BOOL LoadData() override {
-        Store();
+        RoleDataStore();
         return TRUE;
     }
     BOOL Reload() override {
-        Holder().Reload();
+        RoleDataHolder().Reload();
         return TRUE;
     }
-    BOOL PlaySound(const char* name) override { return Store().Play(name, false, 0, 0, 0, 0, 100); }
+    BOOL PlaySound(const char* name) override { return RoleDataStore().Play(name, false, 0, 0, 0, 0, 100); }
     BOOL PlaySound3D(const char* name, int x, int y, int height, int range, int /*loop*/, int volume) override {
-        return Store().Play(name, true, x, y, height, range, volume);
+        return RoleDataStore().Play(name, true, x, y, height, range, volume);
     }
     BOOL QueryInfo06(DWORD look) override {
-        const CLookShadowInfo* r = Store().shadows.Find(look);
+        const CLookShadowInfo* r = RoleDataStore().shadows.Find(look);
         return r && r->nShadow != 0 ? TRUE : FALSE;
     }
     int QueryInfo07(I64 key) override {
-        const CActionDurationInfo* r = Store().durations.Find(key);
+        const CActionDurationInfo* r = RoleDataStore().durations.Find(key);
         return r ? r->nDuration : 0;
     }
-    const CMonsterTypeInfo* QueryInfo10(DWORD type) override { return Store().monsters.Find(type); }
+    const CMonsterTypeInfo* QueryInfo10(DWORD type) override { return RoleDataStore().monsters.Find(type); }
     const CMonsterTypeInfo* QueryInfo11(const char* name) override {
-        return name ? Store().monstersByName.Find(name) : nullptr;
+        return name ? RoleDataStore().monstersByName.Find(name) : nullptr;
     }
-    const CTransformInfo* QueryInfo12(DWORD id) override { return Store().transforms.Find(id); }
-    const CNpcTypeInfo* QueryInfo17(DWORD id) override { return Store().npcs.Find(id); }
-    const CMagicKindInfo* QueryInfo18(DWORD kind) override { return Store().magicKinds.Find(kind); }
-    const CFloatingStrInfo* QueryInfo19(DWORD key) override { return Store().floatingStrs.Find(key); }
-    int QueryInfo21() override { return Store().statusEffects.GetAmount(); }
-    const CStatusEffectInfo* QueryInfo22(int index) override { return Store().statusEffects.GetRecord(index); }
-    const CCreatureTypeInfo* QueryCreatureType(DWORD type) override { return Store().creatureTypes.Find(type); }
-    const CTerrainObjTypeInfo* QueryInfo27(DWORD type) override { return Store().terrainObjTypes.Find(type); }
+    const CTransformInfo* QueryInfo12(DWORD id) override { return RoleDataStore().transforms.Find(id); }
+    const CNpcTypeInfo* QueryInfo17(DWORD id) override { return RoleDataStore().npcs.Find(id); }
+    const CMagicKindInfo* QueryInfo18(DWORD kind) override { return RoleDataStore().magicKinds.Find(kind); }
+    const CFloatingStrInfo* QueryInfo19(DWORD key) override { return RoleDataStore().floatingStrs.Find(key); }
+    int QueryInfo21() override { return RoleDataStore().statusEffects.GetAmount(); }
+    const CStatusEffectInfo* QueryInfo22(int index) override { return RoleDataStore().statusEffects.GetRecord(index); }
+    const CCreatureTypeInfo* QueryCreatureType(DWORD type) override { return RoleDataStore().creatureTypes.Find(type); }
+    const CTerrainObjTypeInfo* QueryInfo27(DWORD type) override { return RoleDataStore().terrainObjTypes.Find(type); }
     BOOL QueryInfo115() override { return m_bSoundOn.load() ? TRUE : FALSE; }
     void SetInfo115(BOOL on) override { m_bSoundOn = on != FALSE; }
     void SetSoundListener(int x, int y) override {
@@ -325,64 +325,64 @@ public:
         const double d = std::sqrt(dx * dx + dy * dy);
         return d >= range ? 0 : static_cast<int>(100.0 * (range - d) / range);
     }
-    const CWeaponActionInfo* QueryInfo38(DWORD key) override { return Store().weaponActions.Find(key); }
-    const CWeaponEffectInfo* QueryInfo39(DWORD key) override { return Store().weaponEffects.Find(key); }
-    const CActionInfo* QueryInfo53(DWORD action) override { return Store().actions.Find(action); }
-    const CMagicTypeInfo* QueryInfo56(DWORD id) override { return Store().magicTypes.Find(id); }
-    const CTextListInfo* QueryInfo57(DWORD key, int kind) override { return Store().textLists.Find(key, kind); }
+    const CWeaponActionInfo* QueryInfo38(DWORD key) override { return RoleDataStore().weaponActions.Find(key); }
+    const CWeaponEffectInfo* QueryInfo39(DWORD key) override { return RoleDataStore().weaponEffects.Find(key); }
+    const CActionInfo* QueryInfo53(DWORD action) override { return RoleDataStore().actions.Find(action); }
+    const CMagicTypeInfo* QueryInfo56(DWORD id) override { return RoleDataStore().magicTypes.Find(id); }
+    const CTextListInfo* QueryInfo57(DWORD key, int kind) override { return RoleDataStore().textLists.Find(key, kind); }
     const char* QueryInfo61(DWORD id) override {
-        const CTextRow* r = Store().gradeTexts.Find(id);
+        const CTextRow* r = RoleDataStore().gradeTexts.Find(id);
         return r ? r->strText.c_str() : nullptr;
     }
-    const CByteListInfo* QueryInfo63(DWORD id) override { return Store().byteListA.Find(id); }
-    const CByteListInfo* QueryInfo64(DWORD id) override { return Store().byteListB.Find(id); }
-    IDataAni* QueryAni68(DWORD type, int mode) override { return Store().Picture("QueryAni68", mode, Number(type), ""); }
+    const CByteListInfo* QueryInfo63(DWORD id) override { return RoleDataStore().byteListA.Find(id); }
+    const CByteListInfo* QueryInfo64(DWORD id) override { return RoleDataStore().byteListB.Find(id); }
+    IDataAni* QueryAni68(DWORD type, int mode) override { return RoleDataStore().Picture("QueryAni68", mode, Number(type), ""); }
     IDataAni* QueryAni69(DWORD face, DWORD look, int mode) override {
-        return Store().Picture("QueryAni69", mode, Number(face), Number(look));
+        return RoleDataStore().Picture("QueryAni69", mode, Number(face), Number(look));
     }
-    int QueryInfo78() override { return Store().emotes.GetAmount(); }
+    int QueryInfo78() override { return RoleDataStore().emotes.GetAmount(); }
     IDataAni* QueryInfo79(int index, int mode) override {
-        const CEmoteInfo* e = Store().emotes.GetRecord(index);
-        return e ? Store().Picture("QueryInfo79", mode, e->strTitle, std::to_string(index)) : nullptr;
+        const CEmoteInfo* e = RoleDataStore().emotes.GetRecord(index);
+        return e ? RoleDataStore().Picture("QueryInfo79", mode, e->strTitle, std::to_string(index)) : nullptr;
     }
     const char* QueryInfo81(int index) override {
-        const CEmoteInfo* e = Store().emotes.GetRecord(index);
+        const CEmoteInfo* e = RoleDataStore().emotes.GetRecord(index);
         return e ? e->strName.c_str() : nullptr;
     }
     IDataAni* QueryInfo86(const char* title, int mode) override {
-        return title ? Store().Picture("QueryInfo86", mode, title, "") : nullptr;
+        return title ? RoleDataStore().Picture("QueryInfo86", mode, title, "") : nullptr;
     }
-    int QueryInfo87() override { return Store().icons.GetAmount(); }
-    const CIconInfo* QueryInfo88(int index) override { return Store().icons.GetRecord(index); }
-    const CIconInfo* QueryInfo89(int key1, int key2) override { return Store().icons.Find(key1, key2); }
-    const CMountInfo* QueryInfo121(DWORD mount, int level) override { return Store().mounts.Find(mount, level); }
+    int QueryInfo87() override { return RoleDataStore().icons.GetAmount(); }
+    const CIconInfo* QueryInfo88(int index) override { return RoleDataStore().icons.GetRecord(index); }
+    const CIconInfo* QueryInfo89(int key1, int key2) override { return RoleDataStore().icons.Find(key1, key2); }
+    const CMountInfo* QueryInfo121(DWORD mount, int level) override { return RoleDataStore().mounts.Find(mount, level); }
     int QueryInfo123(DWORD mount) override {
-        const CNumberRow* r = Store().mountHeights.Find(mount);
+        const CNumberRow* r = RoleDataStore().mountHeights.Find(mount);
         return r ? r->nValue : 0;
     }
-    const CLifeRangeInfo* QueryInfo124(DWORD key) override { return Store().lifeRanges.Find(key); }
+    const CLifeRangeInfo* QueryInfo124(DWORD key) override { return RoleDataStore().lifeRanges.Find(key); }
     int QueryInfo125(int index) override {
-        const CNumberRow* r = Store().actionIndexes.Find(index);
+        const CNumberRow* r = RoleDataStore().actionIndexes.Find(index);
         return r ? r->nValue : index;
     }
     int QueryInfo126(int index) override {
-        const CNumberRow* r = Store().monsterActionIndexes.Find(index);
+        const CNumberRow* r = RoleDataStore().monsterActionIndexes.Find(index);
         return r ? r->nValue : index;
     }
-    int GetTipPageCount() override { return static_cast<int>(Store().tipPages.size()); }
+    int GetTipPageCount() override { return static_cast<int>(RoleDataStore().tipPages.size()); }
     int GetTipLineCount(int page) override {
-        const auto& pages = Store().tipPages;
+        const auto& pages = RoleDataStore().tipPages;
         return page >= 0 && page < static_cast<int>(pages.size()) ? static_cast<int>(pages[page].size()) : 0;
     }
     const char* GetTipLine(int page, int line) override {
-        const auto& pages = Store().tipPages;
+        const auto& pages = RoleDataStore().tipPages;
         if (page < 0 || page >= static_cast<int>(pages.size())) return nullptr;
         if (line < 0 || line >= static_cast<int>(pages[page].size())) return nullptr;
         return pages[page][line].c_str();
     }
-    int GetTipAmount() override { return static_cast<int>(Store().tips.size()); }
+    int GetTipAmount() override { return static_cast<int>(RoleDataStore().tips.size()); }
     const char* GetTip(int index) override {
-        const auto& tips = Store().tips;
+        const auto& tips = RoleDataStore().tips;
         return index >= 0 && index < static_cast<int>(tips.size()) ? tips[index]->c_str() : nullptr;
     }
 };
@@ -414,7 +414,7 @@ std::string ExpandTitle(const std::string& pattern, const std::string& first, co
     return out;
 }
 
-void ReloadRoleDataOnly() { Holder().Reload(); }
+void ReloadRoleDataOnly() { RoleDataHolder().Reload(); }
 
 }  // namespace platform::data
 

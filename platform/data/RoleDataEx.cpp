@@ -117,12 +117,12 @@ struct CRoleDataExStore {
     }
 };
 
-CStoreHolder<CRoleDataExStore>& Holder() {
+CStoreHolder<CRoleDataExStore>& RoleDataExHolder() {
     static CStoreHolder<CRoleDataExStore> holder;
     return holder;
 }
 
-CRoleDataExStore& Store() { return Holder().Get(); }
+CRoleDataExStore& RoleDataExStore() { return RoleDataExHolder().Get(); }
 
 int NumberOf(const CDataTable<CNumberRow>& table, I64 key) {
     const CNumberRow* r = table.Find(key);
@@ -137,41 +137,41 @@ const char* TextOf(const CDataTable<CTextRow>& table, I64 key) {
 class CRoleDataEx final : public IRoleDataEx {
 public:
     BOOL LoadData() override {
-        Store();
+        RoleDataExStore();
         return TRUE;
     }
     BOOL Reload() override {
-        Holder().Reload();
+        RoleDataExHolder().Reload();
         return TRUE;
     }
-    const CNobilityInfo* QueryInfo03(int rank) override { return Store().nobility.Find(rank); }
-    int QueryInfo04(DWORD type) override { return NumberOf(Store().talentLimits, type); }
-    COnceFlagInfo* QueryInfo06() override { return &Store().onceFlag; }
-    const CExtraValueInfo* QueryInfo10(DWORD id) override { return Store().extraValues.Find(id); }
-    int QueryInfo14(int rank) override { return NumberOf(Store().rankValues, rank); }
-    const CCreatureNameInfo* QueryInfo15(DWORD type) override { return Store().creatureNames.Find(type); }
-    const char* QueryInfo19(DWORD id) override { return TextOf(Store().bankNames, id); }
+    const CNobilityInfo* QueryInfo03(int rank) override { return RoleDataExStore().nobility.Find(rank); }
+    int QueryInfo04(DWORD type) override { return NumberOf(RoleDataExStore().talentLimits, type); }
+    COnceFlagInfo* QueryInfo06() override { return &RoleDataExStore().onceFlag; }
+    const CExtraValueInfo* QueryInfo10(DWORD id) override { return RoleDataExStore().extraValues.Find(id); }
+    int QueryInfo14(int rank) override { return NumberOf(RoleDataExStore().rankValues, rank); }
+    const CCreatureNameInfo* QueryInfo15(DWORD type) override { return RoleDataExStore().creatureNames.Find(type); }
+    const char* QueryInfo19(DWORD id) override { return TextOf(RoleDataExStore().bankNames, id); }
     const char* QueryInfo20(const char* section, int key) override {
         if (!section) return nullptr;
-        const CSectionTextRow* r = Store().sectionTexts.Find(section, key);
+        const CSectionTextRow* r = RoleDataExStore().sectionTexts.Find(section, key);
         return r ? r->strText.c_str() : nullptr;
     }
-    int QueryInfo21(int index) override { return NumberOf(Store().serviceValues, index); }
-    const char* QueryInfo26(DWORD code) override { return TextOf(Store().showEffects, code); }
+    int QueryInfo21(int index) override { return NumberOf(RoleDataExStore().serviceValues, index); }
+    const char* QueryInfo26(DWORD code) override { return TextOf(RoleDataExStore().showEffects, code); }
     const char* QueryInfo27(DWORD code, int number) override {
-        const CTemplateRow* r = Store().templates.Find(code, number);
+        const CTemplateRow* r = RoleDataExStore().templates.Find(code, number);
         return r ? r->strText.c_str() : nullptr;
     }
-    int QueryInfo32(DWORD type) override { return NumberOf(Store().itemScores, type); }
+    int QueryInfo32(DWORD type) override { return NumberOf(RoleDataExStore().itemScores, type); }
     int QueryInfo33(DWORD type, int socket1, int socket2, int addition) override {
-        const CEquipScoreRow* r = Store().equipScores.Find(type, socket1, socket2, addition);
+        const CEquipScoreRow* r = RoleDataExStore().equipScores.Find(type, socket1, socket2, addition);
         return r ? r->nValue : 0;
     }
     int QueryInfo34(DWORD type, int grade, int attribute) override {
-        const CCreatureScoreRow* r = Store().creatureScores.Find(type, grade, attribute);
+        const CCreatureScoreRow* r = RoleDataExStore().creatureScores.Find(type, grade, attribute);
         return r ? r->nValue : 0;
     }
-    const CNewsInfo* QueryInfo36() override { return &Store().news; }
+    const CNewsInfo* QueryInfo36() override { return &RoleDataExStore().news; }
     int QueryInfo37(const char* code) override {
         int value = 0;
         QueryInfo37(code, value);
@@ -179,23 +179,23 @@ public:
     }
     BOOL QueryInfo37(const char* code, int& value) override {
         value = 0;
-        const CCodeRow* r = code ? Store().codes.Find(code) : nullptr;
+        const CCodeRow* r = code ? RoleDataExStore().codes.Find(code) : nullptr;
         if (!r) return FALSE;
         value = r->nValue;
         return TRUE;
     }
     BOOL QueryInfo38(const char* code, char* buffer, int size) override {
         if (buffer && size > 0) buffer[0] = '\0';
-        const CCodeRow* r = code ? Store().codes.Find(code) : nullptr;
+        const CCodeRow* r = code ? RoleDataExStore().codes.Find(code) : nullptr;
         if (!r) return FALSE;
         if (buffer && size > 0) CopyGbk(buffer, static_cast<size_t>(size), r->strText.c_str());
         return TRUE;
     }
-    int QueryInfo103(int level) override { return NumberOf(Store().levelValues, level); }
+    int QueryInfo103(int level) override { return NumberOf(RoleDataExStore().levelValues, level); }
     BOOL GetPetLookOffset(DWORD look, int& scale, int& offsetX, int& offsetY) override {
         scale = 100;
         offsetX = offsetY = 0;
-        const CPetLookRow* r = Store().petLooks.Find(look);
+        const CPetLookRow* r = RoleDataExStore().petLooks.Find(look);
         if (!r) return FALSE;
         scale = r->nScale;
         offsetX = r->nOffsetX;
@@ -206,7 +206,7 @@ public:
 
 }  // namespace
 
-void ReloadRoleDataEx() { Holder().Reload(); }
+void ReloadRoleDataEx() { RoleDataExHolder().Reload(); }
 
 }  // namespace platform::data
 

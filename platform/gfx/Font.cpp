@@ -30,7 +30,7 @@ struct FontState {
     std::unordered_map<int, int> baselines;
 };
 
-FontState& State() {
+FontState& FontStateOf() {
     static FontState* state = new FontState;  // lives until the process ends
     return *state;
 }
@@ -77,7 +77,7 @@ bool FindFontFile(std::string& file, int& index, std::string& family) {
 }
 
 FT_Face Face() {
-    FontState& s = State();
+    FontState& s = FontStateOf();
     if (s.tried) return s.face;
     s.tried = true;
     std::string file, family;
@@ -100,7 +100,7 @@ FT_Face Face() {
 }
 
 bool UseSize(FT_Face face, int size) {
-    FontState& s = State();
+    FontState& s = FontStateOf();
     if (s.currentSize == size) return true;
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0) return false;
     s.currentSize = size;
@@ -121,7 +121,7 @@ unsigned CodePoint(unsigned code) {
 const Glyph* GlyphFor(unsigned code, int size) {
     FT_Face face = Face();
     if (!face || size <= 0) return nullptr;
-    FontState& s = State();
+    FontState& s = FontStateOf();
     const uint64_t key = (static_cast<uint64_t>(size) << 32) | code;
     auto found = s.glyphs.find(key);
     if (found != s.glyphs.end()) return found->second.get();
@@ -151,7 +151,7 @@ const Glyph* GlyphFor(unsigned code, int size) {
 }
 
 int Baseline(int size) {
-    FontState& s = State();
+    FontState& s = FontStateOf();
     auto found = s.baselines.find(size);
     if (found != s.baselines.end()) return found->second;
     int baseline = size * 7 / 8;
@@ -169,7 +169,7 @@ int Baseline(int size) {
 
 const char* FontFamilyName() {
     Face();
-    return State().family.c_str();
+    return FontStateOf().family.c_str();
 }
 
 bool HasFont() { return Face() != nullptr; }

@@ -14,11 +14,11 @@ using platform::gui::PointFromLParam;
 
 namespace {
 
-bool IsPress(UINT m) {
+bool IsDialogPress(UINT m) {
     return m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_LBUTTONDBLCLK || m == WM_RBUTTONDBLCLK ||
            m == WM_MBUTTONDOWN;
 }
-bool IsRelease(UINT m) { return m == WM_LBUTTONUP || m == WM_RBUTTONUP || m == WM_MBUTTONUP; }
+bool IsDialogRelease(UINT m) { return m == WM_LBUTTONUP || m == WM_RBUTTONUP || m == WM_MBUTTONUP; }
 
 }  // namespace
 
@@ -234,8 +234,8 @@ BOOL CJxDialog::OnNotify(WPARAM, LPARAM) { return FALSE; }
 
 BOOL CJxDialog::OnMouseMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT pt = PointFromLParam(lParam);
-    const bool press = IsPress(message);
-    const bool release = IsRelease(message);
+    const bool press = IsDialogPress(message);
+    const bool release = IsDialogRelease(message);
     const bool held = (wParam & (MK_LBUTTON | MK_RBUTTON)) != 0;
 
     if (m_pModalChild && m_pModalChild->IsWindowVisible()) return m_pModalChild->OnMouseMsg(message, wParam, lParam);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kDefaultSide = 64.0f;
 
-float Unit(float v) {
+float Unit3D(float v) {
     const float u = v > 1.0f ? v / 255.0f : v;
     return std::clamp(u, 0.0f, 1.0f);
 }
@@ -67,10 +67,10 @@ public:
     void Slot09(int nValue) override { m_log.Record(9, {static_cast<double>(nValue)}); }
     void Slot10(int nValue) override { m_log.Record(10, {static_cast<double>(nValue)}); }
     void SetColor(float fAlpha, float fRed, float fGreen, float fBlue) override {
-        m_alpha = Unit(fAlpha);
-        m_red = Unit(fRed);
-        m_green = Unit(fGreen);
-        m_blue = Unit(fBlue);
+        m_alpha = Unit3D(fAlpha);
+        m_red = Unit3D(fRed);
+        m_green = Unit3D(fGreen);
+        m_blue = Unit3D(fBlue);
     }
     void Slot14(int nFrame) override { m_log.Record(14, {static_cast<double>(nFrame)}); }
     void Slot16(int nValue) override { m_log.Record(16, {static_cast<double>(nValue)}); }

@@ -7,12 +7,12 @@
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_inputMutex;
 std::deque<platform::ui::InputEvent> g_queue;
 POINT g_cursor{0, 0};
 
-void Queue(const platform::ui::InputEvent& event) {
-    std::lock_guard<std::mutex> lock(g_mutex);
+void QueueInput(const platform::ui::InputEvent& event) {
+    std::lock_guard<std::mutex> lock(g_inputMutex);
     if (g_queue.size() >= platform::ui::kMaxInputEvents) g_queue.pop_front();
     g_queue.push_back(event);
 }
@@ -54,7 +54,7 @@ void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, UINT_PTR) {
     event.bScan = bScan;
     event.dwFlags = dwFlags;
     event.dwTime = timeGetTime();
-    Queue(event);
+    QueueInput(event);
 }
 
 void mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData, UINT_PTR) {
@@ -65,12 +65,12 @@ void mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData, UINT_PTR) {
     event.y = static_cast<LONG>(dy);
     event.dwData = dwData;
     event.dwTime = timeGetTime();
-    Queue(event);
+    QueueInput(event);
 }
 
 BOOL SetCursorPos(int x, int y) {
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
+        std::lock_guard<std::mutex> lock(g_inputMutex);
         g_cursor = POINT{x, y};
     }
     platform::ui::InputEvent event{};
@@ -78,13 +78,13 @@ BOOL SetCursorPos(int x, int y) {
     event.x = x;
     event.y = y;
     event.dwTime = timeGetTime();
-    Queue(event);
+    QueueInput(event);
     return TRUE;
 }
 
 BOOL GetCursorPos(POINT* pPoint) {
     if (!pPoint) return FALSE;
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_inputMutex);
     *pPoint = g_cursor;
     return TRUE;
 }
@@ -97,7 +97,7 @@ UINT MapVirtualKeyA(UINT uCode, UINT uMapType) {
 namespace platform::ui {
 
 bool PopInputEvent(InputEvent* pEvent) {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_inputMutex);
     if (g_queue.empty()) return false;
     if (pEvent) *pEvent = g_queue.front();
     g_queue.pop_front();
@@ -105,12 +105,12 @@ bool PopInputEvent(InputEvent* pEvent) {
 }
 
 size_t PendingInputEvents() {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_inputMutex);
     return g_queue.size();
 }
 
 void ResetInput() {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_inputMutex);
     g_queue.clear();
     g_cursor = POINT{0, 0};
 }

@@ -6,7 +6,7 @@
 #include "platform/core/Gbk.h"
 
 namespace {
-std::mutex g_mutex;
+std::mutex g_messageBoxMutex;
 std::vector<platform::ui::MessageBoxRecord> g_vecBox;
 }  // namespace
 
@@ -14,7 +14,7 @@ int MessageBoxA(HWND hWnd, const char* pszText, const char* pszCaption, UINT uTy
     const std::string strText = pszText ? pszText : "";
     const std::string strCaption = pszCaption ? pszCaption : "";
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
+        std::lock_guard<std::mutex> lock(g_messageBoxMutex);
         g_vecBox.push_back({hWnd, strText, strCaption, uType});
     }
     std::fprintf(stderr, "[%s] %s\n", platform::GbkToUtf8(strCaption).c_str(), platform::GbkToUtf8(strText).c_str());
@@ -24,12 +24,12 @@ int MessageBoxA(HWND hWnd, const char* pszText, const char* pszCaption, UINT uTy
 namespace platform::ui {
 
 std::vector<MessageBoxRecord> MessageBoxes() {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_messageBoxMutex);
     return g_vecBox;
 }
 
 void ClearMessageBoxes() {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_messageBoxMutex);
     g_vecBox.clear();
 }
 

@@ -1,6 +1,7 @@
 // Message queues: one per GUI thread, posting, sending and the message loop.
 #pragma once
 
+#include "platform/core/Shell.h"  // SW_HIDE, SW_SHOW
 #include "platform/core/Types.h"
 #include "platform/ui/Window.h"
 
@@ -43,9 +44,6 @@ constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_IME_CHAR = 0x0286;
-
-constexpr int SW_HIDE = 0;
-constexpr int SW_SHOW = 5;
 
 constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_RBUTTON = 0x0002;

@@ -1,6 +1,7 @@
 // Assertion, required-condition and must-succeed checks. Each logs its text to
 // the debug log and the program goes on. A file that reports under its own
-// source name defines MY_SOURCE_FILE before its includes.
+// source name redefines MY_SOURCE_FILE before its includes (#undef, #define)
+// and sets it back to __FILE__ at its end, for the files after it in a unity batch.
 #pragma once
 
 #ifndef MY_SOURCE_FILE

@@ -1,5 +1,6 @@
 // The measuring walk belongs to CZrString::FormatV; its assertions report
 // under the string's source name.
+#undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "ViZeroDiva\\ZrString"
 #include "base/FormatMeasure.h"
 
@@ -164,3 +165,6 @@ int ExactFormatLengthV(const char* pszFormat, va_list args) {
     va_end(ap);
     return n;
 }
+
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE __FILE__

@@ -1,3 +1,4 @@
+#undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "ViZeroDiva\\PrivateProfile"
 #include "base/PrivateProfile.h"
 
@@ -35,3 +36,6 @@ BOOL CPrivateProfile::WriteInt(const char* pszKey, int nValue) {
     std::snprintf(text, sizeof text, "%d", nValue);
     return WriteString(pszKey, text);
 }
+
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE __FILE__

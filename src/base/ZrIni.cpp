@@ -1,3 +1,4 @@
+#undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "ViZeroDiva\\ZrIni"
 #include "base/ZrIni.h"
 
@@ -236,3 +237,6 @@ bool CZrIni::GetLine(int nIndex, char* pszLine, int nSize) {
     CopyToLineEnd(m_vecBlockLines[nIndex], pszLine, nSize);
     return pszLine[0] != '\0';
 }
+
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE __FILE__

@@ -1,3 +1,4 @@
+#undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "ViZeroDiva\\ZrString"
 #include "base/ZrString.h"
 
@@ -342,3 +343,6 @@ int CZrString::SafeStrlen(const char* lpsz) {
 BOOL ZrStringEqual(const CZrString& s1, const CZrString& s2) { return s1.Compare(s2) == 0; }
 
 BOOL ZrStringEqual(const char* s1, const CZrString& s2) { return s2.Compare(s1) == 0; }
+
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE __FILE__

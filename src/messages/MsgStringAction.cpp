@@ -5,7 +5,7 @@
 #include "messages/MsgBuild.h"
 
 namespace {
-constexpr unsigned kPackOffset = 10;
+constexpr unsigned kStringActionPackOffset = 10;
 constexpr unsigned kMaxNameLength = 15;
 }  // namespace
 
@@ -13,7 +13,7 @@ BOOL CMsgStringAction::Create(int nAction, const char* szText, int nData) {
     Init();
     msgbuild::PutDword(m_bufMsg + 4, static_cast<DWORD>(nData));
     msgbuild::PutWord(m_bufMsg + 8, static_cast<WORD>(nAction));
-    if (msgbuild::PutTextPack(m_bufMsg, MSG_BUF_SIZE, kPackOffset, szText, MSG_TYPE)) return TRUE;
+    if (msgbuild::PutTextPack(m_bufMsg, MSG_BUF_SIZE, kStringActionPackOffset, szText, MSG_TYPE)) return TRUE;
     Init();
     return FALSE;
 }

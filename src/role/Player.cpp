@@ -1,3 +1,4 @@
+#undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "3DROLE\\Player"
 #include "role/Player.h"
 
@@ -325,3 +326,6 @@ BOOL CPlayer::CastMagic2(int /*nAction*/, int /*nDir*/) { return FALSE; }
 void CPlayer::OnCellObjectChange(OBJID /*idOld*/, OBJID /*idNew*/) {}
 void CPlayer::UpdateCellObject(int /*nPosX*/, int /*nPosY*/) {}
 void CPlayer::ShowLineEndText(OBJID /*idRole*/) {}
+
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE __FILE__

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Str(const CMyString& s) { return std::string(s.c_str(), s.GetLength()); }
+std::string MyDataStr(const CMyString& s) { return std::string(s.c_str(), s.GetLength()); }
 
 TEST(MyStringTest, BufferIsExactAndOnlyGrows) {
     CMyString empty;
@@ -19,7 +19,7 @@ TEST(MyStringTest, BufferIsExactAndOnlyGrows) {
     EXPECT_EQ(s.GetLength(), 4u);
     EXPECT_EQ(s.GetCapacity(), 5u);
     s.Assign("xy", 0, 2, 2);
-    EXPECT_EQ(Str(s), "xy");
+    EXPECT_EQ(MyDataStr(s), "xy");
     EXPECT_EQ(s.GetCapacity(), 5u);
     s.Assign("0123456789", 0, 10, 10);
     EXPECT_EQ(s.GetCapacity(), 11u);
@@ -28,42 +28,42 @@ TEST(MyStringTest, BufferIsExactAndOnlyGrows) {
 TEST(MyStringTest, AssignEdgeCases) {
     CMyString s("abc");
     s.Assign("hello", 6, 1, 5);  // start beyond the source: unchanged
-    EXPECT_EQ(Str(s), "abc");
+    EXPECT_EQ(MyDataStr(s), "abc");
     s.Assign("hello", 1, 3, 5);
-    EXPECT_EQ(Str(s), "ell");
+    EXPECT_EQ(MyDataStr(s), "ell");
     s.Assign("hello", 3, 100, 5);
-    EXPECT_EQ(Str(s), "lo");
+    EXPECT_EQ(MyDataStr(s), "lo");
     s.Assign(nullptr, 0, 0, 0);
-    EXPECT_EQ(Str(s), "");
+    EXPECT_EQ(MyDataStr(s), "");
     EXPECT_EQ(s.GetCapacity(), 4u);
     s.Assign("", 0, 0, 0);
-    EXPECT_EQ(Str(s), "");
+    EXPECT_EQ(MyDataStr(s), "");
     CMyString t("self");
     t = t;
-    EXPECT_EQ(Str(t), "self");
+    EXPECT_EQ(MyDataStr(t), "self");
     t.Assign(t.c_str(), 1, 3, 4);
-    EXPECT_EQ(Str(t), "elf");
+    EXPECT_EQ(MyDataStr(t), "elf");
 }
 
 TEST(MyStringTest, MidAndReplaceChar) {
     CMyString s("abcd");
-    EXPECT_EQ(Str(s.Mid(2, 10)), "cd");
-    EXPECT_EQ(Str(s.Mid(4, 6)), "");
-    EXPECT_EQ(Str(s.Mid(1, 3)), "bc");
-    EXPECT_EQ(Str(s.Mid(3, 1)), "");
+    EXPECT_EQ(MyDataStr(s.Mid(2, 10)), "cd");
+    EXPECT_EQ(MyDataStr(s.Mid(4, 6)), "");
+    EXPECT_EQ(MyDataStr(s.Mid(1, 3)), "bc");
+    EXPECT_EQ(MyDataStr(s.Mid(3, 1)), "");
     CMyString quote("it's");
-    EXPECT_EQ(Str(quote.ReplaceChar('\'', "\\'")), "it\\'s");
-    EXPECT_EQ(Str(quote.ReplaceChar('\0', "x")), "");
-    EXPECT_EQ(Str(quote.ReplaceChar('\'', nullptr)), "");
+    EXPECT_EQ(MyDataStr(quote.ReplaceChar('\'', "\\'")), "it\\'s");
+    EXPECT_EQ(MyDataStr(quote.ReplaceChar('\0', "x")), "");
+    EXPECT_EQ(MyDataStr(quote.ReplaceChar('\'', nullptr)), "");
     // 0x95 0x5C is one character: its second byte is no backslash.
     CMyString gbk("\x95\x5C\\");
-    EXPECT_EQ(Str(gbk.ReplaceChar('\\', "\\\\")), "\x95\x5C\\\\");
+    EXPECT_EQ(MyDataStr(gbk.ReplaceChar('\\', "\\\\")), "\x95\x5C\\\\");
 }
 
 TEST(MyStringTest, FormatAndOrder) {
     CMyString s;
     s.Format("%d_MY_DATA_INT_INDEX", 12);
-    EXPECT_EQ(Str(s), "12_MY_DATA_INT_INDEX");
+    EXPECT_EQ(MyDataStr(s), "12_MY_DATA_INT_INDEX");
     EXPECT_GE(s.GetCapacity(), 33u);
     EXPECT_EQ(GetFormatLength("%c%s", 'x', "abc"), 4);
     EXPECT_EQ(GetFormatLength("%lc", L'x'), 2);
@@ -95,10 +95,10 @@ TEST(MyDataTest, ItemsMakeAList) {
     EXPECT_EQ(root.GetItemCount(), 3);
     ASSERT_EQ(root.GetChildren().size(), 3u);
     auto it = root.GetChildren().begin();
-    EXPECT_EQ(Str(it->first), "0_MY_DATA_INT_INDEX");
+    EXPECT_EQ(MyDataStr(it->first), "0_MY_DATA_INT_INDEX");
     EXPECT_EQ((++it)->second->GetInt(), 10);
-    EXPECT_EQ(Str(it->first), "1_MY_DATA_INT_INDEX");
-    EXPECT_EQ(Str((++it)->first), "2_MY_DATA_INT_INDEX");
+    EXPECT_EQ(MyDataStr(it->first), "1_MY_DATA_INT_INDEX");
+    EXPECT_EQ(MyDataStr((++it)->first), "2_MY_DATA_INT_INDEX");
 }
 
 TEST(MyDataTest, ItemCountFollowsCurrentIndex) {
@@ -130,7 +130,7 @@ TEST(MyDataTest, NestedValueMakesEveryAncestorAContainer) {
     EXPECT_EQ(root.GetType(), CMyData::TYPE_CONTAINER);
     EXPECT_EQ(root["a"].GetType(), CMyData::TYPE_CONTAINER);
     EXPECT_EQ(root["a"]["b"].GetType(), CMyData::TYPE_CONTAINER);
-    EXPECT_EQ(Str(root["a"]["b"]["c"].GetString()), "deep");
+    EXPECT_EQ(MyDataStr(root["a"]["b"]["c"].GetString()), "deep");
 }
 
 TEST(MyDataTest, SettingAValueDeletesChildren) {
@@ -143,7 +143,7 @@ TEST(MyDataTest, SettingAValueDeletesChildren) {
     text.SetString("abc");
     text.SetString("");
     EXPECT_EQ(text.GetType(), CMyData::TYPE_STRING);
-    EXPECT_EQ(Str(text.GetString()), "");
+    EXPECT_EQ(MyDataStr(text.GetString()), "");
     text.SetString(nullptr);
     EXPECT_EQ(text.GetType(), CMyData::TYPE_STRING);
 }
@@ -181,7 +181,7 @@ TEST(MyDataTest, AssignMergesContainersAndKeepsExtraChildren) {
     EXPECT_EQ(target["a"].GetType(), CMyData::TYPE_INT);
     EXPECT_EQ(target["a"].GetInt(), 1);
     EXPECT_EQ(target["extra"].GetInt(), 7);
-    EXPECT_EQ(Str(target["b"]["c"].GetString()), "x");
+    EXPECT_EQ(MyDataStr(target["b"]["c"].GetString()), "x");
 }
 
 TEST(MyDataTest, AssignOfValues) {
@@ -197,7 +197,7 @@ TEST(MyDataTest, AssignOfValues) {
     EXPECT_EQ(node.GetType(), CMyData::TYPE_INT);
     EXPECT_TRUE(node.GetChildren().empty());
     node.Assign(text);
-    EXPECT_EQ(Str(node.GetString()), "t");
+    EXPECT_EQ(MyDataStr(node.GetString()), "t");
     node.Assign(empty);
     EXPECT_EQ(node.GetType(), CMyData::TYPE_EMPTY);
     // Still linked to the tree that holds it.
@@ -223,7 +223,7 @@ TEST(MyDataTest, CreateNewAndTextConstructor) {
     EXPECT_EQ(tree->GetType(), CMyData::TYPE_EMPTY);
     CMyData plain("['a':1]", FALSE);
     EXPECT_EQ(plain.GetType(), CMyData::TYPE_STRING);
-    EXPECT_EQ(Str(plain.GetString()), "['a':1]");
+    EXPECT_EQ(MyDataStr(plain.GetString()), "['a':1]");
     CMyData parsed("['a':1]", TRUE);
     EXPECT_EQ(parsed.GetType(), CMyData::TYPE_CONTAINER);
     EXPECT_EQ(parsed["a"].GetInt(), 1);

@@ -14,7 +14,7 @@ namespace {
 
 using ZrStringTest = LogFixture;
 
-const char kStar[] = "\xA1\xEF";
+const char kZrStar[] = "\xA1\xEF";
 
 TEST_F(ZrStringTest, EmptyStringPointsAtSharedEmptyBlock) {
     CZrString s;
@@ -131,8 +131,8 @@ TEST_F(ZrStringTest, ReleaseBufferBeyondRoomIsCutAndLogged) {
     EXPECT_EQ(s.GetLength(), 4);
     auto entries = Entries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].find(std::string(kStar) + "ASSERT(nNewLength <= GetData()->nAllocLength) in "), 0u);
-    EXPECT_NE(entries[0].find(std::string(" line of ViZeroDiva\\ZrString") + kStar), std::string::npos);
+    EXPECT_EQ(entries[0].find(std::string(kZrStar) + "ASSERT(nNewLength <= GetData()->nAllocLength) in "), 0u);
+    EXPECT_NE(entries[0].find(std::string(" line of ViZeroDiva\\ZrString") + kZrStar), std::string::npos);
 }
 
 TEST_F(ZrStringTest, FindCountsBytesAndStepsOverGbkCharacters) {
@@ -209,9 +209,9 @@ TEST_F(ZrStringTest, OddFormatsLogAssertions) {
     FormatThrough(&s, "%*d", -3, 7);
     auto entries = Entries();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].find(std::string(kStar) + "ASSERT(CZrString::IsValidString(lpszFormat)) in "), 0u);
-    EXPECT_EQ(entries[1].find(std::string(kStar) + "ASSERT(FALSE) in "), 0u);
-    EXPECT_EQ(entries[2].find(std::string(kStar) + "ASSERT(nWidth >= 0) in "), 0u);
+    EXPECT_EQ(entries[0].find(std::string(kZrStar) + "ASSERT(CZrString::IsValidString(lpszFormat)) in "), 0u);
+    EXPECT_EQ(entries[1].find(std::string(kZrStar) + "ASSERT(FALSE) in "), 0u);
+    EXPECT_EQ(entries[2].find(std::string(kZrStar) + "ASSERT(nWidth >= 0) in "), 0u);
     EXPECT_STREQ(s, "7  ");
 }
 
