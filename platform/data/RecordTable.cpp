@@ -107,4 +107,57 @@ void LogUnknownColumns(const char* file, const std::vector<std::string>& header,
     }
 }
 
+void CKeyIndex::Reserve(size_t records) {
+    m_next.reserve(m_next.size() + records);
+    m_tail.reserve(m_tail.size() + records);
+    m_first.reserve(m_first.size() + records);
+}
+
+void CKeyIndex::Add(const std::string* key) {
+    int index = static_cast<int>(m_next.size());
+    m_next.push_back(-1);
+    m_tail.push_back(-1);
+    if (!key) return;
+    auto [it, added] = m_first.emplace(*key, index);
+    int first = it->second;
+    if (!added) m_next[m_tail[first]] = index;
+    m_tail[first] = index;
+}
+
+int CKeyIndex::First(const std::string& key) const {
+    auto it = m_first.find(key);
+    return it == m_first.end() ? -1 : it->second;
+}
+
+bool ReadRecords(const char* fileName, const std::vector<CColumn>& columns, IRecordStore& store,
+                 CKeyIndex& index) {
+    std::vector<std::string> known;
+    for (const CColumn& c : columns) known.push_back(c.name);
+    LogSharedColumns(fileName, known);
+    CTsvFile file;
+    if (!ReadTsvFile(fileName, file)) return false;
+    std::vector<int> where;
+    for (const CColumn& c : columns) where.push_back(FindColumn(file.header, c.name));
+    LogUnknownColumns(fileName, file.header, known);
+    store.Reserve(file.rows.size());
+    index.Reserve(file.rows.size());
+    bool keyed = false;
+    for (const CColumn& c : columns) keyed = keyed || c.key;
+    std::string key;
+    for (const auto& row : file.rows) {
+        char* record = static_cast<char*>(store.Add());
+        for (size_t i = 0; i < columns.size(); ++i) {
+            int at = where[i];
+            std::string_view text = at >= 0 && at < static_cast<int>(row.cells.size()) ? row.cells[at] : "";
+            columns[i].read(record + columns[i].offset, CCell{text, fileName, columns[i].name.c_str(), row.line});
+        }
+        key.clear();
+        for (const CColumn& c : columns) {
+            if (c.key) c.key(record + c.offset, key);
+        }
+        index.Add(keyed ? &key : nullptr);
+    }
+    return true;
+}
+
 }  // namespace platform::data

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -65,19 +64,53 @@ struct CTsvFile {
 // False (and an empty result) when the file is missing.
 bool ReadTsvFile(const char* name, CTsvFile& out);
 
+// One column of a layout, whatever the record type: where its field sits in the
+// record and how a cell is read into it (and, for a key column, appended to
+// the key). Readers exist once per field type, not per record type and field,
+// which keeps the dozens of tables cheap to compile.
+struct CColumn {
+    std::string name;
+    size_t offset;
+    void (*read)(void* field, const CCell& cell);
+    void (*key)(const void* field, std::string& key);  // null for plain columns
+};
+
+template <class F>
+void ReadField(void* at, const CCell& cell) {
+    F& field = *static_cast<F*>(at);
+    if constexpr (std::is_same_v<F, std::string>) {
+        field = CellText(cell);
+    } else if constexpr (std::is_same_v<F, TextList>) {
+        field = CellTextList(cell);
+    } else if constexpr (std::is_floating_point_v<F>) {
+        field = static_cast<F>(CellFloat(cell));
+    } else if constexpr (std::is_integral_v<F> || std::is_enum_v<F>) {
+        field = static_cast<F>(CellNumber(cell));
+    } else {
+        using Item = typename F::value_type;
+        static_assert(std::is_integral_v<Item>, "unsupported column type");
+        field.clear();
+        for (I64 v : CellNumberList(cell)) field.push_back(static_cast<Item>(v));
+    }
+}
+
+template <class F>
+void AppendFieldKey(const void* at, std::string& key) {
+    const F& field = *static_cast<const F*>(at);
+    if constexpr (std::is_same_v<F, std::string>) {
+        AppendKeyPart(key, std::string_view(field));
+    } else {
+        AppendKeyPart(key, static_cast<I64>(field));
+    }
+}
+
 template <class R>
 class CTableSpec {
 public:
-    struct Column {
-        std::string name;
-        std::function<void(R&, const CCell&)> read;
-        std::function<void(const R&, std::string&)> key;  // empty for plain columns
-    };
-
     // `field` is the field's own name; its column name follows ColumnName.
     template <class F>
     CTableSpec& Col(const char* field, F R::*member) {
-        m_columns.push_back({ColumnName(field), Reader(member), nullptr});
+        m_columns.push_back({ColumnName(field), OffsetOf(member), &ReadField<F>, nullptr});
         return *this;
     }
     // A key column; keys are matched in the order they are declared.
@@ -85,38 +118,19 @@ public:
     CTableSpec& Key(const char* field, F R::*member) {
         static_assert(std::is_integral_v<F> || std::is_enum_v<F> || std::is_same_v<F, std::string>,
                       "a key column is a number or a text");
-        m_columns.push_back({ColumnName(field), Reader(member), [member](const R& r, std::string& key) {
-                                 if constexpr (std::is_same_v<F, std::string>) {
-                                     AppendKeyPart(key, std::string_view(r.*member));
-                                 } else {
-                                     AppendKeyPart(key, static_cast<I64>(r.*member));
-                                 }
-                             }});
+        m_columns.push_back({ColumnName(field), OffsetOf(member), &ReadField<F>, &AppendFieldKey<F>});
         return *this;
     }
-    const std::vector<Column>& Columns() const { return m_columns; }
+    const std::vector<CColumn>& Columns() const { return m_columns; }
 
 private:
     template <class F>
-    static std::function<void(R&, const CCell&)> Reader(F R::*member) {
-        return [member](R& r, const CCell& cell) {
-            if constexpr (std::is_same_v<F, std::string>) {
-                r.*member = CellText(cell);
-            } else if constexpr (std::is_same_v<F, TextList>) {
-                r.*member = CellTextList(cell);
-            } else if constexpr (std::is_floating_point_v<F>) {
-                r.*member = static_cast<F>(CellFloat(cell));
-            } else if constexpr (std::is_integral_v<F> || std::is_enum_v<F>) {
-                r.*member = static_cast<F>(CellNumber(cell));
-            } else {
-                using Item = typename F::value_type;
-                static_assert(std::is_integral_v<Item>, "unsupported column type");
-                (r.*member).clear();
-                for (I64 v : CellNumberList(cell)) (r.*member).push_back(static_cast<Item>(v));
-            }
-        };
+    static size_t OffsetOf(F R::*member) {
+        static const R probe{};
+        return static_cast<size_t>(reinterpret_cast<const char*>(&(probe.*member)) -
+                                   reinterpret_cast<const char*>(&probe));
     }
-    std::vector<Column> m_columns;
+    std::vector<CColumn> m_columns;
 };
 
 // Logs every header column that `known` does not name, once per file.
@@ -127,64 +141,59 @@ void LogSharedColumns(const char* file, const std::vector<std::string>& known);
 // Index of `name` in the header (case-insensitive), -1 when absent.
 int FindColumn(const std::vector<std::string>& header, const std::string& name);
 
+// The key index of a table: the first record of each key and, per record, the
+// next record of the same key (-1 ends a group).
+class CKeyIndex {
+public:
+    void Reserve(size_t records);
+    // Files the next record (in file order) under `key`, or under none when
+    // `key` is null.
+    void Add(const std::string* key);
+    int First(const std::string& key) const;
+    int Next(int index) const { return m_next[index]; }
+
+private:
+    std::vector<int> m_next;
+    std::vector<int> m_tail;  // last record of each key group, at its first record
+    std::unordered_map<std::string, int> m_first;
+};
+
+// The records of a table as ReadRecords fills them.
+class IRecordStore {
+public:
+    virtual void Reserve(size_t count) = 0;
+    // A default record at the end; its address holds until the next Add.
+    virtual void* Add() = 0;
+
+protected:
+    ~IRecordStore() = default;
+};
+
+// Reads the rows of `fileName` through `columns` into `store` and `index`.
+// False when the file is missing.
+bool ReadRecords(const char* fileName, const std::vector<CColumn>& columns, IRecordStore& store,
+                 CKeyIndex& index);
+
 template <class R>
 class CDataTable {
 public:
     // Replaces nothing: a table is loaded once. A missing file leaves it empty.
     bool Load(const char* fileName, const CTableSpec<R>& layout) {
-        const auto& columns = layout.Columns();
-        std::vector<std::string> known;
-        for (const auto& c : columns) known.push_back(c.name);
-        LogSharedColumns(fileName, known);
-        CTsvFile file;
-        if (!ReadTsvFile(fileName, file)) return false;
-        std::vector<int> where;
-        for (const auto& c : columns) where.push_back(FindColumn(file.header, c.name));
-        LogUnknownColumns(fileName, file.header, known);
-        m_records.reserve(file.rows.size());
-        m_next.reserve(file.rows.size());
-        m_index.reserve(file.rows.size());
-        std::vector<int> tail(file.rows.size(), -1);  // last record of each key group
-        std::string key;
-        for (const auto& row : file.rows) {
-            R record{};
-            for (size_t i = 0; i < columns.size(); ++i) {
-                int at = where[i];
-                std::string_view text = at >= 0 && at < static_cast<int>(row.cells.size()) ? row.cells[at] : "";
-                columns[i].read(record, CCell{text, fileName, columns[i].name.c_str(), row.line});
-            }
-            key.clear();
-            bool keyed = false;
-            for (const auto& c : columns) {
-                if (c.key) {
-                    c.key(record, key);
-                    keyed = true;
-                }
-            }
-            int index = static_cast<int>(m_records.size());
-            m_records.push_back(std::move(record));
-            m_next.push_back(-1);
-            if (!keyed) continue;
-            auto [it, added] = m_index.emplace(key, index);
-            int first = it->second;
-            if (!added) m_next[tail[first]] = index;
-            tail[first] = index;
-        }
-        return true;
+        Store store{m_records};
+        return ReadRecords(fileName, layout.Columns(), store, m_index);
     }
 
     // The first record of the key (numbers or texts, in key-column order), or null.
     template <class... K>
     const R* Find(const K&... keys) const {
-        auto it = m_index.find(MakeKey(keys...));
-        return it == m_index.end() ? nullptr : &m_records[it->second];
+        int i = m_index.First(MakeKey(keys...));
+        return i < 0 ? nullptr : &m_records[i];
     }
     // Every record of the key, in file order.
     template <class... K>
     void FindAll(std::vector<const R*>& out, const K&... keys) const {
         out.clear();
-        auto it = m_index.find(MakeKey(keys...));
-        for (int i = it == m_index.end() ? -1 : it->second; i >= 0; i = m_next[i]) out.push_back(&m_records[i]);
+        for (int i = m_index.First(MakeKey(keys...)); i >= 0; i = m_index.Next(i)) out.push_back(&m_records[i]);
     }
     int GetAmount() const { return static_cast<int>(m_records.size()); }
     // The record at a row index (file order), or null outside.
@@ -197,6 +206,13 @@ public:
     }
 
 private:
+    struct Store final : IRecordStore {
+        explicit Store(std::vector<R>& records) : records(records) {}
+        void Reserve(size_t count) override { records.reserve(records.size() + count); }
+        void* Add() override { return &records.emplace_back(); }
+        std::vector<R>& records;
+    };
+
     template <class... K>
     static std::string MakeKey(const K&... keys) {
         std::string key;
@@ -216,8 +232,7 @@ private:
     }
 
     std::vector<R> m_records;
-    std::vector<int> m_next;
-    std::unordered_map<std::string, int> m_index;
+    CKeyIndex m_index;
 };
 
 }  // namespace platform::data

@@ -1,3 +1,4 @@
+#undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "3DROLE\\GamePlayerSet"
 #include "role/GamePlayerSet.h"
 
@@ -717,3 +718,4 @@ void CGamePlayerSet::SetBlackFrame(DWORD idSyn) {
 CGamePlayerSet& GetPlayerSet() { return *GetGameMap()->GetPlayerSet(); }
 
 #undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE __FILE__

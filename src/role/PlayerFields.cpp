@@ -1,5 +1,6 @@
 // Fields of a player that messages fill and other code reads, and the objects
 // a player creates on first request.
+#undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "3DROLE\\Player"
 #include <algorithm>
 #include <cstring>
@@ -138,3 +139,4 @@ void CPlayer::ClearBoundRoles() {
 }
 
 #undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE __FILE__

@@ -28,7 +28,7 @@ const BYTE kBlock[128] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
                           114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, (BYTE)128};
 const BYTE kMarks[32] = {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 
-testkit::PacketReader Packet(const CNetMsg& msg) { return testkit::PacketReader(std::string(msg.GetBuf(), msg.GetSize())); }
+testkit::PacketReader BuiltPacket(const CNetMsg& msg) { return testkit::PacketReader(std::string(msg.GetBuf(), msg.GetSize())); }
 
 std::string Field(const CNetMsg& msg, size_t at, size_t n) { return std::string(msg.GetBuf() + at, n); }
 
@@ -41,7 +41,7 @@ std::string Padded(const std::string& text, size_t width) {
 TEST(LoginBuildersTest, Connect1052AndConnectInfo1100) {
     CMsgConnect msg;
     ASSERT_TRUE(msg.Create(7, 0x01020304, "228"));
-    testkit::PacketReader r = Packet(msg);
+    testkit::PacketReader r = BuiltPacket(msg);
     EXPECT_EQ(40, r.Size());
     EXPECT_EQ(1052, r.Type());
     r.Seek(4);
@@ -81,7 +81,7 @@ TEST(LoginBuildersTest, LoginKey1075AndBindCheck1083) {
     EXPECT_EQ(Padded("mid-1", 40), Field(bind, 132, 40));
     EXPECT_EQ(Padded("127.0.0.1", 32), Field(bind, 172, 32));
     EXPECT_EQ(std::string(40, '\0'), Field(bind, 204, 40));
-    testkit::PacketReader r = Packet(bind);
+    testkit::PacketReader r = BuiltPacket(bind);
     r.Seek(244);
     EXPECT_EQ(9958u, r.U32());
     EXPECT_EQ(0u, r.U32());
@@ -143,7 +143,7 @@ TEST(LoginBuildersTest, AccountRequestLayouts) {
     EXPECT_EQ(a128, Field(m1093, 4, 128));  // full, no terminator
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(kBlock), 128), Field(m1093, 132, 128));
     EXPECT_EQ(Padded("srv", 16), Field(m1093, 260, 16));
-    testkit::PacketReader r = Packet(m1093);
+    testkit::PacketReader r = BuiltPacket(m1093);
     r.Seek(276);
     EXPECT_EQ(123456u, r.U32());
     EXPECT_EQ(0u, r.U32());
@@ -152,7 +152,7 @@ TEST(LoginBuildersTest, AccountRequestLayouts) {
     CMsgAccountLogin1095 m1095;
     ASSERT_TRUE(m1095.Create(5, "acc", kBlock, "server-key", "1.2.3", 0, 0, 0));
     EXPECT_EQ(340, m1095.GetSize());
-    r = Packet(m1095);
+    r = BuiltPacket(m1095);
     r.Seek(4);
     EXPECT_EQ(5u, r.U32());
     EXPECT_EQ(Padded("acc", 128), Field(m1095, 8, 128));
@@ -169,7 +169,7 @@ TEST(LoginBuildersTest, AccountRequestLayouts) {
     EXPECT_EQ(std::string(17, '\0'), Field(m1097, 344, 17));
     EXPECT_EQ(Padded("srv", 32), Field(m1097, 361, 32));
     EXPECT_EQ(Padded("ver", 32), Field(m1097, 393, 32));
-    r = Packet(m1097);
+    r = BuiltPacket(m1097);
     r.Seek(428);
     EXPECT_EQ(7u, r.U32());
     EXPECT_EQ(0u, r.U32());
@@ -178,7 +178,7 @@ TEST(LoginBuildersTest, AccountRequestLayouts) {
     CMsgAccountLogin1098 m1098;
     ASSERT_TRUE(m1098.Create("bound", kBlock, 4321, kMarks, "pk", "srv", 0, 0, 0));
     EXPECT_EQ(440, m1098.GetSize());
-    r = Packet(m1098);
+    r = BuiltPacket(m1098);
     r.Seek(260);
     EXPECT_EQ(4321u, r.U32());
     EXPECT_EQ(Padded("pk", 65), Field(m1098, 264, 65));
@@ -223,7 +223,7 @@ TEST(LoginBuildersTest, Register1001AndDelayProbe2514) {
     EXPECT_EQ(Padded("pet", 16), Field(reg, 36, 16));
     EXPECT_EQ(Padded("Regist", 16), Field(reg, 52, 16));
     EXPECT_EQ(Padded("001122334455-12", 44), Field(reg, 68, 44));
-    testkit::PacketReader r = Packet(reg);
+    testkit::PacketReader r = BuiltPacket(reg);
     r.Seek(112);
     EXPECT_EQ(77u, r.U32());
     EXPECT_EQ(31005u, r.U32());
@@ -241,7 +241,7 @@ TEST(LoginBuildersTest, Register1001AndDelayProbe2514) {
     CMsgDelayProbe probe;
     ASSERT_TRUE(probe.Create(1, 2, 3));
     EXPECT_EQ(20, probe.GetSize());
-    r = Packet(probe);
+    r = BuiltPacket(probe);
     r.Seek(4);
     EXPECT_EQ(1u, r.U32());
     EXPECT_EQ(2u, r.U32());
