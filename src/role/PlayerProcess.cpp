@@ -1,5 +1,6 @@
 // The player's per-frame update and its command queue: queued, delayed and
 // chained commands, the fly height, the follower, links and the booth line.
+#undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "3DROLE\\Player"
 #include <cstdio>
 #include <cstdlib>
@@ -506,3 +507,4 @@ void CPlayer::ProcessLinkEnd() {
 }
 
 #undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE __FILE__

@@ -1,6 +1,7 @@
 // Command handlers that walk paths, follow or approach other roles, and play
 // timed, scripted or gliding actions; the path helpers and the per-frame
 // colour steps.
+#undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "3DROLE\\RoleAction"
 #include <cmath>
 #include <cstdlib>
@@ -779,3 +780,4 @@ void CRole::ApproachValue() {
 }
 
 #undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE __FILE__
