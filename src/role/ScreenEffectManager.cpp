@@ -1,3 +1,4 @@
+#undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "3DROLE\\ScreenEffectManager"
 #include "role/ScreenEffectManager.h"
 
@@ -136,3 +137,4 @@ void CScreenFader::Show() {
 }
 
 #undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE __FILE__
