@@ -16,10 +16,17 @@ public:
     // Set by the creature messages; a shown creature near its owner survives
     // the far sweep.
     BYTE GetShowFlag() const { return m_ucShowFlag; }
+    // The owner's notice (CPlayer::NotifyOwnCreatures): the last one kept.
+    void OnOwnerNotice(int nA, int nB) {
+        m_nNotice[0] = nA;
+        m_nNotice[1] = nB;
+    }
+    int GetOwnerNotice(int n) const { return n == 0 ? m_nNotice[0] : m_nNotice[1]; }
     void SetShowFlag(BYTE uc) { m_ucShowFlag = uc; }
 
 private:
     BYTE m_ucShowFlag = 0;
+    int m_nNotice[2] = {0, 0};
     OBJID m_idMaster = 0;
     OBJID m_idPetTarget = 0;
 };

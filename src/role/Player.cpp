@@ -190,7 +190,6 @@ void CPlayer::RemoveFollower() {
     m_pFollower = nullptr;
 }
 
-void CPlayer::NotifyOwnCreatures(int /*nAction*/, int /*nDir*/) {}
 
 IGame3DEffect* CPlayer::GetPlayerEffect(int nIndex) const {
     if (nIndex < 0 || nIndex >= _PLAYER_EFFECT_AMOUNT)

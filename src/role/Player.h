@@ -54,6 +54,12 @@ struct CChainDamage {
     int nAmount;
 };
 
+// What a damage view knows of the hit that made it.
+struct CHitRecord {
+    DWORD idMagicType;
+    int nKind;
+};
+
 // The values that the server's user-attribute message fills.
 struct CPlayerInfo {
     DWORD dwLife;
@@ -245,6 +251,13 @@ public:
     void ShowMount(DWORD idGarment, BOOL bAlternative);
     // Companion and bound-role lists.
     void AddCompanion(OBJID id);
+    CPlayer* GetCompanion(int nIndex);
+    // The found flag in the low byte, the index above it.
+    int FindCompanion(OBJID id) const;
+    // Companions that are not the hero's own creatures leave the set.
+    void DropForeignCompanions();
+    // The damage view's kind of a hit from the attacker: 1..7.
+    int GetHitTextKind(CRole* pAttacker, int nKind, const CHitRecord* pRecord);
     int GetCompanionCount() const { return static_cast<int>(m_vecCompanion.size()); }
     void AddBoundRole(OBJID id) { m_vecBoundRole.push_back(id); }
     void RemoveBoundRole(OBJID id);

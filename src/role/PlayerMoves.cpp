@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "base/SharedHelpers.h"
+#include "creatures/Pet.h"
+#include "role/GamePlayerSet.h"
+#include "views/ScriptStreamMgr.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
@@ -86,7 +89,116 @@ void CPlayer::RemoveEscort(OBJID idRole) {
         m_mapEscort.erase(idRole);
 }
 
-void CPlayer::UpdateEscorts() {}
+void CPlayer::UpdateEscorts() {
+    const CommandInfo& cur = m_Info.cmdProc;
+    const bool bWalking = (cur.iType == 3 || cur.iType == 4) && cur.iStatus != _CMDSTATUS_DONE;
+    CGameMap* pMap = GetMap();
+    if (m_mapEscort.empty() || !pMap || (!bWalking && cur.iType != 18))
+        return;
+    for (const auto& entry : m_mapEscort) {
+        CPlayer* pEscort = GetScriptStreamMgr()->GetScriptRole(entry.first);
+        if (!pEscort)
+            continue;
+        const CEscort& escort = entry.second;
+        const CMyPos posEscort = pEscort->m_Info.posCell;
+        CMyPos posGoal = m_Info.posCell;
+        for (int n = escort.nDistance; n >= 0; --n) {
+            CMyPos posBehind{0, 0};
+            GetCellBehind(posBehind.x, posBehind.y, n);
+            if (pMap->GetCellBlock(posBehind.x, posBehind.y) != 1 && pMap->GetPathLength(posEscort, posBehind, 20) != 0) {
+                posGoal = posBehind;
+                break;
+            }
+        }
+        if (pMap->IsOutOfRange(m_Info.posCell, posEscort)) {
+            pEscort->SetCellPos(posGoal.x, posGoal.y);
+            continue;
+        }
+        const int nDistance = pMap->GetDistance(posEscort.x, posEscort.y, m_Info.posCell.x, m_Info.posCell.y, 1);
+        const int nEscortType = pEscort->GetCommand().iType;
+        if (escort.nRun || nDistance > escort.nWalkLimit) {
+            if (nEscortType == 3) {
+                pEscort->SyncPos(FALSE);
+                CommandInfo cmd = MakeCommand(4);
+                cmd.posTarget = posGoal;
+                pEscort->SetCommand(&cmd, 0);
+            }
+        } else if (nEscortType == 4) {
+            pEscort->SyncPos(FALSE);
+            const int nToGoal = pMap->GetDistance(posEscort.x, posEscort.y, posGoal.x, posGoal.y, 1);
+            if (nToGoal == 1) {
+                CommandInfo cmd = MakeCommand(17);
+                cmd.nDir = pEscort->GetDirTo(posGoal.x, posGoal.y);
+                pEscort->SetCommand(&cmd, 0);
+            } else if (nToGoal >= 2) {
+                CommandInfo cmd = MakeCommand(3);
+                cmd.posTarget = posGoal;
+                pEscort->SetCommand(&cmd, 0);
+            }
+        }
+    }
+}
+
+// Companions.
+
+CPlayer* CPlayer::GetCompanion(int nIndex) {
+    if (nIndex < 0 || nIndex >= GetCompanionCount())
+        return nullptr;
+    CGamePlayerSet* pSet = GetPlayerSet();
+    return pSet ? pSet->GetPlayer(m_vecCompanion[static_cast<size_t>(nIndex)], FALSE) : nullptr;
+}
+
+int CPlayer::FindCompanion(OBJID id) const {
+    for (size_t i = 0; i < m_vecCompanion.size(); ++i)
+        if (m_vecCompanion[i] == id)
+            return 1 | (static_cast<int>(i) << 8);
+    return 0;
+}
+
+void CPlayer::DropForeignCompanions() {
+    CGamePlayerSet* pSet = GetPlayerSet();
+    for (OBJID id : m_vecCompanion)
+        if (pSet && !g_objHero.GetPetById(id))
+            pSet->DelPlayer(id, TRUE, FALSE);
+    m_vecCompanion.clear();
+}
+
+void CPlayer::NotifyOwnCreatures(int nA, int nB) {
+    CGamePlayerSet* pSet = GetPlayerSet();
+    if (!pSet)
+        return;
+    for (int i = 0; i < pSet->GetPlayerAmount(); ++i) {
+        CPet* pPet = dynamic_cast<CPet*>(pSet->GetPlayerByIndex(i));
+        if (pPet && IsValidRolePtr(pPet) && IsCreatureId(pPet->GetRoleId()) && !pPet->m_Info.bOwned &&
+            pPet->GetMasterId() == m_Info.id)
+            pPet->OnOwnerNotice(nA, nB);
+    }
+}
+
+int CPlayer::GetHitTextKind(CRole* pAttacker, int nKind, const CHitRecord* pRecord) {
+    if (pRecord) {
+        if (pRecord->idMagicType == 7038 || pRecord->idMagicType == 7040 || pRecord->nKind == 2)
+            return 6;
+        if (pRecord->idMagicType == 9103)
+            return 7;
+    }
+    if (!pAttacker)
+        return 1;
+    auto isUserSide = [](CRole* pRole) {
+        const OBJID id = pRole->GetRoleId();
+        return (IsCreatureId(id) && !pRole->m_Info.bOwned) || IsPlayerId(id) || pRole->m_Info.bOwned;
+    };
+    const OBJID idAttacker = pAttacker->GetRoleId();
+    if (isUserSide(pAttacker)) {
+        if (isUserSide(this))
+            return 5;
+        return nKind == 1 ? 2 : nKind == 2 ? 3 : 1;
+    }
+    if (IsIdInRange(idAttacker, 400001u, 599999u) || IsIdInRange(idAttacker, 801001u, 829999u) ||
+        idAttacker <= 999999u || idAttacker >= 4001000000u)
+        return isUserSide(this) ? 4 : 1;
+    return 1;
+}
 
 // The flying-sword look.
 

@@ -110,4 +110,63 @@ TEST_F(PlayerFieldsTest, ScriptStepWaitsForTheTargetCell) {
     m_player.SetLayer(nullptr);
 }
 
+TEST_F(PlayerFieldsTest, HitTextKindsByAttackerSide) {
+    CPlayer player, monster, other;
+    player.SetID(1000001);
+    monster.SetID(400500);
+    other.SetID(3000);
+    const CHitRecord magic{7038, 0}, kind2{1, 2}, special{9103, 0};
+    const struct {
+        CPlayer* pTarget;
+        CRole* pAttacker;
+        int nKind;
+        const CHitRecord* pRecord;
+        int nResult;
+    } cases[] = {
+        {&monster, &player, 1, &magic, 6}, {&monster, &player, 1, &kind2, 6}, {&monster, &player, 1, &special, 7},
+        {&monster, nullptr, 1, nullptr, 1}, {&player, &player, 1, nullptr, 5},  {&monster, &player, 1, nullptr, 2},
+        {&monster, &player, 2, nullptr, 3}, {&monster, &player, 9, nullptr, 1}, {&player, &monster, 1, nullptr, 4},
+        {&monster, &monster, 1, nullptr, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.pTarget->GetHitTextKind(c.pAttacker, c.nKind, c.pRecord), c.nResult)
+            << c.pTarget->GetRoleId() << " " << c.nKind;
+}
+
+TEST_F(PlayerFieldsTest, EscortsRunWithTheirPlayer) {
+    CGamePlayerSet& set = *m_map.GetPlayerSet();
+    CPlayer* pLeader = new CPlayer;
+    pLeader->SetID(1000001);
+    Place(*pLeader, 10, 10);
+    set.AddPlayer(pLeader, 0, 0);
+    CPlayer* pEscort = new CPlayer;
+    pEscort->SetID(1000002);
+    Place(*pEscort, 12, 10);
+    GetScriptStreamMgr()->AddScriptRole(pEscort);
+    CommandInfo walk = MakeCommand(3);
+    walk.posTarget = CMyPos{14, 10};
+    pEscort->CRole::SetCommand(&walk, 0);
+    pLeader->CRole::SetCommand(&walk, 0);
+    pLeader->SetEscort(1000002, 1, 2, 5);
+    pLeader->UpdateEscorts();
+    ASSERT_FALSE(pEscort->GetCommandQueue().empty());
+    EXPECT_EQ(pEscort->GetCommandQueue().back().iType, 4);  // the run flag makes it run
+    pEscort->FlushCommands();
+    CommandInfo run = MakeCommand(4);
+    pEscort->CRole::SetCommand(&run, 0);
+    pLeader->SetEscort(1000002, 0, 2, 5);
+    pLeader->UpdateEscorts();
+    ASSERT_FALSE(pEscort->GetCommandQueue().empty());
+    EXPECT_EQ(pEscort->GetCommandQueue().back().iType, 3);  // near enough: it walks to the goal
+    EXPECT_EQ(pEscort->GetCommandQueue().back().posTarget.y, 8);  // two cells behind the player
+    pEscort->SetCellPos(35, 10);
+    pEscort->CRole::SetCommand(&walk, 0);
+    pLeader->UpdateEscorts();
+    EXPECT_LT(pEscort->GetPosX(), 14);  // far away: placed behind the player
+    pLeader->RemoveEscort(1000002);
+    EXPECT_EQ(pLeader->GetEscortAmount(), 0);
+    set.DelPlayer(1000001, TRUE, FALSE);
+    pEscort->Release();
+}
+
 }  // namespace
