@@ -107,11 +107,12 @@ function(varnel_test_pch target)
   endif()
 endfunction()
 
-# varnel_test_options(<target>): in the optimised build tests keep line tables
-# only (-g1): full debug information of the test code costs about a third of its
-# compile time. Debug and sanitizer builds keep full information.
+# varnel_test_options(<target>): in the optimised build the test code keeps line
+# tables only (-g1) and is optimised lightly (-O1): full debug information and
+# -O2 of the large test bodies cost about 40% of their compile time. The code
+# under test keeps -O2; debug and sanitizer builds keep their flags.
 function(varnel_test_options target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-O1;-g1>")
 endfunction()
 
 # varnel_test_folder(<dir> <name> <library under test>): one GoogleTest executable per test folder.
