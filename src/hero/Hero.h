@@ -104,6 +104,9 @@ public:
     // Clears the pending list and its counters.
     void ResetPendingList();
     int GetPendingResets() const { return m_nPendingResets; }
+    // The cell the server last confirmed for the hero.
+    void SetServerPos(int nPosX, int nPosY, int /*nFlag*/) { m_posServer = CMyPos{nPosX, nPosY}; }
+    CMyPos GetServerPos() const { return m_posServer; }
 
     // The last requests made, as the server would see them.
     struct Request {
@@ -140,6 +143,7 @@ private:
     char m_szPartnerName[16] = {};
     OBJID m_idFollowAttack = 0;
     int m_nPendingResets = 0;
+    CMyPos m_posServer{0, 0};
     std::set<OBJID> m_setBoundRole;
     std::set<CPlayer*> m_setPet;
 };

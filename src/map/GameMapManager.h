@@ -4,7 +4,11 @@
 
 #include <map>
 
+#include "platform/core/Types.h"
+#include "role/RoleId.h"
+
 class CGameMap;
+class CPlayer;
 
 class CGameMapManager {
 public:
@@ -18,6 +22,11 @@ public:
     CGameMap* GetMap(int nHandle) const;
     // Releases the map of a known handle and forgets the handle.
     void DelMap(int nHandle);
+    // The first map, in handle order, with the id, or null.
+    CGameMap* FindMapById(OBJID idMap) const;
+    // The role with the id in the player set of the first map (in handle
+    // order, then the current map when it is not kept here) that has it, or null.
+    CPlayer* FindRoleInAllMaps(OBJID id, BOOL bWithHero) const;
 
 private:
     int m_nLastHandle = 0;

@@ -16,6 +16,7 @@ const CNetSettings NET_SETTINGS_DEFAULT = {
     "./log/record/GameRecord.on",
     0x9E3779B1u,
     0x5A3C96E1u,
+    0,
 };
 
 namespace {
@@ -55,6 +56,7 @@ void ReloadNetSettings() {
     if (szMarker[0]) SafeStrCopy(settings.szRecordMarker, sizeof settings.szRecordMarker, szMarker);
     settings.dwSessionKeyFactor = ReadWord32("SessionKey", "Factor", NET_SETTINGS_DEFAULT.dwSessionKeyFactor);
     settings.dwSessionKeyMask = ReadWord32("SessionKey", "Mask", NET_SETTINGS_DEFAULT.dwSessionKeyMask);
+    settings.dwLoginChainOffset = ReadWord32("LoginChain", "Offset", NET_SETTINGS_DEFAULT.dwLoginChainOffset);
     g_settings = settings;
     g_bLoaded = true;
 }

@@ -15,6 +15,9 @@ struct CNetSettings {
     // The session key rule's two constants ([SessionKey] Factor and Mask).
     DWORD dwSessionKeyFactor;
     DWORD dwSessionKeyMask;
+    // Added to the hero's id before it picks the login chain's marked step
+    // ([LoginChain] Offset).
+    DWORD dwLoginChainOffset;
 };
 
 // The settings file and its defaults.
