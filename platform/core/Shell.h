@@ -6,14 +6,12 @@
 
 #include <functional>
 
+#include "platform/core/ShowCommands.h"
 #include "platform/core/Types.h"
 
 struct HINSTANCE__;
 typedef HINSTANCE__* HINSTANCE;
 
-constexpr int SW_HIDE = 0;
-constexpr int SW_SHOWNORMAL = 1;
-constexpr int SW_SHOW = 5;
 
 // Results at or below 32 are failures.
 constexpr int SE_ERR_FNF = 2;

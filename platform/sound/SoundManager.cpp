@@ -2,7 +2,9 @@
 
 #include <sndfile.h>
 
+#include <cstdio>
 #include <mutex>
+#include <set>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
@@ -20,9 +22,42 @@ std::vector<SoundPlayRecord>& PlayedList() {
 }
 
 constexpr size_t kMaxPlayed = 4096;  // the list keeps the latest plays
+constexpr size_t kMaxSoundCalls = 4096;
+
+class CSoundObj;
+
+// The manager's set-up state and its record of calls; the live sound
+// objects for StopAll. All under SoundMutex.
+struct SoundSetup {
+    bool bCreationFails = false;
+    platform::sound::SoundState state;
+    std::vector<std::string> calls;
+    std::set<CSoundObj*> live;
+};
+
+SoundSetup& Setup() {
+    static SoundSetup s_setup;
+    return s_setup;
+}
+
+void NoteSoundCall(const std::string& text) {
+    std::vector<std::string>& calls = Setup().calls;
+    if (calls.size() >= kMaxSoundCalls) calls.erase(calls.begin());
+    calls.push_back(text);
+}
 
 class CSoundObj final : public ISoundObj {
 public:
+    CSoundObj() {
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        Setup().live.insert(this);
+    }
+    ~CSoundObj() override {
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        Setup().live.erase(this);
+    }
+    // Called with SoundMutex held.
+    void StopLocked() { m_bPlaying = false; }
     BOOL Play(const char* pszFile, int nLoops, int nVolume, double dStart, double dEnd) override {
         if (!pszFile)
             return FALSE;
@@ -86,6 +121,44 @@ public:
         std::lock_guard<std::mutex> lock(SoundMutex());
         PlayedList().clear();
     }
+    BOOL Init() override {
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        Setup().state.bInitialised = true;
+        NoteSoundCall("Init");
+        return TRUE;
+    }
+    void SetVolume(double dVolume) override {
+        if (dVolume < 0) dVolume = 0;
+        if (dVolume > 100) dVolume = 100;
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        Setup().state.dVolume = dVolume;
+        char text[64];
+        std::snprintf(text, sizeof text, "SetVolume %g", dVolume);
+        NoteSoundCall(text);
+    }
+    void SetListenerPos(float fX, float fY, float fZ) override {
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        platform::sound::SoundState& s = Setup().state;
+        s.fListenerX = fX;
+        s.fListenerY = fY;
+        s.fListenerZ = fZ;
+    }
+    void Process() override {
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        ++Setup().state.nProcessCount;
+    }
+    void StopAll() override {
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        for (CSoundObj* pSound : Setup().live) pSound->StopLocked();
+        ++Setup().state.nStopAllCount;
+        NoteSoundCall("StopAll");
+    }
+    void Release() override {
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        for (CSoundObj* pSound : Setup().live) pSound->StopLocked();
+        Setup().state = platform::sound::SoundState{};
+        NoteSoundCall("Release");
+    }
 };
 
 }  // namespace
@@ -94,6 +167,45 @@ IRiVeruzManager* QuerySoundManagerInstance() {
     static CRiVeruzManager s_manager;
     return &s_manager;
 }
+
+IRiVeruzManager* CreateSoundManagerInstance() {
+    {
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        if (Setup().bCreationFails) {
+            NoteSoundCall("Create failed");
+            return nullptr;
+        }
+        NoteSoundCall("Create");
+    }
+    return QuerySoundManagerInstance();
+}
+
+namespace platform::sound {
+
+void SetCreationFails(bool fails) {
+    std::lock_guard<std::mutex> lock(SoundMutex());
+    Setup().bCreationFails = fails;
+}
+
+SoundState GetSoundState() {
+    std::lock_guard<std::mutex> lock(SoundMutex());
+    return Setup().state;
+}
+
+std::vector<std::string> SoundCalls() {
+    std::lock_guard<std::mutex> lock(SoundMutex());
+    return Setup().calls;
+}
+
+void ResetForTest() {
+    std::lock_guard<std::mutex> lock(SoundMutex());
+    Setup().bCreationFails = false;
+    Setup().state = SoundState{};
+    Setup().calls.clear();
+    PlayedList().clear();
+}
+
+}  // namespace platform::sound
 
 DWORD GetSoundFileLength(const char* pszFile) {
     if (!pszFile || !platform::FileExists(pszFile))

@@ -41,12 +41,46 @@ public:
     // Every play since the last ClearPlayed.
     virtual std::vector<SoundPlayRecord> GetPlayed() = 0;
     virtual void ClearPlayed() = 0;
+    // Set-up by the main window, the listener's place and the frame step.
+    virtual BOOL Init() = 0;
+    // Master volume, 0 to 100.
+    virtual void SetVolume(double dVolume) = 0;
+    virtual void SetListenerPos(float fX, float fY, float fZ) = 0;
+    virtual void Process() = 0;
+    // Stops every sound object that plays.
+    virtual void StopAll() = 0;
+    // Ends the set-up: back to the state before Init.
+    virtual void Release() = 0;
 
 protected:
     virtual ~IRiVeruzManager() = default;
 };
 
+// The main window's creation of the manager: the manager, or null when the
+// sound device cannot be opened (see platform::sound::SetCreationFails).
+IRiVeruzManager* CreateSoundManagerInstance();
 IRiVeruzManager* QuerySoundManagerInstance();
 
 // The length of a sound file in ms; 0 when it does not read.
 DWORD GetSoundFileLength(const char* pszFile);
+
+namespace platform::sound {
+
+// Makes CreateSoundManagerInstance fail (no sound device) until switched off.
+void SetCreationFails(bool fails);
+
+struct SoundState {
+    bool bInitialised = false;
+    double dVolume = 0;
+    float fListenerX = 0, fListenerY = 0, fListenerZ = 0;
+    unsigned nProcessCount = 0;
+    unsigned nStopAllCount = 0;
+};
+SoundState GetSoundState();
+// The set-up calls made on the manager, one text each ("Create", "Init",
+// "SetVolume 100", "StopAll", "Release" ...), oldest first.
+std::vector<std::string> SoundCalls();
+// Forgets the set-up, the calls and the plays; creation succeeds again.
+void ResetForTest();
+
+}  // namespace platform::sound

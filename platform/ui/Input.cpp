@@ -10,6 +10,15 @@ namespace {
 std::mutex g_inputMutex;
 std::deque<platform::ui::InputEvent> g_queue;
 POINT g_cursor{0, 0};
+// Bit 0x80 down, bit 0x01 toggled, per virtual key.
+BYTE g_keys[256] = {};
+
+void NoteKeyLocked(int vk, bool down) {
+    if (vk <= 0 || vk > 255) return;
+    BYTE& k = g_keys[vk];
+    if (down && !(k & 0x80)) k ^= 0x01;
+    k = static_cast<BYTE>(down ? (k | 0x80) : (k & ~0x80));
+}
 
 void QueueInput(const platform::ui::InputEvent& event) {
     std::lock_guard<std::mutex> lock(g_inputMutex);
@@ -54,6 +63,10 @@ void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, UINT_PTR) {
     event.bScan = bScan;
     event.dwFlags = dwFlags;
     event.dwTime = timeGetTime();
+    {
+        std::lock_guard<std::mutex> lock(g_inputMutex);
+        NoteKeyLocked(bVk, !(dwFlags & KEYEVENTF_KEYUP));
+    }
     QueueInput(event);
 }
 
@@ -65,7 +78,36 @@ void mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData, UINT_PTR) {
     event.y = static_cast<LONG>(dy);
     event.dwData = dwData;
     event.dwTime = timeGetTime();
+    {
+        std::lock_guard<std::mutex> lock(g_inputMutex);
+        if (dwFlags & MOUSEEVENTF_LEFTDOWN) NoteKeyLocked(VK_LBUTTON, true);
+        if (dwFlags & MOUSEEVENTF_LEFTUP) NoteKeyLocked(VK_LBUTTON, false);
+        if (dwFlags & MOUSEEVENTF_RIGHTDOWN) NoteKeyLocked(VK_RBUTTON, true);
+        if (dwFlags & MOUSEEVENTF_RIGHTUP) NoteKeyLocked(VK_RBUTTON, false);
+        if (dwFlags & MOUSEEVENTF_MIDDLEDOWN) NoteKeyLocked(VK_MBUTTON, true);
+        if (dwFlags & MOUSEEVENTF_MIDDLEUP) NoteKeyLocked(VK_MBUTTON, false);
+    }
     QueueInput(event);
+}
+
+SHORT GetKeyState(int nVirtKey) {
+    if (nVirtKey <= 0 || nVirtKey > 255) return 0;
+    std::lock_guard<std::mutex> lock(g_inputMutex);
+    const BYTE k = g_keys[nVirtKey];
+    return static_cast<SHORT>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
+}
+
+SHORT GetAsyncKeyState(int vKey) {
+    if (vKey <= 0 || vKey > 255) return 0;
+    std::lock_guard<std::mutex> lock(g_inputMutex);
+    return static_cast<SHORT>((g_keys[vKey] & 0x80) ? 0x8000 : 0);
+}
+
+BOOL GetKeyboardState(BYTE* pKeyState) {
+    if (!pKeyState) return FALSE;
+    std::lock_guard<std::mutex> lock(g_inputMutex);
+    for (int i = 0; i < 256; ++i) pKeyState[i] = g_keys[i];
+    return TRUE;
 }
 
 BOOL SetCursorPos(int x, int y) {
@@ -109,9 +151,20 @@ size_t PendingInputEvents() {
     return g_queue.size();
 }
 
+void NoteKey(int vk, bool down) {
+    std::lock_guard<std::mutex> lock(g_inputMutex);
+    NoteKeyLocked(vk, down);
+}
+
+void NoteCursor(int x, int y) {
+    std::lock_guard<std::mutex> lock(g_inputMutex);
+    g_cursor = POINT{x, y};
+}
+
 void ResetInput() {
     std::lock_guard<std::mutex> lock(g_inputMutex);
     g_queue.clear();
+    for (BYTE& k : g_keys) k = 0;
     g_cursor = POINT{0, 0};
 }
 

@@ -31,7 +31,22 @@ BOOL GetCursorPos(POINT* pPoint);
 UINT MapVirtualKeyA(UINT uCode, UINT uMapType);
 inline UINT MapVirtualKey(UINT uCode, UINT uMapType) { return MapVirtualKeyA(uCode, uMapType); }
 
+constexpr int VK_LBUTTON = 0x01;
+constexpr int VK_RBUTTON = 0x02;
+constexpr int VK_MBUTTON = 0x04;
+constexpr int VK_MENU = 0x12;
+
+// Keys and mouse buttons as the device and injected input left them: the high
+// bit set while down, bit 0 toggled by each press (GetKeyState).
+SHORT GetKeyState(int nVirtKey);
+SHORT GetAsyncKeyState(int vKey);
+BOOL GetKeyboardState(BYTE* pKeyState);
+
 namespace platform::ui {
+
+// The device (the window driver) telling the input state what happened.
+void NoteKey(int vk, bool down);
+void NoteCursor(int x, int y);
 
 struct InputEvent {
     enum Kind { KEY, MOUSE, CURSOR };
@@ -51,7 +66,7 @@ constexpr size_t kMaxInputEvents = 4096;
 // Oldest first; false when the queue is empty.
 bool PopInputEvent(InputEvent* pEvent);
 size_t PendingInputEvents();
-// Empties the queue and puts the cursor at 0, 0.
+// Empties the queue, releases every key and puts the cursor at 0, 0.
 void ResetInput();
 
 }  // namespace platform::ui

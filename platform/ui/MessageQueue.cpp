@@ -177,6 +177,11 @@ void RemoveWindow(State& state, HWND hwnd) {
     if (it == state.windows.end()) return;
     Queue* queue = FindQueue(state, it->second.thread);
     state.windows.erase(it);
+    if (state.focus == hwnd) state.focus = nullptr;
+    if (state.foreground == hwnd) state.foreground = nullptr;
+    // Children lose their parent: nothing points at a dead window.
+    for (auto& entry : state.windows)
+        if (entry.second.attrs.parent == hwnd) entry.second.attrs.parent = nullptr;
     if (queue) {
         auto& posted = queue->posted;
         posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -16,10 +17,25 @@
 
 namespace platform::ui::detail {
 
+// What a window is besides its procedure: place, family, flags, texts.
+struct WindowAttributes {
+    RECT rect{0, 0, 0, 0};  // screen pixels
+    HWND parent = nullptr;
+    unsigned long long zOrder = 0;  // higher is nearer the viewer
+    bool visible = false;
+    bool enabled = true;
+    bool topmost = false;
+    bool iconic = false;
+    std::string text;       // GBK
+    std::string className;  // GBK
+    intptr_t userData = 0;
+};
+
 struct WindowEntry {
     std::shared_ptr<const WindowProc> proc;
     std::thread::id thread;
     bool destroying = false;
+    WindowAttributes attrs;
 };
 
 // A message sent from another thread; its sender waits until `done`.
@@ -58,6 +74,9 @@ struct State {
     std::unordered_map<std::thread::id, Queue> queues;
     uintptr_t lastHandle = 0;
     UINT_PTR lastThreadTimerId = 0;
+    unsigned long long lastZOrder = 0;
+    HWND focus = nullptr;
+    HWND foreground = nullptr;
 };
 
 using Lock = std::unique_lock<std::mutex>;

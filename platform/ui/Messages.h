@@ -1,7 +1,7 @@
 // Message queues: one per GUI thread, posting, sending and the message loop.
 #pragma once
 
-#include "platform/core/Shell.h"  // SW_HIDE, SW_SHOW
+#include "platform/core/ShowCommands.h"
 #include "platform/core/Types.h"
 #include "platform/ui/Window.h"
 

@@ -81,6 +81,8 @@ void Reset() {
     for (auto& entry : state.queues) AbortSends(state, entry.second, nullptr);
     state.windows.clear();
     state.queues.clear();
+    state.focus = nullptr;
+    state.foreground = nullptr;
     state.changed.notify_all();
 }
 

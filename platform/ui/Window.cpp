@@ -22,8 +22,11 @@ HWND CreateWindowHandle(WindowProc proc) {
         value = value >= kLastHandle ? 1 : value + 1;
     } while (state.windows.count(value));
     state.lastHandle = value;
-    state.windows[value] = WindowEntry{std::make_shared<const WindowProc>(std::move(proc)),
-                                       std::this_thread::get_id()};
+    WindowEntry entry;
+    entry.proc = std::make_shared<const WindowProc>(std::move(proc));
+    entry.thread = std::this_thread::get_id();
+    entry.attrs.zOrder = ++state.lastZOrder;
+    state.windows[value] = std::move(entry);
     return reinterpret_cast<HWND>(value);
 }
 

@@ -1,0 +1,51 @@
+#include "platform/partners/ChaterInfoMgr.h"
+
+#include <cstdio>
+
+#include "platform/partners/PartnerCalls.h"
+#include "platform/ui/Messages.h"
+
+using platform::partners::detail::NotePartnerCall;
+
+namespace {
+
+class CChaterInfoMgr final : public IChaterInfoMgr {
+public:
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        return pMsg && m_uConsumed != 0 && pMsg->message == m_uConsumed ? TRUE : FALSE;
+    }
+    void SetMainWnd(HWND hWnd) override {
+        m_hMainWnd = hWnd;
+        NotePartnerCall("Chater SetMainWnd");
+    }
+    void SetEventCallback(CHATER_EVENT_CALLBACK callback) override {
+        m_callback = callback;
+        NotePartnerCall("Chater SetEventCallback");
+    }
+    void SetEventCallback2(CHATER_EVENT_CALLBACK callback) override {
+        m_callback2 = callback;
+        NotePartnerCall("Chater SetEventCallback2");
+    }
+    void Reset() override { NotePartnerCall("Chater Reset"); }
+
+    HWND m_hMainWnd = nullptr;
+    CHATER_EVENT_CALLBACK m_callback = nullptr;
+    CHATER_EVENT_CALLBACK m_callback2 = nullptr;
+    unsigned m_uConsumed = 0;
+};
+
+CChaterInfoMgr& Chater() {
+    static CChaterInfoMgr s_manager;
+    return s_manager;
+}
+
+}  // namespace
+
+IChaterInfoMgr* ChaterInfoMgrQuery() { return &Chater(); }
+
+namespace platform::partners {
+void SetChaterConsumes(unsigned message) { Chater().m_uConsumed = message; }
+namespace detail {
+void ResetChater() { Chater() = CChaterInfoMgr{}; }
+}  // namespace detail
+}  // namespace platform::partners

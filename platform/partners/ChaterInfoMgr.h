@@ -1,0 +1,40 @@
+// The chat partner library: it sees every window message of the client first
+// and calls the client back with chat events. The stand-in consumes nothing
+// and records what the client asks of it.
+#pragma once
+
+#include "platform/core/Types.h"
+
+struct MSG;
+
+// The record passed with most chat events (a layout shared with the library).
+struct ChaterEventData {
+    int nType;
+    char szName[256];
+    char szText[1024];
+    int nValue;
+};
+
+// The client's sink for chat events.
+class IChaterEventSink {
+public:
+    virtual ~IChaterEventSink() = default;
+    virtual void OnChaterEvent(int nEvent, int nParam, ChaterEventData* pData) = 0;
+};
+
+typedef void (*CHATER_EVENT_CALLBACK)(int nEvent, int nParam, ChaterEventData* pData);
+
+class IChaterInfoMgr {
+public:
+    virtual ~IChaterInfoMgr() = default;
+    // Nonzero when the library took the message.
+    virtual BOOL PreTranslateMessage(MSG* pMsg) = 0;
+    virtual void SetMainWnd(HWND hWnd) = 0;
+    virtual void SetEventCallback(CHATER_EVENT_CALLBACK callback) = 0;
+    virtual void SetEventCallback2(CHATER_EVENT_CALLBACK callback) = 0;
+    // Forgets the session's partners (return to the login screen).
+    virtual void Reset() = 0;
+};
+
+// The library's one manager.
+IChaterInfoMgr* ChaterInfoMgrQuery();

@@ -1,0 +1,144 @@
+#include "platform/ui/WindowAttributes.h"
+
+#include "platform/ui/Input.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowRect.h"
+#include "tests/platform/ui/UiFixture.h"
+
+namespace {
+
+class WindowAttributesTest : public UiTest {};
+
+std::vector<UINT> Messages(const std::vector<MSG>& seen) {
+    std::vector<UINT> out;
+    for (const MSG& m : seen) out.push_back(m.message);
+    return out;
+}
+
+TEST_F(WindowAttributesTest, ShowMoveAndEnableTellTheWindowOnlyOnChange) {
+    std::vector<MSG> seen;
+    HWND hwnd = RecordingWindow(&seen);
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+    EXPECT_FALSE(ShowWindow(hwnd, SW_SHOW));
+    EXPECT_TRUE(ShowWindow(hwnd, SW_SHOW));
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    ASSERT_TRUE(MoveWindow(hwnd, 10, 20, 1024, 768, TRUE));
+    EXPECT_TRUE(MoveWindow(hwnd, 10, 20, 1024, 768, TRUE));
+    EXPECT_FALSE(EnableWindow(hwnd, FALSE));
+    EXPECT_TRUE(EnableWindow(hwnd, FALSE));
+    EXPECT_FALSE(IsWindowEnabled(hwnd));
+    ShowWindow(hwnd, SW_HIDE);
+    EXPECT_EQ(Messages(seen), (std::vector<UINT>{WM_SHOWWINDOW, WM_MOVE, WM_SIZE, WM_ENABLE, WM_SHOWWINDOW}));
+    EXPECT_EQ(seen[1].lParam, 10 | (20 << 16));
+    EXPECT_EQ(seen[2].lParam, 1024 | (768 << 16));
+    EXPECT_EQ(seen[4].wParam, static_cast<WPARAM>(FALSE));
+}
+
+TEST_F(WindowAttributesTest, MinimiseAndRestore) {
+    HWND hwnd = platform::ui::CreateWindowHandle(nullptr);
+    ShowWindow(hwnd, SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(hwnd));
+    ShowWindow(hwnd, SW_SHOW);
+    EXPECT_TRUE(IsIconic(hwnd));
+    ShowWindow(hwnd, SW_RESTORE);
+    EXPECT_FALSE(IsIconic(hwnd));
+}
+
+TEST_F(WindowAttributesTest, ChildrenPlacesAndStackingOrder) {
+    HWND frame = platform::ui::CreateWindowHandle(nullptr);
+    HWND a = platform::ui::CreateWindowHandle(nullptr);
+    HWND b = platform::ui::CreateWindowHandle(nullptr);
+    SetParent(a, frame);
+    SetParent(b, frame);
+    EXPECT_EQ(SetParent(frame, a), nullptr) << "a window cannot become its own ancestor";
+    EXPECT_EQ(GetParent(a), frame);
+    MoveWindow(frame, 100, 50, 1024, 768, TRUE);
+    MoveWindow(a, 5, 6, 10, 10, TRUE);
+    RECT rc;
+    GetWindowRect(a, &rc);
+    EXPECT_EQ(rc.left, 105);
+    EXPECT_EQ(rc.top, 56);
+    POINT pt{0, 0};
+    ClientToScreen(a, &pt);
+    EXPECT_EQ(pt.x, 105);
+    ScreenToClient(frame, &pt);
+    EXPECT_EQ(pt.x, 5);
+    EXPECT_EQ(platform::ui::ChildWindows(frame), (std::vector<HWND>{b, a}));
+    BringWindowToTop(a);
+    EXPECT_EQ(platform::ui::ChildWindows(frame), (std::vector<HWND>{a, b}));
+    SetWindowPos(b, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    BringWindowToTop(a);
+    EXPECT_EQ(platform::ui::ChildWindows(frame), (std::vector<HWND>{b, a})) << "topmost stays above";
+    std::vector<HWND> walked;
+    EnumChildWindows(
+        nullptr,
+        [](HWND h, LPARAM l) {
+            reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&walked));
+    EXPECT_EQ(walked, (std::vector<HWND>{frame, b, a}));
+    DestroyWindow(frame);
+    EXPECT_EQ(GetParent(a), nullptr);
+}
+
+TEST_F(WindowAttributesTest, TextClassUserDataAndFindWindow) {
+    HWND hwnd = platform::ui::CreateWindowHandle(nullptr);
+    platform::ui::SetWindowClass(hwnd, "MyWnd");
+    SetWindowTextA(hwnd, "\xd3\xce\xcf\xb7");  // two GBK pairs
+    EXPECT_EQ(FindWindowA("MyWnd", nullptr), hwnd);
+    EXPECT_EQ(FindWindowA("MyWnd", "\xd3\xce\xcf\xb7"), hwnd);
+    EXPECT_EQ(FindWindowA("Other", nullptr), nullptr);
+    char text[4];
+    EXPECT_EQ(GetWindowTextA(hwnd, text, sizeof text), 2) << "no half pair";
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 77);
+    EXPECT_EQ(GetWindowLongPtrA(hwnd, GWLP_USERDATA), 77);
+}
+
+TEST_F(WindowAttributesTest, FocusAndForegroundTellBothWindows) {
+    std::vector<MSG> one, two;
+    HWND a = RecordingWindow(&one);
+    HWND b = RecordingWindow(&two);
+    SetFocus(a);
+    SetFocus(b);
+    EXPECT_EQ(GetFocus(), b);
+    SetForegroundWindow(a);
+    SetForegroundWindow(b);
+    EXPECT_EQ(GetForegroundWindow(), b);
+    EXPECT_EQ(Messages(one), (std::vector<UINT>{WM_SETFOCUS, WM_KILLFOCUS, WM_ACTIVATE, WM_ACTIVATE}));
+    EXPECT_EQ(one[3].wParam, WA_INACTIVE);
+    DestroyWindow(b);
+    EXPECT_EQ(GetFocus(), nullptr);
+    EXPECT_EQ(GetForegroundWindow(), nullptr);
+}
+
+TEST_F(WindowAttributesTest, KeyStateFollowsInjectedAndDeviceInput) {
+    platform::ui::ResetInput();
+    keybd_event('A', 0, 0, 0);
+    EXPECT_EQ(GetKeyState('A') & 0x8000, 0x8000);
+    EXPECT_EQ(GetKeyState('A') & 1, 1);
+    keybd_event('A', 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_EQ(GetAsyncKeyState('A'), 0);
+    platform::ui::NoteKey(VK_SHIFT, true);
+    EXPECT_NE(GetKeyState(VK_SHIFT) & 0x8000, 0);
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    EXPECT_NE(GetAsyncKeyState(VK_LBUTTON), 0);
+    platform::ui::NoteCursor(3, 4);
+    POINT pt;
+    GetCursorPos(&pt);
+    EXPECT_EQ(pt.x, 3);
+    platform::ui::ResetInput();
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+}
+
+TEST_F(WindowAttributesTest, MessageBoxesTakeScriptedAnswersThenTheirDefault) {
+    platform::ui::ClearMessageBoxes();
+    platform::ui::QueueMessageBoxAnswer(IDNO);
+    EXPECT_EQ(MessageBoxA(nullptr, "q", "c", MB_YESNO), IDNO);
+    EXPECT_EQ(MessageBoxA(nullptr, "q", "c", MB_YESNO), IDYES);
+    EXPECT_EQ(MessageBoxA(nullptr, "q", "c", MB_OK), IDOK);
+    EXPECT_EQ(platform::ui::MessageBoxes().size(), 3u);
+    platform::ui::ClearMessageBoxes();
+}
+
+}  // namespace
