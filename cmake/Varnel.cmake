@@ -10,8 +10,13 @@ endif()
 
 add_library(varnel_options INTERFACE)
 # __FILE__ relative to the repository, so logged source names read "src/...".
+# A compiler cache with a base folder hands the compiler source paths relative
+# to the build folder, so that spelling is mapped too.
+file(RELATIVE_PATH varnel_source_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+string(REGEX REPLACE "/+$" "" varnel_source_from_build "${varnel_source_from_build}")
 target_compile_options(varnel_options INTERFACE
   -Wall -Wextra ${VARNEL_CHARSET_FLAGS} -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=
+  -fmacro-prefix-map=${varnel_source_from_build}/=
   $<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-declarations>)
 target_include_directories(varnel_options INTERFACE
   ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)

@@ -17,11 +17,18 @@
 class CJxCtrl;
 class CJxDialog;
 
-// Handed to DoDataExchange; DDX_Control binds with it.
+class CWnd;
+
+// Handed to DoDataExchange; DDX_Control binds with it. The dialogs of the
+// window framework (platform/mfc) use the same record with their window.
 class CDataExchange {
 public:
     explicit CDataExchange(CJxDialog* pDlg) : m_pDlgWnd(pDlg) {}
+    CDataExchange(CWnd* pWnd, BOOL bSaveAndValidate)
+        : m_pDlgWnd(nullptr), m_pWnd(pWnd), m_bSaveAndValidate(bSaveAndValidate) {}
     CJxDialog* m_pDlgWnd;
+    CWnd* m_pWnd = nullptr;
+    BOOL m_bSaveAndValidate = FALSE;
 };
 
 // Close reasons of CloseDialog and OnCloseWindow.
