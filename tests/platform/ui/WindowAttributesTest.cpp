@@ -9,7 +9,7 @@ namespace {
 
 class WindowAttributesTest : public UiTest {};
 
-std::vector<UINT> Messages(const std::vector<MSG>& seen) {
+std::vector<UINT> AttrMessages(const std::vector<MSG>& seen) {
     std::vector<UINT> out;
     for (const MSG& m : seen) out.push_back(m.message);
     return out;
@@ -28,7 +28,7 @@ TEST_F(WindowAttributesTest, ShowMoveAndEnableTellTheWindowOnlyOnChange) {
     EXPECT_TRUE(EnableWindow(hwnd, FALSE));
     EXPECT_FALSE(IsWindowEnabled(hwnd));
     ShowWindow(hwnd, SW_HIDE);
-    EXPECT_EQ(Messages(seen), (std::vector<UINT>{WM_SHOWWINDOW, WM_MOVE, WM_SIZE, WM_ENABLE, WM_SHOWWINDOW}));
+    EXPECT_EQ(AttrMessages(seen), (std::vector<UINT>{WM_SHOWWINDOW, WM_MOVE, WM_SIZE, WM_ENABLE, WM_SHOWWINDOW}));
     EXPECT_EQ(seen[1].lParam, 10 | (20 << 16));
     EXPECT_EQ(seen[2].lParam, 1024 | (768 << 16));
     EXPECT_EQ(seen[4].wParam, static_cast<WPARAM>(FALSE));
@@ -105,7 +105,7 @@ TEST_F(WindowAttributesTest, FocusAndForegroundTellBothWindows) {
     SetForegroundWindow(a);
     SetForegroundWindow(b);
     EXPECT_EQ(GetForegroundWindow(), b);
-    EXPECT_EQ(Messages(one), (std::vector<UINT>{WM_SETFOCUS, WM_KILLFOCUS, WM_ACTIVATE, WM_ACTIVATE}));
+    EXPECT_EQ(AttrMessages(one), (std::vector<UINT>{WM_SETFOCUS, WM_KILLFOCUS, WM_ACTIVATE, WM_ACTIVATE}));
     EXPECT_EQ(one[3].wParam, WA_INACTIVE);
     DestroyWindow(b);
     EXPECT_EQ(GetFocus(), nullptr);
