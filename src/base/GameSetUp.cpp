@@ -6,13 +6,13 @@
 #include <new>
 
 #include "base/BaseFunc.h"
+#include "base/GameTextFormat.h"
 #include "base/IniGet.h"
 #include "hero/Hero.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
 #include "platform/scene3d/MyAniMgr.h"
-#include "role/GameTextFormat.h"
 #include "views/ComeGoTable.h"
 #include "views/TitleManager.h"
 

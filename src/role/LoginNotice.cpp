@@ -5,12 +5,12 @@
 #include <string>
 
 #include "base/BaseFunc.h"
+#include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Threads.h"
 #include "platform/net/Http.h"
-#include "role/GameTextFormat.h"
 #include "role/GameUIImpl.h"
 
 namespace {

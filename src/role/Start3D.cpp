@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "base/Assert.h"
+#include "base/GameTextFormat.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/scene3d/Game3DEffect.h"
 #include "platform/ui/MessageBox.h"
-#include "role/GameTextFormat.h"
 
 int g_nScreenWidth = 800;
 int g_nScreenHeight = 600;

@@ -1,4 +1,4 @@
-#include "role/GameTextFormat.h"
+#include "base/GameTextFormat.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,13 +10,13 @@
 
 namespace {
 
-bool IsFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsGameTextFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
+bool IsGameTextDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Appends the whole output of one conversion, however long: a cut here could
 // split a GBK character in the middle of the text.
 template <typename T>
-void AppendFormatted(std::string& out, const std::string& conversion, T value) {
+void AppendGameTextConversion(std::string& out, const std::string& conversion, T value) {
     const int nLen = std::snprintf(nullptr, 0, conversion.c_str(), value);
     if (nLen <= 0) return;
     const size_t nOld = out.size();
@@ -26,17 +26,17 @@ void AppendFormatted(std::string& out, const std::string& conversion, T value) {
 }
 
 // Appends one checked conversion (`conversion` is "%...c"); false when the argument does not fit it.
-bool AppendOne(std::string& out, const std::string& conversion, char conv, const GameTextArg& arg) {
+bool AppendGameTextArg(std::string& out, const std::string& conversion, char conv, const GameTextArg& arg) {
     if (conv == 's') {
         if (arg.kind != GameTextArg::TEXT) return false;
-        AppendFormatted(out, conversion, arg.pszValue);
+        AppendGameTextConversion(out, conversion, arg.pszValue);
         return true;
     }
     if (arg.kind != GameTextArg::NUMBER) return false;
     if (conv == 'd' || conv == 'i' || conv == 'c')
-        AppendFormatted(out, conversion, static_cast<int>(arg.nValue));
+        AppendGameTextConversion(out, conversion, static_cast<int>(arg.nValue));
     else
-        AppendFormatted(out, conversion, static_cast<unsigned>(arg.nValue));
+        AppendGameTextConversion(out, conversion, static_cast<unsigned>(arg.nValue));
     return true;
 }
 
@@ -59,18 +59,18 @@ BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initial
             continue;
         }
         const char* pStart = p++;
-        while (IsFlag(*p)) ++p;
+        while (IsGameTextFlag(*p)) ++p;
         int nDigits = 0;
-        while (IsDigit(*p) && nDigits < 3) ++p, ++nDigits;
+        while (IsGameTextDigit(*p) && nDigits < 3) ++p, ++nDigits;
         if (*p == '.') {
             ++p;
             nDigits = 0;
-            while (IsDigit(*p) && nDigits < 3) ++p, ++nDigits;
+            while (IsGameTextDigit(*p) && nDigits < 3) ++p, ++nDigits;
         }
         const char conv = *p;
         const bool known = conv && std::strchr("diuxXocs", conv) != nullptr;
         if (!known || pArg == args.end() ||
-            !AppendOne(out, std::string(pStart, p + 1), conv, *pArg)) {
+            !AppendGameTextArg(out, std::string(pStart, p + 1), conv, *pArg)) {
             LogMsg("game text with a bad conversion: %s", pszFormat);
             return FALSE;
         }
