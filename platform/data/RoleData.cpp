@@ -37,6 +37,8 @@ struct CRoleDataStore {
     CDataTable<CWeaponActionInfo> weaponActions;
     CDataTable<CWeaponEffectInfo> weaponEffects;
     CDataTable<CActionInfo> actions;
+    CDataTable<CStepEffectInfo> stepEffects;
+    CDataTable<CSpeedCurveInfo> speedCurves;
     CDataTable<CMagicTypeInfo> magicTypes;
     CDataTable<CTextListInfo> textLists;
     CDataTable<CTextRow> gradeTexts;
@@ -141,7 +143,21 @@ struct CRoleDataStore {
                                                      .DATA_KEY(idAction).DATA_COL(idMotion).DATA_COL(ucKeepEffect)
                                                      .DATA_COL(idNextAction).DATA_COL(ucLoop1).DATA_COL(ucLoop2)
                                                      .DATA_COL(ucChatUse).DATA_COL(nNameFlag).DATA_COL(strName)
-                                                     .DATA_COL(nAniFlag).DATA_COL(strAni));
+                                                     .DATA_COL(nAniFlag).DATA_COL(strAni)
+                                                     .DATA_COL(ucHideWeapon).DATA_COL(ucHold));
+        }
+        {
+            using R = CStepEffectInfo;
+            stepEffects.Load("data/roledata/stepeffect.tsv", CTableSpec<R>()
+                                                                 .DATA_KEY(idLook).DATA_KEY(idAction)
+                                                                 .DATA_KEY(idTerrain).DATA_COL(nSwitch)
+                                                                 .DATA_COL(nKind).DATA_COL(nValue)
+                                                                 .DATA_COL(strEffect));
+        }
+        {
+            using R = CSpeedCurveInfo;
+            speedCurves.Load("data/roledata/speedcurve.tsv",
+                             CTableSpec<R>().DATA_KEY(idCurve).DATA_COL(vecPoints));
         }
         {
             using R = CMagicTypeInfo;
@@ -328,6 +344,10 @@ public:
     const CWeaponActionInfo* QueryInfo38(DWORD key) override { return RoleDataStore().weaponActions.Find(key); }
     const CWeaponEffectInfo* QueryInfo39(DWORD key) override { return RoleDataStore().weaponEffects.Find(key); }
     const CActionInfo* QueryInfo53(DWORD action) override { return RoleDataStore().actions.Find(action); }
+    const CStepEffectInfo* QueryStepEffect(DWORD look, DWORD action, DWORD terrain) override {
+        return RoleDataStore().stepEffects.Find(look, action, terrain);
+    }
+    const CSpeedCurveInfo* QuerySpeedCurve(DWORD curve) override { return RoleDataStore().speedCurves.Find(curve); }
     const CMagicTypeInfo* QueryInfo56(DWORD id) override { return RoleDataStore().magicTypes.Find(id); }
     const CTextListInfo* QueryInfo57(DWORD key, int kind) override { return RoleDataStore().textLists.Find(key, kind); }
     const char* QueryInfo61(DWORD id) override {

@@ -56,6 +56,8 @@ public:
     virtual const platform::data::CWeaponActionInfo* QueryInfo38(DWORD key) = 0;
     virtual const platform::data::CWeaponEffectInfo* QueryInfo39(DWORD key) = 0;
     virtual const platform::data::CActionInfo* QueryInfo53(DWORD action) = 0;
+    virtual const platform::data::CStepEffectInfo* QueryStepEffect(DWORD look, DWORD action, DWORD terrain) = 0;
+    virtual const platform::data::CSpeedCurveInfo* QuerySpeedCurve(DWORD curve) = 0;
     virtual const platform::data::CMagicTypeInfo* QueryInfo56(DWORD id) = 0;
     virtual const platform::data::CTextListInfo* QueryInfo57(DWORD key, int kind) = 0;
     virtual const char* QueryInfo61(DWORD id) = 0;

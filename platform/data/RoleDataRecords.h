@@ -157,6 +157,26 @@ struct CActionInfo {
     std::string strName;
     int nAniFlag;        // not 0 when it has a button picture
     std::string strAni;
+    BYTE ucHideWeapon;   // not 0: an emote of this action hides the right weapon
+    BYTE ucHold;         // not 0: an emote of this action holds its last frame
+};
+
+// IRoleData::QueryStepEffect: the effect a look's action plays on a terrain.
+struct CStepEffectInfo {
+    DWORD idLook;
+    DWORD idAction;
+    DWORD idTerrain;
+    int nSwitch;  // 1: also played when the action ends
+    int nKind;    // 0 map effect, 1 body effect, 2 map effect placed by its own flags
+    int nValue;   // kind 0: turn to the role's direction when not 0; 1: with-direction flag; 2: placement flags
+    std::string strEffect;
+};
+
+// IRoleData::QuerySpeedCurve: how far along its step a role is drawn over
+// time, as pairs of a time percentage and a distance percentage.
+struct CSpeedCurveInfo {
+    DWORD idCurve;
+    std::vector<int> vecPoints;  // time, distance, time, distance, ...
 };
 
 // IRoleData::QueryInfo56: magic, talent and use-kind types.

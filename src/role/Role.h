@@ -21,6 +21,7 @@
 namespace platform::data {
 struct CActionInfo;
 struct CGarmentInfo;
+struct CStepEffectInfo;
 }
 
 class CFloatingStr;
@@ -636,6 +637,12 @@ protected:
 
     // Weapon and mount visibility while carrying, carried or disguised.
     void ApplyWeaponRule();
+    // The step-effect record of the look, the action and the terrain of the
+    // role's cell (null under transform looks 98 and 99), and playing one.
+    const platform::data::CStepEffectInfo* GetStepEffectRecord(int nAction);
+    void PlayStepEffect(const platform::data::CStepEffectInfo& record);
+    // The fraction of the step drawn after `dwElapsed` of `dwTotal` ms.
+    double GetStepFraction(DWORD dwElapsed, DWORD dwTotal);
     void SelectLinkAction();
     void SelectWaterAction();
     void SelectStatusAction();

@@ -193,6 +193,9 @@ void CRole::SelectAction() {
     m_Info.dwActionStart = timeGetTime();
     if (m_Info.nPause[0] && m_Info.nPause[1])
         m_Info.dwActionStart -= m_Info.dwPausedTime;
+
+    if (const platform::data::CStepEffectInfo* pRecord = GetStepEffectRecord(m_Info.nAction))
+        PlayStepEffect(*pRecord);
 }
 
 void CRole::ApplyWeaponRule() {
@@ -206,18 +209,22 @@ void CRole::ApplyWeaponRule() {
             SetViewPart(_VAR_RWEAPON, 0);
         return;
     }
-    if (!m_Info.bDisguise || !bBodyIsOwn)
-        return;
+    // A disguised role whose body still shows its look gets its hidden right
+    // weapon back, unless it is transformed.
+    const bool bShowWeapon = m_Info.bDisguise && bBodyIsOwn && !IsTransformed();
     if (m_Info.cmdProc.iType == _COMMAND_EMOTION || bCarrier) {
-        // The action records carry no hide-weapon request, so only the
-        // disguise rule remains.
-        if (!IsTransformed() && GetViewInfo(_VAR_SHOWNWEAPON) == 0)
+        const platform::data::CActionInfo* pRecord = GetActionRecord(m_Info.nAction);
+        if (pRecord && pRecord->ucHideWeapon != 0 && !m_Info.bFrozen) {
+            SetViewPart(_VAR_RWEAPON, 0);
+            return;
+        }
+        if (bShowWeapon && GetViewInfo(_VAR_SHOWNWEAPON) == 0)
             SetViewPart(_VAR_RWEAPON, static_cast<int>(m_Info.idRWeapon));
         return;
     }
-    if (GetViewInfo(_VAR_SHOWNWEAPON) == 0)
+    if (bShowWeapon && GetViewInfo(_VAR_SHOWNWEAPON) == 0)
         SetViewPart(_VAR_RWEAPON, static_cast<int>(m_Info.idRWeapon));
-    if (GetViewInfo(_VAR_SHOWNMOUNT) == 0)
+    if (m_Info.bDisguise && bBodyIsOwn && GetViewInfo(_VAR_SHOWNMOUNT) == 0)
         SetViewPart(_VAR_MOUNT, static_cast<int>(m_Info.idMount));
 }
 
@@ -378,9 +385,9 @@ int CRole::GetActionInterval(int nAction) {
         f += 0.01 * m_Info.nSpeedBonus;
     if (TestStatusBit(18))
         f -= 0.01 * m_Info.nSlowValue;
-    // A factor of -1 or below would divide by zero or turn the time negative.
-    const double dDivisor = f + 1 > 0.01 ? f + 1 : 0.01;
-    const double dInterval = dBase / dDivisor;
+    // Only a zero divisor is guarded; a negative time ends at the floor of 5.
+    const double dDivisor = f + 1;
+    const double dInterval = dDivisor != 0 ? dBase / dDivisor : 0;
     if (dInterval > 1e9)
         return 1000000000;
     const int nInterval = static_cast<int>(dInterval);
@@ -388,6 +395,32 @@ int CRole::GetActionInterval(int nAction) {
 }
 
 void CRole::ProcessTimedFrameHook(float /*fSpeed*/) {}
+
+double CRole::GetStepFraction(DWORD dwElapsed, DWORD dwTotal) {
+    const double dLinear = static_cast<double>(dwElapsed) / dwTotal;
+    IRoleData* pData = m_pIRoleView ? RoleDataQuery() : nullptr;
+    const platform::data::CSpeedCurveInfo* pCurve =
+        pData ? pData->QuerySpeedCurve(static_cast<DWORD>(GetViewInfo(_VAR_CURVE))) : nullptr;
+    if (!pCurve || pCurve->vecPoints.size() < 2)
+        return dLinear;
+    // Time percentages select the point; distance percentages between the
+    // previous point (0 before the first) and that one are interpolated.
+    const double k = std::min(100.0, dLinear * 100);
+    const std::vector<int>& p = pCurve->vecPoints;
+    double dPrevTime = 0, dPrevDistance = 0;
+    for (size_t i = 0; i + 1 < p.size(); i += 2) {
+        const double dTime = p[i], dDistance = p[i + 1];
+        if (dTime > k) {
+            const double dSpan = dTime - dPrevTime;
+            const double dPercent =
+                dSpan > 0 ? dPrevDistance + (dDistance - dPrevDistance) * (k - dPrevTime) / dSpan : dDistance;
+            return dPercent / 100;
+        }
+        dPrevTime = dTime;
+        dPrevDistance = dDistance;
+    }
+    return 1.0;
+}
 
 BOOL CRole::ProcessAction() {
     CGameMap* pMap = GetMap();
@@ -407,6 +440,7 @@ BOOL CRole::ProcessAction() {
     if (bStopFrame && m_Info.nFrameIndex >= cmd.nStopFrame - cmd.nFirstFrame) {
         if (m_Info.nRoleKind == 6 && m_Info.usLook >= 1000)
             m_Info.usLook = static_cast<WORD>(m_Info.usLook / 10);
+        ShowStepEffect();
         m_Info.fStance = 0;
         return TRUE;
     }
@@ -435,17 +469,25 @@ BOOL CRole::ProcessAction() {
         m_Info.nActionState = m_Info.nFrameIndex < nFrames ? 4 : 8;
     if (m_Info.nFrameIndex > nFrames)
         m_Info.nFrameIndex = nFrames;
+    // An emote whose action asks for it holds at its last frame.
+    if (cmd.iType == _COMMAND_EMOTION && m_Info.nFrameIndex >= nFrames - 1 && (!IsCreature() || m_Info.bOwned)) {
+        const platform::data::CActionInfo* pRecord = GetActionRecord(m_Info.nAction);
+        if (pRecord && pRecord->ucHold != 0) {
+            cmd.iStatus = _CMDSTATUS_HOLD;
+            return FALSE;
+        }
+    }
 
     // The drawn position between the two ends of the step.
     const DWORD dwTotal = std::max<DWORD>(1, static_cast<DWORD>(nInterval) * static_cast<DWORD>(nFrames));
     const DWORD dwElapsed = std::min<DWORD>(dwTotal, dwNow - m_Info.dwActionStart);
-    const double dFraction = static_cast<double>(dwElapsed) / dwTotal;
+    const double dFraction = GetStepFraction(dwElapsed, dwTotal);
     const CMyPos& a = m_Info.posStepStart;
     const CMyPos& b = m_Info.posStepEnd;
     m_Info.posWorld.x = a.x + static_cast<int>(std::lround((b.x - a.x) * dFraction));
     m_Info.posWorld.y = a.y + static_cast<int>(std::lround((b.y - a.y) * dFraction));
-    m_Info.nCurHeight =
-        m_Info.nStartHeight + static_cast<int>((m_Info.nEndHeight - m_Info.nStartHeight) * dFraction);
+    m_Info.nCurHeight = m_Info.nStartHeight + static_cast<int>((m_Info.nEndHeight - m_Info.nStartHeight) *
+                                                               (static_cast<double>(dwElapsed) / dwTotal));
 
     if (g_objHero.IsCellSnapOn()) {
         if (!IsMoving())

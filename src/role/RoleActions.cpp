@@ -273,8 +273,3 @@ BOOL CRole::ProcessPoseAt() {
     StepEndAtCell(cmd.posTarget.x, cmd.posTarget.y);
     return TRUE;
 }
-
-
-// Body effects step with the role; the terrain step effects come with the
-// role effects.
-void CRole::ShowStepEffect() {}

@@ -134,12 +134,139 @@ TEST_F(RoleMovementTest, LongMovesTakeTimeByDistance) {
     EXPECT_EQ(m_role.GetActionInterval(38), 33);  // at least 33
 }
 
-TEST_F(RoleMovementTest, SlowingPastTheBaseNeverDividesByZero) {
+// The interval is base / (f + 1), truncated, at least 5, for every factor:
+// slowing to -1 or past it gives the floor, not a long frame.
+TEST_F(RoleMovementTest, SlowingPastTheBaseGivesTheFloor) {
     WriteData("data/roledata/07.tsv", "Key\tDuration\n1000014\t100\n");
     m_role.AddStatus(StatusMask(86) | StatusMask(18));
-    m_role.m_Info.nSlowValue = 50;
-    const int nInterval = m_role.GetActionInterval(14);
-    EXPECT_GT(nInterval, 100);
+    const struct {
+        int nSlow;
+        int nInterval;
+    } cases[] = {{0, 200}, {40, 1000}, {49, 9999}, {50, 5}, {60, 5}, {200, 5}};
+    for (const auto& c : cases) {
+        m_role.m_Info.nSlowValue = c.nSlow;
+        EXPECT_EQ(m_role.GetActionInterval(14), c.nInterval) << c.nSlow;
+    }
+}
+
+// Variable 25 of the body names a speed curve: pairs of a time and a
+// distance percentage; the drawn position follows it, the height does not.
+TEST_F(RoleMovementTest, TheDrawnPositionFollowsTheSpeedCurve) {
+    WriteData("data/roledata/07.tsv", "Key\tDuration\n1000014\t100\n1000015\t100\n");
+    WriteData("data/roledata/speedcurve.tsv", "Curve\tPoints\n7\t50;20;100;100\n");
+    m_role.SetViewPart(_VAR_CURVE, 7);
+    CommandInfo cmd = MakeCommand(_COMMAND_WALK);
+    cmd.nDir = 6;  // 32 world pixels right, 16 down, in 8 frames of 100 ms
+    Give(cmd);
+    m_clock.Advance(50);
+    m_role.Process(0);
+    const CMyPos start = WorldOf(10, 10);
+    const struct {
+        int nAdvance;
+        int nDx, nDy;
+    } cases[] = {
+        {200, 3, 2},    // 25 % of the time, before the first point: 10 % of the way
+        {200, 6, 3},    // 50 %: the first point's 20 %
+        {200, 19, 10},  // 75 %: halfway from 20 % to 100 %
+    };
+    for (const auto& c : cases) {
+        m_clock.Advance(c.nAdvance);
+        m_role.Process(0);
+        CMyPos pos{0, 0};
+        m_role.GetCurPos(pos);
+        EXPECT_EQ(pos.x, start.x + c.nDx) << c.nAdvance;
+        EXPECT_EQ(pos.y, start.y + c.nDy) << c.nAdvance;
+    }
+}
+
+// An emote whose action record asks to hold stays at its last frame; one
+// that asks to hide weapons hides the right weapon.
+TEST_F(RoleMovementTest, EmoteRecordsHoldTheLastFrameAndHideTheWeapon) {
+    WriteData("data/roledata/53.tsv", "Action\tHideWeapon\tHold\n60\t1\t1\n61\t0\t0\n");
+    m_role.SetViewPart(_VAR_RWEAPON, 410001);
+    m_role.m_Info.cmdProc = MakeCommand(_COMMAND_EMOTION);
+    m_role.m_Info.nAction = 60;
+    m_role.SelectAction();
+    EXPECT_EQ(m_role.GetViewInfo(_VAR_RWEAPON), 0);
+    const int nFrames = m_role.m_Info.nFrameAmount;
+    ASSERT_GT(nFrames, 1);
+    m_clock.Advance(m_role.m_Info.nFrameInterval * nFrames);
+    EXPECT_FALSE(m_role.ProcessAction());
+    EXPECT_EQ(m_role.m_Info.cmdProc.iStatus, _CMDSTATUS_HOLD);
+    EXPECT_TRUE(m_role.ProcessAction());  // holding: the command decides what follows
+
+    m_role.SetViewPart(_VAR_RWEAPON, 410001);
+    m_role.m_Info.cmdProc = MakeCommand(_COMMAND_EMOTION);
+    m_role.m_Info.nAction = 61;
+    m_role.SelectAction();
+    EXPECT_EQ(m_role.GetViewInfo(_VAR_RWEAPON), 410001);
+    m_clock.Advance(m_role.m_Info.nFrameInterval * nFrames);
+    EXPECT_TRUE(m_role.ProcessAction());
+    EXPECT_NE(m_role.m_Info.cmdProc.iStatus, _CMDSTATUS_HOLD);
+}
+
+// A disguised role gets its hidden right weapon back only while it is not
+// transformed, in every kind of command.
+TEST_F(RoleMovementTest, ATransformedDisguisedRoleKeepsItsWeaponHidden) {
+    for (int iType : {_COMMAND_STAND, _COMMAND_EMOTION}) {
+        for (OBJID idTransform : {0u, 3u}) {
+            m_role.m_Info.bDisguise = TRUE;
+            m_role.m_Info.idTransform = idTransform;
+            m_role.m_Info.idRWeapon = 410001;
+            m_role.SetViewPart(_VAR_RWEAPON, 0);
+            m_role.SetViewPart(_VAR_LOOK, m_role.m_Info.usLook);
+            m_role.m_Info.cmdProc = MakeCommand(iType);
+            m_role.SelectAction();
+            EXPECT_EQ(m_role.GetViewInfo(_VAR_RWEAPON), idTransform ? 0 : 410001) << iType << " " << idTransform;
+        }
+    }
+    m_role.m_Info.bDisguise = FALSE;
+    m_role.m_Info.idTransform = 0;
+}
+
+// The terrain's step effect plays when an action starts, when it ends (with
+// switch 1) and when it stops at its stop frame.
+TEST_F(RoleMovementTest, StepEffectsPlayAtTheStartTheEndAndTheStopFrame) {
+    m_map.SetTerrainRaw(10, 10, 3);
+    WriteData("data/roledata/stepeffect.tsv",
+              "Look\tAction\tTerrain\tSwitch\tKind\tValue\tEffect\n"
+              "1\t60\t3\t0\t1\t0\tdust_start\n"
+              "1\t61\t3\t1\t1\t0\tdust_end\n"
+              "1\t61\t4\t1\t1\t0\tmud\n");
+    m_role.m_Info.cmdProc = MakeCommand(_COMMAND_ACTION);
+    m_role.m_Info.nAction = 60;
+    m_role.SelectAction();
+    EXPECT_TRUE(m_role.GetBodyEffect().Test("dust_start"));
+    m_clock.Advance(m_role.m_Info.nFrameInterval * m_role.m_Info.nFrameAmount);
+    EXPECT_TRUE(m_role.ProcessAction());
+    m_role.GetBodyEffect().Del("dust_start");
+
+    m_role.m_Info.nAction = 61;
+    m_role.SelectAction();  // switch 1 plays at the start as well
+    m_role.GetBodyEffect().Del("dust_end");
+    m_clock.Advance(m_role.m_Info.nFrameInterval * m_role.m_Info.nFrameAmount);
+    EXPECT_TRUE(m_role.ProcessAction());
+    EXPECT_TRUE(m_role.GetBodyEffect().Test("dust_end"));
+    m_role.GetBodyEffect().Del("dust_end");
+
+    CommandInfo cmd = MakeCommand(_COMMAND_ACTION);
+    cmd.nFirstFrame = 2;
+    cmd.nStopFrame = 5;
+    m_role.m_Info.cmdProc = cmd;
+    m_role.m_Info.nAction = 61;
+    m_role.SelectAction();
+    m_role.GetBodyEffect().Del("dust_end");
+    m_role.m_Info.nFrameIndex = 3;
+    EXPECT_TRUE(m_role.ProcessAction());
+    EXPECT_TRUE(m_role.GetBodyEffect().Test("dust_end"));
+
+    // Transform looks 98 and 99 play none.
+    m_role.GetBodyEffect().Del("dust_end");
+    m_role.m_Info.usTransformLook = 98;
+    m_role.m_Info.cmdProc = MakeCommand(_COMMAND_ACTION);
+    m_role.SelectAction();
+    EXPECT_FALSE(m_role.GetBodyEffect().Test("dust_end"));
+    m_role.m_Info.usTransformLook = 0;
 }
 
 TEST_F(RoleMovementTest, ModeTwoCountsStepsInTheRolesDirection) {
