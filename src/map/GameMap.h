@@ -205,6 +205,9 @@ public:
         return TRUE;
     }
     virtual BOOL IsCellUsable(CMyPos posCell, int nAltitudeFrom, BOOL bClimb, BOOL bSameLevel);
+    // The mask and altitude of a cell, its override's when it has one, in one
+    // look-up; FALSE (and nothing written) without a cell entry.
+    BOOL GetCellMaskAltitude(int nPosX, int nPosY, int* pMask, int* pAltitude) const;
     virtual MapLayer* GetLayer(int nType);
     // The cell overlay: outlines, blocked crosses, altitudes and exits of
     // the visible cells (bReserved has no effect).

@@ -135,6 +135,29 @@ int CGameMap::GetAltitude(int nPosX, int nPosY) const {
     return it != m_mapCellOverride.end() ? it->second.sAltitude : GetAltitudeRaw(nPosX, nPosY);
 }
 
+BOOL CGameMap::GetCellMaskAltitude(int nPosX, int nPosY, int* pMask, int* pAltitude) const {
+    const CellInfo* pCell = GetCell(nPosX, nPosY);
+    if (!pCell)
+        return FALSE;
+    if (!m_mapCellOverride.empty()) {
+        auto it = m_mapCellOverride.find({nPosX, nPosY});
+        if (it != m_mapCellOverride.end()) {
+            *pMask = it->second.ucMask;
+            *pAltitude = it->second.sAltitude;
+            return TRUE;
+        }
+    }
+    const size_t nIndex = *pCell & 0x7FFF;
+    if (nIndex < m_vecCellRecord.size()) {
+        *pMask = m_vecCellRecord[nIndex].ucMask;
+        *pAltitude = m_vecCellRecord[nIndex].sAltitude;
+    } else {
+        *pMask = 1;
+        *pAltitude = 0;
+    }
+    return TRUE;
+}
+
 int CGameMap::GetTerrain(int nPosX, int nPosY) const {
     auto it = m_mapCellOverride.find({nPosX, nPosY});
     return it != m_mapCellOverride.end() ? it->second.usTerrain : GetTerrainRaw(nPosX, nPosY);
@@ -368,8 +391,9 @@ void CGameMap::ClampViewPos(CMyPos* pPos) {
 }
 
 BOOL CGameMap::IsPosInView(CMyPos posCell, int nMargin) const {
+    // The view is centred on the screen's centre, whatever the scale.
     int tx = 0, ty = 0;
-    Screen2World(m_sizeView.iWidth / 2, m_sizeView.iHeight / 2, &tx, &ty);
+    Screen2World(ScreenWidth() / 2, ScreenHeight() / 2, &tx, &ty);
     tx -= m_sizeView.iWidth / 2;
     ty -= m_sizeView.iHeight / 2;
     const int nScale = GetScale();

@@ -28,37 +28,63 @@ public:
     AStarCellCheck(CGameMap* pMap, BOOL bClimb, BOOL bSameLevel, int nLimit)
         : m_pMap(pMap), m_bClimb(bClimb), m_bSameLevel(bSameLevel), m_nLimit(nLimit) {
         m_pMap->GetMapSize(&m_nWidth, &m_nHeight);
+        m_pMap->GetSearchRect(&m_rectSearch);
     }
 
     BOOL CanStep(int nFromX, int nFromY, int nToX, int nToY) override {
         if (nToX < 0 || nToY < 0 || nToX > m_nWidth || nToY > m_nHeight)
             return FALSE;
-        const CMyPos to{nToX, nToY};
-        const int nFrom = static_cast<SHORT>(m_pMap->GetAltitude(nFromX, nFromY));
-        if (m_bSameLevel)
-            return m_pMap->IsCellUsable(to, nFrom, FALSE, TRUE);
-        if (m_bClimb)
-            return m_pMap->IsCellUsable(to, nFrom, TRUE, FALSE);
-        if (m_nLimit && m_pMap->GetMask(nToX, nToY) && m_pMap->GetAltitude(nToX, nToY) >= m_nLimit) {
-            // The search asks about many cells; the walker hears it once.
-            if (!m_bNoticed) {
-                m_bNoticed = true;
-                const char* pszText = GameDataSetQuery() ? GameDataSetQuery()->GetStr(TEXT_CANNOT_CLIMB) : nullptr;
-                GetChatMsgManager().AddMsg(pszText ? pszText : "", CHANNEL_SYSTEM, COLOR_NOTICE, 0, nullptr, nullptr);
+        const int nFrom = FromAltitude(nFromX, nFromY);
+        if (m_nLimit && !m_bSameLevel && !m_bClimb) {
+            if (m_pMap->GetMask(nToX, nToY) && m_pMap->GetAltitude(nToX, nToY) >= m_nLimit) {
+                // The search asks about many cells; the walker hears it once.
+                if (!m_bNoticed) {
+                    m_bNoticed = true;
+                    const char* pszText =
+                        GameDataSetQuery() ? GameDataSetQuery()->GetStr(TEXT_CANNOT_CLIMB) : nullptr;
+                    GetChatMsgManager().AddMsg(pszText ? pszText : "", CHANNEL_SYSTEM, COLOR_NOTICE, 0, nullptr,
+                                               nullptr);
+                }
+                return FALSE;
             }
-            return FALSE;
         }
-        return m_pMap->IsCellUsable(to, nFrom, FALSE, FALSE);
+        // The map's own usability rule, with the cell read once.
+        if (nToX < m_rectSearch.left || nToX > m_rectSearch.right || nToY < m_rectSearch.top ||
+            nToY > m_rectSearch.bottom)
+            return FALSE;
+        int nMask = 0, nAltitude = 0;
+        if (!m_pMap->GetCellMaskAltitude(nToX, nToY, &nMask, &nAltitude) || nAltitude >= ALTITUDE_UNUSABLE)
+            return FALSE;
+        if (m_bSameLevel)
+            return nAltitude == nFrom && (nMask & 2) ? TRUE : FALSE;
+        if (m_bClimb)
+            return nMask == 0 && std::abs(nFrom - nAltitude) <= CLIMB_LIMIT ? TRUE : FALSE;
+        return TRUE;
     }
 
 private:
+    // The finder asks about the neighbours of one cell in a row: its
+    // altitude is read once for them.
+    int FromAltitude(int nFromX, int nFromY) {
+        if (nFromX != m_nFromX || nFromY != m_nFromY) {
+            m_nFromX = nFromX;
+            m_nFromY = nFromY;
+            m_nFromAltitude = static_cast<SHORT>(m_pMap->GetAltitude(nFromX, nFromY));
+        }
+        return m_nFromAltitude;
+    }
+
     CGameMap* m_pMap;
     BOOL m_bClimb;
     BOOL m_bSameLevel;
     int m_nLimit;
-    int m_nWidth = 0;  // the map does not change size during a search
+    int m_nWidth = 0;  // the map does not change size or bounds during a search
     int m_nHeight = 0;
+    RECT m_rectSearch{};
     bool m_bNoticed = false;
+    int m_nFromX = INT_MIN;
+    int m_nFromY = INT_MIN;
+    int m_nFromAltitude = 0;
 };
 
 }  // namespace
@@ -124,9 +150,10 @@ BOOL CGameMap::FindNearestUsableCell(CMyPos posFrom, CMyPos& posTarget, BOOL bCl
 
 int CGameMap::FindPath(IPath* pPath, CMyPos posFrom, CMyPos& posTo, int nMode, IAStar* pAStar, BOOL bClimb,
                        BOOL bSameLevel, int nLimit) {
-    if (!pAStar)
+    if (!pAStar) {
         pAStar = m_pAStar;
-    ASSERT(m_pAStar);
+        ASSERT(m_pAStar);
+    }
     if (!pPath || !pAStar)
         return 0;
     pPath->Reset();

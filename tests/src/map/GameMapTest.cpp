@@ -112,6 +112,32 @@ TEST_F(GameMapTest, ViewTestGrowsWithTheMargin) {
     EXPECT_TRUE(m_map.IsPosInView(CMyPos{10, 10}, 1));
 }
 
+// The view's top left is the world point under the screen's centre less half
+// the view, at every scale: at 256 the view is half the screen.
+TEST_F(GameMapTest, ViewTestFollowsTheScreenCentreAtEveryScale) {
+    const CMySize screen = CGameMap::GetScreenSize();
+    for (int nScale : {128, 256, 64}) {
+        m_map.SetScale(nScale);
+        const CMySize view = m_map.GetViewSize();
+        m_map.SetViewPos(0, 0);
+        // World point of the screen centre, less half the view.
+        const int tx = screen.iWidth / 2 - view.iWidth / 2, ty = screen.iHeight / 2 - view.iHeight / 2;
+        int nInside = 0;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 30; ++x) {
+                int wx = 0, wy = 0;
+                m_map.Cell2World(x, y, &wx, &wy);
+                const bool bExpected =
+                    wx >= tx && wx <= tx + view.iWidth && wy >= ty && wy <= ty + view.iHeight;
+                nInside += bExpected;
+                ASSERT_EQ(m_map.IsPosInView(CMyPos{x, y}, 0), bExpected) << nScale << ": " << x << "," << y;
+            }
+        }
+        EXPECT_GT(nInside, 0) << nScale;
+    }
+    m_map.SetScale(128);
+}
+
 TEST_F(GameMapTest, LayerReachesItsMap) {
     MapLayer layer;
     EXPECT_EQ(layer.GetMap(), nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <string>
 
 #include "base/PostCmd.h"
@@ -10,6 +11,8 @@
 #include "platform/path/Path.h"
 #include "platform/ui/Pump.h"
 #include "platform/ui/Window.h"
+#include "tests/src/map/MapTestKit.h"
+#include "tests/support/ClientFolder.h"
 
 namespace {
 
@@ -175,6 +178,74 @@ TEST_F(PathSearchTest, LinePassable) {
     EXPECT_TRUE(m_map.IsLinePassable(3, 3, 3, 3));
     m_map.SetMaskRaw(2, 6, 1);
     EXPECT_FALSE(m_map.IsLinePassable(2, 9, 2, 4));  // steep, ordered by y
+}
+
+// Without its own finder the map needs the caller's; only when both are
+// missing is the fault logged.
+TEST(PathSearchFinder, TheMissingFinderIsLoggedOnlyWhenTheCallerHasNone) {
+    testkit::ClientFolder folder;
+    CGameMap map;
+    map.SetMapSize(10, 10);
+    map.Destroy();
+    map.SetMapSize(10, 10);
+    IPath* pPath = PathCreateNew();
+    IAStar* pOwn = AStarCreateNew(16, 16);
+    CMyPos to{5, 5};
+    EXPECT_EQ(map.FindPath(pPath, CMyPos{0, 0}, to, 0, pOwn, FALSE, FALSE, 0), 5);
+    EXPECT_EQ(mapkit::ReadDebugLog(folder).find("ASSERT(m_pAStar)"), std::string::npos);
+    to = CMyPos{5, 5};
+    EXPECT_EQ(map.FindPath(pPath, CMyPos{0, 0}, to, 0, nullptr, FALSE, FALSE, 0), 0);
+    EXPECT_NE(mapkit::ReadDebugLog(folder).find("ASSERT(m_pAStar)"), std::string::npos);
+    pOwn->Release();
+    pPath->Release();
+}
+
+// The map's step test reads each cell once; it must answer as IsCellUsable
+// does, overrides and the search rectangle included.
+TEST_F(PathSearchTest, TheStepTestAgreesWithTheUsabilityRule) {
+    class UsableCheck : public IAStarCheck {
+    public:
+        UsableCheck(CGameMap& map, BOOL bClimb, BOOL bSameLevel) : m_map(map), m_bClimb(bClimb), m_bSameLevel(bSameLevel) {}
+        BOOL CanStep(int x0, int y0, int x1, int y1) override {
+            return m_map.IsCellUsable(CMyPos{x1, y1}, static_cast<SHORT>(m_map.GetAltitude(x0, y0)), m_bClimb,
+                                      m_bSameLevel);
+        }
+
+    private:
+        CGameMap& m_map;
+        BOOL m_bClimb, m_bSameLevel;
+    };
+    std::mt19937 rng(5);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            m_map.SetMaskRaw(x, y, rng() % 5 == 0 ? static_cast<int>(rng() % 3) : 0);
+            m_map.SetAltitudeRaw(x, y, static_cast<int>(rng() % 3) * 20);
+            if (rng() % 30 == 0)
+                m_map.AddCellOverride(x, y, 0, static_cast<int>(rng() % 3), static_cast<int>(rng() % 2) * 1000);
+        }
+    }
+    const RECT rect{2, 1, 37, 38};
+    m_map.SetSearchRect(&rect);
+    IAStar* pReference = AStarCreateNew(40, 40);
+    IPath* pReferencePath = PathCreateNew();
+    int nFound = 0;
+    for (BOOL bClimb : {TRUE, FALSE}) {
+        for (BOOL bSameLevel : {FALSE, TRUE}) {
+            for (int i = 0; i < 20; ++i) {
+                const CMyPos from{static_cast<int>(rng() % 40), static_cast<int>(rng() % 40)};
+                CMyPos to{static_cast<int>(rng() % 40), static_cast<int>(rng() % 40)};
+                const int n = Find(from, to, bClimb, bSameLevel);
+                UsableCheck check(m_map, bClimb, bSameLevel);
+                const int nReference =
+                    from.x == to.x && from.y == to.y ? n : pReference->Search(&check, from.x, from.y, to.x, to.y, 0);
+                EXPECT_EQ(n, nReference) << bClimb << bSameLevel << " " << from.x << "," << from.y;
+                nFound += n > 1;
+            }
+        }
+    }
+    EXPECT_GT(nFound, 10);
+    pReferencePath->Release();
+    pReference->Release();
 }
 
 }  // namespace
