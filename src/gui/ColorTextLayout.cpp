@@ -62,8 +62,8 @@ void CColorTextLayout::Build(const char* text, BOOL wrap, BOOL tags) {
     const size_t length = std::strlen(text);
     if (length == 0) {
         m_vecSegment.push_back({m_dwDefaultColor, m_nDefaultFontSize, 0, 0, 0, std::string(), m_nDefaultStyle});
+        // The line is there to draw on, but an empty text measures (0, 0).
         m_vecLine.push_back({0, 0, 0, m_nDefaultFontSize + m_nLineSpacing});
-        m_nTotalHeight = m_vecLine.back().nHeight;
         Align();
         return;
     }

@@ -31,14 +31,15 @@ protected:
     testkit::ClientFolder m_folder;
 };
 
-TEST_F(ColorTextLayoutTest, EmptyTextIsOneEmptyLine) {
+TEST_F(ColorTextLayoutTest, EmptyTextIsOneEmptyLineOfNoSize) {
     CColorTextLayout layout;
+    ASSERT_EQ(1, layout.SetText("abc", TRUE, TRUE));
     ASSERT_EQ(1, layout.SetText("", TRUE, TRUE));
     ASSERT_EQ(1, layout.GetLineCount());
     EXPECT_EQ(0, layout.GetLineWidth(0));
     EXPECT_EQ(16, layout.GetLines()[0].nHeight);
     EXPECT_EQ(0, layout.GetSize().iWidth);
-    EXPECT_EQ(16, layout.GetSize().iHeight);
+    EXPECT_EQ(0, layout.GetSize().iHeight);
     ASSERT_EQ(1u, layout.GetSegments().size());
     EXPECT_EQ("", layout.GetSegments()[0].strText);
 }
