@@ -1,7 +1,12 @@
 #include "network/PacketCipher.h"
 
+#include <atomic>
 #include <cstring>
 #include <new>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -20,6 +25,21 @@ inline BYTE SwapNibbles(BYTE b) { return static_cast<BYTE>((b << 4) | (b >> 4));
 // bytes of the run lie side by side, so the run is done a vector at a time.
 // The kernels take and give no vectors, so that their 32-byte form can live
 // beside the 16-byte one in code built for the base instruction set.
+// The bytes of a vector swap their nibbles, done on 16-bit lanes: byte
+// shifts are not native on the vector units.
+template <typename V>
+inline __attribute__((always_inline)) void SwapVectorNibbles(V& v) {
+    typedef unsigned short W __attribute__((vector_size(sizeof(V))));
+    W w;
+    std::memcpy(&w, &v, sizeof w);
+    w = ((w << 4) & 0xF0F0) | ((w >> 4) & 0x0F0F);
+    std::memcpy(&v, &w, sizeof v);
+}
+
+// One run of stream positions with the same high counter byte: the table
+// bytes of the run lie side by side, so the run is done a vector at a time.
+// The kernels take and give no vectors, so that their 32-byte form can live
+// beside the 16-byte one in code built for the base instruction set.
 template <typename V>
 inline __attribute__((always_inline)) int EncryptRun(BYTE* p, const BYTE* t1, const BYTE* x, BYTE t2, BYTE a, int n) {
     constexpr int kBytes = sizeof(V);
@@ -32,7 +52,7 @@ inline __attribute__((always_inline)) int EncryptRun(BYTE* p, const BYTE* t1, co
         std::memcpy(&vT1, t1 + i, kBytes);
         std::memcpy(&vX, x + i, kBytes);
         v = (((v ^ vT1) + vX) ^ vT2) + vA;
-        v = (v << 4) | (v >> 4);
+        SwapVectorNibbles(v);
         std::memcpy(p + i, &v, kBytes);
     }
     return i;
@@ -49,7 +69,7 @@ inline __attribute__((always_inline)) int DecryptRun(BYTE* p, const BYTE* t1, co
         std::memcpy(&v, p + i, kBytes);
         std::memcpy(&vT1, t1 + i, kBytes);
         std::memcpy(&vX, x + i, kBytes);
-        v = (v << 4) | (v >> 4);
+        SwapVectorNibbles(v);
         v = (((v - vA) ^ vT2) - vX) ^ vT1;
         std::memcpy(p + i, &v, kBytes);
     }
@@ -67,6 +87,57 @@ int DecryptRunPortable(BYTE* p, const BYTE* t1, const BYTE* x, BYTE t2, BYTE a, 
 
 typedef int (*RunFunction)(BYTE*, const BYTE*, const BYTE*, BYTE, BYTE, int);
 
+// The tables a whole span of the stream needs.
+struct CipherTables {
+    const BYTE* t1;
+    const BYTE* t2;
+    const BYTE* x;
+    const BYTE* a;
+};
+// Runs a span from counter k; answers the counter after it.
+typedef WORD (*SpanFunction)(BYTE* p, int nLen, WORD k, const CipherTables& t);
+
+inline BYTE EncryptByte(BYTE b, const CipherTables& t, int lo, int hi) {
+    b ^= t.t1[lo];
+    b = static_cast<BYTE>(b + t.x[lo]);
+    b ^= t.t2[hi];
+    b = static_cast<BYTE>(b + t.a[hi]);
+    return SwapNibbles(b);
+}
+
+inline BYTE DecryptByte(BYTE b, const CipherTables& t, int lo, int hi) {
+    b = SwapNibbles(b);
+    b = static_cast<BYTE>(b - t.a[hi]);
+    b ^= t.t2[hi];
+    b = static_cast<BYTE>(b - t.x[lo]);
+    b ^= t.t1[lo];
+    return b;
+}
+
+// Within a run of 256 stream positions the high counter byte stays the same
+// and the low byte counts up; each run goes through the vector kernel, its
+// tail byte by byte.
+template <bool bEncrypt>
+WORD RunSpan(RunFunction run, BYTE* p, int nLen, WORD k, const CipherTables& t) {
+    while (nLen > 0) {
+        const int lo = k & 0xFF, hi = k >> 8;
+        const int nRun = nLen < CPacketCipher::TABLE_SIZE - lo ? nLen : CPacketCipher::TABLE_SIZE - lo;
+        int i = run(p, t.t1 + lo, t.x + lo, t.t2[hi], t.a[hi], nRun);
+        for (; i < nRun; ++i) p[i] = bEncrypt ? EncryptByte(p[i], t, lo + i, hi) : DecryptByte(p[i], t, lo + i, hi);
+        p += nRun;
+        nLen -= nRun;
+        k = static_cast<WORD>(k + nRun);
+    }
+    return k;
+}
+
+WORD EncryptSpanPortable(BYTE* p, int nLen, WORD k, const CipherTables& t) {
+    return RunSpan<true>(EncryptRunPortable, p, nLen, k, t);
+}
+WORD DecryptSpanPortable(BYTE* p, int nLen, WORD k, const CipherTables& t) {
+    return RunSpan<false>(DecryptRunPortable, p, nLen, k, t);
+}
+
 #if defined(__x86_64__)
 typedef BYTE Vector32 __attribute__((vector_size(32)));
 
@@ -76,17 +147,92 @@ __attribute__((target("avx2"))) int EncryptRunAvx2(BYTE* p, const BYTE* t1, cons
 __attribute__((target("avx2"))) int DecryptRunAvx2(BYTE* p, const BYTE* t1, const BYTE* x, BYTE t2, BYTE a, int n) {
     return DecryptRun<Vector32>(p, t1, x, t2, a, n);
 }
-
-bool HasAvx2() {
-    static const bool s_bAvx2 = __builtin_cpu_supports("avx2");
-    return s_bAvx2;
+WORD EncryptSpanAvx2(BYTE* p, int nLen, WORD k, const CipherTables& t) {
+    return RunSpan<true>(EncryptRunAvx2, p, nLen, k, t);
 }
-RunFunction EncryptRunner() { return HasAvx2() ? EncryptRunAvx2 : EncryptRunPortable; }
-RunFunction DecryptRunner() { return HasAvx2() ? DecryptRunAvx2 : DecryptRunPortable; }
-#else
-RunFunction EncryptRunner() { return EncryptRunPortable; }
-RunFunction DecryptRunner() { return DecryptRunPortable; }
+WORD DecryptSpanAvx2(BYTE* p, int nLen, WORD k, const CipherTables& t) {
+    return RunSpan<false>(DecryptRunAvx2, p, nLen, k, t);
+}
+
+// 64 bytes at a time with byte masks for the ends of a run, and the nibble
+// swap as one affine bit transform: a whole span in one loop.
+constexpr long long kNibbleSwapMatrix = 0x1020408001020408LL;
+
+__attribute__((target("avx512bw,gfni"))) WORD EncryptSpanAvx512(BYTE* p, int nLen, WORD k,
+                                                                 const CipherTables& t) {
+    const __m512i vSwap = _mm512_set1_epi64(kNibbleSwapMatrix);
+    while (nLen > 0) {
+        const int lo = k & 0xFF, hi = k >> 8;
+        const int nRun = nLen < CPacketCipher::TABLE_SIZE - lo ? nLen : CPacketCipher::TABLE_SIZE - lo;
+        const __m512i vT2 = _mm512_set1_epi8(static_cast<char>(t.t2[hi]));
+        const __m512i vA = _mm512_set1_epi8(static_cast<char>(t.a[hi]));
+        for (int i = 0; i < nRun; i += 64) {
+            const int nLeft = nRun - i;
+            const __mmask64 m = nLeft >= 64 ? ~0ULL : (1ULL << nLeft) - 1;
+            __m512i v = _mm512_maskz_loadu_epi8(m, p + i);
+            v = _mm512_xor_si512(v, _mm512_maskz_loadu_epi8(m, t.t1 + lo + i));
+            v = _mm512_add_epi8(v, _mm512_maskz_loadu_epi8(m, t.x + lo + i));
+            v = _mm512_add_epi8(_mm512_xor_si512(v, vT2), vA);
+            _mm512_mask_storeu_epi8(p + i, m, _mm512_gf2p8affine_epi64_epi8(v, vSwap, 0));
+        }
+        p += nRun;
+        nLen -= nRun;
+        k = static_cast<WORD>(k + nRun);
+    }
+    return k;
+}
+
+__attribute__((target("avx512bw,gfni"))) WORD DecryptSpanAvx512(BYTE* p, int nLen, WORD k,
+                                                                 const CipherTables& t) {
+    const __m512i vSwap = _mm512_set1_epi64(kNibbleSwapMatrix);
+    while (nLen > 0) {
+        const int lo = k & 0xFF, hi = k >> 8;
+        const int nRun = nLen < CPacketCipher::TABLE_SIZE - lo ? nLen : CPacketCipher::TABLE_SIZE - lo;
+        const __m512i vT2 = _mm512_set1_epi8(static_cast<char>(t.t2[hi]));
+        const __m512i vA = _mm512_set1_epi8(static_cast<char>(t.a[hi]));
+        for (int i = 0; i < nRun; i += 64) {
+            const int nLeft = nRun - i;
+            const __mmask64 m = nLeft >= 64 ? ~0ULL : (1ULL << nLeft) - 1;
+            __m512i v = _mm512_gf2p8affine_epi64_epi8(_mm512_maskz_loadu_epi8(m, p + i), vSwap, 0);
+            v = _mm512_xor_si512(_mm512_sub_epi8(v, vA), vT2);
+            v = _mm512_sub_epi8(v, _mm512_maskz_loadu_epi8(m, t.x + lo + i));
+            v = _mm512_xor_si512(v, _mm512_maskz_loadu_epi8(m, t.t1 + lo + i));
+            _mm512_mask_storeu_epi8(p + i, m, v);
+        }
+        p += nRun;
+        nLen -= nRun;
+        k = static_cast<WORD>(k + nRun);
+    }
+    return k;
+}
 #endif
+
+struct CipherKernels {
+    SpanFunction encrypt;
+    SpanFunction decrypt;
+    const char* pszName;
+};
+
+CipherKernels PortableKernels() { return {EncryptSpanPortable, DecryptSpanPortable, "portable"}; }
+
+CipherKernels WidestKernels() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("gfni"))
+        return {EncryptSpanAvx512, DecryptSpanAvx512, "avx512"};
+    if (__builtin_cpu_supports("avx2"))
+        return {EncryptSpanAvx2, DecryptSpanAvx2, "avx2"};
+#endif
+    return PortableKernels();
+}
+
+std::atomic<const CipherKernels*> g_pCipherKernels{nullptr};
+
+const CipherKernels& ChosenKernels() {
+    static const CipherKernels s_widest = WidestKernels();
+    const CipherKernels* pKernels = g_pCipherKernels.load(std::memory_order_relaxed);
+    return pKernels ? *pKernels : s_widest;
+}
 
 inline DWORD LoadWord(const BYTE* p) {
     return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
@@ -126,61 +272,16 @@ BOOL CPacketCipher::Release() {
     return TRUE;
 }
 
-// Within a run of 256 stream positions the high counter byte stays the same
-// and the low byte counts up; each run goes through the vector kernel, its
-// tail byte by byte.
 void CPacketCipher::Encrypt(char* pData, int nLen) {
     if (!pData || nLen <= 0) return;
-    BYTE* p = reinterpret_cast<BYTE*>(pData);
-    static const RunFunction run = EncryptRunner();
-    WORD k = m_usEncryptCounter;
-    int nLeft = nLen;
-    while (nLeft > 0) {
-        const int lo = k & 0xFF;
-        const BYTE t2 = m_bufTable2[k >> 8];
-        const BYTE a = m_bufAnd[k >> 8];
-        const int nRun = nLeft < TABLE_SIZE - lo ? nLeft : TABLE_SIZE - lo;
-        int i = run(p, m_bufTable1 + lo, m_bufXor + lo, t2, a, nRun);
-        for (; i < nRun; ++i) {
-            BYTE b = p[i];
-            b ^= m_bufTable1[lo + i];
-            b = static_cast<BYTE>(b + m_bufXor[lo + i]);
-            b ^= t2;
-            b = static_cast<BYTE>(b + a);
-            p[i] = SwapNibbles(b);
-        }
-        p += nRun;
-        nLeft -= nRun;
-        k = static_cast<WORD>(k + nRun);
-    }
-    m_usEncryptCounter = k;
+    const CipherTables t{m_bufTable1, m_bufTable2, m_bufXor, m_bufAnd};
+    m_usEncryptCounter = ChosenKernels().encrypt(reinterpret_cast<BYTE*>(pData), nLen, m_usEncryptCounter, t);
 }
 
 void CPacketCipher::Decrypt(unsigned char* pData, int nLen) {
     if (!pData || nLen <= 0) return;
-    BYTE* p = pData;
-    static const RunFunction run = DecryptRunner();
-    WORD k = m_usDecryptCounter;
-    int nLeft = nLen;
-    while (nLeft > 0) {
-        const int lo = k & 0xFF;
-        const BYTE t2 = m_bufTable2[k >> 8];
-        const BYTE a = m_bufAnd[k >> 8];
-        const int nRun = nLeft < TABLE_SIZE - lo ? nLeft : TABLE_SIZE - lo;
-        int i = run(p, m_bufTable1 + lo, m_bufXor + lo, t2, a, nRun);
-        for (; i < nRun; ++i) {
-            BYTE b = SwapNibbles(p[i]);
-            b = static_cast<BYTE>(b - a);
-            b ^= t2;
-            b = static_cast<BYTE>(b - m_bufXor[lo + i]);
-            b ^= m_bufTable1[lo + i];
-            p[i] = b;
-        }
-        p += nRun;
-        nLeft -= nRun;
-        k = static_cast<WORD>(k + nRun);
-    }
-    m_usDecryptCounter = k;
+    const CipherTables t{m_bufTable1, m_bufTable2, m_bufXor, m_bufAnd};
+    m_usDecryptCounter = ChosenKernels().decrypt(pData, nLen, m_usDecryptCounter, t);
 }
 
 void CPacketCipher::EncryptEx(char* pData, int nLen) { Encrypt(pData, nLen); }
@@ -203,6 +304,12 @@ void CPacketCipher::ChangeKey(unsigned nKey) {
 }
 
 CPacketCipher* CPacketCipher::Clone() { return new (std::nothrow) CPacketCipher(*this); }
+
+const char* UsePacketCipherKernels(BOOL bWidest) {
+    static const CipherKernels s_portable = PortableKernels();
+    g_pCipherKernels.store(bWidest ? nullptr : &s_portable);
+    return ChosenKernels().pszName;
+}
 
 CPacketCipher* CreatePacketCipher(unsigned char p1, unsigned char p2, unsigned char p3, unsigned char p4,
                                   unsigned char p5, unsigned char p6, unsigned char p7, unsigned char p8) {

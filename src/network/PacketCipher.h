@@ -50,3 +50,8 @@ private:
 // p1..p4 make the first table (c1, c2, c3, seed), p5..p8 the second.
 CPacketCipher* CreatePacketCipher(unsigned char p1, unsigned char p2, unsigned char p3, unsigned char p4,
                                   unsigned char p5, unsigned char p6, unsigned char p7, unsigned char p8);
+
+// The vector kernels every cipher runs: the widest the processor offers
+// (the default) or, with FALSE, the portable ones, so tests can hold each
+// against the other. Answers the name of the kernels now in use.
+const char* UsePacketCipherKernels(BOOL bWidest);

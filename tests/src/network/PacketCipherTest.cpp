@@ -241,3 +241,34 @@ TEST(PacketCipherTest, DefaultParametersMakeTablesOfDistinctBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The portable kernels and the widest ones of this processor give the bytes
+// of the definition, at every start offset within a run and every length
+// around the vector widths.
+TEST(PacketCipherKernels, PortableAndWidestMatchTheDefinition) {
+    for (BOOL bWidest : {FALSE, TRUE}) {
+        SCOPED_TRACE(UsePacketCipherKernels(bWidest));
+        for (size_t skip : {0, 1, 15, 31, 63, 200, 255, 65535 - 70}) {
+            for (size_t len : {1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 255, 256, 257, 1000}) {
+                CipherPtr send = Make(kParams);
+                CipherPtr recv = Make(kParams);
+                Reference ref(kParams);
+                const std::string lead = Pattern(skip, 9);
+                const std::string sent = Encrypt(send.get(), lead);
+                Decrypt(recv.get(), sent);
+                for (char ch : lead) ref.Enc(static_cast<uint8_t>(ch));
+                const std::string plain = Pattern(len, 5);
+                std::string want;
+                for (char ch : plain) want.push_back(static_cast<char>(ref.Enc(static_cast<uint8_t>(ch))));
+                const std::string got = Encrypt(send.get(), plain);
+                ASSERT_EQ(got, want) << skip << "+" << len;
+                ASSERT_EQ(Decrypt(recv.get(), got), plain) << skip << "+" << len;
+            }
+        }
+    }
+    UsePacketCipherKernels(TRUE);
+}
+
+}  // namespace
