@@ -1,6 +1,5 @@
 #include "platform/core/Files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <string_view>
 #include <vector>
 
+#include "platform/core/FolderListing.h"
 #include "platform/core/Gbk.h"
 #include "platform/core/Log.h"
 #include "platform/core/Threads.h"
@@ -37,24 +36,6 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// The entry of `folder` that matches `name` ignoring case: the first in byte
-// order among several, so the choice does not depend on the listing order.
-bool FindEntry(const std::string& folder, const std::string& name, std::string& found) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return false;
-    bool any = false;
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string_view candidate(entry->d_name);
-        if (!GbkEqualNoCase(candidate, name)) continue;
-        if (!any || candidate < std::string_view(found)) {
-            found.assign(candidate.data(), candidate.size());
-            any = true;
-        }
-    }
-    ::closedir(dir);
-    return any;
-}
-
 std::vector<std::string> SplitName(const char* name) {
     std::vector<std::string> parts;
     std::string part;
@@ -77,12 +58,16 @@ std::string ParentOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// The client changes an entry of the host path's folder.
+void ForgetListingOfParent(const std::string& path) { ForgetFolderListing(ParentOf(path)); }
+
 // mkdir -p over a host path.
 bool MakeHostFolders(const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
     std::string parent = ParentOf(path);
     if (parent != path && !MakeHostFolders(parent)) return false;
+    ForgetListingOfParent(path);
     return ::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
 }
 
@@ -133,7 +118,10 @@ FILE* OpenRegular(const char* name, const char* mode, bool makeFolders, long lon
         return nullptr;
     }
     std::string path = ResolvePath(name);
-    if (makeFolders && OpensForWriting(mode)) MakeHostFolders(ParentOf(path));
+    if (OpensForWriting(mode)) {
+        if (makeFolders) MakeHostFolders(ParentOf(path));
+        ForgetListingOfParent(path);
+    }
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) {
         // A writer on a pipe without a reader.
@@ -189,7 +177,7 @@ std::string ResolvePath(const char* name) {
         std::string next = path + "/" + part;
         if (!missing && part != ".." && !Exists(next)) {
             std::string found;
-            if (FindEntry(path, part, found)) {
+            if (FindFolderEntryNoCase(path, part, found)) {
                 next = path + "/" + found;
             } else {
                 missing = true;
@@ -261,6 +249,7 @@ bool WriteWholeFile(const char* name, const std::string& bytes) {
     if (ok && ::stat(path.c_str(), &st) == 0) ::chmod(temp.c_str(), st.st_mode & 07777);
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
+    ForgetListingOfParent(path);
     return ok;
 }
 
@@ -280,7 +269,9 @@ long long FileModifiedTime(const char* name) {
 
 BOOL CreateDirectoryA(const char* name, void* /*security*/) {
     if (!name) return FALSE;
-    return ::mkdir(platform::ResolvePath(name).c_str(), 0777) == 0 ? TRUE : FALSE;
+    const std::string path = platform::ResolvePath(name);
+    platform::ForgetListingOfParent(path);
+    return ::mkdir(path.c_str(), 0777) == 0 ? TRUE : FALSE;
 }
 
 BOOL DeleteFileA(const char* name) {
@@ -288,6 +279,7 @@ BOOL DeleteFileA(const char* name) {
     std::string path = platform::ResolvePath(name);
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return FALSE;
+    platform::ForgetListingOfParent(path);
     return ::unlink(path.c_str()) == 0 ? TRUE : FALSE;
 }
 
@@ -296,6 +288,8 @@ BOOL MoveFileA(const char* from, const char* to) {
     if (!from || !to) return FALSE;
     std::string source = platform::ResolvePath(from);
     std::string target = platform::ResolvePath(to);
+    platform::ForgetListingOfParent(source);
+    platform::ForgetListingOfParent(target);
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return TRUE;
     if (errno != EINVAL && errno != ENOSYS) return FALSE;
     // A file system without the no-replace flag.

@@ -1,0 +1,93 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/FolderListing.h"
+#include "platform/core/Files.h"
+#include "tests/support/ClientFolder.h"
+
+namespace {
+
+// Dates the folder an hour back, as a folder left alone since the install.
+void SettleFolder(const std::string& host) {
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, host.c_str(), times, 0), 0) << host;
+}
+
+class FolderListingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder.Write("data/Town.dat", "town");
+        m_folder.Write("data/Field.dat", "field");
+        SettleFolder(m_folder.HostPath("data"));
+        SettleFolder(m_folder.Path());
+    }
+    // Folder reads caused by resolving `name`.
+    unsigned long long ReadsOf(const char* name, const std::string& expected) {
+        const unsigned long long before = platform::FolderListingReads();
+        EXPECT_EQ(platform::ResolvePath(name), m_folder.HostPath(expected)) << name;
+        return platform::FolderListingReads() - before;
+    }
+    testkit::ClientFolder m_folder;
+};
+
+TEST_F(FolderListingTest, ASettledFolderIsListedOnce) {
+    ReadsOf("DATA/town.DAT", "data/Town.dat");
+    EXPECT_EQ(ReadsOf("Data/TOWN.dat", "data/Town.dat"), 0u);
+    EXPECT_EQ(ReadsOf("data/field.DAT", "data/Field.dat"), 0u);
+    EXPECT_EQ(ReadsOf("data/Missing.dat", "data/Missing.dat"), 0u);
+}
+
+TEST_F(FolderListingTest, AFolderChangedJustNowIsListedEveryTime) {
+    m_folder.Write("data/Road.dat", "road");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(ReadsOf("data/ROAD.dat", "data/Road.dat"), 1u);
+}
+
+TEST_F(FolderListingTest, ChangesByOtherProgramsShowInTheFolderTime) {
+    ReadsOf("data/TOWN.dat", "data/Town.dat");
+    std::FILE* file = std::fopen(m_folder.HostPath("data/River.dat").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    EXPECT_EQ(ReadsOf("data/RIVER.dat", "data/River.dat"), 1u);
+}
+
+// The client's own changes are seen even when the folder time cannot tell
+// them (the same tick of a coarse file-system clock): here the time is put back.
+TEST_F(FolderListingTest, TheClientsOwnChangesAreSeenAtOnce) {
+    const std::string data = m_folder.HostPath("data");
+    struct {
+        const char* what;
+        bool (*change)();
+        const char* name;
+        const char* onDisk;
+    } cases[] = {
+        {"write", [] { return platform::WriteWholeFile("data/New1.dat", "x"); }, "DATA/NEW1.DAT", "data/New1.dat"},
+        {"open for writing",
+         [] {
+             FILE* file = platform::OpenFile("data/New2.dat", "wb");
+             if (file) std::fclose(file);
+             return file != nullptr;
+         },
+         "data/new2.dat", "data/New2.dat"},
+        {"folder", [] { return CreateDirectoryA("data/Sub", nullptr) == TRUE; }, "data/SUB", "data/Sub"},
+        {"rename", [] { return MoveFileA("data/Field.dat", "data/Meadow.dat") == TRUE; }, "data/MEADOW.dat",
+         "data/Meadow.dat"},
+        {"delete", [] { return DeleteFileA("data/Town.dat") == TRUE; }, "data/TOWN.dat", "data/TOWN.dat"},
+    };
+    for (const auto& c : cases) {
+        SettleFolder(data);
+        ReadsOf("data/NOTHING.dat", "data/NOTHING.dat");  // the listing is kept
+        ASSERT_TRUE(c.change()) << c.what;
+        SettleFolder(data);
+        ReadsOf(c.name, c.onDisk);
+    }
+}
+
+}  // namespace
