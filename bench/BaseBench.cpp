@@ -13,6 +13,7 @@
 #include "base/IniData.h"
 #include "base/IniRowData.h"
 #include "base/ScrambledFile.h"
+#include "bench/BenchHome.h"
 #include "platform/core/Files.h"
 #include "tests/support/ScrambledData.h"
 
@@ -27,12 +28,12 @@ public:
         std::random_device rd;
         m_path = fs::temp_directory_path() / ("varnel-readerbench-" + std::to_string(rd()));
         fs::create_directories(m_path / "ini");
-        platform::SetHomeFolder(m_path.string());
     }
     ~ReaderBenchFolder() {
         std::error_code ec;
         fs::remove_all(m_path, ec);
     }
+    std::string Path() const { return m_path.string(); }
     std::string Rows(int n) {
         std::string name = "ini/rows" + std::to_string(n) + ".dat";
         if (!fs::exists(m_path / name)) {
@@ -71,10 +72,15 @@ ReaderBenchFolder& Folder() {
 }
 
 void BM_RowTableLoad(benchmark::State& state) {
-    const std::string name = Folder().Rows(static_cast<int>(state.range(0)));
+    benchkit::ScopedHomeFolder home(Folder().Path());
+    const int nRows = static_cast<int>(state.range(0));
+    const std::string name = Folder().Rows(nRows);
     for (auto _ : state) {
         CIniRowData rows;
-        if (!rows.Open(name.c_str(), CIniLineReader::MODE_SCRAMBLED, ' ')) state.SkipWithError("no table");
+        if (!rows.Open(name.c_str(), CIniLineReader::MODE_SCRAMBLED, ' ') || rows.GetRowCount() != nRows) {
+            state.SkipWithError("the table did not load whole");
+            break;
+        }
         benchmark::DoNotOptimize(rows.GetRowCount());
     }
     state.SetComplexityN(state.range(0));
@@ -82,10 +88,15 @@ void BM_RowTableLoad(benchmark::State& state) {
 BENCHMARK(BM_RowTableLoad)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_SectionFileLoad(benchmark::State& state) {
-    const std::string name = Folder().Sections(static_cast<int>(state.range(0)));
+    benchkit::ScopedHomeFolder home(Folder().Path());
+    const int nSections = static_cast<int>(state.range(0));
+    const std::string name = Folder().Sections(nSections);
     for (auto _ : state) {
         CIniData data;
-        if (!data.Open(name.c_str(), CIniLineReader::MODE_SCRAMBLED)) state.SkipWithError("no file");
+        if (!data.Open(name.c_str(), CIniLineReader::MODE_SCRAMBLED) || data.GetSectionCount() != nSections) {
+            state.SkipWithError("the file did not load whole");
+            break;
+        }
         benchmark::DoNotOptimize(data.GetSectionCount());
     }
     state.SetComplexityN(state.range(0));

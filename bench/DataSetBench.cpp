@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "bench/BenchHome.h"
 #include "platform/core/Files.h"
 #include "platform/data/RecordTable.h"
 #include "platform/data/TextTable.h"
@@ -44,12 +45,12 @@ public:
         std::random_device rd;
         m_path = fs::temp_directory_path() / ("varnel-bench-" + std::to_string(rd()));
         fs::create_directories(m_path / "data");
-        platform::SetHomeFolder(m_path.string());
     }
     ~BenchFolder() {
         std::error_code ec;
         fs::remove_all(m_path, ec);
     }
+    std::string Path() const { return m_path.string(); }
     std::string Rows(int n) {
         std::string name = "data/rows" + std::to_string(n) + ".tsv";
         if (!fs::exists(m_path / name)) {
@@ -81,11 +82,17 @@ BenchFolder& Folder() {
 }
 
 void BM_LoadTable(benchmark::State& state) {
-    std::string name = Folder().Rows(static_cast<int>(state.range(0)));
+    benchkit::ScopedHomeFolder home(Folder().Path());
+    const int nRows = static_cast<int>(state.range(0));
+    std::string name = Folder().Rows(nRows);
     CTableSpec<CBenchRow> layout = Layout();
     for (auto _ : state) {
         CDataTable<CBenchRow> table;
         table.Load(name.c_str(), layout);
+        if (static_cast<int>(table.GetAmount()) != nRows) {
+            state.SkipWithError("the table did not load whole");
+            break;
+        }
         benchmark::DoNotOptimize(table.GetAmount());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -93,10 +100,16 @@ void BM_LoadTable(benchmark::State& state) {
 BENCHMARK(BM_LoadTable)->Arg(10000)->Arg(20000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadTexts(benchmark::State& state) {
-    std::string name = Folder().Texts(static_cast<int>(state.range(0)));
+    benchkit::ScopedHomeFolder home(Folder().Path());
+    const int nLines = static_cast<int>(state.range(0));
+    std::string name = Folder().Texts(nLines);
     for (auto _ : state) {
         CTextTable texts;
         texts.LoadFile(name.c_str());
+        if (static_cast<int>(texts.GetAmount()) != nLines) {
+            state.SkipWithError("the texts did not load whole");
+            break;
+        }
         benchmark::DoNotOptimize(texts.GetAmount());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -104,8 +117,13 @@ void BM_LoadTexts(benchmark::State& state) {
 BENCHMARK(BM_LoadTexts)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_FindRecord(benchmark::State& state) {
+    benchkit::ScopedHomeFolder home(Folder().Path());
     CDataTable<CBenchRow> table;
     table.Load(Folder().Rows(30000).c_str(), Layout());
+    if (table.GetAmount() != 30000) {
+        state.SkipWithError("the table did not load whole");
+        return;
+    }
     DWORD id = 1000000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(table.Find(id));
@@ -115,8 +133,13 @@ void BM_FindRecord(benchmark::State& state) {
 BENCHMARK(BM_FindRecord);
 
 void BM_FindText(benchmark::State& state) {
+    benchkit::ScopedHomeFolder home(Folder().Path());
     CTextTable texts;
     texts.LoadFile(Folder().Texts(20000).c_str());
+    if (texts.GetAmount() != 20000) {
+        state.SkipWithError("the texts did not load whole");
+        return;
+    }
     DWORD id = 100000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(texts.Find(id));

@@ -10,12 +10,14 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchHome.h"
 #include "network/NetSettings.h"
 #include "network/Network.h"
 #include "network/PacketCipher.h"
@@ -70,7 +72,7 @@ void BM_CipherDecrypt(benchmark::State& state) {
 BENCHMARK(BM_CipherDecrypt);
 
 // Both directions of the cipher timed against memcpy of the same buffer in
-// one run; the counters are the ratios (goal: at least 0.25).
+// one run; the counters are the ratios (goal: at least 0.5).
 void BM_CipherToMemcpyRatio(benchmark::State& state) {
     CPacketCipher* pCipher = CreateNetworkCipher();
     std::vector<char> data = Buffer(kCipherBytes), copy(kCipherBytes);
@@ -97,6 +99,7 @@ void BM_CipherToMemcpyRatio(benchmark::State& state) {
         encryptTime += t2 - t1;
         decryptTime += t3 - t2;
     }
+    state.SetLabel(UsePacketCipherKernels(TRUE));
     state.counters["encrypt_vs_memcpy"] =
         static_cast<double>(memcpyTime.count()) / static_cast<double>(encryptTime.count());
     state.counters["decrypt_vs_memcpy"] =
@@ -112,8 +115,7 @@ public:
         std::random_device rd;
         m_home = std::filesystem::temp_directory_path() / ("varnel-bench-net-" + std::to_string(rd()));
         std::filesystem::create_directories(m_home);
-        m_oldHome = platform::HomeFolder();
-        platform::SetHomeFolder(m_home.string());
+        m_pHome = std::make_unique<benchkit::ScopedHomeFolder>(m_home.string());
         platform::SetLogSink([](const char*) {});
         m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in sa{};
@@ -131,7 +133,8 @@ public:
         if (m_peer >= 0) ::close(m_peer);
         ::close(m_listen);
         m_pCipher->Release();
-        platform::SetHomeFolder(m_oldHome);
+        platform::SetLogSink(nullptr);
+        m_pHome.reset();
         std::error_code ec;
         std::filesystem::remove_all(m_home, ec);
     }
@@ -163,33 +166,48 @@ public:
 
 private:
     std::filesystem::path m_home;
-    std::string m_oldHome;
+    std::unique_ptr<benchkit::ScopedHomeFolder> m_pHome;
     int m_listen = -1;
     int m_peer = -1;
     CPacketCipher* m_pCipher = nullptr;
 };
 
+// A packet of the target-pick message of `nSize` bytes. From 31 bytes on it
+// carries the request id and goes through its whole Process; shorter ones
+// are cut out, built and handed to Process, which ignores them.
+std::string PickPacket(int nSize, DWORD idRequest) {
+    std::string packet(static_cast<size_t>(nSize), '\0');
+    packet[0] = static_cast<char>(nSize);
+    packet[2] = static_cast<char>(2532 & 0xFF);
+    packet[3] = static_cast<char>(2532 >> 8);
+    if (nSize >= 31) {
+        std::memcpy(&packet[20], &idRequest, 4);
+        packet[28] = 2;
+    }
+    return packet;
+}
+
+// A 64 KB burst of packets of range(0) bytes, read from the loopback
+// connection, deciphered, cut out, built by the factory and processed (goal:
+// at most 50 ns a message), beside the cipher's own cost per byte of the
+// same burst measured in the same run.
 void BM_PumpBurstOfSmallPackets(benchmark::State& state) {
+    const int nSize = static_cast<int>(state.range(0));
     PumpRig rig;
     if (!rig.Ready()) {
         state.SkipWithError("no loopback connection");
         return;
     }
     g_nStatus = _STATUS_NORMAL;
-    // Target-pick messages of 31 bytes, request ids 1, 2, ...: each goes
-    // through its own Process, and the last id tells the burst is done.
+    // The last packet is always a full one whose id tells the burst is done.
     std::string burst;
     DWORD count = 0;
-    while (burst.size() + 31 <= 64 * 1024) {
-        std::string packet(31, '\0');
-        packet[0] = 31;
-        packet[2] = static_cast<char>(2532 & 0xFF);
-        packet[3] = static_cast<char>(2532 >> 8);
+    while (burst.size() + static_cast<size_t>(nSize) + 31 <= 64 * 1024) {
         ++count;
-        std::memcpy(&packet[20], &count, 4);
-        packet[28] = 2;
-        burst += packet;
+        burst += PickPacket(nSize, count);
     }
+    ++count;
+    burst += PickPacket(31, count);
     for (auto _ : state) {
         state.PauseTiming();
         GetServerDelayProbe()->GetTargetPickRequest().Clear();
@@ -197,9 +215,29 @@ void BM_PumpBurstOfSmallPackets(benchmark::State& state) {
         state.ResumeTiming();
         PumpRig::PumpUntil(count);
     }
+    if (GetServerDelayProbe()->GetTargetPickRequest().GetRequestId() != count)
+        state.SkipWithError("the burst was not handled whole");
+
+    // The cipher over the same bytes, for scale.
+    CPacketCipher* pCipher = CreateNetworkCipher();
+    std::string bytes = burst;
+    using Clock = std::chrono::steady_clock;
+    constexpr int kCipherRounds = 200;
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kCipherRounds; ++i) {
+        pCipher->Decrypt(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+        benchmark::ClobberMemory();
+    }
+    const double dCipherNs = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+    pCipher->Release();
+
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
     state.counters["messages_per_burst"] = static_cast<double>(count);
+    state.counters["ns_per_message"] = benchmark::Counter(static_cast<double>(count) * 1e-9,
+                                                          benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
+    state.counters["cipher_ns_per_byte"] = dCipherNs / (static_cast<double>(kCipherRounds) * bytes.size());
 }
-BENCHMARK(BM_PumpBurstOfSmallPackets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PumpBurstOfSmallPackets)->Arg(20)->Arg(31)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

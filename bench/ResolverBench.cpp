@@ -1,15 +1,21 @@
 // Cost of resolving a client file name: three components, each in a folder of
-// 500 entries, spelled exactly as on disk and with the case of every part
-// changed. The baseline is one stat() of the host path.
+// 500 entries, spelled exactly as on disk, with the case of every part
+// changed, and missing. The baseline is one stat() of the host path (goal:
+// at most 10 times it). The folders are dated an hour back, as an installed
+// client's are, so their listings may be kept.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchHome.h"
 #include "platform/core/Files.h"
 
 namespace {
@@ -26,17 +32,24 @@ public:
         Fill(m_root / "Data" / "Map", "Town.dat");
         std::FILE* f = std::fopen((m_root / "Data" / "Map" / "Town.dat").c_str(), "wb");
         if (f) std::fclose(f);
-        m_oldHome = platform::HomeFolder();
-        platform::SetHomeFolder(m_root.string());
+        for (const fs::path& folder : {m_root, m_root / "Data", m_root / "Data" / "Map"}) DateBack(folder);
+        m_home = std::make_unique<benchkit::ScopedHomeFolder>(m_root.string());
     }
     ~ResolverFolder() {
-        platform::SetHomeFolder(m_oldHome);
+        m_home.reset();
         std::error_code ec;
         fs::remove_all(m_root, ec);
     }
     std::string Host(const char* relative) const { return (m_root / relative).string(); }
 
 private:
+    static void DateBack(const fs::path& folder) {
+        timespec times[2];
+        ::clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec -= 3600;
+        times[1] = times[0];
+        ::utimensat(AT_FDCWD, folder.c_str(), times, 0);
+    }
     // 499 other entries plus `keep` (made by the caller as a folder or file).
     static void Fill(const fs::path& folder, const std::string& keep) {
         fs::create_directories(folder);
@@ -48,7 +61,7 @@ private:
     }
 
     fs::path m_root;
-    std::string m_oldHome;
+    std::unique_ptr<benchkit::ScopedHomeFolder> m_home;
 };
 
 void BM_StatBaseline(benchmark::State& state) {
@@ -69,12 +82,20 @@ BENCHMARK(BM_ResolveExactSpelling);
 
 void BM_ResolveOtherCase(benchmark::State& state) {
     ResolverFolder folder;
+    if (platform::ResolvePath("data\\MAP\\town.DAT") != folder.Host("Data/Map/Town.dat")) {
+        state.SkipWithError("resolved to another file");
+        return;
+    }
     for (auto _ : state) benchmark::DoNotOptimize(platform::ResolvePath("data\\MAP\\town.DAT"));
 }
 BENCHMARK(BM_ResolveOtherCase);
 
 void BM_ResolveMissingFile(benchmark::State& state) {
     ResolverFolder folder;
+    if (platform::ResolvePath("Data/Map/New.dat") != folder.Host("Data/Map/New.dat")) {
+        state.SkipWithError("resolved to another file");
+        return;
+    }
     for (auto _ : state) benchmark::DoNotOptimize(platform::ResolvePath("Data/Map/New.dat"));
 }
 BENCHMARK(BM_ResolveMissingFile);
