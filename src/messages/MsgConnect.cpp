@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "base/BaseFunc.h"
+#include "base/GameTextFormat.h"
 #include "login/ResVersion.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
 #include "messages/ServerHandOver.h"
-#include "role/GameTextFormat.h"
 #include "shell/ClientState.h"
 #include "shell/LoginAnswerList.h"
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/BaseFunc.h"
+#include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "login/MachineId.h"
 #include "login/ResVersion.h"
@@ -12,7 +13,6 @@
 #include "network/Network.h"
 #include "network/ServerLogin.h"
 #include "platform/ui/MessageBox.h"
-#include "role/GameTextFormat.h"
 #include "shell/ClientState.h"
 #include "shell/LoginAnswerList.h"
 #include "shell/MyShellDlg.h"

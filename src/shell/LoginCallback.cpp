@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "base/BaseFunc.h"
+#include "base/GameTextFormat.h"
 #include "login/DlgLogin.h"
 #include "messages/ServerHandOver.h"
 #include "network/Network.h"
 #include "platform/ui/MessageBox.h"
-#include "role/GameTextFormat.h"
 #include "shell/ClientState.h"
 #include "shell/MyShellDlg.h"
 
