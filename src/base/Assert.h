@@ -4,8 +4,16 @@
 // and sets it back to __FILE__ at its end, for the files after it in a unity batch.
 #pragma once
 
+// A source path from the repository's top folder, also when the compiler was
+// handed it relative to the build folder ("../../src/...").
+constexpr const char* RepoSourceName(const char* pszFile) {
+    while (pszFile[0] == '.' && (pszFile[1] == '/' || (pszFile[1] == '.' && pszFile[2] == '/')))
+        pszFile += pszFile[1] == '/' ? 2 : 3;
+    return pszFile;
+}
+
 #ifndef MY_SOURCE_FILE
-#define MY_SOURCE_FILE __FILE__
+#define MY_SOURCE_FILE RepoSourceName(__FILE__)
 #endif
 
 // "★ASSERT(<expression>) in <line> line of <file>★"

@@ -12,13 +12,19 @@
 
 namespace {
 
-// Dates the folder an hour back, as a folder left alone since the install.
-void SettleFolder(const std::string& host) {
-    timespec times[2];
-    ::clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= 3600;
-    times[1] = times[0];
+// Dates the folder back to `when`.
+void DateFolder(const std::string& host, const timespec& when) {
+    const timespec times[2] = {when, when};
     ASSERT_EQ(::utimensat(AT_FDCWD, host.c_str(), times, 0), 0) << host;
+}
+
+// Dates the folder an hour back, as a folder left alone since the install.
+timespec SettleFolder(const std::string& host) {
+    timespec when{};
+    ::clock_gettime(CLOCK_REALTIME, &when);
+    when.tv_sec -= 3600;
+    DateFolder(host, when);
+    return when;
 }
 
 class FolderListingTest : public ::testing::Test {
@@ -59,7 +65,8 @@ TEST_F(FolderListingTest, ChangesByOtherProgramsShowInTheFolderTime) {
 }
 
 // The client's own changes are seen even when the folder time cannot tell
-// them (the same tick of a coarse file-system clock): here the time is put back.
+// them (the same tick of a coarse file-system clock): here the folder gets
+// back the very time it had when it was listed.
 TEST_F(FolderListingTest, TheClientsOwnChangesAreSeenAtOnce) {
     const std::string data = m_folder.HostPath("data");
     struct {
@@ -68,7 +75,7 @@ TEST_F(FolderListingTest, TheClientsOwnChangesAreSeenAtOnce) {
         const char* name;
         const char* onDisk;
     } cases[] = {
-        {"write", [] { return platform::WriteWholeFile("data/New1.dat", "x"); }, "DATA/NEW1.DAT", "data/New1.dat"},
+        {"write", [] { return platform::WriteWholeFile("data/New1.dat", "x"); }, "data/NEW1.DAT", "data/New1.dat"},
         {"open for writing",
          [] {
              FILE* file = platform::OpenFile("data/New2.dat", "wb");
@@ -82,11 +89,12 @@ TEST_F(FolderListingTest, TheClientsOwnChangesAreSeenAtOnce) {
         {"delete", [] { return DeleteFileA("data/Town.dat") == TRUE; }, "data/TOWN.dat", "data/TOWN.dat"},
     };
     for (const auto& c : cases) {
-        SettleFolder(data);
+        const timespec when = SettleFolder(data);
         ReadsOf("data/NOTHING.dat", "data/NOTHING.dat");  // the listing is kept
+        ASSERT_EQ(ReadsOf("data/NOTHING.dat", "data/NOTHING.dat"), 0u);
         ASSERT_TRUE(c.change()) << c.what;
-        SettleFolder(data);
-        ReadsOf(c.name, c.onDisk);
+        DateFolder(data, when);
+        EXPECT_EQ(ReadsOf(c.name, c.onDisk), 1u) << c.what;
     }
 }
 
