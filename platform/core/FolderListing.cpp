@@ -37,7 +37,7 @@ std::unordered_map<std::string, FolderListingEntry>& KeptListings() {
     return *listings;
 }
 
-long long Nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
+long long ListingNanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
 
 bool SameFolderState(const FolderListingEntry& listing, const struct stat& st) {
     return listing.dev == st.st_dev && listing.ino == st.st_ino && listing.mtime.tv_sec == st.st_mtim.tv_sec &&
@@ -57,7 +57,7 @@ bool ReadFolderListing(const std::string& folder, FolderListingEntry& listing) {
     return true;
 }
 
-bool LookUp(const FolderListingEntry& listing, const std::string& name, std::string& found) {
+bool LookUpListingEntry(const FolderListingEntry& listing, const std::string& name, std::string& found) {
     auto it = listing.entries.find(GbkLowerAscii(name));
     if (it == listing.entries.end()) return false;
     found = it->second;
@@ -73,7 +73,7 @@ bool FindFolderEntryNoCase(const std::string& folder, const std::string& name, s
         std::lock_guard<std::mutex> guard(g_listingLock);
         auto it = KeptListings().find(folder);
         if (it != KeptListings().end()) {
-            if (SameFolderState(it->second, st)) return LookUp(it->second, name, found);
+            if (SameFolderState(it->second, st)) return LookUpListingEntry(it->second, name, found);
             KeptListings().erase(it);
         }
     }
@@ -84,8 +84,8 @@ bool FindFolderEntryNoCase(const std::string& folder, const std::string& name, s
     listing.ino = st.st_ino;
     listing.mtime = st.st_mtim;
     if (!ReadFolderListing(folder, listing)) return false;
-    const bool bFound = LookUp(listing, name, found);
-    if (Nanoseconds(now) - Nanoseconds(st.st_mtim) > kListingSettleNs) {
+    const bool bFound = LookUpListingEntry(listing, name, found);
+    if (ListingNanoseconds(now) - ListingNanoseconds(st.st_mtim) > kListingSettleNs) {
         std::lock_guard<std::mutex> guard(g_listingLock);
         if (KeptListings().size() >= kMaxKeptListings) KeptListings().clear();
         KeptListings()[folder] = std::move(listing);
