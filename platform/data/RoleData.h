@@ -116,6 +116,7 @@ public:
     virtual const char* QueryInfo20(const char* section, int key) = 0;
     virtual int QueryInfo21(int index) = 0;
     virtual const char* QueryInfo26(DWORD code) = 0;
+    virtual const platform::data::CRiseStarInfo* QueryInfo31(int star) = 0;
     virtual const char* QueryInfo27(DWORD code, int number) = 0;
     virtual int QueryInfo32(DWORD type) = 0;
     virtual int QueryInfo33(DWORD type, int socket1, int socket2, int addition) = 0;

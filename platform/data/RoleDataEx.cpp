@@ -17,6 +17,7 @@ struct CRoleDataExStore {
     CDataTable<CNumberRow> talentLimits;
     COnceFlagInfo onceFlag{0};
     CDataTable<CExtraValueInfo> extraValues;
+    CDataTable<CRiseStarInfo> riseStars;
     CDataTable<CNumberRow> rankValues;
     CDataTable<CCreatureNameInfo> creatureNames;
     CDataTable<CTextRow> bankNames;
@@ -60,6 +61,12 @@ struct CRoleDataExStore {
             using R = CExtraValueInfo;
             extraValues.Load("data/roledataex/10.tsv",
                              CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strName).DATA_COL(nValue));
+        }
+        {
+            using R = CRiseStarInfo;
+            riseStars.Load("data/roledataex/31.tsv", CTableSpec<R>()
+                                                          .DATA_KEY(nStar).DATA_COL(dwValue).DATA_COL(dwShow)
+                                                          .DATA_COL(dwAction));
         }
         {
             using R = CCreatureNameInfo;
@@ -148,6 +155,9 @@ public:
     int QueryInfo04(DWORD type) override { return NumberOf(RoleDataExStore().talentLimits, type); }
     COnceFlagInfo* QueryInfo06() override { return &RoleDataExStore().onceFlag; }
     const CExtraValueInfo* QueryInfo10(DWORD id) override { return RoleDataExStore().extraValues.Find(id); }
+    const CRiseStarInfo* QueryInfo31(int star) override {
+        return star < 0 ? nullptr : RoleDataExStore().riseStars.Find(static_cast<DWORD>(star));
+    }
     int QueryInfo14(int rank) override { return NumberOf(RoleDataExStore().rankValues, rank); }
     const CCreatureNameInfo* QueryInfo15(DWORD type) override { return RoleDataExStore().creatureNames.Find(type); }
     const char* QueryInfo19(DWORD id) override { return TextOf(RoleDataExStore().bankNames, id); }

@@ -248,6 +248,14 @@ struct COnceFlagInfo {
     DWORD dwFlag;
 };
 
+// IRoleDataEx::QueryInfo31: the rise-star record of a star count.
+struct CRiseStarInfo {
+    DWORD nStar;
+    DWORD dwValue;
+    DWORD dwShow;    // non-zero: the star digits are shown
+    DWORD dwAction;  // non-zero: the role plays its rise-star action
+};
+
 // IRoleDataEx::QueryInfo10.
 struct CExtraValueInfo {
     DWORD idKey;

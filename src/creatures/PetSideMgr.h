@@ -1,4 +1,6 @@
-// The creature-side manager: pairings of creatures and their owners.
+// The creature-side manager: pairings of creatures and their owners, and the
+// paired actions that hold the hero. Until the creature subsystem fills it,
+// the hero's tests answer neutrally: nothing is active, blocked or busy.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -31,6 +33,20 @@ public:
     virtual int GetStateWord() = 0;
     // The number of pairings ended (for the bookkeeping of tests and views).
     virtual int GetEndCount() = 0;
+    // TRUE while the hero is held by a paired action (side 1 or 2, state 2 or 3).
+    virtual int IsHeld() { return 0; }
+    // The activity state for a side (state 2 refuses a move).
+    virtual int GetActivityState(int /*nSide*/) { return 0; }
+    // Nonzero refuses the request.
+    virtual int TestBlock(int /*nA*/, int /*nB*/) { return 0; }
+    // Nonzero while the manager is busy (a move shows a refusal line).
+    virtual int IsBusy() { return 0; }
+    // Nonzero refuses moves and facing.
+    virtual int IsMoveLocked() { return 0; }
+    // Nonzero: the hero's actions are sent as shared actions.
+    virtual int IsSharedAction() { return 0; }
+    virtual void SetActionValue(int /*nValue*/) {}
+    virtual void SetActionMark(int /*nValue*/) {}
 };
 
 // The lazy singleton.

@@ -1,13 +1,229 @@
+// The hero object: construction, the per-login start state (Init), the reset
+// on the way back to the login screen and the end of the run.
 #include "hero/Hero.h"
 
+#include <cstdlib>
+#include <unistd.h>
+
+#include "base/CrashGuard.h"
+#include "base/FunctionHideMgr.h"
+#include "base/IniGet.h"
+#include "base/PostCmd.h"
+#include "items/Item.h"
+#include "map/GameMap.h"
+#include "platform/core/Clock.h"
+#include "platform/data/ClientData.h"
+#include "platform/scene3d/Game3DEffect.h"
+#include "role/GamePlayerSet.h"
+#include "role/GameUI.h"
+#include "social/ConfirmMgr.h"
+#include "social/GuideManager.h"
+#include "social/InvitationList.h"
+#include "ui/tasks/AutoPathManager.h"
+
 CHero g_objHero;
+
+int CHero::s_nNameOffset = 120;
+int CHero::s_nFlyOffset = 50;
+int CHero::s_nFlyOffsetAdjust = 70;
+
+namespace {
+
+constexpr DWORD kHeroKoDuration = 60000;
+constexpr DWORD kHeroExitWaitDefault = 1000;
+constexpr DWORD kHeroExitWaitText = 340015;
+
+void HeroReleaseEffect(IGame3DEffect*& pEffect) {
+    if (!pEffect) return;
+    try {
+        pEffect->Release();
+    } catch (...) {
+    }
+    pEffect = nullptr;
+}
+
+}  // namespace
+
+namespace {
+bool g_bHeroRoleOptionsRead = false;
+}  // namespace
+
+void CHero::ReadRoleOptions() {
+    g_bHeroRoleOptionsRead = true;
+    s_nNameOffset = 120;
+    s_nFlyOffset = 50;
+    s_nFlyOffsetAdjust = 70;
+    int nValue = 0;
+    if (IniDataGet("ini/common.ini", "RoleOption", "NameOffset", &nValue, FALSE)) s_nNameOffset = nValue;
+    if (IniDataGet("ini/common.ini", "RoleOption", "FlyOffset", &nValue, FALSE)) s_nFlyOffset = nValue;
+    if (IniDataGet("ini/common.ini", "RoleOption", "FlyOffsetAdjust", &nValue, FALSE)) s_nFlyOffsetAdjust = nValue;
+}
 
 CHero::CHero()
     : m_idLockTarget(0), m_idAutoTarget(0), m_ucCellSnap(1), m_nRegionEntries(0), m_nRegionValue{0, 0, 0} {
     m_nObjType = MAPOBJ_HERO;
+    for (IGame3DEffect*& pEffect : m_pHeroEffect) pEffect = Game3DEffectCreate(nullptr);
+    m_dwKoDuration = kHeroKoDuration;
+    m_bTesterMode = FALSE;
+    m_dwProcessId = static_cast<DWORD>(::getpid());
+    InitOwn();
 }
 
-CHero::~CHero() = default;
+void CHero::EnsureRoleOptions() {
+    if (!g_bHeroRoleOptionsRead) ReadRoleOptions();
+}
+
+// The hero is destroyed after main returns, when the managers, the data
+// libraries and the 3D library it would reset or release through may be gone
+// already: it frees only what it allocated itself. The login cycle's Reset
+// runs on the way back to the login screen, not here.
+CHero::~CHero() {
+    delete m_pCurItem;
+    m_pCurItem = nullptr;
+}
+
+void CHero::ReleaseOwnedEffects() {
+    for (IGame3DEffect*& pDigit : m_vecPowerDigit) HeroReleaseEffect(pDigit);
+    m_vecPowerDigit.clear();
+    HeroReleaseEffect(m_pRiseStarUnit);
+    HeroReleaseEffect(m_pRiseStarTen);
+}
+
+void CHero::Init() {
+    // The bridge's first reset step, then the hero's own values, then the
+    // per-login state of the neighbours.
+    GetGameUI()->Reset();
+    InitOwn();
+    GetGuideManager()->Reset();
+    GetGameMap()->SetSearchRect(nullptr);
+    GetFunctionHideMgr()->Reset();
+    GetAutoPathManager()->Reset();
+}
+
+void CHero::InitOwn() {
+    // Kind, timers, position, PK mode, creature lists.
+    m_nObjType = MAPOBJ_HERO;
+    m_dwDeadTime = 0;
+    m_dwDeathTime = 0;
+    m_posHero = CMyPos{-1, -1};
+    g_nPkMode = 1;
+    m_vecActivePet.clear();
+    m_setPet.clear();
+    m_vecPackage.clear();
+
+    // Battle-power digits, equipment, talk and booth texts.
+    for (CItem*& pItem : m_pEquipment) pItem = nullptr;
+    m_strLastTalkWords.clear();
+    m_strLastTalkName.clear();
+
+    // Role kind, current item.
+    m_Info.nRoleKind = 12;
+    SetData(5, 0);
+    if (!m_pCurItem) m_pCurItem = new CItem(0, 0);
+
+    // Owned effects emptied, digit holders released.
+    for (IGame3DEffect* pEffect : m_pHeroEffect)
+        if (pEffect) pEffect->ClearAll();
+    for (IGame3DEffect*& pDigit : m_vecPowerDigit) HeroReleaseEffect(pDigit);
+    m_vecPowerDigit.clear();
+    m_bAutoJoinTeam = FALSE;
+    m_bAutoInvite = FALSE;
+
+    // Timers.
+    m_dwNextTip = 0;
+    m_dwNextLinkEffect = 0;
+
+    // Timers and flags of the HUD and the talk.
+    m_dwShownLife = 0;
+    m_dwShownMana = 0;
+    m_dwLastWorldTalk = 0;
+    m_dequeInvited.clear();
+    m_dwNextInvite = 0;
+    m_dwNextJoin = 0;
+    m_idPetTarget = 0;
+
+    // Map state, key data, view flags.
+    m_nLastExitIndex = -1;
+    m_bHidden = FALSE;
+    m_vecShadowPos.clear();
+
+    // Triggers, guards and holds.
+    m_idPendingTrigger = 0;
+    m_dwPendingTriggerTime = 0;
+    m_vecTriggerCD.clear();
+    m_usScriptIndex = 0;
+    m_usScriptStep = 0;
+    m_bTriggerReplaced = 0;
+    CPlayer::ClearTrigger();
+    m_dwActionLockBegin = 0;
+    m_dwActionLockTime = 0;
+    m_dwHoldBegin = 0;
+    m_dwHoldTime = 0;
+    m_bReleaseWait = 0;
+    m_posRelease = CMyPos{0, 0};
+    m_dwReleaseWaitBegin = 0;
+    m_bEventMarkShown = FALSE;
+    m_dwNextManaCheck = 0;
+    m_dwLastCheckedMana = 0;
+    m_nFormationIndex = 0;
+    m_dwFormationHold = 0;
+
+    // The map-exit gate.
+    m_bExitWaiting = FALSE;
+    m_dwExitWaitBegin = 0;
+    m_dwExitWaitTime = kHeroExitWaitDefault;
+}
+
+void CHero::Reset() {
+    // Hero-side data of the other subsystems; the player set without the hero.
+    ClearStorage();
+    m_vecMercenary.clear();
+    m_setBoundRole.clear();
+    m_idInteractRole = 0;
+    CGamePlayerSet* pSet = GetMap() ? GetMap()->GetPlayerSet() : nullptr;
+    if (pSet) {
+        pSet->DelPlayer(GetID(), FALSE, TRUE);
+        pSet->DelAllPlayer(0);
+    }
+    m_objTeam.Clear();
+
+    // The current item and the spirit preview.
+    delete m_pCurItem;
+    m_pCurItem = nullptr;
+
+    Init();
+
+    // The player part, energy, commands.
+    m_nEnergyLimit = 100;
+    PostCmd(1084, 0);
+    m_deqCmd.clear();
+    m_bBlocking = FALSE;
+    m_nRideState = 0;
+    m_nSpiritLink = 0;
+    GetInvitationList()->Reset();
+    GetConfirmMgr()->Reset(1);
+    m_bHidden = FALSE;
+    m_Info.dwOverrideColor = 0;
+    m_nLookSource = 0;
+    m_nLookSourcePrev = 0;
+
+    // The exit wait of the client texts.
+    m_dwExitWaitTime = kHeroExitWaitDefault;
+    IClientDataMgr* pData = QueryClientDataMgr();
+    const char* pszWait = pData && pData->QueryStrData() ? pData->QueryStrData()->GetText(kHeroExitWaitText) : nullptr;
+    if (pszWait) {
+        const long nWait = std::strtol(pszWait, nullptr, 10);
+        if (nWait > 0) m_dwExitWaitTime = static_cast<DWORD>(nWait);
+    }
+}
+
+int CHero::OnEnterRegion(int nValue2, int nValue3, int nValue1) {
+    ++m_nRegionEntries;
+    m_nRegionValue[0] = nValue1;
+    m_nRegionValue[1] = nValue2;
+    m_nRegionValue[2] = nValue3;
+    return 0;
+}
 
 CPlayer* CHero::FindPetRole(OBJID idRole, int nList) {
     if (nList != 0)
@@ -32,10 +248,4 @@ void CHero::RemovePetRole(OBJID idRole) {
     }
 }
 
-int CHero::OnEnterRegion(int nValue2, int nValue3, int nValue1) {
-    ++m_nRegionEntries;
-    m_nRegionValue[0] = nValue1;
-    m_nRegionValue[1] = nValue2;
-    m_nRegionValue[2] = nValue3;
-    return 0;
-}
+void CHero::SetStatus(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3) { CPlayer::SetStatus(dw0, dw1, dw2, dw3); }

@@ -2,22 +2,36 @@
 // object, never allocated from the role heap.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "hero/VipInfo.h"
 #include "role/Player.h"
 #include "social/FriendInfo.h"
 #include "social/SyndicateManager.h"
+#include "social/Team.h"
 
 class CItem;
+class IGame3DEffect;
+struct ScriptTriggerInfo;
 
-// A member of the hero's team.
-struct CTeamMemberInfo {
+constexpr int _MAX_EQUIPMENT = 34;
+constexpr int _HERO_EFFECT_AMOUNT = 4;
+
+// A trigger that may not be queued again until its cool-down has passed.
+struct TRIGGER_CD {
+    DWORD idTrigger;
+    DWORD dwBeginTime;
+    DWORD dwCoolDown;
+};
+
+// A player the automatic team functions approached, with the time it expires.
+struct CInvitedRecord {
     OBJID idRole;
-    DWORD dwMaxLife;
-    DWORD dwLife;
+    DWORD dwExpire;
 };
 
 // A member of the hero's family list.
@@ -34,8 +48,174 @@ public:
     CHero();
     ~CHero() override;
 
-    // Empties the hero's per-login state before a new account login.
+    // Per-login state: Init gives the login-screen state (also run by Reset);
+    // Reset empties the hero and its neighbours' hero-side state.
+    void Init();
     void Reset();
+
+    // Role drawing settings of "ini/common.ini" [RoleOption], read once on
+    // first use (the hero is built before the client folder is known); a
+    // missing key keeps its default.
+    static int GetNameOffset() { return EnsureRoleOptions(), s_nNameOffset; }
+    static int GetFlyOffset() { return EnsureRoleOptions(), s_nFlyOffset; }
+    static int GetFlyOffsetAdjust() { return EnsureRoleOptions(), s_nFlyOffsetAdjust; }
+    static void ReadRoleOptions();
+
+    // Operations of the role tree the hero replaces.
+    using CPlayer::Show;
+    void Show(int nParam) override;
+    void Process(int nParam) override;
+    int SetCommand(const CommandInfo* pCmd, int nQueueOnly) override;
+    BOOL ProcessCommand() override;
+    int OnFlagChange(int nFlag, BOOL bSet) override;
+    void OnPosChange(CMyPos posOld, CMyPos posNew) override;
+    void OnTimer(int nType) override;
+    void SetStatus(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3) override;
+    int ExecTrigger(int idTrigger, int nIndex, int nExtra) override;
+    void ClearTrigger() override;
+    int PlayScript(const char* pszName, int nBlock, int nExtraA, int nExtraB) override;
+    void EndScript(int bForce, int nValue) override;
+    // The old-id/new-id change notice of the link id.
+    void OnCellObjectChange(OBJID idOld, OBJID idNew) override;
+    void OnLinkIdChange(OBJID idOld, OBJID idNew) { OnCellObjectChange(idOld, idNew); }
+    // The object under a cell, handed to the player version (0 for the hero).
+    void UpdateCellObject(int nPosX, int nPosY) override;
+    void OnCellObject(int nPosX, int nPosY) { UpdateCellObject(nPosX, nPosY); }
+
+    // Movement requests and the command gate.
+    int GoTo(int nPosX, int nPosY, int nParam = 0);
+    int WalkTo(int nPosX, int nPosY);
+    void Jump(int nPosX, int nPosY);
+    BOOL CanJumpTo(int nPosX, int nPosY);
+    void FollowFormation(OBJID idLeader, int nDir);
+    void FollowTeamLeader();
+    int Stand();
+    int DoAction(int nAction, CRole* pTarget);
+    int FaceRole(CRole* pTarget);
+    void FaceCell(int nPosX, int nPosY);
+    void RequestServerMove(int nPosX, int nPosY, int nMode);
+    void StartServerMove(int nPosX, int nPosY);
+    using CRole::SetCellPos;
+    void SetCellPos(int nPosX, int nPosY, BOOL bMoveFirst);
+    int CheckMapExit();
+    // The energy one jump costs (on the ground the map's jump cost).
+    int GetJumpCost() const { return m_nJumpCost; }
+    // The most jumps in the air the jump skill allows.
+    int GetJumpLimit() const { return m_nJumpLimit; }
+    void ClearChargeUp() {}
+    // The smaller of energy and energy limit.
+    int GetUsableEnergy() const { return m_nEnergy < m_nEnergyLimit ? m_nEnergy : m_nEnergyLimit; }
+
+    // Action guards and holds.
+    BOOL CheckNotJumping();
+    BOOL IsInConfirmEvent();
+    BOOL CheckConfirmEvent(DWORD idText);
+    void SetActionLock(DWORD dwTime);
+    BOOL CheckActionLock(DWORD idText);
+    BOOL CheckEventMap(DWORD idText);
+    BOOL CheckScriptRunning(DWORD idText);
+    BOOL IsStatus14Set() const { return TestStatusBit(14); }
+    BOOL IsMagicBusyOrSpecial() const { return m_bMagicBusy || m_nSpecialMode != 0; }
+    BOOL CheckActStatus();
+    BOOL CanAct();
+    void Hold(DWORD dwTime);
+    BOOL IsHeld();
+    void BeginReleaseWait();
+    void SetReleaseCell(int nPosX, int nPosY) { m_posRelease = CMyPos{nPosX, nPosY}; }
+    void ProcessReleaseWait();
+    // Shows game text n on the system channel; 0 shows nothing.
+    static void ShowRefusal(DWORD idText);
+
+    // Script triggers.
+    BOOL CanExecTrigger();
+    BOOL IsEndRequestTrigger(DWORD idTrigger);
+    void ProcessTrigger();
+    void SendScriptStep(WORD usStep);
+    void SendScriptValue();
+    void SendScriptEnd();
+    void ResetScriptIndex();
+    void ExecXiuzhenTrigger(CRole* pRole);
+    void SetTriggerReplaced(BOOL b) { m_bTriggerReplaced = b ? 1 : 0; }
+    BOOL IsTriggerReplaced() const { return m_bTriggerReplaced; }
+
+
+    // The frame step and its hooks.
+    void ProcessDeathTimers();
+    void ProcessAutoMana(BOOL bForce);
+    void ProcessPetSkills() {}
+    void ProcessPetTarget() {}
+    void ProcessMagicBusy() {}
+    void ProcessKoEffects() {}
+    void FollowMouse() {}
+    void ProcessMagicEnable() {}
+    void UpdateStateCancelOffer() {}
+    void SendSynAttrQuery() {}
+    void ProcessAutoMount() {}
+    void ProcessMagicTarget() {}
+    void ExpireInvited();
+    void ProcessAutoInvite() {}
+    void ProcessAutoJoinTeam() {}
+    void ProcessShownValues();
+    // Uses a package item; 1 when the request was made.
+    int UseItem(OBJID idItem);
+
+    // Talk and drawing.
+    void Talk(const char* pszReceiver, const char* pszWords, const char* pszEmotion, DWORD dwColor, DWORD dwChannel,
+              DWORD dwStyle);
+    void TalkToRole(CRole* pReceiver, const char* pszWords, const char* pszEmotion, DWORD dwColor, DWORD dwChannel,
+                    DWORD dwStyle);
+    int RefuseRequest(int nKind, const char* pszRecordName);
+    void ShowPowerChange();
+    void ShowPowerDigits();
+    void ProcessTips();
+    void ShowCompanionLinks();
+
+    // Visual effects.
+    int ShowRiseStar(int nStar);
+    void ProcessRiseStar();
+    void ShowRiseStarDigits();
+    void ProcessEventMark();
+    void SetShadowCount(int nCount);
+
+    // Appearance sources: 0 own, 1 the companion spirit, 2 the stored record.
+    CPlayer* GetHolySpirit() { return m_pHolySpirit; }
+    CPlayer* CreateHolySpirit();
+    int GetLookSource() const { return m_nLookSource; }
+    int GetPrevLookSource() const { return m_nLookSourcePrev; }
+    void SetLookSource(int nSource);
+    DWORD GetLookFor(int nSource);
+    DWORD GetFaceFor(int nSource);
+    DWORD GetHairFor(int nSource);
+    DWORD GetMountFor(int nSource);
+    DWORD GetArmorFor(int nSource);
+    DWORD GetRWeaponFor(int nSource);
+    DWORD GetLWeaponFor(int nSource);
+    void SetLookFor(int nSource, DWORD dwValue);
+    void SetFaceFor(int nSource, DWORD dwValue);
+    void SetHairFor(int nSource, DWORD dwValue);
+    void SetMountFor(int nSource, DWORD dwValue);
+    void SetArmorFor(int nSource, DWORD dwValue);
+    void SetRWeaponFor(int nSource, DWORD dwValue);
+    void SetLWeaponFor(int nSource, DWORD dwValue);
+    DWORD GetLook() { return GetLookFor(m_nLookSource); }
+    DWORD GetFace() { return GetFaceFor(m_nLookSource); }
+    DWORD GetHair() { return GetHairFor(m_nLookSource); }
+    DWORD GetMount() { return GetMountFor(m_nLookSource); }
+    DWORD GetArmor() { return GetArmorFor(m_nLookSource); }
+    DWORD GetRWeapon() { return GetRWeaponFor(m_nLookSource); }
+    DWORD GetLWeapon() { return GetLWeaponFor(m_nLookSource); }
+    void SetLook(DWORD dwValue) { SetLookFor(m_nLookSource, dwValue); }
+    void SetFace(DWORD dwValue) { SetFaceFor(m_nLookSource, dwValue); }
+    void SetHair(DWORD dwValue) { SetHairFor(m_nLookSource, dwValue); }
+    void SetMount(DWORD dwValue) { SetMountFor(m_nLookSource, dwValue); }
+    void SetArmor(DWORD dwValue) { SetArmorFor(m_nLookSource, dwValue); }
+    void SetRWeapon(DWORD dwValue) { SetRWeaponFor(m_nLookSource, dwValue); }
+    void SetLWeapon(DWORD dwValue) { SetLWeaponFor(m_nLookSource, dwValue); }
+    // The alternative appearance record of the player's data (source 2).
+    struct CStoredLook {
+        DWORD dwLook, dwFace, dwHair, dwMount, dwArmor, dwRWeapon;
+    };
+    CStoredLook m_lookStored{};
 
     // One of the hero's creatures by role id (list 0: the called-out ones).
     CPlayer* FindPetRole(OBJID idRole, int nList);
@@ -82,10 +262,10 @@ public:
     const CFriendInfo* GetFriendByIndex(int nIndex, int nList) const;
     const CFriendInfo* GetFriend(OBJID idRole, int nList) const;
     const CFriendInfo* GetFriendByName(const char* pszName, int nList) const;
-    void AddTeamMember(const CTeamMemberInfo& info) { m_vecTeam.push_back(info); }
-    void ClearTeam() { m_vecTeam.clear(); }
-    int GetTeamMemberAmount() const { return static_cast<int>(m_vecTeam.size()); }
-    const CTeamMemberInfo* GetTeamMember(OBJID idRole) const;
+    void AddTeamMember(const CTeamMemberInfo& info) { m_objTeam.AddMember(info); }
+    void ClearTeam() { m_objTeam.Clear(); }
+    int GetTeamMemberAmount() const { return m_objTeam.GetAmount(); }
+    const CTeamMemberInfo* GetTeamMember(OBJID idRole) const { return m_objTeam.GetMember(idRole); }
     void AddFamilyMember(const CFamilyMemberInfo& info) { m_vecFamily.push_back(info); }
     void ClearFamily() { m_vecFamily.clear(); }
     const CFamilyMemberInfo* FindFamilyMember(OBJID idRole) const;
@@ -107,6 +287,7 @@ public:
     // The cell the server last confirmed for the hero.
     void SetServerPos(int nPosX, int nPosY, int /*nFlag*/) { m_posServer = CMyPos{nPosX, nPosY}; }
     CMyPos GetServerPos() const { return m_posServer; }
+    CTeam& GetTeam() { return m_objTeam; }
 
     // The last requests made, as the server would see them.
     struct Request {
@@ -116,7 +297,7 @@ public:
         int nValue3 = 0;
         int nCount = 0;
     };
-    Request m_lastTraining, m_lastTitle, m_lastStorageUse, m_lastPurchase;
+    Request m_lastTraining, m_lastTitle, m_lastStorageUse, m_lastPurchase, m_lastItemUse;
 
     // Nonzero while the price-reduction state is on; the VIP record; the profession code.
     int GetToggleState() const { return m_nToggleState; }
@@ -131,13 +312,146 @@ public:
     int m_nRegionEntries;   // region entries seen, with the last record's values
     int m_nRegionValue[3];
 
+    // Timers.
+    DWORD m_dwLastWorldTalk = 0;
+    CMyPos m_posHero{-1, -1};
+    DWORD m_dwDeadTime = 0;
+    DWORD m_dwDeathTime = 0;
+    DWORD m_dwNextTip = 0;
+    DWORD m_dwNextLinkEffect = 0;
+    DWORD m_dwKoDuration = 0;
+    // The hero's own 3D effects for the whole run.
+    IGame3DEffect* m_pHeroEffect[_HERO_EFFECT_AMOUNT] = {};
+    // Equipment positions 0..33 and the current item.
+    CItem* m_pEquipment[_MAX_EQUIPMENT] = {};
+    CItem* m_pCurItem = nullptr;
+    // The main package.
+    std::vector<CItem*> m_vecPackage;
+    // Identity and team.
+    CTeam m_objTeam;
+    BOOL m_bAutoJoinTeam = FALSE;
+    BOOL m_bAutoInvite = FALSE;
+    int m_nFormationIndex = 0;  // place in the team formation, 1..4; 0 outside
+    int m_nFormationSize = 0;
+    DWORD m_dwFormationHold = 0;
+    BOOL m_bTeamFollow = FALSE;  // the hero follows a team leader's region lock
+    // Pets and invitations.
+    std::vector<OBJID> m_vecActivePet;
+    std::deque<CInvitedRecord> m_dequeInvited;
+    DWORD m_dwNextInvite = 0;
+    DWORD m_dwNextJoin = 0;
+    OBJID m_idPetTarget = 0;
+    // Talk.
+    std::string m_strLastTalkWords;
+    std::string m_strLastTalkName;
+    // The words over the hero's head and until when they show (the role's
+    // speech bubble draws them).
+    std::string m_strSpeechText;
+    DWORD m_dwSpeechUntil = 0;
+    // Names kept by the pending requests that RefuseRequest answers (kinds
+    // 0..4) and the requester of the second friend list.
+    std::string m_strRequestName[5];
+    OBJID m_idPendingFriend = 0;
+    // Map state.
+    int m_nLastExitIndex = -1;
+    std::vector<CMyPos> m_vecShadowPos;
+    BOOL m_bTesterMode = FALSE;
+    DWORD m_dwProcessId = 0;
+    BOOL m_bHidden = FALSE;
+    BOOL m_bExitWaiting = FALSE;
+    DWORD m_dwExitWaitBegin = 0;
+    DWORD m_dwExitWaitTime = 1000;
+    // Battle power display.
+    int m_nLastBattlePower = 0;
+    std::vector<IGame3DEffect*> m_vecPowerDigit;
+    int m_nBattlePower = 0;  // the total the battle-power manager gives
+
+    // Role words the hero's Parts read: shown life and mana, energy, the run
+    // mode of walk messages, ride and spirit-link states, the blocking flag,
+    // the special mode (only sort-65 magics), the magic busy flag.
+    DWORD m_dwShownLife = 0;
+    DWORD m_dwShownMana = 0;
+    int m_nEnergy = 0;
+    int m_nEnergyLimit = 100;
+    BOOL m_bEnergyEmpty = FALSE;
+    int m_nRunMode = 0;
+    int m_nRideState = 0;
+    int m_nSpiritLink = 0;
+    BOOL m_bBlocking = FALSE;
+    int m_nSpecialMode = 0;
+    BOOL m_bMagicBusy = FALSE;
+    BOOL m_bExclusivePanel = FALSE;
+    BOOL m_bBoothOpen = FALSE;
+    int m_nJumpCost = 0;
+    int m_nJumpLimit = 1;
+    int m_nJumpHeight = 300;  // the kind-100 skill's value when the hero has one
+    int m_nServerMoveMode = 0;
+    BOOL m_bCmd35Marker = FALSE;
+    int m_nRegionEvent = 0;  // the event region the hero stands in
+
+    // Automatic mana.
+    DWORD m_dwNextManaCheck = 0;
+    DWORD m_dwLastCheckedMana = 0;
+
+    // Triggers (the running trigger, its script and the end value are the
+    // player part's m_idTrigger, m_strScript and m_nScriptEnd).
+    DWORD m_idPendingTrigger = 0;
+    DWORD m_dwPendingTriggerTime = 0;
+    std::vector<TRIGGER_CD> m_vecTriggerCD;
+    WORD m_usScriptIndex = 0;
+    WORD m_usScriptStep = 0;
+    BYTE m_bTriggerReplaced = 0;
+
+    // Guards and holds.
+    DWORD m_dwActionLockBegin = 0;
+    DWORD m_dwActionLockTime = 0;
+    DWORD m_dwHoldBegin = 0;
+    DWORD m_dwHoldTime = 0;
+    BYTE m_bReleaseWait = 0;
+    CMyPos m_posRelease{0, 0};
+    DWORD m_dwReleaseWaitBegin = 0;
+
+    // Visual effects.
+    IGame3DEffect* m_pRiseStarUnit = nullptr;
+    IGame3DEffect* m_pRiseStarTen = nullptr;
+    BOOL m_bEventMarkShown = FALSE;
+
+    // Appearance sources.
+    CPlayer* m_pHolySpirit = nullptr;
+    int m_nLookSource = 0;
+    int m_nLookSourcePrev = 0;
+
 private:
+    static void EnsureRoleOptions();
+    // The hero's own start values (Init without the neighbours' resets; the
+    // constructor runs it before the neighbours exist).
+    void InitOwn();
+    // The shared first tests of GoTo and the server moves.
+    BOOL IsMoveLocked();
+    // TRUE when a living role other than the hero stands on the cell.
+    BOOL IsCellTaken(int nPosX, int nPosY);
+    // The record of a trigger, or null.
+    static const ScriptTriggerInfo* FindTrigger(DWORD idTrigger);
+    // TRUE when the trigger's "TimeRegin" allows it now.
+    static BOOL IsTriggerTime(const ScriptTriggerInfo& info);
+    void PostTriggerEnd(DWORD idTrigger);
+    // Records the running trigger's cool-down when it has one.
+    void RecordTriggerCoolDown();
+    // Sends a 3005 for the step just planned.
+    void SendStep(int nMode);
+    // The view refresh of one appearance part while the source is 1.
+    void RefreshLookPart(int nPart);
+    void ReleaseOwnedEffects();
+
+    static int s_nNameOffset;
+    static int s_nFlyOffset;
+    static int s_nFlyOffsetAdjust;
+
     OBJID m_idInteractRole = 0;
     std::vector<DWORD> m_vecMercenary;
     std::vector<CItem*> m_vecStore[2];
     DWORD m_dwStorageCapacity = 0;
     std::vector<CFriendInfo> m_vecFriend[2];
-    std::vector<CTeamMemberInfo> m_vecTeam;
     std::vector<CFamilyMemberInfo> m_vecFamily;
     std::vector<OBJID> m_vecNoted;
     char m_szPartnerName[16] = {};

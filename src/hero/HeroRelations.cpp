@@ -43,13 +43,6 @@ const CFriendInfo* CHero::GetFriendByName(const char* pszName, int nList) const 
     return nullptr;
 }
 
-const CTeamMemberInfo* CHero::GetTeamMember(OBJID idRole) const {
-    for (const CTeamMemberInfo& info : m_vecTeam)
-        if (info.idRole == idRole)
-            return &info;
-    return nullptr;
-}
-
 const CFamilyMemberInfo* CHero::FindFamilyMember(OBJID idRole) const {
     for (const CFamilyMemberInfo& info : m_vecFamily)
         if (info.idRole == idRole)

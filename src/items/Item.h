@@ -17,6 +17,12 @@ public:
     virtual ~CItem() = default;
     DWORD GetID() const { return m_id; }
     DWORD GetTypeID() const { return m_idType; }
+    // The stack count.
+    int GetAmount() const { return m_nAmount; }
+    void SetAmount(int nAmount) { m_nAmount = nAmount; }
+    // A mana item (kind "MagicWafer"); set by whoever knows the item's kind.
+    BOOL IsMagicWafer() const { return m_bMagicWafer; }
+    void SetMagicWafer(BOOL bWafer) { m_bMagicWafer = bWafer; }
 
     // Null for items that carry no creature.
     CCreatureRecord* GetCreatureRecord() { return m_bCreature ? &m_creature : nullptr; }
@@ -30,4 +36,6 @@ private:
     DWORD m_idType;
     CCreatureRecord m_creature{};
     bool m_bCreature = false;
+    int m_nAmount = 1;
+    BOOL m_bMagicWafer = FALSE;
 };

@@ -17,6 +17,7 @@ const CNetSettings NET_SETTINGS_DEFAULT = {
     0x9E3779B1u,
     0x5A3C96E1u,
     0,
+    0x5A3C,
 };
 
 namespace {
@@ -57,6 +58,8 @@ void ReloadNetSettings() {
     settings.dwSessionKeyFactor = ReadWord32("SessionKey", "Factor", NET_SETTINGS_DEFAULT.dwSessionKeyFactor);
     settings.dwSessionKeyMask = ReadWord32("SessionKey", "Mask", NET_SETTINGS_DEFAULT.dwSessionKeyMask);
     settings.dwLoginChainOffset = ReadWord32("LoginChain", "Offset", NET_SETTINGS_DEFAULT.dwLoginChainOffset);
+    const UINT nKey = GetPrivateProfileIntA("MapItem", "PickUpKey", NET_SETTINGS_DEFAULT.usPickUpKey, NET_SETTINGS_FILE);
+    settings.usPickUpKey = nKey <= 0xFFFF ? static_cast<WORD>(nKey) : NET_SETTINGS_DEFAULT.usPickUpKey;
     g_settings = settings;
     g_bLoaded = true;
 }

@@ -1,7 +1,8 @@
 // The network core's settings, read from "ini/network.ini" of the client
 // folder: the eight parameter bytes of the connection cipher, the eight of the
-// record-file cipher, the name of the recorder's marker file and the session
-// key rule's constants. Every value
+// record-file cipher, the name of the recorder's marker file, the session
+// key rule's constants and the word the pick-up request mixes into a ground
+// item's id. Every value
 // has a built-in default; the client and the test server read them here.
 #pragma once
 
@@ -18,6 +19,7 @@ struct CNetSettings {
     // Added to the hero's id before it picks the login chain's marked step
     // ([LoginChain] Offset).
     DWORD dwLoginChainOffset;
+    WORD usPickUpKey;  // [MapItem] PickUpKey: xor'ed into the id of a pick-up request
 };
 
 // The settings file and its defaults.

@@ -6,36 +6,36 @@
 
 namespace {
 
-const CScriptTrigger* FindPlayerTrigger(int idTrigger) {
+const ScriptTriggerInfo* FindPlayerTrigger(int idTrigger) {
     return idTrigger ? GetScriptStreamMgr()->GetTriggerTable().GetTrigger(static_cast<DWORD>(idTrigger)) : nullptr;
 }
 
 }  // namespace
 
 int CPlayer::ExecTrigger(int idTrigger, int nIndex, int nExtra) {
-    const CScriptTrigger* pTrigger = FindPlayerTrigger(idTrigger);
-    if (!pTrigger || pTrigger->vecName.empty())
+    const ScriptTriggerInfo* pTrigger = FindPlayerTrigger(idTrigger);
+    if (!pTrigger || pTrigger->vecScript.empty())
         return 0;
-    const int nCount = static_cast<int>(pTrigger->vecName.size());
+    const int nCount = static_cast<int>(pTrigger->vecScript.size());
     const std::string* pName = nullptr;
     if (nIndex > 0) {
         if (nIndex < nCount)
-            pName = &pTrigger->vecName[static_cast<size_t>(nIndex)];
+            pName = &pTrigger->vecScript[static_cast<size_t>(nIndex)];
     } else if (nCount == 1) {
-        pName = &pTrigger->vecName[0];
+        pName = &pTrigger->vecScript[0];
     } else {
-        const int r = RandomInt(pTrigger->nChoice, TRUE);
+        const int r = RandomInt(pTrigger->nAmount, TRUE);
         if (r > 0 && r < nCount)
-            pName = &pTrigger->vecName[static_cast<size_t>(r)];
+            pName = &pTrigger->vecScript[static_cast<size_t>(r)];
     }
     if (!pName || *pName == m_strScript)
         return 0;
     const std::string strName = *pName;
-    const WORD usMode = pTrigger->usMode;
+    const int nBlock = pTrigger->sBlock;
     EndScript(1, 0);
     m_strScript = strName;
     m_idTrigger = idTrigger;
-    return PlayScript(strName.c_str(), usMode, nExtra, 0);
+    return PlayScript(strName.c_str(), nBlock, nExtra, 0);
 }
 
 void CPlayer::ClearTrigger() {
@@ -75,8 +75,8 @@ BOOL CPlayer::IsScriptStepReady() {
 }
 
 BOOL CPlayer::IsTriggerBlocking() {
-    const CScriptTrigger* pTrigger = FindPlayerTrigger(m_idTrigger);
-    return pTrigger && (pTrigger->usMode == 0 || pTrigger->usMode == 3);
+    const ScriptTriggerInfo* pTrigger = FindPlayerTrigger(m_idTrigger);
+    return pTrigger && (pTrigger->sStopType == 0 || pTrigger->sStopType == 3);
 }
 
 void CPlayer::EndScript(int /*nIgnored*/, int nValue) {

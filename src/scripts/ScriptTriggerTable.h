@@ -1,5 +1,6 @@
-// The client scripts' trigger table: for a trigger id, the script names to
-// choose from and its two mode words.
+// The trigger table: trigger ids of "ini/scripts/trigger.dat" with their
+// script names and the conditions under which a script runs. The script
+// stream manager holds the client's one table.
 #pragma once
 
 #include <map>
@@ -8,20 +9,29 @@
 
 #include "platform/core/Types.h"
 
-struct CScriptTrigger {
-    std::vector<std::string> vecName;
-    int nChoice;    // the range of the random choice
-    WORD usMode;    // 0 and 3 block the hero's clicks while the script runs
-    WORD usMode2;
+struct ScriptTriggerInfo {
+    int nAmount = 0;
+    std::vector<std::string> vecScript;  // names whose script file exists
+    short sBlock = 0;
+    short sStopType = 0;
+    int bBroadcast = 0;
+    int nDelayTime = 0;
+    int nRoleAction = 0;
+    int nTimeRegin = 0;
+    short sRandom = 100;
+    int nCoolDown = 0;
 };
 
 class CScriptTriggerTable {
 public:
-    // Null when the table has no such trigger.
-    const CScriptTrigger* GetTrigger(DWORD idTrigger) const;
-    void SetTrigger(DWORD idTrigger, const CScriptTrigger& trigger) { m_mapTrigger[idTrigger] = trigger; }
+    // Reads the trigger file; FALSE when it does not open or a block is broken.
+    BOOL Load();
+    // The record of an id; null for 0 or an unknown id.
+    const ScriptTriggerInfo* GetTrigger(DWORD idTrigger) const;
+    // Tests and tools put records in directly.
+    void SetTrigger(DWORD idTrigger, const ScriptTriggerInfo& info) { m_mapTrigger[idTrigger] = info; }
     void Clear() { m_mapTrigger.clear(); }
 
 private:
-    std::map<DWORD, CScriptTrigger> m_mapTrigger;
+    std::map<DWORD, ScriptTriggerInfo> m_mapTrigger;
 };

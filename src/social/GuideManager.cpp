@@ -4,6 +4,7 @@
 
 #include "hero/Hero.h"
 #include "base/LevelData.h"
+#include "base/PostCmd.h"
 #include "role/Player.h"
 
 namespace {
@@ -39,7 +40,10 @@ int CGuideManager::GetDigit(int nPosition) const {
     return static_cast<int>(dw % 10);
 }
 
-void CGuideManager::Reset() { *this = CGuideManager{}; }
+void CGuideManager::Reset() {
+    *this = CGuideManager{};
+    PostCmd(1895, 0);
+}
 
 CGuideManager* GetGuideManager() {
     static CGuideManager s_objMgr;

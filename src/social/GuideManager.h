@@ -24,12 +24,18 @@ public:
     // A decimal digit of the packed value (position 0 is the lowest).
     int GetDigit(int nPosition) const;
     void SetDigits(DWORD dwValue) { m_dwDigits = dwValue; }
+    // The guide lock byte: while its low byte is set the hero may not move or cast.
+    int GetGuideLevel() const { return m_nGuideLevel; }
+    void SetGuideLevel(int nLevel) { m_nGuideLevel = nLevel; }
+    // The per-login reset; posts command 1895.
     void Reset();
+    void Process() {}
 
 private:
     DWORD m_dwFlags = 0;
     BYTE m_ucPetFocus = 0;
     DWORD m_dwDigits = 0;
+    int m_nGuideLevel = 0;
     std::set<std::string> m_setName;
 };
 

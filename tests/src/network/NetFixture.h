@@ -44,6 +44,8 @@ protected:
         platform::ui::Reset();
         m_hwnd = platform::ui::CreateWindowHandle([this](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
             if (message == WM_MY_MESSAGE) m_commands.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
+            if (message == WM_MY_NOTICE) m_notices.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
+            if (message == WM_MY_DATA) m_dataCommands.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
             return LRESULT{0};
         });
         g_hwnd = m_hwnd;
@@ -70,6 +72,20 @@ protected:
     size_t CountCommands(DWORD dwCmd) {
         size_t n = 0;
         for (const Command& c : Commands()) n += c.dwCmd == dwCmd;
+        return n;
+    }
+    // The commands with a parameter tree (window message 1127) posted so far.
+    size_t CountDataCommands(DWORD dwCmd) {
+        platform::ui::Pump();
+        size_t n = 0;
+        for (const Command& c : m_dataCommands) n += c.dwCmd == dwCmd;
+        return n;
+    }
+    // The notices (window message 1126) posted so far, by number.
+    size_t CountNotices(DWORD dwNotice) {
+        platform::ui::Pump();
+        size_t n = 0;
+        for (const Command& c : m_notices) n += c.dwCmd == dwNotice;
         return n;
     }
 
@@ -171,6 +187,8 @@ protected:
 
     HWND m_hwnd = nullptr;
     std::vector<Command> m_commands;
+    std::vector<Command> m_notices;
+    std::vector<Command> m_dataCommands;
     testkit::ClientFolder m_folder;
     testkit::VirtualClock m_clock{100000, testkit::LocalTime(2024, 3, 7, 14, 5, 9)};
     testkit::LoopbackPeer m_peer;

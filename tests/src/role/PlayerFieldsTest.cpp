@@ -78,8 +78,15 @@ TEST_F(PlayerFieldsTest, CompanionsAndBoundRoles) {
 
 TEST_F(PlayerFieldsTest, TriggersStartOneScriptAndNeverRestartIt) {
     CScriptTriggerTable& table = GetScriptStreamMgr()->GetTriggerTable();
-    table.SetTrigger(7, CScriptTrigger{{"only"}, 1, 0, 0});
-    table.SetTrigger(8, CScriptTrigger{{"a", "b", "c"}, 3, 2, 0});
+    ScriptTriggerInfo only;
+    only.nAmount = 1;
+    only.vecScript = {"only"};
+    table.SetTrigger(7, only);
+    ScriptTriggerInfo three;
+    three.nAmount = 3;
+    three.vecScript = {"a", "b", "c"};
+    three.sStopType = 2;
+    table.SetTrigger(8, three);
     EXPECT_EQ(m_player.ExecTrigger(0, 0, 0), 0);
     EXPECT_EQ(m_player.ExecTrigger(99, 0, 0), 0);
     EXPECT_EQ(m_player.ExecTrigger(7, 0, 0), 1);

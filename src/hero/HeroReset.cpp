@@ -1,7 +1,0 @@
-#include "hero/Hero.h"
-
-void CHero::Reset() {
-    m_setBoundRole.clear();
-    m_idInteractRole = 0;
-    ClearMercenaryList();
-}

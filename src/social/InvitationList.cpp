@@ -1,0 +1,6 @@
+#include "social/InvitationList.h"
+
+CInvitationList* GetInvitationList() {
+    static CInvitationList* s_pList = new CInvitationList;
+    return s_pList;
+}

@@ -1,0 +1,30 @@
+// The hero's team: its members in team order (the first is the leader).
+#pragma once
+
+#include <vector>
+
+#include "role/RoleId.h"
+
+// A member of the hero's team.
+struct CTeamMemberInfo {
+    OBJID idRole;
+    DWORD dwMaxLife;
+    DWORD dwLife;
+};
+
+class CTeam {
+public:
+    int GetAmount() const { return static_cast<int>(m_vecMember.size()); }
+    // The member id at an index, 0 outside the list.
+    OBJID GetMemberByIndex(int nIndex) const;
+    // The member's record, or null.
+    const CTeamMemberInfo* GetMember(OBJID idRole) const;
+    void AddMember(const CTeamMemberInfo& info) { m_vecMember.push_back(info); }
+    // Empties the team.
+    void Clear() { m_vecMember.clear(); }
+    // The team's frame step.
+    void Process() {}
+
+private:
+    std::vector<CTeamMemberInfo> m_vecMember;
+};

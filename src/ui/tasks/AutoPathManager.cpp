@@ -1,0 +1,22 @@
+#include "ui/tasks/AutoPathManager.h"
+
+void CAutoPathManager::Start(CMyPos posTarget) {
+    m_posTarget = posTarget;
+    m_bRunning = TRUE;
+}
+
+void CAutoPathManager::Restart(CMyPos posTarget, int /*nA*/, int /*nB*/, int /*nC*/, int /*nD*/) {
+    ++m_nRestarts;
+    Start(posTarget);
+}
+
+void CAutoPathManager::Reset() {
+    m_bRunning = FALSE;
+    m_posTarget = CMyPos{0, 0};
+    m_nRestarts = 0;
+}
+
+CAutoPathManager* GetAutoPathManager() {
+    static CAutoPathManager* s_pMgr = new CAutoPathManager;
+    return s_pMgr;
+}

@@ -1,0 +1,28 @@
+// The automatic path manager: runs the hero along a route to a far target.
+#pragma once
+
+#include "platform/core/Types.h"
+#include "platform/gfx/MyPos.h"
+
+class CAutoPathManager {
+public:
+    BOOL IsRunning() const { return m_bRunning; }
+    // Starts a route to the target cell (the route itself comes with the
+    // route panels).
+    void Start(CMyPos posTarget);
+    void Stop() { m_bRunning = FALSE; }
+    // Stops the automatic route (a hero command of another kind, a map change).
+    void StopRoute() { m_bRunning = FALSE; }
+    // Starts again towards a target.
+    void Restart(CMyPos posTarget, int nA, int nB, int nC, int nD);
+    CMyPos GetTarget() const { return m_posTarget; }
+    int GetRestartCount() const { return m_nRestarts; }
+    void Reset();
+
+private:
+    BOOL m_bRunning = FALSE;
+    CMyPos m_posTarget{0, 0};
+    int m_nRestarts = 0;
+};
+
+CAutoPathManager* GetAutoPathManager();

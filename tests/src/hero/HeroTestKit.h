@@ -1,0 +1,97 @@
+// The hero on a free map of 64 x 64 cells, connected to a loopback peer, with
+// the network fixture's clock, client folder and command capture. Every test
+// starts from a reset hero standing at (10, 10).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chat/ChatMsgManager.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "map/MapLayer.h"
+#include "role/GamePlayerSet.h"
+#include "tests/src/network/NetFixture.h"
+
+namespace herokit {
+
+constexpr OBJID kHeroId = 1000777;
+
+class HeroTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        m_folder.Write("data/text/hero.txt",
+                       "230302\tcannot act\n320001\tcannot move\n230178\tbusy\n100022\ttoo high\n"
+                       "100023\toccupied\n310250\tnot now\n61172\tteam lock\n230289\tlinked\n"
+                       "230291\tunlinked\n121026\tjumping\n230180\tin event\n100026\tall\n");
+        platform::data::ReloadDataLibraries();
+        Connect();
+        m_map.ResetGrid(64, 64);
+        m_layer.SetMap(&m_map);
+        ResetHero();
+    }
+
+    void TearDown() override {
+        CHero& hero = g_objHero;
+        hero.SetLayer(nullptr);
+        hero.SetStatus(0, 0, 0, 0);
+        for (int nFlag = 1; nFlag <= _MAX_ROLE_FLAG; ++nFlag) hero.DelFlag(nFlag);
+        hero.m_Info.cmdProc = CommandInfo{};
+        hero.m_deqCmd.clear();
+        g_objChatMsgManager.Clear();
+        NetTest::TearDown();
+    }
+
+    void ResetHero() {
+        CHero& hero = g_objHero;
+        hero.SetStatus(0, 0, 0, 0);
+        for (int nFlag = 1; nFlag <= _MAX_ROLE_FLAG; ++nFlag) hero.DelFlag(nFlag);
+        hero.Reset();
+        hero.m_Info.cmdProc = CommandInfo{};
+        hero.m_Info.cmdProc.iStatus = _CMDSTATUS_DONE;
+        hero.m_deqCmd.clear();
+        hero.SetID(kHeroId);
+        hero.SetName("Hero");
+        hero.SetLayer(&m_layer);
+        hero.CRole::SetCellPos(10, 10);
+        g_objChatMsgManager.Clear();
+    }
+
+    // A status bit of the hero on or off.
+    static void SetStatusBit(int nBit, bool bOn) {
+        CStatusSet set;
+        g_objHero.GetStatusSet(set);
+        const DWORD dwMask = 1u << (nBit % 32);
+        if (bOn)
+            set.dwData[nBit / 32] |= dwMask;
+        else
+            set.dwData[nBit / 32] &= ~dwMask;
+        g_objHero.SetStatus(set.dwData[0], set.dwData[1], set.dwData[2], set.dwData[3]);
+    }
+
+    // The packets the client sent so far, after flushing its out buffer.
+    std::vector<std::string> SentPackets() {
+        g_objNetwork.Flush();
+        m_received += m_peer.ReceiveAvailable();
+        return testkit::SplitPackets(m_received);
+    }
+    std::vector<std::string> SentOfType(uint16_t type) {
+        std::vector<std::string> out;
+        for (const std::string& p : SentPackets())
+            if (testkit::PacketReader(p).Type() == type) out.push_back(p);
+        return out;
+    }
+    // Chat lines of the system channel by text.
+    size_t CountChat(const std::string& text) const {
+        size_t n = 0;
+        for (const CChatLine& line : g_objChatMsgManager.GetLines()) n += line.strText == text;
+        return n;
+    }
+
+    CGameMap m_map;
+    MapLayer m_layer;
+    std::string m_received;
+};
+
+}  // namespace herokit
