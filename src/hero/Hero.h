@@ -344,10 +344,6 @@ public:
     // Talk.
     std::string m_strLastTalkWords;
     std::string m_strLastTalkName;
-    // The words over the hero's head and until when they show (the role's
-    // speech bubble draws them).
-    std::string m_strSpeechText;
-    DWORD m_dwSpeechUntil = 0;
     // Names kept by the pending requests that RefuseRequest answers (kinds
     // 0..4) and the requester of the second friend list.
     std::string m_strRequestName[5];

@@ -11,6 +11,7 @@
 #include "platform/data/RoleData.h"
 #include "platform/scene3d/Game3DEffect.h"
 #include "role/GamePlayerSet.h"
+#include "role/ScreenEffectManager.h"
 #include "social/InvitationList.h"
 
 namespace {
@@ -131,7 +132,7 @@ void CHero::ProcessEventMark() {
         return;
     }
     if (!m_bEventMarkShown) {
-        m_objEffect.Add("dayrob_godli");
+        ShowRoleEffect("dayrob_godli");
         m_bEventMarkShown = TRUE;
     }
 }
@@ -148,7 +149,7 @@ void CHero::OnTimer(int nType) {
     pMap->SetScale(128, 0);
     DelTimer(6);
     DelFlag(21);
-    // "numen_carr1" leaves the second screen-effect manager with the screen effects.
+    GetScreenEffectManager2()->DelEffect("numen_carr1");
 }
 
 void CHero::SetShadowCount(int nCount) {

@@ -76,10 +76,7 @@ void CHero::Talk(const char* pszReceiver, const char* pszWords, const char* pszE
                                       now.tm_hour, now.tm_min);
     m_strLastTalkWords = pszWords;
     m_strLastTalkName = pszReceiver;
-    if (!bLink && dwChannel != 2001 && dwChannel != 2002 && dwChannel != 2113) {
-        m_strSpeechText = szShow;
-        m_dwSpeechUntil = dwNow + 6000;
-    }
+    if (!bLink && dwChannel != 2001 && dwChannel != 2002 && dwChannel != 2113) SetSpeechText(szShow, 6000, 1.0f);
 }
 
 void CHero::TalkToRole(CRole* pReceiver, const char* pszWords, const char* pszEmotion, DWORD dwColor,

@@ -121,6 +121,11 @@ CScreenEffectManager* GetScreenEffectManager() {
     return &s_objMgr;
 }
 
+CScreenEffectManager* GetScreenEffectManager2() {
+    static CScreenEffectManager s_objMgr2;
+    return &s_objMgr2;
+}
+
 CScreenFader::CScreenFader() : m_pAlpha(new CMotionValue(0.0f)) {}
 
 CScreenFader::~CScreenFader() { delete m_pAlpha; }

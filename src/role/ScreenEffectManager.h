@@ -40,6 +40,8 @@ private:
 };
 
 CScreenEffectManager* GetScreenEffectManager();
+// The second manager: the hero's carried transformation effects.
+CScreenEffectManager* GetScreenEffectManager2();
 
 // The black screen of the main window: its alpha is a motion value.
 class CScreenFader {

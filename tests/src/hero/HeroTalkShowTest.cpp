@@ -49,12 +49,13 @@ TEST_F(HeroTest, WorldLinesAreSentAtMostOnceInFiveSeconds) {
 
 TEST_F(HeroTest, BubblesChannelsAndTheWaitAfterDeath) {
     CHero& hero = g_objHero;
+    hero.SetSpeechText("", 6000, 1.0f);
     hero.Talk("all", "a HYLINK b", nullptr, 0, 2007, 0);
-    EXPECT_TRUE(hero.m_strSpeechText.empty());
+    EXPECT_STREQ(hero.GetSpeechBubble().GetText(), "");
     hero.Talk("all", "coded", nullptr, 0, 2113, 0);
-    EXPECT_TRUE(hero.m_strSpeechText.empty());
+    EXPECT_STREQ(hero.GetSpeechBubble().GetText(), "");
     hero.Talk("all", "hello // note", nullptr, 0, 2007, 0);
-    EXPECT_EQ(hero.m_strSpeechText, "hello ");
+    EXPECT_STREQ(hero.GetSpeechBubble().GetText(), "hello ");
     EXPECT_EQ(hero.m_strLastTalkWords, "hello // note");
     EXPECT_EQ(hero.m_strLastTalkName, "all");
     SetStatusBit(66, true);
