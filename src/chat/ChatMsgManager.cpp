@@ -1,6 +1,6 @@
 #include "chat/ChatMsgManager.h"
 
-#include "role/GameTextFormat.h"
+#include "base/GameTextFormat.h"
 
 void CChatMsgManager::AddMsg(const char* pszText, DWORD dwChannel, DWORD dwColor, DWORD /*dwFlags*/,
                              const char* pszSender, const char* /*pszExtra*/) {

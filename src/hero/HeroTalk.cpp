@@ -12,7 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
-#include "role/GameTextFormat.h"
+#include "base/GameTextFormat.h"
 
 namespace {
 
