@@ -248,4 +248,6 @@ void CHero::RemovePetRole(OBJID idRole) {
     }
 }
 
+void CHero::ForgetPetRole(const CPlayer* pPet) { m_setPet.erase(const_cast<CPlayer*>(pPet)); }
+
 void CHero::SetStatus(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3) { CPlayer::SetStatus(dw0, dw1, dw2, dw3); }

@@ -221,6 +221,8 @@ public:
     CPlayer* FindPetRole(OBJID idRole, int nList);
     void AddPetRole(CPlayer* pPet, int nList);
     void RemovePetRole(OBJID idRole);
+    // Drops a role that is about to be freed from the creature list.
+    void ForgetPetRole(const CPlayer* pPet);
     // The hero's reaction to entering a map region.
     int OnEnterRegion(int nValue2, int nValue3, int nValue1);
     // TRUE while the cell-snap byte is 0; SetCellSnap(0) turns the switch off.

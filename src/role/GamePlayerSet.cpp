@@ -61,6 +61,8 @@ CMyPos PlayerSetFarCell(CPlayer* pRole) {
 }
 
 void DeleteRoleQuietly(CPlayer* pRole) {
+    // The hero's creature list must not keep a role the set frees.
+    g_objHero.ForgetPetRole(pRole);
     try {
         pRole->Release();
     } catch (...) {
