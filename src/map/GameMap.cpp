@@ -229,6 +229,11 @@ void CGameMap::DelInteractiveObj(CMapObj* pObj) {
         pLayer->DelObj(pObj, TRUE);
 }
 
+void CGameMap::ForgetInteractiveObj(const CMapObj* pObj) {
+    if (CInteractiveLayer* pLayer = GetInteractiveLayer(); pLayer && pObj)
+        pLayer->ForgetObj(pObj);
+}
+
 void CGameMap::AddShowObj(CMapObj* pObj) {
     if (CInteractiveLayer* pLayer = GetInteractiveLayer(); pLayer && pObj)
         pLayer->AddShowObj(pObj);

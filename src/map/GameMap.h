@@ -184,6 +184,9 @@ public:
     virtual void CellOfMapToFlat(OBJID idDoc, int nX, int nY, int* pFlatX, int* pFlatY);
     virtual void AddInteractiveObj(CMapObj* pObj);
     virtual void DelInteractiveObj(CMapObj* pObj);
+    // Takes a role pointer that failed validation out of the interactive
+    // layer without reading through it.
+    void ForgetInteractiveObj(const CMapObj* pObj);
     virtual void AddShowObj(CMapObj* pObj);
     // Drops the objects more than 18 cells from a cell on an axis.
     virtual void ClearDistantObjects(CMyPos posCell);

@@ -373,6 +373,14 @@ void CInteractiveLayer::DelObj(CMapObj* pObj, BOOL bDelShow) {
     ReleaseQuietly(pObj);
 }
 
+void CInteractiveLayer::ForgetObj(const CMapObj* pObj) {
+    CMapObj* p = const_cast<CMapObj*>(pObj);
+    m_deqMapObj.erase(std::remove(m_deqMapObj.begin(), m_deqMapObj.end(), p), m_deqMapObj.end());
+    m_deqShow.remove(p);
+    m_deqShowTop.remove(p);
+    m_deqShowFirst.erase(std::remove(m_deqShowFirst.begin(), m_deqShowFirst.end(), p), m_deqShowFirst.end());
+}
+
 void CInteractiveLayer::ClearObjects() {
     for (CMapObj* pObj : m_deqMapObj) {
         IF_NOT(pObj)

@@ -53,6 +53,9 @@ public:
     int GetType() override { return LAYER_INTERACTIVE; }
     void AddMapObj(CMapObj* pObj) override;
     void DelObj(CMapObj* pObj, BOOL bDelShow) override;
+    // Takes a pointer that no longer names a live object out of every list
+    // without reading through it.
+    void ForgetObj(const CMapObj* pObj);
 
     // Puts an object into this frame's draw order.
     void AddShowObj(CMapObj* pObj);

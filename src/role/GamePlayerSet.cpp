@@ -525,7 +525,7 @@ void CGamePlayerSet::Process(int nPosX, int nPosY, BOOL bDeviceReset) {
                 if (m_pFocusPlayer == pRole)
                     m_pFocusPlayer = nullptr;
                 DelPlayerByIndex(i);
-                m_pMap->DelInteractiveObj(pRole);
+                m_pMap->ForgetInteractiveObj(pRole);
                 continue;
             }
             if (bDeviceReset && pRole->m_pIRoleView)
