@@ -234,27 +234,21 @@ BOOL GetClientRect(HWND hwnd, RECT* pRect) {
                : FALSE;
 }
 
-BOOL ClientToScreen(HWND hwnd, POINT* pPt) {
+// Moves a point by the window's screen origin, once forwards (+1) or back (-1).
+static BOOL WindowAttributesShiftByOrigin(HWND hwnd, POINT* pPt, int nSign) {
     if (!pPt) return FALSE;
     State& state = GetState();
     Lock lock(state.lock);
     if (!LookUpWindow(state, hwnd)) return FALSE;
     POINT o = ScreenOrigin(state, hwnd);
-    pPt->x += o.x;
-    pPt->y += o.y;
+    pPt->x += nSign * o.x;
+    pPt->y += nSign * o.y;
     return TRUE;
 }
 
-BOOL ScreenToClient(HWND hwnd, POINT* pPt) {
-    if (!pPt) return FALSE;
-    State& state = GetState();
-    Lock lock(state.lock);
-    if (!LookUpWindow(state, hwnd)) return FALSE;
-    POINT o = ScreenOrigin(state, hwnd);
-    pPt->x -= o.x;
-    pPt->y -= o.y;
-    return TRUE;
-}
+BOOL ClientToScreen(HWND hwnd, POINT* pPt) { return WindowAttributesShiftByOrigin(hwnd, pPt, 1); }
+
+BOOL ScreenToClient(HWND hwnd, POINT* pPt) { return WindowAttributesShiftByOrigin(hwnd, pPt, -1); }
 
 HWND SetFocus(HWND hwnd) {
     HWND old = nullptr;
