@@ -1,5 +1,7 @@
-// Path search corner to corner on a 1024 x 1024 grid with 30 % random blocks:
-// the map's search beside the Boost Graph Library's A* over the same grid and
+// Path search corner to corner on two grids: 1024 x 1024 with 30 % random
+// blocks, and 512 x 512 with walls that leave one gap each, alternately at the
+// right and the left end, so the path winds through every row of rooms. The
+// map's search runs beside the Boost Graph Library's A* over the same grid and
 // costs (goal: at most 0.7 of its time, with a path of the same cost) and the
 // path library's finder alone; and the interactive layer's draw sort with 500
 // objects a frame.
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -21,92 +24,95 @@
 
 namespace {
 
-constexpr int N = 1024;
+enum GridKind { kRandomBlocks = 0, kWalls = 1 };
 
-std::vector<unsigned char> MakeBlocks() {
-    std::vector<unsigned char> blocks(static_cast<size_t>(N) * N);
-    std::mt19937 rng(12345);
-    for (auto& b : blocks)
-        b = (rng() % 100) < 30 ? 1 : 0;
-    blocks[0] = 0;
-    blocks[blocks.size() - 1] = 0;
-    return blocks;
-}
-
-const std::vector<unsigned char>& Blocks() {
-    static const std::vector<unsigned char> s_blocks = MakeBlocks();
-    return s_blocks;
-}
-
-CGameMap& BenchMap() {
-    static CGameMap* s_pMap = [] {
-        auto* pMap = new CGameMap;
-        pMap->SetMapSize(N, N);
-        const auto& blocks = Blocks();
-        for (int y = 0; y < N; ++y)
-            for (int x = 0; x < N; ++x)
-                if (blocks[static_cast<size_t>(y) * N + x])
-                    pMap->SetMaskRaw(x, y, 1);
-        return pMap;
-    }();
-    return *s_pMap;
-}
-
-// The baseline: the Boost Graph Library's astar_search over the same grid,
-// 8-neighbour edges of cost 10 and 14 between free cells, octile heuristic.
-// The graph and the property maps are built once, outside the timing.
+// The baseline's graph: 8-neighbour edges of cost 10 and 14 between free
+// cells, built once, outside the timing.
 using BenchGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
                                          boost::property<boost::edge_weight_t, int>>;
 using BenchVertex = boost::graph_traits<BenchGraph>::vertex_descriptor;
 
-struct BglGrid {
-    BenchGraph graph{static_cast<size_t>(N) * N};
+struct BenchGrid {
+    int n = 0;
+    std::vector<unsigned char> blocks;  // 1 = blocked, row-major
+    CGameMap map;
+    BenchGraph graph;
     std::vector<BenchVertex> predecessors;
     std::vector<int> distances;
     std::vector<int> costs;
     std::vector<boost::default_color_type> colours;
 
-    BglGrid() {
+    bool Blocked(int x, int y) const { return blocks[static_cast<size_t>(y) * n + x] != 0; }
+
+    explicit BenchGrid(GridKind kind) {
+        n = kind == kRandomBlocks ? 1024 : 512;
+        blocks.assign(static_cast<size_t>(n) * n, 0);
+        if (kind == kRandomBlocks) {
+            std::mt19937 rng(12345);
+            for (auto& b : blocks)
+                b = (rng() % 100) < 30 ? 1 : 0;
+        } else {
+            bool bGapRight = true;
+            for (int y = 31; y < n - 1; y += 32, bGapRight = !bGapRight)
+                for (int x = 0; x < n; ++x)
+                    if (bGapRight ? x < n - 2 : x >= 2)
+                        blocks[static_cast<size_t>(y) * n + x] = 1;
+        }
+        blocks.front() = 0;
+        blocks.back() = 0;
+
+        map.SetMapSize(n, n);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                if (Blocked(x, y))
+                    map.SetMaskRaw(x, y, 1);
+
+        graph = BenchGraph(static_cast<size_t>(n) * n);
         static const int dx[8] = {0, -1, -1, -1, 0, 1, 1, 1};
         static const int dy[8] = {1, 1, 0, -1, -1, -1, 0, 1};
-        const auto& blocks = Blocks();
-        for (int y = 0; y < N; ++y) {
-            for (int x = 0; x < N; ++x) {
-                if (blocks[static_cast<size_t>(y) * N + x])
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                if (Blocked(x, y))
                     continue;
                 for (int d = 0; d < 8; ++d) {
                     const int nx = x + dx[d], ny = y + dy[d];
-                    if (nx < 0 || ny < 0 || nx >= N || ny >= N || blocks[static_cast<size_t>(ny) * N + nx])
+                    if (nx < 0 || ny < 0 || nx >= n || ny >= n || Blocked(nx, ny))
                         continue;
-                    boost::add_edge(static_cast<BenchVertex>(y * N + x), static_cast<BenchVertex>(ny * N + nx),
+                    boost::add_edge(static_cast<BenchVertex>(y * n + x), static_cast<BenchVertex>(ny * n + nx),
                                     (d & 1) ? 14 : 10, graph);
                 }
             }
         }
-        const size_t n = boost::num_vertices(graph);
-        predecessors.resize(n);
-        distances.resize(n);
-        costs.resize(n);
-        colours.resize(n);
+        const size_t nVertices = boost::num_vertices(graph);
+        predecessors.resize(nVertices);
+        distances.resize(nVertices);
+        costs.resize(nVertices);
+        colours.resize(nVertices);
     }
 };
 
-BglGrid& Bgl() {
-    static BglGrid s_grid;
-    return s_grid;
+BenchGrid& Grid(GridKind kind) {
+    static std::unique_ptr<BenchGrid> s_grids[2];
+    auto& pGrid = s_grids[kind];
+    if (!pGrid)
+        pGrid = std::make_unique<BenchGrid>(kind);
+    return *pGrid;
 }
+
+GridKind KindOf(const benchmark::State& state) { return static_cast<GridKind>(state.range(0)); }
 
 class OctileHeuristic : public boost::astar_heuristic<BenchGraph, int> {
 public:
-    explicit OctileHeuristic(BenchVertex goal) : m_goal(goal) {}
+    OctileHeuristic(BenchVertex goal, int n) : m_goal(goal), m_n(n) {}
     int operator()(BenchVertex v) const {
-        const int ax = std::abs(static_cast<int>(m_goal % N) - static_cast<int>(v % N));
-        const int ay = std::abs(static_cast<int>(m_goal / N) - static_cast<int>(v / N));
+        const int ax = std::abs(static_cast<int>(m_goal % m_n) - static_cast<int>(v % m_n));
+        const int ay = std::abs(static_cast<int>(m_goal / m_n) - static_cast<int>(v / m_n));
         return 10 * std::max(ax, ay) + 4 * std::min(ax, ay);
     }
 
 private:
     BenchVertex m_goal;
+    int m_n;
 };
 
 struct GoalReached {};
@@ -124,11 +130,10 @@ private:
 };
 
 // The cost of the cheapest path corner to corner; -1 when there is none.
-int BglCornerToCorner() {
-    BglGrid& g = Bgl();
-    const BenchVertex start = 0, goal = static_cast<BenchVertex>(N) * N - 1;
+int BglCornerToCorner(BenchGrid& g) {
+    const BenchVertex start = 0, goal = static_cast<BenchVertex>(g.n) * g.n - 1;
     try {
-        boost::astar_search(g.graph, start, OctileHeuristic(goal),
+        boost::astar_search(g.graph, start, OctileHeuristic(goal, g.n),
                             boost::visitor(StopAtGoal(goal))
                                 .predecessor_map(boost::make_iterator_property_map(
                                     g.predecessors.begin(), boost::get(boost::vertex_index, g.graph)))
@@ -153,57 +158,60 @@ int PathCost(IPath* pPath) {
 }
 
 void BM_MapFindPathCornerToCorner(benchmark::State& state) {
-    CGameMap& map = BenchMap();
+    BenchGrid& g = Grid(KindOf(state));
     IPath* pPath = PathCreateNew();
     int n = 0;
     for (auto _ : state) {
-        CMyPos to{N - 1, N - 1};
-        n = map.FindPath(pPath, CMyPos{0, 0}, to, 0, nullptr, TRUE, FALSE, 0);  // climb: masks block
+        CMyPos to{g.n - 1, g.n - 1};
+        n = g.map.FindPath(pPath, CMyPos{0, 0}, to, 0, nullptr, TRUE, FALSE, 0);  // climb: masks block
         benchmark::DoNotOptimize(n);
     }
     const int nCost = PathCost(pPath);
-    if (n == 0 || nCost != BglCornerToCorner())
+    if (n == 0 || nCost != BglCornerToCorner(g))
         state.SkipWithError("the map's path is not a cheapest one");
     state.counters["steps"] = n;
     state.counters["cost"] = nCost;
     pPath->Release();
 }
-BENCHMARK(BM_MapFindPathCornerToCorner)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFindPathCornerToCorner)->Arg(kRandomBlocks)->Arg(kWalls)->Unit(benchmark::kMillisecond);
 
 void BM_BglAStarCornerToCorner(benchmark::State& state) {
-    Bgl();
+    BenchGrid& g = Grid(KindOf(state));
     int nCost = 0;
     for (auto _ : state) {
-        nCost = BglCornerToCorner();
+        nCost = BglCornerToCorner(g);
         benchmark::DoNotOptimize(nCost);
     }
     if (nCost <= 0)
         state.SkipWithError("no path");
     state.counters["cost"] = nCost;
 }
-BENCHMARK(BM_BglAStarCornerToCorner)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BglAStarCornerToCorner)->Arg(kRandomBlocks)->Arg(kWalls)->Unit(benchmark::kMillisecond);
 
 // The path library's finder alone, with a step test that only reads the
 // blocks: what the map's own step test adds is the difference.
 class BlocksCheck : public IAStarCheck {
 public:
-    BOOL CanStep(int, int, int nToX, int nToY) override {
-        return Blocks()[static_cast<size_t>(nToY) * N + static_cast<size_t>(nToX)] ? FALSE : TRUE;
-    }
+    explicit BlocksCheck(const BenchGrid& grid) : m_grid(grid) {}
+    BOOL CanStep(int, int, int nToX, int nToY) override { return m_grid.Blocked(nToX, nToY) ? FALSE : TRUE; }
+
+private:
+    const BenchGrid& m_grid;
 };
 
 void BM_BareAStarCornerToCorner(benchmark::State& state) {
-    IAStar* pAStar = AStarCreateNew(N, N);
-    BlocksCheck check;
+    BenchGrid& g = Grid(KindOf(state));
+    IAStar* pAStar = AStarCreateNew(g.n, g.n);
+    BlocksCheck check(g);
     int n = 0;
     for (auto _ : state) {
-        n = pAStar->Search(&check, 0, 0, N - 1, N - 1, 0);
+        n = pAStar->Search(&check, 0, 0, g.n - 1, g.n - 1, 0);
         benchmark::DoNotOptimize(n);
     }
     state.counters["steps"] = n;
     pAStar->Release();
 }
-BENCHMARK(BM_BareAStarCornerToCorner)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareAStarCornerToCorner)->Arg(kRandomBlocks)->Arg(kWalls)->Unit(benchmark::kMillisecond);
 
 class SortedObj : public C2DMapObj {
 public:
