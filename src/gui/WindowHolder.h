@@ -1,0 +1,56 @@
+// What the window managers of both dialog bases keep of a window: a holder
+// that wraps one dialog with the owner's function that opens it, and one
+// timed command of the window command queue.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "platform/core/Types.h"
+
+class CKvDialog;
+class CMyDialog;
+
+class CWindowHolder {
+public:
+    // `pfnOpen` is called on `pOwner` to open the wrapped dialog (it checks its
+    // own conditions). Either dialog may be null.
+    template <class Owner>
+    CWindowHolder(void (Owner::*pfnOpen)(), Owner* pOwner, CMyDialog* pMfcDialog, CKvDialog* pDialog)
+        : m_fnOpen(pOwner && pfnOpen ? std::function<void()>([pOwner, pfnOpen] { (pOwner->*pfnOpen)(); })
+                                     : std::function<void()>()),
+          m_pOwner(pOwner),
+          m_pMfcDialog(pMfcDialog),
+          m_pDialog(pDialog) {}
+    virtual ~CWindowHolder();
+    CWindowHolder(const CWindowHolder&) = delete;
+    CWindowHolder& operator=(const CWindowHolder&) = delete;
+
+    // For each wrapped dialog that is not shown: the open function, then the
+    // dialog's RestoreShowState.
+    virtual void Show();
+    // For each wrapped dialog that is shown: its SaveShowState, then it is hidden.
+    virtual void Hide();
+    virtual CMyDialog* GetMfcDialog();
+    virtual CKvDialog* GetDialog();
+
+private:
+    std::function<void()> m_fnOpen;
+    void* m_pOwner;
+    CMyDialog* m_pMfcDialog;
+    CKvDialog* m_pDialog;
+};
+
+// Window command modes.
+constexpr int WINDOW_CMD_SHOW = 0;
+constexpr int WINDOW_CMD_HIDE = 1;
+
+// One queued command: shows or hides its dialogs once it is due. The holders
+// belong to the registry, not to the command.
+struct WindowCmd {
+    int nMode = WINDOW_CMD_SHOW;
+    DWORD dwDue = 0;
+    std::map<int, CWindowHolder*> mapHolder;
+    // The command said once that it keeps an exempt dialog.
+    BOOL bExemptLogged = FALSE;
+};
