@@ -93,6 +93,13 @@ const CSetupInfo* CSetupTable::GetCurrent() const {
     return first ? first : &empty;
 }
 
+CSetupInfo* CSetupTable::GetCurrentToFill() {
+    static CSetupInfo s_filled{};
+    // The table's own storage is not const; only its accessors are.
+    CSetupInfo* first = const_cast<CSetupInfo*>(GetRecord(0));
+    return first ? first : &s_filled;
+}
+
 namespace {
 
 std::string File(const char* slot) { return std::string("data/clientdata/") + slot + ".tsv"; }

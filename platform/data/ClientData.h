@@ -107,6 +107,9 @@ class CSetupTable : public CDataTable<CSetupInfo> {
 public:
     // The first row, or a record of zeros and empty texts; never null.
     const CSetupInfo* GetCurrent() const;
+    // The same record for the main window's start-up to complete (font and
+    // language defaults); without a row, a record of the process's own.
+    CSetupInfo* GetCurrentToFill();
 };
 using CLevelTable = CDataTable<CLevelInfo>;        // Find(kind, level)
 using CLuckAreaTable = CDataTable<CLuckAreaInfo>;  // Find(kind)

@@ -3,6 +3,9 @@
 #include "base/PostCmd.h"
 #include "commands/LoginCommands.h"
 #include "items/MultiInfoManager.h"
+#include "login/DlgLogin.h"
+#include "shell/ClientState.h"
+#include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
 
 LRESULT CMyShellDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -32,7 +35,7 @@ LRESULT CMyShellDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnCommand2(static_cast<DWORD>(wParam));
         return 0;
     default:
-        return 0;
+        return CDialog::WindowProc(message, wParam, lParam);
     }
 }
 
@@ -42,3 +45,15 @@ void CMyShellDlg::OnMyMessage(DWORD, DWORD) {}
 void CMyShellDlg::OnDataCommand(DWORD, CMyData*) {}
 
 void CMyShellDlg::OnCommand2(DWORD) {}
+
+BOOL CMyShellDlg::StartAsChild() {
+    const int nMode = CMProcessManager::Instance()->GetMode();
+    if (nMode != 1 && nMode != 2) return FALSE;
+    GetDlgLogin().ShowWindow(SW_HIDE);
+    g_nStatus = _STATUS_NONE;
+    if (nMode == 1) PostCmd(3, 0);
+    return TRUE;
+}
+
+// The title strip comes with the title text's drawing.
+void CMyShellDlg::UpdateTitleText() {}

@@ -13,7 +13,12 @@ public:
         m_dwSecond = dwSecond;
     }
 
+    // The state value the login screen sets to 0.
+    void SetState(int nState) { m_nState = nState; }
+    int GetState() const { return m_nState; }
+
 private:
+    int m_nState = 0;
     DWORD m_dwFirst = 0;
     DWORD m_dwSecond = 0xFFFFFFFF;
 };

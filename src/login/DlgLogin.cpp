@@ -8,6 +8,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Gbk.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowAttributes.h"
 #include "shell/ClientState.h"
 #include "shell/LoginStep.h"
 #include "shell/MyShellApp.h"
@@ -233,9 +235,27 @@ void CDlgLogin::OnBindAccepted(int nIndex) {
     m_bAccountLocked = TRUE;
 }
 
+BOOL CDlgLogin::Create(UINT /*nIDTemplate*/, HWND hParent) {
+    if (m_hWnd) return FALSE;
+    m_hWnd = platform::ui::CreateWindowHandle(nullptr);
+    if (m_hWnd && hParent) SetParent(m_hWnd, hParent);
+    return m_hWnd != nullptr;
+}
+
+void CDlgLogin::DestroyWindow() {
+    if (m_hWnd) ::DestroyWindow(m_hWnd);
+    m_hWnd = nullptr;
+}
+
+BOOL CDlgLogin::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_hWnd ? PostMessageA(m_hWnd, message, wParam, lParam) : FALSE;
+}
+
 void CDlgLogin::OnPicKey(const char* pszKey) {
+    // The movie takes at most 255 characters of the escaped key.
+    constexpr size_t kMaxShownKey = 255;
     std::string strShown;
-    for (const char* p = pszKey ? pszKey : ""; *p; ++p) {
+    for (const char* p = pszKey ? pszKey : ""; *p && strShown.size() < kMaxShownKey; ++p) {
         switch (*p) {
         case '=': strShown += "%3D"; break;
         case '+': strShown += "%2B"; break;
@@ -243,6 +263,7 @@ void CDlgLogin::OnPicKey(const char* pszKey) {
         default: strShown += *p; break;
         }
     }
+    if (strShown.size() > kMaxShownKey) strShown.resize(kMaxShownKey);
     SetVariable("VAR_PICKEY", strShown.c_str());
     m_strPicKey = pszKey ? pszKey : "";
     g_nLoginStep = 0;

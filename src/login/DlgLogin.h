@@ -63,6 +63,8 @@ public:
     void OnBindAccepted(int nIndex);
     void OnPicKey(const char* pszKey);
     void SetBoundLogin(BOOL bBound) { m_bBoundLogin = bBound; }
+    // The partner library logged the player in (account and password set).
+    void SetPartnerLogin(BOOL bPartner) { m_bOemAccount = bPartner; }
 
     // The texts.
     void SetAccount(const char* pszAccount) { m_account.Set(pszAccount); }
@@ -72,15 +74,30 @@ public:
     void GetLastAccount(char* pszBuf, int nSize) const;
     CProtectedInput& GetProtectedInput() { return m_input; }
 
-    // The window and its movie.
+    // The window and its movie. Create makes its window (a child of the main
+    // window), which receives the posted login steps (1225, the picture key).
+    BOOL Create(UINT nIDTemplate, HWND hParent);
+    void DestroyWindow();
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    BOOL PostMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ShowWindow(int nShow) { m_bVisible = nShow != 0; }
     BOOL IsWindowVisible() const { return m_bVisible; }
+    void EnableWindow(BOOL bEnable) { m_bEnabled = bEnable; }
+    BOOL IsWindowEnabled() const { return m_bEnabled; }
     BOOL IsAccountLocked() const { return m_bAccountLocked; }
     BOOL IsBoundLogin() const { return m_bBoundLogin; }
     int GetBoundIndex() const { return m_nBoundIndex; }
     const std::string& GetPicKey() const { return m_strPicKey; }
     void SetVariable(const char* pszName, const char* pszValue) { m_mapVariables[pszName] = pszValue; }
     std::string GetVariable(const char* pszName) const;
+
+    // The state machine's fields: the login screen (not the creation page)
+    // is active; an answer is awaited; when an error answer last returned to
+    // the login screen; the bind answer sent the player back to the window.
+    BOOL m_bLoginScreen = TRUE;
+    BOOL m_bAnswerPending = FALSE;
+    DWORD m_dwBackToLoginTime = 0;
+    BOOL m_bLoginReturned = FALSE;
 
 private:
     const CServerEntry* FindServer(int nGroup, int nServer) const;
@@ -101,7 +118,9 @@ private:
     CLoginText m_password;
     CLoginText m_lastAccount;
     CLoginText m_protectCode;
+    HWND m_hWnd = nullptr;
     BOOL m_bVisible = TRUE;
+    BOOL m_bEnabled = TRUE;
     DWORD m_dwLastAttempt = 0;
     BOOL m_bAttemptUnderWay = FALSE;
     DWORD m_dwLoginDelay = LOGIN_DELAY_DEFAULT;

@@ -1,3 +1,381 @@
+// The client state machine: one frame of g_nStatus, each state under its own
+// guard, and the reading of the login answer list.
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
 #include "shell/ClientState.h"
 
+#include <cstring>
+#include <string>
+#include <strings.h>
+
+#include "base/BaseFunc.h"
+#include "base/CrashGuard.h"
+#include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
+#include "effects/LunarTime.h"
+#include "hero/KeyedDataMgr.h"
+#include "login/DlgLoading.h"
+#include "login/DlgLogin.h"
+#include "map/GameMap.h"
+#include "network/GameRecorder.h"
+#include "network/Network.h"
+#include "platform/core/Clock.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gui/DiZarMgr.h"
+#include "platform/scene3d/Game3DEffect.h"
+#include "platform/partners/ChaterInfoMgr.h"
+#include "platform/sound/SoundManager.h"
+#include "platform/ui/MessageBox.h"
+#include "role/Start3D.h"
+#include "shell/GameFrame.h"
+#include "shell/LoginAnswerList.h"
+#include "shell/LoginStep.h"
+#include "shell/MyShellDlg.h"
+#include "ui/main/DlgMain.h"
+#include "ui/system/DlgConfirm.h"
+
 int g_nStatus = _STATUS_NONE;
+BYTE g_bInRealShow = 0;
+DWORD g_dwLoginWaitBegin = 0;
+DWORD g_dwEnterGameTime = 0;
+DWORD g_dwEnterGameTick = 0;
+
+namespace {
+
+// How long _STATUS_LOGIN waits for the game server's answer.
+constexpr DWORD kLoginWaitMs = 70000;
+constexpr DWORD kLoginTimeoutText = 110092;
+constexpr DWORD kAccountScreenText = 10051;
+constexpr DWORD kCmdShowRoleRegist = 3;
+
+BOOL IsAnswer(const char* pszText, const char* pszAnswer) { return strcasecmp(pszText, pszAnswer) == 0; }
+
+void PumpNetwork() { g_objNetwork.ProcessMsg(1); }
+
+BOOL IsChildClient() { return !GetKeyedDataMgr()->IsMainClient(); }
+
+void HideLoading() {
+    CDlgLoading& loading = GetDlgLoading();
+    if (!loading.IsWindowVisible()) return;
+    loading.ShowWindow(SW_HIDE);
+    if (g_pShellDlg) g_pShellDlg->m_bWantLoading = FALSE;
+}
+
+void ShowLoading() {
+    CDlgLoading& loading = GetDlgLoading();
+    if (!loading.IsWindowVisible()) loading.ShowWindow(SW_SHOW);
+}
+
+void DrawConfirm() {
+    CDlgConfirm& confirm = GetDlgConfirm();
+    if (confirm.IsShown()) confirm.ShowDialog();
+}
+
+void HideConfirm() {
+    CDlgConfirm& confirm = GetDlgConfirm();
+    if (confirm.IsShown()) confirm.ShowWindow(SW_HIDE);
+}
+
+void StopAllSounds() {
+    if (IRiVeruzManager* pSound = QuerySoundManagerInstance()) pSound->StopAll();
+}
+
+void ClearScreen() { CMyBitmap::ClearBuffer(1, 1, 0xff000000); }
+
+// A message box with caption text 10050.
+int AnswerBox(const char* pszText, UINT uType) {
+    char szCaption[256];
+    SafeStrCopy(szCaption, sizeof szCaption, GameText(10050));
+    return MessageBoxA(nullptr, pszText, szCaption, uType);
+}
+
+}  // namespace
+
+void CMyShellDlg::OnRealShow() {
+    if (g_bInRealShow) return;
+    g_bInRealShow = 1;
+    // Released on every way out, the program's own exit included.
+    struct ReleaseGuard {
+        ~ReleaseGuard() { g_bInRealShow = 0; }
+    } releaseGuard;
+
+    DEBUG_TRY
+    if (g_nStatus == _STATUS_LOGIN) {
+        if (g_dwLoginWaitBegin != 0 && timeGetTime() - g_dwLoginWaitBegin >= kLoginWaitMs) {
+            g_nStatus = _STATUS_EXIT;
+            g_objLoginAnswer.Clear();
+            char szText[256];
+            SafeStrCopy(szText, sizeof szText, GameText(kLoginTimeoutText));
+            g_objLoginAnswer.AddText(szText, 0);
+            g_objNetwork.Destroy();
+            g_dwLoginWaitBegin = 0;
+        }
+    } else {
+        g_dwLoginWaitBegin = 0;
+    }
+    DEBUG_CATCH("CMyShellDlg::OnRealShow")
+
+    switch (g_nStatus) {
+    case _STATUS_NONE: ShowStatusNone(); break;
+    case _STATUS_ACCOUNT: ShowStatusAccount(); break;
+    case _STATUS_LOGIN: ShowStatusLogin(); break;
+    case _STATUS_CHECKPWDPROTECT: ShowStatusCheckPwdProtect(); break;
+    case _STATUS_REGISTER: ShowStatusRegister(); break;
+    case _STATUS_ACCOUNT_SELECT: ShowStatusAccountSelect(); break;
+    case _STATUS_WAITING: ShowStatusWaiting(); break;
+    case _STATUS_NORMAL: ShowStatusNormal(); break;
+    case _STATUS_ERROR: ShowStatusError(); break;
+    case _STATUS_RESTORE_ACCOUNT: ShowStatusRestoreAccount(); break;
+    case _STATUS_CONFIRM_RESTORE_ACCOUNT: ShowStatusConfirmRestoreAccount(); break;
+    case _STATUS_EXIT: ShowStatusExit(); break;
+    default: break;
+    }
+}
+
+void CMyShellDlg::ShowStatusNone() {
+    DEBUG_TRY
+    if (g_nLoginStep != 0 && g_nLoginStep != 3)
+        PumpNetwork();
+    else if (GetGameRecorder()->GetStatus() == CGameRecorder::STATUS_PLAY)
+        PumpNetwork();
+    // A child client logs in without the login screen.
+    if (IsChildClient()) {
+        PumpNetwork();
+        ReadAnswer();
+    }
+    GetLunarTime()->SetState(0);
+    HideLoading();
+    CDlgLogin& login = GetDlgLogin();
+    if (login.m_bLoginScreen) {
+        HideConfirm();
+        if (!IsWindowVisible()) {
+            ShowWindow(SW_SHOW);
+            SetFocus();
+        }
+    } else if (BeginShow()) {
+        DrawConfirm();
+        StopAllSounds();
+        EndShow();
+    }
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_NONE")
+}
+
+void CMyShellDlg::ShowStatusAccount() {
+    DEBUG_TRY
+    GetDlgLogin().StepLogin();
+    if (g_nLoginStep != 0 && g_nLoginStep != 3) PumpNetwork();
+    ShowScreenText(GameText(kAccountScreenText), 0);
+    DrawConfirm();
+    EndShow();
+    m_bGameStarted = FALSE;
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_ACCOUNT")
+}
+
+void CMyShellDlg::ShowStatusLogin() {
+    DEBUG_TRY
+    if (!GetDlgLoading().IsWindowVisible() && m_bWantLoading) ShowLoading();
+    m_bRegisterOk = FALSE;
+    m_bEnterFromCreate = FALSE;
+    m_dwEnterFromCreateTime = 0;
+    if (g_dwLoginWaitBegin == 0) g_dwLoginWaitBegin = timeGetTime();
+    PumpNetwork();
+    ReadAnswer();
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_LOGIN")
+}
+
+void CMyShellDlg::ShowStatusCheckPwdProtect() {
+    DEBUG_TRY
+    const BOOL bConnected = g_objNetwork.ProcessMsg(1);
+    if (!BeginShow()) return;
+    ClearScreen();
+    CDlgConfirm& confirm = GetDlgConfirm();
+    if (confirm.IsShown()) {
+        // The box stays the player's way out of a lost connection.
+        if (!bConnected) {
+            g_nStatus = _STATUS_CHECKPWDPROTECT;
+            g_objLoginAnswer.Clear();
+        }
+        confirm.ShowDialog();
+    }
+    EndShow();
+    ReadAnswer();
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_CHECKPWDPROTECT")
+}
+
+void CMyShellDlg::ShowStatusRegister() {
+    DEBUG_TRY
+    PumpNetwork();
+    if (GetDlgLoading().IsWindowVisible() || m_bWantLoading == 1) return;
+    const BOOL bShow = BeginShow();
+    const char* pszAnswer = g_objRegisterAnswer.GetNext();
+    std::string strAnswer = pszAnswer ? pszAnswer : "";
+    if (pszAnswer && IsAnswer(pszAnswer, "ANSWER_OK")) m_bRegisterOk = TRUE;
+    if (bShow && m_bRegisterOk) {
+        if (!GetDlgLoading().IsWindowVisible()) {
+            ShowLoading();
+            m_bWantLoading = TRUE;
+        }
+    }
+    if (bShow) EndShow();
+    if (pszAnswer) {
+        if (!IsAnswer(strAnswer.c_str(), "ANSWER_OK")) {
+            ShowMsgBox(strAnswer.c_str());
+            g_nStatus = _STATUS_NONE;
+            GetDlgLogin().m_bAnswerPending = FALSE;
+        } else {
+            StartGame();
+            m_bEnterFromCreate = TRUE;
+            g_dwEnterGameTime = timeGetTime();
+            g_dwEnterGameTick = GetTickCount();
+            m_dwEnterFromCreateTime = timeGetTime();
+        }
+    }
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_REGISTER")
+}
+
+void CMyShellDlg::ShowStatusAccountSelect() {
+    DEBUG_TRY
+    HideLoading();
+    if (BeginShow()) {
+        ClearScreen();
+        EndShow();
+        ReadAnswer();
+    }
+    PumpNetwork();
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_ACCOUNT_SELECT")
+}
+
+void CMyShellDlg::ShowStatusWaiting() {
+    DEBUG_TRY
+    PumpNetwork();
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_WAITING")
+}
+
+void CMyShellDlg::ShowStatusNormal() {
+    BOOL bShow = FALSE;
+    DEBUG_TRY
+    GetDlgLogin().m_bAnswerPending = FALSE;
+    if (!m_bGameStarted) StartGame();
+    GameProcess();
+    bShow = BeginShow();
+    CMyBitmap::BeginPostEffect(0);
+    GameShow(bShow);
+    CMyBitmap::EndPostEffect();
+    g_bDeviceLost = 0;
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_NORMAL")
+    if (bShow) ShowStatusNormalFrame();
+}
+
+void CMyShellDlg::ShowStatusNormalFrame() {
+    DEBUG_TRY
+    // The screen-wide effects are drawn at the world point of the screen's top left.
+    if (g_pScreenEffect) {
+        int nX = 0, nY = 0;
+        if (CGameMap* pMap = GetGameMap()) pMap->Screen2World(0, 0, &nX, &nY);
+        g_pScreenEffect->Process();
+        g_pScreenEffect->Show(nX, nY, -1);
+    }
+    UpdateTitleText();
+    ShowUICtrl();
+    ShowUIDialog();
+    ShowUIOtherInfo();
+    EndShow();
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_NORMAL---bShow")
+}
+
+void CMyShellDlg::ShowStatusError() {
+    DEBUG_TRY
+    if (!BeginShow()) return;
+    ClearScreen();
+    CDlgConfirm& confirm = GetDlgConfirm();
+    if (confirm.IsShown()) confirm.ShowDialog();
+    EndShow();
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_ERROR")
+}
+
+void CMyShellDlg::ShowStatusRestoreAccount() {
+    DEBUG_TRY
+    ShowLoading();
+    ReadAnswer();
+    PumpNetwork();
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_RESTORE_ACCOUNT")
+}
+
+void CMyShellDlg::ShowStatusConfirmRestoreAccount() {
+    DEBUG_TRY
+    if (BeginShow()) {
+        ClearScreen();
+        EndShow();
+        ReadAnswer();
+    }
+    PumpNetwork();
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_CONFIRM_RESTORE_ACCOUNT")
+}
+
+void CMyShellDlg::ShowStatusExit() {
+    DEBUG_TRY
+    const char* pszNext = g_objLoginAnswer.GetNext();
+    if (!pszNext) return;
+    const std::string strText = pszNext;
+    HideLoading();
+    if (IsChildClient()) {
+        // A child client reports to its main client and ends there.
+        MessageBoxA(nullptr, strText.c_str(), "Error", MB_ICONSTOP);
+        return;
+    }
+    AnswerBox(strText.c_str(), MB_ICONSTOP);
+    g_objLoginAnswer.Clear();
+    g_objRegisterAnswer.Clear();
+    g_nStatus = _STATUS_NONE;
+    g_nLoginStep = 0;
+    ResetToLoginOnExit();
+    DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_EXIT")
+}
+
+void CMyShellDlg::ReadAnswer() {
+    const char* pszNext = g_objLoginAnswer.GetNext();
+    if (!pszNext) return;
+    const std::string strText = pszNext;
+    CDlgLogin& login = GetDlgLogin();
+    if (IsAnswer(strText.c_str(), "ANSWER_OK")) {
+        m_bWantLoading = TRUE;
+        StartGame();
+    } else if (IsAnswer(strText.c_str(), "NEW_ROLE")) {
+        g_nStatus = _STATUS_NONE;
+        login.m_bAnswerPending = FALSE;
+        login.ShowWindow(SW_HIDE);
+        PostCmd(kCmdShowRoleRegist, 0);
+    } else if (IsAnswer(strText.c_str(), "ROLE_RESUME_ERR")) {
+        g_nStatus = _STATUS_CONFIRM_RESTORE_ACCOUNT;
+    } else {
+        MessageBoxA(nullptr, strText.c_str(), "Error", MB_ICONSTOP);
+        login.m_bAnswerPending = FALSE;
+        login.m_dwBackToLoginTime = timeGetTime();
+        g_nStatus = _STATUS_NONE;
+        ResetToLoginOnAnswer();
+    }
+}
+
+void CMyShellDlg::ResetToLoginOnExit() {
+    g_objChatMsgManager.Clear();
+    GetDlgMain().SetMode(0);
+    if (m_bGameUiReady) {
+        CloseTopWindow(0, 0);
+        StopAllSounds();
+    }
+    HideConfirm();
+    if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->Reset();
+    CDlgLogin& login = GetDlgLogin();
+    login.RequestPicKey();
+    login.ShowWindow(SW_SHOW);
+    if (m_pGuiMgr) m_pGuiMgr->SetGuiState(0, 1);
+}
+
+void CMyShellDlg::ResetToLoginOnAnswer() {
+    HideLoading();
+    GetDlgLogin().ShowWindow(SW_SHOW);
+}
+
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE RepoSourceName(__FILE__)

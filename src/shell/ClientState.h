@@ -1,6 +1,8 @@
 // The client state that the main window's frame switches on.
 #pragma once
 
+#include "platform/core/Types.h"
+
 constexpr int _STATUS_NONE = 1000;
 constexpr int _STATUS_ACCOUNT = 1001;
 constexpr int _STATUS_LOGIN = 1003;
@@ -16,3 +18,11 @@ constexpr int _STATUS_EXIT = 1100;
 
 // Starts at _STATUS_NONE, the login screen.
 extern int g_nStatus;
+// Re-entry guard of CMyShellDlg::OnRealShow (the chat layout redraws from
+// inside a frame).
+extern BYTE g_bInRealShow;
+// When _STATUS_LOGIN began to wait for the game server; 0 while not waiting.
+extern DWORD g_dwLoginWaitBegin;
+// timeGetTime and GetTickCount when the creation answer started the game.
+extern DWORD g_dwEnterGameTime;
+extern DWORD g_dwEnterGameTick;

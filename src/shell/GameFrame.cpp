@@ -1,23 +1,127 @@
+// The game state's frame steps: advance the world, begin a frame (or recover
+// a lost device), place the camera and draw the world, present the frame.
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
 #include "shell/GameFrame.h"
 
 #include "base/CrashGuard.h"
+#include "base/SharedHelpers.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
+#include "network/Network.h"
+#include "platform/core/Clock.h"
+#include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/sound/SoundManager.h"
+#include "platform/ui/Input.h"
+#include "role/GamePlayerSet.h"
+#include "role/ScreenEffectManager.h"
+#include "shell/MyShellDlg.h"
+#include "ui/main/DlgMain.h"
 
-void GameProcess() {
-    DEBUG_TRY
-    // Map sounds are heard from where the hero stands.
+DWORD g_nFrameCount = 0;
+int g_bDeviceLost = 0;
+int g_nSlidePercent = 0;
+int g_nSlideStep = 1;
+int g_nSlideRange = 0;
+
+namespace {
+
+// The due time that stops the slide until the main panel starts another.
+constexpr DWORD kSlideStopped = 99999999;
+
+CMyPos HeroWorldPos() {
     CMyPos pos{0, 0};
     g_objHero.GetCurPos(&pos);
-    if (IRoleData* pRoleData = RoleDataQuery())
-        pRoleData->SetSoundListener(pos.x, pos.y);
-    GetGameMap()->Process(0);
+    return pos;
+}
+
+// The camera slide moves the view up by half the screen height and back.
+int StepCameraSlide() {
+    CDlgMain& main = GetDlgMain();
+    if (timeGetTime() < main.m_dwSlideDueTime) return 0;
+    if (main.m_bSlideStart) {
+        g_nSlideRange = CMyBitmap::GetScreenHeight() / 2;
+        main.m_bSlideStart = FALSE;
+    }
+    g_nSlidePercent += 2 * g_nSlideStep;
+    if (g_nSlidePercent >= 100) {
+        g_nSlidePercent = 100;
+        g_nSlideStep = -1;
+    } else if (g_nSlidePercent <= 0) {
+        g_nSlidePercent = 0;
+        g_nSlideStep = 1;
+        main.m_dwSlideDueTime = kSlideStopped;
+    }
+    return g_nSlidePercent * g_nSlideRange / 100;
+}
+
+}  // namespace
+
+void CMyShellDlg::GameProcess() {
+    DEBUG_TRY
+    CGameMap* pMap = GetGameMap();
+    const CMyPos posHero = HeroWorldPos();
+    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+    if (pSet) pSet->Process(posHero.x, posHero.y, g_bDeviceLost);
+    // Map sounds are heard from where the hero stands.
+    if (IRoleData* pRoleData = RoleDataQuery()) pRoleData->SetSoundListener(posHero.x, posHero.y);
+    if (IRiVeruzManager* pSound = QuerySoundManagerInstance()) {
+        pSound->SetListenerPos(static_cast<float>(posHero.x), static_cast<float>(posHero.y), 0.0f);
+        pSound->Process();
+    }
+    g_objNetwork.ProcessMsg(1);
+    if (pSet) pSet->ProcessDelPlayer();
+    if (pMap) pMap->Process(0);
+    if (IGameDataSet* pData = GameDataSetQuery()) pData->Process();
+    GetScreenEffectManager()->Process();
     DEBUG_CATCH("GameProcess")
 }
 
-void GameShow() {
+BOOL CMyShellDlg::BeginShow() {
     DEBUG_TRY
-    GetGameMap()->Show(FALSE);
+    switch (CMyBitmap::IfDeviceLost()) {
+    case 1:
+        g_bDeviceLost = 1;
+        return FALSE;
+    case 2:
+        g_bDeviceLost = 1;
+        CMyBitmap::ResetDevice();
+        return FALSE;
+    default:
+        break;
+    }
+    CMyBitmap::Begin3D();
+    CMyBitmap::ClearBuffer(1, 1, 0xff000000);
+    return TRUE;
+    DEBUG_CATCH("BeginShow")
+    // After a crash the frame is not drawn.
+    return FALSE;
+}
+
+void CMyShellDlg::GameShow(BOOL bDraw) {
+    DEBUG_TRY
+    CGameMap* pMap = GetGameMap();
+    if (!pMap) return;
+    CMyPos pos = HeroWorldPos();
+    pos.x -= CMyBitmap::GetScreenWidth() / 2;
+    pos.y -= CMyBitmap::GetScreenHeight() / 2;
+    const BOOL bShift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    pos.y -= StepCameraSlide();
+    pMap->UpdateView(pos, FALSE, TRUE);
+    ClearMouseClick();
+    if (!bDraw) return;
+    pMap->Show(m_bShowItemName || bShift ? 1 : 0);
+    GetScreenEffectManager()->Show();
+    m_objScreenFader.Show();
     DEBUG_CATCH("GameShow")
 }
+
+void CMyShellDlg::EndShow() {
+    CMyBitmap::End3D();
+    CMyBitmap::Flip();
+}
+
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE RepoSourceName(__FILE__)

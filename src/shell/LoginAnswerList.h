@@ -13,7 +13,8 @@ public:
     CLoginAnswerList(const CLoginAnswerList&) = delete;
     CLoginAnswerList& operator=(const CLoginAnswerList&) = delete;
 
-    // Keeps nValue with the text; the result of the queue's PushText.
+    // Keeps nValue with the text, cut to 255 bytes (never inside a GBK
+    // character); FALSE for a null text.
     BOOL AddText(const char* pszText, int nValue);
     const char* GetNext() { return m_queue.GetNext(); }
     void Clear() { m_queue.Clear(); }

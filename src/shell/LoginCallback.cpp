@@ -7,6 +7,7 @@
 #include "login/DlgLogin.h"
 #include "messages/ServerHandOver.h"
 #include "network/Network.h"
+#include "platform/mfc/WinApp.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ClientState.h"
 #include "shell/MyShellDlg.h"
@@ -23,6 +24,16 @@ void LoginTextBox(int nTextId, const char* pszCaption, UINT uType) {
     SafeStrCopy(szText, sizeof szText, GameText(static_cast<DWORD>(nTextId)));
     MessageBoxA(nullptr, szText, pszCaption, uType);
 }
+
+// The application's message box: its title as caption, OK only.
+void LoginAppTextBox(int nTextId) {
+    char szText[256];
+    SafeStrCopy(szText, sizeof szText, GameText(static_cast<DWORD>(nTextId)));
+    AfxMessageBox(szText, MB_OK);
+}
+
+// Code 15: the login window's window shows the picture-key step.
+constexpr UINT kLoginPicKeyStep = 1225;
 
 // The login window's controls (code 99).
 void LoginWindowCallback(int nWhat, int nValue) {
@@ -53,6 +64,8 @@ void BindAcceptedCallback(int nIndex) {
     MessageBoxA(nullptr, szText, "Error", MB_ICONERROR);
     g_nStatus = _STATUS_NONE;
     dlg.OnBindAccepted(nIndex);
+    dlg.EnableWindow(TRUE);
+    dlg.m_bLoginReturned = TRUE;
 }
 
 }  // namespace
@@ -66,7 +79,7 @@ int CMyShellDlg::OnLoginCallback(int nCode, int nData, int nData2) {
         LoginTextBox(nData, "Error", MB_ICONERROR);
         break;
     case 10:
-        LoginTextBox(nData, "", MB_OK);
+        LoginAppTextBox(nData);
         break;
     case 11:
         g_nStatus = _STATUS_NONE;
@@ -75,7 +88,7 @@ int CMyShellDlg::OnLoginCallback(int nCode, int nData, int nData2) {
         BindAcceptedCallback(nData);
         break;
     case 14:
-        if (GetDlgLogin().IsCurrentAccountBound()) LoginTextBox(nData, "", MB_OK);
+        if (GetDlgLogin().IsCurrentAccountBound()) LoginAppTextBox(nData);
         break;
     case 99:
         LoginWindowCallback(nData, nData2);
@@ -103,7 +116,9 @@ int CMyShellDlg::OnLoginCallback(int nCode, const char* pszText) {
             RunServerHandOver(handOver);
         }
     } else if (nCode == 15) {
-        GetDlgLogin().OnPicKey(pszText);
+        CDlgLogin& dlg = GetDlgLogin();
+        dlg.OnPicKey(pszText);
+        dlg.PostMessage(kLoginPicKeyStep, 0, 0);
         // The key connection has done its work.
         g_objNetwork.Destroy();
     }

@@ -1,21 +1,64 @@
 #include "shell/MyShellDlg.h"
 
+#include "base/BaseFunc.h"
 #include "base/PostCmd.h"
-#include "platform/ui/Messages.h"
+#include "platform/gui/DiZarMgr.h"
+#include "platform/mfc/Resources.h"
+#include "platform/scene3d/Game3DEffect.h"
 
-CMyShellDlg::~CMyShellDlg() {
-    if (m_hWnd) RealExit();
+CMyShellDlg* g_pShellDlg = nullptr;
+CWnd* g_pShellWnd = nullptr;
+char g_szCurrentDir[260] = "";
+char g_szControlAni[64] = "ani/Control.Ani";
+IGame3DEffect* g_pScreenEffect = nullptr;
+
+namespace {
+
+// Cursor animation names by index; the mouse handlers choose among them.
+const char* const kShellCursorNames[CMyShellDlg::CURSOR_NAME_AMOUNT] = {
+    "CursorPoint", "Chip100",      "Chip1000",    "Chip10000",      "Marry",        "DelNpc",
+    "H_NS",        "CursorPointDown", "LookCursor", "Hand",         "Friend",       "Point",
+    "StallCursor", "Npcmouse",     "LookCursor",  "FriendCursor",   "TreadCursor",  "CorpsCursor",
+    "TeachersCursor", "TeamCursor", "coach",      "SX_CarryIcon",   "gmassistant",  "RepairCursor"};
+
+}  // namespace
+
+CMyShellDlg::CMyShellDlg(CWnd* pParent) : CDialog(IDD, pParent) {
+    m_pGuiMgr = CreateNewGuiMgr();
+    m_pGuiAssist = GetGuiHelper();
+    g_pShellDlg = this;
+    m_hIcon = AfxLoadIcon(128);
+    for (int i = 0; i < CURSOR_NAME_AMOUNT; ++i)
+        SafeStrCopy(m_szCursorNames[i], CURSOR_NAME_SIZE, kShellCursorNames[i]);
+    m_hCursor1 = AfxLoadCursor(144);
+    m_hCursor2 = AfxLoadCursor(353);
+    if (!g_pScreenEffect) g_pScreenEffect = Game3DEffectCreate();
 }
 
-BOOL CMyShellDlg::OnInitDialog() {
-    m_hWnd = platform::ui::CreateWindowHandle(
-        [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); });
-    g_hwnd = m_hWnd;
-    return m_hWnd != nullptr;
+CMyShellDlg::~CMyShellDlg() {
+    if (GetSafeHwnd()) RealExit();
+    if (g_pShellDlg == this) g_pShellDlg = nullptr;
+    delete m_pGuiMgr;
+    m_pGuiMgr = nullptr;
 }
 
 void CMyShellDlg::RealExit() {
     g_hwnd = nullptr;
-    if (m_hWnd) DestroyWindow(m_hWnd);
-    m_hWnd = nullptr;
+    if (g_pShellWnd == this) g_pShellWnd = nullptr;
+    if (g_pShellDlg == this) g_pShellDlg = nullptr;
+    if (GetSafeHwnd()) DestroyWindow();
 }
+
+void CMyShellDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, 1000, m_staticFull);
+}
+
+const char* CMyShellDlg::GetCursorName(int nIndex) const {
+    if (nIndex < 0 || nIndex >= CURSOR_NAME_AMOUNT) return "";
+    return m_szCursorNames[nIndex];
+}
+
+IDiZarMgr* QueryGuiMgr() { return g_pShellDlg ? g_pShellDlg->GetGuiMgr() : nullptr; }
+
+IDiZarHelper* QueryGuiAssist() { return g_pShellDlg ? g_pShellDlg->GetGuiAssist() : nullptr; }

@@ -1,30 +1,72 @@
-// The main window. So far: its window handle, published in g_hwnd while the
-// window lives, and the procedure that receives the posted commands.
+// The main window: dialog 102 inside the frame window. Its start-up prepares
+// the display, sound, the 3D device, the GUI manager and the member dialogs and
+// shows the login window; every frame it runs the client state machine, which
+// in the game state runs the world and draws the frame.
 #pragma once
 
 #include "platform/core/Types.h"
+#include "platform/mfc/Dialog.h"
+#include "role/ScreenEffectManager.h"
 
 class CMyData;
+class IGame3DEffect;
+class IDiZarMgr;
+class IDiZarHelper;
 
-class CMyShellDlg {
+class CMyShellDlg : public CDialog {
 public:
-    CMyShellDlg() = default;
-    virtual ~CMyShellDlg();
-    CMyShellDlg(const CMyShellDlg&) = delete;
-    CMyShellDlg& operator=(const CMyShellDlg&) = delete;
+    enum { IDD = 102 };
+    // Timer ids of OnTimer: the frame and the window drag.
+    enum { TIMER_FRAME = 1, TIMER_DRAG = 1000 };
+    enum { CURSOR_NAME_AMOUNT = 24, CURSOR_NAME_SIZE = 32 };
 
-    // Creates the window on the calling (GUI) thread and stores it in g_hwnd.
-    BOOL OnInitDialog();
-    // Clears g_hwnd, then ends the window; later posts are not delivered.
+    explicit CMyShellDlg(CWnd* pParent = nullptr);
+    ~CMyShellDlg() override;
+
+    // Start-up of the window (7.102); FALSE ends the dialog and the start-up.
+    BOOL OnInitDialog() override;
+    // Clears g_hwnd and g_pShellDlg, then ends the window; later posts are
+    // not delivered.
     void RealExit();
-    HWND GetSafeHwnd() const { return m_hWnd; }
 
-    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // The frame: id 1 from the application's idle step, 1000 the window drag.
+    void OnTimer(UINT_PTR nIDEvent) override;
+    // One frame of the client state g_nStatus.
+    void OnRealShow();
+    // Reads at most one text of the login answer list and acts on it.
+    void ReadAnswer();
+
+    // The frame steps of the game state.
+    void GameProcess();
+    // TRUE when a frame was begun and may be drawn; a lost device is released
+    // (1) or reset (2) instead.
+    BOOL BeginShow();
+    void GameShow(BOOL bDraw);
+    void EndShow();
+
+    // Entering the game and returning to the login screen.
+    void StartGame();
+    void CleanupWhenExit();
+    void CloseTopWindow(int nMode, int nParam);
+    // The three interface passes of a drawn game frame.
+    void ShowUICtrl();
+    void ShowUIDialog();
+    void ShowUIOtherInfo();
+    // The client setup record applied to the logic library and this window.
+    void ApplyClientSetup();
 
     // Command handlers of the posted messages.
     void OnMyMessage(DWORD dwCmd, DWORD dwData);
     void OnDataCommand(DWORD dwCmd, CMyData* pData);
     void OnCommand2(DWORD dwCmd);
+    // The child-client step of the start-up; TRUE when this is a child client.
+    BOOL StartAsChild();
+    // The title strip text of a drawn game frame.
+    void UpdateTitleText();
+    // One step of the title-bar drag (timer 1000).
+    void DragWindowStep();
 
     // The login chain's callback: what to show and how to move the login
     // window and the client state. Returns 0.
@@ -33,6 +75,90 @@ public:
     // (account id, key, port, server number, address); 15, the picture key.
     static int OnLoginCallback(int nCode, const char* pszText);
 
+    IDiZarMgr* GetGuiMgr() const { return m_pGuiMgr; }
+    IDiZarHelper* GetGuiAssist() const { return m_pGuiAssist; }
+    CScreenFader& GetScreenFader() { return m_objScreenFader; }
+    const char* GetCursorName(int nIndex) const;
+
+    // Game-state flags (see the state machine).
+    BOOL m_bGameStarted = FALSE;
+    BYTE m_bGameUiReady = FALSE;
+    BOOL m_bWantLoading = FALSE;
+    BOOL m_bRegisterOk = FALSE;
+    BOOL m_bEnterFromCreate = FALSE;
+    DWORD m_dwEnterFromCreateTime = 0;
+    // The window drag of the title bar (timer 1000).
+    BOOL m_bDragging = FALSE;
+    // The map is drawn with its item names (a command switches it).
+    BOOL m_bShowItemName = FALSE;
+    // 1 full screen, 2 windowed; 0 after construction.
+    int m_nScreenMode = 0;
+    // The title bar's background number (InterfaceRecord).
+    int m_nTitleBarBack = 0;
+    POINT m_ptTitleText{0, 0};
+    POINT m_ptCtrlText{0, 0};
+
+    // From the client setup record.
+    int m_nSetupValue1 = 0;
+    int m_nSetupValue3 = 0;
+    BOOL m_bSetupFlag = FALSE;
+    BOOL m_bSetupFlag2 = FALSE;
+    BOOL m_bSetupFlag3 = FALSE;
+    char m_szSetupName[64] = "";
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
 private:
-    HWND m_hWnd = nullptr;
+    // The start-up steps of the member dialogs, in the order of their table.
+    void InitMemberDialogs();
+    void SetupMemberDialog(int nId);
+    // The states of OnRealShow.
+    void ShowStatusNone();
+    void ShowStatusAccount();
+    void ShowStatusLogin();
+    void ShowStatusCheckPwdProtect();
+    void ShowStatusRegister();
+    void ShowStatusAccountSelect();
+    void ShowStatusWaiting();
+    void ShowStatusNormal();
+    void ShowStatusNormalFrame();
+    void ShowStatusError();
+    void ShowStatusRestoreAccount();
+    void ShowStatusConfirmRestoreAccount();
+    void ShowStatusExit();
+    // The two forms of the return to the login screen.
+    void ResetToLoginOnExit();
+    void ResetToLoginOnAnswer();
+
+    IDiZarMgr* m_pGuiMgr = nullptr;
+    IDiZarHelper* m_pGuiAssist = nullptr;
+    HICON m_hIcon = nullptr;
+    HCURSOR m_hCursor1 = nullptr;
+    HCURSOR m_hCursor2 = nullptr;
+    char m_szCursorNames[CURSOR_NAME_AMOUNT][CURSOR_NAME_SIZE] = {};
+    CScreenFader m_objScreenFader;
+    // The full-window static (control 1000).
+    CWnd m_staticFull;
 };
+
+// The one main window object; null before its construction and after RealExit.
+extern CMyShellDlg* g_pShellDlg;
+// The main window as a window object, for dialogs that convert coordinates.
+extern CWnd* g_pShellWnd;
+// The working folder at start.
+extern char g_szCurrentDir[260];
+// The control animation file: "ani/Control.Ani" or "ani/Control<n>.Ani".
+extern char g_szControlAni[64];
+
+// The screen-wide 3D effect object, made with the main window.
+extern IGame3DEffect* g_pScreenEffect;
+
+// The partner login: hands the login window to the partner library, which
+// answers through PartnerLoginCallback (100 bytes of account and password).
+BOOL LoadOemLogin(HWND hParent);
+void PartnerLoginCallback(const unsigned char* pData, int bOk);
+
+// The main window's GUI manager; null before the main window exists.
+IDiZarMgr* QueryGuiMgr();
+IDiZarHelper* QueryGuiAssist();

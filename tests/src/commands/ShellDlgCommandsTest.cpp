@@ -8,48 +8,36 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Pump.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/ShellKit.h"
 
 namespace {
-
-// The main window with a note of every message it receives.
-class RecordingShellDlg : public CMyShellDlg {
-public:
-    struct Message {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-        bool treeThere;
-    };
-    std::vector<Message> messages;
-
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        const bool tree = (message == WM_MY_DATA || message == WM_MY_CONFIRM) &&
-                          GetMultiInfoManager()->GetMyData(static_cast<DWORD>(lParam)) != nullptr;
-        messages.push_back({message, wParam, lParam, tree});
-        return CMyShellDlg::WindowProc(message, wParam, lParam);
-    }
-};
 
 class ShellDlgCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::ui::Reset();
-        ASSERT_TRUE(dlg.OnInitDialog());
+        dlg.onMessage = [](const testkit::WindowMessage& m) {
+            if ((m.message == WM_MY_DATA || m.message == WM_MY_CONFIRM) &&
+                GetMultiInfoManager()->GetMyData(static_cast<DWORD>(m.lParam)) != nullptr)
+                ++treesThere;
+        };
+        dlg.received.clear();
+        treesThere = 0;
     }
-    void TearDown() override {
-        dlg.RealExit();
-        platform::ui::Reset();
-    }
+    std::vector<testkit::WindowMessage> Messages() const { return dlg.ProgramMessages(); }
 
-    RecordingShellDlg dlg;
+    testkit::ShellKit kit;
+    testkit::RecordingShellDlg& dlg = kit.Dlg();
+    static int treesThere;
 };
+
+int ShellDlgCommandsTest::treesThere = 0;
 
 TEST_F(ShellDlgCommandsTest, TheMainWindowIsPublishedWhileItLives) {
     EXPECT_EQ(g_hwnd.load(), dlg.GetSafeHwnd());
     EXPECT_TRUE(PostCmd(1197, 3));
     platform::ui::Pump();
-    ASSERT_EQ(dlg.messages.size(), 1u);
-    EXPECT_EQ(dlg.messages[0].message, WM_MY_MESSAGE);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].message, WM_MY_MESSAGE);
 
     dlg.RealExit();
     EXPECT_EQ(g_hwnd.load(), nullptr);
@@ -65,17 +53,18 @@ TEST_F(ShellDlgCommandsTest, TreesAreReleasedOnceHandledAndTheirIdsReused) {
     ASSERT_TRUE(PostCmdData1128(data, 100001));
     ASSERT_TRUE(PostCmdData1128(data, 5));  // no confirm-box kind: only released
     platform::ui::Pump();
-    ASSERT_EQ(dlg.messages.size(), 3u);
-    for (const auto& m : dlg.messages) EXPECT_TRUE(m.treeThere);
-    EXPECT_NE(dlg.messages[0].lParam, dlg.messages[1].lParam);
-    EXPECT_NE(dlg.messages[1].lParam, dlg.messages[2].lParam);
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(treesThere, 3);
+    EXPECT_NE(messages[0].lParam, messages[1].lParam);
+    EXPECT_NE(messages[1].lParam, messages[2].lParam);
     EXPECT_EQ(manager->GetStoredAmount(), stored);
 
     // The first id freed is the first one given out again.
     ASSERT_TRUE(PostCmdData(4043, data));
     platform::ui::Pump();
-    ASSERT_EQ(dlg.messages.size(), 4u);
-    EXPECT_EQ(dlg.messages[3].lParam, dlg.messages[0].lParam);
+    ASSERT_EQ(Messages().size(), 4u);
+    EXPECT_EQ(Messages()[3].lParam, messages[0].lParam);
 }
 
 TEST_F(ShellDlgCommandsTest, UnknownTreeIdsAreIgnored) {
@@ -90,7 +79,7 @@ TEST_F(ShellDlgCommandsTest, WatchedValueNoticesAreAnswered) {
         EXPECT_EQ(SendMainWndMsg(message, reinterpret_cast<WPARAM>(&oldValue), reinterpret_cast<LPARAM>(&newValue)),
                   0);
     }
-    EXPECT_EQ(dlg.messages.size(), 5u);
+    EXPECT_EQ(Messages().size(), 5u);
 }
 
 }  // namespace

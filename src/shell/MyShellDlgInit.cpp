@@ -1,0 +1,272 @@
+// The main window's start-up: display, sound, the 3D device, the GUI manager,
+// the member dialogs in the order of their table, and the login window.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/BaseFunc.h"
+#include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
+#include "login/DlgLoading.h"
+#include "login/DlgLogin.h"
+#include "map/GameMap.h"
+#include "platform/core/Files.h"
+#include "platform/core/Library.h"
+#include "platform/core/Profile.h"
+#include "platform/data/ClientData.h"
+#include "platform/data/RoleData.h"
+#include "platform/partners/ZrLogic.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gui/DiZarMgr.h"
+#include "platform/partners/ChaterInfoMgr.h"
+#include "platform/sound/SoundManager.h"
+#include "platform/ui/MessageBox.h"
+#include "role/Start3D.h"
+#include "shell/MyShellDlg.h"
+#include "ui/system/DlgConfirm.h"
+
+namespace {
+
+constexpr const char* kShellSetupFile = "ini/GameSetup.ini";
+constexpr const char* kShellOemFile = "ini/oem.dat";
+constexpr int kOemPartnerLogin = 1009;
+constexpr DWORD kNoSoundText = 10048;
+
+// How OnInitDialog sets a member dialog up.
+enum ShellMemberSetup {
+    SETUP_NONE,     // nothing here (the game start adds it)
+    SETUP_GUI,      // added to the GUI manager
+    SETUP_GUI_TOP,  // added to the GUI manager with third argument 1
+    SETUP_MFC,      // registered with the MFC dialog registry
+    SETUP_CREATED,  // created from its template and hidden
+    SETUP_OWNED,    // created with this window as owner
+};
+
+struct ShellMemberRow {
+    const char* pszClass;
+    int nId;
+    ShellMemberSetup setup;
+};
+
+// The member dialogs in declaration order. Rows whose classes exist are set
+// up by SetupMemberDialog; the others join as their dialogs come.
+const ShellMemberRow kShellMembers[] = {
+    {"CDlgCreateRole", 1303, SETUP_GUI},
+    {"CDlgLoading", 1300, SETUP_CREATED},
+    {"CDlgMapDocInfo", 1230, SETUP_MFC},
+    {"CDlgMediaPlayer", 828, SETUP_MFC},
+    {"CDlgFlashWindow", 1208, SETUP_MFC},
+    {"CDlgLightDirection", 1200, SETUP_MFC},
+    {"CDlgFlashMovie", 921, SETUP_MFC},
+    {"CDlgLuckyTurn", 880, SETUP_MFC},
+    {"CDlgLogin", 379, SETUP_MFC},
+    {"CDlgRoleRegist", 733, SETUP_CREATED},
+    {"CDlgMain", 130, SETUP_NONE},
+    {"CDlgConfirm", 158, SETUP_GUI_TOP},
+    {"CDlgNpcTalk", 173, SETUP_GUI},
+    {"CDlgTitleBar", 195, SETUP_OWNED},
+    {"CDlgMessageRecord", 691, SETUP_GUI},
+    {"CDlgContinueGame", 406, SETUP_GUI},
+    {"CDlgRequestReply", 421, SETUP_GUI},
+    {"CDlgCorpsPayChoice", 496, SETUP_GUI},
+    {"CDlgBoothPrice", 431, SETUP_GUI},
+    {"CDlgTotemAutoRegister", 505, SETUP_GUI},
+    {"CDlgOkCancelHelp", 440, SETUP_GUI},
+    {"CDlgOkModifyHelp", 442, SETUP_GUI},
+    {"CDlgNextDayReward", 514, SETUP_GUI},
+    {"CDlgCastleLotInfo", 632, SETUP_GUI},
+    {"CDlgAccountLock", 666, SETUP_GUI},
+    {"CDlgCastleLotTakeover", 633, SETUP_GUI},
+    {"CDlgFlowerReceived", 463, SETUP_GUI},
+    {"CDlgShopBuyConfirm", 471, SETUP_GUI},
+    {"CDlgOkCancelPrompt", 500, SETUP_GUI},
+    {"CDlgFlyTaskTeleport", 764, SETUP_GUI},
+    {"CDlgTaskTeleport", 765, SETUP_GUI},
+    {"CDlgWeaponUpgradeIntro", 766, SETUP_GUI},
+    {"CDlgSecurityCardRemove", 491, SETUP_GUI},
+    {"CDlgSecurityCardInput", 492, SETUP_GUI},
+    {"CDlgConfirmCmd", 497, SETUP_GUI},
+    {"CDlgRemoteBrowseConfirm", 602, SETUP_GUI},
+    {"CDlgInputBox", 685, SETUP_GUI},
+    {"CDlgInputTwiceBox", 684, SETUP_GUI},
+    {"CDlgNpcExchange", 714, SETUP_GUI},
+    {"CDlgRoleSelectInfo", 692, SETUP_GUI},
+    {"CDlgOpenLinkPrompt", 693, SETUP_GUI},
+    {"CDlgEndAction", 751, SETUP_GUI},
+    {"CDlgAltEcoTraining", 710, SETUP_GUI},
+    {"CDlgConfirmTip", 804, SETUP_GUI},
+    {"CDlgCelebStatueResult", 755, SETUP_GUI},
+    {"CDlgFameStatuePose", 756, SETUP_GUI},
+    {"CDlgCountdownPrompt", 707, SETUP_GUI},
+    {"CDlgServiceHelpLogin", 1500, SETUP_GUI},
+    {"CDlgEmoneyCardWeb", 1530, SETUP_MFC},
+};
+
+// A decimal number held by a game text; 0 when there is none.
+int GameTextNumber(DWORD idText) { return std::atoi(GameText(idText)); }
+
+void GuiScreenToMapCallback(int nX, int nY, int* pMapX, int* pMapY) {
+    if (!pMapX || !pMapY) return;
+    CGameMap* pMap = GetGameMap();
+    if (!pMap) return;
+    int nWorldX = 0, nWorldY = 0;
+    pMap->Screen2World(nX, nY, &nWorldX, &nWorldY);
+    pMap->World2Bg(nWorldX, nWorldY, pMapX, pMapY);
+}
+
+int GuiPlaySoundCallback(const char* pszFile) {
+    if (!pszFile) return 0;
+    IRoleData* pRoleData = RoleDataQuery();
+    return pRoleData ? pRoleData->PlaySound(pszFile) : 0;
+}
+
+// The sound set-up; without a sound device the client goes on silent.
+void InitShellSound() {
+    IRiVeruzManager* pSound = CreateSoundManagerInstance();
+    if (!pSound) {
+        char szText[256];
+        SafeStrCopy(szText, sizeof szText, GameText(kNoSoundText));
+        MessageBoxA(nullptr, szText, "Error", MB_ICONERROR);
+        return;
+    }
+    pSound->Init();
+    pSound->SetVolume(100.0);
+    if (IRoleData* pRoleData = RoleDataQuery()) pRoleData->SetSoundListener(0, 0);
+}
+
+// InterfaceRecord above 0 picks "ani/Control<n+1>.Ani" and the title bar's
+// background n; 0 the plain file; a missing key keeps the name. Answers the
+// title bar's background number.
+int ApplyInterfaceRecord() {
+    const int nRecord = static_cast<int>(GetPrivateProfileIntA("Interface", "InterfaceRecord", -1, kShellSetupFile));
+    if (nRecord > 0) {
+        std::snprintf(g_szControlAni, sizeof g_szControlAni, "ani/Control%d.Ani", nRecord + 1);
+        return nRecord;
+    }
+    if (nRecord == 0) SafeStrCopy(g_szControlAni, sizeof g_szControlAni, "ani/Control.Ani");
+    return 0;
+}
+
+}  // namespace
+
+// The partner login library's answer (the partner login of [Oem] Id 1009).
+void PartnerLoginCallback(const unsigned char* pData, int bOk) {
+    if (!bOk) {
+        PostCmd(1, 1);
+        return;
+    }
+    char szAccount[256] = "";
+    char szPassword[256] = "";
+    if (pData) {
+        for (int i = 0; i < 63; ++i) std::snprintf(szAccount + 2 * i, 3, "%02X", pData[i]);
+        for (int i = 63; i < 100; ++i) std::snprintf(szPassword + 2 * (i - 63), 3, "%02X", pData[i]);
+    }
+    CDlgLogin& login = GetDlgLogin();
+    login.SetAccount(szAccount);
+    login.SetPassword(szPassword);
+    login.SetPartnerLogin(TRUE);
+    login.ShowWindow(SW_SHOW);
+}
+
+// Hands the login to the partner library; FALSE when it or its export is missing.
+BOOL LoadOemLogin(HWND hParent) {
+    HMODULE hModule = LoadLibraryA("VornLogin.dll");
+    if (!hModule) return FALSE;
+    using LoginDlgProc = void (*)(HWND, void (*)(const unsigned char*, int));
+    FARPROC pProc = GetProcAddress(hModule, "LoginDlg");
+    if (!pProc) return FALSE;
+    GetDlgLogin().ShowWindow(SW_HIDE);
+    reinterpret_cast<LoginDlgProc>(pProc)(hParent, &PartnerLoginCallback);
+    return TRUE;
+}
+
+BOOL CMyShellDlg::OnInitDialog() {
+    // The desktop's display check and the windowed start come with the
+    // screen mode (ScreenModeSwitch with mode 2).
+    SafeStrCopy(g_szCurrentDir, sizeof g_szCurrentDir, platform::HomeFolder().c_str());
+    if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->SetMainWnd(GetSafeHwnd());
+    CDialog::OnInitDialog();
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+    g_nScreenWidth = 1024;
+    g_nScreenHeight = 768;
+    m_nScreenMode = 2;
+    InitShellSound();
+    MoveWindow(0, 0, 1024, 768);
+    if (m_staticFull.GetSafeHwnd()) m_staticFull.MoveWindow(0, 0, 1024, 768);
+    CMyBitmap::HintGraphicDetail(
+        static_cast<int>(GetPrivateProfileIntA("GameDefinition", "GraphicDetail", 0, kShellSetupFile)));
+    if (!GameMain(GetSafeHwnd())) {
+        EndDialog(0);
+        return FALSE;
+    }
+    g_hwnd = GetSafeHwnd();
+    g_pShellWnd = this;
+    if (m_pGuiMgr) {
+        m_pGuiMgr->Init(nullptr, GetSafeHwnd(), IDD, "ini/newGui.ini");
+        m_pGuiMgr->SetCallback(&GuiScreenToMapCallback);
+        m_pGuiMgr->SetSoundCallback(&GuiPlaySoundCallback);
+    }
+    ApplyClientSetup();
+    InitMemberDialogs();
+    if (CWnd* pFrame = GetParent()) pFrame->CenterWindow();
+    m_nTitleBarBack = ApplyInterfaceRecord();
+    m_ptCtrlText = POINT{GameTextNumber(161559), GameTextNumber(161560)};
+
+    CDlgLogin& login = GetDlgLogin();
+    login.Create(379, GetSafeHwnd());
+    login.ShowWindow(SW_SHOW);
+    if (!StartAsChild()) login.ShowWindow(SW_SHOW);
+    if (static_cast<int>(GetPrivateProfileIntA("Oem", "Id", 0, kShellOemFile)) == kOemPartnerLogin) {
+        LoadOemLogin(m_staticFull.GetSafeHwnd() ? m_staticFull.GetSafeHwnd() : GetSafeHwnd());
+        if (m_staticFull.GetSafeHwnd()) m_staticFull.BringWindowToTop();
+    }
+
+    int nX = 0, nY = 0;
+    if (std::sscanf(GameText(300393), "%d %d", &nX, &nY) == 2) m_ptTitleText = POINT{nX, nY};
+    return TRUE;
+}
+
+void CMyShellDlg::InitMemberDialogs() {
+    for (const ShellMemberRow& row : kShellMembers) SetupMemberDialog(row.nId);
+}
+
+void CMyShellDlg::SetupMemberDialog(int nId) {
+    switch (nId) {
+    case 1300:
+        GetDlgLoading().ShowWindow(SW_HIDE);
+        break;
+    case 158:
+        GetDlgConfirm().ShowWindow(SW_HIDE);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMyShellDlg::ApplyClientSetup() {
+    IClientDataMgr* pClient = QueryClientDataMgr();
+    platform::data::CSetupTable* pTable = pClient ? pClient->QuerySetupData() : nullptr;
+    if (!pTable) return;
+    platform::data::CSetupInfo& setup = *pTable->GetCurrentToFill();
+    IZrLogic* pLogic = QueryZrLogic();
+    const int nFontSize = CMyBitmap::GetFontSize();
+    if (pLogic) pLogic->SetSetupValue(static_cast<int>(setup.dwWord0), nFontSize);
+    if (!setup.strLanguage.empty()) {
+        if (pLogic) pLogic->SetLanguage(setup.strLanguage.c_str());
+        if (setup.strFontName.empty()) setup.strFontName = setup.strLanguage;
+    } else {
+        const char* pszLanguage = GameText(310190);
+        if (pLogic) pLogic->SetLanguage(pszLanguage);
+        setup.strLanguage = pszLanguage;
+    }
+    if (static_cast<int>(setup.dwWord0) < 1) setup.dwWord0 = static_cast<DWORD>(nFontSize);
+    if (setup.strFontName.empty()) setup.strFontName = CMyBitmap::GetDefaultFontName();
+    if (setup.strCaptionFont.empty()) setup.strCaptionFont = GameText(310225);
+    if (pLogic) pLogic->SetSetupValues(static_cast<int>(setup.dwWord3), static_cast<int>(setup.dwWord4));
+    m_nSetupValue1 = static_cast<int>(setup.dwWord0);
+    m_nSetupValue3 = static_cast<int>(setup.dwWord2);
+    m_bSetupFlag = setup.dwWord1 != 0;
+    if (m_bSetupFlag) m_bSetupFlag2 = m_bSetupFlag3 = TRUE;
+    SafeStrCopy(m_szSetupName, sizeof m_szSetupName, setup.strFontName.c_str());
+}

@@ -1,0 +1,45 @@
+// The frame tick: counts frames, throttles the game while the frame window is
+// minimised or in the background, runs the state machine and the recorder.
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
+#include "base/CrashGuard.h"
+#include "base/SharedHelpers.h"
+#include "network/GameRecorder.h"
+#include "platform/ui/WindowAttributes.h"
+#include "shell/ClientState.h"
+#include "shell/GameFrame.h"
+#include "shell/MyShellDlg.h"
+
+namespace {
+
+// The game runs every 5th frame minimised and every 3rd in the background.
+BOOL SkipThrottledFrame(HWND hFrame) {
+    if (g_nStatus != _STATUS_NORMAL) return FALSE;
+    if (IsIconic(hFrame)) return g_nFrameCount % 5 != 0;
+    if (GetForegroundWindow() != hFrame) return g_nFrameCount % 3 != 0;
+    return FALSE;
+}
+
+}  // namespace
+
+void CMyShellDlg::OnTimer(UINT_PTR nIDEvent) {
+    DEBUG_TRY
+    if (nIDEvent == TIMER_DRAG) {
+        if (m_bDragging) DragWindowStep();
+        return;
+    }
+    ++g_nFrameCount;
+    // The frame window; a main window without one stands for itself.
+    HWND hFrame = ::GetParent(GetSafeHwnd());
+    if (!hFrame) hFrame = GetSafeHwnd();
+    if (SkipThrottledFrame(hFrame)) return;
+    if (nIDEvent == TIMER_FRAME) OnRealShow();
+    int nX = 0, nY = 0;
+    GetMousePos(&nX, &nY);
+    GetGameRecorder()->Update(GetSafeHwnd(), nX, nY);
+    CDialog::OnTimer(nIDEvent);
+    DEBUG_CATCH("CMyShellDlg::OnTimer")
+}
+
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE RepoSourceName(__FILE__)

@@ -1,0 +1,49 @@
+// Entering the game, the return to the login screen and the interface passes
+// of a drawn game frame. So far: the flags the state machine reads.
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
+#include "base/CrashGuard.h"
+#include "base/PostCmd.h"
+#include "login/DlgLogin.h"
+#include "platform/gui/DiZarMgr.h"
+#include "shell/MyShellDlg.h"
+
+namespace {
+constexpr DWORD kCmdGameStarted = 371;
+}  // namespace
+
+void CMyShellDlg::StartGame() {
+    DEBUG_TRY
+    CDlgLogin& login = GetDlgLogin();
+    if (login.IsWindowVisible()) login.ShowWindow(SW_HIDE);
+    login.EnableWindow(TRUE);
+    if (!m_bGameUiReady) m_bGameUiReady = TRUE;
+    PostCmd(kCmdGameStarted, 0);
+    m_bGameStarted = TRUE;
+    DEBUG_CATCH("CMyShellDlg::StartGame")
+}
+
+void CMyShellDlg::CleanupWhenExit() { m_bGameStarted = FALSE; }
+
+void CMyShellDlg::CloseTopWindow(int, int) {}
+
+void CMyShellDlg::ShowUICtrl() {
+    DEBUG_TRY
+    DEBUG_CATCH("CMyShellDlg::ShowUICtrl")
+}
+
+void CMyShellDlg::ShowUIDialog() {
+    DEBUG_TRY
+    if (m_pGuiMgr) m_pGuiMgr->ShowAll();
+    DEBUG_CATCH("CMyShellDlg::ShowUIDialog")
+}
+
+void CMyShellDlg::ShowUIOtherInfo() {
+    DEBUG_TRY
+    DEBUG_CATCH("CMyShellDlg::ShowUIOtherInfo")
+}
+
+void CMyShellDlg::DragWindowStep() {}
+
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE RepoSourceName(__FILE__)

@@ -1,0 +1,138 @@
+#include "tests/support/ShellKit.h"
+
+#include <filesystem>
+
+#include "login/DlgLoading.h"
+#include "login/DlgLogin.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/gfx/Screen.h"
+#include "platform/sound/SoundManager.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Pump.h"
+#include "platform/ui/WindowAttributes.h"
+#include "base/PostCmd.h"
+#include "shell/ClientState.h"
+#include "shell/LoginAnswerList.h"
+#include "shell/LoginStep.h"
+#include "ui/system/DlgConfirm.h"
+
+namespace testkit {
+
+namespace {
+
+// The shell's process-wide state as a fresh start leaves it.
+void ResetShellState() {
+    g_nStatus = _STATUS_NONE;
+    g_nLoginStep = 0;
+    g_bInRealShow = 0;
+    g_dwLoginWaitBegin = 0;
+    g_objLoginAnswer.Clear();
+    g_objRegisterAnswer.Clear();
+    GetDlgLoading().ShowWindow(SW_HIDE);
+    GetDlgConfirm().ShowWindow(SW_HIDE);
+    CDlgLogin& login = GetDlgLogin();
+    login.DestroyWindow();
+    login.ShowWindow(SW_SHOW);
+    login.m_bLoginScreen = TRUE;
+    login.m_bAnswerPending = FALSE;
+}
+
+}  // namespace
+
+LRESULT RecordingShellDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    received.push_back({message, wParam, lParam});
+    if (onMessage) onMessage(received.back());
+    return CMyShellDlg::WindowProc(message, wParam, lParam);
+}
+
+std::vector<DWORD> RecordingShellDlg::Commands() const {
+    std::vector<DWORD> commands;
+    for (const WindowMessage& m : received)
+        if (m.message == WM_MY_MESSAGE) commands.push_back(static_cast<DWORD>(m.wParam));
+    return commands;
+}
+
+std::vector<WindowMessage> RecordingShellDlg::ProgramMessages() const {
+    std::vector<WindowMessage> messages;
+    for (const WindowMessage& m : received)
+        if ((m.message >= WM_MY_MESSAGE && m.message <= WM_MY_COMMAND2) || (m.message >= 2025 && m.message <= 2029))
+            messages.push_back(m);
+    return messages;
+}
+
+ShellKit::ShellKit(bool create) {
+    platform::ui::Reset();
+    platform::ui::ClearMessageBoxes();
+    m_folder = std::make_unique<ClientFolder>();
+    std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder->Path(), std::filesystem::copy_options::recursive);
+    m_clock = std::make_unique<VirtualClock>(100000);
+    platform::data::ReloadDataLibraries();
+    platform::gfx::ResetForTest();
+    platform::sound::ResetForTest();
+    ResetShellState();
+    m_frame.CreateEx(0, "MyWnd", "MyWnd", 0, RECT{0, 0, 1024, 768}, nullptr, 0);
+    m_frame.ShowWindow(SW_SHOW);
+    SetForegroundWindow(m_frame.GetSafeHwnd());
+    m_dlg = std::make_unique<RecordingShellDlg>(&m_frame);
+    if (create) Create();
+}
+
+ShellKit::~ShellKit() {
+    m_dlg.reset();
+    m_frame.DestroyWindow();
+    ResetShellState();
+    platform::ui::Reset();
+    platform::ui::ClearMessageBoxes();
+    platform::gfx::ResetForTest();
+    platform::sound::ResetForTest();
+    m_clock.reset();
+    m_folder.reset();
+    platform::data::ReloadDataLibraries();
+}
+
+BOOL ShellKit::Create() {
+    if (!m_dlg->Create(CMyShellDlg::IDD, &m_frame)) return FALSE;
+    m_dlg->ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void ShellKit::Pump() { platform::ui::Pump(); }
+
+void ShellKit::RunFrame(DWORD stepMs) {
+    m_clock->Advance(stepMs);
+    Pump();
+    m_dlg->OnTimer(CMyShellDlg::TIMER_FRAME);
+}
+
+void ShellKit::RunFrames(int nFrames, DWORD stepMs) {
+    for (int i = 0; i < nFrames; ++i) RunFrame(stepMs);
+}
+
+void ShellKit::Press(int x, int y) {
+    m_dlg->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, static_cast<LPARAM>((y << 16) | (x & 0xFFFF)));
+    Pump();
+}
+
+void ShellKit::Release(int x, int y) {
+    m_dlg->PostMessage(WM_LBUTTONUP, 0, static_cast<LPARAM>((y << 16) | (x & 0xFFFF)));
+    Pump();
+}
+
+void ShellKit::Click(int x, int y) {
+    Press(x, y);
+    Release(x, y);
+}
+
+void ShellKit::Key(int vk) {
+    m_dlg->PostMessage(WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
+    m_dlg->PostMessage(WM_KEYUP, static_cast<WPARAM>(vk), 0);
+    Pump();
+}
+
+unsigned ShellKit::Flips() const { return platform::gfx::FrameCount(); }
+
+const platform::gfx::Surface& ShellKit::Screen() const { return platform::gfx::ScreenImage(); }
+
+bool ShellKit::SavePng(const std::string& path) const { return platform::gfx::SavePng(Screen(), path); }
+
+}  // namespace testkit

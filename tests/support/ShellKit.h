@@ -1,0 +1,76 @@
+// Runs the main window headless: a copy of the sample client folder, the
+// virtual clock, the main window made from its template inside a frame
+// window, frames run as the application's idle step runs them, input posted
+// to the main window, and the frame buffer and what reached the main window.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Types.h"
+#include "platform/gfx/Surface.h"
+#include "platform/mfc/Wnd.h"
+#include "shell/MyShellDlg.h"
+#include "tests/support/ClientFolder.h"
+#include "tests/support/DialogKit.h"
+#include "tests/support/VirtualClock.h"
+
+namespace testkit {
+
+// The main window with a note of every message its procedure sees.
+class RecordingShellDlg : public CMyShellDlg {
+public:
+    using CMyShellDlg::CMyShellDlg;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The commands posted with PostCmd (message 1124), in order.
+    std::vector<DWORD> Commands() const;
+    // The program's own messages (1124 to 1129 and the notices 2025 to 2029).
+    std::vector<WindowMessage> ProgramMessages() const;
+    std::vector<WindowMessage> received;
+    // Sees each message before the main window handles it.
+    std::function<void(const WindowMessage&)> onMessage;
+};
+
+class ShellKit {
+public:
+    // With `create` false the main window is left for the test to create
+    // (Create(102, &Frame()) runs the start-up).
+    explicit ShellKit(bool create = true);
+    ~ShellKit();
+    ShellKit(const ShellKit&) = delete;
+    ShellKit& operator=(const ShellKit&) = delete;
+
+    ClientFolder& Folder() { return *m_folder; }
+    VirtualClock& Clock() { return *m_clock; }
+    RecordingShellDlg& Dlg() { return *m_dlg; }
+    CWnd& Frame() { return m_frame; }
+    BOOL Create();
+
+    // One frame as the idle step runs it: the clock moves on by `stepMs`,
+    // posted messages are delivered, then OnTimer(1).
+    void RunFrame(DWORD stepMs = 20);
+    void RunFrames(int nFrames, DWORD stepMs = 20);
+    // Delivers what is queued.
+    void Pump();
+
+    // Input to the main window, in client pixels; delivered at once.
+    void Press(int x, int y);
+    void Release(int x, int y);
+    void Click(int x, int y);
+    void Key(int vk);
+
+    // Frames presented since the kit began, and the screen they left.
+    unsigned Flips() const;
+    const platform::gfx::Surface& Screen() const;
+    bool SavePng(const std::string& path) const;
+
+private:
+    std::unique_ptr<ClientFolder> m_folder;
+    std::unique_ptr<VirtualClock> m_clock;
+    CWnd m_frame;
+    std::unique_ptr<RecordingShellDlg> m_dlg;
+};
+
+}  // namespace testkit
