@@ -37,6 +37,11 @@ DeviceState& State() {
     return *state;
 }
 
+FlipListener& FlipListenerSlot() {
+    static FlipListener s_listener = nullptr;
+    return s_listener;
+}
+
 // How many Begin3D calls of this thread still wait for their End3D.
 thread_local int t_frameDepth = 0;
 
@@ -87,6 +92,11 @@ void SetDeviceLost(int value) {
 void SetFlipDumpFolder(const std::string& folder) {
     DeviceLock lock(DeviceMutex());
     State().dumpFolder = folder;
+}
+
+void SetFlipListener(FlipListener listener) {
+    DeviceLock lock(DeviceMutex());
+    FlipListenerSlot() = listener;
 }
 
 void ResetForTest() {
@@ -161,6 +171,7 @@ void CMyBitmap::Flip(const RECT* pSrc, const RECT*, HWND) {
         std::snprintf(name, sizeof name, "/frame-%06u.png", s.frames);
         if (!SavePng(s.screen, s.dumpFolder + name)) platform::Logf("Flip: cannot write %s%s", s.dumpFolder.c_str(), name);
     }
+    if (FlipListener listener = FlipListenerSlot()) listener(s.screen);
 }
 
 void CMyBitmap::ClearBuffer(BOOL, BOOL bTarget, DWORD dwColor) {

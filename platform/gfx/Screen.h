@@ -18,6 +18,10 @@ void SetDeviceLost(int value);
 // With a folder, every Flip also writes "<folder>/frame-NNNNNN.png"; empty
 // switches it off.
 void SetFlipDumpFolder(const std::string& folder);
+// Called by every Flip once the screen image is filled, with the device
+// lock held: the window shows the image. Null removes it; ResetForTest keeps it.
+using FlipListener = void (*)(const Surface& screen);
+void SetFlipListener(FlipListener listener);
 // Back to a fresh 1024 x 768 device: black buffers, no targets, no post
 // effect, default camera, frame count 0, device usable.
 void ResetForTest();

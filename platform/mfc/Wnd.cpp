@@ -157,7 +157,8 @@ void CWnd::MoveWindow(const RECT* pRect, BOOL bRepaint) {
 BOOL CWnd::SetWindowPos(const CWnd* pInsertAfter, int x, int y, int cx, int cy, UINT nFlags) {
     // The special places (top, topmost ...) travel as pointer values.
     HWND after = reinterpret_cast<HWND>(const_cast<CWnd*>(pInsertAfter));
-    if (pInsertAfter && FromHandle(pInsertAfter->m_hWnd) == pInsertAfter) after = pInsertAfter->m_hWnd;
+    const bool bSpecial = after == HWND_TOP || after == HWND_BOTTOM || after == HWND_TOPMOST || after == HWND_NOTOPMOST;
+    if (!bSpecial && FromHandle(pInsertAfter->m_hWnd) == pInsertAfter) after = pInsertAfter->m_hWnd;
     return ::SetWindowPos(GetSafeHwnd(), after, x, y, cx, cy, nFlags);
 }
 

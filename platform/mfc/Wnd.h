@@ -27,6 +27,8 @@ constexpr UINT WM_QUERYDRAGICON = 0x0037;
 
 constexpr int IDC_ARROW = 32512;
 
+constexpr DWORD WS_POPUP = 0x80000000;
+
 struct COPYDATASTRUCT {
     UINT_PTR dwData;
     DWORD cbData;

@@ -1,6 +1,7 @@
 #include "platform/ui/MessageQueue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "platform/core/Clock.h"
@@ -142,16 +143,65 @@ bool NextTimerDelay(State& state, const Filter& filter, DWORD* ms) {
     return found;
 }
 
+namespace {
+
+struct DevicePollSlot {
+    std::atomic<void (*)()> poll{nullptr};
+    std::atomic<std::thread::id> thread{};
+};
+
+DevicePollSlot& PollSlot() {
+    static DevicePollSlot s_slot;
+    return s_slot;
+}
+
+thread_local bool t_inDevicePoll = false;
+
+// How long a wait may last while a device poll is set.
+constexpr DWORD kDevicePollWaitMs = 10;
+
+}  // namespace
+
+void SetDevicePollOfThread(void (*poll)()) {
+    DevicePollSlot& slot = PollSlot();
+    slot.thread.store(std::this_thread::get_id());
+    slot.poll.store(poll);
+}
+
+bool HasDevicePoll() {
+    DevicePollSlot& slot = PollSlot();
+    return slot.poll.load() && slot.thread.load() == std::this_thread::get_id();
+}
+
+void RunDevicePoll() {
+    DevicePollSlot& slot = PollSlot();
+    void (*poll)() = slot.poll.load();
+    if (!poll || t_inDevicePoll || slot.thread.load() != std::this_thread::get_id()) return;
+    t_inDevicePoll = true;
+    poll();
+    t_inDevicePoll = false;
+}
+
 void WaitForInput(State& state, Lock& lock, const Filter& filter) {
     DWORD delay = 0;
-    const bool hasTimer = NextTimerDelay(state, filter, &delay);
+    bool hasTimer = NextTimerDelay(state, filter, &delay);
     if (platform::clock::IsVirtual()) {
         if (hasTimer) {
             platform::clock::Advance(delay);
             return;
         }
+        if (HasDevicePoll()) {
+            state.changed.wait_for(lock, std::chrono::milliseconds(kDevicePollWaitMs));
+            return;
+        }
         state.changed.wait(lock);
-    } else if (hasTimer) {
+        return;
+    }
+    if (HasDevicePoll() && (!hasTimer || delay > kDevicePollWaitMs)) {
+        hasTimer = true;
+        delay = kDevicePollWaitMs;
+    }
+    if (hasTimer) {
         state.changed.wait_for(lock, std::chrono::milliseconds(delay));
     } else {
         state.changed.wait(lock);

@@ -106,6 +106,13 @@ bool NextTimerDelay(State& state, const Filter& filter, DWORD* ms);
 // Waits for something to arrive. Virtual clock: moves on to the next timer
 // instead when there is one.
 void WaitForInput(State& state, Lock& lock, const Filter& filter);
+// Runs the device poll when the calling thread set it; never re-entered.
+// Call it without the lock.
+void RunDevicePoll();
+bool HasDevicePoll();
+// The poll for the calling thread (platform::ui::SetDevicePoll).
+void SetDevicePollOfThread(void (*poll)());
+
 // Ends queued sends to `hwnd` (all of the queue's when null); senders get 0.
 void AbortSends(State& state, Queue& queue, HWND hwnd);
 void RemoveWindow(State& state, HWND hwnd);

@@ -68,9 +68,15 @@ void PostQuitMessage(int exitCode) {
 BOOL GetMessageA(MSG* msg, HWND hwnd, UINT first, UINT last) {
     if (!msg) return -1;
     State& state = GetState();
+    RunDevicePoll();
     Lock lock(state.lock);
     const Filter filter{hwnd, first, last};
     for (;;) {
+        if (HasDevicePoll()) {
+            lock.unlock();
+            RunDevicePoll();
+            lock.lock();
+        }
         if (IsBadWindowFilter(state, hwnd)) return -1;
         if (DeliverOneSent(lock)) continue;
         if (TakeMessage(state, msg, filter, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
@@ -81,6 +87,7 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT first, UINT last) {
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove) {
     if (!msg) return FALSE;
     State& state = GetState();
+    RunDevicePoll();
     Lock lock(state.lock);
     while (DeliverOneSent(lock)) {
     }
@@ -89,8 +96,14 @@ BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove) {
 
 BOOL WaitMessage() {
     State& state = GetState();
+    RunDevicePoll();
     Lock lock(state.lock);
     for (;;) {
+        if (HasDevicePoll()) {
+            lock.unlock();
+            RunDevicePoll();
+            lock.lock();
+        }
         MSG msg;
         if (!OwnQueue(state).sent.empty() || TakeMessage(state, &msg, kAllMessages, false)) return TRUE;
         WaitForInput(state, lock, kAllMessages);

@@ -15,6 +15,7 @@ namespace {
 // stopped at WM_QUIT.
 int PumpReady(bool* quit) {
     State& state = GetState();
+    RunDevicePoll();
     Lock lock(state.lock);
     int delivered = 0;
     *quit = false;
@@ -64,6 +65,10 @@ void RunFor(DWORD ms) {
             state.changed.wait_for(lock, std::chrono::milliseconds(step));
         }
     }
+}
+
+void SetDevicePoll(DevicePoll poll) {
+    detail::SetDevicePollOfThread(poll);
 }
 
 bool QuitPosted(int* exitCode) {

@@ -18,4 +18,11 @@ bool QuitPosted(int* exitCode = nullptr);
 // Forgets every window, queue and timer; waiting senders get 0.
 void Reset();
 
+// The window driver's poll: it turns device events into messages. Once set,
+// the message functions of the thread that set it (GetMessageA, PeekMessageA,
+// WaitMessage, Pump, RunFor) run it before they look at the queue, and a
+// wait for input wakes at least every 10 ms to run it again. Null removes it.
+using DevicePoll = void (*)();
+void SetDevicePoll(DevicePoll poll);
+
 }  // namespace platform::ui

@@ -87,3 +87,9 @@ BOOL SetWindowClass(HWND hwnd, const char* pszClassName);
 std::vector<HWND> ChildWindows(HWND hwndParent);
 
 }  // namespace platform::ui
+
+// The deepest visible, enabled window under a screen point, or null: the
+// top-level windows from the top of the stacking order down (minimised ones
+// passed over), then their children the same way. A disabled child leaves
+// the point to its parent.
+HWND WindowFromPoint(POINT pt);

@@ -1,0 +1,38 @@
+#include "platform/ui/WindowAttributes.h"
+
+#include "platform/ui/WindowRect.h"
+
+namespace {
+
+bool HitContains(HWND hwnd, POINT pt) {
+    RECT r;
+    if (!GetWindowRect(hwnd, &r)) return false;
+    return pt.x >= r.left && pt.x < r.right && pt.y >= r.top && pt.y < r.bottom;
+}
+
+bool HitCandidate(HWND hwnd, POINT pt) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd) && HitContains(hwnd, pt); }
+
+}  // namespace
+
+HWND WindowFromPoint(POINT pt) {
+    HWND found = nullptr;
+    for (HWND top : platform::ui::ChildWindows(nullptr)) {
+        if (!IsIconic(top) && HitCandidate(top, pt)) {
+            found = top;
+            break;
+        }
+    }
+    // Down through the children; the depth bound guards against a cycle.
+    for (int depth = 0; found && depth < 64; ++depth) {
+        HWND next = nullptr;
+        for (HWND child : platform::ui::ChildWindows(found)) {
+            if (HitCandidate(child, pt)) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) break;
+        found = next;
+    }
+    return found;
+}
