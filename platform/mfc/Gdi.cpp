@@ -1,0 +1,128 @@
+#include "platform/mfc/Gdi.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/core/Files.h"
+
+namespace {
+
+struct GdiObject {
+    enum Kind { BITMAP, BRUSH } kind;
+    std::string strFile;  // bitmaps
+    SIZE size{0, 0};
+    void* pBitmap = nullptr;  // brushes
+};
+
+std::mutex& GdiLock() {
+    static std::mutex s_lock;
+    return s_lock;
+}
+
+std::unordered_map<void*, GdiObject>& GdiObjects() {
+    static std::unordered_map<void*, GdiObject> s_objects;
+    return s_objects;
+}
+
+HCURSOR& GdiCurrentCursor() {
+    static HCURSOR s_cursor = nullptr;
+    return s_cursor;
+}
+
+// Handles are addresses of one-byte cells that live as long as the object.
+void* GdiNewHandle(GdiObject object) {
+    void* handle = std::malloc(1);
+    if (!handle) return nullptr;
+    std::lock_guard<std::mutex> lock(GdiLock());
+    GdiObjects().emplace(handle, std::move(object));
+    return handle;
+}
+
+int32_t GdiLe32(const unsigned char* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                                (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+}
+
+}  // namespace
+
+HBITMAP LoadImageA(void*, const char* pszName, UINT uType, int, int, UINT fuLoad) {
+    if (!pszName || uType != IMAGE_BITMAP || !(fuLoad & LR_LOADFROMFILE)) return nullptr;
+    FILE* file = platform::OpenConfigFile(pszName, "rb");
+    if (!file) return nullptr;
+    unsigned char header[26] = {};
+    const size_t got = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    if (got != sizeof header || header[0] != 'B' || header[1] != 'M') return nullptr;
+    const int32_t width = GdiLe32(header + 18);
+    int32_t height = GdiLe32(header + 22);
+    if (height < 0 && height > -4097) height = -height;  // top-down rows
+    if (width <= 0 || width > 4096 || height <= 0 || height > 4096) return nullptr;
+    GdiObject object{GdiObject::BITMAP, pszName, SIZE{width, height}, nullptr};
+    return static_cast<HBITMAP>(GdiNewHandle(std::move(object)));
+}
+
+HBRUSH CreatePatternBrush(HBITMAP hBitmap) {
+    {
+        std::lock_guard<std::mutex> lock(GdiLock());
+        auto it = GdiObjects().find(hBitmap);
+        if (it == GdiObjects().end() || it->second.kind != GdiObject::BITMAP) return nullptr;
+    }
+    return static_cast<HBRUSH>(GdiNewHandle(GdiObject{GdiObject::BRUSH, "", SIZE{0, 0}, hBitmap}));
+}
+
+BOOL DeleteObject(void* hObject) {
+    {
+        std::lock_guard<std::mutex> lock(GdiLock());
+        if (!GdiObjects().erase(hObject)) return FALSE;
+    }
+    std::free(hObject);
+    return TRUE;
+}
+
+HCURSOR SetCursor(HCURSOR hCursor) {
+    std::lock_guard<std::mutex> lock(GdiLock());
+    HCURSOR old = GdiCurrentCursor();
+    GdiCurrentCursor() = hCursor;
+    return old;
+}
+
+HCURSOR GetCursor() {
+    std::lock_guard<std::mutex> lock(GdiLock());
+    return GdiCurrentCursor();
+}
+
+BOOL RedrawWindow(HWND hWnd, const RECT*, void*, UINT uFlags) {
+    if (!::IsWindow(hWnd)) return FALSE;
+    if (uFlags & RDW_UPDATENOW) ::SendMessageA(hWnd, WM_PAINT, 0, 0);
+    return TRUE;
+}
+
+namespace platform::mfc {
+
+std::string BitmapFileName(HBITMAP hBitmap) {
+    std::lock_guard<std::mutex> lock(GdiLock());
+    auto it = GdiObjects().find(hBitmap);
+    return it == GdiObjects().end() || it->second.kind != GdiObject::BITMAP ? "" : it->second.strFile;
+}
+
+SIZE BitmapSize(HBITMAP hBitmap) {
+    std::lock_guard<std::mutex> lock(GdiLock());
+    auto it = GdiObjects().find(hBitmap);
+    return it == GdiObjects().end() || it->second.kind != GdiObject::BITMAP ? SIZE{0, 0} : it->second.size;
+}
+
+HBITMAP BrushBitmap(HBRUSH hBrush) {
+    std::lock_guard<std::mutex> lock(GdiLock());
+    auto it = GdiObjects().find(hBrush);
+    return it == GdiObjects().end() || it->second.kind != GdiObject::BRUSH ? nullptr
+                                                                            : static_cast<HBITMAP>(it->second.pBitmap);
+}
+
+int LiveGdiObjects() {
+    std::lock_guard<std::mutex> lock(GdiLock());
+    return static_cast<int>(GdiObjects().size());
+}
+
+}  // namespace platform::mfc

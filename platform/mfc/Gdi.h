@@ -1,0 +1,53 @@
+// The few drawing objects the framework windows hold: bitmaps loaded from
+// files, pattern brushes made of them, the window cursor, and redraw
+// requests. Framework windows never paint pixels here (the engine draws the
+// frame), so a bitmap keeps only its file and size.
+#pragma once
+
+#include <string>
+
+#include "platform/mfc/Wnd.h"
+
+struct HBITMAP__;
+typedef HBITMAP__* HBITMAP;
+
+constexpr UINT WM_DRAWITEM = 0x002B;
+constexpr UINT WM_CTLCOLORMSGBOX = 0x0132;
+constexpr UINT WM_CTLCOLOREDIT = 0x0133;
+constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
+constexpr UINT WM_CTLCOLORBTN = 0x0135;
+constexpr UINT WM_CTLCOLORDLG = 0x0136;
+constexpr UINT WM_CTLCOLORSCROLLBAR = 0x0137;
+constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
+
+constexpr int TRANSPARENT = 1;
+constexpr UINT IMAGE_BITMAP = 0;
+constexpr UINT LR_LOADFROMFILE = 0x0010;
+constexpr UINT RDW_INVALIDATE = 0x0001;
+constexpr UINT RDW_ERASE = 0x0004;
+constexpr UINT RDW_UPDATENOW = 0x0100;
+
+// A bitmap file of the client folder ("BM" header, 1 to 4096 pixels a side);
+// null when it is missing or no bitmap. Only IMAGE_BITMAP with LR_LOADFROMFILE.
+HBITMAP LoadImageA(void* hInstance, const char* pszName, UINT uType, int cx, int cy, UINT fuLoad);
+// Null for a bitmap that is not alive.
+HBRUSH CreatePatternBrush(HBITMAP hBitmap);
+// Bitmaps and brushes made above; FALSE for anything else or a second delete.
+BOOL DeleteObject(void* hObject);
+// The cursor shown over the window under the mouse; the previous one.
+HCURSOR SetCursor(HCURSOR hCursor);
+HCURSOR GetCursor();
+// With RDW_UPDATENOW the window gets WM_PAINT at once.
+BOOL RedrawWindow(HWND hWnd, const RECT* pRect, void* hRgn, UINT uFlags);
+
+namespace platform::mfc {
+
+// What a live bitmap was loaded from ("" for a dead one) and its size.
+std::string BitmapFileName(HBITMAP hBitmap);
+SIZE BitmapSize(HBITMAP hBitmap);
+// The bitmap a live brush was made of, null otherwise.
+HBITMAP BrushBitmap(HBRUSH hBrush);
+// Live bitmaps and brushes, for leak checks.
+int LiveGdiObjects();
+
+}  // namespace platform::mfc
