@@ -1,5 +1,6 @@
 // The hero's keyed data table. So far: whether this process is a main client
-// (started by the player) or a child client started by another instance.
+// (started by the player) or a child client started by another instance,
+// and the window position the clients share.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -14,9 +15,14 @@ public:
     // Non-zero in a main client (the default), 0 in a child client.
     BOOL IsMainClient() const { return m_bMainClient; }
     void SetMainClient(DWORD bMainClient) { m_bMainClient = bMainClient ? TRUE : FALSE; }
+    // The window position all clients of the user share (the title bar's
+    // top-left corner).
+    void SetWindowPos(int x, int y) { m_ptWindow = POINT{x, y}; }
+    POINT GetWindowPos() const { return m_ptWindow; }
 
 private:
     BOOL m_bMainClient = TRUE;
+    POINT m_ptWindow{0, 0};
 };
 
 // The singleton, created on first use.
