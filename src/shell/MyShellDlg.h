@@ -4,6 +4,7 @@
 // in the game state runs the world and draws the frame.
 #pragma once
 
+#include "gui/DlgTitleBar.h"
 #include "platform/core/Types.h"
 #include "platform/mfc/Dialog.h"
 #include "role/ScreenEffectManager.h"
@@ -28,6 +29,8 @@ public:
     // Clears g_hwnd and g_pShellDlg, then ends the window; later posts are
     // not delivered.
     void RealExit();
+    // Mode 1 exits at once; any other asks through the exit confirm box.
+    void OnExitRequest(int nMode);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -95,6 +98,10 @@ public:
     int m_nScreenMode = 0;
     // The title bar's background number (InterfaceRecord).
     int m_nTitleBarBack = 0;
+    // The title bar above this window (dialog 195), owned by it.
+    CDlgTitleBar m_dlgTitleBar;
+    // OnInitDialog has finished.
+    BOOL m_bInitOk = FALSE;
     POINT m_ptTitleText{0, 0};
     POINT m_ptCtrlText{0, 0};
 

@@ -210,7 +210,9 @@ BOOL CMyShellDlg::OnInitDialog() {
     ApplyClientSetup();
     InitMemberDialogs();
     if (CWnd* pFrame = GetParent()) pFrame->CenterWindow();
+    m_dlgTitleBar.Create(CDlgTitleBar::IDD, this);
     m_nTitleBarBack = ApplyInterfaceRecord();
+    m_dlgTitleBar.SetBackBitmap(m_nTitleBarBack);
     m_ptCtrlText = POINT{GameTextNumber(161559), GameTextNumber(161560)};
 
     CDlgLogin& login = GetDlgLogin();
@@ -224,6 +226,7 @@ BOOL CMyShellDlg::OnInitDialog() {
 
     int nX = 0, nY = 0;
     if (std::sscanf(GameText(300393), "%d %d", &nX, &nY) == 2) m_ptTitleText = POINT{nX, nY};
+    m_bInitOk = TRUE;
     return TRUE;
 }
 
