@@ -1,6 +1,8 @@
 #include "gui/DlgTitleBar.h"
 
 #include "base/PostCmd.h"
+#include "login/DlgLoading.h"
+#include "login/DlgLogin.h"
 #include "platform/mfc/Resources.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
@@ -100,6 +102,10 @@ CPoint CDlgTitleBar::DragStep() {
 void CDlgTitleBar::OnBtnMin() { PostToOwner(2); }
 
 void CDlgTitleBar::OnBtnClose() {
+    CDlgLogin& login = GetDlgLogin();
+    if (login.IsWindowVisible()) login.SetVariable("VAR_SETKEYDOWN", "0");
+    CDlgLoading& loading = GetDlgLoading();
+    if (loading.IsWindowVisible()) loading.SetVariable("VAR_SETKEYDOWN", "0");
     PostToOwner(168);
     PostToOwner(695);
     PostToOwner(1);

@@ -13,6 +13,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/WindowAttributes.h"
 #include "platform/ui/WindowRect.h"
+#include "shell/MyShellDlg.h"
 
 CGuiConfig g_objGuiConfig;
 
@@ -223,7 +224,7 @@ BOOL CGuiConfig::LoadAniGroup(const char* pszGroup, std::vector<GuiAniGroupItem>
 }
 
 const char* CGuiConfig::GetLayoutString(CWnd* pWnd, int nId, const char* pszKey) {
-    if (!g_hwnd.load() || !m_pIni || !pWnd || !pszKey) return nullptr;
+    if (!g_pShellDlg || !g_pShellDlg->m_bInitOk || !m_pIni || !pWnd || !pszKey) return nullptr;
     const std::string strSection = SectionOf(pWnd->GetSafeHwnd(), nId);
     return m_pIni->GetString(strSection.c_str(), pszKey);
 }

@@ -1,6 +1,7 @@
 #include "shell/MProcessManager.h"
 
 #include "base/PostCmd.h"
+#include "gui/MyWnd.h"
 #include "messages/MsgRegister.h"
 
 namespace {
@@ -26,4 +27,17 @@ BOOL CMProcessManager::SendRegister(DWORD dwValue) {
                     m_record.ucData127, 1, dwValue, m_record.ucData136))
         return FALSE;
     return msg.Send();
+}
+
+void CMProcessManager::OnClientNotice(int, HWND, DWORD, const char*) {
+    // The client list is kept once the multi-client manager is built.
+}
+
+void CMProcessManager::ShowClient(int nShowCmd) {
+    if (!g_pMyWnd || !g_pMyWnd->GetSafeHwnd()) return;
+    const int nCmd = nShowCmd & 0xFFFF;
+    CMyShellDlg& dlg = g_pMyWnd->GetShellDlg();
+    if (dlg.m_dlgTitleBar.GetSafeHwnd()) dlg.m_dlgTitleBar.ShowWindow(nCmd);
+    if (dlg.GetSafeHwnd()) dlg.ShowWindow(nCmd);
+    g_pMyWnd->ShowWindow(nCmd);
 }

@@ -5,6 +5,10 @@
 
 #include "platform/core/Types.h"
 
+// The notice frame windows of one user's clients send each other: the code
+// in wParam, a value in lParam.
+constexpr UINT WM_MPROCESS_NOTIFY = 1130;
+
 // A character registration kept for sending later (the fields of 1001).
 struct CRegisterRecord {
     char szTag[16] = "";  // the creation page's check text
@@ -31,6 +35,16 @@ public:
     void OnChildLogin() { m_bChildLoggedIn = TRUE; }
     BOOL IsChildLoggedIn() const { return m_bChildLoggedIn; }
 
+    // The show command of this client's windows: 5 shown (the default), 0 hidden.
+    void SetShowCmd(int nShowCmd) { m_usShowCmd = static_cast<WORD>(nShowCmd); }
+    int GetShowCmd() const { return m_usShowCmd; }
+    // A notice about another client (2001 keep-alive, 2021 announced, 2022
+    // gone) with its frame window, role id and name.
+    void OnClientNotice(int nCode, HWND hWnd, DWORD idRole, const char* pszName);
+    // Shows or hides the title bar, the main window and the frame with the
+    // low 16 bits of the show command; nothing without a frame window.
+    void ShowClient(int nShowCmd);
+
     // Keeps the record and posts command 2016.
     void SetRegisterRecord(const CRegisterRecord& record);
     // Sends 1001 from the kept record, with 1 at 128 and the value at 132;
@@ -39,6 +53,7 @@ public:
 
 private:
     int m_nMode = 0;
+    WORD m_usShowCmd = 5;
     BOOL m_bChildLoggedIn = FALSE;
     BOOL m_bHasRecord = FALSE;
     CRegisterRecord m_record;
