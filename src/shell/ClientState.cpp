@@ -15,6 +15,8 @@
 #include "chat/ChatMsgManager.h"
 #include "effects/LunarTime.h"
 #include "hero/KeyedDataMgr.h"
+#include "gui/KvDialog.h"
+#include "gui/MyDialog.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
 #include "map/GameMap.h"
@@ -276,6 +278,10 @@ void CMyShellDlg::ShowStatusNormalFrame() {
         g_pScreenEffect->Process();
         g_pScreenEffect->Show(nX, nY, -1);
     }
+    CMyDialog::LoopPopWindow();
+    CMyDialog::LoopExecuteCmd();
+    CKvDialog::LoopPopWindow();
+    CKvDialog::LoopExecuteCmd();
     UpdateTitleText();
     ShowUICtrl();
     ShowUIDialog();

@@ -4,6 +4,7 @@
 #define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
 #include "base/CrashGuard.h"
 #include "base/PostCmd.h"
+#include "gui/MyDialog.h"
 #include "login/DlgLogin.h"
 #include "platform/gui/DiZarMgr.h"
 #include "shell/MyShellDlg.h"
@@ -34,6 +35,7 @@ void CMyShellDlg::ShowUICtrl() {
 
 void CMyShellDlg::ShowUIDialog() {
     DEBUG_TRY
+    CMyDialog::ShowAllDialogs();
     if (m_pGuiMgr) m_pGuiMgr->ShowAll();
     DEBUG_CATCH("CMyShellDlg::ShowUIDialog")
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "base/CrashReport.h"
+#include "base/DebugLog.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
 #include "platform/data/DataLibraries.h"
@@ -60,11 +62,12 @@ std::vector<WindowMessage> RecordingShellDlg::ProgramMessages() const {
     return messages;
 }
 
-ShellKit::ShellKit(bool create) {
+ShellKit::ShellKit(const std::string& texts, bool create) {
     platform::ui::Reset();
     platform::ui::ClearMessageBoxes();
     m_folder = std::make_unique<ClientFolder>();
     std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder->Path(), std::filesystem::copy_options::recursive);
+    if (!texts.empty()) m_folder->Write("data/text/shell.txt", texts);
     m_clock = std::make_unique<VirtualClock>(100000);
     platform::data::ReloadDataLibraries();
     platform::gfx::ResetForTest();
@@ -78,6 +81,7 @@ ShellKit::ShellKit(bool create) {
 }
 
 ShellKit::~ShellKit() {
+    WaitForCrashReports();
     m_dlg.reset();
     m_frame.DestroyWindow();
     ResetShellState();
@@ -134,5 +138,11 @@ unsigned ShellKit::Flips() const { return platform::gfx::FrameCount(); }
 const platform::gfx::Surface& ShellKit::Screen() const { return platform::gfx::ScreenImage(); }
 
 bool ShellKit::SavePng(const std::string& path) const { return platform::gfx::SavePng(Screen(), path); }
+
+std::string ShellKit::Log() const {
+    char szName[64];
+    GetDebugLogName(szName, sizeof szName);
+    return m_folder->Read(szName);
+}
 
 }  // namespace testkit

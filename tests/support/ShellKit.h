@@ -35,9 +35,10 @@ public:
 
 class ShellKit {
 public:
-    // With `create` false the main window is left for the test to create
-    // (Create(102, &Frame()) runs the start-up).
-    explicit ShellKit(bool create = true);
+    // `texts`: game texts ("<id>\t<text>" lines) added to the folder's. With
+    // `create` false the main window is left for the test to create (Create
+    // runs the start-up), so that the test can prepare the folder first.
+    explicit ShellKit(const std::string& texts = "", bool create = true);
     ~ShellKit();
     ShellKit(const ShellKit&) = delete;
     ShellKit& operator=(const ShellKit&) = delete;
@@ -65,6 +66,8 @@ public:
     unsigned Flips() const;
     const platform::gfx::Surface& Screen() const;
     bool SavePng(const std::string& path) const;
+    // Today's debug log, where the guards write their crash texts.
+    std::string Log() const;
 
 private:
     std::unique_ptr<ClientFolder> m_folder;

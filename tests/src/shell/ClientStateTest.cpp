@@ -1,0 +1,192 @@
+// The client state machine, one frame at a time on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "login/DlgLogin.h"
+#include "network/Network.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/ClientState.h"
+#include "shell/LoginAnswerList.h"
+#include "shell/LoginCallback.h"
+#include "shell/LoginStep.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/ShellKit.h"
+
+namespace {
+
+const char* const kStateTexts = "110092\tno answer from the server\n10050\tNotice\n";
+
+class ClientStateMachineTest : public ::testing::Test {
+protected:
+    ~ClientStateMachineTest() override {
+        SetLoginCallbackObserver(nullptr);
+        g_objNetwork.Destroy();
+    }
+    void Connect() {
+        ASSERT_TRUE(g_objNetwork.Create(testkit::LoopbackPeer::Address(), m_peer.Port(), 5));
+        ASSERT_TRUE(m_peer.Accept());
+    }
+    // One frame at `ms` after the last.
+    void FrameAfter(DWORD ms) {
+        kit.Clock().Advance(ms);
+        kit.Dlg().OnRealShow();
+    }
+    std::vector<platform::ui::MessageBoxRecord> Boxes() const { return platform::ui::MessageBoxes(); }
+
+    testkit::ShellKit kit{kStateTexts};
+    testkit::LoopbackPeer m_peer;
+};
+
+TEST_F(ClientStateMachineTest, LoginWaitsSeventySecondsForTheGameServer) {
+    Connect();
+    g_nStatus = _STATUS_LOGIN;
+    FrameAfter(0);
+    FrameAfter(69999);
+    EXPECT_EQ(g_nStatus, _STATUS_LOGIN);
+    EXPECT_NE(g_objNetwork.GetSocket(), nullptr);
+    EXPECT_TRUE(Boxes().empty());
+
+    // The time-out queues its text and the exit state shows it in the same frame.
+    FrameAfter(1);
+    EXPECT_EQ(g_objNetwork.GetSocket(), nullptr);
+    EXPECT_EQ(g_dwLoginWaitBegin, 0u);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].strText, "no answer from the server");
+    EXPECT_EQ(Boxes()[0].strCaption, "Notice");
+    EXPECT_EQ(Boxes()[0].uType, MB_ICONSTOP);
+    EXPECT_EQ(g_nStatus, _STATUS_NONE);
+    EXPECT_EQ(g_nLoginStep, 0);
+}
+
+TEST_F(ClientStateMachineTest, LeavingTheLoginStateRestartsTheWait) {
+    Connect();
+    g_nStatus = _STATUS_LOGIN;
+    FrameAfter(0);
+    FrameAfter(50000);
+    g_nStatus = _STATUS_WAITING;
+    FrameAfter(20);
+    EXPECT_EQ(g_dwLoginWaitBegin, 0u);
+    g_nStatus = _STATUS_LOGIN;
+    FrameAfter(20);
+    FrameAfter(69999);
+    EXPECT_EQ(g_nStatus, _STATUS_LOGIN);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// What one answer read in the login state does.
+struct AnswerCase {
+    const char* pszAnswer;
+    int nStatusAfter;
+    bool bGameStarted;
+    DWORD dwCommand;  // posted to the main window, 0 for none
+    bool bLoginShown;
+    const char* pszBox;  // the message box, null for none
+};
+
+TEST_F(ClientStateMachineTest, TheLoginAnswerDecidesTheNextState) {
+    const AnswerCase cases[] = {
+        {"answer_ok", _STATUS_LOGIN, true, 371, false, nullptr},
+        {"ANSWER_OK", _STATUS_LOGIN, true, 371, false, nullptr},
+        {"NEW_ROLE", _STATUS_NONE, false, 3, false, nullptr},
+        {"Role_Resume_Err", _STATUS_CONFIRM_RESTORE_ACCOUNT, false, 0, true, nullptr},
+        {"wrong password", _STATUS_NONE, false, 0, true, "wrong password"},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.pszAnswer);
+        Connect();
+        platform::ui::ClearMessageBoxes();
+        kit.Dlg().received.clear();
+        kit.Dlg().m_bGameStarted = FALSE;
+        GetDlgLogin().ShowWindow(SW_HIDE);
+        if (!c.bGameStarted && !c.dwCommand) GetDlgLogin().ShowWindow(SW_SHOW);
+        g_nStatus = _STATUS_LOGIN;
+        g_objLoginAnswer.Clear();
+        ASSERT_TRUE(g_objLoginAnswer.AddText(c.pszAnswer, 0));
+        FrameAfter(20);
+        kit.Pump();
+        EXPECT_EQ(g_nStatus, c.nStatusAfter);
+        EXPECT_EQ(kit.Dlg().m_bGameStarted != FALSE, c.bGameStarted);
+        EXPECT_EQ(kit.Dlg().m_bWantLoading != FALSE, c.bGameStarted);
+        const std::vector<DWORD> commands = kit.Dlg().Commands();
+        if (c.dwCommand) {
+            ASSERT_EQ(commands.size(), 1u);
+            EXPECT_EQ(commands[0], c.dwCommand);
+        } else {
+            EXPECT_TRUE(commands.empty());
+        }
+        EXPECT_EQ(GetDlgLogin().IsWindowVisible() != FALSE, c.bLoginShown);
+        if (c.pszBox) {
+            ASSERT_EQ(Boxes().size(), 1u);
+            EXPECT_EQ(Boxes()[0].strText, c.pszBox);
+            EXPECT_EQ(Boxes()[0].strCaption, "Error");
+            EXPECT_EQ(GetDlgLogin().m_dwBackToLoginTime, kit.Clock().Now());
+        } else {
+            EXPECT_TRUE(Boxes().empty());
+        }
+        kit.Dlg().m_bWantLoading = FALSE;
+        g_objNetwork.Destroy();
+    }
+}
+
+TEST_F(ClientStateMachineTest, AStateWithoutCaseRunsNothing) {
+    // Without a connection a pump would find it lost and leave the state.
+    g_nStatus = 1002;
+    const unsigned flips = kit.Flips();
+    FrameAfter(20);
+    FrameAfter(20);
+    EXPECT_EQ(g_nStatus, 1002);
+    EXPECT_EQ(kit.Flips(), flips);
+    EXPECT_EQ(g_bInRealShow, 0);
+}
+
+TEST_F(ClientStateMachineTest, TheExitStateWaitsForItsText) {
+    g_nStatus = _STATUS_EXIT;
+    for (int i = 0; i < 3; ++i) FrameAfter(20);
+    EXPECT_EQ(g_nStatus, _STATUS_EXIT);
+    EXPECT_TRUE(Boxes().empty());
+
+    g_objLoginAnswer.AddText("server closed", 0);
+    FrameAfter(20);
+    EXPECT_EQ(g_nStatus, _STATUS_NONE);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].strText, "server closed");
+    EXPECT_TRUE(GetDlgLogin().IsWindowVisible());
+}
+
+TEST_F(ClientStateMachineTest, AnOverlongAnswerStillEndsTheExitState) {
+    // 300 bytes of GBK pairs: cut to 255 bytes would split a pair, so 254 stay.
+    std::string strLong;
+    while (strLong.size() < 300) strLong += "\xD6\xD0";
+    g_nStatus = _STATUS_EXIT;
+    ASSERT_TRUE(g_objLoginAnswer.AddText(strLong.c_str(), 0));
+    FrameAfter(20);
+    EXPECT_EQ(g_nStatus, _STATUS_NONE);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].strText, strLong.substr(0, 254));
+
+    // A plain text keeps 255 of its bytes.
+    g_objLoginAnswer.AddText(std::string(256, 'x').c_str(), 0);
+    EXPECT_EQ(std::string(g_objLoginAnswer.GetNext()), std::string(255, 'x'));
+}
+
+TEST_F(ClientStateMachineTest, AFailureInAStateIsLoggedAndTheNextFrameRuns) {
+    // The login step is under way but the connection is gone: the pump's
+    // reaction calls the login callback, which fails here.
+    g_nStatus = _STATUS_NONE;
+    g_nLoginStep = 2;
+    SetLoginCallbackObserver([](int, int, int) { throw std::runtime_error("callback failed"); });
+    kit.Dlg().ShowWindow(SW_HIDE);
+    FrameAfter(20);
+    EXPECT_NE(kit.Log().find("{CMyShellDlg::OnRealShow---_STATUS_NONE} crash!"), std::string::npos) << kit.Log();
+    EXPECT_EQ(g_bInRealShow, 0);
+    EXPECT_FALSE(kit.Dlg().IsWindowVisible());
+
+    // The next frame runs the login screen: the main window is shown again.
+    SetLoginCallbackObserver(nullptr);
+    FrameAfter(20);
+    EXPECT_TRUE(kit.Dlg().IsWindowVisible());
+}
+
+}  // namespace

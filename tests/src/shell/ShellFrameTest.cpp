@@ -1,0 +1,84 @@
+// The frame tick: throttling of the game state and the lost device.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "login/DlgLogin.h"
+#include "network/Network.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
+#include "platform/ui/WindowAttributes.h"
+#include "shell/ClientState.h"
+#include "shell/GameFrame.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/ShellKit.h"
+
+namespace {
+
+class ShellFrameTest : public ::testing::Test {
+protected:
+    ShellFrameTest() {
+        // The game state pumps a live connection every frame.
+        EXPECT_TRUE(g_objNetwork.Create(testkit::LoopbackPeer::Address(), m_peer.Port(), 5));
+        EXPECT_TRUE(m_peer.Accept());
+        g_nFrameCount = 0;
+    }
+    ~ShellFrameTest() override { g_objNetwork.Destroy(); }
+
+    // The frame counts at which a frame was presented, over n frames.
+    std::vector<DWORD> DrawnFrames(int nFrames) {
+        std::vector<DWORD> drawn;
+        for (int i = 0; i < nFrames; ++i) {
+            const unsigned flips = kit.Flips();
+            kit.RunFrame();
+            if (kit.Flips() != flips) drawn.push_back(g_nFrameCount);
+        }
+        return drawn;
+    }
+
+    testkit::LoopbackPeer m_peer;
+    testkit::ShellKit kit;
+};
+
+TEST_F(ShellFrameTest, TheGameRunsEveryFifthFrameMinimisedAndEveryThirdInTheBackground) {
+    g_nStatus = _STATUS_NORMAL;
+    kit.Frame().ShowWindow(SW_MINIMIZE);
+    EXPECT_EQ(DrawnFrames(15), (std::vector<DWORD>{5, 10, 15}));
+    EXPECT_EQ(g_nFrameCount, 15u);
+
+    g_nFrameCount = 0;
+    kit.Frame().ShowWindow(SW_RESTORE);
+    HWND hOther = platform::ui::CreateWindowHandle(nullptr);
+    SetForegroundWindow(hOther);
+    EXPECT_EQ(DrawnFrames(10), (std::vector<DWORD>{3, 6, 9}));
+
+    g_nFrameCount = 0;
+    SetForegroundWindow(kit.Frame().GetSafeHwnd());
+    EXPECT_EQ(DrawnFrames(4), (std::vector<DWORD>{1, 2, 3, 4}));
+    EXPECT_EQ(g_nStatus, _STATUS_NORMAL);
+}
+
+TEST_F(ShellFrameTest, TheLoginScreenRunsEveryFrameWhateverTheWindow) {
+    // The creation page side of the login screen draws a frame each time.
+    GetDlgLogin().m_bLoginScreen = FALSE;
+    kit.Frame().ShowWindow(SW_MINIMIZE);
+    EXPECT_EQ(DrawnFrames(6), (std::vector<DWORD>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(ShellFrameTest, ALostDeviceSkipsDrawingUntilItIsReset) {
+    g_nStatus = _STATUS_NORMAL;
+    const unsigned flips = kit.Flips();
+    for (int lost : {1, 1, 1, 2}) {
+        platform::gfx::SetDeviceLost(lost);
+        kit.RunFrame();
+        // The game state clears the flag once the world was shown.
+        EXPECT_EQ(g_bDeviceLost, 0);
+    }
+    EXPECT_EQ(kit.Flips(), flips);
+    // One reset made the device usable again.
+    EXPECT_EQ(CMyBitmap::IfDeviceLost(), 0);
+    kit.RunFrame();
+    EXPECT_EQ(kit.Flips(), flips + 1);
+}
+
+}  // namespace
