@@ -44,8 +44,7 @@ struct BenchGrid {
 
     bool Blocked(int x, int y) const { return blocks[static_cast<size_t>(y) * n + x] != 0; }
 
-    explicit BenchGrid(GridKind kind) {
-        n = kind == kRandomBlocks ? 1024 : 512;
+    explicit BenchGrid(GridKind kind) : n(kind == kRandomBlocks ? 1024 : 512), graph(static_cast<size_t>(n) * n) {
         blocks.assign(static_cast<size_t>(n) * n, 0);
         if (kind == kRandomBlocks) {
             std::mt19937 rng(12345);
@@ -67,7 +66,6 @@ struct BenchGrid {
                 if (Blocked(x, y))
                     map.SetMaskRaw(x, y, 1);
 
-        graph = BenchGraph(static_cast<size_t>(n) * n);
         static const int dx[8] = {0, -1, -1, -1, 0, 1, 1, 1};
         static const int dy[8] = {1, 1, 0, -1, -1, -1, 0, 1};
         for (int y = 0; y < n; ++y) {

@@ -158,22 +158,49 @@ WORD DecryptSpanAvx2(BYTE* p, int nLen, WORD k, const CipherTables& t) {
 // swap as one affine bit transform: a whole span in one loop.
 constexpr long long kNibbleSwapMatrix = 0x1020408001020408LL;
 
+// A whole run of 256 positions uses every byte of the two low tables in
+// order, so those stay in registers and each 64 bytes costs one load and one
+// store, like a copy.
+struct LowTables512 {
+    __m512i t1[4];
+    __m512i x[4];
+};
+
+__attribute__((target("avx512bw,gfni"))) inline LowTables512 LoadLowTables(const CipherTables& t) {
+    LowTables512 r;
+    for (int j = 0; j < 4; ++j) {
+        r.t1[j] = _mm512_loadu_si512(t.t1 + 64 * j);
+        r.x[j] = _mm512_loadu_si512(t.x + 64 * j);
+    }
+    return r;
+}
+
 __attribute__((target("avx512bw,gfni"))) WORD EncryptSpanAvx512(BYTE* p, int nLen, WORD k,
                                                                  const CipherTables& t) {
     const __m512i vSwap = _mm512_set1_epi64(kNibbleSwapMatrix);
+    const LowTables512 low = LoadLowTables(t);
     while (nLen > 0) {
         const int lo = k & 0xFF, hi = k >> 8;
         const int nRun = nLen < CPacketCipher::TABLE_SIZE - lo ? nLen : CPacketCipher::TABLE_SIZE - lo;
         const __m512i vT2 = _mm512_set1_epi8(static_cast<char>(t.t2[hi]));
         const __m512i vA = _mm512_set1_epi8(static_cast<char>(t.a[hi]));
-        for (int i = 0; i < nRun; i += 64) {
-            const int nLeft = nRun - i;
-            const __mmask64 m = nLeft >= 64 ? ~0ULL : (1ULL << nLeft) - 1;
-            __m512i v = _mm512_maskz_loadu_epi8(m, p + i);
-            v = _mm512_xor_si512(v, _mm512_maskz_loadu_epi8(m, t.t1 + lo + i));
-            v = _mm512_add_epi8(v, _mm512_maskz_loadu_epi8(m, t.x + lo + i));
-            v = _mm512_add_epi8(_mm512_xor_si512(v, vT2), vA);
-            _mm512_mask_storeu_epi8(p + i, m, _mm512_gf2p8affine_epi64_epi8(v, vSwap, 0));
+        if (nRun == CPacketCipher::TABLE_SIZE) {
+            for (int j = 0; j < 4; ++j) {
+                __m512i v = _mm512_loadu_si512(p + 64 * j);
+                v = _mm512_add_epi8(_mm512_xor_si512(v, low.t1[j]), low.x[j]);
+                v = _mm512_add_epi8(_mm512_xor_si512(v, vT2), vA);
+                _mm512_storeu_si512(p + 64 * j, _mm512_gf2p8affine_epi64_epi8(v, vSwap, 0));
+            }
+        } else {
+            for (int i = 0; i < nRun; i += 64) {
+                const int nLeft = nRun - i;
+                const __mmask64 m = nLeft >= 64 ? ~0ULL : (1ULL << nLeft) - 1;
+                __m512i v = _mm512_maskz_loadu_epi8(m, p + i);
+                v = _mm512_xor_si512(v, _mm512_maskz_loadu_epi8(m, t.t1 + lo + i));
+                v = _mm512_add_epi8(v, _mm512_maskz_loadu_epi8(m, t.x + lo + i));
+                v = _mm512_add_epi8(_mm512_xor_si512(v, vT2), vA);
+                _mm512_mask_storeu_epi8(p + i, m, _mm512_gf2p8affine_epi64_epi8(v, vSwap, 0));
+            }
         }
         p += nRun;
         nLen -= nRun;
@@ -185,19 +212,29 @@ __attribute__((target("avx512bw,gfni"))) WORD EncryptSpanAvx512(BYTE* p, int nLe
 __attribute__((target("avx512bw,gfni"))) WORD DecryptSpanAvx512(BYTE* p, int nLen, WORD k,
                                                                  const CipherTables& t) {
     const __m512i vSwap = _mm512_set1_epi64(kNibbleSwapMatrix);
+    const LowTables512 low = LoadLowTables(t);
     while (nLen > 0) {
         const int lo = k & 0xFF, hi = k >> 8;
         const int nRun = nLen < CPacketCipher::TABLE_SIZE - lo ? nLen : CPacketCipher::TABLE_SIZE - lo;
         const __m512i vT2 = _mm512_set1_epi8(static_cast<char>(t.t2[hi]));
         const __m512i vA = _mm512_set1_epi8(static_cast<char>(t.a[hi]));
-        for (int i = 0; i < nRun; i += 64) {
-            const int nLeft = nRun - i;
-            const __mmask64 m = nLeft >= 64 ? ~0ULL : (1ULL << nLeft) - 1;
-            __m512i v = _mm512_gf2p8affine_epi64_epi8(_mm512_maskz_loadu_epi8(m, p + i), vSwap, 0);
-            v = _mm512_xor_si512(_mm512_sub_epi8(v, vA), vT2);
-            v = _mm512_sub_epi8(v, _mm512_maskz_loadu_epi8(m, t.x + lo + i));
-            v = _mm512_xor_si512(v, _mm512_maskz_loadu_epi8(m, t.t1 + lo + i));
-            _mm512_mask_storeu_epi8(p + i, m, v);
+        if (nRun == CPacketCipher::TABLE_SIZE) {
+            for (int j = 0; j < 4; ++j) {
+                __m512i v = _mm512_gf2p8affine_epi64_epi8(_mm512_loadu_si512(p + 64 * j), vSwap, 0);
+                v = _mm512_xor_si512(_mm512_sub_epi8(v, vA), vT2);
+                v = _mm512_xor_si512(_mm512_sub_epi8(v, low.x[j]), low.t1[j]);
+                _mm512_storeu_si512(p + 64 * j, v);
+            }
+        } else {
+            for (int i = 0; i < nRun; i += 64) {
+                const int nLeft = nRun - i;
+                const __mmask64 m = nLeft >= 64 ? ~0ULL : (1ULL << nLeft) - 1;
+                __m512i v = _mm512_gf2p8affine_epi64_epi8(_mm512_maskz_loadu_epi8(m, p + i), vSwap, 0);
+                v = _mm512_xor_si512(_mm512_sub_epi8(v, vA), vT2);
+                v = _mm512_sub_epi8(v, _mm512_maskz_loadu_epi8(m, t.x + lo + i));
+                v = _mm512_xor_si512(v, _mm512_maskz_loadu_epi8(m, t.t1 + lo + i));
+                _mm512_mask_storeu_epi8(p + i, m, v);
+            }
         }
         p += nRun;
         nLen -= nRun;
