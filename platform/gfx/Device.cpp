@@ -30,6 +30,8 @@ struct DeviceState {
     bool grey = false;
     unsigned frames = 0;
     std::string dumpFolder;
+    HWND window = nullptr;  // the window of Init3DEx
+    FlipComposer composer = nullptr;
 };
 
 DeviceState& State() {
@@ -99,6 +101,11 @@ void SetFlipListener(FlipListener listener) {
     FlipListenerSlot() = listener;
 }
 
+void SetFlipComposer(FlipComposer composer) {
+    DeviceLock lock(DeviceMutex());
+    State().composer = composer;
+}
+
 void ResetForTest() {
     DeviceLock lock(DeviceMutex());
     DeviceState& s = State();
@@ -109,6 +116,7 @@ void ResetForTest() {
     s.grey = false;
     s.frames = 0;
     s.dumpFolder.clear();
+    s.window = nullptr;
     ResetCamera();
     InstallAniPainter();
 }
@@ -117,9 +125,10 @@ void ResetForTest() {
 
 using namespace platform::gfx;
 
-int CMyBitmap::Init3DEx(HWND, int nWidth, int nHeight, int, int) {
+int CMyBitmap::Init3DEx(HWND hWnd, int nWidth, int nHeight, int, int) {
     if (nWidth <= 0 || nHeight <= 0 || nWidth > kMaxSide || nHeight > kMaxSide) return 0;
     DeviceLock lock(DeviceMutex());
+    State().window = hWnd;
     Resize(nWidth, nHeight);
     ResetCamera();
     InstallAniPainter();
@@ -153,7 +162,7 @@ void CMyBitmap::End3D() {
     DeviceMutex().unlock();
 }
 
-void CMyBitmap::Flip(const RECT* pSrc, const RECT*, HWND) {
+void CMyBitmap::Flip(const RECT* pSrc, const RECT*, HWND hWnd) {
     DeviceLock lock(DeviceMutex());
     DeviceState& s = State();
     int left = 0, top = 0, right = s.back.width, bottom = s.back.height;
@@ -165,6 +174,7 @@ void CMyBitmap::Flip(const RECT* pSrc, const RECT*, HWND) {
     }
     for (int y = top; y < bottom; ++y)
         std::copy(s.back.Row(y) + left, s.back.Row(y) + right, s.screen.Row(y) + left);
+    if (s.composer) s.composer(hWnd ? hWnd : s.window, s.screen);
     ++s.frames;
     if (!s.dumpFolder.empty()) {
         char name[32];

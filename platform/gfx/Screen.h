@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/core/Types.h"
 #include "platform/gfx/Surface.h"
 
 namespace platform::gfx {
@@ -13,6 +14,12 @@ const Surface& BackBuffer();
 const Surface& ScreenImage();
 // Frames shown with Flip since the last ResetForTest.
 unsigned FrameCount();
+// Called by every Flip right after the back buffer reached the screen image,
+// before the image is saved or shown, with the device lock held: the windows
+// laid over the frame paint onto it. hPresent is the window given to Flip, or
+// without one the window of Init3DEx. Null removes it; ResetForTest keeps it.
+using FlipComposer = void (*)(HWND hPresent, Surface& screen);
+void SetFlipComposer(FlipComposer composer);
 // What IfDeviceLost answers from now on (0, 1 or 2); ResetDevice makes it 0.
 void SetDeviceLost(int value);
 // With a folder, every Flip also writes "<folder>/frame-NNNNNN.png"; empty

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/gui/DialogTemplate.h"
+#include "platform/mfc/Paint.h"
 #include "platform/ui/MessageBox.h"
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
@@ -24,6 +25,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
         platform::Logf("dialog template %u missing", nIDTemplate);
         return FALSE;
     }
+    platform::mfc::InstallPaintComposer();
     if (!CreateEx(0, "#32770", "", 0, tpl.rect, m_pParentWnd, nIDTemplate)) return FALSE;
     m_vecPlainCtrl.clear();
     for (const platform::gui::CtrlTemplate& ctrl : tpl.vecCtrl) {
@@ -88,6 +90,7 @@ BOOL CDialog::OnInitDialog() {
 void CDialog::OnOK() { EndDialog(IDOK); }
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 void CDialog::DoDataExchange(CDataExchange*) {}
+void CDialog::OnPaint() { platform::mfc::PaintDefault(GetSafeHwnd()); }
 
 BOOL CDialog::OnCommand(WPARAM wParam, LPARAM) {
     switch (wParam & 0xFFFF) {

@@ -39,6 +39,8 @@ public:
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The framework's painting: the dialog face with its plain controls.
+    void OnPaint() override;
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/GuiConfig.h"
 #include "gui/WindowHolder.h"
 #include "platform/mfc/Dialog.h"
 #include "role/GameEffectSet.h"
@@ -63,7 +64,6 @@ public:
     void SetLayoutRect(int x, int y, int nWidth, int nHeight);
     void ResetGui(int nVariant);
     void SetDefaultFlyDir(int nDir) { m_nDefaultFlyDir = nDir; }
-    void SetFlyTime(int nMs) { m_nFlyTime = nMs; }
 
     int GetTemplateId() const { return m_nTemplateId; }
     int GetSerial() const { return m_nSerial; }
@@ -74,6 +74,8 @@ public:
     POINT GetDrawPos() const { return POINT{m_nPosX, m_nPosY}; }
     POINT GetBasePos() const { return POINT{m_nBaseX, m_nBaseY}; }
     const std::string& GetSkin() const { return m_strSkin; }
+    const GuiDialogLayout& GetLayout() const { return m_layout; }
+    BOOL IsDragging() const { return m_bDragging; }
 
     // --- static: stacking and the registry ------------------------------------
     static void ResetAllGui();
@@ -99,6 +101,7 @@ public:
     static void PushCmd(WindowCmd* pCmd);
     static void ReleaseAll();
     static const std::vector<int>& GetVisibleSerials();
+    static const std::vector<WindowCmd*>& GetCmdQueue();
 
 protected:
     void FlyStep();
@@ -130,6 +133,8 @@ protected:
     int m_nSerial;
     BOOL m_bFlyPending = FALSE;
     int m_nVariant = 1;
+    GuiDialogLayout m_layout;
+    std::vector<GuiAniGroupItem> m_vecAniGroup;
     CGameEffectSet m_bgEffect;
     CGameEffectSet m_fgEffect;
 };

@@ -1,0 +1,183 @@
+#include "platform/mfc/Paint.h"
+
+#include <algorithm>
+#include <map>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/gfx/Device.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
+#include "platform/gui/GuiDraw.h"
+#include "platform/mfc/Dialog.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowAttributes.h"
+#include "platform/ui/WindowRect.h"
+
+namespace {
+
+using platform::gfx::Surface;
+
+// The dialog face and frame of the framework's own painting.
+constexpr DWORD kPaintDialogFace = 0xff3a4250;
+constexpr DWORD kPaintDialogFrame = 0xffa8b4c8;
+constexpr DWORD kPaintCtrlFrame = 0xffd0d8e4;
+constexpr DWORD kPaintCaption = 0xffffff;
+
+// What a framework window keeps of its painting.
+struct PaintRecord {
+    Surface pixels;
+    bool invalid = true;
+    bool wasVisible = false;
+    bool began = false;  // BeginPaint ran in the last WM_PAINT
+    bool drew = false;   // the last painting left pixels
+};
+
+std::map<HWND, PaintRecord>& PaintRecords() {
+    static auto* s_records = new std::map<HWND, PaintRecord>;
+    return *s_records;
+}
+
+// The window whose WM_PAINT runs now.
+HWND g_hPainting = nullptr;
+
+bool PaintAnyPixel(const Surface& s) {
+    return std::any_of(s.pixels.begin(), s.pixels.end(), [](uint32_t p) { return platform::gfx::Alpha(p) != 0; });
+}
+
+void PaintBlend(Surface& screen, const Surface& src, int left, int top) {
+    for (int y = 0; y < src.height; ++y) {
+        const int sy = top + y;
+        if (sy < 0 || sy >= screen.height) continue;
+        const uint32_t* from = src.Row(y);
+        uint32_t* to = screen.Row(sy);
+        for (int x = 0; x < src.width; ++x) {
+            const int sx = left + x;
+            if (sx < 0 || sx >= screen.width) continue;
+            const uint32_t p = from[x];
+            const uint32_t a = platform::gfx::Alpha(p);
+            if (a == 0) continue;
+            if (a == 255) {
+                to[sx] = p;
+                continue;
+            }
+            const uint32_t q = to[sx];
+            auto mix = [a](uint32_t s, uint32_t d) { return (s * a + d * (255 - a)) / 255; };
+            to[sx] = platform::gfx::Argb(0xff, mix(platform::gfx::Red(p), platform::gfx::Red(q)),
+                                         mix(platform::gfx::Green(p), platform::gfx::Green(q)),
+                                         mix(platform::gfx::Blue(p), platform::gfx::Blue(q)));
+        }
+    }
+}
+
+// Paints a window when it needs it and lays its pixels over the screen image,
+// then does the same for its children, lowest first.
+void PaintCompose(HWND hWnd, POINT origin, Surface& screen) {
+    if (!::IsWindowVisible(hWnd)) {
+        auto it = PaintRecords().find(hWnd);
+        if (it != PaintRecords().end()) it->second.wasVisible = false;
+        return;
+    }
+    RECT rc;
+    ::GetWindowRect(hWnd, &rc);
+    const int w = std::max<int>(0, rc.right - rc.left);
+    const int h = std::max<int>(0, rc.bottom - rc.top);
+    if (CWnd::FromHandle(hWnd)) {
+        PaintRecord& rec = PaintRecords()[hWnd];
+        if (!rec.wasVisible || rec.pixels.width != w || rec.pixels.height != h) rec.invalid = true;
+        rec.wasVisible = true;
+        if (rec.invalid && w > 0 && h > 0) {
+            rec.invalid = false;
+            rec.pixels.Resize(w, h, 0);
+            rec.began = false;
+            platform::gfx::PushTarget(&rec.pixels);
+            HWND outer = g_hPainting;
+            g_hPainting = hWnd;
+            ::SendMessageA(hWnd, WM_PAINT, 0, 0);
+            g_hPainting = outer;
+            platform::gfx::PopTarget(&rec.pixels);
+            // the record may have moved while the window painted
+            PaintRecord& after = PaintRecords()[hWnd];
+            after.drew = PaintAnyPixel(after.pixels);
+        }
+        PaintRecord& now = PaintRecords()[hWnd];
+        if (now.drew) PaintBlend(screen, now.pixels, rc.left - origin.x, rc.top - origin.y);
+    }
+    std::vector<HWND> children = platform::ui::ChildWindows(hWnd);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) PaintCompose(*it, origin, screen);
+}
+
+void PaintComposer(HWND hPresent, Surface& screen) {
+    if (!hPresent || !::IsWindow(hPresent)) return;
+    // forget windows that are gone
+    for (auto it = PaintRecords().begin(); it != PaintRecords().end();) {
+        it = ::IsWindow(it->first) ? std::next(it) : PaintRecords().erase(it);
+    }
+    POINT origin{0, 0};
+    ::ClientToScreen(hPresent, &origin);
+    std::vector<HWND> children = platform::ui::ChildWindows(hPresent);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) PaintCompose(*it, origin, screen);
+}
+
+}  // namespace
+
+HDC BeginPaint(HWND hWnd, PAINTSTRUCT* pPaint) {
+    if (!pPaint) return nullptr;
+    *pPaint = PAINTSTRUCT{};
+    if (!hWnd || hWnd != g_hPainting) return nullptr;
+    PaintRecord& rec = PaintRecords()[hWnd];
+    rec.began = true;
+    pPaint->hdc = reinterpret_cast<HDC>(&rec);
+    pPaint->rcPaint = RECT{0, 0, rec.pixels.width, rec.pixels.height};
+    return pPaint->hdc;
+}
+
+BOOL EndPaint(HWND, const PAINTSTRUCT*) { return TRUE; }
+
+BOOL InvalidateRect(HWND hWnd, const RECT*, BOOL) {
+    if (!::IsWindow(hWnd)) return FALSE;
+    PaintRecords()[hWnd].invalid = true;
+    return TRUE;
+}
+
+namespace platform::mfc {
+
+void PaintDefault(HWND hWnd) {
+    PAINTSTRUCT ps;
+    if (!BeginPaint(hWnd, &ps)) return;
+    CWnd* pWnd = CWnd::FromHandle(hWnd);
+    if (dynamic_cast<CDialog*>(pWnd)) {
+        const RECT& r = ps.rcPaint;
+        CMyBitmap::ShowBlock(r.left, r.top, r.right, r.bottom, kPaintDialogFace);
+        CMyBitmap::ShowBlock(r.left, r.top, r.right, r.top + 1, kPaintDialogFrame);
+        CMyBitmap::ShowBlock(r.left, r.bottom - 1, r.right, r.bottom, kPaintDialogFrame);
+        CMyBitmap::ShowBlock(r.left, r.top, r.left + 1, r.bottom, kPaintDialogFrame);
+        CMyBitmap::ShowBlock(r.right - 1, r.top, r.right, r.bottom, kPaintDialogFrame);
+        // The template's plain controls are part of the dialog's face.
+        RECT dlg;
+        ::GetWindowRect(hWnd, &dlg);
+        for (HWND child : platform::ui::ChildWindows(hWnd)) {
+            CWnd* pChild = CWnd::FromHandle(child);
+            if (!pChild || typeid(*pChild) != typeid(CWnd) || !::IsWindowVisible(child)) continue;
+            RECT c;
+            ::GetWindowRect(child, &c);
+            const int l = c.left - dlg.left, t = c.top - dlg.top, rr = c.right - dlg.left, b = c.bottom - dlg.top;
+            CMyBitmap::ShowBlock(l, t, rr, t + 1, kPaintCtrlFrame);
+            CMyBitmap::ShowBlock(l, b - 1, rr, b, kPaintCtrlFrame);
+            CMyBitmap::ShowBlock(l, t, l + 1, b, kPaintCtrlFrame);
+            CMyBitmap::ShowBlock(rr - 1, t, rr, b, kPaintCtrlFrame);
+            const std::string caption = pChild->GetWindowText();
+            if (!caption.empty()) platform::gui::DrawTextLine(l + 3, t + 2, caption, kPaintCaption, 0);
+        }
+    }
+    EndPaint(hWnd, &ps);
+}
+
+bool HasPaintedPixels(HWND hWnd) {
+    auto it = PaintRecords().find(hWnd);
+    return it != PaintRecords().end() && it->second.drew;
+}
+
+void InstallPaintComposer() { platform::gfx::SetFlipComposer(&PaintComposer); }
+
+}  // namespace platform::mfc
