@@ -8,9 +8,9 @@
 #pragma once
 
 #include "platform/core/Types.h"
+#include "platform/mfc/Gdi.h"
 
 constexpr UINT WM_ERASEBKGND = 0x0014;
-constexpr UINT WM_DRAWITEM = 0x002B;
 constexpr UINT WM_NCPAINT = 0x0085;
 
 struct HDC__;
