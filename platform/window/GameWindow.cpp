@@ -33,6 +33,7 @@ constexpr WPARAM kSizeMinimized = 1;
 struct GameWindowState {
     SDL_Window* window = nullptr;
     std::thread::id thread;
+    HWND frame = nullptr;
     unsigned presented = 0;
     bool fullScreen = false;
     // What the frame window last looked like, to tell the program's changes
@@ -57,12 +58,15 @@ LPARAM PackPoint(int x, int y) {
     return static_cast<LPARAM>((static_cast<DWORD>(x) & 0xFFFF) | ((static_cast<DWORD>(y) & 0xFFFF) << 16));
 }
 
-// The framework's main window, else the top-level window titled "MyWnd".
+// The framework's main window, else the top-level window that was titled
+// "MyWnd" when it was first looked for (the program retitles it).
 HWND FrameWindow() {
+    GameWindowState& w = Win();
     if (CWinApp* app = AfxGetApp()) {
         if (app->m_pMainWnd && ::IsWindow(app->m_pMainWnd->GetSafeHwnd())) return app->m_pMainWnd->GetSafeHwnd();
     }
-    return FindWindowA(nullptr, "MyWnd");
+    if (!w.frame || !::IsWindow(w.frame)) w.frame = FindWindowA(nullptr, "MyWnd");
+    return w.frame;
 }
 
 POINT FrameOrigin(HWND frame) {
@@ -318,6 +322,7 @@ bool OpenGameWindow(std::string* pError) {
         return false;
     }
     w.thread = std::this_thread::get_id();
+    w.frame = nullptr;
     w.presented = 0;
     w.fullScreen = false;
     w.iconic = false;

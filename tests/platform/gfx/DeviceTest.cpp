@@ -142,6 +142,28 @@ TEST_F(Device, FlipCanDumpEveryFrame) {
     EXPECT_FALSE(folder.Exists("frames/frame-000003.png"));
 }
 
+unsigned g_flipSeen = 0;
+uint32_t g_flipPixel = 0;
+
+void NoteFlip(const platform::gfx::Surface& screen) {
+    ++g_flipSeen;
+    g_flipPixel = screen.At(3, 4);
+}
+
+TEST_F(Device, EveryFlipTellsItsListenerWithTheFilledScreen) {
+    g_flipSeen = 0;
+    platform::gfx::SetFlipListener(&NoteFlip);
+    CMyBitmap::ClearBuffer(FALSE, TRUE, 0xff123456);
+    CMyBitmap::Flip();
+    platform::gfx::ResetForTest();  // keeps the listener
+    CMyBitmap::ClearBuffer(FALSE, TRUE, 0xff654321);
+    CMyBitmap::Flip();
+    platform::gfx::SetFlipListener(nullptr);
+    CMyBitmap::Flip();
+    EXPECT_EQ(g_flipSeen, 2u);
+    EXPECT_EQ(g_flipPixel, 0xff654321u);
+}
+
 TEST_F(Device, RenderTargetTakesTheDrawingAndShowsScaled) {
     ITargetBmp* target = TargetBmpCreate(16, 16);
     ASSERT_NE(target, nullptr);

@@ -1,0 +1,87 @@
+#include "platform/ui/WindowAttributes.h"
+
+#include <thread>
+
+#include "platform/ui/WindowRect.h"
+#include "tests/platform/ui/UiFixture.h"
+
+namespace {
+
+class WindowFromPointTest : public UiTest {
+protected:
+    HWND Shown(HWND parent, int x, int y, int w, int h) {
+        HWND hwnd = platform::ui::CreateWindowHandle(nullptr);
+        if (parent) SetParent(hwnd, parent);
+        MoveWindow(hwnd, x, y, w, h, FALSE);
+        ShowWindow(hwnd, SW_SHOW);
+        return hwnd;
+    }
+};
+
+TEST_F(WindowFromPointTest, TheDeepestVisibleEnabledWindowTakesThePoint) {
+    HWND frame = Shown(nullptr, 100, 100, 1024, 768);
+    HWND main = Shown(frame, 0, 0, 1024, 768);
+    HWND button = Shown(main, 10, 10, 50, 20);
+    HWND disabled = Shown(main, 200, 10, 50, 20);
+    EnableWindow(disabled, FALSE);
+    HWND hidden = Shown(main, 300, 10, 50, 20);
+    ShowWindow(hidden, SW_HIDE);
+    HWND under = Shown(main, 400, 10, 50, 20);
+    HWND over = Shown(main, 410, 10, 50, 20);  // made later: above `under`
+
+    EXPECT_EQ(WindowFromPoint(POINT{115, 115}), button);
+    EXPECT_EQ(WindowFromPoint(POINT{110, 110}), button);  // top-left corner is inside
+    EXPECT_EQ(WindowFromPoint(POINT{160, 115}), main);    // right edge is outside the button
+    EXPECT_EQ(WindowFromPoint(POINT{310, 115}), main);    // disabled: its parent
+    EXPECT_EQ(WindowFromPoint(POINT{410, 115}), main);    // hidden
+    EXPECT_EQ(WindowFromPoint(POINT{515, 115}), over);
+    EXPECT_EQ(WindowFromPoint(POINT{505, 115}), under);
+    EXPECT_EQ(WindowFromPoint(POINT{50, 50}), nullptr);
+
+    // A top-level window above the frame covers it; a minimised one does not.
+    HWND bar = Shown(nullptr, 100, 84, 1024, 40);
+    EXPECT_EQ(WindowFromPoint(POINT{115, 115}), bar);
+    ShowWindow(bar, SW_MINIMIZE);
+    EXPECT_EQ(WindowFromPoint(POINT{115, 115}), button);
+}
+
+int g_pollCalls = 0;
+HWND g_pollTarget = nullptr;
+
+void CountingPoll() {
+    ++g_pollCalls;
+    if (g_pollTarget) PostMessageA(g_pollTarget, WM_USER + 1, g_pollCalls, 0);
+    // A poll that pumps is not run again from inside itself.
+    MSG msg;
+    PeekMessageA(&msg, nullptr, WM_USER + 7, WM_USER + 7, PM_NOREMOVE);
+}
+
+TEST_F(WindowFromPointTest, TheDevicePollRunsBeforeTheQueueIsRead) {
+    std::vector<MSG> seen;
+    g_pollTarget = RecordingWindow(&seen);
+    g_pollCalls = 0;
+    platform::ui::SetDevicePoll(&CountingPoll);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 1));
+    EXPECT_EQ(g_pollCalls, 1);
+    ASSERT_EQ(GetMessageA(&msg, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 1));
+    platform::ui::Pump();
+    EXPECT_FALSE(seen.empty());
+
+    // Another thread's message functions never run it.
+    const int before = g_pollCalls;
+    std::thread([] {
+        MSG other;
+        PeekMessageA(&other, nullptr, 0, 0, PM_REMOVE);
+    }).join();
+    EXPECT_EQ(g_pollCalls, before);
+
+    platform::ui::SetDevicePoll(nullptr);
+    platform::ui::Pump();
+    EXPECT_EQ(g_pollCalls, before);
+    g_pollTarget = nullptr;
+}
+
+}  // namespace
