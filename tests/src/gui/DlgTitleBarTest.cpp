@@ -58,7 +58,7 @@ protected:
         return r;
     }
 
-    testkit::ShellKit kit_{false};
+    testkit::ShellKit kit_{"", false};
     CWnd owner_;
     CDlgTitleBar bar_;
 };
@@ -171,7 +171,7 @@ TEST_F(DlgTitleBarTest, EnterEscAndOwnerDrawAreSwallowedAndTheCursorIsTheBars) {
 }
 
 TEST(DlgTitleBarOwnerless, WorksWithoutAnOwnerOrAWindow) {
-    testkit::ShellKit kit(false);
+    testkit::ShellKit kit("", false);
     CDlgTitleBar bar;
     bar.SetLayout(1);  // no window yet: nothing to place
     bar.SetBackBitmap(0);

@@ -348,7 +348,7 @@ TEST_F(GuiConfigTest, TitleAidReportsTheWatchedWindowOnceThenTheOneUnderTheCurso
 }
 
 TEST(GuiConfigLayoutString, AnsweredOnlyOnceTheMainWindowIsUp) {
-    testkit::ShellKit kit(false);
+    testkit::ShellKit kit("", false);
     kit.Folder().Write("ini/GUI.ini", "[0-102]\nSoundDepotPassOpen=depot.wav\n");
     CWnd main;
     ASSERT_TRUE(main.CreateEx(0, "#32770", "", 0, CRect(0, 0, 1024, 768), nullptr, 102));

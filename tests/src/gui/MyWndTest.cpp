@@ -29,7 +29,7 @@ class MyWndTest : public ::testing::Test {
 protected:
     void SetUp() override { CMProcessManager::Instance()->SetShowCmd(5); }
     void TearDown() override { CMProcessManager::Instance()->SetShowCmd(5); }
-    testkit::ShellKit kit_{false};
+    testkit::ShellKit kit_{"", false};
 };
 
 TEST_F(MyWndTest, CreateMakesTheFrameTheMainWindowAndTheBarAboveIt) {
