@@ -196,7 +196,15 @@ void CKvDialog::BringWindowToTop() {
 
 void CKvDialog::SetShowGuard(BOOL bGuard) { m_bShowGuard = bGuard; }
 BOOL CKvDialog::GetShowGuard() { return m_bShowGuard; }
-void CKvDialog::ForwardClickToShell(UINT, UINT) {}
+void CKvDialog::ForwardClickToShell(UINT nFlags, UINT message) {
+    HWND main = g_hwnd.load();
+    if (!main || (message != WM_LBUTTONDOWN && message != WM_LBUTTONUP)) return;
+    POINT pt{0, 0};
+    if (GetGuiMgr()) GetGuiMgr()->GetCursorPos(&pt);
+    // the main window's own press and release handlers, with the GUI cursor
+    const WPARAM flags = message == WM_LBUTTONDOWN ? nFlags : 0;
+    ::SendMessageA(main, message, flags, platform::gui::LParamFromPoint(pt.x, pt.y));
+}
 void CKvDialog::SetExtraData(int nData) { m_nExtraData = nData; }
 
 void CKvDialog::ClearDockWindows(int a, int b) {

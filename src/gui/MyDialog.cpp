@@ -15,6 +15,8 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gui/DialogTemplate.h"
 #include "platform/mfc/Paint.h"
+#include "platform/mfc/Resources.h"
+#include "shell/MyShellDlg.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Window.h"
@@ -70,7 +72,7 @@ void MyAddOnce(std::vector<T>& vec, const T& value) {
 }
 
 // The control animation file the dialogs' skins come from.
-const char* MyControlAni() { return "ani/Control.Ani"; }
+const char* MyControlAni() { return g_szControlAni; }
 
 // A point of the dialog in the main window's client pixels.
 POINT MyToMainClient(HWND hWnd, LPARAM lParam) {
@@ -301,6 +303,15 @@ LRESULT CMyDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_ERASEBKGND: return 1;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        // transparent: the engine's frame shows through
+        return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
     case WM_DRAWITEM:
     case WM_NCPAINT: return 0;
     case WM_INITDIALOG: {

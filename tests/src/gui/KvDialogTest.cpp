@@ -518,3 +518,30 @@ TEST_F(KvQueueTest, TheFirstRegistrationOfAnIdStays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KvDialogTest, ClicksForwardedToTheMainWindowCarryTheGuiCursor) {
+    Template(789, 0, 0, 50, 50);
+    Layout("[789]\n");
+    TestKvDialog dlg(789);
+    m_kit.Add(dlg);
+    m_kit.Move(33, 44);
+    m_kit.ClearPosted();
+    dlg.ForwardClickToShell(MK_LBUTTON, WM_LBUTTONDOWN);
+    dlg.ForwardClickToShell(MK_LBUTTON, WM_LBUTTONUP);
+    dlg.ForwardClickToShell(MK_LBUTTON, WM_RBUTTONDOWN);
+    const auto& got = m_kit.Posted();
+    ASSERT_EQ(2u, got.size());
+    EXPECT_EQ(static_cast<UINT>(WM_LBUTTONDOWN), got[0].message);
+    EXPECT_EQ(static_cast<WPARAM>(MK_LBUTTON), got[0].wParam);
+    EXPECT_EQ(platform::gui::LParamFromPoint(33, 44), got[0].lParam);
+    EXPECT_EQ(static_cast<UINT>(WM_LBUTTONUP), got[1].message);
+    EXPECT_EQ(0u, got[1].wParam);
+    g_hwnd = nullptr;
+    m_kit.ClearPosted();
+    dlg.ForwardClickToShell(MK_LBUTTON, WM_LBUTTONDOWN);
+    EXPECT_TRUE(m_kit.Posted().empty());
+}
+
+}  // namespace
