@@ -340,4 +340,38 @@ TEST_F(MyDialogTest, AShowCommandCreatesItsWindowsFirstAndRunsAFrameLater) {
     EXPECT_TRUE(CMyDialog::GetCmdQueue().empty());
 }
 
+TEST_F(MyDialogTest, TheDrawingPassLeavesOutTheDialogsDrawnElsewhere) {
+    Template(817, 0, 0, 100, 50);
+    Template(1530, 0, 100, 100, 50);
+    Layout("[0-817]\nx=-1\ny=-1\nw=-1\nh=-1\nFlyDir=1\nAniSection=Skin817\n"
+           "[0-1530]\nx=-1\ny=-1\nw=-1\nh=-1\nFlyDir=1\n");
+    auto drawn = Make(817);
+    auto elsewhere = Make(1530);
+    drawn->EnableWindow(TRUE);
+    elsewhere->EnableWindow(TRUE);
+    g_objGuiConfig.SetTitleAid(TRUE, drawn->GetSafeHwnd());
+    CMyDialog::ShowAllDialogs();
+    m_clock.Advance(400);
+    CMyDialog::ShowAllDialogs();
+    EXPECT_EQ(MYDLG_FLY_REST, drawn->GetFlyState());
+    EXPECT_EQ(MYDLG_FLY_IN, elsewhere->GetFlyState());
+    EXPECT_STREQ("Dialog=[Skin817]", g_objGuiConfig.GetTitleAidText());
+    g_objGuiConfig.SetTitleAid(FALSE);
+}
+
+TEST_F(MyDialogTest, APressInsideADialogBringsItToTheTopAndIsNotConsumed) {
+    Template(818, 0, 0, 100, 50, "CTRL 1 button 10 10 60 20 \"OK\"\n");
+    Template(819, 0, 0, 100, 50);
+    Layout("");
+    auto lower = Make(818);
+    auto upper = Make(819);
+    lower->EnableWindow(TRUE);
+    upper->EnableWindow(TRUE);
+    ASSERT_EQ(upper->GetSafeHwnd(), platform::ui::ChildWindows(m_main.GetSafeHwnd())[0]);
+    // the press lands on the lower dialog's button; the dialog hears it on the way up
+    MSG msg{lower->GetDlgItemHwnd(1), WM_LBUTTONDOWN, MK_LBUTTON, 0, 0, {0, 0}};
+    EXPECT_FALSE(lower->PreTranslateMessage(&msg));
+    EXPECT_EQ(lower->GetSafeHwnd(), platform::ui::ChildWindows(m_main.GetSafeHwnd())[0]);
+}
+
 }  // namespace
