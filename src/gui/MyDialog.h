@@ -59,6 +59,7 @@ public:
     // the first open; 2 also destroys it again on every close.
     void RegisterDialog(int nId, CWnd* pParent, int nCreateMode);
     BOOL Create(int nId, CWnd* pParent, BOOL bApply, BOOL bOpen);
+    using CDialog::Create;
     // The window rectangle, or the template's (dialog units) before creation.
     BOOL LoadTemplateRect(RECT* pRect);
     void SetLayoutRect(int x, int y, int nWidth, int nHeight);

@@ -33,6 +33,8 @@ public:
     virtual void Hide();
     virtual CMyDialog* GetMfcDialog();
     virtual CKvDialog* GetDialog();
+    // The object whose function opens the dialog.
+    void* GetOwner() const { return m_pOwner; }
 
 private:
     std::function<void()> m_fnOpen;
