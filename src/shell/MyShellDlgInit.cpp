@@ -247,6 +247,9 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     }
 }
 
+// The set-up record: word 0 the first value, word 1 the flag, word 2 the
+// third value, word 3 the font size, words 4 and 5 the logic library's two
+// values; the font name, the caption font (the third text) and the language.
 void CMyShellDlg::ApplyClientSetup() {
     IClientDataMgr* pClient = QueryClientDataMgr();
     platform::data::CSetupTable* pTable = pClient ? pClient->QuerySetupData() : nullptr;
@@ -263,10 +266,10 @@ void CMyShellDlg::ApplyClientSetup() {
         if (pLogic) pLogic->SetLanguage(pszLanguage);
         setup.strLanguage = pszLanguage;
     }
-    if (static_cast<int>(setup.dwWord0) < 1) setup.dwWord0 = static_cast<DWORD>(nFontSize);
+    if (static_cast<int>(setup.dwWord3) < 1) setup.dwWord3 = static_cast<DWORD>(nFontSize);
     if (setup.strFontName.empty()) setup.strFontName = CMyBitmap::GetDefaultFontName();
     if (setup.strCaptionFont.empty()) setup.strCaptionFont = GameText(310225);
-    if (pLogic) pLogic->SetSetupValues(static_cast<int>(setup.dwWord3), static_cast<int>(setup.dwWord4));
+    if (pLogic) pLogic->SetSetupValues(static_cast<int>(setup.dwWord4), static_cast<int>(setup.dwWord5));
     m_nSetupValue1 = static_cast<int>(setup.dwWord0);
     m_nSetupValue3 = static_cast<int>(setup.dwWord2);
     m_bSetupFlag = setup.dwWord1 != 0;
