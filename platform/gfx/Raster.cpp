@@ -289,6 +289,15 @@ void DrawPicture(Surface& dst, const PixelView& src, int sx, int sy, int sw, int
     const int y0 = std::max(dy, 0), y1 = static_cast<int>(std::min<long long>(static_cast<long long>(dy) + dh, dst.height));
     if (x0 >= x1 || y0 >= y1) return;
     const bool plain = paint.tint == 0xffffffff && !paint.grey && IsNormal(paint.blend);
+    if (plain && sw == dw && sh == dh) {
+        // Unscaled: source pixels follow the target's one to one.
+        for (int y = y0; y < y1; ++y) {
+            const uint32_t* srow = src.Row(sy + (y - dy)) + sx + (x0 - dx);
+            uint32_t* drow = dst.Row(y);
+            for (int x = x0; x < x1; ++x) BlendOver(drow[x], *srow++);
+        }
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         const int ty = sy + static_cast<int>((static_cast<long long>(y) - dy) * sh / dh);
         const uint32_t* srow = src.Row(ty);

@@ -1,7 +1,16 @@
 // The frame tick: throttling of the game state and the lost device.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
+
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "map/InteractiveLayer.h"
+#include "map/MapInfo.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
+#include "tests/support/SampleMap.h"
 
 #include "login/DlgLogin.h"
 #include "network/Network.h"
@@ -79,6 +88,42 @@ TEST_F(ShellFrameTest, ALostDeviceSkipsDrawingUntilItIsReset) {
     EXPECT_EQ(CMyBitmap::IfDeviceLost(), 0);
     kit.RunFrame();
     EXPECT_EQ(kit.Flips(), flips + 1);
+}
+
+TEST_F(ShellFrameTest, TheGameFrameDrawsTheMapAroundTheHero) {
+    ASSERT_TRUE(GetGameMap()->Create(testkit::kSampleMapDoc));
+    CInteractiveLayer* pLayer = GetGameMap()->GetInteractiveLayer();
+    g_objHero.Reset();
+    g_objHero.SetID(1000777);
+    g_objHero.CreateRoleView(1, 1);
+    g_objHero.SetLayer(pLayer);
+    g_objHero.CRole::SetCellPos(20, 20);
+    CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet();
+    for (int i = 0; i < 12; ++i) {
+        CPlayer* p = new CPlayer;
+        p->SetID(1300000 + static_cast<OBJID>(i));
+        p->CreateRoleView(1 + i % 6, 1);
+        pSet->AddPlayer(p, 16 + i % 4 * 2, 16 + i / 4 * 3);
+        p->SetLayer(pLayer);
+        p->CRole::SetCellPos(16 + i % 4 * 2, 16 + i / 4 * 3);
+    }
+    g_nStatus = _STATUS_NORMAL;
+    kit.Dlg().m_bGameStarted = TRUE;
+    const unsigned flips = kit.Flips();
+    kit.RunFrames(3);
+    EXPECT_EQ(kit.Flips(), flips + 3);
+    // The view is centred on the hero: the middle of the screen shows the map.
+    const platform::gfx::Surface& screen = kit.Screen();
+    EXPECT_NE(screen.Row(384)[512], 0xff000000u);
+    if (const char* pszPng = std::getenv("VARNEL_SHELL_FRAME_PNG")) {
+        EXPECT_TRUE(kit.SavePng(pszPng));
+    }
+
+    while (pSet->GetPlayerAmount() > 0) pSet->DelPlayer(pSet->GetPlayerByIndex(0)->GetRoleId(), TRUE, TRUE);
+    g_objHero.SetLayer(nullptr);
+    g_objHero.Reset();
+    GetGameMap()->Destroy();
+    ClearMapInfoCache();
 }
 
 }  // namespace
