@@ -3,6 +3,13 @@
 
 #include "role/Player.h"
 
+// The look of a creature: c = 0 means no look effect.
+struct CPetLookRecord {
+    WORD a;
+    WORD b;
+    WORD c;
+};
+
 class CPet : public CPlayer {
 public:
     CPet() = default;
@@ -23,10 +30,18 @@ public:
     }
     int GetOwnerNotice(int n) const { return n == 0 ? m_nNotice[0] : m_nNotice[1]; }
     void SetShowFlag(BYTE uc) { m_ucShowFlag = uc; }
+    // Never null for a creature object.
+    const CPetLookRecord* GetLookRecord() const { return &m_look; }
+    void SetLookRecord(WORD a, WORD b, WORD c) { m_look = CPetLookRecord{a, b, c}; }
+    // The creature's star level (0: none).
+    int GetStarLevel() const { return m_nStarLevel; }
+    void SetStarLevel(int nLevel) { m_nStarLevel = nLevel; }
 
 private:
     BYTE m_ucShowFlag = 0;
     int m_nNotice[2] = {0, 0};
     OBJID m_idMaster = 0;
     OBJID m_idPetTarget = 0;
+    CPetLookRecord m_look{0, 0, 0};
+    int m_nStarLevel = 0;
 };

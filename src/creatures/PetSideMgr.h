@@ -47,6 +47,9 @@ public:
     virtual int IsSharedAction() { return 0; }
     virtual void SetActionValue(int /*nValue*/) {}
     virtual void SetActionMark(int /*nValue*/) {}
+    // The game text of a carrier's pose effect: base + pose - 1 below pose 3,
+    // base + pose - 2 from there.
+    virtual int GetPoseTextId(int nBase, int nPose) { return nPose < 3 ? nBase + nPose - 1 : nBase + nPose - 2; }
 };
 
 // The lazy singleton.

@@ -43,6 +43,14 @@ struct CFamilyMemberInfo {
 // The hero's PK mode, 0..4 (3 changes the focus search).
 extern int g_nPkMode;
 
+// A syndicate as the hero knows it: its name and its relation to the hero
+// (1 and 3 friendly, 2 hostile).
+struct CSynRecord {
+    DWORD idSyn;
+    char szName[32];
+    int nRelation;
+};
+
 class CHero : public CPlayer {
 public:
     CHero();
@@ -176,6 +184,33 @@ public:
     void ShowRiseStarDigits();
     void ProcessEventMark();
     void SetShadowCount(int nCount);
+
+    // What the role drawing asks of the hero.
+    // TRUE in the map whose creation id is the number of game text 220010.
+    BOOL IsAllLifeBarMap(OBJID idDoc) const;
+    // The characters of the hero's own child clients.
+    BOOL IsOwnClientRole(OBJID idRole) const { return m_setOwnClientRole.count(idRole) != 0; }
+    void AddOwnClientRole(OBJID idRole) { m_setOwnClientRole.insert(idRole); }
+    void ClearOwnClientRoles() { m_setOwnClientRole.clear(); }
+    // Green, white, red or black by the difference of the hero's level and the level.
+    DWORD GetLevelColor(int nLevel) const;
+    int GetHolySpiritType() const { return m_nHolySpiritType; }
+    void SetHolySpiritType(int nType) { m_nHolySpiritType = nType; }
+    // The "[PM]" and "[GM]" marks of the hero's name at login.
+    BOOL IsPMName() const { return m_bPMName; }
+    BOOL IsGMName() const { return m_bGMName; }
+    void SetNameMarks(BOOL bPM, BOOL bGM) {
+        m_bPMName = bPM;
+        m_bGMName = bGM;
+    }
+    // The hero's record of a syndicate; null when unknown (the querier's
+    // question is remembered so that it is asked once).
+    const CSynRecord* FindSynRecord(DWORD idSyn, OBJID idQuerier);
+    void SetSynRecord(const CSynRecord& record) { m_mapSynRecord[record.idSyn] = record; }
+    // The boss line of the monster battle level.
+    BOOL m_bBossSwitch = FALSE;
+    DWORD m_idBossType = 0;
+    int m_nBossPercent = 0;
 
     // Appearance sources: 0 own, 1 the companion spirit, 2 the stored record.
     CPlayer* GetHolySpirit() { return m_pHolySpirit; }
@@ -416,6 +451,12 @@ public:
 
     // Appearance sources.
     CPlayer* m_pHolySpirit = nullptr;
+    int m_nHolySpiritType = 0;
+    std::set<OBJID> m_setOwnClientRole;
+    std::map<DWORD, CSynRecord> m_mapSynRecord;
+    DWORD m_idSynAsked = 0;
+    BOOL m_bPMName = FALSE;
+    BOOL m_bGMName = FALSE;
     int m_nLookSource = 0;
     int m_nLookSourcePrev = 0;
 

@@ -172,6 +172,12 @@ public:
     virtual void Screen2CellClamped(int nScreenX, int nScreenY, int* pCellX, int* pCellY) const;
     virtual void World2Bg(int nX, int nY, int* pX, int* pY);
     virtual void Bg2World(int nX, int nY, int* pX, int* pY);
+    // Background position to screen point.
+    void Bg2Screen(int nX, int nY, int* pX, int* pY) {
+        int wx = 0, wy = 0;
+        Bg2World(nX, nY, &wx, &wy);
+        World2Screen(wx, wy, pX, pY);
+    }
     virtual void Screen2Cell(int nX, int nY, int* pCellX, int* pCellY);
     virtual void ScaledScreen2World(int nX, int nY, int* pX, int* pY);
     virtual void ScaleScreenPos(int* pX, int* pY);

@@ -74,6 +74,8 @@ struct CommandInfo {
     int nForce;
     int nSeq;
     DWORD dwTime;       // clock when the first step began
+    int nDrawOffsetX;   // added to the body's drawn position
+    int nDrawOffsetY;
 };
 
 // A blank record (all zero, empty texts) of a type.

@@ -205,7 +205,6 @@ DWORD CPlayer::GetData(int nKind) const {
 
 // Operations of the lower levels.
 
-void CPlayer::Show(int /*nParam*/) { CRole::Show(); }
 
 OBJID CPlayer::GetID() { return m_Info.id; }
 

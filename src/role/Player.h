@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/FDword.h"
 #include "role/Role.h"
 
 class CRideFlySword;
@@ -275,6 +276,57 @@ public:
     void CheckDeathEffectGone2() {}
     void CheckLineEffectTime() {}
 
+    // Overhead display: queued into the frame's info-view list, life bars at once.
+    void ShowInfo();
+    void ShowName(int nMinX);
+    void ShowSyndicate(int nMinX);
+    void ShowLife();
+    void ShowSynBanner(int nMinX);
+    void ShowBoothPicture();
+    // The battle level line of a monster under the mouse.
+    void ShowBattleLevelLine(int x, int y, CMyPos posPlain, int nNameW, DWORD dwShadow);
+    // A statue's number in place of its name.
+    void ShowStatueNumber();
+    // Not user-side and the monster record has the kind value 500.
+    BOOL IsSpecialMonster();
+    BOOL IsCorpsWarTarget();
+    float GetCorpsWarValue();
+    void SetCorpsWarBase(int nBase) { m_nCorpsWarBase = nBase; }
+    void SetTeamByte(BYTE uc) { m_ucTeamByte = uc; }
+    BYTE GetTeamByte() const { return m_ucTeamByte; }
+    void SetNpcWord(DWORD dw) { m_dwNpcWord = dw; }
+    DWORD GetNpcWord() const { return m_dwNpcWord; }
+    // The second text; a null text changes nothing.
+    void SetNameText(const char* pszText) {
+        if (pszText)
+            m_strSecondLine = pszText;
+    }
+    const char* GetNameText() const { return m_strSecondLine.c_str(); }
+    void SetTitleA(const char* pszText) { m_strTitleA = pszText ? pszText : ""; }
+    const char* GetTitleA() const { return m_strTitleA.c_str(); }
+    void SetTitleB(const char* pszText) { m_strTitleB = pszText ? pszText : ""; }
+    const char* GetTitleB() const { return m_strTitleB.c_str(); }
+    // The title record shown beside the name (text cut at a whole character).
+    void SetTitle(BOOL bShown, const char* pszText, int nNumber);
+    // The costume overlay's texts: first (name), second (syndicate line),
+    // third (banner); in force while active, with records, and not empty.
+    void SetCostumeTexts(BOOL bActive, int nRecords, const char* psz1, const char* psz2, const char* psz3);
+    const char* GetCostumeText(int nIndex) const;
+    void SetStatueNumber(DWORD dwNumber) { m_dwStatueNumber = dwNumber; }
+    void SetMonsterInfo(int nKind, BYTE ucValue) {
+        m_nMonsterInfoKind = nKind;
+        m_ucMonsterInfo = ucValue;
+    }
+    void SetTeamForbidEnd(DWORD dwEnd) { m_dwTeamForbidEnd = dwEnd; }
+    void SetCloud(BOOL bOn) { m_bCloud = bOn; }
+    void SetRelationWord(DWORD dw) { m_dwRelation = dw; }
+    // The rank text of the syndicate link.
+    const char* GetSynRankText();
+    // The body height over the screen point by the rules of the overhead items.
+    int GetOverheadBodyHeight(BOOL bRoleData, BOOL bMonster, BOOL bAction75);
+    // The screen point of the overhead items.
+    CMyPos GetOverheadPoint();
+
     void ClearInfo();
     void ClearPeriodicCalls();
     void StopSkillTrack();
@@ -346,7 +398,33 @@ public:
     std::vector<DWORD> m_vecByteListB;
     std::vector<OBJID> m_vecRegisteredId;
     DWORD m_dwPeriodic[8];
+    // Drawing fields.
+    BYTE m_ucTeamByte = 0;
+    DWORD m_dwNpcWord = 0;
+    int m_nCorpsWarBase = 0;
+    std::string m_strTitleA;
+    std::string m_strTitleB;
+    struct CTitleShown {
+        BOOL bShown;
+        char szText[32];
+        int nNumber;
+    } m_title{};
+    BOOL m_bCostumeActive = FALSE;
+    int m_nCostumeRecords = 0;
+    std::string m_strCostumeText[3];
+    DWORD m_dwStatueNumber = 0;
+    int m_nMonsterInfoKind = 0;
+    BYTE m_ucMonsterInfo = 0;
+    DWORD m_dwTeamForbidEnd = 0;
+    BOOL m_bCloud = FALSE;
+    CFDword m_objNumberView;
+    CMyPos m_posCarriedScreen{0, 0};  // kept for a carried role by its carrier's link
 };
+
+// A set whose low 64 bits are 0 and whose high words are a's ANDed with b's.
+CStatusSet StatusSetUpperAnd(const CStatusSet& a, unsigned long long b);
+// The star effect name of a creature's star level.
+const char* GetPetStarEffect(int nLevel, char* pszBuf, int nSize);
 
 // Same type, target id and target cell.
 BOOL IsSameCommand(const CommandInfo& a, const CommandInfo& b);

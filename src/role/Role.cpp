@@ -13,7 +13,11 @@
 const int _DELTA_X[_MAX_DIRECTION] = {0, -1, -1, -1, 0, 1, 1, 1};
 const int _DELTA_Y[_MAX_DIRECTION] = {1, 1, 0, -1, -1, -1, 0, 1};
 
-CRole::CRole() : m_Info{}, pInteractRole(nullptr), m_pPath(nullptr), m_pArrowEffect(nullptr) { Reset(); }
+CRole::CRole()
+    : m_Info{}, pInteractRole(nullptr), m_pPath(nullptr), m_pArrowEffect(nullptr), m_pSrcTexture(nullptr),
+      m_pGhostTexture(nullptr) {
+    Reset();
+}
 
 CRole::~CRole() {
     Destroy();
@@ -40,7 +44,15 @@ void CRole::Reset() {
     m_status = CStatusSet{{0, 0, 0, 0}};
     m_dwARGB = 0xFFFFFFFF;
     m_Info.nCmdSeq = 0;
-    m_Info.dwHideUntil = 0;
+    m_Info.dwHideStart = 0;
+    m_Info.dwHideDuration = 0;
+    m_Info.dwFadeOutStart = 0;
+    m_Info.dwFadeInStart = 0;
+    m_Info.dwFactorStart = 0;
+    m_Info.dwFactorDuration = 0;
+    m_Info.nScalePercent = 100;
+    m_Info.nRaise = 1;
+    m_Info.nExtraScale = 0;
     m_Info.bShown = FALSE;
     m_Info.idModel = 0;
     m_Info.nPause[0] = m_Info.nPause[1] = 0;
@@ -128,8 +140,6 @@ DWORD CRole::GetARGB() {
 void CRole::SetIntValue(int nValue) { m_Info.nIntValue = nValue; }
 
 int CRole::GetIntValue() { return m_Info.nIntValue; }
-
-void CRole::Show() {}
 
 // Role operations.
 

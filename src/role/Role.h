@@ -19,6 +19,7 @@
 #include "role/RoleStatus.h"
 
 namespace platform::data {
+class CDataTexture;
 struct CActionInfo;
 struct CGarmentInfo;
 struct CStepEffectInfo;
@@ -192,7 +193,8 @@ struct CRoleInfo {
     BYTE ucSprite;
     DWORD dwViewBits;
     int nHideWord;
-    DWORD dwHideUntil;
+    DWORD dwHideStart;     // while now - start < duration only the effects are drawn
+    DWORD dwHideDuration;
     BOOL bShown;
     int idModel;
     int nModelValue[4];
@@ -270,7 +272,28 @@ struct CRoleInfo {
     BOOL bFarStep;
     int nFarStepKind;
     CMyPos posFarStepEnd;
+
+    // Drawing.
+    DWORD dwFadeOutStart;   // 5,000 ms fades of the body
+    DWORD dwFadeInStart;
+    DWORD dwFactorStart;    // linear fade of the display factor
+    DWORD dwFactorDuration;
+    int nRaise;             // shadow switch
+    BOOL bTurnToTarget;
+    CMyPos posLookAt;
+    int nScalePercent;      // 100 after reset
+    int nExtraScale;
+    // The hall-of-fame statue look and what it replaced.
+    DWORD idStatueTexture;
+    DWORD idStatueGarment;
+    WORD usStatueHair;
+    WORD usStatueFace;
+    DWORD idStatueRWeapon;
 };
+
+// Shadow option of the player: 0, 1 (simple shadow) or 2; 2 until the saved
+// options are read.
+extern int g_nShadowMode;
 
 class CRole : public CMapObj {
 public:
@@ -431,6 +454,7 @@ public:
     void ClearMount();
     void SetHideWord(int nWord) { m_Info.nHideWord = nWord; }
     void HideBodyFor(DWORD dwMs);
+    BOOL IsBodyHidden() const;
     BOOL IsHiddenByStealth();
 
     // Directions and distances.
@@ -463,6 +487,8 @@ public:
 
     // Links.
     void PassToLink(int nKind, int nValue);
+    // The raised part of a jump step above its start.
+    int GetJumpClearance();
     int GetCarryOffset(int nKind, int& nX, int& nY);
     int GetCarriedPos(CMyPos& posScreen, CMyPos& posWorld);
     void GetPutDownCell(CRole* pCarrier, CMyPos& posCell);
@@ -568,6 +594,32 @@ public:
     int SendActionCommand(int nAction, int nDir, int nMode, int nValue);
     void ProcessTimedFrameHook(float fSpeed);
 
+    // Drawing services.
+    int SetDisplayFactor(float f);
+    void StartFactorChange(DWORD dwMs);
+    float GetDisplayFactor() const { return m_Info.fDisplayFactor; }
+    // 0.5 for a role of the hero's (0); else the owner id.
+    OBJID ApplyOwnerFactor();
+    void SetRaise(int nRaise) { m_Info.nRaise = nRaise; }
+    int GetRaise() const;
+    void SetTagWord(DWORD dw) { m_Info.dwTag = dw; }
+    DWORD GetTagWord() const { return m_Info.dwTag; }
+    void SetFadeOutStart(DWORD t) { m_Info.dwFadeOutStart = t; }
+    void SetFadeInStart(DWORD t) { m_Info.dwFadeInStart = t; }
+    void SetHoverHeight(int n) { m_Info.nHoverHeight = n; }
+    int GetHoverHeight() const { return m_Info.nHoverHeight; }
+    void SetScalePercent(int nPercent, int nExtra) {
+        m_Info.nScalePercent = nPercent;
+        m_Info.nExtraScale = nExtra;
+    }
+    void SetStatueTexture(DWORD id) { m_Info.idStatueTexture = id; }
+    // Textures that replace the body's: the hall-of-fame statue and the grey
+    // ghost of a creature.
+    int FameHallStatuaryTexture();
+    int SetGhostPetGray();
+    // The body effects at a background position; the global set's result.
+    int ShowEffect(int x, int y);
+
     // Body effects.
     CGameEffectSet& GetBodyEffect() { return m_objEffect; }
     int ShowRoleEffect(const char* pszName);
@@ -615,6 +667,8 @@ public:
     CRole* pInteractRole;          // linked role
     IPath* m_pPath;
     IGame3DEffect* m_pArrowEffect; // the view's "arrows" child
+    platform::data::CDataTexture* m_pSrcTexture;    // the creature's own body texture
+    platform::data::CDataTexture* m_pGhostTexture;  // its grey copy
 
 protected:
     // The garment record of a mount id (0: of the garment type) with its key,

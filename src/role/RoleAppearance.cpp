@@ -105,7 +105,15 @@ int CRole::CreateStaticView(int nLook, int nKind, OBJID id, int nPosX, int nPosY
     return 1;
 }
 
-void CRole::HideBodyFor(DWORD dwMs) { m_Info.dwHideUntil = timeGetTime() + dwMs; }
+void CRole::HideBodyFor(DWORD dwMs) {
+    m_Info.dwHideStart = timeGetTime();
+    m_Info.dwHideDuration = dwMs;
+}
+
+BOOL CRole::IsBodyHidden() const {
+    return m_Info.dwHideStart != 0 && m_Info.dwHideDuration != 0 &&
+           timeGetTime() - m_Info.dwHideStart < m_Info.dwHideDuration;
+}
 
 // Setters.
 

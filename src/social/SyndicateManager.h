@@ -1,6 +1,7 @@
 // A player's syndicate membership and the syndicate's own values.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/core/Types.h"
@@ -19,6 +20,15 @@ public:
     void SetRank(int nRank) { m_nRank = nRank; }
     const char* GetAnnouncement() const { return m_strAnnounce.c_str(); }
     void SetAnnouncement(const char* pszText) { m_strAnnounce = pszText ? pszText : ""; }
+    const char* GetRankName() const { return m_strRankName.c_str(); }
+    void SetRankName(const char* pszName) { m_strRankName = pszName ? pszName : ""; }
+    BOOL IsAlly(DWORD idSyn) const { return m_setAlly.count(idSyn) ? TRUE : FALSE; }
+    BOOL IsEnemy(DWORD idSyn) const { return m_setEnemy.count(idSyn) ? TRUE : FALSE; }
+    void AddAlly(DWORD idSyn) { m_setAlly.insert(idSyn); }
+    void AddEnemy(DWORD idSyn) { m_setEnemy.insert(idSyn); }
+    // Read as the corps-war marker while the hero has no syndicate.
+    BYTE GetWarSwitch() const { return m_ucWarSwitch; }
+    void SetWarSwitch(BYTE uc) { m_ucWarSwitch = uc; }
     const char* GetSecondName() const { return m_strSecondName.c_str(); }
     void SetSecondName(const char* pszName) { m_strSecondName = pszName ? pszName : ""; }
     unsigned long long GetValue64() const { return m_u64Value; }
@@ -37,4 +47,8 @@ private:
     std::string m_strName;
     std::string m_strAnnounce;
     std::string m_strSecondName;
+    std::string m_strRankName;
+    std::set<DWORD> m_setAlly;
+    std::set<DWORD> m_setEnemy;
+    BYTE m_ucWarSwitch = 0;
 };

@@ -1,0 +1,40 @@
+// What the role drawing asks of the hero: the all-life-bar map, name colours
+// of levels.
+#include <cstdlib>
+
+#include "base/GameTextFormat.h"
+#include "base/LevelData.h"
+#include "hero/Hero.h"
+
+BOOL CHero::IsAllLifeBarMap(OBJID idDoc) const {
+    // Without the text no map is one (a missing text is not map 0).
+    const char* pszText = GameText(220010);
+    if (!pszText || !*pszText)
+        return FALSE;
+    return static_cast<long long>(idDoc) == std::atoll(pszText) ? TRUE : FALSE;
+}
+
+DWORD CHero::GetLevelColor(int nLevel) const {
+    int nGreen = 3, nWhite = 0, nRed = -5;
+    CLevelData& data = GetLevelData();
+    data.GetLevel("ROLE", "PetNameColor_Green_MinLevel", &nGreen);
+    data.GetLevel("ROLE", "PetNameColor_White_MinLevel", &nWhite);
+    data.GetLevel("ROLE", "PetNameColor_Red_MinLevel", &nRed);
+    const int d = GetLevel() - nLevel;
+    if (d >= nGreen)
+        return 0xff00;
+    if (d >= nWhite)
+        return 0xffffff;
+    if (d >= nRed)
+        return 0xff0000;
+    return 0;
+}
+
+const CSynRecord* CHero::FindSynRecord(DWORD idSyn, OBJID idQuerier) {
+    auto it = m_mapSynRecord.find(idSyn);
+    if (it != m_mapSynRecord.end())
+        return &it->second;
+    if (idQuerier != 0 && idSyn != m_idSynAsked)
+        m_idSynAsked = idSyn;
+    return nullptr;
+}

@@ -1,0 +1,26 @@
+// The corps war as the role drawing asks about it: the war side's syndicate
+// and whether the hero commands it.
+#pragma once
+
+#include "platform/core/Types.h"
+
+class CCorpsWarManager {
+public:
+    // FALSE while busy; TRUE when the hero's syndicate is the war side and its
+    // rank is 1000, 990 or 980.
+    BOOL IsHeroCommander();
+    // Role kind 141: the hero's syndicate is the war side; otherwise the
+    // hero's syndicate name equals the name (FALSE when either is null).
+    BOOL IsSideRole(int nRoleKind, const char* pszName);
+    // Nonzero in the low byte for a target of the war.
+    int TestTarget(int nRoleKind, const char* pszName) { return IsSideRole(nRoleKind, pszName) ? 1 : 0; }
+    DWORD GetWarSynId() const { return m_idWarSyn; }
+    void SetWarSynId(DWORD idSyn) { m_idWarSyn = idSyn; }
+    void SetBusy(int nBusy) { m_nBusy = nBusy; }
+
+private:
+    DWORD m_idWarSyn = 0;
+    int m_nBusy = 0;
+};
+
+CCorpsWarManager* GetCorpsWarManager();
