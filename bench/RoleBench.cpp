@@ -1,8 +1,26 @@
 // One frame of the scene's roles: Process of 1,000 players that walk about a
-// map, 1,000 frames of 16 ms on the virtual clock.
+// map, 1,000 frames of 16 ms on the virtual clock; the drawing of 300 players
+// (CPlayer::Show with names, syndicate lines, life bars, bubbles and effects,
+// then the info-view list) against the graphics stand-in's 300 dolls.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
 #include <vector>
+
+#include "base/FunctionHideMgr.h"
+#include "base/SharedHelpers.h"
+#include "bench/BenchHome.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
+#include "platform/scene3d/RoleView.h"
+#include "social/SyndicateManager.h"
+#include "views/ScreenView.h"
 
 #include "map/GameMap.h"
 #include "map/MapLayer.h"
@@ -59,5 +77,128 @@ void BM_RoleProcess(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RoleProcess)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+namespace fs = std::filesystem;
+
+// The client folder of the drawing: the shadow picture and the looks that cast it.
+class ShowFolder {
+public:
+    ShowFolder() {
+        std::random_device rd;
+        m_path = fs::temp_directory_path() / ("varnel-bench-show-" + std::to_string(rd()));
+        fs::create_directories(m_path / "ani");
+        fs::create_directories(m_path / "data/roledata");
+        std::ofstream(m_path / "ani/common.ani")
+            << "[SimpleShadow]\nFrame0=#60000000 48x24\n[Dialog]\nFrames=9\nFrame0=#E0F0F0E0 8x8\nFrame1=#E0F0F0E0 8x8\n"
+               "Frame2=#E0F0F0E0 8x8\nFrame3=#E0F0F0E0 8x8\nFrame4=#C0FFFFF0 8x8\nFrame5=#E0F0F0E0 8x8\n"
+               "Frame6=#E0F0F0E0 8x8\nFrame7=#E0F0F0E0 8x8\nFrame8=#E0F0F0E0 8x8\n";
+        std::ofstream(m_path / "data/roledata/06.tsv") << "Look\tShadow\n1\t1\n2\t1\n3\t1\n4\t1\n5\t1\n6\t1\n";
+    }
+    ~ShowFolder() {
+        std::error_code ec;
+        fs::remove_all(m_path, ec);
+    }
+    std::string Path() const { return m_path.string(); }
+
+private:
+    fs::path m_path;
+};
+
+// One frame of the stand-in's dolls with a name and a bar each: the baseline.
+double DollFrameMs(std::vector<IRoleView*>& views, int nFrames) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int f = 0; f < nFrames; ++f) {
+        CMyBitmap::Begin3D();
+        for (size_t i = 0; i < views.size(); ++i) {
+            IRoleView* view = views[i];
+            view->SetVariable(8, f % 12);
+            view->Draw(0, 0);
+            const int x = 40 + static_cast<int>(i % 20) * 50, y = 120 + static_cast<int>(i / 20) * 42;
+            CMyBitmap::ShowString(x - 20, y - 62, 0xffffff00, "Role", nullptr, 0, 0, _TEXT_STYLE_SHADOW,
+                                  0xff000000, CMyPos{1, 1});
+            CMyBitmap::ShowBlock(x - 26, y - 49, x + 26, y - 43, 0x777f7f7f);
+            CMyBitmap::ShowRect(x - 26, y - 49, x + 25, y - 44, 0x77ff0000);
+            CMyBitmap::ShowBlock(x - 25, y - 48, x - 25 + static_cast<int>(i % 50), y - 44, 0xffffff00);
+        }
+        CMyBitmap::End3D();
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / nFrames;
+}
+
+void BM_PlayerShow300(benchmark::State& state) {
+    ShowFolder folder;
+    benchkit::ScopedHomeFolder home(folder.Path());
+    platform::data::ReloadDataLibraries();
+    platform::clock::UseVirtual(1000);
+    platform::gfx::ResetForTest();
+    CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 0);
+    GetFunctionHideMgr()->SetHideOthers(0);
+    SetMousePos(-5000, -5000, FALSE);
+    {
+        CGameMap map;
+        map.ResetGrid(60, 60);
+        map.SetShowAllInfo(1);
+        MapLayer layer;
+        layer.SetMap(&map);
+        int cx = 0, cy = 0;
+        map.Cell2World(30, 30, &cx, &cy);
+        map.UpdateView(CMyPos{cx - 512, cy - 384}, FALSE, FALSE);
+        std::vector<CPlayer*> roles;
+        for (int i = 0; i < 300; ++i) {
+            CPlayer* p = new CPlayer;
+            p->SetID(1000001 + static_cast<OBJID>(i));
+            p->CreateRoleView(1 + i % 6, 1);
+            p->SetLayer(&layer);
+            p->SetCellPos(14 + (i % 20) * 2 - (i / 20), 14 + (i / 20) * 2 + (i % 20) / 3);
+            char szName[16];
+            std::snprintf(szName, sizeof szName, i % 2 ? "\xBD\xA3\xBF\xCD%d" : "Role%d", i);
+            p->SetName(szName);
+            p->SetDisplayKind(220);
+            p->SetMaxLife(1000);
+            p->SetLife(static_cast<DWORD>(100 + i * 3));
+            p->GetSynMgr()->SetSynId(1 + static_cast<DWORD>(i % 5));
+            p->GetSynMgr()->SetSynName("Guild");
+            p->GetSynMgr()->SetRankName("Member");
+            p->GetSpeechBubble().SetText("Hello there, well met!", 0x7fffffff, 1.0f);
+            p->GetBodyEffect().Add("aura");
+            roles.push_back(p);
+        }
+        std::vector<IRoleView*> dolls;
+        for (int i = 0; i < 300; ++i) {
+            IRoleView* view = RoleViewCreate(1);
+            view->SetVariable(0, i % 7);
+            view->SetPos(40 + (i % 20) * 50, 120 + (i / 20) * 42, 0, (i % 8) * 45, 0.75f);
+            view->SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+            dolls.push_back(view);
+        }
+        const double dBaselineMs = DollFrameMs(dolls, 20);
+        double dTotalMs = 0;
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
+            CMyBitmap::Begin3D();
+            CMyBitmap::ClearBuffer(1, 1, 0xff203020);
+            CMyBitmap::GameCameraBuild();
+            for (CPlayer* p : roles)
+                p->Show(0);
+            g_objScreenView.Show();
+            CMyBitmap::End3D();
+            platform::clock::Advance(20);
+            dTotalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            benchmark::ClobberMemory();
+        }
+        const double dFrameMs = state.iterations() ? dTotalMs / static_cast<double>(state.iterations()) : 0;
+        state.counters["doll_frame_ms"] = dBaselineMs;
+        state.counters["ratio_to_dolls"] = dBaselineMs > 0 ? dFrameMs / dBaselineMs : 0;
+        for (IRoleView* view : dolls) view->Release();
+        for (CPlayer* p : roles) p->Release();
+    }
+    GetFunctionHideMgr()->Reset();
+    platform::clock::UseReal();
+    platform::data::ReloadDataLibraries();
+    state.SetItemsProcessed(state.iterations() * 300);
+    state.SetLabel("one iteration = one drawn frame of 300 players (goal <= 5 ms)");
+}
+
+BENCHMARK(BM_PlayerShow300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -54,6 +54,10 @@ public:
     void Show();
     void Clear();
     int GetAmount() const { return static_cast<int>(m_vecView.size()); }
+    // Null outside 0..amount - 1.
+    const CInfoView* GetView(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetAmount() ? m_vecView[static_cast<size_t>(nIndex)] : nullptr;
+    }
 
 private:
     std::vector<CInfoView*> m_vecView;

@@ -423,6 +423,8 @@ public:
 
 // A set whose low 64 bits are 0 and whose high words are a's ANDed with b's.
 CStatusSet StatusSetUpperAnd(const CStatusSet& a, unsigned long long b);
+// The shadow of an overhead text colour: light grey under a near-black text, else black.
+DWORD GetTextShadowColor(DWORD dwColor);
 // The star effect name of a creature's star level.
 const char* GetPetStarEffect(int nLevel, char* pszBuf, int nSize);
 

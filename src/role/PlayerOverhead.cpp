@@ -43,11 +43,7 @@ int ClientNumber(DWORD id) {
     return pszText ? std::atoi(pszText) : 0;
 }
 
-// The shadow of a text colour: light grey under a near-black text, else black.
-DWORD ShadowOf(DWORD dwColor) {
-    const DWORD r = (dwColor >> 16) & 0xff, g = (dwColor >> 8) & 0xff, b = dwColor & 0xff;
-    return r < 0x20 && g < 0x20 && b < 0x20 ? 0xaaaaaa : 0;
-}
+DWORD ShadowOf(DWORD dwColor) { return GetTextShadowColor(dwColor); }
 
 int TextWidth(const char* pszText) { return static_cast<int>(std::strlen(pszText)) * (CMyBitmap::GetFontSize() / 2); }
 
@@ -105,6 +101,11 @@ const char* StarEffectName(int nLevel, char* pszBuf, int nSize) {
 BOOL IsMonsterRange(OBJID id) { return (id >= 400001u && id <= 599999u) || (id >= 801001u && id <= 829999u); }
 
 }  // namespace
+
+DWORD GetTextShadowColor(DWORD dwColor) {
+    const DWORD r = (dwColor >> 16) & 0xff, g = (dwColor >> 8) & 0xff, b = dwColor & 0xff;
+    return r < 0x20 && g < 0x20 && b < 0x20 ? 0xaaaaaa : 0;
+}
 
 // The star effect of a creature's star level.
 const char* GetPetStarEffect(int nLevel, char* pszBuf, int nSize) { return StarEffectName(nLevel, pszBuf, nSize); }
