@@ -1,36 +1,123 @@
-// varnel: the game client. For now it reads its configuration from the client
-// folder and reports what it found.
+// varnel: the game client.
+//
+//   varnel --home <folder> [--window] [--virtual-clock] [--frames N] [--dump <folder>] <token> ...
+//
+// Headless by default: the frames go to the software frame buffer. The words
+// from the first one that is not an option on are the client's own command
+// line: the launcher token and what follows it, or a child client's line.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "base/DebugLog.h"
 #include "base/Version.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Files.h"
-#include "platform/core/Gbk.h"
 #include "platform/core/Profile.h"
+#include "platform/gfx/Screen.h"
 #include "shell/ClientFolderCheck.h"
 #include "shell/MyShellApp.h"
 
 namespace {
 
-void Usage() { std::fprintf(stderr, "usage: varnel [--home <client folder>]\n"); }
+struct RunOptions {
+    std::string strHome = ".";
+    bool bWindow = false;
+    bool bVirtualClock = false;
+    unsigned nFrames = 0;
+    std::string strDump;
+    std::string strCommandLine;
+};
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: varnel --home <client folder> [--window] [--virtual-clock] [--frames N] [--dump <folder>] "
+                 "<token> ...\n");
+}
+
+bool ParseFrames(const char* pszText, unsigned* pnFrames) {
+    if (!pszText || !*pszText || *pszText == '-') return false;
+    char* pEnd = nullptr;
+    errno = 0;
+    const unsigned long n = std::strtoul(pszText, &pEnd, 10);
+    if (errno != 0 || *pEnd != '\0' || n == 0 || n > 0xFFFFFFFFul) return false;
+    *pnFrames = static_cast<unsigned>(n);
+    return true;
+}
+
+bool ParseOptions(int argc, char** argv, RunOptions& options) {
+    int i = 1;
+    for (; i < argc; ++i) {
+        const char* pszArg = argv[i];
+        if (std::strcmp(pszArg, "--home") == 0 && i + 1 < argc) {
+            options.strHome = argv[++i];
+        } else if (std::strcmp(pszArg, "--window") == 0) {
+            options.bWindow = true;
+        } else if (std::strcmp(pszArg, "--virtual-clock") == 0) {
+            options.bVirtualClock = true;
+        } else if (std::strcmp(pszArg, "--frames") == 0 && i + 1 < argc) {
+            if (!ParseFrames(argv[++i], &options.nFrames)) return false;
+        } else if (std::strcmp(pszArg, "--dump") == 0 && i + 1 < argc) {
+            options.strDump = argv[++i];
+        } else if (std::strcmp(pszArg, "--") == 0) {
+            ++i;
+            break;
+        } else if (std::strncmp(pszArg, "--", 2) == 0) {
+            return false;
+        } else {
+            break;
+        }
+    }
+    for (; i < argc; ++i) {
+        if (!options.strCommandLine.empty()) options.strCommandLine += ' ';
+        options.strCommandLine += argv[i];
+    }
+    return true;
+}
+
+// The real window of the frame. This build has none.
+bool StartWindowMode() {
+    std::fprintf(stderr, "window mode is not available in this build\n");
+    return false;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string home = ".";
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--home") == 0 && i + 1 < argc) {
-            home = argv[++i];
-        } else {
-            Usage();
-            return 2;
-        }
+    RunOptions options;
+    if (!ParseOptions(argc, argv, options)) {
+        Usage();
+        return 2;
     }
-    platform::SetHomeFolder(home);
+    // Absolute, so that a path made from it is never taken as a client file name.
+    std::error_code ecHome;
+    const std::filesystem::path home = std::filesystem::absolute(options.strHome, ecHome);
+    platform::SetHomeFolder(ecHome ? options.strHome : home.lexically_normal().string());
     if (!CheckClientFolder()) return 1;
-    theApp.InitInstance();
+    if (options.bWindow && !StartWindowMode()) return 1;
+    // Each frame waits out the rest of its 20 ms on the process clock; the
+    // virtual clock steps instead of sleeping.
+    if (options.bVirtualClock) platform::clock::UseVirtual(0, std::time(nullptr));
+    if (!options.strDump.empty()) {
+        // A folder of the caller's, not of the client folder.
+        std::error_code ec;
+        options.strDump = std::filesystem::absolute(options.strDump, ec).string();
+        std::filesystem::create_directories(options.strDump, ec);
+        if (ec || !std::filesystem::is_directory(options.strDump, ec)) {
+            std::fprintf(stderr, "cannot make the dump folder %s\n", options.strDump.c_str());
+            return 1;
+        }
+        platform::gfx::SetFlipDumpFolder(options.strDump);
+    }
+
+    theApp.SetCommandLine(options.strCommandLine);
+    theApp.SetFrameLimit(options.nFrames);
+    theApp.BeginProcess();
+    if (!theApp.InitInstance()) return 1;
     LogMsg("varnel %s started", ClientVersionText());
     char logName[64];
     GetDebugLogName(logName, sizeof logName);
@@ -39,5 +126,12 @@ int main(int argc, char** argv) {
     std::printf("varnel %s, client folder %s\n", ClientVersionText(), platform::HomeFolder().c_str());
     std::printf("debug log: %s\n", IsDebugLogOff() ? "off" : platform::ResolvePath(logName).c_str());
     std::printf("crash reports over HTTP: %s\n", std::strcmp(dumpEnable, "1") == 0 ? "on" : "off");
-    return 0;
+    std::fflush(stdout);
+
+    const int nExitCode = theApp.Run();
+    if (!options.strDump.empty()) {
+        // The last screen, also when no frame was shown.
+        platform::gfx::SavePng(platform::gfx::ScreenImage(), options.strDump + "/last.png");
+    }
+    return nExitCode;
 }

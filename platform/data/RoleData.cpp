@@ -42,6 +42,8 @@ struct CRoleDataStore {
     CDataTable<CMagicTypeInfo> magicTypes;
     CDataTable<CTextListInfo> textLists;
     CDataTable<CTextRow> gradeTexts;
+    CDataTable<CTextRow> webLinks;
+    CDataTable<CServerLinkRow> serverLinks;
     CDataTable<CByteListInfo> byteListA;
     CDataTable<CByteListInfo> byteListB;
     CDataTable<CEmoteInfo> emotes;
@@ -171,6 +173,12 @@ struct CRoleDataStore {
         {
             using R = CTextRow;
             gradeTexts.Load("data/roledata/61.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText));
+            webLinks.Load("data/roledata/weblink.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText));
+        }
+        {
+            using R = CServerLinkRow;
+            serverLinks.Load("data/roledata/serverlink.tsv",
+                             CTableSpec<R>().DATA_KEY(nGroup).DATA_KEY(nServer).DATA_COL(strUrl));
         }
         {
             using R = CByteListInfo;
@@ -350,6 +358,14 @@ public:
     const CSpeedCurveInfo* QuerySpeedCurve(DWORD curve) override { return RoleDataStore().speedCurves.Find(curve); }
     const CMagicTypeInfo* QueryInfo56(DWORD id) override { return RoleDataStore().magicTypes.Find(id); }
     const CTextListInfo* QueryInfo57(DWORD key, int kind) override { return RoleDataStore().textLists.Find(key, kind); }
+    const char* GetWebLink(int index) override {
+        const CTextRow* r = RoleDataStore().webLinks.Find(index);
+        return r ? r->strText.c_str() : "";
+    }
+    const char* GetServerWebLink(int group, int server) override {
+        const CServerLinkRow* r = RoleDataStore().serverLinks.Find(group, server);
+        return r ? r->strUrl.c_str() : "";
+    }
     const char* QueryInfo61(DWORD id) override {
         const CTextRow* r = RoleDataStore().gradeTexts.Find(id);
         return r ? r->strText.c_str() : nullptr;

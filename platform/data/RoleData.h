@@ -61,6 +61,10 @@ public:
     virtual const platform::data::CMagicTypeInfo* QueryInfo56(DWORD id) = 0;
     virtual const platform::data::CTextListInfo* QueryInfo57(DWORD key, int kind) = 0;
     virtual const char* QueryInfo61(DWORD id) = 0;
+    // Web addresses: by number, and the page of a server (one-based group
+    // and server). Never null; "" when the table has none.
+    virtual const char* GetWebLink(int index) = 0;
+    virtual const char* GetServerWebLink(int group, int server) = 0;
     virtual const platform::data::CByteListInfo* QueryInfo63(DWORD id) = 0;
     virtual const platform::data::CByteListInfo* QueryInfo64(DWORD id) = 0;
     // Pictures through aniref.tsv: the icon of an item type, the face of a look.
@@ -132,6 +136,9 @@ public:
     virtual int QueryInfo103(int level) = 0;
     // FALSE, with scale 100 and offsets 0, for a look without an entry.
     virtual BOOL GetPetLookOffset(DWORD look, int& scale, int& offsetX, int& offsetY) = 0;
+    // The OEM id of the client's distribution ("ini/oem.dat" [Oem] Id).
+    virtual void SetOemId(int id) = 0;
+    virtual int GetOemId() = 0;
 };
 
 IRoleData* RoleDataQuery();

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <string>
 
 #include "platform/core/Gbk.h"
@@ -212,6 +213,11 @@ public:
         offsetY = r->nOffsetY;
         return TRUE;
     }
+    void SetOemId(int id) override { m_nOemId = id; }
+    int GetOemId() override { return m_nOemId; }
+
+private:
+    std::atomic<int> m_nOemId{0};
 };
 
 }  // namespace

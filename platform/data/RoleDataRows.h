@@ -18,6 +18,12 @@ struct CTextRow {
     std::string strText;
 };
 
+struct CServerLinkRow {
+    int nGroup;
+    int nServer;
+    std::string strUrl;
+};
+
 struct CSectionTextRow {
     std::string strSection;
     int nKey;

@@ -31,5 +31,5 @@ private:
     std::vector<Record> m_vecRecords;
 };
 
-// The client's one table, loaded on first use.
+// The client's one table, loaded once by the start-up (or by a use before it).
 CLevelData& GetLevelData();

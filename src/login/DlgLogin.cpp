@@ -173,7 +173,7 @@ BOOL CDlgLogin::SendAccountRequest() {
 
     SafeStrCopy(g_szServerName, sizeof g_szServerName, m_szServerKey);
     SafeStrCopy(g_szGroupName, sizeof g_szGroupName, m_szGroupName);
-    theApp.UpdateServer(m_nGroup, m_nServer);
+    theApp.SetServer(m_nGroup, m_nServer);
     GetServerDelayProbe()->SetServer(m_nGroup, m_nServer);
     GetServerDelayProbe()->SetAccount(m_account.Get());
     m_lastAccount.Set(m_account);

@@ -1,16 +1,47 @@
 #include "shell/MProcessManager.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "base/PostCmd.h"
 #include "gui/MyWnd.h"
 #include "messages/MsgRegister.h"
+#include "network/Network.h"
 
 namespace {
 constexpr DWORD kCmdProcessRegister = 2016;
 }  // namespace
 
+BOOL ParseCommandRecord(const char* pszLine, CCommandRecord& record) {
+    if (!pszLine) return FALSE;
+    CCommandRecord r;
+    const int n = std::sscanf(pszLine, "%d %u %u %d %u %31s %u %u %d %u %15s %d %d %d %d %127s %u", &r.nKind,
+                              &r.idAccount, &r.dwHiddenValue, &r.nShowCmd, &r.idProcess, r.szServerIp,
+                              &r.dwServerPort, &r.dwServerId, &r.nChildIndex, &r.idRole, r.szName, &r.nLogging,
+                              &r.nVersion, &r.nField14, &r.nField15, r.szText16, &r.dwMainWnd);
+    if (n != 17) return FALSE;
+    record = r;
+    return TRUE;
+}
+
 CMProcessManager* CMProcessManager::Instance() {
     static CMProcessManager s_manager;
     return &s_manager;
+}
+
+void CMProcessManager::SetCommandRecord(const CCommandRecord& record) {
+    m_cmdRecord = record;
+    g_objNetwork.SetServerAddr(record.szServerIp, static_cast<int>(record.dwServerPort));
+    g_objNetwork.SetServerId(record.dwServerId);
+}
+
+BOOL CMProcessManager::ConnectChild() {
+    g_objNetwork.Destroy();
+    // A dotted IPv4 address has at most 15 characters.
+    if (std::strlen(m_cmdRecord.szServerIp) > CNetwork::MAX_IP_TEXT || m_cmdRecord.dwServerPort == 0 ||
+        m_cmdRecord.dwServerPort > 65535)
+        return FALSE;
+    return g_objNetwork.Create(m_cmdRecord.szServerIp, static_cast<int>(m_cmdRecord.dwServerPort), 30);
 }
 
 void CMProcessManager::SetRegisterRecord(const CRegisterRecord& record) {

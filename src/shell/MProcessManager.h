@@ -1,6 +1,7 @@
 // The process manager of a client that runs with child clients. So far: its
-// mode, the child's login notice and the registration record a creation page
-// leaves for it in the multi-client mode.
+// mode, the child's command line and connection, the child's login notice and
+// the registration record a creation page leaves for it in the multi-client
+// mode.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -24,6 +25,33 @@ struct CRegisterRecord {
     BYTE ucData136 = 0;
 };
 
+// The 17 fields of a child client's command line,
+// "%d %u %u %d %u %s %u %u %d %u %s %d %d %d %d %s %u".
+struct CCommandRecord {
+    int nKind = 0;              // 1 visible child, 2 hidden child
+    DWORD idAccount = 0;
+    DWORD dwHiddenValue = 0;
+    int nShowCmd = 5;           // low 16 bits count
+    DWORD idProcess = 0;        // the starting client's process
+    char szServerIp[32] = "";
+    DWORD dwServerPort = 0;
+    DWORD dwServerId = 0;       // session value of the connection
+    int nChildIndex = 0;
+    DWORD idRole = 0;
+    char szName[16] = "";
+    int nLogging = 0;
+    int nVersion = 0;
+    int nField14 = 0;
+    int nField15 = 0;
+    char szText16[128] = "";
+    DWORD dwMainWnd = 0;        // the main client's frame window
+};
+
+// Reads the 17 fields of a child client's line (texts cut to their fields);
+// FALSE, the record unchanged, when fewer than 17 can be read. Anything
+// after the 17th field is ignored.
+BOOL ParseCommandRecord(const char* pszLine, CCommandRecord& record);
+
 class CMProcessManager {
 public:
     static CMProcessManager* Instance();
@@ -44,6 +72,12 @@ public:
     // Shows or hides the title bar, the main window and the frame with the
     // low 16 bits of the show command; nothing without a frame window.
     void ShowClient(int nShowCmd);
+    // The child's start: keeps its command line's record and takes the game
+    // server's address, port and session value for the connection.
+    void SetCommandRecord(const CCommandRecord& record);
+    const CCommandRecord& GetCommandRecord() const { return m_cmdRecord; }
+    // Connects the child to its game server (30 s at most); FALSE on failure.
+    BOOL ConnectChild();
 
     // Keeps the record and posts command 2016.
     void SetRegisterRecord(const CRegisterRecord& record);
@@ -57,4 +91,5 @@ private:
     BOOL m_bChildLoggedIn = FALSE;
     BOOL m_bHasRecord = FALSE;
     CRegisterRecord m_record;
+    CCommandRecord m_cmdRecord;
 };

@@ -120,7 +120,7 @@ TEST_F(ClientFolderCheckTest, BrokenFoldersEndWithTheirMessageAndExitCode) {
         fs::create_directories(home);
         ::chmod(home.c_str(), 0755);
         const std::string arg = c.make(home);
-        const testkit::ChildResult r = testkit::RunChild({VARNEL_EXE, "--home", arg});
+        const testkit::ChildResult r = testkit::RunChild({VARNEL_EXE, "--home", arg, "--virtual-clock", "--frames", "2", "emberwake"});
         ASSERT_TRUE(r.bEnded) << "still running";
         EXPECT_FALSE(r.bSignalled) << "signal " << r.nSignal << "\n" << r.strErr;
         EXPECT_EQ(r.nExitCode, c.exitCode) << r.strErr;
