@@ -145,7 +145,7 @@ void ReplaceEscape(char* pszText, char cEscape, char ch) {
 
 // ---------------------------------------------------------------------------
 
-CMyShellApp::CMyShellApp() : CWinApp("varnel") { m_bGameEntered = 0; }
+CMyShellApp::CMyShellApp() : CWinApp(nullptr) { m_bGameEntered = 0; }
 
 void CMyShellApp::BeginProcess() {
     DumpMemory();
