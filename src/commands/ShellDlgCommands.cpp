@@ -34,6 +34,8 @@ LRESULT CMyShellDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MY_COMMAND2:
         OnCommand2(static_cast<DWORD>(wParam));
         return 0;
+    case WM_QUERYDRAGICON:
+        return reinterpret_cast<LRESULT>(GetIcon());
     default:
         return CDialog::WindowProc(message, wParam, lParam);
     }

@@ -16,7 +16,7 @@ class IDiZarHelper;
 
 class CMyShellDlg : public CDialog {
 public:
-    enum { IDD = 102 };
+    enum { IDD = 102, IDD_ABOUTBOX = 100 };
     // Timer ids of OnTimer: the frame and the window drag.
     enum { TIMER_FRAME = 1, TIMER_DRAG = 1000 };
     enum { CURSOR_NAME_AMOUNT = 24, CURSOR_NAME_SIZE = 32 };
@@ -82,6 +82,7 @@ public:
     IDiZarHelper* GetGuiAssist() const { return m_pGuiAssist; }
     CScreenFader& GetScreenFader() { return m_objScreenFader; }
     const char* GetCursorName(int nIndex) const;
+    HICON GetIcon() const { return m_hIcon; }
 
     // Game-state flags (see the state machine).
     BOOL m_bGameStarted = FALSE;
@@ -115,6 +116,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnSysCommand(UINT nID, LPARAM lParam) override;
 
 private:
     // The start-up steps of the member dialogs, in the order of their table.
@@ -165,6 +167,10 @@ extern IGame3DEffect* g_pScreenEffect;
 // answers through PartnerLoginCallback (100 bytes of account and password).
 BOOL LoadOemLogin(HWND hParent);
 void PartnerLoginCallback(const unsigned char* pData, int bOk);
+
+// The map-document dialog's answer: the three values as command 864 with
+// their tree ("0_MY_DATA_INT_INDEX" ...).
+void MapDocCallback(int nA, int nB, int nC);
 
 // The main window's GUI manager; null before the main window exists.
 IDiZarMgr* QueryGuiMgr();

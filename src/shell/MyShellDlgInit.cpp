@@ -6,6 +6,7 @@
 
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
+#include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
@@ -31,6 +32,7 @@ constexpr const char* kShellSetupFile = "ini/GameSetup.ini";
 constexpr const char* kShellOemFile = "ini/oem.dat";
 constexpr int kOemPartnerLogin = 1009;
 constexpr DWORD kNoSoundText = 10048;
+constexpr DWORD kCmdMapDoc = 864;
 
 // How OnInitDialog sets a member dialog up.
 enum ShellMemberSetup {
@@ -275,4 +277,25 @@ void CMyShellDlg::ApplyClientSetup() {
     m_bSetupFlag = setup.dwWord1 != 0;
     if (m_bSetupFlag) m_bSetupFlag2 = m_bSetupFlag3 = TRUE;
     SafeStrCopy(m_szSetupName, sizeof m_szSetupName, setup.strFontName.c_str());
+}
+
+void CMyShellDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+    // The system menu's own entries show the about box.
+    if (nID >= 16 && nID <= 31) {
+        CDialog dlgAbout(IDD_ABOUTBOX, this);
+        dlgAbout.DoModal();
+        return;
+    }
+    CDialog::OnSysCommand(nID, lParam);
+}
+
+void MapDocCallback(int nA, int nB, int nC) {
+    CMyData data;
+    const int nValues[3] = {nA, nB, nC};
+    for (int i = 0; i < 3; ++i) {
+        char szKey[32];
+        std::snprintf(szKey, sizeof szKey, "%d_MY_DATA_INT_INDEX", i);
+        data[szKey].SetInt(nValues[i]);
+    }
+    PostCmdData(kCmdMapDoc, data);
 }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/MyData.h"
 #include "base/PostCmd.h"
+#include "items/MultiInfoManager.h"
 #include "login/DlgLogin.h"
 #include "platform/core/Library.h"
 #include "platform/data/ClientData.h"
@@ -172,6 +174,35 @@ TEST_F(MyShellDlgInitTest, TheClientSetupFillsItsDefaults) {
     EXPECT_TRUE(dlg.m_bSetupFlag);
     EXPECT_TRUE(dlg.m_bSetupFlag2);
     EXPECT_STREQ(dlg.m_szSetupName, CMyBitmap::GetDefaultFontName());
+}
+
+TEST_F(MyShellDlgInitTest, TheMapDocumentAnswerTravelsAsATree) {
+    ASSERT_TRUE(kit.Create());
+    std::vector<int> values;
+    kit.Dlg().onMessage = [&values](const testkit::WindowMessage& m) {
+        if (m.message != WM_MY_DATA || m.wParam != 864) return;
+        CMyData* pData = GetMultiInfoManager()->GetMyData(static_cast<DWORD>(m.lParam));
+        if (!pData) return;
+        for (const char* pszKey : {"0_MY_DATA_INT_INDEX", "1_MY_DATA_INT_INDEX", "2_MY_DATA_INT_INDEX"})
+            values.push_back((*pData)[pszKey].GetInt());
+    };
+    MapDocCallback(7, -2, 1230);
+    kit.Pump();
+    EXPECT_EQ(values, (std::vector<int>{7, -2, 1230}));
+}
+
+TEST_F(MyShellDlgInitTest, InputReachesTheMainWindowAsItsMessages) {
+    ASSERT_TRUE(kit.Create());
+    kit.Dlg().received.clear();
+    kit.Click(100, 200);
+    kit.Key('A');
+    std::vector<testkit::WindowMessage> input;
+    for (const testkit::WindowMessage& m : kit.Dlg().received)
+        if (m.message == WM_LBUTTONDOWN || m.message == WM_LBUTTONUP || m.message == WM_KEYDOWN) input.push_back(m);
+    ASSERT_EQ(input.size(), 3u);
+    EXPECT_EQ(input[0].message, WM_LBUTTONDOWN);
+    EXPECT_EQ(input[0].lParam, 100 | (200 << 16));
+    EXPECT_EQ(input[2].wParam, static_cast<WPARAM>('A'));
 }
 
 }  // namespace
