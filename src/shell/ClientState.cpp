@@ -4,6 +4,7 @@
 #define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
 #include "shell/ClientState.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <strings.h>
@@ -33,6 +34,7 @@
 #include "shell/GameFrame.h"
 #include "shell/LoginAnswerList.h"
 #include "shell/LoginStep.h"
+#include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
@@ -50,6 +52,7 @@ constexpr DWORD kLoginWaitMs = 70000;
 constexpr DWORD kLoginTimeoutText = 110092;
 constexpr DWORD kAccountScreenText = 10051;
 constexpr DWORD kCmdShowRoleRegist = 3;
+constexpr DWORD kBindToolText = 220319;
 
 BOOL IsAnswer(const char* pszText, const char* pszAnswer) { return strcasecmp(pszText, pszAnswer) == 0; }
 
@@ -330,7 +333,20 @@ void CMyShellDlg::ShowStatusExit() {
         MessageBoxA(nullptr, strText.c_str(), "Error", MB_ICONSTOP);
         return;
     }
-    AnswerBox(strText.c_str(), MB_ICONSTOP);
+    CDlgLogin& login = GetDlgLogin();
+    if (login.IsCurrentAccountBound() && g_objLoginAnswer.GetValue() == 1) {
+        // The account is bound to this machine: offer the account-binding tool.
+        char szText[256];
+        if (!FormatGameText(szText, sizeof szText, GameText(kBindToolText), {login.GetAccount().Get()}))
+            szText[0] = '\0';
+        if (AnswerBox(szText, MB_OKCANCEL) == IDOK) {
+            char szCommandLine[128];
+            std::snprintf(szCommandLine, sizeof szCommandLine, " %s", GetLauncherToken());
+            StartClientProgram("Nurvesk.exe", szCommandLine);
+        }
+    } else {
+        AnswerBox(strText.c_str(), MB_ICONSTOP);
+    }
     g_objLoginAnswer.Clear();
     g_objRegisterAnswer.Clear();
     g_nStatus = _STATUS_NONE;

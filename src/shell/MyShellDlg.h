@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gui/DlgTitleBar.h"
+#include "platform/core/Display.h"
 #include "platform/core/Types.h"
 #include "platform/mfc/Dialog.h"
 #include "role/ScreenEffectManager.h"
@@ -97,6 +98,8 @@ public:
     BOOL m_bShowItemName = FALSE;
     // 1 full screen, 2 windowed; 0 after construction.
     int m_nScreenMode = 0;
+    // The desktop's own display settings, restored at an exit from full screen.
+    DEVMODEA m_devMode{};
     // The title bar's background number (InterfaceRecord).
     int m_nTitleBarBack = 0;
     // The title bar above this window (dialog 195), owned by it.

@@ -24,6 +24,7 @@
 #include "platform/ui/MessageBox.h"
 #include "role/Start3D.h"
 #include "shell/MyShellDlg.h"
+#include "shell/ScreenMode.h"
 #include "ui/system/DlgConfirm.h"
 
 namespace {
@@ -136,19 +137,6 @@ void InitShellSound() {
     if (IRoleData* pRoleData = RoleDataQuery()) pRoleData->SetSoundListener(0, 0);
 }
 
-// InterfaceRecord above 0 picks "ani/Control<n+1>.Ani" and the title bar's
-// background n; 0 the plain file; a missing key keeps the name. Answers the
-// title bar's background number.
-int ApplyInterfaceRecord() {
-    const int nRecord = static_cast<int>(GetPrivateProfileIntA("Interface", "InterfaceRecord", -1, kShellSetupFile));
-    if (nRecord > 0) {
-        std::snprintf(g_szControlAni, sizeof g_szControlAni, "ani/Control%d.Ani", nRecord + 1);
-        return nRecord;
-    }
-    if (nRecord == 0) SafeStrCopy(g_szControlAni, sizeof g_szControlAni, "ani/Control.Ani");
-    return 0;
-}
-
 }  // namespace
 
 // The partner login library's answer (the partner login of [Oem] Id 1009).
@@ -183,8 +171,10 @@ BOOL LoadOemLogin(HWND hParent) {
 }
 
 BOOL CMyShellDlg::OnInitDialog() {
-    // The desktop's display check and the windowed start come with the
-    // screen mode (ScreenModeSwitch with mode 2).
+    if (!CheckStartDisplay(GetSafeHwnd(), m_devMode)) {
+        EndDialog(0);
+        return FALSE;
+    }
     SafeStrCopy(g_szCurrentDir, sizeof g_szCurrentDir, platform::HomeFolder().c_str());
     if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->SetMainWnd(GetSafeHwnd());
     CDialog::OnInitDialog();
@@ -192,7 +182,7 @@ BOOL CMyShellDlg::OnInitDialog() {
     SetIcon(m_hIcon, FALSE);
     g_nScreenWidth = 1024;
     g_nScreenHeight = 768;
-    m_nScreenMode = 2;
+    StartScreenMode(m_nScreenMode, m_devMode, GetSafeHwnd());
     InitShellSound();
     MoveWindow(0, 0, 1024, 768);
     if (m_staticFull.GetSafeHwnd()) m_staticFull.MoveWindow(0, 0, 1024, 768);
@@ -213,7 +203,7 @@ BOOL CMyShellDlg::OnInitDialog() {
     InitMemberDialogs();
     if (CWnd* pFrame = GetParent()) pFrame->CenterWindow();
     m_dlgTitleBar.Create(CDlgTitleBar::IDD, this);
-    m_nTitleBarBack = ApplyInterfaceRecord();
+    m_nTitleBarBack = ApplyInterfaceRecord(g_szControlAni, sizeof g_szControlAni);
     m_dlgTitleBar.SetBackBitmap(m_nTitleBarBack);
     m_ptCtrlText = POINT{GameTextNumber(161559), GameTextNumber(161560)};
 

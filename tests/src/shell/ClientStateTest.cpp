@@ -6,17 +6,20 @@
 
 #include "login/DlgLogin.h"
 #include "network/Network.h"
+#include "platform/core/Process.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ClientState.h"
 #include "shell/LoginAnswerList.h"
 #include "shell/LoginCallback.h"
 #include "shell/LoginStep.h"
+#include "shell/MyShellApp.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/ShellKit.h"
 
 namespace {
 
-const char* const kStateTexts = "110092\tno answer from the server\n10050\tNotice\n";
+const char* const kStateTexts =
+    "110092\tno answer from the server\n10050\tNotice\n220319\taccount %s is bound to this machine\n";
 
 class ClientStateMachineTest : public ::testing::Test {
 protected:
@@ -153,6 +156,42 @@ TEST_F(ClientStateMachineTest, TheExitStateWaitsForItsText) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].strText, "server closed");
     EXPECT_TRUE(GetDlgLogin().IsWindowVisible());
+}
+
+TEST_F(ClientStateMachineTest, ABoundAccountIsOfferedTheBindingTool) {
+    std::vector<platform::ProcessRequest> starts;
+    platform::SetProcessStarter([&starts](const platform::ProcessRequest& request) {
+        starts.push_back(request);
+        return true;
+    });
+    CDlgLogin& login = GetDlgLogin();
+    login.SetAccount("bound1");
+    login.SetLocalBinding("bound1", {{1, 5}});
+    // Value 1 with the answer: asked, and OK starts the tool with the launcher token.
+    for (int nAnswer : {IDOK, IDCANCEL}) {
+        platform::ui::ClearMessageBoxes();
+        platform::ui::QueueMessageBoxAnswer(nAnswer);
+        g_nStatus = _STATUS_EXIT;
+        g_objLoginAnswer.AddText("bound elsewhere", 1);
+        FrameAfter(20);
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].strText, "account bound1 is bound to this machine");
+        EXPECT_EQ(Boxes()[0].uType, MB_OKCANCEL);
+        EXPECT_EQ(g_nStatus, _STATUS_NONE);
+    }
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].strProgram.substr(starts[0].strProgram.size() - 11), "Nurvesk.exe");
+    EXPECT_EQ(starts[0].vecArgs, std::vector<std::string>{GetLauncherToken()});
+    // Any other value shows the text itself.
+    platform::ui::ClearMessageBoxes();
+    g_nStatus = _STATUS_EXIT;
+    g_objLoginAnswer.AddText("bound elsewhere", 0);
+    FrameAfter(20);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].strText, "bound elsewhere");
+    EXPECT_EQ(starts.size(), 1u);
+    login.SetLocalBinding("bound1", {});
+    platform::SetProcessStarter(nullptr);
 }
 
 TEST_F(ClientStateMachineTest, AnOverlongAnswerStillEndsTheExitState) {
