@@ -19,6 +19,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Profile.h"
 #include "platform/gfx/Screen.h"
+#include "platform/window/GameWindow.h"
 #include "shell/ClientFolderCheck.h"
 #include "shell/MyShellApp.h"
 
@@ -79,9 +80,11 @@ bool ParseOptions(int argc, char** argv, RunOptions& options) {
     return true;
 }
 
-// The real window of the frame. This build has none.
+// The real window of the frame, before the start-up makes the frame.
 bool StartWindowMode() {
-    std::fprintf(stderr, "window mode is not available in this build\n");
+    std::string strError;
+    if (platform::window::OpenGameWindow(&strError)) return true;
+    std::fprintf(stderr, "window mode is not available: %s\n", strError.c_str());
     return false;
 }
 
@@ -129,6 +132,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     const int nExitCode = theApp.Run();
+    platform::window::CloseGameWindow();
     if (!options.strDump.empty()) {
         // The last screen, also when no frame was shown.
         platform::gfx::SavePng(platform::gfx::ScreenImage(), options.strDump + "/last.png");

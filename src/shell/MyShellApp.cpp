@@ -14,6 +14,7 @@
 #include "base/GameSetUp.h"
 #include "base/LevelData.h"
 #include "base/Version.h"
+#include "gui/MyWnd.h"
 #include "hero/KeyedDataMgr.h"
 #include "login/DlgLogo.h"
 #include "login/MachineId.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/Messages.h"
 #include "role/GameUI.h"
 #include "shell/MProcessManager.h"
+#include "shell/MyShellDlg.h"
 
 CMyShellApp theApp;
 
@@ -151,6 +153,7 @@ void CMyShellApp::BeginProcess() {
     DumpMemory();
     StartIntroProgram();
     StartClientProgram("pelk.exe");
+    SafeStrCopy(g_szControlAni, sizeof g_szControlAni, "ani/Control.Ani");
     SafeStrCopy(g_szMagicAni, sizeof g_szMagicAni, "ani/Magic.Ani");
     RoleDataQueryEx()->SetOemId(static_cast<int>(GetPrivateProfileIntA("Oem", "Id", 0, "ini/oem.dat")));
 }
@@ -187,7 +190,25 @@ BOOL CMyShellApp::InitInstance() {
 
         CDlgLogo dlgLogo(nullptr);
         dlgLogo.DoModal();
-        (void)nShowCmd;
+
+        g_pMyWnd = new CMyWnd;
+        m_pMainWnd = g_pMyWnd;
+        char szTitle[256];
+        SafeStrCopy(szTitle, sizeof szTitle, GameDataSetQuery()->GetStr(10375));
+        if (!g_pMyWnd->Create()) return FALSE;
+        g_pMyWnd->SetWindowText(szTitle);
+        // Hidden, brought to the front, then shown: the title bar, the main
+        // window and the frame, in that order.
+        CMyShellDlg& dlgShell = g_pMyWnd->GetShellDlg();
+        CDlgTitleBar& bar = dlgShell.m_dlgTitleBar;
+        if (bar.GetSafeHwnd()) bar.ShowWindow(SW_HIDE);
+        if (dlgShell.GetSafeHwnd()) dlgShell.ShowWindow(SW_HIDE);
+        g_pMyWnd->ShowWindow(SW_HIDE);
+        g_pMyWnd->SetWindowPos(reinterpret_cast<const CWnd*>(HWND_TOPMOST), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        g_pMyWnd->SetWindowPos(reinterpret_cast<const CWnd*>(HWND_NOTOPMOST), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        if (bar.GetSafeHwnd()) bar.ShowWindow(nShowCmd);
+        if (dlgShell.GetSafeHwnd()) dlgShell.ShowWindow(nShowCmd);
+        g_pMyWnd->ShowWindow(nShowCmd);
     } catch (EXCEPTION_POINTERS& e) {
         ReportException(e.ExceptionRecord, e.ContextRecord, nullptr);
         return TRUE;
@@ -205,6 +226,7 @@ BOOL CMyShellApp::OnIdle(LONG) {
     }
     g_dwLastFrameTime = timeGetTime();
     DEBUG_TRY
+    if (g_pShellDlg) g_pShellDlg->OnTimer(CMyShellDlg::TIMER_FRAME);
     DEBUG_CATCH("CMyShellApp::OnIdle")
     ++m_nFrames;
     if (m_nFrameLimit != 0 && m_nFrames == m_nFrameLimit) PostQuitMessage(0);
@@ -226,6 +248,15 @@ BOOL CMyShellApp::PreTranslateMessage(MSG* pMsg) {
 }
 
 int CMyShellApp::ExitInstance() {
+    if (g_pMyWnd) {
+        g_pMyWnd->DestroyWindow();
+        try {
+            delete g_pMyWnd;
+        } catch (...) {
+        }
+        g_pMyWnd = nullptr;
+        m_pMainWnd = nullptr;
+    }
     OpenExitPage();
     DestroySingletons();
     return CWinApp::ExitInstance();
@@ -235,9 +266,11 @@ BOOL CMyShellApp::CheckCommandLine(int* pnShowCmd) {
     char* pszLine = m_lpCmdLine ? m_lpCmdLine : const_cast<char*>("");
     CCommandRecord record;
     if (ParseCommandRecord(pszLine, record)) {
-        if (pnShowCmd) *pnShowCmd = record.nShowCmd & 0xFFFF;
+        const int nShowCmd = record.nShowCmd & 0xFFFF;
+        if (pnShowCmd) *pnShowCmd = nShowCmd;
         GetKeyedDataMgr()->SetMainClient(0);
         CMProcessManager* pManager = CMProcessManager::Instance();
+        pManager->SetShowCmd(nShowCmd);
         pManager->SetCommandRecord(record);
         if (!pManager->ConnectChild()) platform::ExitProcess(-1);
         pszLine[0] = '\0';

@@ -5,6 +5,7 @@
 #include "platform/gui/DiZarMgr.h"
 #include "platform/mfc/Resources.h"
 #include "platform/scene3d/Game3DEffect.h"
+#include "shell/ScreenMode.h"
 
 CMyShellDlg* g_pShellDlg = nullptr;
 CWnd* g_pShellWnd = nullptr;
@@ -43,6 +44,7 @@ CMyShellDlg::~CMyShellDlg() {
 }
 
 void CMyShellDlg::RealExit() {
+    RestoreScreenMode(m_nScreenMode, m_devMode);
     g_hwnd = nullptr;
     if (g_pShellWnd == this) g_pShellWnd = nullptr;
     if (g_pShellDlg == this) g_pShellDlg = nullptr;

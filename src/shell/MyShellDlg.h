@@ -32,6 +32,8 @@ public:
     void RealExit();
     // Mode 1 exits at once; any other asks through the exit confirm box.
     void OnExitRequest(int nMode);
+    // Mode 1 full screen, any other windowed; bInit only at start-up.
+    void ScreenModeSwitch(BYTE mode, BOOL bInit);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

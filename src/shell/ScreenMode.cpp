@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "shell/MyShellApp.h"
+#include "shell/MyShellDlg.h"
 
 namespace {
 
@@ -108,6 +109,10 @@ void ScreenModeSwitch(int& nScreenMode, DEVMODEA& devMode, BYTE mode, BOOL bInit
         if (!IsFullScreenMode(devMode) && !bInit) ChangeDisplaySettingsA(&devMode, 0);
         WriteScreenModeRecord("2");
     }
+}
+
+void CMyShellDlg::ScreenModeSwitch(BYTE mode, BOOL bInit) {
+    ::ScreenModeSwitch(m_nScreenMode, m_devMode, mode, bInit, GetSafeHwnd());
 }
 
 void RestoreScreenMode(int nScreenMode, DEVMODEA& devMode) {

@@ -21,10 +21,13 @@ void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// A client folder the child can use: settings it reads, writable by it.
+// A client folder the child can use: settings it reads, the window templates,
+// writable by it.
 void MakeUsable(const fs::path& home) {
     WriteText(home / "ini/network.ini", "[GameRecord]\nMarkerFile=log/record/marker.txt\n");
     WriteText(home / "ini/GameSetup.ini", "[DumpError]\nEnable=0\n");
+    // The main window's templates, without which the start-up ends.
+    fs::copy(fs::path(VARNEL_SAMPLE_DIR) / "res", home / "res", fs::copy_options::recursive);
     for (const auto& entry : fs::recursive_directory_iterator(home)) {
         ::chown(entry.path().c_str(), testkit::ChildUid(), testkit::ChildGid());
     }

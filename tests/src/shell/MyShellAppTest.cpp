@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "base/Version.h"
 #include "hero/KeyedDataMgr.h"
 #include "network/Network.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Exit.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/Pump.h"
 #include "shell/ClientState.h"
 #include "shell/MProcessManager.h"
+#include "shell/MyShellDlg.h"
 #include "tests/support/ClientFolder.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/VirtualClock.h"
@@ -208,38 +211,59 @@ TEST(CommandRecordTest, OverlongTextFieldsMakeNoChildLine) {
     EXPECT_EQ(14u, record.dwMainWnd);
 }
 
-// Frame pacing on the virtual clock.
+// Frame pacing on the virtual clock, with a main window whose frames take
+// the time a test gives them.
+class TimedShellDlg : public CMyShellDlg {
+public:
+    void OnTimer(UINT_PTR nIDEvent) override {
+        ids.push_back(nIDEvent);
+        platform::clock::Advance(dwFrameMs);
+        if (bThrow) throw std::runtime_error("frame");
+    }
+    std::vector<UINT_PTR> ids;
+    DWORD dwFrameMs = 0;
+    bool bThrow = false;
+};
+
 class FramePacingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ui::Reset();
         g_dwLastFrameTime = 0;
+        m_dlg.reset(new TimedShellDlg);
     }
     void TearDown() override {
+        m_dlg.reset();
         g_dwLastFrameTime = 0;
         platform::ui::Reset();
     }
+    testkit::ClientFolder m_folder;
     CMyShellApp m_app;
+    std::unique_ptr<TimedShellDlg> m_dlg;
 };
 
 TEST_F(FramePacingTest, LongFrameIsFollowedAtOnceShortOneWaitsTheRest) {
     testkit::VirtualClock clock(1000);
+    ASSERT_EQ(m_dlg.get(), g_pShellDlg);
+    m_dlg->dwFrameMs = 35;
     EXPECT_TRUE(m_app.OnIdle(0));
-    EXPECT_EQ(1u, m_app.GetFrameCount());
+    EXPECT_EQ(std::vector<UINT_PTR>{1}, m_dlg->ids);
     EXPECT_EQ(1000u, g_dwLastFrameTime);
+    EXPECT_EQ(1035u, clock.Now());
 
-    clock.Advance(35);  // a 35 ms frame
-    EXPECT_TRUE(m_app.OnIdle(0));
-    EXPECT_EQ(2u, m_app.GetFrameCount());
-    EXPECT_EQ(1035u, clock.Now()) << "no sleep";
-
-    clock.Advance(5);  // a 5 ms frame
+    m_dlg->dwFrameMs = 5;
     EXPECT_TRUE(m_app.OnIdle(1));
-    EXPECT_EQ(2u, m_app.GetFrameCount());
-    EXPECT_EQ(1055u, clock.Now()) << "slept 15 ms";
+    EXPECT_EQ(2u, m_dlg->ids.size()) << "no sleep after a 35 ms frame";
+    EXPECT_EQ(1035u, g_dwLastFrameTime);
+    EXPECT_EQ(1040u, clock.Now());
+
     EXPECT_TRUE(m_app.OnIdle(2));
-    EXPECT_EQ(3u, m_app.GetFrameCount());
+    EXPECT_EQ(2u, m_dlg->ids.size());
+    EXPECT_EQ(1055u, clock.Now()) << "a 5 ms frame is followed by a 15 ms sleep";
+    EXPECT_TRUE(m_app.OnIdle(3));
+    EXPECT_EQ(3u, m_dlg->ids.size());
     EXPECT_EQ(1055u, g_dwLastFrameTime);
+    EXPECT_EQ(3u, m_app.GetFrameCount());
 }
 
 TEST_F(FramePacingTest, IntervalHoldsAcrossTheClockWrap) {
@@ -247,15 +271,30 @@ TEST_F(FramePacingTest, IntervalHoldsAcrossTheClockWrap) {
     g_dwLastFrameTime = 0xFFFFFFF0u;
     // 5 ms after the last frame, with last + 20 past the wrap.
     EXPECT_TRUE(m_app.OnIdle(0));
-    EXPECT_EQ(0u, m_app.GetFrameCount());
+    EXPECT_TRUE(m_dlg->ids.empty());
     EXPECT_EQ(0x00000004u, clock.Now());
     EXPECT_TRUE(m_app.OnIdle(1));
-    EXPECT_EQ(1u, m_app.GetFrameCount());
+    EXPECT_EQ(1u, m_dlg->ids.size());
     EXPECT_EQ(0x00000004u, g_dwLastFrameTime);
     clock.Advance(19);
     EXPECT_TRUE(m_app.OnIdle(0));
-    EXPECT_EQ(1u, m_app.GetFrameCount());
+    EXPECT_EQ(1u, m_dlg->ids.size());
     EXPECT_EQ(0x00000018u, clock.Now());
+}
+
+TEST_F(FramePacingTest, CrashInAFrameIsLoggedAndTheLoopGoesOn) {
+    testkit::VirtualClock clock(100);
+    InstallDebugLogSink();
+    m_dlg->bThrow = true;
+    EXPECT_TRUE(m_app.OnIdle(0));
+    m_dlg->bThrow = false;
+    clock.Advance(20);
+    EXPECT_TRUE(m_app.OnIdle(0));
+    EXPECT_EQ(2u, m_dlg->ids.size());
+    char name[64];
+    GetDebugLogName(name, sizeof name);
+    EXPECT_NE(std::string::npos, m_folder.Read(name).find("{CMyShellApp::OnIdle} crash!")) << m_folder.Read(name);
+    platform::SetLogSink(nullptr);
 }
 
 TEST_F(FramePacingTest, FrameLimitEndsTheLoop) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -58,7 +60,6 @@ TEST_F(ProgramRunTest, CommandLinesAndTheirEnds) {
         {{"--virtual-clock", "--frames", "3"}, 1, "Please start the game from its launcher."},
         {{"--virtual-clock", "--frames", "3", "Emberwake"}, 1, "Please start the game from its launcher."},
         {{"--virtual-clock", "--frames", "3", "emberwake", "--frames", "x"}, 0, ""},
-        {{"--window", "emberwake"}, 1, "window mode is not available in this build"},
         {{"--frames", "0", "emberwake"}, 2, "usage: varnel"},
         {{"--frames", "-4", "emberwake"}, 2, "usage: varnel"},
         {{"--frames", "12x", "emberwake"}, 2, "usage: varnel"},
@@ -78,6 +79,18 @@ TEST_F(ProgramRunTest, CommandLinesAndTheirEnds) {
             EXPECT_EQ("", r.strErr);
         }
     }
+}
+
+TEST_F(ProgramRunTest, WindowThatCannotOpenEndsTheRun) {
+    // A video driver that does not exist: the window cannot open, in a build
+    // with SDL2 as in one without.
+    ::setenv("SDL_VIDEODRIVER", "varnel-none", 1);
+    const testkit::ChildResult r = Run({"--window", "--virtual-clock", "--frames", "2", "emberwake"});
+    ::unsetenv("SDL_VIDEODRIVER");
+    ASSERT_TRUE(r.bEnded);
+    EXPECT_EQ(1, r.nExitCode);
+    EXPECT_NE(std::string::npos, r.strErr.find("window mode is not available")) << r.strErr;
+    EXPECT_EQ("", r.strOut);
 }
 
 TEST_F(ProgramRunTest, DumpKeepsTheLastScreen) {
