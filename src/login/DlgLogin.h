@@ -14,6 +14,8 @@
 #include "login/ServerList.h"
 #include "platform/core/Types.h"
 
+class IMonitorManager;
+
 class CDlgLogin {
 public:
     enum { LOGIN_DELAY_DEFAULT = 10000 };
@@ -98,6 +100,15 @@ public:
     BOOL m_bAnswerPending = FALSE;
     DWORD m_dwBackToLoginTime = 0;
     BOOL m_bLoginReturned = FALSE;
+    // The monitor library: either flag asks for its manager's frame step.
+    BOOL m_bMonitor = FALSE;
+    BOOL m_bMonitor2 = FALSE;
+    IMonitorManager* m_pMonitorMgr = nullptr;
+    // While the window is shown, each frame moves the pending value into
+    // both current ones.
+    int m_nPendingValue = 0;
+    int m_nCurrentValue = 0;
+    int m_nCurrentValue2 = 0;
 
 private:
     const CServerEntry* FindServer(int nGroup, int nServer) const;

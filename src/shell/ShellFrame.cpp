@@ -4,7 +4,9 @@
 #define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
 #include "base/CrashGuard.h"
 #include "base/SharedHelpers.h"
+#include "login/DlgLogin.h"
 #include "network/GameRecorder.h"
+#include "platform/partners/MonitorManager.h"
 #include "platform/ui/WindowAttributes.h"
 #include "shell/ClientState.h"
 #include "shell/GameFrame.h"
@@ -20,6 +22,14 @@ BOOL SkipThrottledFrame(HWND hFrame) {
     return FALSE;
 }
 
+// The login window's pending value becomes its current ones while it shows.
+void MovePendingLoginValue() {
+    CDlgLogin& login = GetDlgLogin();
+    if (!login.IsWindowVisible()) return;
+    login.m_nCurrentValue = login.m_nCurrentValue2 = login.m_nPendingValue;
+    login.m_nPendingValue = 0;
+}
+
 }  // namespace
 
 void CMyShellDlg::OnTimer(UINT_PTR nIDEvent) {
@@ -29,11 +39,15 @@ void CMyShellDlg::OnTimer(UINT_PTR nIDEvent) {
         return;
     }
     ++g_nFrameCount;
+    CDlgLogin& login = GetDlgLogin();
+    if ((login.m_bMonitor || login.m_bMonitor2) && login.m_pMonitorMgr) login.m_pMonitorMgr->Process();
+    MovePendingLoginValue();
     // The frame window; a main window without one stands for itself.
     HWND hFrame = ::GetParent(GetSafeHwnd());
     if (!hFrame) hFrame = GetSafeHwnd();
     if (SkipThrottledFrame(hFrame)) return;
     if (nIDEvent == TIMER_FRAME) OnRealShow();
+    MovePendingLoginValue();
     int nX = 0, nY = 0;
     GetMousePos(&nX, &nY);
     GetGameRecorder()->Update(GetSafeHwnd(), nX, nY);

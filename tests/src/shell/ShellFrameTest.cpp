@@ -14,6 +14,7 @@
 
 #include "login/DlgLogin.h"
 #include "network/Network.h"
+#include "platform/partners/MonitorManager.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/WindowAttributes.h"
@@ -72,6 +73,42 @@ TEST_F(ShellFrameTest, TheLoginScreenRunsEveryFrameWhateverTheWindow) {
     GetDlgLogin().m_bLoginScreen = FALSE;
     kit.Frame().ShowWindow(SW_MINIMIZE);
     EXPECT_EQ(DrawnFrames(6), (std::vector<DWORD>{1, 2, 3, 4, 5, 6}));
+}
+
+// A monitor manager that counts its frame steps.
+class CountingMonitor : public IMonitorManager {
+public:
+    void SetObserver(IMonitorObserver*) override {}
+    void Start() override {}
+    void Stop() override {}
+    void AddAccount(const char*) override {}
+    void Submit() override {}
+    void Process() override { ++nProcess; }
+    void Shutdown() override {}
+    int nProcess = 0;
+};
+
+TEST_F(ShellFrameTest, TheLoginWindowsMonitorAndPendingValueFollowTheFrames) {
+    CountingMonitor monitor;
+    CDlgLogin& login = GetDlgLogin();
+    login.m_pMonitorMgr = &monitor;
+    kit.RunFrame();
+    EXPECT_EQ(monitor.nProcess, 0);
+    login.m_bMonitor2 = TRUE;
+    login.m_nPendingValue = 7;
+    kit.RunFrames(2);
+    EXPECT_EQ(monitor.nProcess, 2);
+    // The value holds for the frame it arrived in; after it, all are clear.
+    EXPECT_EQ(login.m_nPendingValue, 0);
+    EXPECT_EQ(login.m_nCurrentValue, 0);
+    // A hidden window keeps its pending value.
+    login.ShowWindow(SW_HIDE);
+    login.m_nPendingValue = 9;
+    kit.Dlg().OnTimer(CMyShellDlg::TIMER_FRAME);
+    EXPECT_EQ(login.m_nPendingValue, 9);
+    login.m_bMonitor2 = FALSE;
+    login.m_pMonitorMgr = nullptr;
+    login.m_nPendingValue = login.m_nCurrentValue = login.m_nCurrentValue2 = 0;
 }
 
 TEST_F(ShellFrameTest, ALostDeviceSkipsDrawingUntilItIsReset) {
