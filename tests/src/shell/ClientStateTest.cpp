@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
 #include "network/Network.h"
 #include "platform/core/Process.h"
@@ -14,6 +15,7 @@
 #include "shell/LoginStep.h"
 #include "shell/MyShellApp.h"
 #include "tests/support/LoopbackPeer.h"
+#include "ui/system/DlgConfirm.h"
 #include "tests/support/ShellKit.h"
 
 namespace {
@@ -192,6 +194,47 @@ TEST_F(ClientStateMachineTest, ABoundAccountIsOfferedTheBindingTool) {
     EXPECT_EQ(starts.size(), 1u);
     login.SetLocalBinding("bound1", {});
     platform::SetProcessStarter(nullptr);
+}
+
+TEST_F(ClientStateMachineTest, TheSecurityCardStateHoldsWhileItsBoxIsUp) {
+    // Without a connection the pump finds it lost and asks for the exit state.
+    g_nStatus = _STATUS_CHECKPWDPROTECT;
+    GetDlgConfirm().ShowText("card code?");
+    const int nShown = GetDlgConfirm().GetShowCount();
+    FrameAfter(20);
+    EXPECT_EQ(g_nStatus, _STATUS_CHECKPWDPROTECT);
+    EXPECT_EQ(g_objLoginAnswer.GetNext(), nullptr);
+    EXPECT_EQ(GetDlgConfirm().GetShowCount(), nShown + 1);
+    // Without the box the lost connection's text is read at once: back to the login screen.
+    GetDlgConfirm().ShowWindow(SW_HIDE);
+    FrameAfter(20);
+    EXPECT_EQ(g_nStatus, _STATUS_NONE);
+    EXPECT_EQ(Boxes().size(), 1u);
+}
+
+TEST_F(ClientStateMachineTest, TheCreationAnswerStartsTheGameOrGoesBack) {
+    Connect();
+    g_nStatus = _STATUS_REGISTER;
+    g_objRegisterAnswer.PushText("name taken");
+    FrameAfter(20);
+    EXPECT_EQ(g_nStatus, _STATUS_NONE);
+    EXPECT_TRUE(GetDlgConfirm().IsShown());
+    EXPECT_EQ(GetDlgConfirm().GetText(), "name taken");
+    EXPECT_FALSE(kit.Dlg().m_bGameStarted);
+
+    g_nStatus = _STATUS_REGISTER;
+    g_objRegisterAnswer.PushText("Answer_OK");
+    FrameAfter(20);
+    EXPECT_TRUE(kit.Dlg().m_bRegisterOk);
+    EXPECT_TRUE(kit.Dlg().m_bGameStarted);
+    EXPECT_TRUE(kit.Dlg().m_bEnterFromCreate);
+    EXPECT_EQ(g_dwEnterGameTime, kit.Clock().Now());
+    EXPECT_TRUE(GetDlgLoading().IsWindowVisible());
+    // While the loading screen is up the state only pumps.
+    g_objRegisterAnswer.PushText("late");
+    FrameAfter(20);
+    EXPECT_EQ(g_nStatus, _STATUS_REGISTER);
+    EXPECT_EQ(std::string(g_objRegisterAnswer.GetNext()), "late");
 }
 
 TEST_F(ClientStateMachineTest, AnOverlongAnswerStillEndsTheExitState) {
