@@ -207,6 +207,39 @@ public:
     // question is remembered so that it is asked once).
     const CSynRecord* FindSynRecord(DWORD idSyn, OBJID idQuerier);
     void SetSynRecord(const CSynRecord& record) { m_mapSynRecord[record.idSyn] = record; }
+    // The client level table: experience to the next level and the points of a level.
+    struct CLevelRecord {
+        long long i64Exp;
+        int nPoint;
+    };
+    // Null when the table has no record of the kind and level.
+    const CLevelRecord* QueryLevelData(int nKind, int nLevel) const;
+    void SetLevelRecord(int nKind, int nLevel, const CLevelRecord& record) { m_mapLevel[{nKind, nLevel}] = record; }
+    // The last level of the kind's table (0 for an empty one).
+    int GetLevUpExp(int nKind) const;
+    // The growth kind of the hero's item of that id; 1 without a growth record.
+    int GetItemGrowthKind(OBJID idItem) const;
+    // The stealth timer: now and the duration, and the hero's flag 8.
+    void StartStealthTimer(DWORD dwMs);
+    // The timed flag word set and stamped now.
+    void RestartTimedFlag();
+    DWORD m_dwStealthStart = 0;
+    DWORD m_dwStealthTime = 0;
+    int m_nTimedFlag = 0;
+    DWORD m_dwTimedFlagStart = 0;
+    // The count-down picture the hero draws: its scale percent and count.
+    void SetCountDown(int nScale, int nCount) {
+        m_nCountDownScale = nScale;
+        m_nCountDownCount = nCount;
+    }
+    int m_nCountDownScale = 100;
+    int m_nCountDownCount = 0;
+    // The hero's record of a 64-bit status value; null when unknown.
+    const void* FindStatusRecord(unsigned long long u64Status) const {
+        return m_setStatusRecord.count(u64Status) ? this : nullptr;
+    }
+    void AddStatusRecord(unsigned long long u64Status) { m_setStatusRecord.insert(u64Status); }
+    void ClearStatusRecords() { m_setStatusRecord.clear(); }
     // The boss line of the monster battle level.
     BOOL m_bBossSwitch = FALSE;
     DWORD m_idBossType = 0;
@@ -454,6 +487,8 @@ public:
     int m_nHolySpiritType = 0;
     std::set<OBJID> m_setOwnClientRole;
     std::map<DWORD, CSynRecord> m_mapSynRecord;
+    std::map<std::pair<int, int>, CLevelRecord> m_mapLevel;
+    std::set<unsigned long long> m_setStatusRecord;
     DWORD m_idSynAsked = 0;
     BOOL m_bPMName = FALSE;
     BOOL m_bGMName = FALSE;

@@ -5,6 +5,7 @@
 #include "base/GameTextFormat.h"
 #include "base/LevelData.h"
 #include "hero/Hero.h"
+#include "platform/core/Clock.h"
 
 BOOL CHero::IsAllLifeBarMap(OBJID idDoc) const {
     // Without the text no map is one (a missing text is not map 0).
@@ -37,4 +38,30 @@ const CSynRecord* CHero::FindSynRecord(DWORD idSyn, OBJID idQuerier) {
     if (idQuerier != 0 && idSyn != m_idSynAsked)
         m_idSynAsked = idSyn;
     return nullptr;
+}
+
+const CHero::CLevelRecord* CHero::QueryLevelData(int nKind, int nLevel) const {
+    auto it = m_mapLevel.find({nKind, nLevel});
+    return it != m_mapLevel.end() ? &it->second : nullptr;
+}
+
+int CHero::GetLevUpExp(int nKind) const {
+    int nLast = 0;
+    for (const auto& entry : m_mapLevel)
+        if (entry.first.first == nKind && entry.first.second > nLast)
+            nLast = entry.first.second;
+    return nLast;
+}
+
+int CHero::GetItemGrowthKind(OBJID /*idItem*/) const { return 1; }
+
+void CHero::StartStealthTimer(DWORD dwMs) {
+    m_dwStealthStart = timeGetTime();
+    m_dwStealthTime = dwMs;
+    AddFlag(8);
+}
+
+void CHero::RestartTimedFlag() {
+    m_nTimedFlag = 1;
+    m_dwTimedFlagStart = timeGetTime();
 }

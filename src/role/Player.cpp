@@ -224,7 +224,6 @@ void CPlayer::LoadMountInfo(DWORD id, BOOL bAlt) {
 
 void CPlayer::ShowStepEffect() { CRole::ShowStepEffect(); }
 
-int CPlayer::OnFlagChange(int /*nFlag*/, BOOL /*bSet*/) { return 0; }
 
 void CPlayer::OnPosChange(CMyPos /*posOld*/, CMyPos /*posNew*/) {}
 
@@ -236,10 +235,6 @@ void CPlayer::OnActionDone(int /*nCmdType*/, int /*nParam*/) {}
 
 // Player operations.
 
-void CPlayer::SetData(int nKind, DWORD dwValue) {
-    if (m_pData && nKind >= 0 && nKind < _MAX_PLAYER_DATA)
-        m_pData[nKind] = dwValue;
-}
 
 int CPlayer::GetByteListCountA() { return static_cast<int>(m_vecByteListA.size()); }
 
@@ -291,34 +286,15 @@ DWORD CPlayer::GetSpareValue() { return m_infoPlayer.dwSpareValue; }
 void CPlayer::SetSpareValue(DWORD dwValue) { m_infoPlayer.dwSpareValue = dwValue; }
 DWORD CPlayer::GetValue16() { return m_infoPlayer.dwValue16; }
 void CPlayer::SetValue16(DWORD dwValue) { m_infoPlayer.dwValue16 = dwValue; }
-DWORD CPlayer::GetLife() { return m_infoPlayer.dwLife; }
-void CPlayer::SetLife(DWORD dwLife) { m_infoPlayer.dwLife = dwLife; }
-DWORD CPlayer::GetValue5() { return m_infoPlayer.dwValue5; }
-void CPlayer::SetValue5(DWORD dwValue) { m_infoPlayer.dwValue5 = dwValue; }
-DWORD CPlayer::GetMana() { return m_infoPlayer.dwMana; }
-void CPlayer::SetMana(DWORD dwMana) { m_infoPlayer.dwMana = dwMana; }
-DWORD CPlayer::GetValue11() { return m_infoPlayer.dwValue11; }
-void CPlayer::SetValue11(DWORD dwValue) { m_infoPlayer.dwValue11 = dwValue; }
 
-void CPlayer::SetExp(DWORD dwLow, DWORD dwHigh) {
-    m_infoPlayer.dwExpLow = dwLow;
-    m_infoPlayer.dwExpHigh = dwHigh;
-}
 
 void CPlayer::SetLevel(int nLevel) { m_nLevel = nLevel; }
 DWORD CPlayer::GetMagicAttackBase() { return m_infoPlayer.dwMagicAttackBase; }
-DWORD CPlayer::GetMaxMana() { return m_infoPlayer.dwMaxMana; }
-void CPlayer::SetMaxMana(DWORD dwMana) { m_infoPlayer.dwMaxMana = dwMana; }
 void CPlayer::SetValue86(DWORD dwValue) { m_infoPlayer.dwValue86 = dwValue; }
-DWORD CPlayer::GetMaxLife() { return m_infoPlayer.dwMaxLife; }
-void CPlayer::SetMaxLife(DWORD dwLife) { m_infoPlayer.dwMaxLife = dwLife; }
-void CPlayer::OnLevUp() {}
 
-void CPlayer::SetStatus(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3) { m_status = CStatusSet{{dw0, dw1, dw2, dw3}}; }
 
 void CPlayer::ApplyCostume() {}
 void CPlayer::ResetCostume() {}
-void CPlayer::OnStatusChange(const CStatusSet& /*mask*/, int /*nChange*/) {}
 BOOL CPlayer::CastMagic(int /*nAction*/, int /*nDir*/) { return FALSE; }
 BOOL CPlayer::CastMagic2(int /*nAction*/, int /*nDir*/) { return FALSE; }
 void CPlayer::OnCellObjectChange(OBJID /*idOld*/, OBJID /*idNew*/) {}

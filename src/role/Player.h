@@ -63,20 +63,12 @@ struct CHitRecord {
 
 // The values that the server's user-attribute message fills.
 struct CPlayerInfo {
-    DWORD dwLife;
-    DWORD dwMaxLife;
-    DWORD dwMana;
-    DWORD dwMaxMana;
-    DWORD dwValue5;
-    DWORD dwValue11;
     DWORD dwValue16;
     DWORD dwUserValue9;
     DWORD dwSpareValue;
     DWORD dwMercenaryRank;
     DWORD dwMagicAttackBase;
     DWORD dwValue86;
-    DWORD dwExpLow;
-    DWORD dwExpHigh;
     DWORD dwAttr37;  // set by user attribute 37; 100 at start
 };
 
@@ -140,7 +132,7 @@ public:
     virtual void SetMana(DWORD dwMana);                                      // 78
     virtual DWORD GetValue11();                                              // 79
     virtual void SetValue11(DWORD dwValue);                                  // 80
-    virtual void SetExp(DWORD dwLow, DWORD dwHigh);                          // 81
+    virtual void SetExp(long long i64Exp);                                   // 81
     virtual void SetLevel(int nLevel);                                       // 82
     virtual DWORD GetMagicAttackBase();                                      // 83
     virtual DWORD GetMaxMana();                                              // 84
@@ -148,7 +140,7 @@ public:
     virtual void SetValue86(DWORD dwValue);                                  // 86
     virtual DWORD GetMaxLife();                                              // 87
     virtual void SetMaxLife(DWORD dwLife);                                   // 88
-    virtual void OnLevUp();                                                  // 89
+    virtual void OnLevUp(WORD usKind);                                       // 89
     virtual void SetStatus(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3);      // 90
     virtual void ApplyCostume();                                             // 91
     virtual void ResetCostume();                                             // 92
@@ -190,8 +182,56 @@ public:
         m_bAnnounced = TRUE;
     }
 
-    // Numbered attributes.
+    // Statuses: the per-bit reactions, the data-driven effects, the timed
+    // statuses and the icons over the name.
+    void ApplyStatusEffects(const CStatusSet& setNew);
+    struct CStatusInfo {
+        DWORD dwExpire;
+        DWORD dwValue;
+        std::string strText;
+    };
+    const CStatusInfo* FindStatusInfo(const CStatusSet& mask) const;
+    void SetStatusInfo(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3, const CStatusInfo& info);
+    void ShowStatusIcons(int x, int y);
+    void CollectStatusIcons();
+    BOOL HasStatusIcon(DWORD dwLow, DWORD dwHigh);
+    // TRUE when the kick-back was shown (only while the role has flag 10).
+    BOOL KickBack(int x0, int y0, int x1, int y1);
+    CRideFlySword* GetRideFlySword();
+    void ClearCounter() { m_nCounter = 0; }
+    void IncCounter() { ++m_nCounter; }
+    void SetStatus120Word(DWORD dw) { m_dwStatus120 = dw; }
+    DWORD GetStatus120Word() const { return m_dwStatus120; }
+    OBJID GetCreatorId() const { return m_idCreator; }
+    void SetCreatorId(OBJID id) { m_idCreator = id; }
+
+    // Numbered attributes: 1 maximum life, 3 life, 5, 7 maximum mana, 9 mana, 11.
     DWORD GetData(int nKind) const;
+    // Experience, its previous-value mark and the baseline of the gain.
+    long long GetExp() const { return m_i64Exp; }
+    long long GetExpCapped() const { return m_i64Exp < m_i64ExpBaseline ? m_i64Exp : m_i64ExpBaseline; }
+    void MarkPrevExp(long long i64Value) { m_i64PrevExp = i64Value < m_i64Exp ? i64Value : m_i64Exp; }
+    long long GetPrevExp() const { return m_i64PrevExp; }
+    // The smaller of the current experience and the value.
+    void SetExpBaseline(long long i64Value) { m_i64ExpBaseline = i64Value < m_i64Exp ? i64Value : m_i64Exp; }
+    void ClearExpBaseline() { m_i64ExpBaseline = 0; }
+    int GetExpGain() const { return m_nExpGain; }
+    // How far points carry the experience; FALSE when a level record is missing.
+    struct CLevelUpInfo {
+        WORD usLevels;
+        DWORD dwProgress;  // in 1/100000 of the level
+        DWORD dwExpLow;
+        DWORD dwExpHigh;
+        DWORD dwPoints;    // the effective points
+        BYTE ucNoPoints;
+    };
+    BOOL CalcLevelUpPoints(int nPoints, CLevelUpInfo* pOut);
+    void ShowMoneyText(DWORD dwAmount);
+    // The body variant of the life ranges of the role's type.
+    void ApplyLifeBodyVariant(DWORD dwLife);
+    // The life stage of a boss-like role.
+    void ApplyLifeStage(DWORD dwLife);
+    int GetOverheadHeight() const { return m_nOverheadHeight; }
     int GetLevel() const { return m_nLevel; }
 
     // Command queue, delayed commands and chain strikes.
@@ -419,6 +459,24 @@ public:
     BOOL m_bCloud = FALSE;
     CFDword m_objNumberView;
     CMyPos m_posCarriedScreen{0, 0};  // kept for a carried role by its carrier's link
+    // Statuses.
+    struct CStatusKeyLess {
+        bool operator()(const CStatusSet& a, const CStatusSet& b) const;
+    };
+    std::map<CStatusSet, CStatusInfo, CStatusKeyLess> m_mapStatusInfo;
+    std::vector<const void*> m_vecStatusIcon;
+    int m_nCounter = 0;
+    DWORD m_dwStatus120 = 0;
+    OBJID m_idCreator = 0;
+    // Experience.
+    long long m_i64Exp = 0;
+    long long m_i64PrevExp = 0;
+    long long m_i64ExpBaseline = 0;
+    int m_nExpGain = 0;
+    // Life stage of boss-like roles.
+    DWORD m_idLifeStage = 0;
+    BOOL m_bFirstStage = TRUE;
+    int m_nOverheadHeight = 0;
 };
 
 // A set whose low 64 bits are 0 and whose high words are a's ANDed with b's.

@@ -163,7 +163,8 @@ float CPlayer::GetCorpsWarValue() {
 
 int CPlayer::GetOverheadBodyHeight(BOOL bRoleData, BOOL bMonster, BOOL bAction75) {
     const int nScale = m_Info.nScalePercent + m_Info.nExtraScale;
-    int nHeight = nScale * 120 / 100;
+    // A life stage may have put the overhead items at its own height.
+    int nHeight = m_nOverheadHeight != 0 ? m_nOverheadHeight : nScale * 120 / 100;
     IRoleData* pData = RoleDataQuery();
     if (bRoleData && !IsPlayerLike() && pData) {
         if (const platform::data::CNpcTypeInfo* pType = pData->QueryInfo17(m_Info.idType))
