@@ -59,15 +59,12 @@ protected:
     }
 
     // A status bit of the hero on or off.
+    // Puts the hero in a status without the reactions of a status change.
     static void SetStatusBit(int nBit, bool bOn) {
-        CStatusSet set;
-        g_objHero.GetStatusSet(set);
-        const DWORD dwMask = 1u << (nBit % 32);
         if (bOn)
-            set.dwData[nBit / 32] |= dwMask;
+            g_objHero.AddStatus(StatusMask(nBit));
         else
-            set.dwData[nBit / 32] &= ~dwMask;
-        g_objHero.SetStatus(set.dwData[0], set.dwData[1], set.dwData[2], set.dwData[3]);
+            g_objHero.ClearStatus(StatusMask(nBit));
     }
 
     // The packets the client sent so far, after flushing its out buffer.
