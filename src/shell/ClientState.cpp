@@ -136,6 +136,7 @@ void CMyShellDlg::OnRealShow() {
     case _STATUS_EXIT: ShowStatusExit(); break;
     default: break;
     }
+    CloseFailedFrame();
 }
 
 void CMyShellDlg::ShowStatusNone() {
@@ -171,6 +172,7 @@ void CMyShellDlg::ShowStatusAccount() {
     GetDlgLogin().StepLogin();
     if (g_nLoginStep != 0 && g_nLoginStep != 3) PumpNetwork();
     ShowScreenText(GameText(kAccountScreenText), 0);
+    m_bFrameOpen = TRUE;
     DrawConfirm();
     EndShow();
     m_bGameStarted = FALSE;

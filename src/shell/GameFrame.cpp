@@ -93,6 +93,7 @@ BOOL CMyShellDlg::BeginShow() {
         break;
     }
     CMyBitmap::Begin3D();
+    m_bFrameOpen = TRUE;
     CMyBitmap::ClearBuffer(1, 1, 0xff000000);
     return TRUE;
     DEBUG_CATCH("BeginShow")
@@ -119,8 +120,17 @@ void CMyShellDlg::GameShow(BOOL bDraw) {
 }
 
 void CMyShellDlg::EndShow() {
+    m_bFrameOpen = FALSE;
     CMyBitmap::End3D();
     CMyBitmap::Flip();
+}
+
+void CMyShellDlg::CloseFailedFrame() {
+    if (!m_bFrameOpen) return;
+    // A state failed between the frame's begin and end: the device is given
+    // back, nothing is presented.
+    m_bFrameOpen = FALSE;
+    CMyBitmap::End3D();
 }
 
 #undef MY_SOURCE_FILE

@@ -51,6 +51,8 @@ public:
     BOOL BeginShow();
     void GameShow(BOOL bDraw);
     void EndShow();
+    // Ends a frame that a failed state left begun, without presenting it.
+    void CloseFailedFrame();
 
     // Entering the game and returning to the login screen.
     void StartGame();
@@ -152,6 +154,8 @@ private:
     HCURSOR m_hCursor2 = nullptr;
     char m_szCursorNames[CURSOR_NAME_AMOUNT][CURSOR_NAME_SIZE] = {};
     CScreenFader m_objScreenFader;
+    // Between BeginShow and EndShow.
+    BOOL m_bFrameOpen = FALSE;
     // The full-window static (control 1000).
     CWnd m_staticFull;
 };
