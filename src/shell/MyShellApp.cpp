@@ -34,6 +34,7 @@
 #include "platform/mfc/Resources.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "platform/partners/ZrLogic.h"
+#include "platform/scene3d/Game3DEffect.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "role/GameUI.h"
@@ -324,6 +325,7 @@ void CMyShellApp::DestroySingletons() {
     // not have are left out.
     DestroyGameSetUp();
     DestroyGameUI();
+    DestroyScreenEffect();
     DestroyZrLogic();
 }
 
@@ -358,6 +360,15 @@ void CMyShellApp::OpenExitPage() {
 }
 
 // ---------------------------------------------------------------------------
+
+void DestroyScreenEffect() {
+    if (!g_pScreenEffect) return;
+    try {
+        g_pScreenEffect->Release();
+    } catch (...) {
+    }
+    g_pScreenEffect = nullptr;
+}
 
 const char* GetLauncherToken() {
     static char s_szToken[64] = "";

@@ -88,6 +88,10 @@ extern char g_szMagicAni[64];
 extern char g_szFileVersion[64];  // "%d.%d.%d.%d"
 extern char g_szFileTime[64];     // "%Y-%m-%d %H:%M:%S", empty when unknown
 
+// Releases the screen-wide 3D effect object of the main window and clears
+// g_pScreenEffect; a fault inside the release is ignored.
+void DestroyScreenEffect();
+
 // The word the launcher passes first on the command line: "ini/GameSetup.ini"
 // [Launcher] Token, "emberwake" by default.
 const char* GetLauncherToken();

@@ -21,6 +21,8 @@
 #include "platform/core/Registry.h"
 #include "platform/core/Shell.h"
 #include "platform/data/DataLibraries.h"
+#include "platform/partners/PartnerCalls.h"
+#include "platform/scene3d/Game3DEffect.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Pump.h"
 #include "shell/ClientState.h"
@@ -359,6 +361,39 @@ TEST_F(ShellAppTest, MachineValuesGoToTheRegistry) {
     char other[8] = "keep";
     EXPECT_TRUE(RegGetMachineValue("SOFTWARE\\Zrdigital\\Varnel", "Missing", other, sizeof other));
     EXPECT_STREQ("keep", other);
+}
+
+TEST_F(ShellAppTest, SingletonsGoAtTheEnd) {
+    g_pScreenEffect = Game3DEffectCreate();
+    ASSERT_NE(nullptr, g_pScreenEffect);
+    m_app.DestroySingletons();
+    EXPECT_EQ(nullptr, g_pScreenEffect);
+    m_app.DestroySingletons();
+    EXPECT_EQ(nullptr, g_pScreenEffect);
+}
+
+// A window that takes the character messages before dispatch.
+class CharTakingWnd : public CWnd {
+public:
+    BOOL PreTranslateMessage(MSG* pMsg) override { return pMsg->message == WM_CHAR ? TRUE : FALSE; }
+};
+
+TEST_F(ShellAppTest, ChatPartnerSeesEveryMessageFirst) {
+    CharTakingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "Test", "Test", 0, RECT{0, 0, 10, 10}, nullptr, 0));
+    platform::partners::SetChaterConsumes(WM_KEYDOWN);
+    MSG msg{};
+    msg.hwnd = wnd.GetSafeHwnd();
+    msg.message = WM_KEYDOWN;
+    EXPECT_TRUE(m_app.PreTranslateMessage(&msg));
+    msg.message = WM_KEYUP;
+    EXPECT_FALSE(m_app.PreTranslateMessage(&msg));
+    msg.message = WM_CHAR;
+    EXPECT_TRUE(m_app.PreTranslateMessage(&msg));
+    platform::partners::SetChaterConsumes(0);
+    msg.message = WM_KEYDOWN;
+    EXPECT_FALSE(m_app.PreTranslateMessage(&msg));
+    wnd.DestroyWindow();
 }
 
 TEST_F(ShellAppTest, PlayCountComesFromTheSetUpFile) {

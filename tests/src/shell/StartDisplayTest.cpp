@@ -28,6 +28,7 @@ std::string StartRecord() {
 TEST(StartDisplayTest, TwentyFourBitDesktopEndsTheStartUp) {
     DesktopScope desktop({1280, 1024, 24});
     testkit::ShellKit kit("", false);
+    kit.Folder().Write("ini/GameSetup.ini", "[ScreenMode]\nScreenModeRecord=1\n");
     EXPECT_FALSE(kit.Create());
     const auto boxes = platform::ui::MessageBoxes();
     ASSERT_EQ(1u, boxes.size());
@@ -35,7 +36,7 @@ TEST(StartDisplayTest, TwentyFourBitDesktopEndsTheStartUp) {
     int code = 0;
     EXPECT_TRUE(platform::ui::QuitPosted(&code));
     EXPECT_EQ(18, code);
-    EXPECT_EQ("", StartRecord());
+    EXPECT_EQ("1", StartRecord());
 }
 
 TEST(StartDisplayTest, SmallDesktopIsRaisedOnYesAndTheStartIsWindowed) {
