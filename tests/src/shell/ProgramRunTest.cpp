@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoopbackPeer.h"
 
 namespace fs = std::filesystem;
 
@@ -79,6 +80,21 @@ TEST_F(ProgramRunTest, CommandLinesAndTheirEnds) {
             EXPECT_EQ("", r.strErr);
         }
     }
+}
+
+TEST_F(ProgramRunTest, ChildWhoseServerIsDeadEndsWithMinusOne) {
+    uint16_t nDeadPort = 0;
+    {
+        testkit::LoopbackPeer peer;
+        nDeadPort = peer.Port();
+    }
+    const testkit::ChildResult r = Run({"--virtual-clock", "--frames", "2", "1", "5", "0", "5", "100", "127.0.0.1",
+                                        std::to_string(nDeadPort), "7", "1", "9", "name", "0", "0", "0", "0", "null",
+                                        "0"});
+    ASSERT_TRUE(r.bEnded);
+    EXPECT_FALSE(r.bSignalled);
+    EXPECT_EQ(255, r.nExitCode) << r.strErr;
+    EXPECT_EQ("", r.strErr);
 }
 
 TEST_F(ProgramRunTest, WindowThatCannotOpenEndsTheRun) {

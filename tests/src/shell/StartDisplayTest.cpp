@@ -1,5 +1,5 @@
-// The main window's start-up on the desktops it meets, and its exit from
-// full screen, on the shell kit.
+// The start-up on the shell kit: the main window on the desktops it meets,
+// its exit from full screen, and the application's start from the launcher.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +9,13 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Pump.h"
+#include "gui/MyWnd.h"
+#include "login/MachineId.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/ui/WindowAttributes.h"
+#include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/ShellKit.h"
 
@@ -71,6 +78,39 @@ TEST(StartDisplayTest, FullScreenIsUndoneByTheExit) {
     EXPECT_EQ(1280u, now.dwWidth);
     EXPECT_EQ(1024u, now.dwHeight);
     EXPECT_EQ(32u, now.dwBitsPerPel);
+}
+
+TEST(StartUpTest, LauncherStartMakesTheFrameAndShowsItsWindows) {
+    testkit::ShellKit kit("", false);
+    platform::SetRegistryFile(kit.Folder().HostPath("user/registry.ini"));
+    {
+        CMyShellApp app;
+        app.SetCommandLine("emberwake");
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_NE(nullptr, g_pMyWnd);
+        EXPECT_EQ(g_pMyWnd, app.m_pMainWnd);
+        CMyShellDlg& dlg = g_pMyWnd->GetShellDlg();
+        EXPECT_EQ(&dlg, g_pShellDlg);
+        char szTitle[64] = "";
+        GetWindowTextA(g_pMyWnd->GetSafeHwnd(), szTitle, sizeof szTitle);
+        EXPECT_STREQ("varnel", szTitle);
+        EXPECT_TRUE(IsWindowVisible(g_pMyWnd->GetSafeHwnd()));
+        EXPECT_TRUE(IsWindowVisible(dlg.GetSafeHwnd()));
+        EXPECT_TRUE(IsWindowVisible(dlg.m_dlgTitleBar.GetSafeHwnd()));
+        EXPECT_FALSE(IsTopmost(g_pMyWnd->GetSafeHwnd()));
+        EXPECT_NE('\0', g_szMachineId[0]);
+        // A frame from the idle step reaches the main window.
+        g_dwLastFrameTime = timeGetTime() - 20;
+        EXPECT_TRUE(app.OnIdle(0));
+        EXPECT_EQ(1u, app.GetFrameCount());
+        app.ExitInstance();
+        EXPECT_EQ(nullptr, g_pMyWnd);
+        EXPECT_EQ(nullptr, g_pShellDlg);
+    }
+    platform::SetLogSink(nullptr);
+    platform::SetRegistryFile("");
+    g_dwLastFrameTime = 0;
+    g_szMachineId[0] = '\0';
 }
 
 }  // namespace
