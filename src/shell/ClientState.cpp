@@ -54,39 +54,39 @@ constexpr DWORD kAccountScreenText = 10051;
 constexpr DWORD kCmdShowRoleRegist = 3;
 constexpr DWORD kBindToolText = 220319;
 
-BOOL IsAnswer(const char* pszText, const char* pszAnswer) { return strcasecmp(pszText, pszAnswer) == 0; }
+BOOL IsAnswerText(const char* pszText, const char* pszAnswer) { return strcasecmp(pszText, pszAnswer) == 0; }
 
-void PumpNetwork() { g_objNetwork.ProcessMsg(1); }
+void PumpStateNetwork() { g_objNetwork.ProcessMsg(1); }
 
-BOOL IsChildClient() { return !GetKeyedDataMgr()->IsMainClient(); }
+BOOL IsStateChildClient() { return !GetKeyedDataMgr()->IsMainClient(); }
 
-void HideLoading() {
+void HideStateLoading() {
     CDlgLoading& loading = GetDlgLoading();
     if (!loading.IsWindowVisible()) return;
     loading.ShowWindow(SW_HIDE);
     if (g_pShellDlg) g_pShellDlg->m_bWantLoading = FALSE;
 }
 
-void ShowLoading() {
+void ShowStateLoading() {
     CDlgLoading& loading = GetDlgLoading();
     if (!loading.IsWindowVisible()) loading.ShowWindow(SW_SHOW);
 }
 
-void DrawConfirm() {
+void DrawStateConfirm() {
     CDlgConfirm& confirm = GetDlgConfirm();
     if (confirm.IsShown()) confirm.ShowDialog();
 }
 
-void HideConfirm() {
+void HideStateConfirm() {
     CDlgConfirm& confirm = GetDlgConfirm();
     if (confirm.IsShown()) confirm.ShowWindow(SW_HIDE);
 }
 
-void StopAllSounds() {
+void StopStateSounds() {
     if (IRiVeruzManager* pSound = QuerySoundManagerInstance()) pSound->StopAll();
 }
 
-void ClearScreen() { CMyBitmap::ClearBuffer(1, 1, 0xff000000); }
+void ClearStateScreen() { CMyBitmap::ClearBuffer(1, 1, 0xff000000); }
 
 // A message box with caption text 10050.
 int AnswerBox(const char* pszText, UINT uType) {
@@ -142,26 +142,26 @@ void CMyShellDlg::OnRealShow() {
 void CMyShellDlg::ShowStatusNone() {
     DEBUG_TRY
     if (g_nLoginStep != 0 && g_nLoginStep != 3)
-        PumpNetwork();
+        PumpStateNetwork();
     else if (GetGameRecorder()->GetStatus() == CGameRecorder::STATUS_PLAY)
-        PumpNetwork();
+        PumpStateNetwork();
     // A child client logs in without the login screen.
-    if (IsChildClient()) {
-        PumpNetwork();
+    if (IsStateChildClient()) {
+        PumpStateNetwork();
         ReadAnswer();
     }
     GetLunarTime()->SetState(0);
-    HideLoading();
+    HideStateLoading();
     CDlgLogin& login = GetDlgLogin();
     if (login.m_bLoginScreen) {
-        HideConfirm();
+        HideStateConfirm();
         if (!IsWindowVisible()) {
             ShowWindow(SW_SHOW);
             SetFocus();
         }
     } else if (BeginShow()) {
-        DrawConfirm();
-        StopAllSounds();
+        DrawStateConfirm();
+        StopStateSounds();
         EndShow();
     }
     DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_NONE")
@@ -170,10 +170,10 @@ void CMyShellDlg::ShowStatusNone() {
 void CMyShellDlg::ShowStatusAccount() {
     DEBUG_TRY
     GetDlgLogin().StepLogin();
-    if (g_nLoginStep != 0 && g_nLoginStep != 3) PumpNetwork();
+    if (g_nLoginStep != 0 && g_nLoginStep != 3) PumpStateNetwork();
     ShowScreenText(GameText(kAccountScreenText), 0);
     m_bFrameOpen = TRUE;
-    DrawConfirm();
+    DrawStateConfirm();
     EndShow();
     m_bGameStarted = FALSE;
     DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_ACCOUNT")
@@ -181,12 +181,12 @@ void CMyShellDlg::ShowStatusAccount() {
 
 void CMyShellDlg::ShowStatusLogin() {
     DEBUG_TRY
-    if (!GetDlgLoading().IsWindowVisible() && m_bWantLoading) ShowLoading();
+    if (!GetDlgLoading().IsWindowVisible() && m_bWantLoading) ShowStateLoading();
     m_bRegisterOk = FALSE;
     m_bEnterFromCreate = FALSE;
     m_dwEnterFromCreateTime = 0;
     if (g_dwLoginWaitBegin == 0) g_dwLoginWaitBegin = timeGetTime();
-    PumpNetwork();
+    PumpStateNetwork();
     ReadAnswer();
     DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_LOGIN")
 }
@@ -195,7 +195,7 @@ void CMyShellDlg::ShowStatusCheckPwdProtect() {
     DEBUG_TRY
     const BOOL bConnected = g_objNetwork.ProcessMsg(1);
     if (!BeginShow()) return;
-    ClearScreen();
+    ClearStateScreen();
     CDlgConfirm& confirm = GetDlgConfirm();
     if (confirm.IsShown()) {
         // The box stays the player's way out of a lost connection.
@@ -212,21 +212,21 @@ void CMyShellDlg::ShowStatusCheckPwdProtect() {
 
 void CMyShellDlg::ShowStatusRegister() {
     DEBUG_TRY
-    PumpNetwork();
+    PumpStateNetwork();
     if (GetDlgLoading().IsWindowVisible() || m_bWantLoading == 1) return;
     const BOOL bShow = BeginShow();
     const char* pszAnswer = g_objRegisterAnswer.GetNext();
     std::string strAnswer = pszAnswer ? pszAnswer : "";
-    if (pszAnswer && IsAnswer(pszAnswer, "ANSWER_OK")) m_bRegisterOk = TRUE;
+    if (pszAnswer && IsAnswerText(pszAnswer, "ANSWER_OK")) m_bRegisterOk = TRUE;
     if (bShow && m_bRegisterOk) {
         if (!GetDlgLoading().IsWindowVisible()) {
-            ShowLoading();
+            ShowStateLoading();
             m_bWantLoading = TRUE;
         }
     }
     if (bShow) EndShow();
     if (pszAnswer) {
-        if (!IsAnswer(strAnswer.c_str(), "ANSWER_OK")) {
+        if (!IsAnswerText(strAnswer.c_str(), "ANSWER_OK")) {
             ShowMsgBox(strAnswer.c_str());
             g_nStatus = _STATUS_NONE;
             GetDlgLogin().m_bAnswerPending = FALSE;
@@ -243,19 +243,19 @@ void CMyShellDlg::ShowStatusRegister() {
 
 void CMyShellDlg::ShowStatusAccountSelect() {
     DEBUG_TRY
-    HideLoading();
+    HideStateLoading();
     if (BeginShow()) {
-        ClearScreen();
+        ClearStateScreen();
         EndShow();
         ReadAnswer();
     }
-    PumpNetwork();
+    PumpStateNetwork();
     DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_ACCOUNT_SELECT")
 }
 
 void CMyShellDlg::ShowStatusWaiting() {
     DEBUG_TRY
-    PumpNetwork();
+    PumpStateNetwork();
     DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_WAITING")
 }
 
@@ -298,7 +298,7 @@ void CMyShellDlg::ShowStatusNormalFrame() {
 void CMyShellDlg::ShowStatusError() {
     DEBUG_TRY
     if (!BeginShow()) return;
-    ClearScreen();
+    ClearStateScreen();
     CDlgConfirm& confirm = GetDlgConfirm();
     if (confirm.IsShown()) confirm.ShowDialog();
     EndShow();
@@ -307,20 +307,20 @@ void CMyShellDlg::ShowStatusError() {
 
 void CMyShellDlg::ShowStatusRestoreAccount() {
     DEBUG_TRY
-    ShowLoading();
+    ShowStateLoading();
     ReadAnswer();
-    PumpNetwork();
+    PumpStateNetwork();
     DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_RESTORE_ACCOUNT")
 }
 
 void CMyShellDlg::ShowStatusConfirmRestoreAccount() {
     DEBUG_TRY
     if (BeginShow()) {
-        ClearScreen();
+        ClearStateScreen();
         EndShow();
         ReadAnswer();
     }
-    PumpNetwork();
+    PumpStateNetwork();
     DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_CONFIRM_RESTORE_ACCOUNT")
 }
 
@@ -329,8 +329,8 @@ void CMyShellDlg::ShowStatusExit() {
     const char* pszNext = g_objLoginAnswer.GetNext();
     if (!pszNext) return;
     const std::string strText = pszNext;
-    HideLoading();
-    if (IsChildClient()) {
+    HideStateLoading();
+    if (IsStateChildClient()) {
         // A child client reports to its main client and ends there.
         MessageBoxA(nullptr, strText.c_str(), "Error", MB_ICONSTOP);
         return;
@@ -362,15 +362,15 @@ void CMyShellDlg::ReadAnswer() {
     if (!pszNext) return;
     const std::string strText = pszNext;
     CDlgLogin& login = GetDlgLogin();
-    if (IsAnswer(strText.c_str(), "ANSWER_OK")) {
+    if (IsAnswerText(strText.c_str(), "ANSWER_OK")) {
         m_bWantLoading = TRUE;
         StartGame();
-    } else if (IsAnswer(strText.c_str(), "NEW_ROLE")) {
+    } else if (IsAnswerText(strText.c_str(), "NEW_ROLE")) {
         g_nStatus = _STATUS_NONE;
         login.m_bAnswerPending = FALSE;
         login.ShowWindow(SW_HIDE);
         PostCmd(kCmdShowRoleRegist, 0);
-    } else if (IsAnswer(strText.c_str(), "ROLE_RESUME_ERR")) {
+    } else if (IsAnswerText(strText.c_str(), "ROLE_RESUME_ERR")) {
         g_nStatus = _STATUS_CONFIRM_RESTORE_ACCOUNT;
     } else {
         MessageBoxA(nullptr, strText.c_str(), "Error", MB_ICONSTOP);
@@ -386,9 +386,9 @@ void CMyShellDlg::ResetToLoginOnExit() {
     GetDlgMain().SetMode(0);
     if (m_bGameUiReady) {
         CloseTopWindow(0, 0);
-        StopAllSounds();
+        StopStateSounds();
     }
-    HideConfirm();
+    HideStateConfirm();
     if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->Reset();
     CDlgLogin& login = GetDlgLogin();
     login.RequestPicKey();
@@ -397,7 +397,7 @@ void CMyShellDlg::ResetToLoginOnExit() {
 }
 
 void CMyShellDlg::ResetToLoginOnAnswer() {
-    HideLoading();
+    HideStateLoading();
     GetDlgLogin().ShowWindow(SW_SHOW);
 }
 

@@ -74,7 +74,7 @@ public:
     // The title strip text of a drawn game frame.
     void UpdateTitleText();
     // One step of the title-bar drag (timer 1000).
-    void DragWindowStep();
+    void FollowTitleBarDrag();
 
     // The login chain's callback: what to show and how to move the login
     // window and the client state. Returns 0.

@@ -35,7 +35,7 @@ void MovePendingLoginValue() {
 void CMyShellDlg::OnTimer(UINT_PTR nIDEvent) {
     DEBUG_TRY
     if (nIDEvent == TIMER_DRAG) {
-        if (m_bDragging) DragWindowStep();
+        if (m_bDragging) FollowTitleBarDrag();
         return;
     }
     ++g_nFrameCount;

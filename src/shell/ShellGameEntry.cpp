@@ -45,7 +45,7 @@ void CMyShellDlg::ShowUIOtherInfo() {
     DEBUG_CATCH("CMyShellDlg::ShowUIOtherInfo")
 }
 
-void CMyShellDlg::DragWindowStep() {}
+void CMyShellDlg::FollowTitleBarDrag() {}
 
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE RepoSourceName(__FILE__)
