@@ -261,6 +261,7 @@ TEST_F(ClientStateMachineTest, AFailureInAStateIsLoggedAndTheNextFrameRuns) {
     SetLoginCallbackObserver([](int, int, int) { throw std::runtime_error("callback failed"); });
     kit.Dlg().ShowWindow(SW_HIDE);
     FrameAfter(20);
+    EXPECT_NE(kit.Log().find("CATCH(...): *** MYSHELL\\MyShellDlg "), std::string::npos) << kit.Log();
     EXPECT_NE(kit.Log().find("{CMyShellDlg::OnRealShow---_STATUS_NONE} crash!"), std::string::npos) << kit.Log();
     EXPECT_EQ(g_bInRealShow, 0);
     EXPECT_FALSE(kit.Dlg().IsWindowVisible());

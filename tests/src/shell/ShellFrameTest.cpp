@@ -11,6 +11,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "tests/support/SampleMap.h"
+#include "ui/main/DlgMain.h"
 
 #include "login/DlgLogin.h"
 #include "network/Network.h"
@@ -109,6 +110,27 @@ TEST_F(ShellFrameTest, TheLoginWindowsMonitorAndPendingValueFollowTheFrames) {
     login.m_bMonitor2 = FALSE;
     login.m_pMonitorMgr = nullptr;
     login.m_nPendingValue = login.m_nCurrentValue = login.m_nCurrentValue2 = 0;
+}
+
+TEST_F(ShellFrameTest, TheCameraSlidesUpHalfTheScreenAndBack) {
+    g_nStatus = _STATUS_NORMAL;
+    g_nSlidePercent = 0;
+    g_nSlideStep = 1;
+    CDlgMain& main = GetDlgMain();
+    main.m_bSlideStart = TRUE;
+    main.m_dwSlideDueTime = kit.Clock().Now() + 20;
+    kit.RunFrames(50);
+    EXPECT_EQ(g_nSlideRange, 384);
+    EXPECT_EQ(g_nSlidePercent, 100);
+    EXPECT_EQ(g_nSlideStep, -1);
+    EXPECT_FALSE(main.m_bSlideStart);
+    kit.RunFrames(50);
+    EXPECT_EQ(g_nSlidePercent, 0);
+    EXPECT_EQ(g_nSlideStep, 1);
+    // Stopped until the main panel starts another.
+    EXPECT_EQ(main.m_dwSlideDueTime, 99999999u);
+    kit.RunFrames(5);
+    EXPECT_EQ(g_nSlidePercent, 0);
 }
 
 TEST_F(ShellFrameTest, ALostDeviceSkipsDrawingUntilItIsReset) {
