@@ -10,6 +10,7 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ClientState.h"
+#include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 
 namespace {
@@ -61,6 +62,7 @@ void BindAcceptedCallback(int nIndex) {
     }
     char szText[256];
     if (!FormatGameText(szText, sizeof szText, GameText(159002), {dlg.GetAccount().Get()})) szText[0] = '\0';
+    FormatText(szText, 0);
     MessageBoxA(nullptr, szText, "Error", MB_ICONERROR);
     g_nStatus = _STATUS_NONE;
     dlg.OnBindAccepted(nIndex);

@@ -13,7 +13,8 @@
 
 namespace {
 
-const char* const kCallbackTexts = "10397\tcannot reach the server\n159004\taccount step failed\n";
+const char* const kCallbackTexts =
+    "10397\tcannot reach the server\n159004\taccount step failed\n159002\taccount %s\\nis not bound here\n";
 
 class LoginCallbackTest : public ::testing::Test {
 protected:
@@ -90,6 +91,24 @@ TEST_F(LoginCallbackTest, EachCodeDoesItsOneThing) {
     EXPECT_FALSE(GetDlgLogin().IsWindowVisible());
     CMyShellDlg::OnLoginCallback(99, 2, SW_SHOW);
     EXPECT_TRUE(GetDlgLogin().IsWindowVisible());
+}
+
+TEST_F(LoginCallbackTest, AnUnboundAccountIsSentBackToTheLoginWindow) {
+    CDlgLogin& login = GetDlgLogin();
+    login.SetAccount("player");
+    login.ShowWindow(SW_HIDE);
+    login.EnableWindow(FALSE);
+    login.m_bLoginReturned = FALSE;
+    g_nStatus = _STATUS_ACCOUNT;
+    CMyShellDlg::OnLoginCallback(13, 2, 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].strText, "account player\nis not bound here");
+    EXPECT_EQ(Boxes()[0].strCaption, "Error");
+    EXPECT_EQ(g_nStatus, _STATUS_NONE);
+    EXPECT_EQ(login.GetSoftKeyMode(), 1);
+    EXPECT_TRUE(login.IsWindowVisible());
+    EXPECT_TRUE(login.IsWindowEnabled());
+    EXPECT_TRUE(login.m_bLoginReturned);
 }
 
 }  // namespace
