@@ -25,7 +25,7 @@ public:
     explicit CMyShellDlg(CWnd* pParent = nullptr);
     ~CMyShellDlg() override;
 
-    // Start-up of the window (7.102); FALSE ends the dialog and the start-up.
+    // The window's start-up; FALSE ends the dialog and the start-up.
     BOOL OnInitDialog() override;
     // Clears g_hwnd and g_pShellDlg, then ends the window; later posts are
     // not delivered.
