@@ -48,7 +48,9 @@ extern int g_nPkMode;
 struct CSynRecord {
     DWORD idSyn;
     char szName[32];
-    int nRelation;
+    int nRelation;  // 1 own, 2 and 3 the two lists, 4 a syndicate the hero left
+    DWORD idList1[5];
+    DWORD idList2[5];
 };
 
 class CHero : public CPlayer {
@@ -205,8 +207,14 @@ public:
     }
     // The hero's record of a syndicate; null when unknown (the querier's
     // question is remembered so that it is asked once).
-    const CSynRecord* FindSynRecord(DWORD idSyn, OBJID idQuerier);
+    CSynRecord* FindSynRecord(DWORD idSyn, OBJID idQuerier);
     void SetSynRecord(const CSynRecord& record) { m_mapSynRecord[record.idSyn] = record; }
+    // Stores the hero's attack target and the time; posts 1420 for a player or creature target.
+    void SetAttackTarget(OBJID idTarget);
+    // The equipment item at a position 0..33; null outside or when empty.
+    CItem* GetEquipment(int nPosition) const {
+        return nPosition >= 0 && nPosition < _MAX_EQUIPMENT ? m_pEquipment[nPosition] : nullptr;
+    }
     // The client level table: experience to the next level and the points of a level.
     struct CLevelRecord {
         long long i64Exp;

@@ -4,6 +4,7 @@
 
 #include "base/GameTextFormat.h"
 #include "base/LevelData.h"
+#include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "platform/core/Clock.h"
 
@@ -31,7 +32,7 @@ DWORD CHero::GetLevelColor(int nLevel) const {
     return 0;
 }
 
-const CSynRecord* CHero::FindSynRecord(DWORD idSyn, OBJID idQuerier) {
+CSynRecord* CHero::FindSynRecord(DWORD idSyn, OBJID idQuerier) {
     auto it = m_mapSynRecord.find(idSyn);
     if (it != m_mapSynRecord.end())
         return &it->second;
@@ -64,4 +65,11 @@ void CHero::StartStealthTimer(DWORD dwMs) {
 void CHero::RestartTimedFlag() {
     m_nTimedFlag = 1;
     m_dwTimedFlagStart = timeGetTime();
+}
+
+void CHero::SetAttackTarget(OBJID idTarget) {
+    m_idAttackTarget = idTarget;
+    m_dwAttackTime = timeGetTime();
+    if (IsPlayerId(idTarget) || IsCreatureId(idTarget))
+        PostCmd(1420, 0);
 }

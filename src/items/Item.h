@@ -17,6 +17,8 @@ public:
     virtual ~CItem() = default;
     DWORD GetID() const { return m_id; }
     DWORD GetTypeID() const { return m_idType; }
+    // The sort of the item type: its leading digits (type / 10,000).
+    DWORD GetSort() const { return m_idType / 10000; }
     // The stack count.
     int GetAmount() const { return m_nAmount; }
     void SetAmount(int nAmount) { m_nAmount = nAmount; }

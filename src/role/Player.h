@@ -73,8 +73,9 @@ struct CPlayerInfo {
 };
 
 // A syndicate membership as the player keeps it.
+struct CSynRecord;
 struct CSynLink {
-    const void* pRecord;
+    CSynRecord* pRecord;  // the hero's record of the syndicate
     OBJID idSyn;
     int nRank;
 };
@@ -360,8 +361,16 @@ public:
     void SetTeamForbidEnd(DWORD dwEnd) { m_dwTeamForbidEnd = dwEnd; }
     void SetCloud(BOOL bOn) { m_bCloud = bOn; }
     void SetRelationWord(DWORD dw) { m_dwRelation = dw; }
-    // The rank text of the syndicate link.
+    // The syndicate link: the hero's record, the id and the rank.
+    CSynLink& GetSynInfo() { return m_synLink; }
+    void ClearSynInfo() { m_synLink = CSynLink{nullptr, 0, 0}; }
+    void SetSyndicate(DWORD idSyn, int nRank);
+    // Game text 128100 (rank 100), 128101 (50), 128104 (10), else 128105.
     const char* GetSynRankText();
+    void SetAttackTarget(OBJID idTarget);
+    void SetDefaultGarment(DWORD idGarment) { m_idDefaultGarment = idGarment; }
+    // The garment and body effect of the player's transformation.
+    void ApplyTransformLook();
     // The body height over the screen point by the rules of the overhead items.
     int GetOverheadBodyHeight(BOOL bRoleData, BOOL bMonster, BOOL bAction75);
     // The screen point of the overhead items.
@@ -459,6 +468,7 @@ public:
     BOOL m_bCloud = FALSE;
     CFDword m_objNumberView;
     CMyPos m_posCarriedScreen{0, 0};  // kept for a carried role by its carrier's link
+    DWORD m_idDefaultGarment = 0;
     // Statuses.
     struct CStatusKeyLess {
         bool operator()(const CStatusSet& a, const CStatusSet& b) const;

@@ -136,11 +136,6 @@ const char* CPlayer::GetCostumeText(int nIndex) const {
     return m_strCostumeText[nIndex].c_str();
 }
 
-const char* CPlayer::GetSynRankText() {
-    CSyndicateManager* pSyn = GetSynMgr();
-    return pSyn ? pSyn->GetRankName() : "";
-}
-
 BOOL CPlayer::IsSpecialMonster() {
     if (IsPlayerLike())
         return FALSE;
@@ -590,7 +585,7 @@ void CPlayer::ShowSynBanner(int nMinX) {
     if (pszCostume) {
         SafeStrCopy(szText, sizeof szText, pszCostume);
     } else {
-        const CSynRecord* pRecord =
+        CSynRecord* pRecord =
             m_synLink.idSyn != 0 ? g_objHero.FindSynRecord(m_synLink.idSyn, m_Info.id) : nullptr;
         m_synLink.pRecord = pRecord;
         if (!pRecord)
