@@ -96,10 +96,7 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
-    // Absolute, so that a path made from it is never taken as a client file name.
-    std::error_code ecHome;
-    const std::filesystem::path home = std::filesystem::absolute(options.strHome, ecHome);
-    platform::SetHomeFolder(ecHome ? options.strHome : home.lexically_normal().string());
+    platform::SetHomeFolder(options.strHome);
     if (!CheckClientFolder()) return 1;
     if (options.bWindow && !StartWindowMode()) return 1;
     // Each frame waits out the rest of its 20 ms on the process clock; the

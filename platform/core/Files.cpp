@@ -1,5 +1,7 @@
 #include "platform/core/Files.h"
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -157,7 +159,11 @@ FILE* OpenRegular(const char* name, const char* mode, bool makeFolders, long lon
 }  // namespace
 
 void SetHomeFolder(const std::string& folder) {
-    std::string home = folder.empty() ? "." : folder;
+    // Absolute, so that a path made from it is never taken for a client file
+    // name and resolved against the home a second time.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder.empty() ? "." : folder, ec);
+    std::string home = ec ? (folder.empty() ? "." : folder) : absolute.lexically_normal().string();
     while (home.size() > 1 && home.back() == '/') home.pop_back();
     std::lock_guard<std::mutex> guard(g_homeLock);
     Home() = home;

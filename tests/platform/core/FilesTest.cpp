@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,11 +91,16 @@ TEST(Files, AbsoluteHostPathsPassThrough) {
     EXPECT_EQ(ReadAll(host.c_str()), "abs");
 }
 
-TEST(Files, HomeFolderDefaultsToTheCurrentFolder) {
+TEST(Files, HomeFolderIsKeptAbsolute) {
     std::string saved = platform::HomeFolder();
+    const std::string cwd = std::filesystem::current_path().string();
     platform::SetHomeFolder("");
-    EXPECT_EQ(platform::HomeFolder(), ".");
-    EXPECT_EQ(platform::ResolvePath("no/such/File.txt"), "./no/such/File.txt");
+    EXPECT_EQ(platform::HomeFolder(), cwd);
+    EXPECT_EQ(platform::ResolvePath("no/such/File.txt"), cwd + "/no/such/File.txt");
+    // A relative home resolves once: a path built from it is not a client name.
+    platform::SetHomeFolder("data/./sample/");
+    EXPECT_EQ(platform::HomeFolder(), cwd + "/data/sample");
+    EXPECT_EQ(platform::ResolvePath((platform::HomeFolder() + "/x").c_str()), cwd + "/data/sample/x");
     platform::SetHomeFolder("/tmp/x/");
     EXPECT_EQ(platform::HomeFolder(), "/tmp/x");
     platform::SetHomeFolder(saved);
