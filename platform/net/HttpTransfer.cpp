@@ -164,6 +164,11 @@ bool PerformHttp(const HttpTransfer& t, std::string& body) {
     }
 
     const CURLcode result = curl_easy_perform(curl);
+    if (t.status) {
+        long code = 0;
+        if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK) code = 0;
+        *t.status = code;
+    }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     if (result != CURLE_OK || sink.tooLarge) {

@@ -21,6 +21,7 @@ struct HttpTransfer {
     const char* body = nullptr;
     size_t bodyLength = 0;
     const std::atomic<bool>* cancel = nullptr;  // set: the transfer stops
+    long* status = nullptr;                     // set: receives the answer's status code
 };
 
 // Runs the exchange; true when an answer came (any status), with its body.

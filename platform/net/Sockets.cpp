@@ -131,6 +131,51 @@ int send(SOCKET s, const char* buf, int len, int flags) {
     return static_cast<int>(n);
 }
 
+hostent* gethostbyname(const char* name) {
+    // Up to eight addresses of one name, kept per thread like the system's answer.
+    struct HostAnswer {
+        hostent entry;
+        char szName[256];
+        in_addr addresses[8];
+        char* pAddressList[9];
+        char* pAliases[1];
+    };
+    thread_local HostAnswer t_answer;
+    if (!name || !name[0] || std::strlen(name) >= sizeof t_answer.szName) {
+        t_nLastError = WSAHOST_NOT_FOUND;
+        return nullptr;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* pList = nullptr;
+    if (::getaddrinfo(name, nullptr, &hints, &pList) != 0 || !pList) {
+        t_nLastError = WSAHOST_NOT_FOUND;
+        return nullptr;
+    }
+    HostAnswer& a = t_answer;
+    std::memset(&a, 0, sizeof a);
+    std::strncpy(a.szName, name, sizeof a.szName - 1);
+    int n = 0;
+    for (addrinfo* p = pList; p && n < 8; p = p->ai_next) {
+        if (p->ai_family != AF_INET || !p->ai_addr) continue;
+        a.addresses[n] = reinterpret_cast<const sockaddr_in*>(p->ai_addr)->sin_addr;
+        a.pAddressList[n] = reinterpret_cast<char*>(&a.addresses[n]);
+        ++n;
+    }
+    ::freeaddrinfo(pList);
+    if (n == 0) {
+        t_nLastError = WSAHOST_NOT_FOUND;
+        return nullptr;
+    }
+    a.entry.h_name = a.szName;
+    a.entry.h_aliases = a.pAliases;
+    a.entry.h_addrtype = AF_INET;
+    a.entry.h_length = sizeof(in_addr);
+    a.entry.h_addr_list = a.pAddressList;
+    return &a.entry;
+}
+
 int OpenSocketSessions() { return g_nSessions.load(); }
 
 }  // namespace platform::net

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/select.h>
 #include <sys/ioctl.h>
@@ -45,6 +46,7 @@ constexpr int WSAETIMEDOUT = 10060;
 constexpr int WSAECONNREFUSED = 10061;
 constexpr int WSAEHOSTUNREACH = 10065;
 constexpr int WSAVERNOTSUPPORTED = 10092;
+constexpr int WSAHOST_NOT_FOUND = 11001;
 
 struct WSADATA {
     WORD wVersion;
@@ -71,6 +73,10 @@ int connect(SOCKET s, const sockaddr* name, int namelen);
 int select(int nfds, fd_set* readfds, fd_set* writefds, fd_set* exceptfds, const timeval* timeout);
 int recv(SOCKET s, char* buf, int len, int flags);
 int send(SOCKET s, const char* buf, int len, int flags);
+// IPv4 addresses of a host name (or a dotted address) in the Windows form: the
+// answer lives in storage of the calling thread until its next call; null
+// (WSAHOST_NOT_FOUND) when the name does not resolve.
+hostent* gethostbyname(const char* name);
 
 // WSAStartup calls not yet matched by WSACleanup (tests check the pairing).
 int OpenSocketSessions();

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "login/LoginText.h"
 #include "login/ProtectedInput.h"
@@ -27,8 +28,21 @@ public:
 
     // The server list.
     void ClearServerList() { m_groups.clear(); }
-    BOOL LoadServerList(const char* pszPath) { return ReadServerListFile(pszPath, 1, m_groups); }
-    BOOL LoadOemServerList(const char* pszPath) { return ReadServerListFile(pszPath, 0, m_groups); }
+    // Clear the list, remember the path and read the file scrambled (plain for OEM).
+    BOOL LoadServerList(const char* pszPath);
+    BOOL LoadOemServerList(const char* pszPath);
+    const std::string& GetServerListPath() const { return m_strServerListPath; }
+    const CServerGroupList& GetServerGroups() const { return m_groups; }
+    // The [Serverdata] addresses: FALSE without Fromweb or UrlNum.
+    BOOL ReadServerListUrls(std::vector<std::string>& vecUrls) const;
+    // The web refresh: TRUE when a body of at least 2 bytes was written to "serverweb.dat".
+    BOOL DownloadServerList();
+    // The normal accounts' list: the web refresh, then ".\server.dat".
+    void LoadNormalServerList();
+    // VAR_REGION and VAR_SERVER; VAR_SERVER_AREA and VAR_SERVER_NAME.
+    void FillServerLists();
+    void FillServerListsLegacy();
+    BOOL GetMinDelay(int nGroup, int nServer, int* pnOut) const;
     BOOL GetGroupName(int nGroup, char* pszOut) const;
     BOOL GetServer(int nGroup, int nServer, char* pszOut) const;
     BOOL GetServerName(int nGroup, int nServer, char* pszOut) const;
@@ -112,8 +126,11 @@ public:
 
 private:
     const CServerEntry* FindServer(int nGroup, int nServer) const;
+    // "serverweb.dat" over "server.dat" when it reads as a list with a group.
+    BOOL ReplaceServerListFromWeb();
 
     CServerGroupList m_groups;
+    std::string m_strServerListPath;
     int m_nGroup = 0;
     int m_nChosenGroup = 0;
     int m_nServer = 0;

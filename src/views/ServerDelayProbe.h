@@ -16,6 +16,10 @@ public:
 
     CTargetPickRequest& GetTargetPickRequest() { return m_targetPick; }
 
+    // The selected server's MinDelay (ms; 0 = no limit).
+    virtual void SetDelayLimit(int nLimit) { m_nDelayLimit = nLimit; }
+    int GetDelayLimit() const { return m_nDelayLimit; }
+
     // The group and server of the account request, and its account name.
     void SetServer(int nGroup, int nServer) {
         m_nGroup = nGroup;
@@ -34,6 +38,7 @@ public:
     void SendProbeReport();
 
 private:
+    int m_nDelayLimit = 0;
     CTargetPickRequest m_targetPick;
     int m_nGroup = 0;
     int m_nServer = 0;

@@ -17,6 +17,8 @@ namespace testkit {
 namespace {
 
 constexpr size_t kMaxHeadBytes = 1 << 20;
+// The status of a queued answer sent as its body's bytes alone.
+constexpr int kRawAnswer = -1;
 
 std::string Trim(const std::string& s) {
     const size_t b = s.find_first_not_of(" \t");
@@ -119,6 +121,13 @@ std::string HttpPeer::HostPort() const { return "127.0.0.1:" + std::to_string(m_
 
 std::string HttpPeer::Url(const std::string& path) const { return "http://" + HostPort() + path; }
 
+void HttpPeer::QueueRaw(const std::string& bytes) {
+    HttpResponse r;
+    r.status = kRawAnswer;
+    r.body = bytes;
+    Queue(std::move(r));
+}
+
 void HttpPeer::Queue(HttpResponse response) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_queue.push_back(std::move(response));
@@ -215,11 +224,14 @@ void HttpPeer::Answer(Connection& c) {
             m_queue.pop_front();
         }
     }
-    std::string out = "HTTP/1.1 " + std::to_string(r.status) + " " + r.reason + "\r\n";
-    for (const auto& h : r.headers) out += h.first + ": " + h.second + "\r\n";
-    out += "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
-    out += "Connection: close\r\n\r\n";
-    out += r.body;
+    std::string out = r.body;
+    if (r.status != kRawAnswer) {
+        out = "HTTP/1.1 " + std::to_string(r.status) + " " + r.reason + "\r\n";
+        for (const auto& h : r.headers) out += h.first + ": " + h.second + "\r\n";
+        out += "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
+        out += "Connection: close\r\n\r\n";
+        out += r.body;
+    }
     SendAll(c.fd, m_wake[0], out);
     // The client closes once it has read the answer; the peer then drops it.
     ::shutdown(c.fd, SHUT_WR);

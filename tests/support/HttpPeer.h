@@ -52,6 +52,8 @@ public:
     // Answers the next requests in order; the default answers once they are used.
     void Queue(HttpResponse response);
     void SetDefault(HttpResponse response);
+    // Answers the next request with these bytes exactly as they stand.
+    void QueueRaw(const std::string& bytes);
     // While set, requests are read and recorded but never answered: the
     // connection stays open until the peer stops.
     void SetSilent(bool silent);
