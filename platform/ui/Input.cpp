@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/core/Clock.h"
+#include "platform/ui/DirectInput.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, UINT_PTR) {
         std::lock_guard<std::mutex> lock(g_inputMutex);
         NoteKeyLocked(bVk, !(dwFlags & KEYEVENTF_KEYUP));
     }
+    platform::ui::NoteDeviceKey(bScan ? bScan : platform::ui::DeviceScanOfVk(bVk), !(dwFlags & KEYEVENTF_KEYUP));
     QueueInput(event);
 }
 
@@ -88,6 +90,20 @@ void mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData, UINT_PTR) {
         if (dwFlags & MOUSEEVENTF_MIDDLEUP) NoteKeyLocked(VK_MBUTTON, false);
     }
     QueueInput(event);
+}
+
+SHORT VkKeyScanA(char ch) {
+    if (ch >= 'a' && ch <= 'z') return static_cast<SHORT>(ch - 'a' + 'A');
+    if (ch >= 'A' && ch <= 'Z') return static_cast<SHORT>(0x100 | ch);
+    if (ch >= '0' && ch <= '9') return static_cast<SHORT>(ch);
+    switch (ch) {
+    case ' ': return 0x20;
+    case '-': return 0xBD;
+    case '_': return 0x1BD;
+    case '.': return 0xBE;
+    case '@': return 0x132;
+    default: return -1;
+    }
 }
 
 SHORT GetKeyState(int nVirtKey) {
@@ -152,8 +168,11 @@ size_t PendingInputEvents() {
 }
 
 void NoteKey(int vk, bool down) {
-    std::lock_guard<std::mutex> lock(g_inputMutex);
-    NoteKeyLocked(vk, down);
+    {
+        std::lock_guard<std::mutex> lock(g_inputMutex);
+        NoteKeyLocked(vk, down);
+    }
+    NoteDeviceKey(DeviceScanOfVk(vk), down);
 }
 
 void NoteCursor(int x, int y) {
@@ -166,6 +185,7 @@ void ResetInput() {
     g_queue.clear();
     for (BYTE& k : g_keys) k = 0;
     g_cursor = POINT{0, 0};
+    platform::ui::ResetDeviceKeys();
 }
 
 }  // namespace platform::ui

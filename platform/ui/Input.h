@@ -23,6 +23,9 @@ constexpr UINT MAPVK_VK_TO_VSC = 0;
 
 void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, UINT_PTR dwExtraInfo);
 void mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData, UINT_PTR dwExtraInfo);
+// The virtual key of a character in the low byte, Shift (0x100) in the high
+// byte; -1 for a character no key gives.
+SHORT VkKeyScanA(char ch);
 // The client's cursor, in screen coordinates.
 BOOL SetCursorPos(int x, int y);
 BOOL GetCursorPos(POINT* pPoint);

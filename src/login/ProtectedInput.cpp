@@ -1,9 +1,12 @@
 #include "login/ProtectedInput.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Rand.h"
+#include "platform/ui/Input.h"
 
 namespace {
 
@@ -26,7 +29,321 @@ const ProtectedKey kProtectedKeys[] = {
     {83, '.', '.'}, {74, '-', '-'},
 };
 
+constexpr int kScanBackspace = 14;
+constexpr int kScanTab = 15;
+constexpr int kScanLeftShift = 42;
+constexpr int kScanRightShift = 54;
+constexpr int kScanCapsLock = 58;
+constexpr int kScanPadDecimal = 83;
+constexpr int kScanLeft = 203;
+constexpr int kScanRight = 205;
+constexpr int kScanDelete = 211;
+constexpr int kVkCapital = 0x14;
+
+void WipeBytes(void* p, size_t n) {
+    volatile BYTE* q = static_cast<volatile BYTE*>(p);
+    for (size_t i = 0; i < n; ++i) q[i] = 0;
+}
+
 }  // namespace
+
+CProtectedInput::CProtectedInput()
+    : m_dwQuietStart(timeGetTime()), m_random(static_cast<unsigned>(timeGetTime()) | 1u) {}
+
+CProtectedInput::~CProtectedInput() {
+    ReleaseDevice();
+    WipeText();
+    WipeBytes(m_szSeed, sizeof m_szSeed);
+    WipeBytes(m_ucCodeTable, sizeof m_ucCodeTable);
+}
+
+void CProtectedInput::WipeText() {
+    WipeBytes(m_szText, sizeof m_szText);
+    m_nLength = 0;
+    WipeBytes(m_ucMarks, sizeof m_ucMarks);
+}
+
+void CProtectedInput::Init(void* hInstance, HWND hWnd, int nMaxLength, int /*nUnused*/) {
+    WipeText();
+    WipeBytes(m_szSeed, sizeof m_szSeed);
+    CreateDevice(hInstance, hWnd);
+    m_nMaxLength = nMaxLength < 0 ? 0 : (nMaxLength > MAX_TEXT ? MAX_TEXT : nMaxLength);
+    m_gateBack = m_gateDelete = m_gateArrow = KeyGate{};
+    m_bUpper = false;
+    WipeBytes(m_ucCodeTable, sizeof m_ucCodeTable);
+    m_bPasswordMode = false;
+    m_bEncodingOn = true;
+    m_szSoftKey[0] = '\0';
+    m_ucLastKey = 0;
+    m_bRepeatPending = false;
+    m_bDecoySent = false;
+}
+
+BOOL CProtectedInput::CreateDevice(void* hInstance, HWND hWnd) {
+    if (!hWnd) return FALSE;
+    ReleaseDevice();
+    m_hWnd = hWnd;
+    if (FAILED(DirectInput8Create(hInstance, DIRECTINPUT_VERSION, &m_pInput, nullptr)) || !m_pInput) {
+        m_pInput = nullptr;
+        return FALSE;
+    }
+    if (FAILED(m_pInput->CreateDevice(GUID_SysKeyboard, &m_pDevice, nullptr)) || !m_pDevice ||
+        FAILED(m_pDevice->SetDataFormat(&c_dfDIKeyboard)) ||
+        FAILED(m_pDevice->SetCooperativeLevel(hWnd, DISCL_FOREGROUND | DISCL_EXCLUSIVE))) {
+        ReleaseDevice();
+        return FALSE;
+    }
+    m_pDevice->Acquire();
+    return TRUE;
+}
+
+void CProtectedInput::ReleaseDevice() {
+    if (m_pDevice) {
+        m_pDevice->Unacquire();
+        m_pDevice->Release();
+        m_pDevice = nullptr;
+    }
+    if (m_pInput) {
+        m_pInput->Release();
+        m_pInput = nullptr;
+    }
+    WipeBytes(m_ucKeys, sizeof m_ucKeys);
+    WipeBytes(m_ucPrevKeys, sizeof m_ucPrevKeys);
+}
+
+void CProtectedInput::Shutdown() {
+    ReleaseDevice();
+    WipeText();
+    WipeBytes(m_szSeed, sizeof m_szSeed);
+    WipeBytes(m_ucCodeTable, sizeof m_ucCodeTable);
+    m_szSoftKey[0] = '\0';
+}
+
+int CProtectedInput::SetSeedText(const char* pszText, const char* pszSeed) {
+    if (pszSeed) {
+        m_bPasswordMode = true;
+        if (std::strncmp(pszSeed, m_szSeed, MAX_TEXT) != 0) {
+            WipeText();
+            WipeBytes(m_szSeed, sizeof m_szSeed);
+            std::memcpy(m_szSeed, pszSeed, strnlen(pszSeed, MAX_TEXT));
+            return 0;
+        }
+    } else {
+        m_bPasswordMode = false;
+    }
+    const int nMarkKeep = m_bPasswordMode ? 1 : 0;
+    BYTE ucMarks[MARK_COUNT];
+    std::memcpy(ucMarks, m_ucMarks, sizeof ucMarks);
+    WipeText();
+    if (nMarkKeep) std::memcpy(m_ucMarks, ucMarks, sizeof ucMarks);
+    if (pszText) {
+        m_nLength = static_cast<int>(strnlen(pszText, static_cast<size_t>(MAX_TEXT)));
+        std::memcpy(m_szText, pszText, static_cast<size_t>(m_nLength));
+    }
+    return 1;
+}
+
+void CProtectedInput::SetSoftKey(const char* pszKey) {
+    std::memset(m_szSoftKey, 0, sizeof m_szSoftKey);
+    if (pszKey) std::memcpy(m_szSoftKey, pszKey, strnlen(pszKey, SOFT_KEY_SIZE - 1));
+}
+
+BOOL CProtectedInput::IsKeyDown(int nScan) const {
+    if (nScan < 0 || nScan > 255) return FALSE;
+    if (nScan == kScanTab) return (m_ucKeys[nScan] & 0x80) && !(m_ucPrevKeys[nScan] & 0x80);
+    return (m_ucKeys[nScan] & 0x80) ? TRUE : FALSE;
+}
+
+void CProtectedInput::InjectDecoyKey() {
+    std::uniform_int_distribution<int> pick(0, 1);
+    char ch;
+    if (pick(m_random) == 1) {
+        ch = static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(m_random));
+    } else {
+        ch = static_cast<char>('a' + std::uniform_int_distribution<int>(0, 25)(m_random));
+    }
+    const BYTE vk = static_cast<BYTE>(VkKeyScanA(ch) & 0xff);
+    keybd_event(vk, 0, 0, 0);
+    keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+    m_bDecoySent = true;
+}
+
+void CProtectedInput::ReplayCapsLock() {
+    if (!m_pDevice) return;
+    m_pDevice->Unacquire();
+    keybd_event(kVkCapital, 0, 0, 0);
+    keybd_event(kVkCapital, 0, KEYEVENTF_KEYUP, 0);
+    m_pDevice->Acquire();
+}
+
+int CProtectedInput::ReadKey() {
+    const DWORD dwNow = timeGetTime();
+    if (static_cast<int>(dwNow - m_dwQuietStart) < m_nQuietTime || !m_pDevice) return 0;
+    std::memcpy(m_ucPrevKeys, m_ucKeys, sizeof m_ucKeys);
+    std::memset(m_ucKeys, 0, sizeof m_ucKeys);
+    if (std::strcmp(m_szSoftKey, "backspace") == 0) {
+        m_ucKeys[kScanBackspace] = 0x80;
+        m_szSoftKey[0] = '\0';
+        return 0;
+    }
+    if (FAILED(m_pDevice->GetDeviceState(sizeof m_ucKeys, m_ucKeys))) {
+        std::memset(m_ucKeys, 0, sizeof m_ucKeys);
+        // A lost device is acquired again, a bounded number of times a tick.
+        for (int i = 0; i < MAX_REACQUIRE && m_pDevice->Acquire() == DIERR_INPUTLOST; ++i) {
+        }
+        return 0;
+    }
+    for (int nScan = 1; nScan < 256; ++nScan)
+        if ((m_ucKeys[nScan] & 0x80) && !(m_ucPrevKeys[nScan] & 0x80) && IsCharKey(nScan)) return nScan;
+    // The system keeps its Caps Lock state only when it sees the key.
+    if ((m_ucKeys[kScanCapsLock] & 0x80) && !(m_ucPrevKeys[kScanCapsLock] & 0x80)) ReplayCapsLock();
+    return 0;
+}
+
+bool CProtectedInput::PassGate(KeyGate& gate, DWORD dwNow) {
+    if (gate.bActive && dwNow - gate.dwTime < static_cast<DWORD>(REPEAT_MS)) return false;
+    gate.bActive = true;
+    gate.dwTime = dwNow;
+    return true;
+}
+
+void CProtectedInput::InsertAt(int nPos, char ch, BYTE ucMark) {
+    if (nPos < 0) nPos = 0;
+    if (nPos > m_nLength) nPos = m_nLength;
+    std::memmove(m_szText + nPos + 1, m_szText + nPos, static_cast<size_t>(m_nLength - nPos));
+    m_szText[nPos] = ch;
+    m_szText[++m_nLength] = '\0';
+    if (nPos < MARK_COUNT) {
+        std::memmove(m_ucMarks + nPos + 1, m_ucMarks + nPos, static_cast<size_t>(MARK_COUNT - 1 - nPos));
+        m_ucMarks[nPos] = ucMark;
+    }
+}
+
+void CProtectedInput::DeleteRange(int nFrom, int nTo) {
+    if (nFrom < 0) nFrom = 0;
+    if (nTo > m_nLength) nTo = m_nLength;
+    if (nFrom >= nTo) return;
+    const int n = nTo - nFrom;
+    std::memmove(m_szText + nFrom, m_szText + nTo, static_cast<size_t>(m_nLength - nTo));
+    m_nLength -= n;
+    WipeBytes(m_szText + m_nLength, static_cast<size_t>(n));
+    for (int i = nFrom; i < MARK_COUNT; ++i) m_ucMarks[i] = i + n < MARK_COUNT ? m_ucMarks[i + n] : 0;
+}
+
+int CProtectedInput::Process(int* pStart, int* pEnd, int nFlag) {
+    int nStart = pStart ? *pStart : 0;
+    int nEnd = pEnd ? *pEnd : 0;
+    const auto done = [&](int nResult) {
+        if (pStart) *pStart = nStart;
+        if (pEnd) *pEnd = nEnd;
+        m_nLastCaret = nStart;
+        return nResult;
+    };
+    if (m_bPasswordMode) BuildCodeTable(m_szSeed);
+    const int nKey = ReadKey();
+    const bool bShift = (m_ucKeys[kScanLeftShift] & 0x80) || (m_ucKeys[kScanRightShift] & 0x80);
+    m_bUpper = bShift != ((GetKeyState(kVkCapital) & 1) != 0);
+
+    if (m_bDecoySent) {
+        std::memcpy(m_ucKeys, m_ucPrevKeys, sizeof m_ucKeys);
+        m_bDecoySent = false;
+        return done(0);
+    }
+    const DWORD dwNow = timeGetTime();
+    if (nKey == 0) {
+        m_bRepeatPending = false;
+    } else if (nKey == m_ucLastKey && nFlag == 0) {
+        if (!m_bRepeatPending) {
+            m_bRepeatPending = true;
+            m_dwRepeatStart = dwNow;
+            return done(0);
+        }
+        if (dwNow - m_dwRepeatStart <= static_cast<DWORD>(REPEAT_MS)) return done(0);
+        m_bRepeatPending = false;
+    }
+    if (nKey != 0) m_ucLastKey = static_cast<BYTE>(nKey);
+
+    if (nStart > nEnd) std::swap(nStart, nEnd);
+    if (nStart < 0) nStart = 0;
+    if (nEnd > m_nLength) nEnd = m_nLength;
+    if (nStart > nEnd) nStart = nEnd;
+    const bool bBack = (m_ucKeys[kScanBackspace] & 0x80) != 0;
+    const bool bDelete = (m_ucKeys[kScanDelete] & 0x80) || (m_ucKeys[kScanPadDecimal] & 0x80);
+    const bool bLeft = (m_ucKeys[kScanLeft] & 0x80) != 0;
+    const bool bRight = (m_ucKeys[kScanRight] & 0x80) != 0;
+    if (nFlag == 0) {
+        if (!bBack) m_gateBack.bActive = false;
+        if (!bDelete) m_gateDelete.bActive = false;
+        if (!bLeft && !bRight) m_gateArrow.bActive = false;
+    }
+
+    if (nStart == nEnd || bLeft || bRight) {
+        if (bBack && nStart > 0) {
+            if (!PassGate(m_gateBack, dwNow)) return done(0);
+            DeleteRange(nStart - 1, nStart);
+            --nStart;
+            nEnd = nEnd > 0 ? nEnd - 1 : 0;
+            if (nEnd < nStart) nEnd = nStart;
+            return done(1);
+        }
+        if (bDelete && nStart < m_nLength) {
+            if (!PassGate(m_gateDelete, dwNow)) return done(0);
+            DeleteRange(nStart, nStart + 1);
+            if (nEnd > nStart) --nEnd;
+            return done(1);
+        }
+        if (bLeft || bRight) {
+            if (!PassGate(m_gateArrow, dwNow)) return done(0);
+            if (bLeft) {
+                if (nStart > 0) --nStart;
+                if (!bShift) nEnd = nStart;
+            } else {
+                if (nEnd < m_nLength) ++nEnd;
+                if (!bShift) nStart = nEnd;
+            }
+            return done(1);
+        }
+    } else if (nKey != 0 || m_szSoftKey[0] || bBack || bDelete) {
+        DeleteRange(nStart, nEnd);
+        nEnd = nStart;
+        m_gateBack = m_gateDelete = KeyGate{true, dwNow};
+        if (nKey == 0) return done(1);
+    }
+
+    if (m_ucLastKey && !(m_ucKeys[m_ucLastKey] & 0x80)) m_ucLastKey = 0;
+
+    if (m_szSoftKey[0]) {
+        if (m_nLength >= m_nMaxLength) return done(FULL);
+        const int nScan = std::atoi(m_szSoftKey);
+        m_szSoftKey[0] = '\0';
+        char ch = 0;
+        if (m_bPasswordMode && m_bEncodingOn) {
+            ch = static_cast<char>(nScan > 0 && nScan < 256 ? EncodeKey(static_cast<BYTE>(nScan)) : 0);
+        } else {
+            ch = KeyToChar(nScan);
+        }
+        if (ch == 0) return done(1);
+        InsertAt(nStart, ch, m_bPasswordMode ? 1 : 0);
+    } else {
+        if (nKey == 0) return done(0);
+        if (m_nLength >= m_nMaxLength) return done(FULL);
+        int nCode = nKey;
+        if (m_bUpper && nCode < 128) nCode += 128;
+        char ch = 0;
+        if (m_bPasswordMode && m_bEncodingOn) {
+            ch = static_cast<char>(EncodeKey(static_cast<BYTE>(nCode)));
+        } else {
+            ch = KeyToChar(nCode);
+        }
+        if (ch == 0) return done(1);
+        InsertAt(nStart, ch, 0);
+    }
+    m_dwQuietStart = dwNow;
+    m_nQuietTime = QUIET_MS;
+    ++nStart;
+    nEnd = nStart;
+    return done(1);
+}
 
 BOOL CProtectedInput::HasSoftKeyChars() const {
     for (BYTE b : m_ucMarks)

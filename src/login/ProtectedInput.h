@@ -1,18 +1,56 @@
-// The protected keyboard input of the login fields. So far: the key map, the
-// per-account code table and key encoding of the password field, the field's
-// text and its soft-key marks.
+// The protected keyboard input of the login fields: it reads the keyboard
+// directly on the login window's timer, keeps the field's text and caret
+// itself and hands the text back after each change. In the password field
+// every key is stored as a code of a permutation that depends on the
+// account name. Decoy keystrokes injected while the password field has the
+// focus are dropped by the tick that follows them.
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "platform/core/Types.h"
+#include "platform/ui/DirectInput.h"
 
 class CProtectedInput {
 public:
-    enum { CODE_TABLE_SIZE = 16, MARK_COUNT = 15 };
+    enum { CODE_TABLE_SIZE = 16, MARK_COUNT = 15, MAX_TEXT = 255, SOFT_KEY_SIZE = 64 };
+    enum { FULL = 39321, REPEAT_MS = 200, QUIET_MS = 30, MAX_REACQUIRE = 8 };
 
-    CProtectedInput() = default;
-    virtual ~CProtectedInput() = default;
+    CProtectedInput();
+    virtual ~CProtectedInput();
+    CProtectedInput(const CProtectedInput&) = delete;
+    CProtectedInput& operator=(const CProtectedInput&) = delete;
+
+    // Empties the texts, makes the keyboard device for the window, caps the
+    // length at 255 and turns the encoding on.
+    void Init(void* hInstance, HWND hWnd, int nMaxLength, int nUnused = 0);
+    BOOL CreateDevice(void* hInstance, HWND hWnd);
+    void ReleaseDevice();
+    // Releases the device and wipes the text and the seed.
+    void Shutdown();
+    BOOL HasDevice() const { return m_pDevice != nullptr; }
+    void SetEncoding(BOOL bOn) { m_bEncodingOn = bOn ? true : false; }
+    BOOL IsEncodingOn() const { return m_bEncodingOn; }
+
+    // With a seed: password mode; a seed other than the stored one empties
+    // the text, is stored and answers 0 (the caller empties its copy).
+    // Without one: plain mode. Otherwise the caller's text is loaded, 1.
+    int SetSeedText(const char* pszText, const char* pszSeed);
+    // One tick; the selection is the caller's, clamped to 0..length, and
+    // comes back moved. 0 nothing changed, 1 changed, FULL the text is full.
+    int Process(int* pStart, int* pEnd, int nFlag);
+    const char* GetText() const { return m_szText; }
+    int GetLength() const { return m_nLength; }
+    // Bit 7 of the current state; Tab only on the tick it went down.
+    BOOL IsKeyDown(int nScan) const;
+    // A random digit or lower-case letter down and up through the client's input.
+    void InjectDecoyKey();
+    // The on-screen keyboard's key: a decimal scan code or "backspace".
+    void SetSoftKey(const char* pszKey);
+    const char* GetSoftKey() const { return m_szSoftKey; }
+    BOOL IsUpperCase() const { return m_bUpper; }
+    BOOL IsPasswordMode() const { return m_bPasswordMode; }
 
     // TRUE when any of the 15 soft-key marks is 1.
     BOOL HasSoftKeyChars() const;
@@ -40,6 +78,43 @@ public:
     static BOOL IsCharKey(int nScan);
 
 private:
+    struct KeyGate {
+        bool bActive = false;
+        DWORD dwTime = 0;
+    };
+
+    int ReadKey();
+    void ReplayCapsLock();
+    // A gate that lets its key act at once and then every REPEAT_MS.
+    static bool PassGate(KeyGate& gate, DWORD dwNow);
+    void InsertAt(int nPos, char ch, BYTE ucMark);
+    void DeleteRange(int nFrom, int nTo);
+    void WipeText();
+
+    bool m_bDecoySent = false;
+    IDirectInput8A* m_pInput = nullptr;
+    IDirectInputDevice8A* m_pDevice = nullptr;
+    BYTE m_ucKeys[256] = {};
+    BYTE m_ucPrevKeys[256] = {};
+    HWND m_hWnd = nullptr;
+    int m_nQuietTime = 0;
+    DWORD m_dwQuietStart = 0;
+    std::minstd_rand m_random;
+    char m_szSoftKey[SOFT_KEY_SIZE] = "";
+    int m_nMaxLength = MAX_TEXT;
+    char m_szSeed[256] = "";
+    int m_nLastCaret = 0;
+    BYTE m_ucLastKey = 0;
+    bool m_bRepeatPending = false;
+    DWORD m_dwRepeatStart = 0;
+    KeyGate m_gateBack;
+    KeyGate m_gateDelete;
+    KeyGate m_gateArrow;
+    char m_szText[MAX_TEXT + 1] = "";
+    int m_nLength = 0;
+    bool m_bPasswordMode = false;
+    bool m_bEncodingOn = false;
+    bool m_bUpper = false;
     BYTE m_ucCodeTable[CODE_TABLE_SIZE] = {};
     BYTE m_ucMarks[MARK_COUNT] = {};
 };

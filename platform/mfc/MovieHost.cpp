@@ -1,0 +1,280 @@
+#include "platform/mfc/MovieHost.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/core/Files.h"
+#include "platform/core/Gbk.h"
+#include "platform/gui/GuiDraw.h"
+#include "platform/mfc/Paint.h"
+#include "platform/gfx/MyBitmap.h"
+
+namespace {
+
+constexpr long long kMovieMaxScene = 256 * 1024;
+constexpr size_t kMovieMaxItems = 1024;
+constexpr size_t kMovieMaxValue = 4096;
+constexpr size_t kMovieMaxLog = 100000;
+constexpr int kMovieMaxRaiseDepth = 8;
+
+// The words of a scene line: blanks separate them, "..." keeps blanks (\" and
+// \\ escape), "#" outside quotes ends the line.
+std::vector<std::string> MovieWords(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#') break;
+        std::string word;
+        if (c == '"') {
+            ++i;
+            while (i < line.size() && line[i] != '"') {
+                if (line[i] == '\\' && i + 1 < line.size()) ++i;
+                word += line[i++];
+            }
+            ++i;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool MovieNumber(const std::string& s, long long& out) {
+    if (s.empty() || s.size() > 12) return false;
+    char* pEnd = nullptr;
+    out = std::strtoll(s.c_str(), &pEnd, 0);
+    return pEnd && *pEnd == '\0';
+}
+
+}  // namespace
+
+CMovieHost::~CMovieHost() {
+    if (GetSafeHwnd()) KillTimer(FRAME_TIMER);
+}
+
+BOOL CMovieHost::CreateHost(const RECT& rect, CWnd* pParent, UINT nID) {
+    if (!CreateEx(0, "MovieHost", "", 0, rect, pParent, nID)) return FALSE;
+    ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+bool CMovieHost::ParseScene(const std::string& strText) {
+    std::vector<Item> items;
+    std::vector<Rule> rules;
+    std::vector<Cue> cues;
+    DWORD dwBack = 0xff000000;
+    int nFrames = 1;
+    bool bLoop = false;
+    std::string strFocus = "VAR_FOCUS";
+    bool bScene = false;
+    std::istringstream in(strText);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> w = MovieWords(line);
+        if (w.empty()) continue;
+        std::vector<long long> n;
+        for (const std::string& s : w) {
+            long long v = 0;
+            n.push_back(MovieNumber(s, v) ? v : 0);
+        }
+        const std::string& k = w[0];
+        if (items.size() >= kMovieMaxItems) return false;
+        if (k == "scene" && w.size() >= 3) {
+            bScene = true;
+        } else if (k == "back" && w.size() >= 2) {
+            dwBack = static_cast<DWORD>(n[1]);
+        } else if (k == "frames" && w.size() >= 2) {
+            nFrames = n[1] > 0 && n[1] < 1000000 ? static_cast<int>(n[1]) : 1;
+            bLoop = w.size() >= 3 && w[2] == "loop";
+        } else if (k == "focus" && w.size() >= 2) {
+            strFocus = w[1];
+        } else if (k == "box" && w.size() >= 6) {
+            Item it;
+            it.kind = Item::BOX;
+            it.x = static_cast<int>(n[1]), it.y = static_cast<int>(n[2]);
+            it.w = static_cast<int>(n[3]), it.h = static_cast<int>(n[4]);
+            it.color = static_cast<DWORD>(n[5]);
+            items.push_back(it);
+        } else if ((k == "label" || k == "text") && w.size() >= 5) {
+            Item it;
+            it.kind = k == "label" ? Item::LABEL : Item::TEXT;
+            it.x = static_cast<int>(n[1]), it.y = static_cast<int>(n[2]);
+            it.color = static_cast<DWORD>(n[3]);
+            (k == "label" ? it.text : it.var) = w[4];
+            items.push_back(it);
+        } else if (k == "field" && w.size() >= 7) {
+            Item it;
+            it.kind = Item::FIELD;
+            it.field = static_cast<int>(n[1]);
+            it.x = static_cast<int>(n[2]), it.y = static_cast<int>(n[3]);
+            it.w = static_cast<int>(n[4]), it.h = static_cast<int>(n[5]);
+            it.var = w[6];
+            items.push_back(it);
+        } else if (k == "button" && w.size() >= 8) {
+            Item it;
+            it.kind = Item::BUTTON;
+            it.x = static_cast<int>(n[1]), it.y = static_cast<int>(n[2]);
+            it.w = static_cast<int>(n[3]), it.h = static_cast<int>(n[4]);
+            it.command = w[5];
+            it.args = w[6];
+            it.text = w[7];
+            items.push_back(it);
+        } else if (k == "on" && w.size() >= 5) {
+            rules.push_back(Rule{w[1], w[2], w[3], w[4]});
+        } else if (k == "at" && w.size() >= 4) {
+            cues.push_back(Cue{static_cast<int>(n[1]), false, w[2], w[3]});
+        } else if (k == "stop" && w.size() >= 2) {
+            cues.push_back(Cue{static_cast<int>(n[1]), true, "", ""});
+        } else {
+            return false;
+        }
+    }
+    if (!bScene) return false;
+    m_vecItems = std::move(items);
+    m_vecRules = std::move(rules);
+    m_vecCues = std::move(cues);
+    m_dwBack = dwBack;
+    m_nFrames = nFrames;
+    m_bLoop = bLoop;
+    m_strFocusVar = strFocus;
+    return true;
+}
+
+BOOL CMovieHost::SetMovie(const char* pszPath) {
+    m_strMovie = pszPath ? pszPath : "";
+    std::string strBytes;
+    if (!pszPath || !platform::ReadWholeFile(pszPath, strBytes, kMovieMaxScene)) return FALSE;
+    if (!ParseScene(platform::Utf8ToGbk(strBytes))) return FALSE;
+    m_nFrame = 0;
+    Invalidate();
+    return TRUE;
+}
+
+void CMovieHost::Play() {
+    if (m_bPlaying) return;
+    m_bPlaying = true;
+    if (GetSafeHwnd()) SetTimer(FRAME_TIMER, FRAME_MS);
+}
+
+void CMovieHost::Stop() {
+    m_bPlaying = false;
+    if (GetSafeHwnd()) KillTimer(FRAME_TIMER);
+}
+
+void CMovieHost::StepFrame() {
+    if (!m_bPlaying) return;
+    if (m_nFrame + 1 >= m_nFrames) {
+        if (!m_bLoop) {
+            Stop();
+            return;
+        }
+        m_nFrame = 0;
+    } else {
+        ++m_nFrame;
+    }
+    // Copies: a command may load another movie.
+    const std::vector<Cue> cues = m_vecCues;
+    for (const Cue& cue : cues) {
+        if (cue.frame != m_nFrame) continue;
+        if (cue.stop) {
+            Stop();
+        } else {
+            RaiseCommand(cue.command.c_str(), cue.args.c_str());
+        }
+    }
+    Invalidate();
+}
+
+void CMovieHost::SetVariable(const char* pszName, const char* pszValue) {
+    if (!pszName || !pszName[0]) return;
+    std::string strValue = pszValue ? pszValue : "";
+    if (strValue.size() > kMovieMaxValue) strValue.resize(kMovieMaxValue);
+    if (m_vecSetLog.size() < kMovieMaxLog) {
+        if (!m_strMasked.empty() && m_strMasked == pszName) {
+            m_vecSetLog.emplace_back(pszName, std::string(strValue.size(), '*'));
+        } else {
+            m_vecSetLog.emplace_back(pszName, strValue);
+        }
+    }
+    m_mapVars[pszName] = strValue;
+    Invalidate();
+    const std::vector<Rule> rules = m_vecRules;
+    for (const Rule& rule : rules)
+        if (rule.var == pszName && rule.value == strValue) RaiseCommand(rule.command.c_str(), rule.args.c_str());
+}
+
+std::string CMovieHost::GetVariable(const char* pszName) const {
+    const auto it = m_mapVars.find(pszName ? pszName : "");
+    return it == m_mapVars.end() ? std::string() : it->second;
+}
+
+void CMovieHost::RaiseCommand(const char* pszCommand, const char* pszArgs) {
+    if (!pszCommand || !m_sink || m_nRaiseDepth >= kMovieMaxRaiseDepth) return;
+    ++m_nRaiseDepth;
+    m_sink(pszCommand, pszArgs ? pszArgs : "");
+    --m_nRaiseDepth;
+}
+
+void CMovieHost::PressAt(int x, int y) {
+    const std::vector<Item> items = m_vecItems;
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (x < it->x || y < it->y || x >= it->x + it->w || y >= it->y + it->h) continue;
+        if (it->kind == Item::BUTTON) {
+            RaiseCommand(it->command.c_str(), it->args.c_str());
+            return;
+        }
+        if (it->kind == Item::FIELD) {
+            SetVariable(m_strFocusVar.c_str(), std::to_string(it->field).c_str());
+            return;
+        }
+    }
+}
+
+void CMovieHost::OnLButtonDown(UINT /*nFlags*/, CPoint point) { PressAt(point.x, point.y); }
+
+void CMovieHost::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == FRAME_TIMER) StepFrame();
+}
+
+void CMovieHost::Invalidate() {
+    if (GetSafeHwnd()) InvalidateRect(GetSafeHwnd(), nullptr, FALSE);
+}
+
+void CMovieHost::OnPaint() {
+    PAINTSTRUCT ps;
+    if (!BeginPaint(GetSafeHwnd(), &ps)) return;
+    const RECT& r = ps.rcPaint;
+    CMyBitmap::ShowBlock(r.left, r.top, r.right, r.bottom, m_dwBack);
+    const std::string strFocus = GetVariable(m_strFocusVar.c_str());
+    for (const Item& it : m_vecItems) {
+        switch (it.kind) {
+        case Item::BOX:
+            CMyBitmap::ShowBlock(it.x, it.y, it.x + it.w, it.y + it.h, it.color);
+            break;
+        case Item::LABEL:
+            platform::gui::DrawTextLine(it.x, it.y, it.text, it.color, 0);
+            break;
+        case Item::TEXT:
+            platform::gui::DrawTextLine(it.x, it.y, GetVariable(it.var.c_str()), it.color, 0);
+            break;
+        case Item::FIELD: {
+            const bool bFocused = strFocus == std::to_string(it.field);
+            platform::gui::DrawFramedBlock(RECT{it.x, it.y, it.x + it.w, it.y + it.h}, 0xff101820,
+                                           bFocused ? 0xffffd040 : 0xff8090a0);
+            platform::gui::DrawTextLine(it.x + 4, it.y + (it.h - 12) / 2, GetVariable(it.var.c_str()), 0xffffff, 0);
+            break;
+        }
+        case Item::BUTTON:
+            platform::gui::DrawFramedBlock(RECT{it.x, it.y, it.x + it.w, it.y + it.h}, 0xff30506a, 0xffa8c0d8);
+            platform::gui::DrawTextLine(it.x + 6, it.y + (it.h - 12) / 2, it.text, 0xffffff, 0);
+            break;
+        }
+    }
+    EndPaint(GetSafeHwnd(), &ps);
+}

@@ -1,0 +1,104 @@
+// The movie control's stand-in: a child window that plays a scene file of
+// our own (docs/formats.md, "Movie scene files"). The program drives a movie
+// only through text variables and hears it through its commands, so the host
+// keeps the variables, draws texts, fields and buttons bound to them when the
+// frame is shown, raises a command when a button is pressed or a rule's
+// variable takes its value, and runs a timeline that stops and resumes.
+// Tests raise commands as the movie would and read every variable set.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/mfc/Wnd.h"
+
+class CMovieHost : public CWnd {
+public:
+    // The event the movie raises: command and argument (GBK texts).
+    using CommandSink = std::function<void(const char* pszCommand, const char* pszArgs)>;
+
+    enum { FRAME_TIMER = 1, FRAME_MS = 40 };
+
+    CMovieHost() = default;
+    ~CMovieHost() override;
+
+    // The host window: a visible child of the parent at `rect`.
+    BOOL CreateHost(const RECT& rect, CWnd* pParent, UINT nID);
+
+    // Loads the scene (a client file name or a path under the client folder);
+    // FALSE when it is missing or not a scene. Variables are kept.
+    BOOL SetMovie(const char* pszPath);
+    const std::string& GetMovie() const { return m_strMovie; }
+    void Play();
+    void Stop();
+    BOOL IsPlaying() const { return m_bPlaying; }
+    int GetFrame() const { return m_nFrame; }
+    // One frame of the timeline (the frame timer calls it while playing).
+    void StepFrame();
+
+    void SetVariable(const char* pszName, const char* pszValue);
+    // Empty for a variable never set.
+    std::string GetVariable(const char* pszName) const;
+
+    void SetCommandSink(CommandSink sink) { m_sink = std::move(sink); }
+    // The movie raises a command (buttons, rules, the timeline; tests too).
+    void RaiseCommand(const char* pszCommand, const char* pszArgs);
+
+    // Every SetVariable call in order, for tests.
+    const std::vector<std::pair<std::string, std::string>>& GetSetLog() const { return m_vecSetLog; }
+    void ClearSetLog() { m_vecSetLog.clear(); }
+    // The variables that hold secrets are kept out of the log: their sets are
+    // recorded with the value's length in stars only.
+    void SetMaskedVariable(const char* pszName) { m_strMasked = pszName ? pszName : ""; }
+
+    // A press at a point of the host (client pixels): buttons raise their
+    // command, fields take the focus.
+    void PressAt(int x, int y);
+
+protected:
+    void OnPaint() override;
+    void OnTimer(UINT_PTR nIDEvent) override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+
+private:
+    struct Item {
+        enum Kind { BOX, LABEL, TEXT, FIELD, BUTTON } kind = LABEL;
+        int x = 0, y = 0, w = 0, h = 0;
+        DWORD color = 0xffffff;
+        std::string var;      // TEXT, FIELD: the variable shown
+        std::string text;     // LABEL, BUTTON: the caption
+        std::string command;  // BUTTON
+        std::string args;     // BUTTON
+        int field = 0;        // FIELD: its number, written to the focus variable
+    };
+    struct Rule {
+        std::string var, value, command, args;
+    };
+    struct Cue {
+        int frame = 0;
+        bool stop = false;
+        std::string command, args;
+    };
+
+    bool ParseScene(const std::string& strText);
+    void Invalidate();
+
+    std::string m_strMovie;
+    std::vector<Item> m_vecItems;
+    std::vector<Rule> m_vecRules;
+    std::vector<Cue> m_vecCues;
+    std::string m_strFocusVar = "VAR_FOCUS";
+    DWORD m_dwBack = 0xff000000;
+    int m_nFrames = 1;
+    int m_nFrame = 0;
+    bool m_bPlaying = false;
+    bool m_bLoop = false;
+    std::map<std::string, std::string> m_mapVars;
+    std::vector<std::pair<std::string, std::string>> m_vecSetLog;
+    std::string m_strMasked;
+    CommandSink m_sink;
+    int m_nRaiseDepth = 0;
+};

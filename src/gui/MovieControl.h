@@ -1,0 +1,15 @@
+// The movie control the login window and the movie windows play their
+// movies in: set the movie, play, stop, the text variables and the command
+// event the movie raises.
+#pragma once
+
+#include "platform/mfc/MovieHost.h"
+
+class CMovieControl : public CMovieHost {
+public:
+    CMovieControl() = default;
+    ~CMovieControl() override = default;
+
+    // A visible child control of the parent at `rect`.
+    BOOL Create(const RECT& rect, CWnd* pParent, UINT nID) { return CreateHost(rect, pParent, nID); }
+};
