@@ -16,6 +16,7 @@
 #include "shell/ClientState.h"
 #include "shell/LoginAnswerList.h"
 #include "shell/LoginStep.h"
+#include "shell/MyShellApp.h"
 #include "ui/system/DlgConfirm.h"
 
 namespace testkit {
@@ -83,6 +84,7 @@ ShellKit::ShellKit(const std::string& texts, bool create) {
 ShellKit::~ShellKit() {
     WaitForCrashReports();
     m_dlg.reset();
+    DestroyScreenEffect();
     m_frame.DestroyWindow();
     ResetShellState();
     platform::ui::Reset();
