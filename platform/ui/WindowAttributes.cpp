@@ -317,6 +317,14 @@ BOOL EnumChildWindows(HWND hwndParent, WNDENUMPROC proc, LPARAM lParam) {
     return TRUE;
 }
 
+int GetClassNameA(HWND hwnd, char* pszClassName, int nMax) {
+    if (!pszClassName || nMax <= 0) return 0;
+    pszClassName[0] = '\0';
+    std::string name;
+    if (!ChangeAttributes(hwnd, [&](State&, WindowAttributes& a) { name = a.className; })) return 0;
+    return static_cast<int>(platform::CopyGbk(pszClassName, static_cast<size_t>(nMax), name.c_str()));
+}
+
 HWND FindWindowA(const char* pszClassName, const char* pszWindowName) {
     State& state = GetState();
     Lock lock(state.lock);

@@ -76,6 +76,8 @@ typedef BOOL (*WNDENUMPROC)(HWND hwnd, LPARAM lParam);
 // Every descendant, each window before its own children, siblings from the
 // top of the stacking order down. Stops when the procedure answers FALSE.
 BOOL EnumChildWindows(HWND hwndParent, WNDENUMPROC proc, LPARAM lParam);
+// Copies the class name as GetWindowTextA copies the text; 0 for an unknown window.
+int GetClassNameA(HWND hwnd, char* pszClassName, int nMax);
 // The first top-level window of that class and text (null for any).
 HWND FindWindowA(const char* pszClassName, const char* pszWindowName);
 
@@ -90,6 +92,6 @@ std::vector<HWND> ChildWindows(HWND hwndParent);
 
 // The deepest visible, enabled window under a screen point, or null: the
 // top-level windows from the top of the stacking order down (minimised ones
-// passed over), then their children the same way. A disabled child leaves
-// the point to its parent.
+// passed over), then their children the same way. A disabled child, and a
+// plain static control (class "static"), leave the point to what lies below.
 HWND WindowFromPoint(POINT pt);

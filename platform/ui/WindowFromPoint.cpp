@@ -1,5 +1,6 @@
 #include "platform/ui/WindowAttributes.h"
 
+#include "platform/core/Gbk.h"
 #include "platform/ui/WindowRect.h"
 
 namespace {
@@ -11,6 +12,13 @@ bool HitContains(HWND hwnd, POINT pt) {
 }
 
 bool HitCandidate(HWND hwnd, POINT pt) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd) && HitContains(hwnd, pt); }
+
+// Plain statics answer the desktop's hit test as transparent.
+bool HitTransparent(HWND hwnd) {
+    char name[16];
+    GetClassNameA(hwnd, name, sizeof name);
+    return platform::GbkEqualNoCase(name, "static");
+}
 
 }  // namespace
 
@@ -26,7 +34,7 @@ HWND WindowFromPoint(POINT pt) {
     for (int depth = 0; found && depth < 64; ++depth) {
         HWND next = nullptr;
         for (HWND child : platform::ui::ChildWindows(found)) {
-            if (HitCandidate(child, pt)) {
+            if (HitCandidate(child, pt) && !HitTransparent(child)) {
                 next = child;
                 break;
             }

@@ -38,6 +38,18 @@ TEST_F(WindowFromPointTest, TheDeepestVisibleEnabledWindowTakesThePoint) {
     EXPECT_EQ(WindowFromPoint(POINT{505, 115}), under);
     EXPECT_EQ(WindowFromPoint(POINT{50, 50}), nullptr);
 
+    // A plain static passes the point on, whatever its class name's case.
+    HWND label = Shown(main, 600, 10, 50, 20);
+    platform::ui::SetWindowClass(label, "Static");
+    HWND labelled = Shown(label, 0, 0, 10, 10);
+    EXPECT_EQ(WindowFromPoint(POINT{720, 115}), main);
+    EXPECT_EQ(WindowFromPoint(POINT{702, 112}), main);  // nor do its children get it
+    (void)labelled;
+    char name[4];
+    EXPECT_EQ(GetClassNameA(label, name, sizeof name), 3);
+    EXPECT_STREQ(name, "Sta");
+    EXPECT_EQ(GetClassNameA(nullptr, name, sizeof name), 0);
+
     // A top-level window above the frame covers it; a minimised one does not.
     HWND bar = Shown(nullptr, 100, 84, 1024, 40);
     EXPECT_EQ(WindowFromPoint(POINT{115, 115}), bar);

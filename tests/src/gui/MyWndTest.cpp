@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -9,7 +10,10 @@
 
 #include "base/PostCmd.h"
 #include "hero/KeyedDataMgr.h"
+#include "platform/gfx/MyBitmap.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/GameWindowSdl.h"
 #include "platform/ui/WindowAttributes.h"
 #include "shell/MProcessManager.h"
 #include "tests/support/ShellKit.h"
@@ -228,5 +232,65 @@ TEST_F(MyWndTest, CopyDataRecordsReachTheFactoryWithinTheirBounds) {
     EXPECT_STREQ(app->m_lpCmdLine, "untouched");
     app->SetCommandLine(saved);
 }
+
+#if VARNEL_HAVE_SDL2
+
+TEST_F(MyWndTest, InTheGameWindowAPressAndAKeyReachTheMainWindow) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);  // never a real window in a test
+    CWinApp* app = AfxGetApp();
+    std::unique_ptr<CWinApp> local;
+    if (!app) {
+        local = std::make_unique<CWinApp>("varnel");
+        app = local.get();
+    }
+    CWnd* const savedMain = app->m_pMainWnd;
+    CMyWnd wnd;
+    ASSERT_TRUE(wnd.Create());
+    app->m_pMainWnd = &wnd;
+    wnd.ShowWindow(SW_SHOW);  // the main window takes the focus
+    std::string error;
+    ASSERT_TRUE(platform::window::OpenGameWindow(&error)) << error;
+    const Uint32 id = SDL_GetWindowID(platform::window::detail::SdlWindow());
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = id;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.clicks = 1;
+    e.button.x = 100;
+    e.button.y = 200;
+    SDL_PushEvent(&e);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = id;
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.sym = SDLK_a;
+    SDL_PushEvent(&key);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = id;
+    text.text.text[0] = 'a';
+    SDL_PushEvent(&text);
+    platform::window::PumpGameWindow();
+
+    HWND main = wnd.GetShellDlg().GetSafeHwnd();
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, main, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
+    EXPECT_EQ(msg.lParam, 100 | (200 << 16));
+    ASSERT_TRUE(PeekMessageA(&msg, main, WM_KEYDOWN, WM_CHAR, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_KEYDOWN));
+    EXPECT_EQ(msg.wParam, 0x41u);
+    ASSERT_TRUE(PeekMessageA(&msg, main, WM_KEYDOWN, WM_CHAR, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_CHAR));
+    EXPECT_EQ(msg.wParam, static_cast<WPARAM>('a'));
+
+    const unsigned presented = platform::window::PresentedFrames();
+    CMyBitmap::Flip();
+    EXPECT_EQ(platform::window::PresentedFrames(), presented + 1);
+    platform::window::CloseGameWindow();
+    app->m_pMainWnd = savedMain;
+}
+
+#endif  // VARNEL_HAVE_SDL2
 
 }  // namespace
