@@ -162,16 +162,20 @@ void BM_ShellGameFrame300Roles(benchmark::State& state) {
         return;
     }
     const double dBare = BareFrameSeconds();
+    // The first frames load the roles' and the map's pictures.
     int nFrame = 0;
+    for (; nFrame < 30; ++nFrame) scene.Frame(nFrame);
     double dTotal = 0;
+    int nTimed = 0;
     const unsigned nFlips = platform::gfx::FrameCount();
     for (auto _ : state) {
         const double dSeconds = scene.Frame(nFrame++);
         state.SetIterationTime(dSeconds);
         dTotal += dSeconds;
+        ++nTimed;
     }
-    const double dFrame = dTotal / (nFrame ? nFrame : 1);
-    if (platform::gfx::FrameCount() - nFlips != static_cast<unsigned>(nFrame))
+    const double dFrame = dTotal / (nTimed ? nTimed : 1);
+    if (platform::gfx::FrameCount() - nFlips != static_cast<unsigned>(nTimed))
         state.SkipWithError("not every frame was drawn");
     state.counters["bare_ms"] = dBare * 1000.0;
     state.counters["ratio_to_bare"] = dBare > 0 ? dFrame / dBare : 0;

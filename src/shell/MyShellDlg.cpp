@@ -2,6 +2,7 @@
 
 #include "base/BaseFunc.h"
 #include "base/PostCmd.h"
+#include "login/DlgLogin.h"
 #include "platform/gui/DiZarMgr.h"
 #include "platform/mfc/Resources.h"
 #include "platform/scene3d/Game3DEffect.h"
@@ -48,6 +49,8 @@ void CMyShellDlg::RealExit() {
     g_hwnd = nullptr;
     if (g_pShellWnd == this) g_pShellWnd = nullptr;
     if (g_pShellDlg == this) g_pShellDlg = nullptr;
+    // The member dialogs' windows go with this one.
+    GetDlgLogin().DestroyWindow();
     if (GetSafeHwnd()) DestroyWindow();
 }
 
