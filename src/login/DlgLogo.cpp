@@ -1,6 +1,7 @@
 #include "login/DlgLogo.h"
 
 #include "base/GameSetUp.h"
+#include "gui/GuiConfig.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
@@ -8,6 +9,7 @@
 
 intptr_t CDlgLogo::DoModal() {
     (void)m_pParent;
+    g_objGuiConfig.Reload();
     GameDataSetQuery()->LoadData(0);
     RoleDataQuery()->LoadData();
     RoleDataQueryEx()->LoadData();
