@@ -1,12 +1,16 @@
 #include "gui/DlgTitleBar.h"
 
 #include "base/PostCmd.h"
+#include "login/DlgCreateRole.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
+#include "login/DlgRoleRegist.h"
 #include "platform/mfc/Resources.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowRect.h"
+#include "ui/system/DlgServiceHelpLogin.h"
+#include "ui/system/DlgWebPage.h"
 
 namespace {
 
@@ -102,10 +106,25 @@ CPoint CDlgTitleBar::DragStep() {
 void CDlgTitleBar::OnBtnMin() { PostToOwner(2); }
 
 void CDlgTitleBar::OnBtnClose() {
+    CDlgRoleRegist& regist = GetDlgRoleRegist();
+    if (regist.IsWindowVisible()) regist.SetVariable("VAR_EXIT", "0");
     CDlgLogin& login = GetDlgLogin();
     if (login.IsWindowVisible()) login.SetVariable("VAR_SETKEYDOWN", "0");
+    CDlgCreateRole& create = GetDlgCreateRole();
+    if (create.IsWindowVisible()) create.ConfirmExit();
     CDlgLoading& loading = GetDlgLoading();
     if (loading.IsWindowVisible()) loading.SetVariable("VAR_SETKEYDOWN", "0");
+    // The login help keeps the client open.
+    if (GetDlgServiceHelpLogin().IsWindowVisible()) return;
+    CDlgEmoneyCardWeb& card = GetDlgEmoneyCardWeb();
+    if (card.IsWindowVisible()) {
+        card.ClearPage();
+        card.ShowWindow(SW_HIDE);
+    }
+    if (regist.IsWindowVisible()) {
+        regist.SetVariable("VAR_EXIT", "0");
+        return;
+    }
     PostToOwner(168);
     PostToOwner(695);
     PostToOwner(1);

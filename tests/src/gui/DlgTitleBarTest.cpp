@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "base/PostCmd.h"
+#include "login/DlgCreateRole.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
+#include "login/DlgRoleRegist.h"
 #include "platform/mfc/Resources.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowAttributes.h"
 #include "tests/support/ShellKit.h"
+#include "ui/system/DlgServiceHelpLogin.h"
+#include "ui/system/DlgWebPage.h"
 
 namespace {
 
@@ -156,6 +160,53 @@ TEST_F(DlgTitleBarTest, ButtonsPostTheirCommandsToTheOwner) {
     EXPECT_EQ(OwnerCommands().size(), 3u);
     loading.ShowWindow(SW_HIDE);
     login.ShowWindow(SW_SHOW);
+}
+
+TEST_F(DlgTitleBarTest, CloseTellsTheOpenPagesAndStopsWhereTheyKeepTheClient) {
+    struct Case {
+        const char* name;
+        bool regist, create, help, card;
+        std::vector<WPARAM> commands;
+        bool asksCreateExit;
+    };
+    const std::vector<Case> cases = {
+        {"nothing open", false, false, false, false, {168, 695, 1}, false},
+        {"registration page", true, false, false, false, {}, false},
+        {"creation dialog", false, true, false, false, {168, 695, 1}, true},
+        {"login help", false, false, true, true, {}, false},
+        {"card page", false, false, false, true, {168, 695, 1}, false},
+    };
+    GetDlgLogin().ShowWindow(SW_HIDE);
+    g_hwnd = owner_.GetSafeHwnd();  // confirm requests go to the main window
+    for (const Case& c : cases) {
+        CDlgRoleRegist& regist = GetDlgRoleRegist();
+        CDlgEmoneyCardWeb& card = GetDlgEmoneyCardWeb();
+        regist.ShowWindow(c.regist ? SW_SHOW : SW_HIDE);
+        regist.SetVariable("VAR_EXIT", "1");
+        GetDlgCreateRole().ShowWindow(c.create ? SW_SHOW : SW_HIDE);
+        GetDlgServiceHelpLogin().ShowWindow(c.help ? SW_SHOW : SW_HIDE);
+        card.ShowWindow(c.card ? SW_SHOW : SW_HIDE);
+        card.Navigate("https://card.example.invalid/");
+        bar_.SendMessage(WM_COMMAND, CDlgTitleBar::IDC_BTN_CLOSE, 0);
+        EXPECT_EQ(OwnerCommands(), c.commands) << c.name;
+        EXPECT_EQ(regist.GetVariable("VAR_EXIT"), c.regist ? "0" : "1") << c.name;
+        // The help keeps the card page; otherwise an open one is blanked and closed.
+        const bool cleared = c.card && !c.help;
+        EXPECT_EQ(card.GetUrl(), cleared ? "about:blank" : "https://card.example.invalid/") << c.name;
+        EXPECT_EQ(card.IsWindowVisible() != FALSE, c.card && !cleared) << c.name;
+        MSG msg;
+        const bool asked = PeekMessageA(&msg, nullptr, WM_MY_CONFIRM, WM_MY_CONFIRM, PM_REMOVE) != FALSE;
+        EXPECT_EQ(asked, c.asksCreateExit) << c.name;
+        if (asked) {
+            EXPECT_EQ(msg.wParam, 100001u);
+        }
+    }
+    g_hwnd = nullptr;
+    GetDlgRoleRegist().ShowWindow(SW_HIDE);
+    GetDlgCreateRole().ShowWindow(SW_HIDE);
+    GetDlgServiceHelpLogin().ShowWindow(SW_HIDE);
+    GetDlgEmoneyCardWeb().ShowWindow(SW_HIDE);
+    GetDlgLogin().ShowWindow(SW_SHOW);
 }
 
 TEST_F(DlgTitleBarTest, EnterEscAndOwnerDrawAreSwallowedAndTheCursorIsTheBars) {

@@ -1,0 +1,6 @@
+#include "ui/system/DlgServiceHelpLogin.h"
+
+CDlgServiceHelpLogin& GetDlgServiceHelpLogin() {
+    static CDlgServiceHelpLogin s_dlgServiceHelpLogin;
+    return s_dlgServiceHelpLogin;
+}

@@ -1,0 +1,6 @@
+#include "ui/system/DlgWebPage.h"
+
+CDlgEmoneyCardWeb& GetDlgEmoneyCardWeb() {
+    static CDlgEmoneyCardWeb s_dlgEmoneyCardWeb;
+    return s_dlgEmoneyCardWeb;
+}
