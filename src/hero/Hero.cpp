@@ -13,6 +13,7 @@
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
+#include "platform/partners/ChaterInfoMgr.h"
 #include "platform/scene3d/Game3DEffect.h"
 #include "role/GamePlayerSet.h"
 #include "role/GameUI.h"
@@ -96,6 +97,7 @@ void CHero::Init() {
     InitOwn();
     GetGuideManager()->Reset();
     GetGameMap()->SetSearchRect(nullptr);
+    if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->Reset();
     GetFunctionHideMgr()->Reset();
     GetAutoPathManager()->Reset();
 }

@@ -2,6 +2,9 @@
 // texts and the role drawing settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/partners/PartnerCalls.h"
 #include "tests/src/hero/HeroTestKit.h"
 
 namespace {
@@ -18,7 +21,10 @@ TEST_F(HeroTest, ResetGivesTheLoginScreenState) {
     hero.m_idPendingTrigger = 7;
     hero.Hold(500);
     hero.m_bExitWaiting = TRUE;
+    platform::partners::ResetForTest();
     hero.Reset();
+    const auto calls = platform::partners::PartnerCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Chater Reset"), 1);  // the chat partner's per-login state
     EXPECT_EQ(g_nPkMode, 1);
     EXPECT_EQ(hero.m_nLastExitIndex, -1);
     EXPECT_EQ(hero.m_posHero.x, -1);
