@@ -47,6 +47,12 @@ BOOL CreateMonitorManager() {
 
 IMonitorManager* QueryMonitorManager() { return Monitor().get(); }
 
+namespace platform::partners {
+void RaiseMonitorNotify(int nValue, int nKind) {
+    if (Monitor() && Monitor()->m_pObserver) Monitor()->m_pObserver->OnNotify(nValue, nKind);
+}
+}  // namespace platform::partners
+
 namespace platform::partners::detail {
 void ResetMonitor() { Monitor().reset(); }
 }  // namespace platform::partners::detail

@@ -7,6 +7,8 @@
 class IMonitorObserver {
 public:
     virtual ~IMonitorObserver() = default;
+    // The library's report: value unused, kind 1, 2 or 3.
+    virtual void OnNotify(int nValue, int nKind) = 0;
 };
 
 class IMonitorManager {
@@ -25,3 +27,8 @@ public:
 BOOL CreateMonitorManager();
 // Null until CreateMonitorManager and after Shutdown.
 IMonitorManager* QueryMonitorManager();
+
+namespace platform::partners {
+// Tests: the library reports to its observer (nothing without a manager or observer).
+void RaiseMonitorNotify(int nValue, int nKind);
+}

@@ -199,28 +199,6 @@ void CDlgLogin::SetSoftKeyMode(int nMode) {
     m_nSoftKeyMode = nMode;
 }
 
-BOOL CDlgLogin::IsAccountBound(const char* pszName) const {
-    if (!pszName || !pszName[0]) return FALSE;
-    return m_mapBindings.count(pszName) != 0;
-}
-
-int CDlgLogin::GetBoundCode() const {
-    if (m_nBoundIndex < 0) return -1;
-    const auto it = m_mapBindings.find(m_account.Get());
-    if (it == m_mapBindings.end()) return -1;
-    const auto code = it->second.find(m_nBoundIndex);
-    return code == it->second.end() ? -1 : code->second;
-}
-
-void CDlgLogin::SetLocalBinding(const char* pszName, const std::map<int, int>& mapCodes) {
-    if (!pszName || !pszName[0]) return;
-    if (mapCodes.empty()) {
-        m_mapBindings.erase(pszName);
-    } else {
-        m_mapBindings[pszName] = mapCodes;
-    }
-}
-
 void CDlgLogin::OnBindAccepted(int nIndex) {
     m_bBoundLogin = TRUE;
     ClearLoginAttempt();
@@ -229,22 +207,29 @@ void CDlgLogin::OnBindAccepted(int nIndex) {
         g_nLoginStep = 3;
         return;
     }
-    SetSoftKeyMode(1);
+    // Shown first: a first show rebuilds the screen and its modes.
     ShowWindow(1);
+    SetSoftKeyMode(1);
     RequestPicKey();
     m_bAccountLocked = TRUE;
 }
 
 BOOL CDlgLogin::Create(UINT /*nIDTemplate*/, HWND hParent) {
     if (m_hWnd) return FALSE;
-    m_hWnd = platform::ui::CreateWindowHandle(nullptr);
-    if (m_hWnd && hParent) SetParent(m_hWnd, hParent);
-    return m_hWnd != nullptr;
+    m_hWnd = platform::ui::CreateWindowHandle(
+        [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); });
+    if (!m_hWnd) return FALSE;
+    if (hParent) SetParent(m_hWnd, hParent);
+    OnInitDialog();
+    return TRUE;
 }
 
 void CDlgLogin::DestroyWindow() {
-    if (m_hWnd) ::DestroyWindow(m_hWnd);
+    if (!m_hWnd) return;
+    OnDestroy();
+    HWND hWnd = m_hWnd;
     m_hWnd = nullptr;
+    ::DestroyWindow(hWnd);
 }
 
 BOOL CDlgLogin::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -271,7 +256,14 @@ void CDlgLogin::OnPicKey(const char* pszKey) {
 
 void CDlgLogin::GetLastAccount(char* pszBuf, int nSize) const { SafeStrCopy(pszBuf, nSize, m_lastAccount.Get()); }
 
+void CDlgLogin::SetVariable(const char* pszName, const char* pszValue) {
+    if (!pszName) return;
+    m_mapVariables[pszName] = pszValue ? pszValue : "";
+    if (m_pFlash) m_pFlash->SetVariable(pszName, pszValue);
+}
+
 std::string CDlgLogin::GetVariable(const char* pszName) const {
+    if (m_pFlash) return m_pFlash->GetVariable(pszName);
     const auto it = m_mapVariables.find(pszName ? pszName : "");
     return it == m_mapVariables.end() ? std::string() : it->second;
 }

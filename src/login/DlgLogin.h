@@ -1,19 +1,24 @@
-// The login window. So far: the server list and selection, the four login
-// texts, the login step machine (picture key, bind check, account server,
-// account request), the callback's reactions and the movie variables it sets.
-// The Flash movie itself, the field input and the remembered accounts come
-// with the login screen.
+// The login window: a window whose whole surface is the login movie. The
+// movie draws the server lists, the fields, the soft keyboard and the
+// picture key from the window's variables and raises the player's actions
+// as commands; typed keys come through the protected input, never through
+// the movie. The window also holds the server list, the login step machine
+// (picture key, bind check, account server, account request), the
+// remembered and locally bound accounts and the monitor link.
 #pragma once
 
+#include <deque>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
+
+#include "gui/MovieControl.h"
 
 #include "login/LoginText.h"
 #include "login/ProtectedInput.h"
 #include "login/ServerList.h"
 #include "platform/core/Types.h"
+#include "platform/ui/Messages.h"
 
 class IMonitorManager;
 
@@ -68,12 +73,73 @@ public:
     void SetSoftKeyMode(int nMode);
     int GetSoftKeyMode() const { return m_nSoftKeyMode; }
 
-    // Locally bound accounts.
+    // Remembered accounts ("ini/GameSetup.Ini" [Account] AccountRecord).
+    void LoadAccountRecord();
+    void RecordAccount(const char* pszName);
+    void ClearAccount(const char* pszName);
+    void OnSelectAccount(const char* pszName);
+    const std::deque<std::string>& GetRememberedAccounts() const { return m_rememberedAccounts; }
+    // The record's own reversible form (hex of the bytes under a rolling key).
+    static std::string ScrambleAccountRecord(const std::string& strPlain);
+    static bool UnscrambleAccountRecord(const std::string& strScrambled, std::string& strPlain);
+
+    // Locally bound accounts: the binding program's registry key and code file.
     BOOL IsAccountBound(const char* pszName) const;
     BOOL IsCurrentAccountBound() const { return IsAccountBound(m_account.Get()); }
     int GetBoundCode() const;
-    // The binding a binding program would leave: the account and its code file's codes.
+    void CheckBindProgram();
+    BOOL IsBindProgramPresent() const { return m_bBindProgramPresent; }
+    // The binding a binding program would leave: its registry key and a code
+    // file "bind/<name>.dat" with the codes by index; no codes removes it.
     void SetLocalBinding(const char* pszName, const std::map<int, int>& mapCodes);
+
+    // The login screen.
+    BOOL OnInitDialog();
+    void Restart();
+    void CreateFlash();
+    void DestroyFlash();
+    // At game start: the remembered accounts go and the movie with them.
+    void ReleaseFlash();
+    CMovieControl* GetFlash() const { return m_pFlash; }
+    void OnFSCommand(const char* pszCommand, const char* pszArgs);
+    void OnSelectServer(const char* pszArgs);
+    void OnEnterGame();
+    void OnTimer(UINT_PTR nIDEvent);
+    void ApplyAutoAccount();
+    // Swallows right clicks and typed characters.
+    BOOL PreTranslateMessage(const MSG* pMsg) const;
+    void OnDestroy();
+    void ResetKeyDown();
+    BOOL IsShown() const { return m_bShown; }
+    void SetAutoAccount(const char* pszText) { m_autoAccount.Set(pszText); }
+    void SetAutoPassword(const char* pszText) { m_autoPassword.Set(pszText); }
+    BOOL IsAutoLogin() const { return m_bAutoLogin; }
+    static const char* GetPasswordVarName();
+    BOOL IsOemAccount() const { return m_bOemAccount; }
+    int GetGroupIndex() const { return m_nGroup; }
+    const char* GetServerIpText() const { return m_szServerIp; }
+    const char* GetServerKeyText() const { return m_szServerKey; }
+    const char* GetGroupNameText() const { return m_szGroupName; }
+    DWORD GetLastAttempt() const { return m_dwLastAttempt; }
+    DWORD GetLoginDelay() const { return m_dwLoginDelay; }
+    BOOL IsWarnArmed() const { return m_bWarnArmed; }
+    int GetSelStart() const { return m_nSelStart; }
+    int GetSelEnd() const { return m_nSelEnd; }
+    void SetSelection(int nStart, int nEnd) {
+        m_nSelStart = nStart;
+        m_nSelEnd = nEnd;
+    }
+
+    // Field input (timers 100 and 102).
+    void RouteKeyboard();
+    void RoutePasswordInput();
+    void ShowPasswordMask(int nLength);
+    void OnTextSelect();
+
+    // The monitor library.
+    void LinkMonitor();
+    void UnlinkMonitor();
+    void ReportAccountsToMonitor();
 
     // The login callback's reactions.
     void OnBindAccepted(int nIndex);
@@ -87,6 +153,8 @@ public:
     void SetPassword(const char* pszPassword) { m_password.Set(pszPassword); }
     void SetProtectCode(const char* pszCode) { m_protectCode.Set(pszCode); }
     const CLoginText& GetAccount() const { return m_account; }
+    const CLoginText& GetPassword() const { return m_password; }
+    const CLoginText& GetProtectCode() const { return m_protectCode; }
     void GetLastAccount(char* pszBuf, int nSize) const;
     CProtectedInput& GetProtectedInput() { return m_input; }
 
@@ -96,7 +164,8 @@ public:
     void DestroyWindow();
     HWND GetSafeHwnd() const { return m_hWnd; }
     BOOL PostMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void ShowWindow(int nShow) { m_bVisible = nShow != 0; }
+    // A change of visibility runs the show or the hide of the login screen.
+    void ShowWindow(int nShow);
     BOOL IsWindowVisible() const { return m_bVisible; }
     void EnableWindow(BOOL bEnable) { m_bEnabled = bEnable; }
     BOOL IsWindowEnabled() const { return m_bEnabled; }
@@ -104,7 +173,8 @@ public:
     BOOL IsBoundLogin() const { return m_bBoundLogin; }
     int GetBoundIndex() const { return m_nBoundIndex; }
     const std::string& GetPicKey() const { return m_strPicKey; }
-    void SetVariable(const char* pszName, const char* pszValue) { m_mapVariables[pszName] = pszValue; }
+    // Through the movie when it exists; the window keeps the last values too.
+    void SetVariable(const char* pszName, const char* pszValue);
     std::string GetVariable(const char* pszName) const;
 
     // The state machine's fields: the login screen (not the creation page)
@@ -126,6 +196,16 @@ public:
 
 private:
     const CServerEntry* FindServer(int nGroup, int nServer) const;
+    void OnShowWindow(BOOL bShow);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    void StartTimer(UINT_PTR nId, UINT nMs);
+    void StopTimer(UINT_PTR nId);
+    // The command line's words, read once: the password word is wiped from it.
+    void TakeCommandLine();
+    void SetLoginUserShown(const char* pszAccount);
+    void JoinRememberedAccounts(char* pszOut, size_t nSize) const;
+    void WriteAccountRecord(const char* pszJoined);
+    int RouteTextField(CLoginText& holder, BOOL bAccount);
     // "serverweb.dat" over "server.dat" when it reads as a list with a group.
     BOOL ReplaceServerListFromWeb();
 
@@ -147,7 +227,28 @@ private:
     CLoginText m_lastAccount;
     CLoginText m_protectCode;
     HWND m_hWnd = nullptr;
-    BOOL m_bVisible = TRUE;
+    BOOL m_bVisible = FALSE;
+    BOOL m_bShown = FALSE;
+    BOOL m_bAutoLogin = FALSE;
+    CLoginText m_autoAccount;
+    CLoginText m_autoPassword;
+    BOOL m_bCommandLineTaken = FALSE;
+    int m_nCommandWords = 0;
+    char m_szLauncherWord[64] = "";
+    char m_szCommandServer[64] = "";
+    BOOL m_bCommandServerFound = FALSE;
+    BOOL m_bX7mSwitch = TRUE;
+    int m_nOpenAssist = 0;
+    int m_nRoleDataSwitch = 0;
+    int m_nPollResult = 0;
+    BOOL m_bWarnArmed = FALSE;
+    BOOL m_bAskBind = TRUE;
+    BOOL m_bBindProgramPresent = FALSE;
+    BOOL m_bInTimer100 = FALSE;
+    int m_nSelStart = 0;
+    int m_nSelEnd = 0;
+    CMovieControl* m_pFlash = nullptr;
+    std::deque<std::string> m_rememberedAccounts;
     BOOL m_bEnabled = TRUE;
     DWORD m_dwLastAttempt = 0;
     BOOL m_bAttemptUnderWay = FALSE;
@@ -156,8 +257,11 @@ private:
     int m_nPrevSoftKeyMode = 2;
     CProtectedInput m_input;
     std::map<std::string, std::string> m_mapVariables;
-    std::map<std::string, std::map<int, int>> m_mapBindings;
 };
+
+// Opens the key under HKEY_LOCAL_MACHINE for reading (FALSE when that fails)
+// and reads the value into the buffer; a value that cannot be read leaves it.
+BOOL ReadRegistryValue(const char* pszKey, const char* pszValue, char* pszBuf, DWORD dwSize);
 
 // The main window's login window.
 CDlgLogin& GetDlgLogin();

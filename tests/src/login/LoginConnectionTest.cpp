@@ -98,7 +98,7 @@ TEST_F(LoginConnectionTest, StepLoginByStep) {
         {"no bind server", 0, "nocolon", true, 1, 3, _STATUS_NONE, {{99, 4, 0}}},
         {"key step, no bind server", 1, "", true, 1, 3, _STATUS_NONE, {{99, 4, 0}}},
         {"account server", 3, "", true, 3, 4, _STATUS_ACCOUNT, {}},
-        {"account server down", 3, "", false, 0, 3, _STATUS_NONE,
+        {"account server down", 3, "", false, 0, 0, _STATUS_NONE,
          {{9, 10397, 0}, {11, 0, 0}, {99, 2, 5}, {99, 4, 0}, {99, 3, 0}}},
         {"bind check sent", 2, "", true, 3, 2, _STATUS_NONE, {}},
         {"connected", 4, "", true, 3, 4, _STATUS_NONE, {}},

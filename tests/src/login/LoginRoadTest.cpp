@@ -224,6 +224,9 @@ TEST_F(LoginRoadTest, BindResultsAndDeadPorts) {
     GetKeyAndEnter();
     ASSERT_TRUE(RunUntil([] { return g_nStatus == _STATUS_NONE; }));
     EXPECT_EQ(3, g_nLoginStep);
+    // The login screen came back with the password field emptied: typed again.
+    EXPECT_EQ(0, Dlg().GetPassword().GetLength());
+    TypePassword("player", kRoadPassword);
     g_nStatus = _STATUS_ACCOUNT;
     Dlg().ClearLoginAttempt();
     ASSERT_TRUE(RunUntil([this] { return ServerLogged("game: res report ok"); })) << ServerLog();

@@ -73,7 +73,7 @@ TEST_F(LoginProcessTest, BindCheckAnswersByResult) {
         std::vector<CallbackCall> calls;
         int step;
     } cases[] = {
-        {0, 4, {{13, 4, 0}}, 2},
+        {0, 4, {{13, 4, 0}}, 0},  // the login window shows again: step 0
         {7, 0, {{14, 159003, 0}, {99, 4, 0}}, 3},
         {3, 0, {{99, 4, 0}}, 3},
     };
