@@ -223,6 +223,12 @@ public:
     // Null when the table has no record of the kind and level.
     const CLevelRecord* QueryLevelData(int nKind, int nLevel) const;
     void SetLevelRecord(int nKind, int nLevel, const CLevelRecord& record) { m_mapLevel[{nKind, nLevel}] = record; }
+    void ClearLevelRecords() { m_mapLevel.clear(); }
+    // Experience to the next level of the kind's table (kind 8: the companion spirit); 0 without a record.
+    long long CheckLevelData(int nKind, int nLevel) const {
+        const CLevelRecord* pRecord = QueryLevelData(nKind, nLevel);
+        return pRecord ? pRecord->i64Exp : 0;
+    }
     // The last level of the kind's table (0 for an empty one).
     int GetLevUpExp(int nKind) const;
     // The growth kind of the hero's item of that id; 1 without a growth record.
@@ -254,7 +260,10 @@ public:
     int m_nBossPercent = 0;
 
     // Appearance sources: 0 own, 1 the companion spirit, 2 the stored record.
-    CPlayer* GetHolySpirit() { return m_pHolySpirit; }
+    // The companion spirit, made from the player heap on the first call; null when that fails.
+    CPlayer* GetHolySpirit();
+    // Frees the spirit (at the end of the run).
+    void DestroyHolySpirit();
     CPlayer* CreateHolySpirit();
     int GetLookSource() const { return m_nLookSource; }
     int GetPrevLookSource() const { return m_nLookSourcePrev; }

@@ -91,10 +91,7 @@ struct HeroLookAccess {
 
 }  // namespace
 
-CPlayer* CHero::CreateHolySpirit() {
-    if (!m_pHolySpirit) m_pHolySpirit = new CPlayer;
-    return m_pHolySpirit;
-}
+CPlayer* CHero::CreateHolySpirit() { return GetHolySpirit(); }
 
 void CHero::RefreshLookPart(int nPart) {
     const DWORD dwValue = HeroLookAccess::Get(*this, m_nLookSource, nPart);

@@ -369,6 +369,11 @@ public:
     const char* GetSynRankText();
     void SetAttackTarget(OBJID idTarget);
     void SetDefaultGarment(DWORD idGarment) { m_idDefaultGarment = idGarment; }
+    // Cultivation stage and level.
+    void SetXiuZhenStage(int nStage) { m_nXiuZhenStage = nStage; }
+    int GetXiuZhenStage() const { return m_nXiuZhenStage; }
+    void SetXiuZhenLevel(int nLevel) { m_nXiuZhenLevel = nLevel; }
+    int GetXiuZhenLevel() const { return m_nXiuZhenLevel; }
     // The garment and body effect of the player's transformation.
     void ApplyTransformLook();
     // The body height over the screen point by the rules of the overhead items.
@@ -469,6 +474,8 @@ public:
     CFDword m_objNumberView;
     CMyPos m_posCarriedScreen{0, 0};  // kept for a carried role by its carrier's link
     DWORD m_idDefaultGarment = 0;
+    int m_nXiuZhenStage = 0;
+    int m_nXiuZhenLevel = 0;
     // Statuses.
     struct CStatusKeyLess {
         bool operator()(const CStatusSet& a, const CStatusSet& b) const;

@@ -102,6 +102,7 @@ TEST_F(PlayerAttributeTest, FirstLifeStageAppliesAllButItsEffect) {
 
 TEST_F(PlayerAttributeTest, LevelUpPointsPreview) {
     const OBJID idOld = g_objHero.GetRoleId();
+    g_objHero.ClearLevelRecords();
     g_objHero.SetLevelRecord(0, 1, CHero::CLevelRecord{1000, 10});  // 100 points a level
     g_objHero.SetLevelRecord(0, 2, CHero::CLevelRecord{2000, 20});
     g_objHero.SetLevelRecord(0, 3, CHero::CLevelRecord{0, 0});
@@ -132,6 +133,7 @@ TEST_F(PlayerAttributeTest, LevelUpPointsPreview) {
     EXPECT_EQ(info.ucNoPoints, 1);
     GetOnlineTimeReminder()->Set(FALSE, 2);
     p->Release();
+    g_objHero.ClearLevelRecords();
     g_objHero.SetID(idOld);
 }
 

@@ -1,0 +1,81 @@
+// The hero's companion spirit: a player object of the hero's that follows it
+// about the map, with its own level, experience and cultivation stage, and
+// panel values from the hero's spirit equipment.
+#pragma once
+
+#include "role/Player.h"
+
+class CItem;
+
+class CHolySpirit : public CPlayer {
+public:
+    CHolySpirit();
+    ~CHolySpirit() override;
+
+    // The overrides, in the player table's order.
+    void Process(int nParam) override;        // 2
+    int ResetJump(int nParam) override;       // 26
+    void SetExp(long long i64Exp) override;   // 81
+    void SetLevel(int nLevel) override;       // 82
+    void SetMaxMana(DWORD dwMana) override;   // 85
+
+    // Panel values over the hero's spirit equipment (positions 20..33).
+    int GetDodge();
+    int GetMagicAttack();
+    int GetDefence();
+    int GetMagicDefence();
+    // The hero's item at position index + 19 for index 1..14, else null.
+    CItem* GetEquipment(int nIndex);
+    long long GetLevelExp(int nLevel);
+    long long GetNextLevelExp() { return GetLevelExp(GetLevel()); }
+    // Experience over the next level's need (divided by 1 below 2; 0 without a need).
+    double GetExpRatio();
+    // The cultivation stage's last-stage word; 0 without a record.
+    int QueryStageInfo();
+
+    void SetOwner(OBJID idOwner) {
+        m_idSpiritOwner = idOwner;
+        SetCreatorId(idOwner);
+    }
+    OBJID GetSpiritOwner() const { return m_idSpiritOwner; }
+    void RefreshName();
+    void UpdateFollowTarget();
+    void Follow(int nTolerance);
+    void JumpTo(int nPosX, int nPosY);
+    void WalkTo(int nPosX, int nPosY, BOOL bForce);
+    int AcceptCommand(const CommandInfo& cmd);
+
+    DWORD GetAttack() const { return m_dwAttack; }
+    void SetAttack(DWORD dw) { m_dwAttack = dw; }
+    DWORD GetSpiritMaxMana() const { return m_dwMaxMana; }
+    void SetPanelValue1(DWORD dw) { m_dwPanel1 = dw; }
+    DWORD GetPanelValue1() const { return m_dwPanel1; }
+    void SetPanelValue2(DWORD dw) { m_dwPanel2 = dw; }
+    DWORD GetPanelValue2() const { return m_dwPanel2; }
+    void SetPanelValue3(DWORD dw, BOOL bForce) {
+        if (dw != m_dwPanel3 || bForce)
+            m_dwPanel3 = dw;
+    }
+    WORD GetNextStageFigure() const { return m_usNextFigure; }
+    void SetDisplayValue(DWORD dw) { m_dwDisplay = dw; }
+    void SetDodgeBase(int n) { m_nDodgeBase = n; }
+    CMyPos GetFollowTarget() const { return m_posFollow; }
+    void SetFollowTarget(CMyPos pos) { m_posFollow = pos; }
+
+private:
+    DWORD m_dwAttack = 0;
+    DWORD m_dwMaxMana = 0;
+    DWORD m_dwPanel1 = 0;
+    DWORD m_dwPanel2 = 0;
+    DWORD m_dwPanel3 = 0;
+    WORD m_usFigure = 0;
+    WORD m_usNextFigure = 0;
+    OBJID m_idSpiritOwner = 0;
+    CMyPos m_posOwnerCell{0, 0};
+    int m_nNamedLevel = 0;
+    WORD m_usReserved = 0;
+    DWORD m_dwReserved = 0;
+    DWORD m_dwDisplay = 255;
+    int m_nDodgeBase = 0;
+    CMyPos m_posFollow{0, 0};
+};

@@ -1,0 +1,123 @@
+// The companion spirit: level and experience messages, equipment positions,
+// the experience ratio and the follow target by the owner's profession.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "role/GamePlayerSet.h"
+#include "platform/ui/Pump.h"
+#include "platform/ui/Window.h"
+#include "role/HolySpirit.h"
+#include "tests/src/role/RoleTestKit.h"
+
+namespace {
+
+class HolySpiritTest : public rolekit::RoleTest {
+protected:
+    HolySpiritTest() {
+        platform::ui::Reset();
+        m_hwnd = platform::ui::CreateWindowHandle([this](HWND, UINT message, WPARAM, LPARAM) {
+            m_vecMsg.push_back(message);
+            return LRESULT{0};
+        });
+        g_hwnd = m_hwnd;
+        m_pSpirit = new CHolySpirit;
+    }
+    ~HolySpiritTest() override {
+        m_pSpirit->Release();
+        g_hwnd = nullptr;
+        platform::ui::Reset();
+    }
+    int Count(UINT message) const {
+        int n = 0;
+        for (UINT m : m_vecMsg) n += m == message;
+        return n;
+    }
+
+    HWND m_hwnd = nullptr;
+    std::vector<UINT> m_vecMsg;
+    CHolySpirit* m_pSpirit = nullptr;
+};
+
+TEST_F(HolySpiritTest, UnchangedLevelOrExperienceSendsNothing) {
+    m_pSpirit->SetLevel(3);
+    m_pSpirit->SetExp(500);
+    EXPECT_EQ(Count(2025), 1);
+    EXPECT_EQ(Count(2026), 1);
+    m_pSpirit->SetLevel(3);
+    m_pSpirit->SetExp(500);
+    EXPECT_EQ(Count(2025), 1);
+    EXPECT_EQ(Count(2026), 1);
+    EXPECT_EQ(m_pSpirit->GetLevel(), 3);
+    EXPECT_EQ(m_pSpirit->GetExp(), 500);
+}
+
+TEST_F(HolySpiritTest, MaxManaStaysOutOfTheTable) {
+    m_pSpirit->SetMaxMana(70);
+    EXPECT_EQ(m_pSpirit->GetSpiritMaxMana(), 70u);
+    EXPECT_EQ(m_pSpirit->GetData(7), 0u);
+}
+
+TEST_F(HolySpiritTest, EquipmentOnlyAtIndexesOneToFourteen) {
+    EXPECT_EQ(m_pSpirit->GetEquipment(0), nullptr);
+    EXPECT_EQ(m_pSpirit->GetEquipment(15), nullptr);
+    EXPECT_EQ(m_pSpirit->GetEquipment(-1), nullptr);
+}
+
+TEST_F(HolySpiritTest, ExperienceRatio) {
+    g_objHero.ClearLevelRecords();
+    m_pSpirit->SetLevel(4);
+    m_pSpirit->SetExp(3);
+    EXPECT_DOUBLE_EQ(m_pSpirit->GetExpRatio(), 0.0);  // no need
+    g_objHero.SetLevelRecord(8, 4, CHero::CLevelRecord{1, 0});
+    EXPECT_DOUBLE_EQ(m_pSpirit->GetExpRatio(), 3.0);  // divided by 1
+    g_objHero.SetLevelRecord(8, 4, CHero::CLevelRecord{6, 0});
+    EXPECT_DOUBLE_EQ(m_pSpirit->GetExpRatio(), 0.5);
+    g_objHero.ClearLevelRecords();
+}
+
+TEST_F(HolySpiritTest, FollowTargetByTheOwnersProfession) {
+    const struct {
+        int profession;
+        int dx, dy;
+    } cases[] = {{50, 0, 0}, {10, 0, -4}, {30, 0, -4}, {20, -4, 4}, {40, -4, 4}};
+    for (const auto& c : cases) {
+        CPlayer* pOwner = new CPlayer;
+        pOwner->SetID(1000400);
+        Place(*pOwner, 20, 20);
+        pOwner->SetDir(0);
+        pOwner->SetProfession(c.profession);
+        ASSERT_TRUE(GetGameMap()->GetPlayerSet()->AddPlayer(pOwner, 20, 20));
+        CHolySpirit* pSpirit = new CHolySpirit;
+        pSpirit->SetOwner(1000400);
+        pSpirit->UpdateFollowTarget();
+        EXPECT_EQ(pSpirit->GetFollowTarget().x, 20 + c.dx) << c.profession;
+        EXPECT_EQ(pSpirit->GetFollowTarget().y, 20 + c.dy) << c.profession;
+        pSpirit->Release();
+        GetGameMap()->GetPlayerSet()->DelAllPlayer(0);
+    }
+}
+
+TEST_F(HolySpiritTest, MissingOwnerPostsItsIdAndStays) {
+    m_pSpirit->SetOwner(1000999);
+    Place(*m_pSpirit, 5, 5);
+    m_pSpirit->UpdateFollowTarget();
+    platform::ui::Pump();
+    EXPECT_EQ(Count(WM_MY_MESSAGE), 1);
+    EXPECT_EQ(m_pSpirit->m_Info.posCell.x, 5);
+}
+
+TEST_F(HolySpiritTest, HeroMakesOneSpiritFromTheHeap) {
+    const DWORD dwBefore = GetRoleHeapCount();
+    CPlayer* p = g_objHero.GetHolySpirit();
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(dynamic_cast<CHolySpirit*>(p), nullptr);
+    EXPECT_TRUE(IsValidRolePtr(p));
+    EXPECT_EQ(g_objHero.GetHolySpirit(), p);
+    EXPECT_LE(GetRoleHeapCount(), dwBefore + 1);
+    g_objHero.DestroyHolySpirit();
+}
+
+}  // namespace
