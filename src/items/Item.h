@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Types.h"
+#include "role/RoleId.h"
 
 // The creature record a creature item carries.
 struct CCreatureRecord {
@@ -17,6 +18,9 @@ public:
     virtual ~CItem() = default;
     DWORD GetID() const { return m_id; }
     DWORD GetTypeID() const { return m_idType; }
+    // The role whose equipment the item is (a preview of another player's).
+    OBJID GetOwnerId() const { return m_idOwner; }
+    void SetOwnerId(OBJID id) { m_idOwner = id; }
     // The sort of the item type: its leading digits (type / 10,000).
     DWORD GetSort() const { return m_idType / 10000; }
     // The stack count.
@@ -39,5 +43,6 @@ private:
     CCreatureRecord m_creature{};
     bool m_bCreature = false;
     int m_nAmount = 1;
+    OBJID m_idOwner = 0;
     BOOL m_bMagicWafer = FALSE;
 };

@@ -1,0 +1,82 @@
+// The preview role a window shows in a frame of its own: a player object
+// outside every map with the appearance of a real role, one action on a
+// clock of its own, drawn with its own scale, direction and transparency.
+#pragma once
+
+#include "role/Player.h"
+
+class CItem;
+
+constexpr int ITEMPOSITION_HELMET = 1;
+constexpr int ITEMPOSITION_LFINGERRING = 15;
+constexpr int ITEMPOSITION_HS_HELMET = 20;
+constexpr int ITEMPOSITION_HS_LFINGERRING = 34;
+constexpr int _MAX_DUMMY_EQUIPMENT = 34;
+
+class CDummy {
+public:
+    CDummy();
+    virtual ~CDummy();
+    CDummy(const CDummy&) = delete;
+    CDummy& operator=(const CDummy&) = delete;
+
+    // Copies a role's appearance (0: the hero); FALSE when no source fits.
+    BOOL CopyPlayer(OBJID id, BOOL bNoQuery, int nHair, int nFace);
+    // The appearance of a creature type from "ini/3DSimpleRole.ini".
+    BOOL LoadSimpleRole(DWORD idType);
+    void SetAppearance(int nLookCode, int nHair, DWORD idGarment, DWORD idRWeapon, DWORD idLWeapon);
+    void SetSimpleLook(int nLook, int nHair);
+    void SetAction(int nAction, int nDir);
+    void SetDir(int nDir);
+    void StartAnimation() { m_bAnimate = TRUE; }
+    void StopAnimation() { m_bAnimate = FALSE; }
+    BOOL IsAnimating() const { return m_bAnimate; }
+    BOOL IsActionEnded() const { return m_bActionEnded; }
+    void SetAlpha(int nAlpha) { m_ucAlpha = static_cast<BYTE>(nAlpha > 255 ? 255 : (nAlpha < 0 ? 0 : nAlpha)); }
+    BYTE GetAlpha() const { return m_ucAlpha; }
+    void SetFrameHold(BOOL bHold, DWORD idTexture, int nFrame) {
+        m_bHold = bHold;
+        m_idHoldTexture = idTexture;
+        m_nHoldFrame = nFrame;
+    }
+    void Process();
+    void Show(int x, int y, int nScale, int nViewValue, int nAngle, BOOL bNoLoop);
+    // Positions 1..15 and 20..34 keep their item; others are accepted and dropped.
+    BOOL SetEquipment(int nPosition, CItem* pItem);
+    CItem* GetEquipment(int nPosition);
+    void ReleaseEquipment();
+    void SetTitle(const char* pszTitle);
+    const char* GetTitle() const { return m_szTitle; }
+    void SetSpiritSwitch(BYTE uc) { m_ucSpirit = uc; }
+
+    int GetAction() const { return m_nAction; }
+    int GetFrame() const { return m_nFrame; }
+    OBJID GetCopiedId() const { return m_idCopied; }
+    const char* GetName() const { return m_szName; }
+    int GetSizePercent() const { return m_nSize; }
+    CPlayer& GetBody() { return m_objBody; }
+
+private:
+    int m_nAction;
+    int m_nDir = 7;
+    int m_nFrame = 0;
+    int m_nFrameAmount = 0;
+    BOOL m_bAnimate = TRUE;
+    DWORD m_dwLastFrame = 0;
+    CPlayer m_objBody;
+    OBJID m_idCopied = 0;
+    CItem* m_pEquipment[_MAX_DUMMY_EQUIPMENT] = {};
+    char m_szName[16] = {};
+    BYTE m_ucAlpha = 255;
+    BOOL m_bActionEnded = FALSE;
+    BYTE m_ucSpirit = 0;
+    DWORD m_idSavedGarment = 0;
+    char m_szTitle[32] = {};
+    int m_nOffsetX = 0;
+    int m_nOffsetY = 0;
+    int m_nSize = 100;
+    BOOL m_bSimpleRole = FALSE;
+    BOOL m_bHold = FALSE;
+    DWORD m_idHoldTexture = 0;
+    int m_nHoldFrame = 0;
+};
