@@ -139,6 +139,12 @@ public:
     // The OEM id of the client's distribution ("ini/oem.dat" [Oem] Id).
     virtual void SetOemId(int id) = 0;
     virtual int GetOemId() = 0;
+    // The per-character folders of the library's own files (relative to the
+    // client folder, "/"-ended); the library keeps the texts (at most 255 bytes).
+    virtual void SetFolderA(const char* folder) = 0;
+    virtual void SetFolderB(const char* folder) = 0;
+    virtual const char* GetFolderA() = 0;
+    virtual const char* GetFolderB() = 0;
 };
 
 IRoleData* RoleDataQuery();

@@ -215,9 +215,15 @@ public:
     }
     void SetOemId(int id) override { m_nOemId = id; }
     int GetOemId() override { return m_nOemId; }
+    void SetFolderA(const char* folder) override { CopyGbk(m_szFolderA, sizeof m_szFolderA, folder ? folder : ""); }
+    void SetFolderB(const char* folder) override { CopyGbk(m_szFolderB, sizeof m_szFolderB, folder ? folder : ""); }
+    const char* GetFolderA() override { return m_szFolderA; }
+    const char* GetFolderB() override { return m_szFolderB; }
 
 private:
     std::atomic<int> m_nOemId{0};
+    char m_szFolderA[256] = {};
+    char m_szFolderB[256] = {};
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/partners/ChaterInfoMgr.h"
 
 #include <cstdio>
+#include <string>
 
 #include "platform/partners/PartnerCalls.h"
 #include "platform/ui/Messages.h"
@@ -27,6 +28,19 @@ public:
         NotePartnerCall("Chater SetEventCallback2");
     }
     void Reset() override { NotePartnerCall("Chater Reset"); }
+    void SetUserFolder(const char* pszFolder) override {
+        m_strPendingFolder = pszFolder ? pszFolder : "";
+        if (m_strPendingFolder.size() > 255) m_strPendingFolder.resize(255);
+        NotePartnerCall("Chater SetUserFolder " + m_strPendingFolder);
+    }
+    void ApplyUserFolder() override {
+        m_strFolder = m_strPendingFolder;
+        NotePartnerCall("Chater ApplyUserFolder");
+    }
+    const char* GetUserFolder() override { return m_strFolder.c_str(); }
+
+    std::string m_strPendingFolder;
+    std::string m_strFolder;
 
     HWND m_hMainWnd = nullptr;
     CHATER_EVENT_CALLBACK m_callback = nullptr;

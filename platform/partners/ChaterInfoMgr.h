@@ -34,6 +34,12 @@ public:
     virtual void SetEventCallback2(CHATER_EVENT_CALLBACK callback) = 0;
     // Forgets the session's partners (return to the login screen).
     virtual void Reset() = 0;
+    // The character's own folder of the library's files (relative to the
+    // client folder, "/"-ended), taken into use by ApplyUserFolder.
+    virtual void SetUserFolder(const char* pszFolder) = 0;
+    virtual void ApplyUserFolder() = 0;
+    // The folder last applied ("" before any).
+    virtual const char* GetUserFolder() = 0;
 };
 
 // The library's one manager.

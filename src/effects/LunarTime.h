@@ -12,6 +12,9 @@ public:
         m_dwFirst = dwFirst;
         m_dwSecond = dwSecond;
     }
+    // Set when the hero changed map since the lunar time was last shown.
+    void SetMapChanged(int nChanged) { m_nMapChanged = nChanged; }
+    int GetMapChanged() const { return m_nMapChanged; }
 
     // The state value the login screen sets to 0.
     void SetState(int nState) { m_nState = nState; }
@@ -21,6 +24,7 @@ private:
     int m_nState = 0;
     DWORD m_dwFirst = 0;
     DWORD m_dwSecond = 0xFFFFFFFF;
+    int m_nMapChanged = 0;
 };
 
 CLunarTime* GetLunarTime();

@@ -9,7 +9,11 @@ public:
     // Per-frame step.
     virtual void Process() { ++m_nFrames; }
     int GetProcessCount() const { return m_nFrames; }
+    // Clears the region-effect state (a new map).
+    virtual void Reset() { ++m_nResets; }
+    int GetResetCount() const { return m_nResets; }
 
 private:
     int m_nFrames = 0;
+    int m_nResets = 0;
 };

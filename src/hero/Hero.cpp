@@ -174,6 +174,15 @@ void CHero::InitOwn() {
     m_bExitWaiting = FALSE;
     m_dwExitWaitBegin = 0;
     m_dwExitWaitTime = kHeroExitWaitDefault;
+
+    // World entry: the chain's hero values and a staged map change.
+    m_dwSynAttrStamp = 0;
+    m_bItemSet = 0;
+    m_bTutorAnswered = 0;
+    m_nStepCount = 0;
+    m_vecStepList.clear();
+    m_vecViewList.clear();
+    m_bMapChgPending = 0;
 }
 
 void CHero::Reset() {

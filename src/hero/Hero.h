@@ -159,7 +159,7 @@ public:
     void FollowMouse() {}
     void ProcessMagicEnable() {}
     void UpdateStateCancelOffer() {}
-    void SendSynAttrQuery() {}
+    void SendSynAttrQuery();
     void ProcessAutoMount() {}
     void ProcessMagicTarget() {}
     void ExpireInvited();
@@ -512,6 +512,107 @@ public:
     int m_nLookSource = 0;
     int m_nLookSourcePrev = 0;
 
+    // World entry and map changes.
+    // Passes the mode to the role data's level tables and keeps it.
+    void SetRoleDataMode(int nMode);
+    int GetRoleDataMode() const { return m_nRoleDataMode; }
+    // Resets the list of roles seen around the hero (a new map).
+    void ResetViewList() { m_vecViewList.clear(); }
+    void AddToViewList(OBJID id) { m_vecViewList.push_back(id); }
+    int GetViewListAmount() const { return static_cast<int>(m_vecViewList.size()); }
+    // Clears the two movement values and posts 1036.
+    void ResetMoveState();
+    // Stops a running automatic action and empties its list.
+    void StopAutoAction();
+    BOOL IsAutoBusy() const { return m_bAutoAction; }
+    void StartAutoAction(int nAction) {
+        m_bAutoAction = TRUE;
+        m_vecAutoAction.push_back(nAction);
+    }
+    // Ends the running script when forced or when its record allows it.
+    void EndScriptOnMapChange(int bForce, int nValue);
+    // TRUE when the map-entry trigger 2000 + profession (+1 for the second
+    // variant) was accepted.
+    BOOL ExecMapEntryTrigger(BOOL bSecond);
+    // Stages a map change until the map-entry trigger's script ends.
+    void PrepareMapChange(DWORD idMap, OBJID idUser, WORD usPosX, WORD usPosY, WORD usDir, BYTE bNoChgAni);
+    // Carries out the staged change (the same steps as the server's order).
+    void ChangeMap();
+    // One change of map behind the loading screen: the order's map, role,
+    // cell and direction; bNoAni ends the screen at once instead of showing
+    // the map's text; dw1060 is the data of command 1060; the failure texts
+    // name the caller's source and lines. FALSE when it stopped before the
+    // hero stood on the new map.
+    struct MapChangeOrder {
+        DWORD idMap;
+        OBJID idUser;
+        WORD usPosX, usPosY, usDir;
+        BOOL bNoAni;
+        DWORD dw1060;
+        const char* pszSource;
+        const char* pszUserCheck;
+        int nUserLine;
+        const char* pszCreate;
+        int nCreateLine;
+    };
+    BOOL ApplyMapChange(const MapChangeOrder& order);
+    BOOL IsMapChgPending() const { return m_bMapChgPending; }
+    void SetMapChgPending(BYTE b) { m_bMapChgPending = b; }
+    DWORD GetOldMapId() const { return m_idOldMap; }
+    BOOL IsChgAniShown() const { return !m_bNoChgAni; }
+    void SetChgAniShown(BOOL bShown) { m_bNoChgAni = bShown ? 0 : 1; }
+    // Reads and clears the pending value.
+    DWORD ResetPendingValue() {
+        const DWORD dw = m_dwPendingValue;
+        m_dwPendingValue = 0;
+        return dw;
+    }
+    // The stored security state; with a kind other than 0 it is also checked
+    // and a state with a code shows text 143500 + code (command 1197).
+    DWORD CheckSecurityState(int nKind);
+    // Resets the store item list of the kind for the hero.
+    void InitStore(OBJID idHero, int nKind);
+    int GetStoreResets(int nKind) const;
+    // The family map: the number of game-data text 220011.
+    BOOL IsFamilyMap(OBJID idMap);
+    // Sends the server-time query and keeps the local time of sending.
+    int QueryServerTime(int nAction);
+    // The answer's server time: the hero's clock offset is the local time
+    // half-way between query and answer minus the server time.
+    void OnServerTime(DWORD dwServerTime);
+    int GetServerTimeOffset() const { return m_nServerTimeOffset; }
+    // Money: the hero's own (kind 46), second (64) and third (4) currencies.
+    DWORD GetMoney() const { return m_dwMoney; }
+
+    BYTE m_bItemSet = 0;           // the item set has been asked for
+    DWORD m_dwSynAttrStamp = 0;    // the magic-set answer's time; 0: no query due
+    BYTE m_bTutorAnswered = 0;
+    DWORD m_dwPwdState = 0;        // the password-protection state
+    int m_nStepCount = 0;          // steps sent since the last confirmed cell
+    std::vector<CMyPos> m_vecStepList;
+    OBJID m_idHeroAttached = 0;    // the attached-body id the server gave the hero
+    DWORD m_dwPendingValue = 0;
+    DWORD m_dwMoney = 0;
+    DWORD m_dwMoney2 = 0;
+    DWORD m_dwMoney3 = 0;
+    DWORD m_dwMoney3Gain = 0;      // the last rise of the third currency and its time
+    DWORD m_dwMoney3GainTime = 0;
+    BYTE m_ucSex = 0;
+    DWORD m_dwVipLevel = 0;
+    char m_szMateName[16] = {};
+    char m_szHusbandName[16] = {};
+    char m_szWifeName[16] = {};
+    char m_szThirdName[16] = {};
+    BOOL m_bHelpTipsOn = FALSE;
+    BOOL m_bHeroSwitch164 = FALSE;  // bit 2 of the flag byte of the hero's data
+    BOOL m_bHeroFlag164 = FALSE;    // bit 3
+    BYTE m_bBare = 0;               // no armour shown
+    BOOL m_bExpHoldA = FALSE;       // experience parked while set
+    BOOL m_bExpHoldB = FALSE;
+    DWORD m_dwParkedExp[2] = {};
+    BOOL m_bPercentOn = FALSE;      // the kind-28 percentage applies while set
+    DWORD m_dwActivity[4] = {};     // the activity record: kinds 84, 85, 86, 91
+
 private:
     static void EnsureRoleOptions();
     // The hero's own start values (Init without the neighbours' resets; the
@@ -551,6 +652,26 @@ private:
     CMyPos m_posServer{0, 0};
     std::set<OBJID> m_setBoundRole;
     std::set<CPlayer*> m_setPet;
+    int m_nRoleDataMode = 0;
+    std::vector<OBJID> m_vecViewList;
+    BOOL m_bAutoAction = FALSE;
+    std::vector<int> m_vecAutoAction;
+    int m_nMoveValue[2] = {};
+    DWORD m_idMapChg = 0;
+    DWORD m_idOldMap = 0;
+    OBJID m_idUser = 0;
+    WORD m_usChgPosX = 0;
+    WORD m_usChgPosY = 0;
+    WORD m_usChgDir = 0;
+    BYTE m_bNoChgAni = 0;
+    BYTE m_bMapChgPending = 0;
+    std::map<int, int> m_mapStoreResets;
+    DWORD m_dwServerTimeQuery = 0;
+    int m_nServerTimeOffset = 0;
 };
+
+// The hero's name marks: "[PM]" and "[GM]".
+extern BOOL g_bHeroIsPM;
+extern BOOL g_bHeroIsGM;
 
 extern CHero g_objHero;

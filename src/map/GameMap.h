@@ -428,6 +428,8 @@ public:
     BOOL HitTestById2(OBJID idRole);
     int GetRegionId(CMyPos posCell) const;
     void SetRegionId(CMyPos posCell, int nRegion);
+    // Forgets the region the hero stands in (a move within the map).
+    void ClearCurrentRegion() { m_dwRegionType = 0; }
     // A role's step: a step mark for the lotuses.
     void ReportRolePos(CMyPos posWorld, int nKind);
     // The object the map keeps for a role of view kind 9; the map owns it.

@@ -17,6 +17,25 @@ enum {
     actionReleaseBlock = 9787,
 };
 
+// The login query chain, world entry and map changes.
+enum {
+    actionFlyMap = 9535,
+    actionEnterMap = 9541,
+    actionGetItemSet = 9542,
+    actionGetGoodFriend = 9543,
+    actionGetWeaponSkillSet = 9554,
+    actionGetMagicSet = 9555,
+    actionGetSynAttr = 9557,
+    actionQueryTutor = 9605,
+    actionTransPos = 9623,
+    actionQueryCharmSort = 9635,
+    actionQuerySkillSet = 9636,
+    actionQueryPwdState = 9638,
+    actionQueryCard = 9639,
+    actionCheckCarryStatus = 9716,
+    actionGetFamilyAttr = 9834,
+};
+
 // The range of the action codes and the four received codes that query an
 // unknown role.
 enum {

@@ -8,6 +8,7 @@
 #include "hero/Hero.h"
 #include "map/GameMapManager.h"
 #include "messages/MsgAction.h"
+#include "messages/MsgActionWorld.h"
 #include "messages/MsgReader.h"
 
 namespace {
@@ -23,7 +24,21 @@ struct ActionEntry {
 
 // The codes that have a handler; every other code of the range is ignored.
 constexpr ActionEntry kActionEntries[] = {
-    {0, nullptr},
+    {actionChgMap, msgaction::ChgMap},
+    {actionFlyMap, msgaction::FlyMap},
+    {actionEnterMap, msgaction::EnterMap},
+    {actionGetItemSet, msgaction::GetItemSet},
+    {actionGetGoodFriend, msgaction::GetGoodFriend},
+    {actionGetWeaponSkillSet, msgaction::GetWeaponSkill},
+    {actionGetMagicSet, msgaction::GetMagicSet},
+    {actionGetSynAttr, msgaction::GetSynAttr},
+    {actionQueryTutor, msgaction::QueryTutor},
+    {actionTransPos, msgaction::TransPos},
+    {actionQuerySkillSet, msgaction::QuerySkillSet},
+    {actionQueryPwdState, msgaction::QueryPwdState},
+    {actionQueryCard, msgaction::QueryCard},
+    {actionCheckCarryStatus, msgaction::CheckCarry},
+    {actionGetFamilyAttr, msgaction::GetFamilyAttr},
 };
 
 const std::array<CMsgAction::Handler, kActionTableSize>& ActionTable() {

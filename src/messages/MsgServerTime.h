@@ -15,7 +15,10 @@ public:
     // Takes a received packet: its header size must equal the length, the
     // length must be 16, and its type must be 1123.
     BOOL Create(const char* pBuf, unsigned short usLen) override;
-    // Action 0 sets the server clock from the answer; other actions are ignored.
+    // The query: size 16, type 1123 and the action; always TRUE.
+    BOOL Create(int nAction);
+    // Action 0 sets the server clock from the answer and the hero's clock
+    // offset; other actions are ignored.
     void Process(void* pInfo) override;
 
 private:

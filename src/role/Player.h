@@ -394,6 +394,11 @@ public:
     int GetNameOffsetY() const { return m_nNameOffsetY; }
     const std::deque<CommandInfo>& GetCommandQueue() const { return m_deqCmd; }
     void AddRegisteredId(OBJID id) { m_vecRegisteredId.push_back(id); }
+    // The extra body attached to the role view (0: none).
+    void SetAttachedBody(OBJID idBody);
+    void RemoveAttachedBody();
+    OBJID GetAttachedBody() const { return m_idAttachedBody; }
+    OBJID m_idAttachedBody = 0;
 
     CPlayerInfo m_infoPlayer;
     int m_nLevel;

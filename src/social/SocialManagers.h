@@ -24,9 +24,13 @@ public:
     DWORD GetOwnerSynId() const { return m_idOwnerSyn; }
     // Sends the castle message action 28 without text.
     BOOL RequestCastleInfo();
+    // Re-runs the placement refresh of the castle's buildings.
+    void Refresh() { ++m_nRefreshes; }
+    int GetRefreshCount() const { return m_nRefreshes; }
 
 private:
     DWORD m_idOwnerSyn = 0;
+    int m_nRefreshes = 0;
 };
 
 CCastleManager* GetCastleManager();
@@ -36,9 +40,20 @@ public:
     // The word sent with string action 287.
     DWORD* GetRankWord() { return &m_dwRankWord; }
     void SetRankWord(DWORD dwValue) { m_dwRankWord = dwValue; }
+    // The marked cell of the family map; (-1, -1) when none.
+    void GetMarkCell(int& nPosX, int& nPosY) const {
+        nPosX = m_nMarkX;
+        nPosY = m_nMarkY;
+    }
+    void SetMarkCell(int nPosX, int nPosY) {
+        m_nMarkX = nPosX;
+        m_nMarkY = nPosY;
+    }
 
 private:
     DWORD m_dwRankWord = 0;
+    int m_nMarkX = -1;
+    int m_nMarkY = -1;
 };
 
 CFamilyRankManager* GetFamilyRankManager();

@@ -12,3 +12,13 @@ const CTeamMemberInfo* CTeam::GetMember(OBJID idRole) const {
             return &info;
     return nullptr;
 }
+
+void CTeam::SetMemberLife(OBJID idRole, DWORD dwLife) {
+    for (CTeamMemberInfo& info : m_vecMember)
+        if (info.idRole == idRole) info.dwLife = dwLife;
+}
+
+void CTeam::SetMemberMaxLife(OBJID idRole, DWORD dwMaxLife) {
+    for (CTeamMemberInfo& info : m_vecMember)
+        if (info.idRole == idRole) info.dwMaxLife = dwMaxLife;
+}

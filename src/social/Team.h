@@ -20,6 +20,9 @@ public:
     // The member's record, or null.
     const CTeamMemberInfo* GetMember(OBJID idRole) const;
     void AddMember(const CTeamMemberInfo& info) { m_vecMember.push_back(info); }
+    // The life values of a member; nothing for a role outside the team.
+    void SetMemberLife(OBJID idRole, DWORD dwLife);
+    void SetMemberMaxLife(OBJID idRole, DWORD dwMaxLife);
     // Empties the team.
     void Clear() { m_vecMember.clear(); }
     // The team's frame step.

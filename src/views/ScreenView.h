@@ -11,9 +11,15 @@ public:
     // Draws the queued info views in queue order and empties the list.
     void Show();
     CInfoViewList& GetInfoViewList() { return m_listInfoView; }
+    // A value and the next one, taken over when the hero enters a map.
+    void SetNext(int nValue) { m_nNext = nValue; }
+    int GetCurrent() const { return m_nCurrent; }
+    void TakeOver() { m_nCurrent = m_nNext; }
 
 private:
     CInfoViewList m_listInfoView;
+    int m_nCurrent = 0;
+    int m_nNext = 0;
 };
 
 extern CScreenView g_objScreenView;

@@ -17,6 +17,9 @@ public:
     // Starts the stream of that name for a role; the number of streams started.
     int Play(const char* pszName, int nMode, int nFlag, OBJID idRole, int nA, int nB, int nExtraA, int nExtraB);
     void Stop(const char* pszName, OBJID idRole);
+    // Drops every stream that runs (a map change).
+    void DropStreams() { ++m_nDrops; }
+    int GetDropCount() const { return m_nDrops; }
     // The roles the scripts place (escorts), by id.
     CPlayer* GetScriptRole(OBJID idRole);
     void AddScriptRole(CPlayer* pRole);
@@ -33,6 +36,7 @@ private:
     std::vector<CPlayer*> m_vecRole;
     int m_nPlays = 0;
     int m_nStops = 0;
+    int m_nDrops = 0;
     std::string m_strLast;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/tasks/AutoPathManager.h"
 
+#include "chat/ChatMsgManager.h"
+
 void CAutoPathManager::Start(CMyPos posTarget) {
     m_posTarget = posTarget;
     m_bRunning = TRUE;
@@ -19,4 +21,10 @@ void CAutoPathManager::Reset() {
 CAutoPathManager* GetAutoPathManager() {
     static CAutoPathManager* s_pMgr = new CAutoPathManager;
     return s_pMgr;
+}
+
+void CAutoPathManager::StopWithNotice() {
+    if (!m_bRunning) return;
+    m_bRunning = FALSE;
+    g_objChatMsgManager.AddMsgById(142507, 2005, 0xff0000);
 }

@@ -13,6 +13,9 @@ public:
     void Stop() { m_bRunning = FALSE; }
     // Stops the automatic route (a hero command of another kind, a map change).
     void StopRoute() { m_bRunning = FALSE; }
+    // Stops a running route and tells the player so (text 142507, channel
+    // 2005, red); nothing while no route runs.
+    void StopWithNotice();
     // Starts again towards a target.
     void Restart(CMyPos posTarget, int nA, int nB, int nC, int nD);
     CMyPos GetTarget() const { return m_posTarget; }

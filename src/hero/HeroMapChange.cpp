@@ -1,0 +1,168 @@
+// A change of map behind the loading screen: the old scene is torn down, the
+// new map created, the hero and the known roles put back into it.
+#include "base/Assert.h"
+#include "base/BaseFunc.h"
+#include "base/PostCmd.h"
+#include "creatures/XiuzhenManager.h"
+#include "effects/LunarTime.h"
+#include "effects/MagicFieldManager.h"
+#include "hero/Hero.h"
+#include "items/BoothBusiness.h"
+#include "items/CombatRegionMark.h"
+#include "map/ChangeMapAni.h"
+#include "map/GameMap.h"
+#include "platform/data/GameDataSet.h"
+#include "platform/gfx/MyBitmap.h"
+#include "role/GameUI.h"
+#include "role/GamePlayerSet.h"
+#include "shell/ClientState.h"
+#include "shell/LoginAnswerList.h"
+#include "social/GuideManager.h"
+#include "social/SocialManagers.h"
+#include "ui/tasks/AutoPathManager.h"
+#include "views/FollowHelper.h"
+#include "views/ScreenView.h"
+#include "views/ScriptStreamMgr.h"
+
+namespace {
+
+constexpr int kMapChangeSpecialCell = 22;
+constexpr int kMapChangeRoleDataAction = 8;
+constexpr int kMapChangeRoleDataCell = 193;
+constexpr int kMapChangeViewScale = 32;
+// The text the login screen shows when the new map could not be built.
+constexpr DWORD kMapChangeFailedText = 100116;
+
+void MapChangeProgress(int nProgress) { GetChangeMapAni()->SetProgress(nProgress); }
+
+// A map that cannot be built leaves no scene to play in: the client goes
+// back to the login screen with a text.
+void MapChangeGiveUp() {
+    IGameDataSet* pDataSet = GameDataSetQuery();
+    const char* pszText = pDataSet ? pDataSet->GetStr(kMapChangeFailedText) : nullptr;
+    char szText[256];
+    SafeStrCopy(szText, sizeof szText, pszText ? pszText : "");
+    g_objLoginAnswer.AddText(szText, 0);
+    g_nStatus = _STATUS_EXIT;
+}
+
+}  // namespace
+
+BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
+    CChangeMapAni* pAni = GetChangeMapAni();
+    g_objScreenView.TakeOver();
+    if (GetXiuzhenManager()->GetState() > 0) return FALSE;
+    GetScriptStreamMgr()->DropStreams();
+    GetFollowHelper()->Reset();
+
+    if (order.bNoAni) {
+        pAni->Begin(FALSE);
+    } else {
+        pAni->LoadText(static_cast<int>(order.idMap));
+        pAni->Begin(TRUE);
+    }
+    CGuideManager* pGuide = GetGuideManager();
+    if (pGuide->GetGuideLevel() != 0) pGuide->SetGuideLevel(0);
+    if (order.idUser != GetID()) {
+        LogIfNot(order.pszUserCheck, order.pszSource, order.nUserLine);
+        pAni->Begin(FALSE);
+        return FALSE;
+    }
+    PostCmd(3219, 0);
+    PostCmd(4024, 0);
+    if (!m_vecActivePet.empty()) PostCmd(4123, 0);
+
+    MapChangeProgress(10);
+    SetRoleDataMode(0);
+    g_nStatus = _STATUS_WAITING;
+    MapChangeProgress(15);
+
+    CGameMap* pMap = GetGameMap();
+    pMap->ClearTempARGB();
+    const DWORD dwARGB = pMap->GetARGB();
+    if (!pMap->Create(order.idMap)) {
+        LogIfNot(order.pszCreate, order.pszSource, order.nCreateLine);
+        pAni->Begin(FALSE);
+        MapChangeGiveUp();
+        return FALSE;
+    }
+    MapChangeProgress(20);
+    const MapInfo* pInfo = pMap->GetMapInfo(order.idMap);
+    if (pInfo && pInfo->bSwitch) pMap->SetARGB(dwARGB);
+    GetLunarTime()->SetMapChanged(1);
+
+    CGamePlayerSet* pSet = pMap->GetPlayerSet();
+    if (pSet) pSet->DelAllPlayer(1);
+    MapChangeProgress(25);
+    GetBoothBusiness()->Process();
+    MapChangeProgress(30);
+    pMap->AddInteractiveObj(this);
+    MapChangeProgress(35);
+    for (int i = 0; pSet && i < pSet->GetPlayerAmount(); ++i)
+        if (CPlayer* pRole = pSet->GetPlayerByIndex(i)) pMap->AddInteractiveObj(pRole);
+    MapChangeProgress(40);
+
+    ResetViewList();
+    PostCmd(1060, order.dw1060);
+    PostCmd(4030, 0);
+    MapChangeProgress(45);
+
+    SetPos(order.usPosX, order.usPosY);
+    SetServerPos(order.usPosX, order.usPosY, 0);
+    SetDir(order.usDir);
+    ResetPendingValue();
+    MapChangeProgress(50);
+    SyncPos(FALSE);
+    MapChangeProgress(55);
+
+    CMyPos posWorld{0, 0};
+    GetCurPos(posWorld);
+    const CMyPos posView{posWorld.x - CMyBitmap::GetScreenWidth() / 2, posWorld.y - CMyBitmap::GetScreenHeight() / 2};
+    pMap->UpdateView(posView, FALSE, TRUE);
+    MapChangeProgress(60);
+
+    ResetMoveState();
+    MapChangeProgress(65);
+    m_nStepCount = 0;
+    MapChangeProgress(70);
+    m_vecStepList.clear();
+    MapChangeProgress(75);
+    StopAutoAction();
+    MapChangeProgress(80);
+
+    SendActionCommand(GetRoleData(kMapChangeRoleDataAction), -1, 0, 0);
+    if (pMap->GetTerrain(order.usPosX, order.usPosY) == kMapChangeSpecialCell) {
+        SendActionCommand(GetRoleData(kMapChangeRoleDataCell), -1, 0, 0);
+    } else {
+        const CommandInfo cmd = MakeCommand(_COMMAND_STAND);
+        CRole::SetCommand(&cmd, 0);
+    }
+    MapChangeProgress(85);
+    if (m_idHeroAttached != 0)
+        SetAttachedBody(m_idHeroAttached);
+    else
+        RemoveAttachedBody();
+    MapChangeProgress(90);
+    CCombatRegionMark::ClearMarks();
+    MapChangeProgress(95);
+
+    GetAutoPathManager()->StopWithNotice();
+    g_nStatus = _STATUS_NORMAL;
+    GetCastleManager()->Refresh();
+    if (CMagicFieldManager* pField = GetGameUI()->GetMagicFieldManager()) pField->Reset();
+    if (TestFlag(21)) pMap->SetScale(kMapChangeViewScale, 0);
+    MapChangeProgress(100);
+    pAni->Begin(FALSE);
+    return TRUE;
+}
+
+void CHero::ChangeMap() {
+    PostCmd(1608, 0);
+    MapChangeOrder order{m_idMapChg, m_idUser, m_usChgPosX, m_usChgPosY, m_usChgDir, m_bNoChgAni != 0, m_bNoChgAni,
+                         "Hero", "m_idUser == this->GetID()", __LINE__, "g_objGameMap.Create(m_idMapChg)", __LINE__};
+    if (GetXiuzhenManager()->GetState() > 0) return;
+    ClearTrigger();
+    if (!ApplyMapChange(order)) return;
+    m_bMapChgPending = 0;
+    PostCmd(1609, 0);
+}
