@@ -612,6 +612,8 @@ public:
     DWORD m_dwParkedExp[2] = {};
     BOOL m_bPercentOn = FALSE;      // the kind-28 percentage applies while set
     DWORD m_dwActivity[4] = {};     // the activity record: kinds 84, 85, 86, 91
+    long long m_i64ShownExpGain = 0;  // the last experience gain shown
+    std::map<int, DWORD> m_mapInfoValue;  // hero values of the hero's data, by offset
 
 private:
     static void EnsureRoleOptions();

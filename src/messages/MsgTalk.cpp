@@ -4,7 +4,14 @@
 
 #include "base/StringPack.h"
 #include "messages/MsgBuild.h"
+#include "messages/MsgReader.h"
 #include "platform/core/Clock.h"
+#include "shell/LoginAnswerList.h"
+
+namespace {
+constexpr WORD kTalkRegisterChannel = 2100;
+constexpr WORD kTalkLoginChannel = 2101;
+}  // namespace
 
 BOOL CMsgTalk::Create(const char* pszSender, const char* pszReceiver, const char* pszWords, const char* pszEmotion,
                       DWORD dwColor, WORD usAttribute, WORD usChannel, int nFace) {
@@ -30,4 +37,16 @@ BOOL CMsgTalk::Create(const char* pszSender, const char* pszReceiver, const char
     }
     msgbuild::PutHeader(m_bufMsg, FIXED_SIZE + 3 + pack.GetSize(), MSG_TYPE);
     return TRUE;
+}
+
+void CMsgTalk::Process(void*) {
+    const CMsgReader reader(*this);
+    const WORD usChannel = reader.U16(10);
+    if (usChannel != kTalkRegisterChannel && usChannel != kTalkLoginChannel) return;
+    char szWords[MAX_WORDS + 1];
+    reader.GetString(FIXED_SIZE, 3, szWords, sizeof szWords);
+    if (usChannel == kTalkRegisterChannel)
+        g_objRegisterAnswer.PushText(szWords);
+    else
+        g_objLoginAnswer.AddText(szWords, 0);
 }

@@ -17,5 +17,7 @@ public:
     // a channel of 2000 to 2017.
     BOOL Create(const char* pszSender, const char* pszReceiver, const char* pszWords, const char* pszEmotion,
                 DWORD dwColor, WORD usAttribute, WORD usChannel, int nFace);
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // The answer-list channels: 2100 to the registration answers, 2101 to the
+    // login answers (value 0); other channels are the chat's.
+    void Process(void* pInfo) override;
 };

@@ -399,6 +399,10 @@ public:
     void RemoveAttachedBody();
     OBJID GetAttachedBody() const { return m_idAttachedBody; }
     OBJID m_idAttachedBody = 0;
+    // Values of the attribute kinds that are only kept (kinds 0..95).
+    void SetUserAttrib(int nKind, DWORD dwValue);
+    DWORD GetUserAttrib(int nKind) const;
+    DWORD m_dwUserAttrib[96] = {};
 
     CPlayerInfo m_infoPlayer;
     int m_nLevel;

@@ -68,6 +68,12 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             std::string name, marks;
             ok = static_cast<bool>(words >> name >> marks) && marks.size() == 15;
             script.accounts[name].marks = marks;
+        } else if (verb == "hero") {
+            ok = static_cast<bool>(words >> script.hero.name >> script.hero.id >> script.hero.look >> script.hero.level);
+        } else if (verb == "map") {
+            ok = static_cast<bool>(words >> script.hero.map >> script.hero.x >> script.hero.y >> script.hero.dir);
+        } else if (verb == "time") {
+            ok = static_cast<bool>(words >> script.hero.serverTime >> script.hero.zone);
         } else if (verb == "relay") {
             std::string name, kind;
             ok = static_cast<bool>(words >> name >> kind);

@@ -23,6 +23,20 @@ struct AccountScript {
     unsigned refuseCode = 0;
 };
 
+// The hero the game server hands over and the map it enters.
+struct HeroScript {
+    std::string name = "Hero";
+    unsigned id = 1000123;
+    unsigned look = 1005;
+    unsigned level = 1;
+    unsigned map = 1001;
+    unsigned x = 10;
+    unsigned y = 12;
+    unsigned dir = 3;
+    unsigned serverTime = 1700000000;
+    unsigned zone = 0;
+};
+
 struct Script {
     std::string picKey = "Pk+1/2=";
     unsigned seed = 20240307;
@@ -34,6 +48,7 @@ struct Script {
     std::set<std::string> dead;  // "key", "bind", "account", "game"
     std::map<std::string, AccountScript> accounts;
     PasswordStore passwords;
+    HeroScript hero;
 };
 
 // Reads the script file; the plain passwords in it are hashed and wiped at once.

@@ -15,7 +15,9 @@
 #include "login/ProtectedInput.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgLoginKey.h"
+#include "messages/MsgAction.h"
 #include "messages/MsgReader.h"
+#include "messages/MsgTalk.h"
 #include "network/NetSettings.h"
 #include "network/PacketCipher.h"
 #include "network/ServerLogin.h"
@@ -31,7 +33,7 @@ struct TestServer::Connection {
     // Account link: the key table of the seed sent; the hand-over's steps seen.
     BYTE keyTable[LOGIN_KEY_TABLE_SIZE] = {};
     bool bConnectInfo = false;
-    // Game link: 0 waits for the login, 1 for the "res.dat" report.
+    // Game link: 0 waits for the login, 1 for the "res.dat" report, 2 the world.
     int nGameStage = 0;
 
     ~Connection() {
@@ -375,6 +377,7 @@ bool TestServer::HandleGame(Connection& conn, const char* pPacket, int nSize) {
         Log("game: delay report");
         return true;
     }
+    if (conn.nGameStage == 2) return HandleWorld(conn, pPacket, nSize);
     if (reader.U16(2) != 1052 || nSize != 40) {
         Log("game: unexpected message %u", reader.U16(2));
         return false;
@@ -398,7 +401,83 @@ bool TestServer::HandleGame(Connection& conn, const char* pPacket, int nSize) {
     }
     const bool bReport = reader.U32(4) == m_idHandOver && reader.Text(21, 16) == "res.dat";
     Log("game: res report %s, number %u", bReport ? "ok" : "wrong", reader.U32(8));
+    if (bReport) {
+        conn.nGameStage = 2;
+        SendHeroData(conn);
+    }
     return true;
+}
+
+void TestServer::SendHeroData(Connection& conn) {
+    const HeroScript& hero = m_script.hero;
+    char buf[1024] = {};
+    msgbuild::PutDword(buf + 4, hero.id);
+    msgbuild::PutDword(buf + 8, hero.look);
+    msgbuild::PutDword(buf + 60, 100);
+    msgbuild::PutDword(buf + 64, 100);
+    msgbuild::PutWord(buf + 68, 50);
+    buf[82] = static_cast<char>(hero.level);
+    CStringPack pack;
+    pack.SetBuffer(buf + 196, sizeof buf - 196);
+    pack.AddString(hero.name.c_str());
+    pack.AddString("");
+    msgbuild::PutHeader(buf, 196 + pack.GetSize(), 1006);
+    SendPacket(conn, Packet(buf));
+    Log("game: hero data %s %u sent", hero.name.c_str(), hero.id);
+}
+
+void TestServer::SendAction(Connection& conn, unsigned idUser, unsigned short usAction, unsigned dwData, unsigned x,
+                            unsigned y, unsigned dir) {
+    char buf[28] = {};
+    msgbuild::PutHeader(buf, 28, 1010);
+    msgbuild::PutDword(buf + 8, idUser);
+    msgbuild::PutWord(buf + 12, static_cast<WORD>(x));
+    msgbuild::PutWord(buf + 14, static_cast<WORD>(y));
+    msgbuild::PutWord(buf + 16, static_cast<WORD>(dir));
+    msgbuild::PutDword(buf + 20, dwData);
+    msgbuild::PutWord(buf + 24, usAction);
+    SendPacket(conn, std::string(buf, sizeof buf));
+}
+
+bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    const HeroScript& hero = m_script.hero;
+    switch (reader.U16(2)) {
+    case 1123: {
+        char buf[16] = {};
+        msgbuild::PutHeader(buf, 16, 1123);
+        msgbuild::PutDword(buf + 8, hero.serverTime);
+        msgbuild::PutDword(buf + 12, hero.zone);
+        SendPacket(conn, std::string(buf, sizeof buf));
+        Log("game: server time %s", nSize == 16 && reader.U16(4) == 0 ? "answered" : "wrong");
+        return true;
+    }
+    case 1010: {
+        const unsigned short usAction = reader.U16(24);
+        const unsigned idUser = reader.U32(8);
+        if (GetLoginChainStep(usAction) < 0) {
+            Log("game: action %u", usAction);
+            return true;
+        }
+        // The chain marker: the same rule as the client's.
+        const bool bMarker = nSize == 28 && idUser == hero.id &&
+                             reader.U32(20) == ActionDataMarker(usAction, 0, hero.id);
+        Log("game: action %u marker %s", usAction, bMarker ? "ok" : "wrong");
+        if (usAction == actionEnterMap) {
+            SendAction(conn, hero.id, usAction, hero.map, hero.x, hero.y, hero.dir);
+            CMsgTalk talk;
+            if (talk.Create("SYSTEM", "ALLUSERS", "ANSWER_OK", "", 0xffffff, 0, 2101, 0))
+                SendPacket(conn, Packet(talk.GetBuf()));
+            Log("game: map %u entered, login answer sent", hero.map);
+        } else {
+            SendAction(conn, hero.id, usAction, usAction == actionQueryCard ? 1 : 0);
+        }
+        return true;
+    }
+    default:
+        Log("game: message %u", reader.U16(2));
+        return true;
+    }
 }
 
 }  // namespace testserver

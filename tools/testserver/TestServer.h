@@ -39,6 +39,12 @@ private:
     bool HandleAccount(Connection& conn, const char* pPacket, int nSize);
     bool HandleAccountRequest(Connection& conn, const char* pPacket, int nSize);
     bool HandleGame(Connection& conn, const char* pPacket, int nSize);
+    // The world after the hand-over: the hero's data, the clock and the
+    // answers of the login query chain.
+    void SendHeroData(Connection& conn);
+    bool HandleWorld(Connection& conn, const char* pPacket, int nSize);
+    void SendAction(Connection& conn, unsigned idUser, unsigned short usAction, unsigned dwData, unsigned x = 0,
+                    unsigned y = 0, unsigned dir = 0);
     void SendPacket(Connection& conn, const std::string& plain);
     void Log(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
 

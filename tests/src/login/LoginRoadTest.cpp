@@ -8,9 +8,14 @@
 #include <cstdio>
 
 #include "commands/LoginCommands.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "map/MapInfo.h"
+#include "role/GamePlayerSet.h"
 #include "login/ProtectedInput.h"
 #include "network/ServerLogin.h"
 #include "tests/src/login/LoginFixture.h"
+#include "tests/support/SampleMap.h"
 #include "tests/support/TestServerProcess.h"
 
 namespace {
@@ -242,6 +247,70 @@ TEST_F(LoginRoadTest, BindResultsAndDeadPorts) {
     GetKeyAndEnter();
     ASSERT_TRUE(RunUntil([] { return g_nStatus == _STATUS_NONE; }));
     EXPECT_TRUE(Logged("Connect to server:127.0.0.1  error!"));
+}
+
+// After the hand-over the hero's record arrives, the clock is asked, the map
+// entered and the login query chain runs once to its end. The state
+// machine's part is played here: "ANSWER_OK" in the login answers starts the
+// game (_STATUS_NORMAL); the frame then pumps and runs the hero's step.
+TEST_F(LoginRoadTest, EntersTheWorldThroughTheLoginQueryChain) {
+    for (const auto& file : testkit::SampleMapFiles()) m_folder.Write(file.first, file.second);
+    ClearMapInfoCache();
+    StartServer("account player 4242 " + std::string(kRoadPassword) + "\nhero Hero 1000123 1005 1\n" +
+                "map " + std::to_string(testkit::kSampleMapDoc) + " 10 12 3\n");
+    m_folder.Write("res.dat", "3.1.4 more");
+    TypePassword("player", kRoadPassword);
+    GetKeyAndEnter();
+    DWORD dwStampAt = 0, dwQueryAt = 0;
+    auto worldFrame = [&] {
+        if (g_nStatus != _STATUS_NORMAL) {
+            Frame();
+            if (const char* pszAnswer = g_objLoginAnswer.GetNext())
+                if (std::string(pszAnswer) == "ANSWER_OK") g_nStatus = _STATUS_NORMAL;
+            return;
+        }
+        g_objNetwork.Flush();
+        pollfd p{g_objNetwork.GetSocket()->GetSocket(), POLLIN, 0};
+        ::poll(&p, 1, 20);
+        g_objNetwork.ProcessMsg(1);
+        if (g_objHero.m_dwSynAttrStamp != 0 && dwStampAt == 0) dwStampAt = timeGetTime();
+        g_objHero.Process(0);
+        if (dwStampAt != 0 && dwQueryAt == 0 && g_objHero.m_dwSynAttrStamp == 0) dwQueryAt = timeGetTime();
+        platform::ui::Pump();
+        m_clock.Advance(50);
+    };
+    for (int i = 0; i < 600 && !ServerLogged("game: action 9639"); ++i) worldFrame();
+    for (int i = 0; i < 10; ++i) worldFrame();
+    const std::string log = ServerLog();
+    ASSERT_TRUE(ServerLogged("game: action 9639 marker ok")) << log;
+    EXPECT_TRUE(ServerLogged("game: hero data Hero 1000123 sent"));
+    // Each request once, in the chain's order, with its marker.
+    const char* order[] = {"game: server time answered", "game: action 9541 marker ok", "game: action 9542 marker ok",
+                           "game: action 9543 marker ok", "game: action 9554 marker ok", "game: action 9555 marker ok",
+                           "game: action 9557 marker ok", "game: action 9605 marker ok", "game: action 9716 marker ok",
+                           "game: action 9635", "game: action 9636 marker ok", "game: action 9834 marker ok",
+                           "game: action 9638 marker ok", "game: action 9639 marker ok"};
+    size_t nAt = 0;
+    for (const char* pszLine : order) {
+        const size_t nFound = log.find(std::string(pszLine) + "\n", nAt);
+        ASSERT_NE(std::string::npos, nFound) << pszLine << "\n" << log;
+        EXPECT_EQ(std::string::npos, log.find(std::string(pszLine) + "\n", nFound + 1)) << pszLine;
+        nAt = nFound;
+    }
+    EXPECT_EQ(std::string::npos, log.find("marker wrong"));
+    // The delayed query went out only after more than 2000 ms.
+    EXPECT_GT(dwQueryAt - dwStampAt, 2000u);
+    EXPECT_EQ(_STATUS_NORMAL, g_nStatus);
+    EXPECT_EQ(1u, CountCommands(1450));
+    EXPECT_EQ(static_cast<DWORD>(testkit::kSampleMapDoc), GetGameMap()->GetDocID());
+    CMyPos pos{};
+    g_objHero.GetPos(pos);
+    EXPECT_EQ(10, pos.x);
+    EXPECT_EQ(12, pos.y);
+    if (CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet()) pSet->DelAllPlayer(0);
+    g_objHero.SetID(0);
+    g_objHero.SetName("");
+    ClearMapInfoCache();
 }
 
 }  // namespace

@@ -1,0 +1,199 @@
+// Attribute updates of roles: the entries read within the size field, the
+// kinds table, the status words, the experience pair and team members.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "messages/MsgUserAttrib.h"
+#include "social/NobilityManager.h"
+#include "tests/src/messages/WorldTestKit.h"
+
+namespace {
+
+constexpr OBJID kAttribHeroId = worldkit::kHeroId;
+constexpr OBJID kAttribRoleId = 1000900;
+
+using Entries = std::vector<std::pair<DWORD, DWORD>>;
+
+std::string Attrib(OBJID id, const Entries& entries, int nAmount = -1) {
+    testkit::PacketWriter w(1017);
+    w.U32(id).U32(nAmount < 0 ? static_cast<uint32_t>(entries.size()) : static_cast<uint32_t>(nAmount));
+    for (const auto& e : entries) w.U32(e.first).U32(e.second);
+    return w.Build();
+}
+
+class MsgUserAttribTest : public worldkit::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        Run(Action(kAttribHeroId, actionEnterMap, testkit::kSampleMapDoc, 10, 12, 0));
+        Sent();
+        m_pRole = AddRole(kAttribRoleId, 11, 12);
+        ASSERT_NE(nullptr, m_pRole);
+        Commands();
+        m_commands.clear();
+    }
+    void TearDown() override {
+        g_objHero.ClearTeam();
+        g_objHero.m_dwMoney3 = 0;
+        WorldTest::TearDown();
+    }
+    CPlayer* m_pRole = nullptr;
+};
+
+TEST_F(MsgUserAttribTest, KindsTable) {
+    struct Case {
+        const char* name;
+        bool bHero;
+        DWORD dwKind, dwValue;
+        DWORD (*read)(CPlayer&);
+        DWORD expected;
+    };
+    const Case cases[] = {
+        {"life", false, 0, 77, [](CPlayer& r) { return r.GetLife(); }, 77},
+        {"max life", false, 1, 300, [](CPlayer& r) { return r.GetMaxLife(); }, 300},
+        {"mana", true, 2, 40, [](CPlayer& r) { return r.GetMana(); }, 40},
+        {"max mana", false, 3, 90, [](CPlayer& r) { return r.GetMaxMana(); }, 90},
+        {"level", false, 13, 33, [](CPlayer& r) { return static_cast<DWORD>(r.GetLevel()); }, 33},
+        {"kept 24", false, 24, 1234, [](CPlayer& r) { return r.GetUserAttrib(24); }, 1234},
+        {"percentage capped", false, 28, 150, [](CPlayer& r) { return r.GetUserAttrib(28); }, 100},
+        {"byte 90", false, 90, 0x1ff, [](CPlayer& r) { return r.GetUserAttrib(90); }, 0xff},
+        {"attached body", false, 50, 9, [](CPlayer& r) { return static_cast<DWORD>(r.GetAttachedBody()); }, 9},
+        {"hero money", true, 46, 999, [](CPlayer&) { return g_objHero.GetMoney(); }, 999},
+        {"hero second currency", true, 64, 55, [](CPlayer&) { return g_objHero.m_dwMoney2; }, 55},
+        {"money of another role ignored", false, 46, 5, [](CPlayer&) { return g_objHero.GetMoney(); }, 999},
+        {"activity 85 doubled", true, 85, 21, [](CPlayer&) { return g_objHero.m_dwActivity[1]; }, 42},
+        {"unknown kind", false, 200, 1, [](CPlayer& r) { return r.GetUserAttrib(200); }, 0},
+    };
+    for (const Case& c : cases) {
+        CPlayer& role = c.bHero ? static_cast<CPlayer&>(g_objHero) : *m_pRole;
+        Run(Attrib(role.GetID(), {{c.dwKind, c.dwValue}}));
+        EXPECT_EQ(c.expected, c.read(role)) << c.name;
+    }
+    // The hero's look stores the nobility value 1013.
+    Run(Attrib(kAttribHeroId, {{12, 1005}}));
+    EXPECT_EQ(1013u, GetNobilityManager()->GetStoredValue());
+}
+
+TEST_F(MsgUserAttribTest, StatusWordsAreBuiltFromTheKindsSent) {
+    m_pRole->SetStatus(1, 2, 3, 4);
+    Run(Attrib(kAttribRoleId, {{26, 0x10}, {26, 0x01}}));
+    CStatusSet set{};
+    m_pRole->GetStatusSet(set);
+    EXPECT_EQ(0u, set.dwData[0]);
+    EXPECT_EQ(0u, set.dwData[1]);
+    EXPECT_EQ(0x11u, set.dwData[2]);
+    EXPECT_EQ(0u, set.dwData[3]);
+    Run(Attrib(kAttribRoleId, {{70, 5}, {71, 6}, {36, 7}}));
+    m_pRole->GetStatusSet(set);
+    EXPECT_EQ(5u, set.dwData[0]);
+    EXPECT_EQ(6u, set.dwData[1]);
+    EXPECT_EQ(0u, set.dwData[2]);
+    EXPECT_EQ(7u, set.dwData[3]);
+}
+
+TEST_F(MsgUserAttribTest, ThirdCurrencyRisesShowTheirSize) {
+    struct Case {
+        DWORD dwFrom, dwTo, dwText;
+    };
+    const Case cases[] = {{100, 199, 1090001}, {100, 200, 1090002}, {100, 1100, 1090003}, {500, 400, 0}, {5, 5, 0}};
+    for (const Case& c : cases) {
+        g_objHero.m_dwMoney3 = c.dwFrom;
+        Commands();
+        m_commands.clear();
+        Run(Attrib(kAttribHeroId, {{4, c.dwTo}}));
+        std::vector<DWORD> texts;
+        for (const Command& cmd : Commands())
+            if (cmd.dwCmd == 1312) texts.push_back(cmd.dwData);
+        EXPECT_EQ(c.dwText ? std::vector<DWORD>{c.dwText} : std::vector<DWORD>{}, texts) << c.dwTo;
+        EXPECT_EQ(c.dwTo, g_objHero.m_dwMoney3);
+    }
+}
+
+TEST_F(MsgUserAttribTest, PanelsRefreshUnlessTheLastKindIsAValueOfItsOwn) {
+    struct Case {
+        Entries entries;
+        OBJID id;
+        size_t refreshes;
+    };
+    const Case cases[] = {
+        {{{1, 10}, {46, 5}}, kAttribHeroId, 0},
+        {{{46, 5}, {1, 10}}, kAttribHeroId, 1},
+        {{{0, 10}}, kAttribHeroId, 0},
+        {{{64, 1}}, kAttribHeroId, 0},
+        {{{24, 1}}, kAttribHeroId, 1},
+        {{{24, 1}}, kAttribRoleId, 0},
+        {{}, kAttribHeroId, 0},
+    };
+    for (const Case& c : cases) {
+        Commands();
+        m_commands.clear();
+        Run(Attrib(c.id, c.entries));
+        EXPECT_EQ(c.refreshes, CountCommands(1026)) << c.entries.size();
+    }
+}
+
+TEST_F(MsgUserAttribTest, ExperienceTravelsAsTwoWords) {
+    Run(Attrib(kAttribHeroId, {{5, 7}, {47, 2}}));
+    EXPECT_EQ((2LL << 32) + 7, g_objHero.GetExp());
+    // Kind 5 alone does not apply; kind 47 applies the pair.
+    Run(Attrib(kAttribHeroId, {{5, 9}}));
+    EXPECT_EQ((2LL << 32) + 7, g_objHero.GetExp());
+    g_objHero.m_bExpHoldB = TRUE;
+    Run(Attrib(kAttribHeroId, {{5, 1}, {47, 0}}));
+    EXPECT_EQ((2LL << 32) + 7, g_objHero.GetExp());
+    EXPECT_EQ(1u, g_objHero.m_dwParkedExp[0]);
+    g_objHero.m_bExpHoldB = FALSE;
+}
+
+TEST_F(MsgUserAttribTest, ATeamMemberOutOfViewGetsOnlyItsLife) {
+    g_objHero.AddTeamMember(CTeamMemberInfo{4444444, 10, 5});
+    Run(Attrib(4444444, {{0, 8}, {1, 20}, {46, 77}, {13, 99}}));
+    const CTeamMemberInfo* pMember = g_objHero.GetTeamMember(4444444);
+    ASSERT_NE(nullptr, pMember);
+    EXPECT_EQ(8u, pMember->dwLife);
+    EXPECT_EQ(20u, pMember->dwMaxLife);
+    EXPECT_NE(77u, g_objHero.GetMoney());
+    // A role that is neither in view nor in the team changes nothing.
+    Run(Attrib(4444445, {{0, 8}}));
+    EXPECT_EQ(0u, CountCommands(1026));
+}
+
+TEST_F(MsgUserAttribTest, EntriesAreReadOnlyWithinTheSizeField) {
+    struct Case {
+        const char* name;
+        Entries entries;
+        int nAmount;
+        DWORD expectedLife;
+    };
+    const Case cases[] = {
+        {"count above the entries", {{0, 11}}, 100000, 11},
+        {"count zero", {{0, 12}}, 0, 11},
+        {"count below the entries", {{0, 13}, {0, 14}}, 1, 13},
+        {"count of all ones", {{0, 15}}, -2, 15},
+    };
+    for (const Case& c : cases) {
+        Run(Attrib(kAttribRoleId, c.entries, c.nAmount == -2 ? 0x7fffffff : c.nAmount));
+        EXPECT_EQ(c.expectedLife, m_pRole->GetLife()) << c.name;
+    }
+    // 127 entries in a full packet: only 126 are read.
+    Entries full(127, {24, 1});
+    full[126] = {0, 99};
+    std::string packet = Attrib(kAttribRoleId, full);
+    ASSERT_GT(packet.size(), 1024u);
+    packet.resize(1024);
+    packet[0] = 0;
+    packet[1] = 4;
+    Run(packet);
+    EXPECT_EQ(15u, m_pRole->GetLife());
+    // A cut entry is not read: its value would lie past the size.
+    std::string cut = Attrib(kAttribRoleId, {{0, 42}});
+    cut.resize(cut.size() - 2);
+    cut[0] = static_cast<char>(cut.size());
+    Run(cut);
+    EXPECT_EQ(15u, m_pRole->GetLife());
+}
+
+}  // namespace
