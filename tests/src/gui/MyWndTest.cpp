@@ -1,5 +1,6 @@
 #include "gui/MyWnd.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -174,7 +175,7 @@ TEST_F(MyWndTest, MultiClientNotices) {
 
 // A login-text record (1002) of `size` bytes whose size field says `field`.
 std::vector<char> LoginTextRecord(size_t size, unsigned field, const char* a, const char* b, const char* c) {
-    std::vector<char> block(size, '\0');
+    std::vector<char> block(std::max<size_t>(size, 4), '\0');  // the header, cut below for short cases
     block[0] = static_cast<char>(field & 0xFF);
     block[1] = static_cast<char>((field >> 8) & 0xFF);
     block[2] = static_cast<char>(1002 & 0xFF);
@@ -182,6 +183,7 @@ std::vector<char> LoginTextRecord(size_t size, unsigned field, const char* a, co
     if (size >= 16 + 64) std::strncpy(&block[16], a, 63);
     if (size >= 80 + 256) std::strncpy(&block[80], b, 255);
     if (size > 337) std::strncpy(&block[336], c, size - 337);
+    block.resize(size);
     return block;
 }
 
