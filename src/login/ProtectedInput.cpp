@@ -69,6 +69,8 @@ void CProtectedInput::Init(void* hInstance, HWND hWnd, int nMaxLength, int /*nUn
     CreateDevice(hInstance, hWnd);
     m_nMaxLength = nMaxLength < 0 ? 0 : (nMaxLength > MAX_TEXT ? MAX_TEXT : nMaxLength);
     m_gateBack = m_gateDelete = m_gateArrow = KeyGate{};
+    m_nQuietTime = 0;
+    m_dwQuietStart = timeGetTime();
     m_bUpper = false;
     WipeBytes(m_ucCodeTable, sizeof m_ucCodeTable);
     m_bPasswordMode = false;
