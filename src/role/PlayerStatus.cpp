@@ -18,6 +18,7 @@
 #include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataAni.h"
+#include "platform/scene3d/RoleView.h"
 #include "platform/data/RoleData.h"
 #include "platform/data/RoleDataRecords.h"
 #include "role/GamePlayerSet.h"
