@@ -21,6 +21,7 @@
 #include "platform/scene3d/RoleView.h"
 #include "platform/data/RoleData.h"
 #include "platform/data/RoleDataRecords.h"
+#include "platform/scene3d/RoleView.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 
