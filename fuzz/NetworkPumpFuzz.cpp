@@ -1,7 +1,9 @@
 // Arbitrary byte streams from a server: through the connection's receive
 // ring, the framing, the factory with every message class and their
-// processing. Ends of the program the client names (a bad packet size) are
-// caught; anything else that goes wrong is a finding.
+// processing, in a seeded world (the sample client folder, the hero with an
+// id on the sample map, a role of each id class in view). Ends of the
+// program the client names (a bad packet size) are caught; anything else
+// that goes wrong is a finding.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -14,7 +16,11 @@
 #include <filesystem>
 #include <string>
 
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "map/MapInfo.h"
 #include "messages/ServerHandOver.h"
+#include "role/GamePlayerSet.h"
 #include "network/NetMsg.h"
 #include "network/NetSettings.h"
 #include "network/Network.h"
@@ -131,17 +137,50 @@ void RunThroughTheFactory(const uint8_t* data, size_t size) {
     }
 }
 
+constexpr OBJID kFuzzHeroId = 1000123;
+constexpr DWORD kFuzzMapDoc = 1001;
+// A player, a creature, a monster and a non-player role.
+constexpr OBJID kFuzzRoleIds[] = {1000500, 2000000500u, 400500, 500};
+
+// The hero on the sample map with a role of each id class around it; what
+// the last input took away (a map change, a removal) is put back.
+void SeedWorld() {
+    CGameMap* pMap = GetGameMap();
+    if (pMap->GetDocID() != kFuzzMapDoc) {
+        if (!pMap->Create(kFuzzMapDoc)) return;
+        pMap->AddInteractiveObj(&g_objHero);
+    }
+    g_objHero.SetID(kFuzzHeroId);
+    g_objHero.SetName("Hero");
+    g_objHero.SetPos(10, 12);
+    CGamePlayerSet* pSet = pMap->GetPlayerSet();
+    if (!pSet) return;
+    for (OBJID id : kFuzzRoleIds) {
+        if (pSet->GetPlayer(id, FALSE)) continue;
+        CPlayer* pRole = new CPlayer;
+        pRole->SetID(id);
+        if (pSet->AddPlayer(pRole, 11, 12))
+            pMap->AddInteractiveObj(pRole);
+        else
+            delete pRole;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     g_home = std::filesystem::temp_directory_path() / ("varnel-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(g_home);
+    std::error_code ec;
+    std::filesystem::copy(VARNEL_SAMPLE_DIR, g_home, std::filesystem::copy_options::recursive, ec);
     std::atexit(RemoveHome);
     platform::SetHomeFolder(g_home.string());
     platform::SetLogSink([](const char*) {});
     platform::SetExitHook([](int code) { throw platform::ExitCalled{code}; });
     StartListener();
     SetHandOverConnect(ConnectFuzzGameServer);
+    ClearMapInfoCache();
+    SeedWorld();
     return 0;
 }
 
@@ -149,6 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     // The first byte picks the client state the stream meets.
     const int nStatus = (data[0] & 1) ? _STATUS_WAITING : _STATUS_NORMAL;
+    SeedWorld();
     RunThroughThePump(data + 1, size - 1, nStatus);
     RunThroughTheFactory(data + 1, size - 1);
     return 0;

@@ -1,0 +1,137 @@
+// The world messages' handling of a 64 KB burst: attribute updates of 126
+// entries and action codes, on the hero and on 500 roles in view, straight
+// through the factory and each message's Process. Goal: the burst within
+// 2 ms, a tenth of the 20 ms frame. Baseline: the factory's receive check
+// alone over the same packets (copy and type test, no Process).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "map/InteractiveLayer.h"
+#include "messages/MsgAction.h"
+#include "messages/MsgBuild.h"
+#include "network/NetMsg.h"
+#include "platform/core/Clock.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
+
+namespace {
+
+constexpr int kWorldBenchRoles = 500;
+constexpr size_t kWorldBenchBurst = 64 * 1024;
+constexpr OBJID kWorldBenchHero = 1000123;
+constexpr OBJID kWorldBenchFirstRole = 1100000;
+
+std::string AttribPacket(OBJID id, unsigned nSeed) {
+    std::string packet(12 + 8 * 126, '\0');
+    char* p = &packet[0];
+    msgbuild::PutHeader(p, static_cast<unsigned>(packet.size()), 1017);
+    msgbuild::PutDword(p + 4, id);
+    msgbuild::PutDword(p + 8, 126);
+    // Life, mana, kept values, level and the status words in turn.
+    const DWORD kinds[] = {0, 1, 2, 3, 24, 32, 13, 26, 70, 90, 6, 35};
+    for (unsigned i = 0; i < 126; ++i) {
+        msgbuild::PutDword(p + 12 + 8 * i, kinds[(i + nSeed) % (sizeof kinds / sizeof kinds[0])]);
+        msgbuild::PutDword(p + 16 + 8 * i, 100 + i + nSeed);
+    }
+    return packet;
+}
+
+std::string ActionPacket(OBJID id, WORD usAction, WORD x, WORD y) {
+    std::string packet(28, '\0');
+    char* p = &packet[0];
+    msgbuild::PutHeader(p, 28, 1010);
+    msgbuild::PutDword(p + 8, id);
+    msgbuild::PutWord(p + 12, x);
+    msgbuild::PutWord(p + 14, y);
+    msgbuild::PutWord(p + 24, usAction);
+    return packet;
+}
+
+class WorldBenchScene {
+public:
+    WorldBenchScene() {
+        platform::clock::UseVirtual(1000);
+        m_pMap = GetGameMap();
+        m_pMap->ResetGrid(200, 200);
+        m_pLayer = new CInteractiveLayer;
+        m_pMap->AddLayer(m_pLayer, -1);
+        g_objHero.SetID(kWorldBenchHero);
+        // Roles move within view of the hero, so none leaves the set.
+        g_objHero.SetServerPos(24, 47, 0);
+        for (int i = 0; i < kWorldBenchRoles; ++i) {
+            CPlayer* p = new CPlayer;
+            p->SetID(kWorldBenchFirstRole + static_cast<OBJID>(i));
+            p->SetLayer(m_pLayer);
+            p->SetCellPos(24, 47);
+            m_pMap->GetPlayerSet()->AddPlayer(p, 0, 0);
+        }
+        // A burst: one attribute update and eight actions in turn, over the
+        // hero and the roles.
+        unsigned n = 0;
+        while (m_nBytes < kWorldBenchBurst) {
+            const OBJID id = n % 7 == 0 ? kWorldBenchHero : kWorldBenchFirstRole + n % kWorldBenchRoles;
+            Add(AttribPacket(id, n));
+            for (unsigned k = 0; k < 8 && m_nBytes < kWorldBenchBurst; ++k) {
+                const OBJID idAction = kWorldBenchFirstRole + (n * 8 + k) % kWorldBenchRoles;
+                const WORD usAction = k % 2 ? WORD{9623} : static_cast<WORD>(9529 + k);
+                Add(ActionPacket(idAction, usAction, static_cast<WORD>(20 + k), static_cast<WORD>(40 + n % 15)));
+            }
+            ++n;
+        }
+    }
+    ~WorldBenchScene() {
+        m_pMap->GetPlayerSet()->DelAllPlayer(0);
+        g_objHero.SetID(0);
+        platform::clock::UseReal();
+    }
+    const std::vector<std::string>& Packets() const { return m_vecPacket; }
+    size_t Bytes() const { return m_nBytes; }
+    int UpdatedRoles() const {
+        int n = 0;
+        CGamePlayerSet* pSet = m_pMap->GetPlayerSet();
+        for (int i = 0; i < pSet->GetPlayerAmount(); ++i)
+            if (CPlayer* p = pSet->GetPlayerByIndex(i)) n += p->GetLife() != 0;
+        return n;
+    }
+
+private:
+    void Add(std::string packet) {
+        m_nBytes += packet.size();
+        m_vecPacket.push_back(std::move(packet));
+    }
+    CGameMap* m_pMap = nullptr;
+    CInteractiveLayer* m_pLayer = nullptr;
+    std::vector<std::string> m_vecPacket;
+    size_t m_nBytes = 0;
+};
+
+void BM_WorldBurstProcess(benchmark::State& state) {
+    WorldBenchScene scene;
+    for (auto _ : state) {
+        for (const std::string& packet : scene.Packets()) {
+            CNetMsg* pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
+            if (pMsg) pMsg->Process(nullptr);
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(scene.Bytes()));
+    state.counters["packets"] = static_cast<double>(scene.Packets().size());
+    // The updates reached the roles: those given a life value.
+    state.counters["updated"] = static_cast<double>(scene.UpdatedRoles());
+}
+BENCHMARK(BM_WorldBurstProcess)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldBurstReceiveCheckOnly(benchmark::State& state) {
+    WorldBenchScene scene;
+    for (auto _ : state) {
+        for (const std::string& packet : scene.Packets())
+            benchmark::DoNotOptimize(CreateMsg(packet.data(), static_cast<int>(packet.size())));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(scene.Bytes()));
+}
+BENCHMARK(BM_WorldBurstReceiveCheckOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
