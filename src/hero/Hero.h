@@ -254,6 +254,8 @@ public:
     }
     void AddStatusRecord(unsigned long long u64Status) { m_setStatusRecord.insert(u64Status); }
     void ClearStatusRecords() { m_setStatusRecord.clear(); }
+    // The role at the other end of the hero's line effect.
+    OBJID m_idLinePartner = 0;
     // The boss line of the monster battle level.
     BOOL m_bBossSwitch = FALSE;
     DWORD m_idBossType = 0;

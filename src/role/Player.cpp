@@ -299,7 +299,6 @@ BOOL CPlayer::CastMagic(int /*nAction*/, int /*nDir*/) { return FALSE; }
 BOOL CPlayer::CastMagic2(int /*nAction*/, int /*nDir*/) { return FALSE; }
 void CPlayer::OnCellObjectChange(OBJID /*idOld*/, OBJID /*idNew*/) {}
 void CPlayer::UpdateCellObject(int /*nPosX*/, int /*nPosY*/) {}
-void CPlayer::ShowLineEndText(OBJID /*idRole*/) {}
 
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE __FILE__

@@ -315,7 +315,11 @@ public:
     void CheckGiftEffectGone() {}
     void CheckDeathEffectGone() {}
     void CheckDeathEffectGone2() {}
-    void CheckLineEffectTime() {}
+    void CheckLineEffectTime();
+    // The line between a source and a target role: its distance limit is at most 5.
+    void StartLineEffect(OBJID idSource, OBJID idTarget, int nDistance, DWORD dwDuration);
+    void StopLineEffect(BOOL bForce);
+    int GetLineDistance() const { return m_nLineDistance; }
 
     // Overhead display: queued into the frame's info-view list, life bars at once.
     void ShowInfo();
@@ -483,6 +487,11 @@ public:
     CFDword m_objNumberView;
     CMyPos m_posCarriedScreen{0, 0};  // kept for a carried role by its carrier's link
     DWORD m_idDefaultGarment = 0;
+    OBJID m_idLineSource = 0;
+    OBJID m_idLineTarget = 0;
+    int m_nLineDistance = 0;
+    DWORD m_dwLineDuration = 0;
+    DWORD m_dwLineStart = 0;
     int m_nXiuZhenStage = 0;
     int m_nXiuZhenLevel = 0;
     // Statuses.

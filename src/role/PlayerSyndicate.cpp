@@ -112,3 +112,39 @@ void CPlayer::ApplyTransformLook() {
         SafeStrCopy(szEffect, sizeof szEffect, pEffects->vecText[3].c_str() + 10);
     m_objEffect.Add(szEffect);
 }
+
+// Line effects.
+
+void CPlayer::StartLineEffect(OBJID idSource, OBJID idTarget, int nDistance, DWORD dwDuration) {
+    m_idLineSource = idSource;
+    m_idLineTarget = idTarget;
+    m_nLineDistance = nDistance > 5 ? 5 : nDistance;
+    m_dwLineDuration = dwDuration;
+    m_dwLineStart = timeGetTime();
+    if (idTarget == m_Info.id)
+        AddTimedEffect("skill_progress_bar", static_cast<int>(dwDuration), 0);
+    if (idSource == m_Info.id || idTarget == m_Info.id)
+        ShowRoleEffect("LineEffect");
+}
+
+void CPlayer::StopLineEffect(BOOL bForce) {
+    if (!bForce && (m_idLineSource == m_Info.id || m_idLineTarget == m_Info.id))
+        DelRoleEffect("LineEffect");
+    m_idLineSource = 0;
+    m_idLineTarget = 0;
+}
+
+void CPlayer::CheckLineEffectTime() {
+    if (!TestStatusBit(39) || m_dwLineDuration == 0)
+        return;
+    const DWORD dwElapsed = timeGetTime() - m_dwLineStart;
+    if (dwElapsed > m_dwLineDuration || (m_dwLineDuration - dwElapsed) * 5 < m_dwLineDuration)
+        ShowLineEndText(m_Info.id);
+}
+
+void CPlayer::ShowLineEndText(OBJID idRole) {
+    if (idRole == g_objHero.GetRoleId() && idRole != 0)
+        g_objChatMsgManager.AddMsg(GameText(230305), 2005, 0xff0000, 0, nullptr, nullptr);
+    else if (g_objHero.TestStatusBit(37) && idRole == g_objHero.m_idLinePartner && idRole != 0)
+        g_objChatMsgManager.AddMsg(GameText(230296), 2005, 0xff0000, 0, nullptr, nullptr);
+}

@@ -103,3 +103,29 @@ TEST_F(PlayerSyndicateTest, AttackTargetOfAStrangerOnlyStored) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayerLineTest : public rolekit::RoleTest {};
+
+TEST_F(PlayerLineTest, DistanceIsCappedAtFiveAndTheEndTextComesInTheLastFifth) {
+    WriteData("data/text/line.txt", "230305\tthe line fades\n");
+    const OBJID idOld = g_objHero.GetRoleId();
+    g_objHero.SetID(1000800);
+    g_objChatMsgManager.Clear();
+    g_objHero.StartLineEffect(1000801, 1000800, 9, 1000);
+    EXPECT_EQ(g_objHero.GetLineDistance(), 5);
+    g_objHero.AddStatus(StatusMask(39));
+    m_clock.Advance(800);
+    g_objHero.CheckLineEffectTime();
+    EXPECT_TRUE(g_objChatMsgManager.GetLines().empty());  // 20 % left, not less
+    m_clock.Advance(1);
+    g_objHero.CheckLineEffectTime();
+    EXPECT_EQ(g_objChatMsgManager.GetLines().size(), 1u);
+    g_objHero.ClearStatus(StatusMask(39));
+    g_objHero.StopLineEffect(FALSE);
+    g_objChatMsgManager.Clear();
+    g_objHero.SetID(idOld);
+}
+
+}  // namespace
