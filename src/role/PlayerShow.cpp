@@ -18,6 +18,7 @@
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/RoleData.h"
+#include "platform/gfx/MyBitmap.h"
 #include "platform/scene3d/RoleView.h"
 #include "role/GameUI.h"
 #include "role/Player.h"
