@@ -15,6 +15,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "effects/LunarTime.h"
+#include "views/ScreenView.h"
 #include "hero/KeyedDataMgr.h"
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
@@ -276,6 +277,8 @@ void CMyShellDlg::ShowStatusNormal() {
 
 void CMyShellDlg::ShowStatusNormalFrame() {
     DEBUG_TRY
+    // Names, titles and other views queued while the roles were drawn.
+    g_objScreenView.Show();
     // The screen-wide effects are drawn at the world point of the screen's top left.
     if (g_pScreenEffect) {
         int nX = 0, nY = 0;

@@ -17,6 +17,7 @@
 #include "platform/ui/Input.h"
 #include "role/GamePlayerSet.h"
 #include "role/ScreenEffectManager.h"
+#include "views/ScreenView.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
 
@@ -74,6 +75,7 @@ void CMyShellDlg::GameProcess() {
     g_objNetwork.ProcessMsg(1);
     if (pSet) pSet->ProcessDelPlayer();
     if (pMap) pMap->Process(0);
+    g_objScreenView.Process();
     if (IGameDataSet* pData = GameDataSetQuery()) pData->Process();
     GetScreenEffectManager()->Process();
     DEBUG_CATCH("GameProcess")
