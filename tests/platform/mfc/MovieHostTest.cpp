@@ -1,0 +1,79 @@
+// The movie host: the sample login scene, its rules, buttons and fields,
+// the timeline and bad scene files.
+#include <gtest/gtest.h>
+
+#include "platform/mfc/MovieHost.h"
+#include "tests/support/ClientFolder.h"
+
+namespace {
+
+struct Raised {
+    std::vector<std::pair<std::string, std::string>> commands;
+    void Attach(CMovieHost& host) {
+        host.SetCommandSink([this](const char* c, const char* a) { commands.emplace_back(c, a); });
+    }
+};
+
+TEST(MovieHostTest, TheSampleLoginScene) {
+    CMovieHost host;
+    Raised raised;
+    raised.Attach(host);
+    ASSERT_TRUE(host.SetMovie(VARNEL_SAMPLE_DIR "/data2/main/login.dat"));
+    host.SetVariable("VAR_SETKEYDOWN", "0");
+    EXPECT_TRUE(raised.commands.empty());
+    host.SetVariable("VAR_SETKEYDOWN", "1");
+    ASSERT_EQ(1u, raised.commands.size());
+    EXPECT_EQ("CMD_ENTERGAME", raised.commands[0].first);
+    host.PressAt(470, 300);  // the server button
+    EXPECT_EQ((std::pair<std::string, std::string>{"CMD_SELECTSERVER", "1"}), raised.commands.back());
+    host.PressAt(500, 375);  // the password field
+    EXPECT_EQ("2", host.GetVariable("VAR_FOCUS"));
+    host.PressAt(5, 5);
+    EXPECT_EQ(2u, raised.commands.size());
+    EXPECT_EQ(3u, host.GetSetLog().size());
+}
+
+TEST(MovieHostTest, TimelineCuesStopAndResume) {
+    testkit::ClientFolder folder;
+    folder.Write("m.dat", "scene 10 10\nframes 5\nat 2 CMD_TICK \"two\"\nstop 3\n");
+    CMovieHost host;
+    Raised raised;
+    raised.Attach(host);
+    ASSERT_TRUE(host.SetMovie("m.dat"));
+    host.Play();
+    for (int i = 0; i < 4; ++i) host.StepFrame();
+    EXPECT_EQ(3, host.GetFrame());
+    EXPECT_FALSE(host.IsPlaying());
+    EXPECT_EQ(1u, raised.commands.size());
+    host.Play();
+    host.StepFrame();
+    host.StepFrame();
+    EXPECT_EQ(4, host.GetFrame());
+    EXPECT_FALSE(host.IsPlaying());  // the end of a timeline that does not loop
+}
+
+TEST(MovieHostTest, BadScenesAndMaskedValues) {
+    testkit::ClientFolder folder;
+    folder.Write("bad.dat", "scene 10 10\nwobble 1 2\n");
+    folder.Write("none.dat", "box 1 2 3 4 0xff\n");
+    CMovieHost host;
+    EXPECT_FALSE(host.SetMovie("bad.dat"));
+    EXPECT_FALSE(host.SetMovie("none.dat"));
+    EXPECT_FALSE(host.SetMovie("missing.dat"));
+    EXPECT_FALSE(host.SetMovie(nullptr));
+    host.SetMaskedVariable("VAR_LOGINPASS");
+    host.SetVariable("VAR_LOGINPASS", "\x01\x02\x03");
+    EXPECT_EQ("***", host.GetSetLog().back().second);
+    // A rule that raises itself stops after a few levels.
+    folder.Write("loop.dat", "scene 10 10\non VAR_A \"1\" CMD_LOOP \"\"\n");
+    ASSERT_TRUE(host.SetMovie("loop.dat"));
+    int n = 0;
+    host.SetCommandSink([&host, &n](const char*, const char*) {
+        ++n;
+        host.SetVariable("VAR_A", "1");
+    });
+    host.SetVariable("VAR_A", "1");
+    EXPECT_EQ(8, n);
+}
+
+}  // namespace
