@@ -201,3 +201,4 @@ CFunctionHideMgr* GetFunctionHideMgr() {
     static CFunctionHideMgr s_objMgr;
     return &s_objMgr;
 }
+int g_nHideAllRequest = 0;

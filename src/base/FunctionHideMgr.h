@@ -41,6 +41,11 @@ public:
     virtual void Show();
     virtual int GetEffectState();
     virtual void SetEffectState(int nState);
+    // The two hidden-function words the main window's modes 4 and 43 leave.
+    virtual void SetStateWord(int nValue) { m_nStateWord = nValue; }
+    virtual int GetStateWord() { return m_nStateWord; }
+    virtual void SetModeWord(int nValue) { m_nModeWord = nValue; }
+    virtual int GetModeWord() { return m_nModeWord; }
     virtual void SetHideNonPlayers(int bOn);
     virtual int GetHideNonPlayers();
     // TRUE when more than 9 roles of the current player set are other players.
@@ -71,7 +76,13 @@ private:
     unsigned m_nServerMask;
     unsigned m_nDisplayMask;
     int m_bHideNonPlayers;
+    int m_nStateWord = 0;
+    int m_nModeWord = 0;
 };
 
 // The one manager, constructed on first use.
 CFunctionHideMgr* GetFunctionHideMgr();
+
+// The pending request of the hide-all switch; the second command message's
+// row 1803 clears it with the switch.
+extern int g_nHideAllRequest;

@@ -1,5 +1,6 @@
 #include "commands/LoginCommands.h"
 
+#include "commands/CommandTable.h"
 #include "login/DlgLogin.h"
 #include "ui/main/DlgMain.h"
 
@@ -11,4 +12,8 @@ void DoAccountLoginStep() {
     GetDlgMain().SetMode(0);
     dlg.SendAccountRequest();
     dlg.SelectGroup(nGroup);
+}
+
+void RegisterLoginCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_WINDOWPROC, 2001, [](CMyShellDlg&, DWORD) { DoAccountLoginStep(); });
 }

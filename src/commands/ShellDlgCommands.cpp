@@ -1,52 +1,155 @@
-// The main window's procedure for the posted commands and the synchronous
-// notices of watched values.
+// The main window's procedure for the posted commands: the command switch and
+// DispatchCommand2 under the command guard, then the message map's OnMyMessage
+// (and OnMyMessage2), the tree and page messages and the libraries' messages.
+#include <cstdio>
+
+#include "base/CrashGuard.h"
+#include "base/MyData.h"
 #include "base/PostCmd.h"
-#include "commands/LoginCommands.h"
+#include "commands/CommandTable.h"
 #include "items/MultiInfoManager.h"
 #include "login/DlgLogin.h"
+#include "platform/mfc/Paint.h"
 #include "shell/ClientState.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
+#include "ui/main/DlgMain.h"
+#include "ui/main/DlgTimedNotice.h"
+#include "ui/organisation/DlgSynJobInfo.h"
+#include "ui/system/DlgConfirm.h"
 
-LRESULT CMyShellDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_MY_MESSAGE:
-        if (wParam == 2001) DoAccountLoginStep();
-        OnMyMessage(static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
-        return 0;
-    case WM_MY_DATA: {
-        const DWORD dwId = static_cast<DWORD>(lParam);
-        CMultiInfoManager* pManager = GetMultiInfoManager();
-        if (CMyData* pData = pManager->GetMyData(dwId)) {
-            OnDataCommand(static_cast<DWORD>(wParam), pData);
-            pManager->DelMyData(dwId);
-        }
-        return 0;
-    }
-    case WM_MY_CONFIRM: {
-        // Requests of kinds 100001..100091 go to the confirm box once it
-        // exists; every request is released here.
-        const DWORD dwId = static_cast<DWORD>(lParam);
-        CMultiInfoManager* pManager = GetMultiInfoManager();
-        if (pManager->GetMyData(dwId)) pManager->DelMyData(dwId);
-        return 0;
-    }
-    case WM_MY_COMMAND2:
-        OnCommand2(static_cast<DWORD>(wParam));
-        return 0;
-    case WM_QUERYDRAGICON:
-        return reinterpret_cast<LRESULT>(GetIcon());
-    default:
-        return CDialog::WindowProc(message, wParam, lParam);
+namespace {
+
+constexpr WPARAM kIdOk = 1;
+constexpr WPARAM kIdCancel = 2;
+constexpr WPARAM kIdHelp = 57670;
+constexpr DWORD kCmdGuiEventPost = 4031;
+
+// The framework's procedure behind the main window; its message map has the
+// entry of 1124 (OnMyMessage).
+LRESULT ShellBaseProc(CMyShellDlg& dlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MY_MESSAGE)
+        return dlg.OnMyMessage(static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
+    return dlg.CDialog::WindowProc(message, wParam, lParam);
+}
+
+// The first two dispatchers: the body of WindowProc's own switch, or else
+// that of DispatchCommand2. A failing body is logged with the id and data.
+void RunCommandSwitch(CMyShellDlg& dlg, DWORD dwCmd, DWORD dwData) {
+    try {
+        if (CommandBody pBody = GetCommandTable().FindBody(CMD_STAGE_WINDOWPROC, dwCmd))
+            pBody(dlg, dwData);
+        else
+            dlg.DispatchCommand2(dwCmd, dwData);
+    } catch (const platform::ExitCalled&) {
+        throw;
+    } catch (EXCEPTION_POINTERS& exceptionPointers) {
+        char szText[128];
+        snprintf(szText, sizeof(szText), "CMyShellDlg::WindowProc::WM_MY_MESSAGE__wParam=%d, lParam=%d",
+                 static_cast<int>(dwCmd), static_cast<int>(dwData));
+        LogCrash(&exceptionPointers, "CATCH: *** %s %d {%s} crash! ***", MY_SOURCE_FILE, __LINE__, szText);
+    } catch (...) {
+        char szText[128];
+        snprintf(szText, sizeof(szText), "CMyShellDlg::WindowProc::WM_MY_MESSAGE__wParam=%d, lParam=%d",
+                 static_cast<int>(dwCmd), static_cast<int>(dwData));
+        char szCallStack[1024];
+        if (!GetCallStackText(6, szCallStack, nullptr)) szCallStack[0] = '\0';
+        LogCrash(nullptr, "CATCH(...): *** %s %d {%s} crash! %s***", MY_SOURCE_FILE, __LINE__, szText,
+                 szCallStack);
     }
 }
 
-// The command vocabulary grows with the features that post commands.
-void CMyShellDlg::OnMyMessage(DWORD, DWORD) {}
+LRESULT RunWindowProc(CMyShellDlg& dlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCPAINT:
+        return 0;
+    case WM_PAINT: {
+        // The frame loop draws the window through the device.
+        PAINTSTRUCT ps;
+        BeginPaint(dlg.GetSafeHwnd(), &ps);
+        EndPaint(dlg.GetSafeHwnd(), &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_COMMAND:
+        // Enter, Escape and F1 never close the main window or open help.
+        if (wParam == kIdOk || wParam == kIdCancel || wParam == kIdHelp) return 1;
+        return ShellBaseProc(dlg, message, wParam, lParam);
+    case WM_MY_MESSAGE:
+        RunCommandSwitch(dlg, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
+        return ShellBaseProc(dlg, message, wParam, lParam);
+    case WM_MY_SYNJOB: {
+        CDlgSynJobInfo& dlgSynJob = GetDlgMain().m_dlgSynJobInfo;
+        if (!dlgSynJob.IsWindowVisible()) dlgSynJob.ShowWindow(SW_SHOW);
+        dlgSynJob.ShowPage(static_cast<int>(wParam), static_cast<int>(lParam));
+        return ShellBaseProc(dlg, message, wParam, lParam);
+    }
+    case WM_MY_NOTICE:
+        GetDlgMain().m_dlgTimedNotice.OnNotice(static_cast<int>(wParam), static_cast<int>(lParam));
+        return ShellBaseProc(dlg, message, wParam, lParam);
+    case WM_MY_DATA: {
+        const DWORD dwHandle = static_cast<DWORD>(lParam);
+        CMultiInfoManager* pManager = GetMultiInfoManager();
+        if (CMyData* pData = pManager->GetMyData(dwHandle)) {
+            dlg.OnDataCommand(static_cast<DWORD>(wParam), pData);
+            pManager->DelMyData(dwHandle);
+        }
+        return ShellBaseProc(dlg, message, wParam, lParam);
+    }
+    case WM_MY_CONFIRM: {
+        const DWORD dwHandle = static_cast<DWORD>(lParam);
+        const DWORD dwKind = static_cast<DWORD>(wParam);
+        CMultiInfoManager* pManager = GetMultiInfoManager();
+        if (CMyData* pData = pManager->GetMyData(dwHandle)) {
+            if (dwKind > 100000 && dwKind < 100092) GetDlgConfirm().OnRequest(dwKind, pData);
+            pManager->DelMyData(dwHandle);
+        }
+        return ShellBaseProc(dlg, message, wParam, lParam);
+    }
+    case WM_MY_COMMAND2:
+        dlg.OnCommand2(static_cast<DWORD>(wParam));
+        return ShellBaseProc(dlg, message, wParam, lParam);
+    case WM_QUERYDRAGICON:
+        return reinterpret_cast<LRESULT>(dlg.GetIcon());
+    default:
+        if (message > 2024 && message < 101024) dlg.OnLibraryMessage(message, wParam, lParam);
+        return ShellBaseProc(dlg, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+LRESULT CMyShellDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    DEBUG_TRY
+        return RunWindowProc(*this, message, wParam, lParam);
+    DEBUG_CATCH("CMyShellDlg::WindowProc")
+    return 1;
+}
+
+void CMyShellDlg::DispatchCommand2(DWORD dwCmd, DWORD dwData) {
+    if (CommandBody pBody = GetCommandTable().FindBody(CMD_STAGE_DISPATCH2, dwCmd)) pBody(*this, dwData);
+}
+
+LRESULT CMyShellDlg::OnMyMessage(DWORD dwCmd, DWORD dwData) {
+    if (CommandBody pBody = GetCommandTable().FindBody(CMD_STAGE_MYMESSAGE, dwCmd))
+        pBody(*this, dwData);
+    else
+        OnMyMessage2(dwCmd, dwData);
+    return 0;
+}
+
+void CMyShellDlg::OnMyMessage2(DWORD dwCmd, DWORD dwData) {
+    if (CommandBody pBody = GetCommandTable().FindBody(CMD_STAGE_MYMESSAGE2, dwCmd)) pBody(*this, dwData);
+}
 
 void CMyShellDlg::OnDataCommand(DWORD, CMyData*) {}
 
-void CMyShellDlg::OnCommand2(DWORD) {}
+void CMyShellDlg::OnLibraryMessage(UINT message, WPARAM, LPARAM) {
+    // The GUI library's notices 2025 to 2029 become its numbered events.
+    static const DWORD kEvents[] = {9, 10, 7, 11, 16};
+    if (message >= 2025 && message <= 2029) PostCmd(kCmdGuiEventPost, kEvents[message - 2025]);
+}
 
 BOOL CMyShellDlg::StartAsChild() {
     const int nMode = CMProcessManager::Instance()->GetMode();
@@ -56,6 +159,3 @@ BOOL CMyShellDlg::StartAsChild() {
     if (nMode == 1) PostCmd(3, 0);
     return TRUE;
 }
-
-// The title strip comes with the title text's drawing.
-void CMyShellDlg::UpdateTitleText() {}

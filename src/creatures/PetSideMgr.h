@@ -50,6 +50,16 @@ public:
     // The game text of a carrier's pose effect: base + pose - 1 below pose 3,
     // base + pose - 2 from there.
     virtual int GetPoseTextId(int nBase, int nPose) { return nPose < 3 ? nBase + nPose - 1 : nBase + nPose - 2; }
+    // The side flags of the creature modes (2, 4, 8, 16, 32): operation 0
+    // sets the bits, 1 clears them.
+    virtual void SetFlags(DWORD dwBits, int nOperation) {
+        if (nOperation == 1) m_dwSideFlags &= ~dwBits;
+        else if (nOperation == 0) m_dwSideFlags |= dwBits;
+    }
+    virtual DWORD GetFlags() { return m_dwSideFlags; }
+
+protected:
+    DWORD m_dwSideFlags = 0;
 };
 
 // The lazy singleton.

@@ -62,6 +62,18 @@ public:
     // Reset empties the hero and its neighbours' hero-side state.
     void Init();
     void Reset();
+    // Set on the way back from the game to the login state of the same account.
+    void SetReenter(BOOL bReenter) { m_bReenter = bReenter; }
+    BOOL IsReenter() const { return m_bReenter; }
+    // The title strip of the game frame: a text at a place and width in a text
+    // and a background colour; kept for the frame's drawing.
+    struct TitleStrip {
+        char szText[256];
+        int nX, nY, nWidth;
+        DWORD dwColor, dwBackColor;
+    };
+    void ShowTitleStrip(const char* pszText, int nX, int nY, int nWidth, DWORD dwColor, DWORD dwBackColor);
+    const TitleStrip& GetTitleStrip() const { return m_titleStrip; }
 
     // Role drawing settings of "ini/common.ini" [RoleOption], read once on
     // first use (the hero is built before the client folder is known); a
@@ -653,6 +665,8 @@ private:
     char m_szPartnerName[16] = {};
     OBJID m_idFollowAttack = 0;
     int m_nPendingResets = 0;
+    BOOL m_bReenter = FALSE;
+    TitleStrip m_titleStrip{};
     CMyPos m_posServer{0, 0};
     std::set<OBJID> m_setBoundRole;
     std::set<CPlayer*> m_setPet;

@@ -161,3 +161,12 @@ void CHero::SetShadowCount(int nCount) {
         m_vecShadowPos.push_back(CMyPos{nX, nY});
     }
 }
+
+void CHero::ShowTitleStrip(const char* pszText, int nX, int nY, int nWidth, DWORD dwColor, DWORD dwBackColor) {
+    SafeStrCopy(m_titleStrip.szText, sizeof(m_titleStrip.szText), pszText ? pszText : "");
+    m_titleStrip.nX = nX;
+    m_titleStrip.nY = nY;
+    m_titleStrip.nWidth = nWidth;
+    m_titleStrip.dwColor = dwColor;
+    m_titleStrip.dwBackColor = dwBackColor;
+}

@@ -10,7 +10,9 @@
 #include "platform/mfc/Dialog.h"
 #include "role/ScreenEffectManager.h"
 
+class CItem;
 class CMyData;
+class CRole;
 class IGame3DEffect;
 class IDiZarMgr;
 class IDiZarHelper;
@@ -65,10 +67,31 @@ public:
     // The client setup record applied to the logic library and this window.
     void ApplyClientSetup();
 
-    // Command handlers of the posted messages.
-    void OnMyMessage(DWORD dwCmd, DWORD dwData);
+    // Command handlers of the posted messages (bodies in src/commands/).
+    // The message map's entry of 1124: its own body or OnMyMessage2's; 0.
+    LRESULT OnMyMessage(DWORD dwCmd, DWORD dwData);
+    void OnMyMessage2(DWORD dwCmd, DWORD dwData);
+    void DispatchCommand2(DWORD dwCmd, DWORD dwData);
     void OnDataCommand(DWORD dwCmd, CMyData* pData);
     void OnCommand2(DWORD dwCmd);
+    // Messages 2025 to 101023 of the libraries.
+    void OnLibraryMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The mouse operation mode; changed only here, which runs the old mode's exit step.
+    void SetOperateMode(int nMode);
+    int GetOperateMode() const { return m_nOperateMode; }
+    // Command 4010: back to the login state of the same account.
+    void ReenterGame();
+
+    int m_nOperateMode = 0;
+    DWORD m_idUseItem = 0;
+    DWORD m_bUseOnRole = 0;
+    DWORD m_nUseTarget = 0;
+    DWORD m_idUseTargetRole = 0;
+    DWORD m_idUseTargetItem = 0;
+    DWORD m_bSoulCounting = 0;
+    DWORD m_dwSoulStart = 0;
+    DWORD m_bSoulDone = 0;
     // The child-client step of the start-up; TRUE when this is a child client.
     BOOL StartAsChild();
     // The title strip text of a drawn game frame.
@@ -124,6 +147,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnSysCommand(UINT nID, LPARAM lParam) override;
+    // The main window's buttons (the message map's WM_COMMAND entries).
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     // The start-up steps of the member dialogs, in the order of their table.

@@ -2,6 +2,8 @@
 // whether it has started and on which map it runs.
 #pragma once
 
+#include <vector>
+
 #include "role/RoleId.h"
 
 class CConfirmMgr {
@@ -15,11 +17,28 @@ public:
     // Forgets the event; with bAll also its settings (the same here).
     void Reset(BOOL bAll = TRUE);
 
+    // The answers of the main window's second command message: an answer to
+    // the pending confirmation, the confirmation message, the second answer
+    // path. So far they are recorded for their callers' tests.
+    void Answer(int nAnswer) { m_vecAnswer.push_back(nAnswer); }
+    void SendConfirm() { ++m_nConfirmSent; }
+    void RunSecondAnswer() { ++m_nSecondAnswer; }
+    const std::vector<int>& GetAnswers() const { return m_vecAnswer; }
+    int GetConfirmSent() const { return m_nConfirmSent; }
+    int GetSecondAnswers() const { return m_nSecondAnswer; }
+    void ClearRecord() {
+        m_vecAnswer.clear();
+        m_nConfirmSent = m_nSecondAnswer = 0;
+    }
+
 private:
     OBJID m_idSender = 0;
     OBJID m_idTarget = 0;
     OBJID m_idMap = 0;
     BOOL m_bStarted = FALSE;
+    std::vector<int> m_vecAnswer;
+    int m_nConfirmSent = 0;
+    int m_nSecondAnswer = 0;
 };
 
 CConfirmMgr* GetConfirmMgr();

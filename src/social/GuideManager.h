@@ -13,6 +13,15 @@ public:
     // TRUE when any of the bits is set (4 and 8: the two guide-search modes).
     BOOL TestFlags(DWORD dwBits) const { return (m_dwFlags & dwBits) != 0; }
     void SetFlags(DWORD dwFlags) { m_dwFlags = dwFlags; }
+    // Operation 0 sets the bits, 1 clears them.
+    void SetFlags(DWORD dwBits, int nOperation) {
+        if (nOperation == 1) m_dwFlags &= ~dwBits;
+        else if (nOperation == 0) m_dwFlags |= dwBits;
+    }
+    DWORD GetFlags() const { return m_dwFlags; }
+    // Set while the main window's operate mode is 14.
+    void SetModeFlag(int nFlag) { m_nModeFlag = nFlag; }
+    int GetModeFlag() const { return m_nModeFlag; }
     // Mode 0: the hero is at least the minimum levels above the role; mode 1:
     // also the same syndicate and the role's name not in the name list.
     BOOL CanBeGuide(CRole* pRole, int nMode);
@@ -36,6 +45,7 @@ private:
     BYTE m_ucPetFocus = 0;
     DWORD m_dwDigits = 0;
     int m_nGuideLevel = 0;
+    int m_nModeFlag = 0;
     std::set<std::string> m_setName;
 };
 

@@ -1,6 +1,9 @@
 // The map-event invitations the hero received; the current one is the last.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "role/RoleId.h"
 
 class CInvitationList {
@@ -11,8 +14,26 @@ public:
     void SetSender(OBJID id) { m_idSender = id; }
     void Reset() { m_idSender = 0; }
 
+    // The invitation actions sent (CMsgInvite action, role id); recorded until
+    // the invitation message gets its builder.
+    void SendInvite(int nAction, OBJID idRole = 0) { m_vecSent.emplace_back(nAction, idRole); }
+    const std::vector<std::pair<int, OBJID>>& GetSent() const { return m_vecSent; }
+    // The current invitation is forgotten; DropCurrent also removes its entry.
+    void ClearCurrent() { m_idSender = 0; }
+    void DropCurrent() {
+        ++m_nDropped;
+        m_idSender = 0;
+    }
+    int GetDropped() const { return m_nDropped; }
+    void ClearRecord() {
+        m_vecSent.clear();
+        m_nDropped = 0;
+    }
+
 private:
     OBJID m_idSender = 0;
+    std::vector<std::pair<int, OBJID>> m_vecSent;
+    int m_nDropped = 0;
 };
 
 CInvitationList* GetInvitationList();

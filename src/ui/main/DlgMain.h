@@ -1,11 +1,20 @@
 // The main panel. So far: its mode, which the account login step sets to 0,
-// and the camera slide it starts (a start request and the due time).
+// the camera slide it starts (a start request and the due time), its three
+// exclusive panel slots, the modal test of the main-window buttons, the
+// operate-mode exit steps it takes part in, and its member dialogs that the
+// command messages reach.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Types.h"
+#include "ui/main/DlgTimedNotice.h"
+#include "ui/organisation/DlgSynJobInfo.h"
 
 class CDlgMain {
 public:
+    enum { PANEL_SLOT_AMOUNT = 3 };
+
     CDlgMain() = default;
     virtual ~CDlgMain() = default;
     CDlgMain(const CDlgMain&) = delete;
@@ -14,13 +23,44 @@ public:
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetMode() const { return m_nMode; }
 
+    // TRUE while one of the blocking dialogs is shown.
+    BOOL IsModalShown() const { return m_bModalShown; }
+    void SetModalShown(BOOL bShown) { m_bModalShown = bShown; }
+
+    // The kind of window in a slot, -1 when empty.
+    int GetPanelKind(int nSlot) const;
+    void SetPanelKind(int nSlot, int nKind);
+    // 0 closes slot 0, 2 (or 10) slot 1 and 1 slot 2.
+    void ClosePanel(int nWhich);
+
+    // Puts back the quick-bar entry held during a drag.
+    void RestoreQuickSlot(int nMode) { m_vecRestoreQuickSlot.push_back(nMode); }
+    void SetMineMark(int nA, int nB);
+    // Ends the state of operate mode 48.
+    void EndMode48State() { ++m_nEndMode48; }
+    // The select state of the main panel's mode-18 button.
+    void SetButtonSelect(int nState) { m_nButtonSelect = nState; }
+
     // The game frame takes half the screen height when the start flag is set
     // and slides while timeGetTime() is at or past the due time.
     BOOL m_bSlideStart = FALSE;
     DWORD m_dwSlideDueTime = 99999999;
 
+    CDlgSynJobInfo m_dlgSynJobInfo;
+    CDlgTimedNotice m_dlgTimedNotice;
+
+    // What the least forms were asked, for their callers' tests.
+    std::vector<int> m_vecRestoreQuickSlot;
+    std::vector<int> m_vecClosedPanel;
+    int m_nMineMarkA = -1;
+    int m_nMineMarkB = -1;
+    int m_nEndMode48 = 0;
+    int m_nButtonSelect = -1;
+
 private:
     int m_nMode = 0;
+    BOOL m_bModalShown = FALSE;
+    int m_aPanelKind[PANEL_SLOT_AMOUNT] = {-1, -1, -1};
 };
 
 // The main window's main panel.

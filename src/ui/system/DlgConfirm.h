@@ -1,10 +1,14 @@
 // The universal confirm box (dialog 158). So far: shown with a text, hidden,
-// and drawn by the login-time states while it is shown.
+// drawn by the login-time states while it is shown, and the requests of
+// message 1128 (a confirm kind with its tree), which it records and shows.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Types.h"
+
+class CMyData;
 
 class CDlgConfirm {
 public:
@@ -22,10 +26,26 @@ public:
     const std::string& GetText() const { return m_strText; }
     int GetShowCount() const { return m_nShowCount; }
 
+    // A request of a confirm kind (100001 to 100091): its text ("strTextCFM")
+    // is shown; the OK and cancel commands stay in the recorded request.
+    void OnRequest(DWORD dwKind, CMyData* pData);
+    struct Request {
+        DWORD dwKind;
+        std::string strText;
+        int nOkCmd;
+        int nOkData;
+        int nCancelCmd;
+        int nCancelData;
+        int nTargetId;
+    };
+    const std::vector<Request>& GetRequests() const { return m_vecRequest; }
+    void ClearRequests() { m_vecRequest.clear(); }
+
 private:
     BOOL m_bShown = FALSE;
     int m_nShowCount = 0;
     std::string m_strText;
+    std::vector<Request> m_vecRequest;
 };
 
 // The main window's confirm box.
@@ -33,3 +53,12 @@ CDlgConfirm& GetDlgConfirm();
 
 // Opens the universal confirm box with a text only.
 void ShowMsgBox(const char* pszText);
+
+// The confirm-box requests: each completes a tree and posts it as message 1128.
+// OK posts okCmd with okData, cancel posts cancelCmd with cancelData (0: none).
+BOOL ShowConfirmBox(int nOkCmd, const char* pszText, int nOkData = 0, int nCancelCmd = 0, int nCancelData = 0,
+                    int nTargetId = 0);
+BOOL ShowConfirmBoxEx(const char* pszText, DWORD dwKind, int nOkCmd, int nCancelCmd = 0, int nOkData = 0);
+// "confirmTypeCFM" becomes 2 unless the tree already holds one.
+BOOL PostConfirmBox(CMyData& data, const char* pszText, DWORD dwKind, int nOkCmd, int nCancelCmd = 0,
+                    int nOkData = 0);

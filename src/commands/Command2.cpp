@@ -1,0 +1,92 @@
+// The second command message (1129), the re-entry to the login state and the
+// title strip.
+#include <cstdio>
+
+#include "base/FunctionHideMgr.h"
+#include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "login/DlgLogin.h"
+#include "messages/MsgStringAction.h"
+#include "shell/ClientState.h"
+#include "shell/MyShellDlg.h"
+#include "social/ConfirmMgr.h"
+#include "social/InvitationList.h"
+#include "ui/main/DlgTwoLinePrompt.h"
+#include "ui/relations/DlgPendingInviteList.h"
+#include "ui/system/DlgConfirm.h"
+
+namespace {
+
+constexpr int kInviteAccept = 118;
+constexpr int kInviteRefuse = 112;
+constexpr int kInviteCancel = 113;
+constexpr int kRoleFlagInvited = 2;
+constexpr DWORD kCmdReenterGame = 4010;
+constexpr DWORD kCmdExitWay = 129;
+constexpr int kActionReenter = 445;
+constexpr int kTitleWidth = 450;
+constexpr DWORD kTitleColor = 0xfea201;
+constexpr DWORD kTitleBackColor = 0x3e000080;
+
+}  // namespace
+
+void CMyShellDlg::OnCommand2(DWORD dwCmd) {
+    CConfirmMgr* pConfirm = GetConfirmMgr();
+    CInvitationList* pInvites = GetInvitationList();
+    switch (dwCmd) {
+    case 1001: pConfirm->Answer(2); break;
+    case 1002: pConfirm->Answer(5); break;
+    case 1003: pConfirm->Answer(4); break;
+    case 1010: ShowConfirmBox(0, GameText(230182)); break;
+    case 1011: GetDlgTwoLinePrompt().ShowWindow(SW_SHOW); break;
+    case 1012: pConfirm->SendConfirm(); break;
+    case 1013: pConfirm->Answer(10); break;
+    case 1014: pConfirm->RunSecondAnswer(); break;
+    case 1200: pInvites->SendInvite(kInviteAccept); break;
+    case 1202:
+        pInvites->SendInvite(kInviteRefuse);
+        pInvites->ClearCurrent();
+        g_objHero.DelFlag(kRoleFlagInvited);
+        break;
+    case 1203:
+        pInvites->DropCurrent();
+        GetDlgPendingInviteList().Refresh();
+        pInvites->ClearCurrent();
+        break;
+    case 1204:
+        if (pInvites->IsSender(g_objHero.GetID())) {
+            pInvites->SendInvite(kInviteCancel, g_objHero.GetID());
+            pInvites->ClearCurrent();
+        }
+        break;
+    case 1802:
+    case 1804: PostMessage(WM_MY_MESSAGE, kCmdReenterGame, 0); break;
+    case 1803:
+        GetFunctionHideMgr()->SetHideAll(0);
+        g_nHideAllRequest = 0;
+        break;
+    default: break;
+    }
+}
+
+void CMyShellDlg::ReenterGame() {
+    g_objHero.Reset();
+    g_objHero.SetReenter(TRUE);
+    OnMyMessage(kCmdExitWay, 1);
+    OnMyMessage(kCmdExitWay, 3);
+    g_nStatus = _STATUS_LOGIN;
+    CMsgStringAction msg;
+    if (msg.Create(kActionReenter)) msg.Send();
+}
+
+void CMyShellDlg::UpdateTitleText() {
+    const CDlgLogin& login = GetDlgLogin();
+    char szGroup[256] = "";
+    char szServer[256] = "";
+    login.GetGroupName(login.GetChosenGroup(), szGroup);
+    login.GetServerName(login.GetChosenGroup(), login.GetServerIndex(), szServer);
+    char szTitle[255];
+    snprintf(szTitle, sizeof(szTitle), "%s－%s", szGroup, szServer);
+    g_objHero.ShowTitleStrip(szTitle, m_ptTitleText.x, m_ptTitleText.y, kTitleWidth, kTitleColor, kTitleBackColor);
+}

@@ -1,0 +1,17 @@
+// Every command file's bodies, registered into the main window's table.
+#include "commands/CommandTable.h"
+
+namespace {
+
+// Ids WindowProc takes with no body anywhere.
+constexpr DWORD kWindowProcEmptyIds[] = {1004, 1009, 1023, 1028, 1029, 1035, 1057, 1064, 1065, 1066,
+                                         1073, 1075, 1076, 1080, 1089, 1150, 1170, 1174, 1175, 1186,
+                                         1187, 1188, 1189, 1237, 1239, 1242, 1243, 1244, 1246, 1304,
+                                         1305, 1306, 1320, 1434, 1439, 1443, 1838, 3420, 3809};
+
+}  // namespace
+
+void RegisterCommandBodies(CCommandTable& table) {
+    for (DWORD dwId : kWindowProcEmptyIds) table.SetBody(CMD_STAGE_WINDOWPROC, dwId, NoCommandBody);
+    RegisterLoginCommandBodies(table);
+}

@@ -1,0 +1,53 @@
+// The table of command bodies the main window runs for message 1124, keyed by
+// the dispatcher (stage) and the command id. WindowProc runs the body of its
+// own stage or else that of DispatchCommand2, then always OnMyMessage, whose
+// ids without a body go on to OnMyMessage2. Each command file adds its bodies
+// through one registration function named in CommandBodies.cpp.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Types.h"
+
+class CMyShellDlg;
+
+enum CommandStage {
+    CMD_STAGE_WINDOWPROC = 0,
+    CMD_STAGE_DISPATCH2 = 1,
+    CMD_STAGE_MYMESSAGE = 2,
+    CMD_STAGE_MYMESSAGE2 = 3,
+    CMD_STAGE_AMOUNT = 4
+};
+
+// A body takes the command's 32-bit data.
+using CommandBody = void (*)(CMyShellDlg& dlg, DWORD dwData);
+
+class CCommandTable {
+public:
+    // Ids at or above this have no body (the ids in use end at 5002).
+    enum { MAX_COMMAND_ID = 8192 };
+
+    // Puts the body in place and returns the one it replaced (null when none);
+    // a null body removes the entry. Ids out of range are refused (null).
+    CommandBody SetBody(int nStage, DWORD dwId, CommandBody pBody);
+    CommandBody FindBody(int nStage, DWORD dwId) const {
+        if (nStage < 0 || nStage >= CMD_STAGE_AMOUNT || dwId >= MAX_COMMAND_ID) return nullptr;
+        return m_aBody[nStage][dwId];
+    }
+    // The ids that have a body in the stage, ascending.
+    std::vector<DWORD> GetIds(int nStage) const;
+
+private:
+    CommandBody m_aBody[CMD_STAGE_AMOUNT][MAX_COMMAND_ID] = {};
+};
+
+// The main window's table, filled with every registered body on first use.
+CCommandTable& GetCommandTable();
+
+// The WindowProc body of the ids it takes without doing anything: taking them
+// keeps them away from DispatchCommand2.
+void NoCommandBody(CMyShellDlg& dlg, DWORD dwData);
+
+// Registration functions of the command files (CommandBodies.cpp calls them).
+void RegisterCommandBodies(CCommandTable& table);
+void RegisterLoginCommandBodies(CCommandTable& table);

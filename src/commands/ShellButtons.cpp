@@ -1,0 +1,39 @@
+// The main window's own buttons (the WM_COMMAND entries of its message map).
+#include "base/GameTextFormat.h"
+#include "chat/ChatMsgManager.h"
+#include "hero/Hero.h"
+#include "base/PostCmd.h"
+#include "shell/MyShellDlg.h"
+#include "ui/main/DlgMain.h"
+#include "ui/system/DlgConfirm.h"
+
+namespace {
+
+constexpr DWORD kSystemChannel = 2005;
+constexpr DWORD kSystemLineColor = 0xFF0000;
+constexpr DWORD kTextModalShown = 161466;
+
+void OnBtnAskCmd255() { ShowConfirmBox(255, GameText(141909), 0); }
+
+void OnBtnStatus118(CMyShellDlg& dlg) {
+    if (GetDlgMain().IsModalShown()) {
+        GetChatMsgManager().AddMsgById(kTextModalShown, kSystemChannel, kSystemLineColor);
+        return;
+    }
+    if (g_objHero.TestStatusBit(118)) dlg.PostMessage(WM_MY_MESSAGE, 267, 0);
+}
+
+}  // namespace
+
+BOOL CMyShellDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    switch (wParam) {
+    case 2298:
+        OnBtnAskCmd255();
+        return TRUE;
+    case 2300:
+        OnBtnStatus118(*this);
+        return TRUE;
+    default:
+        return CDialog::OnCommand(wParam, lParam);
+    }
+}

@@ -1,0 +1,19 @@
+// The main panel's timed notice (dialog 1517). So far: the notices it was given.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "gui/KvDialog.h"
+
+class CDlgTimedNotice : public CKvDialog {
+public:
+    enum { IDD = 1517 };
+    CDlgTimedNotice() : CKvDialog(IDD) {}
+
+    void OnNotice(int nFirst, int nSecond) { m_vecNotice.emplace_back(nFirst, nSecond); }
+    const std::vector<std::pair<int, int>>& GetNotices() const { return m_vecNotice; }
+
+private:
+    std::vector<std::pair<int, int>> m_vecNotice;
+};

@@ -1,0 +1,6 @@
+#include "ui/relations/DlgPendingInviteList.h"
+
+CDlgPendingInviteList& GetDlgPendingInviteList() {
+    static CDlgPendingInviteList s_dlg;
+    return s_dlg;
+}
