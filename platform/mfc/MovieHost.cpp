@@ -59,6 +59,7 @@ CMovieHost::~CMovieHost() {
 }
 
 BOOL CMovieHost::CreateHost(const RECT& rect, CWnd* pParent, UINT nID) {
+    platform::mfc::InstallPaintComposer();
     if (!CreateEx(0, "MovieHost", "", 0, rect, pParent, nID)) return FALSE;
     ShowWindow(SW_SHOW);
     return TRUE;

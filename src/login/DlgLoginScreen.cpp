@@ -119,6 +119,7 @@ BOOL CDlgLogin::OnInitDialog() {
 
 void CDlgLogin::ShowWindow(int nShow) {
     const BOOL bShow = nShow != 0;
+    if (m_hWnd) ::ShowWindow(m_hWnd, bShow ? SW_SHOW : SW_HIDE);
     if (bShow == m_bVisible) return;
     m_bVisible = bShow;
     OnShowWindow(bShow);

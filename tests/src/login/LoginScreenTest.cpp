@@ -4,7 +4,10 @@
 
 #include "base/ScrambledFile.h"
 #include "login/MonitorLink.h"
+#include "platform/core/Files.h"
 #include "platform/core/Process.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
 #include "platform/core/Profile.h"
 #include "platform/partners/PartnerCalls.h"
 #include "platform/ui/DirectInput.h"
@@ -399,6 +402,26 @@ TEST_F(LoginScreenTest, MonitorLink) {
     Dlg().UnlinkMonitor();
     EXPECT_EQ(nullptr, Dlg().m_pMonitorMgr);
     EXPECT_EQ(nullptr, g_pDlgAntiFraudWarn);
+}
+
+TEST_F(LoginScreenTest, TheSampleMovieIsDrawnAtFlip) {
+    std::string scene;
+    ASSERT_TRUE(platform::ReadWholeFile(VARNEL_SAMPLE_DIR "/data2/main/login.dat", scene));
+    m_folder.Write("data2/main/login.dat", scene);
+    HWND parent = EnsureWindow();
+    ::ShowWindow(parent, SW_SHOW);
+    Dlg().ShowWindow(SW_SHOW);
+    Dlg().CreateFlash();
+    Dlg().SetVariable("VAR_LOGINUSER", "player");
+    Dlg().ShowPasswordMask(6);
+    Dlg().SetVariable("VAR_FOCUS", "2");
+    CMyBitmap::Init3DEx(parent, 1024, 768, 1, 0);
+    CMyBitmap::ClearBuffer(TRUE, TRUE, 0xff000000);
+    CMyBitmap::Flip(nullptr, nullptr, nullptr);
+    const platform::gfx::Surface& screen = platform::gfx::ScreenImage();
+    EXPECT_EQ(0xff101c2cu, screen.At(10, 10));   // the scene's background
+    EXPECT_EQ(0xff1e3048u, screen.At(320, 560));  // its panel
+    if (const char* png = std::getenv("VARNEL_LOGIN_PNG")) platform::gfx::SavePng(screen, png);
 }
 
 }  // namespace
