@@ -1,6 +1,7 @@
 #include "platform/ui/Messages.h"
 
 #include "platform/core/Clock.h"
+#include "platform/ui/Hook.h"
 #include "platform/ui/MessageQueue.h"
 
 using namespace platform::ui::detail;
@@ -79,7 +80,14 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT first, UINT last) {
         }
         if (IsBadWindowFilter(state, hwnd)) return -1;
         if (DeliverOneSent(lock)) continue;
-        if (TakeMessage(state, msg, filter, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
+        if (TakeMessage(state, msg, filter, true)) {
+            if (msg->message == WM_QUIT) return FALSE;
+            lock.unlock();
+            const bool dropped = DropByKeyboardHook(*msg);
+            lock.lock();
+            if (!dropped) return TRUE;
+            continue;
+        }
         WaitForInput(state, lock, filter);
     }
 }
@@ -89,9 +97,17 @@ BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove) {
     State& state = GetState();
     RunDevicePoll();
     Lock lock(state.lock);
-    while (DeliverOneSent(lock)) {
+    const bool bRemove = (remove & PM_REMOVE) != 0;
+    for (;;) {
+        while (DeliverOneSent(lock)) {
+        }
+        if (!TakeMessage(state, msg, Filter{hwnd, first, last}, bRemove)) return FALSE;
+        if (!bRemove || msg->message == WM_QUIT) return TRUE;
+        lock.unlock();
+        const bool dropped = DropByKeyboardHook(*msg);
+        lock.lock();
+        if (!dropped) return TRUE;
     }
-    return TakeMessage(state, msg, Filter{hwnd, first, last}, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
 BOOL WaitMessage() {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/core/Clock.h"
+#include "platform/ui/Hook.h"
 #include "platform/ui/MessageQueue.h"
 
 using namespace platform::ui::detail;
@@ -31,8 +32,10 @@ int PumpReady(bool* quit) {
             return delivered;
         }
         lock.unlock();
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        if (!DropByKeyboardHook(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
         ++delivered;
         lock.lock();
     }

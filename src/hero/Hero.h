@@ -211,6 +211,10 @@ public:
     int GetHolySpiritType() const { return m_nHolySpiritType; }
     void SetHolySpiritType(int nType) { m_nHolySpiritType = nType; }
     // The "[PM]" and "[GM]" marks of the hero's name at login.
+    // The record is kept for a switch between clients: the connection and the
+    // multi-instance record stay on a return to the login screen.
+    BOOL IsRecordKept() const { return m_bRecordKept; }
+    void SetRecordKept(BOOL bKept) { m_bRecordKept = bKept ? TRUE : FALSE; }
     BOOL IsPMName() const { return m_bPMName; }
     BOOL IsGMName() const { return m_bGMName; }
     void SetNameMarks(BOOL bPM, BOOL bGM) {
@@ -522,6 +526,7 @@ public:
     std::set<unsigned long long> m_setStatusRecord;
     DWORD m_idSynAsked = 0;
     BOOL m_bPMName = FALSE;
+    BOOL m_bRecordKept = FALSE;
     BOOL m_bGMName = FALSE;
     int m_nLookSource = 0;
     int m_nLookSourcePrev = 0;

@@ -6,7 +6,9 @@
 #include "base/PostCmd.h"
 #include "gui/MyWnd.h"
 #include "messages/MsgRegister.h"
+#include "hero/Hero.h"
 #include "network/Network.h"
+#include "platform/ui/Messages.h"
 
 namespace {
 constexpr DWORD kCmdProcessRegister = 2016;
@@ -71,4 +73,27 @@ void CMProcessManager::ShowClient(int nShowCmd) {
     if (dlg.m_dlgTitleBar.GetSafeHwnd()) dlg.m_dlgTitleBar.ShowWindow(nCmd);
     if (dlg.GetSafeHwnd()) dlg.ShowWindow(nCmd);
     g_pMyWnd->ShowWindow(nCmd);
+}
+
+namespace {
+constexpr WPARAM kNoticeShowCmd = 2024;
+constexpr WPARAM kNoticeGone = 2022;
+}  // namespace
+
+HWND CMProcessManager::GetMainWnd() const {
+    return reinterpret_cast<HWND>(static_cast<uintptr_t>(m_cmdRecord.dwMainWnd));
+}
+
+void CMProcessManager::NotifyMain(HWND hWnd, int nShowCmd) {
+    if (hWnd) ::SendMessageA(hWnd, WM_MPROCESS_NOTIFY, kNoticeShowCmd, static_cast<LPARAM>(nShowCmd));
+}
+
+void CMProcessManager::PostGone() {
+    if (HWND hMain = GetMainWnd())
+        ::PostMessageA(hMain, WM_MPROCESS_NOTIFY, kNoticeGone, static_cast<LPARAM>(m_cmdRecord.idRole));
+}
+
+void CMProcessManager::Reset() {
+    m_usShowCmd = 5;
+    if (!g_objHero.IsRecordKept()) m_cmdRecord = CCommandRecord();
 }

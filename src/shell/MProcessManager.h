@@ -85,6 +85,16 @@ public:
     // FALSE without a record or when the message refuses it.
     BOOL SendRegister(DWORD dwValue);
 
+    // The main client's frame window from the command line; null in a main client.
+    HWND GetMainWnd() const;
+    // Sends hWnd the notice 2024 with a show command.
+    void NotifyMain(HWND hWnd, int nShowCmd);
+    // Posts the main client the notice 2022 with this client's role id.
+    void PostGone();
+    // Back to the login-screen form: show command 5; the command record goes
+    // unless the hero keeps its record.
+    void Reset();
+
 private:
     int m_nMode = 0;
     WORD m_usShowCmd = 5;

@@ -44,16 +44,6 @@ CMyShellDlg::~CMyShellDlg() {
     m_pGuiMgr = nullptr;
 }
 
-void CMyShellDlg::RealExit() {
-    RestoreScreenMode(m_nScreenMode, m_devMode);
-    g_hwnd = nullptr;
-    if (g_pShellWnd == this) g_pShellWnd = nullptr;
-    if (g_pShellDlg == this) g_pShellDlg = nullptr;
-    // The member dialogs' windows go with this one.
-    GetDlgLogin().DestroyWindow();
-    if (GetSafeHwnd()) DestroyWindow();
-}
-
 void CMyShellDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, 1000, m_staticFull);

@@ -115,6 +115,13 @@ public:
     // Game-state flags (see the state machine).
     BOOL m_bGameStarted = FALSE;
     BYTE m_bGameUiReady = FALSE;
+    // Esc closed a window (the keyboard hook); cleared on the return to login.
+    BOOL m_bEscClosedWindow = FALSE;
+    // The operation mode's companion value.
+    int m_nOperateValue = 0;
+    // The pending quick-slot binding UpdateQuickSlot takes (kind, id).
+    int m_nQuickSlotKind = 0;
+    DWORD m_nQuickSlotId = 0;
     BOOL m_bWantLoading = FALSE;
     BOOL m_bRegisterOk = FALSE;
     BOOL m_bEnterFromCreate = FALSE;
@@ -184,6 +191,9 @@ private:
     // The full-window static (control 1000).
     CWnd m_staticFull;
 };
+
+// Nonzero while the mouse holds an icon.
+extern int g_bHoldingIcon;
 
 // The one main window object; null before its construction and after RealExit.
 extern CMyShellDlg* g_pShellDlg;

@@ -9,6 +9,8 @@
 #include "platform/gui/DiZarMgr.h"
 #include "shell/MyShellDlg.h"
 
+int g_bHoldingIcon = 0;
+
 namespace {
 constexpr DWORD kCmdGameStarted = 371;
 }  // namespace
@@ -23,8 +25,6 @@ void CMyShellDlg::StartGame() {
     m_bGameStarted = TRUE;
     DEBUG_CATCH("CMyShellDlg::StartGame")
 }
-
-void CMyShellDlg::CleanupWhenExit() { m_bGameStarted = FALSE; }
 
 void CMyShellDlg::CloseTopWindow(int, int) {}
 

@@ -1,0 +1,146 @@
+// The return to the login screen and the client's end.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "hero/KeyedDataMgr.h"
+#include "network/Network.h"
+#include "platform/core/Threads.h"
+#include "platform/sound/SoundManager.h"
+#include "platform/ui/Hook.h"
+#include "platform/ui/Pump.h"
+#include "platform/ui/Window.h"
+#include "shell/KeyboardHook.h"
+#include "shell/MProcessManager.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/ShellKit.h"
+
+namespace {
+
+class ShellExitTest : public ::testing::Test {
+protected:
+    ~ShellExitTest() override {
+        g_objNetwork.Destroy();
+        g_objHero.SetRecordKept(FALSE);
+        GetKeyedDataMgr()->SetMainClient(TRUE);
+        CMProcessManager::Instance()->SetCommandRecord(CCommandRecord());
+    }
+    void Connect() {
+        ASSERT_TRUE(g_objNetwork.Create(testkit::LoopbackPeer::Address(), m_peer.Port(), 5));
+        ASSERT_TRUE(m_peer.Accept());
+    }
+    // Makes this a child client of a main client whose frame window notes
+    // the notices it gets; `onNotice` may throw.
+    HWND BecomeChild(std::function<void(WPARAM, LPARAM)> onNotice = nullptr) {
+        HWND hMain = platform::ui::CreateWindowHandle(
+            [this, onNotice](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+                if (message != WM_MPROCESS_NOTIFY) return 0;
+                m_notices.emplace_back(wParam, lParam);
+                if (onNotice) onNotice(wParam, lParam);
+                return 0;
+            });
+        CCommandRecord record;
+        record.dwMainWnd = static_cast<DWORD>(reinterpret_cast<uintptr_t>(hMain));
+        record.idRole = 1000042;
+        CMProcessManager::Instance()->SetCommandRecord(record);
+        GetKeyedDataMgr()->SetMainClient(FALSE);
+        return hMain;
+    }
+
+    testkit::ShellKit kit;
+    testkit::LoopbackPeer m_peer;
+    std::vector<std::pair<WPARAM, LPARAM>> m_notices;
+};
+
+TEST_F(ShellExitTest, TheGameSideStepsRunOnlyOnceTheGameInterfaceWasBuilt) {
+    struct Case {
+        BOOL bUiReady;
+        BOOL bRecordKept;
+        bool bConnectionClosed;
+    };
+    const Case cases[] = {
+        {FALSE, FALSE, false},  // only steps 1, 9 and 10
+        {TRUE, FALSE, true},
+        {TRUE, TRUE, false},  // a kept record keeps the connection
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ui " << c.bUiReady << " kept " << c.bRecordKept);
+        Connect();
+        g_objHero.SetRecordKept(c.bRecordKept);
+        kit.Dlg().m_bGameUiReady = static_cast<BYTE>(c.bUiReady);
+        kit.Dlg().m_bEscClosedWindow = TRUE;
+        kit.Dlg().m_nOperateMode = 3;
+        g_bHoldingIcon = 1;
+        const unsigned nStops = platform::sound::GetSoundState().nStopAllCount;
+
+        kit.Dlg().CleanupWhenExit();
+
+        EXPECT_EQ(g_objNetwork.GetSocket() == nullptr, c.bConnectionClosed);
+        // Steps 9 and 10 run in every case.
+        EXPECT_FALSE(kit.Dlg().m_bEscClosedWindow);
+        EXPECT_EQ(kit.Dlg().m_nOperateMode, 0);
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        EXPECT_EQ(platform::sound::GetSoundState().nStopAllCount, nStops + 1);
+        g_objNetwork.Destroy();
+    }
+}
+
+TEST_F(ShellExitTest, AChildClientThatKeepsNoRecordTellsItsMainClient) {
+    BecomeChild();
+    kit.Dlg().CleanupWhenExit();
+    platform::ui::Pump();
+    const std::vector<std::pair<WPARAM, LPARAM>> expected = {{2024, 5}, {2022, 1000042}};
+    EXPECT_EQ(m_notices, expected);
+
+    // With its record kept it says nothing.
+    m_notices.clear();
+    BecomeChild();
+    g_objHero.SetRecordKept(TRUE);
+    kit.Dlg().CleanupWhenExit();
+    platform::ui::Pump();
+    EXPECT_TRUE(m_notices.empty());
+}
+
+TEST_F(ShellExitTest, AThrowInsideAGroupIsLoggedAndTheNextGroupsRun) {
+    BecomeChild([](WPARAM wParam, LPARAM) {
+        if (wParam == 2024) throw std::runtime_error("main client gone");
+    });
+    kit.Dlg().m_bEscClosedWindow = TRUE;
+    const unsigned nStops = platform::sound::GetSoundState().nStopAllCount;
+    kit.Dlg().CleanupWhenExit();
+    platform::ui::Pump();
+
+    EXPECT_NE(kit.Log().find("CMyShellDlg::CleanupWhenExit__1"), std::string::npos);
+    // The rest of group 1 is skipped; steps 9 and 10 still run.
+    ASSERT_EQ(m_notices.size(), 1u);
+    EXPECT_EQ(m_notices[0].first, 2024u);
+    EXPECT_FALSE(kit.Dlg().m_bEscClosedWindow);
+    EXPECT_EQ(platform::sound::GetSoundState().nStopAllCount, nStops + 1);
+}
+
+LRESULT PassKey(int, WPARAM, LPARAM) { return 0; }
+
+TEST_F(ShellExitTest, RealExitClearsTheGlobalsRemovesTheHookAndQuitsWith18) {
+    g_hKeyboardHook = SetWindowsHookEx(WH_KEYBOARD, PassKey, nullptr, GetCurrentThreadId());
+    ASSERT_NE(g_hKeyboardHook, nullptr);
+    ASSERT_EQ(g_pShellDlg, &kit.Dlg());
+    ASSERT_NE(g_hwnd.load(), nullptr);
+
+    kit.Dlg().RealExit();
+
+    EXPECT_EQ(g_pShellDlg, nullptr);
+    EXPECT_EQ(g_hwnd.load(), nullptr);
+    EXPECT_EQ(g_hKeyboardHook, nullptr);
+    EXPECT_EQ(g_pHookMainPanel, nullptr);
+    EXPECT_EQ(platform::ui::KeyboardHookCount(), 0u);
+    int nCode = 0;
+    EXPECT_TRUE(platform::ui::QuitPosted(&nCode));
+    EXPECT_EQ(nCode, 18);
+}
+
+}  // namespace
