@@ -36,6 +36,7 @@ public:
     int GetServerGroup() const { return m_nServerGroup; }
     int GetServer() const { return m_nServer; }
     void SetGameEntered(BOOL bEntered) { m_bGameEntered = bEntered ? 1 : 0; }
+    BOOL IsGameEntered() const { return m_bGameEntered; }
 
     // The executable's file version as "%d.%d.%d.%d"; FALSE for a null buffer
     // or when the program carries no version. The buffer holds 64 bytes.

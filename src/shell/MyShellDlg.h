@@ -60,6 +60,15 @@ public:
     void StartGame();
     void CleanupWhenExit();
     void CloseTopWindow(int nMode, int nParam);
+    // Sees every key of the GUI thread before the windows; 1 consumes it.
+    static LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+    // Puts what the mouse holds back (the hook's Esc gives 60).
+    void DropHeld(int nReason);
+    // Runs the command of vk's hot key with the Shift, Ctrl and Alt state;
+    // FALSE when vk has none.
+    BOOL ProcessHotKey(int vk);
+    // Uses the item bar entry: item id shifted left by 8 plus the cell index.
+    void UseQuickBarCell(DWORD dwCell);
     // The three interface passes of a drawn game frame.
     void ShowUICtrl();
     void ShowUIDialog();

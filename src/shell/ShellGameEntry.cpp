@@ -7,7 +7,11 @@
 #include "gui/MyDialog.h"
 #include "login/DlgLogin.h"
 #include "platform/gui/DiZarMgr.h"
+#include "shell/KeyboardHook.h"
+#include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
+#include "platform/core/Threads.h"
+#include "ui/main/DlgMain.h"
 
 int g_bHoldingIcon = 0;
 
@@ -20,13 +24,25 @@ void CMyShellDlg::StartGame() {
     CDlgLogin& login = GetDlgLogin();
     if (login.IsWindowVisible()) login.ShowWindow(SW_HIDE);
     login.EnableWindow(TRUE);
-    if (!m_bGameUiReady) m_bGameUiReady = TRUE;
+    if (!m_bGameUiReady) {
+        m_bGameUiReady = TRUE;
+        theApp.SetGameEntered(TRUE);
+        g_hKeyboardHook = SetWindowsHookEx(WH_KEYBOARD, &CMyShellDlg::KeyboardHookProc, nullptr, GetCurrentThreadId());
+        if (g_hKeyboardHook) g_pHookMainPanel = &GetDlgMain();
+    }
+    m_nQuickSlotKind = 0;
     PostCmd(kCmdGameStarted, 0);
     m_bGameStarted = TRUE;
     DEBUG_CATCH("CMyShellDlg::StartGame")
 }
 
 void CMyShellDlg::CloseTopWindow(int, int) {}
+
+void CMyShellDlg::DropHeld(int) {}
+
+BOOL CMyShellDlg::ProcessHotKey(int) { return FALSE; }
+
+void CMyShellDlg::UseQuickBarCell(DWORD) {}
 
 void CMyShellDlg::ShowUICtrl() {
     DEBUG_TRY
