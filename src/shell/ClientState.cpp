@@ -160,6 +160,12 @@ void CMyShellDlg::ShowStatusNone() {
             ShowWindow(SW_SHOW);
             SetFocus();
         }
+        // The login movie is a window of its own that paints over the shown
+        // frame: present an empty frame so it is drawn.
+        if (BeginShow()) {
+            CMyBitmap::ClearBuffer(TRUE, TRUE, 0xff000000);
+            EndShow();
+        }
     } else if (BeginShow()) {
         DrawStateConfirm();
         StopStateSounds();
