@@ -1,6 +1,7 @@
 #include "gui/KvDialog.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -416,7 +417,7 @@ void CKvDialog::LoopExecuteCmd() {
     const DWORD now = timeGetTime();
     for (size_t i = 0; i < m.vecCmd.size();) {
         WindowCmd* cmd = m.vecCmd[i];
-        if (now < cmd->dwDue) {
+        if (static_cast<int32_t>(now - cmd->dwDue) < 0) {  // not due yet, across the clock's wrap too
             ++i;
             continue;
         }

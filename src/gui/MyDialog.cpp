@@ -1,6 +1,7 @@
 #include "gui/MyDialog.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/CrashGuard.h"
@@ -612,7 +613,7 @@ void CMyDialog::LoopExecuteCmd() {
     const DWORD now = timeGetTime();
     for (size_t i = 0; i < m.vecCmd.size();) {
         WindowCmd* cmd = m.vecCmd[i];
-        if (now < cmd->dwDue) {
+        if (static_cast<int32_t>(now - cmd->dwDue) < 0) {  // not due yet, across the clock's wrap too
             ++i;
             continue;
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/PostCmd.h"
+#include "platform/core/Clock.h"
 #include "gui/KvDecorativeCtrl.h"
 #include "gui/MyDialog.h"
 #include "tests/support/DialogKit.h"
@@ -425,6 +426,21 @@ TEST_F(KvQueueTest, ADelayZeroCommandNeverRunsInTheFrameItWasPushed) {
     CKvDialog::AddCmdDialog(cmd, 791);
     CKvDialog::AddCmdDialog(cmd, 4444);  // not registered: ignored
     EXPECT_EQ(1u, cmd->mapHolder.size());
+    CKvDialog::PushCmd(cmd);
+    Frame();
+    EXPECT_FALSE(a.IsWindowVisible());
+    m_kit.Clock().Advance(300);
+    Frame();
+    EXPECT_TRUE(a.IsWindowVisible());
+}
+
+TEST_F(KvQueueTest, ACommandDueAcrossTheClockWrapWaitsForItsTime) {
+    TestKvDialog a(791);
+    Register(a, &DialogOwner::OpenFirst);
+    m_kit.Add(a, false);
+    m_kit.Clock().Advance(0xFFFFFF80u - timeGetTime());  // 128 ms before the 32-bit wrap
+    WindowCmd* cmd = CKvDialog::CreateCmd(WINDOW_CMD_SHOW, 0);
+    CKvDialog::AddCmdDialog(cmd, 791);
     CKvDialog::PushCmd(cmd);
     Frame();
     EXPECT_FALSE(a.IsWindowVisible());
