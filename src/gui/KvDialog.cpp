@@ -417,7 +417,7 @@ void CKvDialog::LoopExecuteCmd() {
     const DWORD now = timeGetTime();
     for (size_t i = 0; i < m.vecCmd.size();) {
         WindowCmd* cmd = m.vecCmd[i];
-        if (static_cast<int32_t>(now - cmd->dwDue) < 0) {  // not due yet, across the clock's wrap too
+        if (!IsWindowCmdDue(*cmd, now)) {
             ++i;
             continue;
         }
@@ -438,24 +438,13 @@ void CKvDialog::LoopExecuteCmd() {
             }
             CWindowHolder* holder = it->second;
             it = cmd->mapHolder.erase(it);
-            if (!holder) continue;
-            if (cmd->nMode == WINDOW_CMD_SHOW) {
-                holder->Show();
-            } else {
-                holder->Hide();
-            }
+            RunWindowCmd(*cmd, holder);
         }
         if (!cmd->mapHolder.empty()) {
             ++i;
             continue;
         }
-        // a holder's open function may have pushed commands meanwhile: find this one again
-        auto at = std::find(m.vecCmd.begin(), m.vecCmd.end(), cmd);
-        if (at != m.vecCmd.end()) {
-            i = static_cast<size_t>(at - m.vecCmd.begin());
-            m.vecCmd.erase(at);
-        }
-        delete cmd;
+        RetireWindowCmd(m.vecCmd, cmd, i);
     }
     DEBUG_CATCH("CKvDialog::LoopExecuteCmd")
 }

@@ -613,7 +613,7 @@ void CMyDialog::LoopExecuteCmd() {
     const DWORD now = timeGetTime();
     for (size_t i = 0; i < m.vecCmd.size();) {
         WindowCmd* cmd = m.vecCmd[i];
-        if (static_cast<int32_t>(now - cmd->dwDue) < 0) {  // not due yet, across the clock's wrap too
+        if (!IsWindowCmdDue(*cmd, now)) {
             ++i;
             continue;
         }
@@ -631,19 +631,9 @@ void CMyDialog::LoopExecuteCmd() {
         for (auto it = cmd->mapHolder.begin(); it != cmd->mapHolder.end();) {
             CWindowHolder* holder = it->second;
             it = cmd->mapHolder.erase(it);
-            if (!holder) continue;
-            if (cmd->nMode == WINDOW_CMD_SHOW) {
-                holder->Show();
-            } else {
-                holder->Hide();
-            }
+            RunWindowCmd(*cmd, holder);
         }
-        auto at = std::find(m.vecCmd.begin(), m.vecCmd.end(), cmd);
-        if (at != m.vecCmd.end()) {
-            i = static_cast<size_t>(at - m.vecCmd.begin());
-            m.vecCmd.erase(at);
-        }
-        delete cmd;
+        RetireWindowCmd(m.vecCmd, cmd, i);
     }
     DEBUG_CATCH("CMyDialog::LoopExecuteCmd")
 }

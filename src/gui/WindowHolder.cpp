@@ -1,5 +1,7 @@
 #include "gui/WindowHolder.h"
 
+#include <algorithm>
+
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 
@@ -29,3 +31,20 @@ void CWindowHolder::Hide() {
 
 CMyDialog* CWindowHolder::GetMfcDialog() { return m_pMfcDialog; }
 CKvDialog* CWindowHolder::GetDialog() { return m_pDialog; }
+
+void RunWindowCmd(const WindowCmd& cmd, CWindowHolder* pHolder) {
+    if (!pHolder) return;
+    if (cmd.nMode == WINDOW_CMD_SHOW)
+        pHolder->Show();
+    else
+        pHolder->Hide();
+}
+
+void RetireWindowCmd(std::vector<WindowCmd*>& queue, WindowCmd* pCmd, size_t& i) {
+    auto at = std::find(queue.begin(), queue.end(), pCmd);
+    if (at != queue.end()) {
+        i = static_cast<size_t>(at - queue.begin());
+        queue.erase(at);
+    }
+    delete pCmd;
+}

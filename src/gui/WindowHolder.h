@@ -3,8 +3,10 @@
 // timed command of the window command queue.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/core/Types.h"
 
@@ -56,3 +58,12 @@ struct WindowCmd {
     // The command said once that it keeps an exempt dialog.
     BOOL bExemptLogged = FALSE;
 };
+
+// Due at `now`, across the clock's wrap too.
+inline bool IsWindowCmdDue(const WindowCmd& cmd, DWORD now) { return static_cast<int32_t>(now - cmd.dwDue) >= 0; }
+// Shows or hides one holder as the command's mode says.
+void RunWindowCmd(const WindowCmd& cmd, CWindowHolder* pHolder);
+// Takes a finished command out of its queue and frees it. A holder's open
+// function may have pushed commands meanwhile, so it is looked up again and
+// `i` is set to where the next command now stands.
+void RetireWindowCmd(std::vector<WindowCmd*>& queue, WindowCmd* pCmd, size_t& i);
