@@ -14,5 +14,9 @@ public:
     // 14, the direction byte (receivers take it modulo 8) and the move mode.
     // FALSE for a role id of 0.
     BOOL Create(OBJID idRole, WORD usPosX, WORD usPosY, BYTE ucDir, BYTE ucMode);
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // The hero's own id only confirms its cell; another role takes the step
+    // (mode 20 and above a run, 10 a path move, else a walk) and leaves the
+    // scene when the cell is out of the hero's view; an unknown id is asked
+    // for, the same id at most once per 100 ms.
+    void Process(void* pInfo) override;
 };

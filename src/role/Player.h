@@ -239,6 +239,8 @@ public:
     BOOL HasCommand(const CommandInfo& cmd) const;
     // Every queued command at once, oldest first; the queue is emptied.
     void RunQueuedCommands();
+    // Drops the queued commands and queues this one alone.
+    void ResetCommandQueue(CommandInfo cmd);
     void AddDelayedCommand(const CommandInfo& cmd, DWORD dwDue, const char* pszEffect, const char* pszSound);
     BOOL ProcessDelayedCommand();
     int GetDelayedAmount() const { return static_cast<int>(m_listDelayed.size()); }

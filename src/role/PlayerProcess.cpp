@@ -145,6 +145,11 @@ void CPlayer::RunQueuedCommands() {
     }
 }
 
+void CPlayer::ResetCommandQueue(CommandInfo cmd) {
+    m_deqCmd.clear();
+    m_deqCmd.push_back(cmd);
+}
+
 void CPlayer::FlushCommands() {
     SyncPos(FALSE);
     RunQueuedCommands();
