@@ -160,3 +160,27 @@ UI64 HexToUInt64(const char* pszText) {
     DWORD high = ReadHexPart(pszText, highLen > 29 ? 29 : highLen);
     return (static_cast<UI64>(high) << 32) | low;
 }
+
+void WipeBytes(void* pData, size_t nSize) {
+    if (!pData) return;
+    volatile unsigned char* p = static_cast<volatile unsigned char*>(pData);
+    while (nSize-- > 0) *p++ = 0;
+}
+
+int Atol32(const char* pszText) {
+    if (!pszText) return 0;
+    const char* p = pszText;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    bool bNegative = false;
+    if (*p == '+' || *p == '-') bNegative = *p++ == '-';
+    const long long nLimit = bNegative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long nValue = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        nValue = nValue * 10 + (*p - '0');
+        if (nValue >= nLimit) {
+            nValue = nLimit;
+            break;
+        }
+    }
+    return static_cast<int>(bNegative ? -nValue : nValue);
+}

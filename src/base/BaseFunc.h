@@ -36,3 +36,12 @@ UI64 HexToUInt64(const char* pszText);
 // Length of the longest prefix of the first `nLen` bytes that does not end
 // inside a GBK character.
 size_t GbkWholeLength(const char* pszText, size_t nLen);
+
+// Zeroes the bytes of a secret (a code or a number typed by the player) so
+// that the store is not dropped as dead.
+void WipeBytes(void* pData, size_t nSize);
+
+// atol of a system whose long is 32 bits: leading white space, a sign and
+// the digits that follow; a value out of range saturates at LONG_MIN or
+// LONG_MAX of that system instead of wrapping.
+int Atol32(const char* pszText);

@@ -3,6 +3,7 @@
 #include "hero/Hero.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 #include "base/CrashGuard.h"
@@ -183,6 +184,10 @@ void CHero::InitOwn() {
     m_vecStepList.clear();
     m_vecViewList.clear();
     m_bMapChgPending = 0;
+
+    // The security card's challenge and the account lock.
+    std::memset(m_szCardQuery, 0, sizeof m_szCardQuery);
+    m_nAccountLock = 0;
 }
 
 void CHero::Reset() {

@@ -394,6 +394,24 @@ public:
     CMyPos GetServerPos() const { return m_posServer; }
     CTeam& GetTeam() { return m_objTeam; }
 
+    // The security card: the three coordinate characters of the server's
+    // challenge, and the requests that answer it. The codes and numbers are
+    // secrets: they travel only in the messages, never into a log.
+    void SetCardQuery(char a, char b, char c);
+    const char* GetCardQuery();
+    // String action 51: the three codes as "%d %d %d" with the mode as data.
+    BOOL SendCardCode(const int nCodes[3], int nMode);
+    // String action 53 without a text: asks for a new challenge in the mode.
+    BOOL RequestString53(int nData);
+    // Action 9797 with the card number the removal dialog took.
+    BOOL RequestCardRemove(DWORD dwData);
+    // Action 9798 with 1 (remove the card) or 2.
+    BOOL RequestCardState1();
+    BOOL RequestCardState2();
+    // The hero's account lock word; the client never sets it.
+    BOOL IsAccountLocked() const { return m_nAccountLock != 0; }
+    int m_nAccountLock = 0;
+
     // The last requests made, as the server would see them.
     struct Request {
         int nKind = 0;
@@ -453,6 +471,7 @@ public:
     // 0..4) and the requester of the second friend list.
     std::string m_strRequestName[5];
     OBJID m_idPendingFriend = 0;
+    char m_szCardQuery[4] = {};
     // Map state.
     int m_nLastExitIndex = -1;
     std::vector<CMyPos> m_vecShadowPos;

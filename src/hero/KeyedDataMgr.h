@@ -19,10 +19,14 @@ public:
     // top-left corner).
     void SetWindowPos(int x, int y) { m_ptWindow = POINT{x, y}; }
     POINT GetWindowPos() const { return m_ptWindow; }
+    // The alternate-character (VIP) client mode; off at start-up.
+    BOOL IsVipActive() const { return m_bVipActive; }
+    void SetVipActive(BOOL bActive) { m_bVipActive = bActive ? TRUE : FALSE; }
 
 private:
     BOOL m_bMainClient = TRUE;
     POINT m_ptWindow{0, 0};
+    BOOL m_bVipActive = FALSE;
 };
 
 // The singleton, created on first use.

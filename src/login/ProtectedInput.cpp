@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/BaseFunc.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Rand.h"
 #include "platform/ui/Input.h"
@@ -39,11 +40,6 @@ constexpr int kScanLeft = 203;
 constexpr int kScanRight = 205;
 constexpr int kScanDelete = 211;
 constexpr int kVkCapital = 0x14;
-
-void WipeBytes(void* p, size_t n) {
-    volatile BYTE* q = static_cast<volatile BYTE*>(p);
-    for (size_t i = 0; i < n; ++i) q[i] = 0;
-}
 
 }  // namespace
 

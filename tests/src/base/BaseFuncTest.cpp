@@ -205,6 +205,38 @@ TEST(HexToUInt64Test, Parts) {
     EXPECT_EQ(HexToUInt64("123456789000000000"), 0xFFFFFFFF00000000ull);
 }
 
+TEST(Atol32Test, ReadsLikeA32BitAtolAndSaturates) {
+    struct Case {
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"  42x", 42},
+        {"-17", -17},
+        {"+8", 8},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"-2147483649", -2147483647 - 1},
+        // A 15-digit number saturates; cut from 64 bits it would read -2045911175.
+        {"123456789012345", 2147483647},
+        {"999999999999999", 2147483647},
+        {"00000000000012", 12},
+        {"abc", 0},
+        {"", 0},
+        {nullptr, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.value, Atol32(c.text)) << (c.text ? c.text : "(null)");
+}
+
+TEST(WipeBytesTest, ZeroesTheBytesGiven) {
+    char buf[6] = "12345";
+    WipeBytes(buf, 3);
+    EXPECT_EQ(std::string(buf, 5), std::string("\0\0\0" "45", 5));
+    WipeBytes(nullptr, 3);
+}
+
 TEST(StatusSetTest, EqualityAndIntersection) {
     CStatusSet a{{0x1, 0xF0, 0, 0x80000000}};
     CStatusSet b{{0x3, 0x10, 0xFF, 0x80000000}};
