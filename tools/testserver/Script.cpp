@@ -46,6 +46,15 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
                 ok = script.passwords.Set(name, password);
             }
             WipeSecret(password);
+        } else if (verb == "hashed") {
+            // An account whose password the file keeps only as salt and hash.
+            std::string name, salt, hash;
+            unsigned id = 0;
+            ok = static_cast<bool>(words >> name >> id >> salt >> hash);
+            if (ok) {
+                script.accounts[name].id = id;
+                ok = script.passwords.SetHashed(name, salt, hash);
+            }
         } else if (verb == "bind") {
             std::string name;
             unsigned result = 0, data = 0;
@@ -79,6 +88,31 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> name >> kind);
             script.accounts[name].relay = kind;
             if (kind == "refuse") ok = static_cast<bool>(words >> script.accounts[name].refuseCode);
+        } else if (verb == "player" || verb == "npc") {
+            RoleScript role;
+            role.npc = verb == "npc";
+            ok = static_cast<bool>(words >> role.id >> role.name >> role.look);
+            if (ok && role.npc) ok = static_cast<bool>(words >> role.kind);
+            ok = ok && static_cast<bool>(words >> role.x >> role.y >> role.dir);
+            // Players: the route as steps "dir:mode".
+            std::string step;
+            while (ok && !role.npc && words >> step) {
+                RoleStep s;
+                char colon = 0;
+                std::istringstream part(step);
+                ok = static_cast<bool>(part >> s.dir >> colon >> s.mode) && colon == ':' && s.dir < 8 && s.mode < 256;
+                role.route.push_back(s);
+            }
+            if (ok) script.roles.push_back(role);
+        } else if (verb == "say") {
+            SayScript say;
+            ok = static_cast<bool>(words >> say.id >> say.channel);
+            std::getline(words >> std::ws, say.words);
+            ok = ok && !say.words.empty();
+            if (ok) script.says.push_back(say);
+        } else if (verb == "offer") {
+            script.offerHero = true;
+            ok = static_cast<bool>(words >> script.offerLevel >> script.offerProfession);
         } else {
             ok = false;
         }

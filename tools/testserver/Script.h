@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "PasswordStore.h"
 
@@ -37,6 +38,32 @@ struct HeroScript {
     unsigned zone = 0;
 };
 
+// A role of the demo world: a player (1014) that walks its route, one step
+// each time the hero steps, or a non-player character (2030) that stands.
+struct RoleStep {
+    unsigned dir = 0;
+    unsigned mode = 0;  // below 20 a walk, 20 and above a run
+};
+
+struct RoleScript {
+    unsigned id = 0;
+    std::string name;
+    unsigned look = 0;
+    unsigned x = 0;
+    unsigned y = 0;
+    unsigned dir = 0;
+    bool npc = false;
+    unsigned kind = 0;            // non-player characters: their kind
+    std::vector<RoleStep> route;  // players: repeated from the start
+};
+
+// A line a role says once it has taken its first step.
+struct SayScript {
+    unsigned id = 0;
+    unsigned channel = 2007;
+    std::string words;
+};
+
 struct Script {
     std::string picKey = "Pk+1/2=";
     unsigned seed = 20240307;
@@ -49,6 +76,13 @@ struct Script {
     std::map<std::string, AccountScript> accounts;
     PasswordStore passwords;
     HeroScript hero;
+    // The game server offers the hero (1053) and waits for the client's
+    // choice before it sends the hero's data.
+    bool offerHero = false;
+    unsigned offerLevel = 1;
+    unsigned offerProfession = 10;
+    std::vector<RoleScript> roles;
+    std::vector<SayScript> says;
 };
 
 // Reads the script file; the plain passwords in it are hashed and wiped at once.

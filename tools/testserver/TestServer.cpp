@@ -18,6 +18,7 @@
 #include "messages/MsgAction.h"
 #include "messages/MsgReader.h"
 #include "messages/MsgTalk.h"
+#include "messages/MsgWalkEx.h"
 #include "network/NetSettings.h"
 #include "network/PacketCipher.h"
 #include "network/ServerLogin.h"
@@ -33,7 +34,8 @@ struct TestServer::Connection {
     // Account link: the key table of the seed sent; the hand-over's steps seen.
     BYTE keyTable[LOGIN_KEY_TABLE_SIZE] = {};
     bool bConnectInfo = false;
-    // Game link: 0 waits for the login, 1 for the "res.dat" report, 2 the world.
+    // Game link: 0 waits for the login, 1 for the "res.dat" report, 2 the
+    // world, 3 for the choice of the offered character.
     int nGameStage = 0;
 
     ~Connection() {
@@ -378,6 +380,7 @@ bool TestServer::HandleGame(Connection& conn, const char* pPacket, int nSize) {
         return true;
     }
     if (conn.nGameStage == 2) return HandleWorld(conn, pPacket, nSize);
+    if (conn.nGameStage == 3) return HandleChoice(conn, pPacket, nSize);
     if (reader.U16(2) != 1052 || nSize != 40) {
         Log("game: unexpected message %u", reader.U16(2));
         return false;
@@ -401,10 +404,41 @@ bool TestServer::HandleGame(Connection& conn, const char* pPacket, int nSize) {
     }
     const bool bReport = reader.U32(4) == m_idHandOver && reader.Text(21, 16) == "res.dat";
     Log("game: res report %s, number %u", bReport ? "ok" : "wrong", reader.U32(8));
-    if (bReport) {
+    if (bReport && m_script.offerHero) {
+        conn.nGameStage = 3;
+        SendHeroOffer(conn);
+    } else if (bReport) {
         conn.nGameStage = 2;
         SendHeroData(conn);
     }
+    return true;
+}
+
+void TestServer::SendHeroOffer(Connection& conn) {
+    const HeroScript& hero = m_script.hero;
+    char buf[28] = {};
+    msgbuild::PutHeader(buf, 28, 1053);
+    msgbuild::PutDword(buf + 4, hero.id);
+    msgbuild::PutWord(buf + 8, static_cast<WORD>(m_script.offerLevel));
+    msgbuild::PutWord(buf + 10, static_cast<WORD>(m_script.offerProfession));
+    msgbuild::PutBounded(buf + 12, 16, hero.name.c_str());
+    SendPacket(conn, std::string(buf, sizeof buf));
+    Log("game: character %s %u offered", hero.name.c_str(), hero.id);
+}
+
+bool TestServer::HandleChoice(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    if (reader.U16(2) != 1053) {
+        Log("game: message %u before the choice", reader.U16(2));
+        return true;
+    }
+    if (nSize < 8 || reader.U32(4) != m_script.hero.id) {
+        Log("game: character choice wrong");
+        return false;
+    }
+    Log("game: character %u chosen", reader.U32(4));
+    conn.nGameStage = 2;
+    SendHeroData(conn);
     return true;
 }
 
@@ -469,15 +503,103 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             if (talk.Create("SYSTEM", "ALLUSERS", "ANSWER_OK", "", 0xffffff, 0, 2101, 0))
                 SendPacket(conn, Packet(talk.GetBuf()));
             Log("game: map %u entered, login answer sent", hero.map);
+            SendWorldRoles(conn);
         } else {
             SendAction(conn, hero.id, usAction, usAction == actionQueryCard ? 1 : 0);
         }
         return true;
     }
+    case 3005:
+        AnswerHeroStep(conn, pPacket, nSize);
+        return true;
     default:
         Log("game: message %u", reader.U16(2));
         return true;
     }
+}
+
+void TestServer::SendWorldRoles(Connection& conn) {
+    const HeroScript& hero = m_script.hero;
+    m_roles.clear();
+    for (const RoleScript& role : m_script.roles) {
+        char buf[1024] = {};
+        CStringPack pack;
+        if (role.npc) {
+            msgbuild::PutDword(buf + 4, role.id);
+            msgbuild::PutWord(buf + 8, static_cast<WORD>(role.x));
+            msgbuild::PutWord(buf + 10, static_cast<WORD>(role.y));
+            msgbuild::PutDword(buf + 12, role.look * 10 + role.dir % 10);
+            msgbuild::PutWord(buf + 16, static_cast<WORD>(role.kind));
+            msgbuild::PutDword(buf + 28, hero.map);
+            pack.SetBuffer(buf + 32, sizeof buf - 32);
+            pack.AddString(role.name.c_str());
+            msgbuild::PutHeader(buf, 32 + pack.GetSize(), 2030);
+        } else {
+            msgbuild::PutDword(buf + 4, role.id);
+            msgbuild::PutDword(buf + 12, role.look);
+            msgbuild::PutWord(buf + 52, static_cast<WORD>(role.x));
+            msgbuild::PutWord(buf + 54, static_cast<WORD>(role.y));
+            buf[60] = static_cast<char>(role.dir % 8);
+            buf[65] = 1;  // level
+            msgbuild::PutDword(buf + 100, hero.map);
+            pack.SetBuffer(buf + 109, sizeof buf - 109);
+            pack.AddString(role.name.c_str());
+            msgbuild::PutHeader(buf, 109 + pack.GetSize(), 1014);
+            m_roles.push_back(LiveRole{role, 0, 0});
+        }
+        SendPacket(conn, Packet(buf));
+        Log("game: %s %s %u shown at %u,%u", role.npc ? "npc" : "player", role.name.c_str(), role.id, role.x, role.y);
+    }
+    StepRoles(conn);
+}
+
+void TestServer::StepRoles(Connection& conn) {
+    static const int kStepX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
+    static const int kStepY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+    for (LiveRole& live : m_roles) {
+        RoleScript& role = live.script;
+        if (role.route.empty()) continue;
+        const RoleStep step = role.route[live.nextStep];
+        live.nextStep = (live.nextStep + 1) % role.route.size();
+        // A run covers two cells.
+        const int nCells = step.mode >= 20 ? 2 : 1;
+        const int x = static_cast<int>(role.x) + kStepX[step.dir] * nCells;
+        const int y = static_cast<int>(role.y) + kStepY[step.dir] * nCells;
+        if (x < 0 || y < 0 || x > 0xFFFF || y > 0xFFFF) continue;
+        role.x = static_cast<unsigned>(x);
+        role.y = static_cast<unsigned>(y);
+        role.dir = step.dir;
+        CMsgWalkEx walk;
+        if (!walk.Create(role.id, static_cast<WORD>(role.x), static_cast<WORD>(role.y), static_cast<BYTE>(step.dir),
+                         static_cast<BYTE>(step.mode)))
+            continue;
+        SendPacket(conn, Packet(walk.GetBuf()));
+        Log("game: %s %s to %u,%u", role.name.c_str(), step.mode >= 20 ? "runs" : "walks", role.x, role.y);
+        if (++live.steps != 1) continue;
+        for (const SayScript& say : m_script.says) {
+            if (say.id != role.id) continue;
+            CMsgTalk talk;
+            if (talk.Create(role.name.c_str(), "ALLUSERS", say.words.c_str(), "", 0xffffff, 0,
+                            static_cast<WORD>(say.channel), 0))
+                SendPacket(conn, Packet(talk.GetBuf()));
+            Log("game: %s says a line on %u", role.name.c_str(), say.channel);
+        }
+    }
+}
+
+void TestServer::AnswerHeroStep(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    const unsigned idRole = reader.U32(8);
+    if (nSize != 20 || idRole != m_script.hero.id) {
+        Log("game: step of %u refused", idRole);
+        return;
+    }
+    const WORD x = reader.U16(12), y = reader.U16(14);
+    const BYTE dir = static_cast<BYTE>(reader.U8(16) % 8);
+    CMsgWalkEx walk;
+    if (walk.Create(idRole, x, y, dir, reader.U8(17))) SendPacket(conn, Packet(walk.GetBuf()));
+    Log("game: hero step at %u,%u direction %u confirmed", x, y, dir);
+    StepRoles(conn);
 }
 
 }  // namespace testserver

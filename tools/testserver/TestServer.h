@@ -45,6 +45,14 @@ private:
     bool HandleWorld(Connection& conn, const char* pPacket, int nSize);
     void SendAction(Connection& conn, unsigned idUser, unsigned short usAction, unsigned dwData, unsigned x = 0,
                     unsigned y = 0, unsigned dir = 0);
+    // The character offered before the hero's data, and the client's choice.
+    void SendHeroOffer(Connection& conn);
+    bool HandleChoice(Connection& conn, const char* pPacket, int nSize);
+    // The demo world once the hero is in the map: its roles come into view;
+    // each of the hero's steps is confirmed and steps every walking role.
+    void SendWorldRoles(Connection& conn);
+    void StepRoles(Connection& conn);
+    void AnswerHeroStep(Connection& conn, const char* pPacket, int nSize);
     void SendPacket(Connection& conn, const std::string& plain);
     void Log(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
 
@@ -56,6 +64,14 @@ private:
     // The hand-over the account server gave, for the game login to check.
     unsigned m_idHandOver = 0;
     std::string m_strHandOverAccount;
+    // The roles of the demo world where they stand now, and the step of the
+    // route each takes next.
+    struct LiveRole {
+        RoleScript script;
+        size_t nextStep = 0;
+        unsigned steps = 0;
+    };
+    std::vector<LiveRole> m_roles;
 };
 
 }  // namespace testserver
