@@ -1,6 +1,7 @@
 // varnel: the game client.
 //
-//   varnel --home <folder> [--window] [--virtual-clock] [--frames N] [--dump <folder>] <token> ...
+//   varnel --home <folder> [--window] [--virtual-clock] [--frames N] [--dump <folder>]
+//          [--demo <account> --shots <folder>] [--frame-hashes <file>] <token> ...
 //
 // Headless by default: the frames go to the software frame buffer. The words
 // from the first one that is not an option on are the client's own command
@@ -15,6 +16,7 @@
 
 #include "base/DebugLog.h"
 #include "base/Version.h"
+#include "demo/DemoRoad.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Profile.h"
@@ -25,19 +27,27 @@
 
 namespace {
 
+// 2023-11-14 22:13:20 UTC.
+constexpr std::time_t kVirtualCalendarStart = 1700000000;
+
 struct RunOptions {
     std::string strHome = ".";
     bool bWindow = false;
     bool bVirtualClock = false;
     unsigned nFrames = 0;
     std::string strDump;
+    std::string strDemoAccount;
+    std::string strShots;
+    std::string strFrameHashes;
     std::string strCommandLine;
 };
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: varnel --home <client folder> [--window] [--virtual-clock] [--frames N] [--dump <folder>] "
-                 "<token> ...\n");
+                 "usage: varnel --home <client folder> [--window] [--virtual-clock] [--frames N] [--dump <folder>]\n"
+                 "              [--demo <account> [--shots <folder>]] [--frame-hashes <file>] <token> ...\n"
+                 "  --demo plays the login road with the account; its password is read from the\n"
+                 "  environment variable VARNEL_DEMO_PASSWORD.\n");
 }
 
 bool ParseFrames(const char* pszText, unsigned* pnFrames) {
@@ -64,6 +74,12 @@ bool ParseOptions(int argc, char** argv, RunOptions& options) {
             if (!ParseFrames(argv[++i], &options.nFrames)) return false;
         } else if (std::strcmp(pszArg, "--dump") == 0 && i + 1 < argc) {
             options.strDump = argv[++i];
+        } else if (std::strcmp(pszArg, "--demo") == 0 && i + 1 < argc) {
+            options.strDemoAccount = argv[++i];
+        } else if (std::strcmp(pszArg, "--shots") == 0 && i + 1 < argc) {
+            options.strShots = argv[++i];
+        } else if (std::strcmp(pszArg, "--frame-hashes") == 0 && i + 1 < argc) {
+            options.strFrameHashes = argv[++i];
         } else if (std::strcmp(pszArg, "--") == 0) {
             ++i;
             break;
@@ -77,6 +93,31 @@ bool ParseOptions(int argc, char** argv, RunOptions& options) {
         if (!options.strCommandLine.empty()) options.strCommandLine += ' ';
         options.strCommandLine += argv[i];
     }
+    return true;
+}
+
+// A folder of the caller's, not of the client folder, made when missing.
+bool MakeHostFolder(std::string& strFolder, const char* pszWhat) {
+    std::error_code ec;
+    strFolder = std::filesystem::absolute(strFolder, ec).string();
+    std::filesystem::create_directories(strFolder, ec);
+    if (ec || !std::filesystem::is_directory(strFolder, ec)) {
+        std::fprintf(stderr, "cannot make the %s folder %s\n", pszWhat, strFolder.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The demo's password comes from the environment, never the command line,
+// and leaves the environment once read.
+bool TakeDemoPassword(std::string& strPassword) {
+    const char* pszPassword = std::getenv("VARNEL_DEMO_PASSWORD");
+    if (!pszPassword || !*pszPassword) {
+        std::fprintf(stderr, "--demo needs the password in VARNEL_DEMO_PASSWORD\n");
+        return false;
+    }
+    strPassword = pszPassword;
+    unsetenv("VARNEL_DEMO_PASSWORD");
     return true;
 }
 
@@ -100,22 +141,26 @@ int main(int argc, char** argv) {
     if (!CheckClientFolder()) return 1;
     if (options.bWindow && !StartWindowMode()) return 1;
     // Each frame waits out the rest of its 20 ms on the process clock; the
-    // virtual clock steps instead of sleeping.
-    if (options.bVirtualClock) platform::clock::UseVirtual(0, std::time(nullptr));
+    // virtual clock steps instead of sleeping. Its calendar starts at a fixed
+    // time, so that a frame showing the date draws the same in every run.
+    if (options.bVirtualClock) platform::clock::UseVirtual(0, kVirtualCalendarStart);
     if (!options.strDump.empty()) {
-        // A folder of the caller's, not of the client folder.
-        std::error_code ec;
-        options.strDump = std::filesystem::absolute(options.strDump, ec).string();
-        std::filesystem::create_directories(options.strDump, ec);
-        if (ec || !std::filesystem::is_directory(options.strDump, ec)) {
-            std::fprintf(stderr, "cannot make the dump folder %s\n", options.strDump.c_str());
-            return 1;
-        }
+        if (!MakeHostFolder(options.strDump, "dump")) return 1;
         platform::gfx::SetFlipDumpFolder(options.strDump);
     }
+    demo::DemoRoadOptions road;
+    if (!options.strDemoAccount.empty()) {
+        road.strAccount = options.strDemoAccount;
+        if (!TakeDemoPassword(road.strPassword)) return 2;
+        road.strShotFolder = options.strShots;
+        if (!road.strShotFolder.empty() && !MakeHostFolder(road.strShotFolder, "screens")) return 1;
+    }
+    if (!options.strFrameHashes.empty()) demo::StartFrameHashes(options.strFrameHashes);
 
     theApp.SetCommandLine(options.strCommandLine);
     theApp.SetFrameLimit(options.nFrames);
+    if (!road.strAccount.empty()) demo::StartDemoRoad(road);
+    if (!road.strAccount.empty() || !options.strFrameHashes.empty()) theApp.SetFrameHook(demo::DemoFrameHook);
     theApp.BeginProcess();
     if (!theApp.InitInstance()) return 1;
     LogMsg("varnel %s started", ClientVersionText());
@@ -128,8 +173,13 @@ int main(int argc, char** argv) {
     std::printf("crash reports over HTTP: %s\n", std::strcmp(dumpEnable, "1") == 0 ? "on" : "off");
     std::fflush(stdout);
 
-    const int nExitCode = theApp.Run();
+    int nExitCode = theApp.Run();
     platform::window::CloseGameWindow();
+    demo::WriteFrameHashes();
+    if (demo::IsDemoRoadStarted()) {
+        nExitCode = demo::DemoRoadResult();
+        std::printf(nExitCode == 0 ? "exited\n" : "demo failed\n");
+    }
     if (!options.strDump.empty()) {
         // The last screen, also when no frame was shown.
         platform::gfx::SavePng(platform::gfx::ScreenImage(), options.strDump + "/last.png");

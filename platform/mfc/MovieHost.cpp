@@ -237,6 +237,19 @@ void CMovieHost::PressAt(int x, int y) {
     }
 }
 
+BOOL CMovieHost::FindItemRect(const char* pszCommandOrVar, const char* pszArgs, RECT* pRect) const {
+    if (!pszCommandOrVar || !pRect) return FALSE;
+    for (const Item& item : m_vecItems) {
+        const bool bButton = item.kind == Item::BUTTON && item.command == pszCommandOrVar &&
+                             (!pszArgs || item.args == pszArgs);
+        const bool bField = item.kind == Item::FIELD && item.var == pszCommandOrVar;
+        if (!bButton && !bField) continue;
+        *pRect = RECT{item.x, item.y, item.x + item.w, item.y + item.h};
+        return TRUE;
+    }
+    return FALSE;
+}
+
 void CMovieHost::OnLButtonDown(UINT /*nFlags*/, CPoint point) { PressAt(point.x, point.y); }
 
 void CMovieHost::OnTimer(UINT_PTR nIDEvent) {

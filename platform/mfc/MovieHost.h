@@ -57,6 +57,9 @@ public:
     // A press at a point of the host (client pixels): buttons raise their
     // command, fields take the focus.
     void PressAt(int x, int y);
+    // Where a button of the command (with the arguments, when given) or the
+    // field of the variable lies, in client pixels. FALSE when the scene has none.
+    BOOL FindItemRect(const char* pszCommandOrVar, const char* pszArgs, RECT* pRect) const;
 
 protected:
     void OnPaint() override;

@@ -227,6 +227,7 @@ BOOL CMyShellApp::OnIdle(LONG) {
     }
     g_dwLastFrameTime = timeGetTime();
     DEBUG_TRY
+    if (m_pfnFrameHook) m_pfnFrameHook();
     if (g_pShellDlg) g_pShellDlg->OnTimer(CMyShellDlg::TIMER_FRAME);
     DEBUG_CATCH("CMyShellApp::OnIdle")
     ++m_nFrames;

@@ -55,6 +55,8 @@ public:
     // After this many frames the loop ends (0: no limit).
     void SetFrameLimit(unsigned nFrames) { m_nFrameLimit = nFrames; }
     unsigned GetFrameCount() const { return m_nFrames; }
+    // Called before every frame (the demo road plays the player's part there).
+    void SetFrameHook(void (*pfnHook)()) { m_pfnFrameHook = pfnHook; }
 
     // How the process was started: a child client's 17-field line (connected
     // to its game server here; a failed connect ends the process with -1) or
@@ -71,6 +73,7 @@ private:
     CSeTranslatorGuard m_seTranslator;
     unsigned m_nFrameLimit = 0;
     unsigned m_nFrames = 0;
+    void (*m_pfnFrameHook)() = nullptr;
 };
 
 extern CMyShellApp theApp;

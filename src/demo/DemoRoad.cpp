@@ -1,0 +1,346 @@
+#include "demo/DemoRoad.h"
+
+#include <poll.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "demo/DemoInput.h"
+#include "gui/MovieControl.h"
+#include "hero/Hero.h"
+#include "login/DlgLogin.h"
+#include "map/GameMap.h"
+#include "network/GameSocket.h"
+#include "network/Network.h"
+#include "platform/core/Clock.h"
+#include "platform/gfx/Screen.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/WindowAttributes.h"
+#include "shell/ClientState.h"
+#include "shell/MyShellDlg.h"
+
+namespace demo {
+namespace {
+
+// One step of the road: called every frame until it says it is done.
+struct RoadStep {
+    const char* pszName;
+    std::function<bool()> tick;
+    bool bAwaitsServer;
+};
+
+struct RoadState {
+    bool bStarted = false;
+    int nResult = 0;
+    DemoRoadOptions options;
+    std::vector<RoadStep> steps;
+    size_t nStep = 0;
+    int nStepFrames = 0;
+    // The key being typed: its index in the text, the frames it was held or released.
+    size_t nKey = 0;
+    int nKeyFrames = 0;
+    bool bKeyDown = false;
+    int nFieldLength = 0;
+    // The walk.
+    CMyPos posTarget{0, 0};
+    bool bClicked = false;
+    bool bExitAsked = false;
+    // Frame hashes.
+    std::string strHashFile;
+    std::vector<std::pair<unsigned, uint64_t>> hashes;
+    unsigned nSeenFlips = 0;
+};
+
+RoadState& Road() {
+    static RoadState s_road;
+    return s_road;
+}
+
+void Say(const char* pszFormat, const std::string& strText = "") {
+    std::printf(pszFormat, strText.c_str());
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+void WipeText(std::string& strText) {
+    volatile char* p = strText.empty() ? nullptr : &strText[0];
+    for (size_t i = 0; p && i < strText.size(); ++i) p[i] = 0;
+    strText.clear();
+}
+
+void Shoot(const char* pszName) {
+    RoadState& road = Road();
+    if (road.options.strShotFolder.empty()) return;
+    const std::string strPath = road.options.strShotFolder + "/" + pszName;
+    if (platform::gfx::SavePng(platform::gfx::ScreenImage(), strPath)) Say("  screen saved: %s", strPath);
+}
+
+// The centre of a button or field of the login movie, on the screen.
+bool MoviePoint(const char* pszKey, const char* pszArgs, POINT* pPoint) {
+    CMovieControl* pMovie = GetDlgLogin().GetFlash();
+    RECT r{};
+    if (!pMovie || !pMovie->GetSafeHwnd() || !pMovie->FindItemRect(pszKey, pszArgs, &r)) return false;
+    POINT pt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(pMovie->GetSafeHwnd(), &pt);
+    *pPoint = pt;
+    return true;
+}
+
+// A click takes two frames: down, then up.
+std::function<bool()> ClickMovie(const char* pszKey, const char* pszArgs) {
+    auto bDown = std::make_shared<bool>(false);
+    return [=] {
+        POINT pt{};
+        if (!MoviePoint(pszKey, pszArgs, &pt)) return false;
+        DemoMouse(pt, !*bDown);
+        *bDown = !*bDown;
+        return !*bDown;
+    };
+}
+
+// Types a text into the focused login field key by key: each key is held
+// until the field took it (the field's input repeats a held key only after
+// a pause, so a doubled letter needs the key released in between).
+std::function<bool()> TypeInto(const std::string* pText, std::function<int()> fieldLength) {
+    return [=] {
+        RoadState& road = Road();
+        if (road.nKey >= pText->size()) {
+            road.nKey = 0;
+            return true;
+        }
+        const char ch = (*pText)[road.nKey];
+        const SHORT vkScan = VkKeyScanA(ch);
+        if (vkScan < 0) {
+            ++road.nKey;
+            return false;
+        }
+        const int vk = vkScan & 0xFF;
+        const bool bShift = (vkScan & 0x100) != 0;
+        if (!road.bKeyDown) {
+            if (road.nKeyFrames < 2) {
+                ++road.nKeyFrames;
+                return false;
+            }
+            road.nFieldLength = fieldLength();
+            if (bShift) DemoKey(VK_SHIFT, true);
+            DemoKey(vk, true, ch);
+            road.bKeyDown = true;
+            road.nKeyFrames = 0;
+            return false;
+        }
+        ++road.nKeyFrames;
+        if (fieldLength() == road.nFieldLength && road.nKeyFrames < 40) return false;
+        DemoKey(vk, false);
+        if (bShift) DemoKey(VK_SHIFT, false);
+        road.bKeyDown = false;
+        road.nKeyFrames = 0;
+        ++road.nKey;
+        return false;
+    };
+}
+
+bool HeroInWorld() {
+    CGameMap* pMap = GetGameMap();
+    return g_nStatus == _STATUS_NORMAL && pMap && pMap->GetDocID() != 0 && g_objHero.GetID() != 0;
+}
+
+CMyPos HeroCell() {
+    CMyPos pos{0, 0};
+    g_objHero.GetPos(pos);
+    return pos;
+}
+
+// A few frames of nothing, so the screen shows what the last step did.
+std::function<bool()> WaitFrames(int nFrames) {
+    auto pnLeft = std::make_shared<int>(nFrames);
+    return [=] { return --*pnLeft <= 0; };
+}
+
+void BuildRoad(RoadState& road) {
+    CDlgLogin& login = GetDlgLogin();
+    auto& steps = road.steps;
+    steps.push_back({"the login window", [&login] { return login.IsWindowVisible() && login.IsShown() && login.GetFlash(); }, false});
+    steps.push_back({"a few frames of the login screen", WaitFrames(10), false});
+    steps.push_back({"the region", ClickMovie("CMD_SELECTGROUP", "1"), false});
+    steps.push_back({"the server", ClickMovie("CMD_SELECTSERVER", "1"), false});
+    steps.push_back({"the server chosen", [&login] {
+                         char szName[64] = "";
+                         login.GetServerName(login.GetGroupIndex(), login.GetServerIndex(), szName);
+                         Say("server chosen: %s", std::string(szName) + " at " + login.GetServerIpText());
+                         return true;
+                     },
+                     false});
+    steps.push_back({"the account field", ClickMovie("VAR_LOGINUSER", nullptr), false});
+    steps.push_back({"the account typed", TypeInto(&road.options.strAccount, [&login] { return login.GetAccount().GetLength(); }), false});
+    steps.push_back({"the password field", ClickMovie(CDlgLogin::GetPasswordVarName(), nullptr), false});
+    steps.push_back({"the password typed", TypeInto(&road.options.strPassword, [&login] { return login.GetPassword().GetLength(); }), false});
+    steps.push_back({"the typed fields shown", WaitFrames(3), false});
+    steps.push_back({"the login screen saved", [&road] {
+                         WipeText(road.options.strPassword);
+                         Shoot("login.png");
+                         return true;
+                     },
+                     false});
+    steps.push_back({"the enter button", ClickMovie("CMD_ENTERGAME", ""), false});
+    steps.push_back({"the login", [] {
+                         if (g_nStatus != _STATUS_LOGIN && g_nStatus != _STATUS_ACCOUNT_SELECT && g_nStatus != _STATUS_NORMAL)
+                             return false;
+                         Say("logged in: %s", Road().options.strAccount);
+                         return true;
+                     },
+                     true});
+    steps.push_back({"the character", [] {
+                         if (g_nStatus == _STATUS_ACCOUNT_SELECT) {
+                             Shoot("character-selection.png");
+                             return false;
+                         }
+                         if (g_nStatus != _STATUS_NORMAL && g_nStatus != _STATUS_RESTORE_ACCOUNT) return false;
+                         Say("character selected: %s", g_objHero.GetName());
+                         return true;
+                     },
+                     true});
+    steps.push_back({"the world", [] { return HeroInWorld(); }, true});
+    steps.push_back({"the roles in view", WaitFrames(25), true});
+    steps.push_back({"the map entered", [&road] {
+                         const CMyPos pos = HeroCell();
+                         char szText[96];
+                         std::snprintf(szText, sizeof szText, "entered map %u at (%d, %d)",
+                                       static_cast<unsigned>(GetGameMap()->GetDocID()), pos.x, pos.y);
+                         Say("%s", szText);
+                         road.posTarget = CMyPos{pos.x + road.options.nWalkCells, pos.y};
+                         return true;
+                     },
+                     true});
+    steps.push_back({"the click on the map", [&road] {
+                         CGameMap* pMap = GetGameMap();
+                         int nX = 0, nY = 0;
+                         pMap->Cell2Screen(road.posTarget.x, road.posTarget.y, &nX, &nY);
+                         DemoMouse(DemoScreenPoint(nX, nY), !road.bClicked);
+                         road.bClicked = !road.bClicked;
+                         return !road.bClicked;
+                     },
+                     true});
+    steps.push_back({"the walk", [&road] {
+                         const CMyPos pos = HeroCell();
+                         return pos.x == road.posTarget.x && pos.y == road.posTarget.y;
+                     },
+                     true});
+    steps.push_back({"the walk seen", WaitFrames(10), true});
+    steps.push_back({"the world saved", [&road] {
+                         char szText[64];
+                         std::snprintf(szText, sizeof szText, "walked to (%d, %d)", road.posTarget.x, road.posTarget.y);
+                         Say("%s", szText);
+                         Shoot("world.png");
+                         return true;
+                     },
+                     false});
+    steps.push_back({"the exit", [&road] {
+                         if (!road.bExitAsked && g_pShellDlg) g_pShellDlg->OnExitRequest(1);
+                         road.bExitAsked = true;
+                         return true;
+                     },
+                     false});
+}
+
+// Under the virtual clock frames do not wait: while a step waits for the
+// server, the frame waits (bounded) for its answer instead.
+void AwaitServer() {
+    CGameSocket* pSocket = g_objNetwork.GetSocket();
+    if (!pSocket || pSocket->GetSocket() == INVALID_SOCKET) return;
+    pollfd p{static_cast<int>(pSocket->GetSocket()), POLLIN, 0};
+    ::poll(&p, 1, 20);
+}
+
+void StepRoad() {
+    RoadState& road = Road();
+    if (!road.bStarted || road.nStep >= road.steps.size() || road.nResult != 0) return;
+    RoadStep& step = road.steps[road.nStep];
+    if (step.bAwaitsServer && platform::clock::IsVirtual()) AwaitServer();
+    if (step.tick()) {
+        ++road.nStep;
+        road.nStepFrames = 0;
+        return;
+    }
+    if (++road.nStepFrames < road.options.nStepFrames) return;
+    Say("demo: %s did not happen", step.pszName);
+    road.nResult = 1;
+    if (g_pShellDlg) g_pShellDlg->OnExitRequest(1);
+}
+
+uint64_t HashScreen() {
+    const platform::gfx::Surface& screen = platform::gfx::ScreenImage();
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t px : screen.pixels) {
+        for (int i = 0; i < 4; ++i) {
+            h ^= (px >> (8 * i)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+void NoteFlips() {
+    RoadState& road = Road();
+    if (road.strHashFile.empty()) return;
+    const unsigned nFlips = platform::gfx::FrameCount();
+    if (nFlips == road.nSeenFlips) return;
+    road.nSeenFlips = nFlips;
+    road.hashes.emplace_back(nFlips, HashScreen());
+}
+
+}  // namespace
+
+void StartDemoRoad(DemoRoadOptions& options) {
+    RoadState& road = Road();
+    road.options = options;
+    WipeText(options.strPassword);
+    road.bStarted = true;
+    BuildRoad(road);
+}
+
+bool IsDemoRoadStarted() { return Road().bStarted; }
+
+bool IsDemoRoadOver() {
+    const RoadState& road = Road();
+    return road.bStarted && (road.nResult != 0 || road.nStep >= road.steps.size());
+}
+
+const char* DemoRoadStepName() {
+    const RoadState& road = Road();
+    return road.bStarted && road.nResult == 0 && road.nStep < road.steps.size() ? road.steps[road.nStep].pszName : "";
+}
+
+void ResetDemoRoad() {
+    RoadState& road = Road();
+    WipeText(road.options.strPassword);
+    road = RoadState();
+}
+
+int DemoRoadResult() {
+    const RoadState& road = Road();
+    if (!road.bStarted) return 0;
+    return road.nResult != 0 || road.nStep < road.steps.size() ? 1 : 0;
+}
+
+void StartFrameHashes(const std::string& strFile) { Road().strHashFile = strFile; }
+
+void WriteFrameHashes() {
+    RoadState& road = Road();
+    if (road.strHashFile.empty()) return;
+    NoteFlips();
+    FILE* fp = std::fopen(road.strHashFile.c_str(), "w");
+    if (!fp) return;
+    for (const auto& entry : road.hashes)
+        std::fprintf(fp, "frame %u %016llx\n", entry.first, static_cast<unsigned long long>(entry.second));
+    std::fclose(fp);
+}
+
+void DemoFrameHook() {
+    NoteFlips();
+    StepRoad();
+}
+
+}  // namespace demo

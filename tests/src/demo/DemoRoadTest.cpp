@@ -1,0 +1,131 @@
+// The demo road end to end, headless, in this process: the main window on a
+// copy of the sample client folder and the virtual clock, the test server
+// with the demo world on ephemeral loopback ports, the road playing the
+// player's part through the login window's fields and buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "demo/DemoRoad.h"
+#include "login/DlgLogin.h"
+#include "platform/data/DataPicture.h"
+#include "shell/ClientState.h"
+#include "tests/support/ScrambledData.h"
+#include "tests/support/ShellKit.h"
+#include "tests/support/TestServerProcess.h"
+#include "base/ScrambledFile.h"
+
+namespace {
+
+constexpr const char* kDemoRoadPassword = "road7pass";
+
+std::string ReadHostFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DemoRoadTest : public ::testing::Test {
+protected:
+    DemoRoadTest() : m_kit("", false) {}
+    ~DemoRoadTest() override { demo::ResetDemoRoad(); }
+
+    // The demo world with the script lines added, the server list naming the
+    // server's ports, then the main window's start-up.
+    void StartServer(const std::string& extra = "") {
+        std::string script = ReadHostFile(VARNEL_DEMO_WORLD);
+        script += "account demo 4242 " + std::string(kDemoRoadPassword) + "\n" + extra;
+        m_kit.Folder().Write("server/script.txt", script);
+        m_kit.Folder().Write("server/log.txt", "");
+        m_server = std::make_unique<testkit::TestServerProcess>(VARNEL_TESTSERVER, m_kit.Folder().Path(),
+                                                                m_kit.Folder().HostPath("server/script.txt"),
+                                                                m_kit.Folder().HostPath("server/log.txt"));
+        ASSERT_TRUE(m_server->Started());
+        const std::string list = "[Header]\nGroupAmount=1\nGroup1=Demo\n[Group1]\nServerAmount=1\nServer1=demo\n"
+                                 "ServerName1=Demo\nIp1=" +
+                                 testkit::TestServerProcess::Address(m_server->AccountPort()) +
+                                 "\nKeyIp1=" + testkit::TestServerProcess::Address(m_server->KeyPort()) +
+                                 "\nBindIp1=" + testkit::TestServerProcess::Address(m_server->BindPort()) + "\n";
+        m_kit.Folder().Write("server.dat", testkit::Scramble(list, GetScrambleSeed()));
+        // The kit leaves the login window marked shown; the start-up shows it
+        // as a fresh start does.
+        GetDlgLogin().ShowWindow(SW_HIDE);
+        ASSERT_TRUE(m_kit.Create());
+    }
+
+    void StartRoad() {
+        demo::DemoRoadOptions options;
+        options.strAccount = "demo";
+        options.strPassword = kDemoRoadPassword;
+        options.strShotFolder = m_kit.Folder().HostPath("screens");
+        options.nStepFrames = 600;
+        std::error_code ec;
+        std::filesystem::create_directories(options.strShotFolder, ec);
+        demo::StartDemoRoad(options);
+        EXPECT_TRUE(options.strPassword.empty());
+    }
+
+    // Frames as the application runs them, the road's step before each;
+    // every change of the client state and of the road's step is noted.
+    void RunRoad(int nFrames) {
+        for (int i = 0; i < nFrames && !demo::IsDemoRoadOver(); ++i) {
+            demo::DemoFrameHook();
+            if (m_statuses.empty() || m_statuses.back() != g_nStatus) m_statuses.push_back(g_nStatus);
+            const std::string step = demo::DemoRoadStepName();
+            if (m_steps.empty() || m_steps.back() != step) m_steps.push_back(step);
+            m_kit.RunFrame();
+        }
+    }
+
+    bool Passed(const std::string& step) const {
+        return std::find(m_steps.begin(), m_steps.end(), step) != m_steps.end() && demo::DemoRoadStepName() != step;
+    }
+
+    std::string ServerLog() { return m_kit.Folder().Read("server/log.txt"); }
+
+    // A PNG of the screen's size whose pixels are not all one colour.
+    void ExpectScreenPng(const std::string& name) {
+        const std::string path = m_kit.Folder().HostPath("screens/" + name);
+        auto picture = platform::data::CDataPicture::File(path);
+        ASSERT_TRUE(picture) << name;
+        ASSERT_EQ(1024, picture->GetWidth()) << name;
+        ASSERT_EQ(768, picture->GetHeight()) << name;
+        const DWORD* pixels = picture->GetPixels();
+        bool bVaried = false;
+        for (int i = 1; i < 1024 * 768 && !bVaried; ++i) bVaried = pixels[i] != pixels[0];
+        EXPECT_TRUE(bVaried) << name;
+    }
+
+    testkit::ShellKit m_kit;
+    std::unique_ptr<testkit::TestServerProcess> m_server;
+    std::vector<int> m_statuses;
+    std::vector<std::string> m_steps;
+};
+
+TEST_F(DemoRoadTest, LogsInThroughTheLoginWindow) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000);
+    // The login screen came first, the server chosen, the fields typed.
+    ASSERT_TRUE(Passed("the login screen saved")) << demo::DemoRoadStepName();
+    ExpectScreenPng("login.png");
+    // The account server accepted the typed password; the game server took the hand-over.
+    ASSERT_TRUE(Passed("the login")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("account: 1095 from demo accepted")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: demo logged in"));
+    ASSERT_GE(m_statuses.size(), 3u);
+    EXPECT_EQ(_STATUS_NONE, m_statuses[0]);
+    EXPECT_EQ(_STATUS_ACCOUNT, m_statuses[1]);
+    EXPECT_NE(std::find(m_statuses.begin(), m_statuses.end(), _STATUS_LOGIN), m_statuses.end());
+    // The hero's data came and the map was entered on the server's side.
+    EXPECT_NE(std::string::npos, ServerLog().find("game: map 1001 entered")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: player Tamsin 1000200 shown at 6,15"));
+    EXPECT_NE(std::string::npos, ServerLog().find("game: npc Elder 2000001 shown at 12,15"));
+}
+
+}  // namespace
