@@ -405,6 +405,24 @@ public:
     void RemoveAttachedBody();
     OBJID GetAttachedBody() const { return m_idAttachedBody; }
     OBJID m_idAttachedBody = 0;
+    // Values the role message carries as they come: the role byte, a role
+    // value, the part record, the special figure's id, the action data of
+    // low-id roles, the extra number and the title record's kind.
+    BYTE m_ucRoleByte73 = 0;
+    signed char m_cData104 = 0;
+    WORD m_usData91 = 0;
+    BYTE m_ucPartRecord[4] = {};
+    DWORD m_idSpecialFigure = 0;
+    DWORD m_dwActionData = 0;
+    DWORD m_dwExtraNumber = 0;
+    DWORD m_dwTitleKind = 0;
+    // The action and direction the role message last set.
+    int m_nLastAction = 0;
+    int m_nLastDir = 0;
+    // Four relation names of the role (index 0..3, at most 15 bytes).
+    void SetRelationName(int nIndex, const char* pszName);
+    const char* GetRelationName(int nIndex) const;
+    char m_szRelationName[4][16] = {};
     // Values of the attribute kinds that are only kept (kinds 0..95).
     void SetUserAttrib(int nKind, DWORD dwValue);
     DWORD GetUserAttrib(int nKind) const;

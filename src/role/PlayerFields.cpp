@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/Assert.h"
+#include "base/BaseFunc.h"
 #include "gui/TimeNow.h"
 #include "hero/Hero.h"
 #include "role/GameUI.h"
@@ -113,6 +114,18 @@ void CPlayer::ShowMount(DWORD idGarment, BOOL /*bAlternative*/) {
     const BOOL bSimple = GetGameUI()->ShouldSimplifyRole(this);
     CRole::LoadMountInfo(idGarment, bSimple);
     CRole::ShowMountInfo(idGarment, bSimple);
+}
+
+void CPlayer::SetRelationName(int nIndex, const char* pszName) {
+    if (nIndex < 0 || nIndex >= 4)
+        return;
+    m_szRelationName[nIndex][0] = '\0';
+    if (pszName)
+        SafeStrCopy(m_szRelationName[nIndex], sizeof m_szRelationName[nIndex], pszName);
+}
+
+const char* CPlayer::GetRelationName(int nIndex) const {
+    return nIndex >= 0 && nIndex < 4 ? m_szRelationName[nIndex] : "";
 }
 
 void CPlayer::AddCompanion(OBJID id) {

@@ -446,6 +446,10 @@ public:
     void SetFadeRGB(BYTE r, BYTE g, BYTE b);
     void SetFadeAlpha(BYTE a);
     void Transform(int idTransform);
+    // A non-zero transformation shows the role in that form and marks it,
+    // keeping its own look; 0 clears a marked second form and restores it.
+    void SetSecondForm(int idTransform);
+    BOOL HasSecondForm() const { return m_bSecondForm; }
     void SetDisguise(int nLook);
     void SetDisguiseRWeapon(DWORD id) { m_Info.idDisguiseRWeapon = id; }
     void SetDisguiseLWeapon(DWORD id) { m_Info.idDisguiseLWeapon = id; }
@@ -728,6 +732,7 @@ public:
     CSpeechBubble m_objBubble;
     CTalkLines m_objTalk;
     int m_nLowEffectY = 0;  // the second set's placement
+    BOOL m_bSecondForm = FALSE;
 };
 
 // Who receives a placed object of view kind 9 or 11.

@@ -487,6 +487,18 @@ void CRole::Transform(int idTransform) {
     RestoreAppearance(false);
 }
 
+void CRole::SetSecondForm(int idTransform) {
+    if (idTransform != 0) {
+        m_bSecondForm = TRUE;
+        Transform(idTransform);
+        return;
+    }
+    if (!m_bSecondForm)
+        return;
+    m_bSecondForm = FALSE;
+    Transform(0);
+}
+
 void CRole::SetDisguise(int nLook) {
     if (!m_pIRoleView)
         return;

@@ -10,6 +10,9 @@ class CConfirmMgr {
 public:
     BOOL IsHeroSender() const;
     BOOL IsHeroTarget() const;
+    // The first (sending) and the second party of the event.
+    OBJID GetSenderId() const { return m_idSender; }
+    OBJID GetTargetId() const { return m_idTarget; }
     // Non-zero once the event has started.
     BOOL GetStarted() const { return m_bStarted; }
     OBJID GetMapId() const { return m_idMap; }

@@ -11,6 +11,13 @@ public:
     // 0 = none.
     DWORD GetSynId() const { return m_idSyn; }
     void SetSynId(DWORD idSyn) { m_idSyn = idSyn; }
+    // The syndicate value (15 bits) and its flag as a role announces them.
+    void SetSynType(int nType, BOOL bFlag) {
+        m_nSynType = nType;
+        m_bSynFlag = bFlag;
+    }
+    int GetSynType() const { return m_nSynType; }
+    BOOL GetSynFlag() const { return m_bSynFlag; }
     // The player whose membership this is.
     void SetOwnerId(DWORD idOwner) { m_idOwner = idOwner; }
     DWORD GetOwnerId() const { return m_idOwner; }
@@ -40,6 +47,8 @@ public:
 
 private:
     DWORD m_idSyn = 0;
+    int m_nSynType = 0;
+    BOOL m_bSynFlag = FALSE;
     DWORD m_idOwner = 0;
     int m_nRank = 0;
     unsigned long long m_u64Value = 0;
