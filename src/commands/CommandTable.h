@@ -51,3 +51,4 @@ void NoCommandBody(CMyShellDlg& dlg, DWORD dwData);
 // Registration functions of the command files (CommandBodies.cpp calls them).
 void RegisterCommandBodies(CCommandTable& table);
 void RegisterLoginCommandBodies(CCommandTable& table);
+void RegisterRoleSelectCommandBodies(CCommandTable& table);

@@ -1,32 +1,65 @@
 // The loading screen between the login and the first game frame (dialog
-// 1300). So far: created hidden with the main window, shown and hidden by the
-// client states.
+// 1300): a child window of the main window whose surface is one movie
+// control playing "data2/main/loading.dat". The movie stops half-way
+// (progress "50") until the main window marks the game ready; at its end
+// (progress "100") the client enters the game state and the screen hides.
 #pragma once
 
-#include <map>
 #include <string>
 
+#include "gui/MovieControl.h"
 #include "platform/core/Types.h"
+#include "platform/ui/Messages.h"
 
 class CDlgLoading {
 public:
+    enum { IDD = 1300, IDC_FLASH = 5000 };
+    // Timer 6666 finishes the loading, 6667 resumes the movie once ready.
+    enum { TIMER_FINISH = 6666, TIMER_RESUME = 6667, TIMER_MS = 100 };
+
     CDlgLoading() = default;
+    // The main window's screen lives for the run; its windows go with the process.
     virtual ~CDlgLoading() = default;
     CDlgLoading(const CDlgLoading&) = delete;
     CDlgLoading& operator=(const CDlgLoading&) = delete;
 
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+    // The hidden child window of the main window; a window made before is
+    // destroyed first.
+    BOOL Create(UINT nIDTemplate, HWND hParent);
+    void DestroyWindow();
+    HWND GetSafeHwnd() const { return m_hWnd; }
+
+    // Showing makes a fresh movie control and starts the movie; hiding
+    // destroys the control.
+    void ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const { return m_bVisible; }
-    // Its movie's variables.
-    void SetVariable(const char* pszName, const char* pszValue) { m_mapVariables[pszName] = pszValue; }
-    std::string GetVariable(const char* pszName) const {
-        auto it = m_mapVariables.find(pszName);
-        return it == m_mapVariables.end() ? std::string() : it->second;
-    }
+
+    // The main window calls it (command 1060) while the screen is shown.
+    void SetReady() { m_bReady = TRUE; }
+    BOOL IsReady() const { return m_bReady; }
+
+    // A movie variable; nothing while there is no control.
+    void SetVariable(const char* pszName, const char* pszValue);
+    std::string GetVariable(const char* pszName) const;
+    void ResetKeyDown() { SetVariable("VAR_SETKEYDOWN", "0"); }
+
+    // The movie's commands.
+    void OnFSCommand(const char* pszCommand, const char* pszArgs);
+    // Swallows right presses.
+    BOOL PreTranslateMessage(const MSG* pMsg) const;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    CMovieControl* GetFlash() const { return m_pFlash; }
 
 private:
+    void CreateFlash();
+    void DestroyFlash();
+    void OnTimer(UINT_PTR nIDEvent);
+
+    HWND m_hWnd = nullptr;
+    CMovieControl* m_pFlash = nullptr;
+    BOOL m_bReady = FALSE;
     BOOL m_bVisible = FALSE;
-    std::map<std::string, std::string> m_mapVariables;
 };
 
 // The main window's loading screen.

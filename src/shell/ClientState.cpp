@@ -193,6 +193,12 @@ void CMyShellDlg::ShowStatusLogin() {
     m_bEnterFromCreate = FALSE;
     m_dwEnterFromCreateTime = 0;
     if (g_dwLoginWaitBegin == 0) g_dwLoginWaitBegin = timeGetTime();
+    // The loading movie is a window of its own that paints over the shown
+    // frame: present an empty frame so it is drawn.
+    if (GetDlgLoading().IsWindowVisible() && BeginShow()) {
+        ClearStateScreen();
+        EndShow();
+    }
     PumpStateNetwork();
     ReadAnswer();
     DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_LOGIN")
@@ -317,6 +323,10 @@ void CMyShellDlg::ShowStatusError() {
 void CMyShellDlg::ShowStatusRestoreAccount() {
     DEBUG_TRY
     ShowStateLoading();
+    if (BeginShow()) {
+        ClearStateScreen();
+        EndShow();
+    }
     ReadAnswer();
     PumpStateNetwork();
     DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_RESTORE_ACCOUNT")

@@ -229,6 +229,7 @@ void CMyShellDlg::InitMemberDialogs() {
 void CMyShellDlg::SetupMemberDialog(int nId) {
     switch (nId) {
     case 1300:
+        GetDlgLoading().Create(CDlgLoading::IDD, GetSafeHwnd());
         GetDlgLoading().ShowWindow(SW_HIDE);
         break;
     case 158:

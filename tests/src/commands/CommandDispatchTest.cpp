@@ -145,7 +145,9 @@ TEST(CommandTableTest, NoIdButThreeOneOneSevenHasBodiesInTwoDispatchers) {
     }
     // The account login step is one of WindowProc's own.
     EXPECT_NE(table.FindBody(CMD_STAGE_WINDOWPROC, 2001), nullptr);
-    EXPECT_EQ(table.GetIds(CMD_STAGE_WINDOWPROC).size(), 40u);
+    // So is the map-entered command that readies the loading screen.
+    EXPECT_NE(table.FindBody(CMD_STAGE_WINDOWPROC, 1060), nullptr);
+    EXPECT_EQ(table.GetIds(CMD_STAGE_WINDOWPROC).size(), 41u);
 }
 
 TEST_F(CommandDispatchTest, AFailingCommandBodyIsLoggedWithItsIdAndTheMessageMapStillRuns) {

@@ -145,15 +145,15 @@ TEST_F(DlgTitleBarTest, ButtonsPostTheirCommandsToTheOwner) {
     login.ShowWindow(SW_SHOW);
     login.SetVariable("VAR_SETKEYDOWN", "1");
     loading.ShowWindow(SW_HIDE);
-    loading.SetVariable("VAR_SETKEYDOWN", "1");
     bar_.SendMessage(WM_COMMAND, CDlgTitleBar::IDC_BTN_CLOSE, 0);
     EXPECT_EQ(OwnerCommands(), (std::vector<WPARAM>{168, 695, 1}));
     EXPECT_EQ(login.GetVariable("VAR_SETKEYDOWN"), "0");
-    EXPECT_EQ(loading.GetVariable("VAR_SETKEYDOWN"), "1");  // hidden: untouched
+    EXPECT_EQ(loading.GetVariable("VAR_SETKEYDOWN"), "");  // hidden: no movie
 
     login.ShowWindow(SW_HIDE);
     login.SetVariable("VAR_SETKEYDOWN", "1");
     loading.ShowWindow(SW_SHOW);
+    loading.SetVariable("VAR_SETKEYDOWN", "1");
     bar_.SendMessage(WM_COMMAND, CDlgTitleBar::IDC_BTN_CLOSE, 0);
     EXPECT_EQ(login.GetVariable("VAR_SETKEYDOWN"), "1");
     EXPECT_EQ(loading.GetVariable("VAR_SETKEYDOWN"), "0");

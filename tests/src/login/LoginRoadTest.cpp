@@ -7,13 +7,17 @@
 
 #include <cstdio>
 
+#include "commands/CommandTable.h"
 #include "commands/LoginCommands.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "map/MapInfo.h"
 #include "role/GamePlayerSet.h"
+#include "shell/MyShellDlg.h"
+#include "login/DlgLoading.h"
 #include "login/ProtectedInput.h"
 #include "network/ServerLogin.h"
+#include "platform/core/Files.h"
 #include "tests/src/login/LoginFixture.h"
 #include "tests/support/SampleMap.h"
 #include "tests/support/TestServerProcess.h"
@@ -250,9 +254,11 @@ TEST_F(LoginRoadTest, BindResultsAndDeadPorts) {
 }
 
 // After the hand-over the hero's record arrives, the clock is asked, the map
-// entered and the login query chain runs once to its end. The state
-// machine's part is played here: "ANSWER_OK" in the login answers starts the
-// game (_STATUS_NORMAL); the frame then pumps and runs the hero's step.
+// entered and the login query chain runs once to its end. The login state's
+// part is played here: "ANSWER_OK" in the login answers shows the loading
+// screen and the map-entered command (1060) runs its own body, which marks
+// the screen ready; the movie's end enters _STATUS_NORMAL. The frame then
+// pumps and runs the hero's step.
 TEST_F(LoginRoadTest, EntersTheWorldThroughTheLoginQueryChain) {
     for (const auto& file : testkit::SampleMapFiles()) m_folder.Write(file.first, file.second);
     ClearMapInfoCache();
@@ -261,12 +267,33 @@ TEST_F(LoginRoadTest, EntersTheWorldThroughTheLoginQueryChain) {
     m_folder.Write("res.dat", "3.1.4 more");
     TypePassword("player", kRoadPassword);
     GetKeyAndEnter();
+    std::string strMovie;
+    ASSERT_TRUE(platform::ReadWholeFile(VARNEL_SAMPLE_DIR "/data2/main/loading.dat", strMovie));
+    m_folder.Write("data2/main/loading.dat", strMovie);
+    CMyShellDlg shell;
+    CDlgLoading& loading = GetDlgLoading();
+    ASSERT_TRUE(loading.Create(CDlgLoading::IDD, m_hwnd));
     DWORD dwStampAt = 0, dwQueryAt = 0;
+    bool bLoadingShown = false;
+    size_t nCommandsRun = 0;
+    auto runMapEntered = [&] {
+        const std::vector<Command>& commands = Commands();
+        for (; nCommandsRun < commands.size(); ++nCommandsRun)
+            if (commands[nCommandsRun].dwCmd == 1060)
+                GetCommandTable().FindBody(CMD_STAGE_WINDOWPROC, 1060)(shell, commands[nCommandsRun].dwData);
+    };
     auto worldFrame = [&] {
         if (g_nStatus != _STATUS_NORMAL) {
             Frame();
+            if (g_objHero.m_dwSynAttrStamp != 0 && dwStampAt == 0) dwStampAt = timeGetTime();
             if (const char* pszAnswer = g_objLoginAnswer.GetNext())
-                if (std::string(pszAnswer) == "ANSWER_OK") g_nStatus = _STATUS_NORMAL;
+                if (std::string(pszAnswer) == "ANSWER_OK") shell.m_bWantLoading = TRUE;
+            // The commands posted in the frame run after it.
+            runMapEntered();
+            if (shell.m_bWantLoading && !loading.IsWindowVisible() && !bLoadingShown) {
+                loading.ShowWindow(SW_SHOW);
+                bLoadingShown = true;
+            }
             return;
         }
         g_objNetwork.Flush();
@@ -301,6 +328,8 @@ TEST_F(LoginRoadTest, EntersTheWorldThroughTheLoginQueryChain) {
     // The delayed query went out only after more than 2000 ms.
     EXPECT_GT(dwQueryAt - dwStampAt, 2000u);
     EXPECT_EQ(_STATUS_NORMAL, g_nStatus);
+    EXPECT_TRUE(bLoadingShown);
+    EXPECT_FALSE(loading.IsWindowVisible());
     EXPECT_EQ(1u, CountCommands(1450));
     EXPECT_EQ(static_cast<DWORD>(testkit::kSampleMapDoc), GetGameMap()->GetDocID());
     CMyPos pos{};
@@ -311,6 +340,7 @@ TEST_F(LoginRoadTest, EntersTheWorldThroughTheLoginQueryChain) {
     g_objHero.SetID(0);
     g_objHero.SetName("");
     ClearMapInfoCache();
+    loading.DestroyWindow();
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+// The loading screen: the movie held half-way until the game is ready, the
+// end that enters the game state, the movie's other commands and showing it
+// again.
+#include "login/DlgLoading.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Files.h"
+#include "tests/src/network/NetFixture.h"
+
+namespace {
+
+class DlgLoadingTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        std::string strMovie;
+        ASSERT_TRUE(platform::ReadWholeFile(VARNEL_SAMPLE_DIR "/data2/main/loading.dat", strMovie));
+        m_folder.Write("data2/main/loading.dat", strMovie);
+        g_nStatus = _STATUS_LOGIN;
+        ASSERT_TRUE(Loading().Create(CDlgLoading::IDD, m_hwnd));
+    }
+    void TearDown() override {
+        Loading().DestroyWindow();
+        g_nStatus = _STATUS_NONE;
+        NetTest::TearDown();
+    }
+    static CDlgLoading& Loading() { return GetDlgLoading(); }
+    // Time passes in steps of 20 ms, the queue delivered after each.
+    void Run(DWORD ms) {
+        for (DWORD t = 0; t < ms; t += 20) {
+            m_clock.Advance(20);
+            platform::ui::Pump();
+        }
+    }
+};
+
+TEST_F(DlgLoadingTest, TheMovieWaitsHalfWayUntilReadyThenEntersTheGame) {
+    Loading().ShowWindow(SW_SHOW);
+    ASSERT_NE(nullptr, Loading().GetFlash());
+    EXPECT_TRUE(Loading().GetFlash()->IsPlaying());
+    EXPECT_EQ(Loading().GetVariable("VAR_MAINPATH"), m_folder.Path());
+    RECT rc;
+    ::GetWindowRect(Loading().GetSafeHwnd(), &rc);
+    EXPECT_EQ(rc.right - rc.left, 1024);
+    EXPECT_EQ(rc.bottom - rc.top, 768);
+
+    // Half-way the movie stops and stays there while the game is not ready.
+    Run(5000);
+    EXPECT_FALSE(Loading().GetFlash()->IsPlaying());
+    EXPECT_EQ(Loading().GetFlash()->GetFrame(), 25);
+    EXPECT_EQ(g_nStatus, _STATUS_LOGIN);
+
+    Loading().SetReady();
+    Run(3000);
+    EXPECT_EQ(g_nStatus, _STATUS_NORMAL);
+    EXPECT_FALSE(Loading().IsWindowVisible());
+    EXPECT_FALSE(::IsWindowVisible(Loading().GetSafeHwnd()));
+    EXPECT_EQ(nullptr, Loading().GetFlash());
+    EXPECT_FALSE(Loading().IsReady());
+    // Timer 6666 fired once: a later state stays.
+    g_nStatus = _STATUS_EXIT;
+    Run(500);
+    EXPECT_EQ(g_nStatus, _STATUS_EXIT);
+}
+
+TEST_F(DlgLoadingTest, AReadyGameResumesTheMovieAsSoonAsItReportsHalfWay) {
+    Loading().ShowWindow(SW_SHOW);
+    Loading().SetReady();
+    Run(3500);
+    EXPECT_EQ(g_nStatus, _STATUS_NORMAL);
+}
+
+TEST_F(DlgLoadingTest, CommandsIgnoreLetterCaseAndOtherArgumentsDoNothing) {
+    Loading().ShowWindow(SW_SHOW);
+    CMovieControl* pFlash = Loading().GetFlash();
+    pFlash->Stop();
+    pFlash->RaiseCommand("cmd_progress", "75");
+    pFlash->RaiseCommand("CMD_OTHER", "100");
+    Run(500);
+    EXPECT_EQ(g_nStatus, _STATUS_LOGIN);
+    EXPECT_TRUE(Loading().IsWindowVisible());
+
+    pFlash->RaiseCommand("Cmd_Progress", "100");
+    Run(100);
+    EXPECT_EQ(g_nStatus, _STATUS_NORMAL);
+    EXPECT_FALSE(Loading().IsWindowVisible());
+
+    Loading().ShowWindow(SW_SHOW);
+    Loading().GetFlash()->RaiseCommand("cmd_exitok", "");
+    EXPECT_EQ(CountCommands(0), 1u);
+    EXPECT_EQ(Commands().back().dwData, 1u);
+}
+
+TEST_F(DlgLoadingTest, ShowingAgainMakesAFreshMovieAndReadyWaitsForTheEnd) {
+    Loading().ShowWindow(SW_SHOW);
+    Run(1000);
+    EXPECT_EQ(Loading().GetFlash()->GetFrame(), 25);
+    Loading().SetReady();
+    Loading().SetVariable("VAR_SETKEYDOWN", "1");
+    Loading().ShowWindow(SW_HIDE);
+    EXPECT_EQ(nullptr, Loading().GetFlash());
+    // Nothing to set while hidden.
+    Loading().ResetKeyDown();
+    EXPECT_EQ(Loading().GetVariable("VAR_SETKEYDOWN"), "");
+    EXPECT_TRUE(Loading().IsReady());
+
+    Loading().ShowWindow(SW_SHOW);
+    ASSERT_NE(nullptr, Loading().GetFlash());
+    EXPECT_EQ(Loading().GetFlash()->GetFrame(), 0);
+    EXPECT_TRUE(Loading().GetFlash()->IsPlaying());
+    EXPECT_EQ(Loading().GetVariable("VAR_SETKEYDOWN"), "");
+    Loading().ResetKeyDown();
+    EXPECT_EQ(Loading().GetVariable("VAR_SETKEYDOWN"), "0");
+    // Still ready: the movie runs through.
+    Run(3500);
+    EXPECT_EQ(g_nStatus, _STATUS_NORMAL);
+}
+
+TEST_F(DlgLoadingTest, RightPressesAreSwallowed) {
+    MSG right{Loading().GetSafeHwnd(), WM_RBUTTONDOWN, 0, 0, 0, {0, 0}};
+    MSG left{Loading().GetSafeHwnd(), WM_LBUTTONDOWN, 0, 0, 0, {0, 0}};
+    EXPECT_TRUE(Loading().PreTranslateMessage(&right));
+    EXPECT_FALSE(Loading().PreTranslateMessage(&left));
+    EXPECT_FALSE(Loading().PreTranslateMessage(nullptr));
+}
+
+TEST_F(DlgLoadingTest, AMissingMovieLeavesAnEmptyScreenThatWaits) {
+    m_folder.Remove("data2/main/loading.dat");
+    Loading().ShowWindow(SW_SHOW);
+    ASSERT_NE(nullptr, Loading().GetFlash());
+    Loading().SetReady();
+    Run(3000);
+    EXPECT_EQ(g_nStatus, _STATUS_LOGIN);
+    EXPECT_TRUE(Loading().IsWindowVisible());
+}
+
+}  // namespace
