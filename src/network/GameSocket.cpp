@@ -169,11 +169,14 @@ BOOL CGameSocket::ReceiveMsg(char* pBuf, int* pSize, int* pReadBudget) {
     }
     const int nSize = m_bufRing[m_nRingRead] | (m_bufRing[(m_nRingRead + 1) % RING_SIZE] << 8);
     if (nSize == 0 || nSize > MAX_MSG_SIZE) {
+        // A size no packet has: the stream cannot be cut any more. The
+        // connection is closed, and the pump reports it lost (the program
+        // goes on; ending it here would let a server end the client).
         LogMsg("ERROR：接收到一个消息包尺寸超长[%d]的消息!!!", nSize);
         m_nRingCount = 0;
         m_nRingRead = 0;
         Close();
-        platform::ExitProcess(5);
+        return FALSE;
     }
     if (m_nRingCount < nSize) {
         Receive(pReadBudget);

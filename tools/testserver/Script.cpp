@@ -110,6 +110,10 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             std::getline(words >> std::ws, say.words);
             ok = ok && !say.words.empty();
             if (ok) script.says.push_back(say);
+        } else if (verb == "cut" || verb == "malformed") {
+            std::string where;
+            ok = static_cast<bool>(words >> where) && (where == "account" || where == "game");
+            (verb == "cut" ? script.cut : script.malformed) = where;
         } else if (verb == "offer") {
             script.offerHero = true;
             ok = static_cast<bool>(words >> script.offerLevel >> script.offerProfession);

@@ -81,6 +81,11 @@ struct Script {
     bool offerHero = false;
     unsigned offerLevel = 1;
     unsigned offerProfession = 10;
+    // Where a server breaks the login: "account" (the account server's
+    // answer) or "game" (the game server's login answer). A cut closes the
+    // connection there, a malformed point answers a packet of a bad size.
+    std::string cut;
+    std::string malformed;
     std::vector<RoleScript> roles;
     std::vector<SayScript> says;
 };

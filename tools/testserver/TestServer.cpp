@@ -281,7 +281,21 @@ bool TestServer::HandleAccount(Connection& conn, const char* pPacket, int nSize)
     }
 }
 
+bool TestServer::BreakAt(Connection& conn, const char* pszPoint) {
+    if (m_script.cut == pszPoint) {
+        Log("%s: connection cut", pszPoint);
+        return false;
+    }
+    if (m_script.malformed == pszPoint) {
+        // A size word below the header's own size, then noise.
+        SendPacket(conn, std::string("\x02\x00\x1c\x04\xff\xff\xff\xff", 8));
+        Log("%s: malformed packet sent", pszPoint);
+    }
+    return true;
+}
+
 bool TestServer::HandleAccountRequest(Connection& conn, const char* pPacket, int nSize) {
+    if (m_script.cut == "account" || m_script.malformed == "account") return BreakAt(conn, "account");
     const CMsgReader reader(pPacket);
     const WORD usType = reader.U16(2);
     struct Layout {
@@ -400,7 +414,7 @@ bool TestServer::HandleGame(Connection& conn, const char* pPacket, int nSize) {
         msgbuild::PutDword(answer + 4, m_idHandOver);
         SendPacket(conn, std::string(answer, sizeof answer));
         Log("game: %s logged in", m_strHandOverAccount.c_str());
-        return true;
+        return BreakAt(conn, "game");
     }
     const bool bReport = reader.U32(4) == m_idHandOver && reader.Text(21, 16) == "res.dat";
     Log("game: res report %s, number %u", bReport ? "ok" : "wrong", reader.U32(8));

@@ -54,6 +54,8 @@ private:
     void StepRoles(Connection& conn);
     void AnswerHeroStep(Connection& conn, const char* pPacket, int nSize);
     void SendPacket(Connection& conn, const std::string& plain);
+    // The scripted break at a point of the login: FALSE closes the connection.
+    bool BreakAt(Connection& conn, const char* pszPoint);
     void Log(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
 
     Script& m_script;

@@ -12,7 +12,12 @@
 
 #include "demo/DemoRoad.h"
 #include "login/DlgLogin.h"
+#include "login/LoginKeyTable.h"
+#include "login/ProtectedInput.h"
+#include "network/GameRecorder.h"
+#include "network/ServerLogin.h"
 #include "platform/data/DataPicture.h"
+#include "platform/ui/MessageBox.h"
 #include "shell/ClientState.h"
 #include "tests/support/ScrambledData.h"
 #include "tests/support/ShellKit.h"
@@ -55,15 +60,58 @@ protected:
         // The kit leaves the login window marked shown; the start-up shows it
         // as a fresh start does.
         GetDlgLogin().ShowWindow(SW_HIDE);
+        // The session is recorded, as scripts/run records it.
+        m_kit.Folder().Write("log/record/GameRecord.on", "");
+        m_kit.Folder().Write("log/record/RecordSetup.ini",
+                             "[GameRecord]\nRecordStatus=1\nRecordFile=./log/record/Record.dat\n");
+        GetGameRecorder()->Restart();
         ASSERT_TRUE(m_kit.Create());
     }
 
-    void StartRoad() {
+    // The bytes of every file the run left in the debug log, the record and
+    // the screens folders hold no password, login key or session key.
+    void ExpectNoSecrets() {
+        CProtectedInput input;
+        input.BuildCodeTable("demo");
+        std::string codes;
+        for (char ch : std::string(kDemoRoadPassword))
+            codes += static_cast<char>(input.EncodeKey(static_cast<BYTE>(CProtectedInput::CharToKey(ch))));
+        const DWORD dwGameKey = 0x5EED1234;
+        const DWORD dwSession = BuildSessionKey(4242, dwGameKey);
+        std::vector<std::string> secrets = {kDemoRoadPassword, codes, "5eed1234", "5EED1234",
+                                            std::to_string(dwGameKey), std::to_string(dwSession)};
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%x", dwSession);
+        secrets.push_back(hex);
+        std::string table;
+        for (BYTE b : m_keyTable) {
+            std::snprintf(hex, sizeof hex, "%02x", b);
+            table += hex;
+        }
+        if (!m_keyTable.empty()) {
+            secrets.push_back(table);
+            secrets.push_back(std::string(m_keyTable.begin(), m_keyTable.begin() + 16));
+        }
+        int nFiles = 0;
+        for (const char* folder : {"debug", "log/record", "screens"}) {
+            std::error_code ec;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(m_kit.Folder().HostPath(folder), ec)) {
+                if (!entry.is_regular_file()) continue;
+                ++nFiles;
+                const std::string bytes = ReadHostFile(entry.path().string());
+                for (const std::string& secret : secrets)
+                    EXPECT_EQ(std::string::npos, bytes.find(secret)) << entry.path() << " holds " << secret;
+            }
+        }
+        EXPECT_GE(nFiles, 3);
+    }
+
+    void StartRoad(int nStepFrames = 600) {
         demo::DemoRoadOptions options;
         options.strAccount = "demo";
         options.strPassword = kDemoRoadPassword;
         options.strShotFolder = m_kit.Folder().HostPath("screens");
-        options.nStepFrames = 600;
+        options.nStepFrames = nStepFrames;
         std::error_code ec;
         std::filesystem::create_directories(options.strShotFolder, ec);
         demo::StartDemoRoad(options);
@@ -79,6 +127,9 @@ protected:
             const std::string step = demo::DemoRoadStepName();
             if (m_steps.empty() || m_steps.back() != step) m_steps.push_back(step);
             m_kit.RunFrame();
+            // The account link's key table while it is held.
+            if (std::any_of(std::begin(g_bufLoginKeyTable), std::end(g_bufLoginKeyTable), [](BYTE b) { return b != 0; }))
+                m_keyTable.assign(std::begin(g_bufLoginKeyTable), std::end(g_bufLoginKeyTable));
         }
     }
 
@@ -105,6 +156,7 @@ protected:
     std::unique_ptr<testkit::TestServerProcess> m_server;
     std::vector<int> m_statuses;
     std::vector<std::string> m_steps;
+    std::vector<char> m_keyTable;
 };
 
 TEST_F(DemoRoadTest, LogsInThroughTheLoginWindow) {
@@ -126,6 +178,44 @@ TEST_F(DemoRoadTest, LogsInThroughTheLoginWindow) {
     EXPECT_NE(std::string::npos, ServerLog().find("game: map 1001 entered")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: player Tamsin 1000200 shown at 6,15"));
     EXPECT_NE(std::string::npos, ServerLog().find("game: npc Elder 2000001 shown at 12,15"));
+    EXPECT_TRUE(m_kit.Folder().Exists("log/record/Record.dat"));
+    ExpectNoSecrets();
 }
+
+// A server that breaks the login off leaves the client at the login window
+// with the text of a lost connection (the game server's); nothing crashes.
+struct BrokenLogin {
+    const char* script;
+    const char* text;
+};
+
+class DemoRoadBrokenTest : public DemoRoadTest, public ::testing::WithParamInterface<BrokenLogin> {};
+
+TEST_P(DemoRoadBrokenTest, ReturnsToTheLoginWindow) {
+    platform::ui::ClearMessageBoxes();
+    StartServer(GetParam().script);
+    StartRoad(100000);
+    RunRoad(1500);
+    EXPECT_TRUE(Passed("the enter button")) << demo::DemoRoadStepName();
+    EXPECT_FALSE(demo::IsDemoRoadOver());
+    std::string statuses;
+    for (int n : m_statuses) statuses += std::to_string(n) + " ";
+    EXPECT_EQ(_STATUS_NONE, g_nStatus) << statuses << "\n" << ServerLog() << m_kit.Log();
+    EXPECT_TRUE(GetDlgLogin().IsWindowVisible());
+    const auto& boxes = platform::ui::MessageBoxes();
+    if (GetParam().text) {
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(GetParam().text, boxes.back().strText);
+    }
+    EXPECT_EQ(std::string::npos, m_kit.Log().find("crash")) << m_kit.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, DemoRoadBrokenTest,
+                         ::testing::Values(BrokenLogin{"cut account\n", "The connection to the server was lost. Please log in again."},
+                                           BrokenLogin{"malformed account\n",
+                                                       "The connection to the server was lost. Please log in again."},
+                                           BrokenLogin{"cut game\n", "You have been disconnected from the game server."},
+                                           BrokenLogin{"malformed game\n",
+                                                       "You have been disconnected from the game server."}));
 
 }  // namespace

@@ -22,15 +22,20 @@ struct BadSize {
 
 class ReceivedSizeTest : public FramingTest, public ::testing::WithParamInterface<BadSize> {};
 
-TEST_P(ReceivedSizeTest, SizeOutOfRangeEndsTheProgram) {
+// The connection is closed and reported lost; the program goes on.
+TEST_P(ReceivedSizeTest, SizeOutOfRangeClosesTheConnection) {
     Connect();
     const uint16_t size = GetParam().size;
     ASSERT_TRUE(m_peer.Send(testkit::PacketWriter(1002).Zeros(8).BuildWithSize(size)));
-    EXPECT_EQ(ExitCodeOf([this] { PumpOnce(); }), 5);
+    PumpOnce();
     const std::string text = testkit::Gbk(u8"ERROR：接收到一个消息包尺寸超长[") + std::to_string(size) + "]";
     EXPECT_TRUE(Logged(text)) << Log();
+    ASSERT_TRUE(g_objNetwork.GetSocket());
     EXPECT_FALSE(g_objNetwork.GetSocket()->IsConnected());
     EXPECT_EQ(g_objNetwork.GetSocket()->GetRingCount(), 0);
+    // The next pump finds it lost and lets the socket go.
+    EXPECT_FALSE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(nullptr, g_objNetwork.GetSocket());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReceivedSizeTest, ::testing::Values(BadSize{0}, BadSize{1025}, BadSize{65535}));
