@@ -8,5 +8,6 @@ public:
     static constexpr WORD MSG_TYPE = 1109;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // As 2030 for characters with life and level: the view and data by kind.
+    void Process(void* pInfo) override;
 };

@@ -416,6 +416,10 @@ public:
     DWORD m_dwActionData = 0;
     DWORD m_dwExtraNumber = 0;
     DWORD m_dwTitleKind = 0;
+    // The non-player-character messages: the value of kinds 16 and 33 and the
+    // bar value of kinds with a life unit.
+    DWORD m_dwNpcData24 = 0;
+    DWORD m_dwBarValue = 0;
     // The action and direction the role message last set.
     int m_nLastAction = 0;
     int m_nLastDir = 0;
