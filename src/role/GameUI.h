@@ -172,6 +172,9 @@ public:
     virtual BOOL SendStringAction288() = 0;                                        // 104
     virtual BOOL SendCastleAction54(const char* pszText) = 0;                      // 105
     virtual BOOL SendFamilyRankAction287() = 0;                                    // 106
+    // The game master's chat rights: 2 ban, 1 report.
+    virtual DWORD GetChatAdminRights() = 0;                                        // 107
+    virtual void SetChatAdminRights(DWORD dwRights) = 0;                           // 108
 
 protected:
     // Destroyed only through DestroyGameUI.

@@ -124,6 +124,8 @@ public:
     BOOL SendStringAction288() override;
     BOOL SendCastleAction54(const char* pszText) override;
     BOOL SendFamilyRankAction287() override;
+    DWORD GetChatAdminRights() override { return m_dwChatAdminRights; }
+    void SetChatAdminRights(DWORD dwRights) override { m_dwChatAdminRights = dwRights; }
 
     // The location text, after taking over an answer the IP-location worker
     // left since the last call (interface thread only).
@@ -176,6 +178,7 @@ private:
     DWORD m_dwWordD = 0;
     DWORD m_dwWordE = 0;
     DWORD m_dwWordF = 0;
+    DWORD m_dwChatAdminRights = 0;
     DWORD m_dwMode = 0;
     BYTE m_ucPlayerOnlyMode = 0;
     BYTE m_ucModeByte1 = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gui/DlgTitleBar.h"
+#include "gui/DragMgr.h"
 #include "platform/core/Display.h"
 #include "platform/core/Types.h"
 #include "platform/mfc/Dialog.h"
@@ -38,6 +39,8 @@ public:
     void ScreenModeSwitch(BYTE mode, BOOL bInit);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Input reaches the GUI manager first; TRUE when the message was taken.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The frame: id 1 from the application's idle step, 1000 the window drag.
     void OnTimer(UINT_PTR nIDEvent) override;
@@ -73,6 +76,21 @@ public:
     void ShowUICtrl();
     void ShowUIDialog();
     void ShowUIOtherInfo();
+    // A message box near the last mouse position; nothing for a null text.
+    void DrawNormalMessage(const char* pszText);
+    // The special key: TRUE while its flag is set and the GUI is disabled.
+    BOOL IsSpecialKeyActive();
+    void ClearSpecialKey();
+    void ReleaseKeys(int nMode);
+    // The GUI states of captures and the light effect.
+    void CaptureGuiOff();
+    void CaptureGuiSet(int nValue);
+    void BeginLightEffectCapture();
+    void EndLightEffectCapture();
+    void HideLightEffect();
+    void ShowTaskBoard();
+    // The last free cell on the way from `from` towards `to`, closer than nRange.
+    POINT FindReachablePoint(POINT ptFrom, POINT ptTo, BOOL bForce, int nRange);
     // The client setup record applied to the logic library and this window.
     void ApplyClientSetup();
 
@@ -116,6 +134,7 @@ public:
     static int OnLoginCallback(int nCode, const char* pszText);
 
     IDiZarMgr* GetGuiMgr() const { return m_pGuiMgr; }
+    CDragMgr& GetDragMgr() { return m_objDragMgr; }
     IDiZarHelper* GetGuiAssist() const { return m_pGuiAssist; }
     CScreenFader& GetScreenFader() { return m_objScreenFader; }
     const char* GetCursorName(int nIndex) const;
@@ -126,6 +145,8 @@ public:
     BYTE m_bGameUiReady = FALSE;
     // Esc closed a window (the keyboard hook); cleared on the return to login.
     BOOL m_bEscClosedWindow = FALSE;
+    // The special key (its flag); the hook's F5 clears it while the GUI is disabled.
+    BOOL m_bSpecialKey = FALSE;
     // The operation mode's companion value.
     int m_nOperateValue = 0;
     // The pending quick-slot binding UpdateQuickSlot takes (kind, id).
@@ -199,6 +220,7 @@ private:
     BOOL m_bFrameOpen = FALSE;
     // The full-window static (control 1000).
     CWnd m_staticFull;
+    CDragMgr m_objDragMgr;
 };
 
 // Nonzero while the mouse holds an icon.

@@ -41,6 +41,12 @@ public:
     // The select state of the main panel's mode-18 button.
     void SetButtonSelect(int nState) { m_nButtonSelect = nState; }
 
+    // Enter in the game: the chat bar sends its text and takes the focus.
+    void OnEnterKey() { ++m_nEnterKeys; }
+    // The panel's per-frame step and its map-item icons.
+    void ProcessFrame() { ++m_nFrameSteps; }
+    void ShowMapItemIcons() {}
+
     // The game frame takes half the screen height when the start flag is set
     // and slides while timeGetTime() is at or past the due time.
     BOOL m_bSlideStart = FALSE;
@@ -56,6 +62,8 @@ public:
     int m_nMineMarkB = -1;
     int m_nEndMode48 = 0;
     int m_nButtonSelect = -1;
+    int m_nEnterKeys = 0;
+    int m_nFrameSteps = 0;
 
 private:
     int m_nMode = 0;

@@ -1,0 +1,6 @@
+#include "ui/tasks/BeginnerTaskManager.h"
+
+CBeginnerTaskManager& GetBeginnerTaskManager() {
+    static CBeginnerTaskManager manager;
+    return manager;
+}

@@ -1,0 +1,31 @@
+// The tutorial manager. So far: the guide lock of a guided step, which holds
+// the cursor and lets through only the mouse input the step allows.
+#pragma once
+
+#include "platform/core/Types.h"
+
+class CBeginnerTaskManager {
+public:
+    // What a guided step lets through while it holds the cursor.
+    enum { GUIDE_ALLOW_LEFT = 1, GUIDE_ALLOW_RIGHT = 2, GUIDE_ALLOW_MOVE = 4 };
+
+    // TRUE while a guided step is active and holds the cursor.
+    BOOL IsGuideHoldingCursor() const { return m_bGuideActive && m_bHoldCursor; }
+    void SetGuideLock(BOOL bActive, BOOL bHoldCursor, DWORD dwAllow) {
+        m_bGuideActive = bActive;
+        m_bHoldCursor = bHoldCursor;
+        m_dwAllow = dwAllow;
+    }
+    BOOL IsAllowed(DWORD dwWhat) const { return (m_dwAllow & dwWhat) != 0; }
+    // A click that was let through uses up its allowance.
+    void ClearAllowance(DWORD dwWhat) { m_dwAllow &= ~dwWhat; }
+    // The per-login reset: no guided step any more.
+    void Reset() { SetGuideLock(FALSE, FALSE, 0); }
+
+private:
+    BOOL m_bGuideActive = FALSE;
+    BOOL m_bHoldCursor = FALSE;
+    DWORD m_dwAllow = 0;
+};
+
+CBeginnerTaskManager& GetBeginnerTaskManager();
