@@ -141,5 +141,5 @@ void CMsgWalk::Process(void* /*pInfo*/) {
     const CMyPos posServer = hero.GetServerPos();
     CGamePlayerSet* pSet = pRole->GetPlayerSet();
     if (!pSet) pSet = &GetPlayerSet();
-    pSet->DelFarPlayers(posServer.x, posServer.y);
+    pSet->UpdateAroundHero(posServer.x, posServer.y);
 }

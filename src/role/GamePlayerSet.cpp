@@ -299,7 +299,6 @@ void CGamePlayerSet::DelAllPlayer(int nType) {
 
 void CGamePlayerSet::DelFarPlayers(int nPosX, int nPosY) {
     CCombatRegionMark::DelFarMarks(nPosX, nPosY);
-    const CMyPos posFrom{nPosX, nPosY};
     for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
         if (i >= GetPlayerAmount())
             continue;
@@ -308,39 +307,56 @@ void CGamePlayerSet::DelFarPlayers(int nPosX, int nPosY) {
             continue;
         if (!pRole->TestStatusBit(66) && !pRole->TestStatusBit(120) && !pRole->m_ucKeepLook)
             pRole->LoadMountInfo(pRole->m_Info.idGarment, FALSE);
-
-        if (pRole->IsCreature() || IsKeptKind(pRole->m_Info.nRoleKind) || pRole->GetID() == _ID_NEVER_FOCUS ||
-            nPosX <= 0 || nPosY <= 0 || !m_pMap->IsOutOfRange(PlayerSetFarCell(pRole), posFrom) ||
-            !pRole->HasNoPresentationFlags())
-            continue;
-
-        if (m_pFocusPlayer == pRole)
-            m_pFocusPlayer = nullptr;
-        if (!IsInWidePlayerRange(pRole))
-            MarkRoleCells(pRole, 0);
-        if (pRole->m_Info.nRoleKind == 141)
-            pRole->BlockCells(0, 0, 0, 0, 0);
-        if (pRole->m_Info.nViewKind == 9)
-            m_pMap->DelRoleMapObj(pRole->GetID());
-
-        if (GetPetSideMgr()->IsPartner(pRole->GetID()))
-            continue;
-        if (pRole->m_Info.nLinkKind == _LINK_CARRIER || pRole->m_Info.nLinkKind == _LINK_CARRIED) {
-            CRole* pOther = pRole->pInteractRole;
-            if (pOther && (IsValidRolePtr(pOther) || pOther == &g_objHero))
-                pOther->ClearLink();
-            pRole->ClearLink();
-        }
-        if (IsInCreatureRange(pRole)) {
-            CPet* pPet = dynamic_cast<CPet*>(pRole);
-            if (pPet && pPet->GetShowFlag()) {
-                CPlayer* pOwner = GetPlayer(pRole->m_Info.idOwner, FALSE);
-                if (IsValidRolePtr(pOwner) && !GetGameMap()->IsOutOfRange(PlayerSetCellOf(pOwner), posFrom))
-                    continue;
-            }
-        }
-        RemoveAndDelete(i, pRole);
+        DelIfFar(i, pRole, nPosX, nPosY);
     }
+}
+
+void CGamePlayerSet::UpdateAroundHero(int nPosX, int nPosY) {
+    if (nPosX <= 0 || nPosY <= 0)
+        return;
+    for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
+        if (i >= GetPlayerAmount())
+            continue;
+        CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
+        if (!IsValidRolePtr(pRole) || !m_pMap->IsOutOfRange(PlayerSetFarCell(pRole), CMyPos{nPosX, nPosY}))
+            continue;
+        DelIfFar(i, pRole, nPosX, nPosY);
+    }
+}
+
+void CGamePlayerSet::DelIfFar(int nIndex, CPlayer* pRole, int nPosX, int nPosY) {
+    const CMyPos posFrom{nPosX, nPosY};
+    if (pRole->IsCreature() || IsKeptKind(pRole->m_Info.nRoleKind) || pRole->GetID() == _ID_NEVER_FOCUS ||
+        nPosX <= 0 || nPosY <= 0 || !m_pMap->IsOutOfRange(PlayerSetFarCell(pRole), posFrom) ||
+        !pRole->HasNoPresentationFlags())
+        return;
+
+    if (m_pFocusPlayer == pRole)
+        m_pFocusPlayer = nullptr;
+    if (!IsInWidePlayerRange(pRole))
+        MarkRoleCells(pRole, 0);
+    if (pRole->m_Info.nRoleKind == 141)
+        pRole->BlockCells(0, 0, 0, 0, 0);
+    if (pRole->m_Info.nViewKind == 9)
+        m_pMap->DelRoleMapObj(pRole->GetID());
+
+    if (GetPetSideMgr()->IsPartner(pRole->GetID()))
+        return;
+    if (pRole->m_Info.nLinkKind == _LINK_CARRIER || pRole->m_Info.nLinkKind == _LINK_CARRIED) {
+        CRole* pOther = pRole->pInteractRole;
+        if (pOther && (IsValidRolePtr(pOther) || pOther == &g_objHero))
+            pOther->ClearLink();
+        pRole->ClearLink();
+    }
+    if (IsInCreatureRange(pRole)) {
+        CPet* pPet = dynamic_cast<CPet*>(pRole);
+        if (pPet && pPet->GetShowFlag()) {
+            CPlayer* pOwner = GetPlayer(pRole->m_Info.idOwner, FALSE);
+            if (IsValidRolePtr(pOwner) && !GetGameMap()->IsOutOfRange(PlayerSetCellOf(pOwner), posFrom))
+                return;
+        }
+    }
+    RemoveAndDelete(nIndex, pRole);
 }
 
 void CGamePlayerSet::MarkRoleCells(CRole* pRole, int nValue) {

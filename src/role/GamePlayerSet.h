@@ -56,6 +56,9 @@ public:
     // others (0) every role but kinds 35..42.
     void DelAllPlayer(int nType);
     void DelFarPlayers(int nPosX, int nPosY);
+    // Removes the roles out of view of the hero's cell as DelFarPlayers does,
+    // without applying their garments again.
+    void UpdateAroundHero(int nPosX, int nPosY);
     // Cell-block marks (1 blocked, 0 free) over a non-player role's footprint.
     void MarkRoleCells(CRole* pRole, int nValue);
     void AddDelPlayer(OBJID id) { m_deqDelId.push_back(id); }
@@ -99,6 +102,8 @@ public:
 
 private:
     CSynInfo* FindSynInfo(DWORD idSyn);
+    // The far sweep's removal of one valid role (kept roles stay).
+    void DelIfFar(int nIndex, CPlayer* pRole, int nPosX, int nPosY);
     // Out of the set, out of the layer, deleted (a destructor's exception is
     // swallowed: the entry is already gone).
     void RemoveAndDelete(int nIndex, CPlayer* pRole);
