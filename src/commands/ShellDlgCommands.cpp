@@ -145,12 +145,6 @@ void CMyShellDlg::OnMyMessage2(DWORD dwCmd, DWORD dwData) {
 
 void CMyShellDlg::OnDataCommand(DWORD, CMyData*) {}
 
-void CMyShellDlg::OnLibraryMessage(UINT message, WPARAM, LPARAM) {
-    // The GUI library's notices 2025 to 2029 become its numbered events.
-    static const DWORD kEvents[] = {9, 10, 7, 11, 16};
-    if (message >= 2025 && message <= 2029) PostCmd(kCmdGuiEventPost, kEvents[message - 2025]);
-}
-
 BOOL CMyShellDlg::StartAsChild() {
     const int nMode = CMProcessManager::Instance()->GetMode();
     if (nMode != 1 && nMode != 2) return FALSE;

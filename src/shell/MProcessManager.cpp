@@ -1,17 +1,24 @@
 #include "shell/MProcessManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "base/BaseFunc.h"
 #include "base/PostCmd.h"
 #include "gui/MyWnd.h"
 #include "messages/MsgRegister.h"
 #include "hero/Hero.h"
 #include "network/Network.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Messages.h"
 
 namespace {
 constexpr DWORD kCmdProcessRegister = 2016;
+// Notices about the other clients.
+constexpr int kNoticeKeepAlive = 2001;
+constexpr int kNoticeAnnounced = 2021;
+constexpr int kNoticeClientGone = 2022;
 }  // namespace
 
 BOOL ParseCommandRecord(const char* pszLine, CCommandRecord& record) {
@@ -62,8 +69,24 @@ BOOL CMProcessManager::SendRegister(DWORD dwValue) {
     return msg.Send();
 }
 
-void CMProcessManager::OnClientNotice(int, HWND, DWORD, const char*) {
-    // The client list is kept once the multi-client manager is built.
+void CMProcessManager::OnClientNotice(int nCode, HWND hWnd, DWORD idRole, const char* pszName) {
+    auto it = std::find_if(m_vecClient.begin(), m_vecClient.end(), [hWnd, idRole](const MP_CLIENT_ENTRY& e) {
+        return e.hWnd == hWnd || (idRole != 0 && e.idRole == idRole);
+    });
+    if (nCode == kNoticeClientGone) {
+        if (it != m_vecClient.end()) m_vecClient.erase(it);
+        return;
+    }
+    if (nCode != kNoticeKeepAlive && nCode != kNoticeAnnounced) return;
+    if (it == m_vecClient.end()) it = m_vecClient.insert(m_vecClient.end(), MP_CLIENT_ENTRY{hWnd, 0, idRole, ""});
+    it->hWnd = hWnd;
+    it->idRole = idRole;
+    it->dwLastTime = timeGetTime();
+    if (pszName) SafeStrCopy(it->szName, sizeof it->szName, pszName);
+}
+
+const MP_CLIENT_ENTRY* CMProcessManager::GetAccount(int nIndex) const {
+    return nIndex >= 0 && nIndex < GetAccountCount() ? &m_vecClient[static_cast<size_t>(nIndex)] : nullptr;
 }
 
 void CMProcessManager::ShowClient(int nShowCmd) {
@@ -96,4 +119,5 @@ void CMProcessManager::PostGone() {
 void CMProcessManager::Reset() {
     m_usShowCmd = 5;
     if (!g_objHero.IsRecordKept()) m_cmdRecord = CCommandRecord();
+    m_vecClient.clear();
 }

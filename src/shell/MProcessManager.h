@@ -4,6 +4,8 @@
 // mode.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Types.h"
 
 // The notice frame windows of one user's clients send each other: the code
@@ -52,6 +54,13 @@ struct CCommandRecord {
 // after the 17th field is ignored.
 BOOL ParseCommandRecord(const char* pszLine, CCommandRecord& record);
 
+struct MP_CLIENT_ENTRY {
+    HWND hWnd;
+    DWORD dwLastTime;
+    DWORD idRole;
+    char szName[32];
+};
+
 class CMProcessManager {
 public:
     static CMProcessManager* Instance();
@@ -69,6 +78,9 @@ public:
     // A notice about another client (2001 keep-alive, 2021 announced, 2022
     // gone) with its frame window, role id and name.
     void OnClientNotice(int nCode, HWND hWnd, DWORD idRole, const char* pszName);
+    // The client list: every known client (frame window, last heard, role id, name).
+    int GetAccountCount() const { return static_cast<int>(m_vecClient.size()); }
+    const MP_CLIENT_ENTRY* GetAccount(int nIndex) const;
     // Shows or hides the title bar, the main window and the frame with the
     // low 16 bits of the show command; nothing without a frame window.
     void ShowClient(int nShowCmd);
@@ -102,4 +114,5 @@ private:
     BOOL m_bHasRecord = FALSE;
     CRegisterRecord m_record;
     CCommandRecord m_cmdRecord;
+    std::vector<MP_CLIENT_ENTRY> m_vecClient;
 };

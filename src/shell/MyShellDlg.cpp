@@ -47,6 +47,7 @@ CMyShellDlg::~CMyShellDlg() {
 void CMyShellDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, 1000, m_staticFull);
+    BindShellControls(pDX);
 }
 
 const char* CMyShellDlg::GetCursorName(int nIndex) const {

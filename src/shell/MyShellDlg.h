@@ -6,6 +6,11 @@
 
 #include "gui/DlgTitleBar.h"
 #include "gui/DragMgr.h"
+#include "gui/MyButton.h"
+#include "gui/MyImageButton.h"
+#include "gui/MyRichStatic.h"
+#include <map>
+
 #include "platform/core/Display.h"
 #include "platform/core/Types.h"
 #include "platform/mfc/Dialog.h"
@@ -76,8 +81,9 @@ public:
     void ShowUICtrl();
     void ShowUIDialog();
     void ShowUIOtherInfo();
-    // A message box near the last mouse position; nothing for a null text.
-    void DrawNormalMessage(const char* pszText);
+    // The engine-drawn controls of the window's template (null for an id it has not).
+    CMyButton* GetCtrlButton(int nId);
+    enum { HALL_BUTTON_AMOUNT = 5 };
     // The special key: TRUE while its flag is set and the GUI is disabled.
     BOOL IsSpecialKeyActive();
     void ClearSpecialKey();
@@ -87,8 +93,6 @@ public:
     void CaptureGuiSet(int nValue);
     void BeginLightEffectCapture();
     void EndLightEffectCapture();
-    void HideLightEffect();
-    void ShowTaskBoard();
     // The last free cell on the way from `from` towards `to`, closer than nRange.
     POINT FindReachablePoint(POINT ptFrom, POINT ptTo, BOOL bForce, int nRange);
     // The client setup record applied to the logic library and this window.
@@ -183,6 +187,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // Binds the engine-drawn controls, each disabled once bound.
+    void BindShellControls(CDataExchange* pDX);
     void OnSysCommand(UINT nID, LPARAM lParam) override;
     // The main window's buttons (the message map's WM_COMMAND entries).
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -221,6 +227,18 @@ private:
     // The full-window static (control 1000).
     CWnd m_staticFull;
     CDragMgr m_objDragMgr;
+    // The steps of the control pass.
+    void ShowCtrlButton(int nId);
+    void UpdateReturnButton();
+    void UpdateChatAdminButtons();
+    // FALSE when a pending family notice was handled instead of drawing the button.
+    BOOL UpdateFamilyNotice();
+    void UpdateSpiritButtons();
+    void ShowDialogStep();
+    std::map<int, CMyButton> m_mapCtrlButton;
+    CMyButton* m_pHallButtons[HALL_BUTTON_AMOUNT] = {};
+    CMyImageButton m_btnLoopKill;
+    CMyRichStatic m_staGmTitle;
 };
 
 // Nonzero while the mouse holds an icon.

@@ -1,5 +1,4 @@
-// Entering the game, the return to the login screen and the interface passes
-// of a drawn game frame. So far: the flags the state machine reads.
+// Entering the game: the game interface replaces the login screen.
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
 #include "base/CrashGuard.h"
@@ -43,23 +42,6 @@ void CMyShellDlg::DropHeld(int) {}
 BOOL CMyShellDlg::ProcessHotKey(int) { return FALSE; }
 
 void CMyShellDlg::UseQuickBarCell(DWORD) {}
-
-void CMyShellDlg::ShowUICtrl() {
-    DEBUG_TRY
-    DEBUG_CATCH("CMyShellDlg::ShowUICtrl")
-}
-
-void CMyShellDlg::ShowUIDialog() {
-    DEBUG_TRY
-    CMyDialog::ShowAllDialogs();
-    if (m_pGuiMgr) m_pGuiMgr->ShowAll();
-    DEBUG_CATCH("CMyShellDlg::ShowUIDialog")
-}
-
-void CMyShellDlg::ShowUIOtherInfo() {
-    DEBUG_TRY
-    DEBUG_CATCH("CMyShellDlg::ShowUIOtherInfo")
-}
 
 void CMyShellDlg::FollowTitleBarDrag() {}
 

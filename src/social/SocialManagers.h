@@ -35,8 +35,21 @@ private:
 
 CCastleManager* GetCastleManager();
 
+// A family notice the rank manager keeps until the main window handles it.
+class CFamilyNotice {
+public:
+    BOOL IsPending() const { return m_bPending; }
+    void SetPending(BOOL bPending) { m_bPending = bPending; }
+    void MarkHandled() { m_bPending = FALSE; }
+
+private:
+    BOOL m_bPending = FALSE;
+};
+
 class CFamilyRankManager {
 public:
+    // The notice, or null; its test tells whether it waits.
+    CFamilyNotice* GetPendingNotice() { return &m_objNotice; }
     // The word sent with string action 287.
     DWORD* GetRankWord() { return &m_dwRankWord; }
     void SetRankWord(DWORD dwValue) { m_dwRankWord = dwValue; }
@@ -52,6 +65,7 @@ public:
 
 private:
     DWORD m_dwRankWord = 0;
+    CFamilyNotice m_objNotice;
     int m_nMarkX = -1;
     int m_nMarkY = -1;
 };

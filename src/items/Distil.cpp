@@ -1,0 +1,6 @@
+#include "items/Distil.h"
+
+CDistil* GetDistil() {
+    static CDistil distil;
+    return &distil;
+}

@@ -1,0 +1,6 @@
+#include "shell/DlgMultiClientBar.h"
+
+CDlgMultiClientBar& GetDlgMultiClientBar() {
+    static CDlgMultiClientBar bar;
+    return bar;
+}

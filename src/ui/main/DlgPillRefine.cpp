@@ -1,0 +1,6 @@
+#include "ui/main/DlgPillRefine.h"
+
+CDlgPillRefine& GetDlgPillRefine() {
+    static CDlgPillRefine dlg;
+    return dlg;
+}
