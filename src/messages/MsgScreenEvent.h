@@ -1,4 +1,5 @@
-// Screen events (type 1110, received).
+// Map state (type 1110, received): which map the hero is in. The least form
+// sets the current map's ids; the map flags' effects are not built yet.
 #pragma once
 
 #include "network/NetMsg.h"
@@ -8,5 +9,6 @@ public:
     static constexpr WORD MSG_TYPE = 1110;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // idMap at 4, idDoc at 8.
+    void Process(void* pInfo) override;
 };

@@ -503,6 +503,12 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     case 1010: {
         const unsigned short usAction = reader.U16(24);
         const unsigned idUser = reader.U32(8);
+        if (usAction == actionQueryPlayer) {
+            // A role the client does not know: its data again, where it stands now.
+            const unsigned idRole = reader.U32(20);
+            Log("game: role %u asked for%s", idRole, AnswerRoleQuery(conn, idRole) ? "" : ", unknown");
+            return true;
+        }
         if (GetLoginChainStep(usAction) < 0) {
             Log("game: action %u", usAction);
             return true;
@@ -517,6 +523,12 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             if (talk.Create("SYSTEM", "ALLUSERS", "ANSWER_OK", "", 0xffffff, 0, 2101, 0))
                 SendPacket(conn, Packet(talk.GetBuf()));
             Log("game: map %u entered, login answer sent", hero.map);
+            // Which map the hero is in: its id and its record.
+            char state[20] = {};
+            msgbuild::PutHeader(state, 20, 1110);
+            msgbuild::PutDword(state + 4, hero.map);
+            msgbuild::PutDword(state + 8, hero.map);
+            SendPacket(conn, std::string(state, sizeof state));
             SendWorldRoles(conn);
         } else {
             SendAction(conn, hero.id, usAction, usAction == actionQueryCard ? 1 : 0);
@@ -532,39 +544,60 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     }
 }
 
+void TestServer::SendRole(Connection& conn, const RoleScript& role) {
+    char buf[1024] = {};
+    CStringPack pack;
+    if (role.npc) {
+        msgbuild::PutDword(buf + 4, role.id);
+        msgbuild::PutWord(buf + 8, static_cast<WORD>(role.x));
+        msgbuild::PutWord(buf + 10, static_cast<WORD>(role.y));
+        msgbuild::PutDword(buf + 12, role.look * 10 + role.dir % 10);
+        msgbuild::PutWord(buf + 16, static_cast<WORD>(role.kind));
+        msgbuild::PutDword(buf + 28, m_script.hero.map);
+        pack.SetBuffer(buf + 32, sizeof buf - 32);
+        pack.AddString(role.name.c_str());
+        msgbuild::PutHeader(buf, 32 + pack.GetSize(), 2030);
+    } else {
+        msgbuild::PutDword(buf + 4, role.id);
+        msgbuild::PutDword(buf + 12, role.look);
+        msgbuild::PutWord(buf + 52, static_cast<WORD>(role.x));
+        msgbuild::PutWord(buf + 54, static_cast<WORD>(role.y));
+        buf[60] = static_cast<char>(role.dir % 8);
+        buf[65] = 1;  // level
+        msgbuild::PutDword(buf + 100, m_script.hero.map);
+        pack.SetBuffer(buf + 109, sizeof buf - 109);
+        pack.AddString(role.name.c_str());
+        msgbuild::PutHeader(buf, 109 + pack.GetSize(), 1014);
+    }
+    SendPacket(conn, Packet(buf));
+    Log("game: %s %s %u shown at %u,%u", role.npc ? "npc" : "player", role.name.c_str(), role.id, role.x, role.y);
+}
+
 void TestServer::SendWorldRoles(Connection& conn) {
-    const HeroScript& hero = m_script.hero;
     m_roles.clear();
+    m_npcs.clear();
     for (const RoleScript& role : m_script.roles) {
-        char buf[1024] = {};
-        CStringPack pack;
-        if (role.npc) {
-            msgbuild::PutDword(buf + 4, role.id);
-            msgbuild::PutWord(buf + 8, static_cast<WORD>(role.x));
-            msgbuild::PutWord(buf + 10, static_cast<WORD>(role.y));
-            msgbuild::PutDword(buf + 12, role.look * 10 + role.dir % 10);
-            msgbuild::PutWord(buf + 16, static_cast<WORD>(role.kind));
-            msgbuild::PutDword(buf + 28, hero.map);
-            pack.SetBuffer(buf + 32, sizeof buf - 32);
-            pack.AddString(role.name.c_str());
-            msgbuild::PutHeader(buf, 32 + pack.GetSize(), 2030);
-        } else {
-            msgbuild::PutDword(buf + 4, role.id);
-            msgbuild::PutDword(buf + 12, role.look);
-            msgbuild::PutWord(buf + 52, static_cast<WORD>(role.x));
-            msgbuild::PutWord(buf + 54, static_cast<WORD>(role.y));
-            buf[60] = static_cast<char>(role.dir % 8);
-            buf[65] = 1;  // level
-            msgbuild::PutDword(buf + 100, hero.map);
-            pack.SetBuffer(buf + 109, sizeof buf - 109);
-            pack.AddString(role.name.c_str());
-            msgbuild::PutHeader(buf, 109 + pack.GetSize(), 1014);
+        if (role.npc)
+            m_npcs.push_back(role);
+        else
             m_roles.push_back(LiveRole{role, 0, 0});
-        }
-        SendPacket(conn, Packet(buf));
-        Log("game: %s %s %u shown at %u,%u", role.npc ? "npc" : "player", role.name.c_str(), role.id, role.x, role.y);
+        SendRole(conn, role);
     }
     StepRoles(conn);
+}
+
+bool TestServer::AnswerRoleQuery(Connection& conn, unsigned idRole) {
+    for (const LiveRole& live : m_roles)
+        if (live.script.id == idRole) {
+            SendRole(conn, live.script);
+            return true;
+        }
+    for (const RoleScript& npc : m_npcs)
+        if (npc.id == idRole) {
+            SendRole(conn, npc);
+            return true;
+        }
+    return false;
 }
 
 void TestServer::StepRoles(Connection& conn) {

@@ -51,6 +51,9 @@ private:
     // The demo world once the hero is in the map: its roles come into view;
     // each of the hero's steps is confirmed and steps every walking role.
     void SendWorldRoles(Connection& conn);
+    void SendRole(Connection& conn, const RoleScript& role);
+    // The answer to the client's query for a role it does not know.
+    bool AnswerRoleQuery(Connection& conn, unsigned idRole);
     void StepRoles(Connection& conn);
     void AnswerHeroStep(Connection& conn, const char* pPacket, int nSize);
     void SendPacket(Connection& conn, const std::string& plain);
@@ -74,6 +77,7 @@ private:
         unsigned steps = 0;
     };
     std::vector<LiveRole> m_roles;
+    std::vector<RoleScript> m_npcs;
 };
 
 }  // namespace testserver

@@ -8,10 +8,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "demo/DemoRoad.h"
+#include "hero/Hero.h"
 #include "login/DlgLogin.h"
+#include "map/GameMap.h"
+#include "role/GamePlayerSet.h"
 #include "login/LoginKeyTable.h"
 #include "login/ProtectedInput.h"
 #include "network/GameRecorder.h"
@@ -122,6 +126,7 @@ protected:
     // every change of the client state and of the road's step is noted.
     void RunRoad(int nFrames) {
         for (int i = 0; i < nFrames && !demo::IsDemoRoadOver(); ++i) {
+            NoteWorld(demo::DemoRoadStepName());
             demo::DemoFrameHook();
             if (m_statuses.empty() || m_statuses.back() != g_nStatus) m_statuses.push_back(g_nStatus);
             const std::string step = demo::DemoRoadStepName();
@@ -130,6 +135,32 @@ protected:
             // The account link's key table while it is held.
             if (std::any_of(std::begin(g_bufLoginKeyTable), std::end(g_bufLoginKeyTable), [](BYTE b) { return b != 0; }))
                 m_keyTable.assign(std::begin(g_bufLoginKeyTable), std::end(g_bufLoginKeyTable));
+        }
+    }
+
+    // Where the hero and the two walking players stand when the walk begins
+    // and when the road is about to exit.
+    struct WorldNote {
+        bool bSeen = false;
+        int nStatus = 0;
+        CMyPos hero{0, 0};
+        std::map<OBJID, CMyPos> roles;
+        std::map<OBJID, std::string> names;
+    };
+    void NoteWorld(const std::string& step) {
+        WorldNote* pNote = step == "the click on the map" ? &m_atWalk : step == "the exit" ? &m_atExit : nullptr;
+        if (!pNote || pNote->bSeen) return;
+        pNote->bSeen = true;
+        pNote->nStatus = g_nStatus;
+        g_objHero.GetPos(pNote->hero);
+        CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
+        for (OBJID id : {OBJID{1000200}, OBJID{1000201}}) {
+            CPlayer* pRole = pSet ? pSet->GetPlayer(id, FALSE) : nullptr;
+            if (!pRole) continue;
+            CMyPos pos{0, 0};
+            pRole->GetPos(pos);
+            pNote->roles[id] = pos;
+            pNote->names[id] = pRole->GetName();
         }
     }
 
@@ -157,9 +188,10 @@ protected:
     std::vector<int> m_statuses;
     std::vector<std::string> m_steps;
     std::vector<char> m_keyTable;
+    WorldNote m_atWalk, m_atExit;
 };
 
-TEST_F(DemoRoadTest, LogsInThroughTheLoginWindow) {
+TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     StartServer();
     StartRoad();
     RunRoad(3000);
@@ -178,6 +210,45 @@ TEST_F(DemoRoadTest, LogsInThroughTheLoginWindow) {
     EXPECT_NE(std::string::npos, ServerLog().find("game: map 1001 entered")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: player Tamsin 1000200 shown at 6,15"));
     EXPECT_NE(std::string::npos, ServerLog().find("game: npc Elder 2000001 shown at 12,15"));
+    // The world: the game state, the hero where the server put it, the two
+    // walking players in the player set with their names.
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    ASSERT_TRUE(m_atWalk.bSeen);
+    EXPECT_EQ(_STATUS_NORMAL, m_atWalk.nStatus);
+    EXPECT_EQ(6, m_atWalk.hero.x);
+    EXPECT_EQ(12, m_atWalk.hero.y);
+    ASSERT_EQ(2u, m_atWalk.roles.size()) << ServerLog();
+    EXPECT_EQ("Tamsin", m_atWalk.names[1000200]);
+    EXPECT_EQ("Orrel", m_atWalk.names[1000201]);
+    // The walk: ten cells east, each step confirmed by the server, and the
+    // players stepped along.
+    ASSERT_TRUE(demo::IsDemoRoadOver());
+    EXPECT_EQ(0, demo::DemoRoadResult()) << demo::DemoRoadStepName();
+    ASSERT_TRUE(m_atExit.bSeen);
+    EXPECT_EQ(_STATUS_NORMAL, m_atExit.nStatus);
+    EXPECT_EQ(16, m_atExit.hero.x);
+    EXPECT_EQ(12, m_atExit.hero.y);
+    EXPECT_NE(std::string::npos, ServerLog().find("game: hero step at")) << ServerLog();
+    EXPECT_EQ(std::string::npos, ServerLog().find("refused"));
+    ASSERT_EQ(2u, m_atExit.roles.size());
+    std::vector<std::string> moves;
+    for (const auto& entry : m_atExit.roles) {
+        const CMyPos before = m_atWalk.roles[entry.first];
+        moves.push_back(std::to_string(before.x) + "," + std::to_string(before.y) + " -> " +
+                        std::to_string(entry.second.x) + "," + std::to_string(entry.second.y));
+    }
+    EXPECT_TRUE(m_atExit.roles[1000200].x != m_atWalk.roles[1000200].x ||
+                m_atExit.roles[1000200].y != m_atWalk.roles[1000200].y ||
+                m_atExit.roles[1000201].x != m_atWalk.roles[1000201].x ||
+                m_atExit.roles[1000201].y != m_atWalk.roles[1000201].y)
+        << moves[0] << " " << moves[1];
+    EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin walks to 7,15"));
+    EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin runs to 6,15"));
+    ExpectScreenPng("world.png");
+    // Every state of the road, in order.
+    for (int status : {_STATUS_NONE, _STATUS_ACCOUNT, _STATUS_LOGIN, _STATUS_NORMAL})
+        EXPECT_NE(std::find(m_statuses.begin(), m_statuses.end(), status), m_statuses.end()) << status;
+    EXPECT_TRUE(std::is_sorted(m_statuses.begin(), m_statuses.end()));
     EXPECT_TRUE(m_kit.Folder().Exists("log/record/Record.dat"));
     ExpectNoSecrets();
 }
