@@ -60,9 +60,19 @@ private:
     int m_nPort = 0;
 };
 
+// The demo world's roles (tools/testserver/demo-world.txt): two walking
+// players and a non-player character around the hero's cell.
+struct DemoBenchRole {
+    OBJID id;
+    int look, x, y;
+};
+constexpr DemoBenchRole kDemoBenchRoles[] = {{1000200, 3, 6, 15}, {1000201, 5, 10, 9}, {2000001, 1, 12, 15}};
+constexpr int kDemoBenchHeroX = 6, kDemoBenchHeroY = 12;
+
 class ShellBenchScene {
 public:
-    ShellBenchScene() {
+    // nRoles roles: with bDemo the demo world's first, the hero at its cell.
+    explicit ShellBenchScene(int nRoles = kShellBenchRoles, bool bDemo = false) {
         std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder.Path(), std::filesystem::copy_options::recursive);
         platform::clock::UseVirtual(100000, 1700000000);
         platform::data::ReloadDataLibraries();
@@ -77,13 +87,16 @@ public:
         g_objHero.SetID(1000777);
         g_objHero.CreateRoleView(1, 1);
         g_objHero.SetLayer(pLayer);
-        g_objHero.CRole::SetCellPos(20, 20);
+        g_objHero.CRole::SetCellPos(bDemo ? kDemoBenchHeroX : 20, bDemo ? kDemoBenchHeroY : 20);
         CGamePlayerSet* pSet = pMap->GetPlayerSet();
-        for (int i = 0; i < kShellBenchRoles; ++i) {
+        constexpr int nDemoRoles = static_cast<int>(sizeof kDemoBenchRoles / sizeof kDemoBenchRoles[0]);
+        for (int i = 0; i < nRoles; ++i) {
+            const bool bDemoRole = bDemo && i < nDemoRoles;
             CPlayer* p = new CPlayer;
-            p->SetID(1200000 + static_cast<OBJID>(i));
-            p->CreateRoleView(1 + i % 6, 1);
-            const int x = 5 + (i * 7) % 30, y = 5 + (i * 13) % 30;
+            p->SetID(bDemoRole ? kDemoBenchRoles[i].id : 1200000 + static_cast<OBJID>(i));
+            p->CreateRoleView(bDemoRole ? kDemoBenchRoles[i].look : 1 + i % 6, 1);
+            const int x = bDemoRole ? kDemoBenchRoles[i].x : 5 + (i * 7) % 30;
+            const int y = bDemoRole ? kDemoBenchRoles[i].y : 5 + (i * 13) % 30;
             pSet->AddPlayer(p, x, y);
             p->SetLayer(pLayer);
             p->CRole::SetCellPos(x, y);
@@ -181,6 +194,30 @@ void BM_ShellGameFrame300Roles(benchmark::State& state) {
     state.counters["ratio_to_bare"] = dBare > 0 ? dFrame / dBare : 0;
 }
 BENCHMARK(BM_ShellGameFrame300Roles)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The demo's world step: one frame of the demo world (its two walking
+// players and its non-player character on the sample map), then the same
+// with 300 roles; "budget_pct" is the frame's share of the 20 ms budget.
+void BM_DemoWorldFrame(benchmark::State& state) {
+    ShellBenchScene scene(static_cast<int>(state.range(0)), true);
+    if (!scene.Ready()) {
+        state.SkipWithError("the main window, the sample map or the connection did not come up");
+        return;
+    }
+    int nFrame = 0;
+    for (; nFrame < 30; ++nFrame) scene.Frame(nFrame);
+    double dTotal = 0;
+    int nTimed = 0;
+    for (auto _ : state) {
+        const double dSeconds = scene.Frame(nFrame++);
+        state.SetIterationTime(dSeconds);
+        dTotal += dSeconds;
+        ++nTimed;
+    }
+    const double dFrame = dTotal / (nTimed ? nTimed : 1);
+    state.counters["budget_pct"] = dFrame / 0.020 * 100.0;
+}
+BENCHMARK(BM_DemoWorldFrame)->Arg(3)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The baseline alone.
 void BM_ShellBareFrame(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "demo/DemoRoad.h"
@@ -146,21 +147,33 @@ protected:
         CMyPos hero{0, 0};
         std::map<OBJID, CMyPos> roles;
         std::map<OBJID, std::string> names;
+        std::map<OBJID, int> kinds;
     };
     void NoteWorld(const std::string& step) {
+        // Every cell each player is seen on while the hero walks.
+        if (step == "the walk" || step == "the walk seen") {
+            CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
+            for (OBJID id : {OBJID{1000200}, OBJID{1000201}}) {
+                CPlayer* pRole = pSet ? pSet->GetPlayer(id, FALSE) : nullptr;
+                CMyPos pos{0, 0};
+                if (pRole) pRole->GetPos(pos);
+                if (pRole) m_cellsSeen[id].insert({pos.x, pos.y});
+            }
+        }
         WorldNote* pNote = step == "the click on the map" ? &m_atWalk : step == "the exit" ? &m_atExit : nullptr;
         if (!pNote || pNote->bSeen) return;
         pNote->bSeen = true;
         pNote->nStatus = g_nStatus;
         g_objHero.GetPos(pNote->hero);
         CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
-        for (OBJID id : {OBJID{1000200}, OBJID{1000201}}) {
+        for (OBJID id : {OBJID{1000200}, OBJID{1000201}, OBJID{2000001}}) {
             CPlayer* pRole = pSet ? pSet->GetPlayer(id, FALSE) : nullptr;
             if (!pRole) continue;
             CMyPos pos{0, 0};
             pRole->GetPos(pos);
             pNote->roles[id] = pos;
             pNote->names[id] = pRole->GetName();
+            pNote->kinds[id] = pRole->m_Info.nRoleKind;
         }
     }
 
@@ -189,6 +202,7 @@ protected:
     std::vector<std::string> m_steps;
     std::vector<char> m_keyTable;
     WorldNote m_atWalk, m_atExit;
+    std::map<OBJID, std::set<std::pair<int, int>>> m_cellsSeen;
 };
 
 TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
@@ -217,9 +231,16 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_EQ(_STATUS_NORMAL, m_atWalk.nStatus);
     EXPECT_EQ(6, m_atWalk.hero.x);
     EXPECT_EQ(12, m_atWalk.hero.y);
-    ASSERT_EQ(2u, m_atWalk.roles.size()) << ServerLog();
+    // The players and the non-player character, with their names, kinds and cells.
+    ASSERT_EQ(3u, m_atWalk.roles.size()) << ServerLog();
     EXPECT_EQ("Tamsin", m_atWalk.names[1000200]);
     EXPECT_EQ("Orrel", m_atWalk.names[1000201]);
+    EXPECT_EQ("Elder", m_atWalk.names[2000001]);
+    EXPECT_EQ(11, m_atWalk.kinds[1000200]);
+    EXPECT_EQ(11, m_atWalk.kinds[1000201]);
+    EXPECT_EQ(2, m_atWalk.kinds[2000001]);
+    EXPECT_EQ(12, m_atWalk.roles[2000001].x);
+    EXPECT_EQ(15, m_atWalk.roles[2000001].y);
     // The walk: ten cells east, each step confirmed by the server, and the
     // players stepped along.
     ASSERT_TRUE(demo::IsDemoRoadOver());
@@ -230,18 +251,10 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_EQ(12, m_atExit.hero.y);
     EXPECT_NE(std::string::npos, ServerLog().find("game: hero step at")) << ServerLog();
     EXPECT_EQ(std::string::npos, ServerLog().find("refused"));
-    ASSERT_EQ(2u, m_atExit.roles.size());
-    std::vector<std::string> moves;
-    for (const auto& entry : m_atExit.roles) {
-        const CMyPos before = m_atWalk.roles[entry.first];
-        moves.push_back(std::to_string(before.x) + "," + std::to_string(before.y) + " -> " +
-                        std::to_string(entry.second.x) + "," + std::to_string(entry.second.y));
-    }
-    EXPECT_TRUE(m_atExit.roles[1000200].x != m_atWalk.roles[1000200].x ||
-                m_atExit.roles[1000200].y != m_atWalk.roles[1000200].y ||
-                m_atExit.roles[1000201].x != m_atWalk.roles[1000201].x ||
-                m_atExit.roles[1000201].y != m_atWalk.roles[1000201].y)
-        << moves[0] << " " << moves[1];
+    ASSERT_EQ(3u, m_atExit.roles.size());
+    // Both players were seen on more than one cell while the hero walked.
+    EXPECT_GE(m_cellsSeen[1000200].size(), 2u);
+    EXPECT_GE(m_cellsSeen[1000201].size(), 2u);
     EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin walks to 7,15"));
     EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin runs to 6,15"));
     ExpectScreenPng("world.png");
