@@ -15,4 +15,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     for (DWORD dwId : kWindowProcEmptyIds) table.SetBody(CMD_STAGE_WINDOWPROC, dwId, NoCommandBody);
     RegisterLoginCommandBodies(table);
     RegisterRoleSelectCommandBodies(table);
+    RegisterSecurityCardCommandBodies(table);
 }

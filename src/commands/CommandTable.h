@@ -52,3 +52,4 @@ void NoCommandBody(CMyShellDlg& dlg, DWORD dwData);
 void RegisterCommandBodies(CCommandTable& table);
 void RegisterLoginCommandBodies(CCommandTable& table);
 void RegisterRoleSelectCommandBodies(CCommandTable& table);
+void RegisterSecurityCardCommandBodies(CCommandTable& table);

@@ -121,6 +121,9 @@ public:
     const char* GetServerKeyText() const { return m_szServerKey; }
     const char* GetGroupNameText() const { return m_szGroupName; }
     DWORD GetLastAttempt() const { return m_dwLastAttempt; }
+    void SetLastAttempt(DWORD dwTime) { m_dwLastAttempt = dwTime; }
+    BOOL IsAttemptUnderWay() const { return m_bAttemptUnderWay; }
+    void SetAttemptUnderWay(BOOL bUnderWay) { m_bAttemptUnderWay = bUnderWay; }
     DWORD GetLoginDelay() const { return m_dwLoginDelay; }
     BOOL IsWarnArmed() const { return m_bWarnArmed; }
     int GetSelStart() const { return m_nSelStart; }

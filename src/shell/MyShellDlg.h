@@ -11,6 +11,8 @@
 #include "gui/MyRichStatic.h"
 #include <map>
 
+#include "login/DlgSecurityCardInput.h"
+#include "login/DlgSecurityCardRemove.h"
 #include "platform/core/Display.h"
 #include "platform/core/Types.h"
 #include "platform/mfc/Dialog.h"
@@ -172,6 +174,9 @@ public:
     int m_nTitleBarBack = 0;
     // The title bar above this window (dialog 195), owned by it.
     CDlgTitleBar m_dlgTitleBar;
+    // The security-card prompt (491) and code entry (492).
+    CDlgSecurityCardRemove m_dlgSecurityCardRemove;
+    CDlgSecurityCardInput m_dlgSecurityCardInput;
     // OnInitDialog has finished.
     BOOL m_bInitOk = FALSE;
     POINT m_ptTitleText{0, 0};

@@ -235,6 +235,14 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case 158:
         GetDlgConfirm().ShowWindow(SW_HIDE);
         break;
+    case CDlgSecurityCardRemove::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&m_dlgSecurityCardRemove, 0, 0);
+        m_dlgSecurityCardRemove.ShowWindow(SW_HIDE);
+        break;
+    case CDlgSecurityCardInput::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&m_dlgSecurityCardInput, 0, 0);
+        m_dlgSecurityCardInput.ShowWindow(SW_HIDE);
+        break;
     default:
         break;
     }
