@@ -209,6 +209,8 @@ void CMyShellDlg::ShowStatusCheckPwdProtect() {
     const BOOL bConnected = g_objNetwork.ProcessMsg(1);
     if (!BeginShow()) return;
     ClearStateScreen();
+    m_dlgSecurityCardRemove.Show();
+    m_dlgSecurityCardInput.Show();
     CDlgConfirm& confirm = GetDlgConfirm();
     if (confirm.IsShown()) {
         // The box stays the player's way out of a lost connection.

@@ -278,13 +278,6 @@ TEST_F(SecurityCardDialogTest, LaterAndRemoveAskTheMainWindow) {
     EXPECT_FALSE(remove.IsEditFocused());
 }
 
-TEST_F(SecurityCardDialogTest, TheInputDrawsItsChallenge) {
-    g_objHero.SetCardQuery('B', '3', 'H');
-    input.Open(0);
-    kit.TypeInto(input, 2463, "12");
-    EXPECT_TRUE(kit.SavePng(::testing::TempDir() + "security_card_input.png"));
-}
-
 // --- the main window's commands ----------------------------------------------
 
 class SecurityCardCommandTest : public ::testing::Test {
@@ -475,6 +468,25 @@ TEST_F(SecurityCardCommandTest, ALoginChallengeClosedByThePlayerAbandonsTheLogin
     EXPECT_TRUE(GetDlgLogin().IsWindowVisible());
     EXPECT_EQ(g_nStatus, _STATUS_NONE);
     EXPECT_EQ(g_nLoginStep, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SecurityCardCommandTest, TheCardStateDrawsBothCardDialogs) {
+    ASSERT_TRUE(server.connected);
+    g_nStatus = _STATUS_CHECKPWDPROTECT;
+    kit.RunFrame();
+    const platform::gfx::Surface& screen = kit.Screen();
+    // Inside the entry's template rectangle (362, 294, 300 x 180).
+    EXPECT_EQ(screen.Row(300)[370], 0xff000000u);
+    g_objHero.SetCardQuery('E', '5', 'J');
+    Send(1621, 0);
+    kit.RunFrame();
+    EXPECT_NE(kit.Screen().Row(300)[370], 0xff000000u);
+    EXPECT_EQ(g_nStatus, _STATUS_CHECKPWDPROTECT);
+    EXPECT_TRUE(kit.SavePng(::testing::TempDir() + "security_card_state.png"));
 }
 
 }  // namespace
