@@ -16,6 +16,7 @@
 #include "shell/MyShellDlg.h"
 #include "tests/src/login/LoginFixture.h"
 #include "tests/support/ScrambledData.h"
+#include "views/ServerDelayProbe.h"
 
 namespace {
 
