@@ -16,6 +16,7 @@
 #include "network/NetSettings.h"
 #include "network/Network.h"
 #include "platform/data/DataLibraries.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Pump.h"
 #include "shell/ClientState.h"
 #include "shell/LoginStep.h"
@@ -487,6 +488,45 @@ TEST_F(SecurityCardCommandTest, TheCardStateDrawsBothCardDialogs) {
     EXPECT_NE(kit.Screen().Row(300)[370], 0xff000000u);
     EXPECT_EQ(g_nStatus, _STATUS_CHECKPWDPROTECT);
     EXPECT_TRUE(kit.SavePng(::testing::TempDir() + "security_card_state.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SecurityCardCommandTest, ThePlayersClicksAndKeysReachTheEntryThroughTheMainWindow) {
+    ASSERT_TRUE(server.connected);
+    // Entering the game hid the login window; the card state came next.
+    GetDlgLogin().ShowWindow(SW_HIDE);
+    g_nStatus = _STATUS_CHECKPWDPROTECT;
+    g_objHero.SetCardQuery('E', '5', 'J');
+    Send(1621, 0);
+    kit.RunFrame();
+    HWND hWnd = dlg.GetSafeHwnd();
+    auto route = [&](UINT message, WPARAM wParam, POINT pt) {
+        POINT screen = pt;
+        ::ClientToScreen(hWnd, &screen);
+        SetCursorPos(screen.x, screen.y);
+        MSG msg{hWnd, message, wParam, static_cast<LPARAM>((pt.y << 16) | (pt.x & 0xFFFF)), 0, {0, 0}};
+        return dlg.PreTranslateMessage(&msg);
+    };
+    auto click = [&](int id) {
+        RECT r;
+        input.GetCtrl(id)->GetWindowRect(&r);
+        const POINT pt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        EXPECT_TRUE(route(WM_LBUTTONDOWN, MK_LBUTTON, pt)) << id;
+        route(WM_LBUTTONUP, 0, pt);
+    };
+    for (int id : {2463, 2461, 2462}) {
+        click(id);
+        EXPECT_TRUE(input.IsEditFocused()) << id;
+        for (char c : std::string("12")) route(WM_CHAR, static_cast<WPARAM>(c), POINT{0, 0});
+    }
+    click(CDlgSecurityCardInput::IDC_BTN_SUBMIT);
+    EXPECT_EQ(server.StringActions(), (std::vector<SentStringAction>{{0, 51, {"12 12 12"}}}));
+    EXPECT_EQ(input.GetCtrl(2463)->GetWindowTextString(), "");
+    EXPECT_EQ(kit.Log().find("12 12 12"), std::string::npos);
+    platform::ui::ResetInput();
 }
 
 }  // namespace
