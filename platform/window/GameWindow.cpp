@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/gfx/Screen.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Pump.h"
@@ -305,6 +306,21 @@ namespace detail {
 SDL_Window* SdlWindow() { return Win().window; }
 }  // namespace detail
 
+namespace {
+
+// The desktop's clipboard holds UTF-8; the client reads and writes GBK.
+std::string ReadDesktopClipboard() {
+    char* pszText = SDL_GetClipboardText();
+    if (!pszText) return std::string();
+    std::string text = platform::Utf8ToGbk(pszText);
+    SDL_free(pszText);
+    return text;
+}
+
+void WriteDesktopClipboard(const std::string& gbk) { SDL_SetClipboardText(platform::GbkToUtf8(gbk).c_str()); }
+
+}  // namespace
+
 bool IsAvailable() { return true; }
 
 bool OpenGameWindow(std::string* pError) {
@@ -333,6 +349,7 @@ bool OpenGameWindow(std::string* pError) {
     w.imageHeight = kClientHeight;
     SDL_StartTextInput();
     platform::ui::SetDevicePoll(&PollFromMessageLoop);
+    platform::ui::SetClipboardSource(platform::ui::ClipboardSource{&ReadDesktopClipboard, &WriteDesktopClipboard});
     platform::gfx::SetFlipListener(&OnFlip);
     platform::Logf("window: open over the \"%s\" video driver", SDL_GetCurrentVideoDriver());
     return true;
@@ -342,6 +359,7 @@ void CloseGameWindow() {
     GameWindowState& w = Win();
     if (!w.window) return;
     platform::gfx::SetFlipListener(nullptr);
+    platform::ui::SetClipboardSource(platform::ui::ClipboardSource{nullptr, nullptr});
     platform::ui::SetDevicePoll(nullptr);
     SDL_StopTextInput();
     SDL_DestroyWindow(w.window);

@@ -215,6 +215,9 @@ public:
     // multi-instance record stay on a return to the login screen.
     BOOL IsRecordKept() const { return m_bRecordKept; }
     void SetRecordKept(BOOL bKept) { m_bRecordKept = bKept ? TRUE : FALSE; }
+    // The trade's status; 0 while the hero is in no trade.
+    int GetTradeStatus() const { return m_nTradeStatus; }
+    void SetTradeStatus(int nStatus) { m_nTradeStatus = nStatus; }
     BOOL IsPMName() const { return m_bPMName; }
     BOOL IsGMName() const { return m_bGMName; }
     void SetNameMarks(BOOL bPM, BOOL bGM) {
@@ -546,6 +549,7 @@ public:
     DWORD m_idSynAsked = 0;
     BOOL m_bPMName = FALSE;
     BOOL m_bRecordKept = FALSE;
+    int m_nTradeStatus = 0;
     BOOL m_bGMName = FALSE;
     int m_nLookSource = 0;
     int m_nLookSourcePrev = 0;

@@ -69,7 +69,8 @@ public:
     // Entering the game and returning to the login screen.
     void StartGame();
     void CleanupWhenExit();
-    void CloseTopWindow(int nMode, int nParam);
+    // TRUE when it closed a window.
+    BOOL CloseTopWindow(int nMode, int nParam);
     // Sees every key of the GUI thread before the windows; 1 consumes it.
     static LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
     // Puts what the mouse holds back (the hook's Esc gives 60).

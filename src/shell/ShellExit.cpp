@@ -6,11 +6,13 @@
 #include "gui/MyDialog.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
+#include "items/Distil.h"
 #include "login/DlgLogin.h"
 #include "login/DlgRoleRegist.h"
 #include "map/GameMap.h"
 #include "network/Network.h"
 #include "platform/gui/DiZarMgr.h"
+#include "platform/partners/ChaterInfoMgr.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/ui/Hook.h"
 #include "platform/ui/Messages.h"
@@ -20,6 +22,8 @@
 #include "shell/MyShellDlg.h"
 #include "shell/ScreenMode.h"
 #include "ui/main/DlgMain.h"
+#include "ui/tasks/BeginnerTaskManager.h"
+#include "views/ScriptStreamMgr.h"
 
 namespace {
 constexpr int kChildGoneShowCmd = 5;
@@ -28,6 +32,7 @@ constexpr int kQuitCode = 18;
 
 void CMyShellDlg::CleanupWhenExit() {
     DEBUG_TRY
+    GetScriptStreamMgr()->Reset();
     if (m_pGuiMgr) m_pGuiMgr->Reset();
     if (!GetKeyedDataMgr()->IsMainClient() && !g_objHero.IsRecordKept()) {
         CMProcessManager* pManager = CMProcessManager::Instance();
@@ -38,6 +43,16 @@ void CMyShellDlg::CleanupWhenExit() {
 
     if (m_bGameUiReady) {
         DEBUG_TRY
+        if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->Reset();
+        DEBUG_CATCH("CMyShellDlg::CleanupWhenExit__2")
+
+        DEBUG_TRY
+        CDlgMain& main = GetDlgMain();
+        for (int nSlot = 0; nSlot < CDlgMain::PANEL_SLOT_AMOUNT; ++nSlot) main.ClosePanel(nSlot);
+        DEBUG_CATCH("CMyShellDlg::CleanupWhenExit()")
+
+        DEBUG_TRY
+        if (g_objHero.GetTeamMemberAmount() > 0) g_objHero.ClearTeam();
         if (!g_objHero.IsRecordKept()) g_objNetwork.Destroy();
         DEBUG_CATCH("CMyShellDlg::CleanupWhenExit__4")
 
@@ -58,7 +73,9 @@ void CMyShellDlg::CleanupWhenExit() {
     DEBUG_CATCH("CMyShellDlg::CleanupWhenExit()")
 
     DEBUG_TRY
+    GetDistil()->Reset();
     g_objHero.Reset();
+    GetBeginnerTaskManager().Reset();
     SetOperateMode(0);
     if (CGameMap* pMap = GetGameMap()) pMap->Reset();
     if (IRiVeruzManager* pSound = QuerySoundManagerInstance()) pSound->StopAll();

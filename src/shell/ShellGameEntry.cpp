@@ -35,7 +35,7 @@ void CMyShellDlg::StartGame() {
     DEBUG_CATCH("CMyShellDlg::StartGame")
 }
 
-void CMyShellDlg::CloseTopWindow(int, int) {}
+BOOL CMyShellDlg::CloseTopWindow(int, int) { return FALSE; }
 
 void CMyShellDlg::DropHeld(int) {}
 

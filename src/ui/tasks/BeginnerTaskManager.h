@@ -19,6 +19,8 @@ public:
     BOOL IsAllowed(DWORD dwWhat) const { return (m_dwAllow & dwWhat) != 0; }
     // A click that was let through uses up its allowance.
     void ClearAllowance(DWORD dwWhat) { m_dwAllow &= ~dwWhat; }
+    // Esc ends the guided step that holds the cursor.
+    void EndGuideStep() { SetGuideLock(FALSE, FALSE, 0); }
     // The per-login reset: no guided step any more.
     void Reset() { SetGuideLock(FALSE, FALSE, 0); }
 

@@ -1,12 +1,18 @@
 // Entering the game and the keyboard hook, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include "chat/ChatMsgManager.h"
+#include "hero/Hero.h"
 #include "login/DlgRoleRegist.h"
+#include "platform/gui/DiZarMgr.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Hook.h"
 #include "platform/ui/Input.h"
 #include "shell/KeyboardHook.h"
 #include "shell/MyShellApp.h"
+#include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 #include "tests/support/ShellKit.h"
 
 namespace {
@@ -88,6 +94,90 @@ TEST_F(KeyboardHookTest, EscWithSomethingHeldDropsItInsteadOfReachingTheWindows)
     kit.Clock().Advance(1);
     Send(WM_KEYDOWN, VK_ESCAPE);
     EXPECT_EQ(g_bHoldingIcon, 0);
+}
+
+TEST_F(KeyboardHookTest, EscInATradeSaysSoAndKeepsWhatIsHeld) {
+    g_objHero.SetTradeStatus(1);
+    g_bHoldingIcon = 1;
+    const size_t nLines = g_objChatMsgManager.GetLines().size();
+    Send(WM_KEYDOWN, VK_ESCAPE);
+    g_objHero.SetTradeStatus(0);
+    EXPECT_FALSE(Reached(WM_KEYDOWN, VK_ESCAPE));
+    EXPECT_EQ(g_bHoldingIcon, 1);
+    ASSERT_EQ(g_objChatMsgManager.GetLines().size(), nLines + 1);
+    const CChatLine& line = g_objChatMsgManager.GetLines().back();
+    EXPECT_EQ(line.dwChannel, 2005u);
+    EXPECT_EQ(line.dwColor, 0xff0000u);
+}
+
+TEST_F(KeyboardHookTest, CtrlVPastesOnlyTheCopiedItemLink) {
+    CDlgChatBar& bar = GetDlgChatBar();
+    struct Case {
+        const char* name;
+        bool bFocused;
+        bool bLink;
+        std::string clipboard;
+        bool bReachesWindows;
+        size_t nInserted;
+        size_t nNotices;
+    };
+    const std::string link = "[\xB3\xA4\xBD\xA3]";  // a GBK item name in brackets
+    const Case cases[] = {
+        {"the copied link is inserted", true, true, link, false, 1, 0},
+        {"another text gives the notice", true, true, "other", false, 0, 1},
+        {"an empty clipboard passes", true, true, "", true, 0, 0},
+        {"no copied link passes", true, false, link, true, 0, 0},
+        {"the input without the focus passes", false, true, link, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar.Reset();
+        bar.SetInputFocused(c.bFocused);
+        if (c.bLink) bar.SetCopiedLink(31, 4700, link.c_str());
+        platform::ui::SetClipboardText(c.clipboard);
+        const size_t nLines = g_objChatMsgManager.GetLines().size();
+        kit.Clock().Advance(1000);
+        platform::ui::NoteKey(VK_CONTROL, true);
+        Send(WM_KEYDOWN, 'V');
+        platform::ui::NoteKey(VK_CONTROL, false);
+        EXPECT_EQ(Reached(WM_KEYDOWN, 'V'), c.bReachesWindows);
+        ASSERT_EQ(bar.GetInsertedLinks().size(), c.nInserted);
+        if (c.nInserted) {
+            EXPECT_EQ(bar.GetInsertedLinks()[0].dwValueA, 31u);
+            EXPECT_EQ(bar.GetInsertedLinks()[0].dwValueB, 4700u);
+            EXPECT_EQ(bar.GetInsertedLinks()[0].strText, link);
+        }
+        EXPECT_EQ(g_objChatMsgManager.GetLines().size(), nLines + c.nNotices);
+        // The clipboard is closed again for the next owner.
+        EXPECT_TRUE(OpenClipboard(nullptr));
+        CloseClipboard();
+    }
+    bar.Reset();
+    platform::ui::SetClipboardText("");
+}
+
+TEST_F(KeyboardHookTest, TheSpecialKeyAndTheGuideLockTakeKeysFirst) {
+    CMyShellDlg& dlg = kit.Dlg();
+    dlg.m_bSpecialKey = TRUE;
+    Send(WM_KEYDOWN, 0x74);  // F5 while the GUI is enabled: an ordinary key
+    EXPECT_TRUE(Reached(WM_KEYDOWN, 0x74));
+    EXPECT_TRUE(dlg.m_bSpecialKey);
+    dlg.GetGuiMgr()->SetGuiState(1, 2);
+    kit.Clock().Advance(1000);
+    Send(WM_KEYDOWN, 0x74);
+    dlg.GetGuiMgr()->SetGuiState(0, 2);
+    EXPECT_FALSE(Reached(WM_KEYDOWN, 0x74));
+    EXPECT_FALSE(dlg.m_bSpecialKey);
+
+    CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
+    tasks.SetGuideLock(TRUE, TRUE, 0);
+    kit.Clock().Advance(1000);
+    Send(WM_KEYDOWN, 'Q');
+    EXPECT_FALSE(Reached(WM_KEYDOWN, 'Q'));
+    EXPECT_TRUE(tasks.IsGuideHoldingCursor());
+    Send(WM_KEYUP, VK_ESCAPE);  // Esc no longer down ends the guided step
+    EXPECT_FALSE(tasks.IsGuideHoldingCursor());
+    tasks.Reset();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
+#include "items/Distil.h"
 #include "network/Network.h"
 #include "platform/core/Threads.h"
 #include "platform/sound/SoundManager.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/Window.h"
 #include "shell/KeyboardHook.h"
 #include "shell/MProcessManager.h"
+#include "ui/main/DlgMain.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/ShellKit.h"
 
@@ -78,9 +81,18 @@ TEST_F(ShellExitTest, TheGameSideStepsRunOnlyOnceTheGameInterfaceWasBuilt) {
         g_bHoldingIcon = 1;
         const unsigned nStops = platform::sound::GetSoundState().nStopAllCount;
 
+        GetDlgMain().SetPanelKind(1, 7);
+        GetDistil()->SetDistilling(TRUE, FALSE);
+        GetBeginnerTaskManager().SetGuideLock(TRUE, TRUE, 0);
+
         kit.Dlg().CleanupWhenExit();
 
         EXPECT_EQ(g_objNetwork.GetSocket() == nullptr, c.bConnectionClosed);
+        // The panel slots close only once the game interface was built.
+        EXPECT_EQ(GetDlgMain().GetPanelKind(1), c.bUiReady ? -1 : 7);
+        GetDlgMain().SetPanelKind(1, -1);
+        EXPECT_FALSE(GetDistil()->HasDistilling());
+        EXPECT_FALSE(GetBeginnerTaskManager().IsGuideHoldingCursor());
         // Steps 9 and 10 run in every case.
         EXPECT_FALSE(kit.Dlg().m_bEscClosedWindow);
         EXPECT_EQ(kit.Dlg().m_nOperateMode, 0);

@@ -1,0 +1,22 @@
+#include "ui/chat/DlgChatBar.h"
+
+void CDlgChatBar::SetCopiedLink(DWORD dwValueA, DWORD dwValueB, const char* pszText) {
+    m_copied = ItemLink{dwValueA, dwValueB, pszText ? pszText : ""};
+    m_bHasLink = TRUE;
+}
+
+void CDlgChatBar::InsertItemLink(DWORD dwValueA, DWORD dwValueB, const char* pszText) {
+    m_vecInserted.push_back(ItemLink{dwValueA, dwValueB, pszText ? pszText : ""});
+}
+
+void CDlgChatBar::Reset() {
+    m_bInputFocused = FALSE;
+    m_bHasLink = FALSE;
+    m_copied = ItemLink{0, 0, ""};
+    m_vecInserted.clear();
+}
+
+CDlgChatBar& GetDlgChatBar() {
+    static CDlgChatBar bar;
+    return bar;
+}
