@@ -1,9 +1,10 @@
 // The per-frame work of both dialog bases with 20 open dialogs over the GUI
 // library and 5 open framework dialogs: the pop-up and command queue steps of
-// both bases (the framework's first), alone and with the dialog drawing pass
-// (the framework dialogs, then the GUI manager's windows). The baseline is
-// the GUI manager's ShowAll of the same dialogs. Goals: the frame at most 1.5
-// times the baseline and under 4 ms on one core.
+// both bases (the framework's first), alone, with the dialog drawing pass
+// (the framework dialogs, then the GUI manager's windows), and with the main
+// window's three interface passes. The baseline is the GUI manager's ShowAll
+// of the same dialogs. Goals: the frame at most 1.5 times the baseline and
+// under 4 ms on one core.
 #include <unistd.h>
 
 #include <filesystem>
@@ -24,6 +25,8 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "platform/gui/DiZarMgr.h"
+#include "shell/MyShellApp.h"
+#include "shell/MyShellDlg.h"
 
 namespace {
 
@@ -99,7 +102,9 @@ public:
         m_main.CreateEx(0, "bench", "bench", 0, RECT{0, 0, 1024, 768}, nullptr, 102);
         m_main.ShowWindow(SW_SHOW);
         g_hwnd = m_main.GetSafeHwnd();
-        m_mgr.reset(CreateNewGuiMgr());
+        // The main window object owns the GUI manager the passes draw with.
+        m_shell = std::make_unique<CMyShellDlg>();
+        m_mgr = m_shell->GetGuiMgr();
         m_mgr->Init(nullptr, m_main.GetSafeHwnd(), 102, "ini/newGui.ini");
         for (int i = 0; i < kGuiDialogs; ++i) {
             auto dlg = std::make_unique<CKvDialog>(kFirstGuiId + i);
@@ -124,12 +129,15 @@ public:
         CKvDialog::LoopExecuteCmd();  // the emptied command goes
         m_mfc.clear();
         m_gui.clear();
-        m_mgr.reset();
+        m_shell.reset();
+        m_mgr = nullptr;
+        DestroyScreenEffect();
         g_hwnd = nullptr;
         m_main.DestroyWindow();
         platform::clock::UseReal();
     }
-    IDiZarMgr* Mgr() { return m_mgr.get(); }
+    IDiZarMgr* Mgr() { return m_mgr; }
+    CMyShellDlg& Shell() { return *m_shell; }
 
     static void QueueSteps() {
         CMyDialog::LoopPopWindow();
@@ -142,7 +150,8 @@ private:
     DialogBenchFolder m_folder;
     benchkit::ScopedHomeFolder m_home;
     CWnd m_main;
-    std::unique_ptr<IDiZarMgr> m_mgr;
+    std::unique_ptr<CMyShellDlg> m_shell;
+    IDiZarMgr* m_mgr = nullptr;
     BenchDialogOwner m_owner;
     std::vector<std::unique_ptr<CKvDialog>> m_gui;
     std::vector<std::unique_ptr<CMyDialog>> m_mfc;
@@ -177,5 +186,19 @@ void BM_DialogFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DialogFrame)->Unit(benchmark::kMicrosecond);
+
+// The drawn game frame's interface work: both queue steps, then the three
+// passes (controls, dialogs with the GUI manager's windows, on-screen information).
+void BM_DialogInterfacePasses(benchmark::State& state) {
+    DialogBenchScene scene;
+    for (auto _ : state) {
+        DialogBenchScene::QueueSteps();
+        scene.Shell().ShowUICtrl();
+        scene.Shell().ShowUIDialog();
+        scene.Shell().ShowUIOtherInfo();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DialogInterfacePasses)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
