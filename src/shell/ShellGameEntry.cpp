@@ -16,12 +16,19 @@ int g_bHoldingIcon = 0;
 
 namespace {
 constexpr DWORD kCmdGameStarted = 371;
+// The spirit-form posture switch and the spirit-form creation.
+constexpr int kSpiritButtons[] = {3482, 3485};
 }  // namespace
 
 void CMyShellDlg::StartGame() {
     DEBUG_TRY
     CDlgLogin& login = GetDlgLogin();
     if (login.IsWindowVisible()) login.ShowWindow(SW_HIDE);
+    CMyDialog::CloseAllDialogs();
+    for (int nId : kSpiritButtons) {
+        if (CMyButton* pBtn = GetCtrlButton(nId)) pBtn->EnableWindow(FALSE);
+    }
+    if (m_pGuiMgr) m_pGuiMgr->SetMode(0);
     login.EnableWindow(TRUE);
     if (!m_bGameUiReady) {
         m_bGameUiReady = TRUE;
@@ -31,6 +38,9 @@ void CMyShellDlg::StartGame() {
     }
     m_nQuickSlotKind = 0;
     PostCmd(kCmdGameStarted, 0);
+    // The password is not kept once the game runs.
+    login.SetPassword("");
+    if (login.GetFlash()) login.SetVariable("VAR_LOGINPASS", "");
     m_bGameStarted = TRUE;
     DEBUG_CATCH("CMyShellDlg::StartGame")
 }

@@ -3,6 +3,7 @@
 
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+#include "login/DlgLogin.h"
 #include "login/DlgRoleRegist.h"
 #include "platform/gui/DiZarMgr.h"
 #include "platform/ui/Clipboard.h"
@@ -53,6 +54,20 @@ TEST_F(KeyboardHookTest, TheFirstStartGameInstallsTheHookOnceAndEntersTheGame) {
     kit.Dlg().StartGame();
     EXPECT_EQ(g_hKeyboardHook, hFirst);
     EXPECT_EQ(platform::ui::KeyboardHookCount(), 1u);
+}
+
+TEST(StartGameTest, TheGameInterfaceReplacesTheLoginScreen) {
+    testkit::ShellKit kit;
+    CMyShellDlg& dlg = kit.Dlg();
+    for (int nId : {3482, 3485}) dlg.GetCtrlButton(nId)->EnableWindow(TRUE);
+    GetDlgLogin().SetPassword("secret");
+    dlg.StartGame();
+    EXPECT_FALSE(GetDlgLogin().IsWindowVisible());
+    EXPECT_FALSE(dlg.GetCtrlButton(3482)->IsWindowEnabled());
+    EXPECT_FALSE(dlg.GetCtrlButton(3485)->IsWindowEnabled());
+    EXPECT_EQ(static_cast<CDiZarMgr*>(dlg.GetGuiMgr())->GetMode(), 0);
+    EXPECT_EQ(GetDlgLogin().GetPassword().GetLength(), 0);
+    theApp.SetGameEntered(FALSE);
 }
 
 TEST_F(KeyboardHookTest, KeysByCase) {
