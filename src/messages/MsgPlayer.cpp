@@ -46,6 +46,7 @@ struct PlayerFields {
     OBJID idMap;
     signed char cData104;
     DWORD idStatusType;
+    WORD usLife16, usViewPart18;
     char szName[_MAX_NAMESIZE];
     std::string strExtra;
 };
@@ -58,6 +59,8 @@ PlayerFields PlayerRead(const CMsgReader& r) {
     // Status words 2, 3, 0, 1 in wire order.
     f.dwStatus[2] = r.U32(16);
     f.dwStatus[3] = r.U32(20);
+    f.usLife16 = r.U16(16);
+    f.usViewPart18 = r.U16(18);
     f.dwStatus[0] = r.U32(24);
     f.dwStatus[1] = r.U32(28);
     f.idSyndicate = r.U32(32);
@@ -361,6 +364,13 @@ void CMsgPlayer::Process(void* /*pInfo*/) {
         pRole->m_nLastDir = f.nDir;
     }
     pRole->SetPos(f.nPosX, f.nPosY);
+
+    // Low-range figures: a view part and, for the three grades, their life in hundreds.
+    if (nClass == 4) {
+        pRole->SetViewPart(8, f.usViewPart18);
+        const int nGrade = f.usSynData & 0x7fff;
+        if (nGrade == 100 || nGrade == 90 || nGrade == 80) pRole->SetLife(static_cast<DWORD>(f.usLife16) * 100);
+    }
 
     pRole->SetUserAttrib(_USERATTRIB_29, f.ucData67);
     pRole->SetUserAttrib(_USERATTRIB_25, f.ucData69);

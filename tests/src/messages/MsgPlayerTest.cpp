@@ -18,6 +18,7 @@ struct PlayerPacket {
     OBJID idRole = kPlayerRoleId;
     OBJID idOwner = 0;
     DWORD dwLook = 1003;
+    DWORD dwStatus2 = 0;
     DWORD dwStatus0 = 0;
     DWORD idSyndicate = 0;
     DWORD dwLife = 0;
@@ -31,18 +32,19 @@ struct PlayerPacket {
     BYTE showMode = 0;
     DWORD dwFlags = 0;
     WORD usActionKind = 0;
+    WORD usSynData = 0;
     DWORD idMap = 0;
     std::string name = "Walker";
 
     std::string Build() const {
         testkit::PacketWriter w(1014);
-        w.U32(idRole).U32(idOwner).U32(dwLook).U32(0).U32(0).U32(dwStatus0).U32(0).U32(idSyndicate);
+        w.U32(idRole).U32(idOwner).U32(dwLook).U32(dwStatus2).U32(0).U32(dwStatus0).U32(0).U32(idSyndicate);
         w.U32(0).U32(0).U32(dwLife).U32(dwArmet);                            // 36..51
         w.U16(x).U16(y).U16(hair).U16(0).U8(dir).U32(dwAction);              // 52..64
         w.U8(level).U8(0);                                                   // 65, 66
         w.U32(idMonsterType);                                                // 67..70 (70 is the nobility byte)
         w.U8(showMode).U8(0).U8(0).Zeros(4).U8(0).U32(0).U32(dwFlags);       // 71..86
-        w.U16(usActionKind).U16(0).U16(0).U32(0).U8(0).U8(0).U8(0);         // 87..99
+        w.U16(usActionKind).U16(usSynData).U16(0).U32(0).U8(0).U8(0).U8(0);         // 87..99
         w.U32(idMap).U8(0).U32(0);                                           // 100..108
         w.Strings({name});
         return w.Build();
@@ -234,6 +236,17 @@ TEST_F(MsgPlayerTest, MonstersTakeTheirRecordAndStandingAction) {
     Run(p.Build());
     ASSERT_NE(nullptr, Role(400124));
     EXPECT_EQ(Role(400124)->m_Info.nRoleKind, 141);
+    // A low-range figure of grade 90: kind 9 and its life in hundreds.
+    p.idRole = 100123;
+    p.dwFlags = 0;
+    p.dwStatus2 = 12;
+    p.usSynData = 90;
+    Run(p.Build());
+    ASSERT_NE(nullptr, Role(100123));
+    EXPECT_EQ(Role(100123)->m_Info.nRoleKind, 9);
+    EXPECT_EQ(Role(100123)->GetLife(), 1200u);
+    p.dwStatus2 = 0;
+    p.usSynData = 0;
     // A monster type the role data does not know.
     p.idRole = 400125;
     p.dwFlags = 0;
