@@ -11,6 +11,7 @@
 #include "hero/VipInfo.h"
 #include "role/Player.h"
 #include "social/FriendInfo.h"
+#include "social/ProfessionTable.h"
 #include "social/SyndicateManager.h"
 #include "social/Team.h"
 
@@ -431,6 +432,10 @@ public:
     int m_nToggleState = 0;
     CVipInfo m_infoVip{};
     DWORD m_dwProfession = 0;
+    // The record of a profession number (its name); null when the table has
+    // none. The table is read when first needed.
+    const ProfessionInfo* GetProfessionInfo(DWORD dwProfession);
+    CProfessionTable m_objProfession;
 
     OBJID m_idLockTarget;  // locked-target id, 0 = none
     OBJID m_idAutoTarget;  // automatic-target id, 0 = none

@@ -53,3 +53,9 @@ CItem* CHero::GetStorageItemByIndex(int nIndex, int nStore) {
         return nullptr;
     return store[static_cast<size_t>(nIndex)];
 }
+
+const ProfessionInfo* CHero::GetProfessionInfo(DWORD dwProfession) {
+    if (m_objProfession.GetAmount() == 0) m_objProfession.Load();
+    const ProfessionInfo* pInfo = m_objProfession.Find(dwProfession);
+    return m_objProfession.IsFallback(pInfo) ? nullptr : pInfo;
+}

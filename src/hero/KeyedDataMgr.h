@@ -1,12 +1,39 @@
-// The hero's keyed data table. So far: whether this process is a main client
-// (started by the player) or a child client started by another instance,
-// and the window position the clients share.
+// The hero's keyed data table: the account's other characters (at most five
+// active ones and five deleted ones that can still be restored), whether
+// this process is a main client (started by the player) or a child client
+// started by another instance, and the window position the clients share.
 #pragma once
+
+#include <deque>
+#include <string>
 
 #include "platform/core/Types.h"
 
+// One active character of the account.
+struct KEYED_ROLE_INFO {
+    DWORD dwKind = 0;   // its text comes from client data table 61
+    DWORD dwLevel = 0;
+    DWORD idRole = 0;   // the key of the list
+    DWORD dwState = 0;  // 0 not played, 1 played by a client, 2 start requested
+    BYTE ucMark = 0;
+    std::string strName;
+};
+
+// One deleted character that can still be restored.
+struct KEYED_DELROLE_INFO {
+    DWORD idRole = 0;  // the key of the list
+    DWORD dwLevel = 0;
+    DWORD dwProfession = 0;
+    DWORD dwKind = 0;
+    DWORD dwTime = 0;  // deletion time, decimal YYMMDDhhmm
+    BYTE ucMark = 0;
+    std::string strName;
+};
+
 class CKeyedDataMgr {
 public:
+    enum { MAX_ROLE_AMOUNT = 5 };
+
     CKeyedDataMgr() = default;
     virtual ~CKeyedDataMgr() = default;
     CKeyedDataMgr(const CKeyedDataMgr&) = delete;
@@ -23,10 +50,34 @@ public:
     BOOL IsVipActive() const { return m_bVipActive; }
     void SetVipActive(BOOL bActive) { m_bVipActive = bActive ? TRUE : FALSE; }
 
+    // The active characters. A sixth drops the oldest; the new count.
+    int AddRole(const KEYED_ROLE_INFO& info);
+    void DelRole(DWORD idRole);
+    // Played characters (state 1) first, each group in its order.
+    void SortRoles();
+    // The characters the account may hold: by the hero's level, one more
+    // with a VIP level.
+    int GetMaxRoleAmount() const;
+    int GetRoleAmount() const { return static_cast<int>(m_dqRole.size()); }
+    const KEYED_ROLE_INFO* GetRoleByIndex(int nIndex) const;
+    const KEYED_ROLE_INFO* FindRole(DWORD idRole) const;
+    void ClearRoles() { m_dqRole.clear(); }
+
+    // The deleted characters, oldest first. A sixth drops the oldest.
+    int GetDelRoleAmount() const { return static_cast<int>(m_dqDelRole.size()); }
+    const KEYED_DELROLE_INFO* GetDelRoleByIndex(int nIndex) const;
+    void AddDelRole(const KEYED_DELROLE_INFO& info);
+    void DelDeletedRole(DWORD idRole);
+    void ClearDelRoles() { m_dqDelRole.clear(); }
+    // Asks the server to restore a deleted character (1044, action 5).
+    BOOL RestoreRole(DWORD idRole);
+
 private:
     BOOL m_bMainClient = TRUE;
     POINT m_ptWindow{0, 0};
     BOOL m_bVipActive = FALSE;
+    std::deque<KEYED_ROLE_INFO> m_dqRole;
+    std::deque<KEYED_DELROLE_INFO> m_dqDelRole;
 };
 
 // The singleton, created on first use.

@@ -213,7 +213,7 @@ void CGameUI::GetUIText(int& nNumber, const char*& pszText, int& nValue1, int& n
 
 BOOL CGameUI::SendUIText(int nNumber) {
     CMsgUIText msg;
-    if (!msg.Create(nNumber)) return FALSE;
+    if (!msg.Create(static_cast<DWORD>(nNumber), 0, 0, nullptr)) return FALSE;
     return msg.Send();
 }
 

@@ -21,6 +21,7 @@
 #include "gui/MyDialog.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
+#include "login/DlgRoleSelectInfo.h"
 #include "map/GameMap.h"
 #include "network/GameRecorder.h"
 #include "network/Network.h"
@@ -261,6 +262,8 @@ void CMyShellDlg::ShowStatusAccountSelect() {
     HideStateLoading();
     if (BeginShow()) {
         ClearStateScreen();
+        CDlgRoleSelectInfo& info = GetDlgRoleSelectInfo();
+        if (info.IsWindowVisible()) info.ShowDialog();
         EndShow();
         ReadAnswer();
     }

@@ -10,6 +10,7 @@
 #include "base/PostCmd.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
+#include "login/DlgRoleSelectInfo.h"
 #include "map/GameMap.h"
 #include "platform/core/Files.h"
 #include "platform/core/Library.h"
@@ -242,6 +243,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgSecurityCardInput::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&m_dlgSecurityCardInput, 0, 0);
         m_dlgSecurityCardInput.ShowWindow(SW_HIDE);
+        break;
+    case 692:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRoleSelectInfo(), 0, 0);
+        GetDlgRoleSelectInfo().ShowWindow(SW_HIDE);
         break;
     default:
         break;
