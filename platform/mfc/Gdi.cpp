@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "platform/core/Files.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ struct GdiObject {
     std::string strFile;  // bitmaps
     SIZE size{0, 0};
     void* pBitmap = nullptr;  // brushes
+    std::shared_ptr<const platform::gfx::Surface> pixels;
 };
 
 std::mutex& GdiLock() {
@@ -59,17 +62,21 @@ HBITMAP LoadImageA(void*, const char* pszName, UINT uType, int, int, UINT fuLoad
     int32_t height = GdiLe32(header + 22);
     if (height < 0 && height > -4097) height = -height;  // top-down rows
     if (width <= 0 || width > 4096 || height <= 0 || height > 4096) return nullptr;
-    GdiObject object{GdiObject::BITMAP, pszName, SIZE{width, height}, nullptr};
+    GdiObject object{GdiObject::BITMAP, pszName, SIZE{width, height}, nullptr, nullptr};
     return static_cast<HBITMAP>(GdiNewHandle(std::move(object)));
 }
 
 HBRUSH CreatePatternBrush(HBITMAP hBitmap) {
+    std::shared_ptr<const platform::gfx::Surface> pixels;
+    SIZE size{0, 0};
     {
         std::lock_guard<std::mutex> lock(GdiLock());
         auto it = GdiObjects().find(hBitmap);
         if (it == GdiObjects().end() || it->second.kind != GdiObject::BITMAP) return nullptr;
+        pixels = it->second.pixels;
+        size = it->second.size;
     }
-    return static_cast<HBRUSH>(GdiNewHandle(GdiObject{GdiObject::BRUSH, "", SIZE{0, 0}, hBitmap}));
+    return static_cast<HBRUSH>(GdiNewHandle(GdiObject{GdiObject::BRUSH, "", size, hBitmap, std::move(pixels)}));
 }
 
 BOOL DeleteObject(void* hObject) {
@@ -123,6 +130,30 @@ HBITMAP BrushBitmap(HBRUSH hBrush) {
 int LiveGdiObjects() {
     std::lock_guard<std::mutex> lock(GdiLock());
     return static_cast<int>(GdiObjects().size());
+}
+
+HBITMAP CreateBitmapOfPixels(platform::gfx::Surface pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
+    const SIZE size{pixels.width, pixels.height};
+    auto shared = std::make_shared<const platform::gfx::Surface>(std::move(pixels));
+    return static_cast<HBITMAP>(GdiNewHandle(GdiObject{GdiObject::BITMAP, "", size, nullptr, std::move(shared)}));
+}
+
+std::shared_ptr<const platform::gfx::Surface> ObjectPixels(void* hObject) {
+    std::lock_guard<std::mutex> lock(GdiLock());
+    auto it = GdiObjects().find(hObject);
+    return it == GdiObjects().end() ? nullptr : it->second.pixels;
+}
+
+void FillWithBrush(const RECT& rect, HBRUSH hBrush) {
+    const std::shared_ptr<const platform::gfx::Surface> pixels = ObjectPixels(hBrush);
+    if (!pixels || pixels->width <= 0 || pixels->height <= 0) return;
+    const RECT whole{0, 0, pixels->width, pixels->height};
+    const int left = rect.left - rect.left % pixels->width;
+    const int top = rect.top - rect.top % pixels->height;
+    for (int y = top; y < rect.bottom; y += pixels->height)
+        for (int x = left; x < rect.right; x += pixels->width)
+            platform::gfx::ShowPixels(pixels->View(), whole, x, y, 0, 0, 0, 0xffffffff, platform::gfx::kBlendNormal);
 }
 
 }  // namespace platform::mfc

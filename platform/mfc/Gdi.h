@@ -1,11 +1,14 @@
 // The few drawing objects the framework windows hold: bitmaps loaded from
-// files, pattern brushes made of them, the window cursor, and redraw
-// requests. Framework windows never paint pixels here (the engine draws the
-// frame), so a bitmap keeps only its file and size.
+// files or made of decoded pixels, pattern brushes made of them, the window
+// cursor, and redraw requests. A bitmap loaded from a file keeps only its
+// file and size (the engine draws those); one made of pixels keeps them, and
+// a pattern brush keeps its own reference to them, so the bitmap may go first.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/gfx/Surface.h"
 #include "platform/mfc/Wnd.h"
 
 struct HBITMAP__;
@@ -49,5 +52,13 @@ SIZE BitmapSize(HBITMAP hBitmap);
 HBITMAP BrushBitmap(HBRUSH hBrush);
 // Live bitmaps and brushes, for leak checks.
 int LiveGdiObjects();
+// A bitmap of the pixels (its size theirs); null for an empty picture.
+HBITMAP CreateBitmapOfPixels(platform::gfx::Surface pixels);
+// The pixels a live bitmap or brush holds; null for one without pixels.
+std::shared_ptr<const platform::gfx::Surface> ObjectPixels(void* hObject);
+// Inside a window's painting: fills the rectangle (client pixels) with the
+// brush's pattern, repeated from the window's top left; a brush without
+// pixels fills nothing.
+void FillWithBrush(const RECT& rect, HBRUSH hBrush);
 
 }  // namespace platform::mfc

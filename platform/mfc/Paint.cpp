@@ -107,8 +107,15 @@ void PaintCompose(HWND hWnd, POINT origin, Surface& screen) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) PaintCompose(*it, origin, screen);
 }
 
+// The top-level window PresentWindow shows now.
+HWND g_hPresentSelf = nullptr;
+
 void PaintComposer(HWND hPresent, Surface& screen) {
     if (!hPresent || !::IsWindow(hPresent)) return;
+    if (hPresent == g_hPresentSelf) {
+        PaintCompose(hPresent, POINT{0, 0}, screen);
+        return;
+    }
     // forget windows that are gone
     for (auto it = PaintRecords().begin(); it != PaintRecords().end();) {
         it = ::IsWindow(it->first) ? std::next(it) : PaintRecords().erase(it);
@@ -179,5 +186,16 @@ bool HasPaintedPixels(HWND hWnd) {
 }
 
 void InstallPaintComposer() { platform::gfx::SetFlipComposer(&PaintComposer); }
+
+void PresentWindow(HWND hWnd) {
+    if (!::IsWindow(hWnd)) return;
+    InstallPaintComposer();
+    // Painted afresh for this screen.
+    InvalidateRect(hWnd, nullptr, FALSE);
+    CMyBitmap::ClearBuffer(TRUE, TRUE, 0xff000000);
+    g_hPresentSelf = hWnd;
+    CMyBitmap::Flip(nullptr, nullptr, hWnd);
+    g_hPresentSelf = nullptr;
+}
 
 }  // namespace platform::mfc

@@ -41,5 +41,9 @@ void PaintDefault(HWND hWnd);
 bool HasPaintedPixels(HWND hWnd);
 // Installs the composing step into the graphics library's Flip (once).
 void InstallPaintComposer();
+// Shows a top-level window (and its children) at its place on an otherwise
+// black screen: the back buffer is cleared and flipped. For windows shown
+// before the frame window exists, such as the start-up splash.
+void PresentWindow(HWND hWnd);
 
 }  // namespace platform::mfc

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/core/Files.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
 #include "tests/src/network/NetFixture.h"
 
 namespace {
@@ -133,6 +137,19 @@ TEST_F(DlgLoadingTest, AMissingMovieLeavesAnEmptyScreenThatWaits) {
     Run(3000);
     EXPECT_EQ(g_nStatus, _STATUS_LOGIN);
     EXPECT_TRUE(Loading().IsWindowVisible());
+}
+
+TEST_F(DlgLoadingTest, TheSampleMovieIsDrawnAtFlip) {
+    ::ShowWindow(m_hwnd, SW_SHOW);
+    Loading().ShowWindow(SW_SHOW);
+    CMyBitmap::Init3DEx(m_hwnd, 1024, 768, 1, 0);
+    CMyBitmap::ClearBuffer(TRUE, TRUE, 0xff000000);
+    CMyBitmap::Flip(nullptr, nullptr, nullptr);
+    const platform::gfx::Surface& screen = platform::gfx::ScreenImage();
+    EXPECT_EQ(0xff0c1420u, screen.At(10, 10));   // the scene's background
+    EXPECT_EQ(0xff2c5078u, screen.At(300, 534));  // the bar
+    if (const char* png = std::getenv("VARNEL_LOADING_PNG")) platform::gfx::SavePng(screen, png);
+    platform::gfx::ResetForTest();
 }
 
 }  // namespace
