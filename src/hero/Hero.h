@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/BgMusicManager.h"
 #include "hero/VipInfo.h"
 #include "role/Player.h"
 #include "social/FriendInfo.h"
@@ -560,9 +561,11 @@ public:
     int m_nLookSourcePrev = 0;
 
     // World entry and map changes.
-    // Passes the mode to the role data's level tables and keeps it.
-    void SetRoleDataMode(int nMode);
-    int GetRoleDataMode() const { return m_nRoleDataMode; }
+    // The background music on or off (off while a map loads): kept and passed
+    // to the background-music manager, which stops its players when off.
+    void SetBgMusicOn(BOOL bOn);
+    BOOL IsBgMusicOn() const { return m_bBgMusicOn; }
+    CBgMusicManager m_objBgMusic;
     // Resets the list of roles seen around the hero (a new map).
     void ResetViewList() { m_vecViewList.clear(); }
     void AddToViewList(OBJID id) { m_vecViewList.push_back(id); }
@@ -601,6 +604,11 @@ public:
         int nUserLine;
         const char* pszCreate;
         int nCreateLine;
+        // The hero's own staged change (ChangeMap) rather than the server's
+        // order: it ends the trigger, finds the old map's roles through the
+        // map manager, places the hero with its cell placement and reloads
+        // the map's music.
+        BOOL bStaged = FALSE;
     };
     BOOL ApplyMapChange(const MapChangeOrder& order);
     BOOL IsMapChgPending() const { return m_bMapChgPending; }
@@ -703,7 +711,7 @@ private:
     CMyPos m_posServer{0, 0};
     std::set<OBJID> m_setBoundRole;
     std::set<CPlayer*> m_setPet;
-    int m_nRoleDataMode = 0;
+    BOOL m_bBgMusicOn = TRUE;
     std::vector<OBJID> m_vecViewList;
     BOOL m_bAutoAction = FALSE;
     std::vector<int> m_vecAutoAction;

@@ -11,6 +11,7 @@
 #include "items/CombatRegionMark.h"
 #include "map/ChangeMapAni.h"
 #include "map/GameMap.h"
+#include "map/GameMapManager.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/gfx/MyBitmap.h"
 #include "role/GameUI.h"
@@ -54,6 +55,7 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     if (GetXiuzhenManager()->GetState() > 0) return FALSE;
     GetScriptStreamMgr()->DropStreams();
     GetFollowHelper()->Reset();
+    if (order.bStaged) ClearTrigger();
 
     if (order.bNoAni) {
         pAni->Begin(FALSE);
@@ -69,11 +71,11 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
         return FALSE;
     }
     PostCmd(3219, 0);
-    PostCmd(4024, 0);
+    if (!order.bStaged) PostCmd(4024, 0);
     if (!m_vecActivePet.empty()) PostCmd(4123, 0);
 
     MapChangeProgress(10);
-    SetRoleDataMode(0);
+    SetBgMusicOn(FALSE);
     g_nStatus = _STATUS_WAITING;
     MapChangeProgress(15);
 
@@ -86,31 +88,43 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
         MapChangeGiveUp();
         return FALSE;
     }
+    if (order.bStaged) m_bMapChgPending = 0;
     MapChangeProgress(20);
     const MapInfo* pInfo = pMap->GetMapInfo(order.idMap);
-    if (pInfo && pInfo->bSwitch) pMap->SetARGB(dwARGB);
-    GetLunarTime()->SetMapChanged(1);
+    if (order.bStaged || (pInfo && pInfo->bSwitch)) pMap->SetARGB(dwARGB);
+    if (!order.bStaged) GetLunarTime()->SetMapChanged(1);
 
-    CGamePlayerSet* pSet = pMap->GetPlayerSet();
-    if (pSet) pSet->DelAllPlayer(1);
+    // The staged change clears the roles of the map it left, when the map
+    // manager still knows that map; the server's order those of the map.
+    CGamePlayerSet* pOld = order.bStaged ? GetMapRoleFinder()->GetMapPlayerSet(m_idOldMap) : pMap->GetPlayerSet();
+    if (pOld) pOld->DelAllPlayer(1);
     MapChangeProgress(25);
     GetBoothBusiness()->Process();
     MapChangeProgress(30);
     pMap->AddInteractiveObj(this);
     MapChangeProgress(35);
+    CGamePlayerSet* pSet = pMap->GetPlayerSet();
     for (int i = 0; pSet && i < pSet->GetPlayerAmount(); ++i)
         if (CPlayer* pRole = pSet->GetPlayerByIndex(i)) pMap->AddInteractiveObj(pRole);
     MapChangeProgress(40);
 
-    ResetViewList();
+    if (order.bStaged) {
+        m_objBgMusic.Load();
+    } else {
+        ResetViewList();
+    }
     PostCmd(1060, order.dw1060);
-    PostCmd(4030, 0);
+    if (!order.bStaged) PostCmd(4030, 0);
     MapChangeProgress(45);
 
     SetPos(order.usPosX, order.usPosY);
-    SetServerPos(order.usPosX, order.usPosY, 0);
+    if (order.bStaged) {
+        SetCellPos(order.usPosX, order.usPosY, FALSE);
+    } else {
+        SetServerPos(order.usPosX, order.usPosY, 0);
+    }
     SetDir(order.usDir);
-    ResetPendingValue();
+    if (!order.bStaged) ResetPendingValue();
     MapChangeProgress(50);
     SyncPos(FALSE);
     MapChangeProgress(55);
@@ -138,7 +152,7 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
         CRole::SetCommand(&cmd, 0);
     }
     MapChangeProgress(85);
-    if (m_idHeroAttached != 0)
+    if (m_idHeroAttached != 0 && !order.bStaged)
         SetAttachedBody(m_idHeroAttached);
     else
         RemoveAttachedBody();
@@ -147,11 +161,14 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     MapChangeProgress(95);
 
     GetAutoPathManager()->StopWithNotice();
+    if (order.bStaged) MapChangeProgress(100);
     g_nStatus = _STATUS_NORMAL;
     GetCastleManager()->Refresh();
     if (CMagicFieldManager* pField = GetGameUI()->GetMagicFieldManager()) pField->Reset();
-    if (TestFlag(21)) pMap->SetScale(kMapChangeViewScale, 0);
-    MapChangeProgress(100);
+    if (!order.bStaged) {
+        if (TestFlag(21)) pMap->SetScale(kMapChangeViewScale, 0);
+        MapChangeProgress(100);
+    }
     pAni->Begin(FALSE);
     return TRUE;
 }
@@ -159,10 +176,8 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
 void CHero::ChangeMap() {
     PostCmd(1608, 0);
     MapChangeOrder order{m_idMapChg, m_idUser, m_usChgPosX, m_usChgPosY, m_usChgDir, m_bNoChgAni != 0, m_bNoChgAni,
-                         "Hero", "m_idUser == this->GetID()", __LINE__, "g_objGameMap.Create(m_idMapChg)", __LINE__};
-    if (GetXiuzhenManager()->GetState() > 0) return;
-    ClearTrigger();
+                         MY_SOURCE_FILE, "m_idUser == this->GetID()", __LINE__, "g_objGameMap.Create(m_idMapChg)",
+                         __LINE__, TRUE};
     if (!ApplyMapChange(order)) return;
-    m_bMapChgPending = 0;
     PostCmd(1609, 0);
 }

@@ -40,7 +40,10 @@ void CHero::SendSynAttrQuery() {
     msg.Send();
 }
 
-void CHero::SetRoleDataMode(int nMode) { m_nRoleDataMode = nMode; }
+void CHero::SetBgMusicOn(BOOL bOn) {
+    m_bBgMusicOn = bOn;
+    m_objBgMusic.Enable(bOn);
+}
 
 void CHero::ResetMoveState() {
     m_nMoveValue[0] = 0;

@@ -336,11 +336,6 @@ CMapObjEntry* CGameMap::GetMapObjByIndex(int nIndex) {
     return &m_vecMapObj[static_cast<size_t>(nIndex)];
 }
 
-CGameMap* GetGameMap() {
-    static CGameMap* s_pMap = new CGameMap;
-    return s_pMap;
-}
-
 void CGameMap::AddRoleMapObj(OBJID idRole, CMapObj* pObj) {
     if (!pObj)
         return;

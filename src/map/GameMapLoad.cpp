@@ -8,6 +8,7 @@
 #include "base/BaseFunc.h"
 #include "base/DebugLog.h"
 #include "map/GameMap.h"
+#include "map/GameMapManager.h"
 #include "map/InteractiveLayer.h"
 #include "map/MapFileRead.h"
 #include "map/SceneLayer.h"
@@ -191,7 +192,10 @@ BOOL CGameMap::Create(OBJID idDoc) {
         LogMsg("game map  id = %d load failed.", static_cast<int>(idDoc));
         return FALSE;
     }
-    g_fRoleBaseScale = pInfo->fRoleScale * 0.75f;
+    // The role scale follows the current map; a map built in the background
+    // leaves it alone.
+    if (IsCurrentGameMap(this))
+        g_fRoleBaseScale = pInfo->fRoleScale * 0.75f;
     char szFile[256];
     SafeStrCopy(szFile, sizeof(szFile), pInfo->strFile.c_str());
     SafeStrCopy(m_szName, sizeof(m_szName), pInfo->strName.c_str());

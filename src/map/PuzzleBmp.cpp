@@ -1,5 +1,6 @@
 #include "map/PuzzleBmp.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -22,7 +23,7 @@ constexpr int PUZZLEBMP_SCREEN_H = 768;
 // A tile table larger than this (2 bytes a tile) is refused.
 constexpr long long PUZZLEBMP_MAX_TILES = 16LL * 1024 * 1024;
 
-int g_nPuzzleDefaultTileSize = 256;
+std::atomic<int> g_nPuzzleDefaultTileSize{256};  // set by map loads on any thread
 
 void PuzzleBmpGridText(int x, int y, DWORD dwColor, const char* pszText) {
     CMyBitmap::ShowString(x, y, dwColor, pszText);

@@ -71,7 +71,7 @@ void EnterMap(CMsgAction::Record& rec, CRole& /*role*/) {
     g_objScreenView.TakeOver();
     ActionGuideLevelOff();
     GetTrainingGroundManager()->SetActive(0);
-    g_objHero.SetRoleDataMode(0);
+    g_objHero.SetBgMusicOn(FALSE);
     CGameMap* pMap = GetGameMap();
     if (!pMap->Create(rec.dwData)) {
         LogIfNot("g_objGameMap.Create(m_pInfo->dwData)", kActionSource, 1011);

@@ -18,6 +18,8 @@
 #include "hero/KeyedDataMgr.h"
 #include "login/DlgLogo.h"
 #include "login/MachineId.h"
+#include "map/ChangeMapAni.h"
+#include "map/GameMapManager.h"
 #include "network/GameRecorder.h"
 #include "network/NetSettings.h"
 #include "platform/core/Clock.h"
@@ -325,6 +327,9 @@ void CMyShellApp::DestroySingletons() {
     // In the order the singletons were meant to go; those the client does
     // not have are left out.
     DestroyGameSetUp();
+    // The threads of the map code end before the rest goes.
+    GetGameMapManager()->JoinLoaders();
+    DestroyChangeMapAni();
     DestroyGameUI();
     DestroyScreenEffect();
     DestroyZrLogic();

@@ -104,7 +104,7 @@ TEST_F(MapFileTest, TwoCellMapWithChecksumSevenLoads) {
     WriteRecord(1, "RoleScale=100");
     g_fRoleBaseScale = 1.0f;
     ASSERT_TRUE(m_map.Create(1));
-    EXPECT_FLOAT_EQ(g_fRoleBaseScale, 0.75f);
+    EXPECT_FLOAT_EQ(g_fRoleBaseScale, 1.0f);  // not the current map: the scale stays
     int cx = 0, cy = 0;
     m_map.GetMapSize(&cx, &cy);
     EXPECT_EQ(cx, 2);
@@ -119,8 +119,10 @@ TEST_F(MapFileTest, TwoCellMapWithChecksumSevenLoads) {
 TEST_F(MapFileTest, RoleScaleOfTheRecordSetsTheBaseScale) {
     WriteData(2, DataMapWriter(1, 1).Build());
     WriteRecord(2, "RoleScale=200");
-    ASSERT_TRUE(m_map.Create(2));
+    CGameMap* pCurrent = GetGameMap();
+    ASSERT_TRUE(pCurrent->Create(2));
     EXPECT_FLOAT_EQ(g_fRoleBaseScale, 1.5f);
+    pCurrent->Reset();
 }
 
 TEST_F(MapFileTest, FailuresLogAndLeaveTheMapEmpty) {
