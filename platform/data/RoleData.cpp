@@ -342,6 +342,7 @@ public:
         m_nListenerX = x;
         m_nListenerY = y;
     }
+    double GetSoundVolume() override { return 1.0; }
     int GetSoundVolumeAt(int x, int y, int range, int /*mode*/) override {
         if (range <= 0) return 0;
         const double dx = static_cast<double>(x) - m_nListenerX.load();

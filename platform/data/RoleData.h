@@ -94,6 +94,9 @@ public:
     // 100 at the listener, falling linearly to 0 at the range and beyond; 0
     // for a range of 0 or less. `mode` 1 is the only mode.
     virtual int GetSoundVolumeAt(int x, int y, int range, int mode) = 0;
+    // The effect sound volume as a factor (1.0 full); sounds multiply their
+    // own volume by it.
+    virtual double GetSoundVolume() = 0;
 
     // Game tips: pages of lines, and every line as one tip.
     virtual int GetTipPageCount() = 0;

@@ -14,6 +14,7 @@ constexpr DWORD kWindowProcEmptyIds[] = {1004, 1009, 1023, 1028, 1029, 1035, 105
 void RegisterCommandBodies(CCommandTable& table) {
     for (DWORD dwId : kWindowProcEmptyIds) table.SetBody(CMD_STAGE_WINDOWPROC, dwId, NoCommandBody);
     RegisterLoginCommandBodies(table);
+    RegisterMapCommandBodies(table);
     RegisterRoleSelectCommandBodies(table);
     RegisterSecurityCardCommandBodies(table);
 }

@@ -51,5 +51,10 @@ void NoCommandBody(CMyShellDlg& dlg, DWORD dwData);
 // Registration functions of the command files (CommandBodies.cpp calls them).
 void RegisterCommandBodies(CCommandTable& table);
 void RegisterLoginCommandBodies(CCommandTable& table);
+void RegisterMapCommandBodies(CCommandTable& table);
+
+class CMyData;
+// Command 4027 {0: trigger id, 1: role id}: the shell's trigger-end step.
+void OnTriggerEnd(CMyData& data);
 void RegisterRoleSelectCommandBodies(CCommandTable& table);
 void RegisterSecurityCardCommandBodies(CCommandTable& table);

@@ -143,7 +143,9 @@ void CMyShellDlg::OnMyMessage2(DWORD dwCmd, DWORD dwData) {
     if (CommandBody pBody = GetCommandTable().FindBody(CMD_STAGE_MYMESSAGE2, dwCmd)) pBody(*this, dwData);
 }
 
-void CMyShellDlg::OnDataCommand(DWORD, CMyData*) {}
+void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
+    if (dwCmd == 4027 && pData) OnTriggerEnd(*pData);
+}
 
 BOOL CMyShellDlg::StartAsChild() {
     const int nMode = CMProcessManager::Instance()->GetMode();

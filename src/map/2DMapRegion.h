@@ -1,7 +1,8 @@
-// A region object of the terrain layer: one region record of the map, placed
-// on the map. Its own working comes with the regions; until then it only
-// knows its map.
+// A region object of the terrain layer: an owned copy of one region record
+// of the map, with its own clock (the copy's time of entry).
 #pragma once
+
+#include "map/MapRegion.h"
 
 class CGameMap;
 
@@ -15,6 +16,11 @@ public:
     virtual void SetOwner(CGameMap* pOwner) { m_pOwner = pOwner; }
     virtual CGameMap* GetOwner() { return m_pOwner; }
 
+    // A copy of the record: its entry time is now, its title not shown.
+    static C2DMapRegion* CreateNew(const RegionInfo& info);
+    RegionInfo& GetInfo() { return m_info; }
+
 private:
+    RegionInfo m_info{};
     CGameMap* m_pOwner = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "base/Assert.h"
+#include "hero/Hero.h"
 #include "map/3DMapEffect.h"
 #include "map/EmptyLayer.h"
 #include "map/FloorLayer.h"
@@ -38,6 +39,7 @@ CGameMap::CGameMap() : m_pPlayerSet(std::make_unique<CGamePlayerSet>(this)) {
     AddStandardLayers();
     SetScale(128, 0);
     SetSearchRect(nullptr);
+    LoadRegionTables();
     m_pAStar = AStarCreateNew(1024, 1024);
     m_pRegionEffect = Game3DEffectCreate();
 }
@@ -78,6 +80,8 @@ void CGameMap::Reset() {
     m_vecCellRecord.clear();
     m_mapCellRecordIndex.clear();
     m_mapCellOverride.clear();
+    m_dwWeatherTimer = 0;
+    StopRegionWeather();
     ClearMapInfoCache();
     m_pLinked = nullptr;
     m_posView = CMyPos{0, 0};
@@ -94,6 +98,9 @@ void CGameMap::Destroy() {
     m_mapCellRecordIndex.clear();
     m_mapCellOverride.clear();
     m_objTerrainEffectMgr.Clear();
+    m_mapActiveEvent.clear();
+    m_objRegions.Clear();
+    m_objRegionSet.Clear();
     DeleteLayers();
     m_vecCellInfo.clear();
     ReleaseImported(m_pRegionEffect);
@@ -166,6 +173,8 @@ void CGameMap::SetID(OBJID idMap) {
     if (idMap != m_idMap)
         m_bMapChanged = TRUE;
     m_idMap = idMap;
+    RebuildRegionObjects();
+    UpdateRegionTitle(g_objHero.m_posHero);
 }
 
 void CGameMap::SetFlag(DWORD dwLow, DWORD dwHigh) {

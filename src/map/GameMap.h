@@ -17,6 +17,7 @@
 #include "map/MapInfo.h"
 #include "map/MapItemManager.h"
 #include "map/MapPlacement.h"
+#include "map/MapRegion.h"
 #include "map/TerrainEffectManager.h"
 #include "map/TerrainObjManager.h"
 #include "platform/core/Types.h"
@@ -196,23 +197,17 @@ public:
     virtual void AddShowObj(CMapObj* pObj);
     // Drops the objects more than 18 cells from a cell on an axis.
     virtual void ClearDistantObjects(CMyPos posCell);
-    // Region titles come with the regions; until then there is no title.
-    virtual void UpdateRegionTitle(CMyPos /*posCell*/) {}
+    // The region title of the hero's cell (the hero's position setter calls it).
+    virtual void UpdateRegionTitle(CMyPos posCell);
+    // The title drawing of every frame.
+    void ShowRegionTitle();
     virtual void AddTerrainObj(OBJID idType, int nDir, OBJID idKey, int nPosX, int nPosY) {
         m_objTerrainObjMgr.Add(this, idType, nDir, idKey, nPosX, nPosY);
     }
     virtual void MoveTerrainObj(OBJID idKey, int nPosX, int nPosY) { m_objTerrainObjMgr.Move(idKey, nPosX, nPosY); }
-    // The motion helpers come later: no angles yet, a move arrives at once.
-    virtual void GetAngles(const int* /*pFrom*/, const int* /*pTo*/, float* pOut) {
-        if (pOut)
-            pOut[0] = pOut[1] = 0.0f;
-    }
-    virtual BOOL MoveAlongLine(int /*nSpeed*/, float /*fAcc*/, float /*fTime*/, CMyPos /*posFrom*/, CMyPos posTo,
-                               CMyPos* pOut) {
-        if (pOut)
-            *pOut = posTo;
-        return TRUE;
-    }
+    // Yaw and pitch between two (x, y, z) points; a move along a line.
+    virtual void GetAngles(const int* pFrom, const int* pTo, float* pOut);
+    virtual BOOL MoveAlongLine(int nSpeed, float fAcc, float fTime, CMyPos posFrom, CMyPos posTo, CMyPos* pOut);
     virtual BOOL IsCellUsable(CMyPos posCell, int nAltitudeFrom, BOOL bClimb, BOOL bSameLevel);
     // The mask and altitude of a cell, its override's when it has one, in one
     // look-up; FALSE (and nothing written) without a cell entry.
@@ -244,11 +239,10 @@ public:
     virtual CMySize GetViewSize() { return m_sizeView; }
     virtual void* GetCellObject(CMyPos posCell);
     virtual void* GetCellRecord2(CMyPos posCell);
-    // The explored area and the region table come with the regions: nothing
-    // is explored yet and no cell has a region type.
+    // The explored area: revealed around a world point while switched on.
     virtual void SetExploreOn(BOOL b) { m_bExploreOn = b; }
-    virtual void RevealExplored(int /*nX*/, int /*nY*/, int /*nRadius*/) {}
-    // The region type bits among nMask at a cell.
+    virtual void RevealExplored(int nX, int nY, int nRadius);
+    // 1 when the region chosen at the cell has a type bit of the mask.
     virtual DWORD TestRegionType(int nX, int nY, DWORD dwMask) const;
     virtual void ShowPlacementOverlay() { m_objPlacement.ShowOverlay(); }
     virtual void SetMark(int nPosX, int nPosY);
@@ -298,7 +292,7 @@ public:
     virtual void StopTerrainEffectObj(OBJID /*idKey*/) {}
     virtual void RemoveMapItem(OBJID /*idItem*/) {}
     virtual void ClearMapItems() { m_objMapItemMgr.Clear(); }
-    virtual void StopRegionWeather() {}
+    virtual void StopRegionWeather();
     virtual void AddMapItem(OBJID /*idItem*/, OBJID /*idType*/, int /*nPosX*/, int /*nPosY*/) {}
     virtual void AddTerrainEffectObj(OBJID /*idEffect*/, OBJID /*idKey*/, int /*nPosX*/, int /*nPosY*/) {}
     virtual void StartTerrainEffectObj(OBJID /*idKey*/) {}
@@ -330,22 +324,23 @@ public:
         return !(HeroRegion(256) && !HeroRegion(128)) && !((m_u64Flag & 4) && !(m_u64Flag & 0x10));
     }
     virtual BOOL IsFlag24Clear() { return !(m_u64Flag & 0x1000000); }
-    // Event regions come with the regions: there are none yet.
-    virtual BOOL HasEventRegion() { return FALSE; }
-    virtual void* GetRegionEvent(const char* /*pszName*/) { return nullptr; }
-    virtual void* GetEventAt(int /*nX*/, int /*nY*/) { return nullptr; }
-    virtual int GetRegionIdAt(int /*nX*/, int /*nY*/) { return 0; }
-    virtual void SetRegionEventValue(int /*idRegion*/, int /*nValue*/) {}
-    virtual int GetEventValueAt(int /*nX*/, int /*nY*/) { return 0; }
-    virtual void* FindRegion(int /*idRegion*/) { return nullptr; }
-    virtual void* GetActiveEvent(int /*idRegion*/) { return nullptr; }
-    virtual int GetRegionBounceAt(int /*nX*/, int /*nY*/) { return 0; }
+    // Regions of "ini/Region.ini" and their events.
+    virtual BOOL HasEventRegion();
+    virtual RegionEventInfo* GetRegionEvent(int idRegion);
+    virtual RegionEventInfo* GetEventAt(int nX, int nY);
+    virtual int GetRegionIdAt(int idMap, int nX, int nY);
+    virtual void SetRegionEventValue(int idRegion, int nValue);
+    virtual int GetEventValueAt(int nX, int nY);
+    virtual RegionInfo* FindRegion(int idMap, int nX, int nY);
+    virtual RegionEventInfo* GetActiveEvent(int idRegion);
+    virtual int GetRegionBounceAt(int nX, int nY);
     virtual void AddStepMark(CMyPos posWorld, int nState);
     // The zoom factor of the current record: zoom2 for 1, else zoom1.
     virtual void SelectZoom(int nSel);
-    virtual void UpdateEventRegions() {}
-    virtual void* GetEventRegionInfo(int /*nX*/, int /*nY*/) { return nullptr; }
-    virtual void* GetEventRegionUnderMouse() { return nullptr; }
+    // Event regions of the map file: the id of the event region at the cell.
+    virtual int UpdateEventRegions(int nX, int nY);
+    virtual void GetEventRegionInfo(int idRegion, int* pEvent, int* pLeaveEvent, char* pszBuf, int nLen);
+    virtual int GetEventRegionUnderMouse();
     virtual BOOL ToggleShowRegionSet() {
         m_bShowRegionSet = !m_bShowRegionSet;
         return m_bShowRegionSet;
@@ -449,8 +444,29 @@ public:
     // The screen in pixels; 1024 x 768 until the device has one.
     static CMySize GetScreenSize();
 
+    // Regions: the tables of the three ini files, the region objects of the
+    // terrain layer (rebuilt by SetID), the region weather of a cell.
+    CRegionTables& GetRegionTables() { return m_objRegions; }
+    void RebuildRegionObjects();
+    int FindWeatherRegion(int nX, int nY);
+    void UpdateRegionWeather(int nX, int nY);
+    int GetWeatherIndex() const { return m_nWeatherIndex; }
+    CMapRegionSet& GetRegionSet() { return m_objRegionSet; }
+    CMapExplore& GetExplore() { return m_objExplore; }
+    BOOL IsTitleShowing() const { return m_bTitleShowing; }
+    BOOL IsTitlePending() const { return m_bTitlePending; }
+    BOOL IsTitleDesShown() const { return m_bShowDes; }
+    const char* GetTitleDes() const { return m_szTitleDes; }
+    IGame3DEffect* GetRegionEffect() { return m_pRegionEffect; }
+    IGame3DEffect* GetWeatherEffect() { return m_pSnow; }
+
 private:
     void AddStandardLayers();
+    void LoadRegionTables();
+    void ShowRegionWeather();
+    void TakeTitle(const RegionInfo& info);
+    BOOL ShowTitleName(DWORD dwElapsed);
+    BOOL ShowTitleDes(DWORD dwElapsed);
     BOOL ReadDataMap(FILE* pFile);
     void SetCamera(CMyPos posView);
     void StepShake();
@@ -534,9 +550,30 @@ private:
     CWeatherEffect m_objWeather;
     CTerrainObjManager m_objTerrainObjMgr;
     char m_szTitleName[64] = {};
+    char m_szTitleEffect[64] = {};
+    char m_szTitleDes[128] = {};
+    char m_szTitleFont[128] = {};
+    int m_nNameShowType = 0;
+    int m_nDesShowType = 0;
+    int m_nDesShowPos = 0;
+    DWORD m_dwNameColor = 0;
+    DWORD m_dwDesColor = 0;
+    DWORD m_dwTitleTime = 0;
+    DWORD m_dwTitleBegin = 0;
+    BOOL m_bTitleShowing = FALSE;
+    BOOL m_bShowDes = FALSE;
+    BOOL m_bTitlePending = FALSE;
+    DWORD m_dwPendingTime = 0;
     DWORD m_dwRegionType = 0;
     BOOL m_bExploreOn = FALSE;
     BOOL m_bShowRegionSet = FALSE;
+    // The region choice keeps an index of the current map's regions.
+    mutable CRegionTables m_objRegions;
+    std::map<int, RegionEventInfo*> m_mapActiveEvent;
+    CMapRegionSet m_objRegionSet;
+    CMapExplore m_objExplore;
+    DWORD m_dwWeatherTimer = 0;
+    int m_nWeatherIndex = -1;
     struct ScreenShake {
         BOOL bActive = FALSE;
         DWORD dwStart = 0;

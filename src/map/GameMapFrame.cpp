@@ -54,14 +54,19 @@ int CGameMap::Show(BOOL bShowItemName) {
             static_cast<CSceneLayer*>(pLayer)->SetShowGrid(m_bSceneFlag);
         pLayer->Show(v.x, v.y);
     }
+    ShowRegionTitle();
     if (!m_objWeather.IsNoKind())
         m_objWeather.Show(m_quadWeather);
+    else
+        ShowRegionWeather();
     ShowBrume();
     CMyBitmap::ClearBuffer(1, 0, 0);
     CMyBitmap::GameCameraBuild(GetScreenSize());
     ShowPosDebug();
     if (m_bShowCell)
         ShowCell(1, 1, 1, 1);
+    if (m_bShowRegionSet)
+        return m_objRegionSet.Show(this);
     return 0;
 }
 

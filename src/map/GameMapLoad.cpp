@@ -183,6 +183,9 @@ BOOL CGameMap::LoadDataMap(const char* pszFile) {
         return FALSE;
     }
     m_idDoc = 1;
+    int nBgWidth = 0, nBgHeight = 0;
+    GetBgSize(&nBgWidth, &nBgHeight);
+    m_objExplore.Init(nBgWidth / CMapExplore::BLOCK, nBgHeight / CMapExplore::BLOCK);
     return TRUE;
 }
 
@@ -214,6 +217,7 @@ BOOL CGameMap::Create(OBJID idDoc) {
     SelectZoom(m_nZoomSel);
     if (IGameDataSet* pDataSet = GameDataSetQuery())
         pDataSet->Slot28(12000);
+    m_objRegionSet.LoadRegions(szFile);
     return TRUE;
 }
 

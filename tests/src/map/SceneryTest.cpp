@@ -198,7 +198,7 @@ TEST_F(SceneryTest, LotusRecordsConfigAndBump) {
     m_clock.Advance(dwTime / 4);
     pA->StepBump();
     EXPECT_LE(std::abs(pA->GetMoveNow().x), std::abs(peak.x));
-    m_clock.Advance(dwTime / 4 + 1);
+    m_clock.Advance(dwTime - dwTime / 2 - dwTime / 4);  // exactly the bump's time
     pA->StepBump();
     EXPECT_TRUE(pA->IsBumping());  // not yet past the time
     m_clock.Advance(1);
