@@ -104,6 +104,16 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
                 role.route.push_back(s);
             }
             if (ok) script.roles.push_back(role);
+        } else if (verb == "leave") {
+            unsigned id = 0, after = 0;
+            ok = static_cast<bool>(words >> id >> after) && after > 0;
+            bool bFound = false;
+            for (RoleScript& role : script.roles)
+                if (role.id == id && !role.npc) {
+                    role.leaveAfter = after;
+                    bFound = true;
+                }
+            ok = ok && bFound;
         } else if (verb == "say") {
             SayScript say;
             ok = static_cast<bool>(words >> say.id >> say.channel);

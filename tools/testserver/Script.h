@@ -55,6 +55,9 @@ struct RoleScript {
     bool npc = false;
     unsigned kind = 0;            // non-player characters: their kind
     std::vector<RoleStep> route;  // players: repeated from the start
+    // Players: after this many steps the next one goes 19 cells east of the
+    // hero's last confirmed cell, out of its view (0: never).
+    unsigned leaveAfter = 0;
 };
 
 // A line a role says once it has taken its first step.

@@ -574,13 +574,15 @@ void TestServer::SendRole(Connection& conn, const RoleScript& role) {
 }
 
 void TestServer::SendWorldRoles(Connection& conn) {
+    m_heroX = m_script.hero.x;
+    m_heroY = m_script.hero.y;
     m_roles.clear();
     m_npcs.clear();
     for (const RoleScript& role : m_script.roles) {
         if (role.npc)
             m_npcs.push_back(role);
         else
-            m_roles.push_back(LiveRole{role, 0, 0});
+            m_roles.push_back(LiveRole{role, 0, 0, false});
         SendRole(conn, role);
     }
     StepRoles(conn);
@@ -588,7 +590,7 @@ void TestServer::SendWorldRoles(Connection& conn) {
 
 bool TestServer::AnswerRoleQuery(Connection& conn, unsigned idRole) {
     for (const LiveRole& live : m_roles)
-        if (live.script.id == idRole) {
+        if (live.script.id == idRole && !live.left) {
             SendRole(conn, live.script);
             return true;
         }
@@ -605,13 +607,20 @@ void TestServer::StepRoles(Connection& conn) {
     static const int kStepY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
     for (LiveRole& live : m_roles) {
         RoleScript& role = live.script;
-        if (role.route.empty()) continue;
-        const RoleStep step = role.route[live.nextStep];
+        if (role.route.empty() || live.left) continue;
+        RoleStep step = role.route[live.nextStep];
         live.nextStep = (live.nextStep + 1) % role.route.size();
         // A run covers two cells.
         const int nCells = step.mode >= 20 ? 2 : 1;
-        const int x = static_cast<int>(role.x) + kStepX[step.dir] * nCells;
-        const int y = static_cast<int>(role.y) + kStepY[step.dir] * nCells;
+        int x = static_cast<int>(role.x) + kStepX[step.dir] * nCells;
+        int y = static_cast<int>(role.y) + kStepY[step.dir] * nCells;
+        if (role.leaveAfter != 0 && live.steps == role.leaveAfter) {
+            // Out of the hero's view: 19 cells east of its confirmed cell.
+            step = RoleStep{6, 0};
+            x = static_cast<int>(m_heroX) + 19;
+            y = static_cast<int>(m_heroY);
+            live.left = true;
+        }
         if (x < 0 || y < 0 || x > 0xFFFF || y > 0xFFFF) continue;
         role.x = static_cast<unsigned>(x);
         role.y = static_cast<unsigned>(y);
@@ -643,6 +652,8 @@ void TestServer::AnswerHeroStep(Connection& conn, const char* pPacket, int nSize
     }
     const WORD x = reader.U16(12), y = reader.U16(14);
     const BYTE dir = static_cast<BYTE>(reader.U8(16) % 8);
+    m_heroX = x;
+    m_heroY = y;
     CMsgWalkEx walk;
     if (walk.Create(idRole, x, y, dir, reader.U8(17))) SendPacket(conn, Packet(walk.GetBuf()));
     Log("game: hero step at %u,%u direction %u confirmed", x, y, dir);

@@ -75,9 +75,12 @@ private:
         RoleScript script;
         size_t nextStep = 0;
         unsigned steps = 0;
+        bool left = false;  // stepped out of view: no more steps
     };
     std::vector<LiveRole> m_roles;
     std::vector<RoleScript> m_npcs;
+    // The hero's cell as the server last confirmed it.
+    unsigned m_heroX = 0, m_heroY = 0;
 };
 
 }  // namespace testserver

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -125,8 +128,9 @@ protected:
 
     // Frames as the application runs them, the road's step before each;
     // every change of the client state and of the road's step is noted.
-    void RunRoad(int nFrames) {
-        for (int i = 0; i < nFrames && !demo::IsDemoRoadOver(); ++i) {
+    // Until the road is over, the frames are spent or `done` says so.
+    void RunRoad(int nFrames, const std::function<bool()>& done = nullptr) {
+        for (int i = 0; i < nFrames && !demo::IsDemoRoadOver() && !(done && done()); ++i) {
             NoteWorld(demo::DemoRoadStepName());
             demo::DemoFrameHook();
             if (m_statuses.empty() || m_statuses.back() != g_nStatus) m_statuses.push_back(g_nStatus);
@@ -266,6 +270,27 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     ExpectNoSecrets();
 }
 
+// A player that steps 19 cells away from the hero's confirmed cell leaves
+// the player set; the other stays.
+TEST_F(DemoRoadTest, APlayerSteppingOutOfViewIsRemoved) {
+    StartServer("leave 1000200 2\n");
+    StartRoad();
+    RunRoad(3000);
+    ASSERT_EQ(0, demo::DemoRoadResult()) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    // Its last step went 19 cells east of the hero's confirmed cell.
+    const std::string log = ServerLog();
+    const size_t nFar = log.rfind("game: Tamsin walks to ");
+    ASSERT_NE(std::string::npos, nFar) << log;
+    const size_t nHero = log.rfind("game: hero step at ", nFar);
+    ASSERT_NE(std::string::npos, nHero) << log;
+    const int nHeroX = std::atoi(log.c_str() + nHero + std::strlen("game: hero step at "));
+    EXPECT_EQ(nHeroX + 19, std::atoi(log.c_str() + nFar + std::strlen("game: Tamsin walks to "))) << log;
+    ASSERT_TRUE(m_atExit.bSeen);
+    EXPECT_EQ(0u, m_atExit.roles.count(1000200));
+    EXPECT_EQ(1u, m_atExit.roles.count(1000201));
+    EXPECT_EQ(std::string::npos, ServerLog().find("role 1000200 asked for"));
+}
+
 // A server that breaks the login off leaves the client at the login window
 // with the text of a lost connection (the game server's); nothing crashes.
 struct BrokenLogin {
@@ -279,7 +304,12 @@ TEST_P(DemoRoadBrokenTest, ReturnsToTheLoginWindow) {
     platform::ui::ClearMessageBoxes();
     StartServer(GetParam().script);
     StartRoad(100000);
-    RunRoad(1500);
+    // Back at the login screen after the attempt, and a few frames more.
+    int nAfter = 0;
+    RunRoad(1500, [&] {
+        const bool bBack = Passed("the enter button") && g_nStatus == _STATUS_NONE && GetDlgLogin().IsWindowVisible();
+        return bBack && ++nAfter > 50;
+    });
     EXPECT_TRUE(Passed("the enter button")) << demo::DemoRoadStepName();
     EXPECT_FALSE(demo::IsDemoRoadOver());
     std::string statuses;
