@@ -12,6 +12,7 @@
 #include "gui/MovieControl.h"
 #include "hero/Hero.h"
 #include "login/DlgLogin.h"
+#include "login/DlgRoleSelectInfo.h"
 #include "map/GameMap.h"
 #include "network/GameSocket.h"
 #include "network/Network.h"
@@ -19,6 +20,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/WindowAttributes.h"
+#include "platform/gui/JxCtrl.h"
 #include "shell/ClientState.h"
 #include "shell/MyShellDlg.h"
 
@@ -48,6 +50,7 @@ struct RoadState {
     CMyPos posStart{0, 0};
     CMyPos posTarget{0, 0};
     int nWalkFrames = 0;
+    int nSelectFrames = 0;
     bool bClicked = false;
     bool bExitAsked = false;
     // Frame hashes.
@@ -144,6 +147,25 @@ std::function<bool()> TypeInto(const std::string* pText, std::function<int()> fi
     };
 }
 
+// The offered character (dialog 692): a few frames of it on the screen, its
+// picture, then a click on its restore button, which takes it into the game.
+void ChooseOfferedCharacter() {
+    RoadState& road = Road();
+    CDlgRoleSelectInfo& info = GetDlgRoleSelectInfo();
+    if (!info.IsWindowVisible()) return;
+    if (++road.nSelectFrames < 5) return;
+    if (road.nSelectFrames == 5) {
+        Shoot("character-selection.png");
+        return;
+    }
+    CJxCtrl* pButton = info.GetCtrl(CDlgRoleSelectInfo::IDC_BTN_RESTORE);
+    if (!pButton || !pButton->IsWindowVisible()) return;
+    RECT r{};
+    pButton->GetWindowRect(&r);
+    const POINT pt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    DemoMouse(pt, road.nSelectFrames % 2 == 0);
+}
+
 bool HeroInWorld() {
     CGameMap* pMap = GetGameMap();
     return g_nStatus == _STATUS_NORMAL && pMap && pMap->GetDocID() != 0 && g_objHero.GetID() != 0;
@@ -196,10 +218,12 @@ void BuildRoad(RoadState& road) {
                      true});
     steps.push_back({"the character", [] {
                          if (g_nStatus == _STATUS_ACCOUNT_SELECT) {
-                             Shoot("character-selection.png");
+                             ChooseOfferedCharacter();
                              return false;
                          }
+                         // Chosen: the hero's data has come.
                          if (g_nStatus != _STATUS_NORMAL && g_nStatus != _STATUS_RESTORE_ACCOUNT) return false;
+                         if (g_objHero.GetID() == 0 || !g_objHero.GetName()[0]) return false;
                          Say("character selected: %s", g_objHero.GetName());
                          return true;
                      },

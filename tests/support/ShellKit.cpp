@@ -10,6 +10,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Pump.h"
 #include "platform/ui/WindowAttributes.h"
 #include "base/PostCmd.h"
@@ -103,6 +104,24 @@ BOOL ShellKit::Create() {
 }
 
 void ShellKit::Pump() { platform::ui::Pump(); }
+
+void ShellKit::PumpAsApplication() {
+    MSG msg;
+    for (int n = 0; n < 10000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++n) {
+        if (msg.message == WM_QUIT) break;
+        if (theApp.PreTranslateMessage(&msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    // Sent messages and due timers.
+    Pump();
+}
+
+void ShellKit::RunAppFrame(DWORD stepMs) {
+    m_clock->Advance(stepMs);
+    PumpAsApplication();
+    m_dlg->OnTimer(CMyShellDlg::TIMER_FRAME);
+}
 
 void ShellKit::RunFrame(DWORD stepMs) {
     m_clock->Advance(stepMs);

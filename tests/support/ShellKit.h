@@ -55,6 +55,12 @@ public:
     void RunFrames(int nFrames, DWORD stepMs = 20);
     // Delivers what is queued.
     void Pump();
+    // The same as the application's loop delivers it: every message taken
+    // from the queue goes through the application's pre-translation (the
+    // main window's routing to the GUI manager) before it is dispatched.
+    void PumpAsApplication();
+    // A frame with PumpAsApplication instead of Pump.
+    void RunAppFrame(DWORD stepMs = 20);
 
     // Input to the main window, in client pixels; delivered at once.
     void Press(int x, int y);

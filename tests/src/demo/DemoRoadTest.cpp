@@ -136,7 +136,7 @@ protected:
             if (m_statuses.empty() || m_statuses.back() != g_nStatus) m_statuses.push_back(g_nStatus);
             const std::string step = demo::DemoRoadStepName();
             if (m_steps.empty() || m_steps.back() != step) m_steps.push_back(step);
-            m_kit.RunFrame();
+            m_kit.RunAppFrame();
             // The account link's key table while it is held.
             if (std::any_of(std::begin(g_bufLoginKeyTable), std::end(g_bufLoginKeyTable), [](BYTE b) { return b != 0; }))
                 m_keyTable.assign(std::begin(g_bufLoginKeyTable), std::end(g_bufLoginKeyTable));
@@ -262,10 +262,19 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin walks to 7,15"));
     EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin runs to 6,15"));
     ExpectScreenPng("world.png");
-    // Every state of the road, in order.
-    for (int status : {_STATUS_NONE, _STATUS_ACCOUNT, _STATUS_LOGIN, _STATUS_NORMAL})
-        EXPECT_NE(std::find(m_statuses.begin(), m_statuses.end(), status), m_statuses.end()) << status;
-    EXPECT_TRUE(std::is_sorted(m_statuses.begin(), m_statuses.end()));
+    // Every state of the road, in order: the login screen, the account
+    // login, the game server's login, the offered character, its choice, the game.
+    std::string statuses;
+    for (int n : m_statuses) statuses += std::to_string(n) + " ";
+    auto at = m_statuses.begin();
+    for (int status : {_STATUS_NONE, _STATUS_ACCOUNT, _STATUS_LOGIN, _STATUS_ACCOUNT_SELECT, _STATUS_RESTORE_ACCOUNT,
+                       _STATUS_NORMAL}) {
+        at = std::find(at, m_statuses.end(), status);
+        ASSERT_NE(at, m_statuses.end()) << status << " in " << statuses;
+    }
+    EXPECT_NE(std::string::npos, ServerLog().find("game: character Varn 1000123 offered"));
+    EXPECT_NE(std::string::npos, ServerLog().find("game: character 1000123 chosen"));
+    ExpectScreenPng("character-selection.png");
     EXPECT_TRUE(m_kit.Folder().Exists("log/record/Record.dat"));
     ExpectNoSecrets();
 }
