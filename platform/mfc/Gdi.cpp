@@ -29,11 +29,6 @@ std::unordered_map<void*, GdiObject>& GdiObjects() {
     return s_objects;
 }
 
-HCURSOR& GdiCurrentCursor() {
-    static HCURSOR s_cursor = nullptr;
-    return s_cursor;
-}
-
 // Handles are addresses of one-byte cells that live as long as the object.
 void* GdiNewHandle(GdiObject object) {
     void* handle = std::malloc(1);
@@ -88,17 +83,6 @@ BOOL DeleteObject(void* hObject) {
     return TRUE;
 }
 
-HCURSOR SetCursor(HCURSOR hCursor) {
-    std::lock_guard<std::mutex> lock(GdiLock());
-    HCURSOR old = GdiCurrentCursor();
-    GdiCurrentCursor() = hCursor;
-    return old;
-}
-
-HCURSOR GetCursor() {
-    std::lock_guard<std::mutex> lock(GdiLock());
-    return GdiCurrentCursor();
-}
 
 BOOL RedrawWindow(HWND hWnd, const RECT*, void*, UINT uFlags) {
     if (!::IsWindow(hWnd)) return FALSE;

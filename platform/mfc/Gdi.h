@@ -37,9 +37,6 @@ HBITMAP LoadImageA(void* hInstance, const char* pszName, UINT uType, int cx, int
 HBRUSH CreatePatternBrush(HBITMAP hBitmap);
 // Bitmaps and brushes made above; FALSE for anything else or a second delete.
 BOOL DeleteObject(void* hObject);
-// The cursor shown over the window under the mouse; the previous one.
-HCURSOR SetCursor(HCURSOR hCursor);
-HCURSOR GetCursor();
 // With RDW_UPDATENOW the window gets WM_PAINT at once.
 BOOL RedrawWindow(HWND hWnd, const RECT* pRect, void* hRgn, UINT uFlags);
 

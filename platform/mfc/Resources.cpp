@@ -16,11 +16,9 @@ H ResourceHandle(uintptr_t kind, UINT nID) {
 
 HICON AfxLoadIcon(UINT nID) { return nID == 128 ? ResourceHandle<HICON>(1, nID) : nullptr; }
 
-HCURSOR AfxLoadCursor(UINT nID) { return nID == 144 || nID == 353 ? ResourceHandle<HCURSOR>(2, nID) : nullptr; }
+HCURSOR AfxLoadCursor(UINT nID) { return ::LoadCursorA(nullptr, MakeIntResourceA(nID)); }
 
-HCURSOR AfxLoadStandardCursor(int nID) {
-    return nID >= 32512 && nID <= 32651 ? ResourceHandle<HCURSOR>(3, static_cast<UINT>(nID)) : nullptr;
-}
+HCURSOR AfxLoadStandardCursor(int nID) { return ::LoadCursorA(nullptr, MakeIntResourceA(static_cast<UINT>(nID))); }
 
 int AfxLoadString(UINT nID, char* pszBuffer, int nBufferMax) {
     if (!pszBuffer || nBufferMax <= 0) return 0;

@@ -254,6 +254,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONUP: OnRButtonUp(flags, pt); return 0;
     case WM_RBUTTONDBLCLK: OnRButtonDblClk(flags, pt); return 0;
     case WM_MOUSEMOVE: OnMouseMove(flags, pt); return 0;
+    case WM_SETCURSOR:
+        if (OnSetCursor(FromHandle(reinterpret_cast<HWND>(wParam)), static_cast<UINT>(WndLoWord(lParam)),
+                        static_cast<UINT>(WndHiWord(lParam))))
+            return TRUE;
+        break;
     case WM_MOUSEWHEEL:
         return OnMouseWheel(static_cast<UINT>(wParam & 0xFFFF), static_cast<short>((wParam >> 16) & 0xFFFF), pt);
     case WM_KEYDOWN: OnKeyDown(flags, static_cast<UINT>(lParam & 0xFFFF), WndHiWord(lParam)); return 0;
@@ -292,6 +297,7 @@ void CWnd::OnRButtonDown(UINT, CPoint) {}
 void CWnd::OnRButtonUp(UINT, CPoint) {}
 void CWnd::OnRButtonDblClk(UINT, CPoint) {}
 void CWnd::OnMouseMove(UINT, CPoint) {}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return FALSE; }
 BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return FALSE; }
 void CWnd::OnKeyDown(UINT, UINT, UINT) {}
 void CWnd::OnKeyUp(UINT, UINT, UINT) {}

@@ -6,14 +6,13 @@
 #include <string>
 
 #include "platform/core/Types.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowAttributes.h"
 #include "platform/ui/WindowRect.h"
 
 struct HICON__;
 typedef HICON__* HICON;
-struct HCURSOR__;
-typedef HCURSOR__* HCURSOR;
 struct HBRUSH__;
 typedef HBRUSH__* HBRUSH;
 
@@ -21,7 +20,6 @@ constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
-constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_ACTIVATEAPP = 0x001C;
 constexpr UINT WM_QUERYDRAGICON = 0x0037;
 
@@ -132,6 +130,8 @@ protected:
     virtual void OnRButtonUp(UINT nFlags, CPoint point);
     virtual void OnRButtonDblClk(UINT nFlags, CPoint point);
     virtual void OnMouseMove(UINT nFlags, CPoint point);
+    // WM_SETCURSOR: TRUE when the cursor was set and the default must not run.
+    virtual BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -1,5 +1,7 @@
 #include "platform/ui/Messages.h"
 
+#include "platform/ui/Cursor.h"
+
 #include "platform/core/Clock.h"
 #include "platform/ui/Hook.h"
 #include "platform/ui/MessageQueue.h"
@@ -142,5 +144,11 @@ LRESULT DispatchMessageA(const MSG* msg) {
     if (!window || window->thread != std::this_thread::get_id()) return 0;
     std::shared_ptr<const platform::ui::WindowProc> proc = window->proc;
     lock.unlock();
-    return *proc ? (*proc)(msg->hwnd, msg->message, msg->wParam, msg->lParam) : 0;
+    if (!*proc) return 0;
+    // The window under the mouse chooses the cursor before each mouse
+    // message, unless a window holds the capture.
+    if (msg->message >= WM_MOUSEMOVE && msg->message <= WM_MBUTTONUP && !GetCapture())
+        (*proc)(msg->hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg->hwnd),
+                static_cast<LPARAM>(HTCLIENT | (static_cast<DWORD>(msg->message) << 16)));
+    return (*proc)(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }

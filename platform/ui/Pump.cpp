@@ -1,5 +1,7 @@
 #include "platform/ui/Pump.h"
 
+#include "platform/ui/Cursor.h"
+
 #include <chrono>
 
 #include "platform/core/Clock.h"
@@ -92,6 +94,8 @@ void Reset() {
     state.focus = nullptr;
     state.foreground = nullptr;
     state.changed.notify_all();
+    lock.unlock();
+    ResetCursor();
 }
 
 }  // namespace platform::ui

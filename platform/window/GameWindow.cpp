@@ -13,6 +13,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Pump.h"
@@ -107,7 +108,8 @@ HWND KeyTarget() {
 void PostMouse(UINT message, int x, int y) {
     const POINT screen = ScreenPointOf(x, y);
     platform::ui::NoteCursor(screen.x, screen.y);
-    HWND target = WindowFromPoint(screen);
+    HWND target = GetCapture();
+    if (!target || !::IsWindow(target)) target = WindowFromPoint(screen);
     if (!target) return;
     POINT client = screen;
     ::ScreenToClient(target, &client);
@@ -390,6 +392,10 @@ int PumpGameWindow() {
         default: --handled; break;
         }
     }
+    // The system arrow while the program shows a cursor, none while it
+    // hides it (the engine then draws its cursor picture).
+    const int nWanted = platform::ui::IsCursorShown() ? SDL_ENABLE : SDL_DISABLE;
+    if (SDL_ShowCursor(SDL_QUERY) != nWanted) SDL_ShowCursor(nWanted);
     return handled;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effects/BgMusicManager.h"
@@ -111,6 +112,33 @@ public:
     int WalkTo(int nPosX, int nPosY);
     void Jump(int nPosX, int nPosY);
     BOOL CanJumpTo(int nPosX, int nPosY);
+    // The requests of a click on the world. The shell asks the gates first:
+    // busy and state tests show their text (none for 0) and answer TRUE when
+    // they refuse; CanMove shows 230302 and answers FALSE while a move lock is on.
+    BOOL CheckBusyWithText(DWORD idText);
+    BOOL CheckStateWithText(DWORD idText);
+    BOOL CanMove();
+    int JumpTo(int nPosX, int nPosY);
+    int RunTo(int nPosX, int nPosY);
+    int FlyTo(int nPosX, int nPosY);
+    int MountedGoTo(int nPosX, int nPosY);
+    // The hero's input lock, run lock and walk lock of the click handlers.
+    BOOL m_bInputLock = FALSE;
+    BOOL m_bRunLock = FALSE;
+    BOOL m_bWalkLock = FALSE;
+    // A selection that operate mode 15 waits for.
+    BOOL HasPendingSelection() const { return m_bPendingSelection; }
+    void CompletePendingSelection() { m_bPendingSelection = FALSE; }
+    BOOL m_bPendingSelection = FALSE;
+    // The throw status of operate mode 44.
+    BOOL m_bThrowStatus = FALSE;
+    // Requests of the operate modes to a clicked role.
+    void ApplyAddFriend(OBJID idRole, int nKind);
+    void Court(CRole* pRole);
+    void ApplyApprentice(OBJID idRole);
+    void TalkToNpc(OBJID idRole, int nParam);
+    // The requests made so far, newest last (kind, role id).
+    std::vector<std::pair<int, OBJID>> m_vecClickRequest;
     void FollowFormation(OBJID idLeader, int nDir);
     void FollowTeamLeader();
     int Stand();

@@ -314,6 +314,15 @@ public:
     virtual int GetPlacedObjDir(OBJID /*idObj*/) { return 0; }
     virtual void SetShowItemName(BOOL b) { m_bShowItemName = b; }
     virtual OBJID PickMapItemAtMouse() { return 0; }
+    // The trigger id of a hot spot under the mouse; 0 for none.
+    virtual DWORD GetHotspotTrigger() { return 0; }
+    // The map item and the map object under the mouse (0 and null for none)
+    // and an object's name, cut to the buffer.
+    virtual OBJID GetItemUnderMouse() { return 0; }
+    virtual CMapObj* GetObjUnderMouse() { return nullptr; }
+    virtual void GetObjName(char* pszName, int nSize) {
+        if (pszName && nSize > 0) pszName[0] = '\0';
+    }
     virtual BOOL IsFlag31Set() { return (m_u64Flag & 0x80000000ULL) != 0; }
     virtual void Destroy();
     virtual void Reset();

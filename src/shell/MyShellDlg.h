@@ -4,6 +4,8 @@
 // in the game state runs the world and draws the frame.
 #pragma once
 
+#include <string>
+
 #include "gui/DlgTitleBar.h"
 #include "gui/DragMgr.h"
 #include "gui/MyButton.h"
@@ -17,8 +19,10 @@
 #include "platform/core/Types.h"
 #include "platform/mfc/Dialog.h"
 #include "role/ScreenEffectManager.h"
+#include "shell/HeldThing.h"
 
 class CItem;
+class CPlayer;
 class CMyData;
 class CRole;
 class IGame3DEffect;
@@ -110,6 +114,72 @@ public:
     void OnCommand2(DWORD dwCmd);
     // Messages 2025 to 101023 of the libraries.
     void OnLibraryMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The world under the mouse: presses, releases and moves that no
+    // interface window took, and the cursor they choose.
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
+    // TRUE when it chose a cursor picture for what is under the mouse.
+    BOOL ChooseHoverCursor();
+    // The cursor picture drawn at the mouse; empty shows the Windows cursor.
+    void SetCursorName(const char* pszName);
+    const char* GetCursorPicture() const { return m_szCursorPicture; }
+    // The hover tip of a creature skill record.
+    void ShowSkillRecordTip(DWORD idItem, DWORD idRecord);
+    // A chat link in the browser (http and https only); 0 for none.
+    int OpenLinkText(const char* pszText);
+    BOOL ClickMapHotspot();
+    BOOL ClickInSpecialMode(int nX, int nY);
+    BOOL IsPairActionMode() const { return m_nOperateMode >= 37 && m_nOperateMode <= 41; }
+    BOOL IsGmAssistMode() const { return m_nOperateMode == 35 || m_nOperateMode == 36; }
+    // The 3D map effect "mouse" at a free cell inside the map.
+    void ShowClickMark(int nCellX, int nCellY);
+    // The action of the operate mode on a player-like role; FALSE when the
+    // mode has none for it and the press goes on.
+    BOOL ClickRoleInMode(CPlayer* pRole, UINT nFlags, int nCellX, int nCellY);
+    // The action of a non-player role's kind in the normal mode.
+    void ClickRoleByKind(CPlayer* pRole);
+    void PlayUISound(DWORD idSound);
+    // The skill cast of a quick slot (the main bar's cell + 1).
+    void UseMagic(DWORD dwSlotKey, BOOL bChoosePoint, BOOL bHotKey);
+    // Writes the main bar's quick slot of a cell; -1 removes the held skill.
+    void UpdateQuickSlot(int nCell, int nValue);
+
+    // Picking up, dropping and using what the grids hand over.
+    void PickUpToCursor(DWORD dwGridCode);
+    void ResetConvertMark();
+    void DrawHeldIcon();
+    void ShowEffectMarks();
+    void DropOnCell(DWORD dwTargetCode);
+    void UseGridCell(DWORD dwCodeAndCell);
+    void BuyShopItem(DWORD idItemType);
+    void UseBagItem(CItem* pItem);
+    void BuyItemTypeWithConfirm(DWORD idItemType, int nPayKind);
+    CHeldThing& GetHeld() { return m_objHeld; }
+
+    // Left, right and the two further press flags, the press value (the
+    // right button sets the others, the release clears them all).
+    DWORD m_bLeftHeld = 0;
+    DWORD m_bRightHeld = 0;
+    DWORD m_bPressFlag2 = 0;
+    DWORD m_bPressFlag3 = 0;
+    DWORD m_dwPressValue = 0;
+    // Set by commands that wait for an item to be picked (108 repair).
+    DWORD m_dwPendingItemAction = 0;
+    DWORD m_dwPendingPickAction = 0;
+    // The hover cursor shows no attack picture on monsters.
+    BOOL m_bNoAttackCursor = FALSE;
+    // The last point of the move handler, for the battle camera.
+    POINT m_ptLastMouse{0, 0};
+    CHeldThing m_objHeld;
+    // The name of the map object under the mouse (shown beside the cursor).
+    std::string m_strMouseObjName;
+    // The battle camera's last turn from a move with the right button held.
+    float m_fTurnPitch = 0.0f;
+    float m_fTurnYaw = 0.0f;
+    int m_nSkillTipShown = 0;
 
     // The mouse operation mode; changed only here, which runs the old mode's exit step.
     void SetOperateMode(int nMode);
@@ -226,6 +296,7 @@ private:
     HICON m_hIcon = nullptr;
     HCURSOR m_hCursor1 = nullptr;
     HCURSOR m_hCursor2 = nullptr;
+    char m_szCursorPicture[64] = "";
     char m_szCursorNames[CURSOR_NAME_AMOUNT][CURSOR_NAME_SIZE] = {};
     CScreenFader m_objScreenFader;
     // Between BeginShow and EndShow.
@@ -249,6 +320,13 @@ private:
 
 // Nonzero while the mouse holds an icon.
 extern int g_bHoldingIcon;
+
+// The battle camera's turn for a mouse move: the larger axis decides; an
+// equal move turns the yaw.
+void ChooseCameraTurn(int nDx, int nDy, float* pPitch, float* pYaw);
+// TRUE while the battle view is on; its camera takes a turn (pitch, yaw).
+BOOL IsBattleViewOn();
+void TurnBattleCamera(float fPitch, float fYaw);
 
 // The one main window object; null before its construction and after RealExit.
 extern CMyShellDlg* g_pShellDlg;

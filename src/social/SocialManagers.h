@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Types.h"
+#include "role/RoleId.h"
 
 // The family territory: the window-open request 59 refreshes it and opens it.
 class IFamilyTerritoryManager {
@@ -27,10 +28,17 @@ public:
     // Re-runs the placement refresh of the castle's buildings.
     void Refresh() { ++m_nRefreshes; }
     int GetRefreshCount() const { return m_nRefreshes; }
+    // The clicked statue's role id and the castle view.
+    void SetTargetId(OBJID id) { m_idTarget = id; }
+    OBJID GetTargetId() const { return m_idTarget; }
+    void ShowCastleInfo(int nShow) { m_nInfoShown = nShow; }
+    int GetInfoShown() const { return m_nInfoShown; }
 
 private:
     DWORD m_idOwnerSyn = 0;
     int m_nRefreshes = 0;
+    OBJID m_idTarget = 0;
+    int m_nInfoShown = 0;
 };
 
 CCastleManager* GetCastleManager();

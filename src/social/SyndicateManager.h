@@ -33,6 +33,10 @@ public:
     BOOL IsEnemy(DWORD idSyn) const { return m_setEnemy.count(idSyn) ? TRUE : FALSE; }
     void AddAlly(DWORD idSyn) { m_setAlly.insert(idSyn); }
     void AddEnemy(DWORD idSyn) { m_setEnemy.insert(idSyn); }
+    int GetAllyAmount() const { return static_cast<int>(m_setAlly.size()); }
+    // The alliance request of a syndicate leader (syndicate message action 21).
+    void SendAllyRequest(DWORD idTarget) { m_idAllyRequest = idTarget; }
+    DWORD GetAllyRequest() const { return m_idAllyRequest; }
     // Read as the corps-war marker while the hero has no syndicate.
     BYTE GetWarSwitch() const { return m_ucWarSwitch; }
     void SetWarSwitch(BYTE uc) { m_ucWarSwitch = uc; }
@@ -59,5 +63,6 @@ private:
     std::string m_strRankName;
     std::set<DWORD> m_setAlly;
     std::set<DWORD> m_setEnemy;
+    DWORD m_idAllyRequest = 0;
     BYTE m_ucWarSwitch = 0;
 };

@@ -21,12 +21,23 @@ public:
     // 0 when the role has none.
     int GetRoleNumber(DWORD idRole) const;
     void Clear();
+    // The first counter; the press asks to leave the region while it is set.
+    int GetValue1() const { return m_nValue1; }
+    void SetValue1(int nValue) { m_nValue1 = nValue; }
+    BOOL IsEndingInRegion() const { return FALSE; }
+    void AskLeaveRegion(int nCellX, int nCellY) {
+        m_nLeaveX = nCellX;
+        m_nLeaveY = nCellY;
+    }
 
 private:
     DWORD m_idMission = 0;
     int m_nState = 0;
     std::set<std::string> m_setRecord;
     std::map<DWORD, int> m_mapNumber;
+    int m_nValue1 = 0;
+    int m_nLeaveX = 0;
+    int m_nLeaveY = 0;
 };
 
 CMissionManager* GetMissionManager();

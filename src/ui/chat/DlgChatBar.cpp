@@ -14,6 +14,9 @@ void CDlgChatBar::Reset() {
     m_bHasLink = FALSE;
     m_copied = ItemLink{0, 0, ""};
     m_vecInserted.clear();
+    m_strTarget.clear();
+    m_nTargetKey = 0;
+    m_nChannel = 0;
 }
 
 CDlgChatBar& GetDlgChatBar() {

@@ -24,12 +24,24 @@ public:
     void InsertItemLink(DWORD dwValueA, DWORD dwValueB, const char* pszText);
     const std::vector<ItemLink>& GetInsertedLinks() const { return m_vecInserted; }
     void Reset();
+    // The private target name with its channel key, and the bar's channel.
+    void SetTarget(const char* pszName, int nChannelKey) {
+        m_strTarget = pszName ? pszName : "";
+        m_nTargetKey = nChannelKey;
+    }
+    const std::string& GetTarget() const { return m_strTarget; }
+    int GetTargetKey() const { return m_nTargetKey; }
+    void SetChannel(int nChannel) { m_nChannel = nChannel; }
+    int GetChannel() const { return m_nChannel; }
 
 private:
     BOOL m_bInputFocused = FALSE;
     BOOL m_bHasLink = FALSE;
     ItemLink m_copied{0, 0, ""};
     std::vector<ItemLink> m_vecInserted;
+    std::string m_strTarget;
+    int m_nTargetKey = 0;
+    int m_nChannel = 0;
 };
 
 CDlgChatBar& GetDlgChatBar();

@@ -5,6 +5,7 @@
 // command messages reach.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -40,6 +41,11 @@ public:
     void EndMode48State() { ++m_nEndMode48; }
     // The select state of the main panel's mode-18 button.
     void SetButtonSelect(int nState) { m_nButtonSelect = nState; }
+    // The cursor lies over the main bar; the main quick bar's drag flag.
+    BOOL IsCursorOnBar() const { return m_bCursorOnBar; }
+    void SetCursorOnBar(BOOL bOn) { m_bCursorOnBar = bOn; }
+    void SetQuickBarDrag(BOOL bDrag) { m_bQuickBarDrag = bDrag; }
+    BOOL GetQuickBarDrag() const { return m_bQuickBarDrag; }
 
     // Enter in the game: the chat bar sends its text and takes the focus.
     void OnEnterKey() { ++m_nEnterKeys; }
@@ -57,6 +63,10 @@ public:
 
     // What the least forms were asked, for their callers' tests.
     std::vector<int> m_vecRestoreQuickSlot;
+    std::vector<DWORD> m_vecUsedSlot;
+    std::vector<std::pair<int, int>> m_vecQuickSlotUpdate;
+    BOOL m_bCursorOnBar = FALSE;
+    BOOL m_bQuickBarDrag = FALSE;
     std::vector<int> m_vecClosedPanel;
     int m_nMineMarkA = -1;
     int m_nMineMarkB = -1;

@@ -1,0 +1,26 @@
+// What a click on the chat area left for the main window's press: a speaker
+// name of a chat line, a name of the chat input's history and a chat link.
+// The chat lines' layout fills it; the press reads and clears it.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Types.h"
+
+struct CChatClickState {
+    // The clicked speaker and the channel of the line.
+    std::string strName;
+    DWORD dwLineChannel = 0;
+    // A name clicked in the input's history.
+    std::string strHistoryName;
+    // A clicked link: kind 1 to 9 (0 none), its id, texts and name.
+    int nLinkKind = 0;
+    DWORD idLink = 0;
+    std::string strLinkText;
+    std::string strLinkText2;
+    std::string strLinkName;
+    // The name handed to the chat report of the GM assistant modes.
+    std::string strReportName;
+};
+
+CChatClickState& GetChatClickState();

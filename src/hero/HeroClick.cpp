@@ -1,0 +1,46 @@
+// The requests a click on the world makes of the hero: the gates the shell
+// asks first and the jump, run, flight and mounted moves to a clicked cell.
+#include "hero/Hero.h"
+
+BOOL CHero::CheckBusyWithText(DWORD idText) {
+    if (!IsAutoBusy() && !m_bMagicBusy) return FALSE;
+    ShowRefusal(idText);
+    return TRUE;
+}
+
+BOOL CHero::CheckStateWithText(DWORD idText) {
+    if (!TestStatusBit(97) && !TestFlag(19)) return FALSE;
+    ShowRefusal(idText);
+    return TRUE;
+}
+
+BOOL CHero::CanMove() {
+    if (!IsMoveLocked()) return TRUE;
+    ShowRefusal(230302);
+    return FALSE;
+}
+
+int CHero::JumpTo(int nPosX, int nPosY) {
+    Jump(nPosX, nPosY);
+    return 1;
+}
+
+// The run, the flight and the mounted move are the clicked walk of GoTo,
+// whose own tests decide how the hero moves.
+int CHero::RunTo(int nPosX, int nPosY) { return GoTo(nPosX, nPosY, 0); }
+
+int CHero::FlyTo(int nPosX, int nPosY) { return GoTo(nPosX, nPosY, 0); }
+
+int CHero::MountedGoTo(int nPosX, int nPosY) { return GoTo(nPosX, nPosY, 0); }
+
+// Requests of the operate modes: kept in the order made until the messages
+// that carry them are built.
+void CHero::ApplyAddFriend(OBJID idRole, int nKind) { m_vecClickRequest.emplace_back(nKind == 0 ? 6 : 7, idRole); }
+
+void CHero::Court(CRole* pRole) {
+    if (pRole) m_vecClickRequest.emplace_back(11, pRole->GetRoleId());
+}
+
+void CHero::ApplyApprentice(OBJID idRole) { m_vecClickRequest.emplace_back(10, idRole); }
+
+void CHero::TalkToNpc(OBJID idRole, int) { m_vecClickRequest.emplace_back(0, idRole); }

@@ -1,0 +1,196 @@
+// The left press and release on the world: each step of the press's order,
+// from the ground walk to the gates that end it early.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chat/ChatClick.h"
+#include "map/3DMapEffect.h"
+#include "map/InteractiveLayer.h"
+#include "platform/data/RoleData.h"
+#include "platform/ui/Cursor.h"
+#include "shell/MyShellDlg.h"
+#include "social/LeaveMsgManager.h"
+#include "tests/src/hero/HeroTestKit.h"
+#include "ui/chat/DlgChatBar.h"
+
+namespace {
+
+constexpr UINT kShift = 4;
+constexpr UINT kCtrl = 8;
+
+class ShellLeftClickTest : public herokit::HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        m_folder.Write("data/text/click.txt",
+                       "161339\tno running here\n310024\trun locked\n130006\tcontinue\n");
+        m_folder.Write("data/roledata/sound.tsv", "Sound\tFile\n10001\tsound/click.wav\n");
+        platform::data::ReloadDataLibraries();
+        CGameMap* pMap = GetGameMap();
+        pMap->SetMapSize(64, 64);
+        pMap->SetFlag(0, 0);
+        g_objHero.SetLayer(pMap->GetInteractiveLayer());
+        g_objHero.CRole::SetCellPos(10, 10);
+        g_nStatus = _STATUS_NORMAL;
+        platform::data::SetSoundPlayer([this](const platform::data::CSoundRequest& r) { m_sounds.push_back(r.file); });
+        RECT rc{0, 0, 1024, 768};
+        ASSERT_TRUE(m_dlg.CreateEx(0, "AfxWnd", "shell", WS_POPUP, rc, nullptr, 0));
+        GetChatClickState() = CChatClickState{};
+        GetLeaveMsgManager()->Clear();
+        g_bHoldingIcon = 0;
+    }
+    void TearDown() override {
+        platform::data::SetSoundPlayer(nullptr);
+        GetGameMap()->DelAllMapEffects();
+        g_objHero.m_bRunLock = FALSE;
+        g_objHero.m_bWalkLock = FALSE;
+        GetLeaveMsgManager()->Clear();
+        m_dlg.DestroyWindow();
+        g_nStatus = _STATUS_NONE;
+        HeroTest::TearDown();
+    }
+
+    // Presses at the screen point of a cell.
+    void PressCell(int nCellX, int nCellY, UINT nFlags = 0) {
+        int nX = 0, nY = 0;
+        GetGameMap()->Cell2Screen(nCellX, nCellY, &nX, &nY);
+        m_dlg.OnLButtonDown(nFlags, CPoint(nX, nY));
+    }
+    int CountMarks() {
+        CInteractiveLayer* pLayer = GetGameMap()->GetInteractiveLayer();
+        int n = 0;
+        for (int i = 0; i < pLayer->GetObjAmount(); ++i) {
+            auto* pEffect = dynamic_cast<C3DMapEffect*>(pLayer->GetObjByIndex(i));
+            if (pEffect && std::string(pEffect->GetName()) == "mouse") ++n;
+        }
+        return n;
+    }
+
+    CMyShellDlg m_dlg;
+    std::vector<std::string> m_sounds;
+};
+
+TEST_F(ShellLeftClickTest, AGroundClickWalksMarksTheCellAndHoldsTheButton) {
+    PressCell(10, 16);
+    EXPECT_EQ(g_objHero.GetCommand().iType, 4);
+    EXPECT_EQ(g_objHero.GetCommand().posTarget.x, 10);
+    EXPECT_EQ(g_objHero.GetCommand().posTarget.y, 16);
+    ASSERT_EQ(m_sounds.size(), 1u);
+    EXPECT_EQ(m_sounds[0], "sound/click.wav");
+    EXPECT_EQ(CountMarks(), 1);
+    EXPECT_EQ(m_dlg.m_bLeftHeld, 1u);
+
+    m_dlg.OnLButtonUp(0, CPoint(5, 5));
+    EXPECT_EQ(m_dlg.m_bLeftHeld, 0u);
+}
+
+TEST_F(ShellLeftClickTest, ABlockedCellGetsNoMark) {
+    GetGameMap()->SetMask(12, 12, 1);
+    PressCell(12, 12);
+    EXPECT_EQ(CountMarks(), 0);
+    EXPECT_EQ(m_dlg.m_bLeftHeld, 1u);
+}
+
+TEST_F(ShellLeftClickTest, CtrlRunsUnlessTheMapOrTheRunLockForbids) {
+    GetGameMap()->SetFlag(0x80000000u, 0);
+    PressCell(10, 16, kCtrl);
+    EXPECT_EQ(CountChat("no running here"), 1u);
+    EXPECT_NE(g_objHero.GetCommand().iType, 4);
+
+    GetGameMap()->SetFlag(0, 0);
+    g_objHero.m_bRunLock = TRUE;
+    PressCell(10, 16, kCtrl);
+    EXPECT_EQ(CountChat("run locked"), 1u);
+    EXPECT_NE(g_objHero.GetCommand().iType, 4);
+
+    g_objHero.m_bRunLock = FALSE;
+    PressCell(10, 16, kCtrl);
+    EXPECT_EQ(g_objHero.GetCommand().iType, 4);
+    EXPECT_TRUE(m_sounds.empty());  // a run plays no click sound
+}
+
+TEST_F(ShellLeftClickTest, ShiftJumpsToTheCell) {
+    PressCell(10, 13, kShift);
+    EXPECT_EQ(g_objHero.GetCommand().iType, 5);
+    EXPECT_EQ(CountMarks(), 0);
+}
+
+TEST_F(ShellLeftClickTest, AWaitingClientDoesNothingAfterTheFocusStep) {
+    g_nStatus = _STATUS_WAITING;
+    PressCell(10, 16);
+    EXPECT_TRUE(m_sounds.empty());
+    EXPECT_EQ(CountMarks(), 0);
+    EXPECT_EQ(m_dlg.m_bLeftHeld, 0u);
+}
+
+TEST_F(ShellLeftClickTest, APendingActionIsOnlyCleared) {
+    for (DWORD* pPending : {&m_dlg.m_dwPendingItemAction, &m_dlg.m_dwPendingPickAction}) {
+        *pPending = 108;
+        PressCell(10, 16);
+        EXPECT_EQ(*pPending, 0u);
+        EXPECT_TRUE(m_sounds.empty());
+        EXPECT_EQ(CountMarks(), 0);
+    }
+}
+
+TEST_F(ShellLeftClickTest, TheWalkLockKeepsTheHeroButMarksTheCell) {
+    g_objHero.m_bWalkLock = TRUE;
+    PressCell(10, 16);
+    EXPECT_NE(g_objHero.GetCommand().iType, 4);
+    EXPECT_EQ(CountMarks(), 1);
+    EXPECT_EQ(m_sounds.size(), 1u);
+}
+
+TEST_F(ShellLeftClickTest, ChatNamesAndLinks) {
+    CChatClickState& click = GetChatClickState();
+    // "SYSTEM" does nothing, not even a walk.
+    click.strName = "SYSTEM";
+    PressCell(10, 16);
+    EXPECT_TRUE(m_sounds.empty());
+    EXPECT_TRUE(GetDlgChatBar().GetTarget().empty());
+
+    // A speaker becomes the private target; the line's channel picks the bar's.
+    click.strName = "Ann";
+    click.dwLineChannel = 2003;
+    PressCell(10, 16);
+    EXPECT_EQ(GetDlgChatBar().GetTarget(), "Ann");
+    EXPECT_EQ(GetDlgChatBar().GetTargetKey(), 5000);
+    EXPECT_EQ(GetDlgChatBar().GetChannel(), 5004);
+    EXPECT_TRUE(m_sounds.empty());
+
+    // Links of kinds 2 and 3 go to the one opener, which takes web addresses only.
+    click.nLinkKind = 3;
+    click.strLinkText = "file:///etc/passwd";
+    PressCell(10, 16);
+    EXPECT_EQ(click.nLinkKind, 0);
+    EXPECT_TRUE(m_sounds.empty());
+    EXPECT_EQ(m_dlg.OpenLinkText(""), 0);
+    EXPECT_EQ(m_dlg.OpenLinkText(nullptr), 0);
+    EXPECT_EQ(m_dlg.OpenLinkText("file:///etc/passwd"), 0);
+}
+
+TEST_F(ShellLeftClickTest, TheReleaseAsksForTheLastLeaveMessage) {
+    m_dlg.m_bRightHeld = 1;
+    m_dlg.m_dwPressValue = 7;
+    m_dlg.OnLButtonUp(0, CPoint(10, 10));
+    EXPECT_EQ(CountDataCommands(86), 0u);
+    EXPECT_EQ(m_dlg.m_bRightHeld, 0u);
+    EXPECT_EQ(m_dlg.m_dwPressValue, 0u);
+
+    GetLeaveMsgManager()->Add("Bob");
+    m_dlg.OnLButtonUp(0, CPoint(2000, 10));  // outside the window
+    EXPECT_EQ(CountDataCommands(86), 0u);
+    m_dlg.OnLButtonUp(0, CPoint(10, 10));
+    EXPECT_EQ(CountDataCommands(86), 1u);
+}
+
+TEST_F(ShellLeftClickTest, AHeldMainBarSkillIsRemovedWhenReleasedOffTheBar) {
+    g_bHoldingIcon = 1;
+    m_dlg.GetHeld().dwGridCode = GRID_MAIN_QUICKBAR;
+    m_dlg.OnLButtonUp(0, CPoint(10, 10));
+    EXPECT_EQ(g_bHoldingIcon, 0);
+}
+
+}  // namespace
