@@ -132,6 +132,15 @@ public:
     BOOL m_bPendingSelection = FALSE;
     // The throw status of operate mode 44.
     BOOL m_bThrowStatus = FALSE;
+    // The hero's packages as the grids see them: 0 the bag (40 places), 1 and
+    // 2 the creature packages (12 and 6). The packages hold the items, they
+    // do not own them.
+    CItem* FindItem(DWORD idItem, int nPackagesOnly);
+    CItem* GetPackageItem(int nIndex, int nPackage);
+    int GetPackageAmount(int nPackage) const;
+    static int GetPackageCapacity(int nPackage);
+    void AddPackageItem(CItem* pItem, int nPackage);
+    void ClearPackages();
     // Requests of the operate modes to a clicked role.
     void ApplyAddFriend(OBJID idRole, int nKind);
     void Court(CRole* pRole);
@@ -487,6 +496,7 @@ public:
     CItem* m_pCurItem = nullptr;
     // The main package.
     std::vector<CItem*> m_vecPackage;
+    std::vector<CItem*> m_vecPackageEx[2];
     // Identity and team.
     CTeam m_objTeam;
     BOOL m_bAutoJoinTeam = FALSE;

@@ -12,6 +12,12 @@ struct CCreatureRecord {
     DWORD dwKey3;
 };
 
+// The quality grade of an item type: the last digit of its id.
+inline int ItemTypeQuality(DWORD idType) { return static_cast<int>(idType % 10); }
+// The frame effect of a quality grade (entry of the quality-frame table); null
+// while no table names one.
+const char* GetQualityFrameName(int nEntry);
+
 class CItem {
 public:
     CItem(DWORD id, DWORD idType) : m_id(id), m_idType(idType) {}
@@ -29,6 +35,11 @@ public:
     // A mana item (kind "MagicWafer"); set by whoever knows the item's kind.
     BOOL IsMagicWafer() const { return m_bMagicWafer; }
     void SetMagicWafer(BOOL bWafer) { m_bMagicWafer = bWafer; }
+
+    // The item type's icon ("Item<type>" of "ani/ItemMinIcon.Ani", one frame
+    // per 100 ms when it has more): scaled to nWidth when it is not -1, else
+    // at half size when bHalf is set, else nEdge by nEdge.
+    void ShowIcon(int x, int y, BOOL bHalf, int nWidth, int nEdge) const;
 
     // Null for items that carry no creature.
     CCreatureRecord* GetCreatureRecord() { return m_bCreature ? &m_creature : nullptr; }

@@ -78,13 +78,18 @@ const char* ModeCursorName(const CMyShellDlg& dlg, int nMode) {
     }
 }
 
-// The Windows cursor is shown or hidden through the show counter; this keeps
-// the counter at 0 (shown) or -1 (hidden), however often it is asked.
+// The Windows cursor is shown or hidden through the show counter: hiding
+// brings the count below 0, showing back to 0 or more, however often asked.
 void ShowWindowsCursor(bool bShow) {
-    static bool s_bHidden = false;
-    if (bShow == !s_bHidden) return;
-    ShowCursor(bShow ? TRUE : FALSE);
-    s_bHidden = !bShow;
+    if (bShow) {
+        int nCount = ShowCursor(TRUE);
+        for (int i = 0; nCount < 0 && i < 64; ++i) nCount = ShowCursor(TRUE);
+        if (nCount > 0) ShowCursor(FALSE);
+    } else {
+        int nCount = ShowCursor(FALSE);
+        for (int i = 0; nCount >= 0 && i < 64; ++i) nCount = ShowCursor(FALSE);
+        if (nCount < -1) ShowCursor(TRUE);
+    }
 }
 
 bool IsAttackableId(OBJID id) {
@@ -145,7 +150,7 @@ BOOL CMyShellDlg::OnSetCursor(CWnd*, UINT, UINT) {
     }
     if (bChosen) {
         // A picture was chosen for what is under the mouse.
-        ShowWindowsCursor(m_szCursorPicture[0] == '\0' ? false : false);
+        ShowWindowsCursor(false);
         return TRUE;
     }
     if (m_bLeftHeld || m_bRightHeld || m_bPressFlag2 || m_bPressFlag3) {

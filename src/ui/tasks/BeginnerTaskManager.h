@@ -2,6 +2,9 @@
 // the cursor and lets through only the mouse input the step allows.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/core/Types.h"
 
 class CBeginnerTaskManager {
@@ -24,10 +27,22 @@ public:
     // The per-login reset: no guided step any more.
     void Reset() { SetGuideLock(FALSE, FALSE, 0); }
 
+    // A left click of a button or a left press on an image cell (dialog id,
+    // control id), and the guide events of the game.
+    void OnControlClick(int nDialogId, int nCtrlId) { m_vecClick.emplace_back(nDialogId, nCtrlId); }
+    void OnGuideClick(int nDialogId, int nCtrlId) { m_vecGuideClick.emplace_back(nDialogId, nCtrlId); }
+    void NotifyEvent(int nEvent, int nValue) { m_vecEvent.emplace_back(nEvent, nValue); }
+    int GetCurrentStep() const { return m_nCurrentStep; }
+    void SetCurrentStep(int nStep) { m_nCurrentStep = nStep; }
+    std::vector<std::pair<int, int>> m_vecClick;
+    std::vector<std::pair<int, int>> m_vecGuideClick;
+    std::vector<std::pair<int, int>> m_vecEvent;
+
 private:
     BOOL m_bGuideActive = FALSE;
     BOOL m_bHoldCursor = FALSE;
     DWORD m_dwAllow = 0;
+    int m_nCurrentStep = 0;
 };
 
 CBeginnerTaskManager& GetBeginnerTaskManager();

@@ -1,0 +1,56 @@
+// The hero's packages: the bag and the two creature packages, searched by
+// item id and by place.
+#include "hero/Hero.h"
+#include "items/Item.h"
+
+namespace {
+
+std::vector<CItem*>* PackageOf(std::vector<CItem*>& bag, std::vector<CItem*>* pEx, int nPackage) {
+    if (nPackage == 0) return &bag;
+    if (nPackage == 1 || nPackage == 2) return &pEx[nPackage - 1];
+    return nullptr;
+}
+
+}  // namespace
+
+CItem* CHero::FindItem(DWORD idItem, int nPackagesOnly) {
+    for (int nPackage = 0; nPackage < 3; ++nPackage)
+        for (CItem* pItem : *PackageOf(m_vecPackage, m_vecPackageEx, nPackage))
+            if (pItem && pItem->GetID() == idItem) return pItem;
+    if (nPackagesOnly) return nullptr;
+    for (CItem* pItem : m_pEquipment)
+        if (pItem && pItem->GetID() == idItem) return pItem;
+    return nullptr;
+}
+
+CItem* CHero::GetPackageItem(int nIndex, int nPackage) {
+    std::vector<CItem*>* pList = PackageOf(m_vecPackage, m_vecPackageEx, nPackage);
+    if (!pList || nIndex < 0 || nIndex >= static_cast<int>(pList->size())) return nullptr;
+    return (*pList)[static_cast<size_t>(nIndex)];
+}
+
+int CHero::GetPackageAmount(int nPackage) const {
+    if (nPackage == 0) return static_cast<int>(m_vecPackage.size());
+    if (nPackage == 1 || nPackage == 2) return static_cast<int>(m_vecPackageEx[nPackage - 1].size());
+    return 0;
+}
+
+int CHero::GetPackageCapacity(int nPackage) {
+    switch (nPackage) {
+    case 0: return 40;
+    case 1: return 12;
+    case 2: return 6;
+    default: return 0;
+    }
+}
+
+void CHero::AddPackageItem(CItem* pItem, int nPackage) {
+    std::vector<CItem*>* pList = PackageOf(m_vecPackage, m_vecPackageEx, nPackage);
+    if (pList && pItem && static_cast<int>(pList->size()) < GetPackageCapacity(nPackage)) pList->push_back(pItem);
+}
+
+void CHero::ClearPackages() {
+    m_vecPackage.clear();
+    m_vecPackageEx[0].clear();
+    m_vecPackageEx[1].clear();
+}

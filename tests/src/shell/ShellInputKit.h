@@ -1,0 +1,86 @@
+// The main window on the hero's free map, as the mouse handlers see it: a
+// window of its own, the current map sized 64 x 64 with the hero at (10, 10),
+// the game state, and the sounds played.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chat/ChatClick.h"
+#include "map/3DMapEffect.h"
+#include "map/InteractiveLayer.h"
+#include "platform/data/RoleData.h"
+#include "platform/ui/Cursor.h"
+#include "shell/MyShellDlg.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
+#include "social/LeaveMsgManager.h"
+#include "social/RequestFilter.h"
+#include "tests/src/hero/HeroTestKit.h"
+#include "ui/chat/DlgChatBar.h"
+
+namespace shellinput {
+
+constexpr UINT kShift = 4;
+constexpr UINT kCtrl = 8;
+
+class ShellInputTest : public herokit::HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        m_folder.Write("data/text/click.txt",
+                       "161339\tno running here\n310024\trun locked\n130006\tcontinue\n");
+        m_folder.Write("data/roledata/sound.tsv", "Sound\tFile\n10001\tsound/click.wav\n");
+        platform::data::ReloadDataLibraries();
+        CGameMap* pMap = GetGameMap();
+        pMap->SetMapSize(64, 64);
+        pMap->SetFlag(0, 0);
+        g_objHero.SetLayer(pMap->GetInteractiveLayer());
+        g_objHero.CRole::SetCellPos(10, 10);
+        g_nStatus = _STATUS_NORMAL;
+        platform::data::SetSoundPlayer([this](const platform::data::CSoundRequest& r) { m_sounds.push_back(r.file); });
+        RECT rc{0, 0, 1024, 768};
+        ASSERT_TRUE(m_dlg.CreateEx(0, "AfxWnd", "shell", WS_POPUP, rc, nullptr, 0));
+        GetChatClickState() = CChatClickState{};
+        GetLeaveMsgManager()->Clear();
+        g_bHoldingIcon = 0;
+    }
+    void TearDown() override {
+        platform::data::SetSoundPlayer(nullptr);
+        GetGameMap()->DelAllMapEffects();
+        g_objHero.m_bRunLock = FALSE;
+        g_objHero.m_bWalkLock = FALSE;
+        g_objHero.m_bThrowStatus = FALSE;
+        g_objHero.m_vecClickRequest.clear();
+        g_objHero.ClearPackages();
+        GetRequestFilter()->Reset();
+        GetGameMap()->GetPlayerSet()->DelAllPlayer(0);
+        GetLeaveMsgManager()->Clear();
+        m_dlg.DestroyWindow();
+        g_nStatus = _STATUS_NONE;
+        HeroTest::TearDown();
+    }
+
+    // Presses at the screen point of a cell.
+    void PressCell(int nCellX, int nCellY, UINT nFlags = 0) {
+        int nX = 0, nY = 0;
+        GetGameMap()->Cell2Screen(nCellX, nCellY, &nX, &nY);
+        m_dlg.OnLButtonDown(nFlags, CPoint(nX, nY));
+    }
+    int CountMarks() {
+        CInteractiveLayer* pLayer = GetGameMap()->GetInteractiveLayer();
+        int n = 0;
+        for (int i = 0; i < pLayer->GetObjAmount(); ++i) {
+            auto* pEffect = dynamic_cast<C3DMapEffect*>(pLayer->GetObjByIndex(i));
+            if (pEffect && std::string(pEffect->GetName()) == "mouse") ++n;
+        }
+        return n;
+    }
+
+    CMyShellDlg m_dlg;
+    std::vector<std::string> m_sounds;
+};
+
+}  // namespace shellinput

@@ -1,0 +1,137 @@
+// A click on a role: the operate mode's requests to players, with their
+// refusals, and the actions of non-player role kinds.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include "social/SocialManagers.h"
+#include "social/SyndicateManager.h"
+#include "tests/src/shell/ShellInputKit.h"
+#include "ui/system/DlgConfirm.h"
+
+namespace {
+
+class ShellRoleActionsTest : public shellinput::ShellInputTest {
+protected:
+    void SetUp() override {
+        ShellInputTest::SetUp();
+        m_folder.Write("data/text/roles.txt",
+                       "260002\tnot a player\n230189\tsame sex\n160256\tfive allies\n170053\t%s refuses %s\n"
+                       "170059\tfriends\n161244\tlevel\n300204\tspirit\n");
+        platform::data::ReloadDataLibraries();
+        GetDlgConfirm().ClearRequests();
+    }
+    // A role of the id and kind at a cell, owned by the test.
+    CPlayer* Role(OBJID id, int nKind, int x = 12, int y = 10) {
+        auto p = std::make_unique<CPlayer>();
+        p->SetID(id);
+        p->m_Info.nRoleKind = nKind;
+        p->SetLayer(GetGameMap()->GetInteractiveLayer());
+        p->CRole::SetCellPos(x, y);
+        m_roles.push_back(std::move(p));
+        return m_roles.back().get();
+    }
+    const std::vector<std::pair<int, OBJID>>& Requests() { return g_objHero.m_vecClickRequest; }
+
+    std::vector<std::unique_ptr<CPlayer>> m_roles;
+};
+
+TEST_F(ShellRoleActionsTest, AFriendRequestToANonPlayerIsRefusedAndEndsTheMode) {
+    m_dlg.m_nOperateMode = 4;
+    EXPECT_TRUE(m_dlg.ClickRoleInMode(Role(500123, 11), 0, 12, 10));
+    EXPECT_EQ(CountChat("not a player"), 1u);
+    EXPECT_EQ(m_dlg.GetOperateMode(), 0);
+    EXPECT_TRUE(Requests().empty());
+
+    m_dlg.m_nOperateMode = 4;
+    CPlayer* pPlayer = Role(1000100, 11);
+    EXPECT_TRUE(m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10));
+    ASSERT_EQ(Requests().size(), 1u);
+    EXPECT_EQ(Requests()[0], std::make_pair(6, OBJID{1000100}));
+}
+
+TEST_F(ShellRoleActionsTest, ARefusingTargetShowsItsNameAndTheKindsText) {
+    CPlayer* pPlayer = Role(1000200, 11);
+    pPlayer->SetName("Cara");
+    GetRequestFilter()->SetRefused(1000200, 6);
+    m_dlg.m_nOperateMode = 4;
+    m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10);
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_EQ(GetDlgConfirm().GetText(), "Cara refuses friends");
+}
+
+TEST_F(ShellRoleActionsTest, AProposalToTheSameSexSendsNothing) {
+    CPlayer* pPlayer = Role(1000300, 11);
+    pPlayer->m_Info.nSex = 1;
+    g_objHero.m_Info.nSex = 1;
+    m_dlg.m_nOperateMode = 16;
+    m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10);
+    EXPECT_EQ(CountChat("same sex"), 1u);
+    EXPECT_TRUE(Requests().empty());
+
+    pPlayer->m_Info.nSex = 2;
+    m_dlg.m_nOperateMode = 16;
+    m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10);
+    ASSERT_EQ(Requests().size(), 1u);
+    EXPECT_EQ(Requests()[0].first, 11);
+    g_objHero.m_Info.nSex = 0;
+}
+
+TEST_F(ShellRoleActionsTest, TheApprenticeLimitIsTheTextOrFifty) {
+    CPlayer* pPlayer = Role(1000400, 11);
+    // Text 161244 is no number: the limit is 50.
+    const struct {
+        int nLevel;
+        bool bSent;
+    } kCases[] = {{49, false}, {50, true}, {120, true}};
+    for (const auto& c : kCases) {
+        g_objHero.m_vecClickRequest.clear();
+        g_objHero.SetLevel(c.nLevel);
+        m_dlg.m_nOperateMode = 20;
+        m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10);
+        EXPECT_EQ(!Requests().empty(), c.bSent) << c.nLevel;
+    }
+    g_objHero.SetLevel(1);
+}
+
+TEST_F(ShellRoleActionsTest, AnAllianceNeedsRoomForAnotherAlly) {
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    ASSERT_NE(pSyn, nullptr);
+    for (DWORD id = 1; id <= 5; ++id) pSyn->AddAlly(id);
+    m_dlg.m_nOperateMode = 22;
+    m_dlg.ClickRoleInMode(Role(1000500, 11), 0, 12, 10);
+    EXPECT_EQ(CountChat("five allies"), 1u);
+    EXPECT_EQ(pSyn->GetAllyRequest(), 0u);
+    EXPECT_EQ(m_dlg.GetOperateMode(), 0);
+}
+
+TEST_F(ShellRoleActionsTest, AStatueTurnsToTheHeroPlusOne) {
+    // The hero stands at (10, 10); statues on each side of it.
+    const struct {
+        int x, y;
+    } kCells[] = {{10, 8}, {12, 10}, {10, 12}, {8, 10}, {12, 12}, {8, 8}};
+    for (const auto& c : kCells) {
+        CPlayer* pStatue = Role(600000 + c.x * 100 + c.y, 39, c.x, c.y);
+        m_dlg.ClickRoleByKind(pStatue);
+        const int nDir = GetGameMap()->GetDirection(c.x, c.y, 10, 10);
+        EXPECT_EQ(pStatue->GetDir(), (nDir + 1) % 8) << c.x << "," << c.y;
+        EXPECT_GE(pStatue->GetDir(), 0);
+        EXPECT_EQ(GetCastleManager()->GetTargetId(), pStatue->GetRoleId());
+        EXPECT_EQ(GetCastleManager()->GetInfoShown(), 1);
+    }
+}
+
+TEST_F(ShellRoleActionsTest, TalkKindsAskTheHeroToTalk) {
+    for (int nKind : {1, 2, 5, 15, 126, 200}) {
+        g_objHero.m_vecClickRequest.clear();
+        m_dlg.ClickRoleByKind(Role(700000 + static_cast<OBJID>(nKind), nKind));
+        ASSERT_EQ(Requests().size(), 1u) << nKind;
+        EXPECT_EQ(Requests()[0].first, 0) << nKind;
+    }
+    g_objHero.m_vecClickRequest.clear();
+    m_dlg.ClickRoleByKind(Role(700999, 77));
+    EXPECT_TRUE(Requests().empty());
+}
+
+}  // namespace
