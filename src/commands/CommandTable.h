@@ -56,5 +56,6 @@ void RegisterMapCommandBodies(CCommandTable& table);
 class CMyData;
 // Command 4027 {0: trigger id, 1: role id}: the shell's trigger-end step.
 void OnTriggerEnd(CMyData& data);
+void RegisterGridCommandBodies(CCommandTable& table);
 void RegisterRoleSelectCommandBodies(CCommandTable& table);
 void RegisterSecurityCardCommandBodies(CCommandTable& table);

@@ -141,6 +141,29 @@ public:
     static int GetPackageCapacity(int nPackage);
     void AddPackageItem(CItem* pItem, int nPackage);
     void ClearPackages();
+    // Item requests of the shell, kept in order until their messages are
+    // built: (kind, item or type id, value).
+    void SellItem(DWORD idItem) { m_vecItemRequest.push_back({1, idItem, 0}); }
+    void BuyItem(DWORD idType, int nCount) { m_vecItemRequest.push_back({2, idType, nCount}); }
+    int UseItem(OBJID idItem, int nPosX, int nPosY) {
+        m_vecItemRequest.push_back({3, idItem, nPosX * 65536 + nPosY});
+        return 1;
+    }
+    void UseExpBall(DWORD idItem, OBJID idTarget) { m_vecItemRequest.push_back({4, idItem, static_cast<int>(idTarget)}); }
+    void UseMemoryStone(DWORD idItem) { m_vecItemRequest.push_back({5, idItem, 0}); }
+    struct CItemRequest {
+        int nKind;
+        DWORD id;
+        int nValue;
+    };
+    std::vector<CItemRequest> m_vecItemRequest;
+    // 0 when the hero cannot pay, 1 when it can.
+    int CheckMoney(DWORD dwAmount, int) const { return GetMoney() >= dwAmount ? 1 : 0; }
+    DWORD GetPoints() const { return m_dwPoints; }
+    DWORD m_dwPoints = 0;
+    // The hero depot's lock flag.
+    BOOL m_bDepotLock = FALSE;
+    void SetMoneyForTest(DWORD dwMoney) { m_dwMoney = dwMoney; }
     // Requests of the operate modes to a clicked role.
     void ApplyAddFriend(OBJID idRole, int nKind);
     void Court(CRole* pRole);

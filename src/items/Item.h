@@ -1,6 +1,8 @@
 // An item of the hero's packages and stores.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
@@ -41,6 +43,38 @@ public:
     // at half size when bHalf is set, else nEdge by nEdge.
     void ShowIcon(int x, int y, BOOL bHalf, int nWidth, int nEdge) const;
 
+    // Tests the item actions make (property 1 and 64, monopoly 1, 8, 32, 64).
+    BOOL TestProperty(DWORD dwMask) const {
+        return (dwMask == 0 && m_ucProperty == 0) || (m_ucProperty & dwMask) != 0;
+    }
+    BOOL TestMonopoly(DWORD dwMask) const {
+        return (dwMask == 0 && m_ucMonopoly == 0) || (m_ucMonopoly & dwMask) != 0;
+    }
+    // 1 for type class 107, 2 for class 108, else 0 (class = type / 100000).
+    int GetUseClass() const {
+        const DWORD dwClass = m_idType / 100000;
+        return dwClass == 107 ? 1 : dwClass == 108 ? 2 : 0;
+    }
+    BOOL IsEquipment() const { return GetSort() >= 101 && GetSort() <= 121; }
+    BOOL IsFullDurability() const { return m_nDurability >= m_nMaxDurability; }
+    // The client data kind of the item's type ("MemoryStone", "Distillate" ...).
+    void SetKindName(const char* pszKind) { m_strKind = pszKind ? pszKind : ""; }
+    BOOL IsMemoryStone() const { return m_strKind == "MemoryStone"; }
+    BOOL IsDistillate() const { return m_strKind == "Distillate"; }
+    const char* GetName() const { return m_strName.c_str(); }
+    void SetName(const char* pszName) { m_strName = pszName ? pszName : ""; }
+    // The bound item's refusal text (1 sell, 5 trade).
+    const char* GetFlagText(int nKind) const { return nKind == 1 ? "bound" : ""; }
+
+    BYTE m_ucProperty = 0;
+    BYTE m_ucMonopoly = 0;
+    BYTE m_ucAdditionLevel = 0;
+    DWORD m_dwGrowth = 0;
+    DWORD m_idLinkedType = 0;
+    DWORD m_dwBound = 0;
+    int m_nDurability = 0;
+    int m_nMaxDurability = 0;
+
     // Null for items that carry no creature.
     CCreatureRecord* GetCreatureRecord() { return m_bCreature ? &m_creature : nullptr; }
     void SetCreatureRecord(const CCreatureRecord& record) {
@@ -56,4 +90,6 @@ private:
     int m_nAmount = 1;
     OBJID m_idOwner = 0;
     BOOL m_bMagicWafer = FALSE;
+    std::string m_strKind;
+    std::string m_strName;
 };

@@ -4,6 +4,7 @@
 // in the game state runs the world and draws the frame.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "gui/DlgTitleBar.h"
@@ -21,7 +22,9 @@
 #include "role/ScreenEffectManager.h"
 #include "shell/HeldThing.h"
 
+class CGui3DEffect;
 class CItem;
+class CKvGrid;
 class CPlayer;
 class CMyData;
 class CRole;
@@ -77,8 +80,8 @@ public:
     BOOL CloseTopWindow(int nMode, int nParam);
     // Sees every key of the GUI thread before the windows; 1 consumes it.
     static LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
-    // Puts what the mouse holds back (the hook's Esc gives 60).
-    void DropHeld(int nReason);
+    // The drop of what the mouse holds on a grid code (60 cancels; the hook's Esc gives 60).
+    void DropHeld(int nTargetCode);
     // Runs the command of vk's hot key with the Shift, Ctrl and Alt state;
     // FALSE when vk has none.
     BOOL ProcessHotKey(int vk);
@@ -158,6 +161,25 @@ public:
     void UseBagItem(CItem* pItem);
     void BuyItemTypeWithConfirm(DWORD idItemType, int nPayKind);
     CHeldThing& GetHeld() { return m_objHeld; }
+    // The grid of a grid code: the quick bars of the main bar, else the grid
+    // a dialog handed over (null when none).
+    CKvGrid* GetGridOfCode(DWORD dwGridCode);
+    void SetGridOfCode(DWORD dwGridCode, CKvGrid* pGrid);
+    // The item mall's purchase fields of a bulk purchase.
+    DWORD m_nMallSelectedType = 0;
+    int m_nMallPurchaseCount = 0;
+    // The two effect marks of the main bar, each with its map point.
+    struct CEffectMark {
+        CGui3DEffect* pEffect = nullptr;
+        POINT ptMap{0, 0};
+    };
+    CEffectMark m_aEffectMark[2];
+    // The tip request of the cells and grids (commands 11 to 17).
+    BOOL m_bShowInfoTip = FALSE;
+    int m_nInfoTipKind = 0;
+    DWORD m_dwInfoTipData = 0;
+    int m_nInfoTipX = 0;
+    int m_nInfoTipY = 0;
 
     // Left, right and the two further press flags, the press value (the
     // right button sets the others, the release clears them all).
@@ -297,6 +319,7 @@ private:
     HCURSOR m_hCursor1 = nullptr;
     HCURSOR m_hCursor2 = nullptr;
     char m_szCursorPicture[64] = "";
+    std::map<DWORD, CKvGrid*> m_mapGrid;
     char m_szCursorNames[CURSOR_NAME_AMOUNT][CURSOR_NAME_SIZE] = {};
     CScreenFader m_objScreenFader;
     // Between BeginShow and EndShow.

@@ -47,11 +47,7 @@ void CMyShellDlg::StartGame() {
 
 BOOL CMyShellDlg::CloseTopWindow(int, int) { return FALSE; }
 
-void CMyShellDlg::DropHeld(int) {}
-
 BOOL CMyShellDlg::ProcessHotKey(int) { return FALSE; }
-
-void CMyShellDlg::UseQuickBarCell(DWORD) {}
 
 void CMyShellDlg::FollowTitleBarDrag() {}
 

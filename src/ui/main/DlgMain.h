@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/KvGrid.h"
 #include "platform/core/Types.h"
 #include "ui/main/DlgTimedNotice.h"
 #include "ui/organisation/DlgSynJobInfo.h"
@@ -63,6 +64,13 @@ public:
 
     // What the least forms were asked, for their callers' tests.
     std::vector<int> m_vecRestoreQuickSlot;
+    // The main quick bar (grid code 84) and the second quick bar (grid code 3).
+    CKvGrid m_gridQuick;
+    CKvGrid m_gridQuick2;
+    BOOL m_bHasQuickGrid2 = TRUE;
+    BOOL m_bQuickSlotChanged1 = FALSE;
+    BOOL m_bQuickSlotChanged2 = FALSE;
+    DWORD m_idReservedSkill = 0;
     std::vector<DWORD> m_vecUsedSlot;
     std::vector<std::pair<int, int>> m_vecQuickSlotUpdate;
     BOOL m_bCursorOnBar = FALSE;

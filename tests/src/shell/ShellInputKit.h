@@ -44,6 +44,7 @@ protected:
         RECT rc{0, 0, 1024, 768};
         ASSERT_TRUE(m_dlg.CreateEx(0, "AfxWnd", "shell", WS_POPUP, rc, nullptr, 0));
         GetChatClickState() = CChatClickState{};
+        GetDlgChatBar().Reset();
         GetLeaveMsgManager()->Clear();
         g_bHoldingIcon = 0;
     }

@@ -1,0 +1,6 @@
+#include "items/ItemTypeData.h"
+
+CItemTypeData* GetItemTypeData() {
+    static CItemTypeData s_data;
+    return &s_data;
+}

@@ -1,0 +1,6 @@
+#include "items/ShopList.h"
+
+CShopList* GetShopList() {
+    static CShopList s_list;
+    return &s_list;
+}

@@ -1,0 +1,35 @@
+// The loaded shop list: its items with their two type ids and price, and
+// its flag word (1 and 4 change what a drop or a purchase does).
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Types.h"
+
+struct CShopItem {
+    DWORD idType;
+    DWORD idType2;
+    DWORD dwPrice;
+};
+
+class CShopList {
+public:
+    DWORD GetFlags() const { return m_dwFlags; }
+    void SetFlags(DWORD dwFlags) { m_dwFlags = dwFlags; }
+    int GetAmount() const { return static_cast<int>(m_vecItem.size()); }
+    // Null outside the list.
+    const CShopItem* GetItem(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetAmount() ? &m_vecItem[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    void AddItem(const CShopItem& item) { m_vecItem.push_back(item); }
+    void Clear() {
+        m_vecItem.clear();
+        m_dwFlags = 0;
+    }
+
+private:
+    DWORD m_dwFlags = 0;
+    std::vector<CShopItem> m_vecItem;
+};
+
+CShopList* GetShopList();

@@ -1,0 +1,469 @@
+// What the mouse holds: the pick-up from a grid into the held record, the
+// held icon drawn at the cursor, the drop on a grid's code, the effect marks
+// of a skill dropped on the main bar, and the grid cell commands that use or
+// buy what a cell shows.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "base/GameTextFormat.h"
+#include "base/MyData.h"
+#include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
+#include "chat/ChatMsgManager.h"
+#include "gui/KvGrid.h"
+#include "gui/KvImage.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "items/ItemTypeData.h"
+#include "items/ShopList.h"
+#include "map/GameMap.h"
+#include "platform/data/DataAni.h"
+#include "platform/data/GameDataSet.h"
+#include "platform/data/RoleData.h"
+#include "platform/gui/Gui3DEffect.h"
+#include "platform/core/DebugOut.h"
+#include "platform/ui/Input.h"
+#include "shell/MyShellDlg.h"
+#include "ui/main/DlgMain.h"
+#include "ui/system/DlgConfirm.h"
+
+namespace {
+
+constexpr DWORD kHeldChannel = 2005;
+constexpr DWORD kHeldRed = 0xff0000;
+
+void HeldRefusal(DWORD idText) { g_objChatMsgManager.AddMsgById(idText, kHeldChannel, kHeldRed, 0, 0, 0); }
+
+// The growth level: half the growth value raised to 0.33333334, truncated.
+int GrowthLevel(DWORD dwGrowth) {
+    return static_cast<int>(std::pow(static_cast<double>(dwGrowth) / 2.0, static_cast<double>(0.33333334f)));
+}
+
+// Monopoly flag 8, or an item of use class 0 of addition level 4 or more,
+// growth level 9 or more, or a linked type.
+bool IsValuableItem(const CItem& item) {
+    if (item.TestMonopoly(8)) return true;
+    if (item.GetUseClass() != 0) return false;
+    return item.m_ucAdditionLevel >= 4 || GrowthLevel(item.m_dwGrowth) >= 9 || item.m_idLinkedType != 0;
+}
+
+void OpenSellConfirm(DWORD idItem) {
+    CMyData data;
+    data["targetIDCFM"].SetInt(static_cast<int>(idItem));
+    PostCmdData1128(data, 100052);
+}
+
+}  // namespace
+
+int HeldGrowthLevel(DWORD dwGrowth) { return GrowthLevel(dwGrowth); }
+
+CKvGrid* CMyShellDlg::GetGridOfCode(DWORD dwGridCode) {
+    CDlgMain& dlgMain = GetDlgMain();
+    if (dwGridCode == GRID_MAIN_QUICKBAR) return &dlgMain.m_gridQuick;
+    if (dwGridCode == GRID_SECOND_QUICKBAR) return &dlgMain.m_gridQuick2;
+    auto it = m_mapGrid.find(dwGridCode);
+    return it != m_mapGrid.end() ? it->second : nullptr;
+}
+
+void CMyShellDlg::SetGridOfCode(DWORD dwGridCode, CKvGrid* pGrid) {
+    if (pGrid)
+        m_mapGrid[dwGridCode] = pGrid;
+    else
+        m_mapGrid.erase(dwGridCode);
+}
+
+void CMyShellDlg::ResetConvertMark() {}
+
+void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
+    ResetConvertMark();
+    m_objHeld.dwGridCode = dwGridCode;
+    CKvGrid* pGrid = GetGridOfCode(dwGridCode);
+    // Hold: the grid's lifted cell goes into the record.
+    auto hold = [&](int nKind) {
+        if (!pGrid) return false;
+        const POINT pt = pGrid->GetDragCellPoint();
+        m_objHeld.nPointX = pt.x;
+        m_objHeld.nPointY = pt.y;
+        m_objHeld.idHeld = pGrid->GetDragId();
+        m_objHeld.dwDragState = pGrid->GetDragState();
+        m_objHeld.dwKey = pGrid->GetDragIndex();
+        m_objHeld.ucKind = static_cast<BYTE>(nKind < 0 ? pGrid->GetDragKind() : nKind);
+        g_bHoldingIcon = 1;
+        return true;
+    };
+    auto putBack = [&]() {
+        if (pGrid) pGrid->RestoreDragCell();
+    };
+    switch (dwGridCode) {
+    case GRID_SECOND_QUICKBAR: hold(0); break;
+    case GRID_SELL_LIST: hold(-1); break;
+    case GRID_ITEM_BAG:
+        if (m_dwPendingItemAction == 0 && m_nOperateMode == 21) {
+            putBack();
+            return;
+        }
+        if (m_dwPendingItemAction == 0 && m_dwPendingPickAction == 0) {
+            hold(-1);
+            break;
+        }
+        putBack();
+        if (m_dwPendingItemAction == 0) {
+            // The pending pick action offers the item to the current target.
+            m_dwPendingPickAction = 0;
+            return;
+        }
+        if (CItem* pItem = pGrid ? g_objHero.FindItem(pGrid->GetDragIndex(), 1) : nullptr) {
+            if (pItem->TestProperty(1)) {
+                HeldRefusal(127645);
+            } else if (m_dwPendingItemAction == 108 && pItem->IsFullDurability()) {
+                HeldRefusal(160010);
+            }
+        }
+        m_dwPendingItemAction = 0;
+        return;
+    case GRID_DEPOT:
+    case 74:
+        if (m_dwPendingItemAction != 0) {
+            putBack();
+            m_dwPendingItemAction = 0;
+            return;
+        }
+        hold(-1);
+        break;
+    case GRID_SKILL_PICTURE:
+        m_objHeld.ucKind = 1;
+        g_bHoldingIcon = 1;
+        break;
+    case GRID_CREATURE_PACKAGE: hold(-1); break;
+    case 64:
+    case 69:
+        // Taken out at once, never held.
+        putBack();
+        return;
+    case 65: {
+        IRoleData* pRoleData = RoleDataQuery();
+        const platform::data::CMagicTypeInfo* pRecord =
+            pRoleData && pGrid ? pRoleData->QueryInfo56(pGrid->GetDragId()) : nullptr;
+        if (pRecord && pRecord->nKind == 1) hold(12);
+        break;
+    }
+    case GRID_MAIN_QUICKBAR:
+        if (g_bHoldingIcon) return;
+        hold(-1);
+        break;
+    case 253: case 258: case 259:
+        if (m_dwPendingItemAction == 0) hold(-1);
+        break;
+    default: break;
+    }
+    // The held point relative to the main window (16 further for code 28).
+    RECT rcWindow{};
+    GetWindowRect(&rcWindow);
+    m_objHeld.nOffsetX = m_objHeld.nPointX - rcWindow.left;
+    m_objHeld.nOffsetY = m_objHeld.nPointY - rcWindow.top;
+    if (dwGridCode == GRID_SKILL_PICTURE) {
+        m_objHeld.nOffsetX -= 16;
+        m_objHeld.nOffsetY -= 16;
+    }
+}
+
+void CMyShellDlg::DrawHeldIcon() {
+    if (!g_bHoldingIcon) return;
+    POINT pt{0, 0};
+    GetCursorPos(&pt);
+    ScreenToClient(&pt);
+    const int x = pt.x - 16, y = pt.y - 16;
+    IGameDataSet* pData = GameDataSetQuery();
+    switch (m_objHeld.ucKind) {
+    case 0:
+    case 6: {
+        CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 0);
+        if (!pItem) {
+            g_bHoldingIcon = 0;
+            return;
+        }
+        pItem->ShowIcon(x, y, FALSE, -1, 50);
+        return;
+    }
+    case 2:
+    case 4: {
+        if (m_objHeld.ucKind == 2 && m_objHeld.idHeld == 0) return;
+        char szTitle[48];
+        snprintf(szTitle, sizeof szTitle, "MagicSkillType%u", m_objHeld.idHeld);
+        if (platform::data::IDataAni* pAni = pData ? pData->GetDataAni(g_szMagicIconAni, szTitle, 1, 30000) : nullptr)
+            pAni->Show(0, x, y, 0, 0);
+        return;
+    }
+    default: return;
+    }
+}
+
+void CMyShellDlg::ShowEffectMarks() {
+    CGameMap* pMap = GetGameMap();
+    for (CEffectMark& mark : m_aEffectMark) {
+        if (!mark.pEffect || mark.pEffect->IsEmpty()) continue;
+        int nWorldX = 0, nWorldY = 0, nBgX = 0, nBgY = 0;
+        pMap->Screen2World(mark.ptMap.x, mark.ptMap.y, &nWorldX, &nWorldY);
+        pMap->World2Bg(nWorldX, nWorldY, &nBgX, &nBgY);
+        mark.pEffect->Process();
+        mark.pEffect->Show(mark.ptMap.x, mark.ptMap.y);
+    }
+}
+
+void CMyShellDlg::DropHeld(int nTargetCode) {
+    const DWORD dwSource = m_objHeld.dwGridCode;
+    const DWORD dwTarget = static_cast<DWORD>(nTargetCode);
+    CKvGrid* pSourceGrid = GetGridOfCode(dwSource);
+    auto bagIconBack = [&]() {
+        if (dwSource == GRID_ITEM_BAG && pSourceGrid) pSourceGrid->RestoreDragCell();
+    };
+    CDlgMain& dlgMain = GetDlgMain();
+
+    // The quick bars.
+    if (dwTarget == GRID_SECOND_QUICKBAR || dwTarget == GRID_MAIN_QUICKBAR) {
+        const bool bItem = dwSource == GRID_ITEM_BAG || dwSource == 66 || dwSource == GRID_SECOND_QUICKBAR;
+        const bool bSkill = dwSource == 28 || dwSource == 29 || dwSource == 65 || dwSource == 68 || dwSource == 79 ||
+                            dwSource == GRID_MAIN_QUICKBAR;
+        if (bItem) {
+            if (dwTarget != GRID_SECOND_QUICKBAR) return;
+            CKvGrid& bar = dlgMain.m_gridQuick2;
+            const POINT ptDrop = bar.GetDragPos();
+            bar.SetCell(ptDrop.x, ptDrop.y, m_objHeld.idHeld, 0, 8);
+            bar.SetCellKey(ptDrop.x + ptDrop.y * 9, m_objHeld.dwKey);
+            g_bHoldingIcon = 0;
+            bagIconBack();
+            dlgMain.m_bQuickSlotChanged2 = TRUE;
+            return;
+        }
+        if (!bSkill || dwTarget != GRID_MAIN_QUICKBAR) return;
+        CKvGrid& bar = dlgMain.m_gridQuick;
+        dlgMain.m_bQuickSlotChanged1 = TRUE;
+        g_bHoldingIcon = 0;
+        const POINT ptDrop = bar.GetDragPos();
+        const int nCell = ptDrop.x + ptDrop.y * 9;
+        if (dlgMain.m_idReservedSkill != 0 && nCell == 8 && m_objHeld.idHeld != dlgMain.m_idReservedSkill) {
+            HeldRefusal(290245);
+            return;
+        }
+        BYTE ucType = 2;
+        if (dwSource == 65 || m_objHeld.ucKind == 12)
+            ucType = 12;
+        else if (dwSource == GRID_SKILL_PICTURE || m_objHeld.ucKind == 1)
+            ucType = 1;
+        bar.SetCell(ptDrop.x, ptDrop.y, m_objHeld.idHeld, 0, ucType);
+        UpdateQuickSlot(nCell, 0);
+        return;
+    }
+
+    switch (dwTarget) {
+    case GRID_SELL_LIST:
+        if (dwSource == GRID_SELL_LIST) {
+            g_bHoldingIcon = 0;
+            return;
+        }
+        if (dwSource != GRID_ITEM_BAG && dwSource != 66) return;
+        g_bHoldingIcon = 0;
+        PlayUISound(10117);
+        if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1)) {
+            if (pItem->TestProperty(64)) {
+                ShowMsgBox(GameText(127246));
+                PostCmd(1003, 0);
+            } else if (g_objHero.IsAccountLocked()) {
+                PostCmd(3204, 0);
+            } else if (GetShopList()->GetFlags() & 4) {
+                HeldRefusal(141105);
+                bagIconBack();
+            } else if (pItem->m_dwBound != 0) {
+                ShowMsgBox(pItem->GetFlagText(1));
+                PostCmd(1003, 0);
+            } else if (IsValuableItem(*pItem)) {
+                OpenSellConfirm(pItem->GetID());
+            } else if (pItem->TestMonopoly(32)) {
+                HeldRefusal(141105);
+                PostCmd(1003, 0);
+            } else if (pItem->TestMonopoly(1)) {
+                HeldRefusal(10671);
+                PostCmd(1003, 0);
+            } else {
+                g_objHero.SellItem(pItem->GetID());
+            }
+        }
+        return;
+    case 29:
+    case 32:
+    case 66:
+    case 74:
+        return;  // grids that take no drop: the hold stays
+    case GRID_CANCEL:
+        g_bHoldingIcon = 0;
+        m_objHeld.dwKey = 0;
+        SendMessage(WM_MY_MESSAGE, 1015, 0);
+        SendMessage(WM_MY_MESSAGE, 1003, 0);
+        if (pSourceGrid && (dwSource == 258 || dwSource == 259 || dwSource == 253)) pSourceGrid->RestoreDragCell();
+        return;
+    case GRID_ITEM_BAG:
+        if (dwSource == GRID_SECOND_QUICKBAR) {
+            g_bHoldingIcon = 0;
+        } else if (dwSource == GRID_ITEM_BAG) {
+            g_bHoldingIcon = 0;
+            if (CKvGrid* pBag = GetGridOfCode(GRID_ITEM_BAG)) {
+                const POINT ptDrop = pBag->GetDragPos();
+                pBag->SetCell(ptDrop.x, ptDrop.y, m_objHeld.idHeld, m_objHeld.dwDragState, 0);
+                pBag->SetCellKey(pBag->GetGridIndex(ptDrop.x, ptDrop.y), m_objHeld.dwKey);
+            }
+        } else if (dwSource == GRID_SELL_LIST) {
+            g_bHoldingIcon = 0;
+            BuyShopItem(m_objHeld.idHeld);
+            if (pSourceGrid) pSourceGrid->RestoreDragCell();
+        }
+        return;
+    default:
+        if (dwSource == GRID_ITEM_BAG) {
+            CItem* pItem = g_objHero.GetPackageItem(static_cast<int>(m_objHeld.dwDragState), 0);
+            if (pItem) {
+                g_bHoldingIcon = 0;
+                int nX = 0, nY = 0;
+                GetMousePos(&nX, &nY);
+                g_objHero.UseItem(pItem->GetID(), nX, nY);
+            }
+        } else if (dwSource == GRID_DEPOT) {
+            if (pSourceGrid) pSourceGrid->RestoreDragCell();
+            g_bHoldingIcon = 0;
+        } else if (dwSource == 70) {
+            g_bHoldingIcon = 0;
+        }
+        return;
+    }
+}
+
+void CMyShellDlg::DropOnCell(DWORD dwTargetCode) {
+    if (dwTargetCode == GRID_SECOND_QUICKBAR) {
+        CKvGrid& bar = GetDlgMain().m_gridQuick2;
+        if (!GetDlgMain().m_bHasQuickGrid2) {
+            OutputDebugStringA("物品当前页错误\t");
+            return;
+        }
+        const POINT ptDrop = bar.GetDragPos();
+        if (m_objHeld.dwGridCode == GRID_ITEM_BAG) {
+            if (CKvGrid* pBag = GetGridOfCode(GRID_ITEM_BAG)) pBag->RestoreDragCell();
+        }
+        bar.SetCell(ptDrop.x, ptDrop.y, m_objHeld.idHeld, 0, 8);
+        g_bHoldingIcon = 0;
+        return;
+    }
+    DropHeld(static_cast<int>(dwTargetCode));
+}
+
+void CMyShellDlg::UseGridCell(DWORD dwCodeAndCell) {
+    const DWORD dwCode = (dwCodeAndCell >> 16) & 0xff;
+    const int nCell = static_cast<int>(dwCodeAndCell & 0xffff);
+    if (dwCode == GRID_ITEM_BAG) {
+        if (g_objHero.m_bDepotLock) {
+            HeldRefusal(300173);
+            return;
+        }
+        if (CItem* pItem = g_objHero.GetPackageItem(nCell, 0)) UseBagItem(pItem);
+    }
+}
+
+void CMyShellDlg::BuyShopItem(DWORD idItemType) {
+    CShopList* pShop = GetShopList();
+    if (!(pShop->GetFlags() & 4)) {
+        g_objHero.BuyItem(idItemType, 1);
+        return;
+    }
+    const int nRoom = CHero::GetPackageCapacity(0) - g_objHero.GetPackageAmount(0);
+    if (nRoom <= 0) {
+        HeldRefusal(141500);
+        return;
+    }
+    for (int i = 0; i < pShop->GetAmount(); ++i) {
+        const CShopItem* pItem = pShop->GetItem(i);
+        if (!pItem || (pItem->idType != idItemType && pItem->idType2 != idItemType)) continue;
+        if (pItem->dwPrice == 0) return;
+        const DWORD dwMoney = g_objHero.GetMoney();
+        if (g_objHero.CheckMoney(pItem->dwPrice, 0) == 0) {
+            HeldRefusal(141104);
+            return;
+        }
+        const int nAffordable = static_cast<int>(dwMoney / pItem->dwPrice);
+        const int nCount = nAffordable < nRoom ? nAffordable : nRoom;
+        m_nMallSelectedType = pItem->idType;
+        m_nMallPurchaseCount = nCount;
+        PostCmd(27, nAffordable < nRoom ? 4 : 3);
+        return;
+    }
+}
+
+void CMyShellDlg::UseQuickBarCell(DWORD dwCell) {
+    CDlgMain& dlgMain = GetDlgMain();
+    if (!dlgMain.m_bHasQuickGrid2) {
+        OutputDebugStringA("物品当前页错误\t");
+        return;
+    }
+    const int nCell = static_cast<int>(dwCell & 0xff);
+    const DWORD dwKey = dwCell >> 8;
+    CKvGrid& bar = dlgMain.m_gridQuick2;
+    if (bar.CheckIndex(nCell) != 8) return;
+    for (int i = 0; i < g_objHero.GetPackageAmount(0); ++i) {
+        CItem* pItem = g_objHero.GetPackageItem(i, 0);
+        if (!pItem || pItem->GetTypeID() != dwKey) continue;
+        if (pItem->IsMemoryStone()) {
+            if (pItem->GetID() != bar.GetCellKey(nCell)) continue;
+            g_objHero.UseMemoryStone(pItem->GetID());
+        } else {
+            UseBagItem(pItem);
+        }
+        return;
+    }
+}
+
+void CMyShellDlg::UseBagItem(CItem* pItem) {
+    if (!pItem) return;
+    if (pItem->IsDistillate()) {
+        if (pItem->GetAmount() < 1)
+            HeldRefusal(240268);
+        else
+            PostCmd(3744, pItem->GetID());
+        return;
+    }
+    if (pItem->TestProperty(64) && !pItem->IsEquipment()) {
+        ShowMsgBox(GameText(127302));
+        return;
+    }
+    if (pItem->TestMonopoly(64) && g_objHero.m_bDepotLock) {
+        char szText[256];
+        FormatGameText(szText, sizeof szText, GameText(141912), {pItem->GetName()});
+        g_objChatMsgManager.AddMsg(szText, kHeldChannel, kHeldRed, 0, nullptr, nullptr);
+        return;
+    }
+    g_objHero.UseExpBall(pItem->GetID(), 0);
+}
+
+void CMyShellDlg::BuyItemTypeWithConfirm(DWORD idItemType, int nPayKind) {
+    if (g_objHero.GetPackageAmount(0) >= CHero::GetPackageCapacity(0)) {
+        HeldRefusal(141500);
+        return;
+    }
+    const CItemTypeRecord* pRecord = GetItemTypeData()->GetItemType(idItemType);
+    if (!pRecord) return;
+    char szText[512];
+    if (nPayKind == 1) {
+        if (g_objHero.GetPoints() < pRecord->dwPointPrice) {
+            HeldRefusal(10024);
+            return;
+        }
+        FormatGameText(szText, sizeof szText, GameText(160871), {static_cast<unsigned>(pRecord->dwPointPrice),
+                                                                  pRecord->strName.c_str()});
+        ShowConfirmBox(582, szText, static_cast<int>(idItemType));
+    } else if (nPayKind == 2) {
+        if (g_objHero.CheckMoney(pRecord->dwMoneyPrice, 0) == 0) {
+            HeldRefusal(120111);
+            return;
+        }
+        FormatGameText(szText, sizeof szText, GameText(160826), {static_cast<unsigned>(pRecord->dwMoneyPrice),
+                                                                  pRecord->strName.c_str()});
+        ShowConfirmBox(581, szText, static_cast<int>(idItemType));
+    }
+}

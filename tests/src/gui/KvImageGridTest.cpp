@@ -1,0 +1,330 @@
+// Icon cells and icon grids: what they draw, what they post to the main
+// window and the parent dialog, the drag record and the cool-down marks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/DebugLog.h"
+#include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
+#include "gui/KvGrid.h"
+#include "gui/KvImage.h"
+#include "platform/core/Clock.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Pump.h"
+#include "shell/MyShellDlg.h"
+#include "tests/support/DialogKit.h"
+
+namespace {
+
+// Dialog 600 with its image 6004 and grid 6007 bound to the program's own controls.
+class IconDialog : public testkit::TemplateDialog {
+public:
+    IconDialog() : TemplateDialog(600) {}
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, 6004, m_img);
+        DDX_Control(pDX, 6007, m_grid);
+    }
+    int Posted(DWORD dwCmd) const {
+        int n = 0;
+        for (const auto& m : received) n += m.message == WM_MY_MESSAGE && m.wParam == dwCmd;
+        return n;
+    }
+    CKvImage m_img;
+    CKvGrid m_grid;
+};
+
+// The back buffer after a reset.
+constexpr uint32_t kBlack = 0xff000000u;
+
+constexpr char kPictures[] =
+    "[Image2]\nFrame0=#60FFFFFF 32x32\n"
+    "[DialogNorMsg]\nFrame0=#E0203040 40x20\n"
+    "[PublicSash32]\nFrame0=#FF404850 32x32\n"
+    "[skilltblq]\nFrames=27\nFrame0=#80000000 8x8\n"
+    "[skilllq]\nFrame0=#80FFFFFF 8x8\n"
+    "[TestImage]\nFrame0=#FF3080C0 64x64\n";
+
+class KvIconTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_kit.Folder().Write("ani/Control.Ani", m_kit.Folder().Read("ani/Control.Ani") + kPictures);
+        m_kit.Folder().Write("data/text/icons.txt", "10533\tHead\n10585\t\n10312\tEmpty place\n");
+        platform::data::ReloadDataLibraries();
+        SafeStrCopy(m_szOldControlAni, sizeof m_szOldControlAni, g_szControlAni);
+        SafeStrCopy(g_szControlAni, sizeof g_szControlAni, "ani/Control.Ani");
+        g_hwnd = m_kit.MainWnd();
+        g_bHoldingIcon = 0;
+        m_kit.Add(m_dlg);
+        platform::gfx::ResetForTest();
+    }
+    void TearDown() override {
+        g_hwnd = nullptr;
+        g_bHoldingIcon = 0;
+        SafeStrCopy(g_szControlAni, sizeof g_szControlAni, m_szOldControlAni);
+    }
+    // The main window's commands of one id.
+    int MainCommands(DWORD dwCmd) {
+        int n = 0;
+        for (const auto& m : m_kit.Commands()) n += m.message == WM_MY_MESSAGE && m.wParam == dwCmd;
+        return n;
+    }
+    std::vector<DWORD> MainData(DWORD dwCmd) {
+        std::vector<DWORD> out;
+        for (const auto& m : m_kit.Commands())
+            if (m.message == WM_MY_MESSAGE && m.wParam == dwCmd) out.push_back(static_cast<DWORD>(m.lParam));
+        return out;
+    }
+    void MoveTo(int x, int y) {
+        SetCursorPos(x, y);
+        m_kit.Move(x, y);
+    }
+    RECT Rect(CJxBaseWindow& w) {
+        RECT rc{};
+        w.GetWindowRect(&rc);
+        return rc;
+    }
+    uint32_t Pixel(int x, int y) { return platform::gfx::BackBuffer().At(x, y); }
+
+    testkit::DialogKit m_kit;
+    IconDialog m_dlg;
+    char m_szOldControlAni[64] = "";
+};
+
+TEST_F(KvIconTest, AMagicCellWithoutASecondIdIsDarkenedFirst) {
+    CKvImage& img = m_dlg.m_img;
+    img.SetIconKind(5);
+    img.SetIcon("NULL", 7, 0, 0, 0);
+    const RECT rc = Rect(img);
+    constexpr uint32_t kGrey = 0xff808080u;
+    CMyBitmap::ShowBlock(0, 0, 1024, 768, kGrey);
+    img.ShowImage();
+    EXPECT_NE(Pixel(rc.left + 37, rc.top + 37), kGrey);
+    EXPECT_EQ(Pixel(rc.left + 39, rc.top + 39), kGrey);  // 38 by 38, no more
+    CMyBitmap::ShowBlock(0, 0, 1024, 768, kGrey);
+    img.SetIcon("NULL", 7, 9, 0, 0);
+    img.ShowImage();
+    EXPECT_EQ(Pixel(rc.left + 37, rc.top + 37), kGrey);
+}
+
+TEST_F(KvIconTest, AnEmptyEquipmentCellShowsTheHoverFrameAndItsLabel) {
+    CKvImage& img = m_dlg.m_img;
+    img.SetIconStyle("NULL", 1, 0, nullptr);
+    const RECT rc = Rect(img);
+    const int x = rc.left + 4, y = rc.top + 4;
+    // The label box lies above the cell: x - 6 + 5, y - 12 - 17.
+    const int nBoxX = rc.left - 1 + 2, nBoxY = rc.top - 29 + 2;
+    for (int nKindValue : {55, 3}) {
+        img.SetKindValue(nKindValue);
+        MoveTo(x, y);
+        ASSERT_TRUE(img.IsHovered());
+        platform::gfx::ResetForTest();
+        img.ShowImage();
+        EXPECT_NE(Pixel(rc.left + 2, rc.top + 2), kBlack) << nKindValue;  // the hover frame
+        if (nKindValue == 55) {
+            EXPECT_EQ(Pixel(nBoxX, nBoxY), kBlack);
+        } else {
+            EXPECT_NE(Pixel(nBoxX, nBoxY), kBlack);
+        }
+    }
+}
+
+TEST_F(KvIconTest, ASecondMovePostsNothingUntilTheCursorLeftAndAFrameWasDrawn) {
+    CKvImage& img = m_dlg.m_img;
+    img.SetIconStyle("NULL", 8, 0, nullptr);
+    img.SetIcon("NULL", 1, 2, 0, 0);
+    img.SetKindValue(40);
+    const RECT rc = Rect(img);
+    MoveTo(rc.left + 5, rc.top + 5);
+    MoveTo(rc.left + 6, rc.top + 6);
+    EXPECT_EQ(MainCommands(11), 1);
+    MoveTo(rc.right + 50, rc.bottom + 50);
+    img.ShowImage();
+    EXPECT_EQ(MainCommands(12), 1);
+    MoveTo(rc.left + 5, rc.top + 5);
+    EXPECT_EQ(MainCommands(11), 2);
+
+    // The magic kinds tell the main window at every move.
+    img.SetIconKind(13);
+    MoveTo(rc.left + 7, rc.top + 7);
+    MoveTo(rc.left + 8, rc.top + 8);
+    EXPECT_EQ(MainCommands(15), 2);
+}
+
+TEST_F(KvIconTest, APressOnAnItemCellLiftsItsIconButNotForKindValue161) {
+    CKvImage& img = m_dlg.m_img;
+    img.SetIconStyle("NULL", 1, 0, nullptr);
+    img.SetIcon(nullptr, 11, 0, 0, 0);
+    const RECT rc = Rect(img);
+    img.SetKindValue(161);
+    m_kit.Press(rc.left + 5, rc.top + 5);
+    m_kit.Release(rc.left + 5, rc.top + 5);
+    platform::ui::Pump();
+    EXPECT_EQ(m_dlg.Posted(515), 0);
+    EXPECT_TRUE(img.HasIcon());
+
+    img.SetKindValue(12);
+    m_kit.Press(rc.left + 5, rc.top + 5);
+    platform::ui::Pump();
+    EXPECT_EQ(m_dlg.Posted(515), 1);
+    EXPECT_FALSE(img.HasIcon());
+}
+
+TEST_F(KvIconTest, ANullTitleChangesNothing) {
+    CKvImage& img = m_dlg.m_img;
+    EXPECT_TRUE(img.SetIconStyle("TestImage", 0, 0, nullptr));
+    EXPECT_STREQ(img.GetTitle(), "TestImage");
+    img.ClearIcon();
+    EXPECT_TRUE(img.SetIconStyle("NULL", 0, 0, nullptr));
+    EXPECT_FALSE(img.HasIcon());
+    EXPECT_STREQ(img.GetTitle(), "TestImage");
+    EXPECT_FALSE(img.SetIconStyle("NoSuchPicture", 0, 0, nullptr));
+}
+
+TEST_F(KvIconTest, TheHoverLeavesForEveryKindAlsoWithoutAPicture) {
+    CKvImage& img = m_dlg.m_img;
+    // Kinds 12, 24 and 18 find no picture here; the tip goes all the same.
+    for (int nKind : {12, 24, 18}) {
+        img.SetIconStyle("NULL", nKind, 0, nullptr);
+        img.SetIcon(nullptr, 1, 999, 0, 0);
+        const RECT rc = Rect(img);
+        MoveTo(rc.left + 3, rc.top + 3);
+        ASSERT_TRUE(img.IsHovered()) << nKind;
+        MoveTo(rc.right + 40, rc.bottom + 40);
+        img.ShowImage();
+        EXPECT_FALSE(img.IsHovered()) << nKind;
+    }
+}
+
+TEST_F(KvIconTest, WindowEffectsAreAddedOnce) {
+    EXPECT_FALSE(AddWindowEffect(&m_dlg.m_img, "", 0, false));
+    EXPECT_TRUE(AddWindowEffect(&m_dlg.m_img, "GlowEffect", 0, false));
+    EXPECT_FALSE(AddWindowEffect(&m_dlg.m_img, "GlowEffect", 0, true));
+    EXPECT_TRUE(HasWindowEffect(&m_dlg.m_img, "GlowEffect"));
+    DelWindowEffect(&m_dlg.m_img, "GlowEffect");
+    EXPECT_FALSE(HasWindowEffect(&m_dlg.m_img, "GlowEffect"));
+}
+
+class KvGridTest : public KvIconTest {
+protected:
+    void SetUp() override {
+        KvIconTest::SetUp();
+        m_dlg.m_grid.PreSetParam(4, 2, 84);
+    }
+    POINT CellCentre(int nIndex) {
+        POINT pt{};
+        m_dlg.m_grid.GetCellCenter(nIndex, &pt);
+        return pt;
+    }
+};
+
+TEST_F(KvGridTest, ACoolDownSpreadsItsTimeOverTheEffectsFrames) {
+    CKvGrid& grid = m_dlg.m_grid;
+    grid.SetCell(1, 0, 3001, 0, 2);
+    EXPECT_TRUE(grid.SetCoolDown(3001, 2700, 900, FALSE));
+    CGui3DEffect* pEffect = grid.GetCellEffect(1);
+    ASSERT_NE(pEffect, nullptr);
+    EXPECT_EQ(pEffect->GetFrameAmount("skilltblq"), 27);
+    EXPECT_EQ(pEffect->GetFrame("skilltblq"), 19);
+    EXPECT_FALSE(grid.SetCoolDown(3001, 0, 0, FALSE));
+    grid.SetCoolDown(3001, 0, 0, TRUE);
+    EXPECT_TRUE(pEffect->TestEffect("skilllq"));
+    grid.ClearCoolDown(3001);
+    EXPECT_FALSE(pEffect->TestEffect("skilllq"));
+    EXPECT_FALSE(pEffect->TestEffect("skilltblq"));
+}
+
+TEST_F(KvGridTest, AShortPressOnTheMainBarUsesTheSlotAndALongOneLiftsIt) {
+    CKvGrid& grid = m_dlg.m_grid;
+    grid.SetCell(2, 0, 5001, 0, 2);
+    const POINT pt = CellCentre(2);
+    MoveTo(pt.x, pt.y);
+    m_kit.Press(pt.x, pt.y);
+    m_kit.Clock().Advance(300);
+    grid.Show();
+    m_kit.Release(pt.x, pt.y);
+    EXPECT_EQ(MainData(905), std::vector<DWORD>{3});
+    EXPECT_EQ(MainCommands(18), 0);
+
+    m_kit.Press(pt.x, pt.y);
+    m_kit.Clock().Advance(301);
+    grid.Show();
+    m_kit.Release(pt.x, pt.y);
+    EXPECT_EQ(MainData(905).size(), 1u);
+    EXPECT_EQ(MainData(18), std::vector<DWORD>{84});
+    EXPECT_EQ(MainData(24), std::vector<DWORD>{5001});
+}
+
+TEST_F(KvGridTest, ARightPressWhileHoldingCancelsEvenOnAnEmptyCell) {
+    g_bHoldingIcon = 1;
+    const POINT pt = CellCentre(5);
+    m_kit.RightClick(pt.x, pt.y);
+    EXPECT_EQ(MainData(19), std::vector<DWORD>{60});
+}
+
+TEST_F(KvGridTest, AddItemFindsTheFirstFreeCellOrNone) {
+    CKvGrid& grid = m_dlg.m_grid;
+    EXPECT_EQ(grid.AddItem(0, 4, 1, 0, 0, FALSE), -1);  // column out of the grid
+    EXPECT_EQ(grid.AddItem(2, 0, 1, 0, 0, FALSE), -1);  // row out of the grid
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(grid.AddItem(i / 4, i % 4, 100 + i, i, 0, FALSE), i);
+    EXPECT_EQ(grid.AddItem(1, 1, 200, 0, 0, TRUE), -1);
+    grid.RemoveItem(0, 2, FALSE);
+    EXPECT_EQ(grid.AddItem(1, 1, 200, 0, 0, TRUE), 2);
+    EXPECT_EQ(grid.GetCellId(2), 200u);
+}
+
+TEST_F(KvGridTest, OnlyCode68LabelsAnEmptyHoveredCell) {
+    for (int nCode : {68, 61}) {
+        CKvGrid& grid = m_dlg.m_grid;
+        grid.PreSetParam(4, 2, nCode);
+        const POINT pt = CellCentre(1);
+        MoveTo(pt.x, pt.y);
+        ASSERT_TRUE(grid.IsHovered()) << nCode;
+        platform::gfx::ResetForTest();
+        const POINT corner = grid.GetGridPnt(0, 1);
+        grid.ShowGridBack(1, 0, corner.x, corner.y);
+        const uint32_t label = Pixel(corner.x + 2, corner.y - 14);
+        if (nCode == 68) {
+            EXPECT_NE(label, kBlack);
+        } else {
+            EXPECT_EQ(label, kBlack);
+        }
+    }
+}
+
+TEST_F(KvGridTest, KeysOutsideTheCellsAreRefusedWithTheAssertText) {
+    CKvGrid& grid = m_dlg.m_grid;
+    grid.SetCellKey(3, 77);
+    grid.SetCellKey(128, 99);
+    grid.SetCellKey(-1, 99);
+    EXPECT_EQ(grid.GetCellKey(3), 77u);
+    EXPECT_EQ(grid.GetCellKey(127), 0u);
+    char szName[64];
+    GetDebugLogName(szName, sizeof szName);
+    const std::string log = m_kit.Folder().Read(szName);
+    EXPECT_NE(log.find("\xa1\xef" "ASSERT(false) in "), std::string::npos);
+    EXPECT_NE(log.find("MYSHELL\\KvGrid"), std::string::npos);
+}
+
+TEST_F(KvGridTest, APressLiftsAnItemAndTheDragRecordKeepsIt) {
+    CKvGrid& grid = m_dlg.m_grid;
+    grid.PreSetParam(4, 2, 21);
+    grid.SetCell(3, 1, 1000001, 7, 0);
+    grid.SetCellKey(7, 555);
+    const POINT pt = CellCentre(7);
+    m_kit.Press(pt.x, pt.y);
+    EXPECT_EQ(MainData(18), std::vector<DWORD>{21});
+    EXPECT_EQ(grid.GetDragId(), 1000001u);
+    EXPECT_EQ(grid.GetDragIndex(), 555u);
+    EXPECT_EQ(grid.GetDragState(), 7u);
+    EXPECT_FALSE(grid.IsGridUsed(7));
+    grid.RestoreDragCell();
+    EXPECT_TRUE(grid.IsGridUsed(7));
+    EXPECT_EQ(grid.GetCellId(7), 1000001u);
+}
+
+}  // namespace

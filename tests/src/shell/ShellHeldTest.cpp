@@ -1,0 +1,273 @@
+// What the mouse holds: the pick-up by grid code, the held icon at the
+// cursor, the drop by target code, and the grid cell commands.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/SharedHelpers.h"
+#include "gui/KvGrid.h"
+#include "gui/KvImage.h"
+#include "items/Item.h"
+#include "items/ItemTypeData.h"
+#include "items/ShopList.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
+#include "platform/ui/Input.h"
+#include "tests/src/shell/ShellInputKit.h"
+#include "ui/main/DlgMain.h"
+#include "ui/system/DlgConfirm.h"
+
+int HeldGrowthLevel(DWORD dwGrowth);
+
+namespace {
+
+class ShellHeldTest : public shellinput::ShellInputTest {
+protected:
+    void SetUp() override {
+        ShellInputTest::SetUp();
+        m_folder.Write("data/text/held.txt",
+                       "290245\treserved cell\n240268\tnone left\n141500\tbag full\n10024\tno points\n");
+        std::string icons;
+        for (int i = 0; i < 12; ++i)
+            icons += "[Item" + std::to_string(1000000 + i) + "]\nFrame0=#FF" + kColours[i % 6] + " 64x64\n";
+        m_folder.Write("ani/ItemMinIcon.Ani", icons);
+        m_folder.Write("ani/Control.Ani", "[PublicSash32]\nFrame0=#FF3A4250 40x40\n[Image2]\nFrame0=#50FFFFFF 32x32\n");
+        platform::data::ReloadDataLibraries();
+        for (DWORD code : {21u, 25u, 61u, 64u, 65u, 69u, 28u}) {
+            auto grid = std::make_unique<CKvGrid>();
+            grid->PreSetParam(10, 4, static_cast<int>(code));
+            grid->MoveWindow(100, 100, 400, 160, TRUE);
+            m_dlg.SetGridOfCode(code, grid.get());
+            m_grids.push_back(std::move(grid));
+        }
+        CDlgMain& dlgMain = GetDlgMain();
+        dlgMain.m_gridQuick.PreSetParam(9, 1, 84);
+        dlgMain.m_gridQuick.MoveWindow(100, 600, 378, 42, TRUE);
+        dlgMain.m_gridQuick2.PreSetParam(9, 1, 3);
+        dlgMain.m_gridQuick2.MoveWindow(100, 650, 378, 42, TRUE);
+        dlgMain.m_bHasQuickGrid2 = TRUE;
+        dlgMain.m_idReservedSkill = 0;
+        GetShopList()->Clear();
+        GetItemTypeData()->Clear();
+        GetDlgConfirm().ClearRequests();
+    }
+    void TearDown() override {
+        g_objHero.m_vecItemRequest.clear();
+        g_objHero.SetMoneyForTest(0);
+        GetDlgMain().m_vecQuickSlotUpdate.clear();
+        ShellInputTest::TearDown();
+    }
+    CKvGrid& Grid(DWORD code) { return *m_dlg.GetGridOfCode(code); }
+    CItem* Item(DWORD id, DWORD idType, int nPackage = 0) {
+        m_items.push_back(std::make_unique<CItem>(id, idType));
+        g_objHero.AddPackageItem(m_items.back().get(), nPackage);
+        return m_items.back().get();
+    }
+    // Lifts cell `index` of a grid as a press does.
+    void Lift(DWORD code, int index, DWORD id, DWORD key, BYTE kind) {
+        CKvGrid& grid = Grid(code);
+        grid.SetCell(index % 10, index / 10, id, static_cast<DWORD>(index), kind);
+        grid.SetCellKey(index, key);
+        POINT pt{};
+        grid.GetCellCenter(index, &pt);
+        grid.OnLButtonDown(0, pt);
+    }
+    std::vector<DWORD> Posted(DWORD dwCmd) {
+        std::vector<DWORD> out;
+        for (const auto& c : Commands())
+            if (c.dwCmd == dwCmd) out.push_back(c.dwData);
+        return out;
+    }
+
+    static constexpr const char* kColours[] = {"C04030", "30A050", "3060C0", "C0A030", "A040C0", "30B0B0"};
+    std::vector<std::unique_ptr<CKvGrid>> m_grids;
+    std::vector<std::unique_ptr<CItem>> m_items;
+};
+
+TEST_F(ShellHeldTest, PickUpByGridCode) {
+    const struct {
+        DWORD dwCode;
+        BYTE ucCellKind;
+        bool bHeldBefore;
+        bool bHeldAfter;
+    } kCases[] = {
+        {21, 0, false, true},   // the bag holds its item
+        {25, 6, false, true},   // the depot too
+        {61, 0, false, true},   // and the creature package
+        {64, 0, false, false},  // the second creature store takes out at once
+        {69, 0, false, false},  // as the face panel's storage does
+        {65, 12, false, false}, // a skill record of a kind other than 1 is not held
+        {65, 12, true, true},   // and the flag stays as it was
+        {84, 2, true, true},    // the main bar while holding does nothing
+    };
+    for (const auto& c : kCases) {
+        g_bHoldingIcon = c.bHeldBefore ? 1 : 0;
+        m_dlg.GetHeld() = CHeldThing{};
+        m_dlg.GetHeld().idHeld = 4242;
+        if (c.dwCode != 84) Lift(c.dwCode, 3, 1000003, 77, c.ucCellKind);
+        m_dlg.PickUpToCursor(c.dwCode);
+        EXPECT_EQ(g_bHoldingIcon != 0, c.bHeldAfter) << c.dwCode;
+        EXPECT_EQ(m_dlg.GetHeld().dwGridCode, c.dwCode) << c.dwCode;
+        if (c.bHeldAfter && !c.bHeldBefore) {
+            EXPECT_EQ(m_dlg.GetHeld().dwKey, 77u) << c.dwCode;
+            EXPECT_EQ(m_dlg.GetHeld().idHeld, 1000003u) << c.dwCode;
+            EXPECT_EQ(m_dlg.GetHeld().ucKind, c.ucCellKind) << c.dwCode;
+        }
+        if (c.dwCode == 84) {
+            EXPECT_EQ(m_dlg.GetHeld().idHeld, 4242u);
+        }
+    }
+}
+
+TEST_F(ShellHeldTest, TheSkillPictureIsHeldSixteenPixelsFurtherUpAndLeft) {
+    m_dlg.GetHeld().nPointX = 300;
+    m_dlg.GetHeld().nPointY = 200;
+    m_dlg.PickUpToCursor(28);
+    const int nOffset28X = m_dlg.GetHeld().nOffsetX, nOffset28Y = m_dlg.GetHeld().nOffsetY;
+    EXPECT_EQ(m_dlg.GetHeld().ucKind, 1);
+    Lift(21, 0, 1000000, 5, 0);
+    m_dlg.PickUpToCursor(21);
+    const CHeldThing& held = m_dlg.GetHeld();
+    EXPECT_EQ(nOffset28X - (300 - 0), -16);
+    EXPECT_EQ(nOffset28Y - (200 - 0), -16);
+    EXPECT_EQ(held.nOffsetX, held.nPointX);
+    EXPECT_EQ(held.nOffsetY, held.nPointY);
+}
+
+TEST_F(ShellHeldTest, DropByTargetCode) {
+    CDlgMain& dlgMain = GetDlgMain();
+    // A reserved skill keeps the last main bar cell: another skill is refused, the hold ends.
+    dlgMain.m_idReservedSkill = 7000;
+    g_bHoldingIcon = 1;
+    m_dlg.GetHeld().dwGridCode = 29;
+    m_dlg.GetHeld().idHeld = 7001;
+    dlgMain.m_gridQuick.SetCell(8, 0, 1, 0, 2);
+    POINT pt{};
+    dlgMain.m_gridQuick.GetCellCenter(8, &pt);
+    dlgMain.m_gridQuick.OnLButtonDown(0, pt);  // records the drop cell
+    m_dlg.DropHeld(84);
+    EXPECT_EQ(CountChat("reserved cell"), 1u);
+    EXPECT_EQ(g_bHoldingIcon, 0);
+    EXPECT_EQ(dlgMain.m_gridQuick.GetCellId(8), 1u);
+
+    // An item on the main bar, a skill on the second bar: nothing, the hold stays.
+    g_bHoldingIcon = 1;
+    m_dlg.GetHeld().dwGridCode = 21;
+    m_dlg.DropHeld(84);
+    EXPECT_EQ(g_bHoldingIcon, 1);
+    m_dlg.GetHeld().dwGridCode = 28;
+    m_dlg.DropHeld(3);
+    EXPECT_EQ(g_bHoldingIcon, 1);
+    // Grids that take no drop.
+    for (int nTarget : {29, 32, 66, 74}) {
+        m_dlg.DropHeld(nTarget);
+        EXPECT_EQ(g_bHoldingIcon, 1) << nTarget;
+    }
+    // The cancel target ends the hold.
+    m_dlg.DropHeld(60);
+    EXPECT_EQ(g_bHoldingIcon, 0);
+}
+
+TEST_F(ShellHeldTest, AValuableItemOnTheSellListAsksFirst) {
+    EXPECT_EQ(HeldGrowthLevel(1457), 8);
+    EXPECT_EQ(HeldGrowthLevel(1458), 9);
+    for (DWORD dwGrowth : {1458u, 1457u}) {
+        g_objHero.m_vecItemRequest.clear();
+        CItem* pItem = Item(9000 + dwGrowth, 1000001);
+        pItem->m_dwGrowth = dwGrowth;
+        g_bHoldingIcon = 1;
+        m_dlg.GetHeld().dwGridCode = 21;
+        m_dlg.GetHeld().dwKey = pItem->GetID();
+        m_dlg.DropHeld(20);
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        const bool bSold = !g_objHero.m_vecItemRequest.empty();
+        EXPECT_EQ(bSold, dwGrowth == 1457) << dwGrowth;
+    }
+}
+
+TEST_F(ShellHeldTest, QuickBarCellsUseTheirItem) {
+    CKvGrid& bar = GetDlgMain().m_gridQuick2;
+    // A cell that is no item cell does nothing.
+    bar.SetCell(0, 0, 1000001, 0, 2);
+    Item(61, 1000001);
+    m_dlg.UseQuickBarCell((1000001u << 8) | 0);
+    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+
+    // Of two memory stones of one type the one whose id is the cell's key is used.
+    CItem* pFirst = Item(71, 1000002);
+    CItem* pSecond = Item(72, 1000002);
+    pFirst->SetKindName("MemoryStone");
+    pSecond->SetKindName("MemoryStone");
+    bar.SetCell(1, 0, 1000002, 0, 8);
+    bar.SetCellKey(1, 72);
+    m_dlg.UseQuickBarCell((1000002u << 8) | 1);
+    ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+    EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 5);
+    EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, 72u);
+
+    // Without the second bar the use is refused with a debug text.
+    GetDlgMain().m_bHasQuickGrid2 = FALSE;
+    g_objHero.m_vecItemRequest.clear();
+    m_dlg.UseQuickBarCell((1000002u << 8) | 1);
+    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+}
+
+TEST_F(ShellHeldTest, ABulkPurchaseIsLimitedByMoneyOrRoom) {
+    GetShopList()->SetFlags(4);
+    GetShopList()->AddItem(CShopItem{1000005, 0, 100});
+    for (int i = 0; i < 35; ++i) Item(100 + static_cast<DWORD>(i), 1000000);  // room for 5
+    g_objHero.SetMoneyForTest(399);                                            // money for 3
+    m_dlg.BuyShopItem(1000005);
+    EXPECT_EQ(Posted(27), std::vector<DWORD>{4});
+    EXPECT_EQ(m_dlg.m_nMallPurchaseCount, 3);
+
+    g_objHero.SetMoneyForTest(100000);
+    m_dlg.BuyShopItem(1000005);
+    EXPECT_EQ(Posted(27), (std::vector<DWORD>{4, 3}));
+    EXPECT_EQ(m_dlg.m_nMallPurchaseCount, 5);
+}
+
+TEST_F(ShellHeldTest, ADistillateWithoutCountIsRefused) {
+    CItem* pItem = Item(80, 1000001);
+    pItem->SetKindName("Distillate");
+    pItem->SetAmount(0);
+    m_dlg.UseBagItem(pItem);
+    EXPECT_EQ(CountChat("none left"), 1u);
+    pItem->SetAmount(2);
+    m_dlg.UseBagItem(pItem);
+    EXPECT_EQ(Posted(3744), std::vector<DWORD>{80});
+}
+
+TEST_F(ShellHeldTest, ABagAndAHeldIconAreDrawn) {
+    platform::gfx::ResetForTest();
+    CKvGrid& bag = Grid(21);
+    bag.SetGridMode(1);
+    bag.ShowWindow(SW_SHOW);
+    for (int i = 0; i < 12; ++i) {
+        Item(500 + static_cast<DWORD>(i), 1000000 + static_cast<DWORD>(i));
+        bag.SetCell(i % 10, i / 10, 1000000 + static_cast<DWORD>(i), static_cast<DWORD>(i), 0);
+        bag.SetCellKey(i, 500 + static_cast<DWORD>(i));
+    }
+    // Lift the fourth item and carry it to the right.
+    POINT pt{};
+    bag.GetCellCenter(3, &pt);
+    bag.OnLButtonDown(0, pt);
+    m_dlg.PickUpToCursor(21);
+    ASSERT_EQ(g_bHoldingIcon, 1);
+    RECT rcWindow{};
+    m_dlg.GetWindowRect(&rcWindow);
+    SetCursorPos(rcWindow.left + 620, rcWindow.top + 180);
+    CMyBitmap::ShowBlock(0, 0, 1024, 768, 0xff101418);
+    bag.Show();
+    m_dlg.DrawHeldIcon();
+    const auto& view = platform::gfx::BackBuffer();
+    EXPECT_EQ(view.At(604 + 16, 164 + 16), 0xffc0a030u);  // the held item's colour at the cursor
+    EXPECT_NE(view.At(pt.x, pt.y), 0xffc0a030u);          // its cell is empty now
+    platform::gfx::SavePng(platform::gfx::BackBuffer(), m_folder.HostPath("held-grid.png"));
+    if (const char* pszPng = std::getenv("VARNEL_HELD_GRID_PNG")) platform::gfx::SavePng(platform::gfx::BackBuffer(), pszPng);
+}
+
+}  // namespace
