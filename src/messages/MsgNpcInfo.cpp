@@ -10,7 +10,7 @@
 #include "hero/Hero.h"
 #include "items/CombatRegionSet.h"
 #include "map/GameMap.h"
-#include "map/MapRoleFinder.h"
+#include "map/GameMapManager.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgNpcInfoEx.h"
 #include "messages/MsgReader.h"
@@ -45,7 +45,7 @@ bool NpcNameUsable(const std::string& strName) { return !strName.empty() && strN
 // The set of the map (the current map for id 0), or null while not loaded.
 CGamePlayerSet* NpcSetOf(OBJID idMap) {
     if (idMap == 0) idMap = GetGameMap()->GetID();
-    return GetMapPlayerSet(idMap);
+    return GetMapRoleFinder()->GetMapPlayerSet(idMap);
 }
 
 // The old role of the id leaves; the new one has the id, an empty name and

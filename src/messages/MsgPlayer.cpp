@@ -9,7 +9,7 @@
 #include "base/Assert.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
-#include "map/MapRoleFinder.h"
+#include "map/GameMapManager.h"
 #include "messages/MsgReader.h"
 #include "messages/MsgUserAttrib.h"
 #include "platform/data/ClientData.h"
@@ -288,7 +288,7 @@ void CMsgPlayer::Process(void* /*pInfo*/) {
     const CMsgReader reader(*this);
     const PlayerFields f = PlayerRead(reader);
     CGameMap* pMap = GetGameMap();
-    CGamePlayerSet* pSet = GetMapPlayerSet(f.idMap);
+    CGamePlayerSet* pSet = GetMapRoleFinder()->GetMapPlayerSet(f.idMap);
     if (!pSet && f.ucShowMode == 1) pSet = pMap->GetPlayerSet();
     if (!pSet) return;
     CHero& hero = g_objHero;
