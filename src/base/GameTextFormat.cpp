@@ -32,6 +32,11 @@ bool AppendGameTextArg(std::string& out, const std::string& conversion, char con
         AppendGameTextConversion(out, conversion, arg.pszValue);
         return true;
     }
+    if (std::strchr("fFeEgG", conv)) {
+        if (arg.kind != GameTextArg::REAL) return false;
+        AppendGameTextConversion(out, conversion, arg.dValue);
+        return true;
+    }
     if (arg.kind != GameTextArg::NUMBER) return false;
     if (conv == 'd' || conv == 'i' || conv == 'c')
         AppendGameTextConversion(out, conversion, static_cast<int>(arg.nValue));
@@ -68,7 +73,7 @@ BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initial
             while (IsGameTextDigit(*p) && nDigits < 3) ++p, ++nDigits;
         }
         const char conv = *p;
-        const bool known = conv && std::strchr("diuxXocs", conv) != nullptr;
+        const bool known = conv && std::strchr("diuxXocsfFeEgG", conv) != nullptr;
         if (!known || pArg == args.end() ||
             !AppendGameTextArg(out, std::string(pStart, p + 1), conv, *pArg)) {
             LogMsg("game text with a bad conversion: %s", pszFormat);

@@ -9,19 +9,22 @@
 #include "platform/core/Types.h"
 
 struct GameTextArg {
-    enum Kind { NUMBER, TEXT };
+    enum Kind { NUMBER, TEXT, REAL };
     GameTextArg(int n) : kind(NUMBER), nValue(n) {}
     GameTextArg(unsigned n) : kind(NUMBER), nValue(n) {}
+    GameTextArg(double d) : kind(REAL), dValue(d) {}
     GameTextArg(const char* psz) : kind(TEXT), pszValue(psz ? psz : "") {}
 
     Kind kind;
     long long nValue = 0;
+    double dValue = 0.0;
     const char* pszValue = "";
 };
 
 // Formats into the buffer (cut to size - 1 bytes, never inside a GBK
-// character). Allowed: "%%", and %d %i %u %x %X %o %c for numbers and %s for
-// texts, with flags, width and precision digits. A text with '*', a length
+// character). Allowed: "%%", and %d %i %u %x %X %o %c for numbers, %f %F %e
+// %E %g %G for real numbers and %s for texts, with flags, width and precision
+// digits (at most three each). A text with '*', a length
 // modifier, %n, another conversion, a conversion whose argument has another
 // kind, or more conversions than arguments gives FALSE and an empty buffer.
 // Arguments that the text does not use are ignored.

@@ -16,6 +16,7 @@
 #include "social/ProfessionTable.h"
 #include "social/SyndicateManager.h"
 #include "social/Team.h"
+#include "views/ActionEffectSettings.h"
 
 class CItem;
 class IGame3DEffect;
@@ -253,6 +254,66 @@ public:
     void ShowPowerDigits();
     void ProcessTips();
     void ShowCompanionLinks();
+
+    // Texts the server leaves with the hero. Watched names 1 and 2 and the
+    // look-query name (index 3): at most 15 bytes each, "" outside 1..3.
+    enum { WATCHED_NAME1 = 1, WATCHED_NAME2 = 2, LOOK_QUERY_NAME = 3 };
+    void SetWatchedName(int nIndex, const char* pszName);
+    const char* GetWatchedName(int nIndex) const;
+    // The security card challenge: the first three bytes of the text.
+    void SetSecurityCardCoords(const char* pszText);
+    const char* GetSecurityCardCoords() const { return m_szCardCoords; }
+    // Recent private-chat partners, newest first, at most 20, a name once.
+    enum { MAX_PRIVATE_TALKERS = 20 };
+    void AddPrivateTalker(const char* pszName, int nFlag);
+    const std::deque<std::string>& GetPrivateTalkers() const { return m_dqPrivateTalker; }
+    // Notice slots 0..2: other slots are ignored (setters) or null (getters).
+    void SetNoticeName(int nSlot, const char* pszText);
+    void SetNoticeWords(int nSlot, const char* pszText);
+    const char* GetNoticeName(int nSlot) const;
+    const char* GetNoticeWords(int nSlot) const;
+    // The syndicate's pending notice; posts 1405 with 1 when the hero's syndicate rank is 100.
+    void SetPendingNotice(const char* pszText);
+    const char* GetPendingNotice() const { return m_strPendingNotice.c_str(); }
+    // The work text of command 1086: a text shorter than 256 bytes with "~" shown as blanks.
+    void FormatName(const char* pszText);
+    const char* GetWorkName() const { return m_szWorkName; }
+    // The values of the hero's requests 413 and 414 still waiting for their answer.
+    int m_nPendingReq413 = 0;
+    int m_nPendingReq414 = 0;
+    // The settings of dialog 740.
+    CActionEffectSettings& GetActionEffectSettings() { return m_objActionEffect; }
+    // A friend-list record of the server: 144 bytes as the list window reads them.
+    struct CFriendRecord {
+        DWORD dwPortrait;   // (look / 10000) mod 1000
+        DWORD dwFace;       // look mod 10000
+        char szName[128];
+        BYTE ucFlag;
+        BYTE ucReserved[3];
+        int nValue;
+    };
+    static_assert(sizeof(CFriendRecord) == 144, "the friend-list record is 144 bytes");
+    void AddFriendRecord(const CFriendRecord& record) { m_vecFriendRecord.push_back(record); }
+    const std::vector<CFriendRecord>& GetFriendRecords() const { return m_vecFriendRecord; }
+    // The flag word string action 119 sets.
+    void SetMarkFlag(int nFlag) { m_nMarkFlag = nFlag; }
+    int GetMarkFlag() const { return m_nMarkFlag; }
+    // Posts 1436 for every bag item with more than one notice, clears every
+    // item's notice count and writes text 127249 on channel 2005.
+    void ResetItemNotices();
+    BOOL IsItemNoticeSet() const { return m_bItemNotice; }
+    // Help tips: whether tip n is still to be shown, the tip to show and its state.
+    BOOL NeedHelpTip(int nTip) const { return m_setHelpTipShown.count(nTip) == 0; }
+    void SetHelpTip(int nTip, int nA, int nB, int nShow);
+    void SetHelpTipState(int nState) { m_nHelpTipState = nState; }
+    int GetHelpTipState() const { return m_nHelpTipState; }
+    // Busy states that keep greetings of other players away.
+    BOOL IsBusyB() const { return m_bBusyB; }
+    BOOL IsBusyC() const { return m_bBusyC; }
+    BOOL m_bBusyB = FALSE;
+    BOOL m_bBusyC = FALSE;
+    // Set while the companion spirit is shown beside the hero.
+    BOOL m_bSpiritShown = FALSE;
 
     // Visual effects.
     int ShowRiseStar(int nStar);
@@ -770,6 +831,19 @@ private:
     BOOL m_bReenter = FALSE;
     TitleStrip m_titleStrip{};
     CMyPos m_posServer{0, 0};
+    char m_szWatchedName[3][16] = {};
+    char m_szCardCoords[4] = {};
+    std::deque<std::string> m_dqPrivateTalker;
+    std::string m_strNoticeName[3];
+    std::string m_strNoticeWords[3];
+    std::string m_strPendingNotice;
+    char m_szWorkName[256] = {};
+    CActionEffectSettings m_objActionEffect;
+    std::vector<CFriendRecord> m_vecFriendRecord;
+    int m_nMarkFlag = 0;
+    BOOL m_bItemNotice = FALSE;
+    std::set<int> m_setHelpTipShown;
+    int m_nHelpTipState = 0;
     std::set<OBJID> m_setBoundRole;
     std::set<CPlayer*> m_setPet;
     BOOL m_bBgMusicOn = TRUE;

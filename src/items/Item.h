@@ -74,6 +74,12 @@ public:
     DWORD m_dwBound = 0;
     int m_nDurability = 0;
     int m_nMaxDurability = 0;
+    // How often the item was noticed since the bag was last looked at.
+    int GetNoticeCount() const { return m_nNoticeCount; }
+    void SetNoticeCount(int nCount) { m_nNoticeCount = nCount; }
+    // The mark byte of the bag.
+    BYTE GetMark() const { return m_ucMark; }
+    void SetMark(BYTE ucMark) { m_ucMark = ucMark; }
 
     // Null for items that carry no creature.
     CCreatureRecord* GetCreatureRecord() { return m_bCreature ? &m_creature : nullptr; }
@@ -92,4 +98,6 @@ private:
     BOOL m_bMagicWafer = FALSE;
     std::string m_strKind;
     std::string m_strName;
+    int m_nNoticeCount = 0;
+    BYTE m_ucMark = 0;
 };

@@ -1,36 +1,160 @@
 #include "messages/MsgStringAction.h"
 
+#include <array>
 #include <cstring>
 
+#include "base/StringPack.h"
 #include "messages/MsgBuild.h"
+#include "messages/MsgReader.h"
 
 namespace {
-constexpr unsigned kStringActionPackOffset = 10;
-constexpr unsigned kMaxNameLength = 15;
-}  // namespace
 
-BOOL CMsgStringAction::Create(int nAction, const char* szText, int nData) {
-    Init();
-    msgbuild::PutDword(m_bufMsg + 4, static_cast<DWORD>(nData));
-    msgbuild::PutWord(m_bufMsg + 8, static_cast<WORD>(nAction));
-    if (msgbuild::PutTextPack(m_bufMsg, MSG_BUF_SIZE, kStringActionPackOffset, szText, MSG_TYPE)) return TRUE;
-    Init();
-    return FALSE;
+constexpr unsigned kStractFixedSize = CMsgStringAction::PACK_OFFSET + 1;
+constexpr unsigned kStractMaxName = 15;
+constexpr unsigned kStractDataOnlySize = 12;
+
+// The packet cleared, the code written and the pack attached at 10.
+void StractBegin(char* pBuf, CStringPack& pack, int nAction) {
+    std::memset(pBuf, 0, CNetMsg::MSG_BUF_SIZE);
+    msgbuild::PutWord(pBuf + 8, static_cast<WORD>(nAction));
+    pack.SetBuffer(pBuf + CMsgStringAction::PACK_OFFSET, CMsgStringAction::PACK_ROOM);
 }
 
-BOOL CMsgStringAction::Create(int nAction, const char* szText, WORD usData1, WORD usData2) {
-    if (!szText || std::strlen(szText) > kMaxNameLength) return FALSE;
-    if (!Create(nAction, szText, 0)) return FALSE;
+void StractEnd(char* pBuf, const CStringPack& pack) {
+    msgbuild::PutHeader(pBuf, kStractFixedSize + pack.GetSize(), CMsgStringAction::MSG_TYPE);
+}
+
+struct StractEntry {
+    int nAction;
+    CMsgStringAction::Handler pHandler;
+};
+
+// The codes that have a handler; 405 has an empty one.
+constexpr StractEntry kStractEntries[] = {
+    {STRACT_ROLE_NAME, msgstract::RoleName},
+    {STRACT_WATCH_NAME1, msgstract::WatchName1},
+    {STRACT_WATCH_NAME2, msgstract::WatchName2},
+    {STRACT_LOOK_QUERY, msgstract::LookQuery},
+    {STRACT_PWD_CHALLENGE, msgstract::PwdChallenge},
+    {STRACT_PWD_RESULT, msgstract::PwdResult},
+    {STRACT_BAG_NOTICE, msgstract::BagNotice},
+    {STRACT_HERO_FLAG119, msgstract::HeroFlag119},
+    {STRACT_BAG_MARKS, msgstract::BagMarks},
+    {STRACT_ROLE_ACTION, msgstract::RoleAction},
+    {STRACT_ROLE_BITE, msgstract::RoleBite},
+    {STRACT_WAIT_STATE, msgstract::WaitState},
+    {STRACT_EFFECT_SETTINGS, msgstract::EffectSettings},
+    {STRACT_EMPTY405, msgstract::Empty405},
+    {STRACT_GREETING, msgstract::Greeting},
+    {STRACT_EFFECT_PAGE, msgstract::EffectPage},
+    {STRACT_HERO_REQ413, msgstract::HeroReq413},
+    {STRACT_HERO_REQ414, msgstract::HeroReq414},
+    {STRACT_ROLE_LOOK, msgstract::RoleLook},
+    {STRACT_FRIEND_RECORD, msgstract::FriendRecord},
+    {STRACT_SPIRIT_SHOW, msgstract::SpiritShow},
+    {STRACT_SPIRIT_HIDE, msgstract::SpiritHide},
+    {STRACT_LIFE_QUERY, msgstract::LifeQuery},
+};
+
+const std::array<CMsgStringAction::Handler, CMsgStringAction::CODE_LAST + 1>& StractTable() {
+    static const std::array<CMsgStringAction::Handler, CMsgStringAction::CODE_LAST + 1> s_table = [] {
+        std::array<CMsgStringAction::Handler, CMsgStringAction::CODE_LAST + 1> table{};
+        for (const StractEntry& entry : kStractEntries)
+            if (entry.nAction >= 1 && entry.nAction <= CMsgStringAction::CODE_LAST)
+                table[static_cast<size_t>(entry.nAction)] = entry.pHandler;
+        return table;
+    }();
+    return s_table;
+}
+
+}  // namespace
+
+BOOL CMsgStringAction::Create(int nAction) {
+    msgbuild::PutWord(m_bufMsg + 8, static_cast<WORD>(nAction));
+    // The count byte is part of the message: an earlier builder's strings are not sent.
+    m_bufMsg[PACK_OFFSET] = 0;
+    msgbuild::PutHeader(m_bufMsg, kStractFixedSize, MSG_TYPE);
+    return TRUE;
+}
+
+BOOL CMsgStringAction::Create(int nAction, const char* pszText, int nData) {
+    CStringPack pack;
+    StractBegin(m_bufMsg, pack, nAction);
+    msgbuild::PutDword(m_bufMsg + 4, static_cast<DWORD>(nData));
+    if (pszText) pack.AddString(pszText);
+    StractEnd(m_bufMsg, pack);
+    return TRUE;
+}
+
+BOOL CMsgStringAction::Create(int nAction, const char* pszText1, const char* pszText2, const char* pszText3) {
+    CStringPack pack;
+    StractBegin(m_bufMsg, pack, nAction);
+    for (const char* psz : {pszText1, pszText2, pszText3}) pack.AddString(psz ? psz : " ");
+    StractEnd(m_bufMsg, pack);
+    return TRUE;
+}
+
+BOOL CMsgStringAction::Create(int nAction, DWORD dwData, const char* pszText1, const char* pszText2) {
+    if (!pszText1 || !pszText1[0] || !pszText2) return FALSE;
+    CStringPack pack;
+    StractBegin(m_bufMsg, pack, nAction);
+    msgbuild::PutDword(m_bufMsg + 4, dwData);
+    pack.AddString(pszText1);
+    pack.AddString(pszText2);
+    StractEnd(m_bufMsg, pack);
+    return TRUE;
+}
+
+BOOL CMsgStringAction::Create(int nAction, const char* pszText, WORD usData1, WORD usData2) {
+    if (!pszText || std::strlen(pszText) > kStractMaxName) return FALSE;
+    CStringPack pack;
+    StractBegin(m_bufMsg, pack, nAction);
     msgbuild::PutWord(m_bufMsg + 4, usData1);
     msgbuild::PutWord(m_bufMsg + 6, usData2);
+    pack.AddString(pszText);
+    StractEnd(m_bufMsg, pack);
     return TRUE;
 }
 
 BOOL CMsgStringAction::Create(int nAction, WORD usData1, WORD usData2) {
-    if (!Create(nAction, nullptr, 0)) return FALSE;
+    CStringPack pack;
+    StractBegin(m_bufMsg, pack, nAction);
     msgbuild::PutWord(m_bufMsg + 4, usData1);
     msgbuild::PutWord(m_bufMsg + 6, usData2);
+    msgbuild::PutHeader(m_bufMsg, kStractFixedSize, MSG_TYPE);
     return TRUE;
 }
 
-BOOL CMsgStringAction::Create(int nAction) { return Create(nAction, nullptr, 0); }
+BOOL CMsgStringAction::Create(int nAction, DWORD dwData) {
+    CStringPack pack;
+    StractBegin(m_bufMsg, pack, nAction);
+    msgbuild::PutDword(m_bufMsg + 4, dwData);
+    msgbuild::PutHeader(m_bufMsg, kStractDataOnlySize, MSG_TYPE);
+    return TRUE;
+}
+
+BOOL CMsgStringAction::Record::GetString(unsigned nIndex, char* pszBuf, int nSize) const {
+    if (!pReader) {
+        if (pszBuf && nSize > 0) pszBuf[0] = 0;
+        return FALSE;
+    }
+    return pReader->GetString(PACK_OFFSET, nIndex, pszBuf, nSize);
+}
+
+CMsgStringAction::Handler CMsgStringAction::FindHandler(int nAction) {
+    if (nAction < 1 || nAction > CODE_LAST) return nullptr;
+    return StractTable()[static_cast<size_t>(nAction)];
+}
+
+void CMsgStringAction::Process(void*) {
+    const CMsgReader reader(*this);
+    Record rec{};
+    rec.pReader = &reader;
+    rec.dwData = reader.U32(4);
+    rec.usData1 = reader.U16(4);
+    rec.usData2 = reader.U16(6);
+    rec.usAction = reader.U16(8);
+    rec.nStrings = reader.GetStrAmount(PACK_OFFSET);
+    reader.GetString(PACK_OFFSET, 0, rec.szText, FIRST_TEXT_SIZE - 1);
+    if (const Handler pHandler = FindHandler(rec.usAction)) pHandler(rec);
+}

@@ -3,19 +3,118 @@
 
 #include "network/NetMsg.h"
 
+class CMsgReader;
+
+// The codes of the hero, its roles, the account protection and the personal settings.
+enum {
+    STRACT_ROLE_NAME = 6,
+    STRACT_WATCH_NAME1 = 8,
+    STRACT_WATCHED_SEEN1 = 13,
+    STRACT_WATCHED_SEEN2 = 14,
+    STRACT_WATCH_NAME2 = 15,
+    STRACT_LOOK_QUERY = 16,
+    STRACT_HERO_REQ24 = 24,
+    STRACT_SHELL_REQ28 = 28,
+    STRACT_HERO_REQ29 = 29,
+    STRACT_PWD_CHALLENGE = 51,
+    STRACT_PWD_RESULT = 52,
+    STRACT_PWD_REQ53 = 53,
+    STRACT_BAG_NOTICE = 116,
+    STRACT_HERO_FLAG119 = 119,
+    STRACT_BAG_MARKS = 120,
+    STRACT_MAGIC_USE = 136,
+    STRACT_ROLE_ACTION = 137,
+    STRACT_ROLE_BITE = 138,
+    STRACT_HERO_REQ163 = 163,
+    STRACT_WAIT_STATE = 228,
+    STRACT_EFFECT_SETTINGS = 404,
+    STRACT_EMPTY405 = 405,
+    STRACT_GREETING = 406,
+    STRACT_EFFECT_PAGE = 412,
+    STRACT_HERO_REQ413 = 413,
+    STRACT_HERO_REQ414 = 414,
+    STRACT_EFFECT_REQ415 = 415,
+    STRACT_ROLE_LOOK = 427,
+    STRACT_MAGIC_USE2 = 440,
+    STRACT_FRIEND_RECORD = 460,
+    STRACT_SPIRIT_SHOW = 462,
+    STRACT_SPIRIT_HIDE = 464,
+    STRACT_LIFE_QUERY = 472,
+    STRACT_TARGET_NOTIFY = 474,
+};
+
 class CMsgStringAction : public CNetMsg {
 public:
     static constexpr WORD MSG_TYPE = 1015;
+    // The pack starts at 10 and may fill the packet up to its last byte.
+    enum { PACK_OFFSET = 10, PACK_ROOM = 1013, FIRST_TEXT_SIZE = 256, CODE_LAST = 500 };
+
+    // A received message as its handler sees it: the fields (0 outside the
+    // message), the first text (string 0 when shorter than 255 bytes, else
+    // empty) and the other strings through GetString.
+    struct Record {
+        DWORD dwData;
+        WORD usData1;
+        WORD usData2;
+        WORD usAction;
+        unsigned nStrings;
+        char szText[FIRST_TEXT_SIZE];
+        const CMsgReader* pReader;
+        // String n into the buffer; empty when absent or not shorter than nSize.
+        BOOL GetString(unsigned nIndex, char* pszBuf, int nSize) const;
+    };
+    using Handler = void (*)(const Record& rec);
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    // Builders: data word at 4 (or two 16-bit words at 4 and 6), action at 8,
-    // then the string pack with the text (none for a null text). FALSE when
-    // the text does not fit the pack.
-    BOOL Create(int nAction, const char* szText, int nData);
-    // The text travels as a role name: FALSE for a null text or one of 16
-    // characters or more.
-    BOOL Create(int nAction, const char* szText, WORD usData1, WORD usData2);
-    BOOL Create(int nAction, WORD usData1, WORD usData2);
+
+    // The builders. Every one writes size 11 + the pack's size (11 without a
+    // string, 12 for the data-only one): one byte more than the strings fill,
+    // the zero after them. A string the pack cannot take is left out.
+    // The bare action (the packet is not cleared; the pack stays empty).
     BOOL Create(int nAction);
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // The action, the data and the text as string 0 (none for a null text).
+    BOOL Create(int nAction, const char* pszText, int nData);
+    // Three strings, a null one sent as " "; the data stays 0.
+    BOOL Create(int nAction, const char* pszText1, const char* pszText2, const char* pszText3);
+    // The data and two strings: FALSE for a null or empty first text or a null second one.
+    BOOL Create(int nAction, DWORD dwData, const char* pszText1, const char* pszText2);
+    // A role name with two 16-bit values: FALSE for a null text or one of 16 bytes or more.
+    BOOL Create(int nAction, const char* pszText, WORD usData1, WORD usData2);
+    // Two 16-bit values, no string.
+    BOOL Create(int nAction, WORD usData1, WORD usData2);
+    // The data and an empty pack (size 12).
+    BOOL Create(int nAction, DWORD dwData);
+
+    // Reads the record and runs the handler of its code (1..500); other codes
+    // and codes without a handler do nothing.
+    void Process(void* pInfo) override;
+    // The handler of a code, null for none.
+    static Handler FindHandler(int nAction);
 };
+
+// The handlers of the hero, role, account protection and personal settings codes.
+namespace msgstract {
+void RoleName(const CMsgStringAction::Record& rec);
+void WatchName1(const CMsgStringAction::Record& rec);
+void WatchName2(const CMsgStringAction::Record& rec);
+void LookQuery(const CMsgStringAction::Record& rec);
+void PwdChallenge(const CMsgStringAction::Record& rec);
+void PwdResult(const CMsgStringAction::Record& rec);
+void BagNotice(const CMsgStringAction::Record& rec);
+void HeroFlag119(const CMsgStringAction::Record& rec);
+void BagMarks(const CMsgStringAction::Record& rec);
+void RoleAction(const CMsgStringAction::Record& rec);
+void RoleBite(const CMsgStringAction::Record& rec);
+void WaitState(const CMsgStringAction::Record& rec);
+void EffectSettings(const CMsgStringAction::Record& rec);
+void Empty405(const CMsgStringAction::Record& rec);
+void Greeting(const CMsgStringAction::Record& rec);
+void EffectPage(const CMsgStringAction::Record& rec);
+void HeroReq413(const CMsgStringAction::Record& rec);
+void HeroReq414(const CMsgStringAction::Record& rec);
+void RoleLook(const CMsgStringAction::Record& rec);
+void FriendRecord(const CMsgStringAction::Record& rec);
+void SpiritShow(const CMsgStringAction::Record& rec);
+void SpiritHide(const CMsgStringAction::Record& rec);
+void LifeQuery(const CMsgStringAction::Record& rec);
+}  // namespace msgstract

@@ -177,6 +177,18 @@ public:
     BOOL IsSelectionBlocked() const { return TestStatusBit(68) || TestStatusBit(70); }
     // The syndicate manager, created on first use; its owner follows the role.
     CSyndicateManager* GetSynMgr();
+    // The display flag word (32: the role named by the hero's new name).
+    void SetShowFlag(DWORD dwBits) { AddDisplayFlags(dwBits); }
+    void ClearShowFlag(DWORD dwBits) { RemoveDisplayFlags(dwBits); }
+    // The values a life query answers beyond life and mana.
+    void SetQueryValue1(int nValue) { m_nQueryValue[0] = nValue; }
+    void SetQueryValue2(int nValue) { m_nQueryValue[1] = nValue; }
+    void SetQueryValue3(DWORD dwValue) { m_nQueryValue[2] = static_cast<int>(dwValue); }
+    int GetQueryValue(int nIndex) const { return nIndex >= 0 && nIndex < 3 ? m_nQueryValue[nIndex] : 0; }
+    // The shown look (view part _VAR_HEAD) and the mark that the server's look is overridden.
+    void SetArmor(DWORD idArmor) { SetViewPart(_VAR_HEAD, static_cast<int>(idArmor)); m_dwShownArmor = idArmor; }
+    DWORD GetShownArmor() const { return m_dwShownArmor; }
+    BOOL m_bLookOverride = FALSE;
     // The cell at which the non-player-character message announced the role.
     void SetAnnouncedCell(int nPosX, int nPosY) {
         m_posAnnounced = CMyPos{nPosX, nPosY};
@@ -453,6 +465,8 @@ public:
     BYTE m_ucRelation[2];
     DWORD m_dwRelation;  // the hero's relation bits for the role
     CMyPos m_posAnnounced;
+    int m_nQueryValue[3] = {};
+    DWORD m_dwShownArmor = 0;
     BOOL m_bAnnounced;
     int m_nBlockExtent[4];
     CSyndicateManager* m_pSynMgr;

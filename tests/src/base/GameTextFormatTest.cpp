@@ -28,3 +28,28 @@ TEST(GameTextFormat, LongTextsAreFormattedWholeBeforeTheCut) {
     EXPECT_TRUE(FormatGameText(buf, sizeof buf, "x%cy", {0}));
     EXPECT_STREQ(buf, "xy");
 }
+
+TEST(GameTextFormat, RealNumbersTakeFlagsWidthAndPrecision) {
+    struct Case {
+        const char* pszFormat;
+        double dValue;
+        const char* pszWant;
+    };
+    const Case cases[] = {
+        {"%.1f", 2.5, "2.5"},          {"%f", 0.25, "0.250000"},   {"%+08.2f", 3.14159, "+0003.14"},
+        {"%-6.1f|", 1.0, "1.0   |"},   {"%.2e", 1234.5, "1.23e+03"}, {"%E", 0.5, "5.000000E-01"},
+        {"%g", 0.0001, "0.0001"},      {"%#g", 2.0, "2.00000"},    {"%G", 1e20, "1E+20"},
+        {"%.3F", 2.0, "2.000"},
+    };
+    char buf[64];
+    for (const Case& c : cases) {
+        EXPECT_TRUE(FormatGameText(buf, sizeof buf, c.pszFormat, {c.dValue})) << c.pszFormat;
+        EXPECT_STREQ(buf, c.pszWant) << c.pszFormat;
+    }
+    // A real number never stands for another kind, nor another kind for it.
+    for (const char* bad : {"%d", "%s", "%c", "%Lf", "%lf"}) EXPECT_FALSE(FormatGameText(buf, sizeof buf, bad, {1.5})) << bad;
+    EXPECT_FALSE(FormatGameText(buf, sizeof buf, "%f", {"text"}));
+    // The widest real conversion still ends inside the buffer.
+    EXPECT_TRUE(FormatGameText(buf, sizeof buf, "%999.999f", {1e300}));
+    EXPECT_EQ(std::string(buf).size(), sizeof buf - 1);
+}

@@ -150,8 +150,9 @@ TEST_F(GameUITest, StringActionCarriesTextAndData) {
     Connect();
     m_pUI->SendStringAction215(9, "ab");
     g_objNetwork.Flush();
-    const std::string want("\x0e\x00\xf7\x03" "\x09\x00\x00\x00" "\xd7\x00" "\x01\x02" "ab", 14);
-    EXPECT_EQ(testkit::Hex(m_peer.Receive(14)), testkit::Hex(want));
+    // The size counts the zero after the last string.
+    const std::string want("\x0f\x00\xf7\x03" "\x09\x00\x00\x00" "\xd7\x00" "\x01\x02" "ab" "\x00", 15);
+    EXPECT_EQ(testkit::Hex(m_peer.Receive(15)), testkit::Hex(want));
 }
 
 TEST_F(GameUITest, WindowValues) {

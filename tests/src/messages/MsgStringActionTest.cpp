@@ -1,0 +1,346 @@
+// The string-action message: its builders, the receive frame and the codes
+// of the hero, its roles, the account protection and the personal settings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "items/Item.h"
+#include "messages/MsgStringAction.h"
+#include "shell/ClientState.h"
+#include "tests/src/messages/WorldTestKit.h"
+#include "views/TargetInfo.h"
+
+namespace {
+
+constexpr OBJID kStractRoleId = 1000777;
+
+std::string StringAction(WORD usAction, DWORD dwData, const std::vector<std::string>& strings) {
+    return testkit::PacketWriter(1015).U32(dwData).U16(usAction).Strings(strings).Build();
+}
+
+testkit::PacketReader Packet(const CMsgStringAction& msg) {
+    return testkit::PacketReader(std::string(msg.GetBuf(), msg.GetSize()));
+}
+
+TEST(MsgStringActionBuild, SizesAndRefusals) {
+    struct Case {
+        const char* name;
+        BOOL (*build)(CMsgStringAction&);
+        BOOL bResult;
+        int nSize;
+    };
+    static const std::string s16(16, 'x');
+    static const std::string s15(15, 'y');
+    const Case cases[] = {
+        {"1 bare", [](CMsgStringAction& m) { return m.Create(77); }, TRUE, 11},
+        {"2 null text", [](CMsgStringAction& m) { return m.Create(77, nullptr, 5); }, TRUE, 12},
+        {"2 empty text", [](CMsgStringAction& m) { return m.Create(77, "", 5); }, TRUE, 13},
+        {"2 ab", [](CMsgStringAction& m) { return m.Create(77, "ab", 5); }, TRUE, 15},
+        {"3 null texts", [](CMsgStringAction& m) { return m.Create(77, nullptr, nullptr, nullptr); }, TRUE, 18},
+        {"4 empty first", [](CMsgStringAction& m) { return m.Create(77, DWORD{3}, "", "b"); }, FALSE, 0},
+        {"4 null second", [](CMsgStringAction& m) { return m.Create(77, DWORD{3}, "a", nullptr); }, FALSE, 0},
+        {"4 two texts", [](CMsgStringAction& m) { return m.Create(77, DWORD{3}, "a", "bc"); }, TRUE, 17},
+        {"5 16 bytes", [](CMsgStringAction& m) { return m.Create(77, s16.c_str(), WORD{1}, WORD{2}); }, FALSE, 0},
+        {"5 15 bytes", [](CMsgStringAction& m) { return m.Create(77, s15.c_str(), WORD{1}, WORD{2}); }, TRUE, 28},
+        {"5 null", [](CMsgStringAction& m) { return m.Create(77, nullptr, WORD{1}, WORD{2}); }, FALSE, 0},
+        {"6 values", [](CMsgStringAction& m) { return m.Create(77, WORD{1}, WORD{2}); }, TRUE, 11},
+        {"7 data", [](CMsgStringAction& m) { return m.Create(77, DWORD{9}); }, TRUE, 12},
+    };
+    for (const Case& c : cases) {
+        CMsgStringAction msg;
+        EXPECT_EQ(c.build(msg), c.bResult) << c.name;
+        if (!c.bResult) {
+            EXPECT_EQ(msg.GetSize(), 0) << c.name << ": nothing written";
+            continue;
+        }
+        EXPECT_EQ(msg.GetSize(), c.nSize) << c.name;
+        EXPECT_EQ(msg.GetType(), 1015) << c.name;
+        testkit::PacketReader r = Packet(msg);
+        r.Seek(8);
+        EXPECT_EQ(r.U16(), 77) << c.name;
+    }
+}
+
+TEST(MsgStringActionBuild, FieldsAndStrings) {
+    CMsgStringAction msg;
+    ASSERT_TRUE(msg.Create(5, "name", WORD{0x1234}, WORD{0x5678}));
+    testkit::PacketReader r = Packet(msg);
+    r.Seek(4);
+    EXPECT_EQ(r.U16(), 0x1234);
+    EXPECT_EQ(r.U16(), 0x5678);
+    r.Seek(10);
+    EXPECT_EQ(r.U8(), 1);
+    EXPECT_EQ(r.U8(), 4);
+    EXPECT_EQ(r.Bytes(4), "name");
+    EXPECT_EQ(r.U8(), 0) << "the byte the size counts past the strings";
+
+    ASSERT_TRUE(msg.Create(404, nullptr, "t", nullptr));
+    r = Packet(msg);
+    r.Seek(10);
+    EXPECT_EQ(r.U8(), 3);
+    EXPECT_EQ(r.U8(), 1);
+    EXPECT_EQ(r.Bytes(1), " ");
+    EXPECT_EQ(r.U8(), 1);
+    EXPECT_EQ(r.Bytes(1), "t");
+
+    // A text the pack cannot take is left out; the builder still sends.
+    const std::string tooLong(256, 'z');
+    ASSERT_TRUE(msg.Create(9, tooLong.c_str(), 1));
+    EXPECT_EQ(msg.GetSize(), 12);
+
+    // The bare builder after a builder with strings sends no strings.
+    ASSERT_TRUE(msg.Create(9, "abc", 1));
+    ASSERT_TRUE(msg.Create(10));
+    r = Packet(msg);
+    r.Seek(10);
+    EXPECT_EQ(r.U8(), 0);
+}
+
+class MsgStringActionTest : public worldkit::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        m_folder.Write("data/text/stract.txt",
+                       "300205\t%.2f hours left\n300206\t[%6.1f]\n121013\tbitten by %s\n100021\tNewName\n");
+        platform::data::ReloadDataLibraries();
+        Run(Action(worldkit::kHeroId, actionEnterMap, testkit::kSampleMapDoc, 10, 12, 0));
+        Sent();
+        m_pRole = AddRole(kStractRoleId, 11, 12);
+        ASSERT_NE(nullptr, m_pRole);
+        m_pRole->SetName("Other");
+        m_commands.clear();
+        Commands();
+        m_commands.clear();
+        m_nStatus = g_nStatus;
+        g_nStatus = _STATUS_NORMAL;
+        g_objChatMsgManager.Clear();
+    }
+    void TearDown() override {
+        g_nStatus = m_nStatus;
+        GetTargetInfo().SetRoleId(0);
+        for (int i = 1; i <= 3; ++i) g_objHero.SetWatchedName(i, "");
+        g_objHero.SetSecurityCardCoords("");
+        WorldTest::TearDown();
+    }
+    std::vector<DWORD> CommandData(DWORD dwCmd) {
+        std::vector<DWORD> out;
+        for (const Command& c : Commands())
+            if (c.dwCmd == dwCmd) out.push_back(c.dwData);
+        return out;
+    }
+    // What a message that changes nothing leaves: no command, no packet, no line, the same state.
+    void ExpectNothingChanged(const char* pszName) {
+        EXPECT_TRUE(Commands().empty()) << pszName;
+        EXPECT_TRUE(Sent().empty()) << pszName;
+        EXPECT_TRUE(g_objChatMsgManager.GetLines().empty()) << pszName;
+        EXPECT_EQ(g_nStatus, _STATUS_NORMAL) << pszName;
+    }
+    CPlayer* m_pRole = nullptr;
+    int m_nStatus = 0;
+};
+
+TEST_F(MsgStringActionTest, CodesWithoutHandlersChangeNothing) {
+    for (WORD usAction : {0, 405, 501, 65535, 7, 499}) {
+        Run(StringAction(usAction, worldkit::kHeroId, {"abc", "1 2 3"}));
+        ExpectNothingChanged(std::to_string(usAction).c_str());
+    }
+    EXPECT_EQ(CMsgStringAction::FindHandler(0), nullptr);
+    EXPECT_EQ(CMsgStringAction::FindHandler(501), nullptr);
+    EXPECT_NE(CMsgStringAction::FindHandler(405), nullptr);
+}
+
+TEST_F(MsgStringActionTest, FirstTextBoundsAndStringsPastTheSize) {
+    Run(StringAction(STRACT_PWD_CHALLENGE, 1, {std::string(255, 'a')}));
+    EXPECT_STREQ(g_objHero.GetSecurityCardCoords(), "") << "255 bytes do not fit the first text";
+    Run(StringAction(STRACT_PWD_CHALLENGE, 1, {"bcd" + std::string(251, 'a')}));
+    EXPECT_STREQ(g_objHero.GetSecurityCardCoords(), "bcd") << "254 bytes are read whole";
+
+    // The settings' texts lie beyond the size field: they read empty.
+    g_objHero.GetActionEffectSettings().SetText1("old", FALSE);
+    const std::string whole = StringAction(STRACT_EFFECT_SETTINGS, 0, {"1 2 0 0 0 0", "lost text"});
+    const std::string cut = testkit::PacketWriter(1015).Bytes(whole.substr(4, 20)).Build();
+    Run(cut);
+    EXPECT_STREQ(g_objHero.GetActionEffectSettings().GetText1(), "");
+    EXPECT_EQ(g_objHero.GetActionEffectSettings().GetValue2(), 2);
+
+    // The friend record's name scans into its 128 bytes from a 255-byte-bound text.
+    const size_t nBefore = g_objHero.GetFriendRecords().size();
+    Run(StringAction(STRACT_FRIEND_RECORD, 0, {std::string(200, 'n') + " 1 7 0 0 30025"}));
+    ASSERT_EQ(g_objHero.GetFriendRecords().size(), nBefore + 1);
+    const CHero::CFriendRecord& rec = g_objHero.GetFriendRecords().back();
+    EXPECT_EQ(std::string(rec.szName), std::string(127, 'n'));
+    EXPECT_EQ(rec.dwPortrait, 3u);
+    EXPECT_EQ(rec.dwFace, 25u);
+    EXPECT_EQ(CommandData(4237).size(), 1u);
+}
+
+TEST_F(MsgStringActionTest, HeroCodesTable) {
+    // Account protection: the challenge and the client state.
+    Run(StringAction(STRACT_PWD_CHALLENGE, 0, {"A1B2C3"}));
+    EXPECT_STREQ(g_objHero.GetSecurityCardCoords(), "A1B");
+    EXPECT_EQ(g_nStatus, _STATUS_CHECKPWDPROTECT);
+    EXPECT_EQ(CommandData(1621), std::vector<DWORD>{0});
+    m_commands.clear();
+    g_nStatus = _STATUS_NORMAL;
+    Run(StringAction(STRACT_PWD_CHALLENGE, 2, {"xy"}));
+    EXPECT_STREQ(g_objHero.GetSecurityCardCoords(), "xy");
+    EXPECT_EQ(g_nStatus, _STATUS_NORMAL);
+    ASSERT_EQ(Commands().size(), 2u);
+    EXPECT_EQ(Commands()[0].dwCmd, 1619u);
+    EXPECT_EQ(Commands()[0].dwData, 4u);
+    EXPECT_EQ(Commands()[1].dwCmd, 1621u);
+    EXPECT_EQ(Commands()[1].dwData, 2u);
+    m_commands.clear();
+    Run(StringAction(STRACT_PWD_RESULT, 3, {}));
+    EXPECT_EQ(CommandData(1622), std::vector<DWORD>{3});
+    Run(StringAction(STRACT_WAIT_STATE, 0, {}));
+    EXPECT_EQ(g_nStatus, _STATUS_WAITING);
+    g_nStatus = _STATUS_NORMAL;
+
+    // Watched names: at most 15 bytes; 16 posts 1074.
+    Run(StringAction(STRACT_WATCH_NAME1, 0, {"Alpha"}));
+    Run(StringAction(STRACT_WATCH_NAME2, 0, {"BetaBetaBetaBetaBeta"}));
+    m_commands.clear();
+    Run(StringAction(STRACT_LOOK_QUERY, 0, {"Gamma"}));
+    EXPECT_STREQ(g_objHero.GetWatchedName(1), "Alpha");
+    EXPECT_STREQ(g_objHero.GetWatchedName(2), "BetaBetaBetaBet");
+    EXPECT_STREQ(g_objHero.GetWatchedName(3), "Gamma");
+    EXPECT_EQ(CommandData(1074).size(), 1u);
+
+    // Settings: the server's offsets come off, a 0 stays none, nothing is sent back.
+    Sent();
+    Run(StringAction(STRACT_EFFECT_SETTINGS, 0, {"1 2 0 299 150 0", "first", "second"}));
+    const CActionEffectSettings& s = g_objHero.GetActionEffectSettings();
+    EXPECT_EQ(s.GetValue1(), 1);
+    EXPECT_EQ(s.GetValue2(), 2);
+    EXPECT_EQ(s.GetAction1(), 0);
+    EXPECT_EQ(s.GetEffect1(), 100);
+    EXPECT_EQ(s.GetAction2(), 51);
+    EXPECT_EQ(s.GetEffect2(), 0);
+    EXPECT_STREQ(s.GetText1(), "first");
+    EXPECT_STREQ(s.GetText2(), "second");
+    EXPECT_TRUE(Sent().empty());
+
+    // 413 and 414: the value over 600 as a real number.
+    g_objHero.m_nPendingReq413 = 5;
+    m_commands.clear();
+    Run(StringAction(STRACT_HERO_REQ413, 900, {}));
+    Run(StringAction(STRACT_HERO_REQ414, 60, {}));
+    ASSERT_EQ(g_objChatMsgManager.GetLines().size(), 2u);
+    EXPECT_EQ(g_objChatMsgManager.GetLines()[0].strText, "1.50 hours left");
+    EXPECT_EQ(g_objChatMsgManager.GetLines()[1].strText, "[   0.1]");
+    EXPECT_EQ(g_objHero.m_nPendingReq413, 0);
+    EXPECT_EQ(CommandData(4207).size(), 1u);
+    EXPECT_EQ(CommandData(4208).size(), 1u);
+    g_objChatMsgManager.Clear();
+
+    // 412: two values post the first.
+    m_commands.clear();
+    Run(StringAction(STRACT_EFFECT_PAGE, 0, {"7 8"}));
+    Run(StringAction(STRACT_EFFECT_PAGE, 0, {"7"}));
+    EXPECT_EQ(CommandData(3217), std::vector<DWORD>{7});
+}
+
+TEST_F(MsgStringActionTest, RoleCodesTable) {
+    // 6: another role's name; a name of 16 bytes is refused.
+    Run(StringAction(STRACT_ROLE_NAME, kStractRoleId, {"Renamed"}));
+    EXPECT_STREQ(m_pRole->GetName(), "Renamed");
+    Run(StringAction(STRACT_ROLE_NAME, kStractRoleId, {std::string(16, 'r')}));
+    EXPECT_STREQ(m_pRole->GetName(), "Renamed");
+    // The hero's new name marks the role of that name.
+    m_commands.clear();
+    Run(StringAction(STRACT_ROLE_NAME, worldkit::kHeroId, {"Renamed"}));
+    EXPECT_STREQ(g_objHero.GetName(), "Renamed");
+    EXPECT_TRUE(m_pRole->TestDisplayFlags(32));
+    EXPECT_EQ(CommandData(1026).size(), 1u);
+    Run(StringAction(STRACT_ROLE_NAME, 4242, {"Nobody"}));
+    EXPECT_STREQ(g_objHero.GetName(), "Renamed") << "an unknown role changes nothing";
+
+    // 427: value 1 shows the table's look, 0 overrides, 2 changes nothing.
+    m_pRole->SetArmor(55);
+    m_pRole->m_bLookOverride = FALSE;
+    Run(StringAction(STRACT_ROLE_LOOK, kStractRoleId, {"2"}));
+    EXPECT_EQ(m_pRole->GetShownArmor(), 55u);
+    EXPECT_FALSE(m_pRole->m_bLookOverride);
+    Run(StringAction(STRACT_ROLE_LOOK, kStractRoleId, {"0"}));
+    EXPECT_EQ(m_pRole->GetShownArmor(), 0u);
+    EXPECT_TRUE(m_pRole->m_bLookOverride);
+
+    // 472: only for the watched role, with seven values.
+    m_pRole->SetLife(1);
+    GetTargetInfo().SetRoleId(0);
+    Run(StringAction(STRACT_LIFE_QUERY, kStractRoleId, {"50 100 20 40 1 2 3"}));
+    EXPECT_EQ(m_pRole->GetLife(), 1u) << "not watched";
+    GetTargetInfo().SetRoleId(kStractRoleId);
+    Run(StringAction(STRACT_LIFE_QUERY, kStractRoleId, {"50 100 20 40 1 2"}));
+    EXPECT_EQ(m_pRole->GetLife(), 1u) << "six values";
+    const int nRefresh = GetTargetInfo().GetRefreshCount();
+    Run(StringAction(STRACT_LIFE_QUERY, kStractRoleId, {"50 100 20 40 1 2 3"}));
+    EXPECT_EQ(m_pRole->GetLife(), 50u);
+    EXPECT_EQ(m_pRole->GetMaxLife(), 100u);
+    EXPECT_EQ(m_pRole->GetMana(), 20u);
+    EXPECT_EQ(m_pRole->GetMaxMana(), 40u);
+    EXPECT_EQ(m_pRole->GetQueryValue(2), 3);
+    EXPECT_EQ(GetTargetInfo().GetRefreshCount(), nRefresh + 1);
+
+    // 138: the bite effect, and a line for the hero.
+    Run(StringAction(STRACT_ROLE_BITE, kStractRoleId, {"x"}));
+    EXPECT_TRUE(m_pRole->GetBodyEffect().Test("bite02"));
+    EXPECT_TRUE(g_objChatMsgManager.GetLines().empty());
+    Run(StringAction(STRACT_ROLE_BITE, worldkit::kHeroId, {"Wolf"}));
+    ASSERT_EQ(g_objChatMsgManager.GetLines().size(), 1u);
+    EXPECT_EQ(g_objChatMsgManager.GetLines()[0].strText, "bitten by Wolf");
+
+    // 462 only for the hero's own id; 464 hides it again.
+    Run(StringAction(STRACT_SPIRIT_SHOW, kStractRoleId, {}));
+    EXPECT_FALSE(g_objHero.m_bSpiritShown);
+    Run(StringAction(STRACT_SPIRIT_SHOW, worldkit::kHeroId, {}));
+    EXPECT_TRUE(g_objHero.m_bSpiritShown);
+    Run(StringAction(STRACT_SPIRIT_HIDE, worldkit::kHeroId, {}));
+    EXPECT_FALSE(g_objHero.m_bSpiritShown);
+}
+
+TEST_F(MsgStringActionTest, BagCodes) {
+    CItem a(501, 1010000), b(502, 1010000);
+    a.SetNoticeCount(2);
+    b.SetNoticeCount(1);
+    a.SetMark(1);
+    g_objHero.m_vecPackage = {&a, &b};
+    Run(StringAction(STRACT_BAG_NOTICE, 0, {}));
+    EXPECT_EQ(CommandData(1436), std::vector<DWORD>{501});
+    EXPECT_EQ(a.GetNoticeCount(), 0);
+    EXPECT_EQ(b.GetNoticeCount(), 0);
+    EXPECT_TRUE(g_objHero.IsItemNoticeSet());
+    m_commands.clear();
+    Run(StringAction(STRACT_BAG_MARKS, 1, {}));
+    EXPECT_EQ(a.GetMark(), 1) << "only data 0 clears the marks";
+    Run(StringAction(STRACT_BAG_MARKS, 0, {}));
+    EXPECT_EQ(a.GetMark(), 0);
+    EXPECT_EQ(CommandData(1003), std::vector<DWORD>{1});
+    g_objHero.m_vecPackage.clear();
+}
+
+TEST_F(MsgStringActionTest, BadInputNeverReadsPastTheMessage) {
+    std::vector<std::string> packets;
+    for (int nAction = 1; nAction <= 500; ++nAction) {
+        if (!CMsgStringAction::FindHandler(nAction)) continue;
+        const WORD usAction = static_cast<WORD>(nAction);
+        // Only the header and part of the fields.
+        packets.push_back(testkit::PacketWriter(1015).U32(worldkit::kHeroId).Build());
+        packets.push_back(testkit::PacketWriter(1015).U32(worldkit::kHeroId).U16(usAction).Build());
+        // A count of strings that are not there; a length past the end.
+        packets.push_back(testkit::PacketWriter(1015).U32(worldkit::kHeroId).U16(usAction).U8(200).Build());
+        packets.push_back(
+            testkit::PacketWriter(1015).U32(kStractRoleId).U16(usAction).U8(3).U8(250).Bytes("1 2 3").Build());
+        // Texts that do not scan, numbers that overflow, a name without an end.
+        packets.push_back(StringAction(usAction, kStractRoleId, {"x y z", "", std::string(255, '9')}));
+        packets.push_back(StringAction(usAction, worldkit::kHeroId, {"99999999999 -99999999999 4294967296 1 1 1 1"}));
+        packets.push_back(StringAction(usAction, worldkit::kHeroId, {std::string(254, 'n'), std::string(255, 'm')}));
+    }
+    GetTargetInfo().SetRoleId(worldkit::kHeroId);
+    for (const std::string& packet : packets) Run(packet);
+    SUCCEED();
+}
+
+}  // namespace
