@@ -47,6 +47,7 @@ struct CRoleDataStore {
     CDataTable<CByteListInfo> byteListA;
     CDataTable<CByteListInfo> byteListB;
     CDataTable<CEmoteInfo> emotes;
+    CDataTable<CWarningInfo> warnings;
     CDataTable<CIconInfo> icons;
     CDataTable<CMountInfo> mounts;
     CDataTable<CNumberRow> mountHeights;
@@ -191,6 +192,10 @@ struct CRoleDataStore {
         {
             using R = CEmoteInfo;
             emotes.Load("data/roledata/78.tsv", CTableSpec<R>().DATA_COL(strName).DATA_COL(strTitle));
+        }
+        {
+            using R = CWarningInfo;
+            warnings.Load("data/roledata/warning.tsv", CTableSpec<R>().DATA_COL(strKeyword).DATA_COL(strNote));
         }
         {
             using R = CIconInfo;
@@ -417,6 +422,8 @@ public:
         if (line < 0 || line >= static_cast<int>(pages[page].size())) return nullptr;
         return pages[page][line].c_str();
     }
+    int GetWarningAmount() override { return RoleDataStore().warnings.GetAmount(); }
+    const CWarningInfo* GetWarning(int index) override { return RoleDataStore().warnings.GetRecord(index); }
     int GetTipAmount() override { return static_cast<int>(RoleDataStore().tips.size()); }
     const char* GetTip(int index) override {
         const auto& tips = RoleDataStore().tips;

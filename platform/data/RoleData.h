@@ -102,6 +102,10 @@ public:
     virtual int GetTipPageCount() = 0;
     virtual int GetTipLineCount(int page) = 0;
     virtual const char* GetTipLine(int page, int line) = 0;
+    // The warning records of private talk lines: their count and the record
+    // of an index (null outside 0 .. count - 1).
+    virtual int GetWarningAmount() = 0;
+    virtual const platform::data::CWarningInfo* GetWarning(int index) = 0;
     virtual int GetTipAmount() = 0;
     virtual const char* GetTip(int index) = 0;
 };

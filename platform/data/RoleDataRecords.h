@@ -204,6 +204,12 @@ struct CByteListInfo {
 };
 
 // IRoleData::QueryInfo78, 79 and 81: emotes in index order.
+// IRoleData::GetWarning: a keyword of private talk lines and the note added to them.
+struct CWarningInfo {
+    std::string strKeyword;
+    std::string strNote;
+};
+
 struct CEmoteInfo {
     std::string strName;
     std::string strTitle;  // animation title

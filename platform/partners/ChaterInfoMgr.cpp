@@ -38,6 +38,13 @@ public:
         NotePartnerCall("Chater ApplyUserFolder");
     }
     const char* GetUserFolder() override { return m_strFolder.c_str(); }
+    void OnTalk(const char* pszSender, const char* pszReceiver, const char* pszText, DWORD dwExtra,
+                int nKind) override {
+        char szExtra[32];
+        std::snprintf(szExtra, sizeof szExtra, " %u %d", static_cast<unsigned>(dwExtra), nKind);
+        NotePartnerCall(std::string("Chater OnTalk ") + (pszSender ? pszSender : "") + "|" +
+                        (pszReceiver ? pszReceiver : "") + "|" + (pszText ? pszText : "") + szExtra);
+    }
 
     std::string m_strPendingFolder;
     std::string m_strFolder;

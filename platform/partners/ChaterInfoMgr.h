@@ -40,6 +40,12 @@ public:
     virtual void ApplyUserFolder() = 0;
     // The folder last applied ("" before any).
     virtual const char* GetUserFolder() = 0;
+    // A talk line for the library's partner windows: the sender, the
+    // receiver, the shown text, the line's extra value and its kind (0
+    // private, 1 the third channel, 3 a leave-message, 4 and 5 the partner
+    // channels).
+    virtual void OnTalk(const char* pszSender, const char* pszReceiver, const char* pszText, DWORD dwExtra,
+                        int nKind) = 0;
 };
 
 // The library's one manager.

@@ -1,6 +1,12 @@
 #include "chat/ChatMsgManager.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "base/GameTextFormat.h"
+#include "hero/Hero.h"
 
 void CChatMsgManager::AddMsg(const char* pszText, DWORD dwChannel, DWORD dwColor, DWORD /*dwFlags*/,
                              const char* pszSender, const char* /*pszExtra*/) {
@@ -22,7 +28,7 @@ void CChatMsgManager::AddMsgFormat(const char* pszText, DWORD dwChannel) {
 int CChatMsgManager::BuildLinkLine(const char* pszSender, const char* pszReceiver, const char* /*pszEmotion*/,
                                    const char* pszWords, DWORD dwColor, DWORD /*dwStyle*/, DWORD dwChannel,
                                    int /*nHour*/, int /*nMinute*/) {
-    if (!pszWords)
+    if (!pszWords || !IsTalkChannel(dwChannel))
         return 0;
     m_vecLine.push_back(
         CChatLine{pszWords, dwChannel, dwColor, pszSender ? pszSender : "", pszReceiver ? pszReceiver : ""});
@@ -37,3 +43,79 @@ void CChatMsgManager::SetShowLines(int nLines) {
 }
 
 CChatMsgManager& GetChatMsgManager() { return g_objChatMsgManager; }
+
+BOOL CChatMsgManager::IsTalkChannel(DWORD dwChannel) {
+    return (dwChannel >= 2000 && dwChannel <= 2014) || dwChannel == 2016 || dwChannel == 2017 ||
+           (dwChannel >= 2023 && dwChannel <= 2025) || dwChannel == 2110 || dwChannel == 2207;
+}
+
+BOOL CChatMsgManager::IsBlocked(const char* pszName) const {
+    return !pszName || m_setBlocked.count(pszName) != 0;
+}
+
+void CChatMsgManager::AddBlocked(const char* pszName) {
+    if (pszName && pszName[0]) m_setBlocked.insert(pszName);
+}
+
+DWORD CChatMsgManager::SwitchOf(DWORD dwChannel) {
+    switch (dwChannel) {
+    case 2000:
+    case 2007: return 2007;
+    case 2003:
+    case 2023: return 2003;
+    case 2001:
+    case 2002:
+    case 2004:
+    case 2006:
+    case 2009:
+    case 2014: return dwChannel;
+    default: return 0;
+    }
+}
+
+BOOL CChatMsgManager::IsChannelShown(DWORD dwChannel) const {
+    const DWORD dwSwitch = SwitchOf(dwChannel);
+    return dwSwitch == 0 || m_setHidden.count(dwSwitch) == 0;
+}
+
+void CChatMsgManager::SetChannelShown(DWORD dwChannel, BOOL bShown) {
+    const DWORD dwSwitch = SwitchOf(dwChannel);
+    if (dwSwitch == 0) return;
+    if (bShown)
+        m_setHidden.erase(dwSwitch);
+    else
+        m_setHidden.insert(dwSwitch);
+}
+
+BOOL CChatMsgManager::AcceptPrivate(const char* pszSender) const {
+    if (m_nPrivateMode != PRIVATE_FROM_FRIENDS) return TRUE;
+    return pszSender && (g_objHero.GetFriendByName(pszSender, 0) || g_objHero.GetFriendByName(pszSender, 1));
+}
+
+BOOL CChatMsgManager::FormatParamText(const char* pszText, char* pszBuf, int nSize) const {
+    if (!pszBuf || nSize < 1) return FALSE;
+    pszBuf[0] = 0;
+    if (!pszText) return FALSE;
+    // Split at '|' outside GBK characters (a trail byte may be 0x7C).
+    std::vector<std::string> parts(1);
+    for (const char* p = pszText; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 0x81 && c <= 0xFE && p[1]) {
+            parts.back() += p[0];
+            parts.back() += p[1];
+            ++p;
+        } else if (*p == '|') {
+            if (parts.size() == 4) break;
+            parts.emplace_back();
+        } else {
+            parts.back() += *p;
+        }
+    }
+    parts.resize(4);
+    const int nFirst = std::atoi(parts[0].c_str());
+    if (nFirst != 0)
+        return FormatGameText(pszBuf, nSize, GameText(143516),
+                              {nFirst, parts[1].c_str(), parts[2].c_str(), parts[3].c_str()});
+    return FormatGameText(pszBuf, nSize, GameText(143510),
+                          {parts[0].c_str(), parts[1].c_str(), parts[2].c_str(), parts[3].c_str()});
+}

@@ -1,6 +1,7 @@
 // The chat lines of the game window, by channel.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,25 @@ public:
     // was added.
     int BuildLinkLine(const char* pszSender, const char* pszReceiver, const char* pszEmotion, const char* pszWords,
                       DWORD dwColor, DWORD dwStyle, DWORD dwChannel, int nHour, int nMinute);
+    // The channels a talk line may be added on (2000-2014, 2016, 2017,
+    // 2023-2025, 2110, 2207); BuildLinkLine refuses the others.
+    static BOOL IsTalkChannel(DWORD dwChannel);
+    // TRUE for a null name or one of the block list.
+    BOOL IsBlocked(const char* pszName) const;
+    void AddBlocked(const char* pszName);
+    void ClearBlocked() { m_setBlocked.clear(); }
+    // The chat settings' switch of the channel (2000 and 2007, 2001, 2002,
+    // 2003 and 2023, 2004, 2006, 2009, 2014); other channels are always shown.
+    BOOL IsChannelShown(DWORD dwChannel) const;
+    void SetChannelShown(DWORD dwChannel, BOOL bShown);
+    // Private lines: from everybody, or from friends only.
+    enum { PRIVATE_FROM_ALL = 0, PRIVATE_FROM_FRIENDS = 1 };
+    void SetPrivateMode(int nMode) { m_nPrivateMode = nMode; }
+    BOOL AcceptPrivate(const char* pszSender) const;
+    // The parts of a "|"-separated text (at most four) formatted into text
+    // 143516 when the first part is a non-zero number, else 143510, through
+    // the checked formatter. FALSE, with an empty buffer, when the text does not fit.
+    BOOL FormatParamText(const char* pszText, char* pszBuf, int nSize) const;
     // Lines shown in every channel slot, at most MAX_SHOW_LINES.
     enum { MAX_SHOW_LINES = 15 };
     void SetShowLines(int nLines);
@@ -37,8 +57,13 @@ public:
     void Clear() { m_vecLine.clear(); }
 
 private:
+    // The settings' switch that governs a channel, or 0 for a channel always shown.
+    static DWORD SwitchOf(DWORD dwChannel);
     std::vector<CChatLine> m_vecLine;
     int m_nShowLines = MAX_SHOW_LINES;
+    std::set<std::string> m_setBlocked;
+    std::set<DWORD> m_setHidden;
+    int m_nPrivateMode = PRIVATE_FROM_ALL;
 };
 
 extern CChatMsgManager g_objChatMsgManager;

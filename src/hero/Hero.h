@@ -260,9 +260,6 @@ public:
     enum { WATCHED_NAME1 = 1, WATCHED_NAME2 = 2, LOOK_QUERY_NAME = 3 };
     void SetWatchedName(int nIndex, const char* pszName);
     const char* GetWatchedName(int nIndex) const;
-    // The security card challenge: the first three bytes of the text.
-    void SetSecurityCardCoords(const char* pszText);
-    const char* GetSecurityCardCoords() const { return m_szCardCoords; }
     // Recent private-chat partners, newest first, at most 20, a name once.
     enum { MAX_PRIVATE_TALKERS = 20 };
     void AddPrivateTalker(const char* pszName, int nFlag);
@@ -832,7 +829,6 @@ private:
     TitleStrip m_titleStrip{};
     CMyPos m_posServer{0, 0};
     char m_szWatchedName[3][16] = {};
-    char m_szCardCoords[4] = {};
     std::deque<std::string> m_dqPrivateTalker;
     std::string m_strNoticeName[3];
     std::string m_strNoticeWords[3];

@@ -1,5 +1,4 @@
-// Texts the server leaves with the hero: watched names, the security card
-// challenge, recent private-chat partners, notice slots, the syndicate's
+// Texts the server leaves with the hero: watched names, recent private-chat partners, notice slots, the syndicate's
 // pending notice and the work text of the message box.
 #include <algorithm>
 #include <cstring>
@@ -13,7 +12,6 @@
 namespace {
 constexpr int kHeroNoticeSlots = 3;
 constexpr int kHeroPendingNoticeRank = 100;
-constexpr size_t kHeroCardCoordsLength = 3;
 }  // namespace
 
 void CHero::SetWatchedName(int nIndex, const char* pszName) {
@@ -26,11 +24,6 @@ void CHero::SetWatchedName(int nIndex, const char* pszName) {
 const char* CHero::GetWatchedName(int nIndex) const {
     if (nIndex < WATCHED_NAME1 || nIndex > LOOK_QUERY_NAME) return "";
     return m_szWatchedName[nIndex - 1];
-}
-
-void CHero::SetSecurityCardCoords(const char* pszText) {
-    std::memset(m_szCardCoords, 0, sizeof m_szCardCoords);
-    if (pszText) std::memcpy(m_szCardCoords, pszText, strnlen(pszText, kHeroCardCoordsLength));
 }
 
 void CHero::AddPrivateTalker(const char* pszName, int /*nFlag*/) {

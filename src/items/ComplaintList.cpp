@@ -13,3 +13,11 @@ CComplaintList* GetComplaintList() {
     static CComplaintList s_objList;
     return &s_objList;
 }
+
+void CComplaintList::SetValues(int nKind, int nValue, unsigned uValue2, unsigned uValue3, BOOL bPost) {
+    m_nValue[0] = nKind;
+    m_nValue[1] = nValue;
+    m_nValue[2] = static_cast<int>(uValue2);
+    m_nValue[3] = static_cast<int>(uValue3);
+    if (bPost) PostCmd(1903, 0);
+}

@@ -4,10 +4,15 @@
 #include <deque>
 #include <string>
 
+#include "platform/core/Types.h"
+
 class CComplaintList {
 public:
     void AddRecord(const std::string& strRecord) { m_deqRecord.push_back(strRecord); }
     int GetAmount() const { return static_cast<int>(m_deqRecord.size()); }
+    // The values of the complaint shown now; bPost posts command 1903.
+    void SetValues(int nKind, int nValue, unsigned uValue2, unsigned uValue3, BOOL bPost);
+    int GetValue(int nIndex) const { return nIndex >= 0 && nIndex < 4 ? m_nValue[nIndex] : 0; }
     // Shows the next queued record (command 1903); nothing when none is queued.
     void ShowNextRecord();
     const std::string& GetShown() const { return m_strShown; }
@@ -15,6 +20,7 @@ public:
 private:
     std::deque<std::string> m_deqRecord;
     std::string m_strShown;
+    int m_nValue[4] = {};
 };
 
 CComplaintList* GetComplaintList();

@@ -101,7 +101,8 @@ void LookQuery(const CMsgStringAction::Record& rec) {
 }
 
 void PwdChallenge(const CMsgStringAction::Record& rec) {
-    g_objHero.SetSecurityCardCoords(rec.szText);
+    // The first text is zero-filled past its end: a short challenge keeps its zeros.
+    g_objHero.SetCardQuery(rec.szText[0], rec.szText[1], rec.szText[2]);
     if (rec.dwData == 0) {
         g_nStatus = _STATUS_CHECKPWDPROTECT;
     } else if (rec.dwData == 2) {

@@ -189,6 +189,13 @@ public:
     void SetArmor(DWORD idArmor) { SetViewPart(_VAR_HEAD, static_cast<int>(idArmor)); m_dwShownArmor = idArmor; }
     DWORD GetShownArmor() const { return m_dwShownArmor; }
     BOOL m_bLookOverride = FALSE;
+    // The text shown over the role until its end (-1: no end), as given.
+    void SetTimedText(const char* pszText, int nDuration) {
+        m_strTimedText = pszText ? pszText : "";
+        m_nTimedTextDuration = nDuration;
+    }
+    const char* GetTimedText() const { return m_strTimedText.c_str(); }
+    int GetTimedTextDuration() const { return m_nTimedTextDuration; }
     // The cell at which the non-player-character message announced the role.
     void SetAnnouncedCell(int nPosX, int nPosY) {
         m_posAnnounced = CMyPos{nPosX, nPosY};
@@ -466,6 +473,8 @@ public:
     DWORD m_dwRelation;  // the hero's relation bits for the role
     CMyPos m_posAnnounced;
     int m_nQueryValue[3] = {};
+    std::string m_strTimedText;
+    int m_nTimedTextDuration = 0;
     DWORD m_dwShownArmor = 0;
     BOOL m_bAnnounced;
     int m_nBlockExtent[4];

@@ -649,6 +649,13 @@ public:
     int SetSpeechText(const char* pszText, DWORD dwDuration, float fScale);
     void SayEventLine(int nEvent);
     CSpeechBubble& GetSpeechBubble() { return m_objBubble; }
+    // The roles attached to this one (they say its lines too).
+    int GetAttachedCount() const { return static_cast<int>(m_vecAttachedId.size()); }
+    OBJID GetAttachedId(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetAttachedCount() ? m_vecAttachedId[static_cast<size_t>(nIndex)] : 0;
+    }
+    void AddAttachedId(OBJID id) { m_vecAttachedId.push_back(id); }
+    void ClearAttachedIds() { m_vecAttachedId.clear(); }
     // Colour fades and tints.
     void StartFade(BYTE ucAlpha, DWORD dwDuration);
     void StartTint(DWORD dwRGB, DWORD dwDuration);
@@ -666,6 +673,7 @@ public:
     void GetMissionSignOffset(int& nX, int& nY);
 
     CRoleInfo m_Info;
+    std::vector<OBJID> m_vecAttachedId;
     CGameEffectSet m_objEffect;   // body effects
     CGameEffectSet m_objEffect2;  // second set
     CRole* pInteractRole;          // linked role

@@ -1,4 +1,6 @@
-// The leave-messages other players left for the hero, in arrival order.
+// The leave-messages other players left for the hero, in arrival order; the
+// newest one answers the talk line that tells about it with a partner entry
+// for the chat partner library.
 #pragma once
 
 #include <string>
@@ -6,15 +8,38 @@
 
 #include "platform/core/Types.h"
 
+// One leave-message: who left it and the words.
+struct CLeaveMsgRecord {
+    std::string strSender;
+    std::string strWords;
+
+    // What the chat partner library is told about the record.
+    struct PartnerEntry {
+        std::string strSender;
+        std::string strReceiver;
+        std::string strText;
+        DWORD dwExtra;
+        int nKind;
+    };
+    PartnerEntry MakePartnerEntry(const char* pszReceiver, DWORD dwExtra, int nKind) const;
+};
+
 class CLeaveMsgManager {
 public:
     // The number of unread leave-messages.
-    int GetAmount() const { return static_cast<int>(m_vecSender.size()); }
-    void Add(const char* pszSender) { m_vecSender.emplace_back(pszSender ? pszSender : ""); }
-    void Clear() { m_vecSender.clear(); }
+    int GetAmount() const { return static_cast<int>(m_vecRecord.size()); }
+    void Add(const char* pszSender) { m_vecRecord.push_back(CLeaveMsgRecord{pszSender ? pszSender : "", ""}); }
+    void AddRecord(const CLeaveMsgRecord& record) { m_vecRecord.push_back(record); }
+    // The record that came last, or null.
+    const CLeaveMsgRecord* GetNewestRecord() const { return m_vecRecord.empty() ? nullptr : &m_vecRecord.back(); }
+    void Clear() { m_vecRecord.clear(); }
+    // A leave-message the hero is about to send: two non-empty texts.
+    void SetPending(const char* pszName, const char* pszWords);
 
 private:
-    std::vector<std::string> m_vecSender;
+    std::vector<CLeaveMsgRecord> m_vecRecord;
+    std::string m_strPendingName;
+    std::string m_strPendingWords;
 };
 
 CLeaveMsgManager* GetLeaveMsgManager();

@@ -1,5 +1,47 @@
 #include "social/SyndicateManager.h"
 
+#include <cstring>
+#include <map>
+#include <utility>
+
+#include "base/BaseFunc.h"
+#include "base/PostCmd.h"
+
+namespace {
+constexpr size_t kSynWarReportLine = 512;
+constexpr int kSynNoticeSize = 256;
+
+std::map<std::pair<int, int>, std::string>& SynRankTitles() {
+    static std::map<std::pair<int, int>, std::string> s_titles;
+    return s_titles;
+}
+}  // namespace
+
+void CSyndicateManager::AddWarReport(const char* pszText) {
+    if (!pszText || std::strlen(pszText) >= kSynWarReportLine) return;
+    if (!m_strWarReport.empty()) m_strWarReport += '\n';
+    m_strWarReport += pszText;
+}
+
+void CSyndicateManager::SetSynNotice(const char* pszText) {
+    char szNotice[kSynNoticeSize] = {};
+    if (pszText) SafeStrCopy(szNotice, sizeof szNotice, pszText);
+    m_strNotice = szNotice;
+    PostCmd(1044, 0);
+}
+
+const char* QueryRankName(int nRank, int nSynType) {
+    auto it = SynRankTitles().find({nSynType, nRank});
+    return it != SynRankTitles().end() ? it->second.c_str() : nullptr;
+}
+
+void SetRankTitle(int nRank, int nSynType, const char* pszTitle) {
+    if (pszTitle)
+        SynRankTitles()[{nSynType, nRank}] = pszTitle;
+    else
+        SynRankTitles().erase({nSynType, nRank});
+}
+
 void CSyndicateManager::ClearSyndicate(BOOL bKeepAnnouncement) {
     if (!bKeepAnnouncement)
         m_strAnnounce.clear();

@@ -45,6 +45,13 @@ public:
     unsigned long long GetValue64() const { return m_u64Value; }
     void SetValue64(unsigned long long u64) { m_u64Value = u64; }
     void SetWords(DWORD dw1, DWORD dw2) { m_dwWord[0] = dw1; m_dwWord[1] = dw2; }
+    // The war report: lines under 512 bytes, drawn for 60 s after the last one.
+    void ClearWarReport() { m_strWarReport.clear(); }
+    void AddWarReport(const char* pszText);
+    const char* GetWarReport() const { return m_strWarReport.c_str(); }
+    // The syndicate notice (at most 255 bytes); posts 1044.
+    void SetSynNotice(const char* pszText);
+    const char* GetSynNotice() const { return m_strNotice.c_str(); }
     // Every field of a disbanded syndicate: announcement (unless kept) and
     // second name empty, the values and the rank 0, no syndicate.
     void ClearSyndicate(BOOL bKeepAnnouncement);
@@ -65,4 +72,11 @@ private:
     std::set<DWORD> m_setEnemy;
     DWORD m_idAllyRequest = 0;
     BYTE m_ucWarSwitch = 0;
+    std::string m_strWarReport;
+    std::string m_strNotice;
 };
+
+// The title of a syndicate rank for a syndicate type; null when there is none.
+const char* QueryRankName(int nRank, int nSynType);
+// Fills the rank titles (the role data's "type%d" sections).
+void SetRankTitle(int nRank, int nSynType, const char* pszTitle);

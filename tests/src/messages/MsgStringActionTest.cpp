@@ -120,7 +120,7 @@ protected:
         g_nStatus = m_nStatus;
         GetTargetInfo().SetRoleId(0);
         for (int i = 1; i <= 3; ++i) g_objHero.SetWatchedName(i, "");
-        g_objHero.SetSecurityCardCoords("");
+        g_objHero.SetCardQuery(0, 0, 0);
         WorldTest::TearDown();
     }
     std::vector<DWORD> CommandData(DWORD dwCmd) {
@@ -152,9 +152,9 @@ TEST_F(MsgStringActionTest, CodesWithoutHandlersChangeNothing) {
 
 TEST_F(MsgStringActionTest, FirstTextBoundsAndStringsPastTheSize) {
     Run(StringAction(STRACT_PWD_CHALLENGE, 1, {std::string(255, 'a')}));
-    EXPECT_STREQ(g_objHero.GetSecurityCardCoords(), "") << "255 bytes do not fit the first text";
+    EXPECT_STREQ(g_objHero.GetCardQuery(), "") << "255 bytes do not fit the first text";
     Run(StringAction(STRACT_PWD_CHALLENGE, 1, {"bcd" + std::string(251, 'a')}));
-    EXPECT_STREQ(g_objHero.GetSecurityCardCoords(), "bcd") << "254 bytes are read whole";
+    EXPECT_STREQ(g_objHero.GetCardQuery(), "bcd") << "254 bytes are read whole";
 
     // The settings' texts lie beyond the size field: they read empty.
     g_objHero.GetActionEffectSettings().SetText1("old", FALSE);
@@ -178,13 +178,13 @@ TEST_F(MsgStringActionTest, FirstTextBoundsAndStringsPastTheSize) {
 TEST_F(MsgStringActionTest, HeroCodesTable) {
     // Account protection: the challenge and the client state.
     Run(StringAction(STRACT_PWD_CHALLENGE, 0, {"A1B2C3"}));
-    EXPECT_STREQ(g_objHero.GetSecurityCardCoords(), "A1B");
+    EXPECT_STREQ(g_objHero.GetCardQuery(), "A1B");
     EXPECT_EQ(g_nStatus, _STATUS_CHECKPWDPROTECT);
     EXPECT_EQ(CommandData(1621), std::vector<DWORD>{0});
     m_commands.clear();
     g_nStatus = _STATUS_NORMAL;
     Run(StringAction(STRACT_PWD_CHALLENGE, 2, {"xy"}));
-    EXPECT_STREQ(g_objHero.GetSecurityCardCoords(), "xy");
+    EXPECT_STREQ(g_objHero.GetCardQuery(), "xy");
     EXPECT_EQ(g_nStatus, _STATUS_NORMAL);
     ASSERT_EQ(Commands().size(), 2u);
     EXPECT_EQ(Commands()[0].dwCmd, 1619u);
