@@ -29,7 +29,9 @@
 #include "platform/core/Exit.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/Shell.h"
 #include "shell/ClientState.h"
+#include "views/TargetInfo.h"
 
 namespace {
 
@@ -155,10 +157,16 @@ void SeedWorld() {
     g_objHero.SetPos(10, 12);
     CGamePlayerSet* pSet = pMap->GetPlayerSet();
     if (!pSet) return;
+    // The string-action message's watched role and the talk lines' speaker.
+    GetTargetInfo().SetRoleId(kFuzzRoleIds[0]);
     for (OBJID id : kFuzzRoleIds) {
         if (pSet->GetPlayer(id, FALSE)) continue;
         CPlayer* pRole = new CPlayer;
         pRole->SetID(id);
+        if (id == kFuzzRoleIds[0]) {
+            pRole->SetName("Speaker");
+            pRole->AddAttachedId(kFuzzRoleIds[1]);
+        }
         if (pSet->AddPlayer(pRole, 11, 12))
             pMap->AddInteractiveObj(pRole);
         else
@@ -179,6 +187,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::SetExitHook([](int code) { throw platform::ExitCalled{code}; });
     StartListener();
     SetHandOverConnect(ConnectFuzzGameServer);
+    // Talk lines may ask for web pages: nothing is opened.
+    platform::SetShellHandler([](HWND, const char*, const char*, const char*, const char*, int) { return 42; });
     ClearMapInfoCache();
     SeedWorld();
     return 0;

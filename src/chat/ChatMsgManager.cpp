@@ -10,8 +10,10 @@
 
 void CChatMsgManager::AddMsg(const char* pszText, DWORD dwChannel, DWORD dwColor, DWORD /*dwFlags*/,
                              const char* pszSender, const char* /*pszExtra*/) {
-    if (pszText)
-        m_vecLine.push_back(CChatLine{pszText, dwChannel, dwColor, pszSender ? pszSender : "", ""});
+    if (!pszText)
+        return;
+    TrimLines();
+    m_vecLine.push_back(CChatLine{pszText, dwChannel, dwColor, pszSender ? pszSender : "", ""});
 }
 
 void CChatMsgManager::AddMsgById(DWORD idText, DWORD dwChannel, DWORD dwColor, DWORD dwFlags, DWORD /*dwSender*/,
@@ -30,6 +32,7 @@ int CChatMsgManager::BuildLinkLine(const char* pszSender, const char* pszReceive
                                    int /*nHour*/, int /*nMinute*/) {
     if (!pszWords || !IsTalkChannel(dwChannel))
         return 0;
+    TrimLines();
     m_vecLine.push_back(
         CChatLine{pszWords, dwChannel, dwColor, pszSender ? pszSender : "", pszReceiver ? pszReceiver : ""});
     return 1;
@@ -118,4 +121,9 @@ BOOL CChatMsgManager::FormatParamText(const char* pszText, char* pszBuf, int nSi
                               {nFirst, parts[1].c_str(), parts[2].c_str(), parts[3].c_str()});
     return FormatGameText(pszBuf, nSize, GameText(143510),
                           {parts[0].c_str(), parts[1].c_str(), parts[2].c_str(), parts[3].c_str()});
+}
+
+void CChatMsgManager::TrimLines() {
+    if (m_vecLine.size() >= MAX_KEPT_LINES)
+        m_vecLine.erase(m_vecLine.begin(), m_vecLine.begin() + (m_vecLine.size() - MAX_KEPT_LINES + 1));
 }

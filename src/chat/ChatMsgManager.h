@@ -57,6 +57,9 @@ public:
     void Clear() { m_vecLine.clear(); }
 
 private:
+    // The lines kept: the oldest go first.
+    enum { MAX_KEPT_LINES = 2000 };
+    void TrimLines();
     // The settings' switch that governs a channel, or 0 for a channel always shown.
     static DWORD SwitchOf(DWORD dwChannel);
     std::vector<CChatLine> m_vecLine;

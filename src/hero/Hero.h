@@ -290,7 +290,12 @@ public:
         int nValue;
     };
     static_assert(sizeof(CFriendRecord) == 144, "the friend-list record is 144 bytes");
-    void AddFriendRecord(const CFriendRecord& record) { m_vecFriendRecord.push_back(record); }
+    // The list keeps the newest MAX_FRIEND_RECORDS records.
+    enum { MAX_FRIEND_RECORDS = 500 };
+    void AddFriendRecord(const CFriendRecord& record) {
+        if (m_vecFriendRecord.size() >= MAX_FRIEND_RECORDS) m_vecFriendRecord.erase(m_vecFriendRecord.begin());
+        m_vecFriendRecord.push_back(record);
+    }
     const std::vector<CFriendRecord>& GetFriendRecords() const { return m_vecFriendRecord; }
     // The flag word string action 119 sets.
     void SetMarkFlag(int nFlag) { m_nMarkFlag = nFlag; }

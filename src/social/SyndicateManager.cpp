@@ -10,6 +10,7 @@
 namespace {
 constexpr size_t kSynWarReportLine = 512;
 constexpr int kSynNoticeSize = 256;
+constexpr size_t kSynWarReportKept = 64 * kSynWarReportLine;
 
 std::map<std::pair<int, int>, std::string>& SynRankTitles() {
     static std::map<std::pair<int, int>, std::string> s_titles;
@@ -21,6 +22,12 @@ void CSyndicateManager::AddWarReport(const char* pszText) {
     if (!pszText || std::strlen(pszText) >= kSynWarReportLine) return;
     if (!m_strWarReport.empty()) m_strWarReport += '\n';
     m_strWarReport += pszText;
+    // The report keeps its newest lines only.
+    while (m_strWarReport.size() > kSynWarReportKept) {
+        const size_t nEnd = m_strWarReport.find('\n');
+        if (nEnd == std::string::npos) break;
+        m_strWarReport.erase(0, nEnd + 1);
+    }
 }
 
 void CSyndicateManager::SetSynNotice(const char* pszText) {
