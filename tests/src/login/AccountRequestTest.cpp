@@ -26,10 +26,12 @@ protected:
         BuildLoginKeyTable(777);
     }
 
-    // What the client sent since the last call (the out buffer flushed).
-    testkit::PacketReader Sent() {
+    // What the client sent since the last call (the out buffer flushed): the
+    // expected bytes waited for, or what has arrived when nothing is expected
+    // (a loaded machine may not have delivered a loopback send yet).
+    testkit::PacketReader Sent(size_t expected = 0) {
         g_objNetwork.Flush();
-        return testkit::PacketReader(m_peer.ReceiveAvailable());
+        return testkit::PacketReader(expected ? m_peer.Receive(expected) : m_peer.ReceiveAvailable());
     }
 
     // The password bytes back out of a block.
@@ -87,7 +89,7 @@ TEST_F(AccountRequestTest, FormsByTheSettings) {
         Dlg().SetBoundLogin(c.bound);
         m_folder.Write("res.dat", "v1.2.3 more");
         EXPECT_TRUE(Dlg().SendAccountRequest());
-        testkit::PacketReader r = Sent();
+        testkit::PacketReader r = Sent(static_cast<size_t>(c.size));
         if (c.type == 0) {
             EXPECT_EQ(0u, r.Left()) << c.name;
             continue;
@@ -135,7 +137,7 @@ TEST_F(AccountRequestTest, ProtectionCodeVersionAndAccountCase) {
     Dlg().SetProtectCode("123456");
     m_folder.Write("res.dat", "");
     Dlg().SendAccountRequest();
-    testkit::PacketReader r = Sent();
+    testkit::PacketReader r = Sent(340);
     ASSERT_EQ(1095, r.Type());
     r.Seek(8);
     EXPECT_EQ("mixed", r.Text(128));
@@ -148,7 +150,7 @@ TEST_F(AccountRequestTest, ProtectionCodeVersionAndAccountCase) {
 
     Dlg().SetProtectCode("");
     Dlg().SendAccountRequest();
-    r = Sent();
+    r = Sent(340);
     r.Seek(328);
     EXPECT_EQ(0u, r.U32());
     EXPECT_EQ(0u, r.U32());
@@ -177,7 +179,7 @@ TEST_F(AccountRequestTest, CommandRowSelectsTheGroupAroundTheRequest) {
     GetDlgMain().SetMode(3);
     Dlg().SetPassword("pw");
     DoAccountLoginStep();
-    EXPECT_EQ(1095, Sent().Type());
+    EXPECT_EQ(1095, Sent(340).Type());
     EXPECT_EQ(0, GetDlgMain().GetMode());
     EXPECT_EQ(1, Dlg().GetGroup());
     EXPECT_EQ(1, Dlg().GetChosenGroup());
