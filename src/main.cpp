@@ -17,6 +17,7 @@
 #include "base/DebugLog.h"
 #include "base/Version.h"
 #include "demo/DemoRoad.h"
+#include "map/DebugConsole.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Profile.h"
@@ -29,6 +30,8 @@ namespace {
 
 // 2023-11-14 22:13:20 UTC.
 constexpr std::time_t kVirtualCalendarStart = 1700000000;
+
+constexpr const char* kConsoleFile = "debug/console.txt";
 
 struct RunOptions {
     std::string strHome = ".";
@@ -139,6 +142,9 @@ int main(int argc, char** argv) {
     }
     platform::SetHomeFolder(options.strHome);
     if (!CheckClientFolder()) return 1;
+    // The debug consoles (the recorder's frame counter among them) write to a
+    // file of the client folder, not over the program's own lines.
+    CDebugConsole::SetOutputFile(kConsoleFile);
     if (options.bWindow && !StartWindowMode()) return 1;
     // Each frame waits out the rest of its 20 ms on the process clock; the
     // virtual clock steps instead of sleeping. Its calendar starts at a fixed
@@ -170,6 +176,7 @@ int main(int argc, char** argv) {
     GetPrivateProfileStringA("DumpError", "Enable", "0", dumpEnable, sizeof dumpEnable, "ini/GameSetup.ini");
     std::printf("varnel %s, client folder %s\n", ClientVersionText(), platform::HomeFolder().c_str());
     std::printf("debug log: %s\n", IsDebugLogOff() ? "off" : platform::ResolvePath(logName).c_str());
+    std::printf("debug consoles: %s\n", platform::ResolvePath(kConsoleFile).c_str());
     std::printf("crash reports over HTTP: %s\n", std::strcmp(dumpEnable, "1") == 0 ? "on" : "off");
     std::fflush(stdout);
 

@@ -9,12 +9,27 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
+#define HEAP_WITH_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEAP_WITH_ASAN 1
+#endif
+#endif
+
+#if defined(HEAP_WITH_ASAN)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #define HEAP_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
 #define HEAP_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+// The leak checker scans only what malloc handed out: the heap's own
+// mappings are roots, or every block that only a role points to looks lost.
+#define HEAP_ROOT(p, n) __lsan_register_root_region((p), (n))
+#define HEAP_UNROOT(p, n) __lsan_unregister_root_region((p), (n))
 #else
 #define HEAP_POISON(p, n) ((void)(p), (void)(n))
 #define HEAP_UNPOISON(p, n) ((void)(p), (void)(n))
+#define HEAP_ROOT(p, n) ((void)(p), (void)(n))
+#define HEAP_UNROOT(p, n) ((void)(p), (void)(n))
 #endif
 
 namespace {
@@ -39,6 +54,7 @@ public:
 
     ~PrivateHeap() {
         for (const Mapping& m : m_mappings) {
+            HEAP_UNROOT(m.base, m.size);
             HEAP_UNPOISON(m.base, m.size);
             munmap(m.base, m.size);
         }
@@ -97,6 +113,7 @@ private:
         if (p == MAP_FAILED)
             return nullptr;
         char* base = static_cast<char*>(p);
+        HEAP_ROOT(base, size);
         m_mappings.push_back(Mapping{base, size});
         return base;
     }

@@ -114,7 +114,9 @@ std::map<std::string, std::string> SampleMapFiles() {
     return {
         {"ini/GameMap.ini", "; The maps of the sample client folder.\n[Map" + std::to_string(kSampleMapDoc) +
                                 "]\nFile=map/map/sample.DMap\nName=Sample\nSnow=0\nRoleScale=100\nUplev=1-20\n"
-                                "zoom1=100\nzoom2=150\n"},
+                                "zoom1=100\nzoom2=150\nAlpha=255\nRed=255\nGreen=255\nBlue=255\nswitch=0\n"
+                                "daysound=NULL\nnightsound=NULL\nday=0\nnightfall=0\nnight=0\ndawn=0\nJumpCost=0\n"
+                                "TeamHelp=0\n"},
         {"map/map/sample.DMap", SampleDataMap()},
         {"map/puzzle/sample.pul", SamplePuzzle()},
         {"map/puzzle/clouds.pul", SampleClouds()},
