@@ -11,6 +11,7 @@
 #include "map/GameMap.h"
 #include "map/GameMapManager.h"
 #include "messages/MsgReader.h"
+#include "messages/MsgStringAction.h"
 #include "messages/MsgUserAttrib.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/RoleData.h"
@@ -134,6 +135,20 @@ int PlayerKindOfClass(int nClass) {
     }
 }
 
+// A player whose name the hero watches has come into view: the server hears it.
+void PlayerNoticeWatched(const char* pszName) {
+    if (!pszName[0]) return;
+    const char* pszWatched1 = g_objHero.GetWatchedName(CHero::WATCHED_NAME1);
+    const char* pszWatched2 = g_objHero.GetWatchedName(CHero::WATCHED_NAME2);
+    int nAction = 0;
+    if (std::strcmp(pszName, pszWatched1) == 0)
+        nAction = STRACT_WATCHED_SEEN1;
+    else if (std::strcmp(pszName, pszWatched2) == 0)
+        nAction = STRACT_WATCHED_SEEN2;
+    CMsgStringAction msg;
+    if (nAction != 0 && msg.Create(nAction, "", 0)) msg.Send();
+}
+
 // Steps of a role the set does not hold yet; null when it could not be made.
 CPlayer* PlayerCreate(const PlayerFields& f, CGamePlayerSet& set, int nClass) {
     CPlayer* pRole = new CPlayer;
@@ -154,6 +169,7 @@ CPlayer* PlayerCreate(const PlayerFields& f, CGamePlayerSet& set, int nClass) {
     pRole->SetName(f.szName);
     pRole->m_Info.nRoleKind = PlayerKindOfClass(nClass);
     pRole->CreateRoleView(static_cast<int>(f.dwLook % 10000), nClass == 4 ? 2 : 1);
+    PlayerNoticeWatched(f.szName);
     return pRole;
 }
 

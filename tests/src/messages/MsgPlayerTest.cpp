@@ -90,6 +90,42 @@ TEST_F(MsgPlayerTest, APlayerEntersTheSetWithItsNameKindAndCell) {
     EXPECT_EQ(Set().GetPlayerAmount(), 1);
 }
 
+TEST_F(MsgPlayerTest, AWatchedNameIsReportedWhenItsPlayerComes) {
+    g_objHero.SetWatchedName(CHero::WATCHED_NAME1, "Walker");
+    g_objHero.SetWatchedName(CHero::WATCHED_NAME2, "Runner");
+    struct Case {
+        OBJID id;
+        const char* name;
+        int action;  // 0: nothing sent
+    };
+    const Case cases[] = {{kPlayerRoleId, "Walker", 13}, {kPlayerRoleId + 1, "Runner", 14}, {kPlayerRoleId + 2, "Other", 0}};
+    for (const Case& c : cases) {
+        PlayerPacket p;
+        p.idRole = c.id;
+        p.name = c.name;
+        Run(p.Build());
+        const auto sent = Sent();
+        if (c.action == 0) {
+            EXPECT_TRUE(sent.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u) << c.name;
+        testkit::PacketReader r(sent[0]);
+        EXPECT_EQ(r.Type(), 1015);
+        r.Seek(8);
+        EXPECT_EQ(r.U16(), c.action);
+        r.Seek(4);
+        EXPECT_EQ(r.U32(), 0u);
+    }
+    // A refresh of a known role says nothing again.
+    PlayerPacket again;
+    again.name = "Walker";
+    Run(again.Build());
+    EXPECT_TRUE(Sent().empty());
+    g_objHero.SetWatchedName(CHero::WATCHED_NAME1, "");
+    g_objHero.SetWatchedName(CHero::WATCHED_NAME2, "");
+}
+
 TEST_F(MsgPlayerTest, RefusedMessagesChangeNothing) {
     struct Case {
         const char* name;
