@@ -104,6 +104,10 @@ BOOL CKvImage::SetIconStyle(const char* pszTitle, int nKind, int nOwnerCode, con
     if (!pszTitle || !IsTitle(pszTitle)) return TRUE;
     m_bHasIcon = 1;
     if (IsStyleWithoutTitle(nKind)) return TRUE;
+    return TakeTitle(pszTitle);
+}
+
+BOOL CKvImage::TakeTitle(const char* pszTitle) {
     m_strTitle = pszTitle;
     platform::data::IDataAni* pAni = ImageAni(m_strFile, m_strTitle);
     if (!pAni) return FALSE;
@@ -135,14 +139,7 @@ BOOL CKvImage::SetIcon(const char* pszTitle, DWORD dwData1, DWORD dwData2, int n
         return TRUE;
     }
     if (!pszTitle || !IsTitle(pszTitle)) return TRUE;
-    m_strTitle = pszTitle;
-    platform::data::IDataAni* pAni = ImageAni(m_strFile, m_strTitle);
-    if (!pAni) return FALSE;
-    int nWidth = 0, nHeight = 0;
-    pAni->GetSize(0, nWidth, nHeight);
-    m_rcSource.right = nWidth;
-    m_rcSource.bottom = nHeight;
-    return TRUE;
+    return TakeTitle(pszTitle);
 }
 
 void CKvImage::SetKindValue(int nValue) {

@@ -49,6 +49,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
+    // Keeps the picture's title and takes its size; FALSE when the picture
+    // is missing.
+    BOOL TakeTitle(const char* pszTitle);
     // The icon of the kind at the origin, w by h; FALSE when a kind that
     // needs a picture found none (the hover check then still runs).
     void ShowIconOfKind(int x, int y, int w, int h);
