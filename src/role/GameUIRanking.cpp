@@ -2,6 +2,7 @@
 // ranking, the creature candidates, the crowd rule for other players, the
 // location code by name and the masking of banned words.
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <string>
 
@@ -146,11 +147,23 @@ void CGameUI::MaskBannedWords(char* pszText) {
         return;
     const size_t nOldLength = std::strlen(pszText);
     std::wstring wide = platform::GbkToWide(pszText);
+    // The folded characters of the line: a pattern whose first fixed
+    // character is not among them cannot match. Masking only writes '*', so
+    // the set taken before the first pattern stays a true superset.
+    std::bitset<0x10000> present;
+    for (wchar_t c : wide)
+        if (static_cast<unsigned long>(c) <= 0xFFFF) present.set(static_cast<size_t>(FoldAscii(c)));
     bool bChanged = false;
     for (const std::wstring& pattern : *pPatterns) {
         const size_t nPattern = pattern.size();
         if (nPattern == 0 || nPattern > wide.size())
             continue;
+        const size_t nFixed = pattern.find_first_not_of(L'*');
+        if (nFixed != std::wstring::npos) {
+            const wchar_t cFixed = FoldAscii(pattern[nFixed]);
+            if (static_cast<unsigned long>(cFixed) <= 0xFFFF && !present.test(static_cast<size_t>(cFixed)))
+                continue;
+        }
         for (size_t start = 0; start + nPattern <= wide.size(); ++start) {
             bool bMatch = true;
             for (size_t i = 0; i < nPattern && bMatch; ++i)

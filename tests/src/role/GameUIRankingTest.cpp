@@ -95,13 +95,16 @@ TEST_F(GameUIRankingTest, CrowdRuleForOtherPlayers) {
 }
 
 TEST_F(GameUIRankingTest, BannedWordsAreMaskedInPlace) {
-    WriteData("data/clientdata/52.tsv", "Pattern\na*c\nXYZ\n\xE5\x95\x8A\n");
+    WriteData("data/clientdata/52.tsv", "Pattern\na*c\nXYZ\n\xE5\x95\x8A\n*k\n");
     char text[32] = "abc Abc xyz";
     m_pUI->MaskBannedWords(text);
     EXPECT_STREQ(text, "*b* *b* ***");
     char gbk[32] = "q\xB0\xA1q";
     m_pUI->MaskBannedWords(gbk);
     EXPECT_STREQ(gbk, "q*q");  // a GBK pair becomes one star, never half of one
+    char lead[8] = "kk";
+    m_pUI->MaskBannedWords(lead);
+    EXPECT_STREQ(lead, "k*");  // a leading wildcard matches any character
     char none[8] = "";
     m_pUI->MaskBannedWords(none);
     m_pUI->MaskBannedWords(nullptr);
