@@ -47,9 +47,7 @@ struct RoadState {
     bool bKeyDown = false;
     int nFieldLength = 0;
     // The walk.
-    CMyPos posStart{0, 0};
     CMyPos posTarget{0, 0};
-    int nWalkFrames = 0;
     int nSelectFrames = 0;
     bool bClicked = false;
     bool bExitAsked = false;
@@ -236,7 +234,6 @@ void BuildRoad(RoadState& road) {
                          std::snprintf(szText, sizeof szText, "entered map %u at (%d, %d)",
                                        static_cast<unsigned>(GetGameMap()->GetDocID()), pos.x, pos.y);
                          Say("%s", szText);
-                         road.posStart = pos;
                          road.posTarget = CMyPos{pos.x + road.options.nWalkCells, pos.y};
                          return true;
                      },
@@ -252,14 +249,7 @@ void BuildRoad(RoadState& road) {
                      true});
     steps.push_back({"the walk", [&road] {
                          const CMyPos pos = HeroCell();
-                         if (pos.x == road.posTarget.x && pos.y == road.posTarget.y) return true;
-                         // A click on the ground walks through CHero::GoTo; while
-                         // the world's clicks are not handled the road calls it.
-                         if (++road.nWalkFrames == 10 && pos.x == road.posStart.x && pos.y == road.posStart.y) {
-                             Say("  the click did not start the walk: the hero is sent with CHero::GoTo");
-                             g_objHero.GoTo(road.posTarget.x, road.posTarget.y, 0);
-                         }
-                         return false;
+                         return pos.x == road.posTarget.x && pos.y == road.posTarget.y;
                      },
                      true});
     steps.push_back({"the walk seen", WaitFrames(10), true});
