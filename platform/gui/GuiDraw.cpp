@@ -60,3 +60,10 @@ int TextWidth(const std::string& text, int size) {
 }
 
 }  // namespace platform::gui
+
+CMySize MyShowGUIStringEx(int x, int y, DWORD color, const char* text, const char* font, int size, int value,
+                          int style, DWORD effectColor) {
+    if (!text) return CMySize{0, 0};
+    return CMyBitmap::ShowStringEx(x, y, color, text, font, size, value, static_cast<RENDER_TEXT_STYLE>(style),
+                                   effectColor);
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Types.h"
+#include "platform/gfx/MyPos.h"
 
 namespace platform::data {
 class IDataAni;
@@ -42,3 +43,8 @@ void DrawTextLine(int x, int y, const std::string& text, DWORD color, int size);
 int TextWidth(const std::string& text, int size);
 
 }  // namespace platform::gui
+
+// The GUI library's text drawing: the graphics library's ShowStringEx with the
+// library's arguments (a colour without alpha is opaque).
+CMySize MyShowGUIStringEx(int x, int y, DWORD color, const char* text, const char* font, int size, int value,
+                          int style, DWORD effectColor);
