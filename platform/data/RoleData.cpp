@@ -41,6 +41,9 @@ struct CRoleDataStore {
     CDataTable<CSpeedCurveInfo> speedCurves;
     CDataTable<CMagicTypeInfo> magicTypes;
     CDataTable<CTextListInfo> textLists;
+    CDataTable<CTalentInfo> talents;
+    CDataTable<CStarGradeInfo> starGrades;
+    CDataTable<CItemSoundInfo> itemSounds;
     CDataTable<CTextRow> gradeTexts;
     CDataTable<CTextRow> webLinks;
     CDataTable<CServerLinkRow> serverLinks;
@@ -170,6 +173,18 @@ struct CRoleDataStore {
         {
             using R = CTextListInfo;
             textLists.Load("data/roledata/57.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_KEY(nKind).DATA_COL(vecText));
+        }
+        {
+            using R = CTalentInfo;
+            talents.Load("data/roledata/talent.tsv", CTableSpec<R>().DATA_KEY(idTalent).DATA_COL(strName));
+        }
+        {
+            using R = CStarGradeInfo;
+            starGrades.Load("data/roledata/stargrade.tsv", CTableSpec<R>().DATA_KEY(nStar).DATA_COL(nGrade));
+        }
+        {
+            using R = CItemSoundInfo;
+            itemSounds.Load("data/roledata/itemsound.tsv", CTableSpec<R>().DATA_KEY(idType).DATA_COL(strDropSound));
         }
         {
             using R = CTextRow;
@@ -364,6 +379,9 @@ public:
     const CSpeedCurveInfo* QuerySpeedCurve(DWORD curve) override { return RoleDataStore().speedCurves.Find(curve); }
     const CMagicTypeInfo* QueryInfo56(DWORD id) override { return RoleDataStore().magicTypes.Find(id); }
     const CTextListInfo* QueryInfo57(DWORD key, int kind) override { return RoleDataStore().textLists.Find(key, kind); }
+    const CTalentInfo* QueryTalent(DWORD id) override { return RoleDataStore().talents.Find(id); }
+    const CStarGradeInfo* QueryStarGrade(int star) override { return RoleDataStore().starGrades.Find(star); }
+    const CItemSoundInfo* QueryItemSound(DWORD type) override { return RoleDataStore().itemSounds.Find(type); }
     const char* GetWebLink(int index) override {
         const CTextRow* r = RoleDataStore().webLinks.Find(index);
         return r ? r->strText.c_str() : "";

@@ -188,6 +188,25 @@ struct CMagicTypeInfo {
     std::string strName;
 };
 
+// IRoleData::QueryTalent: a creature talent's name.
+struct CTalentInfo {
+    DWORD idTalent;
+    std::string strName;
+};
+
+// IRoleData::QueryStarGrade: the grade (1 to 4) of a creature's star count.
+struct CStarGradeInfo {
+    int nStar;
+    int nGrade;
+};
+
+// IRoleData::QueryItemSound: the sound an item type makes when it drops
+// ("NULL": none).
+struct CItemSoundInfo {
+    DWORD idType;
+    std::string strDropSound;
+};
+
 // IRoleData::QueryInfo57: texts (mostly effect names) of a key and kind.
 struct CTextListInfo {
     DWORD idKey;

@@ -1,6 +1,8 @@
 // A creature role: a player-level role that follows its master.
 #pragma once
 
+#include <vector>
+
 #include "role/Player.h"
 
 // The look of a creature: c = 0 means no look effect.
@@ -37,8 +39,25 @@ public:
     int GetStarLevel() const { return m_nStarLevel; }
     void SetStarLevel(int nLevel) { m_nStarLevel = nLevel; }
 
+    // The item that carries the creature.
+    DWORD GetItemId() const { return m_idItem; }
+    void SetItemId(DWORD id) { m_idItem = id; }
+    // Call state 1 to 8 (out, back, ...): posts data command 4143 with the
+    // role id and the state.
+    void SetCallState(int nState);
+    int GetCallState() const { return m_nCallState; }
+    // The creature's magics by type.
+    void AddMagic(DWORD idType);
+    BOOL DelMagic(DWORD idType);
+    BOOL HasMagic(DWORD idType) const;
+    // The role ids of another player's creatures kept by that player.
+    std::vector<OBJID> m_vecOwnPetId;
+
 private:
     BYTE m_ucShowFlag = 0;
+    DWORD m_idItem = 0;
+    int m_nCallState = 0;
+    std::vector<DWORD> m_vecMagic;
     int m_nNotice[2] = {0, 0};
     OBJID m_idMaster = 0;
     OBJID m_idPetTarget = 0;

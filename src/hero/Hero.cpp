@@ -192,6 +192,7 @@ void CHero::InitOwn() {
 
 void CHero::Reset() {
     // Hero-side data of the other subsystems; the player set without the hero.
+    ClearItemContainers();
     ClearStorage();
     m_vecMercenary.clear();
     m_setBoundRole.clear();

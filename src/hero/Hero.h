@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "effects/BgMusicManager.h"
+#include "hero/HeroItems.h"
 #include "hero/VipInfo.h"
 #include "role/Player.h"
 #include "social/FriendInfo.h"
@@ -142,6 +143,95 @@ public:
     static int GetPackageCapacity(int nPackage);
     void AddPackageItem(CItem* pItem, int nPackage);
     void ClearPackages();
+    // The items the item messages create belong to the hero's pool while
+    // they are in its packages, equipment, stores, trade and slots; items put
+    // in by other callers stay theirs. ReleaseItem deletes a pool item and
+    // forgets it in every container; any other item is only forgotten.
+    void AdoptItem(CItem* pItem);
+    void ReleaseItem(CItem* pItem);
+    // Hands a pool item over to another owner (it stays where it is).
+    void ForgetItem(CItem* pItem) { m_setItemPool.erase(pItem); }
+    BOOL OwnsItem(const CItem* pItem) const { return m_setItemPool.count(const_cast<CItem*>(pItem)) != 0; }
+    // Takes the item of that id out of the packages and stores (bRelease:
+    // also releases it). FALSE when it was nowhere.
+    BOOL DelItem(DWORD idItem, int bRelease);
+    // Puts the item into the package of its use class; FALSE when there is no
+    // room (the caller keeps the item). Posts 1003 and 3119 with the type.
+    BOOL AddItem(CItem* pItem, int nNotify, int nMode);
+    // Positions 1 to 34; FALSE for another position (the item is not taken).
+    BOOL SetEquipment(int nPosition, CItem* pItem);
+    // The sprite look of position 10 (255: none).
+    void SetSpriteLook(int nSprite);
+    int GetSpriteLook() const { return m_nSpriteLook; }
+    UI64 GetSavedMoney() const { return m_u64SavedMoney; }
+    void SetSavedMoney(UI64 u64Money) { m_u64SavedMoney = u64Money; }
+    // The exp-ball target flag (1: the companion spirit).
+    int GetExpBallTarget() const { return m_nExpBallTarget; }
+    void SetExpBallTarget(int nTarget) { m_nExpBallTarget = nTarget; }
+    CHeroItemValues& GetItemValues() { return m_objItemValues; }
+    // The attached creatures (item ids) and the magics they lend the hero.
+    void AddAttachedPet(DWORD idItem);
+    void DelAttachedPet(DWORD idItem);
+    BOOL IsAttachedPet(DWORD idItem) const;
+    void AddAttachedPetMagic(DWORD idItem) { m_vecAttachedMagic.push_back(idItem); }
+    void RebuildAttachedPetMagic() { m_vecAttachedMagic = m_vecAttachedPet; }
+    const std::vector<DWORD>& GetAttachedPetMagic() const { return m_vecAttachedMagic; }
+    // The creature items of the hero's roster (CHero::FindPetId: item id listed).
+    void AddPetId(DWORD idItem);
+    BOOL FindPetId(DWORD idItem) const;
+    // The owner of another player's creature, by creature id.
+    void SetPetOwner(OBJID idPet, OBJID idOwner) { m_mapPetOwner[idPet] = idOwner; }
+    OBJID GetPetOwner(OBJID idPet) const;
+    // The hero's creature role carried by that item (list 0 called out, 1 roster).
+    CPlayer* FindPetRoleByItemId(DWORD idItem, int nList);
+    // A store item of the kind leaves it (posts 1905); FALSE when not there.
+    BOOL DelStorageItem(DWORD idItem, int nStore, int bRelease);
+    // The creature stores by kind (70, 50, 90, 110, 120 ...).
+    void ClearBstStorage(int nKind);
+    void AddBstStorageItem(CItem* pItem, int nKind);
+    BOOL DelBstStorageItem(DWORD idItem, int nKind);
+    CItem* GetBstStorageItem(DWORD idItem, int nKind);
+    int GetBstStorageAmount(int nKind) const;
+    // The open store's kind word.
+    int GetOpenStoreKind() const { return m_nOpenStoreKind; }
+    void SetOpenStoreKind(int nKind) { m_nOpenStoreKind = nKind; }
+    // The item of that id in one place (0 packages, 1 viewed creature items,
+    // 2 and 3 stores, 4 viewed booth, 5 trade partner's side, 6 remote booth).
+    CItem* GetItemIn(DWORD idItem, int nPlace);
+    // The second equipment set.
+    CItem* FindItemInSecondSet(DWORD idItem);
+    void AddSecondSetItem(CItem* pItem);
+    // The auction record: its item, two values and two names.
+    CItem* GetAuctionItem() const { return m_pAuctionItem; }
+    void SetAuctionItem(CItem* pItem);
+    void ClearAuction();
+    DWORD m_dwAuctionValue[2] = {};
+    std::string m_strAuctionName[2];
+    // The hatching slot and the hatching list.
+    CItem* GetHatchItem() const { return m_pHatchItem; }
+    void SetHatchItem(CItem* pItem);
+    void AddHatchListItem(CItem* pItem);
+    int GetHatchListAmount() const { return static_cast<int>(m_vecHatchList.size()); }
+    // The viewed player's creature items: an item of the same id is replaced.
+    void SetViewedBstItem(CItem* pItem);
+    CItem* FindViewedBstItem(DWORD idItem);
+    // The trade record.
+    CHeroTrade& GetTrade() { return m_objTrade; }
+    void AddTradeRequest(OBJID idRole);
+    BOOL HasTradeRequest(OBJID idRole) const;
+    void SetTradeOpen(BOOL bOpen);
+    void ResetTrade();
+    void SetTradePartner(OBJID idRole, const char* pszName);
+    void AddOtherTradeItem(CItem* pItem);
+    BOOL DelTradeItem(DWORD idItem);
+    CItem* FindOtherTradeItem(DWORD idItem);
+    // The marked places of the map.
+    void AddMapMark(const CMapMarkRecord& record);
+    CMapMarkRecord* FindMapMark(OBJID id);
+    void DelMapMark(OBJID id);
+    int GetMapMarkAmount() const { return static_cast<int>(m_vecMapMark.size()); }
+    // Releases every pool item and empties the containers above.
+    void ClearItemContainers();
     // Item requests of the shell, kept in order until their messages are
     // built: (kind, item or type id, value).
     void SellItem(DWORD idItem) { m_vecItemRequest.push_back({1, idItem, 0}); }
@@ -583,6 +673,24 @@ public:
     // The main package.
     std::vector<CItem*> m_vecPackage;
     std::vector<CItem*> m_vecPackageEx[2];
+    std::set<CItem*> m_setItemPool;
+    int m_nSpriteLook = 255;
+    UI64 m_u64SavedMoney = 0;
+    int m_nExpBallTarget = 0;
+    CHeroItemValues m_objItemValues;
+    std::vector<DWORD> m_vecAttachedPet;
+    std::vector<DWORD> m_vecAttachedMagic;
+    std::vector<DWORD> m_vecPetItemId;
+    std::map<OBJID, OBJID> m_mapPetOwner;
+    std::map<int, std::vector<CItem*>> m_mapBstStore;
+    int m_nOpenStoreKind = 0;
+    std::vector<CItem*> m_vecSecondSet;
+    CItem* m_pAuctionItem = nullptr;
+    CItem* m_pHatchItem = nullptr;
+    std::vector<CItem*> m_vecHatchList;
+    std::vector<CItem*> m_vecViewedBst;
+    CHeroTrade m_objTrade;
+    std::vector<CMapMarkRecord> m_vecMapMark;
     // Identity and team.
     CTeam m_objTeam;
     BOOL m_bAutoJoinTeam = FALSE;
@@ -762,6 +870,7 @@ public:
     int GetServerTimeOffset() const { return m_nServerTimeOffset; }
     // Money: the hero's own (kind 46), second (64) and third (4) currencies.
     DWORD GetMoney() const { return m_dwMoney; }
+    DWORD GetMoney2() const { return m_dwMoney2; }
 
     BYTE m_bItemSet = 0;           // the item set has been asked for
     DWORD m_dwSynAttrStamp = 0;    // the magic-set answer's time; 0: no query due

@@ -1,17 +1,51 @@
-// The hero's booth business: pending booth entries are settled by its step.
+// The hero's own booth: the items on sale (out of the packages, owned by
+// the booth while on sale) with their prices, the booth id and its number in
+// the advertisement bar.
 #pragma once
+
+#include <deque>
+
+#include "platform/core/Types.h"
+
+class CItem;
 
 class CBoothBusiness {
 public:
+    CBoothBusiness() = default;
+    CBoothBusiness(const CBoothBusiness&) = delete;
+    CBoothBusiness& operator=(const CBoothBusiness&) = delete;
+    virtual ~CBoothBusiness();
+
     // Settles the pending entries; called at map entry.
     void Process() { ++m_nSteps; }
     int GetStepCount() const { return m_nSteps; }
 
+    // 0 while the hero has no booth.
+    DWORD GetId() const { return m_idBooth; }
+    void SetId(DWORD id) { m_idBooth = id; }
+    DWORD GetRemoteNumber() const { return m_dwAdvert; }
+    void SetRemoteNumber(DWORD dw) { m_dwAdvert = dw; }
+
+    // With bRequest the server is asked (action 22, or 52 for a price in
+    // magic stones); without it the server's confirmation is applied: the
+    // hero's item goes on sale with the price and leaves the packages.
+    void AddItem(DWORD idItem, DWORD dwPrice, BOOL bRequest, BOOL bStones);
+    // Asks for an item back: action 23, or 117 from afar.
+    void TakeBack(DWORD idItem, BOOL bRemote);
+    // The server removed or sold the item: it goes back to the packages (a
+    // full package releases it); posts 1063 and 1003. FALSE when not on sale.
+    BOOL RemoveItem(DWORD idItem, int nMode);
+    // Deletes every item on sale.
+    void DeleteAll();
+    int GetItemAmount() const { return static_cast<int>(m_deqItem.size()); }
+    CItem* GetItemByIndex(int nIndex) const;
+    CItem* GetItem(DWORD idItem) const;
+
 private:
     int m_nSteps = 0;
+    DWORD m_dwAdvert = 0;
+    DWORD m_idBooth = 0;
+    std::deque<CItem*> m_deqItem;
 };
 
-inline CBoothBusiness* GetBoothBusiness() {
-    static CBoothBusiness s_objBooth;
-    return &s_objBooth;
-}
+CBoothBusiness* GetBoothBusiness();

@@ -1,6 +1,8 @@
 // An item of the hero's packages and stores.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/core/Types.h"
@@ -20,12 +22,60 @@ inline int ItemTypeQuality(DWORD idType) { return static_cast<int>(idType % 10);
 // while no table names one.
 const char* GetQualityFrameName(int nEntry);
 
+// The creature extension of the items of type classes 107 and 108.
+struct ItemPetInfo {
+    // The twenty attributes of the item attribute message.
+    WORD usAttr[20] = {};
+    // The feeding count the exp-ball and feeding answers store.
+    BYTE ucFeedCount = 0;
+    // The mirror flag word of the hatching slot.
+    DWORD dwMirrorFlag = 0;
+    // The creature store record's values by their record offset.
+    std::map<WORD, DWORD> mapValue;
+    // Value 36 of the store record was 0.
+    BOOL bZeroValue = FALSE;
+    // Value 44 of the store record was 0; the tick it arrived.
+    BOOL bNoValue44 = FALSE;
+    DWORD dwValue44Tick = 0;
+    // The creature's link value, carried over when the item is refreshed.
+    DWORD dwLinkValue = 0;
+};
+
+// An owned extension that a copy of the item duplicates.
+template <typename T>
+class CItemExt {
+public:
+    CItemExt() = default;
+    CItemExt(const CItemExt& other) : m_p(other.m_p ? std::make_unique<T>(*other.m_p) : nullptr) {}
+    CItemExt& operator=(const CItemExt& other) {
+        m_p = other.m_p ? std::make_unique<T>(*other.m_p) : nullptr;
+        return *this;
+    }
+    T* get() const { return m_p.get(); }
+    T* operator->() const { return m_p.get(); }
+    explicit operator bool() const { return m_p != nullptr; }
+    void reset(T* p = nullptr) { m_p.reset(p); }
+
+private:
+    std::unique_ptr<T> m_p;
+};
+
 class CItem {
 public:
+    CItem() = default;
     CItem(DWORD id, DWORD idType) : m_id(id), m_idType(idType) {}
+    CItem(const CItem& other) = default;
+    CItem& operator=(const CItem&) = delete;
     virtual ~CItem() = default;
+    // Deletes the item; 0.
+    virtual int Release();
+    // Looks the type up in the item type table: FALSE for an id or type 0 or
+    // an unknown type (the item is left as it was). A creature type gets its
+    // extension.
+    BOOL Create(DWORD idItem, DWORD idType);
     DWORD GetID() const { return m_id; }
     DWORD GetTypeID() const { return m_idType; }
+    void SetTypeID(DWORD idType) { m_idType = idType; }
     // The role whose equipment the item is (a preview of another player's).
     OBJID GetOwnerId() const { return m_idOwner; }
     void SetOwnerId(OBJID id) { m_idOwner = id; }
@@ -59,9 +109,15 @@ public:
     BOOL IsFullDurability() const { return m_nDurability >= m_nMaxDurability; }
     // The client data kind of the item's type ("MemoryStone", "Distillate" ...).
     void SetKindName(const char* pszKind) { m_strKind = pszKind ? pszKind : ""; }
-    BOOL IsMemoryStone() const { return m_strKind == "MemoryStone"; }
-    BOOL IsDistillate() const { return m_strKind == "Distillate"; }
-    const char* GetName() const { return m_strName.c_str(); }
+    BOOL IsMemoryStone() const { return m_strKind == "MemoryStone" || IsKind("MemoryStone"); }
+    BOOL IsDistillate() const { return m_strKind == "Distillate" || IsKind("Distillate"); }
+    BOOL IsInvitation() const { return m_strKind == "Invitation" || IsKind("Invitation"); }
+    BOOL IsExpCrystal() const { return m_strKind == "Expcrystal" || IsKind("Expcrystal"); }
+    BOOL IsExpBall() const { return m_strKind == "Expball" || IsKind("Expball"); }
+    // TRUE when the client data's item kind of that name lists the item's type.
+    BOOL IsKind(const char* pszKind) const;
+    // The display name: the creature's own name, else the name given, else the type's.
+    const char* GetName() const;
     void SetName(const char* pszName) { m_strName = pszName ? pszName : ""; }
     // The bound item's refusal text (1 sell, 5 trade).
     const char* GetFlagText(int nKind) const { return nKind == 1 ? "bound" : ""; }
@@ -81,6 +137,72 @@ public:
     BYTE GetMark() const { return m_ucMark; }
     void SetMark(BYTE ucMark) { m_ucMark = ucMark; }
 
+    // The values of the item records (the item messages name them by the
+    // offsets of the full item record).
+    DWORD m_dwAmountLimit = 0;
+    BYTE m_ucAttr[5] = {};       // sockets, two attribute bytes, the addition level
+    BYTE m_ucPosition = 0;       // package or equipment position of the record
+    DWORD m_dwBoothPrice = 0;    // booth price in money
+    int m_nBoothEMoney = 0;      // booth price in magic stones
+    int m_nData1 = 0;            // the value word (28)
+    DWORD m_dwData2 = 0;         // value 36
+    DWORD m_dwData3 = 0;         // value 40
+    DWORD m_dwData4 = 0;         // value 44
+    int m_nData5 = 0;            // value 56
+    DWORD m_dwLock = 0;          // the state word: 0 free, 1 locked, else the unlock time
+    DWORD m_dwData6 = 0;         // value 68
+    DWORD m_dwValue[4] = {};     // the four small values (48 to 51)
+    BYTE m_ucData10 = 0;         // value 52
+    int m_nData8 = 0;            // value 74
+    int m_nStoredExp = 0;        // the stored amount of exp balls and creatures
+    DWORD m_dwFlags = 0;         // status flags
+    int m_nSecondsLeft = 0;      // remaining time in seconds (negative: over)
+    DWORD m_dwLeftTick = 0;      // the tick a positive remaining time arrived
+    // The list a detained item is in (1 to 4).
+    int m_nDetainedList = 0;
+    // The state word: 0 free, 1 locked, other values unlocking.
+    DWORD QueryState() const { return m_dwLock; }
+    BOOL TestStatus(DWORD dwBits) const { return (m_dwFlags & dwBits) != 0; }
+    // Free, valuable equipment that asks for care before it leaves the hero.
+    BOOL IsPrecious() const;
+    // The remaining time; above 0 also stamps the current tick.
+    void SetSecondsLeft(int nSeconds);
+
+    // The 16-byte text of use class 0 and the creature's own name (15 characters kept).
+    const char* GetEngrave() const { return m_szEngrave; }
+    void SetEngrave(const char* pszText);
+    const char* GetPetName() const { return m_szPetName; }
+    void SetPetName(const char* pszName);
+
+    // Smelt level: the level count is the unbroken run of levels 1, 2 ... the
+    // item type table has; the maximum is the smaller of it and the type's top
+    // level. A level above the maximum is refused (FALSE, nothing changes); a
+    // level at the maximum stores experience 0.
+    BOOL SetSmelt(int nLevel, int nExp);
+    int GetSmeltLevel() const { return m_nSmeltLevel; }
+    int GetSmeltExp() const { return m_nSmeltExp; }
+    int GetSmeltMax() const { return m_nSmeltMax; }
+
+    // The invitation item's code and texts.
+    void SetInvitation(DWORD dwCode, const char* pszText1, const char* pszText2);
+    DWORD GetInviteCode() const { return m_dwInviteCode; }
+    const std::string& GetInviteText(int n) const { return n == 0 ? m_strInvite1 : m_strInvite2; }
+    BOOL m_bInvitation = FALSE;
+
+    // The creature extension (type classes 107 and 108), null for other items.
+    ItemPetInfo* GetPetInfo() { return m_pPetInfo.get(); }
+    const ItemPetInfo* GetPetInfo() const { return m_pPetInfo.get(); }
+    void SetPetAttr(int nIndex, WORD usValue) {
+        if (m_pPetInfo && nIndex >= 0 && nIndex < 20) m_pPetInfo->usAttr[nIndex] = usValue;
+    }
+    WORD GetPetAttr(int nIndex) const {
+        return m_pPetInfo && nIndex >= 0 && nIndex < 20 ? m_pPetInfo->usAttr[nIndex] : 0;
+    }
+    DWORD GetMirrorFlag() const { return m_pPetInfo ? m_pPetInfo->dwMirrorFlag : 0; }
+    void SetMirrorFlag(DWORD dwFlag) {
+        if (m_pPetInfo) m_pPetInfo->dwMirrorFlag = dwFlag;
+    }
+
     // Null for items that carry no creature.
     CCreatureRecord* GetCreatureRecord() { return m_bCreature ? &m_creature : nullptr; }
     void SetCreatureRecord(const CCreatureRecord& record) {
@@ -89,8 +211,17 @@ public:
     }
 
 private:
-    DWORD m_id;
-    DWORD m_idType;
+    DWORD m_id = 0;
+    DWORD m_idType = 0;
+    char m_szEngrave[16] = {};
+    char m_szPetName[16] = {};
+    int m_nSmeltLevel = 0;
+    int m_nSmeltExp = 0;
+    int m_nSmeltMax = 12;
+    DWORD m_dwInviteCode = 0;
+    std::string m_strInvite1;
+    std::string m_strInvite2;
+    CItemExt<ItemPetInfo> m_pPetInfo;
     CCreatureRecord m_creature{};
     bool m_bCreature = false;
     int m_nAmount = 1;

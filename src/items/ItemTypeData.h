@@ -3,7 +3,9 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/core/Types.h"
 
@@ -11,6 +13,13 @@ struct CItemTypeRecord {
     std::string strName;
     DWORD dwPointPrice = 0;
     DWORD dwMoneyPrice = 0;
+    // The type's look bytes (the first and the third give the sprite look).
+    BYTE ucLook[3] = {};
+    // The highest addition level of the type (column 46).
+    WORD usMaxAddition = 0;
+    // The amount and the amount limit an item of the type starts with.
+    WORD usAmount = 0;
+    DWORD dwAmountLimit = 0;
 };
 
 class CItemTypeData {
@@ -21,10 +30,19 @@ public:
         return it != m_mapType.end() ? &it->second : nullptr;
     }
     void SetItemType(DWORD idType, const CItemTypeRecord& record) { m_mapType[idType] = record; }
-    void Clear() { m_mapType.clear(); }
+    void Clear() {
+        m_mapType.clear();
+        m_setAddition.clear();
+    }
+    // The addition records: a type's levels 1, 2, ...
+    BOOL HasAddition(DWORD idType, int nLevel) const { return m_setAddition.count({idType, nLevel}) != 0; }
+    void SetAddition(DWORD idType, int nLevel) { m_setAddition.insert({idType, nLevel}); }
+    // The unbroken run of addition levels 1, 2, ... of the type.
+    int GetAdditionCount(DWORD idType) const;
 
 private:
     std::map<DWORD, CItemTypeRecord> m_mapType;
+    std::set<std::pair<DWORD, int>> m_setAddition;
 };
 
 CItemTypeData* GetItemTypeData();

@@ -15,6 +15,9 @@ struct CShopItem {
 class CShopList {
 public:
     DWORD GetFlags() const { return m_dwFlags; }
+    // The open shop's number; 0 while closed.
+    DWORD GetShopId() const { return m_idShop; }
+    void SetShopId(DWORD id) { m_idShop = id; }
     void SetFlags(DWORD dwFlags) { m_dwFlags = dwFlags; }
     int GetAmount() const { return static_cast<int>(m_vecItem.size()); }
     // Null outside the list.
@@ -25,10 +28,12 @@ public:
     void Clear() {
         m_vecItem.clear();
         m_dwFlags = 0;
+        m_idShop = 0;
     }
 
 private:
     DWORD m_dwFlags = 0;
+    DWORD m_idShop = 0;
     std::vector<CShopItem> m_vecItem;
 };
 

@@ -11,7 +11,7 @@
 #include "items/BoothBusiness.h"
 #include "items/CombatRegionMark.h"
 #include "items/ComplaintList.h"
-#include "items/EquipBindMgr.h"
+#include "items/EquipBindManager.h"
 #include "login/DlgLogin.h"
 #include "map/GameMap.h"
 #include "messages/CharacterFolder.h"
@@ -145,7 +145,7 @@ void CheckCarry(CMsgAction::Record&, CRole&) {
     ActionChainAsk(actionQuerySkillSet, "msgQuerySkill.Create(g_objHero.GetID(), 0, 0, 0, actionQuerySkillSet)",
                    1435);
     GetTutor()->SendTutorAction107();
-    GetEquipBindMgr()->SendListQuery();
+    GetEquipBindManager()->QueryData();
 }
 
 void QuerySkillSet(CMsgAction::Record&, CRole&) {

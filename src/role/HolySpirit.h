@@ -57,12 +57,24 @@ public:
             m_dwPanel3 = dw;
     }
     WORD GetNextStageFigure() const { return m_usNextFigure; }
+    // The exp-ball values the item answers store for the spirit.
+    void SetExpBallValues(BYTE ucSmall, DWORD dwValue) {
+        m_ucExpBallSmall = ucSmall;
+        m_dwExpBallValue = dwValue;
+    }
+    BYTE GetExpBallSmall() const { return m_ucExpBallSmall; }
+    DWORD GetExpBallValue() const { return m_dwExpBallValue; }
+    void SetExpBallUseTimes(BYTE uc) { m_ucExpBallUseTimes = uc; }
+    BYTE GetExpBallUseTimes() const { return m_ucExpBallUseTimes; }
     void SetDisplayValue(DWORD dw) { m_dwDisplay = dw; }
     void SetDodgeBase(int n) { m_nDodgeBase = n; }
     CMyPos GetFollowTarget() const { return m_posFollow; }
     void SetFollowTarget(CMyPos pos) { m_posFollow = pos; }
 
 private:
+    BYTE m_ucExpBallSmall = 0;
+    DWORD m_dwExpBallValue = 0;
+    BYTE m_ucExpBallUseTimes = 0;
     DWORD m_dwAttack = 0;
     DWORD m_dwMaxMana = 0;
     DWORD m_dwPanel1 = 0;

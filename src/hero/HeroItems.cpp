@@ -1,0 +1,328 @@
+// The hero's item pool and the item containers beside the packages: adding
+// and taking out items, equipment positions, creature stores, the trade
+// record, the auction and hatching slots and the marked places.
+#include <algorithm>
+#include <cstdio>
+
+#include "base/PostCmd.h"
+#include "creatures/Pet.h"
+#include "items/BoothAssets.h"
+#include "items/Distil.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "role/GamePlayerSet.h"
+
+namespace {
+
+bool EraseItemFrom(std::vector<CItem*>& list, const CItem* pItem) {
+    auto it = std::find(list.begin(), list.end(), pItem);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+CItem* FindItemById(const std::vector<CItem*>& list, DWORD idItem) {
+    for (CItem* pItem : list)
+        if (pItem && pItem->GetID() == idItem) return pItem;
+    return nullptr;
+}
+
+// The package of a use class: 0 the bag, 1 and 2 the creature packages.
+int HeroPackageOf(const CItem& item) {
+    const int nClass = item.GetUseClass();
+    return nClass == 1 || nClass == 2 ? nClass : 0;
+}
+
+}  // namespace
+
+void CHero::AdoptItem(CItem* pItem) {
+    if (pItem) m_setItemPool.insert(pItem);
+}
+
+void CHero::ReleaseItem(CItem* pItem) {
+    if (!pItem) return;
+    EraseItemFrom(m_vecPackage, pItem);
+    EraseItemFrom(m_vecPackageEx[0], pItem);
+    EraseItemFrom(m_vecPackageEx[1], pItem);
+    for (auto& store : m_vecStore) EraseItemFrom(store, pItem);
+    for (auto& entry : m_mapBstStore) EraseItemFrom(entry.second, pItem);
+    for (CItem*& pWorn : m_pEquipment)
+        if (pWorn == pItem) pWorn = nullptr;
+    EraseItemFrom(m_vecSecondSet, pItem);
+    EraseItemFrom(m_vecHatchList, pItem);
+    EraseItemFrom(m_vecViewedBst, pItem);
+    EraseItemFrom(m_objTrade.vecOwnItem, pItem);
+    EraseItemFrom(m_objTrade.vecOtherItem, pItem);
+    if (m_pAuctionItem == pItem) m_pAuctionItem = nullptr;
+    if (m_pHatchItem == pItem) m_pHatchItem = nullptr;
+    if (m_pCurItem == pItem) return;
+    GetDistil()->ForgetItem(pItem);
+    if (m_setItemPool.erase(pItem)) pItem->Release();
+}
+
+BOOL CHero::DelItem(DWORD idItem, int bRelease) {
+    CItem* pItem = nullptr;
+    for (std::vector<CItem*>* pList : {&m_vecPackage, &m_vecPackageEx[0], &m_vecPackageEx[1], &m_vecStore[0], &m_vecStore[1]}) {
+        if ((pItem = FindItemById(*pList, idItem)) != nullptr) {
+            EraseItemFrom(*pList, pItem);
+            break;
+        }
+    }
+    if (!pItem) return FALSE;
+    if (bRelease) ReleaseItem(pItem);
+    return TRUE;
+}
+
+BOOL CHero::AddItem(CItem* pItem, int /*nNotify*/, int /*nMode*/) {
+    if (!pItem) return FALSE;
+    const int nPackage = HeroPackageOf(*pItem);
+    if (GetPackageAmount(nPackage) >= GetPackageCapacity(nPackage)) return FALSE;
+    AddPackageItem(pItem, nPackage);
+    AdoptItem(pItem);
+    PostCmd(1003, 0);
+    PostCmd(3119, pItem->GetTypeID());
+    return TRUE;
+}
+
+BOOL CHero::SetEquipment(int nPosition, CItem* pItem) {
+    if (nPosition < 1 || nPosition > _MAX_EQUIPMENT) return FALSE;
+    m_pEquipment[nPosition - 1] = pItem;
+    AdoptItem(pItem);
+    return TRUE;
+}
+
+void CHero::SetSpriteLook(int nSprite) {
+    m_nSpriteLook = nSprite & 0xFF;
+    SetSprite(m_nSpriteLook);
+}
+
+void CHero::AddAttachedPet(DWORD idItem) {
+    if (!IsAttachedPet(idItem)) m_vecAttachedPet.push_back(idItem);
+}
+
+void CHero::DelAttachedPet(DWORD idItem) {
+    m_vecAttachedPet.erase(std::remove(m_vecAttachedPet.begin(), m_vecAttachedPet.end(), idItem), m_vecAttachedPet.end());
+}
+
+BOOL CHero::IsAttachedPet(DWORD idItem) const {
+    return std::find(m_vecAttachedPet.begin(), m_vecAttachedPet.end(), idItem) != m_vecAttachedPet.end();
+}
+
+void CHero::AddPetId(DWORD idItem) {
+    if (!FindPetId(idItem)) m_vecPetItemId.push_back(idItem);
+}
+
+BOOL CHero::FindPetId(DWORD idItem) const {
+    return std::find(m_vecPetItemId.begin(), m_vecPetItemId.end(), idItem) != m_vecPetItemId.end();
+}
+
+OBJID CHero::GetPetOwner(OBJID idPet) const {
+    auto it = m_mapPetOwner.find(idPet);
+    return it != m_mapPetOwner.end() ? it->second : 0;
+}
+
+CPlayer* CHero::FindPetRoleByItemId(DWORD idItem, int nList) {
+    for (CPlayer* pRole : m_setPet) {
+        CPet* pPet = dynamic_cast<CPet*>(pRole);
+        if (!pPet || pPet->GetItemId() != idItem) continue;
+        if (nList == 1 || FindPetRole(pPet->GetID(), 0) == pPet) return pPet;
+    }
+    return nullptr;
+}
+
+BOOL CHero::DelStorageItem(DWORD idItem, int nStore, int bRelease) {
+    CItem* pItem = GetStorageItem(idItem, nStore);
+    if (!pItem) return FALSE;
+    for (auto& store : m_vecStore) EraseItemFrom(store, pItem);
+    PostCmd(1905, idItem);
+    if (bRelease) ReleaseItem(pItem);
+    return TRUE;
+}
+
+void CHero::ClearBstStorage(int nKind) {
+    auto it = m_mapBstStore.find(nKind);
+    if (it == m_mapBstStore.end()) return;
+    std::vector<CItem*> items;
+    items.swap(it->second);
+    for (CItem* pItem : items) ReleaseItem(pItem);
+}
+
+void CHero::AddBstStorageItem(CItem* pItem, int nKind) {
+    if (!pItem) return;
+    m_mapBstStore[nKind].push_back(pItem);
+    AdoptItem(pItem);
+}
+
+BOOL CHero::DelBstStorageItem(DWORD idItem, int nKind) {
+    CItem* pItem = GetBstStorageItem(idItem, nKind);
+    if (!pItem) return FALSE;
+    ReleaseItem(pItem);
+    return TRUE;
+}
+
+CItem* CHero::GetBstStorageItem(DWORD idItem, int nKind) {
+    auto it = m_mapBstStore.find(nKind);
+    return it != m_mapBstStore.end() ? FindItemById(it->second, idItem) : nullptr;
+}
+
+int CHero::GetBstStorageAmount(int nKind) const {
+    auto it = m_mapBstStore.find(nKind);
+    return it != m_mapBstStore.end() ? static_cast<int>(it->second.size()) : 0;
+}
+
+CItem* CHero::FindItemInSecondSet(DWORD idItem) { return FindItemById(m_vecSecondSet, idItem); }
+
+void CHero::AddSecondSetItem(CItem* pItem) {
+    if (!pItem) return;
+    m_vecSecondSet.push_back(pItem);
+    AdoptItem(pItem);
+}
+
+void CHero::SetAuctionItem(CItem* pItem) {
+    if (m_pAuctionItem && m_pAuctionItem != pItem) ReleaseItem(m_pAuctionItem);
+    m_pAuctionItem = pItem;
+    AdoptItem(pItem);
+}
+
+void CHero::ClearAuction() {
+    m_dwAuctionValue[0] = m_dwAuctionValue[1] = 0;
+    m_strAuctionName[0].clear();
+    m_strAuctionName[1].clear();
+    if (CItem* pItem = m_pAuctionItem) {
+        m_pAuctionItem = nullptr;
+        ReleaseItem(pItem);
+    }
+}
+
+void CHero::SetHatchItem(CItem* pItem) {
+    if (m_pHatchItem && m_pHatchItem != pItem) ReleaseItem(m_pHatchItem);
+    m_pHatchItem = pItem;
+    AdoptItem(pItem);
+}
+
+void CHero::AddHatchListItem(CItem* pItem) {
+    if (!pItem) return;
+    m_vecHatchList.push_back(pItem);
+    AdoptItem(pItem);
+}
+
+void CHero::SetViewedBstItem(CItem* pItem) {
+    if (!pItem) return;
+    if (CItem* pOld = FindItemById(m_vecViewedBst, pItem->GetID())) ReleaseItem(pOld);
+    m_vecViewedBst.push_back(pItem);
+    AdoptItem(pItem);
+}
+
+CItem* CHero::FindViewedBstItem(DWORD idItem) { return FindItemById(m_vecViewedBst, idItem); }
+
+CItem* CHero::GetItemIn(DWORD idItem, int nPlace) {
+    switch (nPlace) {
+    case 0: return FindItem(idItem, 1);
+    case 1: return FindViewedBstItem(idItem);
+    case 2: return GetStorageItem(idItem, 0);
+    case 3: return GetStorageItem(idItem, 10);
+    case 4: return GetBoothAssets()->GetItem(idItem);
+    case 5: return FindOtherTradeItem(idItem);
+    case 6: return GetRemoteBoothAssets()->GetItem(idItem);
+    default: return nullptr;
+    }
+}
+
+void CHero::AddTradeRequest(OBJID idRole) {
+    if (!HasTradeRequest(idRole)) m_objTrade.vecRequest.push_back(idRole);
+}
+
+BOOL CHero::HasTradeRequest(OBJID idRole) const {
+    const auto& list = m_objTrade.vecRequest;
+    return std::find(list.begin(), list.end(), idRole) != list.end();
+}
+
+void CHero::SetTradeOpen(BOOL bOpen) {
+    m_objTrade.bOpen = bOpen ? TRUE : FALSE;
+    PostCmd(bOpen ? 1006 : 1007, 0);
+}
+
+void CHero::ResetTrade() {
+    std::vector<CItem*> items;
+    items.swap(m_objTrade.vecOtherItem);
+    for (CItem* pItem : items) ReleaseItem(pItem);
+    // The hero's own offer goes back into the packages.
+    items.swap(m_objTrade.vecOwnItem);
+    for (CItem* pItem : items)
+        if (!AddItem(pItem, 0, 0)) ReleaseItem(pItem);
+    std::vector<OBJID> requests;
+    requests.swap(m_objTrade.vecRequest);
+    m_objTrade = CHeroTrade{};
+    m_objTrade.vecRequest.swap(requests);
+}
+
+void CHero::SetTradePartner(OBJID idRole, const char* pszName) {
+    m_objTrade.idPartner = idRole;
+    m_objTrade.strPartnerName = pszName ? pszName : "";
+    m_objTrade.bInUse = TRUE;
+    PostCmd(1005, 0);
+}
+
+void CHero::AddOtherTradeItem(CItem* pItem) {
+    if (!pItem) return;
+    if (pItem->TestProperty(64)) PostCmd(1628, pItem->GetID());
+    m_objTrade.vecOtherItem.push_back(pItem);
+    AdoptItem(pItem);
+}
+
+BOOL CHero::DelTradeItem(DWORD idItem) {
+    CItem* pItem = FindItemById(m_objTrade.vecOtherItem, idItem);
+    if (!pItem) pItem = FindItemById(m_objTrade.vecOwnItem, idItem);
+    if (pItem) ReleaseItem(pItem);
+    PostCmd(1003, 0);
+    PostCmd(1012, 0);
+    return pItem != nullptr;
+}
+
+CItem* CHero::FindOtherTradeItem(DWORD idItem) { return FindItemById(m_objTrade.vecOtherItem, idItem); }
+
+void CHero::AddMapMark(const CMapMarkRecord& record) { m_vecMapMark.push_back(record); }
+
+CMapMarkRecord* CHero::FindMapMark(OBJID id) {
+    for (CMapMarkRecord& record : m_vecMapMark)
+        if (record.id == id) return &record;
+    return nullptr;
+}
+
+void CHero::DelMapMark(OBJID id) {
+    m_vecMapMark.erase(std::remove_if(m_vecMapMark.begin(), m_vecMapMark.end(),
+                                      [id](const CMapMarkRecord& r) { return r.id == id; }),
+                       m_vecMapMark.end());
+}
+
+void CHero::ClearItemContainers() {
+    std::set<CItem*> pool;
+    pool.swap(m_setItemPool);
+    auto dropPool = [&pool](std::vector<CItem*>& list) {
+        list.erase(std::remove_if(list.begin(), list.end(), [&pool](CItem* p) { return pool.count(p) != 0; }),
+                   list.end());
+    };
+    dropPool(m_vecPackage);
+    dropPool(m_vecPackageEx[0]);
+    dropPool(m_vecPackageEx[1]);
+    for (auto& store : m_vecStore) dropPool(store);
+    for (CItem*& pWorn : m_pEquipment)
+        if (pool.count(pWorn)) pWorn = nullptr;
+    m_mapBstStore.clear();
+    m_vecSecondSet.clear();
+    m_vecHatchList.clear();
+    m_vecViewedBst.clear();
+    m_pAuctionItem = nullptr;
+    m_pHatchItem = nullptr;
+    m_objTrade = CHeroTrade{};
+    m_vecMapMark.clear();
+    m_vecAttachedPet.clear();
+    m_vecAttachedMagic.clear();
+    m_vecPetItemId.clear();
+    m_mapPetOwner.clear();
+    m_objItemValues = CHeroItemValues{};
+    m_u64SavedMoney = 0;
+    m_nSpriteLook = 255;
+    pool.erase(m_pCurItem);
+    for (CItem* pItem : pool) pItem->Release();
+}

@@ -1,0 +1,40 @@
+// The equipment binding manager: equipment that reached the binding
+// standard, and the held copies of equipment being unbound that are no
+// longer with the hero.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/core/Types.h"
+
+class CItem;
+
+class CEquipBindManager {
+public:
+    CEquipBindManager() = default;
+    CEquipBindManager(const CEquipBindManager&) = delete;
+    CEquipBindManager& operator=(const CEquipBindManager&) = delete;
+    virtual ~CEquipBindManager();
+
+    // Asks the server for the bound equipment (string action 235).
+    void QueryData();
+    // An item that reached the binding standard is listed, one that did not
+    // is removed; 1922 is posted when the list changed. Null is ignored.
+    void UpdateBindable(CItem* pItem);
+    // Removes the id when listed and posts 1934 (nothing for an empty list).
+    void RemoveBindable(DWORD idItem);
+    int GetBindableAmount() const { return static_cast<int>(m_vecBindable.size()); }
+    // The manager takes the item (null ignored).
+    void AddHeldItem(CItem* pItem);
+    CItem* FindHeldItem(DWORD idItem) const;
+    int GetHeldAmount() const { return static_cast<int>(m_deqHeld.size()); }
+    // Deletes the held items.
+    void ClearHeld();
+
+private:
+    std::vector<DWORD> m_vecBindable;
+    std::deque<CItem*> m_deqHeld;
+};
+
+CEquipBindManager* GetEquipBindManager();
