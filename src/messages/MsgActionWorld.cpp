@@ -210,7 +210,7 @@ void TransPos(CMsgAction::Record& rec, CRole& role) {
         role.SyncPos(FALSE);
         role.SetPos(rec.usPosX, rec.usPosY);
         const CMyPos posHero = g_objHero.GetServerPos();
-        if (CGamePlayerSet* pSet = pMap->GetPlayerSet()) pSet->DelFarPlayers(posHero.x, posHero.y);
+        if (CGamePlayerSet* pSet = pMap->GetPlayerSet()) pSet->UpdateAroundHero(posHero.x, posHero.y);
         return;
     }
     g_objHero.SetPos(rec.usPosX, rec.usPosY);

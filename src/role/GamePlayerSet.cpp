@@ -40,10 +40,11 @@ const int kBoothCellY[8][5] = {
     {0, 0, 0, 0, 0},   {0, -1, 0, 0, 1}, {1, 0, 0, 0, -1}, {1, 0, 0, -1, 0},
 };
 
-// The role's cell as the set tests it.
+// The role's cell as the set tests it (no role class below CRole has a cell
+// of its own, so the call need not go through the table).
 CMyPos PlayerSetCellOf(CPlayer* pRole) {
     CMyPos pos{0, 0};
-    pRole->GetPos(&pos);
+    pRole->CRole::GetPos(&pos);
     return pos;
 }
 
@@ -58,6 +59,20 @@ CMyPos PlayerSetFarCell(CPlayer* pRole) {
     if (pRole->m_bAnnounced)
         return pRole->m_posAnnounced;
     return PlayerSetCellOf(pRole);
+}
+
+// How far ahead a sweep asks for the next roles' fields. A prefetch neither
+// reads nor faults, so the pointer ahead needs no check yet; the field
+// offsets are taken from a live role.
+constexpr int kSweepAhead = 6;
+void PlayerSetPrefetch(CPlayer* pLive, const CPlayer* pAhead) {
+    const char* pBase = reinterpret_cast<const char*>(pLive);
+    const uintptr_t nAhead = reinterpret_cast<uintptr_t>(pAhead);
+    const uintptr_t nFlag = static_cast<uintptr_t>(reinterpret_cast<const char*>(&pLive->m_bAnnounced) - pBase);
+    const uintptr_t nCell = static_cast<uintptr_t>(reinterpret_cast<const char*>(&pLive->m_Info.posCell) - pBase);
+    __builtin_prefetch(reinterpret_cast<const void*>(nAhead));
+    __builtin_prefetch(reinterpret_cast<const void*>(nAhead + nFlag));
+    __builtin_prefetch(reinterpret_cast<const void*>(nAhead + nCell));
 }
 
 void DeleteRoleQuietly(CPlayer* pRole) {
@@ -114,6 +129,18 @@ void CGamePlayerSet::Destroy() {
     m_pFocusPlayer = nullptr;
 }
 
+bool CGamePlayerSet::IsLiveEntry(CPlayer* pRole) const {
+    if (m_bAllLive && m_ullLiveSerial == GetRoleFreeSerial())
+        return true;
+    return IsValidRolePtr(pRole) != FALSE;
+}
+
+void CGamePlayerSet::NoteAllLive(unsigned long long ullSerial, bool bAllLive) {
+    // A role freed during the walk may have been an entry already passed.
+    m_bAllLive = bAllLive && ullSerial == GetRoleFreeSerial();
+    m_ullLiveSerial = ullSerial;
+}
+
 // Adding and removing.
 
 BOOL CGamePlayerSet::AddPlayer(CPlayer* pRole, int nPosX, int nPosY) {
@@ -149,6 +176,8 @@ BOOL CGamePlayerSet::AddPlayer(CPlayer* pRole, int nPosX, int nPosY) {
         pRole->m_dwRelation |= g_objHero.GetRelationBits(pRole);
     }
 
+    if (m_deqPlayer.empty())
+        NoteAllLive(GetRoleFreeSerial(), true);
     m_deqPlayer.push_back(pRole);
     m_mapIndex[id] = static_cast<int>(m_deqPlayer.size()) - 1;
     m_pMap->AddInteractiveObj(pRole);
@@ -299,29 +328,47 @@ void CGamePlayerSet::DelAllPlayer(int nType) {
 
 void CGamePlayerSet::DelFarPlayers(int nPosX, int nPosY) {
     CCombatRegionMark::DelFarMarks(nPosX, nPosY);
+    const unsigned long long ullSerial = GetRoleFreeSerial();
+    bool bAllLive = true;
     for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
         if (i >= GetPlayerAmount())
             continue;
         CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
-        if (!IsValidRolePtr(pRole))
+        if (!IsLiveEntry(pRole)) {
+            bAllLive = false;
             continue;
+        }
         if (!pRole->TestStatusBit(66) && !pRole->TestStatusBit(120) && !pRole->m_ucKeepLook)
             pRole->LoadMountInfo(pRole->m_Info.idGarment, FALSE);
         DelIfFar(i, pRole, nPosX, nPosY);
     }
+    NoteAllLive(ullSerial, bAllLive);
 }
 
 void CGamePlayerSet::UpdateAroundHero(int nPosX, int nPosY) {
     if (nPosX <= 0 || nPosY <= 0)
         return;
+    const unsigned long long ullSerial = GetRoleFreeSerial();
+    bool bTrusted = m_bAllLive && m_ullLiveSerial == ullSerial;
+    bool bAllLive = true;
+    const CMyPos posHero{nPosX, nPosY};
     for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
         if (i >= GetPlayerAmount())
             continue;
         CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
-        if (!IsValidRolePtr(pRole) || !m_pMap->IsOutOfRange(PlayerSetFarCell(pRole), CMyPos{nPosX, nPosY}))
+        if (!bTrusted && !IsValidRolePtr(pRole)) {
+            bAllLive = false;
+            continue;
+        }
+        if (i >= kSweepAhead)
+            PlayerSetPrefetch(pRole, m_deqPlayer[static_cast<size_t>(i - kSweepAhead)]);
+        if (!m_pMap->IsOutOfRange(PlayerSetFarCell(pRole), posHero))
             continue;
         DelIfFar(i, pRole, nPosX, nPosY);
+        // A deletion may have freed other entries: check each from here on.
+        bTrusted = bTrusted && GetRoleFreeSerial() == ullSerial;
     }
+    NoteAllLive(ullSerial, bAllLive);
 }
 
 void CGamePlayerSet::DelIfFar(int nIndex, CPlayer* pRole, int nPosX, int nPosY) {
@@ -535,9 +582,11 @@ void CGamePlayerSet::ResetSweepClock() {
 void CGamePlayerSet::Process(int nPosX, int nPosY, BOOL bDeviceReset) {
     DEBUG_TRY
         m_pFocusPlayer = nullptr;
+        const unsigned long long ullSerial = GetRoleFreeSerial();
+        bool bWalkedAll = true;
         for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
             CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
-            if (!IsValidRolePtr(pRole)) {
+            if (!IsLiveEntry(pRole)) {
                 if (m_pFocusPlayer == pRole)
                     m_pFocusPlayer = nullptr;
                 DelPlayerByIndex(i);
@@ -550,6 +599,7 @@ void CGamePlayerSet::Process(int nPosX, int nPosY, BOOL bDeviceReset) {
                 continue;
             if (pRole->TakesFocus()) {
                 m_pFocusPlayer = pRole;
+                bWalkedAll = i == 0;
                 break;
             }
             if (!m_pFocusPlayer) {
@@ -561,6 +611,9 @@ void CGamePlayerSet::Process(int nPosX, int nPosY, BOOL bDeviceReset) {
                     m_pFocusPlayer = pRole;
             }
         }
+        // Dead entries were dropped: what is left was seen live.
+        if (bWalkedAll)
+            NoteAllLive(ullSerial, true);
         if (m_pWhiteFrame)
             m_pWhiteFrame->Process();
         if (m_pBlackFrame)

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -101,6 +102,11 @@ public:
     static void ResetSweepClock();
 
 private:
+    // A walk over every entry validates each pointer unless the whole queue
+    // was seen live and no role was freed since.
+    bool IsLiveEntry(CPlayer* pRole) const;
+    // After a walk that met only live entries, begun at that free serial.
+    void NoteAllLive(unsigned long long ullSerial, bool bAllLive);
     CSynInfo* FindSynInfo(DWORD idSyn);
     // The far sweep's removal of one valid role (kept roles stay).
     void DelIfFar(int nIndex, CPlayer* pRole, int nPosX, int nPosY);
@@ -111,7 +117,7 @@ private:
     void SetFrame(IGame3DEffect* pEffect, const char* pszName);
 
     std::deque<CPlayer*> m_deqPlayer;
-    std::map<OBJID, int> m_mapIndex;
+    std::unordered_map<OBJID, int> m_mapIndex;
     CPlayer* m_pFocusPlayer;
     CGameMap* m_pMap;
     std::vector<CSynInfo*> m_vecSynInfo;
@@ -120,6 +126,8 @@ private:
     IGame3DEffect* m_pWhiteFrame;
     IGame3DEffect* m_pBlackFrame;
     std::deque<OBJID> m_deqDelId;
+    bool m_bAllLive = false;
+    unsigned long long m_ullLiveSerial = 0;
 };
 
 // The player set of the current map.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "base/CrashGuard.h"
 #include "base/SharedHelpers.h"
@@ -28,6 +29,106 @@ DWORD s_dwRoleCount = 0;
 constexpr uintptr_t kLowestBlock = 0xFFFF;
 constexpr uintptr_t kHighestBlock = static_cast<uintptr_t>(0x00007FFFFFFEFFFFULL);
 
+// The live blocks of the role heap, kept beside it so a pointer is checked by
+// one lookup without the heap's lock. Only the GUI thread creates, checks and
+// deletes roles. Open addressing over the block addresses: 0 is a free slot,
+// 1 a removed one (no block lies that low).
+class CRoleBlockSet {
+public:
+    bool Contains(uintptr_t n) const {
+        if (m_vecSlot.empty())
+            return false;
+        for (size_t i = Home(n);; i = (i + 1) & m_nMask) {
+            const uintptr_t v = m_vecSlot[i];
+            if (v == n)
+                return true;
+            if (v == kEmpty)
+                return false;
+        }
+    }
+    // False when the table could not grow (the block is then refused).
+    bool Insert(uintptr_t n) {
+        if ((m_nUsed + m_nRemoved + 1) * 2 > m_vecSlot.size() && !Rehash())
+            return false;
+        size_t nSlot = static_cast<size_t>(-1);
+        for (size_t i = Home(n);; i = (i + 1) & m_nMask) {
+            const uintptr_t v = m_vecSlot[i];
+            if (v == n)
+                return true;
+            if (v == kRemoved && nSlot == static_cast<size_t>(-1))
+                nSlot = i;
+            if (v == kEmpty) {
+                if (nSlot == static_cast<size_t>(-1))
+                    nSlot = i;
+                break;
+            }
+        }
+        if (m_vecSlot[nSlot] == kRemoved)
+            --m_nRemoved;
+        m_vecSlot[nSlot] = n;
+        ++m_nUsed;
+        return true;
+    }
+    void Erase(uintptr_t n) {
+        if (m_vecSlot.empty())
+            return;
+        for (size_t i = Home(n);; i = (i + 1) & m_nMask) {
+            const uintptr_t v = m_vecSlot[i];
+            if (v == kEmpty)
+                return;
+            if (v == n) {
+                m_vecSlot[i] = kRemoved;
+                --m_nUsed;
+                ++m_nRemoved;
+                return;
+            }
+        }
+    }
+    void Clear() {
+        std::vector<uintptr_t>().swap(m_vecSlot);
+        m_nMask = 0;
+        m_nUsed = m_nRemoved = 0;
+    }
+
+private:
+    static constexpr uintptr_t kEmpty = 0;
+    static constexpr uintptr_t kRemoved = 1;
+
+    size_t Home(uintptr_t n) const {
+        // Blocks are 16-byte aligned; a multiplicative hash spreads the rest.
+        return static_cast<size_t>(((n >> 4) * 0x9E3779B97F4A7C15ULL) >> 20) & m_nMask;
+    }
+    bool Rehash() {
+        size_t nSize = 64;
+        while (nSize < (m_nUsed + 1) * 4)
+            nSize *= 2;
+        std::vector<uintptr_t> vecOld;
+        vecOld.swap(m_vecSlot);
+        try {
+            m_vecSlot.assign(nSize, kEmpty);
+        } catch (...) {
+            m_vecSlot.swap(vecOld);
+            return false;
+        }
+        m_nMask = nSize - 1;
+        m_nUsed = m_nRemoved = 0;
+        for (uintptr_t v : vecOld)
+            if (v != kEmpty && v != kRemoved)
+                Insert(v);
+        return true;
+    }
+
+    std::vector<uintptr_t> m_vecSlot;
+    size_t m_nMask = 0;
+    size_t m_nUsed = 0;
+    size_t m_nRemoved = 0;
+};
+
+CRoleBlockSet s_setRoleBlock;
+// Counts every block given back, so a holder that saw all its pointers live
+// knows they still are while the count is unchanged.
+unsigned long long s_ullRoleFrees = 0;
+
 }  // namespace
 
 void* CPlayer::operator new(size_t nSize) noexcept {
@@ -37,6 +138,10 @@ void* CPlayer::operator new(size_t nSize) noexcept {
             return nullptr;
     }
     void* p = HeapAlloc(s_hRoleHeap, HEAP_ZERO_MEMORY, nSize);
+    if (p && !s_setRoleBlock.Insert(reinterpret_cast<uintptr_t>(p))) {
+        HeapFree(s_hRoleHeap, 0, p);
+        p = nullptr;
+    }
     if (p)
         ++s_dwRoleCount;
     return p;
@@ -45,10 +150,15 @@ void* CPlayer::operator new(size_t nSize) noexcept {
 void CPlayer::operator delete(void* p) noexcept {
     if (!s_hRoleHeap || s_dwRoleCount == 0 || !p)
         return;
-    if (HeapFree(s_hRoleHeap, 0, p))
+    if (HeapFree(s_hRoleHeap, 0, p)) {
+        s_setRoleBlock.Erase(reinterpret_cast<uintptr_t>(p));
         --s_dwRoleCount;
-    if (s_dwRoleCount == 0 && HeapDestroy(s_hRoleHeap))
+        ++s_ullRoleFrees;
+    }
+    if (s_dwRoleCount == 0 && HeapDestroy(s_hRoleHeap)) {
         s_hRoleHeap = nullptr;
+        s_setRoleBlock.Clear();
+    }
 }
 
 BOOL IsValidRolePtr(const void* p) {
@@ -57,11 +167,14 @@ BOOL IsValidRolePtr(const void* p) {
     const uintptr_t n = reinterpret_cast<uintptr_t>(p);
     if (n <= kLowestBlock || n >= kHighestBlock)
         return FALSE;
-    // The heap answers from its own list of live blocks; the memory is not read.
-    return HeapValidate(s_hRoleHeap, 0, p);
+    // The live blocks of the heap, as the heap itself would answer; the
+    // memory is not read.
+    return s_setRoleBlock.Contains(n) ? TRUE : FALSE;
 }
 
 DWORD GetRoleHeapCount() { return s_dwRoleCount; }
+
+unsigned long long GetRoleFreeSerial() { return s_ullRoleFrees; }
 
 BOOL HasRoleHeap() { return s_hRoleHeap != nullptr; }
 

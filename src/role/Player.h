@@ -576,4 +576,7 @@ BOOL IsSameCommand(const CommandInfo& a, const CommandInfo& b);
 BOOL IsValidRolePtr(const void* p);
 // Blocks of the role heap handed out and not yet freed.
 DWORD GetRoleHeapCount();
+// Grows with every role block freed: pointers seen live at one value are
+// still live while it has not moved.
+unsigned long long GetRoleFreeSerial();
 BOOL HasRoleHeap();

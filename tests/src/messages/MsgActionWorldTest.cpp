@@ -335,6 +335,26 @@ TEST_F(MsgActionWorldTest, MovesWithinTheMap) {
     EXPECT_EQ(-1, x);
 }
 
+TEST_F(MsgActionWorldTest, AnotherRoleMovedOutOfViewLeavesTheSet) {
+    Enter();
+    CPlayer* pNear = AddRole(1200001);
+    CPlayer* pFar = AddRole(1200002);
+    ASSERT_NE(nullptr, pNear);
+    ASSERT_NE(nullptr, pFar);
+    pNear->SetPos(11, 12);
+    pFar->SetPos(12, 12);
+    CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet();
+    // 18 cells off stays, 19 is out of view of the hero's confirmed cell.
+    Run(Action(1200001, actionTransPos, 0, 28, 12));
+    EXPECT_EQ(pNear, pSet->GetPlayer(1200001, FALSE));
+    CMyPos pos{};
+    pNear->GetPos(pos);
+    EXPECT_EQ(28, pos.x);
+    Run(Action(1200002, actionTransPos, 0, 29, 12));
+    EXPECT_EQ(nullptr, pSet->GetPlayer(1200002, FALSE));
+    EXPECT_EQ(1, pSet->GetPlayerAmount());
+}
+
 TEST_F(MsgActionWorldTest, StepOntoAMapChangeCellEndsTheGuide) {
     GetGuideManager()->SetGuideLevel(2);
     Run(Action(kWorldHeroId, actionChgMap));

@@ -188,4 +188,31 @@ TEST_F(PlayerHeapTest, PlayerSetDropsDeletedRoles) {
     EXPECT_FALSE(HasRoleHeap());
 }
 
+TEST_F(PlayerHeapTest, SweepsStillSkipARoleFreedAfterTheyFoundAllLive) {
+    CGamePlayerSet& set = *m_map.GetPlayerSet();
+    CPlayer* pA = new CPlayer;
+    CPlayer* pB = new CPlayer;
+    CPlayer* pC = new CPlayer;
+    pA->SetID(1000001);
+    pB->SetID(1000002);
+    pC->SetID(1000003);
+    for (CPlayer* p : {pA, pB, pC}) {
+        p->SetLayer(&m_layer);
+        p->SetCellPos(10, 10);
+        ASSERT_TRUE(set.AddPlayer(p, 0, 0));
+    }
+    // Nobody is far: the sweep meets only live roles and trusts them after.
+    set.UpdateAroundHero(10, 10);
+    set.UpdateAroundHero(10, 10);
+    EXPECT_EQ(set.GetPlayerAmount(), 3);
+    pB->Release();  // deleted behind the set's back
+    // From 40 cells off the sweep removes the live two and skips the dead entry.
+    set.UpdateAroundHero(50, 10);
+    EXPECT_EQ(set.GetPlayerAmount(), 1);
+    EXPECT_EQ(GetRoleHeapCount(), 0u);
+    set.Process(0, 0, FALSE);
+    EXPECT_EQ(set.GetPlayerAmount(), 0);
+    EXPECT_FALSE(HasRoleHeap());
+}
+
 }  // namespace
