@@ -1,8 +1,10 @@
-// Commands of the map change: the loading screen's notice (3952) marks the
-// hero with role flag 20 while the screen is shown.
+// Commands of the map: the loading screen's notice (3952) marks the hero with
+// role flag 20 while the screen is shown; the end of a skill effect (4244)
+// lets a waiting automatic route go on.
 #include "base/MyData.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
+#include "ui/tasks/AutoPathManager.h"
 
 namespace {
 
@@ -13,9 +15,18 @@ void OnLoadingScreen(CMyShellDlg&, DWORD dwData) {
     if (dwData == 0) g_objHero.DelFlag(kLoadingScreenFlag);
 }
 
+// A skill effect has ended: a waiting automatic route goes on.
+void OnMagicEffectOver(CMyShellDlg&, DWORD) {
+    CAutoPathManager* pAuto = GetAutoPathManager();
+    if (pAuto->IsActive()) pAuto->Continue();
+}
+
 }  // namespace
 
-void RegisterMapCommandBodies(CCommandTable& table) { table.SetBody(CMD_STAGE_MYMESSAGE, 3952, OnLoadingScreen); }
+void RegisterMapCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_MYMESSAGE, 3952, OnLoadingScreen);
+    table.SetBody(CMD_STAGE_WINDOWPROC, 4244, OnMagicEffectOver);
+}
 
 void OnTriggerEnd(CMyData& data) {
     // The map-entry triggers of the four professions carry out the staged change.

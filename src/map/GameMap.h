@@ -33,6 +33,7 @@ class I3DMapEffect;
 class IAStar;
 class IGame3DEffect;
 class IPath;
+class ITimedArea;
 class CTerrainLayer;
 class MapLayer;
 
@@ -287,30 +288,35 @@ public:
     virtual void DelMapEffect(const char* pszName, const CMyPos* pPos);
     virtual void DelAllMapEffects();
     virtual const char* GetName() { return m_szName; }
-    // Terrain effects, ground items and region weather come later: nothing
-    // runs, nothing lies on the ground.
-    virtual void StopTerrainEffectObj(OBJID /*idKey*/) {}
+    // Ground items come later: nothing lies on the ground.
+    // Stop of every terrain effect object of that id: on to its end effect.
+    virtual void StopTerrainEffectObj(OBJID idKey);
     virtual void RemoveMapItem(OBJID /*idItem*/) {}
     virtual void ClearMapItems() { m_objMapItemMgr.Clear(); }
     virtual void StopRegionWeather();
     virtual void AddMapItem(OBJID /*idItem*/, OBJID /*idType*/, int /*nPosX*/, int /*nPosY*/) {}
-    virtual void AddTerrainEffectObj(OBJID /*idEffect*/, OBJID /*idKey*/, int /*nPosX*/, int /*nPosY*/) {}
-    virtual void StartTerrainEffectObj(OBJID /*idKey*/) {}
+    // A terrain effect object of the role data record at a cell, unless one
+    // of that id is in the interactive layer.
+    virtual void AddTerrainEffectObj(OBJID idEffect, OBJID idKey, int nPosX, int nPosY);
+    // Every terrain effect object of that id goes on to its middle effect.
+    virtual void StartTerrainEffectObj(OBJID idKey);
     // The older of the two newest maps; null while fewer are held.
     virtual const void* GetPreviousMapEntry() {
         return m_dequeMapHistory.size() == 2 ? &m_dequeMapHistory.front() : nullptr;
     }
     virtual int GetTerrainObjDir(OBJID idKey) { return m_objTerrainObjMgr.GetDir(idKey); }
     virtual void SetPlacedObjDir(OBJID /*idObj*/, int /*nDir*/) {}
-    virtual void AddDeferred(CMagicEffect* /*pEffect*/) {}
-    virtual int GetDeferredCount() { return 0; }
-    virtual CMagicEffect* GetDeferred(int /*nIndex*/) { return nullptr; }
+    // The skill visual effects: the map takes a non-null effect over.
+    virtual void AddDeferred(CMagicEffect* pEffect) { m_objMagicEffectList.Add(pEffect); }
+    virtual int GetDeferredCount() { return m_objMagicEffectList.GetAmount(); }
+    virtual CMagicEffect* GetDeferred(int nIndex) { return m_objMagicEffectList.GetAt(nIndex); }
     virtual void AddPlacedRole(OBJID /*idRole*/, int /*nPosX*/, int /*nPosY*/) {}
     virtual void AddPlacedObj(OBJID /*idObj*/, OBJID /*idType*/, int /*nPosX*/, int /*nPosY*/) {}
     virtual void SetWeatherKind(DWORD dwBits) { m_objWeather.AddKind(dwBits); }
     virtual void ClearWeatherKind(DWORD dwBits) { m_objWeather.RemoveKind(dwBits); }
     virtual DWORD TestWeatherKind(DWORD dwBits) { return m_objWeather.TestKind(dwBits); }
-    virtual int AddTerrainEffect(CTerrainEffectUnit* /*pUnit*/) { return 0; }
+    // The map takes the unit over; 1, or 0 for null.
+    virtual int AddTerrainEffect(CTerrainEffectUnit* pUnit) { return m_objTerrainEffectMgr.Add(pUnit); }
     virtual int GetPlacedObjDir(OBJID /*idObj*/) { return 0; }
     virtual void SetShowItemName(BOOL b) { m_bShowItemName = b; }
     virtual OBJID PickMapItemAtMouse() { return 0; }
@@ -358,16 +364,17 @@ public:
     virtual void SetTempARGB(DWORD dwARGB, DWORD dwMs);
     virtual void ClearTempARGB() { m_bTempARGB = FALSE; }
     virtual BOOL IsLinePassable(int nX0, int nY0, int nX1, int nY1);
-    // Timed areas come with the terrain effects: there are none yet.
-    virtual void* AddTimedArea(int /*nX*/, int /*nY*/, int /*nW*/, int /*nH*/, OBJID /*id*/, DWORD /*dwDuration*/,
-                               BOOL /*bActive*/) {
-        return nullptr;
-    }
-    virtual int RemoveTimedArea(int /*nX*/, int /*nY*/) { return 0; }
-    virtual void* FindTimedAreaById(OBJID /*id*/) { return nullptr; }
-    virtual void* FindTimedAreaAt(int /*nX*/, int /*nY*/) { return nullptr; }
-    virtual void* FindTimedAreaHit(int /*nA*/, int /*nB*/) { return nullptr; }
-    virtual void* FindTimedAreaHitAgain(int nA, int nB) { return FindTimedAreaHit(nA, nB); }
+    // Timed areas (cells w x h around (x, y)): null when an area stands on
+    // the cell already.
+    virtual ITimedArea* AddTimedArea(int nX, int nY, int nW, int nH, OBJID id, DWORD dwDuration, BOOL bActive);
+    // Stops the area's effect and deletes it: the number of objects left in
+    // the interactive layer, 0 when no area stands on the cell.
+    virtual int RemoveTimedArea(int nX, int nY);
+    virtual ITimedArea* FindTimedAreaById(OBJID id);
+    virtual ITimedArea* FindTimedAreaAt(int nX, int nY);
+    // The first area that holds the cell.
+    virtual ITimedArea* FindTimedAreaHit(int nX, int nY);
+    virtual ITimedArea* FindTimedAreaHitAgain(int nX, int nY) { return FindTimedAreaHit(nX, nY); }
     virtual void SetTypeShown(int nType, BOOL bShow);
     virtual OBJID GetMapItemAt(int /*nPosX*/, int /*nPosY*/) { return 0; }
     virtual void SetSceneFlag(BOOL b) { m_bSceneFlag = b ? 1 : 0; }
@@ -381,6 +388,7 @@ public:
     int GetLayerAmount() const { return static_cast<int>(m_dequeLayer.size()); }
     MapLayer* GetLayerByIndex(int nIndex);
     CInteractiveLayer* GetInteractiveLayer();
+    const CTerrainEffectManager& GetTerrainEffectMgr() const { return m_objTerrainEffectMgr; }
 
     // The grid: nWidth x nHeight cells sharing one free record at altitude 0.
     void SetMapSize(int nWidth, int nHeight);

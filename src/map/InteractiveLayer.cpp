@@ -11,12 +11,13 @@
 #include "map/3DMapEffect.h"
 #include "map/GameMap.h"
 #include "map/MapFileRead.h"
+#include "map/TerrainEffectObj.h"
+#include "map/TimedAreaObj.h"
 #include "role/MapObj.h"
 
 namespace {
 
 constexpr int MAP_2DITEM = 11;
-constexpr int MAP_TERRAIN_EFFECT = 17;
 constexpr int MAP_3DITEM = 18;
 
 bool IsMapEffect(int nType) { return nType == MAP_3DEFFECT || nType == MAP_3DEFFECTEX; }
@@ -291,6 +292,20 @@ CMapObj* CInteractiveLayer::FindObjById(OBJID id, int nType) {
             return pObj;
     }
     return nullptr;
+}
+
+CMapObj* CInteractiveLayer::FindObjHit(int nX, int nY) {
+    for (CMapObj* pObj : m_deqMapObj) {
+        if (!pObj || pObj->GetObjType() != MAP_TIMED_AREA)
+            continue;
+        if (auto* pArea = dynamic_cast<CTimedAreaObj*>(pObj); pArea && pArea->Contains(nX, nY))
+            return pObj;
+    }
+    return nullptr;
+}
+
+BOOL CInteractiveLayer::HoldsObj(const CMapObj* pObj) const {
+    return pObj && std::find(m_deqMapObj.begin(), m_deqMapObj.end(), pObj) != m_deqMapObj.end();
 }
 
 void CInteractiveLayer::AddStepMark(CMyPos posWorld, int nState) {

@@ -67,6 +67,11 @@ public:
     OBJID GetItemIdAt(int nPosX, int nPosY);
     CMapObj* FindObjAt(CMyPos posCell, int nType);
     CMapObj* FindObjById(OBJID id, int nType);
+    // The first type-21 object (a timed area) whose own hit test takes the
+    // cell, or null.
+    CMapObj* FindObjHit(int nX, int nY);
+    // Whether the pointer names an object of the layer; it is not read.
+    BOOL HoldsObj(const CMapObj* pObj) const;
     void AddStepMark(CMyPos posWorld, int nState);
     // Type 0 with bShow set shows every type again.
     void SetTypeShown(int nType, BOOL bShow);

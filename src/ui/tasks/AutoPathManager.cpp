@@ -1,5 +1,6 @@
 #include "ui/tasks/AutoPathManager.h"
 
+#include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 
 void CAutoPathManager::Start(CMyPos posTarget) {
@@ -27,4 +28,8 @@ void CAutoPathManager::StopWithNotice() {
     if (!m_bRunning) return;
     m_bRunning = FALSE;
     g_objChatMsgManager.AddMsgById(142507, 2005, 0xff0000);
+}
+
+void CAutoPathManager::Continue() {
+    if (m_bRunning) PostCmd(4031, 14);
 }

@@ -7,6 +7,10 @@
 class CAutoPathManager {
 public:
     BOOL IsRunning() const { return m_bRunning; }
+    BOOL IsActive() const { return m_bRunning; }
+    // Goes on along the route once a skill effect has ended: while a route
+    // runs, tells the main window (4031 with 14).
+    void Continue();
     // Starts a route to the target cell (the route itself comes with the
     // route panels).
     void Start(CMyPos posTarget);
