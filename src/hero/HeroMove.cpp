@@ -504,10 +504,20 @@ void CHero::SetCellPos(int nPosX, int nPosY, BOOL bMoveFirst) {
     }
     (void)posFollow;  // the pets' follow cells are handed over with the creature roles
 
-    // Event regions.
-    const int nRegion = pMap ? pMap->GetRegionId(CMyPos{nPosX, nPosY}) : 0;
-    if (nRegion != m_nRegionEvent) {
+    // Event regions of the map file: leaving one runs its leave event,
+    // entering one its enter event.
+    const int nRegion = pMap ? pMap->UpdateEventRegions(nPosX, nPosY) : 0;
+    if (pMap && nRegion != m_nRegionEvent) {
         m_dwPendingTriggerTime = 0;
+        int nEvent = 0, nLeaveEvent = 0;
+        if (m_nRegionEvent != 0) {
+            pMap->GetEventRegionInfo(m_nRegionEvent, &nEvent, &nLeaveEvent, nullptr, 0);
+            if (nLeaveEvent != 0) ExecTrigger(nLeaveEvent, 0, 0);
+        }
+        if (nRegion != 0) {
+            pMap->GetEventRegionInfo(nRegion, &nEvent, &nLeaveEvent, nullptr, 0);
+            if (nEvent != 0) ExecTrigger(nEvent, 0, 0);
+        }
         m_nRegionEvent = nRegion;
     }
 }
