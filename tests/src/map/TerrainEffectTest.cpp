@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "map/TerrainEffectUnit.h"
 #include "map/TmeEffect.h"
 #include "platform/data/DataLibraries.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Pump.h"
 #include "role/Player.h"
@@ -431,6 +434,44 @@ TEST(MagicEffectListTest, FinishedEffectsAreDeletedAndReportedWithCommand4244) {
     EXPECT_EQ(posted.size(), 2u);  // clearing reports nothing
     g_hwnd = nullptr;
     platform::ui::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A bundle of five rings along a line, drawn on the map's screen.
+TEST_F(TerrainEffectTest, ABundleDrawsItsEffectsAlongItsOffsets) {
+    platform::gfx::ResetForTest();
+    CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 0);
+    const CMyPos origin = CellWorld(20, 20);
+    m_map.UpdateView(CMyPos{origin.x - 512, origin.y - 384}, FALSE, FALSE);
+    std::vector<TmeRecord> records;
+    for (int i = 0; i < 5; ++i) records.push_back({"ring" + std::to_string(i), 0, 0, -96 * (i - 2), 24 * (i - 2)});
+    CTerrainEffectUnit* pUnit = Unit(records);
+    pUnit->m_nOriginX = origin.x;
+    pUnit->m_nOriginY = origin.y;
+    pUnit->Update();
+    ASSERT_EQ(Effects().size(), 5u);
+    for (int i = 0; i < 6; ++i) m_map.Process(0);
+    ASSERT_TRUE(CMyBitmap::Begin3D());
+    CMyBitmap::ClearBuffer(TRUE, TRUE, 0xFF102018);
+    m_map.Show(FALSE);
+    CMyBitmap::End3D();
+    const platform::gfx::Surface& buffer = platform::gfx::BackBuffer();
+    // Every effect's screen point has drawn pixels around it.
+    for (C3DMapEffect* p : Effects()) {
+        const CMyPos w = WorldOf(p);
+        int sx = 0, sy = 0;
+        m_map.World2Screen(w.x, w.y, &sx, &sy);
+        int nDrawn = 0;
+        for (int y = sy - 40; y <= sy + 40; ++y)
+            for (int x = sx - 40; x <= sx + 40; ++x) nDrawn += buffer.At(x, y) != 0xFF102018u;
+        EXPECT_GT(nDrawn, 20) << p->GetName() << " at " << sx << "," << sy;
+    }
+    if (const char* pszPng = std::getenv("VARNEL_TERRAIN_EFFECT_PNG")) platform::gfx::SavePng(buffer, pszPng);
+    delete pUnit;
+    platform::gfx::ResetForTest();
 }
 
 }  // namespace
