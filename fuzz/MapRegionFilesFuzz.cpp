@@ -7,6 +7,7 @@
 #include "FuzzClientFolder.h"
 #include "map/GameMap.h"
 #include "map/MapRegion.h"
+#include "map/TerrainEffectUnit.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzkit::MakeClientFolder("regions");
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzkit::PutFile("ini/RegionWeather.ini", data, size);
     fuzzkit::PutFile("ini/RegionEvent.ini", data, size);
     fuzzkit::PutFile("map/fuzz.HDAT", data, size);
+    fuzzkit::PutFile("ini/tme/fuzz.tme", data, size);
 
     CRegionTables tables;
     tables.LoadRegionEvents("ini/RegionEvent.ini");
@@ -35,5 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int nEvent = 0, nLeave = 0;
     char szEffect[32];
     set.GetRegionInfo(1, &nEvent, &nLeave, szEffect, sizeof szEffect);
+
+    static CGameMap s_map;
+    if (CTerrainEffectUnit* pUnit = CTerrainEffectUnit::CreateNew("ini/tme/fuzz.tme", &s_map)) {
+        pUnit->OrientOffsets(0, 0, static_cast<int>(size) - 7, 3);
+        pUnit->m_nDir = static_cast<int>(size % 9) - 1;
+        for (int i = 0; i < 3; ++i) pUnit->Update();
+        delete pUnit;
+        s_map.DelAllMapEffects();
+    }
     return 0;
 }
