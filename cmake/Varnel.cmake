@@ -8,6 +8,14 @@ else()
   set(VARNEL_CHARSET_FLAGS)
 endif()
 
+# lld links the test executables several times faster than the default linker;
+# without it the default one is used.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VARNEL_HAVE_LLD)
+if(VARNEL_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 add_library(varnel_options INTERFACE)
 # __FILE__ relative to the repository, so logged source names read "src/...".
 # A compiler cache with a base folder hands the compiler source paths relative
@@ -113,11 +121,11 @@ function(varnel_test_pch target)
 endfunction()
 
 # varnel_test_options(<target>): in the optimised build the test code keeps line
-# tables only (-g1) and is optimised lightly (-O1): full debug information and
-# -O2 of the large test bodies cost about 40% of their compile time. The code
-# under test keeps -O2; debug and sanitizer builds keep their flags.
+# tables only (-g1) and is optimised for debugging (-Og): -O1 and -O2 of the large
+# test bodies cost a fifth to two fifths more compile time. The code under test
+# keeps -O2; debug and sanitizer builds keep their flags.
 function(varnel_test_options target)
-  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-O1;-g1>")
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-Og;-g1>")
 endfunction()
 
 # varnel_test_folder(<dir> <name> <library under test>): one GoogleTest executable per test folder.
