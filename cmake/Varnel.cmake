@@ -36,10 +36,10 @@ target_link_libraries(varnel_options INTERFACE Threads::Threads)
 # anonymous-namespace types and constants, macros) must therefore be unique
 # within their folder. VARNEL_UNITY=OFF compiles every file on its own.
 option(VARNEL_UNITY "Compile each folder's sources in batches" ON)
-set(VARNEL_UNITY_BATCH 12 CACHE STRING "Most sources of one folder in one unity batch")
+set(VARNEL_UNITY_BATCH 24 CACHE STRING "Most sources of one folder in one unity batch")
 
 # varnel_unity(<target>): puts the target's C++ sources into batches, one folder at
-# a time, split evenly (13 files make batches of 7 and 6, not 12 and 1).
+# a time, split evenly (25 files make batches of 13 and 12, not 24 and 1).
 function(varnel_unity target)
   if(NOT VARNEL_UNITY)
     return()

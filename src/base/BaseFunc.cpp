@@ -14,8 +14,6 @@ namespace {
 
 bool IsLead(const char* p) { return IsDBCSLeadByte(static_cast<BYTE>(*p)) && p[1] != '\0'; }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n'; }
-
 // Hexadecimal digits at the start of `text` (at most `len` characters) read the
 // way the standard unsigned conversion does, kept within 32 bits.
 DWORD ReadHexPart(const char* text, size_t len) {
@@ -73,7 +71,7 @@ BOOL StripComment(char* pszLine) {
     char* blankRun = nullptr;
     while (*p) {
         if (*p == ';' || (p[0] == '/' && p[1] == '/')) break;
-        if (IsBlank(*p)) {
+        if (IsBlankChar(*p)) {
             if (!blankRun) blankRun = p;
         } else {
             blankRun = nullptr;

@@ -25,6 +25,10 @@ int SplitText(const char* pszText, std::vector<std::string>& vecPieces, char cSe
 // Every piece, empty ones included, appended to the vector (not emptied).
 void SplitString(const std::string& strText, std::vector<std::string>& vecPieces, char cSeparator);
 
+// The six blank characters of the C locale (isspace without its locale look-up);
+// GBK bytes are never blank.
+inline bool IsBlankChar(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // Nearest integer, halves away from zero.
 int RoundToInt(double dValue);
 BOOL IsValidDate(int nYear, int nMonth, int nDay);

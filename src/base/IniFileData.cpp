@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/BaseFunc.h"
 #include "base/DebugLog.h"
 #include "base/IniLineReader.h"
 #include "base/ScrambledFile.h"
@@ -23,8 +24,6 @@ void CutLineEnd(char* pszLine) {
         if (n > 0 && pszLine[n - 1] == '\r') pszLine[--n] = '\0';
     }
 }
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 }  // namespace
 
@@ -77,10 +76,10 @@ bool CIniFileData::Parse(const char* pszPath, const std::function<bool(char*, in
         size_t n = std::strlen(szLine);
         if (szLine[n - 1] == '\n') szLine[--n] = '\0';
         // Title lines are those that scan with "[%s".
-        if (szLine[0] != '[' || szLine[1] == '\0' || IsBlank(szLine[1])) continue;
+        if (szLine[0] != '[' || szLine[1] == '\0' || IsBlankChar(szLine[1])) continue;
         const char* pRun = szLine + 1;
         size_t nRun = 0;
-        while (pRun[nRun] != '\0' && !IsBlank(pRun[nRun])) ++nRun;
+        while (pRun[nRun] != '\0' && !IsBlankChar(pRun[nRun])) ++nRun;
         const void* pClose = std::memchr(pRun, ']', nRun);
         if (!pClose) {
             char szExcerpt[LOG_EXCERPT_SIZE];

@@ -20,19 +20,17 @@ const size_t kSectionNameMax = 253;
 const size_t kKeyNameMax = 250;
 const int kMissingInt = 444444;
 
-bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
 // Reads the next token; false at the end of the file. A token longer than the
 // limit is consumed whole and reported as `tooLong`.
 bool NextToken(FILE* file, char* token, bool& tooLong) {
     int c;
     do {
         c = std::getc(file);
-    } while (c != EOF && IsBlank(c));
+    } while (c != EOF && IsBlankChar(c));
     if (c == EOF) return false;
     size_t n = 0;
     tooLong = false;
-    while (c != EOF && !IsBlank(c)) {
+    while (c != EOF && !IsBlankChar(c)) {
         if (n < kTokenMax) {
             token[n++] = static_cast<char>(c);
         } else {

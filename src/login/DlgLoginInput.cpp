@@ -20,8 +20,6 @@ namespace {
 constexpr int kScanEnter = 28;
 constexpr int kScanPadEnter = 156;
 constexpr int kScanEscape = 1;
-constexpr int kScanTab = 15;
-constexpr int kScanBack = 14;
 constexpr int kMaxProtectCode = 6;
 constexpr int kBoundPasswordLength = 3;
 
@@ -125,7 +123,7 @@ void CDlgLogin::RouteKeyboard() {
         SetVariable("VAR_SETKEYDOWN", "1");
     } else if (m_input.IsKeyDown(kScanEscape)) {
         SetVariable("VAR_SETKEYDOWN", "0");
-    } else if (m_input.IsKeyDown(kScanTab)) {
+    } else if (m_input.IsKeyDown(CProtectedInput::SCAN_TAB)) {
         if (strFocus == "1") {
             m_nSelStart = 0;
             m_nSelEnd = m_password.GetLength();
@@ -155,7 +153,7 @@ void CDlgLogin::RoutePasswordInput() {
     m_nPollResult = m_input.Process(&m_nSelStart, &m_nSelEnd, 0);
     if (!m_bAutoLogin && m_nPollResult == 1) {
         const BOOL bBound = IsCurrentAccountBound();
-        if (!bBound || m_password.GetLength() < kBoundPasswordLength || m_input.IsKeyDown(kScanBack))
+        if (!bBound || m_password.GetLength() < kBoundPasswordLength || m_input.IsKeyDown(CProtectedInput::SCAN_BACK))
             m_password.Set(m_input.GetText());
         // The input keeps what the holder keeps.
         m_input.SetSeedText(m_password.Get(), m_account.Get());
@@ -169,7 +167,7 @@ void CDlgLogin::RoutePasswordInput() {
         SetVariable("VAR_SETKEYDOWN", "1");
     } else if (m_input.IsKeyDown(kScanEscape)) {
         SetVariable("VAR_SETKEYDOWN", "0");
-    } else if (m_input.IsKeyDown(kScanTab)) {
+    } else if (m_input.IsKeyDown(CProtectedInput::SCAN_TAB)) {
         m_nSelStart = 0;
         m_nSelEnd = m_protectCode.GetLength();
         SetVariable("VAR_FOCUSTOFLASH", "3");

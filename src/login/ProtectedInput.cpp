@@ -30,8 +30,6 @@ const ProtectedKey kProtectedKeys[] = {
     {83, '.', '.'}, {74, '-', '-'},
 };
 
-constexpr int kScanBackspace = 14;
-constexpr int kScanTab = 15;
 constexpr int kScanLeftShift = 42;
 constexpr int kScanRightShift = 54;
 constexpr int kScanCapsLock = 58;
@@ -148,7 +146,7 @@ void CProtectedInput::SetSoftKey(const char* pszKey) {
 
 BOOL CProtectedInput::IsKeyDown(int nScan) const {
     if (nScan < 0 || nScan > 255) return FALSE;
-    if (nScan == kScanTab) return (m_ucKeys[nScan] & 0x80) && !(m_ucPrevKeys[nScan] & 0x80);
+    if (nScan == CProtectedInput::SCAN_TAB) return (m_ucKeys[nScan] & 0x80) && !(m_ucPrevKeys[nScan] & 0x80);
     return (m_ucKeys[nScan] & 0x80) ? TRUE : FALSE;
 }
 
@@ -180,7 +178,7 @@ int CProtectedInput::ReadKey() {
     std::memcpy(m_ucPrevKeys, m_ucKeys, sizeof m_ucKeys);
     std::memset(m_ucKeys, 0, sizeof m_ucKeys);
     if (std::strcmp(m_szSoftKey, "backspace") == 0) {
-        m_ucKeys[kScanBackspace] = 0x80;
+        m_ucKeys[CProtectedInput::SCAN_BACK] = 0x80;
         m_szSoftKey[0] = '\0';
         return 0;
     }
@@ -265,7 +263,7 @@ int CProtectedInput::Process(int* pStart, int* pEnd, int nFlag) {
     if (nStart < 0) nStart = 0;
     if (nEnd > m_nLength) nEnd = m_nLength;
     if (nStart > nEnd) nStart = nEnd;
-    const bool bBack = (m_ucKeys[kScanBackspace] & 0x80) != 0;
+    const bool bBack = (m_ucKeys[CProtectedInput::SCAN_BACK] & 0x80) != 0;
     const bool bDelete = (m_ucKeys[kScanDelete] & 0x80) || (m_ucKeys[kScanPadDecimal] & 0x80);
     const bool bLeft = (m_ucKeys[kScanLeft] & 0x80) != 0;
     const bool bRight = (m_ucKeys[kScanRight] & 0x80) != 0;

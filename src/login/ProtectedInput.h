@@ -16,6 +16,8 @@ class CProtectedInput {
 public:
     enum { CODE_TABLE_SIZE = 16, MARK_COUNT = 15, MAX_TEXT = 255, SOFT_KEY_SIZE = 64 };
     enum { FULL = 39321, REPEAT_MS = 200, QUIET_MS = 30, MAX_REACQUIRE = 8 };
+    // Scan codes of the editing keys, shared with the dialogs that read this input.
+    enum { SCAN_BACK = 14, SCAN_TAB = 15 };
 
     CProtectedInput();
     virtual ~CProtectedInput();
