@@ -31,12 +31,12 @@ target_include_directories(varnel_options INTERFACE
 target_link_libraries(varnel_options INTERFACE Threads::Threads)
 
 # Unity builds: the sources of one folder are compiled in batches of up to
-# VARNEL_UNITY_BATCH files, so the standard and library headers are parsed once
+# VARNEL_UNITY_SIZE files, so the standard and library headers are parsed once
 # per batch instead of once per file. File-local names (static functions,
 # anonymous-namespace types and constants, macros) must therefore be unique
 # within their folder. VARNEL_UNITY=OFF compiles every file on its own.
 option(VARNEL_UNITY "Compile each folder's sources in batches" ON)
-set(VARNEL_UNITY_BATCH 24 CACHE STRING "Most sources of one folder in one unity batch")
+set(VARNEL_UNITY_SIZE 24 CACHE STRING "Most sources of one folder in one unity batch")
 
 # varnel_unity(<target>): puts the target's C++ sources into batches, one folder at
 # a time, split evenly (25 files make batches of 13 and 12, not 24 and 1).
@@ -61,7 +61,7 @@ function(varnel_unity target)
   foreach(key ${dirs})
     set(files ${files_${key}})
     list(LENGTH files count)
-    math(EXPR batches "(${count} + ${VARNEL_UNITY_BATCH} - 1) / ${VARNEL_UNITY_BATCH}")
+    math(EXPR batches "(${count} + ${VARNEL_UNITY_SIZE} - 1) / ${VARNEL_UNITY_SIZE}")
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir_${key}})
     string(MAKE_C_IDENTIFIER "${target}_${rel}" group)
     set(index 0)
