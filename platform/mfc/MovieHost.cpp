@@ -16,6 +16,8 @@ constexpr size_t kMovieMaxItems = 1024;
 constexpr size_t kMovieMaxValue = 4096;
 constexpr size_t kMovieMaxLog = 100000;
 constexpr int kMovieMaxRaiseDepth = 8;
+constexpr size_t kMovieMaxListEntries = 64;
+constexpr size_t kMovieMaxGroups = 256;
 
 // The words of a scene line: blanks separate them, "..." keeps blanks (\" and
 // \\ escape), "#" outside quotes ends the line.
@@ -43,6 +45,37 @@ std::vector<std::string> MovieWords(const std::string& line) {
         words.push_back(word);
     }
     return words;
+}
+
+// A list value: numbers each followed by "#" (a count, or a group and a count),
+// then the entries, each ending with "%" and joined by "$".
+std::vector<std::string> MovieListEntries(const std::string& value) {
+    std::vector<std::string> entries;
+    const size_t nLast = value.rfind('#');
+    if (nLast == std::string::npos) return entries;
+    const std::string body = value.substr(nLast + 1);
+    size_t nStart = 0;
+    while (nStart < body.size() && entries.size() < kMovieMaxListEntries) {
+        size_t nEnd = body.find('$', nStart);
+        if (nEnd == std::string::npos) nEnd = body.size();
+        std::string entry = body.substr(nStart, nEnd - nStart);
+        if (!entry.empty() && entry.back() == '%') entry.pop_back();
+        if (!entry.empty()) entries.push_back(entry);
+        nStart = nEnd + 1;
+    }
+    return entries;
+}
+
+// The group of a value "group#count#...", or -1 for any other value.
+int MovieListGroup(const std::string& value) {
+    const size_t nFirst = value.find('#');
+    if (nFirst == std::string::npos || nFirst == 0 || nFirst > 9) return -1;
+    const size_t nSecond = value.find('#', nFirst + 1);
+    if (nSecond == std::string::npos) return -1;
+    for (size_t i = 0; i < nSecond; ++i)
+        if (i != nFirst && (value[i] < '0' || value[i] > '9')) return -1;
+    if (nSecond == nFirst + 1) return -1;
+    return std::atoi(value.c_str());
 }
 
 bool MovieNumber(const std::string& s, long long& out) {
@@ -126,6 +159,16 @@ bool CMovieHost::ParseScene(const std::string& strText) {
             it.args = w[6];
             it.text = w[7];
             items.push_back(it);
+        } else if (k == "list" && w.size() >= 9) {
+            Item it;
+            it.kind = Item::LIST;
+            it.x = static_cast<int>(n[1]), it.y = static_cast<int>(n[2]);
+            it.w = static_cast<int>(n[3]), it.h = static_cast<int>(n[4]);
+            it.dx = static_cast<int>(n[5]), it.dy = static_cast<int>(n[6]);
+            it.var = w[7];
+            it.command = w[8];
+            if (w.size() >= 10) it.group = w[9];
+            items.push_back(it);
         } else if (k == "on" && w.size() >= 5) {
             rules.push_back(Rule{w[1], w[2], w[3], w[4]});
         } else if (k == "at" && w.size() >= 4) {
@@ -203,6 +246,11 @@ void CMovieHost::SetVariable(const char* pszName, const char* pszValue) {
             m_vecSetLog.emplace_back(pszName, strValue);
         }
     }
+    const int nGroup = MovieListGroup(strValue);
+    if (nGroup >= 0) {
+        std::map<int, std::string>& groups = m_mapGroupLists[pszName];
+        if (groups.size() < kMovieMaxGroups || groups.count(nGroup)) groups[nGroup] = strValue;
+    }
     m_mapVars[pszName] = strValue;
     Invalidate();
     const std::vector<Rule> rules = m_vecRules;
@@ -218,6 +266,7 @@ std::string CMovieHost::GetVariable(const char* pszName) const {
 void CMovieHost::RaiseCommand(const char* pszCommand, const char* pszArgs) {
     if (!pszCommand || !m_sink || m_nRaiseDepth >= kMovieMaxRaiseDepth) return;
     ++m_nRaiseDepth;
+    m_mapLastArgs[pszCommand] = pszArgs ? pszArgs : "";
     m_sink(pszCommand, pszArgs ? pszArgs : "");
     --m_nRaiseDepth;
 }
@@ -225,6 +274,16 @@ void CMovieHost::RaiseCommand(const char* pszCommand, const char* pszArgs) {
 void CMovieHost::PressAt(int x, int y) {
     const std::vector<Item> items = m_vecItems;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (it->kind == Item::LIST) {
+            const size_t nEntries = ListEntries(*it).size();
+            for (size_t i = 0; i < nEntries; ++i) {
+                const RECT r = EntryRect(*it, i);
+                if (x < r.left || y < r.top || x >= r.right || y >= r.bottom) continue;
+                RaiseCommand(it->command.c_str(), std::to_string(i + 1).c_str());
+                return;
+            }
+            continue;
+        }
         if (x < it->x || y < it->y || x >= it->x + it->w || y >= it->y + it->h) continue;
         if (it->kind == Item::BUTTON) {
             RaiseCommand(it->command.c_str(), it->args.c_str());
@@ -240,6 +299,13 @@ void CMovieHost::PressAt(int x, int y) {
 BOOL CMovieHost::FindItemRect(const char* pszCommandOrVar, const char* pszArgs, RECT* pRect) const {
     if (!pszCommandOrVar || !pRect) return FALSE;
     for (const Item& item : m_vecItems) {
+        if (item.kind == Item::LIST && item.command == pszCommandOrVar) {
+            const size_t nEntries = ListEntries(item).size();
+            const size_t nWanted = pszArgs ? static_cast<size_t>(std::atoi(pszArgs)) : 1;
+            if (nWanted < 1 || nWanted > nEntries) continue;
+            *pRect = EntryRect(item, nWanted - 1);
+            return TRUE;
+        }
         const bool bButton = item.kind == Item::BUTTON && item.command == pszCommandOrVar &&
                              (!pszArgs || item.args == pszArgs);
         const bool bField = item.kind == Item::FIELD && item.var == pszCommandOrVar;
@@ -248,6 +314,24 @@ BOOL CMovieHost::FindItemRect(const char* pszCommandOrVar, const char* pszArgs, 
         return TRUE;
     }
     return FALSE;
+}
+
+std::vector<std::string> CMovieHost::ListEntries(const Item& item) const {
+    if (!item.group.empty()) {
+        const auto lists = m_mapGroupLists.find(item.var);
+        const auto chosen = m_mapLastArgs.find(item.group);
+        if (lists != m_mapGroupLists.end() && chosen != m_mapLastArgs.end()) {
+            const auto value = lists->second.find(std::atoi(chosen->second.c_str()));
+            if (value != lists->second.end()) return MovieListEntries(value->second);
+        }
+    }
+    return MovieListEntries(GetVariable(item.var.c_str()));
+}
+
+RECT CMovieHost::EntryRect(const Item& item, size_t nIndex) const {
+    const int x = item.x + item.dx * static_cast<int>(nIndex);
+    const int y = item.y + item.dy * static_cast<int>(nIndex);
+    return RECT{x, y, x + item.w, y + item.h};
 }
 
 void CMovieHost::OnLButtonDown(UINT /*nFlags*/, CPoint point) { PressAt(point.x, point.y); }
@@ -288,6 +372,20 @@ void CMovieHost::OnPaint() {
             platform::gui::DrawFramedBlock(RECT{it.x, it.y, it.x + it.w, it.y + it.h}, 0xff30506a, 0xffa8c0d8);
             platform::gui::DrawTextLine(it.x + 6, it.y + (it.h - 12) / 2, it.text, 0xffffff, 0);
             break;
+        case Item::LIST: {
+            // The entry last chosen through the list's command stands out.
+            const auto chosen = m_mapLastArgs.find(it.command);
+            const int nChosen = chosen == m_mapLastArgs.end() ? 0 : std::atoi(chosen->second.c_str());
+            const std::vector<std::string> entries = ListEntries(it);
+            for (size_t i = 0; i < entries.size(); ++i) {
+                const RECT r = EntryRect(it, i);
+                const bool bChosen = static_cast<int>(i) + 1 == nChosen;
+                platform::gui::DrawFramedBlock(r, bChosen ? 0xff3c6a8c : 0xff30506a,
+                                               bChosen ? 0xffffd040 : 0xffa8c0d8);
+                platform::gui::DrawTextLine(r.left + 6, r.top + (it.h - 12) / 2, entries[i], 0xffffff, 0);
+            }
+            break;
+        }
         }
     }
     EndPaint(GetSafeHwnd(), &ps);

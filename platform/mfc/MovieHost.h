@@ -1,8 +1,8 @@
 // The movie control's stand-in: a child window that plays a scene file of
 // our own (docs/formats.md, "Movie scene files"). The program drives a movie
 // only through text variables and hears it through its commands, so the host
-// keeps the variables, draws texts, fields and buttons bound to them when the
-// frame is shown, raises a command when a button is pressed or a rule's
+// keeps the variables, draws texts, fields, buttons and lists bound to them
+// when the frame is shown, raises a command when a button is pressed or a rule's
 // variable takes its value, and runs a timeline that stops and resumes.
 // Tests raise commands as the movie would and read every variable set.
 #pragma once
@@ -68,13 +68,15 @@ protected:
 
 private:
     struct Item {
-        enum Kind { BOX, LABEL, TEXT, FIELD, BUTTON } kind = LABEL;
+        enum Kind { BOX, LABEL, TEXT, FIELD, BUTTON, LIST } kind = LABEL;
         int x = 0, y = 0, w = 0, h = 0;
+        int dx = 0, dy = 0;   // LIST: from one entry to the next
         DWORD color = 0xffffff;
-        std::string var;      // TEXT, FIELD: the variable shown
+        std::string var;      // TEXT, FIELD, LIST: the variable shown
         std::string text;     // LABEL, BUTTON: the caption
-        std::string command;  // BUTTON
+        std::string command;  // BUTTON, LIST: raised on a press
         std::string args;     // BUTTON
+        std::string group;    // LIST: the command whose last argument picks the group shown
         int field = 0;        // FIELD: its number, written to the focus variable
     };
     struct Rule {
@@ -88,6 +90,9 @@ private:
 
     bool ParseScene(const std::string& strText);
     void Invalidate();
+    // The names of a list item's entries, as its variable now holds them.
+    std::vector<std::string> ListEntries(const Item& item) const;
+    RECT EntryRect(const Item& item, size_t nIndex) const;
 
     std::string m_strMovie;
     std::vector<Item> m_vecItems;
@@ -100,6 +105,10 @@ private:
     bool m_bPlaying = false;
     bool m_bLoop = false;
     std::map<std::string, std::string> m_mapVars;
+    // Lists set per group ("group#count#..."): variable -> group -> value.
+    std::map<std::string, std::map<int, std::string>> m_mapGroupLists;
+    // The argument each command was last raised with.
+    std::map<std::string, std::string> m_mapLastArgs;
     std::vector<std::pair<std::string, std::string>> m_vecSetLog;
     std::string m_strMasked;
     CommandSink m_sink;

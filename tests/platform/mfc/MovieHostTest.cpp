@@ -24,13 +24,53 @@ TEST(MovieHostTest, TheSampleLoginScene) {
     host.SetVariable("VAR_SETKEYDOWN", "1");
     ASSERT_EQ(1u, raised.commands.size());
     EXPECT_EQ("CMD_ENTERGAME", raised.commands[0].first);
-    host.PressAt(470, 300);  // the server button
+    host.PressAt(470, 260);  // no server list yet: nothing there
+    EXPECT_EQ(1u, raised.commands.size());
+    host.SetVariable("VAR_REGION", "1#Demo%");
+    host.SetVariable("VAR_SERVER", "1#1#Demo%");
+    host.PressAt(470, 260);  // the first server
     EXPECT_EQ((std::pair<std::string, std::string>{"CMD_SELECTSERVER", "1"}), raised.commands.back());
     host.PressAt(500, 375);  // the password field
     EXPECT_EQ("2", host.GetVariable("VAR_FOCUS"));
     host.PressAt(5, 5);
     EXPECT_EQ(2u, raised.commands.size());
-    EXPECT_EQ(3u, host.GetSetLog().size());
+    EXPECT_EQ(5u, host.GetSetLog().size());
+}
+
+TEST(MovieHostTest, ListsShowTheEntriesOfTheChosenGroup) {
+    testkit::ClientFolder folder;
+    folder.Write("l.dat",
+                 "scene 400 300\n"
+                 "list 10 10 100 20 0 30 VAR_REGION CMD_GROUP\n"
+                 "list 200 10 100 20 0 30 VAR_SERVER CMD_SERVER CMD_GROUP\n");
+    CMovieHost host;
+    Raised raised;
+    raised.Attach(host);
+    ASSERT_TRUE(host.SetMovie("l.dat"));
+    host.SetVariable("VAR_REGION", "2#North%$South%");
+    host.SetVariable("VAR_SERVER", "1#2#Ash%$Birch%");
+    host.SetVariable("VAR_SERVER", "2#1#Cedar%");
+    RECT r{};
+    // Before a region is chosen the list shows the value set last.
+    ASSERT_TRUE(host.FindItemRect("CMD_SERVER", "1", &r));
+    EXPECT_FALSE(host.FindItemRect("CMD_SERVER", "2", &r));
+    host.PressAt(20, 45);  // the second region
+    EXPECT_EQ((std::pair<std::string, std::string>{"CMD_GROUP", "2"}), raised.commands.back());
+    EXPECT_FALSE(host.FindItemRect("CMD_SERVER", "2", &r));
+    host.RaiseCommand("CMD_GROUP", "1");
+    ASSERT_TRUE(host.FindItemRect("CMD_SERVER", "2", &r));
+    EXPECT_EQ(200, r.left);
+    EXPECT_EQ(40, r.top);
+    host.PressAt(250, 45);
+    EXPECT_EQ((std::pair<std::string, std::string>{"CMD_SERVER", "2"}), raised.commands.back());
+    // Values that are no lists, and empty entries, show no buttons.
+    for (const char* value : {"", "#", "3#", "1#%$%$", "12345"}) {
+        host.SetVariable("VAR_REGION", value);
+        EXPECT_FALSE(host.FindItemRect("CMD_GROUP", "1", &r)) << value;
+    }
+    host.SetVariable("VAR_REGION", "2#One%$Two");
+    EXPECT_TRUE(host.FindItemRect("CMD_GROUP", "2", &r));
+    EXPECT_FALSE(host.FindItemRect("CMD_GROUP", "0", &r));
 }
 
 TEST(MovieHostTest, TimelineCuesStopAndResume) {
