@@ -110,6 +110,7 @@ struct CClientDataStore {
     CMapDocTable mapDoc;
     CLuckAreaTable luckArea;
     CXiuZhenTable xiuZhen;
+    IClientDataTable05 t05;
     IClientDataTable06 t06;
     IClientDataTable07 t07;
     IClientDataTable13 t13;
@@ -140,6 +141,7 @@ struct CClientDataStore {
     IClientDataTable69 t69;
     IClientDataTable70 t70;
     IClientDataTable78 t78;
+    IClientDataTable81 t81;
     IClientDataTable82 t82;
     IClientDataTable85 t85;
     IClientDataTable87 t87;
@@ -307,6 +309,14 @@ struct CClientDataStore {
             t44.m_byText.Load(File("44").c_str(), byText);
         }
         {
+            using R = CHitEffectInfo;
+            t05.Load(File("05").c_str(), CTableSpec<R>().DATA_KEY(idClass).DATA_COL(strEffect));
+        }
+        {
+            using R = CAttackMotionInfo;
+            t81.Load(File("81").c_str(), CTableSpec<R>().DATA_KEY(idOverride).DATA_COL(nMotion));
+        }
+        {
             using R = CClientEffectInfo;
             t45.Load(File("45").c_str(), CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strEffect));
         }
@@ -394,6 +404,7 @@ public:
     CMapDocTable* QueryMapDocData() override { return &ClientDataStore().mapDoc; }
     CLuckAreaTable* QueryLuckAreaData() override { return &ClientDataStore().luckArea; }
     CXiuZhenTable* QueryXiuZhenData() override { return &ClientDataStore().xiuZhen; }
+    IClientDataTable05* GetTable05() override { return &ClientDataStore().t05; }
     IClientDataTable06* GetTable06() override { return &ClientDataStore().t06; }
     IClientDataTable07* GetTable07() override { return &ClientDataStore().t07; }
     IClientDataTable13* GetTable13() override { return &ClientDataStore().t13; }
@@ -424,6 +435,7 @@ public:
     IClientDataTable69* GetTable69() override { return &ClientDataStore().t69; }
     IClientDataTable70* GetTable70() override { return &ClientDataStore().t70; }
     IClientDataTable78* GetTable78() override { return &ClientDataStore().t78; }
+    IClientDataTable81* GetTable81() override { return &ClientDataStore().t81; }
     IClientDataTable82* GetTable82() override { return &ClientDataStore().t82; }
     IClientDataTable85* GetTable85() override { return &ClientDataStore().t85; }
     IClientDataTable87* GetTable87() override { return &ClientDataStore().t87; }

@@ -19,6 +19,7 @@ class IClientDataTable06 : public CDataTable<CLifeStageInfo> {
 public:
     const CLifeStageInfo* GetStage(DWORD type, int percent) const;
 };
+using IClientDataTable05 = CDataTable<CHitEffectInfo>;     // Find(class value)
 using IClientDataTable07 = CDataTable<CFlyingInfo>;        // Find(look, index)
 using IClientDataTable13 = CDataTable<CRebirthRuleInfo>;   // Find(type, grade)
 using IClientDataTable14 = CDataTable<CCreatureStageInfo>; // Find(type / 10 * 10)
@@ -90,6 +91,7 @@ public:
     BOOL Has(DWORD map, int kind) const { return Find(map, kind) ? TRUE : FALSE; }
 };
 using IClientDataTable78 = CDataTable<CCursorInfo>;        // Find(cursor)
+using IClientDataTable81 = CDataTable<CAttackMotionInfo>;  // Find(override)
 class IClientDataTable82 : public CDataTable<CStoreLimitInfo> {
 public:
     int GetLimit(int value) const;   // by a hero value
@@ -129,6 +131,7 @@ public:
     virtual platform::data::CLuckAreaTable* QueryLuckAreaData() = 0;
     virtual platform::data::CXiuZhenTable* QueryXiuZhenData() = 0;
 
+    virtual platform::data::IClientDataTable05* GetTable05() = 0;
     virtual platform::data::IClientDataTable06* GetTable06() = 0;
     virtual platform::data::IClientDataTable07* GetTable07() = 0;
     virtual platform::data::IClientDataTable13* GetTable13() = 0;
@@ -159,6 +162,7 @@ public:
     virtual platform::data::IClientDataTable69* GetTable69() = 0;
     virtual platform::data::IClientDataTable70* GetTable70() = 0;
     virtual platform::data::IClientDataTable78* GetTable78() = 0;
+    virtual platform::data::IClientDataTable81* GetTable81() = 0;
     virtual platform::data::IClientDataTable82* GetTable82() = 0;
     virtual platform::data::IClientDataTable85* GetTable85() = 0;
     virtual platform::data::IClientDataTable87* GetTable87() = 0;

@@ -233,6 +233,18 @@ struct CClientEffectInfo {
     std::string strEffect;
 };
 
+// Table 5: the hit effect shown on a target by the attacker's class value.
+struct CHitEffectInfo {
+    DWORD idClass;
+    std::string strEffect;
+};
+
+// Table 81: the attack motion of an attack-motion override.
+struct CAttackMotionInfo {
+    DWORD idOverride;
+    int nMotion;
+};
+
 // Table 52: banned name patterns.
 struct CBannedPatternInfo {
     std::string strPattern;

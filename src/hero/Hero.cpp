@@ -197,6 +197,7 @@ void CHero::Reset() {
     m_vecMercenary.clear();
     m_setBoundRole.clear();
     m_idInteractRole = 0;
+    ClearCombieSkills();
     CGamePlayerSet* pSet = GetMap() ? GetMap()->GetPlayerSet() : nullptr;
     if (pSet) {
         pSet->DelPlayer(GetID(), FALSE, TRUE);

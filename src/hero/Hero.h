@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "effects/BgMusicManager.h"
+#include "hero/CombieSkill.h"
 #include "hero/HeroItems.h"
 #include "hero/VipInfo.h"
 #include "role/Player.h"
@@ -902,6 +903,69 @@ public:
     DWORD m_dwActivity[4] = {};     // the activity record: kinds 84, 85, 86, 91
     long long m_i64ShownExpGain = 0;  // the last experience gain shown
     std::map<int, DWORD> m_mapInfoValue;  // hero values of the hero's data, by offset
+
+    // --- Combat: combination skills, attack targets, pets, kill counters ---
+    // (HeroCombat.cpp)
+    // Gives the record the place count + 1, keeps it and posts 1170 with the
+    // new count; a null record writes "pCombieSkill NULL" on channel 2005.
+    void AddCombieSkill(const CombieSkill* pSkill);
+    // The record at a 0-based place, or null outside the list.
+    const CombieSkill* GetCombieSkill(int nIndex) const;
+    // The record of a skill id and its 0-based place, or null.
+    const CombieSkill* FindCombieSkill(DWORD idSkill, int* pIndex = nullptr) const;
+    int GetCombieSkillAmount() const { return static_cast<int>(m_vecCombieSkill.size()); }
+    void ClearCombieSkills() { m_vecCombieSkill.clear(); }
+    // The sending step of a magic use with a combination index: the record at
+    // index - 1 goes to the server as a 1118 request (action 5) from the
+    // sender (the hero when 0). FALSE, nothing sent, without the record.
+    BOOL SendCombieMagic(int nCombineIndex, OBJID idSender, OBJID idTarget, int nPosX, int nPosY);
+    std::vector<CombieSkill> m_vecCombieSkill;
+
+    // The hero showed its own attack before the server's answer.
+    void SetAttackShown(BOOL bShown) { m_bAttackShown = bShown; }
+    BOOL IsAttackShown() const { return m_bAttackShown; }
+    BOOL m_bAttackShown = FALSE;
+    // Posts 4145 when the hero's attacks are noticed.
+    BOOL GetAttackNoticeFlag() const { return m_bAttackNotice; }
+    BOOL m_bAttackNotice = FALSE;
+    // A state in which the hero does not react to hits.
+    BOOL IsReactionBlocked() const { return m_bReactionBlocked; }
+    BOOL m_bReactionBlocked = FALSE;
+    // The role paired with an id (interactions of the id stand for it), 0 when
+    // none; the no-argument forms are the hero's own linked role.
+    using CRole::GetLinkedRoleId;
+    using CRole::SetLinkedRoleId;
+    OBJID GetLinkedRoleId(OBJID id) const;
+    void SetLinkedRoleId(OBJID id, OBJID idPaired);
+    // The attack target of the hero's pets, and the pets' target records.
+    void SetPetAttackTarget(OBJID idTarget) { m_idPetTarget = idTarget; }
+    OBJID GetPetAttackTarget() const { return m_idPetTarget; }
+    void ForgetTarget(OBJID idTarget);
+    // The hero's called-out pets, in a fixed order.
+    std::vector<CPlayer*> GetPetRoles() const;
+    int GetPetAmount() const { return static_cast<int>(m_setPet.size()); }
+    // TRUE when the id is in the list of called-out creatures.
+    BOOL FindPetId(OBJID id) const;
+    // The kill chain and the kill counter of the statuses that count kills.
+    void StepKillChain() { ++m_nKillChain; }
+    void StepKillCounter() { ++m_nKillCounter; }
+    int m_nKillChain = 0;
+    int m_nKillCounter = 0;
+    // TRUE on the map whose id is the number of game text 220010.
+    BOOL IsNoticeFreeMap(OBJID idMap) const;
+    // The magic busy time (ms) after a cast.
+    DWORD m_dwMagicBusyTime = 0;
+    // What the hero keeps of its pets' combat: the time of death and the soul count.
+    struct CPetCombatRecord {
+        DWORD dwDeathTime = 0;
+        DWORD dwSoul = 0;
+        int nSoulCount = 0;
+    };
+    CPetCombatRecord& GetPetCombatRecord(OBJID idPet) { return m_mapPetCombat[idPet]; }
+    std::map<OBJID, CPetCombatRecord> m_mapPetCombat;
+    // The role the hero's target selector holds.
+    OBJID GetSelectedTarget() const { return m_idLockTarget; }
+    std::map<OBJID, OBJID> m_mapLinkedRole;
 
 private:
     static void EnsureRoleOptions();

@@ -1,9 +1,103 @@
-// The magic-type data: the actions that magic may not replace.
+// The magic-type tables: the static description of every magic at every
+// level, read from "ini/MagicType.ini" (person table) and
+// "ini/MagicTypeBst.ini" (creature table) on the first look-up; and the
+// actions that magic may not replace.
 #pragma once
 
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/core/Types.h"
+
+// One line of a table file (61 columns). Fields named dwColumnN / szColumnN
+// are kept for the display and effect code.
+struct MagicTypeRecord {
+    DWORD idMagicType;          // 1
+    DWORD dwSort;               // 2
+    char szName[16];            // 3
+    DWORD dwOffensive;          // 4: non-zero harms the target (a fight)
+    DWORD dwColumn5, dwColumn6;
+    DWORD dwTargetFlags;        // 7
+    DWORD dwLevel;              // 8
+    DWORD dwUseMp;              // 9: mana needed
+    DWORD dwUseEnergy;          // 10: user attribute 35 needed
+    DWORD dwColumn11;
+    DWORD dwDelay;              // 12: first part of the busy time, ms
+    DWORD dwColumn13, dwColumn14, dwColumn15;
+    DWORD dwDistance;           // 16
+    DWORD dwSubSort;            // 17
+    DWORD dwProfession;         // 18
+    DWORD dwColumn19, dwColumn20;
+    DWORD dwKind;               // 21
+    DWORD dwWeaponType;         // 22
+    DWORD dwColumn23, dwColumn24, dwColumn25;
+    DWORD dwLearnable;          // 26
+    DWORD dwLearnLevel;         // 27
+    DWORD dwColumn28;
+    DWORD dwNeedPoints;         // 29
+    DWORD dwColumn30, dwColumn31, dwColumn32;
+    DWORD dwDelay2;             // 33: second part of the busy time, ms
+    DWORD dwClickSort;          // 34
+    DWORD dwSenderAction;       // 35
+    DWORD dwColumn36, dwColumn37;
+    char szColumn38[256];
+    char szSenderEffect[64];    // 39: shown on the caster
+    char szColumn40[260];
+    char szColumn41[260];
+    char szColumn42[260];
+    DWORD dwColumn43;
+    char szColumn44[64];
+    char szColumn45[260];
+    char szColumn46[64];
+    char szColumn47[64];
+    char szColumn53[64];
+    DWORD dwColumn48;
+    DWORD bMapKindAllowed;      // 49
+    DWORD dwColumn50;
+    DWORD dwIntervalMin;        // 51: 0 in the file is 300; third part of the busy time
+    DWORD bBarredInStatus126;   // 52
+    std::string strColumnText;
+    DWORD idAliasMagic;         // 54
+    DWORD dwColumn55, dwColumn56, dwColumn57;
+    DWORD dwUseFlags;           // 58, hexadecimal
+    DWORD dwColumn59, dwColumn60;
+    DWORD dwCoolDown;           // 61
+    // Values of "ini/MagicTypeEx.ini" (not read yet: their defaults).
+    DWORD dwCheckMask;
+    DWORD dwTargetMask;
+    DWORD dwSelfMask;
+    DWORD dwTypeMask;
+    DWORD dwTargetAction;
+    char szReserved[3][64];
+    DWORD dwIntoneActionEx[3];
+    DWORD dwMountIntoneAction[3];
+    DWORD dwFlyIntoneAction[3];
+    DWORD dwIntoneCycTime;
+    char szAppendDisc[128];
+    DWORD dwSecondAction;
+    DWORD dwSecondActionDelay;
+    char szSecondSenderEffect[260];
+    DWORD dwXpAddition;
+    DWORD dwPowType;
+    DWORD dwSecondTargetDelay;
+    DWORD dwSecondActiveTime;
+    char szIntoneEffect[260];
+    char szIntoneSound[260];
+    DWORD dwIntoneSoundLoop;
+    DWORD dwBattleLevReq;
+    DWORD dwMountSenderAction;
+    DWORD dwMountSecondAction;
+    DWORD dwFlySenderAction;
+    DWORD dwFlySecondAction;
+    DWORD dwFlyTargetAction;
+};
+
+// One table line into a record (every field zero first, dwSelfMask 1);
+// FALSE for a line without any token. Texts keep their first size - 1
+// bytes; column 51 given as 0 is stored as 300.
+BOOL ParseMagicTypeLine(const char* pszLine, MagicTypeRecord& record);
 
 class CMagicData {
 public:
@@ -14,8 +108,23 @@ public:
     BOOL IsExemptAction(int idAction) const { return m_setExempt.count(idAction) != 0; }
     void AddExemptAction(int idAction) { m_setExempt.insert(idAction); }
 
+    // Copies the first record of the person table (the creature table for a
+    // non-zero flag) with this type and level; 1, or 0 with the output untouched.
+    int QueryMagicType(DWORD idType, DWORD dwLevel, MagicTypeRecord& record, int bCreature = 0);
+    // The same record in place, or null.
+    const MagicTypeRecord* FindMagicType(DWORD idType, DWORD dwLevel, int bCreature = 0);
+    // Reads both table files again (tests; the client reads them once).
+    void Load();
+    void Clear();
+
 private:
+    void EnsureLoaded();
+    static void LoadTable(const char* pszFile, std::vector<std::unique_ptr<MagicTypeRecord>>& table);
+
     std::set<int> m_setExempt;
+    BOOL m_bLoaded = FALSE;
+    std::vector<std::unique_ptr<MagicTypeRecord>> m_vecPerson;
+    std::vector<std::unique_ptr<MagicTypeRecord>> m_vecCreature;
 };
 
 extern CMagicData g_objMagicData;

@@ -13,6 +13,7 @@ enum {
     actionChgMap = 9534,
     actionRevive = 9552,
     actionGhost = 9558,
+    actionSynchro = 9559,
     actionQueryPlayer = 9565,
     actionReleaseBlock = 9787,
 };

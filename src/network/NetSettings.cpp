@@ -18,6 +18,12 @@ const CNetSettings NET_SETTINGS_DEFAULT = {
     0x5A3C96E1u,
     0,
     0x5A3C,
+    {0x3C5A, 0x9B1D, {1000, 1001, 1002, 1005, 1045, 1046, 1180, 5030},
+     0x2F6B71C3u, 0x7A39D14Eu, 7,
+     0x13579BDFu, 0x6E2C8A45u, 11,
+     0x1B37, 5, 0x4D21,
+     0x2A6F, 9, 0x71E5,
+     0x3E91},
 };
 
 namespace {
@@ -45,6 +51,41 @@ DWORD ReadWord32(const char* pszSection, const char* pszKey, DWORD dwDefault) {
     return static_cast<DWORD>(n);
 }
 
+WORD ReadWord16(const char* pszSection, const char* pszKey, WORD usDefault) {
+    const DWORD dw = ReadWord32(pszSection, pszKey, 0x10000u);
+    return dw <= 0xFFFF ? static_cast<WORD>(dw) : usDefault;
+}
+
+// A rotation count: 0..31 for 32-bit values, 0..15 for 16-bit ones.
+BYTE ReadRotate(const char* pszSection, const char* pszKey, BYTE ucDefault, DWORD dwLimit) {
+    const DWORD dw = ReadWord32(pszSection, pszKey, ucDefault);
+    return dw < dwLimit ? static_cast<BYTE>(dw) : ucDefault;
+}
+
+void ReadScramble(CNetSettings::CScramble& out) {
+    const CNetSettings::CScramble& def = NET_SETTINGS_DEFAULT.scramble;
+    out.usLevelMask = ReadWord16("Interact", "LevelMask", def.usLevelMask);
+    out.usLevelMask2 = ReadWord16("Interact", "LevelMask2", def.usLevelMask2);
+    for (int i = 0; i < 8; ++i) {
+        char szKey[16];
+        std::snprintf(szKey, sizeof szKey, "MaskedType%d", i + 1);
+        out.dwMaskedType[i] = ReadWord32("Interact", szKey, def.dwMaskedType[i]);
+    }
+    out.dwSkillAdd = ReadWord32("Scramble", "SkillAdd", def.dwSkillAdd);
+    out.dwSkillMask = ReadWord32("Scramble", "SkillMask", def.dwSkillMask);
+    out.ucSkillRotate = ReadRotate("Scramble", "SkillRotate", def.ucSkillRotate, 32);
+    out.dwTargetAdd = ReadWord32("Scramble", "TargetAdd", def.dwTargetAdd);
+    out.dwTargetMask = ReadWord32("Scramble", "TargetMask", def.dwTargetMask);
+    out.ucTargetRotate = ReadRotate("Scramble", "TargetRotate", def.ucTargetRotate, 32);
+    out.usPosXSub = ReadWord16("Scramble", "PosXSub", def.usPosXSub);
+    out.ucPosXRotate = ReadRotate("Scramble", "PosXRotate", def.ucPosXRotate, 16);
+    out.usPosXMask = ReadWord16("Scramble", "PosXMask", def.usPosXMask);
+    out.usPosYSub = ReadWord16("Scramble", "PosYSub", def.usPosYSub);
+    out.ucPosYRotate = ReadRotate("Scramble", "PosYRotate", def.ucPosYRotate, 16);
+    out.usPosYMask = ReadWord16("Scramble", "PosYMask", def.usPosYMask);
+    out.usCheckMask = ReadWord16("MagicSet", "CheckMask", def.usCheckMask);
+}
+
 }  // namespace
 
 void ReloadNetSettings() {
@@ -60,6 +101,7 @@ void ReloadNetSettings() {
     settings.dwLoginChainOffset = ReadWord32("LoginChain", "Offset", NET_SETTINGS_DEFAULT.dwLoginChainOffset);
     const UINT nKey = GetPrivateProfileIntA("MapItem", "PickUpKey", NET_SETTINGS_DEFAULT.usPickUpKey, NET_SETTINGS_FILE);
     settings.usPickUpKey = nKey <= 0xFFFF ? static_cast<WORD>(nKey) : NET_SETTINGS_DEFAULT.usPickUpKey;
+    ReadScramble(settings.scramble);
     g_settings = settings;
     g_bLoaded = true;
 }

@@ -20,6 +20,26 @@ struct CNetSettings {
     // ([LoginChain] Offset).
     DWORD dwLoginChainOffset;
     WORD usPickUpKey;  // [MapItem] PickUpKey: xor'ed into the id of a pick-up request
+    // The obfuscation of the interaction (1022) and magic-set (1118) requests;
+    // see network/MsgScramble.h.
+    struct CScramble {
+        WORD usLevelMask;         // [Interact] LevelMask
+        WORD usLevelMask2;        // [Interact] LevelMask2, for the masked types
+        DWORD dwMaskedType[8];    // [Interact] MaskedType1 .. MaskedType8
+        DWORD dwSkillAdd;         // [Scramble] SkillAdd, SkillMask, SkillRotate
+        DWORD dwSkillMask;
+        BYTE ucSkillRotate;
+        DWORD dwTargetAdd;        // [Scramble] TargetAdd, TargetMask, TargetRotate
+        DWORD dwTargetMask;
+        BYTE ucTargetRotate;
+        WORD usPosXSub;           // [Scramble] PosXSub, PosXRotate, PosXMask
+        BYTE ucPosXRotate;
+        WORD usPosXMask;
+        WORD usPosYSub;           // [Scramble] PosYSub, PosYRotate, PosYMask
+        BYTE ucPosYRotate;
+        WORD usPosYMask;
+        WORD usCheckMask;         // [MagicSet] CheckMask
+    } scramble;
 };
 
 // The settings file and its defaults.

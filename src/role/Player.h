@@ -406,6 +406,20 @@ public:
     // The screen point of the overhead items.
     CMyPos GetOverheadPoint();
 
+    // --- Combat (RoleCombat.cpp) ---
+    // Hit and miss reactions: role data 98 and 97 towards the direction.
+    void PlayHitReaction(int nDir);
+    void PlayMissReaction(int nDir);
+    // A delayed hurt or die command with its two effect names; refused while
+    // status word 3 value 2 is set.
+    void QueueHurt(const CommandInfo& cmd, DWORD dwDue, const char* pszEffect1, const char* pszEffect2) {
+        AddDelayedCommand(cmd, dwDue, pszEffect1, pszEffect2);
+    }
+    // A creature of the hero sent after a target.
+    void PetAttack(OBJID idTarget);
+    // Life lowered by the damage, never below 0.
+    void LoseLife(DWORD dwDamage);
+
     void ClearInfo();
     void ClearPeriodicCalls();
     void StopSkillTrack();

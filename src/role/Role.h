@@ -672,6 +672,50 @@ public:
     // The mission-sign offset while a task mark shows.
     void GetMissionSignOffset(int& nX, int& nY);
 
+    // --- Combat (RoleCombat.cpp) ---
+    // Now as the role's last fight time.
+    void MarkFightTime();
+    // The role plays one of its attack motions (role data 118, 119, 120).
+    BOOL IsInAttackMotion() const;
+    // The last role a creature hit and the hits in a row on it.
+    void NoteTarget(OBJID idTarget);
+    OBJID GetNotedTarget() const { return m_idNotedTarget; }
+    int GetNotedHits() const { return m_nNotedHits; }
+    void ClearNotedTarget() { m_idNotedTarget = 0; m_nNotedHits = 0; }
+    // The once-shown floating text of a kind-240 role.
+    void SetMarkShown() { m_bMarkShown = TRUE; }
+    BOOL IsMarkShown() const { return m_bMarkShown; }
+    // The damage and target of the role's last hit on a kind-240/250 role.
+    void SetLastDamage(int nDamage) { m_nLastDamage = nDamage; }
+    int GetLastDamage() const { return m_nLastDamage; }
+    void SetLastTarget(OBJID id) { m_idLastTarget = id; }
+    OBJID GetLastTarget() const { return m_idLastTarget; }
+    // The combo step (0, 1, 2) of chained melee attacks; Advance wraps to 0.
+    int GetComboStep() const { return m_nComboStep; }
+    void SetComboStep(int nStep) { m_nComboStep = nStep; }
+    void AdvanceComboStep() { m_nComboStep = (m_nComboStep + 1) % 3; }
+    // The attack motion of the role: role data 118 plus the step, or the
+    // motion client data table 81 gives for a non-zero override.
+    int GetAttackMotion(int nStep) const;
+    int m_nAttackMotionOverride = 0;
+    // The value a ranged attack's flying effect carries.
+    DWORD m_dwRangedAttack = 0;
+    // The role an interaction of another id stands for (action 42).
+    void SetLinkedRoleId(OBJID id) { m_idLinkedRole = id; }
+    OBJID GetLinkedRoleId() const { return m_idLinkedRole; }
+    // Keys of the role's weapon action in the role data (hurt delays,
+    // effect names): the right-hand weapon's type (id / 1000), else the look.
+    DWORD GetWeaponActionKey() const;
+    DWORD GetWeaponEffectKey() const { return GetWeaponActionKey(); }
+    // Death: the dead flag of a player, a creature's death and its effect,
+    // the hero's dead state ("relidea_dea" / "relidea_live").
+    void SetDeadFlag() { m_bDeadFlag = TRUE; }
+    BOOL IsDeadFlag() const { return m_bDeadFlag; }
+    void SetCreatureDead() { m_bDeadFlag = TRUE; }
+    void ShowDeathEffect();
+    void SetDeadState(BOOL bDead);
+    BOOL IsDeadState() const { return m_bDeadState; }
+
     CRoleInfo m_Info;
     std::vector<OBJID> m_vecAttachedId;
     CGameEffectSet m_objEffect;   // body effects
@@ -741,6 +785,16 @@ public:
     CTalkLines m_objTalk;
     int m_nLowEffectY = 0;  // the second set's placement
     BOOL m_bSecondForm = FALSE;
+    // Combat state.
+    OBJID m_idNotedTarget = 0;
+    int m_nNotedHits = 0;
+    BOOL m_bMarkShown = FALSE;
+    int m_nLastDamage = 0;
+    OBJID m_idLastTarget = 0;
+    int m_nComboStep = 0;
+    OBJID m_idLinkedRole = 0;
+    BOOL m_bDeadFlag = FALSE;
+    BOOL m_bDeadState = FALSE;
 };
 
 // Who receives a placed object of view kind 9 or 11.

@@ -17,8 +17,12 @@ public:
     DWORD GetWarSynId() const { return m_idWarSyn; }
     void SetWarSynId(DWORD idSyn) { m_idWarSyn = idSyn; }
     void SetBusy(int nBusy) { m_nBusy = nBusy; }
+    // The war flag word, 0 while no corps war runs.
+    DWORD GetWarFlag() const { return m_dwWarFlag; }
+    void SetWarFlag(DWORD dwFlag) { m_dwWarFlag = dwFlag; }
 
 private:
+    DWORD m_dwWarFlag = 0;
     DWORD m_idWarSyn = 0;
     int m_nBusy = 0;
 };

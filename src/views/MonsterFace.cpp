@@ -2,6 +2,21 @@
 
 #include "platform/core/Clock.h"
 
+int CMonsterFace::AddFace(DWORD idKey, int /*nAsk*/) const {
+    auto it = m_mapCount.find(idKey);
+    return it == m_mapCount.end() ? -1 : it->second;
+}
+
+void CMonsterFace::ShowFace(DWORD idKey, int nCount) {
+    m_mapShown[idKey] = nCount;
+    m_mapExpire[idKey] = timeGetTime() + 3000;
+}
+
+int CMonsterFace::GetShownCount(DWORD idKey) const {
+    auto it = m_mapShown.find(idKey);
+    return it == m_mapShown.end() ? -1 : it->second;
+}
+
 void CMonsterFace::ExpireFaces() {
     const DWORD dwEnd = timeGetTime() + 3000;
     for (auto& entry : m_mapExpire)

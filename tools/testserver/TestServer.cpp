@@ -19,6 +19,7 @@
 #include "messages/MsgReader.h"
 #include "messages/MsgTalk.h"
 #include "messages/MsgWalkEx.h"
+#include "network/MsgScramble.h"
 #include "network/NetSettings.h"
 #include "network/PacketCipher.h"
 #include "network/ServerLogin.h"
@@ -538,10 +539,47 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     case 3005:
         AnswerHeroStep(conn, pPacket, nSize);
         return true;
+    case 1022:
+        LogInteract(reader);
+        return true;
+    case 1118:
+        LogMagicSet(reader);
+        return true;
     default:
         Log("game: message %u", reader.U16(2));
         return true;
     }
+}
+
+void TestServer::LogInteract(const CMsgReader& reader) {
+    const unsigned usAction = reader.U16(20);
+    const unsigned idSender = reader.U32(8);
+    if (usAction != 20 && usAction != 21) {
+        Log("game: interaction %u from %u at %u data %u", usAction, idSender, reader.U32(12), reader.U32(24));
+        return;
+    }
+    // The level is scrambled with the clock; a magic attack's target and
+    // cell with the sender's id.
+    const WORD usType = reader.U16(24);
+    WORD usLevel = 0;
+    const bool bLevel = UnscrambleMagicLevel(reader.U32(4), usType, reader.U16(26), &usLevel);
+    unsigned idTarget = reader.U32(12);
+    unsigned x = reader.U16(16), y = reader.U16(18);
+    if (usAction == 21) {
+        idTarget = UnscrambleTargetId(idSender, idTarget);
+        x = UnscramblePosX(idSender, static_cast<WORD>(x));
+        y = UnscramblePosY(idSender, static_cast<WORD>(y));
+    }
+    Log("game: interaction %u from %u magic %u level %u%s at %u cell %u,%u", usAction, idSender, usType, usLevel,
+        bLevel ? "" : " (stamp wrong)", idTarget, x, y);
+}
+
+void TestServer::LogMagicSet(const CMsgReader& reader) {
+    const unsigned idUser = reader.U32(4);
+    const DWORD dwStamp = reader.U32(24);
+    Log("game: combination skill %u from %u at %u cell %u,%u check %s", UnscrambleSkillId(idUser, reader.U32(12)),
+        idUser, UnscrambleTargetId(idUser, reader.U32(16)), UnscramblePosX(idUser, reader.U16(20)),
+        UnscramblePosY(idUser, reader.U16(22)), IsMagicSetCheckValue(dwStamp, reader.U32(28)) ? "ok" : "wrong");
 }
 
 void TestServer::SendRole(Connection& conn, const RoleScript& role) {

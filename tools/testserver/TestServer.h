@@ -10,6 +10,7 @@
 
 #include "Script.h"
 
+class CMsgReader;
 class CPacketCipher;
 
 namespace testserver {
@@ -56,6 +57,9 @@ private:
     bool AnswerRoleQuery(Connection& conn, unsigned idRole);
     void StepRoles(Connection& conn);
     void AnswerHeroStep(Connection& conn, const char* pPacket, int nSize);
+    // The combat requests as the server reads them, unscrambled, into the log.
+    void LogInteract(const CMsgReader& reader);
+    void LogMagicSet(const CMsgReader& reader);
     void SendPacket(Connection& conn, const std::string& plain);
     // The scripted break at a point of the login: FALSE closes the connection.
     bool BreakAt(Connection& conn, const char* pszPoint);

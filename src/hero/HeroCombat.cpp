@@ -1,0 +1,85 @@
+// The hero's side of combat: combination skills, attack targets of the hero
+// and its pets, kill counters.
+#include <algorithm>
+
+#include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
+#include "hero/Hero.h"
+#include "messages/MsgMagicSet.h"
+
+namespace {
+constexpr DWORD kCombatChatChannel = 2005;
+constexpr DWORD kCombatChatColour = 0xff0000;
+}  // namespace
+
+void CHero::AddCombieSkill(const CombieSkill* pSkill) {
+    if (!pSkill) {
+        g_objChatMsgManager.AddMsg("pCombieSkill NULL", kCombatChatChannel, kCombatChatColour, 0, nullptr, nullptr);
+        return;
+    }
+    CombieSkill skill = *pSkill;
+    skill.dwIndex = static_cast<DWORD>(m_vecCombieSkill.size()) + 1;
+    m_vecCombieSkill.push_back(skill);
+    PostCmd(1170, static_cast<DWORD>(m_vecCombieSkill.size()));
+}
+
+const CombieSkill* CHero::GetCombieSkill(int nIndex) const {
+    if (nIndex < 0 || nIndex >= static_cast<int>(m_vecCombieSkill.size())) return nullptr;
+    return &m_vecCombieSkill[static_cast<size_t>(nIndex)];
+}
+
+const CombieSkill* CHero::FindCombieSkill(DWORD idSkill, int* pIndex) const {
+    for (size_t i = 0; i < m_vecCombieSkill.size(); ++i)
+        if (m_vecCombieSkill[i].idSkill == idSkill) {
+            if (pIndex) *pIndex = static_cast<int>(i);
+            return &m_vecCombieSkill[i];
+        }
+    return nullptr;
+}
+
+BOOL CHero::SendCombieMagic(int nCombineIndex, OBJID idSender, OBJID idTarget, int nPosX, int nPosY) {
+    const CombieSkill* pSkill = GetCombieSkill(nCombineIndex - 1);
+    if (!pSkill) return FALSE;
+    if (idSender == 0) idSender = GetRoleId();
+    DWORD idSkill = pSkill->idSkill;
+    DWORD idScrambledTarget = idTarget;
+    WORD usPosX = static_cast<WORD>(nPosX);
+    WORD usPosY = static_cast<WORD>(nPosY);
+    CMsgMagicSet::ScrambleFields(idSender, idSkill, idScrambledTarget, usPosX, usPosY);
+    CMsgMagicSet msg;
+    if (!msg.Create(MAGICSETACT_USE, idSender, idScrambledTarget, usPosX, usPosY, idSkill)) return FALSE;
+    msg.Send();
+    return TRUE;
+}
+
+OBJID CHero::GetLinkedRoleId(OBJID id) const {
+    auto it = m_mapLinkedRole.find(id);
+    return it == m_mapLinkedRole.end() ? 0 : it->second;
+}
+
+void CHero::SetLinkedRoleId(OBJID id, OBJID idPaired) {
+    if (idPaired == 0)
+        m_mapLinkedRole.erase(id);
+    else
+        m_mapLinkedRole[id] = idPaired;
+}
+
+std::vector<CPlayer*> CHero::GetPetRoles() const {
+    std::vector<CPlayer*> vec(m_setPet.begin(), m_setPet.end());
+    std::sort(vec.begin(), vec.end(), [](CPlayer* a, CPlayer* b) { return a->GetRoleId() < b->GetRoleId(); });
+    return vec;
+}
+
+void CHero::ForgetTarget(OBJID idTarget) {
+    for (CPlayer* pPet : m_setPet) {
+        if (pPet->m_idAttackTarget == idTarget) pPet->m_idAttackTarget = 0;
+        if (pPet->GetNotedTarget() == idTarget) pPet->ClearNotedTarget();
+    }
+}
+
+BOOL CHero::FindPetId(OBJID id) const {
+    return std::find(m_vecActivePet.begin(), m_vecActivePet.end(), id) != m_vecActivePet.end();
+}
+
+// The same map text as the all-life-bar map.
+BOOL CHero::IsNoticeFreeMap(OBJID idMap) const { return IsAllLifeBarMap(idMap); }

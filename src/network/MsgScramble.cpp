@@ -1,0 +1,87 @@
+#include "network/MsgScramble.h"
+
+#include "network/NetSettings.h"
+
+namespace {
+
+const CNetSettings::CScramble& Scramble() { return GetNetSettings().scramble; }
+
+DWORD RotL32(DWORD v, unsigned n) { return n % 32 == 0 ? v : (v << (n % 32)) | (v >> (32 - n % 32)); }
+DWORD RotR32(DWORD v, unsigned n) { return n % 32 == 0 ? v : (v >> (n % 32)) | (v << (32 - n % 32)); }
+WORD RotL16(WORD v, unsigned n) {
+    n %= 16;
+    return n == 0 ? v : static_cast<WORD>((v << n) | (v >> (16 - n)));
+}
+WORD RotR16(WORD v, unsigned n) {
+    n %= 16;
+    return n == 0 ? v : static_cast<WORD>((v >> n) | (v << (16 - n)));
+}
+
+DWORD Scramble32(DWORD dwKey, DWORD v, DWORD dwAdd, DWORD dwMask, unsigned nRotate) {
+    return RotL32((v + dwAdd) ^ dwKey ^ dwMask, nRotate);
+}
+DWORD Unscramble32(DWORD dwKey, DWORD v, DWORD dwAdd, DWORD dwMask, unsigned nRotate) {
+    return (RotR32(v, nRotate) ^ dwKey ^ dwMask) - dwAdd;
+}
+WORD Scramble16(DWORD dwKey, WORD v, WORD usSub, unsigned nRotate, WORD usMask) {
+    return static_cast<WORD>(RotR16(static_cast<WORD>(v - usSub), nRotate) ^ static_cast<WORD>(dwKey) ^ usMask);
+}
+WORD Unscramble16(DWORD dwKey, WORD v, WORD usSub, unsigned nRotate, WORD usMask) {
+    return static_cast<WORD>(RotL16(static_cast<WORD>(v ^ static_cast<WORD>(dwKey) ^ usMask), nRotate) + usSub);
+}
+
+}  // namespace
+
+BOOL IsMaskedMagicType(DWORD dwMagicType) {
+    for (DWORD dw : Scramble().dwMaskedType)
+        if (dw == dwMagicType) return TRUE;
+    return FALSE;
+}
+
+WORD ScrambleMagicLevel(DWORD dwStamp, WORD usMagicType, WORD usLevel) {
+    WORD us = static_cast<WORD>((((dwStamp & 0xFF) << 8) + usLevel) ^ Scramble().usLevelMask);
+    if (IsMaskedMagicType(usMagicType)) us ^= Scramble().usLevelMask2;
+    return us;
+}
+
+BOOL UnscrambleMagicLevel(DWORD dwStamp, WORD usMagicType, WORD usWire, WORD* pLevel) {
+    WORD us = static_cast<WORD>(usWire ^ Scramble().usLevelMask);
+    if (IsMaskedMagicType(usMagicType)) us ^= Scramble().usLevelMask2;
+    const WORD usLevel = static_cast<WORD>(us - ((dwStamp & 0xFF) << 8));
+    if (pLevel) *pLevel = usLevel;
+    return ScrambleMagicLevel(dwStamp, usMagicType, usLevel) == usWire && usLevel <= 0xFF;
+}
+
+DWORD ScrambleSkillId(DWORD dwKey, DWORD idSkill) {
+    return Scramble32(dwKey, idSkill, Scramble().dwSkillAdd, Scramble().dwSkillMask, Scramble().ucSkillRotate);
+}
+DWORD UnscrambleSkillId(DWORD dwKey, DWORD dwWire) {
+    return Unscramble32(dwKey, dwWire, Scramble().dwSkillAdd, Scramble().dwSkillMask, Scramble().ucSkillRotate);
+}
+DWORD ScrambleTargetId(DWORD dwKey, DWORD idTarget) {
+    return Scramble32(dwKey, idTarget, Scramble().dwTargetAdd, Scramble().dwTargetMask, Scramble().ucTargetRotate);
+}
+DWORD UnscrambleTargetId(DWORD dwKey, DWORD dwWire) {
+    return Unscramble32(dwKey, dwWire, Scramble().dwTargetAdd, Scramble().dwTargetMask, Scramble().ucTargetRotate);
+}
+WORD ScramblePosX(DWORD dwKey, WORD usPosX) {
+    return Scramble16(dwKey, usPosX, Scramble().usPosXSub, Scramble().ucPosXRotate, Scramble().usPosXMask);
+}
+WORD UnscramblePosX(DWORD dwKey, WORD usWire) {
+    return Unscramble16(dwKey, usWire, Scramble().usPosXSub, Scramble().ucPosXRotate, Scramble().usPosXMask);
+}
+WORD ScramblePosY(DWORD dwKey, WORD usPosY) {
+    return Scramble16(dwKey, usPosY, Scramble().usPosYSub, Scramble().ucPosYRotate, Scramble().usPosYMask);
+}
+WORD UnscramblePosY(DWORD dwKey, WORD usWire) {
+    return Unscramble16(dwKey, usWire, Scramble().usPosYSub, Scramble().ucPosYRotate, Scramble().usPosYMask);
+}
+
+DWORD MagicSetCheckValue(DWORD dwStamp, DWORD dwRandom) {
+    return ((dwRandom & 0xFF) + dwStamp * 256u) ^ Scramble().usCheckMask;
+}
+
+BOOL IsMagicSetCheckValue(DWORD dwStamp, DWORD dwCheck) {
+    const DWORD dw = dwCheck ^ Scramble().usCheckMask;
+    return (dw >> 8) == (dwStamp & 0xFFFFFFu);
+}
