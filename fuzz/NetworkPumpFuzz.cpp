@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "map/MapInfo.h"
@@ -141,8 +142,12 @@ void RunThroughTheFactory(const uint8_t* data, size_t size) {
 
 constexpr OBJID kFuzzHeroId = 1000123;
 constexpr DWORD kFuzzMapDoc = 1001;
-// A player, a creature, a monster and a non-player role.
-constexpr OBJID kFuzzRoleIds[] = {1000500, 2000000500u, 400500, 500};
+// A player, a creature, a monster and a non-player role; a monster of the
+// second range and a high non-player role.
+constexpr OBJID kFuzzRoleIds[] = {1000500, 2000000500u, 400500, 500, 801500, 4100000000u};
+// The hero's creature, called out, with its item.
+constexpr OBJID kFuzzPetId = 2000000600u;
+constexpr DWORD kFuzzPetItem = 700600;
 
 // The hero on the sample map with a role of each id class around it; what
 // the last input took away (a map change, a removal) is put back.
@@ -172,6 +177,21 @@ void SeedWorld() {
         else
             delete pRole;
     }
+    // The hero's pet, its item listed; an id the hero pairs with the player.
+    if (!pSet->GetPlayer(kFuzzPetId, FALSE)) {
+        CPet* pPet = new CPet;
+        pPet->SetID(kFuzzPetId);
+        pPet->SetItemId(kFuzzPetItem);
+        pPet->m_Info.idOwner = kFuzzHeroId;
+        if (pSet->AddPlayer(pPet, 11, 11)) {
+            pMap->AddInteractiveObj(pPet);
+            g_objHero.AddPetRole(pPet, 0);
+        } else {
+            delete pPet;
+        }
+    }
+    if (!g_objHero.FindPetId(kFuzzPetItem)) g_objHero.AddPetId(kFuzzPetItem);
+    g_objHero.SetLinkedRoleId(5000, kFuzzRoleIds[0]);
 }
 
 }  // namespace

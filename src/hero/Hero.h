@@ -944,8 +944,6 @@ public:
     // The hero's called-out pets, in a fixed order.
     std::vector<CPlayer*> GetPetRoles() const;
     int GetPetAmount() const { return static_cast<int>(m_setPet.size()); }
-    // TRUE when the id is in the list of called-out creatures.
-    BOOL FindPetId(OBJID id) const;
     // The kill chain and the kill counter of the statuses that count kills.
     void StepKillChain() { ++m_nKillChain; }
     void StepKillCounter() { ++m_nKillCounter; }

@@ -77,9 +77,5 @@ void CHero::ForgetTarget(OBJID idTarget) {
     }
 }
 
-BOOL CHero::FindPetId(OBJID id) const {
-    return std::find(m_vecActivePet.begin(), m_vecActivePet.end(), id) != m_vecActivePet.end();
-}
-
 // The same map text as the all-life-bar map.
 BOOL CHero::IsNoticeFreeMap(OBJID idMap) const { return IsAllLifeBarMap(idMap); }

@@ -6,6 +6,7 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "creatures/Pet.h"
 #include "effects/ImgNumCounter.h"
 #include "effects/MagicEffect.h"
 #include "hero/Hero.h"
@@ -140,7 +141,8 @@ void InteractKilled(Context& ctx) {
     }
     if (!ctx.pSender) {
         CPlayer* pPet = hero.FindPetRole(rec.idSender, 0);
-        if (!pPet || !hero.FindPetId(pPet->m_Info.id)) return;
+        const CPet* pCreature = dynamic_cast<const CPet*>(pPet);
+        if (!pCreature || !hero.FindPetId(pCreature->GetItemId())) return;
         ctx.pSender = pPet;
     }
     const bool bByHeroSide = IsHeroRole(ctx.pSender) || IsHeroCreature(ctx.pSender);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "creatures/Pet.h"
 #include "effects/ImgNumCounter.h"
 #include "effects/MagicEffect.h"
 #include "map/MagicEffectList.h"
@@ -169,6 +170,27 @@ TEST_F(MsgInteractKillTest, MonsterKillsAreCountedByFaceKey) {
     EXPECT_EQ(pFace->AddFace(999999, 0), -1);
 }
 
+TEST_F(MsgInteractKillTest, AKillerOutOfViewIsLookedUpAmongThePets) {
+    CMonsterFace* pFace = GetMonsterFace();
+    CPet* pPet = new CPet;
+    pPet->SetID(kPetId);
+    pPet->SetItemId(700010);
+    g_objHero.AddPetRole(pPet, 0);
+    // Its item is not listed: the kill counts nothing.
+    AddViewed(kMonsterId, 12, 12, 401);
+    Run(Interact(INTERACT_KILLED, kPetId, kMonsterId, 0, 0, 12, 12));
+    EXPECT_EQ(pFace->AddFace(7001, 0), -1);
+    // Listed: the pet stands for the killer.
+    g_objHero.AddPetId(700010);
+    GetGameMap()->GetPlayerSet()->DelPlayer(kMonsterId, TRUE, TRUE);
+    AddViewed(kMonsterId, 12, 12, 401);
+    Run(Interact(INTERACT_KILLED, kPetId, kMonsterId, 0, 0, 12, 12));
+    EXPECT_EQ(pFace->AddFace(7001, 0), 1);
+    g_objHero.m_vecPetItemId.clear();
+    g_objHero.RemovePetRole(kPetId);
+    delete pPet;
+}
+
 TEST_F(MsgInteractKillTest, KilledRolesTakeTheirDeathAndLeaveTheTargets) {
     CHero& hero = g_objHero;
     CPlayer* pOther = AddViewed(kOtherPlayerId, 13, 12);
@@ -197,10 +219,12 @@ TEST_F(MsgInteractKillTest, KilledRolesTakeTheirDeathAndLeaveTheTargets) {
     EXPECT_EQ(pDie->strEffect, "miss1");
     // No notice line on the notice-free map (text 220010).
     g_objChatMsgManager.Clear();
+    const OBJID idMap = GetGameMap()->GetID();
     GetGameMap()->SetID(4242);
     AddViewed(kOtherPlayerId, 13, 12);
     Run(Interact(INTERACT_KILLED, kHeroId, kOtherPlayerId, 0, 0, 13, 12));
     EXPECT_TRUE(ChatLines(2007).empty());
+    GetGameMap()->SetID(idMap);
 }
 
 TEST_F(MsgInteractKillTest, TheOtherActions) {
