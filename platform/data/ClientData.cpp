@@ -69,6 +69,16 @@ int IClientDataTable69::GetPercent(const char* name, int level) const {
     return row->vecPercent[level];
 }
 
+BOOL IAttackTypeTable::IsPhysical(DWORD type) const {
+    const CAttackTypeInfo* row = Find(type);
+    return row && row->nPhysical != 0;
+}
+
+BOOL IAttackTypeTable::IsMagic(DWORD type) const {
+    const CAttackTypeInfo* row = Find(type);
+    return row && row->nMagic != 0;
+}
+
 int IClientDataTable82::GetLimit(int value) const {
     const CStoreLimitInfo* row = Find(0, value);
     return row ? row->nLimit : 0;
@@ -139,6 +149,7 @@ struct CClientDataStore {
     IClientDataTable61 t61;
     IClientDataTable65 t65;
     IClientDataTable69 t69;
+    IAttackTypeTable t24;
     IClientDataTable70 t70;
     IClientDataTable78 t78;
     IClientDataTable81 t81;
@@ -355,6 +366,10 @@ struct CClientDataStore {
                      CTableSpec<R>().DATA_KEY(strName).DATA_COL(vecThreshold).DATA_COL(vecPercent));
         }
         {
+            using R = CAttackTypeInfo;
+            t24.Load(File("24").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(nPhysical).DATA_COL(nMagic));
+        }
+        {
             using R = CMapCategoryInfo;
             t70.Load(File("70").c_str(), CTableSpec<R>().DATA_KEY(idMap).DATA_KEY(nKind));
         }
@@ -433,6 +448,7 @@ public:
     IClientDataTable61* GetTable61() override { return &ClientDataStore().t61; }
     IClientDataTable65* GetTable65() override { return &ClientDataStore().t65; }
     IClientDataTable69* GetTable69() override { return &ClientDataStore().t69; }
+    IAttackTypeTable* GetTable24() override { return &ClientDataStore().t24; }
     IClientDataTable70* GetTable70() override { return &ClientDataStore().t70; }
     IClientDataTable78* GetTable78() override { return &ClientDataStore().t78; }
     IClientDataTable81* GetTable81() override { return &ClientDataStore().t81; }

@@ -86,6 +86,13 @@ public:
     // The percentage of a level; 0 without the entry or the level.
     int GetPercent(const char* name, int level) const;
 };
+// Find(item type): whether the creature of an item type attacks physically or by magic.
+class IAttackTypeTable : public CDataTable<CAttackTypeInfo> {
+public:
+    BOOL IsPhysical(DWORD type) const;
+    BOOL IsMagic(DWORD type) const;
+};
+using IClientDataTable24 = IAttackTypeTable;
 class IClientDataTable70 : public CDataTable<CMapCategoryInfo> {
 public:
     BOOL Has(DWORD map, int kind) const { return Find(map, kind) ? TRUE : FALSE; }
@@ -160,6 +167,7 @@ public:
     virtual platform::data::IClientDataTable61* GetTable61() = 0;
     virtual platform::data::IClientDataTable65* GetTable65() = 0;
     virtual platform::data::IClientDataTable69* GetTable69() = 0;
+    virtual platform::data::IAttackTypeTable* GetTable24() = 0;
     virtual platform::data::IClientDataTable70* GetTable70() = 0;
     virtual platform::data::IClientDataTable78* GetTable78() = 0;
     virtual platform::data::IClientDataTable81* GetTable81() = 0;

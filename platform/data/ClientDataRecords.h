@@ -306,6 +306,13 @@ struct CLuckSettingInfo {
     std::vector<int> vecPercent;
 };
 
+// Table 24: the attack kind of a creature item type.
+struct CAttackTypeInfo {
+    DWORD idType;
+    int nPhysical;
+    int nMagic;
+};
+
 // Table 70: maps by category (1 to 3).
 struct CMapCategoryInfo {
     DWORD idMap;

@@ -151,4 +151,10 @@ private:
     bool m_bOwnsWindow = false;
 };
 
+// A static control: a plain child window.
+class CStatic : public CWnd {
+public:
+    CStatic() = default;
+};
+
 HICON AfxGetAppIcon(UINT nID);

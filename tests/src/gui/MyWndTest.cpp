@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/PostCmd.h"
+#include "platform/mfc/Resources.h"
 #include "hero/KeyedDataMgr.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/mfc/WinApp.h"
