@@ -887,6 +887,8 @@ public:
     DWORD m_dwMoney3Gain = 0;      // the last rise of the third currency and its time
     DWORD m_dwMoney3GainTime = 0;
     BYTE m_ucSex = 0;
+    // The four values the item requirements compare with (the second is the summed equipment value).
+    int m_nRequireValue[4] = {};
     DWORD m_dwVipLevel = 0;
     char m_szMateName[16] = {};
     char m_szHusbandName[16] = {};

@@ -4,9 +4,11 @@
 // actions that magic may not replace.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -107,6 +109,14 @@ public:
     // TRUE when the action id is one of the exempt actions.
     BOOL IsExemptAction(int idAction) const { return m_setExempt.count(idAction) != 0; }
     void AddExemptAction(int idAction) { m_setExempt.insert(idAction); }
+    // The magic types a creature of a kind (item type / 10) may have at a grade.
+    std::vector<DWORD> CollectBestionMagics(DWORD idKind, int nGrade) const {
+        auto it = m_mapBestionMagic.find({idKind, nGrade});
+        return it != m_mapBestionMagic.end() ? it->second : std::vector<DWORD>();
+    }
+    void AddBestionMagic(DWORD idKind, int nGrade, DWORD idMagicType) {
+        m_mapBestionMagic[{idKind, nGrade}].push_back(idMagicType);
+    }
 
     // Copies the first record of the person table (the creature table for a
     // non-zero flag) with this type and level; 1, or 0 with the output untouched.
@@ -125,6 +135,7 @@ private:
     BOOL m_bLoaded = FALSE;
     std::vector<std::unique_ptr<MagicTypeRecord>> m_vecPerson;
     std::vector<std::unique_ptr<MagicTypeRecord>> m_vecCreature;
+    std::map<std::pair<DWORD, int>, std::vector<DWORD>> m_mapBestionMagic;
 };
 
 extern CMagicData g_objMagicData;

@@ -55,6 +55,22 @@ const char* CItem::GetName() const {
     return pType ? pType->strName.c_str() : "";
 }
 
+const char* CItem::GetTypeName() const {
+    const CItemTypeRecord* pType = GetItemTypeData()->GetItemType(m_idType);
+    return pType ? pType->strName.c_str() : "";
+}
+
+const char* CItem::GetTypeDesc() const {
+    const CItemTypeRecord* pType = GetItemTypeData()->GetItemType(m_idType);
+    return pType ? pType->strDesc.c_str() : "";
+}
+
+int CItem::GetLevelledValue() const {
+    const CItemBestionAttr* pAttr = m_pBestionAttr.get();
+    if (!pAttr) return 0;
+    return pAttr->usF19 + static_cast<int>(pAttr->usF20) * (m_nCreatureLevel - 1) / 1000;
+}
+
 void CItem::SetSecondsLeft(int nSeconds) {
     m_nSecondsLeft = nSeconds;
     if (nSeconds > 0) m_dwLeftTick = timeGetTime();

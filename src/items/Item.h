@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "items/ItemBestionAttr.h"
+#include "items/ItemTipValues.h"
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
@@ -203,6 +205,30 @@ public:
         if (m_pPetInfo) m_pPetInfo->dwMirrorFlag = dwFlag;
     }
 
+    // What the creature tips read: the type's name and description, the
+    // creature's level, extra value, fields I1 to I9, trait ids T1 to T3 and
+    // its attribute record (null for items without one).
+    const char* GetTypeName() const;
+    const char* GetTypeDesc() const;
+    int m_nCreatureLevel = 0;
+    DWORD m_dwExtraValue = 0;
+    WORD m_usI1 = 0;
+    WORD m_usI2 = 0;
+    WORD m_usI3 = 0;
+    short m_sI4 = 0;
+    WORD m_usI5 = 0;
+    WORD m_usI6 = 0;
+    DWORD m_dwI7 = 0;
+    DWORD m_dwI8 = 0;
+    DWORD m_dwI9 = 0;
+    BYTE m_ucTrait[3] = {};
+    CItemBestionAttr* GetBestionAttr() const { return m_pBestionAttr.get(); }
+    void SetBestionAttr(const CItemBestionAttr& attr) { m_pBestionAttr.reset(new CItemBestionAttr(attr)); }
+    // F19 + F20 x (creature level - 1) / 1000; 0 without the attribute record.
+    int GetLevelledValue() const;
+    // What only the item tooltip shows.
+    ItemTipValues m_objTip;
+
     // Null for items that carry no creature.
     CCreatureRecord* GetCreatureRecord() { return m_bCreature ? &m_creature : nullptr; }
     void SetCreatureRecord(const CCreatureRecord& record) {
@@ -222,6 +248,7 @@ private:
     std::string m_strInvite1;
     std::string m_strInvite2;
     CItemExt<ItemPetInfo> m_pPetInfo;
+    CItemExt<CItemBestionAttr> m_pBestionAttr;
     CCreatureRecord m_creature{};
     bool m_bCreature = false;
     int m_nAmount = 1;

@@ -11,6 +11,8 @@
 
 struct CItemTypeRecord {
     std::string strName;
+    // The type's description text.
+    std::string strDesc;
     DWORD dwPointPrice = 0;
     DWORD dwMoneyPrice = 0;
     // The type's look bytes (the first and the third give the sprite look).

@@ -7,6 +7,9 @@
 #include <map>
 #include <string>
 
+#include <memory>
+
+#include "gui/BestionTip.h"
 #include "gui/DlgTitleBar.h"
 #include "gui/DragMgr.h"
 #include "gui/MyButton.h"
@@ -180,6 +183,25 @@ public:
     DWORD m_dwInfoTipData = 0;
     int m_nInfoTipX = 0;
     int m_nInfoTipY = 0;
+    // The item tooltip: the tip anchor, the size of the last measured tip,
+    // where it was drawn and its line count, the repair mode.
+    int m_nInfoTipAnchorX = 0;
+    int m_nInfoTipAnchorY = 0;
+    int m_nTipWidth = 0;
+    int m_nTipHeight = 0;
+    POINT m_ptLastTip{0, 0};
+    int m_nLastTipLines = 0;
+    int m_nRepairMode = 0;
+    // price mode: 0 buy price, -1 or above 0 sell price (-1 also the repair
+    // line), below -1 none; (-1, -1) the tip position, (-10000, -10000) measures only.
+    void ShowItemTip(CItem* pItem, int nPriceMode, int nSpare, int bAnchored, int x, int y);
+    // Counts (bDraw 0) or draws the description block; its line count. May widen nWidth.
+    int DrawItemDescription(CItem* pItem, int x, int y, int& nWidth, BOOL bDraw);
+    // A text wrapped at nWidth characters; the number of non-empty lines.
+    int DrawWrappedText(const char* pszText, int x, int y, int& nWidth, BOOL bDraw, DWORD dwColor);
+    void ShowBestionItemTip(CItem* pItem, int x, int y);
+    BOOL IsPriceWindowShown() const;
+    std::unique_ptr<CBestionTip> m_pBestionTip;
 
     // Left, right and the two further press flags, the press value (the
     // right button sets the others, the release clears them all).

@@ -1,0 +1,25 @@
+// What a feature window tells the hover tip dispatch about itself: whether
+// it is shown and what its hovered cell holds. A window registers its source
+// under the tip source id it posts; an id without a source answers "not shown".
+#pragma once
+
+#include "platform/core/Types.h"
+
+class CItem;
+struct CItemLinkRecord;
+
+class IHoverTipSource {
+public:
+    virtual ~IHoverTipSource() = default;
+    virtual BOOL IsShown() = 0;
+    // The item of the hovered cell; null for an empty cell.
+    virtual CItem* GetHoveredItem() = 0;
+    // The link record of the hovered cell (the redeem and claim windows).
+    virtual const CItemLinkRecord* GetHoveredLink() { return nullptr; }
+};
+
+// Null removes the id's source.
+void SetHoverTipSource(int nId, IHoverTipSource* pSource);
+IHoverTipSource* GetHoverTipSource(int nId);
+// TRUE when the id's window has a source that is shown.
+BOOL IsHoverSourceShown(int nId);

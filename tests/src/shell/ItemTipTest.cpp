@@ -1,0 +1,235 @@
+// The item tooltip: the line table's name, sort-104 and durability lines,
+// prices by price mode, measuring only, placement at the screen bottom, the
+// countdown blink, the 32-line table and the creature tooltip.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
+#include "shell/HoverTipSource.h"
+#include "shell/ItemTip.h"
+#include "shell/MyShellDlg.h"
+#include "tests/support/ClientFolder.h"
+#include "tests/support/VirtualClock.h"
+
+namespace {
+
+constexpr char kItemTipTexts[] =
+    "10130\tFine \n10131\tRare \n10132\tEpic \n10133\tMyth \n10100\tStab\n10101\tDur %d/%d\n110006\tBroken\n"
+    "10102\tBuy %d\n10103\tSell %d\n10104\tRepair %d\n10134\tHatching\n10135\t%02d:%02d:%02d\n"
+    "100122\tNo description\n";
+
+// A window that the tip dispatch can ask whether it is shown.
+class ShownSource : public IHoverTipSource {
+public:
+    BOOL IsShown() override { return shown; }
+    CItem* GetHoveredItem() override { return item; }
+    BOOL shown = TRUE;
+    CItem* item = nullptr;
+};
+
+class ItemTipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder.Write("data/text/itemtip.txt", kItemTipTexts);
+        m_folder.Write("ani/Control.Ani", "[DialogNorMsg]\nFrame0=#E0203040 40x20\n");
+        platform::data::ReloadDataLibraries();
+        platform::gfx::ResetForTest();
+    }
+    void TearDown() override {
+        SetHoverTipSource(20, nullptr);
+        SetHoverTipSource(69, nullptr);
+    }
+    // The line texts of the standard tooltip.
+    ItemTipLines Build(const CItem& item, int priceMode = 0, BOOL priceWindow = FALSE, int repair = 0) {
+        ItemTipLines lines;
+        BuildItemTipLines(item, priceMode, priceWindow, repair, lines);
+        return lines;
+    }
+    static bool Has(const ItemTipLines& lines, const std::string& text, DWORD* color = nullptr) {
+        for (int i = 0; i < lines.nAmount; ++i) {
+            if (text != lines.szLine[i]) continue;
+            if (color) *color = lines.dwColor[i];
+            return true;
+        }
+        return false;
+    }
+    testkit::ClientFolder m_folder;
+    testkit::VirtualClock m_clock{5000};
+};
+
+struct QualityCase {
+    int digit;
+    std::string name;
+    DWORD color;
+};
+
+class ItemTipQuality : public ItemTipTest, public ::testing::WithParamInterface<QualityCase> {};
+
+TEST_P(ItemTipQuality, OnlyGradesTwoToFiveGetAPrefixAndColour) {
+    CItem item(1, 1010000 + GetParam().digit);
+    item.SetName("Blade");
+    const ItemTipLines lines = Build(item);
+    EXPECT_EQ(GetParam().name, lines.szLine[lines.nNameLine]);
+    EXPECT_EQ(GetParam().color, lines.dwColor[lines.nNameLine]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ItemTipQuality,
+    ::testing::Values(QualityCase{0, "Blade", itemtip::WHITE}, QualityCase{1, "Blade", itemtip::WHITE},
+                      QualityCase{6, "Blade", itemtip::WHITE}, QualityCase{7, "Blade", itemtip::WHITE},
+                      QualityCase{8, "Blade", itemtip::WHITE}, QualityCase{9, "Blade", itemtip::WHITE},
+                      QualityCase{2, "Fine Blade", itemtip::GREEN}, QualityCase{3, "Rare Blade", itemtip::BLUE},
+                      QualityCase{5, "Myth Blade", itemtip::ORANGE}));
+
+TEST_F(ItemTipTest, TheSort104ValueShowsItsDistanceFrom800) {
+    CItem item(1, 1040000);
+    item.m_objTip.usValue10100 = 800;
+    ItemTipLines lines = Build(item);
+    for (int i = 0; i < lines.nAmount; ++i) EXPECT_NE(0, std::string(lines.szLine[i]).rfind("Stab", 0));
+    item.m_objTip.usValue10100 = 795;
+    lines = Build(item);
+    EXPECT_TRUE(Has(lines, "Stab-0"));
+    item.m_objTip.usValue10100 = 700;
+    EXPECT_TRUE(Has(Build(item), "Stab+10"));
+}
+
+TEST_F(ItemTipTest, ABrokenItemShowsARedDurabilityLineAndTheBrokenLine) {
+    CItem item(1, 1010000);
+    item.m_nDurability = 0;
+    item.m_nMaxDurability = 500;
+    const ItemTipLines lines = Build(item);
+    DWORD color = 0;
+    ASSERT_TRUE(Has(lines, "Dur 0/5", &color));
+    EXPECT_EQ(itemtip::RED, color);
+    ASSERT_TRUE(Has(lines, "Broken", &color));
+    EXPECT_EQ(itemtip::RED, color);
+}
+
+struct PriceCase {
+    int mode;
+    bool buy;
+    bool sell;
+    bool repair;
+};
+
+class ItemTipPrice : public ItemTipTest, public ::testing::WithParamInterface<PriceCase> {};
+
+TEST_P(ItemTipPrice, ThePriceModeChoosesThePriceLines) {
+    CItem item(1, 1010000);
+    item.m_nDurability = 400;
+    item.m_nMaxDurability = 500;
+    item.m_objTip.dwBuyPrice = 100;
+    item.m_objTip.dwSellPrice = 30;
+    item.m_objTip.dwRepairCost = 7;
+    const ItemTipLines lines = Build(item, GetParam().mode, TRUE, 1);
+    EXPECT_EQ(GetParam().buy, Has(lines, "Buy 100"));
+    EXPECT_EQ(GetParam().sell, Has(lines, "Sell 30"));
+    EXPECT_EQ(GetParam().repair, Has(lines, "Repair 7"));
+    // without a price window no price line at all
+    const ItemTipLines hidden = Build(item, GetParam().mode, FALSE, 1);
+    EXPECT_FALSE(Has(hidden, "Buy 100") || Has(hidden, "Sell 30"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ItemTipPrice,
+                         ::testing::Values(PriceCase{0, true, false, false}, PriceCase{-1, false, true, true},
+                                           PriceCase{3, false, true, false}, PriceCase{-2, false, false, false}));
+
+TEST_F(ItemTipTest, TheLineTableKeeps32LinesOf255Bytes) {
+    ItemTipLines lines;
+    for (int i = 0; i < 32; ++i) EXPECT_TRUE(lines.Add("x"));
+    EXPECT_FALSE(lines.Add("one too many"));
+    EXPECT_EQ(32, lines.nAmount);
+    ItemTipLines wide;
+    wide.Add(std::string(300, 'a').c_str());
+    EXPECT_EQ(255u, std::string(wide.szLine[0]).size());
+}
+
+TEST_F(ItemTipTest, MeasuringOnlyStoresTheSizeAndDrawsNothing) {
+    CMyShellDlg dlg;
+    CItem item(1, 1010000);
+    item.SetName("Blade");
+    dlg.ShowItemTip(&item, 0, 1, 0, -10000, -10000);
+    // icon column 84 + 5 characters of 6 + 14; the height is at least the icon column
+    EXPECT_EQ(84 + 5 * 6 + 14, dlg.m_nTipWidth);
+    EXPECT_EQ(84, dlg.m_nTipHeight);
+    const platform::gfx::Surface& back = platform::gfx::BackBuffer();
+    for (uint32_t p : back.pixels) ASSERT_EQ(0xff000000u, p);
+}
+
+TEST_F(ItemTipTest, ATipAtTheScreenBottomMovesAboveTheCursor) {
+    CMyShellDlg dlg;
+    CItem item(1, 1010000);
+    item.SetName("Blade");
+    dlg.ShowItemTip(&item, 0, 1, 0, 600, 300);
+    EXPECT_EQ(600 - 5 * 6 - 84 - 14 + 5, dlg.m_ptLastTip.x);
+    EXPECT_EQ(305, dlg.m_ptLastTip.y);
+    dlg.ShowItemTip(&item, 0, 1, 0, 600, 700);  // 700 + 84 passes 768 - 40
+    EXPECT_EQ(700 - 1 * 14 + 28, dlg.m_ptLastTip.y);
+    dlg.ShowItemTip(&item, 0, 1, 0, 50, 300);  // no room on the left
+    EXPECT_EQ(90, dlg.m_ptLastTip.x);
+}
+
+TEST_F(ItemTipTest, ACountdownInItsLastMinuteBlinksWhiteAndRed) {
+    ShownSource faces;
+    SetHoverTipSource(69, &faces);
+    CMyShellDlg dlg;
+    CItem egg(1, 10800001);
+    egg.SetName("Egg");
+    egg.m_objTip.dwG4 = 30;
+    egg.m_objTip.dwG4Tick = timeGetTime();
+    int redFrames = 0, whiteFrames = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        platform::gfx::ResetForTest();
+        dlg.ShowItemTip(&egg, 0, 1, 0, 400, 400);
+        // the countdown is the third line
+        const int y0 = dlg.m_ptLastTip.y + 2 * 14 + 2;
+        bool red = false, white = false;
+        const platform::gfx::Surface& back = platform::gfx::BackBuffer();
+        for (int y = y0; y < y0 + 12; ++y)
+            for (int x = dlg.m_ptLastTip.x; x < dlg.m_ptLastTip.x + 60; ++x) {
+                const uint32_t p = back.At(x, y);
+                red |= platform::gfx::Red(p) > 200 && platform::gfx::Green(p) < 60;
+                white |= platform::gfx::Red(p) > 200 && platform::gfx::Green(p) > 200 && platform::gfx::Blue(p) > 200;
+            }
+        redFrames += red && !white;
+        whiteFrames += white && !red;
+        m_clock.Advance(210);
+    }
+    EXPECT_GT(redFrames, 0);
+    EXPECT_GT(whiteFrames, 0);
+}
+
+TEST_F(ItemTipTest, TheDescriptionIsCutIntoPiecesOfTheWidth) {
+    CMyShellDlg dlg;
+    CItem item(1, 1010000);
+    item.m_objTip.strDesc = std::string(40, 'd');
+    int width = 10;
+    EXPECT_EQ(3, dlg.DrawItemDescription(&item, 0, 0, width, FALSE));  // 10 becomes 16: 16 + 16 + 8
+    EXPECT_EQ(16, width);
+    item.m_objTip.strDesc = "No description";
+    EXPECT_EQ(0, dlg.DrawItemDescription(&item, 0, 0, width, FALSE));
+    int wrap = 30;
+    EXPECT_EQ(1, dlg.DrawWrappedText("a#b#c", 0, 0, wrap, FALSE, 0xff0000));
+    EXPECT_EQ(0, dlg.DrawWrappedText(nullptr, 0, 0, wrap, FALSE, 0xff0000));
+}
+
+TEST_F(ItemTipTest, ACreatureItemGetsTheCreatureTip) {
+    CMyShellDlg dlg;
+    CItem creature(1, 10700001);
+    creature.SetBestionAttr(CItemBestionAttr());
+    dlg.ShowBestionItemTip(&creature, -10000, -10000);
+    EXPECT_EQ(305, dlg.m_nTipWidth);
+    EXPECT_GT(dlg.m_nTipHeight, 100);
+    ASSERT_NE(nullptr, dlg.m_pBestionTip);
+    CItem plain(2, 1010000);
+    dlg.m_nTipWidth = 0;
+    dlg.ShowBestionItemTip(&plain, 10, 10);
+    EXPECT_EQ(0, dlg.m_nTipWidth);
+}
+
+}  // namespace
