@@ -16,6 +16,11 @@ public:
     virtual CItem* GetHoveredItem() = 0;
     // The link record of the hovered cell (the redeem and claim windows).
     virtual const CItemLinkRecord* GetHoveredLink() { return nullptr; }
+    // A point of its own for the tip (main-window client pixels); FALSE: the tip position.
+    virtual BOOL GetTipPoint(POINT& pt) {
+        (void)pt;
+        return FALSE;
+    }
 };
 
 // Null removes the id's source.

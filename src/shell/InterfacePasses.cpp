@@ -217,6 +217,8 @@ void CMyShellDlg::ShowUIOtherInfo() {
         GetMousePos(&nX, &nY);
         m_objDragMgr.DrawDrag(nX - 16, nY - 16);
     }
+    // The hover tip, unless the mouse holds an item or a skill.
+    if (m_bShowInfoTip && !g_bHoldingIcon) ShowHoverTip();
     DEBUG_CATCH("CMyShellDlg::ShowUIOtherInfo")
 }
 

@@ -27,6 +27,7 @@
 
 class CGui3DEffect;
 class CItem;
+struct CItemLinkRecord;
 class CKvGrid;
 class CPlayer;
 class CMyData;
@@ -202,6 +203,20 @@ public:
     void ShowBestionItemTip(CItem* pItem, int x, int y);
     BOOL IsPriceWindowShown() const;
     std::unique_ptr<CBestionTip> m_pBestionTip;
+    // One frame of the hover tip of the tip request (kinds 11, 14, 15, 736; 17 draws nothing).
+    void ShowHoverTip();
+    // The small tip of a link record at a point.
+    void ShowItemLinkTip(const CItemLinkRecord* pLink, int x, int y);
+    // The button hint (kind 14): its index (255 none), the last seen index,
+    // the change flag and the tick of the last change.
+    BYTE m_ucHintIndex = 255;
+    BYTE m_ucLastHintIndex = 255;
+    BOOL m_bHintChanged = FALSE;
+    DWORD m_dwHintChangeTick = 0;
+    // The last hint drawn and how many hover and link tips were drawn.
+    char m_szLastHint[256] = "";
+    int m_nHoverTipsDrawn = 0;
+    int m_nLinkTipsDrawn = 0;
 
     // Left, right and the two further press flags, the press value (the
     // right button sets the others, the release clears them all).
@@ -357,6 +372,11 @@ private:
     BOOL UpdateFamilyNotice();
     void UpdateSpiritButtons();
     void ShowDialogStep();
+    // The kinds of the hover tip.
+    void ShowGridHoverTip(int nId);
+    void ShowButtonHint();
+    void ShowSkillHoverTip(DWORD dwSource);
+    void ShowFixedHint();
     std::map<int, CMyButton> m_mapCtrlButton;
     CMyButton* m_pHallButtons[HALL_BUTTON_AMOUNT] = {};
     CMyImageButton m_btnLoopKill;

@@ -1,0 +1,6 @@
+#include "items/ItemLinkTable.h"
+
+CItemLinkTable* GetItemLinkTable() {
+    static CItemLinkTable table;
+    return &table;
+}
