@@ -25,6 +25,8 @@ public:
     BOOL IsEmote() const { return m_cEmote != 0; }
     BOOL OpensLeft() const { return m_nOpensLeft != 0; }
     float GetScale() const { return m_fScale; }
+    DWORD GetDuration() const { return m_dwDuration; }
+    DWORD GetStart() const { return m_dwStart; }
 
     // The cells the text takes in a line of L cells (for the layout): calls
     // pDraw(cell, pointer to the text, bytes, kind) for each piece; kind 0 a

@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 
+#include "chat/ChatMsgManager.h"
 #include "demo/DemoRoad.h"
 #include "hero/Hero.h"
 #include "login/DlgLogin.h"
@@ -24,6 +25,7 @@
 #include "login/ProtectedInput.h"
 #include "network/GameRecorder.h"
 #include "network/ServerLogin.h"
+#include "platform/core/Clock.h"
 #include "platform/data/DataPicture.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ClientState.h"
@@ -137,6 +139,7 @@ protected:
             const std::string step = demo::DemoRoadStepName();
             if (m_steps.empty() || m_steps.back() != step) m_steps.push_back(step);
             m_kit.RunAppFrame();
+            NoteTalk();
             // The account link's key table while it is held.
             if (std::any_of(std::begin(g_bufLoginKeyTable), std::end(g_bufLoginKeyTable), [](BYTE b) { return b != 0; }))
                 m_keyTable.assign(std::begin(g_bufLoginKeyTable), std::end(g_bufLoginKeyTable));
@@ -181,6 +184,46 @@ protected:
         }
     }
 
+    // The player's relayed line: when it reaches the chat, the bubble over
+    // the player then, and the first frame the bubble no longer shows.
+    struct TalkNote {
+        bool bSeen = false;
+        DWORD dwChannel = 0;
+        std::string strSender, strText, strBubble;
+        DWORD dwDuration = 0;
+        bool bShowing = false;
+        DWORD dwAt = 0;
+        DWORD dwStart = 0;
+        int nFramesAfter = 0;
+        int nWrongFrames = 0;
+    };
+    void NoteTalk() {
+        CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
+        CPlayer* pTamsin = pSet ? pSet->GetPlayer(1000200, FALSE) : nullptr;
+        if (!m_talk.bSeen) {
+            for (const CChatLine& line : g_objChatMsgManager.GetLines()) {
+                if (line.strText.find("Welcome to the sample map!") == std::string::npos) continue;
+                m_talk.bSeen = true;
+                m_talk.dwChannel = line.dwChannel;
+                m_talk.strSender = line.strSender;
+                m_talk.strText = line.strText;
+                m_talk.dwAt = timeGetTime();
+                if (pTamsin) {
+                    const CSpeechBubble& bubble = pTamsin->GetSpeechBubble();
+                    m_talk.strBubble = bubble.GetText();
+                    m_talk.dwDuration = bubble.GetDuration();
+                    m_talk.bShowing = bubble.IsShowing() != FALSE;
+                    m_talk.dwStart = bubble.GetStart();
+                }
+                break;
+            }
+        } else if (pTamsin) {
+            ++m_talk.nFramesAfter;
+            const bool bDue = timeGetTime() - m_talk.dwStart < 6000;
+            m_talk.nWrongFrames += (pTamsin->GetSpeechBubble().IsShowing() != FALSE) != bDue;
+        }
+    }
+
     bool Passed(const std::string& step) const {
         return std::find(m_steps.begin(), m_steps.end(), step) != m_steps.end() && demo::DemoRoadStepName() != step;
     }
@@ -206,6 +249,7 @@ protected:
     std::vector<std::string> m_steps;
     std::vector<char> m_keyTable;
     WorldNote m_atWalk, m_atExit;
+    TalkNote m_talk;
     std::map<OBJID, std::set<std::pair<int, int>>> m_cellsSeen;
 };
 
@@ -262,6 +306,18 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin walks to 7,15"));
     EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin runs to 6,15"));
     ExpectScreenPng("world.png");
+    // The player's line: on channel 2007 from Tamsin, and as a bubble over
+    // Tamsin for 6000 ms of the clock.
+    ASSERT_TRUE(m_talk.bSeen) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin says a line on 2007"));
+    EXPECT_EQ(2007u, m_talk.dwChannel);
+    EXPECT_EQ("Tamsin", m_talk.strSender);
+    EXPECT_EQ("Welcome to the sample map!", m_talk.strBubble);
+    EXPECT_EQ(6000u, m_talk.dwDuration);
+    EXPECT_TRUE(m_talk.bShowing);
+    // While the player stayed in view the bubble showed exactly for its 6000 ms.
+    EXPECT_GE(m_talk.nFramesAfter, 10);
+    EXPECT_EQ(0, m_talk.nWrongFrames);
     // Every state of the road, in order: the login screen, the account
     // login, the game server's login, the offered character, its choice, the game.
     std::string statuses;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
+#include "tests/src/role/RoleTestKit.h"
 #include "tests/support/VirtualClock.h"
 
 namespace {
@@ -109,6 +113,57 @@ TEST(SpeechBubbleTest, EnglishWrapsWholeWords) {
     EXPECT_EQ(english[20].nCell, 22);
     const std::vector<Piece> other = LayOutOf(text, 22, false);
     EXPECT_EQ(other[21].nCell, 21);  // breaks at the cell limit
+}
+
+class SpeechBubblePictureTest : public rolekit::RoleTest {};
+
+// Two bubbles on a plain ground, one opening right of its point and one
+// opening left, written as a PNG: the frame where the layout puts it and
+// the yellow text inside it.
+TEST_F(SpeechBubblePictureTest, BubblesOpeningEitherWay) {
+    WriteData("ani/common.ani", "[Dialog]\nFrames=2\nFrame0=#E0283C58 184x64\nFrame1=#E0283C58 184x64\n");
+    platform::gfx::ResetForTest();
+    ASSERT_EQ(CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1), 1);
+    CSpeechBubble right, left;
+    right.SetText("Welcome to the sample map!", 6000, 1.0f);
+    left.SetText("A longer line that goes on past the width of one line of the bubble.", 6000, 1.0f);
+    CMyBitmap::Begin3D();
+    CMyBitmap::ClearBuffer(1, 1, 0xff4a7a3a);
+    EXPECT_EQ(right.Show(300, 300, 1, 0), 1);
+    EXPECT_EQ(left.Show(700, 300, 6, 0), 1);
+    CMyBitmap::End3D();
+    CMyBitmap::Flip(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(right.OpensLeft());
+    EXPECT_TRUE(left.OpensLeft());
+
+    const platform::gfx::Surface& screen = platform::gfx::ScreenImage();
+    ASSERT_TRUE(platform::gfx::SavePng(screen, m_folder.HostPath("bubble.png")));
+    if (const char* out = std::getenv("VARNEL_BUBBLE_PNG")) {
+        EXPECT_TRUE(platform::gfx::SavePng(screen, out));
+    }
+    // Frame colour just inside each frame's corner, ground outside it.
+    const DWORD ground = screen.At(100, 100);
+    EXPECT_NE(screen.At(302, 302), ground);
+    EXPECT_NE(screen.At(700 - 168, 302), ground);
+    EXPECT_EQ(screen.At(298, 298), ground);
+    EXPECT_EQ(screen.At(300 + 190, 320), ground);
+    // Yellow text pixels inside each frame, on two lines for the long text.
+    auto yellowIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const DWORD c = screen.At(x, y);
+                n += ((c >> 16) & 0xff) > 0xc0 && ((c >> 8) & 0xff) > 0xc0 && (c & 0xff) < 0x60;
+            }
+        return n;
+    };
+    EXPECT_GT(yellowIn(312, 306, 484, 306 + 14), 20);
+    EXPECT_GT(yellowIn(700 - 158, 306, 700 - 158 + 172, 306 + 14), 20);
+    EXPECT_GT(yellowIn(700 - 158, 306 + 14, 700 - 158 + 172, 306 + 30), 20);
+    // Past its time a bubble draws nothing and empties itself.
+    m_clock.Advance(6000);
+    EXPECT_EQ(right.Show(300, 300, 1, 0), 0);
+    EXPECT_STREQ(right.GetText(), "");
 }
 
 }  // namespace
