@@ -266,6 +266,8 @@ void SpiritShow(const CMsgStringAction::Record& rec) {
     pRole->SetFace(pSpirit->m_Info.usFace);
     CMyPos posHero{};
     g_objHero.GetPos(posHero);
+    // A role outside any map keeps no cell: it goes on the hero's layer.
+    if (!pRole->GetLayer()) pRole->SetLayer(g_objHero.GetLayer());
     pRole->SetPos(posHero.x, posHero.y);
     pRole->SetName(g_objHero.GetName());
     IClientDataMgr* pData = QueryClientDataMgr();

@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "items/Item.h"
+#include "base/MyData.h"
+#include "items/MultiInfoManager.h"
 #include "messages/MsgStringAction.h"
+#include "role/RoleStatus.h"
 #include "shell/ClientState.h"
+#include "social/FriendInfo.h"
+#include "views/SpiritRoles.h"
 #include "tests/src/messages/WorldTestKit.h"
 #include "views/TargetInfo.h"
 
@@ -299,6 +304,121 @@ TEST_F(MsgStringActionTest, RoleCodesTable) {
     EXPECT_TRUE(g_objHero.m_bSpiritShown);
     Run(StringAction(STRACT_SPIRIT_HIDE, worldkit::kHeroId, {}));
     EXPECT_FALSE(g_objHero.m_bSpiritShown);
+}
+
+TEST_F(MsgStringActionTest, RoleActionNeedsStatus126) {
+    const int nAction = m_pRole->GetRoleData(116);
+    m_pRole->SetLayer(g_objHero.GetLayer());
+    m_pRole->SetPos(11, 12);
+    struct Case {
+        const char* name;
+        DWORD dwData;
+        bool bStatus;
+        bool bCommand;
+    };
+    const Case cases[] = {
+        {"without status 126", kStractRoleId, false, false},
+        {"with status 126", kStractRoleId, true, true},
+        {"an unknown role", 4242, true, false},
+    };
+    for (const Case& c : cases) {
+        m_pRole->m_deqCmd.clear();
+        m_pRole->ClearStatus(StatusMask(126));
+        if (c.bStatus) m_pRole->AddStatus(StatusMask(126));
+        m_pRole->m_Info.cmdProc.iType = _COMMAND_STAND;
+        Run(StringAction(STRACT_ROLE_ACTION, c.dwData, {}));
+        const CommandInfo& cmd = m_pRole->m_Info.cmdProc;
+        EXPECT_EQ(c.bCommand, cmd.iType == _COMMAND_ACTION) << c.name;
+        if (!c.bCommand) continue;
+        EXPECT_EQ(_COMMAND_ACTION, cmd.iType) << c.name;
+        EXPECT_EQ(nAction, cmd.nData) << c.name;
+        EXPECT_EQ(11, cmd.posTarget.x) << c.name;
+        EXPECT_EQ(12, cmd.posTarget.y) << c.name;
+    }
+    m_pRole->ClearStatus(StatusMask(126));
+}
+
+TEST_F(MsgStringActionTest, GreetingsReachTheShellOnlyWhileTheHeroIsFree) {
+    CFriendInfo pal{};
+    pal.idRole = 1000555;
+    std::snprintf(pal.szName, sizeof pal.szName, "%s", "Pal");
+    g_objHero.AddFriend(pal, 0);
+    struct Case {
+        const char* name;
+        std::vector<std::string> strings;
+        bool bBusy;
+        bool bPosted;
+    };
+    const Case cases[] = {
+        {"a friend's greeting", {"1000555 3 199 399", "hello there", "4 5 6"}, false, true},
+        {"busy with status 118", {"1000555 3 199 399", "hello there", "4 5 6"}, true, false},
+        {"three values in S0", {"1000555 3 199", "hello", "4 5 6"}, false, false},
+        {"two values in S2", {"1000555 3 199 399", "hello", "4 5"}, false, false},
+        {"no look string, a stranger, zeros stay none", {"1000666 1 0 0", "hi"}, false, true},
+    };
+    for (const Case& c : cases) {
+        m_dataCommands.clear();
+        g_objHero.ClearStatus(StatusMask(118));
+        if (c.bBusy) g_objHero.AddStatus(StatusMask(118));
+        Run(StringAction(STRACT_GREETING, 0, c.strings));
+        EXPECT_EQ(c.bPosted ? 1u : 0u, CountDataCommands(3041)) << c.name;
+        if (!c.bPosted || m_dataCommands.empty()) continue;
+        CMyData* pData = GetMultiInfoManager()->GetMyData(m_dataCommands.back().dwData);
+        ASSERT_NE(nullptr, pData) << c.name;
+        if (c.strings.size() == 3) {
+            EXPECT_EQ(100, (*pData)["Action"].GetInt());
+            EXPECT_EQ(200, (*pData)["Effect"].GetInt());
+            EXPECT_EQ(4, (*pData)["LookFace"].GetInt());
+            EXPECT_EQ(5, (*pData)["Hair"].GetInt());
+            EXPECT_EQ(6, (*pData)["ArmorType"].GetInt());
+            EXPECT_EQ(3, (*pData)["DefaultSuit"].GetInt());
+            EXPECT_STREQ("hello there", (*pData)["HelloWords"].GetString().c_str());
+            EXPECT_STREQ("Pal", (*pData)["FriendName"].GetString().c_str());
+        } else {
+            EXPECT_EQ(0, (*pData)["Action"].GetInt());
+            EXPECT_EQ(0, (*pData)["Effect"].GetInt());
+            EXPECT_EQ(1, (*pData)["DefaultSuit"].GetInt());
+            EXPECT_STREQ("", (*pData)["FriendName"].GetString().c_str());
+        }
+        GetMultiInfoManager()->DelMyData(m_dataCommands.back().dwData);
+    }
+    g_objHero.ClearStatus(StatusMask(118));
+    g_objHero.ClearFriends();
+}
+
+TEST_F(MsgStringActionTest, TheSpiritRoleTakesTheHolySpiritsLook) {
+    m_folder.Write("data/clientdata/87.tsv", "Group\tSide\tLevel\tLook\tHair\tEffect\n1\t0\t2\t4001\t5\tspirit_fx\n");
+    platform::data::ReloadDataLibraries();
+    CPlayer* pSpirit = g_objHero.GetHolySpirit();
+    ASSERT_NE(nullptr, pSpirit);
+    pSpirit->SetLook(321);
+    pSpirit->SetHair(7);
+    pSpirit->SetFace(9);
+    pSpirit->SetProfession(10);  // group 1
+    g_objHero.SetHolySpiritType(2);
+    Run(StringAction(STRACT_SPIRIT_SHOW, worldkit::kHeroId, {}));
+    CPlayer* pRole = GetSpiritRoles().Find(worldkit::kHeroId);
+    ASSERT_NE(nullptr, pRole);
+    EXPECT_TRUE(g_objHero.m_bSpiritShown);
+    EXPECT_EQ(321, pRole->m_Info.usLook);
+    EXPECT_EQ(7, pRole->m_Info.usHair);
+    EXPECT_EQ(9, pRole->m_Info.usFace);
+    EXPECT_EQ(100, pRole->m_Info.nActionSpeed);
+    EXPECT_STREQ(g_objHero.GetName(), pRole->GetName());
+    CMyPos posHero{}, posRole{};
+    g_objHero.GetPos(posHero);
+    pRole->GetPos(posRole);
+    EXPECT_EQ(posHero.x, posRole.x);
+    EXPECT_EQ(posHero.y, posRole.y);
+    EXPECT_TRUE(pRole->m_objEffect.Test("spirit_fx"));
+    // Shown again: the same role; hidden: gone.
+    Run(StringAction(STRACT_SPIRIT_SHOW, worldkit::kHeroId, {}));
+    EXPECT_EQ(pRole, GetSpiritRoles().Find(worldkit::kHeroId));
+    EXPECT_EQ(1, GetSpiritRoles().GetAmount());
+    Run(StringAction(STRACT_SPIRIT_HIDE, worldkit::kHeroId, {}));
+    EXPECT_EQ(nullptr, GetSpiritRoles().Find(worldkit::kHeroId));
+    g_objHero.DestroyHolySpirit();
+    g_objHero.SetHolySpiritType(0);
 }
 
 TEST_F(MsgStringActionTest, BagCodes) {
