@@ -622,6 +622,18 @@ public:
     BOOL SendCardCode(const int nCodes[3], int nMode);
     // String action 53 without a text: asks for a new challenge in the mode.
     BOOL RequestString53(int nData);
+
+    // String-action requests: 24 a bestion item's new name; 29 an
+    // advertisement on board 1 to 3; 163 a role query with a value as its
+    // text; 413 and 414 collect the online-practice and the kill-monster
+    // experience; 462 and 464 call the companion spirit out and back.
+    BOOL RenamePet(OBJID idItem, const char* pszText);
+    BOOL PublishBillboard(const char* pszText, int nBoard);
+    BOOL SendStringAction163(OBJID idRole, int nValue);
+    BOOL SendStringAction413();
+    BOOL SendStringAction414();
+    BOOL SendHolySpiritOut();
+    BOOL SendHolySpiritBack();
     // Action 9797 with the card number the removal dialog took.
     BOOL RequestCardRemove(DWORD dwData);
     // Action 9798 with 1 (remove the card) or 2.

@@ -12,6 +12,7 @@
 #include "role/RoleStatus.h"
 #include "shell/ClientState.h"
 #include "social/FriendInfo.h"
+#include "views/ComeGoTable.h"
 #include "views/SpiritRoles.h"
 #include "tests/src/messages/WorldTestKit.h"
 #include "views/TargetInfo.h"
@@ -419,6 +420,44 @@ TEST_F(MsgStringActionTest, TheSpiritRoleTakesTheHolySpiritsLook) {
     EXPECT_EQ(nullptr, GetSpiritRoles().Find(worldkit::kHeroId));
     g_objHero.DestroyHolySpirit();
     g_objHero.SetHolySpiritType(0);
+}
+
+// The requests the hero and its helpers send: action, data and strings.
+TEST_F(MsgStringActionTest, RequestSenders) {
+    struct Case {
+        const char* name;
+        BOOL (*send)();
+        WORD usAction;
+        DWORD dwData;
+        std::vector<std::string> strings;
+    };
+    const Case cases[] = {
+        {"24 rename", [] { return g_objHero.RenamePet(7001, "Fang"); }, 24, 7001, {"Fang"}},
+        {"29 billboard", [] { return g_objHero.PublishBillboard("buy now", 3); }, 29, 3, {"buy now"}},
+        {"163 query", [] { return g_objHero.SendStringAction163(1000888, 0); }, 163, 1000888, {"0"}},
+        {"413 collect", [] { return g_objHero.SendStringAction413(); }, 413, 0, {}},
+        {"414 collect", [] { return g_objHero.SendStringAction414(); }, 414, 0, {}},
+        {"415 show", [] { return GetSpecialComeGoTable()->RequestShow(12); }, 415, 0, {"12 0"}},
+        {"462 spirit out", [] { return g_objHero.SendHolySpiritOut(); }, 462, worldkit::kHeroId, {}},
+        {"464 spirit back", [] { return g_objHero.SendHolySpiritBack(); }, 464, worldkit::kHeroId, {}},
+    };
+    Sent();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.send()) << c.name;
+        const std::vector<std::string> packets = Sent();
+        ASSERT_EQ(1u, packets.size()) << c.name;
+        testkit::PacketReader r(packets[0]);
+        EXPECT_EQ(1015, r.Type()) << c.name;
+        r.Seek(4);
+        EXPECT_EQ(c.dwData, r.U32()) << c.name;
+        EXPECT_EQ(c.usAction, r.U16()) << c.name;
+        const unsigned nStrings = r.U8();
+        ASSERT_EQ(c.strings.size(), nStrings) << c.name;
+        for (const std::string& str : c.strings) {
+            const unsigned nLen = r.U8();
+            EXPECT_EQ(str, r.Bytes(nLen)) << c.name;
+        }
+    }
 }
 
 TEST_F(MsgStringActionTest, BagCodes) {
