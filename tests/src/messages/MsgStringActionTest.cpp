@@ -349,10 +349,12 @@ TEST_F(MsgStringActionTest, GreetingsReachTheShellOnlyWhileTheHeroIsFree) {
         std::vector<std::string> strings;
         bool bBusy;
         bool bPosted;
+        bool bPose = false;
     };
     const Case cases[] = {
         {"a friend's greeting", {"1000555 3 199 399", "hello there", "4 5 6"}, false, true},
         {"busy with status 118", {"1000555 3 199 399", "hello there", "4 5 6"}, true, false},
+        {"in the pose of role data 95", {"1000555 3 199 399", "hello there", "4 5 6"}, false, false, true},
         {"three values in S0", {"1000555 3 199", "hello", "4 5 6"}, false, false},
         {"two values in S2", {"1000555 3 199 399", "hello", "4 5"}, false, false},
         {"no look string, a stranger, zeros stay none", {"1000666 1 0 0", "hi"}, false, true},
@@ -361,6 +363,8 @@ TEST_F(MsgStringActionTest, GreetingsReachTheShellOnlyWhileTheHeroIsFree) {
         m_dataCommands.clear();
         g_objHero.ClearStatus(StatusMask(118));
         if (c.bBusy) g_objHero.AddStatus(StatusMask(118));
+        // An action that is none of the poses that keep the hero busy.
+        g_objHero.m_Info.nAction = c.bPose ? g_objHero.GetRoleData(95) : -1;
         Run(StringAction(STRACT_GREETING, 0, c.strings));
         EXPECT_EQ(c.bPosted ? 1u : 0u, CountDataCommands(3041)) << c.name;
         if (!c.bPosted || m_dataCommands.empty()) continue;
@@ -384,6 +388,7 @@ TEST_F(MsgStringActionTest, GreetingsReachTheShellOnlyWhileTheHeroIsFree) {
         GetMultiInfoManager()->DelMyData(m_dataCommands.back().dwData);
     }
     g_objHero.ClearStatus(StatusMask(118));
+    g_objHero.m_Info.nAction = 0;
     g_objHero.ClearFriends();
 }
 
