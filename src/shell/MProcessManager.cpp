@@ -9,7 +9,10 @@
 #include "gui/MyWnd.h"
 #include "messages/MsgRegister.h"
 #include "hero/Hero.h"
+#include "hero/KeyedDataMgr.h"
+#include "platform/core/Files.h"
 #include "network/Network.h"
+#include "network/ServerLogin.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Messages.h"
 
@@ -20,6 +23,8 @@ constexpr int kNoticeKeepAlive = 2001;
 constexpr int kNoticeAnnounced = 2021;
 constexpr int kNoticeClientGone = 2022;
 }  // namespace
+
+int g_nChildIndex = 0;
 
 BOOL ParseCommandRecord(const char* pszLine, CCommandRecord& record) {
     if (!pszLine) return FALSE;
@@ -40,6 +45,9 @@ CMProcessManager* CMProcessManager::Instance() {
 
 void CMProcessManager::SetCommandRecord(const CCommandRecord& record) {
     m_cmdRecord = record;
+    m_nLogging = record.nLogging;
+    g_idAccount = record.idAccount;
+    g_nChildIndex = record.nChildIndex;
     g_objNetwork.SetServerAddr(record.szServerIp, static_cast<int>(record.dwServerPort));
     g_objNetwork.SetServerId(record.dwServerId);
 }
@@ -116,8 +124,23 @@ void CMProcessManager::PostGone() {
         ::PostMessageA(hMain, WM_MPROCESS_NOTIFY, kNoticeGone, static_cast<LPARAM>(m_cmdRecord.idRole));
 }
 
+void CMProcessManager::Log(const char* pszText) {
+    if (!pszText || !pszText[0] || !m_nLogging) return;
+    char szFile[128];
+    if (GetKeyedDataMgr()->IsMainClient()) {
+        SafeStrCopy(szFile, sizeof szFile, "MainAccount.log");
+    } else {
+        std::snprintf(szFile, sizeof szFile, "ChildAccount_MP%d.log", g_nChildIndex);
+    }
+    FILE* fp = platform::OpenFile(szFile, "a+");
+    if (!fp) return;
+    std::fprintf(fp, "@@ %.1023s\n", pszText);
+    std::fclose(fp);
+}
+
 void CMProcessManager::Reset() {
     m_usShowCmd = 5;
+    m_nLogging = 0;
     if (!g_objHero.IsRecordKept()) m_cmdRecord = CCommandRecord();
     m_vecClient.clear();
 }

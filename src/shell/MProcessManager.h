@@ -12,6 +12,9 @@
 // in wParam, a value in lParam.
 constexpr UINT WM_MPROCESS_NOTIFY = 1130;
 
+// Children started by this client; in a child, its index from the command line.
+extern int g_nChildIndex;
+
 // A character registration kept for sending later (the fields of 1001).
 struct CRegisterRecord {
     char szTag[16] = "";  // the creation page's check text
@@ -107,8 +110,17 @@ public:
     // unless the hero keeps its record.
     void Reset();
 
+    // Writing of the client's log file ("MainAccount.log", or
+    // "ChildAccount_MP<child index>.log" in a child).
+    void SetLogging(int nLogging) { m_nLogging = nLogging; }
+    int GetLogging() const { return m_nLogging; }
+    // One "@@ " line, the text taken literally and cut at 1,023 characters;
+    // nothing for an empty text or while logging is off.
+    void Log(const char* pszText);
+
 private:
     int m_nMode = 0;
+    int m_nLogging = 0;
     WORD m_usShowCmd = 5;
     BOOL m_bChildLoggedIn = FALSE;
     BOOL m_bHasRecord = FALSE;

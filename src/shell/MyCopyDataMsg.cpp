@@ -3,15 +3,30 @@
 #include <cstring>
 #include <string>
 
+#include "base/PostCmd.h"
+#include "gui/MyWnd.h"
+#include "hero/KeyedDataMgr.h"
+#include "messages/MsgBuild.h"
 #include "network/NetMsg.h"
+#include "network/ServerLogin.h"
 #include "platform/core/Profile.h"
+#include "platform/mfc/Wnd.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/ui/Messages.h"
+#include "shell/MProcessManager.h"
+#include "shell/MyShellDlg.h"
 
 namespace {
 
 WORD CopyDataWord(const char* p) {
     return static_cast<WORD>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
 }
+
+DWORD CopyDataDword(const char* p) {
+    return static_cast<DWORD>(CopyDataWord(p)) | (static_cast<DWORD>(CopyDataWord(p + 2)) << 16);
+}
+
+HWND CopyDataHandle(DWORD dw) { return reinterpret_cast<HWND>(static_cast<uintptr_t>(dw)); }
 
 // A zero-terminated text of a field, never read past the field.
 std::string CopyDataText(const char* pField, size_t nFieldSize) {
@@ -30,6 +45,135 @@ void CMyCopyDataMsg::Clear() {
 
 WORD CMyCopyDataMsg::GetSize() const { return CopyDataWord(m_pMsg); }
 WORD CMyCopyDataMsg::GetType() const { return CopyDataWord(m_pMsg + 2); }
+DWORD CMyCopyDataMsg::GetAccountId() const { return CopyDataDword(m_pMsg + 4); }
+DWORD CMyCopyDataMsg::GetSender() const { return CopyDataDword(m_pMsg + 8); }
+DWORD CMyCopyDataMsg::GetTarget() const { return CopyDataDword(m_pMsg + 12); }
+
+DWORD CMyCopyDataMsg::OwnFrame() {
+    if (!g_pMyWnd || !g_pMyWnd->GetSafeHwnd()) return 0;
+    return static_cast<DWORD>(reinterpret_cast<uintptr_t>(g_pMyWnd->GetSafeHwnd()));
+}
+
+void CMyCopyDataMsg::PutOwnHeader(WORD usSize, WORD usType, DWORD dwTarget) {
+    Clear();
+    msgbuild::PutHeader(m_bufMsg, usSize, usType);
+    msgbuild::PutDword(m_bufMsg + 4, g_idAccount);
+    msgbuild::PutDword(m_bufMsg + 8, OwnFrame());
+    msgbuild::PutDword(m_bufMsg + 12, dwTarget);
+}
+
+BOOL CMyCopyDataMsg::IsForMe(const CMyCopyDataMsg& record) const {
+    return record.GetAccountId() == g_idAccount && record.GetTarget() == OwnFrame();
+}
+
+BOOL CMyCopyDataMsg::Send() {
+    const DWORD dwTarget = GetTarget();
+    if (!dwTarget) return FALSE;
+    COPYDATASTRUCT copy{};
+    copy.dwData = 0;
+    copy.cbData = GetSize();
+    copy.lpData = m_pMsg;
+    ::SendMessageA(CopyDataHandle(dwTarget), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
+    return TRUE;
+}
+
+void CMyCopyDataMsg::PostToFrame(HWND hWnd, WPARAM code, LPARAM value) {
+    if (hWnd) ::SendMessageA(hWnd, WM_MPROCESS_NOTIFY, code, value);
+}
+
+BOOL CMyCommandMsg::Create(HWND hTarget, WORD usCode, DWORD dwValue1, const char* pszText) {
+    return Create(hTarget, usCode, dwValue1, 0, 0, pszText);
+}
+
+BOOL CMyCommandMsg::Create(HWND hTarget, WORD usCode, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,
+                           const char* pszText) {
+    const DWORD dwTarget = static_cast<DWORD>(reinterpret_cast<uintptr_t>(hTarget));
+    if (!dwTarget) return FALSE;
+    PutOwnHeader(SIZE, TYPE_COMMAND, dwTarget);
+    msgbuild::PutWord(m_bufMsg + 16, usCode);
+    msgbuild::PutDword(m_bufMsg + 20, dwValue1);
+    msgbuild::PutDword(m_bufMsg + 24, dwValue2);
+    msgbuild::PutDword(m_bufMsg + 28, dwValue3);
+    if (pszText && pszText[0]) msgbuild::PutBounded(m_bufMsg + 32, TEXT_SIZE, pszText);
+    return TRUE;
+}
+
+WORD CMyCommandMsg::GetCode() const { return CopyDataWord(m_pMsg + 16); }
+
+DWORD CMyCommandMsg::GetValue(int n) const { return n >= 1 && n <= 3 ? CopyDataDword(m_pMsg + 16 + 4 * n) : 0; }
+
+void CMyCommandMsg::Process(int) {
+    if (GetAccountId() != g_idAccount) return;
+    if (GetTarget() != 0 && GetTarget() != OwnFrame()) return;
+    const HWND hSender = CopyDataHandle(GetSender());
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    switch (GetCode()) {
+    case 2001:
+    case 2021: {
+        char szName[TEXT_SIZE + 1];
+        std::memcpy(szName, m_pMsg + 32, TEXT_SIZE);
+        szName[TEXT_SIZE] = '\0';
+        pMgr->OnClientNotice(GetCode(), hSender, GetValue(1), GetCode() == 2021 ? szName : nullptr);
+        break;
+    }
+    case 2003: {
+        CMyCommandMsg answer;
+        if (answer.Create(hSender, 2004, GetValue(1))) answer.Send();
+        break;
+    }
+    case 2012: PostCmd(1, 0); break;
+    case 2028:
+        GetKeyedDataMgr()->SetWindowPos(static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2)));
+        break;
+    default: break;
+    }
+}
+
+BOOL CMyClientListMsg::Create(HWND hTarget, WORD usKind, int nCount, const MP_CLIENT_ENTRY* pEntries) {
+    Clear();
+    if (nCount < 0 || (nCount > 0 && !pEntries) || LIST_HEADER_SIZE + ENTRY_SIZE * nCount > MAX_SIZE) return FALSE;
+    PutOwnHeader(LIST_HEADER_SIZE, TYPE_CLIENT_LIST, static_cast<DWORD>(reinterpret_cast<uintptr_t>(hTarget)));
+    msgbuild::PutWord(m_bufMsg + 16, usKind);
+    for (int i = 0; i < nCount; ++i)
+        Append(static_cast<DWORD>(reinterpret_cast<uintptr_t>(pEntries[i].hWnd)), pEntries[i].idRole,
+               pEntries[i].szName);
+    return TRUE;
+}
+
+BOOL CMyClientListMsg::Append(DWORD dwWnd, DWORD idRole, const char* pszName) {
+    const int n = GetCount();
+    const int nSize = LIST_HEADER_SIZE + ENTRY_SIZE * (n + 1);
+    if (nSize > MAX_SIZE) return FALSE;
+    char* pEntry = m_bufMsg + LIST_HEADER_SIZE + ENTRY_SIZE * n;
+    msgbuild::PutDword(pEntry, dwWnd);
+    msgbuild::PutDword(pEntry + 4, idRole);
+    msgbuild::PutBounded(pEntry + 8, NAME_SIZE, pszName);
+    msgbuild::PutWord(m_bufMsg + 18, static_cast<WORD>(n + 1));
+    msgbuild::PutWord(m_bufMsg, static_cast<WORD>(nSize));
+    return TRUE;
+}
+
+WORD CMyClientListMsg::GetKind() const { return CopyDataWord(m_pMsg + 16); }
+
+int CMyClientListMsg::GetCount() const {
+    // never more entries than the record's size holds
+    const int n = CopyDataWord(m_pMsg + 18);
+    const int nFit = (static_cast<int>(GetSize()) - LIST_HEADER_SIZE) / ENTRY_SIZE;
+    return n < nFit ? n : (nFit > 0 ? nFit : 0);
+}
+
+DWORD CMyClientListMsg::GetEntryWnd(int i) const {
+    return i >= 0 && i < GetCount() ? CopyDataDword(m_pMsg + LIST_HEADER_SIZE + ENTRY_SIZE * i) : 0;
+}
+
+DWORD CMyClientListMsg::GetEntryRole(int i) const {
+    return i >= 0 && i < GetCount() ? CopyDataDword(m_pMsg + LIST_HEADER_SIZE + ENTRY_SIZE * i + 4) : 0;
+}
+
+std::string CMyClientListMsg::GetEntryName(int i) const {
+    if (i < 0 || i >= GetCount()) return std::string();
+    return CopyDataText(m_pMsg + LIST_HEADER_SIZE + ENTRY_SIZE * i + 8, NAME_SIZE);
+}
 
 BOOL CMyCopyDataMsg::Parse(const char* pBlock, DWORD dwSize) {
     if (!pBlock || dwSize < 4 || dwSize > MAX_SIZE) return FALSE;

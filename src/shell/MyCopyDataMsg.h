@@ -2,8 +2,10 @@
 // framed like a network message (16-bit size, 16-bit type), at most 1,024
 // bytes. The frame window hands each block to CreateFromBlock and runs the
 // record's Process. So far the login-text record (1002) acts; the command
-// (1001) and client-list (1003) records are read and checked.
+// (1001) and client-list (1003) records are built, read and checked.
 #pragma once
+
+#include <string>
 
 #include "platform/core/Types.h"
 
@@ -27,6 +29,19 @@ public:
 
     WORD GetSize() const;
     WORD GetType() const;
+    DWORD GetAccountId() const;
+    DWORD GetSender() const;
+    DWORD GetTarget() const;
+    const char* GetBuffer() const { return m_pMsg; }
+
+    // TRUE when the record is for this client's account and this frame window.
+    BOOL IsForMe(const CMyCopyDataMsg& record) const;
+    // WM_COPYDATA to the target (nothing for target 0); returns when it was processed.
+    BOOL Send();
+    // The notice 1130 with a code and value to a frame window (nothing for 0).
+    void PostToFrame(HWND hWnd, WPARAM code, LPARAM value);
+    // This client's frame window as the 32-bit handle the records carry; 0 without one.
+    static DWORD OwnFrame();
 
     // The record object of the block's type with the block in it; null for a
     // null block, one above 1,024 bytes, an unknown type or a refused block.
@@ -35,6 +50,8 @@ public:
 protected:
     // Parse for records of one type.
     BOOL ParseAs(WORD usType, const char* pBlock, DWORD dwSize);
+    // Clears the record, then the header with this client's account and frame window.
+    void PutOwnHeader(WORD usSize, WORD usType, DWORD dwTarget);
 
     char m_bufMsg[MAX_SIZE];
     char* m_pMsg;
@@ -43,7 +60,18 @@ protected:
 // 1001: a command with a sub-code, three values and a short text.
 class CMyCommandMsg : public CMyCopyDataMsg {
 public:
+    enum { SIZE = 48, TEXT_SIZE = 16 };
     BOOL Parse(const char* pBlock, DWORD dwSize) override { return ParseAs(TYPE_COMMAND, pBlock, dwSize); }
+    // FALSE for target 0. At most 15 characters of the text travel.
+    BOOL Create(HWND hTarget, WORD usCode, DWORD dwValue1, const char* pszText = nullptr);
+    BOOL Create(HWND hTarget, WORD usCode, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,
+                const char* pszText = nullptr);
+    WORD GetCode() const;
+    DWORD GetValue(int n) const;  // n 1 to 3
+    // Records of this account for any client (target 0) or this frame window
+    // act by sub-code; so far 2001, 2003, 2012, 2021 and 2028.
+    void Process(int nParam) override;
+    const char* GetText() const { return m_pMsg + 32; }
 };
 
 // 1002: three login texts at 16 (64 bytes), 80 (256 bytes) and 336.
@@ -56,7 +84,21 @@ public:
 };
 
 // 1003: the list of the user's clients.
+struct MP_CLIENT_ENTRY;
+
 class CMyClientListMsg : public CMyCopyDataMsg {
 public:
+    enum { ENTRY_SIZE = 40, LIST_HEADER_SIZE = 20, NAME_SIZE = 32 };
+    enum { KIND_REPLACE = 1, KIND_UPDATE = 2, KIND_REMOVE = 3 };
     BOOL Parse(const char* pBlock, DWORD dwSize) override { return ParseAs(TYPE_CLIENT_LIST, pBlock, dwSize); }
+    // FALSE with entries missing or when more than 25 would not fit the 1,024 bytes.
+    BOOL Create(HWND hTarget, WORD usKind, int nCount, const MP_CLIENT_ENTRY* pEntries);
+    // FALSE, the record unchanged, when one more entry would not fit.
+    BOOL Append(DWORD dwWnd, DWORD idRole, const char* pszName);
+    WORD GetKind() const;
+    int GetCount() const;
+    // Entry i: its frame window, role id and name (at most 31 characters).
+    DWORD GetEntryWnd(int i) const;
+    DWORD GetEntryRole(int i) const;
+    std::string GetEntryName(int i) const;
 };
