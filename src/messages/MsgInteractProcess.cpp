@@ -13,6 +13,7 @@
 #include "messages/MsgActionGuard.h"
 #include "messages/MsgInteract.h"
 #include "messages/MsgInteractKit.h"
+#include "role/GamePlayerSet.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/RoleData.h"
@@ -34,7 +35,14 @@ const platform::data::CMonsterTypeInfo* TypeRecord(const CPlayer* p) {
     return p && pData ? pData->QueryInfo10(p->m_Info.idType) : nullptr;
 }
 
-CPlayer* FindRole(OBJID id) { return id == 0 ? nullptr : GetGameMapManager()->FindRoleInAllMaps(id, TRUE); }
+CPlayer* FindRole(OBJID id) {
+    if (id == 0) return nullptr;
+    // Most roles are in the current map: its set first.
+    CGameMap* pMap = GetGameMap();
+    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+    if (CPlayer* pRole = pSet ? pSet->GetPlayer(id, TRUE) : nullptr) return pRole;
+    return GetGameMapManager()->FindRoleInAllMaps(id, TRUE);
+}
 
 int ClassValue(const CPlayer* p) {
     if (!p) return 0;
@@ -55,9 +63,8 @@ void Float(CPlayer& role, int nValue, DWORD dwColour, int nDelay, int nKind) {
     role.AddFloatingStr(nValue, static_cast<int>(dwColour), nDelay, kFloatRise, nKind, 0);
 }
 
-void ShowOnceText(CPlayer* pTarget, DWORD dwDamage) {
+void ShowOnceText(CPlayer* pTarget, DWORD dwDamage, const platform::data::CMonsterTypeInfo* pType) {
     if (!pTarget || dwDamage == 0 || pTarget->IsMarkShown()) return;
-    const platform::data::CMonsterTypeInfo* pType = TypeRecord(pTarget);
     if (!pType || pType->nKind != 240) return;
     Float(*pTarget, 10, kColourYellow, kFloatDelay, 8);
     pTarget->SetMarkShown();
@@ -214,7 +221,8 @@ void InteractMeleeOther(Context& ctx, DWORD dwDamage, int nDir) {
     const bool bHit = dwDamage > 0;
     const bool bQueue = !(IsHeroCreature(pTarget) && pTarget->m_idAttackTarget != 0 &&
                           pTarget->m_idAttackTarget != idSender);
-    ShowOnceText(pTarget, dwDamage);
+    const platform::data::CMonsterTypeInfo* pType = TypeRecord(pTarget);
+    ShowOnceText(pTarget, dwDamage, pType);
     pTarget->MarkFightTime();
     IRoleData* pData = RoleDataQuery();
     const platform::data::CWeaponActionInfo* pAction =
@@ -231,7 +239,6 @@ void InteractMeleeOther(Context& ctx, DWORD dwDamage, int nDir) {
         pTarget->QueueHurt(cmd, timeGetTime() + static_cast<DWORD>(nDelay), strName1.c_str(), strName2.c_str());
     }
     const DWORD dwColour = pTarget->IsMonsterKind() ? kColourBlue : kColourYellow;
-    const platform::data::CMonsterTypeInfo* pType = TypeRecord(pTarget);
     if (pType && (pType->nKind == 240 || pType->nKind == 250) && pSender &&
         g_objHero.GetTeamMember(idSender) != nullptr) {
         pSender->SetLastDamage(static_cast<int>(dwDamage));
@@ -318,7 +325,7 @@ void InteractMagicAttack(Context& ctx) {
         CMyPos posTo{rec.usPosX, rec.usPosY};
         if (pTarget) {
             if (!bQuiet) {
-                ShowOnceText(pTarget, 1);
+                ShowOnceText(pTarget, 1, TypeRecord(pTarget));
                 pSender->MarkFightTime();
                 pTarget->MarkFightTime();
             }
@@ -336,7 +343,7 @@ void InteractMagicAttack(Context& ctx) {
     }
     CPlayer* pLinked = FindRole(hero.GetLinkedRoleId());
     if (!bQuiet) {
-        ShowOnceText(pTarget, 1);
+        ShowOnceText(pTarget, 1, TypeRecord(pTarget));
         (pLinked ? pLinked : static_cast<CPlayer*>(&hero))->MarkFightTime();
     }
     if (!pLinked) hero.m_dwMagicBusyTime = pMagic->dwDelay + pMagic->dwDelay2 + pMagic->dwIntervalMin;

@@ -187,8 +187,10 @@ void CRole::SayEventLine(int nEvent) {
     if (nEvent < 0 || nEvent > 4)
         return;
     IClientDataMgr* pData = QueryClientDataMgr();
-    const platform::data::CSpeechInfo* pRecord =
-        pData ? pData->GetTable43()->Find(static_cast<DWORD>(m_Info.idType), nEvent) : nullptr;
+    // Roles speak often in fights: an empty table is not searched.
+    if (!pData || pData->GetTable43()->GetAmount() == 0)
+        return;
+    const platform::data::CSpeechInfo* pRecord = pData->GetTable43()->Find(static_cast<DWORD>(m_Info.idType), nEvent);
     if (!pRecord || pRecord->vecText.empty() || pRecord->nBaseWeight == 0)
         return;
     if (RandomInt(pRecord->nChance, TRUE) != 0)
