@@ -198,6 +198,7 @@ void CHero::Reset() {
     m_setBoundRole.clear();
     m_idInteractRole = 0;
     ClearCombieSkills();
+    ResetCombat();
     CGamePlayerSet* pSet = GetMap() ? GetMap()->GetPlayerSet() : nullptr;
     if (pSet) {
         pSet->DelPlayer(GetID(), FALSE, TRUE);

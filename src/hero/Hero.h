@@ -954,6 +954,7 @@ public:
     // The attack target of the hero's pets, and the pets' target records.
     void SetPetAttackTarget(OBJID idTarget) { m_idPetTarget = idTarget; }
     OBJID GetPetAttackTarget() const { return m_idPetTarget; }
+    // Removes the role from the pets' target records (0: every record).
     void ForgetTarget(OBJID idTarget);
     // The hero's called-out pets, in a fixed order.
     std::vector<CPlayer*> GetPetRoles() const;
@@ -975,6 +976,20 @@ public:
     };
     CPetCombatRecord& GetPetCombatRecord(OBJID idPet) { return m_mapPetCombat[idPet]; }
     std::map<OBJID, CPetCombatRecord> m_mapPetCombat;
+    // The one-to-one combat: the challenger of a request and the opponent.
+    struct CCombatChallenger {
+        OBJID id;
+        char szName[16];
+        int nLevel;
+        char szKind[16];  // the challenger's profession name
+    };
+    // From the role in view (only the id when it is not in view).
+    void SetCombatChallenger(OBJID idRole);
+    const CCombatChallenger& GetCombatChallenger() const { return m_combatChallenger; }
+    CCombatChallenger m_combatChallenger{};
+    OBJID m_idCombatOpponent = 0;
+    // Forgets the per-login combat state (the hero's Reset).
+    void ResetCombat();
     // The role the hero's target selector holds.
     OBJID GetSelectedTarget() const { return m_idLockTarget; }
     std::map<OBJID, OBJID> m_mapLinkedRole;

@@ -2,10 +2,14 @@
 // and its pets, kill counters.
 #include <algorithm>
 
+#include "base/BaseFunc.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "effects/ImgNumCounter.h"
 #include "hero/Hero.h"
+#include "hero/HeroTask.h"
 #include "messages/MsgMagicSet.h"
+#include "role/GamePlayerSet.h"
 
 namespace {
 constexpr DWORD kCombatChatChannel = 2005;
@@ -72,6 +76,11 @@ std::vector<CPlayer*> CHero::GetPetRoles() const {
 
 void CHero::ForgetTarget(OBJID idTarget) {
     for (CPlayer* pPet : m_setPet) {
+        if (idTarget == 0) {
+            pPet->m_idAttackTarget = 0;
+            pPet->ClearNotedTarget();
+            continue;
+        }
         if (pPet->m_idAttackTarget == idTarget) pPet->m_idAttackTarget = 0;
         if (pPet->GetNotedTarget() == idTarget) pPet->ClearNotedTarget();
     }
@@ -79,3 +88,28 @@ void CHero::ForgetTarget(OBJID idTarget) {
 
 // The same map text as the all-life-bar map.
 BOOL CHero::IsNoticeFreeMap(OBJID idMap) const { return IsAllLifeBarMap(idMap); }
+
+void CHero::SetCombatChallenger(OBJID idRole) {
+    m_combatChallenger = CCombatChallenger{};
+    m_combatChallenger.id = idRole;
+    CGamePlayerSet* pSet = GetPlayerSet();
+    CPlayer* pRole = pSet ? pSet->GetPlayer(idRole, FALSE) : nullptr;
+    if (!pRole) return;
+    SafeStrCopy(m_combatChallenger.szName, sizeof m_combatChallenger.szName, pRole->GetName());
+    m_combatChallenger.nLevel = pRole->GetLevel();
+    if (const ProfessionInfo* pInfo = GetProfessionInfo(static_cast<DWORD>(pRole->GetProfession())))
+        SafeStrCopy(m_combatChallenger.szKind, sizeof m_combatChallenger.szKind, pInfo->szName);
+}
+
+void CHero::ResetCombat() {
+    m_bAttackShown = FALSE;
+    m_mapLinkedRole.clear();
+    m_mapPetCombat.clear();
+    m_nKillChain = 0;
+    m_nKillCounter = 0;
+    m_dwMagicBusyTime = 0;
+    m_combatChallenger = CCombatChallenger{};
+    m_idCombatOpponent = 0;
+    GetHeroTask()->Clear();
+    GetReviveNumCounter()->Clear();
+}

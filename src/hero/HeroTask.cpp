@@ -1,5 +1,8 @@
 #include "hero/HeroTask.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 
@@ -25,4 +28,31 @@ void CHeroTask::RefreshTaskMark(OBJID idRole) {
 CHeroTask* GetHeroTask() {
     static CHeroTask s_objTask;
     return &s_objTask;
+}
+
+DWORD CHeroTask::CTaskRecord::GetTaskId() const {
+    DWORD dw = 0;
+    std::memcpy(&dw, ucBytes, sizeof dw);
+    return dw;
+}
+
+void CHeroTask::UpdateTask(const CTaskRecord& record) {
+    for (CTaskRecord& r : m_vecRecord)
+        if (r.GetTaskId() == record.GetTaskId()) {
+            r = record;
+            return;
+        }
+    if (m_vecRecord.size() < MAX_TASKS) m_vecRecord.push_back(record);
+}
+
+void CHeroTask::RemoveTaskRecord(DWORD idTask) {
+    m_vecRecord.erase(std::remove_if(m_vecRecord.begin(), m_vecRecord.end(),
+                                     [idTask](const CTaskRecord& r) { return r.GetTaskId() == idTask; }),
+                      m_vecRecord.end());
+}
+
+const CHeroTask::CTaskRecord* CHeroTask::FindTaskRecord(DWORD idTask) const {
+    for (const CTaskRecord& r : m_vecRecord)
+        if (r.GetTaskId() == idTask) return &r;
+    return nullptr;
 }

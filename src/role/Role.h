@@ -715,6 +715,9 @@ public:
     void ShowDeathEffect();
     void SetDeadState(BOOL bDead);
     BOOL IsDeadState() const { return m_bDeadState; }
+    // The mark of a pet in the hero's one-to-one combat.
+    void SetCombatMark(BOOL bMark) { m_bCombatMark = bMark; }
+    BOOL HasCombatMark() const { return m_bCombatMark; }
 
     CRoleInfo m_Info;
     std::vector<OBJID> m_vecAttachedId;
@@ -795,6 +798,7 @@ public:
     OBJID m_idLinkedRole = 0;
     BOOL m_bDeadFlag = FALSE;
     BOOL m_bDeadState = FALSE;
+    BOOL m_bCombatMark = FALSE;
 };
 
 // Who receives a placed object of view kind 9 or 11.
