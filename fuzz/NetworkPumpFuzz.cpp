@@ -18,6 +18,8 @@
 
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
+#include "items/ItemTypeData.h"
 #include "map/GameMap.h"
 #include "map/MapInfo.h"
 #include "messages/ServerHandOver.h"
@@ -192,6 +194,20 @@ void SeedWorld() {
     }
     if (!g_objHero.FindPetId(kFuzzPetItem)) g_objHero.AddPetId(kFuzzPetItem);
     g_objHero.SetLinkedRoleId(5000, kFuzzRoleIds[0]);
+    // The data-array message's friends, a flower rank and the creature's item
+    // in the bag.
+    for (OBJID id : {kFuzzRoleIds[0], OBJID{1000501}})
+        if (!g_objHero.GetFriend(id, 0)) g_objHero.AddFriend(CFriendInfo{id, "Friend", 0, 0, 0, 0}, 0);
+    if (CPlayer* pSpeaker = pSet->GetPlayer(kFuzzRoleIds[0], FALSE))
+        if (!pSpeaker->GetFlowerRank()) pSpeaker->SetFlowerRank(std::make_unique<CFlowerRank>());
+    static CItem s_objItem;
+    if (s_objItem.GetID() == 0) {
+        CItemTypeRecord type;
+        type.strName = "Egg";
+        GetItemTypeData()->SetItemType(10700010, type);
+        s_objItem.Create(kFuzzPetItem, 10700010);
+    }
+    if (!g_objHero.FindItem(kFuzzPetItem, 1)) g_objHero.AddPackageItem(&s_objItem, 0);
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ struct CClientDataStore {
     IClientDataTable32 t32;
     IClientDataTable33 t33;
     IClientDataTable35 t35;
+    IClientDataTable37 t37;
     IClientDataTable40 t40;
     IClientDataTable41 t41;
     IClientDataTable42 t42;
@@ -435,6 +436,7 @@ public:
     IClientDataTable32* GetTable32() override { return &ClientDataStore().t32; }
     IClientDataTable33* GetTable33() override { return &ClientDataStore().t33; }
     IClientDataTable35* QueryCounsellorData() override { return &ClientDataStore().t35; }
+    IClientDataTable37* GetTable37() override { return &ClientDataStore().t37; }
     IClientDataTable40* GetTable40() override { return &ClientDataStore().t40; }
     IClientDataTable41* QuerySuitData() override { return &ClientDataStore().t41; }
     IClientDataTable42* GetTable42() override { return &ClientDataStore().t42; }

@@ -49,6 +49,24 @@ public:
     // The row of (position, key); its value goes to `value` when given.
     const CCounsellorInfo* Query(int position, int key, int* value = nullptr) const;
 };
+// The portal control record the server last gave: a key and three values.
+struct CPortalControlInfo {
+    DWORD idKey;
+    DWORD dwValue[3];
+};
+class IClientDataTable37 {
+public:
+    void SetPortalControl(DWORD idKey, DWORD dw1, DWORD dw2, DWORD dw3) {
+        m_current = CPortalControlInfo{idKey, {dw1, dw2, dw3}};
+        m_bCurrent = true;
+    }
+    // Null before the first record.
+    const CPortalControlInfo* GetCurrent() const { return m_bCurrent ? &m_current : nullptr; }
+
+private:
+    CPortalControlInfo m_current{};
+    bool m_bCurrent = false;
+};
 using IClientDataTable40 = CDataTable<CGarmentInfo>;       // Find(key)
 using IClientDataTable41 = CDataTable<CSuitInfo>;          // Find(suit)
 using IClientDataTable42 = CDataTable<CRegionInfo>;        // Find(region)
@@ -154,6 +172,7 @@ public:
     virtual platform::data::IClientDataTable32* GetTable32() = 0;
     virtual platform::data::IClientDataTable33* GetTable33() = 0;
     virtual platform::data::IClientDataTable35* QueryCounsellorData() = 0;
+    virtual platform::data::IClientDataTable37* GetTable37() = 0;
     virtual platform::data::IClientDataTable40* GetTable40() = 0;
     virtual platform::data::IClientDataTable41* QuerySuitData() = 0;
     virtual platform::data::IClientDataTable42* GetTable42() = 0;

@@ -1,6 +1,7 @@
 // A creature role: a player-level role that follows its master.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "role/Player.h"
@@ -38,6 +39,16 @@ public:
     // The creature's star level (0: none).
     int GetStarLevel() const { return m_nStarLevel; }
     void SetStarLevel(int nLevel) { m_nStarLevel = nLevel; }
+    // The kind timers: by a 16-bit kind, an active flag and a start time.
+    void SetKindTimer(WORD usKind, DWORD dwTime, BYTE ucFlag) { m_mapKindTimer[usKind] = CKindTimer{ucFlag, dwTime}; }
+    DWORD GetKindTimer(WORD usKind) const {
+        auto it = m_mapKindTimer.find(usKind);
+        return it != m_mapKindTimer.end() ? it->second.dwTime : 0;
+    }
+    BOOL IsKindFlagged(WORD usKind) const {
+        auto it = m_mapKindTimer.find(usKind);
+        return it != m_mapKindTimer.end() && it->second.ucFlag != 0;
+    }
 
     // The item that carries the creature.
     DWORD GetItemId() const { return m_idItem; }
@@ -63,4 +74,9 @@ private:
     OBJID m_idPetTarget = 0;
     CPetLookRecord m_look{0, 0, 0};
     int m_nStarLevel = 0;
+    struct CKindTimer {
+        BYTE ucFlag;
+        DWORD dwTime;
+    };
+    std::map<WORD, CKindTimer> m_mapKindTimer;
 };

@@ -993,6 +993,147 @@ public:
     // The role the hero's target selector holds.
     OBJID GetSelectedTarget() const { return m_idLockTarget; }
     std::map<OBJID, OBJID> m_mapLinkedRole;
+    // Records the data-array message keeps (HeroRecords.cpp).
+    // Three creature slots of three values each: bits 16..23, 0..7 and 8..15
+    // of each packed word; posts 1173.
+    void SetPetSlots(DWORD dw0, DWORD dw1, DWORD dw2);
+    void GetPetSlot(int nSlot, BYTE& uc0, BYTE& uc1, BYTE& uc2) const;
+    void SetShortValue(WORD usValue) { m_usShortValue = usValue; }
+    WORD GetShortValue() const { return m_usShortValue; }
+    enum { REBUILD_CONDITIONS = 5, SHORT_TABLE = 7, CHECK_POINTS = 3 };
+    void SetRebuildCondition(int nIndex, DWORD dwValue);
+    DWORD GetRebuildCondition(int nIndex) const;
+    void SetShortTable(int nIndex, WORD usValue);
+    WORD GetShortTable(int nIndex) const;
+    // The hunting game's key and its offline training prices: an outer key
+    // to inner records; the inner key is 999 for kind 0, 888 for kind 2 and
+    // the key for any other kind.
+    struct COfflineTraining {
+        DWORD idKey;
+        float fValue;
+        DWORD dwData;
+    };
+    void SetHuntGameKey(DWORD dwKey) { m_dwHuntGameKey = dwKey; }
+    DWORD GetHuntGameKey() const { return m_dwHuntGameKey; }
+    void AddOfflineTraining(DWORD idOuter, DWORD dwValue, DWORD dwData, DWORD idKey, int nKind);
+    const COfflineTraining* FindOfflineTraining(DWORD idOuter, DWORD idKey, int nKind) const;
+    void ClearOfflineTraining() { m_mapOfflineTraining.clear(); }
+    // Creature bonus points (types 0..2) and the extra word.
+    void SetCheckPoint(DWORD dwValue, int nType);
+    DWORD GetCheckPoint(int nType) const;
+    void SetCheckPointExtra(DWORD dwValue) { m_dwCheckPointExtra = dwValue; }
+    DWORD GetCheckPointExtra() const { return m_dwCheckPointExtra; }
+    // Booth-business investment: two pairs.
+    void SetInvestInfo(DWORD a, DWORD b, DWORD c, DWORD d);
+    void GetInvestInfo(DWORD& a, DWORD& b, DWORD& c, DWORD& d) const;
+    // The star monster: id, start tick, duration in ms and a value.
+    struct CStarMonster {
+        DWORD idMonster;
+        DWORD dwStart;
+        DWORD dwDuration;
+        DWORD dwValue;
+    };
+    void SetStarMonster(const CStarMonster& rec) { m_starMonster = rec; }
+    const CStarMonster& GetStarMonster() const { return m_starMonster; }
+    // The vendor request record (24 bytes); posts 1409 with 2 when its first
+    // word is not 0, else 1. A null record does nothing.
+    enum { SALE_RECORD_WORDS = 6 };
+    void SetSaleRecord(const DWORD* pRecord);
+    const DWORD* GetSaleRecord() const { return m_dwSaleRecord; }
+    // The bank: the name of the text id (at most 63 characters) and four
+    // values; posts 1601. Nothing changes without a name.
+    void SetBankInfo(DWORD a, DWORD b, DWORD c, DWORD d, DWORD idText);
+    const char* GetBankName() const { return m_szBankName; }
+    DWORD GetBankValue(int nIndex) const { return nIndex >= 0 && nIndex < 4 ? m_dwBankValue[nIndex] : 0; }
+    // The mentor experience amounts.
+    void SetMentorAmountA(DWORD dw) { m_dwMentorAmount[0] = dw; }
+    void SetMentorAmountB(DWORD dw) { m_dwMentorAmount[1] = dw; }
+    DWORD GetMentorAmountA() const { return m_dwMentorAmount[0]; }
+    DWORD GetMentorAmountB() const { return m_dwMentorAmount[1]; }
+    // The creature whose kind timer a message last started.
+    void SetLastTimedPet(OBJID id) { m_idLastTimedPet = id; }
+    OBJID GetLastTimedPet() const { return m_idLastTimedPet; }
+    // Flowers: two (data, count) pairs; the setters of one pair answer the
+    // count's increase.
+    int SetFlowerInfo1(DWORD dwData, DWORD dwCount);
+    int SetFlowerInfo2(DWORD dwData, DWORD dwCount);
+    void SetFlowerInfo(DWORD dwData1, DWORD dwCount1, DWORD dwData2, DWORD dwCount2);
+    void GetFlowerInfo(DWORD& dwData1, DWORD& dwCount1, DWORD& dwData2, DWORD& dwCount2) const;
+    void SetLastFlowerKind(int nKind) { m_nLastFlowerKind = nKind; }
+    int GetLastFlowerKind() const { return m_nLastFlowerKind; }
+    // The name of the flower item type (60 characters), cleared first.
+    void SetFlowerName(DWORD idType);
+    const char* GetFlowerName() const { return m_szFlowerName; }
+    void SetFlowerFlag(int nFlag) { m_nFlowerFlag = nFlag; }
+    int GetFlowerFlag() const { return m_nFlowerFlag; }
+    void SetFlowerGiftMark(int nMark) { m_nFlowerGiftMark = nMark; }
+    int GetFlowerGiftMark() const { return m_nFlowerGiftMark; }
+    // The givers of flowers to the hero: a name and its count per kind
+    // (1000 first pair, 2000 second); the newest MAX_FLOWER_GIVERS names.
+    struct CFlowerGiver {
+        std::string strName;
+        int nCountA;
+        int nCountB;
+    };
+    enum { MAX_FLOWER_GIVERS = 200 };
+    void AddFlowerGiver(const char* pszName, int nKind, int nCount);
+    const std::deque<CFlowerGiver>& GetFlowerGivers() const { return m_deqFlowerGiver; }
+    // Another player's values for the equipment view: three values, its
+    // look, face and second look.
+    void SetOtherRoleValues(DWORD dw2, DWORD dw3, DWORD dw5);
+    DWORD GetOtherRoleValue(int nIndex) const { return nIndex >= 0 && nIndex < 3 ? m_dwOtherRoleValue[nIndex] : 0; }
+    void SetOtherRoleLook(DWORD dwLook, DWORD dwSecond);
+    DWORD GetOtherRoleLook() const { return m_dwOtherLook; }
+    DWORD GetOtherRoleFace() const { return m_dwOtherFace; }
+    DWORD GetOtherRoleSecondLook() const { return m_dwOtherSecondLook; }
+    // The family record of the hero.
+    struct CFamilyRecord {
+        DWORD idFamily;
+        DWORD idFamilyMap;
+        DWORD nFamilyMapData;
+    };
+    CFamilyRecord& GetFamily() { return m_family; }
+    // The member-to-leader map of combined roles.
+    void SetCombineLeader(OBJID idLeader, OBJID idMember);
+    void RemoveCombineLeader(OBJID idMember) { m_mapCombineLeader.erase(idMember); }
+    OBJID GetAliasOwner(OBJID idMember) const;
+    // A friend record to change (list 0 or 1), or null.
+    CFriendInfo* GetFriend(OBJID idRole, int nList);
+    // The wait for a mount that the mount message ends.
+    void SetMountWait(int nWait) { m_nMountWait = nWait; }
+    int GetMountWait() const { return m_nMountWait; }
+
+private:
+    WORD m_usShortValue = 0;
+    BYTE m_ucPetSlot[3][3] = {};
+    DWORD m_dwRebuildCondition[REBUILD_CONDITIONS] = {};
+    WORD m_usShortTable[SHORT_TABLE] = {};
+    DWORD m_dwHuntGameKey = 0;
+    std::map<DWORD, std::map<DWORD, COfflineTraining>> m_mapOfflineTraining;
+    DWORD m_dwCheckPoint[CHECK_POINTS] = {};
+    DWORD m_dwCheckPointExtra = 0;
+    DWORD m_dwInvestInfo[4] = {};
+    CStarMonster m_starMonster{};
+    DWORD m_dwSaleRecord[SALE_RECORD_WORDS] = {};
+    char m_szBankName[80] = {};
+    DWORD m_dwBankValue[4] = {};
+    DWORD m_dwMentorAmount[2] = {};
+    OBJID m_idLastTimedPet = 0;
+    DWORD m_dwFlowerData[2] = {};
+    DWORD m_dwFlowerCount[2] = {};
+    int m_nLastFlowerKind = 0;
+    char m_szFlowerName[61] = {};
+    int m_nFlowerFlag = 0;
+    int m_nFlowerGiftMark = 0;
+    std::deque<CFlowerGiver> m_deqFlowerGiver;
+    DWORD m_dwOtherRoleValue[3] = {};
+    DWORD m_dwOtherLook = 0;
+    DWORD m_dwOtherFace = 0;
+    DWORD m_dwOtherSecondLook = 0;
+    CFamilyRecord m_family{};
+    std::map<OBJID, OBJID> m_mapCombineLeader;
+    enum { MAX_COMBINE_MEMBERS = 4096 };
+    int m_nMountWait = 0;
 
 private:
     static void EnsureRoleOptions();

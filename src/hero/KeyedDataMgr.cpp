@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "messages/MsgKeyData.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kKeyedFirstTierLevel = 50;
 constexpr int kKeyedSecondTierLevel = 120;
+constexpr DWORD kCmdKeyedLevel = 3723;
 
 }  // namespace
 
@@ -48,6 +50,24 @@ const KEYED_ROLE_INFO* CKeyedDataMgr::FindRole(DWORD idRole) const {
     for (const KEYED_ROLE_INFO& r : m_dqRole)
         if (r.idRole == idRole) return &r;
     return nullptr;
+}
+
+void CKeyedDataMgr::SetRoleState(DWORD idRole, DWORD dwState) {
+    for (KEYED_ROLE_INFO& r : m_dqRole)
+        if (r.idRole == idRole) {
+            r.dwState = dwState;
+            break;
+        }
+    SortRoles();
+}
+
+void CKeyedDataMgr::SetRoleLevel(DWORD idRole, DWORD dwLevel) {
+    for (KEYED_ROLE_INFO& r : m_dqRole)
+        if (r.idRole == idRole) {
+            r.dwLevel = dwLevel;
+            break;
+        }
+    PostCmd(kCmdKeyedLevel, 0);
 }
 
 const KEYED_DELROLE_INFO* CKeyedDataMgr::GetDelRoleByIndex(int nIndex) const {

@@ -62,6 +62,10 @@ public:
     const KEYED_ROLE_INFO* GetRoleByIndex(int nIndex) const;
     const KEYED_ROLE_INFO* FindRole(DWORD idRole) const;
     void ClearRoles() { m_dqRole.clear(); }
+    // The state of the first character with the id, then SortRoles.
+    void SetRoleState(DWORD idRole, DWORD dwState);
+    // The level of the first character with the id; posts 3723.
+    void SetRoleLevel(DWORD idRole, DWORD dwLevel);
 
     // The deleted characters, oldest first. A sixth drops the oldest.
     int GetDelRoleAmount() const { return static_cast<int>(m_dqDelRole.size()); }

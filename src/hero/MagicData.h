@@ -117,6 +117,11 @@ public:
     void AddBestionMagic(DWORD idKind, int nGrade, DWORD idMagicType) {
         m_mapBestionMagic[{idKind, nGrade}].push_back(idMagicType);
     }
+    // Two values of the player the hero asked about.
+    void SetOtherValue(DWORD dwValue) { m_dwOtherValue = dwValue; }
+    DWORD GetOtherValue() const { return m_dwOtherValue; }
+    void SetOtherFlag(BOOL bFlag) { m_bOtherFlag = bFlag ? TRUE : FALSE; }
+    BOOL GetOtherFlag() const { return m_bOtherFlag; }
 
     // Copies the first record of the person table (the creature table for a
     // non-zero flag) with this type and level; 1, or 0 with the output untouched.
@@ -136,6 +141,9 @@ private:
     std::vector<std::unique_ptr<MagicTypeRecord>> m_vecPerson;
     std::vector<std::unique_ptr<MagicTypeRecord>> m_vecCreature;
     std::map<std::pair<DWORD, int>, std::vector<DWORD>> m_mapBestionMagic;
+    DWORD m_dwOtherValue = 0;
+    BOOL m_bOtherFlag = FALSE;
 };
 
 extern CMagicData g_objMagicData;
+inline CMagicData* GetMagicData() { return &g_objMagicData; }

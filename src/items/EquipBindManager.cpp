@@ -60,6 +60,10 @@ void CEquipBindManager::ClearHeld() {
     m_deqHeld.clear();
 }
 
+void CEquipBindManager::AnnouncePending() {
+    for (DWORD idItem : m_vecPending) PostCmd(1914, idItem);
+}
+
 CEquipBindManager* GetEquipBindManager() {
     static CEquipBindManager s_objMgr;
     return &s_objMgr;

@@ -31,10 +31,19 @@ public:
     int GetHeldAmount() const { return static_cast<int>(m_deqHeld.size()); }
     // Deletes the held items.
     void ClearHeld();
+    // The equipment ids the server announced unlocked. They stay listed, so
+    // every announcement posts 1914 for each of them again, in order.
+    enum { MAX_PENDING = 1024 };
+    void AddPending(DWORD idItem) {
+        if (m_vecPending.size() < MAX_PENDING) m_vecPending.push_back(idItem);
+    }
+    void AnnouncePending();
+    const std::vector<DWORD>& GetPending() const { return m_vecPending; }
 
 private:
     std::vector<DWORD> m_vecBindable;
     std::deque<CItem*> m_deqHeld;
+    std::vector<DWORD> m_vecPending;
 };
 
 CEquipBindManager* GetEquipBindManager();

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "items/ItemBestionAttr.h"
 #include "items/ItemTipValues.h"
@@ -41,6 +42,8 @@ struct ItemPetInfo {
     DWORD dwValue44Tick = 0;
     // The creature's link value, carried over when the item is refreshed.
     DWORD dwLinkValue = 0;
+    // The pending vendor sale: six words while one is pending, else none.
+    std::vector<DWORD> vecSaleRecord;
 };
 
 // An owned extension that a copy of the item duplicates.
@@ -199,6 +202,18 @@ public:
     }
     WORD GetPetAttr(int nIndex) const {
         return m_pPetInfo && nIndex >= 0 && nIndex < 20 ? m_pPetInfo->usAttr[nIndex] : 0;
+    }
+    // The pending vendor sale of a creature item (24 bytes: the third word is
+    // its time stamp), kept in the creature extension; an item without the
+    // extension ignores it. Null while none is pending.
+    void SetPetTimer(const DWORD* pRecord) {
+        if (m_pPetInfo && pRecord) m_pPetInfo->vecSaleRecord.assign(pRecord, pRecord + 6);
+    }
+    const DWORD* GetPetTimer() const {
+        return m_pPetInfo && !m_pPetInfo->vecSaleRecord.empty() ? m_pPetInfo->vecSaleRecord.data() : nullptr;
+    }
+    void ClearPetTimer() {
+        if (m_pPetInfo) m_pPetInfo->vecSaleRecord.clear();
     }
     DWORD GetMirrorFlag() const { return m_pPetInfo ? m_pPetInfo->dwMirrorFlag : 0; }
     void SetMirrorFlag(DWORD dwFlag) {

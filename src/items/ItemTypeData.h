@@ -22,6 +22,8 @@ struct CItemTypeRecord {
     // The amount and the amount limit an item of the type starts with.
     WORD usAmount = 0;
     DWORD dwAmountLimit = 0;
+    // The one-byte attribute that the equipment level-up line shows.
+    BYTE ucAttrib = 0;
 };
 
 class CItemTypeData {

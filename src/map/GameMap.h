@@ -469,6 +469,11 @@ public:
     void UpdateRegionWeather(int nX, int nY);
     int GetWeatherIndex() const { return m_nWeatherIndex; }
     CMapRegionSet& GetRegionSet() { return m_objRegionSet; }
+    // The stage of a region of the map (a region the map does not hold is
+    // ignored); 0 for a region without a stage.
+    void SetRegionStage(int idRegion, int nStage);
+    int GetRegionStage(int idRegion) const;
+    std::map<int, int> m_mapRegionStage;
     CMapExplore& GetExplore() { return m_objExplore; }
     BOOL IsTitleShowing() const { return m_bTitleShowing; }
     BOOL IsTitlePending() const { return m_bTitlePending; }

@@ -144,6 +144,12 @@ public:
     }
     int GetRegionAmount() const { return static_cast<int>(m_vecRegion.size()); }
     int GetNearAmount() const { return static_cast<int>(m_vecNear.size()); }
+    // The region with the id, or null.
+    const MapRegion* FindRegion(int idRegion) const {
+        for (const MapRegion& region : m_vecRegion)
+            if (region.idRegion == idRegion) return &region;
+        return nullptr;
+    }
 
 private:
     std::vector<MapRegion> m_vecRegion;

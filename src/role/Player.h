@@ -6,10 +6,12 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "effects/FDword.h"
+#include "role/FlowerRank.h"
 #include "role/Role.h"
 
 class CRideFlySword;
@@ -464,6 +466,31 @@ public:
     void SetUserAttrib(int nKind, DWORD dwValue);
     DWORD GetUserAttrib(int nKind) const;
     DWORD m_dwUserAttrib[96] = {};
+
+    // Records of the data-array message (PlayerRecords.cpp).
+    // The flower-rank object, null while the player holds none.
+    CFlowerRank* GetFlowerRank() const { return m_pFlowerRank.get(); }
+    void SetFlowerRank(std::unique_ptr<CFlowerRank> pRank) { m_pFlowerRank = std::move(pRank); }
+    // The title of the flower rank shown over the player (a chat line for
+    // the hero's own); nothing without a rank object or a title.
+    void UpdateFlowerTitle();
+    const char* GetFlowerTitleText() const { return m_strFlowerTitle.c_str(); }
+    // The rank pair for every attached role in view, then its title.
+    void SetLinkedFlowerRankA(BYTE ucRank, BYTE ucKind);
+    void SetLinkedFlowerRankB(BYTE ucRank, BYTE ucKind);
+    void SetEvocatorXpSoul(DWORD dwAmount) { m_dwEvocatorXpSoul = dwAmount; }
+    DWORD GetEvocatorXpSoul() const { return m_dwEvocatorXpSoul; }
+    // The members combined under this role; clearing also drops them from
+    // the hero's member-to-leader map.
+    void ClearCombineMembers();
+    void AddCombineMember(OBJID idMember) { m_vecCombineMember.push_back(idMember); }
+    const std::vector<OBJID>& GetCombineMembers() const { return m_vecCombineMember; }
+    // Synchronises the role, then gives it its queued commands again in order.
+    void ResetCommands();
+    std::unique_ptr<CFlowerRank> m_pFlowerRank;
+    std::string m_strFlowerTitle;
+    DWORD m_dwEvocatorXpSoul = 0;
+    std::vector<OBJID> m_vecCombineMember;
 
     CPlayerInfo m_infoPlayer;
     int m_nLevel;

@@ -656,6 +656,17 @@ public:
     }
     void AddAttachedId(OBJID id) { m_vecAttachedId.push_back(id); }
     void ClearAttachedIds() { m_vecAttachedId.clear(); }
+    // The mount the data-array message gives the role (all 32-bit; the kind
+    // is the last digit of the mount type).
+    struct CRoleMount {
+        DWORD idMountType = 0;
+        int nMountKind = 0;
+        int nMountState = 0;
+        int nMountLook = 0;
+        int nMountFlag = 0;
+        int nMountGrade = 0;
+    };
+    CRoleMount m_mount;
     // Colour fades and tints.
     void StartFade(BYTE ucAlpha, DWORD dwDuration);
     void StartTint(DWORD dwRGB, DWORD dwDuration);

@@ -13,4 +13,7 @@ struct CFriendInfo {
     DWORD dwLocationHigh;  // counted in tens of thousands
     // A value plus 10,000 times a second value.
     DWORD GetLocationCode() const { return dwLocation + 10000 * dwLocationHigh; }
+    // The experience shared with the hero.
+    I64 i64ShareExp = 0;
+    void SetShareExp(I64 i64Exp) { i64ShareExp = i64Exp; }
 };

@@ -7,9 +7,37 @@ class CNobilityManager {
 public:
     void StoreValue(DWORD dwValue) { m_dwValue = dwValue; }
     DWORD GetStoredValue() const { return m_dwValue; }
+    // The hero's nobility record: donation total, ranking position and rank.
+    struct CNobilityInfo {
+        UI64 u64Donation;
+        int nPosition;
+        int nRank;
+    };
+    CNobilityInfo* GetNobilityInfo() { return &m_info; }
+    // Keeps the old position as the previous one, then takes the record.
+    void SetNobilityInfo(const CNobilityInfo& info) {
+        m_nPreviousPosition = m_info.nPosition;
+        m_info = info;
+    }
+    int GetPreviousPosition() const { return m_nPreviousPosition; }
+    // The land owner record; posts 1449.
+    void SetLandOwnerInfo(const DWORD* pRecord);
+    const DWORD* GetLandOwnerInfo() const { return m_dwLandOwner; }
+    // The donation table, entries 0..5; other indexes are ignored.
+    enum { DONATION_ENTRIES = 6 };
+    void SetDonationValue(int nIndex, DWORD dwLow, DWORD dwHigh) {
+        if (nIndex >= 0 && nIndex < DONATION_ENTRIES) m_u64Donation[nIndex] = static_cast<UI64>(dwHigh) << 32 | dwLow;
+    }
+    UI64 GetDonationValue(int nIndex) const {
+        return nIndex >= 0 && nIndex < DONATION_ENTRIES ? m_u64Donation[nIndex] : 0;
+    }
 
 private:
     DWORD m_dwValue = 0;
+    CNobilityInfo m_info{};
+    int m_nPreviousPosition = 0;
+    DWORD m_dwLandOwner[4] = {};
+    UI64 m_u64Donation[DONATION_ENTRIES] = {};
 };
 
 inline CNobilityManager* GetNobilityManager() {

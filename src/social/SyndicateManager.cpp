@@ -11,6 +11,8 @@ namespace {
 constexpr size_t kSynWarReportLine = 512;
 constexpr int kSynNoticeSize = 256;
 constexpr size_t kSynWarReportKept = 64 * kSynWarReportLine;
+// A post table holds at most the pairs of one answer and a few more.
+constexpr size_t kMaxPostEntries = 32;
 
 std::map<std::pair<int, int>, std::string>& SynRankTitles() {
     static std::map<std::pair<int, int>, std::string> s_titles;
@@ -57,4 +59,20 @@ void CSyndicateManager::ClearSyndicate(BOOL bKeepAnnouncement) {
     m_dwWord[0] = m_dwWord[1] = 0;
     m_nRank = 0;
     m_idSyn = 0;
+}
+
+void CSyndicateManager::ClearPostTables(int nWhich) {
+    const int n = nWhich == 0 ? 0 : 1;
+    m_vecRankPost[n].clear();
+    m_vecKindPost[n].clear();
+}
+
+void CSyndicateManager::AddRankPost(int nWhich, WORD usRank, DWORD dwValue) {
+    std::vector<CPostEntry>& vec = m_vecRankPost[nWhich == 0 ? 0 : 1];
+    if (vec.size() < kMaxPostEntries) vec.push_back(CPostEntry{usRank, dwValue});
+}
+
+void CSyndicateManager::AddKindPost(int nWhich, DWORD dwKind, DWORD dwValue) {
+    std::vector<CPostEntry>& vec = m_vecKindPost[nWhich == 0 ? 0 : 1];
+    if (vec.size() < kMaxPostEntries) vec.push_back(CPostEntry{dwKind, dwValue});
 }

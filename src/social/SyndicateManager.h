@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/Types.h"
 
@@ -55,8 +56,21 @@ public:
     // Every field of a disbanded syndicate: announcement (unless kept) and
     // second name empty, the values and the rank 0, no syndicate.
     void ClearSyndicate(BOOL bKeepAnnouncement);
+    // The post tables of the own (0) and the viewed (1) syndicate: a rank
+    // table of (rank, value) and a kind table of (kind, value) pairs.
+    struct CPostEntry {
+        DWORD dwKey;
+        DWORD dwValue;
+    };
+    void ClearPostTables(int nWhich);
+    void AddRankPost(int nWhich, WORD usRank, DWORD dwValue);
+    void AddKindPost(int nWhich, DWORD dwKind, DWORD dwValue);
+    const std::vector<CPostEntry>& GetRankPosts(int nWhich) const { return m_vecRankPost[nWhich == 0 ? 0 : 1]; }
+    const std::vector<CPostEntry>& GetKindPosts(int nWhich) const { return m_vecKindPost[nWhich == 0 ? 0 : 1]; }
 
 private:
+    std::vector<CPostEntry> m_vecRankPost[2];
+    std::vector<CPostEntry> m_vecKindPost[2];
     DWORD m_idSyn = 0;
     int m_nSynType = 0;
     BOOL m_bSynFlag = FALSE;

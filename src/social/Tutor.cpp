@@ -23,10 +23,34 @@ public:
         CMsgCastle msg;
         if (msg.Create(kTutorCastleRequest, "")) msg.Send();
     }
+    BOOL IsOpen() override { return FALSE; }
+    int GetSharedPower() override { return IsOpen() ? m_nSharedPower : 0; }
+    I64 SetSharedPower(DWORD idSource, int nPower) override {
+        m_idSharedSource = idSource;
+        m_nSharedPower = nPower;
+        return static_cast<I64>(static_cast<UI64>(static_cast<DWORD>(nPower)) << 32 | idSource);
+    }
+    void SetTutorExpSeen(int nValue) override { m_nExpSeen = nValue; }
+    int GetTutorExpSeen() override { return m_nExpSeen; }
+    void SetTutorExpInfo(DWORD a, DWORD b, DWORD c) override {
+        m_dwExp[0] = a;
+        m_dwExp[1] = b;
+        m_dwExp[2] = c;
+    }
+    void GetTutorExpInfo(DWORD& a, DWORD& b, float& c) override {
+        a = m_dwExp[0];
+        b = m_dwExp[1];
+        c = static_cast<float>(m_dwExp[2]) * 0.01f;
+    }
+    const TutorMemberRecord* GetKind4Member() override { return nullptr; }
 
 private:
     int m_nMembers = 0;
     int m_nQueryFlag = 0;
+    DWORD m_idSharedSource = 0;
+    int m_nSharedPower = 0;
+    int m_nExpSeen = 0;
+    DWORD m_dwExp[3] = {};
 };
 
 }  // namespace

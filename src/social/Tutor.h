@@ -2,6 +2,17 @@
 // and the tutor query of world entry with the requests that go with it.
 #pragma once
 
+#include "platform/core/Types.h"
+
+// A member record of the tutor system: its role and two state bytes.
+struct TutorMemberRecord {
+    DWORD idRole;
+    BYTE ucStateA;
+    BYTE ucStateB;
+    BYTE GetStateA() const { return ucStateA; }
+    BYTE GetStateB() const { return ucStateB; }
+};
+
 class ITutor {
 public:
     virtual ~ITutor() = default;
@@ -15,6 +26,19 @@ public:
     virtual void SendTutorQuery() = 0;
     // Sends the castle-message request 107.
     virtual void SendTutorAction107() = 0;
+    // The tutor panel is never open in this build.
+    virtual BOOL IsOpen() = 0;
+    // The shared power while open, else 0; the setter keeps the source and
+    // the power and answers them as one 64-bit value.
+    virtual int GetSharedPower() = 0;
+    virtual I64 SetSharedPower(DWORD idSource, int nPower) = 0;
+    // Whether the tutor experience notice was seen, and the three values.
+    virtual void SetTutorExpSeen(int nValue) = 0;
+    virtual int GetTutorExpSeen() = 0;
+    virtual void SetTutorExpInfo(DWORD a, DWORD b, DWORD c) = 0;
+    virtual void GetTutorExpInfo(DWORD& a, DWORD& b, float& c) = 0;
+    // The first member record of kind 4, or null.
+    virtual const TutorMemberRecord* GetKind4Member() = 0;
 };
 
 ITutor* GetTutor();

@@ -1,6 +1,8 @@
 // The hero's battle power as the monster battle line reads it.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Types.h"
 
 class CBattlePowerManager {
@@ -8,8 +10,48 @@ public:
     int GetBattleValue() const { return m_nBattleValue; }
     void SetBattleValue(int nValue) { m_nBattleValue = nValue; }
 
+    // The battle power of another player the hero asked about.
+    void SetOtherBattleValue(DWORD dwValue) { m_nOtherBattleValue = static_cast<int>(dwValue); }
+    int GetOtherBattleValue() const { return m_nOtherBattleValue; }
+    void SetOtherPower(DWORD dwValue) { m_nOtherPower = static_cast<int>(dwValue); }
+    int GetOtherPower() const { return m_nOtherPower; }
+
+    // The ranking: thresholds (rank bound, power) in rank order, the hero's
+    // power as the ranking knows it and its rank, and the band they give.
+    struct CThreshold {
+        int nRank;
+        int nPower;
+    };
+    void Enable() { m_bEnabled = TRUE; }
+    BOOL IsEnabled() const { return m_bEnabled; }
+    void ClearThresholds() { m_vecThreshold.clear(); }
+    // Inserted after the entries whose rank bound is not greater.
+    void AddThreshold(const CThreshold* pPair);
+    // The first entry with the rank bound takes the power.
+    void SetThreshold(int nRank, int nPower);
+    const std::vector<CThreshold>& GetThresholds() const { return m_vecThreshold; }
+    void SetRankInfo(int nServerPower, int nRank) {
+        m_nServerPower = nServerPower;
+        m_nRank = nRank;
+    }
+    int GetServerPower() const { return m_nServerPower; }
+    int GetRank() const { return m_nRank; }
+    // 99999 without a server power; with three thresholds or more 9 from the
+    // first one's power, 99999 below the second one's, else 49.
+    void UpdateRankBand();
+    int GetRankBand() const { return m_nRankBand; }
+    // The band, then the server power.
+    void GetPowerRange(int* pRange) const;
+
 private:
     int m_nBattleValue = 0;
+    int m_nOtherBattleValue = 0;
+    int m_nOtherPower = 0;
+    BOOL m_bEnabled = FALSE;
+    std::vector<CThreshold> m_vecThreshold;
+    int m_nServerPower = 0;
+    int m_nRank = 0;
+    int m_nRankBand = 0;
 };
 
 CBattlePowerManager* GetBattlePowerManager();

@@ -20,11 +20,18 @@ public:
     // The war flag word, 0 while no corps war runs.
     DWORD GetWarFlag() const { return m_dwWarFlag; }
     void SetWarFlag(DWORD dwFlag) { m_dwWarFlag = dwFlag; }
+    // The two running prize totals.
+    void SetTotal1(UI64 u64Total) { m_u64Total1 = u64Total; }
+    void SetTotal2(UI64 u64Total) { m_u64Total2 = u64Total; }
+    UI64 GetTotal1() const { return m_u64Total1; }
+    UI64 GetTotal2() const { return m_u64Total2; }
 
 private:
     DWORD m_dwWarFlag = 0;
     DWORD m_idWarSyn = 0;
     int m_nBusy = 0;
+    UI64 m_u64Total1 = 0;
+    UI64 m_u64Total2 = 0;
 };
 
 CCorpsWarManager* GetCorpsWarManager();
