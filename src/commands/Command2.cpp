@@ -2,6 +2,7 @@
 // title strip.
 #include <cstdio>
 
+#include "base/BaseFunc.h"
 #include "base/FunctionHideMgr.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
@@ -87,6 +88,7 @@ void CMyShellDlg::UpdateTitleText() {
     login.GetGroupName(login.GetChosenGroup(), szGroup);
     login.GetServerName(login.GetChosenGroup(), login.GetServerIndex(), szServer);
     char szTitle[255];
-    snprintf(szTitle, sizeof(szTitle), "%s－%s", szGroup, szServer);
+    // Cut at a whole GBK character when the names are long.
+    FormatString(szTitle, sizeof(szTitle), "%s－%s", szGroup, szServer);
     g_objHero.ShowTitleStrip(szTitle, m_ptTitleText.x, m_ptTitleText.y, kTitleWidth, kTitleColor, kTitleBackColor);
 }
