@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform::gfx {
 
@@ -40,14 +41,40 @@ void Span(Surface& s, int y, int x0, int x1, uint32_t argb) {
         return;
     }
     if (a == 0) return;
-    // Source terms are the same for the whole span.
+    // Source terms are the same for the whole span. Two channels share one
+    // word (red with blue, alpha with green), each in 16 bits that never carry
+    // over; the source alpha counts as 255 so the target alpha becomes
+    // a + da * (255 - a) / 255, rounded like the colours.
     const uint32_t ia = 255 - a;
-    const uint32_t r = Red(argb) * a, g = Green(argb) * a, b = Blue(argb) * a;
-    for (int x = x0; x < x1; ++x) {
+    const uint32_t srcRB = (argb & 0x00ff00ffu) * a + 0x00800080u;
+    const uint32_t srcAG = (0x00ff0000u | Green(argb)) * a + 0x00800080u;
+    int x = x0;
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Four pixels at a time, one 16-bit lane per channel (bytes B, G, R, A).
+    {
+        typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+        typedef uint16_t Lanes16 __attribute__((vector_size(32)));
+        const uint16_t sb = static_cast<uint16_t>(Blue(argb) * a + 128), sg = static_cast<uint16_t>(Green(argb) * a + 128);
+        const uint16_t sr = static_cast<uint16_t>(Red(argb) * a + 128), sa = static_cast<uint16_t>(255 * a + 128);
+        const Lanes16 src = {sb, sg, sr, sa, sb, sg, sr, sa, sb, sg, sr, sa, sb, sg, sr, sa};
+        const uint16_t w = static_cast<uint16_t>(ia);
+        for (; x + 4 <= x1; x += 4) {
+            Bytes16 bytes;
+            std::memcpy(&bytes, row + x, sizeof bytes);
+            Lanes16 t = __builtin_convertvector(bytes, Lanes16) * w + src;
+            t = (t + (t >> 8)) >> 8;
+            bytes = __builtin_convertvector(t, Bytes16);
+            std::memcpy(row + x, &bytes, sizeof bytes);
+        }
+    }
+#endif
+    for (; x < x1; ++x) {
         const uint32_t d = row[x];
-        const uint32_t tr = r + Red(d) * ia + 128, tg = g + Green(d) * ia + 128, tb = b + Blue(d) * ia + 128;
-        row[x] = Argb(a + Mul255(Alpha(d), ia), (tr + (tr >> 8)) >> 8, (tg + (tg >> 8)) >> 8,
-                      (tb + (tb >> 8)) >> 8);
+        uint32_t rb = (d & 0x00ff00ffu) * ia + srcRB;
+        uint32_t ag = ((d >> 8) & 0x00ff00ffu) * ia + srcAG;
+        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+        row[x] = ag | rb;
     }
 }
 

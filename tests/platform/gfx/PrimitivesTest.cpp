@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "platform/gfx/Device.h"
 #include "tests/platform/gfx/GfxTestKit.h"
 
 namespace {
@@ -19,6 +20,29 @@ TEST_F(Primitives, BlockBlendsByItsAlpha) {
     EXPECT_EQ(Pixel(20, 15), 0xff000000u);
     EXPECT_EQ(Pixel(15, 20), 0xff000000u);
     EXPECT_EQ(Pixel(9, 15), 0xff000000u);
+}
+
+// Every pixel of a translucent block (four at a time, the rest one by one) is
+// round((source * a + target * (255 - a)) / 255) per channel, the alpha
+// channel taking 255 as its source.
+TEST_F(Primitives, TranslucentBlockRoundsEveryChannel) {
+    const uint32_t targets[] = {0xff000000u, 0x00ffffffu, 0x80123456u, 0x01fe01feu,
+                                0xffabcdefu, 0x7f7f7f7fu, 0x00000000u};
+    for (uint32_t colour : {0xc0000000u, 0x01ffffffu, 0xfe808080u, 0x7f13579bu}) {
+        uint32_t* row = platform::gfx::CurrentTarget().Row(3);
+        for (int x = 0; x < 7; ++x) row[x + 1] = targets[x];
+        CMyBitmap::ShowBlock(1, 3, 8, 4, colour);
+        const uint32_t a = colour >> 24;
+        for (int x = 0; x < 7; ++x) {
+            for (int shift : {0, 8, 16, 24}) {
+                const uint32_t s = shift == 24 ? 255 : (colour >> shift) & 0xff;
+                const uint32_t d = (targets[x] >> shift) & 0xff;
+                const uint32_t want = ((s * a + d * (255 - a)) * 2 + 255) / 510;
+                EXPECT_EQ(Channel(Pixel(x + 1, 3), shift), static_cast<int>(want))
+                    << std::hex << colour << " over " << targets[x];
+            }
+        }
+    }
 }
 
 TEST_F(Primitives, TwoHalfBlocksMakeThreeQuarters) {
