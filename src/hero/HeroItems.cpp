@@ -10,6 +10,7 @@
 #include "items/Distil.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "role/Dummy.h"
 #include "role/GamePlayerSet.h"
 
 namespace {
@@ -325,4 +326,9 @@ void CHero::ClearItemContainers() {
     m_nSpriteLook = 255;
     pool.erase(m_pCurItem);
     for (CItem* pItem : pool) pItem->Release();
+}
+
+CDummy* GetEquipViewDummy() {
+    static CDummy s_objDummy;
+    return &s_objDummy;
 }

@@ -12,7 +12,11 @@
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
+class CDummy;
 class CItem;
+
+// The preview of the player whose equipment the hero views.
+CDummy* GetEquipViewDummy();
 
 // The trade with another player: partner, both sides' items and money.
 struct CHeroTrade {

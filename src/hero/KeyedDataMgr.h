@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Types.h"
+#include "role/RoleId.h"
 
 // One active character of the account.
 struct KEYED_ROLE_INFO {
@@ -48,6 +49,9 @@ public:
     POINT GetWindowPos() const { return m_ptWindow; }
     // The alternate-character (VIP) client mode; off at start-up.
     BOOL IsVipActive() const { return m_bVipActive; }
+    // The character whose keyed data is shown (its creature items are viewed).
+    OBJID GetViewedId() const { return m_idViewed; }
+    void SetViewedId(OBJID id) { m_idViewed = id; }
     void SetVipActive(BOOL bActive) { m_bVipActive = bActive ? TRUE : FALSE; }
 
     // The active characters. A sixth drops the oldest; the new count.
@@ -77,6 +81,7 @@ public:
     BOOL RestoreRole(DWORD idRole);
 
 private:
+    OBJID m_idViewed = 0;
     BOOL m_bMainClient = TRUE;
     POINT m_ptWindow{0, 0};
     BOOL m_bVipActive = FALSE;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/BaseFunc.h"
+#include "items/Item.h"
 
 namespace {
 
@@ -92,4 +93,12 @@ const char* CChatLinkMgr::LinkTextToPlain(const char* pszText) {
 CChatLinkMgr* GetChatLinkMgr() {
     static CChatLinkMgr s_mgr;
     return &s_mgr;
+}
+
+void CChatLinkMgr::ItemDeleter::operator()(CItem* pItem) const {
+    if (pItem) pItem->Release();
+}
+
+void CChatLinkMgr::SetLinkObject(CItem* pItem) {
+    if (pItem != m_pLinkItem.get()) m_pLinkItem.reset(pItem);
 }

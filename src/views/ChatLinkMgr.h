@@ -4,8 +4,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "platform/core/Types.h"
+
+class CItem;
 
 class CChatLinkMgr {
 public:
@@ -22,7 +25,15 @@ public:
     // 0xFFFFFF for a negative index; an index not in the table is added with colour 0.
     DWORD GetColour(int nIndex);
 
+    // The item a chat link shows; the manager takes it (the one before goes).
+    void SetLinkObject(CItem* pItem);
+    CItem* GetLinkObject() const { return m_pLinkItem.get(); }
+
 private:
+    struct ItemDeleter {
+        void operator()(CItem* pItem) const;
+    };
+    std::unique_ptr<CItem, ItemDeleter> m_pLinkItem;
     std::map<int, DWORD> m_mapColour;
     char m_szFormatted[256] = {};
     char m_szPlain[1024] = {};
