@@ -43,7 +43,7 @@ struct CRoleDataStore {
     CDataTable<CTextListInfo> textLists;
     CDataTable<CTalentInfo> talents;
     CDataTable<CStarGradeInfo> starGrades;
-    CDataTable<CItemSoundInfo> itemSounds;
+    CDataTable<CItemTypeRoleInfo> itemTypes;
     CDataTable<CTextRow> gradeTexts;
     CDataTable<CTextRow> webLinks;
     CDataTable<CServerLinkRow> serverLinks;
@@ -183,8 +183,9 @@ struct CRoleDataStore {
             starGrades.Load("data/roledata/stargrade.tsv", CTableSpec<R>().DATA_KEY(nStar).DATA_COL(nGrade));
         }
         {
-            using R = CItemSoundInfo;
-            itemSounds.Load("data/roledata/itemsound.tsv", CTableSpec<R>().DATA_KEY(idType).DATA_COL(strDropSound));
+            using R = CItemTypeRoleInfo;
+            itemTypes.Load("data/roledata/05.tsv",
+                           CTableSpec<R>().DATA_KEY(idType).DATA_COL(strEffect).DATA_COL(strDropSound));
         }
         {
             using R = CTextRow;
@@ -381,7 +382,7 @@ public:
     const CTextListInfo* QueryInfo57(DWORD key, int kind) override { return RoleDataStore().textLists.Find(key, kind); }
     const CTalentInfo* QueryTalent(DWORD id) override { return RoleDataStore().talents.Find(id); }
     const CStarGradeInfo* QueryStarGrade(int star) override { return RoleDataStore().starGrades.Find(star); }
-    const CItemSoundInfo* QueryItemSound(DWORD type) override { return RoleDataStore().itemSounds.Find(type); }
+    const CItemTypeRoleInfo* QueryInfo05(DWORD type) override { return RoleDataStore().itemTypes.Find(type); }
     const char* GetWebLink(int index) override {
         const CTextRow* r = RoleDataStore().webLinks.Find(index);
         return r ? r->strText.c_str() : "";

@@ -61,10 +61,10 @@ public:
     virtual const platform::data::CMagicTypeInfo* QueryInfo56(DWORD id) = 0;
     virtual const platform::data::CTextListInfo* QueryInfo57(DWORD key, int kind) = 0;
     virtual const char* QueryInfo61(DWORD id) = 0;
-    // Creature talents, star grades and item drop sounds; null when absent.
+    // Creature talents, star grades and the records of item types; null when absent.
     virtual const platform::data::CTalentInfo* QueryTalent(DWORD id) = 0;
     virtual const platform::data::CStarGradeInfo* QueryStarGrade(int star) = 0;
-    virtual const platform::data::CItemSoundInfo* QueryItemSound(DWORD type) = 0;
+    virtual const platform::data::CItemTypeRoleInfo* QueryInfo05(DWORD type) = 0;
     // Web addresses: by number, and the page of a server (one-based group
     // and server). Never null; "" when the table has none.
     virtual const char* GetWebLink(int index) = 0;

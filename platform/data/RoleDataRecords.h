@@ -200,10 +200,11 @@ struct CStarGradeInfo {
     int nGrade;
 };
 
-// IRoleData::QueryItemSound: the sound an item type makes when it drops
-// ("NULL": none).
-struct CItemSoundInfo {
+// IRoleData::QueryInfo05: an item type's ground effect and the sound it
+// makes when it drops ("NULL": none).
+struct CItemTypeRoleInfo {
     DWORD idType;
+    std::string strEffect;
     std::string strDropSound;
 };
 

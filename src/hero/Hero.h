@@ -227,7 +227,11 @@ public:
     BOOL DelTradeItem(DWORD idItem);
     CItem* FindOtherTradeItem(DWORD idItem);
     // The marked places of the map.
+    // At most MAX_MAP_MARKS records: the oldest goes first.
+    enum { MAX_MAP_MARKS = 1000 };
     void AddMapMark(const CMapMarkRecord& record);
+    // The record of that id takes the record kind, values, text and value 68.
+    void UpdateMapMark(OBJID id, WORD usKind, const DWORD (&dwValue)[4], const char* pszText, DWORD dwValue68);
     CMapMarkRecord* FindMapMark(OBJID id);
     void DelMapMark(OBJID id);
     int GetMapMarkAmount() const { return static_cast<int>(m_vecMapMark.size()); }

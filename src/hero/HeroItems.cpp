@@ -282,7 +282,19 @@ BOOL CHero::DelTradeItem(DWORD idItem) {
 
 CItem* CHero::FindOtherTradeItem(DWORD idItem) { return FindItemById(m_objTrade.vecOtherItem, idItem); }
 
-void CHero::AddMapMark(const CMapMarkRecord& record) { m_vecMapMark.push_back(record); }
+void CHero::AddMapMark(const CMapMarkRecord& record) {
+    if (m_vecMapMark.size() >= MAX_MAP_MARKS) m_vecMapMark.erase(m_vecMapMark.begin());
+    m_vecMapMark.push_back(record);
+}
+
+void CHero::UpdateMapMark(OBJID id, WORD usKind, const DWORD (&dwValue)[4], const char* pszText, DWORD dwValue68) {
+    CMapMarkRecord* pRecord = FindMapMark(id);
+    if (!pRecord) return;
+    pRecord->usRecordKind = usKind;
+    for (int i = 0; i < 4; ++i) pRecord->dwRecordValue[i] = dwValue[i];
+    std::snprintf(pRecord->szText, sizeof pRecord->szText, "%s", pszText ? pszText : "");
+    pRecord->dwRecordValue68 = dwValue68;
+}
 
 CMapMarkRecord* CHero::FindMapMark(OBJID id) {
     for (CMapMarkRecord& record : m_vecMapMark)

@@ -288,13 +288,17 @@ public:
     virtual void DelMapEffect(const char* pszName, const CMyPos* pPos);
     virtual void DelAllMapEffects();
     virtual const char* GetName() { return m_szName; }
-    // Ground items come later: nothing lies on the ground.
     // Stop of every terrain effect object of that id: on to its end effect.
     virtual void StopTerrainEffectObj(OBJID idKey);
-    virtual void RemoveMapItem(OBJID /*idItem*/) {}
+    virtual void RemoveMapItem(OBJID idItem) { m_objMapItemMgr.Remove(idItem); }
     virtual void ClearMapItems() { m_objMapItemMgr.Clear(); }
     virtual void StopRegionWeather();
-    virtual void AddMapItem(OBJID /*idItem*/, OBJID /*idType*/, int /*nPosX*/, int /*nPosY*/) {}
+    // A ground item (an id already on the ground keeps its item).
+    virtual void AddMapItem(OBJID idItem, OBJID idType, WORD usFlags, int nPosX, int nPosY, DWORD dwData1,
+                            DWORD dwData2) {
+        m_objMapItemMgr.Add(idItem, idType, usFlags, nPosX, nPosY, dwData1, dwData2);
+    }
+    CMapItemManager& GetMapItemManager() { return m_objMapItemMgr; }
     // A terrain effect object of the role data record at a cell, unless one
     // of that id is in the interactive layer.
     virtual void AddTerrainEffectObj(OBJID idEffect, OBJID idKey, int nPosX, int nPosY);
@@ -319,7 +323,10 @@ public:
     virtual int AddTerrainEffect(CTerrainEffectUnit* pUnit) { return m_objTerrainEffectMgr.Add(pUnit); }
     virtual int GetPlacedObjDir(OBJID /*idObj*/) { return 0; }
     virtual void SetShowItemName(BOOL b) { m_bShowItemName = b; }
-    virtual OBJID PickMapItemAtMouse() { return 0; }
+    virtual OBJID PickMapItemAtMouse() {
+        MapItemInfo* pInfo = m_objMapItemMgr.PickAtMouse(nullptr);
+        return pInfo ? pInfo->idItem : 0;
+    }
     // The trigger id of a hot spot under the mouse; 0 for none.
     virtual DWORD GetHotspotTrigger() { return 0; }
     // The map item and the map object under the mouse (0 and null for none)
@@ -376,10 +383,13 @@ public:
     virtual ITimedArea* FindTimedAreaHit(int nX, int nY);
     virtual ITimedArea* FindTimedAreaHitAgain(int nX, int nY) { return FindTimedAreaHit(nX, nY); }
     virtual void SetTypeShown(int nType, BOOL bShow);
-    virtual OBJID GetMapItemAt(int /*nPosX*/, int /*nPosY*/) { return 0; }
+    virtual OBJID GetMapItemAt(int nPosX, int nPosY) { return m_objMapItemMgr.GetItemAt(nPosX, nPosY); }
     virtual void SetSceneFlag(BOOL b) { m_bSceneFlag = b ? 1 : 0; }
-    virtual void MarkMapItem(OBJID /*idItem*/) {}
-    virtual OBJID FindMapItemToPick(CMyPos /*posCell*/) { return 0; }
+    virtual void MarkMapItem(OBJID idItem) { m_objMapItemMgr.Mark(idItem); }
+    virtual OBJID FindMapItemToPick(CMyPos posCell) {
+        MapItemInfo* pInfo = m_objMapItemMgr.FindToPick(posCell.x, posCell.y);
+        return pInfo ? pInfo->idItem : 0;
+    }
     virtual BOOL NotFlag48() { return !((m_u64Flag >> 32) & 0x10000); }
 
     // Layers: a null layer is ignored; an index below 0 or not below the

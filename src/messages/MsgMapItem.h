@@ -1,4 +1,5 @@
-// Ground items appear/disappear/pick up (type 1101, sent and received).
+// Ground items appear/disappear/pick up, and the terrain effect objects of
+// kind 17 with the hero's marked places (type 1101, sent and received).
 #pragma once
 
 #include "network/NetMsg.h"
@@ -13,5 +14,5 @@ public:
     // The request: id at 4, cell at 12 and 14, the action byte at 16; the
     // builder sends it. FALSE (nothing sent) for id 0.
     BOOL Create(OBJID id, WORD usPosX, WORD usPosY, BYTE ucAction);
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };
