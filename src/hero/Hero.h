@@ -185,6 +185,10 @@ public:
     OBJID GetPetOwner(OBJID idPet) const;
     // The hero's creature role carried by that item (list 0 called out, 1 roster).
     CPlayer* FindPetRoleByItemId(DWORD idItem, int nList);
+    // Empties the store of a kind (10 the second store, others the first),
+    // releasing the hero's items; the item joins the store and the pool.
+    void ClearStorageOf(int nStore);
+    void AddStorageItemOwned(CItem* pItem, int nStore);
     // A store item of the kind leaves it (posts 1905); FALSE when not there.
     BOOL DelStorageItem(DWORD idItem, int nStore, int bRelease);
     // The creature stores by kind (70, 50, 90, 110, 120 ...).

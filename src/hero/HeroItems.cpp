@@ -131,6 +131,18 @@ CPlayer* CHero::FindPetRoleByItemId(DWORD idItem, int nList) {
     return nullptr;
 }
 
+void CHero::ClearStorageOf(int nStore) {
+    std::vector<CItem*> items;
+    items.swap(m_vecStore[nStore == 10 ? 1 : 0]);
+    for (CItem* pItem : items) ReleaseItem(pItem);
+}
+
+void CHero::AddStorageItemOwned(CItem* pItem, int nStore) {
+    if (!pItem) return;
+    AddStorageItem(pItem, nStore);
+    AdoptItem(pItem);
+}
+
 BOOL CHero::DelStorageItem(DWORD idItem, int nStore, int bRelease) {
     CItem* pItem = GetStorageItem(idItem, nStore);
     if (!pItem) return FALSE;

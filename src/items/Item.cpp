@@ -110,3 +110,34 @@ BOOL CItem::IsPrecious() const {
     else if (nAddition >= 12 && nAddition <= 254) nScore += 100;
     return nScore >= 200;
 }
+
+int ItemTypeToSort(DWORD idType) {
+    if (idType > 10000000 && idType % 100000000 / 1000000 == 10) return 0;
+    const DWORD c = idType % 1000000 / 10000;
+    switch (idType % 10000000 / 100000) {
+    case 1: {
+        static const int s_anSort[] = {101, 102, 103, 109, 107, 108, 111, 112, 110};
+        return c >= 11 && c <= 19 ? s_anSort[c - 11] : -1;
+    }
+    case 2:
+        switch (c) {
+        case 21: return 113;
+        case 22: return 114;
+        case 23: return 115;
+        case 24: return 116;
+        case 26: return 117;
+        case 27: return 118;
+        case 28: return 119;
+        default: return -1;
+        }
+    case 3: return 5;
+    case 4: return 104;
+    case 5: return 120;
+    case 6: return 2;
+    case 7: return 1;
+    case 8: return 4;
+    case 9: return 106;
+    case 10: return 0;
+    default: return -1;
+    }
+}

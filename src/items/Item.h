@@ -19,6 +19,11 @@ struct CCreatureRecord {
     DWORD dwKey3;
 };
 
+// The sort code of a type id: 101 to 121 the equipment sorts, 0 for the
+// eight-digit class-10 ids, -1 outside the table.
+int ItemTypeToSort(DWORD idType);
+inline BOOL IsEquipmentSort(int nSort) { return nSort > 100 && nSort <= 121; }
+
 // The quality grade of an item type: the last digit of its id.
 inline int ItemTypeQuality(DWORD idType) { return static_cast<int>(idType % 10); }
 // The frame effect of a quality grade (entry of the quality-frame table); null
@@ -81,11 +86,12 @@ public:
     DWORD GetID() const { return m_id; }
     DWORD GetTypeID() const { return m_idType; }
     void SetTypeID(DWORD idType) { m_idType = idType; }
+    void SetID(DWORD id) { m_id = id; }
     // The role whose equipment the item is (a preview of another player's).
     OBJID GetOwnerId() const { return m_idOwner; }
     void SetOwnerId(OBJID id) { m_idOwner = id; }
-    // The sort of the item type: its leading digits (type / 10,000).
-    DWORD GetSort() const { return m_idType / 10000; }
+    // The sort code of the item type (ItemTypeToSort).
+    int GetSort() const { return ItemTypeToSort(m_idType); }
     // The stack count.
     int GetAmount() const { return m_nAmount; }
     void SetAmount(int nAmount) { m_nAmount = nAmount; }
@@ -110,7 +116,7 @@ public:
         const DWORD dwClass = m_idType / 100000;
         return dwClass == 107 ? 1 : dwClass == 108 ? 2 : 0;
     }
-    BOOL IsEquipment() const { return GetSort() >= 101 && GetSort() <= 121; }
+    BOOL IsEquipment() const { return IsEquipmentSort(GetSort()); }
     BOOL IsFullDurability() const { return m_nDurability >= m_nMaxDurability; }
     // The client data kind of the item's type ("MemoryStone", "Distillate" ...).
     void SetKindName(const char* pszKind) { m_strKind = pszKind ? pszKind : ""; }
