@@ -2,6 +2,7 @@
 // notice, the attacks (melee, magic, knock-back, ranged) and the dispatch of
 // the other actions (MsgInteractActions.cpp).
 #include "base/Assert.h"
+#include "base/DebugLog.h"
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
 #include "effects/MagicEffect.h"
