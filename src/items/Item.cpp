@@ -100,7 +100,7 @@ void CItem::SetInvitation(DWORD dwCode, const char* pszText1, const char* pszTex
 }
 
 BOOL CItem::IsPrecious() const {
-    if (!IsEquipment() || m_dwLock != 0 || TestProperty(64) || TestStatus(1) || TestStatus(2)) return FALSE;
+    if (!IsEquipmentType() || m_dwLock != 0 || TestProperty(64) || TestStatus(1) || TestStatus(2)) return FALSE;
     static const int s_anQuality[] = {5, 5, 10, 30, 80, 150};
     const int nQuality = ItemTypeQuality(m_idType);
     int nScore = nQuality >= 1 && nQuality <= 5 ? s_anQuality[nQuality] : 5;

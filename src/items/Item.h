@@ -90,8 +90,8 @@ public:
     // The role whose equipment the item is (a preview of another player's).
     OBJID GetOwnerId() const { return m_idOwner; }
     void SetOwnerId(OBJID id) { m_idOwner = id; }
-    // The sort code of the item type (ItemTypeToSort).
-    int GetSort() const { return ItemTypeToSort(m_idType); }
+    // The sort of the item type: its leading digits (type / 10,000).
+    DWORD GetSort() const { return m_idType / 10000; }
     // The stack count.
     int GetAmount() const { return m_nAmount; }
     void SetAmount(int nAmount) { m_nAmount = nAmount; }
@@ -116,7 +116,9 @@ public:
         const DWORD dwClass = m_idType / 100000;
         return dwClass == 107 ? 1 : dwClass == 108 ? 2 : 0;
     }
-    BOOL IsEquipment() const { return IsEquipmentSort(GetSort()); }
+    BOOL IsEquipment() const { return GetSort() >= 101 && GetSort() <= 121; }
+    // Equipment by the sort code of the type id (ItemTypeToSort).
+    BOOL IsEquipmentType() const { return IsEquipmentSort(ItemTypeToSort(m_idType)); }
     BOOL IsFullDurability() const { return m_nDurability >= m_nMaxDurability; }
     // The client data kind of the item's type ("MemoryStone", "Distillate" ...).
     void SetKindName(const char* pszKind) { m_strKind = pszKind ? pszKind : ""; }
