@@ -130,6 +130,7 @@ struct CClientDataStore {
     IClientDataTable19 t19;
     IClientDataTable20 t20;
     IClientDataTable21 t21;
+    IClientDataTable23 t23;
     IClientDataTable25 t25;
     IClientDataTable26 t26;
     IClientDataTable27 t27;
@@ -247,6 +248,13 @@ struct CClientDataStore {
         {
             using R = CBuildingLookInfo;
             t21.Load(File("21").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(idLook).DATA_COL(strName));
+        }
+        {
+            using R = CRegionEffectInfo;
+            t23.Load(File("23").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idKind).DATA_COL(strName).DATA_COL(nGroup)
+                                             .DATA_COL(strPicture).DATA_COL(strTip).DATA_COL(nOrder)
+                                             .DATA_COL(strText2).DATA_COL(vecTipLine));
         }
         {
             using R = CUseKindInfo;
@@ -430,6 +438,7 @@ public:
     IClientDataTable19* GetTable19() override { return &ClientDataStore().t19; }
     IClientDataTable20* GetTable20() override { return &ClientDataStore().t20; }
     IClientDataTable21* GetTable21() override { return &ClientDataStore().t21; }
+    IClientDataTable23* GetTable23() override { return &ClientDataStore().t23; }
     IClientDataTable25* GetTable25() override { return &ClientDataStore().t25; }
     IClientDataTable26* QueryGuideData() override { return &ClientDataStore().t26; }
     IClientDataTable27* QueryItemKindData() override { return &ClientDataStore().t27; }

@@ -116,6 +116,18 @@ struct CBuildingLookInfo {
     std::string strName;
 };
 
+// Table 23: region effects (magic-field kinds) and their icons.
+struct CRegionEffectInfo {
+    DWORD idKind;
+    std::string strName;
+    int nGroup;
+    std::string strPicture;
+    std::string strTip;
+    int nOrder;
+    std::string strText2;  // the kind's second text, used in notices
+    TextList vecTipLine;
+};
+
 // Table 25: item use kinds and magic-field types.
 struct CUseKindInfo {
     DWORD idType;

@@ -36,6 +36,25 @@ public:
     // Never null for a creature object.
     const CPetLookRecord* GetLookRecord() const { return &m_look; }
     void SetLookRecord(WORD a, WORD b, WORD c) { m_look = CPetLookRecord{a, b, c}; }
+    // The creature item the role was called from.
+    DWORD GetItemId() const { return m_idItem; }
+    void SetItemId(DWORD idItem) { m_idItem = idItem; }
+    // Dead, or busy with an action of its own: it casts nothing.
+    BOOL m_bDead = FALSE;
+    BOOL m_bBusy = FALSE;
+    // The creature's casts, kept in order: (type, target or x, y or flag).
+    struct CCastRequest {
+        DWORD idMagicType;
+        int nA, nB;
+        BOOL bAtPoint;
+    };
+    void CastMagicAt(DWORD idMagicType, OBJID idTarget, int nFlag, int) {
+        m_vecCast.push_back({idMagicType, static_cast<int>(idTarget), nFlag, FALSE});
+    }
+    void CastMagicAtPoint(DWORD idMagicType, int nPosX, int nPosY) {
+        m_vecCast.push_back({idMagicType, nPosX, nPosY, TRUE});
+    }
+    std::vector<CCastRequest> m_vecCast;
     // The creature's star level (0: none).
     int GetStarLevel() const { return m_nStarLevel; }
     void SetStarLevel(int nLevel) { m_nStarLevel = nLevel; }

@@ -2,6 +2,22 @@
 // first request and runs its per-frame step.
 #pragma once
 
+#include <vector>
+
+#include "platform/core/Types.h"
+
+// Told which fields act on the hero: a field's kind and id as it starts to
+// act (every frame while it does), as it stops, and when all are dropped.
+class IMagicFieldListener {
+public:
+    virtual void OnEnter(DWORD idKind, DWORD idField) = 0;
+    virtual BOOL OnLeave(DWORD idKind, DWORD idField) = 0;
+    virtual void OnReset() = 0;
+
+protected:
+    ~IMagicFieldListener() = default;
+};
+
 class CMagicFieldManager {
 public:
     CMagicFieldManager() = default;
@@ -10,10 +26,24 @@ public:
     virtual void Process() { ++m_nFrames; }
     int GetProcessCount() const { return m_nFrames; }
     // Clears the region-effect state (a new map).
-    virtual void Reset() { ++m_nResets; }
+    virtual void Reset() {
+        ++m_nResets;
+        if (m_pListener) m_pListener->OnReset();
+    }
     int GetResetCount() const { return m_nResets; }
+    // The listener is not owned; null removes it.
+    void SetListener(IMagicFieldListener* pListener) { m_pListener = pListener; }
+    IMagicFieldListener* GetListener() const { return m_pListener; }
+    // The tip of a field at a screen point; nothing for a field it does not keep.
+    struct TipRequest {
+        DWORD idField;
+        int nX, nY;
+    };
+    void ShowFieldTip(DWORD idField, int nX, int nY) { m_vecTipRequest.push_back({idField, nX, nY}); }
+    std::vector<TipRequest> m_vecTipRequest;
 
 private:
     int m_nFrames = 0;
     int m_nResets = 0;
+    IMagicFieldListener* m_pListener = nullptr;
 };

@@ -21,6 +21,8 @@
 #include "views/ActionEffectSettings.h"
 
 class CItem;
+class CMagic;
+class CPet;
 class IGame3DEffect;
 struct ScriptTriggerInfo;
 
@@ -415,6 +417,113 @@ public:
     BOOL m_bBusyC = FALSE;
     // Set while the companion spirit is shown beside the hero.
     BOOL m_bSpiritShown = FALSE;
+
+    // The shared first tests of GoTo and the server moves: a move-locking status.
+    BOOL IsMoveLocked();
+    // TRUE while one of the stopping statuses is set.
+    BOOL HasStopStatus() const { return m_bStopStatus; }
+    BOOL m_bStopStatus = FALSE;
+
+    // The magic lists as the quick-bar casts read them (the hero owns the
+    // magics): the hero's own, the second list (lent by a creature) and the
+    // creatures' magic records. Null for an unknown type or index.
+    void InsertMagic(CMagic* pMagic, int nList);
+    void ClearMagic();
+    CMagic* GetMagic(DWORD idMagicType);
+    CMagic* GetSecondMagic(DWORD idMagicType);
+    CMagic* GetPetMagic(DWORD idMagicType);
+    int GetMagicAmount();
+    CMagic* GetMagicByIndex(int nIndex);
+    // Magics of list kind 1 (the XP magics) and kind 3.
+    int GetXpMagicAmount();
+    CMagic* GetXpMagicByIndex(int nIndex);
+    int GetKind3MagicAmount();
+    CMagic* GetKind3MagicByIndex(int nIndex);
+    BOOL IsClickSort11Magic(DWORD idMagicType);
+    // A magic-carrying item of the hero by its key: item id, key, magic type.
+    struct CMagicItemRecord {
+        OBJID idItem;
+        DWORD dwKey;
+        DWORD idMagicType;
+    };
+    const CMagicItemRecord* FindMagicItem(DWORD dwKey) const;
+    void AddMagicItem(const CMagicItemRecord& record) { m_vecMagicItem.push_back(record); }
+    // The casts handed on, kept in order until their messages are built: the
+    // role form (type, target, force, item, creature, hot key), the cell form
+    // (type, x, y, item, target, creature), the second list's cast, queued
+    // requests and the state switches.
+    struct CMagicRequest {
+        int nKind;  // 1 role, 2 cell, 3 second list, 4 queued, 5 switch on, 6 switch off, 7 mount
+        DWORD idMagicType;
+        OBJID idTarget;
+        int nX, nY;
+        int nForce;
+        DWORD idItem;
+        OBJID idCreature;
+        int nHotKey;
+    };
+    std::vector<CMagicRequest> m_vecMagicRequest;
+    int UseMagic(DWORD idMagicType, OBJID idTarget, int nForce, DWORD idItem, int nReserved, OBJID idCreature,
+                 int nHotKey);
+    int UseMagicEx(DWORD idMagicType, int nPosX, int nPosY, DWORD idItem, OBJID idTarget, OBJID idCreature);
+    void CastSecondMagic(DWORD idMagicType, OBJID idTarget);
+    void QueueMagic(DWORD idMagicType, DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey);
+    void SwitchStateOn(OBJID idRole);
+    void SwitchStateOff(OBJID idRole);
+    void ToggleMount(BOOL bSort76);
+    // The action the hero plays now (7019: an automatic action's own).
+    int m_nCurrentAction = 0;
+    // The target selector's role: the one that skills aim at.
+    OBJID GetTargetSelectorId() const { return m_idSelectedTarget; }
+    void SetTargetSelectorId(OBJID id) { m_idSelectedTarget = id; }
+    // An equipped item whose type id / 1000 modulo 1000 is 562.
+    BOOL IsWearingItem562() const;
+    // The hero's creatures by item id: the called-out ones (list 0) and the
+    // roster (1); GetPetByItemId is the called-out creature object.
+    CPlayer* FindPetRoleByItemId(DWORD idItem, int nList);
+    CPet* GetPetByItemId(DWORD idItem);
+    void AddRosterPet(CPlayer* pPet) { m_vecPetRoster.push_back(pPet); }
+    void ClearRosterPets() { m_vecPetRoster.clear(); }
+    // TRUE when the id is among the creatures the hero has out.
+    BOOL FindPetId(OBJID id, int* pIndex = nullptr) const;
+    BOOL IsPetItemInUse(const CItem* pItem) const;
+    void CommandPet(DWORD idItem, DWORD dwCommand, int nParam) {
+        m_vecPetCommand.push_back({static_cast<int>(idItem), static_cast<int>(dwCommand), nParam});
+    }
+    void RunQuickAction(DWORD idAction) { m_vecPetCommand.push_back({-1, static_cast<int>(idAction), 0}); }
+    std::vector<std::vector<int>> m_vecPetCommand;
+    std::set<DWORD> m_setPetItemInUse;
+    // The hero's sound value, saved and zeroed while the window is inactive.
+    int GetSoundValue() const { return m_nSoundValue; }
+    void SetSoundValue(int nValue) { m_nSoundValue = nValue; }
+    int m_nSoundValue = 100;
+    // The placement preview of castle mode 15.
+    void ClearPreviewRole() { ++m_nPreviewClears; }
+    int m_nPreviewClears = 0;
+    // The five-state mode, 0 to 4.
+    void CycleFiveStateMode() { m_nFiveStateMode = (m_nFiveStateMode + 1) % 5; }
+    int m_nFiveStateMode = 0;
+    // Cultivation: its view open flag; OpenXiuzhen shows the view when open.
+    BOOL IsXiuzhenOpen() const { return m_bXiuzhenOpen; }
+    int OpenXiuzhen() { return m_bXiuzhenOpen ? 1 : 0; }
+    BOOL m_bXiuzhenOpen = FALSE;
+    // Asks the server to pick up a ground item.
+    void PickUpItem(OBJID idMapItem, int nPosX, int nPosY) {
+        m_vecItemRequest.push_back({6, idMapItem, nPosX * 65536 + nPosY});
+    }
+    // The open trade: the items offered, the cancel and the window state.
+    int GetMyTradeItemAmount() const { return static_cast<int>(m_vecTradeItem.size()); }
+    void AddTradeItem(CItem* pItem) {
+        if (pItem) m_vecTradeItem.push_back(pItem);
+    }
+    void CancelTrade() { ++m_nTradeCancels; }
+    void SetTradeOpen(BOOL bOpen) { m_bTradeOpen = bOpen; }
+    std::vector<CItem*> m_vecTradeItem;
+    int m_nTradeCancels = 0;
+    BOOL m_bTradeOpen = FALSE;
+    // A relation record of a name (the tutor and partner lists), or null.
+    const CFriendInfo* GetRelationRecordByName(const char* pszName) const;
+    void AddRelationRecord(const CFriendInfo& info) { m_vecRelation.push_back(info); }
 
     // Visual effects.
     int ShowRiseStar(int nStar);
@@ -1148,8 +1257,6 @@ private:
     // The hero's own start values (Init without the neighbours' resets; the
     // constructor runs it before the neighbours exist).
     void InitOwn();
-    // The shared first tests of GoTo and the server moves.
-    BOOL IsMoveLocked();
     // TRUE when a living role other than the hero stands on the cell.
     BOOL IsCellTaken(int nPosX, int nPosY);
     // The record of a trigger, or null.
@@ -1212,6 +1319,13 @@ private:
     std::map<int, int> m_mapStoreResets;
     DWORD m_dwServerTimeQuery = 0;
     int m_nServerTimeOffset = 0;
+    std::vector<CMagic*> m_setMagic;
+    std::vector<CMagic*> m_vecSecondMagic;
+    std::vector<CMagic*> m_vecPetMagic;
+    std::vector<CMagicItemRecord> m_vecMagicItem;
+    std::vector<CPlayer*> m_vecPetRoster;
+    std::vector<CFriendInfo> m_vecRelation;
+    OBJID m_idSelectedTarget = 0;
 };
 
 // The hero's name marks: "[PM]" and "[GM]".

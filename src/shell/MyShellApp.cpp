@@ -1,4 +1,5 @@
 #include "shell/MyShellApp.h"
+#include "gui/InfoIconBar.h"
 
 #include <climits>
 #include <cstdio>
@@ -331,6 +332,7 @@ void CMyShellApp::DestroySingletons() {
     GetGameMapManager()->JoinLoaders();
     DestroyChangeMapAni();
     DestroyGameUI();
+    DestroyInfoIconBar();
     DestroyScreenEffect();
     DestroyZrLogic();
 }

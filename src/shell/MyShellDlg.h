@@ -149,10 +149,37 @@ public:
     // The action of a non-player role's kind in the normal mode.
     void ClickRoleByKind(CPlayer* pRole);
     void PlayUISound(DWORD idSound);
-    // The skill cast of a quick slot (the main bar's cell + 1).
-    void UseMagic(DWORD dwSlotKey, BOOL bChoosePoint, BOOL bHotKey);
-    // Writes the main bar's quick slot of a cell; -1 removes the held skill.
-    void UpdateQuickSlot(int nCell, int nValue);
+    // The skill cast of a quick-slot key (the main bar's cell + 1, 9 the right
+    // button): bHold asks for a ground point to be chosen, bHotKey suppresses
+    // the target request, bForce casts sort 253 at once.
+    void UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BOOL bForce = FALSE);
+    // The reserved skill when it is one of the hero's XP magics.
+    void CastXpMagic();
+    // Kind 1 (a magic-carrying item) passes only while the hero still has the
+    // item; other kinds pass for a non-zero id.
+    BOOL CheckUseByType(DWORD id, int nKind);
+    // Mode 0 records the held thing as cell nCell's entry, n >= 1 shows it in
+    // cell n - 1 first, -1 clears the grid's dragged cell, -2 clears nCell.
+    void UpdateQuickSlot(int nCell, int nMode);
+    enum { RIGHT_BUTTON_SLOT_KEY = 9 };
+    // The magic type last chosen by UseMagic.
+    DWORD m_idCurMagicType = 0;
+    // The pending cast: its ground form (1, type, 0, cell) or role form (1, type, target).
+    struct CPendingCast {
+        DWORD dwFlag = 0;
+        DWORD idMagicType = 0;
+        DWORD idTarget = 0;
+        int nCellX = 0;
+        int nCellY = 0;
+    };
+    CPendingCast m_objPendingCast;
+    // The cursor picture and the operate mode's hint at the mouse, every frame.
+    void DrawCursorPicture(const char* pszName);
+    BOOL IsCursorName(const char* pszName) const;
+    void ShowCursorHint(const char* pszText, POINT pt);
+    // The last hint drawn at the cursor, and where.
+    std::string m_strCursorHint;
+    POINT m_ptCursorHint{0, 0};
 
     // Picking up, dropping and using what the grids hand over.
     void PickUpToCursor(DWORD dwGridCode);

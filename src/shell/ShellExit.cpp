@@ -2,6 +2,7 @@
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
 #include "base/CrashGuard.h"
+#include "gui/InfoIconBar.h"
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 #include "hero/Hero.h"
@@ -43,6 +44,7 @@ void CMyShellDlg::CleanupWhenExit() {
 
     if (m_bGameUiReady) {
         DEBUG_TRY
+        if (CInfoIconBar* pInfoBar = GetInfoIconBar()) pInfoBar->ClearAll();
         if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->Reset();
         DEBUG_CATCH("CMyShellDlg::CleanupWhenExit__2")
 

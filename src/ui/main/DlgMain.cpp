@@ -1,5 +1,7 @@
 #include "ui/main/DlgMain.h"
 
+#include "shell/MyShellDlg.h"
+
 CDlgMain& GetDlgMain() {
     static CDlgMain s_dlgMain;
     return s_dlgMain;
@@ -27,4 +29,20 @@ void CDlgMain::ClosePanel(int nWhich) {
 void CDlgMain::SetMineMark(int nA, int nB) {
     m_nMineMarkA = nA;
     m_nMineMarkB = nB;
+}
+
+CQuickSlotEntry* CDlgMain::GetQuickSlotEntry(int nCell) {
+    for (CQuickSlotEntry& entry : m_vecQuickSlot)
+        if (entry.nCell == nCell) return &entry;
+    return nullptr;
+}
+
+void CDlgMain::FinishMineAim(int bCast) {
+    const DWORD dwKey = static_cast<DWORD>(m_nMineMarkB);
+    const bool bPending = IsMineMarkShown() && m_nMineMarkB > 0;
+    m_nMineMarkA = 0;
+    m_nMineMarkB = 0;
+    if (!g_pShellDlg) return;
+    if (bCast && bPending) g_pShellDlg->UseMagic(dwKey, FALSE, FALSE, FALSE, TRUE);
+    g_pShellDlg->SetOperateMode(1000);
 }

@@ -13,6 +13,18 @@
 #include "ui/main/DlgTimedNotice.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 
+// A quick-slot entry of the main quick bar: kind 1 magic-carrying item (B its
+// record's key), 2 hero magic, 3 creature magic (A the creature, B the magic
+// type), 5 creature command (A the creature item, B the command), 6 magic of
+// the second list, 7 quick action (B); the key is always cell + 1.
+struct CQuickSlotEntry {
+    int nCell = 0;
+    int nKind = 0;
+    DWORD dwValueA = 0;
+    DWORD dwValueB = 0;
+    DWORD dwKey = 0;
+};
+
 class CDlgMain {
 public:
     enum { PANEL_SLOT_AMOUNT = 3 };
@@ -38,6 +50,31 @@ public:
     // Puts back the quick-bar entry held during a drag.
     void RestoreQuickSlot(int nMode) { m_vecRestoreQuickSlot.push_back(nMode); }
     void SetMineMark(int nA, int nB);
+    // The main quick bar's entries, sorted by cell; null for a cell without one.
+    CQuickSlotEntry* GetQuickSlotEntry(int nCell);
+    std::vector<CQuickSlotEntry> m_vecQuickSlot;
+    // A copy of cell 8's entry taken while the XP bar showed.
+    CQuickSlotEntry m_saveSlot;
+    // Refreshes the queued record of a value.
+    void FindQueuedItem(DWORD dwValue, int nMode) { m_vecQueuedRefresh.push_back({static_cast<int>(dwValue), nMode}); }
+    std::vector<std::pair<int, int>> m_vecQueuedRefresh;
+    // The small window of quick-bar cells 0 to 7 (other cells have none).
+    void ShowSlotWindow(int nCell) { SetSlotWindow(nCell, TRUE); }
+    void HideSlotWindow(int nCell) { SetSlotWindow(nCell, FALSE); }
+    BOOL IsSlotWindowShown(int nCell) const { return nCell >= 0 && nCell < 8 && m_bSlotWindow[nCell]; }
+    // The slot whose ground magic is being aimed (operate mode 48).
+    void SetGroundMark(DWORD dwKey) { m_dwGroundMarkKey = dwKey; }
+    DWORD m_dwGroundMarkKey = 0;
+    // While the mine marks show, FinishMineAim ends them (with the flag set
+    // it casts the pending key's magic) and the operate mode becomes 1000.
+    BOOL IsMineMarkShown() const { return m_nMineMarkA != 0 && m_nMineMarkA != -1; }
+    void FinishMineAim(int bCast);
+    // The first quick bar's restore flag: an entry was taken for a drag.
+    BOOL m_bRestoreQuickSlot = FALSE;
+    // The XP bar: shown, on its second page, and busy.
+    BOOL m_bXpBarShown = FALSE;
+    BOOL m_bXpBarSecondPage = FALSE;
+    BOOL m_bXpBarBusy = FALSE;
     // Ends the state of operate mode 48.
     void EndMode48State() { ++m_nEndMode48; }
     // The select state of the main panel's mode-18 button.
@@ -84,6 +121,10 @@ public:
     int m_nFrameSteps = 0;
 
 private:
+    void SetSlotWindow(int nCell, BOOL bShown) {
+        if (nCell >= 0 && nCell < 8) m_bSlotWindow[nCell] = bShown;
+    }
+    BOOL m_bSlotWindow[8] = {};
     int m_nMode = 0;
     BOOL m_bModalShown = FALSE;
     int m_aPanelKind[PANEL_SLOT_AMOUNT] = {-1, -1, -1};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/src/shell/ShellInputKit.h"
+#include "ui/main/DlgMain.h"
 
 namespace {
 
@@ -128,10 +129,19 @@ TEST_F(ShellLeftClickTest, TheReleaseAsksForTheLastLeaveMessage) {
 }
 
 TEST_F(ShellLeftClickTest, AHeldMainBarSkillIsRemovedWhenReleasedOffTheBar) {
+    // The skill was lifted from the bar's first cell, whose entry it is.
+    CDlgMain& dlgMain = GetDlgMain();
+    CQuickSlotEntry entry;
+    entry.nKind = 2;
+    entry.dwValueB = 7000;
+    entry.dwKey = 1;
+    dlgMain.m_vecQuickSlot.assign(1, entry);
     g_bHoldingIcon = 1;
     m_dlg.GetHeld().dwGridCode = GRID_MAIN_QUICKBAR;
     m_dlg.OnLButtonUp(0, CPoint(10, 10));
     EXPECT_EQ(g_bHoldingIcon, 0);
+    EXPECT_EQ(dlgMain.m_vecQuickSlot[0].nKind, 0);
+    dlgMain.m_vecQuickSlot.clear();
 }
 
 }  // namespace

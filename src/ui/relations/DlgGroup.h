@@ -1,0 +1,36 @@
+// The team panel (the hero's party members). So far: its member rows as the
+// main window's mouse handlers read them, the selected member and the member
+// menus.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Types.h"
+#include "role/RoleId.h"
+
+class CDlgGroup {
+public:
+    enum { MAX_ROWS = 5 };
+    // Row n (1 to 4) in main-window client pixels and the member it shows.
+    struct CMemberRow {
+        RECT rc{0, 0, 0, 0};
+        OBJID idMember = 0;
+        BOOL bShown = FALSE;
+        BOOL bSelected = FALSE;
+    };
+    CMemberRow m_aRow[MAX_ROWS];
+    // The row (1 to 4) that contains the point and is shown; 0 for none.
+    int RowAt(POINT pt) const;
+    // The role id of the first shown and selected row whose member is in the
+    // hero's team; 0 when none.
+    OBJID GetSelectedMemberId() const;
+    void ClearSelection();
+    // Shows or hides the menu beside a member's row.
+    void ToggleMemberMenu(int nRow) { m_vecMenuToggles.push_back(nRow); }
+    std::vector<int> m_vecMenuToggles;
+    BOOL IsWindowVisible() const { return m_bShown; }
+    void ShowWindow(int nCmd) { m_bShown = nCmd != 0; }
+    BOOL m_bShown = FALSE;
+};
+
+CDlgGroup& GetDlgGroup();
