@@ -13,6 +13,7 @@
 #include "platform/mfc/Resources.h"
 #include "hero/KeyedDataMgr.h"
 #include "platform/gfx/MyBitmap.h"
+#include "platform/mfc/Resources.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/GameWindowSdl.h"
