@@ -323,6 +323,7 @@ class CRoleData final : public IRoleData {
     std::atomic<bool> m_bSoundOn{true};
     std::atomic<int> m_nListenerX{0};
     std::atomic<int> m_nListenerY{0};
+    double m_dSoundVolume = 1.0;
 
 public:
     BOOL LoadData() override {
@@ -363,7 +364,8 @@ public:
         m_nListenerX = x;
         m_nListenerY = y;
     }
-    double GetSoundVolume() override { return 1.0; }
+    double GetSoundVolume() override { return m_dSoundVolume; }
+    void QueryInfo104(double dVolume) override { m_dSoundVolume = dVolume < 0.0 ? 0.0 : dVolume; }
     int GetSoundVolumeAt(int x, int y, int range, int /*mode*/) override {
         if (range <= 0) return 0;
         const double dx = static_cast<double>(x) - m_nListenerX.load();

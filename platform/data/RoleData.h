@@ -101,6 +101,8 @@ public:
     // The effect sound volume as a factor (1.0 full); sounds multiply their
     // own volume by it.
     virtual double GetSoundVolume() = 0;
+    // Sets the effect sound volume factor (negative counts as 0).
+    virtual void QueryInfo104(double dVolume) = 0;
 
     // Game tips: pages of lines, and every line as one tip.
     virtual int GetTipPageCount() = 0;

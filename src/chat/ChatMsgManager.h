@@ -41,6 +41,17 @@ public:
     // 2003 and 2023, 2004, 2006, 2009, 2014); other channels are always shown.
     BOOL IsChannelShown(DWORD dwChannel) const;
     void SetChannelShown(DWORD dwChannel, BOOL bShown);
+    // Incoming private messages waiting to be opened: their number, and
+    // opening one (it leaves the queue).
+    int GetQueuedCount() const { return static_cast<int>(m_vecQueued.size()); }
+    void QueuePrivate(const char* pszSender) { m_vecQueued.push_back(pszSender ? pszSender : ""); }
+    void OpenQueued(int nIndex) {
+        if (nIndex < 0 || nIndex >= GetQueuedCount()) return;
+        m_strLastOpened = m_vecQueued[static_cast<size_t>(nIndex)];
+        m_vecQueued.erase(m_vecQueued.begin() + nIndex);
+    }
+    std::vector<std::string> m_vecQueued;
+    std::string m_strLastOpened;
     // Private lines: from everybody, or from friends only.
     enum { PRIVATE_FROM_ALL = 0, PRIVATE_FROM_FRIENDS = 1 };
     void SetPrivateMode(int nMode) { m_nPrivateMode = nMode; }

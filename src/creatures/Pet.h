@@ -36,9 +36,6 @@ public:
     // Never null for a creature object.
     const CPetLookRecord* GetLookRecord() const { return &m_look; }
     void SetLookRecord(WORD a, WORD b, WORD c) { m_look = CPetLookRecord{a, b, c}; }
-    // The creature item the role was called from.
-    DWORD GetItemId() const { return m_idItem; }
-    void SetItemId(DWORD idItem) { m_idItem = idItem; }
     // Dead, or busy with an action of its own: it casts nothing.
     BOOL m_bDead = FALSE;
     BOOL m_bBusy = FALSE;

@@ -478,14 +478,8 @@ public:
     void SetTargetSelectorId(OBJID id) { m_idSelectedTarget = id; }
     // An equipped item whose type id / 1000 modulo 1000 is 562.
     BOOL IsWearingItem562() const;
-    // The hero's creatures by item id: the called-out ones (list 0) and the
-    // roster (1); GetPetByItemId is the called-out creature object.
-    CPlayer* FindPetRoleByItemId(DWORD idItem, int nList);
+    // The called-out creature object of an item (its role id among the active creatures).
     CPet* GetPetByItemId(DWORD idItem);
-    void AddRosterPet(CPlayer* pPet) { m_vecPetRoster.push_back(pPet); }
-    void ClearRosterPets() { m_vecPetRoster.clear(); }
-    // TRUE when the id is among the creatures the hero has out.
-    BOOL FindPetId(OBJID id, int* pIndex = nullptr) const;
     BOOL IsPetItemInUse(const CItem* pItem) const;
     void CommandPet(DWORD idItem, DWORD dwCommand, int nParam) {
         m_vecPetCommand.push_back({static_cast<int>(idItem), static_cast<int>(dwCommand), nParam});
@@ -511,16 +505,13 @@ public:
     void PickUpItem(OBJID idMapItem, int nPosX, int nPosY) {
         m_vecItemRequest.push_back({6, idMapItem, nPosX * 65536 + nPosY});
     }
-    // The open trade: the items offered, the cancel and the window state.
-    int GetMyTradeItemAmount() const { return static_cast<int>(m_vecTradeItem.size()); }
+    // The open trade: the items offered and the cancel.
+    int GetMyTradeItemAmount() { return static_cast<int>(GetTrade().vecOwnItem.size()); }
     void AddTradeItem(CItem* pItem) {
-        if (pItem) m_vecTradeItem.push_back(pItem);
+        if (pItem) GetTrade().vecOwnItem.push_back(pItem);
     }
     void CancelTrade() { ++m_nTradeCancels; }
-    void SetTradeOpen(BOOL bOpen) { m_bTradeOpen = bOpen; }
-    std::vector<CItem*> m_vecTradeItem;
     int m_nTradeCancels = 0;
-    BOOL m_bTradeOpen = FALSE;
     // A relation record of a name (the tutor and partner lists), or null.
     const CFriendInfo* GetRelationRecordByName(const char* pszName) const;
     void AddRelationRecord(const CFriendInfo& info) { m_vecRelation.push_back(info); }
@@ -1323,7 +1314,6 @@ private:
     std::vector<CMagic*> m_vecSecondMagic;
     std::vector<CMagic*> m_vecPetMagic;
     std::vector<CMagicItemRecord> m_vecMagicItem;
-    std::vector<CPlayer*> m_vecPetRoster;
     std::vector<CFriendInfo> m_vecRelation;
     OBJID m_idSelectedTarget = 0;
 };

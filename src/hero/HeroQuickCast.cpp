@@ -129,30 +129,12 @@ BOOL CHero::IsWearingItem562() const {
     return FALSE;
 }
 
-CPlayer* CHero::FindPetRoleByItemId(DWORD idItem, int nList) {
-    if (nList == 0) return GetPetByItemId(idItem);
-    for (CPlayer* pRole : m_vecPetRoster) {
-        const CPet* pPet = dynamic_cast<const CPet*>(pRole);
-        if (pPet && pPet->GetItemId() == idItem) return pRole;
-    }
-    return nullptr;
-}
-
 CPet* CHero::GetPetByItemId(DWORD idItem) {
-    for (CPlayer* pRole : m_setPet) {
-        CPet* pPet = dynamic_cast<CPet*>(pRole);
-        if (pPet && pPet->GetItemId() == idItem) return pPet;
-    }
+    CPet* pPet = dynamic_cast<CPet*>(FindPetRoleByItemId(idItem, 0));
+    if (!pPet) return nullptr;
+    for (OBJID id : m_vecActivePet)
+        if (id == pPet->GetRoleId()) return pPet;
     return nullptr;
-}
-
-BOOL CHero::FindPetId(OBJID id, int* pIndex) const {
-    for (size_t i = 0; i < m_vecActivePet.size(); ++i) {
-        if (m_vecActivePet[i] != id) continue;
-        if (pIndex) *pIndex = static_cast<int>(i);
-        return TRUE;
-    }
-    return FALSE;
 }
 
 BOOL CHero::IsPetItemInUse(const CItem* pItem) const { return pItem && m_setPetItemInUse.count(pItem->GetID()) != 0; }

@@ -9,6 +9,7 @@
 #include "base/SharedHelpers.h"
 #include "chat/ChatFaceManager.h"
 #include "gui/DlgFollowBase.h"
+#include "gui/InfoIconBar.h"
 #include "gui/MyDialog.h"
 #include "hero/Hero.h"
 #include "items/Distil.h"
@@ -206,12 +207,16 @@ void CMyShellDlg::ShowUIDialog() {
     CDlgFollowBase::ShowAll();
     CMyDialog::ShowAllDialogs();
     if (m_pGuiMgr) m_pGuiMgr->ShowAll();
+    if (!bQuiet)
+        if (CInfoIconBar* pInfoBar = GetInfoIconBar()) pInfoBar->Show();
     DEBUG_CATCH("CMyShellDlg::ShowUIDialog")
 }
 
 void CMyShellDlg::ShowUIOtherInfo() {
     DEBUG_TRY
     GetDlgMain().ShowMapItemIcons();
+    DrawCursorPicture(m_szCursorPicture);
+    if (m_objHeld.idHeld != 0 && g_bHoldingIcon) DrawHeldIcon();
     if (m_objDragMgr.GetDragState()) {
         int nX = 0, nY = 0;
         GetMousePos(&nX, &nY);
@@ -219,6 +224,8 @@ void CMyShellDlg::ShowUIOtherInfo() {
     }
     // The hover tip, unless the mouse holds an item or a skill.
     if (m_bShowInfoTip && !g_bHoldingIcon) ShowHoverTip();
+    if (m_bLeftHeld || m_bPressFlag2) WalkToMouse();
+    ShowEffectMarks();
     DEBUG_CATCH("CMyShellDlg::ShowUIOtherInfo")
 }
 

@@ -28,6 +28,7 @@ constexpr int kVkNumpad0 = 0x60;
 constexpr int kVkNumpad9 = 0x69;
 constexpr int kVkF1 = 0x70;
 constexpr int kVkF5 = 0x74;
+constexpr int kQuickSlotKeys = 8;
 constexpr int kVkF12 = 0x7B;
 constexpr DWORD kNoticeChannel = 2005;
 constexpr DWORD kNoticeRed = 0xff0000;
@@ -126,6 +127,12 @@ LRESULT CMyShellDlg::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
             }
             return 1;
         }
+    }
+
+    // F1 to F8 cast quick slots 1 to 8 (nothing here binds a skill to them yet).
+    if (vk >= kVkF1 && vk < kVkF1 + kQuickSlotKeys) {
+        pDlg->UseMagic(static_cast<DWORD>(vk - kVkF1 + 1), IsDown(VK_CONTROL) ? 1 : 0, 0, 0);
+        return 1;
     }
 
     if ((vk == 'V' || vk == 'v') && IsDown(VK_CONTROL) && PasteIntoChatBar(pDlg->GetSafeHwnd())) return 1;

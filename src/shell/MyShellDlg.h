@@ -128,6 +128,22 @@ public:
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
+    // The right button cancels one thing the cursor does, else casts the
+    // right-button slot; the release opens queued private messages.
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnRButtonUp(UINT nFlags, CPoint point) override;
+    void OnRButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    // The wheel zooms the view (100 to 200) and scrolls the chat lines.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
+    // Inactive and not minimised: the sound is muted until the window is active again.
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) override;
+    // Walks towards the mouse while the left button is held (every frame).
+    void WalkToMouse();
+    BOOL m_bGameView = TRUE;
+    int m_nViewZoom = 100;
+    int m_nSavedMusicValue = 0;
+    int m_nSavedVolumePercent = 100;
     // TRUE when it chose a cursor picture for what is under the mouse.
     BOOL ChooseHoverCursor();
     // The cursor picture drawn at the mouse; empty shows the Windows cursor.

@@ -49,7 +49,6 @@ BOOL CMyShellDlg::CloseTopWindow(int, int) { return FALSE; }
 
 BOOL CMyShellDlg::ProcessHotKey(int) { return FALSE; }
 
-void CMyShellDlg::FollowTitleBarDrag() {}
 
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE RepoSourceName(__FILE__)

@@ -40,12 +40,12 @@ constexpr DWORD kCastRed = 0xff0000;
 constexpr DWORD kCmdChooseTarget = 4303;
 
 // Role status bits (word * 32 + bit of the value named).
-constexpr int kStatusFrozen = 31;      // 0x80000000 of the first word
-constexpr int kStatusSilenced = 40;    // 0x100 of the second word
-constexpr int kStatusMounted = 6;      // 0x40 of the first word
-constexpr int kStatusNoCast = 65;      // 2 of the third word
-constexpr int kStatusHidden = 66;      // 4 of the third word
-constexpr int kStatusNoSelfCast = 126;  // 0x40000000 of the fourth word
+constexpr int kCastStatusFrozen = 31;      // 0x80000000 of the first word
+constexpr int kCastStatusSilenced = 40;    // 0x100 of the second word
+constexpr int kCastStatusMounted = 6;      // 0x40 of the first word
+constexpr int kCastStatusNoCast = 65;      // 2 of the third word
+constexpr int kCastStatusHidden = 66;      // 4 of the third word
+constexpr int kCastStatusNoSelfCast = 126;  // 0x40000000 of the fourth word
 
 // Target flags of a magic.
 constexpr DWORD kTargetRole = 1;
@@ -72,7 +72,7 @@ bool IsPeaceArea() {
     return pMap && pMap->IsRegion8192OrFlag();
 }
 
-bool HasHiddenState(CRole* pRole) { return pRole->TestStatusBit(kStatusNoCast) || pRole->TestStatusBit(kStatusHidden); }
+bool HasHiddenState(CRole* pRole) { return pRole->TestStatusBit(kCastStatusNoCast) || pRole->TestStatusBit(kCastStatusHidden); }
 
 // Players in the cast's sense: the player id range or the player flag.
 bool IsCastPlayer(const CPlayer* pRole) { return IsPlayerId(pRole->GetRoleId()) || pRole->m_Info.bOwned; }
@@ -109,11 +109,11 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
     CHero& hero = g_objHero;
     CDlgMain& dlgMain = GetDlgMain();
     // 1: states that forbid every cast.
-    if (hero.TestStatusBit(kStatusFrozen)) {
+    if (hero.TestStatusBit(kCastStatusFrozen)) {
         CastRefusal(290217);
         return;
     }
-    if (hero.TestStatusBit(kStatusSilenced)) {
+    if (hero.TestStatusBit(kCastStatusSilenced)) {
         CastRefusal(300327);
         return;
     }
@@ -147,7 +147,7 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
         pPet = hero.GetPetByItemId(pEntry->dwValueA);
         if (pPet) {
             idCreature = pPet->GetRoleId();
-        } else if (hero.FindPetId(pRole->GetRoleId())) {
+        } else if (hero.FindPetId(pEntry->dwValueA)) {
             nKind = 2;
             idCreature = pRole->GetRoleId();
         } else {
@@ -195,7 +195,7 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
         return;
     }
     if (pMagic->IsSort(75) || pMagic->IsSort(76)) {
-        if (hero.TestStatusBit(kStatusMounted))
+        if (hero.TestStatusBit(kCastStatusMounted))
             CastRefusal(300288);
         else
             hero.ToggleMount(pMagic->IsSort(76));
@@ -232,7 +232,7 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
             if (hero.IsAutoBusy()) return;
             if (IsPeaceArea() && !pMagic->TestTargetFlags(kTargetRole | kTargetSelf))
                 m_objPendingCast = CPendingCast{1, idType, 0, ptCell.x, ptCell.y};
-            if (pMagic->IsSort(238) && hero.TestStatusBit(kStatusNoCast)) {
+            if (pMagic->IsSort(238) && hero.TestStatusBit(kCastStatusNoCast)) {
                 char szText[256] = "";
                 FormatGameText(szText, sizeof szText, GameText(300292), {static_cast<unsigned>(idType)});
                 g_objChatMsgManager.AddMsg(szText, kCastChannel, kCastRed, 0, nullptr, nullptr);
@@ -276,7 +276,7 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
     // 15: no target (a ground magic on the worn item's way).
     if (!pTarget) {
         CMagic* pOwn = hero.GetMagic(m_idCurMagicType);
-        if (!(pOwn && pOwn->IsSort(67)) || hero.TestStatusBit(kStatusNoSelfCast)) return;
+        if (!(pOwn && pOwn->IsSort(67)) || hero.TestStatusBit(kCastStatusNoSelfCast)) return;
         pTarget = &hero;
     }
     const OBJID idTarget = pTarget->GetRoleId();
@@ -326,7 +326,7 @@ void CMyShellDlg::CastXpMagic() {
     CHero& hero = g_objHero;
     CDlgMain& dlgMain = GetDlgMain();
     // 1.
-    if (hero.TestStatusBit(kStatusNoCast)) return;
+    if (hero.TestStatusBit(kCastStatusNoCast)) return;
     if (m_nOperateMode == 47 && dlgMain.m_bRestoreQuickSlot) SetOperateMode(0);
     // 2: the XP list of the bar's page.
     const DWORD idReserved = dlgMain.m_idReservedSkill;

@@ -28,6 +28,9 @@ public:
     // Re-runs the placement refresh of the castle's buildings.
     void Refresh() { ++m_nRefreshes; }
     int GetRefreshCount() const { return m_nRefreshes; }
+    // Updates the placement list and refreshes its window.
+    void UpdatePlacements() { ++m_nPlacementUpdates; }
+    int m_nPlacementUpdates = 0;
     // The clicked statue's role id and the castle view.
     void SetTargetId(OBJID id) { m_idTarget = id; }
     OBJID GetTargetId() const { return m_idTarget; }

@@ -24,11 +24,16 @@ public:
     // The first counter; the press asks to leave the region while it is set.
     int GetValue1() const { return m_nValue1; }
     void SetValue1(int nValue) { m_nValue1 = nValue; }
-    BOOL IsEndingInRegion() const { return FALSE; }
+    // TRUE when the running mission ends within 120 seconds and the hero
+    // stands in a region of flag 1.
+    BOOL IsEndingInRegion() const { return m_bEndingInRegion; }
+    void SetEndingInRegion(BOOL bEnding) { m_bEndingInRegion = bEnding; }
     void AskLeaveRegion(int nCellX, int nCellY) {
         m_nLeaveX = nCellX;
         m_nLeaveY = nCellY;
+        ++m_nLeaveAsks;
     }
+    int GetLeaveAsks() const { return m_nLeaveAsks; }
 
 private:
     DWORD m_idMission = 0;
@@ -38,6 +43,8 @@ private:
     int m_nValue1 = 0;
     int m_nLeaveX = 0;
     int m_nLeaveY = 0;
+    int m_nLeaveAsks = 0;
+    BOOL m_bEndingInRegion = FALSE;
 };
 
 CMissionManager* GetMissionManager();

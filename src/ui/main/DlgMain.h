@@ -75,6 +75,22 @@ public:
     BOOL m_bXpBarShown = FALSE;
     BOOL m_bXpBarSecondPage = FALSE;
     BOOL m_bXpBarBusy = FALSE;
+    // The main bar's buttons; the calls are counted by button (role, kitbag,
+    // skill, setup, pet, syndicate).
+    enum { BTN_ROLE, BTN_KITBAG, BTN_SKILL, BTN_SETUP, BTN_PET, BTN_SYN, BTN_AMOUNT };
+    void OnBtnRole() { ++m_nBtnCalls[BTN_ROLE]; }
+    void OnBtnKitbag() { ++m_nBtnCalls[BTN_KITBAG]; }
+    void OnBtnSkill() { ++m_nBtnCalls[BTN_SKILL]; }
+    void OnBtnSetup() { ++m_nBtnCalls[BTN_SETUP]; }
+    void OnBtnPet() { ++m_nBtnCalls[BTN_PET]; }
+    void OnBtnSyn() { ++m_nBtnCalls[BTN_SYN]; }
+    int m_nBtnCalls[BTN_AMOUNT] = {};
+    // Hides the booth and trade side panels.
+    void HideBoothPanels() { ++m_nBoothPanelHides; }
+    int m_nBoothPanelHides = 0;
+    // The message-notice rectangle and the chat area, in main-window client pixels.
+    RECT m_rcMessageNotice{0, 0, 0, 0};
+    RECT m_rcChatArea{0, 0, 0, 0};
     // Ends the state of operate mode 48.
     void EndMode48State() { ++m_nEndMode48; }
     // The select state of the main panel's mode-18 button.

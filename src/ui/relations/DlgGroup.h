@@ -3,6 +3,7 @@
 // menus.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -15,6 +16,7 @@ public:
     struct CMemberRow {
         RECT rc{0, 0, 0, 0};
         OBJID idMember = 0;
+        std::string strName;
         BOOL bShown = FALSE;
         BOOL bSelected = FALSE;
     };

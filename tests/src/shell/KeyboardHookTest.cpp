@@ -3,6 +3,7 @@
 
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+#include "hero/Magic.h"
 #include "login/DlgLogin.h"
 #include "login/DlgRoleRegist.h"
 #include "platform/gui/DiZarMgr.h"
@@ -54,6 +55,33 @@ TEST_F(KeyboardHookTest, TheFirstStartGameInstallsTheHookOnceAndEntersTheGame) {
     kit.Dlg().StartGame();
     EXPECT_EQ(g_hKeyboardHook, hFirst);
     EXPECT_EQ(platform::ui::KeyboardHookCount(), 1u);
+}
+
+TEST_F(KeyboardHookTest, FunctionKeysCastTheirQuickSlots) {
+    MagicTypeRecord info;
+    info.idMagicType = 7000;
+    info.dwTargetFlags = 2;  // on the hero
+    g_objHero.InsertMagic(new CMagic(info), 0);
+    CQuickSlotEntry entry;
+    entry.nCell = 2;
+    entry.nKind = 2;
+    entry.dwValueB = 7000;
+    entry.dwKey = 3;
+    GetDlgMain().m_vecQuickSlot.assign(1, entry);
+    g_objHero.m_vecMagicRequest.clear();
+    Send(WM_KEYDOWN, 0x72);  // F3
+    EXPECT_FALSE(Reached(WM_KEYDOWN, 0x72));
+    ASSERT_EQ(g_objHero.m_vecMagicRequest.size(), 1u);
+    EXPECT_EQ(g_objHero.m_vecMagicRequest[0].idMagicType, 7000u);
+    kit.Clock().Advance(1000);
+    Send(WM_KEYDOWN, 0x73);  // F4: no entry of key 4
+    EXPECT_EQ(g_objHero.m_vecMagicRequest.size(), 1u);
+    kit.Clock().Advance(1000);
+    Send(WM_KEYDOWN, 0x78);  // F9 is no quick slot
+    EXPECT_TRUE(Reached(WM_KEYDOWN, 0x78));
+    g_objHero.ClearMagic();
+    g_objHero.m_vecMagicRequest.clear();
+    GetDlgMain().m_vecQuickSlot.clear();
 }
 
 TEST(StartGameTest, TheGameInterfaceReplacesTheLoginScreen) {
@@ -174,8 +202,8 @@ TEST_F(KeyboardHookTest, CtrlVPastesOnlyTheCopiedItemLink) {
 TEST_F(KeyboardHookTest, TheSpecialKeyAndTheGuideLockTakeKeysFirst) {
     CMyShellDlg& dlg = kit.Dlg();
     dlg.m_bSpecialKey = TRUE;
-    Send(WM_KEYDOWN, 0x74);  // F5 while the GUI is enabled: an ordinary key
-    EXPECT_TRUE(Reached(WM_KEYDOWN, 0x74));
+    Send(WM_KEYDOWN, 0x74);  // F5 while the GUI is enabled: quick slot 5, taken by the hook
+    EXPECT_FALSE(Reached(WM_KEYDOWN, 0x74));
     EXPECT_TRUE(dlg.m_bSpecialKey);
     dlg.GetGuiMgr()->SetGuiState(1, 2);
     kit.Clock().Advance(1000);
