@@ -46,8 +46,25 @@ public:
                         (pszReceiver ? pszReceiver : "") + "|" + (pszText ? pszText : "") + szExtra);
     }
 
+    BOOL HoldsKeyboard() override { return m_bHoldsKeyboard; }
+    BOOL IsChaterShown() override { return m_bShown; }
+    void ShowChater() override {
+        m_bShown = TRUE;
+        NotePartnerCall("Chater Show");
+    }
+    BOOL HasSecondWindow() override { return m_bHasSecond; }
+    void ToggleSecondWindow() override {
+        if (!m_bHasSecond) return;
+        m_bSecondShown = !m_bSecondShown;
+        NotePartnerCall(m_bSecondShown ? "Chater SecondWindow on" : "Chater SecondWindow off");
+    }
+
     std::string m_strPendingFolder;
     std::string m_strFolder;
+    BOOL m_bHoldsKeyboard = FALSE;
+    BOOL m_bShown = FALSE;
+    BOOL m_bHasSecond = FALSE;
+    BOOL m_bSecondShown = FALSE;
 
     HWND m_hMainWnd = nullptr;
     CHATER_EVENT_CALLBACK m_callback = nullptr;
@@ -66,6 +83,8 @@ IChaterInfoMgr* ChaterInfoMgrQuery() { return &Chater(); }
 
 namespace platform::partners {
 void SetChaterConsumes(unsigned message) { Chater().m_uConsumed = message; }
+void SetChaterHoldsKeyboard(bool bHolds) { Chater().m_bHoldsKeyboard = bHolds ? TRUE : FALSE; }
+void SetChaterSecondWindow(bool bHas) { Chater().m_bHasSecond = bHas ? TRUE : FALSE; }
 namespace detail {
 void ResetChater() { Chater() = CChaterInfoMgr{}; }
 }  // namespace detail

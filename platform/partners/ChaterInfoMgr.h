@@ -46,6 +46,14 @@ public:
     // channels).
     virtual void OnTalk(const char* pszSender, const char* pszReceiver, const char* pszText, DWORD dwExtra,
                         int nKind) = 0;
+    // TRUE while one of the library's windows takes the keyboard.
+    virtual BOOL HoldsKeyboard() = 0;
+    // The partner window: shown or not, and showing it.
+    virtual BOOL IsChaterShown() = 0;
+    virtual void ShowChater() = 0;
+    // The second window, when this build of the library has one.
+    virtual BOOL HasSecondWindow() = 0;
+    virtual void ToggleSecondWindow() = 0;
 };
 
 // The library's one manager.

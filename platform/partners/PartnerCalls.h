@@ -10,6 +10,9 @@ namespace platform::partners {
 std::vector<std::string> PartnerCalls();
 // Messages the chat partner library consumes from now on (0 for none).
 void SetChaterConsumes(unsigned message);
+// The partner library holding the keyboard, and having a second window.
+void SetChaterHoldsKeyboard(bool bHolds);
+void SetChaterSecondWindow(bool bHas);
 // Forgets the calls and the libraries' state.
 void ResetForTest();
 

@@ -6,9 +6,13 @@ class CXiuzhenManager {
 public:
     int GetState() const { return m_nState; }
     void SetState(int nState) { m_nState = nState; }
+    // Shows the cultivation view (an item used while it is open goes there).
+    void Show() { ++m_nShows; }
+    int GetShowCount() const { return m_nShows; }
 
 private:
     int m_nState = 0;
+    int m_nShows = 0;
 };
 
 inline CXiuzhenManager* GetXiuzhenManager() {

@@ -133,7 +133,7 @@ public:
     const char* GetName() const;
     void SetName(const char* pszName) { m_strName = pszName ? pszName : ""; }
     // The bound item's refusal text (1 sell, 5 trade).
-    const char* GetFlagText(int nKind) const { return nKind == 1 ? "bound" : ""; }
+    const char* GetFlagText(int nKind) const { return nKind == 1 || nKind == 5 ? "bound" : ""; }
 
     BYTE m_ucProperty = 0;
     BYTE m_ucMonopoly = 0;
@@ -251,6 +251,28 @@ public:
     int GetLevelledValue() const;
     // What only the item tooltip shows.
     ItemTipValues m_objTip;
+    // The item actions' tests: the state query (1 state 0, 2 state 1, 4 any
+    // other), the 16-bit kind word, the required level and stacking.
+    BOOL QueryState(DWORD dwQuery) const {
+        return ((dwQuery & 1) && m_dwLock == 0) || ((dwQuery & 2) && m_dwLock == 1) || ((dwQuery & 4) && m_dwLock > 1);
+    }
+    WORD m_usKind = 0;
+    BOOL TestKind(WORD usMask) const { return (m_usKind & usMask) != 0; }
+    BYTE m_ucReqLevel = 0;
+    BOOL IsStackable() const { return m_dwAmountLimit > 1; }
+    // The item's own check of its state byte: a tens digit of 2 refuses with
+    // 310069, a units digit of 1 with 220195; FALSE with the text id out.
+    BYTE m_ucCheckState = 0;
+    BOOL CheckAllowed(DWORD* pidText) const {
+        DWORD idText = 0;
+        if (m_ucCheckState / 10 % 10 == 2) idText = 310069;
+        else if (m_ucCheckState % 10 == 1) idText = 220195;
+        if (pidText) *pidText = idText;
+        return idText == 0;
+    }
+    // The creature attribute record's restriction value (above 0: restricted).
+    int GetRestrictionValue() const { return m_nRestriction; }
+    int m_nRestriction = 0;
 
     // Null for items that carry no creature.
     CCreatureRecord* GetCreatureRecord() { return m_bCreature ? &m_creature : nullptr; }

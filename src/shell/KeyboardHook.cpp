@@ -8,6 +8,7 @@ DWORD g_dwLastHookKeyTime = 0;
 int g_bHookKeyUp = 0;
 
 #include "chat/ChatMsgManager.h"
+#include "gui/DlgContinuePrompt.h"
 #include "gui/MyDialog.h"
 #include "hero/Hero.h"
 #include "login/DlgRoleRegist.h"
@@ -106,7 +107,8 @@ LRESULT CMyShellDlg::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
             pDlg->DropHeld(kDropHeldByEsc);
             return 1;
         }
-        if (pDlg->CloseTopWindow(1, 1)) {
+        // FALSE: at least one window was closed.
+        if (!pDlg->CloseTopWindow(1, 1) && !GetDlgContinuePrompt().IsWindowVisible()) {
             pDlg->m_bEscClosedWindow = TRUE;
             return 1;
         }

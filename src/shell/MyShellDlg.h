@@ -6,6 +6,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <memory>
 
@@ -80,14 +82,26 @@ public:
     // Entering the game and returning to the login screen.
     void StartGame();
     void CleanupWhenExit();
-    // TRUE when it closed a window.
-    BOOL CloseTopWindow(int nMode, int nParam);
+    // Hides the open windows of the Esc list (keepSome leaves a few); TRUE
+    // when no counted window was open.
+    BOOL CloseTopWindow(int nKeepSome, int nNotify);
+    // Function 1 to 21 of the hot-key table; FALSE for an unknown number and
+    // for 14 without the partner library's second window.
+    BOOL RunHotKeyFunction(int nFunction);
+    void TogglePinnedInfo();
+    void ToggleMiniMap();
+    void ToggleAutoRunMap();
+    // The incoming request window, unless a mission or the cultivation view takes it.
+    void ShowIncomingRequest(DWORD dwData, const char* pszText, DWORD dwRecord, int nKind);
+    // Picks up the map item on the hero's cell.
+    void PickItemAtHero() { ++m_nPickAtHero; }
+    int m_nPickAtHero = 0;
     // Sees every key of the GUI thread before the windows; 1 consumes it.
     static LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
     // The drop of what the mouse holds on a grid code (60 cancels; the hook's Esc gives 60).
     void DropHeld(int nTargetCode);
-    // Runs the command of vk's hot key with the Shift, Ctrl and Alt state;
-    // FALSE when vk has none.
+    // Runs the hot-key function of vk with the Shift, Ctrl and Alt state;
+    // FALSE when vk has none or an edit or the partner library has the keys.
     BOOL ProcessHotKey(int vk);
     // Uses the item bar entry: item id shifted left by 8 plus the cell index.
     void UseQuickBarCell(DWORD dwCell);
@@ -189,6 +203,25 @@ public:
         int nCellY = 0;
     };
     CPendingCast m_objPendingCast;
+    // The held item used or given away at a map cell; risky items ask first.
+    void UseHeldItemAt(int nCellX, int nCellY);
+    // An experience ball: used at once, or operate mode 21 picks a creature.
+    void UseExpBall(DWORD idItem);
+    void UseExpBallOnPet(DWORD idCreatureItem);
+    // The item bar's counts.
+    void GetCurItemPage();
+    // The web page popup at the window's right edge, 150 pixels down.
+    void ShowWebPage(const char* pszPage, BOOL bPlain, const char* pszText);
+    // The item type's sound of an action kind (6 an item offered in a trade).
+    void PlayItemSound(int nKind, DWORD idItem, int nParam);
+    std::vector<std::pair<int, DWORD>> m_vecItemSound;
+    // The held item dropped on the trade grid (24).
+    void OfferHeldToTrade();
+    // The item action kept while a confirm box or the lock prompt is open.
+    DWORD m_idPendingUseItem = 0;
+    POINT m_ptPendingUse{0, 0};
+    // The experience ball of operate mode 21.
+    DWORD m_idExpBall = 0;
     // The cursor picture and the operate mode's hint at the mouse, every frame.
     void DrawCursorPicture(const char* pszName);
     BOOL IsCursorName(const char* pszName) const;

@@ -45,9 +45,6 @@ void CMyShellDlg::StartGame() {
     DEBUG_CATCH("CMyShellDlg::StartGame")
 }
 
-BOOL CMyShellDlg::CloseTopWindow(int, int) { return FALSE; }
-
-BOOL CMyShellDlg::ProcessHotKey(int) { return FALSE; }
 
 
 #undef MY_SOURCE_FILE

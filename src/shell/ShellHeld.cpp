@@ -290,6 +290,9 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
             }
         }
         return;
+    case GRID_TRADE:
+        OfferHeldToTrade();
+        return;
     case 29:
     case 32:
     case 66:

@@ -11,6 +11,7 @@ struct CFriendInfo {
     DWORD dwThird;
     DWORD dwLocation;      // the value the location code starts from
     DWORD dwLocationHigh;  // counted in tens of thousands
+    int nState = 0;        // 0 a settled friendship; the trade checks read it
     // A value plus 10,000 times a second value.
     DWORD GetLocationCode() const { return dwLocation + 10000 * dwLocationHigh; }
     // The experience shared with the hero.

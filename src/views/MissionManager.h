@@ -12,8 +12,10 @@ class CMissionManager {
 public:
     DWORD GetMissionId() const { return m_idMission; }
     void SetMissionId(DWORD id) { m_idMission = id; }
-    // 4: the mission is finished.
+    // 1 starting, 2 running, 4 the mission is finished.
     void SetState(int nState) { m_nState = nState; }
+    BOOL IsMissionStarting() const { return m_nState == 1; }
+    BOOL IsMissionRunning() const { return m_nState == 2; }
     void AddRecordHolder(const char* pszName) { if (pszName) m_setRecord.insert(pszName); }
     // TRUE when the mission is finished and the name is in its record list.
     BOOL IsRecordHolder(const char* pszName) const;

@@ -3,6 +3,7 @@
 // the two-route hand-over.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "network/TargetPickRequest.h"
@@ -37,6 +38,15 @@ public:
     // Sends the measured delays to the server (2514).
     void SendProbeReport();
 
+    // The hot-key table: (key, modifiers Shift 1 + Ctrl 2 + Alt 4) to a
+    // function number 1 to 21; 0 for a key without one.
+    int GetHotKeyFunction(int vk, int nModifiers) const {
+        auto it = m_mapHotKey.find(vk * 8 + nModifiers);
+        return it == m_mapHotKey.end() ? 0 : it->second;
+    }
+    void SetHotKey(int vk, int nModifiers, int nFunction) { m_mapHotKey[vk * 8 + nModifiers] = nFunction; }
+    void ClearHotKeys() { m_mapHotKey.clear(); }
+
 private:
     int m_nDelayLimit = 0;
     CTargetPickRequest m_targetPick;
@@ -45,6 +55,7 @@ private:
     std::string m_strAccount;
     int m_nMeasureAnswer = 1;
     DWORD m_dwDelay[3] = {};
+    std::map<int, int> m_mapHotKey;
 };
 
 // The singleton, created on first use.

@@ -85,6 +85,23 @@ public:
     void OnBtnPet() { ++m_nBtnCalls[BTN_PET]; }
     void OnBtnSyn() { ++m_nBtnCalls[BTN_SYN]; }
     int m_nBtnCalls[BTN_AMOUNT] = {};
+    // The panel's toggles of the hot keys: friend list, item mall, item bag
+    // page, task journal and team panel; the chat line object's switch and the
+    // chat bar's toggle.
+    enum {
+        TOGGLE_FRIENDS,
+        TOGGLE_MALL,
+        TOGGLE_BAG_PAGE,
+        TOGGLE_JOURNAL,
+        TOGGLE_TEAM,
+        TOGGLE_CHAT_LINES,
+        TOGGLE_CHAT_BAR,
+        TOGGLE_AMOUNT
+    };
+    void Toggle(int nWhich) {
+        if (nWhich >= 0 && nWhich < TOGGLE_AMOUNT) ++m_nToggles[nWhich];
+    }
+    int m_nToggles[TOGGLE_AMOUNT] = {};
     // Hides the booth and trade side panels.
     void HideBoothPanels() { ++m_nBoothPanelHides; }
     int m_nBoothPanelHides = 0;

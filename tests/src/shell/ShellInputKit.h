@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "base/MyData.h"
+#include "base/PostCmd.h"
 #include "chat/ChatClick.h"
+#include "items/MultiInfoManager.h"
 #include "map/3DMapEffect.h"
 #include "map/InteractiveLayer.h"
 #include "platform/data/RoleData.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/Messages.h"
 #include "shell/MyShellDlg.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
@@ -78,6 +82,31 @@ protected:
             if (pEffect && std::string(pEffect->GetName()) == "mouse") ++n;
         }
         return n;
+    }
+
+    // The confirm-box requests (message 1128) posted and not yet delivered,
+    // taken off the queue with their trees.
+    struct ConfirmRequest {
+        DWORD dwKind;
+        std::string strText;
+        int nOkCmd;
+        int nTarget;
+    };
+    std::vector<ConfirmRequest> TakeConfirms() {
+        std::vector<ConfirmRequest> out;
+        MSG msg{};
+        while (PeekMessageA(&msg, nullptr, WM_MY_CONFIRM, WM_MY_CONFIRM, PM_REMOVE)) {
+            ConfirmRequest request{static_cast<DWORD>(msg.wParam), "", 0, 0};
+            CMultiInfoManager* pManager = GetMultiInfoManager();
+            if (CMyData* pData = pManager->GetMyData(static_cast<DWORD>(msg.lParam))) {
+                request.strText = (*pData)["strTextCFM"].GetString().c_str();
+                request.nOkCmd = (*pData)["PostCmdOkIdCFM"].GetInt();
+                request.nTarget = (*pData)["targetIDCFM"].GetInt();
+                pManager->DelMyData(static_cast<DWORD>(msg.lParam));
+            }
+            out.push_back(request);
+        }
+        return out;
     }
 
     CMyShellDlg m_dlg;

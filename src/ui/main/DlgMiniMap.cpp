@@ -1,0 +1,6 @@
+#include "ui/main/DlgMiniMap.h"
+
+CDlgMiniMap& GetDlgMiniMap() {
+    static CDlgMiniMap s_dlg;
+    return s_dlg;
+}

@@ -1,0 +1,6 @@
+#include "ui/system/DlgWebPopup.h"
+
+CDlgWebPopup& GetDlgWebPopup() {
+    static CDlgWebPopup s_dlg;
+    return s_dlg;
+}

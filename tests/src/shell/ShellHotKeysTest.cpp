@@ -1,0 +1,141 @@
+// Esc's close-all list, the hot-key table and its functions, the window
+// toggles and the incoming request window.
+#include <gtest/gtest.h>
+
+#include "platform/partners/PartnerCalls.h"
+#include "platform/ui/Input.h"
+#include "tests/src/shell/ShellInputKit.h"
+#include "ui/chat/DlgRequestReply.h"
+#include "ui/main/DlgMain.h"
+#include "ui/main/DlgMiniMap.h"
+#include "ui/main/DlgPinnedInfo.h"
+#include "ui/relations/DlgGroup.h"
+#include "ui/system/DlgSubmitForm.h"
+#include "ui/system/DlgWebPopup.h"
+#include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/DlgAutoRunMap.h"
+#include "ui/tasks/DlgTaskJournal.h"
+#include "views/MissionManager.h"
+#include "views/ServerDelayProbe.h"
+
+namespace {
+
+class ShellHotKeysTest : public shellinput::ShellInputTest {
+protected:
+    void TearDown() override {
+        GetDlgSubmitForm().ShowWindow(0);
+        GetDlgTaskJournal().ShowWindow(0);
+        GetDlgWebPopup().ShowWindow(0);
+        GetDlgGroup() = CDlgGroup{};
+        GetDlgMiniMap().ShowWindow(0);
+        GetDlgPinnedInfo().ShowWindow(0);
+        GetDlgAutoRunMap().ShowWindow(0);
+        GetDlgRequestReply().ShowWindow(0);
+        GetServerDelayProbe()->ClearHotKeys();
+        GetMissionManager()->SetState(0);
+        platform::partners::ResetForTest();
+        platform::ui::ResetInput();
+        ShellInputTest::TearDown();
+    }
+    static size_t Events(int nEvent) {
+        size_t n = 0;
+        for (const auto& e : GetBeginnerTaskManager().m_vecEvent) n += e.first == nEvent;
+        return n;
+    }
+};
+
+TEST_F(ShellHotKeysTest, EscClosesTheOpenWindows) {
+    EXPECT_TRUE(m_dlg.CloseTopWindow(1, 1));  // nothing open
+
+    GetDlgSubmitForm().ShowWindow(1);  // hidden without counting
+    EXPECT_TRUE(m_dlg.CloseTopWindow(1, 1));
+    EXPECT_FALSE(GetDlgSubmitForm().IsWindowVisible());
+
+    const size_t n5 = Events(5), n6 = Events(6);
+    GetDlgTaskJournal().ShowWindow(1);
+    EXPECT_FALSE(m_dlg.CloseTopWindow(1, 1));
+    EXPECT_FALSE(GetDlgTaskJournal().IsWindowVisible());
+    EXPECT_EQ(Events(5), n5 + 1);
+    EXPECT_EQ(Events(6), n6 + 1);
+
+    // The web page popup returns at once: the later windows stay.
+    GetDlgWebPopup().Create();
+    GetDlgWebPopup().ShowPage("http://example.test", nullptr);
+    GetDlgTaskJournal().ShowWindow(1);
+    EXPECT_FALSE(m_dlg.CloseTopWindow(1, 1));
+    EXPECT_FALSE(GetDlgWebPopup().IsWindowVisible());
+    EXPECT_TRUE(GetDlgTaskJournal().IsWindowVisible());
+
+    // keepSome leaves the team panel's first check; the second hides it.
+    GetDlgTaskJournal().ShowWindow(0);
+    CDlgGroup& group = GetDlgGroup();
+    group.ShowWindow(1);
+    group.m_aRow[1].bSelected = TRUE;
+    EXPECT_FALSE(m_dlg.CloseTopWindow(1, 1));
+    EXPECT_FALSE(group.IsWindowVisible());
+    EXPECT_TRUE(group.m_aRow[1].bSelected);
+    group.ShowWindow(1);
+    EXPECT_FALSE(m_dlg.CloseTopWindow(0, 0));
+    EXPECT_FALSE(group.m_aRow[1].bSelected);
+}
+
+TEST_F(ShellHotKeysTest, HotKeysRunTheirFunctions) {
+    GetServerDelayProbe()->SetHotKey('K', 2, 3);  // Ctrl+K: the bag button
+    CDlgMain& dlgMain = GetDlgMain();
+    const int nBag = dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG];
+    EXPECT_FALSE(m_dlg.ProcessHotKey('K'));  // without Ctrl
+    platform::ui::NoteKey(VK_CONTROL, true);
+    EXPECT_TRUE(m_dlg.ProcessHotKey('K'));
+    EXPECT_EQ(dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG], nBag + 1);
+    // Not while the partner library holds the keyboard.
+    platform::partners::SetChaterHoldsKeyboard(true);
+    EXPECT_FALSE(m_dlg.ProcessHotKey('K'));
+    platform::partners::SetChaterHoldsKeyboard(false);
+    platform::ui::NoteKey(VK_CONTROL, false);
+    EXPECT_EQ(dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG], nBag + 1);
+
+    // Function 14 needs the partner library's second window.
+    EXPECT_FALSE(m_dlg.RunHotKeyFunction(14));
+    platform::partners::SetChaterSecondWindow(true);
+    EXPECT_TRUE(m_dlg.RunHotKeyFunction(14));
+    EXPECT_FALSE(m_dlg.RunHotKeyFunction(0));
+    EXPECT_FALSE(m_dlg.RunHotKeyFunction(22));
+    // Five-state mode steps 0..4 and wraps.
+    g_objHero.m_nFiveStateMode = 4;
+    EXPECT_TRUE(m_dlg.RunHotKeyFunction(8));
+    EXPECT_EQ(g_objHero.m_nFiveStateMode, 0);
+    EXPECT_TRUE(m_dlg.RunHotKeyFunction(1));
+    EXPECT_EQ(CountCommands(695), 1u);
+}
+
+TEST_F(ShellHotKeysTest, WindowToggles) {
+    m_dlg.ToggleMiniMap();
+    EXPECT_TRUE(GetDlgMiniMap().IsWindowVisible());
+    m_dlg.ToggleMiniMap();
+    EXPECT_FALSE(GetDlgMiniMap().IsWindowVisible());
+    m_dlg.TogglePinnedInfo();
+    EXPECT_TRUE(GetDlgPinnedInfo().IsWindowVisible());
+    EXPECT_EQ(GetDlgMain().GetPanelKind(1), 270);
+    m_dlg.TogglePinnedInfo();
+    EXPECT_EQ(GetDlgMain().GetPanelKind(1), -1);
+    m_dlg.ToggleAutoRunMap();
+    EXPECT_TRUE(GetDlgAutoRunMap().IsWindowVisible());
+    m_dlg.ToggleAutoRunMap();
+    EXPECT_FALSE(GetDlgAutoRunMap().IsWindowVisible());
+}
+
+TEST_F(ShellHotKeysTest, IncomingRequestWaitsForAMission) {
+    m_folder.Write("data/text/request.txt", "280084\tnot during a mission\n");
+    platform::data::ReloadDataLibraries();
+    GetMissionManager()->SetState(2);
+    m_dlg.ShowIncomingRequest(5, "join?", 7, 3);
+    EXPECT_FALSE(GetDlgRequestReply().IsWindowVisible());
+    EXPECT_EQ(CountChat("not during a mission"), 1u);
+    GetMissionManager()->SetState(0);
+    m_dlg.ShowIncomingRequest(5, "join?", 7, 3);
+    EXPECT_TRUE(GetDlgRequestReply().IsWindowVisible());
+    EXPECT_EQ(GetDlgRequestReply().m_strText, "join?");
+    EXPECT_EQ(GetDlgRequestReply().m_nKind, 3);
+}
+
+}  // namespace
