@@ -1,24 +1,9 @@
 // A magic (skill) that a role knows at one level: a copy of its type record
-// and the values that change while playing. So far the record fields that the
-// quick-bar casts read.
+// and the values that change while playing.
 #pragma once
 
+#include "hero/MagicData.h"
 #include "platform/core/Types.h"
-
-struct MagicTypeRecord {
-    DWORD idMagicType = 0;
-    DWORD dwSort = 0;
-    char szName[16] = {};
-    DWORD dwTargetFlags = 0;
-    DWORD dwLevel = 0;
-    DWORD dwKind = 0;
-    DWORD dwClickSort = 0;
-    // Values of the XP casts' focus rule: 16 adds focus flag 16, 1 chooses
-    // flag 4 over 8, non-zero aims at the selected target.
-    DWORD dwColumn55 = 0;
-    DWORD dwColumn56 = 0;
-    DWORD dwColumn57 = 0;
-};
 
 class CMagic {
 public:
@@ -36,7 +21,7 @@ public:
     BOOL m_bEnabled = TRUE;
     DWORD m_dwExp = 0;
     OBJID m_idOwner = 0;
-    MagicTypeRecord m_infoMagicType;
+    MagicTypeRecord m_infoMagicType{};
 };
 
 // The per-use check of a magic: prepared with its type and level, then

@@ -2,6 +2,7 @@
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
 #include "base/CrashGuard.h"
+#include "base/PostCmd.h"
 #include "gui/InfoIconBar.h"
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"

@@ -58,7 +58,7 @@ TEST_F(KeyboardHookTest, TheFirstStartGameInstallsTheHookOnceAndEntersTheGame) {
 }
 
 TEST_F(KeyboardHookTest, FunctionKeysCastTheirQuickSlots) {
-    MagicTypeRecord info;
+    MagicTypeRecord info{};
     info.idMagicType = 7000;
     info.dwTargetFlags = 2;  // on the hero
     g_objHero.InsertMagic(new CMagic(info), 0);

@@ -61,7 +61,7 @@ protected:
     }
     // A hero magic of a type, sort and target flags in a list (0 own, 1 second, 2 creature).
     CMagic* Magic(DWORD idType, DWORD dwSort, DWORD dwTarget, int nList = 0, DWORD dwKind = 0) {
-        MagicTypeRecord info;
+        MagicTypeRecord info{};
         info.idMagicType = idType;
         info.dwSort = dwSort;
         info.dwTargetFlags = dwTarget;

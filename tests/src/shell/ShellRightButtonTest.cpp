@@ -31,7 +31,7 @@ protected:
         m_folder.Write("data/text/right.txt", "300240\t%s is a friend\n300242\tbefriend %s?\n");
         m_folder.Write("data/roledata/sound.tsv", "Sound\tFile\n10001\tsound/click.wav\n10024\tsound/cancel.wav\n");
         platform::data::ReloadDataLibraries();
-        MagicTypeRecord info;
+        MagicTypeRecord info{};
         info.idMagicType = 7000;
         info.dwTargetFlags = 2;
         g_objHero.InsertMagic(new CMagic(info), 0);
