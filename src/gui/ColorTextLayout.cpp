@@ -16,12 +16,7 @@ bool IsEnglish() {
     return language && std::strcmp(language, "English") == 0;
 }
 
-// Font face, value and flag of the client's current text set-up.
-struct TextSettings {
-    const char* pszFont = nullptr;
-    int nValue = 0;
-    BOOL bFlag = FALSE;
-};
+}  // namespace
 
 TextSettings ReadTextSettings() {
     TextSettings settings;
@@ -34,8 +29,6 @@ TextSettings ReadTextSettings() {
     settings.bFlag = setup->dwWord1 != 0;
     return settings;
 }
-
-}  // namespace
 
 CColorTextLayout::CColorTextLayout() = default;
 

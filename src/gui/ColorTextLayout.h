@@ -10,6 +10,14 @@
 #include "platform/gfx/MyBitmap.h"
 
 // One run of equal colour, size and style on one line.
+// Font face, value and flag (shadowed text) of the client's current text set-up.
+struct TextSettings {
+    const char* pszFont = nullptr;
+    int nValue = 0;
+    BOOL bFlag = FALSE;
+};
+TextSettings ReadTextSettings();
+
 struct ColorTextSegment {
     DWORD dwColor;    // 0xRRGGBB
     int nFontSize;

@@ -12,6 +12,7 @@
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "gui/BestionTip.h"
+#include "gui/ColorTextLayout.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
@@ -110,13 +111,10 @@ struct TipSetupFont {
     RENDER_TEXT_STYLE nStyle = _TEXT_STYLE_NORMAL;
 };
 TipSetupFont ReadTipFont() {
+    const TextSettings settings = ReadTextSettings();
     TipSetupFont font;
-    IClientDataMgr* client = QueryClientDataMgr();
-    platform::data::CSetupTable* table = client ? client->QuerySetupData() : nullptr;
-    const platform::data::CSetupInfo* setup = table ? table->GetCurrent() : nullptr;
-    if (!setup) return font;
-    font.pszName = setup->strFontName.empty() ? nullptr : setup->strFontName.c_str();
-    font.nStyle = setup->dwWord1 != 0 ? _TEXT_STYLE_SHADOW : _TEXT_STYLE_NORMAL;
+    font.pszName = settings.pszFont;
+    font.nStyle = settings.bFlag ? _TEXT_STYLE_SHADOW : _TEXT_STYLE_NORMAL;
     return font;
 }
 
