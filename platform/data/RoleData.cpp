@@ -55,6 +55,7 @@ struct CRoleDataStore {
     CDataTable<CMountInfo> mounts;
     CDataTable<CNumberRow> mountHeights;
     CDataTable<CLifeRangeInfo> lifeRanges;
+    CDataTable<CRoleValueInfo> roleValues;
     CDataTable<CTerrainObjTypeInfo> terrainObjTypes;
     CDataTable<CNumberRow> actionIndexes;
     CDataTable<CNumberRow> monsterActionIndexes;
@@ -238,6 +239,11 @@ struct CRoleDataStore {
         {
             using R = CLifeRangeInfo;
             lifeRanges.Load("data/roledata/124.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(vecRange));
+        }
+        {
+            using R = CRoleValueInfo;
+            roleValues.Load("data/roledata/73.tsv",
+                            CTableSpec<R>().DATA_KEY(nGroup).DATA_KEY(nKind).DATA_COL(vecValue));
         }
         {
             using R = CSoundRow;
@@ -424,6 +430,9 @@ public:
         return r ? r->nValue : 0;
     }
     const CLifeRangeInfo* QueryInfo124(DWORD key) override { return RoleDataStore().lifeRanges.Find(key); }
+    const CRoleValueInfo* QueryInfo73(int nGroup, int nKind) override {
+        return RoleDataStore().roleValues.Find(nGroup, nKind);
+    }
     int QueryInfo125(int index) override {
         const CNumberRow* r = RoleDataStore().actionIndexes.Find(index);
         return r ? r->nValue : index;

@@ -84,6 +84,8 @@ public:
     virtual const platform::data::CMountInfo* QueryInfo121(DWORD mount, int level) = 0;
     virtual int QueryInfo123(DWORD mount) = 0;
     virtual const platform::data::CLifeRangeInfo* QueryInfo124(DWORD key) = 0;
+    // A role value record by group and kind, or null.
+    virtual const platform::data::CRoleValueInfo* QueryInfo73(int nGroup, int nKind) = 0;
     // Action id of an action index: first table (roles) and second (monsters).
     // An index without a row is its own action id.
     virtual int QueryInfo125(int index) = 0;

@@ -250,6 +250,14 @@ struct CTerrainObjTypeInfo {
     TextList vecPartFile;
 };
 
+// IRoleData::QueryInfo73: a role value record of a group and kind (kind 1:
+// the third value is the energy cost of one auto-run step).
+struct CRoleValueInfo {
+    int nGroup;
+    int nKind;
+    std::vector<int> vecValue;
+};
+
 // IRoleData::QueryInfo124: (lowest life, highest life, body variant) triples.
 struct CLifeRangeInfo {
     DWORD idKey;

@@ -3,6 +3,8 @@
 
 class CTalkHint {
 public:
+    // The idle-time hint timers start again.
+    void Reset() { m_nFrames = 0; }
     // Per-frame step.
     void Process() { ++m_nFrames; }
     int GetProcessCount() const { return m_nFrames; }

@@ -22,6 +22,10 @@ public:
     // The creature's own attack target; 0 while it has none.
     OBJID GetPetTarget() const { return m_idPetTarget; }
     void SetPetTarget(OBJID id) { m_idPetTarget = id; }
+    // The cell the creature follows its master to, (0, 0) until the master
+    // moved.
+    void SetFollowCell(CMyPos pos) { m_posFollow = pos; }
+    CMyPos GetFollowCell() const { return m_posFollow; }
 
     // Set by the creature messages; a shown creature near its owner survives
     // the far sweep.
@@ -81,6 +85,7 @@ public:
     std::vector<OBJID> m_vecOwnPetId;
 
 private:
+    CMyPos m_posFollow{0, 0};
     BYTE m_ucShowFlag = 0;
     DWORD m_idItem = 0;
     int m_nCallState = 0;

@@ -62,5 +62,77 @@ protected:
     DWORD m_dwSideFlags = 0;
 };
 
-// The lazy singleton.
+// The paired-action manager: two players' joint actions as the pair block
+// (first and second role, state, side, kind) keeps them. The hero's requests
+// ask it through the operations above: IsHeld is the pair hold of the
+// hero's moves and casts, GetActivityState the pair state, IsMoveLocked the
+// hold in place, IsSharedAction and SetActionValue its value word,
+// SetActionMark the animation-played flag; TestBlock and the pairing words
+// above stay neutral until the paired actions are built.
+class CPairActionManager : public IPetSideMgr {
+public:
+    void Process() override {}
+    int GetMode() override { return m_nPairMode; }
+    void SetMode(int nMode, OBJID idPartner) override {
+        m_nPairMode = nMode;
+        m_idPartner = idPartner;
+        m_record.idFirst = idPartner;
+    }
+    CPetPairRecord* GetPairRecord() override { return &m_record; }
+    BOOL IsPartner(OBJID idRole) override {
+        return (m_nPairMode == 1 || m_nPairMode == 2) && idRole != 0 && idRole == m_idPartner;
+    }
+    void EndPartnership(int nA, int nB, int nC, int nD) override;
+    void SendEndReport() override {}
+    void SetWaiting(BYTE uc) override { m_ucWaiting = uc; }
+    BYTE GetWaiting() override { return m_ucWaiting; }
+    void SetStateWord(int nValue) override { m_nStateWord = nValue; }
+    int GetStateWord() override { return m_nStateWord; }
+    int GetEndCount() override { return m_nEnded; }
+
+    // The pair block.
+    struct CPairBlock {
+        OBJID idFirst;
+        OBJID idSecond;
+        int nState;  // 0 none, 1 invited, 2 accepted, 3 performing
+        int nSide;   // 0 none, 1 the hero invited, 2 the hero was invited
+        int nKind;
+    };
+    CPairBlock* GetPairBlock() { return &m_block; }
+    int GetState() const { return m_block.nState; }
+    int GetSide() const { return m_block.nSide; }
+    void SetSide(int nSide) { m_block.nSide = nSide; }
+    int GetKind() const { return m_block.nKind; }
+    BOOL IsHeroHeld() const { return m_ucHeld; }
+    void SetHeroHeld(BYTE ucHeld) { m_ucHeld = ucHeld; }
+    void SetValue(int nValue) { m_nValue = nValue; }
+    int GetValue() const { return m_nValue; }
+    void SetAnimPlayed(BOOL bPlayed) { m_bAnimPlayed = bPlayed; }
+    BOOL IsAnimPlayed() const { return m_bAnimPlayed; }
+    // Back to no pair: the block, the value word, the hold and the started flag.
+    void Reset();
+
+    int IsHeld() override { return (m_block.nSide == 1 || m_block.nSide == 2) && (m_block.nState == 2 || m_block.nState == 3); }
+    int GetActivityState(int /*nSide*/) override { return m_block.nState; }
+    int IsMoveLocked() override { return m_ucHeld; }
+    int IsSharedAction() override { return m_nValue != 0; }
+    void SetActionValue(int nValue) override { m_nValue = nValue; }
+    void SetActionMark(int nValue) override { m_bAnimPlayed = nValue != 0; }
+
+private:
+    int m_nPairMode = 0;
+    OBJID m_idPartner = 0;
+    CPetPairRecord m_record{};
+    BYTE m_ucWaiting = 0;
+    int m_nStateWord = 0;
+    int m_nEnded = 0;
+    CPairBlock m_block{};
+    int m_nValue = 0;
+    BOOL m_bAnimPlayed = FALSE;
+    BOOL m_bStarted = FALSE;
+    BYTE m_ucHeld = 0;
+};
+
+// The lazy singleton; both names reach the one manager.
+CPairActionManager* GetPairActionManager();
 IPetSideMgr* GetPetSideMgr();

@@ -5,6 +5,8 @@
 
 class CPetTotemManager {
 public:
+    // Back to the state before login.
+    void Reset() { *this = CPetTotemManager{}; }
     // Set once the hero's data has been asked for at world entry.
     void SetQueryFlag(int nFlag) { m_nQueryFlag = nFlag; }
     int GetQueryFlag() const { return m_nQueryFlag; }

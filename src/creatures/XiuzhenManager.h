@@ -4,6 +4,8 @@
 
 class CXiuzhenManager {
 public:
+    // Back to the state before login.
+    void Reset() { *this = CXiuzhenManager{}; }
     int GetState() const { return m_nState; }
     void SetState(int nState) { m_nState = nState; }
     // Shows the cultivation view (an item used while it is open goes there).

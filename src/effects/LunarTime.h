@@ -6,6 +6,13 @@
 
 class CLunarTime {
 public:
+    // Back to the state before login.
+    void Reset() {
+        m_nState = 0;
+        m_dwFirst = 0;
+        m_dwSecond = 0xFFFFFFFF;
+        m_nMapChanged = 0;
+    }
     virtual ~CLunarTime() = default;
     virtual int IsNight();
     void SetMoments(DWORD dwFirst, DWORD dwSecond) {

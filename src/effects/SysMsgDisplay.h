@@ -8,6 +8,8 @@
 
 class CSysMsgDisplay {
 public:
+    // Back to the state before login.
+    void Reset() { *this = CSysMsgDisplay{}; }
     // TRUE while an announcement is shown.
     BOOL IsActive() const { return !m_strMessage.empty(); }
     // TRUE when the display wants the current time before drawing.

@@ -10,6 +10,18 @@
 #include "base/FunctionHideMgr.h"
 #include "base/IniGet.h"
 #include "base/PostCmd.h"
+#include "chat/TalkHint.h"
+#include "creatures/CounsellorManager.h"
+#include "creatures/PetSideMgr.h"
+#include "creatures/PetTotemManager.h"
+#include "creatures/XiuzhenManager.h"
+#include "effects/LunarTime.h"
+#include "effects/SysMsgDisplay.h"
+#include "hero/HeroTask.h"
+#include "hero/KeyedDataMgr.h"
+#include "items/ComplaintList.h"
+#include "items/DetainedMgr.h"
+#include "items/EquipBindManager.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
@@ -18,10 +30,35 @@
 #include "platform/scene3d/Game3DEffect.h"
 #include "role/GamePlayerSet.h"
 #include "role/GameUI.h"
+#include "role/ScreenEffectManager.h"
+#include "social/ChallengeRepresentManager.h"
 #include "social/ConfirmMgr.h"
+#include "social/CorpsManager.h"
+#include "social/DefenceShare.h"
+#include "social/FamilyTaskManager.h"
 #include "social/GuideManager.h"
 #include "social/InvitationList.h"
+#include "social/NobilityManager.h"
+#include "social/PlayerInfoHelper.h"
+#include "social/RequestFilter.h"
+#include "social/SacrificeManager.h"
+#include "social/SocialManagers.h"
+#include "social/Tutor.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "views/BattlePowerManager.h"
+#include "views/CorpsWarManager.h"
+#include "views/DungeonInviteMgr.h"
+#include "views/HallOfFame.h"
+#include "views/HotKeyManager.h"
+#include "views/MercenaryTask.h"
+#include "views/MissionManager.h"
+#include "views/MonsterFace.h"
+#include "views/OnlineTimeReminder.h"
+#include "views/PkGame.h"
+#include "views/QuizManager.h"
+#include "views/Radar.h"
+#include "views/RichLinkParser.h"
+#include "views/TrainingGroundManager.h"
 
 CHero g_objHero;
 
@@ -92,15 +129,55 @@ void CHero::ReleaseOwnedEffects() {
 }
 
 void CHero::Init() {
-    // The bridge's first reset step, then the hero's own values, then the
-    // per-login state of the neighbours.
+    // The KO event length and the bridge's first reset step.
+    GetBattlePowerManager()->SetEventDuration(0);
     GetGameUI()->Reset();
+    // The hero's own values.
     InitOwn();
+    // The per-login state of the neighbours, in their order.
+    GetMonsterFace()->Reset();
+    GetPkGame()->Reset();
+    GetPetTotemManager()->Reset();
+    GetQuizManager()->Reset();
+    GetNobilityManager()->Reset();
+    GetOnlineTimeReminder()->Reset();
     GetGuideManager()->Reset();
+    GetTalkHint()->Reset();
+    GetTutor()->Reset();
+    GetTrainingGroundManager()->Reset();
+    GetComplaintList()->Reset();
+    GetSacrificeManager()->Reset();
+    GetEquipBindManager()->Reset();
+    GetRichLinkParser(1)->ResetPending();
+    GetPairActionManager()->Reset();
+    GetDetainedMgr()->Reset();
+    GetRichLinkParser(0)->ResetPending();
+    GetFamilyTaskManager()->Reset();
+    GetDungeonInviteMgr()->Reset();
+    GetMercenaryTask()->Reset();
+    // The map's search rectangle, the chat partner library, the request table.
     GetGameMap()->SetSearchRect(nullptr);
     if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->Reset();
+    GetCounsellorManager()->Reset();
+    GetRequestFilter()->Reset();
+    // The team and view helpers.
+    GetDefenceShare()->Stop();
+    GetPlayerInfoHelper()->Clear();
+    GetSysMsgDisplay()->Reset();
     GetFunctionHideMgr()->Reset();
+    GetHotKeyManager()->Reset();
     GetAutoPathManager()->Reset();
+    GetBattlePowerManager()->Reset();
+    // Radar, organisations, clocks, tasks, the account's characters.
+    GetRadar()->Reset();
+    GetCorpsManager()->Reset();
+    GetCorpsWarManager()->Reset();
+    GetLunarTime()->Reset();
+    GetHeroTask()->Clear();
+    GetKeyedDataMgr()->Reset();
+    GetFamilyRankManager()->Reset();
+    GetHallOfFame()->Reset();
+    GetChallengeRepresentManager().Reset();
 }
 
 void CHero::InitOwn() {
@@ -219,8 +296,16 @@ void CHero::Reset() {
     m_bBlocking = FALSE;
     m_nRideState = 0;
     m_nSpiritLink = 0;
+    GetMissionManager()->Reset();
+    GetXiuzhenManager()->Reset();
+    GetFamilyRankManager()->Reset();
+    GetHallOfFame()->Reset();
+    GetScreenEffectManager()->Clear();
     GetInvitationList()->Reset();
     GetConfirmMgr()->Reset(1);
+    GetRichLinkParser(0)->ResetPending();
+    GetRichLinkParser(1)->ResetPending();
+    ClearLinkedRoles();
     m_bHidden = FALSE;
     m_Info.dwOverrideColor = 0;
     m_nLookSource = 0;

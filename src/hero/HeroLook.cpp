@@ -2,6 +2,7 @@
 // (1) and the stored alternative record (2), for seven appearance parts.
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "map/GameMap.h"
 #include "role/GamePlayerSet.h"
 
 namespace {
@@ -80,6 +81,10 @@ struct HeroLookAccess {
     static void Set(CHero& hero, int nSource, int nPart, DWORD dwValue) {
         if (nSource == 0) {
             HeroApplyPart(hero, nPart, dwValue);
+            CGameMap* pMap = hero.GetMap();
+            CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+            for (int i = 0; pSet && i < hero.GetLinkedAmount(); ++i)
+                if (CPlayer* pLinked = pSet->GetPlayer(hero.GetLinkedRoleIdAt(i), TRUE)) HeroApplyPart(*pLinked, nPart, dwValue);
         } else if (nSource == 2) {
             if (nPart == kLWeaponPart || dwValue != HeroStoredPart(hero.m_lookStored, nPart))
                 HeroWriteOwnPart(hero, nPart, dwValue);

@@ -3,12 +3,14 @@
 // for the hero and the map-exit gate.
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "base/DebugLog.h"
 #include "base/LevelData.h"
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
 #include "creatures/PetSideMgr.h"
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "messages/MsgAction.h"
@@ -19,6 +21,8 @@
 #include "messages/MsgWalkEx.h"
 #include "network/NetSettings.h"
 #include "platform/core/Clock.h"
+#include "platform/data/RoleData.h"
+#include "platform/path/Path.h"
 #include "role/GamePlayerSet.h"
 #include "views/ScriptStreamMgr.h"
 #include "scripts/ScriptTriggerTable.h"
@@ -425,9 +429,23 @@ BOOL CHero::ProcessCommand() {
     const int nTypeBefore = cmd.iType;
     const int nStatusBefore = cmd.iStatus;
     BOOL bResult = CRole::ProcessCommand();
-    if (nTypeBefore == 34 && nStatusBefore == _CMDSTATUS_NEW && m_pPath) {
-        // The auto-run path is reported in one message when the energy allows it.
-        // The path object comes with the role's path walk.
+    if (nTypeBefore == 34 && nStatusBefore == _CMDSTATUS_NEW && cmd.iType == 34 &&
+        cmd.iStatus == _CMDSTATUS_RUNNING && m_pPath) {
+        // The accepted auto-run is reported as one path when the energy covers it.
+        const platform::data::CRoleValueInfo* pCost = RoleDataQuery() ? RoleDataQuery()->QueryInfo73(0, 1) : nullptr;
+        const long long nStepCost = pCost && pCost->vecValue.size() > 2 ? pCost->vecValue[2] : 0;
+        const int nSteps = m_pPath->GetStepCount();
+        if (nSteps * nStepCost > static_cast<long long>(GetUsableEnergy()) * 100) {
+            SyncPos(0);
+            return bResult;
+        }
+        std::vector<BYTE> vecSteps(static_cast<size_t>(nSteps > 0 ? nSteps : 0));
+        for (int i = 0; i < nSteps; ++i) vecSteps[static_cast<size_t>(i)] = static_cast<BYTE>(m_pPath->GetStep(i) & 7);
+        CMsgWalkData3007 msg;
+        if (msg.Create(GetID(), static_cast<WORD>(m_Info.posCell.x), static_cast<WORD>(m_Info.posCell.y),
+                       static_cast<WORD>(nSteps), 0, vecSteps.data()))
+            msg.Send();
+        bResult = CRole::ProcessCommand();
     }
     if (pSide->TestBlock(0, 0)) return bResult;
 
@@ -502,7 +520,13 @@ void CHero::SetCellPos(int nPosX, int nPosY, BOOL bMoveFirst) {
             posFollow[2] = cellAt(3, 5);
         }
     }
-    (void)posFollow;  // the pets' follow cells are handed over with the creature roles
+    int nPet = 0;
+    for (OBJID idPet : m_vecActivePet) {
+        if (nPet >= 3) break;
+        CPet* pPet = pSet ? dynamic_cast<CPet*>(pSet->GetPlayer(idPet, FALSE)) : nullptr;
+        if (pPet) pPet->SetFollowCell(posFollow[nPet]);
+        ++nPet;
+    }
 
     // Event regions of the map file: leaving one runs its leave event,
     // entering one its enter event.

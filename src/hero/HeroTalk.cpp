@@ -7,6 +7,9 @@
 #include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+#include "role/GamePlayerSet.h"
+#include "map/GameMap.h"
+#include "effects/MagicEffect.h"
 #include "messages/MsgFriend2059.h"
 #include "messages/MsgTalk.h"
 #include "platform/core/Clock.h"
@@ -15,6 +18,9 @@
 #include "base/GameTextFormat.h"
 
 namespace {
+
+// The skill visual effect between the hero and a riding pet.
+constexpr DWORD kHeroLinkMagicType = 99999;
 
 constexpr DWORD kHeroWorldTalkGapMs = 5000;
 constexpr DWORD kHeroTipGapMs = 300000;
@@ -125,6 +131,13 @@ void CHero::ShowCompanionLinks() {
     const DWORD dwNow = timeGetTime();
     if (static_cast<int>(dwNow - m_dwNextLinkEffect) < 0) return;
     m_dwNextLinkEffect = dwNow + kHeroLinkEffectGapMs;
-    // The skill visual effects between the hero and its riding pets come with
-    // the effect objects.
+    CGameMap* pMap = GetMap();
+    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+    if (!pSet) return;
+    for (OBJID idPet : m_vecActivePet) {
+        CPlayer* pPet = pSet->GetPlayer(idPet, FALSE);
+        if (!pPet || !pPet->TestStatusBit(87)) continue;
+        if (CMagicEffect* pEffect = CMagicEffect::CreateNew(GetID(), idPet, kHeroLinkMagicType, 0, 0, 0))
+            pMap->AddDeferred(pEffect);
+    }
 }

@@ -77,6 +77,11 @@ public:
     void AddDelRole(const KEYED_DELROLE_INFO& info);
     void DelDeletedRole(DWORD idRole);
     void ClearDelRoles() { m_dqDelRole.clear(); }
+    // The hero's reset: both character lists emptied.
+    void Reset() {
+        m_dqRole.clear();
+        m_dqDelRole.clear();
+    }
     // Asks the server to restore a deleted character (1044, action 5).
     BOOL RestoreRole(DWORD idRole);
 

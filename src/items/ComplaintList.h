@@ -8,6 +8,8 @@
 
 class CComplaintList {
 public:
+    // Back to the state before login.
+    void Reset() { *this = CComplaintList{}; }
     void AddRecord(const std::string& strRecord) { m_deqRecord.push_back(strRecord); }
     int GetAmount() const { return static_cast<int>(m_deqRecord.size()); }
     // The values of the complaint shown now; bPost posts command 1903.

@@ -64,6 +64,12 @@ void CEquipBindManager::AnnouncePending() {
     for (DWORD idItem : m_vecPending) PostCmd(1914, idItem);
 }
 
+void CEquipBindManager::Reset() {
+    m_vecBindable.clear();
+    m_vecPending.clear();
+    ClearHeld();
+}
+
 CEquipBindManager* GetEquipBindManager() {
     static CEquipBindManager s_objMgr;
     return &s_objMgr;

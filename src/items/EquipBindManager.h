@@ -31,6 +31,8 @@ public:
     int GetHeldAmount() const { return static_cast<int>(m_deqHeld.size()); }
     // Deletes the held items.
     void ClearHeld();
+    // Back to the state before login: both lists emptied, the held items deleted.
+    void Reset();
     // The equipment ids the server announced unlocked. They stay listed, so
     // every announcement posts 1914 for each of them again, in order.
     enum { MAX_PENDING = 1024 };

@@ -714,6 +714,14 @@ public:
     // The role an interaction of another id stands for (action 42).
     void SetLinkedRoleId(OBJID id) { m_idLinkedRole = id; }
     OBJID GetLinkedRoleId() const { return m_idLinkedRole; }
+    // The role's linked-role list: roles that take the role's own look.
+    int GetLinkedAmount() const { return static_cast<int>(m_vecLinkedRole.size()); }
+    OBJID GetLinkedRoleIdAt(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetLinkedAmount() ? m_vecLinkedRole[static_cast<size_t>(nIndex)] : 0;
+    }
+    void AddLinkedRole(OBJID id) { m_vecLinkedRole.push_back(id); }
+    void ClearLinkedRoles() { m_vecLinkedRole.clear(); }
+    std::vector<OBJID> m_vecLinkedRole;
     // Keys of the role's weapon action in the role data (hurt delays,
     // effect names): the right-hand weapon's type (id / 1000), else the look.
     DWORD GetWeaponActionKey() const;

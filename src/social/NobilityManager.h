@@ -5,6 +5,8 @@
 
 class CNobilityManager {
 public:
+    // Back to the state before login.
+    void Reset() { *this = CNobilityManager{}; }
     void StoreValue(DWORD dwValue) { m_dwValue = dwValue; }
     DWORD GetStoredValue() const { return m_dwValue; }
     // The hero's nobility record: donation total, ranking position and rank.

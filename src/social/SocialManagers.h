@@ -59,6 +59,8 @@ private:
 
 class CFamilyRankManager {
 public:
+    // Back to the state before login.
+    void Reset() { *this = CFamilyRankManager{}; }
     // The notice, or null; its test tells whether it waits.
     CFamilyNotice* GetPendingNotice() { return &m_objNotice; }
     // The word sent with string action 287.

@@ -7,6 +7,11 @@
 
 class CBattlePowerManager {
 public:
+    // The KO event length in ms (0 when none).
+    DWORD GetEventDuration() const { return m_dwEventDuration; }
+    void SetEventDuration(DWORD dwDuration) { m_dwEventDuration = dwDuration; }
+    // Back to the state before login.
+    void Reset() { *this = CBattlePowerManager{}; }
     int GetBattleValue() const { return m_nBattleValue; }
     void SetBattleValue(int nValue) { m_nBattleValue = nValue; }
 
@@ -44,6 +49,7 @@ public:
     void GetPowerRange(int* pRange) const;
 
 private:
+    DWORD m_dwEventDuration = 0;
     int m_nBattleValue = 0;
     int m_nOtherBattleValue = 0;
     int m_nOtherPower = 0;

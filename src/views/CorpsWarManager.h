@@ -6,6 +6,8 @@
 
 class CCorpsWarManager {
 public:
+    // Back to the state before login.
+    void Reset() { *this = CCorpsWarManager{}; }
     // FALSE while busy; TRUE when the hero's syndicate is the war side and its
     // rank is 1000, 990 or 980.
     BOOL IsHeroCommander();

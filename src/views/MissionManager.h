@@ -10,6 +10,8 @@
 
 class CMissionManager {
 public:
+    // Back to the state before login.
+    void Reset() { Clear(); }
     DWORD GetMissionId() const { return m_idMission; }
     void SetMissionId(DWORD id) { m_idMission = id; }
     // 1 starting, 2 running, 4 the mission is finished.

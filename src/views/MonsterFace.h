@@ -8,6 +8,8 @@
 
 class CMonsterFace {
 public:
+    // Back to the state before login.
+    void Reset() { Clear(); }
     // The kill count held for the key, -1 when none is held (the count of a
     // key the client does not hold comes with the monster-face message).
     int AddFace(DWORD idKey, int nAsk) const;

@@ -6,6 +6,8 @@
 
 class COnlineTimeReminder {
 public:
+    // Back to the state before login.
+    void Reset() { *this = COnlineTimeReminder{}; }
     BOOL IsActive() const { return m_bActive; }
     // 0 no gain, 1 half gain.
     int GetState() const { return m_nState; }

@@ -3,6 +3,8 @@
 
 class CPkGame {
 public:
+    // Back to the state before login.
+    void Reset() { *this = CPkGame{}; }
     int GetState() const { return m_nState; }
     void SetState(int nState) { m_nState = nState; }
     // One kill of the hero in the running game.

@@ -3,6 +3,8 @@
 
 class CTrainingGroundManager {
 public:
+    // Back to the state before login.
+    void Reset() { *this = CTrainingGroundManager{}; }
     void SetActive(int nActive) { m_nActive = nActive; }
     int IsActive() const { return m_nActive; }
 

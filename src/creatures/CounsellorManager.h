@@ -1,0 +1,36 @@
+// The creature counsellor: it answers the hero's queries 1..11 with a state
+// (3 allows what asked) and holds creature items while it counsels them.
+// Until the creature subsystem fills it, every query answers 0.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/core/Types.h"
+
+class CCounsellorManager {
+public:
+    // The state for a query; the text, when given, is emptied.
+    int Process(int nQuery, std::string* pText) {
+        if (pText) pText->clear();
+        return nQuery >= 1 && nQuery <= 11 ? m_nState[nQuery] : 0;
+    }
+    // A state the counsellor answers for a query (1..11).
+    void SetState(int nQuery, int nState) {
+        if (nQuery >= 1 && nQuery <= 11) m_nState[nQuery] = nState;
+    }
+    // Non-zero while the counsellor holds the creature item.
+    int HoldsItem(DWORD idItem) const { return m_setItem.count(idItem) ? 1 : 0; }
+    void HoldItem(DWORD idItem) { m_setItem.insert(idItem); }
+    // Back to the state before login.
+    void Reset() { *this = CCounsellorManager{}; }
+
+private:
+    int m_nState[12] = {};
+    std::set<DWORD> m_setItem;
+};
+
+inline CCounsellorManager* GetCounsellorManager() {
+    static CCounsellorManager s_objMgr;
+    return &s_objMgr;
+}
