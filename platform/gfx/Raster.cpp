@@ -28,6 +28,36 @@ uint32_t Factor(int f, uint32_t sc, uint32_t sa, uint32_t dc, uint32_t da, bool 
 
 bool IsNormal(const BlendMode& m) { return m.src == 5 && m.dst == 6; }
 
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// Blends one translucent colour over [x0, x1) of a row, eight pixels at a time
+// with one 16-bit lane per channel (bytes B, G, R, A); returns where it stopped
+// (the caller finishes the last pixels). Built for the wide registers where
+// the processor has them.
+#if defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#endif
+int BlendConstantRun(uint32_t* row, int x0, int x1, uint32_t argb) {
+    typedef uint8_t Bytes32 __attribute__((vector_size(32)));
+    typedef uint16_t Lanes32 __attribute__((vector_size(64)));
+    const uint32_t a = Alpha(argb);
+    const uint16_t w = static_cast<uint16_t>(255 - a);
+    const uint16_t sb = static_cast<uint16_t>(Blue(argb) * a + 128), sg = static_cast<uint16_t>(Green(argb) * a + 128);
+    const uint16_t sr = static_cast<uint16_t>(Red(argb) * a + 128), sa = static_cast<uint16_t>(255 * a + 128);
+    const Lanes32 src = {sb, sg, sr, sa, sb, sg, sr, sa, sb, sg, sr, sa, sb, sg, sr, sa,
+                         sb, sg, sr, sa, sb, sg, sr, sa, sb, sg, sr, sa, sb, sg, sr, sa};
+    int x = x0;
+    for (; x + 8 <= x1; x += 8) {
+        Bytes32 bytes;
+        std::memcpy(&bytes, row + x, sizeof bytes);
+        Lanes32 t = __builtin_convertvector(bytes, Lanes32) * w + src;
+        t = (t + (t >> 8)) >> 8;
+        bytes = __builtin_convertvector(t, Bytes32);
+        std::memcpy(row + x, &bytes, sizeof bytes);
+    }
+    return x;
+}
+#endif
+
 // Fills [x0, x1) of row y with one colour.
 void Span(Surface& s, int y, int x0, int x1, uint32_t argb) {
     if (y < 0 || y >= s.height) return;
@@ -50,23 +80,7 @@ void Span(Surface& s, int y, int x0, int x1, uint32_t argb) {
     const uint32_t srcAG = (0x00ff0000u | Green(argb)) * a + 0x00800080u;
     int x = x0;
 #if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    // Four pixels at a time, one 16-bit lane per channel (bytes B, G, R, A).
-    {
-        typedef uint8_t Bytes16 __attribute__((vector_size(16)));
-        typedef uint16_t Lanes16 __attribute__((vector_size(32)));
-        const uint16_t sb = static_cast<uint16_t>(Blue(argb) * a + 128), sg = static_cast<uint16_t>(Green(argb) * a + 128);
-        const uint16_t sr = static_cast<uint16_t>(Red(argb) * a + 128), sa = static_cast<uint16_t>(255 * a + 128);
-        const Lanes16 src = {sb, sg, sr, sa, sb, sg, sr, sa, sb, sg, sr, sa, sb, sg, sr, sa};
-        const uint16_t w = static_cast<uint16_t>(ia);
-        for (; x + 4 <= x1; x += 4) {
-            Bytes16 bytes;
-            std::memcpy(&bytes, row + x, sizeof bytes);
-            Lanes16 t = __builtin_convertvector(bytes, Lanes16) * w + src;
-            t = (t + (t >> 8)) >> 8;
-            bytes = __builtin_convertvector(t, Bytes16);
-            std::memcpy(row + x, &bytes, sizeof bytes);
-        }
-    }
+    x = BlendConstantRun(row, x0, x1, argb);
 #endif
     for (; x < x1; ++x) {
         const uint32_t d = row[x];

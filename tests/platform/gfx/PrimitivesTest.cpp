@@ -30,16 +30,17 @@ TEST_F(Primitives, TranslucentBlockRoundsEveryChannel) {
                                 0xffabcdefu, 0x7f7f7f7fu, 0x00000000u};
     for (uint32_t colour : {0xc0000000u, 0x01ffffffu, 0xfe808080u, 0x7f13579bu}) {
         uint32_t* row = platform::gfx::CurrentTarget().Row(3);
-        for (int x = 0; x < 7; ++x) row[x + 1] = targets[x];
-        CMyBitmap::ShowBlock(1, 3, 8, 4, colour);
+        // 23 pixels: the wide runs of eight and the single pixels after them.
+        for (int x = 0; x < 23; ++x) row[x + 1] = targets[x % 7];
+        CMyBitmap::ShowBlock(1, 3, 24, 4, colour);
         const uint32_t a = colour >> 24;
-        for (int x = 0; x < 7; ++x) {
+        for (int x = 0; x < 23; ++x) {
             for (int shift : {0, 8, 16, 24}) {
                 const uint32_t s = shift == 24 ? 255 : (colour >> shift) & 0xff;
-                const uint32_t d = (targets[x] >> shift) & 0xff;
+                const uint32_t d = (targets[x % 7] >> shift) & 0xff;
                 const uint32_t want = ((s * a + d * (255 - a)) * 2 + 255) / 510;
                 EXPECT_EQ(Channel(Pixel(x + 1, 3), shift), static_cast<int>(want))
-                    << std::hex << colour << " over " << targets[x];
+                    << std::hex << colour << " over " << targets[x % 7];
             }
         }
     }
