@@ -169,7 +169,9 @@ struct CRoleDataStore {
         {
             using R = CMagicTypeInfo;
             magicTypes.Load("data/roledata/56.tsv", CTableSpec<R>().DATA_KEY(idType).DATA_COL(nKind)
-                                                        .DATA_COL(nPower).DATA_COL(usCoolDown).DATA_COL(strName));
+                                                        .DATA_COL(nPower).DATA_COL(usCoolDown).DATA_COL(strName)
+                                                        .DATA_COL(nLevel).DATA_COL(nRange).DATA_COL(nExtra)
+                                                        .DATA_COL(strDesc));
         }
         {
             using R = CTextListInfo;

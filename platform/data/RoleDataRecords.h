@@ -186,6 +186,12 @@ struct CMagicTypeInfo {
     int nPower;
     WORD usCoolDown;  // ms
     std::string strName;
+    // The creature skill tip's level, range and extra values and its
+    // description (lines split at '\n').
+    int nLevel;
+    int nRange;
+    int nExtra;
+    std::string strDesc;
 };
 
 // IRoleData::QueryTalent: a creature talent's name.

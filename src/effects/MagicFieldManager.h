@@ -41,9 +41,13 @@ public:
     };
     void ShowFieldTip(DWORD idField, int nX, int nY) { m_vecTipRequest.push_back({idField, nX, nY}); }
     std::vector<TipRequest> m_vecTipRequest;
+    // The field under the mouse (0: none).
+    void SetHovered(DWORD idField) { m_idHovered = idField; }
+    DWORD GetHovered() const { return m_idHovered; }
 
 private:
     int m_nFrames = 0;
     int m_nResets = 0;
+    DWORD m_idHovered = 0;
     IMagicFieldListener* m_pListener = nullptr;
 };

@@ -265,6 +265,12 @@ public:
     DWORD m_dwPoints = 0;
     // The hero depot's lock flag.
     BOOL m_bDepotLock = FALSE;
+    // The map test of the click and cursor code: TRUE where the hero may
+    // attack players whatever its PK mode.
+    BOOL IsPkAllowedMap() const { return m_bPkAllowedMap; }
+    BOOL m_bPkAllowedMap = FALSE;
+    // The player name that the hover cursor marks with "interface017".
+    std::string m_strHoverMarkName;
     void SetMoneyForTest(DWORD dwMoney) { m_dwMoney = dwMoney; }
     // Requests of the operate modes to a clicked role.
     void ApplyAddFriend(OBJID idRole, int nKind);
@@ -485,6 +491,19 @@ public:
         m_vecPetCommand.push_back({static_cast<int>(idItem), static_cast<int>(dwCommand), nParam});
     }
     void RunQuickAction(DWORD idAction) { m_vecPetCommand.push_back({-1, static_cast<int>(idAction), 0}); }
+    // The remaining cool-down (ms) of a creature's skill record at a tick;
+    // 0 when it is ready.
+    DWORD GetPetSkillCoolDown(DWORD idItem, DWORD idRecord, DWORD dwNow) const {
+        auto it = m_mapPetSkillCoolEnd.find({idItem, idRecord});
+        if (it == m_mapPetSkillCoolEnd.end() || static_cast<int>(it->second - dwNow) <= 0) return 0;
+        return it->second - dwNow;
+    }
+    void SetPetSkillCoolDown(DWORD idItem, DWORD idRecord, DWORD dwEndTick) {
+        m_mapPetSkillCoolEnd[{idItem, idRecord}] = dwEndTick;
+    }
+    std::map<std::pair<DWORD, DWORD>, DWORD> m_mapPetSkillCoolEnd;
+    // The option that shows cool-downs under five seconds in red.
+    BOOL m_bCoolDownWarning = FALSE;
     std::vector<std::vector<int>> m_vecPetCommand;
     std::set<DWORD> m_setPetItemInUse;
     // The hero's sound value, saved and zeroed while the window is inactive.

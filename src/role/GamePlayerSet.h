@@ -73,6 +73,8 @@ public:
     CPlayer* GetPlayerByName(const char* pszName);
     CPlayer* GetPlayerAtCell(int nPosX, int nPosY, int nKind);
     CPlayer* GetFocusPlayer(int nFlags);
+    // The role under the mouse as the hit test of GetFocusPlayer leaves it.
+    void SetFocusPlayer(CPlayer* pRole) { m_pFocusPlayer = pRole; }
     int GetMaxMonsterLevel();
     int GetPlayerAmount() const { return static_cast<int>(m_deqPlayer.size()); }
 

@@ -175,6 +175,16 @@ public:
     // The game master's chat rights: 2 ban, 1 report.
     virtual DWORD GetChatAdminRights() = 0;                                        // 107
     virtual void SetChatAdminRights(DWORD dwRights) = 0;                           // 108
+    // The world click's requests of the interface: the relation teleport's
+    // name, the item use on the current target (id, value, item id), the
+    // current target, the second switch of chat icons 2 and 3, and the
+    // items the interface marks as unsellable.
+    virtual void SetTeleportName(const char* pszName) = 0;                         // 109
+    virtual void UseItemOnTarget(DWORD idTarget, DWORD dwValue, DWORD idItem) = 0; // 110
+    virtual DWORD GetTargetId() = 0;                                               // 111
+    virtual DWORD GetTargetValue() = 0;                                            // 112
+    virtual BOOL GetChatIconSwitch() = 0;                                          // 113
+    virtual BOOL IsItemUnsellable(DWORD idItem) = 0;                               // 114
 
 protected:
     // Destroyed only through DestroyGameUI.

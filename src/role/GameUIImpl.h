@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,28 @@ public:
     BOOL SendFamilyRankAction287() override;
     DWORD GetChatAdminRights() override { return m_dwChatAdminRights; }
     void SetChatAdminRights(DWORD dwRights) override { m_dwChatAdminRights = dwRights; }
+    void SetTeleportName(const char* pszName) override { m_strTeleportName = pszName ? pszName : ""; }
+    const std::string& GetTeleportName() const { return m_strTeleportName; }
+    void UseItemOnTarget(DWORD idTarget, DWORD dwValue, DWORD idItem) override {
+        m_vecTargetUse.push_back({idTarget, dwValue, idItem});
+    }
+    DWORD GetTargetId() override { return m_idTarget; }
+    DWORD GetTargetValue() override { return m_dwTargetValue; }
+    void SetTarget(OBJID idTarget, DWORD dwValue) {
+        m_idTarget = idTarget;
+        m_dwTargetValue = dwValue;
+    }
+    BOOL GetChatIconSwitch() override { return m_bChatIconSwitch; }
+    void SetChatIconSwitch(BOOL bOn) { m_bChatIconSwitch = bOn; }
+    BOOL IsItemUnsellable(DWORD idItem) override { return m_setUnsellable.count(idItem) != 0; }
+    void SetItemUnsellable(DWORD idItem) { m_setUnsellable.insert(idItem); }
+    // The item uses on the target so far (target, value, item).
+    struct CTargetUse {
+        OBJID idTarget;
+        DWORD dwValue;
+        DWORD idItem;
+    };
+    std::vector<CTargetUse> m_vecTargetUse;
 
     // The location text, after taking over an answer the IP-location worker
     // left since the last call (interface thread only).
@@ -179,6 +202,11 @@ private:
     DWORD m_dwWordE = 0;
     DWORD m_dwWordF = 0;
     DWORD m_dwChatAdminRights = 0;
+    std::string m_strTeleportName;
+    OBJID m_idTarget = 0;
+    DWORD m_dwTargetValue = 0;
+    BOOL m_bChatIconSwitch = FALSE;
+    std::set<DWORD> m_setUnsellable;
     DWORD m_dwMode = 0;
     BYTE m_ucPlayerOnlyMode = 0;
     BYTE m_ucModeByte1 = 0;

@@ -54,3 +54,7 @@ constexpr DWORD DATE_GREEN = 0xff0ac134;
 void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int nRepairMode, ItemTipLines& lines);
 // The colour of a data-set text holding hexadecimal digits (alpha forced; 0 is white).
 DWORD ItemTipTextColor(DWORD idText);
+
+// The lines of a creature skill record's hover tip for the creature item of
+// idItem (0: none) at the tick dwNow. FALSE when the record is unknown.
+BOOL BuildSkillRecordTipLines(DWORD idItem, DWORD idRecord, DWORD dwNow, ItemTipLines& lines);

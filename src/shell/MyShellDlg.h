@@ -315,6 +315,8 @@ public:
     float m_fTurnPitch = 0.0f;
     float m_fTurnYaw = 0.0f;
     int m_nSkillTipShown = 0;
+    // The top-left corner of the last creature skill record tip.
+    POINT m_ptSkillTip{0, 0};
 
     // The mouse operation mode; changed only here, which runs the old mode's exit step.
     void SetOperateMode(int nMode);

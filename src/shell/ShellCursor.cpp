@@ -14,17 +14,28 @@
 #include "base/SharedHelpers.h"
 #include "gui/MyDialog.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
+#include "platform/core/Clock.h"
+#include "platform/data/DataAni.h"
+#include "platform/data/GameDataSet.h"
+#include "shell/ItemTip.h"
 #include "map/GameMap.h"
 #include "platform/data/RoleData.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/partners/ZrLogic.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Input.h"
+#include "effects/MagicFieldManager.h"
+#include "role/GameUI.h"
 #include "role/GamePlayerSet.h"
+#include "role/ScreenEffectManager.h"
+#include "views/CorpsWarManager.h"
 #include "role/Player.h"
 #include "role/RoleId.h"
 #include "shell/MyShellDlg.h"
+#include "ui/relations/DlgRelationTeleport.h"
 #include "ui/system/DlgSmallPrompt.h"
+#include "ui/tasks/MouseEffectMgr.h"
 
 namespace {
 
@@ -153,6 +164,11 @@ BOOL CMyShellDlg::OnSetCursor(CWnd*, UINT, UINT) {
         ShowWindowsCursor(false);
         return TRUE;
     }
+    if (GetDlgRelationTeleport().IsWaiting()) {
+        ShowWindowsCursor(false);
+        SetCursorName(GetCursorName(CURSOR_CARRY));
+        return TRUE;
+    }
     if (m_bLeftHeld || m_bRightHeld || m_bPressFlag2 || m_bPressFlag3) {
         ::SetCursor(m_hCursor2);
     } else {
@@ -171,9 +187,19 @@ BOOL CMyShellDlg::ChooseHoverCursor() {
     }
     CGamePlayerSet* pSet = pMap->GetPlayerSet();
     CPlayer* pRole = pSet ? pSet->GetFocusPlayer(0) : nullptr;
-    if (!pRole) return FALSE;
+    if (!pRole) {
+        IGameUI* pGameUI = GetGameUI();
+        if (CMagicFieldManager* pFields = pGameUI ? pGameUI->GetMagicFieldManager() : nullptr) pFields->SetHovered(0);
+        return FALSE;
+    }
 
+    CHero& hero = g_objHero;
     const OBJID idRole = pRole->GetRoleId();
+    const bool bPlayer = IsPlayerId(idRole) || pRole->m_Info.bOwned;
+    if (bPlayer && !hero.m_strHoverMarkName.empty() && hero.m_strHoverMarkName == pRole->GetName()) {
+        CScreenEffectManager* pEffects = GetScreenEffectManager();
+        if (pEffects && !pEffects->HasEffect("interface017")) pEffects->AddEffectAt(0, 0, "interface017", TRUE);
+    }
     const bool bMonster = IsMonsterId(idRole);
     if (IsAttackableId(idRole) || g_bHoldingIcon) {
         if (!bMonster || m_nOperateMode == 21 || m_nOperateMode == 42) {
@@ -182,13 +208,24 @@ BOOL CMyShellDlg::ChooseHoverCursor() {
                 if (m_nOperateMode == 6 || m_nOperateMode == 7) SetCursorName(GetCursorName(CURSOR_TEAM));
                 return TRUE;
             }
-            switch (g_nPkMode) {
-            case 0:
-            case 4: break;
-            default: return TRUE;
+            if (!hero.IsPkAllowedMap()) {
+                switch (g_nPkMode) {
+                case 2:
+                    if (hero.GetTeamMember(idRole)) return TRUE;
+                    break;
+                case 0:
+                case 4: break;
+                default: return TRUE;
+                }
+                if (g_bHoldingIcon) return TRUE;
             }
-            if (!g_bHoldingIcon) SetCursorName("PkCursor");
+            SetCursorName("PkCursor");
             return TRUE;
+        }
+        if ((pMap->GetFlag() & 0x80) && pRole->m_Info.nRoleKind == 141) {
+            CSyndicateManager* pSyn = hero.GetSynMgr();
+            if (pSyn && pSyn->GetSynId() != 0 && GetCorpsWarManager()->GetWarSynId() == pSyn->GetSynId())
+                return TRUE;
         }
         if (m_bNoAttackCursor) return TRUE;
         SetCursorName("PkCursor");
@@ -215,8 +252,9 @@ BOOL CMyShellDlg::ChooseHoverCursor() {
         }
     }
     if (bSynTest) {
-        CSyndicateManager* pSyn = g_objHero.GetSynMgr();
-        const bool bOwn = pSyn && pSyn->GetSynId() != 0 && std::strcmp(pSyn->GetSynName(), pRole->GetName()) == 0;
+        CSyndicateManager* pSyn = hero.GetSynMgr();
+        const bool bOwn = pSyn && pSyn->GetSynId() != 0 &&
+                          GetCorpsWarManager()->IsSideRole(nKind, pRole->GetName());
         if (bOwn) {
             if (m_nOperateMode != 42) SetCursorName("NpcCursor");
         } else {
@@ -237,6 +275,7 @@ void CMyShellDlg::OnMouseMove(UINT nFlags, CPoint point) {
     char szName[256] = "";
     if (pMap->GetObjUnderMouse()) pMap->GetObjName(szName, sizeof szName);
     m_strMouseObjName = std::strlen(szName) > 1 ? szName : "";
+    GetMouseEffectMgr()->SetMouseText(m_strMouseObjName.c_str(), 1);
 
     // The battle camera turns while the right button is held.
     if (m_bRightHeld && IsBattleViewOn()) {
@@ -256,9 +295,59 @@ void ChooseCameraTurn(int nDx, int nDy, float* pPitch, float* pYaw) {
         *pYaw = 0.01f * static_cast<float>(nDx);
 }
 
-void CMyShellDlg::ShowSkillRecordTip(DWORD, DWORD idRecord) {
+BOOL BuildSkillRecordTipLines(DWORD idItem, DWORD idRecord, DWORD dwNow, ItemTipLines& lines) {
     IRoleData* pRoleData = RoleDataQuery();
     const platform::data::CMagicTypeInfo* pRecord = pRoleData ? pRoleData->QueryInfo56(idRecord) : nullptr;
-    if (!pRecord) return;
+    if (!pRecord) return FALSE;
+    lines.Add(pRecord->strName.c_str(), itemtip::GREEN);
+    lines.AddText(127036, itemtip::YELLOW, {pRecord->nLevel});
+    CItem* pItem = idItem != 0 ? g_objHero.FindItem(idItem, 0) : nullptr;
+    const CCreatureRecord* pCreature = pItem ? pItem->GetCreatureRecord() : nullptr;
+    if (pCreature && pCreature->dwState != 0 && pItem->m_dwLock == 0 && pRecord->nKind != 0)
+        lines.AddText(127037, itemtip::RED, {});
+    else if (pRecord->nKind == 0)
+        lines.AddText(127038, 0xff0000ff, {});
+    else if (pRecord->nKind == 1)
+        lines.AddText(127039, 0xff0000ff, {});
+    if (idItem != 0 && g_objHero.FindPetId(idItem)) {
+        const DWORD dwLeft = g_objHero.GetPetSkillCoolDown(idItem, idRecord, dwNow);
+        const DWORD dwColor = dwLeft < 5000 && g_objHero.m_bCoolDownWarning ? itemtip::RED : itemtip::WHITE;
+        lines.AddText(127040, dwColor, {static_cast<unsigned>(dwLeft / 1000)});
+    }
+    lines.AddText(127041, itemtip::WHITE, {pRecord->nRange});
+    if (pRecord->nExtra != 0) lines.AddText(127042, itemtip::WHITE, {pRecord->nExtra});
+    size_t nStart = 0;
+    const std::string& strDesc = pRecord->strDesc;
+    while (nStart < strDesc.size()) {
+        size_t nEnd = strDesc.find('\n', nStart);
+        if (nEnd == std::string::npos) nEnd = strDesc.size();
+        lines.Add(strDesc.substr(nStart, nEnd - nStart).c_str(), itemtip::YELLOW);
+        nStart = nEnd + 1;
+    }
+    return TRUE;
+}
+
+void CMyShellDlg::ShowSkillRecordTip(DWORD idItem, DWORD idRecord) {
+    ItemTipLines lines;
+    if (!BuildSkillRecordTipLines(idItem, idRecord, timeGetTime(), lines)) return;
+    CMySize font{6, 12};
+    CMyBitmap::GetFontSize(font);
+    const int nWidth = 20 * font.iWidth + 4;
+    const int nLineHeight = font.iHeight + 2;
+    const int nHeight = nLineHeight * lines.nAmount + 4;
+    int nMouseX = 0, nMouseY = 0;
+    GetMousePos(&nMouseX, &nMouseY);
+    int x = nMouseX - 10 * font.iWidth;
+    int y = nMouseY - font.iHeight - nHeight;
+    if (m_dwInfoTipData == 108) {
+        x = nMouseX + 32;
+        y = nMouseY + 32;
+    }
+    IGameDataSet* pData = GameDataSetQuery();
+    if (platform::data::IDataAni* pAni = pData ? pData->GetDataAni(g_szControlAni, "DialogNorMsg", 1, 30000) : nullptr)
+        pAni->ShowEx(0, x, y, nullptr, nWidth, nHeight, 0, 0);
+    for (int i = 0; i < lines.nAmount; ++i)
+        CMyBitmap::ShowString(x + 2, y + 2 + i * nLineHeight, lines.dwColor[i], lines.szLine[i]);
+    m_ptSkillTip = POINT{x, y};
     m_nSkillTipShown++;
 }

@@ -19,6 +19,7 @@
 #include "ui/main/DlgMiniMap.h"
 #include "ui/main/DlgPinnedInfo.h"
 #include "ui/relations/DlgGroup.h"
+#include "ui/relations/DlgRelationTeleport.h"
 #include "ui/system/DlgSubmitForm.h"
 #include "ui/system/DlgWebPopup.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -223,7 +224,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgStarBestionDiscard, CLOSE_COUNTED),
     CLOSE_ROW(CDlgAnnounceHistory, CLOSE_COUNTED),
     CLOSE_ROW(CDlgGetMagicStone, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgRelationTeleport, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgRelationTeleport, GetDlgRelationTeleport, CLOSE_COUNTED),
     CLOSE_ROW(CDlgNamePageList, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTeamBenefit, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTeamSearch, CLOSE_COUNTED),

@@ -9,7 +9,14 @@
 #include "gui/MyDialog.h"
 #include "platform/ui/Pump.h"
 #include "platform/ui/Input.h"
+#include "effects/MagicFieldManager.h"
+#include "items/Item.h"
+#include "platform/gfx/MyBitmap.h"
+#include "role/GameUI.h"
+#include "role/ScreenEffectManager.h"
+#include "shell/ItemTip.h"
 #include "tests/src/shell/ShellInputKit.h"
+#include "ui/relations/DlgRelationTeleport.h"
 
 namespace {
 
@@ -111,6 +118,163 @@ TEST(ShellCameraTurn, TheLargerAxisTurnsAndAnEqualMoveTurnsTheYaw) {
         EXPECT_FLOAT_EQ(pitch, c.pitch) << c.dx << "," << c.dy;
         EXPECT_FLOAT_EQ(yaw, c.yaw) << c.dx << "," << c.dy;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ShellHoverCursorTest : public shellinput::ShellInputTest {
+protected:
+    void TearDown() override {
+        GetGameMap()->GetPlayerSet()->SetFocusPlayer(nullptr);
+        g_objHero.GetTeam().Clear();
+        g_objHero.m_bPkAllowedMap = FALSE;
+        g_nPkMode = 0;
+        GetDlgRelationTeleport().SetWaiting(FALSE);
+        ShellInputTest::TearDown();
+    }
+    // A role of the id under the mouse.
+    CPlayer* Hover(OBJID id, int nKind = 11) {
+        CPlayer* pRole = new CPlayer;
+        pRole->SetID(id);
+        pRole->m_Info.nRoleKind = nKind;
+        GetGameMap()->GetPlayerSet()->AddPlayer(pRole, 12, 12);
+        GetGameMap()->GetPlayerSet()->SetFocusPlayer(pRole);
+        return pRole;
+    }
+};
+
+TEST_F(ShellHoverCursorTest, NoRoleClearsTheHoveredMagicField) {
+    CMagicFieldManager* pFields = GetGameUI()->GetMagicFieldManager();
+    pFields->SetHovered(77);
+    EXPECT_FALSE(m_dlg.ChooseHoverCursor());
+    EXPECT_EQ(pFields->GetHovered(), 0u);
+}
+
+TEST_F(ShellHoverCursorTest, PlayersShowTheAttackCursorByPkModeAndMap) {
+    const struct {
+        int nPkMode;
+        bool bTeamMember;
+        bool bPkMap;
+        const char* pszPicture;
+    } kCases[] = {
+        {0, false, false, "PkCursor"}, {4, false, false, "PkCursor"}, {1, false, false, ""},
+        {2, true, false, ""},          {2, false, false, "PkCursor"}, {1, false, true, "PkCursor"},
+        {2, true, true, "PkCursor"},
+    };
+    CPlayer* pRole = Hover(1000300);
+    for (const auto& c : kCases) {
+        g_nPkMode = c.nPkMode;
+        g_objHero.m_bPkAllowedMap = c.bPkMap;
+        g_objHero.GetTeam().Clear();
+        if (c.bTeamMember) g_objHero.GetTeam().AddMember({pRole->GetRoleId(), 100, 100});
+        m_dlg.SetCursorName("");
+        EXPECT_TRUE(m_dlg.ChooseHoverCursor());
+        EXPECT_STREQ(m_dlg.GetCursorPicture(), c.pszPicture) << c.nPkMode << " " << c.bTeamMember << " " << c.bPkMap;
+    }
+}
+
+TEST_F(ShellHoverCursorTest, AHoveredMarkedPlayerAddsItsScreenEffect) {
+    CPlayer* pRole = Hover(1000301);
+    pRole->SetName("Dara");
+    g_objHero.m_strHoverMarkName = "Dara";
+    CScreenEffectManager* pEffects = GetScreenEffectManager();
+    m_dlg.ChooseHoverCursor();
+    m_dlg.ChooseHoverCursor();
+    EXPECT_TRUE(pEffects->HasEffect("interface017"));
+    g_objHero.m_strHoverMarkName.clear();
+}
+
+TEST_F(ShellHoverCursorTest, AWaitingRelationTeleportShowsTheCarryCursor) {
+    GetDlgRelationTeleport().SetWaiting(TRUE);
+    m_dlg.OnSetCursor(&m_dlg, HTCLIENT, WM_MOUSEMOVE);
+    EXPECT_STREQ(m_dlg.GetCursorPicture(), "SX_CarryIcon");
+    EXPECT_FALSE(platform::ui::IsCursorShown());
+    GetDlgRelationTeleport().SetWaiting(FALSE);
+    m_dlg.OnSetCursor(&m_dlg, HTCLIENT, WM_MOUSEMOVE);
+    EXPECT_TRUE(platform::ui::IsCursorShown());
+}
+
+class SkillRecordTipTest : public shellinput::ShellInputTest {
+protected:
+    void SetUp() override {
+        ShellInputTest::SetUp();
+        m_folder.Write("data/text/skilltip.txt",
+                       "127036\tLevel %d\n127037\tReady\n127038\tPassive\n127039\tActive\n127040\tCool %d s\n"
+                       "127041\tRange %d\n127042\tExtra %d\n");
+        m_folder.Write("data/roledata/56.tsv",
+                       "Type\tKind\tPower\tCoolDown\tName\tLevel\tRange\tExtra\tDesc\n"
+                       "7001\t1\t0\t0\tBite\t3\t5\t0\tFirst line\\nSecond line\n"
+                       "7002\t0\t0\t0\tHide\t1\t2\t9\t\n");
+        platform::data::ReloadDataLibraries();
+    }
+    void TearDown() override {
+        g_objHero.m_mapPetSkillCoolEnd.clear();
+        g_objHero.m_bCoolDownWarning = FALSE;
+        ShellInputTest::TearDown();
+    }
+    static std::vector<std::pair<std::string, DWORD>> Lines(const ItemTipLines& lines) {
+        std::vector<std::pair<std::string, DWORD>> out;
+        for (int i = 0; i < lines.nAmount; ++i) out.emplace_back(lines.szLine[i], lines.dwColor[i]);
+        return out;
+    }
+};
+
+TEST_F(SkillRecordTipTest, TheLinesFollowTheRecordAndTheCreatureItem) {
+    ItemTipLines unknown;
+    EXPECT_FALSE(BuildSkillRecordTipLines(0, 7999, 1000, unknown));
+
+    // No item: the state line of the kind, no cool-down, no extra line, the description split.
+    ItemTipLines lines;
+    ASSERT_TRUE(BuildSkillRecordTipLines(0, 7001, 1000, lines));
+    const std::vector<std::pair<std::string, DWORD>> kWant = {
+        {"Bite", 0xff00ff00u},       {"Level 3", 0xffffff00u},     {"Active", 0xff0000ffu},
+        {"Range 5", 0xffffffffu},    {"First line", 0xffffff00u}, {"Second line", 0xffffff00u}};
+    EXPECT_EQ(Lines(lines), kWant);
+
+    ItemTipLines passive;
+    BuildSkillRecordTipLines(0, 7002, 1000, passive);
+    EXPECT_EQ(Lines(passive)[2], std::make_pair(std::string("Passive"), 0xff0000ffu));
+    EXPECT_EQ(Lines(passive).back(), std::make_pair(std::string("Extra 9"), 0xffffffffu));
+
+    // A free creature item with a record: ready; the hero's creature shows its cool-down.
+    CItem* pItem = new CItem(4100, 1070010);
+    pItem->SetCreatureRecord(CCreatureRecord{1, 0, 0, 0});
+    g_objHero.AddPackageItem(pItem, 0);
+    g_objHero.AdoptItem(pItem);
+    g_objHero.AddPetId(4100);
+    g_objHero.SetPetSkillCoolDown(4100, 7001, 4000);
+    ItemTipLines pet;
+    BuildSkillRecordTipLines(4100, 7001, 1000, pet);
+    EXPECT_EQ(Lines(pet)[2], std::make_pair(std::string("Ready"), 0xffff0000u));
+    EXPECT_EQ(Lines(pet)[3], std::make_pair(std::string("Cool 3 s"), 0xffffffffu));
+    g_objHero.m_bCoolDownWarning = TRUE;
+    ItemTipLines warned;
+    BuildSkillRecordTipLines(4100, 7001, 1000, warned);
+    EXPECT_EQ(Lines(warned)[3].second, 0xffff0000u);
+    // A locked item shows the kind's line again.
+    pItem->m_dwLock = 1;
+    ItemTipLines locked;
+    BuildSkillRecordTipLines(4100, 7001, 1000, locked);
+    EXPECT_EQ(Lines(locked)[2].first, "Active");
+}
+
+TEST_F(SkillRecordTipTest, TheTipSitsAboveTheMouseOrBesideItForTheCoolDownStrip) {
+    SetMousePos(300, 400, 0);
+    CMySize font{6, 12};
+    CMyBitmap::GetFontSize(font);
+    m_dlg.m_dwInfoTipData = 0;
+    m_dlg.ShowSkillRecordTip(0, 7001);
+    ASSERT_EQ(m_dlg.m_nSkillTipShown, 1);
+    EXPECT_EQ(m_dlg.m_ptSkillTip.x, 300 - 10 * font.iWidth);
+    EXPECT_EQ(m_dlg.m_ptSkillTip.y, 400 - font.iHeight - ((font.iHeight + 2) * 6 + 4));
+    m_dlg.m_dwInfoTipData = 108;
+    m_dlg.ShowSkillRecordTip(0, 7001);
+    EXPECT_EQ(m_dlg.m_ptSkillTip.x, 332);
+    EXPECT_EQ(m_dlg.m_ptSkillTip.y, 432);
+    m_dlg.ShowSkillRecordTip(0, 7999);
+    EXPECT_EQ(m_dlg.m_nSkillTipShown, 2);
 }
 
 }  // namespace
