@@ -66,15 +66,15 @@ private:
     fs::path m_path;
 };
 
-ReaderBenchFolder& Folder() {
+ReaderBenchFolder& ReaderFolder() {
     static ReaderBenchFolder folder;
     return folder;
 }
 
 void BM_RowTableLoad(benchmark::State& state) {
-    benchkit::ScopedHomeFolder home(Folder().Path());
+    benchkit::ScopedHomeFolder home(ReaderFolder().Path());
     const int nRows = static_cast<int>(state.range(0));
-    const std::string name = Folder().Rows(nRows);
+    const std::string name = ReaderFolder().Rows(nRows);
     for (auto _ : state) {
         CIniRowData rows;
         if (!rows.Open(name.c_str(), CIniLineReader::MODE_SCRAMBLED, ' ') || rows.GetRowCount() != nRows) {
@@ -88,9 +88,9 @@ void BM_RowTableLoad(benchmark::State& state) {
 BENCHMARK(BM_RowTableLoad)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_SectionFileLoad(benchmark::State& state) {
-    benchkit::ScopedHomeFolder home(Folder().Path());
+    benchkit::ScopedHomeFolder home(ReaderFolder().Path());
     const int nSections = static_cast<int>(state.range(0));
-    const std::string name = Folder().Sections(nSections);
+    const std::string name = ReaderFolder().Sections(nSections);
     for (auto _ : state) {
         CIniData data;
         if (!data.Open(name.c_str(), CIniLineReader::MODE_SCRAMBLED) || data.GetSectionCount() != nSections) {

@@ -76,15 +76,15 @@ private:
     fs::path m_path;
 };
 
-BenchFolder& Folder() {
+BenchFolder& DataSetFolder() {
     static BenchFolder folder;
     return folder;
 }
 
 void BM_LoadTable(benchmark::State& state) {
-    benchkit::ScopedHomeFolder home(Folder().Path());
+    benchkit::ScopedHomeFolder home(DataSetFolder().Path());
     const int nRows = static_cast<int>(state.range(0));
-    std::string name = Folder().Rows(nRows);
+    std::string name = DataSetFolder().Rows(nRows);
     CTableSpec<CBenchRow> layout = Layout();
     for (auto _ : state) {
         CDataTable<CBenchRow> table;
@@ -100,9 +100,9 @@ void BM_LoadTable(benchmark::State& state) {
 BENCHMARK(BM_LoadTable)->Arg(10000)->Arg(20000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadTexts(benchmark::State& state) {
-    benchkit::ScopedHomeFolder home(Folder().Path());
+    benchkit::ScopedHomeFolder home(DataSetFolder().Path());
     const int nLines = static_cast<int>(state.range(0));
-    std::string name = Folder().Texts(nLines);
+    std::string name = DataSetFolder().Texts(nLines);
     for (auto _ : state) {
         CTextTable texts;
         texts.LoadFile(name.c_str());
@@ -117,9 +117,9 @@ void BM_LoadTexts(benchmark::State& state) {
 BENCHMARK(BM_LoadTexts)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_FindRecord(benchmark::State& state) {
-    benchkit::ScopedHomeFolder home(Folder().Path());
+    benchkit::ScopedHomeFolder home(DataSetFolder().Path());
     CDataTable<CBenchRow> table;
-    table.Load(Folder().Rows(30000).c_str(), Layout());
+    table.Load(DataSetFolder().Rows(30000).c_str(), Layout());
     if (table.GetAmount() != 30000) {
         state.SkipWithError("the table did not load whole");
         return;
@@ -133,9 +133,9 @@ void BM_FindRecord(benchmark::State& state) {
 BENCHMARK(BM_FindRecord);
 
 void BM_FindText(benchmark::State& state) {
-    benchkit::ScopedHomeFolder home(Folder().Path());
+    benchkit::ScopedHomeFolder home(DataSetFolder().Path());
     CTextTable texts;
-    texts.LoadFile(Folder().Texts(20000).c_str());
+    texts.LoadFile(DataSetFolder().Texts(20000).c_str());
     if (texts.GetAmount() != 20000) {
         state.SkipWithError("the texts did not load whole");
         return;

@@ -38,11 +38,17 @@ target_link_libraries(varnel_options INTERFACE Threads::Threads)
 option(VARNEL_UNITY "Compile each folder's sources in batches" ON)
 set(VARNEL_UNITY_SIZE 24 CACHE STRING "Most sources of one folder in one unity batch")
 
-# varnel_unity(<target>): puts the target's C++ sources into batches, one folder at
-# a time, split evenly (25 files make batches of 13 and 12, not 24 and 1).
+# varnel_unity(<target> [SIZE n]): puts the target's C++ sources into batches of up to
+# n files (VARNEL_UNITY_SIZE by default), one folder at a time, split evenly (25 files
+# make batches of 13 and 12, not 24 and 1).
 function(varnel_unity target)
   if(NOT VARNEL_UNITY)
     return()
+  endif()
+  cmake_parse_arguments(ARG "" "SIZE" "" ${ARGN})
+  set(size ${VARNEL_UNITY_SIZE})
+  if(ARG_SIZE)
+    set(size ${ARG_SIZE})
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -61,7 +67,7 @@ function(varnel_unity target)
   foreach(key ${dirs})
     set(files ${files_${key}})
     list(LENGTH files count)
-    math(EXPR batches "(${count} + ${VARNEL_UNITY_SIZE} - 1) / ${VARNEL_UNITY_SIZE}")
+    math(EXPR batches "(${count} + ${size} - 1) / ${size}")
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir_${key}})
     string(MAKE_C_IDENTIFIER "${target}_${rel}" group)
     set(index 0)
