@@ -276,6 +276,8 @@ void CHero::Reset() {
     m_idInteractRole = 0;
     ClearCombieSkills();
     ResetCombat();
+    m_setHelpTipShown.clear();
+    m_nHelpTipState = 0;
     CGamePlayerSet* pSet = GetMap() ? GetMap()->GetPlayerSet() : nullptr;
     if (pSet) {
         pSet->DelPlayer(GetID(), FALSE, TRUE);

@@ -416,6 +416,19 @@ public:
     void SetHelpTip(int nTip, int nA, int nB, int nShow);
     void SetHelpTipState(int nState) { m_nHelpTipState = nState; }
     int GetHelpTipState() const { return m_nHelpTipState; }
+    // With the help tips on and tip n still due: shows it and marks its state.
+    void RunHelpTip(int nTip);
+    // The effect of a nobility level's role-data record on the hero; flag 1
+    // adds the record's second effect too. The previous level's effects go.
+    void ShowNobilityEffect(int nRank, int nFlag);
+    int GetShownNobility() const { return m_nShownNobility; }
+    // The armour of the current spirit type's configuration.
+    DWORD GetHolySpiritInfo() { return GetArmorFor(1); }
+    // The hero's transformation or mount ended: its own look is shown again.
+    void EndTransformation();
+    // Re-evaluates the role standing on the hero's cell.
+    void RefreshCellRole(int nPosX, int nPosY);
+    int GetCellRefreshCount() const { return m_nCellRefreshCount; }
     // Busy states that keep greetings of other players away.
     BOOL IsBusyB() const { return m_bBusyB; }
     BOOL IsBusyC() const { return m_bBusyC; }
@@ -1310,6 +1323,8 @@ private:
     int m_nMarkFlag = 0;
     BOOL m_bItemNotice = FALSE;
     std::set<int> m_setHelpTipShown;
+    int m_nShownNobility = 0;
+    int m_nCellRefreshCount = 0;
     int m_nHelpTipState = 0;
     std::set<OBJID> m_setBoundRole;
     std::set<CPlayer*> m_setPet;

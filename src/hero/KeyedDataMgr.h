@@ -53,6 +53,9 @@ public:
     OBJID GetViewedId() const { return m_idViewed; }
     void SetViewedId(OBJID id) { m_idViewed = id; }
     void SetVipActive(BOOL bActive) { m_bVipActive = bActive ? TRUE : FALSE; }
+    // The id of the account's leading character.
+    void SetLeadRoleId(OBJID id) { m_idLeadRole = id; }
+    OBJID GetLeadRoleId() const { return m_idLeadRole; }
 
     // The active characters. A sixth drops the oldest; the new count.
     int AddRole(const KEYED_ROLE_INFO& info);
@@ -90,6 +93,7 @@ private:
     BOOL m_bMainClient = TRUE;
     POINT m_ptWindow{0, 0};
     BOOL m_bVipActive = FALSE;
+    OBJID m_idLeadRole = 0;
     std::deque<KEYED_ROLE_INFO> m_dqRole;
     std::deque<KEYED_DELROLE_INFO> m_dqDelRole;
 };

@@ -14,6 +14,7 @@
 #include "items/Item.h"
 #include "map/GameMap.h"
 #include "map/GameMapManager.h"
+#include "messages/ArmorLook.h"
 #include "messages/MsgReader.h"
 #include "messages/MsgStringAction.h"
 #include "platform/data/ClientData.h"
@@ -222,17 +223,7 @@ void RoleLook(const CMsgStringAction::Record& rec) {
     rec.GetString(0, szText, sizeof szText);
     int nValue = 0;
     if (std::sscanf(szText, "%d", &nValue) != 1) return;
-    if (nValue == 1) {
-        DWORD dwKey = pRole->m_Info.idGarment;
-        if (dwKey < 1000000) dwKey += static_cast<DWORD>(pRole->m_Info.usLook) * 1000000;
-        IClientDataMgr* pData = QueryClientDataMgr();
-        const platform::data::CGarmentInfo* pRecord = pData ? pData->GetTable40()->Find(dwKey) : nullptr;
-        if (pRecord) pRole->SetArmor(pRecord->idHead);
-        pRole->m_bLookOverride = FALSE;
-    } else if (nValue == 0) {
-        pRole->SetArmor(0);
-        pRole->m_bLookOverride = TRUE;
-    }
+    ShowRoleArmor(*pRole, static_cast<DWORD>(nValue));
 }
 
 void FriendRecord(const CMsgStringAction::Record& rec) {

@@ -7,8 +7,12 @@
 #include "hero/KeyedDataMgr.h"
 #include "map/GameMap.h"
 #include "map/GameMapManager.h"
+#include "messages/ArmorLook.h"
 #include "messages/MsgReader.h"
 #include "platform/core/Clock.h"
+#include "role/RoleId.h"
+#include "social/GuideManager.h"
+#include "social/SyndicateManager.h"
 #include "social/NobilityManager.h"
 #include "ui/tasks/AutoPathManager.h"
 
@@ -73,17 +77,26 @@ void AttribLook(CPlayer& role, bool bHero, DWORD dwValue) {
         if (role.TestStatus(mask)) role.RunQueuedCommands();
     }
     role.SetFace(static_cast<int>(dwValue / 10000 % 100));
+    role.m_Info.nSex = static_cast<int>(dwValue % 10);
+    if (bHero) g_objHero.m_ucSex = static_cast<BYTE>(dwValue % 10);
     role.SetUserAttrib(_USERATTRIB_LOOK, dwValue);
     const int nTransform = static_cast<int>(dwValue / 1000000);
-    role.Transform(nTransform);
+    CStatusSet secondForm{};
+    secondForm.dwData[3] = 0x1000000;
+    if (role.TestStatus(secondForm) || role.HasSecondForm())
+        role.SetSecondForm(nTransform);
+    else
+        role.Transform(nTransform);
     if ((nTransform < 6 || nTransform > 9) && role.IsOwnedByHero() && !bHero) PostCmd(3417, 0);
 }
 
 void AttribLevel(CPlayer& role, bool bHero, DWORD dwValue) {
     const int nOld = role.GetLevel();
     role.SetLevel(static_cast<int>(dwValue));
-    if (bHero && static_cast<int>(dwValue) > nOld)
+    if (bHero && static_cast<int>(dwValue) > nOld) {
         for (DWORD dwPart : {32u, 33u, 34u, 35u}) PostCmd(4031, dwPart);
+        g_objHero.RunHelpTip(static_cast<int>(dwValue));
+    }
     PostCmd(1026, 0);
 }
 
@@ -98,6 +111,20 @@ void AttribPercent(CPlayer& role, bool bHero, DWORD dwValue) {
     role.SetUserAttrib(_USERATTRIB_28, dwCapped);
     if (dwValue == 100) PostCmd(1037, 0);
     if (dwValue == 0) PostCmd(1038, 0);
+}
+
+// The guide values; 56 also switches the guide state and opens its view.
+void AttribGuide(DWORD dwKind, DWORD dwValue) {
+    CGuideManager* pGuide = GetGuideManager();
+    pGuide->SetGuideValue(static_cast<int>(dwKind), dwValue);
+    if (dwKind != _USERATTRIB_GUIDE_56) return;
+    pGuide->SetGuideState(static_cast<DWORD>(pGuide->GetGuideCount()) < dwValue ? 4 : 0);
+    if (!pGuide->IsGuideViewShown()) pGuide->ShowGuideView();
+}
+
+// A help tip of the hero, when the entry is the hero's.
+void AttribHelpTip(bool bHero, int nTip) {
+    if (bHero) g_objHero.RunHelpTip(nTip);
 }
 
 void AttribActivity(DWORD dwKind, DWORD dwValue) {
@@ -153,7 +180,35 @@ void AttribApply(CPlayer& role, bool bHero, DWORD dwKind, DWORD dwValue) {
     }
     case _USERATTRIB_SYNDICATE:
         role.SetUserAttrib(dwKind, dwValue);
+        if (CSyndicateManager* pSyn = role.GetSynMgr()) pSyn->SetSynId(dwValue);
         PostCmd(1034, 0);
+        break;
+    case _USERATTRIB_7:
+        role.SetUserAttrib(dwKind, dwValue);
+        AttribHelpTip(bHero, static_cast<int>(dwValue));
+        break;
+    case _USERATTRIB_NOBILITY:
+        role.SetUserAttrib(dwKind, dwValue);
+        if (bHero) {
+            hero.ShowNobilityEffect(static_cast<int>(dwValue), 0);
+            hero.RunHelpTip(4);
+        }
+        break;
+    case _USERATTRIB_25:
+        role.SetUserAttrib(dwKind, dwValue);
+        AttribHelpTip(bHero, 6);
+        break;
+    case _USERATTRIB_33:
+        role.SetUserAttrib(dwKind, dwValue);
+        AttribHelpTip(bHero, 2);
+        break;
+    case _USERATTRIB_GUIDE_54: case _USERATTRIB_GUIDE_55: case _USERATTRIB_GUIDE_56: case _USERATTRIB_GUIDE_57:
+    case _USERATTRIB_GUIDE_58: case _USERATTRIB_GUIDE_59: case _USERATTRIB_GUIDE_72:
+        AttribGuide(dwKind, dwValue);
+        break;
+    case _USERATTRIB_ARMOR:
+        role.SetUserAttrib(dwKind, dwValue);
+        if (IsPlayerId(role.GetID()) && !IsMonsterId(role.GetID())) ShowRoleArmor(role, dwValue);
         break;
     case _USERATTRIB_HAIR: role.SetHair(static_cast<int>(dwValue & 0xffff)); break;
     case _USERATTRIB_28: AttribPercent(role, bHero, dwValue); break;
@@ -170,11 +225,15 @@ void AttribApply(CPlayer& role, bool bHero, DWORD dwKind, DWORD dwValue) {
     case _USERATTRIB_TITLE_73:
     case _USERATTRIB_TITLE:
         role.SetUserAttrib(dwKind, dwValue);
+        if (dwKind == _USERATTRIB_TITLE) role.m_dwTitleKind = dwValue;
         PostCmd(3042, 0);
         PostCmd(4031, 25);
         break;
     case _USERATTRIB_78:
-        if (dwValue == 0 && !GetKeyedDataMgr()->IsMainClient()) PostCmd(3737, 0);
+        if (dwValue == 0 && !GetKeyedDataMgr()->IsMainClient()) {
+            GetKeyedDataMgr()->SetLeadRoleId(hero.GetID());
+            PostCmd(3737, 0);
+        }
         break;
     case _USERATTRIB_80:
         if (bHero) {
@@ -183,16 +242,19 @@ void AttribApply(CPlayer& role, bool bHero, DWORD dwKind, DWORD dwValue) {
             hero.m_idAutoTarget = 0;
         }
         role.SetUserAttrib(dwKind, dwValue);
-        if (bHero) PostCmd(4120, 0);
+        if (bHero) {
+            CMyPos pos{0, 0};
+            hero.GetPos(pos);
+            hero.RefreshCellRole(pos.x, pos.y);
+            PostCmd(4120, 0);
+        }
         break;
     case _USERATTRIB_90: role.SetUserAttrib(dwKind, dwValue & 0xff); break;
     // Values kept as received.
-    case _USERATTRIB_7: case _USERATTRIB_11: case _USERATTRIB_14: case _USERATTRIB_15: case _USERATTRIB_16:
-    case _USERATTRIB_NOBILITY: case _USERATTRIB_24: case _USERATTRIB_25: case _USERATTRIB_29: case _USERATTRIB_30:
-    case _USERATTRIB_32: case _USERATTRIB_33: case _USERATTRIB_34: case _USERATTRIB_35: case _USERATTRIB_37:
-    case _USERATTRIB_40: case _USERATTRIB_69: case _USERATTRIB_TITLE_77: case _USERATTRIB_ARMOR:
-    case _USERATTRIB_GUIDE_54: case _USERATTRIB_GUIDE_55: case _USERATTRIB_GUIDE_56: case _USERATTRIB_GUIDE_57:
-    case _USERATTRIB_GUIDE_58: case _USERATTRIB_GUIDE_59: case _USERATTRIB_GUIDE_72:
+    case _USERATTRIB_11: case _USERATTRIB_14: case _USERATTRIB_15: case _USERATTRIB_16:
+    case _USERATTRIB_24: case _USERATTRIB_29: case _USERATTRIB_30:
+    case _USERATTRIB_32: case _USERATTRIB_34: case _USERATTRIB_35: case _USERATTRIB_37:
+    case _USERATTRIB_40: case _USERATTRIB_69: case _USERATTRIB_TITLE_77:
         role.SetUserAttrib(dwKind, dwValue);
         break;
     default:
@@ -289,5 +351,7 @@ void CMsgUserAttrib::Process(void*) {
     // A companion keeps its status while it is transformed or mounted.
     const bool bCompanion = !bHero && pRole->m_Info.idOwner != 0;
     if (bCompanion && (pRole->IsTransformed() || pRole->IsMounted())) return;
+    const bool bWasTransformed = pRole->IsTransformed() || pRole->IsMounted();
     pRole->SetStatus(dwStatus[0], dwStatus[1], dwStatus[2], dwStatus[3]);
+    if (bHero && bWasTransformed && !pRole->IsTransformed() && !pRole->IsMounted()) hero.EndTransformation();
 }

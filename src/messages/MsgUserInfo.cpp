@@ -13,11 +13,13 @@
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
 #include "login/DlgLogin.h"
+#include "messages/ArmorLook.h"
 #include "messages/CharacterFolder.h"
 #include "messages/MsgAction.h"
 #include "messages/MsgReader.h"
 #include "messages/MsgUserAttrib.h"
 #include "platform/core/Files.h"
+#include "platform/data/ClientDataRecords.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "shell/MProcessManager.h"
 #include "social/RequestMgr.h"
@@ -100,6 +102,7 @@ void CMsgUserInfo::Process(void*) {
     PostCmd(4031, 39);
     StoreUserAttrib(hero, 32, reader.U32(32));
     StoreUserAttrib(hero, 33, reader.U8(87));
+    hero.RunHelpTip(2);
 
     StoreUserAttrib(hero, 35, reader.U32(40));
     StoreUserAttrib(hero, 39, reader.U16(90));
@@ -152,6 +155,8 @@ void CMsgUserInfo::Process(void*) {
 
     const BYTE ucShowArmor = reader.U8(180);
     if (ucShowArmor == 1) {
+        const platform::data::CGarmentInfo* pRecord = QueryArmorLook(hero.GetHolySpiritInfo(), hero.GetFaceFor(1));
+        if (pRecord) hero.SetArmorFor(1, pRecord->idHead);
         hero.m_bBare = 0;
     } else if (ucShowArmor == 0) {
         hero.SetArmorFor(1, 0);

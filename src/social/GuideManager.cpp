@@ -40,6 +40,26 @@ int CGuideManager::GetDigit(int nPosition) const {
     return static_cast<int>(dw % 10);
 }
 
+namespace {
+
+// The slot of a guide kind: 54 to 59 are slots 0 to 5, 72 is slot 6.
+int GuideValueSlot(int nKind) {
+    if (nKind >= 54 && nKind <= 59) return nKind - 54;
+    return nKind == 72 ? 6 : -1;
+}
+
+}  // namespace
+
+void CGuideManager::SetGuideValue(int nKind, DWORD dwValue) {
+    const int nSlot = GuideValueSlot(nKind);
+    if (nSlot >= 0) m_dwGuideValue[nSlot] = dwValue;
+}
+
+DWORD CGuideManager::GetGuideValue(int nKind) const {
+    const int nSlot = GuideValueSlot(nKind);
+    return nSlot >= 0 ? m_dwGuideValue[nSlot] : 0;
+}
+
 void CGuideManager::Reset() {
     *this = CGuideManager{};
     PostCmd(1895, 0);

@@ -36,6 +36,15 @@ public:
     // The guide lock byte: while its low byte is set the hero may not move or cast.
     int GetGuideLevel() const { return m_nGuideLevel; }
     void SetGuideLevel(int nLevel) { m_nGuideLevel = nLevel; }
+    // The guide values the attribute updates carry (kinds 54 to 59 and 72).
+    void SetGuideValue(int nKind, DWORD dwValue);
+    DWORD GetGuideValue(int nKind) const;
+    int GetGuideCount() const { return m_nGuideCount; }
+    void SetGuideCount(int nCount) { m_nGuideCount = nCount; }
+    int GetGuideState() const { return m_nGuideState; }
+    void SetGuideState(int nState) { m_nGuideState = nState; }
+    BOOL IsGuideViewShown() const { return m_bViewShown; }
+    void ShowGuideView() { m_bViewShown = TRUE; }
     // The per-login reset; posts command 1895.
     void Reset();
     void Process() {}
@@ -46,6 +55,10 @@ private:
     DWORD m_dwDigits = 0;
     int m_nGuideLevel = 0;
     int m_nModeFlag = 0;
+    DWORD m_dwGuideValue[7] = {};
+    int m_nGuideCount = 0;
+    int m_nGuideState = 0;
+    BOOL m_bViewShown = FALSE;
     std::set<std::string> m_setName;
 };
 

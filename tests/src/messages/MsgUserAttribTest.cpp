@@ -6,7 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "hero/KeyedDataMgr.h"
 #include "messages/MsgUserAttrib.h"
+#include "platform/data/DataLibraries.h"
+#include "social/GuideManager.h"
+#include "social/SyndicateManager.h"
 #include "social/NobilityManager.h"
 #include "tests/src/messages/WorldTestKit.h"
 
@@ -194,6 +198,116 @@ TEST_F(MsgUserAttribTest, EntriesAreReadOnlyWithinTheSizeField) {
     cut[0] = static_cast<char>(cut.size());
     Run(cut);
     EXPECT_EQ(15u, m_pRole->GetLife());
+}
+
+TEST_F(MsgUserAttribTest, LookKindSetsFaceSexAndTheRightForm) {
+    Run(Attrib(kAttribRoleId, {{12, 3021015}}));
+    EXPECT_EQ(5, m_pRole->m_Info.nSex);
+    EXPECT_FALSE(m_pRole->HasSecondForm());
+    // Status word 3 value 0x1000000: the transformation becomes the second form.
+    Run(Attrib(kAttribRoleId, {{12, 0}}));
+    m_pRole->SetStatus(0, 0, 0, 0x1000000);
+    Run(Attrib(kAttribRoleId, {{12, 1800 * 1000000u + 2}}));
+    EXPECT_TRUE(m_pRole->HasSecondForm());
+    EXPECT_EQ(2, m_pRole->m_Info.nSex);
+    // The hero keeps its sex too.
+    Run(Attrib(kAttribHeroId, {{12, 1008}}));
+    EXPECT_EQ(8, g_objHero.m_ucSex);
+}
+
+TEST_F(MsgUserAttribTest, HeroKindsRunTheirHelpTipsAndEffects) {
+    m_folder.Write("data/roledataex/03.tsv",
+                   "Rank\tName\tLevel\tEffect1\tEffect2\tAni\tInsignia\tInsigniaSmall\tBadge\n"
+                   "4\tDuke\t4\tnoble4\tnoble4b\t\t\t\t\n"
+                   "5\tKing\t5\tnoble5\tnoble5b\t\t\t\t\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    struct Case {
+        DWORD dwKind, dwValue;
+        int nTip;
+    };
+    // Tips are shown only with the switch on, once each.
+    for (const Case& c : {Case{33, 1, 2}, Case{18, 4, 4}, Case{25, 1, 6}, Case{7, 12, 12}}) {
+        hero.m_bHelpTipsOn = FALSE;
+        Run(Attrib(kAttribHeroId, {{c.dwKind, c.dwValue}}));
+        EXPECT_TRUE(hero.NeedHelpTip(c.nTip)) << c.dwKind;
+        hero.m_bHelpTipsOn = TRUE;
+        hero.SetHelpTipState(0);
+        Run(Attrib(kAttribHeroId, {{c.dwKind, c.dwValue}}));
+        EXPECT_FALSE(hero.NeedHelpTip(c.nTip)) << c.dwKind;
+        EXPECT_EQ(1, hero.GetHelpTipState()) << c.dwKind;
+        // Another role's entry shows no tip of the hero.
+        hero.SetHelpTipState(0);
+        Run(Attrib(kAttribRoleId, {{c.dwKind, c.dwValue}}));
+        EXPECT_EQ(0, hero.GetHelpTipState()) << c.dwKind;
+    }
+    hero.m_bHelpTipsOn = FALSE;
+    // The nobility effect follows the rank: the old one goes.
+    EXPECT_EQ(4, hero.GetShownNobility());
+    EXPECT_NE(0, hero.GetBodyEffect().Test("noble4"));
+    Run(Attrib(kAttribHeroId, {{18, 5}}));
+    EXPECT_EQ(0, hero.GetBodyEffect().Test("noble4"));
+    EXPECT_NE(0, hero.GetBodyEffect().Test("noble5"));
+    EXPECT_EQ(0, hero.GetBodyEffect().Test("noble5b"));
+    Run(Attrib(kAttribHeroId, {{18, 0}}));
+    EXPECT_EQ(0, hero.GetBodyEffect().Test("noble5"));
+}
+
+TEST_F(MsgUserAttribTest, RecordKindsReachTheirManagers) {
+    CHero& hero = g_objHero;
+    Run(Attrib(kAttribRoleId, {{20, 4711}, {74, 1005}}));
+    ASSERT_NE(nullptr, m_pRole->GetSynMgr());
+    EXPECT_EQ(4711u, m_pRole->GetSynMgr()->GetSynId());
+    EXPECT_EQ(1005u, m_pRole->m_dwTitleKind);
+    // The guide's kind 56 switches the state by the guide count and opens its view.
+    CGuideManager* pGuide = GetGuideManager();
+    pGuide->SetGuideCount(3);
+    Run(Attrib(kAttribHeroId, {{54, 9}, {56, 4}}));
+    EXPECT_EQ(9u, pGuide->GetGuideValue(54));
+    EXPECT_EQ(4, pGuide->GetGuideState());
+    EXPECT_TRUE(pGuide->IsGuideViewShown());
+    Run(Attrib(kAttribHeroId, {{56, 3}}));
+    EXPECT_EQ(0, pGuide->GetGuideState());
+    pGuide->Reset();
+    // Kind 78 with 0 in a child client names the hero the leading character.
+    GetKeyedDataMgr()->SetMainClient(0);
+    Run(Attrib(kAttribHeroId, {{78, 1}}));
+    EXPECT_EQ(0u, GetKeyedDataMgr()->GetLeadRoleId());
+    Run(Attrib(kAttribHeroId, {{78, 0}}));
+    EXPECT_EQ(kAttribHeroId, GetKeyedDataMgr()->GetLeadRoleId());
+    EXPECT_EQ(1u, CountCommands(3737));
+    GetKeyedDataMgr()->SetMainClient(1);
+    GetKeyedDataMgr()->SetLeadRoleId(0);
+    // Kind 80 re-evaluates the role on the hero's cell.
+    const int nBefore = hero.GetCellRefreshCount();
+    Run(Attrib(kAttribHeroId, {{80, 1}}));
+    EXPECT_EQ(1u, CountCommands(4120));
+    EXPECT_GE(hero.GetCellRefreshCount(), nBefore);
+}
+
+TEST_F(MsgUserAttribTest, ArmourKindLooksTheGarmentUpForPlayersOnly) {
+    m_folder.Write("data/clientdata/40.tsv",
+                   "Key\tHead\tGarment\tPart2\tPart3\tPart4\tAlternate\n"
+                   "3000130\t77\t2130001\t0\t0\t0\t0\n");
+    platform::data::ReloadDataLibraries();
+    m_pRole->m_Info.idGarment = 130;
+    m_pRole->m_Info.usLook = 3;
+    m_pRole->m_bLookOverride = TRUE;
+    Run(Attrib(kAttribRoleId, {{79, 1}}));
+    EXPECT_EQ(77u, m_pRole->GetShownArmor());
+    EXPECT_FALSE(m_pRole->m_bLookOverride);
+    Run(Attrib(kAttribRoleId, {{79, 2}}));
+    EXPECT_EQ(77u, m_pRole->GetShownArmor());
+    Run(Attrib(kAttribRoleId, {{79, 0}}));
+    EXPECT_EQ(0u, m_pRole->GetShownArmor());
+    EXPECT_TRUE(m_pRole->m_bLookOverride);
+    // A monster keeps its look.
+    CPlayer* pMonster = AddRole(400123, 12, 12);
+    ASSERT_NE(nullptr, pMonster);
+    pMonster->m_Info.idGarment = 130;
+    pMonster->m_Info.usLook = 3;
+    Run(Attrib(400123, {{79, 1}}));
+    EXPECT_EQ(0u, pMonster->GetShownArmor());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "login/DlgLogin.h"
 #include "messages/MsgUserAttrib.h"
 #include "platform/core/Files.h"
+#include "platform/data/DataLibraries.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "platform/partners/PartnerCalls.h"
 #include "shell/LoginAnswerList.h"
@@ -158,6 +159,25 @@ TEST_F(MsgUserInfoTest, LevelAndArmourEdges) {
     u.ucShowArmor = 1;
     Run(UserInfoPacket(u));
     EXPECT_EQ(0, g_objHero.m_bBare);
+    // 1 looks the spirit's armour up by its type and the spirit's face.
+    m_folder.Write("data/clientdata/40.tsv",
+                   "Key\tHead\tGarment\tPart2\tPart3\tPart4\tAlternate\n3000130\t77\t0\t0\t0\t0\t0\n");
+    platform::data::ReloadDataLibraries();
+    g_objHero.SetArmorFor(1, 130);
+    u.dwLook = 31005;
+    Run(UserInfoPacket(u));
+    EXPECT_EQ(77u, g_objHero.GetArmorFor(1));
+    // A type with no record keeps the stored armour.
+    g_objHero.SetArmorFor(1, 131);
+    Run(UserInfoPacket(u));
+    EXPECT_EQ(131u, g_objHero.GetArmorFor(1));
+    u.dwLook = 1005;
+    // Help tip 2 is shown once with the tips on.
+    g_objHero.m_bHelpTipsOn = TRUE;
+    Run(UserInfoPacket(u));
+    EXPECT_FALSE(g_objHero.NeedHelpTip(2));
+    EXPECT_EQ(1, g_objHero.GetHelpTipState());
+    g_objHero.m_bHelpTipsOn = FALSE;
     // Bit 2 of the flag byte posts 4025.
     u.ucFlags164 = 4;
     Run(UserInfoPacket(u));
