@@ -56,6 +56,7 @@ struct CRoleDataStore {
     CDataTable<CNumberRow> mountHeights;
     CDataTable<CLifeRangeInfo> lifeRanges;
     CDataTable<CRoleValueInfo> roleValues;
+    CDataTable<CMonsterGradeInfo> monsterGrades;
     CDataTable<CTerrainObjTypeInfo> terrainObjTypes;
     CDataTable<CNumberRow> actionIndexes;
     CDataTable<CNumberRow> monsterActionIndexes;
@@ -105,7 +106,8 @@ struct CRoleDataStore {
                                                   .DATA_COL(nHeightPercent).DATA_COL(nExtent0).DATA_COL(nExtent1)
                                                   .DATA_COL(nExtent2).DATA_COL(nExtent3).DATA_COL(idLook)
                                                   .DATA_COL(strEffect).DATA_COL(nSize).DATA_COL(nValue0)
-                                                  .DATA_COL(nValue1).DATA_COL(nValue2));
+                                                  .DATA_COL(nValue1).DATA_COL(nValue2).DATA_COL(idTrigger)
+                                                  .DATA_COL(nSpeed));
         }
         {
             using R = CMagicKindInfo;
@@ -246,6 +248,11 @@ struct CRoleDataStore {
             using R = CRoleValueInfo;
             roleValues.Load("data/roledata/73.tsv",
                             CTableSpec<R>().DATA_KEY(nGroup).DATA_KEY(nKind).DATA_COL(vecValue));
+        }
+        {
+            using R = CMonsterGradeInfo;
+            monsterGrades.Load("data/roledata/grade.tsv",
+                               CTableSpec<R>().DATA_KEY(nGrade).DATA_COL(nMaxLife).DATA_COL(nSpeed));
         }
         {
             using R = CSoundRow;
@@ -434,6 +441,9 @@ public:
     const CLifeRangeInfo* QueryInfo124(DWORD key) override { return RoleDataStore().lifeRanges.Find(key); }
     const CRoleValueInfo* QueryInfo73(int nGroup, int nKind) override {
         return RoleDataStore().roleValues.Find(nGroup, nKind);
+    }
+    const CMonsterGradeInfo* QueryMonsterGrade(int grade) override {
+        return RoleDataStore().monsterGrades.Find(static_cast<DWORD>(grade));
     }
     int QueryInfo125(int index) override {
         const CNumberRow* r = RoleDataStore().actionIndexes.Find(index);

@@ -86,6 +86,8 @@ public:
     virtual const platform::data::CLifeRangeInfo* QueryInfo124(DWORD key) = 0;
     // A role value record by group and kind, or null.
     virtual const platform::data::CRoleValueInfo* QueryInfo73(int nGroup, int nKind) = 0;
+    // The monster grades 1 to 3; null for another grade or without a row.
+    virtual const platform::data::CMonsterGradeInfo* QueryMonsterGrade(int grade) = 0;
     // Action id of an action index: first table (roles) and second (monsters).
     // An index without a row is its own action id.
     virtual int QueryInfo125(int index) = 0;

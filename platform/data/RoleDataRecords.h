@@ -84,6 +84,8 @@ struct CNpcTypeInfo {
     int nValue0;         // model values
     int nValue1;
     int nValue2;
+    DWORD idTrigger;     // started on the role when it enters view; 0 for none
+    int nSpeed;          // action speed percent of id classes 3 and 4; 0 keeps it
 };
 
 // IRoleData::QueryInfo18: kind of a placed magic.
@@ -262,6 +264,14 @@ struct CRoleValueInfo {
     int nGroup;
     int nKind;
     std::vector<int> vecValue;
+};
+
+// IRoleData::QueryMonsterGrade: the life and action speed of the monster
+// grades 1 to 3 (the grades the server sends as 100, 90 and 80).
+struct CMonsterGradeInfo {
+    int nGrade;
+    int nMaxLife;
+    int nSpeed;  // action speed percent; 0 keeps the role's
 };
 
 // IRoleData::QueryInfo124: (lowest life, highest life, body variant) triples.

@@ -9,6 +9,7 @@
 #include "base/GameTextFormat.h"
 #include "hero/Hero.h"
 #include "items/CombatRegionSet.h"
+#include "items/RoleRecordMap.h"
 #include "map/GameMap.h"
 #include "map/GameMapManager.h"
 #include "messages/MsgBuild.h"
@@ -18,6 +19,7 @@
 #include "platform/data/RoleData.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
+#include "role/RoleId.h"
 
 namespace {
 
@@ -70,6 +72,22 @@ void NpcApplyRecord(CPlayer& role, const platform::data::CNpcTypeInfo& record) {
         role.m_objEffect.Add(record.strEffect.c_str());
 }
 
+// The record's trigger starts on the role, which remembers the cell.
+void NpcStartTrigger(CPlayer& role, const platform::data::CNpcTypeInfo* pRecord, int nPosX, int nPosY) {
+    if (!pRecord || pRecord->idTrigger == 0) return;
+    role.ExecTrigger(static_cast<int>(pRecord->idTrigger), 0, 0);
+    role.m_posTrigger = CMyPos{nPosX, nPosY};
+}
+
+// Roles of id classes 3 and 4 take the record's action speed and effect.
+void NpcClassLook(CPlayer& role, const platform::data::CNpcTypeInfo* pRecord) {
+    const int nClass = GetRoleIdType(role.GetID());
+    if (!pRecord || (nClass != 3 && nClass != 4)) return;
+    if (pRecord->nSpeed > 0) role.SetActionSpeed(pRecord->nSpeed, TRUE);
+    if (NpcNameUsable(pRecord->strEffect) && !role.m_objEffect.Test(pRecord->strEffect.c_str()))
+        role.m_objEffect.Add(pRecord->strEffect.c_str());
+}
+
 // Into the set at the cell, which the far sweep keeps for roles it never
 // places; a refused role is released.
 void NpcAdd(CGamePlayerSet& set, CPlayer*& pRole, int nPosX, int nPosY) {
@@ -117,6 +135,8 @@ void CMsgNpcInfo::Process(void* /*pInfo*/) {
         pRole->CreateRoleView(static_cast<int>(dwLookType), 9);
     } else if (nKind == 140) {
         pRole->CreateRoleView(static_cast<int>(dwLookType / 10), 10);
+        GetRoleRecordMap()->ForgetRecord(idNpc);
+        GetRoleRecordMap()->WatchRole(idNpc);
     } else {
         pRecord = NpcRecord(dwLookType);
         if (!pRecord) {
@@ -135,6 +155,7 @@ void CMsgNpcInfo::Process(void* /*pInfo*/) {
     pRole->m_Info.nRoleKind = nKind;
     NpcAdd(*pSet, pRole, nPosX, nPosY);
     if (!pRole) return;
+    NpcStartTrigger(*pRole, pRecord, nPosX, nPosY);
     if (nKind == 16 || nKind == 33) pRole->m_dwNpcData24 = dwData24;
 
     if (nKind != 25 && nKind != 26 && nKind != 102 && nKind != 103) {
@@ -158,6 +179,8 @@ void CMsgNpcInfo::Process(void* /*pInfo*/) {
             if (dwData24 != 0) pRole->SetTitleB(r.GetString(kNpcPackOffset, 2).c_str());
         }
     }
+    if (NpcIsNonPlayerId(idNpc) && !pSet->IsKnownNpc(idNpc)) pSet->AddKnownNpc(idNpc);
+    NpcClassLook(*pRole, pRecord);
 }
 
 void CMsgNpcInfoEx::Process(void* /*pInfo*/) {
@@ -234,4 +257,6 @@ void CMsgNpcInfoEx::Process(void* /*pInfo*/) {
         if (szName[0]) pRole->SetName(szName);
         lifeValues();
     }
+    NpcClassLook(*pRole, pRecord);
+    if (NpcIsNonPlayerId(idNpc)) NpcStartTrigger(*pRole, pRecord, nPosX, nPosY);
 }

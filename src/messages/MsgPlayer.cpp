@@ -10,13 +10,16 @@
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "map/GameMapManager.h"
+#include "messages/ArmorLook.h"
 #include "messages/MsgReader.h"
 #include "messages/MsgStringAction.h"
 #include "messages/MsgUserAttrib.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/RoleData.h"
+#include "role/Dummy.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
+#include "role/PlayerViewDummy.h"
 #include "social/ChallengeRepresentManager.h"
 #include "social/ConfirmMgr.h"
 #include "social/SyndicateManager.h"
@@ -240,6 +243,44 @@ void PlayerFillMonster(CPlayer& role, const PlayerFields& f) {
     }
 }
 
+// The armour of the role's armet word: type in the upper bytes, quality in
+// the low byte, looked up in the role data's graded look records.
+void PlayerFillArmet(CPlayer& role, const PlayerFields& f) {
+    if (f.dwArmet == 0) {
+        role.SetArmor(0);
+        return;
+    }
+    const DWORD dwType = f.dwArmet / 256;
+    IRoleData* pData = RoleDataQuery();
+    const platform::data::CMountInfo* pRecord =
+        pData ? pData->QueryInfo121(dwType, static_cast<int>(f.dwArmet & 0xff)) : nullptr;
+    if (!pRecord || role.m_bLookOverride) return;
+    role.SetArmor(pRecord->idLook);
+    if (!(f.dwStatus[0] & 0x800000) && pRecord->nSpeed > 0) role.SetActionSpeed(pRecord->nSpeed, TRUE);
+    role.m_dwArmetType = dwType;
+}
+
+// Low-range figures: a view part, the grade's life and speed, the life in
+// hundreds and the monster look record's speed and effect.
+void PlayerFillClass4(CPlayer& role, const PlayerFields& f) {
+    role.SetViewPart(8, f.usViewPart18);
+    IRoleData* pData = RoleDataQuery();
+    const int nGradeWord = f.usSynData & 0x7fff;
+    const int nGrade = nGradeWord == 100 ? 1 : (nGradeWord == 90 ? 2 : (nGradeWord == 80 ? 3 : 0));
+    if (nGrade != 0) {
+        if (const platform::data::CMonsterGradeInfo* pGrade = pData ? pData->QueryMonsterGrade(nGrade) : nullptr) {
+            role.SetMaxLife(static_cast<DWORD>(pGrade->nMaxLife));
+            if (pGrade->nSpeed > 0) role.SetActionSpeed(pGrade->nSpeed, TRUE);
+        }
+        role.SetLife(static_cast<DWORD>(f.usLife16) * 100);
+    }
+    const platform::data::CMonsterTypeInfo* pLook = pData ? pData->QueryInfo10(f.dwLook / 10) : nullptr;
+    if (!pLook) return;
+    if (pLook->nActionSpeed > 0) role.SetActionSpeed(pLook->nActionSpeed, TRUE);
+    if (!pLook->strEffect.empty() && pLook->strEffect != "NULL" && !role.m_objEffect.Test(pLook->strEffect.c_str()))
+        role.m_objEffect.Add(pLook->strEffect.c_str());
+}
+
 // The action of the wire, with the role data's replacement of action 75.
 int PlayerAction(CPlayer& role, DWORD dwAction) {
     int nAction = static_cast<WORD>(dwAction);
@@ -263,6 +304,7 @@ void PlayerFillLook(CPlayer& role, const PlayerFields& f) {
         else if (f.dwNameKind == 257)
             role.m_dwExtraNumber = static_cast<DWORD>(std::strtoul(f.strExtra.c_str(), nullptr, 10));
     }
+    if (IsPlayerId(f.idRole) || role.m_Info.bOwned) role.UpdateFlowerTitle();
     role.m_dwTitleKind = f.dwNameKind;
 
     CStatusSet mask{};
@@ -280,7 +322,10 @@ void PlayerFillLook(CPlayer& role, const PlayerFields& f) {
         role.Transform(nTransform);
     }
     if (f.dwLook / 10000000 == 0) role.SetSecondForm(0);
-    if (PlayerIsMonster(role)) role.SetLife(f.dwLife);
+    if (IsMonsterId(f.idRole))
+        role.SetLife(f.dwLife);
+    else
+        PlayerFillArmet(role, f);
 }
 
 // The effect of a nobility rank on the preview role.
@@ -381,12 +426,7 @@ void CMsgPlayer::Process(void* /*pInfo*/) {
     }
     pRole->SetPos(f.nPosX, f.nPosY);
 
-    // Low-range figures: a view part and, for the three grades, their life in hundreds.
-    if (nClass == 4) {
-        pRole->SetViewPart(8, f.usViewPart18);
-        const int nGrade = f.usSynData & 0x7fff;
-        if (nGrade == 100 || nGrade == 90 || nGrade == 80) pRole->SetLife(static_cast<DWORD>(f.usLife16) * 100);
-    }
+    if (nClass == 4) PlayerFillClass4(*pRole, f);
 
     pRole->SetUserAttrib(_USERATTRIB_29, f.ucData67);
     pRole->SetUserAttrib(_USERATTRIB_25, f.ucData69);
@@ -399,9 +439,13 @@ void CMsgPlayer::Process(void* /*pInfo*/) {
             pRole->RemoveAttachedBody();
     }
 
+    if (f.ucShowMode == 1) GetPlayerViewDummy()->CopyPlayer(GetPlayerViewQueryId(), FALSE, 0, 0);
     if (f.ucShowMode == 2) pRole->SayEventLine(4);
     pSet->RemoveDelPlayer(f.idRole);
-    if (IsPlayerId(f.idRole)) pRole->SetUserAttrib(_USERATTRIB_ARMOR, f.ucShowArmor);
+    if (IsPlayerId(f.idRole)) {
+        pRole->SetUserAttrib(_USERATTRIB_ARMOR, f.ucShowArmor);
+        ShowRoleArmor(*pRole, f.ucShowArmor);
+    }
     if ((f.dwFlags & kPlayerFlagLevUp) && !pRole->m_objEffect.Add("missionlevup")) pRole->m_objEffect.Add("missionlevup");
 
     // The companions follow their owner's look.

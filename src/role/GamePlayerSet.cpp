@@ -790,3 +790,11 @@ CGamePlayerSet& GetPlayerSet() { return *GetGameMap()->GetPlayerSet(); }
 
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE __FILE__
+
+void CGamePlayerSet::AddKnownNpc(OBJID id) {
+    if (!m_setKnownNpc.insert(id).second) return;
+    m_deqKnownNpc.push_back(id);
+    if (m_deqKnownNpc.size() <= MAX_KNOWN_NPC) return;
+    m_setKnownNpc.erase(m_deqKnownNpc.front());
+    m_deqKnownNpc.pop_front();
+}

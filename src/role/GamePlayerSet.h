@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -100,6 +101,13 @@ public:
     DWORD GetWhiteFrameSyn() const { return m_idWhiteFrameSyn; }
     DWORD GetBlackFrameSyn() const { return m_idBlackFrameSyn; }
 
+    // The second list: the non-player roles the set has seen, at most
+    // MAX_KNOWN_NPC (the oldest goes first).
+    enum { MAX_KNOWN_NPC = 4096 };
+    BOOL IsKnownNpc(OBJID id) const { return m_setKnownNpc.count(id) ? TRUE : FALSE; }
+    void AddKnownNpc(OBJID id);
+    int GetKnownNpcAmount() const { return static_cast<int>(m_deqKnownNpc.size()); }
+
     // The far-role sweep clock of Process, shared by every set.
     static void ResetSweepClock();
 
@@ -129,6 +137,8 @@ private:
     IGame3DEffect* m_pBlackFrame;
     std::deque<OBJID> m_deqDelId;
     bool m_bAllLive = false;
+    std::deque<OBJID> m_deqKnownNpc;
+    std::unordered_set<OBJID> m_setKnownNpc;
     unsigned long long m_ullLiveSerial = 0;
 };
 

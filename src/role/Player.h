@@ -199,6 +199,10 @@ public:
     const char* GetTimedText() const { return m_strTimedText.c_str(); }
     int GetTimedTextDuration() const { return m_nTimedTextDuration; }
     // The cell at which the non-player-character message announced the role.
+    // The cell where the role's record trigger started.
+    CMyPos m_posTrigger{0, 0};
+    // The armour type of the role's armet word (1014).
+    DWORD m_dwArmetType = 0;
     void SetAnnouncedCell(int nPosX, int nPosY) {
         m_posAnnounced = CMyPos{nPosX, nPosY};
         m_bAnnounced = TRUE;

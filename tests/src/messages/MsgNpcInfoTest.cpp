@@ -5,8 +5,11 @@
 #include <string>
 
 #include "items/CombatRegionSet.h"
+#include "items/RoleRecordMap.h"
 #include "messages/MsgNpcInfo.h"
 #include "messages/MsgNpcInfoEx.h"
+#include "scripts/ScriptTriggerTable.h"
+#include "views/ScriptStreamMgr.h"
 #include "tests/src/messages/WorldTestKit.h"
 
 namespace {
@@ -173,6 +176,46 @@ TEST_F(MsgNpcInfoTest, BuilderAndShortPackets) {
     Run(bad);
     ASSERT_NE(nullptr, Role());
     EXPECT_STREQ(Role()->GetName(), "Keeper");
+}
+
+TEST_F(MsgNpcInfoTest, RecordTriggersSpeedsSecondListAndRecordRoles) {
+    m_folder.Write("data/roledata/17.tsv",
+                   "Type\tName\tLook\tEffect\tSize\tTrigger\tSpeed\n102\tGuard\t1\tnpcaura\t100\t7\t150\n");
+    platform::data::ReloadDataLibraries();
+    CScriptTriggerTable& table = GetScriptStreamMgr()->GetTriggerTable();
+    ScriptTriggerInfo trigger;
+    trigger.nAmount = 1;
+    trigger.vecScript = {"guard"};
+    table.SetTrigger(7, trigger);
+    // Class 3 (3001) and a player-range id: the trigger and the cell for both
+    // non-player roles of 2030 and 1109, the speed only for classes 3 and 4.
+    Run(NpcInfo(kNpcId, 14, 15, 1020, 2));
+    ASSERT_NE(nullptr, Role());
+    EXPECT_EQ(7, Role()->GetTriggerId());
+    EXPECT_EQ(14, Role()->m_posTrigger.x);
+    EXPECT_EQ(15, Role()->m_posTrigger.y);
+    EXPECT_EQ(150, Role()->m_Info.nActionSpeed);
+    EXPECT_TRUE(Role()->m_objEffect.Test("npcaura"));
+    EXPECT_TRUE(Set().IsKnownNpc(kNpcId));
+    Run(NpcInfoEx(kNpcId + 1, 900, 450, 16, 15, 1020, 2, 12));
+    ASSERT_NE(nullptr, Role(kNpcId + 1));
+    EXPECT_EQ(7, Role(kNpcId + 1)->GetTriggerId());
+    EXPECT_EQ(150, Role(kNpcId + 1)->m_Info.nActionSpeed);
+    const OBJID idOther = 4001000001u;  // above the creature ranges: no class 3 or 4
+    Run(NpcInfo(idOther, 12, 12, 1020, 2));
+    ASSERT_NE(nullptr, Role(idOther));
+    EXPECT_NE(150, Role(idOther)->m_Info.nActionSpeed);
+    EXPECT_TRUE(Set().IsKnownNpc(idOther));
+    // The second list holds each id once; a replaced role stays known.
+    const int nKnown = Set().GetKnownNpcAmount();
+    Run(NpcInfo(kNpcId, 14, 15, 1020, 2));
+    EXPECT_EQ(nKnown, Set().GetKnownNpcAmount());
+    // Kind 140: the old record goes, the id is watched.
+    GetRoleRecordMap()->SetRecord(CRoleRecord{kNpcId + 5, 1});
+    Run(NpcInfo(kNpcId + 5, 12, 13, 1020, 140));
+    EXPECT_EQ(nullptr, GetRoleRecordMap()->GetRecord(kNpcId + 5));
+    EXPECT_TRUE(GetRoleRecordMap()->IsWatched(kNpcId + 5));
+    table.Clear();
 }
 
 }  // namespace
