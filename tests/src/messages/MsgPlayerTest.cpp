@@ -5,6 +5,8 @@
 #include <string>
 
 #include "messages/MsgPlayer.h"
+#include "role/Dummy.h"
+#include "role/PlayerViewDummy.h"
 #include "social/ChallengeRepresentManager.h"
 #include "tests/src/messages/WorldTestKit.h"
 
@@ -34,6 +36,7 @@ struct PlayerPacket {
     WORD usActionKind = 0;
     WORD usSynData = 0;
     DWORD idMap = 0;
+    BYTE showArmor = 0;
     std::string name = "Walker";
 
     std::string Build() const {
@@ -44,7 +47,7 @@ struct PlayerPacket {
         w.U8(level).U8(0);                                                   // 65, 66
         w.U32(idMonsterType);                                                // 67..70 (70 is the nobility byte)
         w.U8(showMode).U8(0).U8(0).Zeros(4).U8(0).U32(0).U32(dwFlags);       // 71..86
-        w.U16(usActionKind).U16(usSynData).U16(0).U32(0).U8(0).U8(0).U8(0);         // 87..99
+        w.U16(usActionKind).U16(usSynData).U16(0).U32(0).U8(showArmor).U8(0).U8(0);         // 87..99
         w.U32(idMap).U8(0).U32(0);                                           // 100..108
         w.Strings({name});
         return w.Build();
@@ -308,6 +311,79 @@ TEST_F(MsgPlayerTest, ShortAndOddPacketsNeverCrash) {
     Run(bad);
     ASSERT_NE(nullptr, Role());
     EXPECT_STREQ(Role()->GetName(), "");
+}
+
+TEST_F(MsgPlayerTest, ArmetGradeAndLookRecordsGiveArmourLifeAndSpeed) {
+    m_folder.Write("data/roledata/121.tsv", "Mount\tLevel\tLook\tSpeed\n130\t5\t4321\t120\n");
+    m_folder.Write("data/roledata/grade.tsv", "Grade\tMaxLife\tSpeed\n2\t5000\t140\n");
+    m_folder.Write("data/roledata/10.tsv", "Type\tKind\tName\tEffect\tActionSpeed\n101\t1\tImp\timpglow\t160\n"
+                                           "102\t1\tNull\tNULL\t0\n");
+    platform::data::ReloadDataLibraries();
+    // Armet type 130, quality 5: the armour and its speed, unless bare.
+    PlayerPacket p;
+    p.dwArmet = 130 * 256 + 5;
+    p.showArmor = 2;
+    Run(p.Build());
+    ASSERT_NE(nullptr, Role());
+    EXPECT_EQ(4321u, Role()->GetShownArmor());
+    EXPECT_EQ(120, Role()->m_Info.nActionSpeed);
+    EXPECT_EQ(130u, Role()->m_dwArmetType);
+    // Status word 0 value 0x800000 keeps the speed; a zero armet clears the armour.
+    p.idRole = kPlayerRoleId + 1;
+    p.dwStatus0 = 0x800000;
+    Run(p.Build());
+    ASSERT_NE(nullptr, Role(kPlayerRoleId + 1));
+    EXPECT_EQ(4321u, Role(kPlayerRoleId + 1)->GetShownArmor());
+    EXPECT_NE(120, Role(kPlayerRoleId + 1)->m_Info.nActionSpeed);
+    p.dwStatus0 = 0;
+    p.dwArmet = 0;
+    Run(p.Build());
+    EXPECT_EQ(0u, Role(kPlayerRoleId + 1)->GetShownArmor());
+    // A bare role keeps its look.
+    p.idRole = kPlayerRoleId + 2;
+    p.dwArmet = 130 * 256 + 5;
+    p.showArmor = 0;
+    Run(p.Build());
+    ASSERT_NE(nullptr, Role(kPlayerRoleId + 2));
+    EXPECT_TRUE(Role(kPlayerRoleId + 2)->m_bLookOverride);
+    Run(p.Build());
+    EXPECT_EQ(0u, Role(kPlayerRoleId + 2)->GetShownArmor());
+    // Grade 90 of a low-range figure: the grade's life and speed, then the
+    // life in hundreds; the look record (1010 / 10) adds its speed and effect.
+    PlayerPacket g;
+    g.idRole = 100124;
+    g.dwLook = 1010;
+    g.dwStatus2 = 12;
+    g.usSynData = 90;
+    Run(g.Build());
+    CPlayer* pFigure = Role(100124);
+    ASSERT_NE(nullptr, pFigure);
+    EXPECT_EQ(5000u, pFigure->GetMaxLife());
+    EXPECT_EQ(1200u, pFigure->GetLife());
+    EXPECT_EQ(160, pFigure->m_Info.nActionSpeed);
+    EXPECT_TRUE(pFigure->m_objEffect.Test("impglow"));
+    // A "NULL" effect name adds nothing; grade 70 is no grade.
+    g.idRole = 100125;
+    g.dwLook = 1020;
+    g.usSynData = 70;
+    Run(g.Build());
+    ASSERT_NE(nullptr, Role(100125));
+    EXPECT_FALSE(Role(100125)->m_objEffect.Test("NULL"));
+    EXPECT_NE(5000u, Role(100125)->GetMaxLife());
+}
+
+TEST_F(MsgPlayerTest, ThePreviewRoleCopiesTheAskedPlayerIntoTheDummy) {
+    PlayerPacket inView;
+    inView.idRole = kPlayerRoleId + 7;
+    Run(inView.Build());
+    ASSERT_NE(nullptr, Role(kPlayerRoleId + 7));
+    SetPlayerViewQueryId(kPlayerRoleId + 7);
+    PlayerPacket preview;
+    preview.idRole = kPlayerRoleId + 8;
+    preview.showMode = 1;
+    Run(preview.Build());
+    EXPECT_EQ(kPlayerRoleId + 7, GetPlayerViewDummy()->GetCopiedId());
+    SetPlayerViewQueryId(0);
 }
 
 }  // namespace
