@@ -1079,12 +1079,13 @@ public:
     void SetAttackShown(BOOL bShown) { m_bAttackShown = bShown; }
     BOOL IsAttackShown() const { return m_bAttackShown; }
     BOOL m_bAttackShown = FALSE;
-    // Posts 4145 when the hero's attacks are noticed.
-    BOOL GetAttackNoticeFlag() const { return m_bAttackNotice; }
-    BOOL m_bAttackNotice = FALSE;
-    // A state in which the hero does not react to hits.
-    BOOL IsReactionBlocked() const { return m_bReactionBlocked; }
-    BOOL m_bReactionBlocked = FALSE;
+    // The pending flag word: while set, the hero's attacks post 4145, whose
+    // handler clears it again (SetPendingFlag(0)).
+    BOOL GetAttackNoticeFlag() const { return m_nPendingFlag != 0; }
+    void SetPendingFlag(int nFlag) { m_nPendingFlag = nFlag; }
+    int m_nPendingFlag = 0;
+    // The hero does not react to hits while its blocking flag is set.
+    BOOL IsReactionBlocked() const { return m_bBlocking; }
     // The role paired with an id (interactions of the id stand for it), 0 when
     // none; the no-argument forms are the hero's own linked role.
     using CRole::GetLinkedRoleId;

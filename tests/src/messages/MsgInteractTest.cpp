@@ -223,6 +223,34 @@ TEST_F(MsgInteractTest, TheHerosOwnAttackIsNotPlayedTwice) {
     EXPECT_EQ(pPet->m_idAttackTarget, kMonsterId);
 }
 
+TEST_F(MsgInteractTest, TheBlockingFlagAndThePendingFlagOfTheHero) {
+    CHero& hero = g_objHero;
+    AddViewed(kPlayerId, 11, 12);
+    AddViewed(kMonsterId, 12, 12, 401);
+    // The hero shows a hit, but not while its blocking flag is set.
+    hero.m_Info.cmdProc = MakeCommand(_COMMAND_STAND);
+    hero.m_deqCmd.clear();
+    hero.m_objNumber[0].Clear();
+    hero.m_objEffect.Clear();
+    hero.m_Info.nAction = hero.GetRoleData(8);
+    ASSERT_FALSE(hero.IsInAttackMotion());
+    Run(Interact(INTERACT_MELEEATTACK, kPlayerId, kHeroId, 50));
+    EXPECT_EQ(1, hero.m_objNumber[0].GetAmount());
+    hero.m_bBlocking = TRUE;
+    Run(Interact(INTERACT_MELEEATTACK, kPlayerId, kHeroId, 50));
+    EXPECT_EQ(1, hero.m_objNumber[0].GetAmount());
+    hero.m_bBlocking = FALSE;
+    // The hero's own attack posts 4145 only while the pending flag is set.
+    Commands();
+    m_commands.clear();
+    Run(Interact(INTERACT_MELEEATTACK, kHeroId, kMonsterId, 10));
+    EXPECT_EQ(0u, CountCommands(4145));
+    hero.SetPendingFlag(1);
+    Run(Interact(INTERACT_MELEEATTACK, kHeroId, kMonsterId, 10));
+    EXPECT_EQ(1u, CountCommands(4145));
+    hero.SetPendingFlag(0);
+}
+
 TEST_F(MsgInteractTest, ComboStepsRunForClassValuesTenAndThirty) {
     CHero& hero = g_objHero;
     AddPet();
