@@ -3,6 +3,7 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputDelivery.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowAttributes.h"
@@ -10,18 +11,6 @@
 #include "shell/MyShellDlg.h"
 
 namespace demo {
-namespace {
-
-LPARAM DemoPackPoint(LONG x, LONG y) {
-    return static_cast<LPARAM>((static_cast<DWORD>(x) & 0xFFFF) | ((static_cast<DWORD>(y) & 0xFFFF) << 16));
-}
-
-HWND DemoKeyTarget() {
-    HWND hFocus = GetFocus();
-    return hFocus && ::IsWindow(hFocus) ? hFocus : DemoFrameWindow();
-}
-
-}  // namespace
 
 HWND DemoFrameWindow() {
     CWinApp* pApp = AfxGetApp();
@@ -40,23 +29,19 @@ POINT DemoScreenPoint(int x, int y) {
 
 void DemoKey(int vk, bool bDown, char chTyped) {
     platform::ui::NoteKey(vk, bDown);
-    HWND hTarget = DemoKeyTarget();
+    HWND hTarget = platform::ui::KeyTargetWindow(DemoFrameWindow());
     if (!hTarget) return;
-    LPARAM lParam = 1 | (static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(vk), MAPVK_VK_TO_VSC) & 0xFF) << 16);
-    if (!bDown) lParam |= (LPARAM{1} << 30) | (LPARAM{1} << 31);
-    PostMessageA(hTarget, bDown ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk), lParam);
-    if (bDown && chTyped) PostMessageA(hTarget, WM_CHAR, static_cast<WPARAM>(static_cast<BYTE>(chTyped)), lParam);
+    platform::ui::PostKeyMessage(hTarget, vk, bDown);
+    if (bDown && chTyped) {
+        const LPARAM lParam = 1 | (static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(vk), MAPVK_VK_TO_VSC) & 0xFF) << 16);
+        PostMessageA(hTarget, WM_CHAR, static_cast<WPARAM>(static_cast<BYTE>(chTyped)), lParam);
+    }
 }
 
 void DemoMouse(POINT ptScreen, bool bDown) {
     platform::ui::NoteCursor(ptScreen.x, ptScreen.y);
     platform::ui::NoteKey(VK_LBUTTON, bDown);
-    HWND hTarget = WindowFromPoint(ptScreen);
-    if (!hTarget) return;
-    POINT ptClient = ptScreen;
-    ::ScreenToClient(hTarget, &ptClient);
-    PostMessageA(hTarget, bDown ? WM_LBUTTONDOWN : WM_LBUTTONUP, bDown ? MK_LBUTTON : 0,
-                 DemoPackPoint(ptClient.x, ptClient.y));
+    platform::ui::PostButtonMessage(bDown ? WM_LBUTTONDOWN : WM_LBUTTONUP, ptScreen);
 }
 
 }  // namespace demo

@@ -22,6 +22,7 @@
 #include "platform/ui/WindowAttributes.h"
 #include "platform/gui/JxCtrl.h"
 #include "shell/ClientState.h"
+#include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 
 namespace demo {
@@ -359,6 +360,8 @@ void WriteFrameHashes() {
     if (!fp) return;
     for (const auto& entry : road.hashes)
         std::fprintf(fp, "frame %u %016llx\n", entry.first, static_cast<unsigned long long>(entry.second));
+    // The frames the run took: a playback of its record runs as many.
+    std::fprintf(fp, "frames %u\n", theApp.GetFrameCount());
     std::fclose(fp);
 }
 

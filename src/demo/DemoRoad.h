@@ -35,7 +35,8 @@ void ResetDemoRoad();
 int DemoRoadResult();
 
 // With a file, the hash of every flipped frame is listed there at the end of
-// the run, one "frame <n> <hash>" line each (the replay is compared with it).
+// the run, one "frame <n> <hash>" line each, then "frames <n>" with the
+// frames the run took (a playback of the run's record is compared with it).
 void StartFrameHashes(const std::string& strFile);
 void WriteFrameHashes();
 

@@ -135,6 +135,8 @@ public:
 
     // Field input (timers 100 and 102).
     void RouteKeyboard();
+    // The window shows with the password or the protect-code field focused.
+    BOOL IsSecretFieldFocused() const;
     void RoutePasswordInput();
     void ShowPasswordMask(int nLength);
     void OnTextSelect();

@@ -96,6 +96,12 @@ int CDlgLogin::RouteTextField(CLoginText& holder, BOOL bAccount) {
     return m_nPollResult;
 }
 
+BOOL CDlgLogin::IsSecretFieldFocused() const {
+    if (!m_bShown || !m_pFlash) return FALSE;
+    const std::string strFocus = GetVariable("VAR_FOCUS");
+    return strFocus == "2" || strFocus == "3";
+}
+
 void CDlgLogin::RouteKeyboard() {
     if (!m_pFlash || !m_bShown) return;
     const std::string strFocus = GetVariable("VAR_FOCUS");

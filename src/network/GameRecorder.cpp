@@ -13,6 +13,9 @@
 #include "platform/core/Files.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputDelivery.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowAttributes.h"
 #include "platform/ui/WindowRect.h"
 
 namespace {
@@ -109,6 +112,12 @@ POINT RecordScreenPoint(const CGameRecorder::Record& record, HWND hWnd) {
         pt.y += rc.top;
     }
     return pt;
+}
+
+// The top-level window a window belongs to.
+HWND TopLevelWindow(HWND hWnd) {
+    while (hWnd && ::GetParent(hWnd)) hWnd = ::GetParent(hWnd);
+    return hWnd;
 }
 
 }  // namespace
@@ -323,15 +332,20 @@ void CGameRecorder::Update(HWND hWnd, int nX, int nY) {
         SetOver();
         return;
     }
-    const Record& record = m_deqRecord[m_nRecordIndex];
+    // Every record that is due plays in this frame, in file order: what was
+    // recorded in one frame is played back in one frame.
     const double dSpeed = m_fSpeed > 0 ? m_fSpeed : 1.0;
     const DWORD dwElapsed = dwNow - m_dwStartTime;
-    if (static_cast<double>(dwElapsed) >= static_cast<double>(record.dwTime) / dSpeed) {
-        PlayRecord(record, hWnd);
-        m_dwCurrentTime = record.dwTime;
+    while (m_nRecordIndex < static_cast<int>(m_deqRecord.size())) {
+        const Record& due = m_deqRecord[m_nRecordIndex];
+        if (static_cast<double>(dwElapsed) < static_cast<double>(due.dwTime) / dSpeed) break;
+        PlayRecord(due, hWnd);
+        m_dwCurrentTime = due.dwTime;
         ++m_nRecordIndex;
-        return;
     }
+    if (m_nRecordIndex >= static_cast<int>(m_deqRecord.size())) return;
+    const Record& record = m_deqRecord[m_nRecordIndex];
+    if (static_cast<double>(dwElapsed) >= static_cast<double>(record.dwTime) / dSpeed) return;
     if (record.nType != 3) return;
     // Glide the cursor towards where the record will put it.
     const POINT target = RecordScreenPoint(record, hWnd);
@@ -350,21 +364,25 @@ void CGameRecorder::PlayRecord(const Record& record, HWND hWnd) {
     const LONG x = target.x;
     const LONG y = target.y;
     DWORD dwButton = 0;
+    UINT uMessage = 0;
     switch (record.nType) {
     case 1:
     case 2: {
         const BYTE bVk = static_cast<BYTE>(record.dwData & 0xFF);
         const BYTE bScan = static_cast<BYTE>(MapVirtualKey(bVk, MAPVK_VK_TO_VSC));
-        keybd_event(bVk, bScan, record.nType == 2 ? KEYEVENTF_KEYUP : 0, 0);
+        const bool bDown = record.nType == 1;
+        keybd_event(bVk, bScan, bDown ? 0 : KEYEVENTF_KEYUP, 0);
+        // The key's message, as the keyboard's would come.
+        platform::ui::PostKeyMessage(platform::ui::KeyTargetWindow(TopLevelWindow(hWnd)), bVk, bDown);
         return;
     }
     case 3:
         SetCursorPos(x, y);
         return;
-    case 4: dwButton = MOUSEEVENTF_LEFTDOWN; break;
-    case 5: dwButton = MOUSEEVENTF_LEFTUP; break;
-    case 6: dwButton = MOUSEEVENTF_RIGHTDOWN; break;
-    case 7: dwButton = MOUSEEVENTF_RIGHTUP; break;
+    case 4: dwButton = MOUSEEVENTF_LEFTDOWN; uMessage = WM_LBUTTONDOWN; break;
+    case 5: dwButton = MOUSEEVENTF_LEFTUP; uMessage = WM_LBUTTONUP; break;
+    case 6: dwButton = MOUSEEVENTF_RIGHTDOWN; uMessage = WM_RBUTTONDOWN; break;
+    case 7: dwButton = MOUSEEVENTF_RIGHTUP; uMessage = WM_RBUTTONUP; break;
     case 10:
         mouse_event(MOUSEEVENTF_WHEEL, 0, 0, record.dwData, 0);
         return;
@@ -377,6 +395,8 @@ void CGameRecorder::PlayRecord(const Record& record, HWND hWnd) {
     }
     SetCursorPos(x, y);
     mouse_event(MOUSEEVENTF_ABSOLUTE | dwButton, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
+    // The button's message to the window under the cursor, as the mouse's would come.
+    platform::ui::PostButtonMessage(uMessage, POINT{x, y});
 }
 
 void CGameRecorder::ShowInfo(HWND hWnd) {

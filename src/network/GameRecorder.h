@@ -1,7 +1,7 @@
-// Records a session (mouse actions and every packet received, with their
-// times) to an enciphered file, or plays such a file back at start-up: the
-// input goes to the client's input queue and the packets to the pump through
-// the playback queue. Off unless the marker file exists and
+// Records a session (keys, mouse actions and every packet received, with
+// their times) to an enciphered file, or plays such a file back at start-up:
+// the input goes to the windows as the devices' would and the packets to the
+// pump through the playback queue, every record in the frame of its time. Off unless the marker file exists and
 // "./log/record/RecordSetup.ini" asks for it.
 #pragma once
 
@@ -53,6 +53,8 @@ public:
     unsigned GetBreakId() const { return m_idBreak; }
     int GetRecordIndex() const { return m_nRecordIndex; }
     int GetRecordAmount() const { return static_cast<int>(m_deqRecord.size()); }
+    // The records of the file being played.
+    const std::deque<Record>& GetRecords() const { return m_deqRecord; }
     const char* GetRecordFile() const { return m_szRecordFile; }
     const CDebugConsole& GetConsole() const { return m_console; }
 

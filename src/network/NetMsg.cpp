@@ -28,6 +28,45 @@ BOOL IsSecretMsgType(WORD usType) {
     }
 }
 
+namespace {
+
+// One secret field of a received answer; bIfAccepted: only when the account
+// id at 4 is not 0 (a refusal carries its error code there instead).
+struct SecretField {
+    WORD usType;
+    int nOffset;
+    int nSize;
+    bool bIfAccepted;
+};
+
+const SecretField kSecretFields[] = {
+    {1059, 4, 4, false},     // the password key's seed
+    {1075, 4, 65, false},    // the picture key
+    {1055, 8, 4, true},      // the game key of the hand-over
+    {1057, 8, 4, true},
+    {1052, 8, 4, true},      // the game server's data word
+    {1083, 132, 40, false},  // the machine id of the bind answer
+};
+
+}  // namespace
+
+BOOL CopyForRecord(const char* pPacket, int nSize, char* pOut) {
+    if (!pPacket || !pOut || nSize < 4 || nSize > static_cast<int>(CNetMsg::MSG_BUF_SIZE)) return FALSE;
+    const WORD usType = GetMsgType(pPacket, nSize);
+    std::memcpy(pOut, pPacket, static_cast<size_t>(nSize));
+    if (!IsSecretMsgType(usType)) return TRUE;
+    BOOL bKnown = FALSE;
+    for (const SecretField& field : kSecretFields) {
+        if (field.usType != usType) continue;
+        bKnown = TRUE;
+        if (field.bIfAccepted && (nSize < 8 || std::memcmp(pPacket + 4, "\0\0\0\0", 4) == 0)) continue;
+        if (field.nOffset >= nSize) continue;
+        const int nBytes = field.nOffset + field.nSize <= nSize ? field.nSize : nSize - field.nOffset;
+        std::memset(pOut + field.nOffset, 0, static_cast<size_t>(nBytes));
+    }
+    return bKnown;
+}
+
 CNetMsg::CNetMsg() { Init(); }
 
 CNetMsg::~CNetMsg() = default;

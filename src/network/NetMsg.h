@@ -48,6 +48,12 @@ WORD GetMsgType(const char* pBuf, int nLen);
 // passwords, session values, the seed of the password key or the machine id:
 // never dumped, logged or recorded.
 BOOL IsSecretMsgType(WORD usType);
+// The form of a received packet that a session record may keep: a copy with
+// the secret fields of a login or hand-over answer zeroed (the seed, the
+// picture key, the game key, the machine id), everything else as received.
+// FALSE for a secret type whose fields are not known as received ones (the
+// client's own requests): such a packet is not recorded at all.
+BOOL CopyForRecord(const char* pPacket, int nSize, char* pOut);
 
 // The one message object of the packet's type with the packet copied in, or
 // null: for a null buffer, a length below 4 or above 1,024, a type the factory

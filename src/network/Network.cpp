@@ -45,6 +45,12 @@ void DispatchMsgBuffer(const char* pBuf, int nLen) {
     }
 }
 
+// A recorded session plays (or has played) without a server.
+bool IsPlayingBack() {
+    const int nRecordStatus = GetGameRecorder()->GetStatus();
+    return nRecordStatus >= CGameRecorder::STATUS_PLAY && nRecordStatus <= CGameRecorder::STATUS_OVER;
+}
+
 }  // namespace
 
 void FormatMsgDump(const char* pPacket, int nPacketSize, char* pszDump, int nDumpSize) {
@@ -84,6 +90,11 @@ CNetwork::~CNetwork() { Destroy(); }
 BOOL CNetwork::Create(const char* szIp, int nPort, int nTimeOut) {
     if (!szIp || nPort < 0) return FALSE;
     Destroy();
+    if (IsPlayingBack()) {
+        // The record answers for the server: no socket, and what is sent goes nowhere.
+        m_bConnected = TRUE;
+        return TRUE;
+    }
     m_pSocket = new (std::nothrow) CGameSocket;
     if (!m_pSocket) return FALSE;
     if (!m_pSocket->HasCiphers()) return FALSE;
@@ -136,7 +147,7 @@ BOOL CNetwork::SendMsgBuffer(const char* pBuf, int nLen) {
         LogMsg("ERROR: SendMsg()参数错误.");
         platform::ExitProcess(5);
     }
-    if (!m_pSocket) return FALSE;
+    if (!m_pSocket) return IsPlayingBack() ? TRUE : FALSE;
     return m_pSocket->SendMsg(pBuf, nLen);
 }
 
@@ -195,10 +206,7 @@ BOOL CNetwork::ProcessMsg(int bNotify) {
             }
         }
     }
-    if (!bLive) {
-        const int nRecordStatus = GetGameRecorder()->GetStatus();
-        if (nRecordStatus < 2 || nRecordStatus > 4) return OnConnectionLost(bNotify);
-    }
+    if (!bLive && !IsPlayingBack()) return OnConnectionLost(bNotify);
 
     char bufMsg[CNetMsg::MSG_BUF_SIZE];
     // One frame reads at most a ring's worth from the socket: every packet
@@ -211,9 +219,9 @@ BOOL CNetwork::ProcessMsg(int bNotify) {
         if (bLive && m_pSocket && m_pSocket->ReceiveMsg(bufMsg, &nSize, &nReadBudget)) {
             bDelivered = TRUE;
             CGameRecorder* pRecorder = GetGameRecorder();
-            if (pRecorder->GetStatus() == 1 && !IsSecretMsgType(GetMsgType(bufMsg, nSize))) {
-                pRecorder->AddRecord(12, nSize, 0, bufMsg);
-            }
+            char bufRecord[CNetMsg::MSG_BUF_SIZE];
+            if (pRecorder->GetStatus() == CGameRecorder::STATUS_RECORD && CopyForRecord(bufMsg, nSize, bufRecord))
+                pRecorder->AddRecord(12, nSize, 0, bufRecord);
         }
         if (!bDelivered) {
             CPlaybackQueue* pQueue = GetPlaybackQueue();

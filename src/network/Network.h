@@ -16,7 +16,9 @@ public:
     CNetwork& operator=(const CNetwork&) = delete;
 
     // Connects to the dotted IPv4 address, waiting at most nTimeOut seconds.
-    // An address text of more than 15 characters ends the program.
+    // An address text of more than 15 characters ends the program. While a
+    // recorded session plays back there is no server: no socket is made, the
+    // connection counts as made and what is sent is taken.
     BOOL Create(const char* szIp, int nPort, int nTimeOut);
     // Sends what waits once, closes and deletes the connection. Safe always.
     void Destroy();

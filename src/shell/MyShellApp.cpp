@@ -22,6 +22,7 @@
 #include "map/ChangeMapAni.h"
 #include "map/GameMapManager.h"
 #include "network/GameRecorder.h"
+#include "shell/RecordedInput.h"
 #include "network/NetSettings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exit.h"
@@ -246,6 +247,7 @@ int CMyShellApp::Run() {
 }
 
 BOOL CMyShellApp::PreTranslateMessage(MSG* pMsg) {
+    RecordInputMessage(pMsg);
     if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) {
         if (pChater->PreTranslateMessage(pMsg)) return TRUE;
     }

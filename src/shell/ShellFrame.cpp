@@ -42,15 +42,19 @@ void CMyShellDlg::OnTimer(UINT_PTR nIDEvent) {
     CDlgLogin& login = GetDlgLogin();
     if ((login.m_bMonitor || login.m_bMonitor2) && login.m_pMonitorMgr) login.m_pMonitorMgr->Process();
     MovePendingLoginValue();
+    // The recorder steps on every tick, before the state's frame: what it
+    // plays back (a click, a packet, a cursor move) comes in the tick of its
+    // recorded time and is handled and drawn as it was when recorded, also
+    // while the game runs only every few ticks.
+    int nX = 0, nY = 0;
+    GetMousePos(&nX, &nY);
+    GetGameRecorder()->Update(GetSafeHwnd(), nX, nY);
     // The frame window; a main window without one stands for itself.
     HWND hFrame = ::GetParent(GetSafeHwnd());
     if (!hFrame) hFrame = GetSafeHwnd();
     if (SkipThrottledFrame(hFrame)) return;
     if (nIDEvent == TIMER_FRAME) OnRealShow();
     MovePendingLoginValue();
-    int nX = 0, nY = 0;
-    GetMousePos(&nX, &nY);
-    GetGameRecorder()->Update(GetSafeHwnd(), nX, nY);
     CDialog::OnTimer(nIDEvent);
     DEBUG_CATCH("CMyShellDlg::OnTimer")
 }

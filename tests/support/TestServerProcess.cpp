@@ -13,7 +13,8 @@ extern char** environ;
 namespace testkit {
 
 TestServerProcess::TestServerProcess(const std::string& program, const std::string& home,
-                                     const std::string& script, const std::string& log) {
+                                     const std::string& script, const std::string& log,
+                                     const std::string& serverList) {
     int in[2], out[2];
     if (::pipe(in) != 0) return;
     if (::pipe(out) != 0) {
@@ -28,6 +29,7 @@ TestServerProcess::TestServerProcess(const std::string& program, const std::stri
     posix_spawn_file_actions_addclose(&actions, in[1]);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<std::string> args = {program, "--home", home, "--script", script, "--log", log};
+    if (!serverList.empty()) args.insert(args.end(), {"--server-list", serverList});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(&a[0]);
     argv.push_back(nullptr);

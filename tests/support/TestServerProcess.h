@@ -12,9 +12,10 @@ namespace testkit {
 class TestServerProcess {
 public:
     // The program, the client folder whose settings it reads, the script and
-    // its log file (host paths).
+    // its log file (host paths); with a server list path, the server writes
+    // there the scrambled list naming its ports, as the demo's client reads it.
     TestServerProcess(const std::string& program, const std::string& home, const std::string& script,
-                      const std::string& log);
+                      const std::string& log, const std::string& serverList = "");
     ~TestServerProcess();
     TestServerProcess(const TestServerProcess&) = delete;
     TestServerProcess& operator=(const TestServerProcess&) = delete;

@@ -6,6 +6,7 @@
 
 #include "NetFixture.h"
 #include "tests/support/RecordFile.h"
+#include "platform/ui/WindowAttributes.h"
 #include "platform/ui/WindowRect.h"
 #include "views/ServerDelayProbe.h"
 
@@ -112,7 +113,7 @@ TEST_F(GameRecorderTest, ARecordFileThatCannotBeMadeIsSaidOnce) {
     EXPECT_TRUE(Logged("File name too long")) << Log();
 }
 
-TEST_F(GameRecorderTest, LoginAndHandOverAnswersAreNotRecorded) {
+TEST_F(GameRecorderTest, LoginAndHandOverAnswersAreRecordedWithoutTheirSecrets) {
     Marker();
     Setup("RecordStatus=1\n");
     Recorder()->Restart();
@@ -122,8 +123,58 @@ TEST_F(GameRecorderTest, LoginAndHandOverAnswersAreNotRecorded) {
     ASSERT_TRUE(WaitForData());
     ASSERT_TRUE(g_objNetwork.ProcessMsg(TRUE));
     const std::vector<FileRecord> records = ReadRecordFile(m_folder.Read("log/record/Record.dat"));
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].bytes, PickPacket(1));
+    ASSERT_EQ(records.size(), 3u);
+    std::string session = testkit::PacketWriter(1052).Text("session", 36).Build();
+    session.replace(8, 4, 4, '\0');
+    EXPECT_EQ(records[0].bytes, session);
+    EXPECT_EQ(records[1].bytes, testkit::PacketWriter(1059).U32(0).Build());
+    EXPECT_EQ(records[2].bytes, PickPacket(1));
+}
+
+// What a record keeps of each received login and hand-over answer.
+TEST(CopyForRecordTest, SecretFieldsAreZeroedAndRequestsLeftOut) {
+    struct Case {
+        std::string packet;
+        std::string recorded;  // empty: not recorded
+    };
+    const std::string accepted = testkit::PacketWriter(1055).U32(4242).U32(0x5EED1234).U32(9528).U32(1).Text("127.0.0.1", 32).Build();
+    const std::string acceptedKept = testkit::PacketWriter(1055).U32(4242).U32(0).U32(9528).U32(1).Text("127.0.0.1", 32).Build();
+    const std::string refused = testkit::PacketWriter(1055).U32(0).U32(10).U32(0).U32(0).Text("no", 32).Build();
+    const std::string relay = testkit::PacketWriter(1057).U32(7).U32(99).U32(1).U32(2).Text("a", 32).U32(3).Text("b", 32).Build();
+    const std::string relayKept = testkit::PacketWriter(1057).U32(7).U32(0).U32(1).U32(2).Text("a", 32).U32(3).Text("b", 32).Build();
+    const std::string bind = testkit::PacketWriter(1083).Text("demo", 128).Text("machine-7", 40).Text("127.0.0.1", 32)
+                                 .Zeros(40).U32(9528).U32(0).U32(5).Build();
+    std::string bindKept = bind;
+    bindKept.replace(132, 40, 40, '\0');
+    const Case cases[] = {
+        {testkit::PacketWriter(1059).U32(4711).Build(), testkit::PacketWriter(1059).U32(0).Build()},
+        {testkit::PacketWriter(1075).Text("a=b+c/", 65).Build(), testkit::PacketWriter(1075).Text("", 65).Build()},
+        {accepted, acceptedKept},
+        {refused, refused},
+        {relay, relayKept},
+        {bind, bindKept},
+        // The client's own requests are never recorded, should one come in.
+        {testkit::PacketWriter(1095).Text("demo", 64).Build(), ""},
+        {testkit::PacketWriter(1100).U32(1).Text("m", 44).Build(), ""},
+        // Anything else as received.
+        {testkit::PacketWriter(1010).U32(5).U32(6).Build(), testkit::PacketWriter(1010).U32(5).U32(6).Build()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(GetMsgType(c.packet.data(), static_cast<int>(c.packet.size())));
+        char out[CNetMsg::MSG_BUF_SIZE];
+        const BOOL bRecorded = CopyForRecord(c.packet.data(), static_cast<int>(c.packet.size()), out);
+        EXPECT_EQ(!c.recorded.empty(), bRecorded != FALSE);
+        if (bRecorded) {
+            EXPECT_EQ(c.recorded, std::string(out, c.packet.size()));
+        }
+    }
+    char out[CNetMsg::MSG_BUF_SIZE];
+    EXPECT_FALSE(CopyForRecord(nullptr, 8, out));
+    EXPECT_FALSE(CopyForRecord("\x02\x00", 2, out));
+    // A short answer loses what it has of its secret field.
+    const std::string shortSeed = std::string("\x06\x00\x23\x04\x11\x12", 6);
+    ASSERT_TRUE(CopyForRecord(shortSeed.data(), 6, out));
+    EXPECT_EQ(std::string("\x06\x00\x23\x04\x00\x00", 6), std::string(out, 6));
 }
 
 TEST_F(GameRecorderTest, ExistingRecordFileGivesANameOfTheLocalTime) {
@@ -214,6 +265,67 @@ TEST_F(GameRecorderTest, RecordedSessionPlaysBackWithoutAServer) {
         "mouse " + std::to_string(MOUSEEVENTF_WHEEL) + " 0,0 120",
     };
     EXPECT_EQ(seen, want);
+}
+
+TEST_F(GameRecorderTest, RecordsDueInOneFramePlayInThatFrame) {
+    Play({{100, 12, 31u << 16, 31, PickPacket(61)},
+          {100, 12, 31u << 16, 31, PickPacket(62)},
+          {120, 3, (1u << 16) | 1u, 0, ""},
+          {200, 3, (2u << 16) | 2u, 0, ""}});
+    g_nStatus = _STATUS_NORMAL;
+    m_clock.Advance(99);
+    Recorder()->Update(nullptr, 0, 0);
+    EXPECT_EQ(Recorder()->GetRecordIndex(), 0);
+    m_clock.Advance(21);
+    Recorder()->Update(nullptr, 0, 0);
+    EXPECT_EQ(Recorder()->GetRecordIndex(), 3);
+    // Both packets reach the pump's next run.
+    ASSERT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 62u);
+    m_clock.Advance(80);
+    Recorder()->Update(nullptr, 0, 0);
+    EXPECT_EQ(Recorder()->GetRecordIndex(), 4);
+}
+
+// A played key goes to the focus window and a played button to the window
+// under the cursor, as the devices' messages would.
+TEST_F(GameRecorderTest, PlayedKeysAndButtonsReachTheirWindows) {
+    Play({{10, 1, 'D', 0, ""}, {10, 2, 'D', 0, ""}, {20, 4, (30u << 16) | 40u, 0, ""}, {20, 5, (30u << 16) | 40u, 0, ""}});
+    HWND hwnd = platform::ui::CreateWindowHandle(nullptr);
+    ASSERT_TRUE(MoveWindow(hwnd, 100, 200, 640, 480, TRUE));
+    ShowWindow(hwnd, SW_SHOW);
+    SetFocus(hwnd);
+    m_clock.Advance(20);
+    Recorder()->Update(hwnd, 0, 0);
+    std::vector<std::string> seen;
+    MSG msg;
+    while (PeekMessageA(&msg, hwnd, 0, 0, PM_REMOVE))
+        seen.push_back(std::to_string(msg.message) + " " + std::to_string(msg.wParam) + " " +
+                       std::to_string(msg.lParam & 0xFFFF) + "," + std::to_string((msg.lParam >> 16) & 0xFFFF));
+    const std::vector<std::string> want = {
+        std::to_string(WM_KEYDOWN) + " 68 1,32",
+        std::to_string(WM_KEYUP) + " 68 1,49184",
+        std::to_string(WM_LBUTTONDOWN) + " " + std::to_string(MK_LBUTTON) + " 30,40",
+        std::to_string(WM_LBUTTONUP) + " 0 30,40",
+    };
+    EXPECT_EQ(seen, want);
+    DestroyWindow(hwnd);
+}
+
+// While a record plays there is no server: connections are not made, sends
+// are taken, and the missing connection is not a lost one.
+TEST_F(GameRecorderTest, PlaybackConnectsToNoServer) {
+    Play({{5000, 3, (1u << 16) | 1u, 0, ""}});
+    g_nStatus = _STATUS_NONE;
+    ASSERT_TRUE(g_objNetwork.Create("127.0.0.1", 1, 5));
+    EXPECT_EQ(g_objNetwork.GetSocket(), nullptr);
+    EXPECT_TRUE(g_objNetwork.IsConnected());
+    const std::string packet = PickPacket(5);
+    EXPECT_TRUE(g_objNetwork.SendMsgBuffer(packet.data(), static_cast<int>(packet.size())));
+    EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(g_nStatus, _STATUS_NONE);
+    EXPECT_FALSE(Logged("Network is DisConnect!")) << Log();
+    g_objNetwork.Destroy();
 }
 
 TEST_F(GameRecorderTest, PositionsArePlayedOnTheWindowsPlace) {
