@@ -1,6 +1,8 @@
 // Injected input: keyboard and mouse events and cursor moves made by the
-// program itself (session playback) go into the client's own input queue,
-// which the main window reads like device input. Nothing reaches the desktop.
+// program itself (session playback, the login's decoy keys) move the key and
+// button state and the direct keyboard and go into the client's own input
+// queue; the messages of a device's input are the window system's
+// (InputDelivery.h). Nothing reaches the desktop.
 #pragma once
 
 #include <cstddef>

@@ -114,6 +114,16 @@ public:
     void SetAutoAccount(const char* pszText) { m_autoAccount.Set(pszText); }
     void SetAutoPassword(const char* pszText) { m_autoPassword.Set(pszText); }
     BOOL IsAutoLogin() const { return m_bAutoLogin; }
+    // The next restart reads the command line again, as at start-up (tests).
+    void ForgetCommandLine() {
+        m_bCommandLineTaken = FALSE;
+        m_bCommandServerFound = FALSE;
+        m_bAutoLogin = FALSE;
+        m_nCommandWords = 0;
+        m_szCommandServer[0] = '\0';
+        m_autoAccount.Clear();
+        m_autoPassword.Clear();
+    }
     static const char* GetPasswordVarName();
     BOOL IsOemAccount() const { return m_bOemAccount; }
     int GetGroupIndex() const { return m_nGroup; }

@@ -6,6 +6,7 @@
 #include <poll.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "commands/CommandTable.h"
 #include "commands/LoginCommands.h"
@@ -16,10 +17,12 @@
 #include "shell/MyShellDlg.h"
 #include "login/DlgLoading.h"
 #include "login/ProtectedInput.h"
+#include "network/GameRecorder.h"
 #include "network/ServerLogin.h"
 #include "platform/core/Files.h"
 #include "tests/src/login/LoginFixture.h"
 #include "tests/support/SampleMap.h"
+#include "tests/support/RecordFile.h"
 #include "tests/support/TestServerProcess.h"
 
 namespace {
@@ -39,6 +42,10 @@ protected:
                                                                 m_folder.HostPath("server/script.txt"),
                                                                 m_folder.HostPath("server/log.txt"));
         ASSERT_TRUE(m_server->Started());
+        // The session is recorded: the record must hold no secret either.
+        m_folder.Write("log/record/GameRecord.on", "");
+        m_folder.Write("log/record/RecordSetup.ini", "[GameRecord]\nRecordStatus=1\n");
+        GetGameRecorder()->Restart();
         const std::string bind = bDeadBindPort ? DeadAddress() : testkit::TestServerProcess::Address(m_server->BindPort());
         UseServer(testkit::TestServerProcess::Address(m_server->AccountPort()),
                   testkit::TestServerProcess::Address(m_server->KeyPort()), bind, oemExtra);
@@ -110,7 +117,17 @@ protected:
             table += hex;
         }
         secrets.push_back(table);
-        const std::string texts[] = {Log(), ServerLog(), m_folder.Read("debug/console.txt")};
+        secrets.push_back(std::to_string(m_nBoundCode));
+        std::vector<std::string> texts = {Log(), ServerLog(), m_folder.Read("debug/console.txt")};
+        // Every record file, as stored and deciphered record by record.
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.HostPath("log/record"), ec)) {
+            if (entry.path().extension() != ".dat") continue;
+            const std::string bytes = m_folder.Read("log/record/" + entry.path().filename().string());
+            texts.push_back(bytes);
+            for (const testkit::FileRecord& record : testkit::ReadRecordFile(bytes)) texts.push_back(record.bytes);
+        }
+        EXPECT_GT(texts.size(), 3u);
         for (const std::string& text : texts)
             for (const std::string& secret : secrets)
                 if (!secret.empty()) {
@@ -118,8 +135,15 @@ protected:
                 }
     }
 
+    void TearDown() override {
+        m_folder.Write("log/record/RecordSetup.ini", "[GameRecord]\nRecordStatus=0\n");
+        LoginTest::TearDown();
+    }
+
     std::unique_ptr<testkit::TestServerProcess> m_server;
     std::string m_codes;
+    // The bound code the local binding holds (searched for as a secret).
+    int m_nBoundCode = 9081726;
 };
 
 TEST_F(LoginRoadTest, LogsInUpToTheGameServer) {
@@ -156,7 +180,7 @@ TEST_F(LoginRoadTest, EachFormIsAcceptedAndAWrongPasswordRefused) {
     } cases[] = {
         {"1093", "x7m 0\n", "", "[AccountServer]\nX7M=0\n", false, false, "account: 1093 from player accepted"},
         {"1097", "marks player 100000000000000\n", "", "", true, false, "account: 1097 from player accepted"},
-        {"1098", "boundcode player 8642\nbind player 0 5\n", "", "", false, true, "account: 1098 from player accepted"},
+        {"1098", "boundcode player 9081726\nbind player 0 5\n", "", "", false, true, "account: 1098 from player accepted"},
         {"1060", "x7m 0\n", "[AccountSetup]\nType=1\n", "", false, false, "account: 1060 from player accepted"},
         {"1057", "relay player 1057\nprotect player 123456\n", "", "", false, false, "hand-over 1057"},
     };
@@ -172,7 +196,7 @@ TEST_F(LoginRoadTest, EachFormIsAcceptedAndAWrongPasswordRefused) {
         Dlg().SetProtectCode(std::string(c.name) == "1057" ? "123456" : "");
         Dlg().GetProtectedInput().ClearSoftKeyMarks();
         if (c.softKeys) Dlg().GetProtectedInput().SetSoftKeyMark(0, TRUE);
-        Dlg().SetLocalBinding("player", c.bound ? std::map<int, int>{{5, 8642}} : std::map<int, int>{});
+        Dlg().SetLocalBinding("player", c.bound ? std::map<int, int>{{5, 9081726}} : std::map<int, int>{});
         GetKeyAndEnter();
         ASSERT_TRUE(RunUntil([this] { return ServerLogged("game: res report ok"); })) << c.name << ServerLog();
         EXPECT_TRUE(ServerLogged(c.accepted)) << c.name << ServerLog();

@@ -9,9 +9,13 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "platform/core/Profile.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/mfc/WinApp.h"
 #include "platform/partners/PartnerCalls.h"
 #include "platform/ui/DirectInput.h"
+#include "platform/ui/Pump.h"
 #include "platform/ui/Window.h"
+#include "role/GameUI.h"
 #include "shell/LoginStep.h"
 #include "shell/MyShellDlg.h"
 #include "tests/src/login/LoginFixture.h"
@@ -45,6 +49,10 @@ protected:
         return out;
     }
     void Command(const char* command, const char* args = "") { Movie().RaiseCommand(command, args); }
+    // The anti-fraud warning's template (dialog 488).
+    void WriteWarningTemplate() {
+        m_folder.Write("res/488.dlg", "DIALOG 488 0 0 360 164\nCTRL 1 button 150 120 60 24 \"OK\"\nEND\n");
+    }
     // The login window's own window under a parent that stays for the run.
     static HWND EnsureWindow() {
         static HWND s_parent = nullptr;
@@ -382,9 +390,20 @@ TEST_F(LoginScreenTest, MonitorLink) {
     m_folder.Write("ini/common.ini", "[OpenAssist]\nState=1\n");
     Dlg().OnInitDialog();
     ASSERT_NE(nullptr, Dlg().m_pMonitorMgr);
+    // Without its template the warning cannot be made: the report is dropped.
+    platform::partners::RaiseMonitorNotify(0, 1);
+    EXPECT_EQ(nullptr, g_pDlgAntiFraudWarn);
+    WriteWarningTemplate();
     platform::partners::RaiseMonitorNotify(0, 1);
     ASSERT_NE(nullptr, g_pDlgAntiFraudWarn);
     EXPECT_EQ(1, g_pDlgAntiFraudWarn->GetKind());
+    // Shown top-most in the middle of the screen with the kind's picture.
+    HWND hWarn = g_pDlgAntiFraudWarn->GetSafeHwnd();
+    ASSERT_NE(nullptr, hWarn);
+    EXPECT_EQ(nullptr, ::GetParent(hWarn));
+    EXPECT_TRUE(::IsWindowVisible(hWarn));
+    EXPECT_TRUE(IsTopmost(hWarn));
+    EXPECT_EQ("/data2/interface/Style01/fangpian/warning1-1.bmp", g_pDlgAntiFraudWarn->GetPicture());
     platform::partners::RaiseMonitorNotify(0, 3);  // the role data's switch is off
     EXPECT_EQ(1, g_pDlgAntiFraudWarn->GetKind());
 
@@ -403,6 +422,118 @@ TEST_F(LoginScreenTest, MonitorLink) {
     Dlg().UnlinkMonitor();
     EXPECT_EQ(nullptr, Dlg().m_pMonitorMgr);
     EXPECT_EQ(nullptr, g_pDlgAntiFraudWarn);
+}
+
+// A command line of the launcher word, an account, a password and a server
+// key logs in by itself.
+TEST_F(LoginScreenTest, ACommandLineLogsInByItself) {
+    struct Case {
+        const char* line;
+        bool bOem;
+        bool bAuto;
+        int nGroup, nServer;  // the selection after the restart
+        const char* user;     // VAR_LOGINUSER
+        const char* passVar;  // the password variable
+        bool bEntersAlone;    // timer 101 starts the login
+    };
+    const Case cases[] = {
+        {"emberwake demo", false, false, 1, 1, "", "", false},
+        {"emberwake demo s3cret", false, true, 1, 1, "demo", "****************", false},
+        {"emberwake demo s3cret beta-key", false, true, 1, 2, "demo", "****************", true},
+        {"emberwake demo s3cret nosuch", false, true, 1, 1, "demo", "****************", false},
+        {"emberwake demo s3cret", true, true, 1, 1, "****************", "****************", false},
+    };
+    CWinApp* pApp = AfxGetApp();
+    ASSERT_NE(nullptr, pApp);
+    const std::string saved = pApp->m_lpCmdLine ? pApp->m_lpCmdLine : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        m_folder.Write("ini/oem.dat", c.bOem ? "[AccountSetup]\nType=1\n[Oem]\nId=1009\n" : "[AccountSetup]\nType=0\n");
+        m_folder.Write("ini/list.dat", kEastWestList);
+        EnsureWindow();
+        Dlg().ShowWindow(SW_HIDE);
+        ASSERT_TRUE(Dlg().LoadOemServerList("ini/list.dat"));
+        Dlg().SelectServer(1, 1);
+        Dlg().SetPartnerLogin(c.bOem ? TRUE : FALSE);
+        pApp->SetCommandLine(c.line);
+        Dlg().ForgetCommandLine();
+        Dlg().DestroyFlash();
+        g_nStatus = _STATUS_NONE;
+        Dlg().Restart();
+        EXPECT_EQ(c.bAuto, Dlg().IsAutoLogin() != FALSE);
+        EXPECT_EQ(c.nGroup, Dlg().GetGroupIndex());
+        EXPECT_EQ(c.nServer, Dlg().GetServerIndex());
+        EXPECT_EQ(c.user, Dlg().GetVariable("VAR_LOGINUSER"));
+        EXPECT_EQ(c.passVar, Dlg().GetVariable(CDlgLogin::GetPasswordVarName()));
+        if (c.bAuto) {
+            EXPECT_STREQ("demo", Dlg().GetAccount().Get());
+            // The password as typing gives it: key codes, in the clear for OEM accounts.
+            std::string want = "s3cret";
+            if (!c.bOem) {
+                CProtectedInput coder;
+                coder.BuildCodeTable("demo");
+                for (char& ch : want) ch = static_cast<char>(coder.EncodeKey(static_cast<BYTE>(CProtectedInput::CharToKey(ch))));
+            }
+            EXPECT_EQ(want, std::string(Dlg().GetPassword().Get()));
+            EXPECT_EQ("1_" + std::to_string(c.nServer), Dlg().GetVariable("VAR_LASTLOGIN"));
+            // The password word is gone from the argument memory.
+            EXPECT_EQ(std::string::npos, std::string(pApp->m_lpCmdLine).find("s3cret"));
+            EXPECT_NE(std::string::npos, std::string(pApp->m_lpCmdLine).find("demo ******"));
+        }
+        // Shown, the window waits 2000 ms and enters by itself when a server was named.
+        Dlg().ShowWindow(SW_SHOW);
+        m_clock.Advance(1990);
+        platform::ui::Pump();
+        EXPECT_EQ(_STATUS_NONE, g_nStatus);
+        m_clock.Advance(20);
+        platform::ui::Pump();
+        EXPECT_EQ(c.bEntersAlone ? _STATUS_ACCOUNT : _STATUS_NONE, g_nStatus);
+        EXPECT_EQ(!c.bEntersAlone, Dlg().IsWindowVisible() != FALSE);
+    }
+    Dlg().ShowWindow(SW_HIDE);
+    Dlg().SetPartnerLogin(FALSE);
+    pApp->SetCommandLine(saved);
+    Dlg().ForgetCommandLine();
+    g_nStatus = _STATUS_NONE;
+}
+
+// Kind 3 needs the role data's switch: each report shows the warning, and
+// the server hears of it once while the bridge's flag stays set.
+TEST_F(LoginScreenTest, TwoKindThreeReportsSendOneWarningReport) {
+    platform::partners::ResetForTest();
+    Dlg().UnlinkMonitor();
+    m_folder.Write("ini/common.ini", "[OpenAssist]\nState=0\n");
+    m_folder.Write("data/roledataex/code.tsv", "Code\tValue\tText\n10005\t1\t\n");
+    platform::data::ReloadDataLibraries();
+    Dlg().OnInitDialog();
+    ASSERT_NE(nullptr, Dlg().m_pMonitorMgr);
+    WriteWarningTemplate();
+    GetGameUI()->SetWordE(0);
+    Connect();
+    platform::partners::RaiseMonitorNotify(0, 3);
+    platform::partners::RaiseMonitorNotify(0, 3);
+    ASSERT_NE(nullptr, g_pDlgAntiFraudWarn);
+    EXPECT_EQ(3, g_pDlgAntiFraudWarn->GetKind());
+    EXPECT_EQ(2, g_pDlgAntiFraudWarn->GetShownCount());
+    // The open-assist state is 0: kind 1 is not shown.
+    platform::partners::RaiseMonitorNotify(0, 1);
+    EXPECT_EQ(3, g_pDlgAntiFraudWarn->GetKind());
+    EXPECT_EQ(1, GetGameUI()->GetWordE());
+    g_objNetwork.Flush();
+    const std::string header = m_peer.Receive(4);
+    ASSERT_EQ(4u, header.size());
+    testkit::PacketReader head(header);
+    EXPECT_EQ(1032, head.Type());
+    const std::string packet = header + m_peer.Receive(static_cast<size_t>(head.Size()) - 4);
+    testkit::PacketReader r(packet);
+    r.Seek(4);
+    EXPECT_EQ(140, r.U16());
+    g_objNetwork.Flush();
+    EXPECT_EQ("", m_peer.ReceiveAvailable());
+    Dlg().UnlinkMonitor();
+    GetGameUI()->SetWordE(0);
+    m_folder.Write("data/roledataex/code.tsv", "Code\tValue\tText\n");
+    platform::data::ReloadDataLibraries();
 }
 
 TEST_F(LoginScreenTest, TheSampleMovieIsDrawnAtFlip) {
