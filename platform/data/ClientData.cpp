@@ -184,7 +184,7 @@ struct CClientDataStore {
             using R = CLuckAreaInfo;
             luckArea.Load(File("luckarea").c_str(), CTableSpec<R>()
                                                         .DATA_KEY(idKind).DATA_COL(strName).DATA_COL(strEffect)
-                                                        .DATA_COL(dwFee));
+                                                        .DATA_COL(dwFee).DATA_COL(nAddition));
         }
         {
             using R = CXiuZhenInfo;
@@ -372,7 +372,8 @@ struct CClientDataStore {
         {
             using R = CLuckSettingInfo;
             t69.Load(File("69").c_str(),
-                     CTableSpec<R>().DATA_KEY(strName).DATA_COL(vecThreshold).DATA_COL(vecPercent));
+                     CTableSpec<R>().DATA_KEY(strName).DATA_COL(vecThreshold).DATA_COL(vecPercent)
+                         .DATA_COL(strEffect1).DATA_COL(strEffect2));
         }
         {
             using R = CAttackTypeInfo;

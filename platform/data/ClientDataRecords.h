@@ -316,6 +316,10 @@ struct CLuckSettingInfo {
     std::string strName;
     std::vector<int> vecThreshold;
     std::vector<int> vecPercent;
+    // A mark record (named by its number): its value is the first
+    // threshold, with the effects of an area without and with an owner.
+    std::string strEffect1;
+    std::string strEffect2;
 };
 
 // Table 24: the attack kind of a creature item type.
@@ -378,6 +382,7 @@ struct CLuckAreaInfo {
     std::string strName;
     std::string strEffect;
     DWORD dwFee;
+    int nAddition;  // the addition value the area's mark looks up
 };
 
 // Cultivation by (profession, level, stage).

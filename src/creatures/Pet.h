@@ -56,6 +56,12 @@ public:
         m_vecCast.push_back({idMagicType, nPosX, nPosY, TRUE});
     }
     std::vector<CCastRequest> m_vecCast;
+    // Walks (or runs) to a cell.
+    void MoveToCell(int nPosX, int nPosY, BOOL bRun) {
+        CommandInfo cmd = MakeCommand(bRun ? _COMMAND_HEROPATH : _COMMAND_MOVETO);
+        cmd.posTarget = CMyPos{nPosX, nPosY};
+        SetCommand(&cmd, 0);
+    }
     // The creature's star level (0: none).
     int GetStarLevel() const { return m_nStarLevel; }
     void SetStarLevel(int nLevel) { m_nStarLevel = nLevel; }

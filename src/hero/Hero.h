@@ -143,6 +143,17 @@ public:
     CItem* FindItem(DWORD idItem, int nPackagesOnly);
     CItem* GetPackageItem(int nIndex, int nPackage);
     int GetPackageAmount(int nPackage) const;
+    // The automatic creature call's walk over a package (0: the bag).
+    int GetItemAmountIn(int nPackage) const { return GetPackageAmount(nPackage); }
+    CItem* GetItem(int nPosition, int nPackage) { return GetPackageItem(nPosition, nPackage); }
+    // Sorts a package in an order (0, 1 or 2): by type, then by id.
+    void SortPackage(int nOrder);
+    // Non-zero when the item's creature may be called out automatically now
+    // (a creature item of level band 10 or more).
+    int CanAutoCallPet(CItem* pItem);
+    // Calls out the creature of the item; the answer of the request.
+    int CallPet(DWORD idItem);
+    std::vector<DWORD> m_vecCalledPet;
     static int GetPackageCapacity(int nPackage);
     void AddPackageItem(CItem* pItem, int nPackage);
     void ClearPackages();
@@ -639,6 +650,32 @@ public:
     // Appearance sources: 0 own, 1 the companion spirit, 2 the stored record.
     // The companion spirit, made from the player heap on the first call; null when that fails.
     CPlayer* GetHolySpirit();
+    // The spirit when it has been made, without making it.
+    CPlayer* FindHolySpirit() const { return m_pHolySpirit; }
+    // The appearance of a form of the hero (form 1 the spirit form); a form
+    // without its own record answers the hero's current values.
+    struct CFormLook {
+        WORD usLook;
+        DWORD idGarment;
+        WORD usFace;
+        WORD usHair;
+        DWORD idGarmentHead;
+        DWORD idLWeapon;
+        DWORD idRWeapon;
+    };
+    void SetFormLook(int nForm, const CFormLook& look) { m_mapFormLook[nForm] = look; }
+    CFormLook GetFormLook(int nForm) const {
+        auto it = m_mapFormLook.find(nForm);
+        if (it != m_mapFormLook.end())
+            return it->second;
+        return CFormLook{m_Info.usLook, m_Info.idGarment, m_Info.usFace, m_Info.usHair, m_Info.idGarmentHead,
+                         m_Info.idLWeapon, m_Info.idRWeapon};
+    }
+    std::map<int, CFormLook> m_mapFormLook;
+    // The mount word of the hero's form look.
+    int GetMountWord() const { return m_nMountWord; }
+    void SetMountWord(int nWord) { m_nMountWord = nWord; }
+    int m_nMountWord = 0;
     // Frees the spirit (at the end of the run).
     void DestroyHolySpirit();
     CPlayer* CreateHolySpirit();
@@ -742,6 +779,15 @@ public:
     void DelNotedRole(OBJID id);
     // The hero's own creature roles.
     CPlayer* GetPetById(OBJID id);
+    // The first (0) or second (1) creature role by id order, or null.
+    CPlayer* GetPetByIndex(int nIndex) const {
+        const std::vector<CPlayer*> vec = GetPetRoles();
+        return nIndex >= 0 && nIndex < static_cast<int>(vec.size()) ? vec[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    // The hero's cell for a paired action.
+    void NotePairPosition(CMyPos posCell) { m_posPair = posCell; }
+    CMyPos GetPairPosition() const { return m_posPair; }
+    CMyPos m_posPair{0, 0};
     // Follows and attacks the role.
     void FollowAttack(CRole* pRole, int nA, BOOL bB, BOOL bC);
     OBJID GetFollowAttackTarget() const { return m_idFollowAttack; }

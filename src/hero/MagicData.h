@@ -109,6 +109,20 @@ public:
     // TRUE when the action id is one of the exempt actions.
     BOOL IsExemptAction(int idAction) const { return m_setExempt.count(idAction) != 0; }
     void AddExemptAction(int idAction) { m_setExempt.insert(idAction); }
+    // TRUE when a magic may not interrupt the action.
+    BOOL IsActionUninterruptible(int idAction) const { return m_setUninterruptible.count(idAction) != 0; }
+    void AddUninterruptibleAction(int idAction) { m_setUninterruptible.insert(idAction); }
+    // TRUE when the magic action is not allowed while mounted or in flight.
+    BOOL IsActionRefused(int idAction, BOOL bMounted, BOOL bInFlight) const {
+        return (bMounted && m_setRefusedMounted.count(idAction) != 0) ||
+               (bInFlight && m_setRefusedInFlight.count(idAction) != 0);
+    }
+    void AddRefusedAction(int idAction, BOOL bMounted, BOOL bInFlight) {
+        if (bMounted)
+            m_setRefusedMounted.insert(idAction);
+        if (bInFlight)
+            m_setRefusedInFlight.insert(idAction);
+    }
     // The magic types a creature of a kind (item type / 10) may have at a grade.
     std::vector<DWORD> CollectBestionMagics(DWORD idKind, int nGrade) const {
         auto it = m_mapBestionMagic.find({idKind, nGrade});
@@ -137,6 +151,9 @@ private:
     static void LoadTable(const char* pszFile, std::vector<std::unique_ptr<MagicTypeRecord>>& table);
 
     std::set<int> m_setExempt;
+    std::set<int> m_setUninterruptible;
+    std::set<int> m_setRefusedMounted;
+    std::set<int> m_setRefusedInFlight;
     BOOL m_bLoaded = FALSE;
     std::vector<std::unique_ptr<MagicTypeRecord>> m_vecPerson;
     std::vector<std::unique_ptr<MagicTypeRecord>> m_vecCreature;

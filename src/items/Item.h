@@ -117,6 +117,10 @@ public:
         return dwClass == 107 ? 1 : dwClass == 108 ? 2 : 0;
     }
     BOOL IsEquipment() const { return GetSort() >= 101 && GetSort() <= 121; }
+    // The value that orders items of one sort (0: not compared).
+    DWORD GetCompareValue() const { return m_dwCompareValue; }
+    void SetCompareValue(DWORD dw) { m_dwCompareValue = dw; }
+    DWORD m_dwCompareValue = 0;
     // Equipment by the sort code of the type id (ItemTypeToSort).
     BOOL IsEquipmentType() const { return IsEquipmentSort(ItemTypeToSort(m_idType)); }
     BOOL IsFullDurability() const { return m_nDurability >= m_nMaxDurability; }
@@ -138,6 +142,11 @@ public:
     BYTE m_ucProperty = 0;
     BYTE m_ucMonopoly = 0;
     BYTE m_ucAdditionLevel = 0;
+    // Fighting values of the item record.
+    short m_sDodge = 0;
+    short m_sDefence = 0;
+    WORD m_usMagicAttack = 0;
+    WORD m_usMagicDefence = 0;
     DWORD m_dwGrowth = 0;
     DWORD m_idLinkedType = 0;
     DWORD m_dwBound = 0;

@@ -26,6 +26,14 @@ struct CItemTypeRecord {
     BYTE ucAttrib = 0;
 };
 
+// The bonuses of an addition level: values 1..9 ("ini/ItemAddition.ini").
+struct CItemAdditionRecord {
+    int nValue[9] = {};
+    int GetDefence() const { return nValue[3]; }
+    int GetMagicAttack() const { return nValue[4]; }
+    int GetMagicDefence() const { return nValue[6]; }
+};
+
 class CItemTypeData {
 public:
     // Null for a type without a record.
@@ -37,16 +45,27 @@ public:
     void Clear() {
         m_mapType.clear();
         m_setAddition.clear();
+        m_mapAddition.clear();
     }
     // The addition records: a type's levels 1, 2, ...
     BOOL HasAddition(DWORD idType, int nLevel) const { return m_setAddition.count({idType, nLevel}) != 0; }
     void SetAddition(DWORD idType, int nLevel) { m_setAddition.insert({idType, nLevel}); }
     // The unbroken run of addition levels 1, 2, ... of the type.
     int GetAdditionCount(DWORD idType) const;
+    // The record of (type rounded down to a multiple of 10, level), or null.
+    const CItemAdditionRecord* GetItemAddition(DWORD idType, int nLevel) const {
+        auto it = m_mapAddition.find({idType / 10 * 10, nLevel});
+        return it != m_mapAddition.end() ? &it->second : nullptr;
+    }
+    void SetItemAddition(DWORD idType, int nLevel, const CItemAdditionRecord& record) {
+        m_mapAddition[{idType / 10 * 10, nLevel}] = record;
+        SetAddition(idType, nLevel);
+    }
 
 private:
     std::map<DWORD, CItemTypeRecord> m_mapType;
     std::set<std::pair<DWORD, int>> m_setAddition;
+    std::map<std::pair<DWORD, int>, CItemAdditionRecord> m_mapAddition;
 };
 
 CItemTypeData* GetItemTypeData();

@@ -484,6 +484,20 @@ public:
     void SetRegionStage(int idRegion, int nStage);
     int GetRegionStage(int idRegion) const;
     std::map<int, int> m_mapRegionStage;
+    // The timed effects and actions of a region that roles in it play; null
+    // for a region without them.
+    const RegionShowInfo* GetRegion(int idRegion) const;
+    void SetRegion(int idRegion, const RegionShowInfo& info);
+    std::map<int, RegionShowInfo> m_mapRegionShow;
+    // Objects of the interactive layer: the one standing on a cell and the
+    // one of an id (null when none).
+    CMapObj* GetObjectAtCell(int nX, int nY);
+    CMapObj* GetObjectById(OBJID id);
+    // The region under the hero (null when none): its type word's bit 0x8000
+    // marks the automatic creature call. The second test answers 0 when the
+    // call may run there.
+    const RegionInfo* GetHeroRegionRecord();
+    int TestHeroRegionCall();
     CMapExplore& GetExplore() { return m_objExplore; }
     BOOL IsTitleShowing() const { return m_bTitleShowing; }
     BOOL IsTitlePending() const { return m_bTitlePending; }

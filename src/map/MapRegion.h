@@ -34,6 +34,19 @@ struct RegionEventInfo {
     int nActionPlayTimes = 0;
 };
 
+// The timed show of a region: effects in turn by weight and actions in
+// turn, from a start time, for a number of cycles (99999: no end).
+struct RegionShowInfo {
+    DWORD dwStart = 0;  // seconds
+    int nCycleLimit = 0;
+    struct Effect {
+        std::string strName;
+        int nWeight;
+    };
+    std::vector<Effect> vecEffect;
+    std::vector<int> vecAction;
+};
+
 // One section "Region%d" of "ini/Region.ini" (the layout copies share).
 struct RegionInfo {
     int idRegion;

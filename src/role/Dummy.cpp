@@ -14,6 +14,7 @@
 #include "messages/MsgAction.h"
 #include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
+#include "platform/data/ClientData.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/scene3d/RoleView.h"
@@ -158,6 +159,76 @@ void CDummy::SetSimpleLook(int nLook, int nHair) {
     SetDir(7);
     m_objBody.SetName("");
     m_szName[0] = '\0';
+}
+
+void CDummy::SetMountLook(int nValue) {
+    m_objBody.SetGarmentType(nValue, TRUE);
+    m_objBody.ShowMountInfo(0, 0);
+}
+
+void CDummy::SetViewMount(int nValue) { m_objBody.SetViewPart7(static_cast<DWORD>(nValue)); }
+
+void CDummy::ResetBodyEffects() { m_objBody.m_objEffect.Clear(); }
+
+void CDummy::ShowSpiritEffect(int nForm, BOOL bAdd) {
+    CPlayer* pSpirit = g_objHero.FindHolySpirit();
+    if (!pSpirit)
+        return;
+    ResetBodyEffects();
+    if (nForm != 1 || !bAdd)
+        return;
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::CSpiritLookInfo look{};
+    if (pData && pData->GetTable87()->GetSpiritLook(g_objHero.GetProfessionSort(), g_objHero.GetHolySpiritType(),
+                                                      pSpirit->GetLevel(), look) &&
+        !look.strEffect.empty() && !m_objBody.m_objEffect.Test(look.strEffect.c_str()))
+        m_objBody.m_objEffect.Add(look.strEffect.c_str());
+}
+
+void CDummy::ShowHeroForm(int nForm) {
+    if (nForm == 1) {
+        SetMountLook(0);
+        const CHero::CFormLook look = g_objHero.GetFormLook(1);
+        SetSimpleLook(look.usLook, look.usHair);
+        if (CPlayer* pSpirit = g_objHero.FindHolySpirit()) {
+            SetAlpha(static_cast<int>(pSpirit->GetARGB() >> 24));
+            ShowSpiritEffect(1, TRUE);
+        }
+        return;
+    }
+    SetMountLook(g_objHero.GetMountWord());
+    SetAlpha(255);
+    if (g_objHero.TestStatusBit(120)) {
+        CRoleAppearance saved{};
+        g_objHero.GetSavedLook(saved);
+        LookOn(m_objBody, saved.usLook);
+        m_objBody.LoadMountInfo(saved.idGarment, FALSE);
+        m_objBody.SetFace(saved.usFace);
+        m_objBody.SetHair(saved.usHair);
+        m_objBody.SetGarmentHead(saved.idGarmentHead);
+        m_objBody.SetLWeapon(saved.idLWeapon);
+        m_objBody.SetRWeapon(saved.idRWeapon);
+    } else {
+        const CHero::CFormLook look = g_objHero.GetFormLook(nForm);
+        LookOn(m_objBody, look.usLook);
+        m_objBody.SetMount(look.idGarment);
+        m_objBody.SetFace(look.usFace);
+        m_objBody.SetHair(look.usHair);
+        m_objBody.SetGarmentHead(look.idGarmentHead);
+        m_objBody.SetLWeapon(look.idLWeapon);
+        m_objBody.SetRWeapon(look.idRWeapon);
+    }
+    SetDir(7);
+    m_objBody.SetName("");
+    m_szName[0] = '\0';
+    ShowSpiritEffect(nForm, FALSE);
+}
+
+void CDummy::SetLookCode(int nLookCode, int nHair) {
+    LookOn(m_objBody, nLookCode % 10000);
+    m_objBody.SetFace(nLookCode / 10000 % 1000);
+    m_objBody.SetHair(nHair);
+    m_objBody.SetMount(m_objBody.m_Info.idGarment);
 }
 
 void CDummy::SetAction(int nAction, int nDir) {

@@ -48,6 +48,21 @@ public:
     void SetTitle(const char* pszTitle);
     const char* GetTitle() const { return m_szTitle; }
     void SetSpiritSwitch(BYTE uc) { m_ucSpirit = uc; }
+    // The hero's look of a form (1: the spirit form, with the spirit's alpha).
+    void ShowHeroForm(int nForm);
+    void SetMountLook(int nValue);
+    void SetViewMount(int nValue);
+    // The spirit effect of the form; without add (or another form) the body
+    // effects are only reset.
+    void ShowSpiritEffect(int nForm, BOOL bAdd);
+    void ResetBodyEffects();
+    void SetHair(int nHair) { m_objBody.SetHair(nHair); }
+    // Look = code mod 10,000, face = code / 10,000 mod 1,000, then the garment again.
+    void SetLookCode(int nLookCode, int nHair);
+    void SetBodyName(const char* pszName) {
+        if (pszName)
+            m_objBody.SetName(pszName);
+    }
 
     int GetAction() const { return m_nAction; }
     int GetFrame() const { return m_nFrame; }

@@ -216,6 +216,8 @@ private:
     UIText m_uiText;
     std::list<NOTICE_INFO> m_listNotice;
     BOOL m_bAutoUseArmed = FALSE;
+    // Sorts the bag and calls out the first creature the hero's test accepts.
+    int RunAutoCall();
 };
 
 // The singleton as its implementation, or null before it exists.

@@ -6,7 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "base/PostCmd.h"
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "social/ContactList.h"
+#include "social/LeaveMsgManager.h"
+#include "views/BattlePowerManager.h"
 #include "items/Item.h"
 #include "platform/core/Gbk.h"
 #include "platform/data/ClientData.h"
@@ -46,11 +52,86 @@ wchar_t FoldAscii(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar
 
 }  // namespace
 
-BOOL CGameUI::IsBestOfKind(CItem*) { return FALSE; }
-int CGameUI::AutoUseOnRegion() { return 0; }
-int CGameUI::AutoUseItem() { return 0; }
-BOOL CGameUI::ShouldShowPowerHint() { return FALSE; }
-int CGameUI::BoostCreature(int, DWORD) { return 0; }
+BOOL CGameUI::IsBestOfKind(CItem* pItem) {
+    if (!pItem || !pItem->IsEquipment() || pItem->GetSort() == 110 || pItem->GetCompareValue() == 0)
+        return FALSE;
+    auto beats = [pItem](CItem* pOther) {
+        return pOther && pOther->GetID() != pItem->GetID() && pOther->GetSort() == pItem->GetSort() &&
+               pOther->GetCompareValue() >= pItem->GetCompareValue();
+    };
+    for (int i = 0; i < g_objHero.GetPackageAmount(0); ++i)
+        if (beats(g_objHero.GetPackageItem(i, 0)))
+            return FALSE;
+    for (int nPosition = 1; nPosition <= 34; ++nPosition)
+        if (beats(g_objHero.GetEquipment(nPosition)))
+            return FALSE;
+    return TRUE;
+}
+
+int CGameUI::BoostCreature(int nKind, DWORD idItem) {
+    if (nKind != 1)
+        return 0;
+    if (CItem* pItem = g_objHero.GetStorageItem(idItem, 0)) {
+        if (CCreatureRecord* pRecord = pItem->GetCreatureRecord()) {
+            pRecord->dwKey3 += 10;
+            pRecord->dwKey1 += 10;
+            pRecord->dwState = 2;
+        }
+        if (CItem* pCarried = g_objHero.FindItem(idItem, 0))
+            if (CCreatureRecord* pRecord = pCarried->GetCreatureRecord())
+                pRecord->dwState = 2;
+    }
+    PostCmd(1907, 1);
+    return 0;
+}
+
+int CGameUI::RunAutoCall() {
+    g_objHero.SortPackage(1);
+    int nResult = 0;
+    for (int i = 0; i < g_objHero.GetItemAmountIn(0); ++i) {
+        CItem* pItem = g_objHero.GetItem(i, 0);
+        nResult = pItem ? g_objHero.CanAutoCallPet(pItem) : 0;
+        if (nResult)
+            return g_objHero.CallPet(pItem->GetID());
+    }
+    return nResult;
+}
+
+int CGameUI::AutoUseOnRegion() {
+    CGameMap* pMap = GetGameMap();
+    const RegionInfo* pRegion = pMap ? pMap->GetHeroRegionRecord() : nullptr;
+    if (!pRegion || !m_bAutoUseArmed)
+        return pRegion ? 1 : 0;
+    if ((pRegion->dwRegionType & 0x8000) == 0)
+        return 0;
+    m_bAutoUseArmed = FALSE;
+    return RunAutoCall();
+}
+
+int CGameUI::AutoUseItem() {
+    CGameMap* pMap = GetGameMap();
+    if (!pMap)
+        return 0;
+    if (const int nTest = pMap->TestHeroRegionCall())
+        return nTest;
+    m_bAutoUseArmed = FALSE;
+    return RunAutoCall();
+}
+
+BOOL CGameUI::ShouldShowPowerHint() {
+    CBattlePowerManager* pPower = GetBattlePowerManager();
+    pPower->SendPowerQuery();
+    const int a = GetRemainingAllowance();
+    if (a == 0)
+        return FALSE;
+    int nRange[2] = {0, 0};
+    pPower->GetPowerRange(nRange);
+    if (nRange[0] > 50)
+        return TRUE;
+    if (pPower->RatePower(pPower->GetTotalPower()) < 300)
+        return a > 2;
+    return TRUE;
+}
 
 void CGameUI::BuildShareRanking() {
     const int nFriends = g_objHero.GetFriendAmount(0);
@@ -103,7 +184,10 @@ std::vector<CItem*>& CGameUI::GetCounsellorCandidates() {
 
 int CGameUI::GetRemainingAllowance() {
     const int d = GetGuideManager()->GetDigit(0);
-    int nBase = 2;  // no battle-power range known yet
+    int nRange[2] = {0, 0};
+    GetBattlePowerManager()->GetPowerRange(nRange);
+    const int b = nRange[0];
+    int nBase = b > 50 ? 0 : b > 10 ? 1 : 2;
     const int nKey = static_cast<int>(g_objHero.GetRoleDataKey());
     if (nKey >= 1 && nKey <= 3)
         ++nBase;
@@ -125,6 +209,12 @@ BOOL CGameUI::ShouldSimplifyRole(CRole* pRole) {
             return FALSE;
         if (pRole->TestStatusBit(124))
             return FALSE;
+        // The creature test holds while the role has no owner of its own.
+        if (IsCreatureId(pRole->GetRoleId()) && pRole->m_Info.idOwner == 0) {
+            CPet* pPet = dynamic_cast<CPet*>(pRole);
+            if (pPet && pPet->GetCallState() >= 1 && pPet->GetCallState() <= 3)
+                return FALSE;
+        }
     }
     if (n > 59)
         return TRUE;
@@ -189,9 +279,13 @@ void CGameUI::MaskBannedWords(char* pszText) {
 int CGameUI::GetLocationCodeByName(const char* pszName) {
     if (!pszName)
         return 0;
-    if (const CFriendInfo* pFriend = g_objHero.GetFriendByName(pszName, 0))
-        return static_cast<int>(pFriend->GetLocationCode());
-    if (const CFriendInfo* pFriend = g_objHero.GetFriendByName(pszName, 1))
-        return static_cast<int>(pFriend->GetLocationCode());
+    if (GetLeaveMsgManager()->IsKnownName(pszName)) {
+        if (const CFriendInfo* pFriend = g_objHero.GetFriendByName(pszName, 0))
+            return static_cast<int>(pFriend->GetLocationCode());
+        if (const CFriendInfo* pFriend = g_objHero.GetFriendByName(pszName, 1))
+            return static_cast<int>(pFriend->GetLocationCode());
+        if (const CContactInfo* pContact = GetContactList()->GetContactByName(pszName))
+            return static_cast<int>(pContact->GetLocationCode());
+    }
     return GetZero();
 }

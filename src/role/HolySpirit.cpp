@@ -8,6 +8,7 @@
 #include "base/SharedHelpers.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "items/ItemTypeData.h"
 #include "map/GameMap.h"
 #include "map/GameMapManager.h"
 #include "platform/data/ClientData.h"
@@ -54,18 +55,49 @@ void CHolySpirit::SetLevel(int nLevel) {
 
 void CHolySpirit::SetMaxMana(DWORD dwMana) { m_dwMaxMana = dwMana; }
 
-// Panel values. The items of this client carry no fighting values yet, so the
-// sums are the spirit's own bases.
-int CHolySpirit::GetDodge() { return m_nDodgeBase < 0 ? 0 : m_nDodgeBase; }
+// Panel values: the spirit's bases plus the hero's spirit equipment
+// (positions 20..33) with each item's addition bonus.
+namespace {
+
+template <typename F>
+void ForEachSpiritItem(F fn) {
+    for (int nPosition = 20; nPosition <= 33; ++nPosition)
+        if (CItem* pItem = g_objHero.GetEquipment(nPosition))
+            fn(*pItem, GetItemTypeData()->GetItemAddition(pItem->GetTypeID(), pItem->m_ucAdditionLevel));
+}
+
+}  // namespace
+
+int CHolySpirit::GetDodge() {
+    int nSum = m_nDodgeBase;
+    ForEachSpiritItem([&nSum](const CItem& item, const CItemAdditionRecord*) { nSum += item.m_sDodge; });
+    return nSum < 0 ? 0 : nSum;
+}
 
 int CHolySpirit::GetMagicAttack() {
-    const float f = static_cast<float>(GetMagicAttackBase()) + 0.5f;
+    float f = static_cast<float>(GetMagicAttackBase());
+    ForEachSpiritItem([&f](const CItem& item, const CItemAdditionRecord* pAdd) {
+        f += static_cast<float>(item.m_usMagicAttack) + static_cast<float>(pAdd ? pAdd->GetMagicAttack() : 0);
+    });
+    f += 0.5f;
     return f < 0 ? 0 : static_cast<int>(f);
 }
 
-int CHolySpirit::GetDefence() { return 0; }
+int CHolySpirit::GetDefence() {
+    float f = 0;
+    ForEachSpiritItem([&f](const CItem& item, const CItemAdditionRecord* pAdd) {
+        f += static_cast<float>(item.m_sDefence) + static_cast<float>(pAdd ? pAdd->GetDefence() : 0);
+    });
+    return static_cast<int>(f);
+}
 
-int CHolySpirit::GetMagicDefence() { return 0; }
+int CHolySpirit::GetMagicDefence() {
+    float f = 0;
+    ForEachSpiritItem([&f](const CItem& item, const CItemAdditionRecord* pAdd) {
+        f += static_cast<float>(item.m_usMagicDefence) + static_cast<float>(pAdd ? pAdd->GetMagicDefence() : 0);
+    });
+    return static_cast<int>(f + 0.5f);
+}
 
 CItem* CHolySpirit::GetEquipment(int nIndex) {
     if (nIndex < 1 || nIndex > 14)

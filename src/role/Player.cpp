@@ -12,6 +12,7 @@
 #include "effects/TransformRecord.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Heap.h"
 #include "platform/data/RoleData.h"
 #include "platform/scene3d/Game3DEffect.h"
@@ -232,6 +233,7 @@ CPlayer::CPlayer()
     m_nNameOffsetY = RandomInt(4, FALSE) - 2;
     m_deqCmd.clear();
     ClearPeriodicCalls();
+    m_dwAutoMagicTry = timeGetTime();
 }
 
 CPlayer::~CPlayer() {
@@ -280,6 +282,11 @@ CPlayer::~CPlayer() {
 void CPlayer::ClearInfo() {
     m_infoPlayer = CPlayerInfo{};
     m_nLevel = 0;
+    std::memset(m_szSecondName, 0, sizeof m_szSecondName);
+    m_ucTeamByte = 0;
+    m_nNobilityRank = 0;
+    m_nTutorLevel = 0;
+    m_dwDisplayFlags = 0;
     m_deqCmd.clear();
     m_vecByteListA.clear();
     m_vecByteListB.clear();
@@ -291,8 +298,6 @@ void CPlayer::ClearPeriodicCalls() {
     for (DWORD& dw : m_dwPeriodic)
         dw = 0;
 }
-
-void CPlayer::StopSkillTrack() {}
 
 void CPlayer::RemoveFollower() {
     if (m_pFollower && IsValidRolePtr(m_pFollower)) {
@@ -338,13 +343,6 @@ void CPlayer::LoadMountInfo(DWORD id, BOOL bAlt) {
 void CPlayer::ShowStepEffect() { CRole::ShowStepEffect(); }
 
 
-void CPlayer::OnPosChange(CMyPos /*posOld*/, CMyPos /*posNew*/) {}
-
-void CPlayer::OnActionFrame() {}
-
-void CPlayer::OnTimer(int /*idTimer*/) {}
-
-void CPlayer::OnActionDone(int /*nCmdType*/, int /*nParam*/) {}
 
 // Player operations.
 
@@ -406,12 +404,6 @@ DWORD CPlayer::GetMagicAttackBase() { return m_infoPlayer.dwMagicAttackBase; }
 void CPlayer::SetValue86(DWORD dwValue) { m_infoPlayer.dwValue86 = dwValue; }
 
 
-void CPlayer::ApplyCostume() {}
-void CPlayer::ResetCostume() {}
-BOOL CPlayer::CastMagic(int /*nAction*/, int /*nDir*/) { return FALSE; }
-BOOL CPlayer::CastMagic2(int /*nAction*/, int /*nDir*/) { return FALSE; }
-void CPlayer::OnCellObjectChange(OBJID /*idOld*/, OBJID /*idNew*/) {}
-void CPlayer::UpdateCellObject(int /*nPosX*/, int /*nPosY*/) {}
 
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE __FILE__

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "effects/FDword.h"
+#include "items/ActionChain.h"
+#include "items/CostumeRecord.h"
+#include "items/ShadowTrail.h"
 #include "role/FlowerRank.h"
 #include "role/Role.h"
 
@@ -18,8 +21,10 @@ class CRideFlySword;
 class CSyndicateManager;
 class CTransformRecord;
 class IGame3DEffect;
+struct RegionShowInfo;
 namespace platform::data {
 struct CByteListInfo;
+struct CPairStyleInfo;
 }
 
 constexpr int _MAX_PLAYER_DATA = 256;
@@ -316,6 +321,67 @@ public:
     static OBJID NextTrackRoleId();
     static OBJID NextCloneId();
     static void ResetRoleIdPools();
+    // Clones: a copy of this role in its set with the alpha, flag 14 and
+    // this role as creator (the second form leaves the mount out).
+    CPlayer* CreateClone(BYTE ucAlpha);
+    CPlayer* CreateClone2(BYTE ucAlpha);
+    void CopyFrom(CPlayer* pRole);
+    void CopyFrom2(CPlayer* pRole);
+    void CopyAppearance(CPlayer* pRole);
+    void CopyAppearance2(CPlayer* pRole);
+    void CopyPlacement(CPlayer* pRole);
+    void CopyAction(CPlayer* pRole);
+    // The interactive-layer object the role stands on.
+    void SetCellObject(OBJID idObj);
+    OBJID GetCellObject() const { return m_idCellObject; }
+    // Clears status bit 74 and applies the remaining set.
+    void ClearStatusBit74();
+    CCostumeList& GetCostumeList() { return m_objCostume; }
+    BOOL IsCostumeActive() const { return m_costume.bActive; }
+    WORD GetCostumeLook() const { return m_costume.usLook; }
+    void SetNobilityRank(int nRank) { m_nNobilityRank = nRank; }
+    int GetNobilityRank() const { return m_nNobilityRank; }
+    void SetTutorLevel(int nLevel) { m_nTutorLevel = nLevel; }
+    int GetTutorLevel() const { return m_nTutorLevel; }
+    void SetPairWord(DWORD dw) { m_dwPairWord = dw; }
+    // 1 for bit 0, else 2 for bit 1, else 3 for bit 2, else 0.
+    void SetUserModeFromBits(DWORD dwBits) {
+        m_nUserMode = (dwBits & 1) ? 1 : (dwBits & 2) ? 2 : (dwBits & 4) ? 3 : 0;
+    }
+    int GetUserMode() const { return m_nUserMode; }
+    void SetActionValue(DWORD dw) { m_dwActionValue = dw; }
+    DWORD GetActionValue() const { return m_dwActionValue; }
+    void SetLuckAreaExpiry(DWORD dw) { m_dwLuckAreaExpiry = dw; }
+    DWORD GetLuckAreaExpiry() const { return m_dwLuckAreaExpiry; }
+    void SetSwordState(int n) { m_nSwordState = n; }
+    int GetSwordState() const { return m_nSwordState; }
+    void SetEffectFlagA(BOOL b) { m_bEffectFlagA = b; }
+    void SetDeathFlag1(BOOL b) { m_bDeathFlag1 = b; }
+    void SetDeathFlag2(BOOL b) { m_bDeathFlag2 = b; }
+    void SetEffectFlagD(BOOL b) { m_bEffectFlagD = b; }
+    void SetExtraWord(DWORD dw) { m_dwExtraWord = dw; }
+    static BOOL IsLookInSpecialRange(int nValue) { return nValue >= 1800 && nValue <= 1999; }
+    static BOOL Is1000(int nValue) { return nValue == 1000; }
+    static BOOL Is60000(int nValue) { return nValue == 60000; }
+    static BOOL Is8800(int nValue) { return nValue == 8800; }
+    static BOOL IsTable70Kind1(DWORD id);
+    static BOOL IsTable70Kind2(DWORD id);
+    static BOOL IsTable70Kind3(DWORD id);
+    void RefreshNumberView();
+    // The cultivation level record's text, or null.
+    const char* GetXiuZhenName();
+    // Text 310225 + profession / 10 for professions 10..40, else null.
+    const char* GetProfessionName() const;
+    // The luck-area mark of the area: its name, value and effect, and the
+    // role's alpha by the days left.
+    void ShowLuckAreaMark(char* pszName, int* pValue, DWORD idArea);
+    // The idle actions of a non-player character.
+    void SetIdleActions(int nDefault, int nHover, int nRandom) {
+        m_nIdleDefault = nDefault;
+        m_nIdleHover = nHover;
+        m_nIdleRandom = nRandom;
+    }
+    int GetIdleAction() const { return m_nIdleCurrent; }
     // Shows the garment; the simplified form when the bridge asks for it.
     void ShowMount(DWORD idGarment, BOOL bAlternative);
     // Companion and bound-role lists.
@@ -335,13 +401,50 @@ public:
     // Escorts that scripts make follow the player.
     void SetEscort(OBJID idRole, int nRun, int nDistance, int nWalkLimit);
     void RemoveEscort(OBJID idRole);
+    // The two orders an escort gets: walk (one step or a walk) or run to the cell.
+    void EscortWalkTo(CMyPos posCell);
+    void EscortRunTo(CMyPos posCell);
     int GetEscortAmount() const { return static_cast<int>(m_mapEscort.size()); }
-    // Skill presentation steps (empty until the skill presentation is built).
-    void ProcessAutoMagic() {}
-    void CheckAvatarGone() {}
-    void CheckGiftEffectGone() {}
-    void CheckDeathEffectGone() {}
-    void CheckDeathEffectGone2() {}
+    // Skill presentation (PlayerSkills.cpp).
+    // A trail of copies while the role moves: timer 3 runs with the interval.
+    void StartSkillTrack(BYTE ucKind, DWORD dwInterval, DWORD dwFirstDelay, DWORD dwSecondDelay);
+    // From the magic's track record; a period of 0 counts as 1.
+    void StartSkillTrackFromMagic(DWORD idMagic, DWORD dwKey);
+    void SetSkillTrackValues(DWORD dwInterval, DWORD dwFirstDelay, DWORD dwSecondDelay);
+    DWORD GetTrackInterval() const { return m_dwTrackInterval; }
+    DWORD GetTrackFirstDelay() const { return m_dwTrackFirstDelay; }
+    DWORD GetTrackSecondDelay() const { return m_dwTrackSecondDelay; }
+    CShadowTrail& GetShadowTrail() { return m_objShadowTrail; }
+    // A copy made by a trail keeps the trail's value.
+    void SetTrailCopy(int nValue) { m_nTrailValue = nValue; }
+    int GetTrailValue() const { return m_nTrailValue; }
+    CActionChain& GetActionChain() { return m_objActionChain; }
+    void SetPendingThrow(int nSeq) { m_nPendingThrow = nSeq; }
+    // The role of the creator id in the player set, or null.
+    CPlayer* GetOwnerRole();
+    void ShowAvatarDisappear();
+    void ShowAvatarAppear();
+    void SetAvatarReturnCell(int nPosX, int nPosY);
+    void SetLeavingMark(BOOL bLeaving) { m_bLeaving = bLeaving; }
+    void ProcessAutoMagic();
+    void CheckAvatarGone();
+    void CheckGiftEffectGone();
+    void CheckDeathEffectGone();
+    void CheckDeathEffectGone2();
+    void ApplyTransformToAvatars(int nA, int nB);
+    void ApplyShapeToAvatars(int nA, int nB);
+    void PullAlongLine();
+    void SetClientEffect(DWORD idEffect);
+    DWORD GetClientEffect() const { return m_idClientEffect; }
+    BOOL StartPairAction(CPlayer* pPartner, int nVariant);
+    BOOL StartPairActionWithEffects(CPlayer* pPartner, int nVariant);
+    BOOL HoldPairAction(CPlayer* pPartner, int nVariant);
+    BOOL EndPairAction();
+    // (x + 1, y + 1) and FALSE for slots other than 1 and 2.
+    static BOOL GetPairPosition(int x, int y, int nSlot, int nDir, CMyPos& posOut);
+    void PlayActionCommand(int nAction, int nPosX, int nPosY, int nDir, BOOL bFlag);
+    void SetAutoMagic(DWORD idMagicType, OBJID idTarget);
+    void EnableAutoMagic(BYTE ucEnable);
     void CheckLineEffectTime();
     // The line between a source and a target role: its distance limit is at most 5.
     void StartLineEffect(OBJID idSource, OBJID idTarget, int nDistance, DWORD dwDuration);
@@ -595,6 +698,67 @@ public:
     int m_nCounter = 0;
     DWORD m_dwStatus120 = 0;
     OBJID m_idCreator = 0;
+    // Skill presentation.
+    DWORD m_dwTrackInterval = 0;
+    DWORD m_dwTrackFirstDelay = 0;
+    DWORD m_dwTrackSecondDelay = 0;
+    CShadowTrail m_objShadowTrail;
+    int m_nTrailValue = 0;
+    CActionChain m_objActionChain;
+    int m_nPendingThrow = 0;
+    BOOL m_bLeaving = FALSE;
+    CMyPos m_posAvatarReturn{0, 0};
+    BOOL m_bAvatarReturn = FALSE;
+    BYTE m_ucAutoMagic = 0;
+    DWORD m_idAutoMagicType = 0;
+    OBJID m_idAutoMagicTarget = 0;
+    DWORD m_dwAutoMagicTry = 0;
+    DWORD m_idClientEffect = 0;
+    BOOL m_bEffectFlagA = FALSE;
+    BOOL m_bDeathFlag1 = FALSE;
+    BOOL m_bDeathFlag2 = FALSE;
+    BOOL m_bEffectFlagD = FALSE;
+
+    OBJID m_idCellObject = 0;
+    // The costume list and the values it last applied.
+    CCostumeList m_objCostume;
+    struct CCostumeShown {
+        BOOL bActive = FALSE;
+        WORD usLook = 0;
+        int nPart5 = 0, nFigure = 0, nPart1 = 0, nMount = 0, nFlag = 0, nFlag2 = 0, nPart52 = 0, nPart53 = 0;
+    } m_costume;
+    // Fields the messages fill.
+    int m_nNobilityRank = 0;
+    int m_nTutorLevel = 0;
+    DWORD m_dwPairWord = 0;
+    int m_nUserMode = 0;
+    DWORD m_dwActionValue = 0;
+    DWORD m_dwLuckAreaExpiry = 0;
+    int m_nSwordState = 0;
+    DWORD m_dwExtraWord = 0;
+    int m_nIdleDefault = 0;
+    int m_nIdleHover = 0;
+    int m_nIdleRandom = 0;
+    int m_nIdleCurrent = 0;
+    DWORD m_dwIdleChange = 0;
+    DWORD m_dwIdleTime = 0;
+    // Region effects and performances.
+    int m_idShowRegion = -1;
+    const RegionShowInfo* m_pShowRegion = nullptr;
+    std::vector<int> m_vecRegionWeight;
+    int m_nRegionWeightSum = 0;
+    BYTE m_ucPerformActive = 0;
+    int m_nPerformLastAction = 0;
+
+private:
+    void CopyFromWith(CPlayer* pRole, BOOL bWithMount);
+    void PlayIdleAction(int nAction);
+    const platform::data::CPairStyleInfo* GetPairRecord(CPlayer* pPartner) const;
+    void PlaceCompanionsForPair(int nDir);
+    void MoveHeroPetsForPair(CPlayer* pPartner, BOOL bRun);
+    void CheckTypeEffectGone();
+
+public:
     // Experience.
     long long m_i64Exp = 0;
     long long m_i64PrevExp = 0;

@@ -3,10 +3,18 @@
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "3DROLE\\Player"
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/Assert.h"
 #include "base/BaseFunc.h"
+#include "base/GameTextFormat.h"
+#include "base/SharedHelpers.h"
+#include "platform/core/Clock.h"
+#include "platform/data/ClientData.h"
+#include "platform/data/RoleData.h"
+#include "views/LuckAreaManager.h"
 #include "gui/TimeNow.h"
 #include "hero/Hero.h"
 #include "role/GameUI.h"
@@ -70,7 +78,79 @@ void CPlayer::SetSecondName(const char* pszName) {
     std::memcpy(m_szSecondName, pszName, std::strlen(pszName));
 }
 
-void CPlayer::SetRoleDataKey(DWORD dwKey, BOOL /*bShow*/) { m_dwRoleDataKey = dwKey; }
+void CPlayer::SetRoleDataKey(DWORD dwKey, BOOL bShow) {
+    if (dwKey >= 1 && bShow) {
+        IRoleDataEx* pData = RoleDataQueryEx();
+        if (const platform::data::CNobilityInfo* pRecord = pData ? pData->QueryInfo03(static_cast<int>(dwKey)) : nullptr) {
+            for (const std::string* pName : {&pRecord->strEffect1, &pRecord->strEffect2}) {
+                if (pName->empty())
+                    continue;
+                if (m_objEffect.Test(pName->c_str()))
+                    m_objEffect.Del(pName->c_str());
+                m_objEffect.Add(pName->c_str());
+            }
+        }
+    }
+    m_dwRoleDataKey = dwKey;
+}
+
+const char* CPlayer::GetProfessionName() const {
+    if (m_nProfession < 10 || m_nProfession > 40)
+        return nullptr;
+    return GameText(310225 + static_cast<DWORD>(m_nProfession / 10));
+}
+
+const char* CPlayer::GetXiuZhenName() {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::CXiuZhenTable* pTable = pData ? pData->QueryXiuZhenData() : nullptr;
+    const platform::data::CXiuZhenInfo* pRecord = pTable ? pTable->Find(m_nProfession, m_nXiuZhenLevel, 0) : nullptr;
+    return pRecord ? pRecord->strName.c_str() : nullptr;
+}
+
+namespace {
+BOOL HasMapKind(DWORD id, int nKind) {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::IClientDataTable70* pTable = pData ? pData->GetTable70() : nullptr;
+    return pTable ? pTable->Has(id, nKind) : FALSE;
+}
+}  // namespace
+
+BOOL CPlayer::IsTable70Kind1(DWORD id) { return HasMapKind(id, 1); }
+BOOL CPlayer::IsTable70Kind2(DWORD id) { return HasMapKind(id, 2); }
+BOOL CPlayer::IsTable70Kind3(DWORD id) { return HasMapKind(id, 3); }
+
+void CPlayer::RefreshNumberView() { m_objNumberView.Refresh(timeGetTime()); }
+
+void CPlayer::ShowLuckAreaMark(char* pszName, int* pValue, DWORD idArea) {
+    const CLuckArea* pArea = GetLuckAreaManager()->FindArea(idArea);
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::CLuckAreaTable* pAreas = pData ? pData->QueryLuckAreaData() : nullptr;
+    const platform::data::CLuckAreaInfo* pInfo = pArea && pAreas ? pAreas->Find(pArea->idKind) : nullptr;
+    if (!pArea || !pInfo) {
+        ASSERT(NULL);
+        return;
+    }
+    if (pszName)
+        SafeStrCopy(pszName, 128, pInfo->strName.c_str());
+    platform::data::IClientDataTable69* pTable = pData->GetTable69();
+    const long long nDaysLeft = (static_cast<long long>(pArea->dwExpiry) - static_cast<long long>(GetTimeNow())) / 86400;
+    const int nLevel = pTable->GetLevel("TimeLeave", static_cast<int>(nDaysLeft));
+    SetLuckAreaExpiry(pArea->dwExpiry);
+    const DWORD dwAlpha = static_cast<DWORD>(pTable->GetPercent("TimeLeave", nLevel) * 255 / 100) & 0xff;
+    SetARGB((GetARGB() & 0x00ffffffu) | (dwAlpha << 24));
+    const int o = pTable->GetLevel("OccubyArea", pArea->nWidth * pArea->nHeight);
+    const int t = pTable->GetLevel("AddiTion", pInfo->nAddition);
+    char szKey[16];
+    std::snprintf(szKey, sizeof szKey, "%d", o + 10 * t);
+    const platform::data::CLuckSettingInfo* pMark = pTable->Find(szKey);
+    if (!pMark)
+        return;
+    if (pValue)
+        *pValue = pMark->vecThreshold.empty() ? 0 : pMark->vecThreshold[0];
+    const std::string& strEffect = pArea->strOwner.empty() ? pMark->strEffect1 : pMark->strEffect2;
+    if (!strEffect.empty())
+        ShowRoleEffect(strEffect.c_str());
+}
 
 BOOL CPlayer::HasLifeBar() {
     if (GetLife() == 0 || GetMaxLife() == 0)

@@ -14,6 +14,8 @@
 #include "platform/data/ClientData.h"
 #include "platform/scene3d/RoleView.h"
 #include "role/Player.h"
+#include "gui/TimeNow.h"
+#include "platform/data/RoleData.h"
 
 // Follower.
 
@@ -64,16 +66,206 @@ void CPlayer::ProcessQueuedMoves() {
     }
 }
 
-void CPlayer::ProcessIdleActions() {}
+// Idle actions of non-player characters: the hover action while the mouse
+// is over the body (at most every 20 s), else the default action with the
+// random one now and then.
 
-// Region effects and performances need the map's region records, which the
-// map does not keep yet: without a region nothing plays.
-void CPlayer::ProcessRegionEffects() {}
+void CPlayer::PlayIdleAction(int nAction) {
+    m_nIdleCurrent = nAction;
+    SendActionCommand(nAction, -1, 0, 0);
+}
+
+void CPlayer::ProcessIdleActions() {
+    if (m_Info.nRoleKind != 10 || !m_pIRoleView)
+        return;
+    const DWORD dwNow = timeGetTime();
+    if (IsMoving()) {
+        m_dwIdleChange = m_dwIdleTime = dwNow;
+        return;
+    }
+    if (HitTest(0) && dwNow - m_dwIdleChange >= 20000) {
+        m_dwIdleChange = dwNow;
+        PlayIdleAction(m_nIdleHover);
+        return;
+    }
+    // The rest waits for the action that plays to end.
+    if (m_Info.cmdProc.iStatus != _CMDSTATUS_DONE && m_Info.cmdProc.iType != _COMMAND_STAND &&
+        m_Info.cmdProc.iType != 1)
+        return;
+    if (m_nIdleHover != 0 && m_nIdleCurrent == m_nIdleHover) {
+        PlayIdleAction(m_nIdleDefault);
+    } else if (m_nIdleRandom != 0 && m_nIdleCurrent == m_nIdleDefault) {
+        if (RandomInt(8, FALSE) <= 1)
+            PlayIdleAction(m_nIdleRandom);
+    } else if (m_nIdleCurrent != m_nIdleDefault) {
+        PlayIdleAction(m_nIdleDefault);
+    }
+}
+
+// Region effects and performances: the region's show runs in cycles from its
+// start time, the same for every role in it.
+
+namespace {
+
+BOOL IsPlayerSideRole(const CPlayer* pRole) { return IsPlayerId(pRole->GetRoleId()) || pRole->m_Info.bOwned; }
+
+const RegionShowInfo* RegionShowAt(CPlayer* pRole, int* pId) {
+    CGameMap* pMap = pRole->GetMap();
+    if (!pMap)
+        return nullptr;
+    const int idRegion = pMap->GetRegionIdAt(static_cast<int>(pMap->GetID()), pRole->m_Info.posCell.x,
+                                             pRole->m_Info.posCell.y);
+    if (pId)
+        *pId = idRegion;
+    return idRegion != 0 ? pMap->GetRegion(idRegion) : nullptr;
+}
+
+long long RegionElapsed(const RegionShowInfo& region) {
+    return static_cast<long long>(GetTimeNow()) * 1000 - static_cast<long long>(region.dwStart) * 1000;
+}
+
+}  // namespace
+
+void CPlayer::ProcessRegionEffects() {
+    if (!IsPlayerSideRole(this))
+        return;
+    const RegionShowInfo* pRegion = RegionShowAt(this, nullptr);
+    if (!pRegion)
+        return;
+    const long long t = RegionElapsed(*pRegion);
+    if (t < 1)
+        return;
+    long long nSum = 0;
+    for (const RegionShowInfo::Effect& effect : pRegion->vecEffect)
+        nSum += effect.nWeight > 0 ? effect.nWeight : 0;
+    if (nSum == 0)
+        return;
+    if (pRegion->nCycleLimit != 99999 && t / nSum >= pRegion->nCycleLimit)
+        return;
+    const long long h = t % nSum;
+    long long nUpTo = 0;
+    const size_t nAmount = pRegion->vecEffect.size();
+    for (size_t i = 0; i < nAmount; ++i) {
+        const RegionShowInfo::Effect& effect = pRegion->vecEffect[i];
+        nUpTo += effect.nWeight > 0 ? effect.nWeight : 0;
+        if (nUpTo <= h)
+            continue;
+        if (!m_objEffect.Test(effect.strName.c_str())) {
+            const RegionShowInfo::Effect& before = pRegion->vecEffect[(i + nAmount - 1) % nAmount];
+            if (m_objEffect.Test(before.strName.c_str()))
+                m_objEffect.Del(before.strName.c_str());
+            m_objEffect.Add(effect.strName.c_str());
+        }
+        return;
+    }
+}
 
 void CPlayer::ProcessRegionPerformance() {
-    if (!IsPlayerId(m_Info.id) && !m_Info.bOwned)
+    if (!IsPlayerSideRole(this))
         return;
-    m_Info.nInRegion = 0;
+    if (m_Info.nAction != 100 && !m_ucPerformActive) {
+        m_nPerformLastAction = m_Info.nAction;
+        m_Info.nInRegion = 0;
+        m_Info.bPerforming = FALSE;
+        m_ucPerformActive = 0;
+        return;
+    }
+    if (m_nPerformLastAction != 100 && !m_ucPerformActive)
+        m_nPerformLastAction = 100;
+    m_ucPerformActive = 1;
+    int idRegion = 0;
+    const RegionShowInfo* pRegion = RegionShowAt(this, &idRegion);
+    if (!pRegion) {
+        m_idShowRegion = -1;
+        m_Info.nInRegion = 0;
+        m_Info.bPerforming = FALSE;
+        return;
+    }
+    m_Info.nInRegion = 1;
+    const long long t = RegionElapsed(*pRegion);
+    if (t <= 0) {
+        m_idShowRegion = -1;
+        m_Info.bPerforming = FALSE;
+    }
+    if (idRegion != m_idShowRegion || m_pShowRegion != pRegion || m_nRegionWeightSum == 0) {
+        m_idShowRegion = idRegion;
+        m_pShowRegion = pRegion;
+        m_vecRegionWeight.clear();
+        m_nRegionWeightSum = 0;
+        IRoleData* pData = RoleDataQuery();
+        for (int nAction : pRegion->vecAction) {
+            const int nFrames = m_pIRoleView ? m_pIRoleView->SetAction(nAction, 0, 0, 0, 0, 0, 0) : 0;
+            int nWeight = 0;
+            if (nFrames > 0 && pData) {
+                I64 i64Key = static_cast<I64>(GetViewInfo(_VAR_BODYKEY)) * 1000 +
+                             static_cast<I64>(m_Info.usLook) * 1000000 + nAction;
+                if (m_Info.idMount != 0)
+                    i64Key += 1000000000LL;
+                nWeight = nFrames * pData->QueryInfo07(i64Key);
+            }
+            m_vecRegionWeight.push_back(nWeight);
+            m_nRegionWeightSum += nWeight;
+        }
+        if (m_pIRoleView)
+            m_pIRoleView->SetAction(m_Info.nAction, 0, 0, 0, 0, 0, 0);
+    }
+    if (m_nRegionWeightSum <= 0 || t <= 0)
+        return;
+    const long long nCycles = t / m_nRegionWeightSum, h = t % m_nRegionWeightSum;
+    if (nCycles >= pRegion->nCycleLimit && pRegion->nCycleLimit != 99999) {
+        m_Info.bPerforming = FALSE;
+        return;
+    }
+    long long nBefore = 0;
+    for (size_t i = 0; i < m_vecRegionWeight.size() && i < pRegion->vecAction.size(); ++i) {
+        if (nBefore + m_vecRegionWeight[i] <= h) {
+            nBefore += m_vecRegionWeight[i];
+            continue;
+        }
+        m_Info.dwRegionOffset = static_cast<DWORD>(h - nBefore);
+        m_Info.bPerforming = TRUE;
+        if (pRegion->vecAction[i] != m_Info.nAction) {
+            CommandInfo cmd = MakeCommand(35);
+            cmd.nData = pRegion->vecAction[i];
+            cmd.nDir = m_Info.nDir;
+            cmd.idTarget = m_Info.id;
+            SetCommand(&cmd, 0);
+        }
+        return;
+    }
+}
+
+// Cell objects: the interactive-layer object the role stands on is told when
+// the role enters (1) or leaves (0) it.
+
+void CPlayer::UpdateCellObject(int nPosX, int nPosY) {
+    CGameMap* pMap = GetMap();
+    CMapObj* pObj = pMap ? pMap->GetObjectAtCell(nPosX, nPosY) : nullptr;
+    SetCellObject(pObj && pObj != this ? pObj->GetID() : 0);
+}
+
+void CPlayer::SetCellObject(OBJID idObj) {
+    if (idObj == m_idCellObject)
+        return;
+    const OBJID idOld = m_idCellObject;
+    m_idCellObject = idObj;
+    OnCellObjectChange(idOld, idObj);
+}
+
+void CPlayer::OnCellObjectChange(OBJID idOld, OBJID idNew) {
+    CGameMap* pMap = GetMap();
+    if (!pMap)
+        return;
+    if (CMapObj* pOld = pMap->GetObjectById(idOld))
+        pOld->SetIntValue(0);
+    if (CMapObj* pNew = pMap->GetObjectById(idNew))
+        pNew->SetIntValue(1);
+}
+
+void CPlayer::ClearStatusBit74() {
+    CStatusSet set = m_status;
+    set.dwData[74 / 32] &= ~(1u << (74 % 32));
+    SetStatus(set.dwData[0], set.dwData[1], set.dwData[2], set.dwData[3]);
 }
 
 // Escorts.
@@ -117,25 +309,35 @@ void CPlayer::UpdateEscorts() {
         const int nDistance = pMap->GetDistance(posEscort.x, posEscort.y, m_Info.posCell.x, m_Info.posCell.y, 1);
         const int nEscortType = pEscort->GetCommand().iType;
         if (escort.nRun || nDistance > escort.nWalkLimit) {
-            if (nEscortType == 3) {
-                pEscort->SyncPos(FALSE);
-                CommandInfo cmd = MakeCommand(4);
-                cmd.posTarget = posGoal;
-                pEscort->SetCommand(&cmd, 0);
-            }
+            if (nEscortType == 3)
+                pEscort->EscortRunTo(posGoal);
         } else if (nEscortType == 4) {
-            pEscort->SyncPos(FALSE);
-            const int nToGoal = pMap->GetDistance(posEscort.x, posEscort.y, posGoal.x, posGoal.y, 1);
-            if (nToGoal == 1) {
-                CommandInfo cmd = MakeCommand(17);
-                cmd.nDir = pEscort->GetDirTo(posGoal.x, posGoal.y);
-                pEscort->SetCommand(&cmd, 0);
-            } else if (nToGoal >= 2) {
-                CommandInfo cmd = MakeCommand(3);
-                cmd.posTarget = posGoal;
-                pEscort->SetCommand(&cmd, 0);
-            }
+            pEscort->EscortWalkTo(posGoal);
         }
+    }
+}
+
+void CPlayer::EscortRunTo(CMyPos posCell) {
+    SyncPos(FALSE);
+    CommandInfo cmd = MakeCommand(4);
+    cmd.posTarget = posCell;
+    SetCommand(&cmd, 0);
+}
+
+void CPlayer::EscortWalkTo(CMyPos posCell) {
+    CGameMap* pMap = GetMap();
+    if (!pMap)
+        return;
+    SyncPos(FALSE);
+    const int nToGoal = pMap->GetDistance(m_Info.posCell.x, m_Info.posCell.y, posCell.x, posCell.y, 1);
+    if (nToGoal == 1) {
+        CommandInfo cmd = MakeCommand(17);
+        cmd.nDir = GetDirTo(posCell.x, posCell.y);
+        SetCommand(&cmd, 0);
+    } else if (nToGoal >= 2) {
+        CommandInfo cmd = MakeCommand(3);
+        cmd.posTarget = posCell;
+        SetCommand(&cmd, 0);
     }
 }
 

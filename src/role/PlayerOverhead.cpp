@@ -447,6 +447,8 @@ void CPlayer::ShowName(int nMinX) {
         }
     }
     CheckLineEffectTime();
+    if (HitTest(0) && IsSpecialMonster())
+        ShowStatusIcons(x, y - 2 * F);
     DEBUG_CATCH("CPlayer::ShowName")
 }
 

@@ -431,7 +431,7 @@ int CPlayer::OnFlagChange(int nFlag, BOOL bSet) {
     if (nFlag == 12 && TestFlag(15)) {
         CGamePlayerSet* pSet = GetPlayerSet();
         if (CPlayer* pCreator = pSet && m_idCreator ? pSet->GetPlayer(m_idCreator, TRUE) : nullptr)
-            pCreator->RemoveBoundRole(m_Info.id);
+            pCreator->GetShadowTrail().RemoveId(m_Info.id);
     } else if (nFlag == 21) {
         if (bSet)
             AddFlag(22);

@@ -83,6 +83,9 @@ void CRole::Destroy() {
         m_pIRoleView = nullptr;
     }
     m_objEffect.Clear();
+    for (CommandInfo* pRecord : m_vecPendingRecord)
+        delete pRecord;
+    m_vecPendingRecord.clear();
     Reset();
 }
 

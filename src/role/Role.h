@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/ArrowHolder.h"
 #include "effects/DataEffectList.h"
 #include "effects/FloatingNumberList.h"
 #include "effects/RisingTextList.h"
@@ -156,6 +157,8 @@ struct CRoleInfo {
     int nSize;
     int nDir;
     int nInRegion;
+    DWORD dwRegionOffset;  // a performing role in a region starts actions this far back
+    BOOL bPerforming;
 
     // Appearance.
     WORD usLook;
@@ -611,6 +614,32 @@ public:
     void SetFadeOutStart(DWORD t) { m_Info.dwFadeOutStart = t; }
     void SetFadeInStart(DWORD t) { m_Info.dwFadeInStart = t; }
     void SetHoverHeight(int n) { m_Info.nHoverHeight = n; }
+    // Stored words and time marks.
+    void StampActionTime();
+    DWORD GetLastActionTime() const { return m_dwLastActionTime; }
+    void SetTraitValue(int n) { m_nTraitValue[0] = n; }
+    void SetTraitValue2(int n) { m_nTraitValue[1] = n; }
+    int GetTraitValue(int nIndex) const { return nIndex == 0 ? m_nTraitValue[0] : m_nTraitValue[1]; }
+    void SetRiderSpeed(int n) { m_Info.nRiderSpeed = n; }
+    int GetRiderSpeed() const { return m_Info.nRiderSpeed; }
+    void SetSpeedBonus(int n) { m_Info.nSpeedBonus = n; }
+    int GetSpeedBonus() const { return m_Info.nSpeedBonus; }
+    void SetSlowValue(int n) { m_Info.nSlowValue = n; }
+    int GetSlowValue() const { return m_Info.nSlowValue; }
+    // Kind 1 the frozen-frame switch, kind 2 the second; a switch turned on
+    // is passed to the body.
+    void SetFreeze(int nKind, BOOL bOn);
+    BOOL GetFreeze2() const { return m_bFreeze2; }
+    // Seconds and milliseconds of the time.
+    void SetSplitTime(DWORD dwMs) {
+        m_dwSplitTime[0] = dwMs / 1000;
+        m_dwSplitTime[1] = dwMs % 1000;
+    }
+    DWORD GetSplitTime(int nIndex) const { return nIndex == 0 ? m_dwSplitTime[0] : m_dwSplitTime[1]; }
+    BOOL HasMark() const { return m_Info.nMarkWord != 0; }
+    // A blank command record of type 190 at the end of the pending records.
+    void AddPendingRecord();
+    int GetPendingRecordAmount() const { return static_cast<int>(m_vecPendingRecord.size()); }
     int GetHoverHeight() const { return m_Info.nHoverHeight; }
     void SetScalePercent(int nPercent, int nExtra) {
         m_Info.nScalePercent = nPercent;
@@ -627,6 +656,11 @@ public:
     // Body effects.
     CGameEffectSet& GetBodyEffect() { return m_objEffect; }
     int ShowRoleEffect(const char* pszName);
+    // Adds the effect (first removing one of that name when replace is set)
+    // placed at the offset.
+    int ShowRoleEffectAt(const char* pszName, CMyPos posOffset, BOOL bReplace);
+    void ShootArrow(int nA, int nB, int nC, int nD, int nE) { m_objArrow.Shoot(nA, nB, nC, nD, nE); }
+    void ShootArrow2(int nA, int nB, int nC, int nD, int nE) { m_objArrow.Shoot2(nA, nB, nC, nD, nE); }
     void ShowLowEffect(const char* pszName, int nY);
     int DelRoleEffect(const char* pszName);
     void ClearEffects();
@@ -745,6 +779,7 @@ public:
     CRole* pInteractRole;          // linked role
     IPath* m_pPath;
     IGame3DEffect* m_pArrowEffect; // the view's "arrows" child
+    CArrowHolder m_objArrow;       // the arrows stuck in it
     platform::data::CDataTexture* m_pSrcTexture;    // the creature's own body texture
     platform::data::CDataTexture* m_pGhostTexture;  // its grey copy
 
@@ -818,6 +853,11 @@ public:
     BOOL m_bDeadFlag = FALSE;
     BOOL m_bDeadState = FALSE;
     BOOL m_bCombatMark = FALSE;
+    DWORD m_dwLastActionTime = 0;
+    int m_nTraitValue[2] = {0, 0};
+    BOOL m_bFreeze2 = FALSE;
+    DWORD m_dwSplitTime[2] = {0, 0};
+    std::vector<CommandInfo*> m_vecPendingRecord;
 };
 
 // Who receives a placed object of view kind 9 or 11.

@@ -193,6 +193,8 @@ void CRole::SelectAction() {
     m_Info.dwActionStart = timeGetTime();
     if (m_Info.nPause[0] && m_Info.nPause[1])
         m_Info.dwActionStart -= m_Info.dwPausedTime;
+    if (m_Info.nInRegion && m_Info.bPerforming)
+        m_Info.dwActionStart = timeGetTime() - m_Info.dwRegionOffset;
 
     if (const platform::data::CStepEffectInfo* pRecord = GetStepEffectRecord(m_Info.nAction))
         PlayStepEffect(*pRecord);

@@ -42,6 +42,7 @@ int CRole::CreateRoleView(int nLook, int nKind) {
         m_pIRoleView = nullptr;
     }
     m_pArrowEffect = nullptr;
+    m_objArrow.Bind(nullptr);
     m_pIRoleView = RoleViewCreate(nKind);
     if (!m_pIRoleView)
         return 0;
@@ -49,6 +50,7 @@ int CRole::CreateRoleView(int nLook, int nKind) {
         IRoleViewChild* pChild = m_pIRoleView->Slot13();
         m_pArrowEffect = pChild ? pChild->QueryEffect("arrows") : nullptr;
     }
+    m_objArrow.Bind(m_pArrowEffect);
     if (nKind == 1) {
         m_objEffect.JoinView(m_pIRoleView);
         m_pIRoleView->SetVariable(_VAR_LOOK, nLook);

@@ -11,6 +11,7 @@
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/RoleData.h"
+#include "platform/scene3d/Game3DEffect.h"
 #include "role/Role.h"
 
 namespace {
@@ -43,6 +44,17 @@ int CRole::ShowRoleEffect(const char* pszName) {
         return 1;
     }
     return m_objEffect.Add(pszName);
+}
+
+int CRole::ShowRoleEffectAt(const char* pszName, CMyPos posOffset, BOOL bReplace) {
+    if (!pszName)
+        return 0;
+    if (bReplace && m_objEffect.Test(pszName))
+        m_objEffect.Del(pszName);
+    const int nIndex = m_objEffect.Add(pszName);
+    if (IGame3DEffect* pEffect = m_objEffect.GetEffect())
+        pEffect->SetOffset(static_cast<float>(posOffset.x), static_cast<float>(posOffset.y), 0.0f, nIndex, 0);
+    return nIndex;
 }
 
 void CRole::ShowLowEffect(const char* pszName, int nY) {

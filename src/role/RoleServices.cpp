@@ -3,6 +3,8 @@
 
 #include "base/FunctionHideMgr.h"
 #include "hero/Hero.h"
+#include "platform/core/Clock.h"
+#include "platform/scene3d/RoleView.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "social/GuideManager.h"
@@ -64,4 +66,22 @@ void CRole::ClearLink() {
     m_Info.nLinkKind = _LINK_NONE;
     m_Info.nLinkPose = 0;
     m_Info.nLinkMarker = 0;
+}
+
+void CRole::StampActionTime() { m_dwLastActionTime = timeGetTime(); }
+
+void CRole::SetFreeze(int nKind, BOOL bOn) {
+    if (nKind == 1)
+        m_Info.bFrozen = bOn;
+    else if (nKind == 2)
+        m_bFreeze2 = bOn;
+    else
+        return;
+    if (bOn && m_pIRoleView)
+        m_pIRoleView->Slot19(nKind, bOn);
+}
+
+void CRole::AddPendingRecord() {
+    CommandInfo* pRecord = new CommandInfo(MakeCommand(190));
+    m_vecPendingRecord.push_back(pRecord);
 }

@@ -444,6 +444,7 @@ void CRole::Show() {
     if (pLinked)
         pLinked->SetEffectOption(nBodyHeight - e);
     ShowEffect(bgX, bgY - nHover);
+    m_objArrow.Process();
     if (pLinked) {
         int dx2 = 0, dy2 = 0;
         GetCarryOffset(2, dx2, dy2);

@@ -3,6 +3,7 @@
 // for the chat partner library.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,20 @@ public:
     void Clear() { m_vecRecord.clear(); }
     // A leave-message the hero is about to send: two non-empty texts.
     void SetPending(const char* pszName, const char* pszWords);
+    // Non-zero when the name is a known friend, contact or relation.
+    int IsKnownName(const char* pszName) const {
+        return pszName && m_setKnown.count(pszName) ? 1 : 0;
+    }
+    void AddKnownName(const char* pszName) {
+        if (pszName)
+            m_setKnown.insert(pszName);
+    }
 
 private:
     std::vector<CLeaveMsgRecord> m_vecRecord;
     std::string m_strPendingName;
     std::string m_strPendingWords;
+    std::set<std::string> m_setKnown;
 };
 
 CLeaveMsgManager* GetLeaveMsgManager();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "messages/MsgDataArray.h"
+
 namespace {
 // The list keeps at most this many thresholds.
 constexpr size_t kMaxThresholds = 64;
@@ -40,6 +42,11 @@ void CBattlePowerManager::GetPowerRange(int* pRange) const {
     if (!pRange) return;
     pRange[0] = m_nRankBand;
     pRange[1] = m_nServerPower;
+}
+
+BOOL CBattlePowerManager::SendPowerQuery() {
+    CMsgDataArray msg;
+    return msg.Create(222) && msg.Send();
 }
 
 CBattlePowerManager* GetBattlePowerManager() {

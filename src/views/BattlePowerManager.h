@@ -47,6 +47,13 @@ public:
     int GetRankBand() const { return m_nRankBand; }
     // The band, then the server power.
     void GetPowerRange(int* pRange) const;
+    // Asks the server for the power parts (data-array action 222).
+    BOOL SendPowerQuery();
+    int GetTotalPower() const { return m_nTotalPower; }
+    void SetTotalPower(int nPower) { m_nTotalPower = nPower; }
+    // The power left of a total once the parts from other sources are taken off.
+    int RatePower(int nTotal) const { return nTotal - m_nOtherSources; }
+    void SetOtherSources(int nPower) { m_nOtherSources = nPower; }
 
 private:
     DWORD m_dwEventDuration = 0;
@@ -58,6 +65,8 @@ private:
     int m_nServerPower = 0;
     int m_nRank = 0;
     int m_nRankBand = 0;
+    int m_nTotalPower = 0;
+    int m_nOtherSources = 0;
 };
 
 CBattlePowerManager* GetBattlePowerManager();
