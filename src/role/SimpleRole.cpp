@@ -140,6 +140,8 @@ int CSimpleRole::Show(Variant eVariant, const DSimpleRole& info) {
         pMap->World2Bg(posView.x, posView.y, &ox, &oy);
     }
     const float fScale = static_cast<float>(info.nScale != 0 ? info.nScale : m_nSize) * 0.01f;
+    m_fShownScale = fScale;
+    m_bBodyDrawn = FALSE;
     if (eVariant == NPC_OBJECT) {
         if (m_pObject)
             m_pObject->SetPos(bx, by, 0, info.nDir, fScale);
@@ -165,6 +167,7 @@ int CSimpleRole::Show(Variant eVariant, const DSimpleRole& info) {
         m_dwEffectStart = 0;
     }
 
+    m_bBodyDrawn = TRUE;
     if (eVariant == NPC_OBJECT) {
         if (m_pObject) {
             m_pObject->SetColor(info.fAlpha, 1.0f, 1.0f, 1.0f);

@@ -44,6 +44,9 @@ public:
     ISimple3DObj* GetObject() const { return m_pObject; }
     CGameEffectSet& GetEffect() { return m_objEffect[0]; }
     int GetLoadCount() const { return m_nLoads; }
+    // The scale the body was last placed with; the body was drawn in the last show.
+    float GetShownScale() const { return m_fShownScale; }
+    BOOL WasBodyDrawn() const { return m_bBodyDrawn; }
 
 private:
     enum Variant { PET, NPC_OBJECT, NPC_VIEW };
@@ -72,4 +75,6 @@ private:
     DWORD m_dwEffectStart = 0;
     void* m_pOwned = nullptr;
     int m_nLoads = 0;
+    float m_fShownScale = 0;
+    BOOL m_bBodyDrawn = FALSE;
 };

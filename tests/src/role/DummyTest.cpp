@@ -92,3 +92,55 @@ TEST_F(DummyTest, FiveFrameActionPlaysOnceThenStands) {
 }
 
 }  // namespace
+
+namespace {
+
+class DummyFormTest : public rolekit::RoleTest {
+protected:
+    ~DummyFormTest() override {
+        g_objHero.m_mapFormLook.clear();
+        g_objHero.SetMountWord(0);
+        g_objHero.ClearStatus(StatusMask(120));
+    }
+};
+
+TEST_F(DummyFormTest, HeroFormsTakeTheFormsLook) {
+    CHero::CFormLook look{7, 130005, 2, 31, 0, 0, 410020};
+    g_objHero.SetFormLook(2, look);
+    g_objHero.SetMountWord(3);
+    CDummy dummy;
+    dummy.SetAlpha(40);
+    dummy.ShowHeroForm(2);
+    EXPECT_EQ(dummy.GetAlpha(), 255);
+    EXPECT_EQ(dummy.GetBody().m_Info.usLook, 7);
+    EXPECT_EQ(dummy.GetBody().m_Info.usHair, 31);
+    EXPECT_EQ(dummy.GetBody().m_Info.idRWeapon, 410020u);
+    EXPECT_EQ(dummy.GetBody().m_Info.usGarmentType, 3);
+    EXPECT_STREQ(dummy.GetName(), "");
+    // The spirit form without a spirit: the simple look, the alpha kept.
+    CHero::CFormLook spirit{9, 0, 0, 4, 0, 0, 0};
+    g_objHero.SetFormLook(1, spirit);
+    dummy.SetAlpha(99);
+    dummy.ShowHeroForm(1);
+    EXPECT_EQ(dummy.GetBody().m_Info.usLook, 9);
+    EXPECT_EQ(dummy.GetBody().m_Info.idRWeapon, 0u);
+    EXPECT_EQ(dummy.GetAlpha(), 99);
+}
+
+TEST_F(DummyFormTest, LookCodeMountAndNames) {
+    CDummy dummy;
+    dummy.SetLookCode(1230004, 6);
+    EXPECT_EQ(dummy.GetBody().m_Info.usLook, 4);
+    EXPECT_EQ(dummy.GetBody().m_Info.usFace, 123);
+    EXPECT_EQ(dummy.GetBody().m_Info.usHair, 6);
+    dummy.SetBodyName("Pip");
+    dummy.SetBodyName(nullptr);
+    EXPECT_STREQ(dummy.GetBody().GetName(), "Pip");
+    dummy.SetViewMount(55);
+    EXPECT_EQ(dummy.GetBody().m_Info.idMount, 55u);
+    dummy.GetBody().m_objEffect.Add("aura");
+    dummy.ResetBodyEffects();
+    EXPECT_FALSE(dummy.GetBody().m_objEffect.Test("aura"));
+}
+
+}  // namespace

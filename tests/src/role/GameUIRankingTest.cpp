@@ -6,6 +6,9 @@
 
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "social/ContactList.h"
+#include "social/LeaveMsgManager.h"
+#include "views/BattlePowerManager.h"
 #include "role/GameUI.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
@@ -109,6 +112,102 @@ TEST_F(GameUIRankingTest, BannedWordsAreMaskedInPlace) {
     m_pUI->MaskBannedWords(none);
     m_pUI->MaskBannedWords(nullptr);
     EXPECT_GE(m_pUI->GetRemainingAllowance(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class GameUIAnswerTest : public rolekit::RoleTest {
+protected:
+    GameUIAnswerTest() { m_pUI = GetGameUI(); }
+    ~GameUIAnswerTest() override {
+        g_objHero.ClearPackages();
+        for (CItem* pItem : m_vecWorn)
+            g_objHero.ReleaseItem(pItem);
+        g_objHero.ClearStorage();
+        g_objHero.SetStorageCapacity(0);
+        GetBattlePowerManager()->SetRankInfo(0, 0);
+        GetBattlePowerManager()->UpdateRankBand();
+        GetBattlePowerManager()->SetTotalPower(0);
+    }
+    static CItem* Equipment(DWORD id, DWORD idType, DWORD dwCompare) {
+        CItem* pItem = new CItem(id, idType);
+        pItem->SetCompareValue(dwCompare);
+        return pItem;
+    }
+    IGameUI* m_pUI;
+    std::vector<CItem*> m_vecWorn;
+};
+
+TEST_F(GameUIAnswerTest, BestOfKindAgainstTheBagAndTheEquipment) {
+    CItem* pNew = Equipment(1, 1200010, 50);
+    EXPECT_TRUE(m_pUI->IsBestOfKind(pNew));
+    EXPECT_FALSE(m_pUI->IsBestOfKind(nullptr));
+    CItem* pZero = Equipment(2, 1200010, 0);
+    EXPECT_FALSE(m_pUI->IsBestOfKind(pZero));
+    CItem* pSort110 = Equipment(3, 1100010, 90);
+    EXPECT_FALSE(m_pUI->IsBestOfKind(pSort110));
+    CItem* pNoEquip = Equipment(4, 7000010, 90);
+    EXPECT_FALSE(m_pUI->IsBestOfKind(pNoEquip));
+    g_objHero.AddPackageItem(Equipment(5, 1200020, 49), 0);  // weaker: still best
+    EXPECT_TRUE(m_pUI->IsBestOfKind(pNew));
+    CItem* pWorn = Equipment(6, 1200030, 50);  // equal: not best
+    g_objHero.SetEquipment(4, pWorn);
+    m_vecWorn.push_back(pWorn);
+    EXPECT_FALSE(m_pUI->IsBestOfKind(pNew));
+    delete pNew;
+    delete pZero;
+    delete pSort110;
+    delete pNoEquip;
+}
+
+TEST_F(GameUIAnswerTest, RemainingAllowanceFollowsThePowerRangeAndNeverGoesNegative) {
+    CBattlePowerManager* pPower = GetBattlePowerManager();
+    // Without a server power the band is 99999: base 0.
+    pPower->SetRankInfo(0, 0);
+    pPower->UpdateRankBand();
+    EXPECT_EQ(m_pUI->GetRemainingAllowance(), 0);
+    EXPECT_FALSE(m_pUI->ShouldShowPowerHint());
+    const CBattlePowerManager::CThreshold kThresholds[] = {{1, 1000}, {2, 500}, {3, 100}};
+    for (const auto& t : kThresholds) pPower->AddThreshold(&t);
+    pPower->SetRankInfo(1200, 1);  // band 9: base 2
+    pPower->UpdateRankBand();
+    EXPECT_EQ(m_pUI->GetRemainingAllowance(), 2);
+    EXPECT_FALSE(m_pUI->ShouldShowPowerHint());  // a low rated power needs more than 2
+    pPower->SetTotalPower(400);
+    EXPECT_TRUE(m_pUI->ShouldShowPowerHint());
+    pPower->SetTotalPower(0);
+    g_objHero.SetRoleDataKey(2, FALSE);  // one more
+    EXPECT_EQ(m_pUI->GetRemainingAllowance(), 3);
+    EXPECT_TRUE(m_pUI->ShouldShowPowerHint());
+    g_objHero.SetRoleDataKey(0, FALSE);
+    pPower->SetRankInfo(600, 2);  // band 49: base 1
+    pPower->UpdateRankBand();
+    EXPECT_EQ(m_pUI->GetRemainingAllowance(), 1);
+    pPower->ClearThresholds();
+}
+
+TEST_F(GameUIAnswerTest, BoostCreatureOnlyForKindOne) {
+    CItem* pStored = new CItem(77, 7300010);
+    pStored->SetCreatureRecord(CCreatureRecord{1, 31000, 5, 9});
+    g_objHero.AddStorageItem(pStored, 0);
+    m_pUI->BoostCreature(2, 77);
+    EXPECT_EQ(pStored->GetCreatureRecord()->dwState, 1u);
+    m_pUI->BoostCreature(1, 77);
+    EXPECT_EQ(pStored->GetCreatureRecord()->dwState, 2u);
+    EXPECT_EQ(pStored->GetCreatureRecord()->dwKey1, 31010u);
+    EXPECT_EQ(pStored->GetCreatureRecord()->dwKey3, 19u);
+}
+
+TEST_F(GameUIAnswerTest, LocationCodeByNameOnlyForKnownNames) {
+    EXPECT_EQ(m_pUI->GetLocationCodeByName(nullptr), 0);
+    CContactInfo contact{1000040, "Wren", 3, 2};
+    GetContactList()->Add(contact);
+    EXPECT_EQ(m_pUI->GetLocationCodeByName("Wren"), 0);
+    GetLeaveMsgManager()->AddKnownName("Wren");
+    EXPECT_EQ(m_pUI->GetLocationCodeByName("Wren"), 20003);
+    GetContactList()->Clear();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
+#include "items/ItemTypeData.h"
 #include "role/GamePlayerSet.h"
 #include "platform/ui/Pump.h"
 #include "platform/ui/Window.h"
@@ -118,6 +120,51 @@ TEST_F(HolySpiritTest, HeroMakesOneSpiritFromTheHeap) {
     EXPECT_EQ(g_objHero.GetHolySpirit(), p);
     EXPECT_LE(GetRoleHeapCount(), dwBefore + 1);
     g_objHero.DestroyHolySpirit();
+}
+
+}  // namespace
+
+namespace {
+
+class HolySpiritSumTest : public rolekit::RoleTest {
+protected:
+    ~HolySpiritSumTest() override {
+        for (CItem* pItem : m_vecItem)
+            g_objHero.ReleaseItem(pItem);
+        GetItemTypeData()->Clear();
+    }
+    // An item worn at a spirit position (20..33).
+    CItem* Wear(int nPosition, DWORD idType, short sDodge, short sDefence, WORD usMagicAttack, WORD usMagicDefence,
+                BYTE ucAddition) {
+        CItem* pItem = new CItem(static_cast<DWORD>(900 + nPosition), idType);
+        pItem->m_sDodge = sDodge;
+        pItem->m_sDefence = sDefence;
+        pItem->m_usMagicAttack = usMagicAttack;
+        pItem->m_usMagicDefence = usMagicDefence;
+        pItem->m_ucAdditionLevel = ucAddition;
+        g_objHero.SetEquipment(nPosition + 1, pItem);
+        m_vecItem.push_back(pItem);
+        return pItem;
+    }
+    std::vector<CItem*> m_vecItem;
+};
+
+TEST_F(HolySpiritSumTest, PanelValuesSumTheSpiritEquipmentWithAdditionBonuses) {
+    CHolySpirit* pSpirit = new CHolySpirit;
+    CItemAdditionRecord add;
+    for (int i = 0; i < 9; ++i) add.nValue[i] = (i + 1) * 10;  // defence 40, magic attack 50, magic defence 70
+    GetItemTypeData()->SetItemAddition(135010, 2, add);
+    Wear(20, 135013, 5, 7, 11, 13, 2);   // its type rounds down to 135010
+    Wear(33, 136000, -20, -3, 1, 2, 0);  // no record for level 0
+    Wear(19, 137000, 100, 100, 100, 100, 0);  // not a spirit position
+    pSpirit->SetDodgeBase(12);
+    EXPECT_EQ(pSpirit->GetDodge(), 0);  // 12 + 5 - 20 is negative
+    pSpirit->SetDodgeBase(30);
+    EXPECT_EQ(pSpirit->GetDodge(), 15);
+    EXPECT_EQ(pSpirit->GetDefence(), 7 + 40 - 3);
+    EXPECT_EQ(pSpirit->GetMagicAttack(), 11 + 50 + 1);
+    EXPECT_EQ(pSpirit->GetMagicDefence(), 13 + 70 + 2);
+    pSpirit->Release();
 }
 
 }  // namespace
