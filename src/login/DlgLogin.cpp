@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Gbk.h"
 #include "platform/core/Profile.h"
+#include "platform/mfc/Wnd.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowAttributes.h"
 #include "shell/ClientState.h"
@@ -214,11 +215,30 @@ void CDlgLogin::OnBindAccepted(int nIndex) {
     m_bAccountLocked = TRUE;
 }
 
-BOOL CDlgLogin::Create(UINT /*nIDTemplate*/, HWND hParent) {
+// The login window's own window: its messages, and the loop's pre-translation
+// of what goes to it or to its movie, come to the login window.
+class CDlgLogin::CLoginWnd : public CWnd {
+public:
+    explicit CLoginWnd(CDlgLogin& owner) : m_owner(owner) {}
+    BOOL PreTranslateMessage(MSG* pMsg) override { return m_owner.PreTranslateMessage(pMsg); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        m_owner.WindowProc(message, wParam, lParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    CDlgLogin& m_owner;
+};
+
+BOOL CDlgLogin::Create(UINT nIDTemplate, HWND hParent) {
     if (m_hWnd) return FALSE;
-    m_hWnd = platform::ui::CreateWindowHandle(
-        [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); });
-    if (!m_hWnd) return FALSE;
+    auto* pWnd = new CLoginWnd(*this);
+    if (!pWnd->CreateEx(0, "LoginScreen", "", 0, RECT{0, 0, 0, 0}, nullptr, nIDTemplate)) {
+        delete pWnd;
+        return FALSE;
+    }
+    m_pWnd = pWnd;
+    m_hWnd = pWnd->GetSafeHwnd();
     if (hParent) SetParent(m_hWnd, hParent);
     OnInitDialog();
     return TRUE;
@@ -227,9 +247,11 @@ BOOL CDlgLogin::Create(UINT /*nIDTemplate*/, HWND hParent) {
 void CDlgLogin::DestroyWindow() {
     if (!m_hWnd) return;
     OnDestroy();
-    HWND hWnd = m_hWnd;
     m_hWnd = nullptr;
-    ::DestroyWindow(hWnd);
+    CLoginWnd* pWnd = m_pWnd;
+    m_pWnd = nullptr;
+    pWnd->DestroyWindow();
+    delete pWnd;
 }
 
 BOOL CDlgLogin::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {

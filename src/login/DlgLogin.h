@@ -106,7 +106,8 @@ public:
     void OnEnterGame();
     void OnTimer(UINT_PTR nIDEvent);
     void ApplyAutoAccount();
-    // Swallows right clicks and typed characters.
+    // Swallows right clicks and typed characters: the loop asks it for every
+    // message to the window or its movie.
     BOOL PreTranslateMessage(const MSG* pMsg) const;
     void OnDestroy();
     void ResetKeyDown();
@@ -210,6 +211,8 @@ public:
     int m_nCurrentValue2 = 0;
 
 private:
+    class CLoginWnd;
+
     const CServerEntry* FindServer(int nGroup, int nServer) const;
     void OnShowWindow(BOOL bShow);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -242,6 +245,8 @@ private:
     CLoginText m_lastAccount;
     CLoginText m_protectCode;
     HWND m_hWnd = nullptr;
+    // The window's object, made with the window and freed with it.
+    CLoginWnd* m_pWnd = nullptr;
     BOOL m_bVisible = FALSE;
     BOOL m_bShown = FALSE;
     BOOL m_bAutoLogin = FALSE;

@@ -161,6 +161,7 @@ void CDlgLogin::OnShowWindow(BOOL bShow) {
     CheckBindProgram();
     SetVariable("VAR_ACCOUNTTYPE", "1");
     m_bEnabled = TRUE;
+    if (m_hWnd) ::SetFocus(m_hWnd);
 }
 
 void CDlgLogin::TakeCommandLine() {

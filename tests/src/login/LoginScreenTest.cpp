@@ -424,6 +424,32 @@ TEST_F(LoginScreenTest, MonitorLink) {
     EXPECT_EQ(nullptr, g_pDlgAntiFraudWarn);
 }
 
+// What the loop takes for the login window or its movie passes the window
+// first: typed characters and right clicks stop there, the rest goes on.
+TEST_F(LoginScreenTest, TheWindowSwallowsCharactersAndRightClicks) {
+    EnsureWindow();
+    Dlg().CreateFlash();
+    ASSERT_NE(nullptr, Dlg().GetFlash());
+    CWinApp* pApp = AfxGetApp();
+    ASSERT_NE(nullptr, pApp);
+    struct Case {
+        UINT message;
+        BOOL bSwallowed;
+    };
+    const Case cases[] = {{WM_CHAR, TRUE}, {WM_RBUTTONDOWN, TRUE}, {WM_LBUTTONDOWN, FALSE}, {WM_KEYDOWN, FALSE},
+                          {WM_RBUTTONUP, FALSE}};
+    for (HWND hTarget : {Dlg().GetFlash()->GetSafeHwnd(), Dlg().GetSafeHwnd()}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.message);
+            MSG msg{};
+            msg.hwnd = hTarget;
+            msg.message = c.message;
+            msg.wParam = 'a';
+            EXPECT_EQ(c.bSwallowed, pApp->PreTranslateMessage(&msg));
+        }
+    }
+}
+
 // A command line of the launcher word, an account, a password and a server
 // key logs in by itself.
 TEST_F(LoginScreenTest, ACommandLineLogsInByItself) {
