@@ -61,6 +61,7 @@ struct CRoleDataStore {
     CDataTable<CNumberRow> actionIndexes;
     CDataTable<CNumberRow> monsterActionIndexes;
     CDataTable<CSoundRow> sounds;
+    CDataTable<CItemSoundRow> itemSounds;
     CDataTable<CAniRefRow> aniRefs;
     std::vector<std::vector<std::string>> tipPages;
     std::vector<const std::string*> tips;
@@ -84,7 +85,7 @@ struct CRoleDataStore {
                     .DATA_COL(nBattleLevel).DATA_COL(nBonusPercent).DATA_COL(strEffect).DATA_COL(strSound)
                     .DATA_COL(strHitEffect).DATA_COL(nActionSpeed).DATA_COL(idRWeapon).DATA_COL(idLWeapon)
                     .DATA_COL(nTransformA).DATA_COL(nTransformB).DATA_COL(nMaxLife).DATA_COL(nAttribute)
-                    .DATA_COL(nFaceValue).DATA_COL(nFaceKind);
+                    .DATA_COL(nFaceValue).DATA_COL(nFaceKind).DATA_COL(nStar);
             };
             CTableSpec<R> byType, byName;
             byType.DATA_KEY(idType).DATA_COL(strName);
@@ -259,6 +260,11 @@ struct CRoleDataStore {
             sounds.Load("data/roledata/sound.tsv", CTableSpec<R>().DATA_KEY(idSound).DATA_COL(strFile));
         }
         {
+            using R = CItemSoundRow;
+            itemSounds.Load("data/roledata/itemsound.tsv",
+                            CTableSpec<R>().DATA_KEY(nKind).DATA_KEY(idType).DATA_COL(strFile));
+        }
+        {
             using R = CAniRefRow;
             aniRefs.Load("data/roledata/aniref.tsv", CTableSpec<R>()
                                                          .DATA_KEY(strQuery).DATA_KEY(nMode).DATA_COL(strFile)
@@ -348,6 +354,10 @@ public:
     BOOL Reload() override {
         RoleDataHolder().Reload();
         return TRUE;
+    }
+    const char* GetItemSoundFile(int kind, DWORD type) override {
+        const CItemSoundRow* row = RoleDataStore().itemSounds.Find(kind, type);
+        return row ? row->strFile.c_str() : nullptr;
     }
     BOOL PlaySound(const char* name) override { return RoleDataStore().Play(name, false, 0, 0, 0, 0, 100); }
     BOOL PlaySound3D(const char* name, int x, int y, int height, int range, int /*loop*/, int volume) override {

@@ -40,6 +40,8 @@ public:
     // A file name ("sound/flower1.wav") or a number of sound.tsv ("10347").
     virtual BOOL PlaySound(const char* name) = 0;
     virtual BOOL PlaySound3D(const char* name, int x, int y, int height, int range, int loop, int volume) = 0;
+    // The sound file of an item type for an action kind; null when none.
+    virtual const char* GetItemSoundFile(int kind, DWORD type) = 0;
 
     virtual BOOL QueryInfo06(DWORD look) = 0;
     virtual int QueryInfo07(I64 key) = 0;

@@ -46,6 +46,7 @@ struct CMonsterTypeInfo {
     int nAttribute;
     int nFaceValue;
     int nFaceKind;
+    int nStar;  // a creature's star count; 0 for none
 };
 
 // IRoleData::QueryInfo06: whether a look casts the simple shadow.

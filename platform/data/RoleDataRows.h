@@ -70,6 +70,13 @@ struct CSoundRow {
     std::string strFile;
 };
 
+// itemsound.tsv: the sound file of an item type for an action kind.
+struct CItemSoundRow {
+    int nKind;
+    DWORD idType;
+    std::string strFile;
+};
+
 // aniref.tsv: the animation file and title pattern of a picture look-up.
 struct CAniRefRow {
     std::string strQuery;  // "QueryAni68", "QueryInfo86", ...

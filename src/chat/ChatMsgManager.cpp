@@ -45,6 +45,15 @@ void CChatMsgManager::SetShowLines(int nLines) {
     m_nShowLines = nLines < MAX_SHOW_LINES ? nLines : MAX_SHOW_LINES;
 }
 
+void CChatMsgManager::SetChatArea(int nKind, int nX, int nY, int nLineHeight, int nHeight) {
+    if (nKind < 0 || nKind >= CHAT_AREA_KINDS) return;
+    m_aArea[nKind] = CChatArea{nX, nY, nLineHeight, nHeight};
+}
+
+const CChatMsgManager::CChatArea* CChatMsgManager::GetChatArea(int nKind) const {
+    return nKind >= 0 && nKind < CHAT_AREA_KINDS ? &m_aArea[nKind] : nullptr;
+}
+
 CChatMsgManager& GetChatMsgManager() { return g_objChatMsgManager; }
 
 BOOL CChatMsgManager::IsTalkChannel(DWORD dwChannel) {

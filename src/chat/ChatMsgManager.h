@@ -66,6 +66,47 @@ public:
     int GetShowLines() const { return m_nShowLines; }
     const std::vector<CChatLine>& GetLines() const { return m_vecLine; }
     void Clear() { m_vecLine.clear(); }
+    // The reset of a return to the login screen: flag 1 empties the channels.
+    void Reset(int nFlag) {
+        if (nFlag == 1) Clear();
+    }
+    void ClearQueued() { m_vecQueued.clear(); }
+
+    // The chat areas on the game screen (kind 2 the main lines, 1 the
+    // second area): origin, line height and height; set at game start.
+    struct CChatArea {
+        int nX = 0;
+        int nY = 0;
+        int nLineHeight = 0;
+        int nHeight = 0;
+    };
+    void SetChatArea(int nKind, int nX, int nY, int nLineHeight, int nHeight);
+    const CChatArea* GetChatArea(int nKind) const;
+    // The chat strip's place and width, and the font of the areas.
+    void SetChatStrip(int nX, int nY, int nWidth) {
+        m_ptStrip = POINT{nX, nY};
+        m_nStripWidth = nWidth;
+    }
+    POINT m_ptStrip{0, 0};
+    int m_nStripWidth = 0;
+    void SetAreaFont(const char* pszName) { m_strAreaFont = pszName ? pszName : ""; }
+    std::string m_strAreaFont;
+    // The two display settings of game start: the line gap and the margins.
+    void SetLineGap(int nGap) { m_nLineGap = nGap; }
+    void SetMargins(int nX, int nY) {
+        m_nMarginX = nX;
+        m_nMarginY = nY;
+    }
+    int m_nLineGap = 0;
+    int m_nMarginX = 0;
+    int m_nMarginY = 0;
+    // The chat information panel, each drawn frame.
+    void ShowChatInfo(int nA, int nB) {
+        (void)nA;
+        (void)nB;
+        ++m_nChatInfoShows;
+    }
+    int m_nChatInfoShows = 0;
 
 private:
     // The lines kept: the oldest go first.
@@ -78,6 +119,8 @@ private:
     std::set<std::string> m_setBlocked;
     std::set<DWORD> m_setHidden;
     int m_nPrivateMode = PRIVATE_FROM_ALL;
+    enum { CHAT_AREA_KINDS = 3 };
+    CChatArea m_aArea[CHAT_AREA_KINDS];
 };
 
 extern CChatMsgManager g_objChatMsgManager;

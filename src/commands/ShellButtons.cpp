@@ -4,6 +4,8 @@
 #include "hero/Hero.h"
 #include "base/PostCmd.h"
 #include "shell/MyShellDlg.h"
+#include "social/InvitationList.h"
+#include "ui/activities/DlgLightDirection.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
 
@@ -33,7 +35,18 @@ BOOL CMyShellDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     case 2300:
         OnBtnStatus118(*this);
         return TRUE;
+    case 3487:
+        OnBtnLeaveAscension();
+        return TRUE;
+    case 3597:
+        OnBtnSoul();
+        return TRUE;
     default:
         return CDialog::OnCommand(wParam, lParam);
     }
+}
+
+void CMyShellDlg::OnBtnLeaveAscension() {
+    GetInvitationList()->RunAnswerStep(g_objHero.GetID());
+    if (GetDlgLightDirection().QueryState()) GetDlgCrystalBallToggle().Toggle();
 }

@@ -24,6 +24,9 @@ public:
     void HoldItem(DWORD idItem) { m_setItem.insert(idItem); }
     // Back to the state before login.
     void Reset() { *this = CCounsellorManager{}; }
+    // The per-frame step of the interface pass.
+    void Process() { ++m_nSteps; }
+    int m_nSteps = 0;
 
 private:
     int m_nState[12] = {};

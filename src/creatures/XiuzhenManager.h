@@ -11,6 +11,9 @@ public:
     // Shows the cultivation view (an item used while it is open goes there).
     void Show() { ++m_nShows; }
     int GetShowCount() const { return m_nShows; }
+    // The per-frame step.
+    void Process() { ++m_nSteps; }
+    int m_nSteps = 0;
 
 private:
     int m_nState = 0;

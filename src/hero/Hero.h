@@ -534,6 +534,22 @@ public:
     int GetSoundValue() const { return m_nSoundValue; }
     void SetSoundValue(int nValue) { m_nSoundValue = nValue; }
     int m_nSoundValue = 100;
+    // The main window's steps: the magic state and the carried-role link of
+    // a return to the login screen, the flying sword's end, the interface
+    // reset of a capture, the light effect's end time (0 none) and the
+    // per-frame marks.
+    void ResetMagicState() { ++m_nMagicStateResets; }
+    int m_nMagicStateResets = 0;
+    BOOL IsRidingFlySword() const { return m_bRidingFlySword; }
+    void EndFlySword() { m_bRidingFlySword = FALSE; }
+    BOOL m_bRidingFlySword = FALSE;
+    void ClearCarriedRole() { m_idCarriedRole = 0; }
+    OBJID m_idCarriedRole = 0;
+    void ResetInterface() { ++m_nInterfaceResets; }
+    int m_nInterfaceResets = 0;
+    DWORD m_dwLightEffectTime = 0;
+    void ShowMarks() { ++m_nMarkShows; }
+    int m_nMarkShows = 0;
     // The placement preview of castle mode 15.
     void ClearPreviewRole() { ++m_nPreviewClears; }
     int m_nPreviewClears = 0;

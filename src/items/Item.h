@@ -131,6 +131,18 @@ public:
     BOOL IsInvitation() const { return m_strKind == "Invitation" || IsKind("Invitation"); }
     BOOL IsExpCrystal() const { return m_strKind == "Expcrystal" || IsKind("Expcrystal"); }
     BOOL IsExpBall() const { return m_strKind == "Expball" || IsKind("Expball"); }
+    // The kinds of items used on a role or a creature.
+    BOOL IsMedicaAttribute() const { return IsKindNamed("MedicaAttribute"); }
+    BOOL IsBstLock() const { return IsKindNamed("BstLock"); }
+    BOOL IsAddBstRebornTimes() const { return IsKindNamed("AddBstRebornTimes"); }
+    BOOL IsMoonBoxCommon() const { return IsKindNamed("MoonBoxCommon"); }
+    BOOL IsMedicaBstStar() const { return IsKindNamed("MedicaBstStar"); }
+    BOOL IsMedicaEletric() const { return IsKindNamed("MedicaEletric"); }
+    BOOL IsMedicaBstRelive() const { return IsKindNamed("MedicaBstRelive"); }
+    BOOL IsKindNamed(const char* pszKind) const { return m_strKind == pszKind || IsKind(pszKind); }
+    // The map a memory stone keeps (0 none); a creature item's grade byte.
+    OBJID m_idMemoryMap = 0;
+    BYTE m_ucGrade = 0;
     // TRUE when the client data's item kind of that name lists the item's type.
     BOOL IsKind(const char* pszKind) const;
     // The display name: the creature's own name, else the name given, else the type's.

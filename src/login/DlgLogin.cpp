@@ -284,6 +284,16 @@ void CDlgLogin::SetVariable(const char* pszName, const char* pszValue) {
     if (m_pFlash) m_pFlash->SetVariable(pszName, pszValue);
 }
 
+void CDlgLogin::QueueMovieCall(const char* pszName, const char* pszValue) {
+    if (pszName) m_vecMovieCalls.emplace_back(pszName, pszValue ? pszValue : "");
+}
+
+void CDlgLogin::FlushMovieCalls() {
+    std::vector<std::pair<std::string, std::string>> vecCalls;
+    vecCalls.swap(m_vecMovieCalls);
+    for (const auto& call : vecCalls) SetVariable(call.first.c_str(), call.second.c_str());
+}
+
 std::string CDlgLogin::GetVariable(const char* pszName) const {
     if (m_pFlash) return m_pFlash->GetVariable(pszName);
     const auto it = m_mapVariables.find(pszName ? pszName : "");

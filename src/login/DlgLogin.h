@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/MovieControl.h"
@@ -192,6 +193,13 @@ public:
     // Through the movie when it exists; the window keeps the last values too.
     void SetVariable(const char* pszName, const char* pszValue);
     std::string GetVariable(const char* pszName) const;
+    // Movie calls kept for later: FlushMovieCalls sets them in order and
+    // empties the queue.
+    void QueueMovieCall(const char* pszName, const char* pszValue);
+    void FlushMovieCalls();
+    int GetQueuedMovieCalls() const { return static_cast<int>(m_vecMovieCalls.size()); }
+    // The login window's game-start step: the monitor hears the accounts.
+    void OnGameStart() { ReportAccountsToMonitor(); }
 
     // The state machine's fields: the login screen (not the creation page)
     // is active; an answer is awaited; when an error answer last returned to
@@ -213,6 +221,7 @@ public:
 private:
     class CLoginWnd;
 
+    std::vector<std::pair<std::string, std::string>> m_vecMovieCalls;
     const CServerEntry* FindServer(int nGroup, int nServer) const;
     void OnShowWindow(BOOL bShow);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

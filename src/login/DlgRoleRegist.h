@@ -16,6 +16,9 @@ public:
 
     void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
     BOOL IsWindowVisible() const { return m_bVisible; }
+    void SetFocus() { m_bFocused = TRUE; }
+    BOOL HasFocus() const { return m_bVisible && m_bFocused; }
+    BOOL m_bFocused = FALSE;
     void SetVariable(const char* pszName, const char* pszValue) { m_mapVariables[pszName] = pszValue; }
     std::string GetVariable(const char* pszName) const;
 

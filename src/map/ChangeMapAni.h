@@ -42,6 +42,9 @@ public:
     // lines. bDraw clear only counts.
     int ShowText(const char* pszText, int nX, int nY, int nMaxLine, int nPercent, BOOL bDraw, DWORD dwColor);
     void ShowProgress(int nProgress);
+    // The overlay the interface pass draws over a drawn game frame.
+    void ShowOverlay() { ++m_nOverlayShows; }
+    int m_nOverlayShows = 0;
 
     // The line breaking of ShowText over the first nVisible bytes of a text
     // (at most 63 lines; empty lines dropped). Region titles break their

@@ -3,27 +3,48 @@
 // information; and the notices of the GUI library.
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
+#include <cstdlib>
+
 #include "base/CrashGuard.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
 #include "chat/ChatFaceManager.h"
+#include "chat/ChatMsgManager.h"
+#include "creatures/CounsellorManager.h"
+#include "creatures/XiuzhenManager.h"
+#include "effects/MagicFieldManager.h"
+#include "effects/SysMsgDisplay.h"
 #include "gui/DlgFollowBase.h"
 #include "gui/InfoIconBar.h"
 #include "gui/MyDialog.h"
 #include "hero/Hero.h"
+#include "hero/KeyedDataMgr.h"
 #include "items/Distil.h"
+#include "map/ChangeMapAni.h"
+#include "map/GameMap.h"
 #include "messages/MsgStringAction.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/DataLibraries.h"
+#include "platform/core/Clock.h"
 #include "platform/gui/DiZarMgr.h"
 #include "role/GameUI.h"
 #include "shell/DlgMultiClientBar.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
+#include "shell/NewsTicker.h"
 #include "social/SocialManagers.h"
+#include "ui/character/DlgHeads.h"
+#include "ui/creatures/DlgBestionBook.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgPillRefine.h"
+#include "ui/main/StatusIconBar.h"
+#include "ui/organisation/CastleDialogs.h"
+#include "ui/relations/DlgGroup.h"
+#include "ui/system/DlgWebPage.h"
+#include "ui/trade/DlgBoothAdBar.h"
+#include "views/CorpsWarManager.h"
+#include "views/HelpTipManager.h"
 
 // Bit 2: the ban button was enabled; bit 1: the report button.
 DWORD g_dwChatAdminShown = 0;
@@ -66,8 +87,18 @@ constexpr int kStatusGhost2 = 4;
 constexpr int kStatusReborn = 12;
 constexpr int kFamilyNoticeAction = 289;
 
+constexpr int kCtrlTodo = 1723;
+constexpr int kCtrlContest = 1626;
+constexpr int kCtrlTransform = 1618;
+constexpr int kCtrlSpiritPosture = 3482;
+// The map's and the event regions' flag that forbids the transformation.
+constexpr DWORD kMagicTransform = 1013;
+
 constexpr DWORD kCmdGuiEvent = 4031;
 constexpr DWORD kTextVipPlaces = 310255;
+// The system message display's place: these texts less 45 and 8.
+constexpr DWORD kTextSysMsgX = 160194;
+constexpr DWORD kTextSysMsgY = 160195;
 
 struct ChatAdminRow {
     DWORD dwRight;
@@ -154,9 +185,29 @@ BOOL CMyShellDlg::UpdateFamilyNotice() {
     return FALSE;
 }
 
-void CMyShellDlg::UpdateSpiritButtons() {}
-
-void CMyShellDlg::ShowDialogStep() {}
+// The castle scene and the totem hall take the to-do and contest buttons and
+// the VIP bar's entry; they and the creature book take the transformation.
+void CMyShellDlg::UpdateSceneButtons() {
+    const BOOL bCastleScreen = GetDlgCastleScene().IsWindowVisible() || GetDlgTotemHall().IsWindowVisible();
+    if (bCastleScreen) {
+        DisableShownButton(kCtrlTodo);
+        DisableShownButton(kCtrlContest);
+        GetDlgVipBar().SetEntryShown(FALSE);
+    } else if (GetKeyedDataMgr()->IsMainClient()) {
+        GetDlgVipBar().SetEntryShown(TRUE);
+    }
+    CMyButton* pTransform = GetCtrlButton(kCtrlTransform);
+    if (!pTransform || !pTransform->GetSafeHwnd()) return;
+    if (bCastleScreen || GetDlgBestionBook().IsWindowVisible()) {
+        DisableShownButton(kCtrlTransform);
+        DisableShownButton(kCtrlTodo);
+        DisableShownButton(kCtrlSpiritPosture);
+        return;
+    }
+    CGameMap* pMap = GetGameMap();
+    const BOOL bAllowed = pMap && pMap->NotFlag21AndNotRegion() && g_objHero.GetMagic(kMagicTransform) != nullptr;
+    if (!pTransform->IsWindowEnabled() != !bAllowed) pTransform->EnableWindow(bAllowed);
+}
 
 void CMyShellDlg::ShowUICtrl() {
     DEBUG_TRY
@@ -167,6 +218,7 @@ void CMyShellDlg::ShowUICtrl() {
         ShowCtrlButton(kCtrlLeaveHall);
         return;
     }
+    UpdateSceneButtons();
     UpdateSpiritButtons();
     for (const ShellCtrlRow& row : kShellCtrlOrder) {
         switch (row.kind) {
@@ -199,33 +251,72 @@ void CMyShellDlg::ShowUIDialog() {
     const BOOL bQuiet = !m_pGuiMgr || m_pGuiMgr->IsGuiDisabled() || m_pGuiMgr->IsGuiHidden();
     if (!bQuiet) {
         GetDlgMain().ProcessFrame();
+        GetChatMsgManager().ShowChatInfo(0, 1);
+        if (IGameUI* pGameUI = GetGameUI())
+            if (CMagicFieldManager* pFields = pGameUI->GetMagicFieldManager()) pFields->Process();
+        GetCounsellorManager()->Process();
+        GetCorpsWarManager()->Process();
         ShowDialogStep();
     }
+    if (GetDlgTargetHead().IsWindowVisible())
+        if (CAttackStatusIconBar* pBar = GetAttackStatusIconBar(); pBar && pBar->GetItemAmount() > 0) pBar->Show();
     GetDlgMultiClientBar().ShowWindow(CMProcessManager::Instance()->GetAccountCount() > 1 ? SW_SHOW : SW_HIDE);
     CDistil* pDistil = GetDistil();
     GetDlgPillRefine().ShowWindow(pDistil->HasDistilling() || pDistil->HasSecondDistilling() ? SW_SHOW : SW_HIDE);
     CDlgFollowBase::ShowAll();
     CMyDialog::ShowAllDialogs();
     if (m_pGuiMgr) m_pGuiMgr->ShowAll();
-    if (!bQuiet)
+    if (bQuiet) return;
+    GetChatFaceManager().ProcessAllItem();
+    CDlgEmoneyCardWeb& cardWeb = GetDlgEmoneyCardWeb();
+    if (cardWeb.IsWindowVisible()) cardWeb.Show();
+    const CDlgGroup& group = GetDlgGroup();
+    if (GetDlgRoleHead().IsWindowVisible() && !group.m_bMemberListShown && group.m_bIconEmpty)
         if (CInfoIconBar* pInfoBar = GetInfoIconBar()) pInfoBar->Show();
     DEBUG_CATCH("CMyShellDlg::ShowUIDialog")
 }
 
+// The system message display, where two game texts place it.
+void ShowSystemMessage() {
+    CSysMsgDisplay* pDisplay = GetSysMsgDisplay();
+    if (!pDisplay || !pDisplay->IsActive()) return;
+    if (pDisplay->WantsTime()) pDisplay->SetTime(timeGetTime());
+    pDisplay->Show(std::atoi(GameText(kTextSysMsgX)) - 45, std::atoi(GameText(kTextSysMsgY)) - 8);
+}
+
 void CMyShellDlg::ShowUIOtherInfo() {
     DEBUG_TRY
+    ShowMemberEffects();
     GetDlgMain().ShowMapItemIcons();
+    g_objHero.ShowMarks();
+    ShowPageCounter();
+    ShowSecondInfo();
+    CDlgFameHall& fameHall = GetDlgFameHall();
+    if (fameHall.IsWindowVisible()) fameHall.PageStep();
+    GetNewsTicker().Process();
+    GetXiuzhenManager()->Process();
+    ShowSystemMessage();
     DrawCursorPicture(m_szCursorPicture);
-    if (m_objHeld.idHeld != 0 && g_bHoldingIcon) DrawHeldIcon();
+    ShowBoothStep();
+    // The held icon, else the hover tip of a tip source.
+    if (m_objHeld.idHeld != 0 && g_bHoldingIcon)
+        DrawHeldIcon();
+    else if (m_bShowInfoTip)
+        ShowHoverTip();
     if (m_objDragMgr.GetDragState()) {
         int nX = 0, nY = 0;
         GetMousePos(&nX, &nY);
         m_objDragMgr.DrawDrag(nX - 16, nY - 16);
     }
-    // The hover tip, unless the mouse holds an item or a skill.
-    if (m_bShowInfoTip && !g_bHoldingIcon) ShowHoverTip();
     if (m_bLeftHeld || m_bPressFlag2) WalkToMouse();
     ShowEffectMarks();
+    GetChatFaceManager().ShowItems();
+    ShowCursorArea();
+    GetChangeMapAni()->ShowOverlay();
+    GetHelpTipManager().Process();
+    // The scene's effects were drawn with the world; these are the second manager's.
+    GetScreenEffectManager2()->Show();
+    ShowFireMark();
     DEBUG_CATCH("CMyShellDlg::ShowUIOtherInfo")
 }
 

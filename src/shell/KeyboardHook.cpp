@@ -8,18 +8,30 @@ DWORD g_dwLastHookKeyTime = 0;
 int g_bHookKeyUp = 0;
 
 #include "chat/ChatMsgManager.h"
+#include "creatures/Pet.h"
 #include "gui/DlgContinuePrompt.h"
 #include "gui/MyDialog.h"
 #include "hero/Hero.h"
+#include "hero/Magic.h"
+#include "hero/TargetSelector.h"
 #include "login/DlgRoleRegist.h"
 #include "platform/core/Clock.h"
 #include "platform/gui/DiZarMgr.h"
+#include "platform/partners/ChaterInfoMgr.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "shell/MyShellDlg.h"
+#include "social/SocialManagers.h"
+#include "ui/character/DlgHeads.h"
+#include "ui/character/DlgSetupHotkey.h"
+#include "ui/character/DlgSkillTabs.h"
 #include "ui/chat/DlgChatBar.h"
+#include "ui/chat/DlgEmoteSelect.h"
+#include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "views/ServerDelayProbe.h"
 
 namespace {
 
@@ -35,6 +47,19 @@ constexpr DWORD kNoticeChannel = 2005;
 constexpr DWORD kNoticeRed = 0xff0000;
 constexpr DWORD kTextTradeBusy = 10026;
 constexpr DWORD kTextNotTheLink = 290205;
+constexpr DWORD kTextScreenShot = 10067;
+constexpr int kVkSnapshot = 0x2C;
+constexpr int kVkLeft = 0x25;
+constexpr int kVkUp = 0x26;
+constexpr int kVkRight = 0x27;
+constexpr int kVkDown = 0x28;
+// The chat bar's previous and next.
+constexpr int kCyclePrevious = 6;
+constexpr int kCycleNext = 7;
+// Quick-slot kinds the F keys bind: a hero skill, an action, a creature skill.
+constexpr int kSlotKindHeroSkill = 29;
+constexpr int kSlotKindAction = 28;
+constexpr int kSlotKindCreatureSkill = 68;
 
 bool IsMainDigit(int vk) { return vk >= '0' && vk <= '9'; }
 bool IsPadDigit(int vk) { return vk >= kVkNumpad0 && vk <= kVkNumpad9; }
@@ -64,6 +89,53 @@ BOOL PasteIntoChatBar(HWND hOwner) {
     return bTaken;
 }
 
+// The binding of F1 to F8 from an open skill page. -1: nothing was bound;
+// 0: bound, the key passes; 1: the key is consumed.
+int BindFunctionKey(CMyShellDlg& dlg, int nSlot) {
+    CDlgSkillTabs& tabs = GetDlgSkillTabs();
+    CDlgEmoteSelect& emote = GetDlgEmoteSelect();
+    if (tabs.IsSkillPageOpen() || emote.IsActionPanelVisible()) {
+        if (tabs.IsSkillUnderCursor()) {
+            dlg.m_nQuickSlotKind = kSlotKindHeroSkill;
+            dlg.m_nQuickSlotId = tabs.GetFKeySkill();
+            CMagic* pMagic = g_objHero.GetMagic(dlg.m_nQuickSlotId);
+            if (pMagic && pMagic->m_bEnabled) {
+                dlg.UpdateQuickSlot(0, nSlot);
+                return 0;
+            }
+        } else if (emote.IsActionPanelVisible() && emote.GetActionUnderCursor()) {
+            dlg.m_nQuickSlotKind = kSlotKindAction;
+            dlg.m_nQuickSlotId = emote.GetActionUnderCursor();
+            dlg.UpdateQuickSlot(0, nSlot);
+            return 0;
+        }
+    }
+    CDlgBestionSkill& creatureSkill = GetDlgBestionSkill();
+    if (creatureSkill.IsWindowVisible() && GetDlgBestionMain().m_bSkillMode &&
+        !GetBeginnerTaskManager().IsSelectStep()) {
+        DWORD idCreatureItem = 0;
+        const int nSelected = creatureSkill.GetSelectedSlot(&idCreatureItem);
+        if (nSelected < 0) return 1;
+        dlg.m_nQuickSlotKind = kSlotKindCreatureSkill;
+        dlg.m_nQuickSlotId = creatureSkill.GetSlotSkill(nSelected);
+        CPet* pCreature = g_objHero.GetPetByItemId(idCreatureItem);
+        if (!pCreature) return 1;
+        if (pCreature->HasMagic(dlg.m_nQuickSlotId)) {
+            dlg.UpdateQuickSlot(0, nSlot);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+// The screenshot keys: the notice, the picture and the main window's step.
+void TakeScreenShot(CMyShellDlg& dlg) {
+    g_objChatMsgManager.AddMsgById(kTextScreenShot, kNoticeChannel, kNoticeRed);
+    GetServerDelayProbe()->GetScreenShotHelper().Take();
+    g_dwLastHookKeyTime = timeGetTime();
+    dlg.OnScreenshot();
+}
+
 }  // namespace
 
 LRESULT CMyShellDlg::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
@@ -82,6 +154,10 @@ LRESULT CMyShellDlg::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
     }
     // The registration page takes every key itself.
     if (GetDlgRoleRegist().IsWindowVisible()) return PassHookKey(nCode, wParam, lParam);
+    // The hot-key page records the key being set and the key goes on.
+    IChaterInfoMgr* pChater = ChaterInfoMgrQuery();
+    const BOOL bChaterHasKeys = pChater && pChater->HoldsKeyboard();
+    if (GetDlgSetupHotkey().IsWindowVisible() && !bChaterHasKeys) GetDlgSetupHotkey().OnHookKey(vk);
     if (CMyDialog::AnyPopupActive() && vk != VK_ESCAPE && !(vk >= kVkF1 && vk <= kVkF12))
         return PassHookKey(nCode, wParam, lParam);
     if (IsDown(VK_SHIFT) && vk == '5') return 1;
@@ -107,36 +183,65 @@ LRESULT CMyShellDlg::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
             pDlg->DropHeld(kDropHeldByEsc);
             return 1;
         }
+        if (GetDlgTargetHead().IsWindowVisible()) {
+            GetTargetSelector().Reset();
+            return 1;
+        }
         // FALSE: at least one window was closed.
         if (!pDlg->CloseTopWindow(1, 1) && !GetDlgContinuePrompt().IsWindowVisible()) {
+            CCastleManager* pCastle = GetCastleManager();
+            pCastle->SendCastleAction29();
+            pCastle->SetTargetId(0);
             pDlg->m_bEscClosedWindow = TRUE;
             return 1;
         }
+    }
+    if (vk == VK_TAB) {
+        GetTargetSelector().Select(0, 0);
+        return 1;
     }
 
     // Hot keys; the digits only on their release.
     const int vkHot = IsPadDigit(vk) ? vk - kVkNumpad0 + '0' : vk;
     if ((!IsMainDigit(vkHot) || g_bHookKeyUp) && pDlg->ProcessHotKey(vkHot)) return 1;
 
-    // The item bar: cells 0 to 8 for "1" to "9", 9 for "0"; used on the release.
-    if (IsMainDigit(vk)) {
+    const bool bCtrl = IsDown(VK_CONTROL);
+    if (vk == kVkLeft || vk == kVkRight || vk == kVkUp || vk == kVkDown) {
+        if (bCtrl) {
+            CDlgChatBar& bar = GetDlgChatBar();
+            if (vk == kVkLeft || vk == kVkRight)
+                bar.CycleHistory(vk == kVkLeft ? kCyclePrevious : kCycleNext);
+            else
+                bar.CycleChannel(vk == kVkUp ? kCyclePrevious : kCycleNext);
+            return 1;
+        }
+    } else if (vk == kVkSnapshot || vk == kVkF12) {
+        TakeScreenShot(*pDlg);
+        return 1;
+    } else if (IsMainDigit(vk)) {
+        // The item bar: cells 0 to 8 for "1" to "9", 9 for "0"; used on the release.
         IDiZarMgr* pGui = pDlg->GetGuiMgr();
         if (!(pGui && pGui->GetFocusHwnd())) {
-            const DWORD dwCell = vk == '0' ? 9 : static_cast<DWORD>(vk - '1');
-            if (g_bHookKeyUp) {
-                pDlg->UseQuickBarCell(dwCell);
-                g_bHookKeyUp = 0;
+            const int nCell = vk == '0' ? 9 : vk - '1';
+            CKvGrid& bar = GetDlgMain().m_gridQuick2;
+            if (bar.GetGridAble(nCell)) {
+                const DWORD idItem = bar.GetCellId(nCell);
+                if (g_bHookKeyUp) {
+                    pDlg->UseQuickBarCell((idItem << 8) + static_cast<DWORD>(nCell));
+                    g_bHookKeyUp = 0;
+                }
             }
             return 1;
         }
-    }
-
-    // F1 to F8 cast quick slots 1 to 8 (nothing here binds a skill to them yet).
-    if (vk >= kVkF1 && vk < kVkF1 + kQuickSlotKeys) {
-        pDlg->UseMagic(static_cast<DWORD>(vk - kVkF1 + 1), IsDown(VK_CONTROL) ? 1 : 0, 0, 0);
+    } else if (vk >= kVkF1 && vk < kVkF1 + kQuickSlotKeys) {
+        // F1 to F8: an open skill page binds the slot, else the slot casts.
+        const int nSlot = vk - kVkF1 + 1;
+        const int nBound = BindFunctionKey(*pDlg, nSlot);
+        if (nBound == 0) return PassHookKey(nCode, wParam, lParam);
+        if (nBound < 0) pDlg->UseMagic(static_cast<DWORD>(nSlot), bCtrl ? 1 : 0, 0, 0);
         return 1;
     }
 
-    if ((vk == 'V' || vk == 'v') && IsDown(VK_CONTROL) && PasteIntoChatBar(pDlg->GetSafeHwnd())) return 1;
+    if ((vk == 'V' || vk == 'v') && bCtrl && !bChaterHasKeys && PasteIntoChatBar(pDlg->GetSafeHwnd())) return 1;
     return PassHookKey(nCode, wParam, lParam);
 }

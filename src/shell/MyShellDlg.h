@@ -96,6 +96,39 @@ public:
     // Picks up the map item on the hero's cell.
     void PickItemAtHero() { ++m_nPickAtHero; }
     int m_nPickAtHero = 0;
+    // The game start's bars: the creature bar shown, its sub window hidden,
+    // the mini map in its game state.
+    void ShowGameBars();
+    // The screenshot keys' step: the "ScreenShot" effect at the screen's
+    // centre and sound 10349.
+    void OnScreenshot();
+    int m_nScreenshots = 0;
+    // The character registration page, with the focus.
+    void ShowRoleRegist();
+    // A message box of a text near the last mouse point (the hover tips').
+    void DrawNormalMessage(const char* pszText);
+    // The set-up colour of its lines.
+    DWORD m_dwNormalMessageColor = 0xffffffff;
+    // Roles of kind 220 fade by the days they have left ("TimeLeave").
+    void UpdateLeavingRoles();
+    // Clears the quick-skill state and removes the quick skill.
+    void ResetQuickSkill();
+    void ShowTaskBoard();
+    void HideLightEffect();
+    // Operate mode 48 with a selected bar skill: the skill is used; TRUE then.
+    BOOL CastPendingBarSkill();
+    // The quick skill: the held-skill flag, the saved skill id and the four
+    // further fields that ResetQuickSkill clears.
+    BOOL m_bQuickSkillHeld = FALSE;
+    DWORD m_idQuickSkill = 0;
+    DWORD m_idSavedQuickSkill = 0;
+    int m_aQuickSkillField[4] = {};
+    int m_nQuickSkillRemovals = 0;
+    // The shell's selected-target value, cleared on the return to the login screen.
+    DWORD m_idSelectedTarget = 0;
+    // The main window's animation view and its per-game field.
+    int m_nAnimationViewResets = 0;
+    int m_nPerGameField = 0;
     // Sees every key of the GUI thread before the windows; 1 consumes it.
     static LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
     // The drop of what the mouse holds on a grid code (60 cancels; the hook's Esc gives 60).
@@ -212,8 +245,7 @@ public:
     void GetCurItemPage();
     // The web page popup at the window's right edge, 150 pixels down.
     void ShowWebPage(const char* pszPage, BOOL bPlain, const char* pszText);
-    // The item type's sound of an action kind (6 an item offered in a trade).
-    void PlayItemSound(int nKind, DWORD idItem, int nParam);
+    // The item sounds asked for: (kind, item type).
     std::vector<std::pair<int, DWORD>> m_vecItemSound;
     // The held item dropped on the trade grid (24).
     void OfferHeldToTrade();
@@ -317,6 +349,39 @@ public:
     int m_nSkillTipShown = 0;
     // The top-left corner of the last creature skill record tip.
     POINT m_ptSkillTip{0, 0};
+
+    // The item sound of (kind, type): bByType says the value is an item type,
+    // else it is a package item's id (a missing item plays type 0).
+    void PlayItemSound(int nKind, DWORD dwValue, int bByType);
+    // As PlayItemSound with a type; nothing for type 0.
+    void PlayKindSound(int nKind, DWORD idType);
+    // Operate mode 21's target: the pending item on a clicked role, and on
+    // one of the hero's creatures.
+    void UseItemOnRole(CRole* pRole);
+    void UseItemOnCreature(CItem* pItem, CPlayer* pCreature);
+    // The memory stone: a stone without a map asks to store this one, another
+    // map's stone refuses, status 68 refuses, else the hero uses it.
+    void UseMemoryStone(CItem* pItem);
+    // The soul button (3597) and its countdown of five digits (every frame).
+    void OnBtnSoul();
+    void ProcessSoulCountdown();
+    // Where the soul effects sit: the soul button's corner plus (20, 20).
+    POINT SoulEffectPoint();
+    void ResetSoulButtons();
+    // Button 3487: the invitation list's answer step and the crystal ball toggle.
+    void OnBtnLeaveAscension();
+    // Command 4026: the skip-animation prompt of scripted scenes 2200 to 2212.
+    void ShowSkipAnimation(DWORD idScene);
+    // The interface side of a hero trigger event.
+    void OnTriggerEvent(DWORD idEvent, DWORD idRole);
+    // Command 1060: the ascension invitation's host, guest and reset.
+    void ShowAscendHost();
+    void ShowAscendGuest();
+    void ResetAscendInvite();
+    // Every frame: the visible deity selection is drawn again.
+    void ShowNumenSelect();
+    // The current map's resource id; 0 without a map.
+    DWORD GetCurMapId() const;
 
     // The mouse operation mode; changed only here, which runs the old mode's exit step.
     void SetOperateMode(int nMode);
@@ -442,6 +507,8 @@ private:
     // The full-window static (control 1000).
     CWnd m_staticFull;
     CDragMgr m_objDragMgr;
+    // Disables one of the controls above when it is enabled.
+    void DisableShownButton(int nId);
     // The steps of the control pass.
     void ShowCtrlButton(int nId);
     void UpdateReturnButton();
@@ -449,7 +516,15 @@ private:
     // FALSE when a pending family notice was handled instead of drawing the button.
     BOOL UpdateFamilyNotice();
     void UpdateSpiritButtons();
+    void UpdateSceneButtons();
     void ShowDialogStep();
+    // The main window's own steps of the third pass.
+    void ShowMemberEffects();
+    void ShowPageCounter();
+    void ShowSecondInfo();
+    void ShowBoothStep();
+    void ShowCursorArea();
+    void ShowFireMark();
     // The kinds of the hover tip.
     void ShowGridHoverTip(int nId);
     void ShowButtonHint();

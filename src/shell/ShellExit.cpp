@@ -3,6 +3,9 @@
 #define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
 #include "base/CrashGuard.h"
 #include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
+#include "effects/DlgLightEffect.h"
+#include "gui/DlgContinuePrompt.h"
 #include "gui/InfoIconBar.h"
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
@@ -22,15 +25,109 @@
 #include "shell/LoginAnswerList.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
+#include "shell/NewsTicker.h"
 #include "shell/ScreenMode.h"
+#include "social/LeaveMsgManager.h"
+#include "social/SocialManagers.h"
+#include "ui/activities/DlgMindCompete.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgTimedNotice.h"
+#include "ui/main/DlgTwoLinePrompt.h"
+#include "ui/main/StatusIconBar.h"
+#include "ui/organisation/CastleDialogs.h"
+#include "ui/system/DlgQuiz.h"
+#include "ui/system/DlgSkipAnimation.h"
+#include "ui/system/DlgWebPage.h"
+#include "ui/system/DlgWebPopup.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/TrackTask.h"
+#include "ui/trade/DlgBoothAdBar.h"
+#include "views/ChatReportHandler.h"
 #include "views/ScriptStreamMgr.h"
+#include "views/ServerDelayProbe.h"
 
 namespace {
+
 constexpr int kChildGoneShowCmd = 5;
 constexpr int kQuitCode = 18;
+constexpr int kPictureQuestionReset = 1;
+
+// A dialog the return to the login screen hides when it is shown; the
+// dialogs this client has not built yet are named only.
+struct ExitHideRow {
+    const char* pszClass;
+    BOOL (*pfnShown)();
+    void (*pfnHide)();
+};
+
+template <class Dlg, Dlg& (*Get)()>
+BOOL IsExitDialogShown() {
+    return Get().IsWindowVisible() ? TRUE : FALSE;
+}
+template <class Dlg, Dlg& (*Get)()>
+void HideExitDialog() {
+    Get().ShowWindow(SW_HIDE);
+}
+
+#define EXIT_ROW(name) {#name, nullptr, nullptr}
+#define EXIT_DLG(name, get) {#name, &IsExitDialogShown<name, &get>, &HideExitDialog<name, &get>}
+
+CDlgTimedNotice& GetTimedNoticeOfMain() { return GetDlgMain().m_dlgTimedNotice; }
+
+template <size_t N>
+void HideShown(const ExitHideRow (&rows)[N]) {
+    for (const ExitHideRow& row : rows)
+        if (row.pfnShown && row.pfnShown()) row.pfnHide();
+}
+
+// The main panel's dialogs of the game, first list.
+const ExitHideRow kExitHideFirst[] = {
+    EXIT_ROW(CDlgServiceHelp),  EXIT_ROW(CDlgAlchemyRefine), EXIT_ROW(CDlgEquipCompose),
+    EXIT_ROW(CDlgEquipImprove), EXIT_ROW(CDlgEquipLevelUp),  EXIT_ROW(CDlgPkMode),
+    EXIT_ROW(CDlgSmallClose),   EXIT_ROW(CDlgPlaceText),     EXIT_ROW(CDlgMissionAssess),
+    EXIT_ROW(CDlgBillboardList), EXIT_DLG(CDlgCastleScene, GetDlgCastleScene), EXIT_DLG(CDlgTotemHall, GetDlgTotemHall),
+};
+const ExitHideRow kExitHideReturnForm[] = {EXIT_ROW(CDlgReturnForm)};
+// Hidden only while no blocking dialog of the main panel is shown.
+const ExitHideRow kExitHideUnblocked[] = {
+    EXIT_ROW(CDlgBindableEquipList), EXIT_ROW(CDlgUnbindingEquipList), EXIT_ROW(CDlgProbationPartnerList)};
+const ExitHideRow kExitHideSecond[] = {
+    EXIT_ROW(CDlgEquipBindList),    EXIT_ROW(CDlgCardPopup),       EXIT_ROW(CDlgSkillBar),
+    EXIT_ROW(CDlgTitle),            EXIT_ROW(CDlgBestionRebornMain), EXIT_ROW(CDlgOnlineShowSetup),
+    EXIT_ROW(CDlgGreetingInput),    EXIT_ROW(CDlgShowSetup),       EXIT_ROW(CDlgShowPreview),
+};
+const ExitHideRow kExitHideThird[] = {
+    EXIT_ROW(CDlgInstanceStatus),   EXIT_ROW(CDlgFastestRecord),  EXIT_ROW(CDlgInstanceIcon),
+    EXIT_ROW(CDlgMissionRecord),    EXIT_ROW(CDlgMissionSignUp),  EXIT_ROW(CDlgMissionDepart),
+    EXIT_ROW(CDlgMissionCountdown), EXIT_ROW(CDlgEndAction),      EXIT_ROW(CDlgTutorPanel),
+    EXIT_ROW(CDlgStudentPanel),     EXIT_ROW(CDlgRelationListChild),
+};
+const ExitHideRow kExitHideItemBag[] = {EXIT_ROW(CDlgItemBag)};
+const ExitHideRow kExitHideModelTurn[] = {EXIT_ROW(CDlgModelTurnConfirm)};
+const ExitHideRow kExitHideFourth[] = {
+    EXIT_ROW(CDlgReturnCountdown),  EXIT_DLG(CDlgFameHall, GetDlgFameHall),       EXIT_ROW(CDlgCelebChallenge),
+    EXIT_ROW(CDlgFameStatuePose),   EXIT_ROW(CDlgWeaponUpgradeIntro), EXIT_ROW(CDlgTaskTeleport),
+    EXIT_ROW(CDlgFlyTaskTeleport),  EXIT_DLG(CDlgTimedNotice, GetTimedNoticeOfMain),
+};
+const ExitHideRow kExitHideFifth[] = {
+    EXIT_ROW(CDlgStartTaskPrompt), EXIT_ROW(CDlgHolyCrystalNotice), EXIT_DLG(CDlgTwoLinePrompt, GetDlgTwoLinePrompt),
+    EXIT_ROW(CDlgHolyCrystalTip),  EXIT_ROW(CDlgDatePicker),
+};
+
+// Main-window buttons of the game that the return to the login screen disables.
+constexpr int kExitButtonsFirst[] = {2298, 3244, 1196};
+constexpr int kExitButtonLostFound = 1724;
+constexpr int kExitControls[] = {2400, 3482, 3485, 3483};
+constexpr int kExitButtonsLast[] = {3487, 3484, 3597};
+
 }  // namespace
+
+void CMyShellDlg::DisableShownButton(int nId) {
+    CMyButton* pBtn = GetCtrlButton(nId);
+    if (pBtn && pBtn->GetSafeHwnd() && pBtn->IsWindowEnabled()) pBtn->EnableWindow(FALSE);
+}
 
 void CMyShellDlg::CleanupWhenExit() {
     DEBUG_TRY
@@ -45,23 +142,79 @@ void CMyShellDlg::CleanupWhenExit() {
 
     if (m_bGameUiReady) {
         DEBUG_TRY
+        CDlgMain& main = GetDlgMain();
+        HideShown(kExitHideFirst);
+        for (int nId : kExitButtonsFirst) DisableShownButton(nId);
+        HideShown(kExitHideReturnForm);
+        DisableShownButton(kExitButtonLostFound);
+        if (!main.IsModalShown()) HideShown(kExitHideUnblocked);
+        HideShown(kExitHideSecond);
+        HideShown(kExitHideThird);
+        DEBUG_CATCH("CMyShellDlg::CleanupWhenExit()")
+
+        DEBUG_TRY
+        GetStatusIconBar()->ClearAll();
         if (CInfoIconBar* pInfoBar = GetInfoIconBar()) pInfoBar->ClearAll();
+        GetCastleManager()->Reset();
         if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->Reset();
         DEBUG_CATCH("CMyShellDlg::CleanupWhenExit__2")
 
         DEBUG_TRY
+        ResetQuickSkill();
+        GetDlgMain().SaveHotkeyBars();
+        DEBUG_CATCH("CMyShellDlg::CleanupWhenExit__3")
+
+        DEBUG_TRY
         CDlgMain& main = GetDlgMain();
         for (int nSlot = 0; nSlot < CDlgMain::PANEL_SLOT_AMOUNT; ++nSlot) main.ClosePanel(nSlot);
+        main.HideSidePanels();
+        HideShown(kExitHideItemBag);
+        GetDlgChatBar().ClearInput();
+        main.SaveChatRecord();
+        main.m_gridQuick.RemoveItem(0, 0, TRUE);
+        main.m_gridQuick2.RemoveItem(0, 0, TRUE);
+        main.ResetPowerEffect();
+        HideShown(kExitHideModelTurn);
+        ++m_nAnimationViewResets;
         DEBUG_CATCH("CMyShellDlg::CleanupWhenExit()")
 
         DEBUG_TRY
+        g_objHero.ResetMagicState();
         if (g_objHero.GetTeamMemberAmount() > 0) g_objHero.ClearTeam();
         if (!g_objHero.IsRecordKept()) g_objNetwork.Destroy();
+        if (g_objHero.IsRidingFlySword()) g_objHero.EndFlySword();
+        g_objChatMsgManager.Reset(1);
+        GetLeaveMsgManager()->Clear();
+        g_objChatMsgManager.ClearQueued();
         DEBUG_CATCH("CMyShellDlg::CleanupWhenExit__4")
 
         DEBUG_TRY
-        m_nQuickSlotKind = 0;
-        m_nQuickSlotId = 0;
+        m_nPerGameField = 0;
+        if (CDlgMindCompete* pQuiz = GetDlgMindCompete(); pQuiz && pQuiz->IsWindowVisible()) {
+            pQuiz->Reset();
+            pQuiz->ShowWindow(SW_HIDE);
+        }
+        CDlgBoothAdBar& boothAd = GetDlgBoothAdBar();
+        if (boothAd.IsWindowVisible()) {
+            boothAd.Reset(1);
+            boothAd.ShowWindow(SW_HIDE);
+        }
+        GetDlgQuiz().Reset();
+        GetDlgQuiz().ShowWindow(SW_HIDE);
+        GetDlgPictureQuestion().SetState(kPictureQuestionReset);
+        GetDlgPictureQuestion().ShowWindow(SW_HIDE);
+        HideShown(kExitHideFourth);
+        CDlgEmoneyCardWeb& webPage = GetDlgEmoneyCardWeb();
+        webPage.ClearPage();
+        webPage.EnableWindow(FALSE);
+        m_dlgSecurityCardInput.ShowWindow(SW_HIDE);
+        m_dlgSecurityCardRemove.ShowWindow(SW_HIDE);
+        for (int nId : kExitControls) DisableShownButton(nId);
+        if (m_staGmTitle.GetSafeHwnd()) m_staGmTitle.EnableWindow(FALSE);
+        HideShown(kExitHideFifth);
+        for (int nId : kExitButtonsLast) DisableShownButton(nId);
+        ResetSoulButtons();
+        g_objHero.ClearCarriedRole();
         DEBUG_CATCH("CMyShellDlg::CleanupWhenExit()")
     }
 
@@ -72,39 +225,70 @@ void CMyShellDlg::CleanupWhenExit() {
     m_nOperateValue = 0;
     g_bHoldingIcon = 0;
     GetDlgRoleRegist().ShowWindow(SW_HIDE);
+    GetDlgContinuePrompt().ShowWindow(SW_HIDE);
     GetDlgMain().SetMode(0);
     DEBUG_CATCH("CMyShellDlg::CleanupWhenExit()")
 
     DEBUG_TRY
     GetDistil()->Reset();
     g_objHero.Reset();
-    GetBeginnerTaskManager().Reset();
-    SetOperateMode(0);
     if (CGameMap* pMap = GetGameMap()) pMap->Reset();
     if (IRiVeruzManager* pSound = QuerySoundManagerInstance()) pSound->StopAll();
+    g_objHero.SetSoundValue(0);
+    GetBeginnerTaskManager().Reset();
+    SetOperateMode(0);
     g_objLoginAnswer.Clear();
+    GetNewsTicker().SetPending(FALSE);
+    GetChatReportHandler().Reset();
+    GetDlgMain().StopNewbirthEffect();
+    GetDlgMain().StopGemEffect();
     if (m_pGuiMgr) m_pGuiMgr->SetGuiState(0, 1);
+    GetDlgSkipAnimation().ShowWindow(SW_HIDE);
+    CDlgBestionSkill& creatureSkill = GetDlgBestionSkill();
+    creatureSkill.ClearSelection();
+    creatureSkill.m_bSlotImageOn = FALSE;
+    m_idSelectedTarget = 0;
+    GetTrackTask().Save();
+    GetServerDelayProbe()->ClearState();
     DEBUG_CATCH("CMyShellDlg::CleanupWhenExit__6")
 }
 
 void CMyShellDlg::RealExit() {
     DEBUG_TRY
     CleanupWhenExit();
+    GetCastleManager()->Reset();
     if (GetSafeHwnd()) KillTimer(TIMER_FRAME);
+    if (CGameMap* pMap = GetGameMap()) pMap->Destroy();
     RestoreScreenMode(m_nScreenMode, m_devMode);
+    // The cursors are the resources' own; the stand-in frees nothing.
+    m_hCursor1 = nullptr;
+    m_hCursor2 = nullptr;
+    try {
+        if (GetDlgWebPopup().IsCreated()) GetDlgWebPopup().Destroy();
+    } catch (...) {
+    }
+    try {
+        DeleteDlgMindCompete();
+    } catch (...) {
+    }
+    if (IRiVeruzManager* pSound = QuerySoundManagerInstance()) pSound->Release();
     g_pHookMainPanel = nullptr;
     if (g_pShellDlg == this) g_pShellDlg = nullptr;
     if (g_pShellWnd == this) g_pShellWnd = nullptr;
+    GetDlgMain().ClearQueuedItems();
     CMyDialog::ReleaseAll();
     CKvDialog::ReleaseAll();
+    // The member dialogs' windows go with this one.
+    GetDlgLogin().DestroyWindow();
+    if (GetSafeHwnd()) {
+        EndDialog(0);
+        DestroyWindow();
+    }
     g_hwnd = nullptr;
     if (g_hKeyboardHook) {
         UnhookWindowsHookEx(g_hKeyboardHook);
         g_hKeyboardHook = nullptr;
     }
-    // The member dialogs' windows go with this one.
-    GetDlgLogin().DestroyWindow();
-    if (GetSafeHwnd()) DestroyWindow();
     PostQuitMessage(kQuitCode);
     DEBUG_CATCH("CMyShellDlg::RealExit")
 }

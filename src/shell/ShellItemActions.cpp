@@ -184,7 +184,6 @@ void CMyShellDlg::ShowWebPage(const char* pszPage, BOOL bPlain, const char* pszT
     popup.ShowPage(pszPage, bPlain ? nullptr : pszText);
 }
 
-void CMyShellDlg::PlayItemSound(int nKind, DWORD idItem, int) { m_vecItemSound.push_back({nKind, idItem}); }
 
 void CMyShellDlg::OfferHeldToTrade() {
     CHero& hero = g_objHero;

@@ -7,10 +7,21 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <string>
+#include <vector>
+
+#include "chat/ChatText.h"
+#include "effects/DlgLightEffect.h"
 #include "hero/Hero.h"
+#include "login/DlgRoleRegist.h"
 #include "map/GameMap.h"
+#include "platform/core/Clock.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/gfx/MyBitmap.h"
 #include "platform/gui/DiZarMgr.h"
 #include "shell/MyShellDlg.h"
+#include "ui/main/DlgMain.h"
+#include "ui/tasks/DlgTaskBoard.h"
 
 namespace {
 
@@ -57,6 +68,7 @@ void CMyShellDlg::ClearSpecialKey() {
 void CMyShellDlg::ReleaseKeys(int) {}
 
 void CMyShellDlg::CaptureGuiOff() {
+    g_objHero.ResetInterface();
     if (m_pGuiMgr) m_pGuiMgr->SetGuiState(0, kGuiStateHidden);
 }
 
@@ -66,10 +78,58 @@ void CMyShellDlg::CaptureGuiSet(int nValue) {
 
 void CMyShellDlg::BeginLightEffectCapture() {
     if (m_pGuiMgr) m_pGuiMgr->SetGuiState(1, kGuiStateCapture);
+    if (const DWORD dwEnd = g_objHero.m_dwLightEffectTime) GetDlgLightEffect().ShowWithTime(dwEnd - timeGetTime());
 }
 
 void CMyShellDlg::EndLightEffectCapture() {
     if (m_pGuiMgr) m_pGuiMgr->SetGuiState(0, kGuiStateCapture);
+    GetDlgLightEffect().ShowWindow(SW_HIDE);
+}
+
+void CMyShellDlg::HideLightEffect() { GetDlgLightEffect().ShowWindow(SW_HIDE); }
+
+void CMyShellDlg::ShowTaskBoard() { GetDlgTaskBoard().ShowWindow(SW_SHOW); }
+
+void CMyShellDlg::ShowRoleRegist() {
+    CDlgRoleRegist& regist = GetDlgRoleRegist();
+    regist.ShowWindow(SW_SHOW);
+    regist.SetFocus();
+}
+
+void CMyShellDlg::ResetQuickSkill() {
+    m_bQuickSkillHeld = FALSE;
+    m_idQuickSkill = m_idSavedQuickSkill;
+    m_idSavedQuickSkill = 0;
+    for (int& nField : m_aQuickSkillField) nField = 0;
+    ++m_nQuickSkillRemovals;
+}
+
+BOOL CMyShellDlg::CastPendingBarSkill() {
+    CDlgMain& main = GetDlgMain();
+    if (m_nOperateMode != 48 || main.m_dwGroundMarkKey == 0) return FALSE;
+    const DWORD dwKey = main.m_dwGroundMarkKey;
+    SetOperateMode(0);
+    main.SetGroundMark(0);
+    UseMagic(dwKey, FALSE, FALSE, FALSE);
+    return TRUE;
+}
+
+void CMyShellDlg::DrawNormalMessage(const char* pszText) {
+    if (!pszText) return;
+    std::vector<std::string> vecLines;
+    SplitTextByWidth(pszText, 10, vecLines);
+    CMySize sizeFont{0, 0};
+    CMyBitmap::GetFontSize(sizeFont);
+    const int nLines = static_cast<int>(vecLines.size());
+    const int nLineHeight = sizeFont.iHeight + 2;
+    const int x = m_ptLastMouse.x - (20 * sizeFont.iWidth) / 2;
+    const int y = m_ptLastMouse.y - nLines * nLineHeight - sizeFont.iHeight;
+    IGameDataSet* pData = GameDataSetQuery();
+    if (platform::data::IDataAni* pAni = pData ? pData->GetDataAni(g_szControlAni, "DialogNorMsg", 1, 30000) : nullptr)
+        pAni->ShowEx(0, x, y, nullptr, 20 * sizeFont.iWidth + 4, nLines * nLineHeight + 4, 0, 0);
+    for (int i = 0; i < nLines; ++i)
+        CMyBitmap::ShowString(x + 2, y + 2 + i * nLineHeight, m_dwNormalMessageColor, vecLines[static_cast<size_t>(i)].c_str(),
+                              nullptr, 0, 0, _TEXT_STYLE_SHADOW, 0xff000000);
 }
 
 POINT CMyShellDlg::FindReachablePoint(POINT ptFrom, POINT ptTo, BOOL bForce, int nRange) {

@@ -25,6 +25,9 @@ public:
         m_idSender = 0;
     }
     int GetDropped() const { return m_nDropped; }
+    // The answer step of the ascension invitation for a role (button 3487).
+    void RunAnswerStep(OBJID idRole) { m_vecAnswered.push_back(idRole); }
+    std::vector<OBJID> m_vecAnswered;
     void ClearRecord() {
         m_vecSent.clear();
         m_nDropped = 0;

@@ -5,6 +5,8 @@
 namespace {
 IFamilyTerritoryManager* g_pFamilyTerritoryMgr = nullptr;
 constexpr int kCastleActionInfo = 28;
+// Esc closed a window.
+constexpr int kCastleActionEsc = 29;
 }  // namespace
 
 IFamilyTerritoryManager* GetFamilyTerritoryManager() { return g_pFamilyTerritoryMgr; }
@@ -13,6 +15,12 @@ void SetFamilyTerritoryManager(IFamilyTerritoryManager* pMgr) { g_pFamilyTerrito
 BOOL CCastleManager::RequestCastleInfo() {
     CMsgCastle msg;
     if (!msg.Create(kCastleActionInfo, nullptr)) return FALSE;
+    return msg.Send();
+}
+
+BOOL CCastleManager::SendCastleAction29() {
+    CMsgCastle msg;
+    if (!msg.Create(kCastleActionEsc, nullptr)) return FALSE;
     return msg.Send();
 }
 

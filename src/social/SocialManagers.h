@@ -36,6 +36,13 @@ public:
     OBJID GetTargetId() const { return m_idTarget; }
     void ShowCastleInfo(int nShow) { m_nInfoShown = nShow; }
     int GetInfoShown() const { return m_nInfoShown; }
+    // The castle action 29 of Esc, and the reset of a return to the login screen.
+    BOOL SendCastleAction29();
+    void Reset() {
+        m_idTarget = 0;
+        ++m_nResets;
+    }
+    int m_nResets = 0;
 
 private:
     DWORD m_idOwnerSyn = 0;

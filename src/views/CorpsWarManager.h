@@ -8,6 +8,9 @@ class CCorpsWarManager {
 public:
     // Back to the state before login.
     void Reset() { *this = CCorpsWarManager{}; }
+    // The per-frame step.
+    void Process() { ++m_nSteps; }
+    int m_nSteps = 0;
     // FALSE while busy; TRUE when the hero's syndicate is the war side and its
     // rank is 1000, 990 or 980.
     BOOL IsHeroCommander();

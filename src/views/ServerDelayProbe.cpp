@@ -1,6 +1,18 @@
 #include "views/ServerDelayProbe.h"
 
+#include "base/PostCmd.h"
 #include "messages/MsgDelayProbe.h"
+#include "platform/gfx/MyBitmap.h"
+
+namespace {
+constexpr DWORD kCmdScreenShotTaken = 5001;
+}
+
+void CScreenShotHelper::Take() {
+    CMyBitmap::ScreenShot();
+    ++m_nTaken;
+    PostCmd(kCmdScreenShotTaken, 0);
+}
 
 CServerDelayProbe* GetServerDelayProbe() {
     static CServerDelayProbe* s_pProbe = new CServerDelayProbe;

@@ -8,6 +8,13 @@
 
 #include "network/TargetPickRequest.h"
 
+// Screenshots of the print key: the picture, then command 5001.
+class CScreenShotHelper {
+public:
+    void Take();
+    int m_nTaken = 0;
+};
+
 class CServerDelayProbe {
 public:
     CServerDelayProbe() { m_targetPick.Clear(); }
@@ -37,6 +44,14 @@ public:
     void SetMeasureAnswer(int nAnswer) { m_nMeasureAnswer = nAnswer; }
     // Sends the measured delays to the server (2514).
     void SendProbeReport();
+    // The state a return to the login screen clears: the delays and the
+    // target-pick request.
+    void ClearState() {
+        for (DWORD& dwDelay : m_dwDelay) dwDelay = 0;
+        m_targetPick.Clear();
+    }
+    DWORD GetDelay(int nIndex) const { return nIndex >= 0 && nIndex < 3 ? m_dwDelay[nIndex] : 0; }
+    CScreenShotHelper& GetScreenShotHelper() { return m_objScreenShot; }
 
     // The hot-key table: (key, modifiers Shift 1 + Ctrl 2 + Alt 4) to a
     // function number 1 to 21; 0 for a key without one.
@@ -56,6 +71,7 @@ private:
     int m_nMeasureAnswer = 1;
     DWORD m_dwDelay[3] = {};
     std::map<int, int> m_mapHotKey;
+    CScreenShotHelper m_objScreenShot;
 };
 
 // The singleton, created on first use.

@@ -4,8 +4,11 @@
 
 #include "base/CrashReport.h"
 #include "base/DebugLog.h"
+#include "hero/Hero.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
+#include "map/GameMap.h"
+#include "map/GameMapManager.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/Screen.h"
 #include "platform/sound/SoundManager.h"
@@ -39,6 +42,11 @@ void ResetShellState() {
     login.ShowWindow(SW_SHOW);
     login.m_bLoginScreen = TRUE;
     login.m_bAnswerPending = FALSE;
+    // The main window's end destroys the current map: the next use makes a new one.
+    if (!GetGameMap()->GetInteractiveLayer()) {
+        g_objHero.SetLayer(nullptr);
+        GetGameMapManager()->DelMap(GetCurrentMapHandle());
+    }
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ void CDlgChatBar::Reset() {
     m_strTarget.clear();
     m_nTargetKey = 0;
     m_nChannel = 0;
+    m_strInput.clear();
+    m_vecHistoryCycle.clear();
+    m_vecChannelCycle.clear();
 }
 
 CDlgChatBar& GetDlgChatBar() {

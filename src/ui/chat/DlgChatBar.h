@@ -33,6 +33,16 @@ public:
     int GetTargetKey() const { return m_nTargetKey; }
     void SetChannel(int nChannel) { m_nChannel = nChannel; }
     int GetChannel() const { return m_nChannel; }
+    // 6 the previous, 7 the next of the last sent lines (history) or of the
+    // chat channels (channel); the calls are kept.
+    void CycleHistory(int nWay) { m_vecHistoryCycle.push_back(nWay); }
+    void CycleChannel(int nWay) { m_vecChannelCycle.push_back(nWay); }
+    std::vector<int> m_vecHistoryCycle;
+    std::vector<int> m_vecChannelCycle;
+    // The typed text of the input.
+    void SetInputText(const char* pszText) { m_strInput = pszText ? pszText : ""; }
+    const std::string& GetInputText() const { return m_strInput; }
+    void ClearInput() { m_strInput.clear(); }
 
 private:
     BOOL m_bInputFocused = FALSE;
@@ -42,6 +52,7 @@ private:
     std::string m_strTarget;
     int m_nTargetKey = 0;
     int m_nChannel = 0;
+    std::string m_strInput;
 };
 
 CDlgChatBar& GetDlgChatBar();

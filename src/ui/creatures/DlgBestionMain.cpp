@@ -1,5 +1,7 @@
 #include "ui/creatures/DlgBestionMain.h"
 
+#include "ui/creatures/DlgBestionBook.h"
+
 CDlgBestionMain& GetDlgBestionMain() {
     static CDlgBestionMain s_dlg;
     return s_dlg;
@@ -7,5 +9,15 @@ CDlgBestionMain& GetDlgBestionMain() {
 
 CDlgBestionSkill& GetDlgBestionSkill() {
     static CDlgBestionSkill s_dlg;
+    return s_dlg;
+}
+
+CDlgBestionBar& GetDlgBestionBar() {
+    static CDlgBestionBar s_dlg;
+    return s_dlg;
+}
+
+CDlgBestionBook& GetDlgBestionBook() {
+    static CDlgBestionBook s_dlg;
     return s_dlg;
 }

@@ -1,6 +1,7 @@
 // The creature main window and its skill page. So far: the selection the
-// quick bar reads when a creature command or skill is placed on it, and the
-// page reset of the close-all step.
+// quick bar reads when a creature command or skill is placed on it, the page
+// reset of the close-all step, the game-start flags, and the skill page's
+// selected slot that F1 to F8 bind.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -11,13 +12,59 @@ public:
     int m_nSelection = -1;
     void ResetPage(int nPage) { m_nPage = nPage; }
     int m_nPage = 0;
+    void ClearSelection() { m_nSelection = -1; }
+    void SetGameStarted(BOOL bStarted) { m_bGameStarted = bStarted; }
+    void SetFlag2(BOOL bFlag) { m_bFlag2 = bFlag; }
+    BOOL m_bGameStarted = FALSE;
+    BOOL m_bFlag2 = TRUE;
+    // The panel shows its skill mode.
+    BOOL m_bSkillMode = FALSE;
 };
 
 class CDlgBestionSkill {
 public:
+    enum { SLOT_AMOUNT = 8 };
     // The creature whose skills the page shows; 0 none.
     DWORD m_idCreature = 0;
+    BOOL IsWindowVisible() const { return m_bVisible; }
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+    // The selected skill slot (0 to 7) and its creature's item id; -1 when none.
+    int GetSelectedSlot(DWORD* pidCreature) const {
+        if (pidCreature) *pidCreature = m_idCreature;
+        return m_nSelectedSlot;
+    }
+    // The magic type of a slot; 0 for an empty or unknown slot.
+    DWORD GetSlotSkill(int nSlot) const { return nSlot >= 0 && nSlot < SLOT_AMOUNT ? m_aSlotSkill[nSlot] : 0; }
+    void ClearSelection() { m_nSelectedSlot = -1; }
+    int m_nSelectedSlot = -1;
+    DWORD m_aSlotSkill[SLOT_AMOUNT] = {};
+    // The selected slot's highlight picture.
+    BOOL m_bSlotImageOn = FALSE;
+
+private:
+    BOOL m_bVisible = FALSE;
+};
+
+// The creature bar of the main panel: eight cached slots rebuilt on demand.
+class CDlgBestionBar {
+public:
+    enum { SLOT_AMOUNT = 8 };
+    void ResetSlots() {
+        for (DWORD& dwSlot : m_aSlot) dwSlot = 0;
+        ++m_nResets;
+    }
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+    BOOL IsWindowVisible() const { return m_bVisible; }
+    // A sub window of the bar.
+    void ShowSubBar(BOOL bShow) { m_bSubBar = bShow; }
+    DWORD m_aSlot[SLOT_AMOUNT] = {};
+    int m_nResets = 0;
+    BOOL m_bSubBar = FALSE;
+
+private:
+    BOOL m_bVisible = FALSE;
 };
 
 CDlgBestionMain& GetDlgBestionMain();
 CDlgBestionSkill& GetDlgBestionSkill();
+CDlgBestionBar& GetDlgBestionBar();

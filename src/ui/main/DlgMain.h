@@ -36,6 +36,39 @@ public:
 
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetMode() const { return m_nMode; }
+    // The panel's second interface mode value.
+    void SetMode2(int nMode) { m_nMode2 = nMode; }
+    int GetMode2() const { return m_nMode2; }
+    int m_nMode2 = -1;
+
+    // The game start adds the panel to the GUI manager and shows it.
+    void AddToGui() { m_bAddedToGui = TRUE; }
+    BOOL m_bAddedToGui = FALSE;
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+    BOOL IsWindowVisible() const { return m_bVisible; }
+    BOOL m_bVisible = FALSE;
+    // The first game start records seven control places (y less 20) and the
+    // bar rectangle, in main-window client pixels.
+    enum { LAID_OUT_CTRL_AMOUNT = 7 };
+    POINT m_aCtrlPos[LAID_OUT_CTRL_AMOUNT] = {};
+    RECT m_rcBar{0, 0, 0, 0};
+    int m_nLayouts = 0;
+
+    // The return to the login screen: the quick bars and chat options are
+    // saved, the side panels hidden, effects and queued records dropped.
+    void SaveHotkeyBars() { ++m_nHotkeySaves; }
+    void SaveChatRecord() { ++m_nChatRecordSaves; }
+    void HideSidePanels() { ++m_nSidePanelHides; }
+    void ResetPowerEffect() { ++m_nPowerEffectResets; }
+    void StopNewbirthEffect() { ++m_nNewbirthStops; }
+    void StopGemEffect() { ++m_nGemStops; }
+    void ClearQueuedItems() { m_vecQueuedRefresh.clear(); }
+    int m_nHotkeySaves = 0;
+    int m_nChatRecordSaves = 0;
+    int m_nSidePanelHides = 0;
+    int m_nPowerEffectResets = 0;
+    int m_nNewbirthStops = 0;
+    int m_nGemStops = 0;
 
     // TRUE while one of the blocking dialogs is shown.
     BOOL IsModalShown() const { return m_bModalShown; }

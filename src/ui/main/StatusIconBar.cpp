@@ -4,6 +4,7 @@
 
 namespace {
 CStatusIconBar* g_pStatusIconBar = nullptr;
+CAttackStatusIconBar* g_pAttackStatusIconBar = nullptr;
 }  // namespace
 
 CStatusIconBar* GetStatusIconBar() {
@@ -14,4 +15,14 @@ CStatusIconBar* GetStatusIconBar() {
 void DestroyStatusIconBar() {
     delete g_pStatusIconBar;
     g_pStatusIconBar = nullptr;
+}
+
+CAttackStatusIconBar* GetAttackStatusIconBar() {
+    if (!g_pAttackStatusIconBar) g_pAttackStatusIconBar = new (std::nothrow) CAttackStatusIconBar;
+    return g_pAttackStatusIconBar;
+}
+
+void DestroyAttackStatusIconBar() {
+    delete g_pAttackStatusIconBar;
+    g_pAttackStatusIconBar = nullptr;
 }

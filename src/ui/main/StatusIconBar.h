@@ -13,3 +13,14 @@ public:
 // Made on first use; DestroyStatusIconBar frees it.
 CStatusIconBar* GetStatusIconBar();
 void DestroyStatusIconBar();
+
+// The attack-status icon bar beside the target head (anchor id 2). So far
+// the bar itself, drawn while the target head shows and it has items.
+class CAttackStatusIconBar : public CIconBar {
+public:
+    enum { CTRL_ID = 2 };
+    CAttackStatusIconBar() : CIconBar(CTRL_ID, "PublicSelectD") {}
+};
+
+CAttackStatusIconBar* GetAttackStatusIconBar();
+void DestroyAttackStatusIconBar();

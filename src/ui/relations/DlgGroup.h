@@ -33,6 +33,14 @@ public:
     BOOL IsWindowVisible() const { return m_bShown; }
     void ShowWindow(int nCmd) { m_bShown = nCmd != 0; }
     BOOL m_bShown = FALSE;
+    // Fills the member rows (each game start).
+    void SetGroupContain() { ++m_nContainFills; }
+    int m_nContainFills = 0;
+    // The member list is open; the panel's icon is empty.
+    BOOL m_bMemberListShown = FALSE;
+    BOOL m_bIconEmpty = TRUE;
+    // The member images' rectangles recorded by the first game start.
+    RECT m_aMemberImage[4] = {};
 };
 
 CDlgGroup& GetDlgGroup();

@@ -15,6 +15,11 @@ public:
 
     void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
     BOOL IsWindowVisible() const { return m_bVisible; }
+    void EnableWindow(BOOL bEnable) { m_bEnabled = bEnable; }
+    // The page's drawing of a frame.
+    void Show() { ++m_nShows; }
+    int m_nShows = 0;
+    BOOL IsWindowEnabled() const { return m_bEnabled; }
     void Navigate(const char* pszUrl) { m_strUrl = pszUrl ? pszUrl : ""; }
     const std::string& GetUrl() const { return m_strUrl; }
     // Points the browser at an empty page.
@@ -22,6 +27,7 @@ public:
 
 private:
     BOOL m_bVisible = FALSE;
+    BOOL m_bEnabled = TRUE;
     std::string m_strUrl;
 };
 

@@ -10,6 +10,11 @@ class CDlgWebPopup {
 public:
     enum { IDD = 215, TEMPLATE_WIDTH = 420, TEMPLATE_HEIGHT = 320 };
     void Create() { m_bCreated = TRUE; }
+    // The main window deletes the popup at its end; a later use makes it anew.
+    void Destroy() {
+        m_bCreated = FALSE;
+        m_bVisible = FALSE;
+    }
     BOOL IsCreated() const { return m_bCreated; }
     void MoveTo(int nX, int nY) { m_ptPos = POINT{nX, nY}; }
     POINT GetPos() const { return m_ptPos; }

@@ -25,7 +25,13 @@ public:
     // Esc ends the guided step that holds the cursor.
     void EndGuideStep() { SetGuideLock(FALSE, FALSE, 0); }
     // The per-login reset: no guided step any more.
-    void Reset() { SetGuideLock(FALSE, FALSE, 0); }
+    void Reset() {
+        SetGuideLock(FALSE, FALSE, 0);
+        m_bStarted = FALSE;
+    }
+    // Started at each game start.
+    void Start() { m_bStarted = TRUE; }
+    BOOL IsStarted() const { return m_bStarted; }
 
     // A left click of a button or a left press on an image cell (dialog id,
     // control id), and the guide events of the game.
@@ -33,6 +39,8 @@ public:
     void OnGuideClick(int nDialogId, int nCtrlId) { m_vecGuideClick.emplace_back(nDialogId, nCtrlId); }
     void NotifyEvent(int nEvent, int nValue) { m_vecEvent.emplace_back(nEvent, nValue); }
     int GetCurrentStep() const { return m_nCurrentStep; }
+    // TRUE at the creature-skill steps 20175 and 20992.
+    BOOL IsSelectStep() const { return m_nCurrentStep == 20175 || m_nCurrentStep == 20992; }
     void SetCurrentStep(int nStep) { m_nCurrentStep = nStep; }
     std::vector<std::pair<int, int>> m_vecClick;
     std::vector<std::pair<int, int>> m_vecGuideClick;
@@ -43,6 +51,7 @@ private:
     BOOL m_bHoldCursor = FALSE;
     DWORD m_dwAllow = 0;
     int m_nCurrentStep = 0;
+    BOOL m_bStarted = FALSE;
 };
 
 CBeginnerTaskManager& GetBeginnerTaskManager();

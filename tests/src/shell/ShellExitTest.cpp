@@ -10,6 +10,7 @@
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
 #include "items/Distil.h"
+#include "map/GameMap.h"
 #include "network/Network.h"
 #include "platform/core/Threads.h"
 #include "platform/sound/SoundManager.h"
@@ -153,6 +154,8 @@ TEST_F(ShellExitTest, RealExitClearsTheGlobalsRemovesTheHookAndQuitsWith18) {
     int nCode = 0;
     EXPECT_TRUE(platform::ui::QuitPosted(&nCode));
     EXPECT_EQ(nCode, 18);
+    // The map went with the exit (the kit gives later tests a new one).
+    EXPECT_EQ(GetGameMap()->GetInteractiveLayer(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#include "hero/SetupRecord.h"
+
+CSetupRecord& GetCurrentSetupRecord() {
+    static CSetupRecord s_record;
+    return s_record;
+}

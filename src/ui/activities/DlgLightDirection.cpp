@@ -1,0 +1,11 @@
+#include "ui/activities/DlgLightDirection.h"
+
+CDlgLightDirection& GetDlgLightDirection() {
+    static CDlgLightDirection s_dlg;
+    return s_dlg;
+}
+
+CDlgCrystalBallToggle& GetDlgCrystalBallToggle() {
+    static CDlgCrystalBallToggle s_dlg;
+    return s_dlg;
+}

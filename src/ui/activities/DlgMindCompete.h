@@ -1,0 +1,24 @@
+// The quiz contest window, made on first use by the command handlers. So
+// far: whether it exists, its visibility and the game-start and reset calls
+// of the main window.
+#pragma once
+
+#include "platform/core/Types.h"
+
+class CDlgMindCompete {
+public:
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+    BOOL IsWindowVisible() const { return m_bVisible; }
+    void OnGameStart() { ++m_nGameStarts; }
+    void Reset() { ++m_nResets; }
+    int m_nGameStarts = 0;
+    int m_nResets = 0;
+
+private:
+    BOOL m_bVisible = FALSE;
+};
+
+// Null until CreateDlgMindCompete; DeleteDlgMindCompete frees it.
+CDlgMindCompete* GetDlgMindCompete();
+CDlgMindCompete* CreateDlgMindCompete();
+void DeleteDlgMindCompete();

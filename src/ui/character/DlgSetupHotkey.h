@@ -1,0 +1,24 @@
+// The hot-key settings page of the system menu. So far: whether it is shown
+// and the key it takes while one of its entries is selected.
+#pragma once
+
+#include "platform/core/Types.h"
+
+class CDlgSetupHotkey {
+public:
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+    BOOL IsWindowVisible() const { return m_bVisible; }
+    // While an entry is selected, the key becomes the one being assigned
+    // (keypad digits count as "0" to "9").
+    void OnHookKey(int vk) {
+        if (!m_bEntrySelected) return;
+        m_nAssignedKey = vk >= 0x60 && vk <= 0x69 ? vk - 0x60 + '0' : vk;
+    }
+    BOOL m_bEntrySelected = FALSE;
+    int m_nAssignedKey = 0;
+
+private:
+    BOOL m_bVisible = FALSE;
+};
+
+CDlgSetupHotkey& GetDlgSetupHotkey();

@@ -1,0 +1,32 @@
+// The booth advertisement bar and the VIP bar. So far: what the main window
+// tells them at game start, on its return to the login screen and each frame.
+#pragma once
+
+#include "platform/core/Types.h"
+
+class CDlgBoothAdBar {
+public:
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+    BOOL IsWindowVisible() const { return m_bVisible; }
+    void OnGameStart() { ++m_nGameStarts; }
+    // Reset(1) comes before the bar is hidden.
+    void Reset(int nMode) { m_nLastReset = nMode; }
+    int m_nGameStarts = 0;
+    int m_nLastReset = 0;
+
+private:
+    BOOL m_bVisible = FALSE;
+};
+
+class CDlgVipBar {
+public:
+    // The bar's second optional button (its entry).
+    void SetEntryShown(BOOL bShown) { m_bEntryShown = bShown; }
+    BOOL IsEntryShown() const { return m_bEntryShown; }
+
+private:
+    BOOL m_bEntryShown = TRUE;
+};
+
+CDlgBoothAdBar& GetDlgBoothAdBar();
+CDlgVipBar& GetDlgVipBar();

@@ -1,0 +1,6 @@
+#include "views/ChatReportHandler.h"
+
+CChatReportHandler& GetChatReportHandler() {
+    static CChatReportHandler s_handler;
+    return s_handler;
+}
