@@ -104,7 +104,7 @@ void CMyShellDlg::UseItemOnRole(CRole* pRole) {
             return;
         }
     }
-    if (pRole->IsCreature()) {
+    if (IsCreatureId(idRole)) {
         if (CPlayer* pCreature = g_objHero.GetPetById(idRole)) UseItemOnCreature(pItem, pCreature);
         return;
     }

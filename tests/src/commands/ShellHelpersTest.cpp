@@ -1,0 +1,332 @@
+// The main window's command helpers: an item used on a clicked role or
+// creature, item sounds, the memory stone, the soul button and its countdown,
+// and the main window's buttons.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chat/ChatMsgManager.h"
+#include "creatures/Pet.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "platform/ui/MessageBox.h"
+#include "role/RoleStatus.h"
+#include "role/ScreenEffectManager.h"
+#include "social/InvitationList.h"
+#include "tests/src/shell/ShellInputKit.h"
+#include "ui/activities/DlgLightDirection.h"
+#include "ui/main/DlgMain.h"
+#include "ui/system/DlgConfirm.h"
+#include "ui/system/DlgSkipAnimation.h"
+
+extern OBJID g_idMemoryStoneItem;
+
+namespace {
+
+// Sets or clears one bit of the hero's status set.
+void SetHeroStatusBit(int nBit, bool bOn) {
+    CStatusSet status;
+    g_objHero.GetStatusSet(status);
+    const CStatusSet mask = StatusMask(nBit);
+    for (int i = 0; i < 4; ++i)
+        status.dwData[i] = bOn ? (status.dwData[i] | mask.dwData[i]) : (status.dwData[i] & ~mask.dwData[i]);
+    g_objHero.SetStatus(status.dwData[0], status.dwData[1], status.dwData[2], status.dwData[3]);
+}
+
+class ShellHelpersTest : public shellinput::ShellInputTest {
+protected:
+    void SetUp() override {
+        ShellInputTest::SetUp();
+        m_folder.Write("data/text/helpers.txt",
+                       "142200\tnot this one\n142201\tstarred\n142202\ttoo strong\n141408\tother map\n"
+                       "110105\t%s cannot be used now\n310018\tno soul now\n310019\tsoul_num%d\n"
+                       "142226\tsure?\n161466\ta panel is open\n141909\tgive up?\n");
+        m_folder.Write("data/roledata/10.tsv", "Type\tKind\tStar\n3001\t1\t0\n3002\t1\t2\n");
+        m_folder.Write("data/roledata/itemsound.tsv", "Kind\tType\tFile\n4\t1010010\tsound/pick.wav\n4\t0\tsound/any.wav\n");
+        platform::data::ReloadDataLibraries();
+        g_objHero.SetLevel(20);
+        GetChatMsgManager().Clear();
+        GetScreenEffectManager()->Clear();
+        m_dlg.m_vecItemSound.clear();
+    }
+    void TearDown() override {
+        g_objHero.m_vecItemRequest.clear();
+        for (auto& pRole : m_roles) g_objHero.RemovePetRole(pRole->GetRoleId());
+        m_roles.clear();
+        GetScreenEffectManager()->Clear();
+        g_idMemoryStoneItem = 0;
+        ShellInputTest::TearDown();
+    }
+    CItem* Item(DWORD id, DWORD idType, const char* pszKind) {
+        m_items.push_back(std::make_unique<CItem>(id, idType));
+        m_items.back()->SetKindName(pszKind);
+        g_objHero.AddPackageItem(m_items.back().get(), 0);
+        return m_items.back().get();
+    }
+    CPet* Role(OBJID id, OBJID idOwner, DWORD idType = 3001, int nLevel = 10) {
+        m_roles.push_back(std::make_unique<CPet>());
+        CPet* pRole = m_roles.back().get();
+        pRole->SetID(id);
+        pRole->m_Info.idOwner = idOwner;
+        pRole->m_Info.idType = idType;
+        pRole->SetLevel(nLevel);
+        return pRole;
+    }
+    std::string LastLine() const {
+        const auto& lines = GetChatMsgManager().GetLines();
+        return lines.empty() ? "" : lines.back().strText;
+    }
+    std::vector<DWORD> Posted(DWORD dwCmd) {
+        std::vector<DWORD> data;
+        MSG msg{};
+        while (PeekMessageA(&msg, nullptr, WM_MY_MESSAGE, WM_MY_MESSAGE, PM_REMOVE))
+            if (msg.wParam == dwCmd) data.push_back(static_cast<DWORD>(msg.lParam));
+        return data;
+    }
+
+    std::vector<std::unique_ptr<CItem>> m_items;
+    std::vector<std::unique_ptr<CPet>> m_roles;
+};
+
+TEST_F(ShellHelpersTest, OnlyRolesOfTheIdRangesOrWithAnOwnerTakeAnItem) {
+    const struct {
+        OBJID id;
+        OBJID idOwner;
+        bool bTakes;
+    } kCases[] = {
+        {999999, 0, false},          {1000000, 0, true},         {1999999999, 0, true}, {2000000000, 0, true},
+        {3999999999u, 0, true},      {400001, 0, true},          {599999, 0, true},     {600000, 0, false},
+        {801001, 0, true},           {829999, 0, true},          {830000, 0, false},    {700000, 0, false},
+        {700000, 1000001, true},
+    };
+    Item(5001, 1010010, "Expball");
+    for (const auto& c : kCases) {
+        g_objHero.m_vecItemRequest.clear();
+        m_dlg.m_idUseTargetRole = 0;
+        m_dlg.m_idUseItem = 5001;
+        m_dlg.UseItemOnRole(Role(c.id, c.idOwner));
+        EXPECT_EQ(m_dlg.m_idUseTargetRole != 0, c.bTakes) << c.id << " owner " << c.idOwner;
+    }
+    // Missing item: nothing, not even the target.
+    m_dlg.m_idUseTargetRole = 0;
+    m_dlg.m_idUseItem = 9999;
+    m_dlg.UseItemOnRole(Role(1000001, 0));
+    EXPECT_EQ(m_dlg.m_idUseTargetRole, 0u);
+    m_dlg.UseItemOnRole(nullptr);
+}
+
+TEST_F(ShellHelpersTest, ItemKindsOnRoles) {
+    // An experience crystal posts 80 with the role's type; an ordinary item
+    // is used on a player and the mode returns to 0.
+    Item(5002, 1010020, "Expcrystal");
+    m_dlg.m_idUseItem = 5002;
+    m_dlg.UseItemOnRole(Role(1000002, 0, 3001));
+    EXPECT_EQ(Posted(80), std::vector<DWORD>{3001});
+    Item(5003, 1010030, "Expball");
+    m_dlg.m_nOperateMode = 21;
+    m_dlg.m_idUseItem = 5003;
+    m_dlg.UseItemOnRole(Role(1000003, 0));
+    ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+    EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, 5003u);
+    EXPECT_EQ(m_dlg.GetOperateMode(), 0);
+    // A moon box does nothing.
+    g_objHero.m_vecItemRequest.clear();
+    Item(5004, 1010040, "MoonBoxCommon");
+    m_dlg.m_idUseItem = 5004;
+    m_dlg.UseItemOnRole(Role(1000004, 0));
+    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+}
+
+TEST_F(ShellHelpersTest, StarMedicineNeedsAStarlessWildMonsterWithinTheHerosLevels) {
+    Item(5010, 1010050, "MedicaBstStar");
+    const struct {
+        OBJID id;
+        OBJID idOwner;
+        DWORD idType;
+        int nLevel;
+        const char* pszLine;  // null: used
+    } kCases[] = {
+        {1000005, 0, 3001, 10, "not this one"},
+        {400010, 1000001, 3001, 10, "not this one"},
+        {400011, 0, 3002, 10, "starred"},
+        {400012, 0, 3001, 30, "too strong"},  // 20 + 10 is not above 30
+        {400013, 0, 3001, 29, nullptr},
+        {400014, 0, 9999, 5, ""},             // no role record: nothing
+    };
+    for (const auto& c : kCases) {
+        GetChatMsgManager().Clear();
+        g_objHero.m_vecItemRequest.clear();
+        m_dlg.m_idUseItem = 5010;
+        m_dlg.UseItemOnRole(Role(c.id, c.idOwner, c.idType, c.nLevel));
+        if (c.pszLine) {
+            EXPECT_EQ(LastLine(), c.pszLine) << c.id;
+            EXPECT_TRUE(g_objHero.m_vecItemRequest.empty()) << c.id;
+        } else {
+            EXPECT_EQ(g_objHero.m_vecItemRequest.size(), 1u) << c.id;
+        }
+    }
+}
+
+TEST_F(ShellHelpersTest, ElectricMedicineOnRolesAndOnTheHerosCreature) {
+    Item(5020, 1010060, "MedicaEletric");
+    m_dlg.m_idUseItem = 5020;
+    m_dlg.UseItemOnRole(Role(1000006, 0));
+    EXPECT_EQ(Posted(1197), std::vector<DWORD>{142220});
+    m_dlg.UseItemOnRole(Role(2000000010u, 1000001));
+    EXPECT_EQ(Posted(1197), std::vector<DWORD>{142220});
+    m_dlg.UseItemOnRole(Role(2000000011u, 0));  // not one of the hero's creatures
+    EXPECT_EQ(Posted(1197), std::vector<DWORD>{142221});
+
+    // The hero's creature: the creature item decides.
+    CPet* pPet = Role(2000000012u, 0);
+    pPet->SetItemId(800);
+    g_objHero.AddPetRole(pPet, 0);
+    CItem* pCreatureItem = Item(800, 10700000, "");
+    const struct {
+        int nUseValue;
+        DWORD dwF21;
+        int nLevel;
+        BYTE ucGrade;
+        DWORD dwText;  // 0: the confirm box
+    } kCases[] = {
+        {0, 0, 1, 0, 142223}, {3, 7, 1, 0, 142223}, {3, 0, 2, 0, 142224}, {3, 0, 1, 5, 142225}, {3, 0, 1, 4, 0},
+    };
+    for (const auto& c : kCases) {
+        pCreatureItem->m_nData1 = c.nUseValue;
+        CItemBestionAttr attr;
+        attr.dwF21 = c.dwF21;
+        pCreatureItem->SetBestionAttr(attr);
+        pCreatureItem->m_nCreatureLevel = c.nLevel;
+        pCreatureItem->m_ucGrade = c.ucGrade;
+        GetDlgConfirm().ClearRequests();
+        m_dlg.UseItemOnRole(pPet);
+        if (c.dwText) {
+            EXPECT_EQ(Posted(1197), std::vector<DWORD>{c.dwText});
+        } else {
+            EXPECT_TRUE(Posted(1197).empty());
+            const auto confirms = TakeConfirms();
+            ASSERT_EQ(confirms.size(), 1u);
+            EXPECT_EQ(confirms[0].strText, "sure?");
+            EXPECT_EQ(confirms[0].nOkCmd, 266);
+        }
+    }
+}
+
+TEST_F(ShellHelpersTest, ItemSoundsComeFromTheRoleDataAndAMissingItemPlaysTypeZero) {
+    Item(5030, 1010010, "");
+    m_dlg.PlayItemSound(4, 5030, 0);
+    m_dlg.PlayItemSound(4, 77777, 0);  // not in the package
+    m_dlg.PlayKindSound(4, 0);         // type 0 by type: nothing
+    m_dlg.PlayKindSound(4, 1010010);
+    const std::vector<std::pair<int, DWORD>> expected = {{4, 1010010}, {4, 0}, {4, 1010010}};
+    EXPECT_EQ(m_dlg.m_vecItemSound, expected);
+    const std::vector<std::string> files = {"sound/pick.wav", "sound/any.wav", "sound/pick.wav"};
+    EXPECT_EQ(m_sounds, files);
+}
+
+TEST_F(ShellHelpersTest, MemoryStoneCases) {
+    GetGameMap()->SetID(1001);
+    CItem* pStone = Item(5040, 1010070, "MemoryStone");
+    pStone->SetName("Home stone");
+    m_dlg.UseMemoryStone(pStone);
+    EXPECT_EQ(g_idMemoryStoneItem, 5040u);
+    EXPECT_EQ(Posted(226), std::vector<DWORD>{1});
+
+    pStone->m_idMemoryMap = 1002;
+    m_dlg.UseMemoryStone(pStone);
+    EXPECT_EQ(LastLine(), "other map");
+
+    pStone->m_idMemoryMap = 1001;
+    SetHeroStatusBit(68, true);
+    m_dlg.UseMemoryStone(pStone);
+    EXPECT_EQ(LastLine(), "Home stone cannot be used now");
+    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+
+    SetHeroStatusBit(68, false);
+    m_dlg.UseMemoryStone(pStone);
+    ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+    EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 5);
+    GetGameMap()->SetID(0);
+}
+
+TEST_F(ShellHelpersTest, TheSoulCountdownShowsFiveToOneAndJumpsToTheEndAfterAStall) {
+    CScreenEffectManager* pEffects = GetScreenEffectManager();
+    m_dlg.m_bSoulCounting = 1;
+    m_dlg.m_dwSoulStart = timeGetTime();
+    m_dlg.m_bSoulDone = 0;
+    for (int nSecond = 0; nSecond < 5; ++nSecond) {
+        m_dlg.ProcessSoulCountdown();
+        const std::string name = "soul_num" + std::to_string(5 - nSecond);
+        EXPECT_TRUE(pEffects->HasEffect(name.c_str())) << nSecond;
+        if (nSecond > 0) EXPECT_FALSE(pEffects->HasEffect(("soul_num" + std::to_string(6 - nSecond)).c_str()));
+        m_clock.Advance(1000);
+    }
+    m_clock.Advance(1000);  // second 6
+    m_dlg.ProcessSoulCountdown();
+    EXPECT_EQ(pEffects->GetEffectAmount(), 0);
+    EXPECT_EQ(m_dlg.m_bSoulDone, 1u);
+    EXPECT_EQ(m_dlg.m_bSoulCounting, 0u);
+
+    // A stall of several seconds: no effect of second 5 or later, the end at once.
+    m_dlg.m_bSoulCounting = 1;
+    m_dlg.m_bSoulDone = 0;
+    m_dlg.m_dwSoulStart = timeGetTime();
+    m_clock.Advance(9000);
+    m_dlg.ProcessSoulCountdown();
+    EXPECT_EQ(pEffects->GetEffectAmount(), 0);
+    EXPECT_EQ(m_dlg.m_bSoulDone, 1u);
+    EXPECT_EQ(m_dlg.m_bSoulCounting, 0u);
+    // Not counting: nothing.
+    m_dlg.ProcessSoulCountdown();
+    EXPECT_EQ(pEffects->GetEffectAmount(), 0);
+}
+
+TEST_F(ShellHelpersTest, TheSoulButtonRefusesWhileTheHeroOrItsSpiritMayNot) {
+    platform::ui::ClearMessageBoxes();
+    SetHeroStatusBit(8, true);
+    m_dlg.SendMessage(WM_COMMAND, 3597, 0);
+    const auto boxes = platform::ui::MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText, "no soul now");
+    SetHeroStatusBit(8, false);
+    EXPECT_FALSE(GetScreenEffectManager()->HasEffect("soul_fire"));
+}
+
+TEST_F(ShellHelpersTest, TheSkipAnimationPromptShowsForItsScenesOnly) {
+    CDlgSkipAnimation& dlg = GetDlgSkipAnimation();
+    for (DWORD id : {2199u, 2202u, 2205u, 2208u, 2213u}) {
+        m_dlg.ShowSkipAnimation(id);
+        EXPECT_FALSE(dlg.IsWindowVisible()) << id;
+    }
+    m_dlg.ShowSkipAnimation(2203);
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    EXPECT_FALSE(dlg.GetShowGuard());
+    dlg.ShowWindow(SW_HIDE);
+}
+
+TEST_F(ShellHelpersTest, ButtonsOfTheMainWindow) {
+    // 2300 under a modal panel: the system line, nothing posted.
+    GetDlgMain().SetModalShown(TRUE);
+    m_dlg.SendMessage(WM_COMMAND, 2300, 0);
+    EXPECT_EQ(LastLine(), "a panel is open");
+    GetDlgMain().SetModalShown(FALSE);
+    SetHeroStatusBit(118, true);
+    m_dlg.SendMessage(WM_COMMAND, 2300, 0);
+    EXPECT_EQ(Posted(267), std::vector<DWORD>{0});
+    SetHeroStatusBit(118, false);
+
+    // 3487: the invitation answer for the hero, the toggle only while the light direction is chosen.
+    CInvitationList* pInvites = GetInvitationList();
+    pInvites->m_vecAnswered.clear();
+    const int nToggles = GetDlgCrystalBallToggle().m_nToggles;
+    m_dlg.SendMessage(WM_COMMAND, 3487, 0);
+    GetDlgLightDirection().m_nState = 1;
+    m_dlg.SendMessage(WM_COMMAND, 3487, 0);
+    GetDlgLightDirection().m_nState = 0;
+    EXPECT_EQ(pInvites->m_vecAnswered.size(), 2u);
+    EXPECT_EQ(GetDlgCrystalBallToggle().m_nToggles, nToggles + 1);
+}
+
+}  // namespace
