@@ -270,6 +270,10 @@ public:
         int nValue;
     };
     std::vector<CItemRequest> m_vecItemRequest;
+    // The hero's routine of trigger events 2010, 2020, 2030 and 2040;
+    // recorded until the routines get their bodies.
+    void RunEventRoutine(DWORD idEvent) { m_vecEventRoutine.push_back(idEvent); }
+    std::vector<DWORD> m_vecEventRoutine;
     // 0 when the hero cannot pay, 1 when it can.
     int CheckMoney(DWORD dwAmount, int) const { return GetMoney() >= dwAmount ? 1 : 0; }
     DWORD GetPoints() const { return m_dwPoints; }

@@ -243,6 +243,8 @@ public:
     long long GetExpCapped() const { return m_i64Exp < m_i64ExpBaseline ? m_i64Exp : m_i64ExpBaseline; }
     void MarkPrevExp(long long i64Value) { m_i64PrevExp = i64Value < m_i64Exp ? i64Value : m_i64Exp; }
     long long GetPrevExp() const { return m_i64PrevExp; }
+    // The shown experience the experience bar reads is that mark.
+    void SetShownExp(long long i64Value) { MarkPrevExp(i64Value); }
     // The smaller of the current experience and the value.
     void SetExpBaseline(long long i64Value) { m_i64ExpBaseline = i64Value < m_i64Exp ? i64Value : m_i64Exp; }
     void ClearExpBaseline() { m_i64ExpBaseline = 0; }

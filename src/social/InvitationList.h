@@ -28,6 +28,14 @@ public:
     // The answer step of the ascension invitation for a role (button 3487).
     void RunAnswerStep(OBJID idRole) { m_vecAnswered.push_back(idRole); }
     std::vector<OBJID> m_vecAnswered;
+    // The sender's step when the hero's invitation was taken (trigger 1200),
+    // the host state of the hero's ascension and the invitation itself.
+    void RunSenderStep() { ++m_nSenderSteps; }
+    void ResetHostState() { ++m_nHostResets; }
+    void ResetInvitation() { ++m_nInviteResets; }
+    int m_nSenderSteps = 0;
+    int m_nHostResets = 0;
+    int m_nInviteResets = 0;
     void ClearRecord() {
         m_vecSent.clear();
         m_nDropped = 0;

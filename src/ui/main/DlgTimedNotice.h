@@ -13,6 +13,7 @@ public:
 
     void OnNotice(int nFirst, int nSecond) { m_vecNotice.emplace_back(nFirst, nSecond); }
     const std::vector<std::pair<int, int>>& GetNotices() const { return m_vecNotice; }
+    void ClearNotices() { m_vecNotice.clear(); }
 
 private:
     std::vector<std::pair<int, int>> m_vecNotice;

@@ -16,6 +16,7 @@ public:
     void ShowPage(int nPage, int nData);
     int GetPage() const { return m_nPage; }
     const std::vector<std::pair<int, int>>& GetShownPages() const { return m_vecShown; }
+    void ClearShownPages() { m_vecShown.clear(); }
 
 private:
     int m_nPage = 0;

@@ -21,3 +21,6 @@ private:
 };
 
 CDlgSkipAnimation& GetDlgSkipAnimation();
+
+// The skip value of the scripted scenes (0 when a scene of the hero ends).
+extern int g_nSkipAnimation;

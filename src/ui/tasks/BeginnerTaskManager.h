@@ -38,6 +38,9 @@ public:
     void OnControlClick(int nDialogId, int nCtrlId) { m_vecClick.emplace_back(nDialogId, nCtrlId); }
     void OnGuideClick(int nDialogId, int nCtrlId) { m_vecGuideClick.emplace_back(nDialogId, nCtrlId); }
     void NotifyEvent(int nEvent, int nValue) { m_vecEvent.emplace_back(nEvent, nValue); }
+    // A trigger event of a role.
+    void OnTriggerEvent(int nEvent) { m_vecTrigger.push_back(nEvent); }
+    std::vector<int> m_vecTrigger;
     int GetCurrentStep() const { return m_nCurrentStep; }
     // TRUE at the creature-skill steps 20175 and 20992.
     BOOL IsSelectStep() const { return m_nCurrentStep == 20175 || m_nCurrentStep == 20992; }

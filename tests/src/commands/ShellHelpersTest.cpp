@@ -20,6 +20,18 @@
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgSkipAnimation.h"
+#include "effects/DlgLightEffect.h"
+#include "items/ShopPriceRecord.h"
+#include "messages/MsgAction.h"
+#include "role/GamePlayerSet.h"
+#include "social/ConfirmMgr.h"
+#include "ui/activities/DlgAscendPrompt.h"
+#include "ui/character/DlgRoleDetailChild.h"
+#include "ui/relations/DlgGroup.h"
+#include "ui/relations/DlgTeamInfo.h"
+#include "ui/system/DlgMediaPlayer.h"
+#include "ui/tasks/BeginnerTaskManager.h"
+#include "views/ClientDataMgr.h"
 
 extern OBJID g_idMemoryStoneItem;
 
@@ -84,6 +96,15 @@ protected:
         while (PeekMessageA(&msg, nullptr, WM_MY_MESSAGE, WM_MY_MESSAGE, PM_REMOVE))
             if (msg.wParam == dwCmd) data.push_back(static_cast<DWORD>(msg.lParam));
         return data;
+    }
+
+    // Every command posted so far, in order.
+    std::vector<DWORD> PostedCmds() {
+        std::vector<DWORD> cmds;
+        MSG msg{};
+        while (PeekMessageA(&msg, nullptr, WM_MY_MESSAGE, WM_MY_MESSAGE, PM_REMOVE))
+            cmds.push_back(static_cast<DWORD>(msg.wParam));
+        return cmds;
     }
 
     std::vector<std::unique_ptr<CItem>> m_items;
@@ -327,6 +348,191 @@ TEST_F(ShellHelpersTest, ButtonsOfTheMainWindow) {
     GetDlgLightDirection().m_nState = 0;
     EXPECT_EQ(pInvites->m_vecAnswered.size(), 2u);
     EXPECT_EQ(GetDlgCrystalBallToggle().m_nToggles, nToggles + 1);
+}
+
+class TriggerEventTest : public ShellHelpersTest {
+protected:
+    void SetUp() override {
+        ShellHelpersTest::SetUp();
+        GetBeginnerTaskManager().m_vecTrigger.clear();
+        g_objHero.m_vecEventRoutine.clear();
+        GetClientDataMgr().GetFlashTable().Clear();
+        SentActions();
+        PostedCmds();
+    }
+    void TearDown() override {
+        for (OBJID id : m_added) GetPlayerSet().DelPlayer(id, TRUE, TRUE);
+        GetClientDataMgr().GetFlashTable().Clear();
+        GetInvitationList()->Reset();
+        ShellHelpersTest::TearDown();
+    }
+    CPlayer* AddPlayer(OBJID id, int nSex = 1) {
+        CPlayer* pRole = new CPlayer;
+        pRole->m_Info.id = id;
+        pRole->m_Info.nSex = nSex;
+        EXPECT_TRUE(GetPlayerSet().AddPlayer(pRole, 0, 0));
+        m_added.push_back(id);
+        return pRole;
+    }
+    // The action codes and data of the action messages sent since the last read.
+    std::vector<std::pair<int, DWORD>> SentActions() {
+        std::vector<std::pair<int, DWORD>> out;
+        const std::vector<std::string> sent = SentOfType(CMsgAction::MSG_TYPE);
+        for (size_t i = m_nActionsRead; i < sent.size(); ++i) {
+            const std::string& p = sent[i];
+            CMsgAction msg;
+            msg.Create(p.data(), static_cast<unsigned short>(p.size()));
+            const CMsgAction::Record rec = msg.GetRecord();
+            out.emplace_back(rec.usAction, rec.dwData);
+        }
+        m_nActionsRead = sent.size();
+        return out;
+    }
+    std::vector<OBJID> m_added;
+    size_t m_nActionsRead = 0;
+};
+
+TEST_F(TriggerEventTest, TheTutorialHearsEveryEventAndTheGroupOfFifteenThousandAsItsOwnEvent) {
+    m_dlg.OnTriggerEvent(100, 0);
+    m_dlg.OnTriggerEvent(15003, 0);
+    m_dlg.OnTriggerEvent(15010, 0);
+    const std::vector<int> expected = {100, 15003, 2009, 15010};
+    EXPECT_EQ(GetBeginnerTaskManager().m_vecTrigger, expected);
+}
+
+TEST_F(TriggerEventTest, TheHerosTwoTriggerFlagsEndWithACommand) {
+    g_objHero.AddFlag(6);
+    m_dlg.OnTriggerEvent(100, g_objHero.GetID() + 1);  // another role: the flags stay
+    EXPECT_TRUE(g_objHero.TestFlag(6));
+    g_objHero.AddFlag(5);
+    m_dlg.OnTriggerEvent(100, g_objHero.GetID());
+    EXPECT_FALSE(g_objHero.TestFlag(6));
+    EXPECT_FALSE(g_objHero.TestFlag(5));
+    bool bIssued = g_objHero.m_Info.cmdProc.iType == 78;
+    for (const CommandInfo& cmd : g_objHero.m_deqCmd) bIssued = bIssued || cmd.iType == 78;
+    EXPECT_TRUE(bIssued);
+}
+
+TEST_F(TriggerEventTest, ARoleInItsSpecialStatusSpeedsUp) {
+    CPlayer* pRole = AddPlayer(1000100);
+    CPlayer* pOther = AddPlayer(1000101);
+    pRole->m_Info.bSpecialShow = TRUE;
+    m_dlg.OnTriggerEvent(100, 1000100);
+    m_dlg.OnTriggerEvent(100, 1000101);
+    EXPECT_EQ(pRole->m_Info.nActionSpeed, 145);
+    EXPECT_EQ(pOther->m_Info.nActionSpeed, 100);
+}
+
+TEST_F(TriggerEventTest, SceneEventsOfTheHeroAreReportedAndTheFourEndsResetTheScene) {
+    g_nSkipAnimation = 3;
+    m_dlg.OnTriggerEvent(2300, g_objHero.GetID());
+    EXPECT_TRUE(PostedCmds().empty());
+    EXPECT_EQ(g_nSkipAnimation, 3);
+    m_dlg.OnTriggerEvent(2213, g_objHero.GetID());
+    EXPECT_EQ(PostedCmds(), (std::vector<DWORD>{3939, 1165}));
+    EXPECT_EQ(g_nSkipAnimation, 0);
+    m_dlg.OnTriggerEvent(2400, g_objHero.GetID());  // outside the scene range
+    const std::vector<std::pair<int, DWORD>> expected = {{9896, 2300}, {9896, 2213}};
+    EXPECT_EQ(SentActions(), expected);
+    // Another role: nothing sent.
+    AddPlayer(1000102);
+    m_dlg.OnTriggerEvent(2205, 1000102);
+    EXPECT_TRUE(SentActions().empty());
+    EXPECT_TRUE(PostedCmds().empty());
+}
+
+TEST_F(TriggerEventTest, TheSkipPromptHidesForItsScenes) {
+    CDlgSkipAnimation& dlg = GetDlgSkipAnimation();
+    dlg.ShowWindow(SW_SHOW);
+    m_dlg.OnTriggerEvent(2202, 0);
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    m_dlg.OnTriggerEvent(2210, 0);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+}
+
+TEST_F(TriggerEventTest, TheTakenInvitationPlaysTheMovieOfTheInvitersSex) {
+    GetClientDataMgr().GetFlashTable().Add("RasieMale", "movie/raise_m.swf");
+    CDlgMediaPlayer& player = GetDlgMediaPlayer();
+    const int nStops = player.m_nStops;
+    GetInvitationList()->SetSender(g_objHero.GetID());
+    const int nSteps = GetInvitationList()->m_nSenderSteps;
+    AddPlayer(1000103, 1);
+    m_dlg.OnTriggerEvent(1200, 1000103);
+    EXPECT_EQ(GetInvitationList()->m_nSenderSteps, nSteps + 1);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_EQ(player.GetMovie(), "movie/raise_m.swf");
+    // A woman: no record, the player stops; a missing role stops it too.
+    GetInvitationList()->Reset();
+    AddPlayer(1000104, 2);
+    m_dlg.OnTriggerEvent(1200, 1000104);
+    EXPECT_FALSE(player.IsPlaying());
+    m_dlg.OnTriggerEvent(1200, 1000999);
+    EXPECT_EQ(player.m_nStops, nStops + 2);
+    EXPECT_EQ(GetInvitationList()->m_nSenderSteps, nSteps + 1);
+}
+
+TEST_F(TriggerEventTest, ConfirmationsAndTheHerosRoutines) {
+    const int nAnswers = GetConfirmMgr()->GetSecondAnswers();
+    for (DWORD id : {1002u, 1003u, 100005u, 1004u}) m_dlg.OnTriggerEvent(id, 0);
+    EXPECT_EQ(GetConfirmMgr()->GetSecondAnswers(), nAnswers + 3);
+    for (DWORD id : {2010u, 2020u, 2030u, 2040u, 2050u}) m_dlg.OnTriggerEvent(id, 0);
+    const std::vector<DWORD> expected = {2010, 2020, 2030, 2040};
+    EXPECT_EQ(g_objHero.m_vecEventRoutine, expected);
+}
+
+TEST_F(ShellHelpersTest, TheAscensionHostAndGuestViews) {
+    CInvitationList* pInvites = GetInvitationList();
+    const int nHost = pInvites->m_nHostResets;
+    const int nInvite = pInvites->m_nInviteResets;
+    GetDlgGroup().ShowWindow(SW_SHOW);
+    GetDlgTeamInfo().ShowWindow(SW_SHOW);
+    GetDlgLightEffect().ShowWindow(SW_SHOW);
+    m_dlg.ShowAscendHost();
+    EXPECT_FALSE(GetDlgGroup().IsWindowVisible());
+    EXPECT_FALSE(GetDlgTeamInfo().IsWindowVisible());
+    EXPECT_FALSE(GetDlgLightEffect().IsWindowVisible());
+    EXPECT_TRUE(GetDlgAscendPrompt().IsWindowVisible());
+    EXPECT_EQ(pInvites->m_nHostResets, nHost + 1);
+    m_dlg.ShowAscendGuest();
+    EXPECT_TRUE(GetDlgRoleDetailChild().IsWindowVisible());
+    m_dlg.ResetAscendInvite();
+    EXPECT_EQ(pInvites->m_nInviteResets, nInvite + 1);
+    GetDlgAscendPrompt().ShowWindow(SW_HIDE);
+    GetDlgRoleDetailChild().ShowWindow(SW_HIDE);
+}
+
+TEST(ShownExpTest, TheShownExperienceIsNeverAboveTheExperience) {
+    CPlayer role;
+    role.SetExp(500);
+    role.SetShownExp(200);
+    EXPECT_EQ(role.GetPrevExp(), 200);
+    role.SetShownExp(900);
+    EXPECT_EQ(role.GetPrevExp(), 500);
+}
+
+TEST(ShopPriceRecordTest, ANewRecordIsEmptyAndACopyTakesEveryField) {
+    CShopPriceRecord rec;
+    EXPECT_EQ(rec.i64Amount, 0);
+    EXPECT_EQ(rec.usType, 0);
+    EXPECT_EQ(rec.dwFlag, 0u);
+    for (DWORD dw : rec.adwWord) EXPECT_EQ(dw, 0u);
+    EXPECT_TRUE(rec.strName.empty());
+    rec.i64Amount = 5000000000LL;
+    rec.usType = 7;
+    rec.dwFlag = 1;
+    for (int i = 0; i < CShopPriceRecord::PLAIN_WORDS; ++i) rec.adwWord[i] = 100 + i;
+    rec.strName = "lamp";
+    CShopPriceRecord copy;
+    copy = rec;
+    EXPECT_EQ(copy.i64Amount, 5000000000LL);
+    EXPECT_EQ(copy.usType, 7);
+    EXPECT_EQ(copy.dwFlag, 1u);
+    EXPECT_EQ(copy.adwWord[9], 109u);
+    EXPECT_EQ(copy.strName, "lamp");
+    copy.Reset();
+    EXPECT_EQ(copy.i64Amount, 0);
+    EXPECT_TRUE(copy.strName.empty());
+    EXPECT_EQ(rec.strName, "lamp");
 }
 
 }  // namespace
