@@ -150,6 +150,7 @@ struct CClientDataStore {
     IClientDataTable58 t58;
     IClientDataTable61 t61;
     IClientDataTable65 t65;
+    CFlashTable tFlash;
     IClientDataTable69 t69;
     IAttackTypeTable t24;
     IClientDataTable70 t70;
@@ -370,6 +371,10 @@ struct CClientDataStore {
             t65.Load(File("65").c_str(), CTableSpec<R>().DATA_KEY(strName).DATA_COL(nValue1).DATA_COL(nValue2));
         }
         {
+            using R = CFlashInfo;
+            tFlash.Load(File("flash").c_str(), CTableSpec<R>().DATA_KEY(strName).DATA_COL(strMovie));
+        }
+        {
             using R = CLuckSettingInfo;
             t69.Load(File("69").c_str(),
                      CTableSpec<R>().DATA_KEY(strName).DATA_COL(vecThreshold).DATA_COL(vecPercent)
@@ -459,6 +464,7 @@ public:
     IClientDataTable58* GetTable58() override { return &ClientDataStore().t58; }
     IClientDataTable61* GetTable61() override { return &ClientDataStore().t61; }
     IClientDataTable65* GetTable65() override { return &ClientDataStore().t65; }
+    CFlashTable* GetFlashTable() override { return &ClientDataStore().tFlash; }
     IClientDataTable69* GetTable69() override { return &ClientDataStore().t69; }
     IAttackTypeTable* GetTable24() override { return &ClientDataStore().t24; }
     IClientDataTable70* GetTable70() override { return &ClientDataStore().t70; }

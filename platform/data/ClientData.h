@@ -97,6 +97,7 @@ public:
 };
 using IClientDataTable61 = CDataTable<CTypeNameInfo>;      // Find(type)
 using IClientDataTable65 = CDataTable<CEffectValueInfo>;   // Find(name)
+using CFlashTable = CDataTable<CFlashInfo>;                // Find(name)
 class IClientDataTable69 : public CDataTable<CLuckSettingInfo> {
 public:
     // The level of a value: the first threshold it does not pass (the last
@@ -196,6 +197,7 @@ public:
     virtual platform::data::IClientDataTable85* GetTable85() = 0;
     virtual platform::data::IClientDataTable87* GetTable87() = 0;
     virtual platform::data::IClientDataTable88* GetTable88() = 0;
+    virtual platform::data::CFlashTable* GetFlashTable() = 0;
 };
 
 IClientDataMgr* QueryClientDataMgr();

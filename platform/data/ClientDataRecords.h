@@ -303,6 +303,12 @@ struct CLevelInfo {
     int nUnits;
 };
 
+// The movie table: a movie file by name.
+struct CFlashInfo {
+    std::string strName;
+    std::string strMovie;
+};
+
 // Table 65: data-driven effects by name and their two values.
 struct CEffectValueInfo {
     std::string strName;

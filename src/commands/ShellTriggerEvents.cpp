@@ -1,9 +1,12 @@
 // The interface side of a role's trigger event, and the ascension
 // invitation's host, guest and reset views (command 1060).
+#include <string>
+
 #include "base/PostCmd.h"
 #include "effects/DlgLightEffect.h"
 #include "hero/Hero.h"
 #include "messages/MsgAction.h"
+#include "platform/data/ClientData.h"
 #include "role/CommandInfo.h"
 #include "role/GamePlayerSet.h"
 #include "shell/MyShellDlg.h"
@@ -16,7 +19,6 @@
 #include "ui/system/DlgMediaPlayer.h"
 #include "ui/system/DlgSkipAnimation.h"
 #include "ui/tasks/BeginnerTaskManager.h"
-#include "views/ClientDataMgr.h"
 
 namespace {
 
@@ -87,9 +89,10 @@ void CMyShellDlg::OnTriggerEvent(DWORD idEvent, DWORD idRole) {
     if (idEvent == kEventInviteTaken) {
         if (pInvites->IsSender(g_objHero.GetID())) pInvites->RunSenderStep();
         CPlayer* pInviter = GetPlayerSet().GetPlayer(idRole, TRUE);
-        const CFlashRecord* pMovie = nullptr;
-        if (pInviter)
-            pMovie = GetClientDataMgr().GetFlashTable().Find(pInviter->m_Info.nSex == 1 ? "RasieMale" : "RaiseFemale");
+        const platform::data::CFlashInfo* pMovie = nullptr;
+        IClientDataMgr* pClientData = QueryClientDataMgr();
+        if (pInviter && pClientData)
+            pMovie = pClientData->GetFlashTable()->Find(std::string(pInviter->m_Info.nSex == 1 ? "RasieMale" : "RaiseFemale"));
         if (pMovie)
             GetDlgMediaPlayer().PlayMovie(pMovie->strMovie.c_str());
         else

@@ -31,7 +31,6 @@
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/system/DlgMediaPlayer.h"
 #include "ui/tasks/BeginnerTaskManager.h"
-#include "views/ClientDataMgr.h"
 
 extern OBJID g_idMemoryStoneItem;
 
@@ -356,13 +355,11 @@ protected:
         ShellHelpersTest::SetUp();
         GetBeginnerTaskManager().m_vecTrigger.clear();
         g_objHero.m_vecEventRoutine.clear();
-        GetClientDataMgr().GetFlashTable().Clear();
         SentActions();
         PostedCmds();
     }
     void TearDown() override {
         for (OBJID id : m_added) GetPlayerSet().DelPlayer(id, TRUE, TRUE);
-        GetClientDataMgr().GetFlashTable().Clear();
         GetInvitationList()->Reset();
         ShellHelpersTest::TearDown();
     }
@@ -451,7 +448,8 @@ TEST_F(TriggerEventTest, TheSkipPromptHidesForItsScenes) {
 }
 
 TEST_F(TriggerEventTest, TheTakenInvitationPlaysTheMovieOfTheInvitersSex) {
-    GetClientDataMgr().GetFlashTable().Add("RasieMale", "movie/raise_m.swf");
+    m_folder.Write("data/clientdata/flash.tsv", "Name\tMovie\nRasieMale\tmovie/raise_m.swf\n");
+    platform::data::ReloadDataLibraries();
     CDlgMediaPlayer& player = GetDlgMediaPlayer();
     const int nStops = player.m_nStops;
     GetInvitationList()->SetSender(g_objHero.GetID());

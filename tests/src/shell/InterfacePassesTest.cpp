@@ -23,6 +23,11 @@
 #include "social/SocialManagers.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgPillRefine.h"
+#include "effects/SysMsgDisplay.h"
+#include "hero/Magic.h"
+#include "ui/creatures/DlgBestionBook.h"
+#include "ui/organisation/CastleDialogs.h"
+#include "ui/trade/DlgBoothAdBar.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/ShellKit.h"
 
@@ -233,6 +238,50 @@ TEST_F(InterfacePassesTest, LibraryNoticesBecomeGuiEvents) {
     }
     // A VIP level from 0 adds no chat face item.
     EXPECT_TRUE(GetChatFaceManager().GetItems().empty());
+}
+
+TEST_F(InterfacePassesTest, TheCastleScreensTakeTheSceneButtonsAndTheTransformationFollowsTheHerosSkill) {
+    for (int nId : {1723, 1626, 1618, 3482}) Button(nId).EnableWindow(TRUE);
+    GetDlgCastleScene().ShowWindow(SW_SHOW);
+    Passes();
+    for (int nId : {1723, 1626, 1618, 3482}) EXPECT_FALSE(Button(nId).IsWindowEnabled()) << nId;
+    EXPECT_FALSE(GetDlgVipBar().IsEntryShown());
+    GetDlgCastleScene().ShowWindow(SW_HIDE);
+
+    // The creature book takes the transformation too.
+    Button(1618).EnableWindow(TRUE);
+    GetDlgBestionBook().ShowWindow(SW_SHOW);
+    Passes();
+    EXPECT_FALSE(Button(1618).IsWindowEnabled());
+    GetDlgBestionBook().ShowWindow(SW_HIDE);
+
+    // Otherwise the button follows the transformation skill.
+    Passes();
+    EXPECT_FALSE(Button(1618).IsWindowEnabled());
+    MagicTypeRecord info{};
+    info.idMagicType = 1013;
+    g_objHero.InsertMagic(new CMagic(info), 0);
+    Passes();
+    EXPECT_TRUE(Button(1618).IsWindowEnabled());
+    g_objHero.ClearMagic();
+    Passes();
+    EXPECT_FALSE(Button(1618).IsWindowEnabled());
+    GetDlgVipBar().SetEntryShown(TRUE);
+}
+
+TEST_F(InterfacePassesTest, TheSystemMessageTakesTheTimeBeforeItsFirstDrawing) {
+    CSysMsgDisplay* pDisplay = GetSysMsgDisplay();
+    kit.Clock().Advance(500);
+    pDisplay->SetMessage("the gates open");
+    ASSERT_TRUE(pDisplay->WantsTime());
+    Passes();
+    EXPECT_FALSE(pDisplay->WantsTime());
+    EXPECT_EQ(pDisplay->GetTime(), timeGetTime());
+    const DWORD dwShown = pDisplay->GetTime();
+    kit.Clock().Advance(500);
+    Passes();
+    EXPECT_EQ(pDisplay->GetTime(), dwShown);
+    pDisplay->Reset();
 }
 
 TEST(ShellUtilitiesTest, RoundToNearestTakesHalvesTowardsZero) {

@@ -20,6 +20,16 @@
 #include "shell/KeyboardHook.h"
 #include "shell/MProcessManager.h"
 #include "ui/main/DlgMain.h"
+#include "ui/activities/DlgMindCompete.h"
+#include "ui/main/DlgTwoLinePrompt.h"
+#include "ui/organisation/CastleDialogs.h"
+#include "ui/system/DlgQuiz.h"
+#include "ui/system/DlgSkipAnimation.h"
+#include "ui/system/DlgWebPopup.h"
+#include "views/ChatReportHandler.h"
+#include "role/ScreenEffectManager.h"
+#include <algorithm>
+#include <string>
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/ShellKit.h"
@@ -103,6 +113,31 @@ TEST_F(ShellExitTest, TheGameSideStepsRunOnlyOnceTheGameInterfaceWasBuilt) {
     }
 }
 
+TEST_F(ShellExitTest, TheReturnToTheLoginScreenHidesTheGameDialogsOfEveryGroupAndDisablesTheirButtons) {
+    kit.Dlg().m_bGameUiReady = TRUE;
+    GetDlgCastleScene().ShowWindow(SW_SHOW);
+    GetDlgFameHall().ShowWindow(SW_SHOW);
+    GetDlgTwoLinePrompt().ShowWindow(SW_SHOW);
+    GetDlgQuiz().ShowWindow(SW_SHOW);
+    GetDlgSkipAnimation().ShowWindow(SW_SHOW);
+    GetChatReportHandler().Start();
+    for (int nId : {2298, 3487, 3597, 2400}) kit.Dlg().GetCtrlButton(nId)->EnableWindow(TRUE);
+    GetScreenEffectManager()->AddEffectAt(10, 10, "soul_btn", TRUE);
+    const int nQuizResets = GetDlgQuiz().m_nResets;
+
+    kit.Dlg().CleanupWhenExit();
+
+    EXPECT_FALSE(GetDlgCastleScene().IsWindowVisible());
+    EXPECT_FALSE(GetDlgFameHall().IsWindowVisible());
+    EXPECT_FALSE(GetDlgTwoLinePrompt().IsWindowVisible());
+    EXPECT_FALSE(GetDlgQuiz().IsWindowVisible());
+    EXPECT_EQ(GetDlgQuiz().m_nResets, nQuizResets + 1);
+    EXPECT_FALSE(GetDlgSkipAnimation().IsWindowVisible());
+    EXPECT_FALSE(GetChatReportHandler().IsStarted());
+    for (int nId : {2298, 3487, 3597, 2400}) EXPECT_FALSE(kit.Dlg().GetCtrlButton(nId)->IsWindowEnabled()) << nId;
+    EXPECT_FALSE(GetScreenEffectManager()->HasEffect("soul_btn"));
+}
+
 TEST_F(ShellExitTest, AChildClientThatKeepsNoRecordTellsItsMainClient) {
     BecomeChild();
     kit.Dlg().CleanupWhenExit();
@@ -143,8 +178,15 @@ TEST_F(ShellExitTest, RealExitClearsTheGlobalsRemovesTheHookAndQuitsWith18) {
     ASSERT_NE(g_hKeyboardHook, nullptr);
     ASSERT_EQ(g_pShellDlg, &kit.Dlg());
     ASSERT_NE(g_hwnd.load(), nullptr);
+    GetDlgWebPopup().Create();
+    ASSERT_NE(CreateDlgMindCompete(), nullptr);
 
     kit.Dlg().RealExit();
+
+    EXPECT_FALSE(GetDlgWebPopup().IsCreated());
+    EXPECT_EQ(GetDlgMindCompete(), nullptr);
+    const std::vector<std::string> calls = platform::sound::SoundCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Release"), calls.end());
 
     EXPECT_EQ(g_pShellDlg, nullptr);
     EXPECT_EQ(g_hwnd.load(), nullptr);

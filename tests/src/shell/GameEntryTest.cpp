@@ -1,0 +1,271 @@
+// Entering the game a first and a later time, the test tool's notice, and the
+// keys the hook turns into actions besides the hot keys, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
+#include "hero/Hero.h"
+#include "hero/Magic.h"
+#include "hero/SetupRecord.h"
+#include "platform/gfx/MyBitmap.h"
+#include "hero/TargetSelector.h"
+#include "login/DlgLogin.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowAttributes.h"
+#include "role/ScreenEffectManager.h"
+#include "shell/KeyboardHook.h"
+#include "shell/MyShellApp.h"
+#include "tests/support/ShellKit.h"
+#include "ui/character/DlgHeads.h"
+#include "ui/character/DlgSetupHotkey.h"
+#include "ui/character/DlgSkillTabs.h"
+#include "ui/character/DlgXpBar.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgMain.h"
+#include "ui/tasks/BeginnerTaskManager.h"
+#include "views/ChatReportHandler.h"
+#include "views/ServerDelayProbe.h"
+
+namespace {
+
+// A window of the test tool's class and title that keeps the records it is sent.
+class TestToolWnd : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COPYDATA) {
+            const auto* pData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+            dwKind = static_cast<DWORD>(pData->dwData);
+            nBytes = static_cast<int>(pData->cbData);
+            const char* pBytes = static_cast<const char*>(pData->lpData);
+            std::memcpy(&dwFirst, pBytes, sizeof dwFirst);
+            strAccount = pBytes + 4;
+            ++nRecords;
+            return 1;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    int nRecords = 0;
+    DWORD dwKind = 0;
+    int nBytes = 0;
+    DWORD dwFirst = 1;
+    std::string strAccount;
+};
+
+std::vector<DWORD> PostedCommands(testkit::RecordingShellDlg& dlg) {
+    std::vector<DWORD> out;
+    for (const testkit::WindowMessage& m : dlg.received)
+        if (m.message == WM_MY_MESSAGE) out.push_back(static_cast<DWORD>(m.wParam));
+    return out;
+}
+
+class GameEntryTest : public ::testing::Test {
+protected:
+    GameEntryTest() : kit("300383\t10 500\n300251\t12 600 400\n10067\tpicture taken\n") {}
+    ~GameEntryTest() override {
+        theApp.SetGameEntered(FALSE);
+        g_nTestToolFlag = 0;
+        GetDlgXpBar() = CDlgXpBar{};
+        GetBeginnerTaskManager().Reset();
+        GetChatReportHandler().Reset();
+    }
+    testkit::ShellKit kit;
+};
+
+TEST_F(GameEntryTest, TheFirstEntryLaysOutOnceAndALaterEntryResetsTheExperienceBar) {
+    CDlgMain& main = GetDlgMain();
+    const int nLayouts = main.m_nLayouts;
+    CDlgXpBar& xpBar = GetDlgXpBar();
+    xpBar = CDlgXpBar{};
+    xpBar.ShowWindow(SW_SHOW);
+    kit.Dlg().StartGame();
+    EXPECT_EQ(main.m_nLayouts, nLayouts + 1);
+    EXPECT_TRUE(xpBar.IsWindowVisible());
+    EXPECT_EQ(xpBar.m_nResets, 0);
+    const int nHeight = CMyBitmap::GetScreenHeight();
+    EXPECT_EQ(main.m_rcBar.top, nHeight - 110);
+    EXPECT_EQ(main.m_rcBar.bottom, nHeight - 95);
+    xpBar.m_nState = 4;
+    kit.Dlg().StartGame();
+    EXPECT_EQ(main.m_nLayouts, nLayouts + 1);
+    EXPECT_FALSE(xpBar.IsWindowVisible());
+    EXPECT_EQ(xpBar.m_nResets, 1);
+    EXPECT_EQ(xpBar.m_nState, 0);
+}
+
+TEST_F(GameEntryTest, TheChatAreasComeFromTheTextsAndTheFont) {
+    kit.Dlg().StartGame();
+    CChatMsgManager& chat = GetChatMsgManager();
+    const int nLine = GetCurrentSetupRecord().nFontHeight / 2;
+    const CChatMsgManager::CChatArea* pMain = chat.GetChatArea(2);
+    ASSERT_NE(pMain, nullptr);
+    EXPECT_EQ(pMain->nX, 10);
+    EXPECT_EQ(pMain->nY, 500);
+    EXPECT_EQ(pMain->nLineHeight, nLine);
+    EXPECT_EQ(pMain->nHeight, nLine * 2);
+    const CChatMsgManager::CChatArea* pSecond = chat.GetChatArea(1);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pSecond->nX, 2);
+    EXPECT_EQ(pSecond->nY, 5 * (nLine * 2 + 16));
+    EXPECT_EQ(chat.m_ptStrip.x, 12);
+    EXPECT_EQ(chat.m_ptStrip.y, 600);
+    EXPECT_EQ(chat.m_nStripWidth, 400);
+    EXPECT_EQ(chat.m_nLineGap, 5);
+}
+
+TEST_F(GameEntryTest, EveryEntryStartsTheTutorialTheChatReportAndTheCreaturePanels) {
+    kit.Dlg().received.clear();
+    GetDlgBestionMain().SetFlag2(TRUE);
+    kit.Dlg().StartGame();
+    kit.Pump();
+    const std::vector<DWORD> posted = PostedCommands(kit.Dlg());
+    EXPECT_NE(std::find(posted.begin(), posted.end(), 371u), posted.end());
+    EXPECT_TRUE(GetBeginnerTaskManager().IsStarted());
+    EXPECT_TRUE(GetChatReportHandler().IsStarted());
+    EXPECT_TRUE(GetDlgBestionMain().m_bGameStarted);
+    EXPECT_FALSE(GetDlgBestionMain().m_bFlag2);
+    EXPECT_TRUE(GetDlgBestionBar().IsWindowVisible());
+    EXPECT_TRUE(kit.Dlg().m_bGameStarted);
+}
+
+TEST_F(GameEntryTest, TheTestToolHearsTheAccountOnlyWhileTheResourceFlagSaysSo) {
+    TestToolWnd tool;
+    tool.CreateEx(0, "#32770", "Glimmerdox", 0, RECT{0, 0, 10, 10}, nullptr, 0);
+    platform::ui::SetWindowClass(tool.GetSafeHwnd(), "#32770");
+    GetDlgLogin().SetAccount("walker");
+    g_nTestToolFlag = 0;
+    kit.Dlg().StartGame();
+    EXPECT_EQ(tool.nRecords, 0);
+    g_nTestToolFlag = 1;
+    kit.Dlg().StartGame();
+    ASSERT_EQ(tool.nRecords, 1);
+    EXPECT_EQ(tool.dwKind, 2000u);
+    EXPECT_EQ(tool.nBytes, 132);
+    EXPECT_EQ(tool.dwFirst, 0u);
+    EXPECT_EQ(tool.strAccount, "walker");
+    tool.DestroyWindow();
+}
+
+class HookActionTest : public GameEntryTest {
+protected:
+    HookActionTest() { kit.Dlg().StartGame(); }
+    ~HookActionTest() override {
+        g_nLastHookKey = 0;
+        g_dwLastHookKeyTime = 0;
+        platform::ui::ResetInput();
+        GetDlgTargetHead().ShowWindow(SW_HIDE);
+        GetDlgSetupHotkey() = CDlgSetupHotkey{};
+        GetDlgSkillTabs() = CDlgSkillTabs{};
+        GetDlgChatBar().m_vecHistoryCycle.clear();
+        GetDlgChatBar().m_vecChannelCycle.clear();
+    }
+    void Send(UINT message, int vk) {
+        kit.Clock().Advance(1000);
+        platform::ui::NoteKey(vk, message == WM_KEYDOWN);
+        kit.Dlg().received.clear();
+        kit.Dlg().PostMessage(message, static_cast<WPARAM>(vk), 0);
+        kit.Pump();
+    }
+    bool Reached(UINT message, int vk) {
+        for (const testkit::WindowMessage& m : kit.Dlg().received)
+            if (m.message == message && m.wParam == static_cast<WPARAM>(vk)) return true;
+        return false;
+    }
+};
+
+TEST_F(HookActionTest, TabPicksTheNextTargetAndEscLetsGoOfTheShownTarget) {
+    CTargetSelector& selector = GetTargetSelector();
+    const int nSelects = selector.m_nSelects;
+    Send(WM_KEYDOWN, VK_TAB);
+    EXPECT_FALSE(Reached(WM_KEYDOWN, VK_TAB));
+    EXPECT_EQ(selector.m_nSelects, nSelects + 1);
+    EXPECT_EQ(selector.m_idLastSelect, 0u);
+
+    const int nResets = selector.m_nResets;
+    GetDlgTargetHead().ShowWindow(SW_SHOW);
+    Send(WM_KEYDOWN, VK_ESCAPE);
+    EXPECT_FALSE(Reached(WM_KEYDOWN, VK_ESCAPE));
+    EXPECT_EQ(selector.m_nResets, nResets + 1);
+}
+
+TEST_F(HookActionTest, CtrlArrowsCycleTheChatBarAndPlainArrowsPass) {
+    CDlgChatBar& bar = GetDlgChatBar();
+    platform::ui::NoteKey(VK_CONTROL, true);
+    for (int vk : {0x25, 0x27, 0x26, 0x28}) {
+        Send(WM_KEYDOWN, vk);
+        EXPECT_FALSE(Reached(WM_KEYDOWN, vk)) << vk;
+    }
+    platform::ui::NoteKey(VK_CONTROL, false);
+    EXPECT_EQ(bar.m_vecHistoryCycle, (std::vector<int>{6, 7}));
+    EXPECT_EQ(bar.m_vecChannelCycle, (std::vector<int>{6, 7}));
+    Send(WM_KEYDOWN, 0x25);
+    EXPECT_TRUE(Reached(WM_KEYDOWN, 0x25));
+    EXPECT_EQ(bar.m_vecHistoryCycle.size(), 2u);
+}
+
+TEST_F(HookActionTest, BothScreenshotKeysTakeAPictureWithItsNoticeEffectAndCommand) {
+    CScreenShotHelper& shots = GetServerDelayProbe()->GetScreenShotHelper();
+    const int nTaken = shots.m_nTaken;
+    GetChatMsgManager().Clear();
+    GetScreenEffectManager()->Clear();
+    Send(WM_KEYDOWN, 0x7B);  // F12
+    EXPECT_FALSE(Reached(WM_KEYDOWN, 0x7B));
+    Send(WM_KEYDOWN, 0x2C);  // Print Screen
+    EXPECT_EQ(shots.m_nTaken, nTaken + 2);
+    EXPECT_EQ(kit.Dlg().m_nScreenshots, 2);
+    EXPECT_TRUE(GetScreenEffectManager()->HasEffect("ScreenShot"));
+    size_t nNotices = 0;
+    for (const CChatLine& line : GetChatMsgManager().GetLines()) nNotices += line.strText == "picture taken";
+    EXPECT_EQ(nNotices, 2u);
+    GetScreenEffectManager()->Clear();
+}
+
+TEST_F(HookActionTest, TheHotKeyPageTakesTheKeyBeingAssignedAndTheKeyGoesOn) {
+    CDlgSetupHotkey& page = GetDlgSetupHotkey();
+    page.ShowWindow(SW_SHOW);
+    Send(WM_KEYDOWN, 'Q');
+    EXPECT_EQ(page.m_nAssignedKey, 0);  // no entry selected
+    page.m_bEntrySelected = TRUE;
+    Send(WM_KEYDOWN, 0x63);  // keypad 3
+    EXPECT_EQ(page.m_nAssignedKey, '3');
+    Send(WM_KEYDOWN, 'Q');
+    EXPECT_EQ(page.m_nAssignedKey, 'Q');
+    EXPECT_TRUE(Reached(WM_KEYDOWN, 'Q'));
+}
+
+TEST_F(HookActionTest, AnFKeyOverAnOpenSkillPageBindsTheSkillUnderTheCursor) {
+    MagicTypeRecord info{};
+    info.idMagicType = 7100;
+    info.dwTargetFlags = 2;
+    g_objHero.InsertMagic(new CMagic(info), 0);
+    CMagic* pMagic = g_objHero.GetMagic(7100);
+    ASSERT_NE(pMagic, nullptr);
+    pMagic->m_bEnabled = TRUE;
+    CDlgSkillTabs& tabs = GetDlgSkillTabs();
+    tabs.m_bShown = TRUE;
+    tabs.m_nFramePage = 2;
+    tabs.m_bSkillUnderCursor = TRUE;
+    tabs.m_idFKeySkill = 7100;
+    g_objHero.m_vecMagicRequest.clear();
+    Send(WM_KEYDOWN, 0x72);  // F3
+    EXPECT_TRUE(Reached(WM_KEYDOWN, 0x72));  // bound: the key goes on
+    EXPECT_EQ(kit.Dlg().m_nQuickSlotKind, 29);
+    EXPECT_EQ(kit.Dlg().m_nQuickSlotId, 7100u);
+    EXPECT_TRUE(g_objHero.m_vecMagicRequest.empty());
+    // Another page: the slot casts instead.
+    tabs.m_nFramePage = 1;
+    kit.Dlg().m_nQuickSlotKind = 0;
+    Send(WM_KEYDOWN, 0x72);
+    EXPECT_FALSE(Reached(WM_KEYDOWN, 0x72));
+    EXPECT_EQ(kit.Dlg().m_nQuickSlotKind, 0);
+    g_objHero.ClearMagic();
+    g_objHero.m_vecMagicRequest.clear();
+    GetDlgMain().m_vecQuickSlot.clear();
+}
+
+}  // namespace
