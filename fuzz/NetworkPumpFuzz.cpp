@@ -18,6 +18,8 @@
 
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
+#include "items/BoothAssets.h"
+#include "items/HeroDepot.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "map/GameMap.h"
@@ -153,6 +155,8 @@ constexpr DWORD kFuzzPetItem = 700600;
 
 // The hero on the sample map with a role of each id class around it; what
 // the last input took away (a map change, a removal) is put back.
+void SeedItems();
+
 void SeedWorld() {
     CGameMap* pMap = GetGameMap();
     if (pMap->GetDocID() != kFuzzMapDoc) {
@@ -208,6 +212,53 @@ void SeedWorld() {
         s_objItem.Create(kFuzzPetItem, 10700010);
     }
     if (!g_objHero.FindItem(kFuzzPetItem, 1)) g_objHero.AddPackageItem(&s_objItem, 0);
+    SeedItems();
+}
+
+// What the item messages name: bag items, an equipped sword, a depot with
+// staged items and an open booth with an item; put back when an input took
+// them away.
+constexpr DWORD kFuzzPotionType = 1000005;
+constexpr DWORD kFuzzSwordType = 410025;
+constexpr OBJID kFuzzDepotId = 900;
+
+CItem* NewFuzzItem(DWORD idItem, DWORD idType) {
+    CItem* pItem = new CItem;
+    if (!pItem->Create(idItem, idType)) {
+        pItem->SetID(idItem);
+        pItem->SetTypeID(idType);
+    }
+    return pItem;
+}
+
+void SeedItems() {
+    CItemTypeData* pTypes = GetItemTypeData();
+    for (DWORD idType : {kFuzzPotionType, kFuzzSwordType}) {
+        if (pTypes->GetItemType(idType)) continue;
+        CItemTypeRecord type;
+        type.strName = "Thing";
+        type.usMaxAddition = 12;
+        pTypes->SetItemType(idType, type);
+    }
+    CHero& hero = g_objHero;
+    for (DWORD idItem : {DWORD{700601}, DWORD{700602}, DWORD{700603}}) {
+        if (hero.FindItem(idItem, 1)) continue;
+        CItem* pItem = NewFuzzItem(idItem, idItem == 700602 ? kFuzzSwordType : kFuzzPotionType);
+        hero.AdoptItem(pItem);
+        hero.AddPackageItem(pItem, 0);
+    }
+    if (!hero.GetEquipment(4)) {
+        CItem* pSword = NewFuzzItem(700604, kFuzzSwordType);
+        hero.AdoptItem(pSword);
+        if (!hero.SetEquipment(4, pSword)) hero.ReleaseItem(pSword);
+    }
+    CHeroDepot* pDepot = GetHeroDepot();
+    pDepot->SetId(kFuzzDepotId);
+    for (DWORD idItem = 730000; idItem <= 730005; ++idItem)
+        if (!pDepot->GetStagedItem(idItem)) pDepot->AddStagedItem(NewFuzzItem(idItem, kFuzzPotionType));
+    CBoothAssets* pBooth = GetBoothAssets();
+    pBooth->SetId(kFuzzRoleIds[0]);
+    if (!pBooth->GetItem(750001)) pBooth->AddItem(NewFuzzItem(750001, kFuzzPotionType));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "hero/CombieSkill.h"
 #include "hero/HeroItems.h"
 #include "hero/VipInfo.h"
+#include "items/CoolingTimer.h"
 #include "role/Player.h"
 #include "social/FriendInfo.h"
 #include "social/ProfessionTable.h"
@@ -441,6 +442,9 @@ public:
     DWORD GetHolySpiritInfo() { return GetArmorFor(1); }
     // The hero's transformation or mount ended: its own look is shown again.
     void EndTransformation();
+    // The two cooling timers of the potion groups; null for another index.
+    CCoolingTimer* GetCoolingTimer(int nIndex) { return nIndex == 0 || nIndex == 1 ? &m_objCoolingTimer[nIndex] : nullptr; }
+    CCoolingTimer m_objCoolingTimer[2];
     // Re-evaluates the role standing on the hero's cell.
     void RefreshCellRole(int nPosX, int nPosY);
     int GetCellRefreshCount() const { return m_nCellRefreshCount; }

@@ -23,6 +23,7 @@
 #include "messages/MsgItem.h"
 #include "messages/MsgReader.h"
 #include "platform/core/Clock.h"
+#include "platform/data/ClientData.h"
 #include "platform/data/RoleData.h"
 #include "role/GamePlayerSet.h"
 #include "role/HolySpirit.h"
@@ -317,6 +318,14 @@ void ItemStarUp(const ItemRecord& rec) {
     if (rec.dwData2 == g_objHero.GetID()) g_objHero.ShowRiseStar(nStars);
 }
 
+// The dismount motion's speed: client text 220188, 5 when it reads 0.
+int ItemDismountSpeed() {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    const char* pszText = pData && pData->QueryStrData() ? pData->QueryStrData()->GetText(220188) : nullptr;
+    const int nSpeed = pszText ? std::atoi(pszText) : 0;
+    return nSpeed != 0 ? nSpeed : 5;
+}
+
 void ItemDismount(const ItemRecord& rec) {
     CHero& hero = g_objHero;
     CPlayer* pRider = nullptr;
@@ -333,6 +342,12 @@ void ItemDismount(const ItemRecord& rec) {
         pRider = ItemRoleAnywhere(rec.id);
     }
     if (pRider) {
+        if (pRider->TestStatusBit87()) {
+            pRider->SetCmdParam(CHero::GetFlyOffset());
+        } else if (pRider->TestStatusBit(12)) {
+            pRider->SetCmdParam(ItemDismountSpeed());
+            pRider->SendActionCommand(pRider->m_mount.nMountLook * 1000, pRider->GetDir(), 0, 0);
+        }
         pRider->GetBodyEffect().Add("ridedown");
         pRider->SetViewPart7(0);
         pRider->ClearMount();

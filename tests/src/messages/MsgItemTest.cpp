@@ -11,6 +11,7 @@
 #include "items/ShopList.h"
 #include "messages/MsgItem.h"
 #include "role/HolySpirit.h"
+#include "role/RoleStatus.h"
 #include "tests/src/messages/ItemTestKit.h"
 
 namespace {
@@ -275,6 +276,25 @@ TEST_F(MsgItemTest, DismountSoundForAnyRider) {
     EXPECT_EQ(g_objHero.GetItemValues().dwDismountValue, 5u);
     EXPECT_EQ(g_objHero.GetItemValues().dwDismountTimed, 6u);
     EXPECT_NE(g_objHero.GetBodyEffect().Test("ridedown"), 0);
+    // A flying rider takes the fly offset; a rider of status bit 12 the
+    // dismount motion of its mount look at the speed of text 220188 (5 unset).
+    const OBJID idFlyer = 1000701, idRider = 1000702;
+    CPlayer* pFlyer = AddRole(idFlyer, 12, 12);
+    CPlayer* pRider = AddRole(idRider, 13, 12);
+    ASSERT_NE(pFlyer, nullptr);
+    ASSERT_NE(pRider, nullptr);
+    const CStatusSet fly = StatusMask(87), ride = StatusMask(12);
+    pFlyer->SetStatus(fly.dwData[0], fly.dwData[1], fly.dwData[2], fly.dwData[3]);
+    pRider->SetStatus(ride.dwData[0], ride.dwData[1], ride.dwData[2], ride.dwData[3]);
+    pRider->m_mount.nMountLook = 7;
+    pRider->m_deqCmd.clear();
+    Run(ItemAnswer(idFlyer, 0, ITEMACT_BESTION_DISMOUNT));
+    EXPECT_EQ(pFlyer->GetCmdParam(), CHero::GetFlyOffset());
+    Run(ItemAnswer(idRider, 0, ITEMACT_BESTION_DISMOUNT));
+    EXPECT_EQ(pRider->GetCmdParam(), 5);
+    const CommandInfo cmd = pRider->m_deqCmd.empty() ? pRider->m_Info.cmdProc : pRider->m_deqCmd.back();
+    EXPECT_EQ(cmd.nData, 7000);
+    EXPECT_EQ(m_sounds.size(), 3u);
 }
 
 TEST_F(MsgItemTest, LinesGoThroughTheCheckedFormatter) {

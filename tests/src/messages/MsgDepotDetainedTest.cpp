@@ -1,0 +1,283 @@
+// The depot exchange (1045), detained items (1142) and cooling failures
+// (2519): builders, the steps by action and kind, records read within the
+// size field, and short packets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "items/CoolingTimer.h"
+#include "items/DetainedMgr.h"
+#include "messages/MsgCoolingFail.h"
+#include "messages/MsgDetained.h"
+#include "messages/MsgHeroData1045.h"
+#include "tests/src/messages/ItemTestKit.h"
+
+namespace {
+
+using itemkit::kPotionType;
+
+uint32_t At16(const char* p, int off) {
+    return static_cast<uint8_t>(p[off]) | (static_cast<uint8_t>(p[off + 1]) << 8);
+}
+uint32_t At32(const char* p, int off) { return At16(p, off) | (At16(p, off + 2) << 16); }
+uint32_t At8(const char* p, int off) { return static_cast<uint8_t>(p[off]); }
+
+std::string Exchange(WORD action, BYTE kind, BYTE dir, DWORD v8, DWORD v12, DWORD s1 = 0, DWORD s2 = 0) {
+    return testkit::PacketWriter(1045).U16(action).U8(kind).U8(dir).U32(v8).U32(v12).U32(s1).U32(s2).Build();
+}
+
+std::string DetainedRecord(DWORD idRecord, DWORD idItem, DWORD idType, int nValue4 = 0) {
+    testkit::PacketWriter w(1);
+    w.U32(idRecord).U32(idItem).U32(idType).U16(3).U16(9).U8(0).U8(1).U8(2).U8(3).U8(4).U8(5);
+    w.Zeros(24 - 22).U32(77).U32(1).Zeros(84 - 32).U32(11).Text("redeem", 16).U32(12).U32(13).U32(static_cast<uint32_t>(nValue4));
+    return w.Build().substr(4);
+}
+
+std::string Detained(short action, DWORD first, DWORD second, DWORD third, const std::string& records = "") {
+    testkit::PacketWriter w(1142);
+    w.U32(first).U16(static_cast<uint16_t>(action)).U16(0).U32(second).U32(third);
+    w.Bytes(records);
+    return w.Build();
+}
+
+class MsgDepotDetainedTest : public itemkit::ItemTest {
+protected:
+    void TearDown() override {
+        GetDetainedMgr()->Reset();
+        ItemTest::TearDown();
+    }
+    static CItem* NewItem(DWORD id) {
+        CItem* pItem = new CItem;
+        pItem->Create(id, kPotionType);
+        return pItem;
+    }
+};
+
+TEST_F(MsgDepotDetainedTest, ExchangeBuildersRefuseAnActionWithoutLowBits) {
+    CMsgHeroData1045 msg;
+    EXPECT_FALSE(msg.Create(DWORD{0}, DWORD{5}));
+    EXPECT_FALSE(msg.Create(0x10000, 5));
+    EXPECT_FALSE(msg.Create(0x10000, 1, 2, 3, 1, 0, 0));
+    ASSERT_TRUE(msg.Create(0x10003, 7, 8, 4, 9, 1, 2));
+    const char* p = msg.GetBuf();
+    EXPECT_EQ(24u, At16(p, 0));
+    EXPECT_EQ(1045u, At16(p, 2));
+    EXPECT_EQ(3u, At16(p, 4));
+    EXPECT_EQ(4u, At8(p, 6));
+    EXPECT_EQ(1u, At8(p, 7));  // any non-zero direction is 1
+    EXPECT_EQ(7u, At32(p, 8));
+    EXPECT_EQ(8u, At32(p, 12));
+    EXPECT_EQ(1u, At32(p, 16));
+    EXPECT_EQ(2u, At32(p, 20));
+    ASSERT_TRUE(msg.Create(1, 42));
+    EXPECT_EQ(42u, At32(msg.GetBuf(), 8));
+    EXPECT_EQ(0u, At32(msg.GetBuf(), 12));
+}
+
+TEST_F(MsgDepotDetainedTest, ExchangeActionsAndKinds) {
+    CHeroDepot* pDepot = GetHeroDepot();
+    struct Case {
+        const char* name;
+        std::string packet;
+        DWORD dwCmd;  // 0: none
+        DWORD dwData;
+    };
+    // Open, end and close of an exchange.
+    const Case notices[] = {
+        {"open by the hero", Exchange(1, 0, 0, worldkit::kHeroId, 0), 4211, 0},
+        {"open by another", Exchange(1, 0, 0, 5, 0), 0, 0},
+        {"end", Exchange(2, 0, 0, 0, 0), 4211, static_cast<DWORD>(-1)},
+        {"close", Exchange(7, 0, 0, 0, 0), 4211, static_cast<DWORD>(-2)},
+        {"action 4", Exchange(4, 50, 1, 5, 0), 0, 0},
+        {"action 5", Exchange(5, 0, 1, 5, 0), 0, 0},
+        {"kind 9", Exchange(3, 9, 1, 5, 1), 0, 0},
+    };
+    for (const Case& c : notices) {
+        m_commands.clear();
+        Run(c.packet);
+        if (c.dwCmd) {
+            ASSERT_EQ(1u, CountCommands(c.dwCmd)) << c.name;
+            for (const Command& cmd : Commands()) {
+                if (cmd.dwCmd == c.dwCmd) {
+                    EXPECT_EQ(c.dwData, cmd.dwData) << c.name;
+                }
+            }
+        } else {
+            EXPECT_EQ(0u, CountCommands(4211) + CountCommands(4213) + CountCommands(4214) + CountCommands(4215)) << c.name;
+        }
+    }
+    // Items into the depot: a copy of the staged item, owned by the role.
+    pDepot->AddStagedItem(NewItem(31));
+    pDepot->AddStagedItem(NewItem(32));
+    m_commands.clear();
+    Run(Exchange(3, 1, 1, 900, 31, 0, 1));
+    EXPECT_EQ(1u, CountCommands(4215));
+    ASSERT_NE(nullptr, pDepot->Find(CHeroDepot::LIST_ITEM, 31));
+    EXPECT_EQ(900u, pDepot->Find(CHeroDepot::LIST_ITEM, 31)->GetOwnerId());
+    EXPECT_EQ(nullptr, pDepot->GetStagedItem(31));
+    Run(Exchange(3, 1, 1, 900, 32, 0, 0));
+    EXPECT_EQ(1u, CountCommands(4214));
+    EXPECT_NE(nullptr, pDepot->FindItemA(32));
+    // A staged item that is not there: no command; out of the list: the command all the same.
+    m_commands.clear();
+    Run(Exchange(3, 1, 1, 900, 99, 0, 1));
+    EXPECT_EQ(0u, CountCommands(4215));
+    Run(Exchange(3, 1, 0, 0, 31, 0, 1));
+    EXPECT_EQ(nullptr, pDepot->Find(CHeroDepot::LIST_ITEM, 31));
+    Run(Exchange(3, 1, 0, 0, 31, 0, 1));
+    EXPECT_EQ(2u, CountCommands(4215));
+    // Creatures, the third container (4213 even without a staged item).
+    pDepot->AddStagedItem(NewItem(33));
+    m_commands.clear();
+    Run(Exchange(3, 2, 1, 900, 33, 0, 1));
+    EXPECT_EQ(1u, CountCommands(4216));
+    EXPECT_NE(nullptr, pDepot->Find(CHeroDepot::LIST_BST, 33));
+    Run(Exchange(3, 3, 1, 900, 98, 1, 1));
+    EXPECT_EQ(1u, CountCommands(4213));
+    // Money: the depot money with a switch, else the second value word; kind 5 the value word.
+    pDepot->SetDepotMoney(1000);
+    pDepot->SetValue2(50);
+    pDepot->SetValue(5);
+    Run(Exchange(3, 4, 1, 0, 300, 1, 0));
+    EXPECT_EQ(1300u, pDepot->GetDepotMoney());
+    Run(Exchange(3, 4, 0, 0, 20, 0, 0));
+    EXPECT_EQ(30u, pDepot->GetValue2());
+    Run(Exchange(3, 5, 1, 0, 7, 0, 0));
+    EXPECT_EQ(12u, pDepot->GetValue());
+    // Action 6 sets the 64-bit money.
+    Run(Exchange(6, 0, 0, 2, 5, 0, 0));
+    EXPECT_EQ((2ull << 32) + 5, pDepot->GetDepotMoney());
+}
+
+TEST_F(MsgDepotDetainedTest, DetainedBuildersAndTheRedemptionAnswer) {
+    CMsgDetained msg;
+    ASSERT_TRUE(msg.Create(6, 44));
+    EXPECT_EQ(136u, At16(msg.GetBuf(), 0));
+    EXPECT_EQ(1142u, At16(msg.GetBuf(), 2));
+    EXPECT_EQ(6u, At16(msg.GetBuf(), 8));
+    EXPECT_EQ(44u, At32(msg.GetBuf(), 12));
+    ASSERT_TRUE(msg.Create(8, 3, 44));
+    EXPECT_EQ(3u, At32(msg.GetBuf(), 16));
+    struct Case {
+        BOOL bFirst, bSecond;
+        DWORD dwSecond;
+    };
+    for (const Case& c : {Case{TRUE, TRUE, 1}, Case{FALSE, TRUE, 0}, Case{TRUE, FALSE, 3}, Case{FALSE, FALSE, 2}}) {
+        ASSERT_TRUE(msg.CreateAnswer(c.bFirst, c.bSecond));
+        EXPECT_EQ(5u, At16(msg.GetBuf(), 8));
+        EXPECT_EQ(c.dwSecond, At32(msg.GetBuf(), 12)) << c.bFirst << c.bSecond;
+    }
+    // A list request empties that list first.
+    CDetainedRecord record;
+    record.pItem = NewItem(5);
+    ASSERT_TRUE(GetDetainedMgr()->AddRecord(2, record));
+    ASSERT_TRUE(msg.Create(2, 0));
+    EXPECT_EQ(0, GetDetainedMgr()->GetListAmount(2));
+}
+
+TEST_F(MsgDepotDetainedTest, DetainedAnswersByAction) {
+    struct Case {
+        const char* name;
+        DWORD first, second, third;
+        DWORD dwCmd;  // 0: none of 3207, 3210, 3211
+    };
+    const Case cases[] = {
+        {"third 2, first 0", 0, 9, 2, 3210}, {"third 2, first 5", 5, 9, 2, 0},
+        {"third 3, second 0", 4, 0, 3, 3211}, {"third 3, second 1", 4, 1, 3, 0},
+        {"third 0", 1, 0, 0, 3207},          {"third 1, both 0", 0, 0, 1, 0},
+        {"third 4", 1, 1, 4, 0},
+    };
+    for (const Case& c : cases) {
+        m_commands.clear();
+        Run(Detained(5, c.first, c.second, c.third));
+        EXPECT_EQ(c.first, GetDetainedMgr()->GetValue(0)) << c.name;
+        EXPECT_EQ(c.second, GetDetainedMgr()->GetValue(1)) << c.name;
+        for (DWORD dwCmd : {3207u, 3210u, 3211u})
+            EXPECT_EQ(dwCmd == c.dwCmd ? 1u : 0u, CountCommands(dwCmd)) << c.name << " " << dwCmd;
+    }
+    m_commands.clear();
+    Run(Detained(6, 0, 0, 0));
+    EXPECT_EQ(1u, CountCommands(3208));
+    Run(Detained(7, 1, 0, 0));
+    EXPECT_EQ(1u, CountCommands(3209));
+    EXPECT_EQ(1u, CountNotices(17));
+    EXPECT_EQ(1u, CountNotices(15));
+    Run(Detained(7, 0, 0, 0));
+    EXPECT_EQ(1u, CountNotices(14));
+}
+
+TEST_F(MsgDepotDetainedTest, DetainedListsReadRecordsWithinTheSize) {
+    CDetainedMgr* pMgr = GetDetainedMgr();
+    const std::string two = DetainedRecord(1, 101, kPotionType, -10) + DetainedRecord(2, 102, 4242);
+    Run(Detained(1, 0, 0, 2, two));
+    // The unknown type's record is skipped.
+    ASSERT_EQ(1, pMgr->GetListAmount(1));
+    const CDetainedRecord* pRecord = pMgr->GetRecord(1, 0);
+    ASSERT_NE(nullptr, pRecord);
+    EXPECT_EQ(1u, pRecord->idRecord);
+    EXPECT_EQ(101u, pRecord->pItem->GetID());
+    EXPECT_EQ(3, pRecord->pItem->GetAmount());
+    EXPECT_EQ(1, pRecord->pItem->m_nDetainedList);
+    EXPECT_EQ(11u, pRecord->dwValue1);
+    EXPECT_STREQ("redeem", pRecord->szText);
+    EXPECT_EQ(-10, pRecord->nValue4);
+    EXPECT_EQ(1u, CountCommands(3206));
+    // A count larger than the records: only whole records inside the size.
+    Run(Detained(3, 0, 0, 60000, DetainedRecord(3, 103, kPotionType) + std::string(115, '\0')));
+    EXPECT_EQ(1, pMgr->GetListAmount(3));
+    for (const Command& c : Commands()) {
+        if (c.dwCmd == 3207) {
+            EXPECT_EQ(1u, c.dwData);
+        }
+    }
+    // Another action reads no records.
+    Run(Detained(9, 0, 0, 1, DetainedRecord(4, 104, kPotionType)));
+    for (int nList = 1; nList <= 4; ++nList) EXPECT_LE(pMgr->GetListAmount(nList), 1);
+    // A short packet and a cut record.
+    Run(testkit::PacketWriter(1142).U32(0).Build());
+    std::string cut = Detained(4, 0, 0, 1, DetainedRecord(5, 105, kPotionType));
+    cut.resize(cut.size() - 1);
+    cut[0] = static_cast<char>(cut.size());
+    Run(cut);
+    EXPECT_EQ(0, pMgr->GetListAmount(4));
+}
+
+TEST_F(MsgDepotDetainedTest, CoolingFailuresRestartTheHerosTimers) {
+    const DWORD dwNow = m_clock.Now();
+    Run(testkit::PacketWriter(2519).U32(0).U32(12).Build());
+    CCoolingTimer* pFirst = g_objHero.GetCoolingTimer(0);
+    ASSERT_NE(nullptr, pFirst);
+    EXPECT_TRUE(pFirst->IsActive());
+    EXPECT_EQ(12, pFirst->GetValue());
+    EXPECT_EQ(dwNow, pFirst->GetStartTime());
+    EXPECT_TRUE(pFirst->GetEffectSet().Test("itemtblq"));
+    Run(testkit::PacketWriter(2519).U32(1).U32(0).Build());
+    CCoolingTimer* pSecond = g_objHero.GetCoolingTimer(1);
+    ASSERT_NE(nullptr, pSecond);
+    EXPECT_EQ(0, pSecond->GetValue());
+    EXPECT_TRUE(pSecond->GetEffectSet().Test("drug_addct"));
+    // Index 2 changes no timer and says so on the debug output.
+    testing::internal::CaptureStderr();
+    Run(testkit::PacketWriter(2519).U32(2).U32(30).Build());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, err.find("Get Fail Cooling MSG!"));
+    EXPECT_EQ(12, pFirst->GetValue());
+    EXPECT_EQ(0, pSecond->GetValue());
+    EXPECT_EQ(nullptr, g_objHero.GetCoolingTimer(2));
+    EXPECT_EQ(nullptr, g_objHero.GetCoolingTimer(-1));
+    // A remaining time longer than the whole cool-down (30 s without the
+    // setup text) cannot be shown as elapsed.
+    pFirst->Start(0, 12);  // the set's first index is taken
+    testing::internal::CaptureStderr();
+    Run(testkit::PacketWriter(2519).U32(0).U32(40).Build());
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("[coolingTime] Fail Timer!"));
+    testing::internal::CaptureStderr();
+    Run(testkit::PacketWriter(2519).U32(0).U32(20).Build());
+    EXPECT_EQ(std::string::npos, testing::internal::GetCapturedStderr().find("Fail"));
+    EXPECT_EQ(20, pFirst->GetValue());
+    // A short packet reads zeros: timer 0 with value 0.
+    Run(testkit::PacketWriter(2519).Build());
+    EXPECT_EQ(0, pFirst->GetValue());
+}
+
+}  // namespace
