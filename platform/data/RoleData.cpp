@@ -57,6 +57,7 @@ struct CRoleDataStore {
     CDataTable<CLifeRangeInfo> lifeRanges;
     CDataTable<CRoleValueInfo> roleValues;
     CDataTable<CMonsterGradeInfo> monsterGrades;
+    CDataTable<CHelpTipInfo> helpTips;
     CDataTable<CTerrainObjTypeInfo> terrainObjTypes;
     CDataTable<CNumberRow> actionIndexes;
     CDataTable<CNumberRow> monsterActionIndexes;
@@ -256,6 +257,10 @@ struct CRoleDataStore {
                                CTableSpec<R>().DATA_KEY(nGrade).DATA_COL(nMaxLife).DATA_COL(nSpeed));
         }
         {
+            using R = CHelpTipInfo;
+            helpTips.Load("data/roledata/helptip.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nKind));
+        }
+        {
             using R = CSoundRow;
             sounds.Load("data/roledata/sound.tsv", CTableSpec<R>().DATA_KEY(idSound).DATA_COL(strFile));
         }
@@ -452,6 +457,7 @@ public:
     const CRoleValueInfo* QueryInfo73(int nGroup, int nKind) override {
         return RoleDataStore().roleValues.Find(nGroup, nKind);
     }
+    const CHelpTipInfo* QueryHelpTip(DWORD key) override { return RoleDataStore().helpTips.Find(key); }
     const CMonsterGradeInfo* QueryMonsterGrade(int grade) override {
         return RoleDataStore().monsterGrades.Find(static_cast<DWORD>(grade));
     }

@@ -90,6 +90,8 @@ public:
     virtual const platform::data::CRoleValueInfo* QueryInfo73(int nGroup, int nKind) = 0;
     // The monster grades 1 to 3; null for another grade or without a row.
     virtual const platform::data::CMonsterGradeInfo* QueryMonsterGrade(int grade) = 0;
+    // The help-tip record naming an item type or a map; null when none.
+    virtual const platform::data::CHelpTipInfo* QueryHelpTip(DWORD key) = 0;
     // Action id of an action index: first table (roles) and second (monsters).
     // An index without a row is its own action id.
     virtual int QueryInfo125(int index) = 0;

@@ -267,6 +267,13 @@ struct CRoleValueInfo {
     std::vector<int> vecValue;
 };
 
+// IRoleData::QueryHelpTip: a help-tip record by the thing it names (kind 1:
+// an item type, 2: a map).
+struct CHelpTipInfo {
+    DWORD idKey;
+    int nKind;
+};
+
 // IRoleData::QueryMonsterGrade: the life and action speed of the monster
 // grades 1 to 3 (the grades the server sends as 100, 90 and 80).
 struct CMonsterGradeInfo {

@@ -201,6 +201,14 @@ void InfoNewHeroItem(const CMsgReader& r, const InfoRecord& rec) {
             return;
         }
     }
+    if (rec.ucAction == 1 && hero.m_bHelpTipsOn) {
+        IRoleData* pRoleData = RoleDataQuery();
+        const platform::data::CHelpTipInfo* pTip = pRoleData ? pRoleData->QueryHelpTip(rec.idType) : nullptr;
+        if (pTip && pTip->nKind == 1) {
+            hero.SetHelpTip(static_cast<int>(rec.idType), 0, 0, 1);
+            hero.SetHelpTipState(1);
+        }
+    }
     if (pItem->GetUseClass() == 2) {
         PostCmd(1240, 0);
         PostCmd(4268, 0);

@@ -111,6 +111,31 @@ TEST_F(MsgItemInfoTest, NewItemsForTheHero) {
     }
 }
 
+TEST_F(MsgItemInfoTest, AHelpTipRecordOfTheTypeShowsItsTip) {
+    m_folder.Write("data/roledata/helptip.tsv",
+                   "Key\tKind\n" + std::to_string(itemkit::kPotionType) + "\t1\n" + std::to_string(itemkit::kSwordType) + "\t2\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    const int nTip = static_cast<int>(itemkit::kPotionType);
+    // Off: no tip; on: the type's tip, once placed.
+    Run(InfoPacket(Item(20)));
+    EXPECT_TRUE(hero.NeedHelpTip(nTip));
+    hero.m_bHelpTipsOn = TRUE;
+    hero.SetHelpTipState(0);
+    Run(InfoPacket(Item(21)));
+    EXPECT_FALSE(hero.NeedHelpTip(nTip));
+    EXPECT_EQ(hero.GetHelpTipState(), 1);
+    // A record of another kind and an item that was not placed show nothing.
+    hero.SetHelpTipState(0);
+    InfoFields sword = Item(22);
+    sword.idType = itemkit::kSwordType;
+    Run(InfoPacket(sword));
+    EXPECT_TRUE(hero.NeedHelpTip(static_cast<int>(itemkit::kSwordType)));
+    Run(InfoPacket(Item(23, 1, 49)));
+    EXPECT_EQ(hero.GetHelpTipState(), 0);
+    hero.m_bHelpTipsOn = FALSE;
+}
+
 TEST_F(MsgItemInfoTest, UnknownTypeIsLogged) {
     InfoFields f = Item(20);
     f.idType = 4242;
