@@ -247,7 +247,7 @@ void SeedItems() {
         hero.AdoptItem(pItem);
         hero.AddPackageItem(pItem, 0);
     }
-    if (!hero.GetEquipment(4)) {
+    if (!hero.GetEquipment(4 - 1)) {
         CItem* pSword = NewFuzzItem(700604, kFuzzSwordType);
         hero.AdoptItem(pSword);
         if (!hero.SetEquipment(4, pSword)) hero.ReleaseItem(pSword);
@@ -269,6 +269,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::error_code ec;
     std::filesystem::copy(VARNEL_SAMPLE_DIR, g_home, std::filesystem::copy_options::recursive, ec);
     std::atexit(RemoveHome);
+    // The items the hero's pool holds at the end are given back before the
+    // leak check.
+    std::atexit([] { g_objHero.ClearItemContainers(); });
     platform::SetHomeFolder(g_home.string());
     platform::SetLogSink([](const char*) {});
     platform::SetExitHook([](int code) { throw platform::ExitCalled{code}; });
