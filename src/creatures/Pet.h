@@ -83,6 +83,9 @@ public:
     // role id and the state.
     void SetCallState(int nState);
     int GetCallState() const { return m_nCallState; }
+    // When the call effect of the creature's look record was last shown.
+    void SetCallEffectTime(DWORD dwTime) { m_dwCallEffectTime = dwTime; }
+    DWORD GetCallEffectTime() const { return m_dwCallEffectTime; }
     // The creature's magics by type.
     void AddMagic(DWORD idType);
     BOOL DelMagic(DWORD idType);
@@ -95,6 +98,7 @@ private:
     BYTE m_ucShowFlag = 0;
     DWORD m_idItem = 0;
     int m_nCallState = 0;
+    DWORD m_dwCallEffectTime = 0;
     std::vector<DWORD> m_vecMagic;
     int m_nNotice[2] = {0, 0};
     OBJID m_idMaster = 0;

@@ -217,8 +217,10 @@ void ItemCallBestion(const ItemRecord& rec) {
     IRoleData* pData = RoleDataQuery();
     const DWORD idKey = (static_cast<DWORD>(pLook->a) + 300) * 1000 + pLook->b;
     const platform::data::CTextListInfo* pRecord = pData ? pData->QueryInfo57(idKey, 2) : nullptr;
-    if (pRecord && pRecord->vecText.size() >= 3)
+    if (pRecord && pRecord->vecText.size() >= 3) {
         pPet->GetBodyEffect().Add(pRecord->vecText[2].c_str(), TRUE, pPet->GetDir());
+        pPet->SetCallEffectTime(timeGetTime());
+    }
 }
 
 void ItemKillBestion(const ItemRecord& rec) {

@@ -13,6 +13,7 @@
 #include "role/HolySpirit.h"
 #include "role/RoleStatus.h"
 #include "tests/src/messages/ItemTestKit.h"
+#include "tests/support/VirtualClock.h"
 
 namespace {
 
@@ -237,12 +238,17 @@ TEST_F(MsgItemTest, CallOutStatesAndTheirEffect) {
         int nCallState;
         bool bEffect;
     };
+    testkit::VirtualClock clock(1000);
     for (const Case& c : {Case{0, 1, false}, Case{1, 7, false}, Case{2, 1, true}, Case{3, 7, true}, Case{4, 0, true}}) {
         pPet->GetBodyEffect().Clear();
+        pPet->SetCallEffectTime(0);
+        clock.Advance(10);
         Run(ItemAnswer(0, kPetId, ITEMACT_CALL_BESTION, c.dwState));
         // State 4 leaves the call state of state 3.
         EXPECT_EQ(pPet->GetCallState(), c.nCallState ? c.nCallState : 7) << c.dwState;
         EXPECT_EQ(pPet->GetBodyEffect().Test("callfx") != 0, c.bEffect) << c.dwState;
+        // The effect's start time is kept with the creature.
+        EXPECT_EQ(pPet->GetCallEffectTime(), c.bEffect ? clock.Now() : 0u) << c.dwState;
     }
     // Out of the creature range nothing happens.
     CPlayer* pPlayer = AddRole(kOtherId);
