@@ -280,7 +280,9 @@ TEST_F(ShellHelpersTest, TheSoulCountdownShowsFiveToOneAndJumpsToTheEndAfterASta
         m_dlg.ProcessSoulCountdown();
         const std::string name = "soul_num" + std::to_string(5 - nSecond);
         EXPECT_TRUE(pEffects->HasEffect(name.c_str())) << nSecond;
-        if (nSecond > 0) EXPECT_FALSE(pEffects->HasEffect(("soul_num" + std::to_string(6 - nSecond)).c_str()));
+        if (nSecond > 0) {
+            EXPECT_FALSE(pEffects->HasEffect(("soul_num" + std::to_string(6 - nSecond)).c_str()));
+        }
         m_clock.Advance(1000);
     }
     m_clock.Advance(1000);  // second 6
