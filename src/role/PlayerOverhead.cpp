@@ -294,7 +294,10 @@ void CPlayer::ShowName(int nMinX) {
         nShift = nMinX - x;
         x = nMinX;
     }
-    const BOOL bPlayerBranch = IsPlayerLike() || m_Info.idOwner != 0;
+    // Creatures are player-like by their ids, yet unless owned or with an owner they
+    // take the creature branch below: it would never run otherwise.
+    const BOOL bPlayerBranch =
+        (IsPlayerLike() && (!IsCreatureId(m_Info.id) || m_Info.bOwned)) || m_Info.idOwner != 0;
     if (bPlayerBranch) {
         const BOOL bTitle = m_title.bShown && m_title.szText[0];
         if (bTitle) {

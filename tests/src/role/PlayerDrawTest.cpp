@@ -26,7 +26,8 @@ protected:
         m_folder.Write("ani/common.ani",
                        "[SimpleShadow]\nFrame0=#90000000 48x24\n"
                        "[Title1]\nFrames=2\nFrame0=#FFD4AF37 16x16\nFrame1=#FFD4AF37 8x16\n"
-                       "[Syndicate]\nFrame0=#FF3070C0 10x10\n");
+                       "[Syndicate]\nFrame0=#FF3070C0 10x10\n"
+                       "[Dialog]\nFrames=2\nFrame0=#FF3A4A78 180x40\nFrame1=#FF5A3A68 180x40\n");
         m_folder.Write("data/roledata/06.tsv", "Look\tShadow\n1\t1\n2\t1\n3\t1\n4\t1\n5\t1\n6\t1\n");
         m_folder.Write("data/roledata/10.tsv", "Type\tKind\tName\tHeightPercent\tBattleLevel\n401\t1\tWolf\t80\t3\n");
         m_folder.Write("data/text/show.txt", "110016\t%d star\n");

@@ -343,3 +343,30 @@ TEST_F(PlayerShowTest, WithoutAHeroSyndicateLinesAreWhiteOrTheWarColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// A creature without an owner takes the creature lines: its star text above the
+// name, then the name one font size lower; with an owner it takes the player lines.
+TEST_F(PlayerShowTest, CreatureWithoutAnOwnerShowsItsStarAboveItsName) {
+    m_folder.Write("data/text/star.txt", "110016\t%d star\n");
+    platform::data::ReloadDataLibraries();
+    rolekit::FakeRoleView view;
+    CPet* pPet = static_cast<CPet*>(Make(2000000007u, 20, 20, &view));
+    pPet->SetStarLevel(12);
+    pPet->ShowName(-255);
+    ASSERT_EQ(Queued(), 4);
+    EXPECT_STREQ(QueuedText(0)->m_szText, "12 star");
+    EXPECT_STREQ(QueuedText(1)->m_szText, "12 star");
+    EXPECT_STREQ(QueuedText(3)->m_szText, "Someone");
+    const int F = CMyBitmap::GetFontSize();
+    EXPECT_EQ(QueuedText(3)->m_nY - QueuedText(1)->m_nY, F + 1);
+
+    g_objScreenView.GetInfoViewList().Clear();
+    pPet->m_Info.idOwner = 1000003;
+    pPet->ShowName(-255);
+    for (int i = 0; i < Queued(); ++i)
+        EXPECT_STRNE(QueuedText(i)->m_szText, "12 star");
+}
+
+}  // namespace
