@@ -396,7 +396,37 @@ int CRole::GetActionInterval(int nAction) {
     return nInterval < 5 ? 5 : nInterval;
 }
 
-void CRole::ProcessTimedFrameHook(float /*fSpeed*/) {}
+// The timed-action block (command type 111): the frame runs up to the start
+// frame, holds there for the hold duration, then loops on from the end of the
+// hold or jumps to the frame count. With the hold switch the hold begins at
+// once and the loop counts on from the start frame.
+void CRole::ProcessTimedFrameHook(float fSpeed) {
+    if (!m_Info.nTimedActive)
+        return;
+    const DWORD dwNow = timeGetTime();
+    const int nInterval = m_Info.nFrameInterval != 0 ? m_Info.nFrameInterval : 66;
+    const int nStart = m_Info.nTimedStartFrame;
+    m_Info.nFrameIndex =
+        static_cast<int>(static_cast<float>(dwNow + nInterval / 2 - m_Info.dwActionStart) * fSpeed / nInterval);
+    if (m_Info.nFrameIndex < nStart && !m_Info.bTimedHold)
+        return;
+    if (m_Info.dwTimedReached == 0)
+        m_Info.dwTimedReached = dwNow != 0 ? dwNow : 1;
+    const DWORD dwHold = m_Info.nTimedHold > 0 ? static_cast<DWORD>(m_Info.nTimedHold) : 0;
+    if (dwNow - m_Info.dwTimedReached < dwHold) {
+        m_Info.nFrameIndex = nStart;
+        return;
+    }
+    if (m_Info.bTimedLoop) {
+        const DWORD dwHoldEnd = m_Info.dwTimedReached + dwHold;
+        m_Info.nFrameIndex =
+            static_cast<int>(static_cast<float>(dwNow + nInterval / 2 - dwHoldEnd) * fSpeed / nInterval);
+        if (m_Info.bTimedHold)
+            m_Info.nFrameIndex += nStart;
+        return;
+    }
+    m_Info.nFrameIndex = m_Info.nFrameAmount != 0 ? m_Info.nFrameAmount : 100;
+}
 
 double CRole::GetStepFraction(DWORD dwElapsed, DWORD dwTotal) {
     const double dLinear = static_cast<double>(dwElapsed) / dwTotal;

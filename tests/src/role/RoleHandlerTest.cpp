@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
@@ -175,6 +178,58 @@ TEST_F(RoleHandlerTest, ActionCommandsAreRefusedUnderStatus97) {
     EXPECT_EQ(m_role.m_Info.nTimedStartFrame, 2);
     EXPECT_TRUE(m_role.m_Info.bTimedHold);
     EXPECT_FALSE(m_role.m_Info.bTimedLoop);
+}
+
+// The timed-action block: run up to the start frame, hold there, then loop on
+// or end at the frame count.
+struct TimedHookCase {
+    const char* name;
+    int nParam;                            // start frame * 10,000 + hold switch * 10 + loop digit
+    std::vector<std::pair<int, int>> at;   // (ms after the action start, frame index)
+};
+
+class TimedFrameHookTest : public rolekit::RoleTest, public ::testing::WithParamInterface<TimedHookCase> {};
+
+TEST_P(TimedFrameHookTest, FramesFollowTheBlock) {
+    CRole role;
+    Place(role, 10, 10);
+    CommandInfo cmd = MakeCommand(_COMMAND_TIMEDFRAMES);
+    cmd.nParam = GetParam().nParam;
+    cmd.nData = 60;
+    cmd.nDuration = 500;
+    role.m_Info.cmdProc = cmd;
+    EXPECT_FALSE(role.ProcessTimedFrames());
+    ASSERT_EQ(role.m_Info.nTimedActive, 1);
+    role.m_Info.nFrameInterval = 100;
+    role.m_Info.nFrameAmount = 10;
+    role.m_Info.dwActionStart = timeGetTime();
+    const DWORD dwStart = role.m_Info.dwActionStart;
+    for (const auto& [ms, frame] : GetParam().at) {
+        m_clock.Advance(dwStart + static_cast<DWORD>(ms) - timeGetTime());
+        role.ProcessTimedFrameHook(1.0f);
+        EXPECT_EQ(role.m_Info.nFrameIndex, frame) << ms << " ms";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, TimedFrameHookTest,
+    ::testing::Values(
+        // Start frame 5, no hold switch, no loop: waits, holds 500 ms from 450 ms, then the count.
+        TimedHookCase{"HoldThenEnd", 50001, {{200, 2}, {449, 4}, {450, 5}, {900, 5}, {949, 5}, {950, 10}}},
+        // The same with the loop digit 0: counts again from the end of the hold.
+        TimedHookCase{"HoldThenLoop", 50000, {{450, 5}, {949, 5}, {950, 0}, {1200, 3}}},
+        // With the hold switch the hold begins at once and the loop goes on from the start frame.
+        TimedHookCase{"HoldSwitch", 50010, {{0, 5}, {300, 5}, {499, 5}, {500, 5}, {800, 8}}}),
+    [](const ::testing::TestParamInfo<TimedHookCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RoleHandlerTest, TimedFrameHookLeavesAnInactiveBlockAlone) {
+    CRole role;
+    Place(role, 10, 10);
+    role.m_Info.nFrameIndex = 3;
+    role.m_Info.nTimedActive = 0;
+    m_clock.Advance(5000);
+    role.ProcessTimedFrameHook(1.0f);
+    EXPECT_EQ(role.m_Info.nFrameIndex, 3);
 }
 
 }  // namespace
