@@ -12,6 +12,7 @@
 #include "base/SharedHelpers.h"
 #include "creatures/PetSideMgr.h"
 #include "hero/Hero.h"
+#include "items/PathStepChecker.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
@@ -20,6 +21,7 @@
 #include "platform/scene3d/RoleView.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
+#include "ui/tasks/AutoPathManager.h"
 
 namespace {
 
@@ -203,7 +205,42 @@ BOOL CRole::ProcessPathWalk() {
     return m_Info.cmdProc.iStatus == _CMDSTATUS_DONE;
 }
 
-BOOL CRole::ProcessHeroPathWalk() { return ProcessPathWalk(); }
+// Type 4: like type 3, but the hero keeps the route the automatic-path manager
+// has placed while that route runs, and takes each of its steps through the
+// step checker unless flying or riding.
+BOOL CRole::ProcessHeroPathWalk() {
+    CGameMap* pMap = GetMap();
+    if (!pMap)
+        return FALSE;
+    const BOOL bRoute = this == &g_objHero && GetAutoPathManager()->GetRunState() != 0;
+    if (!bRoute)
+        return ProcessPathWalk();
+    CommandInfo& cmd = m_Info.cmdProc;
+    auto finish = [this, &cmd]() {
+        ProcessStand();
+        cmd.iStatus = _CMDSTATUS_DONE;
+        if (IsHeroOrOwnPet())
+            PostCmd(4052, 0);
+        return TRUE;
+    };
+    if (cmd.iStatus == _CMDSTATUS_NEW) {
+        if (GetPathStepsLeft() <= 0)
+            return finish();
+        cmd.iStatus = _CMDSTATUS_RUNNING;
+    }
+    if (cmd.iStatus == _CMDSTATUS_RUNNING || cmd.iStatus == _CMDSTATUS_CONTINUE) {
+        if (GetPathStepsLeft() <= 0)
+            return finish();
+        if (!TestStatusBit3or4or23()) {
+            const CPathStepChecker checker(this, pMap, 30, 20);
+            if (!checker.CanStep(m_Info.posCell, GetPath()->GetStep(m_Info.nPathStep)))
+                return finish();
+        }
+        if (!StepOnPath())
+            return finish();
+    }
+    return cmd.iStatus == _CMDSTATUS_DONE;
+}
 
 BOOL CRole::ProcessRunPath() {
     CommandInfo& cmd = m_Info.cmdProc;

@@ -8,6 +8,8 @@ class CAutoPathManager {
 public:
     BOOL IsRunning() const { return m_bRunning; }
     BOOL IsActive() const { return m_bRunning; }
+    // Non-zero while a route runs: the hero's path object then holds the route.
+    int GetRunState() const { return m_bRunning ? 1 : 0; }
     // Goes on along the route once a skill effect has ended: while a route
     // runs, tells the main window (4031 with 14).
     void Continue();

@@ -5,9 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "items/PathStepChecker.h"
+#include "platform/path/Path.h"
+#include "platform/ui/Pump.h"
+#include "platform/ui/Window.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "tests/src/role/RoleTestKit.h"
+#include "ui/tasks/AutoPathManager.h"
 
 namespace {
 
@@ -230,6 +237,123 @@ TEST_F(RoleHandlerTest, TimedFrameHookLeavesAnInactiveBlockAlone) {
     m_clock.Advance(5000);
     role.ProcessTimedFrameHook(1.0f);
     EXPECT_EQ(role.m_Info.nFrameIndex, 3);
+}
+
+// Type 4 for the hero while the automatic route runs: the placed route is kept,
+// a step onto a blocked cell ends the walk, a riding hero passes.
+class HeroRouteTest : public rolekit::RoleTest {
+protected:
+    HeroRouteTest() {
+        m_idOldHero = g_objHero.GetRoleId();
+        g_objHero.SetID(1000000);
+        g_objHero.CreateRoleView(1, 1);
+        Place(g_objHero, 10, 10);
+        g_objHero.SelectAction();
+        platform::ui::Reset();
+        g_hwnd = platform::ui::CreateWindowHandle([this](HWND, UINT message, WPARAM wParam, LPARAM) {
+            if (message == WM_MY_MESSAGE && wParam == 4052) ++m_nArrived;
+            return LRESULT{0};
+        });
+    }
+    ~HeroRouteTest() override {
+        GetAutoPathManager()->Reset();
+        g_objHero.ClearStatus(StatusMask(4));
+        g_objHero.ClearPath();
+        // The hero stands still again: a moving hero lifts the hide switches of later tests.
+        g_objHero.ProcessStand();
+        g_objHero.SetCellPos(10, 10);
+        g_objHero.Destroy();
+        g_objHero.SetID(m_idOldHero);
+        g_hwnd = nullptr;
+        platform::ui::Reset();
+    }
+    // The route: three steps in a direction (6: x + 1).
+    void PlaceRoute(int nDir = 6) {
+        IPath* pPath = g_objHero.GetPath();
+        pPath->SetStepCount(3);
+        for (int i = 0; i < 3; ++i)
+            pPath->SetStep(i, nDir);
+        pPath->Reset();
+        g_objHero.m_Info.nPathStep = 0;
+        GetAutoPathManager()->Start(CMyPos{13, 10});
+    }
+    void Walk() {
+        CommandInfo cmd = MakeCommand(_COMMAND_HEROPATH);
+        cmd.posTarget = CMyPos{13, 10};
+        g_objHero.CRole::SetCommand(&cmd, 0);
+    }
+    int Arrived() {
+        platform::ui::Pump();
+        return m_nArrived;
+    }
+    OBJID m_idOldHero = 0;
+    int m_nArrived = 0;
+};
+
+TEST_F(HeroRouteTest, TheRouteIsKeptAndItsStepsTaken) {
+    PlaceRoute(7);  // a search towards (13, 10) would step in direction 6
+    Walk();
+    EXPECT_FALSE(g_objHero.ProcessCommand());
+    EXPECT_EQ(g_objHero.GetCommand().iStatus, _CMDSTATUS_RUNNING);
+    EXPECT_GE(g_objHero.m_Info.nPathStep, 1);
+    EXPECT_EQ(g_objHero.GetDir(), 7);
+    EXPECT_EQ(Arrived(), 0);
+}
+
+TEST_F(HeroRouteTest, AStepOntoABlockedCellEndsTheWalk) {
+    m_map.SetMask(11, 10, 1);
+    PlaceRoute();
+    Walk();
+    EXPECT_TRUE(g_objHero.ProcessCommand());
+    EXPECT_EQ(g_objHero.GetCommand().iStatus, _CMDSTATUS_DONE);
+    EXPECT_EQ(g_objHero.m_Info.nPathStep, 0);
+    EXPECT_EQ(Arrived(), 1);
+}
+
+TEST_F(HeroRouteTest, ARidingHeroPassesTheBlockedCell) {
+    m_map.SetMask(11, 10, 1);
+    g_objHero.AddStatus(StatusMask(4));
+    PlaceRoute();
+    Walk();
+    EXPECT_FALSE(g_objHero.ProcessCommand());
+    EXPECT_EQ(g_objHero.GetCommand().iStatus, _CMDSTATUS_RUNNING);
+    EXPECT_GE(g_objHero.m_Info.nPathStep, 1);
+}
+
+TEST_F(HeroRouteTest, AnEmptyRouteFinishesAtOnce) {
+    GetAutoPathManager()->Start(CMyPos{13, 10});
+    g_objHero.ClearPath();
+    Walk();
+    EXPECT_TRUE(g_objHero.ProcessCommand());
+    EXPECT_EQ(g_objHero.GetCommand().iStatus, _CMDSTATUS_DONE);
+    EXPECT_EQ(Arrived(), 1);
+}
+
+TEST_F(HeroRouteTest, WithoutARunningRouteTheHeroSearchesItsOwnPath) {
+    PlaceRoute();
+    GetAutoPathManager()->Stop();
+    m_map.SetMask(11, 10, 1);
+    Walk();
+    g_objHero.ProcessCommand();
+    // A fresh search goes round the blocked cell instead of stopping at it.
+    EXPECT_EQ(g_objHero.GetCommand().iStatus, _CMDSTATUS_RUNNING);
+    EXPECT_NE(g_objHero.GetDir(), 6);
+}
+
+TEST(PathStepChecker, RefusesBlockedCellsAndTheEdge) {
+    CGameMap map;
+    map.ResetGrid(20, 20);
+    map.SetMask(5, 6, 1);
+    CRole role;
+    const CPathStepChecker checker(&role, &map, 30, 20);
+    EXPECT_FALSE(checker.CanStep(CMyPos{5, 5}, 0));  // (5, 6) is blocked
+    EXPECT_TRUE(checker.CanStep(CMyPos{5, 5}, 4));
+    EXPECT_FALSE(checker.CanStep(CMyPos{0, 0}, 2));  // off the map
+    EXPECT_FALSE(checker.CanStep(CMyPos{5, 5}, 8));  // no such direction
+    role.AddStatus(StatusMask(23));
+    EXPECT_TRUE(checker.CanStep(CMyPos{5, 5}, 0));
+    EXPECT_EQ(checker.GetReachA(), 30);
+    EXPECT_EQ(checker.GetReachB(), 20);
 }
 
 }  // namespace
