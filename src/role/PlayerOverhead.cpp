@@ -450,7 +450,7 @@ void CPlayer::ShowName(int nMinX) {
         }
     }
     CheckLineEffectTime();
-    if (HitTest(0) && IsSpecialMonster())
+    if (IsSpecialMonster() && HitTest(0))
         ShowStatusIcons(x, y - 2 * F);
     DEBUG_CATCH("CPlayer::ShowName")
 }
