@@ -37,7 +37,7 @@ CDlgLogin& GetDlgLogin() {
     return s_dlgLogin;
 }
 
-CDlgLogin::CDlgLogin() : m_dwLastAttempt(timeGetTime()) {
+CDlgLogin::CDlgLogin() : CMyDialog(IDD), m_dwLastAttempt(timeGetTime()) {
     g_nLoginStep = 0;
     m_dwLoginDelay = GetPrivateProfileIntA("LoginServer", "LoginDelay", LOGIN_DELAY_DEFAULT, kDlgLoginSetupFile);
 }
@@ -215,47 +215,23 @@ void CDlgLogin::OnBindAccepted(int nIndex) {
     m_bAccountLocked = TRUE;
 }
 
-// The login window's own window: its messages, and the loop's pre-translation
-// of what goes to it or to its movie, come to the login window.
-class CDlgLogin::CLoginWnd : public CWnd {
-public:
-    explicit CLoginWnd(CDlgLogin& owner) : m_owner(owner) {}
-    BOOL PreTranslateMessage(MSG* pMsg) override { return m_owner.PreTranslateMessage(pMsg); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        m_owner.WindowProc(message, wParam, lParam);
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    CDlgLogin& m_owner;
-};
+CDlgLogin::~CDlgLogin() {
+    // Its own destruction steps run while the object is still a login window.
+    if (GetSafeHwnd()) DestroyWindow();
+}
 
 BOOL CDlgLogin::Create(UINT nIDTemplate, HWND hParent) {
-    if (m_hWnd) return FALSE;
-    auto* pWnd = new CLoginWnd(*this);
-    if (!pWnd->CreateEx(0, "LoginScreen", "", 0, RECT{0, 0, 0, 0}, nullptr, nIDTemplate)) {
-        delete pWnd;
-        return FALSE;
-    }
-    m_pWnd = pWnd;
-    m_hWnd = pWnd->GetSafeHwnd();
-    if (hParent) SetParent(m_hWnd, hParent);
-    OnInitDialog();
+    if (GetSafeHwnd()) return FALSE;
+    // A parent without a framework object is set once the window stands.
+    CWnd* pParent = hParent ? CWnd::FromHandle(hParent) : nullptr;
+    if (!CDialog::Create(nIDTemplate, pParent)) return FALSE;
+    if (hParent && !pParent) ::SetParent(GetSafeHwnd(), hParent);
     return TRUE;
 }
 
-void CDlgLogin::DestroyWindow() {
-    if (!m_hWnd) return;
-    OnDestroy();
-    m_hWnd = nullptr;
-    CLoginWnd* pWnd = m_pWnd;
-    m_pWnd = nullptr;
-    pWnd->DestroyWindow();
-    delete pWnd;
-}
-
-BOOL CDlgLogin::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return m_hWnd ? PostMessageA(m_hWnd, message, wParam, lParam) : FALSE;
+BOOL CDlgLogin::EnableWindow(BOOL bEnable) {
+    m_bEnabled = bEnable;
+    return GetSafeHwnd() ? CMyDialog::EnableWindow(bEnable) : FALSE;
 }
 
 void CDlgLogin::OnPicKey(const char* pszKey) {

@@ -1,4 +1,5 @@
-// The login window: a window whose whole surface is the login movie. The
+// The login window: a framework dialog (template 379, no controls) of the
+// older in-game kind whose whole surface is the login movie. The
 // movie draws the server lists, the fields, the soft keyboard and the
 // picture key from the window's variables and raises the player's actions
 // as commands; typed keys come through the protected input, never through
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "gui/MovieControl.h"
+#include "gui/MyDialog.h"
 
 #include "login/LoginText.h"
 #include "login/ProtectedInput.h"
@@ -23,12 +25,14 @@
 
 class IMonitorManager;
 
-class CDlgLogin {
+class CDlgLogin : public CMyDialog {
 public:
     enum { LOGIN_DELAY_DEFAULT = 10000 };
+    // The window's template: a child window without controls.
+    enum { IDD = 379 };
 
     CDlgLogin();
-    virtual ~CDlgLogin() = default;
+    ~CDlgLogin() override;
     CDlgLogin(const CDlgLogin&) = delete;
     CDlgLogin& operator=(const CDlgLogin&) = delete;
 
@@ -95,7 +99,7 @@ public:
     void SetLocalBinding(const char* pszName, const std::map<int, int>& mapCodes);
 
     // The login screen.
-    BOOL OnInitDialog();
+    BOOL OnInitDialog() override;
     void Restart();
     void CreateFlash();
     void DestroyFlash();
@@ -105,14 +109,15 @@ public:
     void OnFSCommand(const char* pszCommand, const char* pszArgs);
     void OnSelectServer(const char* pszArgs);
     void OnEnterGame();
-    void OnTimer(UINT_PTR nIDEvent);
+    void OnTimer(UINT_PTR nIDEvent) override;
     void ApplyAutoAccount();
     // Swallows right clicks and typed characters: the loop asks it for every
     // message to the window or its movie.
-    BOOL PreTranslateMessage(const MSG* pMsg) const;
-    void OnDestroy();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDestroy() override;
     void ResetKeyDown();
-    BOOL IsShown() const { return m_bShown; }
+    virtual BOOL IsShown() const { return m_bShown; }
     void SetAutoAccount(const char* pszText) { m_autoAccount.Set(pszText); }
     void SetAutoPassword(const char* pszText) { m_autoPassword.Set(pszText); }
     BOOL IsAutoLogin() const { return m_bAutoLogin; }
@@ -175,16 +180,22 @@ public:
     void GetLastAccount(char* pszBuf, int nSize) const;
     CProtectedInput& GetProtectedInput() { return m_input; }
 
-    // The window and its movie. Create makes its window (a child of the main
-    // window), which receives the posted login steps (1225, the picture key).
+    // The window and its movie. Create makes the dialog from its template
+    // (a child of the main window); it receives the posted login steps
+    // (1225, the picture key).
     BOOL Create(UINT nIDTemplate, HWND hParent);
-    void DestroyWindow();
-    HWND GetSafeHwnd() const { return m_hWnd; }
-    BOOL PostMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // A change of visibility runs the show or the hide of the login screen.
-    void ShowWindow(int nShow);
+    using CMyDialog::Create;
+    // Nothing is posted before the window exists.
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return GetSafeHwnd() ? CMyDialog::PostMessage(message, wParam, lParam) : FALSE;
+    }
+    // A change of visibility runs the show or the hide of the login screen,
+    // through the window's WM_SHOWWINDOW when it has one.
+    BOOL ShowWindow(int nShow) override;
+    BOOL IsWindowVisible() override { return m_bVisible; }
     BOOL IsWindowVisible() const { return m_bVisible; }
-    void EnableWindow(BOOL bEnable) { m_bEnabled = bEnable; }
+    // The window's enabling, kept also before the window exists.
+    BOOL EnableWindow(BOOL bEnable = TRUE) override;
     BOOL IsWindowEnabled() const { return m_bEnabled; }
     BOOL IsAccountLocked() const { return m_bAccountLocked; }
     BOOL IsBoundLogin() const { return m_bBoundLogin; }
@@ -218,13 +229,12 @@ public:
     int m_nCurrentValue = 0;
     int m_nCurrentValue2 = 0;
 
-private:
-    class CLoginWnd;
+protected:
+    void OnShowWindow(BOOL bShow, UINT nStatus) override;
 
+private:
     std::vector<std::pair<std::string, std::string>> m_vecMovieCalls;
     const CServerEntry* FindServer(int nGroup, int nServer) const;
-    void OnShowWindow(BOOL bShow);
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     void StartTimer(UINT_PTR nId, UINT nMs);
     void StopTimer(UINT_PTR nId);
     // The command line's words, read once: the password word is wiped from it.
@@ -253,9 +263,6 @@ private:
     CLoginText m_password;
     CLoginText m_lastAccount;
     CLoginText m_protectCode;
-    HWND m_hWnd = nullptr;
-    // The window's object, made with the window and freed with it.
-    CLoginWnd* m_pWnd = nullptr;
     BOOL m_bVisible = FALSE;
     BOOL m_bShown = FALSE;
     BOOL m_bAutoLogin = FALSE;

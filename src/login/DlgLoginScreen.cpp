@@ -78,14 +78,12 @@ void StartSibling(const char* pszProgram, const std::string& strLine) {
 
 const char* CDlgLogin::GetPasswordVarName() { return "VAR_LOGINPASS"; }
 
-LRESULT CDlgLogin::WindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
-    if (message == WM_TIMER) {
-        OnTimer(wParam);
-    } else if (message == kScreenPicKeyStep) {
+LRESULT CDlgLogin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kScreenPicKeyStep) {
         if (wParam == 0) g_objNetwork.Destroy();
         g_nLoginStep = 0;
     }
-    return 0;
+    return CMyDialog::WindowProc(message, wParam, lParam);
 }
 
 void CDlgLogin::StartTimer(UINT_PTR nId, UINT nMs) {
@@ -96,11 +94,13 @@ void CDlgLogin::StopTimer(UINT_PTR nId) {
     if (m_hWnd) ::KillTimer(m_hWnd, nId);
 }
 
-BOOL CDlgLogin::PreTranslateMessage(const MSG* pMsg) const {
-    return pMsg && (pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_CHAR);
+BOOL CDlgLogin::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg && (pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_CHAR)) return TRUE;
+    return CMyDialog::PreTranslateMessage(pMsg);
 }
 
 BOOL CDlgLogin::OnInitDialog() {
+    CMyDialog::OnInitDialog();
     if (GetPrivateProfileIntA("AccountSetup", "Type", 0, kScreenOemFile) != 0) {
         m_bOemAccount = TRUE;
         LoadOemServerList("./ini/oem.dat");
@@ -117,15 +117,18 @@ BOOL CDlgLogin::OnInitDialog() {
     return TRUE;
 }
 
-void CDlgLogin::ShowWindow(int nShow) {
+BOOL CDlgLogin::ShowWindow(int nShow) {
     const BOOL bShow = nShow != 0;
-    if (m_hWnd) ::ShowWindow(m_hWnd, bShow ? SW_SHOW : SW_HIDE);
-    if (bShow == m_bVisible) return;
-    m_bVisible = bShow;
-    OnShowWindow(bShow);
+    const BOOL bWasVisible = m_bVisible;
+    // The window's WM_SHOWWINDOW runs the show or hide; without a window it runs here.
+    if (GetSafeHwnd()) CMyDialog::ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    if (bShow != m_bVisible) OnShowWindow(bShow, 0);
+    return bWasVisible;
 }
 
-void CDlgLogin::OnShowWindow(BOOL bShow) {
+void CDlgLogin::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
+    if (bShow == m_bVisible) return;
+    m_bVisible = bShow;
     if (!bShow) {
         m_bShown = FALSE;
         m_input.Shutdown();
@@ -160,7 +163,8 @@ void CDlgLogin::OnShowWindow(BOOL bShow) {
     SetVariable("VAR_LOGPROTECT", "");
     CheckBindProgram();
     SetVariable("VAR_ACCOUNTTYPE", "1");
-    m_bEnabled = TRUE;
+    // Enabling a window brings it to the top of the framework dialogs.
+    EnableWindow(TRUE);
     if (m_hWnd) ::SetFocus(m_hWnd);
 }
 

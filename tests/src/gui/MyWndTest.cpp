@@ -12,6 +12,7 @@
 #include "base/PostCmd.h"
 #include "platform/mfc/Resources.h"
 #include "hero/KeyedDataMgr.h"
+#include "login/DlgLogin.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/mfc/Resources.h"
 #include "platform/mfc/WinApp.h"
@@ -252,6 +253,9 @@ TEST_F(MyWndTest, InTheGameWindowAPressAndAKeyReachTheMainWindow) {
     ASSERT_TRUE(wnd.Create());
     app->m_pMainWnd = &wnd;
     wnd.ShowWindow(SW_SHOW);  // the main window takes the focus
+    // The login window shown over the whole main window would take the press.
+    GetDlgLogin().ShowWindow(SW_HIDE);
+    ::SetFocus(wnd.GetShellDlg().GetSafeHwnd());
     std::string error;
     ASSERT_TRUE(platform::window::OpenGameWindow(&error)) << error;
     const Uint32 id = SDL_GetWindowID(platform::window::detail::SdlWindow());

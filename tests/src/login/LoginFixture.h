@@ -26,6 +26,8 @@ protected:
         m_folder.Write("data/text/login.txt",
                        "159002\taccount %s is not bound here\n159003\tbound elsewhere\n159004\tbind server down\n"
                        "10397\taccount server down\n100100\tgame server unreachable\n");
+        // The login window's template (dialog 379).
+        m_folder.Write("res/379.dlg", "DIALOG 379 0 0 1024 768\nEND\n");
         platform::data::ReloadDataLibraries();
         platform::ui::ClearMessageBoxes();
         g_nStatus = _STATUS_NONE;

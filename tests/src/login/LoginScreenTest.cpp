@@ -10,6 +10,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/core/Profile.h"
 #include "platform/data/DataLibraries.h"
+#include "platform/mfc/Paint.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/partners/PartnerCalls.h"
 #include "platform/ui/DirectInput.h"
@@ -58,6 +59,8 @@ protected:
         static HWND s_parent = nullptr;
         if (!s_parent || !::IsWindow(s_parent)) s_parent = platform::ui::CreateWindowHandle(nullptr);
         if (!Dlg().GetSafeHwnd() || !::IsWindow(Dlg().GetSafeHwnd())) {
+            // A window the kit's reset took away had no WM_DESTROY: its steps run here.
+            if (Dlg().GetSafeHwnd()) Dlg().OnDestroy();
             Dlg().DestroyWindow();
             Dlg().Create(379, s_parent);
             Dlg().CreateFlash();
@@ -448,6 +451,53 @@ TEST_F(LoginScreenTest, TheWindowSwallowsCharactersAndRightClicks) {
             EXPECT_EQ(c.bSwallowed, pApp->PreTranslateMessage(&msg));
         }
     }
+}
+
+// The login window is a framework dialog made from template 379: the window's
+// own show and hide run those of the login screen, Enter and Escape end
+// nothing, the window paints nothing under its movie and its destruction
+// takes the movie with it.
+TEST_F(LoginScreenTest, TheWindowIsADialogFromItsTemplate) {
+    Dlg().ShowWindow(SW_HIDE);
+    Dlg().DestroyWindow();
+    m_folder.Remove("res/379.dlg");
+    EXPECT_FALSE(Dlg().Create(CDlgLogin::IDD, static_cast<HWND>(nullptr)));
+    EXPECT_EQ(nullptr, Dlg().GetSafeHwnd());
+    m_folder.Write("res/379.dlg", "DIALOG 379 0 0 1024 768\nEND\n");
+
+    HWND parent = EnsureWindow();
+    HWND hWnd = Dlg().GetSafeHwnd();
+    ASSERT_NE(nullptr, hWnd);
+    EXPECT_EQ(static_cast<CWnd*>(&Dlg()), CWnd::FromHandle(hWnd));
+    EXPECT_NE(nullptr, dynamic_cast<CMyDialog*>(CWnd::FromHandle(hWnd)));
+    EXPECT_EQ(parent, ::GetParent(hWnd));
+
+    ::ShowWindow(hWnd, SW_SHOW);
+    EXPECT_TRUE(Dlg().IsShown());
+    EXPECT_TRUE(Dlg().IsWindowVisible());
+    EXPECT_EQ(hWnd, ::GetFocus());
+    ::ShowWindow(hWnd, SW_HIDE);
+    EXPECT_FALSE(Dlg().IsShown());
+    EXPECT_FALSE(Dlg().IsWindowVisible());
+
+    Dlg().ShowWindow(SW_SHOW);
+    ::SendMessageA(hWnd, WM_COMMAND, IDOK, 0);
+    ::SendMessageA(hWnd, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(::IsWindowVisible(hWnd));
+    EXPECT_TRUE(Dlg().IsShown());
+
+    ::ShowWindow(parent, SW_SHOW);
+    CMyBitmap::Init3DEx(parent, 1024, 768, 1, 0);
+    CMyBitmap::ClearBuffer(TRUE, TRUE, 0xff000000);
+    CMyBitmap::Flip(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(platform::mfc::HasPaintedPixels(hWnd));
+
+    ASSERT_NE(nullptr, Dlg().GetFlash());
+    Dlg().DestroyWindow();
+    EXPECT_EQ(nullptr, Dlg().GetSafeHwnd());
+    EXPECT_EQ(nullptr, Dlg().GetFlash());
+    EXPECT_FALSE(::IsWindow(hWnd));
+    Dlg().ShowWindow(SW_HIDE);
 }
 
 // A command line of the launcher word, an account, a password and a server
