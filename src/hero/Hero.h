@@ -1068,6 +1068,17 @@ public:
     BOOL ApplyMapChange(const MapChangeOrder& order);
     BOOL IsMapChgPending() const { return m_bMapChgPending; }
     void SetMapChgPending(BYTE b) { m_bMapChgPending = b; }
+    // Ends the magic-casting busy state and tells the interface (1036).
+    void EndMagicBusy();
+    BOOL IsMagicBusy() const { return m_bMagicBusy; }
+    // The special mode that the teleport start sets (0 when off).
+    int GetSpecialMode() const { return m_nSpecialMode; }
+    void SetSpecialMode(int nMode) { m_nSpecialMode = nMode; }
+    // The life skill in use (0 when none); ending its use stands the hero up
+    // when it is not moving and clears the use marker.
+    DWORD GetLifeSkillInUse() const { return m_dwLifeSkillInUse; }
+    void SetLifeSkillInUse(DWORD dwType) { m_dwLifeSkillInUse = dwType; }
+    void EndLifeSkillUse();
     DWORD GetOldMapId() const { return m_idOldMap; }
     BOOL IsChgAniShown() const { return !m_bNoChgAni; }
     void SetChgAniShown(BOOL bShown) { m_bNoChgAni = bShown ? 0 : 1; }
@@ -1412,6 +1423,7 @@ private:
     WORD m_usChgDir = 0;
     BYTE m_bNoChgAni = 0;
     BYTE m_bMapChgPending = 0;
+    DWORD m_dwLifeSkillInUse = 0;
     std::map<int, int> m_mapStoreResets;
     DWORD m_dwServerTimeQuery = 0;
     int m_nServerTimeOffset = 0;

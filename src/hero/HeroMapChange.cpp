@@ -31,6 +31,7 @@ constexpr int kMapChangeSpecialCell = 22;
 constexpr int kMapChangeRoleDataAction = 8;
 constexpr int kMapChangeRoleDataCell = 193;
 constexpr int kMapChangeViewScale = 32;
+constexpr DWORD kCmdMagicBusyEnd = 1036;
 // The text the login screen shows when the new map could not be built.
 constexpr DWORD kMapChangeFailedText = 100116;
 
@@ -51,7 +52,10 @@ void MapChangeGiveUp() {
 
 BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     CChangeMapAni* pAni = GetChangeMapAni();
-    g_objScreenView.TakeOver();
+    if (order.bStaged)
+        g_objScreenView.ClearViews();
+    else
+        g_objScreenView.TakeOver();
     if (GetXiuzhenManager()->GetState() > 0) return FALSE;
     GetScriptStreamMgr()->DropStreams();
     GetFollowHelper()->Reset();
@@ -89,6 +93,8 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
         return FALSE;
     }
     if (order.bStaged) m_bMapChgPending = 0;
+    // The event region stored for the map left names no region of this one.
+    m_nRegionEvent = 0;
     MapChangeProgress(20);
     const MapInfo* pInfo = pMap->GetMapInfo(order.idMap);
     if (order.bStaged || (pInfo && pInfo->bSwitch)) pMap->SetARGB(dwARGB);
@@ -135,13 +141,24 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     pMap->UpdateView(posView, FALSE, TRUE);
     MapChangeProgress(60);
 
-    ResetMoveState();
-    MapChangeProgress(65);
-    m_nStepCount = 0;
-    MapChangeProgress(70);
-    m_vecStepList.clear();
-    MapChangeProgress(75);
-    StopAutoAction();
+    if (order.bStaged) {
+        EndMagicBusy();
+        MapChangeProgress(65);
+        m_nSpecialMode = 0;
+        MapChangeProgress(70);
+        for (CommandInfo* pCmd : GetScriptCommands()) delete pCmd;
+        GetScriptCommands().clear();
+        MapChangeProgress(75);
+        EndLifeSkillUse();
+    } else {
+        ResetMoveState();
+        MapChangeProgress(65);
+        m_nStepCount = 0;
+        MapChangeProgress(70);
+        m_vecStepList.clear();
+        MapChangeProgress(75);
+        StopAutoAction();
+    }
     MapChangeProgress(80);
 
     SendActionCommand(GetRoleData(kMapChangeRoleDataAction), -1, 0, 0);
@@ -163,7 +180,10 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     GetAutoPathManager()->StopWithNotice();
     if (order.bStaged) MapChangeProgress(100);
     g_nStatus = _STATUS_NORMAL;
-    GetCastleManager()->Refresh();
+    if (order.bStaged)
+        GetCastleManager()->Reset();
+    else
+        GetCastleManager()->Refresh();
     if (CMagicFieldManager* pField = GetGameUI()->GetMagicFieldManager()) pField->Reset();
     if (!order.bStaged) {
         if (TestFlag(21)) pMap->SetScale(kMapChangeViewScale, 0);
@@ -171,6 +191,20 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     }
     pAni->Begin(FALSE);
     return TRUE;
+}
+
+void CHero::EndMagicBusy() {
+    m_bMagicBusy = FALSE;
+    PostCmd(kCmdMagicBusyEnd, 0);
+}
+
+void CHero::EndLifeSkillUse() {
+    if (m_dwLifeSkillInUse != 0 && !IsMoving()) {
+        // Back to the standing action and the idle command.
+        const CommandInfo cmd = MakeCommand(_COMMAND_STAND);
+        CRole::SetCommand(&cmd, 0);
+    }
+    m_dwLifeSkillInUse = 0;
 }
 
 void CHero::ChangeMap() {

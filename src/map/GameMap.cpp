@@ -1,10 +1,12 @@
 #include "map/GameMap.h"
 
 #include <climits>
+#include <new>
 
 #include "base/Assert.h"
 #include "hero/Hero.h"
 #include "map/3DMapEffect.h"
+#include "map/3DMapItem.h"
 #include "map/EmptyLayer.h"
 #include "map/FloorLayer.h"
 #include "map/InteractiveLayer.h"
@@ -268,6 +270,21 @@ void CGameMap::AddStepMark(CMyPos posWorld, int nState) {
 void CGameMap::ReportRolePos(CMyPos posWorld, int nKind) {
     ++m_nReportedRoles;
     AddStepMark(posWorld, nKind);
+}
+
+void CGameMap::AddNamedItem(OBJID idItem, OBJID idType, int nPosX, int nPosY) {
+    if (!GetInteractiveLayer()) {
+        LogAssert("pLayer", __LINE__, MY_SOURCE_FILE);
+        return;
+    }
+    CMyPos posWorld{0, 0};
+    Cell2World(nPosX, nPosY, &posWorld.x, &posWorld.y);
+    C3DMapItem* pItem = new (std::nothrow) C3DMapItem(idItem, idType, posWorld);
+    if (!pItem) {
+        LogAssert("pItem", __LINE__, MY_SOURCE_FILE);
+        return;
+    }
+    AddInteractiveObj(pItem);
 }
 
 OBJID CGameMap::GetItemIdAt(int nPosX, int nPosY) {

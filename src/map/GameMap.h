@@ -256,7 +256,8 @@ public:
     virtual void SetSearchRect(const RECT* pRect);
     virtual BOOL TogglePosDebug();
     // The named items come with the ground items; until then none is made.
-    virtual void AddNamedItem(OBJID /*idItem*/, OBJID /*idType*/, int /*nPosX*/, int /*nPosY*/) {}
+    // A named item (type 18) on the cell, in the interactive layer.
+    virtual void AddNamedItem(OBJID idItem, OBJID idType, int nPosX, int nPosY);
     virtual BOOL NotRegion8() { return !HeroRegion(8); }
     virtual BOOL NotFlag21AndNotRegion() { return !(m_u64Flag & 0x200000) && !HeroRegion(0x200000); }
     virtual BOOL IsRegion8192OrFlag() { return HeroRegion(8192) || (m_u64Flag & 0x8000) != 0; }

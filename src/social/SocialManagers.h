@@ -28,6 +28,10 @@ public:
     // Re-runs the placement refresh of the castle's buildings.
     void Refresh() { ++m_nRefreshes; }
     int GetRefreshCount() const { return m_nRefreshes; }
+    // Forgets the castle state of the map left behind.
+    void Reset() { ++m_nResets; }
+    int GetResetCount() const { return m_nResets; }
+    int m_nResets = 0;
     // Updates the placement list and refreshes its window.
     void UpdatePlacements() { ++m_nPlacementUpdates; }
     int m_nPlacementUpdates = 0;

@@ -15,6 +15,8 @@ public:
     void SetNext(int nValue) { m_nNext = nValue; }
     int GetCurrent() const { return m_nCurrent; }
     void TakeOver() { m_nCurrent = m_nNext; }
+    // Empties the list of floating views (the hero's own map change).
+    void ClearViews() { m_listInfoView.Clear(); }
 
 private:
     CInfoViewList m_listInfoView;

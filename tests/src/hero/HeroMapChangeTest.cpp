@@ -8,6 +8,8 @@
 #include "creatures/XiuzhenManager.h"
 #include "map/GameMapManager.h"
 #include "shell/ClientState.h"
+#include "social/SocialManagers.h"
+#include "views/ScreenView.h"
 #include "tests/src/messages/WorldTestKit.h"
 
 namespace {
@@ -127,6 +129,35 @@ TEST_F(HeroMapChangeTest, TheOldMapsRolesGoWhenTheManagerStillKnowsIt) {
     g_objHero.ChangeMap();
     EXPECT_EQ(nullptr, GetGameMap()->GetPlayerSet()->GetPlayer(kChgHeroId + 7, FALSE));
     pMap->SetID(idServer);
+}
+
+TEST_F(HeroMapChangeTest, TheStagedChangeEndsTheHerosMapBoundState) {
+    g_objHero.m_bMagicBusy = TRUE;
+    g_objHero.SetSpecialMode(1);
+    g_objHero.GetScriptCommands().push_back(new CommandInfo(MakeCommand(_COMMAND_STAND)));
+    g_objHero.SetLifeSkillInUse(7);
+    g_objHero.m_nRegionEvent = 99;  // a region of the map left
+    g_objScreenView.GetInfoViewList().AddString("float", CMyPos{1, 2}, 0xffffffff);
+    const int nResets = GetCastleManager()->GetResetCount();
+    const int nRefreshes = GetCastleManager()->GetRefreshCount();
+    g_objHero.PrepareMapChange(worldkit::kSpecialMapDoc, kChgHeroId, 4, 5, 0, 1);
+    g_objHero.ChangeMap();
+    EXPECT_FALSE(g_objHero.IsMagicBusy());
+    EXPECT_EQ(1u, CountCommands(1036));
+    EXPECT_EQ(0, g_objHero.GetSpecialMode());
+    EXPECT_TRUE(g_objHero.GetScriptCommands().empty());
+    EXPECT_EQ(0u, g_objHero.GetLifeSkillInUse());
+    EXPECT_EQ(0, g_objHero.m_nRegionEvent);
+    EXPECT_EQ(0, g_objScreenView.GetInfoViewList().GetAmount());
+    EXPECT_EQ(nResets + 1, GetCastleManager()->GetResetCount());
+    EXPECT_EQ(nRefreshes, GetCastleManager()->GetRefreshCount()) << "the server's order refreshes instead";
+}
+
+TEST_F(HeroMapChangeTest, TheServersOrderForgetsTheOldMapsEventRegionToo) {
+    g_objHero.m_nRegionEvent = 99;
+    Run(Action(kChgHeroId, actionFlyMap, worldkit::kSpecialMapDoc, 4, 5, 0));
+    EXPECT_EQ(static_cast<OBJID>(worldkit::kSpecialMapDoc), GetGameMap()->GetDocID());
+    EXPECT_EQ(0, g_objHero.m_nRegionEvent);
 }
 
 }  // namespace

@@ -3,15 +3,21 @@
 // places, and maps that are not loaded.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "hero/Hero.h"
+#include "effects/ScreenLabel.h"
 #include "map/2DMapItem.h"
+#include "map/3DMapItem.h"
 #include "map/GameMap.h"
 #include "map/GameMapManager.h"
+#include "map/InteractiveLayer.h"
 #include "map/MapItemManager.h"
 #include "messages/MsgMapItem.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
 #include "tests/src/messages/ItemTestKit.h"
 
 namespace {
@@ -239,6 +245,97 @@ TEST_F(MapItemManagerTest, FindToPickPrefersUnmarked) {
     items.Mark(2);
     EXPECT_EQ(items.FindToPick(10, 12)->idItem, 2u) << "all marked: the last in range";
     EXPECT_EQ(items.FindToPick(20, 20), nullptr);
+}
+
+TEST_F(MapItemManagerTest, ANewItemIsHiddenForHalfASecond) {
+    Items().Add(1, itemkit::kPotionType, 0, 11, 12, 0, 0);
+    C2DMapItem* pItem = Items().Find(1)->pItem;
+    auto shown = [pItem] {
+        for (CMapObj* pObj : GetGameMap()->GetShowObjs())
+            if (pObj == pItem) return true;
+        return false;
+    };
+    BOOL bOver = FALSE;
+    GetGameMap()->ClearShowObjs();
+    m_clock.Advance(499);
+    pItem->Process(&bOver);
+    EXPECT_FALSE(shown());
+    m_clock.Advance(1);
+    pItem->Process(&bOver);
+    EXPECT_TRUE(shown());
+}
+
+// The icon at a quarter of its size up and left of the cell point, half size
+// at the map's zoom 128, and the name above it in yellow; saved for a look.
+TEST_F(MapItemManagerTest, AGroundItemDrawsItsIconAndItsName) {
+    m_folder.Write("ani/MapItemIcon.Ani",
+                   "[Default]\nFrame0=#FFC8A03C 48x32\n[1000005]\nFrame0=#FFDC3C3C 48x32\n");
+    platform::data::ReloadDataLibraries();
+    platform::gfx::ResetForTest();
+    CGameMap* pMap = GetGameMap();
+    int wx = 0, wy = 0;
+    pMap->Cell2World(11, 12, &wx, &wy);
+    pMap->UpdateView(CMyPos{wx - 512, wy - 384}, FALSE, FALSE);
+    pMap->SetShowItemName(TRUE);
+    Items().Add(1, itemkit::kPotionType, 0, 11, 12, 0, 0);
+    Items().Add(2, itemkit::kSwordType, 0, 12, 13, 0, 0);
+    ClearScreenLabels();
+    ASSERT_TRUE(CMyBitmap::Begin3D());
+    CMyBitmap::ClearBuffer(1, 1, 0xff203020);
+    for (OBJID id : {1u, 2u}) {
+        // The colour the interactive layer hands every object before drawing.
+        Items().Find(id)->pItem->SetARGB(0xFFFFFFFF);
+        Items().Find(id)->pItem->Show(0);
+    }
+    const std::vector<CScreenLabel> labels = GetScreenLabels();
+    ShowScreenLabels();
+    CMyBitmap::End3D();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].strText, "type1000005");
+    EXPECT_EQ(labels[0].dwARGB, 0x00FFFF00u);
+    int sx = 0, sy = 0;
+    pMap->Cell2Screen(11, 12, &sx, &sy);
+    int x = sx - 12, y = sy - 8;
+    pMap->ScaleScreenPos(&x, &y);
+    EXPECT_NEAR(labels[0].pos.y, y + 5, 2) << "five below the icon corner, moved by at most 2";
+    const int s = pMap->GetScale();
+    const int nText = 11 * CMyBitmap::GetFontSize() / 2;
+    EXPECT_NEAR(labels[0].pos.x, x + (48 * s / 256 - nText) / 2, 2);
+    if (const char* pszPng = std::getenv("VARNEL_GROUND_ITEM_PNG")) platform::gfx::SavePng(platform::gfx::BackBuffer(), pszPng);
+    pMap->SetShowItemName(FALSE);
+}
+
+TEST_F(MapItemManagerTest, ANamedItemShowsOnlyItsNameWhileNamesAreOn) {
+    CGameMap* pMap = GetGameMap();
+    pMap->AddNamedItem(9, itemkit::kPotionType, 11, 12);
+    EXPECT_EQ(pMap->GetItemIdAt(11, 12), 9u);
+    CMapObj* pFound = pMap->GetInteractiveLayer()->FindObjById(9, C3DMapItem::OBJ_TYPE);
+    ASSERT_NE(pFound, nullptr);
+    auto* pItem = static_cast<C3DMapItem*>(pFound);
+    int bx = 0, by = 0, wx = 0, wy = 0;
+    pMap->Cell2World(11, 12, &wx, &wy);
+    pMap->World2Bg(wx, wy, &bx, &by);
+    EXPECT_EQ(pItem->GetBgPos().x, bx);
+    EXPECT_EQ(pItem->GetBgPos().y, by);
+    ClearScreenLabels();
+    pItem->Show(0);
+    EXPECT_TRUE(GetScreenLabels().empty()) << "names off, mouse elsewhere";
+    pMap->SetShowItemName(TRUE);
+    pItem->Show(0);
+    ASSERT_EQ(GetScreenLabels().size(), 1u);
+    EXPECT_EQ(GetScreenLabels()[0].strText, "type1000005");
+    int sx = 0, sy = 0;
+    pMap->Cell2Screen(11, 12, &sx, &sy);
+    sx -= 11 * CMyBitmap::GetFontSize() / 4;
+    pMap->ScaleScreenPos(&sx, &sy);
+    EXPECT_EQ(GetScreenLabels()[0].pos.x, sx);
+    EXPECT_EQ(GetScreenLabels()[0].pos.y, sy);
+    ClearScreenLabels();
+    pMap->SetShowItemName(FALSE);
+    const int nFrame = pItem->GetFrame();
+    BOOL bOver = FALSE;
+    pItem->Process(&bOver);
+    EXPECT_EQ(pItem->GetFrame(), nFrame + 1);
 }
 
 }  // namespace
