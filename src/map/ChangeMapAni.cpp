@@ -214,6 +214,7 @@ unsigned CChangeMapAni::ChangeMapAniThread(CChangeMapAni* pAni) {
         const int nLost = CMyBitmap::IfDeviceLost();
         if (nLost == 1) {
             pAni->m_bReleaseTiles = true;
+            ++pAni->m_nSkipped;
         } else {
             if (nLost == 2) CMyBitmap::ResetDevice();
             if (CMyBitmap::Begin3D()) {

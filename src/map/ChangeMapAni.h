@@ -67,6 +67,8 @@ public:
     BOOL IsThreadRunning() const { return m_hThread != nullptr; }
     // Frames the drawing thread has drawn since the screen started.
     int GetFrameCount() const { return m_nFrames.load(); }
+    // Frames skipped for a lost device.
+    int GetSkippedFrameCount() const { return m_nSkipped.load(); }
     // Called with every progress value and with -1 (ended) or -2 (started)
     // at Begin, for tests that follow a map change step by step.
     using Observer = std::function<void(int nProgress)>;
@@ -108,6 +110,7 @@ private:
     Layout m_layout;
     std::atomic<bool> m_bReleaseTiles{false};
     std::atomic<int> m_nFrames{0};
+    std::atomic<int> m_nSkipped{0};
     Observer m_observer;
 };
 

@@ -256,8 +256,9 @@ TEST_F(ChangeMapAniTest, ALostDeviceSkipsFrames) {
     CChangeMapAni ani;
     ani.Begin(TRUE);
     HANDLE hTick = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    for (int i = 0; i < 50; ++i) WaitForSingleObject(hTick, 1);
+    for (int i = 0; i < 5000 && ani.GetSkippedFrameCount() == 0; ++i) WaitForSingleObject(hTick, 1);
     CloseHandle(hTick);
+    EXPECT_GT(ani.GetSkippedFrameCount(), 0);
     ani.SetProgress(10);  // the GUI thread releases the tile cache here
     ani.Begin(FALSE);
     EXPECT_EQ(0, ani.GetFrameCount());
