@@ -230,13 +230,14 @@ struct CClientDataStore {
         }
         {
             using R = CCastleObjectInfo;
-            auto layout = [] {
-                return CTableSpec<R>()
-                    .DATA_KEY(idType).DATA_KEY(nVariant).DATA_COL(strName).DATA_COL(nHalfX).DATA_COL(nHalfY)
-                    .DATA_COL(strModel).DATA_COL(vecForbidden);
-            };
-            t18.Load(File("18").c_str(), layout());
-            t19.Load(File("19").c_str(), layout());
+            t18.Load(File("18").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idType).DATA_COL(strName).DATA_COL(nPicWidth)
+                                             .DATA_COL(nPicHeight).DATA_COL(nHalfX).DATA_COL(nHalfY)
+                                             .DATA_COL(nAreaX).DATA_COL(nAreaY).DATA_COL(strTitle)
+                                             .DATA_COL(vecForbidden));
+            t19.Load(File("19").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idType).DATA_COL(strName).DATA_COL(nHalfX)
+                                             .DATA_COL(nHalfY).DATA_COL(strModel).DATA_COL(vecForbidden));
         }
         {
             using R = CCastleTalkInfo;
@@ -248,7 +249,9 @@ struct CClientDataStore {
         }
         {
             using R = CBuildingLookInfo;
-            t21.Load(File("21").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(idLook).DATA_COL(strName));
+            t21.Load(File("21").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idType).DATA_COL(idLook).DATA_COL(strName)
+                                             .DATA_COL(nHalfX).DATA_COL(nHalfY).DATA_COL(vecForbidden));
         }
         {
             using R = CRegionEffectInfo;

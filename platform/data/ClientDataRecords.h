@@ -90,13 +90,19 @@ struct CBuildingTypeInfo {
     std::vector<int> vecForbidden;
 };
 
-// Tables 18 and 19: castle objects of kinds 1 and 0; key (type, variant).
+// Tables 18 (castle items) and 19 (landscape pieces), keyed by type id (the
+// family times 10 plus the direction digit). Table 19 leaves the picture, the
+// area and the title at 0 and empty, table 18 the model.
 struct CCastleObjectInfo {
     DWORD idType;
-    int nVariant;
     std::string strName;
+    int nPicWidth = 0;
+    int nPicHeight = 0;
     int nHalfX;
     int nHalfY;
+    int nAreaX = 0;
+    int nAreaY = 0;
+    std::string strTitle;
     std::string strModel;
     std::vector<int> vecForbidden;
 };
@@ -114,6 +120,9 @@ struct CBuildingLookInfo {
     DWORD idType;
     DWORD idLook;
     std::string strName;
+    int nHalfX = 0;  // the footprint of a placed role with a footprint
+    int nHalfY = 0;
+    std::vector<int> vecForbidden;
 };
 
 // Table 23: region effects (magic-field kinds) and their icons.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Types.h"
 #include "platform/data/DataAni.h"
@@ -166,6 +167,19 @@ public:
     virtual void SetFolderB(const char* folder) = 0;
     virtual const char* GetFolderA() = 0;
     virtual const char* GetFolderB() = 0;
+    // The battle camera record, or null.
+    virtual const platform::data::CBattleCameraInfo* QueryInfo77() = 0;
+    // A battle's record, or null.
+    virtual const platform::data::CBattleInfo* QueryInfo80(DWORD idBattle) = 0;
+    // The battle camera's mouse record, or null.
+    virtual const platform::data::CBattleCameraInput* QueryInfo81() = 0;
+    // The key frames of a named camera path in step order, or null.
+    virtual const std::vector<platform::data::CBattleCameraKey>* QueryInfo89(const char* pszPath) = 0;
+    // Non-zero: the battle camera zooms by its viewport, else by distance.
+    virtual int QueryInfo92() = 0;
+    // Sets (non-zero) or clears the battle map flag; QueryInfo94 reads it.
+    virtual void QueryInfo93(int nOn) = 0;
+    virtual int QueryInfo94() = 0;
 };
 
 IRoleData* RoleDataQuery();

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <atomic>
+#include <map>
 #include <string>
 
 #include "platform/core/Gbk.h"
@@ -33,6 +35,10 @@ struct CRoleDataExStore {
     CDataTable<CNumberRow> levelValues;
     CDataTable<CPetLookRow> petLooks;
     CDataTable<CCodeRow> codes;
+    CDataTable<CBattleCameraInfo> battleCamera;
+    CDataTable<CBattleInfo> battles;
+    CDataTable<CBattleCameraInput> battleInput;
+    std::map<std::string, std::vector<CBattleCameraKey>> cameraPaths;
 
     void Load() {
         {
@@ -110,6 +116,35 @@ struct CRoleDataExStore {
         {
             using R = CCodeRow;
             codes.Load("data/roledataex/code.tsv", CTableSpec<R>().DATA_KEY(strCode).DATA_COL(nValue).DATA_COL(strText));
+        }
+        {
+            using R = CBattleCameraInfo;
+            battleCamera.Load("data/roledataex/77.tsv", CTableSpec<R>()
+                                                            .DATA_COL(fEyeX).DATA_COL(fEyeY).DATA_COL(fEyeZ)
+                                                            .DATA_COL(fLookX).DATA_COL(fLookY).DATA_COL(fLookZ)
+                                                            .DATA_COL(fPitch).DATA_COL(fYaw).DATA_COL(fRoll));
+        }
+        {
+            using R = CBattleInfo;
+            battles.Load("data/roledataex/80.tsv", CTableSpec<R>().DATA_KEY(idBattle).DATA_COL(nHeight));
+        }
+        {
+            using R = CBattleCameraInput;
+            battleInput.Load("data/roledataex/81.tsv", CTableSpec<R>()
+                                                           .DATA_COL(nRotate).DATA_COL(nZoom).DATA_COL(fMinDist)
+                                                           .DATA_COL(fMaxDist));
+        }
+        {
+            using R = CBattleCameraKey;
+            CDataTable<R> keys;
+            keys.Load("data/roledataex/89.tsv", CTableSpec<R>()
+                                                    .DATA_COL(strPath).DATA_COL(nStep).DATA_COL(dwValue)
+                                                    .DATA_COL(fTime).DATA_COL(fEyeP).DATA_COL(fEyeQ).DATA_COL(fEyeR)
+                                                    .DATA_COL(fLookP).DATA_COL(fLookQ).DATA_COL(fLookR));
+            for (int i = 0; i < keys.GetAmount(); ++i) cameraPaths[keys.GetRecord(i)->strPath].push_back(*keys.GetRecord(i));
+            for (auto& path : cameraPaths)
+                std::stable_sort(path.second.begin(), path.second.end(),
+                                 [](const R& a, const R& b) { return a.nStep < b.nStep; });
         }
         {
             using R = CNewsChannelInfo;
@@ -203,6 +238,18 @@ public:
         return TRUE;
     }
     int QueryInfo103(int level) override { return NumberOf(RoleDataExStore().levelValues, level); }
+    const CBattleCameraInfo* QueryInfo77() override { return RoleDataExStore().battleCamera.GetRecord(0); }
+    const CBattleInfo* QueryInfo80(DWORD idBattle) override { return RoleDataExStore().battles.Find(idBattle); }
+    const CBattleCameraInput* QueryInfo81() override { return RoleDataExStore().battleInput.GetRecord(0); }
+    const std::vector<CBattleCameraKey>* QueryInfo89(const char* pszPath) override {
+        if (!pszPath) return nullptr;
+        const auto& paths = RoleDataExStore().cameraPaths;
+        const auto it = paths.find(pszPath);
+        return it == paths.end() ? nullptr : &it->second;
+    }
+    int QueryInfo92() override { return QueryInfo37("BattleCameraViewportZoom"); }
+    void QueryInfo93(int nOn) override { m_nBattleMap = nOn != 0 ? 1 : 0; }
+    int QueryInfo94() override { return m_nBattleMap; }
     BOOL GetPetLookOffset(DWORD look, int& scale, int& offsetX, int& offsetY) override {
         scale = 100;
         offsetX = offsetY = 0;
@@ -222,6 +269,7 @@ public:
 
 private:
     std::atomic<int> m_nOemId{0};
+    std::atomic<int> m_nBattleMap{0};
     char m_szFolderA[256] = {};
     char m_szFolderB[256] = {};
 };

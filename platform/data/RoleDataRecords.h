@@ -340,4 +340,37 @@ struct CNewsInfo {
     TextList vecSite;    // allowed link fragments
 };
 
+// IRoleDataEx::QueryInfo77: the battle camera (eye, look-at point, angles).
+struct CBattleCameraInfo {
+    float fEyeX, fEyeY, fEyeZ;
+    float fLookX, fLookY, fLookZ;
+    float fPitch, fYaw, fRoll;
+};
+
+// IRoleDataEx::QueryInfo80: a battle's record; the base height of its
+// background models.
+struct CBattleInfo {
+    DWORD idBattle;
+    int nHeight;
+};
+
+// IRoleDataEx::QueryInfo81: what the mouse may do to the battle camera.
+struct CBattleCameraInput {
+    int nRotate;  // non-zero: dragging turns the camera
+    int nZoom;    // non-zero: the wheel zooms
+    float fMinDist;
+    float fMaxDist;
+};
+
+// IRoleDataEx::QueryInfo89: one key frame of a named battle camera path; the
+// eye and the look-at point as (p, q, r).
+struct CBattleCameraKey {
+    std::string strPath;
+    int nStep;
+    DWORD dwValue;
+    float fTime;
+    float fEyeP, fEyeQ, fEyeR;
+    float fLookP, fLookQ, fLookR;
+};
+
 }  // namespace platform::data

@@ -32,7 +32,8 @@ public:
 
     void Show(int x, int y, int a, int b) override {
         m_log.Record(2, {static_cast<double>(x), static_cast<double>(y), static_cast<double>(a), static_cast<double>(b)});
-        const gfx::Projection p = gfx::Project(static_cast<float>(m_x), static_cast<float>(m_y), static_cast<float>(m_height));
+        const gfx::Projection p =
+            gfx::Project(static_cast<float>(m_x), static_cast<float>(m_y), static_cast<float>(m_height) + m_depth);
         if (!p.visible) return;
         const float w = m_width * m_scale * p.scale, h = m_heightPx * m_scale * p.scale;
         if (!(w >= 1.0f) || !(h >= 1.0f)) return;
@@ -59,7 +60,11 @@ public:
         m_angle = nAngle;
         m_scale = std::isfinite(fScale) ? std::clamp(fScale, 0.0f, 100.0f) : 1.0f;
     }
-    void Slot05(float fValue) override { m_log.Record(5, {fValue}); }
+    // The battle map passes the depth of a point here (its world y).
+    void Slot05(float fValue) override {
+        m_log.Record(5, {fValue});
+        m_depth = std::isfinite(fValue) ? std::clamp(fValue, -1000000.0f, 1000000.0f) : 0.0f;
+    }
     void SetRotation(float fX, float fY, float fZ) override { m_log.Record(7, {fX, fY, fZ}); }
     void Slot08(int nMode, float fX, float fY, float fZ, float fAmbient, float fRed, float fGreen, float fBlue) override {
         m_log.Record(8, {static_cast<double>(nMode), fX, fY, fZ, fAmbient, fRed, fGreen, fBlue});
@@ -106,6 +111,7 @@ private:
     DWORD m_colour;
     int m_x = 0, m_y = 0, m_height = 0, m_angle = 0;
     float m_scale = 1.0f;
+    float m_depth = 0.0f;
     float m_width = kDefaultSide, m_heightPx = kDefaultSide;
     float m_alpha = 1.0f, m_red = 1.0f, m_green = 1.0f, m_blue = 1.0f;
     platform::data::CDataTexture* m_texture = nullptr;

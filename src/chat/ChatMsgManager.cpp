@@ -7,6 +7,12 @@
 
 #include "base/GameTextFormat.h"
 #include "hero/Hero.h"
+#include "map/LeaveMsg.h"
+#include "social/LeaveMsgManager.h"
+
+namespace {
+constexpr DWORD kLeaveMsgChannel = 2110;
+}  // namespace
 
 void CChatMsgManager::AddMsg(const char* pszText, DWORD dwChannel, DWORD dwColor, DWORD /*dwFlags*/,
                              const char* pszSender, const char* /*pszExtra*/) {
@@ -27,7 +33,7 @@ void CChatMsgManager::AddMsgFormat(const char* pszText, DWORD dwChannel) {
     AddMsg(pszText, dwChannel, 0xff0000, 0, nullptr, nullptr);
 }
 
-int CChatMsgManager::BuildLinkLine(const char* pszSender, const char* pszReceiver, const char* /*pszEmotion*/,
+int CChatMsgManager::BuildLinkLine(const char* pszSender, const char* pszReceiver, const char* pszEmotion,
                                    const char* pszWords, DWORD dwColor, DWORD /*dwStyle*/, DWORD dwChannel,
                                    int /*nHour*/, int /*nMinute*/) {
     if (!pszWords || !IsTalkChannel(dwChannel))
@@ -35,7 +41,26 @@ int CChatMsgManager::BuildLinkLine(const char* pszSender, const char* pszReceive
     TrimLines();
     m_vecLine.push_back(
         CChatLine{pszWords, dwChannel, dwColor, pszSender ? pszSender : "", pszReceiver ? pszReceiver : ""});
+    if (dwChannel == kLeaveMsgChannel && pszSender && std::strcmp(pszSender, g_objHero.GetName()) != 0)
+        KeepLeaveMsg(pszSender, pszWords, pszEmotion);
     return 1;
+}
+
+void CChatMsgManager::KeepLeaveMsg(const char* pszSender, const char* pszWords, const char* pszStamp) {
+    CLeaveMsg* pMsg = CreateLeaveMsg();
+    if (!pMsg) return;
+    pMsg->SetSender(pszSender);
+    pMsg->SetText(pszWords);
+    CLeaveMsgManager* pManager = GetLeaveMsgManager();
+    pMsg->SetSenderKind(pManager->GetSenderKind(pszSender));
+    // The time stamp: at most 8 digits from the fifth character of the stamp text.
+    char szTime[9] = "";
+    if (pszStamp && std::strlen(pszStamp) > 4) {
+        std::strncpy(szTime, pszStamp + 4, sizeof szTime - 1);
+        szTime[sizeof szTime - 1] = '\0';
+    }
+    pMsg->SetTime(static_cast<DWORD>(std::atoi(szTime)));
+    pManager->AddMsg(pMsg);
 }
 
 CChatMsgManager g_objChatMsgManager;

@@ -33,6 +33,9 @@ public:
     // The channels a talk line may be added on (2000-2014, 2016, 2017,
     // 2023-2025, 2110, 2207); BuildLinkLine refuses the others.
     static BOOL IsTalkChannel(DWORD dwChannel);
+    // A line of the leave-message channel from another player becomes a
+    // record of the leave-message manager.
+    static void KeepLeaveMsg(const char* pszSender, const char* pszWords, const char* pszStamp);
     // TRUE for a null name or one of the block list.
     BOOL IsBlocked(const char* pszName) const;
     void AddBlocked(const char* pszName);

@@ -56,6 +56,8 @@ void RegisterMapCommandBodies(CCommandTable& table);
 class CMyData;
 // Command 4027 {0: trigger id, 1: role id}: the shell's trigger-end step.
 void OnTriggerEnd(CMyData& data);
+// Command 86 {0: a name}: "lastleavemsg" becomes the newest leave-message's sender.
+void OnLeaveMsgName(CMyData& data);
 void RegisterGridCommandBodies(CCommandTable& table);
 void RegisterRoleSelectCommandBodies(CCommandTable& table);
 void RegisterSecurityCardCommandBodies(CCommandTable& table);

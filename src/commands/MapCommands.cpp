@@ -1,9 +1,14 @@
 // Commands of the map: the loading screen's notice (3952) marks the hero with
 // role flag 20 while the screen is shown; the end of a skill effect (4244)
 // lets a waiting automatic route go on.
+#include <cstring>
+
+#include "base/BaseFunc.h"
 #include "base/MyData.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
+#include "map/LeaveMsg.h"
+#include "social/LeaveMsgManager.h"
 #include "ui/tasks/AutoPathManager.h"
 
 namespace {
@@ -32,4 +37,15 @@ void OnTriggerEnd(CMyData& data) {
     // The map-entry triggers of the four professions carry out the staged change.
     const int idTrigger = data["0_MY_DATA_INT_INDEX"].GetInt();
     if (idTrigger == 2010 || idTrigger == 2020 || idTrigger == 2030 || idTrigger == 2040) g_objHero.ChangeMap();
+}
+
+void OnLeaveMsgName(CMyData& data) {
+    // "lastleavemsg" names the sender of the newest leave-message.
+    CMyData& name = data["0_MY_DATA_STR_INDEX"];
+    if (std::strcmp(name.GetString().c_str(), "lastleavemsg") != 0) return;
+    CLeaveMsg* pMsg = GetLeaveMsgManager()->GetLastMsg();
+    if (!pMsg) return;
+    char szSender[33];
+    SafeStrCopy(szSender, sizeof szSender, pMsg->GetSender());
+    name.SetString(szSender);
 }

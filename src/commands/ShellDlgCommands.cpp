@@ -145,6 +145,7 @@ void CMyShellDlg::OnMyMessage2(DWORD dwCmd, DWORD dwData) {
 
 void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
     if (dwCmd == 4027 && pData) OnTriggerEnd(*pData);
+    if (dwCmd == 86 && pData) OnLeaveMsgName(*pData);
 }
 
 BOOL CMyShellDlg::StartAsChild() {

@@ -24,6 +24,7 @@
 class CItem;
 class CMagic;
 class CPet;
+struct CCastlePlacement;
 class IGame3DEffect;
 struct ScriptTriggerInfo;
 
@@ -354,7 +355,6 @@ public:
     void ProcessPetTarget() {}
     void ProcessMagicBusy() {}
     void ProcessKoEffects() {}
-    void FollowMouse() {}
     void ProcessMagicEnable() {}
     void UpdateStateCancelOffer() {}
     void SendSynAttrQuery();
@@ -558,6 +558,27 @@ public:
     DWORD m_dwLightEffectTime = 0;
     void ShowMarks() { ++m_nMarkShows; }
     int m_nMarkShows = 0;
+    // The castle and model placement preview under the mouse (role id
+    // ID_PLACE_PREVIEW): drawn by the map's placement or as a preview role.
+    void StartModelPlacement(DWORD dwCode, BOOL bByMap);
+    void StartCastlePlacement(const CCastlePlacement* pRecord);
+    BOOL PlaceCastleRecordAt(OBJID idPlacement);
+    BOOL IsPlacing(OBJID idPlacement) const { return idPlacement == m_idPlacement; }
+    void FollowMouse();
+    BOOL CanPlace();
+    void ShowPlaceTip();
+    int PlacementDone();
+    int GetPlacementDir();
+    void SetPlacementDir(int nDir);
+    void ConfirmPlacement();
+    void EndPlacement();
+    BOOL HasPreviewRole();
+    BOOL m_bPlaceIdle = 1;
+    BOOL m_bPlaceByMap = 0;
+    int m_nPlaceMode = 0;
+    DWORD m_dwPlaceTipTime = 0;
+    OBJID m_idPlacement = 0;
+    int m_nPlaceKind = 0;
     // The placement preview of castle mode 15.
     void ClearPreviewRole() { ++m_nPreviewClears; }
     int m_nPreviewClears = 0;

@@ -35,6 +35,7 @@ void ReleaseImported(T*& p) {
 
 CGameMap::CGameMap() : m_pPlayerSet(std::make_unique<CGamePlayerSet>(this)) {
     m_objMapItemMgr.SetMap(this);
+    m_objPlacement.SetMap(this);
     m_pSnow = Game3DEffectCreate();
     ASSERT(m_pSnow);
     m_pBrume = Game3DEffectCreate();

@@ -279,12 +279,13 @@ public:
     virtual BOOL NotFlag43() { return !((m_u64Flag >> 32) & 0x800); }
     virtual const CellInfo* GetCell(int nPosX, int nPosY) const;
     // Castle placement comes later: it holds no objects yet.
-    virtual void MovePlacedObj(OBJID /*idObj*/, int /*nPosX*/, int /*nPosY*/) {}
-    virtual void DelPlacedObj(OBJID /*idObj*/) {}
+    virtual void MovePlacedObj(OBJID idObj, int nPosX, int nPosY) { m_objPlacement.MoveObj(idObj, nPosX, nPosY); }
+    virtual BOOL DelPlacedObj(OBJID idObj) { return m_objPlacement.DelObj(idObj); }
     virtual void ClearPlacement() { m_objPlacement.Clear(); }
-    virtual void SetPlacedObjColor(OBJID /*idObj*/, DWORD /*dwColor*/) {}
-    virtual BOOL GetPlacedObjPos(OBJID /*idObj*/, CMyPos* /*pPos*/) { return FALSE; }
-    virtual int GetPlacedObjValue(OBJID /*idObj*/) { return 0; }
+    virtual void SetPlacedObjColor(OBJID idObj, DWORD dwColor) { m_objPlacement.SetObjColor(idObj, dwColor); }
+    // Left unchanged when no placed object has the id.
+    virtual void GetPlacedObjPos(OBJID idObj, int* pCell) { m_objPlacement.GetObjPos(idObj, pCell); }
+    virtual int GetPlacedObjValue(OBJID idObj) { return m_objPlacement.GetObjValue(idObj); }
     virtual void StopMapEffect(CMapObj* pEffect);
     virtual void DelMapEffect(const char* pszName, const CMyPos* pPos);
     virtual void DelAllMapEffects();
@@ -310,19 +311,24 @@ public:
         return m_dequeMapHistory.size() == 2 ? &m_dequeMapHistory.front() : nullptr;
     }
     virtual int GetTerrainObjDir(OBJID idKey) { return m_objTerrainObjMgr.GetDir(idKey); }
-    virtual void SetPlacedObjDir(OBJID /*idObj*/, int /*nDir*/) {}
+    virtual int SetPlacedObjDir(OBJID idObj, int nDir) { return m_objPlacement.SetObjDir(idObj, nDir); }
     // The skill visual effects: the map takes a non-null effect over.
     virtual void AddDeferred(CMagicEffect* pEffect) { m_objMagicEffectList.Add(pEffect); }
     virtual int GetDeferredCount() { return m_objMagicEffectList.GetAmount(); }
     virtual CMagicEffect* GetDeferred(int nIndex) { return m_objMagicEffectList.GetAt(nIndex); }
-    virtual void AddPlacedRole(OBJID /*idRole*/, int /*nPosX*/, int /*nPosY*/) {}
-    virtual void AddPlacedObj(OBJID /*idObj*/, OBJID /*idType*/, int /*nPosX*/, int /*nPosY*/) {}
+    virtual BOOL AddPlacedRole(CRole* pRole, OBJID idObj, int idType, int nPosX, int nPosY, int nKind) {
+        return m_objPlacement.AddRoleObj(pRole, idObj, idType, nPosX, nPosY, nKind);
+    }
+    virtual BOOL AddPlacedObj(int nFamily, int nDir, OBJID idObj, int nPosX, int nPosY, int nKind) {
+        return m_objPlacement.AddObj(nFamily, nDir, idObj, nPosX, nPosY, nKind);
+    }
+    CMapPlacement& GetPlacement() { return m_objPlacement; }
     virtual void SetWeatherKind(DWORD dwBits) { m_objWeather.AddKind(dwBits); }
     virtual void ClearWeatherKind(DWORD dwBits) { m_objWeather.RemoveKind(dwBits); }
     virtual DWORD TestWeatherKind(DWORD dwBits) { return m_objWeather.TestKind(dwBits); }
     // The map takes the unit over; 1, or 0 for null.
     virtual int AddTerrainEffect(CTerrainEffectUnit* pUnit) { return m_objTerrainEffectMgr.Add(pUnit); }
-    virtual int GetPlacedObjDir(OBJID /*idObj*/) { return 0; }
+    virtual int GetPlacedObjDir(OBJID idObj) { return m_objPlacement.GetObjDir(idObj); }
     virtual void SetShowItemName(BOOL b) { m_bShowItemName = b; }
     virtual OBJID PickMapItemAtMouse() {
         MapItemInfo* pInfo = m_objMapItemMgr.PickAtMouse(nullptr);

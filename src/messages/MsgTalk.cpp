@@ -31,6 +31,7 @@
 #include "shell/ClientState.h"
 #include "shell/LoginAnswerList.h"
 #include "social/Bulletin.h"
+#include "map/LeaveMsg.h"
 #include "social/LeaveMsgManager.h"
 #include "views/ChatLinkMgr.h"
 #ifndef NDEBUG
@@ -208,11 +209,9 @@ void TalkComplaint(const CMsgTalk::Record& rec) {
 // 2110: a leave-message arrived.
 void TalkLeaveMessage(const CMsgTalk::Record& rec) {
     TalkBuildLine(rec, rec.szWords);
-    const CLeaveMsgRecord* pRecord = GetLeaveMsgManager()->GetNewestRecord();
-    if (!pRecord) return;
-    const CLeaveMsgRecord::PartnerEntry entry = pRecord->MakePartnerEntry(rec.szReceiver, rec.dwExtra, 3);
-    ChaterInfoMgrQuery()->OnTalk(entry.strSender.c_str(), entry.strReceiver.c_str(), entry.strText.c_str(),
-                                 entry.dwExtra, entry.nKind);
+    CLeaveMsg* pMsg = GetLeaveMsgManager()->GetLastMsg();
+    if (!pMsg) return;
+    ChaterInfoMgrQuery()->OnTalk(pMsg->GetSender(), rec.szReceiver, pMsg->GetTextWithTime(), rec.dwExtra, 3);
     PostCmd(1600, 1);
 }
 

@@ -7,7 +7,9 @@
 #include "base/CrashGuard.h"
 #include "base/SharedHelpers.h"
 #include "hero/Hero.h"
+#include "map/3DBattleMap.h"
 #include "map/GameMap.h"
+#include "map/ScreenEdgeBars.h"
 #include "network/Network.h"
 #include "platform/core/Clock.h"
 #include "platform/data/GameDataSet.h"
@@ -74,6 +76,8 @@ void CMyShellDlg::GameProcess() {
     }
     g_objNetwork.ProcessMsg(1);
     if (pSet) pSet->ProcessDelPlayer();
+    if (IsBattleMapOn())
+        if (C3DBattleMap* pBattle = GetBattleMap()) pBattle->Process(0);
     if (pMap) pMap->Process(0);
     g_objScreenView.Process();
     if (IGameDataSet* pData = GameDataSetQuery()) pData->Process();
@@ -115,8 +119,15 @@ void CMyShellDlg::GameShow(BOOL bDraw) {
     pMap->UpdateView(pos, FALSE, TRUE);
     ClearMouseClick();
     if (!bDraw) return;
+    // While the battle map is on it is all of the world that is drawn.
+    if (IsBattleMapOn()) {
+        if (C3DBattleMap* pBattle = GetBattleMap()) pBattle->Show(0);
+        return;
+    }
     pMap->Show(m_bShowItemName || bShift ? 1 : 0);
     GetScreenEffectManager()->Show();
+    // After the mouse effects: the screen edge bars.
+    if (CScreenEdgeBars* pBars = GetScreenEdgeBars()) pBars->Show();
     m_objScreenFader.Show();
     DEBUG_CATCH("GameShow")
 }

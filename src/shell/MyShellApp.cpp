@@ -21,6 +21,7 @@
 #include "login/MachineId.h"
 #include "map/ChangeMapAni.h"
 #include "map/GameMapManager.h"
+#include "map/ScreenEdgeBars.h"
 #include "network/GameRecorder.h"
 #include "shell/RecordedInput.h"
 #include "network/NetSettings.h"
@@ -333,6 +334,7 @@ void CMyShellApp::DestroySingletons() {
     // The threads of the map code end before the rest goes.
     GetGameMapManager()->JoinLoaders();
     DestroyChangeMapAni();
+    DestroyScreenEdgeBars();
     DestroyGameUI();
     DestroyInfoIconBar();
     DestroyScreenEffect();

@@ -165,6 +165,9 @@ public:
     void OnMyMessage2(DWORD dwCmd, DWORD dwData);
     void DispatchCommand2(DWORD dwCmd, DWORD dwData);
     void OnDataCommand(DWORD dwCmd, CMyData* pData);
+    // A client command typed into the chat line (without its "/"); TRUE when
+    // the line was a command.
+    BOOL ProcessSlashCmd(const char* pszLine);
     void OnCommand2(DWORD dwCmd);
     // Messages 2025 to 101023 of the libraries.
     void OnLibraryMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -542,9 +545,8 @@ extern int g_bHoldingIcon;
 // The battle camera's turn for a mouse move: the larger axis decides; an
 // equal move turns the yaw.
 void ChooseCameraTurn(int nDx, int nDy, float* pPitch, float* pYaw);
-// TRUE while the battle view is on; its camera takes a turn (pitch, yaw).
+// TRUE while the battle map is drawn in place of the world.
 BOOL IsBattleViewOn();
-void TurnBattleCamera(float fPitch, float fYaw);
 
 // The one main window object; null before its construction and after RealExit.
 extern CMyShellDlg* g_pShellDlg;

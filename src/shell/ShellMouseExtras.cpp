@@ -13,6 +13,7 @@
 #include "gui/InfoIconBar.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
+#include "map/3DBattleMap.h"
 #include "map/GameMap.h"
 #include "platform/data/RoleData.h"
 #include "platform/gui/DiZarMgr.h"
@@ -94,7 +95,11 @@ void CMyShellDlg::OnLButtonDblClk(UINT nFlags, CPoint point) {
 }
 
 BOOL CMyShellDlg::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    if (IsBattleViewOn()) return CDialog::OnMouseWheel(nFlags, zDelta, pt);
+    if (IsBattleViewOn()) {
+        // The wheel zooms the battle camera and nothing else.
+        ZoomBattleCamera(zDelta);
+        return CDialog::OnMouseWheel(nFlags, zDelta, pt);
+    }
     if (g_bChatScroll && m_bGameView) {
         if (PointInRect(GetDlgMain().m_rcChatArea, pt)) {
             const int nLines = static_cast<int>(g_objChatMsgManager.GetLines().size());

@@ -17,6 +17,7 @@
 #include "hero/Hero.h"
 #include "hero/Magic.h"
 #include "items/Item.h"
+#include "map/3DBattleMap.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DebugOut.h"
@@ -556,6 +557,4 @@ void CMyShellDlg::ShowCursorHint(const char* pszText, POINT pt) {
     m_ptCursorHint = POINT{nX, pt.y};
 }
 
-BOOL IsBattleViewOn() { return FALSE; }
-
-void TurnBattleCamera(float, float) {}
+BOOL IsBattleViewOn() { return IsBattleMapOn(); }

@@ -1,6 +1,5 @@
-// The leave-messages other players left for the hero, in arrival order; the
-// newest one answers the talk line that tells about it with a partner entry
-// for the chat partner library.
+// The leave-messages other players left for the hero, in arrival order. The
+// manager owns the records and releases those it removes.
 #pragma once
 
 #include <set>
@@ -9,31 +8,27 @@
 
 #include "platform/core/Types.h"
 
-// One leave-message: who left it and the words.
-struct CLeaveMsgRecord {
-    std::string strSender;
-    std::string strWords;
-
-    // What the chat partner library is told about the record.
-    struct PartnerEntry {
-        std::string strSender;
-        std::string strReceiver;
-        std::string strText;
-        DWORD dwExtra;
-        int nKind;
-    };
-    PartnerEntry MakePartnerEntry(const char* pszReceiver, DWORD dwExtra, int nKind) const;
-};
+class CLeaveMsg;
 
 class CLeaveMsgManager {
 public:
+    CLeaveMsgManager() = default;
+    CLeaveMsgManager(const CLeaveMsgManager&) = delete;
+    CLeaveMsgManager& operator=(const CLeaveMsgManager&) = delete;
+    ~CLeaveMsgManager() { Clear(); }
+
+    // Appends the record; the manager owns it from then on. Null is ignored.
+    void AddMsg(CLeaveMsg* pMsg);
+    // 0 for a null or empty name, 1 a friend, 2 a friend of the second list,
+    // 3 a contact, otherwise 4.
+    int GetSenderKind(const char* pszName) const;
+    // The newest record, or null.
+    CLeaveMsg* GetLastMsg() const { return m_vecMsg.empty() ? nullptr : m_vecMsg.back(); }
+    // Releases and removes every record of that sender (compared byte for byte).
+    void RemoveBySender(const char* pszSender);
+    void Clear();
     // The number of unread leave-messages.
-    int GetAmount() const { return static_cast<int>(m_vecRecord.size()); }
-    void Add(const char* pszSender) { m_vecRecord.push_back(CLeaveMsgRecord{pszSender ? pszSender : "", ""}); }
-    void AddRecord(const CLeaveMsgRecord& record) { m_vecRecord.push_back(record); }
-    // The record that came last, or null.
-    const CLeaveMsgRecord* GetNewestRecord() const { return m_vecRecord.empty() ? nullptr : &m_vecRecord.back(); }
-    void Clear() { m_vecRecord.clear(); }
+    int GetAmount() const { return static_cast<int>(m_vecMsg.size()); }
     // A leave-message the hero is about to send: two non-empty texts.
     void SetPending(const char* pszName, const char* pszWords);
     // Non-zero when the name is a known friend, contact or relation.
@@ -46,7 +41,7 @@ public:
     }
 
 private:
-    std::vector<CLeaveMsgRecord> m_vecRecord;
+    std::vector<CLeaveMsg*> m_vecMsg;
     std::string m_strPendingName;
     std::string m_strPendingWords;
     std::set<std::string> m_setKnown;

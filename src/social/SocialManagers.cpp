@@ -24,6 +24,17 @@ BOOL CCastleManager::SendCastleAction29() {
     return msg.Send();
 }
 
+const CCastleManager::Placement* CCastleManager::GetPlacement(OBJID idRecord) const {
+    for (const Placement& info : m_vecPlacement)
+        if (info.idRecord == idRecord) return &info;
+    return nullptr;
+}
+
+int CCastleManager::GetPlaceRestriction(DWORD dwTypeCode) const {
+    const auto it = m_mapRestriction.find(dwTypeCode);
+    return it == m_mapRestriction.end() ? 0 : it->second;
+}
+
 CCastleManager* GetCastleManager() {
     static CCastleManager s_objMgr;
     return &s_objMgr;

@@ -1,7 +1,11 @@
 // The organisation managers the bridge object reaches.
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "platform/core/Types.h"
+#include "platform/gfx/MyPos.h"
 #include "role/RoleId.h"
 
 // The family territory: the window-open request 59 refreshes it and opens it.
@@ -19,6 +23,15 @@ public:
 IFamilyTerritoryManager* GetFamilyTerritoryManager();
 void SetFamilyTerritoryManager(IFamilyTerritoryManager* pMgr);
 
+// A castle placement record the player may place.
+struct CCastlePlacement {
+    int nKind;         // 1 building, 2 and 3 facilities, 4 landscape object
+    DWORD dwTypeCode;  // building type x 10 + direction
+    OBJID idRecord;
+    int nPosX;
+    int nPosY;
+};
+
 class CCastleManager {
 public:
     // 0 while the castle has no owner.
@@ -28,10 +41,50 @@ public:
     // Re-runs the placement refresh of the castle's buildings.
     void Refresh() { ++m_nRefreshes; }
     int GetRefreshCount() const { return m_nRefreshes; }
-    // Forgets the castle state of the map left behind.
-    void Reset() { ++m_nResets; }
     int GetResetCount() const { return m_nResets; }
-    int m_nResets = 0;
+
+    using Placement = CCastlePlacement;
+    // A request to the server to place a record.
+    struct PlaceRequest {
+        int nKind;  // the record kind the request is for
+        OBJID idRecord;
+        int nDir;
+        int nPosX;
+        int nPosY;
+    };
+    // The record of that id, or null.
+    const Placement* GetPlacement(OBJID idRecord) const;
+    void AddPlacement(const Placement& info) { m_vecPlacement.push_back(info); }
+    void ClearPlacements() { m_vecPlacement.clear(); }
+    // 6 for type ids of 100000 and more, else the ten-thousands.
+    static int GetBuildingKind(DWORD idType) { return idType >= 100000 ? 6 : static_cast<int>(idType / 10000); }
+    // Refreshes the placement list after a record was placed directly.
+    void RefreshPlacements(OBJID idRecord) { m_vecRefreshed.push_back(idRecord); }
+    const std::vector<OBJID>& GetRefreshedPlacements() const { return m_vecRefreshed; }
+    // The restriction a placement conflicts with (0 none).
+    int GetPlaceRestriction(DWORD dwTypeCode) const;
+    void SetPlaceRestriction(DWORD dwTypeCode, int nRestriction) { m_mapRestriction[dwTypeCode] = nRestriction; }
+    int GetLandscapeLimit() const { return m_nLandscapeLimit; }
+    int GetLandscapeAmount() const { return m_nLandscapeAmount; }
+    void SetLandscapeCounts(int nLimit, int nAmount) {
+        m_nLandscapeLimit = nLimit;
+        m_nLandscapeAmount = nAmount;
+    }
+    void PlaceBuilding(OBJID idRecord, int nDir, CMyPos posCell) { m_vecRequest.push_back({1, idRecord, nDir, posCell.x, posCell.y}); }
+    void PlaceLandscape(OBJID idRecord, int nDir) { m_vecRequest.push_back({4, idRecord, nDir, 0, 0}); }
+    void PlaceFacility(OBJID idRecord, int nDir, CMyPos posCell) { m_vecRequest.push_back({2, idRecord, nDir, posCell.x, posCell.y}); }
+    const std::vector<PlaceRequest>& GetPlaceRequests() const { return m_vecRequest; }
+    void ClearPlaceRequests() { m_vecRequest.clear(); }
+
+private:
+    std::vector<Placement> m_vecPlacement;
+    std::vector<OBJID> m_vecRefreshed;
+    std::map<DWORD, int> m_mapRestriction;
+    std::vector<PlaceRequest> m_vecRequest;
+    int m_nLandscapeLimit = 0;
+    int m_nLandscapeAmount = 0;
+
+public:
     // Updates the placement list and refreshes its window.
     void UpdatePlacements() { ++m_nPlacementUpdates; }
     int m_nPlacementUpdates = 0;

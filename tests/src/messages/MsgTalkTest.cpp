@@ -8,6 +8,7 @@
 #include "base/BaseFunc.h"
 #include "effects/SysMsgDisplay.h"
 #include "items/ComplaintList.h"
+#include "map/LeaveMsg.h"
 #include "messages/MsgTalk.h"
 #include "platform/core/Shell.h"
 #include "platform/partners/PartnerCalls.h"
@@ -410,16 +411,24 @@ TEST_F(MsgTalkTest, ReservedChannelsWithLines) {
     EXPECT_STREQ(m_pSpeaker->GetSpeechBubble().GetText(), "team words");
     g_objHero.ClearTeam();
 
-    // A leave-message line tells the partner library about the newest record.
+    // A leave-message line becomes a record, and the partner library hears
+    // of the newest record: its sender and its text with the time.
     g_objChatMsgManager.Clear();
-    GetLeaveMsgManager()->AddRecord(CLeaveMsgRecord{"Friend", "left words"});
+    m_folder.Write("data/text/leave.txt", "110031\t[%02u-%02u %02u:%02u]\n");
+    platform::data::ReloadDataLibraries();
     line.usChannel = 2110;
+    line.strSender = "Friend";
     line.strReceiver = "Hero";
+    line.strEmotion = "msg:12250930";
+    line.strWords = "left words";
     line.dwExtra = 9;
     Say(line);
     EXPECT_EQ(Lines().size(), 1u);
+    ASSERT_NE(GetLeaveMsgManager()->GetLastMsg(), nullptr);
+    EXPECT_EQ(GetLeaveMsgManager()->GetLastMsg()->GetTime(), 12250930u);
+    EXPECT_EQ(GetLeaveMsgManager()->GetLastMsg()->GetSenderKind(), 4);
     ASSERT_EQ(TalkCalls().size(), 1u);
-    EXPECT_EQ(TalkCalls()[0], "Chater OnTalk Friend|Hero|left words 9 3");
+    EXPECT_EQ(TalkCalls()[0], "Chater OnTalk Friend|Hero|left words[12-25 09:30] 9 3");
     EXPECT_EQ(CommandData(1600), std::vector<DWORD>{1});
     GetLeaveMsgManager()->Clear();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "map/LeaveMsg.h"
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/main/DlgMain.h"
 
@@ -121,7 +122,9 @@ TEST_F(ShellLeftClickTest, TheReleaseAsksForTheLastLeaveMessage) {
     EXPECT_EQ(m_dlg.m_bRightHeld, 0u);
     EXPECT_EQ(m_dlg.m_dwPressValue, 0u);
 
-    GetLeaveMsgManager()->Add("Bob");
+    CLeaveMsg* pMsg = CreateLeaveMsg();
+    pMsg->SetSender("Bob");
+    GetLeaveMsgManager()->AddMsg(pMsg);
     m_dlg.OnLButtonUp(0, CPoint(2000, 10));  // outside the window
     EXPECT_EQ(CountDataCommands(86), 0u);
     m_dlg.OnLButtonUp(0, CPoint(10, 10));
