@@ -1,5 +1,40 @@
 #include "gui/DlgContinuePrompt.h"
 
+#include "hero/Hero.h"
+#include "platform/ui/Messages.h"
+#include "views/ScriptStreamMgr.h"
+
+CDlgContinuePrompt::CDlgContinuePrompt(CJxBaseWindow* pParent) : CKvDialog(IDD, pParent) {}
+
+void CDlgContinuePrompt::DoDataExchange(CDataExchange* pDX) {
+    CKvDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_CONTINUE, m_btnContinue);
+    DDX_Control(pDX, IDC_TEXT, m_staText);
+}
+
+void CDlgContinuePrompt::MessageMap() {
+    CKvDialog::MessageMap();
+    PushMsgMap(WM_COMMAND, IDC_CONTINUE, &CDlgContinuePrompt::OnContinue);
+}
+
+BOOL CDlgContinuePrompt::OnInitDialog() {
+    CKvDialog::OnInitDialog();
+    AddCtrl(&m_btnContinue);
+    AddCtrl(&m_staText);
+    return TRUE;
+}
+
+void CDlgContinuePrompt::SetText(const char* pszText) {
+    if (!pszText) return;
+    m_staText.SetWindowTextA(pszText);
+    ShowWindow(SW_SHOW);
+}
+
+void CDlgContinuePrompt::OnContinue() {
+    if (!m_strStream.empty()) GetScriptStreamMgr()->Resume(m_strStream.c_str(), g_objHero.GetID());
+    ShowWindow(SW_HIDE);
+}
+
 CDlgContinuePrompt& GetDlgContinuePrompt() {
     static CDlgContinuePrompt s_dlg;
     return s_dlg;

@@ -886,6 +886,7 @@ public:
 
     // Nonzero while the price-reduction state is on; the VIP record; the profession code.
     int GetToggleState() const { return m_nToggleState; }
+    void SetToggleState(int nState) { m_nToggleState = nState; }
     const CVipInfo& GetVipInfo() const { return m_infoVip; }
     int m_nToggleState = 0;
     CVipInfo m_infoVip{};

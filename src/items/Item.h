@@ -255,6 +255,10 @@ public:
     const char* GetTypeName() const;
     const char* GetTypeDesc() const;
     int m_nCreatureLevel = 0;
+    // A counting item of the second store: its countdown in seconds from its
+    // start time (ms).
+    DWORD m_dwCountdown = 0;
+    DWORD m_dwCountStart = 0;
     DWORD m_dwExtraValue = 0;
     WORD m_usI1 = 0;
     WORD m_usI2 = 0;

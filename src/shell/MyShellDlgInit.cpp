@@ -8,6 +8,7 @@
 #include "base/GameTextFormat.h"
 #include "base/MyData.h"
 #include "base/PostCmd.h"
+#include "gui/DlgConfirmCmd.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
 #include "login/DlgRoleSelectInfo.h"
@@ -243,6 +244,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgSecurityCardInput::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&m_dlgSecurityCardInput, 0, 0);
         m_dlgSecurityCardInput.ShowWindow(SW_HIDE);
+        break;
+    case CDlgConfirmCmd::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgConfirmCmd(), 0, 0);
+        GetDlgConfirmCmd().ShowWindow(SW_HIDE);
         break;
     case 692:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRoleSelectInfo(), 0, 0);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -17,6 +18,10 @@ public:
     // Starts the stream of that name for a role; the number of streams started.
     int Play(const char* pszName, int nMode, int nFlag, OBJID idRole, int nA, int nB, int nExtraA, int nExtraB);
     void Stop(const char* pszName, OBJID idRole);
+    // Lets the stream of that name that waits on the continue prompt go on
+    // (recorded until the streams run here).
+    void Resume(const char* pszName, OBJID idRole) { m_vecResumed.emplace_back(pszName ? pszName : "", idRole); }
+    std::vector<std::pair<std::string, OBJID>> m_vecResumed;
     // Drops every stream that runs (a map change).
     void DropStreams() { ++m_nDrops; }
     int GetDropCount() const { return m_nDrops; }

@@ -2,13 +2,16 @@
 
 #include <cstdlib>
 
+#include "base/GameTextFormat.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "hero/Magic.h"
 #include "items/CellActionSender.h"
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
+#include "platform/ui/Messages.h"
 #include "role/GamePlayerSet.h"
+#include "shell/MyShellDlg.h"
 
 namespace {
 
@@ -18,6 +21,8 @@ constexpr DWORD kTextMasked = 230298;
 constexpr DWORD kTextTooFar = 230299;
 constexpr DWORD kTextShelter = 230300;
 constexpr int kObjShelter = 21;
+constexpr DWORD kTextThrowCaption = 230297;
+constexpr int kModeThrow = 44;
 
 void Refuse(DWORD idText, BOOL bQuiet) {
     if (!bQuiet) g_objChatMsgManager.AddMsgById(idText, kNoticeChannel, kNoticeRed);
@@ -37,6 +42,33 @@ bool HasShelter(CGameMap* pMap, int nCellX, int nCellY) {
 }
 
 }  // namespace
+
+CDlgSmallPrompt::CDlgSmallPrompt(CJxBaseWindow* pParent) : CKvDialog(IDD, pParent) {}
+
+void CDlgSmallPrompt::DoDataExchange(CDataExchange* pDX) {
+    CKvDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_THROW, m_btnThrow);
+}
+
+void CDlgSmallPrompt::MessageMap() {
+    CKvDialog::MessageMap();
+    PushMsgMap(WM_COMMAND, IDC_THROW, &CDlgSmallPrompt::OnThrow);
+}
+
+BOOL CDlgSmallPrompt::OnInitDialog() {
+    CKvDialog::OnInitDialog();
+    m_btnThrow.SetWindowTextA(GameText(kTextThrowCaption));
+    return TRUE;
+}
+
+void CDlgSmallPrompt::OnThrow() {
+    if (g_pShellDlg) g_pShellDlg->SetOperateMode(kModeThrow);
+}
+
+LRESULT CDlgSmallPrompt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SHOWWINDOW && !wParam && g_pShellDlg) g_pShellDlg->SetOperateMode(0);
+    return CKvDialog::WindowProc(message, wParam, lParam);
+}
 
 BOOL CDlgSmallPrompt::TryThrowAt(int nX, int nY, BOOL bQuiet) {
     CGameMap* pMap = GetGameMap();

@@ -121,4 +121,16 @@ TEST_F(ThrowPromptTest, ATargetInATimedAreaIsReachedOnlyFromInsideOne) {
     EXPECT_EQ(Throws(), 1u);
 }
 
+TEST_F(ThrowPromptTest, TheThrowButtonStartsTheThrowModeAndHidingThePromptEndsIt) {
+    CMyShellDlg* pOld = g_pShellDlg;
+    g_pShellDlg = &m_dlg;
+    CDlgSmallPrompt& prompt = GetDlgSmallPrompt();
+    prompt.ShowWindow(SW_SHOW);
+    prompt.OnThrow();
+    EXPECT_EQ(m_dlg.GetOperateMode(), 44);
+    prompt.ShowWindow(SW_HIDE);
+    EXPECT_EQ(m_dlg.GetOperateMode(), 0);
+    g_pShellDlg = pOld;
+}
+
 }  // namespace
