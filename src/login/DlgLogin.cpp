@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/BaseFunc.h"
+#include "gui/MfcDialogList.h"
 #include "login/GameLogin.h"
 #include "login/MachineId.h"
 #include "platform/core/Clock.h"
@@ -218,6 +219,7 @@ void CDlgLogin::OnBindAccepted(int nIndex) {
 CDlgLogin::~CDlgLogin() {
     // Its own destruction steps run while the object is still a login window.
     if (GetSafeHwnd()) DestroyWindow();
+    RemoveMfcDialog(this);
 }
 
 BOOL CDlgLogin::Create(UINT nIDTemplate, HWND hParent) {

@@ -9,6 +9,7 @@
 #include "base/DebugLog.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "gui/MfcDialogList.h"
 #include "login/DlgLogin.h"
 #include "network/Network.h"
 #include "platform/core/Clock.h"
@@ -101,6 +102,7 @@ BOOL CDlgLogin::PreTranslateMessage(MSG* pMsg) {
 
 BOOL CDlgLogin::OnInitDialog() {
     CMyDialog::OnInitDialog();
+    AddMfcDialog(this);
     if (GetPrivateProfileIntA("AccountSetup", "Type", 0, kScreenOemFile) != 0) {
         m_bOemAccount = TRUE;
         LoadOemServerList("./ini/oem.dat");

@@ -2,7 +2,10 @@
 // remembered and bound accounts, field input, the key request and the monitor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/ScrambledFile.h"
+#include "gui/MfcDialogList.h"
 #include "login/MonitorLink.h"
 #include "platform/core/Files.h"
 #include "platform/core/Process.h"
@@ -471,6 +474,9 @@ TEST_F(LoginScreenTest, TheWindowIsADialogFromItsTemplate) {
     EXPECT_EQ(static_cast<CWnd*>(&Dlg()), CWnd::FromHandle(hWnd));
     EXPECT_NE(nullptr, dynamic_cast<CMyDialog*>(CWnd::FromHandle(hWnd)));
     EXPECT_EQ(parent, ::GetParent(hWnd));
+    // Its initialisation enters it once in the list of framework dialogs.
+    const std::vector<CDialog*>& dialogs = GetMfcDialogs();
+    EXPECT_EQ(1, std::count(dialogs.begin(), dialogs.end(), static_cast<CDialog*>(&Dlg())));
 
     ::ShowWindow(hWnd, SW_SHOW);
     EXPECT_TRUE(Dlg().IsShown());
