@@ -27,3 +27,8 @@ CImgNumCounter* GetReviveNumCounter() {
     static CImgNumCounter s_objCounter;
     return &s_objCounter;
 }
+
+CImgNumCounter* GetStatusNumCounter() {
+    static CImgNumCounter s_objCounter;
+    return &s_objCounter;
+}

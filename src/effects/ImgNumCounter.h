@@ -31,3 +31,5 @@ private:
 
 // The hero's revive countdown.
 CImgNumCounter* GetReviveNumCounter();
+// The countdown of a timed status the server gives as an end time.
+CImgNumCounter* GetStatusNumCounter();

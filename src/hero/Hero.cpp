@@ -278,6 +278,7 @@ void CHero::Reset() {
     ResetCombat();
     m_setHelpTipShown.clear();
     m_nHelpTipState = 0;
+    ClearStatusValues();
     CGamePlayerSet* pSet = GetMap() ? GetMap()->GetPlayerSet() : nullptr;
     if (pSet) {
         pSet->DelPlayer(GetID(), FALSE, TRUE);

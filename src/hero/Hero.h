@@ -445,6 +445,38 @@ public:
     // The two cooling timers of the potion groups; null for another index.
     CCoolingTimer* GetCoolingTimer(int nIndex) { return nIndex == 0 || nIndex == 1 ? &m_objCoolingTimer[nIndex] : nullptr; }
     CCoolingTimer m_objCoolingTimer[2];
+    // The hero's statuses beside the set: two status timers, status values 4
+    // to 7 and the value slots of single statuses by status bit (a value, a
+    // second value and a time).
+    struct CStatusTimer {
+        DWORD dwExpire = 0;
+        DWORD dwValue = 0;
+    };
+    void SetStatusTimerA(DWORD dwExpire, DWORD dwValue) { m_objStatusTimer[0] = CStatusTimer{dwExpire, dwValue}; }
+    void SetStatusTimerB(DWORD dwExpire, DWORD dwValue) { m_objStatusTimer[1] = CStatusTimer{dwExpire, dwValue}; }
+    const CStatusTimer& GetStatusTimerA() const { return m_objStatusTimer[0]; }
+    const CStatusTimer& GetStatusTimerB() const { return m_objStatusTimer[1]; }
+    void SetStatusValue4(DWORD dwValue) { m_dwStatusValueEx[0] = dwValue; }
+    void SetStatusValue5(DWORD dwValue) { m_dwStatusValueEx[1] = dwValue; }
+    void SetStatusValue6(DWORD dwValue) { m_dwStatusValueEx[2] = dwValue; }
+    void SetStatusValue7(DWORD dwValue) { m_dwStatusValueEx[3] = dwValue; }
+    // Values 4 to 7; 0 for another number.
+    DWORD GetStatusValue(int nNumber) const {
+        return nNumber >= 4 && nNumber <= 7 ? m_dwStatusValueEx[nNumber - 4] : 0;
+    }
+    struct CStatusSlot {
+        DWORD dwValue = 0;
+        DWORD dwTime = 0;
+    };
+    CStatusSlot& GetStatusSlot(int nBit) { return m_mapStatusSlot[nBit]; }
+    // Forgets the timers, values, slots and status values of the statuses.
+    void ClearStatusValues();
+    // The hero's creature that has the magic (level not checked: the
+    // creatures keep only their magic types); null when none.
+    CPet* FindPetWithMagic(DWORD idType, DWORD dwLevel);
+    CStatusTimer m_objStatusTimer[2];
+    DWORD m_dwStatusValueEx[4] = {0, 0, 0, 0};
+    std::map<int, CStatusSlot> m_mapStatusSlot;
     // Re-evaluates the role standing on the hero's cell.
     void RefreshCellRole(int nPosX, int nPosY);
     int GetCellRefreshCount() const { return m_nCellRefreshCount; }

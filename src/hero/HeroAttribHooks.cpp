@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "creatures/Pet.h"
 #include "platform/data/RoleData.h"
 #include "platform/data/RoleDataRecords.h"
 #include "role/GamePlayerSet.h"
@@ -49,4 +50,21 @@ void CHero::RefreshCellRole(int nPosX, int nPosY) {
         pRole->GetPos(pos);
         if (pos.x == nPosX && pos.y == nPosY) ++m_nCellRefreshCount;
     }
+}
+
+void CHero::ClearStatusValues() {
+    m_objStatusTimer[0] = CStatusTimer{};
+    m_objStatusTimer[1] = CStatusTimer{};
+    for (DWORD& dwValue : m_dwStatusValueEx) dwValue = 0;
+    m_mapStatusSlot.clear();
+    m_objStatusValues = CStatusValues{};
+    m_dwTransformValueC = 0;
+}
+
+CPet* CHero::FindPetWithMagic(DWORD idType, DWORD /*dwLevel*/) {
+    for (CPlayer* pRole : m_setPet) {
+        CPet* pPet = dynamic_cast<CPet*>(pRole);
+        if (pPet && pPet->HasMagic(idType)) return pPet;
+    }
+    return nullptr;
 }

@@ -1,4 +1,6 @@
-// Role status/attribute changes with status icons and battle power (type 1127, received).
+// One status change of a role with its duration and values (type 1127,
+// received): the hero's statuses only grow and keep their timers, values and
+// slots; another role takes the whole set.
 #pragma once
 
 #include "network/NetMsg.h"
@@ -8,5 +10,5 @@ public:
     static constexpr WORD MSG_TYPE = 1127;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };

@@ -8,5 +8,7 @@ public:
     static constexpr WORD MSG_TYPE = 1020;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // The effect of the code on the role or the hero, then the text line of
+    // the code's template formatted with the server's strings.
+    void Process(void* pInfo) override;
 };

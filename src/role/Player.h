@@ -223,6 +223,14 @@ public:
     };
     const CStatusInfo* FindStatusInfo(const CStatusSet& mask) const;
     void SetStatusInfo(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3, const CStatusInfo& info);
+    // The timer record of a timed status (expiry in ms, value, text).
+    void AddStatusTimer(const CStatusSet& mask, const CStatusInfo& info) {
+        SetStatusInfo(mask.dwData[0], mask.dwData[1], mask.dwData[2], mask.dwData[3], info);
+    }
+    // The third value of a status transformation.
+    void SetTransformValueC(DWORD dwValue) { m_dwTransformValueC = dwValue; }
+    DWORD GetTransformValueC() const { return m_dwTransformValueC; }
+    DWORD m_dwTransformValueC = 0;
     void ShowStatusIcons(int x, int y);
     void CollectStatusIcons();
     BOOL HasStatusIcon(DWORD dwLow, DWORD dwHigh);

@@ -453,6 +453,32 @@ public:
     // keeping its own look; 0 clears a marked second form and restores it.
     void SetSecondForm(int idTransform);
     BOOL HasSecondForm() const { return m_bSecondForm; }
+    // What the role-status messages keep beside the status set: three status
+    // values, the effect id of a status (an id of client data table 45), the
+    // magic of a magic-bound status, and the flag and two values of a status
+    // transformation.
+    struct CStatusValues {
+        DWORD dwValue[3] = {0, 0, 0};
+        DWORD idEffect = 0;
+        DWORD idMagicType = 0;
+        DWORD dwMagicLevel = 0;
+        BOOL bTransformed = FALSE;
+        int nTransformA = 0;
+        int nTransformB = 0;
+    };
+    CStatusValues m_objStatusValues;
+    void SetStatusValue1(DWORD dwValue) { m_objStatusValues.dwValue[0] = dwValue; }
+    void SetStatusValue2(DWORD dwValue) { m_objStatusValues.dwValue[1] = dwValue; }
+    void SetStatusValue3(DWORD dwValue) { m_objStatusValues.dwValue[2] = dwValue; }
+    void SetStatusEffectId(DWORD idEffect) { m_objStatusValues.idEffect = idEffect; }
+    void SetMagicStatus(DWORD idType, DWORD dwLevel) {
+        m_objStatusValues.idMagicType = idType;
+        m_objStatusValues.dwMagicLevel = dwLevel;
+    }
+    void SetTransformed(BOOL bTransformed) { m_objStatusValues.bTransformed = bTransformed; }
+    void SetTransformValueA(int nValue) { m_objStatusValues.nTransformA = nValue; }
+    void SetTransformValueB(int nValue) { m_objStatusValues.nTransformB = nValue; }
+    static CStatusSet OrStatusMask(const CStatusSet& a, const CStatusSet& b) { return a | b; }
     void SetDisguise(int nLook);
     void SetDisguiseRWeapon(DWORD id) { m_Info.idDisguiseRWeapon = id; }
     void SetDisguiseLWeapon(DWORD id) { m_Info.idDisguiseLWeapon = id; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "messages/MsgDataArray.h"
+#include "platform/core/Clock.h"
 
 namespace {
 // The list keeps at most this many thresholds.
@@ -52,4 +53,13 @@ BOOL CBattlePowerManager::SendPowerQuery() {
 CBattlePowerManager* GetBattlePowerManager() {
     static CBattlePowerManager s_objManager;
     return &s_objManager;
+}
+
+void CBattlePowerManager::StartTimer(DWORD dwLength) {
+    m_dwTimerStart = timeGetTime();
+    m_dwTimerLength = dwLength;
+}
+
+BOOL CBattlePowerManager::IsTimerRunning() const {
+    return m_dwTimerLength != 0 && timeGetTime() - m_dwTimerStart < m_dwTimerLength;
 }

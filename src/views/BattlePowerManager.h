@@ -47,6 +47,10 @@ public:
     int GetRankBand() const { return m_nRankBand; }
     // The band, then the server power.
     void GetPowerRange(int* pRange) const;
+    // The timer of the battle-power status: started now for a length in ms.
+    void StartTimer(DWORD dwLength);
+    BOOL IsTimerRunning() const;
+    DWORD GetTimerLength() const { return m_dwTimerLength; }
     // Asks the server for the power parts (data-array action 222).
     BOOL SendPowerQuery();
     int GetTotalPower() const { return m_nTotalPower; }
@@ -65,6 +69,8 @@ private:
     int m_nServerPower = 0;
     int m_nRank = 0;
     int m_nRankBand = 0;
+    DWORD m_dwTimerStart = 0;
+    DWORD m_dwTimerLength = 0;
     int m_nTotalPower = 0;
     int m_nOtherSources = 0;
 };

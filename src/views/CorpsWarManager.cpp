@@ -31,3 +31,10 @@ CCorpsWarManager* GetCorpsWarManager() {
     static CCorpsWarManager s_objManager;
     return &s_objManager;
 }
+
+void CCorpsWarManager::AddWarNotice(const char* pszNotice) {
+    constexpr size_t kMaxWarNotices = 32;
+    if (!pszNotice) return;
+    m_deqWarNotice.emplace_back(pszNotice);
+    while (m_deqWarNotice.size() > kMaxWarNotices) m_deqWarNotice.pop_front();
+}

@@ -2,6 +2,9 @@
 // and whether the hero commands it.
 #pragma once
 
+#include <deque>
+#include <string>
+
 #include "platform/core/Types.h"
 
 class CCorpsWarManager {
@@ -30,6 +33,10 @@ public:
     void SetTotal2(UI64 u64Total) { m_u64Total2 = u64Total; }
     UI64 GetTotal1() const { return m_u64Total1; }
     UI64 GetTotal2() const { return m_u64Total2; }
+    // The war notices composed from the server's show-effect lines, the
+    // newest last (at most 32 kept).
+    void AddWarNotice(const char* pszNotice);
+    const std::deque<std::string>& GetWarNotices() const { return m_deqWarNotice; }
 
 private:
     DWORD m_dwWarFlag = 0;
@@ -37,6 +44,7 @@ private:
     int m_nBusy = 0;
     UI64 m_u64Total1 = 0;
     UI64 m_u64Total2 = 0;
+    std::deque<std::string> m_deqWarNotice;
 };
 
 CCorpsWarManager* GetCorpsWarManager();
