@@ -151,6 +151,17 @@ TEST_F(BattleMapTest, LinesAreReadInPiecesOf1023Characters) {
     EXPECT_EQ(Map().GetBgIds()[0], 12u);
 }
 
+TEST_F(BattleMapTest, AnEffectNameIsReadUpToSixtyThreeCharacters) {
+    const std::string name(100, 'e');
+    WriteBattle(1, MapLine(3, 3) + "[Effect]\n0 0 " + name + "\n" + kMesh);
+    ASSERT_TRUE(Map().Create(1));
+    ASSERT_EQ(Map().GetMapObjs().size(), 1u);
+    auto* pEffect = dynamic_cast<C3DBattleMapEffect*>(Map().GetMapObjs()[0]);
+    ASSERT_NE(pEffect, nullptr);
+    EXPECT_TRUE(pEffect->IsName(name.substr(0, 63).c_str()));
+    EXPECT_FALSE(pEffect->IsName(name.c_str()));
+}
+
 TEST_F(BattleMapTest, CommentsBlankLinesAndLinesBeforeTheFirstHeaderAreSkipped) {
     WriteBattle(1, "0 0 90 1 1\n; note\n/ note\n\n\r\n[Map\n" + MapLine(5, 3) + "// x\n[Cell]\n; 0 0 30 1 1\n" + kMesh);
     ASSERT_TRUE(Map().Create(1));
