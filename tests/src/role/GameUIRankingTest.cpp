@@ -122,9 +122,15 @@ class GameUIAnswerTest : public rolekit::RoleTest {
 protected:
     GameUIAnswerTest() { m_pUI = GetGameUI(); }
     ~GameUIAnswerTest() override {
-        g_objHero.ClearPackages();
-        for (CItem* pItem : m_vecWorn)
+        // Worn items join the hero's pool and go with it; the others stay the
+        // test's: forgotten, then freed.
+        for (CItem* pItem : m_vecHeld) {
+            const BOOL bPool = g_objHero.OwnsItem(pItem);
             g_objHero.ReleaseItem(pItem);
+            if (!bPool)
+                delete pItem;
+        }
+        g_objHero.ClearPackages();
         g_objHero.ClearStorage();
         g_objHero.SetStorageCapacity(0);
         GetBattlePowerManager()->SetRankInfo(0, 0);
@@ -137,7 +143,7 @@ protected:
         return pItem;
     }
     IGameUI* m_pUI;
-    std::vector<CItem*> m_vecWorn;
+    std::vector<CItem*> m_vecHeld;
 };
 
 TEST_F(GameUIAnswerTest, BestOfKindAgainstTheBagAndTheEquipment) {
@@ -150,11 +156,13 @@ TEST_F(GameUIAnswerTest, BestOfKindAgainstTheBagAndTheEquipment) {
     EXPECT_FALSE(m_pUI->IsBestOfKind(pSort110));
     CItem* pNoEquip = Equipment(4, 7000010, 90);
     EXPECT_FALSE(m_pUI->IsBestOfKind(pNoEquip));
-    g_objHero.AddPackageItem(Equipment(5, 1200020, 49), 0);  // weaker: still best
+    CItem* pWeaker = Equipment(5, 1200020, 49);
+    m_vecHeld.push_back(pWeaker);
+    g_objHero.AddPackageItem(pWeaker, 0);  // weaker: still best
     EXPECT_TRUE(m_pUI->IsBestOfKind(pNew));
     CItem* pWorn = Equipment(6, 1200030, 50);  // equal: not best
     g_objHero.SetEquipment(4, pWorn);
-    m_vecWorn.push_back(pWorn);
+    m_vecHeld.push_back(pWorn);
     EXPECT_FALSE(m_pUI->IsBestOfKind(pNew));
     delete pNew;
     delete pZero;
@@ -191,6 +199,7 @@ TEST_F(GameUIAnswerTest, RemainingAllowanceFollowsThePowerRangeAndNeverGoesNegat
 TEST_F(GameUIAnswerTest, BoostCreatureOnlyForKindOne) {
     CItem* pStored = new CItem(77, 7300010);
     pStored->SetCreatureRecord(CCreatureRecord{1, 31000, 5, 9});
+    m_vecHeld.push_back(pStored);
     g_objHero.AddStorageItem(pStored, 0);
     m_pUI->BoostCreature(2, 77);
     EXPECT_EQ(pStored->GetCreatureRecord()->dwState, 1u);

@@ -3,6 +3,7 @@
 // stars, shadows and life bars.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "base/FunctionHideMgr.h"
@@ -83,6 +84,8 @@ struct HideCase {
     void (*set)();
     DWORD dwOtherFlags;  // display flags of the other player
 };
+// Printed by name: the padding bytes of the case are never read.
+void PrintTo(const HideCase& c, std::ostream* os) { *os << c.name; }
 
 class HeroHideTest : public PlayerShowTest, public ::testing::WithParamInterface<HideCase> {};
 

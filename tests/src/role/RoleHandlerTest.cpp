@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,6 +195,7 @@ struct TimedHookCase {
     int nParam;                            // start frame * 10,000 + hold switch * 10 + loop digit
     std::vector<std::pair<int, int>> at;   // (ms after the action start, frame index)
 };
+void PrintTo(const TimedHookCase& c, std::ostream* os) { *os << c.name; }
 
 class TimedFrameHookTest : public rolekit::RoleTest, public ::testing::WithParamInterface<TimedHookCase> {};
 
