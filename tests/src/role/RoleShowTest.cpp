@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "creatures/Pet.h"
@@ -86,6 +87,8 @@ struct ShadowCase {
     int nLight;
     float fAlpha;
 };
+// Printed by name: the padding bytes of the case are never read.
+void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.name; }
 
 class RoleShadowTest : public RoleShowTest, public ::testing::WithParamInterface<ShadowCase> {};
 
