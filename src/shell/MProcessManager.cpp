@@ -5,7 +5,11 @@
 #include <cstring>
 
 #include "base/BaseFunc.h"
+#include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
+#include "shell/MyCopyDataMsg.h"
+#include <cstdlib>
 #include "gui/MyWnd.h"
 #include "messages/MsgRegister.h"
 #include "hero/Hero.h"
@@ -140,7 +144,158 @@ void CMProcessManager::Log(const char* pszText) {
 
 void CMProcessManager::Reset() {
     m_usShowCmd = 5;
+    for (CTimer& timer : m_aTimer) timer = CTimer{};
+    m_hRequestTarget = nullptr;
+    m_nRequestValue = -1;
+    m_hFollowUp = nullptr;
+    m_nDefaultWait = 5;
     m_nLogging = 0;
     if (!g_objHero.IsRecordKept()) m_cmdRecord = CCommandRecord();
     m_vecClient.clear();
+}
+
+// --- switching the visible client, the timers and the keep-alive ---------
+
+namespace {
+
+constexpr DWORD kSwitchTimeoutSeconds = 2;
+constexpr DWORD kFollowUpSeconds = 2;
+constexpr DWORD kKeepAliveSeconds = 8;
+constexpr DWORD kSilentLimitMs = 120000;
+constexpr DWORD kTextWaitLock = 240187;
+constexpr DWORD kTextSwitchGap = 127997;
+constexpr DWORD kTextSwitchRefused = 127996;
+constexpr DWORD kTextSwitchUnanswered = 240222;
+constexpr DWORD kDefaultSwitchGap = 10;
+constexpr DWORD kSwitchTextBoxCmd = 1197;
+constexpr DWORD kCmdWaitLockOver = 3735;
+constexpr DWORD kCmdListChanged = 3723;
+constexpr DWORD kCmdListShown = 3727;
+constexpr WORD kRecordSwitch = 2003;
+constexpr WORD kRecordFollowUp = 2006;
+constexpr WORD kRecordExit = 2026;
+constexpr WORD kRecordPosition = 2028;
+constexpr WPARAM kNoticeAlive = 2001;
+constexpr WPARAM kNoticeShow = 2024;
+constexpr int kSwitchShowShown = 5;
+constexpr DWORD kSwitchNoticeChannel = 2005;
+constexpr DWORD kSwitchNoticeRed = 0xff0000;
+
+// Whole seconds of the process clock.
+DWORD SwitchClockSeconds() { return timeGetTime() / 1000; }
+
+HWND OwnFrameHandle() { return reinterpret_cast<HWND>(static_cast<uintptr_t>(CMyCopyDataMsg::OwnFrame())); }
+
+bool IsOwnFrameVisible() { return g_pMyWnd && g_pMyWnd->GetSafeHwnd() && g_pMyWnd->IsWindowVisible(); }
+
+}  // namespace
+
+void CMProcessManager::StartTimer(int nTimer, DWORD dwSeconds) {
+    m_aTimer[nTimer] = CTimer{dwSeconds, SwitchClockSeconds(), TRUE};
+}
+
+BOOL CMProcessManager::TimerExpired(int nTimer) const {
+    const CTimer& t = m_aTimer[nTimer];
+    return t.bRunning && SwitchClockSeconds() - t.dwStart >= t.dwInterval;
+}
+
+void CMProcessManager::StartWaitLock() {
+    int nSeconds = std::atoi(GameText(kTextWaitLock));
+    if (nSeconds <= 0) nSeconds = m_nDefaultWait;
+    StartTimer(TIMER_WAIT_LOCK, static_cast<DWORD>(nSeconds));
+}
+
+BOOL CMProcessManager::RequestSwitch(HWND hTarget, int nValue) {
+    if (IsWaitLocked()) {
+        int nGap = std::atoi(GameText(kTextSwitchGap));
+        if (nGap <= 0) nGap = kDefaultSwitchGap;
+        if (SwitchClockSeconds() - m_aTimer[TIMER_WAIT_LOCK].dwStart < static_cast<DWORD>(nGap)) {
+            char szText[256] = "";
+            if (FormatGameText(szText, sizeof szText, GameText(kTextSwitchRefused), {nGap}))
+                g_objChatMsgManager.AddMsg(szText, kSwitchNoticeChannel, kSwitchNoticeRed, 0, nullptr, nullptr);
+            return FALSE;
+        }
+    }
+    const POINT pos = GetKeyedDataMgr()->GetWindowPos();
+    const HWND hOwn = OwnFrameHandle();
+    for (const MP_CLIENT_ENTRY& entry : m_vecClient) {
+        if (!entry.hWnd || entry.hWnd == hOwn) continue;
+        CMyCommandMsg msg;
+        if (msg.Create(entry.hWnd, kRecordPosition, static_cast<DWORD>(pos.x), static_cast<DWORD>(pos.y), 0)) msg.Send();
+    }
+    CMyCommandMsg msg;
+    if (msg.Create(hTarget, kRecordSwitch, static_cast<DWORD>(nValue))) msg.Send();
+    StartTimer(TIMER_SWITCH, kSwitchTimeoutSeconds);
+    m_hRequestTarget = hTarget;
+    m_nRequestValue = nValue;
+    return TRUE;
+}
+
+void CMProcessManager::OnSwitchReply(HWND hFrom, int nValue) {
+    ClearSwitchRequest();
+    if (!IsOwnFrameVisible()) return;
+    if (hFrom != m_hRequestTarget) return;
+    ShowClient(0);
+    if (hFrom) ::SendMessageA(hFrom, WM_MPROCESS_NOTIFY, kNoticeShow, kSwitchShowShown);
+    if (nValue == 1) {
+        m_hFollowUp = hFrom;
+        StartTimer(TIMER_FOLLOW_UP, kFollowUpSeconds);
+    }
+}
+
+void CMProcessManager::StartKeepAlive() {
+    m_cmdRecord.nKind = 0;
+    StartTimer(TIMER_KEEP_ALIVE, kKeepAliveSeconds);
+    if (GetKeyedDataMgr()->IsMainClient()) return;
+    CMyCommandMsg msg;
+    if (msg.Create(GetMainWnd(), static_cast<WORD>(kNoticeAnnounced), g_objHero.GetID(), g_objHero.GetName())) msg.Send();
+}
+
+void CMProcessManager::OnTimer() {
+    if (TimerExpired(TIMER_SWITCH)) {
+        ClearSwitchRequest();
+        PostCmd(kSwitchTextBoxCmd, kTextSwitchUnanswered);
+    }
+    if (TimerExpired(TIMER_FOLLOW_UP)) {
+        m_aTimer[TIMER_FOLLOW_UP].bRunning = FALSE;
+        CMyCommandMsg msg;
+        if (msg.Create(m_hFollowUp, kRecordFollowUp, 0)) msg.Send();
+    }
+    if (TimerExpired(TIMER_WAIT_LOCK)) {
+        m_aTimer[TIMER_WAIT_LOCK].bRunning = FALSE;
+        PostCmd(kCmdWaitLockOver, 0);
+    }
+    if (TimerExpired(TIMER_KEEP_ALIVE)) KeepAlive();
+}
+
+void CMProcessManager::KeepAlive() {
+    const HWND hOwn = OwnFrameHandle();
+    const LPARAM idHero = static_cast<LPARAM>(g_objHero.GetID());
+    const BOOL bMain = GetKeyedDataMgr()->IsMainClient();
+    if (bMain) {
+        for (const MP_CLIENT_ENTRY& entry : m_vecClient)
+            if (entry.hWnd && entry.hWnd != hOwn) ::PostMessageA(entry.hWnd, WM_MPROCESS_NOTIFY, kNoticeAlive, idHero);
+        const DWORD dwNow = timeGetTime();
+        for (size_t i = 0; i < m_vecClient.size();) {
+            const MP_CLIENT_ENTRY entry = m_vecClient[i];
+            if (entry.hWnd == hOwn || dwNow - entry.dwLastTime <= kSilentLimitMs) {
+                ++i;
+                continue;
+            }
+            CMyCommandMsg msg;
+            if (msg.Create(entry.hWnd, kRecordExit, 0)) msg.Send();
+            GetKeyedDataMgr()->SetRoleState(entry.idRole, 0);
+            m_vecClient.erase(m_vecClient.begin() + static_cast<std::ptrdiff_t>(i));
+            for (const MP_CLIENT_ENTRY& other : m_vecClient) {
+                if (!other.hWnd || other.hWnd == hOwn) continue;
+                CMyClientListMsg list;
+                if (list.Create(other.hWnd, CMyClientListMsg::KIND_REMOVE, 1, &entry)) list.Send();
+            }
+            PostCmd(kCmdListChanged, 0);
+        }
+    } else if (HWND hMain = GetMainWnd()) {
+        ::PostMessageA(hMain, WM_MPROCESS_NOTIFY, kNoticeAlive, idHero);
+    }
+    PostCmd(kCmdListShown, 0);
+    StartTimer(TIMER_KEEP_ALIVE, kKeepAliveSeconds);
 }

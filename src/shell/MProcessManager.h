@@ -118,7 +118,45 @@ public:
     // nothing for an empty text or while logging is off.
     void Log(const char* pszText);
 
+    // Switching the visible client: refused (chat notice 127996) inside the
+    // wait lock's first N seconds; otherwise every other client gets the
+    // shared position, the target record 2003 with the value, and the
+    // 2-second time-out runs until its answer 2004.
+    BOOL RequestSwitch(HWND hTarget, int nValue);
+    void OnSwitchReply(HWND hFrom, int nValue);
+    void ClearSwitchRequest() { m_aTimer[TIMER_SWITCH].bRunning = FALSE; }
+    BOOL IsSwitchPending() const { return m_aTimer[TIMER_SWITCH].bRunning; }
+    HWND GetRequestTarget() const { return m_hRequestTarget; }
+    int GetRequestValue() const { return m_nRequestValue; }
+    // The wait lock of text 240187 seconds (the default wait when 0).
+    void StartWaitLock();
+    BOOL IsWaitLocked() const { return m_aTimer[TIMER_WAIT_LOCK].bRunning; }
+    // Kind 0, the keep-alive every 8 seconds; a child announces itself (2021).
+    void StartKeepAlive();
+    BOOL IsKeepAliveRunning() const { return m_aTimer[TIMER_KEEP_ALIVE].bRunning; }
+    // The periodic work of a drawn game frame: the switch time-out (1197 with
+    // 240222), the follow-up record 2006, the end of the wait lock (3735) and
+    // the keep-alive, which in the main client drops every client silent for
+    // more than 120,000 ms (record 2026, the others told with list kind 3).
+    void OnTimer();
+
 private:
+    enum { TIMER_SWITCH, TIMER_FOLLOW_UP, TIMER_WAIT_LOCK, TIMER_KEEP_ALIVE, TIMER_AUTO_CHILD, TIMER_SPARE, TIMER_AMOUNT };
+    struct CTimer {
+        DWORD dwInterval = 0;  // seconds
+        DWORD dwStart = 0;
+        BOOL bRunning = FALSE;
+    };
+    void StartTimer(int nTimer, DWORD dwSeconds);
+    BOOL TimerExpired(int nTimer) const;
+    void KeepAlive();
+
+    CTimer m_aTimer[TIMER_AMOUNT];
+    HWND m_hRequestTarget = nullptr;
+    int m_nRequestValue = -1;
+    HWND m_hFollowUp = nullptr;
+    int m_nDefaultWait = 5;
+
     int m_nMode = 0;
     int m_nLogging = 0;
     WORD m_usShowCmd = 5;

@@ -121,6 +121,7 @@ void CMyCommandMsg::Process(int) {
         if (answer.Create(hSender, 2004, GetValue(1))) answer.Send();
         break;
     }
+    case 2004: pMgr->OnSwitchReply(hSender, static_cast<int>(GetValue(1))); break;
     case 2012: PostCmd(1, 0); break;
     case 2028:
         GetKeyedDataMgr()->SetWindowPos(static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2)));

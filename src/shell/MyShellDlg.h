@@ -103,6 +103,8 @@ public:
     // centre and sound 10349.
     void OnScreenshot();
     int m_nScreenshots = 0;
+    // Set while the main window takes no switch-bar clicks.
+    BOOL m_bBlocking = FALSE;
     // The character registration page, with the focus.
     void ShowRoleRegist();
     // A message box of a text near the last mouse point (the hover tips').

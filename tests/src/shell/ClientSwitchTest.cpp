@@ -1,0 +1,179 @@
+// Switching the visible client between the clients of one user, the wait
+// lock and the keep-alive that drops a silent client, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
+#include "hero/KeyedDataMgr.h"
+#include "network/ServerLogin.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Pump.h"
+#include "platform/ui/Window.h"
+#include "shell/MProcessManager.h"
+#include "shell/MyCopyDataMsg.h"
+#include "tests/support/ClientFolder.h"
+#include "tests/support/VirtualClock.h"
+
+namespace {
+
+// What a window got: notices 1130 (code, value) and records (type, sub-code or kind, first value).
+struct Received {
+    std::vector<std::pair<WPARAM, LPARAM>> notices;
+    std::vector<std::vector<DWORD>> records;
+};
+
+class ClientSwitchTest : public ::testing::Test {
+protected:
+    ClientSwitchTest() : m_clock(100000) {
+        m_folder.Write("data/text/switch.txt", "127996\twait %d seconds\n127997\t0\n240187\t30\n");
+        platform::data::ReloadDataLibraries();
+        CMProcessManager::Instance()->Reset();
+        GetKeyedDataMgr()->SetMainClient(TRUE);
+        g_idAccount = 4242;
+        g_objChatMsgManager.Clear();
+        m_hMain = Window(m_main);
+        g_hwnd = m_hMain;
+    }
+    ~ClientSwitchTest() override {
+        CMProcessManager::Instance()->Reset();
+        g_hwnd = nullptr;
+        for (HWND h : m_windows) DestroyWindow(h);
+        platform::data::ReloadDataLibraries();
+    }
+    HWND Window(Received& into) {
+        HWND h = platform::ui::CreateWindowHandle([&into](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == WM_MPROCESS_NOTIFY) into.notices.emplace_back(wParam, lParam);
+            if (message == WM_COPYDATA) {
+                const auto* pData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+                const auto* p = static_cast<const unsigned char*>(pData->lpData);
+                auto word = [p](int at) { return static_cast<DWORD>(p[at] | (p[at + 1] << 8)); };
+                auto dword = [p](int at) { return static_cast<DWORD>(p[at] | (p[at + 1] << 8) | (p[at + 2] << 16) | (p[at + 3] << 24)); };
+                into.records.push_back({word(2), word(16), word(2) == 1001 ? dword(20) : word(18)});
+            }
+            return 1;
+        });
+        m_windows.push_back(h);
+        return h;
+    }
+    HWND AddClient(Received& into, DWORD idRole) {
+        HWND h = Window(into);
+        CMProcessManager::Instance()->OnClientNotice(2021, h, idRole, "alt");
+        return h;
+    }
+    size_t PostedToMain(DWORD dwCmd, DWORD dwData) {
+        MSG msg{};
+        size_t n = 0;
+        while (PeekMessageA(&msg, m_hMain, WM_MY_MESSAGE, WM_MY_MESSAGE, PM_REMOVE))
+            n += msg.wParam == dwCmd && static_cast<DWORD>(msg.lParam) == dwData;
+        return n;
+    }
+    std::string LastLine() const {
+        const auto& lines = g_objChatMsgManager.GetLines();
+        return lines.empty() ? "" : lines.back().strText;
+    }
+
+    testkit::ClientFolder m_folder;
+    testkit::VirtualClock m_clock;
+    Received m_main;
+    HWND m_hMain = nullptr;
+    std::vector<HWND> m_windows;
+};
+
+TEST_F(ClientSwitchTest, ARequestSendsThePositionToEveryClientAndAsksTheTarget) {
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    Received first, second;
+    HWND hFirst = AddClient(first, 1000001);
+    AddClient(second, 1000002);
+    ASSERT_TRUE(pMgr->RequestSwitch(hFirst, 7));
+    EXPECT_TRUE(pMgr->IsSwitchPending());
+    EXPECT_EQ(pMgr->GetRequestTarget(), hFirst);
+    EXPECT_EQ(pMgr->GetRequestValue(), 7);
+    // The target: the position, then the request with the value.
+    ASSERT_EQ(first.records.size(), 2u);
+    EXPECT_EQ(first.records[0], (std::vector<DWORD>{1001, 2028, 0}));
+    EXPECT_EQ(first.records[1], (std::vector<DWORD>{1001, 2003, 7}));
+    ASSERT_EQ(second.records.size(), 1u);
+    EXPECT_EQ(second.records[0][1], 2028u);
+}
+
+TEST_F(ClientSwitchTest, AnUnansweredRequestGivesTheMessageBoxAfterTwoSeconds) {
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    Received first;
+    HWND hFirst = AddClient(first, 1000001);
+    pMgr->RequestSwitch(hFirst, 0);
+    m_clock.Advance(1000);
+    pMgr->OnTimer();
+    EXPECT_TRUE(pMgr->IsSwitchPending());
+    EXPECT_EQ(PostedToMain(1197, 240222), 0u);
+    m_clock.Advance(1000);
+    pMgr->OnTimer();
+    EXPECT_FALSE(pMgr->IsSwitchPending());
+    EXPECT_EQ(PostedToMain(1197, 240222), 1u);
+    // An answered request ends the time-out (this frame window is not shown:
+    // nothing else happens).
+    pMgr->RequestSwitch(hFirst, 0);
+    CMyCommandMsg answer;
+    ASSERT_TRUE(answer.Create(m_hMain, 2004, 0));
+    answer.Process(0);
+    EXPECT_TRUE(pMgr->IsSwitchPending());  // not for this frame window: the record is ignored
+    pMgr->OnSwitchReply(hFirst, 0);
+    EXPECT_FALSE(pMgr->IsSwitchPending());
+    m_clock.Advance(3000);
+    pMgr->OnTimer();
+    EXPECT_EQ(PostedToMain(1197, 240222), 0u);
+}
+
+TEST_F(ClientSwitchTest, ASecondRequestInsideTheWaitLockIsRefused) {
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    Received first;
+    HWND hFirst = AddClient(first, 1000001);
+    pMgr->StartWaitLock();
+    EXPECT_TRUE(pMgr->IsWaitLocked());
+    m_clock.Advance(9000);
+    EXPECT_FALSE(pMgr->RequestSwitch(hFirst, 0));  // text 127997 gives 0: 10 seconds
+    EXPECT_EQ(LastLine(), "wait 10 seconds");
+    EXPECT_TRUE(first.records.empty());
+    m_clock.Advance(1000);
+    EXPECT_TRUE(pMgr->RequestSwitch(hFirst, 0));
+    // The lock itself ends after text 240187's 30 seconds.
+    m_clock.Advance(19000);
+    pMgr->OnTimer();
+    EXPECT_TRUE(pMgr->IsWaitLocked());
+    m_clock.Advance(1000);
+    pMgr->OnTimer();
+    EXPECT_FALSE(pMgr->IsWaitLocked());
+    EXPECT_EQ(PostedToMain(3735, 0), 1u);
+}
+
+TEST_F(ClientSwitchTest, TheKeepAliveDropsAClientSilentForMoreThan120000Ms) {
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    Received late, fresh;
+    HWND hLate = AddClient(late, 1000001);  // heard at 100,000
+    m_clock.Advance(1);
+    HWND hFresh = AddClient(fresh, 1000002);  // heard at 100,001
+    m_clock.Advance(112000);                  // 212,001
+    pMgr->StartKeepAlive();
+    m_clock.Advance(8000);  // 220,001: 120,001 and 120,000 ms
+    pMgr->OnTimer();
+    platform::ui::Pump();
+    ASSERT_EQ(pMgr->GetAccountCount(), 1);
+    EXPECT_EQ(pMgr->GetAccount(0)->hWnd, hFresh);
+    // The dropped client is told to end; the other hears the removal.
+    ASSERT_FALSE(late.records.empty());
+    EXPECT_EQ(late.records.back(), (std::vector<DWORD>{1001, 2026, 0}));
+    ASSERT_FALSE(fresh.records.empty());
+    EXPECT_EQ(fresh.records.back()[0], 1003u);
+    EXPECT_EQ(fresh.records.back()[1], 3u);
+    // Both got the keep-alive notice first.
+    EXPECT_EQ(fresh.notices.size(), 1u);
+    EXPECT_EQ(fresh.notices[0].first, 2001u);
+    (void)hLate;
+    EXPECT_TRUE(pMgr->IsKeepAliveRunning());
+}
+
+}  // namespace
