@@ -57,6 +57,7 @@ struct CRoleDataStore {
     CDataTable<CLifeRangeInfo> lifeRanges;
     CDataTable<CRoleValueInfo> roleValues;
     CDataTable<CMonsterGradeInfo> monsterGrades;
+    CDataTable<CLifeSkillInfo> lifeSkills;
     CDataTable<CHelpTipInfo> helpTips;
     CDataTable<CTerrainObjTypeInfo> terrainObjTypes;
     CDataTable<CNumberRow> actionIndexes;
@@ -255,6 +256,11 @@ struct CRoleDataStore {
             using R = CMonsterGradeInfo;
             monsterGrades.Load("data/roledata/grade.tsv",
                                CTableSpec<R>().DATA_KEY(nGrade).DATA_COL(nMaxLife).DATA_COL(nSpeed));
+        }
+        {
+            using R = CLifeSkillInfo;
+            lifeSkills.Load("data/roledata/lifeskill.tsv",
+                            CTableSpec<R>().DATA_KEY(idType).DATA_KEY(nLevel).DATA_COL(strName));
         }
         {
             using R = CHelpTipInfo;
@@ -458,6 +464,9 @@ public:
         return RoleDataStore().roleValues.Find(nGroup, nKind);
     }
     const CHelpTipInfo* QueryHelpTip(DWORD key) override { return RoleDataStore().helpTips.Find(key); }
+    const CLifeSkillInfo* QueryLifeSkill(DWORD type, DWORD level) override {
+        return RoleDataStore().lifeSkills.Find(type, static_cast<int>(level));
+    }
     const CMonsterGradeInfo* QueryMonsterGrade(int grade) override {
         return RoleDataStore().monsterGrades.Find(static_cast<DWORD>(grade));
     }

@@ -93,6 +93,7 @@ public:
     virtual const platform::data::CMonsterGradeInfo* QueryMonsterGrade(int grade) = 0;
     // The help-tip record naming an item type or a map; null when none.
     virtual const platform::data::CHelpTipInfo* QueryHelpTip(DWORD key) = 0;
+    virtual const platform::data::CLifeSkillInfo* QueryLifeSkill(DWORD type, DWORD level) = 0;
     // Action id of an action index: first table (roles) and second (monsters).
     // An index without a row is its own action id.
     virtual int QueryInfo125(int index) = 0;

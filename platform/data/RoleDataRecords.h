@@ -269,6 +269,13 @@ struct CRoleValueInfo {
 
 // IRoleData::QueryHelpTip: a help-tip record by the thing it names (kind 1:
 // an item type, 2: a map).
+// IRoleData::QueryLifeSkill: a life skill's record of a level.
+struct CLifeSkillInfo {
+    DWORD idType;
+    int nLevel;
+    std::string strName;
+};
+
 struct CHelpTipInfo {
     DWORD idKey;
     int nKind;

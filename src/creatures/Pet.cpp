@@ -32,3 +32,8 @@ BOOL CPet::DelMagic(DWORD idType) {
 BOOL CPet::HasMagic(DWORD idType) const {
     return std::find(m_vecMagic.begin(), m_vecMagic.end(), idType) != m_vecMagic.end();
 }
+
+void CPet::PlayAppear(const CommandInfo& cmd) {
+    CommandInfo given = cmd;
+    SetCommand(&given, 0);
+}

@@ -86,6 +86,8 @@ public:
     // When the call effect of the creature's look record was last shown.
     void SetCallEffectTime(DWORD dwTime) { m_dwCallEffectTime = dwTime; }
     DWORD GetCallEffectTime() const { return m_dwCallEffectTime; }
+    // Hands the creature an action record (least form: given as its command).
+    void PlayAppear(const CommandInfo& cmd);
     // The creature's magics by type.
     void AddMagic(DWORD idType);
     BOOL DelMagic(DWORD idType);

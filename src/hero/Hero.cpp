@@ -279,6 +279,7 @@ void CHero::Reset() {
     m_setHelpTipShown.clear();
     m_nHelpTipState = 0;
     ClearStatusValues();
+    ClearSkills();
     CGamePlayerSet* pSet = GetMap() ? GetMap()->GetPlayerSet() : nullptr;
     if (pSet) {
         pSet->DelPlayer(GetID(), FALSE, TRUE);

@@ -24,6 +24,11 @@
 class CItem;
 class CMagic;
 class CPet;
+namespace platform::data {
+struct CLifeSkillInfo;
+}
+// The life-skill record of a type and level; null when none.
+const platform::data::CLifeSkillInfo* QueryLifeSkill(DWORD idType, DWORD dwLevel);
 struct CCastlePlacement;
 class IGame3DEffect;
 struct ScriptTriggerInfo;
@@ -477,6 +482,39 @@ public:
     CStatusTimer m_objStatusTimer[2];
     DWORD m_dwStatusValueEx[4] = {0, 0, 0, 0};
     std::map<int, CStatusSlot> m_mapStatusSlot;
+    // Skills as the skill messages set them. SetMagic adds the magic of the
+    // type and level or levels it ("magicup" when it rose; a missing magic
+    // record logs "Not found magic: id=%d, Lev=%d").
+    void SetMagic(DWORD idType, DWORD dwLevel, DWORD dwExp);
+    CMagic* FindMagic(DWORD idType) { return GetMagic(idType); }
+    // The hero's magics of sort 29 and of kind 2.
+    int GetKind29MagicAmount();
+    CMagic* GetKind29MagicByIndex(int nIndex);
+    int GetFlag2MagicAmount();
+    CMagic* GetFlag2MagicByIndex(int nIndex);
+    struct CWeaponSkill {
+        DWORD idType;
+        DWORD dwLevel;
+        DWORD dwExp;
+    };
+    CWeaponSkill* GetWeaponSkill(DWORD idType);
+    void SetWeaponSkill(DWORD idType, DWORD dwLevel, DWORD dwExp);
+    struct CLifeSkill {
+        DWORD idType;
+        DWORD dwLevel;
+        DWORD dwExp;
+    };
+    const CLifeSkill* GetLifeSkill(DWORD idType) const;
+    void SetLifeSkill(DWORD idType, DWORD dwLevel, DWORD dwExp);
+    // Forgets the weapon and life skills (at most 256 of each are kept).
+    void ClearSkills();
+    // A creature of the hero's creature roster (list 1).
+    CPlayer* FindListedCreature(OBJID idRole);
+    BOOL IsActivePet(OBJID idRole) const;
+    // A help-tip record of kind 3 names the magic type.
+    BOOL HasMagicHelpTip(DWORD idType);
+    std::vector<CWeaponSkill> m_vecWeaponSkill;
+    std::vector<CLifeSkill> m_vecLifeSkill;
     // Re-evaluates the role standing on the hero's cell.
     void RefreshCellRole(int nPosX, int nPosY);
     int GetCellRefreshCount() const { return m_nCellRefreshCount; }

@@ -9,5 +9,7 @@ public:
 
     // The common check alone: any type the factory hands it passes.
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CNetMsg::Create(pBuf, usLen); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // Training codes 500 to 599 store level + 1; a life skill whose record
+    // exists stores the level as sent.
+    void Process(void* pInfo) override;
 };

@@ -8,5 +8,6 @@ public:
     static constexpr WORD MSG_TYPE = 1104;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // Kinds 0 weapon skill, 1 magic, 2 training or life skill; others nothing.
+    void Process(void* pInfo) override;
 };

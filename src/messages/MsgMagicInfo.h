@@ -8,5 +8,6 @@ public:
     static constexpr WORD MSG_TYPE = 1103;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // The hero learns or levels the magic; a creature of the hero takes it.
+    void Process(void* pInfo) override;
 };

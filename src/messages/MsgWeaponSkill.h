@@ -8,5 +8,6 @@ public:
     static constexpr WORD MSG_TYPE = 1025;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // The hero's weapon skill of the type takes level and experience.
+    void Process(void* pInfo) override;
 };

@@ -231,6 +231,31 @@ public:
     void SetTransformValueC(DWORD dwValue) { m_dwTransformValueC = dwValue; }
     DWORD GetTransformValueC() const { return m_dwTransformValueC; }
     DWORD m_dwTransformValueC = 0;
+    // The magics of a creature role (type, level, experience); at most 64.
+    struct CPetMagicEntry {
+        DWORD idType;
+        DWORD dwLevel;
+        DWORD dwExp;
+    };
+    void SetPetMagic(DWORD idType, DWORD dwLevel, DWORD dwExp) {
+        for (CPetMagicEntry& entry : m_vecPetMagicEntry) {
+            if (entry.idType != idType) continue;
+            entry.dwLevel = dwLevel;
+            entry.dwExp = dwExp;
+            return;
+        }
+        if (m_vecPetMagicEntry.size() < 64) m_vecPetMagicEntry.push_back(CPetMagicEntry{idType, dwLevel, dwExp});
+    }
+    const CPetMagicEntry* GetPetMagicEntry(DWORD idType) const {
+        for (const CPetMagicEntry& entry : m_vecPetMagicEntry)
+            if (entry.idType == idType) return &entry;
+        return nullptr;
+    }
+    std::vector<CPetMagicEntry> m_vecPetMagicEntry;
+    // The busy time of a creature's cast (ms).
+    void SetPetMagicDelay(DWORD dwDelay) { m_dwPetMagicDelay = dwDelay; }
+    DWORD GetPetMagicDelay() const { return m_dwPetMagicDelay; }
+    DWORD m_dwPetMagicDelay = 0;
     void ShowStatusIcons(int x, int y);
     void CollectStatusIcons();
     BOOL HasStatusIcon(DWORD dwLow, DWORD dwHigh);

@@ -17,6 +17,7 @@
 #include "role/GameEffectSet.h"
 #include "role/SpeechBubble.h"
 #include "role/MapObj.h"
+#include "role/RoleIntone.h"
 #include "role/RoleStatus.h"
 
 namespace platform::data {
@@ -479,6 +480,10 @@ public:
     void SetTransformValueA(int nValue) { m_objStatusValues.nTransformA = nValue; }
     void SetTransformValueB(int nValue) { m_objStatusValues.nTransformB = nValue; }
     static CStatusSet OrStatusMask(const CStatusSet& a, const CStatusSet& b) { return a | b; }
+    // The intone before a magic; the ride flag it starts with (least form:
+    // the role is mounted).
+    CRoleIntone m_objIntone;
+    BOOL HasRideStatus() const { return IsMounted(); }
     void SetDisguise(int nLook);
     void SetDisguiseRWeapon(DWORD id) { m_Info.idDisguiseRWeapon = id; }
     void SetDisguiseLWeapon(DWORD id) { m_Info.idDisguiseLWeapon = id; }
