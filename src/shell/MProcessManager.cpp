@@ -149,6 +149,7 @@ void CMProcessManager::Reset() {
     m_nRequestValue = -1;
     m_hFollowUp = nullptr;
     m_nDefaultWait = 5;
+    m_hRegistration = nullptr;
     m_nLogging = 0;
     if (!g_objHero.IsRecordKept()) m_cmdRecord = CCommandRecord();
     m_vecClient.clear();
@@ -298,4 +299,115 @@ void CMProcessManager::KeepAlive() {
     }
     PostCmd(kCmdListShown, 0);
     StartTimer(TIMER_KEEP_ALIVE, kKeepAliveSeconds);
+}
+
+// --- the client list -------------------------------------------------------
+
+namespace {
+
+constexpr DWORD kListChangedCmd = 3723;
+constexpr DWORD kListOrderedCmd = 3727;
+constexpr WORD kRecordToMain = 2016;
+constexpr WORD kRecordGoto = 2015;
+constexpr WORD kRecordRegistration = 2023;
+constexpr WORD kRecordSharedPosition = 2028;
+constexpr WPARAM kNoticeText = 2002;
+
+HWND OwnFrameOfList() { return reinterpret_cast<HWND>(static_cast<uintptr_t>(CMyCopyDataMsg::OwnFrame())); }
+
+}  // namespace
+
+const MP_CLIENT_ENTRY* CMProcessManager::FindById(DWORD idRole) const {
+    for (const MP_CLIENT_ENTRY& entry : m_vecClient)
+        if (entry.idRole == idRole) return &entry;
+    return nullptr;
+}
+
+void CMProcessManager::AddOrTouch(const MP_CLIENT_ENTRY& entry) {
+    for (MP_CLIENT_ENTRY& listed : m_vecClient) {
+        if (listed.idRole != entry.idRole) continue;
+        listed.dwLastTime = entry.dwLastTime;
+        return;
+    }
+    m_vecClient.push_back(entry);
+    PostCmd(kListChangedCmd, 0);
+}
+
+void CMProcessManager::RemoveById(DWORD idRole) {
+    auto it = std::find_if(m_vecClient.begin(), m_vecClient.end(),
+                           [idRole](const MP_CLIENT_ENTRY& e) { return e.idRole == idRole; });
+    if (it == m_vecClient.end()) return;
+    m_vecClient.erase(it);
+    PostCmd(kListChangedCmd, 0);
+}
+
+void CMProcessManager::AddSelf() {
+    if (!GetKeyedDataMgr()->IsMainClient()) return;
+    m_vecClient.clear();
+    MP_CLIENT_ENTRY self{OwnFrameOfList(), 0, g_objHero.GetID(), ""};
+    SafeStrCopy(self.szName, sizeof self.szName, g_objHero.GetName());
+    m_vecClient.push_back(self);
+}
+
+void CMProcessManager::MoveCurrentFirst() {
+    if (m_vecClient.size() <= 1) return;
+    const DWORD idCurrent = GetKeyedDataMgr()->GetViewedId();
+    auto it = std::find_if(m_vecClient.begin(), m_vecClient.end(),
+                           [idCurrent](const MP_CLIENT_ENTRY& e) { return e.idRole == idCurrent; });
+    if (it != m_vecClient.end()) std::rotate(m_vecClient.begin(), it, it + 1);
+    PostCmd(kListOrderedCmd, 0);
+    SendListToAll();
+}
+
+void CMProcessManager::SendListUpdate(int nKind, HWND hWnd, const MP_CLIENT_ENTRY* pEntry) {
+    if (nKind == CMyClientListMsg::KIND_REPLACE) {
+        CMyClientListMsg list;
+        const int nCount = static_cast<int>(m_vecClient.size());
+        if (hWnd && list.Create(hWnd, CMyClientListMsg::KIND_REPLACE, nCount, m_vecClient.data())) list.Send();
+        return;
+    }
+    if ((nKind != CMyClientListMsg::KIND_UPDATE && nKind != CMyClientListMsg::KIND_REMOVE) || !pEntry) return;
+    const HWND hOwn = OwnFrameOfList();
+    for (const MP_CLIENT_ENTRY& other : m_vecClient) {
+        if (!other.hWnd || other.hWnd == hOwn || other.hWnd == pEntry->hWnd) continue;
+        CMyClientListMsg list;
+        if (list.Create(other.hWnd, static_cast<WORD>(nKind), 1, pEntry)) list.Send();
+    }
+}
+
+void CMProcessManager::SendListToAll() {
+    const std::vector<MP_CLIENT_ENTRY> copy = m_vecClient;
+    for (const MP_CLIENT_ENTRY& entry : copy) SendListUpdate(CMyClientListMsg::KIND_REPLACE, entry.hWnd, nullptr);
+}
+
+void CMProcessManager::SendPositionToAll() {
+    const POINT pos = GetKeyedDataMgr()->GetWindowPos();
+    const HWND hOwn = OwnFrameOfList();
+    for (const MP_CLIENT_ENTRY& entry : m_vecClient) {
+        if (!entry.hWnd || entry.hWnd == hOwn) continue;
+        CMyCommandMsg msg;
+        if (msg.Create(entry.hWnd, kRecordSharedPosition, static_cast<DWORD>(pos.x), static_cast<DWORD>(pos.y), 0))
+            msg.Send();
+    }
+}
+
+int CMProcessManager::SendToMain2016(int nCode, DWORD dwValue) {
+    if (nCode != kRecordToMain) return nCode;
+    CMyCommandMsg msg;
+    return msg.Create(GetMainWnd(), kRecordToMain, dwValue) && msg.Send() ? 1 : 0;
+}
+
+BOOL CMProcessManager::SendGoto(HWND hWnd, DWORD dwX, DWORD dwY) {
+    CMyCommandMsg msg;
+    return msg.Create(hWnd, kRecordGoto, dwX, dwY, 0) && msg.Send();
+}
+
+BOOL CMProcessManager::AnswerRegistration(HWND hWnd) {
+    if (!hWnd || hWnd != m_hRegistration) return FALSE;
+    CMyCommandMsg msg;
+    return msg.Create(hWnd, kRecordRegistration, 0) && msg.Send();
+}
+
+void CMProcessManager::PostToMain(DWORD dwValue) {
+    if (HWND hMain = GetMainWnd()) ::PostMessageA(hMain, WM_MPROCESS_NOTIFY, kNoticeText, static_cast<LPARAM>(dwValue));
 }

@@ -118,6 +118,34 @@ public:
     // nothing for an empty text or while logging is off.
     void Log(const char* pszText);
 
+    // The client list. AddOrTouch refreshes a listed role's time, else
+    // appends a copy (posting 3723); RemoveById removes a role (3723).
+    const MP_CLIENT_ENTRY* FindById(DWORD idRole) const;
+    void Clear() { m_vecClient.clear(); }
+    void AddOrTouch(const MP_CLIENT_ENTRY& entry);
+    void RemoveById(DWORD idRole);
+    // Main client only: the list becomes this client alone.
+    void AddSelf();
+    // With more than one entry: the viewed role's entry first (3727), and
+    // every client hears the full list.
+    void MoveCurrentFirst();
+    // Kind 1: the window gets the full list; kinds 2 and 3: every other
+    // client (not this one, not the entry's own) gets the one entry.
+    void SendListUpdate(int nKind, HWND hWnd, const MP_CLIENT_ENTRY* pEntry);
+    void SendListToAll();
+    // Record 2028 with the shared window position to every other client.
+    void SendPositionToAll();
+    // Record 2016 to the main client with a value; other codes come back.
+    int SendToMain2016(int nCode, DWORD dwValue);
+    // Record 2015 (go to a cell) to a client.
+    BOOL SendGoto(HWND hWnd, DWORD dwX, DWORD dwY);
+    // The client that may answer the registration (2023), and its answer.
+    void SetRegistrationTarget(HWND hWnd) { m_hRegistration = hWnd; }
+    HWND GetRegistrationTarget() const { return m_hRegistration; }
+    BOOL AnswerRegistration(HWND hWnd);
+    // The notice 2002 with a value to the main client.
+    void PostToMain(DWORD dwValue);
+
     // Switching the visible client: refused (chat notice 127996) inside the
     // wait lock's first N seconds; otherwise every other client gets the
     // shared position, the target record 2003 with the value, and the
@@ -156,6 +184,7 @@ private:
     int m_nRequestValue = -1;
     HWND m_hFollowUp = nullptr;
     int m_nDefaultWait = 5;
+    HWND m_hRegistration = nullptr;
 
     int m_nMode = 0;
     int m_nLogging = 0;

@@ -3,7 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "base/BaseFunc.h"
 #include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "platform/core/Clock.h"
 #include "gui/MyWnd.h"
 #include "hero/KeyedDataMgr.h"
 #include "messages/MsgBuild.h"
@@ -122,7 +126,30 @@ void CMyCommandMsg::Process(int) {
         break;
     }
     case 2004: pMgr->OnSwitchReply(hSender, static_cast<int>(GetValue(1))); break;
+    case 2005: pMgr->ShowClient(static_cast<int>(GetValue(1) & 0xFFFF)); break;
     case 2012: PostCmd(1, 0); break;
+    case 2016: pMgr->SetRegistrationTarget(CopyDataHandle(GetValue(1))); break;
+    case 2018:
+        if (GetKeyedDataMgr()->IsMainClient()) {
+            CGameMap* pMap = GetGameMap();
+            int nX = 0, nY = 0;
+            g_objHero.GetPosXY(nX, nY);
+            CMyCommandMsg answer;
+            if (answer.Create(hSender, 2014, pMap ? pMap->GetID() : 0, static_cast<DWORD>(nX), static_cast<DWORD>(nY)))
+                answer.Send();
+        }
+        break;
+    case 2027: PostCmd(4211, static_cast<DWORD>(-2)); break;
+    case 2029:
+        if (GetKeyedDataMgr()->IsMainClient()) {
+            const POINT pos = GetKeyedDataMgr()->GetWindowPos();
+            CMyCommandMsg answer;
+            if (answer.Create(CopyDataHandle(GetValue(1)), 2029, static_cast<DWORD>(pos.x), static_cast<DWORD>(pos.y), 0))
+                answer.Send();
+        } else {
+            GetKeyedDataMgr()->SetWindowPos(static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2)));
+        }
+        break;
     case 2028:
         GetKeyedDataMgr()->SetWindowPos(static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2)));
         break;
@@ -152,6 +179,24 @@ BOOL CMyClientListMsg::Append(DWORD dwWnd, DWORD idRole, const char* pszName) {
     msgbuild::PutWord(m_bufMsg + 18, static_cast<WORD>(n + 1));
     msgbuild::PutWord(m_bufMsg, static_cast<WORD>(nSize));
     return TRUE;
+}
+
+void CMyClientListMsg::Process(int) {
+    if (GetAccountId() != g_idAccount) return;
+    if (GetTarget() != 0 && GetTarget() != OwnFrame()) return;
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    const WORD usKind = GetKind();
+    if (usKind != KIND_REPLACE && usKind != KIND_UPDATE && usKind != KIND_REMOVE) return;
+    if (usKind == KIND_REPLACE) pMgr->Clear();
+    for (int i = 0; i < GetCount(); ++i) {
+        if (usKind == KIND_REMOVE) {
+            pMgr->RemoveById(GetEntryRole(i));
+            continue;
+        }
+        MP_CLIENT_ENTRY entry{CopyDataHandle(GetEntryWnd(i)), timeGetTime(), GetEntryRole(i), ""};
+        SafeStrCopy(entry.szName, sizeof entry.szName, GetEntryName(i).c_str());
+        pMgr->AddOrTouch(entry);
+    }
 }
 
 WORD CMyClientListMsg::GetKind() const { return CopyDataWord(m_pMsg + 16); }

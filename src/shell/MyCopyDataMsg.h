@@ -1,8 +1,8 @@
 // Records that the clients of one user send each other with WM_COPYDATA:
 // framed like a network message (16-bit size, 16-bit type), at most 1,024
 // bytes. The frame window hands each block to CreateFromBlock and runs the
-// record's Process. So far the login-text record (1002) acts; the command
-// (1001) and client-list (1003) records are built, read and checked.
+// record's Process: the login texts (1002), the client list (1003) and the
+// command record's sub-codes (1001).
 #pragma once
 
 #include <string>
@@ -69,7 +69,8 @@ public:
     WORD GetCode() const;
     DWORD GetValue(int n) const;  // n 1 to 3
     // Records of this account for any client (target 0) or this frame window
-    // act by sub-code; so far 2001, 2003, 2012, 2021 and 2028.
+    // act by sub-code: 2001, 2003 to 2005, 2012, 2016, 2018, 2021 and 2027 to
+    // 2029 so far.
     void Process(int nParam) override;
     const char* GetText() const { return m_pMsg + 32; }
 };
@@ -97,6 +98,9 @@ public:
     BOOL Append(DWORD dwWnd, DWORD idRole, const char* pszName);
     WORD GetKind() const;
     int GetCount() const;
+    // Kind 1 replaces the list, 2 adds or refreshes the entries (their time
+    // the receive time), 3 removes them by role id; other kinds are ignored.
+    void Process(int nParam) override;
     // Entry i: its frame window, role id and name (at most 31 characters).
     DWORD GetEntryWnd(int i) const;
     DWORD GetEntryRole(int i) const;

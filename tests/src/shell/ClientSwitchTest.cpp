@@ -176,4 +176,122 @@ TEST_F(ClientSwitchTest, TheKeepAliveDropsAClientSilentForMoreThan120000Ms) {
     EXPECT_TRUE(pMgr->IsKeepAliveRunning());
 }
 
+TEST_F(ClientSwitchTest, TheListRecordReplacesAddsAndRemovesEntries) {
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    pMgr->OnClientNotice(2021, reinterpret_cast<HWND>(900), 1000900, "old");
+    const MP_CLIENT_ENTRY entries[] = {{reinterpret_cast<HWND>(901), 0, 1000901, "one"},
+                                       {reinterpret_cast<HWND>(902), 0, 1000902, "two"}};
+    CMyClientListMsg list;
+    // To this client (target 0 is any client of the account).
+    ASSERT_TRUE(list.Create(reinterpret_cast<HWND>(1), 1, 2, entries));
+    CMyClientListMsg received;
+    auto deliver = [&](WORD usKind, int nCount, const MP_CLIENT_ENTRY* pEntries) {
+        CMyClientListMsg msg;
+        ASSERT_TRUE(msg.Create(reinterpret_cast<HWND>(1), usKind, nCount, pEntries));
+        // the target word says any client
+        std::vector<char> block(msg.GetBuffer(), msg.GetBuffer() + msg.GetSize());
+        std::memset(block.data() + 12, 0, 4);
+        ASSERT_TRUE(received.Parse(block.data(), static_cast<DWORD>(block.size())));
+        received.Process(0);
+    };
+    deliver(1, 2, entries);
+    ASSERT_EQ(pMgr->GetAccountCount(), 2);
+    EXPECT_EQ(pMgr->FindById(1000900), nullptr);
+    EXPECT_STREQ(pMgr->FindById(1000902)->szName, "two");
+    const MP_CLIENT_ENTRY third[] = {{reinterpret_cast<HWND>(903), 0, 1000903, "three"}};
+    m_clock.Advance(500);
+    deliver(2, 1, third);
+    deliver(2, 1, entries);  // listed: only its time
+    EXPECT_EQ(pMgr->GetAccountCount(), 3);
+    EXPECT_EQ(pMgr->FindById(1000901)->dwLastTime, timeGetTime());
+    deliver(3, 1, entries + 1);
+    EXPECT_EQ(pMgr->GetAccountCount(), 2);
+    EXPECT_EQ(pMgr->FindById(1000902), nullptr);
+    deliver(9, 1, third);  // unknown kind
+    EXPECT_EQ(pMgr->GetAccountCount(), 2);
+    // Another account's list is ignored.
+    g_idAccount = 5555;
+    CMyClientListMsg other;
+    ASSERT_TRUE(other.Create(reinterpret_cast<HWND>(1), 1, 1, third));
+    g_idAccount = 4242;
+    std::vector<char> block(other.GetBuffer(), other.GetBuffer() + other.GetSize());
+    std::memset(block.data() + 12, 0, 4);
+    ASSERT_TRUE(received.Parse(block.data(), static_cast<DWORD>(block.size())));
+    received.Process(0);
+    EXPECT_EQ(pMgr->GetAccountCount(), 2);
+    (void)list;
+}
+
+TEST_F(ClientSwitchTest, TheViewedRoleGoesFirstAndEveryClientHearsTheList) {
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    Received first, second;
+    AddClient(first, 1000001);
+    AddClient(second, 1000002);
+    GetKeyedDataMgr()->SetViewedId(1000002);
+    pMgr->MoveCurrentFirst();
+    EXPECT_EQ(pMgr->GetAccount(0)->idRole, 1000002u);
+    EXPECT_EQ(PostedToMain(3727, 0), 1u);
+    ASSERT_FALSE(first.records.empty());
+    EXPECT_EQ(first.records.back()[0], 1003u);
+    EXPECT_EQ(first.records.back()[1], 1u);
+    ASSERT_FALSE(second.records.empty());
+    // An update skips the entry's own window.
+    first.records.clear();
+    second.records.clear();
+    pMgr->SendListUpdate(2, nullptr, pMgr->GetAccount(0));
+    EXPECT_EQ(first.records.size(), 1u);
+    EXPECT_TRUE(second.records.empty());
+    // A child never lists itself alone.
+    GetKeyedDataMgr()->SetMainClient(FALSE);
+    pMgr->AddSelf();
+    EXPECT_EQ(pMgr->GetAccountCount(), 2);
+    GetKeyedDataMgr()->SetMainClient(TRUE);
+    pMgr->AddSelf();
+    EXPECT_EQ(pMgr->GetAccountCount(), 1);
+}
+
+TEST_F(ClientSwitchTest, CommandSubCodesByCase) {
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    Received peer;
+    HWND hPeer = AddClient(peer, 1000001);
+    GetKeyedDataMgr()->SetWindowPos(40, 50);
+    auto deliver = [&](WORD usCode, DWORD v1, DWORD v2 = 0, DWORD v3 = 0) {
+        CMyCommandMsg msg;
+        ASSERT_TRUE(msg.Create(reinterpret_cast<HWND>(1), usCode, v1, v2, v3));
+        std::vector<char> block(msg.GetBuffer(), msg.GetBuffer() + msg.GetSize());
+        std::memset(block.data() + 12, 0, 4);  // any client of the account
+        // the sender is the peer
+        const DWORD dwPeer = static_cast<DWORD>(reinterpret_cast<uintptr_t>(hPeer));
+        std::memcpy(block.data() + 8, &dwPeer, 4);
+        CMyCommandMsg received;
+        ASSERT_TRUE(received.Parse(block.data(), static_cast<DWORD>(block.size())));
+        received.Process(0);
+    };
+    deliver(2027, 0);
+    EXPECT_EQ(PostedToMain(4211, static_cast<DWORD>(-2)), 1u);
+    // The main client answers a position request with the shared position.
+    deliver(2029, static_cast<DWORD>(reinterpret_cast<uintptr_t>(hPeer)));
+    ASSERT_FALSE(peer.records.empty());
+    EXPECT_EQ(peer.records.back(), (std::vector<DWORD>{1001, 2029, 40}));
+    // A child stores the position it is given.
+    GetKeyedDataMgr()->SetMainClient(FALSE);
+    deliver(2029, 70, 80);
+    EXPECT_EQ(GetKeyedDataMgr()->GetWindowPos().x, 70);
+    EXPECT_EQ(GetKeyedDataMgr()->GetWindowPos().y, 80);
+    GetKeyedDataMgr()->SetMainClient(TRUE);
+    // The registration target, and only it, gets the answer.
+    deliver(2016, static_cast<DWORD>(reinterpret_cast<uintptr_t>(hPeer)));
+    EXPECT_EQ(pMgr->GetRegistrationTarget(), hPeer);
+    peer.records.clear();
+    EXPECT_FALSE(pMgr->AnswerRegistration(m_hMain));
+    EXPECT_TRUE(pMgr->AnswerRegistration(hPeer));
+    ASSERT_EQ(peer.records.size(), 1u);
+    EXPECT_EQ(peer.records[0][1], 2023u);
+    // A position query is answered with the map and the hero's cell.
+    peer.records.clear();
+    deliver(2018, 0);
+    ASSERT_EQ(peer.records.size(), 1u);
+    EXPECT_EQ(peer.records[0][1], 2014u);
+}
+
 }  // namespace
