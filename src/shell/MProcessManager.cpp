@@ -9,6 +9,8 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "shell/MyCopyDataMsg.h"
+#include "shell/MyShellDlg.h"
+#include "ui/main/DlgMain.h"
 #include <cstdlib>
 #include "gui/MyWnd.h"
 #include "messages/MsgRegister.h"
@@ -26,6 +28,7 @@ constexpr DWORD kCmdProcessRegister = 2016;
 constexpr int kNoticeKeepAlive = 2001;
 constexpr int kNoticeAnnounced = 2021;
 constexpr int kNoticeClientGone = 2022;
+constexpr DWORD kTextChildConnectFailed = 240220;
 }  // namespace
 
 int g_nChildIndex = 0;
@@ -59,10 +62,13 @@ void CMProcessManager::SetCommandRecord(const CCommandRecord& record) {
 BOOL CMProcessManager::ConnectChild() {
     g_objNetwork.Destroy();
     // A dotted IPv4 address has at most 15 characters.
-    if (std::strlen(m_cmdRecord.szServerIp) > CNetwork::MAX_IP_TEXT || m_cmdRecord.dwServerPort == 0 ||
-        m_cmdRecord.dwServerPort > 65535)
-        return FALSE;
-    return g_objNetwork.Create(m_cmdRecord.szServerIp, static_cast<int>(m_cmdRecord.dwServerPort), 30);
+    const bool bAddress = std::strlen(m_cmdRecord.szServerIp) <= CNetwork::MAX_IP_TEXT &&
+                          m_cmdRecord.dwServerPort != 0 && m_cmdRecord.dwServerPort <= 65535;
+    if (bAddress && g_objNetwork.Create(m_cmdRecord.szServerIp, static_cast<int>(m_cmdRecord.dwServerPort), 30))
+        return TRUE;
+    PostToMain(kTextChildConnectFailed);
+    ExitClient();
+    return FALSE;
 }
 
 void CMProcessManager::SetRegisterRecord(const CRegisterRecord& record) {
@@ -410,4 +416,20 @@ BOOL CMProcessManager::AnswerRegistration(HWND hWnd) {
 
 void CMProcessManager::PostToMain(DWORD dwValue) {
     if (HWND hMain = GetMainWnd()) ::PostMessageA(hMain, WM_MPROCESS_NOTIFY, kNoticeText, static_cast<LPARAM>(dwValue));
+}
+
+BOOL CMProcessManager::IsTrustedSender(HWND hWnd) const {
+    if (!hWnd) return FALSE;
+    if (hWnd == GetMainWnd()) return TRUE;
+    for (const MP_CLIENT_ENTRY& entry : m_vecClient)
+        if (entry.hWnd == hWnd) return TRUE;
+    return FALSE;
+}
+
+void CMProcessManager::ExitClient() {
+    GetDlgMain().SaveChatRecord();
+    if (g_pShellDlg && g_pShellDlg->GetSafeHwnd())
+        g_pShellDlg->RealExit();
+    else
+        PostQuitMessage(0);
 }

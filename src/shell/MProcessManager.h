@@ -91,7 +91,8 @@ public:
     // server's address, port and session value for the connection.
     void SetCommandRecord(const CCommandRecord& record);
     const CCommandRecord& GetCommandRecord() const { return m_cmdRecord; }
-    // Connects the child to its game server (30 s at most); FALSE on failure.
+    // Connects the child to its game server (30 s at most); on failure the
+    // main client hears 2002 with 240220 and this client ends, FALSE.
     BOOL ConnectChild();
 
     // Keeps the record and posts command 2016.
@@ -145,6 +146,11 @@ public:
     BOOL AnswerRegistration(HWND hWnd);
     // The notice 2002 with a value to the main client.
     void PostToMain(DWORD dwValue);
+    // TRUE for the main client's frame window or a listed client's: only
+    // they may end this client (2026) or rewrite its login command line (1002).
+    BOOL IsTrustedSender(HWND hWnd) const;
+    // Saves the chat settings and ends the program.
+    void ExitClient();
 
     // Switching the visible client: refused (chat notice 127996) inside the
     // wait lock's first N seconds; otherwise every other client gets the

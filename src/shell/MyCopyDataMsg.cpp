@@ -139,6 +139,10 @@ void CMyCommandMsg::Process(int) {
                 answer.Send();
         }
         break;
+    case 2026:
+        // Only the main client or a listed client may end this one.
+        if (pMgr->IsTrustedSender(hSender)) pMgr->ExitClient();
+        break;
     case 2027: PostCmd(4211, static_cast<DWORD>(-2)); break;
     case 2029:
         if (GetKeyedDataMgr()->IsMainClient()) {
@@ -252,6 +256,8 @@ CMyCopyDataMsg* CMyCopyDataMsg::CreateFromBlock(const char* pBlock, DWORD dwSize
 }
 
 void CMyLoginTextMsg::Process(int) {
+    // Only the main client or a listed client may rewrite the command line.
+    if (!CMProcessManager::Instance()->IsTrustedSender(CopyDataHandle(GetSender()))) return;
     const char* pszOem = "ini/oem.dat";
     if (GetPrivateProfileIntA("AccountSetup", "Type", 0, pszOem) == 0) return;
     if (GetPrivateProfileIntA("Oem", "Id", 0, pszOem) == 1009) return;

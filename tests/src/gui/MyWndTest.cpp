@@ -176,6 +176,9 @@ TEST_F(MyWndTest, MultiClientNotices) {
     g_pMyWnd = nullptr;
 }
 
+// The frame window of the listed client that sends the login-text records.
+constexpr DWORD kLoginTextSender = 0x5150;
+
 // A login-text record (1002) of `size` bytes whose size field says `field`.
 std::vector<char> LoginTextRecord(size_t size, unsigned field, const char* a, const char* b, const char* c) {
     std::vector<char> block(std::max<size_t>(size, 4), '\0');  // the header, cut below for short cases
@@ -186,6 +189,11 @@ std::vector<char> LoginTextRecord(size_t size, unsigned field, const char* a, co
     if (size >= 16 + 64) std::strncpy(&block[16], a, 63);
     if (size >= 80 + 256) std::strncpy(&block[80], b, 255);
     if (size > 337) std::strncpy(&block[336], c, size - 337);
+    // sent by a listed client (only the main client or a listed one may rewrite the line)
+    if (block.size() >= 12) {
+        const DWORD dwSender = kLoginTextSender;
+        std::memcpy(&block[8], &dwSender, 4);
+    }
     block.resize(size);
     return block;
 }
@@ -200,6 +208,8 @@ TEST_F(MyWndTest, CopyDataRecordsReachTheFactoryWithinTheirBounds) {
     }
     const std::string saved = app->m_lpCmdLine;
     CMyWnd wnd;  // records need no window
+    CMProcessManager::Instance()->OnClientNotice(2021, reinterpret_cast<HWND>(static_cast<uintptr_t>(kLoginTextSender)),
+                                                 1000001, "alt");
     struct Case {
         size_t size;
         unsigned field;
@@ -235,6 +245,14 @@ TEST_F(MyWndTest, CopyDataRecordsReachTheFactoryWithinTheirBounds) {
     COPYDATASTRUCT partnerData{0, 1024, partner.data()};
     wnd.WindowProc(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&partnerData));
     EXPECT_STREQ(app->m_lpCmdLine, "untouched");
+    // A record of a client that is not listed rewrites nothing.
+    kit_.Folder().Write("ini/oem.dat", "[AccountSetup]\nType=1\n[Oem]\nId=7\n");
+    std::vector<char> stranger = LoginTextRecord(1024, 1024, "a", "b", "c");
+    stranger[8] = 0x01;
+    COPYDATASTRUCT strangerData{0, 1024, stranger.data()};
+    wnd.WindowProc(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&strangerData));
+    EXPECT_STREQ(app->m_lpCmdLine, "untouched");
+    CMProcessManager::Instance()->Reset();
     app->SetCommandLine(saved);
 }
 

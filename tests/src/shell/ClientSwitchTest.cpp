@@ -43,6 +43,8 @@ protected:
         CMProcessManager::Instance()->Reset();
         g_hwnd = nullptr;
         for (HWND h : m_windows) DestroyWindow(h);
+        // The quit some cases post goes with the rest of this thread's state.
+        platform::ui::Reset();
         platform::data::ReloadDataLibraries();
     }
     HWND Window(Received& into) {
@@ -292,6 +294,47 @@ TEST_F(ClientSwitchTest, CommandSubCodesByCase) {
     deliver(2018, 0);
     ASSERT_EQ(peer.records.size(), 1u);
     EXPECT_EQ(peer.records[0][1], 2014u);
+}
+
+TEST_F(ClientSwitchTest, OnlyTheMainClientOrAListedClientMayEndThisOne) {
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    Received listed, stranger;
+    HWND hListed = AddClient(listed, 1000001);
+    HWND hStranger = Window(stranger);
+    EXPECT_TRUE(pMgr->IsTrustedSender(hListed));
+    EXPECT_FALSE(pMgr->IsTrustedSender(hStranger));
+    EXPECT_FALSE(pMgr->IsTrustedSender(nullptr));
+    auto deliverFrom = [](HWND hFrom) {
+        CMyCommandMsg msg;
+        ASSERT_TRUE(msg.Create(reinterpret_cast<HWND>(1), 2026, 0));
+        std::vector<char> block(msg.GetBuffer(), msg.GetBuffer() + msg.GetSize());
+        std::memset(block.data() + 12, 0, 4);
+        const DWORD dwFrom = static_cast<DWORD>(reinterpret_cast<uintptr_t>(hFrom));
+        std::memcpy(block.data() + 8, &dwFrom, 4);
+        CMyCommandMsg received;
+        ASSERT_TRUE(received.Parse(block.data(), static_cast<DWORD>(block.size())));
+        received.Process(0);
+    };
+    deliverFrom(hStranger);
+    EXPECT_FALSE(platform::ui::QuitPosted());
+    deliverFrom(hListed);
+    EXPECT_TRUE(platform::ui::QuitPosted());
+}
+
+TEST_F(ClientSwitchTest, AChildThatCannotConnectTellsItsMainClientAndEnds) {
+    Received mainClient;
+    HWND hMain = Window(mainClient);
+    CCommandRecord record;
+    record.nKind = 2;
+    record.dwServerPort = 0;
+    record.dwMainWnd = static_cast<DWORD>(reinterpret_cast<uintptr_t>(hMain));
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    pMgr->SetCommandRecord(record);
+    EXPECT_FALSE(pMgr->ConnectChild());
+    platform::ui::Pump();
+    ASSERT_FALSE(mainClient.notices.empty());
+    EXPECT_EQ(mainClient.notices.back(), (std::pair<WPARAM, LPARAM>{2002, 240220}));
+    EXPECT_TRUE(platform::ui::QuitPosted());
 }
 
 }  // namespace
