@@ -200,6 +200,7 @@ public:
     BOOL IsAccountLocked() const { return m_bAccountLocked; }
     BOOL IsBoundLogin() const { return m_bBoundLogin; }
     int GetBoundIndex() const { return m_nBoundIndex; }
+    void SetBoundIndex(int nIndex) { m_nBoundIndex = nIndex; }
     const std::string& GetPicKey() const { return m_strPicKey; }
     // Through the movie when it exists; the window keeps the last values too.
     void SetVariable(const char* pszName, const char* pszValue);

@@ -36,6 +36,7 @@ protected:
         CDlgLogin& dlg = Dlg();
         dlg.ClearServerList();
         dlg.SetLocalBinding("bound1", {});
+        dlg.SetBoundIndex(0);
         dlg.ResetLoginState();
         dlg.ClearLoginAttempt();
         dlg.SetAccount("player");
