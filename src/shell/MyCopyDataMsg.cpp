@@ -19,6 +19,8 @@
 #include "platform/ui/Messages.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
+#include "ui/system/DlgSystemMenu.h"
+#include "ui/tasks/AutoPathManager.h"
 
 namespace {
 
@@ -127,7 +129,20 @@ void CMyCommandMsg::Process(int) {
     }
     case 2004: pMgr->OnSwitchReply(hSender, static_cast<int>(GetValue(1))); break;
     case 2005: pMgr->ShowClient(static_cast<int>(GetValue(1) & 0xFFFF)); break;
+    case 2006: GetDlgSystemMenu().OnClientSwitched(); break;
     case 2012: PostCmd(1, 0); break;
+    case 2014:
+        // The main client's side of the position exchange; the child's side
+        // comes with the map's view test.
+        if (GetKeyedDataMgr()->IsMainClient()) {
+            static const DWORD kPositionCmds[] = {867, 4211, 868};
+            if (GetValue(1) < 3) PostCmd(kPositionCmds[GetValue(1)], GetValue(2));
+        }
+        break;
+    case 2015:
+        if (!GetKeyedDataMgr()->IsMainClient())
+            GetAutoPathManager()->Start(CMyPos{static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2))});
+        break;
     case 2016: pMgr->SetRegistrationTarget(CopyDataHandle(GetValue(1))); break;
     case 2018:
         if (GetKeyedDataMgr()->IsMainClient()) {

@@ -69,8 +69,8 @@ public:
     WORD GetCode() const;
     DWORD GetValue(int n) const;  // n 1 to 3
     // Records of this account for any client (target 0) or this frame window
-    // act by sub-code: 2001, 2003 to 2005, 2012, 2016, 2018, 2021 and 2027 to
-    // 2029 so far.
+    // act by sub-code: 2001, 2003 to 2006, 2012, 2014 (the main client's
+    // side), 2015, 2016, 2018, 2021 and 2026 to 2029 so far.
     void Process(int nParam) override;
     const char* GetText() const { return m_pMsg + 32; }
 };

@@ -18,6 +18,8 @@
 #include "shell/MyCopyDataMsg.h"
 #include "tests/support/ClientFolder.h"
 #include "tests/support/VirtualClock.h"
+#include "ui/system/DlgSystemMenu.h"
+#include "ui/tasks/AutoPathManager.h"
 
 namespace {
 
@@ -73,6 +75,13 @@ protected:
         while (PeekMessageA(&msg, m_hMain, WM_MY_MESSAGE, WM_MY_MESSAGE, PM_REMOVE))
             n += msg.wParam == dwCmd && static_cast<DWORD>(msg.lParam) == dwData;
         return n;
+    }
+    std::vector<std::pair<DWORD, DWORD>> AllPostedToMain() {
+        MSG msg{};
+        std::vector<std::pair<DWORD, DWORD>> out;
+        while (PeekMessageA(&msg, m_hMain, WM_MY_MESSAGE, WM_MY_MESSAGE, PM_REMOVE))
+            out.emplace_back(static_cast<DWORD>(msg.wParam), static_cast<DWORD>(msg.lParam));
+        return out;
     }
     std::string LastLine() const {
         const auto& lines = g_objChatMsgManager.GetLines();
@@ -289,6 +298,27 @@ TEST_F(ClientSwitchTest, CommandSubCodesByCase) {
     EXPECT_TRUE(pMgr->AnswerRegistration(hPeer));
     ASSERT_EQ(peer.records.size(), 1u);
     EXPECT_EQ(peer.records[0][1], 2023u);
+    // The follow-up of a switch reaches the system menu.
+    const int nSwitches = GetDlgSystemMenu().m_nSwitches;
+    deliver(2006, 0);
+    EXPECT_EQ(GetDlgSystemMenu().m_nSwitches, nSwitches + 1);
+    // The main client's position exchange: 0, 1 and 2 post their commands.
+    AllPostedToMain();
+    deliver(2014, 0, 11);
+    deliver(2014, 1, 12);
+    deliver(2014, 2, 13);
+    deliver(2014, 3, 14);
+    EXPECT_EQ(AllPostedToMain(), (std::vector<std::pair<DWORD, DWORD>>{{867, 11}, {4211, 12}, {868, 13}}));
+    // A go-to request moves only a child.
+    GetAutoPathManager()->Stop();
+    deliver(2015, 30, 40);
+    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
+    GetKeyedDataMgr()->SetMainClient(FALSE);
+    deliver(2015, 30, 40);
+    GetKeyedDataMgr()->SetMainClient(TRUE);
+    EXPECT_EQ(GetAutoPathManager()->GetTarget().x, 30);
+    EXPECT_EQ(GetAutoPathManager()->GetTarget().y, 40);
+    GetAutoPathManager()->Stop();
     // A position query is answered with the map and the hero's cell.
     peer.records.clear();
     deliver(2018, 0);
