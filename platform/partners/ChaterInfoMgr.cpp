@@ -28,6 +28,7 @@ public:
         NotePartnerCall("Chater SetEventCallback2");
     }
     void Reset() override { NotePartnerCall("Chater Reset"); }
+    void Slot49(int nValue) override { NotePartnerCall(nValue == 1 ? "Chater Slot49 1" : "Chater Slot49"); }
     void SetUserFolder(const char* pszFolder) override {
         m_strPendingFolder = pszFolder ? pszFolder : "";
         if (m_strPendingFolder.size() > 255) m_strPendingFolder.resize(255);

@@ -54,6 +54,8 @@ public:
     // The second window, when this build of the library has one.
     virtual BOOL HasSecondWindow() = 0;
     virtual void ToggleSecondWindow() = 0;
+    // Slot 49: the hero learned a magic of the partner sort (1).
+    virtual void Slot49(int nValue) = 0;
 };
 
 // The library's one manager.

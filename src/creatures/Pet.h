@@ -22,6 +22,15 @@ public:
     // The creature's own attack target; 0 while it has none.
     OBJID GetPetTarget() const { return m_idPetTarget; }
     void SetPetTarget(OBJID id) { m_idPetTarget = id; }
+    // The creature's own cool-downs by magic type: TRUE while one runs, with
+    // the whole seconds left (the hero's rule).
+    void SetCoolDown(DWORD idType, DWORD dwStart, DWORD dwDuration) { m_mapCoolDown[idType] = {dwStart, dwDuration}; }
+    BOOL IsInCoolDown(DWORD idType, DWORD dwNow, DWORD* pSeconds) const {
+        auto it = m_mapCoolDown.find(idType);
+        if (it == m_mapCoolDown.end() || it->second.second < dwNow - it->second.first) return FALSE;
+        if (pSeconds) *pSeconds = (it->second.first + it->second.second - dwNow) / 1000;
+        return TRUE;
+    }
     // The cell the creature follows its master to, (0, 0) until the master
     // moved.
     void SetFollowCell(CMyPos pos) { m_posFollow = pos; }
@@ -96,6 +105,7 @@ public:
     std::vector<OBJID> m_vecOwnPetId;
 
 private:
+    std::map<DWORD, std::pair<DWORD, DWORD>> m_mapCoolDown;
     CMyPos m_posFollow{0, 0};
     BYTE m_ucShowFlag = 0;
     DWORD m_idItem = 0;

@@ -19,6 +19,9 @@
 #include "effects/SysMsgDisplay.h"
 #include "hero/HeroTask.h"
 #include "hero/KeyedDataMgr.h"
+#include "hero/LifeSkill.h"
+#include "hero/Magic.h"
+#include "hero/MagicData.h"
 #include "items/ComplaintList.h"
 #include "items/DetainedMgr.h"
 #include "items/EquipBindManager.h"
@@ -152,6 +155,7 @@ void CHero::Init() {
     GetPairActionManager()->Reset();
     GetDetainedMgr()->Reset();
     GetRichLinkParser(0)->ResetPending();
+    g_objMagicData.ClearResults();
     GetFamilyTaskManager()->Reset();
     GetDungeonInviteMgr()->Reset();
     GetMercenaryTask()->Reset();
@@ -248,6 +252,24 @@ void CHero::InitOwn() {
     m_nFormationIndex = 0;
     m_dwFormationHold = 0;
 
+    // Magics: cool-downs, the busy time, the pending cast, life skills.
+    ClearCoolDowns();
+    m_bMagicBusy = FALSE;
+    m_dwMagicBeginTime = 0;
+    m_dwMagicBusyTime = 0;
+    m_bChargeUp = FALSE;
+    m_dataMagicTarget.Init();
+    m_dwSort19CastTime = 0;
+    m_dwMagic1051Time = 0;
+    m_dwMagicAttackTime = 0;
+    m_bTransformCast = TRUE;
+    m_bCastBlock = FALSE;
+    ClearLifeSkills();
+    m_dwLifeSkillInUse = 0;
+    m_bLifeSkillMark = FALSE;
+    m_bAttackStarted = FALSE;
+    m_dwPetTargetTime = 0;
+
     // The map-exit gate.
     m_bExitWaiting = FALSE;
     m_dwExitWaitBegin = 0;
@@ -274,7 +296,8 @@ void CHero::Reset() {
     m_vecMercenary.clear();
     m_setBoundRole.clear();
     m_idInteractRole = 0;
-    ClearCombieSkills();
+    ClearMagic();
+    ClearCombineSkills();
     ResetCombat();
     m_setHelpTipShown.clear();
     m_nHelpTipState = 0;

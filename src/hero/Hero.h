@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/MyData.h"
 #include "effects/BgMusicManager.h"
 #include "hero/CombieSkill.h"
 #include "hero/HeroItems.h"
@@ -23,6 +24,7 @@
 
 class CItem;
 class CMagic;
+class CLifeSkill;
 class CPet;
 namespace platform::data {
 struct CLifeSkillInfo;
@@ -316,7 +318,6 @@ public:
     int GetJumpCost() const { return m_nJumpCost; }
     // The most jumps in the air the jump skill allows.
     int GetJumpLimit() const { return m_nJumpLimit; }
-    void ClearChargeUp() {}
     // The smaller of energy and energy limit.
     int GetUsableEnergy() const { return m_nEnergy < m_nEnergyLimit ? m_nEnergy : m_nEnergyLimit; }
 
@@ -357,14 +358,14 @@ public:
     void ProcessDeathTimers();
     void ProcessAutoMana(BOOL bForce);
     void ProcessPetSkills() {}
-    void ProcessPetTarget() {}
-    void ProcessMagicBusy() {}
+    void ProcessPetTarget();
+    void ProcessMagicBusy();
     void ProcessKoEffects() {}
-    void ProcessMagicEnable() {}
+    void ProcessMagicEnable();
     void UpdateStateCancelOffer() {}
     void SendSynAttrQuery();
     void ProcessAutoMount() {}
-    void ProcessMagicTarget() {}
+    void ProcessMagicTarget();
     void ExpireInvited();
     void ProcessAutoInvite() {}
     void ProcessAutoJoinTeam() {}
@@ -571,9 +572,126 @@ public:
         int nHotKey;
     };
     std::vector<CMagicRequest> m_vecMagicRequest;
-    int UseMagic(DWORD idMagicType, OBJID idTarget, int nForce, DWORD idItem, int nReserved, OBJID idCreature,
-                 int nHotKey);
-    int UseMagicEx(DWORD idMagicType, int nPosX, int nPosY, DWORD idItem, OBJID idTarget, OBJID idCreature);
+    // The casts: on a role, on a cell, at the hero's own cell on a target.
+    // 1 when a cast message went out or the hero walks into range. A sender
+    // id casts for the called-out creature of that id.
+    int UseMagic(DWORD idMagicType, OBJID idTarget, int bForce, int nCombineIndex, int bPass, OBJID idSender,
+                 int bQuiet);
+    int UseMagicEx(DWORD idMagicType, int nPosX, int nPosY, int nCombineIndex, OBJID idPlayer, OBJID idSender);
+    int UseMagicAt(DWORD idMagicType, OBJID idTarget);
+    // The shared first checks of the three casts (nForm 0 UseMagic, 1
+    // UseMagicEx, 2 UseMagicAt); FALSE with its refusal shown.
+    BOOL CheckCastState(int nForm, DWORD idMagicType, OBJID idTarget);
+    // The target rule of a magic's target flags; a wrong-side target sets
+    // the flag.
+    BOOL CheckMagicTargetRule(OBJID idTarget, DWORD dwTargetFlags, int bPass, BOOL* pWrongSide);
+    // The hero's side and the other side by the PK mode.
+    BOOL IsOnHeroSide(CPlayer* pRole);
+    BOOL IsOnOtherSide(CPlayer* pRole);
+    // The target-protection check of an offensive magic (text 142550).
+    BOOL CheckTargetProtection(CPlayer* pTarget);
+    // The turn to a cast cell: the hero or one of its linked roles.
+    void TurnToCast(DWORD idMagicType, int nPosX, int nPosY);
+    // The send step: 1022/21 or, with a combine index, 1118 action 5.
+    int SendMagic(int nForm, CMagic* pMagic, OBJID idTarget, int nPosX, int nPosY, int bForce, int nCombineIndex,
+                  int bPass, OBJID idSender, int bQuiet);
+    void WalkToCast(int nPosX, int nPosY);
+    CMyData m_dataMagicTarget;
+    DWORD m_dwSort19CastTime = 0;
+    DWORD m_dwMagic1051Time = 0;
+    DWORD m_dwMagicAttackTime = 0;
+    // Set once the hero's transformed statuses may cast (1 after Init).
+    BOOL m_bTransformCast = TRUE;
+    // Non-zero refuses casts silently.
+    BOOL m_bCastBlock = FALSE;
+    // The hero's own magic of a type, or the alias of a sort-43 magic.
+    CMagic* GetMagicWithAlias(DWORD idMagicType);
+    // The two global transformation flags that bar sort-67 magics.
+    BOOL m_bTransformFlagA = FALSE;
+    BOOL m_bTransformFlagB = FALSE;
+    // TRUE on the map whose id is the number of game text 220010 (A) or
+    // 220011 (B).
+    BOOL IsSpecialMapA(DWORD idMap) const;
+    BOOL IsSpecialMapB(DWORD idMap) const;
+    // The hero's enemy record of a legion, or null.
+    const DWORD* GetEnemy(DWORD idLegion) const;
+    void AddEnemy(DWORD idLegion) { m_setEnemyLegion.insert(idLegion); }
+    std::set<DWORD> m_setEnemyLegion;
+
+    // Attacks: the PK permission (shows its refusal), the lock attack, the
+    // pets' target step.
+    BOOL CanAttack(CPlayer* pTarget, BOOL bForce);
+    int StartLockAttack(CPlayer* pTarget, BOOL bForce);
+    // The attack steps of the command machine: swings, ranged attacks, the
+    // charge's magic attack and the lock attack's swing.
+    void ProcessAttackSteps();
+    void SendChargeAttack();
+    void SendLockSwing();
+    // The syndicates the player set lists as allied to the hero's.
+    BOOL IsAlliedSyndicate(DWORD idSyn) const { return m_setAlliedSyn.count(idSyn) != 0; }
+    std::set<DWORD> m_setAlliedSyn;
+    BOOL m_bAttackStarted = FALSE;
+    DWORD m_dwLastSwing = 0;
+    DWORD m_dwPetTargetTime = 0;
+    // The companion spirit's attack ability (a magic-ring weapon needs it).
+    int m_nSpiritAttack = 0;
+    // The pet item the hero sits on.
+    DWORD m_idMountPet = 0;
+    // Flight: TRUE when the caller must stop because the hero flies in the
+    // ride form; the landing request.
+    BOOL CheckFlying();
+    BOOL RequestLand();
+
+    // The magic list: learning and levels, the groups, cool-downs by type,
+    // the busy time after a cast, the enabled states and the charge-up bar.
+    void AddMagic(DWORD idMagicType, DWORD dwLevel, DWORD dwExp);
+    int GetKind2MagicAmount();
+    CMagic* GetKind2MagicByIndex(int nIndex);
+    int GetSort29MagicAmount();
+    CMagic* GetSort29MagicByIndex(int nIndex);
+    DWORD GetMagicColumn14(DWORD idMagicType);
+    DWORD GetSort75Magic() const { return m_idSort75Magic; }
+    void SetSort75Magic(DWORD idType) { m_idSort75Magic = idType; }
+    DWORD GetSort76Magic() const { return m_idSort76Magic; }
+    void SetSort76Magic(DWORD idType) { m_idSort76Magic = idType; }
+    void SetCoolDownTime(DWORD idMagicType, DWORD dwDuration);
+    void StartCoolDown(DWORD idMagicType, DWORD dwStart);
+    // TRUE while cooling down, with the whole seconds left.
+    BOOL IsInCoolDown(DWORD idMagicType, DWORD dwNow, DWORD* pSeconds);
+    DWORD GetCoolDownTime(DWORD idMagicType) const;
+    void ClearCoolDowns() { m_mapMagicCoolDown.clear(); }
+    void StartMagicBusy(DWORD dwTime);
+    void EndMagicBusy();
+    void ShowChargeUp();
+    void ClearChargeUp() { m_bChargeUp = FALSE; }
+    // The role view's state 18; 0 without a view.
+    int GetTimedViewState();
+    BOOL IsTeamLeader();
+    struct CMagicCoolDown {
+        DWORD dwStart;
+        DWORD dwDuration;
+    };
+    std::map<DWORD, CMagicCoolDown> m_mapMagicCoolDown;
+    DWORD m_dwMagicBeginTime = 0;
+    BOOL m_bHasKind1Magic = FALSE;
+    BOOL m_bHasKind3Magic = FALSE;
+    DWORD m_idSort75Magic = 0;
+    DWORD m_idSort76Magic = 0;
+    BOOL m_bChargeUp = FALSE;
+    DWORD m_dwChargeUpBegin = 0;
+    DWORD m_dwChargeUpTime = 0;
+
+    // Life skills: announced and levelled like magics.
+    int AddLifeSkill(DWORD idType, DWORD dwLevel, DWORD dwData);
+    CLifeSkill* GetLifeSkill(DWORD idType);
+    int GetLifeSkillAmount() const { return static_cast<int>(m_vecLifeSkill.size()); }
+    void ClearLifeSkills();
+    DWORD GetLifeSkillInUse() const { return m_dwLifeSkillInUse; }
+    void SetLifeSkillInUse(DWORD dwSkill) { m_dwLifeSkillInUse = dwSkill; }
+    void EndLifeSkillUse();
+    std::vector<CLifeSkill*> m_vecLifeSkill;
+    DWORD m_dwLifeSkillInUse = 0;
+    BOOL m_bLifeSkillMark = FALSE;
     void CastSecondMagic(DWORD idMagicType, OBJID idTarget);
     void QueueMagic(DWORD idMagicType, DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey);
     void SwitchStateOn(OBJID idRole);
@@ -1235,13 +1353,13 @@ public:
     // (HeroCombat.cpp)
     // Gives the record the place count + 1, keeps it and posts 1170 with the
     // new count; a null record writes "pCombieSkill NULL" on channel 2005.
-    void AddCombieSkill(const CombieSkill* pSkill);
+    void AddCombineSkill(const CombieSkill* pSkill);
     // The record at a 0-based place, or null outside the list.
-    const CombieSkill* GetCombieSkill(int nIndex) const;
+    const CombieSkill* GetCombineSkill(int nIndex) const;
     // The record of a skill id and its 0-based place, or null.
-    const CombieSkill* FindCombieSkill(DWORD idSkill, int* pIndex = nullptr) const;
-    int GetCombieSkillAmount() const { return static_cast<int>(m_vecCombieSkill.size()); }
-    void ClearCombieSkills() { m_vecCombieSkill.clear(); }
+    const CombieSkill* FindCombineSkill(DWORD idSkill, int* pIndex = nullptr) const;
+    int GetCombineSkillAmount() const { return static_cast<int>(m_vecCombieSkill.size()); }
+    void ClearCombineSkills() { m_vecCombieSkill.clear(); }
     // The sending step of a magic use with a combination index: the record at
     // index - 1 goes to the server as a 1118 request (action 5) from the
     // sender (the hero when 0). FALSE, nothing sent, without the record.

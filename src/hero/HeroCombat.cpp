@@ -16,7 +16,7 @@ constexpr DWORD kCombatChatChannel = 2005;
 constexpr DWORD kCombatChatColour = 0xff0000;
 }  // namespace
 
-void CHero::AddCombieSkill(const CombieSkill* pSkill) {
+void CHero::AddCombineSkill(const CombieSkill* pSkill) {
     if (!pSkill) {
         g_objChatMsgManager.AddMsg("pCombieSkill NULL", kCombatChatChannel, kCombatChatColour, 0, nullptr, nullptr);
         return;
@@ -27,12 +27,12 @@ void CHero::AddCombieSkill(const CombieSkill* pSkill) {
     PostCmd(1170, static_cast<DWORD>(m_vecCombieSkill.size()));
 }
 
-const CombieSkill* CHero::GetCombieSkill(int nIndex) const {
+const CombieSkill* CHero::GetCombineSkill(int nIndex) const {
     if (nIndex < 0 || nIndex >= static_cast<int>(m_vecCombieSkill.size())) return nullptr;
     return &m_vecCombieSkill[static_cast<size_t>(nIndex)];
 }
 
-const CombieSkill* CHero::FindCombieSkill(DWORD idSkill, int* pIndex) const {
+const CombieSkill* CHero::FindCombineSkill(DWORD idSkill, int* pIndex) const {
     for (size_t i = 0; i < m_vecCombieSkill.size(); ++i)
         if (m_vecCombieSkill[i].idSkill == idSkill) {
             if (pIndex) *pIndex = static_cast<int>(i);
@@ -42,7 +42,7 @@ const CombieSkill* CHero::FindCombieSkill(DWORD idSkill, int* pIndex) const {
 }
 
 BOOL CHero::SendCombieMagic(int nCombineIndex, OBJID idSender, OBJID idTarget, int nPosX, int nPosY) {
-    const CombieSkill* pSkill = GetCombieSkill(nCombineIndex - 1);
+    const CombieSkill* pSkill = GetCombineSkill(nCombineIndex - 1);
     if (!pSkill) return FALSE;
     if (idSender == 0) idSender = GetRoleId();
     DWORD idSkill = pSkill->idSkill;

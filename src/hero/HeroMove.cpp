@@ -426,6 +426,7 @@ BOOL CHero::ProcessCommand() {
             sendShared();
         }
     }
+    if (cmd.iStatus == _CMDSTATUS_NEW && (cmd.iType == 8 || cmd.iType == 26 || cmd.iType == 14)) ProcessAttackSteps();
     const int nTypeBefore = cmd.iType;
     const int nStatusBefore = cmd.iStatus;
     BOOL bResult = CRole::ProcessCommand();
@@ -460,6 +461,8 @@ BOOL CHero::ProcessCommand() {
         CMsgMapItem msg;
         msg.Create(cmd.idTarget ^ GetNetSettings().usPickUpKey, static_cast<WORD>(m_Info.posCell.x),
                    static_cast<WORD>(m_Info.posCell.y), 3);
+    } else if (m_Info.nAction == GetRoleData(128)) {
+        SendChargeAttack();
     } else if (isAction(kHeroWalkActions, 5)) {
         if (cmd.iType != 34 && cmd.iType != 42 && !TestStatusBit(39) && bStepping) SendStep(0);
     } else if (isAction(kHeroRunActions, 6)) {
@@ -469,6 +472,7 @@ BOOL CHero::ProcessCommand() {
         CMsgAction msg;
         if (msg.Create(GetID(), m_Info.posCell.x, m_Info.posCell.y, m_Info.nDir, actionFaceDir)) msg.Send();
     }
+    if (cmd.iType == 19 && cmd.iStatus == _CMDSTATUS_DONE) SendLockSwing();
     if ((cmd.iType == 102 || cmd.iType == 103 || cmd.iType == 112 || cmd.iType == 113) && HeroAutoPathRunning()) {
         CAutoPathManager* pAuto = GetAutoPathManager();
         pAuto->Restart(pAuto->GetTarget(), 0, 1, 0, 1);

@@ -1,5 +1,5 @@
-// The hero's side of the quick-bar casts: the magic lists, the magic-carrying
-// items, the creatures by item id and the cast requests handed on.
+// The hero's side of the quick-bar casts: the magic-carrying items, the
+// creatures by item id and the requests handed on to later steps.
 #include <cstring>
 
 #include "creatures/Pet.h"
@@ -7,106 +7,10 @@
 #include "hero/Magic.h"
 #include "items/Item.h"
 
-namespace {
-
-constexpr DWORD kXpKind = 1;
-constexpr DWORD kKind3 = 3;
-constexpr DWORD kClickSort11 = 11;
-constexpr DWORD kSortHidden = 29;
-
-CMagic* FindMagicOfType(const std::vector<CMagic*>& list, DWORD idMagicType) {
-    for (CMagic* pMagic : list)
-        if (pMagic && pMagic->GetType() == idMagicType) return pMagic;
-    return nullptr;
-}
-
-template <class Pred>
-int CountMagics(const std::vector<CMagic*>& list, Pred pred) {
-    int n = 0;
-    for (CMagic* pMagic : list) n += pMagic && pred(*pMagic) ? 1 : 0;
-    return n;
-}
-
-template <class Pred>
-CMagic* MagicAt(const std::vector<CMagic*>& list, int nIndex, Pred pred) {
-    if (nIndex < 0) return nullptr;
-    for (CMagic* pMagic : list) {
-        if (!pMagic || !pred(*pMagic)) continue;
-        if (nIndex-- == 0) return pMagic;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-void CHero::InsertMagic(CMagic* pMagic, int nList) {
-    if (!pMagic) return;
-    std::vector<CMagic*>& list = nList == 1 ? m_vecSecondMagic : nList == 2 ? m_vecPetMagic : m_setMagic;
-    list.push_back(pMagic);
-}
-
-void CHero::ClearMagic() {
-    for (std::vector<CMagic*>* pList : {&m_setMagic, &m_vecSecondMagic, &m_vecPetMagic}) {
-        for (CMagic* pMagic : *pList) delete pMagic;
-        pList->clear();
-    }
-}
-
-CMagic* CHero::GetMagic(DWORD idMagicType) {
-    if (CMagic* pMagic = FindMagicOfType(m_setMagic, idMagicType)) return pMagic;
-    return FindMagicOfType(m_vecSecondMagic, idMagicType);
-}
-
-CMagic* CHero::GetSecondMagic(DWORD idMagicType) { return FindMagicOfType(m_vecSecondMagic, idMagicType); }
-
-CMagic* CHero::GetPetMagic(DWORD idMagicType) { return FindMagicOfType(m_vecPetMagic, idMagicType); }
-
-int CHero::GetMagicAmount() {
-    return CountMagics(m_setMagic, [](const CMagic& m) { return m.GetSort() != kSortHidden; }) +
-           static_cast<int>(m_vecSecondMagic.size());
-}
-
-CMagic* CHero::GetMagicByIndex(int nIndex) {
-    const int nOwn = CountMagics(m_setMagic, [](const CMagic& m) { return m.GetSort() != kSortHidden; });
-    if (nIndex < nOwn) return MagicAt(m_setMagic, nIndex, [](const CMagic& m) { return m.GetSort() != kSortHidden; });
-    return MagicAt(m_vecSecondMagic, nIndex - nOwn, [](const CMagic&) { return true; });
-}
-
-int CHero::GetXpMagicAmount() {
-    return CountMagics(m_setMagic, [](const CMagic& m) { return m.m_infoMagicType.dwKind == kXpKind; });
-}
-
-CMagic* CHero::GetXpMagicByIndex(int nIndex) {
-    return MagicAt(m_setMagic, nIndex, [](const CMagic& m) { return m.m_infoMagicType.dwKind == kXpKind; });
-}
-
-int CHero::GetKind3MagicAmount() {
-    return CountMagics(m_setMagic, [](const CMagic& m) { return m.m_infoMagicType.dwKind == kKind3; });
-}
-
-CMagic* CHero::GetKind3MagicByIndex(int nIndex) {
-    return MagicAt(m_setMagic, nIndex, [](const CMagic& m) { return m.m_infoMagicType.dwKind == kKind3; });
-}
-
-BOOL CHero::IsClickSort11Magic(DWORD idMagicType) {
-    const CMagic* pMagic = FindMagicOfType(m_setMagic, idMagicType);
-    return pMagic && pMagic->m_infoMagicType.dwClickSort == kClickSort11;
-}
-
 const CHero::CMagicItemRecord* CHero::FindMagicItem(DWORD dwKey) const {
     for (const CMagicItemRecord& record : m_vecMagicItem)
         if (record.dwKey == dwKey) return &record;
     return nullptr;
-}
-
-int CHero::UseMagic(DWORD idMagicType, OBJID idTarget, int nForce, DWORD idItem, int, OBJID idCreature, int nHotKey) {
-    m_vecMagicRequest.push_back({1, idMagicType, idTarget, 0, 0, nForce, idItem, idCreature, nHotKey});
-    return 1;
-}
-
-int CHero::UseMagicEx(DWORD idMagicType, int nPosX, int nPosY, DWORD idItem, OBJID idTarget, OBJID idCreature) {
-    m_vecMagicRequest.push_back({2, idMagicType, idTarget, nPosX, nPosY, 0, idItem, idCreature, 0});
-    return 1;
 }
 
 void CHero::CastSecondMagic(DWORD idMagicType, OBJID idTarget) {

@@ -89,6 +89,5 @@ void CHero::DelNotedRole(OBJID id) {
 
 CPlayer* CHero::GetPetById(OBJID id) { return FindPetRole(id, 0); }
 
-void CHero::FollowAttack(CRole* pRole, int, BOOL, BOOL) { m_idFollowAttack = pRole ? pRole->GetRoleId() : 0; }
 
 void CHero::ResetPendingList() { ++m_nPendingResets; }

@@ -26,6 +26,7 @@ constexpr int kHeroEventMarkCells = 3;
 void CHero::Show(int nParam) {
     if (m_bHidden) return;
     CPlayer::Show(nParam);
+    ShowChargeUp();
     ShowPowerDigits();
     ShowRiseStarDigits();
     if (m_vecShadowPos.empty()) return;

@@ -1,9 +1,12 @@
 #include "hero/MagicData.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "base/Assert.h"
 #include "base/BaseFunc.h"
+#include "base/IniData.h"
 #include "platform/core/Files.h"
 
 CMagicData g_objMagicData;
@@ -100,6 +103,9 @@ void CMagicData::LoadTable(const char* pszFile, std::vector<std::unique_ptr<Magi
 }
 
 void CMagicData::Clear() {
+    ClearResults();
+    m_setSenderAction.clear();
+    m_setTargetAction.clear();
     m_vecPerson.clear();
     m_vecCreature.clear();
 }
@@ -107,8 +113,145 @@ void CMagicData::Clear() {
 void CMagicData::Load() {
     Clear();
     LoadTable("ini/MagicType.ini", m_vecPerson);
+    LoadEx("ini/MagicTypeEx.ini");
     LoadTable("ini/MagicTypeBst.ini", m_vecCreature);
+    BuildActionSets();
     m_bLoaded = TRUE;
+}
+
+void CMagicData::LoadEx(const char* pszFile) {
+    CIniData ini;
+    ini.Open(pszFile, 0);
+    for (int i = 0; i < ini.GetSectionCount(); ++i) {
+        const CIniSection* pSection = ini.GetSectionAt(i);
+        const long nTitle = std::strtol(pSection->GetTitle(), nullptr, 10);
+        MagicTypeRecord* pRecord = nullptr;
+        for (const auto& p : m_vecPerson)
+            if (nTitle >= 0 && p->idMagicType == static_cast<DWORD>(nTitle / 100) &&
+                p->dwLevel == static_cast<DWORD>(nTitle % 100)) {
+                pRecord = p.get();
+                break;
+            }
+        if (!pRecord) {
+            LogAssert("FALSE", __LINE__, MY_SOURCE_FILE);
+            continue;
+        }
+        MagicTypeRecord& r = *pRecord;
+        auto number = [pSection](const char* pszKey, DWORD dwDefault) {
+            const char* psz = pSection->GetString(pszKey, nullptr);
+            return psz ? static_cast<DWORD>(std::strtoul(psz, nullptr, 10)) : dwDefault;
+        };
+        auto text = [pSection](const char* pszKey, char* pszOut, int nSize, const char* pszDefault) {
+            SafeStrCopy(pszOut, nSize, pSection->GetString(pszKey, pszDefault));
+        };
+        r.dwCheckMask = number("CheckMask", 0);
+        r.dwTargetMask = number("TargetMask", 0);
+        r.dwSelfMask = number("SelfMask", 1);
+        r.dwTypeMask = number("TypeMask", 0);
+        r.dwTargetAction = number("TargetAction", 0);
+        char szKey[32];
+        for (int n = 0; n < 3; ++n) {
+            std::snprintf(szKey, sizeof szKey, "IntoneActionEx%d", n + 1);
+            r.dwIntoneActionEx[n] = number(szKey, 0);
+            std::snprintf(szKey, sizeof szKey, "MountIntoneAction%d", n + 1);
+            r.dwMountIntoneAction[n] = number(szKey, 0);
+            std::snprintf(szKey, sizeof szKey, "FlyIntoneAction%d", n + 1);
+            r.dwFlyIntoneAction[n] = number(szKey, 0);
+        }
+        r.dwIntoneCycTime = number("IntoneCycTime", 0);
+        text("AppendDisc", r.szAppendDisc, sizeof r.szAppendDisc, "NULL");
+        r.dwSecondAction = number("SecondAction", 0);
+        r.dwSecondActionDelay = number("SecondActionDelay", 0);
+        text("SecondSenderEffect", r.szSecondSenderEffect, sizeof r.szSecondSenderEffect, "NULL");
+        r.dwXpAddition = number("XpAddition", 0);
+        r.dwPowType = number("PowType", 0);
+        r.dwSecondTargetDelay = number("SecondTargetDelay", 0);
+        r.dwSecondActiveTime = number("SecondActiveTime", 0);
+        text("IntoneEffect", r.szIntoneEffect, sizeof r.szIntoneEffect, "");
+        text("IntoneSound", r.szIntoneSound, sizeof r.szIntoneSound, "");
+        r.dwIntoneSoundLoop = number("IntoneSoundLoop", 0);
+        r.dwBattleLevReq = number("BattleLevReq", 0);
+        r.dwMountSenderAction = number("MountSenderAction", 0);
+        r.dwMountSecondAction = number("MountSecondAction", 0);
+        r.dwFlySenderAction = number("FlySenderAction", 0);
+        r.dwFlySecondAction = number("FlySecondAction", 0);
+        r.dwFlyTargetAction = number("FlyTargetAction", 0);
+    }
+}
+
+void CMagicData::BuildActionSets() {
+    m_setSenderAction.clear();
+    m_setTargetAction.clear();
+    for (const auto& p : m_vecPerson) {
+        if (p->dwSenderAction) m_setSenderAction.insert(p->dwSenderAction);
+        if (p->dwTargetAction) m_setTargetAction.insert(p->dwTargetAction);
+        if (p->dwFlyTargetAction) m_setTargetAction.insert(p->dwFlyTargetAction);
+    }
+}
+
+bool CMagicData::IsSenderAction(DWORD dwAction) {
+    EnsureLoaded();
+    return m_setSenderAction.count(dwAction) != 0;
+}
+
+bool CMagicData::IsTargetAction(DWORD dwAction) {
+    EnsureLoaded();
+    return m_setTargetAction.count(dwAction) != 0;
+}
+
+int CMagicData::IsIntoneAction(DWORD dwAction, BOOL bMounted, BOOL bFlying) {
+    EnsureLoaded();
+    for (const auto& p : m_vecPerson) {
+        for (int n = 0; n < 3; ++n) {
+            if (bMounted) {
+                if (p->dwMountIntoneAction[n] == dwAction) return 1;
+                continue;
+            }
+            if (bFlying && p->dwFlyIntoneAction[n] == dwAction) return 1;
+            if (p->dwIntoneActionEx[n] == dwAction) return 1;
+        }
+    }
+    return 0;
+}
+
+bool CMagicData::IsProfessionMatch(const MagicTypeRecord& record, DWORD dwProfession) {
+    return record.dwProfession == 0 || record.dwProfession == 9999 || dwProfession == record.dwProfession / 10;
+}
+
+void CMagicData::SelectByLearnLevel(DWORD dwLearnLevel, DWORD dwProfession) {
+    EnsureLoaded();
+    m_vecResult1.clear();
+    for (const auto& p : m_vecPerson)
+        if (p->dwLearnLevel == dwLearnLevel && IsProfessionMatch(*p, dwProfession) && p->dwLearnable == 1)
+            m_vecResult1.push_back(p.get());
+}
+
+void CMagicData::SelectByLearnLevelRange(DWORD dwHigh, DWORD dwLow, DWORD dwProfession) {
+    EnsureLoaded();
+    m_vecResult2.clear();
+    for (const auto& p : m_vecPerson) {
+        const bool bLevel = p->dwLearnLevel == dwHigh || (p->dwLearnLevel > dwLow && p->dwLearnLevel < dwHigh);
+        if (bLevel && IsProfessionMatch(*p, dwProfession) && p->dwLearnable == 1) m_vecResult2.push_back(p.get());
+    }
+}
+
+void CMagicData::SelectLearnable(DWORD dwProfession, DWORD dwLevel, std::vector<const MagicTypeRecord*>& list) {
+    EnsureLoaded();
+    list.clear();
+    for (const auto& p : m_vecPerson) {
+        if (p->dwLearnLevel > dwLevel || !IsProfessionMatch(*p, dwProfession) || p->dwLearnable != 1) continue;
+        bool bListed = false;
+        for (const MagicTypeRecord* pListed : list) bListed = bListed || pListed->idMagicType == p->idMagicType;
+        if (!bListed) list.push_back(p.get());
+    }
+}
+
+const MagicTypeRecord* CMagicData::GetResult1(int nIndex) const {
+    return nIndex >= 0 && nIndex < GetResult1Amount() ? m_vecResult1[static_cast<size_t>(nIndex)] : nullptr;
+}
+
+const MagicTypeRecord* CMagicData::GetResult2(int nIndex) const {
+    return nIndex >= 0 && nIndex < GetResult2Amount() ? m_vecResult2[static_cast<size_t>(nIndex)] : nullptr;
 }
 
 void CMagicData::EnsureLoaded() {

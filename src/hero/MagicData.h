@@ -1,7 +1,8 @@
 // The magic-type tables: the static description of every magic at every
-// level, read from "ini/MagicType.ini" (person table) and
-// "ini/MagicTypeBst.ini" (creature table) on the first look-up; and the
-// actions that magic may not replace.
+// level, read from "ini/MagicType.ini" (person table, completed by the
+// sections of "ini/MagicTypeEx.ini") and "ini/MagicTypeBst.ini" (creature
+// table) on the first look-up; the sender and target actions that a new
+// action must not cut short; the learnable-magic selections.
 #pragma once
 
 #include <map>
@@ -66,7 +67,7 @@ struct MagicTypeRecord {
     DWORD dwUseFlags;           // 58, hexadecimal
     DWORD dwColumn59, dwColumn60;
     DWORD dwCoolDown;           // 61
-    // Values of "ini/MagicTypeEx.ini" (not read yet: their defaults).
+    // Values of "ini/MagicTypeEx.ini" (section type * 100 + level).
     DWORD dwCheckMask;
     DWORD dwTargetMask;
     DWORD dwSelfMask;
@@ -106,22 +107,20 @@ public:
     CMagicData() = default;
     virtual ~CMagicData() = default;
 
-    // TRUE when the action id is one of the exempt actions.
-    BOOL IsExemptAction(int idAction) const { return m_setExempt.count(idAction) != 0; }
-    void AddExemptAction(int idAction) { m_setExempt.insert(idAction); }
-    // TRUE when a magic may not interrupt the action.
+    // The role tree's questions about a role's current action: a magic may
+    // not interrupt it (actions registered by the role code); a magic action
+    // refused for the role's state is an intone action of the person table
+    // (IsIntoneAction), or one registered by the role code.
     BOOL IsActionUninterruptible(int idAction) const { return m_setUninterruptible.count(idAction) != 0; }
     void AddUninterruptibleAction(int idAction) { m_setUninterruptible.insert(idAction); }
-    // TRUE when the magic action is not allowed while mounted or in flight.
-    BOOL IsActionRefused(int idAction, BOOL bMounted, BOOL bInFlight) const {
+    BOOL IsActionRefused(int idAction, BOOL bMounted, BOOL bInFlight) {
+        if (IsIntoneAction(static_cast<DWORD>(idAction), bMounted, bInFlight)) return TRUE;
         return (bMounted && m_setRefusedMounted.count(idAction) != 0) ||
                (bInFlight && m_setRefusedInFlight.count(idAction) != 0);
     }
     void AddRefusedAction(int idAction, BOOL bMounted, BOOL bInFlight) {
-        if (bMounted)
-            m_setRefusedMounted.insert(idAction);
-        if (bInFlight)
-            m_setRefusedInFlight.insert(idAction);
+        if (bMounted) m_setRefusedMounted.insert(idAction);
+        if (bInFlight) m_setRefusedInFlight.insert(idAction);
     }
     // The magic types a creature of a kind (item type / 10) may have at a grade.
     std::vector<DWORD> CollectBestionMagics(DWORD idKind, int nGrade) const {
@@ -142,21 +141,51 @@ public:
     int QueryMagicType(DWORD idType, DWORD dwLevel, MagicTypeRecord& record, int bCreature = 0);
     // The same record in place, or null.
     const MagicTypeRecord* FindMagicType(DWORD idType, DWORD dwLevel, int bCreature = 0);
-    // Reads both table files again (tests; the client reads them once).
+
+    // A caster's or a target's magic action (a non-zero sender action; a
+    // target action or flying target action).
+    bool IsSenderAction(DWORD dwAction);
+    bool IsTargetAction(DWORD dwAction);
+    // 1 when a person record names the action among its intone actions:
+    // mounted compares only the mounted ones, otherwise the flying ones
+    // (when flying) and always the ordinary ones.
+    int IsIntoneAction(DWORD dwAction, BOOL bMounted, BOOL bFlying);
+
+    // The learnable-magic selections (a profession matches the record's
+    // dwProfession / 10, or any profession for 0 and 9999).
+    void SelectByLearnLevel(DWORD dwLearnLevel, DWORD dwProfession);
+    void SelectByLearnLevelRange(DWORD dwHigh, DWORD dwLow, DWORD dwProfession);
+    void SelectLearnable(DWORD dwProfession, DWORD dwLevel, std::vector<const MagicTypeRecord*>& list);
+    const MagicTypeRecord* GetResult1(int nIndex) const;
+    const MagicTypeRecord* GetResult2(int nIndex) const;
+    int GetResult1Amount() const { return static_cast<int>(m_vecResult1.size()); }
+    int GetResult2Amount() const { return static_cast<int>(m_vecResult2.size()); }
+    void ClearResults() {
+        m_vecResult1.clear();
+        m_vecResult2.clear();
+    }
+    static bool IsProfessionMatch(const MagicTypeRecord& record, DWORD dwProfession);
+
+    // Reads the three files again (tests; the client reads them once).
     void Load();
     void Clear();
 
 private:
     void EnsureLoaded();
     static void LoadTable(const char* pszFile, std::vector<std::unique_ptr<MagicTypeRecord>>& table);
+    void LoadEx(const char* pszFile);
+    void BuildActionSets();
 
-    std::set<int> m_setExempt;
     std::set<int> m_setUninterruptible;
     std::set<int> m_setRefusedMounted;
     std::set<int> m_setRefusedInFlight;
     BOOL m_bLoaded = FALSE;
     std::vector<std::unique_ptr<MagicTypeRecord>> m_vecPerson;
     std::vector<std::unique_ptr<MagicTypeRecord>> m_vecCreature;
+    std::set<DWORD> m_setSenderAction;
+    std::set<DWORD> m_setTargetAction;
+    std::vector<const MagicTypeRecord*> m_vecResult1;
+    std::vector<const MagicTypeRecord*> m_vecResult2;
     std::map<std::pair<DWORD, int>, std::vector<DWORD>> m_mapBestionMagic;
     DWORD m_dwOtherValue = 0;
     BOOL m_bOtherFlag = FALSE;

@@ -92,6 +92,12 @@ public:
     void SetOwnerId(OBJID id) { m_idOwner = id; }
     // The sort of the item type: its leading digits (type / 10,000).
     DWORD GetSort() const { return m_idType / 10000; }
+    // Items of kinds 104 to 106 (type / 1000000): the type's thousands group
+    // below a million; 0 for every other item.
+    DWORD GetWeaponType() const {
+        const DWORD dwKind = m_idType / 1000000;
+        return dwKind >= 104 && dwKind <= 106 ? m_idType % 1000000 / 1000 : 0;
+    }
     // The stack count.
     int GetAmount() const { return m_nAmount; }
     void SetAmount(int nAmount) { m_nAmount = nAmount; }

@@ -46,5 +46,5 @@ void CMsgMagicSet::Process(void* /*pInfo*/) {
         skill.dwManaCost += pRecord->dwUseMp;
         skill.dwExtraCost += pRecord->dwUseEnergy;
     }
-    g_objHero.AddCombieSkill(&skill);
+    g_objHero.AddCombineSkill(&skill);
 }

@@ -1,21 +1,16 @@
 #include "network/MsgScramble.h"
 
+#include "base/Assert.h"
 #include "network/NetSettings.h"
 
 namespace {
 
 const CNetSettings::CScramble& Scramble() { return GetNetSettings().scramble; }
 
-DWORD RotL32(DWORD v, unsigned n) { return n % 32 == 0 ? v : (v << (n % 32)) | (v >> (32 - n % 32)); }
-DWORD RotR32(DWORD v, unsigned n) { return n % 32 == 0 ? v : (v >> (n % 32)) | (v << (32 - n % 32)); }
-WORD RotL16(WORD v, unsigned n) {
-    n %= 16;
-    return n == 0 ? v : static_cast<WORD>((v << n) | (v >> (16 - n)));
-}
-WORD RotR16(WORD v, unsigned n) {
-    n %= 16;
-    return n == 0 ? v : static_cast<WORD>((v >> n) | (v << (16 - n)));
-}
+DWORD RotR32(DWORD v, unsigned n) { return RotateRight32(v, static_cast<int>(n % 32)); }
+DWORD RotL32(DWORD v, unsigned n) { return RotR32(v, (32 - n % 32) % 32); }
+WORD RotR16(WORD v, unsigned n) { return RotateRight16(v, static_cast<int>(n % 16)); }
+WORD RotL16(WORD v, unsigned n) { return RotR16(v, (16 - n % 16) % 16); }
 
 DWORD Scramble32(DWORD dwKey, DWORD v, DWORD dwAdd, DWORD dwMask, unsigned nRotate) {
     return RotL32((v + dwAdd) ^ dwKey ^ dwMask, nRotate);
@@ -31,6 +26,30 @@ WORD Unscramble16(DWORD dwKey, WORD v, WORD usSub, unsigned nRotate, WORD usMask
 }
 
 }  // namespace
+
+WORD RotateRight16(DWORD dwValue, int nBits) {
+    const WORD us = static_cast<WORD>(dwValue);
+    if (!(nBits >= 0 && nBits < 16)) {
+        LogAssert("nBits >= 0 && nBits < 16", __LINE__, MY_SOURCE_FILE);
+        return us;
+    }
+    return nBits == 0 ? us : static_cast<WORD>((us >> nBits) | (us << (16 - nBits)));
+}
+
+DWORD RotateRight32(DWORD dwValue, int nBits) {
+    if (!(nBits >= 0 && nBits < 32)) {
+        LogAssert("nBits >= 0 && nBits < 32", __LINE__, MY_SOURCE_FILE);
+        return dwValue;
+    }
+    return nBits == 0 ? dwValue : (dwValue >> nBits) | (dwValue << (32 - nBits));
+}
+
+WORD ScrambleMagicType(DWORD dwKey, WORD usType) {
+    return Scramble16(dwKey, usType, Scramble().usTypeSub, Scramble().ucTypeRotate, Scramble().usTypeMask);
+}
+WORD UnscrambleMagicType(DWORD dwKey, WORD usWire) {
+    return Unscramble16(dwKey, usWire, Scramble().usTypeSub, Scramble().ucTypeRotate, Scramble().usTypeMask);
+}
 
 BOOL IsMaskedMagicType(DWORD dwMagicType) {
     for (DWORD dw : Scramble().dwMaskedType)

@@ -28,6 +28,15 @@ WORD UnscramblePosX(DWORD dwKey, WORD usWire);
 WORD ScramblePosY(DWORD dwKey, WORD usPosY);
 WORD UnscramblePosY(DWORD dwKey, WORD usWire);
 
+// The magic type of a magic attack: like the cell, with its own constants.
+WORD ScrambleMagicType(DWORD dwKey, WORD usType);
+WORD UnscrambleMagicType(DWORD dwKey, WORD usWire);
+
+// Rotations right: the low 16 bits by 0..15, 32 bits by 0..31. Another
+// count logs its assertion and gives the value unrotated.
+WORD RotateRight16(DWORD dwValue, int nBits);
+DWORD RotateRight32(DWORD dwValue, int nBits);
+
 // The check value of a combination-skill request: (random + stamp * 256)
 // XOR CheckMask, with the random number 0..255.
 DWORD MagicSetCheckValue(DWORD dwStamp, DWORD dwRandom);

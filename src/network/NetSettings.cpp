@@ -23,7 +23,8 @@ const CNetSettings NET_SETTINGS_DEFAULT = {
      0x13579BDFu, 0x6E2C8A45u, 11,
      0x1B37, 5, 0x4D21,
      0x2A6F, 9, 0x71E5,
-     0x3E91},
+     0x3E91,
+     0x0D5B, 13, 0x6A93},
 };
 
 namespace {
@@ -84,6 +85,9 @@ void ReadScramble(CNetSettings::CScramble& out) {
     out.ucPosYRotate = ReadRotate("Scramble", "PosYRotate", def.ucPosYRotate, 16);
     out.usPosYMask = ReadWord16("Scramble", "PosYMask", def.usPosYMask);
     out.usCheckMask = ReadWord16("MagicSet", "CheckMask", def.usCheckMask);
+    out.usTypeSub = ReadWord16("Scramble", "TypeSub", def.usTypeSub);
+    out.ucTypeRotate = ReadRotate("Scramble", "TypeRotate", def.ucTypeRotate, 16);
+    out.usTypeMask = ReadWord16("Scramble", "TypeMask", def.usTypeMask);
 }
 
 }  // namespace

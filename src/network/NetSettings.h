@@ -39,6 +39,9 @@ struct CNetSettings {
         BYTE ucPosYRotate;
         WORD usPosYMask;
         WORD usCheckMask;         // [MagicSet] CheckMask
+        WORD usTypeSub;           // [Scramble] TypeSub, TypeRotate, TypeMask: a magic attack's type
+        BYTE ucTypeRotate;
+        WORD usTypeMask;
     } scramble;
 };
 

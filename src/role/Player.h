@@ -271,6 +271,8 @@ public:
 
     // Numbered attributes: 1 maximum life, 3 life, 5, 7 maximum mana, 9 mana, 11.
     DWORD GetData(int nKind) const;
+    // The role's legion (0: none).
+    DWORD m_idLegion = 0;
     // Experience, its previous-value mark and the baseline of the gain.
     long long GetExp() const { return m_i64Exp; }
     long long GetExpCapped() const { return m_i64Exp < m_i64ExpBaseline ? m_i64Exp : m_i64ExpBaseline; }

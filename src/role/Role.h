@@ -371,6 +371,13 @@ public:
     BOOL IsOwnedByHero() const;
     BOOL IsHeroOrOwnPet() const;
     BOOL IsMonsterKind() const;
+    // The role plays one of the actions that defer a cast (role data 38, 49,
+    // 154, 232, 254, 273, 274).
+    BOOL IsInDeferringAction() const {
+        for (int nIndex : {38, 49, 154, 232, 254, 273, 274})
+            if (m_Info.nAction == GetRoleData(nIndex)) return TRUE;
+        return FALSE;
+    }
     BOOL IsCreature() const;
     // Monsters whose actions come from the second role-data table.
     BOOL UsesMonsterActions() const;

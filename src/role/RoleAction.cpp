@@ -342,7 +342,8 @@ void CRole::SelectStatusAction() {
 }
 
 void CRole::SelectFlyAction() {
-    if (!TestStatusBit(39) || g_objMagicData.IsExemptAction(m_Info.nAction))
+    if (!TestStatusBit(39) || g_objMagicData.IsSenderAction(static_cast<DWORD>(m_Info.nAction)) ||
+        g_objMagicData.IsTargetAction(static_cast<DWORD>(m_Info.nAction)))
         return;
     const bool bMoving = IsMoving();
     const int nFly = GetRoleData(bMoving ? 252 : 253);

@@ -8,6 +8,9 @@ public:
     // Back to the state before login.
     void Reset() { *this = CNobilityManager{}; }
     void StoreValue(DWORD dwValue) { m_dwValue = dwValue; }
+    // The type of the last sort-67 request.
+    void SetMagicType(DWORD idType) { m_idMagicType = idType; }
+    DWORD GetMagicType() const { return m_idMagicType; }
     DWORD GetStoredValue() const { return m_dwValue; }
     // The hero's nobility record: donation total, ranking position and rank.
     struct CNobilityInfo {
@@ -35,6 +38,7 @@ public:
     }
 
 private:
+    DWORD m_idMagicType = 0;
     DWORD m_dwValue = 0;
     CNobilityInfo m_info{};
     int m_nPreviousPosition = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "network/TargetPickRequest.h"
+#include "views/DeferredHeroAction.h"
 
 // Screenshots of the print key: the picture, then command 5001.
 class CScreenShotHelper {
@@ -62,6 +63,9 @@ public:
     void SetHotKey(int vk, int nModifiers, int nFunction) { m_mapHotKey[vk * 8 + nModifiers] = nFunction; }
     void ClearHotKeys() { m_mapHotKey.clear(); }
 
+    // The hero's cast deferred by its current action.
+    CDeferredHeroAction& GetDeferredHeroAction() { return m_deferred; }
+
 private:
     int m_nDelayLimit = 0;
     CTargetPickRequest m_targetPick;
@@ -72,6 +76,7 @@ private:
     DWORD m_dwDelay[3] = {};
     std::map<int, int> m_mapHotKey;
     CScreenShotHelper m_objScreenShot;
+    CDeferredHeroAction m_deferred;
 };
 
 // The singleton, created on first use.

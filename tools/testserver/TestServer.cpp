@@ -558,14 +558,15 @@ void TestServer::LogInteract(const CMsgReader& reader) {
         Log("game: interaction %u from %u at %u data %u", usAction, idSender, reader.U32(12), reader.U32(24));
         return;
     }
-    // The level is scrambled with the clock; a magic attack's target and
-    // cell with the sender's id.
-    const WORD usType = reader.U16(24);
+    // The level is scrambled with the clock (over the type as sent); a magic
+    // attack's type, target and cell with the sender's id.
+    WORD usType = reader.U16(24);
     WORD usLevel = 0;
     const bool bLevel = UnscrambleMagicLevel(reader.U32(4), usType, reader.U16(26), &usLevel);
     unsigned idTarget = reader.U32(12);
     unsigned x = reader.U16(16), y = reader.U16(18);
     if (usAction == 21) {
+        usType = UnscrambleMagicType(idSender, usType);
         idTarget = UnscrambleTargetId(idSender, idTarget);
         x = UnscramblePosX(idSender, static_cast<WORD>(x));
         y = UnscramblePosY(idSender, static_cast<WORD>(y));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "hero/MagicData.h"
 
 namespace {
 
@@ -38,13 +37,6 @@ TEST(Hero, CreaturesAndBoundRoles) {
     g_objHero.ForgetBoundRole(7);
     g_objHero.ForgetBoundRole(8);  // absent: nothing
     EXPECT_FALSE(g_objHero.IsBoundRole(7));
-}
-
-TEST(MagicData, ExemptActions) {
-    CMagicData data;
-    EXPECT_FALSE(data.IsExemptAction(300));
-    data.AddExemptAction(300);
-    EXPECT_TRUE(data.IsExemptAction(300));
 }
 
 }  // namespace

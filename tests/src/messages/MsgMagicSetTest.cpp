@@ -40,12 +40,12 @@ protected:
         m_folder.Write("ini/MagicType.ini", MagicLine(1001, 0, 30, 2, 800) + MagicLine(1002, 0, 45, 5, 1500) +
                                                 MagicLine(1003, 0, 10, 0, 0) + MagicLine(1001, 1, 99, 9, 9000));
         g_objMagicData.Load();
-        g_objHero.ClearCombieSkills();
+        g_objHero.ClearCombineSkills();
         Commands();
         m_commands.clear();
     }
     void TearDown() override {
-        g_objHero.ClearCombieSkills();
+        g_objHero.ClearCombineSkills();
         m_folder.Write("ini/MagicType.ini", "");
         g_objMagicData.Load();
         WorldTest::TearDown();
@@ -75,8 +75,8 @@ TEST_F(MsgMagicSetTest, ReceivedSkillsJoinTheListWithTheirSums) {
     for (const Case& c : cases) {
         Run(SkillPacket(static_cast<WORD>(n % 2), 500 + n, c.types[0], c.types[1], c.types[2], c.types[3]));
         ++n;
-        ASSERT_EQ(g_objHero.GetCombieSkillAmount(), static_cast<int>(n)) << c.name;
-        const CombieSkill* pSkill = g_objHero.GetCombieSkill(static_cast<int>(n) - 1);
+        ASSERT_EQ(g_objHero.GetCombineSkillAmount(), static_cast<int>(n)) << c.name;
+        const CombieSkill* pSkill = g_objHero.GetCombineSkill(static_cast<int>(n) - 1);
         ASSERT_NE(pSkill, nullptr) << c.name;
         EXPECT_EQ(pSkill->dwIndex, n) << c.name;
         EXPECT_EQ(pSkill->idSkill, 500 + n - 1) << c.name;
@@ -92,22 +92,22 @@ TEST_F(MsgMagicSetTest, ReceivedSkillsJoinTheListWithTheirSums) {
 TEST_F(MsgMagicSetTest, TheSameSkillTwiceTakesTwoPlacesAndOtherActionsNothing) {
     Run(SkillPacket(0, 77, 1001, 0, 0, 0));
     Run(SkillPacket(1, 77, 1002, 0, 0, 0));
-    ASSERT_EQ(g_objHero.GetCombieSkillAmount(), 2);
-    EXPECT_EQ(g_objHero.GetCombieSkill(0)->dwIndex, 1u);
-    EXPECT_EQ(g_objHero.GetCombieSkill(1)->dwIndex, 2u);
+    ASSERT_EQ(g_objHero.GetCombineSkillAmount(), 2);
+    EXPECT_EQ(g_objHero.GetCombineSkill(0)->dwIndex, 1u);
+    EXPECT_EQ(g_objHero.GetCombineSkill(1)->dwIndex, 2u);
     int nIndex = -1;
-    EXPECT_EQ(g_objHero.FindCombieSkill(77, &nIndex), g_objHero.GetCombieSkill(0));
+    EXPECT_EQ(g_objHero.FindCombineSkill(77, &nIndex), g_objHero.GetCombineSkill(0));
     EXPECT_EQ(nIndex, 0);
     EXPECT_EQ(Posted1170(), (std::vector<DWORD>{1, 2}));
     m_commands.clear();
     for (WORD action : {2, 5, 0xFFFF}) Run(SkillPacket(action, 78, 1001, 0, 0, 0));
-    EXPECT_EQ(g_objHero.GetCombieSkillAmount(), 2);
+    EXPECT_EQ(g_objHero.GetCombineSkillAmount(), 2);
     EXPECT_TRUE(Posted1170().empty());
-    EXPECT_EQ(g_objHero.GetCombieSkill(2), nullptr);
-    EXPECT_EQ(g_objHero.GetCombieSkill(-1), nullptr);
+    EXPECT_EQ(g_objHero.GetCombineSkill(2), nullptr);
+    EXPECT_EQ(g_objHero.GetCombineSkill(-1), nullptr);
     // A null record only writes its chat line.
-    g_objHero.AddCombieSkill(nullptr);
-    EXPECT_EQ(g_objHero.GetCombieSkillAmount(), 2);
+    g_objHero.AddCombineSkill(nullptr);
+    EXPECT_EQ(g_objHero.GetCombineSkillAmount(), 2);
     ASSERT_FALSE(g_objChatMsgManager.GetLines().empty());
     EXPECT_EQ(g_objChatMsgManager.GetLines().back().strText, "pCombieSkill NULL");
     EXPECT_EQ(g_objChatMsgManager.GetLines().back().dwChannel, 2005u);
@@ -127,18 +127,18 @@ TEST_F(MsgMagicSetTest, BadPacketsReadOnlyWhatTheyCarry) {
     for (const Case& c : cases) {
         // A longer message first leaves its bytes in the shared object.
         Run(SkillPacket(3, 1, 1002, 1002, 1002, 1002));
-        const int before = g_objHero.GetCombieSkillAmount();
+        const int before = g_objHero.GetCombineSkillAmount();
         Run(c.packet);
-        EXPECT_EQ(g_objHero.GetCombieSkillAmount(), before + c.added) << c.name;
+        EXPECT_EQ(g_objHero.GetCombineSkillAmount(), before + c.added) << c.name;
     }
-    const CombieSkill* pCut = g_objHero.GetCombieSkill(1);
+    const CombieSkill* pCut = g_objHero.GetCombineSkill(1);
     ASSERT_NE(pCut, nullptr);
     EXPECT_EQ(pCut->idSkill, 9u);
     EXPECT_EQ(pCut->dwMagicType[0], 1001u);
     EXPECT_EQ(pCut->dwMagicType[1], 0u);
     EXPECT_EQ(pCut->dwManaCost, 30u);
     // The header-only message adds an empty record: no byte of the earlier one.
-    EXPECT_EQ(g_objHero.GetCombieSkill(0)->dwManaCost, 0u);
+    EXPECT_EQ(g_objHero.GetCombineSkill(0)->dwManaCost, 0u);
 }
 
 TEST_F(MsgMagicSetTest, TheRequestScramblesItsFieldsForTheServer) {
