@@ -33,7 +33,7 @@ constexpr DWORD kPetHitMemory = 30000;
 bool CountsAsPlayer(const CPlayer& role) { return IsPlayerId(role.GetRoleId()) || role.m_Info.bOwned; }
 
 CPlayer* FindRoleInView(OBJID id) {
-    CGameMap* pMap = GetGameMap();
+    CGameMap* pMap = g_objHero.GetMap();
     CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
     return pSet && id != 0 ? pSet->GetPlayer(id, FALSE) : nullptr;
 }
@@ -67,7 +67,7 @@ BOOL CHero::CanAttack(CPlayer* pTarget, BOOL bForce) {
         return FALSE;
     }
     if (pTarget->IsOwnedByHero()) return ShowRefusal(290227), FALSE;
-    CGameMap* pMap = GetGameMap();
+    CGameMap* pMap = g_objHero.GetMap();
     if (pMap && IsSpecialMapA(pMap->GetID())) return TRUE;
     const bool bNear = bForce || GetDistance(pTarget) <= 1;
     auto refuse = [bNear](DWORD idText) {
@@ -125,7 +125,7 @@ int CHero::StartLockAttack(CPlayer* pTarget, BOOL bForce) {
         return 1;
     if (CheckFlying()) return 1;
     if (TestStatusBit(5) || m_bBlocking || !pTarget) return 1;
-    CGameMap* pMap = GetGameMap();
+    CGameMap* pMap = g_objHero.GetMap();
     const bool bPlayer = CountsAsPlayer(*pTarget);
     if (bPlayer && pMap && !pMap->NotRegion8()) return ShowRefusal(100157), 0;
     if (pMap && pMap->IsRegion128OrFlag()) return 1;
@@ -177,7 +177,7 @@ void CHero::ProcessAttackSteps() {
         cmd.iType = 8;
         CMsgInteract msg;
         if (msg.Create(kInteractRanged, GetID(), cmd.idTarget, static_cast<DWORD>(cmd.nData))) msg.Send();
-        CGameMap* pMap = GetGameMap();
+        CGameMap* pMap = g_objHero.GetMap();
         CMagicEffect* pArrow = CMagicEffect::CreateArrow(GetID(), cmd.idTarget, static_cast<DWORD>(cmd.nData), 0);
         if (pArrow && pMap)
             pMap->AddDeferred(pArrow);
@@ -249,7 +249,7 @@ void CHero::ProcessPetTarget() {
 // line, elsewhere with the landing request.
 BOOL CHero::CheckFlying() {
     if (!(TestStatusBit(3) || TestStatusBit(4)) || !TestStatusBit(23)) return FALSE;
-    CGameMap* pMap = GetGameMap();
+    CGameMap* pMap = g_objHero.GetMap();
     const CMyPos pos = m_Info.posCell;
     if (pMap && pMap->GetMask(pos.x, pos.y) != 0)
         ShowRefusal(240174);
@@ -260,7 +260,7 @@ BOOL CHero::CheckFlying() {
 
 BOOL CHero::RequestLand() {
     if (!TestStatusBit(3) && !TestStatusBit(4)) return FALSE;
-    CGameMap* pMap = GetGameMap();
+    CGameMap* pMap = g_objHero.GetMap();
     const CMyPos pos = m_Info.posCell;
     if (pMap && pMap->GetMask(pos.x, pos.y) != 0) {
         PostCmd1126(99, 0);

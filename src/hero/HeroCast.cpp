@@ -53,7 +53,7 @@ bool IsPlayerRole(const CPlayer& role) { return IsPlayerId(role.GetRoleId()) || 
 bool IsCreatureRole(const CPlayer& role) { return IsCreatureId(role.GetRoleId()) && !role.m_Info.bOwned; }
 
 CPlayer* FindRole(OBJID id) {
-    CGameMap* pMap = GetGameMap();
+    CGameMap* pMap = g_objHero.GetMap();
     CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
     return pSet && id != 0 ? pSet->GetPlayer(id, TRUE) : nullptr;
 }
@@ -90,7 +90,7 @@ int HeroPoints(CHero& hero) {
 
 BOOL CHero::CheckCastState(int nForm, DWORD idMagicType, OBJID idTarget) {
     if (TestStatusBit(120)) return ShowRefusal(290448), FALSE;
-    CGameMap* pMap = GetGameMap();
+    CGameMap* pMap = g_objHero.GetMap();
     if (pMap && (pMap->GetFlag() & 0x80) && idMagicType == 2008) return FALSE;
     if (nForm == kFormAt && (TestStatusBit(4) || TestStatusBit(23))) return ShowRefusal(290336), FALSE;
     if (nForm != kFormAt && (TestStatusBit(3) || TestStatusBit(4) || TestStatusBit(23)) && !m_bTransformCast)
@@ -178,7 +178,7 @@ BOOL CHero::CheckTargetProtection(CPlayer* pTarget) {
     if (!pTarget || m_szMateName[0] == 0) return TRUE;
     CPlayer* pOwner = pTarget->m_Info.idOwner != 0 ? FindRole(pTarget->m_Info.idOwner) : pTarget;
     if (!pOwner || std::strcmp(pOwner->GetName(), m_szMateName) != 0) return TRUE;
-    CGameMap* pMap = GetGameMap();
+    CGameMap* pMap = g_objHero.GetMap();
     if (TestStatusBit(118) && pOwner->GetID() == m_idCombatOpponent) return TRUE;
     if (pMap && (pMap->GetFlag() & 0x1000)) return TRUE;
     if (pMap && IsSpecialMapA(pMap->GetID())) return TRUE;
@@ -220,7 +220,7 @@ int CHero::UseMagic(DWORD idMagicType, OBJID idTarget, int bForce, int nCombineI
     m_vecMagicRequest.push_back({1, idMagicType, idTarget, 0, 0, bForce, static_cast<DWORD>(nCombineIndex), idSender,
                                  bQuiet});
     if (!CheckCastState(kFormRole, idMagicType, idTarget)) return 0;
-    CGameMap* pMap = GetGameMap();
+    CGameMap* pMap = g_objHero.GetMap();
     const DWORD dwNow = timeGetTime();
     auto quietPost = [&](DWORD idType) {
         if (!bQuiet) PostCmd(4303, idType);
@@ -440,7 +440,7 @@ int CHero::UseMagicEx(DWORD idMagicType, int nPosX, int nPosY, int nCombineIndex
     m_vecMagicRequest.push_back({2, idMagicType, idPlayer, nPosX, nPosY, 0, static_cast<DWORD>(nCombineIndex),
                                  idSender, 0});
     if (!CheckCastState(kFormCell, idMagicType, idPlayer)) return 0;
-    CGameMap* pMap = GetGameMap();
+    CGameMap* pMap = g_objHero.GetMap();
     TurnToCast(idMagicType, nPosX, nPosY);
     if (idMagicType == 1115 && !HeroHoldsTwinWeapons()) return ShowRefusal(100117), 0;
     if (m_bMagicBusy) return ShowRefusal(100055), 0;
@@ -513,7 +513,7 @@ int CHero::UseMagicEx(DWORD idMagicType, int nPosX, int nPosY, int nCombineIndex
 
 int CHero::UseMagicAt(DWORD idMagicType, OBJID idTarget) {
     if (!CheckCastState(kFormAt, idMagicType, idTarget)) return 0;
-    CGameMap* pMap = GetGameMap();
+    CGameMap* pMap = g_objHero.GetMap();
     if (m_bMagicBusy) return ShowRefusal(100055), 0;
     CMagic* pMagic = GetMagicWithAlias(idMagicType);
     if (!pMagic) return ShowRefusal(100056), 0;

@@ -41,7 +41,6 @@ void MagicText(char* pszOut, size_t nSize, const char* pStart, size_t nLen) {
 
 BOOL ParseMagicTypeLine(const char* pszLine, MagicTypeRecord& r) {
     r = MagicTypeRecord{};
-    r.dwSelfMask = 1;
     if (!pszLine) return FALSE;
     DWORD* const pNumbers[] = {
         &r.idMagicType, &r.dwSort, nullptr, &r.dwOffensive, &r.dwColumn5, &r.dwColumn6, &r.dwTargetFlags,
@@ -122,16 +121,17 @@ void CMagicData::Load() {
 void CMagicData::LoadEx(const char* pszFile) {
     CIniData ini;
     ini.Open(pszFile, 0);
+    // The first person record of each (type, level), found by the section title.
+    std::map<std::pair<DWORD, DWORD>, MagicTypeRecord*> mapFirst;
+    for (const auto& p : m_vecPerson) mapFirst.emplace(std::make_pair(p->idMagicType, p->dwLevel), p.get());
     for (int i = 0; i < ini.GetSectionCount(); ++i) {
         const CIniSection* pSection = ini.GetSectionAt(i);
-        const long nTitle = std::strtol(pSection->GetTitle(), nullptr, 10);
+        const long long nTitle = std::strtoll(pSection->GetTitle(), nullptr, 10);
         MagicTypeRecord* pRecord = nullptr;
-        for (const auto& p : m_vecPerson)
-            if (nTitle >= 0 && p->idMagicType == static_cast<DWORD>(nTitle / 100) &&
-                p->dwLevel == static_cast<DWORD>(nTitle % 100)) {
-                pRecord = p.get();
-                break;
-            }
+        if (nTitle >= 0 && nTitle / 100 <= 0xFFFFFFFFll) {
+            auto it = mapFirst.find({static_cast<DWORD>(nTitle / 100), static_cast<DWORD>(nTitle % 100)});
+            if (it != mapFirst.end()) pRecord = it->second;
+        }
         if (!pRecord) {
             LogAssert("FALSE", __LINE__, MY_SOURCE_FILE);
             continue;
@@ -238,11 +238,10 @@ void CMagicData::SelectByLearnLevelRange(DWORD dwHigh, DWORD dwLow, DWORD dwProf
 void CMagicData::SelectLearnable(DWORD dwProfession, DWORD dwLevel, std::vector<const MagicTypeRecord*>& list) {
     EnsureLoaded();
     list.clear();
+    std::set<DWORD> setListed;
     for (const auto& p : m_vecPerson) {
         if (p->dwLearnLevel > dwLevel || !IsProfessionMatch(*p, dwProfession) || p->dwLearnable != 1) continue;
-        bool bListed = false;
-        for (const MagicTypeRecord* pListed : list) bListed = bListed || pListed->idMagicType == p->idMagicType;
-        if (!bListed) list.push_back(p.get());
+        if (setListed.insert(p->idMagicType).second) list.push_back(p.get());
     }
 }
 

@@ -97,7 +97,8 @@ struct MagicTypeRecord {
     DWORD dwFlyTargetAction;
 };
 
-// One table line into a record (every field zero first, dwSelfMask 1);
+// One table line into a record (every field zero first: the Ex defaults
+// come only with an Ex section);
 // FALSE for a line without any token. Texts keep their first size - 1
 // bytes; column 51 given as 0 is stored as 300.
 BOOL ParseMagicTypeLine(const char* pszLine, MagicTypeRecord& record);
