@@ -13,6 +13,7 @@
 #include "effects/BgMusicManager.h"
 #include "hero/CombieSkill.h"
 #include "hero/HeroItems.h"
+#include "hero/TargetSelector.h"
 #include "hero/VipInfo.h"
 #include "items/CoolingTimer.h"
 #include "role/Player.h"
@@ -700,8 +701,12 @@ public:
     // The action the hero plays now (7019: an automatic action's own).
     int m_nCurrentAction = 0;
     // The target selector's role: the one that skills aim at.
-    OBJID GetTargetSelectorId() const { return m_idSelectedTarget; }
-    void SetTargetSelectorId(OBJID id) { m_idSelectedTarget = id; }
+    // The selected target of the target selector (the id alone: the setter
+    // neither shows effects nor tells the server).
+    OBJID GetTargetSelectorId() const { return m_objTargetSelector.GetTargetId(); }
+    void SetTargetSelectorId(OBJID id) { m_objTargetSelector.SetTargetIdRaw(id); }
+    CTargetSelector& GetTargetSelector() { return m_objTargetSelector; }
+    CTargetSelector m_objTargetSelector;
     // An equipped item whose type id / 1000 modulo 1000 is 562.
     BOOL IsWearingItem562() const;
     // The called-out creature object of an item (its role id among the active creatures).
@@ -1642,7 +1647,6 @@ private:
     std::vector<CMagic*> m_vecPetMagic;
     std::vector<CMagicItemRecord> m_vecMagicItem;
     std::vector<CFriendInfo> m_vecRelation;
-    OBJID m_idSelectedTarget = 0;
 };
 
 // The hero's name marks: "[PM]" and "[GM]".

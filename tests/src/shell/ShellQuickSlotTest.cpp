@@ -67,6 +67,7 @@ protected:
         info.dwTargetFlags = dwTarget;
         info.dwLevel = 1;
         info.dwKind = dwKind;
+        info.dwDistance = 1000;  // every role and the mouse cell are in range
         auto* pMagic = new CMagic(info);
         g_objHero.InsertMagic(pMagic, nList);
         return pMagic;
@@ -123,6 +124,7 @@ TEST_F(ShellQuickSlotTest, SkillUseSteps) {
         g_objHero.SetStatus(c.dwStatus0, c.dwStatus1, 0, 0);
         g_objHero.SetHolySpiritType(c.nSpirit);
         g_objHero.ClearMagic();
+        g_objHero.EndMagicBusy();  // the busy time of the case before
         g_objHero.m_vecMagicRequest.clear();
         g_objChatMsgManager.Clear();
         GetDlgMain().m_vecQuickSlot.clear();
@@ -136,7 +138,9 @@ TEST_F(ShellQuickSlotTest, SkillUseSteps) {
         if (*c.pszChat) {
             EXPECT_EQ(CountChat(c.pszChat), 1u);
         } else {
-            EXPECT_TRUE(g_objChatMsgManager.GetLines().empty());
+            std::string strLines;
+            for (const CChatLine& line : g_objChatMsgManager.GetLines()) strLines += line.strText + "|";
+            EXPECT_TRUE(g_objChatMsgManager.GetLines().empty()) << strLines;
         }
         if (c.nCastKind == 0) {
             EXPECT_TRUE(Casts().empty());
