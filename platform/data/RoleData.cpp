@@ -56,6 +56,8 @@ struct CRoleDataStore {
     CDataTable<CNumberRow> mountHeights;
     CDataTable<CLifeRangeInfo> lifeRanges;
     CDataTable<CRoleValueInfo> roleValues;
+    CDataTable<CTextRow> koEffects;
+    CDataTable<CTextRow> koTitles;
     CDataTable<CMonsterGradeInfo> monsterGrades;
     CDataTable<CLifeSkillInfo> lifeSkills;
     CDataTable<CHelpTipInfo> helpTips;
@@ -251,6 +253,11 @@ struct CRoleDataStore {
             using R = CRoleValueInfo;
             roleValues.Load("data/roledata/73.tsv",
                             CTableSpec<R>().DATA_KEY(nGroup).DATA_KEY(nKind).DATA_COL(vecValue));
+        }
+        {
+            using R = CTextRow;
+            koEffects.Load("data/roledata/ko.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText));
+            koTitles.Load("data/roledata/kotitle.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText));
         }
         {
             using R = CMonsterGradeInfo;
@@ -466,6 +473,19 @@ public:
     const CHelpTipInfo* QueryHelpTip(DWORD key) override { return RoleDataStore().helpTips.Find(key); }
     const CLifeSkillInfo* QueryLifeSkill(DWORD type, DWORD level) override {
         return RoleDataStore().lifeSkills.Find(type, static_cast<int>(level));
+    }
+    const char* GetKoEffectName(DWORD count) override {
+        const CDataTable<CTextRow>& table = RoleDataStore().koEffects;
+        const CTextRow* best = nullptr;
+        for (int i = 0; i < table.GetAmount(); ++i) {
+            const CTextRow* r = table.GetRecord(i);
+            if (r->idKey <= static_cast<I64>(count) && (!best || r->idKey > best->idKey)) best = r;
+        }
+        return best ? best->strText.c_str() : "NULL";
+    }
+    const char* GetKoTitleEffectName(DWORD title) override {
+        const CTextRow* r = RoleDataStore().koTitles.Find(static_cast<I64>(title));
+        return r ? r->strText.c_str() : "NULL";
     }
     const CMonsterGradeInfo* QueryMonsterGrade(int grade) override {
         return RoleDataStore().monsterGrades.Find(static_cast<DWORD>(grade));

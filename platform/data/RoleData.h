@@ -89,6 +89,12 @@ public:
     virtual const platform::data::CLifeRangeInfo* QueryInfo124(DWORD key) = 0;
     // A role value record by group and kind, or null.
     virtual const platform::data::CRoleValueInfo* QueryInfo73(int nGroup, int nKind) = 0;
+    // The KO title effect of a kill count: the effect of the largest count of
+    // "data/roledata/ko.tsv" that is not above it; "NULL" when none.
+    virtual const char* GetKoEffectName(DWORD count) = 0;
+    // The title effect of a KO title value ("data/roledata/kotitle.tsv");
+    // "NULL" for a value without a row.
+    virtual const char* GetKoTitleEffectName(DWORD title) = 0;
     // The monster grades 1 to 3; null for another grade or without a row.
     virtual const platform::data::CMonsterGradeInfo* QueryMonsterGrade(int grade) = 0;
     // The help-tip record naming an item type or a map; null when none.

@@ -101,6 +101,38 @@ public:
     void AddMagic(DWORD idType);
     BOOL DelMagic(DWORD idType);
     BOOL HasMagic(DWORD idType) const;
+    // The creature's skill kinds (from its skill records).
+    void AddSkillKind(DWORD dwKind) { m_vecSkillKind.push_back(dwKind); }
+    BOOL HasSkillKind(DWORD dwKind) const {
+        for (DWORD d : m_vecSkillKind)
+            if (d == dwKind) return TRUE;
+        return FALSE;
+    }
+    // The creature magic list: the records in order; the hero tests bit 0
+    // of the flag word.
+    struct CMagicRecord {
+        DWORD idType;
+        DWORD dwLevel;
+        DWORD dwKind;
+        DWORD dwFlags;
+    };
+    void AddMagicRecord(const CMagicRecord& record) { m_vecMagicRecord.push_back(record); }
+    int GetMagicRecordAmount() const { return static_cast<int>(m_vecMagicRecord.size()); }
+    const CMagicRecord* GetMagicRecordAt(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetMagicRecordAmount() ? &m_vecMagicRecord[static_cast<size_t>(nIndex)]
+                                                               : nullptr;
+    }
+    // The ride state (1: riding) and the suspended-mount word.
+    int m_nRideState = 0;
+    DWORD m_dwSuspendedMount = 0;
+    // The pending attack flag, cleared when the hero resets its pets' targets.
+    BOOL m_bAttackPending = FALSE;
+    // The hero's reset of the pets' targets for a key role (0: none): the
+    // creature drops its target, or keeps it only while it is the key or a
+    // creature owned by the key (bOwnedByKey).
+    void ResetTarget(OBJID idKey, OBJID idCurrent, BOOL bOwnedByKey) {
+        if (idKey == 0 || (idCurrent != idKey && !bOwnedByKey)) m_idAttackTarget = 0;
+    }
     // The role ids of another player's creatures kept by that player.
     std::vector<OBJID> m_vecOwnPetId;
 
@@ -112,6 +144,8 @@ private:
     int m_nCallState = 0;
     DWORD m_dwCallEffectTime = 0;
     std::vector<DWORD> m_vecMagic;
+    std::vector<DWORD> m_vecSkillKind;
+    std::vector<CMagicRecord> m_vecMagicRecord;
     int m_nNotice[2] = {0, 0};
     OBJID m_idMaster = 0;
     OBJID m_idPetTarget = 0;

@@ -14,6 +14,7 @@
 #include "hero/CombieSkill.h"
 #include "hero/HeroItems.h"
 #include "hero/TargetSelector.h"
+#include "effects/RoleNumberView.h"
 #include "hero/VipInfo.h"
 #include "items/CoolingTimer.h"
 #include "role/Player.h"
@@ -361,11 +362,8 @@ public:
     void ProcessPetSkills() {}
     void ProcessPetTarget();
     void ProcessMagicBusy();
-    void ProcessKoEffects() {}
     void ProcessMagicEnable();
-    void UpdateStateCancelOffer() {}
     void SendSynAttrQuery();
-    void ProcessAutoMount() {}
     void ProcessMagicTarget();
     void ExpireInvited();
     void ProcessAutoInvite() {}
@@ -1647,6 +1645,100 @@ private:
     std::vector<CMagic*> m_vecPetMagic;
     std::vector<CMagicItemRecord> m_vecMagicItem;
     std::vector<CFriendInfo> m_vecRelation;
+
+    // Status reactions: the hero's reaction to each changed status bit after
+    // the player's own, the pets' targets and the revive effect.
+public:
+    void OnStatusChange(const CStatusSet& mask, int nChange) override;
+    void SetPetTarget(OBJID idTarget);
+    void ResetPetTargets(OBJID idKey);
+    void ShowReviveEffect(BYTE ucFlag);
+    BOOL IsReviveEffectOn() const { return m_ucReviveEffect != 0; }
+    // HUD counters: the KO counter, the revive countdown and the timed
+    // view-state countdown.
+    void ProcessHud();
+    void AddKo();
+    void ProcessKoEffects();
+    void ClearKoEffects();
+    int GetReviveWait();
+    BOOL CanRevive();
+    void OnTimedStateMagic(DWORD idMagicType, DWORD dwLevel);
+    void ShowStateCountdown();
+    void UpdateStateCancelOffer();
+    // Ends a trade without (0) or with success.
+    void EndTrade(BOOL bSuccess) { m_nTradeEnds += bSuccess ? 0 : 1; }
+    int m_nTradeEnds = 0;
+
+    static constexpr int kKoEffectSets = 4;
+    DWORD m_nKoCount = 0;
+    DWORD m_nKoScale = 100;
+    DWORD m_dwKoRemain = 0;
+    DWORD m_dwKoStart = 0;
+    DWORD m_dwEventDuration2 = 0;
+    DWORD m_dwEventStart2 = 0;
+    OBJID m_idMountPetSaved = 0;
+    BYTE m_ucReviveEffect = 0;
+    DWORD m_dwStateStart = 0;
+    DWORD m_dwStateLength = 0;
+    BOOL m_bStateOffer = FALSE;
+    int m_nXpBarOffset = 0;
+    // The second event's flag (set with status bit 121) and its gauge.
+    BOOL m_bEvent2 = FALSE;
+    DWORD m_dwSecondGauge = 0;
+    // The hero's command repeat counter (a repeated command step repeats at
+    // most twice); status bit 107 resets it.
+    int m_nCommandRepeat = 0;
+    // The word cleared by the death wait and the two values cleared when
+    // status bits 29 and 27 end.
+    DWORD m_dwDeathWord = 0;
+    UI64 m_u64StatusValue29 = 0;
+    UI64 m_u64StatusValue27 = 0;
+    CRoleNumberView m_objNumberView;
+    // Screen x of each draw of the revive counter in the last HUD step, and
+    // the x of each KO digit drawn.
+    std::vector<int> m_vecReviveDraws;
+    int m_nKoDigitX[3] = {};
+    int m_nKoDigitsShown = 0;
+    IGame3DEffect* KoEffect(int nIndex);
+    IGame3DEffect* m_pKoEffect[kKoEffectSets] = {};
+    // Process-wide: when the KO event ended (0: none), when its display may
+    // start, and a title shown with the next kill pop.
+    static DWORD s_dwKoEnd;
+    static DWORD s_dwKoGrace;
+    static DWORD s_nKoTitle;
+
+private:
+    CPet* FirstLivingPetWithSkillKind(DWORD dwKind);
+    void ShowPetLinkEffects();
+    void StartKoEvent();
+    void StopKoEvent();
+    void StartDeathWait();
+    void RunDeathSteps();
+    void ShowKoCounter(DWORD dwNow);
+    void ShowReviveCounter();
+
+    // Pet mounts, rides and flight forms.
+public:
+    int MountPet(DWORD idItem);
+    BOOL CanAutoMount(CItem* pItem);
+    int Dismount();
+    void SetMountPart(int nPart);
+    void SetAutoMount(int nMode);
+    void TouchAutoMount();
+    void ProcessAutoMount();
+    void RideMount(DWORD idItem);
+    int LeaveRide(DWORD idItem);
+    void UseFlyMagic(int nForm);
+    void LeaveFlyForm();
+    void StartRideLook();
+    void RestoreLook();
+    DWORD m_idAutoMountItem = 0;
+    int m_nAutoMountMode = 0;
+    DWORD m_dwAutoMountTime = 0;
+
+private:
+    // The called-out pet of the item rides (ride state 1).
+    BOOL CalledPetRides(DWORD idItem);
 };
 
 // The hero's name marks: "[PM]" and "[GM]".

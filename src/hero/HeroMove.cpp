@@ -335,6 +335,7 @@ void CHero::StartServerMove(int nPosX, int nPosY) {
 
 int CHero::SetCommand(const CommandInfo* pCmd, int nQueueOnly) {
     if (!pCmd) return 0;
+    TouchAutoMount();
     if (nQueueOnly) return CPlayer::SetCommand(pCmd, 1);
     if (m_idTrigger != 0) {
         const ScriptTriggerInfo* pInfo = GetScriptStreamMgr()->GetTriggerTable().GetTrigger(static_cast<DWORD>(m_idTrigger));

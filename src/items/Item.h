@@ -305,6 +305,14 @@ public:
     int GetRestrictionValue() const { return m_nRestriction; }
     int m_nRestriction = 0;
 
+    // The pet item values of the mount requests: the item's level, its
+    // 16-bit amount word (at least 100 to mount), the in-use word of its
+    // creature record and the type flags (4 mountable, 8 rideable).
+    WORD m_usLevel = 0;
+    WORD m_usPetAmount = 0;
+    DWORD m_dwPetInUse = 0;
+    DWORD m_dwTypeFlags = 0;
+    BOOL TestTypeFlag(DWORD dwFlag) const { return (m_dwTypeFlags & dwFlag) != 0; }
     // Null for items that carry no creature.
     CCreatureRecord* GetCreatureRecord() { return m_bCreature ? &m_creature : nullptr; }
     void SetCreatureRecord(const CCreatureRecord& record) {

@@ -43,6 +43,8 @@ enum {
     STRACT_REQUEST470 = 470,
     STRACT_LIFE_QUERY = 472,
     STRACT_TARGET_NOTIFY = 474,
+    STRACT_FLY_LEAVE_A = 494,
+    STRACT_FLY_LEAVE_B = 495,
 };
 
 class CMsgStringAction : public CNetMsg {

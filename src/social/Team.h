@@ -27,7 +27,17 @@ public:
     void Clear() { m_vecMember.clear(); }
     // The team's frame step.
     void Process() {}
+    // Resets the number display of the members (the three values of its start).
+    void ResetNumberView(int nA, int nB, int nC) {
+        m_nNumberView[0] = nA;
+        m_nNumberView[1] = nB;
+        m_nNumberView[2] = nC;
+        ++m_nNumberViewResets;
+    }
+    int GetNumberViewResets() const { return m_nNumberViewResets; }
 
 private:
     std::vector<CTeamMemberInfo> m_vecMember;
+    int m_nNumberView[3] = {};
+    int m_nNumberViewResets = 0;
 };

@@ -28,6 +28,11 @@ public:
     // The war flag word, 0 while no corps war runs.
     DWORD GetWarFlag() const { return m_dwWarFlag; }
     void SetWarFlag(DWORD dwFlag) { m_dwWarFlag = dwFlag; }
+    // The revive state of the war map and the show flag of its panel.
+    void ResetReviveState() { m_nReviveState = 0; ++m_nReviveResets; }
+    int GetReviveResets() const { return m_nReviveResets; }
+    void SetShowFlag(int nFlag) { m_nShowFlag = nFlag; }
+    int GetShowFlag() const { return m_nShowFlag; }
     // The two running prize totals.
     void SetTotal1(UI64 u64Total) { m_u64Total1 = u64Total; }
     void SetTotal2(UI64 u64Total) { m_u64Total2 = u64Total; }
@@ -40,6 +45,9 @@ public:
 
 private:
     DWORD m_dwWarFlag = 0;
+    int m_nReviveState = 0;
+    int m_nReviveResets = 0;
+    int m_nShowFlag = 1;
     DWORD m_idWarSyn = 0;
     int m_nBusy = 0;
     UI64 m_u64Total1 = 0;
