@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "hero/Hero.h"
+#include "hero/Magic.h"
+#include "hero/MagicData.h"
+#include "role/RoleStatus.h"
 #include "map/GameMap.h"
 #include "map/MapLayer.h"
 #include "platform/core/Clock.h"
@@ -77,5 +80,59 @@ void BM_HeroProcessWalking300Steps(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HeroProcessWalking300Steps)->Unit(benchmark::kMillisecond);
+
+// The hero's magic and HUD part of a frame with 100 magics in the list:
+// ProcessMagicEnable (the enabled state of every magic against the busy
+// time, the interval and the weapons) and ProcessHud (the view-state
+// countdown, the KO counter's digits, title and picture while a KO event
+// runs, the revive counter). Budget: 1 ms of the 20 ms frame. The walking
+// frame above is the baseline of the same run.
+void BM_HeroMagicAndHudStep100Magics(benchmark::State& state) {
+    platform::clock::UseVirtual(1000);
+    {
+        CGameMap map;
+        map.ResetGrid(64, 64);
+        MapLayer layer;
+        layer.SetMap(&map);
+        CHero& hero = g_objHero;
+        hero.Reset();
+        hero.SetID(1000777);
+        hero.CreateRoleView(1, 1);
+        hero.SetLayer(&layer);
+        hero.CRole::SetCellPos(10, 10);
+        for (int i = 0; i < 100; ++i) {
+            MagicTypeRecord info{};
+            info.idMagicType = 5000 + static_cast<DWORD>(i);
+            info.dwSort = static_cast<DWORD>(i % 7);
+            info.dwKind = static_cast<DWORD>(i % 4);
+            info.dwWeaponType = i % 10 == 0 ? 410 : 0;
+            info.dwIntervalMin = 300;
+            info.dwDelay = 100;
+            hero.InsertMagic(new CMagic(info), 0);
+        }
+        hero.SetData(28, 100);
+        hero.AddStatus(StatusMask(102));
+        hero.m_dwKoDuration = 600000;
+        hero.m_dwKoStart = timeGetTime();
+        long long nFrames = 0;
+        for (auto _ : state) {
+            platform::clock::Advance(20);
+            if (nFrames % 25 == 0) hero.AddKo();  // a kill pop now and then
+            hero.ProcessMagicEnable();
+            hero.ProcessHud();
+            ++nFrames;
+        }
+        state.SetItemsProcessed(nFrames);
+        state.SetLabel("items = hero frames; budget 1 ms a frame");
+        hero.ClearStatus(StatusMask(102));
+        hero.ClearKoEffects();
+        hero.ClearMagic();
+        hero.SetLayer(nullptr);
+        hero.Reset();
+    }
+    platform::clock::UseReal();
+}
+
+BENCHMARK(BM_HeroMagicAndHudStep100Magics)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
