@@ -58,6 +58,7 @@ struct CRoleDataStore {
     CDataTable<CRoleValueInfo> roleValues;
     CDataTable<CTextRow> koEffects;
     CDataTable<CTextRow> koTitles;
+    CDataTable<CNumberRow> levelDiffFactors;
     CDataTable<CMonsterGradeInfo> monsterGrades;
     CDataTable<CLifeSkillInfo> lifeSkills;
     CDataTable<CHelpTipInfo> helpTips;
@@ -258,6 +259,10 @@ struct CRoleDataStore {
             using R = CTextRow;
             koEffects.Load("data/roledata/ko.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText));
             koTitles.Load("data/roledata/kotitle.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText));
+        }
+        {
+            using R = CNumberRow;
+            levelDiffFactors.Load("data/roledata/leveldiff.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue));
         }
         {
             using R = CMonsterGradeInfo;
@@ -473,6 +478,10 @@ public:
     const CHelpTipInfo* QueryHelpTip(DWORD key) override { return RoleDataStore().helpTips.Find(key); }
     const CLifeSkillInfo* QueryLifeSkill(DWORD type, DWORD level) override {
         return RoleDataStore().lifeSkills.Find(type, static_cast<int>(level));
+    }
+    void GetLevelDiffFactor(int diff, int* pFactor) override {
+        const CNumberRow* r = RoleDataStore().levelDiffFactors.Find(static_cast<I64>(diff));
+        if (r && pFactor) *pFactor = r->nValue;
     }
     const char* GetKoEffectName(DWORD count) override {
         const CDataTable<CTextRow>& table = RoleDataStore().koEffects;

@@ -89,6 +89,9 @@ public:
     virtual const platform::data::CLifeRangeInfo* QueryInfo124(DWORD key) = 0;
     // A role value record by group and kind, or null.
     virtual const platform::data::CRoleValueInfo* QueryInfo73(int nGroup, int nKind) = 0;
+    // The level factor of a level difference ("data/roledata/leveldiff.tsv");
+    // *pFactor keeps what it held for a difference without a row.
+    virtual void GetLevelDiffFactor(int diff, int* pFactor) = 0;
     // The KO title effect of a kill count: the effect of the largest count of
     // "data/roledata/ko.tsv" that is not above it; "NULL" when none.
     virtual const char* GetKoEffectName(DWORD count) = 0;

@@ -192,6 +192,9 @@ void CHero::InitOwn() {
     m_posHero = CMyPos{-1, -1};
     g_nPkMode = 1;
     m_vecActivePet.clear();
+    m_idLastActivePet = 0;
+    m_dwAttachTime = 0;
+    m_vecAttach.clear();
     m_setPet.clear();
     m_vecPackage.clear();
 

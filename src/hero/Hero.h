@@ -1739,6 +1739,64 @@ public:
 private:
     // The called-out pet of the item rides (ride state 1).
     BOOL CalledPetRides(DWORD idItem);
+
+    // Lookups and text helpers: the called-out creature list, creature name
+    // colours, the mate rule, talk text marks, ranking reward texts and the
+    // combat information record.
+public:
+    void AddActivePet(OBJID id);
+    void RemoveActivePet(OBJID id);
+    void ClearActivePets() { m_vecActivePet.clear(); }
+    int IsActivePet(OBJID id) const;
+    // The scene role of the listed id at the index; null outside the list.
+    CPlayer* GetPet(int nIndex);
+    // The hero's creature role (pet list 0) of the listed id at the index.
+    CPlayer* GetActivePetByIndex(int nIndex);
+    DWORD GetPetNameColor(int nLevel);
+    // TRUE when the hero may act on the role (its mate only in a duel with
+    // it, on a map of flag 0x1000 or on the special map; else text 142550).
+    BOOL CheckMateTarget(CRole* pRole);
+    // Removes every "@" followed by two digits, with the digits.
+    static void StripItemMarks(char* pszText, int nSize);
+    void ToggleSpeakerItem(DWORD idItem);
+    int AddSpeakerMark(const char* pszWords, char* pszShow, char* pszSend, int nSize, DWORD* pidItem);
+    // The ranking reward texts of types 0 to 2 into the caller's buffer.
+    void GetRankRewardText(int nType, char* pszBuffer, int nSize);
+    void SetCombatInfo(OBJID id);
+    int GetTitleOffsetY() const { return m_nTitleOffsetY; }
+    void SetTitleOffsetY(int nValue) { m_nTitleOffsetY = nValue; }
+    OBJID m_idLastActivePet = 0;
+    DWORD m_idSpeakerItem = 0;
+    int m_nTitleOffsetY = 0;
+    OBJID m_idCombatInfo = 0;
+    std::string m_strCombatInfoName;
+    int m_nCombatInfoLevel = 0;
+    std::string m_strCombatInfoProfession;
+    int m_nRankValue = 0;
+    int m_nRankType = 0;
+
+    // The automatic attach order of the pets.
+    struct CAttachRecord {
+        DWORD dwCarried;  // carried, without meaning
+        float fScore;
+        DWORD idItem;
+    };
+    void ProcessAutoAttach();
+    int GetAttachRank(DWORD idItem) const;
+    void ApplyPetOrder();
+    BOOL m_bAutoAttach = FALSE;
+    BOOL m_bAttachDirty = FALSE;
+    DWORD m_dwAttachTime = 0;
+    int m_nAttachLevel = 0;
+    std::vector<CAttachRecord> m_vecAttach;
+    // The attach order at once (the shortcuts of the frame step aside).
+    void ApplyAutoAttachNow();
+    // The called-out pet with a pet magic of the type and level, or null.
+    CPlayer* FindPetByMagic(DWORD idType, DWORD dwLevel);
+
+private:
+    int AttachReferenceLevel();
+    void RunAttachOrder(int nLevel);
 };
 
 // The hero's name marks: "[PM]" and "[GM]".

@@ -17,6 +17,7 @@
 #include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
 #include "platform/scene3d/RoleView.h"
+#include "role/GamePlayerSet.h"
 #include "role/ScreenEffectManager.h"
 #include "role/Start3D.h"
 
@@ -278,4 +279,19 @@ void CHero::LeaveFlyForm() {
     if (nAction == 0) return;
     CMsgStringAction msg;
     if (msg.Create(nAction, DWORD{0})) msg.Send();
+}
+
+CPlayer* CHero::FindPetByMagic(DWORD idType, DWORD dwLevel) {
+    CGameMap* pMap = GetMap();
+    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+    if (!pSet) return nullptr;
+    for (OBJID idPet : m_vecActivePet) {
+        CPet* pPet = dynamic_cast<CPet*>(pSet->GetPlayer(idPet, FALSE));
+        if (!pPet) continue;
+        for (int i = 0; i < pPet->GetMagicRecordAmount(); ++i) {
+            const CPet::CMagicRecord* pRecord = pPet->GetMagicRecordAt(i);
+            if (pRecord && pRecord->idType == idType && pRecord->dwLevel == dwLevel) return pPet;
+        }
+    }
+    return nullptr;
 }

@@ -73,7 +73,13 @@ void CHero::SetCheckPoint(DWORD dwValue, int nType) {
     m_dwCheckPoint[nType] = dwValue;
 }
 
-DWORD CHero::GetCheckPoint(int nType) const { return nType >= 0 && nType < CHECK_POINTS ? m_dwCheckPoint[nType] : 0; }
+DWORD CHero::GetCheckPoint(int nType) const {
+    if (!(nType >= 0 && nType < CP_END_CHK)) {
+        LogAssert("nType>=0 && nType< CP_END_CHK", __LINE__, MY_SOURCE_FILE);
+        return 0;
+    }
+    return m_dwCheckPoint[nType];
+}
 
 void CHero::SetInvestInfo(DWORD a, DWORD b, DWORD c, DWORD d) {
     m_dwInvestInfo[0] = a;

@@ -68,8 +68,12 @@ void CHero::RestartTimedFlag() {
 }
 
 void CHero::SetAttackTarget(OBJID idTarget) {
+    if (idTarget != 0) {
+        CGameMap* pMap = GetMap();
+        CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+        CPlayer* pRole = pSet ? pSet->GetPlayer(idTarget, FALSE) : nullptr;
+        if (pRole && (IsPlayerId(idTarget) || pRole->m_Info.bOwned || IsCreatureId(idTarget))) PostCmd(1420, 0);
+    }
     m_idAttackTarget = idTarget;
     m_dwAttackTime = timeGetTime();
-    if (IsPlayerId(idTarget) || IsCreatureId(idTarget))
-        PostCmd(1420, 0);
 }

@@ -309,6 +309,8 @@ public:
     // 16-bit amount word (at least 100 to mount), the in-use word of its
     // creature record and the type flags (4 mountable, 8 rideable).
     WORD m_usLevel = 0;
+    // The pet item's attach value (the automatic attach order's score).
+    short m_sAttachValue = 0;
     WORD m_usPetAmount = 0;
     DWORD m_dwPetInUse = 0;
     DWORD m_dwTypeFlags = 0;

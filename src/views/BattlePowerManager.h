@@ -10,6 +10,9 @@ public:
     // The KO event length in ms (0 when none).
     DWORD GetEventDuration() const { return m_dwEventDuration; }
     void SetEventDuration(DWORD dwDuration) { m_dwEventDuration = dwDuration; }
+    // The power sum the attach order adds to the hero's level.
+    int GetPowerSum() const { return m_nPowerSum; }
+    void SetPowerSum(int nSum) { m_nPowerSum = nSum; }
     // Back to the state before login.
     void Reset() { *this = CBattlePowerManager{}; }
     int GetBattleValue() const { return m_nBattleValue; }
@@ -61,6 +64,7 @@ public:
 
 private:
     DWORD m_dwEventDuration = 0;
+    int m_nPowerSum = 0;
     int m_nBattleValue = 0;
     int m_nOtherBattleValue = 0;
     int m_nOtherPower = 0;

@@ -243,6 +243,28 @@ TEST_F(HeroHudTest, CountSevenShowsTwoDigits) {
     EXPECT_EQ(hero.m_nKoDigitX[1], 946);
 }
 
+TEST_F(HeroHudTest, KillPopsTheTitleOfItsCountAndTheWaitingTitle) {
+    CHero& hero = g_objHero;
+    m_folder.Write("data/roledata/ko.tsv", "Key\tText\n1\tko_small\n10\tko_big\n");
+    m_folder.Write("data/roledata/kotitle.tsv", "Key\tText\n7\tko_title7\n8\tNULL\n");
+    platform::data::ReloadDataLibraries();
+    StartKo();
+    hero.m_nKoCount = 11;
+    hero.AddKo();
+    hero.ProcessHud();
+    EXPECT_EQ(hero.KoEffect(3)->Test("ko_big"), 1);
+    CHero::s_nKoTitle = 8;  // a title named "NULL" is not shown
+    hero.AddKo();
+    hero.ProcessHud();
+    EXPECT_EQ(CHero::s_nKoTitle, 0u);
+    EXPECT_EQ(hero.KoEffect(3)->Test("ko_big"), 1);
+    CHero::s_nKoTitle = 7;
+    hero.AddKo();
+    hero.ProcessHud();
+    EXPECT_EQ(hero.KoEffect(3)->Test("ko_title7"), 1);
+    EXPECT_EQ(hero.KoEffect(3)->Test("ko_big"), 0);
+}
+
 TEST_F(HeroHudTest, KillAtFortyNineSwitchesSeriesAndMovesTheDigits) {
     CHero& hero = g_objHero;
     StartKo();

@@ -1,0 +1,198 @@
+// The hero's lookups and text helpers: the called-out creature list, the
+// attack target, creature name colours, the mate rule, item marks and the
+// speaker mark, ranking reward texts and the combat information record.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "items/Item.h"
+#include "platform/data/DataLibraries.h"
+#include "tests/src/hero/HeroTestKit.h"
+
+namespace {
+
+using herokit::HeroTest;
+
+class HeroLookupsTest : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        m_folder.Write("data/text/lookups.txt",
+                       "142550\tnot your mate\n110048\t%s: %d and %d\n110049\tfirst prize text\n"
+                       "110050\t%d.%d\n110060\tchampion\n110065\trank %d\n61120\twarrior\n");
+        platform::data::ReloadDataLibraries();
+        g_objHero.ClearActivePets();
+        g_objHero.m_idLastActivePet = 0;
+        m_nSeen = Commands().size();
+    }
+    void TearDown() override {
+        CGamePlayerSet* pSet = m_map.GetPlayerSet();
+        while (pSet->GetPlayerAmount() > 0) pSet->DelPlayer(pSet->GetPlayerByIndex(0)->GetRoleId(), TRUE, TRUE);
+        g_objHero.ClearActivePets();
+        g_objHero.ClearPackages();
+        g_objHero.m_idSpeakerItem = 0;
+        std::memset(g_objHero.m_szMateName, 0, sizeof g_objHero.m_szMateName);
+        HeroTest::TearDown();
+    }
+    std::vector<std::pair<DWORD, DWORD>> NewCommands() {
+        std::vector<std::pair<DWORD, DWORD>> out;
+        const auto& all = Commands();
+        for (size_t i = m_nSeen; i < all.size(); ++i) out.emplace_back(all[i].dwCmd, all[i].dwData);
+        m_nSeen = all.size();
+        return out;
+    }
+    CPlayer* Place(OBJID id, const char* pszName) {
+        CPlayer* pRole = new CPlayer;
+        pRole->SetID(id);
+        pRole->SetName(pszName);
+        m_map.GetPlayerSet()->AddPlayer(pRole, 12, 10);
+        pRole->SetLayer(&m_layer);
+        pRole->CRole::SetCellPos(12, 10);
+        return pRole;
+    }
+    size_t m_nSeen = 0;
+};
+
+using Cmds = std::vector<std::pair<DWORD, DWORD>>;
+
+TEST_F(HeroLookupsTest, ListedCreatureIsNotAddedTwice) {
+    CHero& hero = g_objHero;
+    hero.AddActivePet(2000000601u);
+    EXPECT_EQ(NewCommands(), (Cmds{{1131, 1}}));
+    hero.AddActivePet(2000000602u);
+    NewCommands();
+    hero.AddActivePet(2000000601u);
+    EXPECT_TRUE(NewCommands().empty());
+    EXPECT_EQ(hero.m_idLastActivePet, 2000000602u);
+    EXPECT_EQ(hero.IsActivePet(2000000601u), 1);
+    hero.RemoveActivePet(2000000601u);
+    EXPECT_EQ(NewCommands(), (Cmds{{1131, 2}, {4122, 2000000601u}}));
+    hero.RemoveActivePet(2000000601u);
+    EXPECT_TRUE(NewCommands().empty());
+    EXPECT_EQ(hero.m_vecActivePet, (std::vector<OBJID>{2000000602u}));
+}
+
+TEST_F(HeroLookupsTest, ListedCreaturesByIndexComeFromTheScene) {
+    CHero& hero = g_objHero;
+    CPlayer* pPet = Place(2000000611u, "Pup");
+    hero.AddActivePet(2000000611u);
+    hero.AddActivePet(2000000612u);  // not in the scene
+    EXPECT_EQ(hero.GetPet(0), pPet);
+    EXPECT_EQ(hero.GetPet(1), nullptr);
+    EXPECT_EQ(hero.GetPet(2), nullptr);
+    EXPECT_EQ(hero.GetPet(-1), nullptr);
+}
+
+TEST_F(HeroLookupsTest, CreatureNameColoursByLevelDifference) {
+    CHero& hero = g_objHero;
+    hero.SetLevel(50);
+    EXPECT_EQ(hero.GetPetNameColor(46), 0x00ff00u);  // d = 4
+    EXPECT_EQ(hero.GetPetNameColor(50), 0xffffffu);  // d = 0
+    EXPECT_EQ(hero.GetPetNameColor(55), 0xff0000u);  // d = -5
+    EXPECT_EQ(hero.GetPetNameColor(56), 0u);         // d = -6
+}
+
+TEST_F(HeroLookupsTest, AttackTargetTellsTheShellForRolesInTheScene) {
+    CHero& hero = g_objHero;
+    Place(1500701, "Other");
+    hero.SetAttackTarget(1500701);
+    EXPECT_EQ(NewCommands(), (Cmds{{1420, 0}}));
+    EXPECT_EQ(hero.m_idAttackTarget, 1500701u);
+    hero.SetAttackTarget(1500702);  // not in the scene
+    EXPECT_TRUE(NewCommands().empty());
+    EXPECT_EQ(hero.m_idAttackTarget, 1500702u);
+    CPlayer* pFlagged = Place(700, "Flagged");
+    pFlagged->m_Info.bOwned = TRUE;
+    hero.SetAttackTarget(700);
+    EXPECT_EQ(NewCommands(), (Cmds{{1420, 0}}));
+    hero.SetAttackTarget(0);
+    EXPECT_TRUE(NewCommands().empty());
+}
+
+TEST_F(HeroLookupsTest, MateRuleAsksNothingMoreOfAnotherName) {
+    CHero& hero = g_objHero;
+    std::strcpy(hero.m_szMateName, "Mate");
+    CPlayer* pOther = Place(1500711, "Other");
+    EXPECT_TRUE(hero.CheckMateTarget(pOther));
+    CPlayer* pMate = Place(1500712, "Mate");
+    EXPECT_FALSE(hero.CheckMateTarget(pMate));
+    EXPECT_EQ(CountChat("not your mate"), 1u);
+    CPlayer* pMatePet = Place(2000000621u, "Pup");
+    pMatePet->m_Info.idOwner = 1500712;
+    EXPECT_FALSE(hero.CheckMateTarget(pMatePet));
+    m_map.SetFlag(0x1000, 0);
+    EXPECT_TRUE(hero.CheckMateTarget(pMate));
+    m_map.SetFlag(0, 0);
+    EXPECT_TRUE(hero.CheckMateTarget(nullptr));
+}
+
+TEST_F(HeroLookupsTest, ItemMarksNeedTwoDigits) {
+    char sz[32] = "a@12b@3c@";
+    CHero::StripItemMarks(sz, sizeof sz);
+    EXPECT_STREQ(sz, "ab@3c@");
+    char szCut[8] = "@99wxyz";
+    CHero::StripItemMarks(szCut, 4);  // at most size bytes, the last one 0
+    EXPECT_STREQ(szCut, "wxy");
+}
+
+TEST_F(HeroLookupsTest, SpeakerMarkNeedsSixBytesOfRoom) {
+    CHero& hero = g_objHero;
+    CItem* pItem = new CItem;
+    pItem->SetID(880001);
+    pItem->SetTypeID(1200042);
+    hero.AddPackageItem(pItem, 0);
+    hero.ToggleSpeakerItem(880001);
+    char szShow[20], szSend[20];
+    DWORD idItem = 0;
+    EXPECT_EQ(hero.AddSpeakerMark("fifteen bytes!!", szShow, szSend, 20, &idItem), 0);
+    EXPECT_STREQ(szSend, "fifteen bytes!!");
+    EXPECT_EQ(idItem, 0u);
+    EXPECT_EQ(hero.AddSpeakerMark("hello; cut", szShow, szSend, 20, &idItem), 1);
+    EXPECT_STREQ(szShow, "hello");
+    EXPECT_STREQ(szSend, "hello@42");
+    EXPECT_EQ(idItem, 880001u);
+    hero.ToggleSpeakerItem(880001);
+    EXPECT_EQ(hero.m_idSpeakerItem, 0u);
+    EXPECT_EQ(hero.AddSpeakerMark("hello", nullptr, szSend, 20, &idItem), 0);
+}
+
+TEST_F(HeroLookupsTest, RankRewardTexts) {
+    CHero& hero = g_objHero;
+    char sz[256];
+    hero.m_nRankType = 3015;
+    hero.GetRankRewardText(0, sz, sizeof sz);
+    EXPECT_STREQ(sz, "rank 15: 30 and 810");
+    hero.m_nRankType = 1000;
+    hero.GetRankRewardText(0, sz, sizeof sz);
+    EXPECT_STREQ(sz, "champion: 10000 and 270000");
+    hero.m_nRankType = 4000;
+    hero.GetRankRewardText(0, sz, sizeof sz);
+    EXPECT_STREQ(sz, ": 0 and 0");
+    hero.GetRankRewardText(1, sz, sizeof sz);  // the caller's buffer size
+    EXPECT_STREQ(sz, "first prize text");
+    hero.m_nRankValue = 12340000;
+    hero.GetRankRewardText(2, sz, sizeof sz);
+    EXPECT_STREQ(sz, "12.34");
+    std::strcpy(sz, "old");
+    hero.GetRankRewardText(3, sz, sizeof sz);
+    EXPECT_STREQ(sz, "");
+}
+
+TEST_F(HeroLookupsTest, CombatInformationOfARoleInTheScene) {
+    CHero& hero = g_objHero;
+    CPlayer* pRole = Place(1500721, "Rival");
+    pRole->SetLevel(33);
+    pRole->SetProfession(20);
+    hero.SetCombatInfo(1500721);
+    EXPECT_EQ(hero.m_idCombatInfo, 1500721u);
+    EXPECT_EQ(hero.m_strCombatInfoName, "Rival");
+    EXPECT_EQ(hero.m_nCombatInfoLevel, 33);
+    EXPECT_EQ(hero.m_strCombatInfoProfession, "warrior");
+    pRole->SetProfession(50);
+    hero.m_strCombatInfoProfession = "kept";
+    hero.SetCombatInfo(1500721);
+    EXPECT_EQ(hero.m_strCombatInfoProfession, "kept");
+}
+
+}  // namespace
