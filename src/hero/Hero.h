@@ -1281,17 +1281,10 @@ public:
     BOOL ApplyMapChange(const MapChangeOrder& order);
     BOOL IsMapChgPending() const { return m_bMapChgPending; }
     void SetMapChgPending(BYTE b) { m_bMapChgPending = b; }
-    // Ends the magic-casting busy state and tells the interface (1036).
-    void EndMagicBusy();
     BOOL IsMagicBusy() const { return m_bMagicBusy; }
     // The special mode that the teleport start sets (0 when off).
     int GetSpecialMode() const { return m_nSpecialMode; }
     void SetSpecialMode(int nMode) { m_nSpecialMode = nMode; }
-    // The life skill in use (0 when none); ending its use stands the hero up
-    // when it is not moving and clears the use marker.
-    DWORD GetLifeSkillInUse() const { return m_dwLifeSkillInUse; }
-    void SetLifeSkillInUse(DWORD dwType) { m_dwLifeSkillInUse = dwType; }
-    void EndLifeSkillUse();
     DWORD GetOldMapId() const { return m_idOldMap; }
     BOOL IsChgAniShown() const { return !m_bNoChgAni; }
     void SetChgAniShown(BOOL bShown) { m_bNoChgAni = bShown ? 0 : 1; }
@@ -1636,7 +1629,6 @@ private:
     WORD m_usChgDir = 0;
     BYTE m_bNoChgAni = 0;
     BYTE m_bMapChgPending = 0;
-    DWORD m_dwLifeSkillInUse = 0;
     std::map<int, int> m_mapStoreResets;
     DWORD m_dwServerTimeQuery = 0;
     int m_nServerTimeOffset = 0;
@@ -1797,6 +1789,15 @@ public:
 private:
     int AttachReferenceLevel();
     void RunAttachOrder(int nLevel);
+
+public:
+    // The power of an item's skill (slots 0 to 2: the item's skill bytes; 4
+    // and 5: its creature's) when the skill is of kind 190 to 192; else 0.
+    int GetItemSkillPower(CItem* pItem, int nSlot);
+    // Beginner guide conditions: the pet of the item may help the hero; the
+    // pet item is plain (no marks, limits or holds).
+    BOOL CanPetHelp(DWORD idItem);
+    BOOL IsPetItemPlain(DWORD idItem);
 };
 
 // The hero's name marks: "[PM]" and "[GM]".

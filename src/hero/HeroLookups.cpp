@@ -14,6 +14,7 @@
 #include "items/Item.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
+#include "platform/data/RoleData.h"
 #include "role/GamePlayerSet.h"
 #include "role/RoleId.h"
 
@@ -202,4 +203,22 @@ void CHero::SetCombatInfo(OBJID id) {
     default: break;
     }
     if (idText != 0) m_strCombatInfoProfession = GameText(idText);
+}
+
+int CHero::GetItemSkillPower(CItem* pItem, int nSlot) {
+    if (!pItem) return 0;
+    BYTE ucSkill = 0;
+    if (nSlot >= 0 && nSlot < 3) {
+        ucSkill = pItem->m_ucSkill[nSlot];
+    } else if (nSlot == 4 || nSlot == 5) {
+        const CCreatureRecord* pRecord = pItem->GetCreatureRecord();
+        if (!pRecord) return 0;
+        ucSkill = pRecord->ucSkill[nSlot - 4];
+    } else {
+        return 0;
+    }
+    IRoleData* pData = RoleDataQuery();
+    const platform::data::CMagicTypeInfo* pInfo = pData ? pData->QueryInfo56(ucSkill) : nullptr;
+    if (!pInfo || (pInfo->nKind != 190 && pInfo->nKind != 191 && pInfo->nKind != 192)) return 0;
+    return pInfo->nPower;
 }

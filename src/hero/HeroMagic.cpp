@@ -309,5 +309,7 @@ void CHero::ClearLifeSkills() {
 
 void CHero::EndLifeSkillUse() {
     if (m_dwLifeSkillInUse != 0 && !IsMoving()) Stand();
+    // The use marker: the word itself and its mark.
+    m_dwLifeSkillInUse = 0;
     m_bLifeSkillMark = FALSE;
 }

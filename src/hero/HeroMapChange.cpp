@@ -31,7 +31,6 @@ constexpr int kMapChangeSpecialCell = 22;
 constexpr int kMapChangeRoleDataAction = 8;
 constexpr int kMapChangeRoleDataCell = 193;
 constexpr int kMapChangeViewScale = 32;
-constexpr DWORD kCmdMagicBusyEnd = 1036;
 // The text the login screen shows when the new map could not be built.
 constexpr DWORD kMapChangeFailedText = 100116;
 
@@ -191,20 +190,6 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     }
     pAni->Begin(FALSE);
     return TRUE;
-}
-
-void CHero::EndMagicBusy() {
-    m_bMagicBusy = FALSE;
-    PostCmd(kCmdMagicBusyEnd, 0);
-}
-
-void CHero::EndLifeSkillUse() {
-    if (m_dwLifeSkillInUse != 0 && !IsMoving()) {
-        // Back to the standing action and the idle command.
-        const CommandInfo cmd = MakeCommand(_COMMAND_STAND);
-        CRole::SetCommand(&cmd, 0);
-    }
-    m_dwLifeSkillInUse = 0;
 }
 
 void CHero::ChangeMap() {

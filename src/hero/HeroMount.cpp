@@ -7,9 +7,11 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "creatures/Pet.h"
+#include "creatures/CounsellorManager.h"
 #include "creatures/PetSideMgr.h"
 #include "hero/Hero.h"
 #include "hero/Magic.h"
+#include "items/Distil.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
 #include "messages/MsgAction.h"
@@ -294,4 +296,33 @@ CPlayer* CHero::FindPetByMagic(DWORD idType, DWORD dwLevel) {
         }
     }
     return nullptr;
+}
+
+BOOL CHero::CanPetHelp(DWORD idItem) {
+    CItem* pItem = FindItem(idItem, 1);
+    CPet* pPet = dynamic_cast<CPet*>(FindPetRoleByItemId(idItem, 0));
+    if (!pItem || !pPet) return FALSE;
+    if (pItem->m_usPetAmount <= 49) return FALSE;
+    if (pItem->m_usLevel >= GetLevel() + 10) return FALSE;
+    if (pItem->m_ucReqLevel > GetLevel()) return FALSE;
+    if (pItem->m_ucReqProfession != 0 && pItem->m_ucReqProfession != static_cast<BYTE>(GetProfession())) return FALSE;
+    if (CDistil* pDistil = GetDistil(); pDistil && pDistil->CheckItemTime(idItem) != 0) return FALSE;
+    if (TestStatusBit(31)) return Refuse(290217);
+    if (TestStatusBit(40)) return Refuse(300327);
+    if (TestStatusBit(118) && pPet->m_dwSuspendedMount != 0) return Refuse(142257);
+    return TRUE;
+}
+
+BOOL CHero::IsPetItemPlain(DWORD idItem) {
+    CItem* pItem = FindItem(idItem, 0);
+    if (!pItem) return FALSE;
+    const int nTens = pItem->m_ucCheckState / 10 % 10;
+    if (nTens == 1 || nTens == 2) return FALSE;
+    const CCreatureRecord* pRecord = pItem->GetCreatureRecord();
+    if (pRecord && (pRecord->dwFlags & 8)) return FALSE;
+    if (pItem->TestProperty(64)) return FALSE;
+    if (pItem->IsNotExpired(timeGetTime())) return FALSE;
+    if (GetCounsellorManager()->HoldsItem(idItem)) return FALSE;
+    if (pRecord && pRecord->dwStored != 0) return FALSE;
+    return TRUE;
 }

@@ -32,6 +32,8 @@ public:
     void SortList();
     int GetAmount() const { return static_cast<int>(m_vecItem.size()); }
     BOOL HasItem(DWORD idItem) const;
+    // Non-zero while the item is being distilled (it is in the list).
+    int CheckItemTime(DWORD idItem) const { return HasItem(idItem) ? 1 : 0; }
 
 private:
     BOOL m_bDistilling = FALSE;

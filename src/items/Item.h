@@ -17,6 +17,11 @@ struct CCreatureRecord {
     DWORD dwKey1;   // / 1,000: the level band
     DWORD dwKey2;
     DWORD dwKey3;
+    // The creature's two skill bytes (role data skill records).
+    BYTE ucSkill[2] = {};
+    // Its flag word (flag 8: not plain) and its stored word.
+    DWORD dwFlags = 0;
+    DWORD dwStored = 0;
 };
 
 // The sort code of a type id: 101 to 121 the equipment sorts, 0 for the
@@ -311,6 +316,14 @@ public:
     WORD m_usLevel = 0;
     // The pet item's attach value (the automatic attach order's score).
     short m_sAttachValue = 0;
+    // The item's three skill bytes (role data skill records).
+    BYTE m_ucSkill[3] = {};
+    // The required profession byte (0: any) and the time limit: a limited
+    // item is not expired before its end time.
+    BYTE m_ucReqProfession = 0;
+    BOOL m_bTimeLimited = FALSE;
+    DWORD m_dwLimitEnd = 0;
+    BOOL IsNotExpired(DWORD dwNow) const { return m_bTimeLimited && dwNow < m_dwLimitEnd; }
     WORD m_usPetAmount = 0;
     DWORD m_dwPetInUse = 0;
     DWORD m_dwTypeFlags = 0;

@@ -195,4 +195,25 @@ TEST_F(HeroLookupsTest, CombatInformationOfARoleInTheScene) {
     EXPECT_EQ(hero.m_strCombatInfoProfession, "kept");
 }
 
+TEST_F(HeroLookupsTest, ItemSkillPowerOfTheThreeSkillKinds) {
+    m_folder.Write("data/roledata/56.tsv",
+                   "Type\tKind\tPower\tCoolDown\tName\tLevel\tRange\tExtra\tDesc\n"
+                   "11\t190\t35\t0\tA\t0\t0\t0\t-\n12\t193\t40\t0\tB\t0\t0\t0\t-\n"
+                   "13\t192\t7\t0\tC\t0\t0\t0\t-\n");
+    platform::data::ReloadDataLibraries();
+    CItem item;
+    item.m_ucSkill[0] = 11;
+    item.m_ucSkill[1] = 12;
+    CHero& hero = g_objHero;
+    EXPECT_EQ(hero.GetItemSkillPower(&item, 0), 35);
+    EXPECT_EQ(hero.GetItemSkillPower(&item, 1), 0);  // kind 193
+    EXPECT_EQ(hero.GetItemSkillPower(&item, 4), 0);  // no creature record
+    CCreatureRecord record{};
+    record.ucSkill[1] = 13;
+    item.SetCreatureRecord(record);
+    EXPECT_EQ(hero.GetItemSkillPower(&item, 5), 7);
+    EXPECT_EQ(hero.GetItemSkillPower(&item, 3), 0);
+    EXPECT_EQ(hero.GetItemSkillPower(nullptr, 0), 0);
+}
+
 }  // namespace

@@ -171,6 +171,53 @@ TEST_F(HeroMountTest, AutomaticMountStopsForAMissingItemAndUnderTheSuspension) {
     EXPECT_TRUE(ItemActions().empty());
 }
 
+TEST_F(HeroMountTest, PetHelpNeedsTheCalledOutPetAndAFreeHero) {
+    m_folder.Write("data/text/help.txt", "290217\tnot now\n142257\tmount paused\n");
+    platform::data::ReloadDataLibraries();
+    CItem* pItem = PetItem(55, 40000, 50);
+    EXPECT_FALSE(g_objHero.CanPetHelp(kPetItem));  // not called out
+    CPet* pPet = new CPet;
+    pPet->SetID(2000000801u);
+    pPet->SetItemId(kPetItem);
+    g_objHero.AddPetRole(pPet, 0);
+    EXPECT_TRUE(g_objHero.CanPetHelp(kPetItem));
+    pItem->m_usLevel = 60;  // hero level + 10
+    EXPECT_FALSE(g_objHero.CanPetHelp(kPetItem));
+    pItem->m_usLevel = 55;
+    pItem->m_usPetAmount = 49;
+    EXPECT_FALSE(g_objHero.CanPetHelp(kPetItem));
+    pItem->m_usPetAmount = 50;
+    SetBit(31, true);
+    EXPECT_FALSE(g_objHero.CanPetHelp(kPetItem));
+    EXPECT_EQ(CountChat("not now"), 1u);
+    SetBit(31, false);
+    SetBit(118, true);
+    pPet->m_dwSuspendedMount = 1;
+    EXPECT_FALSE(g_objHero.CanPetHelp(kPetItem));
+    EXPECT_EQ(CountChat("mount paused"), 1u);
+    SetBit(118, false);
+    g_objHero.RemovePetRole(pPet->GetRoleId());
+    delete pPet;
+}
+
+TEST_F(HeroMountTest, PlainPetItemsCarryNoMarksLimitsOrHolds) {
+    CItem* pItem = PetItem(10, 40000);
+    EXPECT_TRUE(g_objHero.IsPetItemPlain(kPetItem));
+    pItem->m_ucCheckState = 10;
+    EXPECT_FALSE(g_objHero.IsPetItemPlain(kPetItem));
+    pItem->m_ucCheckState = 30;
+    EXPECT_TRUE(g_objHero.IsPetItemPlain(kPetItem));
+    pItem->m_bTimeLimited = TRUE;
+    pItem->m_dwLimitEnd = timeGetTime() + 1000;
+    EXPECT_FALSE(g_objHero.IsPetItemPlain(kPetItem));
+    pItem->m_bTimeLimited = FALSE;
+    CCreatureRecord record{};
+    record.dwStored = 1;
+    pItem->SetCreatureRecord(record);
+    EXPECT_FALSE(g_objHero.IsPetItemPlain(kPetItem));
+    EXPECT_FALSE(g_objHero.IsPetItemPlain(12345));
+}
+
 class HeroFlightTest : public HeroMountTest {
 protected:
     void SetUp() override {
