@@ -161,7 +161,9 @@ TEST_F(MsgRoleStatusTest, WordZeroValue0x2000000SendsTheMainWindow2029) {
     g_hwnd = hwndOld;
     DestroyWindow(hwnd);
     // Sent, not posted: it arrived before the message's processing ended.
-    EXPECT_EQ(received.size(), 1u);
+    // Twice: the hero's own reaction to status bit 25 being set sends it as
+    // well, before the message's step.
+    EXPECT_EQ(received.size(), 2u);
     EXPECT_EQ(g_objHero.GetStatusSlot(25).dwValue, 314u);
 }
 
