@@ -499,12 +499,14 @@ public:
     };
     CWeaponSkill* GetWeaponSkill(DWORD idType);
     void SetWeaponSkill(DWORD idType, DWORD dwLevel, DWORD dwExp);
-    struct CLifeSkill {
+    // The life-skill levels the life-skill message keeps (the life-skill
+    // list of the life-skill table is m_vecLifeSkill).
+    struct CLifeSkillLevel {
         DWORD idType;
         DWORD dwLevel;
         DWORD dwExp;
     };
-    const CLifeSkill* GetLifeSkill(DWORD idType) const;
+    const CLifeSkillLevel* GetLifeSkillLevel(DWORD idType) const;
     void SetLifeSkill(DWORD idType, DWORD dwLevel, DWORD dwExp);
     // Forgets the weapon and life skills (at most 256 of each are kept).
     void ClearSkills();
@@ -514,7 +516,7 @@ public:
     // A help-tip record of kind 3 names the magic type.
     BOOL HasMagicHelpTip(DWORD idType);
     std::vector<CWeaponSkill> m_vecWeaponSkill;
-    std::vector<CLifeSkill> m_vecLifeSkill;
+    std::vector<CLifeSkillLevel> m_vecLifeSkillLevel;
     // Re-evaluates the role standing on the hero's cell.
     void RefreshCellRole(int nPosX, int nPosY);
     int GetCellRefreshCount() const { return m_nCellRefreshCount; }
@@ -1739,7 +1741,6 @@ public:
     void AddActivePet(OBJID id);
     void RemoveActivePet(OBJID id);
     void ClearActivePets() { m_vecActivePet.clear(); }
-    int IsActivePet(OBJID id) const;
     // The scene role of the listed id at the index; null outside the list.
     CPlayer* GetPet(int nIndex);
     // The hero's creature role (pet list 0) of the listed id at the index.

@@ -78,12 +78,6 @@ void CHero::RemoveActivePet(OBJID id) {
     }
 }
 
-int CHero::IsActivePet(OBJID id) const {
-    for (OBJID idPet : m_vecActivePet)
-        if (idPet == id) return 1;
-    return 0;
-}
-
 CPlayer* CHero::GetPet(int nIndex) {
     if (nIndex < 0 || nIndex >= static_cast<int>(m_vecActivePet.size())) return nullptr;
     return SceneRole(m_vecActivePet[static_cast<size_t>(nIndex)]);

@@ -18,6 +18,7 @@
 #include "messages/MsgItem.h"
 #include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
+#include "platform/data/ClientData.h"
 #include "platform/scene3d/RoleView.h"
 #include "role/GamePlayerSet.h"
 #include "role/ScreenEffectManager.h"
@@ -35,7 +36,14 @@ constexpr int kActionRide = 9897;
 constexpr int kActionLeaveRide = 9899;
 constexpr DWORD kAutoMountWaitMs = 30001;
 constexpr DWORD kRidingMagicType = 236;
-constexpr const char* kRideLookEffect = "ridelook";
+
+// The ride look's screen effect: entry 4 of the hero's profession in the
+// flying table; null when there is none.
+const char* RideLookEffect() {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    const platform::data::CFlyingInfo* pInfo = pData ? pData->GetTable07()->Find(g_objHero.m_dwProfession, 4) : nullptr;
+    return pInfo && !pInfo->strEffect.empty() ? pInfo->strEffect.c_str() : nullptr;
+}
 
 int Refuse(DWORD idText) {
     g_objChatMsgManager.AddMsgById(idText, kMountChannel, kMountColour);
@@ -185,8 +193,9 @@ void CHero::RideMount(DWORD idItem) {
 }
 
 void CHero::StartRideLook() {
-    if (CScreenEffectManager* pScreen = GetScreenEffectManager2())
-        pScreen->AddEffectAt(g_nScreenWidth / 2, g_nScreenHeight / 2, kRideLookEffect, TRUE);
+    const char* pszEffect = RideLookEffect();
+    CScreenEffectManager* pScreen = GetScreenEffectManager2();
+    if (pszEffect && pScreen) pScreen->AddEffectAt(g_nScreenWidth / 2, g_nScreenHeight / 2, pszEffect, TRUE);
     SyncPos(1);
     if (m_pIRoleView) m_pIRoleView->Slot26(TRUE);
     SyncPos(0);
@@ -197,7 +206,9 @@ void CHero::StartRideLook() {
 }
 
 void CHero::RestoreLook() {
-    if (CScreenEffectManager* pScreen = GetScreenEffectManager2()) pScreen->DelEffect(kRideLookEffect);
+    const char* pszEffect = RideLookEffect();
+    CScreenEffectManager* pScreen = GetScreenEffectManager2();
+    if (pszEffect && pScreen) pScreen->DelEffect(pszEffect);
     FlushCommands();
     if (m_Info.nLinkKind != 0) {
         SyncPos(0);

@@ -80,25 +80,25 @@ void CHero::SetWeaponSkill(DWORD idType, DWORD dwLevel, DWORD dwExp) {
     if (m_vecWeaponSkill.size() < kMaxSkills) m_vecWeaponSkill.push_back(CWeaponSkill{idType, dwLevel, dwExp});
 }
 
-const CHero::CLifeSkill* CHero::GetLifeSkill(DWORD idType) const {
-    for (const CLifeSkill& skill : m_vecLifeSkill)
+const CHero::CLifeSkillLevel* CHero::GetLifeSkillLevel(DWORD idType) const {
+    for (const CLifeSkillLevel& skill : m_vecLifeSkillLevel)
         if (skill.idType == idType) return &skill;
     return nullptr;
 }
 
 void CHero::SetLifeSkill(DWORD idType, DWORD dwLevel, DWORD dwExp) {
-    for (CLifeSkill& skill : m_vecLifeSkill) {
+    for (CLifeSkillLevel& skill : m_vecLifeSkillLevel) {
         if (skill.idType != idType) continue;
         skill.dwLevel = dwLevel;
         skill.dwExp = dwExp;
         return;
     }
-    if (m_vecLifeSkill.size() < kMaxSkills) m_vecLifeSkill.push_back(CLifeSkill{idType, dwLevel, dwExp});
+    if (m_vecLifeSkillLevel.size() < kMaxSkills) m_vecLifeSkillLevel.push_back(CLifeSkillLevel{idType, dwLevel, dwExp});
 }
 
 void CHero::ClearSkills() {
     m_vecWeaponSkill.clear();
-    m_vecLifeSkill.clear();
+    m_vecLifeSkillLevel.clear();
 }
 
 CPlayer* CHero::FindListedCreature(OBJID idRole) { return FindPetRole(idRole, 1); }

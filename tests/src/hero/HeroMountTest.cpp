@@ -11,6 +11,7 @@
 #include "platform/core/Clock.h"
 #include "platform/data/DataLibraries.h"
 #include "role/RoleStatus.h"
+#include "role/ScreenEffectManager.h"
 #include "tests/src/hero/HeroTestKit.h"
 
 namespace {
@@ -216,6 +217,24 @@ TEST_F(HeroMountTest, PlainPetItemsCarryNoMarksLimitsOrHolds) {
     pItem->SetCreatureRecord(record);
     EXPECT_FALSE(g_objHero.IsPetItemPlain(kPetItem));
     EXPECT_FALSE(g_objHero.IsPetItemPlain(12345));
+}
+
+TEST_F(HeroMountTest, RideLookShowsAndTakesTheProfessionsScreenEffect) {
+    m_folder.Write("data/clientdata/07.tsv", "Look\tIndex\tEffect\n10\t4\tride_glow\n10\t3\ttrail\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    hero.m_dwProfession = 10;
+    CScreenEffectManager* pScreen = GetScreenEffectManager2();
+    pScreen->Clear();
+    hero.StartRideLook();
+    EXPECT_TRUE(pScreen->HasEffect("ride_glow"));
+    EXPECT_FALSE(hero.TestFlag(34));
+    hero.RestoreLook();
+    EXPECT_FALSE(pScreen->HasEffect("ride_glow"));
+    hero.m_dwProfession = 20;  // no entry: nothing is shown
+    hero.StartRideLook();
+    EXPECT_FALSE(pScreen->HasEffect("ride_glow"));
+    hero.m_dwProfession = 0;
 }
 
 class HeroFlightTest : public HeroMountTest {

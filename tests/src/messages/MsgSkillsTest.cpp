@@ -160,11 +160,11 @@ TEST_F(MsgSkillsTest, TrainingSkillsStoreTheLevelPlusOneAndLifeSkillsTheLevel) {
     EXPECT_NE(hero.m_objEffect.Test("trainskilluplev"), 0);
     // A life skill with a record keeps the level as sent; without, nothing.
     Run(LifeSkill(20, 7, 2, 0));
-    ASSERT_NE(hero.GetLifeSkill(7), nullptr);
-    EXPECT_EQ(hero.GetLifeSkill(7)->dwLevel, 2u);
+    ASSERT_NE(hero.GetLifeSkillLevel(7), nullptr);
+    EXPECT_EQ(hero.GetLifeSkillLevel(7)->dwLevel, 2u);
     EXPECT_EQ(CountCommands(1320), 1u);
     Run(LifeSkill(20, 7, 3, 0));
-    EXPECT_EQ(hero.GetLifeSkill(7)->dwLevel, 2u);
+    EXPECT_EQ(hero.GetLifeSkillLevel(7)->dwLevel, 2u);
     EXPECT_EQ(CountCommands(1320), 1u);
 }
 
