@@ -433,3 +433,42 @@ void CMProcessManager::ExitClient() {
     else
         PostQuitMessage(0);
 }
+
+namespace {
+constexpr int kChildEventExit = 2008;
+constexpr int kChildEventReport = 2020;
+constexpr DWORD kTextChildEnded = 240221;
+constexpr WORD kRecordAskPosition = 2029;
+constexpr WPARAM kNoticeSelectClient = 2012;
+}  // namespace
+
+void CMProcessManager::OnChildEvent(int nEvent) {
+    if (nEvent == kChildEventExit) {
+        PostToMain(kTextChildEnded);
+        ExitClient();
+    } else if (nEvent == kChildEventReport) {
+        CMyCommandMsg msg;
+        if (msg.Create(GetMainWnd(), static_cast<WORD>(kChildEventReport), 0)) msg.Send();
+    }
+}
+
+void CMProcessManager::PostSelect(HWND hWnd, int nCode) {
+    if (nCode == static_cast<int>(kNoticeSelectClient) && hWnd)
+        ::PostMessageA(hWnd, WM_MPROCESS_NOTIFY, kNoticeSelectClient, 0);
+}
+
+void CMProcessManager::AskMainPosition() {
+    if (GetKeyedDataMgr()->IsMainClient()) return;
+    CMyCommandMsg msg;
+    if (msg.Create(GetMainWnd(), kRecordAskPosition, CMyCopyDataMsg::OwnFrame())) msg.Send();
+}
+
+void CMProcessManager::FollowCurrent() {
+    const DWORD idViewed = GetKeyedDataMgr()->GetViewedId();
+    if (idViewed == m_cmdRecord.idRole) return;
+    const MP_CLIENT_ENTRY* pEntry = FindById(idViewed);
+    if (!pEntry) return;
+    m_cmdRecord.dwMainWnd = static_cast<DWORD>(reinterpret_cast<uintptr_t>(pEntry->hWnd));
+    m_cmdRecord.idRole = pEntry->idRole;
+    SafeStrCopy(m_cmdRecord.szName, sizeof m_cmdRecord.szName, pEntry->szName);
+}

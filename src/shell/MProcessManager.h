@@ -151,6 +151,16 @@ public:
     BOOL IsTrustedSender(HWND hWnd) const;
     // Saves the chat settings and ends the program.
     void ExitClient();
+    // A child's events: 2008 tells the main client (2002 with 240221) and
+    // ends this client, 2020 sends the main client record 2020.
+    void OnChildEvent(int nEvent);
+    // With code 2012: the notice 2012 to a window (it posts its own command 1).
+    void PostSelect(HWND hWnd, int nCode);
+    // A child asks the main client for the shared position (2029 with its frame window).
+    void AskMainPosition();
+    // When the viewed role is not this record's role: its listed entry
+    // becomes the main client (frame window, role id, name).
+    void FollowCurrent();
 
     // Switching the visible client: refused (chat notice 127996) inside the
     // wait lock's first N seconds; otherwise every other client gets the

@@ -43,6 +43,10 @@ protected:
     }
     ~ClientSwitchTest() override {
         CMProcessManager::Instance()->Reset();
+        CMProcessManager::Instance()->SetCommandRecord(CCommandRecord());
+        GetKeyedDataMgr()->SetViewedId(0);
+        GetKeyedDataMgr()->SetWindowPos(0, 0);
+        GetKeyedDataMgr()->SetMainClient(TRUE);
         g_hwnd = nullptr;
         for (HWND h : m_windows) DestroyWindow(h);
         // The quit some cases post goes with the rest of this thread's state.
@@ -365,6 +369,38 @@ TEST_F(ClientSwitchTest, AChildThatCannotConnectTellsItsMainClientAndEnds) {
     ASSERT_FALSE(mainClient.notices.empty());
     EXPECT_EQ(mainClient.notices.back(), (std::pair<WPARAM, LPARAM>{2002, 240220}));
     EXPECT_TRUE(platform::ui::QuitPosted());
+}
+
+TEST_F(ClientSwitchTest, AChildsEventsItsPositionRequestAndTheMainClientItFollows) {
+    Received mainClient, other;
+    HWND hMain = Window(mainClient);
+    CCommandRecord record;
+    record.idRole = 1000010;
+    record.dwMainWnd = static_cast<DWORD>(reinterpret_cast<uintptr_t>(hMain));
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    pMgr->SetCommandRecord(record);
+    GetKeyedDataMgr()->SetMainClient(FALSE);
+    pMgr->AskMainPosition();
+    ASSERT_EQ(mainClient.records.size(), 1u);
+    EXPECT_EQ(mainClient.records[0][1], 2029u);
+    pMgr->OnChildEvent(2020);
+    ASSERT_EQ(mainClient.records.size(), 2u);
+    EXPECT_EQ(mainClient.records[1][1], 2020u);
+    // Another client becomes the main client once its role is the viewed one.
+    HWND hOther = AddClient(other, 1000011);
+    GetKeyedDataMgr()->SetViewedId(1000011);
+    pMgr->FollowCurrent();
+    EXPECT_EQ(pMgr->GetMainWnd(), hOther);
+    // The select notice, and the exit event that ends the child.
+    pMgr->PostSelect(hOther, 2011);
+    pMgr->PostSelect(hOther, 2012);
+    pMgr->OnChildEvent(2008);
+    platform::ui::Pump();
+    ASSERT_EQ(other.notices.size(), 2u);
+    EXPECT_EQ(other.notices[0], (std::pair<WPARAM, LPARAM>{2012, 0}));
+    EXPECT_EQ(other.notices[1], (std::pair<WPARAM, LPARAM>{2002, 240221}));
+    EXPECT_TRUE(platform::ui::QuitPosted());
+    GetKeyedDataMgr()->SetMainClient(TRUE);
 }
 
 }  // namespace
