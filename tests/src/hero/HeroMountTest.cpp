@@ -237,6 +237,72 @@ TEST_F(HeroMountTest, RideLookShowsAndTakesTheProfessionsScreenEffect) {
     hero.m_dwProfession = 0;
 }
 
+TEST_F(HeroMountTest, RideNeedsTheRidingMagicOfTheMountedPet) {
+    m_folder.Write("data/text/ride.txt", "310059\tbusy casting\n240173\tbooth open\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    PetItem(10, 40000);
+    CPet* pPet = new CPet;
+    pPet->SetID(2000000901u);
+    pPet->SetItemId(kPetItem);
+    hero.AddPetRole(pPet, 0);
+    auto rides = [this] {
+        size_t n = 0;
+        for (const std::string& p : SentOfType(1010)) {
+            testkit::PacketReader r(p);
+            r.Seek(8);  // idUser
+            const DWORD idUser = r.U32();
+            r.Seek(24);
+            n += idUser == kPetItem && r.U16() == 9897;
+        }
+        m_received.clear();
+        return n;
+    };
+    hero.m_idMountPet = kPetItem;
+    hero.RideMount(kPetItem);  // no riding magic
+    EXPECT_EQ(rides(), 0u);
+    MagicTypeRecord info{};
+    info.idMagicType = 236;
+    info.dwLearnLevel = 45000;  // x 0.001 = 45 > the pet's level 40
+    CMagic* pRiding = new CMagic(info);
+    hero.InsertMagic(pRiding, 2);
+    hero.RideMount(kPetItem);
+    EXPECT_EQ(rides(), 0u);
+    pRiding->m_infoMagicType.dwLearnLevel = 40000;
+    hero.m_bBoothOpen = TRUE;
+    hero.RideMount(kPetItem);
+    EXPECT_EQ(CountChat("booth open"), 1u);
+    hero.m_bBoothOpen = FALSE;
+    hero.m_idMountPet = 0;  // not the mounted pet
+    hero.RideMount(kPetItem);
+    EXPECT_EQ(rides(), 0u);
+    hero.m_idMountPet = kPetItem;
+    hero.RideMount(kPetItem);
+    EXPECT_EQ(rides(), 1u);
+    SetBit(23, true);  // already riding
+    hero.RideMount(kPetItem);
+    EXPECT_EQ(rides(), 0u);
+    SetBit(23, false);
+    hero.RemovePetRole(pPet->GetRoleId());
+    delete pPet;
+}
+
+TEST_F(HeroMountTest, LeavingTheRideOverAMaskedCellIsRefused) {
+    m_folder.Write("data/text/leave.txt", "230263\tnot here\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    EXPECT_EQ(hero.LeaveRide(kPetItem), 0);  // not riding
+    SetBit(23, true);
+    m_map.SetMask(10, 10, 1);
+    hero.LeaveRide(kPetItem);
+    EXPECT_EQ(CountChat("not here"), 1u);
+    EXPECT_TRUE(SentOfType(1010).empty());
+    m_map.SetMask(10, 10, 0);
+    hero.LeaveRide(kPetItem);
+    EXPECT_EQ(SentOfType(1010).size(), 1u);
+    SetBit(23, false);
+}
+
 class HeroFlightTest : public HeroMountTest {
 protected:
     void SetUp() override {
