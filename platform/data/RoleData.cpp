@@ -460,6 +460,15 @@ public:
         const CEmoteInfo* e = RoleDataStore().emotes.GetRecord(index);
         return e ? e->strName.c_str() : nullptr;
     }
+    IDataAni* QueryAni80(DWORD id, int mode) override { return RoleDataStore().Picture("QueryAni80", mode, Number(id), ""); }
+    IDataAni* QueryAni82(DWORD type, int mode) override { return RoleDataStore().Picture("QueryAni82", mode, Number(type), ""); }
+    IDataAni* QueryAni83(DWORD id, int mode) override { return RoleDataStore().Picture("QueryAni83", mode, Number(id), ""); }
+    IDataAni* QueryAni84(DWORD id, int mode) override { return RoleDataStore().Picture("QueryAni84", mode, Number(id), ""); }
+    IDataAni* QueryAni85(DWORD id, int mode) override { return RoleDataStore().Picture("QueryAni85", mode, Number(id), ""); }
+    IDataAni* QueryAni90(DWORD id, int mode) override { return RoleDataStore().Picture("QueryAni90", mode, Number(id), ""); }
+    IDataAni* QueryInfo99(const char* title) override {
+        return title ? RoleDataStore().Picture("QueryInfo99", 0, title, "") : nullptr;
+    }
     IDataAni* QueryInfo86(const char* title, int mode) override {
         return title ? RoleDataStore().Picture("QueryInfo86", mode, title, "") : nullptr;
     }

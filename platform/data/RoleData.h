@@ -77,6 +77,16 @@ public:
     // Pictures through aniref.tsv: the icon of an item type, the face of a look.
     virtual platform::data::IDataAni* QueryAni68(DWORD type, int mode) = 0;
     virtual platform::data::IDataAni* QueryAni69(DWORD face, DWORD look, int mode) = 0;
+    // The icon cells' pictures: a skill (80), a creature type (82), a talent
+    // (83), a creature skill record (84), a look (85), a face (90) and a
+    // picture by its number text (99).
+    virtual platform::data::IDataAni* QueryAni80(DWORD id, int mode) = 0;
+    virtual platform::data::IDataAni* QueryAni82(DWORD type, int mode) = 0;
+    virtual platform::data::IDataAni* QueryAni83(DWORD id, int mode) = 0;
+    virtual platform::data::IDataAni* QueryAni84(DWORD id, int mode) = 0;
+    virtual platform::data::IDataAni* QueryAni85(DWORD id, int mode) = 0;
+    virtual platform::data::IDataAni* QueryAni90(DWORD id, int mode) = 0;
+    virtual platform::data::IDataAni* QueryInfo99(const char* title) = 0;
     virtual int QueryInfo78() = 0;
     virtual platform::data::IDataAni* QueryInfo79(int index, int mode) = 0;
     virtual const char* QueryInfo81(int index) = 0;

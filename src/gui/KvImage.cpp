@@ -1,6 +1,7 @@
 #include "gui/KvImage.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -8,7 +9,16 @@
 #include "base/SharedHelpers.h"
 #include "gui/KvDialog.h"
 #include "hero/Hero.h"
+#include "base/GameTextFormat.h"
+#include "hero/HeroItems.h"
+#include "items/BoothAssets.h"
+#include "items/BoothBusiness.h"
+#include "items/EquipBindManager.h"
 #include "items/Item.h"
+#include "items/ShopList.h"
+#include "platform/data/ClientData.h"
+#include "role/Dummy.h"
+#include "social/SocialManagers.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
@@ -235,8 +245,11 @@ void CKvImage::ShowImage() {
     // 2: the hatchery rim of a disabled creature cell.
     if (m_nIconKind == 18 && m_nKindValue == 144 && !IsWindowEnabled())
         platform::gui::DrawPicture(ControlAni(), "hatcheryrim04", 0, x, y);
-    // 3, 4: the icon by its kind.
-    if (m_bHasIcon) ShowIconOfKind(x, y, w, h);
+    // 3, 4: a listed booth item's amount, then the icon by its kind.
+    if (m_bHasIcon) {
+        ShowListedAmount(rc);
+        ShowIconOfKind(x, y, w, h);
+    }
     // 5: the hover leaves with the cursor.
     CheckHoverLeave();
 }
@@ -244,17 +257,28 @@ void CKvImage::ShowImage() {
 void CKvImage::ShowIconOfKind(int x, int y, int w, int h) {
     IRoleData* pRoleData = RoleDataQuery();
     switch (m_nIconKind) {
-    case 1: case 15: case 16: case 17: case 14: case 20: case 26: {
+    case 1: case 15: case 16: case 17: {
         CItem* pItem = g_objHero.FindItem(m_dwData1, 0);
-        if (!pItem) return;
-        if (m_nIconKind == 14 || m_nIconKind == 20)
-            pItem->ShowIcon(x, y, FALSE, w, m_usSize);
-        else if (m_nIconKind == 26)
-            pItem->ShowIcon(x, y, m_nMode != 0, -1, m_usSize);
-        else if (m_nMode == 0)
+        if (!pItem || ShowSpecialItem(*pItem, x, y, 0)) return;
+        if (m_nMode == 0)
             pItem->ShowIcon(x, y, TRUE, -1, 50);
         else
             pItem->ShowIcon(x, y, FALSE, 50, 50);
+        return;
+    }
+    case 14: {
+        CItem* pItem = g_objHero.FindItem(m_dwData1, 0);
+        if (pItem && !ShowSpecialItem(*pItem, x, y, w)) pItem->ShowIcon(x, y, FALSE, w, m_usSize);
+        return;
+    }
+    case 20: {
+        CItem* pItem = g_objHero.FindItem(m_dwData1, 0);
+        if (pItem) pItem->ShowIcon(x, y, FALSE, w, m_usSize);
+        return;
+    }
+    case 26: {
+        CItem* pItem = g_objHero.FindItem(m_dwData1, 0);
+        if (pItem) pItem->ShowIcon(x, y, m_nMode != 0, -1, m_usSize);
         return;
     }
     case 2:
@@ -279,6 +303,11 @@ void CKvImage::ShowIconOfKind(int x, int y, int w, int h) {
         }
         return;
     }
+    case 4: {
+        platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni90(m_dwData1, 1) : nullptr;
+        if (pAni) pAni->Show(m_nMode == 0 ? 1 : 0, x, y, 0, 0);
+        return;
+    }
     case 5:
     case 22: {
         if (m_dwData2 == 0 || ((m_nOwnerCode == 29 || m_nOwnerCode == 68) && m_dwData1 != 0))
@@ -289,7 +318,7 @@ void CKvImage::ShowIconOfKind(int x, int y, int w, int h) {
         } else if (pRoleData) {
             char szTitle[32];
             snprintf(szTitle, sizeof szTitle, "%u", m_dwData2);
-            pAni = ImageAni(m_strFile, szTitle);
+            pAni = pRoleData->QueryInfo99(szTitle);
         }
         if (!pAni) return;
         if (m_nMode != 0) {
@@ -300,10 +329,75 @@ void CKvImage::ShowIconOfKind(int x, int y, int w, int h) {
         }
         return;
     }
-    case 12:
-    case 24:
+    case 6:
+    case 28: {
+        CDummy* pDummy = m_nIconKind == 6 ? GetEquipViewDummy() : GetEquipViewDummy2();
+        CItem* pItem = pDummy ? pDummy->GetEquipment(m_nKindValue) : nullptr;
+        if (pItem && !ShowSpecialItem(*pItem, x, y, w)) pItem->ShowIcon(x, y, FALSE, w, m_usSize);
+        return;
+    }
+    case 7: {
+        platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni85(m_dwData1, 1) : nullptr;
+        if (pAni) pAni->Show(0, x, y, 0, 0);
+        return;
+    }
+    case 8: {
+        CItem* pListed = ListedBoothItem();
+        if (pListed && ShowSpecialItem(*pListed, x, y, m_nMode != 0 ? w : 0)) return;
+        platform::data::IDataAni* pAni = ImageAni(m_strFile, m_strTitle);
+        if (pAni) {
+            if (m_nMode == 0)
+                pAni->Show(m_usFrame, x, y, 0, 0);
+            else
+                pAni->ShowEx(m_usFrame, x, y, &m_rcSource, w, h, 0, 0);
+        }
+        if (pListed) ShowAttackMark(pListed->GetTypeID(), x, y);
+        return;
+    }
+    case 9:
     case 18:
     case 27: {
+        const bool bCreatureType = m_nIconKind == 9 || m_dwData2 % 100000000 / 100000 == 107;
+        if (bCreatureType) {
+            platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni82(m_dwData2, 1) : nullptr;
+            if (pAni) {
+                if (m_nMode == 0) {
+                    pAni->Show(1, x, y, 0, 0);
+                } else {
+                    const RECT rcSrc{0, 0, 128, 128};
+                    pAni->ShowEx(0, x, y, &rcSrc, w, h, 0, 0);
+                }
+            }
+            if (m_nIconKind == 9) ShowAttackMark(m_dwData2, x, y);
+            if (m_nIconKind == 9) return;
+        } else {
+            platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni68(m_dwData2, 0) : nullptr;
+            if (!pAni) return;
+            int pw = 0, ph = 0;
+            pAni->GetSize(0, pw, ph);
+            const RECT rcSrc{0, 0, pw, ph};
+            pAni->ShowEx(0, x, y, &rcSrc, w, h, 0, 0);
+        }
+        ShowAttackMark(m_dwData2, x, y);
+        return;
+    }
+    case 10: {
+        platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni82(m_dwData2, 1) : nullptr;
+        if (!pAni) return;
+        static const int kFrames[4] = {3, 2, 4, 5};
+        const RECT rcSrc{0, 0, 64, 64};
+        pAni->ShowEx(kFrames[m_nMode >= 0 && m_nMode <= 3 ? m_nMode : 0], x, y, &rcSrc, w, h, 0, 0);
+        return;
+    }
+    case 11: {
+        const CShopItem* pShopItem = m_nKindValue == 161 || m_nKindValue == 224
+                                         ? GetShopList()->FindItemByType(m_dwData2)
+                                         : GetShopList()->GetItem(static_cast<int>(m_dwData1));
+        if (pShopItem) ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, m_usSize, m_usSize);
+        return;
+    }
+    case 12:
+    case 24: {
         platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni68(m_dwData2, m_nIconKind == 12 ? 1 : 0)
                                                    : nullptr;
         if (!pAni) return;
@@ -316,10 +410,52 @@ void CKvImage::ShowIconOfKind(int x, int y, int w, int h) {
             pAni->ShowEx(0, x, y, &rcSrc, w, h, 0, 0);
         return;
     }
-    case 13:
-    case 4: case 6: case 7: case 8: case 9: case 10: case 11: case 21: case 23: case 25: case 28: case 29:
-    case 30:
+    case 13: return;
+    case 21: {
+        platform::data::IDataAni* pAni = nullptr;
+        if (m_nMode == 0) {
+            char szTitle[16];
+            snprintf(szTitle, sizeof szTitle, "%u", m_dwData2);
+            pAni = ImageAni("ani/MonsterBook.Ani", szTitle);
+            if (pAni) pAni->Show(0, x, y, 0, 0);
+        } else if ((pAni = ImageAni(ControlAni(), "BookDefault")) != nullptr) {
+            pAni->Show(static_cast<int>(m_dwData2), x, y, 0, 0);
+        }
         return;
+    }
+    case 23: {
+        platform::data::IDataAni* pAni = GetCastleManager()->GetBuildingIconAni(m_dwData1);
+        if (!pAni) return;
+        int pw = 0, ph = 0;
+        pAni->GetSize(0, pw, ph);
+        const RECT rcSrc{0, 0, pw, ph};
+        pAni->ShowEx(0, x, y, &rcSrc, 32, 32, m_dwData2, 0);
+        return;
+    }
+    case 25: {
+        CItem* pItem = GetEquipBindManager()->GetListItem(static_cast<int>(m_dwData1));
+        if (pItem) pItem->ShowIcon(x, y, m_nMode != 0, -1, m_usSize);
+        return;
+    }
+    case 29: {
+        platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni83(m_dwData2, 1) : nullptr;
+        if (!pAni) return;
+        const RECT rcSrc{0, 0, 64, 64};
+        pAni->ShowEx(m_nMode == 0 ? 0 : 1, x, y, &rcSrc, w, h, 0, 0);
+        return;
+    }
+    case 30: {
+        const CShopItem* pShopItem = GetShopList()->FindItemByType(m_dwData2);
+        if (!pShopItem) return;
+        if (m_nMode == 0)
+            ShowItemTypeIcon(pShopItem->idType, x, y, TRUE, -1, 50);
+        else
+            ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, 50, 50);
+        RECT rcWnd{};
+        GetWindowRect(&rcWnd);
+        ShowAttackMark(pShopItem->idType, rcWnd.left + std::atoi(GameText(340196)), rcWnd.top);
+        return;
+    }
     default: {
         // Kind 0 and kinds outside 0 to 30: the stretched picture.
         platform::data::IDataAni* pAni = ImageAni(m_strFile, m_strTitle);
@@ -327,6 +463,56 @@ void CKvImage::ShowIconOfKind(int x, int y, int w, int h) {
         return;
     }
     }
+}
+
+// The item a booth cell of kind 8 lists (kind values 40 and 178 the two booth
+// asset lists, 39 the booth business list); null for other cells.
+CItem* CKvImage::ListedBoothItem() const {
+    if (m_nIconKind != 8) return nullptr;
+    switch (m_nKindValue) {
+    case 40: return GetBoothAssets()->GetItem(m_dwData1);
+    case 178: return GetRemoteBoothAssets()->GetItem(m_dwData1);
+    case 39: return GetBoothBusiness()->GetItem(m_dwData1);
+    default: return nullptr;
+    }
+}
+
+// Experience balls draw their fill gauge and seminar plants their mark at
+// edge s (0: natural size); TRUE when the item was one of them.
+BOOL CKvImage::ShowSpecialItem(const CItem& item, int x, int y, int s) const {
+    if (item.IsExpBall()) {
+        item.ShowExpBallFill(x, y, s, s);
+        return TRUE;
+    }
+    if (item.IsKind("PlantBstSminar")) {
+        item.ShowSeminarMark(x, y, s, s);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// "BstAttr_Phy" or "BstAttr_Magic" for a physical or magic attack type.
+void CKvImage::ShowAttackMark(DWORD idType, int x, int y) const {
+    IClientDataMgr* pClient = QueryClientDataMgr();
+    platform::data::IAttackTypeTable* pTable = pClient ? pClient->GetTable24() : nullptr;
+    if (!pTable) return;
+    const char* pszMark = pTable->IsPhysical(idType) ? "BstAttr_Phy" : pTable->IsMagic(idType) ? "BstAttr_Magic" : nullptr;
+    if (!pszMark) return;
+    if (platform::data::IDataAni* pAni = ImageAni("ani/control.ani", pszMark)) pAni->Show(0, x, y, 0, 0);
+}
+
+// Step 3: the amount of a stackable listed booth item at the cell's bottom right.
+void CKvImage::ShowListedAmount(const RECT& rc) const {
+    CItem* pItem = ListedBoothItem();
+    if (!pItem) return;
+    const int nSort = ItemTypeToSort(pItem->GetTypeID());
+    const int nSmelt = pItem->GetSmeltLevel() / 10000;
+    if (!(nSort == 0 || (nSort == 4 && (nSmelt == 1 || nSmelt == 2)))) return;
+    if (pItem->GetUseClass() == 2 || pItem->m_dwAmountLimit <= 1) return;
+    char szAmount[16];
+    snprintf(szAmount, sizeof szAmount, "%d", pItem->GetAmount());
+    const int nDigits = static_cast<int>(std::strlen(szAmount));
+    CMyBitmap::ShowString(rc.right - 6 * nDigits, rc.bottom - 11, 0xffffffff, szAmount);
 }
 
 void CKvImage::CheckHoverLeave() {

@@ -5,6 +5,8 @@
 // it: the note-mark variant and the window helpers every dialog uses.
 #pragma once
 
+class CItem;
+
 #include "base/ZrString.h"
 #include "platform/gui/JxStatic.h"
 
@@ -55,6 +57,10 @@ protected:
     // The icon of the kind at the origin, w by h; FALSE when a kind that
     // needs a picture found none (the hover check then still runs).
     void ShowIconOfKind(int x, int y, int w, int h);
+    CItem* ListedBoothItem() const;
+    BOOL ShowSpecialItem(const CItem& item, int x, int y, int s) const;
+    void ShowAttackMark(DWORD idType, int x, int y) const;
+    void ShowListedAmount(const RECT& rc) const;
     void CheckHoverLeave();
     void OnKvMouseMove(int x, int y);
     void OnKvLButtonDown(int x, int y);

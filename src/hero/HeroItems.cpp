@@ -356,3 +356,8 @@ CDummy* GetEquipViewDummy() {
     static CDummy s_objDummy;
     return &s_objDummy;
 }
+
+CDummy* GetEquipViewDummy2() {
+    static CDummy s_objDummy;
+    return &s_objDummy;
+}

@@ -17,6 +17,8 @@ class CItem;
 
 // The preview of the player whose equipment the hero views.
 CDummy* GetEquipViewDummy();
+// The second viewed player's preview (the compare view).
+CDummy* GetEquipViewDummy2();
 
 // The trade with another player: partner, both sides' items and money.
 struct CHeroTrade {

@@ -1,5 +1,7 @@
 #include "items/EquipBindManager.h"
 
+#include "hero/Hero.h"
+
 #include <algorithm>
 
 #include "base/PostCmd.h"
@@ -73,4 +75,9 @@ void CEquipBindManager::Reset() {
 CEquipBindManager* GetEquipBindManager() {
     static CEquipBindManager s_objMgr;
     return &s_objMgr;
+}
+
+CItem* CEquipBindManager::GetListItem(int nIndex) const {
+    if (nIndex < 0 || nIndex >= GetBindableAmount()) return nullptr;
+    return g_objHero.FindItem(m_vecBindable[static_cast<size_t>(nIndex)], 0);
 }

@@ -25,6 +25,8 @@ public:
     // Removes the id when listed and posts 1934 (nothing for an empty list).
     void RemoveBindable(DWORD idItem);
     int GetBindableAmount() const { return static_cast<int>(m_vecBindable.size()); }
+    // The hero's item behind entry n of the binding list; null out of range.
+    CItem* GetListItem(int nIndex) const;
     // The manager takes the item (null ignored).
     void AddHeldItem(CItem* pItem);
     CItem* FindHeldItem(DWORD idItem) const;

@@ -29,6 +29,9 @@ struct CCreatureRecord {
 int ItemTypeToSort(DWORD idType);
 inline BOOL IsEquipmentSort(int nSort) { return nSort > 100 && nSort <= 121; }
 
+// The icon of an item type, drawn as CItem::ShowIcon draws it.
+void ShowItemTypeIcon(DWORD idType, int x, int y, BOOL bHalf, int nWidth, int nEdge);
+
 // The quality grade of an item type: the last digit of its id.
 inline int ItemTypeQuality(DWORD idType) { return static_cast<int>(idType % 10); }
 // The frame effect of a quality grade (entry of the quality-frame table); null
@@ -114,6 +117,10 @@ public:
     // per 100 ms when it has more): scaled to nWidth when it is not -1, else
     // at half size when bHalf is set, else nEdge by nEdge.
     void ShowIcon(int x, int y, BOOL bHalf, int nWidth, int nEdge) const;
+    // An experience ball's fill gauge and a seminar plant's mark, w by h
+    // (0: the natural size). So far both draw the item's icon.
+    void ShowExpBallFill(int x, int y, int w, int h) const;
+    void ShowSeminarMark(int x, int y, int w, int h) const;
 
     // Tests the item actions make (property 1 and 64, monopoly 1, 8, 32, 64).
     BOOL TestProperty(DWORD dwMask) const {

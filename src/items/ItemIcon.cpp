@@ -8,11 +8,11 @@
 
 const char* GetQualityFrameName(int) { return nullptr; }
 
-void CItem::ShowIcon(int x, int y, BOOL bHalf, int nWidth, int nEdge) const {
+void ShowItemTypeIcon(DWORD idType, int x, int y, BOOL bHalf, int nWidth, int nEdge) {
     IGameDataSet* pData = GameDataSetQuery();
     if (!pData) return;
     char szTitle[32];
-    snprintf(szTitle, sizeof szTitle, "Item%u", m_idType);
+    snprintf(szTitle, sizeof szTitle, "Item%u", idType);
     platform::data::IDataAni* pAni = pData->GetDataAni("ani/ItemMinIcon.Ani", szTitle, 1, 30000);
     if (!pAni || pAni->GetFrameAmount() <= 0) return;
     const int nFrames = pAni->GetFrameAmount();
@@ -29,3 +29,16 @@ void CItem::ShowIcon(int x, int y, BOOL bHalf, int nWidth, int nEdge) const {
     const RECT rcSrc{0, 0, w, h};
     pAni->ShowEx(nFrame, x, y, &rcSrc, nDrawW, nDrawH, 0, 0);
 }
+
+void CItem::ShowIcon(int x, int y, BOOL bHalf, int nWidth, int nEdge) const {
+    ShowItemTypeIcon(m_idType, x, y, bHalf, nWidth, nEdge);
+}
+
+void CItem::ShowExpBallFill(int x, int y, int w, int h) const {
+    if (w > 0 && h > 0)
+        ShowItemTypeIcon(m_idType, x, y, FALSE, w, h);
+    else
+        ShowItemTypeIcon(m_idType, x, y, FALSE, -1, 64);
+}
+
+void CItem::ShowSeminarMark(int x, int y, int w, int h) const { ShowExpBallFill(x, y, w, h); }

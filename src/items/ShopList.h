@@ -25,6 +25,12 @@ public:
         return nIndex >= 0 && nIndex < GetAmount() ? &m_vecItem[static_cast<size_t>(nIndex)] : nullptr;
     }
     void AddItem(const CShopItem& item) { m_vecItem.push_back(item); }
+    // The first item of that type (either of its two type ids); null when none.
+    const CShopItem* FindItemByType(DWORD idType) const {
+        for (const CShopItem& item : m_vecItem)
+            if (item.idType == idType || item.idType2 == idType) return &item;
+        return nullptr;
+    }
     void Clear() {
         m_vecItem.clear();
         m_dwFlags = 0;

@@ -1,6 +1,10 @@
 #include "social/SocialManagers.h"
 
+#include <cstdio>
+
 #include "messages/MsgCastle.h"
+#include "platform/data/DataAni.h"
+#include "platform/data/GameDataSet.h"
 
 namespace {
 IFamilyTerritoryManager* g_pFamilyTerritoryMgr = nullptr;
@@ -11,6 +15,14 @@ constexpr int kCastleActionEsc = 29;
 
 IFamilyTerritoryManager* GetFamilyTerritoryManager() { return g_pFamilyTerritoryMgr; }
 void SetFamilyTerritoryManager(IFamilyTerritoryManager* pMgr) { g_pFamilyTerritoryMgr = pMgr; }
+
+platform::data::IDataAni* CCastleManager::GetBuildingIconAni(DWORD idBuilding) {
+    IGameDataSet* pData = GameDataSetQuery();
+    if (!pData) return nullptr;
+    char szTitle[32];
+    snprintf(szTitle, sizeof szTitle, "Building%u", idBuilding);
+    return pData->GetDataAni("ani/Castle.Ani", szTitle, 1, 30000);
+}
 
 BOOL CCastleManager::RequestCastleInfo() {
     CMsgCastle msg;

@@ -8,6 +8,10 @@
 #include "platform/gfx/MyPos.h"
 #include "role/RoleId.h"
 
+namespace platform::data {
+class IDataAni;
+}
+
 // The family territory: the window-open request 59 refreshes it and opens it.
 class IFamilyTerritoryManager {
 public:
@@ -100,6 +104,8 @@ public:
         ++m_nResets;
     }
     int m_nResets = 0;
+    // The icon of a castle building ("Building<id>" of "ani/Castle.Ani"); null when missing.
+    platform::data::IDataAni* GetBuildingIconAni(DWORD idBuilding);
 
 private:
     DWORD m_idOwnerSyn = 0;

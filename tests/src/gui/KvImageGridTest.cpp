@@ -10,6 +10,10 @@
 #include "base/SharedHelpers.h"
 #include "gui/KvGrid.h"
 #include "gui/KvImage.h"
+#include "hero/HeroItems.h"
+#include "items/Item.h"
+#include "items/ShopList.h"
+#include "role/Dummy.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
@@ -207,6 +211,108 @@ TEST_F(KvIconTest, WindowEffectsAreAddedOnce) {
     EXPECT_TRUE(HasWindowEffect(&m_dlg.m_img, "GlowEffect"));
     DelWindowEffect(&m_dlg.m_img, "GlowEffect");
     EXPECT_FALSE(HasWindowEffect(&m_dlg.m_img, "GlowEffect"));
+}
+
+// Pictures of the role data for the kinds that draw them: each frame its own colour.
+constexpr char kKindPictures[] =
+    "[Bst1070010]\nFrames=6\nFrame0=#FF000010 64x64\nFrame1=#FF000011 64x64\nFrame2=#FF000012 64x64\n"
+    "Frame3=#FF000013 64x64\nFrame4=#FF000014 64x64\nFrame5=#FF000015 64x64\n"
+    "[Bst10700010]\nFrames=2\nFrame0=#FF000070 64x64\nFrame1=#FF000071 64x64\n"
+    "[Face7]\nFrames=2\nFrame0=#FF000020 64x64\nFrame1=#FF000021 64x64\n"
+    "[Look7]\nFrames=2\nFrame0=#FF000030 64x64\nFrame1=#FF000031 64x64\n"
+    "[Talent7]\nFrames=2\nFrame0=#FF000040 64x64\nFrame1=#FF000041 64x64\n"
+    "[Item1070010]\nFrame0=#FF000050 64x64\n"
+    "[BstAttr_Phy]\nFrame0=#FFAA0000 4x4\n[BstAttr_Magic]\nFrame0=#FF0000AA 4x4\n";
+
+class KvIconKindTest : public KvIconTest {
+protected:
+    void SetUp() override {
+        KvIconTest::SetUp();
+        m_kit.Folder().Write("ani/Kinds.Ani", kKindPictures);
+        m_kit.Folder().Write("ani/control.ani", m_kit.Folder().Read("ani/Control.Ani") + kKindPictures);
+        m_kit.Folder().Write("data/roledata/aniref.tsv",
+                             "Query\tMode\tFile\tTitle\n"
+                             "QueryAni82\t1\tani/Kinds.Ani\tBst{1}\n"
+                             "QueryAni83\t1\tani/Kinds.Ani\tTalent{1}\n"
+                             "QueryAni85\t1\tani/Kinds.Ani\tLook{1}\n"
+                             "QueryAni90\t1\tani/Kinds.Ani\tFace{1}\n"
+                             "QueryAni68\t0\tani/Kinds.Ani\tItem{1}\n");
+        m_kit.Folder().Write("data/clientdata/24.tsv", "Type\tPhysical\tMagic\n1070010\t1\t0\n1070020\t0\t1\n");
+        platform::data::ReloadDataLibraries();
+    }
+    uint32_t DrawnAtOrigin(int nKind, DWORD dwData1, DWORD dwData2, int nMode) {
+        CKvImage& img = m_dlg.m_img;
+        img.SetIconKind(nKind);
+        img.SetIcon(nullptr, dwData1, dwData2, nMode, 0);
+        platform::gfx::ResetForTest();
+        img.ShowImage();
+        const RECT rc = Rect(img);
+        return Pixel(rc.left + 10, rc.top + 10);
+    }
+    uint32_t MarkPixel() {
+        const RECT rc = Rect(m_dlg.m_img);
+        return Pixel(rc.left + 1, rc.top + 1);
+    }
+};
+
+TEST_F(KvIconKindTest, TheRoleDataKindsDrawTheFramesOfTheirMode) {
+    const struct {
+        int nKind;
+        DWORD dwData1, dwData2;
+        int nMode;
+        uint32_t colour;
+    } kCases[] = {
+        {4, 7, 0, 0, 0xff000021u},       {4, 7, 0, 1, 0xff000020u},      {7, 7, 0, 0, 0xff000030u},
+        {9, 0, 1070010, 0, 0xff000011u}, {9, 0, 1070010, 1, 0xff000010u}, {10, 0, 1070010, 0, 0xff000013u},
+        {10, 0, 1070010, 1, 0xff000012u}, {10, 0, 1070010, 2, 0xff000014u}, {10, 0, 1070010, 3, 0xff000015u},
+        {29, 0, 7, 0, 0xff000040u},      {29, 0, 7, 1, 0xff000041u},      {18, 0, 10700010, 0, 0xff000071u},
+        {27, 0, 10700010, 1, 0xff000070u}, {18, 0, 1070010, 0, 0xff000050u},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(DrawnAtOrigin(c.nKind, c.dwData1, c.dwData2, c.nMode), c.colour) << c.nKind << " mode " << c.nMode;
+}
+
+TEST_F(KvIconKindTest, CreatureCellsCarryTheAttackMarkOfTheirType) {
+    DrawnAtOrigin(9, 0, 1070010, 0);
+    EXPECT_EQ(MarkPixel(), 0xffaa0000u);
+    DrawnAtOrigin(18, 0, 1070010, 0);
+    EXPECT_EQ(MarkPixel(), 0xffaa0000u);
+    // A type of neither kind has no mark; a magic type has the magic one.
+    DrawnAtOrigin(10, 0, 1070010, 0);
+    EXPECT_EQ(MarkPixel(), 0xff000013u);
+    m_kit.Folder().Write("ani/Kinds.Ani", std::string(kKindPictures) + "[Bst1070020]\nFrame0=#FF000060 64x64\n"
+                                                                      "Frame1=#FF000061 64x64\n");
+    platform::data::ReloadDataLibraries();
+    DrawnAtOrigin(9, 0, 1070020, 0);
+    EXPECT_EQ(MarkPixel(), 0xff0000aau);
+}
+
+TEST_F(KvIconKindTest, ShopAndViewedEquipmentCellsDrawTheirItemsIcon) {
+    m_kit.Folder().Write("ani/ItemMinIcon.Ani", "[Item1010020]\nFrame0=#FF000080 64x64\n"
+                                                "[Item1010030]\nFrame0=#FF000090 64x64\n");
+    platform::data::ReloadDataLibraries();
+    CShopList* pShop = GetShopList();
+    pShop->Clear();
+    pShop->AddItem(CShopItem{1010020, 0, 10});
+    pShop->AddItem(CShopItem{1010030, 0, 10});
+    CKvImage& img = m_dlg.m_img;
+    img.SetIconParam(0, 40);
+    // Kind 11: by index, or by type for kind values 161 and 224.
+    img.SetKindValue(0);
+    EXPECT_EQ(DrawnAtOrigin(11, 1, 1010020, 0), 0xff000090u);
+    img.SetKindValue(161);
+    EXPECT_EQ(DrawnAtOrigin(11, 1, 1010020, 0), 0xff000080u);
+    // Kind 30: by type only; a type the shop does not list draws nothing.
+    EXPECT_EQ(DrawnAtOrigin(30, 0, 1010030, 1), 0xff000090u);
+    EXPECT_EQ(DrawnAtOrigin(30, 0, 1010040, 1), kBlack);
+    // Kind 6: the viewed player's equipment at the kind value's position.
+    CItem* pHelmet = new CItem(9001, 1010020);
+    ASSERT_TRUE(GetEquipViewDummy()->SetEquipment(1, pHelmet));
+    img.SetKindValue(1);
+    EXPECT_EQ(DrawnAtOrigin(6, 0, 0, 0), 0xff000080u);
+    EXPECT_EQ(DrawnAtOrigin(28, 0, 0, 0), kBlack);
+    GetEquipViewDummy()->ReleaseEquipment();
+    pShop->Clear();
 }
 
 class KvGridTest : public KvIconTest {
