@@ -13,7 +13,12 @@
 #include "gui/KvDialog.h"
 #include "gui/KvImage.h"
 #include "hero/Hero.h"
+#include "hero/HeroItems.h"
+#include "items/HeroDepot.h"
 #include "items/Item.h"
+#include "items/ItemLinkTable.h"
+#include "items/ShopList.h"
+#include "platform/data/ClientData.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataAni.h"
@@ -25,6 +30,7 @@
 #include "platform/gui/GuiLayout.h"
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
 
@@ -400,36 +406,72 @@ void CKvGrid::ShowGridItem(int nColumn, int nRow, int x, int y) {
     if (!IsGridUsed(nIndex)) return;
     const CellRecord& cell = m_aCell[nIndex];
     IRoleData* pRoleData = RoleDataQuery();
+    StartRoleDataEffects(nIndex, cell.idCell);
+    const int nCode = m_usGridCode;
     switch (cell.ucKind) {
     case 0:
-    case 6: {
-        CItem* pItem = g_objHero.FindItem(cell.dwKey, 1);
+    case 6:
+    case 9:
+    case 11: {
+        CItem* pItem = FindCellItem(cell);
         if (!pItem) return;
-        const int ox = cell.ucKind == 6 ? m_ptContentOffset.x : 0;
-        const int oy = cell.ucKind == 6 ? m_ptContentOffset.y : 0;
-        pItem->ShowIcon(x + ox, y + oy, m_bHalfSize, -1, m_usIconEdge);
-        ShowItemAmount(pItem, x + w, y + h - 12);
-        if (m_usGridCode == 21 && cell.ucLock) platform::gui::DrawPicture(g_szControlAni, "ItemPutInPic", 0, x, y);
+        const bool bMoved = cell.ucKind == 6 || cell.ucKind == 9;
+        const int ix = x + (bMoved ? m_ptContentOffset.x : 0);
+        const int iy = y + (bMoved ? m_ptContentOffset.y : 0);
+        if (pItem->IsExpBall())
+            pItem->ShowExpBallFill(ix, iy, 32, 32);
+        else if (pItem->IsKind("PlantBstSminar"))
+            pItem->ShowSeminarMark(ix, iy, 32, 32);
+        else
+            pItem->ShowIcon(ix, iy, m_bHalfSize, -1, m_usIconEdge);
+        if (cell.ucKind != 11 && !(cell.ucKind == 9 && pItem->GetTypeID() / 100000 == 107 && ItemTypeToSort(pItem->GetTypeID()) == 0))
+            ShowItemAmount(pItem, ix + w, iy + h - 12);
+        if (nCode == 21 && cell.ucLock) platform::gui::DrawPicture(g_szControlAni, "ItemPutInPic", 0, x, y);
+        if (cell.ucKind == 9 || cell.ucKind == 11 || nCode == 21 || nCode == 61)
+            ShowCellAttackMark(pItem->GetTypeID(), ix, iy);
         return;
     }
-    case 1: {
-        (void)pRoleData;
+    case 1:
+    case 12: {
+        platform::data::IDataAni* pAni = pRoleData ? (cell.ucKind == 1 ? pRoleData->QueryAni80(cell.idCell, 0)
+                                                                        : pRoleData->QueryAni84(cell.idCell, 0))
+                                                   : nullptr;
+        if (pAni) pAni->Show(0, x, y, 0, 0);
+        if (!GetGridEnable(nIndex)) CMyBitmap::ShowBlock(x + 1, y + 1, x + w, y + h, cell.dwMaskColor);
+        ShowCellEffect(nColumn, nRow);
         return;
     }
     case 2:
     case 3: {
         char szTitle[48];
-        const char* pszFile = g_szMagicIconAni;
         platform::data::IDataAni* pAni = nullptr;
         if (cell.ucKind == 2) {
             snprintf(szTitle, sizeof szTitle, "MagicSkillType%u", cell.idCell);
-            pAni = GridAni(pszFile, szTitle);
+            pAni = GridAni(g_szMagicIconAni, szTitle);
+        } else if (pRoleData) {
+            snprintf(szTitle, sizeof szTitle, "%d", static_cast<int>(cell.idCell));
+            pAni = pRoleData->QueryInfo99(szTitle);
         }
         if (pAni) {
             const RECT rcSrc{0, 0, 50, 50};
             pAni->ShowEx(0, x, y, &rcSrc, 42, 42, 0, 0);
         }
         if (!GetGridEnable(nIndex)) CMyBitmap::ShowBlock(x, y, x + 42, y + 42, 0xac000000);
+        ShowCellEffect(nColumn, nRow);
+        return;
+    }
+    case 5: {
+        const CShopItem* pShopItem = GetShopList()->FindItemByType(cell.idCell);
+        if (!pShopItem) return;
+        if (m_bWholeGridIcon)
+            ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, m_rcWindow.right - m_rcWindow.left, m_usIconEdge);
+        else if (nCode == 161)
+            ShowItemTypeIcon(pShopItem->idType, x, y, m_bHalfSize, w, m_usIconEdge);
+        else if (nCode == 20)
+            ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, m_usIconEdge, m_usIconEdge);
+        else
+            ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, -1, 50);
+        if (!m_bWholeGridIcon && nCode != 161 && nCode != 20) ShowCellAttackMark(pShopItem->idType, x, y);
         ShowCellEffect(nColumn, nRow);
         return;
     }
@@ -457,7 +499,74 @@ void CKvGrid::ShowGridItem(int nColumn, int nRow, int x, int y) {
         }
         return;
     }
+    case 14: case 15: case 16: case 17: {
+        static const int kGroups[4] = {2, 1, 4, 3};
+        const CItemLinkRecord* pLink =
+            GetItemLinkTable()->Find(kGroups[cell.ucKind - 14], static_cast<int>(cell.dwData & 0xffff));
+        if (!pLink) return;
+        if (pLink->nMoneyKind == 0) {
+            if (pLink->pItem) pLink->pItem->ShowIcon(x, y, TRUE, -1, m_usIconEdge);
+        } else if (const char* pszIcon = pLink->nMoneyKind == 1 ? "PK_CurrencyIco"
+                                         : pLink->nMoneyKind == 2 ? "PK_RansomIco" : nullptr) {
+            platform::gui::DrawPicture(g_szControlAni, pszIcon, 0, x, y);
+        }
+        ShowCellEffect(nColumn, nRow);
+        return;
+    }
     default: return;
+    }
+}
+
+// The item behind a cell of item kinds: the depot lists for codes 253 and
+// 258, the stores by the cell's data for kind 6, the trade sides for kind 9,
+// else the hero's item of the key.
+CItem* CKvGrid::FindCellItem(const CellRecord& cell) const {
+    const int nCode = m_usGridCode;
+    switch (cell.ucKind) {
+    case 0:
+        if (nCode == 253) return GetHeroDepot()->FindItemC(cell.dwKey);
+        if (nCode == 258) return GetHeroDepot()->FindItemA(cell.dwKey);
+        return g_objHero.FindItem(cell.dwKey, 1);
+    case 6: {
+        CItem* pItem = nullptr;
+        if (nCode == 25)
+            pItem = g_objHero.GetStorageItemByIndex(static_cast<int>(cell.dwData), 10);
+        else if (nCode == 259)
+            pItem = GetHeroDepot()->FindItemB(cell.dwKey);
+        else
+            pItem = g_objHero.GetStorageItemByIndex(static_cast<int>(cell.dwData), -1);
+        return pItem ? pItem : g_objHero.FindItem(cell.dwKey, 1);
+    }
+    case 9: {
+        const CHeroTrade& trade = g_objHero.GetTrade();
+        const std::vector<CItem*>* pSide = nCode == 24 ? &trade.vecOwnItem : nCode == 23 ? &trade.vecOtherItem : nullptr;
+        if (!pSide || cell.dwData >= pSide->size()) return nullptr;
+        return (*pSide)[cell.dwData];
+    }
+    case 11: return g_objHero.FindItem(cell.dwKey, 1);
+    default: return nullptr;
+    }
+}
+
+// The attack mark of an item type at a cell, as the icon cells draw it.
+void CKvGrid::ShowCellAttackMark(DWORD idType, int x, int y) const {
+    IClientDataMgr* pClient = QueryClientDataMgr();
+    platform::data::IAttackTypeTable* pTable = pClient ? pClient->GetTable24() : nullptr;
+    if (!pTable) return;
+    const char* pszMark = pTable->IsPhysical(idType) ? "BstAttr_Phy" : pTable->IsMagic(idType) ? "BstAttr_Magic" : nullptr;
+    if (pszMark) platform::gui::DrawPicture("ani/control.ani", pszMark, 0, x, y);
+}
+
+// The effect the role data names for a cell's id starts on average after 30 frames.
+void CKvGrid::StartRoleDataEffects(int nIndex, DWORD idCell) {
+    IRoleData* pRoleData = RoleDataQuery();
+    const platform::data::CItemTypeRoleInfo* pInfo = pRoleData ? pRoleData->QueryInfo05(idCell) : nullptr;
+    if (!pInfo || pInfo->strEffect.empty() || pInfo->strEffect == "NULL") return;
+    CGui3DEffect* pEffect = GetCellEffect(nIndex);
+    if (!pEffect || pEffect->TestEffect(pInfo->strEffect.c_str())) return;
+    if (RandomInt(30, FALSE) == 1) {
+        pEffect->Add(pInfo->strEffect.c_str(), TRUE, TRUE);
+        pEffect->EverPlay(pInfo->strEffect.c_str());
     }
 }
 
@@ -492,6 +601,7 @@ void CKvGrid::OnLButtonDown(UINT nFlags, POINT pt) {
     const int nIndex = CellIndex(nColumn, nRow);
     CellRecord& cell = m_aCell[nIndex];
     const BOOL bHolding = g_bHoldingIcon != 0;
+    const BOOL bCellUsed = IsGridUsed(nIndex);
     POINT ptCursor{0, 0};
     GetCursorPos(&ptCursor);
 
@@ -501,6 +611,7 @@ void CKvGrid::OnLButtonDown(UINT nFlags, POINT pt) {
             CKvDialog::PostCmd(19, static_cast<DWORD>(nCode));
             if (nCode == 84) CKvDialog::PostCmd(908, 0);
         }
+        AfterPress(nIndex, bHolding, bCellUsed);
         return;
     }
     const int nMode = g_pShellDlg ? g_pShellDlg->GetOperateMode() : 0;
@@ -527,8 +638,26 @@ void CKvGrid::OnLButtonDown(UINT nFlags, POINT pt) {
         }
         return;
     }
-    if (!m_bDragEnable) return;
-    (void)nFlags;
+    if (!m_bDragEnable) {
+        AfterPress(nIndex, bHolding, bCellUsed);
+        return;
+    }
+    if (nFlags & MK_SHIFT) {
+        if (cell.ucKind == 0 && nCode == 21) {
+            CItem* pItem = g_objHero.GetPackageItem(static_cast<int>(m_dwHoverData), 0);
+            const DWORD idItem = pItem ? pItem->GetID() : 0;
+            CKvDialog::PostCmd(669, idItem);
+            CKvDialog::PostCmd(4118, idItem);
+            CKvDialog::PostCmd(819, idItem);
+            return;
+        }
+        if (cell.ucKind == 6 && nCode == 25) {
+            const DWORD dwStoreIndex = ValidCell(static_cast<int>(m_dwHoverData)) ? m_aCell[m_dwHoverData].dwData : 0;
+            CItem* pItem = g_objHero.GetStorageItemByIndex(static_cast<int>(dwStoreIndex), 10);
+            CKvDialog::PostCmd(821, pItem ? pItem->GetID() : 0);
+            return;
+        }
+    }
     if (!bHolding) {
         const bool bLift = IsLiftKind(cell.ucKind) && nCode != 8 && nCode != 216 && !(cell.ucKind == 0 && nCode == 69);
         if (bLift) {
@@ -555,6 +684,7 @@ void CKvGrid::OnLButtonDown(UINT nFlags, POINT pt) {
             if (cell.ucKind >= 1 && cell.ucKind <= 3 && nCode == 79 && nIndex % 5 == 1) CKvDialog::PostCmd(18, 79);
             if (cell.ucKind == 4) CKvDialog::PostCmd(18, 49);
         }
+        AfterPress(nIndex, bHolding, bCellUsed);
         return;
     }
     if (IsLiftKind(cell.ucKind) && !(cell.ucKind == 0 && nCode == 69)) {
@@ -567,6 +697,37 @@ void CKvGrid::OnLButtonDown(UINT nFlags, POINT pt) {
         if (nCode == 84) m_ucDragKind = cell.ucKind;
         CKvDialog::PostCmd(19, static_cast<DWORD>(nCode));
     }
+    AfterPress(nIndex, bHolding, bCellUsed);
+}
+
+// After a press: the pick sound of the bag grids, or with something held the
+// target's role-data effects stop, bag items of one type stack and the bag
+// grids report the held item.
+void CKvGrid::AfterPress(int nIndex, BOOL bHolding, BOOL bCellUsed) {
+    const int nCode = m_usGridCode;
+    if (!bHolding) {
+        if (nCode != 21 && nCode != 61 && nCode != 258) return;
+        CItem* pItem = bCellUsed ? g_objHero.GetPackageItem(static_cast<int>(m_dwHoverData), 0) : nullptr;
+        CKvDialog::PostCmd(273, pItem ? pItem->GetID() : 0);
+        if (pItem && pItem->m_bGuideFlag) GetBeginnerTaskManager().NotifyEvent(21, 0);
+        return;
+    }
+    const CellRecord& target = m_aCell[nIndex];
+    IRoleData* pRoleData = RoleDataQuery();
+    const platform::data::CItemTypeRoleInfo* pInfo = pRoleData ? pRoleData->QueryInfo05(target.idCell) : nullptr;
+    if (pInfo && !pInfo->strEffect.empty())
+        if (CGui3DEffect* pEffect = FindCellEffect(nIndex)) pEffect->Delete(pInfo->strEffect.c_str());
+    if (!g_pShellDlg) return;
+    const CHeldThing& held = g_pShellDlg->GetHeld();
+    CItem* pHeld = g_objHero.FindItem(held.dwKey, 1);
+    if (nCode == 21 && pHeld && static_cast<int>(held.dwDragState) < CHero::GetPackageCapacity(0)) {
+        CItem* pTarget = g_objHero.FindItem(target.dwKey, 1);
+        if (pTarget && pHeld->GetTypeID() == target.idCell && pTarget->GetTypeID() == target.idCell &&
+            pHeld->m_dwAmountLimit == pTarget->m_dwAmountLimit && pHeld->GetSort() == pTarget->GetSort() &&
+            pHeld->GetID() != pTarget->GetID())
+            g_objHero.StackItems(pHeld, pTarget);
+    }
+    if (nCode == 21 || nCode == 258) CKvDialog::PostCmd(272, held.dwKey);
 }
 
 void CKvGrid::OnLButtonUp(UINT, POINT pt) {
@@ -642,7 +803,11 @@ void CKvGrid::OnRButtonDown(UINT, POINT pt) {
         CKvDialog::PostCmd(452, cell.idCell);
         break;
     case 232:
-        if (g_objHero.GetPackageAmount(0) >= CHero::GetPackageCapacity(0)) CKvDialog::PostCmd(1197, 190030);
+        if (g_objHero.GetPackageAmount(0) >= CHero::GetPackageCapacity(0)) {
+            CKvDialog::PostCmd(1197, 190030);
+        } else if (const CItemLinkRecord* pLink = GetItemLinkTable()->Find(1, static_cast<int>(cell.dwData & 0xffff))) {
+            GetItemLinkTable()->Take(pLink->pItem, 1);
+        }
         break;
     default: break;
     }

@@ -6,6 +6,8 @@
 // grid code names the grid in every command.
 #pragma once
 
+class CItem;
+
 #include "platform/gui/JxGrid.h"
 
 class CKvGrid : public CJxGrid {
@@ -78,6 +80,9 @@ public:
     BOOL Show() override;
     void ShowGridBack(int nColumn, int nRow, int x, int y) override;
     void ShowGridItem(int nColumn, int nRow, int x, int y) override;
+    void ShowCellAttackMark(DWORD idType, int x, int y) const;
+    void StartRoleDataEffects(int nIndex, DWORD idCell);
+    void AfterPress(int nIndex, BOOL bHolding, BOOL bCellUsed);
     void OnLButtonDown(UINT nFlags, POINT pt) override;
     void OnLButtonUp(UINT nFlags, POINT pt) override;
     void OnRButtonDown(UINT nFlags, POINT pt) override;
@@ -100,6 +105,8 @@ public:
         BYTE ucLeftLock = 0;
     };
     const CellRecord& GetCellRecord(int nIndex) const { return m_aCell[ValidCell(nIndex) ? nIndex : 0]; }
+    // The item a cell of an item kind shows; null when none.
+    CItem* FindCellItem(const CellRecord& cell) const;
 
 protected:
     static bool ValidCell(int nIndex) { return nIndex >= 0 && nIndex < MAX_CELLS; }

@@ -275,6 +275,8 @@ public:
     }
     void UseExpBall(DWORD idItem, OBJID idTarget) { m_vecItemRequest.push_back({4, idItem, static_cast<int>(idTarget)}); }
     void UseMemoryStone(DWORD idItem) { m_vecItemRequest.push_back({5, idItem, 0}); }
+    // Asks the server to put the held stack onto the target stack of one type.
+    void StackItems(CItem* pHeld, CItem* pTarget);
     struct CItemRequest {
         int nKind;
         DWORD id;

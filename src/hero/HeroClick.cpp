@@ -1,6 +1,7 @@
 // The requests a click on the world makes of the hero: the gates the shell
 // asks first and the jump, run, flight and mounted moves to a clicked cell.
 #include "hero/Hero.h"
+#include "items/Item.h"
 
 BOOL CHero::CheckBusyWithText(DWORD idText) {
     if (!IsAutoBusy() && !m_bMagicBusy) return FALSE;
@@ -44,3 +45,8 @@ void CHero::Court(CRole* pRole) {
 void CHero::ApplyApprentice(OBJID idRole) { m_vecClickRequest.emplace_back(10, idRole); }
 
 void CHero::TalkToNpc(OBJID idRole, int) { m_vecClickRequest.emplace_back(0, idRole); }
+
+void CHero::StackItems(CItem* pHeld, CItem* pTarget) {
+    if (!pHeld || !pTarget) return;
+    m_vecItemRequest.push_back({7, pHeld->GetID(), static_cast<int>(pTarget->GetID())});
+}

@@ -208,6 +208,7 @@ public:
     int m_nData8 = 0;            // value 74
     int m_nStoredExp = 0;        // the stored amount of exp balls and creatures
     DWORD m_dwFlags = 0;         // status flags
+    BOOL m_bGuideFlag = FALSE;   // a press on it in the bag is a beginner event
     int m_nSecondsLeft = 0;      // remaining time in seconds (negative: over)
     DWORD m_dwLeftTick = 0;      // the tick a positive remaining time arrived
     // The list a detained item is in (1 to 4).

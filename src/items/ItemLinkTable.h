@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Types.h"
 
@@ -20,6 +21,7 @@ struct CItemLinkRecord {
     BOOL bFlag1 = FALSE;
     BOOL bFlag2 = FALSE;
     BOOL bMark = FALSE;      // the record's object has its mark set
+    int nMoneyKind = 0;      // 0 an item, 1 currency, 2 ransom
 };
 
 class CItemLinkTable {
@@ -31,6 +33,9 @@ public:
     }
     void Set(int nKind, int nIndex, const CItemLinkRecord& record) { m_mapRecord[{nKind, nIndex}] = record; }
     void Clear() { m_mapRecord.clear(); }
+    // Asks for a record's item of a group to be taken into the bag.
+    void Take(CItem* pItem, int nKind) { m_vecTake.emplace_back(pItem, nKind); }
+    std::vector<std::pair<CItem*, int>> m_vecTake;
 
 private:
     std::map<std::pair<int, int>, CItemLinkRecord> m_mapRecord;

@@ -44,9 +44,9 @@ void DialogKit::Add(CJxBaseWindow& window, bool show, int topMost) {
 
 LRESULT DialogKit::Move(int x, int y, WPARAM buttons) { return m_mgr->MsgDispatcher(WM_MOUSEMOVE, buttons, At(x, y)); }
 
-LRESULT DialogKit::Press(int x, int y) {
+LRESULT DialogKit::Press(int x, int y, WPARAM keys) {
     Move(x, y);
-    return m_mgr->MsgDispatcher(WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
+    return m_mgr->MsgDispatcher(WM_LBUTTONDOWN, MK_LBUTTON | keys, At(x, y));
 }
 
 LRESULT DialogKit::Release(int x, int y) { return m_mgr->MsgDispatcher(WM_LBUTTONUP, 0, At(x, y)); }

@@ -44,7 +44,8 @@ public:
 
     // --- mouse, in screen pixels; each returns what MsgDispatcher answered --
     LRESULT Move(int x, int y, WPARAM buttons = 0);
-    LRESULT Press(int x, int y);
+    // keys: further key flags of the press (MK_SHIFT, MK_CONTROL).
+    LRESULT Press(int x, int y, WPARAM keys = 0);
     LRESULT Release(int x, int y);
     // Press and release; answers the press.
     LRESULT Click(int x, int y);

@@ -10,6 +10,7 @@
 #include "base/SharedHelpers.h"
 #include "gui/KvGrid.h"
 #include "gui/KvImage.h"
+#include "hero/Hero.h"
 #include "hero/HeroItems.h"
 #include "items/Item.h"
 #include "items/ShopList.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Pump.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/DialogKit.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
 
@@ -431,6 +433,77 @@ TEST_F(KvGridTest, APressLiftsAnItemAndTheDragRecordKeepsIt) {
     grid.RestoreDragCell();
     EXPECT_TRUE(grid.IsGridUsed(7));
     EXPECT_EQ(grid.GetCellId(7), 1000001u);
+}
+
+TEST_F(KvGridTest, ShiftOnABagItemNamesItAndAPlainPressPlaysItsPickSound) {
+    CKvGrid& grid = m_dlg.m_grid;
+    grid.PreSetParam(4, 2, 21);
+    CItem* pItem = new CItem(7101, 1000001);
+    pItem->m_bGuideFlag = TRUE;
+    g_objHero.AddPackageItem(pItem, 0);
+    g_objHero.AdoptItem(pItem);
+    grid.SetCell(1, 0, 1000001, 0, 0);
+    grid.SetCellKey(1, 7101);
+    const POINT pt = CellCentre(1);
+    m_kit.Press(pt.x, pt.y, MK_SHIFT);
+    for (DWORD dwCmd : {669u, 4118u, 819u}) EXPECT_EQ(MainData(dwCmd), std::vector<DWORD>{7101}) << dwCmd;
+    EXPECT_EQ(MainCommands(18), 0);  // nothing is lifted
+    GetBeginnerTaskManager().m_vecEvent.clear();
+    m_kit.Press(pt.x, pt.y);
+    EXPECT_EQ(MainData(18), std::vector<DWORD>{21});
+    EXPECT_EQ(MainData(273), std::vector<DWORD>{7101});
+    EXPECT_EQ(GetBeginnerTaskManager().m_vecEvent, (std::vector<std::pair<int, int>>{{21, 0}}));
+    g_objHero.ClearPackages();
+    g_objHero.ReleaseItem(pItem);
+}
+
+TEST_F(KvGridTest, AHeldStackDroppedOnAStackOfItsTypeAsksToJoinThem) {
+    CKvGrid& grid = m_dlg.m_grid;
+    grid.PreSetParam(4, 2, 21);
+    CItem* pHeld = new CItem(7201, 1000001);
+    CItem* pTarget = new CItem(7202, 1000001);
+    pHeld->m_dwAmountLimit = pTarget->m_dwAmountLimit = 20;
+    for (CItem* p : {pHeld, pTarget}) {
+        g_objHero.AddPackageItem(p, 0);
+        g_objHero.AdoptItem(p);
+    }
+    grid.SetCell(2, 0, 1000001, 1, 0);
+    grid.SetCellKey(2, 7202);
+    CMyShellDlg shell;
+    g_pShellDlg = &shell;
+    shell.GetHeld().dwKey = 7201;
+    shell.GetHeld().dwDragState = 0;
+    g_bHoldingIcon = 1;
+    g_objHero.m_vecItemRequest.clear();
+    const POINT pt = CellCentre(2);
+    m_kit.Press(pt.x, pt.y);
+    EXPECT_EQ(MainData(20), std::vector<DWORD>{21});
+    ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+    EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 7);
+    EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, 7201u);
+    EXPECT_EQ(MainData(272), std::vector<DWORD>{7201});
+    g_pShellDlg = nullptr;
+    g_objHero.m_vecItemRequest.clear();
+    g_objHero.ClearPackages();
+    g_objHero.ReleaseItem(pHeld);
+    g_objHero.ReleaseItem(pTarget);
+}
+
+TEST_F(KvGridTest, SkillAndCreatureSkillCellsDrawTheirRoleDataPictures) {
+    m_kit.Folder().Write("ani/Kinds.Ani", "[Skill5]\nFrame0=#FF0000A1 32x32\n[BstSkill6]\nFrame0=#FF0000A2 32x32\n");
+    m_kit.Folder().Write("data/roledata/aniref.tsv", "Query\tMode\tFile\tTitle\n"
+                                                     "QueryAni80\t0\tani/Kinds.Ani\tSkill{1}\n"
+                                                     "QueryAni84\t0\tani/Kinds.Ani\tBstSkill{1}\n");
+    platform::data::ReloadDataLibraries();
+    CKvGrid& grid = m_dlg.m_grid;
+    grid.PreSetParam(4, 2, 3);
+    grid.SetCell(0, 0, 5, 0, 1);
+    grid.SetCell(1, 0, 6, 0, 12);
+    platform::gfx::ResetForTest();
+    grid.Show();
+    const POINT a = grid.GetGridPnt(0, 0), b = grid.GetGridPnt(0, 1);
+    EXPECT_EQ(Pixel(a.x + 4, a.y + 4), 0xff0000a1u);
+    EXPECT_EQ(Pixel(b.x + 4, b.y + 4), 0xff0000a2u);
 }
 
 }  // namespace
