@@ -21,6 +21,10 @@ struct CChatClickState {
     std::string strLinkName;
     // The name handed to the chat report of the GM assistant modes.
     std::string strReportName;
+    // The four icons beside the chat area (top-left corners in main-window
+    // pixels; off the screen until the chat area places them) and the news flag.
+    POINT ptIcon[4] = {{-1000, -1000}, {-1000, -1000}, {-1000, -1000}, {-1000, -1000}};
+    BOOL bNewsFlag = FALSE;
 };
 
 CChatClickState& GetChatClickState();

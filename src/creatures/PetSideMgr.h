@@ -3,6 +3,11 @@
 // the hero's tests answer neutrally: nothing is active, blocked or busy.
 #pragma once
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
@@ -118,8 +123,26 @@ public:
     int IsSharedAction() override { return m_nValue != 0; }
     void SetActionValue(int nValue) override { m_nValue = nValue; }
     void SetActionMark(int nValue) override { m_bAnimPlayed = nValue != 0; }
+    void SetStateForTest(int nState) { m_block.nState = nState; }
+
+    // The clicks of the operate modes: a two-person action of a kind (1 to 6)
+    // with a target, answered with a text to show (null: none); the duel's
+    // taken targets and whether a challenge may start.
+    const char* RequestAction(int nKind, OBJID idTarget) {
+        m_vecRequest.emplace_back(nKind, idTarget);
+        return m_strAnswer.empty() ? nullptr : m_strAnswer.c_str();
+    }
+    void SetAnswer(const char* pszText) { m_strAnswer = pszText ? pszText : ""; }
+    BOOL HasChallengePartner(OBJID idRole) const { return m_setChallenged.count(idRole) != 0; }
+    void SetChallengePartner(OBJID idRole) { m_setChallenged.insert(idRole); }
+    BOOL AllowsChallenge() const { return m_bAllowChallenge; }
+    void SetAllowsChallenge(BOOL bAllow) { m_bAllowChallenge = bAllow; }
+    std::vector<std::pair<int, OBJID>> m_vecRequest;
 
 private:
+    std::string m_strAnswer;
+    std::set<OBJID> m_setChallenged;
+    BOOL m_bAllowChallenge = FALSE;
     int m_nPairMode = 0;
     OBJID m_idPartner = 0;
     CPetPairRecord m_record{};

@@ -305,8 +305,44 @@ public:
     void Court(CRole* pRole);
     void ApplyApprentice(OBJID idRole);
     void TalkToNpc(OBJID idRole, int nParam);
-    // The requests made so far, newest last (kind, role id).
+    void DelFriend(OBJID idRole, int nKind);
+    void ApplyTrade(OBJID idRole);
+    void ApplyTutor(OBJID idRole);
+    void FlowerRequest(OBJID idRole);
+    void StoneRequest(OBJID idRole);
+    // The messages of a click: interaction (action), team (action), syndicate
+    // (action), family (action), combat, player record (action), and message
+    // 2031 action 3 that removes a map role.
+    void SendInteract(int nAction, OBJID idTarget);
+    void SendTeamMsg(int nAction, OBJID idTarget);
+    void SendSynMsg(int nAction, OBJID idTarget);
+    void SendFamilyMsg(int nAction, OBJID idTarget);
+    void SendCombatMsg(OBJID idTarget);
+    void SendPlayerRecordMsg(int nAction, OBJID idTarget);
+    void RemoveMapRole(OBJID idRole);
+    // Requests by name: the contact list and the friend query.
+    void AddContactPerson(const char* pszName);
+    void SendFriendQuery(const char* pszName);
+    // The requests made so far, newest last (kind, role id). Kinds: the
+    // request filter's (5 trade, 6 and 7 friend, 9 tutor, 10 apprentice,
+    // 11 marriage), 0 talk, 13 friend removal, 17 flowers, 31 stone, 200 +
+    // interaction action, 300 + team action, 400 + syndicate action, 500 +
+    // family action, 600 combat, 700 + record action, 900 map role removal.
     std::vector<std::pair<int, OBJID>> m_vecClickRequest;
+    // The requests by name (8 contact, 43 friend query).
+    std::vector<std::pair<int, std::string>> m_vecNameRequest;
+    // The name check of a friend request: TRUE when the name is one the hero knows.
+    BOOL IsKnownName(const char* pszName) const { return pszName && m_setKnownName.count(pszName) != 0; }
+    std::set<std::string> m_setKnownName;
+    // The target selector's guide marker moves to a role (beginner steps).
+    void MoveGuideMarker(OBJID idRole) { m_idGuideMarker = idRole; }
+    OBJID m_idGuideMarker = 0;
+    // The booth role of the hero's own booth.
+    OBJID m_idOwnBooth = 0;
+    // The user information's PK value, the nobility status and its skill.
+    int m_nPkValue = 0;
+    BOOL m_bNobilityStatus = FALSE;
+    DWORD m_idNobilitySkill = 0;
     void FollowFormation(OBJID idLeader, int nDir);
     void FollowTeamLeader();
     int Stand();

@@ -50,3 +50,31 @@ void CHero::StackItems(CItem* pHeld, CItem* pTarget) {
     if (!pHeld || !pTarget) return;
     m_vecItemRequest.push_back({7, pHeld->GetID(), static_cast<int>(pTarget->GetID())});
 }
+
+void CHero::DelFriend(OBJID idRole, int) { m_vecClickRequest.emplace_back(13, idRole); }
+
+void CHero::ApplyTrade(OBJID idRole) { m_vecClickRequest.emplace_back(5, idRole); }
+
+void CHero::ApplyTutor(OBJID idRole) { m_vecClickRequest.emplace_back(9, idRole); }
+
+void CHero::FlowerRequest(OBJID idRole) { m_vecClickRequest.emplace_back(17, idRole); }
+
+void CHero::StoneRequest(OBJID idRole) { m_vecClickRequest.emplace_back(31, idRole); }
+
+void CHero::SendInteract(int nAction, OBJID idTarget) { m_vecClickRequest.emplace_back(200 + nAction, idTarget); }
+
+void CHero::SendTeamMsg(int nAction, OBJID idTarget) { m_vecClickRequest.emplace_back(300 + nAction, idTarget); }
+
+void CHero::SendSynMsg(int nAction, OBJID idTarget) { m_vecClickRequest.emplace_back(400 + nAction, idTarget); }
+
+void CHero::SendFamilyMsg(int nAction, OBJID idTarget) { m_vecClickRequest.emplace_back(500 + nAction, idTarget); }
+
+void CHero::SendCombatMsg(OBJID idTarget) { m_vecClickRequest.emplace_back(600, idTarget); }
+
+void CHero::SendPlayerRecordMsg(int nAction, OBJID idTarget) { m_vecClickRequest.emplace_back(700 + nAction, idTarget); }
+
+void CHero::RemoveMapRole(OBJID idRole) { m_vecClickRequest.emplace_back(900, idRole); }
+
+void CHero::AddContactPerson(const char* pszName) { m_vecNameRequest.emplace_back(8, pszName ? pszName : ""); }
+
+void CHero::SendFriendQuery(const char* pszName) { m_vecNameRequest.emplace_back(43, pszName ? pszName : ""); }

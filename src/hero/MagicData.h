@@ -167,6 +167,20 @@ public:
     }
     static bool IsProfessionMatch(const MagicTypeRecord& record, DWORD dwProfession);
 
+    // The magic queries of operate modes 18, 45 and 46: by player id (the
+    // second form too) and by name; the query counter has its limit.
+    void QueryPlayerMagic(OBJID idPlayer) { m_vecQuery.emplace_back(1, std::to_string(idPlayer)); }
+    void QueryPlayerMagicEx(OBJID idPlayer) { m_vecQuery.emplace_back(2, std::to_string(idPlayer)); }
+    void QueryByName(const char* pszName) { m_vecQuery.emplace_back(3, pszName ? pszName : ""); }
+    void QueryByNameEx(const char* pszName) {
+        m_vecQuery.emplace_back(4, pszName ? pszName : "");
+        ++m_nQueryCount;
+    }
+    BOOL IsQueryLimitReached() const { return m_nQueryCount >= m_nQueryLimit; }
+    void SetQueryLimit(int nLimit) { m_nQueryLimit = nLimit; }
+    std::vector<std::pair<int, std::string>> m_vecQuery;
+    int m_nQueryCount = 0;
+    int m_nQueryLimit = 10;
     // Reads the three files again (tests; the client reads them once).
     void Load();
     void Clear();

@@ -338,12 +338,21 @@ public:
     virtual DWORD GetHotspotTrigger() { return 0; }
     // The map item and the map object under the mouse (0 and null for none)
     // and an object's name, cut to the buffer.
-    virtual OBJID GetItemUnderMouse() { return 0; }
+    virtual OBJID GetItemUnderMouse() {
+        MapItemInfo* pInfo = m_objMapItemMgr.PickAtMouse(nullptr);
+        return pInfo ? pInfo->idItem : 0;
+    }
     virtual CMapObj* GetObjUnderMouse() { return nullptr; }
     virtual void GetObjName(char* pszName, int nSize) {
         if (pszName && nSize > 0) pszName[0] = '\0';
     }
     virtual BOOL IsFlag31Set() { return (m_u64Flag & 0x80000000ULL) != 0; }
+    // A map whose walk switch is on walks to a clicked role instead of attacking it.
+    virtual BOOL IsWalkSwitchOn() { return m_bWalkSwitch; }
+    BOOL m_bWalkSwitch = FALSE;
+    // Chat links of kind 8 act only where the map allows them.
+    virtual BOOL IsLinkActionAllowed() { return !m_bLinkActionForbidden; }
+    BOOL m_bLinkActionForbidden = FALSE;
     virtual void Destroy();
     virtual void Reset();
     virtual const MapInfo* GetMapInfo(OBJID idDoc);

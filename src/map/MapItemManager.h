@@ -24,6 +24,9 @@ struct MapItemInfo {
     C2DMapItem* pItem;  // in the interactive layer
     DWORD dwPickTime;
     int nPickSeq;       // 0: not marked
+    // The owner's protection: flag bit 1 of usFlags, or an owner with time left.
+    OBJID idOwner = 0;
+    DWORD dwOwnerTimeLeft = 0;
 };
 
 class CMapItemManager {

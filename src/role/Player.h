@@ -661,6 +661,11 @@ public:
     std::string m_strTimedText;
     int m_nTimedTextDuration = 0;
     DWORD m_dwShownArmor = 0;
+    // What the operate modes' requests read of a clicked player: its team
+    // leader, its family rank, and whether it is busy with another request.
+    OBJID m_idTeamLeader = 0;
+    int m_nFamilyRank = 0;
+    BOOL m_bRequestBusy = FALSE;
     BOOL m_bAnnounced;
     int m_nBlockExtent[4];
     CSyndicateManager* m_pSynMgr;

@@ -31,6 +31,7 @@ class CGui3DEffect;
 class CItem;
 struct CItemLinkRecord;
 class CKvGrid;
+struct MapItemInfo;
 class CPlayer;
 class CMyData;
 class CRole;
@@ -216,6 +217,41 @@ public:
     BOOL ClickRoleInMode(CPlayer* pRole, UINT nFlags, int nCellX, int nCellY);
     // The action of a non-player role's kind in the normal mode.
     void ClickRoleByKind(CPlayer* pRole);
+    // The modes that refuse or end on a role no mode row took (4, 43, 6, 7,
+    // 19, 20, 49); FALSE when the press goes on.
+    BOOL ClickRoleInOtherMode(CPlayer* pRole);
+    // The normal modes (0, 3, 47) on a player-like role: walk, select, attack.
+    BOOL ClickRoleDefault(CPlayer* pRole, UINT nFlags);
+    // The talk of a non-player role: panels close for a new partner, the talk windows hide.
+    void TalkToRole(CPlayer* pRole);
+    // Operate mode 21: the held item is used on the role.
+    void UseItemOnRole(CPlayer* pRole);
+    // Modes 30 and 31: the teacher check of a role (role id, mode).
+    void CanBeTeacher(CPlayer* pRole, int nMode);
+    std::vector<std::pair<OBJID, int>> m_vecTeacherCheck;
+    // TRUE for a role that is the hero of a child client of this machine.
+    BOOL IsChildClientRole(OBJID idRole);
+    // The tick of the last alliance request (0: none).
+    DWORD m_dwLastAllyRequest = 0;
+    // Mode 48 casts the main bar's pending ground skill; FALSE when none.
+    BOOL CastPendingBarSkill();
+    // TRUE for a press on a team member's row (the hero's own excepted).
+    BOOL ClickTeamPortrait(CPoint point);
+    // The talk and exchange windows of a non-player character hide.
+    void HideTalkWindows();
+    // The map item under the mouse is picked up; FALSE when there is none.
+    BOOL PickItemUnderMouse();
+    // Picks up a map item at a cell; another owner's protected item asks first (confirm 411).
+    void PickItem(MapItemInfo* pItem, int nCellX, int nCellY);
+    struct CPendingPick {
+        int nCellX = 0;
+        int nCellY = 0;
+        OBJID idItem = 0;
+    };
+    CPendingPick m_objPendingPick;
+    // What is held goes onto the ground by its source grid.
+    void DropHeldOnWorld(int nCellX, int nCellY);
+    void ThrowHeldCreature(int nCellX, int nCellY);
     void PlayUISound(DWORD idSound);
     // The skill cast of a quick-slot key (the main bar's cell + 1, 9 the right
     // button): bHold asks for a ground point to be chosen, bHotKey suppresses

@@ -14,9 +14,11 @@
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
 #include "social/CorpsManager.h"
+#include "ui/chat/DlgEmoteSelect.h"
 #include "ui/chat/DlgRequestReply.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
+#include "ui/main/DlgNpcTalk.h"
 #include "ui/main/DlgPinnedInfo.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
@@ -143,8 +145,8 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgCorpsFamily, CLOSE_COUNTED),
     CLOSE_DLG(CDlgGroup, GetDlgGroup, CLOSE_TEAM_FIRST),
     CLOSE_DLG(CDlgTaskJournal, GetDlgTaskJournal, CLOSE_JOURNAL),
-    CLOSE_ROW(CDlgNpcTalk, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgNpcExchange, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgNpcTalk, GetDlgNpcTalk, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgNpcExchange, GetDlgNpcExchange, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTeamInfo, CLOSE_COUNTED),
     CLOSE_DLG(CDlgGroup, GetDlgGroup, CLOSE_TEAM_SECOND),
     CLOSE_DLG(CDlgRequestReply, GetDlgRequestReply, CLOSE_COUNTED),
@@ -168,7 +170,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgBestionStarQuery, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionQuality, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionObjectTip, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgEmoteSelect, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgEmoteSelect, GetDlgEmoteSelect, CLOSE_COUNTED),
     CLOSE_ROW(CDlgExpBallUse, CLOSE_COUNTED),
     CLOSE_ROW(CDlgPathPanel, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBoothTargetList, CLOSE_COUNTED),

@@ -11,25 +11,40 @@
 #include "base/SharedHelpers.h"
 #include "chat/ChatClick.h"
 #include "chat/ChatMsgManager.h"
+#include "creatures/PetSideMgr.h"
+#include "gui/DlgContinuePrompt.h"
+#include "gui/InfoIconBar.h"
+#include "gui/KvGrid.h"
 #include "hero/Hero.h"
+#include "items/Distil.h"
 #include "map/GameMap.h"
+#include "map/MapItemManager.h"
 #include "platform/data/RoleData.h"
 #include "platform/gui/DiZarMgr.h"
 #include "platform/partners/ZrLogic.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Input.h"
 #include "role/GamePlayerSet.h"
+#include "role/GameUI.h"
+#include "role/MapObj.h"
 #include "role/Player.h"
 #include "role/RoleId.h"
 #include "shell/ClientState.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 #include "social/LeaveMsgManager.h"
+#include "social/SyndicateManager.h"
 #include "ui/chat/DlgChatBar.h"
+#include "ui/chat/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgNpcTalk.h"
+#include "ui/relations/DlgGroup.h"
+#include "ui/relations/DlgRelationTeleport.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgSmallPrompt.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "views/CorpsWarManager.h"
+#include "views/LinkTextParser.h"
 #include "views/MissionManager.h"
 
 namespace {
@@ -85,8 +100,18 @@ BOOL ClickChatLink(CMyShellDlg& dlg, CChatClickState& click) {
     if (nKind < 1 || nKind > 9) return FALSE;
     click.nLinkKind = 0;
     switch (nKind) {
+    case 1: GetDlgMain().ToggleAuctionBid(); break;
     case 2:
     case 3: dlg.OpenLinkText(click.strLinkText.c_str()); break;
+    case 4: GetLinkTextParser()->SendLinkAction(click.idLink, click.strLinkText.c_str(), click.strLinkText2.c_str()); break;
+    case 5: GetLinkTextParser()->SendLinkQuery(click.idLink, click.strLinkText.c_str(), click.strLinkText2.c_str()); break;
+    case 7: GetLinkTextParser()->SendLinkIdAction(click.idLink); break;
+    case 8:
+        if (GetGameMap()->IsLinkActionAllowed())
+            GetGameUI()->SendStringAction288();
+        else
+            PostCmd(1197, 220038);
+        break;
     case 9:
         GetDlgChatBar().SetTarget(click.strLinkName.c_str(), 5002);
         GetDlgChatBar().SetChannel(5002);
@@ -94,6 +119,42 @@ BOOL ClickChatLink(CMyShellDlg& dlg, CChatClickState& click) {
     default: break;
     }
     return TRUE;
+}
+
+// Companion roles: ids 4000000000 to 4000999999 outside the spirit ids.
+bool IsCompanionId(OBJID id) {
+    return IsIdInRange(id, 4000000000u, 4000999999u) && !IsIdInRange(id, 4000000002u, 4000079999u);
+}
+
+bool InIconRect(POINT ptIcon, int nWidth, int nHeight, int x, int y) {
+    return x >= ptIcon.x && x < ptIcon.x + nWidth && y >= ptIcon.y && y < ptIcon.y + nHeight;
+}
+
+// The small icons beside the chat area: the broadcast queue, the news list
+// and the news advertisement. FALSE when no icon was hit.
+BOOL ClickChatIcon(CMyShellDlg& dlg, int x, int y) {
+    (void)dlg;
+    const CChatClickState& click = GetChatClickState();
+    CDlgMain& dlgMain = GetDlgMain();
+    if (InIconRect(click.ptIcon[0], 20, 20, x, y)) {
+        dlgMain.SetPanelKind(1, 109);
+        return TRUE;
+    }
+    if (!click.bNewsFlag) return FALSE;
+    if (InIconRect(click.ptIcon[1], 20, 20, x, y)) {
+        dlgMain.SetPanelKind(1, 163);
+        return TRUE;
+    }
+    POINT ptAd = click.ptIcon[1];
+    ptAd.x += 25;
+    if (InIconRect(ptAd, 20, 20, x, y)) {
+        if (GetDlgChatBar().GetChannel() == 5008)
+            PostCmd(1197, 143368);
+        else
+            ShowConfirmBox(474, GameText(143365));
+        return TRUE;
+    }
+    return FALSE;
 }
 
 }  // namespace
@@ -154,9 +215,17 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         return;
     }
 
-    // 7: the role under the cursor.
     CGameMap* pMap = GetGameMap();
     CGamePlayerSet* pSet = pMap->GetPlayerSet();
+    // 6: Shift gives the focused player's syndicate name to a waiting confirm box.
+    CDlgConfirm& dlgConfirm = GetDlgConfirm();
+    if (dlgConfirm.IsWaitingSynName() && (GetKeyState(VK_SHIFT) & 0x8000) && pSet) {
+        CPlayer* pFocus = pSet->GetFocusPlayer(1);
+        CSyndicateManager* pSyn = pFocus ? pFocus->GetSynMgr() : nullptr;
+        if (pSyn && pSyn->GetSynId() != 0) dlgConfirm.SetInputText(pSyn->GetSynName());
+    }
+
+    // 7: the role under the cursor.
     CPlayer* pRole = pSet ? pSet->GetFocusPlayer(0) : nullptr;
     if (!pRole && IsPairActionMode() && pSet) {
         if (IsClickPlayer(pSet->GetFocusPlayer(2))) {
@@ -172,6 +241,7 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         click.strName.clear();
         if (ClickChatName(*this, strName, click.dwLineChannel, 5000)) return;
     }
+    if (ClickChatIcon(*this, nX, nY)) return;
     if (!click.strHistoryName.empty()) {
         const std::string strName = click.strHistoryName;
         click.strHistoryName.clear();
@@ -180,6 +250,10 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
             ClickChatName(*this, strName, 0, 5002);
         } else {
             GetDlgChatBar().SetTarget(strName.c_str(), 5002);
+            if (GetDlgRelationTeleport().IsWaiting()) {
+                GetGameUI()->SetTeleportName(strName.c_str());
+                DispatchCommand2(599, 1);
+            }
         }
         return;
     }
@@ -197,8 +271,13 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     }
     // 14: a running automatic path asks whether to stop.
     if (GetAutoPathManager()->IsRunning()) {
-        ShowConfirmBox(333, GameText(142505));
-        m_bLeftHeld = 1;
+        if (GetPairActionManager()->GetState() == 2) {
+            ShowConfirmBox(333, GameText(161752), 1);
+            m_bLeftHeld = 0;
+        } else {
+            ShowConfirmBox(333, GameText(142505));
+            m_bLeftHeld = 1;
+        }
         return;
     }
     // 15: a pending selection of the hero ends the mode.
@@ -215,7 +294,12 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         hero.JumpTo(pRole->GetPosX(), pRole->GetPosY());
         return;
     }
-    // 17: pending actions only end; the rest takes the keyboard focus.
+    // 17: the continue prompt refuses; pending actions only end; the rest
+    // takes the keyboard focus.
+    if (GetDlgContinuePrompt().IsWindowVisible()) {
+        ShowRedText(130006);
+        return;
+    }
     if (m_dwPendingItemAction != 0 || m_dwPendingPickAction != 0) {
         m_dwPendingItemAction = 0;
         m_dwPendingPickAction = 0;
@@ -223,24 +307,32 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     }
     m_dwPressValue = 0;
     SetFocus();
+    if (GetDlgEmoteSelect().IsWindowVisible()) GetDlgEmoteSelect().ShowWindow(0);
     if (hero.TestStatusBit(33) && !hero.TestStatusBit(34)) return;
 
     // 18: nothing more while the client waits.
     if (g_nStatus == _STATUS_WAITING) return;
     SetMousePos(nX, nY, 1);
-    if (m_bUseOnRole || (m_nUseTarget && m_nOperateMode == 21)) {
-        PostCmd(209, 0);
-        ShowRedText(m_bUseOnRole ? 140750 : 140758);
-    }
-
     int nCellX = 0, nCellY = 0;
     pMap->Screen2Cell(nX, nY, &nCellX, &nCellY);
+    if (hero.TestStatusBit(12) && !hero.IsClickSort11Magic(GetDlgMain().m_idReservedSkill)) hero.GoTo(nCellX, nCellY, 0);
+    if (m_bUseOnRole || (m_nUseTarget && m_nOperateMode == 21)) {
+        PostCmd(209, 0);
+        CDlgGroup& dlgGroup = GetDlgGroup();
+        if (dlgGroup.GetSelectedMemberId() != 0 && !dlgGroup.IsWindowVisible()) return;
+        ShowRedText(m_bUseOnRole ? 140750 : 140758);
+    }
+    if (CInfoIconBar* pInfoBar = GetInfoIconBar()) {
+        if (pInfoBar->OnClick()) return;
+    }
+    if (ClickTeamPortrait(point)) return;
 
     // 19: flight and riding move by flying.
     if (hero.TestStatusBit(34)) {
         if (m_nOperateMode == 6 && pRole && pRole->m_Info.nRoleKind == 11) {
             ShowRedText(10705);
             SetOperateMode(0);
+            GetDlgGroup().ShowWindow(0);
             return;
         }
         hero.FlyTo(nCellX, nCellY);
@@ -249,11 +341,29 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         return;
     }
 
-    // 20: the player-like kinds go through the operate mode's table.
+    // 20: the experience ball on a team member, the repair of the hero's
+    // syndicate roles, the pending ground skill, then the player-like kinds.
+    if (!pRole && m_nOperateMode == 21 && g_bHoldingIcon) {
+        const OBJID idMember = GetDlgGroup().GetSelectedMemberId();
+        if (idMember != 0 && pSet && pSet->GetPlayer(idMember, FALSE)) {
+            hero.UseExpBall(m_objHeld.dwKey, idMember);
+            SetOperateMode(0);
+            return;
+        }
+    }
+    if (m_nOperateMode == 42 && pSet) {
+        CPlayer* pFocus2 = pSet->GetFocusPlayer(2);
+        if (pFocus2 && GetCorpsWarManager()->IsSideRole(pFocus2->m_Info.nRoleKind, pFocus2->GetName()) &&
+            pFocus2->GetLife() < pFocus2->GetMaxLife()) {
+            GetCorpsWarManager()->RequestRepair(pFocus2->GetRoleId());
+            return;
+        }
+    }
     if (!pRole && (m_nOperateMode == 0 || m_nOperateMode == 3 || m_nOperateMode == 47) && pSet) {
         CPlayer* pFocus2 = pSet->GetFocusPlayer(2);
         if (IsClickPlayer(pFocus2)) pRole = pFocus2;
     }
+    if (CastPendingBarSkill()) return;
     if (pRole) {
         switch (pRole->m_Info.nRoleKind) {
         case 28: case 13: case 11: case 12: case 141: case 99: case 500:
@@ -267,8 +377,12 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         }
     }
 
+    // 22: the remaining modes on other roles.
+    if (pRole && ClickRoleInOtherMode(pRole)) return;
+
     // 23: keys on the ground.
     if (!pRole && (nFlags & kMkShift)) {
+        if (!g_bHoldingIcon && PickItemUnderMouse()) return;
         hero.JumpTo(nCellX, nCellY);
         return;
     }
@@ -290,17 +404,21 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
 
     // 24: something held goes where its source says.
     if (g_bHoldingIcon) {
-        switch (m_objHeld.dwGridCode) {
-        case GRID_SECOND_QUICKBAR:
-        case GRID_EQUIPMENT: g_bHoldingIcon = 0; break;
-        case GRID_MAIN_QUICKBAR: UpdateQuickSlot(0, -1); break;
-        default: break;
-        }
+        DropHeldOnWorld(nCellX, nCellY);
         return;
     }
 
-    // 25: the walk to the clicked cell.
+    // 25: a map item, a removable map role, or the walk to the clicked cell.
+    if (PickItemUnderMouse()) return;
     if (!pRole) {
+        if (m_nOperateMode == 17) {
+            CMapObj* pObj = pMap->GetObjUnderMouse();
+            if (pObj && pObj->GetID() != 0) {
+                hero.RemoveMapRole(pObj->GetID());
+                SetOperateMode(0);
+                return;
+            }
+        }
         if (hero.GetMotion() == 21) ShowRedText(61168);
         PlayUISound(10001);
         if (!hero.m_bWalkLock) {
@@ -310,6 +428,7 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
                 hero.GoTo(nCellX, nCellY, 0);
         }
         ShowClickMark(nCellX, nCellY);
+        HideTalkWindows();
         m_bLeftHeld = 1;
         SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(GetSafeHwnd()), HTCLIENT | (WM_LBUTTONDOWN << 16));
         CDialog::OnLButtonDown(nFlags, point);
@@ -321,7 +440,126 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         ShowRedText(161466);
         return;
     }
+    if (m_nOperateMode == 17) {
+        SetOperateMode(0);
+        hero.RemoveMapRole(pRole->GetRoleId());
+        return;
+    }
+    if (m_nOperateMode == 18 && !IsClickPlayer(pRole) && !IsCompanionId(pRole->GetRoleId()) &&
+        hero.GetPetOwner(pRole->GetRoleId()) != hero.GetRoleId())
+        SetOperateMode(0);
+    if (hero.GetTrade().bOpen) {
+        ShowRedText(10026);
+        return;
+    }
     ClickRoleByKind(pRole);
+}
+
+BOOL CMyShellDlg::CastPendingBarSkill() {
+    CDlgMain& dlgMain = GetDlgMain();
+    if (m_nOperateMode != 48 || dlgMain.m_dwGroundMarkKey == 0) return FALSE;
+    const DWORD dwKey = dlgMain.m_dwGroundMarkKey;
+    SetOperateMode(0);
+    dlgMain.m_dwGroundMarkKey = 0;
+    UseMagic(dwKey, FALSE, FALSE, FALSE);
+    return TRUE;
+}
+
+BOOL CMyShellDlg::ClickTeamPortrait(CPoint point) {
+    const CDlgGroup& dlgGroup = GetDlgGroup();
+    const int nMembers = g_objHero.GetTeamMemberAmount();
+    const POINT pt{point.x, point.y};
+    const int nRow = dlgGroup.RowAt(pt);
+    return nRow >= 1 && nRow < nMembers ? TRUE : FALSE;
+}
+
+void CMyShellDlg::HideTalkWindows() {
+    if (GetDlgNpcTalk().IsWindowVisible()) GetDlgNpcTalk().ShowWindow(0);
+    if (GetDlgNpcExchange().IsWindowVisible()) GetDlgNpcExchange().ShowWindow(0);
+}
+
+BOOL CMyShellDlg::PickItemUnderMouse() {
+    CGameMap* pMap = GetGameMap();
+    const OBJID idItem = pMap->GetItemUnderMouse();
+    MapItemInfo* pItem = idItem != 0 ? pMap->GetMapItemManager().Find(idItem) : nullptr;
+    if (!pItem) return FALSE;
+    PickItem(pItem, pItem->nPosX, pItem->nPosY);
+    return TRUE;
+}
+
+void CMyShellDlg::PickItem(MapItemInfo* pItem, int nCellX, int nCellY) {
+    if (!pItem) return;
+    CHero& hero = g_objHero;
+    if (hero.CheckBusyWithText(0)) {
+        PostCmd(1197, 161670);
+        return;
+    }
+    if (GetDistil()->HasDistilling()) {
+        PostCmd(1197, 240260);
+        return;
+    }
+    const bool bProtected = (pItem->usFlags & 1) != 0 || (pItem->idOwner != 0 && pItem->dwOwnerTimeLeft > 0);
+    if (bProtected && pItem->idOwner != hero.GetRoleId()) {
+        m_objPendingPick = CPendingPick{nCellX, nCellY, pItem->idItem};
+        ShowConfirmBox(411, GameText(143351));
+        return;
+    }
+    hero.PickUpItem(pItem->idItem, nCellX, nCellY);
+}
+
+void CMyShellDlg::DropHeldOnWorld(int nCellX, int nCellY) {
+    switch (m_objHeld.dwGridCode) {
+    case GRID_SECOND_QUICKBAR: g_bHoldingIcon = 0; break;
+    case GRID_ITEM_BAG:
+        if (g_objHero.m_bDepotLock) {
+            ShowRedText(300172);
+            break;
+        }
+        UseHeldItemAt(nCellX, nCellY);
+        break;
+    case GRID_EQUIPMENT:
+        g_bHoldingIcon = 0;
+        if (CKvGrid* pGrid = GetGridOfCode(GRID_EQUIPMENT)) pGrid->RestoreDragCell();
+        break;
+    case GRID_CREATURE_PACKAGE: ThrowHeldCreature(nCellX, nCellY); break;
+    case GRID_MAIN_QUICKBAR: UpdateQuickSlot(0, -1); break;
+    default: break;
+    }
+}
+
+void CMyShellDlg::ThrowHeldCreature(int nCellX, int nCellY) {
+    g_objHero.m_vecItemRequest.push_back({8, m_objHeld.dwKey, nCellX * 65536 + nCellY});
+    g_bHoldingIcon = 0;
+}
+
+BOOL CMyShellDlg::ClickRoleInOtherMode(CPlayer* pRole) {
+    const bool bPlayer = IsClickPlayer(pRole);
+    switch (m_nOperateMode) {
+    case 4:
+        if (bPlayer) return FALSE;
+        ShowRedText(260002);
+        SetOperateMode(0);
+        return TRUE;
+    case 43:
+        if (bPlayer) return FALSE;
+        ShowRedText(300238);
+        return TRUE;
+    case 6:
+    case 7:
+        if (!bPlayer || pRole->m_Info.nRoleKind != 11 || !pRole->TestStatusBit(33)) return FALSE;
+        ShowRedText(m_nOperateMode == 7 ? 10703 : 10704);
+        GetDlgGroup().ShowWindow(0);
+        return TRUE;
+    case 19:
+    case 20:
+        if (!bPlayer || pRole->m_Info.nRoleKind != 11 || !pRole->TestStatusBit(33)) return FALSE;
+        PostCmd(3907, 290024);
+        return TRUE;
+    case 49:
+        GetDlgMain().FinishMineAim(1);
+        return TRUE;
+    default: return FALSE;
+    }
 }
 
 void CMyShellDlg::OnLButtonUp(UINT nFlags, CPoint point) {

@@ -7,6 +7,9 @@ class CNobilityManager {
 public:
     // Back to the state before login.
     void Reset() { *this = CNobilityManager{}; }
+    // The nobility window's refresh after a click on a nobility role.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
     void StoreValue(DWORD dwValue) { m_dwValue = dwValue; }
     // The type of the last sort-67 request.
     void SetMagicType(DWORD idType) { m_idMagicType = idType; }

@@ -4,8 +4,10 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/core/Types.h"
+#include "role/RoleId.h"
 
 class CCorpsWarManager {
 public:
@@ -33,6 +35,14 @@ public:
     int GetReviveResets() const { return m_nReviveResets; }
     void SetShowFlag(int nFlag) { m_nShowFlag = nFlag; }
     int GetShowFlag() const { return m_nShowFlag; }
+    // The repair of a damaged role of the hero's syndicate: the role is kept
+    // and string action 420 asks for it.
+    void RequestRepair(OBJID idRole) {
+        m_idRepairRole = idRole;
+        m_vecStringAction.push_back(420);
+    }
+    OBJID GetRepairRole() const { return m_idRepairRole; }
+    std::vector<int> m_vecStringAction;
     // The two running prize totals.
     void SetTotal1(UI64 u64Total) { m_u64Total1 = u64Total; }
     void SetTotal2(UI64 u64Total) { m_u64Total2 = u64Total; }
@@ -48,6 +58,7 @@ private:
     int m_nReviveState = 0;
     int m_nReviveResets = 0;
     int m_nShowFlag = 1;
+    OBJID m_idRepairRole = 0;
     DWORD m_idWarSyn = 0;
     int m_nBusy = 0;
     UI64 m_u64Total1 = 0;

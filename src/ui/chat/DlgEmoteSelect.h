@@ -1,5 +1,5 @@
-// The emote picker. So far: its action panel and the action under the
-// cursor, which F1 to F8 bind.
+// The emote picker of the chat bar. So far: shown and hidden, its action
+// panel and the action under the cursor, which F1 to F8 bind.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -11,6 +11,11 @@ public:
     DWORD GetActionUnderCursor() const { return m_idActionUnderCursor; }
     BOOL m_bActionPanel = FALSE;
     DWORD m_idActionUnderCursor = 0;
+    BOOL IsWindowVisible() const { return m_bShown; }
+    void ShowWindow(int nCmd) { m_bShown = nCmd != 0; }
+
+private:
+    BOOL m_bShown = FALSE;
 };
 
 CDlgEmoteSelect& GetDlgEmoteSelect();

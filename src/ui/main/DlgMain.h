@@ -79,6 +79,21 @@ public:
     void SetPanelKind(int nSlot, int nKind);
     // 0 closes slot 0, 2 (or 10) slot 1 and 1 slot 2.
     void ClosePanel(int nWhich);
+    // The auction bid panel is shown or hidden.
+    void ToggleAuctionBid() { m_bAuctionBidShown = !m_bAuctionBidShown; }
+    BOOL m_bAuctionBidShown = FALSE;
+    // The side panels close with the panel slots when the hero talks to a new partner.
+    void HideSidePanels() { ++m_nSidePanelHides; }
+    int m_nSidePanelHides = 0;
+    // The syndicate window's page, the creature evolution panel and the
+    // booth panels a click opens (owner, shop ownership, purchase).
+    int m_nSynPage = 0;
+    BOOL m_bEvolutionPanelShown = FALSE;
+    int m_nBoothOwnerPanels = 0;
+    int m_nShopOwnershipPanels = 0;
+    int m_nShopPurchasePanels = 0;
+    // The quick slot key of mode 47 (0: none).
+    DWORD m_dwPendingQuickSlot = 0;
 
     // Puts back the quick-bar entry held during a drag.
     void RestoreQuickSlot(int nMode) { m_vecRestoreQuickSlot.push_back(nMode); }

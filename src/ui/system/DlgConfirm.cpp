@@ -4,6 +4,7 @@
 
 #include "base/MyData.h"
 #include "base/PostCmd.h"
+#include "base/BaseFunc.h"
 
 CDlgConfirm& GetDlgConfirm() {
     static CDlgConfirm s_dlgConfirm;
@@ -63,4 +64,10 @@ BOOL ShowConfirmBox(int nOkCmd, const char* pszText, int nOkData, int nCancelCmd
     data["PostCmdCancelDataCFM"].SetInt(nCancelData);
     data["targetIDCFM"].SetInt(nTargetId);
     return PostConfirmBox(data, pszText, kConfirmUniversal, nOkCmd, nCancelCmd, nOkData);
+}
+
+void CDlgConfirm::SetInputText(const char* pszText) {
+    char szText[17];
+    SafeStrCopy(szText, sizeof szText, pszText ? pszText : "");
+    m_strInput = szText;
 }

@@ -40,12 +40,20 @@ public:
     };
     const std::vector<Request>& GetRequests() const { return m_vecRequest; }
     void ClearRequests() { m_vecRequest.clear(); }
+    // While the box waits for a syndicate name, Shift and a click on a player
+    // fill its input (at most 16 bytes).
+    BOOL IsWaitingSynName() const { return m_bWaitSynName; }
+    void SetWaitingSynName(BOOL bWait) { m_bWaitSynName = bWait; }
+    void SetInputText(const char* pszText);
+    const std::string& GetInputText() const { return m_strInput; }
 
 private:
     BOOL m_bShown = FALSE;
     int m_nShowCount = 0;
     std::string m_strText;
     std::vector<Request> m_vecRequest;
+    BOOL m_bWaitSynName = FALSE;
+    std::string m_strInput;
 };
 
 // The main window's confirm box.

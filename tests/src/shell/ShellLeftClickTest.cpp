@@ -2,12 +2,21 @@
 // from the ground walk to the gates that end it early.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "creatures/PetSideMgr.h"
+#include "gui/DlgContinuePrompt.h"
+#include "items/Distil.h"
 #include "map/LeaveMsg.h"
+#include "map/MapItemManager.h"
 #include "tests/src/shell/ShellInputKit.h"
+#include "ui/chat/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgNpcTalk.h"
+#include "ui/system/DlgConfirm.h"
+#include "ui/tasks/AutoPathManager.h"
 
 namespace {
 
@@ -145,6 +154,227 @@ TEST_F(ShellLeftClickTest, AHeldMainBarSkillIsRemovedWhenReleasedOffTheBar) {
     EXPECT_EQ(g_bHoldingIcon, 0);
     EXPECT_EQ(dlgMain.m_vecQuickSlot[0].nKind, 0);
     dlgMain.m_vecQuickSlot.clear();
+}
+
+// The press on a role under the mouse: the role the player set's hit test
+// left, owned by the test.
+class ShellLeftClickRoleTest : public shellinput::ShellInputTest {
+protected:
+    void SetUp() override {
+        ShellInputTest::SetUp();
+        m_folder.Write("data/text/press.txt",
+                       "143365\tadvertise?\n143351\tnot yours, pick?\n161752\tstop the pair?\n"
+                       "142505\tstop the route?\n10026\ttrading\n260002\tnot a player\n");
+        platform::data::ReloadDataLibraries();
+    }
+    void TearDown() override {
+        GetGameMap()->GetPlayerSet()->SetFocusPlayer(nullptr);
+        GetChatClickState() = CChatClickState{};
+        GetDlgContinuePrompt().ShowWindow(0);
+        GetAutoPathManager()->Stop();
+        GetPairActionManager()->SetStateForTest(0);
+        GetDistil()->SetDistilling(FALSE, FALSE);
+        g_objHero.GetTrade().bOpen = FALSE;
+        g_objHero.m_vecItemRequest.clear();
+        m_roles.clear();
+        ShellInputTest::TearDown();
+    }
+    CPlayer* FocusRole(OBJID id, int nKind) {
+        auto p = std::make_unique<CPlayer>();
+        p->SetID(id);
+        p->m_Info.nRoleKind = nKind;
+        p->SetLayer(GetGameMap()->GetInteractiveLayer());
+        p->CRole::SetCellPos(12, 10);
+        m_roles.push_back(std::move(p));
+        GetGameMap()->GetPlayerSet()->SetFocusPlayer(m_roles.back().get());
+        return m_roles.back().get();
+    }
+    bool Posted(DWORD dwCmd, DWORD dwData) {
+        for (const auto& c : Commands())
+            if (c.dwCmd == dwCmd && c.dwData == dwData) return true;
+        return false;
+    }
+    std::vector<std::unique_ptr<CPlayer>> m_roles;
+};
+
+TEST_F(ShellLeftClickRoleTest, TheChatIconsOpenTheBroadcastAndNewsPanels) {
+    CChatClickState& click = GetChatClickState();
+    click.ptIcon[0] = {100, 100};
+    click.ptIcon[1] = {200, 100};
+    CDlgMain& dlgMain = GetDlgMain();
+    dlgMain.SetPanelKind(1, 0);
+    m_dlg.OnLButtonDown(0, CPoint(119, 119));
+    EXPECT_EQ(dlgMain.GetPanelKind(1), 109);
+    EXPECT_TRUE(m_sounds.empty());
+
+    // Without the news flag the news icons are not there: the press walks.
+    dlgMain.SetPanelKind(1, 0);
+    m_dlg.OnLButtonDown(0, CPoint(205, 105));
+    EXPECT_EQ(dlgMain.GetPanelKind(1), 0);
+    EXPECT_EQ(m_sounds.size(), 1u);
+
+    click.bNewsFlag = TRUE;
+    m_dlg.OnLButtonDown(0, CPoint(205, 105));
+    EXPECT_EQ(dlgMain.GetPanelKind(1), 163);
+
+    // The advertisement 25 pixels right of the news icon asks first, or on
+    // the advertising channel says so.
+    m_dlg.OnLButtonDown(0, CPoint(230, 105));
+    const auto confirms = TakeConfirms();
+    ASSERT_EQ(confirms.size(), 1u);
+    EXPECT_EQ(confirms[0].nOkCmd, 474);
+    EXPECT_EQ(confirms[0].strText, "advertise?");
+    GetDlgChatBar().SetChannel(5008);
+    m_dlg.OnLButtonDown(0, CPoint(230, 105));
+    EXPECT_TRUE(TakeConfirms().empty());
+    EXPECT_TRUE(Posted(1197, 143368));
+    GetDlgChatBar().Reset();
+}
+
+TEST_F(ShellLeftClickRoleTest, TheContinuePromptRefusesAndTheEmotePanelCloses) {
+    GetDlgContinuePrompt().ShowWindow(1);
+    PressCell(10, 16);
+    EXPECT_EQ(CountChat("continue"), 1u);
+    EXPECT_TRUE(m_sounds.empty());
+    GetDlgContinuePrompt().ShowWindow(0);
+
+    GetDlgEmoteSelect().ShowWindow(1);
+    PressCell(10, 16);
+    EXPECT_FALSE(GetDlgEmoteSelect().IsWindowVisible());
+    EXPECT_EQ(m_sounds.size(), 1u);
+}
+
+TEST_F(ShellLeftClickRoleTest, ARunningRouteAsksWhetherToStop) {
+    GetAutoPathManager()->Start(CMyPos{40, 40});
+    PressCell(10, 16);
+    auto confirms = TakeConfirms();
+    ASSERT_EQ(confirms.size(), 1u);
+    EXPECT_EQ(confirms[0].nOkCmd, 333);
+    EXPECT_EQ(confirms[0].strText, "stop the route?");
+    EXPECT_EQ(m_dlg.m_bLeftHeld, 1u);
+    EXPECT_TRUE(m_sounds.empty());
+
+    // In a paired action the box asks about the pair and the button is let go.
+    GetPairActionManager()->SetStateForTest(2);
+    PressCell(10, 16);
+    confirms = TakeConfirms();
+    ASSERT_EQ(confirms.size(), 1u);
+    EXPECT_EQ(confirms[0].strText, "stop the pair?");
+    EXPECT_EQ(m_dlg.m_bLeftHeld, 0u);
+}
+
+TEST_F(ShellLeftClickRoleTest, AWalkHidesTheTalkWindows) {
+    GetDlgNpcTalk().ShowWindow(1);
+    GetDlgNpcExchange().ShowWindow(1);
+    PressCell(10, 16);
+    EXPECT_FALSE(GetDlgNpcTalk().IsWindowVisible());
+    EXPECT_FALSE(GetDlgNpcExchange().IsWindowVisible());
+}
+
+TEST_F(ShellLeftClickRoleTest, ARoleOfAnotherKindWaitsForTheTradeAndIsRemovedInMode17) {
+    CPlayer* pRole = FocusRole(700100, 2);
+    g_objHero.GetTrade().bOpen = TRUE;
+    PressCell(12, 10);
+    EXPECT_EQ(CountChat("trading"), 1u);
+    EXPECT_TRUE(g_objHero.m_vecClickRequest.empty());
+    g_objHero.GetTrade().bOpen = FALSE;
+
+    m_dlg.m_nOperateMode = 17;
+    PressCell(12, 10);
+    ASSERT_EQ(g_objHero.m_vecClickRequest.size(), 1u);
+    EXPECT_EQ(g_objHero.m_vecClickRequest[0], std::make_pair(900, pRole->GetRoleId()));
+    EXPECT_EQ(m_dlg.GetOperateMode(), 0);
+
+    // Mode 0: the talk of the kind.
+    g_objHero.m_vecClickRequest.clear();
+    PressCell(12, 10);
+    ASSERT_EQ(g_objHero.m_vecClickRequest.size(), 1u);
+    EXPECT_EQ(g_objHero.m_vecClickRequest[0].first, 0);
+}
+
+TEST_F(ShellLeftClickRoleTest, AFriendRequestInTheOtherModesRefusesNonPlayers) {
+    FocusRole(700200, 2);
+    m_dlg.m_nOperateMode = 4;
+    PressCell(12, 10);
+    EXPECT_EQ(CountChat("not a player"), 1u);
+    EXPECT_EQ(m_dlg.GetOperateMode(), 0);
+    EXPECT_TRUE(g_objHero.m_vecClickRequest.empty());
+}
+
+TEST_F(ShellLeftClickRoleTest, AHeldCreatureIsThrownAtTheCellAndTheDepotLockKeepsBagItems) {
+    g_bHoldingIcon = 1;
+    m_dlg.GetHeld().dwGridCode = GRID_CREATURE_PACKAGE;
+    m_dlg.GetHeld().dwKey = 4321;
+    PressCell(14, 12);
+    ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+    EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 8);
+    EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, 4321u);
+    EXPECT_EQ(g_objHero.m_vecItemRequest[0].nValue, 14 * 65536 + 12);
+    EXPECT_EQ(g_bHoldingIcon, 0);
+    EXPECT_TRUE(m_sounds.empty());
+
+    m_folder.Write("data/text/lock.txt", "300172\tdepot locked\n");
+    platform::data::ReloadDataLibraries();
+    g_objHero.m_vecItemRequest.clear();
+    g_bHoldingIcon = 1;
+    m_dlg.GetHeld().dwGridCode = GRID_ITEM_BAG;
+    g_objHero.m_bDepotLock = TRUE;
+    PressCell(14, 12);
+    EXPECT_EQ(CountChat("depot locked"), 1u);
+    EXPECT_EQ(g_bHoldingIcon, 1);
+    g_objHero.m_bDepotLock = FALSE;
+    g_bHoldingIcon = 0;
+}
+
+TEST_F(ShellLeftClickRoleTest, AnotherOwnersProtectedItemAsksBeforeThePickUp) {
+    MapItemInfo item{};
+    item.idItem = 880001;
+    item.nPosX = 11;
+    item.nPosY = 11;
+    item.idOwner = 1000999;
+    item.dwOwnerTimeLeft = 30;
+    m_dlg.PickItem(&item, 11, 11);
+    const auto confirms = TakeConfirms();
+    ASSERT_EQ(confirms.size(), 1u);
+    EXPECT_EQ(confirms[0].nOkCmd, 411);
+    EXPECT_EQ(confirms[0].strText, "not yours, pick?");
+    EXPECT_EQ(m_dlg.m_objPendingPick.idItem, 880001u);
+    EXPECT_EQ(m_dlg.m_objPendingPick.nCellX, 11);
+    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+
+    // The hero's own item, and one whose protection ran out, are picked at once.
+    const struct {
+        OBJID idOwner;
+        DWORD dwTimeLeft;
+    } kFree[] = {{g_objHero.GetRoleId(), 30}, {1000999, 0}, {0, 0}};
+    for (const auto& c : kFree) {
+        g_objHero.m_vecItemRequest.clear();
+        item.idOwner = c.idOwner;
+        item.dwOwnerTimeLeft = c.dwTimeLeft;
+        m_dlg.PickItem(&item, 11, 11);
+        EXPECT_TRUE(TakeConfirms().empty());
+        ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+        EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 6);
+        EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, 880001u);
+    }
+
+    // While distilling the pick-up is refused.
+    g_objHero.m_vecItemRequest.clear();
+    GetDistil()->SetDistilling(TRUE, FALSE);
+    m_dlg.PickItem(&item, 11, 11);
+    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    EXPECT_TRUE(Posted(1197, 240260));
+}
+
+TEST_F(ShellLeftClickRoleTest, TheConfirmBoxsSyndicateNameKeepsSixteenBytes) {
+    CDlgConfirm& confirm = GetDlgConfirm();
+    confirm.SetWaitingSynName(TRUE);
+    confirm.SetInputText("");
+    // The input keeps 16 bytes at most.
+    confirm.SetInputText("a very long syndicate name");
+    EXPECT_EQ(confirm.GetInputText(), "a very long synd");
+    confirm.SetWaitingSynName(FALSE);
+    confirm.SetInputText("");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "social/SocialManagers.h"
 #include "social/SyndicateManager.h"
 #include "tests/src/shell/ShellInputKit.h"
+#include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
 
 namespace {
@@ -18,7 +19,8 @@ protected:
         ShellInputTest::SetUp();
         m_folder.Write("data/text/roles.txt",
                        "260002\tnot a player\n230189\tsame sex\n160256\tfive allies\n170053\t%s refuses %s\n"
-                       "170059\tfriends\n161244\tlevel\n300204\tspirit\n");
+                       "170059\tfriends\n161244\tlevel\n300204\tspirit\n100066\tbusy\n142259\tno challenge\n"
+                       "10352\tguard\n10354\tguard two\n129058\thas a family\n129057\tnot a chief\n");
         platform::data::ReloadDataLibraries();
         GetDlgConfirm().ClearRequests();
     }
@@ -132,6 +134,101 @@ TEST_F(ShellRoleActionsTest, TalkKindsAskTheHeroToTalk) {
     g_objHero.m_vecClickRequest.clear();
     m_dlg.ClickRoleByKind(Role(700999, 77));
     EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(ShellRoleActionsTest, EachRequestModeSendsItsRequestToAPlayerAndEndsTheMode) {
+    const struct {
+        int nMode;
+        int nRequest;
+        int nFamilyRank;
+    } kRows[] = {{2, 210, 0},  {5, 13, 0},  {6, 301, 0},  {7, 304, 0},   {14, 5, 0},
+                 {19, 9, 0},   {28, 7, 0},  {25, 502, 0}, {26, 504, 100}, {24, 600, 0}};
+    OBJID id = 1001000;
+    for (const auto& row : kRows) {
+        g_objHero.m_vecClickRequest.clear();
+        CPlayer* pPlayer = Role(++id, 11);
+        pPlayer->m_nFamilyRank = row.nFamilyRank;
+        m_dlg.m_nOperateMode = row.nMode;
+        EXPECT_TRUE(m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10)) << row.nMode;
+        ASSERT_EQ(Requests().size(), 1u) << row.nMode;
+        EXPECT_EQ(Requests()[0], std::make_pair(row.nRequest, id)) << row.nMode;
+        EXPECT_EQ(m_dlg.GetOperateMode(), 0) << row.nMode;
+    }
+    EXPECT_EQ(CountChat("no challenge"), 1u);
+
+    // A team request goes to the target's leader.
+    g_objHero.m_vecClickRequest.clear();
+    CPlayer* pMember = Role(1001100, 11);
+    pMember->m_idTeamLeader = 1001101;
+    m_dlg.m_nOperateMode = 6;
+    m_dlg.ClickRoleInMode(pMember, 0, 12, 10);
+    ASSERT_EQ(Requests().size(), 1u);
+    EXPECT_EQ(Requests()[0], std::make_pair(301, OBJID{1001101}));
+}
+
+TEST_F(ShellRoleActionsTest, RequestModesRefuseABusyTargetOrAWrongFamilyRank) {
+    const struct {
+        int nMode;
+        int nFamilyRank;
+        bool bBusy;
+        const char* pszText;
+    } kRows[] = {{6, 0, true, "busy"},           {7, 0, true, "busy"},        {25, 0, true, "busy"},
+                 {25, 100, false, "has a family"}, {26, 0, false, "not a chief"}};
+    OBJID id = 1002000;
+    for (const auto& row : kRows) {
+        g_objChatMsgManager.Clear();
+        CPlayer* pPlayer = Role(++id, 11);
+        pPlayer->m_nFamilyRank = row.nFamilyRank;
+        pPlayer->m_bRequestBusy = row.bBusy ? TRUE : FALSE;
+        m_dlg.m_nOperateMode = row.nMode;
+        EXPECT_TRUE(m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10)) << row.nMode;
+        EXPECT_TRUE(Requests().empty()) << row.nMode;
+        EXPECT_EQ(CountChat(row.pszText), 1u) << row.nMode;
+        EXPECT_EQ(m_dlg.GetOperateMode(), 0) << row.nMode;
+    }
+}
+
+TEST_F(ShellRoleActionsTest, ModesForPlayersLeaveOtherRolesToTheNextStep) {
+    for (int nMode : {2, 5, 6, 7, 16, 19, 20, 22, 24, 28, 43}) {
+        m_dlg.m_nOperateMode = nMode;
+        EXPECT_FALSE(m_dlg.ClickRoleInMode(Role(500200, 11), 0, 12, 10)) << nMode;
+        EXPECT_EQ(m_dlg.GetOperateMode(), nMode);
+    }
+    m_dlg.m_nOperateMode = 0;
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(ShellRoleActionsTest, KindActionsOfTheOtherRoles) {
+    const struct {
+        int nKind;
+        int nRequest;  // -1: none
+        const char* pszText;
+    } kRows[] = {{31, 31, nullptr}, {111, 525, nullptr}, {140, 701, nullptr},
+                 {9, -1, "guard"},  {22, -1, "guard two"}};
+    OBJID id = 710000;
+    for (const auto& row : kRows) {
+        g_objHero.m_vecClickRequest.clear();
+        m_dlg.ClickRoleByKind(Role(++id, row.nKind));
+        if (row.nRequest < 0) {
+            EXPECT_TRUE(Requests().empty()) << row.nKind;
+        } else {
+            ASSERT_EQ(Requests().size(), 1u) << row.nKind;
+            EXPECT_EQ(Requests()[0], std::make_pair(row.nRequest, id)) << row.nKind;
+        }
+        if (row.pszText) EXPECT_EQ(CountChat(row.pszText), 1u) << row.nKind;
+    }
+}
+
+TEST_F(ShellRoleActionsTest, ABoothOpensTheOwnersOrTheBuyersPanels) {
+    CDlgMain& dlgMain = GetDlgMain();
+    const int nOwner = dlgMain.m_nBoothOwnerPanels;
+    const int nBuyer = dlgMain.m_nShopPurchasePanels;
+    g_objHero.m_idOwnBooth = 720001;
+    m_dlg.ClickRoleByKind(Role(720001, 14));
+    EXPECT_EQ(dlgMain.m_nBoothOwnerPanels, nOwner + 1);
+    m_dlg.ClickRoleByKind(Role(720002, 14));
+    EXPECT_EQ(dlgMain.m_nShopPurchasePanels, nBuyer + 1);
+    g_objHero.m_idOwnBooth = 0;
 }
 
 }  // namespace
