@@ -110,6 +110,7 @@ void CMyShellDlg::OnRButtonDown(UINT nFlags, CPoint point) {
         case 27:
             dlgMain.ClosePanel(0);
             dlgMain.ClosePanel(1);
+            dlgMain.ShowSynPage(2, 0);
             break;
         case 8:
         case 9: dlgMain.OnBtnSyn(); break;
@@ -143,6 +144,8 @@ void CMyShellDlg::OnRButtonDown(UINT nFlags, CPoint point) {
     } else {
         UseMagic(RIGHT_BUTTON_SLOT_KEY, (nFlags & kRightCtrl) ? 1 : 0, 0, 0, 0);
     }
+    // 15.
+    HideTalkWindows();
     CDialog::OnRButtonDown(nFlags, point);
 }
 

@@ -88,6 +88,14 @@ public:
     // The syndicate window's page, the creature evolution panel and the
     // booth panels a click opens (owner, shop ownership, purchase).
     int m_nSynPage = 0;
+    int m_nSynSubPage = 0;
+    BOOL m_bSynWindowShown = FALSE;
+    // Shows the syndicate window on a page and sub-page.
+    void ShowSynPage(int nPage, int nSubPage) {
+        m_bSynWindowShown = TRUE;
+        m_nSynPage = nPage;
+        m_nSynSubPage = nSubPage;
+    }
     BOOL m_bEvolutionPanelShown = FALSE;
     int m_nBoothOwnerPanels = 0;
     int m_nShopOwnershipPanels = 0;

@@ -2,6 +2,8 @@
 // toggles and the incoming request window.
 #include <gtest/gtest.h>
 
+#include "platform/gui/DiZarMgr.h"
+#include "platform/gui/JxEdit.h"
 #include "platform/partners/PartnerCalls.h"
 #include "platform/ui/Input.h"
 #include "tests/src/shell/ShellInputKit.h"
@@ -106,6 +108,26 @@ TEST_F(ShellHotKeysTest, HotKeysRunTheirFunctions) {
     EXPECT_EQ(g_objHero.m_nFiveStateMode, 0);
     EXPECT_TRUE(m_dlg.RunHotKeyFunction(1));
     EXPECT_EQ(CountCommands(695), 1u);
+}
+
+TEST_F(ShellHotKeysTest, AHotKeyWhileAnEditHasTheFocusDoesNothing) {
+    GetServerDelayProbe()->SetHotKey('K', 0, 3);  // K: the bag button
+    CDlgMain& dlgMain = GetDlgMain();
+    const int nBag = dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG];
+    auto* pGui = static_cast<CDiZarMgr*>(m_dlg.GetGuiMgr());
+    ASSERT_NE(pGui, nullptr);
+    {
+        CJxEdit edit;
+        ASSERT_TRUE(edit.Init(pGui));
+        pGui->SetFocusEdit(&edit);
+        ASSERT_NE(pGui->GetFocusHwnd(), nullptr);
+        EXPECT_FALSE(m_dlg.ProcessHotKey('K'));
+        EXPECT_EQ(dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG], nBag);
+        pGui->SetFocusEdit(nullptr);
+    }
+    EXPECT_EQ(pGui->GetFocusHwnd(), nullptr);
+    EXPECT_TRUE(m_dlg.ProcessHotKey('K'));
+    EXPECT_EQ(dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG], nBag + 1);
 }
 
 TEST_F(ShellHotKeysTest, WindowToggles) {

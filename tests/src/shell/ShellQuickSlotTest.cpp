@@ -2,6 +2,9 @@
 // entries and the cursor picture with its hint.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "items/Item.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
 #include "tests/src/shell/ShellInputKit.h"
@@ -391,6 +395,65 @@ TEST_F(QuickSlotEntryTest, CursorNameAndHint) {
     // An empty name draws neither picture nor hint.
     m_dlg.DrawCursorPicture("");
     EXPECT_TRUE(m_dlg.m_strCursorHint.empty());
+    m_dlg.m_nOperateMode = 0;
+}
+
+TEST_F(QuickSlotEntryTest, TheSampleCursorPictureFollowsTheMouseWithTheModesHint) {
+    // The sample folder's control pictures, as a player's client has them.
+    std::ifstream in(std::string(VARNEL_SAMPLE_DIR) + "/ani/Control.Ani");
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_FALSE(text.str().empty());
+    m_folder.Write("ani/Control.Ani", text.str());
+    platform::data::ReloadDataLibraries();
+    constexpr uint32_t kGround = 0xff203040;
+    auto drawFrame = [&](int nMode, const char* pszPicture, const char* pszEnv) -> const platform::gfx::Surface& {
+        m_dlg.m_nOperateMode = nMode;
+        SetCursorPos(400, 300);
+        m_dlg.OnSetCursor(nullptr, 0, 0);
+        EXPECT_STREQ(m_dlg.GetCursorPicture(), pszPicture);
+        CMyBitmap::Begin3D();
+        CMyBitmap::ClearBuffer(1, 1, kGround);
+        m_dlg.ShowUIOtherInfo();
+        CMyBitmap::End3D();
+        CMyBitmap::Flip(nullptr, nullptr, nullptr);
+        const platform::gfx::Surface& screen = platform::gfx::ScreenImage();
+        EXPECT_TRUE(platform::gfx::SavePng(screen, m_folder.HostPath(std::string(pszPicture) + ".png")));
+        if (const char* out = std::getenv(pszEnv)) {
+            EXPECT_TRUE(platform::gfx::SavePng(screen, out));
+        }
+        return screen;
+    };
+
+    // Mode 24 (a challenge) shows the red fight cursor: 20 x 20 with its
+    // top-left corner at the mouse, in one of its two frames, and no hint.
+    const platform::gfx::Surface& combat = drawFrame(24, "CombatCursor", "VARNEL_CURSOR_PNG");
+    for (const POINT pt : {POINT{400, 300}, POINT{419, 319}, POINT{410, 310}}) {
+        const uint32_t argb = combat.At(pt.x, pt.y);
+        EXPECT_TRUE(argb == 0xffd23c32u || argb == 0xfffa645au) << std::hex << argb;
+    }
+    for (const POINT pt : {POINT{399, 300}, POINT{420, 300}, POINT{400, 299}, POINT{400, 320}})
+        EXPECT_EQ(combat.At(pt.x, pt.y), kGround) << pt.x << "," << pt.y;
+    EXPECT_TRUE(m_dlg.m_strCursorHint.empty());
+
+    // Mode 26 (a family request) shows the syndicate cursor with its hint
+    // at the mouse point.
+    const platform::gfx::Surface& family = drawFrame(26, "FacCursor", "VARNEL_CURSOR_HINT_PNG");
+    EXPECT_EQ(m_dlg.m_strCursorHint, "mode 26 hint");
+    EXPECT_EQ(m_dlg.m_ptCursorHint.x, 400);
+    EXPECT_EQ(m_dlg.m_ptCursorHint.y, 300);
+    int nPicture = 0, nOther = 0;
+    for (int y = 250; y < 350; ++y) {
+        for (int x = 380; x < 600; ++x) {
+            const uint32_t argb = family.At(x, y);
+            if (argb == 0xff8c50c8u || argb == 0xffb478f0u)
+                ++nPicture;
+            else if (argb != kGround)
+                ++nOther;
+        }
+    }
+    EXPECT_GT(nPicture, 0);
+    EXPECT_GT(nOther, 100);
     m_dlg.m_nOperateMode = 0;
 }
 

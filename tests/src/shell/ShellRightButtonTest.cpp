@@ -16,6 +16,7 @@
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgNpcTalk.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/system/DlgConfirm.h"
 #include "views/MissionManager.h"
@@ -130,6 +131,34 @@ TEST_F(ShellRightButtonTest, TheCastAndItsGates) {
     Press();
     EXPECT_EQ(Casts(), 0u);
     EXPECT_EQ(m_dlg.GetOperateMode(), 1000);
+}
+
+TEST_F(ShellRightButtonTest, TheCastHidesTheTalkWindowsAndAllianceModesShowTheSyndicatePage) {
+    GetDlgNpcTalk().ShowWindow(1);
+    GetDlgNpcExchange().ShowWindow(1);
+    Press();
+    EXPECT_EQ(Casts(), 1u);
+    EXPECT_FALSE(GetDlgNpcTalk().IsWindowVisible());
+    EXPECT_FALSE(GetDlgNpcExchange().IsWindowVisible());
+
+    // A cancel ends before the talk windows are reached.
+    CDlgMain& dlgMain = GetDlgMain();
+    for (int nMode : {22, 27}) {
+        GetDlgNpcTalk().ShowWindow(1);
+        dlgMain.m_bSynWindowShown = FALSE;
+        dlgMain.m_nSynPage = 0;
+        dlgMain.m_nSynSubPage = 5;
+        m_dlg.m_nOperateMode = nMode;
+        Press();
+        EXPECT_EQ(m_dlg.GetOperateMode(), 0) << nMode;
+        EXPECT_TRUE(dlgMain.m_bSynWindowShown) << nMode;
+        EXPECT_EQ(dlgMain.m_nSynPage, 2) << nMode;
+        EXPECT_EQ(dlgMain.m_nSynSubPage, 0) << nMode;
+        EXPECT_TRUE(GetDlgNpcTalk().IsWindowVisible()) << nMode;
+    }
+    GetDlgNpcTalk().ShowWindow(0);
+    dlgMain.m_bSynWindowShown = FALSE;
+    dlgMain.m_nSynPage = 0;
 }
 
 TEST_F(ShellRightButtonTest, DoubleClickOnAMemberRowOpensPrivateTalk) {

@@ -215,7 +215,9 @@ TEST_F(ShellRoleActionsTest, KindActionsOfTheOtherRoles) {
             ASSERT_EQ(Requests().size(), 1u) << row.nKind;
             EXPECT_EQ(Requests()[0], std::make_pair(row.nRequest, id)) << row.nKind;
         }
-        if (row.pszText) EXPECT_EQ(CountChat(row.pszText), 1u) << row.nKind;
+        if (row.pszText) {
+            EXPECT_EQ(CountChat(row.pszText), 1u) << row.nKind;
+        }
     }
 }
 
