@@ -224,8 +224,6 @@ public:
     BOOL ClickRoleDefault(CPlayer* pRole, UINT nFlags);
     // The talk of a non-player role: panels close for a new partner, the talk windows hide.
     void TalkToRole(CPlayer* pRole);
-    // Operate mode 21: the held item is used on the role.
-    void UseItemOnRole(CPlayer* pRole);
     // Modes 30 and 31: the teacher check of a role (role id, mode).
     void CanBeTeacher(CPlayer* pRole, int nMode);
     std::vector<std::pair<OBJID, int>> m_vecTeacherCheck;
@@ -233,8 +231,6 @@ public:
     BOOL IsChildClientRole(OBJID idRole);
     // The tick of the last alliance request (0: none).
     DWORD m_dwLastAllyRequest = 0;
-    // Mode 48 casts the main bar's pending ground skill; FALSE when none.
-    BOOL CastPendingBarSkill();
     // TRUE for a press on a team member's row (the hero's own excepted).
     BOOL ClickTeamPortrait(CPoint point);
     // The talk and exchange windows of a non-player character hide.

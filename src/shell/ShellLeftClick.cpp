@@ -455,16 +455,6 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     ClickRoleByKind(pRole);
 }
 
-BOOL CMyShellDlg::CastPendingBarSkill() {
-    CDlgMain& dlgMain = GetDlgMain();
-    if (m_nOperateMode != 48 || dlgMain.m_dwGroundMarkKey == 0) return FALSE;
-    const DWORD dwKey = dlgMain.m_dwGroundMarkKey;
-    SetOperateMode(0);
-    dlgMain.m_dwGroundMarkKey = 0;
-    UseMagic(dwKey, FALSE, FALSE, FALSE);
-    return TRUE;
-}
-
 BOOL CMyShellDlg::ClickTeamPortrait(CPoint point) {
     const CDlgGroup& dlgGroup = GetDlgGroup();
     const int nMembers = g_objHero.GetTeamMemberAmount();

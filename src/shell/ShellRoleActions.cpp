@@ -91,12 +91,6 @@ OBJID LeaderOrSelf(const CPlayer* pRole) { return pRole->m_idTeamLeader != 0 ? p
 
 }  // namespace
 
-void CMyShellDlg::UseItemOnRole(CPlayer* pRole) {
-    if (!pRole) return;
-    m_idUseTargetRole = pRole->GetRoleId();
-    g_objHero.UseItem(m_idUseItem, pRole->GetPosX(), pRole->GetPosY());
-}
-
 void CMyShellDlg::CanBeTeacher(CPlayer* pRole, int nMode) {
     if (pRole) m_vecTeacherCheck.emplace_back(pRole->GetRoleId(), nMode);
 }

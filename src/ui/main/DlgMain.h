@@ -82,9 +82,6 @@ public:
     // The auction bid panel is shown or hidden.
     void ToggleAuctionBid() { m_bAuctionBidShown = !m_bAuctionBidShown; }
     BOOL m_bAuctionBidShown = FALSE;
-    // The side panels close with the panel slots when the hero talks to a new partner.
-    void HideSidePanels() { ++m_nSidePanelHides; }
-    int m_nSidePanelHides = 0;
     // The syndicate window's page, the creature evolution panel and the
     // booth panels a click opens (owner, shop ownership, purchase).
     int m_nSynPage = 0;
