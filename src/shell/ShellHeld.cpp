@@ -14,6 +14,7 @@
 #include "gui/KvGrid.h"
 #include "gui/KvImage.h"
 #include "hero/Hero.h"
+#include "items/HeroDepot.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "items/ShopList.h"
@@ -175,15 +176,39 @@ void CMyShellDlg::DrawHeldIcon() {
     ScreenToClient(&pt);
     const int x = pt.x - 16, y = pt.y - 16;
     IGameDataSet* pData = GameDataSetQuery();
+    IRoleData* pRoleData = RoleDataQuery();
+    CHero& hero = g_objHero;
+    const DWORD dwCode = m_objHeld.dwGridCode;
     switch (m_objHeld.ucKind) {
-    case 0:
-    case 6: {
-        CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 0);
+    case 0: {
+        CItem* pItem = nullptr;
+        if (dwCode == 258)
+            pItem = GetHeroDepot()->FindItemA(m_objHeld.dwKey);
+        else if (dwCode == 253)
+            pItem = GetHeroDepot()->FindItemC(m_objHeld.dwKey);
+        else if (dwCode == 254)
+            pItem = GetHeroDepot()->FindItemB(m_objHeld.dwKey);
+        else
+            pItem = hero.FindItem(m_objHeld.dwKey, 0);
         if (!pItem) {
             g_bHoldingIcon = 0;
             return;
         }
-        pItem->ShowIcon(x, y, FALSE, -1, 50);
+        if (pItem->IsExpBall())
+            pItem->ShowExpBallFill(x, y, 64, 64);
+        else if (pItem->IsKind("PlantBstSminar"))
+            pItem->ShowSeminarMark(x, y, 64, 64);
+        else
+            pItem->ShowIcon(x, y, FALSE, -1, 50);
+        return;
+    }
+    case 1:
+    case 12: {
+        platform::data::IDataAni* pAni = nullptr;
+        if (pRoleData)
+            pAni = m_objHeld.ucKind == 1 ? pRoleData->QueryAni80(m_objHeld.idHeld, 0)
+                                         : pRoleData->QueryAni84(m_objHeld.idHeld, 0);
+        if (pAni) pAni->Show(0, x, y, 0, 0);
         return;
     }
     case 2:
@@ -193,6 +218,36 @@ void CMyShellDlg::DrawHeldIcon() {
         snprintf(szTitle, sizeof szTitle, "MagicSkillType%u", m_objHeld.idHeld);
         if (platform::data::IDataAni* pAni = pData ? pData->GetDataAni(g_szMagicIconAni, szTitle, 1, 30000) : nullptr)
             pAni->Show(0, x, y, 0, 0);
+        return;
+    }
+    case 3: {
+        if (m_objHeld.idHeld == 0 || !pRoleData) return;
+        char szTitle[16];
+        snprintf(szTitle, sizeof szTitle, "%d", static_cast<int>(m_objHeld.idHeld));
+        if (platform::data::IDataAni* pAni = pRoleData->QueryInfo99(szTitle)) pAni->Show(0, x, y, 0, 0);
+        return;
+    }
+    case 5: {
+        if (const CShopItem* pShopItem = GetShopList()->FindItemByType(m_objHeld.idHeld))
+            ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, -1, 50);
+        return;
+    }
+    case 6: {
+        CItem* pItem = nullptr;
+        const int nSlot = static_cast<int>(m_objHeld.dwDragState);
+        if (dwCode == 259)
+            pItem = GetHeroDepot()->FindItemB(m_objHeld.dwKey);
+        else if (dwCode == 256)
+            pItem = GetHeroDepot()->Find(CHeroDepot::LIST_ITEM, m_objHeld.dwKey);
+        else if (dwCode == GRID_DEPOT)
+            pItem = hero.GetStorageItemByIndex(nSlot, 10);
+        else
+            pItem = hero.GetStorageItemByIndex(nSlot, -1);
+        if (pItem) pItem->ShowIcon(x, y, FALSE, -1, 50);
+        return;
+    }
+    case 7: {
+        if (CItem* pItem = hero.GetEquipment(static_cast<int>(m_objHeld.dwDragState))) pItem->ShowIcon(x, y, FALSE, -1, 50);
         return;
     }
     default: return;

@@ -10,6 +10,7 @@
 #include "base/SharedHelpers.h"
 #include "gui/KvGrid.h"
 #include "gui/KvImage.h"
+#include "items/HeroDepot.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "items/ShopList.h"
@@ -268,6 +269,50 @@ TEST_F(ShellHeldTest, ABagAndAHeldIconAreDrawn) {
     EXPECT_NE(view.At(pt.x, pt.y), 0xffc0a030u);          // its cell is empty now
     platform::gfx::SavePng(platform::gfx::BackBuffer(), m_folder.HostPath("held-grid.png"));
     if (const char* pszPng = std::getenv("VARNEL_HELD_GRID_PNG")) platform::gfx::SavePng(platform::gfx::BackBuffer(), pszPng);
+}
+
+TEST_F(ShellHeldTest, TheHeldIconComesFromItsSource) {
+    platform::gfx::ResetForTest();
+    RECT rcWindow{};
+    m_dlg.GetWindowRect(&rcWindow);
+    SetCursorPos(rcWindow.left + 620, rcWindow.top + 180);
+    CHeroDepot* pDepot = GetHeroDepot();
+    pDepot->Add(CHeroDepot::LIST_A, new CItem(9001, 1000003));
+    pDepot->Add(CHeroDepot::LIST_B, new CItem(9002, 1000003));
+    GetShopList()->AddItem(CShopItem{1000003, 0, 100});
+    const struct {
+        const char* pszCase;
+        BYTE ucKind;
+        DWORD dwCode;
+        DWORD idHeld;
+        DWORD dwKey;
+        bool bDrawn;
+        bool bStillHeld;
+    } kCases[] = {
+        {"second bag item from the depot's first list", 0, 258, 1000003, 9001, true, true},
+        {"a key missing from that list ends the hold", 0, 258, 1000003, 9002, false, false},
+        {"money grid item from the depot's second list", 6, 259, 1000003, 9002, true, true},
+        {"shop item by type", 5, 20, 1000003, 0, true, true},
+        {"shop type not listed", 5, 20, 1000099, 0, false, true},
+        {"kinds 8 to 11 draw nothing", 9, 21, 1000003, 9001, false, true},
+    };
+    for (const auto& c : kCases) {
+        CMyBitmap::ShowBlock(0, 0, 1024, 768, 0xff101418);
+        g_bHoldingIcon = 1;
+        CHeldThing& held = m_dlg.GetHeld();
+        held.ucKind = c.ucKind;
+        held.dwGridCode = c.dwCode;
+        held.idHeld = c.idHeld;
+        held.dwKey = c.dwKey;
+        m_dlg.DrawHeldIcon();
+        const auto& view = platform::gfx::BackBuffer();
+        EXPECT_EQ(view.At(604 + 16, 164 + 16) == 0xffc0a030u, c.bDrawn) << c.pszCase;
+        EXPECT_EQ(g_bHoldingIcon == 1, c.bStillHeld) << c.pszCase;
+    }
+    g_bHoldingIcon = 0;
+    pDepot->ClearOf(CHeroDepot::LIST_A);
+    pDepot->ClearOf(CHeroDepot::LIST_B);
+    GetShopList()->Clear();
 }
 
 }  // namespace
