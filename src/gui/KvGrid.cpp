@@ -8,12 +8,14 @@
 #include <string>
 
 #include "base/Assert.h"
+#include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
 #include "gui/KvDialog.h"
 #include "gui/KvImage.h"
 #include "hero/Hero.h"
 #include "hero/HeroItems.h"
+#include "items/CoolingTimer.h"
 #include "items/HeroDepot.h"
 #include "items/Item.h"
 #include "items/ItemLinkTable.h"
@@ -30,6 +32,7 @@
 #include "platform/gui/GuiLayout.h"
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
+#include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
@@ -427,6 +430,7 @@ void CKvGrid::ShowGridItem(int nColumn, int nRow, int x, int y) {
         if (cell.ucKind != 11 && !(cell.ucKind == 9 && pItem->GetTypeID() / 100000 == 107 && ItemTypeToSort(pItem->GetTypeID()) == 0))
             ShowItemAmount(pItem, ix + w, iy + h - 12);
         if (nCode == 21 && cell.ucLock) platform::gui::DrawPicture(g_szControlAni, "ItemPutInPic", 0, x, y);
+        ShowCoolingMark(pItem, x, y);
         if (cell.ucKind == 9 || cell.ucKind == 11 || nCode == 21 || nCode == 61)
             ShowCellAttackMark(pItem->GetTypeID(), ix, iy);
         return;
@@ -458,6 +462,7 @@ void CKvGrid::ShowGridItem(int nColumn, int nRow, int x, int y) {
         }
         if (!GetGridEnable(nIndex)) CMyBitmap::ShowBlock(x, y, x + 42, y + 42, 0xac000000);
         ShowCellEffect(nColumn, nRow);
+        if (cell.ucKind == 2) ShowSkillCoolDownText(cell.idCell, x, y);
         return;
     }
     case 5: {
@@ -486,6 +491,13 @@ void CKvGrid::ShowGridItem(int nColumn, int nRow, int x, int y) {
         char szNumber[16];
         snprintf(szNumber, sizeof szNumber, "%u", cell.dwNumber);
         CMyBitmap::ShowString(x, y, 0xffffffff, szNumber);
+        for (int i = 0; i < g_objHero.GetPackageAmount(0); ++i) {
+            CItem* pItem = g_objHero.GetPackageItem(i, 0);
+            if (pItem && pItem->GetTypeID() == cell.idCell) {
+                ShowCoolingMark(pItem, x, y);
+                break;
+            }
+        }
         return;
     }
     case 10: {
@@ -520,6 +532,24 @@ void CKvGrid::ShowGridItem(int nColumn, int nRow, int x, int y) {
 // The item behind a cell of item kinds: the depot lists for codes 253 and
 // 258, the stores by the cell's data for kind 6, the trade sides for kind 9,
 // else the hero's item of the key.
+void CKvGrid::ShowCoolingMark(const CItem* pItem, int x, int y) const {
+    const int nCode = m_usGridCode;
+    if (!pItem || (nCode != 3 && nCode != 21 && nCode != 25)) return;
+    if (CCoolingTimer* pTimer = g_objHero.GetCoolingTimer(pItem->GetCoolingTimerIndex())) pTimer->ShowAt(x, y);
+}
+
+void CKvGrid::ShowSkillCoolDownText(DWORD idMagic, int x, int y) const {
+    const int nLeft = GetDlgMain().GetSkillCoolDownLeft(idMagic);
+
+    if (nLeft <= 0) return;
+    char szText[64];
+    FormatGameText(szText, sizeof szText, GameText(340001), {nLeft});
+    int dx = 0, dy = 0;
+    if (std::sscanf(GameText(340005), "%d %d", &dx, &dy) != 2) dx = dy = 0;
+    const DWORD dwColor = static_cast<DWORD>(std::strtoul(GameText(340006), nullptr, 16));
+    CMyBitmap::ShowString(x + dx, y + dy, dwColor, szText);
+}
+
 CItem* CKvGrid::FindCellItem(const CellRecord& cell) const {
     const int nCode = m_usGridCode;
     switch (cell.ucKind) {

@@ -106,6 +106,11 @@ public:
     };
     const CellRecord& GetCellRecord(int nIndex) const { return m_aCell[ValidCell(nIndex) ? nIndex : 0]; }
     // The item a cell of an item kind shows; null when none.
+    // The hero's potion cooling timer over an item cell of codes 3, 21 and 25.
+    void ShowCoolingMark(const CItem* pItem, int x, int y) const;
+    // A magic cell's remaining cool-down (text 340001 at the offset of text
+    // 340005, in the colour of text 340006).
+    void ShowSkillCoolDownText(DWORD idMagic, int x, int y) const;
     CItem* FindCellItem(const CellRecord& cell) const;
 
 protected:

@@ -21,6 +21,8 @@ public:
     BOOL IsActive() const { return m_nValue >= 0; }
     // Steps and draws the effect at a screen point while active.
     void Show(int x, int y, int nWidth, int nHeight);
+    // The same at an item cell's corner.
+    void ShowAt(int x, int y) { Show(x, y, 0, 0); }
 
     DWORD GetStartTime() const { return m_dwStartTime; }
     int GetValue() const { return m_nValue; }

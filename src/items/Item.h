@@ -148,6 +148,16 @@ public:
     BOOL IsDistillate() const { return m_strKind == "Distillate" || IsKind("Distillate"); }
     BOOL IsInvitation() const { return m_strKind == "Invitation" || IsKind("Invitation"); }
     BOOL IsExpCrystal() const { return m_strKind == "Expcrystal" || IsKind("Expcrystal"); }
+    // The cool-down count the server gives potions; with a positive count
+    // types 1010000 to 1010999 show the hero's first cooling timer, types
+    // 1011000 to 1011999 its second (-1: neither).
+    int m_nCoolDownCount = 0;
+    int GetCoolingTimerIndex() const {
+        if (m_nCoolDownCount <= 0) return -1;
+        if (m_idType > 1009999 && m_idType < 1011000) return 0;
+        if (m_idType > 1010999 && m_idType < 1012000) return 1;
+        return -1;
+    }
     BOOL IsExpBall() const { return m_strKind == "Expball" || IsKind("Expball"); }
     // The kinds of items used on a role or a creature.
     BOOL IsMedicaAttribute() const { return IsKindNamed("MedicaAttribute"); }

@@ -84,6 +84,14 @@ public:
     BOOL m_bAuctionBidShown = FALSE;
     // The syndicate window's page, the creature evolution panel and the
     // booth panels a click opens (owner, shop ownership, purchase).
+    // The remaining cool-down the main panel reports for a magic type
+    // (0: none); the skill bars set it.
+    int GetSkillCoolDownLeft(DWORD idMagic) const {
+        for (const auto& entry : m_vecSkillCoolDown)
+            if (entry.first == idMagic) return entry.second;
+        return 0;
+    }
+    std::vector<std::pair<DWORD, int>> m_vecSkillCoolDown;
     int m_nSynPage = 0;
     int m_nSynSubPage = 0;
     BOOL m_bSynWindowShown = FALSE;

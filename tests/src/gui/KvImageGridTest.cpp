@@ -2,6 +2,7 @@
 // window and the parent dialog, the drag record and the cool-down marks.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "gui/KvImage.h"
 #include "hero/Hero.h"
 #include "hero/HeroItems.h"
+#include "items/CoolingTimer.h"
 #include "items/Item.h"
 #include "items/ShopList.h"
 #include "role/Dummy.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/Pump.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/DialogKit.h"
+#include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
@@ -504,6 +507,80 @@ TEST_F(KvGridTest, SkillAndCreatureSkillCellsDrawTheirRoleDataPictures) {
     const POINT a = grid.GetGridPnt(0, 0), b = grid.GetGridPnt(0, 1);
     EXPECT_EQ(Pixel(a.x + 4, a.y + 4), 0xff0000a1u);
     EXPECT_EQ(Pixel(b.x + 4, b.y + 4), 0xff0000a2u);
+}
+
+TEST_F(KvGridTest, APotionInCoolDownShowsItsTimerOverTheCell) {
+    CKvGrid& grid = m_dlg.m_grid;
+    grid.PreSetParam(4, 2, 21);
+    auto pItem = std::make_unique<CItem>(7101, 1010005);
+    g_objHero.AddPackageItem(pItem.get(), 0);
+    grid.SetCell(0, 0, 1010005, 0, 0);
+    grid.SetCellKey(0, 7101);
+    CCoolingTimer* pTimer = g_objHero.GetCoolingTimer(0);
+    pTimer->Start(0, 10);
+    const POINT pt = grid.GetGridPnt(0, 0);
+    auto drawCell = [&]() {
+        platform::gfx::ResetForTest();
+        grid.Show();
+        std::vector<uint32_t> cell;
+        for (int y = pt.y - 16; y < pt.y + 48; ++y)
+            for (int x = pt.x - 16; x < pt.x + 48; ++x) cell.push_back(Pixel(x, y));
+        return cell;
+    };
+    // A count of 0, or a type outside the potion ranges, shows no timer.
+    const std::vector<uint32_t> plain = drawCell();
+    pItem->m_nCoolDownCount = 3;
+    EXPECT_EQ(pItem->GetCoolingTimerIndex(), 0);
+    EXPECT_NE(drawCell(), plain);
+    pItem->SetTypeID(1012000);
+    EXPECT_EQ(pItem->GetCoolingTimerIndex(), -1);
+    pItem->SetTypeID(1011000);
+    EXPECT_EQ(pItem->GetCoolingTimerIndex(), 1);
+    pItem->SetTypeID(1010999);
+    EXPECT_EQ(pItem->GetCoolingTimerIndex(), 0);
+    pItem->SetTypeID(1009999);
+    EXPECT_EQ(pItem->GetCoolingTimerIndex(), -1);
+    pItem->SetTypeID(1010005);
+    // Another grid code shows none.
+    grid.PreSetParam(4, 2, 61);
+    grid.SetCell(0, 0, 1010005, 0, 0);
+    grid.SetCellKey(0, 7101);
+    const std::vector<uint32_t> other = drawCell();
+    pItem->m_nCoolDownCount = 0;
+    EXPECT_EQ(drawCell(), other);
+    pTimer->Set(-1);
+    g_objHero.ClearPackages();
+}
+
+TEST_F(KvGridTest, AMagicCellWritesTheRemainingCoolDownTheMainPanelReports) {
+    m_kit.Folder().Write("data/text/cool.txt", "340001\t%d\n340005\t4 22\n340006\tff00ff00\n");
+    platform::data::ReloadDataLibraries();
+    CKvGrid& grid = m_dlg.m_grid;
+    grid.SetCell(0, 0, 3001, 0, 2);
+    const POINT pt = grid.GetGridPnt(0, 0);
+    // Pixels of the green text (its glyphs' edges are blended).
+    auto greenPixels = [&]() {
+        platform::gfx::ResetForTest();
+        grid.Show();
+        int n = 0;
+        for (int y = pt.y + 20; y < pt.y + 40; ++y) {
+            for (int x = pt.x + 2; x < pt.x + 30; ++x) {
+                const uint32_t p = Pixel(x, y);
+                n += ((p >> 8) & 0xff) > 0xc0 && ((p >> 16) & 0xff) < 0x80;
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(greenPixels(), 0);
+    CDlgMain& dlgMain = GetDlgMain();
+    dlgMain.m_vecSkillCoolDown = {{3002, 9}};
+    EXPECT_EQ(greenPixels(), 0);
+    dlgMain.m_vecSkillCoolDown = {{3001, 7}};
+    EXPECT_GT(greenPixels(), 5);
+    // A role data picture cell (kind 3) writes none.
+    grid.SetCell(0, 0, 3001, 0, 3);
+    EXPECT_EQ(greenPixels(), 0);
+    dlgMain.m_vecSkillCoolDown.clear();
 }
 
 }  // namespace
