@@ -169,8 +169,8 @@ public:
 
     // The magic queries of operate modes 18, 45 and 46: by player id (the
     // second form too) and by name; the query counter has its limit.
-    void QueryPlayerMagic(OBJID idPlayer) { m_vecQuery.emplace_back(1, std::to_string(idPlayer)); }
-    void QueryPlayerMagicEx(OBJID idPlayer) { m_vecQuery.emplace_back(2, std::to_string(idPlayer)); }
+    void QueryPlayerMagic(DWORD idPlayer) { m_vecQuery.emplace_back(1, std::to_string(idPlayer)); }
+    void QueryPlayerMagicEx(DWORD idPlayer) { m_vecQuery.emplace_back(2, std::to_string(idPlayer)); }
     void QueryByName(const char* pszName) { m_vecQuery.emplace_back(3, pszName ? pszName : ""); }
     void QueryByNameEx(const char* pszName) {
         m_vecQuery.emplace_back(4, pszName ? pszName : "");
