@@ -24,6 +24,7 @@
 #include "platform/core/Display.h"
 #include "platform/core/Types.h"
 #include "platform/mfc/Dialog.h"
+#include "role/GameEffectSet.h"
 #include "role/ScreenEffectManager.h"
 #include "shell/HeldThing.h"
 
@@ -212,6 +213,11 @@ public:
     BOOL IsGmAssistMode() const { return m_nOperateMode == 35 || m_nOperateMode == 36; }
     // The 3D map effect "mouse" at a free cell inside the map.
     void ShowClickMark(int nCellX, int nCellY);
+    // A click effect: the point is kept and the main window's effect set
+    // holds only the effect the role-data record of the id names.
+    void ShowClickEffect(int x, int y, DWORD idEffect);
+    POINT m_ptClickEffect{0, 0};
+    CGameEffectSet m_objClickEffect;
     // The action of the operate mode on a player-like role; FALSE when the
     // mode has none for it and the press goes on.
     BOOL ClickRoleInMode(CPlayer* pRole, UINT nFlags, int nCellX, int nCellY);

@@ -175,3 +175,11 @@ void CMyShellDlg::FollowTitleBarDrag() {
         pFrame->MoveWindow(rcBar.left, rcBar.bottom, rcOwn.right - rcOwn.left, rcOwn.bottom - rcOwn.top, TRUE);
     if (CKeyedDataMgr* pKeyed = GetKeyedDataMgr()) pKeyed->SetWindowPos(rcBar.left, rcBar.top);
 }
+
+void CMyShellDlg::ShowClickEffect(int x, int y, DWORD idEffect) {
+    m_ptClickEffect = POINT{x, y};
+    m_objClickEffect.Clear();
+    IRoleData* pRoleData = RoleDataQuery();
+    const platform::data::CItemTypeRoleInfo* pInfo = pRoleData ? pRoleData->QueryInfo05(idEffect) : nullptr;
+    if (pInfo && !pInfo->strEffect.empty() && pInfo->strEffect != "NULL") m_objClickEffect.Add(pInfo->strEffect.c_str());
+}

@@ -238,4 +238,24 @@ TEST_F(ShellRightButtonTest, HeldWalkingAsksBeforeLeavingAMissionRegion) {
     m_dlg.m_bLeftHeld = 0;
 }
 
+TEST_F(ShellRightButtonTest, AClickEffectKeepsItsPointAndOnlyTheNamedEffect) {
+    m_folder.Write("data/roledata/05.tsv", "Type\tEffect\tDropSound\n7001\tclickstar\tNULL\n7002\tclickring\tNULL\n"
+                                           "7003\tNULL\tNULL\n");
+    platform::data::ReloadDataLibraries();
+    m_dlg.ShowClickEffect(100, 200, 7001);
+    EXPECT_EQ(m_dlg.m_ptClickEffect.x, 100);
+    EXPECT_EQ(m_dlg.m_ptClickEffect.y, 200);
+    EXPECT_TRUE(m_dlg.m_objClickEffect.Test("clickstar"));
+    m_dlg.ShowClickEffect(300, 40, 7002);
+    EXPECT_FALSE(m_dlg.m_objClickEffect.Test("clickstar"));
+    EXPECT_TRUE(m_dlg.m_objClickEffect.Test("clickring"));
+    EXPECT_EQ(m_dlg.m_ptClickEffect.x, 300);
+    // A record naming no effect, or no record, only clears the set.
+    for (DWORD idEffect : {7003u, 7999u}) {
+        m_dlg.ShowClickEffect(1, 2, idEffect);
+        EXPECT_FALSE(m_dlg.m_objClickEffect.Test("clickring")) << idEffect;
+        EXPECT_FALSE(m_dlg.m_objClickEffect.Test("NULL")) << idEffect;
+    }
+}
+
 }  // namespace
