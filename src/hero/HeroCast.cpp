@@ -172,19 +172,8 @@ BOOL CHero::CheckMagicTargetRule(OBJID idTarget, DWORD dwFlags, int bPass, BOOL*
     return TRUE;
 }
 
-BOOL CHero::CheckTargetProtection(CPlayer* pTarget) {
-    // A mate (or a mate's pet) is protected unless the fight is the mate's
-    // designated duel, the map allows it or it is the special map.
-    if (!pTarget || m_szMateName[0] == 0) return TRUE;
-    CPlayer* pOwner = pTarget->m_Info.idOwner != 0 ? FindRole(pTarget->m_Info.idOwner) : pTarget;
-    if (!pOwner || std::strcmp(pOwner->GetName(), m_szMateName) != 0) return TRUE;
-    CGameMap* pMap = g_objHero.GetMap();
-    if (TestStatusBit(118) && pOwner->GetID() == m_idCombatOpponent) return TRUE;
-    if (pMap && (pMap->GetFlag() & 0x1000)) return TRUE;
-    if (pMap && IsSpecialMapA(pMap->GetID())) return TRUE;
-    ShowRefusal(142550);
-    return FALSE;
-}
+// The cast's target-protection check is the mate rule of the lookups.
+BOOL CHero::CheckTargetProtection(CPlayer* pTarget) { return CheckMateTarget(pTarget); }
 
 void CHero::TurnToCast(DWORD idMagicType, int nPosX, int nPosY) {
     const int nLinked = GetLinkedAmount();
