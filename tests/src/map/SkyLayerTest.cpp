@@ -40,9 +40,10 @@ TEST_F(SkyLayerTest, ANewMapHasNoWeatherAndFadingEqualsClearing) {
     EXPECT_EQ(a.GetWeather().GetFirebugs().GetState(), b.GetWeather().GetFirebugs().GetState());
     EXPECT_EQ(CFirebugSwarm::STATE_FADING, a.GetWeather().GetFirebugs().GetState());
     CSkyLayer c;
-    EXPECT_TRUE(c.SetWeather(5, 0, 40, 0));  // a kept kind ...
+    EXPECT_TRUE(c.SetWeather(5, 0, 40, 0));  // leaves ...
     c.ClearWeather();
-    EXPECT_EQ(0, c.GetWeatherType());  // ... ends at once
+    EXPECT_EQ(5, c.GetWeatherType());  // ... die out before the kind ends
+    EXPECT_EQ(10, c.GetWeather().GetLeaves().GetState());
     EXPECT_FALSE(c.SetWeather(19, 0, 0, 0));  // no intensity: refused
 }
 
