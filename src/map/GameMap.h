@@ -323,9 +323,9 @@ public:
         return m_objPlacement.AddObj(nFamily, nDir, idObj, nPosX, nPosY, nKind);
     }
     CMapPlacement& GetPlacement() { return m_objPlacement; }
-    virtual void SetWeatherKind(DWORD dwBits) { m_objWeather.AddKind(dwBits); }
-    virtual void ClearWeatherKind(DWORD dwBits) { m_objWeather.RemoveKind(dwBits); }
-    virtual DWORD TestWeatherKind(DWORD dwBits) { return m_objWeather.TestKind(dwBits); }
+    virtual void SetWeatherKind(DWORD dwBits) { m_objWeather.SetFlags(dwBits); }
+    virtual void ClearWeatherKind(DWORD dwBits) { m_objWeather.ClearFlags(dwBits); }
+    virtual DWORD TestWeatherKind(DWORD dwBits) { return m_objWeather.TestFlags(dwBits); }
     // The map takes the unit over; 1, or 0 for null.
     virtual int AddTerrainEffect(CTerrainEffectUnit* pUnit) { return m_objTerrainEffectMgr.Add(pUnit); }
     virtual int GetPlacedObjDir(OBJID idObj) { return m_objPlacement.GetObjDir(idObj); }

@@ -55,8 +55,8 @@ int CGameMap::Show(BOOL bShowItemName) {
         pLayer->Show(v.x, v.y);
     }
     ShowRegionTitle();
-    if (!m_objWeather.IsNoKind())
-        m_objWeather.Show(m_quadWeather);
+    if (!m_objWeather.IsEmpty())
+        m_objWeather.Show();
     else
         ShowRegionWeather();
     ShowBrume();
