@@ -144,6 +144,7 @@ struct CClientDataStore {
     IClientDataTable43 t43;
     IClientDataTable44 t44;
     IClientDataTable45 t45;
+    IClientDataTable47 t47;
     IClientDataTable52 t52;
     IClientDataTable54 t54;
     IClientDataTable57 t57;
@@ -345,6 +346,10 @@ struct CClientDataStore {
             t45.Load(File("45").c_str(), CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strEffect));
         }
         {
+            using R = CDateTextInfo;
+            t47.Load(File("47").c_str(), CTableSpec<R>().DATA_KEY(idExtra).DATA_COL(strFormat));
+        }
+        {
             using R = CBannedPatternInfo;
             t52.Load(File("52").c_str(), CTableSpec<R>().DATA_COL(strPattern));
             for (int i = 0; i < t52.GetAmount(); ++i) t52.m_patterns.push_back(GbkToWide(t52.GetRecord(i)->strPattern));
@@ -461,6 +466,7 @@ public:
     IClientDataTable43* GetTable43() override { return &ClientDataStore().t43; }
     IClientDataTable44* GetTable44() override { return &ClientDataStore().t44; }
     IClientDataTable45* GetTable45() override { return &ClientDataStore().t45; }
+    IClientDataTable47* GetTable47() override { return &ClientDataStore().t47; }
     IClientDataTable52* GetTable52() override { return &ClientDataStore().t52; }
     IClientDataTable54* GetTable54() override { return &ClientDataStore().t54; }
     IClientDataTable57* QueryStrData() override { return &ClientDataStore().t57; }
@@ -489,3 +495,25 @@ IClientDataMgr* QueryClientDataMgr() {
     static platform::data::CClientDataMgr manager;
     return &manager;
 }
+
+namespace platform::data {
+
+std::string IClientDataTable47::GetText(BYTE year, BYTE month, BYTE day, BYTE extra) const {
+    const CDateTextInfo* pRow = Find(static_cast<DWORD>(extra));
+    if (!pRow) pRow = Find(static_cast<DWORD>(0));
+    if (!pRow) return std::string();
+    std::string out;
+    const std::string& f = pRow->strFormat;
+    for (size_t i = 0; i < f.size(); ++i) {
+        if (f.compare(i, 3, "{y}") == 0 || f.compare(i, 3, "{m}") == 0 || f.compare(i, 3, "{d}") == 0) {
+            const char c = f[i + 1];
+            out += std::to_string(c == 'y' ? year : (c == 'm' ? month : day));
+            i += 2;
+        } else {
+            out += f[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace platform::data

@@ -79,6 +79,12 @@ public:
     CDataTable<CTimedNoticeInfo> m_byText;
 };
 using IClientDataTable45 = CDataTable<CClientEffectInfo>;  // Find(id)
+class IClientDataTable47 : public CDataTable<CDateTextInfo> {
+public:
+    // The date text: the row of the fourth byte (else of 0) with "{y}",
+    // "{m}" and "{d}" replaced by the year, month and day; empty without a row.
+    std::string GetText(BYTE year, BYTE month, BYTE day, BYTE extra) const;
+};
 class IClientDataTable52 : public CDataTable<CBannedPatternInfo> {
 public:
     const std::vector<std::wstring>& GetPatterns() const { return m_patterns; }
@@ -182,6 +188,7 @@ public:
     virtual platform::data::IClientDataTable43* GetTable43() = 0;
     virtual platform::data::IClientDataTable44* GetTable44() = 0;
     virtual platform::data::IClientDataTable45* GetTable45() = 0;
+    virtual platform::data::IClientDataTable47* GetTable47() = 0;
     virtual platform::data::IClientDataTable52* GetTable52() = 0;
     virtual platform::data::IClientDataTable54* GetTable54() = 0;
     virtual platform::data::IClientDataTable57* QueryStrData() = 0;

@@ -248,6 +248,12 @@ struct CTimedNoticeInfo {
     int nText2Y;
 };
 
+// Table 47: the game calendar's date text by its fourth date byte.
+struct CDateTextInfo {
+    DWORD idExtra;
+    std::string strFormat;
+};
+
 // Table 45: client effects by id.
 struct CClientEffectInfo {
     DWORD idKey;

@@ -97,7 +97,7 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     MapChangeProgress(20);
     const MapInfo* pInfo = pMap->GetMapInfo(order.idMap);
     if (order.bStaged || (pInfo && pInfo->bSwitch)) pMap->SetARGB(dwARGB);
-    if (!order.bStaged) GetLunarTime()->SetMapChanged(1);
+    if (!order.bStaged) GetLunarTime()->SetRefresh(true);
 
     // The staged change clears the roles of the map it left, when the map
     // manager still knows that map; the server's order those of the map.

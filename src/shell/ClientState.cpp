@@ -152,7 +152,7 @@ void CMyShellDlg::ShowStatusNone() {
         PumpStateNetwork();
         ReadAnswer();
     }
-    GetLunarTime()->SetState(0);
+    GetLunarTime()->SetCoverColor(0);
     HideStateLoading();
     CDlgLogin& login = GetDlgLogin();
     if (login.m_bLoginScreen) {
