@@ -6,7 +6,7 @@
 #include "base/Assert.h"
 #include "base/BaseFunc.h"
 #include "effects/LunarTime.h"
-#include "effects/TimeConfig.h"
+#include "effects/AutoMoveConfig.h"
 #include "map/GameMap.h"
 #include "map/MapFileRead.h"
 #include "platform/scene3d/Game3DEffect.h"
@@ -72,7 +72,7 @@ BOOL C3DMapEffect::Create(MapLayer* pLayer, int x, int y, const char* pszName, B
         *pAt = '\0';
         const int n = atoi(szCopy + 1);
         SetState(n & 0xFFFF);
-        m_pTimeEntry = GetTimeConfig()->GetEntry(static_cast<int>(static_cast<unsigned>(n) >> 16));
+        m_pTimeEntry = GetTimeConfig()->Find(static_cast<int>(static_cast<unsigned>(n) >> 16));
         pszEffect = pAt + 1;
     } else {
         SetState(0);
@@ -119,7 +119,7 @@ BOOL C3DMapEffect::IsActive() {
     switch (m_nState) {
     case 2: return GetLunarTime()->IsNight() != 0;
     case 4:
-        if (GetTimeConfig()->IsActive(m_pTimeEntry))
+        if (GetTimeConfig()->IsShown(m_pTimeEntry))
             return TRUE;
         m_bTrack = FALSE;
         return FALSE;

@@ -12,7 +12,7 @@ class C2DMapObj;
 class C3DMapEffect;
 class IGame3DEffect;
 class ISimple3DObj;
-struct CTimeConfigEntry;
+struct AutoMoveSchedule;
 
 constexpr int MAP_3DEFFECT = 10;
 constexpr int MAP_3DEFFECTEX = 19;
@@ -114,7 +114,7 @@ protected:
     int m_nFrame = 0;
     IGame3DEffect* m_pEffect = nullptr;
     OBJID m_idFollow = 0;
-    CTimeConfigEntry* m_pTimeEntry = nullptr;
+    AutoMoveSchedule* m_pTimeEntry = nullptr;
     CMotionValue m_mvX;
     CMotionValue m_mvY;
     BOOL m_bMoving = FALSE;
