@@ -368,6 +368,7 @@ class CRoleData final : public IRoleData {
     std::atomic<int> m_nListenerX{0};
     std::atomic<int> m_nListenerY{0};
     double m_dSoundVolume = 1.0;
+    int m_nEnvSoundVolume = 100;
 
 public:
     BOOL LoadData() override {
@@ -414,6 +415,8 @@ public:
     }
     double GetSoundVolume() override { return m_dSoundVolume; }
     void QueryInfo104(double dVolume) override { m_dSoundVolume = dVolume < 0.0 ? 0.0 : dVolume; }
+    int GetEnvSoundVolume() override { return m_nEnvSoundVolume; }
+    void SetEnvSoundVolume(int nVolume) override { m_nEnvSoundVolume = nVolume < 0 ? 0 : (nVolume > 100 ? 100 : nVolume); }
     int GetSoundVolumeAt(int x, int y, int range, int /*mode*/) override {
         if (range <= 0) return 0;
         const double dx = static_cast<double>(x) - m_nListenerX.load();

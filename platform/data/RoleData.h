@@ -132,6 +132,9 @@ public:
     virtual double GetSoundVolume() = 0;
     // Sets the effect sound volume factor (negative counts as 0).
     virtual void QueryInfo104(double dVolume) = 0;
+    // The environment sound volume 0..100 (100 at start) and its setter.
+    virtual int GetEnvSoundVolume() = 0;
+    virtual void SetEnvSoundVolume(int nVolume) = 0;
 
     // Game tips: pages of lines, and every line as one tip.
     virtual int GetTipPageCount() = 0;

@@ -90,6 +90,7 @@ public:
             Start();
     }
     void Release() override { delete this; }
+    double GetLength(const char* pszFile) override { return pszFile ? GetSoundFileLength(pszFile) / 1000.0 : 0.0; }
 
 private:
     void Start() {

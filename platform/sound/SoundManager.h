@@ -21,6 +21,8 @@ public:
     // Plays a stopped sound again from its start.
     virtual void Resume() = 0;
     virtual void Release() = 0;
+    // The length of a track in seconds; 0 when it does not read.
+    virtual double GetLength(const char* pszFile) = 0;
 
 protected:
     virtual ~ISoundObj() = default;

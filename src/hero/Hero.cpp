@@ -177,6 +177,7 @@ void CHero::Init() {
     GetCorpsManager()->Reset();
     GetCorpsWarManager()->Reset();
     GetLunarTime()->Reset();
+    m_objBgMusic.Reset();
     GetHeroTask()->Clear();
     GetKeyedDataMgr()->Reset();
     GetFamilyRankManager()->Reset();

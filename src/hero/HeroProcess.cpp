@@ -57,6 +57,7 @@ void CHero::Process(int nParam) {
         ProcessTips();
         SendSynAttrQuery();
         ProcessAutoMount();
+        m_objBgMusic.Process();
         GetGameUI()->Process();
         GetGuideManager()->Process();
 
