@@ -64,6 +64,10 @@ std::time_t Now() {
     return static_cast<std::time_t>(g_virtualWall.load() + static_cast<long long>(elapsed / 1000));
 }
 
+unsigned long long MonotonicSeconds() {
+    return (g_virtual.load() ? g_virtualMs.load() : RealMs()) / 1000;
+}
+
 std::tm LocalNow() {
     std::time_t now = Now();
     std::tm out{};

@@ -23,5 +23,9 @@ void Advance(DWORD ms);
 std::time_t Now();
 // Local calendar time of Now().
 std::tm LocalNow();
+// Whole seconds of the monotonic clock (virtual in tests), counted in 64 bits
+// so it does not jump back at the 32-bit wrap of the millisecond count. The
+// C library's clock() is CPU time here and serves no timer.
+unsigned long long MonotonicSeconds();
 
 }  // namespace platform::clock

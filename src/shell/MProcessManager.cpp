@@ -188,8 +188,9 @@ constexpr int kSwitchShowShown = 5;
 constexpr DWORD kSwitchNoticeChannel = 2005;
 constexpr DWORD kSwitchNoticeRed = 0xff0000;
 
-// Whole seconds of the process clock.
-DWORD SwitchClockSeconds() { return timeGetTime() / 1000; }
+// Whole seconds of the monotonic clock; they keep counting across the
+// 32-bit wrap of the millisecond count.
+DWORD SwitchClockSeconds() { return static_cast<DWORD>(platform::clock::MonotonicSeconds()); }
 
 HWND OwnFrameHandle() { return reinterpret_cast<HWND>(static_cast<uintptr_t>(CMyCopyDataMsg::OwnFrame())); }
 

@@ -46,6 +46,15 @@ TEST(Clock, VirtualWallTimeFollowsTheMilliseconds) {
     EXPECT_EQ(local.tm_sec, expected.tm_sec);
 }
 
+TEST(Clock, MonotonicSecondsDoNotJumpBackAtTheWrap) {
+    testkit::VirtualClock clock(0xFFFFFFFFu - 499);
+    unsigned long long before = platform::clock::MonotonicSeconds();
+    EXPECT_EQ(before, (0xFFFFFFFFull - 499) / 1000);
+    clock.Advance(1000);  // the millisecond count wraps to 500
+    EXPECT_EQ(timeGetTime(), 500u);
+    EXPECT_EQ(platform::clock::MonotonicSeconds(), before + 1);
+}
+
 TEST(Clock, RealModeIsRestoredAfterAVirtualOne) {
     {
         testkit::VirtualClock clock(5);

@@ -143,6 +143,26 @@ TEST_F(ClientSwitchTest, AnUnansweredRequestGivesTheMessageBoxAfterTwoSeconds) {
     EXPECT_EQ(PostedToMain(1197, 240222), 0u);
 }
 
+TEST_F(ClientSwitchTest, TheTimeOutKeepsCountingAcrossTheMillisecondWrap) {
+    // 200 ms before the 32-bit millisecond count wraps.
+    platform::clock::UseVirtual(0xFFFFFFFFu - 200);
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    Received first;
+    HWND hFirst = AddClient(first, 1000001);
+    pMgr->RequestSwitch(hFirst, 0);
+    m_clock.Advance(500);  // across the wrap: not yet a second
+    pMgr->OnTimer();
+    EXPECT_TRUE(pMgr->IsSwitchPending());
+    m_clock.Advance(1000);
+    pMgr->OnTimer();
+    EXPECT_TRUE(pMgr->IsSwitchPending());
+    EXPECT_EQ(PostedToMain(1197, 240222), 0u);
+    m_clock.Advance(1000);
+    pMgr->OnTimer();
+    EXPECT_FALSE(pMgr->IsSwitchPending());
+    EXPECT_EQ(PostedToMain(1197, 240222), 1u);
+}
+
 TEST_F(ClientSwitchTest, ASecondRequestInsideTheWaitLockIsRefused) {
     CMProcessManager* pMgr = CMProcessManager::Instance();
     Received first;
