@@ -152,6 +152,9 @@ public:
     // types 1010000 to 1010999 show the hero's first cooling timer, types
     // 1011000 to 1011999 its second (-1: neither).
     int m_nCoolDownCount = 0;
+    // The item-link group (1 to 4) whose record holds this item; 0 none.
+    int m_nLinkNumber = 0;
+    int GetLinkNumber() const { return m_nLinkNumber; }
     int GetCoolingTimerIndex() const {
         if (m_nCoolDownCount <= 0) return -1;
         if (m_idType > 1009999 && m_idType < 1011000) return 0;

@@ -31,6 +31,13 @@ public:
         auto it = m_mapRecord.find({nKind, nIndex});
         return it != m_mapRecord.end() ? &it->second : nullptr;
     }
+    // The record of a group that holds the item; null when none does.
+    const CItemLinkRecord* FindByItem(int nKind, const CItem* pItem) const {
+        if (!pItem) return nullptr;
+        for (const auto& entry : m_mapRecord)
+            if (entry.first.first == nKind && entry.second.pItem == pItem) return &entry.second;
+        return nullptr;
+    }
     void Set(int nKind, int nIndex, const CItemLinkRecord& record) { m_mapRecord[{nKind, nIndex}] = record; }
     void Clear() { m_mapRecord.clear(); }
     // Asks for a record's item of a group to be taken into the bag.

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/GameTextFormat.h"
 #include "platform/core/Types.h"
@@ -54,6 +57,10 @@ constexpr DWORD DATE_GREEN = 0xff0ac134;
 void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int nRepairMode, ItemTipLines& lines);
 // The colour of a data-set text holding hexadecimal digits (alpha forced; 0 is white).
 DWORD ItemTipTextColor(DWORD idText);
+
+// The lines an item's link record adds to its tooltip (link numbers 1 to
+// 4), with their colours; none without a record.
+void BuildItemLinkLines(const CItem& item, std::vector<std::pair<std::string, DWORD>>& lines);
 
 // The lines of a creature skill record's hover tip for the creature item of
 // idItem (0: none) at the tick dwNow. FALSE when the record is unknown.

@@ -15,6 +15,7 @@
 #include "gui/ColorTextLayout.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "items/ItemLinkTable.h"
 #include "items/ItemTypeData.h"
 #include "items/ShopList.h"
 #include "platform/core/Clock.h"
@@ -474,6 +475,45 @@ void CMyShellDlg::ShowBestionItemTip(CItem* pItem, int x, int y) {
     m_pBestionTip->Show(left, top);
 }
 
+void BuildItemLinkLines(const CItem& item, std::vector<std::pair<std::string, DWORD>>& lines) {
+    lines.clear();
+    const int nLink = item.GetLinkNumber();
+    if (nLink < 1 || nLink > 4) return;
+    const CItemLinkRecord* pRecord = GetItemLinkTable()->FindByItem(nLink, &item);
+    if (!pRecord) return;
+    auto add = [&lines](DWORD idText, std::initializer_list<GameTextArg> args, DWORD dwColor) {
+        char szLine[ItemTipLines::LINE_SIZE];
+        FormatGameText(szLine, sizeof szLine, GameText(idText), args);
+        lines.emplace_back(szLine, dwColor);
+    };
+    const int nCount = pRecord->nCount;
+    const bool bFirstOnly = pRecord->bFlag1 && !pRecord->bFlag2;
+    const char* pszName = pRecord->strName.c_str();
+    if (nLink == 1 || nLink == 3) {
+        if (nCount >= 8 && bFirstOnly) {
+            add(190042, {pszName}, itemtip::YELLOW);
+            add(pRecord->bMark ? 190046 : 190043, {}, itemtip::YELLOW);
+        } else if (nCount < 8) {
+            add(190038, {7 - nCount}, itemtip::RED);
+            add(190042, {pszName}, itemtip::YELLOW);
+            add(pRecord->bMark ? 190046 : 190044, {}, itemtip::YELLOW);
+        }
+        return;
+    }
+    if (nCount < 8) {
+        add(190038, {7 - nCount}, itemtip::RED);
+        add(190036, {pRecord->dwValue}, itemtip::WHITE);
+        add(190039, {pszName}, itemtip::YELLOW);
+    } else if (bFirstOnly) {
+        add(190033, {nCount}, itemtip::RED);
+        add(190034, {pszName}, itemtip::YELLOW);
+        add(190041, {}, itemtip::YELLOW);
+    } else if (!pRecord->bFlag1) {
+        add(190033, {nCount}, itemtip::RED);
+        add(190040, {}, itemtip::YELLOW);
+    }
+}
+
 void CMyShellDlg::ShowItemTip(CItem* pItem, int nPriceMode, int /*nSpare*/, int bAnchored, int x, int y) {
     if (!pItem) return;
     const bool measureOnly = x == -10000 && y == -10000;
@@ -570,6 +610,9 @@ void CMyShellDlg::ShowItemTip(CItem* pItem, int nPriceMode, int /*nSpare*/, int 
     }
     int extra = DrawItemDescription(pItem, 0, 0, width, FALSE);
     if (pItem->m_dwFlags != 0) extra += DrawWrappedText(pItem->GetFlagText(6), 0, 0, width, FALSE, itemtip::RED);
+    std::vector<std::pair<std::string, DWORD>> linkLines;
+    BuildItemLinkLines(*pItem, linkLines);
+    for (const auto& line : linkLines) extra += DrawWrappedText(line.first.c_str(), 0, 0, width, FALSE, line.second);
 
     // The time limit (not for distillates).
     char timeLine[260] = {};
@@ -659,6 +702,8 @@ void CMyShellDlg::ShowItemTip(CItem* pItem, int nPriceMode, int /*nSpare*/, int 
     yBlock += DrawItemDescription(pItem, textX, yBlock, w, TRUE) * (fh + 2);
     if (pItem->m_dwFlags != 0)
         yBlock += DrawWrappedText(pItem->GetFlagText(6), textX, yBlock, w, TRUE, itemtip::RED) * (fh + 2);
+    for (const auto& line : linkLines)
+        yBlock += DrawWrappedText(line.first.c_str(), textX, yBlock, w, TRUE, line.second) * (fh + 2);
     if (timeLine[0]) DrawWrappedText(timeLine, textX, yBlock, w, TRUE, timeColor);
 }
 

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "items/ItemLinkTable.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
@@ -230,6 +233,77 @@ TEST_F(ItemTipTest, ACreatureItemGetsTheCreatureTip) {
     dlg.m_nTipWidth = 0;
     dlg.ShowBestionItemTip(&plain, 10, 10);
     EXPECT_EQ(0, dlg.m_nTipWidth);
+}
+
+TEST_F(ItemTipTest, ALinkRecordAddsTheLinesOfItsGroupCountAndFlags) {
+    m_folder.Write("data/text/link.txt",
+                   "190033\tseized %d\n190034\tby %s\n190036\tvalue %d\n190038\t%d days left\n190039\tfrom %s\n"
+                   "190040\tgone\n190041\tclaim\n190042\towner %s\n190043\tkept\n190044\twaiting\n190046\tmarked\n");
+    platform::data::ReloadDataLibraries();
+    CItem item(1, 1010000);
+    item.SetName("Blade");
+    const struct {
+        int nLink;
+        int nCount;
+        BOOL bFlag1, bFlag2, bMark;
+        std::vector<std::pair<std::string, DWORD>> lines;
+    } kCases[] = {
+        {1, 8, TRUE, FALSE, FALSE, {{"owner Rex", itemtip::YELLOW}, {"kept", itemtip::YELLOW}}},
+        {3, 9, TRUE, FALSE, TRUE, {{"owner Rex", itemtip::YELLOW}, {"marked", itemtip::YELLOW}}},
+        {1, 5, FALSE, FALSE, FALSE,
+         {{"2 days left", itemtip::RED}, {"owner Rex", itemtip::YELLOW}, {"waiting", itemtip::YELLOW}}},
+        {3, 8, TRUE, TRUE, FALSE, {}},
+        {2, 3, FALSE, FALSE, FALSE,
+         {{"4 days left", itemtip::RED}, {"value 500", itemtip::WHITE}, {"from Rex", itemtip::YELLOW}}},
+        {4, 8, TRUE, FALSE, FALSE, {{"seized 8", itemtip::RED}, {"by Rex", itemtip::YELLOW}, {"claim", itemtip::YELLOW}}},
+        {2, 10, FALSE, TRUE, FALSE, {{"seized 10", itemtip::RED}, {"gone", itemtip::YELLOW}}},
+        {4, 8, TRUE, TRUE, FALSE, {}},
+        {5, 3, FALSE, FALSE, FALSE, {}},
+    };
+    CItemLinkTable* pTable = GetItemLinkTable();
+    for (const auto& c : kCases) {
+        pTable->Clear();
+        CItemLinkRecord record;
+        record.pItem = &item;
+        record.strName = "Rex";
+        record.dwValue = 500;
+        record.nCount = c.nCount;
+        record.bFlag1 = c.bFlag1;
+        record.bFlag2 = c.bFlag2;
+        record.bMark = c.bMark;
+        pTable->Set(c.nLink, 7, record);
+        item.m_nLinkNumber = c.nLink;
+        std::vector<std::pair<std::string, DWORD>> lines;
+        BuildItemLinkLines(item, lines);
+        EXPECT_EQ(lines, c.lines) << c.nLink << " count " << c.nCount;
+    }
+    // The record must hold this item, in the group of its link number.
+    pTable->Clear();
+    CItem other(2, 1010000);
+    CItemLinkRecord record;
+    record.pItem = &other;
+    pTable->Set(2, 1, record);
+    item.m_nLinkNumber = 2;
+    std::vector<std::pair<std::string, DWORD>> lines;
+    BuildItemLinkLines(item, lines);
+    EXPECT_TRUE(lines.empty());
+
+    // The three lines add to the tooltip's height (a long description
+    // makes it taller than the icon column).
+    CMyShellDlg dlg;
+    item.m_objTip.strDesc = std::string(300, 'a');
+    item.m_nLinkNumber = 0;
+    dlg.ShowItemTip(&item, 0, 1, 0, -10000, -10000);
+    const int nPlain = dlg.m_nTipHeight;
+    record.pItem = &item;
+    record.nCount = 3;
+    pTable->Clear();
+    pTable->Set(2, 1, record);
+    item.m_nLinkNumber = 2;
+    dlg.ShowItemTip(&item, 0, 1, 0, -10000, -10000);
+    EXPECT_GT(nPlain, 84);
+    EXPECT_EQ(dlg.m_nTipHeight, nPlain + 3 * 14);
+    pTable->Clear();
 }
 
 }  // namespace
