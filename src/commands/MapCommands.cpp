@@ -1,12 +1,14 @@
 // Commands of the map: the loading screen's notice (3952) marks the hero with
 // role flag 20 while the screen is shown; the end of a skill effect (4244)
-// lets a waiting automatic route go on.
+// lets a waiting automatic route go on; 4121 fades the roles that leave the
+// map after a time.
 #include <cstring>
 
 #include "base/BaseFunc.h"
 #include "base/MyData.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
+#include "shell/MyShellDlg.h"
 #include "map/LeaveMsg.h"
 #include "social/LeaveMsgManager.h"
 #include "ui/tasks/AutoPathManager.h"
@@ -26,11 +28,14 @@ void OnMagicEffectOver(CMyShellDlg&, DWORD) {
     if (pAuto->IsActive()) pAuto->Continue();
 }
 
+void OnUpdateLeaveFade(CMyShellDlg& dlg, DWORD) { dlg.UpdateLeavingRoles(); }
+
 }  // namespace
 
 void RegisterMapCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 3952, OnLoadingScreen);
     table.SetBody(CMD_STAGE_WINDOWPROC, 4244, OnMagicEffectOver);
+    table.SetBody(CMD_STAGE_DISPATCH2, 4121, OnUpdateLeaveFade);
 }
 
 void OnTriggerEnd(CMyData& data) {

@@ -12,6 +12,7 @@
 
 #include "chat/ChatText.h"
 #include "effects/DlgLightEffect.h"
+#include "gui/TimeNow.h"
 #include "hero/Hero.h"
 #include "login/DlgRoleRegist.h"
 #include "map/GameMap.h"
@@ -19,6 +20,8 @@
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gui/DiZarMgr.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/DlgTaskBoard.h"
@@ -31,6 +34,9 @@ constexpr int kDirOffsetY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 // GUI state 1 hides the interface, 2 is the modal capture.
 constexpr int kGuiStateHidden = 1;
 constexpr int kGuiStateCapture = 2;
+
+constexpr int kLeavingRoleKind = 220;
+constexpr long long kSecondsPerDay = 86400;
 
 // A cell off the map counts as blocked.
 bool IsCellBlocked(POINT pt) {
@@ -94,6 +100,22 @@ void CMyShellDlg::ShowRoleRegist() {
     CDlgRoleRegist& regist = GetDlgRoleRegist();
     regist.ShowWindow(SW_SHOW);
     regist.SetFocus();
+}
+
+void CMyShellDlg::UpdateLeavingRoles() {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::IClientDataTable69* pTable = pData ? pData->GetTable69() : nullptr;
+    if (!pTable) return;
+    const long long nNow = static_cast<long long>(GetTimeNow());
+    CGamePlayerSet& set = GetPlayerSet();
+    for (int i = 0; i < set.GetPlayerAmount(); ++i) {
+        CPlayer* pPlayer = set.GetPlayerByIndex(i);
+        if (!pPlayer || pPlayer->m_Info.nRoleKind != kLeavingRoleKind) continue;
+        const long long nDays = (static_cast<long long>(pPlayer->GetLuckAreaExpiry()) - nNow) / kSecondsPerDay;
+        const int nLevel = pTable->GetLevel("TimeLeave", static_cast<int>(nDays));
+        const DWORD dwAlpha = static_cast<DWORD>(pTable->GetPercent("TimeLeave", nLevel) * 255 / 100) & 0xff;
+        pPlayer->SetARGB((pPlayer->GetARGB() & 0x00ffffffu) | (dwAlpha << 24));
+    }
 }
 
 void CMyShellDlg::ResetQuickSkill() {
