@@ -1,10 +1,14 @@
 #include "platform/core/Process.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -49,6 +53,10 @@ public:
     std::atomic<bool> m_exited{false};
 };
 
+// The variable that tells a started program where its inherited input is.
+constexpr const char* kInputVariable = "VARNEL_INHERITED_INPUT";
+constexpr int kInputDescriptor = 3;
+
 class NoWait final : public platform::KernelObject {
 public:
     DWORD Wait(DWORD) override { return WAIT_OBJECT_0; }
@@ -65,12 +73,41 @@ bool SpawnProcess(const platform::ProcessRequest& request, std::shared_ptr<Child
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 29))
     if (!request.strDirectory.empty()) posix_spawn_file_actions_addchdir_np(&actions, request.strDirectory.c_str());
 #endif
-    if (access(request.strProgram.c_str(), X_OK) != 0) {
+    if (access(request.strProgram.c_str(), X_OK) != 0 || request.strInput.size() > platform::kMaxInheritedInput) {
         posix_spawn_file_actions_destroy(&actions);
         return false;
     }
-    int rc = posix_spawn(pid, request.strProgram.c_str(), &actions, nullptr, args.data(), environ);
+    // The input waits in a pipe whose read end becomes the child's descriptor
+    // 3; it fits the pipe's buffer, so writing it first never blocks.
+    int input[2] = {-1, -1};
+    std::vector<std::string> env;
+    std::vector<char*> envp;
+    char** childEnv = environ;
+    if (!request.strInput.empty()) {
+        if (pipe2(input, O_CLOEXEC) != 0) {
+            posix_spawn_file_actions_destroy(&actions);
+            return false;
+        }
+        const bool written = write(input[1], request.strInput.data(), request.strInput.size()) ==
+                             static_cast<ssize_t>(request.strInput.size());
+        close(input[1]);
+        if (!written) {
+            close(input[0]);
+            posix_spawn_file_actions_destroy(&actions);
+            return false;
+        }
+        posix_spawn_file_actions_adddup2(&actions, input[0], kInputDescriptor);
+        const std::string prefix = std::string(kInputVariable) + "=";
+        for (char** e = environ; e && *e; ++e)
+            if (std::strncmp(*e, prefix.c_str(), prefix.size()) != 0) env.emplace_back(*e);
+        env.push_back(prefix + std::to_string(kInputDescriptor));
+        for (std::string& e : env) envp.push_back(&e[0]);
+        envp.push_back(nullptr);
+        childEnv = envp.data();
+    }
+    int rc = posix_spawn(pid, request.strProgram.c_str(), &actions, nullptr, args.data(), childEnv);
     posix_spawn_file_actions_destroy(&actions);
+    if (input[0] >= 0) close(input[0]);
     if (rc != 0) return false;
     const pid_t watched = *pid;
     std::thread([child, watched] {
@@ -144,6 +181,53 @@ std::vector<std::string> SplitCommandLine(const char* pszCommandLine) {
     }
     if (inWord) words.push_back(word);
     return words;
+}
+
+HANDLE StartProcess(const ProcessRequest& request) {
+    ProcessStarter starter;
+    {
+        std::lock_guard<std::mutex> lock(StarterLock());
+        starter = Starter();
+    }
+    if (starter) return starter(request) ? RegisterHandle(std::make_shared<NoWait>()) : nullptr;
+    auto child = std::make_shared<ChildProcess>();
+    pid_t pid = 0;
+    return SpawnProcess(request, child, &pid) ? RegisterHandle(child) : nullptr;
+}
+
+BOOL StartOwnProgram(int nShowCmd, const std::string& strInput) {
+    char szExe[4096];
+    const ssize_t n = readlink("/proc/self/exe", szExe, sizeof szExe - 1);
+    if (n <= 0) return FALSE;
+    szExe[n] = '\0';
+    ProcessRequest request;
+    request.strProgram = szExe;
+    request.strInput = strInput;
+    request.nShowCmd = nShowCmd;
+    HANDLE hProcess = StartProcess(request);
+    if (!hProcess) return FALSE;
+    CloseHandle(hProcess);
+    return TRUE;
+}
+
+std::string TakeInheritedInput(size_t nMax) {
+    const char* pszFd = std::getenv(kInputVariable);
+    if (!pszFd) return std::string();
+    const int fd = std::atoi(pszFd);
+    unsetenv(kInputVariable);
+    struct stat st;
+    if (fd < kInputDescriptor || fstat(fd, &st) != 0 || !S_ISFIFO(st.st_mode)) return std::string();
+    // Everything was written before the program started: read what is there.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    std::string out;
+    char buffer[512];
+    while (out.size() < nMax) {
+        const ssize_t got = read(fd, buffer, std::min(sizeof buffer, nMax - out.size()));
+        if (got <= 0) break;
+        out.append(buffer, static_cast<size_t>(got));
+    }
+    close(fd);
+    return out;
 }
 
 void SetProcessStarter(ProcessStarter starter) {

@@ -35,7 +35,24 @@ struct ProcessRequest {
     std::string strProgram;             // host path
     std::vector<std::string> vecArgs;   // without the program
     std::string strDirectory;           // host path; empty for the current one
+    std::string strInput;               // bytes the child reads with TakeInheritedInput
+    int nShowCmd = 5;                   // the show command asked for the child's windows
 };
+
+// The most input a started program inherits.
+constexpr size_t kMaxInheritedInput = 4096;
+
+// Starts a program (through the test starter when one is set); its
+// `strInput`, at most kMaxInheritedInput bytes, reaches it through an
+// inherited pipe (descriptor 3, named by the environment) and never shows in
+// its command line. The process handle (close it with CloseHandle), or null.
+HANDLE StartProcess(const ProcessRequest& request);
+// Starts this program's own executable without arguments; FALSE when it
+// cannot be started.
+BOOL StartOwnProgram(int nShowCmd, const std::string& strInput);
+// In a program started with input: that input, at most `nMax` bytes, once
+// (the pipe is closed and forgotten); empty otherwise.
+std::string TakeInheritedInput(size_t nMax);
 
 // The words of a command line: blanks separate, double quotes group.
 std::vector<std::string> SplitCommandLine(const char* pszCommandLine);

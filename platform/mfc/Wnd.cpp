@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ui/ProcessChannel.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Window.h"
 
@@ -69,7 +70,8 @@ LRESULT CWnd::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::CreateEx(DWORD, const char* pszClassName, const char* pszWindowName, DWORD, const RECT& rect,
                     CWnd* pParentWnd, UINT nID) {
     if (m_hWnd) return FALSE;
-    HWND hWnd = platform::ui::CreateWindowHandle(&CWnd::Route);
+    HWND hWnd = m_bReachableFromOtherProcesses ? platform::ui::CreateSharedWindowHandle(&CWnd::Route)
+                                               : platform::ui::CreateWindowHandle(&CWnd::Route);
     if (!hWnd) return FALSE;
     m_nID = static_cast<int>(nID);
     m_bOwnsWindow = true;

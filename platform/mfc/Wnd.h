@@ -27,12 +27,6 @@ constexpr int IDC_ARROW = 32512;
 
 constexpr DWORD WS_POPUP = 0x80000000;
 
-struct COPYDATASTRUCT {
-    UINT_PTR dwData;
-    DWORD cbData;
-    void* lpData;
-};
-
 class CPoint : public POINT {
 public:
     CPoint() : POINT{0, 0} {}
@@ -143,6 +137,9 @@ protected:
 
     HWND m_hWnd = nullptr;
     int m_nID = 0;
+    // Set before creation: the window gets a handle that the other processes
+    // of this user can send to (platform/ui/ProcessChannel.h).
+    bool m_bReachableFromOtherProcesses = false;
 
 private:
     void Attach(HWND hWnd);

@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/ui/Hook.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/ProcessChannel.h"
 
 using namespace platform::ui::detail;
 
@@ -28,7 +29,10 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     State& state = GetState();
     Lock lock(state.lock);
     WindowEntry* window = LookUpWindow(state, hwnd);
-    if (!window) return FALSE;
+    if (!window) {
+        lock.unlock();
+        return IsOtherProcessWindow(hwnd) ? PostToOtherProcess(hwnd, message, wParam, lParam) : FALSE;
+    }
     Queue& queue = state.queues[window->thread];
     if (queue.posted.size() >= platform::ui::kMaxPostedMessages) return FALSE;
     queue.posted.push_back(MSG{hwnd, message, wParam, lParam, timeGetTime(), {0, 0}});
@@ -40,7 +44,10 @@ LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     State& state = GetState();
     Lock lock(state.lock);
     WindowEntry* window = LookUpWindow(state, hwnd);
-    if (!window) return 0;
+    if (!window) {
+        lock.unlock();
+        return IsOtherProcessWindow(hwnd) ? SendToOtherProcess(hwnd, message, wParam, lParam) : 0;
+    }
     if (window->thread == std::this_thread::get_id()) {
         std::shared_ptr<const platform::ui::WindowProc> proc = window->proc;
         lock.unlock();

@@ -14,6 +14,13 @@ struct MSG {
     POINT pt;
 };
 
+// The block of WM_COPYDATA (lParam points at it).
+struct COPYDATASTRUCT {
+    UINT_PTR dwData;
+    DWORD cbData;
+    void* lpData;
+};
+
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_CLOSE = 0x0010;
@@ -81,6 +88,7 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // the message waits in the window's queue until that thread pumps, and the
 // caller blocks for the result (still answering messages sent to its own
 // windows meanwhile); 0 for an unknown window or one destroyed meanwhile.
+// Both reach the shared windows of other processes (ProcessChannel.h).
 LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // WM_QUIT comes after every message posted to the calling thread's queue.
 void PostQuitMessage(int exitCode);

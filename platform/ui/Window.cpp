@@ -1,15 +1,44 @@
 #include "platform/ui/Window.h"
 
+#include <unistd.h>
+
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/ProcessChannel.h"
 
 using namespace platform::ui::detail;
 
 namespace {
 
 // Handles stay positive in 32 bits, so they survive a trip through a LONG.
-constexpr uintptr_t kLastHandle = 0x7FFFFFFF;
+// Local handles stay below kSharedHandleBit; shared ones carry the process id
+// (at most 22 bits on Linux) and a per-process number below 256.
+constexpr uintptr_t kLastHandle = 0x3FFFFFFF;
+constexpr uintptr_t kSharedHandleBit = 0x40000000;
+constexpr uintptr_t kSharedPerProcess = 256;
+
+HWND AddWindow(State& state, uintptr_t value, platform::ui::WindowProc proc) {
+    WindowEntry entry;
+    entry.proc = std::make_shared<const platform::ui::WindowProc>(std::move(proc));
+    entry.thread = std::this_thread::get_id();
+    entry.attrs.zOrder = ++state.lastZOrder;
+    state.windows[value] = std::move(entry);
+    return reinterpret_cast<HWND>(value);
+}
 
 }  // namespace
+
+namespace platform::ui::detail {
+
+uintptr_t SharedHandleBase(unsigned long pid) { return kSharedHandleBit | ((pid & 0x3FFFFF) << 8); }
+
+bool IsSharedHandle(HWND hwnd) {
+    const uintptr_t value = reinterpret_cast<uintptr_t>(hwnd);
+    return (value & ~uintptr_t{0x7FFFFFFF}) == 0 && (value & kSharedHandleBit) != 0;
+}
+
+unsigned long SharedHandleProcess(HWND hwnd) { return (reinterpret_cast<uintptr_t>(hwnd) >> 8) & 0x3FFFFF; }
+
+}  // namespace platform::ui::detail
 
 namespace platform::ui {
 
@@ -22,12 +51,21 @@ HWND CreateWindowHandle(WindowProc proc) {
         value = value >= kLastHandle ? 1 : value + 1;
     } while (state.windows.count(value));
     state.lastHandle = value;
-    WindowEntry entry;
-    entry.proc = std::make_shared<const WindowProc>(std::move(proc));
-    entry.thread = std::this_thread::get_id();
-    entry.attrs.zOrder = ++state.lastZOrder;
-    state.windows[value] = std::move(entry);
-    return reinterpret_cast<HWND>(value);
+    return AddWindow(state, value, std::move(proc));
+}
+
+HWND CreateSharedWindowHandle(WindowProc proc) {
+    HWND hwnd = nullptr;
+    {
+        State& state = GetState();
+        Lock lock(state.lock);
+        OwnQueue(state);
+        const uintptr_t base = detail::SharedHandleBase(static_cast<unsigned long>(getpid()));
+        for (uintptr_t n = 0; n < kSharedPerProcess && !hwnd; ++n)
+            if (!state.windows.count(base | n)) hwnd = AddWindow(state, base | n, std::move(proc));
+    }
+    if (hwnd) detail::OpenWindowChannel(hwnd);
+    return hwnd;
 }
 
 }  // namespace platform::ui
@@ -51,6 +89,8 @@ BOOL DestroyWindow(HWND hwnd) {
     }
     lock.lock();
     RemoveWindow(state, hwnd);
+    lock.unlock();
+    if (platform::ui::detail::IsSharedHandle(hwnd)) platform::ui::detail::CloseWindowChannel(hwnd);
     return TRUE;
 }
 

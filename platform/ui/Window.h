@@ -11,7 +11,7 @@ namespace platform::ui {
 using WindowProc = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
 
 // A new window on the calling thread. Handles are small non-zero numbers that
-// fit in 32 bits; a handle is not given out again until about 2^31 windows
+// fit in 30 bits; a handle is not given out again until about 2^30 windows
 // later, so a stale handle stays invalid. An empty procedure answers 0.
 HWND CreateWindowHandle(WindowProc proc);
 

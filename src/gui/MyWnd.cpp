@@ -24,7 +24,11 @@ LPARAM FramePackPoint(int x, int y) {
 
 }  // namespace
 
-CMyWnd::CMyWnd() : m_dlgShell(nullptr) { m_hIcon = AfxLoadIcon(128); }
+CMyWnd::CMyWnd() : m_dlgShell(nullptr) {
+    m_hIcon = AfxLoadIcon(128);
+    // The other clients of this user send their records and notices here.
+    m_bReachableFromOtherProcesses = true;
+}
 
 CMyWnd::~CMyWnd() {
     if (GetSafeHwnd()) DestroyWindow();

@@ -1,10 +1,13 @@
 #include "hero/KeyedDataMgr.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "messages/MsgConnect.h"
 #include "messages/MsgKeyData.h"
+#include "shell/ClientState.h"
 
 namespace {
 
@@ -95,4 +98,23 @@ BOOL CKeyedDataMgr::RestoreRole(DWORD idRole) {
 CKeyedDataMgr* GetKeyedDataMgr() {
     static CKeyedDataMgr* s_pMgr = new CKeyedDataMgr;
     return s_pMgr;
+}
+
+BOOL CKeyedDataMgr::SendGameLogin(DWORD idAccount, DWORD dwValue3, DWORD idRole, BYTE ucFlag, int nVersion,
+                                  DWORD dwSession) {
+    char szVersion[16];
+    std::snprintf(szVersion, sizeof szVersion, "%d", nVersion);
+    CMsgConnect msg;
+    if (!msg.Create(idAccount, dwSession, szVersion, dwValue3, idRole, ucFlag) || !msg.Send()) return FALSE;
+    g_nStatus = _STATUS_LOGIN;
+    return TRUE;
+}
+
+DWORD CKeyedDataMgr::NextAutoChild() {
+    while (!m_dqAutoChild.empty()) {
+        const DWORD dwValue = m_dqAutoChild.front();
+        m_dqAutoChild.pop_front();
+        if (dwValue) return dwValue;
+    }
+    return 0;
 }

@@ -46,6 +46,9 @@ public:
     // The window position all clients of the user share (the title bar's
     // top-left corner).
     void SetWindowPos(int x, int y) { m_ptWindow = POINT{x, y}; }
+    // The main client's cell a child was last told (record 2014).
+    void SetMainPoint(int x, int y) { m_ptMain = POINT{x, y}; }
+    POINT GetMainPoint() const { return m_ptMain; }
     POINT GetWindowPos() const { return m_ptWindow; }
     // The alternate-character (VIP) client mode; off at start-up.
     BOOL IsVipActive() const { return m_bVipActive; }
@@ -88,14 +91,24 @@ public:
     // Asks the server to restore a deleted character (1044, action 5).
     BOOL RestoreRole(DWORD idRole);
 
+    // A child client's game-server login (1052: the version as decimal text),
+    // then the connection counts as logging in. FALSE when it was not sent.
+    BOOL SendGameLogin(DWORD idAccount, DWORD dwValue3, DWORD idRole, BYTE ucFlag, int nVersion, DWORD dwSession);
+    // The values of hidden children waiting to be started one by one; 0 when
+    // none is left.
+    void AddAutoChild(DWORD dwValue) { m_dqAutoChild.push_back(dwValue); }
+    DWORD NextAutoChild();
+
 private:
     OBJID m_idViewed = 0;
     BOOL m_bMainClient = TRUE;
     POINT m_ptWindow{0, 0};
+    POINT m_ptMain{0, 0};
     BOOL m_bVipActive = FALSE;
     OBJID m_idLeadRole = 0;
     std::deque<KEYED_ROLE_INFO> m_dqRole;
     std::deque<KEYED_DELROLE_INFO> m_dqDelRole;
+    std::deque<DWORD> m_dqAutoChild;
 };
 
 // The singleton, created on first use.

@@ -211,6 +211,20 @@ void CGameMap::SetScale(int nScale, int nAlt) {
 
 int CGameMap::GetBaseScale() const { return IsFlag22Set() ? m_nScaleAlt : m_nScale; }
 
+BOOL CGameMap::IsCellInView(CMyPos posCell, int nMargin) {
+    int nWorldX = 0, nWorldY = 0;
+    Cell2World(posCell.x, posCell.y, &nWorldX, &nWorldY);
+    const CMySize sizeView = GetViewSize();
+    int nCentreX = 0, nCentreY = 0;
+    Screen2World(sizeView.iWidth / 2, sizeView.iHeight / 2, &nCentreX, &nCentreY);
+    const long long nScale = GetScale();
+    const long long nHalfW = sizeView.iWidth / 2 + nMargin * 8192LL / nScale;
+    const long long nHalfH = sizeView.iHeight / 2 + nMargin * 4096LL / nScale;
+    const long long dx = static_cast<long long>(nWorldX) - nCentreX;
+    const long long dy = static_cast<long long>(nWorldY) - nCentreY;
+    return dx >= -nHalfW && dx <= nHalfW && dy >= -nHalfH && dy <= nHalfH ? TRUE : FALSE;
+}
+
 int CGameMap::GetScale() const {
     const int nScale = m_nZoomPercent * GetBaseScale() / 100;
     return nScale > 0 ? nScale : 128;

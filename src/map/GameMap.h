@@ -238,6 +238,10 @@ public:
     virtual void ClearCellMarks() { m_setCellMark.clear(); }
     virtual void AddCellMark(const int* pCell, const int* pSize, const DWORD* pColor);
     virtual CMySize GetViewSize() { return m_sizeView; }
+    // 1 when the cell's world point lies in the view (its size, centred on
+    // the world point under the screen centre) widened by margin x 8192 / s
+    // in x and margin x 4096 / s in y, s the view scale; else 0.
+    BOOL IsCellInView(CMyPos posCell, int nMargin);
     virtual void* GetCellObject(CMyPos posCell);
     virtual void* GetCellRecord2(CMyPos posCell);
     // The explored area: revealed around a world point while switched on.

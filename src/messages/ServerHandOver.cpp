@@ -100,9 +100,11 @@ BOOL RunServerHandOver(const ServerHandOver& handOver) {
     FormatString(szVersion, sizeof szVersion, "%d", g_nMsgVer);
     CMsgConnect msgLogin;
     if (msgLogin.Create(handOver.idAccount, handOver.dwKey, szVersion)) msgLogin.Send();
+    // The session value is kept for the child clients' lines.
+    const DWORD dwSession = BuildSessionKey(handOver.idAccount, handOver.dwKey);
+    g_objNetwork.SetServerId(dwSession);
     CGameSocket* pSocket = g_objNetwork.GetSocket();
-    if (pSocket && pSocket->GetSendCipher())
-        pSocket->GetSendCipher()->ChangeKey(BuildSessionKey(handOver.idAccount, handOver.dwKey));
+    if (pSocket && pSocket->GetSendCipher()) pSocket->GetSendCipher()->ChangeKey(dwSession);
 
     g_nStatus = _STATUS_LOGIN;
     g_nServerNo = static_cast<int>(handOver.dwServerNo);

@@ -234,3 +234,7 @@ BOOL CNetwork::ProcessMsg(int bNotify) {
     if (bLive && m_pSocket) m_pSocket->Flush();
     return TRUE;
 }
+
+void CNetwork::SetRecvKey(unsigned nSession) {
+    if (m_pSocket && m_pSocket->GetRecvCipher()) m_pSocket->GetRecvCipher()->ChangeKey(nSession);
+}

@@ -28,6 +28,8 @@ public:
     void GetServerAddr(char* buf, int nSize, int* pPort) const;
     void SetServerId(unsigned id) { m_idServer = id; }
     unsigned GetServerId() const { return m_idServer; }
+    // A child client's receive cipher takes the session value of its line.
+    void SetRecvKey(unsigned nSession);
 
     // The pump, once per frame: handles every whole packet that arrived (one
     // in _STATUS_WAITING), or the playback queue's packets, then flushes.

@@ -4,6 +4,8 @@
 #define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
 #include "shell/ClientState.h"
 
+#include "shell/MProcessManager.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -293,6 +295,7 @@ void CMyShellDlg::ShowStatusNormal() {
 }
 
 void CMyShellDlg::ShowStatusNormalFrame() {
+    CMProcessManager::Instance()->OnTimer();
     DEBUG_TRY
     // Names, titles and other views queued while the roles were drawn.
     g_objScreenView.Show();

@@ -1,8 +1,11 @@
+#undef MY_SOURCE_FILE
+#define MY_SOURCE_FILE "MYSHELL\\MProcessManager"
 #include "shell/MProcessManager.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
@@ -19,8 +22,12 @@
 #include "platform/core/Files.h"
 #include "network/Network.h"
 #include "network/ServerLogin.h"
+#include "base/CrashGuard.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Process.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowAttributes.h"
+#include "social/Team.h"
 
 namespace {
 constexpr DWORD kCmdProcessRegister = 2016;
@@ -57,15 +64,44 @@ void CMProcessManager::SetCommandRecord(const CCommandRecord& record) {
     g_nChildIndex = record.nChildIndex;
     g_objNetwork.SetServerAddr(record.szServerIp, static_cast<int>(record.dwServerPort));
     g_objNetwork.SetServerId(record.dwServerId);
+    // A visible child hides the main client until it is shown itself.
+    if (record.nKind == 1) NotifyMain(GetMainWnd(), 0);
 }
+
+namespace {
+constexpr size_t kChildLineSize = 260;
+constexpr BYTE kChildLoginFlag = 1;
+constexpr DWORD kAutoChildSeconds = 20;
+}  // namespace
+
+BOOL CMProcessManager::StartChild(int nKind, DWORD dwValue3, int nShowCmd) {
+    char szAddr[CNetwork::SERVER_ADDR_SIZE] = "";
+    int nPort = 0;
+    g_objNetwork.GetServerAddr(szAddr, sizeof szAddr, &nPort);
+    if (!szAddr[0] || nPort == 0) return FALSE;
+    ++g_nChildIndex;
+    char szLine[kChildLineSize];
+    std::snprintf(szLine, sizeof szLine, "%d %u %u %d %u %s %u %u %d %u %s %d %d %d %d %s %u", nKind, g_idAccount,
+                  dwValue3, nShowCmd, static_cast<unsigned>(getpid()), szAddr,
+                  static_cast<unsigned>(nPort), g_objNetwork.GetServerId(), g_nChildIndex, g_objHero.GetID(),
+                  g_objHero.GetName(), m_nLogging, g_nMsgVer, 0, 0, "null", CMyCopyDataMsg::OwnFrame());
+    // The line carries the session value: it goes through the pipe only.
+    return platform::StartOwnProgram(nShowCmd, szLine);
+}
+
+void CMProcessManager::StartAutoChildTimer() { StartTimer(TIMER_AUTO_CHILD, kAutoChildSeconds); }
 
 BOOL CMProcessManager::ConnectChild() {
     g_objNetwork.Destroy();
     // A dotted IPv4 address has at most 15 characters.
     const bool bAddress = std::strlen(m_cmdRecord.szServerIp) <= CNetwork::MAX_IP_TEXT &&
                           m_cmdRecord.dwServerPort != 0 && m_cmdRecord.dwServerPort <= 65535;
-    if (bAddress && g_objNetwork.Create(m_cmdRecord.szServerIp, static_cast<int>(m_cmdRecord.dwServerPort), 30))
+    if (bAddress && g_objNetwork.Create(m_cmdRecord.szServerIp, static_cast<int>(m_cmdRecord.dwServerPort), 30)) {
+        GetKeyedDataMgr()->SendGameLogin(m_cmdRecord.idAccount, m_cmdRecord.dwHiddenValue, m_cmdRecord.idRole,
+                                         kChildLoginFlag, m_cmdRecord.nVersion, m_cmdRecord.dwServerId);
+        g_objNetwork.SetRecvKey(m_cmdRecord.dwServerId);
         return TRUE;
+    }
     PostToMain(kTextChildConnectFailed);
     ExitClient();
     return FALSE;
@@ -111,9 +147,26 @@ void CMProcessManager::ShowClient(int nShowCmd) {
     if (!g_pMyWnd || !g_pMyWnd->GetSafeHwnd()) return;
     const int nCmd = nShowCmd & 0xFFFF;
     CMyShellDlg& dlg = g_pMyWnd->GetShellDlg();
+    if (nShowCmd == SW_SHOW && dlg.m_dlgTitleBar.GetSafeHwnd()) {
+        RECT rcBar;
+        dlg.m_dlgTitleBar.GetWindowRect(&rcBar);
+        const POINT pos = GetKeyedDataMgr()->GetWindowPos();
+        if (rcBar.left != pos.x || rcBar.top != pos.y) dlg.MoveTo(pos.x, pos.y);
+    }
     if (dlg.m_dlgTitleBar.GetSafeHwnd()) dlg.m_dlgTitleBar.ShowWindow(nCmd);
     if (dlg.GetSafeHwnd()) dlg.ShowWindow(nCmd);
     g_pMyWnd->ShowWindow(nCmd);
+    if (nShowCmd == SW_SHOW) BringToFront();
+}
+
+void CMProcessManager::BringToFront() {
+    if (!g_pMyWnd || !g_pMyWnd->GetSafeHwnd()) return;
+    const HWND hOwn = g_pMyWnd->GetSafeHwnd();
+    if (::GetForegroundWindow() == hOwn) return;
+    // Raised and made the foreground window; no click is made up for it.
+    ::SetWindowPos(hOwn, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ::SetWindowPos(hOwn, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ::SetForegroundWindow(hOwn);
 }
 
 namespace {
@@ -260,6 +313,15 @@ void CMProcessManager::StartKeepAlive() {
 }
 
 void CMProcessManager::OnTimer() {
+    DEBUG_TRY
+    if (TimerExpired(TIMER_AUTO_CHILD)) {
+        if (const DWORD dwValue = GetKeyedDataMgr()->NextAutoChild()) {
+            StartHiddenChild(dwValue);
+            StartAutoChildTimer();
+        } else {
+            m_aTimer[TIMER_AUTO_CHILD].bRunning = FALSE;
+        }
+    }
     if (TimerExpired(TIMER_SWITCH)) {
         ClearSwitchRequest();
         PostCmd(kSwitchTextBoxCmd, kTextSwitchUnanswered);
@@ -274,6 +336,7 @@ void CMProcessManager::OnTimer() {
         PostCmd(kCmdWaitLockOver, 0);
     }
     if (TimerExpired(TIMER_KEEP_ALIVE)) KeepAlive();
+    DEBUG_CATCH("CMProcessManager::OnTimer")
 }
 
 void CMProcessManager::KeepAlive() {
@@ -316,6 +379,7 @@ constexpr DWORD kListChangedCmd = 3723;
 constexpr DWORD kListOrderedCmd = 3727;
 constexpr WORD kRecordToMain = 2016;
 constexpr WORD kRecordGoto = 2015;
+constexpr WORD kRecordTeamEvent = 2013;
 constexpr WORD kRecordRegistration = 2023;
 constexpr WORD kRecordSharedPosition = 2028;
 constexpr WPARAM kNoticeText = 2002;
@@ -402,6 +466,13 @@ int CMProcessManager::SendToMain2016(int nCode, DWORD dwValue) {
     if (nCode != kRecordToMain) return nCode;
     CMyCommandMsg msg;
     return msg.Create(GetMainWnd(), kRecordToMain, dwValue) && msg.Send() ? 1 : 0;
+}
+
+BOOL CMProcessManager::SendTeamEvent(DWORD dwValue2, DWORD dwValue3) {
+    const MP_CLIENT_ENTRY* pLeader = FindById(g_objHero.GetTeam().GetMemberByIndex(0));
+    if (!pLeader) return FALSE;
+    CMyCommandMsg msg;
+    return msg.Create(pLeader->hWnd, kRecordTeamEvent, g_objHero.GetID(), dwValue2, dwValue3) && msg.Send();
 }
 
 BOOL CMProcessManager::SendGoto(HWND hWnd, DWORD dwX, DWORD dwY) {

@@ -28,6 +28,7 @@ struct CRegisterRecord {
     BYTE ucData126 = 1;
     BYTE ucData127 = 1;
     BYTE ucData136 = 0;
+    DWORD dwData132 = 0;  // the record's own value, sent at 132
 };
 
 // The 17 fields of a child client's command line,
@@ -85,7 +86,9 @@ public:
     int GetAccountCount() const { return static_cast<int>(m_vecClient.size()); }
     const MP_CLIENT_ENTRY* GetAccount(int nIndex) const;
     // Shows or hides the title bar, the main window and the frame with the
-    // low 16 bits of the show command; nothing without a frame window.
+    // low 16 bits of the show command; nothing without a frame window. Shown
+    // (5), the client first goes to the shared window position and then to
+    // the front.
     void ShowClient(int nShowCmd);
     // The child's start: keeps its command line's record and takes the game
     // server's address, port and session value for the connection.
@@ -100,6 +103,22 @@ public:
     // Sends 1001 from the kept record, with 1 at 128 and the value at 132;
     // FALSE without a record or when the message refuses it.
     BOOL SendRegister(DWORD dwValue);
+    // The answer to record 2023: the kept record with its own value.
+    BOOL SendRegistration() { return SendRegister(m_record.dwData132); }
+
+    // Starting a child: the 17 fields of its line go to this program started
+    // again, through an inherited pipe. Nothing (FALSE, the child index
+    // unchanged) without a game-server address and port.
+    BOOL StartVisibleChild() { return StartChild(1, 0, 5); }
+    BOOL StartHiddenChild(DWORD dwValue) { return StartChild(2, dwValue, 0); }
+    // Starts a hidden child for every pending value of the keyed data table,
+    // one every 20 seconds.
+    void StartAutoChildTimer();
+    // Record 2013 (hero's role id, the two values) to the client whose role
+    // leads the hero's team; FALSE when that client is not listed.
+    BOOL SendTeamEvent(DWORD dwValue2, DWORD dwValue3);
+    // Raises this client's frame window and makes it the foreground window.
+    void BringToFront();
 
     // The main client's frame window from the command line; null in a main client.
     HWND GetMainWnd() const;
@@ -185,6 +204,8 @@ public:
     void OnTimer();
 
 private:
+    BOOL StartChild(int nKind, DWORD dwValue3, int nShowCmd);
+
     enum { TIMER_SWITCH, TIMER_FOLLOW_UP, TIMER_WAIT_LOCK, TIMER_KEEP_ALIVE, TIMER_AUTO_CHILD, TIMER_SPARE, TIMER_AMOUNT };
     struct CTimer {
         DWORD dwInterval = 0;  // seconds

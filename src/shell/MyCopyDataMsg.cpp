@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/BaseFunc.h"
+#include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
@@ -19,10 +20,17 @@
 #include "platform/ui/Messages.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
+#include "social/Team.h"
+#include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgSystemMenu.h"
 #include "ui/tasks/AutoPathManager.h"
 
 namespace {
+
+constexpr int kViewMargin = 8;
+constexpr DWORD kCmdTeamInvite = 4212;
+constexpr DWORD kTeamInviteValue = 6;
+constexpr DWORD kTextTeamLeft = 300150;
 
 WORD CopyDataWord(const char* p) {
     return static_cast<WORD>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
@@ -108,6 +116,32 @@ WORD CMyCommandMsg::GetCode() const { return CopyDataWord(m_pMsg + 16); }
 
 DWORD CMyCommandMsg::GetValue(int n) const { return n >= 1 && n <= 3 ? CopyDataDword(m_pMsg + 16 + 4 * n) : 0; }
 
+void CMyCommandMsg::OnTeamEvent(HWND hSender) {
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    CTeam& team = g_objHero.GetTeam();
+    const DWORD idRole = GetValue(1);
+    const MP_CLIENT_ENTRY* pEntry = pMgr->FindById(idRole);
+    if (GetValue(2) == 1) {
+        if (!pEntry) return;
+        if (team.GetAmount() > 0) {
+            CMyCommandMsg answer;
+            if (answer.Create(hSender, 2027, 0)) answer.Send();
+            return;
+        }
+        team.SetRegistration(idRole, pEntry->szName);
+        if (GetValue(3) != 0) PostCmd(kCmdTeamInvite, kTeamInviteValue);
+        return;
+    }
+    if (GetValue(3) == 0 && team.GetMemberByIndex(0) != idRole) return;
+    // The question names the listed role; an unlisted one is not asked about.
+    if (GetValue(3) != 0 && pEntry) {
+        char szText[256] = "";
+        if (FormatGameText(szText, sizeof szText, GameText(kTextTeamLeft), {pEntry->szName}))
+            GetDlgConfirm().ShowText(szText);
+    }
+    team.ClearRegistration();
+}
+
 void CMyCommandMsg::Process(int) {
     if (GetAccountId() != g_idAccount) return;
     if (GetTarget() != 0 && GetTarget() != OwnFrame()) return;
@@ -131,12 +165,22 @@ void CMyCommandMsg::Process(int) {
     case 2005: pMgr->ShowClient(static_cast<int>(GetValue(1) & 0xFFFF)); break;
     case 2006: GetDlgSystemMenu().OnClientSwitched(); break;
     case 2012: PostCmd(1, 0); break;
+    case 2013: OnTeamEvent(hSender); break;
     case 2014:
-        // The main client's side of the position exchange; the child's side
-        // comes with the map's view test.
         if (GetKeyedDataMgr()->IsMainClient()) {
             static const DWORD kPositionCmds[] = {867, 4211, 868};
             if (GetValue(1) < 3) PostCmd(kPositionCmds[GetValue(1)], GetValue(2));
+        } else {
+            // Is the main client's cell in this client's view?
+            CGameMap* pMap = GetGameMap();
+            DWORD dwAnswer = 2;
+            if (pMap && GetValue(1) == pMap->GetID()) {
+                GetKeyedDataMgr()->SetMainPoint(static_cast<int>(GetValue(2)), static_cast<int>(GetValue(3)));
+                const CMyPos posCell{static_cast<int>(GetValue(2)), static_cast<int>(GetValue(3))};
+                dwAnswer = pMap->IsCellInView(posCell, kViewMargin) ? 1 : 0;
+            }
+            CMyCommandMsg answer;
+            if (answer.Create(pMgr->GetMainWnd(), 2014, dwAnswer, g_objHero.GetID(), 0)) answer.Send();
         }
         break;
     case 2015:
@@ -154,6 +198,7 @@ void CMyCommandMsg::Process(int) {
                 answer.Send();
         }
         break;
+    case 2023: pMgr->SendRegistration(); break;
     case 2026:
         // Only the main client or a listed client may end this one.
         if (pMgr->IsTrustedSender(hSender)) pMgr->ExitClient();
@@ -167,6 +212,7 @@ void CMyCommandMsg::Process(int) {
                 answer.Send();
         } else {
             GetKeyedDataMgr()->SetWindowPos(static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2)));
+            if (g_pShellDlg) g_pShellDlg->MoveTo(static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2)));
         }
         break;
     case 2028:

@@ -69,10 +69,14 @@ public:
     WORD GetCode() const;
     DWORD GetValue(int n) const;  // n 1 to 3
     // Records of this account for any client (target 0) or this frame window
-    // act by sub-code: 2001, 2003 to 2006, 2012, 2014 (the main client's
-    // side), 2015, 2016, 2018, 2021 and 2026 to 2029 so far.
+    // act by sub-code: 2001, 2003 to 2006, 2012 to 2016, 2018, 2021, 2023 and
+    // 2026 to 2029.
     void Process(int nParam) override;
     const char* GetText() const { return m_pMsg + 32; }
+
+private:
+    // 2013: a team request or leave of another client's role.
+    void OnTeamEvent(HWND hSender);
 };
 
 // 1002: three login texts at 16 (64 bytes), 80 (256 bytes) and 336.

@@ -1,4 +1,7 @@
 #include "shell/MyShellApp.h"
+
+#include "platform/core/Process.h"
+#include "platform/ui/ProcessChannel.h"
 #include "gui/InfoIconBar.h"
 
 #include <climits>
@@ -151,6 +154,19 @@ void ReplaceEscape(char* pszText, char cEscape, char ch) {
 
 }  // namespace
 
+namespace {
+
+// The child line has 259 characters at most.
+constexpr size_t kChildLineMax = 259;
+
+// The frame window takes the other clients' records and notices.
+void OpenClientChannel() {
+    platform::ui::SetProcessChannelFolder(platform::ui::DefaultProcessChannelFolder());
+    platform::ui::AcceptFromOtherProcesses(WM_MPROCESS_NOTIFY);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 
 CMyShellApp::CMyShellApp() : CWinApp(nullptr) { m_bGameEntered = 0; }
@@ -166,6 +182,7 @@ void CMyShellApp::BeginProcess() {
 
 BOOL CMyShellApp::InitInstance() {
     InstallDebugLogSink();
+    OpenClientChannel();
     m_seTranslator.InstallSeTranslator();
     try {
         char szFlag[64] = "";
@@ -272,8 +289,11 @@ int CMyShellApp::ExitInstance() {
 
 BOOL CMyShellApp::CheckCommandLine(int* pnShowCmd) {
     char* pszLine = m_lpCmdLine ? m_lpCmdLine : const_cast<char*>("");
+    // A child's line comes through the pipe its main client left it, never
+    // in the command line, where every process could read its session value.
+    const std::string strChildLine = platform::TakeInheritedInput(kChildLineMax);
     CCommandRecord record;
-    if (ParseCommandRecord(pszLine, record)) {
+    if (!strChildLine.empty() && ParseCommandRecord(strChildLine.c_str(), record)) {
         const int nShowCmd = record.nShowCmd & 0xFFFF;
         if (pnShowCmd) *pnShowCmd = nShowCmd;
         GetKeyedDataMgr()->SetMainClient(0);
@@ -281,7 +301,6 @@ BOOL CMyShellApp::CheckCommandLine(int* pnShowCmd) {
         pManager->SetShowCmd(nShowCmd);
         pManager->SetCommandRecord(record);
         if (!pManager->ConnectChild()) platform::ExitProcess(-1);
-        pszLine[0] = '\0';
         return TRUE;
     }
     char szFirst[64] = "";

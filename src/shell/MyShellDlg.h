@@ -115,6 +115,9 @@ public:
     DWORD m_dwNormalMessageColor = 0xffffffff;
     // Roles of kind 220 fade by the days they have left ("TimeLeave").
     void UpdateLeavingRoles();
+    // The title bar's top-left corner to a screen point, the frame (and this
+    // window in it) right below it.
+    void MoveTo(int nX, int nY);
     // Clears the quick-skill state and removes the quick skill.
     void ResetQuickSkill();
     void ShowTaskBoard();

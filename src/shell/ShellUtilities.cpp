@@ -12,6 +12,7 @@
 
 #include "chat/ChatText.h"
 #include "effects/DlgLightEffect.h"
+#include "gui/MyWnd.h"
 #include "gui/TimeNow.h"
 #include "hero/Hero.h"
 #include "login/DlgRoleRegist.h"
@@ -20,6 +21,7 @@
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gui/DiZarMgr.h"
+#include "platform/ui/WindowAttributes.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "shell/MyShellDlg.h"
@@ -116,6 +118,19 @@ void CMyShellDlg::UpdateLeavingRoles() {
         const DWORD dwAlpha = static_cast<DWORD>(pTable->GetPercent("TimeLeave", nLevel) * 255 / 100) & 0xff;
         pPlayer->SetARGB((pPlayer->GetARGB() & 0x00ffffffu) | (dwAlpha << 24));
     }
+}
+
+void CMyShellDlg::MoveTo(int nX, int nY) {
+    int nBarHeight = 0;
+    if (m_dlgTitleBar.GetSafeHwnd()) {
+        RECT rcBar;
+        m_dlgTitleBar.GetWindowRect(&rcBar);
+        nBarHeight = rcBar.bottom - rcBar.top;
+        ::SetWindowPos(m_dlgTitleBar.GetSafeHwnd(), nullptr, nX, nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (g_pMyWnd && g_pMyWnd->GetSafeHwnd())
+        ::SetWindowPos(g_pMyWnd->GetSafeHwnd(), nullptr, nX, nY + nBarHeight, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CMyShellDlg::ResetQuickSkill() {

@@ -1,6 +1,7 @@
 // The hero's team: its members in team order (the first is the leader).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "role/RoleId.h"
@@ -35,9 +36,20 @@ public:
         ++m_nNumberViewResets;
     }
     int GetNumberViewResets() const { return m_nNumberViewResets; }
+    // The role of another client of this user that asked to join (record
+    // 2013), with its listed name; 0 when none.
+    void SetRegistration(OBJID idRole, const char* pszName) {
+        m_idRegistered = idRole;
+        m_strRegisteredName = pszName ? pszName : "";
+    }
+    void ClearRegistration() { SetRegistration(0, nullptr); }
+    OBJID GetRegisteredRole() const { return m_idRegistered; }
+    const std::string& GetRegisteredName() const { return m_strRegisteredName; }
 
 private:
     std::vector<CTeamMemberInfo> m_vecMember;
     int m_nNumberView[3] = {};
     int m_nNumberViewResets = 0;
+    OBJID m_idRegistered = 0;
+    std::string m_strRegisteredName;
 };

@@ -1,5 +1,7 @@
 #include "tests/support/ChildProcess.h"
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
@@ -8,6 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+
+extern char** environ;
 
 namespace testkit {
 
@@ -34,7 +38,7 @@ bool DrainPipe(int fd, std::string& into) {
 unsigned ChildUid() { return ::geteuid() == 0 ? kNobody : ::geteuid(); }
 unsigned ChildGid() { return ::geteuid() == 0 ? kNobody : ::getegid(); }
 
-ChildResult RunChild(const std::vector<std::string>& args, std::chrono::milliseconds guard) {
+ChildResult RunChild(const std::vector<std::string>& args, std::chrono::milliseconds guard, const std::string& input) {
     ChildResult result;
     int out[2];
     int err[2];
@@ -47,15 +51,38 @@ ChildResult RunChild(const std::vector<std::string>& args, std::chrono::millisec
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    // The input waits in a pipe that becomes the child's descriptor 3.
+    int in[2] = {-1, -1};
+    std::vector<std::string> env;
+    std::vector<char*> envp;
+    if (!input.empty()) {
+        if (::pipe2(in, O_CLOEXEC) != 0 ||
+            ::write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
+            for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+                if (fd >= 0) ::close(fd);
+            return result;
+        }
+        ::close(in[1]);
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "VARNEL_INHERITED_INPUT=", 23) != 0) env.emplace_back(*e);
+        env.emplace_back("VARNEL_INHERITED_INPUT=3");
+        for (std::string& e : env) envp.push_back(&e[0]);
+        envp.push_back(nullptr);
+    }
     const bool bDrop = ::geteuid() == 0;
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
+        if (in[0] >= 0) ::dup2(in[0], 3);
         if (bDrop && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(126);
-        ::execv(argv[0], argv.data());
+        if (in[0] >= 0)
+            ::execve(argv[0], argv.data(), envp.data());
+        else
+            ::execv(argv[0], argv.data());
         _exit(127);
     }
+    if (in[0] >= 0) ::close(in[0]);
     ::close(out[1]);
     ::close(err[1]);
     if (pid < 0) {

@@ -20,8 +20,10 @@ struct ChildResult {
 
 // `args` start with the program's path. Run as root, the child first drops
 // to the unprivileged user "nobody", so that file permissions apply to it.
+// A non-empty `input` reaches the child as the program's inherited input
+// (platform::TakeInheritedInput).
 ChildResult RunChild(const std::vector<std::string>& args,
-                     std::chrono::milliseconds guard = std::chrono::seconds(60));
+                     std::chrono::milliseconds guard = std::chrono::seconds(60), const std::string& input = "");
 
 // The uid and gid the child runs under (the caller's own unless root).
 unsigned ChildUid();

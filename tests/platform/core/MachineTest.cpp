@@ -1,7 +1,11 @@
 // Registry, programs, volumes, adapters, built-in libraries and the display.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/core/Adapters.h"
 #include "platform/core/Display.h"
@@ -92,6 +96,57 @@ TEST(ProcessTest, RealChildIsStartedAndReaped) {
     EXPECT_EQ(WaitForSingleObject(pi.hProcess, INFINITE), WAIT_OBJECT_0);
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
+}
+
+TEST(ProcessTest, InputReachesTheChildThroughAnInheritedPipeOnly) {
+    char szTemplate[] = "/tmp/varnel-input-XXXXXX";
+    ASSERT_NE(mkdtemp(szTemplate), nullptr);
+    const std::string out = std::string(szTemplate) + "/copy";
+    platform::ProcessRequest request;
+    request.strProgram = "/bin/cp";
+    request.vecArgs = {"/dev/fd/3", out};
+    request.strInput = "1 2 3 secret-value";
+    HANDLE hProcess = platform::StartProcess(request);
+    ASSERT_NE(hProcess, nullptr);
+    EXPECT_EQ(WaitForSingleObject(hProcess, INFINITE), WAIT_OBJECT_0);
+    CloseHandle(hProcess);
+    FILE* fp = std::fopen(out.c_str(), "rb");
+    ASSERT_NE(fp, nullptr);
+    char buffer[64] = {};
+    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, fp);
+    std::fclose(fp);
+    EXPECT_EQ(std::string(buffer, n), "1 2 3 secret-value");
+    std::remove(out.c_str());
+    rmdir(szTemplate);
+    // Too much input starts nothing.
+    request.strInput.assign(platform::kMaxInheritedInput + 1, 'x');
+    EXPECT_EQ(platform::StartProcess(request), nullptr);
+}
+
+TEST(ProcessTest, InheritedInputIsTakenOnceAndOnlyFromAPipe) {
+    EXPECT_EQ(platform::TakeInheritedInput(260), "");
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const std::string line(300, 'a');
+    ASSERT_EQ(write(fds[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    close(fds[1]);
+    setenv("VARNEL_INHERITED_INPUT", std::to_string(fds[0]).c_str(), 1);
+    // Cut at the limit, the variable gone, the pipe closed.
+    EXPECT_EQ(platform::TakeInheritedInput(260), std::string(260, 'a'));
+    EXPECT_EQ(std::getenv("VARNEL_INHERITED_INPUT"), nullptr);
+    EXPECT_EQ(platform::TakeInheritedInput(260), "");
+    EXPECT_EQ(fcntl(fds[0], F_GETFD), -1);
+    // A descriptor that is no pipe, or a standard one, gives nothing.
+    char szTemplate[] = "/tmp/varnel-input-XXXXXX";
+    const int fdFile = mkstemp(szTemplate);
+    ASSERT_GE(fdFile, 0);
+    ASSERT_EQ(write(fdFile, "abc", 3), 3);
+    for (int fd : {fdFile, 0}) {
+        setenv("VARNEL_INHERITED_INPUT", std::to_string(fd).c_str(), 1);
+        EXPECT_EQ(platform::TakeInheritedInput(260), "");
+    }
+    close(fdFile);
+    std::remove(szTemplate);
 }
 
 TEST(VolumeTest, SetSerialsAndMissingDrives) {

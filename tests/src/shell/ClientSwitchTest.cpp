@@ -8,7 +8,11 @@
 
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
+#include "network/Network.h"
+#include "platform/core/Process.h"
+#include "social/Team.h"
 #include "network/ServerLogin.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/ui/Messages.h"
@@ -18,6 +22,7 @@
 #include "shell/MyCopyDataMsg.h"
 #include "tests/support/ClientFolder.h"
 #include "tests/support/VirtualClock.h"
+#include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgSystemMenu.h"
 #include "ui/tasks/AutoPathManager.h"
 
@@ -32,7 +37,8 @@ struct Received {
 class ClientSwitchTest : public ::testing::Test {
 protected:
     ClientSwitchTest() : m_clock(100000) {
-        m_folder.Write("data/text/switch.txt", "127996\twait %d seconds\n127997\t0\n240187\t30\n");
+        m_folder.Write("data/text/switch.txt",
+                       "127996\twait %d seconds\n127997\t0\n240187\t30\n300150\t%s leaves the team?\n");
         platform::data::ReloadDataLibraries();
         CMProcessManager::Instance()->Reset();
         GetKeyedDataMgr()->SetMainClient(TRUE);
@@ -421,6 +427,167 @@ TEST_F(ClientSwitchTest, AChildsEventsItsPositionRequestAndTheMainClientItFollow
     EXPECT_EQ(other.notices[1], (std::pair<WPARAM, LPARAM>{2002, 240221}));
     EXPECT_TRUE(platform::ui::QuitPosted());
     GetKeyedDataMgr()->SetMainClient(TRUE);
+}
+
+// A command record another client sends: sub-code and three values.
+void DeliverCommand(HWND hSender, WORD usCode, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3) {
+    std::vector<char> block(48, 0);
+    auto put = [&block](size_t at, DWORD v) {
+        for (int k = 0; k < 4; ++k) block[at + k] = static_cast<char>((v >> (8 * k)) & 0xff);
+    };
+    block[0] = 48;
+    block[2] = static_cast<char>(1001 & 0xff);
+    block[3] = static_cast<char>(1001 >> 8);
+    put(4, g_idAccount);
+    put(8, static_cast<DWORD>(reinterpret_cast<uintptr_t>(hSender)));
+    block[16] = static_cast<char>(usCode & 0xff);
+    block[17] = static_cast<char>(usCode >> 8);
+    put(20, dwValue1);
+    put(24, dwValue2);
+    put(28, dwValue3);
+    CMyCopyDataMsg* pMsg = CMyCopyDataMsg::CreateFromBlock(block.data(), 48);
+    ASSERT_NE(pMsg, nullptr);
+    pMsg->Process(0);
+}
+
+TEST_F(ClientSwitchTest, TeamEventsOfAnotherClientRegisterAskOrClear) {
+    Received alt;
+    HWND hAlt = AddClient(alt, 1000001);
+    CTeam& team = g_objHero.GetTeam();
+    team.Clear();
+    team.ClearRegistration();
+    GetDlgConfirm().ShowText("");
+    // A join request of an unlisted role does nothing.
+    DeliverCommand(hAlt, 2013, 1000099, 1, 1);
+    EXPECT_EQ(team.GetRegisteredRole(), 0u);
+    EXPECT_TRUE(alt.records.empty());
+    // Without a team the listed role is registered with its listed name;
+    // value 3 asks the main window for the invitation (4212 with 6).
+    DeliverCommand(hAlt, 2013, 1000001, 1, 1);
+    EXPECT_EQ(team.GetRegisteredRole(), 1000001u);
+    EXPECT_EQ(team.GetRegisteredName(), "alt");
+    EXPECT_EQ(PostedToMain(4212, 6), 1u);
+    // With a team the sender hears 2027.
+    team.AddMember(CTeamMemberInfo{1000050, 100, 100});
+    DeliverCommand(hAlt, 2013, 1000001, 1, 0);
+    ASSERT_EQ(alt.records.size(), 1u);
+    EXPECT_EQ(alt.records[0][1], 2027u);
+    // Leaving with value 3 at 0 clears only when the role leads the team.
+    DeliverCommand(hAlt, 2013, 1000001, 2, 0);
+    EXPECT_EQ(team.GetRegisteredRole(), 1000001u);
+    team.Clear();
+    team.AddMember(CTeamMemberInfo{1000001, 100, 100});
+    DeliverCommand(hAlt, 2013, 1000001, 2, 0);
+    EXPECT_EQ(team.GetRegisteredRole(), 0u);
+    // With value 3 the user is asked about the listed role, by its name.
+    team.SetRegistration(1000001, "alt");
+    DeliverCommand(hAlt, 2013, 1000001, 0, 1);
+    EXPECT_EQ(GetDlgConfirm().GetText(), "alt leaves the team?");
+    EXPECT_EQ(team.GetRegisteredRole(), 0u);
+    // The hero's own team events go to the client of the leader.
+    EXPECT_TRUE(CMProcessManager::Instance()->SendTeamEvent(3, 4));
+    ASSERT_EQ(alt.records.size(), 2u);
+    EXPECT_EQ(alt.records[1], (std::vector<DWORD>{1001, 2013, g_objHero.GetID()}));
+    team.Clear();
+    EXPECT_FALSE(CMProcessManager::Instance()->SendTeamEvent(3, 4));
+    GetDlgConfirm().ShowText("");
+}
+
+TEST_F(ClientSwitchTest, AChildOutsideTheMainClientsMapAnswersThePositionQueryWithTwo) {
+    CCommandRecord record;
+    record.dwMainWnd = static_cast<DWORD>(reinterpret_cast<uintptr_t>(m_hMain));
+    CMProcessManager::Instance()->SetCommandRecord(record);
+    GetKeyedDataMgr()->SetMainClient(FALSE);
+    DeliverCommand(m_hMain, 2014, 1001, 12, 13);
+    ASSERT_EQ(m_main.records.size(), 1u);
+    EXPECT_EQ(m_main.records[0], (std::vector<DWORD>{1001, 2014, 2}));
+    GetKeyedDataMgr()->SetMainClient(TRUE);
+}
+
+// Children are this program started again; the 17 fields travel in its input.
+class ChildStartTest : public ClientSwitchTest {
+protected:
+    ChildStartTest() {
+        platform::SetProcessStarter([this](const platform::ProcessRequest& r) {
+            m_starts.push_back(r);
+            return true;
+        });
+        g_nChildIndex = 0;
+    }
+    ~ChildStartTest() override {
+        platform::SetProcessStarter(nullptr);
+        g_objNetwork.SetServerAddr("", 0);
+        g_nChildIndex = 0;
+    }
+    std::vector<platform::ProcessRequest> m_starts;
+};
+
+TEST_F(ChildStartTest, NoChildStartsWithoutAGameServer) {
+    g_objNetwork.SetServerAddr("", 0);
+    EXPECT_FALSE(CMProcessManager::Instance()->StartVisibleChild());
+    g_objNetwork.SetServerAddr("127.0.0.1", 0);
+    EXPECT_FALSE(CMProcessManager::Instance()->StartHiddenChild(5));
+    EXPECT_TRUE(m_starts.empty());
+    EXPECT_EQ(g_nChildIndex, 0);
+}
+
+TEST_F(ChildStartTest, TheLineGoesThroughTheInputNeverTheArguments) {
+    g_objNetwork.SetServerAddr("127.0.0.1", 5816);
+    g_objNetwork.SetServerId(987654321);
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    ASSERT_TRUE(pMgr->StartVisibleChild());
+    ASSERT_TRUE(pMgr->StartHiddenChild(31));
+    ASSERT_EQ(m_starts.size(), 2u);
+    struct Want {
+        int nKind;
+        DWORD dwValue;
+        int nShow;
+        int nIndex;
+    } const wants[] = {{1, 0, 5, 1}, {2, 31, 0, 2}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const platform::ProcessRequest& r = m_starts[i];
+        EXPECT_TRUE(r.vecArgs.empty());
+        EXPECT_EQ(r.nShowCmd, wants[i].nShow);
+        EXPECT_NE(r.strProgram.find("test_src_shell"), std::string::npos);
+        CCommandRecord record;
+        ASSERT_TRUE(ParseCommandRecord(r.strInput.c_str(), record));
+        EXPECT_LT(r.strInput.size(), 260u);
+        EXPECT_EQ(record.nKind, wants[i].nKind);
+        EXPECT_EQ(record.idAccount, 4242u);
+        EXPECT_EQ(record.dwHiddenValue, wants[i].dwValue);
+        EXPECT_EQ(record.nShowCmd, wants[i].nShow);
+        EXPECT_STREQ(record.szServerIp, "127.0.0.1");
+        EXPECT_EQ(record.dwServerPort, 5816u);
+        EXPECT_EQ(record.dwServerId, 987654321u);
+        EXPECT_EQ(record.nChildIndex, wants[i].nIndex);
+        EXPECT_EQ(record.nVersion, g_nMsgVer);
+        EXPECT_STREQ(record.szText16, "null");
+    }
+    g_objNetwork.SetServerId(0);
+}
+
+TEST_F(ChildStartTest, TheAutomaticStartTakesOnePendingValueEveryTwentySeconds) {
+    g_objNetwork.SetServerAddr("127.0.0.1", 5816);
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    GetKeyedDataMgr()->AddAutoChild(71);
+    GetKeyedDataMgr()->AddAutoChild(72);
+    pMgr->StartAutoChildTimer();
+    m_clock.Advance(19000);
+    pMgr->OnTimer();
+    EXPECT_TRUE(m_starts.empty());
+    std::vector<DWORD> values;
+    for (int i = 0; i < 4; ++i) {
+        m_clock.Advance(20000);
+        pMgr->OnTimer();
+    }
+    for (const platform::ProcessRequest& r : m_starts) {
+        CCommandRecord record;
+        ASSERT_TRUE(ParseCommandRecord(r.strInput.c_str(), record));
+        EXPECT_EQ(record.nKind, 2);
+        values.push_back(record.dwHiddenValue);
+    }
+    EXPECT_EQ(values, (std::vector<DWORD>{71, 72}));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <memory>
 #include <regex>
 #include <stdexcept>
@@ -30,9 +32,20 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/ClientFolder.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/Packet.h"
 #include "tests/support/VirtualClock.h"
 
 namespace {
+
+// Leaves a child line where a main client leaves it: in an inherited pipe
+// that the environment names.
+void GiveChildLine(const std::string& line) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    close(fds[1]);
+    setenv("VARNEL_INHERITED_INPUT", std::to_string(fds[0]).c_str(), 1);
+}
 
 TEST(ClientStateTest, StartsAtTheLoginScreen) {
     EXPECT_EQ(g_nStatus, _STATUS_NONE);
@@ -113,6 +126,8 @@ TEST_F(ShellAppTest, CommandLineNeedsTheLauncherTokenFirst) {
         {"other emberwake", FALSE},
         // Sixteen fields are no child line.
         {"1 5 0 5 100 127.0.0.1 9 7 1 9 name 0 0 0 0 null", FALSE},
+        // Nor is a full one in the command line: children get theirs by pipe.
+        {"1 5 0 5 100 127.0.0.1 9 7 1 9 name 0 0 0 0 null 0", FALSE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -149,11 +164,25 @@ TEST_F(ShellAppTest, ChildLineConnectsAndTakesItsShowCommand) {
     testkit::LoopbackPeer peer;
     const std::string line = "2 5 77 0 100 127.0.0.1 " + std::to_string(peer.Port()) +
                              " 4242 1 9 Hero 1 3 0 0 null 12345 and more";
-    m_app.SetCommandLine(line);
+    m_app.SetCommandLine("");
+    GiveChildLine(line);
     int nShowCmd = SW_SHOW;
     ASSERT_TRUE(m_app.CheckCommandLine(&nShowCmd));
     EXPECT_EQ(0, nShowCmd);
-    EXPECT_STREQ("", m_app.m_lpCmdLine);
+    // It logs straight in: 1052 with the account, the session value, the
+    // hidden child's value, the role id, 1 and the version as text.
+    ASSERT_TRUE(peer.Accept());
+    g_objNetwork.Flush();
+    testkit::PacketReader login(peer.Receive(40));
+    EXPECT_EQ(1052, login.Type());
+    login.Seek(4);
+    EXPECT_EQ(5u, login.U32());
+    EXPECT_EQ(4242u, login.U32());
+    EXPECT_EQ(77u, login.U32());
+    EXPECT_EQ(9u, login.U32());
+    EXPECT_EQ(1u, login.U8());
+    EXPECT_EQ("3", login.Text(16));
+    EXPECT_EQ(_STATUS_LOGIN, g_nStatus);
     EXPECT_FALSE(GetKeyedDataMgr()->IsMainClient());
     EXPECT_TRUE(g_objNetwork.IsConnected());
     EXPECT_EQ(4242u, g_objNetwork.GetServerId());
@@ -179,7 +208,8 @@ TEST_F(ShellAppTest, ChildWhoseServerIsDeadEndsWithMinusOne) {
     };
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);
-        m_app.SetCommandLine(line);
+        m_app.SetCommandLine("");
+        GiveChildLine(line);
         try {
             m_app.CheckCommandLine(nullptr);
             ADD_FAILURE() << "no exit";

@@ -34,9 +34,9 @@ protected:
         std::error_code ec;
         fs::remove_all(m_root, ec);
     }
-    testkit::ChildResult Run(std::vector<std::string> args) const {
+    testkit::ChildResult Run(std::vector<std::string> args, const std::string& input = "") const {
         args.insert(args.begin(), {VARNEL_EXE, "--home", (m_root / "home").string()});
-        return testkit::RunChild(args);
+        return testkit::RunChild(args, std::chrono::seconds(60), input);
     }
     fs::path m_root;
 };
@@ -88,9 +88,10 @@ TEST_F(ProgramRunTest, ChildWhoseServerIsDeadEndsWithMinusOne) {
         testkit::LoopbackPeer peer;
         nDeadPort = peer.Port();
     }
-    const testkit::ChildResult r = Run({"--virtual-clock", "--frames", "2", "1", "5", "0", "5", "100", "127.0.0.1",
-                                        std::to_string(nDeadPort), "7", "1", "9", "name", "0", "0", "0", "0", "null",
-                                        "0"});
+    // The child line comes in the inherited input, as a main client leaves it.
+    const testkit::ChildResult r =
+        Run({"--virtual-clock", "--frames", "2"},
+            "1 5 0 5 100 127.0.0.1 " + std::to_string(nDeadPort) + " 7 1 9 name 0 0 0 0 null 0");
     ASSERT_TRUE(r.bEnded);
     EXPECT_FALSE(r.bSignalled);
     EXPECT_EQ(255, r.nExitCode) << r.strErr;
