@@ -3,6 +3,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "effects/SkyLayerEffect.h"
 #include "map/3DBattleMap.h"
 #include "platform/data/RoleData.h"
 #include "platform/gfx/MyBitmap.h"
@@ -52,6 +53,12 @@ BOOL CMyShellDlg::ProcessSlashCmd(const char* pszLine) {
     if (std::strcmp(szWord, "BattleMapCamera") == 0) {
         RunBattleMapCamera(pszLine);
         return TRUE;
+    }
+    // Toggles the drifting sky effects; the line still goes on.
+    if (std::strcmp(szWord, "skymap") == 0) {
+        CSkyLayerEffect* pSky = GetSkyLayerEffect();
+        pSky->SetEnable(pSky->IsSwitchedOn() ? 0 : 1);
+        return FALSE;
     }
     return FALSE;
 }

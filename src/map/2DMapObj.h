@@ -40,8 +40,14 @@ public:
     virtual void SetUserData(DWORD dwData) { m_dwUserData = dwData; }
     virtual CGameMap* GetMap() { return GetLayerMap(); }
 
-    // The world position of the object's cell; false without a map.
-    bool GetWorldPos(CMyPos* pPosWorld) { return GetCellWorldPos(pPosWorld); }
+    // The world position of the object's cell in *pPosWorld and that
+    // pointer back; null without a map.
+    CMyPos* GetWorldPos(CMyPos* pPosWorld) { return GetCellWorldPos(pPosWorld) ? pPosWorld : nullptr; }
+    // The cell position in *pPosCell and that pointer back.
+    CMyPos* GetCellPos(CMyPos* pPosCell) {
+        if (pPosCell) *pPosCell = CMyPos{m_nPosX, m_nPosY};
+        return pPosCell;
+    }
 
 protected:
     bool GetCellWorldPos(CMyPos* pPosWorld);

@@ -41,7 +41,7 @@ public:
     virtual void DelObj(CMapObj* pObj, BOOL bDelShow);
     // Weather; only the sky layer has any. Other layers answer nothing.
     virtual int GetWeatherType() { return 0; }
-    virtual void AddFireworkText(int /*x*/, int /*y*/, const char* /*pszText*/, int /*nIgnored*/, DWORD /*dwColor*/) {}
+    virtual void AddFireworkText(int /*x*/, int /*y*/, const char* /*pszText*/, int /*nStyle*/, DWORD /*dwDelay*/) {}
     virtual void FadeWeather() {}
     virtual void AdjustWeather(int /*nDir*/, int /*nIntensity*/) {}
     virtual void ClearWeather() {}

@@ -31,8 +31,8 @@ void CSkyLayer::AddObj(CMapObj* pObj) {
     m_deqSkyObj.push_back(pObj);
 }
 
-void CSkyLayer::AddFireworkText(int x, int y, const char* pszText, int nIgnored, DWORD dwColor) {
-    m_objFirework.Add(x, y, pszText, nIgnored, dwColor);
+void CSkyLayer::AddFireworkText(int x, int y, const char* pszText, int nStyle, DWORD dwDelay) {
+    m_objFirework.Add(x, y, pszText, nStyle, dwDelay);
 }
 
 void CSkyLayer::Show(int /*nViewX*/, int /*nViewY*/) {

@@ -19,7 +19,7 @@ public:
     // The layer owns the object from now on.
     void AddObj(CMapObj* pObj) override;
     int GetWeatherType() override { return m_objWeather.GetKind(); }
-    void AddFireworkText(int x, int y, const char* pszText, int nIgnored, DWORD dwColor) override;
+    void AddFireworkText(int x, int y, const char* pszText, int nStyle, DWORD dwDelay) override;
     void FadeWeather() override { m_objWeather.Stop(); }
     void AdjustWeather(int nDir, int nIntensity) override { m_objWeather.Change(nDir, nIntensity); }
     void ClearWeather() override { m_objWeather.Stop(); }

@@ -1,5 +1,6 @@
 // Map state (type 1110, received): which map the hero is in. The least form
-// sets the current map's ids; the map flags' effects are not built yet.
+// sets the current map's ids and switches the sky effects by the map's flags;
+// the map's other flag effects are not built yet.
 #pragma once
 
 #include "network/NetMsg.h"

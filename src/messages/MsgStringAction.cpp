@@ -31,6 +31,8 @@ struct StractEntry {
 
 // The codes that have a handler; 405 has an empty one.
 constexpr StractEntry kStractEntries[] = {
+    {STRACT_FIREWORK_TEXT, msgstract::FireworkText},
+    {STRACT_ROLE_EFFECT, msgstract::RoleEffect},
     {STRACT_ROLE_NAME, msgstract::RoleName},
     {STRACT_WATCH_NAME1, msgstract::WatchName1},
     {STRACT_WATCH_NAME2, msgstract::WatchName2},

@@ -7,8 +7,10 @@ class CMsgReader;
 
 // The codes of the hero, its roles, the account protection and the personal settings.
 enum {
+    STRACT_FIREWORK_TEXT = 1,
     STRACT_ROLE_NAME = 6,
     STRACT_WATCH_NAME1 = 8,
+    STRACT_ROLE_EFFECT = 10,
     STRACT_WATCHED_SEEN1 = 13,
     STRACT_WATCHED_SEEN2 = 14,
     STRACT_WATCH_NAME2 = 15,
@@ -98,6 +100,9 @@ public:
 
 // The handlers of the hero, role, account protection and personal settings codes.
 namespace msgstract {
+// Texts written as fireworks, and effects on roles.
+void FireworkText(const CMsgStringAction::Record& rec);
+void RoleEffect(const CMsgStringAction::Record& rec);
 void RoleName(const CMsgStringAction::Record& rec);
 void WatchName1(const CMsgStringAction::Record& rec);
 void WatchName2(const CMsgStringAction::Record& rec);

@@ -331,9 +331,9 @@ void CPlayer::ShowName(int nMinX) {
         if (bHero) {
             CSysMsgDisplay* pSys = GetSysMsgDisplay();
             if (pSys->IsActive()) {
-                if (pSys->WantsTime())
-                    pSys->SetTime(dwNow);
-                pSys->Show(posLast.x + 12, posLast.y - 45);
+                if (pSys->IsNew())
+                    pSys->SetStartTime(dwNow);
+                pSys->ShowIcon(posLast.x + 12, posLast.y - 45, 0);
             }
         }
         // The line width: the wider of the name and the syndicate line.

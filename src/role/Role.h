@@ -555,6 +555,8 @@ public:
     BOOL IsStandAction2() const;
     BOOL IsStaying() const;
     BOOL IsRunning() const;
+    // The motion is one of the moving ones (running kinds or the second move group).
+    BOOL IsMoveMotion() const;
     BOOL IsSwimming() const;
     BOOL IsFighting() const;
     BOOL IsJumping() const;

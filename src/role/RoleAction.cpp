@@ -67,6 +67,11 @@ BOOL CRole::IsRunning() const {
     return IsActionIn(s_run, Count(s_run)) || IsMoveAction2();
 }
 
+BOOL CRole::IsMoveMotion() const {
+    static const int s_move[] = {18, 19, 27, 28};
+    return IsActionIn(s_move, Count(s_move)) || IsMoveAction2();
+}
+
 BOOL CRole::IsSwimming() const {
     static const int s_swim[] = {190, 191, 188};
     return IsActionIn(s_swim, Count(s_swim));

@@ -2,6 +2,7 @@
 // a lost device), place the camera and draw the world, present the frame.
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
+#include "effects/AttribTipManager.h"
 #include "shell/GameFrame.h"
 
 #include "base/CrashGuard.h"
@@ -125,6 +126,7 @@ void CMyShellDlg::GameShow(BOOL bDraw) {
         return;
     }
     pMap->Show(m_bShowItemName || bShift ? 1 : 0);
+    GetAttribTipManager()->Show();
     GetScreenEffectManager()->Show();
     // After the mouse effects: the screen edge bars.
     if (CScreenEdgeBars* pBars = GetScreenEdgeBars()) pBars->Show();

@@ -1,3 +1,5 @@
+#include "effects/AttribTipManager.h"
+#include "effects/ScreenPictureList.h"
 #include "shell/MyShellApp.h"
 
 #include "platform/core/Process.h"
@@ -357,6 +359,8 @@ void CMyShellApp::DestroySingletons() {
     DestroyGameUI();
     DestroyInfoIconBar();
     DestroyScreenEffect();
+    DestroyAttribTipManager();
+    DestroyScreenPictureList();
     DestroyZrLogic();
 }
 

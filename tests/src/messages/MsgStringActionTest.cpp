@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "items/Item.h"
+#include "map/GameMap.h"
+#include "map/SkyLayer.h"
 #include "base/MyData.h"
 #include "items/MultiInfoManager.h"
 #include "messages/MsgStringAction.h"
@@ -305,6 +307,36 @@ TEST_F(MsgStringActionTest, RoleCodesTable) {
     EXPECT_TRUE(g_objHero.m_bSpiritShown);
     Run(StringAction(STRACT_SPIRIT_HIDE, worldkit::kHeroId, {}));
     EXPECT_FALSE(g_objHero.m_bSpiritShown);
+}
+
+TEST_F(MsgStringActionTest, FireworkTextsAndRoleEffects) {
+    CSkyLayer* pSky = dynamic_cast<CSkyLayer*>(GetGameMap()->GetLayer(LAYER_SKY));
+    ASSERT_NE(nullptr, pSky);
+    CFireWorkChar& firework = pSky->GetFirework();
+    firework.Clear();
+    // 1: two bytes at a time; an odd last byte is dropped.
+    Run(StringAction(STRACT_FIREWORK_TEXT, 0, {"\xD6\xD0\xCE\xC4x"}));
+    EXPECT_EQ(2, firework.GetTextAmount());
+    EXPECT_EQ(2, firework.GetShellAmount());
+    firework.Clear();
+    Run(StringAction(STRACT_FIREWORK_TEXT, 0, {"x"}));
+    EXPECT_EQ(0, firework.GetTextAmount()) << "one byte makes no character";
+
+    // 10 with "/firework" and a word: one request per character, spaces skipped;
+    // only the first word after the command is read.
+    Run(StringAction(STRACT_ROLE_EFFECT, kStractRoleId, {"/firework a\xD6\xD0 b"}));
+    EXPECT_EQ(2, firework.GetTextAmount());
+    EXPECT_FALSE(m_pRole->GetBodyEffect().Test("firework"));
+    firework.Clear();
+    // "/firework" alone is the effect "firework" on the role.
+    Run(StringAction(STRACT_ROLE_EFFECT, kStractRoleId, {"/firework"}));
+    EXPECT_EQ(0, firework.GetTextAmount());
+    EXPECT_TRUE(m_pRole->GetBodyEffect().Test("firework"));
+    // Any other text is the name of the effect.
+    Run(StringAction(STRACT_ROLE_EFFECT, kStractRoleId, {"celebsend02"}));
+    EXPECT_TRUE(m_pRole->GetBodyEffect().Test("celebsend02"));
+    Run(StringAction(STRACT_ROLE_EFFECT, 4242, {"celebsend03"}));
+    EXPECT_FALSE(m_pRole->GetBodyEffect().Test("celebsend03")) << "an unknown role gets nothing";
 }
 
 TEST_F(MsgStringActionTest, RoleActionNeedsStatus126) {

@@ -273,14 +273,14 @@ TEST_F(InterfacePassesTest, TheSystemMessageTakesTheTimeBeforeItsFirstDrawing) {
     CSysMsgDisplay* pDisplay = GetSysMsgDisplay();
     kit.Clock().Advance(500);
     pDisplay->SetMessage("the gates open");
-    ASSERT_TRUE(pDisplay->WantsTime());
+    ASSERT_TRUE(pDisplay->IsNew());
     Passes();
-    EXPECT_FALSE(pDisplay->WantsTime());
-    EXPECT_EQ(pDisplay->GetTime(), timeGetTime());
-    const DWORD dwShown = pDisplay->GetTime();
+    EXPECT_FALSE(pDisplay->IsNew());
+    EXPECT_EQ(pDisplay->GetStartTime(), timeGetTime());
+    const DWORD dwShown = pDisplay->GetStartTime();
     kit.Clock().Advance(500);
     Passes();
-    EXPECT_EQ(pDisplay->GetTime(), dwShown);
+    EXPECT_EQ(pDisplay->GetStartTime(), dwShown);
     pDisplay->Reset();
 }
 
