@@ -50,6 +50,10 @@ public:
 
     void AddString(const char* pszText, CMyPos pos, DWORD dwColor);
     void AddAni(const char* pszFile, const char* pszTitle, CMyPos pos, int nFrame);
+    // Appends a view made elsewhere; the list owns it from now on.
+    void Add(CInfoView* pView) {
+        if (pView) m_vecView.push_back(pView);
+    }
     // Draws every view in the order added, then empties the list.
     void Show();
     void Clear();

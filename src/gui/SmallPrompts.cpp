@@ -160,7 +160,7 @@ BOOL CDlgLinkMessage::OnInitDialog() {
 void CDlgLinkMessage::Refresh() {
     m_staLinkHalf.ShowWindow(SW_HIDE);
     m_staLinkNone.ShowWindow(SW_HIDE);
-    switch (GetOnlineTimeReminder()->GetState()) {
+    switch (GetOnlineTimeReminder()->GetPlayTimeLevel()) {
     case 1:
         m_staLinkHalf.ShowWindow(SW_SHOW);
         m_staText.SetWindowTextA(GameText(kTextHalfGain));

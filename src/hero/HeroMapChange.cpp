@@ -17,7 +17,7 @@
 #include "role/GameUI.h"
 #include "role/GamePlayerSet.h"
 #include "shell/ClientState.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 #include "social/GuideManager.h"
 #include "social/SocialManagers.h"
 #include "ui/tasks/AutoPathManager.h"

@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "role/GameUI.h"
 #include "social/GuideManager.h"
+#include "views/MonsterFace.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void CHero::Process(int nParam) {
         m_objBgMusic.Process();
         GetGameUI()->Process();
         GetGuideManager()->Process();
+        GetMonsterFace()->Process();
 
         // The server hears when the blocking flag clears and nothing is pending.
         if (g_nHeroLastBlocking < 0) g_nHeroLastBlocking = m_bBlocking ? 1 : 0;

@@ -22,7 +22,7 @@
 #include "platform/ui/Timer.h"
 #include "platform/ui/Window.h"
 #include "shell/ClientState.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 #include "shell/LoginStep.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"

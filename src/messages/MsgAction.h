@@ -37,6 +37,13 @@ enum {
     actionGetFamilyAttr = 9834,
 };
 
+// The battle power and the play time.
+enum {
+    actionBattlePowerValue = 9845,
+    actionOnlineTimeSwitch = 9856,
+    actionOnlineTimeValue = 9857,
+};
+
 // The range of the action codes and the four received codes that query an
 // unknown role.
 enum {

@@ -8,6 +8,7 @@
 #include "hero/Hero.h"
 #include "map/GameMapManager.h"
 #include "messages/MsgAction.h"
+#include "messages/MsgActionViews.h"
 #include "messages/MsgActionWorld.h"
 #include "messages/MsgReader.h"
 
@@ -39,6 +40,9 @@ constexpr ActionEntry kActionEntries[] = {
     {actionQueryCard, msgaction::QueryCard},
     {actionCheckCarryStatus, msgaction::CheckCarry},
     {actionGetFamilyAttr, msgaction::GetFamilyAttr},
+    {actionBattlePowerValue, msgaction::BattlePowerValue},
+    {actionOnlineTimeSwitch, msgaction::OnlineTimeSwitch},
+    {actionOnlineTimeValue, msgaction::OnlineTimeValue},
 };
 
 const std::array<CMsgAction::Handler, kActionTableSize>& ActionTable() {

@@ -9,7 +9,7 @@
 #include "messages/MsgReader.h"
 #include "messages/ServerHandOver.h"
 #include "shell/ClientState.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 
 namespace {
 

@@ -94,16 +94,16 @@ void KillCountMonster(CPlayer* pTarget) {
     if (!pTarget->IsMonsterKind() && pType) {
         CMonsterFace* pFace = GetMonsterFace();
         const DWORD idKey = static_cast<DWORD>(pType->nFaceKind);
-        const int nCount = pFace->AddFace(idKey, 0);
+        const int nCount = pFace->GetFaceValue(idKey, 0);
         if (nCount < 0) {
-            pFace->SetFaceCount(idKey, 1);
+            pFace->SetFaceValue(idKey, 1);
             if (pTarget->m_Info.nRoleKind == 201) PostCmd(3930, 0);
         } else {
-            pFace->SetFaceCount(idKey, nCount + 1);
+            pFace->SetFaceValue(idKey, nCount + 1);
         }
-        const int nTotal = pFace->AddFace(kMonsterFaceTotalKey, 0);
-        pFace->SetFaceCount(kMonsterFaceTotalKey, nTotal < 0 ? 1 : nTotal + 1);
-        pFace->ShowFace(idKey, pFace->AddFace(idKey, 0));
+        const int nTotal = pFace->GetFaceValue(kMonsterFaceTotalKey, 0);
+        pFace->SetFaceValue(kMonsterFaceTotalKey, nTotal < 0 ? 1 : nTotal + 1);
+        pFace->SetKillCount(idKey, pFace->GetFaceValue(idKey, 0), 0);
     }
     if (hero.TestStatusBit(58)) {
         hero.StepKillCounter();

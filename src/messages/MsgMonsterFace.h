@@ -1,4 +1,5 @@
-// Kill-count / monster face records (type 1028, sent and received).
+// Kill-count / monster face records (type 1028, sent and received). Kinds
+// travel as 1,000,000,000 + kind.
 #pragma once
 
 #include "network/NetMsg.h"
@@ -6,7 +7,11 @@
 class CMsgMonsterFace : public CNetMsg {
 public:
     static constexpr WORD MSG_TYPE = 1028;
+    static constexpr WORD SEND_SIZE = 27;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
+    // 27 bytes: the hero's id at 4, the action at 8, a 16-bit value at 10 and
+    // two 32-bit values at 12 and 16.
+    BOOL Create(BYTE ucAction, WORD usValue, DWORD dwValue12, DWORD dwValue16);
     void Process(void* pInfo) override { ProcessNothing(pInfo); }
 };

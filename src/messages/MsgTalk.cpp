@@ -29,7 +29,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/GameUI.h"
 #include "shell/ClientState.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 #include "social/Bulletin.h"
 #include "map/LeaveMsg.h"
 #include "social/LeaveMsgManager.h"

@@ -14,7 +14,7 @@
 #include "network/ServerLogin.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ClientState.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 #include "shell/MyShellDlg.h"
 #include "views/ServerDelayProbe.h"
 

@@ -16,7 +16,7 @@
 #include "platform/data/GameDataSet.h"
 #include "role/GameUI.h"
 #include "shell/ClientState.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 #include "shell/LoginStep.h"
 #include "shell/MyShellDlg.h"
 

@@ -323,7 +323,7 @@ void CGamePlayerSet::DelAllPlayer(int nType) {
             RemoveAndDelete(i, pRole);
     }
     m_pFocusPlayer = nullptr;
-    GetMonsterFace()->ExpireFaces();
+    GetMonsterFace()->ExpireAllFaces();
 }
 
 void CGamePlayerSet::DelFarPlayers(int nPosX, int nPosY) {

@@ -16,6 +16,7 @@
 #include "items/ShadowTrail.h"
 #include "role/FlowerRank.h"
 #include "role/Role.h"
+#include "views/TitleList.h"
 
 class CRideFlySword;
 class CSyndicateManager;
@@ -669,6 +670,8 @@ public:
     BOOL m_bAnnounced;
     int m_nBlockExtent[4];
     CSyndicateManager* m_pSynMgr;
+    // The titles the player owns and the one it shows.
+    CTitleList m_objTitleList;
     int m_nFlyHeight;
     OBJID m_idFollowAttack;
     OBJID m_idChainLeader;

@@ -189,10 +189,12 @@ void CPlayer::OnLevUp(WORD usKind) {
 
 BOOL CPlayer::CalcLevelUpPoints(int nPoints, CLevelUpInfo* pOut) {
     COnlineTimeReminder* pReminder = GetOnlineTimeReminder();
-    if (pReminder->IsActive()) {
-        if (pReminder->GetState() == 1)
+    // Level 1 of the play time halves the points, level 2 gives none.
+    if (pReminder->IsEnabled()) {
+        const int nLevel = pReminder->GetPlayTimeLevel();
+        if (nLevel == 1)
             nPoints /= 2;
-        else if (pReminder->GetState() == 0)
+        else if (nLevel == 2)
             nPoints = 0;
     }
     if (pOut) {

@@ -17,6 +17,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "effects/LunarTime.h"
+#include "effects/SkyLayerEffect.h"
 #include "views/ScreenView.h"
 #include "hero/KeyedDataMgr.h"
 #include "gui/KvDialog.h"
@@ -36,7 +37,7 @@
 #include "platform/ui/MessageBox.h"
 #include "role/Start3D.h"
 #include "shell/GameFrame.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 #include "shell/LoginStep.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
@@ -297,6 +298,9 @@ void CMyShellDlg::ShowStatusNormal() {
 void CMyShellDlg::ShowStatusNormalFrame() {
     CMProcessManager::Instance()->OnTimer();
     DEBUG_TRY
+    // The drifting sky effects, then the map's tint for the time of day.
+    GetSkyLayerEffect()->Show();
+    GetLunarTime()->CalculateCover();
     // Names, titles and other views queued while the roles were drawn.
     g_objScreenView.Show();
     // The screen-wide effects are drawn at the world point of the screen's top left.

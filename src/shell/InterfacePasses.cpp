@@ -14,6 +14,8 @@
 #include "creatures/CounsellorManager.h"
 #include "creatures/XiuzhenManager.h"
 #include "effects/MagicFieldManager.h"
+#include "effects/ScreenPictureList.h"
+#include "views/MonsterFace.h"
 #include "effects/SysMsgDisplay.h"
 #include "gui/DlgFollowBase.h"
 #include "gui/InfoIconBar.h"
@@ -280,13 +282,15 @@ void CMyShellDlg::ShowUIDialog() {
 void ShowSystemMessage() {
     CSysMsgDisplay* pDisplay = GetSysMsgDisplay();
     if (!pDisplay || !pDisplay->IsActive()) return;
-    if (pDisplay->WantsTime()) pDisplay->SetTime(timeGetTime());
-    pDisplay->Show(std::atoi(GameText(kTextSysMsgX)) - 45, std::atoi(GameText(kTextSysMsgY)) - 8);
+    if (pDisplay->IsNew()) pDisplay->SetStartTime(timeGetTime());
+    pDisplay->ShowIcon(std::atoi(GameText(kTextSysMsgX)) - 45, std::atoi(GameText(kTextSysMsgY)) - 8, 1);
+    pDisplay->Show();
 }
 
 void CMyShellDlg::ShowUIOtherInfo() {
     DEBUG_TRY
     ShowMemberEffects();
+    GetScreenPictureList()->Show();
     GetDlgMain().ShowMapItemIcons();
     g_objHero.ShowMarks();
     ShowPageCounter();
@@ -314,6 +318,8 @@ void CMyShellDlg::ShowUIOtherInfo() {
     ShowCursorArea();
     GetChangeMapAni()->ShowOverlay();
     GetHelpTipManager().Process();
+    GetMonsterFace()->ShowFaces();
+    GetMonsterFace()->ShowTeamKills();
     // The scene's effects were drawn with the world; these are the second manager's.
     GetScreenEffectManager2()->Show();
     ShowFireMark();

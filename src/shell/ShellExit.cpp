@@ -22,7 +22,7 @@
 #include "platform/ui/Hook.h"
 #include "platform/ui/Messages.h"
 #include "shell/KeyboardHook.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
 #include "shell/NewsTicker.h"

@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "base/BaseFunc.h"
+#include "base/CrashGuard.h"
 #include "base/PostCmd.h"
+#include "platform/core/Clock.h"
+#include "platform/gfx/MyBitmap.h"
 
 namespace {
 constexpr size_t kSynWarReportLine = 512;
@@ -24,12 +27,32 @@ void CSyndicateManager::AddWarReport(const char* pszText) {
     if (!pszText || std::strlen(pszText) >= kSynWarReportLine) return;
     if (!m_strWarReport.empty()) m_strWarReport += '\n';
     m_strWarReport += pszText;
+    m_dwWarReportTime = timeGetTime();
     // The report keeps its newest lines only.
     while (m_strWarReport.size() > kSynWarReportKept) {
         const size_t nEnd = m_strWarReport.find('\n');
         if (nEnd == std::string::npos) break;
         m_strWarReport.erase(0, nEnd + 1);
     }
+}
+
+void CSyndicateManager::ShowSynWarReport() {
+    DEBUG_TRY
+    if (m_strWarReport.empty() || timeGetTime() - m_dwWarReportTime > 60000) return;
+    CMySize cell{0, 0};
+    CMyBitmap::GetFontSize(cell);
+    const int x = CMyBitmap::GetScreenWidth() - 400;
+    int y = 200;
+    size_t nStart = 0;
+    while (nStart <= m_strWarReport.size()) {
+        size_t nEnd = m_strWarReport.find('\n', nStart);
+        if (nEnd == std::string::npos) nEnd = m_strWarReport.size();
+        y += cell.iHeight + 5;
+        CMyBitmap::ShowString(x, y, 0, m_strWarReport.substr(nStart, nEnd - nStart).c_str(), nullptr, 0, 0,
+                              _TEXT_STYLE_NORMAL, 0xff000000);
+        nStart = nEnd + 1;
+    }
+    DEBUG_CATCH("CSyndicateManager::ShowSynWarReport")
 }
 
 void CSyndicateManager::SetSynNotice(const char* pszText) {

@@ -50,6 +50,9 @@ public:
     void ClearWarReport() { m_strWarReport.clear(); }
     void AddWarReport(const char* pszText);
     const char* GetWarReport() const { return m_strWarReport.c_str(); }
+    // The report's lines at the right of the screen until 60 s after the
+    // last one came.
+    void ShowSynWarReport();
     // The syndicate notice (at most 255 bytes); posts 1044.
     void SetSynNotice(const char* pszText);
     const char* GetSynNotice() const { return m_strNotice.c_str(); }
@@ -87,6 +90,7 @@ private:
     DWORD m_idAllyRequest = 0;
     BYTE m_ucWarSwitch = 0;
     std::string m_strWarReport;
+    DWORD m_dwWarReportTime = 0;
     std::string m_strNotice;
 };
 

@@ -23,6 +23,7 @@ public:
     int GetOtherBattleValue() const { return m_nOtherBattleValue; }
     void SetOtherPower(DWORD dwValue) { m_nOtherPower = static_cast<int>(dwValue); }
     int GetOtherPower() const { return m_nOtherPower; }
+    void SetStatusPower(int nValue) { m_nStatusPower = nValue; }
 
     // The ranking: thresholds (rank bound, power) in rank order, the hero's
     // power as the ranking knows it and its rank, and the band they give.
@@ -68,6 +69,7 @@ private:
     int m_nBattleValue = 0;
     int m_nOtherBattleValue = 0;
     int m_nOtherPower = 0;
+    int m_nStatusPower = 0;
     BOOL m_bEnabled = FALSE;
     std::vector<CThreshold> m_vecThreshold;
     int m_nServerPower = 0;

@@ -1,4 +1,4 @@
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 
 #include "base/BaseFunc.h"
 

@@ -18,7 +18,7 @@
 #include "platform/ui/WindowAttributes.h"
 #include "base/PostCmd.h"
 #include "shell/ClientState.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 #include "shell/LoginStep.h"
 #include "shell/MyShellApp.h"
 #include "ui/system/DlgConfirm.h"

@@ -18,6 +18,13 @@
 
 namespace {
 
+// The reminder on, at play-time level 0, 1 or 2.
+void PlayTimeLevel(int nLevel) {
+    COnlineTimeReminder* pReminder = GetOnlineTimeReminder();
+    pReminder->SetEnabled(1);
+    pReminder->SetOnlineTime(nLevel == 2 ? 18000 : nLevel == 1 ? 10800 : 60, 0);
+}
+
 constexpr char kPortraitTemplate[] =
     "DIALOG 1210 100 100 300 80\n"
     "CTRL 1438 static 4 4 64 64 \"face\"\n"
@@ -135,7 +142,7 @@ TEST_F(SmallPromptsTest, TheReminderShowsTheTextAndLinkOfTheReminderState) {
     };
     for (const Case& c : {Case{1, "half gain", true, false}, Case{2, "no gain", false, true},
                           Case{0, "all well", false, false}}) {
-        GetOnlineTimeReminder()->Set(TRUE, c.nState);
+        PlayTimeLevel(c.nState);
         dlg.Refresh();
         EXPECT_EQ(dlg.GetText(), c.pszText) << c.nState;
         EXPECT_EQ(dlg.LinkPlace(0).IsWindowVisible() != FALSE, c.bHalf) << c.nState;
@@ -146,7 +153,7 @@ TEST_F(SmallPromptsTest, TheReminderShowsTheTextAndLinkOfTheReminderState) {
 TEST_F(SmallPromptsTest, APressOnTheShownLinkOpensItAndHidesTheReminder) {
     CDlgLinkMessage dlg;
     m_kit.Add(dlg, true);
-    GetOnlineTimeReminder()->Set(TRUE, 2);
+    PlayTimeLevel(2);
     dlg.Refresh();
     // A press beside the link does nothing.
     m_kit.ClickCtrl(dlg, 5247);

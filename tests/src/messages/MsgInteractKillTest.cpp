@@ -24,7 +24,7 @@ class MsgInteractKillTest : public InteractTest {
 protected:
     void SetUp() override {
         InteractTest::SetUp();
-        GetMonsterFace()->Clear();
+        GetMonsterFace()->Reset();
         GetRequestMgr()->Reset();
         GetPkGame()->SetState(0);
         GetPkGame()->ResetKills();
@@ -144,30 +144,31 @@ TEST_F(MsgInteractKillTest, MonsterKillsAreCountedByFaceKey) {
     };
     int nTotal = 0;
     for (const Case& c : cases) {
-        pFace->Clear();
-        if (c.countBefore >= 0) pFace->SetFaceCount(7001, c.countBefore);
-        if (nTotal > 0) pFace->SetFaceCount(999999, nTotal);
+        pFace->Reset();
+        if (c.countBefore >= 0) pFace->SetFaceValue(7001, c.countBefore);
+        if (nTotal > 0) pFace->SetFaceValue(999999, nTotal);
         CPlayer* pWolf = AddViewed(kMonsterId, 12, 12, 401);
         pWolf->m_Info.nRoleKind = c.roleKind;
         ClearPosted();
         Run(Interact(INTERACT_KILLED, kHeroId, kMonsterId, 0, 0, 12, 12));
-        EXPECT_EQ(pFace->AddFace(7001, 0), c.countAfter) << c.name;
-        EXPECT_EQ(pFace->GetShownCount(7001), c.countAfter) << c.name;
-        EXPECT_EQ(pFace->AddFace(999999, 0), nTotal + 1) << c.name;
-        nTotal = pFace->AddFace(999999, 0);
+        EXPECT_EQ(pFace->GetFaceValue(7001, 0), c.countAfter) << c.name;
+        ASSERT_NE(nullptr, pFace->GetFace(7001)) << c.name;
+        EXPECT_EQ(pFace->GetFace(7001)->nCount, c.countAfter) << c.name;
+        EXPECT_EQ(pFace->GetFaceValue(999999, 0), nTotal + 1) << c.name;
+        nTotal = pFace->GetFaceValue(999999, 0);
         EXPECT_EQ(CountCommands(3930), c.posts3930 ? 1u : 0u) << c.name;
         GetGameMap()->GetPlayerSet()->DelPlayer(kMonsterId, TRUE, TRUE);
     }
     // A role of monster kind, or a kill by another role, counts nothing.
-    pFace->Clear();
+    pFace->Reset();
     AddViewed(kBlueMonsterId, 12, 13, 150);
     Run(Interact(INTERACT_KILLED, kHeroId, kBlueMonsterId, 0, 0, 12, 13));
-    EXPECT_EQ(pFace->AddFace(7002, 0), -1);
+    EXPECT_EQ(pFace->GetFaceValue(7002, 0), -1);
     AddViewed(kMonsterId, 12, 12, 401);
     AddViewed(kPlayerId, 11, 12);
     Run(Interact(INTERACT_KILLED, kPlayerId, kMonsterId, 0, 0, 12, 12));
-    EXPECT_EQ(pFace->AddFace(7001, 0), -1);
-    EXPECT_EQ(pFace->AddFace(999999, 0), -1);
+    EXPECT_EQ(pFace->GetFaceValue(7001, 0), -1);
+    EXPECT_EQ(pFace->GetFaceValue(999999, 0), -1);
 }
 
 TEST_F(MsgInteractKillTest, AKillerOutOfViewIsLookedUpAmongThePets) {
@@ -179,13 +180,13 @@ TEST_F(MsgInteractKillTest, AKillerOutOfViewIsLookedUpAmongThePets) {
     // Its item is not listed: the kill counts nothing.
     AddViewed(kMonsterId, 12, 12, 401);
     Run(Interact(INTERACT_KILLED, kPetId, kMonsterId, 0, 0, 12, 12));
-    EXPECT_EQ(pFace->AddFace(7001, 0), -1);
+    EXPECT_EQ(pFace->GetFaceValue(7001, 0), -1);
     // Listed: the pet stands for the killer.
     g_objHero.AddPetId(700010);
     GetGameMap()->GetPlayerSet()->DelPlayer(kMonsterId, TRUE, TRUE);
     AddViewed(kMonsterId, 12, 12, 401);
     Run(Interact(INTERACT_KILLED, kPetId, kMonsterId, 0, 0, 12, 12));
-    EXPECT_EQ(pFace->AddFace(7001, 0), 1);
+    EXPECT_EQ(pFace->GetFaceValue(7001, 0), 1);
     g_objHero.m_vecPetItemId.clear();
     g_objHero.RemovePetRole(kPetId);
     delete pPet;

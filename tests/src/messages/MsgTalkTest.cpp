@@ -13,7 +13,7 @@
 #include "platform/core/Shell.h"
 #include "platform/partners/PartnerCalls.h"
 #include "shell/ClientState.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 #include "social/Bulletin.h"
 #include "social/LeaveMsgManager.h"
 #include "tests/src/messages/WorldTestKit.h"

@@ -14,7 +14,7 @@
 #include "platform/data/DataLibraries.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "platform/partners/PartnerCalls.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 #include "social/RequestMgr.h"
 #include "tests/src/messages/WorldTestKit.h"
 

@@ -24,7 +24,7 @@
 #include "platform/ui/Window.h"
 #include "role/GameUI.h"
 #include "shell/ClientState.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 #include "shell/LoginCallback.h"
 #include "shell/LoginStep.h"
 #include "tests/support/ClientFolder.h"

@@ -124,14 +124,16 @@ TEST_F(PlayerAttributeTest, LevelUpPointsPreview) {
     g_objHero.SetLevelRecord(0, 4, CHero::CLevelRecord{10, 1});
     EXPECT_TRUE(p->CalcLevelUpPoints(10, &info));
     EXPECT_EQ(info.usLevels, 0);
-    // Half points while the reminder says half gain.
-    GetOnlineTimeReminder()->Set(TRUE, 1);
+    // Half points at play-time level 1, none at level 2.
+    COnlineTimeReminder* pReminder = GetOnlineTimeReminder();
+    pReminder->SetEnabled(1);
+    pReminder->SetOnlineTime(10800, 0);
     p->CalcLevelUpPoints(51, &info);
     EXPECT_EQ(info.dwPoints, 25u);
-    GetOnlineTimeReminder()->Set(TRUE, 0);
+    pReminder->SetOnlineTime(18000, 0);
     p->CalcLevelUpPoints(51, &info);
     EXPECT_EQ(info.ucNoPoints, 1);
-    GetOnlineTimeReminder()->Set(FALSE, 2);
+    pReminder->Reset();
     p->Release();
     g_objHero.ClearLevelRecords();
     g_objHero.SetID(idOld);

@@ -10,7 +10,7 @@
 #include "platform/core/Process.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ClientState.h"
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 #include "shell/LoginCallback.h"
 #include "shell/LoginStep.h"
 #include "shell/MyShellApp.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/LoginAnswerList.h"
+#include "views/LoginAnswerList.h"
 
 namespace {
 
