@@ -20,6 +20,9 @@ public:
         if (nQuery >= 1 && nQuery <= 11) m_nState[nQuery] = nState;
     }
     // Non-zero while the counsellor holds the creature item.
+    // The counsellor's part of the battle power.
+    int GetCounsellorValue() const { return m_nCounsellorValue; }
+    void SetCounsellorValue(int nValue) { m_nCounsellorValue = nValue; }
     int HoldsItem(DWORD idItem) const { return m_setItem.count(idItem) ? 1 : 0; }
     void HoldItem(DWORD idItem) { m_setItem.insert(idItem); }
     // Back to the state before login.
@@ -30,6 +33,7 @@ public:
 
 private:
     int m_nState[12] = {};
+    int m_nCounsellorValue = 0;
     std::set<DWORD> m_setItem;
 };
 

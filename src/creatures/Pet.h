@@ -88,6 +88,10 @@ public:
     // The item that carries the creature.
     DWORD GetItemId() const { return m_idItem; }
     void SetItemId(DWORD id) { m_idItem = id; }
+    // The creature record's power value, ranking place and two special bytes.
+    int m_nPowerValue = 0;
+    WORD m_usRankPlace = 0;
+    BYTE m_ucSpecial[2] = {};
     // Call state 1 to 8 (out, back, ...): posts data command 4143 with the
     // role id and the state.
     void SetCallState(int nState);

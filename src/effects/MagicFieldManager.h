@@ -25,6 +25,9 @@ public:
     // Per-frame step.
     virtual void Process() { ++m_nFrames; }
     int GetProcessCount() const { return m_nFrames; }
+    // The bonus of the fields acting on the hero.
+    int GetHeroFieldValue() const { return m_nHeroFieldValue; }
+    void SetHeroFieldValue(int nValue) { m_nHeroFieldValue = nValue; }
     // Clears the region-effect state (a new map).
     virtual void Reset() {
         ++m_nResets;
@@ -46,6 +49,7 @@ public:
     DWORD GetHovered() const { return m_idHovered; }
 
 private:
+    int m_nHeroFieldValue = 0;
     int m_nFrames = 0;
     int m_nResets = 0;
     DWORD m_idHovered = 0;

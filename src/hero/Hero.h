@@ -852,6 +852,10 @@ public:
     // Green, white, red or black by the difference of the hero's level and the level.
     DWORD GetLevelColor(int nLevel) const;
     int GetHolySpiritType() const { return m_nHolySpiritType; }
+    // The companion spirit's value word.
+    DWORD GetSpiritValueWord() const { return m_dwSpiritValue; }
+    void SetSpiritValueWord(DWORD dwValue) { m_dwSpiritValue = dwValue; }
+    DWORD m_dwSpiritValue = 0;
     void SetHolySpiritType(int nType) { m_nHolySpiritType = nType; }
     // The "[PM]" and "[GM]" marks of the hero's name at login.
     // The record is kept for a switch between clients: the connection and the

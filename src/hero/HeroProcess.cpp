@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "role/GameUI.h"
 #include "social/GuideManager.h"
+#include "views/BattlePowerManager.h"
 #include "views/MonsterFace.h"
 
 namespace {
@@ -54,6 +55,8 @@ void CHero::Process(int nParam) {
         ProcessRiseStar();
         ProcessTrigger();
         ProcessEventMark();
+        m_nBattlePower = GetBattlePowerManager()->GetTotalPower();
+        GetBattlePowerManager()->NotifyPower(m_nBattlePower);
         ShowPowerChange();
         ProcessTips();
         SendSynAttrQuery();

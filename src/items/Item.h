@@ -185,6 +185,9 @@ public:
     BYTE m_ucProperty = 0;
     BYTE m_ucMonopoly = 0;
     BYTE m_ucAdditionLevel = 0;
+    // The cultivation-valid flag and the three special bytes of a creature item.
+    BYTE m_ucXiuzhenValid = 0;
+    BYTE m_ucSpecial[3] = {};
     // Fighting values of the item record.
     short m_sDodge = 0;
     short m_sDefence = 0;

@@ -24,6 +24,8 @@ struct CItemTypeRecord {
     DWORD dwAmountLimit = 0;
     // The one-byte attribute that the equipment level-up line shows.
     BYTE ucAttrib = 0;
+    // The level an item of the type requires.
+    BYTE ucReqLevel = 0;
 };
 
 // The bonuses of an addition level: values 1..9 ("ini/ItemAddition.ini").

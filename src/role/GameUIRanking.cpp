@@ -128,7 +128,7 @@ BOOL CGameUI::ShouldShowPowerHint() {
     pPower->GetPowerRange(nRange);
     if (nRange[0] > 50)
         return TRUE;
-    if (pPower->RatePower(pPower->GetTotalPower()) < 300)
+    if (pPower->GetRankedPower(pPower->GetTotalPower()) < 300)
         return a > 2;
     return TRUE;
 }

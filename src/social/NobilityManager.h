@@ -15,6 +15,9 @@ public:
     void SetMagicType(DWORD idType) { m_idMagicType = idType; }
     DWORD GetMagicType() const { return m_idMagicType; }
     DWORD GetStoredValue() const { return m_dwValue; }
+    // The nobility state the battle power counts.
+    int GetState() const { return m_nState; }
+    void SetState(int nState) { m_nState = nState; }
     // The hero's nobility record: donation total, ranking position and rank.
     struct CNobilityInfo {
         UI64 u64Donation;
@@ -42,6 +45,7 @@ public:
 
 private:
     DWORD m_idMagicType = 0;
+    int m_nState = 0;
     DWORD m_dwValue = 0;
     CNobilityInfo m_info{};
     int m_nPreviousPosition = 0;

@@ -13,6 +13,8 @@ public:
     // The share value while the interface setting is on, else 0.
     DWORD GetShownValue() const;
     const char* GetName() const { return m_strName.c_str(); }
+    // The share value the battle power counts.
+    int GetBonusValue() const { return static_cast<int>(GetShownValue()); }
     // Clears first; then for a member of the hero's team keeps the id, the
     // value and the member's name. FALSE for a role outside the team.
     BOOL Set(OBJID idRole, DWORD dwValue);

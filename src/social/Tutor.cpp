@@ -43,6 +43,8 @@ public:
         c = static_cast<float>(m_dwExp[2]) * 0.01f;
     }
     const TutorMemberRecord* GetKind4Member() override { return nullptr; }
+    int GetTutorId() override { return m_nTutorId; }
+    void SetTutorId(int nValue) override { m_nTutorId = nValue; }
 
 private:
     int m_nMembers = 0;
@@ -51,6 +53,7 @@ private:
     int m_nSharedPower = 0;
     int m_nExpSeen = 0;
     DWORD m_dwExp[3] = {};
+    int m_nTutorId = -1;
 };
 
 }  // namespace

@@ -39,6 +39,9 @@ public:
     virtual void GetTutorExpInfo(DWORD& a, DWORD& b, float& c) = 0;
     // The first member record of kind 4, or null.
     virtual const TutorMemberRecord* GetKind4Member() = 0;
+    // The tutor value the battle power counts; negative for none.
+    virtual int GetTutorId() = 0;
+    virtual void SetTutorId(int nValue) = 0;
     // Back to the state before login: no members, no query answered.
     virtual void Reset() {
         SetMemberAmount(0);

@@ -2,13 +2,94 @@
 
 #include <algorithm>
 
+#include "creatures/CounsellorManager.h"
+#include "creatures/Pet.h"
+#include "creatures/PetTotemManager.h"
+#include "effects/MagicFieldManager.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "items/ItemTypeData.h"
+#include "messages/MsgAction.h"
 #include "messages/MsgDataArray.h"
+#include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
+#include "platform/data/RoleData.h"
+#include "role/GameUI.h"
+#include "social/NobilityManager.h"
+#include "social/PlayerInfoHelper.h"
+#include "social/SyndicateManager.h"
+#include "social/Tutor.h"
 
 namespace {
+
 // The list keeps at most this many thresholds.
 constexpr size_t kMaxThresholds = 64;
+constexpr int kActionNotifyPower = 220;
+constexpr int kActionPowerQuery = 222;
+constexpr int kActionQueryOtherPower = 9788;
+constexpr WORD kStractRankOpen = 121;
+constexpr WORD kStractRankClose = 122;
+// Status bits of the fourth status word: 0x800000 and 0x80000000.
+constexpr int kStatusBit23 = 96 + 23;
+constexpr int kStatusBit31 = 96 + 31;
+
+// The item worn at a position 1..34 (SetEquipment's positions).
+const CItem* WornAt(int nPosition) { return g_objHero.GetEquipment(nPosition - 1); }
+
+// A socket byte that holds nothing.
+bool IsEmptySocket(BYTE uc) { return uc == 0 || uc == 255; }
+
 }  // namespace
+
+CBattlePowerManager* GetBattlePowerManager() {
+    static CBattlePowerManager s_objManager;
+    return &s_objManager;
+}
+
+int CBattlePowerManager::QualityPoints(int nGrade) {
+    switch (nGrade) {
+    case 2: return 1;
+    case 3: return 2;
+    case 4: return 3;
+    case 5: return 5;
+    default: return 0;
+    }
+}
+
+int CBattlePowerManager::GemPoints(BYTE ucSocket) {
+    switch (ucSocket) {
+    case 16: return 1;
+    case 17: return 3;
+    case 18: return 5;
+    default: return 0;
+    }
+}
+
+int CBattlePowerManager::RankPlacePoints(int nPlace) {
+    struct Band {
+        int nFrom, nTo, nPoints;
+    };
+    static const Band kBands[] = {{1, 1, 20},   {2, 2, 19},   {3, 3, 18},   {4, 10, 15}, {11, 20, 13},
+                                  {21, 50, 12}, {51, 80, 10}, {81, 90, 8},  {91, 100, 5}};
+    for (const Band& b : kBands)
+        if (nPlace >= b.nFrom && nPlace <= b.nTo) return b.nPoints;
+    return 0;
+}
+
+const int* CBattlePowerManager::EquipPositions(int* pCount) {
+    static const int kPositions[] = {1, 2, 3, 4, 7, 8, 13, 14, 15, 6};
+    *pCount = static_cast<int>(sizeof kPositions / sizeof kPositions[0]);
+    return kPositions;
+}
+
+bool CBattlePowerManager::CountsForCultivation(const CItem& item) {
+    return g_objHero.IsXiuzhenOpen() != 1 || item.m_ucXiuzhenValid != 0;
+}
+
+void CBattlePowerManager::SendDataArray(int nAction) {
+    CMsgDataArray msg;
+    if (msg.Create(nAction)) msg.Send();
+}
 
 void CBattlePowerManager::AddThreshold(const CThreshold* pPair) {
     if (!pPair || m_vecThreshold.size() >= kMaxThresholds) return;
@@ -25,21 +106,21 @@ void CBattlePowerManager::SetThreshold(int nRank, int nPower) {
         }
 }
 
-void CBattlePowerManager::UpdateRankBand() {
+int CBattlePowerManager::UpdateRankBand() {
     if (m_nServerPower == 0) {
-        m_nRankBand = 99999;
-        return;
+        m_nRankBand = RANK_BAND_NONE;
+    } else if (m_vecThreshold.size() >= 3) {
+        if (m_nServerPower >= m_vecThreshold[0].nPower)
+            m_nRankBand = 9;
+        else if (m_nServerPower < m_vecThreshold[1].nPower)
+            m_nRankBand = RANK_BAND_NONE;
+        else
+            m_nRankBand = 49;
     }
-    if (m_vecThreshold.size() < 3) return;
-    if (m_nServerPower >= m_vecThreshold[0].nPower)
-        m_nRankBand = 9;
-    else if (m_nServerPower < m_vecThreshold[1].nPower)
-        m_nRankBand = 99999;
-    else
-        m_nRankBand = 49;
+    return m_nServerPower;
 }
 
-void CBattlePowerManager::GetPowerRange(int* pRange) const {
+void CBattlePowerManager::GetPowerRange(int* pRange) {
     if (!pRange) return;
     pRange[0] = m_nRankBand;
     pRange[1] = m_nServerPower;
@@ -47,12 +128,212 @@ void CBattlePowerManager::GetPowerRange(int* pRange) const {
 
 BOOL CBattlePowerManager::SendPowerQuery() {
     CMsgDataArray msg;
-    return msg.Create(222) && msg.Send();
+    return msg.Create(kActionPowerQuery) && msg.Send();
 }
 
-CBattlePowerManager* GetBattlePowerManager() {
-    static CBattlePowerManager s_objManager;
-    return &s_objManager;
+int CBattlePowerManager::NotifyPower(int nPower) {
+    if (!m_bEnabled) return 0;
+    const int p = GetRankedPower(nPower);
+    if (p <= m_nLastReported) return p;
+    const DWORD up = static_cast<DWORD>(p), upServer = static_cast<DWORD>(m_nServerPower);
+    for (const CThreshold& entry : m_vecThreshold) {
+        const DWORD upEntry = static_cast<DWORD>(entry.nPower);
+        if (static_cast<DWORD>(m_nLastReported) < upEntry && up >= upEntry && up > upServer) {
+            SendDataArray(kActionNotifyPower);
+            m_nLastReported = p;
+            return p;
+        }
+    }
+    if (m_nLastReported >= REPORT_FLOOR || p < REPORT_FLOOR || up <= upServer) return p;
+    if (m_nRank >= 50 && !m_vecThreshold.empty() && p <= m_vecThreshold.back().nPower) {
+        m_nLastReported = p;
+        return p;
+    }
+    SendDataArray(kActionNotifyPower);
+    m_nLastReported = p;
+    return p;
+}
+
+int CBattlePowerManager::GetRankedPower(int nPower) {
+    int p = nPower - GetPlayerInfoHelper()->GetBonusValue();
+    p -= HasStatusBit23();
+    p -= GetMagicFieldPower();
+    p -= HasStatusBit31();
+    const int nTutor = GetTutor() ? GetTutor()->GetTutorId() : -1;
+    if (nTutor >= 0) p -= nTutor;
+    return p;
+}
+
+int CBattlePowerManager::CalcEquipPower(int* pQuality, int* pLevel, int* pAddition, int* pSockets, int* pAllWorn) {
+    int nQuality = 0, nLevel = 0, nAddition = 0, nSockets = 0, nAllWorn = 1;
+    int nCount = 0;
+    const int* pPositions = EquipPositions(&nCount);
+    for (int i = 0; i < nCount; ++i) {
+        const CItem* pItem = WornAt(pPositions[i]);
+        if (!pItem) {
+            nAllWorn = 0;
+            continue;
+        }
+        if (!CountsForCultivation(*pItem)) continue;
+        nQuality += QualityPoints(ItemTypeQuality(pItem->GetTypeID()));
+        nAddition += pItem->m_ucAdditionLevel;
+        for (int s = 0; s < 2; ++s)
+            if (pItem->m_ucAttr[s] != 0) ++nSockets;
+        const CItemTypeRecord* pNext = GetItemTypeData()->GetItemType(pItem->GetTypeID() + 10);
+        if (!pNext || pNext->ucReqLevel > g_objHero.GetLevel()) ++nLevel;
+    }
+    if (pQuality) *pQuality = nQuality;
+    if (pLevel) *pLevel = nLevel;
+    if (pAddition) *pAddition = nAddition;
+    if (pSockets) *pSockets = nSockets;
+    if (pAllWorn) *pAllWorn = nAllWorn;
+    return nQuality + nLevel + nSockets + nAddition;
+}
+
+int CBattlePowerManager::CalcEquipPowerParts(int* pSockets, int* pHighGems, int* pPlainGems) {
+    int nSockets = 0, nHigh = 0, nPlain = 0, nPoints = 0;
+    int nCount = 0;
+    const int* pPositions = EquipPositions(&nCount);
+    for (int i = 0; i < nCount; ++i) {
+        const CItem* pItem = WornAt(pPositions[i]);
+        if (!pItem) continue;
+        for (int s = 0; s < 2; ++s) {
+            const BYTE ucGem = pItem->m_ucAttr[s];
+            if (IsEmptySocket(ucGem)) continue;
+            ++nSockets;
+            if (pItem->m_nDurability != 0) nPoints += GemPoints(ucGem);
+            if (ucGem >= 16 && ucGem <= 18) ++nPlain;
+            if (ucGem == 18 || ucGem == 21 || ucGem == 24 || ucGem == 27 || ucGem == 30) ++nHigh;
+        }
+    }
+    if (pSockets) *pSockets = nSockets;
+    if (pHighGems) *pHighGems = nHigh;
+    if (pPlainGems) *pPlainGems = nPlain;
+    return nPoints;
+}
+
+int CBattlePowerManager::GetPetItemPower() {
+    int nPower = 0;
+    const int nItems = g_objHero.GetPackageAmount(1);
+    for (int i = 0; i < nItems; ++i) {
+        const CItem* pItem = g_objHero.GetPackageItem(i, 1);
+        if (!pItem) continue;
+        const CPet* pPet = g_objHero.GetPetByItemId(pItem->GetID());
+        if (!pPet) continue;
+        if (pPet->m_nPowerValue >= 1000) nPower += pPet->m_nPowerValue / 1000;
+    }
+    return nPower;
+}
+
+int CBattlePowerManager::GetPetRankPower() {
+    IRoleData* pData = RoleDataQuery();
+    int nPower = 0;
+    const std::vector<CPlayer*> pets = g_objHero.GetPetRoles();
+    for (CPlayer* pRole : pets) {
+        CPet* pPet = dynamic_cast<CPet*>(pRole);
+        if (!pPet) continue;
+        const CItem* pItem = g_objHero.FindItem(pPet->GetItemId(), 1);
+        if (!pItem || !CountsForCultivation(*pItem)) continue;
+        nPower += RankPlacePoints(pPet->m_usRankPlace);
+        const BYTE special[5] = {pItem->m_ucSpecial[0], pItem->m_ucSpecial[1], pItem->m_ucSpecial[2],
+                                 pPet->m_ucSpecial[0], pPet->m_ucSpecial[1]};
+        int nBest = 0;
+        for (BYTE uc : special) {
+            if (IsEmptySocket(uc) || !pData) continue;
+            const platform::data::CMagicTypeInfo* pInfo = pData->QueryInfo56(uc);
+            if (!pInfo || pInfo->nKind < 190 || pInfo->nKind > 192) continue;
+            if (pInfo->nPower >= nBest) nBest = pInfo->nPower;
+        }
+        nPower += nBest;
+    }
+    return nPower;
+}
+
+int CBattlePowerManager::HasStatusBit31() {
+    if (!g_objHero.TestStatusBit(kStatusBit31)) return 0;
+    const DWORD* pLand = GetNobilityManager()->GetLandOwnerInfo();
+    return -static_cast<int>(pLand[1]);
+}
+
+int CBattlePowerManager::HasStatusBit23() {
+    if (!g_objHero.TestStatusBit(kStatusBit23)) m_nStatusPower = 0;
+    return m_nStatusPower;
+}
+
+int CBattlePowerManager::GetMagicFieldPower() {
+    IGameUI* pUI = GetGameUI();
+    CMagicFieldManager* pFields = pUI ? pUI->GetMagicFieldManager() : nullptr;
+    return pFields ? pFields->GetHeroFieldValue() : 0;
+}
+
+int CBattlePowerManager::GetSynPower() {
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    if (!pSyn || pSyn->GetSynId() == 0) return 0;
+    IRoleDataEx* pData = RoleDataQueryEx();
+    const int nRankValue = pData ? pData->QueryInfo14(static_cast<WORD>(pSyn->GetRank())) : 0;
+    return nRankValue * GetPetTotemManager()->GetTotemLevel() / 100;
+}
+
+int CBattlePowerManager::GetPowerSum() {
+    int nHighGems = 0;
+    int nSum = CalcEquipPower(nullptr, nullptr, nullptr, nullptr, nullptr);
+    nSum += CalcEquipPowerParts(nullptr, &nHighGems, nullptr) + nHighGems;
+    nSum += GetPetRankPower();
+    nSum += GetPlayerInfoHelper()->GetBonusValue();
+    nSum += GetPetItemPower();
+    nSum += GetSynPower();
+    nSum += HasStatusBit23();
+    nSum += GetNobilityManager()->GetState();
+    nSum += GetMagicFieldPower();
+    const int nTutor = GetTutor() ? GetTutor()->GetTutorId() : -1;
+    if (nTutor >= 0) nSum += nTutor;
+    nSum += GetCounsellorManager()->GetCounsellorValue();
+    nSum += GetCastlePower();
+    nSum += GetPetPower();
+    nSum += GetSpiritValue();
+    return nSum;
+}
+
+int CBattlePowerManager::GetTotalPower() {
+    const int nTotal = GetPowerSum() + HasStatusBit31() + g_objHero.GetLevel();
+    return nTotal < 1 ? 0 : nTotal;
+}
+
+void CBattlePowerManager::QueryOtherPower(DWORD idItem) {
+    CPlayer* pPet = g_objHero.FindPetRoleByItemId(idItem, 0);
+    if (!pPet) return;
+    CMsgAction msg;
+    if (msg.CreateValued(1, 1, pPet->GetID(), kActionQueryOtherPower)) msg.Send();
+}
+
+void CBattlePowerManager::SendRankOpen() {
+    CMsgStringAction msg;
+    if (msg.Create(kStractRankOpen, static_cast<DWORD>(g_objHero.GetID()))) msg.Send();
+}
+
+void CBattlePowerManager::SendRankClose() {
+    CMsgStringAction msg;
+    if (msg.Create(kStractRankClose, static_cast<DWORD>(g_objHero.GetID()))) msg.Send();
+}
+
+int CBattlePowerManager::GetPetPower() {
+    CPlayer* pSpirit = g_objHero.GetHolySpirit();
+    return pSpirit ? pSpirit->GetLevel() : 0;
+}
+
+int CBattlePowerManager::GetSpiritValue() { return static_cast<int>(g_objHero.GetSpiritValueWord() / 1000); }
+
+void CBattlePowerManager::Reset() {
+    m_bEnabled = 0;
+    m_nLastReported = 0;
+    m_vecThreshold.clear();
+    m_nServerPower = 0;
+    m_nRank = 0;
+    m_nCastlePower = 0;
+    m_nStatusPower = 0;
+    m_nOtherBattleValue = 0;
+    m_nOtherPower = 0;
+    m_nRankBand = RANK_BAND_NONE;
 }
 
 void CBattlePowerManager::StartTimer(DWORD dwLength) {

@@ -1,84 +1,119 @@
-// The hero's battle power as the monster battle line reads it.
+// The hero's battle power, computed on the client from its level, equipment,
+// gems, creatures, companion spirit and the bonuses other features report;
+// the ranking thresholds the server sends and the report when the power
+// crosses one; and another player's battle values on request.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Types.h"
 
+class CItem;
+
 class CBattlePowerManager {
 public:
-    // The KO event length in ms (0 when none).
-    DWORD GetEventDuration() const { return m_dwEventDuration; }
-    void SetEventDuration(DWORD dwDuration) { m_dwEventDuration = dwDuration; }
-    // The power sum the attach order adds to the hero's level.
-    int GetPowerSum() const { return m_nPowerSum; }
-    void SetPowerSum(int nSum) { m_nPowerSum = nSum; }
-    // Back to the state before login.
-    void Reset() { *this = CBattlePowerManager{}; }
-    int GetBattleValue() const { return m_nBattleValue; }
-    void SetBattleValue(int nValue) { m_nBattleValue = nValue; }
-
-    // The battle power of another player the hero asked about.
-    void SetOtherBattleValue(DWORD dwValue) { m_nOtherBattleValue = static_cast<int>(dwValue); }
-    int GetOtherBattleValue() const { return m_nOtherBattleValue; }
-    void SetOtherPower(DWORD dwValue) { m_nOtherPower = static_cast<int>(dwValue); }
-    int GetOtherPower() const { return m_nOtherPower; }
-    void SetStatusPower(int nValue) { m_nStatusPower = nValue; }
-
-    // The ranking: thresholds (rank bound, power) in rank order, the hero's
-    // power as the ranking knows it and its rank, and the band they give.
     struct CThreshold {
         int nRank;
         int nPower;
     };
-    void Enable() { m_bEnabled = TRUE; }
-    BOOL IsEnabled() const { return m_bEnabled; }
-    void ClearThresholds() { m_vecThreshold.clear(); }
+    enum { RANK_BAND_NONE = 99999, REPORT_FLOOR = 300 };
+
+    CBattlePowerManager() = default;
+    virtual ~CBattlePowerManager() = default;
+
+    virtual void Enable() { m_bEnabled = 1; }
+    // Reports a power that crossed a threshold (data-array action 220).
+    virtual int NotifyPower(int nPower);
+    // The power less the parts the ranking does not count.
+    virtual int GetRankedPower(int nPower);
     // Inserted after the entries whose rank bound is not greater.
-    void AddThreshold(const CThreshold* pPair);
-    // The first entry with the rank bound takes the power.
-    void SetThreshold(int nRank, int nPower);
-    const std::vector<CThreshold>& GetThresholds() const { return m_vecThreshold; }
-    void SetRankInfo(int nServerPower, int nRank) {
+    virtual void AddThreshold(const CThreshold* pPair);
+    virtual void ClearThresholds() { m_vecThreshold.clear(); }
+    virtual void SetRankInfo(int nServerPower, int nRank) {
         m_nServerPower = nServerPower;
         m_nRank = nRank;
     }
-    int GetServerPower() const { return m_nServerPower; }
-    int GetRank() const { return m_nRank; }
     // 99999 without a server power; with three thresholds or more 9 from the
     // first one's power, 99999 below the second one's, else 49.
-    void UpdateRankBand();
-    int GetRankBand() const { return m_nRankBand; }
+    virtual int UpdateRankBand();
     // The band, then the server power.
-    void GetPowerRange(int* pRange) const;
+    virtual void GetPowerRange(int* pRange);
+    // Asks the server for the ranking (data-array action 222).
+    virtual BOOL SendPowerQuery();
+    // The first entry with the rank bound takes the power.
+    virtual void SetThreshold(int nRank, int nPower);
+    virtual int GetCastlePower() { return m_nCastlePower; }
+    virtual void SetCastlePower(int nValue) { m_nCastlePower = nValue; }
+    // Out: quality points, level points, addition sum, socket count, all worn.
+    virtual int CalcEquipPower(int* pQuality, int* pLevel, int* pAddition, int* pSockets, int* pAllWorn);
+    // Out: socket count, high gems, plain gems; the result is the gem points.
+    virtual int CalcEquipPowerParts(int* pSockets, int* pHighGems, int* pPlainGems);
+    virtual int GetPetItemPower();
+    virtual int GetTotalPower();
+    virtual int HasStatusBit31();
+    virtual int GetPowerSum();
+    virtual int GetSynPower();
+    virtual int HasStatusBit23();
+    virtual void SetStatusPower(int nValue) { m_nStatusPower = nValue; }
+    virtual int GetMagicFieldPower();
+    virtual void QueryOtherPower(DWORD idItem);
+    virtual int GetPetRankPower();
+    virtual int GetBattleValue() { return GetOtherBattleValue(); }
+    virtual int GetOtherBattleValue() { return m_nOtherBattleValue; }
+    virtual int GetOtherPower() { return m_nOtherPower; }
+    virtual void SetOtherBattleValue(DWORD dwValue) { m_nOtherBattleValue = static_cast<int>(dwValue); }
+    virtual void SetOtherPower(DWORD dwValue) { m_nOtherPower = static_cast<int>(dwValue); }
+    virtual void SetStatusPowerMilli(int nValue) { m_nStatusPowerMilli = nValue; }
+    virtual int GetStatusPowerMilli() { return m_nStatusPowerMilli; }
+    virtual void SendRankOpen();
+    virtual void SendRankClose();
+    virtual int GetPetPower();
+    virtual int GetSpiritValue();
+    virtual void Reset();
+
+    // The KO event length in ms (0 when none).
+    DWORD GetEventDuration() const { return m_dwEventDuration; }
+    void SetEventDuration(DWORD dwDuration) { m_dwEventDuration = dwDuration; }
     // The timer of the battle-power status: started now for a length in ms.
     void StartTimer(DWORD dwLength);
     BOOL IsTimerRunning() const;
     DWORD GetTimerLength() const { return m_dwTimerLength; }
-    // Asks the server for the power parts (data-array action 222).
-    BOOL SendPowerQuery();
-    int GetTotalPower() const { return m_nTotalPower; }
-    void SetTotalPower(int nPower) { m_nTotalPower = nPower; }
-    // The power left of a total once the parts from other sources are taken off.
-    int RatePower(int nTotal) const { return nTotal - m_nOtherSources; }
-    void SetOtherSources(int nPower) { m_nOtherSources = nPower; }
+    BOOL IsEnabled() const { return m_bEnabled; }
+    const std::vector<CThreshold>& GetThresholds() const { return m_vecThreshold; }
+    int GetServerPower() const { return m_nServerPower; }
+    int GetRank() const { return m_nRank; }
+    int GetRankBand() const { return m_nRankBand; }
+    int GetLastReported() const { return m_nLastReported; }
+
+    // Points of an item's quality grade (2..5 give 1, 2, 3, 5).
+    static int QualityPoints(int nGrade);
+    // Gem points of a socket of an item with durability (16, 17, 18 give 1, 3, 5).
+    static int GemPoints(BYTE ucSocket);
+    // Points of a creature's ranking place.
+    static int RankPlacePoints(int nPlace);
 
 private:
-    DWORD m_dwEventDuration = 0;
-    int m_nPowerSum = 0;
-    int m_nBattleValue = 0;
-    int m_nOtherBattleValue = 0;
-    int m_nOtherPower = 0;
-    int m_nStatusPower = 0;
-    BOOL m_bEnabled = FALSE;
+    // The equipment positions the power counts, in order.
+    static const int* EquipPositions(int* pCount);
+    // The item counts unless cultivation is open and the item is not valid for it.
+    static bool CountsForCultivation(const CItem& item);
+    void SendDataArray(int nAction);
+
+    int m_bEnabled = 0;
+    int m_nLastReported = 0;
     std::vector<CThreshold> m_vecThreshold;
+    int m_nRankBand = RANK_BAND_NONE;
     int m_nServerPower = 0;
     int m_nRank = 0;
-    int m_nRankBand = 0;
+    int m_nCastlePower = 0;
+    int m_nStatusPower = 0;
+    int m_nOtherBattleValue = 0;
+    int m_nOtherPower = 0;
+    int m_nStatusPowerMilli = 0;
+    DWORD m_dwEventDuration = 0;
     DWORD m_dwTimerStart = 0;
     DWORD m_dwTimerLength = 0;
-    int m_nTotalPower = 0;
-    int m_nOtherSources = 0;
 };
 
 CBattlePowerManager* GetBattlePowerManager();

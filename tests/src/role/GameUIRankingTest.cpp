@@ -135,7 +135,6 @@ protected:
         g_objHero.SetStorageCapacity(0);
         GetBattlePowerManager()->SetRankInfo(0, 0);
         GetBattlePowerManager()->UpdateRankBand();
-        GetBattlePowerManager()->SetTotalPower(0);
     }
     static CItem* Equipment(DWORD id, DWORD idType, DWORD dwCompare) {
         CItem* pItem = new CItem(id, idType);
@@ -183,9 +182,10 @@ TEST_F(GameUIAnswerTest, RemainingAllowanceFollowsThePowerRangeAndNeverGoesNegat
     pPower->UpdateRankBand();
     EXPECT_EQ(m_pUI->GetRemainingAllowance(), 2);
     EXPECT_FALSE(m_pUI->ShouldShowPowerHint());  // a low rated power needs more than 2
-    pPower->SetTotalPower(400);
+    const int nLevel = g_objHero.GetLevel();
+    g_objHero.SetLevel(400);  // the total power counts the level
     EXPECT_TRUE(m_pUI->ShouldShowPowerHint());
-    pPower->SetTotalPower(0);
+    g_objHero.SetLevel(nLevel);
     g_objHero.SetRoleDataKey(2, FALSE);  // one more
     EXPECT_EQ(m_pUI->GetRemainingAllowance(), 3);
     EXPECT_TRUE(m_pUI->ShouldShowPowerHint());
