@@ -2,6 +2,7 @@
 
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/MessageParams.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowAttributes.h"
@@ -10,10 +11,6 @@ namespace platform::ui {
 namespace {
 
 constexpr WPARAM kMkMButton = 0x0010;
-
-LPARAM PackClientPoint(LONG x, LONG y) {
-    return static_cast<LPARAM>((static_cast<DWORD>(x) & 0xFFFF) | ((static_cast<DWORD>(y) & 0xFFFF) << 16));
-}
 
 }  // namespace
 
@@ -45,7 +42,7 @@ HWND PostButtonMessage(UINT message, POINT ptScreen) {
     if (!hTarget) return nullptr;
     POINT ptClient = ptScreen;
     ::ScreenToClient(hTarget, &ptClient);
-    PostMessageA(hTarget, message, MouseKeyFlags(), PackClientPoint(ptClient.x, ptClient.y));
+    PostMessageA(hTarget, message, MouseKeyFlags(), MAKELPARAM(ptClient.x, ptClient.y));
     return hTarget;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/Gbk.h"
+#include "platform/ui/MessageParams.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowRect.h"
 
@@ -22,10 +23,6 @@ POINT ScreenOrigin(State& state, HWND hwnd) {
         hwnd = window->attrs.parent;
     }
     return pt;
-}
-
-LPARAM AttrPackPoint(int x, int y) {
-    return static_cast<LPARAM>((static_cast<DWORD>(x) & 0xFFFF) | ((static_cast<DWORD>(y) & 0xFFFF) << 16));
 }
 
 // Looks the window up under the lock and runs `change` on its attributes.
@@ -162,8 +159,8 @@ BOOL SetWindowPos(HWND hwnd, HWND hwndInsertAfter, int x, int y, int cx, int cy,
         return FALSE;
     if (uFlags & SWP_SHOWWINDOW) ShowWindow(hwnd, SW_SHOWNA);
     if (uFlags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);
-    if (moved) SendMessageA(hwnd, WM_MOVE, 0, AttrPackPoint(now.left, now.top));
-    if (sized) SendMessageA(hwnd, WM_SIZE, 0, AttrPackPoint(now.right - now.left, now.bottom - now.top));
+    if (moved) SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(now.left, now.top));
+    if (sized) SendMessageA(hwnd, WM_SIZE, 0, MAKELPARAM(now.right - now.left, now.bottom - now.top));
     return TRUE;
 }
 

@@ -15,6 +15,8 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputDelivery.h"
+#include "platform/ui/MessageParams.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Pump.h"
 #include "platform/ui/WindowAttributes.h"
@@ -28,7 +30,6 @@ namespace {
 
 constexpr int kClientWidth = 1024;
 constexpr int kClientHeight = 768;
-constexpr WPARAM kMkMButton = 0x0010;
 constexpr WPARAM kSizeRestored = 0;
 constexpr WPARAM kSizeMinimized = 1;
 
@@ -56,10 +57,6 @@ GameWindowState& Win() {
 
 bool OnWindowThread() { return Win().window && Win().thread == std::this_thread::get_id(); }
 
-LPARAM PackPoint(int x, int y) {
-    return static_cast<LPARAM>((static_cast<DWORD>(x) & 0xFFFF) | ((static_cast<DWORD>(y) & 0xFFFF) << 16));
-}
-
 // The framework's main window, else the top-level window that was titled
 // "MyWnd" when it was first looked for (the program retitles it).
 HWND FrameWindow() {
@@ -75,16 +72,6 @@ POINT FrameOrigin(HWND frame) {
     RECT r{0, 0, 0, 0};
     if (frame) ::GetWindowRect(frame, &r);
     return POINT{r.left, r.top};
-}
-
-WPARAM MouseKeyFlags() {
-    WPARAM flags = 0;
-    if (GetKeyState(VK_LBUTTON) & 0x8000) flags |= MK_LBUTTON;
-    if (GetKeyState(VK_RBUTTON) & 0x8000) flags |= MK_RBUTTON;
-    if (GetKeyState(VK_MBUTTON) & 0x8000) flags |= kMkMButton;
-    if (GetKeyState(VK_SHIFT) & 0x8000) flags |= MK_SHIFT;
-    if (GetKeyState(VK_CONTROL) & 0x8000) flags |= MK_CONTROL;
-    return flags;
 }
 
 // A point of the window to a point of the screen (the frame's client area).
@@ -113,7 +100,7 @@ void PostMouse(UINT message, int x, int y) {
     if (!target) return;
     POINT client = screen;
     ::ScreenToClient(target, &client);
-    PostMessageA(target, message, MouseKeyFlags(), PackPoint(client.x, client.y));
+    PostMessageA(target, message, ui::MouseKeyFlags(), MAKELPARAM(client.x, client.y));
 }
 
 void OnMouseButton(const SDL_MouseButtonEvent& e) {
@@ -149,8 +136,8 @@ void OnWheel(const SDL_MouseWheelEvent& e) {
     if (!target || !::IsWindow(target)) target = WindowFromPoint(cursor);
     if (!target) return;
     const int delta = std::clamp(notches * WHEEL_DELTA, -32768, 32767);
-    const WPARAM wParam = MouseKeyFlags() | (static_cast<WPARAM>(static_cast<WORD>(static_cast<short>(delta))) << 16);
-    PostMessageA(target, WM_MOUSEWHEEL, wParam, PackPoint(cursor.x, cursor.y));
+    const WPARAM wParam = ui::MouseKeyFlags() | (static_cast<WPARAM>(static_cast<WORD>(static_cast<short>(delta))) << 16);
+    PostMessageA(target, WM_MOUSEWHEEL, wParam, MAKELPARAM(cursor.x, cursor.y));
 }
 
 void OnKey(const SDL_KeyboardEvent& e) {
@@ -212,7 +199,7 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
         w.iconic = false;
         if (!frame) break;
         ShowWindow(frame, SW_RESTORE);
-        PostMessageA(frame, WM_SIZE, kSizeRestored, PackPoint(w.imageWidth, w.imageHeight));
+        PostMessageA(frame, WM_SIZE, kSizeRestored, MAKELPARAM(w.imageWidth, w.imageHeight));
         break;
     case SDL_WINDOWEVENT_CLOSE:
         if (frame) PostMessageA(frame, WM_CLOSE, 0, 0);

@@ -6,6 +6,7 @@
 #include "gui/DlgTitleBar.h"
 #include "hero/KeyedDataMgr.h"
 #include "platform/mfc/Resources.h"
+#include "platform/ui/MessageParams.h"
 #include "platform/ui/WindowAttributes.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyCopyDataMsg.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr UINT kWaClickActive = 2;
 constexpr DWORD kCmdFrameMoved = 856;
 constexpr DWORD kCmdClose = 1;
-
-LPARAM FramePackPoint(int x, int y) {
-    return static_cast<LPARAM>((static_cast<DWORD>(x) & 0xFFFF) | ((static_cast<DWORD>(y) & 0xFFFF) << 16));
-}
 
 }  // namespace
 
@@ -92,7 +89,7 @@ void CMyWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
 
 void CMyWnd::OnMove(int x, int y) {
     CWnd::OnMove(x, y);
-    if (m_dlgShell.GetSafeHwnd()) m_dlgShell.PostMessage(WM_MY_MESSAGE, kCmdFrameMoved, FramePackPoint(x, y));
+    if (m_dlgShell.GetSafeHwnd()) m_dlgShell.PostMessage(WM_MY_MESSAGE, kCmdFrameMoved, MAKELPARAM(x, y));
 }
 
 LRESULT CMyWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

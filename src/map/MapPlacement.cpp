@@ -54,6 +54,18 @@ const PlaceObjInfo* CMapPlacement::Find(OBJID id) const {
     return nullptr;
 }
 
+namespace {
+// The direction is the type's last digit; the footprint and the kinds it may
+// not stand on come from the type's record.
+template <class Record>
+void TakeFootprint(PlaceObjInfo& info, const Record& rec, int idType) {
+    info.nDir = idType % 10;
+    info.nHalfCx = rec.nHalfX;
+    info.nHalfCy = rec.nHalfY;
+    info.vecForbidKinds = rec.vecForbidden;
+}
+}  // namespace
+
 bool CMapPlacement::LoadRecord(PlaceObjInfo& info, int idType) {
     IClientDataMgr* pData = PlaceData();
     if (!pData) return false;
@@ -64,34 +76,25 @@ bool CMapPlacement::LoadRecord(PlaceObjInfo& info, int idType) {
         const platform::data::CBuildingTypeInfo* pRec =
             pData->QueryBuildingTypeData() ? pData->QueryBuildingTypeData()->Find(dwType) : nullptr;
         if (!pRec) return false;
-        info.nDir = idType % 10;
-        info.nHalfCx = pRec->nHalfX;
-        info.nHalfCy = pRec->nHalfY;
+        TakeFootprint(info, *pRec, idType);
         info.strAniFile = pRec->strModel;
-        info.vecForbidKinds = pRec->vecForbidden;
         break;
     }
     case PlaceObjInfo::KIND_LANDSCAPE: {
         const platform::data::CCastleObjectInfo* pRec = pData->GetTable19() ? pData->GetTable19()->Find(dwType) : nullptr;
         if (!pRec) return false;
-        info.nDir = idType % 10;
-        info.nHalfCx = pRec->nHalfX;
-        info.nHalfCy = pRec->nHalfY;
+        TakeFootprint(info, *pRec, idType);
         info.strAniFile = pRec->strModel;
-        info.vecForbidKinds = pRec->vecForbidden;
         break;
     }
     case PlaceObjInfo::KIND_CASTLE_ITEM: {
         const platform::data::CCastleObjectInfo* pRec = pData->GetTable18() ? pData->GetTable18()->Find(dwType) : nullptr;
         if (!pRec) return false;
-        info.nDir = idType % 10;
-        info.nHalfCx = pRec->nHalfX;
-        info.nHalfCy = pRec->nHalfY;
+        TakeFootprint(info, *pRec, idType);
         info.nAreaCx = pRec->nAreaX;
         info.nAreaCy = pRec->nAreaY;
         info.strAniFile = kCastleItemAni;
         info.strAniTitle = pRec->strTitle;
-        info.vecForbidKinds = pRec->vecForbidden;
         // The picture is centred on the cell.
         info.nPicWidth = pRec->nPicWidth;
         info.nPicHeight = pRec->nPicHeight;

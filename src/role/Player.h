@@ -796,6 +796,7 @@ public:
     int m_nPerformLastAction = 0;
 
 private:
+    BOOL BeginPairAction(CPlayer* pPartner, int nVariant);
     void CopyFromWith(CPlayer* pRole, BOOL bWithMount);
     void PlayIdleAction(int nAction);
     const platform::data::CPairStyleInfo* GetPairRecord(CPlayer* pPartner) const;

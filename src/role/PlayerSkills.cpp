@@ -343,7 +343,9 @@ void CPlayer::MoveHeroPetsForPair(CPlayer* pPartner, BOOL bRun) {
     }
 }
 
-BOOL CPlayer::StartPairAction(CPlayer* pPartner, int nVariant) {
+// Both partners play the pair's motion facing each other, their companions
+// placed beside them.
+BOOL CPlayer::BeginPairAction(CPlayer* pPartner, int nVariant) {
     const platform::data::CPairStyleInfo* pRecord = GetPairRecord(pPartner);
     if (!pRecord)
         return FALSE;
@@ -359,26 +361,19 @@ BOOL CPlayer::StartPairAction(CPlayer* pPartner, int nVariant) {
     GiveAction(pPartner, nAction, m_Info.nDir);
     PlaceCompanionsForPair(m_Info.nDir);
     pPartner->PlaceCompanionsForPair((m_Info.nDir + 4) % 8);
+    return TRUE;
+}
+
+BOOL CPlayer::StartPairAction(CPlayer* pPartner, int nVariant) {
+    if (!BeginPairAction(pPartner, nVariant))
+        return FALSE;
     MoveHeroPetsForPair(pPartner, FALSE);
     return TRUE;
 }
 
 BOOL CPlayer::StartPairActionWithEffects(CPlayer* pPartner, int nVariant) {
-    const platform::data::CPairStyleInfo* pRecord = GetPairRecord(pPartner);
-    if (!pRecord)
+    if (!BeginPairAction(pPartner, nVariant))
         return FALSE;
-    const char* pszEffect = GameText(220102);
-    if (pszEffect[0] != '\0' && std::strcmp(pszEffect, "null") != 0)
-        pPartner->m_objEffect.Del(pszEffect);
-    FlushCommands();
-    pPartner->FlushCommands();
-    const int nAction = static_cast<int>(nVariant ? pRecord->idMotion2 : pRecord->idMotion1);
-    GiveAction(this, nAction, m_Info.nDir);
-    if (pPartner == &g_objHero)
-        g_objHero.NotePairPosition(g_objHero.m_Info.posCell);
-    GiveAction(pPartner, nAction, m_Info.nDir);
-    PlaceCompanionsForPair(m_Info.nDir);
-    pPartner->PlaceCompanionsForPair((m_Info.nDir + 4) % 8);
     if (!m_objEffect.Test("buss_jwks"))
         m_objEffect.Add("buss_jwks");
     if (!m_objEffect.Test("buss_jwcx"))

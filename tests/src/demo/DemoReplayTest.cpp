@@ -82,6 +82,16 @@ protected:
         return home;
     }
 
+    // The demo world's server with the demo account, writing its server list
+    // into the client folder.
+    std::unique_ptr<testkit::TestServerProcess> StartDemoServer(const fs::path& home) {
+        WriteRunFile(m_root / "server/script.txt",
+                     ReadRunFile(VARNEL_DEMO_WORLD) + "account demo 4242 " + kPassword + "\n");
+        return std::make_unique<testkit::TestServerProcess>(
+            VARNEL_TESTSERVER, home.string(), (m_root / "server/script.txt").string(),
+            (m_root / "server/log.txt").string(), (home / "server.dat").string());
+    }
+
     // The program on a client folder, its registry in a folder of the run.
     testkit::ChildResult RunClient(const fs::path& home, const std::string& name, std::vector<std::string> args) {
         for (const auto& entry : fs::recursive_directory_iterator(m_root))
@@ -99,11 +109,7 @@ protected:
 TEST_F(DemoReplayTest, PlayingTheRecordBackDrawsTheSameFrames) {
     // The live run: the demo world's server, the road, recording.
     const fs::path live = ClientCopy("live", 1);
-    const std::string script = ReadRunFile(VARNEL_DEMO_WORLD) + "account demo 4242 " + kPassword + "\n";
-    WriteRunFile(m_root / "server/script.txt", script);
-    auto server = std::make_unique<testkit::TestServerProcess>(
-        VARNEL_TESTSERVER, live.string(), (m_root / "server/script.txt").string(),
-        (m_root / "server/log.txt").string(), (live / "server.dat").string());
+    auto server = StartDemoServer(live);
     ASSERT_TRUE(server->Started());
     setenv("VARNEL_DEMO_PASSWORD", kPassword, 1);
     const testkit::ChildResult liveRun =
@@ -144,11 +150,7 @@ TEST_F(DemoReplayTest, PlayingTheRecordBackDrawsTheSameFrames) {
 // password's as stand-ins, the answers with their secret fields zeroed.
 TEST_F(DemoReplayTest, TheRecordKeepsNoSecretOfTheLogin) {
     const fs::path live = ClientCopy("live", 1);
-    const std::string script = ReadRunFile(VARNEL_DEMO_WORLD) + "account demo 4242 " + kPassword + "\n";
-    WriteRunFile(m_root / "server/script.txt", script);
-    auto server = std::make_unique<testkit::TestServerProcess>(
-        VARNEL_TESTSERVER, live.string(), (m_root / "server/script.txt").string(),
-        (m_root / "server/log.txt").string(), (live / "server.dat").string());
+    auto server = StartDemoServer(live);
     ASSERT_TRUE(server->Started());
     setenv("VARNEL_DEMO_PASSWORD", kPassword, 1);
     const testkit::ChildResult run = RunClient(live, "live", {"--demo", "demo"});
