@@ -24,7 +24,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "shell/ClientState.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ public:
     }
     // Pumps until the last packet of the burst (request id `last`) is handled.
     static void PumpUntil(DWORD last) {
-        CTargetPickRequest& request = GetServerDelayProbe()->GetTargetPickRequest();
+        CTargetPickRequest& request = GetGameUtilitySet()->GetTargetPickRequest();
         for (int guard = 0; guard < 100000 && request.GetRequestId() != last; ++guard) {
             CGameSocket* pSocket = g_objNetwork.GetSocket();
             if (!pSocket || !pSocket->IsConnected()) return;
@@ -210,12 +210,12 @@ void BM_PumpBurstOfSmallPackets(benchmark::State& state) {
     burst += PickPacket(31, count);
     for (auto _ : state) {
         state.PauseTiming();
-        GetServerDelayProbe()->GetTargetPickRequest().Clear();
+        GetGameUtilitySet()->GetTargetPickRequest().Clear();
         rig.Send(burst);
         state.ResumeTiming();
         PumpRig::PumpUntil(count);
     }
-    if (GetServerDelayProbe()->GetTargetPickRequest().GetRequestId() != count)
+    if (GetGameUtilitySet()->GetTargetPickRequest().GetRequestId() != count)
         state.SkipWithError("the burst was not handled whole");
 
     // The cipher over the same bytes, for scale.

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/uio.h>
+
 #include <atomic>
 #include <cstring>
 
@@ -174,6 +176,80 @@ hostent* gethostbyname(const char* name) {
     a.entry.h_length = sizeof(in_addr);
     a.entry.h_addr_list = a.pAddressList;
     return &a.entry;
+}
+
+int bind(SOCKET s, const sockaddr* name, int namelen) {
+    if (!name || namelen < 0) {
+        t_nLastError = WSAEFAULT;
+        return SOCKET_ERROR;
+    }
+    if (::bind(s, name, static_cast<socklen_t>(namelen)) != 0) return Fail();
+    return 0;
+}
+
+int sendto(SOCKET s, const char* buf, int len, int flags, const sockaddr* to, int tolen) {
+    if (len < 0 || (!buf && len > 0) || !to || tolen < 0) {
+        t_nLastError = WSAEFAULT;
+        return SOCKET_ERROR;
+    }
+    ssize_t n;
+    do {
+        n = ::sendto(s, buf, static_cast<size_t>(len), flags | MSG_NOSIGNAL, to, static_cast<socklen_t>(tolen));
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return Fail();
+    return static_cast<int>(n);
+}
+
+int recvfrom(SOCKET s, char* buf, int len, int flags, sockaddr* from, int* fromlen) {
+    if (len < 0 || (!buf && len > 0) || (from && (!fromlen || *fromlen < 0))) {
+        t_nLastError = WSAEFAULT;
+        return SOCKET_ERROR;
+    }
+    socklen_t addrLen = from ? static_cast<socklen_t>(*fromlen) : 0;
+    msghdr hdr{};
+    iovec iov{buf, static_cast<size_t>(len)};
+    hdr.msg_name = from;
+    hdr.msg_namelen = addrLen;
+    hdr.msg_iov = &iov;
+    hdr.msg_iovlen = 1;
+    ssize_t n;
+    do {
+        n = ::recvmsg(s, &hdr, flags);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return Fail();
+    if (from) *fromlen = static_cast<int>(hdr.msg_namelen);
+    if (hdr.msg_flags & MSG_TRUNC) {
+        t_nLastError = WSAEMSGSIZE;
+        return SOCKET_ERROR;
+    }
+    return static_cast<int>(n);
+}
+
+unsigned long inet_addr(const char* cp) {
+    in_addr a{};
+    if (!cp || ::inet_pton(AF_INET, cp, &a) != 1) return INADDR_NONE;
+    return a.s_addr;
+}
+
+char* inet_ntoa(in_addr in) {
+    thread_local char t_szText[INET_ADDRSTRLEN];
+    ::inet_ntop(AF_INET, &in, t_szText, sizeof t_szText);
+    return t_szText;
+}
+
+int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** res) {
+    if (!res) return WSAEFAULT;
+    *res = nullptr;
+    if (::getaddrinfo(node, service, hints, res) != 0 || !*res) {
+        *res = nullptr;
+        t_nLastError = WSAHOST_NOT_FOUND;
+        return WSAHOST_NOT_FOUND;
+    }
+    return 0;
+}
+
+void freeaddrinfo(addrinfo* res) {
+    if (res) ::freeaddrinfo(res);
 }
 
 int OpenSocketSessions() { return g_nSessions.load(); }

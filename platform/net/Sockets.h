@@ -78,6 +78,23 @@ int send(SOCKET s, const char* buf, int len, int flags);
 // (WSAHOST_NOT_FOUND) when the name does not resolve.
 hostent* gethostbyname(const char* name);
 
+// Datagram calls (SOCK_DGRAM sockets), with the Windows error numbers.
+int bind(SOCKET s, const sockaddr* name, int namelen);
+int sendto(SOCKET s, const char* buf, int len, int flags, const sockaddr* to, int tolen);
+// `from` and `fromlen` may both be null; a datagram longer than `len` is cut
+// and reported as WSAEMSGSIZE, as Windows does.
+int recvfrom(SOCKET s, char* buf, int len, int flags, sockaddr* from, int* fromlen);
+// The address of a dotted IPv4 text in network order; INADDR_NONE for any
+// other text (and for null).
+unsigned long inet_addr(const char* cp);
+// The dotted text of an address, in storage of the calling thread until its
+// next call.
+char* inet_ntoa(in_addr in);
+// Name lookup for worker threads: the answer is the caller's own (released
+// with freeaddrinfo); 0 on success, otherwise WSAHOST_NOT_FOUND.
+int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** res);
+void freeaddrinfo(addrinfo* res);
+
 // WSAStartup calls not yet matched by WSACleanup (tests check the pairing).
 int OpenSocketSessions();
 // The Windows error number of a POSIX errno value.

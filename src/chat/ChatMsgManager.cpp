@@ -22,6 +22,20 @@ void CChatMsgManager::AddMsg(const char* pszText, DWORD dwChannel, DWORD dwColor
     m_vecLine.push_back(CChatLine{pszText, dwChannel, dwColor, pszSender ? pszSender : "", ""});
 }
 
+void CChatMsgManager::QueueMsgById(DWORD idText, DWORD dwChannel, DWORD dwColor) {
+    std::lock_guard<std::mutex> lock(m_mutexQueued);
+    m_vecQueuedMsg.push_back({idText, dwChannel, dwColor});
+}
+
+void CChatMsgManager::AddQueuedMsgs() {
+    std::vector<QueuedMsg> vecMsg;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexQueued);
+        vecMsg.swap(m_vecQueuedMsg);
+    }
+    for (const QueuedMsg& msg : vecMsg) AddMsgById(msg.idText, msg.dwChannel, msg.dwColor, 0, 0, 0);
+}
+
 void CChatMsgManager::AddMsgById(DWORD idText, DWORD dwChannel, DWORD dwColor, DWORD dwFlags, DWORD /*dwSender*/,
                                  DWORD /*dwExtra*/) {
     if (idText == 0)

@@ -1,6 +1,7 @@
 // The chat lines of the game window, by channel.
 #pragma once
 
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,12 +104,19 @@ public:
     int m_nLineGap = 0;
     int m_nMarginX = 0;
     int m_nMarginY = 0;
-    // The chat information panel, each drawn frame.
+    // The chat information panel, each drawn frame; lines queued by worker
+    // threads are added first.
     void ShowChatInfo(int nA, int nB) {
         (void)nA;
         (void)nB;
+        AddQueuedMsgs();
         ++m_nChatInfoShows;
     }
+    // Any thread: a numbered text line that the GUI thread adds with its next
+    // chat step (AddQueuedMsgs) as AddMsgById would.
+    void QueueMsgById(DWORD idText, DWORD dwChannel, DWORD dwColor);
+    // GUI thread: adds the queued lines in the order queued.
+    void AddQueuedMsgs();
     int m_nChatInfoShows = 0;
 
 private:
@@ -124,6 +132,13 @@ private:
     int m_nPrivateMode = PRIVATE_FROM_ALL;
     enum { CHAT_AREA_KINDS = 3 };
     CChatArea m_aArea[CHAT_AREA_KINDS];
+    struct QueuedMsg {
+        DWORD idText;
+        DWORD dwChannel;
+        DWORD dwColor;
+    };
+    std::mutex m_mutexQueued;
+    std::vector<QueuedMsg> m_vecQueuedMsg;
 };
 
 extern CChatMsgManager g_objChatMsgManager;

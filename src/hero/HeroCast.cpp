@@ -25,7 +25,7 @@
 #include "social/GuideManager.h"
 #include "social/NobilityManager.h"
 #include "views/CorpsWarManager.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 BOOL HeroHoldsWeaponType(DWORD dwWeaponType);
 BOOL HeroHoldsTwinWeapons();
@@ -550,7 +550,7 @@ int CHero::SendMagic(int nForm, CMagic* pMagic, OBJID idTarget, int nPosX, int n
         idUser = idSender;
     }
     if (IsInDeferringAction()) {
-        CDeferredHeroAction& deferred = GetServerDelayProbe()->GetDeferredHeroAction();
+        CDeferredHeroAction& deferred = GetGameUtilitySet()->GetDeferredHeroAction();
         if (nForm == kFormCell)
             deferred.SetCastAt(idType, nPosX, nPosY, nCombineIndex, idTarget, idSender);
         else if (nForm == kFormAt)
@@ -582,7 +582,7 @@ int CHero::SendMagic(int nForm, CMagic* pMagic, OBJID idTarget, int nPosX, int n
 
 void CHero::ProcessMagicTarget() {
     // A cast deferred by an action is made once the action is over.
-    CDeferredHeroAction& deferred = GetServerDelayProbe()->GetDeferredHeroAction();
+    CDeferredHeroAction& deferred = GetGameUtilitySet()->GetDeferredHeroAction();
     if (deferred.IsFull() && !IsInDeferringAction()) deferred.Fire();
     if (!TestFlag(24)) return;
     auto value = [this](const char* pszName) {

@@ -15,7 +15,7 @@
 #include "shell/ClientState.h"
 #include "shell/LoginStep.h"
 #include "shell/MyShellApp.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 char g_szServerName[256] = "";
 char g_szGroupName[256] = "";
@@ -176,8 +176,8 @@ BOOL CDlgLogin::SendAccountRequest() {
     SafeStrCopy(g_szServerName, sizeof g_szServerName, m_szServerKey);
     SafeStrCopy(g_szGroupName, sizeof g_szGroupName, m_szGroupName);
     theApp.SetServer(m_nGroup, m_nServer);
-    GetServerDelayProbe()->SetServer(m_nGroup, m_nServer);
-    GetServerDelayProbe()->SetAccount(m_account.Get());
+    GetGameUtilitySet()->GetScreenshotMgr().SetServer(m_nGroup, m_nServer);
+    GetGameUtilitySet()->GetScreenshotMgr().SetAccountName(m_account.Get());
     m_lastAccount.Set(m_account);
     return TRUE;
 }

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "base/PostCmd.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 namespace {
 constexpr DWORD kCmdTargetPick = 4047;
@@ -30,7 +30,7 @@ void CMsgBattleMap2532::Process(void*) {
     if (GetSize() < offsetof(MsgInfo, ucStrings)) return;
     switch (m_pInfo->usAction) {
     case 2:
-        GetServerDelayProbe()->GetTargetPickRequest().Set(m_pInfo->dwValue24, m_pInfo->dwValue20);
+        GetGameUtilitySet()->GetTargetPickRequest().Set(m_pInfo->dwValue24, m_pInfo->dwValue20);
         PostCmd(kCmdTargetPick, 0);
         break;
     default:

@@ -31,7 +31,7 @@ int g_bHookKeyUp = 0;
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ int BindFunctionKey(CMyShellDlg& dlg, int nSlot) {
 // The screenshot keys: the notice, the picture and the main window's step.
 void TakeScreenShot(CMyShellDlg& dlg) {
     g_objChatMsgManager.AddMsgById(kTextScreenShot, kNoticeChannel, kNoticeRed);
-    GetServerDelayProbe()->GetScreenShotHelper().Take();
+    GetGameUtilitySet()->GetScreenshotMgr().TakeScreenshot();
     g_dwLastHookKeyTime = timeGetTime();
     dlg.OnScreenshot();
 }

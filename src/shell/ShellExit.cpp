@@ -46,6 +46,7 @@
 #include "ui/trade/DlgBoothAdBar.h"
 #include "views/ChatReportHandler.h"
 #include "views/ScriptStreamMgr.h"
+#include "views/GameUtilitySet.h"
 #include "views/ServerDelayProbe.h"
 
 namespace {
@@ -250,6 +251,8 @@ void CMyShellDlg::CleanupWhenExit() {
     m_idSelectedTarget = 0;
     GetTrackTask().Save();
     GetServerDelayProbe()->ClearState();
+    GetGameUtilitySet()->GetTargetPickRequest().Clear();
+    GetGameUtilitySet()->ClearDeferredAction();
     DEBUG_CATCH("CMyShellDlg::CleanupWhenExit__6")
 }
 

@@ -28,7 +28,7 @@
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "views/MissionManager.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 namespace {
 
@@ -331,7 +331,7 @@ BOOL CMyShellDlg::ProcessHotKey(int vk) {
     if (GetKeyState(VK_SHIFT) & 0x8000) nModifiers += 1;
     if (GetKeyState(VK_CONTROL) & 0x8000) nModifiers += 2;
     if (GetKeyState(VK_MENU) & 0x8000) nModifiers += 4;
-    const int nFunction = GetServerDelayProbe()->GetHotKeyFunction(vk, nModifiers);
+    const int nFunction = GetGameUtilitySet()->GetHotKeyFunction(vk, nModifiers);
     if (nFunction == 0) return FALSE;
     RunHotKeyFunction(nFunction);
     return TRUE;

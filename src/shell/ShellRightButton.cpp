@@ -22,7 +22,7 @@
 #include "ui/relations/DlgGroup.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/BeginnerTaskManager.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 // 0 while a queued private message is being opened, 1 after.
 int g_bPrivateOpened = 1;
@@ -57,7 +57,7 @@ void CMyShellDlg::OnRButtonDown(UINT nFlags, CPoint point) {
     // 2: what leaving some operate modes tells their owners.
     if (m_nOperateMode == 50) {
         CMsgBattleMap2532 msg;
-        if (msg.Create(2, GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 0)) msg.Send();
+        if (msg.Create(2, GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 0)) msg.Send();
     }
     if (m_nOperateMode == 4) {
         g_objChatMsgManager.AddMsgById(260003, kRightChannel, kRightRed);

@@ -15,6 +15,8 @@ public:
     // when empty.
     int Fire();
     BOOL IsFull() const { return m_bFull; }
+    // Disarms the record without making its call.
+    void Clear() { m_bFull = FALSE; }
 
 private:
     BOOL m_bFull = FALSE;

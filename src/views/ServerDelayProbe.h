@@ -1,83 +1,80 @@
-// The server delay probe. So far: the open target-pick request it keeps, the
-// account and server of the last account request, and the route choice of
-// the two-route hand-over.
+// The server delay probe: at a hand-over to a game server that has two
+// routes, one UDP datagram and its echo measure each route's delay, and the
+// faster route is connected.
 #pragma once
 
-#include <map>
-#include <string>
+#include "platform/core/Types.h"
+#include "platform/net/Sockets.h"
 
-#include "network/TargetPickRequest.h"
-#include "views/DeferredHeroAction.h"
+// The probe datagram (and its echo): 20 bytes, little-endian.
+struct DelayProbeDatagram {
+    DWORD dwValue;  // 0 in a probe; the measured delay in a report
+    DWORD dwTick;   // GetTickCount when built; the server echoes it
+    DWORD dwRand;
+    DWORD dwCheck;  // dwValue ^ dwRand
+    DWORD dwCode;   // 1 probe, 2 report
+};
 
-// Screenshots of the print key: the picture, then command 5001.
-class CScreenShotHelper {
+// One route's measurement: a socket on an ephemeral local port, the route's
+// address and the last echo.
+class CDelayProbeSocket {
 public:
-    void Take();
-    int m_nTaken = 0;
+    CDelayProbeSocket() = default;
+    virtual ~CDelayProbeSocket();
+    CDelayProbeSocket(const CDelayProbeSocket&) = delete;
+    CDelayProbeSocket& operator=(const CDelayProbeSocket&) = delete;
+
+    // Probe, echo, report. TRUE when the probe ran (not that an echo came);
+    // the delay is 2000 without a valid echo.
+    BOOL Probe(const char* pszIp, int nPort, int* pnDelay);
+    void SendDatagram(DWORD dwCode, DWORD dwValue);
+    // Waits for the route's echo of this probe; others are ignored.
+    BOOL ReceiveEcho(int* pnDelay);
+    static BOOL IsValidEcho(const DelayProbeDatagram& echo);
+    const DelayProbeDatagram& GetEcho() const { return m_echo; }
+
+private:
+    void Close();
+
+    SOCKET m_socket = INVALID_SOCKET;
+    sockaddr_in m_addrServer{};
+    DelayProbeDatagram m_echo{};
+    DWORD m_dwProbeTick = 0;
 };
 
 class CServerDelayProbe {
 public:
-    CServerDelayProbe() { m_targetPick.Clear(); }
+    enum { ROUTE_GAME = 1, ROUTE_SECOND = 2, NO_ECHO_DELAY = 2000, ECHO_WAIT_MS = 2000 };
+
+    CServerDelayProbe() = default;
     virtual ~CServerDelayProbe() = default;
     CServerDelayProbe(const CServerDelayProbe&) = delete;
     CServerDelayProbe& operator=(const CServerDelayProbe&) = delete;
 
-    CTargetPickRequest& GetTargetPickRequest() { return m_targetPick; }
-
-    // The selected server's MinDelay (ms; 0 = no limit).
+    // The selected server's MinDelay (ms; 0 = no limit): a game route faster
+    // than it is taken without probing the second route.
     virtual void SetDelayLimit(int nLimit) { m_nDelayLimit = nLimit; }
+    // ROUTE_GAME or ROUTE_SECOND; equal delays keep the game route.
+    virtual int Measure(const char* pszGameIp, int nGamePort, const char* pszSecondIp, int nSecondPort);
+    // Tells the game server the game route's echo (2514).
+    virtual void SendProbeReport();
+
     int GetDelayLimit() const { return m_nDelayLimit; }
-
-    // The group and server of the account request, and its account name.
-    void SetServer(int nGroup, int nServer) {
-        m_nGroup = nGroup;
-        m_nServer = nServer;
-    }
-    void SetAccount(const char* pszAccount) { m_strAccount = pszAccount ? pszAccount : ""; }
-    int GetGroup() const { return m_nGroup; }
-    int GetServer() const { return m_nServer; }
-    const std::string& GetAccount() const { return m_strAccount; }
-
-    // Which of two routes to a game server to take: 1 the first, 2 the second.
-    // Until delays are measured the answer is the one set (1 at first).
-    int Measure(const char* pszAddr, int nPort, const char* pszAddr2, int nPort2);
-    void SetMeasureAnswer(int nAnswer) { m_nMeasureAnswer = nAnswer; }
-    // Sends the measured delays to the server (2514).
-    void SendProbeReport();
-    // The state a return to the login screen clears: the delays and the
-    // target-pick request.
+    // The game route's last echo words: dwValue, dwRand, dwCheck.
+    DWORD GetDelay(int nIndex) const { return nIndex >= 0 && nIndex < 3 ? m_dwEcho[nIndex] : 0; }
+    // A return to the login screen forgets the echo words.
     void ClearState() {
-        for (DWORD& dwDelay : m_dwDelay) dwDelay = 0;
-        m_targetPick.Clear();
+        for (DWORD& dw : m_dwEcho) dw = 0;
     }
-    DWORD GetDelay(int nIndex) const { return nIndex >= 0 && nIndex < 3 ? m_dwDelay[nIndex] : 0; }
-    CScreenShotHelper& GetScreenShotHelper() { return m_objScreenShot; }
 
-    // The hot-key table: (key, modifiers Shift 1 + Ctrl 2 + Alt 4) to a
-    // function number 1 to 21; 0 for a key without one.
-    int GetHotKeyFunction(int vk, int nModifiers) const {
-        auto it = m_mapHotKey.find(vk * 8 + nModifiers);
-        return it == m_mapHotKey.end() ? 0 : it->second;
-    }
-    void SetHotKey(int vk, int nModifiers, int nFunction) { m_mapHotKey[vk * 8 + nModifiers] = nFunction; }
-    void ClearHotKeys() { m_mapHotKey.clear(); }
-
-    // The hero's cast deferred by its current action.
-    CDeferredHeroAction& GetDeferredHeroAction() { return m_deferred; }
+    // How long one route waits for its echo (ms); tests lower it.
+    static void SetEchoWait(int nMs) { s_nEchoWaitMs = nMs; }
+    static int GetEchoWait() { return s_nEchoWaitMs; }
 
 private:
+    static int s_nEchoWaitMs;
     int m_nDelayLimit = 0;
-    CTargetPickRequest m_targetPick;
-    int m_nGroup = 0;
-    int m_nServer = 0;
-    std::string m_strAccount;
-    int m_nMeasureAnswer = 1;
-    DWORD m_dwDelay[3] = {};
-    std::map<int, int> m_mapHotKey;
-    CScreenShotHelper m_objScreenShot;
-    CDeferredHeroAction m_deferred;
+    DWORD m_dwEcho[3] = {};
 };
 
-// The singleton, created on first use.
 CServerDelayProbe* GetServerDelayProbe();

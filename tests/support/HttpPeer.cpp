@@ -238,3 +238,46 @@ void HttpPeer::Answer(Connection& c) {
 }
 
 }  // namespace testkit
+
+namespace testkit {
+
+HttpResponse XmlRpcReply(const std::string& valueXml) {
+    HttpResponse r;
+    r.headers = {{"Content-Type", "text/xml"}};
+    r.body = "<?xml version=\"1.0\"?>\n<methodResponse><params><param><value>" + valueXml +
+             "</value></param></params></methodResponse>\n";
+    return r;
+}
+
+HttpResponse XmlRpcFault(int code, const std::string& text) {
+    HttpResponse r;
+    r.headers = {{"Content-Type", "text/xml"}};
+    r.body = "<?xml version=\"1.0\"?>\n<methodResponse><fault><value><struct><member><name>faultCode</name><value><int>" +
+             std::to_string(code) + "</int></value></member><member><name>faultString</name><value><string>" + text +
+             "</string></value></member></struct></value></fault></methodResponse>\n";
+    return r;
+}
+
+std::vector<std::string> XmlRpcParams(const std::string& body, std::string* method) {
+    std::vector<std::string> params;
+    const size_t nName = body.find("<methodName>");
+    const size_t nNameEnd = body.find("</methodName>");
+    if (body.find("<methodCall>") == std::string::npos || nName == std::string::npos || nNameEnd == std::string::npos)
+        return params;
+    if (method) *method = body.substr(nName + 12, nNameEnd - nName - 12);
+    size_t pos = nNameEnd;
+    for (;;) {
+        const size_t nParam = body.find("<param><value>", pos);
+        if (nParam == std::string::npos) break;
+        const size_t nTypeStart = nParam + 14;
+        const size_t nTypeEnd = body.find('>', nTypeStart);
+        const size_t nValueEnd = body.find("</value></param>", nTypeStart);
+        if (nTypeEnd == std::string::npos || nValueEnd == std::string::npos) break;
+        const size_t nClose = nValueEnd > 0 ? body.rfind("</", nValueEnd - 1) : std::string::npos;
+        params.push_back(nClose != std::string::npos && nClose > nTypeEnd ? body.substr(nTypeEnd + 1, nClose - nTypeEnd - 1) : "");
+        pos = nValueEnd;
+    }
+    return params;
+}
+
+}  // namespace testkit

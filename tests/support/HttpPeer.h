@@ -37,6 +37,15 @@ struct HttpResponse {
     std::string body;
 };
 
+// XML-RPC answers: a methodResponse with one value ("<string>ok</string>",
+// say), and a fault with its code and text.
+HttpResponse XmlRpcReply(const std::string& valueXml);
+HttpResponse XmlRpcFault(int code, const std::string& text);
+// The parameters of a methodCall body, each as the text inside its <value>
+// element's type element ("<string>a</string>" gives "a"); `method` gets the
+// method name. Empty for a body that is not a methodCall.
+std::vector<std::string> XmlRpcParams(const std::string& body, std::string* method = nullptr);
+
 class HttpPeer {
 public:
     HttpPeer();

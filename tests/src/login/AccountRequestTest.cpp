@@ -11,7 +11,7 @@
 #include "tests/src/login/LoginFixture.h"
 #include "ui/main/DlgMain.h"
 #include "views/Rc5.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 namespace {
 
@@ -187,8 +187,8 @@ TEST_F(AccountRequestTest, CommandRowSelectsTheGroupAroundTheRequest) {
     // The application and the probe hear server 0.
     EXPECT_EQ(1, theApp.GetServerGroup());
     EXPECT_EQ(0, theApp.GetServer());
-    EXPECT_EQ(0, GetServerDelayProbe()->GetServer());
-    EXPECT_EQ("player", GetServerDelayProbe()->GetAccount());
+    EXPECT_EQ(0, GetGameUtilitySet()->GetScreenshotMgr().GetServer());
+    EXPECT_EQ("player", GetGameUtilitySet()->GetScreenshotMgr().GetAccountName());
     EXPECT_STREQ("srv-one", g_szServerName);
     EXPECT_STREQ("First", g_szGroupName);
 }

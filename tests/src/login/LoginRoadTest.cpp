@@ -3,6 +3,8 @@
 // hand-over and the game server's login.
 #include <gtest/gtest.h>
 
+#include "views/ServerDelayProbe.h"
+
 #include <poll.h>
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "map/MapInfo.h"
 #include "role/GamePlayerSet.h"
 #include "shell/MyShellDlg.h"
+#include "views/ServerDelayProbe.h"
 #include "login/DlgLoading.h"
 #include "login/ProtectedInput.h"
 #include "network/GameRecorder.h"
@@ -135,7 +138,14 @@ protected:
                 }
     }
 
+    void SetUp() override {
+        LoginTest::SetUp();
+        // The test server answers no delay probe: a hand-over of two routes
+        // takes the game route without waiting for echoes.
+        CServerDelayProbe::SetEchoWait(0);
+    }
     void TearDown() override {
+        CServerDelayProbe::SetEchoWait(CServerDelayProbe::ECHO_WAIT_MS);
         m_folder.Write("log/record/RecordSetup.ini", "[GameRecord]\nRecordStatus=0\n");
         LoginTest::TearDown();
     }

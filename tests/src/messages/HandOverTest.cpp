@@ -10,6 +10,8 @@
 #include "platform/ui/MessageBox.h"
 #include "shell/MyShellDlg.h"
 #include "tests/src/network/NetFixture.h"
+#include "tests/support/UdpEchoPeer.h"
+#include "views/GameUtilitySet.h"
 #include "views/ServerDelayProbe.h"
 
 namespace {
@@ -23,10 +25,9 @@ protected:
         std::strcpy(g_szMachineId, "00aa00bb00cc-77");
         m_folder.Write("res.dat", "9.8.7");
         g_nStatus = _STATUS_ACCOUNT;
-        GetServerDelayProbe()->SetMeasureAnswer(1);
+        GetServerDelayProbe()->SetDelayLimit(0);
     }
     void TearDown() override {
-        GetServerDelayProbe()->SetMeasureAnswer(1);
         g_szMachineId[0] = '\0';
         NetTest::TearDown();
     }
@@ -106,8 +107,12 @@ TEST_F(HandOverTest, MissingResFileSendsError) {
     EXPECT_EQ("ERROR", first.Text(16));
 }
 
-TEST_F(HandOverTest, SecondRouteIsTakenWhenTheSelectorSaysSo) {
-    GetServerDelayProbe()->SetMeasureAnswer(2);
+TEST_F(HandOverTest, SecondRouteIsTakenWhenItsProbeAnswersFaster) {
+    // The game route answers with a broken echo (2000 ms), the second at once.
+    testkit::UdpEchoPeer gameEcho(testkit::UdpEchoPeer::Mode::BadCheck, m_game.Port());
+    testkit::UdpEchoPeer secondEcho(testkit::UdpEchoPeer::Mode::Echo, m_second.Port());
+    ASSERT_NE(0, gameEcho.Port());
+    ASSERT_NE(0, secondEcho.Port());
     Connect();
     Deliver(Relay(1057, 7, 8, m_game.Port(), "127.0.0.1", m_second.Port(), "127.0.0.1"));
     ASSERT_TRUE(m_second.Accept());
@@ -156,7 +161,7 @@ TEST_F(HandOverTest, BurstAfterTheHandOverIsReadFromTheNewConnection) {
     ASSERT_TRUE(m_game.Send(NetTest::PickPacket(55)));
     ASSERT_TRUE(WaitForData());
     g_objNetwork.ProcessMsg(1);
-    EXPECT_EQ(55u, GetServerDelayProbe()->GetTargetPickRequest().GetRequestId());
+    EXPECT_EQ(55u, GetGameUtilitySet()->GetTargetPickRequest().GetRequestId());
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "NetFixture.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 namespace {
 
 class FramingTest : public NetTest {
 protected:
-    DWORD LastRequest() { return GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(); }
+    DWORD LastRequest() { return GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(); }
 
     // Pumps once after the peer's bytes have arrived.
     BOOL PumpOnce() {
@@ -51,7 +51,7 @@ TEST_F(FramingTest, PartialPacketWaitsForItsRest) {
     Connect();
     const std::string packet = PickPacket(12);
     for (size_t cut : {1u, 2u, 3u, 4u, 30u}) {
-        GetServerDelayProbe()->GetTargetPickRequest().Clear();
+        GetGameUtilitySet()->GetTargetPickRequest().Clear();
         ASSERT_TRUE(m_peer.SendPart(packet, cut));
         EXPECT_TRUE(PumpOnce());
         EXPECT_EQ(LastRequest(), 0u) << cut;

@@ -8,7 +8,7 @@
 #include "tests/support/RecordFile.h"
 #include "platform/ui/WindowAttributes.h"
 #include "platform/ui/WindowRect.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 namespace {
 
@@ -235,10 +235,10 @@ TEST_F(GameRecorderTest, RecordedSessionPlaysBackWithoutAServer) {
         Recorder()->Update(nullptr, 0, 0);
         EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE)) << frame;
         if (frame == 1) {
-            EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 61u);
+            EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 61u);
         }
     }
-    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 62u);
+    EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 62u);
     EXPECT_EQ(Recorder()->GetStatus(), 4);
     EXPECT_EQ(g_nStatus, _STATUS_NORMAL);  // no lost-connection reaction
     EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
@@ -281,7 +281,7 @@ TEST_F(GameRecorderTest, RecordsDueInOneFramePlayInThatFrame) {
     EXPECT_EQ(Recorder()->GetRecordIndex(), 3);
     // Both packets reach the pump's next run.
     ASSERT_TRUE(g_objNetwork.ProcessMsg(TRUE));
-    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 62u);
+    EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 62u);
     m_clock.Advance(80);
     Recorder()->Update(nullptr, 0, 0);
     EXPECT_EQ(Recorder()->GetRecordIndex(), 4);
@@ -473,7 +473,7 @@ TEST_F(GameRecorderTest, RecordedPacketOverTheBufferSizeNeverReachesThePump) {
         Recorder()->Update(nullptr, 0, 0);
         EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
     }
-    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 3u);
+    EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 3u);
     EXPECT_EQ(GetPlaybackQueue()->GetAmount(), 0);
 }
 

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "NetFixture.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ TEST_F(PumpTest, PacketsAlreadyInTheRingAreHandledAfterTheClose) {
     m_peer.Close();
     ASSERT_TRUE(WaitForData());
     EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
-    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 22u);
+    EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 22u);
     EXPECT_FALSE(g_objNetwork.ProcessMsg(TRUE));
     EXPECT_EQ(g_nStatus, _STATUS_EXIT);
 }
@@ -155,10 +155,10 @@ TEST_F(PumpTest, PacketsInTheRingAreHandledWhenTheCloseComesAtTheWrap) {
             ASSERT_TRUE(m_peer.Send(stream));
             m_peer.Close();
             ASSERT_TRUE(WaitForData());
-            GetServerDelayProbe()->GetTargetPickRequest().Clear();
+            GetGameUtilitySet()->GetTargetPickRequest().Clear();
             EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
             EXPECT_EQ(CountCommands(4047), static_cast<size_t>(picks));
-            EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), static_cast<DWORD>(99 + picks));
+            EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), static_cast<DWORD>(99 + picks));
             EXPECT_FALSE(g_objNetwork.ProcessMsg(TRUE));
             EXPECT_EQ(g_nStatus, _STATUS_EXIT);
             g_nStatus = _STATUS_NORMAL;
@@ -218,9 +218,9 @@ TEST_F(PumpTest, LoopbackQueuesTheMessageOnlyDuringPlayback) {
     GetPlaybackQueue()->Enable();
     pMsg->Loopback();
     EXPECT_EQ(GetPlaybackQueue()->GetAmount(), 1);
-    GetServerDelayProbe()->GetTargetPickRequest().Clear();
+    GetGameUtilitySet()->GetTargetPickRequest().Clear();
     EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
-    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 31u);
+    EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 31u);
     EXPECT_EQ(GetPlaybackQueue()->GetAmount(), 0);
 }
 
@@ -233,9 +233,9 @@ TEST_F(PumpTest, LivePacketsComeBeforeQueuedOnes) {
     ASSERT_TRUE(WaitForData());
     g_nStatus = _STATUS_WAITING;
     EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
-    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 1u);
+    EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 1u);
     EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
-    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 2u);
+    EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 2u);
 }
 
 TEST_F(PumpTest, QueueEntryWithoutBytesEndsThePumpsLoop) {
@@ -244,11 +244,11 @@ TEST_F(PumpTest, QueueEntryWithoutBytesEndsThePumpsLoop) {
     const std::string packet = PickPacket(3);
     GetPlaybackQueue()->Push(nullptr, 0);
     GetPlaybackQueue()->Push(packet.data(), static_cast<unsigned>(packet.size()));
-    GetServerDelayProbe()->GetTargetPickRequest().Clear();
+    GetGameUtilitySet()->GetTargetPickRequest().Clear();
     EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
-    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 0u);
+    EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 0u);
     EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
-    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 3u);
+    EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 3u);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NetFixture.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ class TargetPickRequestTest : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        GetServerDelayProbe()->GetTargetPickRequest().Clear();
+        GetGameUtilitySet()->GetTargetPickRequest().Clear();
     }
 
     static std::string Answer(DWORD idRequest, DWORD idTarget) {
@@ -26,7 +26,7 @@ TEST_F(TargetPickRequestTest, CancelAfterRequestSevenSendsActionTwoWithSevenAndZ
     ASSERT_TRUE(m_peer.Send(PickPacket(7, 3)));
     ASSERT_TRUE(WaitForData());
     ASSERT_TRUE(g_objNetwork.ProcessMsg(TRUE));
-    CTargetPickRequest& request = GetServerDelayProbe()->GetTargetPickRequest();
+    CTargetPickRequest& request = GetGameUtilitySet()->GetTargetPickRequest();
     EXPECT_EQ(request.GetRequestId(), 7u);
     EXPECT_EQ(request.GetCursorDataId(), 3u);
     EXPECT_EQ(CountCommands(4047), 1u);
@@ -49,7 +49,7 @@ TEST_F(TargetPickRequestTest, CancelAfterRequestSevenSendsActionTwoWithSevenAndZ
 
 TEST_F(TargetPickRequestTest, AnswersCarryTheRequestIdAndStayOpen) {
     Connect();
-    CTargetPickRequest& request = GetServerDelayProbe()->GetTargetPickRequest();
+    CTargetPickRequest& request = GetGameUtilitySet()->GetTargetPickRequest();
     request.Set(5, 40);
     request.Answer(1000123);
     request.Answer(1000456);
@@ -80,7 +80,7 @@ TEST_F(TargetPickRequestTest, ShortBattleMapPacketIsNotRead) {
     ASSERT_TRUE(WaitForData());
     ASSERT_TRUE(g_objNetwork.ProcessMsg(TRUE));
     EXPECT_EQ(CountCommands(4047), 1u);
-    EXPECT_EQ(GetServerDelayProbe()->GetTargetPickRequest().GetRequestId(), 9u);
+    EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 9u);
 }
 
 }  // namespace

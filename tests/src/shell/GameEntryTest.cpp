@@ -30,6 +30,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "views/ChatReportHandler.h"
+#include "views/GameUtilitySet.h"
 #include "views/ServerDelayProbe.h"
 
 namespace {
@@ -209,14 +210,14 @@ TEST_F(HookActionTest, CtrlArrowsCycleTheChatBarAndPlainArrowsPass) {
 }
 
 TEST_F(HookActionTest, BothScreenshotKeysTakeAPictureWithItsNoticeEffectAndCommand) {
-    CScreenShotHelper& shots = GetServerDelayProbe()->GetScreenShotHelper();
-    const int nTaken = shots.m_nTaken;
+    CScreenshotMgr& shots = GetGameUtilitySet()->GetScreenshotMgr();
+    const int nTaken = shots.GetTakenCount();
     GetChatMsgManager().Clear();
     GetScreenEffectManager()->Clear();
     Send(WM_KEYDOWN, 0x7B);  // F12
     EXPECT_FALSE(Reached(WM_KEYDOWN, 0x7B));
     Send(WM_KEYDOWN, 0x2C);  // Print Screen
-    EXPECT_EQ(shots.m_nTaken, nTaken + 2);
+    EXPECT_EQ(shots.GetTakenCount(), nTaken + 2);
     EXPECT_EQ(kit.Dlg().m_nScreenshots, 2);
     EXPECT_TRUE(GetScreenEffectManager()->HasEffect("ScreenShot"));
     size_t nNotices = 0;

@@ -18,7 +18,7 @@
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "views/MissionManager.h"
-#include "views/ServerDelayProbe.h"
+#include "views/GameUtilitySet.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
         GetDlgPinnedInfo().ShowWindow(0);
         GetDlgAutoRunMap().ShowWindow(0);
         GetDlgRequestReply().ShowWindow(0);
-        GetServerDelayProbe()->ClearHotKeys();
+        GetGameUtilitySet()->ClearHotKeys();
         GetMissionManager()->SetState(0);
         platform::partners::ResetForTest();
         platform::ui::ResetInput();
@@ -82,7 +82,7 @@ TEST_F(ShellHotKeysTest, EscClosesTheOpenWindows) {
 }
 
 TEST_F(ShellHotKeysTest, HotKeysRunTheirFunctions) {
-    GetServerDelayProbe()->SetHotKey('K', 2, 3);  // Ctrl+K: the bag button
+    GetGameUtilitySet()->SetHotKey('K', 2, 3);  // Ctrl+K: the bag button
     CDlgMain& dlgMain = GetDlgMain();
     const int nBag = dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG];
     EXPECT_FALSE(m_dlg.ProcessHotKey('K'));  // without Ctrl

@@ -1,0 +1,44 @@
+// One object of small utilities of the game: the screenshot manager, the
+// hot-key table, the hero's deferred cast, the target-pick request of the
+// battle map. Created on first use, destroyed at exit.
+#pragma once
+
+#include <map>
+
+#include "network/TargetPickRequest.h"
+#include "views/DeferredHeroAction.h"
+#include "views/ScreenshotMgr.h"
+
+class CGameUtilitySet {
+public:
+    CGameUtilitySet() = default;
+    virtual ~CGameUtilitySet() = default;
+    CGameUtilitySet(const CGameUtilitySet&) = delete;
+    CGameUtilitySet& operator=(const CGameUtilitySet&) = delete;
+
+    CScreenshotMgr& GetScreenshotMgr() { return m_objScreenshot; }
+
+    // The hot-key table: (key, modifiers Shift 1 + Ctrl 2 + Alt 4) to a
+    // function number 1 to 21; 0 for a key without one.
+    int GetHotKeyFunction(int vk, int nModifiers) const {
+        auto it = m_mapHotKey.find(vk * 8 + nModifiers);
+        return it == m_mapHotKey.end() ? 0 : it->second;
+    }
+    void SetHotKey(int vk, int nModifiers, int nFunction) { m_mapHotKey[vk * 8 + nModifiers] = nFunction; }
+    void ClearHotKeys() { m_mapHotKey.clear(); }
+
+    // The hero's cast deferred by its current action.
+    CDeferredHeroAction& GetDeferredHeroAction() { return m_deferred; }
+    void ClearDeferredAction() { m_deferred.Clear(); }
+
+    CTargetPickRequest& GetTargetPickRequest() { return m_targetPick; }
+
+private:
+    CScreenshotMgr m_objScreenshot;
+    std::map<int, int> m_mapHotKey;
+    CDeferredHeroAction m_deferred;
+    CTargetPickRequest m_targetPick;
+};
+
+// Created on the first call; null when it could not be (tried again next time).
+CGameUtilitySet* GetGameUtilitySet();
