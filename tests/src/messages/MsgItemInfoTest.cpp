@@ -289,7 +289,7 @@ TEST_F(MsgItemInfoTest, OtherPlaces) {
     Run(InfoPacket(Item(66, 9)));
     ASSERT_NE(GetChatLinkMgr()->GetLinkObject(), nullptr);
     EXPECT_EQ(GetChatLinkMgr()->GetLinkObject()->GetID(), 66u);
-    GetChatLinkMgr()->SetLinkObject(nullptr);
+    GetChatLinkMgr()->Reset();
     Run(InfoPacket(Item(67, 10)));
     EXPECT_NE(GetEquipBindManager()->FindHeldItem(67), nullptr);
     EXPECT_EQ(g_objHero.FindItem(67, 0), nullptr);

@@ -162,7 +162,7 @@ TEST_F(MsgPackageTest, CreatureRecords) {
     Run(BstPacket(5, 0, 13, 70, 0, 1, BstRecord(16, 1, 0)));
     ASSERT_NE(GetChatLinkMgr()->GetLinkObject(), nullptr);
     EXPECT_EQ(GetChatLinkMgr()->GetLinkObject()->GetID(), 16u);
-    GetChatLinkMgr()->SetLinkObject(nullptr);
+    GetChatLinkMgr()->Reset();
     EXPECT_EQ(CountCommands(1480), 1u);
 }
 
