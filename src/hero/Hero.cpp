@@ -62,6 +62,8 @@
 #include "views/Radar.h"
 #include "views/RichLinkParser.h"
 #include "views/TrainingGroundManager.h"
+#include "views/BoothSaleRecords.h"
+#include "views/RankListStore.h"
 
 CHero g_objHero;
 
@@ -313,6 +315,12 @@ void CHero::Reset() {
         pSet->DelAllPlayer(0);
     }
     m_objTeam.Clear();
+    m_objComeGo.Reset();
+    ClearPurchaseRequests();
+    CBoothSaleRecords* pBoothRecords = GetBoothSaleRecords();
+    pBoothRecords->Clear();
+    pBoothRecords->Release();
+    GetRankListStore()->Clear();
 
     // The current item and the spirit preview.
     delete m_pCurItem;

@@ -12,6 +12,7 @@
 #include "base/MyData.h"
 #include "effects/BgMusicManager.h"
 #include "hero/CombieSkill.h"
+#include "hero/HeroGrade.h"
 #include "hero/HeroItems.h"
 #include "hero/TargetSelector.h"
 #include "effects/RoleNumberView.h"
@@ -22,7 +23,7 @@
 #include "social/ProfessionTable.h"
 #include "social/SyndicateManager.h"
 #include "social/Team.h"
-#include "views/ActionEffectSettings.h"
+#include "views/HeroComeGoSetting.h"
 
 class CItem;
 class CMagic;
@@ -445,7 +446,7 @@ public:
     int m_nPendingReq413 = 0;
     int m_nPendingReq414 = 0;
     // The settings of dialog 740.
-    CActionEffectSettings& GetActionEffectSettings() { return m_objActionEffect; }
+    CHeroComeGoSetting& GetComeGoSetting() { return m_objComeGo; }
     // A friend-list record of the server: 144 bytes as the list window reads them.
     struct CFriendRecord {
         DWORD dwPortrait;   // (look / 10000) mod 1000
@@ -1650,7 +1651,7 @@ private:
     std::string m_strNoticeWords[3];
     std::string m_strPendingNotice;
     char m_szWorkName[256] = {};
-    CActionEffectSettings m_objActionEffect;
+    CHeroComeGoSetting m_objComeGo;
     std::vector<CFriendRecord> m_vecFriendRecord;
     int m_nMarkFlag = 0;
     BOOL m_bItemNotice = FALSE;
@@ -1841,6 +1842,25 @@ public:
     // pet item is plain (no marks, limits or holds).
     BOOL CanPetHelp(DWORD idItem);
     BOOL IsPetItemPlain(DWORD idItem);
+
+    // The hero's purchase requests, as the server's list gives them.
+    void AddPurchaseRequest(const PurchaseRequestRecord& record) { m_vecPurchaseRequest.push_back(record); }
+    void ClearPurchaseRequests() { m_vecPurchaseRequest.clear(); }
+    int GetPurchaseRequestAmount() const { return static_cast<int>(m_vecPurchaseRequest.size()); }
+    // Null outside the list.
+    const PurchaseRequestRecord* GetPurchaseRequest(int nIndex) const;
+    // Action 9783 with the three values.
+    void SendRequestAction(DWORD a, DWORD b, DWORD c);
+    // Data-array 102 with the request's new value; nothing outside the list.
+    void ChangePurchaseRequest(int nIndex, DWORD dwValue);
+    // Data-array 103; refused (text 129205) when the hero's money would
+    // reach 4,000,000,000, unless the record's flag is 1.
+    void WithdrawPurchaseRequest(int nIndex);
+    CHeroGrade& GetGrade() { return m_objGrade; }
+
+private:
+    std::vector<PurchaseRequestRecord> m_vecPurchaseRequest;
+    CHeroGrade m_objGrade;
 };
 
 // The hero's name marks: "[PM]" and "[GM]".

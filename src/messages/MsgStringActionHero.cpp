@@ -151,7 +151,7 @@ void WaitState(const CMsgStringAction::Record&) { g_nStatus = _STATUS_WAITING; }
 
 void EffectSettings(const CMsgStringAction::Record& rec) {
     if (rec.nStrings == 0) return;
-    CActionEffectSettings& settings = g_objHero.GetActionEffectSettings();
+    CHeroComeGoSetting& settings = g_objHero.GetComeGoSetting();
     int n[6] = {};
     if (std::sscanf(rec.szText, "%d %d %d %d %d %d", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]) == 6) {
         settings.SetValue1(n[0]);

@@ -165,12 +165,12 @@ TEST_F(MsgStringActionTest, FirstTextBoundsAndStringsPastTheSize) {
     EXPECT_STREQ(g_objHero.GetCardQuery(), "bcd") << "254 bytes are read whole";
 
     // The settings' texts lie beyond the size field: they read empty.
-    g_objHero.GetActionEffectSettings().SetText1("old", FALSE);
+    g_objHero.GetComeGoSetting().SetText1("old", FALSE);
     const std::string whole = StringAction(STRACT_EFFECT_SETTINGS, 0, {"1 2 0 0 0 0", "lost text"});
     const std::string cut = testkit::PacketWriter(1015).Bytes(whole.substr(4, 20)).Build();
     Run(cut);
-    EXPECT_STREQ(g_objHero.GetActionEffectSettings().GetText1(), "");
-    EXPECT_EQ(g_objHero.GetActionEffectSettings().GetValue2(), 2);
+    EXPECT_STREQ(g_objHero.GetComeGoSetting().GetText1(), "");
+    EXPECT_EQ(g_objHero.GetComeGoSetting().GetValue2(), 2);
 
     // The friend record's name scans into its 128 bytes from a 255-byte-bound text.
     const size_t nBefore = g_objHero.GetFriendRecords().size();
@@ -219,7 +219,7 @@ TEST_F(MsgStringActionTest, HeroCodesTable) {
     // Settings: the server's offsets come off, a 0 stays none, nothing is sent back.
     Sent();
     Run(StringAction(STRACT_EFFECT_SETTINGS, 0, {"1 2 0 299 150 0", "first", "second"}));
-    const CActionEffectSettings& s = g_objHero.GetActionEffectSettings();
+    const CHeroComeGoSetting& s = g_objHero.GetComeGoSetting();
     EXPECT_EQ(s.GetValue1(), 1);
     EXPECT_EQ(s.GetValue2(), 2);
     EXPECT_EQ(s.GetAction1(), 0);
