@@ -316,6 +316,7 @@ void CHero::Reset() {
     }
     m_objTeam.Clear();
     m_objComeGo.Reset();
+    m_objDepot.Reset();
     ClearPurchaseRequests();
     CBoothSaleRecords* pBoothRecords = GetBoothSaleRecords();
     pBoothRecords->Clear();

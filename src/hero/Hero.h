@@ -24,6 +24,7 @@
 #include "social/SyndicateManager.h"
 #include "social/Team.h"
 #include "views/HeroComeGoSetting.h"
+#include "views/HeroDepot.h"
 
 class CItem;
 class CMagic;
@@ -1857,10 +1858,13 @@ public:
     // reach 4,000,000,000, unless the record's flag is 1.
     void WithdrawPurchaseRequest(int nIndex);
     CHeroGrade& GetGrade() { return m_objGrade; }
+    // The transfer link with the partner character.
+    CHeroDepot& GetDepot() { return m_objDepot; }
 
 private:
     std::vector<PurchaseRequestRecord> m_vecPurchaseRequest;
     CHeroGrade m_objGrade;
+    CHeroDepot m_objDepot;
 };
 
 // The hero's name marks: "[PM]" and "[GM]".

@@ -8,7 +8,7 @@
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
-#include "items/HeroDepot.h"
+#include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
@@ -88,7 +88,7 @@ CItem* BstItem(const CMsgReader& r, unsigned nOffset, int nKind) {
 void BstPlace(CItem* pItem, bool bDepot, int nKind) {
     CHero& hero = g_objHero;
     if (bDepot) {
-        GetHeroDepot()->AddBstItem(pItem);
+        GetHeroDepot()->AddListItem(pItem);
         return;
     }
     if (nKind == kBstHatchKind) hero.AddHatchListItem(new CItem(*pItem));
@@ -122,7 +122,7 @@ void CMsgBstPackage::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
     CHero& hero = g_objHero;
     CHeroDepot* pDepot = GetHeroDepot();
-    const bool bDepot = pDepot->IsOwner(r.U32(8)) != FALSE;
+    const bool bDepot = pDepot->IsPartner(r.U32(8)) != FALSE;
     const BYTE ucAction = r.U8(12);
     const int nKind = r.U8(13);
     // The count comes from the server: only the records inside the message are read.
@@ -131,7 +131,7 @@ void CMsgBstPackage::Process(void* /*pInfo*/) {
     case 0:
     case 3:
         if (ucAction == 0) {
-            if (bDepot) pDepot->ClearBstList();
+            if (bDepot) pDepot->ClearList();
             else hero.ClearBstStorage(nKind);
         }
         BstStoreValue(r, nKind);

@@ -3,7 +3,7 @@
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
-#include "items/HeroDepot.h"
+#include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
@@ -30,7 +30,7 @@ bool DepotStageInto(CHeroDepot& depot, const DepotExchange& ex, int nList) {
         pCopy->Release();
         return false;
     }
-    depot.DelStagedItem(ex.dwValue12);
+    depot.RemoveStagedItem(ex.dwValue12);
     return true;
 }
 
@@ -53,8 +53,8 @@ DWORD DepotStep(DWORD dwValue, DWORD dwAmount, bool bInto) { return bInto ? dwVa
 void DepotExchangeKind(const DepotExchange& ex) {
     CHeroDepot& depot = *GetHeroDepot();
     switch (ex.ucKind) {
-    case 1: DepotMoveListed(depot, ex, CHeroDepot::LIST_ITEM, 4215, CHeroDepot::LIST_A, 4214); break;
-    case 2: DepotMoveListed(depot, ex, CHeroDepot::LIST_BST, 4216, CHeroDepot::LIST_B, 4213); break;
+    case 1: DepotMoveListed(depot, ex, CHeroDepot::LIST_2, 4215, CHeroDepot::LIST_A, 4214); break;
+    case 2: DepotMoveListed(depot, ex, CHeroDepot::LIST_1, 4216, CHeroDepot::LIST_B, 4213); break;
     case 3:
         if (ex.bInto)
             DepotStageInto(depot, ex, CHeroDepot::LIST_C);
@@ -68,7 +68,7 @@ void DepotExchangeKind(const DepotExchange& ex) {
             depot.SetDepotMoney(ex.bInto ? u64Money + ex.dwValue12 : u64Money - ex.dwValue12);
             PostCmd(4215, 0);
         } else {
-            depot.SetValue2(DepotStep(depot.GetValue2(), ex.dwValue12, ex.bInto));
+            depot.SetMoney(DepotStep(depot.GetValue2(), ex.dwValue12, ex.bInto));
             PostCmd(4214, 0);
         }
         break;

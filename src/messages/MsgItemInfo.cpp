@@ -16,7 +16,7 @@
 #include "hero/KeyedDataMgr.h"
 #include "items/Distil.h"
 #include "items/EquipBindManager.h"
-#include "items/HeroDepot.h"
+#include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "messages/MsgReader.h"
 #include "platform/core/Clock.h"
@@ -281,18 +281,18 @@ void InfoViewedItem(const InfoRecord& rec) {
         return;
     }
     CHeroDepot* pDepot = GetHeroDepot();
-    if (!pDepot->IsOwner(rec.idOwner)) return;
+    if (!pDepot->IsPartner(rec.idOwner)) return;
     if (rec.ucPosition == 53 && pDepot->FindItemB(rec.idItem)) return;
     CItem* pItem = InfoNewItem(rec);
     if (!pItem) return;
     InfoFill(*pItem, rec, false);
     BOOL bAdded = FALSE;
     if (rec.ucPosition == 50) {
-        if ((bAdded = pDepot->Add(CHeroDepot::LIST_A, pItem))) PostCmd(4214, 0);
+        if ((bAdded = pDepot->AddToPackageA(pItem))) PostCmd(4214, 0);
     } else if (rec.ucPosition == 52) {
-        bAdded = pDepot->Add(CHeroDepot::LIST_C, pItem);
+        bAdded = pDepot->AddToPackageC(pItem);
     } else if (rec.ucPosition == 53) {
-        if ((bAdded = pDepot->Add(CHeroDepot::LIST_B, pItem))) PostCmd(4213, 0);
+        if ((bAdded = pDepot->AddToPackageB(pItem))) PostCmd(4213, 0);
     }
     if (!bAdded) pItem->Release();
 }

@@ -14,7 +14,7 @@
 #include "items/BoothAssets.h"
 #include "items/BoothBusiness.h"
 #include "items/Distil.h"
-#include "items/HeroDepot.h"
+#include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "map/GameMap.h"
@@ -585,8 +585,8 @@ void CMsgItem::Process(void* /*pInfo*/) {
         break;
     case ITEMACT_CODE_125:
     case ITEMACT_CODE_126:
-        if (rec.id == GetHeroDepot()->GetId()) {
-            if (rec.usAction == ITEMACT_CODE_125) GetHeroDepot()->SetValue2(rec.dwData);
+        if (rec.id == GetHeroDepot()->GetPartnerId()) {
+            if (rec.usAction == ITEMACT_CODE_125) GetHeroDepot()->SetMoney(rec.dwData);
             else GetHeroDepot()->SetValue(rec.dwData);
         }
         break;

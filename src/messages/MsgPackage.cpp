@@ -6,7 +6,7 @@
 #include "base/LogToFile.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
-#include "items/HeroDepot.h"
+#include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
@@ -76,19 +76,19 @@ void CMsgPackage::Process(void* /*pInfo*/) {
     CHeroDepot* pDepot = GetHeroDepot();
     const BYTE ucAction = r.U8(8);
     const int nKind = r.U8(9);
-    const bool bDepot = pDepot->IsOwner(r.U32(12)) != FALSE;
+    const bool bDepot = pDepot->IsPartner(r.U32(12)) != FALSE;
     switch (ucAction) {
     case 0:
     case 3: {
         if (ucAction == 0) {
-            if (bDepot) pDepot->ClearList();
+            if (bDepot) pDepot->ClearList2();
             else hero.ClearStorageOf(nKind);
         }
         // The count comes from the server: only the records inside the message are read.
         const unsigned nCount = r.Count(r.U16(16), kPackageHead, kPackageRecord);
         for (unsigned i = 0; i < nCount; ++i) {
             CItem* pItem = PackageItem(r, kPackageHead + i * kPackageRecord);
-            if (bDepot) pDepot->AddListItem(pItem);
+            if (bDepot) pDepot->AddListItem2(pItem);
             else hero.AddStorageItemOwned(pItem, nKind);
         }
         PostCmd(PackageListCommand(bDepot, nKind), 0);

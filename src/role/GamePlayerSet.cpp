@@ -26,7 +26,7 @@
 #include "social/GuideManager.h"
 #include "views/MissionManager.h"
 #include "views/MonsterFace.h"
-#include "views/RoleKeeper.h"
+#include "views/HolySpiritMgr.h"
 
 namespace {
 
@@ -316,7 +316,7 @@ void CGamePlayerSet::DelAllPlayer(int nType) {
         default:
             bRemove = !IsKeptKind(nKind);
             if (nKind == 500)
-                CRoleKeeper::ForgetRole(pRole->GetID());
+                g_objHolySpiritMgr.RemoveSpiritById(pRole->GetID());
             break;
         }
         if (bRemove)

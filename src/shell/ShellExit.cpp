@@ -48,6 +48,7 @@
 #include "views/ScriptStreamMgr.h"
 #include "views/GameUtilitySet.h"
 #include "views/ServerDelayProbe.h"
+#include "views/HolySpiritMgr.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ void CMyShellDlg::DisableShownButton(int nId) {
 void CMyShellDlg::CleanupWhenExit() {
     DEBUG_TRY
     GetScriptStreamMgr()->Reset();
+    g_objHolySpiritMgr.Reset();
     if (m_pGuiMgr) m_pGuiMgr->Reset();
     if (!GetKeyedDataMgr()->IsMainClient() && !g_objHero.IsRecordKept()) {
         CMProcessManager* pManager = CMProcessManager::Instance();

@@ -30,6 +30,7 @@
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "views/ChatReportHandler.h"
+#include "views/HolySpiritMgr.h"
 
 int g_bHoldingIcon = 0;
 
@@ -114,6 +115,7 @@ void CMyShellDlg::StartGame() {
     login.FlushMovieCalls();
     if (login.IsWindowVisible()) login.ShowWindow(SW_HIDE);
     CMyDialog::CloseAllDialogs();
+    g_objHolySpiritMgr.Reset();
     for (int nId : kSpiritButtons) {
         if (CMyButton* pBtn = GetCtrlButton(nId)) pBtn->EnableWindow(FALSE);
     }

@@ -11,7 +11,7 @@
 #include "items/BoothBusiness.h"
 #include "items/Distil.h"
 #include "items/EquipBindManager.h"
-#include "items/HeroDepot.h"
+#include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "platform/data/RoleData.h"
@@ -53,9 +53,8 @@ protected:
         GetRemoteBoothAssets()->Clear();
         GetBoothBusiness()->DeleteAll();
         GetBoothBusiness()->SetId(0);
-        GetHeroDepot()->Clear();
-        GetHeroDepot()->SetId(0);
-        GetHeroDepot()->SetFlag(0);
+        GetHeroDepot()->Reset();
+        GetHeroDepot()->SetPartner(0, "", FALSE, FALSE);
         GetDistil()->Reset();
         GetEquipBindManager()->ClearHeld();
     }
@@ -65,7 +64,7 @@ protected:
         GetBoothAssets()->Clear();
         GetRemoteBoothAssets()->Clear();
         GetBoothBusiness()->DeleteAll();
-        GetHeroDepot()->Clear();
+        GetHeroDepot()->Reset();
         GetEquipBindManager()->ClearHeld();
         GetItemTypeData()->Clear();
         WorldTest::TearDown();

@@ -107,13 +107,13 @@ TEST_F(MsgDepotDetainedTest, ExchangeActionsAndKinds) {
         }
     }
     // Items into the depot: a copy of the staged item, owned by the role.
-    pDepot->AddStagedItem(NewItem(31));
-    pDepot->AddStagedItem(NewItem(32));
+    pDepot->Add(CHeroDepot::LIST_STAGED, NewItem(31));
+    pDepot->Add(CHeroDepot::LIST_STAGED, NewItem(32));
     m_commands.clear();
     Run(Exchange(3, 1, 1, 900, 31, 0, 1));
     EXPECT_EQ(1u, CountCommands(4215));
-    ASSERT_NE(nullptr, pDepot->Find(CHeroDepot::LIST_ITEM, 31));
-    EXPECT_EQ(900u, pDepot->Find(CHeroDepot::LIST_ITEM, 31)->GetOwnerId());
+    ASSERT_NE(nullptr, pDepot->Find(CHeroDepot::LIST_2, 31));
+    EXPECT_EQ(900u, pDepot->Find(CHeroDepot::LIST_2, 31)->GetOwnerId());
     EXPECT_EQ(nullptr, pDepot->GetStagedItem(31));
     Run(Exchange(3, 1, 1, 900, 32, 0, 0));
     EXPECT_EQ(1u, CountCommands(4214));
@@ -123,20 +123,20 @@ TEST_F(MsgDepotDetainedTest, ExchangeActionsAndKinds) {
     Run(Exchange(3, 1, 1, 900, 99, 0, 1));
     EXPECT_EQ(0u, CountCommands(4215));
     Run(Exchange(3, 1, 0, 0, 31, 0, 1));
-    EXPECT_EQ(nullptr, pDepot->Find(CHeroDepot::LIST_ITEM, 31));
+    EXPECT_EQ(nullptr, pDepot->Find(CHeroDepot::LIST_2, 31));
     Run(Exchange(3, 1, 0, 0, 31, 0, 1));
     EXPECT_EQ(2u, CountCommands(4215));
     // Creatures, the third container (4213 even without a staged item).
-    pDepot->AddStagedItem(NewItem(33));
+    pDepot->Add(CHeroDepot::LIST_STAGED, NewItem(33));
     m_commands.clear();
     Run(Exchange(3, 2, 1, 900, 33, 0, 1));
     EXPECT_EQ(1u, CountCommands(4216));
-    EXPECT_NE(nullptr, pDepot->Find(CHeroDepot::LIST_BST, 33));
+    EXPECT_NE(nullptr, pDepot->Find(CHeroDepot::LIST_1, 33));
     Run(Exchange(3, 3, 1, 900, 98, 1, 1));
     EXPECT_EQ(1u, CountCommands(4213));
     // Money: the depot money with a switch, else the second value word; kind 5 the value word.
     pDepot->SetDepotMoney(1000);
-    pDepot->SetValue2(50);
+    pDepot->SetMoney(50);
     pDepot->SetValue(5);
     Run(Exchange(3, 4, 1, 0, 300, 1, 0));
     EXPECT_EQ(1300u, pDepot->GetDepotMoney());
@@ -278,6 +278,150 @@ TEST_F(MsgDepotDetainedTest, CoolingFailuresRestartTheHerosTimers) {
     // A short packet reads zeros: timer 0 with value 0.
     Run(testkit::PacketWriter(2519).Build());
     EXPECT_EQ(0, pFirst->GetValue());
+}
+
+}  // namespace
+
+namespace {
+
+class HeroDepotTest : public itemkit::ItemTest {
+protected:
+    struct Sent1045 {
+        uint32_t action, kind, flag, first, second, third, fourth;
+        bool operator==(const Sent1045& o) const {
+            return action == o.action && kind == o.kind && flag == o.flag && first == o.first && second == o.second &&
+                   third == o.third && fourth == o.fourth;
+        }
+    };
+    std::vector<Sent1045> Sent1045s(std::vector<uint16_t>* pOtherTypes = nullptr) {
+        std::vector<Sent1045> out;
+        for (const std::string& p : Sent()) {
+            const char* b = p.data();
+            if (At16(b, 2) != 1045) {
+                if (pOtherTypes) pOtherTypes->push_back(static_cast<uint16_t>(At16(b, 2)));
+                continue;
+            }
+            out.push_back({At16(b, 4), At8(b, 6), At8(b, 7), At32(b, 8), At32(b, 12), At32(b, 16), At32(b, 20)});
+        }
+        return out;
+    }
+    static CItem* NewItem(DWORD id) {
+        CItem* pItem = new CItem;
+        pItem->Create(id, kPotionType);
+        return pItem;
+    }
+    CHeroDepot& Depot() { return *GetHeroDepot(); }
+};
+
+TEST_F(HeroDepotTest, LinkingSendsItsNoticesAndTheHeroNeverLinksItself) {
+    Depot().SetPartner(worldkit::kHeroId, "me", TRUE, TRUE);
+    EXPECT_EQ(0u, Depot().GetPartnerId());
+    EXPECT_EQ(0, Depot().GetFlag());
+    Depot().SetPartner(900, nullptr, TRUE, TRUE);
+    EXPECT_TRUE(Depot().IsPartner(900));
+    EXPECT_TRUE(Sent1045s().empty()) << "a null name sends nothing";
+    Depot().SetPartner(900, "Bob", TRUE, TRUE);
+    EXPECT_STREQ("Bob", Depot().GetName());
+    EXPECT_EQ(1, Depot().GetFlag());
+    EXPECT_FALSE(Depot().IsPartner(0));
+    Depot().SetPartner(0, "", FALSE, TRUE);
+    EXPECT_STREQ("", Depot().GetName());
+    EXPECT_FALSE(Depot().IsPartner(900));
+    EXPECT_EQ((std::vector<Sent1045>{{1, 0, 0, 900, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0}}), Sent1045s());
+}
+
+TEST_F(HeroDepotTest, RequestsCarryThePartnerAndEmptyWhatTheyClose) {
+    Depot().SetPartner(900, "Bob", TRUE, FALSE);
+    Depot().AddToPackageA(NewItem(1));
+    Depot().AddToPackageB(NewItem(2));
+    Depot().AddToPackageC(NewItem(3));
+    Depot().CloseLinkedPackage(52);
+    EXPECT_EQ(nullptr, Depot().FindItemC(3));
+    EXPECT_NE(nullptr, Depot().FindItemA(1));
+    Depot().CloseLinkedPackage(50);
+    EXPECT_EQ(nullptr, Depot().FindItemA(1));
+    Depot().CloseEggPackage();
+    EXPECT_EQ(0, Depot().GetPackageBAmount());
+    Depot().RequestOpen();
+    EXPECT_EQ((std::vector<Sent1045>{{4, 52, 1, 900, 0, 0, 0}, {4, 50, 1, 900, 0, 0, 0}, {5, 0, 1, 900, 0, 0, 0},
+                                     {6, 0, 0, 0, 0, 0, 900}}),
+              Sent1045s());
+
+    // The partner's listings: list 1 takes creatures, list 2 only item package type 10.
+    Depot().AddListItem(NewItem(4));
+    Commands();
+    m_commands.clear();
+    Depot().OpenCreaturePackage(7, 3, -1);
+    EXPECT_EQ(0, Depot().GetListAmount());
+    EXPECT_EQ(10, Depot().GetListCapacity(CHeroDepot::LIST_1));
+    EXPECT_EQ(7u, Depot().GetListLimit(CHeroDepot::LIST_1));
+    EXPECT_EQ(1u, CountCommands(4216));
+    Depot().OpenItemPackage(5, 9, -1);
+    Depot().OpenItemPackage(5, 10, -1);
+    EXPECT_EQ(100, Depot().GetListCapacity(CHeroDepot::LIST_2));
+    Depot().SendItemAction125();
+    std::vector<uint16_t> types;
+    EXPECT_TRUE(Sent1045s(&types).empty());
+    EXPECT_EQ((std::vector<uint16_t>{1117, 1102, 1009}), types);
+}
+
+TEST_F(HeroDepotTest, AMoveNeedsTheRoleInViewAndNoTransferStatus) {
+    Depot().SetPartner(900, "Bob", TRUE, FALSE);
+    Commands();
+    m_commands.clear();
+    EXPECT_FALSE(Depot().Move(1, 0, 900, 1, 0, 0));
+    EXPECT_FALSE(Depot().Move(1, 5, 0, 1, 0, 0));
+    EXPECT_TRUE(Commands().empty());
+    struct Case {
+        const char* name;
+        int nHeroBit, nRoleBit;  // 0: none
+        bool bInView;
+        DWORD dwText;
+    };
+    const Case cases[] = {
+        {"out of view", 0, 0, false, 300167},
+        {"hero 65", 65, 0, true, 300168},
+        {"hero 66", 66, 0, true, 300168},
+        {"partner 66", 0, 66, true, 300169},
+    };
+    for (const Case& c : cases) {
+        CPlayer* pRole = c.bInView ? AddRole(900) : nullptr;
+        if (c.nHeroBit) g_objHero.AddStatus(StatusMask(c.nHeroBit));
+        if (pRole && c.nRoleBit) pRole->AddStatus(StatusMask(c.nRoleBit));
+        Commands();
+        m_commands.clear();
+        EXPECT_FALSE(Depot().Move(1, 5, 900, 1, 0, 0)) << c.name;
+        ASSERT_EQ(2u, Commands().size()) << c.name;
+        EXPECT_EQ(1197u, Commands()[0].dwCmd) << c.name;
+        EXPECT_EQ(c.dwText, Commands()[0].dwData) << c.name;
+        EXPECT_EQ(4217u, Commands()[1].dwCmd) << c.name;
+        if (c.nHeroBit) g_objHero.ClearStatus(StatusMask(c.nHeroBit));
+        if (pRole) GetGameMap()->GetPlayerSet()->DelPlayer(900, TRUE, TRUE);
+    }
+    EXPECT_TRUE(Sent1045s().empty());
+    AddRole(900);
+    EXPECT_TRUE(Depot().Move(2, 5, 900, 1, 7, 8));
+    EXPECT_EQ((std::vector<Sent1045>{{3, 2, 1, 900, 5, 7, 8}}), Sent1045s());
+}
+
+TEST_F(HeroDepotTest, FullTestsAreInclusive) {
+    struct Case {
+        int nList, nSize;
+        BOOL (CHeroDepot::*pIsFull)() const;
+    };
+    for (const Case& c : {Case{CHeroDepot::LIST_A, 40, &CHeroDepot::IsPackageAFull},
+                          Case{CHeroDepot::LIST_B, 12, &CHeroDepot::IsPackageBFull},
+                          Case{CHeroDepot::LIST_1, 10, &CHeroDepot::IsFull},
+                          Case{CHeroDepot::LIST_2, 100, &CHeroDepot::IsFull2}}) {
+        for (int i = 1; i < c.nSize; ++i) Depot().Add(c.nList, NewItem(static_cast<DWORD>(i)));
+        EXPECT_FALSE((Depot().*c.pIsFull)()) << c.nSize;
+        Depot().Add(c.nList, NewItem(999));
+        EXPECT_TRUE((Depot().*c.pIsFull)()) << c.nSize;
+        EXPECT_EQ(Depot().At(c.nList, c.nSize - 1), Depot().Find(c.nList, 999));
+        EXPECT_EQ(nullptr, Depot().At(c.nList, c.nSize));
+        EXPECT_FALSE(Depot().Add(c.nList, nullptr));
+        Depot().ClearOf(c.nList);
+    }
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(MsgItemInfoTest, OtherPlaces) {
     EXPECT_EQ(g_objHero.GetAuctionItem()->GetTypeID(), itemkit::kSwordType);
     EXPECT_EQ(CountCommands(1121), 2u);
     // Action 7: the depot's containers.
-    GetHeroDepot()->SetId(777);
+    GetHeroDepot()->SetPartner(777, "partner", TRUE, FALSE);
     f = Item(63, 7, 53);
     f.idOwner = 777;
     Run(InfoPacket(f));

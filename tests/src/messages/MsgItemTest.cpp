@@ -175,10 +175,10 @@ TEST_F(MsgItemTest, SynchroAndDrop) {
     EXPECT_EQ(pItem->GetAmount(), 7) << "the low 16 bits";
     EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1003, 1019, 3119}));
     // A drop while the depot keeps copies leaves one there.
-    GetHeroDepot()->SetFlag(1);
+    GetHeroDepot()->SetPartner(900, "partner", TRUE, FALSE);
     Run(ItemAnswer(801, 0, ITEMACT_DROP));
     EXPECT_EQ(g_objHero.FindItem(801, 0), nullptr);
-    EXPECT_EQ(GetHeroDepot()->GetAmount(CHeroDepot::LIST_KEPT), 1);
+    EXPECT_EQ(GetHeroDepot()->GetAmount(CHeroDepot::LIST_STAGED), 1);
 }
 
 TEST_F(MsgItemTest, BoothLists) {

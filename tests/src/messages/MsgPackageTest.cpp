@@ -93,9 +93,9 @@ TEST_F(MsgPackageTest, ListsForAStoreAndForTheDepot) {
     EXPECT_STREQ(pItem->GetEngrave(), "engraved");
     EXPECT_EQ(CountCommands(1015), 1u);
     // The depot's id fills the depot's list.
-    GetHeroDepot()->SetId(900);
+    GetHeroDepot()->SetPartner(900, "partner", TRUE, FALSE);
     Run(PackagePacket(5, 0, 3, 900, 1, PackageRecord(3, itemkit::kPotionType)));
-    EXPECT_EQ(GetHeroDepot()->GetAmount(CHeroDepot::LIST_ITEM), 1);
+    EXPECT_EQ(GetHeroDepot()->GetAmount(CHeroDepot::LIST_2), 1);
     EXPECT_EQ(CountCommands(4215), 1u);
     EXPECT_EQ(CountCommands(1015), 1u);
     EXPECT_EQ(g_objHero.GetStorageAmount(3), 2);
@@ -119,10 +119,10 @@ TEST_F(MsgPackageTest, SingleItemsAndTheBindingLog) {
     EXPECT_EQ(m_folder.Read("EquipBind.log"),
               "@@ RecvMsg Check In Equipment, ItemId: 7\n@@ ===============================================\n");
     // It leaves: a copy stays with the depot while its flag is set.
-    GetHeroDepot()->SetFlag(1);
+    GetHeroDepot()->SetPartner(900, "partner", TRUE, FALSE);
     Run(PackagePacket(5, 2, 3, 0, 7, PackageRecord(7, itemkit::kSwordType)));
     EXPECT_EQ(g_objHero.GetStorageItem(7, 3), nullptr);
-    EXPECT_EQ(GetHeroDepot()->GetAmount(CHeroDepot::LIST_KEPT), 1);
+    EXPECT_EQ(GetHeroDepot()->GetAmount(CHeroDepot::LIST_STAGED), 1);
     EXPECT_EQ(CountCommands(1905), 1u);
 }
 
@@ -147,9 +147,9 @@ TEST_F(MsgPackageTest, CreatureRecords) {
     // Removal, the depot's list and the count rule.
     Run(testkit::PacketWriter(1117).U32(5).U32(0).U8(2).U8(70).U32(0).U32(12).Build());
     EXPECT_EQ(g_objHero.GetBstStorageItem(12, 70), nullptr);
-    GetHeroDepot()->SetId(900);
+    GetHeroDepot()->SetPartner(900, "partner", TRUE, FALSE);
     Run(BstPacket(5, 900, 0, 70, 0, 9, BstRecord(13, 1, 0)));
-    EXPECT_EQ(GetHeroDepot()->GetAmount(CHeroDepot::LIST_BST), 1) << "one record inside the message";
+    EXPECT_EQ(GetHeroDepot()->GetAmount(CHeroDepot::LIST_1), 1) << "one record inside the message";
     EXPECT_EQ(CountCommands(4216), 1u);
     // An unknown type is skipped.
     std::string unknown = BstRecord(14, 1, 0);

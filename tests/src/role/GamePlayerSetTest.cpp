@@ -14,7 +14,6 @@
 #include "role/Player.h"
 #include "tests/src/role/RoleTestKit.h"
 #include "views/MissionManager.h"
-#include "views/RoleKeeper.h"
 
 namespace {
 
@@ -176,12 +175,10 @@ TEST_F(GamePlayerSetTest, BulkRemovalKeepsItsKinds) {
         g_objHero.AddPetRole(pPet, 0);
         Add(1000023, 4, 4)->AddStatus(StatusMask(23));
         Add(1000009, 5, 5);
-        CRoleKeeper::KeepRole(1000500);
         Set().DelAllPlayer(c.nType);
         EXPECT_EQ(Set().GetPlayerAmount(), static_cast<int>(c.kept.size())) << c.nType;
         for (OBJID id : c.kept)
             EXPECT_NE(Set().GetPlayer(id, FALSE), nullptr) << c.nType << " " << id;
-        EXPECT_EQ(CRoleKeeper::IsKept(1000500), c.nType != 0) << c.nType;
         g_objHero.RemovePetRole(2000000001);
         for (OBJID id : c.kept)
             Set().DelPlayer(id, TRUE, TRUE);
