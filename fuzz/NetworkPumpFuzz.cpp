@@ -19,7 +19,7 @@
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "items/BoothAssets.h"
-#include "items/HeroDepot.h"
+#include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "map/GameMap.h"
@@ -254,9 +254,9 @@ void SeedItems() {
         if (!hero.SetEquipment(4, pSword)) hero.ReleaseItem(pSword);
     }
     CHeroDepot* pDepot = GetHeroDepot();
-    pDepot->SetId(kFuzzDepotId);
+    pDepot->SetPartner(kFuzzDepotId, "", TRUE, FALSE);
     for (DWORD idItem = 730000; idItem <= 730005; ++idItem)
-        if (!pDepot->GetStagedItem(idItem)) pDepot->AddStagedItem(NewFuzzItem(idItem, kFuzzPotionType));
+        if (!pDepot->GetStagedItem(idItem)) pDepot->Add(CHeroDepot::LIST_STAGED, NewFuzzItem(idItem, kFuzzPotionType));
     CBoothAssets* pBooth = GetBoothAssets();
     pBooth->SetId(kFuzzRoleIds[0]);
     if (!pBooth->GetItem(750001)) pBooth->AddItem(NewFuzzItem(750001, kFuzzPotionType));

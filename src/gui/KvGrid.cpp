@@ -16,7 +16,7 @@
 #include "hero/Hero.h"
 #include "hero/HeroItems.h"
 #include "items/CoolingTimer.h"
-#include "items/HeroDepot.h"
+#include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "items/ItemLinkTable.h"
 #include "items/ShopList.h"

@@ -14,7 +14,7 @@
 #include "gui/KvGrid.h"
 #include "gui/KvImage.h"
 #include "hero/Hero.h"
-#include "items/HeroDepot.h"
+#include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "items/ShopList.h"
@@ -238,7 +238,7 @@ void CMyShellDlg::DrawHeldIcon() {
         if (dwCode == 259)
             pItem = GetHeroDepot()->FindItemB(m_objHeld.dwKey);
         else if (dwCode == 256)
-            pItem = GetHeroDepot()->Find(CHeroDepot::LIST_ITEM, m_objHeld.dwKey);
+            pItem = GetHeroDepot()->GetItem2(m_objHeld.dwKey);
         else if (dwCode == GRID_DEPOT)
             pItem = hero.GetStorageItemByIndex(nSlot, 10);
         else

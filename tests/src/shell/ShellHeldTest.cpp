@@ -10,7 +10,7 @@
 #include "base/SharedHelpers.h"
 #include "gui/KvGrid.h"
 #include "gui/KvImage.h"
-#include "items/HeroDepot.h"
+#include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "items/ShopList.h"

@@ -111,7 +111,7 @@ TEST_F(ShellHotKeysTest, HotKeysRunTheirFunctions) {
 }
 
 TEST_F(ShellHotKeysTest, AHotKeyWhileAnEditHasTheFocusDoesNothing) {
-    GetServerDelayProbe()->SetHotKey('K', 0, 3);  // K: the bag button
+    GetGameUtilitySet()->SetHotKey('K', 0, 3);  // K: the bag button
     CDlgMain& dlgMain = GetDlgMain();
     const int nBag = dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG];
     auto* pGui = static_cast<CDiZarMgr*>(m_dlg.GetGuiMgr());
