@@ -151,6 +151,7 @@ struct CClientDataStore {
     IClientDataTable58 t58;
     IClientDataTable61 t61;
     IClientDataTable65 t65;
+    IClientDataTable67 t67;
     CFlashTable tFlash;
     IClientDataTable69 t69;
     IAttackTypeTable t24;
@@ -379,6 +380,13 @@ struct CClientDataStore {
             t65.Load(File("65").c_str(), CTableSpec<R>().DATA_KEY(strName).DATA_COL(nValue1).DATA_COL(nValue2));
         }
         {
+            using R = CSkillEffectInfo;
+            t67.Load(File("67").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idMagicType).DATA_KEY(dwKey).DATA_COL(nValue1)
+                                             .DATA_COL(nValue2).DATA_COL(nValue3).DATA_COL(nValue4)
+                                             .DATA_COL(nValue5).DATA_COL(nValue6).DATA_COL(nValue7));
+        }
+        {
             using R = CFlashInfo;
             tFlash.Load(File("flash").c_str(), CTableSpec<R>().DATA_KEY(strName).DATA_COL(strMovie));
         }
@@ -473,6 +481,7 @@ public:
     IClientDataTable58* GetTable58() override { return &ClientDataStore().t58; }
     IClientDataTable61* GetTable61() override { return &ClientDataStore().t61; }
     IClientDataTable65* GetTable65() override { return &ClientDataStore().t65; }
+    IClientDataTable67* GetTable67() override { return &ClientDataStore().t67; }
     CFlashTable* GetFlashTable() override { return &ClientDataStore().tFlash; }
     IClientDataTable69* GetTable69() override { return &ClientDataStore().t69; }
     IAttackTypeTable* GetTable24() override { return &ClientDataStore().t24; }

@@ -324,6 +324,13 @@ struct CFlashInfo {
     std::string strMovie;
 };
 
+// Table 67: skill effects by magic type and key: seven values.
+struct CSkillEffectInfo {
+    DWORD idMagicType;
+    DWORD dwKey;
+    int nValue1, nValue2, nValue3, nValue4, nValue5, nValue6, nValue7;
+};
+
 // Table 65: data-driven effects by name and their two values.
 struct CEffectValueInfo {
     std::string strName;

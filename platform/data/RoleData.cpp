@@ -32,6 +32,8 @@ struct CRoleDataStore {
     CDataTable<CNpcTypeInfo> npcs;
     CDataTable<CMagicKindInfo> magicKinds;
     CDataTable<CFloatingStrInfo> floatingStrs;
+    CDataTable<CArrowTypeInfo> arrowTypes;
+    CDataTable<CEffectStepInfo> effectSteps;
     CDataTable<CStatusEffectInfo> statusEffects;
     CDataTable<CCreatureTypeInfo> creatureTypes;
     CDataTable<CWeaponActionInfo> weaponActions;
@@ -127,6 +129,16 @@ struct CRoleDataStore {
                                                           .DATA_COL(nFrameTime).DATA_COL(dwColor).DATA_COL(nPause)
                                                           .DATA_COL(nOffsetX).DATA_COL(nOffsetY)
                                                           .DATA_COL(nExigence).DATA_COL(nDelay));
+        }
+        {
+            using R = CArrowTypeInfo;
+            arrowTypes.Load("data/roledata/arrows.tsv", CTableSpec<R>()
+                                                            .DATA_KEY(idType).DATA_COL(idModel)
+                                                            .DATA_COL(strFlyEffect).DATA_COL(strHitEffect));
+        }
+        {
+            using R = CEffectStepInfo;
+            effectSteps.Load("data/roledata/14.tsv", CTableSpec<R>().DATA_KEY(strName).DATA_COL(nStepTime));
         }
         {
             using R = CStatusEffectInfo;
@@ -403,6 +415,10 @@ public:
     const CNpcTypeInfo* QueryInfo17(DWORD id) override { return RoleDataStore().npcs.Find(id); }
     const CMagicKindInfo* QueryInfo18(DWORD kind) override { return RoleDataStore().magicKinds.Find(kind); }
     const CFloatingStrInfo* QueryInfo19(DWORD key) override { return RoleDataStore().floatingStrs.Find(key); }
+    const CArrowTypeInfo* QueryArrowType(DWORD type, int) override { return RoleDataStore().arrowTypes.Find(type); }
+    const CEffectStepInfo* QueryInfo14(const char* name) override {
+        return name ? RoleDataStore().effectSteps.Find(std::string(name)) : nullptr;
+    }
     int QueryInfo21() override { return RoleDataStore().statusEffects.GetAmount(); }
     const CStatusEffectInfo* QueryInfo22(int index) override { return RoleDataStore().statusEffects.GetRecord(index); }
     const CCreatureTypeInfo* QueryCreatureType(DWORD type) override { return RoleDataStore().creatureTypes.Find(type); }

@@ -52,6 +52,10 @@ public:
     virtual const platform::data::CNpcTypeInfo* QueryInfo17(DWORD id) = 0;
     virtual const platform::data::CMagicKindInfo* QueryInfo18(DWORD kind) = 0;
     virtual const platform::data::CFloatingStrInfo* QueryInfo19(DWORD key) = 0;
+    // The arrow type's record (the second argument is reserved, 0), or null.
+    virtual const platform::data::CArrowTypeInfo* QueryArrowType(DWORD type, int reserved) = 0;
+    // The description of a 3D effect by name, or null.
+    virtual const platform::data::CEffectStepInfo* QueryInfo14(const char* name) = 0;
     virtual int QueryInfo21() = 0;
     virtual const platform::data::CStatusEffectInfo* QueryInfo22(int index) = 0;
     virtual const platform::data::CCreatureTypeInfo* QueryCreatureType(DWORD type) = 0;

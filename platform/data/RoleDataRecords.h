@@ -98,6 +98,21 @@ struct CMagicKindInfo {
     std::string strFile2;
 };
 
+// IRoleData::QueryArrowType: an arrow's model and its flight and hit effects.
+struct CArrowTypeInfo {
+    DWORD idType;
+    DWORD idModel;
+    std::string strFlyEffect;
+    std::string strHitEffect;
+};
+
+// IRoleData::QueryInfo14: a 3D effect's description by name (its frame
+// step time in ms).
+struct CEffectStepInfo {
+    std::string strName;
+    int nStepTime;
+};
+
 // IRoleData::QueryInfo19: floating text.
 struct CFloatingStrInfo {
     DWORD idKey;

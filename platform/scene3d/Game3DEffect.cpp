@@ -7,8 +7,9 @@ namespace platform::scene3d {
 
 namespace {
 
-// Slot numbers of the recorded operations.
-enum { kSlotAdd = 4, kSlotBeginSettings = 14, kSlotOption = 20, kSlot17 = 17, kSlot19 = 19, kSlot32 = 32 };
+using namespace effectslot;
+
+double D(int n) { return static_cast<double>(n); }
 
 class Game3DEffect final : public IGame3DEffect {
 public:
@@ -22,18 +23,42 @@ public:
         m_log.Record(kSlotAdd, {static_cast<double>(nLoop)}, pszName);
         return m_set.Add(pszName);
     }
-    void DeleteByIndex(int nIndex) override { m_set.RemoveIndex(nIndex); }
+    void DeleteByIndex(int nIndex) override {
+        m_log.Record(kSlotDeleteByIndex, {D(nIndex)});
+        m_set.RemoveIndex(nIndex);
+    }
     void Delete(const char* pszName) override { m_set.RemoveName(pszName); }
-    void SetRotation(float fX, float fY, float fZ, int nIndex, int) override { m_set.SetRotation(fX, fY, fZ, nIndex); }
-    void SetScale(float fX, float fY, float fZ, int nIndex, int) override { m_set.SetScale(fX, fY, fZ, nIndex); }
-    void SetOffset(float fX, float fY, float fZ, int nIndex, int) override { m_set.SetOffset(fX, fY, fZ, nIndex); }
+    void SetRotation(float fX, float fY, float fZ, int nIndex, int n) override {
+        m_log.Record(kSlotRotation, {fX, fY, fZ, D(nIndex), D(n)});
+        m_set.SetRotation(fX, fY, fZ, nIndex);
+    }
+    void SetScale(float fX, float fY, float fZ, int nIndex, int n) override {
+        m_log.Record(kSlotScale, {fX, fY, fZ, D(nIndex), D(n)});
+        m_set.SetScale(fX, fY, fZ, nIndex);
+    }
+    void SetOffset(float fX, float fY, float fZ, int nIndex, int n) override {
+        m_log.Record(kSlotOffset, {fX, fY, fZ, D(nIndex), D(n)});
+        m_set.SetOffset(fX, fY, fZ, nIndex);
+    }
     void BeginSettings() override { m_log.Record(kSlotBeginSettings, {}); }
-    void SetHeight(float fHeight) override { m_set.SetHeight(fHeight); }
-    void SetColor(DWORD dwColor, int nIndex, int) override { m_set.SetColour(dwColor, nIndex); }
+    void SetHeight(float fHeight) override {
+        m_log.Record(kSlotHeight, {fHeight});
+        m_set.SetHeight(fHeight);
+    }
+    void SetColor(DWORD dwColor, int nIndex, int n) override {
+        m_log.Record(kSlotColor, {static_cast<double>(dwColor), D(nIndex), D(n)});
+        m_set.SetColour(dwColor, nIndex);
+    }
     int GetFrameAmount(int nIndex) override { return m_set.FrameAmount(nIndex); }
     int Test(const char* pszName) override { return m_set.Has(pszName) ? 1 : 0; }
-    void StartIndex(int nIndex) override { m_set.SetRepeat(nIndex); }
-    void SetFrame(int nFrame, int nIndex) override { m_set.SetFrame(nFrame, nIndex); }
+    void StartIndex(int nIndex) override {
+        m_log.Record(kSlotStartIndex, {D(nIndex)});
+        m_set.SetRepeat(nIndex);
+    }
+    void SetFrame(int nFrame, int nIndex) override {
+        m_log.Record(kSlotFrame, {D(nFrame), D(nIndex)});
+        m_set.SetFrame(nFrame, nIndex);
+    }
     void SetOption(int nOption) override { m_log.Record(kSlotOption, {static_cast<double>(nOption)}); }
     void Clear(int nIndex) override { m_set.SetRepeat(nIndex); }
     int GetEffectIndex(const char* pszName) override { return m_set.IndexOf(pszName); }

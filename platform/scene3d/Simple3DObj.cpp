@@ -88,7 +88,10 @@ public:
         m_log.Record(103, {static_cast<double>(dwTextureId), static_cast<double>(nValue)});
     }
     void SetTransform(int nType, const float* pTransform, float*) override {
-        m_log.Record(104, {static_cast<double>(nType)});
+        if (pTransform)
+            m_log.Record(kModelSlotTransform, {static_cast<double>(nType), pTransform[0], pTransform[1]});
+        else
+            m_log.Record(kModelSlotTransform, {static_cast<double>(nType)});
         if (nType == 2 && pTransform && std::isfinite(pTransform[0]) && std::isfinite(pTransform[1]) &&
             pTransform[0] > 0 && pTransform[1] > 0) {
             m_width = std::min(pTransform[0], 4096.0f);

@@ -14,6 +14,12 @@ void CMotionValue::EndMotion() {
 }
 
 float CMotionValue::GetValue() {
+    if (m_bStepRunning || !m_queSteps.empty()) return RunSteps(ReadMotion());
+    return ReadMotion();
+}
+
+float CMotionValue::ReadMotion() {
+    if (m_bStepRunning) return m_fBase;
     const DWORD t = Elapsed();
     const double dt = t;
     switch (m_nMode) {
@@ -106,7 +112,10 @@ void CMotionValue::SetSpeed(float fSpeed) {
 }
 
 void CMotionValue::AccelerateTo(DWORD dwDuration, float fTarget, bool bFromRest, bool bEmptyQueue) {
-    if (bEmptyQueue) m_queSteps.clear();
+    if (bEmptyQueue) {
+        m_queSteps.clear();
+        m_bStepRunning = false;
+    }
     // No time to accelerate in: the value is at the target at once.
     if (dwDuration == 0) {
         SetFixed(fTarget);
@@ -132,7 +141,10 @@ void CMotionValue::AccelerateTo(DWORD dwDuration, float fTarget, bool bFromRest,
 }
 
 void CMotionValue::MoveTo(DWORD dwDuration, float fTarget, bool bEmptyQueue) {
-    if (bEmptyQueue) m_queSteps.clear();
+    if (bEmptyQueue) {
+        m_queSteps.clear();
+        m_bStepRunning = false;
+    }
     if (dwDuration == 0) {
         SetFixed(fTarget);
         return;
@@ -147,7 +159,46 @@ void CMotionValue::MoveTo(DWORD dwDuration, float fTarget, bool bEmptyQueue) {
     m_nMode = MODE_TIMED_SPEED;
 }
 
-void CMotionValue::QueueStep(int nMode, DWORD dwDuration, float fTarget, DWORD dwParam1, DWORD dwParam2,
-                             DWORD dwParam3, void* pContext, void (*pfnCallback)(void*)) {
-    m_queSteps.push_back(Step{nMode, dwDuration, fTarget, {dwParam1, dwParam2, dwParam3}, pContext, pfnCallback});
+void CMotionValue::AddStep(int nKind, DWORD dwDuration, float fTarget, DWORD dwParam1, DWORD dwParam2,
+                           DWORD dwParam3, DWORD idData, STEP_CALLBACK pfnCallback) {
+    m_queSteps.push_back(Step{nKind, dwDuration, fTarget, {dwParam1, dwParam2, dwParam3}, idData, pfnCallback});
+    // An idle value starts the step now, not at its next reading.
+    if (!m_bStepRunning && m_queSteps.size() == 1) RunSteps(ReadMotion());
+}
+
+float CMotionValue::RunSteps(float fValue) {
+    const DWORD dwNow = timeGetTime();
+    if (!m_bStepRunning) {
+        // A timed motion in hand finishes first.
+        if ((m_nMode == MODE_TIMED_ACCEL || m_nMode == MODE_TIMED_SPEED) && !m_bFinished) return fValue;
+        m_bStepRunning = true;
+        m_dwStepStart = dwNow;
+        m_fStepFrom = fValue;
+        m_fBase = fValue;
+        m_nMode = MODE_STILL;
+    }
+    // Each pass completes one step; the queue is finite, so is the loop.
+    while (!m_queSteps.empty()) {
+        Step& step = m_queSteps.front();
+        const DWORD dwElapsed = dwNow - m_dwStepStart;
+        if (dwElapsed < step.dwDuration) {
+            if (step.nKind == STEP_REACH)
+                m_fBase = static_cast<float>(m_fStepFrom + (static_cast<double>(step.fTarget) - m_fStepFrom) *
+                                                               dwElapsed / step.dwDuration);
+            return m_fBase;
+        }
+        float fTarget = step.nKind == STEP_REACH ? step.fTarget : m_fBase;
+        if (step.nKind == STEP_REACH) m_fBase = fTarget;
+        if (step.pfnCallback && step.pfnCallback(step.idData, &fTarget)) m_fBase = fTarget;
+        m_dwStepStart += step.dwDuration;
+        m_fStepFrom = m_fBase;
+        m_queSteps.pop_front();
+    }
+    m_bStepRunning = false;
+    m_fTarget = m_fBase;
+    m_fSpeed = 0.0f;
+    m_fAccel = 0.0f;
+    m_nMode = MODE_STILL;
+    m_bFinished = 1;
+    return m_fBase;
 }

@@ -1,32 +1,48 @@
 #include "effects/FloatingStr.h"
 
-#include "platform/data/GameDataSet.h"
-#include "platform/data/RoleDataRecords.h"
+#include <cstring>
+
+#include "platform/core/Clock.h"
 #include "platform/gfx/MyBitmap.h"
 
-BOOL CFloatingStr::Create(const platform::data::CFloatingStrInfo* pInfo, DWORD dwNow) {
-    if (!pInfo)
-        return FALSE;
-    m_strName = pInfo->strTitle;
-    m_dwStart = dwNow + static_cast<DWORD>(pInfo->nDelay > 0 ? pInfo->nDelay : 0);
-    const int nLoops = pInfo->nLoops > 0 ? pInfo->nLoops : 1;
-    const int nFrame = pInfo->nFrameTime > 0 ? pInfo->nFrameTime : 100;
-    m_dwLife = static_cast<DWORD>(nLoops * nFrame * 10 + (pInfo->nPause > 0 ? pInfo->nPause : 0));
-    m_dwColor = pInfo->dwColor ? pInfo->dwColor : 0xffffffff;
-    m_nOffsetX = pInfo->nOffsetX;
-    m_nOffsetY = pInfo->nOffsetY;
-    return TRUE;
+void CFloatingStr::Add(const char* pszText, int nMaxRise, DWORD dwColor, int nStep, int nDelay) {
+    if (!pszText) return;
+    const size_t nLen = std::strlen(pszText);
+    if (nLen >= 16) return;
+    const int nFont = CMyBitmap::GetFontSize();
+    if (!m_deqRecord.empty() && m_deqRecord.back()->nRise < nFont) {
+        const int nUp = nFont - m_deqRecord.back()->nRise;
+        for (auto& pRec : m_deqRecord) pRec->nRise += nUp;
+    }
+    auto pRec = std::make_unique<FloatingStrRecord>();
+    std::memcpy(pRec->szText, pszText, nLen + 1);
+    pRec->nMaxRise = nMaxRise;
+    pRec->nRise = 0;
+    pRec->nDelay = nDelay;
+    pRec->nStep = nStep;
+    pRec->dwStartTime = timeGetTime();
+    pRec->dwColor = dwColor;
+    m_deqRecord.push_back(std::move(pRec));
 }
 
-BOOL CFloatingStr::Process(DWORD dwNow) {
-    if (m_bStopped)
-        return FALSE;
-    return static_cast<int>(dwNow - m_dwStart) < static_cast<int>(m_dwLife) ? TRUE : FALSE;
+void CFloatingStr::Show(int x, int y) {
+    const DWORD dwNow = timeGetTime();
+    CMySize size{0, 0};
+    CMyBitmap::GetFontSize(size);
+    for (const auto& pRec : m_deqRecord) {
+        if (static_cast<int>(dwNow - pRec->dwStartTime) < pRec->nDelay) continue;
+        const int nHalf = static_cast<int>(std::strlen(pRec->szText)) * size.iWidth / 2;
+        CMyBitmap::ShowString(x - nHalf, y - pRec->nRise, pRec->dwColor, pRec->szText, nullptr, 0, 0,
+                              _TEXT_STYLE_NORMAL, 0xFF000000);
+    }
 }
 
-void CFloatingStr::Show(int x, int y, DWORD dwNow) {
-    if (static_cast<int>(dwNow - m_dwStart) < 0)
-        return;
-    const int nRise = static_cast<int>((dwNow - m_dwStart) / 40);
-    CMyBitmap::ShowString(x + m_nOffsetX, y + m_nOffsetY - nRise, m_dwColor, m_strName.c_str());
+void CFloatingStr::Process() {
+    const DWORD dwNow = timeGetTime();
+    for (size_t i = m_deqRecord.size(); i-- > 0;) {
+        FloatingStrRecord& rec = *m_deqRecord[i];
+        if (static_cast<int>(dwNow - rec.dwStartTime) <= rec.nDelay) continue;
+        rec.nRise += rec.nStep;
+        if (rec.nRise >= rec.nMaxRise) m_deqRecord.erase(m_deqRecord.begin() + static_cast<long>(i));
+    }
 }

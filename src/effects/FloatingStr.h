@@ -1,35 +1,39 @@
-// A floating text over a role, built from a role-data floating-text record:
-// an animation title played a number of loops at a frame time, then gone.
+// Plain text lines that drift up over a role (an amount of money): each is
+// held back by its delay, then rises by its step every frame until it has
+// risen its limit.
 #pragma once
 
-#include <string>
+#include <deque>
+#include <memory>
 
 #include "platform/core/Types.h"
 
-namespace platform::data {
-struct CFloatingStrInfo;
-}
+struct FloatingStrRecord {
+    char szText[16];
+    int nMaxRise;
+    int nRise;
+    int nDelay;  // ms before it shows and moves
+    int nStep;   // pixels a frame
+    DWORD dwStartTime;
+    DWORD dwColor;
+};
 
 class CFloatingStr {
 public:
-    // FALSE for a null record.
-    BOOL Create(const platform::data::CFloatingStrInfo* pInfo, DWORD dwNow);
-    void SetValue(int nValue) { m_nValue = nValue; }
-    // FALSE once finished.
-    BOOL Process(DWORD dwNow);
-    void Show(int x, int y, DWORD dwNow);
-    // Finishes on the next Process.
-    void Stop() { m_bStopped = true; }
-    const char* GetName() const { return m_strName.c_str(); }
-    int GetValue() const { return m_nValue; }
+    // A null text or one of 16 characters or more is ignored. A new line
+    // lifts the others so that it never overlaps the one before.
+    void Add(const char* pszText, int nMaxRise, DWORD dwColor, int nStep, int nDelay);
+    // Draws the texts whose delay has passed, centred on x.
+    void Show(int x, int y);
+    // Moves the texts and drops those that have risen their limit.
+    void Process();
+    void Clear() { m_deqRecord.clear(); }
+
+    int GetAmount() const { return static_cast<int>(m_deqRecord.size()); }
+    const FloatingStrRecord* Get(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetAmount() ? m_deqRecord[static_cast<size_t>(nIndex)].get() : nullptr;
+    }
 
 private:
-    std::string m_strName;
-    int m_nValue = 0;
-    DWORD m_dwStart = 0;
-    DWORD m_dwLife = 0;
-    DWORD m_dwColor = 0xffffffff;
-    int m_nOffsetX = 0;
-    int m_nOffsetY = 0;
-    bool m_bStopped = false;
+    std::deque<std::unique_ptr<FloatingStrRecord>> m_deqRecord;
 };

@@ -1,38 +1,58 @@
-// A number drawn over the screen for a role (the hero's view-state
-// countdown): position, text, scale, colour and alpha, then Show.
+// A short digit string (up to 15 characters) drawn as digit pictures with
+// one of several animations: plain, growing, rolling strips and flipping
+// digits.
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "platform/core/Types.h"
 
+struct NumDigitState {
+    BYTE ucPicture;  // the digit shown; 128: none yet
+    double dValue;   // an animation value or the next tick
+    double dStep;    // an increment or a period
+};
+
 class CRoleNumberView {
 public:
-    void SetPos(int nX, int nY) {
-        m_nX = nX;
-        m_nY = nY;
+    CRoleNumberView() = default;
+    virtual ~CRoleNumberView() = default;
+
+    void SetMode(BYTE ucType, BYTE ucSub) {
+        m_ucType = ucType;
+        m_ucSub = ucSub;
     }
-    void SetText(const char* pszText) { m_strText = pszText ? pszText : ""; }
-    void SetScale(int nPercent) { m_nScale = nPercent; }
-    void SetColor(DWORD dwColor) { m_dwColor = dwColor; }
-    void SetAlpha(int nAlpha) { m_nAlpha = nAlpha; }
-    // Draws the number; the count of draws is kept for the callers' checks.
-    void Show() { ++m_nShown; }
+    // Ignored for null or 16 characters and more; prepares the digit states
+    // of the type, then keeps the text.
+    void SetName(const char* pszText);
+    // Nothing for an empty text.
+    void Show();
+    // Null out of range.
+    NumDigitState* GetDigit(BYTE ucIndex);
+    // Index 128 appends a state; another index sets that state's value and step.
+    void SetDigit(double dValue, double dStep, BYTE ucIndex);
+    static void CopyRoleNumberEntry(NumDigitState* pTarget, const NumDigitState& source) {
+        if (pTarget) *pTarget = source;
+    }
+    const char* GetText() const { return m_szText; }
+    int GetDigitAmount() const { return static_cast<int>(m_vecDigit.size()); }
 
-    int GetX() const { return m_nX; }
-    int GetY() const { return m_nY; }
-    const std::string& GetText() const { return m_strText; }
-    int GetScale() const { return m_nScale; }
-    DWORD GetColor() const { return m_dwColor; }
-    int GetAlpha() const { return m_nAlpha; }
-    int GetShownCount() const { return m_nShown; }
-
-private:
+    DWORD m_dwDuration = 0;
+    DWORD m_dwStartTick = 0;
     int m_nX = 0;
     int m_nY = 0;
-    std::string m_strText;
-    int m_nScale = 100;
-    DWORD m_dwColor = 0xffffff;
+    DWORD m_dwColor = 0xFFFFFF;
     int m_nAlpha = 255;
-    int m_nShown = 0;
+    int m_nScale = 100;
+    BYTE m_ucSub = 0;
+    BYTE m_ucType = 1;
+
+private:
+    void ShowPlain(int nX0, bool bCentred);
+    void ShowGrowing();
+    void ShowStrip(bool bType5);
+    void ShowRolling();
+
+    std::vector<NumDigitState> m_vecDigit;
+    char m_szText[16] = {};
 };

@@ -1144,6 +1144,8 @@ public:
     CMyPos m_posHero{-1, -1};
     DWORD m_dwDeadTime = 0;
     DWORD m_dwDeathTime = 0;
+    // The flight mode while the hero flies, 0 after landing.
+    BYTE m_ucFlyingMark = 0;
     DWORD m_dwNextTip = 0;
     DWORD m_dwNextLinkEffect = 0;
     DWORD m_dwKoDuration = 0;

@@ -235,18 +235,19 @@ void CHero::ShowStateCountdown() {
     }
     const DWORD dwElapsed = timeGetTime() - m_dwStateStart;
     if (dwElapsed > m_dwStateLength) return;
-    m_objNumberView.SetPos(g_nScreenWidth - 200, g_nScreenHeight - 220);
+    m_objNumberView.m_nX = g_nScreenWidth - 200;
+    m_objNumberView.m_nY = g_nScreenHeight - 220;
     char szText[32];
     const DWORD dwLeft = (m_dwStateLength - dwElapsed) / 1000;
     std::snprintf(szText, sizeof szText, m_dwStateLength / 1000 > 100 ? "%03u" : "%02u", dwLeft);
-    m_objNumberView.SetText(szText);
-    m_objNumberView.SetScale(130);
+    m_objNumberView.SetName(szText);
+    m_objNumberView.m_nScale = 130;
     if (dwLeft < 10) {
-        m_objNumberView.SetColor(0xff0000);
-        m_objNumberView.SetAlpha(153);
+        m_objNumberView.m_dwColor = 0xff0000;
+        m_objNumberView.m_nAlpha = 153;
     } else {
-        m_objNumberView.SetColor(0xffff00);
-        m_objNumberView.SetAlpha(119);
+        m_objNumberView.m_dwColor = 0xffff00;
+        m_objNumberView.m_nAlpha = 119;
     }
     m_objNumberView.Show();
 }

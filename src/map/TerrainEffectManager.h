@@ -19,6 +19,9 @@ public:
     void Process();
     void Clear();
     int GetAmount() const { return static_cast<int>(m_vUnit.size()); }
+    const CTerrainEffectUnit* GetUnit(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetAmount() ? m_vUnit[static_cast<size_t>(nIndex)] : nullptr;
+    }
 
 private:
     std::vector<CTerrainEffectUnit*> m_vUnit;

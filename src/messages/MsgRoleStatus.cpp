@@ -66,7 +66,7 @@ void ApplyHeroStatus(const CMsgReader& r) {
         hero.TestStatusBit(StatusBit(3, 1024))) {
         const int nLeft = static_cast<int>(dwTime - GetServerTime());
         if (nLeft > 0) {
-            GetStatusNumCounter()->SetNumber(nLeft, -1, 1000, -1);
+            GetStatusNumCounter()->SetNumber(nLeft, -1, 1000, 1);
             PostCmd(1609, 0);
         }
     }

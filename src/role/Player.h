@@ -464,6 +464,9 @@ public:
     void ShowAvatarAppear();
     void SetAvatarReturnCell(int nPosX, int nPosY);
     void SetLeavingMark(BOOL bLeaving) { m_bLeaving = bLeaving; }
+    // A landing that is already under way when flight stops.
+    BOOL GetLandPending() const { return m_bLandPending; }
+    void SetLandPending(BOOL bPending) { m_bLandPending = bPending; }
     void ProcessAutoMagic();
     void CheckAvatarGone();
     void CheckGiftEffectGone();
@@ -630,6 +633,8 @@ public:
     void ClearCombineMembers();
     void AddCombineMember(OBJID idMember) { m_vecCombineMember.push_back(idMember); }
     const std::vector<OBJID>& GetCombineMembers() const { return m_vecCombineMember; }
+    // The role stands for other ids (its alias list is not empty).
+    BOOL HasAliases() const { return !m_vecCombineMember.empty(); }
     // Synchronises the role, then gives it its queued commands again in order.
     void ResetCommands();
     std::unique_ptr<CFlowerRank> m_pFlowerRank;
@@ -752,6 +757,7 @@ public:
     CActionChain m_objActionChain;
     int m_nPendingThrow = 0;
     BOOL m_bLeaving = FALSE;
+    BOOL m_bLandPending = FALSE;
     CMyPos m_posAvatarReturn{0, 0};
     BOOL m_bAvatarReturn = FALSE;
     BYTE m_ucAutoMagic = 0;

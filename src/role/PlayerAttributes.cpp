@@ -259,10 +259,10 @@ void CPlayer::ShowMoneyText(DWORD dwAmount) {
     FormatString(szText, sizeof szText, "$ %u", static_cast<unsigned>(dwAmount));
     if (dwAmount >= 1000 || TestStatusBit(105)) {
         m_objEffect.Add("muchmoney");
-        AddRisingText(szText, 0xffffff, nullptr, 3, 1000);
+        AddFloatingText(szText, 64, 0xFFFFFF, 3, 1000);
     } else {
         m_objEffect.Add("money");
-        AddRisingText(szText, 0xffffff, nullptr, 3, 0);
+        AddFloatingText(szText, 64, 0xFFFFFF, 3, 0);
     }
 }
 

@@ -279,7 +279,8 @@ void CPlayer::PlaySkill399() { m_objEffect.Add("skill399"); }
 
 void CPlayer::Process(int /*nParam*/) {
     DEBUG_TRY
-        m_listDataEffect.DropFinished(timeGetTime());
+        m_listDataEffect.Prune();
+        if (HasViewMotion()) TakeViewMotionOffset();
 
         if (m_pFollower && IsValidRolePtr(m_pFollower) && m_pFollower->GetMotion() != 9) {
             CommandInfo cmd = MakeCommand(9);

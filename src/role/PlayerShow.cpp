@@ -205,9 +205,8 @@ void CPlayer::Show(int /*nParam*/) {
                 m_pIRoleView->AddPartEffect(3, pszName);
     }
 
-    const DWORD dwNow = timeGetTime();
-    m_objNumber[0].Show(m_Info.posScreen.x, m_Info.posScreen.y - 100, TestStatusBit(65), dwNow);
-    m_objNumber[1].Show(m_Info.posScreen.x, m_Info.posScreen.y - 100, TestStatusBit(65), dwNow);
+    m_objNumber[0].Show(m_Info.posScreen.x, m_Info.posScreen.y - 100, TestStatusBit(65));
+    m_objNumber[1].Show(m_Info.posScreen.x, m_Info.posScreen.y - 100, TestStatusBit(65));
     DEBUG_CATCH("CPlayer::Show")
 }
 

@@ -86,7 +86,7 @@ CRideFlySword* CPlayer::GetRideFlySword() {
             return nullptr;
         }
     }
-    m_pRideFlySword->SetOwner(this);
+    m_pRideFlySword->SetRole(this);
     return m_pRideFlySword;
 }
 
@@ -199,16 +199,16 @@ void CPlayer::OnStatusChange(const CStatusSet& mask, int nChange) {
         if (bSet) {
             SetSwordLook(static_cast<DWORD>(m_nProfession) * 1000);
             if (TestFlag(32) || (nVariant == 1 && TestStatusBit(12)))
-                pSword->Fly(nVariant);
+                pSword->ChangeFly(nVariant);
             else if (!TestStatusBit(12))
-                pSword->TakeOff(nVariant);
+                pSword->StartFly(nVariant);
             PostCmd(3956, static_cast<DWORD>(nVariant));
             DelFlag(32);
             if (nVariant == 1 && !bHero)
                 SetActionSpeed(145, TRUE);
         } else if (nVariant == 0) {
             if (!TestFlag(32) && !TestStatusBit(12)) {
-                pSword->Land();
+                pSword->StopFly();
                 ClearSwordLook();
                 if (bHero)
                     PostCmd(3957, 0);
@@ -216,10 +216,10 @@ void CPlayer::OnStatusChange(const CStatusSet& mask, int nChange) {
         } else {
             if (!TestFlag(32)) {
                 if (!TestStatusBit(12)) {
-                    pSword->Land();
+                    pSword->StopFly();
                     ClearSwordLook();
                 } else {
-                    pSword->Fly(0);
+                    pSword->ChangeFly(0);
                 }
             }
             if (bHero)
@@ -242,9 +242,9 @@ void CPlayer::OnStatusChange(const CStatusSet& mask, int nChange) {
         if (!TestStatusBit3or4() && !TestStatusBit(23) && m_Info.idMount == 0 && (pSword = GetRideFlySword())) {
             if (bSet) {
                 SetSwordLook(static_cast<DWORD>(m_nProfession) * 1000);
-                pSword->TakeOff(0);
+                pSword->StartFly(0);
             } else {
-                pSword->Land();
+                pSword->StopFly();
                 ClearSwordLook();
             }
         }
@@ -260,7 +260,7 @@ void CPlayer::OnStatusChange(const CStatusSet& mask, int nChange) {
     } else if (IsBit(mask, 23)) {
         if (bSet) {
             if ((pSword = GetRideFlySword()))
-                pSword->StartCloud();
+                pSword->StartCloudFly();
             if (!bHero) {
                 FlushCommands();
                 SyncPos(1);
@@ -274,7 +274,7 @@ void CPlayer::OnStatusChange(const CStatusSet& mask, int nChange) {
             }
         } else if (!m_Info.bOwned) {
             if ((pSword = GetRideFlySword()))
-                pSword->StopCloud();
+                pSword->StopCloudFly();
             if (!bHero) {
                 FlushCommands();
                 if (m_Info.idMount != 0)

@@ -101,6 +101,7 @@ void CRole::Process(int /*nParam*/) {
     }
     ShowIfInView(pMap);
     m_objEffect.Process();
+    if (HasViewMotion()) TakeViewMotionOffset();
 }
 
 // Mid-step the role is seen at the cell of the step's start (directions 0..3)

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "effects/ArrowHolder.h"
-#include "effects/DataEffectList.h"
-#include "effects/FloatingNumberList.h"
-#include "effects/RisingTextList.h"
+#include <memory>
+
+#include "base/MotionValue.h"
+#include "effects/RoleEffectHolders.h"
+#include "effects/EffectAni.h"
+#include "effects/FloatingNum.h"
+#include "effects/FloatingStr.h"
 #include "effects/TimedEffectList.h"
 #include "role/CommandInfo.h"
 #include "role/GameEffectSet.h"
@@ -699,8 +702,9 @@ public:
     // Adds the effect (first removing one of that name when replace is set)
     // placed at the offset.
     int ShowRoleEffectAt(const char* pszName, CMyPos posOffset, BOOL bReplace);
-    void ShootArrow(int nA, int nB, int nC, int nD, int nE) { m_objArrow.Shoot(nA, nB, nC, nD, nE); }
-    void ShootArrow2(int nA, int nB, int nC, int nD, int nE) { m_objArrow.Shoot2(nA, nB, nC, nD, nE); }
+    // The role's frame-animation request: an existing view of the name
+    // freezes (it goes at the next prune) and a new view is appended.
+    void AddFrameAni(const char* pszName, DWORD dwMs, BOOL bReverse);
     void ShowLowEffect(const char* pszName, int nY);
     int DelRoleEffect(const char* pszName);
     void ClearEffects();
@@ -713,12 +717,12 @@ public:
     // Floating numbers and texts.
     void AddFloatingStr(int a, int b, int c, int d, int e, int f);
     void AddFloatingStr2(int a, int b, int c, int d, int e, int f);
-    void AddRisingText(const char* pszText, int nValue, const void* pData, int nValue1, int nValue2);
+    // A text that drifts up over the role (at most 15 characters).
+    void AddFloatingText(const char* pszText, int nMaxRise, DWORD dwColor, int nStep, int nDelay);
     int AddStrEffect(DWORD idKey);
     void ProcessStrEffects();
     void ShowStrEffects(int x, int y);
     void ClearStrEffects(const char* pszName);
-    int GetStrEffectValue(const char* pszName);
     // Speech.
     int SetSpeechText(const char* pszText, DWORD dwDuration, float fScale);
     void SayEventLine(int nEvent);
@@ -756,6 +760,52 @@ public:
     CTalkLines& GetTalkLines() { return m_objTalk; }
     // The mission-sign offset while a task mark shows.
     void GetMissionSignOffset(int& nX, int& nY);
+
+    // --- Skill effect operations (RoleSkillOps.cpp) ---
+    // Role command 23 with the action (direction -1: the current one),
+    // unless the role has status bit 97.
+    void PlayAction(int nAction, int nDir, int nValue, int nFlag);
+    // The same with role command 7.
+    void PlayPosAction(int nAction, int nDir, int nValue, int nFlag);
+    // With an action (or flag 0) command 7 at the cell with value 2;
+    // otherwise the role is put on the cell at once and turned.
+    void ActAt(int nAction, int nPosX, int nPosY, int nDir, int nFlag);
+    // Statuses 0x10 or 0x800000 of the first word; the second alone.
+    BOOL IsRaised() const { return TestStatusBit(4) || TestStatusBit(23); }
+    BOOL IsRaised2() const { return TestStatusBit(23); }
+    // One of the three flying statuses (0x8, 0x10, 0x800000).
+    BOOL IsFlying() const { return TestStatusBit(3) || TestStatusBit(4) || TestStatusBit(23); }
+    BOOL IsRiding() const { return m_Info.idMount != 0; }
+    BOOL HasStatus118To120() const { return TestStatusBit(118) || TestStatusBit(119) || TestStatusBit(120); }
+    // The role whose part a caster with queued actions plays (action 9807).
+    void SetProxyId(OBJID id) { m_idProxy = id; }
+    OBJID GetProxyId() const { return m_idProxy; }
+    void SetLastAction(int nAction) { m_nLastSkillAction = nAction; }
+    int GetLastAction() const { return m_nLastSkillAction; }
+    OBJID GetOwnerId() const { return m_Info.idOwner; }
+    // The player flag: the role counts as a player whatever its id.
+    BOOL HasPlayerFlag() const { return m_Info.bOwned; }
+    // A creature id (2000000000..3999999999) without the player flag.
+    BOOL IsCreatureKind() const;
+    // View parts 56 and 57 take a motion value for the body's drawn x and y
+    // (world pixels); without one they read the role's world position.
+    void SetViewPart(int nIndex, const CMotionValue& motion);
+    BOOL HasViewMotion() const { return m_pViewMotion[0] || m_pViewMotion[1]; }
+    // Reads the view motions (running their steps) into the body's drawn
+    // offset from the world position; a motion whose steps are all done is
+    // let go. The role's Process calls it every frame.
+    CMyPos TakeViewMotionOffset();
+    CMyPos GetViewMotionOffset() const { return m_posViewMotion; }
+    // Effects on a part of the role view.
+    void AddPartEffect(int nPart, const char* pszName);
+    void DelPartEffect(int nPart, const char* pszName);
+    // Heights and the rise and land commands of flight.
+    int GetCurHeight() const { return m_Info.nCurHeight; }
+    int GetTargetHeight() const { return m_nTargetHeight; }
+    void SetTargetHeight(int nHeight) { m_nTargetHeight = nHeight; }
+    // Command 102 (rise) or 103 (land); the second pair is 104 and 105.
+    void SetFlyCommand(int nCommand);
+    void SetFlyCommand2(int nCommand);
 
     // --- Combat (RoleCombat.cpp) ---
     // Now as the role's last fight time.
@@ -819,7 +869,7 @@ public:
     CRole* pInteractRole;          // linked role
     IPath* m_pPath;
     IGame3DEffect* m_pArrowEffect; // the view's "arrows" child
-    CArrowHolder m_objArrow;       // the arrows stuck in it
+    CArrowSet m_objArrow;       // the arrows stuck in it
     platform::data::CDataTexture* m_pSrcTexture;    // the creature's own body texture
     platform::data::CDataTexture* m_pGhostTexture;  // its grey copy
 
@@ -873,11 +923,12 @@ protected:
 
 public:
     std::vector<CScriptedMove> m_vecScriptedMove;
-    CDataEffectList m_listDataEffect;
+    CRoleEffectList m_listDataEffect;
+    CFrameAniList m_listFrameAni;
     CTimedEffectList m_listTimedEffect;
-    std::deque<CFloatingStr*> m_deqStrEffect;
-    CRisingTextList m_objRisingText;
-    CFloatingNumberList m_objNumber[2];
+    std::deque<CEffectAni*> m_deqStrEffect;
+    CFloatingStr m_objFloatingStr;
+    CFloatingNum m_objNumber[2];
     CSpeechBubble m_objBubble;
     CTalkLines m_objTalk;
     int m_nLowEffectY = 0;  // the second set's placement
@@ -898,6 +949,11 @@ public:
     BOOL m_bFreeze2 = FALSE;
     DWORD m_dwSplitTime[2] = {0, 0};
     std::vector<CommandInfo*> m_vecPendingRecord;
+    OBJID m_idProxy = 0;
+    int m_nLastSkillAction = 0;
+    int m_nTargetHeight = 0;
+    std::unique_ptr<CMotionValue> m_pViewMotion[2];
+    CMyPos m_posViewMotion{0, 0};
 };
 
 // Who receives a placed object of view kind 9 or 11.

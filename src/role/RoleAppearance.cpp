@@ -42,7 +42,7 @@ int CRole::CreateRoleView(int nLook, int nKind) {
         m_pIRoleView = nullptr;
     }
     m_pArrowEffect = nullptr;
-    m_objArrow.Bind(nullptr);
+    m_objArrow.Reset();
     m_pIRoleView = RoleViewCreate(nKind);
     if (!m_pIRoleView)
         return 0;
@@ -50,7 +50,7 @@ int CRole::CreateRoleView(int nLook, int nKind) {
         IRoleViewChild* pChild = m_pIRoleView->Slot13();
         m_pArrowEffect = pChild ? pChild->QueryEffect("arrows") : nullptr;
     }
-    m_objArrow.Bind(m_pArrowEffect);
+    m_objArrow.SetObject(m_pArrowEffect);
     if (nKind == 1) {
         m_objEffect.JoinView(m_pIRoleView);
         m_pIRoleView->SetVariable(_VAR_LOOK, nLook);
@@ -205,7 +205,12 @@ int CRole::SetViewPart(int nIndex, int nValue) {
     return 0;
 }
 
-int CRole::GetViewInfo(int nIndex) { return m_pIRoleView ? m_pIRoleView->GetVariable(nIndex) : 0; }
+int CRole::GetViewInfo(int nIndex) {
+    // The body's place: a view motion moves the drawn body away from it.
+    if (nIndex == 56) return m_Info.posWorld.x;
+    if (nIndex == 57) return m_Info.posWorld.y;
+    return m_pIRoleView ? m_pIRoleView->GetVariable(nIndex) : 0;
+}
 
 int CRole::CallView8(int nPart, const char* pszEffect) {
     if (m_pIRoleView)

@@ -6,8 +6,8 @@
 #include <ctime>
 
 #include "base/IniGet.h"
+#include "effects/AniInfoView.h"
 #include "base/SharedHelpers.h"
-#include "effects/FloatingStr.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/RoleData.h"
@@ -39,8 +39,7 @@ int CRole::ShowRoleEffect(const char* pszName) {
     if (m_objEffect.Test(pszName))
         m_objEffect.Del(pszName);
     if (const platform::data::CEffectValueInfo* pRecord = FindDataEffect(pszName)) {
-        m_listDataEffect.Del(pszName);
-        m_listDataEffect.Add(pszName, pRecord->nValue1, pRecord->nValue2, timeGetTime());
+        m_listDataEffect.AddOrRestart(pszName, pRecord->nValue1, pRecord->nValue2);
         return 1;
     }
     return m_objEffect.Add(pszName);
@@ -70,8 +69,9 @@ int CRole::DelRoleEffect(const char* pszName) {
         return 0;
     m_objEffect.Del(pszName);
     m_objEffect2.Del(pszName);
-    m_listDataEffect.Del(pszName);
+    m_listDataEffect.DelByName(pszName);
     m_listTimedEffect.Del(pszName);
+    m_listFrameAni.Freeze(pszName);
     return 1;
 }
 
@@ -80,6 +80,7 @@ void CRole::ClearEffects() {
     m_objEffect2.Clear();
     m_listDataEffect.Clear();
     m_listTimedEffect.Clear();
+    m_listFrameAni.Clear();
 }
 
 void CRole::SetEffectOption(int nValue) {
@@ -109,81 +110,75 @@ int CRole::ShowGlobalEffect(int x, int y) {
     return 1;
 }
 
+void CRole::AddFrameAni(const char* pszName, DWORD dwMs, BOOL bReverse) {
+    if (!pszName)
+        return;
+    m_listFrameAni.Freeze(pszName);
+    CFrameAniView* pView = new CFrameAniView;
+    pView->Create(pszName, dwMs, bReverse != 0);
+    m_listFrameAni.Add(pView);
+}
+
 void CRole::ProcessTimedEffects() { m_listTimedEffect.Process(timeGetTime()); }
 
 // Floating numbers and texts.
 
+// The numbers of a raised role (statuses 0x10 or 0x800000) are drawn at
+// double size 250 pixels higher.
 void CRole::AddFloatingStr(int a, int b, int c, int d, int e, int f) {
-    if (TestStatusBit4or23())
-        m_objNumber[0].Add(a, b, c, d, e, f, 0, -250, 2.0f, timeGetTime());
+    if (IsRaised())
+        m_objNumber[0].Add(a, static_cast<DWORD>(b), c, d, e, f, 0, -250, 2.0f);
     else
-        m_objNumber[0].Add(a, b, c, d, e, f, 0, 0, 1.0f, timeGetTime());
+        m_objNumber[0].Add(a, static_cast<DWORD>(b), c, d, e, f, 0, 0, 1.0f);
 }
 
 void CRole::AddFloatingStr2(int a, int b, int c, int d, int e, int f) {
-    if (TestStatusBit4or23())
-        m_objNumber[1].Add(a, b, c, d, e, f, 0, -250, 4.0f, timeGetTime());
+    if (IsRaised())
+        m_objNumber[1].Add(a, static_cast<DWORD>(b), c, d, e, f, 0, -250, 4.0f);
     else
-        m_objNumber[1].Add(a, b, c, d, e, f, 0, 0, 2.0f, timeGetTime());
+        m_objNumber[1].Add(a, static_cast<DWORD>(b), c, d, e, f, 0, 0, 2.0f);
 }
 
-void CRole::AddRisingText(const char* pszText, int nValue, const void* pData, int nValue1, int nValue2) {
-    m_objRisingText.Add(pszText, nValue, pData, nValue1, nValue2, timeGetTime());
+void CRole::AddFloatingText(const char* pszText, int nMaxRise, DWORD dwColor, int nStep, int nDelay) {
+    m_objFloatingStr.Add(pszText, nMaxRise, dwColor, nStep, nDelay);
 }
 
 int CRole::AddStrEffect(DWORD idKey) {
-    IRoleData* pData = RoleDataQuery();
-    const platform::data::CFloatingStrInfo* pRecord = pData ? pData->QueryInfo19(idKey) : nullptr;
-    if (!pRecord)
-        return 0;
-    CFloatingStr* pStr = new CFloatingStr;
-    if (!pStr->Create(pRecord, timeGetTime())) {
-        delete pStr;
+    CEffectAni* pAni = new CEffectAni;
+    if (!pAni->CreateFromRoleData(idKey)) {
+        delete pAni;
         return 0;
     }
-    m_deqStrEffect.push_back(pStr);
+    m_deqStrEffect.push_back(pAni);
     return 1;
 }
 
 void CRole::ProcessStrEffects() {
-    const DWORD dwNow = timeGetTime();
     for (int i = static_cast<int>(m_deqStrEffect.size()) - 1; i >= 0; --i) {
-        CFloatingStr* pStr = m_deqStrEffect[static_cast<size_t>(i)];
-        if (!pStr->Process(dwNow)) {
-            delete pStr;
+        CEffectAni* pAni = m_deqStrEffect[static_cast<size_t>(i)];
+        if (!pAni->Process()) {
+            delete pAni;
             m_deqStrEffect.erase(m_deqStrEffect.begin() + i);
         }
     }
-    m_objRisingText.Process(dwNow);
-    m_objNumber[0].Process(dwNow);
-    m_objNumber[1].Process(dwNow);
+    m_objFloatingStr.Process();
 }
 
 void CRole::ShowStrEffects(int x, int y) {
-    const DWORD dwNow = timeGetTime();
     for (auto it = m_deqStrEffect.rbegin(); it != m_deqStrEffect.rend(); ++it)
-        (*it)->Show(x, y, dwNow);
+        (*it)->Show(x, y);
 }
 
 void CRole::ClearStrEffects(const char* pszName) {
     if (!pszName) {
-        for (CFloatingStr* pStr : m_deqStrEffect)
-            delete pStr;
+        for (CEffectAni* pAni : m_deqStrEffect)
+            delete pAni;
         m_deqStrEffect.clear();
         return;
     }
-    for (CFloatingStr* pStr : m_deqStrEffect)
-        if (std::strcmp(pStr->GetName(), pszName) == 0)
-            pStr->Stop();
-}
-
-int CRole::GetStrEffectValue(const char* pszName) {
-    if (!pszName)
-        return 0;
-    for (CFloatingStr* pStr : m_deqStrEffect)
-        if (std::strcmp(pStr->GetName(), pszName) == 0)
-            return pStr->GetValue();
-    return 0;
+    for (CEffectAni* pAni : m_deqStrEffect)
+        if (std::strcmp(pAni->GetTitle(), pszName) == 0)
+            pAni->Reset();
 }
 
 // Speech.

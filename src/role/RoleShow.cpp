@@ -117,11 +117,12 @@ int CRole::ShowEffect(int x, int y) {
     }
     if (IsNotPlayerLikeId(*this))
         GetMissionSignOffset(x, y);
-    m_listDataEffect.SetScale(fScale);
+    m_listDataEffect.SetScale(fScale, fScale, fScale);
     m_objEffect.Show(x, y);
     m_objEffect2.Show(nPlainX, nPlainY + m_nLowEffectY);
-    m_listDataEffect.Show(x, nPlainY + (TestStatusBit4or23() ? RoleShowNumber(300452) : 0));
+    m_listDataEffect.ShowAt(x, nPlainY + (TestStatusBit4or23() ? RoleShowNumber(300452) : 0));
     m_listTimedEffect.Show(nPlainX, nPlainY);
+    m_listFrameAni.Show(nPlainX, nPlainY);
     if (TestStatusBit(37) || TestStatusBit(39))
         nResult = ShowGlobalEffect(nPlainX, nPlainY);
     DEBUG_CATCH("CRole::ShowEffect")
@@ -196,8 +197,8 @@ void CRole::Show() {
     else
         m_Info.nCurHeight = 0;
 
-    const int nOffX = m_Info.cmdProc.nDrawOffsetX;
-    const int nOffY = m_Info.cmdProc.nDrawOffsetY;
+    const int nOffX = m_Info.cmdProc.nDrawOffsetX + m_posViewMotion.x;
+    const int nOffY = m_Info.cmdProc.nDrawOffsetY + m_posViewMotion.y;
     m_pIRoleView->SetPos(bgX + nOffX, bgY + nOffY - nHover, static_cast<float>(nBodyHeight), nAngle, fScale);
 
     // Type alpha.
@@ -432,9 +433,9 @@ void CRole::Show() {
         pLinked->m_objBubble.Show(nBubbleX + dx1, nBubbleY + dy1, nSide, 0);
 
     // Rising texts.
-    m_objRisingText.Show(m_Info.posScreen.x, m_Info.posScreen.y - nLift - 100, dwNow);
+    m_objFloatingStr.Show(m_Info.posScreen.x, m_Info.posScreen.y - nLift - 100);
     if (pLinked)
-        pLinked->m_objRisingText.Show(m_Info.posScreen.x + dx1, m_Info.posScreen.y - nLift - 100 + dy1, dwNow);
+        pLinked->m_objFloatingStr.Show(m_Info.posScreen.x + dx1, m_Info.posScreen.y - nLift - 100 + dy1);
 
     // Effects.
     int e = GetHeight() - nJumpArc;

@@ -6,7 +6,7 @@
 
 #include "base/CrashGuard.h"
 #include "base/MotionValue.h"
-#include "effects/DataEffectList.h"
+#include "effects/RoleEffectHolders.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
@@ -38,8 +38,8 @@ int CScreenEffectManager::AddEffect(CMyPos posScreen, const char* pszName, BOOL 
     IClientDataMgr* pData = QueryClientDataMgr();
     const platform::data::CEffectValueInfo* pRecord = pData ? pData->GetTable65()->Find(std::string(pszName)) : nullptr;
     if (pRecord) {
-        entry.pData = new CDataEffectList;
-        entry.pData->Add(pszName, pRecord->nValue1, pRecord->nValue2, timeGetTime());
+        entry.pData = new CRoleEffectList;
+        entry.pData->AddOrRestart(pszName, pRecord->nValue1, pRecord->nValue2);
     } else {
         entry.pEffect = My3DEffectCreate();
         if (entry.pEffect)
@@ -63,7 +63,7 @@ void CScreenEffectManager::DelEffect(const char* pszName) {
             continue;
         }
         if (it->pData && it->pData->Has(pszName))
-            it->pData->Stop(pszName);
+            it->pData->DelByName(pszName);
         ++it;
     }
 }
@@ -87,12 +87,11 @@ void CScreenEffectManager::Clear() {
 
 void CScreenEffectManager::Process() {
     DEBUG_TRY
-        const DWORD dwNow = timeGetTime();
         for (auto it = m_vecEntry.begin(); it != m_vecEntry.end();) {
             if (it->pEffect && it->pEffect->Process()) {
                 ReleaseScreenEffect(it->pEffect);
                 it = m_vecEntry.erase(it);
-            } else if (it->pData && it->pData->IsEnded(dwNow)) {
+            } else if (it->pData && it->pData->Prune()) {
                 delete it->pData;
                 it = m_vecEntry.erase(it);
             } else {
@@ -112,7 +111,7 @@ void CScreenEffectManager::Show() {
         if (entry.pEffect)
             entry.pEffect->Show(nBgX, nBgY, -1);
         else if (entry.pData)
-            entry.pData->Show(nBgX, nBgY);
+            entry.pData->ShowAt(nBgX, nBgY);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "platform/core/Types.h"
 #include "platform/gfx/MyPos.h"
 
-class CDataEffectList;
+class CRoleEffectList;
 class IMy3DEffect;
 
 class CScreenEffectManager {
@@ -34,7 +34,7 @@ private:
     struct Entry {
         CMyPos pos;
         IMy3DEffect* pEffect;
-        CDataEffectList* pData;
+        CRoleEffectList* pData;
     };
     std::vector<Entry> m_vecEntry;
 };

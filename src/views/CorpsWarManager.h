@@ -43,6 +43,9 @@ public:
     }
     OBJID GetRepairRole() const { return m_idRepairRole; }
     std::vector<int> m_vecStringAction;
+    // Set once a counter has warned about the war's end (or its start).
+    BOOL GetWarnedFlag() const { return m_bWarned; }
+    void SetWarnedFlag(BOOL bWarned) { m_bWarned = bWarned; }
     // The two running prize totals.
     void SetTotal1(UI64 u64Total) { m_u64Total1 = u64Total; }
     void SetTotal2(UI64 u64Total) { m_u64Total2 = u64Total; }
@@ -59,6 +62,7 @@ private:
     int m_nReviveResets = 0;
     int m_nShowFlag = 1;
     OBJID m_idRepairRole = 0;
+    BOOL m_bWarned = FALSE;
     DWORD m_idWarSyn = 0;
     int m_nBusy = 0;
     UI64 m_u64Total1 = 0;

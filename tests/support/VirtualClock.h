@@ -17,6 +17,8 @@ public:
     VirtualClock& operator=(const VirtualClock&) = delete;
 
     void Advance(DWORD ms) { platform::clock::Advance(ms); }
+    // Moves forward to an absolute time (not before now).
+    void AdvanceTo(DWORD ms) { platform::clock::Advance(ms - timeGetTime()); }
     DWORD Now() const { return timeGetTime(); }
 };
 

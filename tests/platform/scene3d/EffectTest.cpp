@@ -13,6 +13,7 @@
 #include "platform/scene3d/Game3DEffect.h"
 #include "platform/scene3d/My3DEffect.h"
 #include "platform/scene3d/Recorded.h"
+#include "platform/scene3d/Simple3DObj.h"
 #include "tests/support/ClientFolder.h"
 
 namespace {
@@ -180,6 +181,70 @@ TEST_F(Effects, OpaqueOperationsAreRecorded) {
     EXPECT_DOUBLE_EQ(log->Last(32)->args[1], 8);
     EXPECT_EQ(log->Count(20), 1);
     EXPECT_EQ(log->Count(17), 1);
+}
+
+// What the effects and holders pass is kept in call order: per-index
+// settings, the start of a looping index, frames of every part and the
+// height of the set.
+TEST_F(Effects, SettingsOfAnIndexAreRecordedWithTheirArguments) {
+    using namespace platform::scene3d::effectslot;
+    const int a = m_set->Add("Spark", 1);
+    m_set->StartIndex(a);
+    m_set->SetRotation(0.5f, 0, 0, a, 1);
+    m_set->SetScale(2, 2, 2, -1, 0);
+    m_set->SetOffset(10, -20, 0, a, 1);
+    m_set->SetColor(0xFF112233u, a, 0);
+    m_set->SetFrame(2, -1);
+    m_set->SetHeight(-40);
+    m_set->DeleteByIndex(a);
+    const platform::scene3d::SlotLog* log = platform::scene3d::RecordedSlots(m_set);
+    ASSERT_NE(log, nullptr);
+    std::vector<int> slots;
+    for (const auto& call : log->Calls()) slots.push_back(call.slot);
+    EXPECT_EQ(slots, (std::vector<int>{kSlotAdd, kSlotStartIndex, kSlotRotation, kSlotScale, kSlotOffset, kSlotColor,
+                                       kSlotFrame, kSlotHeight, kSlotDeleteByIndex}));
+    EXPECT_EQ(log->Last(kSlotAdd)->text, "Spark");
+    EXPECT_DOUBLE_EQ(log->Last(kSlotRotation)->args[3], a);
+    EXPECT_DOUBLE_EQ(log->Last(kSlotScale)->args[3], -1);
+    EXPECT_DOUBLE_EQ(log->Last(kSlotOffset)->args[1], -20);
+    EXPECT_DOUBLE_EQ(log->Last(kSlotColor)->args[0], 0xFF112233u);
+    EXPECT_DOUBLE_EQ(log->Last(kSlotFrame)->args[1], -1);
+    EXPECT_DOUBLE_EQ(log->Last(kSlotHeight)->args[0], -40);
+    EXPECT_FALSE(m_set->Test("Spark"));
+}
+
+// The contract the callers lean on: Add answers an index, Test holds until
+// Delete, and a one-shot effect of N frames leaves after N steps.
+TEST_F(Effects, OneShotEffectLeavesAfterItsFramesAndDeleteEndsTest) {
+    const int a = m_set->Add("Spark", 0);
+    const int b = m_set->Add("Aura", 1);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(m_set->Test("Aura"));
+    for (int i = 1; i < 3; ++i) {
+        ASSERT_EQ(m_set->Process(), 0);
+        EXPECT_TRUE(m_set->Test("Spark")) << i;
+    }
+    m_set->Process();
+    EXPECT_FALSE(m_set->Test("Spark"));
+    EXPECT_TRUE(m_set->Test("Aura"));
+    m_set->Delete("Aura");
+    EXPECT_FALSE(m_set->Test("Aura"));
+}
+
+TEST(Models, TransformIsRecordedWithItsSize) {
+    ISimple3DObj* pObj = Simple3DObjCreate(7);
+    ASSERT_NE(pObj, nullptr);
+    const float transform[2] = {48.0f, 96.0f};
+    float out[16] = {};
+    pObj->SetTransform(2, transform, out);
+    const platform::scene3d::SlotLog* log = platform::scene3d::RecordedSlots(pObj);
+    ASSERT_NE(log, nullptr);
+    const platform::scene3d::SlotCall* call = log->Last(platform::scene3d::kModelSlotTransform);
+    ASSERT_NE(call, nullptr);
+    EXPECT_DOUBLE_EQ(call->args[0], 2);
+    EXPECT_DOUBLE_EQ(call->args[1], 48);
+    EXPECT_DOUBLE_EQ(call->args[2], 96);
+    pObj->Release();
 }
 
 TEST_F(Effects, SampleDefinitionsLoadWithoutComplaint) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tests/support/VirtualClock.h"
 
 namespace {
@@ -136,18 +139,81 @@ TEST(MotionValueTest, SetFixedEndsAtTheFirstReading) {
     EXPECT_EQ(value.GetMode(), CMotionValue::MODE_STILL);
 }
 
-TEST(MotionValueTest, QueuedStepsKeepTheModeOfAnEndedMotion) {
+namespace steps {
+
+std::vector<std::pair<DWORD, float>> g_calls;
+float g_rewrite = 0.0f;
+
+int Record(DWORD idData, float* pTarget) {
+    g_calls.emplace_back(idData, *pTarget);
+    return 0;
+}
+int Rewrite(DWORD idData, float* pTarget) {
+    g_calls.emplace_back(idData, *pTarget);
+    *pTarget = g_rewrite;
+    return 1;
+}
+
+}  // namespace steps
+
+TEST(MotionValueTest, StepsRunInTurnAsTheValueIsRead) {
+    testkit::VirtualClock clock(1000);
+    steps::g_calls.clear();
+    CMotionValue value(0.0f);
+    value.AddStep(CMotionValue::STEP_REACH, 100, 50.0f, 0, 1, 1, 7, steps::Record);
+    value.AddStep(CMotionValue::STEP_HOLD, 400, 0.0f, 0, 1, 1, 0, nullptr);
+    value.AddStep(CMotionValue::STEP_REACH, 100, 10.0f, 0, 1, 1, 0, nullptr);
+    EXPECT_FLOAT_EQ(value.GetValue(), 0.0f);
+    clock.Advance(50);
+    EXPECT_FLOAT_EQ(value.GetValue(), 25.0f);
+    EXPECT_TRUE(steps::g_calls.empty());
+    clock.Advance(50);
+    EXPECT_FLOAT_EQ(value.GetValue(), 50.0f);
+    ASSERT_EQ(steps::g_calls.size(), 1u);
+    EXPECT_EQ(steps::g_calls[0], std::make_pair(DWORD{7}, 50.0f));
+    clock.Advance(399);
+    EXPECT_FLOAT_EQ(value.GetValue(), 50.0f);  // the hold
+    // A long frame completes the hold and half of the last step, timed from
+    // the hold's end rather than from the reading.
+    clock.Advance(51);
+    EXPECT_FLOAT_EQ(value.GetValue(), 30.0f);
+    clock.Advance(1000);
+    EXPECT_FLOAT_EQ(value.GetValue(), 10.0f);
+    EXPECT_EQ(value.GetQueuedSteps(), 0u);
+    EXPECT_FALSE(value.IsStepRunning());
+    EXPECT_EQ(value.GetMode(), CMotionValue::MODE_STILL);
+}
+
+TEST(MotionValueTest, ACallbackRewritesTheValueAndACallStepTakesNoTime) {
+    testkit::VirtualClock clock(1000);
+    steps::g_calls.clear();
+    steps::g_rewrite = 123.0f;
+    CMotionValue value(5.0f);
+    value.AddStep(CMotionValue::STEP_CALL, 0, 0.0f, 0, 1, 1, 3, steps::Rewrite);
+    EXPECT_FLOAT_EQ(value.GetValue(), 123.0f);
+    ASSERT_EQ(steps::g_calls.size(), 1u);
+    EXPECT_EQ(steps::g_calls[0].first, 3u);
+    // A callback that answers 0 leaves the value where the step put it.
+    value.AddStep(CMotionValue::STEP_REACH, 10, 40.0f, 0, 1, 1, 4, steps::Record);
+    clock.Advance(10);
+    EXPECT_FLOAT_EQ(value.GetValue(), 40.0f);
+}
+
+TEST(MotionValueTest, StepsWaitForATimedMotionAndAnEmptyingMoveDropsThem) {
     testkit::VirtualClock clock(1000);
     CMotionValue value(0.0f);
-    value.QueueStep(CMotionValue::MODE_TIMED_SPEED, 100, 1.0f, 0, 0, 0, nullptr, nullptr);
     value.MoveTo(100, 20.0f, false);
-    clock.Advance(200);
-    EXPECT_FLOAT_EQ(value.GetValue(), 20.0f);
-    EXPECT_EQ(value.GetMode(), CMotionValue::MODE_TIMED_SPEED);
-    EXPECT_TRUE(value.IsFinished());
+    value.AddStep(CMotionValue::STEP_REACH, 100, 0.0f, 0, 1, 1, 0, nullptr);
+    clock.Advance(50);
+    EXPECT_NEAR(value.GetValue(), 10.0f, kTolerance);
+    clock.Advance(60);
+    EXPECT_FLOAT_EQ(value.GetValue(), 20.0f);  // the step starts at this reading
+    clock.Advance(50);
+    EXPECT_NEAR(value.GetValue(), 10.0f, kTolerance);
 
     value.MoveTo(100, 30.0f, true);
     EXPECT_EQ(value.GetQueuedSteps(), 0u);
+    EXPECT_FALSE(value.IsStepRunning());
     clock.Advance(200);
     EXPECT_FLOAT_EQ(value.GetValue(), 30.0f);
     EXPECT_EQ(value.GetMode(), CMotionValue::MODE_STILL);

@@ -153,9 +153,9 @@ TEST_F(HeroLinksTest, RidingPetsGetALinkEffectEveryTenSeconds) {
     hero.ShowCompanionLinks();
     ASSERT_EQ(m_map.GetDeferredCount(), nBefore + 1);
     CMagicEffect* pEffect = m_map.GetDeferred(nBefore);
-    EXPECT_EQ(pEffect->GetSource(), kHeroId);
+    EXPECT_EQ(pEffect->GetSenderId(), kHeroId);
     EXPECT_EQ(pEffect->GetTargetId(), pRiding->GetID());
-    EXPECT_EQ(pEffect->GetType(), 99999u);
+    EXPECT_EQ(pEffect->GetMagicType(), 99999u);
     m_clock.Advance(9999);
     hero.ShowCompanionLinks();
     EXPECT_EQ(m_map.GetDeferredCount(), nBefore + 1);

@@ -427,15 +427,15 @@ TEST_F(HeroViewStateTest, CountdownOfAHundredAndFiftySecondsShowsThreeDigits) {
     hero.OnTimedStateMagic(4100, 0);
     EXPECT_EQ(hero.m_dwStateLength, 150000u);
     hero.ProcessHud();
-    EXPECT_EQ(hero.m_objNumberView.GetText(), "150");
-    EXPECT_EQ(hero.m_objNumberView.GetColor(), 0xffff00u);
-    EXPECT_EQ(hero.m_objNumberView.GetAlpha(), 119);
-    EXPECT_EQ(hero.m_objNumberView.GetScale(), 130);
+    EXPECT_EQ(std::string(hero.m_objNumberView.GetText()), "150");
+    EXPECT_EQ(hero.m_objNumberView.m_dwColor, 0xffff00u);
+    EXPECT_EQ(hero.m_objNumberView.m_nAlpha, 119);
+    EXPECT_EQ(hero.m_objNumberView.m_nScale, 130);
     m_clock.Advance(141000);
     hero.ProcessHud();
-    EXPECT_EQ(hero.m_objNumberView.GetText(), "009");
-    EXPECT_EQ(hero.m_objNumberView.GetColor(), 0xff0000u);
-    EXPECT_EQ(hero.m_objNumberView.GetAlpha(), 153);
+    EXPECT_EQ(std::string(hero.m_objNumberView.GetText()), "009");
+    EXPECT_EQ(hero.m_objNumberView.m_dwColor, 0xff0000u);
+    EXPECT_EQ(hero.m_objNumberView.m_nAlpha, 153);
 }
 
 TEST_F(HeroViewStateTest, CountdownOfAHundredSecondsShowsTwoDigitsAndOtherSortsNone) {
@@ -443,10 +443,10 @@ TEST_F(HeroViewStateTest, CountdownOfAHundredSecondsShowsTwoDigitsAndOtherSortsN
     ViewState(7);
     hero.OnTimedStateMagic(4101, 0);
     hero.ProcessHud();
-    EXPECT_EQ(hero.m_objNumberView.GetText(), "100");  // "%02u" of 100
+    EXPECT_STREQ(hero.m_objNumberView.GetText(), "100");  // "%02u" of 100
     m_clock.Advance(1000);
     hero.ProcessHud();
-    EXPECT_EQ(hero.m_objNumberView.GetText(), "99");
+    EXPECT_STREQ(hero.m_objNumberView.GetText(), "99");
     hero.m_dwStateLength = 0;
     hero.OnTimedStateMagic(4102, 0);  // not sort 19
     EXPECT_EQ(hero.m_dwStateLength, 0u);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "effects/FloatingNumberList.h"
+#include "effects/FloatingNum.h"
 #include "hero/Hero.h"
 #include "hero/MagicData.h"
 #include "map/GameMap.h"
@@ -118,8 +118,8 @@ protected:
         return pPet;
     }
 
-    static const CFloatingNumber* LastFloat(CPlayer& role, int nList = 0) {
-        const CFloatingNumberList& list = role.m_objNumber[nList];
+    static const FloatingNumRecord* LastFloat(CPlayer& role, int nList = 0) {
+        const CFloatingNum& list = role.m_objNumber[nList];
         return list.GetAmount() > 0 ? list.Get(list.GetAmount() - 1) : nullptr;
     }
     // The command the role was last given: its current one, else the newest queued.

@@ -249,7 +249,7 @@ TEST_F(MsgInteractKillTest, TheOtherActions) {
     const int before = GetGameMap()->GetDeferredCount();
     Run(Interact(INTERACT_RETURNEFFECT, kHeroId, kPlayerId));
     ASSERT_EQ(GetGameMap()->GetDeferredCount(), before + 1);
-    EXPECT_EQ(GetGameMap()->GetDeferred(before)->GetSource(), kPlayerId);
+    EXPECT_EQ(GetGameMap()->GetDeferred(before)->GetSenderId(), kPlayerId);
     EXPECT_EQ(GetGameMap()->GetDeferred(before)->GetKind(), 99);
     EXPECT_EQ(CountCommands(1483), 1u);
 }
@@ -262,9 +262,9 @@ TEST_F(MsgInteractKillTest, SoulEffectsFlyUpToTwentyAndNoMore) {
     ASSERT_EQ(GetGameMap()->GetDeferredCount(), before + 5);
     for (int i = 0; i < 5; ++i) {
         const CMagicEffect* pEffect = GetGameMap()->GetDeferred(before + i);
-        EXPECT_EQ(pEffect->GetSource(), kMonsterId);
+        EXPECT_EQ(pEffect->GetSenderId(), kMonsterId);
         EXPECT_EQ(pEffect->GetTargetId(), kPetId);
-        EXPECT_EQ(pEffect->GetIndex(), i);
+        EXPECT_EQ(pEffect->GetParam(), i);
     }
     EXPECT_EQ(g_objHero.GetPetCombatRecord(kPetId).dwSoul, 9u);
     EXPECT_EQ(g_objHero.GetPetCombatRecord(kPetId).nSoulCount, 1);

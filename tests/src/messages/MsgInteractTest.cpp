@@ -53,13 +53,14 @@ TEST_F(MsgInteractTest, MeleeShowsNumbersReactionsAndLifeByTarget) {
         Run(Interact(INTERACT_MELEEATTACK, kPlayerId, c.target, c.damage, c.flags));
         CPlayer* pTarget = Role(c.target);
         ASSERT_NE(pTarget, nullptr) << c.name;
-        const CFloatingNumber* pNumber = LastFloat(*pTarget);
+        const FloatingNumRecord* pNumber = LastFloat(*pTarget);
         ASSERT_NE(pNumber, nullptr) << c.name;
         EXPECT_EQ(pNumber->nValue, static_cast<int>(c.damage)) << c.name;
         EXPECT_EQ(pNumber->dwColor, c.colour) << c.name;
-        EXPECT_EQ(pNumber->nRise, 30) << c.name;
+        EXPECT_GE(pNumber->nRandOffsetX, -30) << c.name;  // a random range of 30
+        EXPECT_LT(pNumber->nRandOffsetX, 30) << c.name;
         if (c.target == kHeroId) {
-            EXPECT_EQ(pNumber->nLife, 300) << c.name;
+            EXPECT_EQ(pNumber->nParam, 300) << c.name;
             const CommandInfo cmd = Given(hero);
             if (c.reaction) {
                 EXPECT_EQ(cmd.iType, _COMMAND_ACTION) << c.name;
@@ -76,7 +77,7 @@ TEST_F(MsgInteractTest, MeleeShowsNumbersReactionsAndLifeByTarget) {
             EXPECT_EQ(pHurt->cmd.nData, c.reaction) << c.name;
             // No weapon record: 200 ms.
             EXPECT_EQ(pHurt->dwDue, now + 200) << c.name;
-            EXPECT_EQ(pNumber->nLife, 200) << c.name;
+            EXPECT_EQ(pNumber->nParam, 200) << c.name;
             EXPECT_EQ(pTarget->m_idAttackTarget, kPlayerId) << c.name;
         }
         if (c.effect) {
@@ -113,7 +114,7 @@ TEST_F(MsgInteractTest, HurtDelayAndEffectNamesComeFromTheWeaponRecord) {
     EXPECT_EQ(pHit->dwDue, now + 450);
     EXPECT_EQ(pHit->strEffect, "hit1");
     EXPECT_EQ(pHit->strSound, "hit2");
-    EXPECT_EQ(LastFloat(*pTarget)->nLife, 450);
+    EXPECT_EQ(LastFloat(*pTarget)->nParam, 450);
     Run(Interact(INTERACT_MELEEATTACK, kPlayerId, kMonsterId, 0));
     const CDelayedCommand* pMiss = LastDelayed(*pTarget);
     EXPECT_EQ(pMiss->dwDue, now + 120);
@@ -144,7 +145,7 @@ TEST_F(MsgInteractTest, HitEffectsOfTheSenderAndAnEffectAlreadyShown) {
     Run(Interact(INTERACT_MELEEATTACK, kPlayerId, kNpcId, 5));
     int nOnce = 0;
     for (int i = 0; i < pTotem->m_objNumber[0].GetAmount(); ++i)
-        nOnce += pTotem->m_objNumber[0].Get(i)->nStyle == 8 && pTotem->m_objNumber[0].Get(i)->nValue == 10;
+        nOnce += pTotem->m_objNumber[0].Get(i)->nKind == 8 && pTotem->m_objNumber[0].Get(i)->nValue == 10;
     EXPECT_EQ(nOnce, 1);
     EXPECT_TRUE(pTotem->IsMarkShown());
 }
@@ -379,12 +380,12 @@ TEST_F(MsgInteractTest, ARangedAttackFliesOrIsShownDirectly) {
     Run(Interact(INTERACT_RANGEDATTACK, kHeroId, kMonsterId, 45));
     ASSERT_EQ(GetGameMap()->GetDeferredCount(), before + 1);
     const CMagicEffect* pEffect = GetGameMap()->GetDeferred(before);
-    EXPECT_EQ(pEffect->GetSource(), kHeroId);
-    EXPECT_EQ(pEffect->GetType(), 5001u);
-    ASSERT_EQ(pEffect->GetTargets().size(), 1u);
-    EXPECT_EQ(pEffect->GetTargets()[0].idTarget, kMonsterId);
-    EXPECT_EQ(pEffect->GetTargets()[0].nDamage, 45);
-    EXPECT_EQ(pEffect->GetTargets()[0].nDir, -1);
+    EXPECT_EQ(pEffect->GetSenderId(), kHeroId);
+    EXPECT_EQ(pEffect->GetMagicType(), 5001u);
+    ASSERT_EQ(pEffect->GetTargetAmount(), 1);
+    EXPECT_EQ(pEffect->GetTarget(0)->idRole, kMonsterId);
+    EXPECT_EQ(pEffect->GetTarget(0)->nPower, 45);
+    EXPECT_EQ(pEffect->GetTarget(0)->nDir, -1);
     EXPECT_EQ(pTarget->GetLife(), 300u);
     // Shown already: the target reacts at once.
     hero.SetAttackShown(TRUE);

@@ -28,22 +28,29 @@ TEST_F(RoleEffectsTest, OneNameShownTwiceStaysOnce) {
     EXPECT_FALSE(m_role.m_objEffect.Test("spark"));
     EXPECT_EQ(m_role.ShowRoleEffect(nullptr), 0);
 
-    WriteData("data/clientdata/65.tsv", "Name\tValue1\tValue2\nflash\t300\t1\n");
+    // A table name plays its frame range in a loop until it is stopped.
+    WriteData("data/clientdata/65.tsv", "Name\tValue1\tValue2\nflash\t0\t2\n");
     m_role.ShowRoleEffect("flash");
     m_role.ShowRoleEffect("flash");
     EXPECT_EQ(m_role.m_listDataEffect.GetAmount(), 1);
     EXPECT_FALSE(m_role.m_objEffect.Test("flash"));
+    m_clock.Advance(31);
+    for (int i = 0; i < 5; ++i) m_role.m_listDataEffect.Prune();
+    EXPECT_EQ(m_role.m_listDataEffect.GetAmount(), 1);
     m_role.DelRoleEffect("flash");
+    EXPECT_EQ(m_role.m_listDataEffect.GetAmount(), 1);  // stopped, runs past its range
+    m_role.m_listDataEffect.Prune();
+    m_role.m_listDataEffect.Prune();
     EXPECT_EQ(m_role.m_listDataEffect.GetAmount(), 0);
 }
 
-TEST_F(RoleEffectsTest, RisingTextsShorterThanSixteen) {
-    m_role.AddRisingText("0123456789abcdef", 1, nullptr, 0, 0);
-    EXPECT_EQ(m_role.m_objRisingText.GetAmount(), 0);
-    m_role.AddRisingText("0123456789abcde", 1, nullptr, 0, 0);
-    m_role.AddRisingText("second", 2, nullptr, 0, 0);
-    ASSERT_EQ(m_role.m_objRisingText.GetAmount(), 2);
-    EXPECT_GT(m_role.m_objRisingText.Get(0)->nOffset, 0);  // moved up for the newcomer
+TEST_F(RoleEffectsTest, FloatingTextsShorterThanSixteen) {
+    m_role.AddFloatingText("0123456789abcdef", 64, 0xFFFFFF, 3, 0);
+    EXPECT_EQ(m_role.m_objFloatingStr.GetAmount(), 0);
+    m_role.AddFloatingText("0123456789abcde", 64, 0xFFFFFF, 3, 0);
+    m_role.AddFloatingText("second", 64, 0xFFFFFF, 3, 0);
+    ASSERT_EQ(m_role.m_objFloatingStr.GetAmount(), 2);
+    EXPECT_GT(m_role.m_objFloatingStr.Get(0)->nRise, 0);  // moved up for the newcomer
 }
 
 TEST_F(RoleEffectsTest, FloatingNumbersDoubleInFlight) {

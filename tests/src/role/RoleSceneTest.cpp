@@ -40,12 +40,12 @@ TEST_F(RoleSceneTest, RolesSpeakAndShowTheirNumbers) {
         role.m_pIRoleView->Draw(0, 0);
         role.SetSpeechText(s.pszSay, 6000, 1.0f);
         role.GetSpeechBubble().Show(s.x, s.y - 200, s.dir, 0);
-        role.AddRisingText("+30 exp", 30, nullptr, 0, 0);
-        role.m_objRisingText.Show(s.x, s.y - 70, timeGetTime());
+        role.AddFloatingText("+30 exp", 64, 0xFFFFFF00, 3, 0);
+        role.m_objFloatingStr.Show(s.x, s.y - 70);
         if (s.nDamage) {
             role.AddFloatingStr(s.nDamage, static_cast<int>(0xffff4040u), 1000, 40, 2, 0);
             m_clock.Advance(300);
-            role.m_objNumber[0].Show(s.x - 10, s.y - 110, FALSE, timeGetTime());
+            role.m_objNumber[0].Show(s.x - 10, s.y - 110, FALSE);
         }
     }
     CMyBitmap::End3D();

@@ -59,38 +59,12 @@ TEST_F(RoleStoredWordsTest, PlacedEffectReplacesOnlyWhenAsked) {
     EXPECT_TRUE(role.m_objEffect.Test("spark"));
 }
 
-TEST_F(RoleStoredWordsTest, ArrowsRunDownOneASecondAndLeave) {
-    IGame3DEffect* pArrows = Game3DEffectCreate(nullptr);
-    CArrowHolder holder;
-    holder.Shoot(1, 2, 0, 0, 0);  // not bound: nothing sticks
-    EXPECT_TRUE(holder.GetArrows().empty());
-    holder.Bind(pArrows);
-    holder.Shoot(1, 1, 10, 20, 30);
-    holder.Shoot(2, 0, 0, 0, 0);
-    holder.Shoot2(1, 2, 11, 21, 31);  // the same arrow set again
-    ASSERT_EQ(holder.GetArrows().size(), 2u);
-    holder.Process();  // starts the clock
-    m_clock.Advance(999);
-    holder.Process();
-    EXPECT_EQ(holder.GetArrows()[0].nCount, 2);
-    m_clock.Advance(1);
-    holder.Process();
-    EXPECT_EQ(holder.GetArrows()[0].nCount, 1);
-    EXPECT_EQ(holder.GetArrows()[1].idArrow, -1);  // already at 0: taken out
-    m_clock.Advance(1000);
-    holder.Process();
-    m_clock.Advance(1000);
-    holder.Process();
-    EXPECT_EQ(holder.GetArrows()[0].idArrow, -1);
-    pArrows->Release();
-}
-
 TEST_F(RoleStoredWordsTest, RoleViewsOfKindOneBindTheArrowsPart) {
     CRole role;
     role.CreateRoleView(1, 1);
-    EXPECT_EQ(role.m_objArrow.GetBound(), role.m_pArrowEffect);
+    EXPECT_EQ(role.m_objArrow.GetObject(), role.m_pArrowEffect);
     role.CreateRoleView(1, 3);
-    EXPECT_EQ(role.m_objArrow.GetBound(), nullptr);
+    EXPECT_EQ(role.m_objArrow.GetObject(), nullptr);
 }
 
 }  // namespace

@@ -28,16 +28,18 @@ TEST_F(ScreenEffectTest, UniqueAddsKeepOneAndOneDelRemovesAll) {
     EXPECT_FALSE(m_mgr.HasEffect(nullptr));
 }
 
-TEST_F(ScreenEffectTest, DataDrivenNamesAreNeverReportedAndEndByThemselves) {
-    WriteData("data/clientdata/65.tsv", "Name\tValue1\tValue2\nsign\t500\t1\n");
+TEST_F(ScreenEffectTest, DataDrivenNamesAreNeverReportedAndEndOnceStopped) {
+    WriteData("data/clientdata/65.tsv", "Name\tValue1\tValue2\nsign\t0\t3\n");
     m_mgr.AddEffect(CMyPos{0, 0}, "sign", TRUE);
     m_mgr.AddEffect(CMyPos{0, 0}, "sign", TRUE);
     EXPECT_EQ(m_mgr.GetEffectAmount(), 2);  // unique adds of table names always add
     EXPECT_FALSE(m_mgr.HasEffect("sign"));
-    m_mgr.Process();
-    EXPECT_EQ(m_mgr.GetEffectAmount(), 2);
-    m_clock.Advance(500);
-    m_mgr.Process();
+    m_clock.Advance(31);
+    for (int i = 0; i < 10; ++i) m_mgr.Process();
+    EXPECT_EQ(m_mgr.GetEffectAmount(), 2);  // loops over its frame range
+    m_mgr.DelEffect("sign");
+    EXPECT_EQ(m_mgr.GetEffectAmount(), 2);  // stopped: runs out past its range
+    for (int i = 0; i < 4; ++i) m_mgr.Process();
     EXPECT_EQ(m_mgr.GetEffectAmount(), 0);
 }
 
