@@ -173,6 +173,7 @@ void CHero::ShowReviveCounter() {
         m_vecReviveDraws.clear();
         auto draw = [&](int nX) {
             pCounter->SetPos(nX, nY);
+            pCounter->Show();
             m_vecReviveDraws.push_back(nX);
         };
         draw(g_nScreenWidth - 80);
@@ -193,6 +194,7 @@ void CHero::ShowReviveCounter() {
     }
     if (TestStatusBit(106)) {
         pCounter->SetPos(g_nScreenWidth - 80, nY);
+        pCounter->Show();
         m_vecReviveDraws.push_back(g_nScreenWidth - 80);
     }
 }
