@@ -123,4 +123,42 @@ TEST_F(MonsterFaceTest, TheTeamKillListFadesFromTenSecondsAndGoesAtThirteen) {
     EXPECT_EQ(0u, m_face.GetTeamShowTime());
 }
 
+TEST_F(MonsterFaceTest, TheFaceMessageFillsValuesCountsAndTheTeamList) {
+    CMonsterFace* pFace = GetMonsterFace();
+    pFace->Reset();
+    auto face = [](BYTE ucAction, WORD usPage, std::vector<std::pair<DWORD, DWORD>> pairs) {
+        testkit::PacketWriter w(1028);
+        w.U32(kHeroId).U8(ucAction).U8(static_cast<uint8_t>(pairs.size())).U16(usPage);
+        for (const auto& p : pairs) w.U32(p.first).U32(p.second);
+        return w.Build();
+    };
+    // 0: one kind, its value and its shown count.
+    Run(face(0, 0, {{1000007001, 12}}));
+    EXPECT_EQ(12, pFace->GetFaceValue(7001, 0));
+    ASSERT_NE(nullptr, pFace->GetFace(7001));
+    EXPECT_EQ(12, pFace->GetFace(7001)->nCount);
+    Run(face(0, 0, {{999, 5}}));
+    EXPECT_EQ(1, pFace->GetFaceAmount()) << "a kind below the base is refused";
+    // 1: a page; the bare base is the total; page 1 without pairs zeroes the total.
+    Run(face(1, 2, {{1000000000, 40}, {1000007002, 3}}));
+    EXPECT_EQ(40, pFace->GetFaceValue(CMonsterFace::TOTAL_KIND, 0));
+    EXPECT_EQ(3, pFace->GetFaceValue(7002, 0));
+    EXPECT_EQ(1u, CountCommands(1209));
+    Run(face(1, 1, {}));
+    EXPECT_EQ(0, pFace->GetFaceValue(CMonsterFace::TOTAL_KIND, 0));
+    // 7: the team's kills add to known kinds and the shown count, and show the list.
+    Run(face(7, 0, {{1000007001, 2}, {1000007009, 4}}));
+    EXPECT_EQ(14, pFace->GetFaceValue(7001, 0));
+    EXPECT_EQ(14, pFace->GetFace(7001)->nCount);
+    EXPECT_EQ(-1, pFace->GetFaceValue(7009, 0)) << "an unknown kind stays unknown";
+    EXPECT_EQ(2, pFace->GetFaceValue(CMonsterFace::TOTAL_KIND, 0));
+    EXPECT_NE(0u, pFace->GetTeamShowTime());
+    // A count larger than the message carries reads only the pairs inside it.
+    std::string cut = face(1, 3, {{1000007003, 8}});
+    cut[9] = 40;
+    Run(cut);
+    EXPECT_EQ(8, pFace->GetFaceValue(7003, 0));
+    pFace->Reset();
+}
+
 }  // namespace
