@@ -1,4 +1,5 @@
 #include "platform/core/Clock.h"
+#include "platform/core/SystemTime.h"
 
 #include <atomic>
 #include <chrono>
@@ -76,3 +77,18 @@ std::tm LocalNow() {
 }
 
 }  // namespace platform::clock
+
+void GetSystemTime(SYSTEMTIME* pTime) {
+    if (!pTime) return;
+    const std::time_t now = platform::clock::Now();
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    pTime->wYear = static_cast<WORD>(utc.tm_year + 1900);
+    pTime->wMonth = static_cast<WORD>(utc.tm_mon + 1);
+    pTime->wDayOfWeek = static_cast<WORD>(utc.tm_wday);
+    pTime->wDay = static_cast<WORD>(utc.tm_mday);
+    pTime->wHour = static_cast<WORD>(utc.tm_hour);
+    pTime->wMinute = static_cast<WORD>(utc.tm_min);
+    pTime->wSecond = static_cast<WORD>(utc.tm_sec);
+    pTime->wMilliseconds = 0;
+}

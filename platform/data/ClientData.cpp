@@ -157,6 +157,7 @@ struct CClientDataStore {
     IAttackTypeTable t24;
     IClientDataTable70 t70;
     IClientDataTable78 t78;
+    IClientDataTable79 t79;
     IClientDataTable81 t81;
     IClientDataTable82 t82;
     IClientDataTable85 t85;
@@ -194,7 +195,7 @@ struct CClientDataStore {
             xiuZhen.Load(File("xiuzhen").c_str(), CTableSpec<R>()
                                                       .DATA_KEY(nProfession).DATA_KEY(nLevel).DATA_KEY(nStage)
                                                       .DATA_COL(nFigure).DATA_COL(nLastStage).DATA_COL(usNeed)
-                                                      .DATA_COL(strName));
+                                                      .DATA_COL(strName).DATA_COL(nOpen).DATA_COL(nSecondFlag));
         }
         {
             using R = CLifeStageInfo;
@@ -409,6 +410,12 @@ struct CClientDataStore {
             t78.Load(File("78").c_str(), CTableSpec<R>().DATA_KEY(idCursor).DATA_COL(strName));
         }
         {
+            using R = CFontInfo;
+            t79.Load(File("79").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idFont).DATA_COL(strName).DATA_COL(nWidth)
+                                             .DATA_COL(nHeight).DATA_COL(nBold));
+        }
+        {
             using R = CStoreLimitInfo;
             t82.Load(File("82").c_str(), CTableSpec<R>().DATA_KEY(nKind).DATA_KEY(nKey).DATA_COL(nLimit));
         }
@@ -487,6 +494,7 @@ public:
     IAttackTypeTable* GetTable24() override { return &ClientDataStore().t24; }
     IClientDataTable70* GetTable70() override { return &ClientDataStore().t70; }
     IClientDataTable78* GetTable78() override { return &ClientDataStore().t78; }
+    IClientDataTable79* GetTable79() override { return &ClientDataStore().t79; }
     IClientDataTable81* GetTable81() override { return &ClientDataStore().t81; }
     IClientDataTable82* GetTable82() override { return &ClientDataStore().t82; }
     IClientDataTable85* GetTable85() override { return &ClientDataStore().t85; }

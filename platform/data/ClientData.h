@@ -125,6 +125,7 @@ public:
     BOOL Has(DWORD map, int kind) const { return Find(map, kind) ? TRUE : FALSE; }
 };
 using IClientDataTable78 = CDataTable<CCursorInfo>;        // Find(cursor)
+using IClientDataTable79 = CDataTable<CFontInfo>;        // GetRecord(0): the title font
 using IClientDataTable81 = CDataTable<CAttackMotionInfo>;  // Find(override)
 class IClientDataTable82 : public CDataTable<CStoreLimitInfo> {
 public:
@@ -201,6 +202,7 @@ public:
     virtual platform::data::IAttackTypeTable* GetTable24() = 0;
     virtual platform::data::IClientDataTable70* GetTable70() = 0;
     virtual platform::data::IClientDataTable78* GetTable78() = 0;
+    virtual platform::data::IClientDataTable79* GetTable79() = 0;
     virtual platform::data::IClientDataTable81* GetTable81() = 0;
     virtual platform::data::IClientDataTable82* GetTable82() = 0;
     virtual platform::data::IClientDataTable85* GetTable85() = 0;

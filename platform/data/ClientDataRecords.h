@@ -369,6 +369,15 @@ struct CCursorInfo {
     std::string strName;
 };
 
+// Table 79: the font of the main window's scrolling title line (first row).
+struct CFontInfo {
+    DWORD idFont;
+    std::string strName;
+    int nWidth;
+    int nHeight;
+    int nBold;
+};
+
 // Table 82: store limits; kind 0 by hero value, kind 1 by VIP value.
 struct CStoreLimitInfo {
     int nKind;
@@ -420,8 +429,10 @@ struct CXiuZhenInfo {
     int nStage;
     int nFigure;
     int nLastStage;  // 1: a following level exists
-    WORD usNeed;
+    WORD usNeed;     // the value the stage requires
     std::string strName;
+    int nOpen;        // the stage is open
+    int nSecondFlag;  // the stage's second flag
 };
 
 // Map documents by id.

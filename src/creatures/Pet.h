@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "creatures/PetDetail.h"
 #include "role/Player.h"
 
 // The look of a creature: c = 0 means no look effect.
@@ -46,6 +47,10 @@ public:
     }
     int GetOwnerNotice(int n) const { return n == 0 ? m_nNotice[0] : m_nNotice[1]; }
     void SetShowFlag(BYTE uc) { m_ucShowFlag = uc; }
+    // The creature's own attribute record (creature message 2050, kind 13).
+    void SetDetail(const PetDetailRecord& record) { m_detail = record; }
+    const PetDetailRecord* GetDetail() const { return &m_detail; }
+    PetDetailRecord m_detail{};
     // Never null for a creature object.
     const CPetLookRecord* GetLookRecord() const { return &m_look; }
     void SetLookRecord(WORD a, WORD b, WORD c) { m_look = CPetLookRecord{a, b, c}; }

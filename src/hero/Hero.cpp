@@ -31,6 +31,7 @@
 #include "platform/data/ClientData.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "platform/scene3d/Game3DEffect.h"
+#include "hero/LuckTerraMgr.h"
 #include "role/GamePlayerSet.h"
 #include "role/GameUI.h"
 #include "role/ScreenEffectManager.h"
@@ -158,6 +159,7 @@ void CHero::Init() {
     GetDetainedMgr()->Reset();
     GetRichLinkParser(0)->ResetPending();
     g_objMagicData.ClearResults();
+    GetLuckTerraMgr()->Reset();
     GetFamilyTaskManager()->Reset();
     GetDungeonInviteMgr()->Reset();
     GetMercenaryTask()->Reset();
@@ -218,6 +220,11 @@ void CHero::InitOwn() {
     m_vecPowerDigit.clear();
     m_bAutoJoinTeam = FALSE;
     m_bAutoInvite = FALSE;
+    // The broadcast lists built on the client and the request flags.
+    m_dequeBroadcastAll.clear();
+    m_dequeBroadcastMine.clear();
+    m_dequeBroadcastPage.clear();
+    m_bToggleSent = FALSE;
 
     // Timers.
     m_dwNextTip = 0;

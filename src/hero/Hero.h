@@ -18,6 +18,7 @@
 #include "effects/RoleNumberView.h"
 #include "hero/VipInfo.h"
 #include "items/CoolingTimer.h"
+#include "items/ItemList.h"
 #include "role/Player.h"
 #include "social/FriendInfo.h"
 #include "social/ProfessionTable.h"
@@ -30,11 +31,11 @@ class CItem;
 class CMagic;
 class CLifeSkill;
 class CPet;
+struct PetDetailRecord;
 namespace platform::data {
 struct CLifeSkillInfo;
 }
 // The life-skill record of a type and level; null when none.
-const platform::data::CLifeSkillInfo* QueryLifeSkill(DWORD idType, DWORD dwLevel);
 struct CCastlePlacement;
 class IGame3DEffect;
 struct ScriptTriggerInfo;
@@ -156,9 +157,17 @@ public:
     CItem* FindItem(DWORD idItem, int nPackagesOnly);
     CItem* GetPackageItem(int nIndex, int nPackage);
     int GetPackageAmount(int nPackage) const;
-    // The automatic creature call's walk over a package (0: the bag).
-    int GetItemAmountIn(int nPackage) const { return GetPackageAmount(nPackage); }
-    CItem* GetItem(int nPosition, int nPackage) { return GetPackageItem(nPosition, nPackage); }
+    // The items of one package kind as a window shows them: 0 the first
+    // creature package, 1 the roster's creature items, 2 and 3 the first
+    // store (2 counted only at capacity 50 or 110), 4 the browsed booth's
+    // eggs (type 107xxxxx), 5 the eggs of the kind-5 list, 6 the remote
+    // booth's eggs by position, 8 the depot's first list (7 holds nothing).
+    int GetItemAmountIn(int nKind);
+    CItem* GetItem(int nIndex, int nKind);
+    CItem* FindItemIn(DWORD idItem, int nKind);
+    // The list of kind 5 of the package-kind lookups.
+    CItemList& GetKind5ItemList() { return m_lstKind5Item; }
+    CItemList m_lstKind5Item;
     // Sorts a package in an order (0, 1 or 2): by type, then by id.
     void SortPackage(int nOrder);
     // Non-zero when the item's creature may be called out automatically now
@@ -290,7 +299,8 @@ public:
     void RunEventRoutine(DWORD idEvent) { m_vecEventRoutine.push_back(idEvent); }
     std::vector<DWORD> m_vecEventRoutine;
     // 0 when the hero cannot pay, 1 when it can.
-    int CheckMoney(DWORD dwAmount, int) const { return GetMoney() >= dwAmount ? 1 : 0; }
+    // 2 when the second currency may pay and does; else 1 when the money does; else 0.
+    int CheckMoney(DWORD dwAmount, BOOL bAllowSecond) const;
     DWORD GetPoints() const { return m_dwPoints; }
     DWORD m_dwPoints = 0;
     // The hero depot's lock flag.
@@ -356,10 +366,13 @@ public:
     using CRole::SetCellPos;
     void SetCellPos(int nPosX, int nPosY, BOOL bMoveFirst);
     int CheckMapExit();
-    // The energy one jump costs (on the ground the map's jump cost).
-    int GetJumpCost() const { return m_nJumpCost; }
-    // The most jumps in the air the jump skill allows.
-    int GetJumpLimit() const { return m_nJumpLimit; }
+    // The energy one jump costs: in the air by the jump skill's level, on the
+    // ground the current map's jump cost.
+    int GetJumpCost();
+    // The most jumps in a row the jump skill allows (0 without the skill).
+    int GetJumpLimit();
+    // The jump skill: the first of the hero's magics of kind 100, or null.
+    CMagic* GetJumpSkill();
     // The smaller of energy and energy limit.
     int GetUsableEnergy() const { return m_nEnergy < m_nEnergyLimit ? m_nEnergy : m_nEnergyLimit; }
 
@@ -539,16 +552,7 @@ public:
     };
     CWeaponSkill* GetWeaponSkill(DWORD idType);
     void SetWeaponSkill(DWORD idType, DWORD dwLevel, DWORD dwExp);
-    // The life-skill levels the life-skill message keeps (the life-skill
-    // list of the life-skill table is m_vecLifeSkill).
-    struct CLifeSkillLevel {
-        DWORD idType;
-        DWORD dwLevel;
-        DWORD dwExp;
-    };
-    const CLifeSkillLevel* GetLifeSkillLevel(DWORD idType) const;
-    void SetLifeSkill(DWORD idType, DWORD dwLevel, DWORD dwExp);
-    // Forgets the weapon and life skills (at most 256 of each are kept).
+    // Forgets the weapon skills (at most 256 are kept) and the life skills.
     void ClearSkills();
     // A creature of the hero's creature roster (list 1).
     CPlayer* FindListedCreature(OBJID idRole);
@@ -556,7 +560,6 @@ public:
     // A help-tip record of kind 3 names the magic type.
     BOOL HasMagicHelpTip(DWORD idType);
     std::vector<CWeaponSkill> m_vecWeaponSkill;
-    std::vector<CLifeSkillLevel> m_vecLifeSkillLevel;
     // Re-evaluates the role standing on the hero's cell.
     void RefreshCellRole(int nPosX, int nPosY);
     int GetCellRefreshCount() const { return m_nCellRefreshCount; }
@@ -887,6 +890,7 @@ public:
     struct CLevelRecord {
         long long i64Exp;
         int nPoint;
+        int nUnits = 0;  // the level units of the level dialog
     };
     // Null when the table has no record of the kind and level.
     const CLevelRecord* QueryLevelData(int nKind, int nLevel) const;
@@ -1018,7 +1022,8 @@ public:
     OBJID GetInteractRoleId() const { return m_idInteractRole; }
     void SetInteractRoleId(OBJID id) { m_idInteractRole = id; }
     // Asks the server for offline training time of the kind.
-    void RequestOfflineTraining(int nKind, int nValue);
+    // Kind 0 sends nothing; kind 3 also empties the offline training records.
+    int RequestOfflineTraining(int nKind, int nValue);
     // The title action.
     void SendTitleAction(int nTitle, int nValue1, int nValue2);
     // The list the mercenary message fills.
@@ -1052,6 +1057,7 @@ public:
     void AddFamilyMember(const CFamilyMemberInfo& info) { m_vecFamily.push_back(info); }
     void ClearFamily() { m_vecFamily.clear(); }
     const CFamilyMemberInfo* FindFamilyMember(OBJID idRole) const;
+    const CFamilyMemberInfo* FindFamilyMemberByName(const char* pszName) const;
     // Bit 0 friend list, bit 1 the second list, 32 the partner's name; 0 for null.
     DWORD GetRelationBits(CRole* pRole) const;
     void SetPartnerName(const char* pszName);
@@ -1059,8 +1065,19 @@ public:
     BOOL IsNotedRole(OBJID id) const;
     // Removes the id; when it was there posts 1131 (data 2) and 4122 (the id).
     void DelNotedRole(OBJID id);
-    // The hero's own creature roles.
+    // The role of a called-out creature id (listed and in the scene), or null.
     CPlayer* GetPetById(OBJID id);
+    // 0: the record the creature message last filled for a viewed creature;
+    // otherwise the record of the roster creature of that item, or null.
+    const PetDetailRecord* GetPetAttribRecord(DWORD idItem);
+    // The next cultivation stage's text ("" when there is none to tell).
+    std::string GetXiuZhenNextText();
+    // The scrolling title line of the main window, drawn every frame.
+    void ShowTitleText(const char* pszText, int nX, int nY, int nWidth, DWORD dwColor, DWORD dwBackColor);
+    DWORD m_dwTitleScrollTime = 0;
+    int m_nTitleScrollStart = 0;
+    int m_nTitleScrolled = 0;
+    BOOL m_bTitleScrollStarted = FALSE;
     // The first (0) or second (1) creature role by id order, or null.
     CPlayer* GetPetByIndex(int nIndex) const {
         const std::vector<CPlayer*> vec = GetPetRoles();
@@ -1123,7 +1140,9 @@ public:
 
     // Nonzero while the price-reduction state is on; the VIP record; the profession code.
     int GetToggleState() const { return m_nToggleState; }
-    void SetToggleState(int nState) { m_nToggleState = nState; }
+    // The toggle value the server gives, and the time (s) it came.
+    void SetToggleValue(int nValue);
+    DWORD m_dwToggleTime = 0;
     const CVipInfo& GetVipInfo() const { return m_infoVip; }
     int m_nToggleState = 0;
     CVipInfo m_infoVip{};
@@ -1227,8 +1246,6 @@ public:
     BOOL m_bMagicBusy = FALSE;
     BOOL m_bExclusivePanel = FALSE;
     BOOL m_bBoothOpen = FALSE;
-    int m_nJumpCost = 0;
-    int m_nJumpLimit = 1;
     int m_nJumpHeight = 300;  // the kind-100 skill's value when the hero has one
     int m_nServerMoveMode = 0;
     BOOL m_bCmd35Marker = FALSE;
@@ -1436,9 +1453,7 @@ public:
     std::vector<CPlayer*> GetPetRoles() const;
     int GetPetAmount() const { return static_cast<int>(m_setPet.size()); }
     // The kill chain and the kill counter of the statuses that count kills.
-    void StepKillChain() { ++m_nKillChain; }
     void StepKillCounter() { ++m_nKillCounter; }
-    int m_nKillChain = 0;
     int m_nKillCounter = 0;
     // TRUE on the map whose id is the number of game text 220010.
     BOOL IsNoticeFreeMap(OBJID idMap) const;
@@ -1867,6 +1882,203 @@ private:
     std::vector<PurchaseRequestRecord> m_vecPurchaseRequest;
     CHeroGrade m_objGrade;
     CHeroDepot m_objDepot;
+public:
+    // Requests of the windows: each fills one message and sends it; 0 when
+    // its builder refused (nothing sent), else the send's answer.
+    int SendEnergySkill();
+    void SetEnergySkill(int nSkill) { m_nEnergySkill = nSkill; }
+    void UseEnergySkill(int nSkill);
+    int m_nEnergySkill = 0;
+    int SendAction9553();
+    // The same mode does nothing; with bSend the server is asked (9556) and
+    // the mode stays; without, the mode changes and 1024 is posted.
+    void SetPkMode(int nMode, BOOL bSend);
+    int SendAction9628();
+    int SendAction9629();
+    int SendAction9630();
+    int SendAction9633(DWORD dwValue);
+    // The investment session (booth business): opened with the interacting
+    // role (mode 1) or an id (mode 0); the later requests carry it.
+    int OpenInvestSession();
+    int OpenInvestSessionWith(OBJID id);
+    int SendInvest9708(int nPosX, int nPosY);
+    int SendInvest9709(int nPosX);
+    int SendInvest9710(int nPosX);
+    int SendInvest9714(int nPosX);
+    int SendInvest9711(int nPosX, DWORD dwData, int nPosY);
+    int SendInvest9712(int nPosX, DWORD dwData);
+    int SendInvest9713();
+    OBJID m_idInvestSession = 0;
+    int m_nInvestMode = 0;
+    int SendAction9715();
+    // Modes 0 to 4 and 6; 5 and others send nothing.
+    int SendFusionAction(OBJID idUser, DWORD dwData, int nMode);
+    int SendStarAction(DWORD dwData, BOOL bExtra, DWORD dwFirst, DWORD dwExtra);
+    int SendAction9747(DWORD dwFirst, DWORD dwData);
+    // Nothing while either relay word is 0.
+    int SendRelayAction(int nDir);
+    DWORD m_nRelayFirst = 0;
+    DWORD m_nRelayData = 0;
+    int SendAction9749(DWORD dwFirst, DWORD dwData);
+    int SetToggleState(DWORD dwValue);
+    BOOL m_bToggleSent = FALSE;
+    int SendAction9760(OBJID idUser, DWORD dwData);
+    int SendAction9764(DWORD dwValue);
+    int SendAction9764Anon(DWORD dwValue);
+    int SendAction9766(DWORD dwValue);
+    int SendAction9767(DWORD dwValue);
+    int SendAction9774(DWORD dwValue);
+    // The broadcast requests: the record of an index gives the user word.
+    int SendPigeon9777(DWORD dwKey, WORD usLength, int nDir, DWORD dwFirst);
+    int SendPigeon9778(DWORD dwValue, DWORD dwFirst);
+    int SendPigeon9779(DWORD dwValue, DWORD dwFirst);
+    int SendPigeon9780(DWORD dwKey, DWORD dwFirst, DWORD idValue);
+    int SendPetAction9784(DWORD idItem);
+    int SendAction9827(OBJID idUser);
+    int SendAction9835(OBJID idUser, int nDir, DWORD dwData);
+    int SendAction9837(DWORD dwValue);
+    // Item requests.
+    int SendItem28(OBJID id, DWORD dwData);
+    int SendItem29(OBJID id, DWORD dwData);
+    int SendItem30(OBJID id, DWORD dwData);
+    int SendItem54(int nKind, OBJID id, DWORD dwSecond);
+    int SendItem56(OBJID id);
+    int SendItem59(OBJID id, DWORD dwData);
+    int SendItem60(OBJID id, DWORD dwData);
+    int SendPackageItem61(OBJID id, DWORD dwData, BOOL bPackage);
+    int SendPackageItem100(OBJID id, BOOL bPackage);
+    int SendItem101(DWORD dwSecond, DWORD dwData);
+    int SendItem103(DWORD dwSecond, DWORD dwData);
+    int SendItem105(OBJID id, DWORD dwData);
+    int SendItem106(OBJID id, DWORD dwData);
+    // Other messages.
+    int SendHeroRequest1();
+    int SendHeroRequest2();
+    int SendCastle131();
+    int SendTask2031(DWORD dwData);
+    int SendText24(const char* pszText, DWORD dwData);
+    int SendText29(const char* pszText, DWORD dwData);
+    // "%s %d" of the line (a word of at most 196 bytes) as string action 30.
+    int UseTextCommand(const char* pszLine);
+    int SendText462();
+    int SendText464();
+    int SendPackage4(DWORD dwFirst, DWORD dwSecond);
+    int SendPackage4Ex(DWORD dwFirst, DWORD dwSecond, DWORD dwThird);
+    int SendPackage11(DWORD dwSecond);
+    int RequestCombat(OBJID id);
+    int ReplyCombat(OBJID id, BOOL bRefuse);
+    int SendCombat5(OBJID id);
+    int SendDataArray96(DWORD v1, DWORD v2, DWORD v3, DWORD v4, DWORD v5, DWORD v6);
+    int SendDataArray99(DWORD a, DWORD b);
+    // The sale requests refuse a price that would take the money to
+    // 4,000,000,000 (text 129206).
+    int SendItemSaleRecord(DWORD idItem);
+    int SendSaleRecord();
+
+    // The broadcast queue pages of message 1130 (lists 1 and 2).
+    struct CPigeonRecord {
+        DWORD id;
+        WORD usValue1;
+        WORD usValue2;
+        DWORD dwValue;
+        std::string strName;
+        std::string strWords;
+    };
+    void AddPigeonRecord1(const CPigeonRecord& record) { m_dqPigeon1.push_back(record); }
+    void AddPigeonRecord2(const CPigeonRecord& record) { m_dqPigeon2.push_back(record); }
+    int GetPigeonAmount1() const { return static_cast<int>(m_dqPigeon1.size()); }
+    int GetPigeonAmount2() const { return static_cast<int>(m_dqPigeon2.size()); }
+    const CPigeonRecord* GetPigeonRecord1(int nIndex) const;
+    const CPigeonRecord* GetPigeonRecord2(int nIndex) const;
+    void ClearPigeonRecords1() { m_dqPigeon1.clear(); }
+    void ClearPigeonRecords2() { m_dqPigeon2.clear(); }
+    std::deque<CPigeonRecord> m_dqPigeon1;
+    std::deque<CPigeonRecord> m_dqPigeon2;
+
+    // The full value of the jump energy.
+    static int GetEnergyLimit() { return 100; }
+    // bSend clear: the creature-package value kept; set: asks for the package
+    // (action 8) and answers 0.
+    int RequestBstPackage(BOOL bSend);
+    void SetBstPackageValue(int nValue) { m_nBstPackageValue = nValue; }
+    int m_nBstPackageValue = 0;
+
+    // Small state. The relation of a named player: 0 the hero, 1 friend,
+    // 2 tutor, 3 syndicate, 4 family, 5 second friend list, 6 contact, 7 none.
+    int GetRelationKind(const char* pszName);
+    // The account-security advice: the switch of role data entry "10001"
+    // (asked once), the once-a-day mark of "ini/GameSetUp.ini" [PwdProtectTip]
+    // by the UTC date, and the advice of a kind.
+    BOOL IsAdviceRole();
+    int m_nAdviceRole = 0;  // 0 not asked, 1 absent, 2 present
+    int CheckPwdProtectTip(BOOL bMark);
+    int ShowSecurityAdvice(DWORD nKind);
+    // The maps 8777 to 8780.
+    BOOL IsOnSpecialMapRange();
+    // The talk text steps: the copies cut at len with the current talk link
+    // put in and the comment cut off.
+    int PrepareTalkText(const char* pszSrc, char* pszDst, char* pszDst2, int nLen);
+    int InsertTalkLink(char* pszText, int nLen);
+    // The level (with its fraction) reached with that many more level units.
+    float ProjectLevel(float fUnits);
+    // The next PK mode (after 4 comes 0), asked of the server.
+    void CyclePkMode();
+    // The guard clock: 3 minutes after the time of day hhmm, as hhmm (0 stays 0).
+    void SetGuardClock(int nClock);
+    int GetGuardClock() const { return m_nGuardClock; }
+    int m_nGuardClock = 0;
+    // Values by id of the skill visual effects.
+    DWORD GetIdValue(DWORD idKey) const;
+    void SetIdValue(DWORD dwValue, DWORD idKey) { m_mapIdValue[idKey] = dwValue; }
+    void EraseIdValue(DWORD idKey) { m_mapIdValue.erase(idKey); }
+    std::map<DWORD, DWORD> m_mapIdValue;
+
+    // The broadcast queue: the server's page (list 0), a page built here
+    // (other lists), every broadcast line seen and the hero's own, newest first.
+    struct BroadcastRecord {
+        DWORD idBroadcast = 0;
+        WORD usPos = 0;
+        WORD usData = 0;
+        DWORD idSender = 0;
+        std::string strSender;
+        std::string strWords;
+    };
+    void AddBroadcast(const BroadcastRecord& record, int nWhich);
+    const BroadcastRecord* GetBroadcast(int nIndex, int nWhich);
+    int GetBroadcastAmount(int nWhich);
+    void ClearBroadcast(int nWhich);
+    // The first record of that id of list 0 (nothing for 0).
+    void RemoveBroadcast(DWORD idBroadcast);
+    void PushBroadcastAll(const BroadcastRecord& record) { m_dequeBroadcastAll.push_front(record); }
+    void PushBroadcastMine(const BroadcastRecord& record) { m_dequeBroadcastMine.push_front(record); }
+    // The page list from position (page - 1) x 10 of all (0) or the hero's
+    // own lines to their end, numbered from there; posts 1227 with the page.
+    void FillBroadcastPage(int nPage, int nWhich);
+    std::deque<BroadcastRecord> m_dequeBroadcast;
+    std::deque<BroadcastRecord> m_dequeBroadcastPage;
+    std::deque<BroadcastRecord> m_dequeBroadcastAll;
+    std::deque<BroadcastRecord> m_dequeBroadcastMine;
+    // The queue window's requests: pay for a place (the low 16 bits of the
+    // amount / 15), two pages and the cancel.
+    int PayBroadcast(int nIndex, int nAmount);
+    int SendAction9698(int nPage);
+    int SendAction9699(int nPage);
+    int CancelBroadcast(int nIndex);
+    int SendDataArray77(DWORD a, DWORD b, DWORD c);
+    int SendDataArray76(DWORD a, DWORD b, DWORD c);
+    // Take-off and landing of the XP bar: the mount part is hidden and kept.
+    int SendAction9631();
+    int SendAction9632();
+    DWORD m_dwSavedPart7 = 0;
+    // The revive request of a kind after death (nothing while moving).
+    int RequestRevive(int nKind);
+    // 1 when no booth role (kind 14 or 34) stands within two cells of the role.
+    int CheckBoothSpace(CPlayer* pRole);
+
+private:
+    std::deque<BroadcastRecord>& BroadcastList(int nWhich);
+    // The money cap of the sale requests: TRUE (and text 129206) when refused.
+    BOOL RefusedByMoneyCap(DWORD dwPrice);
 };
 
 // The hero's name marks: "[PM]" and "[GM]".

@@ -105,7 +105,6 @@ void CHero::ResetCombat() {
     m_bAttackShown = FALSE;
     m_mapLinkedRole.clear();
     m_mapPetCombat.clear();
-    m_nKillChain = 0;
     m_nKillCounter = 0;
     m_dwMagicBusyTime = 0;
     m_combatChallenger = CCombatChallenger{};

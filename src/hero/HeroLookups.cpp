@@ -1,6 +1,7 @@
 // The hero's small lookups and text helpers: the called-out creature list,
 // the attack target, creature name colours, the mate rule, talk text marks,
-// ranking reward texts and the combat information record.
+// ranking reward texts, the combat information record, the items of a
+// package kind, the next cultivation stage's text and the scrolling title.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,13 +11,20 @@
 #include "base/PostCmd.h"
 #include "base/BaseFunc.h"
 #include "chat/ChatMsgManager.h"
+#include "creatures/Pet.h"
+#include "creatures/PetDetail.h"
 #include "hero/Hero.h"
+#include "items/BoothAssets.h"
+#include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
+#include "platform/data/ClientData.h"
+#include "platform/gfx/MyBitmap.h"
 #include "platform/data/RoleData.h"
 #include "role/GamePlayerSet.h"
 #include "role/RoleId.h"
+#include "social/NobilityManager.h"
 
 namespace {
 
@@ -30,23 +38,6 @@ int RoleLevelLimit(const char* pszKey, int nDefault) {
     int nValue = nDefault;
     GetLevelData().GetLevel("ROLE", pszKey, &nValue);
     return nValue;
-}
-
-// A ";" or "//" ends the line; trailing blanks go.
-void StripComment(char* psz) {
-    for (char* p = psz; *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c >= 0x81 && c <= 0xFE && p[1]) {
-            ++p;
-            continue;
-        }
-        if (*p == ';' || (*p == '/' && p[1] == '/')) {
-            *p = 0;
-            break;
-        }
-    }
-    size_t n = std::strlen(psz);
-    while (n > 0 && (psz[n - 1] == ' ' || psz[n - 1] == '\t')) psz[--n] = 0;
 }
 
 // Copies the words into the text (at most nSize bytes), strips the item
@@ -215,4 +206,162 @@ int CHero::GetItemSkillPower(CItem* pItem, int nSlot) {
     const platform::data::CMagicTypeInfo* pInfo = pData ? pData->QueryInfo56(ucSkill) : nullptr;
     if (!pInfo || (pInfo->nKind != 190 && pInfo->nKind != 191 && pInfo->nKind != 192)) return 0;
     return pInfo->nPower;
+}
+
+namespace {
+
+// Eggs of creatures: items of type 107xxxxx.
+bool IsEggItem(const CItem* pItem) { return pItem && pItem->GetTypeID() / 100000 == 107; }
+
+// The index-th egg of a list that offers GetItemAmount and GetItemByIndex.
+template <typename List>
+CItem* EggByIndex(const List& list, int nIndex) {
+    if (nIndex < 0) return nullptr;
+    for (int i = 0, n = 0; i < list.GetItemAmount(); ++i) {
+        CItem* pItem = list.GetItemByIndex(i);
+        if (IsEggItem(pItem) && n++ == nIndex) return pItem;
+    }
+    return nullptr;
+}
+
+template <typename List>
+int EggAmount(const List& list) {
+    int n = 0;
+    for (int i = 0; i < list.GetItemAmount(); ++i) n += IsEggItem(list.GetItemByIndex(i));
+    return n;
+}
+
+constexpr DWORD kFirstStoreCapacityA = 50;
+constexpr DWORD kFirstStoreCapacityB = 110;
+constexpr int kFirstStore = -1;
+
+}  // namespace
+
+CItem* CHero::GetItem(int nIndex, int nKind) {
+    switch (nKind) {
+    case 0: return GetPackageItem(nIndex, 1);
+    case 1:
+        if (nIndex < 0 || nIndex >= static_cast<int>(m_vecPetItemId.size())) return nullptr;
+        return FindItem(m_vecPetItemId[static_cast<size_t>(nIndex)], 1);
+    case 2:
+    case 3: return GetStorageItemByIndex(nIndex, kFirstStore);
+    case 4: return EggByIndex(*GetBoothAssets(), nIndex);
+    case 5: return EggByIndex(m_lstKind5Item, nIndex);
+    case 6: {
+        CItem* pItem = GetRemoteBoothAssets()->GetItemByIndex(nIndex);
+        return IsEggItem(pItem) ? pItem : nullptr;
+    }
+    case 8: return GetHeroDepot()->GetItemByIndex(nIndex);
+    default: return nullptr;
+    }
+}
+
+CItem* CHero::FindItemIn(DWORD idItem, int nKind) {
+    switch (nKind) {
+    case 0: return FindItem(idItem, 0);
+    case 1: return FindPetId(idItem) ? FindItem(idItem, 1) : nullptr;
+    case 2:
+    case 3: return GetStorageItem(idItem, kFirstStore);
+    case 4: return GetBoothAssets()->GetItem(idItem);
+    case 5: return m_lstKind5Item.GetItem(idItem);
+    case 6: return GetRemoteBoothAssets()->GetItem(idItem);
+    default: return nullptr;
+    }
+}
+
+int CHero::GetItemAmountIn(int nKind) {
+    switch (nKind) {
+    case 0: return GetPackageAmount(1);
+    case 1: return static_cast<int>(m_vecPetItemId.size());
+    case 2: {
+        const DWORD dwCapacity = GetStorageCapacity();
+        return dwCapacity == kFirstStoreCapacityA || dwCapacity == kFirstStoreCapacityB ? GetStorageAmount(kFirstStore) : 0;
+    }
+    case 3: return GetStorageAmount(kFirstStore);
+    case 4: return EggAmount(*GetBoothAssets());
+    case 5: return EggAmount(m_lstKind5Item);
+    case 6: return EggAmount(*GetRemoteBoothAssets());
+    default: return 0;
+    }
+}
+
+CPlayer* CHero::GetPetById(OBJID id) { return IsActivePet(id) ? SceneRole(id) : nullptr; }
+
+const PetDetailRecord* CHero::GetPetAttribRecord(DWORD idItem) {
+    if (idItem == 0) return &GetViewedPetDetail();
+    const CPet* pPet = dynamic_cast<const CPet*>(FindPetRoleByItemId(idItem, 1));
+    return pPet ? pPet->GetDetail() : nullptr;
+}
+
+std::string CHero::GetXiuZhenNextText() {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::CXiuZhenTable* pTable = pData ? pData->QueryXiuZhenData() : nullptr;
+    if (!pTable) return std::string();
+    const int nProfession = GetProfession();
+    const int nLevel = GetXiuZhenLevel();
+    const platform::data::CXiuZhenInfo* pNow = pTable->Find(nProfession, nLevel, 0);
+    const platform::data::CXiuZhenInfo* pNext = pTable->Find(nProfession, nLevel + 1, 0);
+    DWORD idText = 0;
+    if (!pNext) {
+        if (!pNow) return std::string();
+        idText = 310026;
+    } else if (pNext->strName.empty()) {
+        return std::string();
+    } else if (!pNow || pNow->nOpen == 0) {
+        idText = pNext->nOpen == 0 ? 240291 : 240292;
+    } else if (pNext->nSecondFlag != 0) {
+        idText = pNext->usNeed < 1 ? 310030 : 240294;
+    } else {
+        idText = pNext->usNeed < 1 ? 310029 : 240293;
+    }
+    char szText[256] = {};
+    FormatGameText(szText, sizeof szText, GameText(idText), {});
+    return szText;
+}
+
+void CHero::ShowTitleText(const char* pszText, int nX, int nY, int nWidth, DWORD dwColor, DWORD dwBackColor) {
+    if (!pszText || GetNobilityManager()->IsTitleHidden()) return;
+    constexpr int kCell = 12;
+    const int nVisible = (nWidth / kCell) & ~1;
+    const int nTop = nY + m_nTitleOffsetY;
+    const int nLength = static_cast<int>(std::strlen(pszText));
+    const DWORD dwNow = timeGetTime();
+    if (!m_bTitleScrollStarted || m_nTitleScrollStart > nLength) {
+        m_bTitleScrollStarted = TRUE;
+        m_dwTitleScrollTime = dwNow;
+        m_nTitleScrollStart = 0;
+        m_nTitleScrolled = 0;
+    }
+    int nPos = nX - static_cast<int>(static_cast<double>(dwNow - m_dwTitleScrollTime) * (nWidth / 20) * 0.002);
+    const unsigned char ucLead = static_cast<unsigned char>(pszText[m_nTitleScrollStart]);
+    const int nStep = ucLead >= 0x81 && ucLead <= 0xFE && pszText[m_nTitleScrollStart + 1] ? 2 : 1;
+    if (nX - nPos >= 6 * nStep) {
+        m_nTitleScrolled += nStep;
+        if (m_nTitleScrolled < nLength) m_nTitleScrollStart += nStep;
+        m_dwTitleScrollTime = dwNow;
+        nPos = nX;
+    }
+    if (m_nTitleScrolled >= nLength + nStep) {
+        m_nTitleScrolled = 0;
+        m_nTitleScrollStart = 0;
+        m_dwTitleScrollTime = dwNow;
+    }
+    int nCount = nLength - m_nTitleScrollStart;
+    if (nCount > nVisible) nCount = nVisible;
+    if (nCount > 255) nCount = 255;
+    if (nCount <= 0) return;
+    char szShow[256] = {};
+    // A cut never splits a double-byte character.
+    for (int i = 0; i < nCount;) {
+        const unsigned char c = static_cast<unsigned char>(pszText[m_nTitleScrollStart + i]);
+        const int nChar = c >= 0x81 && c <= 0xFE ? 2 : 1;
+        if (i + nChar > nCount) break;
+        std::memcpy(szShow + i, pszText + m_nTitleScrollStart + i, static_cast<size_t>(nChar));
+        i += nChar;
+    }
+    CMyBitmap::ShowBlock(nPos - 1, nTop - 1, nPos + nCount * kCell / 2, nTop + kCell, dwBackColor);
+    IClientDataMgr* pData = QueryClientDataMgr();
+    const platform::data::CFontInfo* pFont = pData ? pData->GetTable79()->GetRecord(0) : nullptr;
+    CMyBitmap::ShowString(nPos, nTop, dwColor | 0xff000000, szShow, pFont ? pFont->strName.c_str() : nullptr,
+                          CMyBitmap::GetFontSize());
 }

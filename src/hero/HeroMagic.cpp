@@ -26,6 +26,7 @@ constexpr DWORD kMagicColour = 0xff0000;
 constexpr DWORD kXpKind = 1;
 constexpr DWORD kKind2 = 2;
 constexpr DWORD kKind3 = 3;
+constexpr DWORD kJumpKind = 100;
 constexpr DWORD kClickSort11 = 11;
 constexpr DWORD kSortHidden = 29;
 
@@ -134,6 +135,10 @@ HERO_MAGIC_VIEW(Kind3Magic, m.m_infoMagicType.dwKind == kKind3)
 HERO_MAGIC_VIEW(Sort29Magic, m.m_infoMagicType.dwKind == 0 && m.GetSort() == kSortHidden)
 
 #undef HERO_MAGIC_VIEW
+
+CMagic* CHero::GetJumpSkill() {
+    return MagicAt(m_setMagic, 0, [](const CMagic& m) { return m.m_infoMagicType.dwKind == kJumpKind; });
+}
 
 BOOL CHero::IsClickSort11Magic(DWORD idMagicType) {
     const CMagic* pMagic = FindMagicOfType(m_setMagic, idMagicType);

@@ -14,6 +14,7 @@
 #include "items/Distil.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
+#include "map/MapInfo.h"
 #include "messages/MsgAction.h"
 #include "messages/MsgItem.h"
 #include "messages/MsgStringAction.h"
@@ -33,6 +34,10 @@ constexpr WORD kItemActDismount = 111;
 constexpr int kActionFlyForm = 9866;
 constexpr int kActionLand = 9868;
 constexpr int kActionRide = 9897;
+// Jumps in a row and the energy of a jump in the air, by jump skill level.
+constexpr int kJumpLevels = 9;
+constexpr int kJumpsAllowed[kJumpLevels] = {1, 1, 1, 2, 2, 2, 3, 3, 4};
+constexpr int kJumpCostInAir[kJumpLevels] = {20, 18, 16, 14, 12, 10, 8, 6, 5};
 constexpr int kActionLeaveRide = 9899;
 constexpr DWORD kAutoMountWaitMs = 30001;
 constexpr DWORD kRidingMagicType = 236;
@@ -336,4 +341,22 @@ BOOL CHero::IsPetItemPlain(DWORD idItem) {
     if (GetCounsellorManager()->HoldsItem(idItem)) return FALSE;
     if (pRecord && pRecord->dwStored != 0) return FALSE;
     return TRUE;
+}
+
+int CHero::GetJumpLimit() {
+    const CMagic* pSkill = GetJumpSkill();
+    if (!pSkill) return 0;
+    const DWORD dwLevel = pSkill->GetLevel();
+    return dwLevel < kJumpLevels ? kJumpsAllowed[dwLevel] : 0;
+}
+
+int CHero::GetJumpCost() {
+    if (m_nJumpCount != 0) {
+        const CMagic* pSkill = GetJumpSkill();
+        const DWORD dwLevel = pSkill ? pSkill->GetLevel() : 0;
+        return kJumpCostInAir[dwLevel < kJumpLevels ? dwLevel : 0];
+    }
+    CGameMap* pMap = GetMap();
+    const MapInfo* pInfo = pMap ? pMap->GetMapInfo(pMap->GetDocID()) : nullptr;
+    return pInfo ? pInfo->nJumpCost : 0;
 }

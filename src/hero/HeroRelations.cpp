@@ -43,6 +43,13 @@ const CFriendInfo* CHero::GetFriendByName(const char* pszName, int nList) const 
     return nullptr;
 }
 
+const CFamilyMemberInfo* CHero::FindFamilyMemberByName(const char* pszName) const {
+    if (!pszName) return nullptr;
+    for (const CFamilyMemberInfo& info : m_vecFamily)
+        if (std::strncmp(info.szName, pszName, sizeof info.szName) == 0) return &info;
+    return nullptr;
+}
+
 const CFamilyMemberInfo* CHero::FindFamilyMember(OBJID idRole) const {
     for (const CFamilyMemberInfo& info : m_vecFamily)
         if (info.idRole == idRole)
@@ -86,8 +93,6 @@ void CHero::DelNotedRole(OBJID id) {
         }
     }
 }
-
-CPlayer* CHero::GetPetById(OBJID id) { return FindPetRole(id, 0); }
 
 
 void CHero::ResetPendingList() { ++m_nPendingResets; }

@@ -15,8 +15,6 @@ void Note(CHero::Request& r, int nKind, int n1, int n2, int n3) {
 }
 }  // namespace
 
-void CHero::RequestOfflineTraining(int nKind, int nValue) { Note(m_lastTraining, nKind, nValue, 0, 0); }
-
 void CHero::SendTitleAction(int nTitle, int nValue1, int nValue2) {
     Note(m_lastTitle, nTitle, nValue1, nValue2, 0);
 }

@@ -80,25 +80,9 @@ void CHero::SetWeaponSkill(DWORD idType, DWORD dwLevel, DWORD dwExp) {
     if (m_vecWeaponSkill.size() < kMaxSkills) m_vecWeaponSkill.push_back(CWeaponSkill{idType, dwLevel, dwExp});
 }
 
-const CHero::CLifeSkillLevel* CHero::GetLifeSkillLevel(DWORD idType) const {
-    for (const CLifeSkillLevel& skill : m_vecLifeSkillLevel)
-        if (skill.idType == idType) return &skill;
-    return nullptr;
-}
-
-void CHero::SetLifeSkill(DWORD idType, DWORD dwLevel, DWORD dwExp) {
-    for (CLifeSkillLevel& skill : m_vecLifeSkillLevel) {
-        if (skill.idType != idType) continue;
-        skill.dwLevel = dwLevel;
-        skill.dwExp = dwExp;
-        return;
-    }
-    if (m_vecLifeSkillLevel.size() < kMaxSkills) m_vecLifeSkillLevel.push_back(CLifeSkillLevel{idType, dwLevel, dwExp});
-}
-
 void CHero::ClearSkills() {
     m_vecWeaponSkill.clear();
-    m_vecLifeSkillLevel.clear();
+    ClearLifeSkills();
 }
 
 CPlayer* CHero::FindListedCreature(OBJID idRole) { return FindPetRole(idRole, 1); }
@@ -115,7 +99,3 @@ BOOL CHero::HasMagicHelpTip(DWORD idType) {
     return pTip && pTip->nKind == 3;
 }
 
-const platform::data::CLifeSkillInfo* QueryLifeSkill(DWORD idType, DWORD dwLevel) {
-    IRoleData* pData = RoleDataQuery();
-    return pData ? pData->QueryLifeSkill(idType, dwLevel) : nullptr;
-}

@@ -89,7 +89,7 @@ void KillTargetPresentation(Context& ctx) {
 
 void KillCountMonster(CPlayer* pTarget) {
     CHero& hero = g_objHero;
-    if (hero.TestStatusBit(102)) hero.StepKillChain();
+    hero.AddKo();  // counts only while the KO event runs
     const platform::data::CMonsterTypeInfo* pType = TypeRecord(pTarget);
     if (!pTarget->IsMonsterKind() && pType) {
         CMonsterFace* pFace = GetMonsterFace();

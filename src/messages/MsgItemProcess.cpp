@@ -334,10 +334,9 @@ void ItemDismount(const ItemRecord& rec) {
     if (rec.id == hero.GetID()) {
         hero.FlushCommands();
         hero.SendActionCommand(hero.GetRoleData(8), hero.GetDir(), 0, 0);
-        CHeroItemValues& values = hero.GetItemValues();
-        values.dwDismountValue = rec.dwData;
-        values.dwDismountTimed = rec.dwData2;
-        values.dwDismountTime = timeGetTime();
+        // The pet to mount again and the re-mount mode.
+        hero.m_idAutoMountItem = rec.dwData;
+        hero.SetAutoMount(static_cast<int>(rec.dwData2));
         PostCmd(1131, 0);
         pRider = &hero;
     } else {

@@ -144,7 +144,5 @@ void CMsgLifeSkill::Process(void* /*pInfo*/) {
         PostCmd(1602, idCode);
         return;
     }
-    if (!QueryLifeSkill(idCode, dwLevel)) return;
-    g_objHero.SetLifeSkill(idCode, dwLevel, dwExp);
-    PostCmd(1320, 0);
+    if (g_objHero.AddLifeSkill(idCode, dwLevel, dwExp)) PostCmd(1320, 0);
 }

@@ -275,13 +275,17 @@ void SpiritHide(const CMsgStringAction::Record& rec) {
 }
 
 void LifeQuery(const CMsgStringAction::Record& rec) {
-    if (GetTargetInfo().GetRoleId() != rec.dwData) return;
     int nLife = 0, nMaxLife = 0, nMana = 0, nMaxMana = 0, nValue1 = 0, nValue2 = 0;
     unsigned uValue3 = 0;
-    if (std::sscanf(rec.szText, "%d %d %d %d %d %d %u", &nLife, &nMaxLife, &nMana, &nMaxMana, &nValue1, &nValue2,
-                    &uValue3) != 7)
-        return;
+    const bool bValues = std::sscanf(rec.szText, "%d %d %d %d %d %d %u", &nLife, &nMaxLife, &nMana, &nMaxMana,
+                                     &nValue1, &nValue2, &uValue3) == 7;
     CGameMapManager* pMaps = GetGameMapManager();
+    // The answer to the target selector's question about its role.
+    CTargetSelector& selector = g_objHero.GetTargetSelector();
+    if (selector.GetTargetId() == rec.dwData && selector.IsWaitingAnswer())
+        if (CPlayer* pSelected = pMaps ? pMaps->FindRoleInAllMaps(rec.dwData, TRUE) : nullptr)
+            selector.OnSelectAnswer(pSelected, bValues ? TRUE : FALSE);
+    if (GetTargetInfo().GetRoleId() != rec.dwData || !bValues) return;
     CPlayer* pRole = pMaps ? pMaps->FindRoleInAllMaps(rec.dwData, TRUE) : nullptr;
     if (!pRole) {
         DebugMsg("Query_lifeMana fail!");

@@ -182,6 +182,7 @@ BOOL CGamePlayerSet::AddPlayer(CPlayer* pRole, int nPosX, int nPosY) {
     m_mapIndex[id] = static_cast<int>(m_deqPlayer.size()) - 1;
     m_pMap->AddInteractiveObj(pRole);
     GetHeroTask()->RefreshTaskMark(id);
+    g_objHero.m_bAttachDirty = TRUE;  // the creatures' order looks at the scene again
     return TRUE;
 }
 
@@ -248,6 +249,8 @@ BOOL CGamePlayerSet::DelPlayer(OBJID id, BOOL bDelete, BOOL bForce) {
     if (pRole->m_Info.nRoleKind == 141 || pRole->m_Info.nRoleKind == 220)
         pRole->BlockCells(0, 0, 0, 0, 0);
     DelPlayerByIndex(nIndex);
+    g_objHero.m_bAttachDirty = TRUE;
+    g_objHero.RemoveActivePet(id);
     if (bDelete) {
         m_pMap->DelInteractiveObj(pRole);
         if (pRole->m_Info.nViewKind == 9)

@@ -19,6 +19,7 @@
 #include "effects/LunarTime.h"
 #include "effects/SkyLayerEffect.h"
 #include "views/ScreenView.h"
+#include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
@@ -310,6 +311,7 @@ void CMyShellDlg::ShowStatusNormalFrame() {
         g_pScreenEffect->Process();
         g_pScreenEffect->Show(nX, nY, -1);
     }
+    g_objHero.ProcessAutoAttach();
     CMyDialog::LoopPopWindow();
     CMyDialog::LoopExecuteCmd();
     CKvDialog::LoopPopWindow();

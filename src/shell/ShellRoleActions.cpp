@@ -104,8 +104,7 @@ BOOL CMyShellDlg::ClickRoleDefault(CPlayer* pRole, UINT nFlags) {
     CGameMap* pMap = GetGameMap();
     if (m_nOperateMode == 0 && pMap->IsWalkSwitchOn()) {
         if (hero.GetMotion() == 21) ShowRoleRefusal(61168);
-        if (hero.GetTargetSelectorId() == idRole) return TRUE;
-        hero.SetTargetSelectorId(idRole);
+        if (hero.GetTargetSelector().Select(idRole, TRUE)) return TRUE;
         hero.GoTo(pRole->GetPosX(), pRole->GetPosY(), 0);
         return TRUE;
     }
@@ -140,7 +139,7 @@ BOOL CMyShellDlg::ClickRoleDefault(CPlayer* pRole, UINT nFlags) {
     if (nFlags & 8) {
         CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
         if (tasks.GetCurrentStep() == 20175 || tasks.GetCurrentStep() == 20992) hero.MoveGuideMarker(idRole);
-        hero.SetTargetSelectorId(idRole);
+        hero.GetTargetSelector().Select(idRole, TRUE);
         if (refusedAttack()) return TRUE;
         attack(m_nOperateMode);
         return TRUE;
@@ -149,7 +148,7 @@ BOOL CMyShellDlg::ClickRoleDefault(CPlayer* pRole, UINT nFlags) {
         hero.JumpTo(pRole->GetPosX(), pRole->GetPosY());
         return TRUE;
     }
-    hero.SetTargetSelectorId(idRole);
+    hero.GetTargetSelector().Select(idRole, TRUE);
     if (!g_bHoldingIcon && PickItemUnderMouse()) return TRUE;
     if (g_nPkMode == 1 && bPlayer && !hero.IsPkAllowedMap()) return TRUE;
     if (pRole->TestStatusBit(33)) return TRUE;

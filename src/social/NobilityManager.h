@@ -18,6 +18,9 @@ public:
     // The nobility state the battle power counts.
     int GetState() const { return m_nState; }
     void SetState(int nState) { m_nState = nState; }
+    // While set, the main window's scrolling title line is not drawn.
+    BOOL IsTitleHidden() const { return m_bTitleHidden; }
+    void SetTitleHidden(BOOL bHidden) { m_bTitleHidden = bHidden; }
     // The hero's nobility record: donation total, ranking position and rank.
     struct CNobilityInfo {
         UI64 u64Donation;
@@ -44,6 +47,7 @@ public:
     }
 
 private:
+    BOOL m_bTitleHidden = FALSE;
     DWORD m_idMagicType = 0;
     int m_nState = 0;
     DWORD m_dwValue = 0;

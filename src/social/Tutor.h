@@ -42,6 +42,10 @@ public:
     // The tutor value the battle power counts; negative for none.
     virtual int GetTutorId() = 0;
     virtual void SetTutorId(int nValue) = 0;
+    // The hero's tutor's name ("" without one) and the flag word of the
+    // member of a name (0 when none).
+    virtual const char* GetTutorName() { return ""; }
+    virtual DWORD GetMemberFlagsByName(const char* /*pszName*/) { return 0; }
     // Back to the state before login: no members, no query answered.
     virtual void Reset() {
         SetMemberAmount(0);

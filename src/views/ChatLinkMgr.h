@@ -82,11 +82,31 @@ public:
     // The colours again, and the link object deleted.
     void Reset();
 
+    // The link a typed talk line takes in: its three numbers, the name it
+    // shows and the length it stands for in the typed text.
+    struct CTalkLink {
+        int nFirst = 0;
+        int nSecond = 0;
+        int nThird = 0;
+        std::string strName;
+        int nLength = 0;
+    };
+    void SetTalkLink(const CTalkLink& link) {
+        m_talkLink = link;
+        m_bTalkLink = TRUE;
+    }
+    void ClearTalkLink() { m_bTalkLink = FALSE; }
+    const CTalkLink* GetTalkLink() const { return m_bTalkLink ? &m_talkLink : nullptr; }
+    // The kind value a link's third number stands for.
+    int GetLinkKind(int nThird) const { return nThird; }
+
 protected:
     explicit CChatLinkMgr(BOOL bEx);
     static void SendStringAction(int nAction, DWORD idObj);
 
 private:
+    CTalkLink m_talkLink;
+    BOOL m_bTalkLink = FALSE;
     struct ItemDeleter {
         void operator()(CItem* pItem) const;
     };

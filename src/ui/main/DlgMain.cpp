@@ -1,5 +1,6 @@
 #include "ui/main/DlgMain.h"
 
+#include "hero/Hero.h"
 #include "shell/MyShellDlg.h"
 
 CDlgMain& GetDlgMain() {
@@ -45,4 +46,9 @@ void CDlgMain::FinishMineAim(int bCast) {
     if (!g_pShellDlg) return;
     if (bCast && bPending) g_pShellDlg->UseMagic(dwKey, FALSE, FALSE, FALSE, TRUE);
     g_pShellDlg->SetOperateMode(1000);
+}
+
+void CDlgMain::ProcessFrame() {
+    ++m_nFrameSteps;
+    g_objHero.ProcessHud();
 }

@@ -182,7 +182,7 @@ public:
     // Enter in the game: the chat bar sends its text and takes the focus.
     void OnEnterKey() { ++m_nEnterKeys; }
     // The panel's per-frame step and its map-item icons.
-    void ProcessFrame() { ++m_nFrameSteps; }
+    void ProcessFrame();
     void ShowMapItemIcons() {}
 
     // The game frame takes half the screen height when the start flag is set

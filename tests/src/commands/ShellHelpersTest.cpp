@@ -200,8 +200,13 @@ TEST_F(ShellHelpersTest, ElectricMedicineOnRolesAndOnTheHerosCreature) {
     EXPECT_EQ(Posted(1197), std::vector<DWORD>{142221});
 
     // The hero's creature: the creature item decides.
-    CPet* pPet = Role(2000000012u, 0);
+    CPet* pPet = new CPet;  // called out: listed and in the scene
+    pPet->SetID(2000000012u);
+    pPet->m_Info.idType = 3001;
+    pPet->SetLevel(10);
     pPet->SetItemId(800);
+    GetGameMap()->GetPlayerSet()->AddPlayer(pPet, 12, 10);
+    g_objHero.AddActivePet(2000000012u);
     g_objHero.AddPetRole(pPet, 0);
     CItem* pCreatureItem = Item(800, 10700000, "");
     const struct {

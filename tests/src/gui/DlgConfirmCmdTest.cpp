@@ -42,7 +42,7 @@ protected:
         g_objHero.ClearStorageOf(10);
         GetKeyedDataMgr()->SetMainClient(FALSE);
         GetKeyedDataMgr()->ClearRoles();
-        g_objHero.SetToggleState(0);
+        g_objHero.SetToggleValue(0);
         g_dwConfirmCmdPending = 0;
         m_kit.Add(m_dlg, false);
         m_kit.ClearPosted();
@@ -51,7 +51,7 @@ protected:
         g_objHero.ClearStorageOf(10);
         GetKeyedDataMgr()->SetMainClient(TRUE);
         GetKeyedDataMgr()->ClearRoles();
-        g_objHero.SetToggleState(0);
+        g_objHero.SetToggleValue(0);
         g_hwnd = nullptr;
     }
     void AddCountingItem(OBJID id, DWORD dwCountdown, DWORD dwStartedAgo) {
@@ -159,10 +159,9 @@ TEST_F(DlgConfirmCmdTest, TheSpecialButtonEndsTheToggleOrAsksForIt) {
     m_kit.ClickCtrl(m_dlg, 1104);
     EXPECT_EQ(CommandCount(1214, 4), 1);
     EXPECT_EQ(g_dwConfirmCmdPending, 0u);
-    g_objHero.SetToggleState(1);
+    g_objHero.SetToggleValue(1);
     m_dlg.Show(8);
-    m_kit.ClickCtrl(m_dlg, 1104);
-    EXPECT_EQ(g_objHero.GetToggleState(), 0);
+    m_kit.ClickCtrl(m_dlg, 1104);  // asks the server to end the toggle (9757 with 0)
     EXPECT_EQ(g_dwConfirmCmdPending, 8u);
     EXPECT_EQ(CommandCount(1214, 4), 1);
 }

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "creatures/Pet.h"
+#include "creatures/PetDetail.h"
+#include "items/BoothAssets.h"
+#include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/hero/HeroTestKit.h"
@@ -20,7 +24,9 @@ protected:
         HeroTest::SetUp();
         m_folder.Write("data/text/lookups.txt",
                        "142550\tnot your mate\n110048\t%s: %d and %d\n110049\tfirst prize text\n"
-                       "110050\t%d.%d\n110060\tchampion\n110065\trank %d\n61120\twarrior\n");
+                       "110050\t%d.%d\n110060\tchampion\n110065\trank %d\n61120\twarrior\n"
+                       "310026\ttop stage\n240291\tclosed\n240292\topens next\n240293\tneeds more\n"
+                       "240294\tneeds more, flagged\n310029\tready\n310030\tready, flagged\n");
         platform::data::ReloadDataLibraries();
         g_objHero.ClearActivePets();
         g_objHero.m_idLastActivePet = 0;
@@ -214,6 +220,108 @@ TEST_F(HeroLookupsTest, ItemSkillPowerOfTheThreeSkillKinds) {
     EXPECT_EQ(hero.GetItemSkillPower(&item, 5), 7);
     EXPECT_EQ(hero.GetItemSkillPower(&item, 3), 0);
     EXPECT_EQ(hero.GetItemSkillPower(nullptr, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroLookupsTest, CreatureByIdMustBeListedAndInTheScene) {
+    CHero& hero = g_objHero;
+    CPlayer* pPet = Place(2000000621u, "Pup");
+    EXPECT_EQ(hero.GetPetById(2000000621u), nullptr);  // in the scene, not listed
+    hero.AddActivePet(2000000621u);
+    hero.AddActivePet(2000000622u);  // listed, not in the scene
+    EXPECT_EQ(hero.GetPetById(2000000621u), pPet);
+    EXPECT_EQ(hero.GetPetById(2000000622u), nullptr);
+    // Leaving the scene takes the id off the list and marks the order dirty.
+    hero.m_bAttachDirty = FALSE;
+    m_map.GetPlayerSet()->DelPlayer(2000000621u, TRUE, TRUE);
+    EXPECT_EQ(hero.IsActivePet(2000000621u), 0);
+    EXPECT_TRUE(hero.m_bAttachDirty);
+    hero.m_bAttachDirty = FALSE;
+    Place(2000000623u, "Kit");
+    EXPECT_TRUE(hero.m_bAttachDirty);
+}
+
+TEST_F(HeroLookupsTest, AttributeRecordOfTheViewedOrARosterCreature) {
+    CHero& hero = g_objHero;
+    EXPECT_EQ(hero.GetPetAttribRecord(0), &GetViewedPetDetail());
+    EXPECT_EQ(hero.GetPetAttribRecord(7700301), nullptr);
+    CPet* pPet = new CPet;
+    pPet->SetID(2000000631u);
+    pPet->SetItemId(7700301);
+    PetDetailRecord record{};
+    record.data[0] = 42;
+    pPet->SetDetail(record);
+    hero.AddPetRole(pPet, 0);
+    ASSERT_NE(hero.GetPetAttribRecord(7700301), nullptr);
+    EXPECT_EQ(hero.GetPetAttribRecord(7700301)->data[0], 42);
+    hero.RemovePetRole(2000000631u);
+    delete pPet;
+}
+
+TEST_F(HeroLookupsTest, ItemsOfEachPackageKind) {
+    CHero& hero = g_objHero;
+    CItem* pCreature = new CItem(7700401, 1070001);
+    hero.AddPackageItem(pCreature, 1);
+    hero.AddPetId(7700401);
+    EXPECT_EQ(hero.GetItemAmountIn(0), 1);
+    EXPECT_EQ(hero.GetItem(0, 0), pCreature);
+    EXPECT_EQ(hero.GetItemAmountIn(1), 1);
+    EXPECT_EQ(hero.GetItem(0, 1), pCreature);
+    EXPECT_EQ(hero.FindItemIn(7700401, 1), pCreature);
+    EXPECT_EQ(hero.GetItem(1, 1), nullptr);
+    // The first store counts for kind 2 only at capacity 50 or 110.
+    CItem stored(7700402, 1000);
+    hero.AddStorageItem(&stored, -1);
+    hero.SetStorageCapacity(60);
+    EXPECT_EQ(hero.GetItemAmountIn(2), 0);
+    EXPECT_EQ(hero.GetItemAmountIn(3), 1);
+    hero.SetStorageCapacity(110);
+    EXPECT_EQ(hero.GetItemAmountIn(2), 1);
+    EXPECT_EQ(hero.GetItem(0, 2), &stored);
+    EXPECT_EQ(hero.FindItemIn(7700402, 3), &stored);
+    // Kind 5 counts and indexes its eggs (type 107xxxxx) only.
+    CItem plain(7700403, 10600001), egg(7700404, 10799999);
+    hero.GetKind5ItemList().AddItem(&plain);
+    hero.GetKind5ItemList().AddItem(&egg);
+    EXPECT_EQ(hero.GetItemAmountIn(5), 1);
+    EXPECT_EQ(hero.GetItem(0, 5), &egg);
+    EXPECT_EQ(hero.FindItemIn(7700403, 5), &plain);
+    // Kind 7 holds nothing; kind 8 is the depot's first list by index.
+    EXPECT_EQ(hero.GetItem(0, 7), nullptr);
+    EXPECT_EQ(hero.GetItemAmountIn(7), 0);
+    CItem* pDepot = new CItem(7700405, 1000);
+    GetHeroDepot()->AddListItem(pDepot);
+    EXPECT_EQ(hero.GetItem(0, 8), pDepot);
+    EXPECT_EQ(hero.FindItemIn(7700405, 8), nullptr);
+    GetHeroDepot()->ClearList();
+    hero.GetKind5ItemList().Clear();
+    hero.ClearStorage();
+    hero.SetStorageCapacity(0);
+    hero.m_vecPetItemId.clear();
+}
+
+TEST_F(HeroLookupsTest, NextCultivationStageText) {
+    CHero& hero = g_objHero;
+    hero.SetProfession(10);
+    auto next = [&](int nLevel, const std::string& strTable) {
+        m_folder.Write("data/clientdata/xiuzhen.tsv",
+                       "Profession\tLevel\tStage\tNeed\tName\tOpen\tSecondFlag\n" + strTable);
+        platform::data::ReloadDataLibraries();
+        hero.SetXiuZhenLevel(nLevel);
+        return hero.GetXiuZhenNextText();
+    };
+    EXPECT_EQ(next(1, ""), "");
+    EXPECT_EQ(next(1, "10\t1\t0\t0\tOne\t1\t0\n"), "top stage");
+    EXPECT_EQ(next(1, "10\t2\t0\t0\t\t1\t0\n"), "");  // a nameless next stage
+    EXPECT_EQ(next(1, "10\t2\t0\t0\tTwo\t0\t0\n"), "closed");
+    EXPECT_EQ(next(1, "10\t1\t0\t0\tOne\t0\t0\n10\t2\t0\t0\tTwo\t1\t0\n"), "opens next");
+    EXPECT_EQ(next(1, "10\t1\t0\t0\tOne\t1\t0\n10\t2\t0\t5\tTwo\t1\t0\n"), "needs more");
+    EXPECT_EQ(next(1, "10\t1\t0\t0\tOne\t1\t0\n10\t2\t0\t0\tTwo\t1\t0\n"), "ready");
+    EXPECT_EQ(next(1, "10\t1\t0\t0\tOne\t1\t0\n10\t2\t0\t5\tTwo\t1\t1\n"), "needs more, flagged");
+    EXPECT_EQ(next(1, "10\t1\t0\t0\tOne\t1\t0\n10\t2\t0\t0\tTwo\t1\t1\n"), "ready, flagged");
 }
 
 }  // namespace

@@ -369,3 +369,40 @@ TEST_F(HeroFlightTest, LandingOverAMaskedCellShowsItsTextAndSendsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroMountTest, JumpSkillLevelGivesJumpsInARowAndTheCostInTheAir) {
+    CHero& hero = g_objHero;
+    // Without the skill: no jump in the air, the level-0 cost there, the
+    // map's cost (none here) on the ground.
+    EXPECT_EQ(hero.GetJumpLimit(), 0);
+    hero.m_nJumpCount = 1;
+    EXPECT_EQ(hero.GetJumpCost(), 20);
+    hero.m_nJumpCount = 0;
+    EXPECT_EQ(hero.GetJumpCost(), 0);
+    struct Case {
+        DWORD dwLevel;
+        int nLimit;
+        int nCostInAir;
+    };
+    const Case cases[] = {{0, 1, 20}, {1, 1, 18}, {2, 1, 16}, {3, 2, 14}, {4, 2, 12},
+                          {5, 2, 10}, {6, 3, 8},  {7, 3, 6},  {8, 4, 5},  {9, 0, 20}};
+    for (const Case& c : cases) {
+        hero.ClearMagic();
+        MagicTypeRecord other{};
+        other.idMagicType = 8100;
+        hero.InsertMagic(new CMagic(other), 0);
+        MagicTypeRecord info{};
+        info.idMagicType = 8101;
+        info.dwKind = 100;
+        info.dwLevel = c.dwLevel;
+        hero.InsertMagic(new CMagic(info), 0);
+        EXPECT_EQ(hero.GetJumpLimit(), c.nLimit) << c.dwLevel;
+        hero.m_nJumpCount = 2;
+        EXPECT_EQ(hero.GetJumpCost(), c.nCostInAir) << c.dwLevel;
+        hero.m_nJumpCount = 0;
+    }
+}
+
+}  // namespace

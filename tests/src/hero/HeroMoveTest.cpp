@@ -2,6 +2,7 @@
 // map-exit gate, with the messages read byte for byte at the loopback peer.
 #include <gtest/gtest.h>
 
+#include "map/MapInfo.h"
 #include "messages/MsgAction.h"
 #include "social/GuideManager.h"
 #include "tests/src/hero/HeroTestKit.h"
@@ -108,7 +109,11 @@ TEST_F(HeroMoveTest, RefusalsOfTheRunRequest) {
 TEST_F(HeroMoveTest, JumpRefusalsAndTheJumpMessage) {
     CHero& hero = g_objHero;
     hero.m_nEnergy = 100;
-    hero.m_nJumpCost = 10;
+    // The ground jump costs the map's "JumpCost".
+    m_folder.Write("ini/GameMap.ini", "[Map7101]\nFile=map/none.dmap\nName=Jumps\nSnow=0\nJumpCost=10\n");
+    ClearMapInfoCache();
+    m_map.SetDocID(7101);
+    EXPECT_EQ(hero.GetJumpCost(), 10);
     // 17 path steps away: refused without a text.
     hero.Jump(27, 10);
     EXPECT_EQ(Current().iType, 0);

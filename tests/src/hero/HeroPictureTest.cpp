@@ -9,6 +9,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "platform/scene3d/Game3DEffect.h"
+#include "social/NobilityManager.h"
 #include "tests/src/hero/HeroTestKit.h"
 
 namespace {
@@ -78,6 +79,51 @@ TEST_F(HeroTest, PictureOfTheHeroOnAMap) {
     EXPECT_TRUE(bAllBlack);
     hero.m_bHidden = FALSE;
     hero.SetLayer(nullptr);
+}
+
+// The scrolling title line: a block in the back colour behind at most
+// (width / 12, even) bytes, moving left by width / 20 x 0.002 px a ms and
+// dropping one character (two bytes for a GBK one) each 6 px per byte.
+TEST_F(HeroTest, TitleLineScrollsByWholeCharacters) {
+    m_folder.Write("data/clientdata/79.tsv", "Font\tName\tWidth\tHeight\tBold\n0\tsans\t12\t12\t0\n");
+    platform::data::ReloadDataLibraries();
+    platform::gfx::ResetForTest();
+    ASSERT_EQ(CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1), 1);
+    CHero& hero = g_objHero;
+    hero.m_bTitleScrollStarted = FALSE;
+    hero.SetTitleOffsetY(4);
+    const char* pszText = "\xC4\xFA\xBA\xC3 title line of the day";  // two GBK characters first
+    auto frame = [&]() {
+        CMyBitmap::Begin3D();
+        CMyBitmap::ClearBuffer(1, 1, 0xff000000);
+        hero.ShowTitleText(pszText, 300, 100, 240, 0xffffff, 0xff3050a0);
+        CMyBitmap::End3D();
+        CMyBitmap::Flip(nullptr, nullptr, nullptr);
+        return platform::gfx::ScreenImage();
+    };
+    platform::gfx::Surface first = frame();
+    ASSERT_TRUE(platform::gfx::SavePng(first, m_folder.HostPath("title.png")));
+    if (const char* out = std::getenv("VARNEL_TITLE_PNG")) {
+        EXPECT_TRUE(platform::gfx::SavePng(first, out));
+    }
+    // The back block starts one pixel left of the text and one above it.
+    EXPECT_EQ(first.At(299, 103), 0xff3050a0u);
+    EXPECT_EQ(first.At(298, 103), 0xff000000u);
+    EXPECT_EQ(hero.m_nTitleScrollStart, 0);
+    // 240 / 20 = 12 x 0.002 px a ms: 12 px (6 x the two bytes) after 500 ms.
+    m_clock.Advance(499);
+    frame();
+    EXPECT_EQ(hero.m_nTitleScrollStart, 0);
+    m_clock.Advance(1);
+    frame();
+    EXPECT_EQ(hero.m_nTitleScrollStart, 2);  // the whole GBK character went
+    EXPECT_EQ(hero.m_nTitleScrolled, 2);
+    // Hidden by the nobility manager, nothing is drawn.
+    GetNobilityManager()->SetTitleHidden(TRUE);
+    platform::gfx::Surface hidden = frame();
+    EXPECT_EQ(hidden.At(299, 103), 0xff000000u);
+    GetNobilityManager()->SetTitleHidden(FALSE);
+    hero.SetTitleOffsetY(0);
 }
 
 }  // namespace

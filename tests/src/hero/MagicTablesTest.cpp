@@ -9,6 +9,7 @@
 #include "hero/LifeSkill.h"
 #include "hero/MagicData.h"
 #include "tests/src/base/ReaderTestKit.h"
+#include "tests/src/hero/LifeSkillLine.h"
 #include "tests/support/ClientFolder.h"
 
 namespace {
@@ -142,21 +143,7 @@ TEST_F(MagicTablesTest, MissingFilesLeaveEmptyTables) {
     EXPECT_FALSE(m_data.IsSenderAction(1));
 }
 
-// A life-skill record of 36 tokens; column 3 is the name, 6 the level, 11
-// the interval.
-std::string LifeSkill(int nType, int nLevel, const char* pszName, const char* pszInterval, bool bSplit = false) {
-    std::string line;
-    for (int n = 1; n <= 36; ++n) {
-        std::string token = "1";
-        if (n == 1) token = std::to_string(nType);
-        if (n == 3) token = pszName;
-        if (n == 6) token = std::to_string(nLevel);
-        if (n == 11) token = pszInterval;
-        if (n >= 23 && n <= 32 && n != 28) token = "txt";
-        line += token + (bSplit && n == 18 ? "\n" : " ");
-    }
-    return line + "\n";
-}
+using herokit::LifeSkillLine;
 
 class LifeSkillTableTest : public ::testing::Test {
 protected:
@@ -165,7 +152,7 @@ protected:
 };
 
 TEST_F(LifeSkillTableTest, RecordsLoadOverLinesAndIntervalZeroReads300) {
-    m_folder.Write("ini/LifeSkill.ini", LifeSkill(50, 1, "Fishing", "0") + LifeSkill(51, 2, "Mining", "700", true));
+    m_folder.Write("ini/LifeSkill.ini", LifeSkillLine(50, 1, "Fishing", "0") + LifeSkillLine(51, 2, "Mining", "700", true));
     LoadLifeSkillTable();
     ASSERT_EQ(GetLifeSkillTableSize(), 2);
     LifeSkillRecord r{};
@@ -181,9 +168,9 @@ TEST_F(LifeSkillTableTest, RecordsLoadOverLinesAndIntervalZeroReads300) {
 TEST_F(LifeSkillTableTest, ShortRecordIsLoggedAndOneWordSkipped) {
     // A record cut to 35 tokens before a text column makes the scan stop on
     // the next record's name: logged, one word skipped, reading goes on.
-    std::string bad = LifeSkill(60, 1, "Broken", "5");
+    std::string bad = LifeSkillLine(60, 1, "Broken", "5");
     bad = bad.substr(0, bad.rfind(' ', bad.size() - 3)) + "\n";  // drop the last token
-    m_folder.Write("ini/LifeSkill.ini", bad + "Stray " + LifeSkill(61, 1, "Herbs", "5"));
+    m_folder.Write("ini/LifeSkill.ini", bad + "Stray " + LifeSkillLine(61, 1, "Herbs", "5"));
     LoadLifeSkillTable();
     EXPECT_NE(readerkit::ReadDebugLog(m_folder).find("error in read ini/LifeSkill.ini in line 1"), std::string::npos);
     LifeSkillRecord r{};
@@ -192,7 +179,7 @@ TEST_F(LifeSkillTableTest, ShortRecordIsLoggedAndOneWordSkipped) {
 }
 
 TEST_F(LifeSkillTableTest, LongWordsKeepTheirFieldSize) {
-    m_folder.Write("ini/LifeSkill.ini", LifeSkill(70, 1, "AVeryLongSkillNameIndeed", "5"));
+    m_folder.Write("ini/LifeSkill.ini", LifeSkillLine(70, 1, "AVeryLongSkillNameIndeed", "5"));
     LoadLifeSkillTable();
     LifeSkillRecord r{};
     ASSERT_EQ(QueryLifeSkill(70, 1, r), 1);

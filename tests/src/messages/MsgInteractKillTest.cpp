@@ -10,6 +10,7 @@
 #include "effects/MagicEffect.h"
 #include "map/MagicEffectList.h"
 #include "platform/gfx/MyBitmap.h"
+#include "role/RoleStatus.h"
 #include "social/RequestMgr.h"
 #include "tests/src/messages/InteractTestKit.h"
 #include "views/CorpsWarManager.h"
@@ -169,6 +170,24 @@ TEST_F(MsgInteractKillTest, MonsterKillsAreCountedByFaceKey) {
     Run(Interact(INTERACT_KILLED, kPlayerId, kMonsterId, 0, 0, 12, 12));
     EXPECT_EQ(pFace->GetFaceValue(7001, 0), -1);
     EXPECT_EQ(pFace->GetFaceValue(999999, 0), -1);
+}
+
+TEST_F(MsgInteractKillTest, KillsByTheHeroCountForTheKoEventOnly) {
+    CHero& hero = g_objHero;
+    hero.m_nKoCount = 0;
+    hero.m_nKoScale = 100;
+    AddViewed(kMonsterId, 12, 12, 401);
+    Run(Interact(INTERACT_KILLED, kHeroId, kMonsterId, 0, 0, 12, 12));
+    EXPECT_EQ(hero.m_nKoCount, 0u) << "no KO event";
+    GetGameMap()->GetPlayerSet()->DelPlayer(kMonsterId, TRUE, TRUE);
+    hero.AddStatus(StatusMask(102));
+    AddViewed(kMonsterId, 12, 12, 401);
+    Run(Interact(INTERACT_KILLED, kHeroId, kMonsterId, 0, 0, 12, 12));
+    EXPECT_EQ(hero.m_nKoCount, 1u);
+    EXPECT_EQ(hero.m_nKoScale, 200u);
+    hero.ClearStatus(StatusMask(102));
+    hero.m_nKoCount = 0;
+    hero.m_nKoScale = 100;
 }
 
 TEST_F(MsgInteractKillTest, AKillerOutOfViewIsLookedUpAmongThePets) {

@@ -279,8 +279,9 @@ TEST_F(MsgItemTest, DismountSoundForAnyRider) {
     m_sounds.clear();
     Run(ItemAnswer(worldkit::kHeroId, 5, ITEMACT_BESTION_DISMOUNT, 6));
     EXPECT_EQ(m_sounds.size(), 1u);
-    EXPECT_EQ(g_objHero.GetItemValues().dwDismountValue, 5u);
-    EXPECT_EQ(g_objHero.GetItemValues().dwDismountTimed, 6u);
+    EXPECT_EQ(g_objHero.m_idAutoMountItem, 5u);
+    EXPECT_EQ(g_objHero.m_nAutoMountMode, 6);
+    EXPECT_EQ(g_objHero.m_dwAutoMountTime, timeGetTime());
     EXPECT_NE(g_objHero.GetBodyEffect().Test("ridedown"), 0);
     // A flying rider takes the fly offset; a rider of status bit 12 the
     // dismount motion of its mount look at the speed of text 220188 (5 unset).

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "hero/LifeSkill.h"
 #include "hero/Magic.h"
 #include "hero/TrainSkillList.h"
 #include "messages/MsgLifeSkill.h"
 #include "messages/MsgMagicExp.h"
 #include "messages/MsgMagicInfo.h"
 #include "messages/MsgWeaponSkill.h"
+#include "tests/src/hero/LifeSkillLine.h"
 #include "tests/src/messages/InteractTestKit.h"
 
 namespace {
@@ -45,7 +47,8 @@ protected:
         setColumn(hidden, 2, "29");
         setColumn(flag2, 21, "2");
         m_folder.Write("ini/MagicType.ini", interactkit::MagicLine(1001, 0) + interactkit::MagicLine(1001, 1) + xp + hidden + flag2);
-        m_folder.Write("data/roledata/lifeskill.tsv", "Type\tLevel\tName\n7\t2\tFishing\n");
+        m_folder.Write("ini/LifeSkill.ini", herokit::LifeSkillLine(7, 2, "Fishing", "0"));
+        LoadLifeSkillTable();
         m_folder.Write("data/roledata/helptip.tsv", "Key\tKind\n1001\t3\n");
         platform::data::ReloadDataLibraries();
         g_objMagicData.Load();
@@ -59,6 +62,7 @@ protected:
         g_objHero.ClearSkills();
         g_objTrainSkills.Clear();
         g_objHero.m_bHelpTipsOn = FALSE;
+        ClearLifeSkillTable();
         InteractTest::TearDown();
     }
 };
@@ -158,13 +162,15 @@ TEST_F(MsgSkillsTest, TrainingSkillsStoreTheLevelPlusOneAndLifeSkillsTheLevel) {
     EXPECT_EQ(hero.m_objEffect.Test("trainskilluplev"), 0);
     Run(LifeSkill(13, 510, 5, 9));
     EXPECT_NE(hero.m_objEffect.Test("trainskilluplev"), 0);
-    // A life skill with a record keeps the level as sent; without, nothing.
+    // A life skill with a record joins the hero's life skills at the level as
+    // sent; a level without a record changes nothing.
     Run(LifeSkill(20, 7, 2, 0));
-    ASSERT_NE(hero.GetLifeSkillLevel(7), nullptr);
-    EXPECT_EQ(hero.GetLifeSkillLevel(7)->dwLevel, 2u);
+    ASSERT_NE(hero.GetLifeSkill(7), nullptr);
+    EXPECT_EQ(hero.GetLifeSkill(7)->GetLevel(), 2u);
+    EXPECT_EQ(hero.GetLifeSkill(7)->m_dwExp, 20u);
     EXPECT_EQ(CountCommands(1320), 1u);
     Run(LifeSkill(20, 7, 3, 0));
-    EXPECT_EQ(hero.GetLifeSkillLevel(7)->dwLevel, 2u);
+    EXPECT_EQ(hero.GetLifeSkill(7)->GetLevel(), 2u);
     EXPECT_EQ(CountCommands(1320), 1u);
 }
 

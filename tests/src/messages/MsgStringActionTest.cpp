@@ -292,6 +292,22 @@ TEST_F(MsgStringActionTest, RoleCodesTable) {
     EXPECT_EQ(m_pRole->GetQueryValue(2), 3);
     EXPECT_EQ(GetTargetInfo().GetRefreshCount(), nRefresh + 1);
 
+    // 472 also answers the target selector's question about its role: seven
+    // values confirm the selection, fewer refuse it.
+    CTargetSelector& selector = g_objHero.GetTargetSelector();
+    GetTargetInfo().SetRoleId(0);
+    ASSERT_TRUE(selector.Select(kStractRoleId, TRUE));
+    ASSERT_TRUE(selector.IsWaitingAnswer());
+    Run(StringAction(STRACT_LIFE_QUERY, kStractRoleId, {"50 100 20 40 1 2 3"}));
+    EXPECT_FALSE(selector.IsWaitingAnswer());
+    EXPECT_NE(m_pRole->GetBodyEffect().Test("selectatt"), 0);
+    selector.Reset();
+    ASSERT_TRUE(selector.Select(kStractRoleId, TRUE));
+    Run(StringAction(STRACT_LIFE_QUERY, kStractRoleId, {"refused"}));
+    EXPECT_FALSE(selector.IsWaitingAnswer());
+    EXPECT_EQ(m_pRole->GetBodyEffect().Test("selectatt"), 0);
+    selector.Reset();
+
     // 138: the bite effect, and a line for the hero.
     Run(StringAction(STRACT_ROLE_BITE, kStractRoleId, {"x"}));
     EXPECT_TRUE(m_pRole->GetBodyEffect().Test("bite02"));

@@ -1,0 +1,6 @@
+#include "creatures/PetDetail.h"
+
+PetDetailRecord& GetViewedPetDetail() {
+    static PetDetailRecord s_record{};
+    return s_record;
+}

@@ -1,0 +1,342 @@
+// The hero's requests of the windows: each builds one message and sends it,
+// with the few that carry logic of their own (the PK mode, the energy skill,
+// the investment session, the broadcast words, the text command and the
+// money cap of the sales).
+#include <cstdio>
+
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "messages/MsgAction.h"
+#include "messages/MsgBstPackage.h"
+#include "messages/MsgCastle.h"
+#include "messages/MsgCombat.h"
+#include "messages/MsgDataArray.h"
+#include "messages/MsgHeroRequest1119.h"
+#include "messages/MsgHeroTask2031.h"
+#include "messages/MsgItem.h"
+#include "messages/MsgStringAction.h"
+
+namespace {
+
+constexpr BYTE kBstPackageKind = 120;
+constexpr DWORD kMoneyCap = 4000000000u;
+constexpr int kTextCommandWord = 196;
+
+template <typename Msg>
+int SendBuilt(Msg& msg, BOOL bBuilt) {
+    return bBuilt ? msg.Send() : 0;
+}
+
+// Form A: the clock, the user, a cell, a direction, the code and its data.
+int SendActionA(OBJID idUser, int nPosX, int nPosY, int nDir, int nAction, DWORD dwData) {
+    CMsgAction msg;
+    return SendBuilt(msg, msg.Create(idUser, nPosX, nPosY, nDir, nAction, dwData));
+}
+// Form B: the clock, the user and the code.
+int SendActionB(OBJID idUser, int nAction) {
+    CMsgAction msg;
+    return SendBuilt(msg, msg.Create(idUser, nAction));
+}
+// Form C: leading word, user, data; refused for a leading word or user of 0.
+int SendActionC(DWORD dwLead, OBJID idUser, DWORD dwData, int nAction) {
+    CMsgAction msg;
+    return SendBuilt(msg, msg.CreateValued(dwLead, idUser, dwData, nAction));
+}
+// Form D: leading word, user, data; refused for a user of 0.
+int SendActionD(DWORD dwLead, OBJID idUser, DWORD dwData, int nAction) {
+    CMsgAction msg;
+    return SendBuilt(msg, msg.CreateValuedMarked(dwLead, idUser, dwData, nAction));
+}
+// Form E: leading word and user; refused when either is 0.
+int SendActionE(DWORD dwLead, OBJID idUser, int nAction) {
+    CMsgAction msg;
+    return SendBuilt(msg, msg.CreateValuedMarked(dwLead, idUser, nAction));
+}
+// Form F: user, leading word, data, direction; refused when one of the three is 0.
+int SendActionF(OBJID idUser, DWORD dwLead, DWORD dwData, int nDir, int nAction) {
+    CMsgAction msg;
+    return SendBuilt(msg, msg.CreateValuedDirMarked(idUser, dwLead, dwData, nDir, nAction));
+}
+// Form G: leading word, cell, direction, data, no user; refused for a leading word of 0.
+int SendActionG(DWORD dwLead, int nPosX, int nPosY, int nDir, int nAction, DWORD dwData) {
+    CMsgAction msg;
+    return SendBuilt(msg, msg.CreateValuedCellDir(dwLead, nPosX, nPosY, nDir, nAction, dwData));
+}
+// Form H: form D with the extra word over the cell.
+int SendActionH(DWORD dwLead, OBJID idUser, DWORD dwData, int nAction, DWORD dwExtra) {
+    CMsgAction msg;
+    return SendBuilt(msg, msg.CreateValuedKeyed(dwLead, idUser, dwData, nAction, dwExtra));
+}
+
+int SendItem(OBJID id, DWORD dwData, WORD usAction) {
+    CMsgItem msg;
+    return SendBuilt(msg, msg.Create(id, dwData, usAction));
+}
+int SendItem(OBJID id, DWORD dwData, WORD usAction, DWORD dwSecond) {
+    CMsgItem msg;
+    return SendBuilt(msg, msg.Create(id, dwData, usAction, dwSecond));
+}
+int SendBstPackage(BYTE ucAction, OBJID idStore, DWORD dwFirst, DWORD dwSecond, DWORD dwThird = 0) {
+    CMsgBstPackage msg;
+    return SendBuilt(msg, msg.Create(ucAction, kBstPackageKind, idStore, dwFirst, dwSecond, dwThird));
+}
+int SendStringAction(int nAction, const char* pszText, DWORD dwData) {
+    CMsgStringAction msg;
+    return SendBuilt(msg, msg.Create(nAction, pszText, static_cast<int>(dwData)));
+}
+int SendDataArray(int nAction, std::initializer_list<DWORD> values) {
+    const std::vector<DWORD> vec(values);
+    CMsgDataArray msg;
+    return SendBuilt(msg, msg.Create(nAction, static_cast<int>(vec.size()), vec.data()));
+}
+int SendCombat(DWORD dwData, WORD usAction) {
+    CMsgCombat msg;
+    return SendBuilt(msg, msg.Create(g_objHero.GetID(), dwData, usAction));
+}
+
+}  // namespace
+
+int CHero::SendEnergySkill() { return SendActionA(GetID(), 0, 0, 0, 9622, static_cast<DWORD>(m_nEnergySkill)); }
+
+void CHero::UseEnergySkill(int nSkill) {
+    if (TestStatusBit(65)) return;
+    m_nEnergySkill = nSkill;
+    if (m_nEnergy < GetEnergyLimit()) return;
+    SendEnergySkill();
+}
+
+int CHero::SendAction9553() { return SendActionA(GetID(), m_Info.posCell.x, m_Info.posCell.y, GetDir(), 9553, 0); }
+
+void CHero::SetPkMode(int nMode, BOOL bSend) {
+    if (nMode == g_nPkMode) return;
+    if (bSend) {
+        SendActionA(GetID(), 0, 0, 0, 9556, static_cast<DWORD>(nMode));
+        return;
+    }
+    g_nPkMode = nMode;
+    PostCmd(1024, 0);
+}
+
+int CHero::SendAction9628() { return SendActionA(GetID(), m_Info.posCell.x, m_Info.posCell.y, GetDir(), 9628, 0); }
+int CHero::SendAction9629() { return SendActionB(GetID(), 9629); }
+int CHero::SendAction9630() { return SendActionB(GetID(), 9630); }
+int CHero::SendAction9633(DWORD dwValue) { return SendActionE(dwValue, GetID(), 9633); }
+
+int CHero::OpenInvestSession() {
+    m_nInvestMode = 1;
+    m_idInvestSession = m_idInteractRole;
+    return SendActionG(m_idInteractRole, 0, 0, 1, 9707, 0);
+}
+
+int CHero::OpenInvestSessionWith(OBJID id) {
+    m_nInvestMode = 0;
+    m_idInvestSession = id;
+    return SendActionG(id, 0, 0, 0, 9707, 0);
+}
+
+int CHero::SendInvest9708(int nPosX, int nPosY) { return SendActionG(m_idInvestSession, nPosX, nPosY, m_nInvestMode, 9708, 0); }
+int CHero::SendInvest9709(int nPosX) { return SendActionG(m_idInvestSession, nPosX, 0, m_nInvestMode, 9709, 0); }
+int CHero::SendInvest9710(int nPosX) { return SendActionG(m_idInvestSession, nPosX, 0, m_nInvestMode, 9710, 0); }
+int CHero::SendInvest9714(int nPosX) { return SendActionG(m_idInvestSession, nPosX, 0, m_nInvestMode, 9714, 0); }
+int CHero::SendInvest9711(int nPosX, DWORD dwData, int nPosY) {
+    return SendActionG(m_idInvestSession, nPosX, nPosY, m_nInvestMode, 9711, dwData);
+}
+int CHero::SendInvest9712(int nPosX, DWORD dwData) { return SendActionG(m_idInvestSession, nPosX, 0, m_nInvestMode, 9712, dwData); }
+int CHero::SendInvest9713() { return SendActionG(m_idInvestSession, 0, 0, m_nInvestMode, 9713, 0); }
+int CHero::SendAction9715() { return SendActionB(GetID(), 9715); }
+
+int CHero::SendFusionAction(OBJID idUser, DWORD dwData, int nMode) {
+    static const int kCodes[] = {9742, 9745, 9746, 9761, 9762};
+    if (nMode >= 0 && nMode <= 4) return SendActionD(m_idInteractRole, idUser, dwData, kCodes[nMode]);
+    if (nMode == 6) return SendActionE(idUser, GetID(), 9756);
+    return 0;
+}
+
+int CHero::SendStarAction(DWORD dwData, BOOL bExtra, DWORD dwFirst, DWORD dwExtra) {
+    if (bExtra) return SendActionH(dwFirst, GetID(), dwData, 9754, dwExtra);
+    return SendActionD(1, GetID(), dwData, 9744);
+}
+
+int CHero::SendAction9747(DWORD dwFirst, DWORD dwData) { return SendActionF(GetID(), dwFirst, dwData, 0, 9747); }
+
+int CHero::SendRelayAction(int nDir) {
+    if (m_nRelayFirst == 0 || m_nRelayData == 0) return 0;
+    return SendActionF(GetID(), m_nRelayFirst, m_nRelayData, nDir, 9748);
+}
+
+int CHero::SendAction9749(DWORD dwFirst, DWORD dwData) { return SendActionD(dwFirst, GetID(), dwData, 9749); }
+
+int CHero::SetToggleState(DWORD dwValue) {
+    const int nSent = SendActionC(GetID(), GetID(), dwValue, 9757);
+    if (dwValue == 1) m_bToggleSent = TRUE;
+    return nSent;
+}
+
+int CHero::RequestOfflineTraining(int nKind, int nValue) {
+    if (nKind == 0) return 0;
+    m_lastTraining.nKind = nKind;
+    m_lastTraining.nValue1 = nValue;
+    ++m_lastTraining.nCount;
+    const int nSent = SendActionC(static_cast<DWORD>(nKind), GetID(), static_cast<DWORD>(nValue), 9758);
+    if (nKind == 3) ClearOfflineTraining();
+    return nSent;
+}
+
+int CHero::SendAction9760(OBJID idUser, DWORD dwData) { return SendActionC(m_idInteractRole, idUser, dwData, 9760); }
+int CHero::SendAction9764(DWORD dwValue) { return SendActionD(1, GetID(), dwValue, 9764); }
+int CHero::SendAction9764Anon(DWORD dwValue) { return SendActionD(1, 1, dwValue, 9764); }
+int CHero::SendAction9766(DWORD dwValue) { return SendActionC(GetID(), GetID(), dwValue, 9766); }
+int CHero::SendAction9767(DWORD dwValue) { return SendActionC(GetID(), GetID(), dwValue, 9767); }
+int CHero::SendAction9774(DWORD dwValue) { return SendActionE(dwValue, GetID(), 9774); }
+
+const CHero::CPigeonRecord* CHero::GetPigeonRecord1(int nIndex) const {
+    return nIndex >= 0 && nIndex < GetPigeonAmount1() ? &m_dqPigeon1[static_cast<size_t>(nIndex)] : nullptr;
+}
+
+const CHero::CPigeonRecord* CHero::GetPigeonRecord2(int nIndex) const {
+    return nIndex >= 0 && nIndex < GetPigeonAmount2() ? &m_dqPigeon2[static_cast<size_t>(nIndex)] : nullptr;
+}
+
+int CHero::SendPigeon9777(DWORD dwKey, WORD usLength, int nDir, DWORD dwFirst) {
+    const CPigeonRecord* pRecord = GetPigeonRecord1(static_cast<int>(dwKey));
+    if (!pRecord) return 0;
+    return SendActionF(pRecord->id, dwFirst, static_cast<DWORD>(usLength / 20 + 1), nDir, 9777);
+}
+
+int CHero::SendPigeon9778(DWORD dwValue, DWORD dwFirst) { return SendActionC(dwFirst, 1, static_cast<WORD>(dwValue), 9778); }
+int CHero::SendPigeon9779(DWORD dwValue, DWORD dwFirst) { return SendActionC(dwFirst, 1, static_cast<WORD>(dwValue), 9779); }
+
+int CHero::SendPigeon9780(DWORD dwKey, DWORD dwFirst, DWORD idValue) {
+    if (idValue == 0) {
+        const CPigeonRecord* pRecord = GetPigeonRecord1(static_cast<int>(dwKey));
+        idValue = pRecord ? pRecord->id : 0;
+    }
+    return SendActionC(dwFirst, 1, idValue, 9780);
+}
+
+int CHero::SendPetAction9784(DWORD idItem) {
+    CPlayer* pPet = FindPetRoleByItemId(idItem, 0);
+    return pPet ? SendActionB(pPet->GetID(), 9784) : 0;
+}
+
+int CHero::SendAction9827(OBJID idUser) {
+    SendActionB(idUser, 9827);
+    return 1;
+}
+
+int CHero::SendAction9835(OBJID idUser, int nDir, DWORD dwData) { return SendActionA(idUser, 0, 0, nDir, 9835, dwData); }
+int CHero::SendAction9837(DWORD dwValue) { return SendActionD(0, 1, dwValue, 9837); }
+
+int CHero::SendItem28(OBJID id, DWORD dwData) { return SendItem(id, dwData, 28); }
+int CHero::SendItem29(OBJID id, DWORD dwData) { return SendItem(id, dwData, 29); }
+int CHero::SendItem30(OBJID id, DWORD dwData) { return SendItem(id, dwData, 30); }
+
+int CHero::SendItem54(int nKind, OBJID id, DWORD dwSecond) {
+    if (nKind != 1 && nKind != 2) return 0;
+    return SendItem(id, nKind == 1 ? 0 : 1, 54, dwSecond);
+}
+
+int CHero::SendItem56(OBJID id) { return SendItem(id, 0, 56, m_idInteractRole); }
+int CHero::SendItem59(OBJID id, DWORD dwData) { return SendItem(id, dwData, 59); }
+int CHero::SendItem60(OBJID id, DWORD dwData) { return SendItem(id, dwData, 60, m_idInteractRole); }
+
+int CHero::SendPackageItem61(OBJID id, DWORD dwData, BOOL bPackage) {
+    if (bPackage) return SendBstPackage(5, m_idInteractRole, id, 0);
+    return SendItem(id, dwData, 61, m_idInteractRole);
+}
+
+int CHero::SendPackageItem100(OBJID id, BOOL bPackage) {
+    if (bPackage) return SendBstPackage(6, m_idInteractRole, id, 0);
+    return SendItem(id, 0, 100);
+}
+
+int CHero::SendItem101(DWORD dwSecond, DWORD dwData) { return SendItem(1, dwData, 101, dwSecond); }
+int CHero::SendItem103(DWORD dwSecond, DWORD dwData) { return SendItem(1, dwData, 103, dwSecond); }
+int CHero::SendItem105(OBJID id, DWORD dwData) { return SendItem(id, dwData, 105); }
+int CHero::SendItem106(OBJID id, DWORD dwData) { return SendItem(id, dwData, 106); }
+
+int CHero::SendHeroRequest1() {
+    CMsgHeroRequest1119 msg;
+    return SendBuilt(msg, msg.Create(GetID(), 1, 0, 0));
+}
+
+int CHero::SendHeroRequest2() {
+    CMsgHeroRequest1119 msg;
+    return SendBuilt(msg, msg.Create(GetID(), 2, 0, 0));
+}
+
+int CHero::SendCastle131() {
+    CMsgCastle msg;
+    return SendBuilt(msg, msg.Create(131, ""));
+}
+
+int CHero::SendTask2031(DWORD dwData) {
+    CMsgHeroTask2031 msg;
+    return SendBuilt(msg, msg.Create(3, dwData, 0, 0));
+}
+
+int CHero::SendText24(const char* pszText, DWORD dwData) { return SendStringAction(24, pszText, dwData); }
+int CHero::SendText29(const char* pszText, DWORD dwData) { return SendStringAction(29, pszText, dwData); }
+
+int CHero::UseTextCommand(const char* pszLine) {
+    if (!pszLine) return 0;
+    char szWord[kTextCommandWord + 1] = {};
+    int nData = 0;
+    if (std::sscanf(pszLine, "%196s %d", szWord, &nData) != 2) return 0;
+    return SendStringAction(30, szWord, static_cast<DWORD>(nData));
+}
+
+int CHero::SendText462() { return SendStringAction(462, nullptr, GetID()); }
+int CHero::SendText464() { return SendStringAction(464, nullptr, GetID()); }
+
+int CHero::SendPackage4(DWORD dwFirst, DWORD dwSecond) {
+    const int nSent = SendBstPackage(4, m_idInteractRole, dwFirst, dwSecond);
+    RequestBstPackage(1);
+    return nSent;
+}
+
+int CHero::SendPackage4Ex(DWORD dwFirst, DWORD dwSecond, DWORD dwThird) {
+    const int nSent = SendBstPackage(4, m_idInteractRole, dwFirst, dwSecond, dwThird);
+    RequestBstPackage(1);
+    return nSent;
+}
+
+int CHero::RequestBstPackage(BOOL bSend) {
+    if (!bSend) return m_nBstPackageValue;
+    SendBstPackage(8, m_idInteractRole, 0, 0);
+    return 0;
+}
+
+int CHero::SendPackage11(DWORD dwSecond) { return SendBstPackage(11, 1, 1, dwSecond); }
+
+int CHero::RequestCombat(OBJID id) { return SendCombat(id, COMBAT_REQUEST); }
+int CHero::ReplyCombat(OBJID id, BOOL bRefuse) { return SendCombat(id, bRefuse ? 2 : 3); }
+int CHero::SendCombat5(OBJID id) { return SendCombat(id, COMBAT_HERO); }
+
+int CHero::SendDataArray96(DWORD v1, DWORD v2, DWORD v3, DWORD v4, DWORD v5, DWORD v6) {
+    return SendDataArray(96, {v1, v2, v3, v4, v5, v6});
+}
+
+int CHero::SendDataArray99(DWORD a, DWORD b) { return SendDataArray(99, {b, a}); }
+
+BOOL CHero::RefusedByMoneyCap(DWORD dwPrice) {
+    if (GetMoney() < kMoneyCap - dwPrice) return FALSE;
+    ShowRefusal(129206);
+    return TRUE;
+}
+
+int CHero::SendItemSaleRecord(DWORD idItem) {
+    CItem* pItem = FindItem(idItem, 1);
+    if (!pItem) pItem = GetStorageItem(idItem, -1);
+    const DWORD* pRecord = pItem ? pItem->GetPetTimer() : nullptr;
+    if (!pRecord) return 0;
+    if (pRecord[4] != 1 && RefusedByMoneyCap(pRecord[5])) return 0;
+    return SendDataArray(98, {pRecord[0], pRecord[1], idItem, pRecord[3]});
+}
+
+int CHero::SendSaleRecord() {
+    const DWORD* w = m_dwSaleRecord;
+    if (w[4] != 1 && RefusedByMoneyCap(w[5])) return 0;
+    return SendDataArray(101, {w[0], w[1], w[2], w[3]});
+}

@@ -1,0 +1,174 @@
+// The hero's small state for other parts of the client: money checks, the
+// relation of a named player, the daily account-security advice, the talk
+// text preparation, a map test, the projected level, the PK mode cycle, the
+// guard clock and the values by id.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/BaseFunc.h"
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Profile.h"
+#include "platform/core/SystemTime.h"
+#include "platform/data/RoleData.h"
+#include "social/ContactList.h"
+#include "social/SyndicateManager.h"
+#include "social/Tutor.h"
+#include "views/ChatLinkMgr.h"
+
+namespace {
+
+constexpr const char* kSetUpFile = "ini/GameSetUp.ini";
+constexpr const char* kTipSection = "PwdProtectTip";
+constexpr DWORD kTutorFlagRelation = 8;
+constexpr int kTalkLinkRoom = 50;
+
+// Today in UTC as year * 10000 + month * 100 + day.
+long TodayNumber() {
+    SYSTEMTIME st{};
+    GetSystemTime(&st);
+    return static_cast<long>(st.wYear) * 10000 + st.wMonth * 100 + st.wDay;
+}
+
+}  // namespace
+
+int CHero::CheckMoney(DWORD dwAmount, BOOL bAllowSecond) const {
+    if (bAllowSecond && GetMoney2() >= dwAmount) return 2;
+    return GetMoney() >= dwAmount ? 1 : 0;
+}
+
+int CHero::GetRelationKind(const char* pszName) {
+    if (!pszName) return 7;
+    if (std::strcmp(pszName, GetName()) == 0) return 0;
+    if (GetFriendByName(pszName, 0)) return 1;
+    ITutor* pTutor = GetTutor();
+    if (pTutor && (std::strcmp(pTutor->GetTutorName(), pszName) == 0 ||
+                   (pTutor->GetMemberFlagsByName(pszName) & kTutorFlagRelation)))
+        return 2;
+    if (CSyndicateManager* pSyn = GetSynMgr(); pSyn && pSyn->HasMemberNamed(pszName)) return 3;
+    if (FindFamilyMemberByName(pszName)) return 4;
+    if (GetFriendByName(pszName, 1)) return 5;
+    if (GetContactList()->GetContactByName(pszName)) return 6;
+    return 7;
+}
+
+BOOL CHero::IsAdviceRole() {
+    if (m_nAdviceRole == 0) {
+        IRoleDataEx* pData = RoleDataQueryEx();
+        int nValue = 0;
+        m_nAdviceRole = pData && pData->QueryInfo37("10001", nValue) ? 2 : 1;
+    }
+    return m_nAdviceRole == 2;
+}
+
+int CHero::CheckPwdProtectTip(BOOL bMark) {
+    char szLast[21] = {};
+    GetPrivateProfileStringA(kTipSection, "LastTime", "00000000", szLast, sizeof szLast, kSetUpFile);
+    char szToday[21] = {};
+    std::snprintf(szToday, sizeof szToday, "%ld", TodayNumber());
+    if (std::strcmp(szLast, szToday) != 0) {
+        if (bMark) {
+            WritePrivateProfileStringA(kTipSection, "LastTime", szToday, kSetUpFile);
+            WritePrivateProfileStringA(kTipSection, "Flag", "1", kSetUpFile);
+        }
+        return 1;
+    }
+    char szFlag[11] = {};
+    GetPrivateProfileStringA(kTipSection, "Flag", "0", szFlag, sizeof szFlag, kSetUpFile);
+    if (std::atoi(szFlag) > 0) return 0;
+    if (bMark) WritePrivateProfileStringA(kTipSection, "Flag", "1", kSetUpFile);
+    return 1;
+}
+
+int CHero::ShowSecurityAdvice(DWORD nKind) {
+    if (!IsAdviceRole()) return 0;
+    // The advice kinds 0 to 3 weigh the hero's valuables; other kinds come back.
+    if (nKind > 3) return static_cast<int>(nKind);
+    if (!CheckPwdProtectTip(FALSE)) return -1;
+    return -1;
+}
+
+BOOL CHero::IsOnSpecialMapRange() {
+    CGameMap* pMap = GetMap();
+    const OBJID idMap = pMap ? pMap->GetID() : 0;
+    return idMap >= 8777 && idMap <= 8780;
+}
+
+int CHero::InsertTalkLink(char* pszText, int nLen) {
+    if (!pszText || nLen <= 0) return 0;
+    const int nLength = static_cast<int>(std::strlen(pszText));
+    if (nLength >= nLen || nLen < nLength + kTalkLinkRoom) return 0;
+    const CChatLinkMgr::CTalkLink* pLink = GetChatLinkMgr()->GetTalkLink();
+    if (!pLink || pLink->strName.empty()) return 0;
+    const char* pFound = std::strstr(pszText, pLink->strName.c_str());
+    if (!pFound) return 0;
+    const size_t nBefore = static_cast<size_t>(pFound - pszText);
+    const size_t nSkip = pLink->nLength > 0 ? static_cast<size_t>(pLink->nLength) : 0;
+    char szLink[128] = {};
+    std::snprintf(szLink, sizeof szLink, "$[%d %d %d %s]$", pLink->nFirst, pLink->nSecond,
+                  GetChatLinkMgr()->GetLinkKind(pLink->nThird), pLink->strName.c_str());
+    std::string strOut(pszText, nBefore);
+    strOut += szLink;
+    if (nBefore + nSkip < static_cast<size_t>(nLength)) strOut += pszText + nBefore + nSkip;
+    SafeStrCopy(pszText, nLen, strOut.c_str());
+    return 1;
+}
+
+int CHero::PrepareTalkText(const char* pszSrc, char* pszDst, char* pszDst2, int nLen) {
+    if (!pszSrc || nLen <= 0) return 0;
+    for (char* pszOut : {pszDst2, pszDst}) {
+        if (!pszOut) continue;
+        SafeStrCopy(pszOut, nLen, pszSrc);
+        InsertTalkLink(pszOut, nLen);
+        StripComment(pszOut);
+    }
+    return 1;
+}
+
+float CHero::ProjectLevel(float fUnits) {
+    // One rule for both cases: the fraction of a level is the share of its
+    // level units reached.
+    int nLevel = GetLevel();
+    const long long i64Need = CheckLevelData(0, nLevel);
+    const CLevelRecord* pRecord = QueryLevelData(0, nLevel);
+    const int nUnits = pRecord ? pRecord->nUnits : 0;
+    const double dExp = static_cast<double>(GetExp());
+    const double f = i64Need != 0 ? dExp / static_cast<double>(i64Need) : 0.0;
+    double u = fUnits + nUnits * f;
+    if (u < nUnits && nUnits != 0 && i64Need != 0)
+        return static_cast<float>(nLevel + u / nUnits);
+    u -= nUnits;
+    if (u < 0) return 0.0f;
+    for (;;) {
+        const CLevelRecord* pNext = QueryLevelData(0, nLevel + 1);
+        if (!pNext) return static_cast<float>(nLevel);
+        ++nLevel;
+        if (u - pNext->nUnits < 0) return pNext->nUnits != 0 ? static_cast<float>(nLevel + u / pNext->nUnits) : 0.0f;
+        u -= pNext->nUnits;
+    }
+}
+
+void CHero::CyclePkMode() { SetPkMode(g_nPkMode >= 4 ? 0 : g_nPkMode + 1, TRUE); }
+
+void CHero::SetGuardClock(int nClock) {
+    if (nClock == 0) {
+        m_nGuardClock = 0;
+        return;
+    }
+    const int nMinutes = ((nClock / 100) * 60 + nClock % 100 + 3) % (24 * 60);
+    m_nGuardClock = nMinutes / 60 * 100 + nMinutes % 60;
+}
+
+DWORD CHero::GetIdValue(DWORD idKey) const {
+    auto it = m_mapIdValue.find(idKey);
+    return it != m_mapIdValue.end() ? it->second : 0;
+}
+
+void CHero::SetToggleValue(int nValue) {
+    m_nToggleState = nValue;
+    m_dwToggleTime = timeGetTime() / 1000;
+}

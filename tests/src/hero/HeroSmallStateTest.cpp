@@ -1,0 +1,153 @@
+// The hero's small state: money checks, the relation of a named player, the
+// daily account-security mark, the talk text steps, the special map range,
+// the projected level, the guard clock and the values by id.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "base/BaseFunc.h"
+#include "platform/core/Profile.h"
+#include "platform/data/DataLibraries.h"
+#include "social/ContactList.h"
+#include "tests/src/hero/HeroTestKit.h"
+#include "views/ChatLinkMgr.h"
+
+namespace {
+
+using herokit::HeroTest;
+
+class HeroSmallStateTest : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        m_folder.Write("ini/GameSetUp.ini", "[Other]\nKey=1\n");
+    }
+    void TearDown() override {
+        g_objHero.ClearFriends();
+        GetContactList()->Clear();
+        GetChatLinkMgr()->ClearTalkLink();
+        g_objHero.m_mapIdValue.clear();
+        g_objHero.ClearLevelRecords();
+        HeroTest::TearDown();
+    }
+    std::string Setting(const char* pszKey) {
+        char szValue[32] = {};
+        GetPrivateProfileStringA("PwdProtectTip", pszKey, "", szValue, sizeof szValue, "ini/GameSetUp.ini");
+        return szValue;
+    }
+};
+
+TEST_F(HeroSmallStateTest, MoneyCheckMayLetTheSecondCurrencyPay) {
+    CHero& hero = g_objHero;
+    hero.SetMoneyForTest(50);
+    hero.m_dwMoney2 = 200;
+    EXPECT_EQ(hero.CheckMoney(100, TRUE), 2);
+    EXPECT_EQ(hero.CheckMoney(100, FALSE), 0);
+    EXPECT_EQ(hero.CheckMoney(50, FALSE), 1);
+    hero.m_dwMoney2 = 0;
+    hero.SetMoneyForTest(0);
+}
+
+TEST_F(HeroSmallStateTest, RelationKindTakesTheFirstMatch) {
+    CHero& hero = g_objHero;
+    CFriendInfo info{};
+    SafeStrCopy(info.szName, sizeof info.szName, "Hero");
+    hero.AddFriend(info, 0);
+    SafeStrCopy(info.szName, sizeof info.szName, "Pal");
+    hero.AddFriend(info, 0);
+    hero.AddFriend(info, 1);
+    SafeStrCopy(info.szName, sizeof info.szName, "Far");
+    hero.AddFriend(info, 1);
+    CContactInfo contact{};
+    SafeStrCopy(contact.szName, sizeof contact.szName, "Met");
+    GetContactList()->Add(contact);
+    EXPECT_EQ(hero.GetRelationKind(nullptr), 7);
+    EXPECT_EQ(hero.GetRelationKind("Hero"), 0) << "the hero's own name, even as a friend's";
+    EXPECT_EQ(hero.GetRelationKind("Pal"), 1);
+    EXPECT_EQ(hero.GetRelationKind("Far"), 5);
+    EXPECT_EQ(hero.GetRelationKind("Met"), 6);
+    EXPECT_EQ(hero.GetRelationKind("Nobody"), 7);
+}
+
+TEST_F(HeroSmallStateTest, SecurityMarkIsWrittenOnceADayByTheUtcDate) {
+    CHero& hero = g_objHero;
+    // The fixture's wall clock is 14:05 local on 7 March 2024.
+    EXPECT_EQ(hero.CheckPwdProtectTip(FALSE), 1);
+    EXPECT_EQ(Setting("LastTime"), "") << "a check without the mark never writes";
+    EXPECT_EQ(hero.CheckPwdProtectTip(TRUE), 1);
+    EXPECT_EQ(Setting("LastTime"), "20240307");
+    EXPECT_EQ(Setting("Flag"), "1");
+    EXPECT_EQ(hero.CheckPwdProtectTip(FALSE), 0);
+    // Another day asks again.
+    m_clock.Advance(24u * 3600u * 1000u);
+    EXPECT_EQ(hero.CheckPwdProtectTip(FALSE), 1);
+}
+
+TEST_F(HeroSmallStateTest, AdviceOfAnotherKindComesBack) {
+    m_folder.Write("data/roledataex/code.tsv", "Code\tValue\tText\n10001\t1\t\n");
+    platform::data::ReloadDataLibraries();
+    g_objHero.m_nAdviceRole = 0;
+    EXPECT_EQ(g_objHero.ShowSecurityAdvice(5), 5);
+    EXPECT_EQ(CountCommands(1197), 0u);
+    g_objHero.m_nAdviceRole = 1;  // the switch is off
+    EXPECT_EQ(g_objHero.ShowSecurityAdvice(5), 0);
+    g_objHero.m_nAdviceRole = 0;
+}
+
+TEST_F(HeroSmallStateTest, TalkTextKeepsWhatStandsBeforeTheComment) {
+    CHero& hero = g_objHero;
+    char szOut[64] = {}, szOut2[64] = {};
+    EXPECT_EQ(hero.PrepareTalkText("hello there   ; a note", szOut, szOut2, sizeof szOut), 1);
+    EXPECT_STREQ(szOut, "hello there");
+    EXPECT_STREQ(szOut2, "hello there");
+    EXPECT_EQ(hero.PrepareTalkText(nullptr, szOut, nullptr, sizeof szOut), 0);
+    // A talk link goes in where its name stands, with 50 bytes of room only.
+    CChatLinkMgr::CTalkLink link;
+    link.nFirst = 1;
+    link.nSecond = 22;
+    link.nThird = 3;
+    link.strName = "Sword";
+    link.nLength = 5;
+    GetChatLinkMgr()->SetTalkLink(link);
+    char szText[80] = "see Sword now";
+    EXPECT_EQ(hero.InsertTalkLink(szText, 62), 0) << "49 bytes of room";
+    EXPECT_STREQ(szText, "see Sword now");
+    EXPECT_EQ(hero.InsertTalkLink(szText, 63), 1);
+    EXPECT_STREQ(szText, "see $[1 22 3 Sword]$ now");
+}
+
+TEST_F(HeroSmallStateTest, SpecialMapRangeAndGuardClockAndValuesById) {
+    CHero& hero = g_objHero;
+    for (OBJID idMap : {8776u, 8777u, 8780u, 8781u}) {
+        m_map.SetID(idMap);
+        EXPECT_EQ(hero.IsOnSpecialMapRange(), idMap >= 8777 && idMap <= 8780) << idMap;
+    }
+    m_map.SetID(0);
+    hero.SetGuardClock(2359);
+    EXPECT_EQ(hero.GetGuardClock(), 2);
+    hero.SetGuardClock(1058);
+    EXPECT_EQ(hero.GetGuardClock(), 1101);
+    hero.SetGuardClock(0);
+    EXPECT_EQ(hero.GetGuardClock(), 0);
+    hero.SetIdValue(7, 100);
+    hero.SetIdValue(8, 100);
+    EXPECT_EQ(hero.GetIdValue(100), 8u);
+    hero.EraseIdValue(100);
+    EXPECT_EQ(hero.GetIdValue(100), 0u);
+}
+
+TEST_F(HeroSmallStateTest, ProjectedLevelCountsInLevelUnits) {
+    CHero& hero = g_objHero;
+    hero.SetLevel(10);
+    hero.ClearLevelRecords();
+    hero.SetLevelRecord(0, 10, CHero::CLevelRecord{1000, 0, 10});
+    hero.SetLevelRecord(0, 11, CHero::CLevelRecord{2000, 0, 20});
+    hero.SetExp(500);  // half of level 10: 5 units
+    EXPECT_FLOAT_EQ(hero.ProjectLevel(2.0f), 10.7f);
+    EXPECT_FLOAT_EQ(hero.ProjectLevel(10.0f), 11.25f);  // 5 units into level 11's 20
+    EXPECT_FLOAT_EQ(hero.ProjectLevel(100.0f), 11.0f);  // no record of level 12
+    hero.SetExp(0);
+}
+
+}  // namespace

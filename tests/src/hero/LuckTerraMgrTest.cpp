@@ -1,0 +1,154 @@
+// The luck-area records: absent records, the area comparisons, the points
+// percentage, the members, the requests of message 2518 and its answers with
+// their bounded scans.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/PostCmd.h"
+#include "hero/LuckTerraMgr.h"
+#include "network/NetMsg.h"
+#include "tests/src/hero/HeroTestKit.h"
+
+namespace {
+
+using herokit::HeroTest;
+using herokit::kHeroId;
+
+class LuckTerraMgrTest : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        Mgr().Reset();
+        Mgr().SetOwn(LuckTerraInfo{});
+        Mgr().SetOwnLink(LuckTerraInfo{});
+        Mgr().SetTarget(LuckTerraInfo{});
+        Mgr().SetTargetLink(LuckTerraInfo{});
+        SentPackets();
+        m_received.clear();
+    }
+    void TearDown() override {
+        g_objHero.ClearLevelRecords();
+        HeroTest::TearDown();
+    }
+    static CLuckTerraMgr& Mgr() { return *GetLuckTerraMgr(); }
+    // An answer: the code at 4, values at 8 to 24, the strings from 28.
+    static std::string Answer(uint8_t ucType, uint32_t u16, uint32_t u20, uint32_t u24,
+                              const std::vector<std::string>& strings, uint16_t usX = 0, uint16_t usY = 0) {
+        return testkit::PacketWriter(2518).U8(ucType).Zeros(3).U32(0).U16(usX).U16(usY).U32(u16).U32(u20).U32(u24)
+            .Strings(strings).Build();
+    }
+    void Run(const std::string& packet) {
+        CNetMsg* pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
+        ASSERT_NE(pMsg, nullptr);
+        pMsg->Process(nullptr);
+    }
+};
+
+TEST_F(LuckTerraMgrTest, RecordsWithoutTheValidWordReadAsAbsent) {
+    LuckTerraInfo info;
+    info.idArea = 5;
+    info.strText1 = "Hill";
+    Mgr().SetOwn(info);
+    EXPECT_EQ(Mgr().GetOwn(), nullptr);
+    EXPECT_EQ(Mgr().GetOwnText1(), nullptr);
+    info.bValid = 1;
+    Mgr().SetOwn(info);
+    ASSERT_NE(Mgr().GetOwn(), nullptr);
+    EXPECT_STREQ(Mgr().GetOwnText1(), "Hill");
+}
+
+TEST_F(LuckTerraMgrTest, AreasOfZeroAreNeitherEqualNorDifferent) {
+    EXPECT_FALSE(Mgr().IsOwnAreaSame());
+    EXPECT_FALSE(Mgr().IsOwnAreaDifferent());
+    EXPECT_FALSE(Mgr().IsTargetAreaSame());
+    EXPECT_FALSE(Mgr().IsTargetAreaDifferent());
+    LuckTerraInfo a, b;
+    a.idArea = 3;
+    b.idArea = 3;
+    Mgr().SetOwn(a);
+    Mgr().SetOwnLink(b);
+    EXPECT_TRUE(Mgr().IsOwnAreaSame());
+    b.idArea = 4;
+    Mgr().SetOwnLink(b);
+    EXPECT_TRUE(Mgr().IsOwnAreaDifferent());
+}
+
+TEST_F(LuckTerraMgrTest, PointsPercentOfTheLevelValue) {
+    Mgr().SetLevel(3);
+    Mgr().SetPoints(7);
+    EXPECT_EQ(Mgr().GetPointsPercent(), 0) << "no level value";
+    g_objHero.SetLevelRecord(8, 3, CHero::CLevelRecord{1, 0});
+    EXPECT_EQ(Mgr().GetPointsPercent(), 700);
+    g_objHero.SetLevelRecord(8, 3, CHero::CLevelRecord{-4, 0});
+    EXPECT_EQ(Mgr().GetPointsPercent(), 700) << "below 2 counts as 1";
+    g_objHero.SetLevelRecord(8, 3, CHero::CLevelRecord{350, 0});
+    EXPECT_EQ(Mgr().GetPointsPercent(), 2);
+}
+
+TEST_F(LuckTerraMgrTest, RemovingAnAbsentMemberChangesNothing) {
+    Mgr().AddMember(LuckTerraMember{1, 10, "Ann"});
+    EXPECT_FALSE(Mgr().RemoveMember(2));
+    EXPECT_EQ(Mgr().GetMemberAmount(), 1);
+    EXPECT_TRUE(Mgr().RemoveMember(1));
+    EXPECT_EQ(Mgr().GetMemberByIndex(0), nullptr);
+}
+
+TEST_F(LuckTerraMgrTest, RequestsCarryTheCodeTheHeroAndTheValues) {
+    Mgr().QueryRecord(0);
+    Mgr().QueryLinkRecord(FALSE, 1000901);
+    Mgr().SendRequest8(77);
+    Mgr().SendNameRequest4(nullptr);  // nothing for no text
+    Mgr().SendNameRequest1("Hill");
+    const std::vector<std::string> sent = SentOfType(2518);
+    ASSERT_EQ(sent.size(), 4u);
+    auto field = [](const std::string& p, size_t nOffset) {
+        testkit::PacketReader r(p);
+        r.Seek(nOffset);
+        return r.U32();
+    };
+    EXPECT_EQ(static_cast<uint8_t>(sent[0][4]), 11);
+    EXPECT_EQ(field(sent[0], 12), kHeroId);
+    EXPECT_EQ(field(sent[1], 16), 0xFFFFFFFEu);
+    EXPECT_EQ(field(sent[1], 20), 1000901u);
+    EXPECT_EQ(field(sent[2], 20), 77u);
+    EXPECT_EQ(static_cast<uint8_t>(sent[3][4]), 1);
+    EXPECT_NE(sent[3].find("Hill"), std::string::npos);
+}
+
+TEST_F(LuckTerraMgrTest, RecordAnswersFillTheRecordOfTheirSelector) {
+    Run(Answer(11, 42, 0, 1, {"7 900 third first second 6 -7 1001"}, 3, 4));
+    const LuckTerraInfo* pOwn = Mgr().GetOwn();
+    ASSERT_NE(pOwn, nullptr);
+    EXPECT_EQ(pOwn->idArea, 7u);
+    EXPECT_EQ(pOwn->dwValue, 900u);
+    EXPECT_EQ(pOwn->strText1, "first");
+    EXPECT_EQ(pOwn->strText2, "second");
+    EXPECT_EQ(pOwn->strText3, "third");
+    EXPECT_EQ(pOwn->nValue6, 6);
+    EXPECT_EQ(pOwn->nValue7, -7);
+    EXPECT_EQ(pOwn->dwData, 42u);
+    EXPECT_EQ(CountCommands(3761), 1u);
+    Run(Answer(11, 0, 0xFFFFFFFEu, 1, {"8 1 a b c 0 0 1001"}));
+    ASSERT_NE(Mgr().GetTargetLink(), nullptr);
+    EXPECT_EQ(Mgr().GetTargetLink()->idArea, 8u);
+    // Words longer than a string may hold are read within their buffers; a
+    // record that does not scan whole is dropped.
+    Run(Answer(11, 0, 5, 1, {"9 1 " + std::string(240, 'x') + " b"}));
+    EXPECT_EQ(Mgr().GetTarget(), nullptr);
+}
+
+TEST_F(LuckTerraMgrTest, MemberAnswersReplaceTheList) {
+    Mgr().AddMember(LuckTerraMember{99, 0, "Old"});
+    Run(Answer(8, 0, 0, 0, {"1 Ann 10", "2 " + std::string(250, 'n') + " 20", "bad"}));
+    ASSERT_EQ(Mgr().GetMemberAmount(), 2);
+    EXPECT_EQ(Mgr().GetMemberByIndex(0)->strName, "Ann");
+    EXPECT_EQ(Mgr().GetMemberByIndex(1)->strName.size(), 250u);
+    EXPECT_EQ(Mgr().GetMemberByIndex(1)->nValue, 20);
+    Run(Answer(7, 1, 0, 0, {}));
+    EXPECT_EQ(Mgr().GetMemberAmount(), 1);
+    EXPECT_EQ(CountCommands(4257), 1u);
+}
+
+}  // namespace
