@@ -49,6 +49,7 @@ struct CRoleDataStore {
     CDataTable<CTextRow> gradeTexts;
     CDataTable<CTextRow> webLinks;
     CDataTable<CServerLinkRow> serverLinks;
+    CDataTable<CLetterRow> letters;
     CDataTable<CByteListInfo> byteListA;
     CDataTable<CByteListInfo> byteListB;
     CDataTable<CEmoteInfo> emotes;
@@ -219,6 +220,10 @@ struct CRoleDataStore {
             using R = CServerLinkRow;
             serverLinks.Load("data/roledata/serverlink.tsv",
                              CTableSpec<R>().DATA_KEY(nGroup).DATA_KEY(nServer).DATA_COL(strUrl));
+        }
+        {
+            using R = CLetterRow;
+            letters.Load("data/roledata/letter.tsv", CTableSpec<R>().DATA_KEY(nSet).DATA_KEY(nLetter).DATA_COL(strTitle));
         }
         {
             using R = CByteListInfo;
@@ -455,6 +460,10 @@ public:
     const char* GetWebLink(int index) override {
         const CTextRow* r = RoleDataStore().webLinks.Find(index);
         return r ? r->strText.c_str() : "";
+    }
+    const char* GetLetterTitle(int set, int letter) override {
+        const CLetterRow* r = RoleDataStore().letters.Find(set, letter);
+        return r ? r->strTitle.c_str() : nullptr;
     }
     const char* GetServerWebLink(int group, int server) override {
         const CServerLinkRow* r = RoleDataStore().serverLinks.Find(group, server);

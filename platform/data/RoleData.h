@@ -112,6 +112,9 @@ public:
     // The title effect of a KO title value ("data/roledata/kotitle.tsv");
     // "NULL" for a value without a row.
     virtual const char* GetKoTitleEffectName(DWORD title) = 0;
+    // The picture title of a letter byte in a letter set
+    // ("data/roledata/letter.tsv"); null without a row.
+    virtual const char* GetLetterTitle(int set, int letter) = 0;
     // The monster grades 1 to 3; null for another grade or without a row.
     virtual const platform::data::CMonsterGradeInfo* QueryMonsterGrade(int grade) = 0;
     // The help-tip record naming an item type or a map; null when none.

@@ -24,6 +24,12 @@ struct CServerLinkRow {
     std::string strUrl;
 };
 
+struct CLetterRow {
+    int nSet;
+    int nLetter;
+    std::string strTitle;
+};
+
 struct CSectionTextRow {
     std::string strSection;
     int nKey;

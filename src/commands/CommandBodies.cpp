@@ -15,6 +15,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     for (DWORD dwId : kWindowProcEmptyIds) table.SetBody(CMD_STAGE_WINDOWPROC, dwId, NoCommandBody);
     RegisterLoginCommandBodies(table);
     RegisterMapCommandBodies(table);
+    RegisterFrameCommandBodies(table);
     RegisterGridCommandBodies(table);
     RegisterRoleSelectCommandBodies(table);
     RegisterSecurityCardCommandBodies(table);

@@ -52,6 +52,7 @@ void NoCommandBody(CMyShellDlg& dlg, DWORD dwData);
 void RegisterCommandBodies(CCommandTable& table);
 void RegisterLoginCommandBodies(CCommandTable& table);
 void RegisterMapCommandBodies(CCommandTable& table);
+void RegisterFrameCommandBodies(CCommandTable& table);
 
 class CMyData;
 // Command 4027 {0: trigger id, 1: role id}: the shell's trigger-end step.

@@ -31,6 +31,9 @@ public:
     // The sender's step when the hero's invitation was taken (trigger 1200),
     // the host state of the hero's ascension and the invitation itself.
     void RunSenderStep() { ++m_nSenderSteps; }
+    // The movie of the hero's invitation has ended.
+    void SendMovieOver() { ++m_nMovieOvers; }
+    int m_nMovieOvers = 0;
     void ResetHostState() { ++m_nHostResets; }
     void ResetInvitation() { ++m_nInviteResets; }
     int m_nSenderSteps = 0;

@@ -10,9 +10,15 @@ public:
     BOOL IsRunning() const { return m_idRole != 0; }
     // Stops what it runs.
     void Reset() { m_idRole = 0; }
+    // Modes 0 to 4 (4: held by an open 3D view, 1: default); others are ignored.
+    void SetMode(int nMode) {
+        if (nMode >= 0 && nMode <= 4) m_nMode = nMode;
+    }
+    int GetMode() const { return m_nMode; }
 
 private:
     OBJID m_idRole = 0;
+    int m_nMode = 1;
 };
 
 inline CFollowHelper* GetFollowHelper() {
