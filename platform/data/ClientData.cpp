@@ -156,6 +156,7 @@ struct CClientDataStore {
     IClientDataTable69 t69;
     IAttackTypeTable t24;
     IClientDataTable70 t70;
+    IClientDataTable76 t76;
     IClientDataTable78 t78;
     IClientDataTable79 t79;
     IClientDataTable81 t81;
@@ -406,6 +407,11 @@ struct CClientDataStore {
             t70.Load(File("70").c_str(), CTableSpec<R>().DATA_KEY(idMap).DATA_KEY(nKind));
         }
         {
+            using R = CSkillLevelInfo;
+            t76.Load(File("76").c_str(),
+                     CTableSpec<R>().DATA_KEY(idMagic).DATA_KEY(dwLevel).DATA_COL(vecEntry));
+        }
+        {
             using R = CCursorInfo;
             t78.Load(File("78").c_str(), CTableSpec<R>().DATA_KEY(idCursor).DATA_COL(strName));
         }
@@ -493,6 +499,7 @@ public:
     IClientDataTable69* GetTable69() override { return &ClientDataStore().t69; }
     IAttackTypeTable* GetTable24() override { return &ClientDataStore().t24; }
     IClientDataTable70* GetTable70() override { return &ClientDataStore().t70; }
+    IClientDataTable76* GetTable76() override { return &ClientDataStore().t76; }
     IClientDataTable78* GetTable78() override { return &ClientDataStore().t78; }
     IClientDataTable79* GetTable79() override { return &ClientDataStore().t79; }
     IClientDataTable81* GetTable81() override { return &ClientDataStore().t81; }

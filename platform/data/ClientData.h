@@ -124,6 +124,7 @@ class IClientDataTable70 : public CDataTable<CMapCategoryInfo> {
 public:
     BOOL Has(DWORD map, int kind) const { return Find(map, kind) ? TRUE : FALSE; }
 };
+using IClientDataTable76 = CDataTable<CSkillLevelInfo>;    // Find(magic, level)
 using IClientDataTable78 = CDataTable<CCursorInfo>;        // Find(cursor)
 using IClientDataTable79 = CDataTable<CFontInfo>;        // GetRecord(0): the title font
 using IClientDataTable81 = CDataTable<CAttackMotionInfo>;  // Find(override)
@@ -201,6 +202,7 @@ public:
     virtual platform::data::IClientDataTable69* GetTable69() = 0;
     virtual platform::data::IAttackTypeTable* GetTable24() = 0;
     virtual platform::data::IClientDataTable70* GetTable70() = 0;
+    virtual platform::data::IClientDataTable76* GetTable76() = 0;
     virtual platform::data::IClientDataTable78* GetTable78() = 0;
     virtual platform::data::IClientDataTable79* GetTable79() = 0;
     virtual platform::data::IClientDataTable81* GetTable81() = 0;

@@ -363,6 +363,13 @@ struct CMapCategoryInfo {
     int nKind;
 };
 
+// Table 76: the description entries of a magic type at a level.
+struct CSkillLevelInfo {
+    DWORD idMagic;
+    DWORD dwLevel;
+    TextList vecEntry;
+};
+
 // Table 78: cursor names.
 struct CCursorInfo {
     DWORD idCursor;

@@ -23,6 +23,7 @@ struct CRoleDataExStore {
     CDataTable<CRiseStarInfo> riseStars;
     CDataTable<CNumberRow> rankValues;
     CDataTable<CCreatureNameInfo> creatureNames;
+    CDataTable<CMonsterFaceInfo> monsterFaces;
     CDataTable<CTextRow> bankNames;
     CDataTable<CSectionTextRow> sectionTexts;
     CDataTable<CNumberRow> serviceValues;
@@ -79,6 +80,10 @@ struct CRoleDataExStore {
             using R = CCreatureNameInfo;
             creatureNames.Load("data/roledataex/15.tsv",
                                CTableSpec<R>().DATA_KEY(idType).DATA_COL(strName).DATA_COL(strEffect));
+        }
+        {
+            using R = CMonsterFaceInfo;
+            monsterFaces.Load("data/roledataex/25.tsv", CTableSpec<R>().DATA_KEY(idLook).DATA_COL(strPicture));
         }
         {
             using R = CTextRow;
@@ -203,6 +208,7 @@ public:
         return r ? r->strText.c_str() : nullptr;
     }
     int QueryInfo21(int index) override { return NumberOf(RoleDataExStore().serviceValues, index); }
+    const CMonsterFaceInfo* QueryInfo25(DWORD look) override { return RoleDataExStore().monsterFaces.Find(look); }
     const char* QueryInfo26(DWORD code) override { return TextOf(RoleDataExStore().showEffects, code); }
     const char* QueryInfo27(DWORD code, int number) override {
         const CTemplateRow* r = RoleDataExStore().templates.Find(code, number);

@@ -350,6 +350,12 @@ struct CCreatureNameInfo {
     std::string strEffect;
 };
 
+// IRoleDataEx::QueryInfo25: the face picture of a monster look.
+struct CMonsterFaceInfo {
+    DWORD idLook;
+    std::string strPicture;
+};
+
 // IRoleDataEx::QueryInfo36: news channels and settings.
 struct CNewsChannelInfo {
     std::string strName;

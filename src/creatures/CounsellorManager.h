@@ -5,8 +5,17 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/Types.h"
+
+// A counsellor record: the creature it counsels, its type word (its tenth
+// is the counsellor's slot type) and its name.
+struct CCounsellorRecord {
+    DWORD idCreature = 0;
+    DWORD dwType = 0;
+    std::string strName;
+};
 
 class CCounsellorManager {
 public:
@@ -25,6 +34,13 @@ public:
     void SetCounsellorValue(int nValue) { m_nCounsellorValue = nValue; }
     int HoldsItem(DWORD idItem) const { return m_setItem.count(idItem) ? 1 : 0; }
     void HoldItem(DWORD idItem) { m_setItem.insert(idItem); }
+    // The record of the counsellor that is the creature item; null when none is.
+    const CCounsellorRecord* FindByCreature(DWORD idItem) const {
+        for (const CCounsellorRecord& record : m_vecRecord)
+            if (record.idCreature == idItem) return &record;
+        return nullptr;
+    }
+    void AddRecord(const CCounsellorRecord& record) { m_vecRecord.push_back(record); }
     // Back to the state before login.
     void Reset() { *this = CCounsellorManager{}; }
     // The per-frame step of the interface pass.
@@ -35,6 +51,7 @@ private:
     int m_nState[12] = {};
     int m_nCounsellorValue = 0;
     std::set<DWORD> m_setItem;
+    std::vector<CCounsellorRecord> m_vecRecord;
 };
 
 inline CCounsellorManager* GetCounsellorManager() {

@@ -8,6 +8,7 @@
 #include "base/GameSetUp.h"
 #include "base/GameTextFormat.h"
 #include "hero/Hero.h"
+#include "hero/Magic.h"
 #include "hero/MagicData.h"
 #include "items/Item.h"
 #include "map/GameMapManager.h"
@@ -236,18 +237,22 @@ int CBestionTip::FillTraits(CItem& item, int nRow) {
 
 int CBestionTip::FillSkills(CItem& item, int nRow) {
     std::vector<std::string> names;
-    CPlayer* pet = g_objHero.FindPetRoleByItemId(item.GetID(), 0);
-    if (pet) {
-        // The called-out creature's own magic list is not kept yet: nothing to show.
+    if (g_objHero.FindPetRoleByItemId(item.GetID(), 0)) {
+        // A called-out creature shows the magics it has.
+        const int amount = g_objHero.GetPetMagicAmount(0);
+        if (amount <= 0) return nRow;
+        for (int i = 0; i < amount; ++i)
+            if (const CMagic* magic = g_objHero.GetPetMagicByIndex(i, 0)) names.push_back(magic->GetName());
+    } else if (m_nOwnerKind != 1) {
         return nRow;
-    }
-    if (m_nOwnerKind != 1) return nRow;
-    const CItemBestionAttr* attr = item.GetBestionAttr();
-    const std::vector<DWORD> types =
-        g_objMagicData.CollectBestionMagics(item.GetTypeID() / 10, attr ? static_cast<int>(attr->dwF5 / 1000) : 0);
-    for (DWORD type : types) {
-        std::string name = MagicName(type);
-        if (!name.empty()) names.push_back(name);
+    } else {
+        const CItemBestionAttr* attr = item.GetBestionAttr();
+        const std::vector<DWORD> types = g_objMagicData.CollectBestionMagics(
+            item.GetTypeID() / 10, attr ? static_cast<int>(attr->dwF5 / 1000) : 0);
+        for (DWORD type : types) {
+            std::string name = MagicName(type);
+            if (!name.empty()) names.push_back(name);
+        }
     }
     if (names.empty()) return nRow;
     StartColumn(nRow, m_nOffsetLeft);

@@ -91,6 +91,8 @@ public:
     void ProcessHold();
     void CheckHoverLeave();
     BOOL IsHovered() const { return m_bHover; }
+    // The index of the cell last hovered.
+    int GetHoverIndex() const { return CellIndex(m_ptHoverCell.x, m_ptHoverCell.y); }
 
     struct CellRecord {
         DWORD idCell = 0;

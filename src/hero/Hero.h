@@ -585,6 +585,9 @@ public:
     CMagic* GetMagic(DWORD idMagicType);
     CMagic* GetSecondMagic(DWORD idMagicType);
     CMagic* GetPetMagic(DWORD idMagicType);
+    // The creature magic records by index (list 0; other lists hold none).
+    int GetPetMagicAmount(int nList);
+    CMagic* GetPetMagicByIndex(int nIndex, int nList);
     int GetMagicAmount();
     CMagic* GetMagicByIndex(int nIndex);
     // Magics of list kind 1 (the XP magics) and kind 3.

@@ -112,6 +112,15 @@ CMagic* CHero::GetSecondMagic(DWORD idMagicType) { return FindMagicOfType(m_vecS
 
 CMagic* CHero::GetPetMagic(DWORD idMagicType) { return FindMagicOfType(m_vecPetMagic, idMagicType); }
 
+int CHero::GetPetMagicAmount(int nList) {
+    return nList == 0 ? static_cast<int>(m_vecPetMagic.size()) : 0;
+}
+
+CMagic* CHero::GetPetMagicByIndex(int nIndex, int nList) {
+    if (nList != 0 || nIndex < 0 || static_cast<size_t>(nIndex) >= m_vecPetMagic.size()) return nullptr;
+    return m_vecPetMagic[static_cast<size_t>(nIndex)];
+}
+
 int CHero::GetMagicAmount() {
     return CountMagics(m_setMagic, [](const CMagic& m) { return m.GetSort() != kSortHidden; }) +
            static_cast<int>(m_vecSecondMagic.size());

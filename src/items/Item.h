@@ -145,6 +145,7 @@ public:
     // The client data kind of the item's type ("MemoryStone", "Distillate" ...).
     void SetKindName(const char* pszKind) { m_strKind = pszKind ? pszKind : ""; }
     BOOL IsMemoryStone() const { return m_strKind == "MemoryStone" || IsKind("MemoryStone"); }
+    BOOL IsKillCounting() const { return m_strKind == "KillCounting" || IsKind("KillCounting"); }
     BOOL IsDistillate() const { return m_strKind == "Distillate" || IsKind("Distillate"); }
     BOOL IsInvitation() const { return m_strKind == "Invitation" || IsKind("Invitation"); }
     BOOL IsExpCrystal() const { return m_strKind == "Expcrystal" || IsKind("Expcrystal"); }
@@ -153,8 +154,7 @@ public:
     // 1011000 to 1011999 its second (-1: neither).
     int m_nCoolDownCount = 0;
     // The item-link group (1 to 4) whose record holds this item; 0 none.
-    int m_nLinkNumber = 0;
-    int GetLinkNumber() const { return m_nLinkNumber; }
+    int GetLinkNumber() const { return m_objTip.nLinkNumber; }
     int GetCoolingTimerIndex() const {
         if (m_nCoolDownCount <= 0) return -1;
         if (m_idType > 1009999 && m_idType < 1011000) return 0;

@@ -360,6 +360,9 @@ public:
     virtual void Destroy();
     virtual void Reset();
     virtual const MapInfo* GetMapInfo(OBJID idDoc);
+    // The two values shown with a map's name for a stored place; so far the
+    // place's own two values.
+    void ConvertMapPos(OBJID idDoc, DWORD dwFirst, DWORD dwSecond, int& nFirst, int& nSecond);
     virtual CGamePlayerSet* GetPlayerSet() { return m_pPlayerSet.get(); }
     virtual BOOL IsFlag20Set() { return (m_u64Flag & 0x100000) != 0; }
     virtual BOOL CanRegionOrFlag() {

@@ -51,6 +51,11 @@ int DataMapRoundHalf(double v) {
 
 const MapInfo* CGameMap::GetMapInfo(OBJID idDoc) { return QueryMapInfo(idDoc); }
 
+void CGameMap::ConvertMapPos(OBJID /*idDoc*/, DWORD dwFirst, DWORD dwSecond, int& nFirst, int& nSecond) {
+    nFirst = static_cast<int>(dwFirst);
+    nSecond = static_cast<int>(dwSecond);
+}
+
 CTerrainLayer* CGameMap::GetTerrainLayer() { return static_cast<CTerrainLayer*>(GetLayer(LAYER_TERRAIN)); }
 
 void CGameMap::FreeCells() {

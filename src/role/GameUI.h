@@ -185,6 +185,8 @@ public:
     virtual DWORD GetTargetValue() = 0;                                            // 112
     virtual BOOL GetChatIconSwitch() = 0;                                          // 113
     virtual BOOL IsItemUnsellable(DWORD idItem) = 0;                               // 114
+    // An item the interface keeps locked gets a message box instead of its use.
+    virtual BOOL IsItemLocked(DWORD idItem) = 0;                                   // 115
 
 protected:
     // Destroyed only through DestroyGameUI.

@@ -142,6 +142,13 @@ public:
     void SetChatIconSwitch(BOOL bOn) { m_bChatIconSwitch = bOn; }
     BOOL IsItemUnsellable(DWORD idItem) override { return m_setUnsellable.count(idItem) != 0; }
     void SetItemUnsellable(DWORD idItem) { m_setUnsellable.insert(idItem); }
+    BOOL IsItemLocked(DWORD idItem) override { return m_setLocked.count(idItem) != 0; }
+    void SetItemLocked(DWORD idItem, BOOL bLocked) {
+        if (bLocked)
+            m_setLocked.insert(idItem);
+        else
+            m_setLocked.erase(idItem);
+    }
     // The item uses on the target so far (target, value, item).
     struct CTargetUse {
         OBJID idTarget;
@@ -207,6 +214,7 @@ private:
     DWORD m_dwTargetValue = 0;
     BOOL m_bChatIconSwitch = FALSE;
     std::set<DWORD> m_setUnsellable;
+    std::set<DWORD> m_setLocked;
     DWORD m_dwMode = 0;
     BYTE m_ucPlayerOnlyMode = 0;
     BYTE m_ucModeByte1 = 0;

@@ -16,6 +16,13 @@ public:
     virtual CItem* GetHoveredItem() = 0;
     // The link record of the hovered cell (the redeem and claim windows).
     virtual const CItemLinkRecord* GetHoveredLink() { return nullptr; }
+    // The creature item and the skill-record value of the hovered cell (the
+    // creature windows); FALSE when the cell has none.
+    virtual BOOL GetHoveredRecord(DWORD& idItem, DWORD& dwValue) {
+        (void)idItem;
+        (void)dwValue;
+        return FALSE;
+    }
     // A point of its own for the tip (main-window client pixels); FALSE: the tip position.
     virtual BOOL GetTipPoint(POINT& pt) {
         (void)pt;

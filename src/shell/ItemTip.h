@@ -12,6 +12,7 @@
 #include "platform/core/Types.h"
 
 class CItem;
+class CMagic;
 
 struct ItemTipLines {
     enum { MAX_LINES = 32, LINE_SIZE = 256 };
@@ -65,3 +66,18 @@ void BuildItemLinkLines(const CItem& item, std::vector<std::pair<std::string, DW
 // The lines of a creature skill record's hover tip for the creature item of
 // idItem (0: none) at the tick dwNow. FALSE when the record is unknown.
 BOOL BuildSkillRecordTipLines(DWORD idItem, DWORD idRecord, DWORD dwNow, ItemTipLines& lines);
+
+// One text of a magic's hover tip box: its colour, font size and whether it
+// is laid out as rich text.
+struct SkillTipText {
+    std::string strText;
+    DWORD dwColor;
+    int nSize;
+    bool bRich;
+};
+
+// The texts of a magic's tip: name, level, the level's description entries
+// (the first in its own format unless the tip is on the XP bar, which adds an
+// empty first entry), and the seconds of a running cool-down.
+void BuildSkillTipTexts(const CMagic& magic, bool bOnXpBar, bool bCooling, DWORD dwSeconds,
+                        std::vector<SkillTipText>& texts);

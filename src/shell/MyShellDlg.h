@@ -140,6 +140,8 @@ public:
     static LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
     // The drop of what the mouse holds on a grid code (60 cancels; the hook's Esc gives 60).
     void DropHeld(int nTargetCode);
+    // The sell list's (or with bMall the item mall's) checks before the hero sells a held item.
+    void SellHeldItem(CItem& item, BOOL bMall);
     // Runs the hot-key function of vk with the Shift, Ctrl and Alt state;
     // FALSE when vk has none or an edit or the partner library has the keys.
     BOOL ProcessHotKey(int vk);
@@ -573,6 +575,10 @@ private:
     void ShowFireMark();
     // The kinds of the hover tip.
     void ShowGridHoverTip(int nId);
+    // Ids 3 and 84: the main panel's item bar and skill bar.
+    void ShowQuickBarHoverTip(int nId);
+    // The skill-record rows of the creature windows.
+    void ShowRecordRowTip(int nId, DWORD idItem, DWORD dwValue);
     void ShowButtonHint();
     void ShowSkillHoverTip(DWORD dwSource);
     void ShowFixedHint();

@@ -19,6 +19,7 @@
 #include "items/ItemTypeData.h"
 #include "items/ShopList.h"
 #include "map/GameMap.h"
+#include "role/GameUI.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
@@ -266,6 +267,49 @@ void CMyShellDlg::ShowEffectMarks() {
     }
 }
 
+void CMyShellDlg::SellHeldItem(CItem& item, BOOL bMall) {
+    auto refuseWithBox = [](const char* pszText) {
+        ShowMsgBox(pszText);
+        PostCmd(1003, 0);
+    };
+    auto refuseWithLine = [](DWORD idText) {
+        HeldRefusal(idText);
+        PostCmd(1003, 0);
+    };
+    const DWORD dwShopFlags = GetShopList()->GetFlags();
+    DWORD idCheckText = 0;
+    if (!bMall && !item.CheckAllowed(&idCheckText)) {
+        PostCmd(1197, idCheckText);
+    } else if (item.TestProperty(64)) {
+        refuseWithBox(GameText(127246));
+    } else if (bMall && (dwShopFlags & 1)) {
+        HeldRefusal(141105);
+        if (m_objHeld.dwGridCode == GRID_ITEM_BAG)
+            if (CKvGrid* pBag = GetGridOfCode(GRID_ITEM_BAG)) pBag->RestoreDragCell();
+    } else if (g_objHero.IsAccountLocked()) {
+        PostCmd(3204, 0);
+    } else if (!bMall && item.IsEquipment() && item.QueryState(2 | 4)) {
+        refuseWithBox(GameText(161429));
+    } else if (!bMall && GetGameUI()->IsItemUnsellable(item.GetID())) {
+        PostCmd(1197, 250004);
+        PostCmd(1003, 0);
+    } else if (!bMall && (dwShopFlags & 4)) {
+        HeldRefusal(141105);
+        if (m_objHeld.dwGridCode == GRID_ITEM_BAG)
+            if (CKvGrid* pBag = GetGridOfCode(GRID_ITEM_BAG)) pBag->RestoreDragCell();
+    } else if (item.m_dwBound != 0) {
+        refuseWithBox(item.GetFlagText(1));
+    } else if (IsValuableItem(item)) {
+        OpenSellConfirm(item.GetID());
+    } else if (item.TestMonopoly(32)) {
+        refuseWithLine(141105);
+    } else if (item.TestMonopoly(1)) {
+        refuseWithLine(10671);
+    } else {
+        g_objHero.SellItem(item.GetID());
+    }
+}
+
 void CMyShellDlg::DropHeld(int nTargetCode) {
     const DWORD dwSource = m_objHeld.dwGridCode;
     const DWORD dwTarget = static_cast<DWORD>(nTargetCode);
@@ -313,37 +357,44 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
 
     switch (dwTarget) {
     case GRID_SELL_LIST:
-        if (dwSource == GRID_SELL_LIST) {
+    case 139:
+        // The sell list and the item mall buy the hero's items.
+        if (dwSource == dwTarget) {
             g_bHoldingIcon = 0;
             return;
         }
         if (dwSource != GRID_ITEM_BAG && dwSource != 66) return;
         g_bHoldingIcon = 0;
         PlayUISound(10117);
-        if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1)) {
-            if (pItem->TestProperty(64)) {
-                ShowMsgBox(GameText(127246));
-                PostCmd(1003, 0);
-            } else if (g_objHero.IsAccountLocked()) {
-                PostCmd(3204, 0);
-            } else if (GetShopList()->GetFlags() & 4) {
-                HeldRefusal(141105);
-                bagIconBack();
-            } else if (pItem->m_dwBound != 0) {
-                ShowMsgBox(pItem->GetFlagText(1));
-                PostCmd(1003, 0);
-            } else if (IsValuableItem(*pItem)) {
-                OpenSellConfirm(pItem->GetID());
-            } else if (pItem->TestMonopoly(32)) {
-                HeldRefusal(141105);
-                PostCmd(1003, 0);
-            } else if (pItem->TestMonopoly(1)) {
-                HeldRefusal(10671);
-                PostCmd(1003, 0);
-            } else {
-                g_objHero.SellItem(pItem->GetID());
-            }
+        if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1)) SellHeldItem(*pItem, dwTarget == 139);
+        return;
+    case 28:
+    case 49: {
+        // A skill target of the second quick bar.
+        CKvGrid& bar = dlgMain.m_gridQuick2;
+        const POINT ptDrop = bar.GetDragPos();
+        bar.SetCell(ptDrop.x, ptDrop.y, m_objHeld.idHeld, 0, dwTarget == 28 ? 1 : 4);
+        g_bHoldingIcon = 0;
+        return;
+    }
+    case GRID_EQUIPMENT:
+        g_bHoldingIcon = 0;  // the panel equips a bag item
+        return;
+    case 140:
+    case 141:
+    case 142:
+        if (dwSource == dwTarget) g_bHoldingIcon = 0;
+        return;
+    case 223:
+    case 268:
+        // Feature grids that take an item of the bag or a creature.
+        if (dwSource == GRID_ITEM_BAG && g_bHoldingIcon) {
+            PostCmd(1003, 0);
+            PostCmd(dwTarget == 223 ? 669 : 817, m_objHeld.dwKey);
+        } else if (dwSource == 63) {
+            PostCmd(dwTarget == 223 ? 670 : 818, m_objHeld.dwKey);
         }
+        g_bHoldingIcon = 0;
         return;
     case GRID_TRADE:
         OfferHeldToTrade();
@@ -372,8 +423,16 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
             }
         } else if (dwSource == GRID_SELL_LIST) {
             g_bHoldingIcon = 0;
-            BuyShopItem(m_objHeld.idHeld);
+            // The special shops 1997 and 1998 sell through their own command.
+            const OBJID idShop = g_objHero.GetInteractRoleId();
+            if (idShop == 1997 || idShop == 1998)
+                PostCmd(22, m_objHeld.idHeld);
+            else
+                BuyShopItem(m_objHeld.idHeld);
             if (pSourceGrid) pSourceGrid->RestoreDragCell();
+        } else if (dwSource >= 139 && dwSource <= 142) {
+            g_bHoldingIcon = 0;
+            BuyShopItem(m_objHeld.idHeld);
         }
         return;
     default:

@@ -22,7 +22,9 @@
 #include "ui/main/DlgPinnedInfo.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
+#include "ui/organisation/CastleDialogs.h"
 #include "ui/system/DlgSubmitForm.h"
+#include "ui/system/DlgWebPage.h"
 #include "ui/system/DlgWebPopup.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgAutoRunMap.h"
@@ -43,6 +45,7 @@ enum CloseRule {
     CLOSE_JOURNAL,      // also reports beginner events 5 and 6
     CLOSE_SYN_JOB,      // also empties the corps manager's records
     CLOSE_BOOTH,        // the main panel's booth panels, while the depot's flag is set; not counted
+    CLOSE_BY_MODE,      // mode 0 hides, mode 1 with notify posts 469; both count
 };
 
 // A window of the list: whether it is shown and how it hides; null for the
@@ -52,6 +55,7 @@ struct CloseRow {
     CloseRule rule;
     BOOL (*pfnShown)();
     void (*pfnHide)();
+    int (*pfnMode)();  // CLOSE_BY_MODE only
 };
 
 template <class Dlg, Dlg& (*Get)()>
@@ -63,8 +67,15 @@ void HideOf() {
     Get().ShowWindow(0);
 }
 
-#define CLOSE_ROW(name, rule) {#name, rule, nullptr, nullptr}
-#define CLOSE_DLG(name, get, rule) {#name, rule, &IsShownOf<name, &get>, &HideOf<name, &get>}
+template <class Dlg, Dlg& (*Get)()>
+int ModeOf() {
+    return Get().GetMode();
+}
+
+#define CLOSE_ROW(name, rule) {#name, rule, nullptr, nullptr, nullptr}
+#define CLOSE_DLG(name, get, rule) {#name, rule, &IsShownOf<name, &get>, &HideOf<name, &get>, nullptr}
+#define CLOSE_MODE(name, get) \
+    {#name, CLOSE_BY_MODE, &IsShownOf<name, &get>, &HideOf<name, &get>, &ModeOf<name, &get>}
 
 CDlgSynJobInfo& GetSynJobInfoOfMain() { return GetDlgMain().m_dlgSynJobInfo; }
 
@@ -101,7 +112,8 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgBestionBuyPlatform, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionBuyPublish, CLOSE_COUNTED),
     CLOSE_ROW(CDlgStarBestionDiscard, CLOSE_COUNTED),
-    {"CDlgWebPopup", CLOSE_WEB_POPUP, &IsShownOf<CDlgWebPopup, &GetDlgWebPopup>, &HideOf<CDlgWebPopup, &GetDlgWebPopup>},
+    {"CDlgWebPopup", CLOSE_WEB_POPUP, &IsShownOf<CDlgWebPopup, &GetDlgWebPopup>, &HideOf<CDlgWebPopup, &GetDlgWebPopup>,
+     nullptr},
     CLOSE_ROW(CDlgTalentCooldown, CLOSE_COUNTED),
     CLOSE_ROW(CDlgMessageRecord, CLOSE_COUNTED),
     CLOSE_ROW(CDlgPigeonQueue, CLOSE_COUNTED),
@@ -197,20 +209,20 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgRetainerList, CLOSE_COUNTED),
     CLOSE_ROW(CDlgMemberDismissList, CLOSE_COUNTED),
     {"CDlgSynJobInfo", CLOSE_SYN_JOB, &IsShownOf<CDlgSynJobInfo, &GetSynJobInfoOfMain>,
-     &HideOf<CDlgSynJobInfo, &GetSynJobInfoOfMain>},
+     &HideOf<CDlgSynJobInfo, &GetSynJobInfoOfMain>, nullptr},
     CLOSE_ROW(CDlgCorpsMoneyInput, CLOSE_COUNTED),
     CLOSE_ROW(CDlgPointsOverview, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionFusionResult, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTotemSecretBook, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCorpsAlliance, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTotemHall, CLOSE_COUNTED),
+    CLOSE_MODE(CDlgTotemHall, GetDlgTotemHall),
     CLOSE_ROW(CDlgCorpsTotemRank, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTotemBattlePower, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCorpsPost, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCorpsRankList, CLOSE_COUNTED),
     CLOSE_ROW(CDlgRoseRank, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBillboardDetail, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCastleScene, CLOSE_COUNTED),
+    CLOSE_MODE(CDlgCastleScene, GetDlgCastleScene),
     CLOSE_ROW(CDlgBestionDeathChoice, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCreateCastle, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCastleOverview, CLOSE_COUNTED),
@@ -281,6 +293,7 @@ const CloseRow kCloseRows[] = {
 
 #undef CLOSE_ROW
 #undef CLOSE_DLG
+#undef CLOSE_MODE
 
 constexpr DWORD kHotKeyChannel = 2005;
 constexpr DWORD kHotKeyRed = 0xff0000;
@@ -288,7 +301,6 @@ constexpr DWORD kHotKeyRed = 0xff0000;
 }  // namespace
 
 BOOL CMyShellDlg::CloseTopWindow(int nKeepSome, int nNotify) {
-    (void)nNotify;  // the notify requests belong to windows this client has not built
     BOOL bResult = TRUE;
     for (const CloseRow& row : kCloseRows) {
         if (row.rule == CLOSE_BOOTH) {
@@ -307,6 +319,18 @@ BOOL CMyShellDlg::CloseTopWindow(int nKeepSome, int nNotify) {
         case CLOSE_WEB_POPUP:
             row.pfnHide();
             return FALSE;
+        case CLOSE_BY_MODE: {
+            // Mode 1 asks its owner first when notify is set.
+            const int nMode = row.pfnMode();
+            if (nMode == 0) {
+                row.pfnHide();
+                bResult = FALSE;
+            } else if (nMode == 1 && nNotify) {
+                PostCmd(469, 0);
+                bResult = FALSE;
+            }
+            continue;
+        }
         default: break;
         }
         row.pfnHide();
@@ -317,6 +341,12 @@ BOOL CMyShellDlg::CloseTopWindow(int nKeepSome, int nNotify) {
         }
         if (row.rule == CLOSE_SYN_JOB) GetCorpsManager()->Reset();
         if (row.rule != CLOSE_UNCOUNTED) bResult = FALSE;
+    }
+    CDlgWebPage& webPage = GetDlgEmoneyCardWeb();
+    if (webPage.IsWindowVisible()) {
+        webPage.ClearPage();
+        webPage.ShowWindow(0);
+        bResult = FALSE;
     }
     if (CKvDialog::CloseTopDialog()) bResult = FALSE;
     return bResult;

@@ -4,14 +4,20 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
+#include "creatures/Pet.h"
+#include "gui/KvGrid.h"
 #include "gui/MyDialog.h"
 #include "gui/TipBox.h"
+#include "hero/Hero.h"
+#include "hero/Magic.h"
 #include "items/Item.h"
 #include "items/ItemLinkTable.h"
 #include "platform/core/Clock.h"
+#include "platform/data/ClientData.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/gfx/MyBitmap.h"
@@ -19,6 +25,8 @@
 #include "shell/HoverTipSource.h"
 #include "shell/ItemTip.h"
 #include "shell/MyShellDlg.h"
+#include "ui/chat/DlgEmoteSelect.h"
+#include "ui/main/DlgMain.h"
 
 namespace {
 
@@ -80,7 +88,42 @@ void ShowHoverBackground(int x, int y, int width, int height) {
 
 bool IsCreatureItem(const CItem* item) { return item && item->GetTypeID() / 100000 == 107; }
 
+// The windows whose hovered cell names a skill record of a creature.
+bool IsSkillRecordRow(int id) { return id == 65 || id == 108 || id == 130 || id == 252 || id == 266; }
+
 }  // namespace
+
+void BuildSkillTipTexts(const CMagic& magic, bool bOnXpBar, bool bCooling, DWORD dwSeconds,
+                        std::vector<SkillTipText>& texts) {
+    texts.clear();
+    char line[ItemTipLines::LINE_SIZE];
+    auto add = [&texts](const char* pszText, DWORD dwColor, int nSize, bool bRich) {
+        texts.push_back(SkillTipText{pszText, dwColor, nSize, bRich});
+    };
+    add(magic.GetName(), 0xffffffff, 14, false);
+    const DWORD level = magic.GetLevel() + 1;
+    FormatGameText(line, sizeof line, GameText(290365), {static_cast<unsigned>(level)});
+    add(line, 0xffffffff, 14, false);
+    std::vector<std::string> entries;
+    if (IClientDataMgr* data = QueryClientDataMgr())
+        if (const platform::data::CSkillLevelInfo* record = data->GetTable76()->Find(magic.GetType(), level))
+            entries = record->vecEntry;
+    const DWORD entryColor = ItemTipTextColor(290355);
+    if (bOnXpBar) {
+        // On the XP bar every entry takes the second format.
+        FormatGameText(line, sizeof line, GameText(290363), {""});
+        add(line, entryColor, 12, true);
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const DWORD format = i == 0 && !bOnXpBar ? 290363 : 290364;
+        FormatGameText(line, sizeof line, GameText(format), {entries[i].c_str()});
+        add(line, entryColor, 12, true);
+    }
+    if (bCooling) {
+        FormatGameText(line, sizeof line, GameText(290359), {static_cast<unsigned>(dwSeconds)});
+        add(line, ItemTipTextColor(290360), 12, false);
+    }
+}
 
 void CMyShellDlg::ShowHoverTip() {
     if (m_nInfoTipKind != g_nLastTipKind) {
@@ -107,8 +150,19 @@ void CMyShellDlg::ShowGridHoverTip(int nId) {
         ++m_nHoverTipsDrawn;
         return;
     }
+    if (nId == 3 || nId == 84) {
+        ShowQuickBarHoverTip(nId);
+        return;
+    }
     IHoverTipSource* source = GetHoverTipSource(nId);
     if (!source || !source->IsShown()) return;
+
+    if (IsSkillRecordRow(nId)) {
+        DWORD idItem = 0, value = 0;
+        if (!source->GetHoveredRecord(idItem, value)) return;
+        ShowRecordRowTip(nId, idItem, value);
+        return;
+    }
 
     if (nId >= 230 && nId <= 232) {
         const CItemLinkRecord* link = source->GetHoveredLink();
@@ -135,6 +189,39 @@ void CMyShellDlg::ShowGridHoverTip(int nId) {
     POINT pt{-1, -1};
     if (!source->GetTipPoint(pt)) pt = POINT{-1, -1};
     ShowItemTip(item, row->nPriceMode, 1, row->bAnchored ? 1 : 0, pt.x, pt.y);
+    ++m_nHoverTipsDrawn;
+}
+
+void CMyShellDlg::ShowQuickBarHoverTip(int nId) {
+    CDlgMain& dlgMain = GetDlgMain();
+    CKvGrid& grid = nId == 3 ? dlgMain.m_gridQuick2 : dlgMain.m_gridQuick;
+    if (!grid.IsWindowVisible() || !grid.IsHovered() || !grid.IsGridUsed(grid.GetHoverIndex())) return;
+    if (nId == 3) {
+        // The item bar: the hero's item of the hovered cell.
+        CItem* item = g_objHero.FindItem(grid.GetHoverId(), 0);
+        if (!item) return;
+        ShowItemTip(item, 0, 1, 0, -1, -1);
+        ++m_nHoverTipsDrawn;
+        return;
+    }
+    // The skill bar: a creature command entry shows its skill record.
+    const CQuickSlotEntry* entry = dlgMain.GetQuickSlotEntry(grid.GetHoverIndex());
+    if (!entry || entry->nKind != 5) return;
+    ShowSkillRecordTip(entry->dwValueA, entry->dwValueB);
+    ++m_nHoverTipsDrawn;
+}
+
+void CMyShellDlg::ShowRecordRowTip(int nId, DWORD idItem, DWORD dwValue) {
+    if (nId == 266 || nId == 108) {
+        if (nId == 266 && (dwValue < 1 || dwValue > 254)) return;
+        ShowSkillRecordTip(idItem, dwValue);
+    } else if (dwValue == 0) {
+        DrawNormalMessage(GameText(160088));
+    } else if (dwValue == 255) {
+        DrawNormalMessage(GameText(160089));
+    } else {
+        ShowSkillRecordTip(idItem, dwValue);
+    }
     ++m_nHoverTipsDrawn;
 }
 
@@ -198,17 +285,71 @@ void CMyShellDlg::ShowButtonHint() {
 }
 
 void CMyShellDlg::ShowSkillHoverTip(DWORD dwSource) {
-    // Slots 1 to 10 show their key; magic types need the hero's magic records.
-    if (dwSource < 1 || dwSource > 10) return;
-    char text[64];
-    FormatGameText(text, sizeof text, GameText(60012), {static_cast<unsigned>(dwSource)});
-    const int length = static_cast<int>(std::strlen(text));
     const int fh = HoverFont().iHeight;
+    if (dwSource >= 1 && dwSource <= 10) {
+        // A slot shows its key.
+        char text[64];
+        FormatGameText(text, sizeof text, GameText(60012), {static_cast<unsigned>(dwSource)});
+        const int length = static_cast<int>(std::strlen(text));
+        CTipBox box;
+        box.AddSection(CMyPos{m_nInfoTipX + (26 - length * 6) / 2, m_nInfoTipY - fh - 18}, 0x80000000,
+                       length * 6 + 10, 0, 1);
+        box.AddText(text, 0xffffffff, 0, 14, FALSE);
+        box.Layout(FALSE);
+        ++m_nHoverTipsDrawn;
+        return;
+    }
+    // The hero's magic of the type, else the creature magic of the hovered quick-bar entry.
+    CHero& hero = g_objHero;
+    const DWORD now = timeGetTime();
+    DWORD coolSeconds = 0;
+    bool cooling = false;
+    CMagic* magic = hero.GetMagic(dwSource);
+    if (magic) {
+        cooling = hero.IsInCoolDown(dwSource, now, &coolSeconds) != FALSE;
+    } else {
+        CDlgMain& dlgMain = GetDlgMain();
+        const CQuickSlotEntry* entry = dlgMain.GetQuickSlotEntry(dlgMain.m_gridQuick.GetHoverIndex());
+        if (!entry) return;
+        if (entry->nKind == 7) {
+            GetDlgEmoteSelect().ShowActionTip(POINT{m_nInfoTipX, m_nInfoTipY});
+            return;
+        }
+        CPet* pet = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(entry->dwValueA, 0));
+        magic = pet ? hero.GetPetMagic(dwSource) : nullptr;
+        if (!magic) return;
+        cooling = pet->IsInCoolDown(dwSource, now, &coolSeconds) != FALSE;
+    }
+
+    CDlgMain& dlgMain = GetDlgMain();
+    const RECT& xpBar = dlgMain.m_rcXpBar;
+    const bool onXpBar = dlgMain.m_bXpBarShown && m_nInfoTipX >= xpBar.left && m_nInfoTipX < xpBar.right &&
+                         m_nInfoTipY >= xpBar.top && m_nInfoTipY < xpBar.bottom;
+    std::vector<SkillTipText> texts;
+    BuildSkillTipTexts(*magic, onXpBar, cooling, coolSeconds, texts);
+    // n counts the description entries, the name and the level line, and the cool-down.
+    const int n = static_cast<int>(texts.size()) - (onXpBar ? 1 : 0);
+
     CTipBox box;
-    box.AddSection(CMyPos{m_nInfoTipX + (26 - length * 6) / 2, m_nInfoTipY - fh - 18}, 0x80000000, length * 6 + 10, 0,
-                   1);
-    box.AddText(text, 0xffffffff, 0, 14, FALSE);
+    box.AddSection(CMyPos{m_nInfoTipX, m_nInfoTipY - n * fh - 51}, 0x80000000, 155, 0, 1);
+    for (const SkillTipText& text : texts) {
+        if (text.bRich)
+            box.AddRichText(text.strText.c_str(), text.dwColor, 0, text.nSize);
+        else
+            box.AddText(text.strText.c_str(), text.dwColor, 0, text.nSize, FALSE);
+    }
+    // Left of the point when there is room, else right of it; kept 15 pixels above the bottom.
+    int width = 0, height = 0;
+    box.GetSectionSize(0, width, height);
+    CTipBoxSection& section = box.GetSection(0);
+    if (m_nInfoTipX - width - 21 >= 0)
+        section.nX -= width + 5;
+    else
+        section.nX += 35;
+    const int overBottom = section.nY + height - (CMyBitmap::GetScreenHeight() - 15);
+    if (overBottom > 0) section.nY -= overBottom;
     box.Layout(FALSE);
+    m_ptLastTip = POINT{section.nX, section.nY};
     ++m_nHoverTipsDrawn;
 }
 

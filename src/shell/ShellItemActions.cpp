@@ -8,6 +8,7 @@
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "creatures/CounsellorManager.h"
 #include "creatures/Pet.h"
 #include "creatures/XiuzhenManager.h"
 #include "gui/KvGrid.h"
@@ -16,6 +17,7 @@
 #include "map/GameMap.h"
 #include "platform/core/DebugOut.h"
 #include "platform/ui/Messages.h"
+#include "role/GameUI.h"
 #include "role/GamePlayerSet.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
@@ -44,7 +46,7 @@ bool IsValuableToUse(const CItem& item) {
     if (item.GetSort() == 1 && item.GetSmeltLevel() == 10000) return true;
     if (item.m_ucMonopoly == 2 || item.m_ucMonopoly == 3 || item.TestMonopoly(4)) return true;
     if (item.GetUseClass() == 0 &&
-        (HeldGrowthLevel(item.m_dwGrowth) >= 9 || item.m_ucAdditionLevel >= 4))
+        (HeldGrowthLevel(item.m_dwGrowth) >= 9 || item.m_ucAdditionLevel >= 4 || item.m_idLinkedType != 0))
         return true;
     return item.IsExpBall() || item.IsExpCrystal();
 }
@@ -89,6 +91,8 @@ void CMyShellDlg::UseHeldItemAt(int nCellX, int nCellY) {
         // nothing held to use
     } else if (hero.IsXiuzhenOpen()) {
         GetXiuzhenManager()->Show();
+    } else if (GetGameUI()->IsItemLocked(pItem->GetID())) {
+        ShowMsgBox(GameText(127638));
     } else if (hero.IsAccountLocked()) {
         g_bHoldingIcon = 0;
         if (pBag) pBag->RestoreDragCell();
@@ -290,6 +294,10 @@ void CMyShellDlg::OfferHeldToTrade() {
         }
         if (pItem->GetRestrictionValue() > 0) {
             PostCmd(kCmdMessageBox, 143200);
+            return;
+        }
+        if (const CCounsellorRecord* pCounsellor = GetCounsellorManager()->FindByCreature(pItem->GetID())) {
+            PostCmd(645, pCounsellor->dwType / 10);
             return;
         }
         if (!pPartner) {

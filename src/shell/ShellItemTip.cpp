@@ -18,6 +18,9 @@
 #include "items/ItemLinkTable.h"
 #include "items/ItemTypeData.h"
 #include "items/ShopList.h"
+#include "map/GameMap.h"
+#include "map/MapInfo.h"
+#include "views/MonsterFace.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/DataAni.h"
@@ -377,7 +380,13 @@ void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int
     } else if (item.IsExpCrystal()) {
         lines.AddText(140870, WHITE, {v.dwG1});
     } else if (item.IsMemoryStone() && v.dwG1 != 0) {
-        // the map names of memory stones come with the map information
+        // The stored place, G2 and G3, shown with the map's name.
+        CGameMap* map = GetGameMap();
+        if (const MapInfo* info = map ? map->GetMapInfo(v.dwG1) : nullptr) {
+            int first = 0, second = 0;
+            map->ConvertMapPos(v.dwG1, item.m_dwGrowth, item.m_idLinkedType, first, second);
+            lines.AddText(141410, LILAC, {info->strName.c_str(), first, second});
+        }
     } else if (item.IsMagicWafer()) {
         lines.AddText(129005, LILAC, {v.dwG1});
     } else if (item.IsKind("PlantBstSminar") && v.dwG1 != 0) {
@@ -386,6 +395,19 @@ void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int
     } else if (item.IsKind("ChatEffect")) {
         const int date = static_cast<int>(v.dwG4);
         lines.AddText(142403, v.bChatEffectExpired ? DARK_RED : DATE_GREEN, {date / 10000, date / 100 % 100, date % 100});
+    } else if (item.IsKillCounting()) {
+        // The monster kind G2, the kills since the start count G1, the target G4.
+        IRoleData* roleData = RoleDataQuery();
+        IRoleDataEx* roleDataEx = RoleDataQueryEx();
+        const platform::data::CMonsterTypeInfo* monster = roleData ? roleData->QueryInfo10(item.m_dwGrowth) : nullptr;
+        if (monster && roleDataEx && roleDataEx->QueryInfo25(static_cast<DWORD>(monster->nNameId))) {
+            int count = GetMonsterFace()->AddFace(static_cast<DWORD>(monster->nNameId), 0);
+            if (count == -1) count = static_cast<int>(v.dwG1);
+            const int target = static_cast<int>(v.dwG4);
+            lines.AddText(142521, WHITE, {monster->strName.c_str()});
+            lines.AddText(142522, WHITE, {std::min(count - static_cast<int>(v.dwG1), target)});
+            lines.AddText(142523, WHITE, {target});
+        }
     }
     // 35. Invitations.
     if (item.IsInvitation()) {
@@ -674,7 +696,11 @@ void CMyShellDlg::ShowItemTip(CItem* pItem, int nPriceMode, int /*nSpare*/, int 
     m_ptLastTip = POINT{left, top};
 
     ShowTipBackground(left - 5, top - 5, m_nTipWidth, m_nTipHeight);
-    if (!lines.bWideIcon) {
+    if (pItem->IsExpBall()) {
+        pItem->ShowExpBallFill(left + 5, top + 5, 64, 64);
+    } else if (pItem->IsKind("PlantBstSminar")) {
+        pItem->ShowSeminarMark(left + 5, top + 5, 64, 64);
+    } else if (!lines.bWideIcon) {
         IRoleData* roleData = RoleDataQuery();
         platform::data::IDataAni* icon = roleData ? roleData->QueryAni68(pItem->GetTypeID(), 1) : nullptr;
         if (icon)

@@ -18,6 +18,7 @@
 #include "platform/data/RoleData.h"
 #include "platform/gui/DiZarMgr.h"
 #include "shell/MyShellDlg.h"
+#include "ui/activities/DlgMindCompete.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/StatusIconBar.h"
@@ -173,6 +174,7 @@ void CMyShellDlg::FollowTitleBarDrag() {
     if (GetSafeHwnd()) GetWindowRect(&rcOwn);
     if (CWnd* pFrame = GetParent())
         pFrame->MoveWindow(rcBar.left, rcBar.bottom, rcOwn.right - rcOwn.left, rcOwn.bottom - rcOwn.top, TRUE);
+    if (CDlgMindCompete* pQuiz = GetDlgMindCompete()) pQuiz->MoveTo(rcBar.left, rcBar.bottom);
     if (CKeyedDataMgr* pKeyed = GetKeyedDataMgr()) pKeyed->SetWindowPos(rcBar.left, rcBar.top);
 }
 

@@ -18,6 +18,7 @@
 #include "shell/MyShellDlg.h"
 #include "social/GuideManager.h"
 #include "social/SocialManagers.h"
+#include "ui/character/DlgHeads.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/system/DlgConfirm.h"
@@ -73,6 +74,8 @@ void CMyShellDlg::OnRButtonDown(UINT nFlags, CPoint point) {
     }
     if (GetDlgConfirm().IsShown() && (GetKeyState(VK_SHIFT) & 0x8000)) return;
     // 5.
+    CDlgPlayerMenu& playerMenu = GetDlgTargetHead().m_dlgPlayerMenu;
+    if (playerMenu.IsWindowVisible()) playerMenu.ShowWindow(0);
     SetFocus();
     // 6: the held thing goes back to its source.
     if (g_bHoldingIcon) {

@@ -1,6 +1,6 @@
 // The quiz contest window, made on first use by the command handlers. So
-// far: whether it exists, its visibility and the game-start and reset calls
-// of the main window.
+// far: whether it exists, its visibility and place, and the game-start and
+// reset calls of the main window.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -10,12 +10,16 @@ public:
     void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
     BOOL IsWindowVisible() const { return m_bVisible; }
     void OnGameStart() { ++m_nGameStarts; }
+    // Moves the window's top-left corner; it keeps its template size.
+    void MoveTo(int x, int y) { m_ptPos = POINT{x, y}; }
+    POINT GetPos() const { return m_ptPos; }
     void Reset() { ++m_nResets; }
     int m_nGameStarts = 0;
     int m_nResets = 0;
 
 private:
     BOOL m_bVisible = FALSE;
+    POINT m_ptPos{0, 0};
 };
 
 // Null until CreateDlgMindCompete; DeleteDlgMindCompete frees it.

@@ -13,6 +13,13 @@ public:
     DWORD m_idActionUnderCursor = 0;
     BOOL IsWindowVisible() const { return m_bShown; }
     void ShowWindow(int nCmd) { m_bShown = nCmd != 0; }
+    // The action panel's tip of a quick-bar action at a point of the main window.
+    void ShowActionTip(POINT pt) {
+        m_ptActionTip = pt;
+        ++m_nActionTips;
+    }
+    POINT m_ptActionTip{0, 0};
+    int m_nActionTips = 0;
 
 private:
     BOOL m_bShown = FALSE;

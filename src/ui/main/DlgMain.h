@@ -136,6 +136,8 @@ public:
     BOOL m_bXpBarShown = FALSE;
     BOOL m_bXpBarSecondPage = FALSE;
     BOOL m_bXpBarBusy = FALSE;
+    // The XP bar's place in main-window client pixels.
+    RECT m_rcXpBar{0, 0, 0, 0};
     // The main bar's buttons; the calls are counted by button (role, kitbag,
     // skill, setup, pet, syndicate).
     enum { BTN_ROLE, BTN_KITBAG, BTN_SKILL, BTN_SETUP, BTN_PET, BTN_SYN, BTN_AMOUNT };

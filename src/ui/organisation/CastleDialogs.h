@@ -1,5 +1,6 @@
 // The castle scene, the totem hall and the hall of fame. So far: whether
-// they are shown, and the fame hall's page step of a drawn frame.
+// they are shown, the first two's mode, and the fame hall's page step of a
+// drawn frame.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -8,18 +9,26 @@ class CDlgCastleScene {
 public:
     void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
     BOOL IsWindowVisible() const { return m_bVisible; }
+    // Mode 1 asks its owner before it closes.
+    void SetMode(int nMode) { m_nMode = nMode; }
+    int GetMode() const { return m_nMode; }
 
 private:
     BOOL m_bVisible = FALSE;
+    int m_nMode = 0;
 };
 
 class CDlgTotemHall {
 public:
     void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
     BOOL IsWindowVisible() const { return m_bVisible; }
+    // Mode 1 asks its owner before it closes.
+    void SetMode(int nMode) { m_nMode = nMode; }
+    int GetMode() const { return m_nMode; }
 
 private:
     BOOL m_bVisible = FALSE;
+    int m_nMode = 0;
 };
 
 class CDlgFameHall {

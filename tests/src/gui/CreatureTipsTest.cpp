@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include <cstdio>
 
 #include "base/GameSetUp.h"
 #include "creatures/RebornRecord.h"
@@ -14,6 +15,9 @@
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/Screen.h"
 #include "tests/support/ClientFolder.h"
+#include "creatures/Pet.h"
+#include "hero/Magic.h"
+#include "hero/MagicData.h"
 
 namespace {
 
@@ -230,6 +234,42 @@ TEST_F(PetTipTest, NoRecordOrNoItemLeavesTheSectionEmpty) {
     m_record.SetItemId(999);
     EXPECT_EQ(0, m_petTip.SetPet(&m_record, FALSE));
     EXPECT_TRUE(m_petTip.GetBox().GetSection(0).vecText.empty());
+}
+
+TEST_F(CreatureTipsTest, ACalledOutCreatureListsItsOwnMagics) {
+    m_folder.Write("data/text/skills.txt", "290110\tSkills\n");
+    platform::data::ReloadDataLibraries();
+    // Not called out and not the hero's own (owner kind 0): no skills.
+    m_tip.SetBestion(&m_item, FALSE, 0, 0);
+    EXPECT_FALSE(HasLine(m_tip.GetBox(), "Skills"));
+
+    CPet pet;
+    pet.SetID(2000000031u);
+    pet.SetItemId(m_item.GetID());
+    g_objHero.AddPetRole(&pet, 0);
+    // Out, but without magics: still none.
+    m_tip.SetBestion(&m_item, FALSE, 0, 0);
+    EXPECT_FALSE(HasLine(m_tip.GetBox(), "Skills"));
+    const char* names[] = {"Claw", "Roar", "Dash", "Howl"};
+    for (DWORD i = 0; i < 4; ++i) {
+        MagicTypeRecord info{};
+        info.idMagicType = 8100 + i;
+        std::snprintf(info.szName, sizeof info.szName, "%s", names[i]);
+        g_objHero.InsertMagic(new CMagic(info), 2);
+    }
+    m_tip.SetBestion(&m_item, FALSE, 0, 0);
+    EXPECT_TRUE(HasLine(m_tip.GetBox(), "Skills"));
+    // Three columns: the fourth magic goes under the first.
+    int x[4] = {-1, -1, -1, -1};
+    for (const TipLine& line : LinesOf(m_tip.GetBox()))
+        for (int i = 0; i < 4; ++i)
+            if (line.text == names[i]) x[i] = line.x;
+    EXPECT_EQ(x[0], 60);
+    EXPECT_EQ(x[1], 120);
+    EXPECT_EQ(x[2], 200);
+    EXPECT_EQ(x[3], 60);
+    g_objHero.ClearMagic();
+    g_objHero.RemovePetRole(pet.GetRoleId());
 }
 
 }  // namespace

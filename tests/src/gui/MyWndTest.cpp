@@ -21,6 +21,7 @@
 #include "platform/ui/WindowAttributes.h"
 #include "shell/MProcessManager.h"
 #include "tests/support/ShellKit.h"
+#include "ui/activities/DlgMindCompete.h"
 
 namespace {
 
@@ -318,5 +319,22 @@ TEST_F(MyWndTest, InTheGameWindowAPressAndAKeyReachTheMainWindow) {
 }
 
 #endif  // VARNEL_HAVE_SDL2
+
+TEST_F(MyWndTest, TheTitleBarDragMovesTheFrameAndTheQuizWindowBelowTheBar) {
+    CMyWnd wnd;
+    ASSERT_TRUE(wnd.Create());
+    CMyShellDlg& dlg = wnd.GetShellDlg();
+    CDlgMindCompete* pQuiz = CreateDlgMindCompete();
+    dlg.FollowTitleBarDrag();
+    RECT bar{};
+    dlg.m_dlgTitleBar.GetBarRect(&bar);
+    RECT frame{};
+    wnd.GetWindowRect(&frame);
+    EXPECT_EQ(frame.left, bar.left);
+    EXPECT_EQ(frame.top, bar.bottom);
+    EXPECT_EQ(pQuiz->GetPos().x, bar.left);
+    EXPECT_EQ(pQuiz->GetPos().y, bar.bottom);
+    DeleteDlgMindCompete();
+}
 
 }  // namespace

@@ -3,7 +3,11 @@
 // link records with their detail flag.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "items/Item.h"
 #include "items/ItemLinkTable.h"
@@ -13,6 +17,14 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/ClientFolder.h"
 #include "tests/support/VirtualClock.h"
+#include "gui/KvGrid.h"
+#include "hero/Hero.h"
+#include "hero/Magic.h"
+#include "hero/MagicData.h"
+#include "platform/gfx/MyBitmap.h"
+#include "shell/ItemTip.h"
+#include "ui/chat/DlgEmoteSelect.h"
+#include "ui/main/DlgMain.h"
 
 namespace {
 
@@ -36,6 +48,7 @@ protected:
     }
     void TearDown() override {
         for (int id : {23, 25, 231}) SetHoverTipSource(id, nullptr);
+        g_objHero.ClearMagic();
     }
     void Request(int kind, DWORD id) {
         m_dlg.m_nInfoTipKind = kind;
@@ -149,6 +162,200 @@ TEST_F(HoverTipTest, KindSeventeenIsStoredAndDrawsNothing) {
     m_dlg.ShowHoverTip();
     EXPECT_EQ(0, m_dlg.m_nHoverTipsDrawn);
     EXPECT_EQ(0, m_dlg.m_nLinkTipsDrawn);
+}
+
+// A window whose hovered cell names a creature's skill record.
+class RecordSource : public GridSource {
+public:
+    BOOL GetHoveredRecord(DWORD& idItem, DWORD& dwValue) override {
+        idItem = recordItem;
+        dwValue = recordValue;
+        return hasRecord;
+    }
+    BOOL hasRecord = TRUE;
+    DWORD recordItem = 0;
+    DWORD recordValue = 0;
+};
+
+TEST_F(HoverTipTest, SkillRecordRowsShowTheRecordOrTheNoteOfAnEmptyOrClosedCell) {
+    m_folder.Write("data/roledata/56.tsv",
+                   "Type\tKind\tPower\tCoolDown\tName\tLevel\tRange\tExtra\tDesc\n200\t1\t0\t0\tBite\t3\t5\t0\t\n");
+    platform::data::ReloadDataLibraries();
+    RecordSource source;
+    const struct {
+        int nId;
+        DWORD dwValue;
+        int nRecordTips;  // record tips drawn
+        int nDrawn;       // tips of any kind drawn
+    } kCases[] = {
+        {65, 0, 0, 1},   {65, 255, 0, 1}, {65, 200, 1, 1},  {130, 200, 1, 1}, {252, 255, 0, 1},
+        {108, 200, 1, 1}, {266, 0, 0, 0}, {266, 200, 1, 1}, {266, 255, 0, 0},
+    };
+    for (const auto& c : kCases) {
+        SetHoverTipSource(c.nId, &source);
+        source.recordValue = c.dwValue;
+        m_dlg.m_nSkillTipShown = 0;
+        m_dlg.m_nHoverTipsDrawn = 0;
+        Request(11, static_cast<DWORD>(c.nId));
+        m_dlg.ShowHoverTip();
+        EXPECT_EQ(m_dlg.m_nSkillTipShown, c.nRecordTips) << c.nId << " " << c.dwValue;
+        EXPECT_EQ(m_dlg.m_nHoverTipsDrawn, c.nDrawn) << c.nId << " " << c.dwValue;
+        SetHoverTipSource(c.nId, nullptr);
+    }
+    // A hidden window or a cell without a record draws nothing.
+    SetHoverTipSource(65, &source);
+    Request(11, 65);
+    m_dlg.m_nHoverTipsDrawn = 0;
+    source.shown = FALSE;
+    m_dlg.ShowHoverTip();
+    source.shown = TRUE;
+    source.hasRecord = FALSE;
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(m_dlg.m_nHoverTipsDrawn, 0);
+    SetHoverTipSource(65, nullptr);
+}
+
+TEST_F(HoverTipTest, TheMainPanelsQuickBarsShowTheHoveredItemAndCreatureCommand) {
+    m_folder.Write("data/roledata/56.tsv",
+                   "Type\tKind\tPower\tCoolDown\tName\tLevel\tRange\tExtra\tDesc\n200\t1\t0\t0\tBite\t3\t5\t0\t\n");
+    platform::data::ReloadDataLibraries();
+    CDlgMain& dlgMain = GetDlgMain();
+    CKvGrid& items = dlgMain.m_gridQuick2;
+    items.PreSetParam(9, 1, 3);
+    items.MoveWindow(100, 650, 378, 42, TRUE);
+    CKvGrid& skills = dlgMain.m_gridQuick;
+    skills.PreSetParam(9, 1, 84);
+    skills.MoveWindow(100, 600, 378, 42, TRUE);
+    items.ShowWindow(SW_SHOW);
+    skills.ShowWindow(SW_SHOW);
+    auto hover = [](CKvGrid& grid, int nCell) {
+        POINT pt{};
+        grid.GetCellCenter(nCell, &pt);
+        grid.OnMouseMove(0, pt);
+    };
+    // The item bar: the hero's item of the hovered cell, an empty cell nothing.
+    CItem* pItem = new CItem(555, 1010000);
+    g_objHero.AddPackageItem(pItem, 0);
+    items.SetCell(1, 0, 555, 0, 8);
+    hover(items, 1);
+    Request(11, 3);
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(m_dlg.m_nHoverTipsDrawn, 1);
+    EXPECT_GT(m_dlg.m_nTipWidth, 0);
+    hover(items, 2);
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(m_dlg.m_nHoverTipsDrawn, 1);
+
+    // The skill bar: a creature command entry shows its record; a magic entry not here.
+    skills.SetCell(2, 0, 200, 0, 5);
+    CQuickSlotEntry entry;
+    entry.nCell = 2;
+    entry.nKind = 5;
+    entry.dwValueB = 200;
+    entry.dwKey = 3;
+    dlgMain.m_vecQuickSlot.assign(1, entry);
+    hover(skills, 2);
+    Request(11, 84);
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(m_dlg.m_nSkillTipShown, 1);
+    dlgMain.m_vecQuickSlot[0].nKind = 2;
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(m_dlg.m_nSkillTipShown, 1);
+
+    // A hidden bar shows nothing.
+    skills.ShowWindow(SW_HIDE);
+    dlgMain.m_vecQuickSlot[0].nKind = 5;
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(m_dlg.m_nSkillTipShown, 1);
+    dlgMain.m_vecQuickSlot.clear();
+    items.ShowWindow(SW_HIDE);
+    items.PreSetParam(9, 1, 3);
+    skills.PreSetParam(9, 1, 84);
+    g_objHero.ClearPackages();
+    delete pItem;
+}
+
+TEST_F(HoverTipTest, ASkillTipListsItsLevelEntriesAndTheCoolDown) {
+    m_folder.Write("data/text/skill.txt",
+                   "290365\tLevel %d\n290363\tNow: %s\n290364\tNext: %s\n290359\tReady in %d s\n290355\tff8000\n"
+                   "290360\t00ff00\n");
+    m_folder.Write("data/clientdata/76.tsv", "Magic\tLevel\tEntry\n7100\t3\tBurns;Spreads\n");
+    platform::data::ReloadDataLibraries();
+    MagicTypeRecord info{};
+    info.idMagicType = 7100;
+    info.dwLevel = 2;
+    std::snprintf(info.szName, sizeof info.szName, "Flame");
+    const CMagic magic(info);
+    using Text = std::tuple<std::string, DWORD, int, bool>;
+    auto texts = [&magic](bool bOnXpBar, bool bCooling) {
+        std::vector<SkillTipText> built;
+        BuildSkillTipTexts(magic, bOnXpBar, bCooling, 4, built);
+        std::vector<Text> out;
+        for (const auto& t : built) out.emplace_back(t.strText, t.dwColor, t.nSize, t.bRich);
+        return out;
+    };
+    const std::vector<Text> plain = {
+        {"Flame", 0xffffffff, 14, false},
+        {"Level 3", 0xffffffff, 14, false},
+        {"Now: Burns", 0xffff8000, 12, true},
+        {"Next: Spreads", 0xffff8000, 12, true},
+    };
+    EXPECT_EQ(texts(false, false), plain);
+    const std::vector<Text> onXpBar = {
+        {"Flame", 0xffffffff, 14, false},       {"Level 3", 0xffffffff, 14, false},
+        {"Now: ", 0xffff8000, 12, true},        {"Next: Burns", 0xffff8000, 12, true},
+        {"Next: Spreads", 0xffff8000, 12, true}, {"Ready in 4 s", 0xff00ff00, 12, false},
+    };
+    EXPECT_EQ(texts(true, true), onXpBar);
+
+    // The hero's magic: a box left of the point, n (4) lines above it.
+    g_objHero.InsertMagic(new CMagic(info), 0);
+    CMySize font{6, 12};
+    CMyBitmap::GetFontSize(font);
+    Request(15, 7100);
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(m_dlg.m_nHoverTipsDrawn, 1);
+    EXPECT_LT(m_dlg.m_ptLastTip.x, 400 - 155);
+    EXPECT_EQ(m_dlg.m_ptLastTip.y, 300 - 4 * font.iHeight - 51);
+    if (const char* out = std::getenv("VARNEL_SKILLTIP_PNG")) {
+        CMyBitmap::Flip(nullptr, nullptr, nullptr);
+        EXPECT_TRUE(platform::gfx::SavePng(platform::gfx::ScreenImage(), out));
+    }
+    // Too near the left edge: 35 to the right of the point.
+    m_dlg.m_nInfoTipX = 100;
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(m_dlg.m_ptLastTip.x, 135);
+    // Near the bottom it moves up to stay 15 pixels above it.
+    m_dlg.m_nInfoTipY = CMyBitmap::GetScreenHeight() + 100;
+    m_dlg.ShowHoverTip();
+    EXPECT_LT(m_dlg.m_ptLastTip.y, CMyBitmap::GetScreenHeight() - 15 - 4 * font.iHeight);
+
+    // Without the hero's magic: the hovered entry of kind 7 hands over to the action panel.
+    g_objHero.ClearMagic();
+    CDlgMain& dlgMain = GetDlgMain();
+    dlgMain.m_gridQuick.PreSetParam(9, 1, 84);
+    dlgMain.m_gridQuick.MoveWindow(100, 600, 378, 42, TRUE);
+    dlgMain.m_gridQuick.ShowWindow(SW_SHOW);
+    dlgMain.m_gridQuick.SetCell(4, 0, 9, 0, 7);
+    POINT pt{};
+    dlgMain.m_gridQuick.GetCellCenter(4, &pt);
+    dlgMain.m_gridQuick.OnMouseMove(0, pt);
+    CQuickSlotEntry entry;
+    entry.nCell = 4;
+    entry.nKind = 7;
+    dlgMain.m_vecQuickSlot.assign(1, entry);
+    const int nActionTips = GetDlgEmoteSelect().m_nActionTips;
+    m_dlg.m_nHoverTipsDrawn = 0;
+    Request(15, 7100);
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(GetDlgEmoteSelect().m_nActionTips, nActionTips + 1);
+    // A creature entry whose creature is not out shows nothing.
+    dlgMain.m_vecQuickSlot[0].nKind = 3;
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(m_dlg.m_nHoverTipsDrawn, 0);
+    dlgMain.m_vecQuickSlot.clear();
+    dlgMain.m_gridQuick.ShowWindow(SW_HIDE);
+    dlgMain.m_gridQuick.PreSetParam(9, 1, 84);
 }
 
 }  // namespace

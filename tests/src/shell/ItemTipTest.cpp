@@ -3,6 +3,7 @@
 // countdown blink, the 32-line table and the creature tooltip.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemLinkTable.h"
+#include "map/MapInfo.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
@@ -18,6 +20,7 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/ClientFolder.h"
 #include "tests/support/VirtualClock.h"
+#include "views/MonsterFace.h"
 
 namespace {
 
@@ -272,7 +275,7 @@ TEST_F(ItemTipTest, ALinkRecordAddsTheLinesOfItsGroupCountAndFlags) {
         record.bFlag2 = c.bFlag2;
         record.bMark = c.bMark;
         pTable->Set(c.nLink, 7, record);
-        item.m_nLinkNumber = c.nLink;
+        item.m_objTip.nLinkNumber = c.nLink;
         std::vector<std::pair<std::string, DWORD>> lines;
         BuildItemLinkLines(item, lines);
         EXPECT_EQ(lines, c.lines) << c.nLink << " count " << c.nCount;
@@ -283,7 +286,7 @@ TEST_F(ItemTipTest, ALinkRecordAddsTheLinesOfItsGroupCountAndFlags) {
     CItemLinkRecord record;
     record.pItem = &other;
     pTable->Set(2, 1, record);
-    item.m_nLinkNumber = 2;
+    item.m_objTip.nLinkNumber = 2;
     std::vector<std::pair<std::string, DWORD>> lines;
     BuildItemLinkLines(item, lines);
     EXPECT_TRUE(lines.empty());
@@ -292,18 +295,80 @@ TEST_F(ItemTipTest, ALinkRecordAddsTheLinesOfItsGroupCountAndFlags) {
     // makes it taller than the icon column).
     CMyShellDlg dlg;
     item.m_objTip.strDesc = std::string(300, 'a');
-    item.m_nLinkNumber = 0;
+    item.m_objTip.nLinkNumber = 0;
     dlg.ShowItemTip(&item, 0, 1, 0, -10000, -10000);
     const int nPlain = dlg.m_nTipHeight;
     record.pItem = &item;
     record.nCount = 3;
     pTable->Clear();
     pTable->Set(2, 1, record);
-    item.m_nLinkNumber = 2;
+    item.m_objTip.nLinkNumber = 2;
     dlg.ShowItemTip(&item, 0, 1, 0, -10000, -10000);
     EXPECT_GT(nPlain, 84);
     EXPECT_EQ(dlg.m_nTipHeight, nPlain + 3 * 14);
     pTable->Clear();
+}
+
+TEST_F(ItemTipTest, AMemoryStoneShowsItsMapAndPlace) {
+    m_folder.Write("data/text/stone.txt", "141410\t%s at %d,%d\n");
+    m_folder.Write("ini/GameMap.ini", "[Map1001]\nFile=map/vale.dmap\nName=PineVale\nSnow=0\n");
+    platform::data::ReloadDataLibraries();
+    ClearMapInfoCache();
+    CItem stone(9, 1010000);
+    stone.SetKindName("MemoryStone");
+    stone.m_objTip.dwG1 = 1001;
+    stone.m_dwGrowth = 31;
+    stone.m_idLinkedType = 47;
+    DWORD color = 0;
+    const ItemTipLines withMap = Build(stone);
+    EXPECT_TRUE(Has(withMap, "PineVale at 31,47", &color));
+    EXPECT_EQ(color, itemtip::LILAC);
+    // An unknown map, or no map stored, shows no line.
+    stone.m_objTip.dwG1 = 1002;
+    EXPECT_EQ(Build(stone).nAmount, withMap.nAmount - 1);
+    stone.m_objTip.dwG1 = 0;
+    EXPECT_EQ(Build(stone).nAmount, withMap.nAmount - 1);
+    ClearMapInfoCache();
+}
+
+TEST_F(ItemTipTest, AKillCounterShowsItsMonsterTheKillsSinceItsStartAndTheTarget) {
+    m_folder.Write("data/text/kills.txt", "142521\tHunt %s\n142522\tKilled %d\n142523\tTarget %d\n");
+    m_folder.Write("data/roledata/10.tsv", "Type\tName\tNameId\n3005\tWolf\t77\n3006\tBear\t78\n");
+    m_folder.Write("data/roledataex/25.tsv", "Look\tPicture\n77\tface_wolf\n");
+    platform::data::ReloadDataLibraries();
+    CItem counter(11, 1010000);
+    counter.SetKindName("KillCounting");
+    counter.m_dwGrowth = 3005;  // G2: the monster kind
+    counter.m_objTip.dwG1 = 10;  // the count when it started
+    counter.m_objTip.dwG4 = 50;  // the target
+    auto killed = [&]() {
+        const ItemTipLines lines = Build(counter);
+        for (int i = 0; i + 2 < lines.nAmount; ++i)
+            if (std::string(lines.szLine[i]) == "Hunt Wolf") {
+                EXPECT_STREQ(lines.szLine[i + 2], "Target 50");
+                EXPECT_EQ(lines.dwColor[i + 1], itemtip::WHITE);
+                return std::string(lines.szLine[i + 1]);
+            }
+        return std::string();
+    };
+    EXPECT_EQ(killed(), "Killed 0");  // no count held: the start count
+    GetMonsterFace()->SetFaceCount(77, 25);
+    EXPECT_EQ(killed(), "Killed 15");
+    GetMonsterFace()->SetFaceCount(77, 90);
+    EXPECT_EQ(killed(), "Killed 50");  // never past the target
+    if (const char* out = std::getenv("VARNEL_KILLTIP_PNG")) {
+        CMyShellDlg dlg;
+        counter.SetName("Wolf Tally");
+        dlg.ShowItemTip(&counter, 0, 1, 0, 500, 300);
+        CMyBitmap::Flip(nullptr, nullptr, nullptr);
+        EXPECT_TRUE(platform::gfx::SavePng(platform::gfx::ScreenImage(), out));
+    }
+    // A monster without a face record, or an unknown one, shows nothing.
+    counter.m_dwGrowth = 3006;
+    EXPECT_FALSE(Has(Build(counter), "Target 50"));
+    counter.m_dwGrowth = 3007;
+    EXPECT_FALSE(Has(Build(counter), "Target 50"));
+    GetMonsterFace()->Clear();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Input.h"
+#include "role/GameUIImpl.h"
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
@@ -313,6 +314,118 @@ TEST_F(ShellHeldTest, TheHeldIconComesFromItsSource) {
     pDepot->ClearOf(CHeroDepot::LIST_A);
     pDepot->ClearOf(CHeroDepot::LIST_B);
     GetShopList()->Clear();
+}
+
+TEST_F(ShellHeldTest, TheSellListAndTheMallRefuseInTheirOrder) {
+    m_folder.Write("data/text/sell.txt",
+                   "127246\tnot for sale\n161429\tnot in this state\n141105\tthis shop refuses\n10671\tuntradable\n");
+    platform::data::ReloadDataLibraries();
+    const struct {
+        const char* pszCase;
+        DWORD dwTarget;
+        BYTE ucProperty;
+        DWORD dwLock;      // item state
+        DWORD idType;
+        BYTE ucMonopoly;
+        DWORD dwShopFlags;
+        bool bUnsellable;
+        bool bSold;
+        const char* pszBox;  // message box, or ""
+        DWORD dwBoxCmd;      // command 1197's text, or 0
+    } kCases[] = {
+        {"plain", 20, 0, 0, 7000000, 0, 0, false, true, "", 0},
+        {"property 64", 20, 64, 0, 7000000, 0, 0, false, false, "not for sale", 0},
+        {"equipment in state 2", 20, 0, 1, 1100000, 0, 0, false, false, "not in this state", 0},
+        {"state 2 in the mall", 139, 0, 1, 1100000, 0, 0, false, true, "", 0},
+        {"unsellable", 20, 0, 0, 7000000, 0, 0, true, false, "", 250004},
+        {"unsellable in the mall", 139, 0, 0, 7000000, 0, 0, true, true, "", 0},
+        {"shop flag 4", 20, 0, 0, 7000000, 0, 4, false, false, "", 0},
+        {"mall flag 1", 139, 0, 0, 7000000, 0, 1, false, false, "", 0},
+        {"mall ignores flag 4", 139, 0, 0, 7000000, 0, 4, false, true, "", 0},
+        {"monopoly 1", 139, 0, 0, 7000000, 1, 0, false, false, "", 0},
+    };
+    DWORD id = 9500;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        g_objHero.m_vecItemRequest.clear();
+        GetDlgConfirm().ShowText("");
+        GetShopList()->SetFlags(c.dwShopFlags);
+        CItem* pItem = Item(++id, c.idType);
+        pItem->m_ucProperty = c.ucProperty;
+        pItem->m_dwLock = c.dwLock;
+        pItem->m_ucMonopoly = c.ucMonopoly;
+        if (c.bUnsellable) GetGameUIImpl()->SetItemUnsellable(id);
+        const size_t nBoxes = c.dwBoxCmd ? Posted(1197).size() : 0;
+        g_bHoldingIcon = 1;
+        m_dlg.GetHeld().dwGridCode = 21;
+        m_dlg.GetHeld().dwKey = id;
+        m_dlg.DropHeld(static_cast<int>(c.dwTarget));
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        EXPECT_EQ(!g_objHero.m_vecItemRequest.empty(), c.bSold);
+        EXPECT_EQ(GetDlgConfirm().GetText(), c.pszBox);
+        if (c.dwBoxCmd) {
+            const auto boxes = Posted(1197);
+            ASSERT_EQ(boxes.size(), nBoxes + 1);
+            EXPECT_EQ(boxes.back(), c.dwBoxCmd);
+        }
+    }
+    GetShopList()->SetFlags(0);
+    // The mall's own icon only ends the hold.
+    g_bHoldingIcon = 1;
+    m_dlg.GetHeld().dwGridCode = 139;
+    m_dlg.DropHeld(139);
+    EXPECT_EQ(g_bHoldingIcon, 0);
+}
+
+TEST_F(ShellHeldTest, SkillTargetsOfTheSecondBarAndTheFeatureGrids) {
+    CKvGrid& bar = GetDlgMain().m_gridQuick2;
+    g_bHoldingIcon = 1;
+    POINT pt{};
+    bar.GetCellCenter(4, &pt);
+    bar.OnLButtonDown(0, pt);  // a press while holding records the drop cell
+    m_dlg.GetHeld().dwGridCode = 28;
+    m_dlg.GetHeld().idHeld = 7300;
+    m_dlg.DropHeld(49);
+    EXPECT_EQ(g_bHoldingIcon, 0);
+    EXPECT_EQ(bar.GetCellId(4), 7300u);
+    EXPECT_EQ(bar.CheckIndex(4), 4);
+
+    // Grids 223 and 268: a bag item while held, or a creature.
+    const struct {
+        int nTarget;
+        DWORD dwSource;
+        DWORD dwCmd;
+    } kCases[] = {{223, 21, 669}, {223, 63, 670}, {268, 21, 817}, {268, 63, 818}};
+    for (const auto& c : kCases) {
+        const size_t n = Posted(c.dwCmd).size();
+        g_bHoldingIcon = 1;
+        m_dlg.GetHeld().dwGridCode = c.dwSource;
+        m_dlg.GetHeld().dwKey = 4242;
+        m_dlg.DropHeld(c.nTarget);
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        const auto posted = Posted(c.dwCmd);
+        ASSERT_EQ(posted.size(), n + 1) << c.nTarget << " " << c.dwSource;
+        EXPECT_EQ(posted.back(), 4242u);
+    }
+    // The shop lists' own grids take only their own icons.
+    g_bHoldingIcon = 1;
+    m_dlg.GetHeld().dwGridCode = 21;
+    m_dlg.DropHeld(141);
+    EXPECT_EQ(g_bHoldingIcon, 1);
+    m_dlg.GetHeld().dwGridCode = 141;
+    m_dlg.DropHeld(141);
+    EXPECT_EQ(g_bHoldingIcon, 0);
+    // A shop item from the sell list bought into the bag; the special shops post 22.
+    g_objHero.SetInteractRoleId(1997);
+    const size_t n22 = Posted(22).size();
+    g_bHoldingIcon = 1;
+    m_dlg.GetHeld().dwGridCode = 20;
+    m_dlg.GetHeld().idHeld = 1000003;
+    m_dlg.DropHeld(21);
+    EXPECT_EQ(g_bHoldingIcon, 0);
+    ASSERT_EQ(Posted(22).size(), n22 + 1);
+    EXPECT_EQ(Posted(22).back(), 1000003u);
+    g_objHero.SetInteractRoleId(0);
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/main/DlgPinnedInfo.h"
+#include "ui/organisation/CastleDialogs.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/system/DlgSubmitForm.h"
+#include "ui/system/DlgWebPage.h"
 #include "ui/system/DlgWebPopup.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgAutoRunMap.h"
@@ -158,6 +160,49 @@ TEST_F(ShellHotKeysTest, IncomingRequestWaitsForAMission) {
     EXPECT_TRUE(GetDlgRequestReply().IsWindowVisible());
     EXPECT_EQ(GetDlgRequestReply().m_strText, "join?");
     EXPECT_EQ(GetDlgRequestReply().m_nKind, 3);
+}
+
+TEST_F(ShellHotKeysTest, TheTotemHallAndCastleSceneCloseByTheirModeAndTheWebPageIsClearedLast) {
+    const struct {
+        int nMode;
+        int nNotify;
+        BOOL bResult;
+        bool bHidden;
+        size_t nRequests;  // command 469
+    } kCases[] = {
+        {0, 0, FALSE, true, 0}, {1, 1, FALSE, false, 1}, {1, 0, TRUE, false, 0}, {2, 1, TRUE, false, 0},
+    };
+    for (const auto& c : kCases) {
+        for (int nWindow = 0; nWindow < 2; ++nWindow) {
+            SCOPED_TRACE(testing::Message() << "mode " << c.nMode << " notify " << c.nNotify << " window " << nWindow);
+            const size_t nBefore = CountCommands(469);
+            auto show = [&](auto& dlg) {
+                dlg.SetMode(c.nMode);
+                dlg.ShowWindow(1);
+            };
+            if (nWindow == 0)
+                show(GetDlgTotemHall());
+            else
+                show(GetDlgCastleScene());
+            EXPECT_EQ(m_dlg.CloseTopWindow(0, c.nNotify), c.bResult);
+            const BOOL bVisible = nWindow == 0 ? GetDlgTotemHall().IsWindowVisible() : GetDlgCastleScene().IsWindowVisible();
+            EXPECT_EQ(bVisible == FALSE, c.bHidden);
+            EXPECT_EQ(CountCommands(469) - nBefore, c.nRequests);
+            GetDlgTotemHall().ShowWindow(0);
+            GetDlgCastleScene().ShowWindow(0);
+        }
+    }
+    GetDlgTotemHall().SetMode(0);
+    GetDlgCastleScene().SetMode(0);
+
+    // The main window's web page: cleared and hidden, the result FALSE.
+    CDlgWebPage& page = GetDlgEmoneyCardWeb();
+    page.Navigate("http://example.test/card");
+    page.ShowWindow(1);
+    EXPECT_FALSE(m_dlg.CloseTopWindow(0, 0));
+    EXPECT_FALSE(page.IsWindowVisible());
+    EXPECT_EQ(page.GetUrl(), "about:blank");
+    EXPECT_TRUE(m_dlg.CloseTopWindow(0, 0));
 }
 
 }  // namespace

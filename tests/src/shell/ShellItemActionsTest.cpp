@@ -16,6 +16,8 @@
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgWebPopup.h"
+#include "creatures/CounsellorManager.h"
+#include "role/GameUIImpl.h"
 
 namespace {
 
@@ -313,6 +315,54 @@ TEST_F(ShellItemActionsTest, CreatureRefusals) {
     bool bBox = false;
     for (const auto& c : Commands()) bBox = bBox || (c.dwCmd == 1197 && c.dwData == 143200);
     EXPECT_TRUE(bBox);
+}
+
+TEST_F(ShellItemActionsTest, ALockedItemGetsAMessageBoxAndALinkedTypeAConfirm) {
+    m_folder.Write("data/text/locked.txt", "127638\tthis item is locked\n");
+    platform::data::ReloadDataLibraries();
+    // The interface keeps the item locked: a message box, no use, the hold ends.
+    CItem* pLocked = Item(6101, 7000000);
+    GetGameUIImpl()->SetItemLocked(6101, TRUE);
+    HoldBag(pLocked);
+    m_dlg.UseHeldItemAt(3, 4);
+    EXPECT_EQ(LastMsgBox(), "this item is locked");
+    EXPECT_TRUE(TakeConfirms().empty());
+    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    EXPECT_EQ(g_bHoldingIcon, 0);
+    GetGameUIImpl()->SetItemLocked(6101, FALSE);
+    HoldBag(pLocked);
+    m_dlg.UseHeldItemAt(3, 4);
+    EXPECT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+
+    // Equipment of use class 0 with a linked type (value G3) asks first.
+    CItem* pLinked = Item(6102, 1100000);
+    pLinked->m_idLinkedType = 1100010;
+    HoldBag(pLinked, 1);
+    m_dlg.UseHeldItemAt(3, 4);
+    const auto confirms = TakeConfirms();
+    ASSERT_EQ(confirms.size(), 1u);
+    EXPECT_EQ(confirms[0].dwKind, 100022u);
+    EXPECT_EQ(confirms[0].nTarget, 6102);
+    EXPECT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+}
+
+TEST_F(ShellItemActionsTest, ACounselledCreatureNamesItsCounsellor) {
+    Partner(80);
+    CItem* pCreature = Item(9300, 10700000, 1);
+    GetCounsellorManager()->AddRecord(CCounsellorRecord{9300, 57, "adviser"});
+    HoldCreature(pCreature);
+    m_dlg.DropHeld(GRID_TRADE);
+    EXPECT_EQ(Offered(), 0u);
+    EXPECT_EQ(g_bHoldingIcon, 0);
+    bool bRank = false;
+    for (const auto& c : Commands()) bRank = bRank || (c.dwCmd == 645 && c.dwData == 5);
+    EXPECT_TRUE(bRank);
+    GetCounsellorManager()->Reset();
+    EXPECT_EQ(GetCounsellorManager()->FindByCreature(9300), nullptr);
+    CItem* pFree = Item(9301, 10700000, 1);
+    HoldCreature(pFree);
+    m_dlg.DropHeld(GRID_TRADE);
+    EXPECT_EQ(Offered(), 1u);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/relations/DlgGroup.h"
 #include "ui/system/DlgConfirm.h"
 #include "views/MissionManager.h"
+#include "ui/character/DlgHeads.h"
 
 namespace {
 
@@ -256,6 +257,14 @@ TEST_F(ShellRightButtonTest, AClickEffectKeepsItsPointAndOnlyTheNamedEffect) {
         EXPECT_FALSE(m_dlg.m_objClickEffect.Test("clickring")) << idEffect;
         EXPECT_FALSE(m_dlg.m_objClickEffect.Test("NULL")) << idEffect;
     }
+}
+
+TEST_F(ShellRightButtonTest, APressHidesTheTargetHeadsPlayerMenu) {
+    CDlgPlayerMenu& menu = GetDlgTargetHead().m_dlgPlayerMenu;
+    menu.ShowWindow(1);
+    Press();
+    EXPECT_FALSE(menu.IsWindowVisible());
+    EXPECT_EQ(Casts(), 1u);
 }
 
 }  // namespace
