@@ -317,6 +317,9 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
     auto bagIconBack = [&]() {
         if (dwSource == GRID_ITEM_BAG && pSourceGrid) pSourceGrid->RestoreDragCell();
     };
+    auto iconBack = [&]() {
+        if (pSourceGrid) pSourceGrid->RestoreDragCell();
+    };
     CDlgMain& dlgMain = GetDlgMain();
 
     // The quick bars.
@@ -384,6 +387,73 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
     case 141:
     case 142:
         if (dwSource == dwTarget) g_bHoldingIcon = 0;
+        return;
+    case GRID_CREATURE_PACKAGE:
+        // The package's room for the storage and depot creatures comes with the hero's capacities.
+        if (dwSource == GRID_CREATURE_PACKAGE) iconBack();
+        g_bHoldingIcon = 0;
+        return;
+    case 63:
+        g_bHoldingIcon = 0;
+        if (dwSource == 63) PostCmd(1003, 0);
+        return;
+    case 64:
+        if (dwSource == 64) {
+            iconBack();
+            g_bHoldingIcon = 0;
+        } else if (dwSource == GRID_CREATURE_PACKAGE) {
+            CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 0);
+            g_bHoldingIcon = 0;
+            if (pItem && g_objHero.GetLevel() < pItem->m_ucReqLevel) {
+                HeldRefusal(10808);
+                PostCmd(1003, 0);
+                return;
+            }
+            CMyData data;
+            data["targetIDCFM"].SetInt(static_cast<int>(m_objHeld.dwKey));
+            PostCmdData1128(data, 100029);
+        }
+        return;
+    case 69:
+        if (dwSource == 69) {
+            iconBack();
+        } else if (dwSource != GRID_CREATURE_PACKAGE) {
+            HeldRefusal(110003);
+        }
+        g_bHoldingIcon = 0;
+        return;
+    case 70:
+        if (dwSource == 70) g_bHoldingIcon = 0;
+        return;
+    case 144:
+        if (dwSource == GRID_CREATURE_PACKAGE || dwSource == 63)
+            PostCmd(1003, 0);
+        else if (dwSource != 144)
+            HeldRefusal(110003);
+        g_bHoldingIcon = 0;
+        return;
+    case 145:
+    case 149: {
+        CItem* pItem = dwSource == 63 ? g_objHero.FindItem(m_objHeld.dwKey, 0) : nullptr;
+        if (dwTarget == 149 && pItem && pItem->TestProperty(64))
+            PostCmd(1197, 127310);
+        else if (!pItem || pItem->GetTypeID() / 100000 != 107)
+            HeldRefusal(140002);
+        g_bHoldingIcon = 0;
+        return;
+    }
+    case 253:
+    case 259:
+        if (dwSource == dwTarget) iconBack();
+        g_bHoldingIcon = 0;
+        return;
+    case 258:
+        g_bHoldingIcon = 0;
+        if (dwSource == 258 && pSourceGrid) {
+            const POINT ptDrop = pSourceGrid->GetDragPos();
+            pSourceGrid->SetCell(ptDrop.x, ptDrop.y, m_objHeld.idHeld, m_objHeld.dwDragState, 0);
+            pSourceGrid->SetCellKey(pSourceGrid->GetGridIndex(ptDrop.x, ptDrop.y), m_objHeld.dwKey);
+        }
         return;
     case 223:
     case 268:

@@ -401,7 +401,7 @@ void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int
         IRoleDataEx* roleDataEx = RoleDataQueryEx();
         const platform::data::CMonsterTypeInfo* monster = roleData ? roleData->QueryInfo10(item.m_dwGrowth) : nullptr;
         if (monster && roleDataEx && roleDataEx->QueryInfo25(static_cast<DWORD>(monster->nNameId))) {
-            int count = GetMonsterFace()->AddFace(static_cast<DWORD>(monster->nNameId), 0);
+            int count = GetMonsterFace()->GetFaceValue(static_cast<DWORD>(monster->nNameId), 0);
             if (count == -1) count = static_cast<int>(v.dwG1);
             const int target = static_cast<int>(v.dwG4);
             lines.AddText(142521, WHITE, {monster->strName.c_str()});

@@ -352,9 +352,9 @@ TEST_F(ItemTipTest, AKillCounterShowsItsMonsterTheKillsSinceItsStartAndTheTarget
         return std::string();
     };
     EXPECT_EQ(killed(), "Killed 0");  // no count held: the start count
-    GetMonsterFace()->SetFaceCount(77, 25);
+    GetMonsterFace()->SetFaceValue(77, 25);
     EXPECT_EQ(killed(), "Killed 15");
-    GetMonsterFace()->SetFaceCount(77, 90);
+    GetMonsterFace()->SetFaceValue(77, 90);
     EXPECT_EQ(killed(), "Killed 50");  // never past the target
     if (const char* out = std::getenv("VARNEL_KILLTIP_PNG")) {
         CMyShellDlg dlg;
@@ -368,7 +368,7 @@ TEST_F(ItemTipTest, AKillCounterShowsItsMonsterTheKillsSinceItsStartAndTheTarget
     EXPECT_FALSE(Has(Build(counter), "Target 50"));
     counter.m_dwGrowth = 3007;
     EXPECT_FALSE(Has(Build(counter), "Target 50"));
-    GetMonsterFace()->Clear();
+    GetMonsterFace()->ClearFaceValues();
 }
 
 }  // namespace

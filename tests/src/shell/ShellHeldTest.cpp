@@ -428,4 +428,65 @@ TEST_F(ShellHeldTest, SkillTargetsOfTheSecondBarAndTheFeatureGrids) {
     g_objHero.SetInteractRoleId(0);
 }
 
+TEST_F(ShellHeldTest, CreatureAndDepotGridsTakeOnlyWhatTheyHold) {
+    m_folder.Write("data/text/drops.txt", "10808\tlevel too low\n110003\tnot here\n140002\tnot a creature\n");
+    platform::data::ReloadDataLibraries();
+    CItem* pBagItem = Item(9700, 7000000);
+    CItem* pCreature = Item(9701, 10700000, 1);
+    const struct {
+        int nTarget;
+        DWORD dwSource;
+        DWORD dwKey;
+        int nHoldAfter;
+        const char* pszLine;  // red chat line, or ""
+        DWORD dwCmd;          // a command posted, or 0
+    } kCases[] = {
+        {69, 21, 9700, 0, "not here", 0},    {69, 69, 9701, 0, "", 0},           {144, 21, 9700, 0, "not here", 0},
+        {144, 63, 9701, 0, "", 1003},        {144, 144, 9701, 0, "", 0},         {145, 21, 9700, 0, "not a creature", 0},
+        {145, 63, 9701, 0, "", 0},           {149, 63, 9700, 0, "not a creature", 0}, {63, 63, 9701, 0, "", 1003},
+        {70, 21, 9700, 1, "", 0},            {70, 70, 9701, 0, "", 0},           {64, 21, 9700, 1, "", 0},
+        {64, 64, 9701, 0, "", 0},            {253, 253, 9701, 0, "", 0},         {259, 21, 9700, 0, "", 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "target " << c.nTarget << " source " << c.dwSource);
+        g_objHero.m_vecItemRequest.clear();
+        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
+        const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
+        g_bHoldingIcon = 1;
+        m_dlg.GetHeld().dwGridCode = c.dwSource;
+        m_dlg.GetHeld().dwKey = c.dwKey;
+        m_dlg.GetHeld().dwDragState = 0;
+        m_dlg.DropHeld(c.nTarget);
+        EXPECT_EQ(g_bHoldingIcon, c.nHoldAfter);
+        // None of these grids uses a bag item at the mouse.
+        EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+        if (c.pszLine[0]) {
+            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
+        }
+        if (c.dwCmd) {
+            EXPECT_EQ(Posted(c.dwCmd).size(), nCmds + 1);
+        }
+    }
+    // The second store: a creature above the hero's level is refused, else the store asks.
+    pCreature->m_ucReqLevel = 50;
+    g_objHero.SetLevel(49);
+    g_bHoldingIcon = 1;
+    m_dlg.GetHeld().dwGridCode = 61;
+    m_dlg.GetHeld().dwKey = 9701;
+    m_dlg.DropHeld(64);
+    EXPECT_EQ(CountChat("level too low"), 1u);
+    EXPECT_EQ(g_bHoldingIcon, 0);
+    EXPECT_TRUE(TakeConfirms().empty());
+    g_objHero.SetLevel(50);
+    g_bHoldingIcon = 1;
+    m_dlg.DropHeld(64);
+    EXPECT_EQ(g_bHoldingIcon, 0);
+    const auto confirms = TakeConfirms();
+    ASSERT_EQ(confirms.size(), 1u);
+    EXPECT_EQ(confirms[0].dwKind, 100029u);
+    EXPECT_EQ(confirms[0].nTarget, 9701);
+    g_objHero.SetLevel(0);
+    (void)pBagItem;
+}
+
 }  // namespace
