@@ -404,6 +404,9 @@ public:
     BOOL PlaySound3D(const char* name, int x, int y, int height, int range, int /*loop*/, int volume) override {
         return RoleDataStore().Play(name, true, x, y, height, range, volume);
     }
+    BOOL PlaySoundEx(const char* name, int /*value1*/, int /*value2*/) override {
+        return RoleDataStore().Play(name, false, 0, 0, 0, 0, 100);
+    }
     BOOL QueryInfo06(DWORD look) override {
         const CLookShadowInfo* r = RoleDataStore().shadows.Find(look);
         return r && r->nShadow != 0 ? TRUE : FALSE;

@@ -46,6 +46,9 @@ public:
     virtual int GetStateWord() { return m_nStateWord; }
     virtual void SetModeWord(int nValue) { m_nModeWord = nValue; }
     virtual int GetModeWord() { return m_nModeWord; }
+    // Which players a script hides (0 to 2, or 4).
+    void SetHidePlayerMode(int nMode) { m_nHidePlayerMode = nMode; }
+    int GetHidePlayerMode() const { return m_nHidePlayerMode; }
     virtual void SetHideNonPlayers(int bOn);
     virtual int GetHideNonPlayers();
     // TRUE when more than 9 roles of the current player set are other players.
@@ -78,6 +81,7 @@ private:
     int m_bHideNonPlayers;
     int m_nStateWord = 0;
     int m_nModeWord = 0;
+    int m_nHidePlayerMode = 0;
 };
 
 // The one manager, constructed on first use.

@@ -31,7 +31,7 @@ void CDlgContinuePrompt::SetText(const char* pszText) {
 }
 
 void CDlgContinuePrompt::OnContinue() {
-    if (!m_strStream.empty()) GetScriptStreamMgr()->Resume(m_strStream.c_str(), g_objHero.GetID());
+    if (!m_strStream.empty()) GetScriptStreamMgr()->ResumeScript(m_strStream.c_str(), g_objHero.GetID());
     ShowWindow(SW_HIDE);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/tasks/AutoPathManager.h"
 #include "views/FollowHelper.h"
 #include "views/ScreenView.h"
+#include "views/CameraController.h"
 #include "views/ScriptStreamMgr.h"
 
 namespace {
@@ -57,6 +58,7 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
         g_objScreenView.TakeOver();
     if (GetXiuzhenManager()->GetState() > 0) return FALSE;
     GetScriptStreamMgr()->DropStreams();
+    GetCameraController()->Reset();
     GetFollowHelper()->Reset();
     if (order.bStaged) ClearTrigger();
 

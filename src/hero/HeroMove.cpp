@@ -341,7 +341,7 @@ int CHero::SetCommand(const CommandInfo* pCmd, int nQueueOnly) {
         const ScriptTriggerInfo* pInfo = GetScriptStreamMgr()->GetTriggerTable().GetTrigger(static_cast<DWORD>(m_idTrigger));
         if (pInfo && pInfo->sStopType == 1) {
             SyncPos(FALSE);
-            GetScriptStreamMgr()->Stop(m_strScript.c_str(), GetID());
+            GetScriptStreamMgr()->EndScript(m_strScript.c_str(), GetID());
             CPlayer::ClearTrigger();
         }
     }

@@ -288,7 +288,7 @@ void CPlayer::UpdateEscorts() {
     if (m_mapEscort.empty() || !pMap || (!bWalking && cur.iType != 18))
         return;
     for (const auto& entry : m_mapEscort) {
-        CPlayer* pEscort = GetScriptStreamMgr()->GetScriptRole(entry.first);
+        CPlayer* pEscort = GetScriptStreamMgr()->FindScriptRole(entry.first);
         if (!pEscort)
             continue;
         const CEscort& escort = entry.second;

@@ -51,7 +51,7 @@ int CPlayer::PlayScript(const char* pszName, int nMode, int nExtraA, int nExtraB
     if (!pszName)
         return 0;
     m_strScript = pszName;
-    return GetScriptStreamMgr()->Play(pszName, nMode, 1, m_Info.id, 0, 0, nExtraA, nExtraB);
+    return GetScriptStreamMgr()->PlayScript(pszName, nMode, TRUE, m_Info.id, 0, 0, static_cast<WORD>(nExtraA), nExtraB);
 }
 
 BOOL CPlayer::IsScriptStepReady() {
@@ -82,7 +82,7 @@ BOOL CPlayer::IsTriggerBlocking() {
 void CPlayer::EndScript(int /*nIgnored*/, int nValue) {
     if (!FindPlayerTrigger(m_idTrigger))
         return;
-    GetScriptStreamMgr()->Stop(m_strScript.c_str(), m_Info.id);
+    GetScriptStreamMgr()->EndScript(m_strScript.c_str(), m_Info.id);
     m_nScriptEnd = nValue;
     m_idTrigger = 0;
     ClearTrigger();
@@ -90,5 +90,5 @@ void CPlayer::EndScript(int /*nIgnored*/, int nValue) {
 
 void CPlayer::OnScriptStepDone(int idTrigger, int nValue) {
     if (idTrigger != 0 && idTrigger == m_idTrigger)
-        GetScriptStreamMgr()->StepDone(m_Info.id, nValue);
+        GetScriptStreamMgr()->SetStreamSkipped(m_Info.id, nValue);
 }

@@ -799,6 +799,19 @@ public:
     // Effects on a part of the role view.
     void AddPartEffect(int nPart, const char* pszName);
     void DelPartEffect(int nPart, const char* pszName);
+    // Client scripts: the time before which the role's script commands wait,
+    // the look a role of kind 10 keeps, the body kind that suit ids add to,
+    // the shadow flag and the scale a script asks for.
+    DWORD m_dwScriptDelayTime = 0;
+    int m_nExtraLook = 0;
+    WORD m_usBodyKind = 0;
+    int m_nScriptShadow = 1;
+    int m_nScaleTarget[2] = {0, 0};
+    void SetShadow(int nFlag) { m_nScriptShadow = nFlag; }
+    void SetScaleTarget(int nValue, int nSpeed) {
+        m_nScaleTarget[0] = nValue;
+        m_nScaleTarget[1] = nSpeed;
+    }
     // Heights and the rise and land commands of flight.
     int GetCurHeight() const { return m_Info.nCurHeight; }
     int GetTargetHeight() const { return m_nTargetHeight; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ZrString.h"
 #include "platform/core/Types.h"
 
 struct ScriptTriggerInfo {
@@ -22,6 +23,18 @@ struct ScriptTriggerInfo {
     int nCoolDown = 0;
 };
 
+// One script line: "selector:word=arguments".
+struct ScriptLine {
+    int nRole = 0;
+    CZrString strCmd;
+    CZrString strArgs;
+};
+
+struct ScriptBlock {
+    int nBlock = 0;
+    std::vector<ScriptLine> vecLine;
+};
+
 class CScriptTriggerTable {
 public:
     // Reads the trigger file; FALSE when it does not open or a block is broken.
@@ -30,8 +43,26 @@ public:
     const ScriptTriggerInfo* GetTrigger(DWORD idTrigger) const;
     // Tests and tools put records in directly.
     void SetTrigger(DWORD idTrigger, const ScriptTriggerInfo& info) { m_mapTrigger[idTrigger] = info; }
-    void Clear() { m_mapTrigger.clear(); }
+    void Clear() {
+        m_mapTrigger.clear();
+        m_mapScript.clear();
+    }
+
+    // Reads "ini/scripts/<name>.dat" into the cache (TRUE at once when cached);
+    // a name that would leave the folder is refused as missing.
+    BOOL LoadScript(const char* pszName);
+    void UnloadScript(const char* pszName);
+    BOOL IsScriptLoaded(const char* pszName) const { return pszName && m_mapScript.count(pszName) != 0; }
+    // Lines of the first cached block whose number is the low 16 bits of nBlock.
+    int GetLineCount(const char* pszName, int nBlock) const;
+    const ScriptLine* GetLine(const char* pszName, int nBlock, int nIndex) const;
+
+    // A script name is a plain file name under "ini/scripts/".
+    static bool IsSafeScriptName(const char* pszName);
 
 private:
+    const ScriptBlock* FindBlock(const char* pszName, int nBlock) const;
+
     std::map<DWORD, ScriptTriggerInfo> m_mapTrigger;
+    std::map<std::string, std::vector<ScriptBlock>> m_mapScript;
 };

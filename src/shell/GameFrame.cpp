@@ -20,7 +20,9 @@
 #include "platform/ui/Input.h"
 #include "role/GamePlayerSet.h"
 #include "role/ScreenEffectManager.h"
+#include "scripts/ScriptSayHelloMgr.h"
 #include "views/ScreenView.h"
+#include "views/ScriptStreamMgr.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
 
@@ -80,6 +82,8 @@ void CMyShellDlg::GameProcess() {
     if (IsBattleMapOn())
         if (C3DBattleMap* pBattle = GetBattleMap()) pBattle->Process(0);
     if (pMap) pMap->Process(0);
+    GetScriptStreamMgr()->Process();
+    GetScriptSayHelloMgr()->Process();
     g_objScreenView.Process();
     if (IGameDataSet* pData = GameDataSetQuery()) pData->Process();
     GetScreenEffectManager()->Process();
@@ -128,6 +132,7 @@ void CMyShellDlg::GameShow(BOOL bDraw) {
     pMap->Show(m_bShowItemName || bShift ? 1 : 0);
     GetAttribTipManager()->Show();
     GetScreenEffectManager()->Show();
+    GetScriptSayHelloMgr()->Show();
     // After the mouse effects: the screen edge bars.
     if (CScreenEdgeBars* pBars = GetScreenEdgeBars()) pBars->Show();
     m_objScreenFader.Show();

@@ -19,7 +19,9 @@ protected:
     void SetUp() override {
         HeroTest::SetUp();
         GetScriptStreamMgr()->Reset();
-        m_folder.Write("ini/scripts/walk.dat", "[1]\n0:say=hello\n");
+        // Scripts of a turn of the owner in blocks 1 to 3.
+        const std::string strScript = testkit::Scramble("[1]\n0:Dir=1\n[2]\n0:Dir=2\n[3]\n0:Dir=3\n", GetScrambleSeed());
+        m_folder.Write("ini/scripts/walk.dat", strScript);
         for (int id : {501, 502, 601, 602, 701}) GetScriptStreamMgr()->GetTriggerTable().SetTrigger(id, Trigger());
         const std::string text =
             "[5]\nx=10\ny=10\ncx=3\ncy=3\nEventID=501\nLeaveEventID=502\nEventType=1\n"
@@ -36,6 +38,7 @@ protected:
         g_objHero.m_nRegionEvent = 0;
         g_objHero.m_idPendingTrigger = 0;
         GetScriptStreamMgr()->Reset();
+        GetScriptStreamMgr()->Process();  // the hero's stopped stream goes
         HeroTest::TearDown();
     }
     static ScriptTriggerInfo Trigger() {

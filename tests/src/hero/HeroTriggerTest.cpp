@@ -2,6 +2,8 @@
 // cool-down, the end requests and the broadcast message.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/ScrambledFile.h"
 #include "views/ScriptStreamMgr.h"
 #include "scripts/ScriptTriggerTable.h"
@@ -18,11 +20,14 @@ protected:
     void SetUp() override {
         HeroTest::SetUp();
         GetScriptStreamMgr()->Reset();
-        m_folder.Write("ini/scripts/walk.dat", "[1]\n0:say=hello\n");
-        m_folder.Write("ini/scripts/dance.dat", "[1]\n0:say=dance\n");
+        // Scripts of a turn of the owner in blocks 1 to 3.
+        const std::string strScript = testkit::Scramble("[1]\n0:Dir=1\n[2]\n0:Dir=2\n[3]\n0:Dir=3\n", GetScrambleSeed());
+        m_folder.Write("ini/scripts/walk.dat", strScript);
+        m_folder.Write("ini/scripts/dance.dat", strScript);
     }
     void TearDown() override {
         GetScriptStreamMgr()->Reset();
+        GetScriptStreamMgr()->Process();  // the hero's stopped stream goes
         HeroTest::TearDown();
     }
     static ScriptTriggerInfo Trigger(short sStopType = 1, int nCoolDown = 0, short sRandom = 100) {
@@ -118,7 +123,8 @@ TEST_F(HeroTriggerTest, EndRequestTriggersReportTheirEnd) {
         g_objHero.m_nScriptEnd = 1;
         const size_t nBefore = CountDataCommands(4027);
         EXPECT_FALSE(g_objHero.ExecTrigger(idEnd, 0, 0));
-        EXPECT_EQ(CountDataCommands(4027), nBefore + 1) << idEnd;
+        // The stopped stream reports trigger 506 and the request reports itself.
+        EXPECT_EQ(CountDataCommands(4027), nBefore + 2) << idEnd;
         EXPECT_EQ(g_objHero.m_idTrigger, 0u);
     }
 }

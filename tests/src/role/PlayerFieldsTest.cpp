@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "base/ScrambledFile.h"
 #include "hero/Hero.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "tests/src/role/RoleTestKit.h"
+#include "tests/support/ScrambledData.h"
 #include "views/ScriptStreamMgr.h"
 
 namespace {
@@ -13,7 +15,10 @@ namespace {
 class PlayerFieldsTest : public rolekit::RoleTest {
 protected:
     PlayerFieldsTest() { GetScriptStreamMgr()->Reset(); }
-    ~PlayerFieldsTest() override { GetScriptStreamMgr()->Reset(); }
+    ~PlayerFieldsTest() override {
+        GetScriptStreamMgr()->Reset();
+        GetScriptStreamMgr()->Process();
+    }
     CPlayer m_player;
 };
 
@@ -77,6 +82,9 @@ TEST_F(PlayerFieldsTest, CompanionsAndBoundRoles) {
 }
 
 TEST_F(PlayerFieldsTest, TriggersStartOneScriptAndNeverRestartIt) {
+    for (const char* pszName : {"only", "a", "b", "c"})
+        m_folder.Write(std::string("ini/scripts/") + pszName + ".dat",
+                       testkit::Scramble("[0]\n0:Dir=1\n[2]\n0:Dir=2\n", GetScrambleSeed()));
     CScriptTriggerTable& table = GetScriptStreamMgr()->GetTriggerTable();
     ScriptTriggerInfo only;
     only.nAmount = 1;
