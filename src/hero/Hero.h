@@ -853,10 +853,12 @@ public:
     // What the role drawing asks of the hero.
     // TRUE in the map whose creation id is the number of game text 220010.
     BOOL IsAllLifeBarMap(OBJID idDoc) const;
-    // The characters of the hero's own child clients.
+    // The characters of the user's other clients, kept in step with the
+    // process manager's list.
     BOOL IsOwnClientRole(OBJID idRole) const { return m_setOwnClientRole.count(idRole) != 0; }
-    void AddOwnClientRole(OBJID idRole) { m_setOwnClientRole.insert(idRole); }
-    void ClearOwnClientRoles() { m_setOwnClientRole.clear(); }
+    void AddClientRole(OBJID idRole) { m_setOwnClientRole.insert(idRole); }
+    void RemoveClientRole(OBJID idRole) { m_setOwnClientRole.erase(idRole); }
+    void ClearClientRoles() { m_setOwnClientRole.clear(); }
     // Green, white, red or black by the difference of the hero's level and the level.
     DWORD GetLevelColor(int nLevel) const;
     int GetHolySpiritType() const { return m_nHolySpiritType; }

@@ -40,6 +40,7 @@
 #include "shell/GameFrame.h"
 #include "views/LoginAnswerList.h"
 #include "shell/LoginStep.h"
+#include "shell/MyCopyDataMsg.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
@@ -55,6 +56,8 @@ namespace {
 
 // How long _STATUS_LOGIN waits for the game server's answer.
 constexpr DWORD kLoginWaitMs = 70000;
+// The shared window position record a child sends its main client.
+constexpr WORD kRecordExitPosition = 2028;
 constexpr DWORD kLoginTimeoutText = 110092;
 constexpr DWORD kAccountScreenText = 10051;
 constexpr DWORD kCmdShowRoleRegist = 3;
@@ -359,13 +362,23 @@ void CMyShellDlg::ShowStatusConfirmRestoreAccount() {
 
 void CMyShellDlg::ShowStatusExit() {
     DEBUG_TRY
+    GetDlgMain().SaveChatRecord();
     const char* pszNext = g_objLoginAnswer.GetNext();
     if (!pszNext) return;
     const std::string strText = pszNext;
     HideStateLoading();
     if (IsStateChildClient()) {
-        // A child client reports to its main client and ends there.
+        // A child client hands its main client the shared position, shows
+        // it, and ends.
         MessageBoxA(nullptr, strText.c_str(), "Error", MB_ICONSTOP);
+        CMProcessManager* pManager = CMProcessManager::Instance();
+        const POINT pos = GetKeyedDataMgr()->GetWindowPos();
+        CMyCommandMsg msg;
+        if (msg.Create(pManager->GetMainWnd(), kRecordExitPosition, static_cast<DWORD>(pos.x),
+                       static_cast<DWORD>(pos.y), 0))
+            msg.Send();
+        pManager->NotifyMain(pManager->GetMainWnd(), SW_SHOW);
+        pManager->ExitClient();
         return;
     }
     CDlgLogin& login = GetDlgLogin();

@@ -14,12 +14,15 @@
 #include "shell/MyCopyDataMsg.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
+#include "ui/activities/DlgMindCompete.h"
+#include "ui/system/DlgQuiz.h"
 #include <cstdlib>
 #include "gui/MyWnd.h"
 #include "messages/MsgRegister.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
 #include "platform/core/Files.h"
+#include "platform/core/Profile.h"
 #include "network/Network.h"
 #include "network/ServerLogin.h"
 #include "base/CrashGuard.h"
@@ -52,9 +55,26 @@ BOOL ParseCommandRecord(const char* pszLine, CCommandRecord& record) {
     return TRUE;
 }
 
+namespace {
+CMProcessManager* s_pProcessManager = nullptr;
+}  // namespace
+
 CMProcessManager* CMProcessManager::Instance() {
-    static CMProcessManager s_manager;
-    return &s_manager;
+    if (!s_pProcessManager) s_pProcessManager = new CMProcessManager;
+    return s_pProcessManager;
+}
+
+void CMProcessManager::Destroy() {
+    delete s_pProcessManager;
+    s_pProcessManager = nullptr;
+}
+
+void CMProcessManager::GetText16(char* pszBuf, size_t nSize) const {
+    if (pszBuf && nSize > 0) SafeStrCopy(pszBuf, static_cast<int>(nSize), m_cmdRecord.szText16);
+}
+
+BOOL CMProcessManager::IsAccountSetup() {
+    return GetPrivateProfileIntA("AccountSetup", "Type", 0, "ini/oem.dat") != 0;
 }
 
 void CMProcessManager::SetCommandRecord(const CCommandRecord& record) {
@@ -124,19 +144,42 @@ BOOL CMProcessManager::SendRegister(DWORD dwValue) {
 }
 
 void CMProcessManager::OnClientNotice(int nCode, HWND hWnd, DWORD idRole, const char* pszName) {
-    auto it = std::find_if(m_vecClient.begin(), m_vecClient.end(), [hWnd, idRole](const MP_CLIENT_ENTRY& e) {
-        return e.hWnd == hWnd || (idRole != 0 && e.idRole == idRole);
-    });
-    if (nCode == kNoticeClientGone) {
-        if (it != m_vecClient.end()) m_vecClient.erase(it);
+    constexpr DWORD kCmdChanged = 3723;
+    constexpr DWORD kCmdOrdered = 3727;
+    constexpr DWORD kStatePlayed = 1;
+    if (nCode == kNoticeAnnounced) {
+        auto it = std::find_if(m_vecClient.begin(), m_vecClient.end(),
+                               [hWnd](const MP_CLIENT_ENTRY& e) { return e.hWnd == hWnd; });
+        const bool bNew = it == m_vecClient.end();
+        if (bNew) it = m_vecClient.insert(m_vecClient.end(), MP_CLIENT_ENTRY{hWnd, 0, 0, ""});
+        it->dwLastTime = timeGetTime();
+        it->idRole = idRole;
+        SafeStrCopy(it->szName, sizeof it->szName, pszName ? pszName : "");
+        if (!bNew) return;
+        const MP_CLIENT_ENTRY entry = *it;
+        g_objHero.AddClientRole(idRole);
+        GetKeyedDataMgr()->SetRoleState(idRole, kStatePlayed);
+        PostCmd(kCmdChanged, 0);
+        SendListUpdate(CMyClientListMsg::KIND_REPLACE, entry.hWnd, nullptr);
+        SendListUpdate(CMyClientListMsg::KIND_UPDATE, entry.hWnd, &entry);
+        PostCmd(kCmdOrdered, 0);
         return;
     }
-    if (nCode != kNoticeKeepAlive && nCode != kNoticeAnnounced) return;
-    if (it == m_vecClient.end()) it = m_vecClient.insert(m_vecClient.end(), MP_CLIENT_ENTRY{hWnd, 0, idRole, ""});
-    it->hWnd = hWnd;
-    it->idRole = idRole;
-    it->dwLastTime = timeGetTime();
-    if (pszName) SafeStrCopy(it->szName, sizeof it->szName, pszName);
+    auto it = std::find_if(m_vecClient.begin(), m_vecClient.end(), [hWnd, idRole](const MP_CLIENT_ENTRY& e) {
+        return (hWnd && e.hWnd == hWnd) || (idRole != 0 && e.idRole == idRole);
+    });
+    if (it == m_vecClient.end()) return;
+    if (nCode == kNoticeKeepAlive) {
+        it->dwLastTime = timeGetTime();
+    } else if (nCode == kNoticeClientGone) {
+        const MP_CLIENT_ENTRY entry = *it;
+        m_vecClient.erase(it);
+        GetKeyedDataMgr()->SetRoleState(entry.idRole, 0);
+        SendListUpdate(CMyClientListMsg::KIND_REMOVE, entry.hWnd, &entry);
+        g_objHero.RemoveClientRole(entry.idRole);
+        PostCmd(kCmdChanged, 0);
+        PostCmd(kCmdOrdered, 0);
+    }
 }
 
 const MP_CLIENT_ENTRY* CMProcessManager::GetAccount(int nIndex) const {
@@ -157,6 +200,9 @@ void CMProcessManager::ShowClient(int nShowCmd) {
     if (dlg.GetSafeHwnd()) dlg.ShowWindow(nCmd);
     g_pMyWnd->ShowWindow(nCmd);
     if (nShowCmd == SW_SHOW) BringToFront();
+    if (CDlgMindCompete* pContest = GetDlgMindCompete()) pContest->ShowWindow(nShowCmd);
+    if (CDlgQuizPage* pPage = GetDlgQuiz().GetSecondPage()) pPage->ShowWindow(nShowCmd);
+    if (CDlgQuizPage* pPage = GetDlgPictureQuestion().GetSecondPage()) pPage->ShowWindow(nShowCmd);
 }
 
 void CMProcessManager::BringToFront() {
@@ -212,6 +258,7 @@ void CMProcessManager::Reset() {
     m_nLogging = 0;
     if (!g_objHero.IsRecordKept()) m_cmdRecord = CCommandRecord();
     m_vecClient.clear();
+    g_objHero.ClearClientRoles();
 }
 
 // --- switching the visible client, the timers and the keep-alive ---------
@@ -362,6 +409,7 @@ void CMProcessManager::KeepAlive() {
                 CMyClientListMsg list;
                 if (list.Create(other.hWnd, CMyClientListMsg::KIND_REMOVE, 1, &entry)) list.Send();
             }
+            g_objHero.RemoveClientRole(entry.idRole);
             PostCmd(kCmdListChanged, 0);
         }
     } else if (HWND hMain = GetMainWnd()) {
@@ -401,6 +449,7 @@ void CMProcessManager::AddOrTouch(const MP_CLIENT_ENTRY& entry) {
         return;
     }
     m_vecClient.push_back(entry);
+    g_objHero.AddClientRole(entry.idRole);
     PostCmd(kListChangedCmd, 0);
 }
 
@@ -409,6 +458,7 @@ void CMProcessManager::RemoveById(DWORD idRole) {
                            [idRole](const MP_CLIENT_ENTRY& e) { return e.idRole == idRole; });
     if (it == m_vecClient.end()) return;
     m_vecClient.erase(it);
+    g_objHero.RemoveClientRole(idRole);
     PostCmd(kListChangedCmd, 0);
 }
 

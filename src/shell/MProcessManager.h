@@ -68,6 +68,8 @@ struct MP_CLIENT_ENTRY {
 class CMProcessManager {
 public:
     static CMProcessManager* Instance();
+    // Deletes the manager at exit; the next Instance makes a fresh one.
+    static void Destroy();
 
     // 1 in a child client, 2 in the second child mode, else 0.
     int GetMode() const { return m_nMode; }
@@ -79,8 +81,10 @@ public:
     // The show command of this client's windows: 5 shown (the default), 0 hidden.
     void SetShowCmd(int nShowCmd) { m_usShowCmd = static_cast<WORD>(nShowCmd); }
     int GetShowCmd() const { return m_usShowCmd; }
-    // A notice about another client (2001 keep-alive, 2021 announced, 2022
-    // gone) with its frame window, role id and name.
+    // A notice about another client with its frame window, role id and name:
+    // 2021 adds or updates the window's entry (a new one is told to the hero,
+    // to the keyed data table and to every client); 2022 removes the entry
+    // of the window or the role; 2001 refreshes its time.
     void OnClientNotice(int nCode, HWND hWnd, DWORD idRole, const char* pszName);
     // The client list: every known client (frame window, last heard, role id, name).
     int GetAccountCount() const { return static_cast<int>(m_vecClient.size()); }
@@ -88,12 +92,23 @@ public:
     // Shows or hides the title bar, the main window and the frame with the
     // low 16 bits of the show command; nothing without a frame window. Shown
     // (5), the client first goes to the shared window position and then to
-    // the front.
+    // the front. The quiz contest window and the second pages of the quiz
+    // and the picture question follow when they exist.
     void ShowClient(int nShowCmd);
     // The child's start: keeps its command line's record and takes the game
     // server's address, port and session value for the connection.
     void SetCommandRecord(const CCommandRecord& record);
     const CCommandRecord& GetCommandRecord() const { return m_cmdRecord; }
+    // SetCommandRecord again with the kept record.
+    void ReapplyCommandRecord() { SetCommandRecord(CCommandRecord(m_cmdRecord)); }
+    // The command record's fields 14 and 15, and a bounded copy of field 16.
+    void GetFields1415(int& nField14, int& nField15) const {
+        nField14 = m_cmdRecord.nField14;
+        nField15 = m_cmdRecord.nField15;
+    }
+    void GetText16(char* pszBuf, size_t nSize) const;
+    // "ini/oem.dat" [AccountSetup] Type is not 0.
+    static BOOL IsAccountSetup();
     // Connects the child to its game server (30 s at most); on failure the
     // main client hears 2002 with 240220 and this client ends, FALSE.
     BOOL ConnectChild();

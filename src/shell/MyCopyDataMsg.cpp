@@ -319,9 +319,8 @@ CMyCopyDataMsg* CMyCopyDataMsg::CreateFromBlock(const char* pBlock, DWORD dwSize
 void CMyLoginTextMsg::Process(int) {
     // Only the main client or a listed client may rewrite the command line.
     if (!CMProcessManager::Instance()->IsTrustedSender(CopyDataHandle(GetSender()))) return;
-    const char* pszOem = "ini/oem.dat";
-    if (GetPrivateProfileIntA("AccountSetup", "Type", 0, pszOem) == 0) return;
-    if (GetPrivateProfileIntA("Oem", "Id", 0, pszOem) == 1009) return;
+    if (!CMProcessManager::IsAccountSetup()) return;
+    if (GetPrivateProfileIntA("Oem", "Id", 0, "ini/oem.dat") == 1009) return;
     CWinApp* pApp = AfxGetApp();
     if (!pApp) return;
     const std::string strLine = CopyDataText(m_bufMsg + 16, 64) + " " + CopyDataText(m_bufMsg + 80, 256) + " " +

@@ -362,6 +362,7 @@ void CMyShellApp::DestroySingletons() {
     DestroyAttribTipManager();
     DestroyScreenPictureList();
     DestroyZrLogic();
+    CMProcessManager::Destroy();
 }
 
 int CMyShellApp::GetPlayCount() {
@@ -373,8 +374,7 @@ int CMyShellApp::GetPlayCount() {
 void CMyShellApp::OpenExitPage() {
     if (timeGetTime() - g_dwStartTime >= kExitPageRunLimit) return;
     if (!GetKeyedDataMgr()->IsMainClient()) return;
-    const int nType = static_cast<int>(GetPrivateProfileIntA("AccountSetup", "Type", 0, "ini/oem.dat"));
-    if (nType != 0) {
+    if (CMProcessManager::IsAccountSetup()) {
         char szAddress[256] = "";
         GetPrivateProfileStringA("ExitLink", "Address", "", szAddress, sizeof szAddress, "ini/oem.dat");
         if (szAddress[0] && std::strcmp(szAddress, "null") != 0) OpenWebPage(szAddress);

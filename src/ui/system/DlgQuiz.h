@@ -2,7 +2,19 @@
 // reset and hiding of a return to the login screen.
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Types.h"
+
+// The second page of the quiz or the picture question; made with its window.
+class CDlgQuizPage {
+public:
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+    BOOL IsWindowVisible() const { return m_bVisible; }
+
+private:
+    BOOL m_bVisible = FALSE;
+};
 
 class CDlgQuiz {
 public:
@@ -11,9 +23,16 @@ public:
     // Resets the quiz and its child quizzes.
     void Reset() { ++m_nResets; }
     int m_nResets = 0;
+    // Null until the page is made.
+    CDlgQuizPage* GetSecondPage() { return m_pSecondPage.get(); }
+    CDlgQuizPage& CreateSecondPage() {
+        if (!m_pSecondPage) m_pSecondPage = std::make_unique<CDlgQuizPage>();
+        return *m_pSecondPage;
+    }
 
 private:
     BOOL m_bVisible = FALSE;
+    std::unique_ptr<CDlgQuizPage> m_pSecondPage;
 };
 
 class CDlgPictureQuestion {
@@ -22,10 +41,16 @@ public:
     BOOL IsWindowVisible() const { return m_bVisible; }
     void SetState(int nState) { m_nState = nState; }
     int GetState() const { return m_nState; }
+    CDlgQuizPage* GetSecondPage() { return m_pSecondPage.get(); }
+    CDlgQuizPage& CreateSecondPage() {
+        if (!m_pSecondPage) m_pSecondPage = std::make_unique<CDlgQuizPage>();
+        return *m_pSecondPage;
+    }
 
 private:
     BOOL m_bVisible = FALSE;
     int m_nState = 0;
+    std::unique_ptr<CDlgQuizPage> m_pSecondPage;
 };
 
 CDlgQuiz& GetDlgQuiz();

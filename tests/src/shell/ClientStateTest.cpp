@@ -13,6 +13,10 @@
 #include "views/LoginAnswerList.h"
 #include "shell/LoginCallback.h"
 #include "shell/LoginStep.h"
+#include "shell/MProcessManager.h"
+#include "hero/KeyedDataMgr.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Window.h"
 #include "shell/MyShellApp.h"
 #include "tests/support/LoopbackPeer.h"
 #include "ui/system/DlgConfirm.h"
@@ -158,6 +162,41 @@ TEST_F(ClientStateMachineTest, TheExitStateWaitsForItsText) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].strText, "server closed");
     EXPECT_TRUE(GetDlgLogin().IsWindowVisible());
+}
+
+TEST_F(ClientStateMachineTest, AChildAtItsExitStateHandsItsMainClientThePositionAndEnds) {
+    // The main client's frame window: records and notices.
+    std::vector<std::vector<DWORD>> seen;
+    HWND hMain = platform::ui::CreateWindowHandle([&seen](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_MPROCESS_NOTIFY) seen.push_back({1130, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
+        if (message == WM_COPYDATA) {
+            const auto* p = static_cast<const unsigned char*>(reinterpret_cast<const COPYDATASTRUCT*>(lParam)->lpData);
+            auto dword = [p](int at) { return static_cast<DWORD>(p[at] | (p[at + 1] << 8) | (p[at + 2] << 16) | (p[at + 3] << 24)); };
+            seen.push_back({static_cast<DWORD>(p[2] | (p[3] << 8)), static_cast<DWORD>(p[16] | (p[17] << 8)), dword(20), dword(24)});
+        }
+        return 1;
+    });
+    CCommandRecord record;
+    record.dwMainWnd = static_cast<DWORD>(reinterpret_cast<uintptr_t>(hMain));
+    CMProcessManager::Instance()->SetCommandRecord(record);
+    GetKeyedDataMgr()->SetMainClient(FALSE);
+    GetKeyedDataMgr()->SetWindowPos(120, 48);
+    g_nStatus = _STATUS_EXIT;
+    g_objLoginAnswer.AddText("kicked", 0);
+    FrameAfter(20);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].strText, "kicked");
+    EXPECT_EQ(Boxes()[0].strCaption, "Error");
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (std::vector<DWORD>{1001, 2028, 120, 48}));
+    EXPECT_EQ(seen[1], (std::vector<DWORD>{1130, 2024, 5}));
+    // The child ended.
+    EXPECT_EQ(g_pShellDlg, nullptr);
+    EXPECT_TRUE(platform::ui::QuitPosted());
+    GetKeyedDataMgr()->SetMainClient(TRUE);
+    GetKeyedDataMgr()->SetWindowPos(0, 0);
+    CMProcessManager::Instance()->SetCommandRecord(CCommandRecord());
+    DestroyWindow(hMain);
 }
 
 TEST_F(ClientStateMachineTest, ABoundAccountIsOfferedTheBindingTool) {

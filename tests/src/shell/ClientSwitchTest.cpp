@@ -72,11 +72,15 @@ protected:
             return 1;
         });
         m_windows.push_back(h);
+        m_received.push_back(&into);
         return h;
     }
+    // A listed client; what its announcement sent and posted is dropped.
     HWND AddClient(Received& into, DWORD idRole) {
         HWND h = Window(into);
         CMProcessManager::Instance()->OnClientNotice(2021, h, idRole, "alt");
+        for (Received* p : m_received) p->records.clear();
+        AllPostedToMain();
         return h;
     }
     size_t PostedToMain(DWORD dwCmd, DWORD dwData) {
@@ -103,6 +107,7 @@ protected:
     Received m_main;
     HWND m_hMain = nullptr;
     std::vector<HWND> m_windows;
+    std::vector<Received*> m_received;
 };
 
 TEST_F(ClientSwitchTest, ARequestSendsThePositionToEveryClientAndAsksTheTarget) {
@@ -215,6 +220,94 @@ TEST_F(ClientSwitchTest, TheKeepAliveDropsAClientSilentForMoreThan120000Ms) {
     EXPECT_EQ(fresh.notices[0].first, 2001u);
     (void)hLate;
     EXPECT_TRUE(pMgr->IsKeepAliveRunning());
+}
+
+TEST_F(ClientSwitchTest, AnAnnouncedClientIsToldToAllAndAGoneOneIsRemovedFromAll) {
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    KEYED_ROLE_INFO info;
+    info.idRole = 1000002;
+    GetKeyedDataMgr()->AddRole(info);
+    Received first, second;
+    HWND hFirst = AddClient(first, 1000001);
+    HWND hSecond = Window(second);
+    pMgr->OnClientNotice(2021, hSecond, 1000002, "Second");
+    ASSERT_EQ(pMgr->GetAccountCount(), 2);
+    EXPECT_TRUE(g_objHero.IsOwnClientRole(1000002));
+    EXPECT_EQ(GetKeyedDataMgr()->FindRole(1000002)->dwState, 1u);
+    // The newcomer gets the whole list, the others the new entry.
+    ASSERT_EQ(second.records.size(), 1u);
+    EXPECT_EQ(second.records[0], (std::vector<DWORD>{1003, 1, 2}));
+    ASSERT_EQ(first.records.size(), 1u);
+    EXPECT_EQ(first.records[0], (std::vector<DWORD>{1003, 2, 1}));
+    EXPECT_EQ(AllPostedToMain(), (std::vector<std::pair<DWORD, DWORD>>{{3723, 0}, {3727, 0}}));
+
+    // Announced again: its name and time only.
+    m_clock.Advance(300);
+    pMgr->OnClientNotice(2021, hSecond, 1000002, "Renamed");
+    EXPECT_STREQ(pMgr->FindById(1000002)->szName, "Renamed");
+    EXPECT_EQ(pMgr->FindById(1000002)->dwLastTime, timeGetTime());
+    EXPECT_EQ(second.records.size(), 1u);
+    EXPECT_TRUE(AllPostedToMain().empty());
+
+    // A keep-alive by role id (the notice has no window) refreshes; an
+    // unknown one adds nothing.
+    m_clock.Advance(300);
+    pMgr->OnClientNotice(2001, nullptr, 1000001, "");
+    EXPECT_EQ(pMgr->FindById(1000001)->dwLastTime, timeGetTime());
+    pMgr->OnClientNotice(2001, nullptr, 1000009, "");
+    EXPECT_EQ(pMgr->GetAccountCount(), 2);
+
+    // Gone by role id: removed, forgotten, and the others hear the removal.
+    pMgr->OnClientNotice(2022, nullptr, 1000002, "");
+    ASSERT_EQ(pMgr->GetAccountCount(), 1);
+    EXPECT_EQ(pMgr->GetAccount(0)->hWnd, hFirst);
+    EXPECT_FALSE(g_objHero.IsOwnClientRole(1000002));
+    EXPECT_EQ(GetKeyedDataMgr()->FindRole(1000002)->dwState, 0u);
+    ASSERT_EQ(first.records.size(), 2u);
+    EXPECT_EQ(first.records[1], (std::vector<DWORD>{1003, 3, 1}));
+    EXPECT_EQ(second.records.size(), 1u);
+    EXPECT_EQ(AllPostedToMain(), (std::vector<std::pair<DWORD, DWORD>>{{3723, 0}, {3727, 0}}));
+    // Gone twice: nothing more.
+    pMgr->OnClientNotice(2022, hSecond, 0, "");
+    EXPECT_TRUE(AllPostedToMain().empty());
+    GetKeyedDataMgr()->ClearRoles();
+    pMgr->Reset();
+    EXPECT_FALSE(g_objHero.IsOwnClientRole(1000001));
+}
+
+TEST_F(ClientSwitchTest, TheCommandRecordGettersAndTheAccountSetupSwitch) {
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    CCommandRecord record;
+    ASSERT_TRUE(ParseCommandRecord("2 4242 0 0 77 127.0.0.1 5816 9 3 1000001 Abc 1 1020 14 15 "
+                                   "abcdefghijklmnopqrstuvwxyz 0",
+                                   record));
+    pMgr->SetCommandRecord(record);
+    int n14 = 0, n15 = 0;
+    pMgr->GetFields1415(n14, n15);
+    EXPECT_EQ(n14, 14);
+    EXPECT_EQ(n15, 15);
+    char szShort[8];
+    pMgr->GetText16(szShort, sizeof szShort);
+    EXPECT_STREQ(szShort, "abcdefg");
+    // Reapplied: the kept record's index and logging come back.
+    g_nChildIndex = 0;
+    pMgr->SetLogging(0);
+    pMgr->ReapplyCommandRecord();
+    EXPECT_EQ(g_nChildIndex, 3);
+    EXPECT_EQ(pMgr->GetLogging(), 1);
+    g_nChildIndex = 0;
+
+    EXPECT_FALSE(CMProcessManager::IsAccountSetup());
+    m_folder.Write("ini/oem.dat", "[AccountSetup]\nType=2\n");
+    EXPECT_TRUE(CMProcessManager::IsAccountSetup());
+    m_folder.Write("ini/oem.dat", "[AccountSetup]\nType=0\n");
+    EXPECT_FALSE(CMProcessManager::IsAccountSetup());
+
+    // Destroyed, the next use starts from a fresh manager.
+    CMProcessManager::Destroy();
+    pMgr = CMProcessManager::Instance();
+    EXPECT_EQ(pMgr->GetCommandRecord().nField14, 0);
+    EXPECT_EQ(pMgr->GetAccountCount(), 0);
 }
 
 TEST_F(ClientSwitchTest, TheListRecordReplacesAddsAndRemovesEntries) {

@@ -17,6 +17,9 @@
 #include "platform/ui/WindowAttributes.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
+#include "shell/MProcessManager.h"
+#include "ui/activities/DlgMindCompete.h"
+#include "ui/system/DlgQuiz.h"
 #include "tests/support/ShellKit.h"
 
 namespace {
@@ -99,6 +102,22 @@ TEST(StartUpTest, LauncherStartMakesTheFrameAndShowsItsWindows) {
         EXPECT_TRUE(IsWindowVisible(dlg.m_dlgTitleBar.GetSafeHwnd()));
         EXPECT_FALSE(IsTopmost(g_pMyWnd->GetSafeHwnd()));
         EXPECT_NE('\0', g_szMachineId[0]);
+        // Hidden and shown again with the client: the frame, the main window,
+        // the title bar, the quiz contest and the quiz pages that exist.
+        CDlgMindCompete* pContest = CreateDlgMindCompete();
+        CDlgQuizPage& quizPage = GetDlgQuiz().CreateSecondPage();
+        ASSERT_EQ(GetDlgPictureQuestion().GetSecondPage(), nullptr);
+        CMProcessManager::Instance()->ShowClient(0);
+        EXPECT_FALSE(IsWindowVisible(g_pMyWnd->GetSafeHwnd()));
+        EXPECT_FALSE(IsWindowVisible(dlg.m_dlgTitleBar.GetSafeHwnd()));
+        EXPECT_FALSE(pContest->IsWindowVisible());
+        EXPECT_FALSE(quizPage.IsWindowVisible());
+        CMProcessManager::Instance()->ShowClient(5);
+        EXPECT_TRUE(IsWindowVisible(g_pMyWnd->GetSafeHwnd()));
+        EXPECT_TRUE(IsWindowVisible(dlg.GetSafeHwnd()));
+        EXPECT_TRUE(pContest->IsWindowVisible());
+        EXPECT_TRUE(quizPage.IsWindowVisible());
+        EXPECT_EQ(GetForegroundWindow(), g_pMyWnd->GetSafeHwnd());
         // A frame from the idle step reaches the main window.
         g_dwLastFrameTime = timeGetTime() - 20;
         EXPECT_TRUE(app.OnIdle(0));
