@@ -6,12 +6,29 @@
 #include <vector>
 
 #include "base/GameTextFormat.h"
+#include "chat/ChatRecordStore.h"
+#include "platform/core/Clock.h"
 #include "hero/Hero.h"
 #include "map/LeaveMsg.h"
 #include "social/LeaveMsgManager.h"
 
 namespace {
 constexpr DWORD kLeaveMsgChannel = 2110;
+constexpr DWORD kNewsChannel = 2018;
+
+// Every line but the news line goes into this week's chat history: notices
+// (2005) and broadcasts (2011) as system records.
+void RecordLine(const CChatLine& line) {
+    if (line.dwChannel == kNewsChannel) return;
+    ChatRecord record;
+    record.nTime = static_cast<int>(platform::clock::Now());
+    record.nChannel = static_cast<int>(line.dwChannel);
+    record.strSender = line.strSender;
+    record.strReceiver = line.strReceiver;
+    record.strMsg = line.strText;
+    const BOOL bSystem = line.dwChannel == 2005 || line.dwChannel == 2011;
+    GetChatRecordStore()->AddRecord(&record, bSystem, 0);
+}
 }  // namespace
 
 void CChatMsgManager::AddMsg(const char* pszText, DWORD dwChannel, DWORD dwColor, DWORD /*dwFlags*/,
@@ -20,6 +37,7 @@ void CChatMsgManager::AddMsg(const char* pszText, DWORD dwChannel, DWORD dwColor
         return;
     TrimLines();
     m_vecLine.push_back(CChatLine{pszText, dwChannel, dwColor, pszSender ? pszSender : "", ""});
+    RecordLine(m_vecLine.back());
 }
 
 void CChatMsgManager::QueueMsgById(DWORD idText, DWORD dwChannel, DWORD dwColor) {
@@ -55,6 +73,7 @@ int CChatMsgManager::BuildLinkLine(const char* pszSender, const char* pszReceive
     TrimLines();
     m_vecLine.push_back(
         CChatLine{pszWords, dwChannel, dwColor, pszSender ? pszSender : "", pszReceiver ? pszReceiver : ""});
+    RecordLine(m_vecLine.back());
     if (dwChannel == kLeaveMsgChannel && pszSender && std::strcmp(pszSender, g_objHero.GetName()) != 0)
         KeepLeaveMsg(pszSender, pszWords, pszEmotion);
     return 1;

@@ -15,6 +15,7 @@
 #include "login/DlgLogin.h"
 #include "messages/ArmorLook.h"
 #include "messages/CharacterFolder.h"
+#include "chat/ChatRecordStore.h"
 #include "messages/MsgAction.h"
 #include "messages/MsgReader.h"
 #include "messages/MsgUserAttrib.h"
@@ -144,6 +145,7 @@ void CMsgUserInfo::Process(void*) {
     IChaterInfoMgr* pChater = ChaterInfoMgrQuery();
     pChater->SetUserFolder(szFolder);
     pChater->ApplyUserFolder();
+    OpenChatRecordStore();
 
     hero.QueryServerTime(0);
     CMsgAction msg;

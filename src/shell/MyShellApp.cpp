@@ -49,6 +49,7 @@
 #include "platform/ui/Messages.h"
 #include "role/GameUI.h"
 #include "shell/MProcessManager.h"
+#include "chat/ChatRecordStore.h"
 #include "shell/MyShellDlg.h"
 
 CMyShellApp theApp;
@@ -359,6 +360,7 @@ void CMyShellApp::DestroySingletons() {
     DestroyGameUI();
     DestroyInfoIconBar();
     DestroyScreenEffect();
+    DestroyChatRecordStore();
     DestroyAttribTipManager();
     DestroyScreenPictureList();
     DestroyZrLogic();

@@ -1,0 +1,148 @@
+#include "items/SqliteDB.h"
+
+#include <sqlite3.h>
+
+#include "base/DebugLog.h"
+
+namespace {
+
+std::function<void(const std::string&)>& StatementTrace() {
+    static std::function<void(const std::string&)> s_trace;
+    return s_trace;
+}
+
+const std::string kNoCell;
+
+}  // namespace
+
+const std::string& SqliteTable::Cell(int nRowIndex, int nColumnIndex) const {
+    if (nRowIndex < 0 || nRowIndex >= nRow || nColumnIndex < 0 || nColumnIndex >= nColumn) return kNoCell;
+    const size_t nAt = static_cast<size_t>(nRowIndex + 1) * static_cast<size_t>(nColumn) + static_cast<size_t>(nColumnIndex);
+    return nAt < vecResult.size() ? vecResult[nAt] : kNoCell;
+}
+
+void CSqliteDB::SetStatementTrace(std::function<void(const std::string&)> trace) { StatementTrace() = std::move(trace); }
+
+bool CSqliteDB::Open(const std::string& strFile, int nBusyWaitMs) {
+    CloseIfOpen();
+    m_bClosed = FALSE;
+    m_strFile = strFile;
+    m_strError.clear();
+    if (sqlite3_open_v2(strFile.c_str(), &m_pDB, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        m_strError = m_pDB ? sqlite3_errmsg(m_pDB) : "out of memory";
+        Close();
+        return false;
+    }
+    sqlite3_busy_timeout(m_pDB, nBusyWaitMs > 0 ? nBusyWaitMs : 0);
+    // The first read finds a file that is no database, or one locked by
+    // another connection.
+    sqlite3_stmt* pStmt = Prepare("PRAGMA schema_version", {});
+    const int nResult = pStmt ? sqlite3_step(pStmt) : SQLITE_ERROR;
+    if (pStmt) sqlite3_reset(pStmt);
+    if (nResult != SQLITE_ROW) {
+        m_strError = sqlite3_errmsg(m_pDB);
+        Close();
+        return false;
+    }
+    return true;
+}
+
+sqlite3_stmt* CSqliteDB::Prepare(const std::string& strSql, const SqliteParams& params) {
+    if (!m_pDB || m_bClosed) return nullptr;
+    sqlite3_stmt*& pStmt = m_mapStmt[strSql];
+    if (!pStmt && sqlite3_prepare_v2(m_pDB, strSql.c_str(), static_cast<int>(strSql.size()), &pStmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(pStmt);
+        pStmt = nullptr;
+        m_mapStmt.erase(strSql);
+        return nullptr;
+    }
+    if (StatementTrace()) StatementTrace()(strSql);
+    if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(pStmt)) {
+        m_strError = "wrong number of values";
+        return nullptr;
+    }
+    for (size_t i = 0; i < params.size(); ++i) {
+        const int nAt = static_cast<int>(i) + 1;
+        const SqliteValue& value = params[i];
+        const int nBind = value.bText ? sqlite3_bind_text(pStmt, nAt, value.strValue.data(),
+                                                          static_cast<int>(value.strValue.size()), SQLITE_TRANSIENT)
+                                      : sqlite3_bind_int64(pStmt, nAt, value.nValue);
+        if (nBind != SQLITE_OK) {
+            sqlite3_clear_bindings(pStmt);
+            return nullptr;
+        }
+    }
+    return pStmt;
+}
+
+int CSqliteDB::Run(const std::string& strSql, const SqliteParams& params, SqliteTable* pTable) {
+    sqlite3_stmt* pStmt = Prepare(strSql, params);
+    if (!pStmt) {
+        Fail(strSql);
+        return -1;
+    }
+    int nResult;
+    bool bNames = false;
+    while ((nResult = sqlite3_step(pStmt)) == SQLITE_ROW) {
+        if (!pTable) continue;
+        const int nColumns = sqlite3_column_count(pStmt);
+        if (!bNames) {
+            pTable->nColumn = nColumns;
+            for (int c = 0; c < nColumns; ++c) {
+                const char* pszName = sqlite3_column_name(pStmt, c);
+                pTable->vecResult.emplace_back(pszName ? pszName : "");
+            }
+            bNames = true;
+        }
+        for (int c = 0; c < nColumns; ++c) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(pStmt, c));
+            pTable->vecResult.emplace_back(p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(pStmt, c))) : "");
+        }
+        ++pTable->nRow;
+    }
+    const bool bDone = nResult == SQLITE_DONE;
+    if (!bDone) m_strError = sqlite3_errmsg(m_pDB);
+    sqlite3_reset(pStmt);
+    sqlite3_clear_bindings(pStmt);
+    if (!bDone) {
+        Fail(strSql);
+        return -1;
+    }
+    return 0;
+}
+
+void CSqliteDB::Fail(const std::string& strSql) {
+    if (m_pDB && m_strError.empty()) m_strError = sqlite3_errmsg(m_pDB);
+    // The statement texts are fixed: no outside text reaches the log here.
+    LogMsgLimited("sqlite", 0, "sqlite: \"%.80s\" failed on %.200s: %.200s", strSql.c_str(), m_strFile.c_str(),
+                  m_strError.c_str());
+}
+
+int CSqliteDB::Exec(const std::string& strSql, const SqliteParams& params) {
+    m_strError.clear();
+    return Run(strSql, params, nullptr);
+}
+
+SqliteTable* CSqliteDB::GetTable(const std::string& strSql, const SqliteParams& params) {
+    delete m_pTable;
+    m_pTable = new SqliteTable;
+    m_strError.clear();
+    return Run(strSql, params, m_pTable) == 0 ? m_pTable : nullptr;
+}
+
+bool CSqliteDB::Close() {
+    m_bClosed = TRUE;
+    delete m_pTable;
+    m_pTable = nullptr;
+    for (auto& entry : m_mapStmt) sqlite3_finalize(entry.second);
+    m_mapStmt.clear();
+    const int nResult = m_pDB ? sqlite3_close(m_pDB) : SQLITE_OK;
+    if (nResult == SQLITE_BUSY) return false;
+    m_pDB = nullptr;
+    return true;
+}
+
+BOOL CSqliteDB::CloseIfOpen() {
+    if (m_bClosed) return m_bClosed;
+    return Close() ? TRUE : FALSE;
+}
