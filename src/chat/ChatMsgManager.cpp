@@ -1,5 +1,6 @@
 #include "chat/ChatMsgManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -119,12 +120,38 @@ BOOL CChatMsgManager::IsTalkChannel(DWORD dwChannel) {
            (dwChannel >= 2023 && dwChannel <= 2025) || dwChannel == 2110 || dwChannel == 2207;
 }
 
-BOOL CChatMsgManager::IsBlocked(const char* pszName) const {
-    return !pszName || m_setBlocked.count(pszName) != 0;
+void CChatMsgManager::AddIgnoreName(const char* pszName, int nValue) {
+    constexpr DWORD kTextAlreadyIgnored = 20001;
+    if (!pszName || !pszName[0]) return;
+    for (const CIgnoreName& entry : m_vecIgnore) {
+        if (entry.strName != pszName) continue;
+        AddMsgById(kTextAlreadyIgnored, 2005, 0xff0000);
+        return;
+    }
+    m_vecIgnore.push_back(CIgnoreName{pszName, nValue});
+    if (m_vecIgnore.size() > MAX_IGNORE_NAMES) m_vecIgnore.erase(m_vecIgnore.begin());
 }
 
-void CChatMsgManager::AddBlocked(const char* pszName) {
-    if (pszName && pszName[0]) m_setBlocked.insert(pszName);
+void CChatMsgManager::RemoveIgnoreName(int nIndex) {
+    if (nIndex >= 0 && nIndex < GetIgnoreAmount()) m_vecIgnore.erase(m_vecIgnore.begin() + nIndex);
+}
+
+void CChatMsgManager::RemoveTemporaryIgnoreNames() {
+    m_vecIgnore.erase(std::remove_if(m_vecIgnore.begin(), m_vecIgnore.end(),
+                                     [](const CIgnoreName& e) { return e.nValue != 0; }),
+                      m_vecIgnore.end());
+}
+
+const char* CChatMsgManager::GetIgnoreName(int nIndex) const {
+    return nIndex >= 0 && nIndex < GetIgnoreAmount() ? m_vecIgnore[static_cast<size_t>(nIndex)].strName.c_str()
+                                                     : nullptr;
+}
+
+int CChatMsgManager::IsIgnored(const char* pszName) const {
+    if (!pszName) return 1;
+    for (const CIgnoreName& entry : m_vecIgnore)
+        if (entry.strName == pszName) return 1;
+    return 0;
 }
 
 DWORD CChatMsgManager::SwitchOf(DWORD dwChannel) {
@@ -162,32 +189,32 @@ BOOL CChatMsgManager::AcceptPrivate(const char* pszSender) const {
     return pszSender && (g_objHero.GetFriendByName(pszSender, 0) || g_objHero.GetFriendByName(pszSender, 1));
 }
 
-BOOL CChatMsgManager::FormatParamText(const char* pszText, char* pszBuf, int nSize) const {
-    if (!pszBuf || nSize < 1) return FALSE;
-    pszBuf[0] = 0;
-    if (!pszText) return FALSE;
-    // Split at '|' outside GBK characters (a trail byte may be 0x7C).
+const char* CChatMsgManager::FormatPipeText(const char* pszText) {
+    static char s_szText[256];
+    if (!pszText) return nullptr;
+    s_szText[0] = 0;
+    // Split at '|' outside GBK characters (a trail byte may be 0x7C), at
+    // most three times; the last part is the rest.
     std::vector<std::string> parts(1);
     for (const char* p = pszText; *p; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
+        std::string& part = parts.back();
         if (c >= 0x81 && c <= 0xFE && p[1]) {
-            parts.back() += p[0];
-            parts.back() += p[1];
+            if (part.size() + 2 <= 255) part.append(p, 2);
             ++p;
-        } else if (*p == '|') {
-            if (parts.size() == 4) break;
+        } else if (*p == '|' && parts.size() < 4) {
             parts.emplace_back();
-        } else {
-            parts.back() += *p;
+        } else if (part.size() < 255) {
+            part += *p;
         }
     }
     parts.resize(4);
-    const int nFirst = std::atoi(parts[0].c_str());
-    if (nFirst != 0)
-        return FormatGameText(pszBuf, nSize, GameText(143516),
-                              {nFirst, parts[1].c_str(), parts[2].c_str(), parts[3].c_str()});
-    return FormatGameText(pszBuf, nSize, GameText(143510),
-                          {parts[0].c_str(), parts[1].c_str(), parts[2].c_str(), parts[3].c_str()});
+    if (std::atoi(parts[0].c_str()) != 0)
+        FormatGameText(s_szText, sizeof s_szText, GameText(143516),
+                       {parts[2].c_str(), parts[3].c_str(), parts[1].c_str(), parts[0].c_str()});
+    else
+        FormatGameText(s_szText, sizeof s_szText, GameText(143510), {parts[3].c_str(), parts[2].c_str(), parts[1].c_str()});
+    return s_szText;
 }
 
 void CChatMsgManager::TrimLines() {

@@ -6,15 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "chat/ChatLine.h"
 #include "platform/core/Types.h"
 
-struct CChatLine {
-    std::string strText;
-    DWORD dwChannel;
-    DWORD dwColor;
-    std::string strSender;
-    std::string strReceiver;
-};
 
 class CChatMsgManager {
 public:
@@ -37,10 +31,17 @@ public:
     // A line of the leave-message channel from another player becomes a
     // record of the leave-message manager.
     static void KeepLeaveMsg(const char* pszSender, const char* pszWords, const char* pszStamp);
-    // TRUE for a null name or one of the block list.
-    BOOL IsBlocked(const char* pszName) const;
-    void AddBlocked(const char* pszName);
-    void ClearBlocked() { m_setBlocked.clear(); }
+    // The ignore list, oldest first, at most 24 names: a 25th drops the
+    // oldest; a listed name adds notice 20001 instead. Entries with a value
+    // other than 0 are temporary. IsIgnored is TRUE for a null name.
+    enum { MAX_IGNORE_NAMES = 24 };
+    void AddIgnoreName(const char* pszName, int nValue);
+    void RemoveIgnoreName(int nIndex);
+    void RemoveTemporaryIgnoreNames();
+    void ClearIgnoreList() { m_vecIgnore.clear(); }
+    int GetIgnoreAmount() const { return static_cast<int>(m_vecIgnore.size()); }
+    const char* GetIgnoreName(int nIndex) const;
+    int IsIgnored(const char* pszName) const;
     // The chat settings' switch of the channel (2000 and 2007, 2001, 2002,
     // 2003 and 2023, 2004, 2006, 2009, 2014); other channels are always shown.
     BOOL IsChannelShown(DWORD dwChannel) const;
@@ -60,10 +61,12 @@ public:
     enum { PRIVATE_FROM_ALL = 0, PRIVATE_FROM_FRIENDS = 1 };
     void SetPrivateMode(int nMode) { m_nPrivateMode = nMode; }
     BOOL AcceptPrivate(const char* pszSender) const;
-    // The parts of a "|"-separated text (at most four) formatted into text
-    // 143516 when the first part is a non-zero number, else 143510, through
-    // the checked formatter. FALSE, with an empty buffer, when the text does not fit.
-    BOOL FormatParamText(const char* pszText, char* pszBuf, int nSize) const;
+    // The parts of a "|"-separated text (at most four, each at most 255
+    // bytes): text 143516 with parts 3, 4, 2 and 1 when the first part reads
+    // as a non-zero number, else text 143510 with parts 4, 3 and 2, through
+    // the checked formatter. One static buffer (255 bytes) that the next call
+    // overwrites; null for a null text.
+    static const char* FormatPipeText(const char* pszText);
     // Lines shown in every channel slot, at most MAX_SHOW_LINES.
     enum { MAX_SHOW_LINES = 15 };
     void SetShowLines(int nLines);
@@ -127,7 +130,11 @@ private:
     static DWORD SwitchOf(DWORD dwChannel);
     std::vector<CChatLine> m_vecLine;
     int m_nShowLines = MAX_SHOW_LINES;
-    std::set<std::string> m_setBlocked;
+    struct CIgnoreName {
+        std::string strName;
+        int nValue;
+    };
+    std::vector<CIgnoreName> m_vecIgnore;
     std::set<DWORD> m_setHidden;
     int m_nPrivateMode = PRIVATE_FROM_ALL;
     enum { CHAT_AREA_KINDS = 3 };

@@ -184,7 +184,7 @@ const ChatRecordList* CChatRecordStore::QueryPage(const char* pszTable, const st
         page.emplace_back(nSkip);
         if (const SqliteTable* pTable = db.conn.GetTable(strSelect + " limit ? offset ?", page))
             AppendRows(*pTable, bSystem, nCount);
-        if (nSkip == 0) continue;
+        if (nSkip == 0 || static_cast<int>(m_lstResult.size()) >= nCount) continue;
         const SqliteTable* pMatched = db.conn.GetTable(strCount, params);
         nSkip = std::max(0LL, nSkip - (pMatched ? ReadNumber(pMatched->Cell(0, 0)) : 0));
     }

@@ -314,6 +314,8 @@ void CHero::Reset() {
     ResetCombat();
     m_setHelpTipShown.clear();
     m_nHelpTipState = 0;
+    ClearChatFriends();
+    ClearRecentPartners();
     ClearStatusValues();
     ClearSkills();
     CGamePlayerSet* pSet = GetMap() ? GetMap()->GetPlayerSet() : nullptr;

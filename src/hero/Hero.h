@@ -859,6 +859,33 @@ public:
     void AddClientRole(OBJID idRole) { m_setOwnClientRole.insert(idRole); }
     void RemoveClientRole(OBJID idRole) { m_setOwnClientRole.erase(idRole); }
     void ClearClientRoles() { m_setOwnClientRole.clear(); }
+
+    // The chat name lists, newest first: chat friends (50, no duplicates),
+    // recent partners (20, a known one moves to the front) and the nearby
+    // names. Names are kept to 15 bytes; a change outside loading posts 1018.
+    struct CChatName {
+        char szName[16] = "";
+        BYTE ucReserved = 0;
+    };
+    void AddChatFriend(const char* pszName, BOOL bLoading);
+    void ClearChatFriends() { m_dqChatFriend.clear(); }
+    int GetChatFriendAmount() const { return static_cast<int>(m_dqChatFriend.size()); }
+    const char* GetChatFriend(int nIndex) const;
+    const CChatName* FindChatFriend(const char* pszName);
+    void RemoveChatFriend(const char* pszName);
+    void AddRecentPartner(const char* pszName, BOOL bLoading);
+    void ClearRecentPartners() { m_dqRecentPartner.clear(); }
+    int GetRecentPartnerAmount() const { return static_cast<int>(m_dqRecentPartner.size()); }
+    const char* GetRecentPartner(int nIndex) const;
+    void AddNearbyName(const char* pszName);
+    void ClearNearbyNames() { m_dqNearbyName.clear(); }
+    int GetNearbyNameAmount() const { return static_cast<int>(m_dqNearbyName.size()); }
+    const char* GetNearbyName(int nIndex) const;
+    // Reports a player's chat lines recorded since the last server time:
+    // string action 30 when there are any, then command 3100 with their count.
+    int ReportChatPlayer(const char* pszName);
+    // "<name> <number>": string action 30 with both; FALSE when the text lacks one.
+    BOOL SendNameAction(const char* pszText);
     // Green, white, red or black by the difference of the hero's level and the level.
     DWORD GetLevelColor(int nLevel) const;
     int GetHolySpiritType() const { return m_nHolySpiritType; }
@@ -1287,6 +1314,10 @@ public:
     CPlayer* m_pHolySpirit = nullptr;
     int m_nHolySpiritType = 0;
     std::set<OBJID> m_setOwnClientRole;
+    std::deque<CChatName> m_dqChatFriend;
+    std::deque<CChatName> m_dqRecentPartner;
+    std::deque<CChatName> m_dqNearbyName;
+    std::string m_strLastChatFriend;
     std::map<DWORD, CSynRecord> m_mapSynRecord;
     std::map<std::pair<int, int>, CLevelRecord> m_mapLevel;
     std::set<unsigned long long> m_setStatusRecord;

@@ -1,5 +1,7 @@
 #include "messages/MsgServerTime.h"
 
+#include "platform/core/Clock.h"
+
 #include "base/ServerClock.h"
 #include "hero/Hero.h"
 #include "messages/MsgBuild.h"
@@ -19,6 +21,7 @@ BOOL CMsgServerTime::Create(int nAction) {
 }
 
 void CMsgServerTime::Process(void*) {
+    SetReportTime(platform::clock::Now());
     if (m_pInfo->usAction != 0) return;
     SyncServerClock(m_pInfo->dwServerTime, static_cast<int>(m_pInfo->dwZone));
     g_objHero.OnServerTime(m_pInfo->dwServerTime);

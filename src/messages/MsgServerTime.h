@@ -20,6 +20,10 @@ public:
     // Action 0 sets the server clock from the answer and the hero's clock
     // offset; other actions are ignored.
     void Process(void* pInfo) override;
+    // The local time (seconds since 1970) the last answer arrived at; the
+    // chat reports count the lines since then.
+    static long long GetReportTime() { return s_tReportTime; }
+    static void SetReportTime(long long tTime) { s_tReportTime = tTime; }
 
 private:
 #pragma pack(push, 1)
@@ -35,4 +39,5 @@ private:
     static_assert(sizeof(MsgInfo) == MSG_SIZE, "packet layout");
 
     MsgInfo* m_pInfo;
+    static inline long long s_tReportTime = 0;
 };

@@ -142,7 +142,7 @@ void TalkPostData(DWORD dwCmd, const char* pszWords, const DWORD* pdwExtra) {
 }
 
 bool TalkPassesSettings(const CMsgTalk::Record& rec) {
-    if (g_objChatMsgManager.IsBlocked(rec.szSender) || g_objChatMsgManager.IsBlocked(rec.szReceiver)) return false;
+    if (g_objChatMsgManager.IsIgnored(rec.szSender) || g_objChatMsgManager.IsIgnored(rec.szReceiver)) return false;
     if (!g_objChatMsgManager.IsChannelShown(rec.usChannel)) return false;
     return rec.usChannel != 2001 || g_objChatMsgManager.AcceptPrivate(rec.szSender);
 }
@@ -235,9 +235,9 @@ bool TalkReservedChannel(const CMsgTalk::Record& rec) {
         return true;
     }
     case 2021: {
-        char szText[512];
-        if (g_objChatMsgManager.FormatParamText(pszWords, szText, sizeof szText))
-            g_objChatMsgManager.AddMsg(szText, kTalkSystemChannel, kTalkSystemColour, 0, nullptr, nullptr);
+        const char* pszText = CChatMsgManager::FormatPipeText(pszWords);
+        if (pszText && pszText[0])
+            g_objChatMsgManager.AddMsg(pszText, kTalkSystemChannel, kTalkSystemColour, 0, nullptr, nullptr);
         return true;
     }
     case 2022: g_objChatMsgManager.AddMsg(pszWords, 2000, 0xFF0000FF, 16, nullptr, nullptr); return true;

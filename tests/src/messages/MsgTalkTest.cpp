@@ -85,7 +85,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         m_folder.Write("data/text/talk.txt",
-                       "143369\t[link line]\n143516\tno.%d %s-%s-%s\n143510\t%s/%s/%s/%s\n100162\tcode a\n"
+                       "143369\t[link line]\n143516\t%s-%s-%s no.%s\n143510\t%s/%s/%s\n100162\tcode a\n"
                        "100177\tcode e\n");
         m_folder.Write("data/roledata/warning.tsv", "Keyword\tNote\nbadword\tbe careful\nother\tnot used\n");
         m_folder.Write("data/clientdata/52.tsv", "Pattern\ndamn\n");
@@ -110,7 +110,7 @@ protected:
     void TearDown() override {
         g_nStatus = m_nStatus;
         platform::SetShellHandler(nullptr);
-        g_objChatMsgManager.ClearBlocked();
+        g_objChatMsgManager.ClearIgnoreList();
         g_objChatMsgManager.SetChannelShown(2001, TRUE);
         g_objChatMsgManager.SetPrivateMode(CChatMsgManager::PRIVATE_FROM_ALL);
         WorldTest::TearDown();
@@ -242,10 +242,10 @@ TEST_F(MsgTalkTest, PrivateLinesToTheHero) {
 
 TEST_F(MsgTalkTest, SettingsDropLines) {
     TalkLine line;
-    g_objChatMsgManager.AddBlocked("Speaker");
+    g_objChatMsgManager.AddIgnoreName("Speaker", 0);
     Say(line);
     EXPECT_TRUE(Lines().empty()) << "blocked sender";
-    g_objChatMsgManager.ClearBlocked();
+    g_objChatMsgManager.ClearIgnoreList();
     g_objChatMsgManager.SetChannelShown(2001, FALSE);
     line.usChannel = 2001;
     Say(line);
@@ -377,8 +377,8 @@ TEST_F(MsgTalkTest, ReservedChannelsWithLines) {
     line.strWords = "0|x|%n|%s";
     Say(line);
     ASSERT_EQ(Lines().size(), 2u);
-    EXPECT_EQ(Lines()[0].strText, "no.5 a-b-c");
-    EXPECT_EQ(Lines()[1].strText, "0/x/%n/%s") << "parts are texts, never formats";
+    EXPECT_EQ(Lines()[0].strText, "b-c-a no.5");
+    EXPECT_EQ(Lines()[1].strText, "%s/%n/x") << "parts are texts, never formats";
 
     g_objChatMsgManager.Clear();
     line.usChannel = 2022;
