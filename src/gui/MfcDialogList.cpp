@@ -4,9 +4,11 @@
 
 namespace {
 
+// Never destroyed: dialogs that are globals leave the list from their
+// destructors at exit, after the statics of this file may have gone.
 std::vector<CDialog*>& MfcDialogs() {
-    static std::vector<CDialog*> s_vecDialogs;
-    return s_vecDialogs;
+    static std::vector<CDialog*>* s_pDialogs = new std::vector<CDialog*>;
+    return *s_pDialogs;
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ void CHero::EnsureRoleOptions() {
 // already: it frees only what it allocated itself. The login cycle's Reset
 // runs on the way back to the login screen, not here.
 CHero::~CHero() {
+    ReleaseOwnedEffects();
     delete m_pCurItem;
     m_pCurItem = nullptr;
 }

@@ -37,7 +37,7 @@ protected:
         HeroTest::TearDown();
     }
     void Pet(DWORD idItem, short sValue) {
-        CItem* pItem = new CItem;
+        CItem* pItem = NewItem();
         pItem->SetID(idItem);
         pItem->m_sAttachValue = sValue;
         g_objHero.AddPackageItem(pItem, 0);

@@ -144,7 +144,7 @@ TEST_F(HeroLookupsTest, ItemMarksNeedTwoDigits) {
 
 TEST_F(HeroLookupsTest, SpeakerMarkNeedsSixBytesOfRoom) {
     CHero& hero = g_objHero;
-    CItem* pItem = new CItem;
+    CItem* pItem = NewItem();
     pItem->SetID(880001);
     pItem->SetTypeID(1200042);
     hero.AddPackageItem(pItem, 0);

@@ -44,7 +44,7 @@ protected:
     }
     // A mountable pet item in the first package: its level, growth and amount word.
     CItem* PetItem(int nLevel, DWORD dwGrowth, WORD usAmount = 100) {
-        CItem* pItem = new CItem;
+        CItem* pItem = NewItem();
         pItem->SetID(kPetItem);
         pItem->m_usLevel = static_cast<WORD>(nLevel);
         pItem->m_dwGrowth = dwGrowth;

@@ -3,11 +3,13 @@
 // starts from a reset hero standing at (10, 10).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
 #include "map/GameMap.h"
 #include "map/MapLayer.h"
 #include "role/GamePlayerSet.h"
@@ -86,9 +88,17 @@ protected:
         return n;
     }
 
+    // An item for the test to hand to the hero; freed with the fixture, after
+    // the test's TearDown has made the hero forget it.
+    CItem* NewItem() {
+        m_items.push_back(std::make_unique<CItem>());
+        return m_items.back().get();
+    }
+
     CGameMap m_map;
     MapLayer m_layer;
     std::string m_received;
+    std::vector<std::unique_ptr<CItem>> m_items;
 };
 
 }  // namespace herokit

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,13 @@ namespace {
 
 HWND Handle(uintptr_t n) { return reinterpret_cast<HWND>(n); }
 
-// A block of the given size whose header says it and a type.
+// A block of the given size whose header says it and a type; a block
+// shorter than the header keeps the header's first bytes.
 std::vector<char> Block(size_t size, WORD type, WORD sizeField) {
+    const char header[4] = {static_cast<char>(sizeField & 0xff), static_cast<char>(sizeField >> 8),
+                            static_cast<char>(type & 0xff), static_cast<char>(type >> 8)};
     std::vector<char> block(size, 0);
-    block[0] = static_cast<char>(sizeField & 0xff);
-    block[1] = static_cast<char>(sizeField >> 8);
-    block[2] = static_cast<char>(type & 0xff);
-    block[3] = static_cast<char>(type >> 8);
+    std::copy(header, header + std::min<size_t>(size, sizeof header), block.begin());
     return block;
 }
 
