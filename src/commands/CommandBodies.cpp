@@ -19,4 +19,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterGridCommandBodies(table);
     RegisterRoleSelectCommandBodies(table);
     RegisterSecurityCardCommandBodies(table);
+    RegisterBroadcastCommandBodies(table);
 }

@@ -62,3 +62,4 @@ void OnLeaveMsgName(CMyData& data);
 void RegisterGridCommandBodies(CCommandTable& table);
 void RegisterRoleSelectCommandBodies(CCommandTable& table);
 void RegisterSecurityCardCommandBodies(CCommandTable& table);
+void RegisterBroadcastCommandBodies(CCommandTable& table);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/Assert.h"
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 
@@ -36,4 +37,15 @@ BOOL CPet::HasMagic(DWORD idType) const {
 void CPet::PlayAppear(const CommandInfo& cmd) {
     CommandInfo given = cmd;
     SetCommand(&given, 0);
+}
+
+CPet* CreatePet(OBJID idRole, DWORD dwLook, DWORD idItem) {
+    // The role heap's allocation gives null when it is full.
+    CPet* pPet = new CPet;
+    ASSERT(pPet);
+    if (!pPet) return nullptr;
+    pPet->SetID(idRole);
+    pPet->SetItemId(idItem);
+    if (dwLook != 0) pPet->SetLook(static_cast<int>(dwLook));
+    return pPet;
 }

@@ -166,3 +166,7 @@ private:
     };
     std::map<WORD, CKindTimer> m_mapKindTimer;
 };
+
+// A new creature role with its id, look and carrying item; null when the
+// role heap has no room (logged).
+CPet* CreatePet(OBJID idRole, DWORD dwLook, DWORD idItem);

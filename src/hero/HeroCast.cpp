@@ -295,7 +295,7 @@ int CHero::UseMagic(DWORD idMagicType, OBJID idTarget, int bForce, int nCombineI
         if (pMap && !pMap->NotFlag21AndNotRegion()) return ShowRefusal(121015), 0;
         if (!TestStatusBit(126)) {
             CMsgStringAction msg;
-            if (msg.Create(kStringActionMagic136, idMagicType)) msg.Send();
+            if (msg.Create(kStringActionMagic136, "", static_cast<int>(idMagicType))) msg.Send();
             GetNobilityManager()->SetMagicType(idMagicType);
             return 0;
         }
@@ -486,7 +486,7 @@ int CHero::UseMagicEx(DWORD idMagicType, int nPosX, int nPosY, int nCombineIndex
     if (r.dwWeaponType != 0 && !HeroHoldsWeaponType(r.dwWeaponType)) return ShowRefusal(230179), 0;
     if (idMagicType == 6000) {
         CMsgStringAction msg;
-        if (msg.Create(kStringActionMagic440, idMagicType)) msg.Send();
+        if (msg.Create(kStringActionMagic440, nullptr, static_cast<int>(idMagicType))) msg.Send();
         return 1;
     }
     if (r.dwSort == 244 || r.dwSort == 245) {

@@ -109,6 +109,17 @@ BOOL CHero::IsAttachedPet(DWORD idItem) const {
     return std::find(m_vecAttachedPet.begin(), m_vecAttachedPet.end(), idItem) != m_vecAttachedPet.end();
 }
 
+BOOL CHero::AddPet(CPet* pPet, int nList) {
+    if (!pPet) return FALSE;
+    if (FindPetRole(pPet->GetRoleId(), 0)) {
+        delete pPet;
+        return FALSE;
+    }
+    m_vecOwnedPet.emplace_back(pPet);
+    AddPetRole(pPet, nList);
+    return TRUE;
+}
+
 void CHero::AddPetId(DWORD idItem) {
     if (!FindPetId(idItem)) m_vecPetItemId.push_back(idItem);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/PostCmd.h"
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "views/HeroDepot.h"
 #include "items/Item.h"
@@ -91,7 +92,13 @@ void BstPlace(CItem* pItem, bool bDepot, int nKind) {
         GetHeroDepot()->AddListItem(pItem);
         return;
     }
-    if (nKind == kBstHatchKind) hero.AddHatchListItem(new CItem(*pItem));
+    if (nKind == kBstHatchKind) {
+        // A hatching creature gets its role once; the item id names both.
+        const DWORD idItem = pItem->GetID();
+        if (!hero.FindPetRoleByItemId(idItem, 1))
+            if (CPet* pPet = CreatePet(idItem, 0, idItem)) hero.AddPet(pPet, 0);
+        hero.AddHatchListItem(new CItem(*pItem));
+    }
     hero.AddBstStorageItem(pItem, nKind);
 }
 

@@ -310,7 +310,8 @@ void ItemGainTalent(const ItemRecord& rec) {
 void ItemStarUp(const ItemRecord& rec) {
     const int nStars = static_cast<int>(rec.dwData / 1000);
     CPlayer* pRole = GetPlayerSet().GetPlayer(rec.id, FALSE);
-    if (pRole && nStars >= 20 && IsItemCreatureId(rec.id) && !pRole->GetBodyEffect().Test("bststartup"))
+    if (pRole && nStars >= 20 && IsItemCreatureId(rec.id) && !pRole->m_bSpecialState &&
+        !pRole->GetBodyEffect().Test("bststartup"))
         pRole->GetBodyEffect().Add("bststartup");
     CPlayer* pOwner = GetPlayerSet().GetPlayer(rec.dwData2, TRUE);
     IRoleData* pData = RoleDataQuery();

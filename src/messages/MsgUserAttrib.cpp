@@ -93,6 +93,7 @@ void AttribLook(CPlayer& role, bool bHero, DWORD dwValue) {
 void AttribLevel(CPlayer& role, bool bHero, DWORD dwValue) {
     const int nOld = role.GetLevel();
     role.SetLevel(static_cast<int>(dwValue));
+    if (bHero) g_objHero.m_dwLevelBound[0] = g_objHero.m_dwLevelBound[1] = 0;
     if (bHero && static_cast<int>(dwValue) > nOld) {
         for (DWORD dwPart : {32u, 33u, 34u, 35u}) PostCmd(4031, dwPart);
         g_objHero.RunHelpTip(static_cast<int>(dwValue));
@@ -148,7 +149,11 @@ void AttribApply(CPlayer& role, bool bHero, DWORD dwKind, DWORD dwValue) {
     CHero& hero = g_objHero;
     switch (dwKind) {
     case _USERATTRIB_LIFE:
-        role.SetLife(dwValue);
+        if (!role.m_bLifeHeld) {
+            role.SetLife(dwValue);
+            // Roles that are neither players nor companions refresh their view twice.
+            if (!role.IsPlayerLike() && role.m_Info.idOwner == 0) role.SetLife(dwValue);
+        }
         hero.GetTeam().SetMemberLife(role.GetID(), dwValue);
         break;
     case _USERATTRIB_MAXLIFE:
@@ -252,8 +257,12 @@ void AttribApply(CPlayer& role, bool bHero, DWORD dwKind, DWORD dwValue) {
     case _USERATTRIB_90: role.SetUserAttrib(dwKind, dwValue & 0xff); break;
     // Values kept as received.
     case _USERATTRIB_11: case _USERATTRIB_14: case _USERATTRIB_15: case _USERATTRIB_16:
+    case _USERATTRIB_34:
+        role.SetUserAttrib(dwKind, dwValue);
+        role.m_dwAttrib34Second = dwValue;
+        break;
     case _USERATTRIB_24: case _USERATTRIB_29: case _USERATTRIB_30:
-    case _USERATTRIB_32: case _USERATTRIB_34: case _USERATTRIB_35: case _USERATTRIB_37:
+    case _USERATTRIB_32: case _USERATTRIB_35: case _USERATTRIB_37:
     case _USERATTRIB_40: case _USERATTRIB_69: case _USERATTRIB_TITLE_77:
         role.SetUserAttrib(dwKind, dwValue);
         break;
@@ -295,6 +304,10 @@ void StoreUserAttrib(CPlayer& role, int nKind, DWORD dwValue) {
     case _USERATTRIB_MONEY: if (bHero) hero.m_dwMoney = dwValue; break;
     case _USERATTRIB_MONEY2: if (bHero) hero.m_dwMoney2 = dwValue; break;
     case _USERATTRIB_85: if (bHero) hero.m_dwActivity[1] = dwValue * 2; break;
+    case _USERATTRIB_34:
+        role.SetUserAttrib(nKind, dwValue);
+        role.m_dwAttrib34Second = dwValue;
+        break;
     default: role.SetUserAttrib(nKind, dwValue); break;
     }
 }

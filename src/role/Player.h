@@ -614,6 +614,16 @@ public:
     void SetUserAttrib(int nKind, DWORD dwValue);
     DWORD GetUserAttrib(int nKind) const;
     DWORD m_dwUserAttrib[96] = {};
+    // While set, attribute updates leave the life alone.
+    BOOL m_bLifeHeld = FALSE;
+    // A creature in its special state shows no star-up effect.
+    BOOL m_bSpecialState = FALSE;
+    // The member count of the player's team (shown over five) and its team
+    // flags (0x4: the player refuses team applications).
+    BYTE m_ucTeamCount = 0;
+    BYTE m_ucTeamFlags = 0;
+    // Kind 34 fills two values of the role with one number.
+    DWORD m_dwAttrib34Second = 0;
 
     // Records of the data-array message (PlayerRecords.cpp).
     // The flower-rank object, null while the player holds none.

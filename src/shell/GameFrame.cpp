@@ -7,6 +7,7 @@
 
 #include "base/CrashGuard.h"
 #include "base/SharedHelpers.h"
+#include "effects/ScreenLabel.h"
 #include "hero/Hero.h"
 #include "map/3DBattleMap.h"
 #include "map/GameMap.h"
@@ -130,6 +131,8 @@ void CMyShellDlg::GameShow(BOOL bDraw) {
         return;
     }
     pMap->Show(m_bShowItemName || bShift ? 1 : 0);
+    // The labels the map queued while drawing (ground item names) go over the scene.
+    ShowScreenLabels();
     GetAttribTipManager()->Show();
     GetScreenEffectManager()->Show();
     GetScriptSayHelloMgr()->Show();

@@ -268,6 +268,11 @@ TEST_F(MsgItemTest, StarsAndTheStarUpEffect) {
     Run(ItemAnswer(kPetId, 20000, ITEMACT_BESTION_REBUILD_STAR_UP, kOtherId));
     EXPECT_NE(pPet->GetBodyEffect().Test("bststartup"), 0) << "20 stars";
     EXPECT_NE(pOwner->GetBodyEffect().Test("FF13"), 0) << "grade 2";
+    // A creature in its special state shows none.
+    pPet->GetBodyEffect().Del("bststartup");
+    pPet->m_bSpecialState = TRUE;
+    Run(ItemAnswer(kPetId, 25000, ITEMACT_BESTION_REBUILD_STAR_UP, kOtherId));
+    EXPECT_EQ(pPet->GetBodyEffect().Test("bststartup"), 0) << "special state";
 }
 
 TEST_F(MsgItemTest, DismountSoundForAnyRider) {

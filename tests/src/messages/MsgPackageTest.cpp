@@ -157,8 +157,18 @@ TEST_F(MsgPackageTest, CreatureRecords) {
     Run(BstPacket(5, 0, 1, 70, 0, 1, unknown));
     EXPECT_EQ(g_objHero.GetBstStorageItem(14, 70), nullptr);
     // The hatching store keeps a copy in the hatching list; action 13 is a chat link.
+    const int nPets = g_objHero.GetPetAmount();
     Run(BstPacket(5, 0, 1, 120, 0, 1, BstRecord(15, 1, 0)));
     EXPECT_EQ(g_objHero.GetHatchListAmount(), 1);
+    // ... and a creature role for the item, made once.
+    CPlayer* pHatched = g_objHero.FindPetRoleByItemId(15, 1);
+    ASSERT_NE(pHatched, nullptr);
+    EXPECT_EQ(pHatched->GetRoleId(), 15u);
+    EXPECT_EQ(g_objHero.GetPetAmount(), nPets + 1);
+    Run(BstPacket(5, 0, 1, 120, 0, 1, BstRecord(15, 1, 0)));
+    EXPECT_EQ(g_objHero.GetPetAmount(), nPets + 1);
+    g_objHero.RemovePetRole(15);
+    g_objHero.m_vecOwnedPet.clear();
     Run(BstPacket(5, 0, 13, 70, 0, 1, BstRecord(16, 1, 0)));
     ASSERT_NE(GetChatLinkMgr()->GetLinkObject(), nullptr);
     EXPECT_EQ(GetChatLinkMgr()->GetLinkObject()->GetID(), 16u);

@@ -70,12 +70,22 @@ TEST_F(MsgUserAttribTest, KindsTable) {
         {"money of another role ignored", false, 46, 5, [](CPlayer&) { return g_objHero.GetMoney(); }, 999},
         {"activity 85 doubled", true, 85, 21, [](CPlayer&) { return g_objHero.m_dwActivity[1]; }, 42},
         {"unknown kind", false, 200, 1, [](CPlayer& r) { return r.GetUserAttrib(200); }, 0},
+        {"34 fills both values", false, 34, 8, [](CPlayer& r) { return r.GetUserAttrib(34) + r.m_dwAttrib34Second; }, 16},
+        {"hero level resets the level-bound values", true, 13, 40,
+         [](CPlayer&) { return g_objHero.m_dwLevelBound[0] + g_objHero.m_dwLevelBound[1]; }, 0},
     };
+    g_objHero.m_dwLevelBound[0] = 5;
+    g_objHero.m_dwLevelBound[1] = 6;
     for (const Case& c : cases) {
         CPlayer& role = c.bHero ? static_cast<CPlayer&>(g_objHero) : *m_pRole;
         Run(Attrib(role.GetID(), {{c.dwKind, c.dwValue}}));
         EXPECT_EQ(c.expected, c.read(role)) << c.name;
     }
+    // A held life stays.
+    m_pRole->m_bLifeHeld = TRUE;
+    Run(Attrib(kAttribRoleId, {{0, 5}}));
+    EXPECT_EQ(77u, m_pRole->GetLife());
+    m_pRole->m_bLifeHeld = FALSE;
     // The hero's look stores the nobility value 1013.
     Run(Attrib(kAttribHeroId, {{12, 1005}}));
     EXPECT_EQ(1013u, GetNobilityManager()->GetStoredValue());

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "effects/ScreenLabel.h"
 #include "hero/Hero.h"
+#include "platform/gfx/Screen.h"
 #include "platform/data/RoleData.h"
 #include "shell/GameFrame.h"
 #include "tests/support/ShellKit.h"
@@ -16,6 +20,24 @@ TEST(GameFrameTest, TheFrameRunsTheCurrentMapAndHearsFromTheHero) {
     g_objHero.GetCurPos(&pos);
     EXPECT_EQ(RoleDataQuery()->GetSoundVolumeAt(pos.x, pos.y, 100, 1), 100);
     RoleDataQuery()->SetSoundListener(0, 0);
+}
+
+TEST(GameFrameTest, QueuedScreenLabelsAreDrawnOverTheSceneOncePerFrame) {
+    testkit::ShellKit kit;
+    kit.Dlg().GameProcess();
+    kit.Dlg().GameShow(TRUE);
+    const platform::gfx::Surface before = platform::gfx::BackBuffer();
+    AddScreenLabel("Apple", CMyPos{200, 150}, 0xffffff00);
+    kit.Dlg().GameShow(TRUE);
+    EXPECT_TRUE(GetScreenLabels().empty()) << "the frame takes the queue";
+    const platform::gfx::Surface& after = platform::gfx::BackBuffer();
+    ASSERT_EQ(before.pixels.size(), after.pixels.size());
+    int nChanged = 0;
+    for (int y = 140; y < 180; ++y)
+        for (int x = 190; x < 260; ++x)
+            if (before.At(x, y) != after.At(x, y)) ++nChanged;
+    EXPECT_GT(nChanged, 0) << "the label's text is drawn near its position";
+    if (const char* pszPng = std::getenv("VARNEL_LABEL_PNG")) platform::gfx::SavePng(after, pszPng);
 }
 
 }  // namespace
