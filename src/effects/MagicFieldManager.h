@@ -2,6 +2,7 @@
 // first request and runs its per-frame step.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -18,8 +19,28 @@ protected:
     ~IMagicFieldListener() = default;
 };
 
+namespace platform::data {
+struct CUseKindInfo;
+}
+
+// One magic field the server announced.
+struct CMagicField {
+    DWORD idField = 0;
+    WORD usType = 0;
+    DWORD dwValue[6] = {};  // the record's first to sixth values
+    DWORD dwSeconds = 0;    // 0: a lasting field
+    DWORD dwEndTime = 0;    // millisecond tick
+    std::string strName;
+    std::string strName2;
+    DWORD idLook = 0;       // from the field type's record
+    BOOL bVariant = FALSE;  // added through AddFieldB
+    BOOL bFirst = FALSE;    // announced for the first time
+};
+
 class CMagicFieldManager {
 public:
+    // At most this many fields are kept; further ones are dropped.
+    enum { MAX_FIELDS = 256 };
     CMagicFieldManager() = default;
     virtual ~CMagicFieldManager() = default;
     // Per-frame step.
@@ -31,8 +52,16 @@ public:
     // Clears the region-effect state (a new map).
     virtual void Reset() {
         ++m_nResets;
+        m_vecField.clear();
         if (m_pListener) m_pListener->OnReset();
     }
+    // Keeps a field (plain or variant look); a known id is ignored. The end
+    // time is now + its seconds.
+    BOOL AddField(const CMagicField& field, const platform::data::CUseKindInfo& type, BOOL bFirst);
+    BOOL AddFieldB(const CMagicField& field, const platform::data::CUseKindInfo& type, BOOL bFirst);
+    BOOL RemoveField(DWORD idField, BOOL bFlag);
+    const CMagicField* FindField(DWORD idField) const;
+    int GetFieldAmount() const { return static_cast<int>(m_vecField.size()); }
     int GetResetCount() const { return m_nResets; }
     // The listener is not owned; null removes it.
     void SetListener(IMagicFieldListener* pListener) { m_pListener = pListener; }
@@ -49,6 +78,8 @@ public:
     DWORD GetHovered() const { return m_idHovered; }
 
 private:
+    BOOL Keep(const CMagicField& field, const platform::data::CUseKindInfo& type, BOOL bFirst, BOOL bVariant);
+    std::vector<CMagicField> m_vecField;
     int m_nHeroFieldValue = 0;
     int m_nFrames = 0;
     int m_nResets = 0;
