@@ -1,5 +1,6 @@
 // The hero object: construction, the per-login start state (Init), the reset
 // on the way back to the login screen and the end of the run.
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
 
 #include <cstdlib>
@@ -126,6 +127,8 @@ CHero::~CHero() {
     ReleaseOwnedEffects();
     delete m_pCurItem;
     m_pCurItem = nullptr;
+    // The role heap may be gone already: its blocks go with the process.
+    for (std::unique_ptr<CPet>& pPet : m_vecOwnedPet) static_cast<void>(pPet.release());
 }
 
 void CHero::ReleaseOwnedEffects() {
@@ -202,6 +205,7 @@ void CHero::InitOwn() {
     m_dwAttachTime = 0;
     m_vecAttach.clear();
     m_setPet.clear();
+    m_vecOwnedPet.clear();
     m_vecPackage.clear();
 
     // Battle-power digits, equipment, talk and booth texts.
@@ -220,6 +224,8 @@ void CHero::InitOwn() {
     for (IGame3DEffect*& pDigit : m_vecPowerDigit) HeroReleaseEffect(pDigit);
     m_vecPowerDigit.clear();
     m_bAutoJoinTeam = FALSE;
+    m_bTeamAutoAccept = FALSE;
+    m_bTeamAutoJoin = FALSE;
     m_bAutoInvite = FALSE;
     // The broadcast lists built on the client and the request flags.
     m_dequeBroadcastAll.clear();

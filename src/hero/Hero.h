@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -274,6 +275,7 @@ public:
     CMapMarkRecord* FindMapMark(OBJID id);
     void DelMapMark(OBJID id);
     int GetMapMarkAmount() const { return static_cast<int>(m_vecMapMark.size()); }
+    void ClearMapMarks() { m_vecMapMark.clear(); }
     // Releases every pool item and empties the containers above.
     void ClearItemContainers();
     // Item requests of the shell, kept in order until their messages are
@@ -842,6 +844,8 @@ public:
     // A relation record of a name (the tutor and partner lists), or null.
     const CFriendInfo* GetRelationRecordByName(const char* pszName) const;
     void AddRelationRecord(const CFriendInfo& info) { m_vecRelation.push_back(info); }
+    // The relation record of a role (the tutor and partner lists), or null.
+    const CFriendInfo* GetMentorRelation(OBJID idRole) const;
 
     // Visual effects.
     int ShowRiseStar(int nStar);
@@ -1037,6 +1041,9 @@ public:
     // One of the hero's creatures by role id (list 0: the called-out ones).
     CPlayer* FindPetRole(OBJID idRole, int nList);
     void AddPetRole(CPlayer* pPet, int nList);
+    // A creature role the hero keeps itself (one not in any player set);
+    // a second role of a known id is refused and freed.
+    BOOL AddPet(CPet* pPet, int nList);
     void RemovePetRole(OBJID idRole);
     // Drops a role that is about to be freed from the creature list.
     void ForgetPetRole(const CPlayer* pPet);
@@ -1083,9 +1090,56 @@ public:
     const CFriendInfo* GetFriend(OBJID idRole, int nList) const;
     const CFriendInfo* GetFriendByName(const char* pszName, int nList) const;
     void AddTeamMember(const CTeamMemberInfo& info) { m_objTeam.AddMember(info); }
-    void ClearTeam() { m_objTeam.Clear(); }
+    // Empties the team; posts 1020 with 4.
+    void ClearTeam();
     int GetTeamMemberAmount() const { return m_objTeam.GetAmount(); }
     const CTeamMemberInfo* GetTeamMember(OBJID idRole) const { return m_objTeam.GetMember(idRole); }
+    // Team requests (HeroTeam.cpp): each checks the hero's place in the team
+    // first and writes its refusal text to the system channel instead.
+    BOOL CreateTeam();
+    BOOL ApplyJoinTeam(OBJID idTarget);
+    BOOL LeaveTeam();
+    BOOL AcceptTeamInvite();
+    BOOL InviteTeamMember(OBJID idTarget);
+    BOOL AcceptTeamApply();
+    BOOL DismissTeam();
+    BOOL KickTeamMember(OBJID idMember);
+    BOOL CloseTeam();
+    BOOL OpenTeam();
+    // Rules 1..5 on or off; only the leader sends them.
+    BOOL SetTeamRule(int nRule, BOOL bOn);
+    BOOL SetTeamLeaderRequest(OBJID idMember);
+    void SetTeamAutoAccept(BOOL bOn);
+    void SetTeamAutoJoin(BOOL bOn);
+    BOOL IsTeamAutoAccept() const { return m_bTeamAutoAccept; }
+    BOOL IsTeamAutoJoin() const { return m_bTeamAutoJoin; }
+    // The server's team answers.
+    // The applicant's name comes from the role in view, else from the name
+    // given: FALSE (and no name) when neither has one.
+    BOOL SetTeamApplicant(OBJID idRole, const char* pszName = nullptr);
+    // The member leads; the change is told in the system channel.
+    void SetTeamLeader(OBJID idRole);
+    void ResetTeamInfo() { m_objTeam.ResetNumberView(0, 0, 0); }
+    void SetTeamClosed();
+    void SetTeamOpen();
+    // With at most one member left the team's display is reset.
+    void DelTeamMember(OBJID idRole);
+    // The team's time (a server-time request goes first) and XP skill
+    // (posts 1175 with level x 100 + 70).
+    void SetTeamTime(DWORD dwTime);
+    void SetTeamXpInfo(DWORD idSkill, BYTE ucLevel);
+    // The received invitation's details for the invitation window.
+    struct CTeamInvite {
+        OBJID idInviter = 0;
+        char szProfession[32] = {};
+        BYTE ucByte = 0;
+        DWORD dwValue[2] = {};
+        BYTE ucXpLevel = 0;
+        char szName[16] = {};
+    };
+    BOOL SetTeamInviteInfo(OBJID idInviter, DWORD dwProfession, BYTE ucByte, DWORD dwValue1, DWORD dwValue2,
+                           BYTE ucXpLevel, const char* pszName);
+    const CTeamInvite& GetTeamInvite() const { return m_objTeamInvite; }
     void AddFamilyMember(const CFamilyMemberInfo& info) { m_vecFamily.push_back(info); }
     void ClearFamily() { m_vecFamily.clear(); }
     const CFamilyMemberInfo* FindFamilyMember(OBJID idRole) const;
@@ -1229,6 +1283,9 @@ public:
     // Identity and team.
     CTeam m_objTeam;
     BOOL m_bAutoJoinTeam = FALSE;
+    BOOL m_bTeamAutoAccept = FALSE;  // answers a join request at once
+    CTeamInvite m_objTeamInvite;
+    BOOL m_bTeamAutoJoin = FALSE;    // accepts invitations at once
     BOOL m_bAutoInvite = FALSE;
     int m_nFormationIndex = 0;  // place in the team formation, 1..4; 0 outside
     int m_nFormationSize = 0;
@@ -1443,6 +1500,7 @@ public:
     DWORD m_dwParkedExp[2] = {};
     BOOL m_bPercentOn = FALSE;      // the kind-28 percentage applies while set
     DWORD m_dwActivity[4] = {};     // the activity record: kinds 84, 85, 86, 91
+    DWORD m_dwLevelBound[2] = {};   // two values that a new level resets
     long long m_i64ShownExpGain = 0;  // the last experience gain shown
     std::map<int, DWORD> m_mapInfoValue;  // hero values of the hero's data, by offset
 
@@ -1715,6 +1773,7 @@ private:
     int m_nHelpTipState = 0;
     std::set<OBJID> m_setBoundRole;
     std::set<CPlayer*> m_setPet;
+    std::vector<std::unique_ptr<CPet>> m_vecOwnedPet;  // the roles AddPet keeps
     BOOL m_bBgMusicOn = TRUE;
     std::vector<OBJID> m_vecViewList;
     BOOL m_bAutoAction = FALSE;

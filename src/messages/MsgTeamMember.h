@@ -1,4 +1,5 @@
-// Team member list entries (type 1026, received).
+// Team member records (type 1026, received): 68-byte records from offset 8
+// that fill the hero's team or the team board.
 #pragma once
 
 #include "network/NetMsg.h"
@@ -8,5 +9,5 @@ public:
     static constexpr WORD MSG_TYPE = 1026;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };

@@ -1,4 +1,5 @@
-// Team/recruitment records (type 1124, received).
+// Invitations, the hero's own new team and the team board's texts (type
+// 1124, received).
 #pragma once
 
 #include "network/NetMsg.h"
@@ -8,5 +9,5 @@ public:
     static constexpr WORD MSG_TYPE = 1124;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };
