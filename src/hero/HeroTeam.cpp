@@ -138,8 +138,6 @@ void CHero::SetTeamAutoJoin(BOOL bOn) {
     SendTeam(GetID(), bOn ? TEAMACT_AUTOJOIN_ON : TEAMACT_AUTOJOIN_OFF);
 }
 
-void CHero::SetTeamLeader(OBJID idRole) { m_objTeam.SetLeader(idRole); }
-
 #undef TEAM_LEADER_ONLY
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "network/NetMsg.h"
+#include "role/RoleId.h"
 
 enum {
     TEAMACT_CREATE = 0,

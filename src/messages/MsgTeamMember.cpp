@@ -28,15 +28,15 @@ namespace {
 
 constexpr unsigned kMemberHead = 8;
 constexpr unsigned kMemberRecord = 68;
-constexpr DWORD kTeamChannel = 2005;
-constexpr DWORD kTeamColour = 0xff0000;
+constexpr DWORD kMemberChannel = 2005;
+constexpr DWORD kMemberColour = 0xff0000;
 
 enum { TEAMMEMBER_ADD = 0, TEAMMEMBER_LIST = 1, TEAMMEMBER_JOIN = 2, TEAMMEMBER_VIEW = 3 };
 
-void TeamFormat(DWORD idText, std::initializer_list<GameTextArg> args) {
+void MemberFormat(DWORD idText, std::initializer_list<GameTextArg> args) {
     char szText[256];
     if (FormatGameText(szText, sizeof szText, GameText(idText), args))
-        g_objChatMsgManager.AddMsg(szText, kTeamChannel, kTeamColour, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(szText, kMemberChannel, kMemberColour, 0, nullptr, nullptr);
 }
 
 // A member record of the message, its time never later than now.
@@ -79,7 +79,7 @@ void MemberAddedLine(const CTeamMemberInfo& first) {
         idText = bLeader ? 61214 : 61215;
     else
         idText = bLeader ? 61216 : 61217;
-    TeamFormat(idText, {first.szName});
+    MemberFormat(idText, {first.szName});
     PostCmd(1179, 30);
 }
 
@@ -99,12 +99,12 @@ void MemberJoined(const CTeamMemberInfo& first) {
         idText = 61221;
     else
         idText = 61222;
-    TeamFormat(idText, {first.szName});
+    MemberFormat(idText, {first.szName});
     if (!hero.IsTeamLeader()) PostCmd(3607, 0);
     if (HeroHoldsExpBall()) PostCmd(3904, 0);
 }
 
-CPlayer* RoleInView(OBJID id) {
+CPlayer* TeamRoleInView(OBJID id) {
     CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
     return pSet ? pSet->GetPlayer(id, FALSE) : nullptr;
 }
@@ -135,7 +135,7 @@ void TeamRulesLine(BYTE ucBits) {
     std::string strLine;
     if (bAnyOn) strLine += szOn;
     if (bAnyOff) strLine += szOff;
-    g_objChatMsgManager.AddMsg(strLine.c_str(), kTeamChannel, kTeamColour, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(strLine.c_str(), kMemberChannel, kMemberColour, 0, nullptr, nullptr);
     PostCmd(4232, 0);
 }
 
@@ -197,10 +197,10 @@ void CMsgTeamMemberInfo::Process(void*) {
         PostCmd(1179, 30);
         break;
     case 2:
-        if (CPlayer* pRole = RoleInView(idPlayer)) pRole->m_ucTeamCount = r.U8(12);
+        if (CPlayer* pRole = TeamRoleInView(idPlayer)) pRole->m_ucTeamCount = r.U8(12);
         break;
     case 3:
-        if (CPlayer* pRole = RoleInView(idPlayer)) {
+        if (CPlayer* pRole = TeamRoleInView(idPlayer)) {
             pRole->m_ucTeamFlags = r.U8(12);
             // The refuse-teams bit is the one team requests test.
             if (pRole->m_ucTeamFlags & 0x4)

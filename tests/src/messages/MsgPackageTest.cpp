@@ -168,7 +168,6 @@ TEST_F(MsgPackageTest, CreatureRecords) {
     Run(BstPacket(5, 0, 1, 120, 0, 1, BstRecord(15, 1, 0)));
     EXPECT_EQ(g_objHero.GetPetAmount(), nPets + 1);
     g_objHero.RemovePetRole(15);
-    g_objHero.m_vecOwnedPet.clear();
     Run(BstPacket(5, 0, 13, 70, 0, 1, BstRecord(16, 1, 0)));
     ASSERT_NE(GetChatLinkMgr()->GetLinkObject(), nullptr);
     EXPECT_EQ(GetChatLinkMgr()->GetLinkObject()->GetID(), 16u);

@@ -15,8 +15,8 @@ namespace {
 using itemkit::ItemTest;
 using worldkit::kHeroId;
 
-constexpr OBJID kMateId = 1000710;
-constexpr OBJID kThirdId = 1000711;
+constexpr OBJID kMemberMateId = 1000710;
+constexpr OBJID kMemberThirdId = 1000711;
 
 std::string MemberRecord(OBJID id, const char* pszName, DWORD dwTime = 0, BYTE ucFlag2 = 0) {
     std::string rec(68, '\0');
@@ -65,9 +65,9 @@ protected:
 TEST_F(MsgTeamMemberTest, MemberRecordsFillTheTeam) {
     CHero& hero = g_objHero;
     const DWORD dwNow = static_cast<DWORD>(platform::clock::Now());
-    Run(Members(1, 2, MemberRecord(kHeroId, "Hero", dwNow - 5) + MemberRecord(kMateId, "Mate", dwNow + 999)));
+    Run(Members(1, 2, MemberRecord(kHeroId, "Hero", dwNow - 5) + MemberRecord(kMemberMateId, "Mate", dwNow + 999)));
     ASSERT_EQ(hero.GetTeamMemberAmount(), 2);
-    const CTeamMemberInfo* pMate = hero.GetTeamMember(kMateId);
+    const CTeamMemberInfo* pMate = hero.GetTeamMember(kMemberMateId);
     ASSERT_NE(pMate, nullptr);
     EXPECT_STREQ(pMate->szName, "Mate");
     EXPECT_EQ(pMate->dwTime, dwNow) << "a time in the future is now";
@@ -84,18 +84,18 @@ TEST_F(MsgTeamMemberTest, MemberRecordsFillTheTeam) {
     EXPECT_EQ(CountCommands(1456), 1u);
     EXPECT_EQ(CountCommands(1457), 1u);
     // Records beyond the packet are not read.
-    Run(Members(1, 3, MemberRecord(kMateId, "Mate")));
+    Run(Members(1, 3, MemberRecord(kMemberMateId, "Mate")));
     EXPECT_EQ(hero.GetTeamMemberAmount(), 1);
     // An added member that the hero does not know, the hero leading.
     hero.ClearTeam();
     hero.AddTeamMember(CTeamMemberInfo{kHeroId, 1, 1});
     g_objChatMsgManager.Clear();
-    Run(Members(0, 1, MemberRecord(kThirdId, "Third")));
+    Run(Members(0, 1, MemberRecord(kMemberThirdId, "Third")));
     ASSERT_FALSE(ChatLines().empty());
     EXPECT_EQ(ChatLines().back(), "Third joined us");
     // The board's view leaves the team alone.
     const int nMembers = hero.GetTeamMemberAmount();
-    Run(Members(3, 2, MemberRecord(kMateId, "Mate") + MemberRecord(kThirdId, "Third")));
+    Run(Members(3, 2, MemberRecord(kMemberMateId, "Mate") + MemberRecord(kMemberThirdId, "Third")));
     EXPECT_EQ(hero.GetTeamMemberAmount(), nMembers);
     ASSERT_EQ(GetTeamRecruitManager()->GetMembers().size(), 2u);
     EXPECT_STREQ(GetTeamRecruitManager()->GetMembers()[1].szName, "Third");
@@ -129,30 +129,30 @@ TEST_F(MsgTeamMemberTest, TheRulesSummaryIsOneLineInBitOrder) {
 
 TEST_F(MsgTeamMemberTest, DetailsCellsAndTheTeamOfOthers) {
     CHero& hero = g_objHero;
-    hero.AddTeamMember(CTeamMemberInfo{kMateId, 1, 1});
+    hero.AddTeamMember(CTeamMemberInfo{kMemberMateId, 1, 1});
     hero.AddTeamMember(CTeamMemberInfo{kHeroId, 1, 1});
     // Level number only from the leader; a member's level.
     Run(testkit::PacketWriter(1122).U16(0).U16(0).U32(kHeroId).U32(9).U32(0).Build());
     EXPECT_EQ(hero.GetTeam().GetLevelNumber(), 0);
-    Run(testkit::PacketWriter(1122).U16(0).U16(0).U32(kMateId).U32(9).U32(0).Build());
+    Run(testkit::PacketWriter(1122).U16(0).U16(0).U32(kMemberMateId).U32(9).U32(0).Build());
     EXPECT_EQ(hero.GetTeam().GetLevelNumber(), 9);
-    Run(testkit::PacketWriter(1122).U16(6).U16(0).U32(kMateId).U16(77).U16(0).U32(0).Build());
-    EXPECT_EQ(hero.GetTeamMember(kMateId)->usLevel, 77u);
+    Run(testkit::PacketWriter(1122).U16(6).U16(0).U32(kMemberMateId).U16(77).U16(0).U32(0).Build());
+    EXPECT_EQ(hero.GetTeamMember(kMemberMateId)->usLevel, 77u);
     // Another player's team count and its refusal flag.
-    CPlayer* pOther = AddRole(kThirdId, 12, 12);
+    CPlayer* pOther = AddRole(kMemberThirdId, 12, 12);
     ASSERT_NE(pOther, nullptr);
-    Run(testkit::PacketWriter(1122).U16(2).U16(0).U32(kThirdId).U8(3).Zeros(7).Build());
+    Run(testkit::PacketWriter(1122).U16(2).U16(0).U32(kMemberThirdId).U8(3).Zeros(7).Build());
     EXPECT_EQ(pOther->m_ucTeamCount, 3);
-    Run(testkit::PacketWriter(1122).U16(3).U16(0).U32(kThirdId).U8(4).Zeros(7).Build());
+    Run(testkit::PacketWriter(1122).U16(3).U16(0).U32(kMemberThirdId).U8(4).Zeros(7).Build());
     EXPECT_TRUE(pOther->TestDisplayFlags(0x4));
     // Cells: every member hidden first, the listed ones placed.
-    Run(testkit::PacketWriter(1125).U16(1).U16(0).U32(kMateId).U16(30).U16(31).Build());
-    EXPECT_TRUE(hero.GetTeamMember(kMateId)->bShown);
-    EXPECT_EQ(hero.GetTeamMember(kMateId)->nPosX, 30);
+    Run(testkit::PacketWriter(1125).U16(1).U16(0).U32(kMemberMateId).U16(30).U16(31).Build());
+    EXPECT_TRUE(hero.GetTeamMember(kMemberMateId)->bShown);
+    EXPECT_EQ(hero.GetTeamMember(kMemberMateId)->nPosX, 30);
     EXPECT_FALSE(hero.GetTeamMember(kHeroId)->bShown);
     // Two said, none sent: everyone hidden.
     Run(testkit::PacketWriter(1125).U16(2).U16(0).Build());
-    EXPECT_FALSE(hero.GetTeamMember(kMateId)->bShown);
+    EXPECT_FALSE(hero.GetTeamMember(kMemberMateId)->bShown);
 }
 
 TEST_F(MsgTeamMemberTest, InvitationsAndTheBoardTexts) {
@@ -162,29 +162,30 @@ TEST_F(MsgTeamMemberTest, InvitationsAndTheBoardTexts) {
             .U16(static_cast<uint16_t>(kind)).Bytes(name).Build();
     };
     // The name at 26 runs to the end of the packet, without a terminator too.
-    Run(invite(kThirdId, 100, "Inviter"));
+    Run(invite(kMemberThirdId, 100, "Inviter"));
     EXPECT_STREQ(hero.GetTeamInvite().szName, "Inviter");
     EXPECT_EQ(hero.GetTeamInvite().ucXpLevel, 3);
     EXPECT_EQ(Data(1021), std::vector<DWORD>{1});
     EXPECT_EQ(GetGameUI()->GetFlagByte(), 1);
     // No name known: nothing.
     ClearCommands();
-    Run(invite(kThirdId, 0, ""));
+    Run(invite(kMemberThirdId, 0, ""));
     EXPECT_EQ(CountCommands(1021), 0u);
     // With automatic joining the invitation is accepted at once.
     hero.m_bTeamAutoJoin = TRUE;
     Sent();
-    Run(invite(kThirdId, 0, "Inviter"));
+    Run(invite(kMemberThirdId, 0, "Inviter"));
     EXPECT_EQ(CountCommands(1021), 0u);
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     testkit::PacketReader r(sent[0]);
     EXPECT_EQ(r.Type(), 1023u);
+    r.Seek(4);
     EXPECT_EQ(r.U16(), 3u);
     // The board's note and title.
-    Run(testkit::PacketWriter(1124).U16(2).U16(0).U32(kMateId).Zeros(14).Bytes(std::string("note")).Build());
+    Run(testkit::PacketWriter(1124).U16(2).U16(0).U32(kMemberMateId).Zeros(14).Bytes(std::string("note")).Build());
     EXPECT_EQ(GetTeamRecruitManager()->GetNote(), "note");
-    EXPECT_EQ(Data(1462), std::vector<DWORD>{kMateId});
+    EXPECT_EQ(Data(1462), std::vector<DWORD>{kMemberMateId});
     // The hero's own new team: itself as the first member.
     hero.m_bTeamAutoJoin = FALSE;
     Run(testkit::PacketWriter(1124).U16(1).U16(0).U32(0).U32(4321).Zeros(14).Build());

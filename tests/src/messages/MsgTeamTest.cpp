@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BaseFunc.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
@@ -96,6 +97,7 @@ TEST_F(MsgTeamTest, TheBuilderWritesSixteenBytes) {
     testkit::PacketReader r(std::string(msg.GetBuf(), msg.GetSize()));
     EXPECT_EQ(r.Size(), 16u);
     EXPECT_EQ(r.Type(), 1023u);
+    r.Seek(4);
     EXPECT_EQ(r.U16(), TEAMACT_KICK);
     EXPECT_EQ(r.U16(), 0u);
     EXPECT_EQ(r.U32(), 1234567u);
@@ -230,8 +232,11 @@ TEST_F(MsgTeamTest, SwitchesAndApplicants) {
     // taken at once with the automatic answer.
     Run(Team(TEAMACT_APPLYJOIN, kThirdId));
     EXPECT_EQ(CountCommands(1022), 0u);
-    ASSERT_NE(AddRole(kThirdId, 12, 12), nullptr);
+    CPlayer* pApplicant = AddRole(kThirdId, 12, 12);
+    ASSERT_NE(pApplicant, nullptr);
+    pApplicant->SetName("Third");
     Run(Team(TEAMACT_APPLYJOIN, kThirdId));
+    EXPECT_STREQ(hero.GetTeam().GetApplicantName(), "Third");
     EXPECT_EQ(CountCommands(1022), 1u);
     hero.m_bTeamAutoAccept = TRUE;
     Sent();
