@@ -12,6 +12,9 @@
 
 namespace {
 
+using msginteract::IsCreatureRole;
+using msginteract::IsPlayerRole;
+
 constexpr unsigned kPetMagicRecords = 20;
 constexpr unsigned kPetMagicRecordSize = 8;
 constexpr int kPetMagicCastKind = 6;
