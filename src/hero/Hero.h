@@ -1553,6 +1553,36 @@ public:
     BOOL IsNoticeFreeMap(OBJID idMap) const;
     // The magic busy time (ms) after a cast.
     DWORD m_dwMagicBusyTime = 0;
+    // What skill results tell the hero (HeroSkillResults.cpp): the magic it
+    // waits to see confirmed, the delay before its next cast, the timers of
+    // a magic's sort and flags, the last magic it used.
+    void SetAwaitedMagic(DWORD idType);
+    BOOL IsAwaitedMagic(DWORD idType) const { return m_idAwaitedMagic != 0 && m_idAwaitedMagic == idType; }
+    void SetMagicAnswered() { m_bMagicAnswered = TRUE; }
+    BOOL IsMagicAnswered() const { return m_bMagicAnswered; }
+    void StartMagicDelay(DWORD dwDuration);
+    // TRUE until the delay a skill result started has passed.
+    BOOL IsInMagicDelay() const;
+    void StartSortTimer(DWORD idType, DWORD dwSort);
+    void StartFlagTimer(DWORD idType, DWORD dwUseFlags);
+    void SetLastUsedMagicType(DWORD idType) { m_idLastUsedMagic = idType; }
+    DWORD GetLastUsedMagicType() const { return m_idLastUsedMagic; }
+    // While set, the hero's own skill results mark no fight time.
+    BOOL IsFightMarkSuppressed() const { return m_bFightMarkSuppressed; }
+    void SetFightMarkSuppressed(BOOL bOn) { m_bFightMarkSuppressed = bOn; }
+    struct CMagicTimer {
+        DWORD idType;
+        DWORD dwValue;
+        DWORD dwStart;
+    };
+    DWORD m_idAwaitedMagic = 0;
+    BOOL m_bMagicAnswered = FALSE;
+    DWORD m_dwMagicDelayStart = 0;
+    DWORD m_dwMagicDelay = 0;
+    CMagicTimer m_sortTimer{};
+    CMagicTimer m_flagTimer{};
+    DWORD m_idLastUsedMagic = 0;
+    BOOL m_bFightMarkSuppressed = FALSE;
     // What the hero keeps of its pets' combat: the time of death and the soul count.
     struct CPetCombatRecord {
         DWORD dwDeathTime = 0;

@@ -237,6 +237,7 @@ public:
         DWORD idType;
         DWORD dwLevel;
         DWORD dwExp;
+        DWORD dwLastUseTime;  // the last use a skill result confirmed
     };
     void SetPetMagic(DWORD idType, DWORD dwLevel, DWORD dwExp) {
         for (CPetMagicEntry& entry : m_vecPetMagicEntry) {
@@ -245,12 +246,21 @@ public:
             entry.dwExp = dwExp;
             return;
         }
-        if (m_vecPetMagicEntry.size() < 64) m_vecPetMagicEntry.push_back(CPetMagicEntry{idType, dwLevel, dwExp});
+        if (m_vecPetMagicEntry.size() < 64) m_vecPetMagicEntry.push_back(CPetMagicEntry{idType, dwLevel, dwExp, 0});
     }
     const CPetMagicEntry* GetPetMagicEntry(DWORD idType) const {
         for (const CPetMagicEntry& entry : m_vecPetMagicEntry)
             if (entry.idType == idType) return &entry;
         return nullptr;
+    }
+    // FALSE when the creature lacks the magic.
+    BOOL SetPetMagicUseTime(DWORD idType, DWORD dwTime) {
+        for (CPetMagicEntry& entry : m_vecPetMagicEntry)
+            if (entry.idType == idType) {
+                entry.dwLastUseTime = dwTime;
+                return TRUE;
+            }
+        return FALSE;
     }
     std::vector<CPetMagicEntry> m_vecPetMagicEntry;
     // The busy time of a creature's cast (ms).
@@ -313,6 +323,33 @@ public:
     BOOL ProcessDelayedCommand();
     int GetDelayedAmount() const { return static_cast<int>(m_listDelayed.size()); }
     void ApplyChainHit(BOOL bFlush);
+    // Skill results (PlayerHurt.cpp). A pending damage pair of the caster's
+    // chain (kind 1 reduces life when shown); the list keeps at most
+    // MAX_HURT_RECORDS pairs.
+    enum { MAX_HURT_RECORDS = 128, MAX_DASHES = 64 };
+    void AddHurtRecord(int nKind, int nDamage, OBJID idCaster);
+    // A dash of the role's chain: a hit record of kind 23 that plays role data
+    // 258 + step towards the target's world position; the role leads its chain.
+    void QueueDash(int nDir, OBJID idTarget, CMyPos posWorld, WORD usStep);
+    int GetDashQueueSize() const { return static_cast<int>(m_listChainHit.size()); }
+    // The dashes a target has taken in the running chain.
+    WORD GetDashCounter() const { return m_usChainHitsLeft; }
+    void SetDashCounter(WORD usCount) { m_usChainHitsLeft = usCount; }
+    // Mana lowered by the amount, never below 0.
+    void LoseMana(DWORD dwAmount);
+    // A role whose damage is applied as the result arrives, not when the
+    // effect lands.
+    BOOL IsImmediateDamage() const { return m_bImmediateDamage; }
+    void SetImmediateDamage(BOOL bOn) { m_bImmediateDamage = bOn; }
+    BOOL m_bImmediateDamage = FALSE;
+    // The last role that cast a status magic on this one.
+    void SetLastCasterId(OBJID id) { m_idLastCaster = id; }
+    OBJID GetLastCasterId() const { return m_idLastCaster; }
+    OBJID m_idLastCaster = 0;
+    // The frame interval of an after-image, ms.
+    void SetCopyTiming(DWORD dwInterval) { m_dwCopyTiming = dwInterval; }
+    DWORD GetCopyTiming() const { return m_dwCopyTiming; }
+    DWORD m_dwCopyTiming = 0;
     void PlaySkill398();
     void PlaySkill399();
     int GetFlyHeight() const { return m_nFlyHeight; }
