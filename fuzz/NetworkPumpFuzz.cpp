@@ -18,6 +18,7 @@
 
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
+#include "hero/MagicData.h"
 #include "items/BoothAssets.h"
 #include "views/HeroDepot.h"
 #include "items/Item.h"
@@ -39,6 +40,58 @@
 #include "views/TargetInfo.h"
 
 namespace {
+
+// A magic-type line: the type and level with the columns that decide a
+// skill result's presentation (sort 2, harm 4, use kind 17, effect kind 34,
+// sender action 35, status magic 36, screen effect 53).
+std::string FuzzMagicLine(int idType, int nLevel, int nSort, int nUseKind, int nEffectKind, int nAction,
+                          int nStatus, const char* pszScreen) {
+    std::string line;
+    for (int col = 1; col <= 61; ++col) {
+        std::string tok = "0";
+        if (col == 1) tok = std::to_string(idType);
+        if (col == 2) tok = std::to_string(nSort);
+        if (col == 3) tok = "Skill";
+        if (col == 4) tok = "1";
+        if (col == 8) tok = std::to_string(nLevel);
+        if (col == 17) tok = std::to_string(nUseKind);
+        if (col == 34) tok = std::to_string(nEffectKind);
+        if (col == 35) tok = std::to_string(nAction);
+        if (col == 36) tok = std::to_string(nStatus);
+        if ((col >= 38 && col <= 42) || (col >= 44 && col <= 47)) tok = "NULL";
+        if (col == 53) tok = pszScreen;
+        line += (col > 1 ? " " : "") + tok;
+    }
+    return line + "\n";
+}
+
+// The magic tables and the skill-effect and copy tables the skill results read.
+void WriteMagicTables() {
+    std::string person;
+    person += FuzzMagicLine(3000, 1, 1, 0, 0, 0, 0, "NULL");
+    person += FuzzMagicLine(3001, 1, 1, 3, 0, 0, 0, "NULL");
+    person += FuzzMagicLine(3010, 1, 1, 0, 0, 194, 0, "NULL");
+    person += FuzzMagicLine(3011, 0, 1, 0, 0, 195, 0, "NULL");
+    person += FuzzMagicLine(3020, 0, 1, 0, 0, 0, 1, "NULL");
+    person += FuzzMagicLine(3030, 0, 244, 0, 0, 77, 0, "NULL");
+    person += FuzzMagicLine(3031, 0, 245, 0, 0, 77, 0, "blast");
+    person += FuzzMagicLine(3040, 0, 1, 0, 3, 0, 0, "NULL");
+    person += FuzzMagicLine(3041, 0, 1, 0, 6, 0, 0, "NULL");
+    person += FuzzMagicLine(3042, 0, 1, 0, 101, 0, 0, "NULL");
+    person += FuzzMagicLine(3043, 0, 253, 0, 11, 0, 0, "NULL");
+    person += FuzzMagicLine(3050, 0, 1, 1, 0, 0, 0, "NULL");
+    person += FuzzMagicLine(3060, 0, 147, 0, 0, 0, 0, "blast");
+    person += FuzzMagicLine(3070, 0, 254, 0, 0, 0, 0, "NULL");
+    for (int idType : {2003, 2005, 6000, 7000, 7004, 7010, 7013, 7019, 7043, 7048})
+        person += FuzzMagicLine(idType, 0, 1, 0, 0, 0, 0, "NULL");
+    platform::WriteWholeFile("ini/MagicType.ini", person);
+    platform::WriteWholeFile("ini/MagicTypeBst.ini", FuzzMagicLine(5000, 0, 1, 0, 6, 0, 0, "NULL"));
+    platform::WriteWholeFile("data/clientdata/67.tsv",
+                             "MagicType\tKey\tValue1\tValue2\tValue3\tValue4\tValue5\tValue6\tValue7\n"
+                             "3050\t0\t4\t0\t0\t0\t180\t0\t0\n");
+    platform::WriteWholeFile("data/clientdata/07.tsv", "Look\tIndex\tEffect\n0\t1\tcopyfx1\n0\t2\tcopyfx2\n");
+    g_objMagicData.Load();
+}
 
 int g_listen = -1;
 uint16_t g_port = 0;
@@ -178,10 +231,8 @@ void SeedWorld() {
             pRole->SetName("Speaker");
             pRole->AddAttachedId(kFuzzRoleIds[1]);
         }
-        if (pSet->AddPlayer(pRole, 11, 12))
-            pMap->AddInteractiveObj(pRole);
-        else
-            delete pRole;
+        // The set puts the role on the map's interactive layer.
+        if (!pSet->AddPlayer(pRole, 11, 12)) delete pRole;
     }
     // The hero's pet, its item listed; an id the hero pairs with the player.
     if (!pSet->GetPlayer(kFuzzPetId, FALSE)) {
@@ -191,13 +242,17 @@ void SeedWorld() {
         pPet->AddMagic(4203);  // names the status of a creature's magic
         pPet->m_Info.idOwner = kFuzzHeroId;
         if (pSet->AddPlayer(pPet, 11, 11)) {
-            pMap->AddInteractiveObj(pPet);
             g_objHero.AddPetRole(pPet, 0);
         } else {
             delete pPet;
         }
     }
     if (!g_objHero.FindPetId(kFuzzPetItem)) g_objHero.AddPetId(kFuzzPetItem);
+    // The hero's and its creature's magics of the skill results.
+    for (DWORD idType : {DWORD{3000}, DWORD{3001}})
+        if (!g_objHero.GetMagic(idType)) g_objHero.SetMagic(idType, 1, 0);
+    if (CPlayer* pPet = pSet->GetPlayer(kFuzzPetId, FALSE))
+        if (!pPet->GetPetMagicEntry(3000)) pPet->SetPetMagic(3000, 1, 0);
     g_objHero.SetLinkedRoleId(5000, kFuzzRoleIds[0]);
     // The data-array message's friends, a flower rank and the creature's item
     // in the bag.
@@ -270,9 +325,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::error_code ec;
     std::filesystem::copy(VARNEL_SAMPLE_DIR, g_home, std::filesystem::copy_options::recursive, ec);
     std::atexit(RemoveHome);
-    // The items the hero's pool holds at the end are given back before the
-    // leak check.
-    std::atexit([] { g_objHero.ClearItemContainers(); });
+    // The items the hero's pool holds and its magics at the end are given
+    // back before the leak check.
+    std::atexit([] {
+        g_objHero.ClearItemContainers();
+        g_objHero.ClearMagic();
+    });
     platform::SetHomeFolder(g_home.string());
     platform::SetLogSink([](const char*) {});
     platform::SetExitHook([](int code) { throw platform::ExitCalled{code}; });
@@ -281,6 +339,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Talk lines may ask for web pages: nothing is opened.
     platform::SetShellHandler([](HWND, const char*, const char*, const char*, const char*, int) { return 42; });
     ClearMapInfoCache();
+    WriteMagicTables();
     SeedWorld();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/CrashReport.h"
 #include "effects/MagicEffect.h"
 #include "hero/Magic.h"
 #include "hero/TargetSelector.h"
@@ -86,7 +87,7 @@ protected:
                        MagicEffectRow(4000, 0, {{kColEffectKind, "11"}}));
         m_folder.Write("ini/MagicTypeBst.ini", MagicEffectRow(5000, 0, {{kColEffectKind, "6"}}));
         m_folder.Write("data/clientdata/67.tsv",
-                       "Type\tKey\tRate\tKind\tValue3\tValue4\tCopyValue\tFirstDelay\tSecondDelay\n"
+                       "MagicType\tKey\tValue1\tValue2\tValue3\tValue4\tValue5\tValue6\tValue7\n"
                        "3050\t0\t4\t0\t0\t0\t180\t0\t0\n");
         m_folder.Write("data/clientdata/07.tsv", "Look\tIndex\tEffect\n11\t1\tcopyfx1\n11\t2\tcopyfx2\n");
         platform::data::ReloadDataLibraries();
