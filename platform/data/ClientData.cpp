@@ -152,6 +152,7 @@ struct CClientDataStore {
     IClientDataTable61 t61;
     IClientDataTable65 t65;
     IClientDataTable67 t67;
+    CFacilityTable tFacility;
     CFlashTable tFlash;
     IClientDataTable69 t69;
     IAttackTypeTable t24;
@@ -389,6 +390,11 @@ struct CClientDataStore {
                                              .DATA_COL(nValue5).DATA_COL(nValue6).DATA_COL(nValue7));
         }
         {
+            using R = CFacilityInfo;
+            tFacility.Load(File("facility").c_str(),
+                           CTableSpec<R>().DATA_KEY(idFacility).DATA_COL(nValue1).DATA_COL(nValue2));
+        }
+        {
             using R = CFlashInfo;
             tFlash.Load(File("flash").c_str(), CTableSpec<R>().DATA_KEY(strName).DATA_COL(strMovie));
         }
@@ -495,6 +501,7 @@ public:
     IClientDataTable61* GetTable61() override { return &ClientDataStore().t61; }
     IClientDataTable65* GetTable65() override { return &ClientDataStore().t65; }
     IClientDataTable67* GetTable67() override { return &ClientDataStore().t67; }
+    CFacilityTable* GetFacilityTable() override { return &ClientDataStore().tFacility; }
     CFlashTable* GetFlashTable() override { return &ClientDataStore().tFlash; }
     IClientDataTable69* GetTable69() override { return &ClientDataStore().t69; }
     IAttackTypeTable* GetTable24() override { return &ClientDataStore().t24; }

@@ -105,6 +105,7 @@ using IClientDataTable61 = CDataTable<CTypeNameInfo>;      // Find(type)
 using IClientDataTable65 = CDataTable<CEffectValueInfo>;   // Find(name)
 using IClientDataTable67 = CDataTable<CSkillEffectInfo>;   // Find(magic type, key)
 using CFlashTable = CDataTable<CFlashInfo>;                // Find(name)
+using CFacilityTable = CDataTable<CFacilityInfo>;          // Find(facility)
 class IClientDataTable69 : public CDataTable<CLuckSettingInfo> {
 public:
     // The level of a value: the first threshold it does not pass (the last
@@ -199,6 +200,7 @@ public:
     virtual platform::data::IClientDataTable61* GetTable61() = 0;
     virtual platform::data::IClientDataTable65* GetTable65() = 0;
     virtual platform::data::IClientDataTable67* GetTable67() = 0;
+    virtual platform::data::CFacilityTable* GetFacilityTable() = 0;
     virtual platform::data::IClientDataTable69* GetTable69() = 0;
     virtual platform::data::IAttackTypeTable* GetTable24() = 0;
     virtual platform::data::IClientDataTable70* GetTable70() = 0;

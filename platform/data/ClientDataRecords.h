@@ -332,6 +332,13 @@ struct CSkillEffectInfo {
 };
 
 // Table 65: data-driven effects by name and their two values.
+// GetFacilityTable: a map facility a role uses (2230): its two values.
+struct CFacilityInfo {
+    DWORD idFacility;
+    int nValue1;
+    int nValue2;
+};
+
 struct CEffectValueInfo {
     std::string strName;
     int nValue1;

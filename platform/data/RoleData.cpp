@@ -52,6 +52,8 @@ struct CRoleDataStore {
     CDataTable<CLetterRow> letters;
     CDataTable<CByteListInfo> byteListA;
     CDataTable<CByteListInfo> byteListB;
+    CDataTable<CRoleEffectInfo> roleEffects;
+    CDataTable<CRoleMoveInfo> roleMoves;
     CDataTable<CEmoteInfo> emotes;
     CDataTable<CWarningInfo> warnings;
     CDataTable<CIconInfo> icons;
@@ -232,6 +234,17 @@ struct CRoleDataStore {
             };
             byteListA.Load("data/roledata/63.tsv", layout());
             byteListB.Load("data/roledata/64.tsv", layout());
+        }
+        {
+            using R = CRoleEffectInfo;
+            roleEffects.Load("data/roledata/65.tsv", CTableSpec<R>().DATA_KEY(idRecord).DATA_COL(strEffect)
+                                                         .DATA_COL(dwTime).DATA_COL(strSound));
+        }
+        {
+            using R = CRoleMoveInfo;
+            roleMoves.Load("data/roledata/66.tsv", CTableSpec<R>().DATA_KEY(idMove).DATA_COL(nAction).DATA_COL(nValue)
+                                                       .DATA_COL(strName1).DATA_COL(strName2).DATA_COL(nValue2)
+                                                       .DATA_COL(nValue3).DATA_COL(nValue4));
         }
         {
             using R = CEmoteInfo;
@@ -478,6 +491,8 @@ public:
     }
     const CByteListInfo* QueryInfo63(DWORD id) override { return RoleDataStore().byteListA.Find(id); }
     const CByteListInfo* QueryInfo64(DWORD id) override { return RoleDataStore().byteListB.Find(id); }
+    const CRoleEffectInfo* QueryInfo65(DWORD id) override { return RoleDataStore().roleEffects.Find(id); }
+    const CRoleMoveInfo* QueryInfo66(DWORD id) override { return RoleDataStore().roleMoves.Find(id); }
     IDataAni* QueryAni68(DWORD type, int mode) override { return RoleDataStore().Picture("QueryAni68", mode, Number(type), ""); }
     IDataAni* QueryAni69(DWORD face, DWORD look, int mode) override {
         return RoleDataStore().Picture("QueryAni69", mode, Number(face), Number(look));

@@ -80,6 +80,8 @@ public:
     virtual const char* GetServerWebLink(int group, int server) = 0;
     virtual const platform::data::CByteListInfo* QueryInfo63(DWORD id) = 0;
     virtual const platform::data::CByteListInfo* QueryInfo64(DWORD id) = 0;
+    virtual const platform::data::CRoleEffectInfo* QueryInfo65(DWORD id) = 0;
+    virtual const platform::data::CRoleMoveInfo* QueryInfo66(DWORD id) = 0;
     // Pictures through aniref.tsv: the icon of an item type, the face of a look.
     virtual platform::data::IDataAni* QueryAni68(DWORD type, int mode) = 0;
     virtual platform::data::IDataAni* QueryAni69(DWORD face, DWORD look, int mode) = 0;

@@ -239,6 +239,28 @@ struct CTextListInfo {
     TextList vecText;
 };
 
+// IRoleData::QueryInfo65: an effect a role shows on the server's word, with
+// its time value and the sound played at a cell ("" for none).
+struct CRoleEffectInfo {
+    DWORD idRecord;
+    std::string strEffect;
+    DWORD dwTime;
+    std::string strSound;
+};
+
+// IRoleData::QueryInfo66: a scripted move: the action it plays, a value, two
+// names and three further values of the move's command.
+struct CRoleMoveInfo {
+    DWORD idMove;
+    int nAction;
+    int nValue;
+    std::string strName1;
+    std::string strName2;
+    int nValue2;
+    int nValue3;
+    int nValue4;
+};
+
 // IRoleData::QueryInfo63 and QueryInfo64: records of the two byte lists.
 struct CByteListInfo {
     DWORD idItem;

@@ -56,6 +56,12 @@ public:
     virtual void ToggleSecondWindow() = 0;
     // Slot 49: the hero learned a magic of the partner sort (1).
     virtual void Slot49(int nValue) = 0;
+    // The face the partner windows show for the hero ((face + 1) x 10000 + look).
+    virtual void SetHeroFace(DWORD dwFace) { m_dwHeroFace = dwFace; }
+    virtual DWORD GetHeroFace() { return m_dwHeroFace; }
+
+protected:
+    DWORD m_dwHeroFace = 0;
 };
 
 // The library's one manager.

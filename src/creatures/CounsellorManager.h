@@ -15,6 +15,8 @@ struct CCounsellorRecord {
     DWORD idCreature = 0;
     DWORD dwType = 0;
     std::string strName;
+    // The time value the server sets (its value + 360000).
+    DWORD dwValue = 0;
 };
 
 class CCounsellorManager {
@@ -39,6 +41,9 @@ public:
         for (const CCounsellorRecord& record : m_vecRecord)
             if (record.idCreature == idItem) return &record;
         return nullptr;
+    }
+    CCounsellorRecord* FindRecordB(DWORD idItem) {
+        return const_cast<CCounsellorRecord*>(static_cast<const CCounsellorManager*>(this)->FindByCreature(idItem));
     }
     void AddRecord(const CCounsellorRecord& record) { m_vecRecord.push_back(record); }
     // Back to the state before login.

@@ -106,6 +106,22 @@ public:
     DWORD GetCallEffectTime() const { return m_dwCallEffectTime; }
     // Hands the creature an action record (least form: given as its command).
     void PlayAppear(const CommandInfo& cmd);
+    // The grade the server gives the creature's item: two values and the grade.
+    void SetGradeInfo(WORD usValue, WORD usLevel, WORD usGrade) {
+        m_usGradeInfo[0] = usValue;
+        m_usGradeInfo[1] = usLevel;
+        m_usGradeInfo[2] = usGrade;
+    }
+    WORD GetGradeInfo(int n) const { return n >= 0 && n < 3 ? m_usGradeInfo[n] : 0; }
+    WORD m_usGradeInfo[3] = {0, 0, 0};
+    // The creature's talent attempts: value, time and count.
+    struct CTalentRecord {
+        int nValue;
+        DWORD dwTime;
+        int nCount;
+    };
+    void AddTalentRecord(int nValue, DWORD dwTime, int nCount) { m_vecTalent.push_back({nValue, dwTime, nCount}); }
+    std::vector<CTalentRecord> m_vecTalent;
     // The creature's magics by type.
     void AddMagic(DWORD idType);
     BOOL DelMagic(DWORD idType);

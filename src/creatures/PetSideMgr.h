@@ -62,9 +62,13 @@ public:
         else if (nOperation == 0) m_dwSideFlags |= dwBits;
     }
     virtual DWORD GetFlags() { return m_dwSideFlags; }
+    // The role whose pose table the creature side follows (0: none).
+    virtual OBJID GetCurrentRole() { return m_idCurrentRole; }
+    virtual void SetCurrentRole(OBJID idRole) { m_idCurrentRole = idRole; }
 
 protected:
     DWORD m_dwSideFlags = 0;
+    OBJID m_idCurrentRole = 0;
 };
 
 // The paired-action manager: two players' joint actions as the pair block

@@ -17,6 +17,7 @@
 #include "hero/HeroItems.h"
 #include "hero/TargetSelector.h"
 #include "effects/RoleNumberView.h"
+#include "hero/HeroServerValues.h"
 #include "hero/VipInfo.h"
 #include "items/CoolingTimer.h"
 #include "items/ItemList.h"
@@ -1179,6 +1180,54 @@ public:
     // Clears the pending list and its counters.
     void ResetPendingList();
     int GetPendingResets() const { return m_nPendingResets; }
+    // The role that carries the hero on a paired ride.
+    OBJID m_idRidePartner = 0;
+    // The target cell of the hero's last command of kind 42 and the role of
+    // its last skill-7019 move.
+    CMyPos m_posKind42Target{0, 0};
+    OBJID m_idSkill7019Partner = 0;
+    // The PK mode; with bSend the server is told (9556).
+    void SetPkMode(int nMode, BOOL bSend);
+    // A team member's face; FALSE for a role outside the team.
+    BOOL SetTeamMemberFace(OBJID idRole, DWORD dwFace);
+    // The guardian's start and the value its line shows.
+    DWORD m_dwGuardianStart = 0;
+    DWORD m_dwGuardianValue = 0;
+    // The values the server's action codes set.
+    CHeroServerValues m_server;
+    // The list of called-out creature ids from the creatures in the list.
+    void RebuildPetIdList();
+    std::vector<OBJID> m_vecCalledPetId;
+    // The called-out creature joins the list (a known id is refused).
+    BOOL AddPet(CPlayer* pPet, int nList);
+    // An order to the hero's creature: its id, kind, action, value and flag.
+    struct CPetOrder {
+        OBJID idPet;
+        int nKind;
+        int nAction;
+        int nValue;
+        int nFlag;
+    };
+    void PetCommand(OBJID idPet, int nKind, int nAction, int nValue, int nFlag) {
+        m_vecPetOrder.push_back({idPet, nKind, nAction, nValue, nFlag});
+    }
+    std::vector<CPetOrder> m_vecPetOrder;
+    // The creature whose talent the server answered.
+    void SetTalentPet(OBJID idPet) { m_idTalentPet = idPet; }
+    OBJID m_idTalentPet = 0;
+    // Another player's creature in view by its item id, or null.
+    CPet* FindOtherPetByItemId(DWORD idItem);
+    // The character the hero deals with (a task giver, a trade partner).
+    OBJID m_idCurrentPartner = 0;
+    // A preview role of a look in a mode; posts 1069.
+    void ShowPreviewRole(DWORD dwLook, int nMode);
+    DWORD m_dwPreviewLook = 0;
+    int m_nPreviewMode = 0;
+    // The hero's step after an object is attached to or detached from a view.
+    void RefreshAttachedObjects() { ++m_nAttachedRefreshes; }
+    int m_nAttachedRefreshes = 0;
+    // The hero's cool-down start of a kind.
+    void SetCoolDownStart(DWORD dwKind, DWORD dwTime) { CRole::SetCoolDownStart(dwKind, dwTime); }
     // The cell the server last confirmed for the hero.
     void SetServerPos(int nPosX, int nPosY, int /*nFlag*/) { m_posServer = CMyPos{nPosX, nPosY}; }
     CMyPos GetServerPos() const { return m_posServer; }

@@ -124,6 +124,12 @@ void CHero::AddPetId(DWORD idItem) {
     if (!FindPetId(idItem)) m_vecPetItemId.push_back(idItem);
 }
 
+void CHero::RebuildPetIdList() {
+    m_vecCalledPetId.clear();
+    for (CPlayer* pPet : GetPetRoles())
+        if (pPet) m_vecCalledPetId.push_back(pPet->GetID());
+}
+
 BOOL CHero::FindPetId(DWORD idItem) const {
     return std::find(m_vecPetItemId.begin(), m_vecPetItemId.end(), idItem) != m_vecPetItemId.end();
 }
@@ -371,4 +377,19 @@ CDummy* GetEquipViewDummy() {
 CDummy* GetEquipViewDummy2() {
     static CDummy s_objDummy;
     return &s_objDummy;
+}
+
+BOOL CHero::AddPet(CPlayer* pPet, int nList) {
+    if (!pPet || FindPetRole(pPet->GetID(), nList)) return FALSE;
+    AddPetRole(pPet, nList);
+    return TRUE;
+}
+
+CPet* CHero::FindOtherPetByItemId(DWORD idItem) {
+    CGamePlayerSet& set = ::GetPlayerSet();
+    for (int i = 0; i < set.GetPlayerAmount(); ++i) {
+        CPet* pPet = dynamic_cast<CPet*>(set.GetPlayerByIndex(i));
+        if (pPet && pPet->GetItemId() == idItem && pPet->m_Info.idOwner != GetID()) return pPet;
+    }
+    return nullptr;
 }

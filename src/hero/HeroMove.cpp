@@ -311,7 +311,7 @@ void CHero::FaceCell(int nPosX, int nPosY) {
     if (TestStatusBit(65) && !TestStatusBit(66)) return;
     SetDir(GetDirTo(nPosX, nPosY));
     CMsgAction msg;
-    if (msg.Create(GetID(), m_Info.posCell.x, m_Info.posCell.y, m_Info.nDir, actionFaceDir)) msg.Send();
+    if (msg.Create(GetID(), m_Info.posCell.x, m_Info.posCell.y, m_Info.nDir, actionChgDir)) msg.Send();
 }
 
 void CHero::RequestServerMove(int nPosX, int nPosY, int nMode) {
@@ -415,7 +415,7 @@ BOOL CHero::ProcessCommand() {
     if (cmd.iType == 6 && cmd.nParam == 0) {
         auto sendShared = [&] {
             CMsgAction msg;
-            if (msg.Create(GetID(), m_Info.posCell.x, m_Info.posCell.y, cmd.nDir, actionSharedAction,
+            if (msg.Create(GetID(), m_Info.posCell.x, m_Info.posCell.y, cmd.nDir, actionPose,
                            static_cast<DWORD>(cmd.nData)))
                 msg.Send();
         };
@@ -471,7 +471,7 @@ BOOL CHero::ProcessCommand() {
     }
     if (cmd.iType == 27 && cmd.iStatus == _CMDSTATUS_DONE) {
         CMsgAction msg;
-        if (msg.Create(GetID(), m_Info.posCell.x, m_Info.posCell.y, m_Info.nDir, actionFaceDir)) msg.Send();
+        if (msg.Create(GetID(), m_Info.posCell.x, m_Info.posCell.y, m_Info.nDir, actionChgDir)) msg.Send();
     }
     if (cmd.iType == 19 && cmd.iStatus == _CMDSTATUS_DONE) SendLockSwing();
     if ((cmd.iType == 102 || cmd.iType == 103 || cmd.iType == 112 || cmd.iType == 113) && HeroAutoPathRunning()) {

@@ -2,6 +2,7 @@
 // uses them.
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "base/PostCmd.h"
 
 namespace {
 int StoreIndex(int nStore) { return nStore == 10 ? 1 : 0; }
@@ -56,4 +57,10 @@ const ProfessionInfo* CHero::GetProfessionInfo(DWORD dwProfession) {
     if (m_objProfession.GetAmount() == 0) m_objProfession.Load();
     const ProfessionInfo* pInfo = m_objProfession.Find(dwProfession);
     return m_objProfession.IsFallback(pInfo) ? nullptr : pInfo;
+}
+
+void CHero::ShowPreviewRole(DWORD dwLook, int nMode) {
+    m_dwPreviewLook = dwLook;
+    m_nPreviewMode = nMode;
+    PostCmd(1069, 0);
 }

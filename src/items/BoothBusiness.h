@@ -23,6 +23,12 @@ public:
     // 0 while the hero has no booth.
     DWORD GetId() const { return m_idBooth; }
     void SetId(DWORD id) { m_idBooth = id; }
+    // The hero's booth opens under the id the server gives, in a mode.
+    void Start(DWORD idBooth, int nMode) {
+        m_idBooth = idBooth;
+        m_nMode = nMode;
+    }
+    int GetMode() const { return m_nMode; }
     DWORD GetRemoteNumber() const { return m_dwAdvert; }
     void SetRemoteNumber(DWORD dw) { m_dwAdvert = dw; }
 
@@ -45,6 +51,7 @@ private:
     int m_nSteps = 0;
     DWORD m_dwAdvert = 0;
     DWORD m_idBooth = 0;
+    int m_nMode = 0;
     std::deque<CItem*> m_deqItem;
 };
 

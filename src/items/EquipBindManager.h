@@ -42,6 +42,10 @@ public:
         if (m_vecPending.size() < MAX_PENDING) m_vecPending.push_back(idItem);
     }
     void AnnouncePending();
+    void PostUnlocked() { AnnouncePending(); }
+    // Re-checks the hero's items against the binding standard.
+    void CheckHeroItems() { ++m_nHeroChecks; }
+    int m_nHeroChecks = 0;
     const std::vector<DWORD>& GetPending() const { return m_vecPending; }
 
 private:

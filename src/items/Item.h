@@ -57,6 +57,13 @@ struct ItemPetInfo {
     DWORD dwLinkValue = 0;
     // The pending vendor sale: six words while one is pending, else none.
     std::vector<DWORD> vecSaleRecord;
+    // The item power, counsellor value, grade and grade value the server sets.
+    WORD usPower = 0;
+    DWORD dwCounsellor = 0;
+    int nGrade = 0;
+    DWORD dwGradeValue = 0;
+    // The extension's two gem bytes.
+    BYTE ucGem[2] = {};
 };
 
 // An owned extension that a copy of the item duplicates.
@@ -176,6 +183,21 @@ public:
     BYTE m_ucGrade = 0;
     // TRUE when the client data's item kind of that name lists the item's type.
     BOOL IsKind(const char* pszKind) const;
+    // The three gem bytes (255: an empty slot).
+    BYTE m_ucGem[3] = {};
+    // Values the server sets in the creature extension; nothing without one.
+    void SetPowerValue(WORD usValue) {
+        if (m_pPetInfo) m_pPetInfo->usPower = usValue;
+    }
+    void SetCounsellorValue(DWORD dwValue) {
+        if (m_pPetInfo) m_pPetInfo->dwCounsellor = dwValue;
+    }
+    void SetGrade(int nGrade) {
+        if (m_pPetInfo) m_pPetInfo->nGrade = nGrade;
+    }
+    void SetGradeValue(DWORD dwValue) {
+        if (m_pPetInfo) m_pPetInfo->dwGradeValue = dwValue;
+    }
     // The display name: the creature's own name, else the name given, else the type's.
     const char* GetName() const;
     void SetName(const char* pszName) { m_strName = pszName ? pszName : ""; }

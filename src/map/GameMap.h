@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -229,6 +230,48 @@ public:
     virtual DWORD GetRegionType() { return m_dwRegionType; }
     virtual void SetLightValue(int nValue) { m_nLightValue = nValue; }
     virtual int GetLightValue() { return m_nLightValue; }
+    // The light colour the server sets for a time (ms from now), and its end.
+    void StartLightOverride(DWORD dwColour, DWORD dwDuration);
+    void EndLightOverride() { m_bLightOverride = FALSE; }
+    // The colour while an override runs (the clock decides), else FALSE.
+    BOOL GetLightOverride(DWORD& dwColour) const;
+    BOOL m_bLightOverride = FALSE;
+    DWORD m_dwLightOverrideColour = 0;
+    DWORD m_dwLightOverrideEnd = 0;
+    // The map's timed screen effects 9, 10 and 11: the start of each.
+    void StartScreenEffectA() { StartScreenEffect(9); }
+    void StartScreenEffectB() { StartScreenEffect(10); }
+    void StartScreenEffectC() { StartScreenEffect(11); }
+    void StartScreenEffect(int nEffect);
+    DWORD GetScreenEffectStart(int nEffect) const {
+        const auto it = m_mapScreenEffectStart.find(nEffect);
+        return it != m_mapScreenEffectStart.end() ? it->second : 0;
+    }
+    std::map<int, DWORD> m_mapScreenEffectStart;
+    // The team mark the server places, with the time it came.
+    void SetTeamMark(int nPosX, int nPosY, DWORD dwTime) {
+        m_posTeamMark = CMyPos{nPosX, nPosY};
+        m_dwTeamMarkTime = dwTime;
+    }
+    CMyPos GetTeamMark() const { return m_posTeamMark; }
+    DWORD GetTeamMarkTime() const { return m_dwTeamMarkTime; }
+    CMyPos m_posTeamMark{0, 0};
+    DWORD m_dwTeamMarkTime = 0;
+    // Cells where the hero may not ask to enter a hall or use the pet bar.
+    BOOL IsForbiddenCell(int nPosX, int nPosY) const {
+        return m_setForbiddenCell.count({nPosX, nPosY}) ? TRUE : FALSE;
+    }
+    void AddForbiddenCell(int nPosX, int nPosY) { m_setForbiddenCell.insert({nPosX, nPosY}); }
+    std::set<std::pair<int, int>> m_setForbiddenCell;
+    // The facility of a cell (0: none).
+    DWORD GetFacilityAt(int nPosX, int nPosY) const {
+        const auto it = m_mapFacility.find({nPosX, nPosY});
+        return it != m_mapFacility.end() ? it->second : 0;
+    }
+    void SetFacilityAt(int nPosX, int nPosY, DWORD idFacility) { m_mapFacility[{nPosX, nPosY}] = idFacility; }
+    std::map<std::pair<int, int>, DWORD> m_mapFacility;
+    // The interactive object of kind 21 (a timed area) of an id, or null.
+    class CTimedAreaObj* GetKind21Object(OBJID id);
     virtual void ClampViewPos(CMyPos* pPos);
     virtual void SetShowGround(BOOL b) { m_bShowGround = b ? 1 : 0; }
     virtual BOOL GetShowGround() { return m_bShowGround; }
@@ -482,6 +525,9 @@ public:
     BOOL HasRoleMapObj(OBJID idRole) const { return m_mapRoleObj.count(idRole) ? TRUE : FALSE; }
     // Out of its layer and freed; nothing when the role has none.
     void DelRoleMapObj(OBJID idRole);
+    // Tells the object layer that a role it may show left (a role no set held).
+    void NotifyObjectLayer(OBJID idRole) { m_idLastNotified = idRole; }
+    OBJID m_idLastNotified = 0;
     // Non-zero: every role shows its life bar, name and syndicate.
     int GetShowAllInfo() const { return m_nShowAllInfo; }
     void SetShowAllInfo(int nValue) { m_nShowAllInfo = nValue; }

@@ -36,6 +36,10 @@ public:
     OBJID GetID() override { return m_id; }
 
     void SetID(OBJID id) { m_id = id; }
+    // The value the server sets on the area (its PK mode).
+    void SetValue(DWORD dwValue) { m_dwValue = dwValue; }
+    DWORD GetValue() const { return m_dwValue; }
+    DWORD m_dwValue = 0;
     void SetDuration(DWORD dwMs);
     void SetActive(BOOL bActive);
     void SetShown(BOOL bShown);

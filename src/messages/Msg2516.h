@@ -8,5 +8,5 @@ public:
     static constexpr WORD MSG_TYPE = 2516;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };

@@ -89,3 +89,11 @@ BOOL CMsgAction::CreateValuedKeyed(DWORD dwValue, OBJID idUser, DWORD dwData, in
     msgbuild::PutDword(m_bufMsg + 12, dwKey);
     return TRUE;
 }
+
+BOOL CMsgAction::Create(const Record& rec) {
+    ActionFormPut(m_bufMsg, rec.dwTimeStamp, rec.idUser, rec.dwData, rec.usAction);
+    msgbuild::PutWord(m_bufMsg + 12, rec.usPosX);
+    msgbuild::PutWord(m_bufMsg + 14, rec.usPosY);
+    msgbuild::PutWord(m_bufMsg + 16, rec.usDir);
+    return TRUE;
+}

@@ -11,5 +11,5 @@ public:
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
     // The hero's request: its id at 4, the action byte at 8 and two values.
     BOOL Create(BYTE ucAction, DWORD dwData, DWORD dwData2);
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };

@@ -23,7 +23,7 @@ public:
     BOOL CreateReset(OBJID idRole);
     // Action 4: a script step value.
     BOOL CreateStep(OBJID idRole, WORD usStep);
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 
 private:
     void SetAction(WORD usAction, OBJID idRole);

@@ -16,5 +16,5 @@ public:
     BOOL Create(BYTE ucAction, DWORD dwData, OBJID idRole, WORD usPosX, WORD usPosY);
     // The jump: action 3 without data.
     BOOL Create(OBJID idRole, WORD usPosX, WORD usPosY);
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };

@@ -305,7 +305,7 @@ public:
         BYTE ucNoPoints;
     };
     BOOL CalcLevelUpPoints(int nPoints, CLevelUpInfo* pOut);
-    void ShowMoneyText(DWORD dwAmount);
+    void ShowMoney(DWORD dwAmount);
     // The body variant of the life ranges of the role's type.
     void ApplyLifeBodyVariant(DWORD dwLife);
     // The life stage of a boss-like role.
@@ -319,6 +319,7 @@ public:
     void RunQueuedCommands();
     // Drops the queued commands and queues this one alone.
     void ResetCommandQueue(CommandInfo cmd);
+    void ClearCommandQueue() { m_deqCmd.clear(); }
     void AddDelayedCommand(const CommandInfo& cmd, DWORD dwDue, const char* pszEffect, const char* pszSound);
     BOOL ProcessDelayedCommand();
     int GetDelayedAmount() const { return static_cast<int>(m_listDelayed.size()); }

@@ -254,7 +254,7 @@ BOOL CPlayer::CalcLevelUpPoints(int nPoints, CLevelUpInfo* pOut) {
     return TRUE;
 }
 
-void CPlayer::ShowMoneyText(DWORD dwAmount) {
+void CPlayer::ShowMoney(DWORD dwAmount) {
     char szText[64];
     FormatString(szText, sizeof szText, "$ %u", static_cast<unsigned>(dwAmount));
     if (dwAmount >= 1000 || TestStatusBit(105)) {

@@ -848,6 +848,85 @@ public:
     int m_nAttackMotionOverride = 0;
     // The value a ranged attack's flying effect carries.
     DWORD m_dwRangedAttack = 0;
+    // Moves the server drives (action codes). The teleport flag: set by a
+    // teleport start, read and cleared by its end.
+    void SetTeleportFlag(BOOL bOn) { m_bTeleportFlag = bOn; }
+    BOOL TakeTeleportFlag() {
+        const BOOL bWas = m_bTeleportFlag;
+        m_bTeleportFlag = FALSE;
+        return bWas;
+    }
+    BOOL m_bTeleportFlag = FALSE;
+    // While the shift flag is set a shift places the role at once; otherwise
+    // its cell waits as the pending shift cell.
+    void SetShiftFlag(BOOL bOn) { m_bShiftFlag = bOn; }
+    BOOL TestShiftFlag() const { return m_bShiftFlag; }
+    BOOL m_bShiftFlag = FALSE;
+    CMyPos m_posPendingShift{0, 0};
+    // The role that plays this role's part in its skill effects.
+    void SetProxyId(OBJID id) { m_idProxy = id; }
+    OBJID GetProxyId() const { return m_idProxy; }
+    OBJID m_idProxy = 0;
+    // An inactive role shows no leaving effects.
+    BOOL IsInactive() const { return m_bInactive; }
+    BOOL m_bInactive = FALSE;
+    // The role data value a skill-7019 move keeps (item 255).
+    int m_nSkill7019Value = 0;
+    // The pose a riding role's mount plays (update 1 or 2) and the command
+    // its mount is given.
+    void UpdateMountPose(int nUpdate, int nAction) {
+        m_nMountPoseUpdate = nUpdate;
+        m_nMountPoseAction = nAction;
+    }
+    int m_nMountPoseUpdate = 0;
+    int m_nMountPoseAction = 0;
+    void SetMountCommand(const CommandInfo& cmd) { m_cmdMount = cmd; }
+    CommandInfo m_cmdMount{};
+    // The time value of the role's effect record and when it was set.
+    void SetEffectTime(DWORD dwValue, DWORD dwNow) {
+        m_dwEffectTime = dwValue;
+        m_dwEffectTimeSet = dwNow;
+    }
+    DWORD m_dwEffectTime = 0;
+    DWORD m_dwEffectTimeSet = 0;
+    // The first value of the facility the role uses.
+    int m_nFacilityValue = 0;
+    // The hero's queued facility cell, and the attached object's value.
+    CMyPos m_posQueuedFacility{0, 0};
+    BYTE m_ucAttachedValue = 0;
+    // Objects the server attaches to the role's view: the six values the
+    // view takes (the first two name the object).
+    struct CAttachedObj {
+        DWORD dwValue[6];
+    };
+    void AttachViewObject(const CAttachedObj& obj) { m_vecAttachedObj.push_back(obj); }
+    void DetachViewObject(DWORD dwFirst, DWORD dwSecond);
+    std::vector<CAttachedObj> m_vecAttachedObj;
+    // The two-value mark the server sets on the role.
+    void SetMark(BOOL bOn, DWORD dwMark1, DWORD dwMark2) {
+        m_bMark = bOn;
+        m_dwMark[0] = dwMark1;
+        m_dwMark[1] = dwMark2;
+    }
+    BOOL m_bMark = FALSE;
+    DWORD m_dwMark[2] = {0, 0};
+    // Timed records (kind, value, start) the server gives the role.
+    struct CTimedRecord {
+        int nKind;
+        int nValue;
+        DWORD dwStart;
+    };
+    void AddTimedRecord(int nKind, int nValue, DWORD dwStart) { m_vecTimedRecord.push_back({nKind, nValue, dwStart}); }
+    std::vector<CTimedRecord> m_vecTimedRecord;
+    // Appends a command of kind 190 to the command list.
+    void QueueCommand190();
+    // The start of the role's cool-down of a kind.
+    void SetCoolDownStart(DWORD dwKind, DWORD dwTime) { m_mapCoolDownStart[dwKind] = dwTime; }
+    DWORD GetCoolDownStart(DWORD dwKind) const {
+        const auto it = m_mapCoolDownStart.find(dwKind);
+        return it != m_mapCoolDownStart.end() ? it->second : 0;
+    }
+    std::map<DWORD, DWORD> m_mapCoolDownStart;
     // The role an interaction of another id stands for (action 42).
     void SetLinkedRoleId(OBJID id) { m_idLinkedRole = id; }
     OBJID GetLinkedRoleId() const { return m_idLinkedRole; }

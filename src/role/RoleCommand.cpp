@@ -500,3 +500,16 @@ void CRole::ProcessTimers() {
     for (int idTimer : vecDue)
         OnTimer(idTimer);
 }
+
+void CRole::QueueCommand190() {
+    const CommandInfo cmd = MakeCommand(190);
+    SetCommand(&cmd, 1);
+}
+
+void CRole::DetachViewObject(DWORD dwFirst, DWORD dwSecond) {
+    for (auto it = m_vecAttachedObj.begin(); it != m_vecAttachedObj.end(); ++it)
+        if (it->dwValue[0] == dwFirst && it->dwValue[1] == dwSecond) {
+            m_vecAttachedObj.erase(it);
+            return;
+        }
+}

@@ -98,3 +98,21 @@ BOOL CTeam::MakeMemberRecord(CTeamMemberInfo& info, const char* pszName, OBJID i
     info.bShown = TRUE;
     return TRUE;
 }
+
+BOOL CTeam::SetMemberFace(OBJID idRole, DWORD dwFace) {
+    for (CTeamMemberInfo& info : m_vecMember)
+        if (info.idRole == idRole) {
+            info.dwFace = dwFace;
+            return TRUE;
+        }
+    return FALSE;
+}
+
+BOOL CTeam::SetMemberFlag(OBJID idRole, BYTE ucFlag) {
+    for (CTeamMemberInfo& info : m_vecMember)
+        if (info.idRole == idRole) {
+            info.ucFlag[0] = ucFlag;
+            return TRUE;
+        }
+    return FALSE;
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/MyPos.h"
 #include "role/RoleId.h"
 
 // A member of the hero's team.
@@ -85,6 +86,19 @@ public:
     // The level number the team information window shows.
     void SetLevelNumber(int nLevel) { m_nLevelNumber = nLevel; }
     int GetLevelNumber() const { return m_nLevelNumber; }
+    // The leader is the first member.
+    OBJID GetLeaderId() const { return GetMemberByIndex(0); }
+    // The member's flag; FALSE for a role outside the team.
+    BOOL SetMemberFlag(OBJID idRole, BYTE ucFlag);
+    // The leader's cell the server last told, and when.
+    void SetLeaderPos(CMyPos posCell, DWORD dwTime) {
+        m_posLeader = posCell;
+        m_dwLeaderTime = dwTime;
+    }
+    CMyPos GetLeaderPos() const { return m_posLeader; }
+    DWORD GetLeaderTime() const { return m_dwLeaderTime; }
+    // The member's face; FALSE for a role outside the team.
+    BOOL SetMemberFace(OBJID idRole, DWORD dwFace);
     // The team's frame step.
     void Process() {}
     // Resets the number display of the members (the three values of its start).
@@ -121,4 +135,6 @@ private:
     int m_nNumberViewResets = 0;
     OBJID m_idRegistered = 0;
     std::string m_strRegisteredName;
+    CMyPos m_posLeader{0, 0};
+    DWORD m_dwLeaderTime = 0;
 };

@@ -1,6 +1,9 @@
 #include "social/Tutor.h"
 
 #include "hero/Hero.h"
+#include "map/GameMapManager.h"
+#include "platform/core/Gbk.h"
+#include "role/Player.h"
 #include "messages/MsgAction.h"
 #include "messages/MsgCastle.h"
 
@@ -61,4 +64,12 @@ private:
 ITutor* GetTutor() {
     static CTutor s_objTutor;
     return &s_objTutor;
+}
+
+// The applicant's name is its role's in the loaded maps (empty when none).
+void ITutor::StoreApplicant(CApplicant& applicant, OBJID idRole, DWORD dwValue) {
+    applicant.idRole = idRole;
+    applicant.dwValue = dwValue;
+    CPlayer* pRole = idRole ? GetGameMapManager()->FindRoleInAllMaps(idRole, FALSE) : nullptr;
+    platform::CopyGbk(applicant.szName, sizeof applicant.szName, pRole ? pRole->GetName() : "");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Types.h"
+#include "role/RoleId.h"
 
 // A member record of the tutor system: its role and two state bytes.
 struct TutorMemberRecord {
@@ -46,12 +47,26 @@ public:
     // member of a name (0 when none).
     virtual const char* GetTutorName() { return ""; }
     virtual DWORD GetMemberFlagsByName(const char* /*pszName*/) { return 0; }
+    // An applicant of the server's request: as tutor (SetApplicant) or as
+    // student (SetApplicant2); its id, value and name (64 bytes).
+    struct CApplicant {
+        OBJID idRole = 0;
+        DWORD dwValue = 0;
+        char szName[64] = {};
+    };
+    virtual void SetApplicant(OBJID idRole, DWORD dwValue) { StoreApplicant(m_applicant[0], idRole, dwValue); }
+    virtual void SetApplicant2(OBJID idRole, DWORD dwValue) { StoreApplicant(m_applicant[1], idRole, dwValue); }
+    const CApplicant& GetApplicant(int nKind) const { return m_applicant[nKind == 2 ? 1 : 0]; }
     // Back to the state before login: no members, no query answered.
     virtual void Reset() {
         SetMemberAmount(0);
         SetQueryFlag(0);
         SetTutorExpSeen(0);
     }
+
+private:
+    static void StoreApplicant(CApplicant& applicant, OBJID idRole, DWORD dwValue);
+    CApplicant m_applicant[2];
 };
 
 ITutor* GetTutor();

@@ -33,11 +33,31 @@ public:
 
     CTargetPickRequest& GetTargetPickRequest() { return m_targetPick; }
 
+    // The hero's cell magic kept while the server corrects its position; taken
+    // once (FALSE when none is pending).
+    struct CPendingMagic {
+        DWORD idMagicType;
+        int nPosX;
+        int nPosY;
+    };
+    void SetPendingMagic(const CPendingMagic& magic) {
+        m_pendingMagic = magic;
+        m_bPendingMagic = TRUE;
+    }
+    BOOL TakePendingMagic(CPendingMagic& magic) {
+        if (!m_bPendingMagic) return FALSE;
+        magic = m_pendingMagic;
+        m_bPendingMagic = FALSE;
+        return TRUE;
+    }
+
 private:
     CScreenshotMgr m_objScreenshot;
     std::map<int, int> m_mapHotKey;
     CDeferredHeroAction m_deferred;
     CTargetPickRequest m_targetPick;
+    CPendingMagic m_pendingMagic{};
+    BOOL m_bPendingMagic = FALSE;
 };
 
 // Created on the first call; null when it could not be (tried again next time).

@@ -21,6 +21,7 @@ void CMissionManager::Clear() {
     m_nState = 0;
     m_setRecord.clear();
     m_mapNumber.clear();
+    ClearMissionList();
 }
 
 CMissionManager* GetMissionManager() {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "platform/core/Types.h"
@@ -39,7 +40,34 @@ public:
     }
     int GetLeaveAsks() const { return m_nLeaveAsks; }
 
+    // The mission list: whether the records come as they are (mode 1), the
+    // records and the keys collected from them.
+    struct CMissionRecord {
+        DWORD idRecord;
+        DWORD dwKey;
+        DWORD dwTime;  // absolute seconds unless the mode is 1
+        WORD usValue;
+        WORD usState;
+        BYTE ucValues[8];
+    };
+    void SetListMode(BOOL bAsSent) { m_bListAsSent = bAsSent; }
+    BOOL IsListAsSent() const { return m_bListAsSent; }
+    void AddMissionRecord(const CMissionRecord& record, BOOL bAsSent) {
+        (void)bAsSent;
+        m_vecMissionRecord.push_back(record);
+    }
+    void SetMissionKeys(const std::vector<DWORD>& vecKey) { m_vecMissionKey = vecKey; }
+    const std::vector<CMissionRecord>& GetMissionRecords() const { return m_vecMissionRecord; }
+    const std::vector<DWORD>& GetMissionKeys() const { return m_vecMissionKey; }
+    void ClearMissionList() {
+        m_vecMissionRecord.clear();
+        m_vecMissionKey.clear();
+    }
+
 private:
+    BOOL m_bListAsSent = FALSE;
+    std::vector<CMissionRecord> m_vecMissionRecord;
+    std::vector<DWORD> m_vecMissionKey;
     DWORD m_idMission = 0;
     int m_nState = 0;
     std::set<std::string> m_setRecord;

@@ -253,7 +253,7 @@ TEST_F(HeroMoveTest, FacingACellSendsItsDirection) {
     EXPECT_EQ(r.U16(), 10);
     EXPECT_EQ(r.U16(), static_cast<uint16_t>(g_objHero.GetDir()));
     r.Seek(24);
-    EXPECT_EQ(r.U16(), actionFaceDir);
+    EXPECT_EQ(r.U16(), actionChgDir);
 }
 
 // A map with one exit cell.

@@ -140,6 +140,12 @@ protected:
         for (const Command& c : Commands()) out.emplace_back(c.dwCmd, c.dwData);
         return out;
     }
+    // The commands posted since the last call.
+    std::vector<std::pair<DWORD, DWORD>> TakePosted() {
+        std::vector<std::pair<DWORD, DWORD>> out = Posted();
+        ClearPosted();
+        return out;
+    }
     std::vector<DWORD> Notices() {
         platform::ui::Pump();
         std::vector<DWORD> out;

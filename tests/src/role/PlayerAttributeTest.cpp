@@ -65,10 +65,10 @@ TEST_F(PlayerAttributeTest, LevelUpOfTheSpiritKeepsTheExperience) {
 
 TEST_F(PlayerAttributeTest, MoneyTextByAmount) {
     CPlayer* p = new CPlayer;
-    p->ShowMoneyText(999);
+    p->ShowMoney(999);
     EXPECT_TRUE(p->GetBodyEffect().Test("money"));
     EXPECT_FALSE(p->GetBodyEffect().Test("muchmoney"));
-    p->ShowMoneyText(1000);
+    p->ShowMoney(1000);
     EXPECT_TRUE(p->GetBodyEffect().Test("muchmoney"));
     p->Release();
 }

@@ -1,0 +1,156 @@
+// Action codes among the roles in view: a 64 KB burst of position checks
+// (9559, every role off its cell), removals with effects (9545, of
+// creatures the view keeps), poses (9530) and effect records (9587) over
+// 500 roles, straight through the factory and Process. Goal: within 2 ms,
+// a tenth of the 20 ms frame. For scale: the factory's receive check alone
+// over the same packets.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BenchHome.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "map/InteractiveLayer.h"
+#include "messages/MsgAction.h"
+#include "messages/MsgBuild.h"
+#include "network/NetMsg.h"
+#include "platform/core/Clock.h"
+#include "platform/data/DataLibraries.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kActionBenchRoles = 500;
+constexpr size_t kActionBenchBurst = 64 * 1024;
+constexpr OBJID kActionBenchHero = 1000123;
+constexpr OBJID kActionBenchPlayer = 1100000;
+constexpr OBJID kActionBenchCreature = 2100000000;
+
+OBJID ActionBenchId(int i) {
+    return (i % 2 ? kActionBenchCreature : kActionBenchPlayer) + static_cast<OBJID>(i);
+}
+
+std::string ActionBenchPacket(OBJID id, WORD usAction, WORD x, WORD y, WORD dir, DWORD dwData) {
+    std::string packet(28, '\0');
+    char* p = &packet[0];
+    msgbuild::PutHeader(p, 28, 1010);
+    msgbuild::PutDword(p + 8, id);
+    msgbuild::PutWord(p + 12, x);
+    msgbuild::PutWord(p + 14, y);
+    msgbuild::PutWord(p + 16, dir);
+    msgbuild::PutDword(p + 20, dwData);
+    msgbuild::PutWord(p + 24, usAction);
+    return packet;
+}
+
+class ActionBenchScene {
+public:
+    ActionBenchScene()
+        : m_path(fs::temp_directory_path() / ("varnel-actionbench-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(m_path / "data/roledata");
+        std::ofstream(m_path / "data/roledata/65.tsv", std::ios::binary)
+            << "Record\tEffect\tTime\tSound\n7\tsparkle\t450\t\n";
+        m_pHome = new benchkit::ScopedHomeFolder(m_path.string());
+        platform::data::ReloadDataLibraries();
+        platform::clock::UseVirtual(1000);
+        m_pMap = GetGameMap();
+        m_pMap->ResetGrid(200, 200);
+        m_pLayer = new CInteractiveLayer;
+        m_pMap->AddLayer(m_pLayer, -1);
+        g_objHero.SetID(kActionBenchHero);
+        g_objHero.SetServerPos(50, 50, 0);
+        for (int i = 0; i < kActionBenchRoles; ++i) {
+            CPlayer* p = new CPlayer;
+            p->SetID(ActionBenchId(i));
+            p->SetLayer(m_pLayer);
+            p->SetCellPos(40 + i % 20, 40 + i / 20 % 20);
+            m_pMap->GetPlayerSet()->AddPlayer(p, 0, 0);
+        }
+        // The four codes in turn; the position checks move the roles between
+        // two cells so each one is off its cell.
+        for (unsigned n = 0; m_nBytes < kActionBenchBurst; ++n) {
+            const int nRole = static_cast<int>(n * 7919 % kActionBenchRoles);
+            const OBJID id = ActionBenchId(nRole);
+            const WORD x = static_cast<WORD>(40 + nRole % 20 + n % 2);
+            const WORD y = static_cast<WORD>(40 + nRole / 20 % 20);
+            switch (n % 4) {
+                case 0: Add(ActionBenchPacket(id, actionSynchro, 0, 0, 0, x | (static_cast<DWORD>(y) << 16))); break;
+                case 1: Add(ActionBenchPacket(ActionBenchId(nRole | 1), actionLeaveMap, 0, 0, 0, 0)); break;
+                case 2: Add(ActionBenchPacket(id, actionPose, 0, 0, 3, 321)); break;
+                default: Add(ActionBenchPacket(id, actionRoleEffect, x, y, 0, 7)); break;
+            }
+        }
+    }
+    ~ActionBenchScene() {
+        m_pMap->Reset();
+        m_pMap->GetPlayerSet()->DelAllPlayer(0);
+        g_objHero.SetID(0);
+        platform::clock::UseReal();
+        delete m_pHome;
+        platform::data::ReloadDataLibraries();
+        std::error_code ec;
+        fs::remove_all(m_path, ec);
+    }
+    const std::vector<std::string>& Packets() const { return m_vecPacket; }
+    size_t Bytes() const { return m_nBytes; }
+    int Roles() const { return m_pMap->GetPlayerSet()->GetPlayerAmount(); }
+    // The effects and commands the burst left are dropped.
+    void Refill() {
+        CGamePlayerSet* pSet = m_pMap->GetPlayerSet();
+        for (int i = 0; i < pSet->GetPlayerAmount(); ++i)
+            if (CPlayer* p = pSet->GetPlayerByIndex(i)) {
+                p->m_objEffect.Clear();
+                p->ClearCommandQueue();
+            }
+        m_pMap->Process(0);
+    }
+
+private:
+    void Add(std::string packet) {
+        m_nBytes += packet.size();
+        m_vecPacket.push_back(std::move(packet));
+    }
+    fs::path m_path;
+    benchkit::ScopedHomeFolder* m_pHome = nullptr;
+    CGameMap* m_pMap = nullptr;
+    CInteractiveLayer* m_pLayer = nullptr;
+    std::vector<std::string> m_vecPacket;
+    size_t m_nBytes = 0;
+};
+
+void BM_ActionCodesBurst(benchmark::State& state) {
+    ActionBenchScene scene;
+    for (auto _ : state) {
+        for (const std::string& packet : scene.Packets()) {
+            CNetMsg* pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
+            if (pMsg) pMsg->Process(nullptr);
+        }
+        state.PauseTiming();
+        scene.Refill();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(scene.Bytes()));
+    state.counters["packets"] = static_cast<double>(scene.Packets().size());
+    state.counters["roles"] = static_cast<double>(scene.Roles());
+}
+BENCHMARK(BM_ActionCodesBurst)->Unit(benchmark::kMicrosecond);
+
+void BM_ActionCodesReceiveCheckOnly(benchmark::State& state) {
+    ActionBenchScene scene;
+    for (auto _ : state) {
+        for (const std::string& packet : scene.Packets())
+            benchmark::DoNotOptimize(CreateMsg(packet.data(), static_cast<int>(packet.size())));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(scene.Bytes()));
+}
+BENCHMARK(BM_ActionCodesReceiveCheckOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
