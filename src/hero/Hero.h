@@ -1186,8 +1186,6 @@ public:
     // its last skill-7019 move.
     CMyPos m_posKind42Target{0, 0};
     OBJID m_idSkill7019Partner = 0;
-    // The PK mode; with bSend the server is told (9556).
-    void SetPkMode(int nMode, BOOL bSend);
     // A team member's face; FALSE for a role outside the team.
     BOOL SetTeamMemberFace(OBJID idRole, DWORD dwFace);
     // The guardian's start and the value its line shows.

@@ -4,20 +4,12 @@
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
-#include "messages/MsgAction.h"
 
 int g_nPkMode = 0;
 
 namespace {
 int FriendListIndex(int nList) { return nList == 1 ? 1 : 0; }
 }  // namespace
-
-void CHero::SetPkMode(int nMode, BOOL bSend) {
-    g_nPkMode = nMode;
-    if (!bSend) return;
-    CMsgAction msg;
-    if (msg.Create(GetID(), 0, 0, 0, actionPkMode, static_cast<DWORD>(nMode))) msg.Send();
-}
 
 BOOL CHero::SetTeamMemberFace(OBJID idRole, DWORD dwFace) { return m_objTeam.SetMemberFace(idRole, dwFace); }
 

@@ -90,7 +90,7 @@ void BonusEffect(CMsgAction::Record& /*rec*/, CRole& role) {
 }
 
 void ToggleState(CMsgAction::Record& rec, CRole& /*role*/) {
-    g_objHero.SetToggleState(static_cast<int>(rec.dwData));
+    g_objHero.SetToggleValue(static_cast<int>(rec.dwData));
     PostCmd(1214, 0);
 }
 
@@ -98,7 +98,7 @@ void OfflineTraining(CMsgAction::Record& rec, CRole& /*role*/) {
     CHero& hero = g_objHero;
     hero.m_server.nOfflineX = rec.usPosX;
     hero.m_server.nOfflineY = rec.usPosY;
-    hero.SetToggleState(static_cast<int>(rec.dwData));
+    hero.SetToggleValue(static_cast<int>(rec.dwData));
     PostCmd(1214, 3);
 }
 

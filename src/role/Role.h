@@ -863,10 +863,6 @@ public:
     BOOL TestShiftFlag() const { return m_bShiftFlag; }
     BOOL m_bShiftFlag = FALSE;
     CMyPos m_posPendingShift{0, 0};
-    // The role that plays this role's part in its skill effects.
-    void SetProxyId(OBJID id) { m_idProxy = id; }
-    OBJID GetProxyId() const { return m_idProxy; }
-    OBJID m_idProxy = 0;
     // An inactive role shows no leaving effects.
     BOOL IsInactive() const { return m_bInactive; }
     BOOL m_bInactive = FALSE;

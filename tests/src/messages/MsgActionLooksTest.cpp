@@ -221,6 +221,7 @@ TEST_F(MsgActionLooksTest, PkModeFacesAndScreenEffects) {
     Run(LookAction(kHeroId, actionPkMode, 3));
     EXPECT_EQ(g_nPkMode, 3);
     EXPECT_TRUE(SentActions().empty());
+    EXPECT_EQ(TakePosted(), (std::vector<std::pair<DWORD, DWORD>>{{1024, 0}}));
     // Another role's timed area takes the mode, even without the role.
     AddViewed(kPlayerId, 11, 12);
     CTimedAreaObj* pArea = new CTimedAreaObj;

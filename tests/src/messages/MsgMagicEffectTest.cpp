@@ -227,6 +227,7 @@ TEST_F(MsgMagicEffectTest, TheHerosCastIsConfirmedAndTimed) {
 TEST_F(MsgMagicEffectTest, AHeroCreaturesCastPostsItsMagicAndNotesItsTarget) {
     CPlayer* pPet = AddPet();
     ASSERT_NE(pPet, nullptr);
+    g_objHero.AddActivePet(interactkit::kPetId);
     AddViewed(kMonsterId, 12, 12, 401);
     pPet->SetPetMagic(3000, 1, 0);
     m_clock.Advance(500);
@@ -347,7 +348,7 @@ TEST_F(MsgMagicEffectTest, CasterMotionsShootSplitAndSpreadArrows) {
     const int carried[] = {3, 3, 4};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(effects[i]->GetDelay(), static_cast<DWORD>(150 * i));
-        EXPECT_EQ(effects[i]->GetMagicType(), 61u);
+        EXPECT_EQ(effects[i]->GetKind(), 98);  // an arrow
         ASSERT_EQ(effects[i]->GetTargetAmount(), 1);
         EXPECT_EQ(effects[i]->GetTarget(0)->idRole, kMonsterId);
         EXPECT_EQ(effects[i]->GetTarget(0)->nPower, carried[i]);
@@ -413,6 +414,19 @@ TEST_F(MsgMagicEffectTest, TheEffectFollowsItsKind) {
     ASSERT_EQ(NewEffects().size(), 1u);
     EXPECT_EQ(pCaster->m_idAttackTarget, 0u);
     EXPECT_EQ(GetTargetSelector().m_nResets, resets + 1);
+}
+
+TEST_F(MsgMagicEffectTest, AFullResultGivesItsEffectAtMostTheEffectsTargetBound) {
+    AddViewed(kPlayerId, 11, 12);
+    AddViewed(kMonsterId, 12, 12, 401);
+    ResultRecords recs;
+    for (int i = 0; i < 125; ++i) recs.push_back({kMonsterId, i});
+    Run(MagicResult(kPlayerId, kMonsterId, 3041, 0, recs));
+    std::vector<const CMagicEffect*> effects = NewEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    ASSERT_EQ(effects[0]->GetTargetAmount(), static_cast<int>(CMagicEffect::MAX_TARGETS));
+    EXPECT_EQ(effects[0]->GetTarget(CMagicEffect::MAX_TARGETS - 1)->nPower, CMagicEffect::MAX_TARGETS - 1);
+    EXPECT_EQ(effects[0]->GetTarget(CMagicEffect::MAX_TARGETS), nullptr);
 }
 
 TEST_F(MsgMagicEffectTest, Type7048CopiesTheFirstRecordRoleAheadOfTheCaster) {
@@ -546,7 +560,7 @@ TEST_F(MsgMagicEffectTest, AKind240RoleShowsItsTextOnce) {
     Run(MagicResult(kPlayerId, kNpcId, 3000, 1, {{kNpcId, 10}}));
     Run(MagicResult(kPlayerId, kNpcId, 3000, 1, {{kNpcId, 10}}));
     int texts = 0;
-    for (int i = 0; i < pTotem->m_objNumber[0].GetAmount(); ++i) texts += pTotem->m_objNumber[0].Get(i)->nStyle == 8;
+    for (int i = 0; i < pTotem->m_objNumber[0].GetAmount(); ++i) texts += pTotem->m_objNumber[0].Get(i)->nKind == 8;
     EXPECT_EQ(texts, 1);
 }
 
