@@ -76,11 +76,14 @@ void Pose(CMsgAction::Record& rec, CRole& role) {
     role.SetCommand(&cmd, 0);
     if (nAction == role.GetRoleData(155) && role.m_mount.idMountType != 0) role.SetMountCommand(cmd);
     CGamePlayerSet& set = GetPlayerSet();
-    for (int i = 0; i < set.GetPlayerAmount(); ++i) {
-        CPlayer* p = set.GetPlayerByIndex(i);
-        if (p && IsCreatureId(p->GetID()) && !p->IsInactive() && p->m_Info.idOwner == rec.idUser)
-            p->SendActionCommand(nAction, rec.usDir, 0, 0);
-    }
+    // Only players (by id or by the player flag) own creatures: no other
+    // role needs the walk over the set.
+    if (IsPlayerId(rec.idUser) || role.HasPlayerFlag() || IsHero(role))
+        for (int i = 0, n = set.GetPlayerAmount(); i < n; ++i) {
+            CPlayer* p = set.GetPlayerByIndex(i);
+            if (p && p->m_Info.idOwner == rec.idUser && IsCreatureId(p->m_Info.id) && !p->IsInactive())
+                p->SendActionCommand(nAction, rec.usDir, 0, 0);
+        }
     for (int i = 0; i < role.GetLinkedAmount(); ++i)
         if (CPlayer* pLinked = set.GetPlayer(role.GetLinkedRoleIdAt(i), TRUE)) pLinked->SetCommand(&cmd, 0);
 }

@@ -84,6 +84,41 @@ TEST_F(MsgActionLooksTest, APoseIgnoresTheRolesOwnStandingActionsWhateverTheHigh
     EXPECT_EQ(Queries(), std::vector<uint32_t>{7777777});
 }
 
+TEST_F(MsgActionLooksTest, APlayersActiveCreaturesInViewPlayItsPose) {
+    AddViewed(kPlayerId, 11, 12);
+    CPlayer* pFlagged = AddViewed(kMonsterId, 11, 13, 401);
+    ASSERT_NE(pFlagged, nullptr);
+    pFlagged->m_Info.bOwned = TRUE;  // a player whatever its id
+    struct Creature {
+        OBJID id;
+        OBJID owner;
+        BOOL inactive;
+        bool poses;
+    } creatures[] = {
+        {kCreatureId, kPlayerId, FALSE, true},
+        {kCreatureId + 1, kPlayerId, TRUE, false},
+        {kCreatureId + 2, kOtherPlayerId, FALSE, false},
+        {kCreatureId + 3, kMonsterId, FALSE, true},
+    };
+    std::vector<CPlayer*> roles;
+    for (const Creature& c : creatures) {
+        CPlayer* p = AddViewed(c.id, 12, 12);
+        ASSERT_NE(p, nullptr);
+        p->m_Info.idOwner = c.owner;
+        p->m_bInactive = c.inactive;
+        roles.push_back(p);
+    }
+    Run(LookAction(kPlayerId, actionPose, 321, 0, 0, 5));
+    Run(LookAction(kMonsterId, actionPose, 321, 0, 0, 5));
+    for (size_t i = 0; i < roles.size(); ++i) {
+        const bool posed = Given(*roles[i]).iType == _COMMAND_ACTION && Given(*roles[i]).nData == 321;
+        EXPECT_EQ(posed, creatures[i].poses) << i;
+        if (posed) {
+            EXPECT_EQ(Given(*roles[i]).nDir, 5) << i;
+        }
+    }
+}
+
 TEST_F(MsgActionLooksTest, MiningShowsItsEffectByTheChanceOnTheCellAhead) {
     CPlayer* pRole = AddViewed(kPlayerId, 11, 12);
     ASSERT_NE(pRole, nullptr);
