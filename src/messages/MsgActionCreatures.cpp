@@ -44,7 +44,8 @@ bool CreatePetBeforeLookup(const CMsgAction::Record& rec) {
         delete pPet;
         return false;
     }
-    hero.AddPet(pPet, 0);
+    // The player set owns the role; the hero only lists it.
+    hero.AddPet(static_cast<CPlayer*>(pPet), 0);
     hero.PetCommand(pPet->GetID(), 1, 2, 0, 0);
     return false;
 }

@@ -24,6 +24,7 @@
 #include "messages/MsgReader.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
+#include "platform/data/RoleDataRecords.h"
 #include "platform/scene3d/RoleView.h"
 #include "role/GamePlayerSet.h"
 #include "role/RoleStatus.h"
