@@ -88,6 +88,7 @@ bool MovieNumber(const std::string& s, long long& out) {
 }  // namespace
 
 CMovieHost::~CMovieHost() {
+    *m_pAlive = false;
     if (GetSafeHwnd()) KillTimer(FRAME_TIMER);
 }
 
@@ -229,7 +230,7 @@ void CMovieHost::StepFrame() {
         if (cue.stop) {
             Stop();
         } else {
-            RaiseCommand(cue.command.c_str(), cue.args.c_str());
+            if (!RaiseCommand(cue.command.c_str(), cue.args.c_str())) return;
         }
     }
     Invalidate();
@@ -255,7 +256,8 @@ void CMovieHost::SetVariable(const char* pszName, const char* pszValue) {
     Invalidate();
     const std::vector<Rule> rules = m_vecRules;
     for (const Rule& rule : rules)
-        if (rule.var == pszName && rule.value == strValue) RaiseCommand(rule.command.c_str(), rule.args.c_str());
+        if (rule.var == pszName && rule.value == strValue && !RaiseCommand(rule.command.c_str(), rule.args.c_str()))
+            return;
 }
 
 std::string CMovieHost::GetVariable(const char* pszName) const {
@@ -263,12 +265,17 @@ std::string CMovieHost::GetVariable(const char* pszName) const {
     return it == m_mapVars.end() ? std::string() : it->second;
 }
 
-void CMovieHost::RaiseCommand(const char* pszCommand, const char* pszArgs) {
-    if (!pszCommand || !m_sink || m_nRaiseDepth >= kMovieMaxRaiseDepth) return;
+bool CMovieHost::RaiseCommand(const char* pszCommand, const char* pszArgs) {
+    if (!pszCommand || !m_sink || m_nRaiseDepth >= kMovieMaxRaiseDepth) return true;
     ++m_nRaiseDepth;
     m_mapLastArgs[pszCommand] = pszArgs ? pszArgs : "";
-    m_sink(pszCommand, pszArgs ? pszArgs : "");
+    // The handler may destroy this host (a dialog closing its movie).
+    const std::shared_ptr<bool> pAlive = m_pAlive;
+    const CommandSink sink = m_sink;
+    sink(pszCommand, pszArgs ? pszArgs : "");
+    if (!*pAlive) return false;
     --m_nRaiseDepth;
+    return true;
 }
 
 void CMovieHost::PressAt(int x, int y) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,7 +46,8 @@ public:
 
     void SetCommandSink(CommandSink sink) { m_sink = std::move(sink); }
     // The movie raises a command (buttons, rules, the timeline; tests too).
-    void RaiseCommand(const char* pszCommand, const char* pszArgs);
+    // false when the command's handler destroyed this host.
+    bool RaiseCommand(const char* pszCommand, const char* pszArgs);
 
     // Every SetVariable call in order, for tests.
     const std::vector<std::pair<std::string, std::string>>& GetSetLog() const { return m_vecSetLog; }
@@ -113,4 +115,5 @@ private:
     std::string m_strMasked;
     CommandSink m_sink;
     int m_nRaiseDepth = 0;
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);  // false once destroyed
 };

@@ -263,7 +263,7 @@ TEST_F(HeroLookupsTest, AttributeRecordOfTheViewedOrARosterCreature) {
 
 TEST_F(HeroLookupsTest, ItemsOfEachPackageKind) {
     CHero& hero = g_objHero;
-    CItem* pCreature = new CItem(7700401, 1070001);
+    CItem* pCreature = NewItem(7700401, 1070001);
     hero.AddPackageItem(pCreature, 1);
     hero.AddPetId(7700401);
     EXPECT_EQ(hero.GetItemAmountIn(0), 1);

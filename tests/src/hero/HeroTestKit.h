@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chat/ChatMsgManager.h"
@@ -90,8 +91,9 @@ protected:
 
     // An item for the test to hand to the hero; freed with the fixture, after
     // the test's TearDown has made the hero forget it.
-    CItem* NewItem() {
-        m_items.push_back(std::make_unique<CItem>());
+    template <class... Args>
+    CItem* NewItem(Args&&... args) {
+        m_items.push_back(std::make_unique<CItem>(std::forward<Args>(args)...));
         return m_items.back().get();
     }
 

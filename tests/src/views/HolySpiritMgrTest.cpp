@@ -100,6 +100,7 @@ TEST_F(HolySpiritMgrTest, TheSetForgetsSpiritsItDeletesAndResetClearsEveryEntry)
     CHolySpirit* pKept = g_objHolySpiritMgr.CreateSpirit(1000001);
     ASSERT_NE(nullptr, pKept);
     EXPECT_EQ(CHolySpiritMgr::FIRST_SPIRIT_ID + 1, pKept->GetID()) << "freed ids come back oldest first";
+    const OBJID idKept = pKept->GetID();  // the reset frees the spirit
     // A spirit whose set is gone still leaves the registry on a reset.
     AddOwner(1000002, 5, 6);
     CHolySpirit* pLost = g_objHolySpiritMgr.CreateSpirit(1000002);
@@ -107,7 +108,7 @@ TEST_F(HolySpiritMgrTest, TheSetForgetsSpiritsItDeletesAndResetClearsEveryEntry)
     pLost->SetLayer(nullptr);  // its set is no longer found from it
     g_objHolySpiritMgr.Reset();
     EXPECT_EQ(0, g_objHolySpiritMgr.GetSpiritAmount());
-    EXPECT_EQ(nullptr, Set().GetPlayer(pKept->GetID(), FALSE));
+    EXPECT_EQ(nullptr, Set().GetPlayer(idKept, FALSE));
     EXPECT_EQ(CHolySpiritMgr::FIRST_SPIRIT_ID, g_objHolySpiritMgr.AllocId());
     pLost->SetLayer(m_pLayer);
 }
