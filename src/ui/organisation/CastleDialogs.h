@@ -5,11 +5,11 @@
 
 #include "platform/core/Types.h"
 
-class CDlgCastleScene {
+// A shown flag and a mode; mode 1 asks its owner before it closes.
+class CModeWindow {
 public:
     void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
     BOOL IsWindowVisible() const { return m_bVisible; }
-    // Mode 1 asks its owner before it closes.
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetMode() const { return m_nMode; }
 
@@ -18,18 +18,8 @@ private:
     int m_nMode = 0;
 };
 
-class CDlgTotemHall {
-public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
-    // Mode 1 asks its owner before it closes.
-    void SetMode(int nMode) { m_nMode = nMode; }
-    int GetMode() const { return m_nMode; }
-
-private:
-    BOOL m_bVisible = FALSE;
-    int m_nMode = 0;
-};
+class CDlgCastleScene : public CModeWindow {};
+class CDlgTotemHall : public CModeWindow {};
 
 class CDlgFameHall {
 public:
