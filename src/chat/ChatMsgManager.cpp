@@ -32,13 +32,14 @@ void RecordLine(const CChatLine& line) {
 }
 }  // namespace
 
-void CChatMsgManager::AddMsg(const char* pszText, DWORD dwChannel, DWORD dwColor, DWORD /*dwFlags*/,
-                             const char* pszSender, const char* /*pszExtra*/) {
+int CChatMsgManager::AddMsg(const char* pszText, int nChannel, unsigned int dwColor, short /*sFlags*/,
+                            int /*nExtra*/, char /*cSpecial*/) {
     if (!pszText)
-        return;
+        return 0;
     TrimLines();
-    m_vecLine.push_back(CChatLine{pszText, dwChannel, dwColor, pszSender ? pszSender : "", ""});
+    m_vecLine.push_back(CChatLine{pszText, static_cast<DWORD>(nChannel), dwColor, "", ""});
     RecordLine(m_vecLine.back());
+    return 1;
 }
 
 void CChatMsgManager::QueueMsgById(DWORD idText, DWORD dwChannel, DWORD dwColor) {
@@ -55,28 +56,31 @@ void CChatMsgManager::AddQueuedMsgs() {
     for (const QueuedMsg& msg : vecMsg) AddMsgById(msg.idText, msg.dwChannel, msg.dwColor, 0, 0, 0);
 }
 
-void CChatMsgManager::AddMsgById(DWORD idText, DWORD dwChannel, DWORD dwColor, DWORD dwFlags, DWORD /*dwSender*/,
-                                 DWORD /*dwExtra*/) {
+int CChatMsgManager::AddMsgById(int idText, int nChannel, unsigned int dwColor, short sFlags, int nExtra,
+                                char cSpecial) {
     if (idText == 0)
-        return;
-    AddMsg(GameText(idText), dwChannel, dwColor, dwFlags, nullptr, nullptr);
+        return 0;
+    return AddMsg(GameText(static_cast<DWORD>(idText)), nChannel, dwColor, sFlags, nExtra, cSpecial);
 }
 
-void CChatMsgManager::AddMsgFormat(const char* pszText, DWORD dwChannel) {
-    AddMsg(pszText, dwChannel, 0xff0000, 0, nullptr, nullptr);
+int CChatMsgManager::AddMsgFormat(int nChannel, const char* pszFormat, std::initializer_list<GameTextArg> args) {
+    if (!pszFormat) return 0;
+    char szText[1024];
+    if (!FormatGameText(szText, sizeof szText, pszFormat, args)) return 0;
+    return AddMsg(szText, nChannel, 0xff0000, 0, 0, 0);
 }
 
-int CChatMsgManager::BuildLinkLine(const char* pszSender, const char* pszReceiver, const char* pszEmotion,
-                                   const char* pszWords, DWORD dwColor, DWORD /*dwStyle*/, DWORD dwChannel,
-                                   int /*nHour*/, int /*nMinute*/) {
-    if (!pszWords || !IsTalkChannel(dwChannel))
+int CChatMsgManager::AddTalkMsg(const char* pszSender, const char* pszReceiver, const char* pszFormatId,
+                                const char* pszText, unsigned int dwColor, short /*sFlags*/,
+                                unsigned short usChannel, int /*nTimeOfDay*/, char /*cNoMerge*/) {
+    if (!pszText || !IsTalkChannel(usChannel))
         return 0;
     TrimLines();
     m_vecLine.push_back(
-        CChatLine{pszWords, dwChannel, dwColor, pszSender ? pszSender : "", pszReceiver ? pszReceiver : ""});
+        CChatLine{pszText, usChannel, dwColor, pszSender ? pszSender : "", pszReceiver ? pszReceiver : ""});
     RecordLine(m_vecLine.back());
-    if (dwChannel == kLeaveMsgChannel && pszSender && std::strcmp(pszSender, g_objHero.GetName()) != 0)
-        KeepLeaveMsg(pszSender, pszWords, pszEmotion);
+    if (usChannel == kLeaveMsgChannel && pszSender && std::strcmp(pszSender, g_objHero.GetName()) != 0)
+        KeepLeaveMsg(pszSender, pszText, pszFormatId);
     return 1;
 }
 

@@ -1,32 +1,34 @@
 // The chat lines of the game window, by channel.
 #pragma once
 
+#include <initializer_list>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/GameTextFormat.h"
 #include "chat/ChatLine.h"
 #include "platform/core/Types.h"
 
 
 class CChatMsgManager {
 public:
-    // Adds a line to a channel; a null text adds nothing.
-    void AddMsg(const char* pszText, DWORD dwChannel, DWORD dwColor, DWORD dwFlags, const char* pszSender,
-                const char* pszExtra);
-    // The numbered game text as a line; text id 0 adds nothing.
-    void AddMsgById(DWORD idText, DWORD dwChannel, DWORD dwColor, DWORD dwFlags = 0, DWORD dwSender = 0,
-                    DWORD dwExtra = 0);
-    // A ready text as a line in colour 0xff0000.
-    void AddMsgFormat(const char* pszText, DWORD dwChannel);
-    // A talk line as the chat shows it: sender, receiver, emotion and words
-    // with the style, channel and the sender's hour and minute. 1 when a line
-    // was added.
-    int BuildLinkLine(const char* pszSender, const char* pszReceiver, const char* pszEmotion, const char* pszWords,
-                      DWORD dwColor, DWORD dwStyle, DWORD dwChannel, int nHour, int nMinute);
+    // A system line: 1 when stored or merged, 0 when refused.
+    int AddMsg(const char* pszText, int nChannel, unsigned int dwColor, short sFlags, int nExtra, char cSpecial);
+    // AddMsg with the numbered game text.
+    int AddMsgById(int idText, int nChannel, unsigned int dwColor, short sFlags = 0, int nExtra = 0,
+                   char cSpecial = 0);
+    // The format through the checked formatter (1024 bytes), then AddMsg in
+    // colour 0xff0000; a null format, or a result of 256 bytes or more, gives 0.
+    int AddMsgFormat(int nChannel, const char* pszFormat, std::initializer_list<GameTextArg> args = {});
+    // A line with a sender, a receiver and a format id: talk received from the
+    // server, the hero's own talk and released held lines. 1 when stored,
+    // merged, held or handed on.
+    int AddTalkMsg(const char* pszSender, const char* pszReceiver, const char* pszFormatId, const char* pszText,
+                   unsigned int dwColor, short sFlags, unsigned short usChannel, int nTimeOfDay, char cNoMerge);
     // The channels a talk line may be added on (2000-2014, 2016, 2017,
-    // 2023-2025, 2110, 2207); BuildLinkLine refuses the others.
+    // 2023-2025, 2110, 2207); AddTalkMsg refuses the others.
     static BOOL IsTalkChannel(DWORD dwChannel);
     // A line of the leave-message channel from another player becomes a
     // record of the leave-message manager.

@@ -159,7 +159,7 @@ void CMyShellDlg::UseMemoryStone(CItem* pItem) {
     if (g_objHero.TestStatusBit(kStatusNoTeleport)) {
         char szText[256] = "";
         if (FormatGameText(szText, sizeof szText, GameText(110105), {pItem->GetName()}))
-            GetChatMsgManager().AddMsg(szText, kNoticeChannel, kNoticeRed, 0, nullptr, nullptr);
+            GetChatMsgManager().AddMsg(szText, kNoticeChannel, kNoticeRed, 0, 0, 0);
         return;
     }
     g_objHero.UseMemoryStone(pItem->GetID());

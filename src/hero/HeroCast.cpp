@@ -45,7 +45,7 @@ enum { kFormRole = 0, kFormCell = 1, kFormAt = 2 };
 void CastLine(DWORD idText, std::initializer_list<GameTextArg> args) {
     char szLine[256];
     if (FormatGameText(szLine, sizeof szLine, GameText(idText), args))
-        g_objChatMsgManager.AddMsg(szLine, kCastChannel, kCastColour, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(szLine, kCastChannel, kCastColour, 0, 0, 0);
 }
 
 bool IsMonsterRole(const CPlayer& role) { return IsMonsterId(role.GetRoleId()) && !role.m_Info.bOwned; }

@@ -18,7 +18,7 @@ constexpr DWORD kCombatChatColour = 0xff0000;
 
 void CHero::AddCombineSkill(const CombieSkill* pSkill) {
     if (!pSkill) {
-        g_objChatMsgManager.AddMsg("pCombieSkill NULL", kCombatChatChannel, kCombatChatColour, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg("pCombieSkill NULL", kCombatChatChannel, kCombatChatColour, 0, 0, 0);
         return;
     }
     CombieSkill skill = *pSkill;

@@ -101,7 +101,7 @@ BOOL CHero::CheckMateTarget(CRole* pRole) {
     CGameMap* pMap = GetMap();
     if (pMap && (pMap->GetFlag() & 0x1000)) return TRUE;
     if (pMap && IsSpecialMapA(pMap->GetID())) return TRUE;
-    g_objChatMsgManager.AddMsg(GameText(142550), 2005, 0xff0000, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(GameText(142550), 2005, 0xff0000, 0, 0, 0);
     return FALSE;
 }
 

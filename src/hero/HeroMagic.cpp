@@ -65,7 +65,7 @@ int MagicGroup(const CMagic& magic) {
 }
 
 void MagicChatLine(const char* pszText) {
-    g_objChatMsgManager.AddMsg(pszText, kMagicChannel, kMagicColour, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(pszText, kMagicChannel, kMagicColour, 0, 0, 0);
 }
 
 // Text 100203 with the name, and the level-up effect on the hero.

@@ -275,7 +275,7 @@ void CHero::UseFlyMagic(int nForm) {
             char szText[256];
             if (FormatGameText(szText, sizeof szText, GameText(310071),
                                {static_cast<int>(dwSeconds / 60), static_cast<int>(dwSeconds % 60), pMagic->GetName()}))
-                g_objChatMsgManager.AddMsg(szText, kMountChannel, kMountColour, 0, nullptr, nullptr);
+                g_objChatMsgManager.AddMsg(szText, kMountChannel, kMountColour, 0, 0, 0);
             return;
         }
         if (TestStatusBit(nForm == 0 ? 4 : 3)) {

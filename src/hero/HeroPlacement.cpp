@@ -203,7 +203,7 @@ BOOL CHero::CanPlace() {
         if (nRestriction != 0) {
             char szText[256];
             FormatGameText(szText, sizeof szText, GameText(kPlaceRestrictText), {nRestriction});
-            g_objChatMsgManager.AddMsg(szText, 2005, 0xff0000, 0, nullptr, nullptr);
+            g_objChatMsgManager.AddMsg(szText, 2005, 0xff0000, 0, 0, 0);
             m_dwPlaceTipTime = timeGetTime();
             return FALSE;
         }

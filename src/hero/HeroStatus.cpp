@@ -39,7 +39,7 @@ bool CorpsWarReviveMap(CGameMap* pMap) {
 }
 
 void StatusChat(DWORD idText) {
-    g_objChatMsgManager.AddMsg(GameText(idText), kStatusChannel, kStatusColour, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(GameText(idText), kStatusChannel, kStatusColour, 0, 0, 0);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void CHero::OnStatusChange(const CStatusSet& mask, int nChange) {
         if (CPet* pPet = FirstLivingPetWithSkillKind(b79 ? 33 : 32)) {
             char szText[256];
             if (FormatGameText(szText, sizeof szText, GameText(b79 ? 110004 : 110005), {pPet->GetName()}))
-                g_objChatMsgManager.AddMsg(szText, kStatusChannel, kStatusColour, 0, nullptr, nullptr);
+                g_objChatMsgManager.AddMsg(szText, kStatusChannel, kStatusColour, 0, 0, 0);
         }
     } else if (Is(mask, 70)) {
         IGameUI* pUI = GetGameUI();
@@ -174,9 +174,7 @@ void CHero::StartDeathWait() {
     if (pCounter) pCounter->SetNumber(nWait, -1, 1000, 0);
     if (CorpsWarReviveMap(GetMap())) GetCorpsWarManager()->SetShowFlag(0);
     if (pCounter) pCounter->SetPos(g_nScreenWidth - 80, g_nScreenHeight - 130);
-    char szText[256];
-    if (FormatGameText(szText, sizeof szText, GameText(100036), {nWait}))
-        g_objChatMsgManager.AddMsgFormat(szText, kStatusChannel);
+    g_objChatMsgManager.AddMsgFormat(kStatusChannel, GameText(100036), {nWait});
     PostCmd(1053, 0);
     PostCmd(4144, 0);
 }

@@ -78,8 +78,8 @@ void CHero::Talk(const char* pszReceiver, const char* pszWords, const char* pszE
             msg.Send();
     }
     const std::tm now = platform::clock::LocalNow();
-    g_objChatMsgManager.BuildLinkLine(GetName(), pszReceiver, pszEmotion, szShow, dwColor, dwStyle, dwChannel,
-                                      now.tm_hour, now.tm_min);
+    g_objChatMsgManager.AddTalkMsg(GetName(), pszReceiver, pszEmotion, szShow, dwColor, static_cast<short>(dwStyle),
+                                   static_cast<unsigned short>(dwChannel), now.tm_hour * 100 + now.tm_min, 0);
     m_strLastTalkWords = pszWords;
     m_strLastTalkName = pszReceiver;
     if (!bLink && dwChannel != 2001 && dwChannel != 2002 && dwChannel != 2113) SetSpeechText(szShow, 6000, 1.0f);
@@ -124,7 +124,7 @@ void CHero::ProcessTips() {
     IGameDataSet* pSet = GameDataSetQuery();
     const char* pszLanguage = pSet ? pSet->GetLanguage() : nullptr;
     const DWORD dwColor = pszLanguage && std::strcmp(pszLanguage, "English") == 0 ? 0xff008fff : 0xff0000ff;
-    g_objChatMsgManager.AddMsg(pszTip ? pszTip : "", 2000, dwColor, 16, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(pszTip ? pszTip : "", 2000, dwColor, 16, 0, 0);
 }
 
 void CHero::ShowCompanionLinks() {

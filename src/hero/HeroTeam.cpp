@@ -18,7 +18,7 @@ constexpr DWORD kTeamColour = 0xff0000;
 constexpr DWORD kRefuseTeamsFlag = 0x4;
 constexpr DWORD kTeamForbidMs = 3000;
 
-void TeamLine(DWORD idText) { g_objChatMsgManager.AddMsg(GameText(idText), kTeamChannel, kTeamColour, 0, nullptr, nullptr); }
+void TeamLine(DWORD idText) { g_objChatMsgManager.AddMsg(GameText(idText), kTeamChannel, kTeamColour, 0, 0, 0); }
 
 BOOL SendTeam(OBJID idPlayer, WORD usAction) {
     CMsgTeam msg;
@@ -146,7 +146,7 @@ namespace {
 void TeamNameLine(DWORD idText, std::initializer_list<GameTextArg> args) {
     char szText[256];
     if (FormatGameText(szText, sizeof szText, GameText(idText), args))
-        g_objChatMsgManager.AddMsg(szText, kTeamChannel, kTeamColour, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(szText, kTeamChannel, kTeamColour, 0, 0, 0);
 }
 
 }  // namespace

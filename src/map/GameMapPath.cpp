@@ -42,8 +42,7 @@ public:
                     m_bNoticed = true;
                     const char* pszText =
                         GameDataSetQuery() ? GameDataSetQuery()->GetStr(TEXT_CANNOT_CLIMB) : nullptr;
-                    GetChatMsgManager().AddMsg(pszText ? pszText : "", CHANNEL_SYSTEM, COLOR_NOTICE, 0, nullptr,
-                                               nullptr);
+                    GetChatMsgManager().AddMsg(pszText ? pszText : "", CHANNEL_SYSTEM, COLOR_NOTICE, 0, 0, 0);
                 }
                 return FALSE;
             }

@@ -13,7 +13,7 @@ constexpr DWORD kSystemChannel = 2005;
 constexpr DWORD kSystemColour = 0xff0000;
 
 inline void SystemLine(const char* pszText) {
-    g_objChatMsgManager.AddMsg(pszText, kSystemChannel, kSystemColour, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(pszText, kSystemChannel, kSystemColour, 0, 0, 0);
 }
 
 inline bool IsHero(const CRole& role) { return &role == &g_objHero; }

@@ -163,7 +163,7 @@ void ActionQueryPlayer(OBJID idUnknown) {
     if (std::strstr(g_objHero.GetName(), "PM")) {
         char szText[64];
         std::snprintf(szText, sizeof szText, "QueryPlayer: %u", idUnknown);
-        g_objChatMsgManager.AddMsg(szText, kActionQueryChannel, kActionQueryColour, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(szText, kActionQueryChannel, kActionQueryColour, 0, 0, 0);
     }
 }
 

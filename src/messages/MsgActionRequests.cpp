@@ -182,7 +182,7 @@ bool RefusedOnForbiddenCell() {
     CMyPos posCell{0, 0};
     g_objHero.GetPos(posCell);
     if (!pMap || !pMap->IsForbiddenCell(posCell.x, posCell.y)) return false;
-    g_objChatMsgManager.AddMsg(GameText(230263), 2005, 0xff0000, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(GameText(230263), 2005, 0xff0000, 0, 0, 0);
     PostCmd(99, 0);
     return true;
 }

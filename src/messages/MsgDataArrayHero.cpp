@@ -27,7 +27,7 @@ constexpr DWORD kHeroDataColour = 0xff0000;
 constexpr int kHeroDataLineSize = 256;
 
 void HeroDataLine(const char* pszText) {
-    g_objChatMsgManager.AddMsg(pszText, kHeroDataChannel, kHeroDataColour, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(pszText, kHeroDataChannel, kHeroDataColour, 0, 0, 0);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ constexpr int kPlayerDataLineSize = 256;
 constexpr int kPlayerDataNameSize = 256;
 
 void PlayerDataLine(const char* pszText) {
-    g_objChatMsgManager.AddMsg(pszText, kPlayerDataChannel, kPlayerDataColour, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(pszText, kPlayerDataChannel, kPlayerDataColour, 0, 0, 0);
 }
 
 void DataArrayPlaySound(const char* pszName) {

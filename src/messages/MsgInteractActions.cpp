@@ -40,7 +40,7 @@ bool KillHasPkStatus(const CPlayer* p) { return p->TestStatusBit(69) || p->TestS
 void KillChatLine(DWORD idText, const char* pszArg, DWORD dwChannel) {
     char szLine[512] = "";
     FormatGameText(szLine, sizeof szLine, GameText(idText), {pszArg});
-    g_objChatMsgManager.AddMsg(szLine, dwChannel, kKillChatColour, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(szLine, dwChannel, kKillChatColour, 0, 0, 0);
 }
 
 // The killer: the sender, or the owner of a sender creature.
@@ -193,9 +193,7 @@ void InteractDeathCountdown(Context& ctx) {
     CImgNumCounter* pCounter = GetReviveNumCounter();
     pCounter->SetNumber(nSeconds, -1, 1000, 0);
     pCounter->SetPos(CMyBitmap::GetScreenWidth() - 80, CMyBitmap::GetScreenHeight() - 130);
-    char szLine[256] = "";
-    FormatGameText(szLine, sizeof szLine, GameText(100036), {nSeconds});
-    g_objChatMsgManager.AddMsgFormat(szLine, kKillChatChannel);
+    g_objChatMsgManager.AddMsgFormat(kKillChatChannel, GameText(100036), {nSeconds});
     PostCmd(1053, 0);
 }
 

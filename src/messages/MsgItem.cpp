@@ -89,7 +89,7 @@ BOOL CMsgItem::SendBuy(DWORD idType, WORD usAmount, BYTE ucPayment, DWORD idShop
         return FALSE;
     }
     if (ucPayment == kItemSecondCurrency && g_objHero.GetMoney2() == 0) {
-        g_objChatMsgManager.AddMsg(GameText(170101), 2005, 0xFF0000, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(GameText(170101), 2005, 0xFF0000, 0, 0, 0);
         return FALSE;
     }
     CMsgItem msg;

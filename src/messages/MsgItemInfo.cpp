@@ -80,7 +80,7 @@ InfoRecord ReadInfoRecord(const CMsgReader& r) {
 }
 
 void InfoWarn() {
-    g_objChatMsgManager.AddMsg(GameText(140306), 2005, 0xFF0000, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(GameText(140306), 2005, 0xFF0000, 0, 0, 0);
 }
 
 // The stored amount of use class 0, with its warnings.

@@ -61,7 +61,7 @@ ItemRecord ReadItemRecord(const CMsgReader& r) {
 }
 
 void ItemChatLine(const char* pszText) {
-    g_objChatMsgManager.AddMsg(pszText, kItemChatChannel, kItemChatColour, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(pszText, kItemChatChannel, kItemChatColour, 0, 0, 0);
 }
 
 // A numbered text with its arguments through the checked formatter.

@@ -55,7 +55,7 @@ void CMsgShowEffect::Process(void* /*pInfo*/) {
     const char* pszTemplate = pData ? pData->QueryInfo27(usCode, usNumber - 1) : nullptr;
     const unsigned nStrings = reader.GetStrAmount(kShowStrings);
     if (nStrings == 0) {
-        if (pszTemplate) g_objChatMsgManager.AddMsg(pszTemplate, kShowChannel, kShowColour, 0, nullptr, nullptr);
+        if (pszTemplate) g_objChatMsgManager.AddMsg(pszTemplate, kShowChannel, kShowColour, 0, 0, 0);
         return;
     }
     std::string args[kShowArgs];
@@ -75,9 +75,9 @@ void CMsgShowEffect::Process(void* /*pInfo*/) {
         char szNotice[kShowLineSize] = "";
         FormatShowLine(szNotice, GameText(usCode == 18 ? 161047 : 161048), args, nArgs);
         GetCorpsWarManager()->AddWarNotice(szNotice);
-        g_objChatMsgManager.AddMsg(szLine, 2000, 0xFF0000FF, 16, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(szLine, 2000, 0xFF0000FF, 16, 0, 0);
         PostCmd(1873, 1);
         return;
     }
-    g_objChatMsgManager.AddMsg(szLine, kShowChannel, kShowColour, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(szLine, kShowChannel, kShowColour, 0, 0, 0);
 }

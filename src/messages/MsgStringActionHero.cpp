@@ -37,7 +37,7 @@ constexpr int kStractEffectOffset = 199;
 CPlayer* StractRole(DWORD idRole) { return GetPlayerSet().GetPlayer(idRole, TRUE); }
 
 void StractChatLine(const char* pszText) {
-    g_objChatMsgManager.AddMsg(pszText, kStractChatChannel, kStractChatColour, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(pszText, kStractChatChannel, kStractChatColour, 0, 0, 0);
 }
 
 // A server value of the settings: 0 stays none, others lose the offset.

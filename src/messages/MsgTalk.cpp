@@ -148,9 +148,9 @@ bool TalkPassesSettings(const CMsgTalk::Record& rec) {
 }
 
 int TalkBuildLine(const CMsgTalk::Record& rec, const char* pszText) {
-    return g_objChatMsgManager.BuildLinkLine(rec.szSender, rec.szReceiver, rec.szEmotion, pszText, rec.dwColor,
-                                             rec.usAttribute, rec.usChannel, static_cast<int>(rec.dwTime / 100),
-                                             static_cast<int>(rec.dwTime % 100));
+    return g_objChatMsgManager.AddTalkMsg(rec.szSender, rec.szReceiver, rec.szEmotion, pszText, rec.dwColor,
+                                          static_cast<short>(rec.usAttribute), rec.usChannel,
+                                          static_cast<int>(rec.dwTime), 0);
 }
 
 // 2115: the server logs the hero out; the words say why.
@@ -237,10 +237,10 @@ bool TalkReservedChannel(const CMsgTalk::Record& rec) {
     case 2021: {
         const char* pszText = CChatMsgManager::FormatPipeText(pszWords);
         if (pszText && pszText[0])
-            g_objChatMsgManager.AddMsg(pszText, kTalkSystemChannel, kTalkSystemColour, 0, nullptr, nullptr);
+            g_objChatMsgManager.AddMsg(pszText, kTalkSystemChannel, kTalkSystemColour, 0, 0, 0);
         return true;
     }
-    case 2022: g_objChatMsgManager.AddMsg(pszWords, 2000, 0xFF0000FF, 16, nullptr, nullptr); return true;
+    case 2022: g_objChatMsgManager.AddMsg(pszWords, 2000, 0xFF0000FF, 16, 0, 0); return true;
     case 2026: {
         CMyData data;
         data["szWords"].SetString(pszWords);

@@ -20,13 +20,13 @@ constexpr int kTeamItemLevel = 70;
 constexpr WORD kTeamItemAction = 57;
 
 void TeamText(DWORD idText) {
-    g_objChatMsgManager.AddMsg(GameText(idText), kTeamChannel, kTeamColour, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(GameText(idText), kTeamChannel, kTeamColour, 0, 0, 0);
 }
 
 void TeamFormat(DWORD idText, std::initializer_list<GameTextArg> args) {
     char szText[256];
     if (FormatGameText(szText, sizeof szText, GameText(idText), args))
-        g_objChatMsgManager.AddMsg(szText, kTeamChannel, kTeamColour, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(szText, kTeamChannel, kTeamColour, 0, 0, 0);
 }
 
 // The rule switches: the text of the rule, on and off, and the command data.

@@ -36,7 +36,7 @@ enum { TEAMMEMBER_ADD = 0, TEAMMEMBER_LIST = 1, TEAMMEMBER_JOIN = 2, TEAMMEMBER_
 void MemberFormat(DWORD idText, std::initializer_list<GameTextArg> args) {
     char szText[256];
     if (FormatGameText(szText, sizeof szText, GameText(idText), args))
-        g_objChatMsgManager.AddMsg(szText, kMemberChannel, kMemberColour, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(szText, kMemberChannel, kMemberColour, 0, 0, 0);
 }
 
 // A member record of the message, its time never later than now.
@@ -135,7 +135,7 @@ void TeamRulesLine(BYTE ucBits) {
     std::string strLine;
     if (bAnyOn) strLine += szOn;
     if (bAnyOff) strLine += szOff;
-    g_objChatMsgManager.AddMsg(strLine.c_str(), kMemberChannel, kMemberColour, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(strLine.c_str(), kMemberChannel, kMemberColour, 0, 0, 0);
     PostCmd(4232, 0);
 }
 

@@ -117,7 +117,7 @@ void CGameUI::Process() {
     }
     // Before any notice was started there is nothing to offer.
     if (m_bNoticeShown && dwNow - m_dwNoticeStart < kNoticeShowMs)
-        g_objChatMsgManager.AddMsg(m_strNotice.c_str(), kNoticeChannel, kNoticeColor, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(m_strNotice.c_str(), kNoticeChannel, kNoticeColor, 0, 0, 0);
 }
 
 CMagicFieldManager* CGameUI::GetMagicFieldManager() {

@@ -22,7 +22,7 @@ void CPlayer::UpdateFlowerTitle() {
     if (!pRecord) return;
     const char* pszTitle = pRecord->vecText.empty() ? "" : pRecord->vecText.front().c_str();
     if (this == &g_objHero)
-        g_objChatMsgManager.AddMsg(pszTitle, kFlowerTitleChannel, kFlowerTitleColour, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(pszTitle, kFlowerTitleChannel, kFlowerTitleColour, 0, 0, 0);
     m_strFlowerTitle = pszTitle;
 }
 

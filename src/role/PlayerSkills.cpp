@@ -474,7 +474,7 @@ void CPlayer::ProcessAutoMagic() {
         };
         if (!fits(dwRight) && !fits(dwLeft)) {
             if (this == &g_objHero) {
-                g_objChatMsgManager.AddMsg(GameText(230179), 2005, 0xff0000, 0, nullptr, nullptr);
+                g_objChatMsgManager.AddMsg(GameText(230179), 2005, 0xff0000, 0, 0, 0);
                 EnableAutoMagic(0);
                 PostCmd(1486, static_cast<DWORD>(-1));
             }

@@ -64,7 +64,7 @@ void PostProgressTree(int nValue) {
 void ChatLineOfName(DWORD idText, const char* pszName) {
     char szLine[256];
     FormatGameText(szLine, sizeof szLine, GameText(idText), {pszName});
-    g_objChatMsgManager.AddMsg(szLine, 2005, 0xff0000, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(szLine, 2005, 0xff0000, 0, 0, 0);
 }
 
 }  // namespace
@@ -423,7 +423,7 @@ BOOL CPlayer::KickBack(int x0, int y0, int x1, int y1) {
         return FALSE;
     ShowRoleEffect("AstroctKickback");
     if (this == &g_objHero || IsCreature())
-        g_objChatMsgManager.AddMsg(GameText(230290), 2005, 0xff0000, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(GameText(230290), 2005, 0xff0000, 0, 0, 0);
     return TRUE;
 }
 

@@ -90,7 +90,7 @@ void CPlayer::ApplyTransformLook() {
             char szLine[256];
             const DWORD idText = idTransform >= 100000 && idTransform <= 199999 ? 128996 : 128997;
             FormatGameText(szLine, sizeof szLine, GameText(idText), {idTransform % 10000});
-            g_objChatMsgManager.AddMsg(szLine, 2005, 0xff0000, 0, nullptr, nullptr);
+            g_objChatMsgManager.AddMsg(szLine, 2005, 0xff0000, 0, 0, 0);
         }
         DWORD idGarment = 0;
         if (!pList->vecText.empty() && pList->vecText[0].size() > 7)
@@ -144,7 +144,7 @@ void CPlayer::CheckLineEffectTime() {
 
 void CPlayer::ShowLineEndText(OBJID idRole) {
     if (idRole == g_objHero.GetRoleId() && idRole != 0)
-        g_objChatMsgManager.AddMsg(GameText(230305), 2005, 0xff0000, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(GameText(230305), 2005, 0xff0000, 0, 0, 0);
     else if (g_objHero.TestStatusBit(37) && idRole == g_objHero.m_idLinePartner && idRole != 0)
-        g_objChatMsgManager.AddMsg(GameText(230296), 2005, 0xff0000, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(GameText(230296), 2005, 0xff0000, 0, 0, 0);
 }

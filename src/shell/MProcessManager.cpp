@@ -320,7 +320,7 @@ BOOL CMProcessManager::RequestSwitch(HWND hTarget, int nValue) {
         if (SwitchClockSeconds() - m_aTimer[TIMER_WAIT_LOCK].dwStart < static_cast<DWORD>(nGap)) {
             char szText[256] = "";
             if (FormatGameText(szText, sizeof szText, GameText(kTextSwitchRefused), {nGap}))
-                g_objChatMsgManager.AddMsg(szText, kSwitchNoticeChannel, kSwitchNoticeRed, 0, nullptr, nullptr);
+                g_objChatMsgManager.AddMsg(szText, kSwitchNoticeChannel, kSwitchNoticeRed, 0, 0, 0);
             return FALSE;
         }
     }

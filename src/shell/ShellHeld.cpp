@@ -622,7 +622,7 @@ void CMyShellDlg::UseBagItem(CItem* pItem) {
     if (pItem->TestMonopoly(64) && g_objHero.m_bDepotLock) {
         char szText[256];
         FormatGameText(szText, sizeof szText, GameText(141912), {pItem->GetName()});
-        g_objChatMsgManager.AddMsg(szText, kHeldChannel, kHeldRed, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(szText, kHeldChannel, kHeldRed, 0, 0, 0);
         return;
     }
     g_objHero.UseExpBall(pItem->GetID(), 0);

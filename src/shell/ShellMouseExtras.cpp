@@ -78,7 +78,7 @@ void CMyShellDlg::OnLButtonDblClk(UINT nFlags, CPoint point) {
         if (g_objHero.GetFriendByName(pszName, 0)) {
             char szText[256] = "";
             FormatGameText(szText, sizeof szText, GameText(300240), {pszName});
-            g_objChatMsgManager.AddMsg(szText, kExtrasChannel, kExtrasRed, 0, nullptr, nullptr);
+            g_objChatMsgManager.AddMsg(szText, kExtrasChannel, kExtrasRed, 0, 0, 0);
         } else if (g_objHero.GetRelationRecordByName(pszName)) {
             g_objChatMsgManager.AddMsgById(300239, kExtrasChannel, kExtrasRed);
         } else {

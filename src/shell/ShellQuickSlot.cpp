@@ -236,7 +236,7 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
             if (pMagic->IsSort(238) && hero.TestStatusBit(kCastStatusNoCast)) {
                 char szText[256] = "";
                 FormatGameText(szText, sizeof szText, GameText(300292), {static_cast<unsigned>(idType)});
-                g_objChatMsgManager.AddMsg(szText, kCastChannel, kCastRed, 0, nullptr, nullptr);
+                g_objChatMsgManager.AddMsg(szText, kCastChannel, kCastRed, 0, 0, 0);
                 return;
             }
             // Sort 14 aims at the focus role's cell.

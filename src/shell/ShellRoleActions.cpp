@@ -42,7 +42,7 @@ void ShowRoleRefusal(DWORD idText) { g_objChatMsgManager.AddMsgById(idText, kRol
 void ShowRoleText(DWORD idText, std::initializer_list<GameTextArg> args) {
     char szText[512];
     FormatGameText(szText, sizeof szText, GameText(idText), args);
-    g_objChatMsgManager.AddMsg(szText, kRoleChannelSystem, kRoleColorRed, 0, nullptr, nullptr);
+    g_objChatMsgManager.AddMsg(szText, kRoleChannelSystem, kRoleColorRed, 0, 0, 0);
 }
 
 bool IsModePlayer(const CPlayer* pRole) { return pRole && (IsPlayerId(pRole->GetRoleId()) || pRole->m_Info.bOwned); }

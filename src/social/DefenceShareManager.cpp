@@ -48,7 +48,7 @@ void CDefenceShareManager::WriteLine(int nCode) {
     (nCode == 3 ? m_strSourceName : m_strMagicSourceName) = pRole->GetName();
     char szLine[kDefShareLineSize];
     if (FormatGameText(szLine, sizeof szLine, GameText(nCode == 3 ? 142421 : 142422), {pRole->GetName()}))
-        g_objChatMsgManager.AddMsg(szLine, kDefShareChannel, kDefShareColour, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(szLine, kDefShareChannel, kDefShareColour, 0, 0, 0);
 }
 
 int CDefenceShareManager::Update(DWORD idSource, int nShare, DWORD idMagicSource, int nMagicShare) {

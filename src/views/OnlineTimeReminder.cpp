@@ -38,14 +38,14 @@ void COnlineTimeReminder::SetOnlineTime(DWORD dwOnline, DWORD dwExtra) {
     m_nExtraSeconds = dwExtra;
     m_nReportTime = timeGetTime() / 1000;
     if (m_nReportCount++ == 0) {
-        g_objChatMsgManager.AddMsg(GameText(kTextFirstReport), kSystemChannel, 0xff0000, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(GameText(kTextFirstReport), kSystemChannel, 0xff0000, 0, 0, 0);
         char szText[256];
         const auto h = [](DWORD s) { return static_cast<unsigned>(s / 3600); };
         const auto m = [](DWORD s) { return static_cast<unsigned>(s % 3600 / 60); };
         const auto sec = [](DWORD s) { return static_cast<unsigned>(s % 3600 % 60); };
         FormatGameText(szText, sizeof szText, GameText(kTextOnlineTimes),
                        {h(dwOnline), m(dwOnline), sec(dwOnline), h(dwExtra), m(dwExtra), sec(dwExtra)});
-        g_objChatMsgManager.AddMsg(szText, kSystemChannel, 0xff0000, 0, nullptr, nullptr);
+        g_objChatMsgManager.AddMsg(szText, kSystemChannel, 0xff0000, 0, 0, 0);
     }
     if (m_bEnabled && dwOnline == 0) PostCmd(kCmdRemind, 0);
 }

@@ -337,9 +337,9 @@ TEST_F(ChatRecordStoreTest, NamesBecomeOneFolderEachAndBadOnesOpenNothing) {
 
 TEST_F(ChatRecordStoreTest, EveryChatLineButTheNewsIsRecorded) {
     OpenChatRecordStore();
-    g_objChatMsgManager.AddMsg("notice", 2005, 0xff0000, 0, nullptr, nullptr);
-    g_objChatMsgManager.AddMsg("news", 2018, 0xff0000, 0, nullptr, nullptr);
-    g_objChatMsgManager.BuildLinkLine("Bob", "Abc", "", "hello", 0xffffff, 0, 2007, 10, 5);
+    g_objChatMsgManager.AddMsg("notice", 2005, 0xff0000, 0, 0, 0);
+    g_objChatMsgManager.AddMsg("news", 2018, 0xff0000, 0, 0, 0);
+    g_objChatMsgManager.AddTalkMsg("Bob", "Abc", "", "hello", 0xffffff, 0, 2007, 1005, 0);
     DestroyChatRecordStore();
     g_objChatMsgManager.Clear();
     RawDb db(File(kW));
