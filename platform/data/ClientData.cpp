@@ -164,6 +164,7 @@ struct CClientDataStore {
     IClientDataTable82 t82;
     IClientDataTable85 t85;
     IClientDataTable87 t87;
+    IClientDataTable83 t83;
     IClientDataTable88 t88;
 
     void Load() {
@@ -445,6 +446,11 @@ struct CClientDataStore {
                                              .DATA_COL(strEffect));
         }
         {
+            using R = CAreaMarkInfo;
+            t83.Load(File("83").c_str(), CTableSpec<R>().DATA_COL(idMap).DATA_COL(nCellX).DATA_COL(nCellY)
+                                             .DATA_COL(strText));
+        }
+        {
             using R = CMissionSignInfo;
             t88.Load(File("88").c_str(), CTableSpec<R>().DATA_KEY(idRole).DATA_COL(nOffsetX).DATA_COL(nOffsetY));
         }
@@ -513,6 +519,7 @@ public:
     IClientDataTable82* GetTable82() override { return &ClientDataStore().t82; }
     IClientDataTable85* GetTable85() override { return &ClientDataStore().t85; }
     IClientDataTable87* GetTable87() override { return &ClientDataStore().t87; }
+    IClientDataTable83* GetTable83() override { return &ClientDataStore().t83; }
     IClientDataTable88* GetTable88() override { return &ClientDataStore().t88; }
 };
 

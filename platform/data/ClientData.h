@@ -140,6 +140,7 @@ public:
     // Fills `out` (zeroed, empty effect first); FALSE without a record.
     BOOL GetSpiritLook(int group, int side, int level, CSpiritLookInfo& out) const;
 };
+using IClientDataTable83 = CDataTable<CAreaMarkInfo>;      // GetRecord(index)
 using IClientDataTable88 = CDataTable<CMissionSignInfo>;   // Find(role)
 
 class CSetupTable : public CDataTable<CSetupInfo> {
@@ -211,6 +212,7 @@ public:
     virtual platform::data::IClientDataTable82* GetTable82() = 0;
     virtual platform::data::IClientDataTable85* GetTable85() = 0;
     virtual platform::data::IClientDataTable87* GetTable87() = 0;
+    virtual platform::data::IClientDataTable83* GetTable83() = 0;
     virtual platform::data::IClientDataTable88* GetTable88() = 0;
     virtual platform::data::CFlashTable* GetFlashTable() = 0;
 };

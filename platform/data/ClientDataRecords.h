@@ -420,6 +420,15 @@ struct CSpiritLookInfo {
     std::string strEffect;
 };
 
+// Table 83: the map window's area marks, by index: the map, the cell and the
+// title of the mark.
+struct CAreaMarkInfo {
+    DWORD idMap;
+    int nCellX;
+    int nCellY;
+    std::string strText;
+};
+
 // Table 88: mission sign offsets by role id.
 struct CMissionSignInfo {
     DWORD idRole;

@@ -83,7 +83,7 @@ struct CRoleDataExStore {
         }
         {
             using R = CMonsterFaceInfo;
-            monsterFaces.Load("data/roledataex/25.tsv", CTableSpec<R>().DATA_KEY(idLook).DATA_COL(strPicture));
+            monsterFaces.Load("data/roledataex/25.tsv", CTableSpec<R>().DATA_KEY(idLook).DATA_COL(strPicture).DATA_COL(strName));
         }
         {
             using R = CTextRow;

@@ -375,7 +375,8 @@ struct CCreatureNameInfo {
 // IRoleDataEx::QueryInfo25: the face picture of a monster look.
 struct CMonsterFaceInfo {
     DWORD idLook;
-    std::string strPicture;
+    std::string strPicture;  // a title of "ani/common.ani"
+    std::string strName;     // the monster's name in the face tips
 };
 
 // IRoleDataEx::QueryInfo36: news channels and settings.

@@ -35,6 +35,13 @@ struct CMagicField {
     DWORD idLook = 0;       // from the field type's record
     BOOL bVariant = FALSE;  // added through AddFieldB
     BOOL bFirst = FALSE;    // announced for the first time
+    // A wide field has no area: it is off the map's marks.
+    BOOL IsWide() const { return bVariant; }
+    // The centre cell (the record's first two values).
+    void GetCenter(int& nX, int& nY) const {
+        nX = static_cast<int>(dwValue[0]);
+        nY = static_cast<int>(dwValue[1]);
+    }
 };
 
 class CMagicFieldManager {
@@ -62,6 +69,10 @@ public:
     BOOL RemoveField(DWORD idField, BOOL bFlag);
     const CMagicField* FindField(DWORD idField) const;
     int GetFieldAmount() const { return static_cast<int>(m_vecField.size()); }
+    // The field at an index, null outside.
+    const CMagicField* GetFieldByIndex(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetFieldAmount() ? &m_vecField[static_cast<size_t>(nIndex)] : nullptr;
+    }
     int GetResetCount() const { return m_nResets; }
     // The listener is not owned; null removes it.
     void SetListener(IMagicFieldListener* pListener) { m_pListener = pListener; }

@@ -845,6 +845,7 @@ public:
     // A relation record of a name (the tutor and partner lists), or null.
     const CFriendInfo* GetRelationRecordByName(const char* pszName) const;
     void AddRelationRecord(const CFriendInfo& info) { m_vecRelation.push_back(info); }
+    void ClearRelationRecords() { m_vecRelation.clear(); }
     // The relation record of a role (the tutor and partner lists), or null.
     const CFriendInfo* GetMentorRelation(OBJID idRole) const;
 
@@ -1095,6 +1096,31 @@ public:
     void ClearTeam();
     int GetTeamMemberAmount() const { return m_objTeam.GetAmount(); }
     const CTeamMemberInfo* GetTeamMember(OBJID idRole) const { return m_objTeam.GetMember(idRole); }
+    // The member record at a team index (0 is the leader), or null.
+    const CTeamMemberInfo* GetTeamMemberByIndex(int nIndex) const {
+        const OBJID idRole = m_objTeam.GetMemberByIndex(nIndex);
+        return idRole ? m_objTeam.GetMember(idRole) : nullptr;
+    }
+    // The tutor and partner relation list by index (null outside).
+    int GetMentorRelationAmount() const { return static_cast<int>(m_vecRelation.size()); }
+    const CFriendInfo* GetMentorRelationByIndex(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetMentorRelationAmount() ? &m_vecRelation[static_cast<size_t>(nIndex)]
+                                                                 : nullptr;
+    }
+    // The spouse's name ("" without one).
+    const char* GetMateName() const { return m_szMateName; }
+    // The auto-run state: 1 while auto-running, with its target cell.
+    void SetAutoRunTarget(int nFlag, int nCellX, int nCellY) {
+        m_nAutoRunFlag = nFlag;
+        m_posAutoRunTarget = CMyPos{nCellX, nCellY};
+    }
+    int GetAutoRunTarget(CMyPos& posTarget) const {
+        posTarget = m_posAutoRunTarget;
+        return m_nAutoRunFlag;
+    }
+    void ClearAutoRunTarget() { SetAutoRunTarget(0, 0, 0); }
+    // Turns to the non-player character and asks to talk to it; nothing for id 0.
+    void ActivateNpc(DWORD idNpc, int nParam);
     // Team requests (HeroTeam.cpp): each checks the hero's place in the team
     // first and writes its refusal text to the system channel instead.
     BOOL CreateTeam();
@@ -1872,6 +1898,8 @@ private:
     std::vector<CMagic*> m_vecPetMagic;
     std::vector<CMagicItemRecord> m_vecMagicItem;
     std::vector<CFriendInfo> m_vecRelation;
+    int m_nAutoRunFlag = 0;
+    CMyPos m_posAutoRunTarget{0, 0};
 
     // Status reactions: the hero's reaction to each changed status bit after
     // the player's own, the pets' targets and the revive effect.

@@ -2,6 +2,8 @@
 // asks first and the jump, run, flight and mounted moves to a clicked cell.
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "map/GameMap.h"
+#include "role/GamePlayerSet.h"
 
 BOOL CHero::CheckBusyWithText(DWORD idText) {
     if (!IsAutoBusy() && !m_bMagicBusy) return FALSE;
@@ -45,6 +47,14 @@ void CHero::Court(CRole* pRole) {
 void CHero::ApplyApprentice(OBJID idRole) { m_vecClickRequest.emplace_back(10, idRole); }
 
 void CHero::TalkToNpc(OBJID idRole, int) { m_vecClickRequest.emplace_back(0, idRole); }
+
+void CHero::ActivateNpc(DWORD idNpc, int nParam) {
+    if (idNpc == 0) return;
+    if (CGameMap* pMap = GetGameMap())
+        if (CGamePlayerSet* pSet = pMap->GetPlayerSet())
+            if (CPlayer* pNpc = pSet->GetPlayer(idNpc, FALSE)) SetDir(GetDirToRole(pNpc));
+    TalkToNpc(idNpc, nParam);
+}
 
 void CHero::StackItems(CItem* pHeld, CItem* pTarget) {
     if (!pHeld || !pTarget) return;

@@ -254,6 +254,13 @@ public:
         m_dwTeamMarkTime = dwTime;
     }
     CMyPos GetTeamMark() const { return m_posTeamMark; }
+    // The coordinates shown to the player for a cell of a map; so far the
+    // cell itself (the map file header does not carry an offset yet).
+    void GetShowPos(DWORD idMap, int nCellX, int nCellY, int* pX, int* pY) const {
+        (void)idMap;
+        if (pX) *pX = nCellX;
+        if (pY) *pY = nCellY;
+    }
     DWORD GetTeamMarkTime() const { return m_dwTeamMarkTime; }
     CMyPos m_posTeamMark{0, 0};
     DWORD m_dwTeamMarkTime = 0;

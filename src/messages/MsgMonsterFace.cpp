@@ -58,6 +58,21 @@ void CMsgMonsterFace::Process(void* /*pInfo*/) {
         }
         PostCmd(kCmdFacePage, static_cast<DWORD>(usPage) << 16);
         return;
+    case ACTION_INFO: {
+        // Five 16-bit values under their keys, packed in order into the three
+        // info words; a missing key gives 0.
+        static const DWORD kInfoKeys[] = {2200000000u, 2000000000u, 2100000000u, 2000000002u, 2000000001u};
+        WORD usInfo[6] = {};
+        for (unsigned i = 0; i < nPairs; ++i) {
+            const DWORD dwKey = r.U32(kPairsAt + kPairSize * i);
+            for (size_t k = 0; k < sizeof kInfoKeys / sizeof kInfoKeys[0]; ++k)
+                if (dwKey == kInfoKeys[k]) usInfo[k] = static_cast<WORD>(r.U32(kPairsAt + kPairSize * i + 4));
+        }
+        int nInfo[3];
+        std::memcpy(nInfo, usInfo, sizeof nInfo);
+        pFace->SetFaceInfo(nInfo[0], nInfo[1], nInfo[2], usPage);
+        return;
+    }
     case ACTION_TEAM_KILLS:
         pFace->ClearTeamKills();
         for (unsigned i = 0; i < nPairs; ++i) {

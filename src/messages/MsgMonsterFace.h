@@ -8,8 +8,9 @@ class CMsgMonsterFace : public CNetMsg {
 public:
     static constexpr WORD MSG_TYPE = 1028;
     static constexpr WORD SEND_SIZE = 27;
-    // Received: one kind's count, a page of counts, the team's kills.
-    enum : BYTE { ACTION_ONE = 0, ACTION_PAGE = 1, ACTION_TEAM_KILLS = 7 };
+    // Received: one kind's count, a page of counts, the info values, the
+    // team's kills.
+    enum : BYTE { ACTION_ONE = 0, ACTION_PAGE = 1, ACTION_INFO = 4, ACTION_TEAM_KILLS = 7 };
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
     // 27 bytes: the hero's id at 4, the action at 8, a 16-bit value at 10 and

@@ -176,3 +176,8 @@ void CMsgTeam::Process(void*) {
     default: break;
     }
 }
+
+std::deque<CTeamPosRecord>& CMsgTeam::GetPosRecords() {
+    static std::deque<CTeamPosRecord> s_deqRecord;
+    return s_deqRecord;
+}

@@ -3,6 +3,8 @@
 // members' values.
 #pragma once
 
+#include <deque>
+
 #include "network/NetMsg.h"
 #include "role/RoleId.h"
 
@@ -44,8 +46,20 @@ enum {
     TEAMACT_REQUEST37 = 37,
 };
 
+// A team position record the map marks: its action (12 and 13 are drawn),
+// cell, map and record count.
+struct CTeamPosRecord {
+    DWORD dwAction;
+    int nCellX;
+    int nCellY;
+    DWORD idMap;
+    int nCount;
+};
+
 class CMsgTeam : public CNetMsg {
 public:
+    // The process-wide team position records.
+    static std::deque<CTeamPosRecord>& GetPosRecords();
     static constexpr WORD MSG_TYPE = 1023;
     static constexpr unsigned MSG_SIZE = 16;
     static constexpr unsigned VALUE_HEAD = 8;

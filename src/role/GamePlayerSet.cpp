@@ -153,11 +153,11 @@ BOOL CGamePlayerSet::AddPlayer(CPlayer* pRole, int nPosX, int nPosY) {
     if (IsInPlayerRange(pRole)) {
         CGameEffectSet& effects = pRole->m_objEffect;
         CMissionManager* pMission = GetMissionManager();
-        if (id == pMission->GetMissionId() && !effects.Test("interstellarsign"))
+        if (id == pMission->GetMarkRoleId() && !effects.Test("interstellarsign"))
             effects.Add("interstellarsign", 0, 0, 0, 0);
         if (pMission->IsRecordHolder(pRole->GetName()) && !effects.Test("record_holder"))
             effects.Add("record_holder", 0, 0, 0, 0);
-        if (const int nNumber = pMission->GetRoleNumber(id)) {
+        if (const int nNumber = pMission->GetKillLevel(id)) {
             IGameDataSet* pData = GameDataSetQuery();
             const char* pszBase = pData ? pData->GetStr(240067) : "";
             char szName[64];

@@ -1,5 +1,7 @@
 #include "social/Tutor.h"
 
+#include <vector>
+
 #include "hero/Hero.h"
 #include "map/GameMapManager.h"
 #include "platform/core/Gbk.h"
@@ -10,11 +12,22 @@
 namespace {
 
 constexpr int kTutorCastleRequest = 107;
+// More relation records than any server list holds are dropped.
+constexpr int kMaxMembers = 1024;
 
 class CTutor final : public ITutor {
 public:
-    int GetMemberAmount() override { return m_nMembers; }
-    void SetMemberAmount(int nAmount) override { m_nMembers = nAmount; }
+    int GetMemberAmount() override { return static_cast<int>(m_vecMember.size()); }
+    // Empty records up to the amount; a smaller amount drops the last ones.
+    void SetMemberAmount(int nAmount) override {
+        m_vecMember.resize(static_cast<size_t>(nAmount < 0 ? 0 : nAmount > kMaxMembers ? kMaxMembers : nAmount));
+    }
+    const TutorMemberRecord* GetMemberByIndex(int nIndex) override {
+        return nIndex >= 0 && nIndex < GetMemberAmount() ? &m_vecMember[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    void AddMember(const TutorMemberRecord& record) override {
+        if (GetMemberAmount() < kMaxMembers) m_vecMember.push_back(record);
+    }
     void SetQueryFlag(int nFlag) override { m_nQueryFlag = nFlag; }
     int GetQueryFlag() override { return m_nQueryFlag; }
     void SendTutorQuery() override {
@@ -45,12 +58,16 @@ public:
         b = m_dwExp[1];
         c = static_cast<float>(m_dwExp[2]) * 0.01f;
     }
-    const TutorMemberRecord* GetKind4Member() override { return nullptr; }
+    const TutorMemberRecord* GetKind4Member() override {
+        for (const TutorMemberRecord& record : m_vecMember)
+            if (record.ucKind == TutorMemberRecord::KIND_TEACHER) return &record;
+        return nullptr;
+    }
     int GetTutorId() override { return m_nTutorId; }
     void SetTutorId(int nValue) override { m_nTutorId = nValue; }
 
 private:
-    int m_nMembers = 0;
+    std::vector<TutorMemberRecord> m_vecMember;
     int m_nQueryFlag = 0;
     DWORD m_idSharedSource = 0;
     int m_nSharedPower = 0;
@@ -72,4 +89,12 @@ void ITutor::StoreApplicant(CApplicant& applicant, OBJID idRole, DWORD dwValue) 
     applicant.dwValue = dwValue;
     CPlayer* pRole = idRole ? GetGameMapManager()->FindRoleInAllMaps(idRole, FALSE) : nullptr;
     platform::CopyGbk(applicant.szName, sizeof applicant.szName, pRole ? pRole->GetName() : "");
+}
+
+int ITutor::CountKind4Members() {
+    int nCount = 0;
+    for (int i = 0; i < GetMemberAmount(); ++i)
+        if (const TutorMemberRecord* pRecord = GetMemberByIndex(i))
+            if (pRecord->ucKind == TutorMemberRecord::KIND_TEACHER) ++nCount;
+    return nCount;
 }

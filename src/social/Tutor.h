@@ -5,13 +5,26 @@
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
-// A member record of the tutor system: its role and two state bytes.
+// A member record of the tutor system: its role, two state bytes, its kind
+// (4 teacher, 8 disciple), name, the flag byte and status word that are both
+// set while the role is in view, and the relation's cell.
 struct TutorMemberRecord {
-    DWORD idRole;
-    BYTE ucStateA;
-    BYTE ucStateB;
+    enum { KIND_TEACHER = 4, KIND_DISCIPLE = 8 };
+    DWORD idRole = 0;
+    BYTE ucStateA = 0;
+    BYTE ucStateB = 0;
+    BYTE ucFlag = 0;
+    BYTE ucKind = 0;
+    char szName[16] = {};
+    WORD usStatus = 0;
+    int nCellX = 0;
+    int nCellY = 0;
     BYTE GetStateA() const { return ucStateA; }
     BYTE GetStateB() const { return ucStateB; }
+    void GetPos(int& nX, int& nY) const {
+        nX = nCellX;
+        nY = nCellY;
+    }
 };
 
 class ITutor {
@@ -40,6 +53,12 @@ public:
     virtual void GetTutorExpInfo(DWORD& a, DWORD& b, float& c) = 0;
     // The first member record of kind 4, or null.
     virtual const TutorMemberRecord* GetKind4Member() = 0;
+    // The member records by index (null outside) and a new one at the end.
+    virtual const TutorMemberRecord* GetMemberByIndex(int nIndex) = 0;
+    virtual void AddMember(const TutorMemberRecord& record) = 0;
+    // Whether a kind-4 member exists, and how many there are.
+    BOOL HasKind4Member() { return GetKind4Member() ? TRUE : FALSE; }
+    int CountKind4Members();
     // The tutor value the battle power counts; negative for none.
     virtual int GetTutorId() = 0;
     virtual void SetTutorId(int nValue) = 0;

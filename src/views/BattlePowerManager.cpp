@@ -1,6 +1,7 @@
 #include "views/BattlePowerManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "creatures/CounsellorManager.h"
 #include "creatures/Pet.h"
@@ -343,4 +344,28 @@ void CBattlePowerManager::StartTimer(DWORD dwLength) {
 
 BOOL CBattlePowerManager::IsTimerRunning() const {
     return m_dwTimerLength != 0 && timeGetTime() - m_dwTimerStart < m_dwTimerLength;
+}
+
+void CBattlePowerManager::SetRankList(const int nInfo[4], std::vector<CRankRow> vecRow) {
+    for (int i = 0; i < 4; ++i) m_nRankInfo[i] = nInfo[i];
+    m_vecRankList = std::move(vecRow);
+}
+
+void CBattlePowerManager::ClearOtherList(const int nInfo[3]) {
+    for (int i = 0; i < 3; ++i) m_nOtherInfo[i] = nInfo[i];
+    m_vecOtherList.clear();
+    m_strOtherName1.clear();
+    m_nOtherValue1 = 0;
+    m_strOtherName2.clear();
+    m_nOtherValue2 = 0;
+    for (BYTE& ucPart : m_ucOtherParts) ucPart = 0;
+}
+
+void CBattlePowerManager::SetOtherNamed(int nWhich, const char* pszName, int nValue) {
+    (nWhich == 2 ? m_strOtherName2 : m_strOtherName1) = pszName ? pszName : "";
+    (nWhich == 2 ? m_nOtherValue2 : m_nOtherValue1) = nValue;
+}
+
+void CBattlePowerManager::SetOtherPart(int nIndex, int nValue) {
+    if (nIndex >= 0 && nIndex < OTHER_PARTS) m_ucOtherParts[nIndex] = static_cast<BYTE>(nValue);
 }

@@ -18,6 +18,21 @@ public:
         int nPower;
     };
     enum { RANK_BAND_NONE = 99999, REPORT_FLOOR = 300 };
+    // A row of the hero's ranking list (battle-power message action 1).
+    struct CRankRow {
+        std::string strName;
+        int nValue1;
+        short sValue2;
+        short sValue3;
+        int nValue4;
+    };
+    // A row of another player's details (action 2, kind 8).
+    struct COtherRow {
+        std::string strName;
+        int nValue;
+        int nNumber[3];
+    };
+    enum { OTHER_PARTS = 9 };
 
     CBattlePowerManager() = default;
     virtual ~CBattlePowerManager() = default;
@@ -72,6 +87,23 @@ public:
     virtual int GetSpiritValue();
     virtual void Reset();
 
+    // The ranking list: its header of four values and its rows.
+    void SetRankList(const int nInfo[4], std::vector<CRankRow> vecRow);
+    const int* GetRankInfo() const { return m_nRankInfo; }
+    const std::vector<CRankRow>& GetRankList() const { return m_vecRankList; }
+    // Another player's details: the header of three values, emptied with
+    // the rows, the two named values and the small parts.
+    void ClearOtherList(const int nInfo[3]);
+    void AddOtherRow(const COtherRow& row) { m_vecOtherList.push_back(row); }
+    void SetOtherNamed(int nWhich, const char* pszName, int nValue);
+    // Sets the small part at an index (0 to 8; others are ignored).
+    void SetOtherPart(int nIndex, int nValue);
+    const int* GetOtherInfo() const { return m_nOtherInfo; }
+    const std::vector<COtherRow>& GetOtherList() const { return m_vecOtherList; }
+    const std::string& GetOtherName(int nWhich) const { return nWhich == 2 ? m_strOtherName2 : m_strOtherName1; }
+    int GetOtherValue(int nWhich) const { return nWhich == 2 ? m_nOtherValue2 : m_nOtherValue1; }
+    const BYTE* GetOtherParts() const { return m_ucOtherParts; }
+
     // The KO event length in ms (0 when none).
     DWORD GetEventDuration() const { return m_dwEventDuration; }
     void SetEventDuration(DWORD dwDuration) { m_dwEventDuration = dwDuration; }
@@ -100,6 +132,15 @@ private:
     static bool CountsForCultivation(const CItem& item);
     void SendDataArray(int nAction);
 
+    int m_nRankInfo[4] = {};
+    std::vector<CRankRow> m_vecRankList;
+    int m_nOtherInfo[3] = {};
+    std::vector<COtherRow> m_vecOtherList;
+    std::string m_strOtherName1;
+    int m_nOtherValue1 = 0;
+    std::string m_strOtherName2;
+    int m_nOtherValue2 = 0;
+    BYTE m_ucOtherParts[OTHER_PARTS] = {};
     int m_bEnabled = 0;
     int m_nLastReported = 0;
     std::vector<CThreshold> m_vecThreshold;

@@ -55,6 +55,33 @@ public:
     // newest last (at most 32 kept).
     void AddWarNotice(const char* pszNotice);
     const std::deque<std::string>& GetWarNotices() const { return m_deqWarNotice; }
+    // The war state: -1 not started, 0 running, 1 ended.
+    int GetState() const { return m_nWarState; }
+    void SetState(int nState) { m_nWarState = nState; }
+    // The marked roles of the war and their cells.
+    struct CMarkRecord {
+        DWORD idRole;
+        DWORD dwValue;
+        DWORD dwCellX;
+        DWORD dwCellY;
+    };
+    int GetMarkCount() const { return static_cast<int>(m_vecMark.size()); }
+    // The index is taken as an unsigned 16-bit number; null outside.
+    const CMarkRecord* GetMark(int nIndex) const {
+        const size_t i = static_cast<WORD>(nIndex);
+        return i < m_vecMark.size() ? &m_vecMark[i] : nullptr;
+    }
+    void ClearMarks() { m_vecMark.clear(); }
+    void AddMark(const CMarkRecord* pMark) {
+        if (pMark) m_vecMark.push_back(*pMark);
+    }
+    void UpdateMarkPos(DWORD idRole, DWORD dwCellX, DWORD dwCellY) {
+        for (CMarkRecord& mark : m_vecMark)
+            if (mark.idRole == idRole) {
+                mark.dwCellX = dwCellX;
+                mark.dwCellY = dwCellY;
+            }
+    }
 
 private:
     DWORD m_dwWarFlag = 0;
@@ -68,6 +95,8 @@ private:
     UI64 m_u64Total1 = 0;
     UI64 m_u64Total2 = 0;
     std::deque<std::string> m_deqWarNotice;
+    int m_nWarState = -1;
+    std::vector<CMarkRecord> m_vecMark;
 };
 
 CCorpsWarManager* GetCorpsWarManager();

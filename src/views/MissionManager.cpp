@@ -11,9 +11,17 @@ void CMissionManager::SetRoleNumber(DWORD idRole, int nNumber) {
         m_mapNumber[idRole] = nNumber;
 }
 
-int CMissionManager::GetRoleNumber(DWORD idRole) const {
+int CMissionManager::GetKillLevel(DWORD idRole) const {
     auto it = m_mapNumber.find(idRole);
     return it == m_mapNumber.end() ? 0 : it->second;
+}
+
+DWORD CMissionManager::NextKillRole(DWORD idRole) const {
+    if (m_mapNumber.empty()) return 0;
+    if (idRole == 0) return m_mapNumber.begin()->first;
+    auto it = m_mapNumber.find(idRole);
+    if (it == m_mapNumber.end() || ++it == m_mapNumber.end()) return 0;
+    return it->first;
 }
 
 void CMissionManager::Clear() {

@@ -13,8 +13,9 @@ class CMissionManager {
 public:
     // Back to the state before login.
     void Reset() { Clear(); }
-    DWORD GetMissionId() const { return m_idMission; }
-    void SetMissionId(DWORD id) { m_idMission = id; }
+    // The role carrying the mission's mark.
+    DWORD GetMarkRoleId() const { return m_idMission; }
+    void SetMarkRoleId(DWORD id) { m_idMission = id; }
     // 1 starting, 2 running, 4 the mission is finished.
     void SetState(int nState) { m_nState = nState; }
     BOOL IsMissionStarting() const { return m_nState == 1; }
@@ -23,8 +24,11 @@ public:
     // TRUE when the mission is finished and the name is in its record list.
     BOOL IsRecordHolder(const char* pszName) const;
     void SetRoleNumber(DWORD idRole, int nNumber);
-    // 0 when the role has none.
-    int GetRoleNumber(DWORD idRole) const;
+    // The kill level kept for a role, 0 when the role has none.
+    int GetKillLevel(DWORD idRole) const;
+    // The role ids with a kill level in ascending order: 0 gives the first,
+    // an id the next, 0 after the last (and for an id without a level).
+    DWORD NextKillRole(DWORD idRole) const;
     void Clear();
     // The first counter; the press asks to leave the region while it is set.
     int GetValue1() const { return m_nValue1; }

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "messages/MsgMonsterFace.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr DWORD kCmdTeamKills = 1427;
 constexpr DWORD kCmdFaceInfo = 1209;
 constexpr int kRowHeight = 32;
+constexpr DWORD kTextFaceTip = 129213;
 
 void SendMonsterFace(BYTE ucAction, WORD usValue, DWORD dwValue12) {
     CMsgMonsterFace msg;
@@ -32,6 +35,19 @@ void SendMonsterFace(BYTE ucAction, WORD usValue, DWORD dwValue12) {
 // ranges that is not of the monster kinds drawn apart.
 bool IsCountedMonster(CPlayer* pRole) {
     return pRole && IsValidRolePtr(pRole) && IsMonsterId(pRole->GetID()) && !pRole->IsMonsterKind();
+}
+
+// The picture of a monster kind ("ani/common.ani"), or null.
+platform::data::IDataAni* FacePicture(DWORD idKind, const char** ppszName) {
+    IRoleDataEx* pDataEx = RoleDataQueryEx();
+    const platform::data::CMonsterFaceInfo* pInfo = pDataEx ? pDataEx->QueryInfo25(idKind) : nullptr;
+    if (ppszName) *ppszName = pInfo ? pInfo->strName.c_str() : "";
+    IGameDataSet* pData = GameDataSetQuery();
+    return pInfo && pData ? pData->GetDataAni("ani/common.ani", pInfo->strPicture.c_str(), 1, 30000) : nullptr;
+}
+
+BOOL UnderMouse(int nLeft, int nTop, int nRight, int nBottom, int nMouseX, int nMouseY) {
+    return nMouseX >= nLeft && nMouseX <= nRight && nMouseY >= nTop && nMouseY <= nBottom;
 }
 
 }  // namespace
@@ -78,8 +94,18 @@ void CMonsterFace::ShowTeamKills() {
     platform::data::IDataAni* pRow = ani("killsnumteam02");
     platform::data::IDataAni* pMark = ani("killsnumteam03");
     platform::data::IDataAni* pNum = ani("num03");
+    int nMouseX = 0, nMouseY = 0;
+    GetMousePos(&nMouseX, &nMouseY);
+    bool bTipShown = dwElapsed >= TEAM_FADE_FROM_MS;
     for (const auto& kill : m_vecTeamKill) {
         if (pRow) pRow->Show(0, 750, y - 8, nAlpha, 0);
+        const char* pszName = "";
+        if (platform::data::IDataAni* pPicture = FacePicture(kill.first, &pszName))
+            pPicture->Show(0, 759, y - 3, nAlpha, 0);
+        if (!bTipShown && UnderMouse(750, y - 8, 782, y + 24, nMouseX, nMouseY)) {
+            bTipShown = true;
+            ShowFaceTip(pszName, kill.second, nMouseX, nMouseY);
+        }
         if (pMark) pMark->Show(0, 784, y, nAlpha, 0);
         char szCount[16];
         std::snprintf(szCount, sizeof szCount, "%d", kill.second);
@@ -205,10 +231,28 @@ void CMonsterFace::Process() {
     }
 }
 
+// Text 129213 with the name and the count, left of and above the cursor on
+// a frame 4 pixels larger than the text.
+void CMonsterFace::ShowFaceTip(const char* pszName, int nCount, int nMouseX, int nMouseY) {
+    char szTip[256];
+    if (!FormatGameText(szTip, sizeof szTip, GameText(kTextFaceTip), {pszName, nCount}) || !szTip[0]) return;
+    const CMySize size = CMyBitmap::CalcuTextExtent(szTip);
+    const int x = nMouseX - size.iWidth - 4, y = nMouseY - size.iHeight - 4;
+    IGameDataSet* pData = GameDataSetQuery();
+    if (platform::data::IDataAni* pFrame = pData ? pData->GetDataAni("ani/Control.Ani", "DialogNorMsg", 1, 30000)
+                                                 : nullptr)
+        pFrame->ShowEx(0, x, y, nullptr, size.iWidth + 4, size.iHeight + 4, 0, 0);
+    CMyBitmap::ShowString(x + 2, y + 2, 0xffffffff, szTip);
+    m_strLastTip = szTip;
+}
+
 void CMonsterFace::ShowFaces() {
     CGameMap* pMap = GetGameMap();
     if (!pMap) return;
     const DWORD dwNow = timeGetTime();
+    int nMouseX = 0, nMouseY = 0;
+    GetMousePos(&nMouseX, &nMouseY);
+    bool bTipShown = false;
     for (Face& face : m_dequeFace) {
         DWORD dwColor = 0xFFFFFFFF;
         if (face.dwExpire != 0) {
@@ -225,6 +269,14 @@ void CMonsterFace::ShowFaces() {
             if (k == 0) digit.pEffect->Slot12(1.1f, 1.0f, 1.1f, -1, 0);
             digit.pEffect->Slot21(dwColor, -1, 0);
             digit.pEffect->Show(bx, by, -1);
+        }
+        const char* pszName = "";
+        if (platform::data::IDataAni* pPicture = FacePicture(face.idFace, &pszName)) {
+            pPicture->Show(0, face.nX, face.nY, 0, 0);
+            if (!bTipShown && UnderMouse(face.nX, face.nY, face.nX + 31, face.nY + 31, nMouseX, nMouseY)) {
+                bTipShown = true;
+                ShowFaceTip(pszName, face.nCount, nMouseX, nMouseY);
+            }
         }
     }
 }

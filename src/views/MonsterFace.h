@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -75,10 +76,13 @@ public:
     DWORD GetTeamShowTime() const { return m_dwTeamShow; }
     // The opacity the team kill list was last drawn with, -1 when not drawn.
     int GetLastTeamAlpha() const { return m_nLastTeamAlpha; }
+    // The last tip drawn over a face or a team row ("" before any).
+    const std::string& GetLastTip() const { return m_strLastTip; }
 
 private:
     static void ReleaseDigits(Face& face);
     void LayOutDigits(Face& face, int nIndex);
+    void ShowFaceTip(const char* pszName, int nCount, int nMouseX, int nMouseY);
 
     int m_nInfo[3] = {0, 0, 0};
     std::deque<Face> m_dequeFace;
@@ -86,6 +90,7 @@ private:
     DWORD m_dwTeamShow = 0;
     std::vector<std::pair<DWORD, int>> m_vecTeamKill;
     int m_nLastTeamAlpha = -1;
+    std::string m_strLastTip;
 };
 
 CMonsterFace* GetMonsterFace();

@@ -48,7 +48,7 @@ protected:
 TEST_F(HeroLinksTest, ResetClearsThePerLoginManagers) {
     GetPkGame()->SetState(2);
     GetQuizManager()->SetState(5);
-    GetRadar()->SetMarkX(40);
+    GetRadar()->SetTargetNpc(40);
     GetBattlePowerManager()->SetEventDuration(60000);
     GetRichLinkParser(0)->SetPending("link");
     GetRichLinkParser(1)->SetPending("link");
@@ -67,7 +67,7 @@ TEST_F(HeroLinksTest, ResetClearsThePerLoginManagers) {
 
     EXPECT_EQ(GetPkGame()->GetState(), 0);
     EXPECT_EQ(GetQuizManager()->GetState(), 0);
-    EXPECT_EQ(GetRadar()->GetMarkX(), -1);
+    EXPECT_EQ(GetRadar()->GetTargetNpc(), 0u);
     EXPECT_EQ(GetBattlePowerManager()->GetEventDuration(), 0u);
     EXPECT_TRUE(GetRichLinkParser(0)->GetPending().empty());
     EXPECT_TRUE(GetRichLinkParser(1)->GetPending().empty());

@@ -211,7 +211,7 @@ TEST_F(GamePlayerSetTest, SyndicateNameIsAskedOnce) {
 TEST_F(GamePlayerSetTest, MissionMarksJoinPlayersOnAdd) {
     WriteData("data/text/set.txt", "240067\tmission_no\n");
     CMissionManager* pMission = GetMissionManager();
-    pMission->SetMissionId(1000001);
+    pMission->SetMarkRoleId(1000001);
     pMission->SetState(4);
     pMission->AddRecordHolder("Holder");
     pMission->SetRoleNumber(1000001, 3);

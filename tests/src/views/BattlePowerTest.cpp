@@ -117,3 +117,66 @@ TEST_F(BattlePowerTest, GemsCountOnlyWithDurabilityAndTheTotalIsNeverNegative) {
 }
 
 }  // namespace
+
+namespace {
+
+class BattlePowerTablesTest : public worldkit::WorldTest {};
+
+std::string BattlePowerPacket(uint8_t ucAction, std::vector<uint32_t> values, const std::vector<std::string>& strings) {
+    testkit::PacketWriter w(2061);
+    w.U8(ucAction).U8(0).U16(0).U32(0);
+    values.resize(4);
+    for (uint32_t v : values) w.U32(v);
+    return w.Strings(strings).Build();
+}
+
+TEST_F(BattlePowerTablesTest, TheRankingTakesItsHeaderAndRows) {
+    CBattlePowerManager* pManager = GetBattlePowerManager();
+    Run(BattlePowerPacket(1, {7, 8, 9, 10}, {"Alda 900 3 70000 12", "Brun 800", ""}));
+    EXPECT_EQ(7, pManager->GetRankInfo()[0]);
+    EXPECT_EQ(10, pManager->GetRankInfo()[3]);
+    const auto& rows = pManager->GetRankList();
+    ASSERT_EQ(2u, rows.size()) << "an empty text gives no row";
+    EXPECT_EQ("Alda", rows[0].strName);
+    EXPECT_EQ(900, rows[0].nValue1);
+    EXPECT_EQ(3, rows[0].sValue2);
+    EXPECT_EQ(static_cast<short>(70000), rows[0].sValue3) << "a 16-bit field";
+    EXPECT_EQ(12, rows[0].nValue4);
+    EXPECT_EQ(0, rows[1].nValue4);
+    EXPECT_EQ(1u, CountCommands(1632));
+    // A new list replaces the old one.
+    Run(BattlePowerPacket(1, {1}, {"Cai 5 0 0 0"}));
+    ASSERT_EQ(1u, pManager->GetRankList().size());
+    EXPECT_EQ("Cai", pManager->GetRankList()[0].strName);
+}
+
+TEST_F(BattlePowerTablesTest, TheOtherPlayerDetailsAreReadByTheirKind) {
+    CBattlePowerManager* pManager = GetBattlePowerManager();
+    Run(BattlePowerPacket(2, {1, 2, 3, 4},
+                          {"8 Tiger 500 1 2 3", "9 Clan 40", "10 Tutor", "15 11 12", "16 21 22", "17 31 32",
+                           "18 4 5 6", "12 ignored", "8 Lion 600 4 5 6"}));
+    EXPECT_EQ(3, pManager->GetOtherInfo()[2]);
+    const auto& rows = pManager->GetOtherList();
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_EQ("Tiger", rows[0].strName);
+    EXPECT_EQ(500, rows[0].nValue);
+    EXPECT_EQ(3, rows[0].nNumber[2]);
+    EXPECT_EQ("Clan", pManager->GetOtherName(1));
+    EXPECT_EQ(40, pManager->GetOtherValue(1));
+    EXPECT_EQ("", pManager->GetOtherName(2)) << "kind 10 needs all three fields";
+    const BYTE expected[CBattlePowerManager::OTHER_PARTS] = {11, 12, 21, 22, 31, 32, 4, 5, 6};
+    for (int i = 0; i < CBattlePowerManager::OTHER_PARTS; ++i) EXPECT_EQ(expected[i], pManager->GetOtherParts()[i]) << i;
+    EXPECT_EQ(1u, CountCommands(1633));
+    // The next details start empty.
+    Run(BattlePowerPacket(2, {}, {"10 Mentor 7"}));
+    EXPECT_TRUE(pManager->GetOtherList().empty());
+    EXPECT_EQ("", pManager->GetOtherName(1));
+    EXPECT_EQ("Mentor", pManager->GetOtherName(2));
+    EXPECT_EQ(7, pManager->GetOtherValue(2));
+    EXPECT_EQ(0, pManager->GetOtherParts()[0]);
+    // Other actions change nothing.
+    Run(BattlePowerPacket(3, {}, {"8 Bear 1 1 1 1"}));
+    EXPECT_TRUE(pManager->GetOtherList().empty());
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/SharedHelpers.h"
+#include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
 #include "tests/src/messages/InteractTestKit.h"
 
@@ -159,6 +161,52 @@ TEST_F(MonsterFaceTest, TheFaceMessageFillsValuesCountsAndTheTeamList) {
     Run(cut);
     EXPECT_EQ(8, pFace->GetFaceValue(7003, 0));
     pFace->Reset();
+}
+
+TEST_F(MonsterFaceTest, TheInfoActionPacksFiveSixteenBitValuesInKeyOrder) {
+    CMonsterFace* pFace = GetMonsterFace();
+    testkit::PacketWriter w(1028);
+    // Keys in another order, one missing, a count above 16 bits and an unknown key.
+    const std::pair<DWORD, DWORD> pairs[] = {
+        {2000000001u, 5}, {2200000000u, 0x10001}, {2100000000u, 3}, {2000000000u, 2}, {1000000007u, 99}};
+    w.U32(kHeroId).U8(4).U8(5).U16(6);
+    for (const auto& p : pairs) w.U32(p.first).U32(p.second);
+    ClearPosted();
+    Run(w.Build());
+    const WORD* pInfo = reinterpret_cast<const WORD*>(pFace->GetFaceInfo());
+    EXPECT_EQ(1, pInfo[0]) << "2200000000, its low 16 bits";
+    EXPECT_EQ(2, pInfo[1]) << "2000000000";
+    EXPECT_EQ(3, pInfo[2]) << "2100000000";
+    EXPECT_EQ(0, pInfo[3]) << "2000000002 is missing";
+    EXPECT_EQ(5, pInfo[4]) << "2000000001";
+    EXPECT_EQ(0, pInfo[5]);
+    EXPECT_EQ(1u, CountCommands(1209));
+    pFace->Reset();
+}
+
+TEST_F(MonsterFaceTest, AFacePictureUnderTheMouseGetsItsTip) {
+    m_folder.Write("data/roledataex/25.tsv", "Look\tPicture\tName\n7001\tface_wolf\tWolf\n");
+    m_folder.Write("ani/common.ani", "[face_wolf]\nFrame0=#FF808080 32x32\n");
+    m_folder.Write("ani/Control.Ani", "[DialogNorMsg]\nFrame0=#FF000000 8x8\n");
+    m_folder.Write("data/text/face.txt", "129213\t%s: %d kills\n");
+    platform::data::ReloadDataLibraries();
+    AddViewed(kMonsterId, 12, 12, 401);
+    m_face.SetKillCount(7001, 10, 0);
+    m_face.Process();
+    const CMonsterFace::Face* pFace = m_face.GetFace(7001);
+    ASSERT_NE(nullptr, pFace);
+    SetMousePos(pFace->nX + 40, pFace->nY + 5, FALSE);
+    m_face.ShowFaces();
+    EXPECT_EQ("", m_face.GetLastTip()) << "outside its 32 x 32 pixels";
+    SetMousePos(pFace->nX + 31, pFace->nY + 31, FALSE);
+    m_face.ShowFaces();
+    EXPECT_EQ("Wolf: 10 kills", m_face.GetLastTip());
+    // The team kill list gives its rows the same tip during its first 10 s.
+    m_face.AddTeamKill(7001, 4);
+    m_face.StartTeamKillShow(timeGetTime());
+    SetMousePos(760, 170, FALSE);  // the first row at y 168 without the header
+    m_face.ShowTeamKills();
+    EXPECT_EQ("Wolf: 4 kills", m_face.GetLastTip());
 }
 
 }  // namespace
