@@ -9,6 +9,7 @@
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/TextRun.h"
 
 namespace platform::gfx {
 
@@ -24,22 +25,9 @@ int EffectiveSize(int size) { return size > 0 ? size : kDefaultFontSize; }
 // values expect.
 uint32_t TextColour(DWORD colour) { return (colour >> 24) == 0 ? (colour | 0xff000000u) : colour; }
 
-bool IsEmotionCode(const unsigned char* p) {
-    return p[0] == '#' && std::isdigit(p[1]) && std::isdigit(p[2]);
-}
+using Unit = TextUnit;
 
-// One character cell of a text.
-struct Unit {
-    unsigned code;  // byte, or lead << 8 | trail; 0 for a face
-    int bytes;
-    int width;
-};
-
-Unit NextUnit(const unsigned char* p, int size, bool faces) {
-    if (faces && IsEmotionCode(p)) return Unit{0, 3, size};
-    if (::IsDBCSLeadByte(p[0]) && p[1] != 0) return Unit{static_cast<unsigned>(p[0]) << 8 | p[1], 2, size};
-    return Unit{p[0], 1, size / 2};
-}
+Unit NextUnit(const unsigned char* p, int size, bool faces) { return NextTextUnit(p, size, faces); }
 
 void DrawGlyph(Surface& target, const Glyph& glyph, int cellX, int cellY, int cellW, int size, uint32_t colour) {
     const int penX = cellX + (glyph.advance > 0 && glyph.advance <= cellW ? (cellW - glyph.advance) / 2 : 0);
@@ -61,7 +49,8 @@ void DrawGlyph(Surface& target, const Glyph& glyph, int cellX, int cellY, int ce
     }
 }
 
-// Draws one line (or column) of text with its top-left corner at (x, y).
+// Draws one line (or column) of text with its top-left corner at (x, y),
+// glyph by glyph: the way of texts too large to keep laid out.
 void DrawTextRun(Surface& target, int x, int y, uint32_t colour, const char* text, int size, bool vertical,
                  bool faces) {
     const int drawn = std::min(size, kMaxDrawnSize);
@@ -85,18 +74,25 @@ void DrawStyled(int x, int y, DWORD colour, const char* text, int size, RENDER_T
     if (!text || !*text) return;
     DeviceLock lock(DeviceMutex());
     Surface& target = CurrentTarget();
+    const TextRun* run = CachedTextRun(text, size, vertical, faces);
+    const auto draw = [&](int at, int top, uint32_t argb) {
+        if (run)
+            DrawRun(target, at, top, argb, *run);
+        else
+            DrawTextRun(target, at, top, argb, text, size, vertical, faces);
+    };
     const uint32_t effect = TextColour(effectColour);
     if (style == _TEXT_STYLE_SHADOW) {
         const int dx = offset.x == 0 && offset.y == 0 ? 1 : offset.x;
         const int dy = offset.x == 0 && offset.y == 0 ? 1 : offset.y;
-        DrawTextRun(target, x + dx, y + dy, effect, text, size, vertical, faces);
+        draw(x + dx, y + dy, effect);
     } else if (style == _TEXT_STYLE_OUTLINE) {
         const int reach = std::clamp(std::max(std::abs(offset.x), std::abs(offset.y)), 1, 4);
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx)
-                if (dx != 0 || dy != 0) DrawTextRun(target, x + dx, y + dy, effect, text, size, vertical, faces);
+                if (dx != 0 || dy != 0) draw(x + dx, y + dy, effect);
     }
-    DrawTextRun(target, x, y, TextColour(colour), text, size, vertical, faces);
+    draw(x, y, TextColour(colour));
 }
 
 CMySize Measure(const char* text, int size, bool faces) {

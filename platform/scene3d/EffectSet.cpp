@@ -31,8 +31,8 @@ void EffectSet::ForIndex(int index, F apply) {
 
 int EffectSet::Add(const char* name) {
     if (m_effects.size() >= kMaxEffects) return -1;
-    Effect e{m_nextIndex++, FindEffect(name)};
-    e.repeat = e.def.loop;
+    Effect e{m_nextIndex++, &FindEffect(name)};
+    e.repeat = e.def->loop;
     m_effects.push_back(e);
     return e.index;
 }
@@ -44,7 +44,7 @@ void EffectSet::RemoveIndex(int index) {
 
 void EffectSet::RemoveName(const char* name) {
     m_effects.erase(
-        std::remove_if(m_effects.begin(), m_effects.end(), [&](const Effect& e) { return Same(e.def.name, name); }),
+        std::remove_if(m_effects.begin(), m_effects.end(), [&](const Effect& e) { return Same(e.def->name, name); }),
         m_effects.end());
 }
 
@@ -52,17 +52,17 @@ bool EffectSet::Has(const char* name) const { return IndexOf(name) != -1; }
 
 int EffectSet::IndexOf(const char* name) const {
     for (const Effect& e : m_effects)
-        if (Same(e.def.name, name)) return e.index;
+        if (Same(e.def->name, name)) return e.index;
     return -1;
 }
 
 bool EffectSet::Step() {
     for (Effect& e : m_effects) {
         ++e.frame;
-        if (e.frame >= e.def.frames && e.repeat) e.frame = 0;
+        if (e.frame >= e.def->frames && e.repeat) e.frame = 0;
     }
     m_effects.erase(std::remove_if(m_effects.begin(), m_effects.end(),
-                                   [](const Effect& e) { return e.frame >= e.def.frames; }),
+                                   [](const Effect& e) { return e.frame >= e.def->frames; }),
                     m_effects.end());
     return m_effects.empty();
 }
@@ -91,7 +91,7 @@ void EffectSet::SetRepeat(int index) {
 }
 
 void EffectSet::SetFrame(int frame, int index) {
-    ForIndex(index, [&](Effect& e) { e.frame = std::clamp(frame, 0, e.def.frames - 1); });
+    ForIndex(index, [&](Effect& e) { e.frame = std::clamp(frame, 0, e.def->frames - 1); });
 }
 
 void EffectSet::SetInterval(DWORD interval, int index) {
@@ -100,7 +100,7 @@ void EffectSet::SetInterval(DWORD interval, int index) {
 
 void EffectSet::SetPlayTime(DWORD time, int index) {
     ForIndex(index, [&](Effect& e) {
-        if (e.interval > 0) e.frame = static_cast<int>(std::min<DWORD>(time / e.interval, e.def.frames - 1));
+        if (e.interval > 0) e.frame = static_cast<int>(std::min<DWORD>(time / e.interval, e.def->frames - 1));
     });
 }
 
@@ -110,7 +110,7 @@ void EffectSet::SetAngle(int angle, int index) {
 
 int EffectSet::FrameAmount(int index) const {
     for (const Effect& e : m_effects)
-        if (index == -1 || e.index == index) return e.def.frames;
+        if (index == -1 || e.index == index) return e.def->frames;
     return 0;
 }
 
@@ -129,11 +129,11 @@ void EffectSet::DrawOne(const Effect& e, float x, float y, float z) const {
     const gfx::Projection p = gfx::Project(x + e.offset[0], y + e.offset[1], z + e.offset[2]);
     if (!p.visible) return;
     const float sx = std::fabs(e.scale[0]) * p.scale, sy = std::fabs(e.scale[1]) * p.scale;
-    const DWORD colour = e.colour ? e.colour : e.def.colour;
-    if (!e.def.aniFile.empty()) {
+    const DWORD colour = e.colour ? e.colour : e.def->colour;
+    if (!e.def->aniFile.empty()) {
         IGameDataSet* data = GameDataSetQuery();
         platform::data::IDataAni* ani =
-            data ? data->GetDataAni(e.def.aniFile.c_str(), e.def.aniTitle.c_str(), 1, 30000) : nullptr;
+            data ? data->GetDataAni(e.def->aniFile.c_str(), e.def->aniTitle.c_str(), 1, 30000) : nullptr;
         const int amount = ani ? ani->GetFrameAmount() : 0;
         if (amount > 0) {
             gfx::PixelView pixels;
@@ -147,7 +147,7 @@ void EffectSet::DrawOne(const Effect& e, float x, float y, float z) const {
         }
     }
     // A ring on the ground that widens and fades over the effect's frames.
-    const float t = e.def.frames > 1 ? static_cast<float>(e.frame) / (e.def.frames - 1) : 1.0f;
+    const float t = e.def->frames > 1 ? static_cast<float>(e.frame) / (e.def->frames - 1) : 1.0f;
     const float radius = 10.0f + 38.0f * t;
     const uint32_t alpha = static_cast<uint32_t>(((colour >> 24) & 0xff) * (1.0f - 0.6f * t));
     uint32_t ring = (alpha << 24) | (colour & 0xffffffu);

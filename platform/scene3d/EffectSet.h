@@ -42,7 +42,7 @@ public:
 private:
     struct Effect {
         int index;
-        EffectDef def;
+        const EffectDef* def;  // the library's, valid for the run
         int frame = 0;
         bool repeat = false;
         DWORD interval = 0;

@@ -5,9 +5,14 @@ namespace platform::scene3d {
 namespace {
 // A long-lived object keeps its newest calls only.
 constexpr size_t kMaxCalls = 256;
+bool g_bSlotRecording = false;
 }  // namespace
 
+void SetSlotRecording(bool on) { g_bSlotRecording = on; }
+bool IsSlotRecording() { return g_bSlotRecording; }
+
 void SlotLog::Record(int slot, std::initializer_list<double> args, const char* text) {
+    if (!g_bSlotRecording) return;
     if (m_calls.size() >= kMaxCalls) m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxCalls / 2);
     SlotCall& call = m_calls.emplace_back();
     call.slot = slot;

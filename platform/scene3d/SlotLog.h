@@ -19,8 +19,14 @@ struct SlotCall {
     std::string text;  // a name argument, when there is one
 };
 
+// Recording is off unless switched on (the test kit does): the frame path
+// of a real run keeps no call log.
+void SetSlotRecording(bool on);
+bool IsSlotRecording();
+
 class SlotLog {
 public:
+    // Nothing while recording is off.
     void Record(int slot, std::initializer_list<double> args, const char* text = nullptr);
     const std::vector<SlotCall>& Calls() const { return m_calls; }
     // The last call of a slot, or null.

@@ -29,6 +29,18 @@ void CEffectNumText::SetText(const char* pszText, const std::vector<std::string>
     }
 }
 
+void CEffectNumText::Reset() {
+    if (m_pEffect) m_pEffect->RemoveAll();
+    m_szText[0] = 0;
+    m_vecIndex.clear();
+    m_nX = m_nY = 0;
+    m_dwColor = 0xFFFFFFFF;
+    m_fScaleX = 0.6f;
+    m_fScaleY = 1.0f;
+    m_nTurnA = m_nTurnB = m_nTurnC = 0;
+    m_nSpacing = 0;
+}
+
 void CEffectNumText::Show() {
     if (!m_pEffect) return;
     m_pEffect->BeginSettings();

@@ -22,6 +22,8 @@ public:
     void SetText(const char* pszText, const std::vector<std::string>& vecNames);
     // Draws at a screen point through the current map.
     void Show();
+    // Empty again with the first settings, keeping the effect for reuse.
+    void Reset();
 
     const char* GetText() const { return m_szText; }
     IGame3DEffect* GetEffect() const { return m_pEffect; }

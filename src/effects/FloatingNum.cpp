@@ -38,6 +38,8 @@ const KindPictures& PicturesOf(int nKind) {
 }
 
 constexpr int kSpacing = 64;
+// Spare texts a list keeps; a longer burst makes new ones.
+constexpr size_t kMaxSpareTexts = 16;
 
 }  // namespace
 
@@ -48,20 +50,39 @@ void CFloatingNum::TakeStepTime(const char* pszPicture) {
     if (pInfo && pInfo->nStepTime > 0) m_nStepMs = pInfo->nStepTime;
 }
 
+std::unique_ptr<CEffectNumText> CFloatingNum::TakeText() {
+    if (m_vecSpareText.empty()) return std::make_unique<CEffectNumText>();
+    std::unique_ptr<CEffectNumText> pText = std::move(m_vecSpareText.back());
+    m_vecSpareText.pop_back();
+    return pText;
+}
+
+void CFloatingNum::KeepText(std::unique_ptr<CEffectNumText> pText) {
+    if (!pText || !pText->GetEffect() || m_vecSpareText.size() >= kMaxSpareTexts) return;
+    pText->Reset();
+    m_vecSpareText.push_back(std::move(pText));
+}
+
+void CFloatingNum::Clear() {
+    for (FloatingNumRecord& rec : m_deqRecord) KeepText(std::move(rec.pText));
+    m_deqRecord.clear();
+}
+
 void CFloatingNum::BuildText(FloatingNumRecord& rec, int nValue, bool bCountdown) {
     const KindPictures& pics = PicturesOf(rec.nKind);
-    std::vector<std::string> vecNames;
+    std::vector<std::string>& vecNames = m_vecNames;
+    vecNames.clear();
     char szNumber[16];
     std::snprintf(szNumber, sizeof(szNumber), "%d", nValue);
     std::string strText;
     if (bCountdown) {
         strText = szNumber;
-        for (const char* p = szNumber; *p; ++p) vecNames.push_back(std::string("zenzai_dis_") + *p);
+        for (const char* p = szNumber; *p; ++p) vecNames.emplace_back("zenzai_dis_").push_back(*p);
     } else {
         if (pics.pszSign) vecNames.push_back(pics.pszSign);
         strText = pics.pszSignText;
         if (nValue != 0) {
-            for (const char* p = szNumber; *p; ++p) vecNames.push_back(std::string(pics.pszPrefix) + *p);
+            for (const char* p = szNumber; *p; ++p) vecNames.emplace_back(pics.pszPrefix).push_back(*p);
         } else {
             vecNames.push_back(pics.pszZero);
         }
@@ -88,7 +109,7 @@ void CFloatingNum::Add(int nValue, DWORD dwColor, int nParam, int nRandRange, in
     rec.nParam = nParam;
     rec.nHoldSecs = nHoldSecs;
     rec.fScale = fScale;
-    rec.pText = std::make_unique<CEffectNumText>();
+    rec.pText = TakeText();
     if (!rec.pText->GetEffect()) return;
     BuildText(rec, nValue, false);
     rec.dwStartTime = dwNow;
@@ -155,10 +176,12 @@ void CFloatingNum::Show(int x, int y, int bStopAtCountdown) {
         }
     }
     for (size_t i = m_deqRecord.size(); i-- > 0;) {
-        const FloatingNumRecord& rec = m_deqRecord[i];
+        FloatingNumRecord& rec = m_deqRecord[i];
         const DWORD dwHoldEnd = rec.dwStartTime + static_cast<DWORD>(rec.nHoldSecs) * 1000;
         if (static_cast<int>(dwNow - dwHoldEnd) >= 0 &&
-            (dwNow - rec.dwStartTime) / static_cast<unsigned>(m_nStepMs) > 38)
+            (dwNow - rec.dwStartTime) / static_cast<unsigned>(m_nStepMs) > 38) {
+            KeepText(std::move(rec.pText));
             m_deqRecord.erase(m_deqRecord.begin() + static_cast<long>(i));
+        }
     }
 }

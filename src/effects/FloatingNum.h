@@ -5,6 +5,8 @@
 
 #include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "effects/EffectNumText.h"
 #include "platform/core/Types.h"
@@ -32,7 +34,7 @@ public:
     // Draws every number around (x, y), newest first, and drops the finished
     // ones; a countdown hides everything older (and itself with the flag).
     void Show(int x, int y, int bStopAtCountdown);
-    void Clear() { m_deqRecord.clear(); }
+    void Clear();
 
     int GetAmount() const { return static_cast<int>(m_deqRecord.size()); }
     const FloatingNumRecord* Get(int nIndex) const {
@@ -44,7 +46,13 @@ private:
     // Fills the text and picture names of a value for a kind.
     void BuildText(FloatingNumRecord& rec, int nValue, bool bCountdown);
     void TakeStepTime(const char* pszPicture);
+    // Texts of finished numbers are kept for the next ones: a hit allocates
+    // nothing once the list has run a while.
+    std::unique_ptr<CEffectNumText> TakeText();
+    void KeepText(std::unique_ptr<CEffectNumText> pText);
 
     int m_nStepMs = 30;
     std::deque<FloatingNumRecord> m_deqRecord;
+    std::vector<std::unique_ptr<CEffectNumText>> m_vecSpareText;
+    std::vector<std::string> m_vecNames;  // picture names of the text being built
 };

@@ -1,6 +1,9 @@
 #include <string>
 
+#include "platform/core/Gbk.h"
+#include "platform/gfx/Device.h"
 #include "platform/gfx/Font.h"
+#include "platform/gfx/Raster.h"
 #include "platform/gfx/Surface.h"
 #include "tests/platform/gfx/GfxTestKit.h"
 
@@ -170,6 +173,71 @@ TEST_F(TextDrawing, CheckStringPixelsTellsVisibleCharacters) {
     EXPECT_FALSE(CMyBitmap::CheckStringPixels(nullptr, 2, nullptr, 14));
     // Nothing is drawn by the check.
     EXPECT_EQ(Changed(0xff000000).right, 0);
+}
+
+// The drawing rule glyph by glyph: each cell's glyph, clipped to its cell and
+// the surface, blended over what is there.
+void ReferenceText(platform::gfx::Surface& s, int x, int y, uint32_t colour, const std::string& text, int size,
+                   bool vertical) {
+    using namespace platform::gfx;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text.c_str());
+    int cx = x, cy = y;
+    while (*p) {
+        const bool pair = ::IsDBCSLeadByte(p[0]) && p[1] != 0;
+        const unsigned code = pair ? (static_cast<unsigned>(p[0]) << 8 | p[1]) : p[0];
+        const int cellW = pair ? size : size / 2;
+        const Glyph* g = code >= 0x21 ? GlyphFor(code, size) : nullptr;
+        for (int gy = 0; g && gy < g->height; ++gy)
+            for (int gx = 0; gx < g->width; ++gx) {
+                const int pen = cx + (g->advance > 0 && g->advance <= cellW ? (cellW - g->advance) / 2 : 0);
+                const int px = pen + g->left + gx, py = cy + Baseline(size) - g->top + gy;
+                const uint8_t c = g->coverage[static_cast<size_t>(gy) * g->width + gx];
+                if (c == 0 || px < cx || px >= cx + cellW || py < cy || py >= cy + size || !s.Contains(px, py)) continue;
+                BlendOver(s.Row(py)[px], (Mul255(Alpha(colour), c) << 24) | (colour & 0xffffffu));
+            }
+        p += pair ? 2 : 1;
+        (vertical ? cy : cx) += vertical ? size : cellW;
+    }
+}
+
+TEST_F(TextDrawing, KeptLinesBlendExactlyAsGlyphByGlyph) {
+    ASSERT_TRUE(platform::gfx::HasFont());
+    const std::string lone = std::string("end") + '\xB0';
+    const std::string longLine(1000, 'W');  // too large to keep: drawn glyph by glyph
+    struct Case {
+        const char* name;
+        std::string text;
+        int x, y, size;
+        uint32_t colour;
+        bool vertical;
+    };
+    const Case cases[] = {
+        {"opaque", "Role12 中文", 40, 30, 12, 0xffffffff, false},
+        {"translucent", "Guild 成员", 40, 60, 14, 0x80ffcc00, false},
+        {"left and top edges", "Hello 世界", -7, -5, 12, 0xff00ff00, false},
+        {"right and bottom edges", "Edge 边缘", 1010, 760, 16, 0xc01030f0, false},
+        {"lone lead byte", lone, 100, 100, 12, 0xffff0000, false},
+        {"vertical", "中文字", 300, 200, 14, 0xe0ffffff, true},
+        {"long line", longLine, -2000, 400, 12, 0xffffffff, false},
+    };
+    for (const Case& c : cases) {
+        for (int pass = 0; pass < 2; ++pass) {  // the second draw takes the kept line
+            platform::gfx::Surface& back = platform::gfx::CurrentTarget();  // the back buffer
+            for (int py = 0; py < back.height; ++py)
+                for (int px = 0; px < back.width; ++px)
+                    back.Row(py)[px] = (static_cast<uint32_t>((px * 7 + py * 13) % 256) << 24) |
+                                       (static_cast<uint32_t>(px * 0x010203 + py * 0x030201) & 0xffffffu);
+            platform::gfx::Surface expected = back;
+            ReferenceText(expected, c.x, c.y, c.colour, c.text, c.size, c.vertical);
+            if (c.vertical)
+                CMyBitmap::ShowTString(c.x, c.y, c.colour, c.text.c_str(), nullptr, c.size);
+            else
+                CMyBitmap::ShowString(c.x, c.y, c.colour, c.text.c_str(), nullptr, c.size);
+            int differing = 0;
+            for (size_t i = 0; i < back.pixels.size(); ++i) differing += back.pixels[i] != expected.pixels[i];
+            EXPECT_EQ(differing, 0) << c.name << ", draw " << pass + 1;
+        }
+    }
 }
 
 TEST_F(TextDrawing, HugeSizesAreMeasuredButNotDrawn) {
