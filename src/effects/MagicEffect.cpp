@@ -291,13 +291,13 @@ int CMagicEffect::DefaultNumberRule(const MagicTypeRecord& rec, const MagicTarge
 }
 
 void CMagicEffect::HitAll(const MagicTypeRecord& rec, BOOL bEffect, DWORD dwHeal,
-                          int (*pfnRule)(const MagicTypeRecord&, const MagicTarget&)) {
+                          int (*pfnRule)(const MagicTypeRecord&, const MagicTarget&), BOOL bHurt) {
     CPlayer* pCaster = FindRole(m_idSender);
     for (MagicTarget* pT : m_vecTarget) {
         CPlayer* pTarget = FindRole(pT->idRole);
         if (!pTarget) continue;
         const int nCategory = HitCategory(pTarget, pCaster, &rec);
-        HurtAnimation(pTarget, rec);
+        if (bHurt) HurtAnimation(pTarget, rec);
         if (bEffect) AddRoleEffect(pTarget, TargetEffect(rec));
         const int nRule = pfnRule(rec, *pT);
         if (nRule == NUM_AMOUNT)

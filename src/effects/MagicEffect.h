@@ -112,18 +112,22 @@ private:
     static void ApplyLife(CPlayer* pTarget, int nPower, const MagicTypeRecord& rec);
     static void ApplyDamage(CPlayer* pTarget, int nPower);
     static void PlaySoundAt(CRole* pRole, const char* pszFile);
-    // The default hit (kinds 1, 2, 4, 5, 7): what a number rule decided is
-    // shown; bEffect adds the target effect.
+    // The default hit (kinds 2, 4, 5, 7, 10, 12): what a number rule decided
+    // is shown; bEffect adds the target effect, bHurt plays the hurt action.
     enum { NUM_NONE = 0, NUM_AMOUNT = 1, NUM_MISS = 2 };
     static int DefaultNumberRule(const MagicTypeRecord& rec, const MagicTarget& t);
-    void HitAll(const MagicTypeRecord& rec, BOOL bEffect, DWORD dwHeal, int (*pfnRule)(const MagicTypeRecord&,
-                                                                                    const MagicTarget&));
+    static int ChainNumberRule(const MagicTypeRecord& rec, const MagicTarget& t);
+    void HitAll(const MagicTypeRecord& rec, BOOL bEffect, DWORD dwHeal,
+                int (*pfnRule)(const MagicTypeRecord&, const MagicTarget&), BOOL bHurt = TRUE);
     void RepeatHurt(const MagicTypeRecord& rec);
 
     // Ground and map effects.
     int GetRaiseHeight() const;
     static BOOL IsSafeEffectName(const char* pszName);
     void PlaceGroundUnit(const char* pszName, CPlayer* pCaster, int nSort, BOOL bRaise, const MagicTypeRecord& rec);
+    BOOL PlaceGroundPart(CPlayer* pCaster, const MagicTypeRecord& rec);
+    void RaisedCells(CGameMap* pMap, BOOL bRaised, CMyPos& posFrom, CMyPos& posTo, CMyPos& cellFrom,
+                     CMyPos& cellTo) const;
     int GetSenderDir(int nSort);
     void PlayTargetAction(CPlayer* pTarget, const MagicTarget& t, int nAction);
 

@@ -47,6 +47,36 @@ std::vector<std::string> SplitNames(const char* pszText) {
 
 }  // namespace
 
+// The ground part of kinds 3 and 10: sort 14 puts the ground effect on the
+// map at the caster, turned its way; the other sorts a ground effect unit.
+// FALSE when sort 14 finds no interactive layer.
+BOOL CMagicEffect::PlaceGroundPart(CPlayer* pCaster, const MagicTypeRecord& rec) {
+    const DWORD dwSort = Sort(rec);
+    if (dwSort != 14) {
+        PlaceGroundUnit(GroundEffect(rec), pCaster, static_cast<int>(dwSort), TRUE, rec);
+        return TRUE;
+    }
+    CGameMap* pMap = pCaster->GetMap();
+    if (!pMap->GetInteractiveLayer()) return FALSE;
+    CMyPos pos{0, 0};
+    pCaster->GetCurPosXY(pos.x, pos.y);
+    if (pCaster->IsRaised()) pos.y -= GetRaiseHeight();
+    if (I3DMapEffect* pEffect = pMap->AddMapEffect(pos, GroundEffect(rec), TRUE, FALSE, 0))
+        pEffect->SetDir(GetSenderDir(14));
+    return TRUE;
+}
+
+// Two world points lifted by the raise height when raised, and their cells.
+void CMagicEffect::RaisedCells(CGameMap* pMap, BOOL bRaised, CMyPos& posFrom, CMyPos& posTo, CMyPos& cellFrom,
+                               CMyPos& cellTo) const {
+    if (bRaised) {
+        posFrom.y -= GetRaiseHeight();
+        posTo.y -= GetRaiseHeight();
+    }
+    pMap->World2Cell(posFrom.x, posFrom.y, &cellFrom.x, &cellFrom.y);
+    pMap->World2Cell(posTo.x, posTo.y, &cellTo.x, &cellTo.y);
+}
+
 // Kind 1.
 
 int CMagicEffect::ProcessSingle() {
@@ -115,24 +145,12 @@ int CMagicEffect::ProcessGround() {
             CMyPos posCaster{0, 0}, posCell{0, 0};
             pCaster->GetCurPosXY(posCaster.x, posCaster.y);
             pMap->Cell2World(m_posCell.x, m_posCell.y, &posCell.x, &posCell.y);
-            if (pCaster->IsRaised()) {
-                posCaster.y -= GetRaiseHeight();
-                posCell.y -= GetRaiseHeight();
-            }
             CMyPos cellCaster{0, 0}, cellTarget{0, 0};
-            pMap->World2Cell(posCaster.x, posCaster.y, &cellCaster.x, &cellCaster.y);
-            pMap->World2Cell(posCell.x, posCell.y, &cellTarget.x, &cellTarget.y);
+            RaisedCells(pMap, pCaster->IsRaised(), posCaster, posCell, cellCaster, cellTarget);
             if (I3DMapEffect* pEffect = pMap->AddMapEffect(posCaster, GroundEffect(rec), TRUE, FALSE, 0))
                 pEffect->MoveTo(cellTarget.x, cellTarget.y, cellCaster.x, cellCaster.y, 200);
-        } else if (dwSort == 14) {
-            if (!pMap->GetInteractiveLayer()) return 1;
-            CMyPos pos{0, 0};
-            pCaster->GetCurPosXY(pos.x, pos.y);
-            if (pCaster->IsRaised()) pos.y -= GetRaiseHeight();
-            if (I3DMapEffect* pEffect = pMap->AddMapEffect(pos, GroundEffect(rec), TRUE, FALSE, 0))
-                pEffect->SetDir(GetSenderDir(14));
-        } else {
-            PlaceGroundUnit(GroundEffect(rec), pCaster, static_cast<int>(dwSort), TRUE, rec);
+        } else if (!PlaceGroundPart(pCaster, rec)) {
+            return 1;
         }
         StartMapScreenEffects(ScreenEffect(rec));
         m_bStarted = 1;
@@ -289,13 +307,8 @@ int CMagicEffect::ProcessLine() {
             if (I3DMapEffect* pEffect = pMap->AddMapEffect(posFrom, TraceEffect(rec), TRUE, FALSE, 0)) {
                 pMap->Cell2World(pSource->GetPosX(), pSource->GetPosY(), &posFrom.x, &posFrom.y);
                 pMap->Cell2World(pDest->GetPosX(), pDest->GetPosY(), &posTo.x, &posTo.y);
-                if (pSource->IsRaised()) {
-                    posFrom.y -= GetRaiseHeight();
-                    posTo.y -= GetRaiseHeight();
-                }
                 CMyPos cellFrom{0, 0}, cellTo{0, 0};
-                pMap->World2Cell(posFrom.x, posFrom.y, &cellFrom.x, &cellFrom.y);
-                pMap->World2Cell(posTo.x, posTo.y, &cellTo.x, &cellTo.y);
+                RaisedCells(pMap, pSource->IsRaised(), posFrom, posTo, cellFrom, cellTo);
                 pEffect->MoveTo(cellFrom.x, cellFrom.y, cellTo.x, cellTo.y, TargetDelay(rec));
                 pEffect->SetDir(pSource->GetDirToRole(pDest));
             }
@@ -336,10 +349,7 @@ void CMagicEffect::CreateChainLines(const MagicTypeRecord& rec, CPlayer* pCaster
                 CMyPos posFrom{0, 0}, posTo{0, 0};
                 pMap->Cell2World(cellFrom.x, cellFrom.y, &posFrom.x, &posFrom.y);
                 pMap->Cell2World(cellTo.x, cellTo.y, &posTo.x, &posTo.y);
-                posFrom.y -= GetRaiseHeight();
-                posTo.y -= GetRaiseHeight();
-                pMap->World2Cell(posFrom.x, posFrom.y, &cellFrom.x, &cellFrom.y);
-                pMap->World2Cell(posTo.x, posTo.y, &cellTo.x, &cellTo.y);
+                RaisedCells(pMap, TRUE, posFrom, posTo, cellFrom, cellTo);
             }
             pEffect->MoveTo(cellFrom.x, cellFrom.y, cellTo.x, cellTo.y, TargetDelay(rec));
             pEffect->SetDir(pCaster->GetDirToRole(pTarget));
@@ -348,25 +358,13 @@ void CMagicEffect::CreateChainLines(const MagicTypeRecord& rec, CPlayer* pCaster
     }
 }
 
+int CMagicEffect::ChainNumberRule(const MagicTypeRecord& rec, const MagicTarget& t) {
+    if (IsAny(Sort(rec), {120}) || IsAny(Type(rec), {7003, 7006, 7007, 7039})) return NUM_NONE;
+    return DefaultNumberRule(rec, t);
+}
+
 void CMagicEffect::HitChainRules(const MagicTypeRecord& rec) {
-    const DWORD dwType = Type(rec), dwSort = Sort(rec);
-    CPlayer* pCaster = FindRole(m_idSender);
-    for (MagicTarget* pT : m_vecTarget) {
-        CPlayer* pTarget = FindRole(pT->idRole);
-        if (!pTarget) continue;
-        const int nCategory = HitCategory(pTarget, pCaster, &rec);
-        if (!IsAny(dwType, {7003, 7007, 7038, 7039})) HurtAnimation(pTarget, rec);
-        AddRoleEffect(pTarget, TargetEffect(rec));
-        const DWORD dwColour = NumberColour(pTarget, rec, 0x00FF00, TRUE);
-        if (IsAny(dwSort, {6, 7, 120}) || IsAny(dwType, {7003, 7006, 7007, 7039})) {
-        } else if (IsAny(dwSort, {69, 71, 72, 73})) {
-            if (pT->nPower == 0) ShowNumber(pTarget, 0, dwColour, nCategory);
-        } else {
-            ShowNumber(pTarget, pT->nPower, dwColour, nCategory);
-        }
-        ApplyLife(pTarget, pT->nPower, rec);
-        PlaySoundAt(pTarget, TargetSound(rec));
-    }
+    HitAll(rec, TRUE, 0x00FF00, ChainNumberRule, !IsAny(Type(rec), {7003, 7007, 7038, 7039}));
 }
 
 int CMagicEffect::ProcessChainGround() {
@@ -381,17 +379,7 @@ int CMagicEffect::ProcessChainGround() {
         AimAtTargetCell();
         CasterSteps(GetActingCaster(pCaster), rec, FALSE);
         CreateChainLines(rec, pCaster);
-        CGameMap* pMap = pCaster->GetMap();
-        if (Sort(rec) == 14) {
-            if (!pMap->GetInteractiveLayer()) return 1;
-            CMyPos pos{0, 0};
-            pCaster->GetCurPosXY(pos.x, pos.y);
-            if (pCaster->IsRaised()) pos.y -= GetRaiseHeight();
-            if (I3DMapEffect* pEffect = pMap->AddMapEffect(pos, GroundEffect(rec), TRUE, FALSE, 0))
-                pEffect->SetDir(GetSenderDir(14));
-        } else {
-            PlaceGroundUnit(GroundEffect(rec), pCaster, static_cast<int>(Sort(rec)), TRUE, rec);
-        }
+        if (!PlaceGroundPart(pCaster, rec)) return 1;
         StartMapScreenEffects(ScreenEffect(rec));
         m_bStarted = 1;
     }
