@@ -3,6 +3,7 @@
 // per-character folder, the clock synchronisation and the map request.
 #include "messages/MsgUserInfo.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "base/Assert.h"
@@ -24,6 +25,7 @@
 #include "platform/partners/ChaterInfoMgr.h"
 #include "shell/MProcessManager.h"
 #include "social/RequestMgr.h"
+#include "views/GameUtilitySet.h"
 #include "views/LuckAreaManager.h"
 
 namespace {
@@ -146,6 +148,12 @@ void CMsgUserInfo::Process(void*) {
     pChater->SetUserFolder(szFolder);
     pChater->ApplyUserFolder();
     OpenChatRecordStore();
+    // The character's key bindings, from its own settings file.
+    if (CGameUtilitySet* pUtility = GetGameUtilitySet()) {
+        char szSettings[kUserInfoFolderSize + 16];
+        std::snprintf(szSettings, sizeof szSettings, "%s/Setup.ini", szFolder);
+        pUtility->GetHotKeyTable().Load(szSettings);
+    }
 
     hero.QueryServerTime(0);
     CMsgAction msg;

@@ -357,11 +357,13 @@ BOOL CMyShellDlg::ProcessHotKey(int vk) {
         if (pGui->GetFocusHwnd()) return FALSE;
     if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery())
         if (pChater->HoldsKeyboard()) return FALSE;
+    if (vk <= 0 || vk >= 255) return FALSE;  // 255 is an unbound entry's key
     int nModifiers = 0;
     if (GetKeyState(VK_SHIFT) & 0x8000) nModifiers += 1;
     if (GetKeyState(VK_CONTROL) & 0x8000) nModifiers += 2;
     if (GetKeyState(VK_MENU) & 0x8000) nModifiers += 4;
-    const int nFunction = GetGameUtilitySet()->GetHotKeyFunction(vk, nModifiers);
+    const int nFunction = GetGameUtilitySet()->GetHotKeyTable().FindCommand(static_cast<BYTE>(nModifiers),
+                                                                             static_cast<BYTE>(vk));
     if (nFunction == 0) return FALSE;
     RunHotKeyFunction(nFunction);
     return TRUE;

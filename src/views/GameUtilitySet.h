@@ -3,10 +3,9 @@
 // battle map. Created on first use, destroyed at exit.
 #pragma once
 
-#include <map>
-
 #include "network/TargetPickRequest.h"
 #include "views/DeferredHeroAction.h"
+#include "views/HotKeyTable.h"
 #include "views/ScreenshotMgr.h"
 
 class CGameUtilitySet {
@@ -18,14 +17,9 @@ public:
 
     CScreenshotMgr& GetScreenshotMgr() { return m_objScreenshot; }
 
-    // The hot-key table: (key, modifiers Shift 1 + Ctrl 2 + Alt 4) to a
-    // function number 1 to 21; 0 for a key without one.
-    int GetHotKeyFunction(int vk, int nModifiers) const {
-        auto it = m_mapHotKey.find(vk * 8 + nModifiers);
-        return it == m_mapHotKey.end() ? 0 : it->second;
-    }
-    void SetHotKey(int vk, int nModifiers, int nFunction) { m_mapHotKey[vk * 8 + nModifiers] = nFunction; }
-    void ClearHotKeys() { m_mapHotKey.clear(); }
+    // The player's key bindings: FindCommand (modifiers Shift 1 + Ctrl 2 +
+    // Alt 4, key) gives the main window's hot-key function.
+    CHotKeyTable& GetHotKeyTable() { return m_objHotKey; }
 
     // The hero's cast deferred by its current action.
     CDeferredHeroAction& GetDeferredHeroAction() { return m_deferred; }
@@ -53,7 +47,7 @@ public:
 
 private:
     CScreenshotMgr m_objScreenshot;
-    std::map<int, int> m_mapHotKey;
+    CHotKeyTable m_objHotKey;
     CDeferredHeroAction m_deferred;
     CTargetPickRequest m_targetPick;
     CPendingMagic m_pendingMagic{};

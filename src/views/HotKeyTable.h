@@ -36,11 +36,12 @@ public:
     // Rebinds one entry; the combination leaves every other entry.
     void SetKey(int nIndex, BYTE ucModifier, BYTE ucKey);
     static BOOL IsValidKey(int nKey);
+    // No entries (the utility set's reset).
+    void Clear();
 
     static constexpr const char* kDefaultFile = "ini/GameSetUp.ini";
 
 private:
-    void Clear();
     // Appends the entries of the file's "HotKey" section; FALSE without one.
     bool ReadSection(const char* pszFile);
     void Save() const;

@@ -2,6 +2,8 @@
 // toggles and the incoming request window.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/gui/DiZarMgr.h"
 #include "platform/gui/JxEdit.h"
 #include "platform/partners/PartnerCalls.h"
@@ -35,11 +37,19 @@ protected:
         GetDlgPinnedInfo().ShowWindow(0);
         GetDlgAutoRunMap().ShowWindow(0);
         GetDlgRequestReply().ShowWindow(0);
-        GetGameUtilitySet()->ClearHotKeys();
+        GetGameUtilitySet()->GetHotKeyTable().Clear();
         GetMissionManager()->SetState(0);
         platform::partners::ResetForTest();
         platform::ui::ResetInput();
         ShellInputTest::TearDown();
+    }
+    // One binding in the default table, loaded as a character's.
+    void BindKey(int nKey, int nModifier, int nCommand) {
+        m_folder.Write("ini/GameSetUp.ini", "[HotKey]\nhotKeyAmount=1\nHotKeyVersion=1\nHotKey0=1001+" +
+                                                 std::to_string(nModifier) + "+" + std::to_string(nKey) + "+" +
+                                                 std::to_string(nCommand) + "\n");
+        GetGameUtilitySet()->GetHotKeyTable().Load("Log/server/hero/Setup.ini");
+        m_folder.Remove("ini/GameSetUp.ini");
     }
     static size_t Events(int nEvent) {
         size_t n = 0;
@@ -84,7 +94,7 @@ TEST_F(ShellHotKeysTest, EscClosesTheOpenWindows) {
 }
 
 TEST_F(ShellHotKeysTest, HotKeysRunTheirFunctions) {
-    GetGameUtilitySet()->SetHotKey('K', 2, 3);  // Ctrl+K: the bag button
+    BindKey('K', 2, 3);  // Ctrl+K: the bag button
     CDlgMain& dlgMain = GetDlgMain();
     const int nBag = dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG];
     EXPECT_FALSE(m_dlg.ProcessHotKey('K'));  // without Ctrl
@@ -113,7 +123,7 @@ TEST_F(ShellHotKeysTest, HotKeysRunTheirFunctions) {
 }
 
 TEST_F(ShellHotKeysTest, AHotKeyWhileAnEditHasTheFocusDoesNothing) {
-    GetGameUtilitySet()->SetHotKey('K', 0, 3);  // K: the bag button
+    BindKey('K', 0, 3);  // K: the bag button
     CDlgMain& dlgMain = GetDlgMain();
     const int nBag = dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG];
     auto* pGui = static_cast<CDiZarMgr*>(m_dlg.GetGuiMgr());
