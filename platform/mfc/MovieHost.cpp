@@ -216,7 +216,9 @@ void CMovieHost::StepFrame() {
     if (!m_bPlaying) return;
     if (m_nFrame + 1 >= m_nFrames) {
         if (!m_bLoop) {
+            // A movie that plays once reports its end, as the outside control's movies do.
             Stop();
+            RaiseCommand("MOVIEOVER", "");
             return;
         }
         m_nFrame = 0;

@@ -28,6 +28,7 @@
 #include "shell/MyShellDlg.h"
 #include "shell/ScreenMode.h"
 #include "ui/system/DlgConfirm.h"
+#include "ui/system/DlgMediaPlayer.h"
 
 namespace {
 
@@ -236,6 +237,9 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
         break;
     case 158:
         GetDlgConfirm().ShowWindow(SW_HIDE);
+        break;
+    case CDlgMediaPlayer::IDD:
+        GetDlgMediaPlayer().RegisterDialog(CDlgMediaPlayer::IDD, this, 0);
         break;
     case CDlgSecurityCardRemove::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&m_dlgSecurityCardRemove, 0, 0);

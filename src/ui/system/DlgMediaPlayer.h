@@ -1,33 +1,47 @@
-// The media window (dialog 828). So far: the movie it was asked to play and
-// whether it was stopped, until its player control is built.
+// The media window (dialog 828): a following popup around the media host
+// (child 5234) that plays an address at a place over the main window, shows
+// the game's cursor, and closes itself when the player reports it stopped.
 #pragma once
 
 #include <string>
 
-#include "platform/core/Types.h"
+#include "gui/DlgFollowBase.h"
+#include "platform/mfc/MediaHosts.h"
 
-class CDlgMediaPlayer {
+class CDlgMediaPlayer : public CDlgFollowBase {
 public:
-    void PlayMovie(const char* pszMovie) {
-        m_strMovie = pszMovie ? pszMovie : "";
-        m_bPlaying = TRUE;
-        ++m_nPlays;
-    }
-    void Stop() {
-        m_bPlaying = FALSE;
-        ++m_nStops;
-    }
+    enum { IDD = 828, IDC_PLAYER = 5234 };
+    CDlgMediaPlayer();
+
+    // With an address: opens at the main window's corner plus (x, y) with the
+    // size and plays it; without one: closes the window.
+    void Play(int x, int y, int nWidth, int nHeight, const char* pszAddress);
+    // The invitation movie: played at the window's place with its template's
+    // size; Stop closes the window.
+    void PlayMovie(const char* pszMovie);
+    void Stop() { Play(0, 0, 0, 0, nullptr); }
+    // Set once the player reports it plays.
     BOOL IsPlaying() const { return m_bPlaying; }
+    // The address last asked for.
     const std::string& GetMovie() const { return m_strMovie; }
+    POINT GetLastPlace() const { return m_ptPlace; }
+    CMediaHost& GetPlayer() { return m_objPlayer; }
+    void OnPlayStateChange(int nState);
+
+    BOOL OnInitDialog() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     int m_nPlays = 0;
     int m_nStops = 0;
 
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
 private:
+    CMediaHost m_objPlayer;
     std::string m_strMovie;
+    POINT m_ptPlace{0, 0};
     BOOL m_bPlaying = FALSE;
 };
 
-inline CDlgMediaPlayer& GetDlgMediaPlayer() {
-    static CDlgMediaPlayer s_dlg;
-    return s_dlg;
-}
+CDlgMediaPlayer& GetDlgMediaPlayer();

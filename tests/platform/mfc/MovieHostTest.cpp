@@ -90,6 +90,8 @@ TEST(MovieHostTest, TimelineCuesStopAndResume) {
     host.StepFrame();
     EXPECT_EQ(4, host.GetFrame());
     EXPECT_FALSE(host.IsPlaying());  // the end of a timeline that does not loop
+    ASSERT_EQ(2u, raised.commands.size());
+    EXPECT_EQ("MOVIEOVER", raised.commands[1].first);
 }
 
 TEST(MovieHostTest, BadScenesAndMaskedValues) {

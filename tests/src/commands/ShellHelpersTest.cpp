@@ -459,18 +459,20 @@ TEST_F(TriggerEventTest, TheTakenInvitationPlaysTheMovieOfTheInvitersSex) {
     platform::data::ReloadDataLibraries();
     CDlgMediaPlayer& player = GetDlgMediaPlayer();
     const int nStops = player.m_nStops;
+    const int nPlays = player.m_nPlays;
     GetInvitationList()->SetSender(g_objHero.GetID());
     const int nSteps = GetInvitationList()->m_nSenderSteps;
     AddPlayer(1000103, 1);
     m_dlg.OnTriggerEvent(1200, 1000103);
     EXPECT_EQ(GetInvitationList()->m_nSenderSteps, nSteps + 1);
-    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_EQ(player.m_nPlays, nPlays + 1);
     EXPECT_EQ(player.GetMovie(), "movie/raise_m.swf");
     // A woman: no record, the player stops; a missing role stops it too.
     GetInvitationList()->Reset();
     AddPlayer(1000104, 2);
     m_dlg.OnTriggerEvent(1200, 1000104);
     EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(player.IsOpen());
     m_dlg.OnTriggerEvent(1200, 1000999);
     EXPECT_EQ(player.m_nStops, nStops + 2);
     EXPECT_EQ(GetInvitationList()->m_nSenderSteps, nSteps + 1);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/gfx/MyBitmap.h"
@@ -257,6 +258,31 @@ TEST_F(MyEditTest, TheCoverForwardsTheMouseAndTheKeyStaticForwardsKeys) {
     EXPECT_EQ(3, parent.keys[0].second);
     keys.DestroyWindow();
     parent.DestroyWindow();
+}
+
+TEST_F(MyEditTest, TheDrawnEditShowsItsSelectionBlockCaretAndLines) {
+    CMyEdit single, chat;
+    Make(single, CMyEdit::MODE_SINGLE, 120, 14);
+    single.SetText("Hello there");
+    single.SetSel(6, 11);
+    ASSERT_TRUE(chat.CreateEx(0, "Edit", "", 0, CRect(100, 240, 220, 276), &m_dialog, 1003));
+    chat.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(chat.SetSkin(0, 0, CMyEdit::MODE_CHAT, "NULL", 0x000000, 0x80ff80));
+    Pump();
+    chat.SetText("first line\r\nsecond");
+    ::SetFocus(chat.GetSafeHwnd());
+    m_clock.AdvanceTo(30000);
+    CMyBitmap::ClearBuffer(TRUE, TRUE, 0xff000000);
+    single.Show(0, 0);
+    chat.Show(0, 0);
+    const platform::gfx::Surface& frame = platform::gfx::BackBuffer();
+    // The selection block runs from character 6 to 11 (x 136..166), white behind dark text.
+    EXPECT_EQ(0xffffffffu, frame.At(137, 213));
+    EXPECT_EQ(0xffffffffu, frame.At(165, 213));
+    EXPECT_EQ(0xff000000u, frame.At(170, 213));
+    // The focused chat edit's caret at its first character: x 102..104 from y 244.
+    EXPECT_EQ(0xffffffffu, frame.At(102, 250));
+    if (const char* png = std::getenv("VARNEL_MYEDIT_PNG")) platform::gfx::SavePng(frame, png);
 }
 
 }  // namespace
