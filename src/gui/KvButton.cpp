@@ -1,5 +1,6 @@
 #include "gui/KvButton.h"
 
+#include "base/BaseFunc.h"
 #include "base/PostCmd.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataAni.h"
@@ -57,6 +58,52 @@ void CKvFlashButton::AdjustFrame() {
     } else if (m_nCurFrame == 2) {
         m_nCurFrame = 0;
     }
+}
+
+void CKvHoverButton::SetPictures(const char* pszNormal, const char* pszDisabled, const char*,
+                                 const char* pszPressed) {
+    SafeStrCopy(m_szNormal, sizeof m_szNormal, pszNormal ? pszNormal : "");
+    SafeStrCopy(m_szCurrent, sizeof m_szCurrent, m_szNormal);
+    SafeStrCopy(m_szDisabled, sizeof m_szDisabled, pszDisabled ? pszDisabled : "");
+    SafeStrCopy(m_szPressed, sizeof m_szPressed, pszPressed ? pszPressed : "");
+    SetBackGroundAni(m_szNormal);
+}
+
+void CKvHoverButton::AdjustFrame() {
+    CJxButton::AdjustFrame();
+    const char* pszPicture = m_szNormal;
+    if (m_bPressed && m_bMouseOver)
+        pszPicture = m_szPressed;
+    else if (!m_bEnabled)
+        pszPicture = m_szDisabled;
+    SafeStrCopy(m_szCurrent, sizeof m_szCurrent, pszPicture);
+    if (!m_bMouseOver) {
+        m_bHover = FALSE;
+        return;
+    }
+    // Every frame adjusts; the time is taken when the hover begins, so the
+    // picture restarts every 500 ms while it lasts.
+    if (!m_bHover) m_dwSetTime = timeGetTime();
+    SetBackGroundAni(m_szCurrent);
+    m_bHover = TRUE;
+}
+
+BOOL CKvHoverButton::Show() {
+    const BOOL bShown = CJxButton::Show();
+    if (m_bHover && timeGetTime() - m_dwSetTime > RESTART_MS) {
+        SetBackGroundAni(m_szCurrent);
+        m_dwSetTime = timeGetTime();
+        ++m_nRestarts;
+    }
+    return bShown;
+}
+
+LRESULT CKvHoverButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONUP) {
+        CJxDialog* pDlg = GetParentDlg();
+        GetBeginnerTaskManager().OnControlClick(pDlg ? pDlg->GetID() : 0, GetCtrlID());
+    }
+    return CJxButton::WindowProc(message, wParam, lParam);
 }
 
 LRESULT CKvDragButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

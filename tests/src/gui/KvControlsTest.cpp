@@ -34,6 +34,7 @@ constexpr char kControlsTemplate[] =
     "CTRL 7108 list 10 200 200 128 \"\"\n"
     "CTRL 7109 slider 212 200 16 128\n"
     "CTRL 7110 button 300 10 80 24 \"\"\n"
+    "CTRL 7111 button 400 10 80 24 \"\"\n"
     "END\n";
 
 class ControlsDialog : public testkit::TemplateDialog {
@@ -50,6 +51,7 @@ public:
         DDX_Control(pDX, 7108, m_listTree);
         DDX_Control(pDX, 7109, m_slider);
         DDX_Control(pDX, 7110, m_drag);
+        DDX_Control(pDX, 7111, m_hover);
     }
     CKvButton m_button;
     CKvFlashButton m_flash;
@@ -61,6 +63,7 @@ public:
     CKvListTree m_listTree;
     CKvSlider m_slider;
     CKvDragButton m_drag;
+    CKvHoverButton m_hover;
 };
 
 class KvControlsTest : public ::testing::Test {
@@ -91,6 +94,44 @@ TEST_F(KvControlsTest, ButtonClickReachesTheTutorialButFlashButtonDoesNot) {
     EXPECT_EQ(m_dlg.Commands(7101), 1);
     m_kit.ClickCtrl(m_dlg, 7102);
     EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(KvControlsTest, HoverButtonPicksItsPictureAndRestartsItEveryHalfSecond) {
+    CKvHoverButton& btn = m_dlg.m_hover;
+    btn.SetPictures("Normal", "Disabled", "Unused", "Pressed");
+    EXPECT_STREQ("Normal", btn.GetBackGroundAni());
+    btn.Show();
+    EXPECT_FALSE(btn.IsHovered());
+    m_kit.MoveToCtrl(m_dlg, 7111);
+    btn.Show();
+    EXPECT_TRUE(btn.IsHovered());
+    EXPECT_STREQ("Normal", btn.GetCurrentPicture());
+    const int nBefore = btn.GetRestartCount();
+    m_kit.Clock().Advance(400);
+    btn.Show();
+    EXPECT_EQ(nBefore, btn.GetRestartCount());
+    m_kit.Clock().Advance(200);
+    btn.Show();
+    EXPECT_EQ(nBefore + 1, btn.GetRestartCount());
+    m_kit.Clock().Advance(501);
+    btn.Show();
+    EXPECT_EQ(nBefore + 2, btn.GetRestartCount());
+
+    const POINT pt = m_kit.CentreOf(m_dlg, 7111);
+    m_kit.Press(pt.x, pt.y);
+    btn.Show();
+    EXPECT_STREQ("Pressed", btn.GetCurrentPicture());
+    EXPECT_STREQ("Pressed", btn.GetBackGroundAni());
+    auto& clicks = GetBeginnerTaskManager().m_vecClick;
+    clicks.clear();
+    m_kit.Release(pt.x, pt.y);
+    ASSERT_EQ(1u, clicks.size());
+    EXPECT_EQ(std::make_pair(710, 7111), clicks[0]);
+    btn.EnableWindow(FALSE);
+    m_kit.Move(10, 390);
+    btn.Show();
+    EXPECT_STREQ("Disabled", btn.GetCurrentPicture());
+    EXPECT_FALSE(btn.IsHovered());
 }
 
 TEST_F(KvControlsTest, FlashButtonCyclesUntilPressedThenStaysOnFrameOne) {
