@@ -27,6 +27,9 @@ public:
     // merged, held or handed on.
     int AddTalkMsg(const char* pszSender, const char* pszReceiver, const char* pszFormatId, const char* pszText,
                    unsigned int dwColor, short sFlags, unsigned short usChannel, int nTimeOfDay, char cNoMerge);
+    // The chat area's news line: off drops it.
+    void SetNewsEnabled(BOOL bShow) { m_bNewsEnabled = bShow ? TRUE : FALSE; }
+    BOOL IsNewsEnabled() const { return m_bNewsEnabled; }
     // The channels a talk line may be added on (2000-2014, 2016, 2017,
     // 2023-2025, 2110, 2207); AddTalkMsg refuses the others.
     static BOOL IsTalkChannel(DWORD dwChannel);
@@ -148,6 +151,7 @@ private:
     };
     std::mutex m_mutexQueued;
     std::vector<QueuedMsg> m_vecQueuedMsg;
+    BOOL m_bNewsEnabled = TRUE;
 };
 
 extern CChatMsgManager g_objChatMsgManager;

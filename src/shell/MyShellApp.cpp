@@ -1,3 +1,4 @@
+#include "platform/net/NewsModule.h"
 #include "effects/AttribTipManager.h"
 #include "effects/ScreenPictureList.h"
 #include "shell/MyShellApp.h"
@@ -185,6 +186,8 @@ void CMyShellApp::BeginProcess() {
 
 BOOL CMyShellApp::InitInstance() {
     InstallDebugLogSink();
+    // The libraries the program loads by name are built in.
+    platform::net::InstallNewsModule();
     OpenClientChannel();
     m_seTranslator.InstallSeTranslator();
     try {

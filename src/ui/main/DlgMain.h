@@ -10,6 +10,7 @@
 
 #include "gui/KvGrid.h"
 #include "platform/core/Types.h"
+#include "ui/main/DlgOptions.h"
 #include "ui/main/DlgTimedNotice.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 
@@ -194,6 +195,7 @@ public:
 
     CDlgSynJobInfo m_dlgSynJobInfo;
     CDlgTimedNotice m_dlgTimedNotice;
+    CDlgOptions m_dlgOptions;
 
     // What the least forms were asked, for their callers' tests.
     std::vector<int> m_vecRestoreQuickSlot;
