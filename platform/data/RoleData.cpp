@@ -66,7 +66,7 @@ struct CRoleDataStore {
     CDataTable<CNumberRow> levelDiffFactors;
     CDataTable<CMonsterGradeInfo> monsterGrades;
     CDataTable<CLifeSkillInfo> lifeSkills;
-    CDataTable<CHelpTipInfo> helpTips;
+    CDataTable<HelpTipRecord> helpTips;
     CDataTable<CTerrainObjTypeInfo> terrainObjTypes;
     CDataTable<CNumberRow> actionIndexes;
     CDataTable<CNumberRow> monsterActionIndexes;
@@ -305,8 +305,13 @@ struct CRoleDataStore {
                             CTableSpec<R>().DATA_KEY(idType).DATA_KEY(nLevel).DATA_COL(strName));
         }
         {
-            using R = CHelpTipInfo;
-            helpTips.Load("data/roledata/helptip.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nKind));
+            using R = HelpTipRecord;
+            helpTips.Load("data/roledata/helptip.tsv", CTableSpec<R>()
+                                                           .DATA_COL(nProfession).DATA_COL(nLevelSubject)
+                                                           .DATA_COL(nMinLevel).DATA_COL(nMaxLevel).DATA_COL(nBody)
+                                                           .DATA_COL(nMap).DATA_COL(nCondition).DATA_COL(nParam)
+                                                           .DATA_COL(nKeyA).DATA_COL(nKeyB).DATA_COL(nKeyC)
+                                                           .DATA_COL(nSpare).DATA_COL(vecText));
         }
         {
             using R = CSoundRow;
@@ -530,7 +535,8 @@ public:
     const CRoleValueInfo* QueryInfo73(int nGroup, int nKind) override {
         return RoleDataStore().roleValues.Find(nGroup, nKind);
     }
-    const CHelpTipInfo* QueryHelpTip(DWORD key) override { return RoleDataStore().helpTips.Find(key); }
+    int GetHelpTipAmount() override { return RoleDataStore().helpTips.GetAmount(); }
+    const HelpTipRecord* GetHelpTipByIndex(int index) override { return RoleDataStore().helpTips.GetRecord(index); }
     const CLifeSkillInfo* QueryLifeSkill(DWORD type, DWORD level) override {
         return RoleDataStore().lifeSkills.Find(type, static_cast<int>(level));
     }

@@ -121,8 +121,9 @@ public:
     virtual const char* GetLetterTitle(int set, int letter) = 0;
     // The monster grades 1 to 3; null for another grade or without a row.
     virtual const platform::data::CMonsterGradeInfo* QueryMonsterGrade(int grade) = 0;
-    // The help-tip record naming an item type or a map; null when none.
-    virtual const platform::data::CHelpTipInfo* QueryHelpTip(DWORD key) = 0;
+    // The help-tip records in file order; null outside.
+    virtual int GetHelpTipAmount() = 0;
+    virtual const platform::data::HelpTipRecord* GetHelpTipByIndex(int index) = 0;
     virtual const platform::data::CLifeSkillInfo* QueryLifeSkill(DWORD type, DWORD level) = 0;
     // Action id of an action index: first table (roles) and second (monsters).
     // An index without a row is its own action id.

@@ -304,8 +304,6 @@ struct CRoleValueInfo {
     std::vector<int> vecValue;
 };
 
-// IRoleData::QueryHelpTip: a help-tip record by the thing it names (kind 1:
-// an item type, 2: a map).
 // IRoleData::QueryLifeSkill: a life skill's record of a level.
 struct CLifeSkillInfo {
     DWORD idType;
@@ -313,9 +311,22 @@ struct CLifeSkillInfo {
     std::string strName;
 };
 
-struct CHelpTipInfo {
-    DWORD idKey;
-    int nKind;
+// IRoleData::GetHelpTipByIndex: a help tip, its conditions (0 is "any") and
+// its text lines.
+struct HelpTipRecord {
+    int nProfession;    // the hero's profession value / 10
+    int nLevelSubject;  // 0 the hero's level, 1 the companion spirit's
+    int nMinLevel;
+    int nMaxLevel;      // both bounds 0: any level
+    int nBody;          // the last decimal digit of the hero's look
+    int nMap;
+    int nCondition;     // condition type 0 to 6
+    int nParam;         // its parameter
+    int nKeyA;          // the event keys (an item type, a magic type and level)
+    int nKeyB;
+    int nKeyC;
+    int nSpare;
+    platform::data::TextList vecText;
 };
 
 // IRoleData::QueryMonsterGrade: the life and action speed of the monster

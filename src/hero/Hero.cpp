@@ -319,8 +319,7 @@ void CHero::Reset() {
     ClearMagic();
     ClearCombineSkills();
     ResetCombat();
-    m_setHelpTipShown.clear();
-    m_nHelpTipState = 0;
+    ResetHelpTips();
     ClearChatFriends();
     ClearRecentPartners();
     ClearStatusValues();

@@ -488,13 +488,49 @@ public:
     // item's notice count and writes text 127249 on channel 2005.
     void ResetItemNotices();
     BOOL IsItemNoticeSet() const { return m_bItemNotice; }
-    // Help tips: whether tip n is still to be shown, the tip to show and its state.
-    BOOL NeedHelpTip(int nTip) const { return m_setHelpTipShown.count(nTip) == 0; }
-    void SetHelpTip(int nTip, int nA, int nB, int nShow);
-    void SetHelpTipState(int nState) { m_nHelpTipState = nState; }
+    // Help tips (HeroHelpTips.cpp): the active tips that SetHelpTip rebuilds
+    // from the role data's records for an event's keys, the read flags the
+    // help-tip dialog sets, and the flat line list of the pinned dialog.
+    struct HelpTipEntry {
+        std::vector<std::string> vecText;
+        int nRecord;
+        BOOL bRead;
+    };
+    enum { HELP_TIP_COUNTERS = 5 };
+    int SetHelpTip(int nKeyA, int nKeyB, int nKeyC, BOOL bForce);
+    void ResetHelpTips();
+    void ClearHelpTipCounters();
+    int SetHelpTipValue(int nValue) { return m_nHelpTipValue = nValue; }
+    int GetHelpTipValue() const { return m_nHelpTipValue; }
+    int SetHelpTipState(int nState) { return m_nHelpTipState = nState; }
     int GetHelpTipState() const { return m_nHelpTipState; }
-    // With the help tips on and tip n still due: shows it and marks its state.
-    void RunHelpTip(int nTip);
+    // While 0 only tips of condition type 0 and no map are taken.
+    void SetHelpTipMapSwitch(BYTE ucOn) { m_ucHelpTipMapSwitch = ucOn; }
+    BYTE GetHelpTipMapSwitch() const { return m_ucHelpTipMapSwitch; }
+    int GetHelpTipCounter(int n) const { return n >= 0 && n < HELP_TIP_COUNTERS ? m_nHelpTipCounter[n] : 0; }
+    void SetHelpTipCounter(int n, int nValue) {
+        if (n >= 0 && n < HELP_TIP_COUNTERS) m_nHelpTipCounter[n] = nValue;
+    }
+    int GetTipAmount() const { return static_cast<int>(m_vecHelpTip.size()); }
+    const char* GetTipText(int nTip, int nLine) const;
+    int GetTipTextAmount(int nTip) const;
+    int GetUnreadTipAmount() const;
+    // The n-th unread entry, counting unread entries only.
+    const char* GetUnreadTipText(int n, int nLine) const;
+    int GetUnreadTipTextAmount(int n) const;
+    // Marks the unread entries up to and including the n-th read.
+    void MarkTipsRead(int n);
+    const char* GetLastTipSingleText() const;
+    BOOL IsTipRecordFree(int nRecord) const;
+    int BuildHelpTipTexts();
+    void ClearHelpTipTexts() { m_vecHelpTipText.clear(); }
+    const char* GetHelpTipText(int n) const;
+    int GetHelpTipTextAmount() const { return static_cast<int>(m_vecHelpTipText.size()); }
+    // Whether the first record of condition type nType (above 0) holds.
+    BOOL TestTipCondition(int nType);
+    // With the help tips on and the condition of type n holding: the tips
+    // of no event keys, and a tip waits.
+    void RunHelpTip(int nType);
     // The effect of a nobility level's role-data record on the hero; flag 1
     // adds the record's second effect too. The previous level's effects go.
     void ShowNobilityEffect(int nRank, int nFlag);
@@ -560,8 +596,6 @@ public:
     // A creature of the hero's creature roster (list 1).
     CPlayer* FindListedCreature(OBJID idRole);
     BOOL IsActivePet(OBJID idRole) const;
-    // A help-tip record of kind 3 names the magic type.
-    BOOL HasMagicHelpTip(DWORD idType);
     std::vector<CWeaponSkill> m_vecWeaponSkill;
     // Re-evaluates the role standing on the hero's cell.
     void RefreshCellRole(int nPosX, int nPosY);
@@ -1870,7 +1904,17 @@ private:
     std::vector<CFriendRecord> m_vecFriendRecord;
     int m_nMarkFlag = 0;
     BOOL m_bItemNotice = FALSE;
-    std::set<int> m_setHelpTipShown;
+    BOOL HoldsTipCondition(int nType, int nParam);
+    BOOL HoldsItemType(DWORD idType);
+    BOOL HoldsMagicLevel(DWORD idType, DWORD dwLevel);
+    const HelpTipEntry* GetUnreadTip(int n) const;
+    std::vector<std::unique_ptr<HelpTipEntry>> m_vecHelpTip;
+    std::vector<std::string> m_vecHelpTipText;
+    BYTE m_ucHelpTipMapSwitch = 0;
+    int m_nHelpTipCounter[HELP_TIP_COUNTERS] = {};
+    int m_nHelpTipWord[2] = {};
+    BYTE m_ucHelpTipFlag = 1;
+    int m_nHelpTipValue = 0;
     int m_nShownNobility = 0;
     int m_nCellRefreshCount = 0;
     int m_nHelpTipState = 0;

@@ -22,12 +22,6 @@ void NobilityEffects(int nRank, int nFlag, std::string& strFirst, std::string& s
 
 }  // namespace
 
-void CHero::RunHelpTip(int nTip) {
-    if (!m_bHelpTipsOn || !NeedHelpTip(nTip)) return;
-    SetHelpTip(nTip, 0, 0, 1);
-    SetHelpTipState(1);
-}
-
 void CHero::ShowNobilityEffect(int nRank, int nFlag) {
     std::string strOld1, strOld2, strNew1, strNew2;
     NobilityEffects(m_nShownNobility, 1, strOld1, strOld2);

@@ -93,9 +93,4 @@ BOOL CHero::IsActivePet(OBJID idRole) const {
     return FALSE;
 }
 
-BOOL CHero::HasMagicHelpTip(DWORD idType) {
-    IRoleData* pData = RoleDataQuery();
-    const platform::data::CHelpTipInfo* pTip = pData ? pData->QueryHelpTip(idType) : nullptr;
-    return pTip && pTip->nKind == 3;
-}
 

@@ -83,6 +83,3 @@ void CHero::ResetItemNotices() {
     g_objChatMsgManager.AddMsgById(127249, 2005, 0xFF0000);
 }
 
-void CHero::SetHelpTip(int nTip, int /*nA*/, int /*nB*/, int nShow) {
-    if (nShow) m_setHelpTipShown.insert(nTip);
-}

@@ -13,6 +13,7 @@
 #include "chat/ChatMsgManager.h"
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
+#include "hero/HeroHelpTips.h"
 #include "hero/KeyedDataMgr.h"
 #include "items/Distil.h"
 #include "items/EquipBindManager.h"
@@ -202,9 +203,7 @@ void InfoNewHeroItem(const CMsgReader& r, const InfoRecord& rec) {
         }
     }
     if (rec.ucAction == 1 && hero.m_bHelpTipsOn) {
-        IRoleData* pRoleData = RoleDataQuery();
-        const platform::data::CHelpTipInfo* pTip = pRoleData ? pRoleData->QueryHelpTip(rec.idType) : nullptr;
-        if (pTip && pTip->nKind == 1) {
+        if (HasTipForKey(static_cast<int>(rec.idType))) {
             hero.SetHelpTip(static_cast<int>(rec.idType), 0, 0, 1);
             hero.SetHelpTipState(1);
         }

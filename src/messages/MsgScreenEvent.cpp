@@ -1,6 +1,8 @@
 #include "messages/MsgScreenEvent.h"
 
 #include "effects/SkyLayerEffect.h"
+#include "hero/Hero.h"
+#include "hero/HeroHelpTips.h"
 #include "map/GameMap.h"
 #include "messages/MsgReader.h"
 
@@ -20,10 +22,16 @@ void CMsgScreenEvent::Process(void* /*pInfo*/) {
     pMap->SetDocID(reader.U32(8));
     // Water maps draw no sky effects.
     const unsigned long long u64Flags = pMap->GetFlag();
-    if (u64Flags & kFlagWaterMap) return;
-    CSkyLayerEffect* pSky = GetSkyLayerEffect();
-    if (u64Flags & kFlagSkyEffect)
-        pSky->SetEnable(1);
-    else if (pSky->IsSwitchedOn())
-        pSky->SetEnable(0);
+    if (!(u64Flags & kFlagWaterMap)) {
+        CSkyLayerEffect* pSky = GetSkyLayerEffect();
+        if (u64Flags & kFlagSkyEffect)
+            pSky->SetEnable(1);
+        else if (pSky->IsSwitchedOn())
+            pSky->SetEnable(0);
+    }
+    CHero& hero = g_objHero;
+    if (hero.m_bHelpTipsOn && HasTipForMap(reader.U32(4))) {
+        hero.SetHelpTip(0, 0, 0, TRUE);
+        hero.SetHelpTipState(1);
+    }
 }

@@ -3,6 +3,7 @@
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "hero/HeroHelpTips.h"
 #include "hero/Magic.h"
 #include "hero/TrainSkillList.h"
 #include "messages/MsgLifeSkill.h"
@@ -84,7 +85,7 @@ void CMsgMagicInfo::Process(void* /*pInfo*/) {
     CHero& hero = g_objHero;
     if (idOwner == hero.GetID()) {
         hero.SetMagic(idType, dwLevel, dwExp);
-        if (hero.m_bHelpTipsOn && hero.HasMagicHelpTip(idType)) {
+        if (hero.m_bHelpTipsOn && HasTipForSecondKey(static_cast<int>(idType))) {
             hero.SetHelpTip(0, static_cast<int>(idType), static_cast<int>(dwLevel), 1);
             hero.SetHelpTipState(1);
         }

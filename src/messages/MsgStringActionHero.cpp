@@ -85,7 +85,7 @@ void RoleName(const CMsgStringAction::Record& rec) {
         pOld->ClearShowFlag(kStractNewNameFlag);
     }
     g_objHero.SetName(rec.szText);
-    if (g_objHero.m_bHelpTipsOn && g_objHero.NeedHelpTip(5)) {
+    if (g_objHero.m_bHelpTipsOn && g_objHero.TestTipCondition(5)) {
         g_objHero.SetHelpTip(0, 0, 0, 1);
         g_objHero.SetHelpTipState(1);
     }

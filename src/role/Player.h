@@ -417,6 +417,9 @@ public:
     WORD GetCostumeLook() const { return m_costume.usLook; }
     void SetNobilityRank(int nRank) { m_nNobilityRank = nRank; }
     int GetNobilityRank() const { return m_nNobilityRank; }
+    // The user-information value the help tips compare.
+    void SetUserInfoValue(int nValue) { m_nUserInfoValue = nValue; }
+    int GetUserInfoValue() const { return m_nUserInfoValue; }
     void SetTutorLevel(int nLevel) { m_nTutorLevel = nLevel; }
     int GetTutorLevel() const { return m_nTutorLevel; }
     void SetPairWord(DWORD dw) { m_dwPairWord = dw; }
@@ -747,6 +750,7 @@ public:
     std::vector<CommandInfo*> m_vecScriptCmd;
     int m_nScriptEnd;
     char m_szSecondName[16];
+    int m_nUserInfoValue = 0;
     DWORD m_dwRoleDataKey;
     int m_nDisplayKind;
     int m_nProfession;

@@ -112,28 +112,31 @@ TEST_F(MsgItemInfoTest, NewItemsForTheHero) {
 }
 
 TEST_F(MsgItemInfoTest, AHelpTipRecordOfTheTypeShowsItsTip) {
-    m_folder.Write("data/roledata/helptip.tsv",
-                   "Key\tKind\n" + std::to_string(itemkit::kPotionType) + "\t1\n" + std::to_string(itemkit::kSwordType) + "\t2\n");
+    // A record whose first key is the potion type; the sword's record has it as its second key.
+    m_folder.Write("data/roledata/helptip.tsv", "KeyA\tKeyB\tText\n" + std::to_string(itemkit::kPotionType) +
+                                                    "\t0\tpotion\n0\t" + std::to_string(itemkit::kSwordType) +
+                                                    "\tsword\n");
     platform::data::ReloadDataLibraries();
     CHero& hero = g_objHero;
-    const int nTip = static_cast<int>(itemkit::kPotionType);
+    hero.ResetHelpTips();
     // Off: no tip; on: the type's tip, once placed.
     Run(InfoPacket(Item(20)));
-    EXPECT_TRUE(hero.NeedHelpTip(nTip));
+    EXPECT_EQ(0, hero.GetTipAmount());
     hero.m_bHelpTipsOn = TRUE;
     hero.SetHelpTipState(0);
     Run(InfoPacket(Item(21)));
-    EXPECT_FALSE(hero.NeedHelpTip(nTip));
+    ASSERT_EQ(1, hero.GetTipAmount());
+    EXPECT_STREQ("potion", hero.GetTipText(0, 0));
     EXPECT_EQ(hero.GetHelpTipState(), 1);
-    // A record of another kind and an item that was not placed show nothing.
+    // A record naming the type another way and an item that was not placed show nothing.
     hero.SetHelpTipState(0);
     InfoFields sword = Item(22);
     sword.idType = itemkit::kSwordType;
     Run(InfoPacket(sword));
-    EXPECT_TRUE(hero.NeedHelpTip(static_cast<int>(itemkit::kSwordType)));
     Run(InfoPacket(Item(23, 1, 49)));
     EXPECT_EQ(hero.GetHelpTipState(), 0);
     hero.m_bHelpTipsOn = FALSE;
+    hero.ResetHelpTips();
 }
 
 TEST_F(MsgItemInfoTest, UnknownTypeIsLogged) {

@@ -4,6 +4,7 @@
 
 #include "effects/SkyLayerEffect.h"
 #include "map/GameMap.h"
+#include "platform/data/DataLibraries.h"
 #include "tests/src/messages/WorldTestKit.h"
 
 namespace {
@@ -54,6 +55,26 @@ TEST_F(MsgScreenEventTest, AShortMessageChangesNothing) {
     GetGameMap()->SetFlag(0, 0);
     Run(testkit::PacketWriter(1110).U32(77).Build());
     EXPECT_TRUE(GetSkyLayerEffect()->IsSwitchedOn());
+}
+
+TEST_F(MsgScreenEventTest, AHelpTipMapStartsItsTipWithTheTipsOn) {
+    m_folder.Write("data/roledata/helptip.tsv", "Map\tText\n1001\there\n0\tanywhere\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    hero.ResetHelpTips();
+    MapState(0x08);
+    EXPECT_EQ(0, hero.GetHelpTipState()) << "switched off";
+    hero.m_bHelpTipsOn = TRUE;
+    MapState(0x08);
+    EXPECT_EQ(1, hero.GetHelpTipState()) << "a water map too";
+    EXPECT_EQ(1, hero.GetTipAmount()) << "the map switch is 0: the record of no map";
+    hero.SetHelpTipState(0);
+    Run(testkit::PacketWriter(1110).U32(1002).U32(1002).U32(0).U32(0).Build());
+    EXPECT_EQ(0, hero.GetHelpTipState()) << "no record of that map";
+    hero.m_bHelpTipsOn = FALSE;
+    hero.ResetHelpTips();
+    m_folder.Write("data/roledata/helptip.tsv", "");
+    platform::data::ReloadDataLibraries();
 }
 
 }  // namespace

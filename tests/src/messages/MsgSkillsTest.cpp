@@ -49,7 +49,7 @@ protected:
         m_folder.Write("ini/MagicType.ini", interactkit::MagicLine(1001, 0) + interactkit::MagicLine(1001, 1) + xp + hidden + flag2);
         m_folder.Write("ini/LifeSkill.ini", herokit::LifeSkillLine(7, 2, "Fishing", "0"));
         LoadLifeSkillTable();
-        m_folder.Write("data/roledata/helptip.tsv", "Key\tKind\n1001\t3\n");
+        m_folder.Write("data/roledata/helptip.tsv", "KeyB\tText\n1001\tmagic\n");
         platform::data::ReloadDataLibraries();
         g_objMagicData.Load();
         g_objHero.ClearMagic();

@@ -12,6 +12,7 @@
 #include "social/GuideManager.h"
 #include "social/SyndicateManager.h"
 #include "social/NobilityManager.h"
+#include "social/Tutor.h"
 #include "tests/src/messages/WorldTestKit.h"
 
 namespace {
@@ -236,15 +237,24 @@ TEST_F(MsgUserAttribTest, HeroKindsRunTheirHelpTipsAndEffects) {
         DWORD dwKind, dwValue;
         int nTip;
     };
-    // Tips are shown only with the switch on, once each.
-    for (const Case& c : {Case{33, 1, 2}, Case{18, 4, 4}, Case{25, 1, 6}, Case{7, 12, 12}}) {
+    // Records whose conditions hold for the hero: 2 (a teacher and nobility
+    // rank 4), 4 (role-data key 0), 6 (user-information value 0). Kind 7
+    // runs the tip of its value: condition 4 here.
+    m_folder.Write("data/roledata/helptip.tsv", "Condition\tParam\tText\n2\t4\tnoble\n4\t0\tkey\n6\t0\tinfo\n");
+    platform::data::ReloadDataLibraries();
+    TutorMemberRecord teacher{};
+    teacher.ucKind = TutorMemberRecord::KIND_TEACHER;
+    GetTutor()->AddMember(teacher);
+    hero.SetNobilityRank(4);
+    // Tips are shown only with the switch on.
+    for (const Case& c : {Case{33, 1, 2}, Case{18, 4, 4}, Case{25, 1, 6}, Case{7, 4, 4}}) {
         hero.m_bHelpTipsOn = FALSE;
-        Run(Attrib(kAttribHeroId, {{c.dwKind, c.dwValue}}));
-        EXPECT_TRUE(hero.NeedHelpTip(c.nTip)) << c.dwKind;
-        hero.m_bHelpTipsOn = TRUE;
         hero.SetHelpTipState(0);
         Run(Attrib(kAttribHeroId, {{c.dwKind, c.dwValue}}));
-        EXPECT_FALSE(hero.NeedHelpTip(c.nTip)) << c.dwKind;
+        EXPECT_EQ(0, hero.GetHelpTipState()) << c.dwKind;
+        hero.m_bHelpTipsOn = TRUE;
+        Run(Attrib(kAttribHeroId, {{c.dwKind, c.dwValue}}));
+        EXPECT_TRUE(hero.TestTipCondition(c.nTip)) << c.dwKind;
         EXPECT_EQ(1, hero.GetHelpTipState()) << c.dwKind;
         // Another role's entry shows no tip of the hero.
         hero.SetHelpTipState(0);
@@ -252,6 +262,7 @@ TEST_F(MsgUserAttribTest, HeroKindsRunTheirHelpTipsAndEffects) {
         EXPECT_EQ(0, hero.GetHelpTipState()) << c.dwKind;
     }
     hero.m_bHelpTipsOn = FALSE;
+    GetTutor()->SetMemberAmount(0);
     // The nobility effect follows the rank: the old one goes.
     EXPECT_EQ(4, hero.GetShownNobility());
     EXPECT_NE(0, hero.GetBodyEffect().Test("noble4"));

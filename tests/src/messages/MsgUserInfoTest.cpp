@@ -12,6 +12,7 @@
 #include "messages/MsgUserAttrib.h"
 #include "platform/core/Files.h"
 #include "platform/data/DataLibraries.h"
+#include "social/Tutor.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "platform/partners/PartnerCalls.h"
 #include "views/LoginAnswerList.h"
@@ -172,12 +173,21 @@ TEST_F(MsgUserInfoTest, LevelAndArmourEdges) {
     Run(UserInfoPacket(u));
     EXPECT_EQ(131u, g_objHero.GetArmorFor(1));
     u.dwLook = 1005;
-    // Help tip 2 is shown once with the tips on.
+    // Help tip 2 is run with the tips on: its condition (a teacher and the
+    // nobility rank 0) holds.
+    m_folder.Write("data/roledata/helptip.tsv", "Condition\tParam\tText\n2\t0\tteacher\n");
+    platform::data::ReloadDataLibraries();
+    TutorMemberRecord teacher{};
+    teacher.ucKind = TutorMemberRecord::KIND_TEACHER;
+    GetTutor()->AddMember(teacher);
+    g_objHero.SetNobilityRank(0);
     g_objHero.m_bHelpTipsOn = TRUE;
+    g_objHero.SetHelpTipState(0);
     Run(UserInfoPacket(u));
-    EXPECT_FALSE(g_objHero.NeedHelpTip(2));
+    EXPECT_TRUE(g_objHero.TestTipCondition(2));
     EXPECT_EQ(1, g_objHero.GetHelpTipState());
     g_objHero.m_bHelpTipsOn = FALSE;
+    GetTutor()->SetMemberAmount(0);
     // Bit 2 of the flag byte posts 4025.
     u.ucFlags164 = 4;
     Run(UserInfoPacket(u));
