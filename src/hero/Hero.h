@@ -1337,6 +1337,7 @@ public:
     void SetToggleValue(int nValue);
     DWORD m_dwToggleTime = 0;
     const CVipInfo& GetVipInfo() const { return m_infoVip; }
+    void SetVipLevel(DWORD dwLevel) { m_infoVip = CVipInfo{dwLevel > 0 ? 1u : 0u, dwLevel}; }
     int m_nToggleState = 0;
     CVipInfo m_infoVip{};
     DWORD m_dwProfession = 0;

@@ -4,8 +4,17 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "messages/MsgItem.h"
+#include "views/BoothSaleRecords.h"
 
-CBoothBusiness::~CBoothBusiness() { DeleteAll(); }
+CBoothBusiness::~CBoothBusiness() {
+    DeleteAll();
+    if (m_pSaleRecords) m_pSaleRecords->Release();
+}
+
+CBoothSaleRecords* CBoothBusiness::GetSaleRecords() {
+    if (!m_pSaleRecords) m_pSaleRecords = GetBoothSaleRecords();
+    return m_pSaleRecords;
+}
 
 void CBoothBusiness::AddItem(DWORD idItem, DWORD dwPrice, BOOL bRequest, BOOL bStones) {
     CHero& hero = g_objHero;
@@ -29,6 +38,8 @@ void CBoothBusiness::AddItem(DWORD idItem, DWORD dwPrice, BOOL bRequest, BOOL bS
         hero.ForgetItem(pItem);
         m_deqItem.push_back(pItem);
     }
+    // Currency 1 for a price in magic stones; the kind flag marks a money price.
+    GetSaleRecords()->Add(idItem, pItem->GetTypeID(), dwPrice, bStones ? 1 : 0, bStones ? 0 : 1);
     PostCmd(1063, 0);
     PostCmd(1003, 0);
 }
@@ -38,10 +49,14 @@ void CBoothBusiness::TakeBack(DWORD idItem, BOOL bRemote) {
     if (msg.Create(idItem, m_idBooth, bRemote ? ITEMACT_BOOTH_DEL_REMOTE : ITEMACT_BOOTH_DEL)) msg.Send();
 }
 
-BOOL CBoothBusiness::RemoveItem(DWORD idItem, int /*nMode*/) {
+BOOL CBoothBusiness::RemoveItem(DWORD idItem, int nMode) {
     for (auto it = m_deqItem.begin(); it != m_deqItem.end(); ++it) {
         if ((*it)->GetID() != idItem) continue;
         CItem* pItem = *it;
+        if (nMode == 0 || nMode == 2)
+            GetSaleRecords()->Remove(idItem);
+        else
+            GetSaleRecords()->Settle(idItem, nMode == 1 ? 1 : 0);
         m_deqItem.erase(it);
         pItem->m_dwBoothPrice = 0;
         pItem->m_nBoothEMoney = 0;

@@ -8,6 +8,7 @@
 #include "platform/core/Types.h"
 
 class CItem;
+class CBoothSaleRecords;
 
 class CBoothBusiness {
 public:
@@ -40,7 +41,12 @@ public:
     void TakeBack(DWORD idItem, BOOL bRemote);
     // The server removed or sold the item: it goes back to the packages (a
     // full package releases it); posts 1063 and 1003. FALSE when not on sale.
+    // The sales record forgets it for modes 0 and 2 and marks it sold (1 for
+    // mode 1, 0 for the others) otherwise.
     BOOL RemoveItem(DWORD idItem, int nMode);
+    // The shared sales record; the booth holds one reference from its first
+    // use until it is destroyed.
+    CBoothSaleRecords* GetSaleRecords();
     // Deletes every item on sale.
     void DeleteAll();
     int GetItemAmount() const { return static_cast<int>(m_deqItem.size()); }
@@ -53,6 +59,7 @@ private:
     DWORD m_idBooth = 0;
     int m_nMode = 0;
     std::deque<CItem*> m_deqItem;
+    CBoothSaleRecords* m_pSaleRecords = nullptr;
 };
 
 CBoothBusiness* GetBoothBusiness();

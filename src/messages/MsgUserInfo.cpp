@@ -136,8 +136,11 @@ void CMsgUserInfo::Process(void*) {
         pBook->SetPageMask(reader.U32(108 + 8 * nPage), reader.U32(112 + 8 * nPage), nPage);
     PostCmd(3713, 0);
 
+    // The VIP level is the hero's grade record (its setter posts 1414) and
+    // the level word of its VIP record.
     hero.m_dwVipLevel = reader.U32(148);
-    PostCmd(1414, hero.m_dwVipLevel);
+    hero.GetGrade().Set(static_cast<int>(hero.m_dwVipLevel));
+    hero.SetVipLevel(hero.m_dwVipLevel);
     StoreUserAttrib(hero, 52, reader.U32(152));
     GetFunctionHideMgr()->SetServerMask(reader.U16(104));
 

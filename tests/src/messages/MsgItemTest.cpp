@@ -13,6 +13,7 @@
 #include "role/HolySpirit.h"
 #include "role/RoleStatus.h"
 #include "tests/src/messages/ItemTestKit.h"
+#include "views/BoothSaleRecords.h"
 #include "tests/support/VirtualClock.h"
 
 namespace {
@@ -225,6 +226,39 @@ TEST_F(MsgItemTest, BoothLists) {
     Run(ItemAnswer(902, 5555, ITEMACT_BOOTH_DEL));
     EXPECT_EQ(GetBoothBusiness()->GetItem(902), nullptr);
     EXPECT_EQ(g_objHero.FindItem(902, 1), pItem);
+}
+
+TEST_F(MsgItemTest, TheBoothSalesRecordFollowsTheGoodsOfTheHerosBooth) {
+    CBoothSaleRecords* pRecords = GetBoothBusiness()->GetSaleRecords();
+    pRecords->Clear();
+    GetBoothBusiness()->SetId(5555);
+    GiveItem(902);
+    GiveItem(903);
+    GiveItem(904);
+    Run(ItemAnswer(902, 300, ITEMACT_BOOTH_ADD_STONE));
+    Run(ItemAnswer(903, 500, ITEMACT_BOOTH_ADD));
+    Run(ItemAnswer(904, 700, ITEMACT_BOOTH_ADD));
+    ASSERT_EQ(3, pRecords->GetAmount(FALSE));
+    const BoothSaleRecord* pStone = pRecords->GetRecord(0, FALSE);
+    EXPECT_EQ(902u, pStone->idItem);
+    EXPECT_EQ(300u, pStone->dwPrice);
+    EXPECT_EQ(1u, pStone->dwCurrency);
+    EXPECT_EQ(0u, pStone->dwKind);  // a price in magic stones
+    EXPECT_EQ(1u, pStone->dwState);
+    EXPECT_EQ(1u, pRecords->GetRecord(1, FALSE)->dwKind);
+    // Outcome 0 takes it back (forgotten); 1 sold (state 1); 3 another end (state 0).
+    ClearCommands();
+    Run(ItemAnswer(902, 5555, ITEMACT_BOOTH_DEL, 0u << 16));
+    Run(ItemAnswer(903, 5555, ITEMACT_BOOTH_DEL, 1u << 16));
+    Run(ItemAnswer(904, 5555, ITEMACT_BOOTH_DEL, 3u << 16));
+    EXPECT_EQ(0, pRecords->GetAmount(FALSE));
+    ASSERT_EQ(2, pRecords->GetAmount(TRUE));
+    EXPECT_EQ(903u, pRecords->GetRecord(0, TRUE)->idItem);
+    EXPECT_EQ(1u, pRecords->GetRecord(0, TRUE)->dwState);
+    EXPECT_EQ(0u, pRecords->GetRecord(1, TRUE)->dwState);
+    EXPECT_EQ(500u, pRecords->SumPrice(1, 1));
+    EXPECT_EQ(3u, Count(1630));
+    pRecords->Clear();
 }
 
 TEST_F(MsgItemTest, CallOutStatesAndTheirEffect) {

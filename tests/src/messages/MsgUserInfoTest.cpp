@@ -92,6 +92,8 @@ TEST_F(MsgUserInfoTest, TheRecordFillsTheHeroAndAsksClockAndMap) {
     EXPECT_EQ(345u, hero.GetFaceFor(1));
     EXPECT_EQ(9, hero.m_ucSex);
     EXPECT_EQ(3u, hero.m_dwVipLevel);
+    EXPECT_EQ(3, hero.GetGrade().Get());
+    EXPECT_EQ(3u, hero.GetVipInfo().dwLevel);
     EXPECT_EQ((std::vector<DWORD>{41000, 41020}), GetPetHandbook()->GetPage(0));
     // Sex 9 is not 1: the mate is the wife.
     EXPECT_STREQ("Mate", hero.m_szWifeName);
