@@ -6,6 +6,7 @@
 #include "base/FunctionHideMgr.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "commands/ScriptCommands.h"
 #include "hero/Hero.h"
 #include "login/DlgLogin.h"
 #include "messages/MsgStringAction.h"
@@ -67,7 +68,7 @@ void CMyShellDlg::OnCommand2(DWORD dwCmd) {
         GetFunctionHideMgr()->SetHideAll(0);
         g_nHideAllRequest = 0;
         break;
-    default: break;
+    default: GetScriptCommandLog().m_dwLastCommand2 = dwCmd; break;
     }
 }
 

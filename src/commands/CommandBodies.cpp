@@ -20,4 +20,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterRoleSelectCommandBodies(table);
     RegisterSecurityCardCommandBodies(table);
     RegisterBroadcastCommandBodies(table);
+    RegisterScriptCommandBodies(table);
 }

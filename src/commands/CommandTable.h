@@ -63,3 +63,4 @@ void RegisterGridCommandBodies(CCommandTable& table);
 void RegisterRoleSelectCommandBodies(CCommandTable& table);
 void RegisterSecurityCardCommandBodies(CCommandTable& table);
 void RegisterBroadcastCommandBodies(CCommandTable& table);
+void RegisterScriptCommandBodies(CCommandTable& table);

@@ -7,6 +7,7 @@
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "commands/CommandTable.h"
+#include "commands/ScriptCommands.h"
 #include "items/MultiInfoManager.h"
 #include "login/DlgLogin.h"
 #include "platform/mfc/Paint.h"
@@ -145,6 +146,7 @@ void CMyShellDlg::OnMyMessage2(DWORD dwCmd, DWORD dwData) {
 
 void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
     if (dwCmd == 4027 && pData) OnTriggerEnd(*pData);
+    if (pData) OnScriptDataCommand(dwCmd, *pData);
     if (dwCmd == 86 && pData) OnLeaveMsgName(*pData);
 }
 

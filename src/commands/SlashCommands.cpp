@@ -4,10 +4,15 @@
 #include <strings.h>
 
 #include "effects/SkyLayerEffect.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
 #include "map/3DBattleMap.h"
 #include "platform/data/RoleData.h"
 #include "platform/gfx/MyBitmap.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
 #include "shell/MyShellDlg.h"
+#include "views/ScriptStreamMgr.h"
 
 namespace {
 
@@ -44,6 +49,25 @@ void RunBattleMapCamera(const char* pszLine) {
     pMap->ResetCameraPath();
 }
 
+// "script <name> <block> [<role name>]" plays a block of a script for the
+// role of that name in view (nothing when there is none), else for the hero.
+// The fields are read with widths: a long word cannot run past its buffer.
+void RunScriptCommand(const char* pszLine) {
+    char szWord[64] = "";
+    char szName[256] = "";
+    char szRole[64] = "";
+    int nBlock = 0;
+    if (std::sscanf(pszLine, "%63s %255s %d %63s", szWord, szName, &nBlock, szRole) < 2) return;
+    OBJID idRole = g_objHero.GetID();
+    if (szRole[0]) {
+        CGameMap* pMap = GetGameMap();
+        CPlayer* pRole = pMap && pMap->GetPlayerSet() ? pMap->GetPlayerSet()->GetPlayerByName(szRole) : nullptr;
+        if (!pRole) return;
+        idRole = pRole->GetID();
+    }
+    if (CScriptStreamMgr* pStreams = GetScriptStreamMgr()) pStreams->PlayScript(szName, nBlock, TRUE, idRole, 0, 0, 0, 0);
+}
+
 }  // namespace
 
 BOOL CMyShellDlg::ProcessSlashCmd(const char* pszLine) {
@@ -52,6 +76,10 @@ BOOL CMyShellDlg::ProcessSlashCmd(const char* pszLine) {
     if (std::sscanf(pszLine, "%63s", szWord) != 1) return FALSE;
     if (std::strcmp(szWord, "BattleMapCamera") == 0) {
         RunBattleMapCamera(pszLine);
+        return TRUE;
+    }
+    if (std::strcmp(szWord, "script") == 0) {
+        RunScriptCommand(pszLine);
         return TRUE;
     }
     // Toggles the drifting sky effects; the line still goes on.

@@ -1,6 +1,6 @@
 #include "effects/ScreenPictureList.h"
 
-#include "scripts/ScriptPicture.h"
+#include "scripts/ScreenAniItem.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void DestroyScreenPictureList() {
 }
 
 void CScreenPictureList::Add(const char* szTitle, int nX, int nY, int nMode, int nValue) {
-    m_vecPicture.push_back(new CScriptPicture(szTitle, nX, nY, nMode, nValue));
+    m_vecPicture.push_back(new CScreenAniItem(szTitle, nX, nY, nMode, nValue));
 }
 
 void CScreenPictureList::Remove(const char* szTitle) {
@@ -34,10 +34,10 @@ void CScreenPictureList::Remove(const char* szTitle) {
 }
 
 void CScreenPictureList::Show() {
-    for (CScriptPicture* p : m_vecPicture) p->Show();
+    for (CScreenAniItem* p : m_vecPicture) p->Show();
 }
 
 void CScreenPictureList::Clear() {
-    for (CScriptPicture* p : m_vecPicture) delete p;
+    for (CScreenAniItem* p : m_vecPicture) delete p;
     m_vecPicture.clear();
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class CScriptPicture;
+class CScreenAniItem;
 
 class CScreenPictureList {
 public:
@@ -19,10 +19,10 @@ public:
     void Show();
     void Clear();
     int GetAmount() const { return static_cast<int>(m_vecPicture.size()); }
-    const CScriptPicture* GetPicture(int i) const { return m_vecPicture[static_cast<size_t>(i)]; }
+    const CScreenAniItem* GetPicture(int i) const { return m_vecPicture[static_cast<size_t>(i)]; }
 
 private:
-    std::vector<CScriptPicture*> m_vecPicture;
+    std::vector<CScreenAniItem*> m_vecPicture;
 };
 
 CScreenPictureList* GetScreenPictureList();

@@ -312,6 +312,10 @@ void CGameMap::StopMapEffect(CMapObj* pEffect) {
         pLayer->StopMapEffect(pEffect);
 }
 
+void CGameMap::ShowMapObj(int nIndex, int bShow) {
+    if (CInteractiveLayer* pLayer = GetInteractiveLayer()) pLayer->SetObjHidden(pLayer->GetObjByIndex(nIndex), !bShow);
+}
+
 void CGameMap::DelMapEffect(const char* pszName, const CMyPos* pPos) {
     if (CInteractiveLayer* pLayer = GetInteractiveLayer())
         pLayer->DelMapEffect(pszName, pPos);

@@ -342,6 +342,8 @@ public:
     virtual int GetPlacedObjValue(OBJID idObj) { return m_objPlacement.GetObjValue(idObj); }
     virtual void StopMapEffect(CMapObj* pEffect);
     virtual void DelMapEffect(const char* pszName, const CMyPos* pPos);
+    // Shows (flag set) or hides the interactive layer's object of that index.
+    virtual void ShowMapObj(int nIndex, int bShow);
     virtual void DelAllMapEffects();
     virtual const char* GetName() { return m_szName; }
     // Stop of every terrain effect object of that id: on to its end effect.

@@ -123,8 +123,22 @@ void CInteractiveLayer::Show(int /*nViewX*/, int /*nViewY*/) {
     m_deqShowTop.clear();
 }
 
+void CInteractiveLayer::SetObjHidden(CMapObj* pObj, BOOL bHidden) {
+    if (!pObj) return;
+    m_vecHidden.erase(std::remove(m_vecHidden.begin(), m_vecHidden.end(), pObj), m_vecHidden.end());
+    if (bHidden) {
+        m_vecHidden.push_back(pObj);
+        m_deqShow.remove(pObj);
+        m_deqShowTop.remove(pObj);
+    }
+}
+
+BOOL CInteractiveLayer::IsObjHidden(const CMapObj* pObj) const {
+    return std::find(m_vecHidden.begin(), m_vecHidden.end(), pObj) != m_vecHidden.end();
+}
+
 void CInteractiveLayer::AddShowObj(CMapObj* pObj) {
-    if (!pObj)
+    if (!pObj || IsObjHidden(pObj))
         return;
     InsertSortedObj(pObj, IsShowTop(pObj) ? m_deqShowTop : m_deqShow);
 }
@@ -374,6 +388,7 @@ void CInteractiveLayer::DelObj(CMapObj* pObj, BOOL bDelShow) {
     if (it == m_deqMapObj.rend())
         return;
     m_deqMapObj.erase(std::next(it).base());
+    m_vecHidden.erase(std::remove(m_vecHidden.begin(), m_vecHidden.end(), pObj), m_vecHidden.end());
     const int nType = pObj->GetObjType();
     if (nType == MAP_TERRAIN)
         StampTerrainObj(pObj, false);
@@ -390,6 +405,7 @@ void CInteractiveLayer::DelObj(CMapObj* pObj, BOOL bDelShow) {
 
 void CInteractiveLayer::ForgetObj(const CMapObj* pObj) {
     CMapObj* p = const_cast<CMapObj*>(pObj);
+    m_vecHidden.erase(std::remove(m_vecHidden.begin(), m_vecHidden.end(), pObj), m_vecHidden.end());
     m_deqMapObj.erase(std::remove(m_deqMapObj.begin(), m_deqMapObj.end(), p), m_deqMapObj.end());
     m_deqShow.remove(p);
     m_deqShowTop.remove(p);
@@ -397,6 +413,7 @@ void CInteractiveLayer::ForgetObj(const CMapObj* pObj) {
 }
 
 void CInteractiveLayer::ClearObjects() {
+    m_vecHidden.clear();
     for (CMapObj* pObj : m_deqMapObj) {
         IF_NOT(pObj)
         continue;

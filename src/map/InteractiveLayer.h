@@ -63,6 +63,9 @@ public:
     C2DMapTerrainPart* GetFocusPart();
     int GetObjAmount() const { return static_cast<int>(m_deqMapObj.size()); }
     CMapObj* GetObjByIndex(int nIndex);
+    // A hidden object stays in the layer but is left out of the draw order.
+    void SetObjHidden(CMapObj* pObj, BOOL bHidden);
+    BOOL IsObjHidden(const CMapObj* pObj) const;
     // The id of the first ground item at a cell; 0 when none.
     OBJID GetItemIdAt(int nPosX, int nPosY);
     CMapObj* FindObjAt(CMyPos posCell, int nType);
@@ -101,6 +104,7 @@ private:
 
     std::deque<CMapObj*> m_deqShowFirst;
     std::deque<CMapObj*> m_deqMapObj;
+    std::vector<const CMapObj*> m_vecHidden;
     CShowList m_deqShow;
     CShowList m_deqShowTop;
     std::vector<StepMark> m_vecStepMark;

@@ -154,7 +154,9 @@ void CMsgUserInfo::Process(void*) {
     // The character's key bindings, from its own settings file.
     if (CGameUtilitySet* pUtility = GetGameUtilitySet()) {
         char szSettings[kUserInfoFolderSize + 16];
-        std::snprintf(szSettings, sizeof szSettings, "%s/Setup.ini", szFolder);
+        const size_t nLen = std::strlen(szFolder);
+        std::snprintf(szSettings, sizeof szSettings, nLen && szFolder[nLen - 1] == '/' ? "%sSetup.ini" : "%s/Setup.ini",
+                      szFolder);
         pUtility->GetHotKeyTable().Load(szSettings);
     }
 

@@ -618,6 +618,16 @@ public:
     void DropDelayedCommands();
     void NotifyOwnCreatures(int nAction, int nDir);
     CPlayer* GetFollower() const { return m_pFollower; }
+    // Script roles that follow this player: one entry per role id.
+    struct FollowerEntry {
+        OBJID idRole;
+        int nMode;
+        int nValue1;
+        int nValue2;
+    };
+    void AddFollower(OBJID idRole, int nMode, int nValue1, int nValue2);
+    void DelFollower(OBJID idRole);
+    const std::vector<FollowerEntry>& GetFollowerEntries() const { return m_vecFollowerEntry; }
     const CSynLink& GetSynLink() const { return m_synLink; }
     IGame3DEffect* GetPlayerEffect(int nIndex) const;
     int GetNameOffsetX() const { return m_nNameOffsetX; }
@@ -703,6 +713,7 @@ public:
     std::deque<CommandInfo> m_deqCmd;
     CTransformRecord* m_pTransform;
     CPlayer* m_pFollower;
+    std::vector<FollowerEntry> m_vecFollowerEntry;
     CSynLink m_synLink;
     OBJID m_idAttackTarget;
     DWORD m_dwAttackTime;

@@ -2,6 +2,11 @@
 // skipped: the part that needs no role, then the part on the resolved role.
 #include <cstdio>
 
+#include "role/GamePlayerSet.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/data/GameDataSet.h"
+#include "effects/ScreenPictureList.h"
+#include "effects/AttribTipManager.h"
 #include "base/FunctionHideMgr.h"
 #include "base/MyData.h"
 #include "base/PostCmd.h"
@@ -75,6 +80,18 @@ void ApplyArmor(CPlayer* pRole, int nSuit) {
     pRole->SetViewPart(41, static_cast<int>(pInfo->idPart2));
     pRole->SetViewPart(42, static_cast<int>(pInfo->idPart3));
     pRole->SetViewPart(45, static_cast<int>(pInfo->idPart4));
+}
+
+// A tip placed in percent of the screen from its centre; colour 0 is red.
+void ShowScriptTip(const ScriptCmd& cmd) {
+    const long long W = CMyBitmap::GetScreenWidth(), H = CMyBitmap::GetScreenHeight();
+    const int x = static_cast<int>(W * cmd.nPosX / 100 + W / 2);
+    const int y = static_cast<int>(H * cmd.nPosY / 100 + H / 2);
+    const DWORD dwColor = cmd.nValue1 ? static_cast<DWORD>(cmd.nValue1) : 0xFF0000;
+    IGameDataSet* pData = GameDataSetQuery();
+    const char* pszText = pData ? pData->GetStr(static_cast<DWORD>(cmd.nValue2)) : nullptr;
+    const unsigned uMs = cmd.fValue > 0 && cmd.fValue < 4e9f ? static_cast<unsigned>(cmd.fValue) : 0;
+    if (pszText) GetAttribTipManager()->AddTip(pszText, dwColor, 0, x, y, uMs);
 }
 
 }  // namespace
@@ -189,6 +206,18 @@ BOOL CScriptSequence::RunRoleFree(ScriptCmd& cmd, int bSkip, CPlayer* pRole, boo
         break;
     case 93:
         PreloadAniGroup(cmd.strText);
+        break;
+    case 77:
+        if (!bSkip) ShowScriptTip(cmd);
+        break;
+    case 83:
+        if (cmd.nFlag)
+            GetScreenPictureList()->Add(cmd.strText, cmd.nPosX, cmd.nPosY, cmd.nValue2, cmd.nValue1);
+        else
+            GetScreenPictureList()->Remove(cmd.strText);
+        break;
+    case 92:
+        pMap->ShowMapObj(cmd.nValue2, cmd.nFlag);
         break;
     case 76:
         if (!bSkip) GetScriptSayHelloMgr()->Add(cmd.strText, CMyPos{cmd.nPosX, cmd.nPosY}, static_cast<DWORD>(cmd.nValue1));
@@ -330,6 +359,17 @@ void CScriptSequence::RunRolePart(ScriptCmd& cmd, int bSkip, CPlayer* pRole, boo
             pCamera->SetFollowOffset(CMyPos{cmd.nPosX, cmd.nPosY});
             pCamera->FollowRole(pRole->GetID());
             m_pStream->m_bUseCamera = TRUE;
+        }
+        break;
+    case 21:
+        if (bScriptRole) {
+            CGameMap* pMap = GetGameMap();
+            CPlayer* pOwner = pMap && pMap->GetPlayerSet() ? pMap->GetPlayerSet()->GetPlayer(m_pStream->m_idOwner, TRUE)
+                                                           : nullptr;
+            if (pOwner && cmd.nFlag)
+                pOwner->AddFollower(pRole->GetID(), cmd.usMode, cmd.nValue1, cmd.nValue2);
+            else if (pOwner)
+                pOwner->DelFollower(pRole->GetID());
         }
         break;
     case 90: {

@@ -12,6 +12,7 @@
 #include "map/3DBattleMap.h"
 #include "map/GameMap.h"
 #include "map/ScreenEdgeBars.h"
+#include "views/CameraController.h"
 #include "network/Network.h"
 #include "platform/core/Clock.h"
 #include "platform/data/GameDataSet.h"
@@ -122,7 +123,8 @@ void CMyShellDlg::GameShow(BOOL bDraw) {
     pos.y -= CMyBitmap::GetScreenHeight() / 2;
     const BOOL bShift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     pos.y -= StepCameraSlide();
-    pMap->UpdateView(pos, FALSE, TRUE);
+    // The camera keeps the view on the hero unless a script has taken it.
+    GetCameraController()->Process(pos);
     ClearMouseClick();
     if (!bDraw) return;
     // While the battle map is on it is all of the world that is drawn.

@@ -40,7 +40,8 @@ int LowestScale() {
     return n != 0 ? n : 128;
 }
 
-void SetView(CMyPos pos) { GetGameMap()->SetViewPos(pos.x, pos.y); }
+// The map's view update: no edge scrolling, clamped or not.
+void SetView(CMyPos pos, BOOL bClamp) { GetGameMap()->UpdateView(pos, FALSE, bClamp); }
 
 CMyPos ViewPos() {
     CMyPos pos{0, 0};
@@ -85,7 +86,12 @@ void CCameraController::MoveTo(CMyPos posCell, int nStep) {
     GetGameMap()->Cell2World(posCell.x, posCell.y, &target.x, &target.y);
     target.x -= kHalfScreenX;
     target.y -= kHalfScreenY;
-    if (nStep == 0) SetView(target);
+    if (nStep == 0) {
+        // The clamped landing is the target: a pan that cannot move would
+        // never settle and would hold its script for good.
+        SetView(target, TRUE);
+        target = ViewPos();
+    }
     m_nPanStep = nStep;
     m_posPanTarget = target;
     m_nMode = 3;
@@ -134,7 +140,7 @@ void CCameraController::Process(CMyPos posObserved) {
     case 3: PanStep(); break;
     case 6: ShakeStep(); break;
     case 7: ZoomStep(); break;
-    default: SetView(posObserved); break;
+    default: SetView(posObserved, TRUE); break;
     }
 }
 
@@ -168,7 +174,7 @@ void CCameraController::FollowStep(CMyPos posObserved) {
         if (dx == 0 && dy == 0) break;
         view.x += FollowMove(dx, a, kLimitsX, kFactorsX);
         view.y += FollowMove(dy, a, kLimitsY, kFactorsY);
-        SetView(view);
+        SetView(view, TRUE);
         if (std::abs(dx) < 65536 / nScale && std::abs(dy) < 49152 / nScale) break;
     }
 }
@@ -181,7 +187,7 @@ void CCameraController::PanStep() {
     };
     step(view.x, m_posPanTarget.x);
     step(view.y, m_posPanTarget.y);
-    SetView(view);
+    SetView(view, FALSE);
 }
 
 void CCameraController::ShakeStep() {
@@ -192,7 +198,7 @@ void CCameraController::ShakeStep() {
     }
     const DWORD dwNow = timeGetTime();
     if (dwNow > m_dwShakeStart + m_dwShakeDuration) {
-        SetView(m_posShakeBase);
+        SetView(m_posShakeBase, FALSE);
         m_dwShakeDuration = 0;
         m_nShakePeriod = 0;
         m_nShakeAmplitude = 0;
@@ -211,7 +217,7 @@ void CCameraController::ShakeStep() {
     if (!bHorizontal && !bVertical) return;
     if (bHorizontal) pos.x += e;
     if (bVertical) pos.y += e;
-    SetView(pos);
+    SetView(pos, FALSE);
 }
 
 void CCameraController::ZoomStep() {

@@ -3,7 +3,7 @@
 #include "effects/AttribTipManager.h"
 #include "effects/ScreenPictureList.h"
 #include "effects/SysMsgDisplay.h"
-#include "scripts/ScriptPicture.h"
+#include "scripts/ScreenAniItem.h"
 
 #include "tests/src/effects/EffectsTestKit.h"
 
@@ -232,7 +232,7 @@ TEST_F(ScreenTipsTest, ScreenPicturesAreShownAtTheirPlaceOrOverTheWholeScreen) {
     list.Remove("Banner");
     EXPECT_EQ(2, list.GetAmount());
     list.Clear();
-    list.Add("Banner", 0, 0, CScriptPicture::MODE_FULL_SCREEN, 0);
+    list.Add("Banner", 0, 0, CScreenAniItem::MODE_FULL_SCREEN, 0);
     BeginFrame();
     list.Show();
     EndFrame();

@@ -17,6 +17,7 @@
 #include "platform/partners/PartnerCalls.h"
 #include "views/LoginAnswerList.h"
 #include "social/RequestMgr.h"
+#include "views/GameUtilitySet.h"
 #include "tests/src/messages/WorldTestKit.h"
 
 namespace {
@@ -237,6 +238,20 @@ TEST_F(MsgUserInfoTest, ThePerCharacterFolderStaysInsideTheClientFolder) {
     const std::vector<std::string> calls = platform::partners::PartnerCalls();
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ("Chater ApplyUserFolder", calls.back());
+}
+
+TEST_F(MsgUserInfoTest, TheCharactersKeyBindingsComeFromItsSettingsFile) {
+    m_folder.Write("ini/GameSetUp.ini", "[HotKey]\nhotKeyAmount=1\nHotKeyVersion=2\nHotKey0=1001+2+65+7\n");
+    SafeStrCopy(g_szServerName, sizeof g_szServerName, "Server1");
+    UserInfo u;
+    u.names = {"Hero", ""};
+    Run(UserInfoPacket(u));
+    CHotKeyTable& table = GetGameUtilitySet()->GetHotKeyTable();
+    EXPECT_EQ(table.GetCount(), 1);
+    EXPECT_EQ(table.FindCommand(2, 65), 7);
+    // The defaults went into the character's own file.
+    EXPECT_NE(m_folder.Read("LOG/Server1/Hero/Setup.ini").find("HotKey0=1001+2+65+7"), std::string::npos);
+    table.Clear();
 }
 
 TEST_F(MsgUserInfoTest, TheServerTimeAnswerSetsTheClockAndTheOffset) {

@@ -1,4 +1,4 @@
-#include "scripts/ScriptPicture.h"
+#include "scripts/ScreenAniItem.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "platform/data/GameDataSet.h"
 #include "platform/gfx/MyBitmap.h"
 
-void CScriptPicture::Show() {
+void CScreenAniItem::Show() {
     IGameDataSet* pData = GameDataSetQuery();
     platform::data::IDataAni* pAni =
         pData && !m_strTitle.empty() ? pData->GetDataAni("ani/Control.Ani", m_strTitle.c_str(), 1, 30000) : nullptr;
