@@ -14,15 +14,21 @@ bool IsGameTextFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#
 bool IsGameTextDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Appends the whole output of one conversion, however long: a cut here could
-// split a GBK character in the middle of the text.
+// split a GBK character in the middle of the text. Short outputs are written
+// once into a local buffer; only a longer one is measured first.
 template <typename T>
 void AppendGameTextConversion(std::string& out, const std::string& conversion, T value) {
-    const int nLen = std::snprintf(nullptr, 0, conversion.c_str(), value);
+    char szShort[128];
+    const int nLen = std::snprintf(szShort, sizeof szShort, conversion.c_str(), value);
     if (nLen <= 0) return;
+    if (nLen < static_cast<int>(sizeof szShort)) {
+        out.append(szShort, std::strlen(szShort));  // "%c" of 0 adds nothing
+        return;
+    }
     const size_t nOld = out.size();
     out.resize(nOld + static_cast<size_t>(nLen) + 1);
     std::snprintf(&out[nOld], static_cast<size_t>(nLen) + 1, conversion.c_str(), value);
-    out.resize(nOld + std::strlen(out.c_str() + nOld));  // "%c" of 0 adds nothing
+    out.resize(nOld + std::strlen(out.c_str() + nOld));
 }
 
 // Appends one checked conversion (`conversion` is "%...c"); false when the argument does not fit it.
@@ -52,10 +58,13 @@ BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initial
     pszBuf[0] = 0;
     if (!pszFormat) return FALSE;
     std::string out;
+    out.reserve(static_cast<size_t>(nSize < 512 ? nSize : 512));
     const GameTextArg* pArg = args.begin();
     for (const char* p = pszFormat; *p;) {
         if (*p != '%') {
-            out += *p++;
+            const size_t nPlain = std::strcspn(p, "%");
+            out.append(p, nPlain);
+            p += nPlain;
             continue;
         }
         if (p[1] == '%') {
@@ -76,7 +85,7 @@ BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initial
         const bool known = conv && std::strchr("diuxXocsfFeEgG", conv) != nullptr;
         if (!known || pArg == args.end() ||
             !AppendGameTextArg(out, std::string(pStart, p + 1), conv, *pArg)) {
-            LogMsg("game text with a bad conversion: %s", pszFormat);
+            LogMsgLimited("game text with a bad conversion", 0, "game text with a bad conversion: %s", pszFormat);
             return FALSE;
         }
         ++pArg;
