@@ -289,12 +289,21 @@ public:
     }
     void UseExpBall(DWORD idItem, OBJID idTarget) { m_vecItemRequest.push_back({4, idItem, static_cast<int>(idTarget)}); }
     void UseMemoryStone(DWORD idItem) { m_vecItemRequest.push_back({5, idItem, 0}); }
+    // Stores a bag item in the open store (10 the depot, -1 the creature
+    // storage): not for an item outside the packages nor one of monopoly 2.
+    BOOL CheckInEquipment(OBJID idItem, int nStore);
+    // Takes a stored item of that store back into the package; nothing for an
+    // item the store does not hold.
+    BOOL MoveStoreItemToPackage(OBJID idItem, int nStore, DWORD dwValue);
+    // Takes the equipment of a position off; nothing for an empty position.
+    BOOL UnequipItem(int nPosition);
     // Asks the server to put the held stack onto the target stack of one type.
     void StackItems(CItem* pHeld, CItem* pTarget);
     struct CItemRequest {
         int nKind;
         DWORD id;
         int nValue;
+        DWORD dwValue2 = 0;  // the third value of kinds 9 to 11
     };
     std::vector<CItemRequest> m_vecItemRequest;
     // The hero's routine of trigger events 2010, 2020, 2030 and 2040;
@@ -1111,6 +1120,10 @@ public:
     DWORD GetStorageCapacity() const { return m_dwStorageCapacity; }
     void SetStorageCapacity(DWORD dw) { m_dwStorageCapacity = dw; }
     int GetStorageAmount(int nStore) const;
+    // The places of a store (10 the depot, any other the first store).
+    int GetStoreCapacity(int nStore) const { return m_nStoreCapacity[nStore == 10 ? 1 : 0]; }
+    void SetStoreCapacity(int nStore, int nCapacity) { m_nStoreCapacity[nStore == 10 ? 1 : 0] = nCapacity; }
+    BOOL HasStoreRoom(int nStore) const { return GetStorageAmount(nStore) < GetStoreCapacity(nStore); }
     CItem* GetStorageItemByIndex(int nIndex, int nStore);
     void ClearStorage();
     // Moves or uses a store item.
@@ -1886,6 +1899,8 @@ private:
     std::vector<DWORD> m_vecMercenary;
     std::vector<CItem*> m_vecStore[2];
     DWORD m_dwStorageCapacity = 0;
+    // The first store's and the depot's places as a store opens them by default.
+    int m_nStoreCapacity[2] = {20, 100};
     std::vector<CFriendInfo> m_vecFriend[2];
     std::vector<CFamilyMemberInfo> m_vecFamily;
     std::vector<OBJID> m_vecNoted;

@@ -54,3 +54,23 @@ void CHero::ClearPackages() {
     m_vecPackageEx[0].clear();
     m_vecPackageEx[1].clear();
 }
+
+BOOL CHero::CheckInEquipment(OBJID idItem, int nStore) {
+    CItem* pItem = FindItem(idItem, 1);
+    if (!pItem || pItem->TestMonopoly(2)) return FALSE;
+    m_vecItemRequest.push_back({9, idItem, nStore});
+    return TRUE;
+}
+
+BOOL CHero::MoveStoreItemToPackage(OBJID idItem, int nStore, DWORD dwValue) {
+    if (!GetStorageItem(idItem, nStore)) return FALSE;
+    m_vecItemRequest.push_back({10, idItem, nStore, dwValue});
+    return TRUE;
+}
+
+BOOL CHero::UnequipItem(int nPosition) {
+    CItem* pItem = GetEquipment(nPosition);
+    if (!pItem) return FALSE;
+    m_vecItemRequest.push_back({11, pItem->GetID(), nPosition});
+    return TRUE;
+}

@@ -50,6 +50,39 @@ bool IsValuableItem(const CItem& item) {
     return item.m_ucAdditionLevel >= 4 || GrowthLevel(item.m_dwGrowth) >= 9 || item.m_idLinkedType != 0;
 }
 
+// The item's own check: a refusal posts 1197 with its text.
+bool PassesItemCheck(const CItem& item) {
+    DWORD idText = 0;
+    if (item.CheckAllowed(&idText)) return true;
+    PostCmd(1197, idText);
+    return false;
+}
+
+bool IsBagFull() { return g_objHero.GetPackageAmount(0) >= CHero::GetPackageCapacity(0); }
+
+// A depot transfer of an item to or from the linked partner's lists
+// (1 puts in, 3 takes out), with the role data's depot setting.
+void DepotTransfer(BYTE ucKind, DWORD idItem) {
+    IRoleDataEx* pRoleData = RoleDataQueryEx();
+    const DWORD dwSetting = pRoleData ? static_cast<DWORD>(pRoleData->QueryInfo21(1)) : 0;
+    CHeroDepot* pDepot = GetHeroDepot();
+    pDepot->Move(ucKind, idItem, pDepot->GetPartnerId(), 1, dwSetting, dwSetting);
+}
+
+// The depot list item a depot grid holds: 258 the first list, 259 the
+// second, 253 the egg list, 254 the egg selection, 256 the egg detail.
+CItem* DepotItemOfGrid(DWORD dwCode, DWORD idItem) {
+    CHeroDepot* pDepot = GetHeroDepot();
+    switch (dwCode) {
+    case 258: return pDepot->FindItemA(idItem);
+    case 259: return pDepot->GetItem2(idItem);
+    case 253: return pDepot->FindItemC(idItem);
+    case 254: return pDepot->FindItemB(idItem);
+    case 256: return pDepot->GetItem(idItem);
+    default: return nullptr;
+    }
+}
+
 void OpenSellConfirm(DWORD idItem) {
     CMyData data;
     data["targetIDCFM"].SetInt(static_cast<int>(idItem));
@@ -321,6 +354,56 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         if (pSourceGrid) pSourceGrid->RestoreDragCell();
     };
     CDlgMain& dlgMain = GetDlgMain();
+    CHero& hero = g_objHero;
+    const DWORD dwKey = m_objHeld.dwKey;
+    const int nDragState = static_cast<int>(m_objHeld.dwDragState);
+    // The egg list's own handling, which the egg detail follows too.
+    auto dropOnEggList = [&]() {
+        if (dwSource == 253) {
+            iconBack();
+            return;
+        }
+        if (dwSource != GRID_CREATURE_PACKAGE) return;
+        CItem* pItem = hero.FindItem(dwKey, 0);
+        if (pItem && PassesItemCheck(*pItem)) DepotTransfer(3, pItem->GetID());
+    };
+    // A creature of the hero or of the creature storage to the depot's egg
+    // lists: 872 for a restricted creature (the hold stays), else 873.
+    auto offerToEggList = [&](CItem* pItem) {
+        if (!pItem) {
+            g_bHoldingIcon = 0;
+            return false;
+        }
+        if (pItem->GetRestrictionValue() > 0) {
+            PostCmd(872, pItem->GetID());
+            return false;
+        }
+        PostCmd(873, pItem->GetID());
+        g_bHoldingIcon = 0;
+        return true;
+    };
+    // The bag or the depot into a depot list that may be full.
+    auto putInDepotList = [&](BOOL bFull, DWORD dwReason) {
+        if (dwSource == GRID_ITEM_BAG) {
+            if (bFull) {
+                bagIconBack();
+                PostCmd(4212, dwReason);
+                return;
+            }
+            DepotTransfer(1, dwKey);
+        } else if (dwSource == GRID_DEPOT) {
+            if (bFull) {
+                iconBack();
+                PostCmd(4212, dwReason);
+                return;
+            }
+            CItem* pItem = hero.GetStorageItemByIndex(nDragState, 10);
+            if (pItem && pItem->GetUseClass() == 0)
+                DepotTransfer(1, pItem->GetID());
+            else
+                iconBack();
+        }
+    };
 
     // The quick bars.
     if (dwTarget == GRID_SECOND_QUICKBAR || dwTarget == GRID_MAIN_QUICKBAR) {
@@ -389,13 +472,43 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         if (dwSource == dwTarget) g_bHoldingIcon = 0;
         return;
     case GRID_CREATURE_PACKAGE:
-        // The package's room for the storage and depot creatures comes with the hero's capacities.
-        if (dwSource == GRID_CREATURE_PACKAGE) iconBack();
+        // The second creature package takes the storage's and the egg list's creatures.
         g_bHoldingIcon = 0;
+        if (dwSource == GRID_CREATURE_PACKAGE) {
+            iconBack();
+            return;
+        }
+        if (dwSource != 70 && dwSource != 253) return;
+        if (hero.GetPackageAmount(2) >= CHero::GetPackageCapacity(2)) {
+            HeldRefusal(10699);
+            return;
+        }
+        if (dwSource == 70) {
+            if (CItem* pItem = hero.GetStorageItemByIndex(nDragState, -1))
+                hero.MoveStoreItemToPackage(pItem->GetID(), -1, 0);
+        } else if (CItem* pItem = DepotItemOfGrid(253, dwKey)) {
+            if (PassesItemCheck(*pItem)) DepotTransfer(3, pItem->GetID());
+        }
         return;
     case 63:
+        // The creature panel takes the storage's and the depot's creatures.
         g_bHoldingIcon = 0;
-        if (dwSource == 63) PostCmd(1003, 0);
+        if (dwSource == 63) {
+            PostCmd(1003, 0);
+            return;
+        }
+        if (hero.GetPackageAmount(1) >= CHero::GetPackageCapacity(1)) {
+            PostCmd(1197, 10699);
+            return;
+        }
+        if (dwSource == 70) {
+            if (CItem* pItem = hero.GetStorageItemByIndex(nDragState, -1))
+                hero.MoveStoreItemToPackage(pItem->GetID(), -1, 0);
+        } else if (dwSource == 254 || dwSource == 256) {
+            CItem* pItem = DepotItemOfGrid(dwSource, dwKey);
+            if (!pItem || (dwSource == 254 && !PassesItemCheck(*pItem))) return;
+            PostCmd(pItem->GetRestrictionValue() > 0 ? 751 : 752, pItem->GetID());
+        }
         return;
     case 64:
         if (dwSource == 64) {
@@ -422,9 +535,38 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         }
         g_bHoldingIcon = 0;
         return;
-    case 70:
-        if (dwSource == 70) g_bHoldingIcon = 0;
+    case 70: {
+        // The creature storage, up to its places.
+        if (dwSource == 70) {
+            g_bHoldingIcon = 0;
+            return;
+        }
+        const BOOL bAtLimit = !hero.HasStoreRoom(-1);
+        if (dwSource == GRID_CREATURE_PACKAGE) {
+            if (bAtLimit) {
+                HeldRefusal(10107);
+                return;
+            }
+            g_bHoldingIcon = 0;
+            hero.CheckInEquipment(dwKey, -1);
+            return;
+        }
+        if (bAtLimit) {
+            PostCmd(1197, 160493);
+            return;
+        }
+        if (dwSource == 63) {
+            g_bHoldingIcon = 0;
+            hero.CheckInEquipment(dwKey, -1);
+        } else if (dwSource == 254 || dwSource == 256) {
+            if (CItem* pItem = DepotItemOfGrid(dwSource, dwKey)) {
+                const BOOL bRestricted = pItem->GetRestrictionValue() > 0;
+                PostCmd(bRestricted ? 751 : 752, pItem->GetID());
+                if (!bRestricted) g_bHoldingIcon = 0;
+            }
+        }
         return;
+    }
     case 144:
         if (dwSource == GRID_CREATURE_PACKAGE || dwSource == 63)
             PostCmd(1003, 0);
@@ -443,16 +585,95 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         return;
     }
     case 253:
-    case 259:
-        if (dwSource == dwTarget) iconBack();
         g_bHoldingIcon = 0;
+        dropOnEggList();
+        return;
+    case 254:
+        // The egg selection takes up to 12 creatures.
+        if (dwSource == 254) {
+            g_bHoldingIcon = 0;
+            return;
+        }
+        if (GetHeroDepot()->IsPackageBFull()) {
+            PostCmd(4212, 8);
+            return;
+        }
+        if (dwSource == 63) {
+            CItem* pItem = hero.FindItem(dwKey, 0);
+            if (pItem && !PassesItemCheck(*pItem)) {
+                PostCmd(1003, 0);
+                return;
+            }
+            offerToEggList(pItem);
+        } else if (dwSource == 70) {
+            offerToEggList(hero.GetStorageItem(dwKey, -1));
+        } else {
+            g_bHoldingIcon = 0;
+        }
+        return;
+    case 256:
+        // The egg detail takes up to 10 creatures, then acts as the egg list.
+        if (dwSource == 256) {
+            g_bHoldingIcon = 0;
+            dropOnEggList();
+            return;
+        }
+        if (GetHeroDepot()->IsFull()) {
+            PostCmd(4212, 10);
+            return;
+        }
+        if (dwSource == 63 || dwSource == 70) {
+            CItem* pItem = dwSource == 63 ? hero.FindItem(dwKey, 0) : hero.GetStorageItem(dwKey, -1);
+            if (offerToEggList(pItem)) dropOnEggList();
+            return;
+        }
+        g_bHoldingIcon = 0;
+        dropOnEggList();
         return;
     case 258:
         g_bHoldingIcon = 0;
-        if (dwSource == 258 && pSourceGrid) {
-            const POINT ptDrop = pSourceGrid->GetDragPos();
-            pSourceGrid->SetCell(ptDrop.x, ptDrop.y, m_objHeld.idHeld, m_objHeld.dwDragState, 0);
-            pSourceGrid->SetCellKey(pSourceGrid->GetGridIndex(ptDrop.x, ptDrop.y), m_objHeld.dwKey);
+        if (dwSource == 258) {
+            if (pSourceGrid) {
+                const POINT ptDrop = pSourceGrid->GetDragPos();
+                pSourceGrid->SetCell(ptDrop.x, ptDrop.y, m_objHeld.idHeld, m_objHeld.dwDragState, 0);
+                pSourceGrid->SetCellKey(pSourceGrid->GetGridIndex(ptDrop.x, ptDrop.y), m_objHeld.dwKey);
+            }
+            return;
+        }
+        putInDepotList(GetHeroDepot()->IsPackageAFull(), 11);
+        return;
+    case 259:
+        g_bHoldingIcon = 0;
+        if (dwSource == 259) {
+            iconBack();
+            return;
+        }
+        putInDepotList(GetHeroDepot()->IsFull2(), 12);
+        return;
+    case GRID_DEPOT:
+        // The depot stores a bag item or a depot list's item while it has room.
+        g_bHoldingIcon = 0;
+        if (dwSource == GRID_ITEM_BAG) {
+            CItem* pItem = hero.FindItem(dwKey, 1);
+            if (!pItem) return;
+            if (!hero.HasStoreRoom(10)) {
+                HeldRefusal(10107);
+                bagIconBack();
+            } else if (pItem->TestMonopoly(2)) {
+                HeldRefusal(10674);
+                bagIconBack();
+            } else {
+                hero.CheckInEquipment(pItem->GetID(), 10);
+            }
+        } else if (dwSource == GRID_DEPOT) {
+            iconBack();
+        } else if (dwSource == 258 || dwSource == 259) {
+            if (!hero.HasStoreRoom(10)) {
+                PostCmd(1197, 10107);
+                iconBack();
+                return;
+            }
+            DepotTransfer(1, dwKey);
         }
         return;
     case 223:
@@ -503,6 +724,31 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         } else if (dwSource >= 139 && dwSource <= 142) {
             g_bHoldingIcon = 0;
             BuyShopItem(m_objHeld.idHeld);
+        } else if (dwSource == GRID_EQUIPMENT) {
+            g_bHoldingIcon = 0;
+            hero.UnequipItem(nDragState);
+        } else if (dwSource == GRID_DEPOT || dwSource == 74) {
+            // The depot (storage 10) and the auction warehouse (the first store).
+            g_bHoldingIcon = 0;
+            if (IsBagFull()) {
+                HeldRefusal(10106);
+                iconBack();
+                return;
+            }
+            const int nStore = dwSource == GRID_DEPOT ? 10 : -1;
+            CItem* pItem = hero.GetStorageItemByIndex(nDragState, nStore);
+            if (pItem && (dwSource == 74 || pItem->GetUseClass() == 0))
+                hero.MoveStoreItemToPackage(pItem->GetID(), nStore, 0);
+            else if (dwSource == GRID_DEPOT)
+                iconBack();
+        } else if (dwSource == 258 || dwSource == 259) {
+            g_bHoldingIcon = 0;
+            if (IsBagFull()) {
+                iconBack();
+                PostCmd(1197, 161313);
+                return;
+            }
+            DepotTransfer(3, dwKey);
         }
         return;
     default:

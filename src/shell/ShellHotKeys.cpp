@@ -14,7 +14,10 @@
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
 #include "social/CorpsManager.h"
+#include "ui/activities/DlgMindCompete.h"
 #include "ui/chat/DlgEmoteSelect.h"
+#include "ui/creatures/DlgBestionBook.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/chat/DlgRequestReply.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
@@ -23,7 +26,10 @@
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
 #include "ui/organisation/CastleDialogs.h"
+#include "ui/relations/DlgTeamInfo.h"
 #include "ui/system/DlgSubmitForm.h"
+#include "ui/system/DlgSystemMenu.h"
+#include "ui/trade/DlgBoothAdBar.h"
 #include "ui/system/DlgWebPage.h"
 #include "ui/system/DlgWebPopup.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -46,6 +52,8 @@ enum CloseRule {
     CLOSE_SYN_JOB,      // also empties the corps manager's records
     CLOSE_BOOTH,        // the main panel's booth panels, while the depot's flag is set; not counted
     CLOSE_BY_MODE,      // mode 0 hides, mode 1 with notify posts 469; both count
+    CLOSE_QUIZ,         // the quiz contest window is disabled and starts closing; kept by keepSome, not counted
+    CLOSE_BOOTH_AD,     // the booth advertisement bar hides and resets; kept by keepSome, not counted
 };
 
 // A window of the list: whether it is shown and how it hides; null for the
@@ -79,6 +87,23 @@ int ModeOf() {
 
 CDlgSynJobInfo& GetSynJobInfoOfMain() { return GetDlgMain().m_dlgSynJobInfo; }
 
+// The quiz contest window exists only once a command has made it.
+BOOL IsQuizShown() {
+    CDlgMindCompete* pDlg = GetDlgMindCompete();
+    return pDlg && pDlg->IsWindowVisible() ? TRUE : FALSE;
+}
+void CloseQuiz() {
+    if (CDlgMindCompete* pDlg = GetDlgMindCompete()) {
+        pDlg->EnableWindow(FALSE);
+        pDlg->BeginClose(1);
+    }
+}
+void HideBoothAdBar() {
+    CDlgBoothAdBar& bar = GetDlgBoothAdBar();
+    bar.ShowWindow(0);
+    bar.Reset(1);
+}
+
 // The windows in the order Esc visits them; a class named more than once
 // stands for that many windows.
 const CloseRow kCloseRows[] = {
@@ -100,14 +125,14 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgOccupyChallenge, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCorpsPayChoice, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTotemAutoRegister, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgMindCompete, CLOSE_KEEPSOME),
-    CLOSE_ROW(CDlgBoothAdBar, CLOSE_KEEPSOME),
+    {"CDlgMindCompete", CLOSE_QUIZ, &IsQuizShown, &CloseQuiz, nullptr},
+    {"CDlgBoothAdBar", CLOSE_BOOTH_AD, &IsShownOf<CDlgBoothAdBar, &GetDlgBoothAdBar>, &HideBoothAdBar, nullptr},
     CLOSE_ROW(CDlgShopOwnership, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTotemRegister, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionSale, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionBuyKind, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBatchHatch, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionMain, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionMain, GetDlgBestionMain, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBuyRequestEdit, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionBuyPlatform, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionBuyPublish, CLOSE_COUNTED),
@@ -139,7 +164,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgInlayChoice, CLOSE_COUNTED),
     CLOSE_ROW(CDlgEquipSmelt, CLOSE_COUNTED),
     CLOSE_ROW(CDlgAlchemyRefine, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgSystemMenu, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgSystemMenu, GetDlgSystemMenu, CLOSE_COUNTED),
     CLOSE_ROW(CDlgViewEquip, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTutorBoardPublish, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTutorBoard, CLOSE_COUNTED),
@@ -159,7 +184,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_DLG(CDlgTaskJournal, GetDlgTaskJournal, CLOSE_JOURNAL),
     CLOSE_DLG(CDlgNpcTalk, GetDlgNpcTalk, CLOSE_COUNTED),
     CLOSE_DLG(CDlgNpcExchange, GetDlgNpcExchange, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTeamInfo, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTeamInfo, GetDlgTeamInfo, CLOSE_COUNTED),
     CLOSE_DLG(CDlgGroup, GetDlgGroup, CLOSE_TEAM_SECOND),
     CLOSE_DLG(CDlgRequestReply, GetDlgRequestReply, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBoothPrice, CLOSE_COUNTED),
@@ -171,7 +196,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgBestionTalentTable, CLOSE_COUNTED),
     CLOSE_ROW(CDlgOkCancelHelp, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionAlbum, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionBook, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionBook, GetDlgBestionBook, CLOSE_COUNTED),
     CLOSE_ROW(CDlgFlowerReceived, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTextInput, CLOSE_COUNTED),
     CLOSE_ROW(CDlgShopBuyConfirm, CLOSE_COUNTED),
@@ -270,7 +295,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgInputTwiceBox, CLOSE_COUNTED),
     CLOSE_ROW(CDlgSkillBar, CLOSE_KEEPSOME),
     CLOSE_ROW(CDlgVipShop, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgFameHall, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgFameHall, GetDlgFameHall, CLOSE_COUNTED),
     CLOSE_ROW(CDlgGreetingInput, CLOSE_COUNTED),
     CLOSE_ROW(CDlgOnlineShowSetup, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionRebornMain, CLOSE_COUNTED),
@@ -312,6 +337,10 @@ BOOL CMyShellDlg::CloseTopWindow(int nKeepSome, int nNotify) {
         case CLOSE_KEEPSOME:
             if (nKeepSome) continue;
             break;
+        case CLOSE_QUIZ:
+        case CLOSE_BOOTH_AD:
+            if (!nKeepSome) row.pfnHide();
+            continue;
         case CLOSE_TEAM_FIRST:
             if (nKeepSome) continue;
             GetDlgGroup().ClearSelection();

@@ -14,11 +14,21 @@ public:
     void MoveTo(int x, int y) { m_ptPos = POINT{x, y}; }
     POINT GetPos() const { return m_ptPos; }
     void Reset() { ++m_nResets; }
+    void EnableWindow(BOOL bEnable) { m_bEnabled = bEnable; }
+    BOOL IsWindowEnabled() const { return m_bEnabled; }
+    // Starts the window's closing step (mode 1 from the close-all step).
+    void BeginClose(int nMode) {
+        m_nCloseMode = nMode;
+        ++m_nCloses;
+    }
     int m_nGameStarts = 0;
     int m_nResets = 0;
+    int m_nCloses = 0;
+    int m_nCloseMode = 0;
 
 private:
     BOOL m_bVisible = FALSE;
+    BOOL m_bEnabled = TRUE;
     POINT m_ptPos{0, 0};
 };
 

@@ -19,6 +19,11 @@ public:
     BOOL m_bFlag2 = TRUE;
     // The panel shows its skill mode.
     BOOL m_bSkillMode = FALSE;
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+    BOOL IsWindowVisible() const { return m_bVisible; }
+
+private:
+    BOOL m_bVisible = FALSE;
 };
 
 class CDlgBestionSkill {

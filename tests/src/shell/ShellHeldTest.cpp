@@ -17,7 +17,10 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Input.h"
+#include "role/GamePlayerSet.h"
 #include "role/GameUIImpl.h"
+#include "map/GameMap.h"
+#include "tests/support/Packet.h"
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
@@ -487,6 +490,186 @@ TEST_F(ShellHeldTest, CreatureAndDepotGridsTakeOnlyWhatTheyHold) {
     EXPECT_EQ(confirms[0].nTarget, 9701);
     g_objHero.SetLevel(0);
     (void)pBagItem;
+}
+
+// The stores, depot lists and packages take what has room; each row a drop
+// of one source on one target, as the drop table gives it.
+TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
+    m_folder.Write("data/text/stores.txt",
+                   "10106\tbag full\n10107\tstore full\n10674\tcannot store\n10699\tpackage full\n");
+    platform::data::ReloadDataLibraries();
+    CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet();
+    CPlayer* pPartner = new CPlayer;
+    pPartner->SetID(900);
+    pSet->AddPlayer(pPartner, 12, 12);
+    CHeroDepot& depot = *GetHeroDepot();
+    depot.SetPartner(900, "Alt", TRUE, FALSE);
+    Item(9700, 7000000);                   // a bag item
+    Item(9702, 7000000)->m_ucMonopoly = 2;  // one that may not be stored
+    Item(9701, 10700000, 1);               // a creature of the creature panel
+    g_objHero.SetEquipment(4, new CItem(9900, 1300000));  // worn at place 3, the hero's own
+    m_items.push_back(std::make_unique<CItem>(9800, 7000000));
+    g_objHero.AddStorageItem(m_items.back().get(), 10);  // depot place 0
+    m_items.push_back(std::make_unique<CItem>(9801, 10700000));
+    g_objHero.AddStorageItem(m_items.back().get(), 10);  // depot place 1, a creature
+    m_items.push_back(std::make_unique<CItem>(9810, 10700000));
+    g_objHero.AddStorageItem(m_items.back().get(), -1);  // creature storage place 0
+    m_items.back()->m_nRestriction = 1;
+    CItem* pEgg = new CItem(9820, 10700000);  // the egg selection's creature
+    depot.AddToPackageB(pEgg);
+    CItem* pDetail = new CItem(9821, 10700000);  // the egg detail's creature
+    pDetail->m_nRestriction = 2;
+    depot.AddListItem(pDetail);
+
+    struct Transfer {
+        int nKind;
+        DWORD idItem;
+        bool operator==(const Transfer& o) const { return nKind == o.nKind && idItem == o.idItem; }
+    };
+    const struct {
+        int nTarget;
+        DWORD dwSource, dwKey, dwDragState;
+        int nHoldAfter;
+        const char* pszLine;  // red chat line, or ""
+        DWORD dwCmd, dwCmdData;  // a command posted, or 0
+        int nRequest;            // the hero's request kind (9 store, 10 take out, 11 unequip), or 0
+        DWORD idRequest;
+        int nRequestValue;
+        int nTransfer;  // the depot transfer's kind, or 0
+        DWORD idTransfer;
+    } kCases[] = {
+        // The bag takes equipment off, the depot's and the warehouse's items, the depot lists' items.
+        {21, 53, 9900, 3, 0, "", 0, 0, 11, 9900, 3, 0, 0},
+        {21, 25, 9800, 0, 0, "", 0, 0, 10, 9800, 10, 0, 0},
+        {21, 25, 9801, 1, 0, "", 0, 0, 0, 0, 0, 0, 0},  // not of use class 0: goes back
+        {21, 74, 9810, 0, 0, "", 0, 0, 10, 9810, -1, 0, 0},
+        {21, 258, 5555, 0, 0, "", 0, 0, 0, 0, 0, 3, 5555},
+        {21, 259, 5556, 0, 0, "", 0, 0, 0, 0, 0, 3, 5556},
+        // The depot stores a bag item while it has room, never one of monopoly 2.
+        {25, 21, 9700, 0, 0, "", 0, 0, 9, 9700, 10, 0, 0},
+        {25, 21, 9702, 1, 0, "cannot store", 0, 0, 0, 0, 0, 0, 0},
+        {25, 258, 5557, 0, 0, "", 0, 0, 0, 0, 0, 1, 5557},
+        {25, 25, 9800, 0, 0, "", 0, 0, 0, 0, 0, 0, 0},
+        {25, 63, 9701, 0, 0, "", 0, 0, 0, 0, 0, 0, 0},
+        // The creature packages and the creature storage.
+        {61, 70, 0, 0, 0, "", 0, 0, 10, 9810, -1, 0, 0},
+        {63, 70, 0, 0, 0, "", 0, 0, 10, 9810, -1, 0, 0},
+        {63, 254, 9820, 0, 0, "", 752, 9820, 0, 0, 0, 0, 0},
+        {63, 256, 9821, 0, 0, "", 751, 9821, 0, 0, 0, 0, 0},
+        {70, 61, 9701, 0, 0, "", 0, 0, 9, 9701, -1, 0, 0},
+        {70, 63, 9701, 0, 0, "", 0, 0, 9, 9701, -1, 0, 0},
+        {70, 254, 9820, 0, 0, "", 752, 9820, 0, 0, 0, 0, 0},
+        {70, 256, 9821, 0, 1, "", 751, 9821, 0, 0, 0, 0, 0},
+        // The egg lists: a restricted creature stays held.
+        {254, 63, 9701, 0, 0, "", 873, 9701, 0, 0, 0, 0, 0},
+        {254, 70, 9810, 0, 1, "", 872, 9810, 0, 0, 0, 0, 0},
+        {256, 63, 9701, 0, 0, "", 873, 9701, 0, 0, 0, 0, 0},
+        {253, 61, 9701, 0, 0, "", 0, 0, 0, 0, 0, 3, 9701},
+        // The depot lists take the bag's and the depot's items.
+        {258, 21, 9700, 0, 0, "", 0, 0, 0, 0, 0, 1, 9700},
+        {258, 25, 0, 0, 0, "", 0, 0, 0, 0, 0, 1, 9800},
+        {259, 25, 0, 1, 0, "", 0, 0, 0, 0, 0, 0, 0},
+        {259, 21, 9700, 0, 0, "", 0, 0, 0, 0, 0, 1, 9700},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "target " << c.nTarget << " source " << c.dwSource << " key " << c.dwKey);
+        g_objHero.m_vecItemRequest.clear();
+        SentOfType(1045);
+        m_received.clear();
+        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
+        const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
+        g_bHoldingIcon = 1;
+        m_dlg.GetHeld().dwGridCode = c.dwSource;
+        m_dlg.GetHeld().dwKey = c.dwKey;
+        m_dlg.GetHeld().dwDragState = c.dwDragState;
+        m_dlg.DropHeld(c.nTarget);
+        EXPECT_EQ(g_bHoldingIcon, c.nHoldAfter);
+        if (c.pszLine[0]) {
+            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
+        }
+        if (c.dwCmd) {
+            const auto posted = Posted(c.dwCmd);
+            ASSERT_EQ(posted.size(), nCmds + 1);
+            EXPECT_EQ(posted.back(), c.dwCmdData);
+        }
+        if (c.nRequest) {
+            ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+            EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, c.nRequest);
+            EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, c.idRequest);
+            EXPECT_EQ(g_objHero.m_vecItemRequest[0].nValue, c.nRequestValue);
+        } else {
+            // Nothing is used at the mouse point, nothing stored.
+            EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+        }
+        std::vector<Transfer> transfers;
+        for (const std::string& packet : SentOfType(1045)) {
+            testkit::PacketReader r(packet);
+            r.Seek(4);
+            const int nAction = r.U16();
+            const int nKind = r.U8();
+            const int nFlag = r.U8();
+            const DWORD idRole = r.U32();
+            EXPECT_EQ(nAction, 3);
+            EXPECT_EQ(nFlag, 1);
+            EXPECT_EQ(idRole, 900u);
+            transfers.push_back({nKind, r.U32()});
+        }
+        if (c.nTransfer) {
+            EXPECT_EQ(transfers, (std::vector<Transfer>{{c.nTransfer, c.idTransfer}}));
+        } else {
+            EXPECT_TRUE(transfers.empty());
+        }
+    }
+
+    // Full places: the bag, the depot, the creature panel, the storage and the depot lists refuse.
+    SentOfType(1045);
+    m_received.clear();
+    for (int i = 0; i < 38; ++i) Item(20000 + i, 7000000);
+    for (int i = 0; i < 98; ++i) g_objHero.AddStorageItem(m_items[0].get(), 10);
+    for (int i = 0; i < 11; ++i) Item(21000 + i, 10700000, 1);
+    for (int i = 0; i < 19; ++i) g_objHero.AddStorageItem(m_items[0].get(), -1);
+    for (int i = 0; i < 11; ++i) depot.AddToPackageB(new CItem(22000 + i, 10700000));
+    for (int i = 0; i < 9; ++i) depot.AddListItem(new CItem(23000 + i, 10700000));
+    for (int i = 0; i < 40; ++i) depot.AddToPackageA(new CItem(24000 + i, 7000000));
+    const struct {
+        int nTarget;
+        DWORD dwSource, dwKey;
+        int nHoldAfter;
+        const char* pszLine;
+        DWORD dwCmd, dwCmdData;
+    } kFull[] = {
+        {21, 25, 9800, 0, "bag full", 0, 0},     {21, 74, 9810, 0, "bag full", 0, 0},
+        {21, 258, 5555, 0, "", 1197, 161313},    {25, 21, 9700, 0, "store full", 0, 0},
+        {25, 259, 5555, 0, "", 1197, 10107},     {63, 70, 9810, 0, "", 1197, 10699},
+        {70, 61, 9701, 1, "store full", 0, 0},   {70, 63, 9701, 1, "", 1197, 160493},
+        {254, 63, 9701, 1, "", 4212, 8},         {256, 63, 9701, 1, "", 4212, 10},
+        {258, 21, 9700, 0, "", 4212, 11},
+    };
+    for (const auto& c : kFull) {
+        SCOPED_TRACE(testing::Message() << "full: target " << c.nTarget << " source " << c.dwSource);
+        g_objHero.m_vecItemRequest.clear();
+        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
+        const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
+        g_bHoldingIcon = 1;
+        m_dlg.GetHeld().dwGridCode = c.dwSource;
+        m_dlg.GetHeld().dwKey = c.dwKey;
+        m_dlg.GetHeld().dwDragState = 0;
+        m_dlg.DropHeld(c.nTarget);
+        EXPECT_EQ(g_bHoldingIcon, c.nHoldAfter);
+        EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+        if (c.pszLine[0]) {
+            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
+        }
+        if (c.dwCmd) {
+            const auto posted = Posted(c.dwCmd);
+            ASSERT_EQ(posted.size(), nCmds + 1);
+            EXPECT_EQ(posted.back(), c.dwCmdData);
+        }
+    }
+    EXPECT_TRUE(SentOfType(1045).empty());
+    g_objHero.ClearStorage();
+    depot.SetPartner(0, "", FALSE, FALSE);
+    pSet->DelPlayer(900, TRUE, TRUE);
 }
 
 }  // namespace

@@ -9,18 +9,24 @@
 #include "platform/partners/PartnerCalls.h"
 #include "platform/ui/Input.h"
 #include "tests/src/shell/ShellInputKit.h"
+#include "ui/activities/DlgMindCompete.h"
 #include "ui/chat/DlgRequestReply.h"
+#include "ui/creatures/DlgBestionBook.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/main/DlgPinnedInfo.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/relations/DlgGroup.h"
+#include "ui/relations/DlgTeamInfo.h"
 #include "ui/system/DlgSubmitForm.h"
+#include "ui/system/DlgSystemMenu.h"
 #include "ui/system/DlgWebPage.h"
 #include "ui/system/DlgWebPopup.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgTaskJournal.h"
+#include "ui/trade/DlgBoothAdBar.h"
 #include "views/MissionManager.h"
 #include "views/GameUtilitySet.h"
 
@@ -91,6 +97,46 @@ TEST_F(ShellHotKeysTest, EscClosesTheOpenWindows) {
     group.ShowWindow(1);
     EXPECT_FALSE(m_dlg.CloseTopWindow(0, 0));
     EXPECT_FALSE(group.m_aRow[1].bSelected);
+}
+
+TEST_F(ShellHotKeysTest, EscTreatsTheQuizAndTheBoothBarApartAndHidesTheOtherWindows) {
+    // The quiz window starts closing and the booth bar hides and resets: neither counts.
+    CDlgMindCompete* pQuiz = CreateDlgMindCompete();
+    pQuiz->ShowWindow(1);
+    GetDlgBoothAdBar().ShowWindow(1);
+    const int nCloses = pQuiz->m_nCloses;
+    EXPECT_TRUE(m_dlg.CloseTopWindow(1, 1));  // keepSome leaves both
+    EXPECT_EQ(pQuiz->m_nCloses, nCloses);
+    EXPECT_TRUE(GetDlgBoothAdBar().IsWindowVisible());
+    EXPECT_TRUE(m_dlg.CloseTopWindow(0, 1));
+    EXPECT_EQ(pQuiz->m_nCloses, nCloses + 1);
+    EXPECT_EQ(pQuiz->m_nCloseMode, 1);
+    EXPECT_FALSE(pQuiz->IsWindowEnabled());
+    EXPECT_FALSE(GetDlgBoothAdBar().IsWindowVisible());
+    EXPECT_EQ(GetDlgBoothAdBar().m_nLastReset, 1);
+    pQuiz->ShowWindow(0);
+    DeleteDlgMindCompete();
+    EXPECT_TRUE(m_dlg.CloseTopWindow(0, 1));  // a quiz window not yet made
+
+    // Each of these is hidden and counts.
+    struct Row {
+        const char* pszName;
+        void (*pfnShow)();
+        BOOL (*pfnShown)();
+    };
+    const Row kRows[] = {
+        {"creature main", [] { GetDlgBestionMain().ShowWindow(1); }, [] { return GetDlgBestionMain().IsWindowVisible(); }},
+        {"system menu", [] { GetDlgSystemMenu().ShowWindow(1); }, [] { return GetDlgSystemMenu().IsWindowVisible(); }},
+        {"team info", [] { GetDlgTeamInfo().ShowWindow(1); }, [] { return GetDlgTeamInfo().IsWindowVisible(); }},
+        {"creature book", [] { GetDlgBestionBook().ShowWindow(1); }, [] { return GetDlgBestionBook().IsWindowVisible(); }},
+        {"fame hall", [] { GetDlgFameHall().ShowWindow(1); }, [] { return GetDlgFameHall().IsWindowVisible(); }},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.pszName);
+        row.pfnShow();
+        EXPECT_FALSE(m_dlg.CloseTopWindow(1, 1));
+        EXPECT_FALSE(row.pfnShown());
+    }
 }
 
 TEST_F(ShellHotKeysTest, HotKeysRunTheirFunctions) {
