@@ -199,3 +199,24 @@ void PresentWindow(HWND hWnd) {
 }
 
 }  // namespace platform::mfc
+
+namespace {
+// Background modes by device context; the contexts are few (one a painting window).
+std::map<HDC, int>& BkModes() {
+    static auto* s_modes = new std::map<HDC, int>;
+    return *s_modes;
+}
+}  // namespace
+
+int SetBkMode(HDC hDC, int nMode) {
+    if (!hDC) return 0;
+    const int nOld = GetBkMode(hDC);
+    BkModes()[hDC] = nMode;
+    return nOld;
+}
+
+int GetBkMode(HDC hDC) {
+    if (!hDC) return 0;
+    auto it = BkModes().find(hDC);
+    return it != BkModes().end() ? it->second : OPAQUE;
+}

@@ -30,6 +30,11 @@ HDC BeginPaint(HWND hWnd, PAINTSTRUCT* pPaint);
 BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* pPaint);
 // The window paints again before the next frame is shown.
 BOOL InvalidateRect(HWND hWnd, const RECT* pRect, BOOL bErase);
+// The background mode a device context draws text with (OPAQUE, 2, until
+// set); the previous mode, 0 for a null context.
+constexpr int OPAQUE = 2;
+int SetBkMode(HDC hDC, int nMode);
+int GetBkMode(HDC hDC);
 
 namespace platform::mfc {
 

@@ -73,6 +73,14 @@ LRESULT RunWindowProc(CMyShellDlg& dlg, UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_ERASEBKGND:
         return 1;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<LRESULT>(dlg.OnCtlColor(reinterpret_cast<HDC>(wParam)));
     case WM_COMMAND:
         // Enter, Escape and F1 never close the main window or open help.
         if (wParam == kIdOk || wParam == kIdCancel || wParam == kIdHelp) return 1;

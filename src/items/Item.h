@@ -209,6 +209,8 @@ public:
     BYTE m_ucAdditionLevel = 0;
     // The cultivation-valid flag and the three special bytes of a creature item.
     BYTE m_ucXiuzhenValid = 0;
+    // The item's cultivation mark: 0 while cultivation may not use it.
+    BYTE GetXiuzhenFlag() const { return m_ucXiuzhenValid; }
     BYTE m_ucSpecial[3] = {};
     // Fighting values of the item record.
     short m_sDodge = 0;

@@ -24,8 +24,10 @@
 #include "platform/core/Display.h"
 #include "platform/core/Types.h"
 #include "platform/mfc/Dialog.h"
+#include "platform/mfc/Paint.h"
 #include "role/GameEffectSet.h"
 #include "role/ScreenEffectManager.h"
+#include "role/SimpleRole.h"
 #include "shell/HeldThing.h"
 
 class CGui3DEffect;
@@ -187,6 +189,8 @@ public:
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
+    // Controls draw over the game frame: a transparent background and a hollow brush.
+    HBRUSH OnCtlColor(HDC hDC);
     // The right button cancels one thing the cursor does, else casts the
     // right-button slot; the release opens queued private messages.
     void OnRButtonDown(UINT nFlags, CPoint point) override;
@@ -359,6 +363,8 @@ public:
     void ShowBestionItemTip(CItem* pItem, int x, int y);
     BOOL IsPriceWindowShown() const;
     std::unique_ptr<CBestionTip> m_pBestionTip;
+    // The preview role of the item tip's icon column: a castle building's look.
+    CSimpleRole m_objTipRole;
     // One frame of the hover tip of the tip request (kinds 11, 14, 15, 736; 17 draws nothing).
     void ShowHoverTip();
     // The small tip of a link record at a point.

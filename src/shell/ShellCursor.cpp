@@ -23,6 +23,8 @@
 #include "shell/ItemTip.h"
 #include "platform/data/RoleData.h"
 #include "platform/gfx/MyBitmap.h"
+#include "platform/mfc/Paint.h"
+#include "platform/mfc/Resources.h"
 #include "platform/partners/ZrLogic.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Input.h"
@@ -351,4 +353,9 @@ void CMyShellDlg::ShowSkillRecordTip(DWORD idItem, DWORD idRecord) {
         CMyBitmap::ShowString(x + 2, y + 2 + i * nLineHeight, lines.dwColor[i], lines.szLine[i]);
     m_ptSkillTip = POINT{x, y};
     m_nSkillTipShown++;
+}
+
+HBRUSH CMyShellDlg::OnCtlColor(HDC hDC) {
+    SetBkMode(hDC, TRANSPARENT);
+    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
 }

@@ -29,6 +29,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
 
@@ -690,6 +691,83 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
     case GRID_TRADE:
         OfferHeldToTrade();
         return;
+    case 8:
+    case 99:
+    case 102:
+    case 110:
+    case 118:
+    case 236:
+    case 237:
+        // The task setup, the experience ball use, the second fusion slot, the
+        // creature object tip, the award claim and the rebirth panels take
+        // the key while they are open; none of them is built yet.
+        g_bHoldingIcon = 0;
+        if (dwTarget == 99) bagIconBack();
+        return;
+    case 94:
+    case 96:
+    case 98:
+    case 222: {
+        // The fusion, star query, fusion result and star reward dialogs take a creature of the hero.
+        g_bHoldingIcon = 0;
+        if (dwSource != 63) return;
+        CItem* pItem = hero.FindItem(dwKey, 0);
+        if (dwTarget != 222 && (!pItem || pItem->GetUseClass() != 1)) HeldRefusal(140002);
+        return;
+    }
+    case 100: {
+        // The experience crystal takes sound equipment of the hero.
+        g_bHoldingIcon = 0;
+        CItem* pItem = hero.FindItem(dwKey, 0);
+        if (!pItem) return;
+        if (hero.IsAccountLocked()) {
+            PostCmd(3204, 0);
+            GetBeginnerTaskManager().NotifyEvent(32, 0);
+        } else if (pItem->IsExpBall()) {
+            HeldRefusal(260052);
+        } else if (!pItem->IsEquipment()) {
+            HeldRefusal(260053);
+        } else if (pItem->TestProperty(1)) {
+            HeldRefusal(140869);
+        } else if (pItem->m_nDurability == 0) {
+            HeldRefusal(140866);
+        } else if (ItemTypeQuality(pItem->GetTypeID()) == 5) {
+            CMyData data;
+            data["strTextCFM"].SetString(GameText(260055));
+            data["targetIDCFM"].SetInt(static_cast<int>(pItem->GetID()));
+            PostCmdData1128(data, 707);
+        }
+        return;
+    }
+    case 126:
+    case 133: {
+        // The creature sale and the purchase platform take a creature of the creature panel.
+        g_bHoldingIcon = 0;
+        if (dwSource != 63) {
+            HeldRefusal(140002);
+            return;
+        }
+        CItem* pItem = hero.FindItem(dwKey, 0);
+        if (!pItem || !PassesItemCheck(*pItem)) return;
+        if (pItem->TestProperty(64)) {
+            PostCmd(1197, 127246);
+        } else if (dwTarget == 126) {
+            if (hero.IsAccountLocked()) {
+                PostCmd(3204, 0);
+            } else if (pItem->m_dwBound != 0) {
+                ShowMsgBox(pItem->GetFlagText(1));
+                PostCmd(1003, 0);
+            } else if (pItem->m_ucCheckState >= 20 && pItem->m_ucCheckState <= 29) {
+                HeldRefusal(129204);
+            }
+        } else if (pItem->GetTypeID() % 10 == 0 && !pItem->GetBestionAttr()) {
+            char szText[256];
+            FormatGameText(szText, sizeof szText, GameText(129114), {hero.GetName()});
+            g_objChatMsgManager.AddMsg(szText, kHeldChannel, kHeldRed, 0, nullptr, nullptr);
+            PostCmd(1086, 0);
+        }
+        return;
+    }
     case 29:
     case 32:
     case 66:

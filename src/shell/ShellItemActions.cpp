@@ -89,7 +89,7 @@ void CMyShellDlg::UseHeldItemAt(int nCellX, int nCellY) {
         ItemRefusal(10727);
     } else if ((pItem = hero.FindItem(m_objHeld.dwKey, 1)) == nullptr) {
         // nothing held to use
-    } else if (hero.IsXiuzhenOpen()) {
+    } else if (hero.IsXiuzhenOpen() && pItem->GetXiuzhenFlag() == 0) {
         GetXiuzhenManager()->Show();
     } else if (GetGameUI()->IsItemLocked(pItem->GetID())) {
         ShowMsgBox(GameText(127638));

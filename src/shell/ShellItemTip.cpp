@@ -700,7 +700,15 @@ void CMyShellDlg::ShowItemTip(CItem* pItem, int nPriceMode, int /*nSpare*/, int 
         pItem->ShowExpBallFill(left + 5, top + 5, 64, 64);
     } else if (pItem->IsKind("PlantBstSminar")) {
         pItem->ShowSeminarMark(left + 5, top + 5, 64, 64);
-    } else if (!lines.bWideIcon) {
+    } else if (lines.bWideIcon) {
+        // A castle building shows its look, at its own size.
+        IClientDataMgr* pData = QueryClientDataMgr();
+        const DWORD dwKey = pItem->GetTypeID() / 10 % 1000;
+        const platform::data::CBuildingLookInfo* pLook =
+            pData && pData->GetTable21() ? pData->GetTable21()->Find(dwKey) : nullptr;
+        if (pLook)
+            m_objTipRole.SetNpcLook(DSimpleRole{static_cast<int>(pLook->idLook), left + 5, top + 5, 0, 0, 100, 1.0f});
+    } else {
         IRoleData* roleData = RoleDataQuery();
         platform::data::IDataAni* icon = roleData ? roleData->QueryAni68(pItem->GetTypeID(), 1) : nullptr;
         if (icon)

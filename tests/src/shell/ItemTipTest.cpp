@@ -167,6 +167,22 @@ TEST_F(ItemTipTest, MeasuringOnlyStoresTheSizeAndDrawsNothing) {
     for (uint32_t p : back.pixels) ASSERT_EQ(0xff000000u, p);
 }
 
+TEST_F(ItemTipTest, ACastleBuildingShowsItsLookInTheWideIconColumn) {
+    m_folder.Write("data/clientdata/21.tsv", "Type\tLook\tName\tHalfX\tHalfY\tForbidden\n12\t3005\tTower\t1\t1\t0\n");
+    platform::data::ReloadDataLibraries();
+    CMyShellDlg dlg;
+    CItem tower(1, 50120);  // sort 5, building kind 5, look record 12
+    tower.SetName("Tower");
+    dlg.ShowItemTip(&tower, 0, 1, 0, 600, 300);
+    EXPECT_EQ(130 + 5 * 6 + 14, dlg.m_nTipWidth);
+    EXPECT_EQ(3005, dlg.m_objTipRole.GetNumber());
+    // A building without a look record leaves the preview as it was.
+    CItem other(2, 50990);
+    other.SetName("Wall");
+    dlg.ShowItemTip(&other, 0, 1, 0, 600, 300);
+    EXPECT_EQ(3005, dlg.m_objTipRole.GetNumber());
+}
+
 TEST_F(ItemTipTest, ATipAtTheScreenBottomMovesAboveTheCursor) {
     CMyShellDlg dlg;
     CItem item(1, 1010000);

@@ -12,6 +12,9 @@
 #include "effects/MagicFieldManager.h"
 #include "items/Item.h"
 #include "platform/gfx/MyBitmap.h"
+#include "platform/mfc/Gdi.h"
+#include "platform/mfc/Paint.h"
+#include "platform/mfc/Resources.h"
 #include "role/GameUI.h"
 #include "role/ScreenEffectManager.h"
 #include "shell/ItemTip.h"
@@ -275,6 +278,19 @@ TEST_F(SkillRecordTipTest, TheTipSitsAboveTheMouseOrBesideItForTheCoolDownStrip)
     EXPECT_EQ(m_dlg.m_ptSkillTip.y, 432);
     m_dlg.ShowSkillRecordTip(0, 7999);
     EXPECT_EQ(m_dlg.m_nSkillTipShown, 2);
+}
+
+TEST_F(ShellCursorTest, ControlsGetATransparentBackgroundAndAHollowBrush) {
+    for (UINT message : {WM_CTLCOLORSTATIC, WM_CTLCOLORBTN, WM_CTLCOLOREDIT, WM_CTLCOLORDLG}) {
+        SCOPED_TRACE(message);
+        int context = 0;  // any device context the control hands over
+        HDC hDC = reinterpret_cast<HDC>(&context);
+        EXPECT_EQ(GetBkMode(hDC), OPAQUE);
+        const LRESULT brush = m_dlg.WindowProc(message, reinterpret_cast<WPARAM>(hDC), 0);
+        EXPECT_EQ(reinterpret_cast<void*>(brush), GetStockObject(NULL_BRUSH));
+        EXPECT_EQ(GetBkMode(hDC), TRANSPARENT);
+        SetBkMode(hDC, OPAQUE);
+    }
 }
 
 }  // namespace

@@ -672,4 +672,75 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
     pSet->DelPlayer(900, TRUE, TRUE);
 }
 
+// The feature dialogs of the drop table are not built: they take nothing, but
+// their refusals hold and no bag item is used at the mouse point.
+TEST_F(ShellHeldTest, FeatureDialogTargetsRefuseByTheirRulesAndNeverUseTheItem) {
+    m_folder.Write("data/text/features.txt",
+                   "140002\tnot a creature\n260052\tno balls\n260053\tequipment only\n140869\tnot this one\n"
+                   "140866\tbroken\n260055\tsure?\n129114\t%s has no record\n");
+    platform::data::ReloadDataLibraries();
+    Item(9700, 7000000);                              // a plain bag item
+    Item(9703, 1100005)->m_nDurability = 5;           // equipment of quality 5
+    Item(9704, 1100001)->m_nDurability = 0;           // broken equipment
+    Item(9705, 1100001)->m_ucProperty = 1;            // property 1
+    Item(9706, 7230000)->SetKindName("Expball");
+    Item(9707, 1100001)->m_nDurability = 9;           // sound equipment
+    Item(9701, 10700000, 1);                          // a creature of base type, no record
+    const struct {
+        int nTarget;
+        DWORD dwSource, dwKey;
+        const char* pszLine;
+        DWORD dwConfirm;  // a confirm kind, or 0
+        DWORD dwCmd;      // a command posted, or 0
+    } kCases[] = {
+        {8, 21, 9700, "", 0, 0},          {99, 21, 9700, "", 0, 0},        {102, 63, 9701, "", 0, 0},
+        {110, 63, 9701, "", 0, 0},        {118, 21, 9700, "", 0, 0},       {236, 63, 9701, "", 0, 0},
+        {237, 63, 9701, "", 0, 0},        {222, 63, 9701, "", 0, 0},       {94, 63, 9701, "", 0, 0},
+        {94, 63, 9700, "not a creature", 0, 0}, {96, 63, 9700, "not a creature", 0, 0},
+        {98, 21, 9700, "", 0, 0},         {100, 21, 9706, "no balls", 0, 0},
+        {100, 21, 9700, "equipment only", 0, 0}, {100, 21, 9705, "not this one", 0, 0},
+        {100, 21, 9704, "broken", 0, 0},  {100, 21, 9703, "", 707, 0},     {100, 21, 9707, "", 0, 0},
+        {126, 21, 9700, "not a creature", 0, 0}, {126, 63, 9701, "", 0, 0},
+        {133, 63, 9701, "Hero has no record", 0, 1086},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "target " << c.nTarget << " source " << c.dwSource << " key " << c.dwKey);
+        g_objHero.m_vecItemRequest.clear();
+        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
+        const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
+        g_bHoldingIcon = 1;
+        m_dlg.GetHeld().dwGridCode = c.dwSource;
+        m_dlg.GetHeld().dwKey = c.dwKey;
+        m_dlg.GetHeld().dwDragState = 0;
+        m_dlg.DropHeld(c.nTarget);
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+        if (c.pszLine[0]) {
+            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
+        }
+        const auto confirms = TakeConfirms();
+        if (c.dwConfirm) {
+            ASSERT_EQ(confirms.size(), 1u);
+            EXPECT_EQ(confirms[0].dwKind, c.dwConfirm);
+            EXPECT_EQ(confirms[0].strText, "sure?");
+            EXPECT_EQ(confirms[0].nTarget, static_cast<int>(c.dwKey));
+        } else {
+            EXPECT_TRUE(confirms.empty());
+        }
+        if (c.dwCmd) {
+            EXPECT_EQ(Posted(c.dwCmd).size(), nCmds + 1);
+        }
+    }
+    // The account lock comes first at the experience crystal.
+    g_objHero.m_nAccountLock = 1;
+    const size_t nLocks = Posted(3204).size();
+    g_bHoldingIcon = 1;
+    m_dlg.GetHeld().dwGridCode = 21;
+    m_dlg.GetHeld().dwKey = 9706;
+    m_dlg.DropHeld(100);
+    EXPECT_EQ(Posted(3204).size(), nLocks + 1);
+    EXPECT_EQ(CountChat("no balls"), 1u);
+    g_objHero.m_nAccountLock = 0;
+}
+
 }  // namespace

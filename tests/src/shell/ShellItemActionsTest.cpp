@@ -17,6 +17,7 @@
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgWebPopup.h"
 #include "creatures/CounsellorManager.h"
+#include "creatures/XiuzhenManager.h"
 #include "role/GameUIImpl.h"
 
 namespace {
@@ -315,6 +316,23 @@ TEST_F(ShellItemActionsTest, CreatureRefusals) {
     bool bBox = false;
     for (const auto& c : Commands()) bBox = bBox || (c.dwCmd == 1197 && c.dwData == 143200);
     EXPECT_TRUE(bBox);
+}
+
+TEST_F(ShellItemActionsTest, TheOpenCultivationViewTakesOnlyItemsWithoutItsMark) {
+    CItem* pItem = Item(6201, 7000000);
+    g_objHero.m_bXiuzhenOpen = TRUE;
+    const int nShows = GetXiuzhenManager()->GetShowCount();
+    HoldBag(pItem);
+    m_dlg.UseHeldItemAt(3, 4);
+    EXPECT_EQ(GetXiuzhenManager()->GetShowCount(), nShows + 1);
+    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    // A marked item is used as with the view closed.
+    pItem->m_ucXiuzhenValid = 1;
+    HoldBag(pItem);
+    m_dlg.UseHeldItemAt(3, 4);
+    EXPECT_EQ(GetXiuzhenManager()->GetShowCount(), nShows + 1);
+    EXPECT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+    g_objHero.m_bXiuzhenOpen = FALSE;
 }
 
 TEST_F(ShellItemActionsTest, ALockedItemGetsAMessageBoxAndALinkedTypeAConfirm) {
