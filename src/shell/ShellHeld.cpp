@@ -84,6 +84,27 @@ CItem* DepotItemOfGrid(DWORD dwCode, DWORD idItem) {
     }
 }
 
+// A pending item action (108 repair, another value the shop's service) on an
+// item that cannot take it: its refusal line; TRUE when refused.
+bool RefusedForPendingAction(CMyShellDlg& dlg, const CItem& item, DWORD dwAction) {
+    if (item.TestProperty(1)) {
+        HeldRefusal(127645);
+        return true;
+    }
+    if (item.m_nDurability == 0) {
+        dlg.PlayUISound(10116);
+        char szText[256];
+        FormatGameText(szText, sizeof szText, GameText(110011), {item.GetName()});
+        g_objChatMsgManager.AddMsg(szText, kHeldChannel, kHeldRed, 0, 0, 0);
+        return true;
+    }
+    if (dwAction == 108 && item.IsFullDurability()) {
+        HeldRefusal(160010);
+        return true;
+    }
+    return false;
+}
+
 void OpenSellConfirm(DWORD idItem) {
     CMyData data;
     data["targetIDCFM"].SetInt(static_cast<int>(idItem));
@@ -149,15 +170,23 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
             m_dwPendingPickAction = 0;
             return;
         }
-        if (CItem* pItem = pGrid ? g_objHero.FindItem(pGrid->GetDragIndex(), 1) : nullptr) {
-            if (pItem->TestProperty(1)) {
-                HeldRefusal(127645);
-            } else if (m_dwPendingItemAction == 108 && pItem->IsFullDurability()) {
-                HeldRefusal(160010);
-            }
-        }
+        if (CItem* pItem = pGrid ? g_objHero.FindItem(pGrid->GetDragIndex(), 1) : nullptr)
+            RefusedForPendingAction(*this, *pItem, m_dwPendingItemAction);
         m_dwPendingItemAction = 0;
         return;
+    case GRID_EQUIPMENT:
+        // The equipment slot: a pending item action works on the worn item;
+        // otherwise the worn item is held with its position as drag state.
+        if (m_nOperateMode == 21) return;
+        if (m_dwPendingItemAction != 0) {
+            putBack();
+            if (CItem* pItem = pGrid ? g_objHero.GetEquipment(static_cast<int>(pGrid->GetDragState())) : nullptr)
+                RefusedForPendingAction(*this, *pItem, m_dwPendingItemAction);
+            m_dwPendingItemAction = 0;
+            return;
+        }
+        hold(7);
+        break;
     case GRID_DEPOT:
     case 74:
         if (m_dwPendingItemAction != 0) {
@@ -173,10 +202,32 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
         break;
     case GRID_CREATURE_PACKAGE: hold(-1); break;
     case 64:
-    case 69:
         // Taken out at once, never held.
         putBack();
         return;
+    case 69: {
+        // The face panel's storage: taken out at once, never held.
+        CItem* pItem = pGrid ? g_objHero.GetStorageItemByIndex(static_cast<int>(pGrid->GetDragState()), -1) : nullptr;
+        if (!pItem) {
+            putBack();
+            return;
+        }
+        if (pItem->GetUseClass() == 1 && g_objHero.GetPackageAmount(1) >= CHero::GetPackageCapacity(1)) {
+            HeldRefusal(10698);
+            putBack();
+            return;
+        }
+        if (pItem->GetUseClass() == 2) {
+            putBack();
+            CMyData data;
+            data["targetIDCFM"].SetInt(static_cast<int>(pGrid->GetDragState()));
+            PostCmdData1128(data, 100086);
+            return;
+        }
+        PlayUISound(10007);
+        g_objHero.MoveStoreItemToPackage(pItem->GetID(), -1, 0);
+        return;
+    }
     case 65: {
         IRoleData* pRoleData = RoleDataQuery();
         const platform::data::CMagicTypeInfo* pRecord =
@@ -763,7 +814,7 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         } else if (pItem->GetTypeID() % 10 == 0 && !pItem->GetBestionAttr()) {
             char szText[256];
             FormatGameText(szText, sizeof szText, GameText(129114), {hero.GetName()});
-            g_objChatMsgManager.AddMsg(szText, kHeldChannel, kHeldRed, 0, nullptr, nullptr);
+            g_objChatMsgManager.AddMsg(szText, kHeldChannel, kHeldRed, 0, 0, 0);
             PostCmd(1086, 0);
         }
         return;

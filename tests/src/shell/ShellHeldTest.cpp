@@ -743,4 +743,81 @@ TEST_F(ShellHeldTest, FeatureDialogTargetsRefuseByTheirRulesAndNeverUseTheItem) 
     g_objHero.m_nAccountLock = 0;
 }
 
+TEST_F(ShellHeldTest, TheFaceStorageAndTheEquipmentSlotPickUpByTheirRules) {
+    m_folder.Write("data/text/pick.txt",
+                   "10698\tcreature bag full\n110011\t%s is broken\n160010\tnothing to repair\n");
+    platform::data::ReloadDataLibraries();
+    // The face panel's storage: a creature, an egg and a plain item.
+    const DWORD kStored[] = {9810, 9811, 9812};
+    const DWORD kTypes[] = {10700000, 10800000, 7000000};
+    for (int i = 0; i < 3; ++i) {
+        m_items.push_back(std::make_unique<CItem>(kStored[i], kTypes[i]));
+        g_objHero.AddStorageItem(m_items.back().get(), -1);
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        g_objHero.m_vecItemRequest.clear();
+        g_bHoldingIcon = 0;
+        Lift(69, i, kTypes[i], kStored[i], 0);
+        m_dlg.PickUpToCursor(69);
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        const auto confirms = TakeConfirms();
+        if (i == 1) {
+            // An egg asks first, with its place.
+            ASSERT_EQ(confirms.size(), 1u);
+            EXPECT_EQ(confirms[0].dwKind, 100086u);
+            EXPECT_EQ(confirms[0].nTarget, 1);
+            EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+        } else {
+            EXPECT_TRUE(confirms.empty());
+            ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+            EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 10);
+            EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, kStored[i]);
+            EXPECT_EQ(g_objHero.m_vecItemRequest[0].nValue, -1);
+        }
+    }
+    // A creature needs room in the creature bag.
+    for (int i = 0; i < CHero::GetPackageCapacity(1); ++i) Item(21000 + i, 10700000, 1);
+    g_objHero.m_vecItemRequest.clear();
+    Lift(69, 0, kTypes[0], kStored[0], 0);
+    m_dlg.PickUpToCursor(69);
+    EXPECT_EQ(CountChat("creature bag full"), 1u);
+    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    g_objHero.ClearStorage();
+
+    // The equipment slot holds the worn item with its place, or serves a pending action.
+    auto slot = std::make_unique<CKvGrid>();
+    slot->PreSetParam(10, 4, 53);
+    slot->MoveWindow(100, 300, 400, 160, TRUE);
+    m_dlg.SetGridOfCode(53, slot.get());
+    CItem* pWorn = new CItem(9900, 1100001);
+    pWorn->SetName("Blade");
+    pWorn->m_nMaxDurability = 50;
+    g_objHero.SetEquipment(4, pWorn);  // place 3, the hero's own
+    Lift(53, 3, 1100001, 9900, 0);
+    m_dlg.PickUpToCursor(53);
+    EXPECT_EQ(g_bHoldingIcon, 1);
+    EXPECT_EQ(m_dlg.GetHeld().ucKind, 7);
+    EXPECT_EQ(m_dlg.GetHeld().dwDragState, 3u);
+    g_bHoldingIcon = 0;
+    const struct {
+        int nDurability;
+        const char* pszLine;
+    } kRepairs[] = {{0, "Blade is broken"}, {50, "nothing to repair"}, {20, ""}};
+    for (const auto& c : kRepairs) {
+        SCOPED_TRACE(c.nDurability);
+        pWorn->m_nDurability = c.nDurability;
+        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
+        m_dlg.m_dwPendingItemAction = 108;
+        Lift(53, 3, 1100001, 9900, 0);
+        m_dlg.PickUpToCursor(53);
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        EXPECT_EQ(m_dlg.m_dwPendingItemAction, 0u);
+        if (c.pszLine[0]) {
+            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
+        }
+    }
+    m_dlg.SetGridOfCode(53, nullptr);
+}
+
 }  // namespace
