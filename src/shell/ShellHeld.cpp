@@ -579,14 +579,29 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
             PostCmdData1128(data, 100029);
         }
         return;
-    case 69:
+    case 69: {
+        // The face panel's storage takes at most five creatures the hero may keep there.
+        g_bHoldingIcon = 0;
         if (dwSource == 69) {
             iconBack();
-        } else if (dwSource != GRID_CREATURE_PACKAGE) {
-            HeldRefusal(110003);
+            return;
         }
-        g_bHoldingIcon = 0;
+        if (dwSource != GRID_CREATURE_PACKAGE) {
+            HeldRefusal(110003);
+            return;
+        }
+        if (hero.GetStorageAmount(-1) >= 5) {
+            HeldRefusal(10860);
+            return;
+        }
+        CItem* pItem = hero.FindItem(dwKey, 0);
+        if (pItem && (hero.GetLevel() < pItem->m_ucReqLevel ||
+                      (pItem->m_ucReqProfession != 0 && pItem->m_ucReqProfession != hero.GetProfession()))) {
+            HeldRefusal(10808);
+            PostCmd(1003, 0);
+        }
         return;
+    }
     case 70: {
         // The creature storage, up to its places.
         if (dwSource == 70) {

@@ -820,4 +820,37 @@ TEST_F(ShellHeldTest, TheFaceStorageAndTheEquipmentSlotPickUpByTheirRules) {
     m_dlg.SetGridOfCode(53, nullptr);
 }
 
+TEST_F(ShellHeldTest, TheFaceStorageTakesFiveCreaturesOfTheHerosLevelAndProfession) {
+    m_folder.Write("data/text/face.txt", "10808\tnot for you\n10860\tstorage full\n");
+    platform::data::ReloadDataLibraries();
+    CItem* pCreature = Item(9701, 10700000, 1);
+    g_objHero.SetLevel(40);
+    const struct {
+        int nLevel, nProfession, nStored;
+        const char* pszLine;
+    } kCases[] = {
+        {40, 0, 0, ""}, {41, 0, 0, "not for you"}, {40, 7, 0, "not for you"}, {0, 0, 5, "storage full"}, {0, 0, 4, ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nLevel << " " << c.nProfession << " " << c.nStored);
+        pCreature->m_ucReqLevel = static_cast<BYTE>(c.nLevel);
+        pCreature->m_ucReqProfession = static_cast<BYTE>(c.nProfession);
+        g_objHero.ClearStorage();
+        for (int i = 0; i < c.nStored; ++i) g_objHero.AddStorageItem(pCreature, -1);
+        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
+        const size_t nRefresh = Posted(1003).size();
+        g_bHoldingIcon = 1;
+        m_dlg.GetHeld().dwGridCode = 61;
+        m_dlg.GetHeld().dwKey = 9701;
+        m_dlg.DropHeld(69);
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        if (c.pszLine[0]) {
+            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
+        }
+        EXPECT_EQ(Posted(1003).size(), nRefresh + (std::string(c.pszLine) == "not for you" ? 1u : 0u));
+    }
+    g_objHero.ClearStorage();
+    g_objHero.SetLevel(0);
+}
+
 }  // namespace
