@@ -2,6 +2,7 @@
 // weapons, level-ups, faces, mining, money, named effects on roles and on
 // the map, and the PK mode that also touches the interface.
 #include <cstdio>
+#include <vector>
 
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
@@ -78,12 +79,12 @@ void Pose(CMsgAction::Record& rec, CRole& role) {
     CGamePlayerSet& set = GetPlayerSet();
     // Only players (by id or by the player flag) own creatures: no other
     // role needs the walk over the set.
-    if (IsPlayerId(rec.idUser) || role.HasPlayerFlag() || IsHero(role))
-        for (int i = 0, n = set.GetPlayerAmount(); i < n; ++i) {
-            CPlayer* p = set.GetPlayerByIndex(i);
-            if (p && p->m_Info.idOwner == rec.idUser && IsCreatureId(p->m_Info.id) && !p->IsInactive())
-                p->SendActionCommand(nAction, rec.usDir, 0, 0);
-        }
+    if (IsPlayerId(rec.idUser) || role.HasPlayerFlag() || IsHero(role)) {
+        std::vector<CPlayer*> vecOwned;
+        set.GetCreaturesOf(rec.idUser, vecOwned);
+        for (CPlayer* p : vecOwned)
+            if (!p->IsInactive()) p->SendActionCommand(nAction, rec.usDir, 0, 0);
+    }
     for (int i = 0; i < role.GetLinkedAmount(); ++i)
         if (CPlayer* pLinked = set.GetPlayer(role.GetLinkedRoleIdAt(i), TRUE)) pLinked->SetCommand(&cmd, 0);
 }

@@ -180,6 +180,8 @@ BOOL CGamePlayerSet::AddPlayer(CPlayer* pRole, int nPosX, int nPosY) {
         NoteAllLive(GetRoleFreeSerial(), true);
     m_deqPlayer.push_back(pRole);
     m_mapIndex[id] = static_cast<int>(m_deqPlayer.size()) - 1;
+    if (IsCreatureId(id))
+        m_vecCreature.push_back(pRole);
     m_pMap->AddInteractiveObj(pRole);
     GetHeroTask()->RefreshTaskMark(id);
     g_objHero.m_bAttachDirty = TRUE;  // the creatures' order looks at the scene again
@@ -286,6 +288,9 @@ void CGamePlayerSet::DelPlayerByIndex(int nIndex) {
                 ++it;
         }
     }
+    // Compared by value only: a dead entry is never read.
+    if (auto itCreature = std::find(m_vecCreature.begin(), m_vecCreature.end(), pRole); itCreature != m_vecCreature.end())
+        m_vecCreature.erase(itCreature);
     m_deqPlayer.erase(m_deqPlayer.begin() + nIndex);
     // Every later role moved down by one; the index holds no entry for the
     // removed position any more, so one pass over it moves them all.
@@ -458,6 +463,13 @@ CPlayer* CGamePlayerSet::GetPlayer(OBJID id, BOOL bWithHero) {
     if (it == m_mapIndex.end())
         return nullptr;
     return GetPlayerByIndex(it->second);
+}
+
+void CGamePlayerSet::GetCreaturesOf(OBJID idOwner, std::vector<CPlayer*>& vecOut) const {
+    const bool bTrusted = m_bAllLive && m_ullLiveSerial == GetRoleFreeSerial();
+    for (CPlayer* pRole : m_vecCreature)
+        if ((bTrusted || IsValidRolePtr(pRole)) && pRole->m_Info.idOwner == idOwner)
+            vecOut.push_back(pRole);
 }
 
 CPlayer* CGamePlayerSet::GetPlayerByIndex(int nIndex) {

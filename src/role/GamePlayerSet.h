@@ -78,6 +78,9 @@ public:
     void SetFocusPlayer(CPlayer* pRole) { m_pFocusPlayer = pRole; }
     int GetMaxMonsterLevel();
     int GetPlayerAmount() const { return static_cast<int>(m_deqPlayer.size()); }
+    // The live roles of creature ids that the owner's id owns, in the order
+    // they joined; only the set's creatures are looked at.
+    void GetCreaturesOf(OBJID idOwner, std::vector<CPlayer*>& vecOut) const;
 
     // First in the game frame with the hero's cell and whether the 3D device
     // was lost or reset since the last frame.
@@ -128,6 +131,7 @@ private:
 
     std::deque<CPlayer*> m_deqPlayer;
     std::unordered_map<OBJID, int> m_mapIndex;
+    std::vector<CPlayer*> m_vecCreature;  // the entries of creature ids
     CPlayer* m_pFocusPlayer;
     CGameMap* m_pMap;
     std::vector<CSynInfo*> m_vecSynInfo;

@@ -101,6 +101,32 @@ TEST_F(GamePlayerSetTest, LookupsByIdHeroAndIndex) {
     g_objHero.SetID(0);
 }
 
+TEST_F(GamePlayerSetTest, CreaturesOfAnOwnerAreItsLiveCreatureIdsInJoinOrder) {
+    constexpr OBJID kOwner = 1000001;
+    Add(kOwner, 1, 1);
+    CPlayer* pFirst = Add(2000000001, 2, 2);
+    CPlayer* pOther = Add(2000000002, 2, 3);
+    CPlayer* pSecond = Add(2000000003, 2, 4);
+    CPlayer* pNotCreature = Add(1000002, 3, 3);
+    CPlayer* pGone = Add(2000000004, 2, 5);
+    for (CPlayer* p : {pFirst, pSecond, pNotCreature, pGone}) p->m_Info.idOwner = kOwner;
+    pOther->m_Info.idOwner = 1000009;
+    std::vector<CPlayer*> vecOwned;
+    Set().GetCreaturesOf(kOwner, vecOwned);
+    EXPECT_EQ(vecOwned, (std::vector<CPlayer*>{pFirst, pSecond, pGone}));
+
+    // A creature freed while in the set and one removed from it are left out.
+    m_map.DelInteractiveObj(pGone);
+    pGone->Release();
+    EXPECT_TRUE(Set().DelPlayer(2000000001, TRUE, TRUE));
+    vecOwned.clear();
+    Set().GetCreaturesOf(kOwner, vecOwned);
+    EXPECT_EQ(vecOwned, (std::vector<CPlayer*>{pSecond}));
+    vecOwned.clear();
+    Set().GetCreaturesOf(1000009, vecOwned);
+    EXPECT_EQ(vecOwned, (std::vector<CPlayer*>{pOther}));
+}
+
 TEST_F(GamePlayerSetTest, NameLookupSkipsPlaceholderEmptyAndOwnedRoles) {
     WriteData("data/text/set.txt", "100021\tNONE\n");
     CPlayer* a = Add(1000001, 1, 1);
