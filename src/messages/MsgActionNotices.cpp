@@ -63,9 +63,7 @@ namespace msgaction {
 
 bool TeamLeaderPos(const CMsgAction::Record& rec) {
     CHero& hero = g_objHero;
-    CTeam& team = hero.GetTeam();
-    if (team.GetLeaderId() != hero.GetID())
-        team.SetLeaderPos(CMyPos{rec.usPosX, rec.usPosY}, timeGetTime());
+    if (!hero.IsTeamLeader()) hero.GetTeam().SetLeaderPos(CMyPos{rec.usPosX, rec.usPosY}, timeGetTime());
     return false;
 }
 

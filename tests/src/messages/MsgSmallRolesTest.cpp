@@ -4,14 +4,17 @@
 
 #include <string>
 
+#include "base/ScrambledFile.h"
 #include "items/CombatRegionSet.h"
 #include "messages/Msg2516.h"
 #include "messages/MsgDungeon2221.h"
 #include "messages/MsgHeroTask2031.h"
 #include "messages/MsgRoleAction2241.h"
 #include "tests/src/messages/InteractTestKit.h"
+#include "tests/support/ScrambledData.h"
 #include "tests/support/VirtualClock.h"
 #include "views/MissionManager.h"
+#include "scripts/ScriptStream.h"
 #include "views/ScriptStreamMgr.h"
 
 namespace {
@@ -126,6 +129,25 @@ TEST_F(MsgSmallRolesTest, MarksTriggersAndAttachedObjects) {
     Run(role2236(4, 7777777, 0, 3));
     Run(role2236(4, kPlayerId, 5, 3));
     EXPECT_EQ(GetScriptStreamMgr()->GetStreamAmount(), 0);
+    // Action 1 runs the role's trigger; a step of that trigger holds the
+    // role's stream with the step, one of another trigger or action 3 not.
+    m_folder.Write("ini/scripts/walk.dat", testkit::Scramble("[1]\n2:Dir=1\n", GetScrambleSeed()));
+    ScriptTriggerInfo info;
+    info.nAmount = 1;
+    info.sBlock = 1;
+    info.vecScript = {"walk"};
+    GetScriptStreamMgr()->GetTriggerTable().SetTrigger(5, info);
+    Run(testkit::PacketWriter(2236).U16(1).U16(0).U32(kPlayerId).U32(5).U32(0).U32(0).U16(0).U16(0).Build());
+    EXPECT_EQ(pRole->GetTriggerId(), 5);
+    ASSERT_EQ(GetScriptStreamMgr()->GetStreamAmount(), 1);
+    CScriptStream* pStream = GetScriptStreamMgr()->GetStream(0);
+    EXPECT_EQ(pStream->m_idOwner, kPlayerId);
+    Run(role2236(4, kPlayerId, 6, 3));
+    Run(role2236(3, kPlayerId, 5, 3));
+    EXPECT_EQ(pStream->m_bHold, FALSE);
+    Run(role2236(4, kPlayerId, 5, 3));
+    EXPECT_EQ(pStream->m_bHold, 3);
+    GetScriptStreamMgr()->Reset();
     // Attached objects (2516): attached with the role's view, then detached.
     auto attach = [](BYTE action, OBJID id) {
         return testkit::PacketWriter(2516).U8(action).U8(0).U16(0).U32(8).U32(12).U32(16).U32(20).U32(24).U32(id)
