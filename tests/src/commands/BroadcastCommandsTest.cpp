@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "platform/data/DataLibraries.h"
+#include "network/Network.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/Packet.h"
 #include "tests/support/ShellKit.h"
+#include "ui/chat/DlgChatInsert.h"
+#include "ui/chat/DlgPigeonQueue.h"
+#include "ui/system/DlgConfirm.h"
 
 namespace {
 
@@ -34,10 +42,64 @@ TEST_F(BroadcastCommandsTest, BelowLevelFiftyTheHeroIsToldWhy) {
     g_objHero.SetLevel(50);
     SendMainWndMsg(WM_MY_MESSAGE, 231, 1);
     EXPECT_EQ(Posted(1086), 1) << "level 50 sends the request instead";
-    // Data 0 is the chat insert window's question: nothing here.
+    // Data 0 is the question, whatever the level.
     g_objHero.SetLevel(1);
     SendMainWndMsg(WM_MY_MESSAGE, 231, 0);
     EXPECT_EQ(Posted(1086), 1);
+}
+
+TEST_F(BroadcastCommandsTest, DataZeroAsksWithTheBroadcastTextShowingItsLinkByName) {
+    GetDlgConfirm().ClearRequests();
+    GetDlgChatInsert().SetBroadcastText("buy $[1 77 2 Sword]$ now");
+    SendMainWndMsg(WM_MY_MESSAGE, 231, 0);
+    kit.Pump();
+    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
+    const CDlgConfirm::Request& request = GetDlgConfirm().GetRequests()[0];
+    EXPECT_EQ(request.dwKind, 100007u);
+    EXPECT_EQ(request.strText, "buy [Sword] now");
+    EXPECT_EQ(request.nOkCmd, 231);
+    EXPECT_EQ(request.nOkData, 1);
+    GetDlgChatInsert().SetBroadcastText("");
+    GetDlgConfirm().ClearRequests();
+}
+
+// What the confirmed broadcast sends: the request, then the queue window's
+// page request by its state while queue 1 is shown.
+TEST_F(BroadcastCommandsTest, TheRequestIsFollowedByTheShownQueuesPageRequest) {
+    testkit::LoopbackPeer peer;
+    ASSERT_TRUE(g_objNetwork.Create(testkit::LoopbackPeer::Address(), peer.Port(), 5));
+    ASSERT_TRUE(peer.Accept());
+    auto sent = [&peer] {
+        g_objNetwork.Flush();
+        std::vector<std::pair<int, DWORD>> out;  // type or action code, data
+        for (const std::string& p : testkit::SplitPackets(peer.ReceiveAvailable())) {
+            testkit::PacketReader r(p);
+            if (r.Type() == 1010) {
+                r.Seek(20);
+                const DWORD dwData = r.U32();
+                out.push_back({r.U16(), dwData});
+            } else {
+                out.push_back({r.Type(), 0});
+            }
+        }
+        return out;
+    };
+    g_objHero.SetLevel(60);
+    CDlgPigeonQueue& queue = GetDlgPigeonQueue(1);
+    SendMainWndMsg(WM_MY_MESSAGE, 231, 1);
+    EXPECT_EQ(sent(), (std::vector<std::pair<int, DWORD>>{{1015, 0}})) << "no queue shown";
+    queue.ShowWindow(1);
+    queue.SetSelectedEntry(4);
+    queue.SetState(2);
+    SendMainWndMsg(WM_MY_MESSAGE, 231, 1);
+    EXPECT_EQ(sent(), (std::vector<std::pair<int, DWORD>>{{1015, 0}, {9699, 4}}));
+    queue.SetState(1);
+    SendMainWndMsg(WM_MY_MESSAGE, 231, 1);
+    EXPECT_EQ(sent(), (std::vector<std::pair<int, DWORD>>{{1015, 0}, {9698, 4}}));
+    queue.ShowWindow(0);
+    queue.SetState(0);
+    queue.SetSelectedEntry(0);
+    g_objNetwork.Destroy();
 }
 
 }  // namespace
