@@ -324,6 +324,8 @@ void CHero::Reset() {
     ClearRecentPartners();
     ClearStatusValues();
     ClearSkills();
+    ClearDialogLines();
+    ClearTaskTitles();
     CGamePlayerSet* pSet = GetMap() ? GetMap()->GetPlayerSet() : nullptr;
     if (pSet) {
         pSet->DelPlayer(GetID(), FALSE, TRUE);

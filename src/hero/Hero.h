@@ -20,6 +20,7 @@
 #include "hero/HeroServerValues.h"
 #include "hero/VipInfo.h"
 #include "items/CoolingTimer.h"
+#include "hero/DialogLineList.h"
 #include "items/ItemList.h"
 #include "role/Player.h"
 #include "social/FriendInfo.h"
@@ -2335,7 +2336,63 @@ public:
     // 1 when no booth role (kind 14 or 34) stands within two cells of the role.
     int CheckBoothSpace(CPlayer* pRole);
 
+    // --- Task and script dialogs, task titles, the published task ---
+    // (HeroTaskDialogs.cpp)
+    // The task dialog's lines; after SetTaskDialogUpdated the next line
+    // starts the dialog again (its group is removed first).
+    void AddTaskDialogLine(TaskDialogLine* pLine) { m_objTaskDialog.AddLine(pLine); }
+    void SetTaskDialogUpdated() { m_objTaskDialog.SetResetPending(); }
+    int GetTaskDialogLineAmount() const { return m_objTaskDialog.GetLineAmount(); }
+    const TaskDialogLine* GetTaskDialogLine(int nIndex) const { return m_objTaskDialog.GetLine(nIndex); }
+    // The script dialog's lines, shown by the exchange window.
+    void AddExchangeLine(TaskDialogLine* pLine) { m_objScriptDialog.AddLine(pLine); }
+    void ResetExchangeLinesOnAdd() { m_objScriptDialog.SetResetPending(); }
+    int GetExchangeLineAmount() const { return m_objScriptDialog.GetLineAmount(); }
+    const TaskDialogLine* GetExchangeLine(int nIndex) const { return m_objScriptDialog.GetLine(nIndex); }
+    // Both lists emptied (a new character).
+    void ClearDialogLines() {
+        m_objTaskDialog.ClearLines(-1);
+        m_objScriptDialog.ClearLines(-1);
+    }
+    // The answers (2032 action 101 with the option or id and the input text).
+    BOOL AnswerTaskDialog(int nOption, const char* pszText);
+    BOOL SendExchangeChoice(int idNpc, const char* pszText);
+    // The task title list of a kind.
+    struct TaskTitle {
+        DWORD idTask;
+        BYTE ucValue;
+        char szTitle[32];  // at most 31 characters
+    };
+    void ClearTaskTitles() { m_vecTaskTitle.clear(); }
+    void AddTaskTitle(DWORD idTask, const char* pszTitle, BYTE ucValue);
+    const std::vector<TaskTitle>& GetTaskTitles() const { return m_vecTaskTitle; }
+    WORD m_usTaskTitleKind = 0;
+    // The task a player published, as the server confirmed it.
+    struct PublishedTaskReward {
+        DWORD dwValue;
+        WORD usValue;
+        BYTE ucValue1;
+        BYTE ucValue2;
+    };
+    struct PublishedTask {
+        std::string strTitle;
+        std::string strText;
+        std::string strTarget;
+        DWORD idTask = 0;
+        BYTE ucMode = 0;
+        DWORD dwData = 0;
+        BYTE ucChoice = 0;
+        DWORD dwValue = 0;
+        BYTE ucValue1 = 0;
+        BYTE ucValue2 = 0;
+        PublishedTaskReward reward[5] = {};
+    };
+    PublishedTask m_objPublishedTask;
+
 private:
+    CDialogLineList m_objTaskDialog;
+    CDialogLineList m_objScriptDialog;
+    std::vector<TaskTitle> m_vecTaskTitle;
     std::deque<BroadcastRecord>& BroadcastList(int nWhich);
     // The money cap of the sale requests: TRUE (and text 129206) when refused.
     BOOL RefusedByMoneyCap(DWORD dwPrice);

@@ -124,7 +124,7 @@ void CHero::ProcessEventMark() {
     platform::data::IClientDataTable70* pTable = pData ? pData->GetTable70() : nullptr;
     if (!pMap || !pTable || !pTable->Has(pMap->GetDocID(), 1)) return;
     CGamePlayerSet* pSet = pMap->GetPlayerSet();
-    CPlayer* pSender = pSet ? pSet->GetPlayer(pList->GetSender(), FALSE) : nullptr;
+    CPlayer* pSender = pSet ? pSet->GetPlayer(pList->GetHost(), FALSE) : nullptr;
     if (!pSender) return;
     const int nDx = std::abs(m_Info.posCell.x - pSender->m_Info.posCell.x);
     const int nDy = std::abs(m_Info.posCell.y - pSender->m_Info.posCell.y);

@@ -83,7 +83,7 @@
 #include "messages/MsgLinkQuery.h"
 #include "messages/MsgLoginKey.h"
 #include "messages/MsgLoginKey2.h"
-#include "messages/MsgLuaDialog.h"
+#include "messages/MsgScriptDialog.h"
 #include "messages/MsgLuckArea.h"
 #include "messages/MsgLunarTime.h"
 #include "messages/MsgMagicConfirm2518.h"
@@ -307,7 +307,7 @@ const MsgTypeTable& BuildMsgTypeTable() {
     static CMsgUIOpen2062 s_msg2062;
     static CMsgMagicField s_msg2063;
     static CMsgLunarTime s_msg2065;
-    static CMsgLuaDialog s_msg2070;
+    static CMsgScriptDialog s_msg2070;
     static CMsgPetSide2100 s_msg2100;
     static CMsg2101 s_msg2101;
     static CMsgPlayerRecord s_msg2200;

@@ -75,25 +75,25 @@ TEST_F(Command2Test, InvitationRows) {
     CInvitationList* pList = GetInvitationList();
     Run(1200);
     g_objHero.AddFlag(2);
-    pList->SetSender(55);
+    pList->SetHost(55);
     Run(1202);
     EXPECT_FALSE(g_objHero.TestFlag(2));
-    EXPECT_EQ(pList->GetSender(), 0u);
+    EXPECT_EQ(pList->GetHost(), 0u);
 
     const int refreshed = GetDlgPendingInviteList().GetRefreshed();
-    pList->SetSender(55);
+    pList->SetHost(55);
     Run(1203);
     EXPECT_EQ(pList->GetDropped(), 1);
     EXPECT_EQ(GetDlgPendingInviteList().GetRefreshed(), refreshed + 1);
-    EXPECT_EQ(pList->GetSender(), 0u);
+    EXPECT_EQ(pList->GetHost(), 0u);
 
     // 1204 only for the hero's own invitation.
-    pList->SetSender(55);
+    pList->SetHost(55);
     Run(1204);
-    EXPECT_EQ(pList->GetSender(), 55u);
-    pList->SetSender(kHeroId);
+    EXPECT_EQ(pList->GetHost(), 55u);
+    pList->SetHost(kHeroId);
     Run(1204);
-    EXPECT_EQ(pList->GetSender(), 0u);
+    EXPECT_EQ(pList->GetHost(), 0u);
     EXPECT_EQ(pList->GetSent(), (std::vector<std::pair<int, OBJID>>{{118, 0}, {112, 0}, {113, kHeroId}}));
 }
 

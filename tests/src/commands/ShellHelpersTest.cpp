@@ -460,7 +460,7 @@ TEST_F(TriggerEventTest, TheTakenInvitationPlaysTheMovieOfTheInvitersSex) {
     CDlgMediaPlayer& player = GetDlgMediaPlayer();
     const int nStops = player.m_nStops;
     const int nPlays = player.m_nPlays;
-    GetInvitationList()->SetSender(g_objHero.GetID());
+    GetInvitationList()->SetHost(g_objHero.GetID());
     const int nSteps = GetInvitationList()->m_nSenderSteps;
     AddPlayer(1000103, 1);
     m_dlg.OnTriggerEvent(1200, 1000103);

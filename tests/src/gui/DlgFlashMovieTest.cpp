@@ -33,7 +33,7 @@ TEST_F(DlgFlashMovieTest, OnlyTheMovieOverCommandClosesTheWindow) {
     EXPECT_TRUE(dlg.IsOpen());
     EXPECT_NE(nullptr, dlg.GetMovie());
     const int nBefore = GetInvitationList()->m_nMovieOvers;
-    GetInvitationList()->SetSender(g_objHero.GetID() ? g_objHero.GetID() : 77);
+    GetInvitationList()->SetHost(g_objHero.GetID() ? g_objHero.GetID() : 77);
     const OBJID idSaved = g_objHero.GetID();
     if (!idSaved) g_objHero.SetID(77);
     dlg.GetMovie()->RaiseCommand("MOVIEOVER", "");

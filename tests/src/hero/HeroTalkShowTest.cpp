@@ -164,7 +164,7 @@ TEST_F(HeroTest, EventMarkReArmsFarAwayOnBothAxes) {
     m_map.GetPlayerSet()->AddPlayer(pSender, 12, 12);
     pSender->SetLayer(&m_layer);
     pSender->CRole::SetCellPos(12, 12);
-    GetInvitationList()->SetSender(1000444);
+    GetInvitationList()->SetHost(1000444);
     hero.ProcessEventMark();
     EXPECT_TRUE(hero.m_bEventMarkShown);
     EXPECT_TRUE(hero.GetBodyEffect().Test("dayrob_godli"));

@@ -12,6 +12,7 @@
 #include "base/DebugLog.h"
 #include "base/PostCmd.h"
 #include "hero/KeyedDataMgr.h"
+#include "items/MultiInfoManager.h"
 #include "network/GameRecorder.h"
 #include "network/NetSettings.h"
 #include "network/Network.h"
@@ -32,6 +33,7 @@
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/Packet.h"
 #include "tests/support/VirtualClock.h"
+#include "ui/system/DlgConfirm.h"
 
 class NetTest : public ::testing::Test {
 protected:
@@ -46,6 +48,12 @@ protected:
             if (message == WM_MY_MESSAGE) m_commands.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
             if (message == WM_MY_NOTICE) m_notices.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
             if (message == WM_MY_DATA) m_dataCommands.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
+            // Confirm requests reach the confirm box's record, as in the main window.
+            if (message == WM_MY_CONFIRM) {
+                const DWORD dwId = static_cast<DWORD>(lParam);
+                GetDlgConfirm().OnRequest(static_cast<DWORD>(wParam), GetMultiInfoManager()->GetMyData(dwId));
+                GetMultiInfoManager()->DelMyData(dwId);
+            }
             return LRESULT{0};
         });
         g_hwnd = m_hwnd;

@@ -1,0 +1,258 @@
+#include "messages/MsgInvite.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
+#include "base/StringPack.h"
+#include "hero/Hero.h"
+#include "messages/MsgBuild.h"
+#include "messages/MsgReader.h"
+#include "platform/data/ClientData.h"
+#include "social/InvitationList.h"
+#include "ui/system/DlgConfirm.h"
+#include "ui/tasks/AutoPathManager.h"
+
+namespace {
+
+constexpr unsigned kInviteHead = 24;
+constexpr unsigned kInviteExtra = 3;  // the size is 27 + what follows the head
+constexpr unsigned kInviteMaxIds = (1024 - 27) / 4;
+
+void PutHead(char* pBuf, int nAction, DWORD dwData2, DWORD dwListKind, DWORD dwData1, OBJID idTarget) {
+    pBuf[4] = static_cast<char>(nAction);
+    msgbuild::PutDword(pBuf + 8, idTarget);
+    msgbuild::PutDword(pBuf + 12, dwData1);
+    msgbuild::PutDword(pBuf + 16, dwData2);
+    msgbuild::PutDword(pBuf + 20, dwListKind);
+}
+
+// A guest record "%u %s %u %u" (id, name, an ignored number, value); a
+// longer name is cut to 31 characters. FALSE when the four do not read.
+bool ReadGuest(const std::string& text, CInvitationList::Guest& guest) {
+    unsigned id = 0, uIgnored = 0, uValue = 0;
+    char szWord[256] = {};
+    if (std::sscanf(text.c_str(), "%u %255s %u %u", &id, szWord, &uIgnored, &uValue) != 4) return false;
+    char szName[32] = {};
+    CopyDBCSString(szName, szWord, 31);
+    guest = CInvitationList::Guest{szName, static_cast<int>(uValue), id, 7};
+    return true;
+}
+
+// The client data text 220303 read as "x,y".
+bool ReadMeetingCell(CMyPos& pos) {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    const char* pszText = pData && pData->QueryStrData() ? pData->QueryStrData()->GetText(220303) : nullptr;
+    int x = 0, y = 0;
+    if (!pszText || std::sscanf(pszText, "%d,%d", &x, &y) != 2) return false;
+    pos = CMyPos{x, y};
+    return true;
+}
+
+}  // namespace
+
+BOOL CMsgInvite::Create(int nAction, DWORD dwData2, DWORD dwListKind, DWORD dwData1, OBJID idTarget,
+                        const char* pszText) {
+    std::memset(m_bufMsg, 0, MSG_BUF_SIZE);
+    PutHead(m_bufMsg, nAction, dwData2, dwListKind, dwData1, idTarget);
+    unsigned nTail = 0;
+    if (pszText) {
+        CStringPack pack;
+        pack.SetBuffer(m_bufMsg + kInviteHead, MSG_BUF_SIZE - kInviteHead - kInviteExtra);
+        if (!pack.AddString(pszText)) return FALSE;
+        nTail = pack.GetSize();
+    }
+    msgbuild::PutHeader(m_bufMsg, kInviteHead + kInviteExtra + nTail, MSG_TYPE);
+    return TRUE;
+}
+
+BOOL CMsgInvite::Create(OBJID idTarget, int nAction) {
+    std::memset(m_bufMsg, 0, MSG_BUF_SIZE);
+    m_bufMsg[4] = static_cast<char>(nAction);
+    msgbuild::PutDword(m_bufMsg + 8, idTarget);
+    msgbuild::PutHeader(m_bufMsg, kInviteHead + kInviteExtra, MSG_TYPE);
+    return TRUE;
+}
+
+BOOL CMsgInvite::CreateIdList(int nAction, const std::set<OBJID>& setId) {
+    if (setId.size() > kInviteMaxIds) return FALSE;
+    std::memset(m_bufMsg, 0, MSG_BUF_SIZE);
+    PutHead(m_bufMsg, nAction, static_cast<DWORD>(setId.size()), 0, 0, 0);
+    unsigned nAt = kInviteHead;
+    for (OBJID id : setId) {
+        msgbuild::PutDword(m_bufMsg + nAt, id);
+        nAt += 4;
+    }
+    msgbuild::PutHeader(m_bufMsg, nAt + kInviteExtra, MSG_TYPE);
+    return TRUE;
+}
+
+BOOL CMsgInvite::CreateNameList(int nAction, const std::vector<std::string>& vecName) {
+    std::memset(m_bufMsg, 0, MSG_BUF_SIZE);
+    PutHead(m_bufMsg, nAction, static_cast<DWORD>(vecName.size()), 1, 0, 0);
+    CStringPack pack;
+    pack.SetBuffer(m_bufMsg + kInviteHead, MSG_BUF_SIZE - kInviteHead - kInviteExtra);
+    for (const std::string& name : vecName)
+        if (!pack.AddString(name.c_str())) return FALSE;
+    msgbuild::PutHeader(m_bufMsg, kInviteHead + kInviteExtra + pack.GetSize(), MSG_TYPE);
+    return TRUE;
+}
+
+void CMsgInvite::Process(void* /*pInfo*/) {
+    const CMsgReader reader(*this);
+    const int nAction = reader.U8(4);
+    const OBJID idTarget = reader.U32(8);
+    const DWORD dwData2 = reader.U32(16);
+    CInvitationList& list = *GetInvitationList();
+    CHero& hero = g_objHero;
+    const OBJID idHero = hero.GetID();
+    const std::string strFirst = reader.GetString(kInviteHead, 0);
+    switch (nAction) {
+        case 101:
+            if (!hero.ExecTrigger(1801, 0, 0)) PostCmd(4010, 0);
+            hero.AddFlag(1);
+            break;
+        case 102:
+            if (!hero.ExecTrigger(1803, 0, 0)) PostCmd(4010, 0);
+            break;
+        case 103: {
+            PostCmd1126(48, 0);
+            char szName[256] = {};
+            int x = 0, y = 0;
+            if (std::sscanf(strFirst.c_str(), "%255s %d %d", szName, &x, &y) == 3) list.SetEventPlace(szName, x, y);
+            break;
+        }
+        case 104:
+            PostCmd1126(dwData2 ? 46 : 47, 0);
+            list.SetInviteType(dwData2 ? 3 : 4);
+            PostCmd(4024, 0);
+            break;
+        case 105: PostCmd1126(49, 0); break;
+        case 107:
+            CInvitationList::s_bEventFlag = TRUE;
+            PostCmd(3621, dwData2);
+            if (dwData2 == 1)
+                hero.AddFlag(5);
+            else
+                PostCmd1126(78, 0);
+            break;
+        case 110:
+            CInvitationList::s_bEventFlag = FALSE;
+            PostCmd(3717, 0);
+            break;
+        case 111:
+            list.SetHost(idTarget);
+            list.SetInviteType(1);
+            if (idTarget == idHero) {
+                PostCmd1126(105, 0);
+                ShowConfirmBox(100088, GameText(220301));
+                PostCmd(3432, 0);
+            } else {
+                PostCmd1126(89, 0);
+                char szText[256];
+                FormatGameText(szText, sizeof szText, GameText(220307), {list.GetHostName()});
+                ShowMsgBox(szText);
+            }
+            break;
+        case 112: {
+            CMyPos pos{0, 0};
+            const bool bCell = ReadMeetingCell(pos);
+            list.SetInviteType(1);
+            list.SetHost(idTarget);
+            if (bCell) GetAutoPathManager()->Start(pos);  // flags 0, 1, 0, 1: the stand-in takes none
+            break;
+        }
+        case 113: list.SetInviteType(2); break;
+        case 114: {
+            PostCmd(4013, 0);
+            unsigned id = 0;
+            char szWord[256] = {};
+            std::sscanf(strFirst.c_str(), "%u %255s", &id, szWord);
+            char szName[32] = {};
+            CopyDBCSString(szName, szWord, 31);
+            list.ShowInviteAnswer(idHero, id, szName);
+            break;
+        }
+        case 115: {
+            CInvitationList::Guest guest;
+            if (ReadGuest(strFirst, guest)) {
+                list.AddGuest(guest);
+                list.ArrangeGuests(idHero);
+            }
+            break;
+        }
+        case 116: {
+            CInvitationList::Guest guest;
+            if (ReadGuest(strFirst, guest)) {
+                list.RemoveGuest(guest.id);
+                if (guest.id == idHero) PostCmd(4030, 0);
+            }
+            break;
+        }
+        case 117: {
+            list.ClearGuests();
+            const unsigned nAmount = reader.GetStrAmount(kInviteHead);
+            for (unsigned i = 0; i < nAmount; ++i) {
+                CInvitationList::Guest guest;
+                if (ReadGuest(reader.GetString(kInviteHead, i), guest) && !list.IsSender(guest.id)) list.AddGuest(guest);
+            }
+            list.ArrangeGuests(idHero);
+            break;
+        }
+        case 118: {
+            list.SetInviteType(5);
+            list.SetHost(idTarget);
+            char szName[32] = {};
+            CopyDBCSString(szName, strFirst.c_str(), 31);
+            list.SetHostName(szName);
+            list.ClearGuests();
+            break;
+        }
+        case 119: list.PostEventNotice(idHero); break;
+        case 120: PostCmd(4012, 0); break;
+        case 121:
+            if (list.CanBeInvited()) {
+                char szName[32] = {};
+                CopyDBCSString(szName, strFirst.c_str(), 31);
+                list.PostInviteReceived(szName, idTarget, dwData2 == 1 ? 1 : 0);
+                list.SetHost(idTarget);
+            }
+            break;
+        case 131:
+            list.SetInviteType(dwData2 == 0 ? 4 : 3);
+            PostCmd(4024, 0);
+            break;
+        case 132:
+            list.SetInviteType(6);
+            PostCmd(4012, 0);
+            break;
+        case 133:
+        case 134:
+            if (nAction == 133 && !list.IsSender(idTarget)) list.ShowHostGone();
+            list.Reset();
+            PostCmd(4024, 0);
+            PostCmd(4030, 0);
+            break;
+        case 136:
+            list.SetHost(idTarget);
+            if (list.IsSender(idHero)) {
+                const int nRan = hero.ExecTrigger(1209, 0, 0);
+                list.SetJoinMode(1);
+                if (!nRan) PostCmd1129(1204);
+            }
+            break;
+        case 137: {
+            list.SetHost(idTarget);
+            char szName[32] = {};
+            CopyDBCSString(szName, strFirst.c_str(), 31);
+            list.SetHostName(szName);
+            list.m_nEventParam = static_cast<int>(dwData2);
+            list.m_idEventMap = reader.U32(20);
+            break;
+        }
+        default:
+            break;
+    }
+}

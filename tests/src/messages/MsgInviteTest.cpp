@@ -1,0 +1,173 @@
+// The invitation message: answers by code, the guests, the builders.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chat/ChatMsgManager.h"
+#include "messages/MsgInvite.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/ui/Pump.h"
+#include "social/InvitationList.h"
+#include "tests/src/messages/InteractTestKit.h"
+#include "ui/system/DlgConfirm.h"
+#include "ui/tasks/AutoPathManager.h"
+
+namespace {
+
+using Posts = std::vector<std::pair<DWORD, DWORD>>;
+
+std::string Invite(BYTE action, OBJID target, DWORD data2 = 0, std::vector<std::string> strings = {}, DWORD kind = 0) {
+    testkit::PacketWriter w(2231);
+    w.U8(action).U8(0).U16(0).U32(target).U32(0).U32(data2).U32(kind);
+    if (!strings.empty()) {
+        w.U8(static_cast<uint8_t>(strings.size()));
+        for (const std::string& s : strings) w.U8(static_cast<uint8_t>(s.size())).Bytes(s);
+    }
+    return w.Build();
+}
+
+class MsgInviteTest : public interactkit::InteractTest {
+protected:
+    void SetUp() override {
+        InteractTest::SetUp();
+        m_folder.Write("data/text/invite.txt",
+                       "220301\tgo to the party?\n220307\tinvited by %s\n230224\thost line\n230206\tyou left\n"
+                       "230226\t%s: %s left\n230225\t%s is gone\n");
+        m_folder.Write("data/clientdata/57.tsv", "Number\tText\n220303\t12,34\n");
+        platform::data::ReloadDataLibraries();
+        GetDlgConfirm().ClearRequests();
+        List().Reset();
+        List().SetHostName("");
+    }
+    void TearDown() override {
+        List().Reset();
+        List().SetHostName("");
+        GetAutoPathManager()->Reset();
+        GetDlgConfirm().ClearRequests();
+        InteractTest::TearDown();
+    }
+    static CInvitationList& List() { return *GetInvitationList(); }
+    static std::vector<std::string> Lines() {
+        std::vector<std::string> out;
+        for (const auto& line : g_objChatMsgManager.GetLines()) out.push_back(line.strText);
+        return out;
+    }
+    static void ClearLines() { g_objChatMsgManager.Clear(); }
+    std::vector<OBJID> GuestIds() {
+        std::vector<OBJID> ids;
+        for (int i = 0; i < List().GetGuestAmount(); ++i) ids.push_back(List().GetInvitation(i)->id);
+        return ids;
+    }
+};
+
+TEST_F(MsgInviteTest, TheHostsInvitationAsksAnotherRolesShowsWhoInvites) {
+    Run(Invite(118, kPlayerId, 0, {"Party"}));
+    EXPECT_EQ(List().GetInviteType(), 5);
+    EXPECT_STREQ(List().GetHostName(), "Party");
+    TakePosted();
+    Run(Invite(111, kHeroId));
+    EXPECT_EQ(List().GetHost(), kHeroId);
+    EXPECT_EQ(List().GetInviteType(), 1);
+    platform::ui::Pump();
+    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
+    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].strText, "go to the party?");
+    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nOkCmd, 100088);
+    EXPECT_EQ(TakePosted(), (Posts{{3432, 0}}));
+    List().SetHostName("%s%s");
+    Run(Invite(111, kPlayerId));
+    EXPECT_EQ(GetDlgConfirm().GetText(), "invited by %s%s") << "the name is an argument, never a format";
+    EXPECT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
+}
+
+TEST_F(MsgInviteTest, TheMeetingCellStartsTheAutomaticPath) {
+    Run(Invite(112, kPlayerId));
+    EXPECT_TRUE(GetAutoPathManager()->IsRunning());
+    EXPECT_EQ(GetAutoPathManager()->GetTarget().x, 12);
+    EXPECT_EQ(GetAutoPathManager()->GetTarget().y, 34);
+    EXPECT_EQ(List().GetHost(), kPlayerId);
+    Run(Invite(113, kPlayerId));
+    EXPECT_EQ(List().GetInviteType(), 2);
+}
+
+TEST_F(MsgInviteTest, GuestsAreListedOnceWithTheirNamesCut) {
+    Run(Invite(118, kPlayerId, 0, {"Party"}));
+    const std::string longName(40, 'n');
+    Run(Invite(115, 0, 0, {"5 Ann 0 9"}));
+    Run(Invite(115, 0, 0, {"5 Ann 0 10"}));
+    Run(Invite(115, 0, 0, {"6 " + longName + " 0 3"}));
+    Run(Invite(115, 0, 0, {"7 broken"}));
+    ASSERT_EQ(GuestIds(), (std::vector<OBJID>{5, 6}));
+    EXPECT_EQ(List().GetInvitation(0)->nValue, 10);
+    EXPECT_EQ(List().GetInvitation(1)->name, std::string(31, 'n'));
+    EXPECT_EQ(List().GetInvitation(0)->nCategory, 7);
+    // The whole list: the host's own record is left out, the hero comes first.
+    Run(Invite(117, 0, 0, {"5 Ann 0 1", std::to_string(kPlayerId) + " Host 0 1", std::to_string(kHeroId) + " Me 0 1"}));
+    EXPECT_EQ(GuestIds(), (std::vector<OBJID>{kHeroId, 5}));
+    TakePosted();
+    Run(Invite(116, 0, 0, {std::to_string(kHeroId) + " Me 0 1"}));
+    EXPECT_EQ(GuestIds(), (std::vector<OBJID>{5}));
+    EXPECT_EQ(TakePosted(), (Posts{{4016, 0}, {4030, 0}}));
+}
+
+TEST_F(MsgInviteTest, AnswersByCode) {
+    const struct {
+        BYTE action;
+        DWORD data2;
+        int type;
+        Posts posts;
+    } rows[] = {
+        {104, 1, 3, {{4024, 0}}},
+        {104, 0, 4, {{4024, 0}}},
+        {131, 0, 4, {{4024, 0}}},
+        {131, 2, 3, {{4024, 0}}},
+        {132, 0, 6, {{4012, 0}}},
+        {120, 0, 0, {{4012, 0}}},
+        {110, 0, 0, {{3717, 0}}},
+        {107, 2, 0, {{3621, 2}}},
+        {99, 0, 0, {}},
+    };
+    for (const auto& row : rows) {
+        List().SetInviteType(0);
+        TakePosted();
+        Run(Invite(row.action, kPlayerId, row.data2));
+        EXPECT_EQ(List().GetInviteType(), row.type) << int(row.action);
+        EXPECT_EQ(TakePosted(), row.posts) << int(row.action);
+    }
+}
+
+TEST_F(MsgInviteTest, TheEndOfTheEventResetsTheListAndSaysWhoWent) {
+    for (BYTE action : {133, 134}) {
+        Run(Invite(118, kPlayerId, 0, {"Party"}));
+        Run(Invite(115, 0, 0, {"5 Ann 0 9"}));
+        TakePosted();
+        ClearLines();
+        Run(Invite(action, 7777));
+        EXPECT_EQ(List().GetGuestAmount(), 0) << int(action);
+        EXPECT_EQ(List().GetHost(), 0u);
+        EXPECT_EQ(TakePosted(), (Posts{{4024, 0}, {4030, 0}})) << int(action);
+        EXPECT_EQ(Lines(), action == 133 ? std::vector<std::string>{"Party is gone"} : std::vector<std::string>{});
+    }
+    // The answer line of 114 by who left.
+    Run(Invite(118, kPlayerId, 0, {"Party"}));
+    ClearLines();
+    Run(Invite(114, 0, 0, {"5 Ann"}));
+    Run(Invite(114, 0, 0, {std::to_string(kHeroId) + " Me"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Party: Ann left", "you left"}));
+}
+
+TEST_F(MsgInviteTest, BuildersWriteTheirSizes) {
+    CMsgInvite msg;
+    ASSERT_TRUE(msg.Create(114, kPlayerId));
+    EXPECT_EQ(msg.GetSize(), 27);
+    ASSERT_TRUE(msg.Create(107, 3, 1, 2, kPlayerId, "ab"));
+    EXPECT_EQ(msg.GetSize(), 27 + 1 + 1 + 2);
+    ASSERT_TRUE(msg.CreateIdList(121, std::set<OBJID>{1, 2, 3}));
+    EXPECT_EQ(msg.GetSize(), 27 + 12);
+    ASSERT_TRUE(msg.CreateNameList(121, {"a", "bc"}));
+    EXPECT_EQ(msg.GetSize(), 27 + 1 + 2 + 3);
+}
+
+}  // namespace
