@@ -9,6 +9,7 @@
 #include "map/GameMap.h"
 #include "map/MapInfo.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Files.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/RoleData.h"
 
@@ -32,6 +33,7 @@ void LunarPlay(const std::string& strFile) {
 
 void CLunarTime::Init() {
     m_bDebug = m_bRefresh = 0;
+    m_bTimeKnown = 0;
     m_ucYear = m_ucMonth = m_ucDay = m_ucExtra = 0;
     m_i64SunriseTick = m_i64SunsetTick = m_i64DayStartTick = 0;
     m_dwCoverColor = 0;
@@ -65,6 +67,24 @@ void CLunarTime::SetTime(BYTE ucYear, BYTE ucMonth, BYTE ucDay, BYTE ucExtra, WO
     m_i64DayStartTick = now - static_cast<I64>(usPassed) * 1000;
     m_i64SunriseTick = m_i64DayStartTick + static_cast<I64>(usSunrise) * 1000;
     m_i64SunsetTick = m_i64DayStartTick + static_cast<I64>(usSunset) * 1000;
+    if (!m_bDebug) return;
+    char szText[1024];
+    std::snprintf(szText, sizeof szText,
+                  "Result: dwPass: %u, DayStarTick: %lld, SunRise: %lld, SunSet: %lld, Year: %4d, Month: %4d, Day: %4d",
+                  unsigned{usPassed}, static_cast<long long>(m_i64DayStartTick), static_cast<long long>(m_i64SunriseTick),
+                  static_cast<long long>(m_i64SunsetTick), int{ucYear}, int{ucMonth}, int{ucDay});
+    AppendVtLog("vt.log", szText);
+}
+
+void AppendVtLog(const char* pszFile, const char* pszText) {
+    std::string line = "@@ ";
+    line += std::string(pszText ? pszText : "").substr(0, 1023);
+    if (line.size() > 4095) line.resize(4095);
+    line += '\n';
+    if (FILE* fp = platform::OpenFile(pszFile, "ab")) {
+        std::fwrite(line.data(), 1, line.size(), fp);
+        std::fclose(fp);
+    }
 }
 
 int CLunarTime::GetMonthDay() {

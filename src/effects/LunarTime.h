@@ -31,6 +31,9 @@ public:
     virtual bool IsMapDark();
     virtual void SetDebug(bool bDebug) { m_bDebug = bDebug ? 1 : 0; }
     virtual bool IsDebug() { return m_bDebug != 0; }
+    // Set once the server gave the time.
+    void SetTimeKnown(BOOL bKnown) { m_bTimeKnown = bKnown ? 1 : 0; }
+    bool IsTimeKnown() const { return m_bTimeKnown != 0; }
     // The per-frame step: the sounds due and, while refreshing, the tint.
     virtual void CalculateCover();
     virtual void SetRefresh(bool bRefresh) { m_bRefresh = bRefresh ? 1 : 0; }
@@ -52,6 +55,7 @@ private:
     void SoundAt(I64 i64Moment, I64 i64Now, BYTE& bPlayed, const char* pszFile);
 
     BYTE m_bDebug;
+    BYTE m_bTimeKnown = 0;
     BYTE m_bRefresh;
     BYTE m_ucYear;
     BYTE m_ucMonth;
@@ -71,3 +75,7 @@ private:
 };
 
 CLunarTime* GetLunarTime();
+
+// Appends "@@ " and the text (cut to 1023 characters, the line to 4095) with
+// a line end to a log file of the client folder ("vt.log", "vtDay.log").
+void AppendVtLog(const char* pszFile, const char* pszText);

@@ -114,6 +114,14 @@ public:
     virtual OBJID GetID() { return m_idMap; }
     virtual void SetDocID(OBJID idDoc) { m_idDoc = idDoc; }
     virtual OBJID GetDocID() { return m_idDoc; }
+    // The two map values of the map state message.
+    virtual void SetMapValues(DWORD dwFirst, DWORD dwSecond) {
+        m_dwMapValue[0] = dwFirst;
+        m_dwMapValue[1] = dwSecond;
+    }
+    DWORD GetMapValue(int nIndex) const { return nIndex == 1 ? m_dwMapValue[1] : m_dwMapValue[0]; }
+    // The map state's region test: the hero stands in a region of the map.
+    virtual BOOL TestRegion() { return HeroRegion(0xFFFFFFFFu); }
     virtual void SetFlag(DWORD dwLow, DWORD dwHigh);
     virtual unsigned long long GetFlag() { return m_u64Flag; }
     virtual BOOL TestFlag(DWORD dwLow, DWORD dwHigh);
@@ -631,6 +639,7 @@ private:
     BYTE m_bOption1 = 1;
     OBJID m_idMap = 0;
     OBJID m_idDoc = 0;
+    DWORD m_dwMapValue[2] = {};
     unsigned long long m_u64Flag = 0;
     DWORD m_dwARGB = 0xFFFFFFFF;
     char m_szName[64] = {};

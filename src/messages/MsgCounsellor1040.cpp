@@ -1,14 +1,110 @@
 #include "messages/MsgCounsellor1040.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "base/PostCmd.h"
+#include "creatures/CounsellorManager.h"
 #include "messages/MsgBuild.h"
+#include "messages/MsgReader.h"
 
-BOOL CMsgCounsellor1040::Create(int nKind, const void* pRecord) {
+namespace {
+
+constexpr unsigned kRecordFirst = 12;
+constexpr unsigned kNameAt = 26;
+constexpr unsigned kNameSize = 16;
+
+DWORD KeptTime(DWORD dwTime) { return static_cast<int>(dwTime) < 1 ? 0 : dwTime + 360000; }
+
+CCounsellorRecord ReadRecord(const CMsgReader& reader, unsigned nAt) {
+    CCounsellorRecord record;
+    record.idCreature = reader.U32(nAt);
+    record.dwType = reader.U32(nAt + 4);
+    record.dwValue2 = reader.U32(nAt + 8);
+    record.dwValue3 = reader.U32(nAt + 12);
+    record.dwValue4 = reader.U32(nAt + 16);
+    record.dwValue = KeptTime(reader.U32(nAt + 20));
+    record.ucValue5 = reader.U8(nAt + 24);
+    record.ucValue6 = reader.U8(nAt + 25);
+    record.strName = reader.Text(nAt + kNameAt, kNameSize);
+    return record;
+}
+
+}  // namespace
+
+BOOL CMsgCounsellor1040::Create(int nAction, const void* pRecord) {
     if (!pRecord) return FALSE;
-    Init();
-    msgbuild::PutDword(m_bufMsg + 4, static_cast<DWORD>(nKind));
-    std::memcpy(m_bufMsg + 8, pRecord, RECORD_SIZE);
-    msgbuild::PutHeader(m_bufMsg, 8 + RECORD_SIZE, MSG_TYPE);
+    std::memset(m_bufMsg, 0, MSG_BUF_SIZE);
+    msgbuild::PutWord(m_bufMsg + 8, static_cast<WORD>(nAction));
+    msgbuild::PutWord(m_bufMsg + 10, 1);
+    std::memcpy(m_bufMsg + kRecordFirst, pRecord, RECORD_SIZE);
+    m_bufMsg[kRecordFirst + kNameAt + kNameSize - 1] = '\0';
+    msgbuild::PutHeader(m_bufMsg, SENT_SIZE, MSG_TYPE);
     return TRUE;
+}
+
+void CMsgCounsellor1040::Process(void* /*pInfo*/) {
+    const CMsgReader reader(*this);
+    const DWORD dwData = reader.U32(4);
+    const WORD usAction = reader.U16(8);
+    const unsigned nSize = reader.GetSize();
+    const unsigned nInside = nSize > kRecordFirst ? (nSize - kRecordFirst) / RECORD_SIZE : 0;
+    const unsigned nAmount = std::min<unsigned>(reader.U16(10), nInside);
+    CCounsellorManager* pMgr = GetCounsellorManager();
+    // The key is the first record's id.
+    const bool bFirst = nAmount > 0;
+    const CCounsellorRecord first = bFirst ? ReadRecord(reader, kRecordFirst) : CCounsellorRecord{};
+    const DWORD idKey = first.idCreature;
+    switch (usAction) {
+        case 1:
+            pMgr->ClearRecords();
+            for (unsigned i = 0; i < nAmount; ++i) pMgr->AddRecord(ReadRecord(reader, kRecordFirst + i * RECORD_SIZE));
+            PostCmd(1468, reader.U16(10) == 0 ? static_cast<DWORD>(-1) : dwData);
+            break;
+        case 2:
+            if (!bFirst) break;
+            if (CCounsellorRecord* pRecord = pMgr->FindRecordB(idKey)) {
+                pRecord->dwValue3 = dwData;
+                pRecord->dwValue = first.dwValue;
+                pMgr->UpdateRecord(*pRecord);
+            }
+            PostCmd(1469, dwData / 10);
+            break;
+        case 3:
+        case 6:
+            if (!bFirst) break;
+            pMgr->RemoveSecond(idKey);
+            if (CCounsellorRecord* pRecord = pMgr->FindRecordB(idKey)) pRecord->dwValue3 = 0;
+            if (usAction == 3)
+                PostCmd(1470, dwData);
+            else
+                PostCmd(1467, 1);
+            break;
+        case 4:
+            pMgr->ClearSecond();
+            for (unsigned i = 0; i < nAmount; ++i) pMgr->AddSecond(ReadRecord(reader, kRecordFirst + i * RECORD_SIZE));
+            break;
+        case 5:
+            if (bFirst) pMgr->RemoveRecord(idKey);
+            break;
+        case 7:
+            if (!bFirst) break;
+            if (CCounsellorRecord* pRecord = pMgr->FindRecordB(idKey)) {
+                pRecord->dwValue2 = first.dwValue2;
+                PostCmd(1468, static_cast<DWORD>(-2));
+            }
+            if (CCounsellorRecord* pSecond = pMgr->FindSecond(idKey)) {
+                pSecond->dwValue2 = first.dwValue2;
+                PostCmd(1467, 1);
+            }
+            break;
+        case 8:
+            if (!bFirst) break;
+            pMgr->RemoveSecond(idKey);
+            pMgr->RemoveRecord(idKey);
+            PostCmd(1467, 255);
+            break;
+        default:
+            break;
+    }
 }

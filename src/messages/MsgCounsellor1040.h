@@ -1,4 +1,5 @@
-// Records for the counsellor manager (type 1040, sent and received).
+// Records of the creatures the hero appointed as counsellors (type 1040):
+// sent with one record to ask for a change, received as lists and updates.
 #pragma once
 
 #include "network/NetMsg.h"
@@ -6,10 +7,11 @@
 class CMsgCounsellor1040 : public CNetMsg {
 public:
     static constexpr WORD MSG_TYPE = 1040;
+    enum { RECORD_SIZE = 44, SENT_SIZE = 56 };
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    enum { RECORD_SIZE = 44 };
-    // Kind at 4, then the 44-byte record.
-    BOOL Create(int nKind, const void* pRecord);
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // The action at 8, amount 1 at 10 and the 44-byte wire record at 12 (its
+    // name kept inside its 16 bytes); size 56. FALSE for a null record.
+    BOOL Create(int nAction, const void* pRecord);
+    void Process(void* pInfo) override;
 };

@@ -44,6 +44,13 @@ public:
     BOOL RequestCastleInfo();
     // Re-runs the placement refresh of the castle's buildings.
     void Refresh() { ++m_nRefreshes; }
+    // The map state of a castle map (flag bit 22 of message 1110).
+    void SetMapState(int nState) {
+        m_nMapState = nState;
+        ++m_nMapStates;
+    }
+    int GetMapState() const { return m_nMapState; }
+    int GetMapStateCount() const { return m_nMapStates; }
     int GetRefreshCount() const { return m_nRefreshes; }
     int GetResetCount() const { return m_nResets; }
 
@@ -81,6 +88,8 @@ public:
     void ClearPlaceRequests() { m_vecRequest.clear(); }
 
 private:
+    int m_nMapState = 0;
+    int m_nMapStates = 0;
     std::vector<Placement> m_vecPlacement;
     std::vector<OBJID> m_vecRefreshed;
     std::map<DWORD, int> m_mapRestriction;

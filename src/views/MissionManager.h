@@ -18,6 +18,7 @@ public:
     void SetMarkRoleId(DWORD id) { m_idMission = id; }
     // 1 starting, 2 running, 4 the mission is finished.
     void SetState(int nState) { m_nState = nState; }
+    int GetState() const { return m_nState; }
     BOOL IsMissionStarting() const { return m_nState == 1; }
     BOOL IsMissionRunning() const { return m_nState == 2; }
     void AddRecordHolder(const char* pszName) { if (pszName) m_setRecord.insert(pszName); }

@@ -1,8 +1,16 @@
-// The map state message: the current map's ids and the sky effects by the
-// map's flags.
+// The map state message: the current map's ids, the water and sky effects
+// by the map's flags, the panels by the kind of map and the special maps.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "effects/DealMapInWater.h"
 #include "effects/SkyLayerEffect.h"
+#include "hero/Hero.h"
+#include "platform/data/DataLibraries.h"
+#include "social/SocialManagers.h"
+#include "views/SpecialMapShows.h"
 #include "map/GameMap.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/messages/WorldTestKit.h"
@@ -15,10 +23,12 @@ protected:
         WorldTest::SetUp();
         m_u64Flags = GetGameMap()->GetFlag();
         GetSkyLayerEffect()->SetEnable(0);
+        GetDealMapInWater()->SetEnable(0);
     }
     void TearDown() override {
         GetGameMap()->SetFlag(static_cast<DWORD>(m_u64Flags), static_cast<DWORD>(m_u64Flags >> 32));
         GetSkyLayerEffect()->SetEnable(0);
+        GetDealMapInWater()->SetEnable(0);
         WorldTest::TearDown();
     }
     void MapState(DWORD dwHighFlags) {
@@ -75,6 +85,62 @@ TEST_F(MsgScreenEventTest, AHelpTipMapStartsItsTipWithTheTipsOn) {
     hero.ResetHelpTips();
     m_folder.Write("data/roledata/helptip.tsv", "");
     platform::data::ReloadDataLibraries();
+}
+
+TEST_F(MsgScreenEventTest, TheStepsByTheMapsFlagsAndSpecialMaps) {
+    using Posts = std::vector<std::pair<DWORD, DWORD>>;
+    auto posted = [this] {
+        Posts out;
+        for (const Command& c : Commands()) out.push_back({c.dwCmd, c.dwData});
+        m_commands.clear();
+        return out;
+    };
+    m_folder.Write("data/text/world.txt", "220010\t5000\n220011\t6000\n");
+    platform::data::ReloadDataLibraries();
+    CGameMap* pMap = GetGameMap();
+    // Bit 22 clear, bit 7 clear: 2200, 1849, then 1880, and both map kinds off.
+    pMap->SetFlag(0, 0);
+    posted();
+    Run(testkit::PacketWriter(1110).U32(1001).U32(1001).U32(7).U32(8).Build());
+    EXPECT_EQ(posted(), (Posts{{2200, 0}, {1849, 0}, {1880, 0}, {3409, 0}, {3410, 0}}));
+    EXPECT_EQ(pMap->GetMapValue(0), 7u);
+    EXPECT_EQ(pMap->GetMapValue(1), 8u);
+    // Bit 22 set goes to the castle manager; bit 7 set posts no 1880.
+    const int nCastle = GetCastleManager()->GetMapStateCount();
+    pMap->SetFlag((1u << 22) | (1u << 7), 0);
+    Run(testkit::PacketWriter(1110).U32(1001).U32(1001).U32(0).U32(0).Build());
+    EXPECT_EQ(posted(), (Posts{{3409, 0}, {3410, 0}}));
+    EXPECT_EQ(GetCastleManager()->GetMapStateCount(), nCastle + 1);
+    // The notice-free map celebrates; the family map opens its display object.
+    pMap->SetFlag((1u << 22) | (1u << 7), 0);
+    GetSpecialMapShow(0).Open();
+    Run(testkit::PacketWriter(1110).U32(1001).U32(5000).U32(0).U32(0).Build());
+    EXPECT_EQ(posted(), (Posts{{3409, 1}, {3410, 0}}));
+    EXPECT_TRUE(g_objHero.m_objEffect.Test("celebsend02"));
+    EXPECT_TRUE(g_objHero.m_objEffect.Test("screenswitch"));
+    EXPECT_TRUE(GetSpecialMapShow(0).IsOpen()) << "the notice-free map keeps the first display object";
+    Run(testkit::PacketWriter(1110).U32(1001).U32(1001).U32(0).U32(0).Build());
+    EXPECT_FALSE(GetSpecialMapShow(0).IsOpen());
+    posted();
+    GetSpecialMapShow(1).SetFlag(TRUE);
+    Run(testkit::PacketWriter(1110).U32(6000).U32(1001).U32(0).U32(0).Build());
+    EXPECT_EQ(posted(), (Posts{{3409, 0}, {3410, 1}, {4211, static_cast<DWORD>(-1)}}));
+    EXPECT_TRUE(GetSpecialMapShow(0).IsOpen());
+    GetSpecialMapShow(0).Close();
+    GetSpecialMapShow(1).SetFlag(FALSE);
+    g_objHero.m_objEffect.Clear();
+}
+
+TEST_F(MsgScreenEventTest, AWaterMapSwitchesTheWaterDrawing) {
+    CDealMapInWater* pWater = GetDealMapInWater();
+    MapState(0x08);
+    EXPECT_FALSE(pWater->IsTextEmpty());
+    MapState(0x08);
+    EXPECT_FALSE(pWater->IsTextEmpty());
+    GetSkyLayerEffect()->SetEnable(1);
+    MapState(0);
+    EXPECT_TRUE(pWater->IsTextEmpty());
+    EXPECT_FALSE(GetSkyLayerEffect()->IsSwitchedOn()) << "once the water is off the sky follows bit 36";
 }
 
 }  // namespace
