@@ -68,6 +68,7 @@ public:
     }
     ~InteractBenchScene() {
         m_pMap->GetPlayerSet()->DelAllPlayer(0);
+        m_pMap->GetPlayerSet()->ProcessDelPlayer();  // nothing left for the next benchmark
         g_objHero.SetID(0);
         platform::clock::UseReal();
     }

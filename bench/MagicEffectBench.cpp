@@ -101,6 +101,7 @@ public:
     ~EffectBenchScene() {
         m_pMap->Reset();
         m_pMap->GetPlayerSet()->DelAllPlayer(0);
+        m_pMap->GetPlayerSet()->ProcessDelPlayer();  // nothing left for the next benchmark
         g_objHero.SetID(0);
         platform::clock::UseReal();
         delete m_pHome;

@@ -97,6 +97,7 @@ public:
         m_list.Clear();
         m_pMap->Reset();
         m_pMap->GetPlayerSet()->DelAllPlayer(0);
+        m_pMap->GetPlayerSet()->ProcessDelPlayer();
         g_objHero.SetID(0);
         platform::clock::UseReal();
         platform::gfx::ResetForTest();
