@@ -18,6 +18,15 @@ const CLifeStageInfo* IClientDataTable06::GetStage(DWORD type, int percent) cons
     return nullptr;
 }
 
+int CLevelTable::GetLastLevel(int kind) const {
+    int last = 0;
+    for (int i = 0; i < GetAmount(); ++i) {
+        const CLevelInfo* r = GetRecord(i);
+        if (r->nKind == kind && r->nLevel > last) last = r->nLevel;
+    }
+    return last;
+}
+
 BOOL IClientDataTable27::IsKind(const char* name, DWORD type) const {
     const CItemKindInfo* kind = name ? Find(name) : nullptr;
     if (!kind) return FALSE;

@@ -151,7 +151,11 @@ public:
     // language defaults); without a row, a record of the process's own.
     CSetupInfo* GetCurrentToFill();
 };
-using CLevelTable = CDataTable<CLevelInfo>;        // Find(kind, level)
+// Find(kind, level); GetLastLevel(kind) the highest level of a kind (0 for none).
+class CLevelTable : public CDataTable<CLevelInfo> {
+public:
+    int GetLastLevel(int kind) const;
+};
 using CLuckAreaTable = CDataTable<CLuckAreaInfo>;  // Find(kind)
 using CXiuZhenTable = CDataTable<CXiuZhenInfo>;    // Find(profession, level, stage)
 using CMapDocTable = CDataTable<CMapDocInfo>;      // Find(doc id)

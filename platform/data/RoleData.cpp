@@ -65,7 +65,6 @@ struct CRoleDataStore {
     CDataTable<CTextRow> koTitles;
     CDataTable<CNumberRow> levelDiffFactors;
     CDataTable<CMonsterGradeInfo> monsterGrades;
-    CDataTable<CLifeSkillInfo> lifeSkills;
     CDataTable<HelpTipRecord> helpTips;
     CDataTable<CTerrainObjTypeInfo> terrainObjTypes;
     CDataTable<CNumberRow> actionIndexes;
@@ -300,11 +299,6 @@ struct CRoleDataStore {
                                CTableSpec<R>().DATA_KEY(nGrade).DATA_COL(nMaxLife).DATA_COL(nSpeed));
         }
         {
-            using R = CLifeSkillInfo;
-            lifeSkills.Load("data/roledata/lifeskill.tsv",
-                            CTableSpec<R>().DATA_KEY(idType).DATA_KEY(nLevel).DATA_COL(strName));
-        }
-        {
             using R = HelpTipRecord;
             helpTips.Load("data/roledata/helptip.tsv", CTableSpec<R>()
                                                            .DATA_COL(nProfession).DATA_COL(nLevelSubject)
@@ -537,9 +531,6 @@ public:
     }
     int GetHelpTipAmount() override { return RoleDataStore().helpTips.GetAmount(); }
     const HelpTipRecord* GetHelpTipByIndex(int index) override { return RoleDataStore().helpTips.GetRecord(index); }
-    const CLifeSkillInfo* QueryLifeSkill(DWORD type, DWORD level) override {
-        return RoleDataStore().lifeSkills.Find(type, static_cast<int>(level));
-    }
     void GetLevelDiffFactor(int diff, int* pFactor) override {
         const CNumberRow* r = RoleDataStore().levelDiffFactors.Find(static_cast<I64>(diff));
         if (r && pFactor) *pFactor = r->nValue;

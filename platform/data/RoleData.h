@@ -124,7 +124,6 @@ public:
     // The help-tip records in file order; null outside.
     virtual int GetHelpTipAmount() = 0;
     virtual const platform::data::HelpTipRecord* GetHelpTipByIndex(int index) = 0;
-    virtual const platform::data::CLifeSkillInfo* QueryLifeSkill(DWORD type, DWORD level) = 0;
     // Action id of an action index: first table (roles) and second (monsters).
     // An index without a row is its own action id.
     virtual int QueryInfo125(int index) = 0;

@@ -304,13 +304,6 @@ struct CRoleValueInfo {
     std::vector<int> vecValue;
 };
 
-// IRoleData::QueryLifeSkill: a life skill's record of a level.
-struct CLifeSkillInfo {
-    DWORD idType;
-    int nLevel;
-    std::string strName;
-};
-
 // IRoleData::GetHelpTipByIndex: a help tip, its conditions (0 is "any") and
 // its text lines.
 struct HelpTipRecord {

@@ -568,7 +568,7 @@ CItem* CKvGrid::FindCellItem(const CellRecord& cell) const {
         return pItem ? pItem : g_objHero.FindItem(cell.dwKey, 1);
     }
     case 9: {
-        const CHeroTrade& trade = g_objHero.GetTrade();
+        const CTrade& trade = g_objHero.GetTrade();
         const std::vector<CItem*>* pSide = nCode == 24 ? &trade.vecOwnItem : nCode == 23 ? &trade.vecOtherItem : nullptr;
         if (!pSide || cell.dwData >= pSide->size()) return nullptr;
         return (*pSide)[cell.dwData];

@@ -232,6 +232,7 @@ void CHero::InitOwn() {
     m_dequeBroadcastMine.clear();
     m_dequeBroadcastPage.clear();
     m_bToggleSent = FALSE;
+    m_nStateFlags = 0;
 
     // Timers.
     m_dwNextTip = 0;

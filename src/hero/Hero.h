@@ -22,6 +22,7 @@
 #include "items/CoolingTimer.h"
 #include "hero/DialogLineList.h"
 #include "items/ItemList.h"
+#include "platform/data/ClientDataRecords.h"
 #include "role/Player.h"
 #include "social/FriendInfo.h"
 #include "social/ProfessionTable.h"
@@ -35,10 +36,6 @@ class CMagic;
 class CLifeSkill;
 class CPet;
 struct PetDetailRecord;
-namespace platform::data {
-struct CLifeSkillInfo;
-}
-// The life-skill record of a type and level; null when none.
 struct CCastlePlacement;
 class IGame3DEffect;
 struct ScriptTriggerInfo;
@@ -63,6 +60,22 @@ struct CInvitedRecord {
 struct CFamilyMemberInfo {
     OBJID idRole;
     char szName[16];
+    WORD usRank = 0;      // 100, 50, 10 or 0
+    BOOL bFront = FALSE;  // listed first
+};
+
+// A family the hero was told about: its key; the rest is for the dialogs.
+struct CFamilyInfoRecord {
+    DWORD idKey = 0;
+    BYTE ucData[60] = {};
+};
+
+// A family invitation: two names, a value and the inviting role.
+struct CFamilyInvite {
+    char szName[16] = {};
+    char szName2[16] = {};
+    DWORD dwValue = 0;
+    OBJID idInviter = 0;
 };
 
 // The hero's PK mode, 0..4 (3 changes the focus search).
@@ -218,6 +231,11 @@ public:
     // The creature items of the hero's roster (CHero::FindPetId: item id listed).
     void AddPetId(DWORD idItem);
     BOOL FindPetId(DWORD idItem) const;
+    // The roster's item ids: their number and the id at an index (0 outside).
+    int GetPetIdAmount() const { return static_cast<int>(m_vecPetItemId.size()); }
+    DWORD GetPetRoleByIndex(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetPetIdAmount() ? m_vecPetItemId[static_cast<size_t>(nIndex)] : 0;
+    }
     // The owner of another player's creature, by creature id.
     void SetPetOwner(OBJID idPet, OBJID idOwner) { m_mapPetOwner[idPet] = idOwner; }
     OBJID GetPetOwner(OBJID idPet) const;
@@ -259,7 +277,7 @@ public:
     void SetViewedBstItem(CItem* pItem);
     CItem* FindViewedBstItem(DWORD idItem);
     // The trade record.
-    CHeroTrade& GetTrade() { return m_objTrade; }
+    CTrade& GetTrade() { return m_objTrade; }
     void AddTradeRequest(OBJID idRole);
     BOOL HasTradeRequest(OBJID idRole) const;
     void SetTradeOpen(BOOL bOpen);
@@ -268,6 +286,30 @@ public:
     void AddOtherTradeItem(CItem* pItem);
     BOOL DelTradeItem(DWORD idItem);
     CItem* FindOtherTradeItem(DWORD idItem);
+    // The trade requests and the updates of the trade message (HeroTrade.cpp).
+    int ApplyTrade(CRole* pRole);
+    int AcceptTrade();
+    int ConfirmTrade();
+    // Refused with text 100039 when the hero has less; posts 1009 and 1004.
+    void AddTradeMoney(DWORD dwAmount);
+    void AddTradeEMoney(DWORD dwAmount);
+    void OpenTrade(OBJID idPartner);
+    void AddTradeRequester(OBJID idRole);
+    void SetPartnerMoney(DWORD dwAmount);
+    void SetPartnerEMoney(DWORD dwAmount);
+    void SetTradeMoney(DWORD dwAmount);
+    void OnPartnerConfirm();
+    // The hero's offered item goes back to its package.
+    void RemoveTradeItem(DWORD idItem);
+    void AddPartnerItem(CItem* pItem);
+    DWORD GetPartnerMoney() const { return m_objTrade.dwOtherMoney; }
+    DWORD GetPartnerEMoney() const { return m_objTrade.dwOtherStones; }
+    const char* GetPartnerName() const { return m_objTrade.strPartnerName.c_str(); }
+    const char* GetRequesterName() const { return m_objTrade.strRequesterName.c_str(); }
+    CItem* GetMyTradeItem(int nIndex) const;
+    int GetOtherTradeItemAmount() const { return static_cast<int>(m_objTrade.vecOtherItem.size()); }
+    CItem* GetOtherTradeItem(int nIndex) const;
+    CItem* GetOtherTradeItemById(DWORD idItem) { return FindOtherTradeItem(idItem); }
     // The marked places of the map.
     // At most MAX_MAP_MARKS records: the oldest goes first.
     enum { MAX_MAP_MARKS = 1000 };
@@ -432,8 +474,10 @@ public:
     void SendSynAttrQuery();
     void ProcessMagicTarget();
     void ExpireInvited();
-    void ProcessAutoInvite() {}
-    void ProcessAutoJoinTeam() {}
+    // The automatic team steps (HeroTeamAuto.cpp): one join request or a
+    // round of invitations a second.
+    void ProcessAutoInvite();
+    void ProcessAutoJoinTeam();
     void ProcessShownValues();
     // Uses a package item; 1 when the request was made.
     int UseItem(OBJID idItem);
@@ -879,12 +923,12 @@ public:
     void PickUpItem(OBJID idMapItem, int nPosX, int nPosY) {
         m_vecItemRequest.push_back({6, idMapItem, nPosX * 65536 + nPosY});
     }
-    // The open trade: the items offered and the cancel.
+    // The open trade: the items offered and the leave request.
     int GetMyTradeItemAmount() { return static_cast<int>(GetTrade().vecOwnItem.size()); }
-    void AddTradeItem(CItem* pItem) {
-        if (pItem) GetTrade().vecOwnItem.push_back(pItem);
-    }
-    void CancelTrade() { ++m_nTradeCancels; }
+    // Offers an item of the hero's package (the best of its sort asks first).
+    void AddTradeItem(CItem* pItem);
+    // Sends the leave request; m_nTradeCancels counts them.
+    int CancelTrade();
     int m_nTradeCancels = 0;
     // A relation record of a name (the tutor and partner lists), or null.
     const CFriendInfo* GetRelationRecordByName(const char* pszName) const;
@@ -968,21 +1012,16 @@ public:
     CItem* GetEquipment(int nPosition) const {
         return nPosition >= 0 && nPosition < _MAX_EQUIPMENT ? m_pEquipment[nPosition] : nullptr;
     }
-    // The client level table: experience to the next level and the points of a level.
-    struct CLevelRecord {
-        long long i64Exp;
-        int nPoint;
-        int nUnits = 0;  // the level units of the level dialog
-    };
+    // The client level table (data/clientdata/level.tsv): experience to the
+    // next level, the points and the level units of a level.
+    using CLevelRecord = platform::data::CLevelInfo;
     // Null when the table has no record of the kind and level.
     const CLevelRecord* QueryLevelData(int nKind, int nLevel) const;
-    void SetLevelRecord(int nKind, int nLevel, const CLevelRecord& record) { m_mapLevel[{nKind, nLevel}] = record; }
-    void ClearLevelRecords() { m_mapLevel.clear(); }
-    // Experience to the next level of the kind's table (kind 8: the companion spirit); 0 without a record.
-    long long CheckLevelData(int nKind, int nLevel) const {
-        const CLevelRecord* pRecord = QueryLevelData(nKind, nLevel);
-        return pRecord ? pRecord->i64Exp : 0;
-    }
+    // The kind-0 record of a level; null when missing.
+    const CLevelRecord* QueryLevelRecord(int nLevel) const { return QueryLevelData(0, nLevel); }
+    // Experience to the next level of the kind's table (kind 8: the companion
+    // spirit); 0 without a record or below the "ROLE" "MinLevel" setting.
+    long long CheckLevelData(int nKind, int nLevel) const;
     // The last level of the kind's table (0 for an empty one).
     int GetLevUpExp(int nKind) const;
     // The growth kind of the hero's item of that id; 1 without a growth record.
@@ -1142,6 +1181,12 @@ public:
     void AddTeamMember(const CTeamMemberInfo& info) { m_objTeam.AddMember(info); }
     // Empties the team; posts 1020 with 4.
     void ClearTeam();
+    // The automatic team switches; switching inviting on makes its step due.
+    void SetAutoJoinTeam(BOOL bOn) { m_bAutoJoinTeam = bOn ? TRUE : FALSE; }
+    void SetAutoInvite(BOOL bOn) {
+        m_bAutoInvite = bOn ? TRUE : FALSE;
+        if (bOn) m_dwNextInvite = 0;
+    }
     int GetTeamMemberAmount() const { return m_objTeam.GetAmount(); }
     const CTeamMemberInfo* GetTeamMember(OBJID idRole) const { return m_objTeam.GetMember(idRole); }
     // The member record at a team index (0 is the leader), or null.
@@ -1215,8 +1260,46 @@ public:
     BOOL SetTeamInviteInfo(OBJID idInviter, DWORD dwProfession, BYTE ucByte, DWORD dwValue1, DWORD dwValue2,
                            BYTE ucXpLevel, const char* pszName);
     const CTeamInvite& GetTeamInvite() const { return m_objTeamInvite; }
-    void AddFamilyMember(const CFamilyMemberInfo& info) { m_vecFamily.push_back(info); }
-    void ClearFamily() { m_vecFamily.clear(); }
+    // The family's members (HeroFamily.cpp): every change posts 4021.
+    void ClearFamilyMembers();
+    void AddFamilyMember(const CFamilyMemberInfo* pInfo);
+    // Posts 4021 and 1402 whether the member was there or not.
+    void RemoveFamilyMember(OBJID idRole);
+    BOOL HasFamilyMember(const char* pszName) const { return FindFamilyMemberByName(pszName) != nullptr; }
+    const CFamilyMemberInfo* GetFamilyMemberByIndex(int nIndex) const;
+    int GetFamilyMemberAmount() const { return static_cast<int>(m_dqFamilyMember.size()); }
+    int CountFamilyRank(int nRank) const;
+    void AddFamilyInfo(const CFamilyInfoRecord* pRecord) {
+        if (pRecord) m_vecFamilyInfo.push_back(*pRecord);
+    }
+    void ClearFamilyInfo() { m_vecFamilyInfo.clear(); }
+    // The record of a family key; a missing key is asked for once (action 15).
+    const CFamilyInfoRecord* GetFamilyInfo(DWORD idKey, OBJID idAsker);
+    void SetFamilyInvite(const CFamilyInvite* pInvite) {
+        if (pInvite) m_inviteFamily = *pInvite;
+    }
+    void SetFamilyInvite2(const CFamilyInvite* pInvite) {
+        if (pInvite) m_inviteFamily2 = *pInvite;
+    }
+    const char* GetFamilyInviteName() const { return m_inviteFamily.szName; }
+    const char* GetFamilyInvite2Name() const { return m_inviteFamily2.szName; }
+    static DWORD GetFamilyRankText(int nRank);
+    int ReplyFamilyInvite(DWORD dwAnswer);
+    int ReplyFamilyInvite2(DWORD dwAnswer);
+    int FamilyRequest2(OBJID id);
+    // Refused with text 129110 when six members besides the rank-50 ones are in.
+    int FamilyInvite(OBJID id);
+    int LeaveFamily();
+    int FamilyMemberRequest(OBJID id);
+    int FamilyRequest8();
+    int QueryFamily();
+    int FamilyRequest21(OBJID id);
+    BOOL IsFamilyLevelBelow3() const { return m_family.nFamilyLevel < 3; }
+    std::deque<CFamilyMemberInfo> m_dqFamilyMember;
+    std::vector<CFamilyInfoRecord> m_vecFamilyInfo;
+    CFamilyInvite m_inviteFamily;
+    CFamilyInvite m_inviteFamily2;
+    DWORD m_idLastFamilyQuery = 0;
     const CFamilyMemberInfo* FindFamilyMember(OBJID idRole) const;
     const CFamilyMemberInfo* FindFamilyMemberByName(const char* pszName) const;
     // Bit 0 friend list, bit 1 the second list, 32 the partner's name; 0 for null.
@@ -1400,7 +1483,7 @@ public:
     CItem* m_pHatchItem = nullptr;
     std::vector<CItem*> m_vecHatchList;
     std::vector<CItem*> m_vecViewedBst;
-    CHeroTrade m_objTrade;
+    CTrade m_objTrade;
     std::vector<CMapMarkRecord> m_vecMapMark;
     // Identity and team.
     CTeam m_objTeam;
@@ -1498,7 +1581,6 @@ public:
     std::deque<CChatName> m_dqNearbyName;
     std::string m_strLastChatFriend;
     std::map<DWORD, CSynRecord> m_mapSynRecord;
-    std::map<std::pair<int, int>, CLevelRecord> m_mapLevel;
     std::set<unsigned long long> m_setStatusRecord;
     DWORD m_idSynAsked = 0;
     BOOL m_bPMName = FALSE;
@@ -1828,6 +1910,8 @@ public:
         DWORD idFamily;
         DWORD idFamilyMap;
         DWORD nFamilyMapData;
+        int nFamilyRank = 0;   // the hero's own rank (50 may not leave)
+        int nFamilyLevel = 0;
     };
     CFamilyRecord& GetFamily() { return m_family; }
     // The member-to-leader map of combined roles.
@@ -1903,7 +1987,6 @@ private:
     // The first store's and the depot's places as a store opens them by default.
     int m_nStoreCapacity[2] = {20, 100};
     std::vector<CFriendInfo> m_vecFriend[2];
-    std::vector<CFamilyMemberInfo> m_vecFamily;
     std::vector<OBJID> m_vecNoted;
     char m_szPartnerName[16] = {};
     OBJID m_idFollowAttack = 0;
@@ -1982,8 +2065,9 @@ public:
     void ShowStateCountdown();
     void UpdateStateCancelOffer();
     // Ends a trade without (0) or with success.
-    void EndTrade(BOOL bSuccess) { m_nTradeEnds += bSuccess ? 0 : 1; }
-    int m_nTradeEnds = 0;
+    // The trade ends: with success the partner's side comes to the hero,
+    // otherwise the hero's offer returns; posts 1006 or 1007.
+    void EndTrade(BOOL bSuccess);
 
     static constexpr int kKoEffectSets = 4;
     DWORD m_nKoCount = 0;
@@ -2235,6 +2319,18 @@ public:
     // 4,000,000,000 (text 129206).
     int SendItemSaleRecord(DWORD idItem);
     int SendSaleRecord();
+    // The creature requests (HeroCreatureRequests.cpp): refused under status
+    // bits 31 and 40 with a red chat line; 1 when sent.
+    int CallOutPet(DWORD idItem, BOOL bNoLimit);
+    int RecallPet(OBJID idPet);
+    int SendPetAction35(OBJID idPet);
+    int SendPetAction36(DWORD idItem);
+    // Kinds 0 to 2 of the creature item actions; other kinds send nothing.
+    int SendCreatureItemAction(OBJID id, OBJID idTarget, int nKind, const char* pszText, BOOL bAlt);
+    // A lock attack with a weapon of kind 470 (text 100167 otherwise).
+    void WeaponKindAttack(OBJID id);
+    // Bit 2: a creature request of kind 1 went out.
+    WORD m_nStateFlags = 0;
 
     // The broadcast queue pages of message 1130 (lists 1 and 2).
     struct CPigeonRecord {

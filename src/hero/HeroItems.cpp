@@ -282,7 +282,7 @@ void CHero::ResetTrade() {
         if (!AddItem(pItem, 0, 0)) ReleaseItem(pItem);
     std::vector<OBJID> requests;
     requests.swap(m_objTrade.vecRequest);
-    m_objTrade = CHeroTrade{};
+    m_objTrade = CTrade{};
     m_objTrade.vecRequest.swap(requests);
 }
 
@@ -356,7 +356,7 @@ void CHero::ClearItemContainers() {
     m_vecViewedBst.clear();
     m_pAuctionItem = nullptr;
     m_pHatchItem = nullptr;
-    m_objTrade = CHeroTrade{};
+    m_objTrade = CTrade{};
     m_vecMapMark.clear();
     m_vecAttachedPet.clear();
     m_vecAttachedMagic.clear();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "items/Trade.h"
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
@@ -19,23 +20,6 @@ class CItem;
 CDummy* GetEquipViewDummy();
 // The second viewed player's preview (the compare view).
 CDummy* GetEquipViewDummy2();
-
-// The trade with another player: partner, both sides' items and money.
-struct CHeroTrade {
-    OBJID idPartner = 0;
-    std::string strPartnerName;
-    std::vector<CItem*> vecOwnItem;    // the hero's offer (items out of the packages)
-    std::vector<CItem*> vecOtherItem;  // the partner's offer
-    DWORD dwMoney = 0;                 // the hero's offered money
-    DWORD dwStones = 0;                // the hero's offered magic stones
-    DWORD dwOtherMoney = 0;
-    DWORD dwOtherStones = 0;
-    BOOL bAgreed = FALSE;
-    BOOL bOtherAgreed = FALSE;
-    BOOL bOpen = FALSE;
-    BOOL bInUse = FALSE;
-    std::vector<OBJID> vecRequest;     // roles that asked the hero to trade
-};
 
 // A marked place of a map: terrain objects and marks the ground-item message lists.
 struct CMapMarkRecord {

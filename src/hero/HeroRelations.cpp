@@ -47,13 +47,14 @@ const CFriendInfo* CHero::GetFriendByName(const char* pszName, int nList) const 
 
 const CFamilyMemberInfo* CHero::FindFamilyMemberByName(const char* pszName) const {
     if (!pszName) return nullptr;
-    for (const CFamilyMemberInfo& info : m_vecFamily)
+    for (const CFamilyMemberInfo& info : m_dqFamilyMember)
         if (std::strncmp(info.szName, pszName, sizeof info.szName) == 0) return &info;
     return nullptr;
 }
 
 const CFamilyMemberInfo* CHero::FindFamilyMember(OBJID idRole) const {
-    for (const CFamilyMemberInfo& info : m_vecFamily)
+    if (idRole == 0) return nullptr;
+    for (const CFamilyMemberInfo& info : m_dqFamilyMember)
         if (info.idRole == idRole)
             return &info;
     return nullptr;

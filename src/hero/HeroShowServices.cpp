@@ -7,6 +7,7 @@
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "platform/core/Clock.h"
+#include "platform/data/ClientData.h"
 
 BOOL CHero::IsAllLifeBarMap(OBJID idDoc) const {
     // Without the text no map is one (a missing text is not map 0).
@@ -42,16 +43,21 @@ CSynRecord* CHero::FindSynRecord(DWORD idSyn, OBJID idQuerier) {
 }
 
 const CHero::CLevelRecord* CHero::QueryLevelData(int nKind, int nLevel) const {
-    auto it = m_mapLevel.find({nKind, nLevel});
-    return it != m_mapLevel.end() ? &it->second : nullptr;
+    IClientDataMgr* pData = QueryClientDataMgr();
+    return pData ? pData->QueryLevelData()->Find(nKind, nLevel) : nullptr;
+}
+
+long long CHero::CheckLevelData(int nKind, int nLevel) const {
+    int nMinLevel = 1;
+    GetLevelData().GetLevel("ROLE", "MinLevel", &nMinLevel);
+    if (nLevel < nMinLevel) return 0;
+    const CLevelRecord* pRecord = QueryLevelData(nKind, nLevel);
+    return pRecord ? pRecord->i64Exp : 0;
 }
 
 int CHero::GetLevUpExp(int nKind) const {
-    int nLast = 0;
-    for (const auto& entry : m_mapLevel)
-        if (entry.first.first == nKind && entry.first.second > nLast)
-            nLast = entry.first.second;
-    return nLast;
+    IClientDataMgr* pData = QueryClientDataMgr();
+    return pData ? pData->QueryLevelData()->GetLastLevel(nKind) : 0;
 }
 
 int CHero::GetItemGrowthKind(OBJID /*idItem*/) const { return 1; }

@@ -153,6 +153,8 @@ void TeamNameLine(DWORD idText, std::initializer_list<GameTextArg> args) {
 
 void CHero::ClearTeam() {
     m_objTeam.Clear();
+    m_bAutoJoinTeam = FALSE;
+    m_bAutoInvite = FALSE;
     PostCmd(1020, 4);
 }
 

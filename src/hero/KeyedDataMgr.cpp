@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/BaseFunc.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "messages/MsgConnect.h"
+#include "messages/MsgDataArray.h"
 #include "messages/MsgKeyData.h"
+#include "messages/MsgKeyDataQuery.h"
+#include "messages/MsgStringAction.h"
+#include "network/Network.h"
+#include "network/ServerLogin.h"
 #include "shell/ClientState.h"
 
 namespace {
@@ -105,7 +111,11 @@ BOOL CKeyedDataMgr::SendGameLogin(DWORD idAccount, DWORD dwValue3, DWORD idRole,
     char szVersion[16];
     std::snprintf(szVersion, sizeof szVersion, "%d", nVersion);
     CMsgConnect msg;
-    if (!msg.Create(idAccount, dwSession, szVersion, dwValue3, idRole, ucFlag) || !msg.Send()) return FALSE;
+    const BOOL bSent = msg.Create(idAccount, dwSession, szVersion, dwValue3, idRole, ucFlag) && msg.Send();
+    // The account and connect values leave no copy behind.
+    if (bSent) g_objNetwork.Flush();
+    WipeBytes(const_cast<char*>(msg.GetBuf()), CNetMsg::MSG_BUF_SIZE);
+    if (!bSent) return FALSE;
     g_nStatus = _STATUS_LOGIN;
     return TRUE;
 }
@@ -118,3 +128,62 @@ DWORD CKeyedDataMgr::NextAutoChild() {
     }
     return 0;
 }
+
+BOOL CKeyedDataMgr::QueryRoles() {
+    CMsgKeyData msg;
+    return msg.Create(CMsgKeyData::ACTION_LIST, 0) && msg.Send();
+}
+
+BOOL CKeyedDataMgr::SelectRole(DWORD idRole) {
+    CMsgKeyDataQuery msg;
+    const BOOL bSent = msg.Create(g_idAccount, idRole) && msg.Send();
+    g_objNetwork.Flush();
+    WipeBytes(const_cast<char*>(msg.GetBuf()), CNetMsg::MSG_BUF_SIZE);
+    return bSent;
+}
+
+int CKeyedDataMgr::GetPlayingAmount() const {
+    return static_cast<int>(std::count_if(m_dqRole.begin(), m_dqRole.end(), [](const KEYED_ROLE_INFO& r) { return r.dwState == 1; }));
+}
+
+const KEYED_ROLE_INFO* CKeyedDataMgr::FindIdleRole() const {
+    for (const KEYED_ROLE_INFO& r : m_dqRole)
+        if (r.dwState == 0) return &r;
+    return nullptr;
+}
+
+void CKeyedDataMgr::PrepareStartQueue() {
+    m_dqStartId.clear();
+    for (const KEYED_ROLE_INFO& r : m_dqRole)
+        if (r.dwState == 0) m_dqStartId.push_back(r.idRole);
+}
+
+DWORD CKeyedDataMgr::PopStartId() {
+    if (m_dqStartId.empty()) return 0;
+    const DWORD id = m_dqStartId.front();
+    m_dqStartId.pop_front();
+    return id;
+}
+
+void CKeyedDataMgr::MarkIdleStarting() {
+    for (KEYED_ROLE_INFO& r : m_dqRole)
+        if (r.dwState == 0) r.dwState = 2;
+}
+
+BOOL CKeyedDataMgr::SendDataArray234(DWORD dwValue) {
+    CMsgDataArray msg;
+    return msg.Create(234, 1, &dwValue) && msg.Send();
+}
+
+static BOOL SendChoice(int nAction, DWORD dwData) {
+    CMsgStringAction msg;
+    return msg.Create(nAction, "", static_cast<int>(dwData)) && msg.Send();
+}
+
+BOOL CKeyedDataMgr::SendChoice259(DWORD idChoice) {
+    m_bChoiceAwaited = TRUE;
+    return SendChoice(259, idChoice);
+}
+BOOL CKeyedDataMgr::SendChoice258(DWORD idChoice) { return SendChoice(258, idChoice); }
+BOOL CKeyedDataMgr::SendChoice257(DWORD idChoice) { return SendChoice(257, idChoice); }
+BOOL CKeyedDataMgr::SendChoice286() { return SendChoice(286, 0); }

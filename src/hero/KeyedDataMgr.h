@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
@@ -85,8 +86,10 @@ public:
     void ClearDelRoles() { m_dqDelRole.clear(); }
     // The hero's reset: both character lists emptied.
     void Reset() {
+        m_idLeadRole = 0;
         m_dqRole.clear();
         m_dqDelRole.clear();
+        m_dqStartId.clear();
     }
     // Asks the server to restore a deleted character (1044, action 5).
     BOOL RestoreRole(DWORD idRole);
@@ -99,6 +102,54 @@ public:
     void AddAutoChild(DWORD dwValue) { m_dqAutoChild.push_back(dwValue); }
     DWORD NextAutoChild();
 
+    // Asks for the account's characters (1044, action 1).
+    BOOL QueryRoles();
+    // Plays a character of the account (1046 with the stored account id);
+    // the packet is sent at once and wiped.
+    BOOL SelectRole(DWORD idRole);
+    // The list-1 records with state 1.
+    int GetPlayingAmount() const;
+    // The first list-1 record with state 0, or null.
+    const KEYED_ROLE_INFO* FindIdleRole() const;
+    // The start queue: the ids of the idle characters in list order.
+    void PrepareStartQueue();
+    // The first queued id, removed; 0 when empty.
+    DWORD PopStartId();
+    void MarkIdleStarting();
+    BOOL IsNoneIdle() const { return FindIdleRole() == nullptr; }
+    BOOL SendDataArray234(DWORD dwValue);
+    void GetPos2(int& x, int& y) const {
+        x = m_nPosX2;
+        y = m_nPosY2;
+    }
+    void SetPos2(int x, int y) {
+        m_nPosX2 = x;
+        m_nPosY2 = y;
+    }
+    // The choice items of a confirm box.
+    struct KEYED_CHOICE {
+        DWORD idChoice = 0;
+        std::string strText;
+        int nValue = 0;
+    };
+    const KEYED_CHOICE* GetChoiceByIndex(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetChoiceAmount() ? &m_vecChoice[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    int GetChoiceAmount() const { return static_cast<int>(m_vecChoice.size()); }
+    void AddChoice(DWORD idChoice, const char* pszText, int nValue) {
+        if (pszText) m_vecChoice.push_back(KEYED_CHOICE{idChoice, pszText, nValue});
+    }
+    void ClearChoices() { m_vecChoice.clear(); }
+    // String actions 259 (also sets the flag the later answer reads), 258, 257, 286.
+    BOOL SendChoice259(DWORD idChoice);
+    BOOL SendChoice258(DWORD idChoice);
+    BOOL SendChoice257(DWORD idChoice);
+    BOOL SendChoice286();
+    BOOL IsChoiceAnswerAwaited() const { return m_bChoiceAwaited; }
+    void SetChoiceAnswerAwaited(BOOL bAwaited) { m_bChoiceAwaited = bAwaited; }
+    void SetSharedValue(int nValue) { m_nSharedValue = nValue; }
+    int GetSharedValue() const { return m_nSharedValue; }
+
 private:
     OBJID m_idViewed = 0;
     BOOL m_bMainClient = TRUE;
@@ -109,6 +160,12 @@ private:
     std::deque<KEYED_ROLE_INFO> m_dqRole;
     std::deque<KEYED_DELROLE_INFO> m_dqDelRole;
     std::deque<DWORD> m_dqAutoChild;
+    std::deque<DWORD> m_dqStartId;
+    int m_nPosX2 = 0;
+    int m_nPosY2 = 0;
+    std::vector<KEYED_CHOICE> m_vecChoice;
+    BOOL m_bChoiceAwaited = FALSE;
+    int m_nSharedValue = 0;
 };
 
 // The singleton, created on first use.

@@ -152,6 +152,8 @@ public:
     // The client data kind of the item's type ("MemoryStone", "Distillate" ...).
     void SetKindName(const char* pszKind) { m_strKind = pszKind ? pszKind : ""; }
     BOOL IsMemoryStone() const { return m_strKind == "MemoryStone" || IsKind("MemoryStone"); }
+    // Mounts of which at most one may be called out at a time.
+    BOOL IsSpecialMount() const { return m_strKind == "SpecialMount" || IsKind("SpecialMount"); }
     BOOL IsKillCounting() const { return m_strKind == "KillCounting" || IsKind("KillCounting"); }
     BOOL IsDistillate() const { return m_strKind == "Distillate" || IsKind("Distillate"); }
     BOOL IsInvitation() const { return m_strKind == "Invitation" || IsKind("Invitation"); }

@@ -129,6 +129,7 @@ void CastBookkeeping(Result& r) {
         if (pMagic) pMagic->m_dwLastUseTime = dwNow;
         if (r.magic.GetUseKind() == 3) PostCmd(1175, static_cast<DWORD>(r.info.usLevel) * 100 + 70);
         if (pMagic) PostCmd(3949, pMagic->GetType());
+        hero.OnTimedStateMagic(r.Type(), r.info.usLevel);
     } else if (r.Records() > 0 && r.First().idRole == hero.GetID() && r.Type() == 6000) {
         PostCmd(4114, 1);
     }

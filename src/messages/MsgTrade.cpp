@@ -6,7 +6,6 @@
 #include "hero/Hero.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
-#include "role/GamePlayerSet.h"
 #include "social/RequestMgr.h"
 
 BOOL CMsgTrade::Create(DWORD dwData, WORD usAction) {
@@ -21,49 +20,31 @@ void CMsgTrade::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
     const DWORD dwData = r.U32(4);
     CHero& hero = g_objHero;
-    CHeroTrade& trade = hero.GetTrade();
     switch (r.U16(8)) {
     case 1:
-        if (GetRequestMgr()->AddRequest(dwData, CRequestMgr::KIND_TRADE) == 0 && GetPlayerSet().GetPlayer(dwData, FALSE))
-            hero.AddTradeRequest(dwData);
+        if (GetRequestMgr()->AddRequest(dwData, CRequestMgr::KIND_TRADE) == 0) hero.AddTradeRequester(dwData);
         break;
-    case 3: {
-        if (trade.bInUse) hero.ResetTrade();
-        CPlayer* pPartner = GetPlayerSet().GetPlayer(dwData, FALSE);
-        if (pPartner) hero.SetTradePartner(dwData, pPartner->GetName());
-        else hero.ResetTrade();
+    case 3:
+        hero.OpenTrade(dwData);
         break;
-    }
     case 4:
     case 5:
-        hero.SetTradeOpen(r.U16(8) == 4);
+        hero.EndTrade(r.U16(8) == 4);
         break;
     case 8:
-        if (trade.dwOtherMoney != dwData) {
-            trade.dwOtherMoney = dwData;
-            PostCmd(1010, 0);
-            PostCmd(1008, 0);
-        }
+        hero.SetPartnerMoney(dwData);
         break;
     case 12:
-        if (trade.dwOtherStones != dwData) {
-            trade.dwOtherStones = dwData;
-            PostCmd(1010, 0);
-            PostCmd(1008, 1);
-        }
+        hero.SetPartnerEMoney(dwData);
         break;
     case 9:
-        if (trade.dwMoney != dwData) {
-            trade.dwMoney = dwData;
-            PostCmd(1009, 0);
-        }
+        hero.SetTradeMoney(dwData);
         break;
     case 10:
-        trade.bOtherAgreed = TRUE;
-        PostCmd(1013, 0);
+        hero.OnPartnerConfirm();
         break;
     case 11:
-        hero.DelTradeItem(dwData);
+        hero.RemoveTradeItem(dwData);
         break;
     case 15:
     case 16:

@@ -13,6 +13,9 @@ inline WORD ReadWord(const char* p) {
     return static_cast<WORD>(static_cast<BYTE>(p[0]) | (static_cast<BYTE>(p[1]) << 8));
 }
 
+constexpr WORD kStringActionType = 1015;
+constexpr WORD kStringActionCardCode = 51;
+
 }  // namespace
 
 WORD GetMsgSize(const char* pBuf, int) { return pBuf ? ReadWord(pBuf) : 0; }
@@ -20,12 +23,20 @@ WORD GetMsgType(const char* pBuf, int) { return pBuf ? ReadWord(pBuf + 2) : 0; }
 
 BOOL IsSecretMsgType(WORD usType) {
     switch (usType) {
-    case 1052: case 1055: case 1057: case 1059: case 1060: case 1075:
+    case 1046: case 1052: case 1055: case 1057: case 1059: case 1060: case 1075:
     case 1083: case 1093: case 1095: case 1097: case 1098: case 1100:
         return TRUE;
     default:
         return FALSE;
     }
+}
+
+BOOL IsSecretPacket(const char* pPacket, int nSize) {
+    if (!pPacket || nSize < 4) return FALSE;
+    const WORD usType = GetMsgType(pPacket, nSize);
+    if (IsSecretMsgType(usType)) return TRUE;
+    // The security-card codes travel as string action 51.
+    return usType == kStringActionType && nSize >= 10 && ReadWord(pPacket + 8) == kStringActionCardCode;
 }
 
 namespace {
@@ -54,7 +65,7 @@ BOOL CopyForRecord(const char* pPacket, int nSize, char* pOut) {
     if (!pPacket || !pOut || nSize < 4 || nSize > static_cast<int>(CNetMsg::MSG_BUF_SIZE)) return FALSE;
     const WORD usType = GetMsgType(pPacket, nSize);
     std::memcpy(pOut, pPacket, static_cast<size_t>(nSize));
-    if (!IsSecretMsgType(usType)) return TRUE;
+    if (!IsSecretPacket(pPacket, nSize)) return TRUE;
     BOOL bKnown = FALSE;
     for (const SecretField& field : kSecretFields) {
         if (field.usType != usType) continue;

@@ -48,6 +48,8 @@ WORD GetMsgType(const char* pBuf, int nLen);
 // passwords, session values, the seed of the password key or the machine id:
 // never dumped, logged or recorded.
 BOOL IsSecretMsgType(WORD usType);
+// A secret type, or the string action that carries the security-card codes.
+BOOL IsSecretPacket(const char* pPacket, int nSize);
 // The form of a received packet that a session record may keep: a copy with
 // the secret fields of a login or hand-over answer zeroed (the seed, the
 // picture key, the game key, the machine id), everything else as received.

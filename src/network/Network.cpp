@@ -60,7 +60,7 @@ void FormatMsgDump(const char* pPacket, int nPacketSize, char* pszDump, int nDum
     const WORD usType = GetMsgType(pPacket, nPacketSize);
     int nUsed = std::snprintf(pszDump, nDumpSize, "msg:%u ", usType);
     if (nUsed < 0 || nUsed >= nDumpSize) return;
-    if (IsSecretMsgType(usType)) return;
+    if (IsSecretPacket(pPacket, nPacketSize)) return;
     int nBody = nPacketSize - CNetMsg::MSG_HEADER_SIZE;
     if (nBody > kMaxDumpBytes) nBody = kMaxDumpBytes;
     for (int i = 0; i < nBody; ++i) {

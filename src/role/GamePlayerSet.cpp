@@ -149,6 +149,8 @@ BOOL CGamePlayerSet::AddPlayer(CPlayer* pRole, int nPosX, int nPosY) {
     const OBJID id = pRole->GetID();
     if (GetPlayer(id, FALSE))
         return FALSE;
+    pRole->m_ucJoinMark = 0;
+    pRole->m_ucInviteMark = 0;
 
     if (IsInPlayerRange(pRole)) {
         CGameEffectSet& effects = pRole->m_objEffect;

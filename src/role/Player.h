@@ -320,6 +320,8 @@ public:
     // Drops the queued commands and queues this one alone.
     void ResetCommandQueue(CommandInfo cmd);
     void ClearCommandQueue() { m_deqCmd.clear(); }
+    // Ends a running shared action (type 23) and empties the pending commands.
+    void EndSharedAction();
     void AddDelayedCommand(const CommandInfo& cmd, DWORD dwDue, const char* pszEffect, const char* pszSound);
     BOOL ProcessDelayedCommand();
     int GetDelayedAmount() const { return static_cast<int>(m_listDelayed.size()); }
@@ -669,10 +671,16 @@ public:
     BOOL m_bLifeHeld = FALSE;
     // A creature in its special state shows no star-up effect.
     BOOL m_bSpecialState = FALSE;
+    // The special state word (1 and 2 refuse some creature requests on oneself).
+    int GetSpecialState() const { return m_bSpecialState; }
     // The member count of the player's team (shown over five) and its team
     // flags (0x4: the player refuses team applications).
     BYTE m_ucTeamCount = 0;
     BYTE m_ucTeamFlags = 0;
+    // The hero's automatic team steps asked to join this role's team, or
+    // invited it; cleared when the role joins a player set.
+    BYTE m_ucJoinMark = 0;
+    BYTE m_ucInviteMark = 0;
     // Kind 34 fills two values of the role with one number.
     DWORD m_dwAttrib34Second = 0;
 

@@ -150,6 +150,11 @@ void CPlayer::ResetCommandQueue(CommandInfo cmd) {
     m_deqCmd.push_back(cmd);
 }
 
+void CPlayer::EndSharedAction() {
+    if (m_Info.cmdProc.iType == 23) m_Info.cmdProc.iStatus = _CMDSTATUS_DONE;
+    m_deqCmd.clear();
+}
+
 void CPlayer::FlushCommands() {
     SyncPos(FALSE);
     RunQueuedCommands();

@@ -15,6 +15,7 @@
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/Screen.h"
 #include "tests/support/ClientFolder.h"
+#include "tests/support/LevelTable.h"
 #include "creatures/Pet.h"
 #include "hero/Magic.h"
 #include "hero/MagicData.h"
@@ -185,7 +186,7 @@ protected:
         m_record.SetName("Rex");
         m_record.SetAmount(12);
         m_record.SetLevelKind(1);
-        g_objHero.SetLevelRecord(1, 12, CHero::CLevelRecord{2000, 0});
+        testkit::WriteLevelTable(m_folder, {{1, 12, 2000}});
     }
     void TearDown() override {
         CreatureTipsTest::TearDown();

@@ -11,6 +11,7 @@
 #include "platform/data/DataLibraries.h"
 #include "social/ContactList.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/LevelTable.h"
 #include "views/ChatLinkMgr.h"
 
 namespace {
@@ -28,7 +29,6 @@ protected:
         GetContactList()->Clear();
         GetChatLinkMgr()->ClearTalkLink();
         g_objHero.m_mapIdValue.clear();
-        g_objHero.ClearLevelRecords();
         HeroTest::TearDown();
     }
     std::string Setting(const char* pszKey) {
@@ -140,14 +140,37 @@ TEST_F(HeroSmallStateTest, SpecialMapRangeAndGuardClockAndValuesById) {
 TEST_F(HeroSmallStateTest, ProjectedLevelCountsInLevelUnits) {
     CHero& hero = g_objHero;
     hero.SetLevel(10);
-    hero.ClearLevelRecords();
-    hero.SetLevelRecord(0, 10, CHero::CLevelRecord{1000, 0, 10});
-    hero.SetLevelRecord(0, 11, CHero::CLevelRecord{2000, 0, 20});
+    testkit::WriteLevelTable(m_folder, {{0, 10, 1000, 0, 10}, {0, 11, 2000, 0, 20}});
     hero.SetExp(500);  // half of level 10: 5 units
     EXPECT_FLOAT_EQ(hero.ProjectLevel(2.0f), 10.7f);
     EXPECT_FLOAT_EQ(hero.ProjectLevel(10.0f), 11.25f);  // 5 units into level 11's 20
     EXPECT_FLOAT_EQ(hero.ProjectLevel(100.0f), 11.0f);  // no record of level 12
     hero.SetExp(0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroSmallStateTest, LevelLookupsReadTheClientLevelTable) {
+    CHero& hero = g_objHero;
+    EXPECT_EQ(hero.QueryLevelData(0, 1), nullptr);
+    EXPECT_EQ(hero.GetLevUpExp(0), 0);
+    testkit::WriteLevelTable(m_folder, {{0, 0, 50}, {0, 1, 100, 3, 7}, {0, 2, 200}, {8, 5, 900}});
+    const CHero::CLevelRecord* pRecord = hero.QueryLevelData(0, 1);
+    ASSERT_NE(pRecord, nullptr);
+    EXPECT_EQ(pRecord->i64Exp, 100);
+    EXPECT_EQ(pRecord->nPoint, 3);
+    EXPECT_EQ(pRecord->nUnits, 7);
+    EXPECT_EQ(hero.QueryLevelRecord(2), hero.QueryLevelData(0, 2));
+    EXPECT_EQ(hero.QueryLevelData(8, 1), nullptr);
+    EXPECT_EQ(hero.CheckLevelData(0, 2), 200);
+    EXPECT_EQ(hero.CheckLevelData(8, 5), 900);
+    EXPECT_EQ(hero.CheckLevelData(0, 0), 0) << "below the lowest level (1 by default)";
+    EXPECT_EQ(hero.CheckLevelData(0, 3), 0);
+    EXPECT_EQ(hero.GetLevUpExp(0), 2);
+    EXPECT_EQ(hero.GetLevUpExp(8), 5);
+    EXPECT_EQ(hero.GetLevUpExp(1), 0);
 }
 
 }  // namespace

@@ -159,7 +159,8 @@ TEST_F(HeroStatusTest, DeathStepsRunBeforeTheDeathWaitInOneMessage) {
     EXPECT_NE(g_objHero.m_dwDeadTime, 0u);
     EXPECT_NE(g_objHero.m_dwDeathTime, 0u);
     EXPECT_EQ(CountChat("revive in 20"), 1u);
-    EXPECT_EQ(NewCommands(), (Cmds{{1053, 0}, {4144, 0}}));
+    // The trade ends without success (1007) before the death commands.
+    EXPECT_EQ(NewCommands(), (Cmds{{1007, 0}, {1053, 0}, {4144, 0}}));
 }
 
 TEST_F(HeroStatusTest, RevivalCommandsAndTheReviveEffect) {

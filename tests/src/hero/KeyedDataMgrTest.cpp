@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "hero/Hero.h"
+#include "network/ServerLogin.h"
+#include "tests/src/hero/HeroTestKit.h"
 
 namespace {
 
@@ -50,6 +52,81 @@ TEST(KeyedDataMgr, TheAllowedAmountFollowsTheLevelTiersAndTheVipLevel) {
     }
     g_objHero.SetLevel(nLevel);
     g_objHero.m_infoVip = vip;
+}
+
+TEST(KeyedDataMgr, TheStartQueueTakesTheIdleCharactersInOrder) {
+    CKeyedDataMgr mgr;
+    EXPECT_EQ(mgr.PopStartId(), 0u);
+    for (DWORD id : {11u, 12u, 13u, 14u}) mgr.AddRole(Role(id, id == 12 ? 1 : 0));
+    EXPECT_EQ(mgr.GetPlayingAmount(), 1);
+    EXPECT_EQ(mgr.FindIdleRole()->idRole, 11u);
+    mgr.PrepareStartQueue();
+    mgr.MarkIdleStarting();
+    EXPECT_TRUE(mgr.IsNoneIdle());
+    EXPECT_EQ(mgr.FindRole(13)->dwState, 2u);
+    std::vector<DWORD> ids;
+    while (DWORD id = mgr.PopStartId()) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<DWORD>{11, 13, 14}));
+    mgr.AddChoice(1, nullptr, 5);
+    mgr.AddChoice(2, "two", 7);
+    ASSERT_EQ(mgr.GetChoiceAmount(), 1);
+    EXPECT_EQ(mgr.GetChoiceByIndex(0)->strText, "two");
+    EXPECT_EQ(mgr.GetChoiceByIndex(1), nullptr);
+    mgr.ClearChoices();
+    EXPECT_EQ(mgr.GetChoiceAmount(), 0);
+    mgr.SetLeadRoleId(12);
+    mgr.Reset();
+    EXPECT_EQ(mgr.GetLeadRoleId(), 0u);
+    EXPECT_EQ(mgr.GetRoleAmount(), 0);
+}
+
+class KeyedDataRequestsTest : public herokit::HeroTest {
+protected:
+    void TearDown() override {
+        g_idAccount = 0;
+        HeroTest::TearDown();
+    }
+};
+
+TEST_F(KeyedDataRequestsTest, RequestsCarryTheirValuesAndLeaveNothingInTheLog) {
+    CKeyedDataMgr mgr;
+    g_idAccount = 0x5EC0E7;
+    SentPackets();
+    m_received.clear();
+    ASSERT_TRUE(mgr.SelectRole(1000042));
+    ASSERT_TRUE(mgr.QueryRoles());
+    ASSERT_TRUE(mgr.SendChoice259(77));
+    EXPECT_TRUE(mgr.IsChoiceAnswerAwaited());
+    ASSERT_TRUE(mgr.SendDataArray234(9));
+    const std::vector<std::string> sent = SentPackets();
+    ASSERT_EQ(sent.size(), 4u);
+    testkit::PacketReader select(sent[0]);
+    EXPECT_EQ(select.Size(), 12);
+    EXPECT_EQ(select.Type(), 1046);
+    select.Seek(4);
+    EXPECT_EQ(select.U32(), 0x5EC0E7u);
+    EXPECT_EQ(select.U32(), 1000042u);
+    testkit::PacketReader query(sent[1]);
+    EXPECT_EQ(query.Type(), 1044);
+    query.Seek(4);
+    EXPECT_EQ(query.U16(), 1);
+    testkit::PacketReader choice(sent[2]);
+    EXPECT_EQ(choice.Type(), 1015);
+    choice.Seek(4);
+    EXPECT_EQ(choice.U32(), 77u);
+    EXPECT_EQ(choice.U16(), 259);
+    testkit::PacketReader array(sent[3]);
+    EXPECT_EQ(array.Type(), 2036);
+    array.Seek(4);
+    EXPECT_EQ(array.U8(), 234);
+    EXPECT_EQ(array.U8(), 1);
+    // Neither the account id nor the codes of a card answer reach the log.
+    const int codes[3] = {4321, 8765, 2109};
+    ASSERT_TRUE(g_objHero.SendCardCode(codes, 1));
+    EXPECT_FALSE(Logged("6209767"));  // 0x5EC0E7
+    EXPECT_FALSE(Logged("5ec0e7"));
+    EXPECT_FALSE(Logged("4321"));
+    EXPECT_FALSE(Logged("8765"));
 }
 
 }  // namespace

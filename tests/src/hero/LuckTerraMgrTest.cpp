@@ -10,6 +10,7 @@
 #include "hero/LuckTerraMgr.h"
 #include "network/NetMsg.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/LevelTable.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ protected:
         Mgr().SetTargetLink(LuckTerraInfo{});
         SentPackets();
         m_received.clear();
-    }
-    void TearDown() override {
-        g_objHero.ClearLevelRecords();
-        HeroTest::TearDown();
     }
     static CLuckTerraMgr& Mgr() { return *GetLuckTerraMgr(); }
     // An answer: the code at 4, values at 8 to 24, the strings from 28.
@@ -79,11 +76,11 @@ TEST_F(LuckTerraMgrTest, PointsPercentOfTheLevelValue) {
     Mgr().SetLevel(3);
     Mgr().SetPoints(7);
     EXPECT_EQ(Mgr().GetPointsPercent(), 0) << "no level value";
-    g_objHero.SetLevelRecord(8, 3, CHero::CLevelRecord{1, 0});
+    testkit::WriteLevelTable(m_folder, {{8, 3, 1}});
     EXPECT_EQ(Mgr().GetPointsPercent(), 700);
-    g_objHero.SetLevelRecord(8, 3, CHero::CLevelRecord{-4, 0});
+    testkit::WriteLevelTable(m_folder, {{8, 3, -4}});
     EXPECT_EQ(Mgr().GetPointsPercent(), 700) << "below 2 counts as 1";
-    g_objHero.SetLevelRecord(8, 3, CHero::CLevelRecord{350, 0});
+    testkit::WriteLevelTable(m_folder, {{8, 3, 350}});
     EXPECT_EQ(Mgr().GetPointsPercent(), 2);
 }
 

@@ -35,6 +35,7 @@ constexpr int kColEffectKind = 34;
 constexpr int kColSenderAction = 35;
 constexpr int kColStatusMagic = 36;
 constexpr int kColScreenEffect = 53;
+constexpr int kColStateSeconds = 14;
 
 std::string MagicEffectRow(DWORD type, DWORD level, const std::map<int, std::string>& cols = {}) {
     std::string line;
@@ -82,6 +83,7 @@ protected:
                        MagicEffectRow(3060, 0, {{kColSort, "147"}, {kColScreenEffect, "bigblast"}}) +
                        MagicEffectRow(3070, 0, {{kColSort, "254"}}) +
                        MagicEffectRow(3080, 0, {{kColOffensive, "1"}, {kColUseFlags, "10"}}) +
+                       MagicEffectRow(3090, 1, {{kColSort, "19"}, {kColStateSeconds, "45"}}) +
                        MagicEffectRow(2003, 0) + MagicEffectRow(7000, 0) + MagicEffectRow(7013, 0) + MagicEffectRow(7019, 0) +
                        MagicEffectRow(7043, 0) + MagicEffectRow(7048, 0) + MagicEffectRow(6000, 0) +
                        MagicEffectRow(4000, 0, {{kColEffectKind, "11"}}));
@@ -216,6 +218,17 @@ TEST_F(MsgMagicEffectTest, TheHerosCastIsConfirmedAndTimed) {
     hero.m_dwProfession = 29;
     Run(MagicResult(kHeroId, kMonsterId, 3000, 1, {{kMonsterId, 10}}));
     EXPECT_EQ(hero.m_dwMagicBusyTime, 0u);
+    // A timed-state magic (sort 19) of the hero starts the state countdown;
+    // another sort leaves it alone.
+    m_clock.Advance(500);
+    const DWORD stateStart = m_clock.Now();
+    hero.SetMagic(3090, 1, 0);
+    Run(MagicResult(kHeroId, kMonsterId, 3090, 1, {{kMonsterId, 0}}));
+    EXPECT_EQ(hero.m_dwStateLength, 45000u);
+    EXPECT_EQ(hero.m_dwStateStart, stateStart);
+    m_clock.Advance(500);
+    Run(MagicResult(kHeroId, kMonsterId, 3000, 1, {{kMonsterId, 10}}));
+    EXPECT_EQ(hero.m_dwStateStart, stateStart);
     // Magic 6000 on the hero from another caster.
     AddViewed(kPlayerId, 11, 12);
     ClearPosted();

@@ -67,14 +67,24 @@ TEST_F(MsgTradeTest, RequestsAndThePartner) {
     EXPECT_EQ(g_objHero.GetTrade().idPartner, kOtherId + 1);
     EXPECT_EQ(g_objHero.GetTrade().strPartnerName, "Trader");
     EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1005, 1003}));
-    // The window opens and closes.
-    Run(TradePacket(0, 4));
+    EXPECT_EQ(g_objHero.GetTrade().idRequester, kOtherId + 1);
     EXPECT_TRUE(g_objHero.GetTrade().bOpen);
+    // The trade ends without success: the window closes.
+    ClearCommands();
     Run(TradePacket(0, 5));
     EXPECT_FALSE(g_objHero.GetTrade().bOpen);
-    // Opening with a role out of view closes it on the hero's side.
+    EXPECT_EQ(g_objHero.GetTrade().idPartner, 0u);
+    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1007, 1003}));
+    // Opening with a role out of view sends the leave request instead.
+    Sent();
     Run(TradePacket(kOtherId, 3));
     EXPECT_EQ(g_objHero.GetTrade().idPartner, 0u);
+    std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(4);
+    EXPECT_EQ(r.U32(), g_objHero.GetID());
+    EXPECT_EQ(r.U16(), 2);
 }
 
 TEST_F(MsgTradeTest, MoneyStonesAndAgreement) {
@@ -98,14 +108,19 @@ TEST_F(MsgTradeTest, MoneyStonesAndAgreement) {
     EXPECT_TRUE(g_objHero.GetTrade().bOtherAgreed);
 }
 
-TEST_F(MsgTradeTest, PartnerItemsLeave) {
+TEST_F(MsgTradeTest, TakenBackItemsReturnToThePackage) {
     CItem* pItem = NewItem(44);
-    g_objHero.AddOtherTradeItem(pItem);
-    ASSERT_EQ(g_objHero.FindOtherTradeItem(44), pItem);
+    g_objHero.GetTrade().vecOwnItem.push_back(pItem);
+    g_objHero.AdoptItem(pItem);
     ClearCommands();
+    Run(TradePacket(45, 11));
+    EXPECT_EQ(g_objHero.GetMyTradeItemAmount(), 1) << "another id";
     Run(TradePacket(44, 11));
-    EXPECT_EQ(g_objHero.FindOtherTradeItem(44), nullptr);
-    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1003, 1012, 1003}));
+    EXPECT_EQ(g_objHero.GetMyTradeItemAmount(), 0);
+    EXPECT_EQ(g_objHero.FindItem(44, 1), pItem);
+    const std::vector<DWORD> ids = CommandIds();
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(std::vector<DWORD>(ids.end() - 3, ids.end()), (std::vector<DWORD>{1003, 1012, 1003}));
 }
 
 TEST_F(MsgTradeTest, RefusalsAreKeptQuietly) {

@@ -72,6 +72,24 @@ TEST_F(FaultGuardTest, LoginAndHandOverMessagesAreDumpedWithoutTheirBody) {
     EXPECT_NE(Dump(testkit::PacketWriter(1053).U8(7).Build()), "msg:1053 ");
 }
 
+TEST_F(FaultGuardTest, AccountConnectAndCardCodePacketsAreDumpedWithoutTheirBody) {
+    // 1046: the account id and the character; 1052: the connect values.
+    EXPECT_EQ(Dump(testkit::PacketWriter(1046).U32(0x5EC0E7).U32(1000001).Build()), "msg:1046 ");
+    EXPECT_EQ(Dump(testkit::PacketWriter(1052).U32(0x5EC0E7).U32(0xC0FFEE).Zeros(32).Build()), "msg:1052 ");
+    // String action 51 carries the security-card codes; other string actions dump.
+    const std::string codes = testkit::PacketWriter(1015).U32(1).U16(51).U8(1).U8(14).Text("1234 5678 9012", 14).Build();
+    EXPECT_EQ(Dump(codes), "msg:1015 ");
+    const std::string other = testkit::PacketWriter(1015).U32(1).U16(53).U8(0).Build();
+    EXPECT_NE(Dump(other), "msg:1015 ");
+    // A faulting handler of such a packet logs no body either.
+    CFaultingMsg msg;
+    ASSERT_TRUE(msg.Create(codes.data(), static_cast<unsigned short>(codes.size())));
+    ProcessMsgGuarded(&msg);
+    EXPECT_TRUE(Logged("msg:1015 "));
+    EXPECT_FALSE(Logged("1234"));
+    EXPECT_FALSE(Logged("31 32 33 34"));
+}
+
 TEST_F(FaultGuardTest, DumpOfABrokenPacketIsEmpty) {
     char text[16] = "x";
     FormatMsgDump(nullptr, 10, text, sizeof text);

@@ -156,6 +156,10 @@ TEST(CopyForRecordTest, SecretFieldsAreZeroedAndRequestsLeftOut) {
         // The client's own requests are never recorded, should one come in.
         {testkit::PacketWriter(1095).Text("demo", 64).Build(), ""},
         {testkit::PacketWriter(1100).U32(1).Text("m", 44).Build(), ""},
+        // The account and connect values and the security-card codes.
+        {testkit::PacketWriter(1046).U32(0x5EC0E7).U32(1000001).Build(), ""},
+        {testkit::PacketWriter(1015).U32(1).U16(51).U8(1).U8(4).Text("1 2 3", 6).Build(), ""},
+        {testkit::PacketWriter(1015).U32(1).U16(53).U8(0).Build(), testkit::PacketWriter(1015).U32(1).U16(53).U8(0).Build()},
         // Anything else as received.
         {testkit::PacketWriter(1010).U32(5).U32(6).Build(), testkit::PacketWriter(1010).U32(5).U32(6).Build()},
     };

@@ -13,6 +13,7 @@
 #include "platform/ui/Window.h"
 #include "role/HolySpirit.h"
 #include "tests/src/role/RoleTestKit.h"
+#include "tests/support/LevelTable.h"
 
 namespace {
 
@@ -69,15 +70,13 @@ TEST_F(HolySpiritTest, EquipmentOnlyAtIndexesOneToFourteen) {
 }
 
 TEST_F(HolySpiritTest, ExperienceRatio) {
-    g_objHero.ClearLevelRecords();
     m_pSpirit->SetLevel(4);
     m_pSpirit->SetExp(3);
     EXPECT_DOUBLE_EQ(m_pSpirit->GetExpRatio(), 0.0);  // no need
-    g_objHero.SetLevelRecord(8, 4, CHero::CLevelRecord{1, 0});
+    testkit::WriteLevelTable(m_folder, {{8, 4, 1}});
     EXPECT_DOUBLE_EQ(m_pSpirit->GetExpRatio(), 3.0);  // divided by 1
-    g_objHero.SetLevelRecord(8, 4, CHero::CLevelRecord{6, 0});
+    testkit::WriteLevelTable(m_folder, {{8, 4, 6}});
     EXPECT_DOUBLE_EQ(m_pSpirit->GetExpRatio(), 0.5);
-    g_objHero.ClearLevelRecords();
 }
 
 TEST_F(HolySpiritTest, FollowTargetByTheOwnersProfession) {

@@ -7,6 +7,7 @@
 #include "hero/Hero.h"
 #include "role/Player.h"
 #include "tests/src/role/RoleTestKit.h"
+#include "tests/support/LevelTable.h"
 #include "views/OnlineTimeReminder.h"
 
 namespace {
@@ -102,10 +103,8 @@ TEST_F(PlayerAttributeTest, FirstLifeStageAppliesAllButItsEffect) {
 
 TEST_F(PlayerAttributeTest, LevelUpPointsPreview) {
     const OBJID idOld = g_objHero.GetRoleId();
-    g_objHero.ClearLevelRecords();
-    g_objHero.SetLevelRecord(0, 1, CHero::CLevelRecord{1000, 10});  // 100 points a level
-    g_objHero.SetLevelRecord(0, 2, CHero::CLevelRecord{2000, 20});
-    g_objHero.SetLevelRecord(0, 3, CHero::CLevelRecord{0, 0});
+    // 100 points a level; level 4 needs 10 experience for 10 points.
+    testkit::WriteLevelTable(m_folder, {{0, 1, 1000, 10}, {0, 2, 2000, 20}, {0, 3, 0, 0}, {0, 4, 10, 1}});
     CPlayer* p = new CPlayer;
     p->SetLevel(1);
     p->SetExp(500);
@@ -121,7 +120,6 @@ TEST_F(PlayerAttributeTest, LevelUpPointsPreview) {
     // A level that needs no experience ends the preview instead of dividing by zero.
     p->SetLevel(3);
     p->SetExp(0);
-    g_objHero.SetLevelRecord(0, 4, CHero::CLevelRecord{10, 1});
     EXPECT_TRUE(p->CalcLevelUpPoints(10, &info));
     EXPECT_EQ(info.usLevels, 0);
     // Half points at play-time level 1, none at level 2.
@@ -135,7 +133,6 @@ TEST_F(PlayerAttributeTest, LevelUpPointsPreview) {
     EXPECT_EQ(info.ucNoPoints, 1);
     pReminder->Reset();
     p->Release();
-    g_objHero.ClearLevelRecords();
     g_objHero.SetID(idOld);
 }
 

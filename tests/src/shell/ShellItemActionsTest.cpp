@@ -57,6 +57,12 @@ protected:
         g_objHero.AddPackageItem(m_items.back().get(), nPackage);
         return m_items.back().get();
     }
+    // The item's place in the bag (offered items leave it); -1 when gone.
+    static int BagIndex(const CItem* pItem) {
+        for (int i = 0; i < g_objHero.GetPackageAmount(0); ++i)
+            if (g_objHero.GetPackageItem(i, 0) == pItem) return i;
+        return -1;
+    }
     // Holds a bag item as the pick-up leaves it.
     void HoldBag(CItem* pItem, int nIndex = 0) {
         g_bHoldingIcon = 1;
@@ -226,7 +232,7 @@ TEST_F(ShellItemActionsTest, TradeOfferLimitAndLevels) {
         pPartner->SetLevel(c.nPartnerLevel);
         CItem* pEquip = Item(++id, 1100000);
         pEquip->m_ucReqLevel = static_cast<BYTE>(c.nReqLevel);
-        HoldBag(pEquip, static_cast<int>(m_items.size()) - 1);
+        HoldBag(pEquip, BagIndex(pEquip));
         m_dlg.DropHeld(GRID_TRADE);
         EXPECT_EQ(Offered(), c.bOffered ? 1u : 0u) << c.nReqLevel << " " << c.nPartnerLevel;
         EXPECT_EQ(LastMsgBox(), c.bOffered ? "" : "too high for them");
@@ -235,7 +241,7 @@ TEST_F(ShellItemActionsTest, TradeOfferLimitAndLevels) {
     GetGameMap()->GetPlayerSet()->DelAllPlayer(0);
     g_objHero.GetTrade().vecOwnItem.clear();
     CItem* pEquip = Item(8200, 1100000);
-    HoldBag(pEquip, static_cast<int>(m_items.size()) - 1);
+    HoldBag(pEquip, BagIndex(pEquip));
     m_dlg.DropHeld(GRID_TRADE);
     EXPECT_EQ(Offered(), 0u);
     EXPECT_EQ(g_objHero.m_nTradeCancels, 1);
