@@ -2354,6 +2354,17 @@ public:
 
     // The full value of the jump energy.
     static int GetEnergyLimit() { return 100; }
+    // The role panel's five attribute totals (HeroTotals.cpp): a base plus
+    // the equipment with its addition records; 2 and 4 add the creatures'
+    // magic bonus. Summed anew on every call.
+    int GetAttribTotal1() const;
+    long long GetAttribTotal2() const;
+    int GetAttribTotal3() const;
+    long long GetAttribTotal4() const;
+    int GetAttribTotal5() const;
+    float GetEquipSum2() const;
+    float GetEquipSum4() const;
+    float GetPetMagicBonus() const;
     // bSend clear: the creature-package value kept; set: asks for the package
     // (action 8) and answers 0.
     int RequestBstPackage(BOOL bSend);

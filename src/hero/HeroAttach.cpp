@@ -20,23 +20,6 @@ namespace {
 constexpr DWORD kAttachStaleMs = 5000;
 constexpr WORD kItemActPetOrder = 130;
 
-// The highest level of the monsters of the set: monster ids, no owner, not
-// of the monster kinds 100..199; -1 when there is none.
-int HighestMonsterLevel(CGamePlayerSet* pSet) {
-    int nBest = -1;
-    if (!pSet) return nBest;
-    for (int i = 0; i < pSet->GetPlayerAmount(); ++i) {
-        CPlayer* pRole = pSet->GetPlayerByIndex(i);
-        if (!pRole) continue;
-        const OBJID id = pRole->GetRoleId();
-        const bool bMonsterId = IsIdInRange(id, 400001u, 599999u) || IsIdInRange(id, 800001u, 829999u);
-        if (!bMonsterId || pRole->m_Info.idOwner != 0) continue;
-        if (pRole->m_Info.nRoleKind >= 100 && pRole->m_Info.nRoleKind <= 199) continue;
-        nBest = std::max(nBest, pRole->GetLevel());
-    }
-    return nBest;
-}
-
 }  // namespace
 
 void CHero::ProcessAutoAttach() {
@@ -72,7 +55,8 @@ void CHero::ApplyPetOrder() {
 
 int CHero::AttachReferenceLevel() {
     CGameMap* pMap = GetMap();
-    const int nLevel = HighestMonsterLevel(pMap ? pMap->GetPlayerSet() : nullptr);
+    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+    const int nLevel = pSet ? pSet->GetHighestMonsterLevel() : -1;
     return nLevel < 0 ? GetLevel() : nLevel;
 }
 

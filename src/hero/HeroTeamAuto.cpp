@@ -27,9 +27,7 @@ bool IsRemembered(const std::deque<CInvitedRecord>& deq, OBJID id) {
 bool IsTeamlessMap(CGameMap* pMap) { return !pMap || pMap->IsRegion128OrFlag() || pMap->IsRegion8192OrFlag(); }
 
 void NamedLine(DWORD idText, const char* pszName) {
-    char szLine[256] = {};
-    if (FormatGameText(szLine, sizeof szLine, GameText(idText), {pszName ? pszName : ""}))
-        g_objChatMsgManager.AddMsgFormat(szLine, 2005);
+    g_objChatMsgManager.AddMsgFormat(2005, GameText(idText), {pszName ? pszName : ""});
 }
 
 }  // namespace
@@ -40,7 +38,7 @@ void CHero::ProcessAutoJoinTeam() {
     CGameMap* pMap = GetMap();
     if (IsTeamlessMap(pMap)) return;
     if (GetTeamMember(GetID())) {
-        g_objChatMsgManager.AddMsgFormat(GameText(61173), 2007);
+        g_objChatMsgManager.AddMsgFormat(2007, GameText(61173));
         m_bAutoJoinTeam = FALSE;
         PostCmd(1179, 20);
         return;
@@ -67,7 +65,7 @@ void CHero::ProcessAutoInvite() {
     if (IsTeamlessMap(pMap)) return;
     if (GetTeamMemberAmount() >= kFullTeam) {
         m_bAutoInvite = FALSE;
-        g_objChatMsgManager.AddMsgFormat(GameText(61175), 2007);
+        g_objChatMsgManager.AddMsgFormat(2007, GameText(61175));
         PostCmd(1179, 10);
         return;
     }

@@ -216,9 +216,11 @@ public:
     BYTE m_ucSpecial[3] = {};
     // Fighting values of the item record.
     short m_sDodge = 0;
+    WORD m_usItemValue1 = 0;   // the first attribute value of the record (total 1)
     short m_sDefence = 0;
     WORD m_usMagicAttack = 0;
     WORD m_usMagicDefence = 0;
+    DWORD m_dwItemValue5 = 0;  // the fifth attribute value (total 5)
     DWORD m_dwGrowth = 0;
     DWORD m_idLinkedType = 0;
     DWORD m_dwBound = 0;

@@ -815,3 +815,17 @@ void CGamePlayerSet::AddKnownNpc(OBJID id) {
     m_setKnownNpc.erase(m_deqKnownNpc.front());
     m_deqKnownNpc.pop_front();
 }
+
+int CGamePlayerSet::GetHighestMonsterLevel() {
+    int nBest = -1;
+    for (int i = 0; i < GetPlayerAmount(); ++i) {
+        CPlayer* pRole = GetPlayerByIndex(i);
+        if (!IsValidRolePtr(pRole)) continue;
+        const OBJID id = pRole->GetRoleId();
+        const bool bMonsterId = IsIdInRange(id, 400001u, 599999u) || IsIdInRange(id, 800001u, 829999u);
+        if (!bMonsterId || pRole->m_Info.idOwner != 0) continue;
+        if (pRole->m_Info.nRoleKind >= 100 && pRole->m_Info.nRoleKind <= 199) continue;
+        if (pRole->GetLevel() > nBest) nBest = pRole->GetLevel();
+    }
+    return nBest;
+}

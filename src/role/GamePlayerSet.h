@@ -51,6 +51,9 @@ public:
     // Removes the role with that id; bDelete also takes it out of the map's
     // layer and deletes it; bForce also removes a role with presentation flags.
     BOOL DelPlayer(OBJID id, BOOL bDelete, BOOL bForce);
+    // The highest level of the monsters: monster ids, no owner, not of the
+    // monster kinds 100..199; -1 when there is none.
+    int GetHighestMonsterLevel();
     // The queue entry at an index: no deletion, no layer change.
     void DelPlayerByIndex(int nIndex);
     // Types: 1 keeps creatures of the hero and kinds 35..42 and 500; 2 as 1

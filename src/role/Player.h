@@ -248,6 +248,13 @@ public:
         }
         if (m_vecPetMagicEntry.size() < 64) m_vecPetMagicEntry.push_back(CPetMagicEntry{idType, dwLevel, dwExp, 0});
     }
+    const std::vector<CPetMagicEntry>& GetPetMagicEntries() const { return m_vecPetMagicEntry; }
+    // The bases of the five attribute totals (1 to 5); 0 outside.
+    int GetAttribBase(int n) const { return n >= 1 && n <= 5 ? m_nAttribBase[n - 1] : 0; }
+    void SetAttribBase(int n, int nValue) {
+        if (n >= 1 && n <= 5) m_nAttribBase[n - 1] = nValue;
+    }
+    int m_nAttribBase[5] = {};
     const CPetMagicEntry* GetPetMagicEntry(DWORD idType) const {
         for (const CPetMagicEntry& entry : m_vecPetMagicEntry)
             if (entry.idType == idType) return &entry;
