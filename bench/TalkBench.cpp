@@ -79,12 +79,12 @@ void BM_TalkLineThroughWordFilter(benchmark::State& state) {
     for (auto _ : state) {
         CNetMsg* pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
         if (pMsg) pMsg->Process(nullptr);
-        benchmark::DoNotOptimize(g_objChatMsgManager.GetLines().size());
+        benchmark::DoNotOptimize(g_objChatMsgManager.GetChannelLineCount());
         state.PauseTiming();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         state.ResumeTiming();
     }
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     platform::data::ReloadDataLibraries();
 }
 BENCHMARK(BM_TalkLineThroughWordFilter)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // Arbitrary texts through the chat line helpers: the markup of a line (colour
 // segments, link items), the effect suffix, the "|"-separated server texts
-// and the split of a text into lines of a width.
+// the split of a text into lines of a width, and a talk line on a channel
+// the input picks (every list stays within its limit).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -32,5 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (lines.size() > 64) std::abort();
     for (const std::string& l : lines)
         if (l.size() > 255) std::abort();
+
+    static const unsigned short s_ausChannel[] = {2000, 2001, 2002, 2005, 2006, 2007, 2011, 2016, 2017, 2110, 2207};
+    const unsigned short usChannel = s_ausChannel[size ? data[0] % (sizeof s_ausChannel / sizeof s_ausChannel[0]) : 0];
+    CChatMsgManager& mgr = g_objChatMsgManager;
+    mgr.SetVisibleLineCount(size ? data[size - 1] % 21 : 0);
+    mgr.AddTalkMsg("Bob", size > 1 && (data[1] & 1) ? "ALLUSERS" : "Ann", size > 2 ? psz + size % 3 : nullptr, psz, 0,
+                   0, usChannel, 0, size > 1 ? static_cast<char>(data[1] & 2) : 0);
+    for (int i = 0; i < CChatMsgManager::LIST_AMOUNT; ++i)
+        if (static_cast<int>(mgr.GetLineList(i).size()) > CChatMsgManager::ListLimit(i)) std::abort();
     return 0;
 }

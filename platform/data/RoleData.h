@@ -176,6 +176,8 @@ public:
     virtual const char* QueryInfo20(const char* section, int key) = 0;
     virtual int QueryInfo21(int index) = 0;
     virtual const platform::data::CMonsterFaceInfo* QueryInfo25(DWORD look) = 0;
+    // The chat-effect record of an id, or null.
+    virtual const platform::data::CChatEffectInfo* QueryChatEffect(DWORD id) = 0;
     virtual const char* QueryInfo26(DWORD code) = 0;
     virtual const platform::data::CRiseStarInfo* QueryInfo31(int star) = 0;
     virtual const char* QueryInfo27(DWORD code, int number) = 0;

@@ -24,6 +24,7 @@ struct CRoleDataExStore {
     CDataTable<CNumberRow> rankValues;
     CDataTable<CCreatureNameInfo> creatureNames;
     CDataTable<CMonsterFaceInfo> monsterFaces;
+    CDataTable<CChatEffectInfo> chatEffects;
     CDataTable<CTextRow> bankNames;
     CDataTable<CSectionTextRow> sectionTexts;
     CDataTable<CNumberRow> serviceValues;
@@ -84,6 +85,12 @@ struct CRoleDataExStore {
         {
             using R = CMonsterFaceInfo;
             monsterFaces.Load("data/roledataex/25.tsv", CTableSpec<R>().DATA_KEY(idLook).DATA_COL(strPicture).DATA_COL(strName));
+        }
+        {
+            using R = CChatEffectInfo;
+            chatEffects.Load("data/roledataex/chateffect.tsv", CTableSpec<R>()
+                                                                   .DATA_KEY(dwId).DATA_COL(strEffect)
+                                                                   .DATA_COL(strTitle).DATA_COL(nWidth).DATA_COL(nIs3D));
         }
         {
             using R = CTextRow;
@@ -209,6 +216,7 @@ public:
     }
     int QueryInfo21(int index) override { return NumberOf(RoleDataExStore().serviceValues, index); }
     const CMonsterFaceInfo* QueryInfo25(DWORD look) override { return RoleDataExStore().monsterFaces.Find(look); }
+    const CChatEffectInfo* QueryChatEffect(DWORD id) override { return RoleDataExStore().chatEffects.Find(id); }
     const char* QueryInfo26(DWORD code) override { return TextOf(RoleDataExStore().showEffects, code); }
     const char* QueryInfo27(DWORD code, int number) override {
         const CTemplateRow* r = RoleDataExStore().templates.Find(code, number);

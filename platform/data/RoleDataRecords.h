@@ -383,6 +383,15 @@ struct CMonsterFaceInfo {
     std::string strName;     // the monster's name in the face tips
 };
 
+// IRoleDataEx::QueryChatEffect: the effect a chat line's "@nn" suffix attaches.
+struct CChatEffectInfo {
+    DWORD dwId;
+    std::string strEffect;  // the 3D effect name
+    std::string strTitle;   // the animation title in ani/ChatEffect.ani
+    int nWidth;
+    int nIs3D;
+};
+
 // IRoleDataEx::QueryInfo36: news channels and settings.
 struct CNewsChannelInfo {
     std::string strName;

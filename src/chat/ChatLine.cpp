@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/BaseFunc.h"
+#include "platform/data/RoleData.h"
+#include "role/GameEffectSet.h"
+
 namespace {
 
 constexpr size_t kColorFieldChars = 49;
@@ -88,5 +92,42 @@ int CChatLine::ParseMarkup() {
         m_dqLink.push_back(link);
         seg.strText = CutGbk(t.substr(0, 1) + t.substr(nEq + 1), kLinkSegmentBytes);
     }
+    return 1;
+}
+
+CChatLine::~CChatLine() { delete m_pEffect3D; }
+
+namespace {
+// A bounded copy of a name: at most 16 bytes, never half a GBK pair.
+std::string NameCopy(const char* pszName) {
+    char szName[CChatLine::NAME_BYTES + 1];
+    SafeStrCopy(szName, sizeof szName, pszName ? pszName : "");
+    return szName;
+}
+}  // namespace
+
+void CChatLine::SetSender(const char* pszName) { strSender = NameCopy(pszName); }
+
+void CChatLine::SetReceiver(const char* pszName) { strReceiver = NameCopy(pszName); }
+
+void CChatLine::SetFormatId(const char* pszId) { strFormatId = NameCopy(pszId); }
+
+int CChatLine::SetEffect(const char* pszText) {
+    if (!pszText || !HasEffectSuffix(pszText)) return 0;
+    const size_t n = std::strlen(pszText);
+    const int nId = (pszText[n - 2] - '0') * 10 + (pszText[n - 1] - '0');
+    IRoleDataEx* pData = RoleDataQueryEx();
+    const platform::data::CChatEffectInfo* pInfo = pData ? pData->QueryChatEffect(static_cast<DWORD>(nId)) : nullptr;
+    if (!pInfo) return 1;
+    if (pInfo->nIs3D) {
+        if (!m_pEffect3D) m_pEffect3D = new CGameEffectSet;
+        m_pEffect3D->Add(pInfo->strEffect.c_str(), 0, 0, 0, 1);
+    } else {
+        m_strEffectTitle = pInfo->strTitle;
+    }
+    m_bEffect2D = !pInfo->nIs3D;
+    m_nEffectWidth = pInfo->nWidth;
+    m_nEffectId = nId;
+    m_bHasEffect = TRUE;
     return 1;
 }

@@ -1,6 +1,7 @@
-// One chat line: its text and who sent it where, and the markup read from
-// the text once: colour segments "</rrggbb>text", link items
-// "[/kind/id=shown]" inside them, and the chat-effect suffix "@nn".
+// One chat line: its text and who sent it where, its flags, colour and
+// times, and the markup read from the text once: colour segments
+// "</rrggbb>text", link items "[/kind/id=shown]" inside them, and the
+// chat-effect suffix "@nn".
 #pragma once
 
 #include <deque>
@@ -8,6 +9,8 @@
 #include <utility>
 
 #include "platform/core/Types.h"
+
+class CGameEffectSet;
 
 struct ChatSegment {
     DWORD dwColor = 0;
@@ -27,17 +30,45 @@ struct CChatLinkRecord {
 // TRUE when the text ends with '@' and two digits.
 int HasEffectSuffix(const char* pszText);
 
+enum {
+    CHAT_FLAG_SLIDE = 1,
+    CHAT_FLAG_FLASH = 2,
+    CHAT_FLAG_SHAKE = 8,
+    CHAT_FLAG_OWN_COLOR = 16,
+};
+
 struct CChatLine {
+    // Names and the format id keep at most 16 bytes.
+    enum { NAME_BYTES = 16 };
     CChatLine() = default;
     CChatLine(std::string text, DWORD channel, DWORD color, std::string sender, std::string receiver)
         : strText(std::move(text)), dwChannel(channel), dwColor(color), strSender(std::move(sender)),
           strReceiver(std::move(receiver)) {}
+    CChatLine(const CChatLine&) = delete;
+    CChatLine& operator=(const CChatLine&) = delete;
+    virtual ~CChatLine();
 
     std::string strText;
     DWORD dwChannel = 0;
     DWORD dwColor = 0;
     std::string strSender;
     std::string strReceiver;
+    std::string strFormatId;
+    int nBulletinId = 0;
+    std::string strSecondText;
+    WORD usFlags = 0;
+    int nDrawX = 0;
+    int nXSet = 0;
+    int nShakeCount = 1;
+    int nExtra = 0;
+    int nTimeOfDay = 0;  // hour * 100 + minute
+    DWORD dwCreateTick = 0;
+    char cSpecial = 0;
+
+    // The sender and receiver names and the format id, bounded copies.
+    void SetSender(const char* pszName);
+    void SetReceiver(const char* pszName);
+    void SetFormatId(const char* pszId);
 
     enum { MARKUP_PLAIN = 0, MARKUP_COLOR = 1, MARKUP_LINK = 2 };
     // The markup kind, the text parsed on first use.
@@ -47,8 +78,25 @@ struct CChatLine {
     const std::deque<ChatSegment>& GetSegments() const { return m_dqSegment; }
     const std::deque<CChatLinkRecord>& GetLinks() const { return m_dqLink; }
 
+    // The chat effect of a text ending in "@nn": 0 without the suffix, else 1
+    // (the caller then cuts the last three bytes); an unknown id attaches
+    // nothing.
+    int SetEffect(const char* pszText);
+    BOOL HasEffect() const { return m_bHasEffect; }
+    int GetEffectId() const { return m_nEffectId; }
+    BOOL IsEffect2D() const { return m_bEffect2D; }
+    int GetEffectWidth() const { return m_nEffectWidth; }
+    const std::string& GetEffectTitle() const { return m_strEffectTitle; }
+    CGameEffectSet* GetEffect3D() const { return m_pEffect3D; }
+
 private:
     int m_nMarkupKind = MARKUP_PLAIN;
     std::deque<ChatSegment> m_dqSegment;
     std::deque<CChatLinkRecord> m_dqLink;
+    CGameEffectSet* m_pEffect3D = nullptr;
+    int m_nEffectWidth = 0;
+    std::string m_strEffectTitle;
+    BOOL m_bEffect2D = FALSE;
+    BOOL m_bHasEffect = FALSE;
+    int m_nEffectId = 0;
 };

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 #include <mutex>
-#include <set>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -47,42 +47,93 @@ public:
     int GetIgnoreAmount() const { return static_cast<int>(m_vecIgnore.size()); }
     const char* GetIgnoreName(int nIndex) const;
     int IsIgnored(const char* pszName) const;
-    // The chat settings' switch of the channel (2000 and 2007, 2001, 2002,
-    // 2003 and 2023, 2004, 2006, 2009, 2014); other channels are always shown.
-    BOOL IsChannelShown(DWORD dwChannel) const;
-    void SetChannelShown(DWORD dwChannel, BOOL bShown);
-    // Incoming private messages waiting to be opened: their number, and
-    // opening one (it leaves the queue).
-    int GetQueuedCount() const { return static_cast<int>(m_vecQueued.size()); }
-    void QueuePrivate(const char* pszSender) { m_vecQueued.push_back(pszSender ? pszSender : ""); }
-    void OpenQueued(int nIndex) {
-        if (nIndex < 0 || nIndex >= GetQueuedCount()) return;
-        m_strLastOpened = m_vecQueued[static_cast<size_t>(nIndex)];
-        m_vecQueued.erase(m_vecQueued.begin() + nIndex);
-    }
-    std::vector<std::string> m_vecQueued;
-    std::string m_strLastOpened;
-    // Private lines: from everybody, or from friends only.
-    enum { PRIVATE_FROM_ALL = 0, PRIVATE_FROM_FRIENDS = 1 };
-    void SetPrivateMode(int nMode) { m_nPrivateMode = nMode; }
-    BOOL AcceptPrivate(const char* pszSender) const;
     // The parts of a "|"-separated text (at most four, each at most 255
     // bytes): text 143516 with parts 3, 4, 2 and 1 when the first part reads
     // as a non-zero number, else text 143510 with parts 4, 3 and 2, through
     // the checked formatter. One static buffer (255 bytes) that the next call
     // overwrites; null for a null text.
     static const char* FormatPipeText(const char* pszText);
-    // Lines shown in every channel slot, at most MAX_SHOW_LINES.
-    enum { MAX_SHOW_LINES = 15 };
-    void SetShowLines(int nLines);
-    int GetShowLines() const { return m_nShowLines; }
-    const std::vector<CChatLine>& GetLines() const { return m_vecLine; }
-    void Clear() { m_vecLine.clear(); }
-    // The reset of a return to the login screen: flag 1 empties the channels.
-    void Reset(int nFlag) {
-        if (nFlag == 1) Clear();
+    // The display switches: SetChannelShow sets those of 2002, 2003 (and
+    // 2023), 2004, 2006, 2007 (general and talk), 2009 and 2014;
+    // GetChannelShow also reads 2000 and 2001 and answers 1 for the others.
+    void SetChannelShow(short sChannel, int nShow);
+    int GetChannelShow(short sChannel) const;
+    // Private lines are shown while the private switch is on, or from the
+    // hero's friends.
+    void SetPrivateShow(int nShow) { m_nShowPrivate = nShow; }
+    int IsPrivateShown(const char* pszSender) const;
+    // The channel's default colour; channels without one leave *pOut as it is.
+    void GetChannelColor(short sChannel, unsigned int* pOut);
+    void SetChannelColor(short sChannel, unsigned int dwColor);
+
+    // The lists: index channel - 2001 (2000 and 2207 share 6 with 2007, the
+    // talk lines of 2006 go to 8, 2023-2025 to 14), oldest first, each
+    // bounded by its limit.
+    enum { LIST_AMOUNT = 15, RECENT_LINES = 20, RECENT_NOTICES = 3, RECENT_BROADCASTS = 1, CODE_LIST = 10000 };
+    static int ListLimit(int nIndex);
+    const std::deque<CChatLine*>& GetLineList(int nIndex) const;
+    CChatLine* GetNewsLine() const { return m_pNewsLine; }
+    const std::deque<CChatLine*>& GetBulletins() const { return m_dqBulletin; }
+    // Deletes every line (the notices only with nAll), the bulletins and the
+    // news line; empties the views and the recent tables.
+    void ClearLines(int nAll);
+    // With nKeep 0 the news line goes.
+    void ClearNewsLine(int nKeep);
+
+    // The chat window's tab: 2000 all, 2015 mine, 2007 talk, 2005 system, or
+    // the tab of one list (2001, 2003, 2004, 2009); setting it scrolls back.
+    void SetCurrentChannel(short sTab) {
+        m_sCurrentTab = sTab;
+        m_nScrollOffset = 0;
     }
-    void ClearQueued() { m_vecQueued.clear(); }
+    short GetCurrentChannel() const { return m_sCurrentTab; }
+    int GetChannelLineCount() const;
+    // Row 0 is the newest line of the tab after the scroll offset; null
+    // beyond the tab.
+    CChatLine* GetVisibleLine(int nRow) const;
+    // The visible row count is at most the largest one.
+    void SetVisibleLineCount(int nLines) { m_nVisibleLines = nLines < m_nMaxVisibleLines ? nLines : m_nMaxVisibleLines; }
+    int GetVisibleLineCount() const { return m_nVisibleLines; }
+    void SetMaxVisibleLines(int nLines) { m_nMaxVisibleLines = nLines; }
+    int GetMaxVisibleLines() const { return m_nMaxVisibleLines; }
+    int m_nScrollOffset = 0;
+
+    // The recent tables: (list index, position) pairs, oldest first.
+    struct CRecentTable {
+        int nCount = 0;
+        int anList[RECENT_LINES] = {};
+        int anPos[RECENT_LINES] = {};
+    };
+    const CRecentTable& GetRecentLines() const { return m_recentLines; }
+    const CRecentTable& GetRecentNotices() const { return m_recentNotices; }
+    const CRecentTable& GetRecentBroadcasts() const { return m_recentBroadcasts; }
+    // Drops the first pair of a full table; with bDecrement the pairs of the
+    // list move one place down; then the pair goes last.
+    static void PushRecentIndex(CRecentTable& table, int nCapacity, int nList, int nPos, BOOL bDecrement);
+    // The line a pair names, or null.
+    CChatLine* GetRecentLine(const CRecentTable& table, int nIndex) const;
+
+    // Held private lines (while the hero's hold switch is on), oldest first.
+    int GetPendingAmount() const { return static_cast<int>(m_dqPending.size()); }
+    // Adds the held line again (no-merge off) and drops it from the held list.
+    void ReleasePending(int nIndex);
+    // For an empty name: whether the leave-message manager has unread ones.
+    int HasPendingFrom(const char* pszName) const;
+    int CountPendingFrom(const char* pszName) const;
+    void RemovePending(int nIndex);
+    void ClearPending();
+    const CChatLine* GetPending(int nIndex) const;
+
+    // The hyperlink payloads, the id of a link item being the index.
+    const char* GetLinkPayload(int nIndex) const;
+    int GetLinkPayloadAmount() const { return static_cast<int>(m_vecLinkPayload.size()); }
+    // The link (or name, kind 9) under the mouse this frame.
+    const CChatLinkRecord* GetHoveredLink() const { return m_bHoveredLink ? &m_hoveredLink : nullptr; }
+    void SetHoveredLink(const CChatLinkRecord* pLink);
+    // Replaces the text of the bulletin of that id, then posts 1227 with 9999.
+    void SetBulletinText(int nBulletinId, const char* pszText);
+    const char* GetLastBulletinSender() const { return m_strLastBulletinSender.c_str(); }
+    int m_nLastBulletinId = 0;
 
     // The chat areas on the game screen (kind 2 the main lines, 1 the
     // second area): origin, line height and height; set at game start.
@@ -127,21 +178,65 @@ public:
     void AddQueuedMsgs();
     int m_nChatInfoShows = 0;
 
+    CChatMsgManager();
+    ~CChatMsgManager();
+    CChatMsgManager(const CChatMsgManager&) = delete;
+    CChatMsgManager& operator=(const CChatMsgManager&) = delete;
+
 private:
-    // The lines kept: the oldest go first.
-    enum { MAX_KEPT_LINES = 2000 };
-    void TrimLines();
-    // The settings' switch that governs a channel, or 0 for a channel always shown.
-    static DWORD SwitchOf(DWORD dwChannel);
-    std::vector<CChatLine> m_vecLine;
-    int m_nShowLines = MAX_SHOW_LINES;
+    // Steps 7-10 of a new line: into its list, evicting the oldest over the
+    // limit, then into the recent table and the views.
+    void StoreLine(CChatLine* pLine, int nList);
+    void IndexLine(const CChatLine& line, int nList, int nPos, BOOL bEvicted);
+    void RenumberViews(int nList);
+    // A repeated text flashes the line already shown: 1 when merged.
+    int MergeNotice(const char* pszText);
+    int MergeVisible(const char* pszText);
+    static void Flash(CChatLine& line);
+    int IsTalkLineMerged(const char* pszSender, const char* pszReceiver, const char* pszText, int nChannel,
+                         BOOL bSuffix);
+    // Every stored line but the news and bulletin lines goes into this week's
+    // chat history: notices (2005) and broadcasts (2011) as system records.
+    static void RecordLine(const CChatLine& line);
+    // "SYSTEM" in any letter case begins the name; the hero's name is
+    // compared exactly.
+    static bool IsSystemName(const std::string& strName);
+    static bool IsHeroName(const std::string& strName);
+    // The channel colours come from the set-up values on first use.
+    void LoadChannelColors();
+    BOOL m_bColorsRead = FALSE;
+    static void DeleteLine(CChatLine* pLine);
+    const std::deque<int>* ViewOfTab(short sTab) const;
+
+    std::deque<CChatLine*> m_dqList[LIST_AMOUNT];
+    std::deque<int> m_dqAllView;
+    std::deque<int> m_dqMineView;
+    std::deque<int> m_dqTalkView;
+    std::deque<int> m_dqSystemView;
+    CRecentTable m_recentLines;
+    CRecentTable m_recentNotices;
+    CRecentTable m_recentBroadcasts;
+    std::vector<std::string> m_vecLinkPayload;
+    std::deque<CChatLine*> m_dqBulletin;
+    std::deque<CChatLine*> m_dqPending;
+    CChatLine* m_pNewsLine = nullptr;
+    std::string m_strLastBulletinSender;
+    CChatLinkRecord m_hoveredLink;
+    BOOL m_bHoveredLink = FALSE;
+    // Colours: talk, syndicate, friend, team, private, action, service, 2006.
+    unsigned int m_dwColorTalk = 0, m_dwColorSyndicate = 0, m_dwColorFriend = 0, m_dwColorTeam = 0,
+                 m_dwColorPrivate = 0, m_dwColorAction = 0, m_dwColorService = 0, m_dwColor2006 = 0;
+    // Display switches.
+    int m_nShowTalk = 1, m_nShowSyndicate = 1, m_nShowFriend = 1, m_nShowTeam = 1, m_nShowAction = 1,
+        m_nShow2006 = 1, m_nShowService = 1, m_nShowPrivate = 1;
+    short m_sCurrentTab = 2000;
+    int m_nVisibleLines = 0;
+    int m_nMaxVisibleLines = 20;
     struct CIgnoreName {
         std::string strName;
         int nValue;
     };
     std::vector<CIgnoreName> m_vecIgnore;
-    std::set<DWORD> m_setHidden;
-    int m_nPrivateMode = PRIVATE_FROM_ALL;
     enum { CHAT_AREA_KINDS = 3 };
     CChatArea m_aArea[CHAT_AREA_KINDS];
     struct QueuedMsg {

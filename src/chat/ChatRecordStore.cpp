@@ -150,16 +150,24 @@ void CChatRecordStore::AddRecord(const ChatRecord* pRecord, BOOL bSystem, int nI
     if (++db.nBatch >= BATCH_INSERTS) CommitBatch(db);
 }
 
-void CChatRecordStore::AppendRows(const SqliteTable& table, bool bSystem, int nLimit) {
+namespace {
+// The texts move out of the query's table, which the next query replaces.
+std::string TakeCell(SqliteTable& table, int nRow, int nColumn) {
+    if (nRow < 0 || nRow >= table.nRow || nColumn < 0 || nColumn >= table.nColumn) return std::string();
+    return std::move(table.vecResult[static_cast<size_t>((nRow + 1) * table.nColumn + nColumn)]);
+}
+}  // namespace
+
+void CChatRecordStore::AppendRows(SqliteTable& table, bool bSystem, int nLimit) {
     for (int r = 0; r < table.nRow && static_cast<int>(m_lstResult.size()) < nLimit; ++r) {
         ChatRecord record;
         record.nId = ReadNumber(table.Cell(r, 0));
-        record.strMsg = table.Cell(r, 1);
+        record.strMsg = TakeCell(table, r, 1);
         record.nTime = ReadNumber(table.Cell(r, 2));
         if (!bSystem) {
             record.nChannel = ReadNumber(table.Cell(r, 3));
-            record.strSender = table.Cell(r, 4);
-            record.strReceiver = table.Cell(r, 5);
+            record.strSender = TakeCell(table, r, 4);
+            record.strReceiver = TakeCell(table, r, 5);
         }
         m_lstResult.push_back(std::move(record));
     }
@@ -182,7 +190,7 @@ const ChatRecordList* CChatRecordStore::QueryPage(const char* pszTable, const st
         SqliteParams page = params;
         page.emplace_back(nCount - static_cast<int>(m_lstResult.size()));
         page.emplace_back(nSkip);
-        if (const SqliteTable* pTable = db.conn.GetTable(strSelect + " limit ? offset ?", page))
+        if (SqliteTable* pTable = db.conn.GetTable(strSelect + " limit ? offset ?", page))
             AppendRows(*pTable, bSystem, nCount);
         if (nSkip == 0 || static_cast<int>(m_lstResult.size()) >= nCount) continue;
         const SqliteTable* pMatched = db.conn.GetTable(strCount, params);
@@ -225,7 +233,7 @@ const ChatRecordList* CChatRecordStore::GetSenderSince(const char* pszSender, in
     const std::string strSender = pszSender ? pszSender : "";
     for (CDatabase& db : m_db) {
         if (!db.bOpen) continue;
-        const SqliteTable* pTable = db.conn.GetTable(std::string(kNormalColumns) + " where sender = ? and time > ? limit ?",
+        SqliteTable* pTable = db.conn.GetTable(std::string(kNormalColumns) + " where sender = ? and time > ? limit ?",
                                                      {strSender, nTime, static_cast<int>(SENDER_SINCE_LIMIT)});
         if (pTable) AppendRows(*pTable, false, static_cast<int>(m_lstResult.size()) + pTable->nRow);
     }

@@ -97,7 +97,7 @@ private:
     void CommitBatch(CDatabase& db);
     const ChatRecordList* QueryPage(const char* pszTable, const std::string& strWhere, const SqliteParams& params,
                                     int nCount, int nOffset);
-    void AppendRows(const SqliteTable& table, bool bSystem, int nLimit);
+    void AppendRows(SqliteTable& table, bool bSystem, int nLimit);
 
     CDatabase m_db[DB_AMOUNT];
     ChatRecordList m_lstResult;

@@ -1505,6 +1505,9 @@ public:
     // Talk.
     std::string m_strLastTalkWords;
     std::string m_strLastTalkName;
+    // On while a relations window is shown: private lines to the hero are
+    // held by the chat until released.
+    BYTE m_ucHoldPrivate = 0;
     // Names kept by the pending requests that RefuseRequest answers (kinds
     // 0..4) and the requester of the second friend list.
     std::string m_strRequestName[5];

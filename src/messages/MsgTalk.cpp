@@ -143,8 +143,8 @@ void TalkPostData(DWORD dwCmd, const char* pszWords, const DWORD* pdwExtra) {
 
 bool TalkPassesSettings(const CMsgTalk::Record& rec) {
     if (g_objChatMsgManager.IsIgnored(rec.szSender) || g_objChatMsgManager.IsIgnored(rec.szReceiver)) return false;
-    if (!g_objChatMsgManager.IsChannelShown(rec.usChannel)) return false;
-    return rec.usChannel != 2001 || g_objChatMsgManager.AcceptPrivate(rec.szSender);
+    if (!g_objChatMsgManager.GetChannelShow(static_cast<short>(rec.usChannel))) return false;
+    return rec.usChannel != 2001 || g_objChatMsgManager.IsPrivateShown(rec.szSender);
 }
 
 int TalkBuildLine(const CMsgTalk::Record& rec, const char* pszText) {

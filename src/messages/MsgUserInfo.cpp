@@ -21,6 +21,7 @@
 #include "messages/MsgReader.h"
 #include "messages/MsgUserAttrib.h"
 #include "platform/core/Files.h"
+#include "platform/core/Gbk.h"
 #include "platform/data/ClientDataRecords.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "shell/MProcessManager.h"
@@ -146,7 +147,8 @@ void CMsgUserInfo::Process(void*) {
 
     char szFolder[kUserInfoFolderSize];
     BuildCharacterFolder(szFolder, sizeof szFolder, "LOG", g_szServerName, hero.GetName());
-    platform::MakeFolders(szFolder);
+    // The folder on disk has UTF-8 names, as the chat record store's.
+    platform::MakeFolders(platform::GbkToUtf8(szFolder).c_str());
     IChaterInfoMgr* pChater = ChaterInfoMgrQuery();
     pChater->SetUserFolder(szFolder);
     pChater->ApplyUserFolder();

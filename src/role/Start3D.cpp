@@ -58,7 +58,7 @@ BOOL GameMain(HWND hWnd) {
     LoadAdjustConfig();
     ASSERT(CMyBitmap::GameFontCreate());
     g_objHero.CreateRoleView(2, 1);
-    g_objChatMsgManager.SetShowLines(kChatShowLines);
+    g_objChatMsgManager.SetVisibleLineCount(kChatShowLines);
     return TRUE;
 }
 

@@ -428,7 +428,7 @@ void CMyShellDlg::ReadAnswer() {
 }
 
 void CMyShellDlg::ResetToLoginOnExit() {
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     GetDlgMain().SetMode(0);
     if (m_bGameUiReady) {
         CloseTopWindow(0, 0);

@@ -186,9 +186,9 @@ void CMyShellDlg::CleanupWhenExit() {
         if (g_objHero.GetTeamMemberAmount() > 0) g_objHero.ClearTeam();
         if (!g_objHero.IsRecordKept()) g_objNetwork.Destroy();
         if (g_objHero.IsRidingFlySword()) g_objHero.EndFlySword();
-        g_objChatMsgManager.Reset(1);
+        g_objChatMsgManager.ClearLines(1);
         GetLeaveMsgManager()->Clear();
-        g_objChatMsgManager.ClearQueued();
+        g_objChatMsgManager.ClearPending();
         DEBUG_CATCH("CMyShellDlg::CleanupWhenExit__4")
 
         DEBUG_TRY

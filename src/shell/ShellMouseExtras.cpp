@@ -103,7 +103,7 @@ BOOL CMyShellDlg::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
     }
     if (g_bChatScroll && m_bGameView) {
         if (PointInRect(GetDlgMain().m_rcChatArea, pt)) {
-            const int nLines = static_cast<int>(g_objChatMsgManager.GetLines().size());
+            const int nLines = g_objChatMsgManager.GetChannelLineCount();
             if (zDelta > 0 && g_nChatScrollOffset < nLines - 1) ++g_nChatScrollOffset;
             if (zDelta < 0 && g_nChatScrollOffset > 0) --g_nChatScrollOffset;
         }

@@ -25,9 +25,6 @@
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "views/GameUtilitySet.h"
 
-// 0 while a queued private message is being opened, 1 after.
-int g_bPrivateOpened = 1;
-
 namespace {
 
 constexpr UINT kRightCtrl = 0x8;
@@ -154,10 +151,10 @@ void CMyShellDlg::OnRButtonDown(UINT nFlags, CPoint point) {
 
 void CMyShellDlg::OnRButtonUp(UINT nFlags, CPoint point) {
     CDlgMain& dlgMain = GetDlgMain();
-    if (g_objChatMsgManager.GetQueuedCount() > 0 && InRect(dlgMain.m_rcMessageNotice, point)) {
-        g_bPrivateOpened = 0;
-        g_objChatMsgManager.OpenQueued(0);
-        g_bPrivateOpened = 1;
+    if (g_objChatMsgManager.GetPendingAmount() > 0 && InRect(dlgMain.m_rcMessageNotice, point)) {
+        g_objHero.m_ucHoldPrivate = 0;
+        g_objChatMsgManager.ReleasePending(0);
+        g_objHero.m_ucHoldPrivate = 1;
     }
     const int nMembers = g_objHero.GetTeamMemberAmount();
     if (nMembers > 1) {

@@ -29,6 +29,8 @@ public:
     void Clear();
     // The number of unread leave-messages.
     int GetAmount() const { return static_cast<int>(m_vecMsg.size()); }
+    // Whether unread leave-messages wait (the kind is not told apart yet).
+    int HasUnread(int /*nKind*/) const { return GetAmount() > 0; }
     // A leave-message the hero is about to send: two non-empty texts.
     void SetPending(const char* pszName, const char* pszWords);
     // Non-zero when the name is a known friend, contact or relation.

@@ -341,7 +341,7 @@ TEST_F(ChatRecordStoreTest, EveryChatLineButTheNewsIsRecorded) {
     g_objChatMsgManager.AddMsg("news", 2018, 0xff0000, 0, 0, 0);
     g_objChatMsgManager.AddTalkMsg("Bob", "Abc", "", "hello", 0xffffff, 0, 2007, 1005, 0);
     DestroyChatRecordStore();
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     RawDb db(File(kW));
     EXPECT_EQ(db.One("select msg from msgsystem"), "notice");
     EXPECT_EQ(db.One("select count(*) from msgsystem"), "1");

@@ -31,6 +31,7 @@
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/system/DlgMediaPlayer.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "tests/support/ChatLines.h"
 
 extern OBJID g_idMemoryStoneItem;
 
@@ -58,7 +59,7 @@ protected:
         m_folder.Write("data/roledata/itemsound.tsv", "Kind\tType\tFile\n4\t1010010\tsound/pick.wav\n4\t0\tsound/any.wav\n");
         platform::data::ReloadDataLibraries();
         g_objHero.SetLevel(20);
-        GetChatMsgManager().Clear();
+        GetChatMsgManager().ClearLines(1);
         GetScreenEffectManager()->Clear();
         m_dlg.m_vecItemSound.clear();
     }
@@ -86,7 +87,7 @@ protected:
         return pRole;
     }
     std::string LastLine() const {
-        const auto& lines = GetChatMsgManager().GetLines();
+        const auto& lines = testkit::ChatLines();
         return lines.empty() ? "" : lines.back().strText;
     }
     std::vector<DWORD> Posted(DWORD dwCmd) {
@@ -176,7 +177,7 @@ TEST_F(ShellHelpersTest, StarMedicineNeedsAStarlessWildMonsterWithinTheHerosLeve
         {400014, 0, 9999, 5, ""},             // no role record: nothing
     };
     for (const auto& c : kCases) {
-        GetChatMsgManager().Clear();
+        GetChatMsgManager().ClearLines(1);
         g_objHero.m_vecItemRequest.clear();
         m_dlg.m_idUseItem = 5010;
         m_dlg.UseItemOnRole(Role(c.id, c.idOwner, c.idType, c.nLevel));

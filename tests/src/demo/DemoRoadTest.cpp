@@ -33,6 +33,7 @@
 #include "tests/support/ShellKit.h"
 #include "tests/support/TestServerProcess.h"
 #include "base/ScrambledFile.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ protected:
         CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
         CPlayer* pTamsin = pSet ? pSet->GetPlayer(1000200, FALSE) : nullptr;
         if (!m_talk.bSeen) {
-            for (const CChatLine& line : g_objChatMsgManager.GetLines()) {
+            for (const CChatLine& line : testkit::ChatLines()) {
                 if (line.strText.find("Welcome to the sample map!") == std::string::npos) continue;
                 m_talk.bSeen = true;
                 m_talk.dwChannel = line.dwChannel;

@@ -6,6 +6,7 @@
 #include "messages/MsgAction.h"
 #include "social/ConfirmMgr.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(HeroTest, ActionLockAndTheSpecialMode) {
     EXPECT_TRUE(hero.CheckActionLock(230302));
     EXPECT_EQ(CountChat("cannot act"), 1u);
     EXPECT_TRUE(hero.CheckActionLock(0));
-    EXPECT_EQ(g_objChatMsgManager.GetLines().size(), 1u);  // text 0 writes nothing
+    EXPECT_EQ(testkit::ChatLines().size(), 1u);  // text 0 writes nothing
     m_clock.Advance(1);
     EXPECT_FALSE(hero.CheckActionLock(230302));
     hero.SetActionLock(500);
@@ -176,11 +177,13 @@ TEST_F(HeroTest, CanActShowsItsTextOnlyForBit39) {
     hero.AddFlag(19);
     EXPECT_FALSE(hero.CanAct());
     hero.DelFlag(19);
-    EXPECT_TRUE(g_objChatMsgManager.GetLines().empty());
+    EXPECT_TRUE(testkit::ChatLines().empty());
     SetStatusBit(39, true);
     EXPECT_FALSE(hero.CanAct());
     EXPECT_FALSE(hero.CheckActStatus());
-    EXPECT_EQ(CountChat("cannot act"), 2u);
+    // The second notice of the same text flashes the first.
+    EXPECT_EQ(CountChat("cannot act"), 1u);
+    EXPECT_TRUE(testkit::ChatLines().back().usFlags & CHAT_FLAG_FLASH);
 }
 
 TEST_F(HeroTest, ConfirmEventAndJumpTests) {

@@ -16,6 +16,7 @@
 #include "tests/src/base/ReaderTestKit.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "views/ServerDelayProbe.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ protected:
     size_t Interactions() { return SentOfType(1022).size(); }
     std::string ChatText() const {
         std::string text;
-        for (const CChatLine& line : g_objChatMsgManager.GetLines()) text += line.strText + "|";
+        for (const CChatLine& line : testkit::ChatLines()) text += line.strText + "|";
         return text;
     }
 };
@@ -294,7 +295,7 @@ TEST_F(HeroMagicTest, CastRulesAsATable) {
     g_nPkMode = 0;
     for (const CastCase& c : cases) {
         for (DWORD id : {1005u, 1300u, 1254u, 1244u, 1115u}) hero.AddMagic(id, 0, 0);
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         ForgetSent();
         int nResult = 0;
         if (c.nTargetX == -1) {

@@ -56,7 +56,7 @@ protected:
     void Forget() {
         SentPackets();
         m_received.clear();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     // The item actions sent since the last look.
     std::vector<int> ItemActions() {

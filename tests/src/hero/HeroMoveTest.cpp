@@ -6,6 +6,7 @@
 #include "messages/MsgAction.h"
 #include "social/GuideManager.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -89,11 +90,11 @@ TEST_F(HeroMoveTest, RefusalsOfTheRunRequest) {
             SetStatusBit(c.nBit, true);
         EXPECT_EQ(hero.GoTo(20, 20), c.nResult) << c.nBit;
         EXPECT_EQ(Current().iType, 0) << c.nBit;
-        EXPECT_EQ(g_objChatMsgManager.GetLines().size(), c.pszText ? 1u : 0u) << c.nBit;
+        EXPECT_EQ(testkit::ChatLines().size(), c.pszText ? 1u : 0u) << c.nBit;
         if (c.pszText) {
             EXPECT_EQ(CountChat(c.pszText), 1u) << c.nBit;
-            EXPECT_EQ(g_objChatMsgManager.GetLines()[0].dwChannel, 2005u);
-            EXPECT_EQ(g_objChatMsgManager.GetLines()[0].dwColor, 0xff0000u);
+            EXPECT_EQ(testkit::ChatLines()[0].dwChannel, 2005u);
+            EXPECT_EQ(testkit::ChatLines()[0].dwColor, 0xff0000u);
         }
     }
     // A hold and the action lock refuse silently too.
@@ -103,7 +104,7 @@ TEST_F(HeroMoveTest, RefusalsOfTheRunRequest) {
     ResetHero();
     hero.SetActionLock(100);
     EXPECT_EQ(hero.GoTo(20, 20), 1);
-    EXPECT_TRUE(g_objChatMsgManager.GetLines().empty());
+    EXPECT_TRUE(testkit::ChatLines().empty());
 }
 
 TEST_F(HeroMoveTest, JumpRefusalsAndTheJumpMessage) {
@@ -117,7 +118,7 @@ TEST_F(HeroMoveTest, JumpRefusalsAndTheJumpMessage) {
     // 17 path steps away: refused without a text.
     hero.Jump(27, 10);
     EXPECT_EQ(Current().iType, 0);
-    EXPECT_TRUE(g_objChatMsgManager.GetLines().empty());
+    EXPECT_TRUE(testkit::ChatLines().empty());
     // An occupied cell.
     PlaceRole(1000901, 14, 10);
     hero.Jump(14, 10);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -55,13 +56,13 @@ TEST_F(HeroPurchaseRequestTest, AWithdrawalReachingTheMoneyLimitIsRefused) {
     // Request 0 brings back 1000: the limit is 4,000,000,000.
     for (const Case& c : {Case{3999998999u, true}, Case{3999999000u, false}, Case{4294967295u, false}}) {
         g_objHero.SetMoneyForTest(c.dwMoney);
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         m_received.clear();
         g_objHero.WithdrawPurchaseRequest(0);
         EXPECT_EQ(c.bSent ? 1u : 0u, SentOfType(2036).size()) << c.dwMoney;
-        EXPECT_EQ(c.bSent ? 0u : 1u, g_objChatMsgManager.GetLines().size()) << c.dwMoney;
+        EXPECT_EQ(c.bSent ? 0u : 1u, testkit::ChatLines().size()) << c.dwMoney;
         if (!c.bSent) {
-            EXPECT_EQ("too much money", g_objChatMsgManager.GetLines()[0].strText);
+            EXPECT_EQ("too much money", testkit::ChatLines()[0].strText);
         }
     }
     // A record with flag 1 skips the test; its large amount would wrap in 32 bits.
@@ -72,11 +73,11 @@ TEST_F(HeroPurchaseRequestTest, AWithdrawalReachingTheMoneyLimitIsRefused) {
     g_objHero.ClearPurchaseRequests();
     g_objHero.AddPurchaseRequest({33, 0, 1, 0, 0, 3999999999u});
     g_objHero.SetMoneyForTest(2);
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     m_received.clear();
     g_objHero.WithdrawPurchaseRequest(0);
     EXPECT_EQ(0u, SentOfType(2036).size());
-    EXPECT_EQ(1u, g_objChatMsgManager.GetLines().size());
+    EXPECT_EQ(1u, testkit::ChatLines().size());
 }
 
 TEST_F(HeroPurchaseRequestTest, TheRequestActionCarriesItsValuesAndTheGradeIsPosted) {

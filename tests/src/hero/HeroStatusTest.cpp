@@ -18,6 +18,7 @@
 #include "tests/src/hero/HeroTestKit.h"
 #include "views/BattlePowerManager.h"
 #include "views/CorpsWarManager.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(HeroStatusTest, FlightBitsOnlyPostTheirCommands) {
     EXPECT_EQ(heroCommands(), (Cmds{{4051, 0}}));
     Set(Bits({}));
     EXPECT_EQ(heroCommands(), (Cmds{{4053, 0}, {4053, 0}}));
-    EXPECT_TRUE(g_objChatMsgManager.GetLines().empty());
+    EXPECT_TRUE(testkit::ChatLines().empty());
 }
 
 TEST_F(HeroStatusTest, EndOfTheMountPauseWithNothingSavedSendsNothing) {

@@ -5,6 +5,7 @@
 #include "platform/scene3d/Game3DEffect.h"
 #include "social/InvitationList.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(HeroTest, WorldLinesAreSentAtMostOnceInFiveSeconds) {
     m_clock.Advance(4000);
     hero.Talk("all", "second", nullptr, 0xffffffff, 2002, 0);
     EXPECT_EQ(SentOfType(1004).size(), 1u);
-    EXPECT_EQ(g_objChatMsgManager.GetLines().size(), 2u);  // both shown locally
+    EXPECT_EQ(testkit::ChatLines().size(), 2u);  // both shown locally
     m_clock.Advance(6000);
     hero.Talk("all", "third", nullptr, 0xffffffff, 2002, 0);
     const auto sent = SentOfType(1004);

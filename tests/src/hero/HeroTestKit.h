@@ -15,6 +15,7 @@
 #include "map/MapLayer.h"
 #include "role/GamePlayerSet.h"
 #include "tests/src/network/NetFixture.h"
+#include "tests/support/ChatLines.h"
 
 namespace herokit {
 
@@ -42,7 +43,7 @@ protected:
         for (int nFlag = 1; nFlag <= _MAX_ROLE_FLAG; ++nFlag) hero.DelFlag(nFlag);
         hero.m_Info.cmdProc = CommandInfo{};
         hero.m_deqCmd.clear();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         NetTest::TearDown();
     }
 
@@ -58,7 +59,7 @@ protected:
         hero.SetName("Hero");
         hero.SetLayer(&m_layer);
         hero.CRole::SetCellPos(10, 10);
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
 
     // A status bit of the hero on or off.
@@ -85,7 +86,7 @@ protected:
     // Chat lines of the system channel by text.
     size_t CountChat(const std::string& text) const {
         size_t n = 0;
-        for (const CChatLine& line : g_objChatMsgManager.GetLines()) n += line.strText == text;
+        for (const CChatLine& line : testkit::ChatLines()) n += line.strText == text;
         return n;
     }
 

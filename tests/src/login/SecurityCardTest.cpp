@@ -25,6 +25,7 @@
 #include "tests/support/Packet.h"
 #include "tests/support/ShellKit.h"
 #include "ui/system/DlgConfirm.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -284,11 +285,11 @@ TEST_F(SecurityCardDialogTest, LaterAndRemoveAskTheMainWindow) {
 class SecurityCardCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         GetDlgConfirm().ClearRequests();
         dlg.received.clear();
     }
-    void TearDown() override { g_objChatMsgManager.Clear(); }
+    void TearDown() override { g_objChatMsgManager.ClearLines(1); }
     void Send(DWORD dwCmd, DWORD dwData) {
         SendMainWndMsg(WM_MY_MESSAGE, dwCmd, dwData);
         kit.Pump();
@@ -302,7 +303,7 @@ protected:
     }
     std::vector<std::string> SystemLines() const {
         std::vector<std::string> out;
-        for (const CChatLine& line : g_objChatMsgManager.GetLines()) {
+        for (const CChatLine& line : testkit::ChatLines()) {
             EXPECT_EQ(line.dwChannel, 2005u);
             EXPECT_EQ(line.dwColor, 0xFF0000u);
             out.push_back(line.strText);
@@ -376,7 +377,7 @@ TEST_F(SecurityCardCommandTest, TheServersAnswersFollowTheirTable) {
         if (c.inputShown) input.Open(3);
         if (c.removeShown) remove.ShowWindow(SW_SHOW);
         g_nStatus = c.status;
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         GetDlgConfirm().ClearRequests();
         dlg.received.clear();
         const size_t nSent = server.StringActions().size();

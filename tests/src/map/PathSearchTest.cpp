@@ -13,6 +13,7 @@
 #include "platform/ui/Window.h"
 #include "tests/src/map/MapTestKit.h"
 #include "tests/support/ClientFolder.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         m_map.SetMapSize(40, 40);
         m_pPath = PathCreateNew();
-        GetChatMsgManager().Clear();
+        GetChatMsgManager().ClearLines(1);
     }
     void TearDown() override { m_pPath->Release(); }
 
@@ -164,9 +165,9 @@ TEST_F(PathSearchTest, ARefusedClimbIsToldOncePerSearch) {
         m_map.SetAltitudeRaw(10, y, 50);
     CMyPos to{20, 5};
     EXPECT_EQ(Find(CMyPos{5, 5}, to, FALSE, FALSE, 40), 0);
-    ASSERT_EQ(GetChatMsgManager().GetLines().size(), 1u);
-    EXPECT_EQ(GetChatMsgManager().GetLines()[0].dwChannel, 2005u);
-    EXPECT_EQ(GetChatMsgManager().GetLines()[0].dwColor, 0xff0000u);
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].dwChannel, 2005u);
+    EXPECT_EQ(testkit::ChatLines()[0].dwColor, 0xff0000u);
 }
 
 TEST_F(PathSearchTest, LinePassable) {

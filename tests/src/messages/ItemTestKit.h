@@ -16,6 +16,7 @@
 #include "items/ItemTypeData.h"
 #include "platform/data/RoleData.h"
 #include "tests/src/messages/WorldTestKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace itemkit {
 
@@ -98,7 +99,7 @@ protected:
         Commands();
         m_commands.clear();
         m_notices.clear();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     std::vector<DWORD> CommandIds() {
         std::vector<DWORD> ids;
@@ -119,7 +120,7 @@ protected:
 
 inline std::vector<std::string> ItemTest::ChatLines() {
     std::vector<std::string> lines;
-    for (const CChatLine& line : g_objChatMsgManager.GetLines()) lines.push_back(line.strText);
+    for (const CChatLine& line : testkit::ChatLines()) lines.push_back(line.strText);
     return lines;
 }
 

@@ -13,6 +13,7 @@
 #include "messages/MsgAction.h"
 #include "tests/src/messages/InteractTestKit.h"
 #include "tests/support/VirtualClock.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -32,17 +33,17 @@ protected:
         InteractTest::SetUp();
         m_folder.Write("data/text/herostate.txt", "120134\tdouble exp\n120135\tbonus running\n3400155\tgot %s\n");
         platform::data::ReloadDataLibraries();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         g_objHero.m_server = CHeroServerValues{};
     }
     void TearDown() override {
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         g_objHero.m_server = CHeroServerValues{};
         InteractTest::TearDown();
     }
     std::vector<std::string> Lines() {
         std::vector<std::string> out;
-        for (const auto& line : g_objChatMsgManager.GetLines()) out.push_back(line.strText);
+        for (const auto& line : testkit::ChatLines()) out.push_back(line.strText);
         return out;
     }
     void SetOfflineSetting(const char* pszValue) {
@@ -58,7 +59,7 @@ TEST_F(MsgActionHeroTest, ABonusPeriodReadsItsEndDateAsYYMMDDhh) {
         bool line;
     } cases[] = {{0, false}, {60, false}, {61, true}, {86400, true}, {86401, false}};
     for (const auto& c : cases) {
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         Run(HeroAction(actionBonusTime, c.seconds, 0, 0, 0, 27031520));
         EXPECT_EQ(!Lines().empty(), c.line) << c.seconds;
         EXPECT_EQ(g_objHero.m_server.dwBonusEnd, c.seconds ? m_clock.Now() + c.seconds * 1000 : 0u) << c.seconds;

@@ -16,6 +16,7 @@
 #include "tests/src/messages/InteractTestKit.h"
 #include "tests/support/VirtualClock.h"
 #include "views/ScriptStreamMgr.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ protected:
                        "100178\t%s grew\n129032\tguarded\n129033\t%d.%02d left\n129029\tyou guard\n");
         platform::data::ReloadDataLibraries();
         CRole::FlushRoleDataCache();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
         GetPetSideMgr()->SetCurrentRole(0);
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         InteractTest::TearDown();
     }
     // The map effects of a name, on a cell when one is given.
@@ -59,7 +60,7 @@ protected:
     }
     std::vector<std::string> Lines() {
         std::vector<std::string> out;
-        for (const auto& line : g_objChatMsgManager.GetLines()) out.push_back(line.strText);
+        for (const auto& line : testkit::ChatLines()) out.push_back(line.strText);
         return out;
     }
 };

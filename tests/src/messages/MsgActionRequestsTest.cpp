@@ -11,6 +11,7 @@
 #include "messages/MsgActionRequests.h"
 #include "tests/src/messages/InteractTestKit.h"
 #include "tests/support/VirtualClock.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
         g_objHero.CRole::SetCellPos(10, 12);
         g_objHero.SetServerPos(20, 22, 0);
         g_objHero.SetDir(3);
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         Sent();
     }
     std::vector<Wire> Wires() {
@@ -189,8 +190,10 @@ TEST_F(MsgActionRequestsTest, SendersConditionsHoldTheRequestBack) {
     EXPECT_FALSE(SendActionRequest(actionPetBarAction, 2000000001));
     EXPECT_TRUE(Wires().empty());
     EXPECT_EQ(TakePosted(), (std::vector<std::pair<DWORD, DWORD>>{{99, 0}, {99, 0}}));
-    ASSERT_EQ(g_objChatMsgManager.GetLines().size(), 2u);
-    EXPECT_EQ(g_objChatMsgManager.GetLines().back().strText, "not here");
+    // The second refusal flashes the first one's notice.
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines().back().strText, "not here");
+    EXPECT_TRUE(testkit::ChatLines().back().usFlags & CHAT_FLAG_FLASH);
     GetGameMap()->m_setForbiddenCell.clear();
     // Remote browsing needs a value.
     EXPECT_FALSE(SendActionRequest(actionRemoteBrowse, 0));

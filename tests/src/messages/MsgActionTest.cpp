@@ -10,6 +10,7 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "tests/src/network/NetFixture.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ protected:
         g_objHero.SetID(kHeroId);
         g_objHero.SetName("Hero");
         g_objHero.SetServerPos(0, 0, 0);
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
         g_objHero.SetID(0);
         g_objHero.SetName("");
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         NetTest::TearDown();
     }
 
@@ -219,7 +220,7 @@ TEST_F(MsgActionTest, UnknownRoleIsQueriedOnceFromTheConfirmedCell) {
         EXPECT_EQ(1234567u, r.U32());
         EXPECT_EQ(9565, r.U16());
     }
-    EXPECT_TRUE(g_objChatMsgManager.GetLines().empty());
+    EXPECT_TRUE(testkit::ChatLines().empty());
     // Another code about an unknown role is ignored.
     Run(Action(1234567, 9600));
     EXPECT_TRUE(NothingSent());
@@ -230,7 +231,7 @@ TEST_F(MsgActionTest, QueryShowsAChatLineForAPmHero) {
     g_objHero.SetName("xPMx");
     Run(Action(1234567, 9528));
     EXPECT_EQ(28u, SentOne().size());
-    const auto& lines = g_objChatMsgManager.GetLines();
+    const auto& lines = testkit::ChatLines();
     ASSERT_EQ(1u, lines.size());
     EXPECT_EQ("QueryPlayer: 1234567", lines[0].strText);
     EXPECT_EQ(2005u, lines[0].dwChannel);

@@ -8,6 +8,7 @@
 #include "messages/MsgCombat.h"
 #include "messages/MsgGemEffect.h"
 #include "tests/src/messages/InteractTestKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         GetHeroTask()->Clear();
         GetGameMap()->SetSearchRect(nullptr);
         g_objHero.m_idCombatOpponent = 0;
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         m_folder.Write("data/text/combat2.txt", "142254\trefused\n290072\tnotice four\n290073\tnotice five\n");
         platform::data::ReloadDataLibraries();
     }
@@ -71,8 +72,8 @@ TEST_F(MsgCombatTest, ACombatRunsFromRequestToResult) {
     EXPECT_STREQ(hero.GetCombatChallenger().szName, "Rival");
     EXPECT_EQ(CountCommands(1253), 1u);
     Run(Combat(kPlayerId, kHeroId, COMBAT_REFUSED));
-    ASSERT_FALSE(g_objChatMsgManager.GetLines().empty());
-    EXPECT_EQ(g_objChatMsgManager.GetLines().back().strText, "refused");
+    ASSERT_FALSE(testkit::ChatLines().empty());
+    EXPECT_EQ(testkit::ChatLines().back().strText, "refused");
     // The arena becomes the search rectangle; the pets forget their targets.
     CPlayer* pPet = AddPet();
     pPet->m_idAttackTarget = kMonsterId;
@@ -171,12 +172,12 @@ TEST_F(MsgCombatTest, TaskRecordsFollowTheServerWithinTheSize) {
     Run(many);
     EXPECT_EQ(pTask->GetTaskRecordAmount(), 3 + 19);
     // The notices of types 4 and 5.
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     Run(Tasks(4, 0, {}));
     Run(Tasks(5, 0, {}));
-    ASSERT_EQ(g_objChatMsgManager.GetLines().size(), 2u);
-    EXPECT_EQ(g_objChatMsgManager.GetLines()[0].strText, "notice four");
-    EXPECT_EQ(g_objChatMsgManager.GetLines()[1].strText, "notice five");
+    ASSERT_EQ(testkit::ChatLines().size(), 2u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "notice four");
+    EXPECT_EQ(testkit::ChatLines()[1].strText, "notice five");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "tests/src/messages/WorldTestKit.h"
 #include "views/BattlePowerManager.h"
 #include "views/CorpsWarManager.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ protected:
         GetItemTypeData()->SetItemType(4100032, type);
         Commands();
         m_commands.clear();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
         platform::data::SetSoundPlayer(nullptr);
@@ -168,13 +169,13 @@ protected:
     }
     std::vector<std::string> Lines() {
         std::vector<std::string> out;
-        for (const CChatLine& line : g_objChatMsgManager.GetLines()) out.push_back(line.strText);
+        for (const CChatLine& line : testkit::ChatLines()) out.push_back(line.strText);
         return out;
     }
     void Clear() {
         Commands();
         m_commands.clear();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         m_sounds.clear();
     }
     CPlayer* m_pRole = nullptr;

@@ -16,6 +16,7 @@
 #include "views/CorpsWarManager.h"
 #include "views/MonsterFace.h"
 #include "views/PkGame.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
         GetPkGame()->ResetKills();
         GetCorpsWarManager()->SetWarFlag(0);
         GetGameMap()->SetFlag(0, 0);
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
         GetGameMap()->SetFlag(0, 0);
@@ -39,7 +40,7 @@ protected:
     }
     std::vector<std::string> ChatLines(DWORD dwChannel) {
         std::vector<std::string> out;
-        for (const CChatLine& line : g_objChatMsgManager.GetLines())
+        for (const CChatLine& line : testkit::ChatLines())
             if (line.dwChannel == dwChannel) out.push_back(line.strText);
         return out;
     }
@@ -110,7 +111,7 @@ TEST_F(MsgInteractKillTest, TheHerosDeathLineNamesItsKiller) {
         {"a map with flag 0x1000", kMonsterId, 0x1000, {}},
     };
     for (const Case& c : cases) {
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         GetGameMap()->SetFlag(c.mapFlag, 0);
         ClearPosted();
         Run(Interact(INTERACT_KILLED, c.killer, kHeroId, 0, 0, 15, 16));
@@ -120,7 +121,7 @@ TEST_F(MsgInteractKillTest, TheHerosDeathLineNamesItsKiller) {
         EXPECT_NE(std::find(posted.begin(), posted.end(), std::make_pair(3608u, 0u)), posted.end()) << c.name;
         EXPECT_EQ(g_objHero.GetPosX(), 15) << c.name;
         EXPECT_EQ(g_objHero.GetPosY(), 16) << c.name;
-        for (const CChatLine& line : g_objChatMsgManager.GetLines()) {
+        for (const CChatLine& line : testkit::ChatLines()) {
             if (line.dwChannel == 2005) {
                 EXPECT_EQ(line.dwColor, 0xff0000u) << c.name;
             }
@@ -238,7 +239,7 @@ TEST_F(MsgInteractKillTest, KilledRolesTakeTheirDeathAndLeaveTheTargets) {
     EXPECT_EQ(pDie->dwDue, now + 700);
     EXPECT_EQ(pDie->strEffect, "miss1");
     // No notice line on the notice-free map (text 220010).
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     const OBJID idMap = GetGameMap()->GetID();
     GetGameMap()->SetID(4242);
     AddViewed(kOtherPlayerId, 13, 12);
@@ -315,7 +316,7 @@ TEST_F(MsgInteractKillTest, TheDeathCountdownIsTheHerosAlone) {
         {"the same during a corps war", 0x80, 1, 20},
     };
     for (const Case& c : cases) {
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         ClearPosted();
         GetGameMap()->SetFlag(c.mapFlag, 0);
         GetCorpsWarManager()->SetWarFlag(c.warFlag);

@@ -190,7 +190,7 @@ TEST_F(MsgItemInfoTest, StoredAmountWarnings) {
     GetItemTypeData()->SetItemType(2010030, record);
     DWORD id = 40;
     for (const Case& c : cases) {
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         InfoFields f = Item(++id);
         f.idType = c.idType;
         f.nValueWord = c.nValue;

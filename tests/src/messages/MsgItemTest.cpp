@@ -354,7 +354,7 @@ TEST_F(MsgItemTest, LinesGoThroughTheCheckedFormatter) {
     // A text that asks for more than it is given shows nothing and reads nothing.
     m_folder.Write("data/text/items.txt", "100172\t%s %s %s %n\n110029\t%d %s\n");
     platform::data::ReloadDataLibraries();
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     Run(ItemAnswer(1001, 0, ITEMACT_ATTACH_BESTION));
     CPet* pPet = AddPet(kPetId);
     ASSERT_NE(pPet, nullptr);

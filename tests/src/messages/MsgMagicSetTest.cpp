@@ -9,6 +9,7 @@
 #include "messages/MsgMagicSet.h"
 #include "network/MsgScramble.h"
 #include "tests/src/messages/WorldTestKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -108,9 +109,9 @@ TEST_F(MsgMagicSetTest, TheSameSkillTwiceTakesTwoPlacesAndOtherActionsNothing) {
     // A null record only writes its chat line.
     g_objHero.AddCombineSkill(nullptr);
     EXPECT_EQ(g_objHero.GetCombineSkillAmount(), 2);
-    ASSERT_FALSE(g_objChatMsgManager.GetLines().empty());
-    EXPECT_EQ(g_objChatMsgManager.GetLines().back().strText, "pCombieSkill NULL");
-    EXPECT_EQ(g_objChatMsgManager.GetLines().back().dwChannel, 2005u);
+    ASSERT_FALSE(testkit::ChatLines().empty());
+    EXPECT_EQ(testkit::ChatLines().back().strText, "pCombieSkill NULL");
+    EXPECT_EQ(testkit::ChatLines().back().dwChannel, 2005u);
 }
 
 TEST_F(MsgMagicSetTest, BadPacketsReadOnlyWhatTheyCarry) {

@@ -9,6 +9,7 @@
 #include "platform/scene3d/Game3DEffect.h"
 #include "tests/src/messages/InteractTestKit.h"
 #include "views/CorpsWarManager.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ protected:
         m_folder.Write("data/text/showeffect.txt", "161047\tnotice %s %s\n161048\tnotice %s %s %s\n");
         platform::data::ReloadDataLibraries();
         GetCorpsWarManager()->Reset();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
         GetCorpsWarManager()->Reset();
         InteractTest::TearDown();
     }
-    static std::vector<CChatLine> Lines() { return g_objChatMsgManager.GetLines(); }
+    static testkit::ChatLineView Lines() { return testkit::ChatLines(); }
 };
 
 TEST_F(MsgShowEffectTest, EffectsPlayOnTheRoleOrOnTheHero) {
@@ -80,20 +81,22 @@ TEST_F(MsgShowEffectTest, TheTextLineOfTheTemplate) {
     Run(Show(3, 2, kPlayerId, {"Ann", "Bob"}));
     ASSERT_EQ(Lines().size(), 2u);
     EXPECT_EQ(Lines()[1].strText, "Ann met Bob");
-    // A template asking for more arguments, or another kind, gives an empty line.
+    // A template asking for more arguments, or another kind, gives an empty
+    // line; the second empty notice flashes the first.
     Run(Show(3, 2, kPlayerId, {"Ann"}));
     Run(Show(3, 4, kPlayerId, {"Ann"}));
-    ASSERT_EQ(Lines().size(), 4u);
+    ASSERT_EQ(Lines().size(), 3u);
     EXPECT_EQ(Lines()[2].strText, "");
-    EXPECT_EQ(Lines()[3].strText, "");
-    // More than six strings: the template is copied as it is.
+    EXPECT_TRUE(Lines()[2].usFlags & CHAT_FLAG_FLASH);
+    // More than six strings: the template is copied as it is (the oldest of
+    // the three notices goes).
     Run(Show(3, 3, kPlayerId, {"1", "2", "3", "4", "5", "6", "7"}));
-    ASSERT_EQ(Lines().size(), 5u);
-    EXPECT_EQ(Lines()[4].strText, "%s %s %s %s %s %s %s");
+    ASSERT_EQ(Lines().size(), 3u);
+    EXPECT_EQ(Lines()[2].strText, "%s %s %s %s %s %s %s");
     // Without a template nothing is written; text number 0 writes nothing.
     Run(Show(3, 9, kPlayerId, {"Ann"}));
     Run(Show(3, 0, kPlayerId, {"Ann", "Bob"}));
-    EXPECT_EQ(Lines().size(), 5u);
+    EXPECT_EQ(Lines().size(), 3u);
 }
 
 TEST_F(MsgShowEffectTest, CorpsWarNoticesOfCodes18And19) {
@@ -112,7 +115,7 @@ TEST_F(MsgShowEffectTest, CorpsWarNoticesOfCodes18And19) {
     // Another number of strings is an ordinary line.
     Run(Show(18, 1, 0, {"Red", "the gate", "x"}));
     ASSERT_EQ(Lines().size(), 3u);
-    EXPECT_EQ(Lines()[2].dwChannel, 2005u);
+    EXPECT_EQ(g_objChatMsgManager.GetLineList(4).size(), 1u);  // the notice
     EXPECT_EQ(GetCorpsWarManager()->GetWarNotices().size(), 2u);
     EXPECT_EQ(CountCommands(1873), 2u);
 }

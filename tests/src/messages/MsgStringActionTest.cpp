@@ -18,6 +18,7 @@
 #include "views/SpiritRoles.h"
 #include "tests/src/messages/WorldTestKit.h"
 #include "views/TargetInfo.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ protected:
         m_commands.clear();
         m_nStatus = g_nStatus;
         g_nStatus = _STATUS_NORMAL;
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
         g_nStatus = m_nStatus;
@@ -141,7 +142,7 @@ protected:
     void ExpectNothingChanged(const char* pszName) {
         EXPECT_TRUE(Commands().empty()) << pszName;
         EXPECT_TRUE(Sent().empty()) << pszName;
-        EXPECT_TRUE(g_objChatMsgManager.GetLines().empty()) << pszName;
+        EXPECT_TRUE(testkit::ChatLines().empty()) << pszName;
         EXPECT_EQ(g_nStatus, _STATUS_NORMAL) << pszName;
     }
     CPlayer* m_pRole = nullptr;
@@ -235,13 +236,13 @@ TEST_F(MsgStringActionTest, HeroCodesTable) {
     m_commands.clear();
     Run(StringAction(STRACT_HERO_REQ413, 900, {}));
     Run(StringAction(STRACT_HERO_REQ414, 60, {}));
-    ASSERT_EQ(g_objChatMsgManager.GetLines().size(), 2u);
-    EXPECT_EQ(g_objChatMsgManager.GetLines()[0].strText, "1.50 hours left");
-    EXPECT_EQ(g_objChatMsgManager.GetLines()[1].strText, "[   0.1]");
+    ASSERT_EQ(testkit::ChatLines().size(), 2u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "1.50 hours left");
+    EXPECT_EQ(testkit::ChatLines()[1].strText, "[   0.1]");
     EXPECT_EQ(g_objHero.m_nPendingReq413, 0);
     EXPECT_EQ(CommandData(4207).size(), 1u);
     EXPECT_EQ(CommandData(4208).size(), 1u);
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
 
     // 412: two values post the first.
     m_commands.clear();
@@ -311,10 +312,10 @@ TEST_F(MsgStringActionTest, RoleCodesTable) {
     // 138: the bite effect, and a line for the hero.
     Run(StringAction(STRACT_ROLE_BITE, kStractRoleId, {"x"}));
     EXPECT_TRUE(m_pRole->GetBodyEffect().Test("bite02"));
-    EXPECT_TRUE(g_objChatMsgManager.GetLines().empty());
+    EXPECT_TRUE(testkit::ChatLines().empty());
     Run(StringAction(STRACT_ROLE_BITE, worldkit::kHeroId, {"Wolf"}));
-    ASSERT_EQ(g_objChatMsgManager.GetLines().size(), 1u);
-    EXPECT_EQ(g_objChatMsgManager.GetLines()[0].strText, "bitten by Wolf");
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "bitten by Wolf");
 
     // 462 only for the hero's own id; 464 hides it again.
     Run(StringAction(STRACT_SPIRIT_SHOW, kStractRoleId, {}));

@@ -17,6 +17,7 @@
 #include "social/Bulletin.h"
 #include "social/LeaveMsgManager.h"
 #include "tests/src/messages/WorldTestKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ protected:
         platform::partners::ResetForTest();
         m_nStatus = g_nStatus;
         g_nStatus = _STATUS_NORMAL;
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         m_commands.clear();
         Commands();
         m_commands.clear();
@@ -111,8 +112,7 @@ protected:
         g_nStatus = m_nStatus;
         platform::SetShellHandler(nullptr);
         g_objChatMsgManager.ClearIgnoreList();
-        g_objChatMsgManager.SetChannelShown(2001, TRUE);
-        g_objChatMsgManager.SetPrivateMode(CChatMsgManager::PRIVATE_FROM_ALL);
+        g_objChatMsgManager.SetPrivateShow(1);
         WorldTest::TearDown();
     }
     void Say(const TalkLine& line) { Run(Talk(line)); }
@@ -122,7 +122,7 @@ protected:
             if (c.dwCmd == dwCmd) out.push_back(c.dwData);
         return out;
     }
-    const std::vector<CChatLine>& Lines() const { return g_objChatMsgManager.GetLines(); }
+    testkit::ChatLineView Lines() const { return testkit::ChatLines(); }
     std::vector<std::string> TalkCalls() {
         std::vector<std::string> out;
         for (const std::string& call : platform::partners::PartnerCalls())
@@ -159,13 +159,13 @@ TEST_F(MsgTalkTest, OrdinaryPathTable) {
         {"2017 posts 9999", with(t, 2017, "trade"), 1, 2017, "trade", {9999}, false},
         {"2017 with an address", with(t, 2017, "x.net"), 0, 0, "", {9998}, false},
         {"link line", with(t, 2007, "see HYLINK here"), 1, 2007, "see HYLINK here", {}, false},
-        {"face 7", face, 1, 2007, "smile@07", {}, true},
+        {"face 7", face, 1, 2007, "smile", {}, true},  // the effect suffix is cut
         {"banned word masked", with(t, 2007, "oh damn"), 1, 2007, "oh ****", {}, true},
         {"no mask on 2005", with(t, 2005, "oh damn"), 1, 2005, "oh damn", {}, true},
         {"unknown channel", with(t, 2999, "lost"), 0, 0, "", {}, true},
     };
     for (const Case& c : cases) {
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         m_commands.clear();
         m_pSpeaker->SetSpeechText("", 0, 1.0f);
         Say(c.line);
@@ -200,7 +200,7 @@ TEST_F(MsgTalkTest, BubblesForTheSpeakerAndItsAttachedRoles) {
     EXPECT_STREQ(m_pSpeaker->GetSpeechBubble().GetText(), "look Sword now");
     EXPECT_STREQ(m_pAttached->GetSpeechBubble().GetText(), "look Sword now");
     // An item link on 2000 becomes rich link text before it is shown.
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     line.usChannel = 2000;
     line.strWords = "look $[0 123456 2 Sword]$ now";
     Say(line);
@@ -216,7 +216,9 @@ TEST_F(MsgTalkTest, PrivateLinesToTheHero) {
     line.nFace = 3;
     Say(line);
     ASSERT_EQ(Lines().size(), 1u);
-    EXPECT_EQ(Lines()[0].strText, "a b.a_d　w o r d and badword^>be careful@03");
+    // The chat cuts the face suffix; the receiver is not the hero's exact
+    // name, so the second text stays in the line.
+    EXPECT_EQ(Lines()[0].strText, "a b.a_d　w o r d and badword^>be careful");
     ASSERT_FALSE(g_objHero.GetPrivateTalkers().empty());
     EXPECT_EQ(g_objHero.GetPrivateTalkers().front(), "Speaker");
     const std::vector<std::string> calls = TalkCalls();
@@ -225,7 +227,7 @@ TEST_F(MsgTalkTest, PrivateLinesToTheHero) {
     EXPECT_EQ(CommandData(1600), std::vector<DWORD>{0});
 
     // The separators are removed before the keywords are looked for.
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     line.strWords = "b.a_d w　ord";
     line.nFace = -1;
     Say(line);
@@ -246,20 +248,21 @@ TEST_F(MsgTalkTest, SettingsDropLines) {
     Say(line);
     EXPECT_TRUE(Lines().empty()) << "blocked sender";
     g_objChatMsgManager.ClearIgnoreList();
-    g_objChatMsgManager.SetChannelShown(2001, FALSE);
+    // The private switch is also the channel switch of 2001: off, even a
+    // friend's private line is dropped.
+    g_objChatMsgManager.SetPrivateShow(0);
     line.usChannel = 2001;
     Say(line);
     EXPECT_TRUE(Lines().empty()) << "private channel switched off";
-    g_objChatMsgManager.SetChannelShown(2001, TRUE);
-    g_objChatMsgManager.SetPrivateMode(CChatMsgManager::PRIVATE_FROM_FRIENDS);
-    Say(line);
-    EXPECT_TRUE(Lines().empty()) << "not a friend";
     CFriendInfo info{};
     info.idRole = kTalkSpeakerId;
     SafeStrCopy(info.szName, sizeof info.szName, "Speaker");
     g_objHero.AddFriend(info, 0);
     Say(line);
-    EXPECT_EQ(Lines().size(), 1u) << "a friend";
+    EXPECT_TRUE(Lines().empty()) << "a friend, switch off";
+    g_objChatMsgManager.SetPrivateShow(1);
+    Say(line);
+    EXPECT_EQ(Lines().size(), 1u) << "switch on";
     g_objHero.ClearFriends();
 }
 
@@ -274,7 +277,7 @@ TEST_F(MsgTalkTest, RankTitles) {
     EXPECT_EQ(Lines()[0].strText, "Elder and (unknow) and /rank and Elderx");
     SetRankTitle(12, 0, nullptr);
     // Only system lines of 2004 are rewritten.
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     line.usChannel = 2004;
     line.strSender = "Speaker";
     line.strWords = "/rank1";
@@ -370,7 +373,7 @@ TEST_F(MsgTalkTest, ReservedChannelsWithLines) {
     EXPECT_EQ(Lines()[0].strText, "code e");
     EXPECT_EQ(Lines()[0].dwChannel, 2005u);
 
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     line.usChannel = 2021;
     line.strWords = "5|a|b|c";
     Say(line);
@@ -380,7 +383,7 @@ TEST_F(MsgTalkTest, ReservedChannelsWithLines) {
     EXPECT_EQ(Lines()[0].strText, "b-c-a no.5");
     EXPECT_EQ(Lines()[1].strText, "%s/%n/x") << "parts are texts, never formats";
 
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     line.usChannel = 2022;
     line.strWords = "announce";
     Say(line);
@@ -400,20 +403,27 @@ TEST_F(MsgTalkTest, ReservedChannelsWithLines) {
     EXPECT_TRUE(GetSysMsgDisplay()->IsActive());
 
     // A team line is taken from a member of the hero's team.
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     line.usChannel = 2013;
     line.strWords = "team words";
     Say(line);
     EXPECT_TRUE(Lines().empty());
     g_objHero.AddTeamMember(CTeamMemberInfo{kTalkSpeakerId, 100, 100});
     Say(line);
-    ASSERT_EQ(Lines().size(), 1u);
     EXPECT_STREQ(m_pSpeaker->GetSpeechBubble().GetText(), "team words");
+    // The chat itself keeps 2013 lines only in the hero state of status bit 66.
+    EXPECT_TRUE(Lines().empty());
+    g_objHero.AddStatus(StatusMask(66));
+    line.strWords = "more team words";
+    Say(line);
+    g_objHero.ClearStatus(StatusMask(66));
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0].strText, "more team words");
     g_objHero.ClearTeam();
 
     // A leave-message line becomes a record, and the partner library hears
     // of the newest record: its sender and its text with the time.
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     m_folder.Write("data/text/leave.txt", "110031\t[%02u-%02u %02u:%02u]\n");
     platform::data::ReloadDataLibraries();
     line.usChannel = 2110;
@@ -423,7 +433,7 @@ TEST_F(MsgTalkTest, ReservedChannelsWithLines) {
     line.strWords = "left words";
     line.dwExtra = 9;
     Say(line);
-    EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_TRUE(Lines().empty()) << "a leave-message line is kept only as the record";
     ASSERT_NE(GetLeaveMsgManager()->GetLastMsg(), nullptr);
     EXPECT_EQ(GetLeaveMsgManager()->GetLastMsg()->GetTime(), 12250930u);
     EXPECT_EQ(GetLeaveMsgManager()->GetLastMsg()->GetSenderKind(), 4);

@@ -89,7 +89,7 @@ TEST_F(MsgTeamMemberTest, MemberRecordsFillTheTeam) {
     // An added member that the hero does not know, the hero leading.
     hero.ClearTeam();
     hero.AddTeamMember(CTeamMemberInfo{kHeroId, 1, 1});
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     Run(Members(0, 1, MemberRecord(kMemberThirdId, "Third")));
     ASSERT_FALSE(ChatLines().empty());
     EXPECT_EQ(ChatLines().back(), "Third joined us");
@@ -118,7 +118,7 @@ TEST_F(MsgTeamMemberTest, TheRulesSummaryIsOneLineInBitOrder) {
     };
     for (const Case& c : cases) {
         ClearCommands();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         Run(rules(c.bits));
         ASSERT_EQ(ChatLines().size(), 1u) << int(c.bits);
         EXPECT_EQ(ChatLines()[0], c.line) << int(c.bits);

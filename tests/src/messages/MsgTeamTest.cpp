@@ -133,7 +133,7 @@ TEST_F(MsgTeamTest, RequestsAreRefusedByTheHerosPlaceInTheTeam) {
          kMateId},
     };
     for (const Case& c : cases) {
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         if (!c.bInTeam)
             TeamOf({});
         else if (c.bLeader)

@@ -2,6 +2,8 @@
 // answer-list channels of the talk message.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -218,6 +220,15 @@ TEST_F(MsgUserInfoTest, ThePerCharacterFolderStaysInsideTheClientFolder) {
     }
     // Nothing was made above the client folder.
     EXPECT_FALSE(platform::FileExists("../x"));
+    // A GBK hero name is one folder on disk, in UTF-8, shared with the chat history.
+    SafeStrCopy(g_szServerName, sizeof g_szServerName, "G");
+    UserInfo gbk;
+    gbk.names = {"\xb0\xa1", ""};
+    Run(UserInfoPacket(gbk));
+    EXPECT_TRUE(m_folder.Exists("LOG/G/\xe5\x95\x8a/CHAT"));
+    int nFolders = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.HostPath("LOG/G"))) nFolders += entry.is_directory();
+    EXPECT_EQ(nFolders, 1);
     // Cut at 255 bytes without splitting a GBK pair.
     std::string gbkServer = "S";
     while (gbkServer.size() < 300) gbkServer += "\xb0\xa1";

@@ -51,7 +51,7 @@ protected:
         hero.m_deqCmd.clear();
         hero.SetID(kHeroId);
         hero.SetName("Hero");
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
         if (CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet()) pSet->DelAllPlayer(0);
@@ -61,7 +61,7 @@ protected:
         hero.m_deqCmd.clear();
         hero.SetID(0);
         hero.SetName("");
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         ClearMapInfoCache();
         NetTest::TearDown();
     }

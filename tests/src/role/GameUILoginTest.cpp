@@ -13,6 +13,7 @@
 #include "role/Start3D.h"
 #include "tests/src/network/NetFixture.h"
 #include "tests/support/HttpPeer.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         platform::data::ReloadDataLibraries();
         m_pUI = GetGameUI();
         m_pUI->Reset();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     void Setup(const std::string& section) { m_folder.Write("ini/GameSetUp.ini", section); }
     // Runs the query and waits for its worker.
@@ -114,9 +115,11 @@ TEST_F(LoginNoticeTest, NoticeIsComposedAndOfferedForEightSeconds) {
     m_pUI->Process();
     m_clock.Advance(1);
     m_pUI->Process();
-    ASSERT_EQ(g_objChatMsgManager.GetLines().size(), 2u);
-    EXPECT_EQ(g_objChatMsgManager.GetLines()[0].dwChannel, 2005u);
-    EXPECT_EQ(g_objChatMsgManager.GetLines()[0].dwColor, 0xff0000u);
+    // Both notices have one text: the second flashes the first.
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_TRUE(testkit::ChatLines()[0].usFlags & CHAT_FLAG_FLASH);
+    EXPECT_EQ(testkit::ChatLines()[0].dwChannel, 2005u);
+    EXPECT_EQ(testkit::ChatLines()[0].dwColor, 0xff0000u);
 
     // The other text's conversions do not match its arguments: nothing is read.
     m_pUI->SetLoginInfo(1, 2, 0, 0, 2);
@@ -199,7 +202,7 @@ TEST_F(LoginNoticeTest, DeviceStartResults) {
     g_nScreenWidth = 320;
     g_nScreenHeight = 200;
     EXPECT_TRUE(GameMain(m_hwnd));
-    EXPECT_EQ(g_objChatMsgManager.GetShowLines(), 6);
+    EXPECT_EQ(g_objChatMsgManager.GetVisibleLineCount(), 6);
     ShowScreenText("hello", FALSE);
     CMyBitmap::End3D();
 }

@@ -19,7 +19,7 @@ protected:
         m_pUI = GetGameUI();
         m_pUI->Reset();
         g_objHero.ClearStorage();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
         g_objHero.ClearStorage();

@@ -16,6 +16,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "tests/src/role/RoleTestKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -471,11 +472,11 @@ TEST_F(AutoMagicTest, WeaponClassesAndTheHerosRefusal) {
     hero.m_Info.idLWeapon = 0;
     hero.SetAutoMagic(3002, 0);
     hero.EnableAutoMagic(1);
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     m_clock.Advance(3000);
     hero.ProcessAutoMagic();
-    ASSERT_EQ(g_objChatMsgManager.GetLines().size(), 1u);
-    EXPECT_EQ(g_objChatMsgManager.GetLines()[0].strText, "no weapon");
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "no weapon");
     EXPECT_EQ(Count(1486), 1);
     m_clock.Advance(3000);
     hero.ProcessAutoMagic();  // disabled now

@@ -10,6 +10,7 @@
 #include "hero/Hero.h"
 #include "role/Player.h"
 #include "tests/src/role/RoleTestKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -82,14 +83,14 @@ TEST_F(PlayerSyndicateTest, TransformationChatTexts) {
     const OBJID idOld = g_objHero.GetRoleId();
     g_objHero.SetID(1000301);
     for (const auto& c : {std::make_pair(150023, "beast 23"), std::make_pair(250023, "spirit 23")}) {
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         g_objHero.m_pTransform->SetTransformId(c.first);
         g_objHero.ApplyTransformLook();
-        ASSERT_EQ(g_objChatMsgManager.GetLines().size(), 1u);
-        EXPECT_EQ(g_objChatMsgManager.GetLines()[0].strText, c.second);
+        ASSERT_EQ(testkit::ChatLines().size(), 1u);
+        EXPECT_EQ(testkit::ChatLines()[0].strText, c.second);
     }
     g_objHero.m_pTransform->SetTransformId(0);
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     g_objHero.SetID(idOld);
 }
 
@@ -112,19 +113,19 @@ TEST_F(PlayerLineTest, DistanceIsCappedAtFiveAndTheEndTextComesInTheLastFifth) {
     WriteData("data/text/line.txt", "230305\tthe line fades\n");
     const OBJID idOld = g_objHero.GetRoleId();
     g_objHero.SetID(1000800);
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     g_objHero.StartLineEffect(1000801, 1000800, 9, 1000);
     EXPECT_EQ(g_objHero.GetLineDistance(), 5);
     g_objHero.AddStatus(StatusMask(39));
     m_clock.Advance(800);
     g_objHero.CheckLineEffectTime();
-    EXPECT_TRUE(g_objChatMsgManager.GetLines().empty());  // 20 % left, not less
+    EXPECT_TRUE(testkit::ChatLines().empty());  // 20 % left, not less
     m_clock.Advance(1);
     g_objHero.CheckLineEffectTime();
-    EXPECT_EQ(g_objChatMsgManager.GetLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines().size(), 1u);
     g_objHero.ClearStatus(StatusMask(39));
     g_objHero.StopLineEffect(FALSE);
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     g_objHero.SetID(idOld);
 }
 

@@ -25,6 +25,7 @@
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgSystemMenu.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
         CMProcessManager::Instance()->Reset();
         GetKeyedDataMgr()->SetMainClient(TRUE);
         g_idAccount = 4242;
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         m_hMain = Window(m_main);
         g_hwnd = m_hMain;
     }
@@ -98,7 +99,7 @@ protected:
         return out;
     }
     std::string LastLine() const {
-        const auto& lines = g_objChatMsgManager.GetLines();
+        const auto& lines = testkit::ChatLines();
         return lines.empty() ? "" : lines.back().strText;
     }
 

@@ -15,6 +15,7 @@
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/DialogKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
         CMProcessManager::Instance()->Reset();
         g_objHero.SetID(1002);
         m_kit.Add(m_bar, false);
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
         CMProcessManager::Instance()->Reset();
@@ -128,7 +129,7 @@ TEST_F(DlgMultiClientBarTest, APressWhileTheMainWindowIsBlockedOnlySaysSo) {
     m_bar.ShowWindow(SW_SHOW);
     m_kit.ClickCtrl(m_bar, 2230);
     EXPECT_FALSE(CMProcessManager::Instance()->IsSwitchPending());
-    const auto& lines = g_objChatMsgManager.GetLines();
+    const auto& lines = testkit::ChatLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().strText, "the window is busy");
     g_pShellDlg = pOld;

@@ -32,6 +32,7 @@
 #include "views/ChatReportHandler.h"
 #include "views/GameUtilitySet.h"
 #include "views/ServerDelayProbe.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ TEST_F(HookActionTest, CtrlArrowsCycleTheChatBarAndPlainArrowsPass) {
 TEST_F(HookActionTest, BothScreenshotKeysTakeAPictureWithItsNoticeEffectAndCommand) {
     CScreenshotMgr& shots = GetGameUtilitySet()->GetScreenshotMgr();
     const int nTaken = shots.GetTakenCount();
-    GetChatMsgManager().Clear();
+    GetChatMsgManager().ClearLines(1);
     GetScreenEffectManager()->Clear();
     Send(WM_KEYDOWN, 0x7B);  // F12
     EXPECT_FALSE(Reached(WM_KEYDOWN, 0x7B));
@@ -220,9 +221,14 @@ TEST_F(HookActionTest, BothScreenshotKeysTakeAPictureWithItsNoticeEffectAndComma
     EXPECT_EQ(shots.GetTakenCount(), nTaken + 2);
     EXPECT_EQ(kit.Dlg().m_nScreenshots, 2);
     EXPECT_TRUE(GetScreenEffectManager()->HasEffect("ScreenShot"));
+    // The second notice of the same text flashes the first.
     size_t nNotices = 0;
-    for (const CChatLine& line : GetChatMsgManager().GetLines()) nNotices += line.strText == "picture taken";
-    EXPECT_EQ(nNotices, 2u);
+    for (const CChatLine& line : testkit::ChatLines()) {
+        if (line.strText != "picture taken") continue;
+        ++nNotices;
+        EXPECT_TRUE(line.usFlags & CHAT_FLAG_FLASH);
+    }
+    EXPECT_EQ(nNotices, 1u);
     GetScreenEffectManager()->Clear();
 }
 

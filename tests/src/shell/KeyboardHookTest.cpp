@@ -16,6 +16,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "tests/support/ShellKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -142,13 +143,13 @@ TEST_F(KeyboardHookTest, EscWithSomethingHeldDropsItInsteadOfReachingTheWindows)
 TEST_F(KeyboardHookTest, EscInATradeSaysSoAndKeepsWhatIsHeld) {
     g_objHero.SetTradeStatus(1);
     g_bHoldingIcon = 1;
-    const size_t nLines = g_objChatMsgManager.GetLines().size();
+    const size_t nLines = testkit::ChatLines().size();
     Send(WM_KEYDOWN, VK_ESCAPE);
     g_objHero.SetTradeStatus(0);
     EXPECT_FALSE(Reached(WM_KEYDOWN, VK_ESCAPE));
     EXPECT_EQ(g_bHoldingIcon, 1);
-    ASSERT_EQ(g_objChatMsgManager.GetLines().size(), nLines + 1);
-    const CChatLine& line = g_objChatMsgManager.GetLines().back();
+    ASSERT_EQ(testkit::ChatLines().size(), nLines + 1);
+    const CChatLine& line = testkit::ChatLines().back();
     EXPECT_EQ(line.dwChannel, 2005u);
     EXPECT_EQ(line.dwColor, 0xff0000u);
 }
@@ -178,7 +179,7 @@ TEST_F(KeyboardHookTest, CtrlVPastesOnlyTheCopiedItemLink) {
         bar.SetInputFocused(c.bFocused);
         if (c.bLink) bar.SetCopiedLink(31, 4700, link.c_str());
         platform::ui::SetClipboardText(c.clipboard);
-        const size_t nLines = g_objChatMsgManager.GetLines().size();
+        const size_t nLines = testkit::ChatLines().size();
         kit.Clock().Advance(1000);
         platform::ui::NoteKey(VK_CONTROL, true);
         Send(WM_KEYDOWN, 'V');
@@ -190,7 +191,7 @@ TEST_F(KeyboardHookTest, CtrlVPastesOnlyTheCopiedItemLink) {
             EXPECT_EQ(bar.GetInsertedLinks()[0].dwValueB, 4700u);
             EXPECT_EQ(bar.GetInsertedLinks()[0].strText, link);
         }
-        EXPECT_EQ(g_objChatMsgManager.GetLines().size(), nLines + c.nNotices);
+        EXPECT_EQ(testkit::ChatLines().size(), nLines + c.nNotices);
         // The clipboard is closed again for the next owner.
         EXPECT_TRUE(OpenClipboard(nullptr));
         CloseClipboard();

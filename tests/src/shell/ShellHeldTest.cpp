@@ -453,6 +453,8 @@ TEST_F(ShellHeldTest, CreatureAndDepotGridsTakeOnlyWhatTheyHold) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "target " << c.nTarget << " source " << c.dwSource);
         g_objHero.m_vecItemRequest.clear();
+        // A notice still shown would only flash again.
+        g_objChatMsgManager.ClearLines(1);
         const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
         const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
         g_bHoldingIcon = 1;

@@ -21,6 +21,7 @@
 #include "ui/activities/DlgNumenSelect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgGroup.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(ShellQuickSlotTest, SkillUseSteps) {
         g_objHero.ClearMagic();
         g_objHero.EndMagicBusy();  // the busy time of the case before
         g_objHero.m_vecMagicRequest.clear();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         GetDlgMain().m_vecQuickSlot.clear();
         m_dlg.SetOperateMode(0);
         const size_t nPosted = CountCommands(kCmdChooseTarget);
@@ -143,8 +144,8 @@ TEST_F(ShellQuickSlotTest, SkillUseSteps) {
             EXPECT_EQ(CountChat(c.pszChat), 1u);
         } else {
             std::string strLines;
-            for (const CChatLine& line : g_objChatMsgManager.GetLines()) strLines += line.strText + "|";
-            EXPECT_TRUE(g_objChatMsgManager.GetLines().empty()) << strLines;
+            for (const CChatLine& line : testkit::ChatLines()) strLines += line.strText + "|";
+            EXPECT_TRUE(testkit::ChatLines().empty()) << strLines;
         }
         if (c.nCastKind == 0) {
             EXPECT_TRUE(Casts().empty());

@@ -176,7 +176,7 @@ TEST_F(ShellRoleActionsTest, RequestModesRefuseABusyTargetOrAWrongFamilyRank) {
                  {25, 100, false, "has a family"}, {26, 0, false, "not a chief"}};
     OBJID id = 1002000;
     for (const auto& row : kRows) {
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         CPlayer* pPlayer = Role(++id, 11);
         pPlayer->m_nFamilyRank = row.nFamilyRank;
         pPlayer->m_bRequestBusy = row.bBusy ? TRUE : FALSE;

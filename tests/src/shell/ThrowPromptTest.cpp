@@ -8,6 +8,7 @@
 #include "map/TimedAreaObj.h"
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/system/DlgSmallPrompt.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
         ShellInputTest::SetUp();
         m_folder.Write("data/text/throw.txt", "230298\tnot there\n230299\ttoo far\n230300\tcannot reach\n");
         platform::data::ReloadDataLibraries();
-        GetChatMsgManager().Clear();
+        GetChatMsgManager().ClearLines(1);
         SentPackets();
         m_nSentBefore = SentOfType(1015).size();
     }
@@ -54,7 +55,7 @@ protected:
     }
     size_t Throws() { return SentOfType(1015).size() - m_nSentBefore; }
     std::string LastLine() const {
-        const auto& lines = GetChatMsgManager().GetLines();
+        const auto& lines = testkit::ChatLines();
         return lines.empty() ? "" : lines.back().strText;
     }
 
@@ -70,7 +71,7 @@ TEST_F(ThrowPromptTest, ACellThatPassesEveryTestSendsTheThrow) {
     EXPECT_EQ(Throws(), 0u);  // quiet: nothing sent
     EXPECT_TRUE(ThrowAtCell(13, 12, FALSE));
     EXPECT_EQ(Throws(), 1u);
-    EXPECT_TRUE(GetChatMsgManager().GetLines().empty());
+    EXPECT_TRUE(testkit::ChatLines().empty());
 }
 
 TEST_F(ThrowPromptTest, RefusalsByCase) {
@@ -96,9 +97,9 @@ TEST_F(ThrowPromptTest, RefusalsByCase) {
         g_objHero.SetTargetSelectorId(0);
         if (c.bTarget) Target(12, 12);
         if (c.bMasked) Mask(c.nCellX, 10);
-        GetChatMsgManager().Clear();
+        GetChatMsgManager().ClearLines(1);
         EXPECT_FALSE(ThrowAtCell(c.nCellX, 10, TRUE));
-        EXPECT_TRUE(GetChatMsgManager().GetLines().empty());
+        EXPECT_TRUE(testkit::ChatLines().empty());
         EXPECT_FALSE(ThrowAtCell(c.nCellX, 10, FALSE));
         EXPECT_EQ(LastLine(), c.pszLine);
         EXPECT_EQ(Throws(), 0u);

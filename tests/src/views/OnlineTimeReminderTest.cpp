@@ -6,6 +6,7 @@
 
 #include "chat/ChatMsgManager.h"
 #include "tests/src/messages/WorldTestKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
         platform::data::ReloadDataLibraries();
         Run(Action(worldkit::kHeroId, actionEnterMap, testkit::kSampleMapDoc, 10, 12, 0));
         m_reminder.Reset();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
         Commands();
         m_commands.clear();
     }
@@ -117,12 +118,12 @@ TEST_F(OnlineTimeReminderTest, HourTipsShowOnceAndAReportPastATipSkipsIt) {
 TEST_F(OnlineTimeReminderTest, TheFirstReportWritesTheTimesAndAZeroReportRemindsAtOnce) {
     m_reminder.SetEnabled(1);
     m_reminder.SetOnlineTime(3725, 61);
-    ASSERT_EQ(2u, g_objChatMsgManager.GetLines().size());
-    EXPECT_EQ("play time report", g_objChatMsgManager.GetLines()[0].strText);
-    EXPECT_EQ("online 1:02:05, rest 0:01:01", g_objChatMsgManager.GetLines()[1].strText);
+    ASSERT_EQ(2u, testkit::ChatLines().size());
+    EXPECT_EQ("play time report", testkit::ChatLines()[0].strText);
+    EXPECT_EQ("online 1:02:05, rest 0:01:01", testkit::ChatLines()[1].strText);
     EXPECT_EQ(61u, m_reminder.GetExtraSeconds());
     m_reminder.SetOnlineTime(0, 0);
-    EXPECT_EQ(2u, g_objChatMsgManager.GetLines().size()) << "only the first report writes";
+    EXPECT_EQ(2u, testkit::ChatLines().size()) << "only the first report writes";
     EXPECT_EQ(1u, Data(kCmdRemind).size());
 }
 

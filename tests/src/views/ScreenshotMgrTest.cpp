@@ -18,6 +18,7 @@
 #include "tests/src/network/NetFixture.h"
 #include "tests/support/HttpPeer.h"
 #include "views/GameUtilitySet.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         SafeStrCopy(g_szGroupName, sizeof g_szGroupName, "Coast");
         m_http.SetDefault(testkit::XmlRpcReply("<string>ok</string>"));
         GetChatMsgManager().AddQueuedMsgs();
-        GetChatMsgManager().Clear();
+        GetChatMsgManager().ClearLines(1);
         Mgr().SetAccountName("player");
         Mgr().SetServer(4, 9);
         Mgr().SetCategory(3);
@@ -46,7 +47,7 @@ protected:
     void TearDown() override {
         Mgr().WaitForUploads();
         GetChatMsgManager().AddQueuedMsgs();
-        GetChatMsgManager().Clear();
+        GetChatMsgManager().ClearLines(1);
         platform::net::SetHttpTimeouts(0, 0);
         g_nServerNo = 0;
         g_szServerName[0] = g_szGroupName[0] = '\0';
@@ -69,12 +70,12 @@ protected:
         Mgr().WaitForUploads();
         GetChatMsgManager().AddQueuedMsgs();
         std::vector<std::string> texts;
-        for (const CChatLine& line : GetChatMsgManager().GetLines()) {
+        for (const CChatLine& line : testkit::ChatLines()) {
             texts.push_back(line.strText);
             EXPECT_EQ(2005u, line.dwChannel);
             EXPECT_EQ(0xff0000u, line.dwColor);
         }
-        GetChatMsgManager().Clear();
+        GetChatMsgManager().ClearLines(1);
         return texts;
     }
     // Writes a file whose modification time is `nSecond` seconds into a

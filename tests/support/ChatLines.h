@@ -1,0 +1,51 @@
+// The lines the chat manager keeps (every list, the bulletin and the news
+// line), oldest first by creation tick, lines of one tick in list order.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "chat/ChatMsgManager.h"
+
+namespace testkit {
+
+class ChatLineView {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(std::vector<const CChatLine*>::const_iterator it) : m_it(it) {}
+        const CChatLine& operator*() const { return **m_it; }
+        const CChatLine* operator->() const { return *m_it; }
+        Iterator& operator++() {
+            ++m_it;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return m_it != other.m_it; }
+
+    private:
+        std::vector<const CChatLine*>::const_iterator m_it;
+    };
+    size_t size() const { return m_vecLine.size(); }
+    bool empty() const { return m_vecLine.empty(); }
+    const CChatLine& operator[](size_t n) const { return *m_vecLine.at(n); }
+    const CChatLine& front() const { return *m_vecLine.front(); }
+    const CChatLine& back() const { return *m_vecLine.back(); }
+    Iterator begin() const { return Iterator(m_vecLine.begin()); }
+    Iterator end() const { return Iterator(m_vecLine.end()); }
+    std::vector<const CChatLine*> m_vecLine;
+};
+
+inline ChatLineView ChatLines(const CChatMsgManager& mgr = g_objChatMsgManager) {
+    ChatLineView view;
+    for (int i = 0; i < CChatMsgManager::LIST_AMOUNT; ++i)
+        for (const CChatLine* pLine : mgr.GetLineList(i)) view.m_vecLine.push_back(pLine);
+    for (const CChatLine* pLine : mgr.GetBulletins()) view.m_vecLine.push_back(pLine);
+    if (mgr.GetNewsLine()) view.m_vecLine.push_back(mgr.GetNewsLine());
+    std::stable_sort(view.m_vecLine.begin(), view.m_vecLine.end(), [](const CChatLine* a, const CChatLine* b) {
+        return static_cast<int>(a->dwCreateTick - b->dwCreateTick) < 0;
+    });
+    return view;
+}
+
+}  // namespace testkit
