@@ -131,3 +131,23 @@ int CChatLine::SetEffect(const char* pszText) {
     m_bHasEffect = TRUE;
     return 1;
 }
+
+int CChatLine::MeasureFit(const char* pszText, int nPixels) const {
+    if (!pszText) return 0;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(pszText);
+    int nSum = 0, nBytes = 0;
+    while (p[nBytes] && nSum < nPixels) {
+        const unsigned char c = p[nBytes];
+        if (c == '#' && std::isdigit(p[nBytes + 1]) && std::isdigit(p[nBytes + 2])) {
+            nSum += 24;
+            nBytes += 3;
+        } else if (c >= 0x81 && c <= 0xFE && p[nBytes + 1]) {
+            nSum += nFontSize;
+            nBytes += 2;
+        } else {
+            nSum += (nFontSize + 1) / 2;
+            ++nBytes;
+        }
+    }
+    return nBytes;
+}

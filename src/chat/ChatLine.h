@@ -64,6 +64,14 @@ struct CChatLine {
     int nTimeOfDay = 0;  // hour * 100 + minute
     DWORD dwCreateTick = 0;
     char cSpecial = 0;
+    // Layout: the character width and font size of the last layout.
+    int nCharWidth = 8;
+    int nFontSize = 16;
+
+    // The bytes of the text that fit in the pixels: "#" and two digits is a
+    // 24-pixel face of three bytes, a GBK pair is one font size, any other
+    // byte half of it (rounded up); the last character may end beyond.
+    int MeasureFit(const char* pszText, int nPixels) const;
 
     // The sender and receiver names and the format id, bounded copies.
     void SetSender(const char* pszName);

@@ -1,7 +1,10 @@
 #include "chat/ChatText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/BaseFunc.h"
 #include "platform/data/GameDataSet.h"
@@ -76,4 +79,39 @@ CMySize SplitTextByWidth(const char* pszText, int nWidth, std::vector<std::strin
         vecLines.push_back(std::move(line));
     }
     return total;
+}
+
+namespace {
+// "[/" eight hexadecimal digits "]" at the text's position.
+bool IsColorTag(const char* pszText) {
+    if (pszText[0] != '[' || pszText[1] != '/' || pszText[10] != ']') return false;
+    for (int i = 2; i < 10; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(pszText[i]))) return false;
+    return true;
+}
+}  // namespace
+
+void ShowColorCodedString(int x, int y, const char* pszText, const char* pszFont, int nFontSize) {
+    if (!pszText) return;
+    constexpr int kTagBytes = 11;
+    CMySize cell{0, 0};
+    CMyBitmap::GetFontSize(cell);
+    const int nCharWidth = nFontSize <= 0 ? cell.iWidth : (nFontSize + 1) / 2;
+    DWORD dwColor = 0xffffffff;
+    const std::string strText = pszText;
+    const int nLength = static_cast<int>(strText.size());
+    int p = 0;
+    for (int i = 0; i + kTagBytes <= nLength; ++i) {
+        if (!IsColorTag(pszText + i)) continue;
+        const long long llValue = std::strtoll(strText.substr(static_cast<size_t>(i) + 2, 8).c_str(), nullptr, 16);
+        const int nValue = static_cast<int>(std::min<long long>(llValue, 0x7fffffff));
+        if (nValue > 0)
+            CMyBitmap::ShowString(x, y, dwColor, strText.substr(static_cast<size_t>(p), static_cast<size_t>(i - p)).c_str(),
+                                  pszFont, nFontSize, 0, _TEXT_STYLE_NORMAL, 0xff000000);
+        x += (i - p) * nCharWidth;
+        dwColor = static_cast<DWORD>(nValue);
+        p = i + kTagBytes;
+        i = p - 1;
+    }
+    CMyBitmap::ShowString(x, y, dwColor, pszText + p, pszFont, nFontSize, 0, _TEXT_STYLE_NORMAL, 0xff000000);
 }

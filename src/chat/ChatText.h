@@ -18,3 +18,9 @@ void ShowChatText(int x, int y, DWORD dwColor, const char* pszText, IDataIcon* p
 // in English, at the last blank of a line. Appends the lines without their
 // closing line feed; answers the widest line and the summed height in pixels.
 CMySize SplitTextByWidth(const char* pszText, int nWidth, std::vector<std::string>& vecLines);
+
+// Draws a text whose tags "[/" eight hexadecimal digits "]" set the colour of
+// what follows (white before the first). The text before a tag of value 0 or
+// below is not drawn but keeps its room; a value above 0x7fffffff reads as
+// 0x7fffffff. x moves by the font's character width a byte.
+void ShowColorCodedString(int x, int y, const char* pszText, const char* pszFont, int nFontSize);

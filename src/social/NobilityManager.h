@@ -21,6 +21,9 @@ public:
     // While set, the main window's scrolling title line is not drawn.
     BOOL IsTitleHidden() const { return m_bTitleHidden; }
     void SetTitleHidden(BOOL bHidden) { m_bTitleHidden = bHidden; }
+    // While set, no chat line is drawn and the bulletin bar stops after its buttons.
+    BYTE IsChatHidden() const { return m_ucChatHidden; }
+    void SetChatHidden(BYTE ucHidden) { m_ucChatHidden = ucHidden; }
     // The hero's nobility record: donation total, ranking position and rank.
     struct CNobilityInfo {
         UI64 u64Donation;
@@ -48,6 +51,7 @@ public:
 
 private:
     BOOL m_bTitleHidden = FALSE;
+    BYTE m_ucChatHidden = 0;
     DWORD m_idMagicType = 0;
     int m_nState = 0;
     DWORD m_dwValue = 0;

@@ -14,6 +14,9 @@ public:
     // Back to the state before login.
     void Reset() { Clear(); }
     // The role carrying the mission's mark.
+    // A chat sender or receiver of this name gets a mark before it.
+    const char* GetMissionName() const { return m_strMissionName.c_str(); }
+    void SetMissionName(const char* pszName) { m_strMissionName = pszName ? pszName : ""; }
     DWORD GetMarkRoleId() const { return m_idMission; }
     void SetMarkRoleId(DWORD id) { m_idMission = id; }
     // 1 starting, 2 running, 4 the mission is finished.
@@ -74,6 +77,7 @@ private:
     std::vector<CMissionRecord> m_vecMissionRecord;
     std::vector<DWORD> m_vecMissionKey;
     DWORD m_idMission = 0;
+    std::string m_strMissionName;
     int m_nState = 0;
     std::set<std::string> m_setRecord;
     std::map<DWORD, int> m_mapNumber;

@@ -42,14 +42,13 @@ protected:
         platform::data::ReloadDataLibraries();
         platform::net::InstallNewsModule();
         GetDlgMain().m_dlgOptions.Reset();
-        GetChatMsgManager().Clear();
+        GetChatMsgManager().ClearLines(1);
     }
     void TearDown() override { GetDlgMain().m_dlgOptions.Reset(); }
-    std::vector<std::string> NewsLines() {
-        std::vector<std::string> lines;
-        for (const CChatLine& line : GetChatMsgManager().GetLines())
-            if (line.dwChannel == CNewsTicker::CHAT_CHANNEL) lines.push_back(line.strText);
-        return lines;
+    // The chat keeps one news line: each shown item replaces it.
+    static std::string NewsText() {
+        const CChatLine* pLine = GetChatMsgManager().GetNewsLine();
+        return pLine ? pLine->strText : "";
     }
 
     testkit::ClientFolder m_folder;
@@ -84,13 +83,14 @@ TEST_F(NewsTickerTest, TitlesAreCutAtFiftyBytesAndGoToTheChatAndTheNewsList) {
     m_ticker.SetChannelsForTest({{0, {Item(fifty, "l1"), Item(fifty + "z", "l2"), Item(chinese, "l3")}}});
     m_ticker.ShowItemAt(0);
     EXPECT_EQ(fifty, m_ticker.GetCurrentTitle());
+    EXPECT_EQ("20 news: " + fifty, NewsText());
     m_ticker.ShowItemAt(1);
     EXPECT_EQ(fifty + "...", m_ticker.GetCurrentTitle());
+    EXPECT_EQ("20 news: " + fifty + "...", NewsText());
     m_ticker.ShowItemAt(2);
     EXPECT_EQ(std::string(49, 'b') + "...", m_ticker.GetCurrentTitle());
-    const std::vector<std::string> lines = NewsLines();
-    ASSERT_EQ(3u, lines.size());
-    EXPECT_EQ("20 news: " + fifty, lines[0]);
+    const std::string strLast = NewsText();
+    EXPECT_EQ("20 news: " + std::string(49, 'b') + "...", strLast);
     const auto& items = GetDlgNewsList().GetItems();
     ASSERT_GE(items.size(), 3u);
     EXPECT_STREQ("l3", items.front().data() + NEWS_LINK_OFFSET);
@@ -98,7 +98,7 @@ TEST_F(NewsTickerTest, TitlesAreCutAtFiftyBytesAndGoToTheChatAndTheNewsList) {
     m_folder.Write("data/roledataex/code.tsv", "Code\tValue\tText\n10000\t0\t\n");
     platform::data::ReloadDataLibraries();
     m_ticker.ShowRandomItem();
-    EXPECT_EQ(3u, NewsLines().size());
+    EXPECT_EQ(strLast, NewsText());
 }
 
 TEST_F(NewsTickerTest, TheListKeepsTheSixteenNewestItems) {
@@ -112,25 +112,27 @@ TEST_F(NewsTickerTest, TheListKeepsTheSixteenNewestItems) {
 TEST_F(NewsTickerTest, ProcessShowsASecondAfterItsFirstCallThenByTheShowInterval) {
     m_ticker.SetChannelsForTest({{0, {Item("A", "a"), Item("B", "b")}}});
     m_ticker.Process();
-    EXPECT_TRUE(NewsLines().empty());
+    EXPECT_EQ("", NewsText());
     m_clock.Advance(999);
     m_ticker.Process();
-    EXPECT_TRUE(NewsLines().empty());
+    EXPECT_EQ("", NewsText());
     m_clock.Advance(1);
     m_ticker.Process();
-    EXPECT_EQ(1u, NewsLines().size());
+    const std::string strFirst = NewsText();
+    EXPECT_NE("", strFirst);
     m_clock.Advance(4999);
     m_ticker.Process();
-    EXPECT_EQ(1u, NewsLines().size());
+    EXPECT_EQ(strFirst, NewsText());
     m_clock.Advance(1);
     m_ticker.Process();
-    EXPECT_EQ(2u, NewsLines().size());
+    const std::string strSecond = NewsText();
+    EXPECT_NE(strFirst, strSecond) << "the other item";
     // The options' news switch off: nothing.
     GetDlgMain().m_dlgOptions.SetShowNews(0);
     EXPECT_FALSE(GetChatMsgManager().IsNewsEnabled());
     m_clock.Advance(10000);
     m_ticker.Process();
-    EXPECT_EQ(2u, NewsLines().size());
+    EXPECT_EQ(strSecond, NewsText());
 }
 
 TEST_F(NewsTickerTest, AFetchReadsTheChosenChannelsOnOneWorkerThread) {
