@@ -12,6 +12,7 @@
 #include "platform/data/DataLibraries.h"
 #include "tests/src/messages/WorldTestKit.h"
 #include "views/PkGame.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -88,8 +89,8 @@ TEST_F(MsgPkGameTest, TheNoticeEndsOnItsFlagAndWritesThePlaceLine) {
     name.resize(16, '\0');
     Run(notice.Bytes(name).Build());
     EXPECT_EQ(1, pGame->GetState()) << "flag 0 keeps it running";
-    ASSERT_EQ(1u, g_objChatMsgManager.GetLines().size());
-    EXPECT_EQ("top Gil", g_objChatMsgManager.GetLines().back().strText) << "place 2: one of 142430..142435";
+    ASSERT_EQ(1u, testkit::ChatLines().size());
+    EXPECT_EQ("top Gil", testkit::ChatLines().back().strText) << "place 2: one of 142430..142435";
     testkit::PacketWriter last(1031);
     last.U16(5).U16(2).U16(1).U16(0).U32(0).U32(0);
     Run(last.Bytes(name).Build());
