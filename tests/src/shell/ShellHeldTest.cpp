@@ -453,8 +453,7 @@ TEST_F(ShellHeldTest, CreatureAndDepotGridsTakeOnlyWhatTheyHold) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "target " << c.nTarget << " source " << c.dwSource);
         g_objHero.m_vecItemRequest.clear();
-        // A notice still shown would only flash again.
-        g_objChatMsgManager.ClearLines(1);
+        g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
         const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
         const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
         g_bHoldingIcon = 1;
@@ -578,6 +577,7 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
         g_objHero.m_vecItemRequest.clear();
         SentOfType(1045);
         m_received.clear();
+        g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
         const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
         const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
         g_bHoldingIcon = 1;
@@ -650,6 +650,7 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
     for (const auto& c : kFull) {
         SCOPED_TRACE(testing::Message() << "full: target " << c.nTarget << " source " << c.dwSource);
         g_objHero.m_vecItemRequest.clear();
+        g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
         const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
         const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
         g_bHoldingIcon = 1;
@@ -708,6 +709,7 @@ TEST_F(ShellHeldTest, FeatureDialogTargetsRefuseByTheirRulesAndNeverUseTheItem) 
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "target " << c.nTarget << " source " << c.dwSource << " key " << c.dwKey);
         g_objHero.m_vecItemRequest.clear();
+        g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
         const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
         const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
         g_bHoldingIcon = 1;
@@ -735,13 +737,14 @@ TEST_F(ShellHeldTest, FeatureDialogTargetsRefuseByTheirRulesAndNeverUseTheItem) 
     }
     // The account lock comes first at the experience crystal.
     g_objHero.m_nAccountLock = 1;
+    g_objChatMsgManager.ClearLines(1);
     const size_t nLocks = Posted(3204).size();
     g_bHoldingIcon = 1;
     m_dlg.GetHeld().dwGridCode = 21;
     m_dlg.GetHeld().dwKey = 9706;
     m_dlg.DropHeld(100);
     EXPECT_EQ(Posted(3204).size(), nLocks + 1);
-    EXPECT_EQ(CountChat("no balls"), 1u);
+    EXPECT_EQ(CountChat("no balls"), 0u) << "the lock answers before the refusal";
     g_objHero.m_nAccountLock = 0;
 }
 
@@ -809,6 +812,7 @@ TEST_F(ShellHeldTest, TheFaceStorageAndTheEquipmentSlotPickUpByTheirRules) {
     for (const auto& c : kRepairs) {
         SCOPED_TRACE(c.nDurability);
         pWorn->m_nDurability = c.nDurability;
+        g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
         const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
         m_dlg.m_dwPendingItemAction = 108;
         Lift(53, 3, 1100001, 9900, 0);
@@ -839,6 +843,7 @@ TEST_F(ShellHeldTest, TheFaceStorageTakesFiveCreaturesOfTheHerosLevelAndProfessi
         pCreature->m_ucReqProfession = static_cast<BYTE>(c.nProfession);
         g_objHero.ClearStorage();
         for (int i = 0; i < c.nStored; ++i) g_objHero.AddStorageItem(pCreature, -1);
+        g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
         const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
         const size_t nRefresh = Posted(1003).size();
         g_bHoldingIcon = 1;
