@@ -13,6 +13,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/RoleStatus.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
     void Forget() {
         SentPackets();
         m_received.clear();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     CItem* PackageItem(DWORD id, DWORD idType, const char* pszKind = "") {
         CItem* pItem = NewItem(id, idType);
@@ -152,7 +153,7 @@ TEST_F(HeroCreatureRequestsTest, CallingOutNeedsTheCalledCreatureAndShowsItsStag
     Forget();
     EXPECT_EQ(hero.CallOutPet(kCreatureItem, FALSE), 0);
     EXPECT_TRUE(ItemActions().empty());
-    EXPECT_TRUE(g_objChatMsgManager.GetLines().empty());
+    EXPECT_TRUE(testkit::ChatLines().empty());
 }
 
 TEST_F(HeroCreatureRequestsTest, AtMostOneSpecialMountBesidesTheOneCalled) {

@@ -115,7 +115,8 @@ TEST_F(HeroTeamAutoTest, InvitingAsksEveryFreePlayerInOneStep) {
     const TeamRequestList sent = TeamRequests();
     ASSERT_EQ(sent.size(), 6u);
     for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(sent[i], TeamRequestList::value_type(TEAMACT_INVITE, 1000201 + i));
-    EXPECT_EQ(CountChat("inviting P"), 6u);
+    // Six notices of one text: the first line flashes for the others.
+    EXPECT_EQ(CountChat("inviting P"), 1u);
     // With five members the next step ends the switch.
     hero.AddTeamMember(CTeamMemberInfo{1000201, 100, 100});
     m_clock.Advance(1000);

@@ -40,7 +40,7 @@ protected:
         SentPackets();
         m_received.clear();
         m_nSeen = Commands().size();
-        g_objChatMsgManager.Clear();
+        g_objChatMsgManager.ClearLines(1);
     }
     CPlayer* Partner(const char* pszName) {
         CPlayer* pRole = new CPlayer;

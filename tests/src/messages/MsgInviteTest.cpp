@@ -14,6 +14,7 @@
 #include "tests/src/messages/InteractTestKit.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "tests/support/ChatLines.h"
 
 namespace {
 
@@ -52,10 +53,10 @@ protected:
     static CInvitationList& List() { return *GetInvitationList(); }
     static std::vector<std::string> Lines() {
         std::vector<std::string> out;
-        for (const auto& line : g_objChatMsgManager.GetLines()) out.push_back(line.strText);
+        for (const auto& line : testkit::ChatLines()) out.push_back(line.strText);
         return out;
     }
-    static void ClearLines() { g_objChatMsgManager.Clear(); }
+    static void ClearLines() { g_objChatMsgManager.ClearLines(1); }
     std::vector<OBJID> GuestIds() {
         std::vector<OBJID> ids;
         for (int i = 0; i < List().GetGuestAmount(); ++i) ids.push_back(List().GetInvitation(i)->id);
