@@ -1,6 +1,8 @@
 // The creature totem manager of the hero's syndicate.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Types.h"
 
 class CPetTotemManager {
@@ -21,8 +23,48 @@ public:
     void SetOtherBattleValue(DWORD dwValue) { m_dwOtherBattleValue = dwValue; }
     DWORD GetOwnBattleValue() const { return m_dwOwnBattleValue; }
     DWORD GetOtherBattleValue() const { return m_dwOtherBattleValue; }
+    // The totem lists of message 2057: the owner's items and the ranking,
+    // at most 16 records each.
+    struct COwnerItem {
+        DWORD idType;
+        char szName[32];
+        DWORD dwValue[4];
+        BYTE ucValue;
+    };
+    struct CRankRecord {
+        DWORD dwValue[3];
+        DWORD dwScore;  // the received value / 100
+        char szName[16];
+        char szSecondName[16];
+    };
+    enum { MAX_TOTEM_RECORDS = 16 };
+    void SetOwner(DWORD idOwner) {
+        if (idOwner != m_idOwner) m_vecOwnerItem.clear();
+        m_idOwner = idOwner;
+    }
+    DWORD GetOwner() const { return m_idOwner; }
+    void SetTotemValue(DWORD dwValue) { m_dwTotemValue = dwValue; }
+    DWORD GetTotemValue() const { return m_dwTotemValue; }
+    void AddOwnerItem(DWORD idOwner, const COwnerItem& item) {
+        if (idOwner == m_idOwner && m_vecOwnerItem.size() < MAX_TOTEM_RECORDS) m_vecOwnerItem.push_back(item);
+    }
+    const std::vector<COwnerItem>& GetOwnerItems() const { return m_vecOwnerItem; }
+    void ClearRanks() { m_vecRank.clear(); }
+    void SetRankValue(DWORD dwValue) { m_dwRankValue = dwValue; }
+    DWORD GetRankValue() const { return m_dwRankValue; }
+    void AddRankRecord(const CRankRecord& record) {
+        if (m_vecRank.size() < MAX_TOTEM_RECORDS) m_vecRank.push_back(record);
+    }
+    const std::vector<CRankRecord>& GetRanks() const { return m_vecRank; }
+    // 1 for the hero's syndicate, 2 for another.
+    int m_nViewFlag = 0;
 
 private:
+    DWORD m_idOwner = 0;
+    DWORD m_dwTotemValue = 0;
+    DWORD m_dwRankValue = 0;
+    std::vector<COwnerItem> m_vecOwnerItem;
+    std::vector<CRankRecord> m_vecRank;
     DWORD m_dwRegisterResult[3] = {};
     DWORD m_dwOwnBattleValue = 0;
     DWORD m_dwOtherBattleValue = 0;

@@ -24,7 +24,9 @@
 #include "items/ItemList.h"
 #include "platform/data/ClientDataRecords.h"
 #include "role/Player.h"
+#include "hero/StallSiteRecord.h"
 #include "social/FriendInfo.h"
+#include "social/RoleListInfo.h"
 #include "social/ProfessionTable.h"
 #include "social/SyndicateManager.h"
 #include "social/Team.h"
@@ -62,6 +64,8 @@ struct CFamilyMemberInfo {
     char szName[16];
     WORD usRank = 0;      // 100, 50, 10 or 0
     BOOL bFront = FALSE;  // listed first
+    DWORD dwValue = 0;    // the family id the member message gives
+    int nState = 0;       // 1 the hero, 4 another member
 };
 
 // A family the hero was told about: its key; the rest is for the dialogs.
@@ -935,7 +939,7 @@ public:
     void AddRelationRecord(const CFriendInfo& info) { m_vecRelation.push_back(info); }
     void ClearRelationRecords() { m_vecRelation.clear(); }
     // The relation record of a role (the tutor and partner lists), or null.
-    const CFriendInfo* GetMentorRelation(OBJID idRole) const;
+    const CMentorInfo* GetMentorRelation(OBJID idRole) const;
 
     // Visual effects.
     int ShowRiseStar(int nStar);
@@ -1305,6 +1309,118 @@ public:
     // Bit 0 friend list, bit 1 the second list, 32 the partner's name; 0 for null.
     DWORD GetRelationBits(CRole* pRole) const;
     void SetPartnerName(const char* pszName);
+    // Friends, relations and contacts as the friend and contact messages
+    // keep them (HeroFriends.cpp).
+    void RemoveFriend(OBJID idRole, int nList);
+    void SetFriendOptions(DWORD dwOptions) { m_dwFriendOptions = dwOptions; }
+    DWORD GetFriendOptions() const { return m_dwFriendOptions; }
+    BOOL TestFriendOption(int nBit) const { return nBit >= 0 && nBit < 5 && (m_dwFriendOptions >> nBit & 1) != 0; }
+    // The pending request of list 0 or 1: requester, prompt and name.
+    struct CFriendRequest {
+        OBJID idRequester = 0;
+        char szText[256] = {};
+        char szName[16] = {};
+        char szNotice[256] = {};
+    };
+    void SetFriendRequest(OBJID idRole, int nList) { FriendRequest(nList).idRequester = idRole; }
+    void SetFriendRequestText(const char* pszText, int nList);
+    void SetFriendRequestName(const char* pszName, int nList);
+    void SetFriendNotice(const char* pszText, int nList);
+    const CFriendRequest& GetFriendRequest(int nList) const { return m_friendRequest[nList == 1 ? 1 : 0]; }
+    CFriendRequest& FriendRequest(int nList) { return m_friendRequest[nList == 1 ? 1 : 0]; }
+    // 1: friend requests without option bits are dropped.
+    int m_nRequestSwitch = 0;
+    // The friend whose details the windows show (lists 0, 1 and the
+    // relations as 2) and whether they changed since.
+    OBJID m_idShownFriend[3] = {};
+    BOOL m_bShownFriendChanged[3] = {};
+    // The friend the windows wait for (3945 when it arrives).
+    OBJID GetPendingFriendId() const { return m_idPendingFriend; }
+    // The mentor and partner relations.
+    void AddRelation(const CMentorInfo& info);
+    void DelRelation(OBJID idRole, bool bSend);
+    CMentorInfo* FindMentorRelation(OBJID idRole);
+    // The relation record list (friends found by name).
+    void DelRelationRecord(OBJID idRole);
+    CFriendInfo* GetRelationRecord(OBJID idRole);
+    BOOL SetRelationRecordInfo(const BYTE* pRecord, unsigned nSize);
+    int GetRelationRecordAmount() const { return static_cast<int>(m_vecRelation.size()); }
+    // Contacts.
+    CContactPerson* GetContactPerson(OBJID idRole);
+    void AddContact(const CContactPerson& info) { m_vecContact.push_back(info); }
+    void ClearContacts() { m_vecContact.clear(); }
+    int GetContactAmount() const { return static_cast<int>(m_vecContact.size()); }
+    void DelContactPerson(OBJID idRole, bool bSend);
+    void SetContactRequestName(const char* pszName);
+    const char* GetContactRequesterName() const { return m_szContactRequestName; }
+    char m_szContactRequestName[256] = {};
+    // The stall site record of message 1129.
+    CStallSiteRecord m_stallSite;
+    // The syndicate mark message 1106 gives (999000 + its mark; 0 none).
+    DWORD m_dwSynMark = 0;
+    // The family as the family messages keep it (HeroFamily.cpp). The
+    // family records with their marks are the syndicate records
+    // (FindSynRecord).
+    // The hero's own rank is the family record's (GetFamily().nFamilyRank).
+    void SetFamilyInfo(DWORD idFamily, int nRank);
+    int GetFamilyRank() const { return m_family.nFamilyRank; }
+    // An invitation (action 2) is kept by SetFamilyInvite2 and answered by
+    // ReplyFamilyInvite2; an application (action 4) by SetFamilyInvite and
+    // ReplyFamilyInvite. The inviter's name is szName, the text szName2.
+    // The family list ("%u %d %d %s %d" records).
+    struct CFamilyListRecord {
+        DWORD idFamily;
+        int nValue1;
+        int nValue2;
+        char szName[16];
+        int nValue3;
+        int nValue;  // 100 as read
+    };
+    void ClearFamilyRecords() { m_vecFamilyRecord.clear(); }
+    CFamilyListRecord* FindFamilyRecord(DWORD idFamily);
+    void AddFamilyRecord(const CFamilyListRecord& record);
+    int GetFamilyRecordAmount() const { return static_cast<int>(m_vecFamilyRecord.size()); }
+    // The territory record, null while none is known.
+    struct CFamilyTerritory {
+        BOOL bFirst = FALSE;
+        BOOL bSecond = FALSE;
+        BYTE ucParam[32] = {};
+    };
+    CFamilyTerritory* GetFamilyTerritory() { return m_bHasTerritory ? &m_familyTerritory : nullptr; }
+    void SetFamilyTerritory(const CFamilyTerritory& territory) {
+        m_familyTerritory = territory;
+        m_bHasTerritory = TRUE;
+    }
+    // The 80-byte family data (posts 1403) and the 52-byte record (posts 1404).
+    void SetFamilyData(const BYTE* pData);
+    void SetFamilyRecord52(const BYTE* pRecord);
+    const BYTE* GetFamilyData() const { return m_ucFamilyData; }
+    const BYTE* GetFamilyRecord52() const { return m_ucFamilyRecord52; }
+    // The family word (action 24), the fields of action 25 and the notice flag.
+    DWORD m_dwFamilyWord = 0;
+    DWORD m_dwFamilyField[4] = {};
+    char m_szFamilyText[16] = {};
+    BOOL m_bFamilyNotice = FALSE;
+    // The two family items (ids 99999 and 99998), made on first use.
+    CItem* GetFamilyItem(int nIndex) const { return nIndex == 0 || nIndex == 1 ? m_familyItems.pItem[nIndex] : nullptr; }
+    CItem* MakeFamilyItem(int nIndex, DWORD idType);
+    struct CFamilyItems {
+        CItem* pItem[2] = {};
+        CFamilyItems() = default;
+        CFamilyItems(const CFamilyItems&) = delete;
+        CFamilyItems& operator=(const CFamilyItems&) = delete;
+        ~CFamilyItems();
+    };
+    CFamilyItems m_familyItems;
+    std::vector<CFamilyListRecord> m_vecFamilyRecord;
+    CFamilyTerritory m_familyTerritory;
+    BOOL m_bHasTerritory = FALSE;
+    BYTE m_ucFamilyData[80] = {};
+    BYTE m_ucFamilyRecord52[52] = {};
+    CFriendRequest m_friendRequest[2];
+    DWORD m_dwFriendOptions = 0;
+    std::vector<CMentorInfo> m_vecMentor;
+    std::vector<CContactPerson> m_vecContact;
     void AddNotedRole(OBJID id) { m_vecNoted.push_back(id); }
     BOOL IsNotedRole(OBJID id) const;
     // Removes the id; when it was there posts 1131 (data 2) and 4122 (the id).

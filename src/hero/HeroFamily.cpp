@@ -1,9 +1,11 @@
 // The hero's copy of its family: members, information records, the two
-// pending invitations, and the family requests.
+// pending invitations, the family requests, and the family as the family
+// messages keep it.
 #include <cstring>
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
 #include "messages/MsgFamily.h"
 #include "platform/data/GameDataSet.h"
 #include "social/RequestMgr.h"
@@ -111,3 +113,59 @@ int CHero::FamilyMemberRequest(OBJID id) { return FindFamilyMember(id) ? SendFam
 int CHero::FamilyRequest8() { return SendFamily(8, GetID(), 0); }
 int CHero::QueryFamily() { return SendFamily(11, GetID(), 0); }
 int CHero::FamilyRequest21(OBJID id) { return SendFamily(21, id, 0); }
+
+CHero::CFamilyItems::~CFamilyItems() {
+    for (CItem*& pKept : pItem) {
+        if (pKept) pKept->Release();
+        pKept = nullptr;
+    }
+}
+
+void CHero::SetFamilyInfo(DWORD idFamily, int nRank) {
+    const DWORD idOld = m_family.idFamily;
+    m_family.idFamily = idFamily;
+    m_family.nFamilyRank = nRank;
+    if (idOld == idFamily) return;
+    if (CSynRecord* pNew = idFamily ? FindSynRecord(idFamily, 0) : nullptr) pNew->nRelation = 1;
+    if (CSynRecord* pOld = idOld ? FindSynRecord(idOld, 0) : nullptr) {
+        pOld->nRelation = 4;
+        PostCmd(1624, 0);
+    }
+}
+
+CHero::CFamilyListRecord* CHero::FindFamilyRecord(DWORD idFamily) {
+    for (CFamilyListRecord& record : m_vecFamilyRecord)
+        if (record.idFamily == idFamily) return &record;
+    return nullptr;
+}
+
+void CHero::AddFamilyRecord(const CFamilyListRecord& record) {
+    // A list never holds more records than a few packs of them.
+    if (m_vecFamilyRecord.size() < 1000) m_vecFamilyRecord.push_back(record);
+}
+
+void CHero::SetFamilyData(const BYTE* pData) {
+    if (!pData) return;
+    std::memcpy(m_ucFamilyData, pData, sizeof m_ucFamilyData);
+    PostCmd(1403, 0);
+}
+
+void CHero::SetFamilyRecord52(const BYTE* pRecord) {
+    if (!pRecord) return;
+    std::memcpy(m_ucFamilyRecord52, pRecord, sizeof m_ucFamilyRecord52);
+    PostCmd(1404, 0);
+}
+
+CItem* CHero::MakeFamilyItem(int nIndex, DWORD idType) {
+    if (nIndex != 0 && nIndex != 1) return nullptr;
+    CItem*& pKept = m_familyItems.pItem[nIndex];
+    if (pKept && pKept->GetTypeID() == idType) return pKept;
+    CItem* pItem = new CItem;
+    if (!pItem->Create(nIndex == 0 ? 99999 : 99998, idType)) {
+        pItem->Release();
+        return nullptr;
+    }
+    if (pKept) pKept->Release();
+    pKept = pItem;
+    return pKept;
+}

@@ -13,7 +13,17 @@ int FriendListIndex(int nList) { return nList == 1 ? 1 : 0; }
 
 BOOL CHero::SetTeamMemberFace(OBJID idRole, DWORD dwFace) { return m_objTeam.SetMemberFace(idRole, dwFace); }
 
-void CHero::AddFriend(const CFriendInfo& info, int nList) { m_vecFriend[FriendListIndex(nList)].push_back(info); }
+void CHero::AddFriend(const CFriendInfo& info, int nList) {
+    if (nList == 1) {
+        if (GetFriend(info.idRole, 1)) return;
+        m_vecFriend[1].push_back(info);
+        PostCmd(1018, 0);
+        return;
+    }
+    m_vecFriend[0].push_back(info);
+    PostCmd(1018, 0);
+    PostCmd(1639, 0);
+}
 
 void CHero::ClearFriends() {
     for (auto& list : m_vecFriend)

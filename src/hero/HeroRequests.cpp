@@ -268,7 +268,7 @@ int CHero::SendHeroRequest2() {
 
 int CHero::SendCastle131() {
     CMsgCastle msg;
-    return SendBuilt(msg, msg.Create(131, ""));
+    return SendBuilt(msg, msg.Create(131, DWORD{0}));
 }
 
 int CHero::SendTask2031(DWORD dwData) {

@@ -227,8 +227,8 @@ BOOL CHero::SetTeamInviteInfo(OBJID idInviter, DWORD dwProfession, BYTE ucByte, 
     return TRUE;
 }
 
-const CFriendInfo* CHero::GetMentorRelation(OBJID idRole) const {
-    for (const CFriendInfo& info : m_vecRelation)
+const CMentorInfo* CHero::GetMentorRelation(OBJID idRole) const {
+    for (const CMentorInfo& info : m_vecMentor)
         if (info.idRole == idRole) return &info;
     return nullptr;
 }

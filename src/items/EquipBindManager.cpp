@@ -81,3 +81,5 @@ CItem* CEquipBindManager::GetListItem(int nIndex) const {
     if (nIndex < 0 || nIndex >= GetBindableAmount()) return nullptr;
     return g_objHero.FindItem(m_vecBindable[static_cast<size_t>(nIndex)], 0);
 }
+
+void CEquipBindManager::RemoveRole(DWORD /*idRole*/) { PostCmd(1913, 1); }

@@ -22,6 +22,8 @@ public:
     // An item that reached the binding standard is listed, one that did not
     // is removed; 1922 is posted when the list changed. Null is ignored.
     void UpdateBindable(CItem* pItem);
+    // Forgets a role (a friend of the second list who left); posts 1913 with 1.
+    void RemoveRole(DWORD idRole);
     // Removes the id when listed and posts 1934 (nothing for an empty list).
     void RemoveBindable(DWORD idItem);
     int GetBindableAmount() const { return static_cast<int>(m_vecBindable.size()); }

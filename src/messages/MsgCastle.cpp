@@ -1,15 +1,138 @@
+// The castle, nobility and tutor actions: the three builders and the
+// server's castle actions on the managers, the players in view and the hero.
 #include "messages/MsgCastle.h"
 
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
 #include "messages/MsgBuild.h"
+#include "messages/MsgReader.h"
+#include "messages/MsgSocialKit.h"
+#include "platform/core/Clock.h"
+#include "social/NobilityManager.h"
+#include "social/SocialManagers.h"
+#include "social/Tutor.h"
+#include "ui/tasks/AutoPathManager.h"
 
 namespace {
-constexpr unsigned kPackOffset = 6;
+
+void CastleHeader(char* pBuf, WORD usAction) {
+    msgbuild::PutHeader(pBuf, CMsgCastle::MSG_SIZE, CMsgCastle::MSG_TYPE);
+    msgbuild::PutWord(pBuf + 22, usAction);
 }
 
-BOOL CMsgCastle::Create(int nAction, const char* szText) {
+// The hero's effect unless it shows it already.
+void CastleHeroEffect(const char* pszName) {
+    CGameEffectSet& effects = g_objHero.GetBodyEffect();
+    if (!effects.Test(pszName)) effects.Add(pszName);
+}
+
+// The player of the id in view, the hero included.
+CPlayer* CastlePlayer(OBJID id) {
+    if (id != 0 && id == g_objHero.GetID()) return &g_objHero;
+    return msgsocial::PlayerInView(id);
+}
+
+void CastleTutorMember(const CMsgReader& r) {
+    ITutor* pTutor = GetTutor();
+    CTutorMember* pMember = pTutor ? pTutor->GetMember(r.U32(12)) : nullptr;
+    if (!pMember) return;
+    pMember->SetValue(r.U16(16));
+    pMember->ucState = static_cast<BYTE>(r.U16(18) & 0xff);
+    PostCmd(pMember == pTutor->GetKind4Member() ? 1897 : 1881, 0);
+}
+
+void CastlePlayerReset(OBJID id) {
+    CPlayer* pPlayer = CastlePlayer(id);
+    if (!pPlayer) return;
+    pPlayer->m_bCastleReset = TRUE;
+    pPlayer->ShowRoleEffect("skill398");
+    pPlayer->m_dwCastleResetTime = timeGetTime();
+}
+
+}  // namespace
+
+BOOL CMsgCastle::Create(WORD usAction, OBJID id, WORD usX, WORD usY, WORD usValue3, DWORD dwData, DWORD dwFirst) {
     Init();
-    msgbuild::PutWord(m_bufMsg + 4, static_cast<WORD>(nAction));
-    if (msgbuild::PutTextPack(m_bufMsg, MSG_BUF_SIZE, kPackOffset, szText, MSG_TYPE)) return TRUE;
+    if (usAction == 0 || id == 0) return FALSE;
+    CastleHeader(m_bufMsg, usAction);
+    msgbuild::PutDword(m_bufMsg + 4, timeGetTime());
+    msgbuild::PutDword(m_bufMsg + 8, dwFirst);
+    msgbuild::PutDword(m_bufMsg + 12, id);
+    msgbuild::PutWord(m_bufMsg + 16, usX);
+    msgbuild::PutWord(m_bufMsg + 18, usY);
+    msgbuild::PutWord(m_bufMsg + 20, usValue3);
+    msgbuild::PutDword(m_bufMsg + 24, dwData);
+    return TRUE;
+}
+
+BOOL CMsgCastle::Create(WORD usAction, DWORD dwFirst, WORD usData1, WORD usData2) {
     Init();
-    return FALSE;
+    if (usAction == 0) return FALSE;
+    CastleHeader(m_bufMsg, usAction);
+    msgbuild::PutDword(m_bufMsg + 8, dwFirst);
+    msgbuild::PutWord(m_bufMsg + 24, usData1);
+    msgbuild::PutWord(m_bufMsg + 26, usData2);
+    return TRUE;
+}
+
+BOOL CMsgCastle::Create(WORD usAction, DWORD dwData) {
+    Init();
+    if (usAction == 0) return FALSE;
+    CastleHeader(m_bufMsg, usAction);
+    msgbuild::PutDword(m_bufMsg + 24, dwData);
+    return TRUE;
+}
+
+void CMsgCastle::Process(void* /*pInfo*/) {
+    const CMsgReader r(*this);
+    CCastleManager* pCastle = GetCastleManager();
+    const DWORD dwData = r.U32(24);
+    const OBJID id = r.U32(12);
+    switch (r.U16(22)) {
+    case CASTLEACT_GOTO:
+        if (g_objHero.m_bWalkLock) break;
+        GetAutoPathManager()->SetTargetMap(r.U32(8));
+        GetAutoPathManager()->Start(r.U16(16), r.U16(18), 0, 1, 0, 1);
+        break;
+    case CASTLEACT_NOBILITY_NOTE:
+        if (const CNobilityManager::CLandRecord2* pLand = GetNobilityManager()->GetLandInfo2())
+            msgsocial::Line(121025, {pLand->szName});
+        break;
+    case CASTLEACT_BUILD_LEVELUP: pCastle->LevelUpBuild(dwData); break;
+    case CASTLEACT_BUILD: pCastle->ApplyBuild(id, dwData, r.U32(4), r.U16(16), r.U16(18)); break;
+    case CASTLEACT_STATE2: pCastle->SetStateFlag(2, 0); break;
+    case CASTLEACT_SELECT:
+        pCastle->SetSelectedId(dwData);
+        PostCmd(1846, 0);
+        break;
+    case CASTLEACT_SETWORD:
+        pCastle->SetCastleWord(dwData);
+        PostCmd(1858, dwData | 0xffff0000);
+        break;
+    case CASTLEACT_CLEARTIMERS: pCastle->ClearTimers(6); break;
+    case CASTLEACT_BLESS:
+        CastleHeroEffect("bless");
+        msgsocial::Line(161210, {dwData});
+        break;
+    case CASTLEACT_CMD1885: PostCmd(1885, 0); break;
+    case CASTLEACT_RESULT:
+        if (dwData == 1) PostCmd(1197, 161219);
+        if (dwData == 2) PostCmd(1197, 161218);
+        break;
+    case CASTLEACT_TEACHER_UP:
+        CastleHeroEffect("uplevtecher");
+        PostCmd(1890, 0);
+        break;
+    case CASTLEACT_TUTOR_MEMBER: CastleTutorMember(r); break;
+    case CASTLEACT_PLAYER_SET:
+        if (CPlayer* pPlayer = CastlePlayer(id)) {
+            pPlayer->SetCastleValue(dwData);
+            pPlayer->m_bCastleSet = TRUE;
+            pPlayer->ShowRoleEffect("skill399");
+        }
+        break;
+    case CASTLEACT_PLAYER_RESET: CastlePlayerReset(id); break;
+    case CASTLEACT_CMD3400: PostCmd(3400, 0); break;
+    default: break;
+    }
 }

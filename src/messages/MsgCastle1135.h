@@ -1,4 +1,4 @@
-// Castle data values (type 1135, received).
+// The castle data (type 1135, received); answers with castle action 2.
 #pragma once
 
 #include "network/NetMsg.h"
@@ -8,5 +8,5 @@ public:
     static constexpr WORD MSG_TYPE = 1135;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };

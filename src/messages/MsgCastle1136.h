@@ -1,4 +1,4 @@
-// Castle data (type 1136, received).
+// The 22 castle values (type 1136, received); answers with castle action 3.
 #pragma once
 
 #include "network/NetMsg.h"
@@ -8,5 +8,5 @@ public:
     static constexpr WORD MSG_TYPE = 1136;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };

@@ -1,4 +1,4 @@
-// Castle updates (type 1137, received).
+// Castle building changes (type 1137, received).
 #pragma once
 
 #include "network/NetMsg.h"
@@ -8,5 +8,5 @@ public:
     static constexpr WORD MSG_TYPE = 1137;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };

@@ -1,4 +1,4 @@
-// Details of one contact person (type 1037, received).
+// The details of one contact (type 1037, received).
 #pragma once
 
 #include "network/NetMsg.h"
@@ -8,5 +8,5 @@ public:
     static constexpr WORD MSG_TYPE = 1037;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };

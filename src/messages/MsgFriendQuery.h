@@ -1,12 +1,29 @@
-// Friend query by name and its answer (type 2250, sent and received).
+// The relation record list searched by name (type 2250, sent and received).
 #pragma once
 
 #include "network/NetMsg.h"
+#include "role/RoleId.h"
+
+enum {
+    FRIENDQUERY_ADD = 1,
+    FRIENDQUERY_DEL = 2,
+    FRIENDQUERY_LIST = 3,
+    FRIENDQUERY_INFO = 4,
+    FRIENDQUERY_ONLINE = 5,
+    FRIENDQUERY_OFFLINE = 6,
+    FRIENDQUERY_UPDATE = 7,
+    FRIENDQUERY_SPEND = 8,
+};
 
 class CMsgFriendQuery : public CNetMsg {
 public:
     static constexpr WORD MSG_TYPE = 2250;
+    enum { MSG_SIZE = 84 };
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // By name (at most 15 characters) or by id; FALSE for a null or too long
+    // name and for id 0.
+    BOOL Create(BYTE ucAction, const char* pszName);
+    BOOL Create(BYTE ucAction, OBJID idRole);
+    void Process(void* pInfo) override;
 };

@@ -239,9 +239,7 @@ void InfoOtherEquipment(const InfoRecord& rec) {
     pItem->SetOwnerId(rec.idOwner);
     const int nPosition = rec.ucPosition;
     // The preview keeps positions 1 to 15 and 20 to 34; any other item is released.
-    const bool bKept = (nPosition >= ITEMPOSITION_HELMET && nPosition <= ITEMPOSITION_LFINGERRING) ||
-                       (nPosition >= ITEMPOSITION_HS_HELMET && nPosition <= ITEMPOSITION_HS_LFINGERRING);
-    if (!bKept || !pDummy->SetEquipment(nPosition, pItem)) pItem->Release();
+    if (!CDummy::KeepsPosition(nPosition) || !pDummy->SetEquipment(nPosition, pItem)) pItem->Release();
     PostCmd(1074, 0);
 }
 

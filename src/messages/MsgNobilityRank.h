@@ -1,4 +1,4 @@
-// Nobility rank list query (type 2060, sent and received).
+// The nobility rank list (type 2060, sent and received).
 #pragma once
 
 #include "network/NetMsg.h"
@@ -6,7 +6,10 @@
 class CMsgNobilityRank : public CNetMsg {
 public:
     static constexpr WORD MSG_TYPE = 2060;
+    enum { MSG_SIZE = 58 };
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // The action and the page at 6.
+    BOOL Create(WORD usAction, DWORD dwPage);
+    void Process(void* pInfo) override;
 };

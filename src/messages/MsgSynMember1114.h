@@ -1,4 +1,4 @@
-// Syndicate member data for CSyndicateManager (type 1114, received).
+// A syndicate record, the own or a viewed one (type 1114, received).
 #pragma once
 
 #include "network/NetMsg.h"
@@ -8,5 +8,5 @@ public:
     static constexpr WORD MSG_TYPE = 1114;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };

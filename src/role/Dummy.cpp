@@ -328,6 +328,11 @@ BOOL CDummy::SetEquipment(int nPosition, CItem* pItem) {
     return TRUE;
 }
 
+bool CDummy::KeepsPosition(int nPosition) {
+    return (nPosition >= ITEMPOSITION_HELMET && nPosition <= ITEMPOSITION_LFINGERRING) ||
+           (nPosition >= ITEMPOSITION_HS_HELMET && nPosition <= ITEMPOSITION_HS_LFINGERRING);
+}
+
 CItem* CDummy::GetEquipment(int nPosition) {
     if (!((nPosition >= ITEMPOSITION_HELMET && nPosition <= ITEMPOSITION_LFINGERRING) ||
           (nPosition >= ITEMPOSITION_HS_HELMET && nPosition <= ITEMPOSITION_HS_LFINGERRING))) {

@@ -43,6 +43,8 @@ public:
     void Show(int x, int y, int nScale, int nViewValue, int nAngle, BOOL bNoLoop);
     // Positions 1..15 and 20..34 keep their item; others are accepted and dropped.
     BOOL SetEquipment(int nPosition, CItem* pItem);
+    // Positions 1 to 15 and 20 to 34: the ones the figure keeps.
+    static bool KeepsPosition(int nPosition);
     CItem* GetEquipment(int nPosition);
     void ReleaseEquipment();
     void SetTitle(const char* pszTitle);

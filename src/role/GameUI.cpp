@@ -42,9 +42,9 @@ BOOL SendCounsellor(int nKind, DWORD dwFirst, DWORD dwSecond) {
     return msg.Send();
 }
 
-BOOL SendCastle(int nAction, const char* pszText) {
+BOOL SendCastle(WORD usAction, DWORD dwData) {
     CMsgCastle msg;
-    if (!msg.Create(nAction, pszText)) return FALSE;
+    if (!msg.Create(usAction, dwData)) return FALSE;
     return msg.Send();
 }
 
@@ -218,7 +218,7 @@ BOOL CGameUI::SendUIText(int nNumber) {
 }
 
 BOOL CGameUI::SendStringAction275() { return SendStringAction(275, nullptr, 0); }
-BOOL CGameUI::SendCastleAction140() { return SendCastle(140, nullptr); }
+BOOL CGameUI::SendCastleAction140() { return SendCastle(140, 0); }
 
 int CGameUI::GetDigit(int nPosition) {
     if (nPosition < 0 || nPosition > 7) return 0;
@@ -243,7 +243,7 @@ int CGameUI::BuyVipItem(DWORD dwValue1, DWORD, DWORD dwValue2) {
 
 BOOL CGameUI::SendStringAction295() { return SendStringAction(295, nullptr, 0); }
 BOOL CGameUI::SendStringAction288() { return SendStringAction(288, nullptr, 0); }
-BOOL CGameUI::SendCastleAction54(const char* pszText) { return SendCastle(54, pszText); }
+BOOL CGameUI::SendCastleAction54(DWORD idCelebrity) { return SendCastle(54, idCelebrity); }
 
 BOOL CGameUI::SendFamilyRankAction287() {
     const DWORD* pWord = GetFamilyRankManager()->GetRankWord();

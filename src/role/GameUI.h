@@ -170,7 +170,7 @@ public:
     virtual BOOL IsFeatureOn() = 0;                                                // 102
     virtual BOOL SendStringAction295() = 0;                                        // 103
     virtual BOOL SendStringAction288() = 0;                                        // 104
-    virtual BOOL SendCastleAction54(const char* pszText) = 0;                      // 105
+    virtual BOOL SendCastleAction54(DWORD idCelebrity) = 0;                        // 105
     virtual BOOL SendFamilyRankAction287() = 0;                                    // 106
     // The game master's chat rights: 2 ban, 1 report.
     virtual DWORD GetChatAdminRights() = 0;                                        // 107

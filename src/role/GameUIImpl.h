@@ -123,7 +123,7 @@ public:
     BOOL IsFeatureOn() override { return FALSE; }
     BOOL SendStringAction295() override;
     BOOL SendStringAction288() override;
-    BOOL SendCastleAction54(const char* pszText) override;
+    BOOL SendCastleAction54(DWORD idCelebrity) override;
     BOOL SendFamilyRankAction287() override;
     DWORD GetChatAdminRights() override { return m_dwChatAdminRights; }
     void SetChatAdminRights(DWORD dwRights) override { m_dwChatAdminRights = dwRights; }

@@ -680,6 +680,16 @@ public:
     BOOL m_bSpecialState = FALSE;
     // The special state word (1 and 2 refuse some creature requests on oneself).
     int GetSpecialState() const { return m_bSpecialState; }
+    // The castle value the castle message sets, its two flags and the time
+    // of the last reset.
+    void SetCastleValue(DWORD dwValue) { m_dwCastleValue = dwValue; }
+    DWORD GetCastleValue() const { return m_dwCastleValue; }
+    DWORD m_dwCastleValue = 0;
+    BOOL m_bCastleSet = FALSE;
+    BOOL m_bCastleReset = FALSE;
+    DWORD m_dwCastleResetTime = 0;
+    // The tutor member kind the tutor list marks the player with.
+    DWORD m_dwTutorKind = 0;
     // The member count of the player's team (shown over five) and its team
     // flags (0x4: the player refuses team applications).
     BYTE m_ucTeamCount = 0;

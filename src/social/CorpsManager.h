@@ -20,7 +20,27 @@ public:
     // A totem job of the creature item is done; nothing while no job is held.
     void OnJobDone(DWORD idItem) { (void)idItem; }
 
+    // Asks for the corps of a syndicate name (string action 118).
+    void SendCorpsQuery(const char* pszSynName);
+    // Non-zero while the legion record is to be refreshed (message 2056) and
+    // taken by SetLegionRecord (message 2058).
+    int GetRecordFlag() const { return m_nRecordFlag; }
+    void SetRecordFlag(int nFlag) { m_nRecordFlag = nFlag; }
+    void RefreshLegion() { ++m_nLegionRefreshes; }
+    int GetLegionRefreshes() const { return m_nLegionRefreshes; }
+    // The legion record of message 2058 (the bytes after its action).
+    enum { LEGION_RECORD_SIZE = 256 };
+    void SetLegionRecord(const BYTE* pRecord) { StoreLegion(m_ucLegion[0], pRecord); }
+    void SetLegionRecord2(const BYTE* pRecord) { StoreLegion(m_ucLegion[1], pRecord); }
+    const BYTE* GetLegionRecord(int nWhich) const { return m_ucLegion[nWhich == 0 ? 0 : 1]; }
+
 private:
+    static void StoreLegion(BYTE* pTo, const BYTE* pRecord) {
+        for (int i = 0; i < LEGION_RECORD_SIZE; ++i) pTo[i] = pRecord ? pRecord[i] : 0;
+    }
+    BYTE m_ucLegion[2][LEGION_RECORD_SIZE] = {};
+    int m_nRecordFlag = 0;
+    int m_nLegionRefreshes = 0;
     int m_nQueryFlag = 0;
     int m_nResets = 0;
     int m_nTotemState = 0;

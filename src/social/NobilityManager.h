@@ -49,7 +49,51 @@ public:
         return nIndex >= 0 && nIndex < DONATION_ENTRIES ? m_u64Donation[nIndex] : 0;
     }
 
+    // The castle-land records of message 1139: the first with a name, a
+    // value, a word and a second name; the second with eight words and the
+    // name (castle action 12 reads its name).
+    struct CLandRecord {
+        char szName[16];
+        int nValue;
+        DWORD dwWord;
+        char szSecondName[16];
+    };
+    struct CLandRecord2 {
+        DWORD dwValue[8];
+        char szName[16];
+    };
+    void SetLandRecord(const char* pszName, int nValue, DWORD dwWord, const char* pszSecondName);
+    void SetLandRecord2(const DWORD* pValues, const char* pszName);
+    const CLandRecord* GetLandInfo() const { return m_bLand ? &m_land : nullptr; }
+    const CLandRecord2* GetLandInfo2() const { return m_bLand2 ? &m_land2 : nullptr; }
+    // The nobility rank list (message 2060): its owner and rows.
+    struct CRankRecord {
+        char szName[21];
+        DWORD dwValue[2];
+        WORD usValue;
+        DWORD dwValue3;
+    };
+    enum { MAX_RANK_RECORDS = 25 };
+    void SetRankOwner(OBJID idOwner) { m_idRankOwner = idOwner; }
+    OBJID GetRankOwner() const { return m_idRankOwner; }
+    void ClearRankList() { m_nRankRecords = 0; }
+    // At most MAX_RANK_RECORDS are kept.
+    void AddRankRecord(const CRankRecord& record) {
+        if (m_nRankRecords < MAX_RANK_RECORDS) m_rank[m_nRankRecords++] = record;
+    }
+    int GetRankAmount() const { return m_nRankRecords; }
+    const CRankRecord* GetRankRecord(int nIndex) const {
+        return nIndex >= 0 && nIndex < m_nRankRecords ? &m_rank[nIndex] : nullptr;
+    }
+
 private:
+    CLandRecord m_land{};
+    CLandRecord2 m_land2{};
+    BOOL m_bLand = FALSE;
+    BOOL m_bLand2 = FALSE;
+    OBJID m_idRankOwner = 0;
+    CRankRecord m_rank[MAX_RANK_RECORDS] = {};
+    int m_nRankRecords = 0;
     BOOL m_bTitleHidden = FALSE;
     BYTE m_ucChatHidden = 0;
     DWORD m_idMagicType = 0;

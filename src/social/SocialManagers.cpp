@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "messages/MsgCastle.h"
+#include "role/Dummy.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
 
@@ -26,13 +27,13 @@ platform::data::IDataAni* CCastleManager::GetBuildingIconAni(DWORD idBuilding) {
 
 BOOL CCastleManager::RequestCastleInfo() {
     CMsgCastle msg;
-    if (!msg.Create(kCastleActionInfo, nullptr)) return FALSE;
+    if (!msg.Create(kCastleActionInfo, DWORD{0})) return FALSE;
     return msg.Send();
 }
 
 BOOL CCastleManager::SendCastleAction29() {
     CMsgCastle msg;
-    if (!msg.Create(kCastleActionEsc, nullptr)) return FALSE;
+    if (!msg.Create(kCastleActionEsc, DWORD{0})) return FALSE;
     return msg.Send();
 }
 
@@ -55,4 +56,9 @@ CCastleManager* GetCastleManager() {
 CFamilyRankManager* GetFamilyRankManager() {
     static CFamilyRankManager s_objMgr;
     return &s_objMgr;
+}
+
+CDummy* CFamilyRankManager::GetPreview() {
+    static CDummy s_objPreview;
+    return &s_objPreview;
 }

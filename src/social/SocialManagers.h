@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -21,6 +22,36 @@ public:
     virtual void Reserved3() = 0;
     virtual void Reserved4() = 0;
     virtual void Refresh() = 0;       // position 5
+
+    // The territories of family action 27 ("%u %d %s %d": id, value, name,
+    // value) and the two flags of actions 25 and 27.
+    struct CTerritory {
+        DWORD idTerritory;
+        int nValue1;
+        char szName[16];
+        int nValue2;
+    };
+    void SetTerritory(DWORD dwValue, const CTerritory& territory) {
+        for (CTerritory& kept : m_vecTerritory) {
+            if (kept.idTerritory == territory.idTerritory) {
+                kept = territory;
+                return;
+            }
+        }
+        if (m_vecTerritory.size() < 256) m_vecTerritory.push_back(territory);
+        m_dwTerritoryValue = dwValue;
+    }
+    const std::vector<CTerritory>& GetTerritories() const { return m_vecTerritory; }
+    void SetFlagA(BOOL bFlag) { m_bFlagA = bFlag; }
+    void SetFlagB(BOOL bFlag) { m_bFlagB = bFlag; }
+    BOOL GetFlagA() const { return m_bFlagA; }
+    BOOL GetFlagB() const { return m_bFlagB; }
+
+private:
+    std::vector<CTerritory> m_vecTerritory;
+    DWORD m_dwTerritoryValue = 0;
+    BOOL m_bFlagA = FALSE;
+    BOOL m_bFlagB = FALSE;
 };
 
 // Null while no family territory is known.
@@ -38,6 +69,57 @@ struct CCastlePlacement {
 
 class CCastleManager {
 public:
+    // The castle data (0..12), the 22 castle values, castle text 0 and the
+    // manager word the castle messages fill; out-of-range indexes are
+    // ignored and read 0.
+    enum { CASTLE_DATA = 13, CASTLE_VALUES = 22 };
+    void SetCastleData(int nIndex, DWORD dwValue) {
+        if (nIndex >= 0 && nIndex < CASTLE_DATA) m_dwCastleData[nIndex] = dwValue;
+    }
+    DWORD GetCastleData(int nIndex) const { return nIndex >= 0 && nIndex < CASTLE_DATA ? m_dwCastleData[nIndex] : 0; }
+    void SetCastleValue(int nIndex, DWORD dwValue) {
+        if (nIndex >= 0 && nIndex < CASTLE_VALUES) m_dwCastleValue[nIndex] = dwValue;
+    }
+    DWORD GetCastleValue(int nIndex) const { return nIndex >= 0 && nIndex < CASTLE_VALUES ? m_dwCastleValue[nIndex] : 0; }
+    // The value as the castle window shows it: empty above nine digits.
+    std::string GetCastleValueText(int nIndex) const;
+    void SetCastleText(int nIndex, const char* pszText);
+    const char* GetCastleText() const { return m_szCastleText; }
+    void SetCastleByte(BYTE ucValue) { m_ucCastleByte = ucValue; }
+    BYTE GetCastleByte() const { return m_ucCastleByte; }
+    // No castle while castle data 0 is 0; the hero's own castle when its
+    // owner is the hero's syndicate.
+    BOOL IsNoCastle() const { return m_dwCastleData[0] == 0; }
+    BOOL IsOwnCastle() const;
+    // The castle's buildings: id, kind digit, cell, data and time.
+    struct CBuilding {
+        OBJID idBuilding;
+        DWORD dwKind;
+        int nPosX;
+        int nPosY;
+        DWORD dwData;
+        DWORD dwTime;
+    };
+    void AddBuilding(OBJID idBuilding, DWORD dwKind, int nPosX, int nPosY);
+    // Adds the building or updates the one of that id.
+    void ApplyBuild(OBJID idBuilding, DWORD dwData, DWORD dwTime, int nPosX, int nPosY);
+    void MoveBuilding(OBJID idBuilding, int nPosX, int nPosY, DWORD dwKind);
+    void ChangeBuilding(OBJID idBuilding, DWORD dwKind);
+    void RemoveBuilding(OBJID idBuilding);
+    const CBuilding* FindBuilding(OBJID idBuilding) const;
+    int GetBuildingAmount() const { return static_cast<int>(m_vecBuilding.size()); }
+    // Posts 1855 with the building and 1899.
+    void LevelUpBuild(DWORD idBuilding);
+    void SetSelectedId(DWORD id) { m_idSelected = id; }
+    DWORD GetSelectedId() const { return m_idSelected; }
+    void SetCastleWord(DWORD dw) { m_dwCastleWord = dw; }
+    DWORD GetCastleWord() const { return m_dwCastleWord; }
+    // Flag 2 shows the castle effect of text 160852 (160854 when set) on the
+    // hero and writes 160853 (160855).
+    void SetStateFlag(int nFlag, int nValue);
+    // Kind 2 posts 1853, kind 4 posts 1851.
+    void ClearTimers(int nMask);
+
     // 0 while the castle has no owner.
     DWORD GetOwnerSynId() const { return m_idOwnerSyn; }
     // Sends the castle message action 28 without text.
@@ -117,6 +199,13 @@ public:
     platform::data::IDataAni* GetBuildingIconAni(DWORD idBuilding);
 
 private:
+    DWORD m_dwCastleData[CASTLE_DATA] = {};
+    DWORD m_dwCastleValue[CASTLE_VALUES] = {};
+    char m_szCastleText[256] = {};
+    BYTE m_ucCastleByte = 0;
+    std::vector<CBuilding> m_vecBuilding;
+    DWORD m_idSelected = 0;
+    DWORD m_dwCastleWord = 0;
     DWORD m_idOwnerSyn = 0;
     int m_nRefreshes = 0;
     OBJID m_idTarget = 0;
@@ -136,8 +225,19 @@ private:
     BOOL m_bPending = FALSE;
 };
 
+class CDummy;
+
 class CFamilyRankManager {
 public:
+    // The record the rank window shows: its second word is the shown role.
+    struct CShownRecord {
+        DWORD dwFirst;
+        OBJID idRole;
+    };
+    const CShownRecord* GetShownRecord() const { return m_shown.idRole ? &m_shown : nullptr; }
+    void SetShownRecord(const CShownRecord& record) { m_shown = record; }
+    // The preview figure the shown player's equipment goes on.
+    static CDummy* GetPreview();
     // Back to the state before login.
     void Reset() { *this = CFamilyRankManager{}; }
     // The notice, or null; its test tells whether it waits.
@@ -156,6 +256,7 @@ public:
     }
 
 private:
+    CShownRecord m_shown{0, 0};
     DWORD m_dwRankWord = 0;
     CFamilyNotice m_objNotice;
     int m_nMarkX = -1;

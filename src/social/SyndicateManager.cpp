@@ -1,5 +1,6 @@
 #include "social/SyndicateManager.h"
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -7,6 +8,8 @@
 #include "base/BaseFunc.h"
 #include "base/CrashGuard.h"
 #include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
 #include "platform/gfx/MyBitmap.h"
 
@@ -14,6 +17,8 @@ namespace {
 constexpr size_t kSynWarReportLine = 512;
 constexpr int kSynNoticeSize = 256;
 constexpr size_t kSynWarReportKept = 64 * kSynWarReportLine;
+// The member entries and names a syndicate's lists keep at most.
+constexpr size_t kMaxSynEntries = 1000;
 // A post table holds at most the pairs of one answer and a few more.
 constexpr size_t kMaxPostEntries = 32;
 
@@ -98,4 +103,75 @@ void CSyndicateManager::AddRankPost(int nWhich, WORD usRank, DWORD dwValue) {
 void CSyndicateManager::AddKindPost(int nWhich, DWORD dwKind, DWORD dwValue) {
     std::vector<CPostEntry>& vec = m_vecKindPost[nWhich == 0 ? 0 : 1];
     if (vec.size() < kMaxPostEntries) vec.push_back(CPostEntry{dwKind, dwValue});
+}
+
+void CSyndicateManager::SetMemberRank(DWORD idMember, int nRank) {
+    if (idMember != 0 && idMember == g_objHero.GetID()) m_nRank = nRank;
+    for (CMemberEntry& entry : m_vecMemberEntry) {
+        if (entry.idMember == idMember) {
+            entry.nRank = nRank;
+            return;
+        }
+    }
+    if (m_vecMemberEntry.size() < kMaxSynEntries) m_vecMemberEntry.push_back({idMember, nRank});
+}
+
+void CSyndicateManager::DelMemberEntry(DWORD idMember) {
+    for (auto it = m_vecMemberEntry.begin(); it != m_vecMemberEntry.end(); ++it) {
+        if (it->idMember == idMember) {
+            m_vecMemberEntry.erase(it);
+            return;
+        }
+    }
+}
+
+const CSyndicateManager::CMemberEntry* CSyndicateManager::FindMemberEntry(DWORD idMember) const {
+    for (const CMemberEntry& entry : m_vecMemberEntry)
+        if (entry.idMember == idMember) return &entry;
+    return nullptr;
+}
+
+void CSyndicateManager::DelRelation(DWORD idSyn) {
+    if (idSyn == m_idSyn) {
+        m_setEnemy.clear();
+        m_setAlly.clear();
+        return;
+    }
+    m_setEnemy.erase(idSyn);
+    m_setAlly.erase(idSyn);
+}
+
+void CSyndicateManager::AddName(const char* pszName) {
+    if (pszName && pszName[0] && m_vecName.size() < kMaxSynEntries) m_vecName.emplace_back(pszName);
+}
+
+void CSyndicateManager::FormatDate(char* pszText, DWORD dwDate) {
+    std::snprintf(pszText, 64, "%d-%d-%d", static_cast<int>(dwDate / 10000), static_cast<int>(dwDate / 100 % 100),
+                  static_cast<int>(dwDate % 100));
+}
+
+void CSyndicateManager::CopyText16(char* pszField, const char* pszText) {
+    pszField[0] = '\0';
+    if (pszText) SafeStrCopy(pszField, 16, pszText);
+}
+
+void CSyndicateManager::QuerySynInfo() {
+    CMsgStringAction msg;
+    if (msg.Create(114, "", 0)) msg.Send();
+}
+
+void CSyndicateManager::QuerySynMembers() {
+    ClearMemberNames();
+    m_vecMemberEntry.clear();
+    CMsgStringAction msg;
+    if (msg.Create(115, "", 0)) msg.Send();
+}
+
+void CSyndicateManager::SendSynText(DWORD idSyn, int nWhich, int nFlag) {
+    char szText[32];
+    std::snprintf(szText, sizeof szText, "%d %u", nFlag == 0 ? 1 : 0, idSyn);
+    // The next member page in the low half, which list in the high half.
+    const WORD usPage = static_cast<WORD>(m_nMemberPage + 1);
+    CMsgStringAction msg;
+    if (msg.Create(11, szText, usPage, static_cast<WORD>(nWhich))) msg.Send();
 }

@@ -75,7 +75,96 @@ public:
     const std::vector<CPostEntry>& GetRankPosts(int nWhich) const { return m_vecRankPost[nWhich == 0 ? 0 : 1]; }
     const std::vector<CPostEntry>& GetKindPosts(int nWhich) const { return m_vecKindPost[nWhich == 0 ? 0 : 1]; }
 
+    // What the syndicate messages keep. The pending request of another
+    // player (its role and syndicate) and the pending value of action 21.
+    void SetRequestId(DWORD idRole) { m_idRequest = idRole; }
+    DWORD GetRequestId() const { return m_idRequest; }
+    void SetRequestSynId(DWORD idSyn) { m_idRequestSyn = idSyn; }
+    DWORD GetRequestSynId() const { return m_idRequestSyn; }
+    DWORD m_dwPendingValue = 0;
+    // The member entries (id and rank); SetMemberRank of the hero sets its
+    // own rank too.
+    struct CMemberEntry {
+        DWORD idMember;
+        int nRank;
+    };
+    void SetMemberRank(DWORD idMember, int nRank);
+    void DelMemberEntry(DWORD idMember);
+    const CMemberEntry* FindMemberEntry(DWORD idMember) const;
+    // The first (hostile) and second (allied) relation lists; DelRelation
+    // removes from both, or empties both for the own syndicate.
+    void DelRelationA(DWORD idSyn) { m_setEnemy.erase(idSyn); }
+    void DelRelationB(DWORD idSyn) { m_setAlly.erase(idSyn); }
+    void DelRelation(DWORD idSyn);
+    // The name list (action 110): non-empty names, at most 1,000.
+    void AddName(const char* pszName);
+    const std::vector<std::string>& GetNames() const { return m_vecName; }
+    // YYYYMMDD as "%d-%d-%d".
+    void SetOwnDate(DWORD dwDate) { FormatDate(m_szOwnDate, dwDate); }
+    void SetViewDate(DWORD dwDate) { FormatDate(m_szViewDate, dwDate); }
+    const char* GetOwnDate() const { return m_szOwnDate; }
+    const char* GetViewDate() const { return m_szViewDate; }
+    // The viewed syndicate: name, id, value.
+    void SetViewName(const char* pszName) { m_strViewName = pszName ? pszName : ""; }
+    void SetViewId(DWORD idSyn) { m_idView = idSyn; }
+    void SetViewValue(DWORD dwValue) { m_dwViewValue = dwValue; }
+    const char* GetViewName() const { return m_strViewName.c_str(); }
+    DWORD GetViewId() const { return m_idView; }
+    DWORD GetViewValue() const { return m_dwViewValue; }
+    // Two 16-byte texts; null clears.
+    void SetText16(const char* pszText) { CopyText16(m_szText16, pszText); }
+    void SetText16b(const char* pszText) { CopyText16(m_szText16b, pszText); }
+    const char* GetText16() const { return m_szText16; }
+    const char* GetText16b() const { return m_szText16b; }
+    // String actions 114 and 115 (the member lists are cleared first), and
+    // the "%d %d" text request of a syndicate action.
+    void QuerySynInfo();
+    void QuerySynMembers();
+    void SendSynText(DWORD idSyn, int nAction, int nValue);
+    void UpdateMemberList() { ++m_nMemberListUpdates; }
+    int m_nMemberListUpdates = 0;
+    int m_nMemberPage = 0;
+    // The records of message 1114 (own 0, viewed 1), the viewed member block
+    // of 1112 and the per-kind values of 2056 (own 0, viewed 1; kinds 2..8).
+    struct CSynData {
+        DWORD idSyn;
+        DWORD dwValue[5];
+        BYTE ucValue[3];
+        char szName[16];
+        char szSecondName[16];
+    };
+    CSynData m_synData[2] = {};
+    struct CMemberBlock {
+        WORD usValue4;
+        BYTE ucValue[3];
+        WORD usValue10;
+        DWORD dwValue12;
+        char szName[16];
+        DWORD dwValue48;
+        BYTE ucValue52[2];
+    };
+    CMemberBlock m_viewedMember = {};
+    DWORD m_dwKindValue[2][9] = {};
+    // The values of message 1106 and the word it tests before resetting the
+    // syndicate kinds.
+    DWORD m_dwInfo[6] = {};
+    BYTE m_ucInfo[2] = {};
+    DWORD m_dwTableWord = 0;
+
 private:
+    static void FormatDate(char* pszText, DWORD dwDate);
+    static void CopyText16(char* pszField, const char* pszText);
+    DWORD m_idRequest = 0;
+    DWORD m_idRequestSyn = 0;
+    std::vector<CMemberEntry> m_vecMemberEntry;
+    std::vector<std::string> m_vecName;
+    char m_szOwnDate[64] = {};
+    char m_szViewDate[64] = {};
+    std::string m_strViewName;
+    DWORD m_idView = 0;
+    DWORD m_dwViewValue = 0;
+    char m_szText16[16] = {};
+    char m_szText16b[16] = {};
     std::set<std::string> m_setMemberName;
     std::vector<CPostEntry> m_vecRankPost[2];
     std::vector<CPostEntry> m_vecKindPost[2];

@@ -20,8 +20,41 @@ struct CTeamBoardMember {
     BYTE ucFlag[2] = {};
 };
 
+// A team looking for members, as the board lists it.
+struct CTeamRecruit {
+    OBJID idRole = 0;
+    std::string strName;
+    int nValueA = 0, nValueB = 0, nValueC = 0, nValueD = 0;
+    BYTE bFlag = 0;
+};
+
+// A player who asked to join the hero's team.
+struct CTeamApply {
+    OBJID idRole = 0;
+    std::string strName;
+    int nValue = 0;
+    BYTE bFlag = 0;
+};
+
 class CTeamRecruitManager {
 public:
+    // The teams the board lists and the players who asked to join.
+    int AddRecruit(const CTeamRecruit& recruit) {
+        m_vecRecruit.push_back(recruit);
+        return GetRecruitAmount();
+    }
+    int GetRecruitAmount() const { return static_cast<int>(m_vecRecruit.size()); }
+    const CTeamRecruit* GetRecruitByIndex(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetRecruitAmount() ? &m_vecRecruit[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    void ClearRecruits() { m_vecRecruit.clear(); }
+    void AddApply(const CTeamApply& apply) { m_vecApply.push_back(apply); }
+    int GetApplyAmount() const { return static_cast<int>(m_vecApply.size()); }
+    const CTeamApply* GetApplyByIndex(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetApplyAmount() ? &m_vecApply[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    void ClearApplies() { m_vecApply.clear(); }
+
     enum { MAX_MEMBERS = 64 };
     void ClearMemberList() { m_vecMember.clear(); }
     // At most MAX_MEMBERS are kept.
@@ -35,6 +68,8 @@ public:
     const std::string& GetTitle() const { return m_strTitle; }
 
 private:
+    std::vector<CTeamRecruit> m_vecRecruit;
+    std::vector<CTeamApply> m_vecApply;
     std::vector<CTeamBoardMember> m_vecMember;
     std::string m_strNote;
     std::string m_strTitle;

@@ -1,7 +1,5 @@
 #include "social/Tutor.h"
 
-#include <vector>
-
 #include "hero/Hero.h"
 #include "map/GameMapManager.h"
 #include "platform/core/Gbk.h"
@@ -12,21 +10,19 @@
 namespace {
 
 constexpr int kTutorCastleRequest = 107;
+
 // More relation records than any server list holds are dropped.
 constexpr int kMaxMembers = 1024;
 
 class CTutor final : public ITutor {
 public:
-    int GetMemberAmount() override { return static_cast<int>(m_vecMember.size()); }
+    int GetMemberAmount() override { return GetMemberRecordAmount(); }
     // Empty records up to the amount; a smaller amount drops the last ones.
     void SetMemberAmount(int nAmount) override {
-        m_vecMember.resize(static_cast<size_t>(nAmount < 0 ? 0 : nAmount > kMaxMembers ? kMaxMembers : nAmount));
+        MemberList().resize(static_cast<size_t>(nAmount < 0 ? 0 : nAmount > kMaxMembers ? kMaxMembers : nAmount));
     }
     const TutorMemberRecord* GetMemberByIndex(int nIndex) override {
-        return nIndex >= 0 && nIndex < GetMemberAmount() ? &m_vecMember[static_cast<size_t>(nIndex)] : nullptr;
-    }
-    void AddMember(const TutorMemberRecord& record) override {
-        if (GetMemberAmount() < kMaxMembers) m_vecMember.push_back(record);
+        return nIndex >= 0 && nIndex < GetMemberAmount() ? &MemberList()[static_cast<size_t>(nIndex)] : nullptr;
     }
     void SetQueryFlag(int nFlag) override { m_nQueryFlag = nFlag; }
     int GetQueryFlag() override { return m_nQueryFlag; }
@@ -37,7 +33,7 @@ public:
     }
     void SendTutorAction107() override {
         CMsgCastle msg;
-        if (msg.Create(kTutorCastleRequest, "")) msg.Send();
+        if (msg.Create(kTutorCastleRequest, DWORD{0})) msg.Send();
     }
     BOOL IsOpen() override { return FALSE; }
     int GetSharedPower() override { return IsOpen() ? m_nSharedPower : 0; }
@@ -58,16 +54,11 @@ public:
         b = m_dwExp[1];
         c = static_cast<float>(m_dwExp[2]) * 0.01f;
     }
-    const TutorMemberRecord* GetKind4Member() override {
-        for (const TutorMemberRecord& record : m_vecMember)
-            if (record.ucKind == TutorMemberRecord::KIND_TEACHER) return &record;
-        return nullptr;
-    }
+    const TutorMemberRecord* GetKind4Member() override { return FindKind4Member(); }
     int GetTutorId() override { return m_nTutorId; }
     void SetTutorId(int nValue) override { m_nTutorId = nValue; }
 
 private:
-    std::vector<TutorMemberRecord> m_vecMember;
     int m_nQueryFlag = 0;
     DWORD m_idSharedSource = 0;
     int m_nSharedPower = 0;
@@ -95,6 +86,91 @@ int ITutor::CountKind4Members() {
     int nCount = 0;
     for (int i = 0; i < GetMemberAmount(); ++i)
         if (const TutorMemberRecord* pRecord = GetMemberByIndex(i))
-            if (pRecord->ucKind == TutorMemberRecord::KIND_TEACHER) ++nCount;
+            if (pRecord->IsTeacher()) ++nCount;
     return nCount;
+}
+
+BOOL ITutor::AddMember(const CTutorMember& member) {
+    if (GetMember(member.idRole) || m_vecMember.size() >= MAX_MEMBERS) return FALSE;
+    m_vecMember.push_back(member);
+    return TRUE;
+}
+
+void ITutor::DelMember(OBJID idRole) {
+    for (auto it = m_vecMember.begin(); it != m_vecMember.end(); ++it) {
+        if (it->idRole == idRole) {
+            m_vecMember.erase(it);
+            return;
+        }
+    }
+}
+
+BOOL ITutor::UpdateMember(const CTutorMember& member) {
+    CTutorMember* pMember = GetMember(member.idRole);
+    if (!pMember) return FALSE;
+    *pMember = member;
+    return TRUE;
+}
+
+CTutorMember* ITutor::GetMember(OBJID idRole) {
+    for (CTutorMember& member : m_vecMember)
+        if (member.idRole == idRole) return &member;
+    return nullptr;
+}
+
+CTutorMember* ITutor::GetKind256Member() {
+    for (CTutorMember& member : m_vecMember)
+        if (member.dwKind == 256) return &member;
+    return nullptr;
+}
+
+const CTutorMember* ITutor::FindKind4Member() const {
+    for (const CTutorMember& member : m_vecMember)
+        if (member.IsTeacher()) return &member;
+    return nullptr;
+}
+
+void ITutor::SetHeroTutorName(const char* pszName) {
+    platform::CopyGbk(m_szHeroTutorName, sizeof m_szHeroTutorName, pszName ? pszName : "");
+}
+
+void ITutor::SetRelation(const CTutorRelation& relation) {
+    auto& list = m_vecRelation[relation.dwListFlag == 16 ? 1 : 0];
+    for (CTutorRelation& kept : list) {
+        if (kept.idRole == relation.idRole) {
+            kept = relation;
+            return;
+        }
+    }
+    AddBounded(list, relation);
+}
+
+void ITutor::SetMemberTime(OBJID idRole, float fHours) {
+    for (auto& list : m_vecRelation)
+        for (CTutorRelation& relation : list)
+            if (relation.idRole == idRole) relation.fHours = fHours;
+}
+
+const CTutorRelation* ITutor::GetRelation(int nList, OBJID idRole) const {
+    for (const CTutorRelation& relation : m_vecRelation[nList == 1 ? 1 : 0])
+        if (relation.idRole == idRole) return &relation;
+    return nullptr;
+}
+
+void ITutor::AddAnnounce(OBJID id, const char* pszTitle) {
+    if (m_vecAnnounce.size() >= MAX_MEMBERS) return;
+    CAnnounce announce{id, {}};
+    platform::CopyGbk(announce.szTitle, sizeof announce.szTitle, pszTitle ? pszTitle : "");
+    m_vecAnnounce.push_back(announce);
+}
+
+void ITutor::ClearRecords() {
+    m_vecMember.clear();
+    m_vecInvite.clear();
+    m_vecAward.clear();
+    for (auto& list : m_vecRelation) list.clear();
+    m_vecAnnounce.clear();
+    m_info = CTutorInfo{};
+    m_szHeroTutorName[0] = '\0';
+    m_bNoticeSuppressed = FALSE;
 }

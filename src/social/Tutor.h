@@ -2,29 +2,65 @@
 // and the tutor query of world entry with the requests that go with it.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
-// A member record of the tutor system: its role, two state bytes, its kind
-// (4 teacher, 8 disciple), name, the flag byte and status word that are both
-// set while the role is in view, and the relation's cell.
+// A member record of the tutor system (message 2038): its role, names,
+// values, kind (0, 4, 8, 16, 64 or 256 by relation index) and state; the
+// radar's kind byte (4 teacher, 8 disciple), the flag byte and status word
+// that are both set while the role is in view, and the relation's cell.
 struct TutorMemberRecord {
     enum { KIND_TEACHER = 4, KIND_DISCIPLE = 8 };
     DWORD idRole = 0;
-    BYTE ucStateA = 0;
-    BYTE ucStateB = 0;
     BYTE ucFlag = 0;
     BYTE ucKind = 0;
-    char szName[16] = {};
     WORD usStatus = 0;
     int nCellX = 0;
     int nCellY = 0;
-    BYTE GetStateA() const { return ucStateA; }
-    BYTE GetStateB() const { return ucStateB; }
     void GetPos(int& nX, int& nY) const {
         nX = nCellX;
         nY = nCellY;
     }
+    BOOL IsTeacher() const { return ucKind == KIND_TEACHER || dwKind == 4; }
+    BYTE ucStateA = 0;
+    BYTE ucStateB = 0;
+    BYTE GetStateA() const { return ucStateA; }
+    BYTE GetStateB() const { return ucStateB; }
+    char szName[16] = {};
+    char szSecondName[16] = {};
+    BYTE ucValue[7] = {};  // the first to seventh byte values
+    WORD usValue[2] = {};
+    DWORD dwValue[2] = {};
+    BYTE ucRelation = 0;
+    DWORD dwKind = 0;
+    BYTE ucState = 0;
+    DWORD dwPortrait = 0;
+    DWORD dwFace = 0;
+    BYTE ucKept = 0;  // the byte at 64 (awards and the kind-256 member)
+    // The value and state castle action 120 sets.
+    void SetValue(WORD usNew) { usValue[0] = usNew; }
+};
+using CTutorMember = TutorMemberRecord;
+
+// A relation of the tutor lists (messages 1038 and 1039): role, value,
+// online flag, name, list flag (8 list 0, 16 list 1) and hours.
+struct CTutorRelation {
+    OBJID idRole = 0;
+    DWORD dwValue = 0;
+    BOOL bOnline = FALSE;
+    char szName[16] = {};
+    DWORD dwListFlag = 0;
+    float fHours = 0.0f;
+};
+
+// The tutor information block (message 2042): a name, two texts, six words.
+struct CTutorInfo {
+    char szName[16] = {};
+    char szText2[32] = {};
+    char szText3[128] = {};
+    DWORD dwValue[6] = {};
 };
 
 class ITutor {
@@ -53,9 +89,8 @@ public:
     virtual void GetTutorExpInfo(DWORD& a, DWORD& b, float& c) = 0;
     // The first member record of kind 4, or null.
     virtual const TutorMemberRecord* GetKind4Member() = 0;
-    // The member records by index (null outside) and a new one at the end.
+    // The member records by index (null outside).
     virtual const TutorMemberRecord* GetMemberByIndex(int nIndex) = 0;
-    virtual void AddMember(const TutorMemberRecord& record) = 0;
     // Whether a kind-4 member exists, and how many there are.
     BOOL HasKind4Member() { return GetKind4Member() ? TRUE : FALSE; }
     int CountKind4Members();
@@ -81,11 +116,68 @@ public:
         SetMemberAmount(0);
         SetQueryFlag(0);
         SetTutorExpSeen(0);
+        ClearRecords();
     }
 
+    // The members, invitations and awards (message 2038). AddMember refuses
+    // an id already present; the members of the kinds asked for, or null.
+    enum { MAX_MEMBERS = 256 };
+    BOOL AddMember(const CTutorMember& member);
+    void DelMember(OBJID idRole);
+    // The record of that id takes the fields; FALSE when there is none.
+    BOOL UpdateMember(const CTutorMember& member);
+    CTutorMember* GetMember(OBJID idRole);
+    CTutorMember* GetKind256Member();
+    const CTutorMember* FindKind4Member() const;
+    int GetMemberRecordAmount() const { return static_cast<int>(m_vecMember.size()); }
+    void AddInvite(const CTutorMember& member) { AddBounded(m_vecInvite, member); }
+    void ResetInvites() { m_vecInvite.clear(); }
+    int GetInviteAmount() const { return static_cast<int>(m_vecInvite.size()); }
+    void AddAward(const CTutorMember& member) { AddBounded(m_vecAward, member); }
+    int GetAwardAmount() const { return static_cast<int>(m_vecAward.size()); }
+    // The hero's tutor's name and the suppression flag of the tutor notices.
+    void SetHeroTutorName(const char* pszName);
+    const char* GetHeroTutorName() const { return m_szHeroTutorName; }
+    BOOL m_bNoticeSuppressed = FALSE;
+    // The relation lists (messages 1038, 1039) and their hours.
+    void SetRelation(const CTutorRelation& relation);
+    void AddRelationA(const CTutorRelation& relation) { AddBounded(m_vecRelation[0], relation); }
+    void AddRelationB(const CTutorRelation& relation) { AddBounded(m_vecRelation[1], relation); }
+    void SetMemberTime(OBJID idRole, float fHours);
+    const CTutorRelation* GetRelation(int nList, OBJID idRole) const;
+    int GetRelationAmount(int nList) const { return static_cast<int>(m_vecRelation[nList == 1 ? 1 : 0].size()); }
+    // The announcements (message 2041): id and a title of at most 31 bytes.
+    struct CAnnounce {
+        OBJID id;
+        char szTitle[32];
+    };
+    void ClearAnnounces() { m_vecAnnounce.clear(); }
+    void AddAnnounce(OBJID id, const char* pszTitle);
+    int GetAnnounceAmount() const { return static_cast<int>(m_vecAnnounce.size()); }
+    const CAnnounce* GetAnnounce(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetAnnounceAmount() ? &m_vecAnnounce[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    CTutorInfo* GetTutorInfo() { return &m_info; }
+    // Empties the members, invitations, awards, relations and announcements.
+    void ClearRecords();
+
+protected:
+    std::vector<CTutorMember>& MemberList() { return m_vecMember; }
+
 private:
+    template <typename T>
+    static void AddBounded(std::vector<T>& list, const T& item) {
+        if (list.size() < MAX_MEMBERS) list.push_back(item);
+    }
     static void StoreApplicant(CApplicant& applicant, OBJID idRole, DWORD dwValue);
     CApplicant m_applicant[2];
+    std::vector<CTutorMember> m_vecMember;
+    std::vector<CTutorMember> m_vecInvite;
+    std::vector<CTutorMember> m_vecAward;
+    std::vector<CTutorRelation> m_vecRelation[2];
+    std::vector<CAnnounce> m_vecAnnounce;
+    CTutorInfo m_info;
+    char m_szHeroTutorName[16] = {};
 };
 
 ITutor* GetTutor();

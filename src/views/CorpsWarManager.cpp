@@ -1,8 +1,12 @@
 #include "views/CorpsWarManager.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Gbk.h"
 #include "social/SyndicateManager.h"
 
 BOOL CCorpsWarManager::IsHeroCommander() {
@@ -37,4 +41,69 @@ void CCorpsWarManager::AddWarNotice(const char* pszNotice) {
     if (!pszNotice) return;
     m_deqWarNotice.emplace_back(pszNotice);
     while (m_deqWarNotice.size() > kMaxWarNotices) m_deqWarNotice.pop_front();
+}
+
+void CCorpsWarManager::SetWarName(char* pszField, const char* pszName) {
+    if (pszName && pszName[0]) platform::CopyGbk(pszField, 16, pszName);
+}
+
+void CCorpsWarManager::OnWarStart() {
+    m_nHolderSynId = 0;
+    m_nPillarSynId = 0;
+    m_szHolderName[0] = m_szPillarName[0] = '\0';
+    for (int nTable = 0; nTable < WAR_TABLES; ++nTable) ClearWarTable(nTable);
+    m_nStartHolderId = -1;
+    m_nCountdownSeconds = 0;
+    m_dwCountdownStart = 0;
+    m_nWarState = 0;
+}
+
+void CCorpsWarManager::OnWarEnd() {
+    m_nWarState = 1;
+    m_nCountdownSeconds = 0;
+    m_dwCountdownStart = 0;
+    m_nWarResult = m_nStartHolderId == m_nHolderSynId ? 1 : 2;
+    PostCmd(3713, 0);
+}
+
+void CCorpsWarManager::SetCountdown(int nSeconds) {
+    m_nCountdownSeconds = nSeconds;
+    m_dwCountdownStart = timeGetTime();
+}
+
+int CCorpsWarManager::GetRemainSeconds() const {
+    const long long llRemain =
+        static_cast<long long>(m_nCountdownSeconds) - static_cast<long long>((timeGetTime() - m_dwCountdownStart) / 1000);
+    return llRemain > 0 ? static_cast<int>(llRemain) : 0;
+}
+
+void CCorpsWarManager::ClearWarTable(int nTable) {
+    if (nTable < 0 || nTable >= WAR_TABLES) return;
+    for (CWarEntry& entry : m_entry[nTable]) entry = CWarEntry{};
+}
+
+void CCorpsWarManager::SetWarEntry(int nTable, int nIndex, int nValue, const char* pszName) {
+    if (nTable < 0 || nTable >= WAR_TABLES || nIndex < 0 || nIndex >= WAR_ENTRIES || !pszName || !pszName[0]) return;
+    CWarEntry& entry = m_entry[nTable][nIndex];
+    entry.nValue = nValue;
+    platform::CopyGbk(entry.szName, sizeof entry.szName, pszName);
+}
+
+const CCorpsWarManager::CWarEntry* CCorpsWarManager::GetWarEntry(int nTable, int nIndex) const {
+    if (nTable < 0 || nTable >= WAR_TABLES || nIndex < 0 || nIndex >= WAR_ENTRIES) return nullptr;
+    return &m_entry[nTable][nIndex];
+}
+
+void CCorpsWarManager::ParseCounters(const char* pszText) {
+    if (!pszText) return;
+    int a = 0, b = 0, c = 0;
+    const int nRead = std::sscanf(pszText, "%d %d %d", &a, &b, &c);
+    if (nRead >= 1) m_nPersonCount = a;
+    if (nRead >= 2) m_nCounter2 = b;
+    if (nRead >= 3) m_nCounter1 = c;
+}
+
+int CCorpsWarManager::CanDeposit() {
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    return pSyn && m_nHolderSynId != 0 && pSyn->GetSynId() == static_cast<DWORD>(m_nHolderSynId) ? 1 : 0;
 }

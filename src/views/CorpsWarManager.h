@@ -83,7 +83,97 @@ public:
             }
     }
 
+    // The war the corps-war message tells: the corps holding the map and the
+    // pillar (names kept to 15 characters; an empty name changes nothing),
+    // the war state (-1 before a war, 0 running, 1 ended) and its countdown.
+    void SetHolderSynId(int nId) { m_nHolderSynId = nId; }
+    int GetHolderSynId() const { return m_nHolderSynId; }
+    void SetPillarSynId(int nId) { m_nPillarSynId = nId; }
+    int GetPillarSynId() const { return m_nPillarSynId; }
+    void SetHolderSynName(const char* pszName) { SetWarName(m_szHolderName, pszName); }
+    const char* GetHolderSynName() const { return m_szHolderName; }
+    void SetPillarSynName(const char* pszName) { SetWarName(m_szPillarName, pszName); }
+    const char* GetPillarSynName() const { return m_szPillarName; }
+    void SetStartHolderId(int nId) { m_nStartHolderId = nId; }
+    int GetStartHolderId() const { return m_nStartHolderId; }
+    int GetWarResult() const { return m_nWarResult; }
+    // Clears the war's tables and names and runs it (state 0).
+    void OnWarStart();
+    // State 1; the result is 1 when the holder at the start still holds the
+    // map, else 2; posts 3713 with 0.
+    void OnWarEnd();
+    void SetCountdown(int nSeconds);
+    int GetRemainSeconds() const;
+    // The entry tables of five (value, name): tower 1 (0), the top table
+    // (1), towers 2 and 3 (2, 3). Indexes outside 0..4 and empty names are
+    // ignored.
+    enum { WAR_TABLES = 4, WAR_ENTRIES = 5 };
+    struct CWarEntry {
+        int nValue = 0;
+        char szName[16] = {};
+    };
+    void ClearWarTable(int nTable);
+    void SetWarEntry(int nTable, int nIndex, int nValue, const char* pszName);
+    const CWarEntry* GetWarEntry(int nTable, int nIndex) const;
+    void ClearTower1Entries() { ClearWarTable(0); }
+    void SetTower1Entry(int nIndex, int nValue, const char* pszName) { SetWarEntry(0, nIndex, nValue, pszName); }
+    void ClearTopEntries() { ClearWarTable(1); }
+    void SetTopEntry(int nIndex, int nValue, const char* pszName) { SetWarEntry(1, nIndex, nValue, pszName); }
+    void ClearTower2Entries() { ClearWarTable(2); }
+    void SetTower2Entry(int nIndex, int nValue, const char* pszName) { SetWarEntry(2, nIndex, nValue, pszName); }
+    void ClearTower3Entries() { ClearWarTable(3); }
+    void SetTower3Entry(int nIndex, int nValue, const char* pszName) { SetWarEntry(3, nIndex, nValue, pszName); }
+    // Empties the tower 2 and 3 tables.
+    void ClearTowerEntries() {
+        ClearWarTable(2);
+        ClearWarTable(3);
+    }
+    void OnTablesChanged() {}
+    void SetHeadCounts(int nAttack, int nDefend) {
+        m_nAttackCount = nAttack;
+        m_nDefendCount = nDefend;
+    }
+    void GetHeadCounts(int* pAttack, int* pDefend) const {
+        if (pAttack) *pAttack = m_nAttackCount;
+        if (pDefend) *pDefend = m_nDefendCount;
+    }
+    void SetWarExp(int nExp) { m_nWarExp = nExp; }
+    int GetWarExp() const { return m_nWarExp; }
+    // "%d %d %d": person count, counter 2, counter 1.
+    void ParseCounters(const char* pszText);
+    int GetPersonCount() const { return m_nPersonCount; }
+    int GetCounter1() const { return m_nCounter1; }
+    int GetCounter2() const { return m_nCounter2; }
+    void SetOwnRanking(int nValue) { m_nOwnRanking = nValue; }
+    int GetOwnRanking() const { return m_nOwnRanking; }
+    // The three towers' names (1..3).
+    void SetTowerName(int nTower, const char* pszName) {
+        if (nTower >= 1 && nTower <= 3) SetWarName(m_szTowerName[nTower - 1], pszName);
+    }
+    const char* GetTowerName(int nTower) const { return nTower >= 1 && nTower <= 3 ? m_szTowerName[nTower - 1] : ""; }
+    // 1 while the hero's syndicate holds the map.
+    int CanDeposit();
+
 private:
+    static void SetWarName(char* pszField, const char* pszName);
+    int m_nHolderSynId = 0;
+    int m_nPillarSynId = 0;
+    char m_szHolderName[16] = {};
+    char m_szPillarName[16] = {};
+    int m_nStartHolderId = -1;
+    int m_nWarState = -1;
+    int m_nWarResult = 0;
+    int m_nCountdownSeconds = 0;
+    DWORD m_dwCountdownStart = 0;
+    CWarEntry m_entry[WAR_TABLES][WAR_ENTRIES];
+    int m_nAttackCount = 0;
+    int m_nDefendCount = 0;
+    int m_nWarExp = 0;
+    int m_nPersonCount = 0;
+    int m_nCounter1 = 0;
+    int m_nCounter2 = 0;
+    int m_nOwnRanking = 0;
+    char m_szTowerName[3][16] = {};
     DWORD m_dwWarFlag = 0;
     int m_nReviveState = 0;
     int m_nReviveResets = 0;
@@ -95,7 +185,6 @@ private:
     UI64 m_u64Total1 = 0;
     UI64 m_u64Total2 = 0;
     std::deque<std::string> m_deqWarNotice;
-    int m_nWarState = -1;
     std::vector<CMarkRecord> m_vecMark;
 };
 

@@ -22,6 +22,10 @@ public:
     // Stops a running route and tells the player so (text 142507, channel
     // 2005, red); nothing while no route runs.
     void StopWithNotice();
+    // The map of the next automatic walk, and the walk to a cell of it.
+    void SetTargetMap(DWORD idMap) { m_idTargetMap = idMap; }
+    DWORD GetTargetMap() const { return m_idTargetMap; }
+    void Start(int nPosX, int nPosY, int /*nA*/, int /*nB*/, int /*nC*/, int /*nD*/) { Start(CMyPos{nPosX, nPosY}); }
     // Starts again towards a target.
     void Restart(CMyPos posTarget, int nA, int nB, int nC, int nD);
     CMyPos GetTarget() const { return m_posTarget; }
@@ -32,6 +36,7 @@ private:
     BOOL m_bRunning = FALSE;
     CMyPos m_posTarget{0, 0};
     int m_nRestarts = 0;
+    DWORD m_idTargetMap = 0;
 };
 
 CAutoPathManager* GetAutoPathManager();

@@ -57,6 +57,8 @@ TEST_F(HeroSmallStateTest, RelationKindTakesTheFirstMatch) {
     SafeStrCopy(info.szName, sizeof info.szName, "Pal");
     hero.AddFriend(info, 0);
     hero.AddFriend(info, 1);
+    // The second list keeps one record per role.
+    info.idRole = 4711;
     SafeStrCopy(info.szName, sizeof info.szName, "Far");
     hero.AddFriend(info, 1);
     CContactInfo contact{};

@@ -608,7 +608,8 @@ TEST_F(LoginScreenTest, TwoKindThreeReportsSendOneWarningReport) {
     EXPECT_EQ(1032, head.Type());
     const std::string packet = header + m_peer.Receive(static_cast<size_t>(head.Size()) - 4);
     testkit::PacketReader r(packet);
-    r.Seek(4);
+    EXPECT_EQ(28u, packet.size());
+    r.Seek(22);
     EXPECT_EQ(140, r.U16());
     g_objNetwork.Flush();
     EXPECT_EQ("", m_peer.ReceiveAvailable());

@@ -11,6 +11,9 @@
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "messages/MsgTeam.h"
+#include "social/TeamRecruitManager.h"
+#include "ui/chat/DlgRequestReply.h"
+#include "ui/relations/DlgTeamSearch.h"
 #include "tests/src/messages/ItemTestKit.h"
 
 namespace {
@@ -37,7 +40,7 @@ protected:
         ItemTest::SetUp();
         m_folder.Write("data/text/team.txt",
                        "100093\tin a team\n100094\tleave first\n100095\tno team\n100097\tnot in team\n"
-                       "100098\tnot leader\n127357\tboard\n100107\tyou left\n100108\t%s left\n100109\tdismissed\n"
+                       "100098\tnot leader\n127357\tboard\n127358\tno team to invite to\n100107\tyou left\n100108\t%s left\n100109\tdismissed\n"
                        "61196\tyou lead after %s\n61197\t%s left, %s leads\n61198\tkicked\n61199\t%s kicked\n"
                        "61200\tauto %s\n61201\toff\n61202\ton\n61203\trule1 %s\n100112\tclosed\n100113\topen\n"
                        "100147\tclosing\n61188\tauto on\n61180\tyou lead %s\n61181\t%s leads\n61182\t%s to %s\n");
@@ -280,6 +283,47 @@ TEST_F(MsgTeamTest, MemberValuesNeedATeamValueAndStayInsideThePacket) {
     testkit::PacketReader r(items[0]);
     r.Seek(4);
     EXPECT_EQ(r.U32(), kHeroId);
+}
+
+TEST_F(MsgTeamTest, TeamBoardWindowsApplyInviteAndAnswer) {
+    CTeamRecruitManager* pBoard = GetTeamRecruitManager();
+    pBoard->ClearRecruits();
+    pBoard->ClearApplies();
+    for (OBJID id = 0; id < 7; ++id) pBoard->AddRecruit({kMateId + id, "lead", 0, 0, 0, 0, 0});
+    pBoard->AddApply({kThirdId, "asker", 0, 0});
+    CDlgTeamSearch& search = GetDlgTeamSearch();
+    CDlgTeamInviteList& invites = GetDlgTeamInviteList();
+    // Alone: page 1, row 1 applies to the seventh team; the invite list refuses.
+    TeamOf({});
+    search.m_nPage = 1;
+    EXPECT_TRUE(search.OnApply(1));
+    EXPECT_FALSE(search.OnApply(2)) << "no team in that row";
+    EXPECT_FALSE(invites.OnInvite(0));
+    EXPECT_EQ(SentTeam(), (std::vector<std::pair<uint16_t, uint32_t>>{{TEAMACT_BOARDAPPLY, kMateId + 6}}));
+    EXPECT_EQ(LastLine(), "no team to invite to");
+    EXPECT_EQ(CountCommands(1457), 1u);
+    // In a team: the search refuses with 127357 and closes; the invite goes out.
+    TeamOf({Member(kHeroId, "Hero"), Member(kMateId, "Mate")});
+    ClearCommands();
+    EXPECT_FALSE(search.OnApply(1));
+    EXPECT_EQ(LastLine(), "board");
+    EXPECT_EQ(CountCommands(1456), 1u);
+    EXPECT_TRUE(invites.OnInvite(0));
+    EXPECT_EQ(SentTeam(), (std::vector<std::pair<uint16_t, uint32_t>>{{TEAMACT_BOARDINVITE, kThirdId}}));
+    // The request window's agree sends 37 for the title answer, 35 for the note.
+    CDlgRequestReply& reply = GetDlgRequestReply();
+    reply.Show(kMateId, "t", 0, CDlgRequestReply::KIND_RECRUIT_TITLE);
+    reply.OnAgree();
+    reply.Show(kThirdId, "n", 0, CDlgRequestReply::KIND_RECRUIT_NOTE);
+    reply.OnAgree();
+    reply.Show(kThirdId, "x", 0, 2);
+    reply.OnAgree();
+    EXPECT_FALSE(reply.IsWindowVisible());
+    EXPECT_EQ(SentTeam(),
+              (std::vector<std::pair<uint16_t, uint32_t>>{{TEAMACT_REQUEST37, kMateId}, {TEAMACT_REQUEST35, kThirdId}}));
+    search.m_nPage = 0;
+    pBoard->ClearRecruits();
+    pBoard->ClearApplies();
 }
 
 }  // namespace

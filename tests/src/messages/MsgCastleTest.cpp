@@ -1,0 +1,245 @@
+// The castle message's builders and actions, the castle records, the
+// nobility's land records and rank list and the legion record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hero/Hero.h"
+#include "messages/MsgCastle.h"
+#include "social/CorpsManager.h"
+#include "social/NobilityManager.h"
+#include "social/SocialManagers.h"
+#include "social/Tutor.h"
+#include "tests/src/messages/ItemTestKit.h"
+#include "ui/tasks/AutoPathManager.h"
+
+namespace {
+
+using itemkit::ItemTest;
+
+std::string Castle(WORD action, OBJID id, DWORD data, WORD x = 0, WORD y = 0, DWORD first = 0) {
+    return testkit::PacketWriter(1032).U32(0).U32(first).U32(id).U16(x).U16(y).U16(0).U16(action).U32(data).Build();
+}
+
+class MsgCastleTest : public ItemTest {
+protected:
+    void SetUp() override {
+        ItemTest::SetUp();
+        m_folder.Write("data/text/castle.txt", "121025\tland of %s\n161210\tblessed %d\n10840\tnobody\n");
+        platform::data::ReloadDataLibraries();
+        EnterWorld();
+        g_objHero.m_bWalkLock = FALSE;
+        GetAutoPathManager()->Reset();
+        GetTutor()->Reset();
+    }
+    void TearDown() override {
+        g_objHero.m_bWalkLock = FALSE;
+        GetAutoPathManager()->Reset();
+        GetTutor()->Reset();
+        ItemTest::TearDown();
+    }
+    struct SentCastle {
+        uint16_t action;
+        uint32_t stamp, first, id;
+        uint16_t x;
+        uint32_t data;
+    };
+    std::vector<SentCastle> SentCastles() {
+        std::vector<SentCastle> out;
+        for (const std::string& p : Sent()) {
+            testkit::PacketReader r(p);
+            if (r.Type() != 1032) continue;
+            EXPECT_EQ(r.Size(), 28u);
+            SentCastle c{};
+            r.Seek(4);
+            c.stamp = r.U32();
+            c.first = r.U32();
+            c.id = r.U32();
+            c.x = r.U16();
+            r.Seek(22);
+            c.action = r.U16();
+            c.data = r.U32();
+            out.push_back(c);
+        }
+        return out;
+    }
+};
+
+TEST_F(MsgCastleTest, TheThreeBuildersRefuseActionZero) {
+    CMsgCastle msg;
+    EXPECT_FALSE(msg.Create(WORD{0}, DWORD{5}));
+    EXPECT_FALSE(msg.Create(WORD{0}, DWORD{1}, WORD{2}, WORD{3}));
+    EXPECT_FALSE(msg.Create(WORD{0}, OBJID{7}, 1, 2, 3, 4, 5));
+    EXPECT_FALSE(msg.Create(WORD{2}, OBJID{0}, 1, 2, 3, 4, 5)) << "builder A refuses id 0";
+    ASSERT_TRUE(msg.Create(WORD{2}, OBJID{7}, 1, 2, 3, 4, 5));
+    testkit::PacketReader a(std::string(msg.GetBuf(), msg.GetSize()));
+    EXPECT_EQ(a.Size(), 28u);
+    a.Seek(4);
+    EXPECT_EQ(a.U32(), timeGetTime()) << "the tick at 4";
+    EXPECT_EQ(a.U32(), 5u);
+    EXPECT_EQ(a.U32(), 7u);
+    EXPECT_EQ(a.U16(), 1u);
+    EXPECT_EQ(a.U16(), 2u);
+    EXPECT_EQ(a.U16(), 3u);
+    EXPECT_EQ(a.U16(), 2u);
+    EXPECT_EQ(a.U32(), 4u);
+    ASSERT_TRUE(msg.Create(WORD{40}, DWORD{9}, WORD{10}, WORD{11}));
+    testkit::PacketReader b(std::string(msg.GetBuf(), msg.GetSize()));
+    b.Seek(8);
+    EXPECT_EQ(b.U32(), 9u);
+    b.Seek(22);
+    EXPECT_EQ(b.U16(), 40u);
+    EXPECT_EQ(b.U16(), 10u);
+    EXPECT_EQ(b.U16(), 11u);
+    ASSERT_TRUE(msg.Create(WORD{140}, DWORD{77}));
+    testkit::PacketReader c(std::string(msg.GetBuf(), msg.GetSize()));
+    EXPECT_EQ(c.Size(), 28u);
+    c.Seek(22);
+    EXPECT_EQ(c.U16(), 140u);
+    EXPECT_EQ(c.U32(), 77u);
+}
+
+TEST_F(MsgCastleTest, ActionsReachTheManagersAndTheHero) {
+    CHero& hero = g_objHero;
+    CAutoPathManager* pPath = GetAutoPathManager();
+    hero.m_bWalkLock = TRUE;
+    Run(Castle(CASTLEACT_GOTO, 0, 0, 30, 40, 1002));
+    EXPECT_FALSE(pPath->IsRunning()) << "the hero lock word blocks the walk";
+    hero.m_bWalkLock = FALSE;
+    Run(Castle(CASTLEACT_GOTO, 0, 0, 30, 40, 1002));
+    EXPECT_TRUE(pPath->IsRunning());
+    EXPECT_EQ(pPath->GetTargetMap(), 1002u);
+    EXPECT_EQ(pPath->GetTarget().x, 30);
+    ClearCommands();
+    Run(Castle(CASTLEACT_RESULT, 0, 3));
+    Run(Castle(CASTLEACT_RESULT, 0, 2));
+    Run(Castle(CASTLEACT_SETWORD, 0, 5));
+    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1197, 1858}));
+    EXPECT_EQ(Commands()[0].dwData, 161218u);
+    EXPECT_EQ(Commands()[1].dwData, 0xffff0005u);
+    EXPECT_EQ(GetCastleManager()->GetCastleWord(), 5u);
+    // Two blessings write two lines.
+    g_objChatMsgManager.Clear();
+    Run(Castle(CASTLEACT_BLESS, 0, 3));
+    Run(Castle(CASTLEACT_BLESS, 0, 4));
+    EXPECT_EQ(ChatLines(), (std::vector<std::string>{"blessed 3", "blessed 4"}));
+    // The nobility note needs the second land record.
+    Run(Castle(CASTLEACT_NOBILITY_NOTE, 0, 0));
+    EXPECT_EQ(ChatLines().size(), 2u);
+    const DWORD values[8] = {};
+    GetNobilityManager()->SetLandRecord2(values, "Vale");
+    Run(Castle(CASTLEACT_NOBILITY_NOTE, 0, 0));
+    EXPECT_EQ(ChatLines().back(), "land of Vale");
+    // The hero is a player in view for the castle value.
+    Run(Castle(CASTLEACT_PLAYER_SET, worldkit::kHeroId, 88));
+    EXPECT_EQ(hero.GetCastleValue(), 88u);
+    EXPECT_TRUE(hero.m_bCastleSet);
+}
+
+TEST_F(MsgCastleTest, ATutorMemberTakesItsValueAndState) {
+    ITutor* pTutor = GetTutor();
+    CTutorMember member;
+    member.idRole = 900;
+    member.dwKind = 4;
+    ASSERT_TRUE(pTutor->AddMember(member));
+    member.idRole = 901;
+    member.dwKind = 8;
+    ASSERT_TRUE(pTutor->AddMember(member));
+    ClearCommands();
+    Run(Castle(CASTLEACT_TUTOR_MEMBER, 900, 0, 12, 0x1234));
+    Run(Castle(CASTLEACT_TUTOR_MEMBER, 901, 0, 13, 0x0001));
+    Run(Castle(CASTLEACT_TUTOR_MEMBER, 999, 0, 14, 0));
+    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1897, 1881}));
+    EXPECT_EQ(pTutor->GetMember(900)->usValue[0], 12u);
+    EXPECT_EQ(pTutor->GetMember(900)->ucState, 0x34u);
+}
+
+TEST_F(MsgCastleTest, CastleRecordsFillTheManagerAndAskForMore) {
+    CCastleManager* pCastle = GetCastleManager();
+    std::string data = testkit::PacketWriter(1135).U32(31).Text("Keep", 16).U32(41).U8(2).U8(3).U8(9).U8(12).Build();
+    data.resize(64);
+    data[0] = 64;
+    Run(data);
+    EXPECT_EQ(pCastle->GetCastleData(0), 31u);
+    EXPECT_EQ(pCastle->GetCastleData(1), 41u);
+    EXPECT_EQ(pCastle->GetCastleData(12), 12u);
+    EXPECT_EQ(pCastle->GetCastleByte(), 9u);
+    EXPECT_STREQ(pCastle->GetCastleText(), "Keep");
+    std::vector<SentCastle> sent = SentCastles();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].action, 2u);
+    EXPECT_EQ(sent[0].id, worldkit::kHeroId);
+    EXPECT_EQ(sent[0].data, 31u);
+    // Page 2 of 3 asks for page 3; page 3 of 3 asks nothing.
+    auto page = [](BYTE p, BYTE last) {
+        return testkit::PacketWriter(1138).U16(1).U8(p).U8(last).U32(500).U32(0).U16(1234).U16(7).U16(8).Zeros(6)
+            .Build();
+    };
+    Run(page(2, 3));
+    sent = SentCastles();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].action, 3u);
+    EXPECT_EQ(sent[0].x, 3u);
+    Run(page(3, 3));
+    EXPECT_TRUE(SentCastles().empty());
+    // The building changes: a move keeps the kind's last digit.
+    Run(testkit::PacketWriter(1137).U16(3).U16(0).U32(500).U16(0).U16(1234).U16(20).U16(21).Build());
+    ASSERT_NE(pCastle->FindBuilding(500), nullptr);
+    EXPECT_EQ(pCastle->FindBuilding(500)->dwKind, 4u);
+    EXPECT_EQ(pCastle->FindBuilding(500)->nPosX, 20);
+    Run(testkit::PacketWriter(1137).U16(2).U16(0).U32(500).Zeros(12).Build());
+    EXPECT_EQ(pCastle->FindBuilding(500), nullptr);
+    // Data by kind: kind 2 sets data 9; kind 7 is skipped; a claimed third
+    // record beyond the packet is not read.
+    ClearCommands();
+    Run(testkit::PacketWriter(1140).U32(0).U8(3).U8(2).U32(99).U8(7).U32(5).Build());
+    EXPECT_EQ(pCastle->GetCastleData(9), 99u);
+    EXPECT_EQ(CountCommands(1860), 1u);
+    // Values of more than nine digits are not shown.
+    pCastle->SetCastleValue(0, 1000000000);
+    EXPECT_EQ(pCastle->GetCastleValueText(0), "");
+    pCastle->SetCastleValue(0, 999999999);
+    EXPECT_EQ(pCastle->GetCastleValueText(0), "999999999");
+}
+
+TEST_F(MsgCastleTest, NobilityRecordsAndTheRankList) {
+    CNobilityManager* pNobility = GetNobilityManager();
+    std::string land = testkit::PacketWriter(1139).U32(1).U32(2).U32(3).U32(4).U32(5).U32(6).U32(7).U32(8).U16(0)
+        .Strings({"Lord", "42", "Second"}).Build();
+    Run(land);
+    ASSERT_NE(pNobility->GetLandInfo(), nullptr);
+    EXPECT_STREQ(pNobility->GetLandInfo()->szName, "Lord");
+    EXPECT_EQ(pNobility->GetLandInfo()->nValue, 42);
+    EXPECT_EQ(pNobility->GetLandInfo()->dwWord, 8u);
+    EXPECT_EQ(pNobility->GetLandInfo2()->dwValue[0], 2u);
+    EXPECT_EQ(pNobility->GetLandInfo2()->dwValue[6], 1u);
+    auto rank = [](WORD count, const std::string& records) {
+        return testkit::PacketWriter(2060).U16(2).U32(77).U32(1000900).U16(0).U16(count).U32(0).Bytes(records)
+            .Build();
+    };
+    const std::string row = testkit::PacketWriter(0).Text("Duke", 20).U32(1).U32(2).U16(3).U16(0).U32(9).U32(0)
+        .Build()
+        .substr(4);
+    Run(rank(2, row + row));
+    EXPECT_EQ(pNobility->GetRankAmount(), 2);
+    EXPECT_EQ(pNobility->GetRankRecord(0)->dwValue3, 10u);
+    ClearCommands();
+    Run(rank(0, ""));
+    EXPECT_EQ(pNobility->GetRankAmount(), 0);
+    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1871, 1435}));
+    EXPECT_EQ(Commands()[1].dwData, 77u);
+}
+
+TEST_F(MsgCastleTest, TheLegionRecordGoesByTheRecordFlag) {
+    CCorpsManager* pCorps = GetCorpsManager();
+    pCorps->SetRecordFlag(1);
+    Run(testkit::PacketWriter(2058).U16(1).U16(0).U32(0xAABBCCDD).Build());
+    EXPECT_EQ(pCorps->GetLegionRecord(0)[0], 0xDDu);
+    pCorps->SetRecordFlag(0);
+    Run(testkit::PacketWriter(2058).U16(1).U16(0).U32(0x11).Build());
+    EXPECT_EQ(pCorps->GetLegionRecord(1)[0], 0x11u);
+    EXPECT_EQ(pCorps->GetLegionRecord(1)[4], 0u) << "bytes beyond the packet read 0";
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// The friend lists, the relations, the relation record list and contacts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hero/Hero.h"
+#include "messages/MsgContactPerson.h"
+#include "messages/MsgFriend.h"
+#include "messages/MsgFriend2059.h"
+#include "messages/MsgFriendQuery.h"
+#include "social/RequestMgr.h"
+#include "tests/src/messages/ItemTestKit.h"
+
+namespace {
+
+using itemkit::ItemTest;
+
+constexpr OBJID kPalId = 1000800;
+constexpr OBJID kOtherPalId = 1000801;
+
+std::string Friend(BYTE action, OBJID id, const char* name, DWORD look = 1234567, BYTE online = 1,
+                   DWORD options = 0, DWORD key = 0) {
+    return testkit::PacketWriter(1019).U32(id).U32(look).U8(action).U8(online).U8(30).U8(0).Text(name, 16)
+        .U32(options).U32(key).Build();
+}
+
+std::string Friend2(WORD action, OBJID id, const char* name, BYTE online = 1, DWORD value = 0) {
+    return testkit::PacketWriter(2059).U16(action).U16(0).U32(id).U32(value).U32(1234567).Text(name, 16).U8(online)
+        .U8(0).U16(0).Build();
+}
+
+std::string QueryRecord(OBJID id, const char* name, DWORD key = 0) {
+    return testkit::PacketWriter(0).U32(id).Text(name, 16).U8(1).U8(0).U16(0).U32(1234567).U32(key).U32(0).U32(0)
+        .Build()
+        .substr(4);
+}
+
+std::string Query(BYTE action, OBJID id, WORD count, const std::string& records) {
+    return testkit::PacketWriter(2250).U8(action).U8(0).U16(0).U32(id).Text("", 16).U16(count).U16(0).Bytes(records)
+        .Build();
+}
+
+class MsgFriendTest : public ItemTest {
+protected:
+    void SetUp() override {
+        ItemTest::SetUp();
+        m_folder.Write("data/text/friend.txt",
+                       "260005\tb0 %s\n260006\tb1 %s\n260007\tb2 %s\n260008\tb3 %s\n260009\tb4 %s\n100101\tplain %s\n"
+                       "100102\tnow friends %s\n100103\t%s online\n100104\t%s offline\n129905\tasks %s\n"
+                       "129906\t%s broke\n129907\t%s broke off\n129918\t%s broke valued\n129919\t%s broke valued on\n"
+                       "129912\t%s on2\n129916\t%s on2 valued\n300252\tfound %s\n127347\tcontact %s\n"
+                       "100144\t%s rel on\n100145\t%s rel off\n");
+        m_folder.Write("data/clientdata/32.tsv", "Key\tTitle\n7\tBuddy\n");
+        platform::data::ReloadDataLibraries();
+        EnterWorld();
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        ItemTest::TearDown();
+    }
+    static void Reset() {
+        CHero& hero = g_objHero;
+        hero.ClearFriends();
+        hero.ClearContacts();
+        hero.m_vecMentor.clear();
+        hero.m_nRequestSwitch = 0;
+        hero.ClearTeam();
+        GetRequestMgr()->Reset();
+        hero.ClearRelationRecords();
+    }
+    std::string LastLine() {
+        const std::vector<std::string> lines = ChatLines();
+        return lines.empty() ? "" : lines.back();
+    }
+};
+
+TEST_F(MsgFriendTest, TheBuildersWriteTheirFields) {
+    CMsgFriend msg;
+    ASSERT_TRUE(msg.Create(_FRIEND_BREAK, kPalId, 1, "Pal"));
+    testkit::PacketReader r(std::string(msg.GetBuf(), msg.GetSize()));
+    EXPECT_EQ(r.Size(), 40u);
+    EXPECT_EQ(r.Type(), 1019u);
+    r.Seek(4);
+    EXPECT_EQ(r.U32(), kPalId);
+    r.Seek(12);
+    EXPECT_EQ(r.U8(), _FRIEND_BREAK);
+    EXPECT_EQ(r.U8(), 1u);
+    r.Seek(16);
+    EXPECT_EQ(r.Text(16), "Pal");
+    // The query builders refuse a null name, a name over 15 characters and id 0.
+    CMsgFriendQuery query;
+    EXPECT_FALSE(query.Create(FRIENDQUERY_ADD, static_cast<const char*>(nullptr)));
+    EXPECT_FALSE(query.Create(FRIENDQUERY_ADD, "sixteen-letters!"));
+    EXPECT_FALSE(query.Create(FRIENDQUERY_DEL, OBJID{0}));
+    ASSERT_TRUE(query.Create(FRIENDQUERY_ADD, "fifteen-letters"));
+    EXPECT_EQ(query.GetSize(), 84u);
+    EXPECT_EQ(std::string(query.GetBuf() + 12), "fifteen-letters");
+    // A contact message with a three-letter name: 11 + count, length and letters.
+    CMsgContactPerson contact;
+    ASSERT_TRUE(contact.Create(CONTACT_APPLY, kPalId, "Pal"));
+    EXPECT_EQ(contact.GetSize(), 16u);
+}
+
+TEST_F(MsgFriendTest, ARequestPicksItsPromptByTheLowestOptionBit) {
+    CHero& hero = g_objHero;
+    struct Case {
+        DWORD options;
+        int nSwitch;
+        const char* prompt;  // null: dropped
+    };
+    const Case cases[] = {
+        {0x1, 0, "b0 Pal"}, {0xA, 0, "b1 Pal"}, {0x10, 1, "b4 Pal"}, {0, 0, "plain Pal"}, {0, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        GetRequestMgr()->Reset();
+        hero.m_nRequestSwitch = c.nSwitch;
+        hero.SetFriendRequestText("", 0);
+        ClearCommands();
+        Run(Friend(_FRIEND_APPLY, kPalId, "Pal", 1234567, 1, c.options));
+        EXPECT_EQ(hero.GetFriendOptions(), c.options);
+        EXPECT_EQ(std::string(hero.GetFriendRequest(0).szText), c.prompt ? c.prompt : "") << c.options;
+        EXPECT_EQ(CountCommands(1052), c.prompt ? 1u : 0u) << c.options;
+    }
+    // A second request of a held requester is dropped, unless it is a team mate.
+    hero.m_nRequestSwitch = 0;
+    ClearCommands();
+    Run(Friend(_FRIEND_APPLY, kPalId, "Pal"));
+    EXPECT_EQ(CountCommands(1052), 0u);
+    CTeamMemberInfo mate{kPalId, 1, 1};
+    std::strcpy(mate.szName, "Pal");
+    hero.AddTeamMember(mate);
+    Run(Friend(_FRIEND_APPLY, kPalId, "Pal"));
+    EXPECT_EQ(CountCommands(1052), 1u);
+    EXPECT_EQ(hero.GetFriendRequest(0).idRequester, kPalId);
+    EXPECT_STREQ(hero.GetFriendRequest(0).szName, "Pal");
+    Run(Friend(_FRIEND_AGREE, kPalId, "Pal"));
+    EXPECT_FALSE(GetRequestMgr()->HasRequest(kPalId, 6));
+}
+
+TEST_F(MsgFriendTest, FriendsComeOnlineGoOfflineAndLeave) {
+    CHero& hero = g_objHero;
+    Run(Friend(_FRIEND_GETINFO, kPalId, "Pal", 1234567, 1, 0, 7));
+    const CFriendInfo* pPal = hero.GetFriend(kPalId, 0);
+    ASSERT_NE(pPal, nullptr);
+    EXPECT_EQ(pPal->dwPortrait, 123u);
+    EXPECT_EQ(pPal->dwFace, 567u) << "a new friend's face is look mod 1000";
+    EXPECT_STREQ(pPal->szSecondName, "Buddy");
+    Run(Friend(_FRIEND_GETINFO, kPalId, "Pal", 1234567, 0, 0, 8));
+    EXPECT_EQ(hero.GetFriend(kPalId, 0)->dwFace, 4567u) << "a known friend's face is look mod 10000";
+    EXPECT_STREQ(hero.GetFriend(kPalId, 0)->szSecondName, "") << "no record for key 8";
+    // Online and offline lines, none for a friend carrying the hero's name.
+    Run(Friend(_FRIEND_ACCEPT, kOtherPalId, "Hero"));
+    EXPECT_STREQ(hero.GetFriendRequest(0).szNotice, "now friends Hero");
+    g_objChatMsgManager.Clear();
+    ClearCommands();
+    Run(Friend(_FRIEND_ONLINE, kPalId, "Pal"));
+    Run(Friend(_FRIEND_ONLINE, kOtherPalId, "Hero"));
+    Run(Friend(_FRIEND_OFFLINE, kPalId, "Pal"));
+    Run(Friend(_FRIEND_ONLINE, 4242, "Nobody"));
+    EXPECT_EQ(ChatLines(), (std::vector<std::string>{"Pal online", "Pal offline"}));
+    EXPECT_EQ(CountCommands(1018), 3u);
+    EXPECT_EQ(hero.GetFriend(kPalId, 0)->ucOnline, 0u);
+    EXPECT_NE(hero.GetFriend(kOtherPalId, 0)->dwOnlineTime, 0u);
+    Run(Friend(_FRIEND_BREAK, kPalId, "Pal"));
+    EXPECT_EQ(hero.GetFriend(kPalId, 0), nullptr);
+}
+
+TEST_F(MsgFriendTest, TeamMatesAreMarkedByTheTeamInfoAction) {
+    CHero& hero = g_objHero;
+    CTeamMemberInfo mate{kPalId, 1, 1};
+    std::strcpy(mate.szName, "Pal");
+    hero.AddTeamMember(mate);
+    ClearCommands();
+    Run(Friend(_FRIEND_GETINFO_TEAM, kPalId, "Pal"));
+    Run(Friend(_FRIEND_GETINFO_TEAM, kOtherPalId, "Other"));
+    EXPECT_TRUE(hero.GetFriend(kPalId, 0)->bTeamMate);
+    EXPECT_FALSE(hero.GetFriend(kOtherPalId, 0)->bTeamMate);
+    EXPECT_EQ(CountCommands(1020), 1u);
+}
+
+TEST_F(MsgFriendTest, RelationsAreAddedSeenAndBroken) {
+    CHero& hero = g_objHero;
+    Run(Friend(_FRIEND_RELATION_ADD, kPalId, "Tutor", 1234567, 1, 0, 7));
+    Run(Friend(_FRIEND_RELATION_ADD, kPalId, "Again"));
+    ASSERT_NE(hero.GetMentorRelation(kPalId), nullptr);
+    EXPECT_STREQ(hero.GetMentorRelation(kPalId)->szName, "Tutor") << "an existing relation is kept";
+    EXPECT_EQ(hero.GetMentorRelation(kPalId)->dwKey, 7u);
+    Run(Friend(_FRIEND_RELATION_OFFLINE, kPalId, ""));
+    EXPECT_EQ(LastLine(), "Tutor rel off");
+    EXPECT_EQ(hero.GetMentorRelation(kPalId)->dwKey, 0u);
+    Run(Friend(_FRIEND_RELATION_BREAK, kPalId, ""));
+    EXPECT_EQ(hero.GetMentorRelation(kPalId), nullptr);
+}
+
+TEST_F(MsgFriendTest, TheSecondListRequestsAddsAndBreaks) {
+    CHero& hero = g_objHero;
+    Run(Friend2(FRIEND2_APPLY, kPalId, "Pal"));
+    EXPECT_STREQ(hero.GetFriendRequest(1).szText, "asks Pal");
+    EXPECT_EQ(Commands().back().dwData, 1u);
+    Run(Friend2(FRIEND2_LIST, kPalId, "Pal", 1, 5));
+    ASSERT_NE(hero.GetFriend(kPalId, 1), nullptr);
+    EXPECT_EQ(hero.GetFriend(kPalId, 1)->dwValue, 5u);
+    Run(Friend2(FRIEND2_ADD, kOtherPalId, "Other"));
+    EXPECT_EQ(hero.GetFriend(kOtherPalId, 1)->dwFace, 0u) << "a record made by the add action has look 0";
+    g_objChatMsgManager.Clear();
+    Run(Friend2(FRIEND2_ONLINE, kPalId, "Pal"));
+    EXPECT_EQ(LastLine(), "Pal on2 valued");
+    // Breaking with online byte 0 goes through the name box, with 1 to a line.
+    ClearCommands();
+    Run(Friend2(FRIEND2_BREAK, kPalId, "Pal", 0));
+    EXPECT_STREQ(hero.GetWorkName(), "Pal broke valued");
+    EXPECT_EQ(CountCommands(1086), 1u);
+    EXPECT_EQ(CountCommands(1913), 1u);
+    EXPECT_EQ(hero.GetFriend(kPalId, 1), nullptr);
+    Run(Friend2(FRIEND2_BREAK, kOtherPalId, "Other", 1));
+    EXPECT_EQ(LastLine(), "Other broke");
+    EXPECT_EQ(hero.GetFriend(kOtherPalId, 1), nullptr);
+}
+
+TEST_F(MsgFriendTest, TheRelationRecordListReadsOnlyRecordsInsideThePacket) {
+    CHero& hero = g_objHero;
+    ClearCommands();
+    Run(Query(FRIENDQUERY_ADD, 0, 0, ""));
+    EXPECT_EQ(CountCommands(4236), 1u);
+    Run(Query(FRIENDQUERY_ADD, 0, 1, QueryRecord(kPalId, "Pal", 7)));
+    ASSERT_NE(hero.GetRelationRecord(kPalId), nullptr);
+    EXPECT_STREQ(hero.GetRelationRecord(kPalId)->szSecondName, "Buddy");
+    EXPECT_EQ(LastLine(), "found Pal");
+    EXPECT_EQ(Commands().back().dwCmd, 4234u);
+    EXPECT_EQ(Commands().back().dwData, kPalId) << "the record's id stands for its name's address";
+    // A list claiming 200 records carries two.
+    Run(Query(FRIENDQUERY_LIST, 0, 200, QueryRecord(5, "Five") + QueryRecord(6, "Six")));
+    EXPECT_EQ(hero.GetRelationRecordAmount(), 3);
+    Run(Query(FRIENDQUERY_OFFLINE, kPalId, 0, ""));
+    EXPECT_EQ(hero.GetRelationRecord(kPalId)->ucOnline, 0u);
+    Run(Query(FRIENDQUERY_DEL, 5, 0, ""));
+    EXPECT_EQ(hero.GetRelationRecord(5), nullptr);
+}
+
+TEST_F(MsgFriendTest, ContactsAreAskedForAddedAndDetailed) {
+    CHero& hero = g_objHero;
+    auto contact = [](WORD action, OBJID id, const char* name) {
+        return testkit::PacketWriter(1036).U32(id).U16(action).Strings({name}).Build();
+    };
+    ClearCommands();
+    Run(contact(CONTACT_APPLY, kPalId, "Pal"));
+    EXPECT_STREQ(hero.GetContactRequesterName(), "Pal");
+    EXPECT_EQ(CountCommands(1452), 1u);
+    Run(contact(CONTACT_APPLY, kPalId, "Pal"));
+    EXPECT_EQ(CountCommands(1452), 1u) << "a held request posts nothing";
+    Run(contact(CONTACT_ADDED, kPalId, "Pal"));
+    Run(contact(CONTACT_ADDED, kOtherPalId, ""));
+    EXPECT_EQ(hero.GetContactAmount(), 1);
+    EXPECT_EQ(LastLine(), "contact Pal");
+    const std::string info = testkit::PacketWriter(1037).U32(kPalId).U32(1234567).U8(44).U8(20).U16(3).U32(9)
+        .U8(1).U8(2).U16(510).Text("Second", 16).Build();
+    Run(info);
+    EXPECT_EQ(hero.GetContactPerson(kPalId)->ucLevel, 44u);
+    EXPECT_EQ(hero.GetContactPerson(kPalId)->usRank, 510u);
+    EXPECT_STREQ(hero.GetContactPerson(kPalId)->szSecondName, "Second");
+    ClearCommands();
+    Run(testkit::PacketWriter(1037).U32(4242).Build());
+    EXPECT_EQ(CountCommands(1453), 1u) << "an unknown contact still refreshes";
+    Run(contact(CONTACT_DEL, kPalId, ""));
+    EXPECT_EQ(hero.GetContactPerson(kPalId), nullptr);
+}
+
+}  // namespace

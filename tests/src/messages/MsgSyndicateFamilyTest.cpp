@@ -1,0 +1,202 @@
+// The syndicate and family messages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "creatures/PetTotemManager.h"
+#include "hero/Hero.h"
+#include "messages/MsgFamily.h"
+#include "messages/MsgSynMember1112.h"
+#include "messages/MsgSyndicate.h"
+#include "social/RequestMgr.h"
+#include "social/SocialManagers.h"
+#include "social/SyndicateManager.h"
+#include "tests/src/messages/ItemTestKit.h"
+
+namespace {
+
+using itemkit::ItemTest;
+
+constexpr OBJID kMemberId = 1000900;
+constexpr DWORD kOwnSynId = 77;
+
+std::string Syn(WORD action, DWORD data, DWORD data2 = 0, const std::vector<std::string>& strings = {}) {
+    testkit::PacketWriter w(1107);
+    w.U16(action).U16(0).U32(data).U32(data2).U8(0);
+    if (!strings.empty()) w.Strings(strings);
+    return w.Build();
+}
+
+std::string Family(WORD action, DWORD id, DWORD value, DWORD value2 = 0, const std::vector<std::string>& strings = {}) {
+    testkit::PacketWriter w(2051);
+    w.U16(action).U16(0).U32(id).U32(value).U32(value2);
+    if (strings.empty())
+        w.U8(0);
+    else
+        w.Strings(strings);
+    return w.Build();
+}
+
+class MsgSyndicateFamilyTest : public ItemTest {
+protected:
+    void SetUp() override {
+        ItemTest::SetUp();
+        m_folder.Write("data/text/syn.txt",
+                       "143173\tyou are now %s\n143172\toffice given\n129070\tinvite refused\n129071\tapply refused\n");
+        platform::data::ReloadDataLibraries();
+        EnterWorld();
+        SetRankTitle(900, 2, "Elder");
+        Syndicate().ClearSyndicate(FALSE);
+        Syndicate().SetSynType(2, FALSE);
+        GetRequestMgr()->Reset();
+    }
+    void TearDown() override {
+        SetRankTitle(900, 2, nullptr);
+        Syndicate().ClearSyndicate(FALSE);
+        Syndicate().SetText16(nullptr);
+        Syndicate().SetSynType(0, FALSE);
+        Syndicate().SetRank(0);
+        g_objHero.m_bItemSet = 0;
+        g_objHero.ClearFamilyRecords();
+        g_objHero.ClearFamilyMembers();
+        GetRequestMgr()->Reset();
+        ItemTest::TearDown();
+    }
+    static CSyndicateManager& Syndicate() { return *g_objHero.GetSynMgr(); }
+    std::string LastLine() {
+        const std::vector<std::string> lines = ChatLines();
+        return lines.empty() ? "" : lines.back();
+    }
+};
+
+TEST_F(MsgSyndicateFamilyTest, SyndicateBuildersAndTheMemberQuery) {
+    CMsgSyndicate msg;
+    ASSERT_TRUE(msg.Create(11, 500, 600));
+    EXPECT_EQ(msg.GetSize(), 20u);
+    ASSERT_TRUE(msg.Create(4, "Pal"));
+    EXPECT_EQ(msg.GetSize(), 19u + 5u) << "19 + the pack";
+    CMsgSynMember1112 member;
+    EXPECT_FALSE(member.Create("sixteen-letters!"));
+    EXPECT_FALSE(member.Create(nullptr));
+    ASSERT_TRUE(member.Create("fifteen-letters"));
+    EXPECT_EQ(member.GetSize(), 56u);
+}
+
+TEST_F(MsgSyndicateFamilyTest, RankChangesWriteTheirLines) {
+    CSyndicateManager& syn = Syndicate();
+    Run(Syn(SYNACT_SETRANK, worldkit::kHeroId, 900));
+    EXPECT_EQ(LastLine(), "you are now Elder");
+    EXPECT_EQ(syn.GetRank(), 900);
+    g_objChatMsgManager.Clear();
+    Run(Syn(SYNACT_SETRANK, kMemberId, 510, {"Deputy"}));
+    EXPECT_EQ(LastLine(), "office given");
+    EXPECT_STREQ(syn.GetText16(), "Deputy") << "pack string 0 is kept";
+    EXPECT_EQ(syn.FindMemberEntry(kMemberId)->nRank, 510);
+    Run(Syn(SYNACT_RANK200, kMemberId));
+    EXPECT_EQ(syn.FindMemberEntry(kMemberId)->nRank, 200);
+}
+
+TEST_F(MsgSyndicateFamilyTest, SyndicateInfoRegistersByKindAndTellsJoining) {
+    CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet();
+    Run(Syn(SYNACT_SYNINFO, 301, 0, {"Alpha", "A2"}));
+    Run(Syn(SYNACT_SYNINFO, 302, 9, {"Beta", "B2"}));
+    EXPECT_EQ(pSet->GetSynState(301), 2);
+    EXPECT_EQ(pSet->GetSynState(302), 4);
+    EXPECT_STREQ(pSet->GetSynName(302), "Beta");
+    // 1106: joining and leadership are told only after world entry.
+    auto info = [](DWORD idSyn, WORD rank, WORD mark) {
+        return testkit::PacketWriter(1106).U32(idSyn).Zeros(24).U16(mark).U16(rank).U8(0).U8(0).U8(2).Text("Sub", 16)
+            .Build();
+    };
+    ClearCommands();
+    Run(info(kOwnSynId, 1000, 0));
+    EXPECT_EQ(CountCommands(1307), 0u);
+    EXPECT_EQ(CountCommands(1322), 0u);
+    Run(info(0, 0, 0));
+    EXPECT_EQ(CountCommands(1321), 1u);
+    g_objHero.m_bItemSet = 1;
+    Run(info(kOwnSynId, 1000, 5));
+    EXPECT_EQ(CountCommands(1307), 1u);
+    EXPECT_EQ(CountCommands(1322), 1u);
+    EXPECT_EQ(Syndicate().GetSynId(), kOwnSynId);
+    EXPECT_EQ(g_objHero.m_dwSynMark, 999005u);
+    EXPECT_STREQ(Syndicate().GetSecondName(), "Sub");
+}
+
+TEST_F(MsgSyndicateFamilyTest, RecordsOfSyndicateMessagesStayInsideThePacket) {
+    CSyndicateManager& syn = Syndicate();
+    syn.SetSynId(kOwnSynId);
+    // 2056 claims 50 records and carries two; kind 7 of another player is skipped.
+    Run(testkit::PacketWriter(2056).U32(kMemberId).U32(50).U16(3).U16(0).U32(33).U16(7).U16(0).U32(44).Build());
+    EXPECT_EQ(syn.m_dwKindValue[1][3], 33u);
+    EXPECT_EQ(syn.m_dwKindValue[1][7], 0u);
+    // 2057 item list: only the records inside the packet.
+    CPetTotemManager* pTotem = GetPetTotemManager();
+    Run(testkit::PacketWriter(2057).U16(1).U16(0).U32(kMemberId).U32(0).U16(0).U16(16).U32(5).U32(kOwnSynId).U32(0)
+            .U32(810011).Zeros(24).Build());
+    EXPECT_EQ(pTotem->GetOwnerItems().size(), 1u);
+    EXPECT_EQ(pTotem->m_nViewFlag, 1);
+    EXPECT_EQ(pTotem->GetTotemValue(), 5u);
+    // The card record's view type by owner kind and owner.
+    struct Case {
+        WORD kind;
+        DWORD owner;
+        WORD type;
+    };
+    const Case cases[] = {{0, 0, 4}, {1, worldkit::kHeroId, 0}, {1, kMemberId, 1}, {2, kOwnSynId, 2}, {2, 9, 3}, {7, 0, 5}};
+    for (const Case& c : cases) {
+        Run(testkit::PacketWriter(1129).Zeros(24).U32(c.owner).U16(c.kind).U16(12).Strings({"Owner"}).Build());
+        EXPECT_EQ(g_objHero.m_stallSite.usSiteType, c.type) << c.kind << " " << c.owner;
+        EXPECT_STREQ(g_objHero.m_stallSite.szOwnerName, "Owner");
+    }
+}
+
+TEST_F(MsgSyndicateFamilyTest, FamilyListsAnswersAndAlliances) {
+    CHero& hero = g_objHero;
+    Run(Family(CMsgFamily::FAMILYACT_LIST, 0, 0, 0, {"5 1 2 Oak 3", "6 1 2 Elm 3"}));
+    EXPECT_EQ(hero.GetFamilyRecordAmount(), 2);
+    Run(Family(CMsgFamily::FAMILYACT_LIST, 0, 0));
+    EXPECT_EQ(hero.GetFamilyRecordAmount(), 2) << "no strings keep the list";
+    Run(Family(CMsgFamily::FAMILYACT_LIST, 0, 0, 0, {"7 1 2 Ash 3"}));
+    EXPECT_EQ(hero.GetFamilyRecordAmount(), 1) << "strings replace it";
+    EXPECT_EQ(hero.FindFamilyRecord(7)->nValue, 100);
+    // A name longer than the field is cut by the scan's width.
+    Run(Family(CMsgFamily::FAMILYACT_LIST2, 0, 0, 0, {"8 1 2 AVeryLongFamilyNameIndeed 3"}));
+    EXPECT_STREQ(hero.FindFamilyRecord(8)->szName, "AVeryLongFamily");
+    Run(Family(CMsgFamily::FAMILYACT_INVITE_ANSWER, kMemberId, 0));
+    EXPECT_EQ(LastLine(), "invite refused");
+    Run(Family(CMsgFamily::FAMILYACT_APPLY_ANSWER, kMemberId, 0));
+    EXPECT_EQ(LastLine(), "apply refused");
+    // 2053 alliance lists: a shared id marks another family, never the hero's own.
+    CSynRecord own{10, "Own", 1, {50, 0, 0, 0, 0}, {}};
+    CSynRecord other{11, "Other", 0, {}, {}};
+    hero.SetSynRecord(own);
+    hero.SetSynRecord(other);
+    hero.GetFamily().idFamily = 10;
+    auto lists = [](WORD action, DWORD id, DWORD first) {
+        return testkit::PacketWriter(2053).U16(action).U16(0).U32(id).U32(first).Zeros(16).Build();
+    };
+    Run(lists(2, 11, 50));
+    EXPECT_EQ(hero.FindSynRecord(11, 0)->nRelation, 2);
+    Run(lists(2, 10, 50));
+    EXPECT_EQ(hero.FindSynRecord(10, 0)->nRelation, 1) << "the hero's own family keeps its mark";
+    hero.GetFamily().idFamily = 0;
+}
+
+TEST_F(MsgSyndicateFamilyTest, TheRankWindowsEquipmentIsKeptOrReleased) {
+    CFamilyRankManager* pRank = GetFamilyRankManager();
+    pRank->SetShownRecord({1, kMemberId});
+    auto equip = [](OBJID owner, BYTE position) {
+        return testkit::PacketWriter(1048).U32(0).U32(owner).U32(810011).U16(1).U16(1).U8(position).Zeros(19).Build();
+    };
+    ClearCommands();
+    Run(equip(kMemberId, 50));
+    Run(equip(worldkit::kHeroId, 1));
+    Run(equip(kMemberId, 200));
+    Run(equip(kMemberId, 17));
+    EXPECT_EQ(CountCommands(3406), 0u) << "ignored, another owner, outside and unkept positions";
+    pRank->SetShownRecord({0, 0});
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The tutor system's messages and the corps-war message.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hero/Hero.h"
+#include "messages/MsgActivity.h"
+#include "messages/MsgTutor2041.h"
+#include "messages/MsgTutor2042.h"
+#include "messages/MsgTutorList.h"
+#include "social/Tutor.h"
+#include "tests/src/messages/ItemTestKit.h"
+#include "views/CorpsWarManager.h"
+
+namespace {
+
+using itemkit::ItemTest;
+
+std::string TutorRecord(OBJID id, const char* name, BYTE relation, BYTE kept = 0) {
+    std::string rec = testkit::PacketWriter(0).U32(id).Text(name, 16).Text("", 16).Zeros(9).U8(relation).Zeros(18)
+        .U8(kept).Zeros(7).Build().substr(4);
+    return rec;
+}
+
+std::string TutorList(BYTE action, BYTE count, const std::string& records) {
+    return testkit::PacketWriter(2038).U8(action).U8(count).U16(0).Bytes(records).Build();
+}
+
+std::string WarRecord(DWORD id, const char* name) {
+    return testkit::PacketWriter(0).U32(id).Text(name, 16).Build().substr(4);
+}
+
+std::string War(WORD action, WORD count, const std::string& records) {
+    return testkit::PacketWriter(1033).U16(action).U16(count).Bytes(records).Build();
+}
+
+class MsgTutorCorpsWarTest : public ItemTest {
+protected:
+    void SetUp() override {
+        ItemTest::SetUp();
+        m_folder.Write("data/text/war.txt", "10840\tnobody\n");
+        platform::data::ReloadDataLibraries();
+        EnterWorld();
+        GetTutor()->Reset();
+        GetCorpsWarManager()->Reset();
+    }
+    void TearDown() override {
+        GetTutor()->Reset();
+        GetCorpsWarManager()->Reset();
+        ItemTest::TearDown();
+    }
+};
+
+TEST_F(MsgTutorCorpsWarTest, TutorListsAddInviteAwardAndQuery) {
+    ITutor* pTutor = GetTutor();
+    CHero& hero = g_objHero;
+    hero.m_bItemSet = 1;
+    ClearCommands();
+    // Members: the first kind-4 record names the hero's tutor; twice kept once.
+    Run(TutorList(2, 2, TutorRecord(900, "Master", 1) + TutorRecord(901, "Fellow", 2)));
+    Run(TutorList(2, 1, TutorRecord(900, "Master", 1)));
+    EXPECT_EQ(pTutor->GetMemberRecordAmount(), 2);
+    EXPECT_STREQ(pTutor->GetHeroTutorName(), "Master");
+    EXPECT_EQ(pTutor->GetKind4Member()->idRole, 900u);
+    EXPECT_EQ(CountCommands(1309), 2u);
+    // Invitations: a first record of index 3 empties the list first.
+    Run(TutorList(2, 2, TutorRecord(910, "A", 3) + TutorRecord(911, "B", 3)));
+    Run(TutorList(2, 1, TutorRecord(912, "C", 3)));
+    EXPECT_EQ(pTutor->GetInviteAmount(), 1);
+    EXPECT_EQ(CountCommands(1114), 2u);
+    // A count beyond the packet reads the records inside it.
+    Run(TutorList(1, 14, TutorRecord(901, "Fellow", 2)));
+    EXPECT_EQ(pTutor->GetMember(901), nullptr);
+    // The query: count 0 posts 3964 with 1; otherwise the kind-256 member.
+    ClearCommands();
+    Run(TutorList(4, 0, ""));
+    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{3964}));
+    EXPECT_EQ(Commands()[0].dwData, 1u);
+    Run(TutorList(4, 1, TutorRecord(920, "Grand", 5, 6)));
+    ASSERT_NE(pTutor->GetKind256Member(), nullptr);
+    EXPECT_EQ(pTutor->GetKind256Member()->ucKept, 6u);
+    EXPECT_EQ(Commands().back().dwData, 920u);
+    hero.m_bItemSet = 0;
+}
+
+TEST_F(MsgTutorCorpsWarTest, RelationsAnnouncementsAndTheInfoBlock) {
+    ITutor* pTutor = GetTutor();
+    auto rel = [](DWORD list, OBJID id, const char* name, DWORD t1, DWORD t2, DWORD value) {
+        return testkit::PacketWriter(0).U32(list).U32(id).Text(name, 16).U32(t1).U32(t2).U32(value).Build().substr(4);
+    };
+    ClearCommands();
+    Run(testkit::PacketWriter(1039).U16(2).U16(1).Bytes(rel(0, 930, "Stu", 3000, 3000, 1)).Build());
+    EXPECT_EQ(pTutor->GetRelationAmount(0), 0) << "only action 1 is handled";
+    Run(testkit::PacketWriter(1039).U16(1).U16(28).Bytes(rel(1, 930, "Stu", 3000, 3000, 1)).Build());
+    ASSERT_NE(pTutor->GetRelation(1, 930), nullptr);
+    EXPECT_FLOAT_EQ(pTutor->GetRelation(1, 930)->fHours, 1.0f);
+    EXPECT_TRUE(pTutor->GetRelation(1, 930)->bOnline);
+    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1883}));
+    // Announcements: count 0 keeps the list.
+    auto announces = [](WORD count, const std::string& records) {
+        return testkit::PacketWriter(2041).U32(0).U16(count).U16(0).Bytes(records).Build();
+    };
+    Run(announces(1, testkit::PacketWriter(0).U32(5).Text("Seeking students", 32).Build().substr(4)));
+    Run(announces(0, ""));
+    ASSERT_EQ(pTutor->GetAnnounceAmount(), 1);
+    EXPECT_STREQ(pTutor->GetAnnounce(0)->szTitle, "Seeking students");
+    // The 2042 builders send themselves.
+    Sent();
+    CMsgTutor2042 self;
+    ASSERT_TRUE(self.Create());
+    CMsgTutor2042 texts;
+    ASSERT_TRUE(texts.Create("ab", "c"));
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].size(), 32u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(12);
+    EXPECT_EQ(r.U32(), worldkit::kHeroId);
+    EXPECT_EQ(sent[1].size(), 32u + 1 + 3 + 2);
+    // The information block.
+    Run(testkit::PacketWriter(2042).U32(3).U32(1).U32(2).U32(3).U32(4).U32(5).Strings({"Name", "Two", "Three"}).Build());
+    EXPECT_STREQ(pTutor->GetTutorInfo()->szName, "Name");
+    EXPECT_STREQ(pTutor->GetTutorInfo()->szText3, "Three");
+    EXPECT_EQ(pTutor->GetTutorInfo()->dwValue[1], 1u);
+}
+
+TEST_F(MsgTutorCorpsWarTest, TheCorpsWarFollowsTheServer) {
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    ClearCommands();
+    Run(War(CORPSWAR_START, 1, WarRecord(0, "ignored")));
+    EXPECT_EQ(pWar->GetState(), 0);
+    EXPECT_STREQ(pWar->GetHolderSynName(), "nobody");
+    EXPECT_STREQ(pWar->GetPillarSynName(), "nobody");
+    EXPECT_EQ(pWar->GetStartHolderId(), 0);
+    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1841}));
+    // A table of five replaces the list; six change nothing.
+    std::string five, six;
+    for (int i = 0; i < 5; ++i) five += WarRecord(10 + i, "Corps");
+    six = five + WarRecord(99, "Extra");
+    Run(War(CORPSWAR_LISTA, 5, five));
+    EXPECT_EQ(pWar->GetWarEntry(0, 4)->nValue, 14);
+    Run(War(CORPSWAR_LISTA, 6, six));
+    EXPECT_EQ(pWar->GetWarEntry(0, 4)->nValue, 14);
+    // Towers need exactly three records.
+    Run(War(CORPSWAR_TOWERS, 2, WarRecord(1, "T1") + WarRecord(2, "T2")));
+    EXPECT_STREQ(pWar->GetTowerName(1), "");
+    Run(War(CORPSWAR_TOWERS, 3, WarRecord(1, "T1") + WarRecord(2, "T2") + WarRecord(3, "T3")));
+    EXPECT_STREQ(pWar->GetTowerName(3), "T3");
+    // Counters from the records' ids; the end keeps the start holder: result 1.
+    Run(War(CORPSWAR_STATE, 4, WarRecord(50, "") + WarRecord(7, "") + WarRecord(8, "") + WarRecord(9, "")));
+    EXPECT_EQ(pWar->GetWarExp(), 50);
+    EXPECT_EQ(pWar->GetPersonCount(), 7);
+    EXPECT_EQ(pWar->GetCounter1(), 9);
+    Run(War(CORPSWAR_STOP, 0, ""));
+    EXPECT_EQ(pWar->GetState(), 1);
+    EXPECT_EQ(pWar->GetWarResult(), 1);
+    // A claimed record beyond the packet reads as none.
+    Run(War(CORPSWAR_PAIR, 2, WarRecord(77, "Holder")));
+    EXPECT_EQ(pWar->GetHolderSynId(), 77);
+    EXPECT_EQ(pWar->GetPillarSynId(), 0);
+    EXPECT_STREQ(pWar->GetPillarSynName(), "nobody");
+}
+
+}  // namespace
