@@ -30,6 +30,9 @@ public:
     // The chat area's news line: off drops it.
     void SetNewsEnabled(BOOL bShow) { m_bNewsEnabled = bShow ? TRUE : FALSE; }
     BOOL IsNewsEnabled() const { return m_bNewsEnabled; }
+    // The chat link the server answered last.
+    void SetAnsweredLinkId(DWORD idLink) { m_idAnsweredLink = idLink; }
+    DWORD GetAnsweredLinkId() const { return m_idAnsweredLink; }
     // The channels a talk line may be added on (2000-2014, 2016, 2017,
     // 2023-2025, 2110, 2207); AddTalkMsg refuses the others.
     static BOOL IsTalkChannel(DWORD dwChannel);
@@ -184,6 +187,7 @@ public:
     CChatMsgManager& operator=(const CChatMsgManager&) = delete;
 
 private:
+    DWORD m_idAnsweredLink = 0;
     // Steps 7-10 of a new line: into its list, evicting the oldest over the
     // limit, then into the recent table and the views.
     void StoreLine(CChatLine* pLine, int nList);

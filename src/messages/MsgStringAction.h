@@ -45,6 +45,45 @@ enum {
     STRACT_REQUEST470 = 470,
     STRACT_LIFE_QUERY = 472,
     STRACT_TARGET_NOTIFY = 474,
+    STRACT_MAP_EFFECT = 9,
+    STRACT_PLAY_SOUND = 20,
+    STRACT_LINK_NOTICE = 36,
+    STRACT_LINK_PAGE = 232,
+    STRACT_QI_HOLE = 403,
+    STRACT_CHAT_FACE = 432,
+    STRACT_SERVER_DEBUG = 437,
+    STRACT_ROLE_SAY = 438,
+    STRACT_ITEM_BROADCAST = 496,
+    STRACT_HURT_NOTICE = 497,
+    STRACT_NAME_NOTICE = 498,
+    STRACT_MSGBOX = 499,
+    STRACT_FRIEND_EXP = 201,
+    STRACT_SYN_NAME = 3,
+    STRACT_SYN_RELATION_A = 100,
+    STRACT_SYN_RELATION_B = 101,
+    STRACT_SYN_ADD_A = 102,
+    STRACT_SYN_ADD_B = 103,
+    STRACT_SYN_TEXT104 = 104,
+    STRACT_SYN_INFO = 114,
+    STRACT_SYN_VALUES = 115,
+    STRACT_SYN_ANNOUNCE = 133,
+    STRACT_SYN_ANNOUNCE2 = 134,
+    STRACT_SYN_RANK = 230,
+    STRACT_MAPPOS_480 = 480,
+    STRACT_MAPPOS_481 = 481,
+    STRACT_MAPPOS_482 = 482,
+    STRACT_MAPPOS_483 = 483,
+    STRACT_MAPPOS_484 = 484,
+    STRACT_MAPPOS_485 = 485,
+    STRACT_MAPPOS_486 = 486,
+    STRACT_MAPPOS_487 = 487,
+    STRACT_MAPPOS_488 = 488,
+    STRACT_NAMEPOS_490 = 490,
+    STRACT_NAMEPOS_491 = 491,
+    STRACT_NAMEPOS_492 = 492,
+    // Received: a role marked; the same codes are sent when the hero flies off.
+    STRACT_ROLE_MARK_A = 494,
+    STRACT_ROLE_MARK_B = 495,
     STRACT_FLY_LEAVE_A = 494,
     STRACT_FLY_LEAVE_B = 495,
 };
@@ -126,4 +165,32 @@ void FriendRecord(const CMsgStringAction::Record& rec);
 void SpiritShow(const CMsgStringAction::Record& rec);
 void SpiritHide(const CMsgStringAction::Record& rec);
 void LifeQuery(const CMsgStringAction::Record& rec);
+// Map effects, sounds, link notices, speech bubbles, broadcasts and notices.
+void MapEffect(const CMsgStringAction::Record& rec);
+void PlaySoundAt(const CMsgStringAction::Record& rec);
+void LinkNotice(const CMsgStringAction::Record& rec);
+void LinkPage(const CMsgStringAction::Record& rec);
+void QiHole(const CMsgStringAction::Record& rec);
+void ChatFace(const CMsgStringAction::Record& rec);
+void ServerDebug(const CMsgStringAction::Record& rec);
+void RoleSay(const CMsgStringAction::Record& rec);
+void ItemBroadcast(const CMsgStringAction::Record& rec);
+void HurtNotice(const CMsgStringAction::Record& rec);
+void NameNotice(const CMsgStringAction::Record& rec);
+void MsgBoxNotice(const CMsgStringAction::Record& rec);
+void MapPosNotice(const CMsgStringAction::Record& rec);
+void MapPosNameNotice(const CMsgStringAction::Record& rec);
+void MapPosValuesNotice(const CMsgStringAction::Record& rec);
+void NamePosNotice(const CMsgStringAction::Record& rec);
+void FriendExp(const CMsgStringAction::Record& rec);
+void RoleMark(const CMsgStringAction::Record& rec);
+// The hero's syndicate lists, texts and notices.
+void SynName(const CMsgStringAction::Record& rec);
+void SynRelations(const CMsgStringAction::Record& rec);
+void SynAddRelation(const CMsgStringAction::Record& rec);
+void SynText104(const CMsgStringAction::Record& rec);
+void SynInfo(const CMsgStringAction::Record& rec);
+void SynValues(const CMsgStringAction::Record& rec);
+void SynAnnounce(const CMsgStringAction::Record& rec);
+void SynRank(const CMsgStringAction::Record& rec);
 }  // namespace msgstract

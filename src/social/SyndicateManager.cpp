@@ -163,6 +163,7 @@ void CSyndicateManager::QuerySynInfo() {
 void CSyndicateManager::QuerySynMembers() {
     ClearMemberNames();
     m_vecMemberEntry.clear();
+    m_vecValueEntry.clear();
     CMsgStringAction msg;
     if (msg.Create(115, "", 0)) msg.Send();
 }
@@ -174,4 +175,18 @@ void CSyndicateManager::SendSynText(DWORD idSyn, int nWhich, int nFlag) {
     const WORD usPage = static_cast<WORD>(m_nMemberPage + 1);
     CMsgStringAction msg;
     if (msg.Create(11, szText, usPage, static_cast<WORD>(nWhich))) msg.Send();
+}
+
+void CSyndicateManager::AddValueEntry(DWORD id, const char* pszName, int nValue) {
+    CValueEntry entry{id, nValue, {}};
+    CopyText16(entry.szName, pszName);
+    m_vecValueEntry.push_back(entry);
+}
+
+void CSyndicateManager::QuerySynRanks() {
+    m_vecRankEntry.clear();
+    for (DWORD dwGroup : {990u, 980u, 880u, 840u, 680u}) {
+        CMsgStringAction msg;
+        if (msg.Create(230, nullptr, static_cast<int>(dwGroup))) msg.Send();
+    }
 }

@@ -122,6 +122,40 @@ public:
     void QuerySynMembers();
     void SendSynText(DWORD idSyn, int nAction, int nValue);
     void UpdateMemberList() { ++m_nMemberListUpdates; }
+    // The relation lists A and B of the own (0) and the last queried (1)
+    // syndicate, as string actions 100 to 103 fill them.
+    struct CRelationEntry {
+        DWORD idSyn;
+        char szName[16];
+        DWORD dwValue;
+        int nValue;
+    };
+    std::vector<CRelationEntry>& GetRelationList(int nWhose, int nList) {
+        return m_vecRelation[nWhose == 0 ? 0 : 1][nList == 0 ? 0 : 1];
+    }
+    // The value entries of string action 115 and the rank roster of 230.
+    struct CValueEntry {
+        DWORD id;
+        int nValue;
+        char szName[16];
+    };
+    void AddValueEntry(DWORD id, const char* pszName, int nValue);
+    const std::vector<CValueEntry>& GetValueEntries() const { return m_vecValueEntry; }
+    struct CRankEntry {
+        WORD usValue;
+        WORD usData2;
+        WORD usData1;
+        WORD usUnset;
+    };
+    void AddRankEntry(WORD usValue, WORD usData2, WORD usData1) {
+        m_vecRankEntry.push_back(CRankEntry{usValue, usData2, usData1, 0});
+    }
+    const std::vector<CRankEntry>& GetRankEntries() const { return m_vecRankEntry; }
+    // Empties the rank roster and asks for the five rank groups.
+    void QuerySynRanks();
+    // The two info values of string action 114.
+    void SetInfoValues(int nFirst, int nSecond) { m_nInfoValue[0] = nFirst; m_nInfoValue[1] = nSecond; }
+    int GetInfoValue(int nIndex) const { return m_nInfoValue[nIndex == 0 ? 0 : 1]; }
     int m_nMemberListUpdates = 0;
     int m_nMemberPage = 0;
     // The records of message 1114 (own 0, viewed 1), the viewed member block
@@ -186,6 +220,10 @@ private:
     std::string m_strWarReport;
     DWORD m_dwWarReportTime = 0;
     std::string m_strNotice;
+    std::vector<CRelationEntry> m_vecRelation[2][2];
+    std::vector<CValueEntry> m_vecValueEntry;
+    std::vector<CRankEntry> m_vecRankEntry;
+    int m_nInfoValue[2] = {0, 0};
 };
 
 // The title of a syndicate rank for a syndicate type; null when there is none.

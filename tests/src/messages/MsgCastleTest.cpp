@@ -120,7 +120,7 @@ TEST_F(MsgCastleTest, ActionsReachTheManagersAndTheHero) {
     EXPECT_EQ(Commands()[1].dwData, 0xffff0005u);
     EXPECT_EQ(GetCastleManager()->GetCastleWord(), 5u);
     // Two blessings write two lines.
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     Run(Castle(CASTLEACT_BLESS, 0, 3));
     Run(Castle(CASTLEACT_BLESS, 0, 4));
     EXPECT_EQ(ChatLines(), (std::vector<std::string>{"blessed 3", "blessed 4"}));

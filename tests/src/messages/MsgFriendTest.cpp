@@ -153,7 +153,7 @@ TEST_F(MsgFriendTest, FriendsComeOnlineGoOfflineAndLeave) {
     // Online and offline lines, none for a friend carrying the hero's name.
     Run(Friend(_FRIEND_ACCEPT, kOtherPalId, "Hero"));
     EXPECT_STREQ(hero.GetFriendRequest(0).szNotice, "now friends Hero");
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     ClearCommands();
     Run(Friend(_FRIEND_ONLINE, kPalId, "Pal"));
     Run(Friend(_FRIEND_ONLINE, kOtherPalId, "Hero"));
@@ -204,7 +204,7 @@ TEST_F(MsgFriendTest, TheSecondListRequestsAddsAndBreaks) {
     EXPECT_EQ(hero.GetFriend(kPalId, 1)->dwValue, 5u);
     Run(Friend2(FRIEND2_ADD, kOtherPalId, "Other"));
     EXPECT_EQ(hero.GetFriend(kOtherPalId, 1)->dwFace, 0u) << "a record made by the add action has look 0";
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     Run(Friend2(FRIEND2_ONLINE, kPalId, "Pal"));
     EXPECT_EQ(LastLine(), "Pal on2 valued");
     // Breaking with online byte 0 goes through the name box, with 1 to a line.

@@ -14,6 +14,7 @@
 #include "role/RoleStatus.h"
 #include "shell/ClientState.h"
 #include "social/FriendInfo.h"
+#include "social/SyndicateManager.h"
 #include "views/ComeGoTable.h"
 #include "views/SpiritRoles.h"
 #include "tests/src/messages/WorldTestKit.h"
@@ -150,7 +151,7 @@ protected:
 };
 
 TEST_F(MsgStringActionTest, CodesWithoutHandlersChangeNothing) {
-    for (WORD usAction : {0, 405, 501, 65535, 7, 499}) {
+    for (WORD usAction : {0, 405, 501, 65535, 7, 500}) {
         Run(StringAction(usAction, worldkit::kHeroId, {"abc", "1 2 3"}));
         ExpectNothingChanged(std::to_string(usAction).c_str());
     }
@@ -534,6 +535,90 @@ TEST_F(MsgStringActionTest, BagCodes) {
     g_objHero.m_vecPackage.clear();
 }
 
+TEST_F(MsgStringActionTest, SyndicateListsAndTexts) {
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    ASSERT_NE(nullptr, pSyn);
+    const DWORD idOwn = 70;
+    pSyn->SetSynId(idOwn);
+    for (int nWhose = 0; nWhose < 2; ++nWhose)
+        for (int nList = 0; nList < 2; ++nList) pSyn->GetRelationList(nWhose, nList).clear();
+    CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet();
+    pSet->ClearSynInfo();
+    ASSERT_TRUE(pSet->AddSynInfo(idOwn, 0, "Old", "Old", 0));
+    ASSERT_TRUE(pSet->AddSynInfo(71, 0, "Old", "Old", 0));
+    m_commands.clear();
+
+    // 3: a second name of 7 bytes is shown as "...", of 6 bytes kept; 1034 for the own.
+    Run(StringAction(STRACT_SYN_NAME, idOwn, {"Lions", "Sevenxx"}));
+    EXPECT_STREQ(pSet->GetSynName(idOwn), "Lions");
+    EXPECT_STREQ(pSet->GetSynSecondName(idOwn), "...");
+    Run(StringAction(STRACT_SYN_NAME, 71, {"Bears", "Sixxxx"}));
+    EXPECT_STREQ(pSet->GetSynSecondName(71), "Sixxxx");
+    EXPECT_EQ(CountCommands(1034), 1u);
+
+    // 100: own list A without a post; another syndicate's with 1838, 1.
+    Run(StringAction(STRACT_SYN_RELATION_A, 0, {"70", "5 Wolves 3 -1", "bad", "6 Foxes 4 2"}));
+    ASSERT_EQ(pSyn->GetRelationList(0, 0).size(), 2u);
+    EXPECT_STREQ(pSyn->GetRelationList(0, 0)[0].szName, "Wolves");
+    EXPECT_EQ(pSyn->GetRelationList(0, 0)[0].nValue, -1);
+    EXPECT_EQ(pSyn->GetRelationList(0, 0)[1].idSyn, 6u);
+    EXPECT_TRUE(CommandData(1838).empty());
+    Run(StringAction(STRACT_SYN_RELATION_B, 0, {"71", "8 Owls 1 1"}));
+    EXPECT_EQ(pSyn->GetRelationList(1, 1).size(), 1u);
+    EXPECT_EQ(CommandData(1838), std::vector<DWORD>{1});
+    // 102 with two strings does nothing; with one it adds and posts 1806.
+    Run(StringAction(STRACT_SYN_ADD_A, 0, {"9 Hawks 1 1", "x"}));
+    EXPECT_EQ(pSyn->GetRelationList(0, 0).size(), 2u);
+    Run(StringAction(STRACT_SYN_ADD_A, 0, {"9 Hawks 1 1"}));
+    EXPECT_EQ(pSyn->GetRelationList(0, 0).size(), 3u);
+    EXPECT_EQ(CountCommands(1806), 1u);
+
+    // 104 and 114 only for the hero's id.
+    Run(StringAction(STRACT_SYN_TEXT104, kStractRoleId, {"other"}));
+    Run(StringAction(STRACT_SYN_TEXT104, worldkit::kHeroId, {"mine"}));
+    EXPECT_STREQ(pSyn->GetText16(), "mine");
+    Run(StringAction(STRACT_SYN_INFO, worldkit::kHeroId, {"12 34"}));
+    EXPECT_EQ(pSyn->GetInfoValue(0), 12);
+    EXPECT_EQ(pSyn->GetInfoValue(1), 34);
+    EXPECT_EQ(CountCommands(1832), 1u);
+
+    // 115: the first record that does not scan ends the list.
+    const size_t nValues = pSyn->GetValueEntries().size();
+    Run(StringAction(STRACT_SYN_VALUES, 0,
+                     {std::to_string(worldkit::kHeroId), "1 Ann 5", "2 Bob 6", "bad", "3 Cid 7"}));
+    ASSERT_EQ(pSyn->GetValueEntries().size(), nValues + 2);
+    EXPECT_STREQ(pSyn->GetValueEntries().back().szName, "Bob");
+    EXPECT_EQ(CountCommands(1827), 1u);
+
+    // 134: the announcement and the second text; 230: a rank entry.
+    Run(StringAction(STRACT_SYN_ANNOUNCE2, 0, {"Welcome all", "Second"}));
+    EXPECT_STREQ(pSyn->GetAnnouncement(), "Welcome all");
+    EXPECT_STREQ(pSyn->GetText16b(), "Second");
+    EXPECT_EQ(CountCommands(1839), 1u);
+    Run(testkit::PacketWriter(1015).U16(4).U16(5).U16(STRACT_SYN_RANK).U8(1).U8(2).Bytes("42").U8(0).Build());
+    ASSERT_FALSE(pSyn->GetRankEntries().empty());
+    EXPECT_EQ(pSyn->GetRankEntries().back().usValue, 42);
+    EXPECT_EQ(pSyn->GetRankEntries().back().usData1, 4);
+    EXPECT_EQ(pSyn->GetRankEntries().back().usData2, 5);
+
+    // The rank request: five messages in order, the roster emptied first.
+    Sent();
+    pSyn->QuerySynRanks();
+    EXPECT_TRUE(pSyn->GetRankEntries().empty());
+    std::vector<uint32_t> groups;
+    for (const std::string& p : Sent()) {
+        testkit::PacketReader r(p);
+        ASSERT_EQ(r.Type(), 1015);
+        r.Seek(4);
+        const uint32_t dwGroup = r.U32();
+        EXPECT_EQ(r.U16(), 230);
+        groups.push_back(dwGroup);
+    }
+    EXPECT_EQ(groups, (std::vector<uint32_t>{990, 980, 880, 840, 680}));
+    pSet->ClearSynInfo();
+    pSyn->SetSynId(0);
+}
+
 TEST_F(MsgStringActionTest, BadInputNeverReadsPastTheMessage) {
     std::vector<std::string> packets;
     for (int nAction = 1; nAction <= 500; ++nAction) {
@@ -554,6 +639,122 @@ TEST_F(MsgStringActionTest, BadInputNeverReadsPastTheMessage) {
     GetTargetInfo().SetRoleId(worldkit::kHeroId);
     for (const std::string& packet : packets) Run(packet);
     SUCCEED();
+}
+
+TEST_F(MsgStringActionTest, ChatEffectsAndNotices) {
+    m_folder.Write("data/text/stract_chat.txt",
+                   "190051\tlink answered\n340140\t%s won a %s %s\n340141\t%s found a %s %s\n340135\tfifth\n"
+                   "340125\tgreat\n340142\tthirty\n290446\tbox text\n240346\tat %s %d,%d\n"
+                   "145924\tfriends gave %.1f\n240347\t%s at %s %d,%d\n240351\t%s %d,%d %d/%d\n300379\t%s near %d,%d\n240352\t%n\n");
+    platform::data::ReloadDataLibraries();
+    for (WORD usAction : {9, 20, 36, 232, 403, 432, 437, 438, 496, 497, 498, 499})
+        EXPECT_NE(CMsgStringAction::FindHandler(usAction), nullptr) << usAction;
+
+    // 496: the tier picks the text; a tier outside the ranges adds no line.
+    for (const char* pszTier : {"9", "35", "31"}) {
+        Run(StringAction(STRACT_ITEM_BROADCAST, 2005, {std::string("Ann ") + pszTier + " Blade"}));
+        EXPECT_TRUE(testkit::ChatLines().empty()) << pszTier;
+    }
+    // Each line is read alone: lines of one tick come in the order of their lists.
+    Run(StringAction(STRACT_ITEM_BROADCAST, 2005, {"Ann 15 Blade"}));
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "Ann won a fifth Blade");
+    EXPECT_EQ(testkit::ChatLines()[0].dwChannel, 2005u);
+    g_objChatMsgManager.ClearLines(1);
+    Run(StringAction(STRACT_ITEM_BROADCAST, 2009, {"Bob 25 Bow"}));
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "Bob found a great Bow");
+    EXPECT_EQ(testkit::ChatLines()[0].dwChannel, 2009u);
+    g_objChatMsgManager.ClearLines(1);
+    Run(StringAction(STRACT_ITEM_BROADCAST, 2005, {"Cid 30 %s%n"}));
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "Cid won a thirty %s%n") << "names are never a format";
+    g_objChatMsgManager.ClearLines(1);
+    Run(StringAction(STRACT_ITEM_BROADCAST, 2005, {"Dan 15"}));
+    EXPECT_TRUE(testkit::ChatLines().empty()) << "no item name, no line";
+    g_objChatMsgManager.ClearLines(1);
+
+    // 36: the notice line and the link answered.
+    Run(StringAction(STRACT_LINK_NOTICE, 4711, {}));
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "link answered");
+    EXPECT_EQ(g_objChatMsgManager.GetAnsweredLinkId(), 4711u);
+    g_objChatMsgManager.ClearLines(1);
+
+    // 232: the second value picks the page command; others post nothing.
+    m_commands.clear();
+    Run(testkit::PacketWriter(1015).U16(6).U16(0).U16(STRACT_LINK_PAGE).U8(0).Build());
+    Run(testkit::PacketWriter(1015).U16(8).U16(1).U16(STRACT_LINK_PAGE).U8(0).Build());
+    Run(testkit::PacketWriter(1015).U16(9).U16(2).U16(STRACT_LINK_PAGE).U8(0).Build());
+    EXPECT_EQ(CommandData(1482), std::vector<DWORD>{6});
+    EXPECT_EQ(CommandData(1481), std::vector<DWORD>{8});
+
+    // 438: a speech bubble over another role, never over the hero.
+    Run(StringAction(STRACT_ROLE_SAY, kStractRoleId, {"hello"}));
+    EXPECT_STREQ(m_pRole->GetSpeechBubble().GetText(), "hello");
+    Run(StringAction(STRACT_ROLE_SAY, worldkit::kHeroId, {"mine"}));
+    EXPECT_STRNE(g_objHero.GetSpeechBubble().GetText(), "mine");
+
+    // 403: kind 1 or 2 of the role named in the text.
+    Run(StringAction(STRACT_QI_HOLE, 0, {std::to_string(kStractRoleId) + " 0 3"}));
+    EXPECT_FALSE(m_pRole->GetBodyEffect().Test("qi_hole1"));
+    Run(StringAction(STRACT_QI_HOLE, 0, {std::to_string(kStractRoleId) + " 0 2"}));
+    EXPECT_TRUE(m_pRole->GetBodyEffect().Test("qi_hole2"));
+
+    // 497, 498 and 432 post their parameter trees; a short text posts nothing.
+    Run(StringAction(STRACT_HURT_NOTICE, 0, {"Eve 120 30"}));
+    Run(StringAction(STRACT_HURT_NOTICE, 0, {"Eve 120"}));
+    Run(StringAction(STRACT_NAME_NOTICE, 0, {"Eve 30"}));
+    Run(StringAction(STRACT_NAME_NOTICE, 0, {"Eve"}));
+    Run(StringAction(STRACT_CHAT_FACE, 0, {"Eve"}));
+    EXPECT_EQ(CountDataCommands(3971), 1u);
+    EXPECT_EQ(CountDataCommands(3972), 1u);
+    EXPECT_EQ(CountDataCommands(3712), 1u);
+
+    // 20: a sound path that leaves the client folder is refused; 9 and 437
+    // and 499 take any text without harm.
+    for (const char* pszFile : {"/etc/passwd", "..\\x.wav", "sound/../../x.wav", "c:x.wav", "sound/\x01.wav", ""})
+        Run(StringAction(STRACT_PLAY_SOUND, 0, {pszFile}));
+    Run(StringAction(STRACT_PLAY_SOUND, 0, {"sound/none.wav"}));
+    Run(StringAction(STRACT_MAP_EFFECT, 0, {"noeffect"}));
+    Run(StringAction(STRACT_SERVER_DEBUG, 0, {"%s%s%n"}));
+    Run(StringAction(STRACT_MSGBOX, 0, {}));
+    EXPECT_TRUE(Sent().empty());
+
+    // Map positions: a map without a record and a text that asks for a value
+    // not given add nothing; the name lines need no record.
+    const std::string doc = std::to_string(testkit::kSampleMapDoc);
+    Run(StringAction(STRACT_MAPPOS_481, 0, {"4242 3 4"}));
+    Run(StringAction(STRACT_MAPPOS_487, 0, {doc + " 3 4"}));
+    EXPECT_TRUE(testkit::ChatLines().empty());
+    Run(StringAction(STRACT_MAPPOS_481, 0, {doc + " 3 4"}));
+    Run(StringAction(STRACT_MAPPOS_482, 0, {doc + " 5 6 Ann"}));
+    Run(StringAction(STRACT_MAPPOS_486, 0, {doc + " 1 2 7 8"}));
+    // The notice list keeps three lines, so the fourth is read alone.
+    ASSERT_EQ(testkit::ChatLines().size(), 3u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "at Sample 3,4");
+    EXPECT_EQ(testkit::ChatLines()[1].strText, "Ann at Sample 5,6");
+    EXPECT_EQ(testkit::ChatLines()[2].strText, "Sample 1,2 7/8");
+    g_objChatMsgManager.ClearLines(1);
+    Run(StringAction(STRACT_NAMEPOS_491, 0, {"Bob 4242 9 10"}));
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "Bob near 9,10");
+    Run(StringAction(STRACT_MAPPOS_480, 0, {doc + " 3 4"}));
+    EXPECT_EQ(CountDataCommands(4262), 1u);
+    EXPECT_EQ(CountNotices(131), 1u);
+
+    // 201: the hero's effect, the line of the amount and 1639.
+    g_objChatMsgManager.ClearLines(1);
+    m_commands.clear();
+    Run(StringAction(STRACT_FRIEND_EXP, 9000, {}));
+    EXPECT_TRUE(g_objHero.GetBodyEffect().Test("FriendExp01"));
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "friends gave 1.5");
+    EXPECT_EQ(CountCommands(1639), 1u);
+
+    // 494 and 495 mark the role.
+    Run(StringAction(STRACT_ROLE_MARK_B, kStractRoleId, {}));
+    EXPECT_TRUE(m_pRole->TestFlag(32));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(MsgSyndicateFamilyTest, RankChangesWriteTheirLines) {
     Run(Syn(SYNACT_SETRANK, worldkit::kHeroId, 900));
     EXPECT_EQ(LastLine(), "you are now Elder");
     EXPECT_EQ(syn.GetRank(), 900);
-    g_objChatMsgManager.Clear();
+    g_objChatMsgManager.ClearLines(1);
     Run(Syn(SYNACT_SETRANK, kMemberId, 510, {"Deputy"}));
     EXPECT_EQ(LastLine(), "office given");
     EXPECT_STREQ(syn.GetText16(), "Deputy") << "pack string 0 is kept";

@@ -1,0 +1,123 @@
+// String actions that carry the hero's syndicate lists: the name table,
+// the relation lists, the value list, the rank roster, texts and notices.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/PostCmd.h"
+#include "base/BaseFunc.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "messages/MsgStringAction.h"
+#include "role/GamePlayerSet.h"
+#include "social/SyndicateManager.h"
+
+namespace {
+
+CSyndicateManager* StractSyn() { return g_objHero.GetSynMgr(); }
+
+DWORD StractOwnSynId() {
+    CSyndicateManager* pSyn = StractSyn();
+    return pSyn ? pSyn->GetSynId() : 0;
+}
+
+// "%u %s %u %d": id, name (15 bytes kept), two values.
+bool StractScanRelation(const char* pszText, CSyndicateManager::CRelationEntry& entry) {
+    char szName[16];
+    unsigned idSyn = 0, dwValue = 0;
+    int nValue = 0;
+    if (std::sscanf(pszText, "%u %15s %u %d", &idSyn, szName, &dwValue, &nValue) != 4) return false;
+    entry = CSyndicateManager::CRelationEntry{idSyn, {}, dwValue, nValue};
+    SafeStrCopy(entry.szName, sizeof entry.szName, szName);
+    return true;
+}
+
+}  // namespace
+
+namespace msgstract {
+
+void SynName(const CMsgStringAction::Record& rec) {
+    char szSecond[16];
+    rec.GetString(1, szSecond, sizeof szSecond);
+    if (std::strlen(szSecond) > 6) SafeStrCopy(szSecond, sizeof szSecond, "...");
+    if (CGameMap* pMap = GetGameMap())
+        if (CGamePlayerSet* pSet = pMap->GetPlayerSet()) pSet->SetSynNames(rec.dwData, rec.szText, szSecond);
+    if (rec.dwData == StractOwnSynId()) PostCmd(1034);
+}
+
+void SynRelations(const CMsgStringAction::Record& rec) {
+    CSyndicateManager* pSyn = StractSyn();
+    int nSyn = 0;
+    if (!pSyn || std::sscanf(rec.szText, "%d", &nSyn) != 1) return;
+    const bool bOwn = static_cast<DWORD>(nSyn) == pSyn->GetSynId();
+    std::vector<CSyndicateManager::CRelationEntry>& list =
+        pSyn->GetRelationList(bOwn ? 0 : 1, rec.usAction == STRACT_SYN_RELATION_A ? 0 : 1);
+    list.clear();
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    for (unsigned i = 1; i < rec.nStrings; ++i) {
+        CSyndicateManager::CRelationEntry entry{};
+        if (rec.GetString(i, szText, sizeof szText) && StractScanRelation(szText, entry)) list.push_back(entry);
+    }
+    if (!bOwn) PostCmd(1838, 1);
+}
+
+void SynAddRelation(const CMsgStringAction::Record& rec) {
+    CSyndicateManager* pSyn = StractSyn();
+    CSyndicateManager::CRelationEntry entry{};
+    if (!pSyn || rec.nStrings > 1 || !StractScanRelation(rec.szText, entry)) return;
+    const bool bListA = rec.usAction == STRACT_SYN_ADD_A;
+    pSyn->GetRelationList(0, bListA ? 0 : 1).push_back(entry);
+    PostCmd(bListA ? 1806 : 1807);
+}
+
+void SynText104(const CMsgStringAction::Record& rec) {
+    if (rec.dwData != g_objHero.GetID() || rec.nStrings == 0) return;
+    if (CSyndicateManager* pSyn = StractSyn()) pSyn->SetText16(rec.szText);
+}
+
+void SynInfo(const CMsgStringAction::Record& rec) {
+    CSyndicateManager* pSyn = StractSyn();
+    int nFirst = 0, nSecond = 0;
+    if (!pSyn || rec.dwData != g_objHero.GetID() || std::sscanf(rec.szText, "%d %d", &nFirst, &nSecond) != 2) return;
+    pSyn->SetInfoValues(nFirst, nSecond);
+    PostCmd(1832);
+}
+
+void SynValues(const CMsgStringAction::Record& rec) {
+    CSyndicateManager* pSyn = StractSyn();
+    if (!pSyn || static_cast<DWORD>(std::atoi(rec.szText)) != g_objHero.GetID()) return;
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    for (unsigned i = 1; i < rec.nStrings; ++i) {
+        char szName[16];
+        unsigned id = 0;
+        int nValue = 0;
+        if (!rec.GetString(i, szText, sizeof szText) ||
+            std::sscanf(szText, "%u %15s %d", &id, szName, &nValue) != 3)
+            break;
+        pSyn->AddValueEntry(id, szName, nValue);
+    }
+    PostCmd(1827);
+}
+
+void SynAnnounce(const CMsgStringAction::Record& rec) {
+    CSyndicateManager* pSyn = StractSyn();
+    if (!pSyn || rec.nStrings == 0) return;
+    char szText[256];
+    rec.GetString(0, szText, sizeof szText);
+    pSyn->SetAnnouncement(szText);
+    if (rec.usAction == STRACT_SYN_ANNOUNCE2) {
+        char szSecond[16];
+        rec.GetString(1, szSecond, sizeof szSecond);
+        pSyn->SetText16b(szSecond);
+    }
+    PostCmd(1839);
+}
+
+void SynRank(const CMsgStringAction::Record& rec) {
+    CSyndicateManager* pSyn = StractSyn();
+    if (!pSyn || !rec.szText[0]) return;
+    pSyn->AddRankEntry(static_cast<WORD>(std::atoi(rec.szText)), rec.usData2, rec.usData1);
+    PostCmd(1911);
+}
+
+}  // namespace msgstract
