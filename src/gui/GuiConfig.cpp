@@ -322,3 +322,12 @@ void CGuiConfig::GetWindowUnderCursor(int& nParentId, int& nId) {
     nId = GetWindowId(hWnd);
     nParentId = GetWindowId(::GetParent(hWnd));
 }
+
+void TakeCtrlPlace(CWnd* pWnd, int nDlgX, int nDlgY, int& nCtrlX, int& nCtrlY, int& nWidth, int& nHeight) {
+    RECT rc{0, 0, 0, 0};
+    pWnd->GetWindowRect(&rc);
+    nCtrlX = rc.left - nDlgX;
+    nCtrlY = rc.top - nDlgY;
+    nWidth = rc.right - rc.left;
+    nHeight = rc.bottom - rc.top;
+}

@@ -118,3 +118,6 @@ private:
 };
 
 extern CGuiConfig g_objGuiConfig;
+
+// A control's place in its dialog (dialog at nDlgX, nDlgY) and its size.
+void TakeCtrlPlace(CWnd* pWnd, int nDlgX, int nDlgY, int& nCtrlX, int& nCtrlY, int& nWidth, int& nHeight);

@@ -163,15 +163,6 @@ void ForwardMouseMove(CWnd* pWnd, WPARAM wParam, LPARAM lParam, int nCtrlX, int 
     pParent->PostMessage(WM_MOUSEMOVE, wParam, static_cast<LPARAM>((x & 0xFFFF) | ((y & 0xFFFF) << 16)));
 }
 
-void TakeCtrlPlace(CWnd* pWnd, int nDlgX, int nDlgY, int& nCtrlX, int& nCtrlY, int& nWidth, int& nHeight) {
-    RECT rc{0, 0, 0, 0};
-    pWnd->GetWindowRect(&rc);
-    nCtrlX = rc.left - nDlgX;
-    nCtrlY = rc.top - nDlgY;
-    nWidth = rc.right - rc.left;
-    nHeight = rc.bottom - rc.top;
-}
-
 }  // namespace
 
 // --- CMyButton -----------------------------------------------------------

@@ -82,12 +82,7 @@ BOOL CMyImageButton::SetSkin(int nDlgX, int nDlgY, const char* pszPicture, int n
                              const char* pszOverlay) {
     std::string strSkin;
     g_objGuiConfig.ApplyWindowLayout(this, GetDlgCtrlID(), strSkin);
-    RECT rc{0, 0, 0, 0};
-    GetWindowRect(&rc);
-    m_nCtrlX = rc.left - nDlgX;
-    m_nCtrlY = rc.top - nDlgY;
-    m_nWidth = rc.right - rc.left;
-    m_nHeight = rc.bottom - rc.top;
+    TakeCtrlPlace(this, nDlgX, nDlgY, m_nCtrlX, m_nCtrlY, m_nWidth, m_nHeight);
     m_nKind = nKind;
     m_nSubKind = nSubKind;
     SlotCopy63(m_szOverlay, pszOverlay ? pszOverlay : "NULL");

@@ -31,12 +31,7 @@ BOOL CMyProgress::SetSkin(int nDlgX, int nDlgY, const char* pszAni, int nMin, in
                           int nMarkerX, int nMarkerY) {
     std::string strSkin;
     g_objGuiConfig.ApplyWindowLayout(this, GetDlgCtrlID(), strSkin);
-    RECT rc{0, 0, 0, 0};
-    GetWindowRect(&rc);
-    m_nCtrlX = rc.left - nDlgX;
-    m_nCtrlY = rc.top - nDlgY;
-    m_nWidth = rc.right - rc.left;
-    m_nHeight = rc.bottom - rc.top;
+    TakeCtrlPlace(this, nDlgX, nDlgY, m_nCtrlX, m_nCtrlY, m_nWidth, m_nHeight);
     m_bMarker = bMarker;
     if (bMarker) m_nMarkerX = nMarkerX, m_nMarkerY = nMarkerY;
     m_nStyle = nStyle;

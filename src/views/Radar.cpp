@@ -222,6 +222,26 @@ void CRadar::DrawMark(const MarkView& view, IDataAni* pAni, int nCellX, int nCel
     if (InView(view, px, py)) pAni->Show(nFrame, px, py, 0, 0);
 }
 
+BOOL CRadar::ShowPicturePart(IDataAni* pPicture, int nFrame, CGameMap* pMap, int x, int y, int pw, int ph, int nViewW,
+                             int nViewH, PicturePart& part) {
+    int wx = 0, wy = 0, bx = 0, by = 0, mw = 0, mh = 0;
+    pMap->Screen2World(CMyBitmap::GetScreenWidth() / 2, CMyBitmap::GetScreenHeight() / 2, &wx, &wy);
+    pMap->World2Bg(wx, wy, &bx, &by);
+    pMap->GetBgSize(&mw, &mh);
+    if (mw <= 0 || mh <= 0) return FALSE;
+    part.fScaleX = static_cast<float>(pw) / static_cast<float>(mw);
+    part.fScaleY = static_cast<float>(ph) / static_cast<float>(mh);
+    const int cx = static_cast<int>(static_cast<float>(bx) * part.fScaleX);
+    const int cy = static_cast<int>(static_cast<float>(by) * part.fScaleY);
+    part.nLeft = std::max(std::min(cx - nViewW / 2, pw - nViewW), 0);
+    part.nTop = std::max(std::min(cy - nViewH / 2, ph - nViewH), 0);
+    const int w = std::min(pw, nViewW), h = std::min(ph, nViewH);
+    if (!pPicture->GetFrame(nFrame)) return FALSE;
+    RECT rcPart{part.nLeft, part.nTop, part.nLeft + w, part.nTop + h};
+    pPicture->ShowEx(nFrame, x, y, &rcPart, w, h, 0, 0);
+    return TRUE;
+}
+
 void CRadar::Show(int x, int y, DWORD dwMapCode, int nZoom) {
     m_vecDrawn.clear();
     char szTitle[32];
@@ -240,22 +260,10 @@ void CRadar::Show(int x, int y, DWORD dwMapCode, int nZoom) {
     x += nOffsetX;
     y += nOffsetY;
 
-    int wx = 0, wy = 0, bx = 0, by = 0, mw = 0, mh = 0;
-    pMap->Screen2World(CMyBitmap::GetScreenWidth() / 2, CMyBitmap::GetScreenHeight() / 2, &wx, &wy);
-    pMap->World2Bg(wx, wy, &bx, &by);
-    pMap->GetBgSize(&mw, &mh);
-    if (mw <= 0 || mh <= 0) return;
-    const float fScaleX = static_cast<float>(pw) / static_cast<float>(mw);
-    const float fScaleY = static_cast<float>(ph) / static_cast<float>(mh);
-    const int cx = static_cast<int>(static_cast<float>(bx) * fScaleX);
-    const int cy = static_cast<int>(static_cast<float>(by) * fScaleY);
-
-    const int nLeft = std::max(std::min(cx - m_nViewWidth / 2, pw - m_nViewWidth), 0);
-    const int nTop = std::max(std::min(cy - m_nViewHeight / 2, ph - m_nViewHeight), 0);
-    const int w = std::min(pw, m_nViewWidth), h = std::min(ph, m_nViewHeight);
-    if (!pPicture->GetFrame(nZoom)) return;
-    RECT rcPart{nLeft, nTop, nLeft + w, nTop + h};
-    pPicture->ShowEx(nZoom, x, y, &rcPart, w, h, 0, 0);
+    PicturePart part{};
+    if (!ShowPicturePart(pPicture, nZoom, pMap, x, y, pw, ph, m_nViewWidth, m_nViewHeight, part)) return;
+    const int nLeft = part.nLeft, nTop = part.nTop;
+    const float fScaleX = part.fScaleX, fScaleY = part.fScaleY;
 
     m_posMiniOrigin = CMyPos{nLeft - nOffsetX, nTop - nOffsetY};
     m_fMiniScaleX = fScaleX;
@@ -291,22 +299,10 @@ void CRadar::ShowBigMap(int x, int y, DWORD dwMapCode, int nViewW, int nViewH) {
     if (pw < nViewW) x += nViewW / 2 - pw / 2;
     if (ph < nViewH) y += nViewH / 2 - ph / 2;
 
-    int wx = 0, wy = 0, bx = 0, by = 0, mw = 0, mh = 0;
-    pMap->Screen2World(CMyBitmap::GetScreenWidth() / 2, CMyBitmap::GetScreenHeight() / 2, &wx, &wy);
-    pMap->World2Bg(wx, wy, &bx, &by);
-    pMap->GetBgSize(&mw, &mh);
-    if (mw <= 0 || mh <= 0) return;
-    const float fScaleX = static_cast<float>(pw) / static_cast<float>(mw);
-    const float fScaleY = static_cast<float>(ph) / static_cast<float>(mh);
-    const int cx = static_cast<int>(static_cast<float>(bx) * fScaleX);
-    const int cy = static_cast<int>(static_cast<float>(by) * fScaleY);
-
-    const int nLeft = std::max(std::min(cx - nViewW / 2, pw - nViewW), 0);
-    const int nTop = std::max(std::min(cy - nViewH / 2, ph - nViewH), 0);
-    const int w = std::min(pw, nViewW), h = std::min(ph, nViewH);
-    if (!pPicture->GetFrame(kBigMapFrame)) return;
-    RECT rcPart{nLeft, nTop, nLeft + w, nTop + h};
-    pPicture->ShowEx(kBigMapFrame, x, y, &rcPart, w, h, 0, 0);
+    PicturePart part{};
+    if (!ShowPicturePart(pPicture, kBigMapFrame, pMap, x, y, pw, ph, nViewW, nViewH, part)) return;
+    const int nLeft = part.nLeft, nTop = part.nTop;
+    const float fScaleX = part.fScaleX, fScaleY = part.fScaleY;
 
     m_posBigOrigin = CMyPos{nLeft, nTop};
     m_fBigScaleX = fScaleX;

@@ -36,6 +36,8 @@ struct RadarLabel {
     std::string strText;
 };
 
+class CGameMap;
+
 class CRadar {
 public:
     enum { VIEW_SIZE = 128, NPC_MARK_SIZE = 16, MARK_MARGIN = 8, TARGET_RANGE = 8 };
@@ -99,6 +101,16 @@ private:
         int nViewW, nViewH;  // the view the marks must lie in
         int nPicW, nPicH;    // the size of picture frame 2 (the auto-run clamp)
     };
+    // The part of a map picture's frame drawn around the screen centre.
+    struct PicturePart {
+        int nLeft, nTop;
+        float fScaleX, fScaleY;
+    };
+    // Draws the part of frame nFrame (pw x ph) that fits the view, scrolled to
+    // the screen centre and clamped at the picture's edges; FALSE when the map
+    // or the frame gives nothing to draw.
+    static BOOL ShowPicturePart(platform::data::IDataAni* pPicture, int nFrame, CGameMap* pMap, int x, int y,
+                                int pw, int ph, int nViewW, int nViewH, PicturePart& part);
     // The view position of a cell; bPlus adds 4.0 before the cut.
     static void PlaceCell(const MarkView& view, int nCellX, int nCellY, BOOL bPlus, int& px, int& py);
     static BOOL InView(const MarkView& view, int px, int py);
