@@ -11,7 +11,7 @@
 #include "social/SocialManagers.h"
 #include "views/MissionManager.h"
 #include "views/PkGame.h"
-#include "views/SpecialMapShows.h"
+#include "views/MapStateShows.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void CMsgScreenEvent::Process(void* /*pInfo*/) {
         if (GetPkGame()->GetState() != 0) GetPkGame()->SetState(0);
         if (!bNoticeFree && !bFamily) PostCmd(1455, 0);
     }
-    if (!bNoticeFree && !bFamily) GetSpecialMapShow(0).Close();
+    if (!bNoticeFree && !bFamily) GetMapStateShow(0).Close();
     if (bNoticeFree) {
         PostCmd(3409, 1);
         hero.m_objEffect.Add("celebsend02");
@@ -73,10 +73,10 @@ void CMsgScreenEvent::Process(void* /*pInfo*/) {
         PostCmd(3409, 0);
     }
     if (bFamily) {
-        GetSpecialMapShow(0).Open();
+        GetMapStateShow(0).Open();
         PostCmd(3410, 1);
     } else {
         PostCmd(3410, 0);
     }
-    if (GetSpecialMapShow(1).IsFlagSet()) PostCmd(4211, static_cast<DWORD>(-1));
+    if (GetMapStateShow(1).IsFlagSet()) PostCmd(4211, static_cast<DWORD>(-1));
 }

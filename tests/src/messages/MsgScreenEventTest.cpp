@@ -10,7 +10,7 @@
 #include "hero/Hero.h"
 #include "platform/data/DataLibraries.h"
 #include "social/SocialManagers.h"
-#include "views/SpecialMapShows.h"
+#include "views/MapStateShows.h"
 #include "map/GameMap.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/messages/WorldTestKit.h"
@@ -113,21 +113,21 @@ TEST_F(MsgScreenEventTest, TheStepsByTheMapsFlagsAndSpecialMaps) {
     EXPECT_EQ(GetCastleManager()->GetMapStateCount(), nCastle + 1);
     // The notice-free map celebrates; the family map opens its display object.
     pMap->SetFlag((1u << 22) | (1u << 7), 0);
-    GetSpecialMapShow(0).Open();
+    GetMapStateShow(0).Open();
     Run(testkit::PacketWriter(1110).U32(1001).U32(5000).U32(0).U32(0).Build());
     EXPECT_EQ(posted(), (Posts{{3409, 1}, {3410, 0}}));
     EXPECT_TRUE(g_objHero.m_objEffect.Test("celebsend02"));
     EXPECT_TRUE(g_objHero.m_objEffect.Test("screenswitch"));
-    EXPECT_TRUE(GetSpecialMapShow(0).IsOpen()) << "the notice-free map keeps the first display object";
+    EXPECT_TRUE(GetMapStateShow(0).IsOpen()) << "the notice-free map keeps the first display object";
     Run(testkit::PacketWriter(1110).U32(1001).U32(1001).U32(0).U32(0).Build());
-    EXPECT_FALSE(GetSpecialMapShow(0).IsOpen());
+    EXPECT_FALSE(GetMapStateShow(0).IsOpen());
     posted();
-    GetSpecialMapShow(1).SetFlag(TRUE);
+    GetMapStateShow(1).SetFlag(TRUE);
     Run(testkit::PacketWriter(1110).U32(6000).U32(1001).U32(0).U32(0).Build());
     EXPECT_EQ(posted(), (Posts{{3409, 0}, {3410, 1}, {4211, static_cast<DWORD>(-1)}}));
-    EXPECT_TRUE(GetSpecialMapShow(0).IsOpen());
-    GetSpecialMapShow(0).Close();
-    GetSpecialMapShow(1).SetFlag(FALSE);
+    EXPECT_TRUE(GetMapStateShow(0).IsOpen());
+    GetMapStateShow(0).Close();
+    GetMapStateShow(1).SetFlag(FALSE);
     g_objHero.m_objEffect.Clear();
 }
 

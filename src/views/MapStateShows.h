@@ -1,11 +1,11 @@
-// The display objects of the special maps: the first is opened on the
+// The two display objects the map state drives: the first is opened on the
 // family map and closed elsewhere; the second carries a flag the map state
 // reads. So far: their open state and the flag.
 #pragma once
 
 #include "platform/core/Types.h"
 
-class CSpecialMapShow {
+class CMapStateShow {
 public:
     void Open() { m_bOpen = TRUE; }
     void Close() { m_bOpen = FALSE; }
@@ -19,4 +19,4 @@ private:
 };
 
 // 0 the first display object, 1 the second; any other index gives the first.
-CSpecialMapShow& GetSpecialMapShow(int nIndex);
+CMapStateShow& GetMapStateShow(int nIndex);
