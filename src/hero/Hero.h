@@ -1862,7 +1862,6 @@ public:
     OBJID GetLinkedRoleId(OBJID id) const;
     void SetLinkedRoleId(OBJID id, OBJID idPaired);
     // The attack target of the hero's pets, and the pets' target records.
-    void SetPetAttackTarget(OBJID idTarget) { m_idPetTarget = idTarget; }
     OBJID GetPetAttackTarget() const { return m_idPetTarget; }
     // Removes the role from the pets' target records (0: every record).
     void ForgetTarget(OBJID idTarget);
@@ -2283,6 +2282,7 @@ public:
     void SetCombatInfo(OBJID id);
     int GetTitleOffsetY() const { return m_nTitleOffsetY; }
     void SetTitleOffsetY(int nValue) { m_nTitleOffsetY = nValue; }
+    int GetRoleValue83() const override { return m_nRoleValue83; }
     OBJID m_idLastActivePet = 0;
     DWORD m_idSpeakerItem = 0;
     int m_nTitleOffsetY = 0;

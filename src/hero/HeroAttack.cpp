@@ -152,7 +152,7 @@ int CHero::StartLockAttack(CPlayer* pTarget, BOOL bForce) {
     const OBJID idSyn = GetSynLink().idSyn;
     if (!bPlayer || idSyn == 0 || pTarget->GetSynLink().idSyn != idSyn || bForce ||
         (pMap && IsSpecialMapA(pMap->GetID())) || m_idCombatOpponent != 0) {
-        SetPetAttackTarget(pTarget->GetID());
+        SetPetTarget(pTarget->GetID());
         if (HoldsMagicRing(*this) && m_nSpiritAttack == 0) return ShowRefusal(100140), 0;
         CommandInfo cmd{};
         cmd.iType = 19;
@@ -242,7 +242,7 @@ void CHero::ProcessPetTarget() {
     if (timeGetTime() - m_dwPetTargetTime > kPetHitMemory) m_dwPetTargetTime = 0;
     if (m_idPetTarget == 0) return;
     CPlayer* pTarget = FindRoleInView(m_idPetTarget);
-    if (!pTarget || pTarget->TestStatusBit(65)) SetPetAttackTarget(0);
+    if (!pTarget || pTarget->TestStatusBit(65)) SetPetTarget(0);
 }
 
 // Flight in the ride form stops attacks and casts: over a masked cell with a

@@ -201,6 +201,7 @@ void CHero::StartRideLook() {
     const char* pszEffect = RideLookEffect();
     CScreenEffectManager* pScreen = GetScreenEffectManager2();
     if (pszEffect && pScreen) pScreen->AddEffectAt(g_nScreenWidth / 2, g_nScreenHeight / 2, pszEffect, TRUE);
+    EndSharedAction();
     SyncPos(1);
     if (m_pIRoleView) m_pIRoleView->Slot26(TRUE);
     SyncPos(0);

@@ -167,7 +167,7 @@ void CHero::StopKoEvent() {
 
 void CHero::StartDeathWait() {
     m_dwDeathWord = 0;
-    ClearStatus(StatusMask(74));
+    ClearStatusBit74();
     m_dwDeathTime = timeGetTime();
     const int nWait = GetReviveWait();
     CImgNumCounter* pCounter = GetReviveNumCounter();

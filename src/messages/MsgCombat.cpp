@@ -17,7 +17,7 @@ constexpr DWORD kCombatColour = 0xff0000;
 void CombatEnd() {
     CHero& hero = g_objHero;
     if (CGameMap* pMap = GetGameMap()) pMap->SetSearchRect(nullptr);
-    hero.SetPetAttackTarget(0);
+    hero.SetPetTarget(0);
     hero.SetAttackTarget(0);
     hero.ForgetTarget(0);
 }

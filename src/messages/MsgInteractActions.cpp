@@ -150,7 +150,7 @@ void InteractKilled(Context& ctx) {
     if (IsCreatureRole(pTarget)) pTarget->m_objEffect.Add("baby_d2");
     if (bByHeroSide && (IsPlayerRole(pTarget) || IsCreatureRole(pTarget))) {
         const OBJID idKilled = pTarget->m_Info.id;
-        if (KillIsOrOwnedBy(hero.GetPetAttackTarget(), idKilled)) hero.SetPetAttackTarget(0);
+        if (KillIsOrOwnedBy(hero.GetPetAttackTarget(), idKilled)) hero.SetPetTarget(0);
         if (KillIsOrOwnedBy(hero.m_idAttackTarget, idKilled)) hero.SetAttackTarget(0);
         hero.ForgetTarget(idKilled);
         if (IsHeroRole(ctx.pSender) && IsPlayerRole(pTarget)) {

@@ -261,9 +261,9 @@ bool InteractMelee(Context& ctx) {
     TakeAttackTargets(ctx);
     if (IsHeroRole(pSender)) {
         if (hero.GetAttackNoticeFlag()) PostCmd(4145, 0);
-        if (!IsHeroCreature(pTarget)) hero.SetPetAttackTarget(ctx.rec.idTarget);
+        if (!IsHeroCreature(pTarget)) hero.SetPetTarget(ctx.rec.idTarget);
         if (pTarget && IsNonPlayerRole(pTarget) && pTarget->GetLife() == 0) {
-            hero.SetPetAttackTarget(0);
+            hero.SetPetTarget(0);
             hero.SetAttackTarget(0);
             hero.SendActionCommand(hero.GetRoleData(8), -1, 0, 0);
         }
@@ -391,7 +391,7 @@ void InteractKnockBack(Context& ctx) {
     CPlayer* pTarget = ctx.pTarget;
     TakeAttackTargets(ctx);
     if (IsHeroRole(pSender) && !IsHeroRole(pTarget) && !IsHeroCreature(pTarget))
-        hero.SetPetAttackTarget(rec.idTarget);
+        hero.SetPetTarget(rec.idTarget);
     if (IsHeroRole(pSender)) {
         hero.SetServerPos(rec.usPosX, rec.usPosY, 0);
     } else if (pSender) {
@@ -425,7 +425,7 @@ void InteractRanged(Context& ctx) {
     const DWORD dwDamage = rec.dwData;
     TakeAttackTargets(ctx);
     if ((IsHeroRole(pSender) || IsHeroCreature(pSender)) && !IsHeroCreature(pTarget))
-        hero.SetPetAttackTarget(rec.idTarget);
+        hero.SetPetTarget(rec.idTarget);
     CGameMap* pMap = GetGameMap();
     if (IsHeroRole(pSender)) {
         if (!hero.IsAttackShown()) {

@@ -182,7 +182,7 @@ bool FindCaster(Result& r) {
 void StatusMagic(Result& r) {
     CHero& hero = g_objHero;
     const OBJID idUser = r.info.idUser;
-    if (r.bHeroCaster) hero.SetPetAttackTarget(r.info.dwTarget);
+    if (r.bHeroCaster) hero.SetPetTarget(r.info.dwTarget);
     r.pCaster->SetLastCasterId(idUser);
     for (int i = 0; i < r.Records(); ++i) {
         const CMsgMagicEffect::Record& rec = r.info.records[i];
@@ -200,7 +200,7 @@ void Dash(Result& r) {
     CHero& hero = g_objHero;
     CPlayer& caster = *r.pCaster;
     const OBJID idUser = r.info.idUser;
-    if (r.bHeroCaster) hero.SetPetAttackTarget(r.info.dwTarget);
+    if (r.bHeroCaster) hero.SetPetTarget(r.info.dwTarget);
     CPlayer* pFirst = r.FirstRole();
     if (pFirst) {
         if (IsHeroRole(pFirst)) HeroTargets(idUser);
@@ -233,7 +233,7 @@ void AttackMark(Result& r) {
     CHero& hero = g_objHero;
     const OBJID idUser = r.info.idUser;
     if (r.bHeroCaster) {
-        if (r.bMarking && r.Records() > 0) hero.SetPetAttackTarget(r.First().idRole);
+        if (r.bMarking && r.Records() > 0) hero.SetPetTarget(r.First().idRole);
         if (!hero.IsFightMarkSuppressed()) hero.MarkFightTime();
         for (int i = 0; i < r.Records(); ++i)
             if (IsPlayerRole(r.InSet(r.info.records[i].idRole))) {

@@ -887,6 +887,9 @@ public:
     DWORD m_dwEffectTimeSet = 0;
     // The first value of the facility the role uses.
     int m_nFacilityValue = 0;
+    // A role value that callers read through the role; the hero reads it directly.
+    virtual int GetRoleValue83() const { return m_nRoleValue83; }
+    int m_nRoleValue83 = 0;
     // The hero's queued facility cell, and the attached object's value.
     CMyPos m_posQueuedFacility{0, 0};
     BYTE m_ucAttachedValue = 0;

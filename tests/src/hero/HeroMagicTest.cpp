@@ -460,3 +460,22 @@ TEST_F(HeroAttackTest, RangeUnderBit57AndTheDesignatedOpponent) {
 }
 
 }  // namespace
+
+TEST_F(HeroAttackTest, ALockAttackHandsItsTargetToTheCalledOutCreatures) {
+    CHero& hero = g_objHero;
+    g_nPkMode = 0;
+    CPlayer* pMonster = Place(500004, 11, 10);
+    CPlayer* pPet = Place(2000000301u, 9, 10);
+    pPet->m_Info.idOwner = kHeroId;
+    hero.AddActivePet(pPet->GetID());
+    hero.StartLockAttack(pMonster, TRUE);
+    EXPECT_EQ(hero.m_Info.cmdProc.iType, 19);
+    EXPECT_EQ(hero.GetPetAttackTarget(), pMonster->GetID());
+    EXPECT_EQ(pPet->m_idAttackTarget, pMonster->GetID());
+    // The target leaves: the creatures drop it as well.
+    pMonster->AddStatus(StatusMask(65));
+    hero.ProcessPetTarget();
+    EXPECT_EQ(hero.GetPetAttackTarget(), 0u);
+    EXPECT_EQ(pPet->m_idAttackTarget, 0u);
+    hero.ClearActivePets();
+}

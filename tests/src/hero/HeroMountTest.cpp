@@ -226,9 +226,12 @@ TEST_F(HeroMountTest, RideLookShowsAndTakesTheProfessionsScreenEffect) {
     hero.m_dwProfession = 10;
     CScreenEffectManager* pScreen = GetScreenEffectManager2();
     pScreen->Clear();
+    // A pending shared action is dropped when the ride look starts.
+    hero.m_deqCmd.push_back(MakeCommand(23));
     hero.StartRideLook();
     EXPECT_TRUE(pScreen->HasEffect("ride_glow"));
     EXPECT_FALSE(hero.TestFlag(34));
+    for (const CommandInfo& cmd : hero.GetCommandQueue()) EXPECT_NE(cmd.iType, 23);
     hero.RestoreLook();
     EXPECT_FALSE(pScreen->HasEffect("ride_glow"));
     hero.m_dwProfession = 20;  // no entry: nothing is shown

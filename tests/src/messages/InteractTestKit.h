@@ -82,7 +82,7 @@ protected:
         hero.m_dwProfession = 20;
         hero.SetAttackShown(FALSE);
         hero.SetComboStep(0);
-        hero.SetPetAttackTarget(0);
+        hero.SetPetTarget(0);
         hero.SetAttackTarget(0);
         hero.m_idLockTarget = 0;
         hero.m_mapLinkedRole.clear();

@@ -217,7 +217,7 @@ TEST_F(MsgInteractKillTest, KilledRolesTakeTheirDeathAndLeaveTheTargets) {
     CPlayer* pOther = AddViewed(kOtherPlayerId, 13, 12);
     pOther->SetName("Victim");
     hero.SetAttackTarget(kOtherPlayerId);
-    hero.SetPetAttackTarget(kOtherPlayerId);
+    hero.SetPetTarget(kOtherPlayerId);
     GetPkGame()->SetState(0x101);
     Run(Interact(INTERACT_KILLED, kHeroId, kOtherPlayerId, 0x00050033, 0, 13, 12));
     EXPECT_TRUE(pOther->IsDeadFlag());

@@ -212,7 +212,7 @@ TEST_F(MsgInteractTest, TheHerosOwnAttackIsNotPlayedTwice) {
     ASSERT_NE(pPet, nullptr);
     AddViewed(kMonsterId, 12, 12, 401);
     hero.m_dwProfession = 10;
-    hero.SetPetAttackTarget(kMonsterId);
+    hero.SetPetTarget(kMonsterId);
     hero.SetAttackShown(TRUE);
     hero.SetComboStep(2);
     hero.m_Info.cmdProc = MakeCommand(_COMMAND_STAND);
@@ -261,7 +261,7 @@ TEST_F(MsgInteractTest, ComboStepsRunForClassValuesTenAndThirty) {
         hero.SetComboStep(0);
         std::vector<int> steps, motions;
         for (int i = 0; i < 4; ++i) {
-            hero.SetPetAttackTarget(kMonsterId);
+            hero.SetPetTarget(kMonsterId);
             hero.m_Info.nAction = 100;
             hero.m_Info.cmdProc = MakeCommand(_COMMAND_STAND);
             hero.m_deqCmd.clear();
