@@ -47,7 +47,7 @@ BOOL CMyWnd::Create() {
         bar.MoveWindow(nBarX, nBarY, kFrameWidth, CDlgTitleBar::kBarHeight, TRUE);
         bar.ShowWindow(nShowCmd);
     }
-    GetKeyedDataMgr()->SetWindowPos(nBarX, nBarY);
+    GetKeyedDataMgr()->SetStripPos(nBarX, nBarY);
     return TRUE;
 }
 

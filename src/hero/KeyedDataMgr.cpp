@@ -106,8 +106,8 @@ CKeyedDataMgr* GetKeyedDataMgr() {
     return s_pMgr;
 }
 
-BOOL CKeyedDataMgr::SendGameLogin(DWORD idAccount, DWORD dwValue3, DWORD idRole, BYTE ucFlag, int nVersion,
-                                  DWORD dwSession) {
+BOOL CKeyedDataMgr::SendConnect(DWORD idAccount, DWORD dwValue3, DWORD idRole, BYTE ucFlag, int nVersion,
+                                DWORD dwSession) {
     char szVersion[16];
     std::snprintf(szVersion, sizeof szVersion, "%d", nVersion);
     CMsgConnect msg;
@@ -118,15 +118,6 @@ BOOL CKeyedDataMgr::SendGameLogin(DWORD idAccount, DWORD dwValue3, DWORD idRole,
     if (!bSent) return FALSE;
     g_nStatus = _STATUS_LOGIN;
     return TRUE;
-}
-
-DWORD CKeyedDataMgr::NextAutoChild() {
-    while (!m_dqAutoChild.empty()) {
-        const DWORD dwValue = m_dqAutoChild.front();
-        m_dqAutoChild.pop_front();
-        if (dwValue) return dwValue;
-    }
-    return 0;
 }
 
 BOOL CKeyedDataMgr::QueryRoles() {

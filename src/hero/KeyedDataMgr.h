@@ -44,13 +44,19 @@ public:
     // Non-zero in a main client (the default), 0 in a child client.
     BOOL IsMainClient() const { return m_bMainClient; }
     void SetMainClient(DWORD bMainClient) { m_bMainClient = bMainClient ? TRUE : FALSE; }
-    // The window position all clients of the user share (the title bar's
-    // top-left corner).
-    void SetWindowPos(int x, int y) { m_ptWindow = POINT{x, y}; }
+    // The position of the frame window's title strip, shared by all clients
+    // of the user.
+    void SetStripPos(int x, int y) {
+        m_nStripX = x;
+        m_nStripY = y;
+    }
+    void GetStripPos(int& x, int& y) const {
+        x = m_nStripX;
+        y = m_nStripY;
+    }
     // The main client's cell a child was last told (record 2014).
     void SetMainPoint(int x, int y) { m_ptMain = POINT{x, y}; }
     POINT GetMainPoint() const { return m_ptMain; }
-    POINT GetWindowPos() const { return m_ptWindow; }
     // The alternate-character (VIP) client mode; off at start-up.
     BOOL IsVipActive() const { return m_bVipActive; }
     // The character whose keyed data is shown (its creature items are viewed).
@@ -96,11 +102,7 @@ public:
 
     // A child client's game-server login (1052: the version as decimal text),
     // then the connection counts as logging in. FALSE when it was not sent.
-    BOOL SendGameLogin(DWORD idAccount, DWORD dwValue3, DWORD idRole, BYTE ucFlag, int nVersion, DWORD dwSession);
-    // The values of hidden children waiting to be started one by one; 0 when
-    // none is left.
-    void AddAutoChild(DWORD dwValue) { m_dqAutoChild.push_back(dwValue); }
-    DWORD NextAutoChild();
+    BOOL SendConnect(DWORD idAccount, DWORD dwValue3, DWORD idRole, BYTE ucFlag, int nVersion, DWORD dwSession);
 
     // Asks for the account's characters (1044, action 1).
     BOOL QueryRoles();
@@ -111,7 +113,8 @@ public:
     int GetPlayingAmount() const;
     // The first list-1 record with state 0, or null.
     const KEYED_ROLE_INFO* FindIdleRole() const;
-    // The start queue: the ids of the idle characters in list order.
+    // The start queue: the ids of the idle characters in list order, started
+    // one by one as hidden children.
     void PrepareStartQueue();
     // The first queued id, removed; 0 when empty.
     DWORD PopStartId();
@@ -153,13 +156,13 @@ public:
 private:
     OBJID m_idViewed = 0;
     BOOL m_bMainClient = TRUE;
-    POINT m_ptWindow{0, 0};
+    int m_nStripX = 0;
+    int m_nStripY = 0;
     POINT m_ptMain{0, 0};
     BOOL m_bVipActive = FALSE;
     OBJID m_idLeadRole = 0;
     std::deque<KEYED_ROLE_INFO> m_dqRole;
     std::deque<KEYED_DELROLE_INFO> m_dqDelRole;
-    std::deque<DWORD> m_dqAutoChild;
     std::deque<DWORD> m_dqStartId;
     int m_nPosX2 = 0;
     int m_nPosY2 = 0;

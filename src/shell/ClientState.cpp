@@ -372,7 +372,8 @@ void CMyShellDlg::ShowStatusExit() {
         // it, and ends.
         MessageBoxA(nullptr, strText.c_str(), "Error", MB_ICONSTOP);
         CMProcessManager* pManager = CMProcessManager::Instance();
-        const POINT pos = GetKeyedDataMgr()->GetWindowPos();
+        POINT pos{0, 0};
+        GetKeyedDataMgr()->GetStripPos(pos.x, pos.y);
         CMyCommandMsg msg;
         if (msg.Create(pManager->GetMainWnd(), kRecordExitPosition, static_cast<DWORD>(pos.x),
                        static_cast<DWORD>(pos.y), 0))

@@ -117,7 +117,7 @@ BOOL CMProcessManager::ConnectChild() {
     const bool bAddress = std::strlen(m_cmdRecord.szServerIp) <= CNetwork::MAX_IP_TEXT &&
                           m_cmdRecord.dwServerPort != 0 && m_cmdRecord.dwServerPort <= 65535;
     if (bAddress && g_objNetwork.Create(m_cmdRecord.szServerIp, static_cast<int>(m_cmdRecord.dwServerPort), 30)) {
-        GetKeyedDataMgr()->SendGameLogin(m_cmdRecord.idAccount, m_cmdRecord.dwHiddenValue, m_cmdRecord.idRole,
+        GetKeyedDataMgr()->SendConnect(m_cmdRecord.idAccount, m_cmdRecord.dwHiddenValue, m_cmdRecord.idRole,
                                          kChildLoginFlag, m_cmdRecord.nVersion, m_cmdRecord.dwServerId);
         g_objNetwork.SetRecvKey(m_cmdRecord.dwServerId);
         return TRUE;
@@ -193,7 +193,8 @@ void CMProcessManager::ShowClient(int nShowCmd) {
     if (nShowCmd == SW_SHOW && dlg.m_dlgTitleBar.GetSafeHwnd()) {
         RECT rcBar;
         dlg.m_dlgTitleBar.GetWindowRect(&rcBar);
-        const POINT pos = GetKeyedDataMgr()->GetWindowPos();
+        POINT pos{0, 0};
+        GetKeyedDataMgr()->GetStripPos(pos.x, pos.y);
         if (rcBar.left != pos.x || rcBar.top != pos.y) dlg.MoveTo(pos.x, pos.y);
     }
     if (dlg.m_dlgTitleBar.GetSafeHwnd()) dlg.m_dlgTitleBar.ShowWindow(nCmd);
@@ -324,7 +325,8 @@ BOOL CMProcessManager::RequestSwitch(HWND hTarget, int nValue) {
             return FALSE;
         }
     }
-    const POINT pos = GetKeyedDataMgr()->GetWindowPos();
+    POINT pos{0, 0};
+    GetKeyedDataMgr()->GetStripPos(pos.x, pos.y);
     const HWND hOwn = OwnFrameHandle();
     for (const MP_CLIENT_ENTRY& entry : m_vecClient) {
         if (!entry.hWnd || entry.hWnd == hOwn) continue;
@@ -362,7 +364,7 @@ void CMProcessManager::StartKeepAlive() {
 void CMProcessManager::OnTimer() {
     DEBUG_TRY
     if (TimerExpired(TIMER_AUTO_CHILD)) {
-        if (const DWORD dwValue = GetKeyedDataMgr()->NextAutoChild()) {
+        if (const DWORD dwValue = GetKeyedDataMgr()->PopStartId()) {
             StartHiddenChild(dwValue);
             StartAutoChildTimer();
         } else {
@@ -502,7 +504,8 @@ void CMProcessManager::SendListToAll() {
 }
 
 void CMProcessManager::SendPositionToAll() {
-    const POINT pos = GetKeyedDataMgr()->GetWindowPos();
+    POINT pos{0, 0};
+    GetKeyedDataMgr()->GetStripPos(pos.x, pos.y);
     const HWND hOwn = OwnFrameOfList();
     for (const MP_CLIENT_ENTRY& entry : m_vecClient) {
         if (!entry.hWnd || entry.hWnd == hOwn) continue;

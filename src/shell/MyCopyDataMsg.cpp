@@ -206,17 +206,18 @@ void CMyCommandMsg::Process(int) {
     case 2027: PostCmd(4211, static_cast<DWORD>(-2)); break;
     case 2029:
         if (GetKeyedDataMgr()->IsMainClient()) {
-            const POINT pos = GetKeyedDataMgr()->GetWindowPos();
+            POINT pos{0, 0};
+            GetKeyedDataMgr()->GetStripPos(pos.x, pos.y);
             CMyCommandMsg answer;
             if (answer.Create(CopyDataHandle(GetValue(1)), 2029, static_cast<DWORD>(pos.x), static_cast<DWORD>(pos.y), 0))
                 answer.Send();
         } else {
-            GetKeyedDataMgr()->SetWindowPos(static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2)));
+            GetKeyedDataMgr()->SetStripPos(static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2)));
             if (g_pShellDlg) g_pShellDlg->MoveTo(static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2)));
         }
         break;
     case 2028:
-        GetKeyedDataMgr()->SetWindowPos(static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2)));
+        GetKeyedDataMgr()->SetStripPos(static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2)));
         break;
     default: break;
     }

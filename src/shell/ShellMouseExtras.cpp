@@ -175,7 +175,7 @@ void CMyShellDlg::FollowTitleBarDrag() {
     if (CWnd* pFrame = GetParent())
         pFrame->MoveWindow(rcBar.left, rcBar.bottom, rcOwn.right - rcOwn.left, rcOwn.bottom - rcOwn.top, TRUE);
     if (CDlgMindCompete* pQuiz = GetDlgMindCompete()) pQuiz->MoveTo(rcBar.left, rcBar.bottom);
-    if (CKeyedDataMgr* pKeyed = GetKeyedDataMgr()) pKeyed->SetWindowPos(rcBar.left, rcBar.top);
+    if (CKeyedDataMgr* pKeyed = GetKeyedDataMgr()) pKeyed->SetStripPos(rcBar.left, rcBar.top);
 }
 
 void CMyShellDlg::ShowClickEffect(int x, int y, DWORD idEffect) {

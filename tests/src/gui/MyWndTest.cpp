@@ -68,8 +68,10 @@ TEST_F(MyWndTest, CreateMakesTheFrameTheMainWindowAndTheBarAboveIt) {
     EXPECT_EQ(bar.right - bar.left, 1024);
     EXPECT_EQ(bar.bottom - bar.top, 16);
     EXPECT_TRUE(dlg.m_dlgTitleBar.IsWindowVisible());
-    EXPECT_EQ(GetKeyedDataMgr()->GetWindowPos().x, bar.left);
-    EXPECT_EQ(GetKeyedDataMgr()->GetWindowPos().y, bar.top);
+    int nStripX = 0, nStripY = 0;
+    GetKeyedDataMgr()->GetStripPos(nStripX, nStripY);
+    EXPECT_EQ(nStripX, bar.left);
+    EXPECT_EQ(nStripY, bar.top);
 }
 
 TEST_F(MyWndTest, AHiddenClientCreatesItsWindowsHidden) {

@@ -180,7 +180,7 @@ TEST_F(ClientStateMachineTest, AChildAtItsExitStateHandsItsMainClientThePosition
     record.dwMainWnd = static_cast<DWORD>(reinterpret_cast<uintptr_t>(hMain));
     CMProcessManager::Instance()->SetCommandRecord(record);
     GetKeyedDataMgr()->SetMainClient(FALSE);
-    GetKeyedDataMgr()->SetWindowPos(120, 48);
+    GetKeyedDataMgr()->SetStripPos(120, 48);
     g_nStatus = _STATUS_EXIT;
     g_objLoginAnswer.AddText("kicked", 0);
     FrameAfter(20);
@@ -194,7 +194,7 @@ TEST_F(ClientStateMachineTest, AChildAtItsExitStateHandsItsMainClientThePosition
     EXPECT_EQ(g_pShellDlg, nullptr);
     EXPECT_TRUE(platform::ui::QuitPosted());
     GetKeyedDataMgr()->SetMainClient(TRUE);
-    GetKeyedDataMgr()->SetWindowPos(0, 0);
+    GetKeyedDataMgr()->SetStripPos(0, 0);
     CMProcessManager::Instance()->SetCommandRecord(CCommandRecord());
     DestroyWindow(hMain);
 }

@@ -52,7 +52,7 @@ protected:
         CMProcessManager::Instance()->Reset();
         CMProcessManager::Instance()->SetCommandRecord(CCommandRecord());
         GetKeyedDataMgr()->SetViewedId(0);
-        GetKeyedDataMgr()->SetWindowPos(0, 0);
+        GetKeyedDataMgr()->SetStripPos(0, 0);
         GetKeyedDataMgr()->SetMainClient(TRUE);
         g_hwnd = nullptr;
         for (HWND h : m_windows) DestroyWindow(h);
@@ -389,7 +389,7 @@ TEST_F(ClientSwitchTest, CommandSubCodesByCase) {
     CMProcessManager* pMgr = CMProcessManager::Instance();
     Received peer;
     HWND hPeer = AddClient(peer, 1000001);
-    GetKeyedDataMgr()->SetWindowPos(40, 50);
+    GetKeyedDataMgr()->SetStripPos(40, 50);
     auto deliver = [&](WORD usCode, DWORD v1, DWORD v2 = 0, DWORD v3 = 0) {
         CMyCommandMsg msg;
         ASSERT_TRUE(msg.Create(reinterpret_cast<HWND>(1), usCode, v1, v2, v3));
@@ -411,8 +411,10 @@ TEST_F(ClientSwitchTest, CommandSubCodesByCase) {
     // A child stores the position it is given.
     GetKeyedDataMgr()->SetMainClient(FALSE);
     deliver(2029, 70, 80);
-    EXPECT_EQ(GetKeyedDataMgr()->GetWindowPos().x, 70);
-    EXPECT_EQ(GetKeyedDataMgr()->GetWindowPos().y, 80);
+    int nStripX = 0, nStripY = 0;
+    GetKeyedDataMgr()->GetStripPos(nStripX, nStripY);
+    EXPECT_EQ(nStripX, 70);
+    EXPECT_EQ(nStripY, 80);
     GetKeyedDataMgr()->SetMainClient(TRUE);
     // The registration target, and only it, gets the answer.
     deliver(2016, static_cast<DWORD>(reinterpret_cast<uintptr_t>(hPeer)));
@@ -664,8 +666,15 @@ TEST_F(ChildStartTest, TheLineGoesThroughTheInputNeverTheArguments) {
 TEST_F(ChildStartTest, TheAutomaticStartTakesOnePendingValueEveryTwentySeconds) {
     g_objNetwork.SetServerAddr("127.0.0.1", 5816);
     CMProcessManager* pMgr = CMProcessManager::Instance();
-    GetKeyedDataMgr()->AddAutoChild(71);
-    GetKeyedDataMgr()->AddAutoChild(72);
+    // Two idle characters of the account wait in the start queue.
+    CKeyedDataMgr* pKeyed = GetKeyedDataMgr();
+    pKeyed->Reset();
+    for (DWORD id : {71u, 72u}) {
+        KEYED_ROLE_INFO info;
+        info.idRole = id;
+        pKeyed->AddRole(info);
+    }
+    pKeyed->PrepareStartQueue();
     pMgr->StartAutoChildTimer();
     m_clock.Advance(19000);
     pMgr->OnTimer();
@@ -682,6 +691,7 @@ TEST_F(ChildStartTest, TheAutomaticStartTakesOnePendingValueEveryTwentySeconds) 
         values.push_back(record.dwHiddenValue);
     }
     EXPECT_EQ(values, (std::vector<DWORD>{71, 72}));
+    pKeyed->Reset();
 }
 
 }  // namespace

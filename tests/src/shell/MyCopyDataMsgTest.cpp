@@ -136,16 +136,18 @@ void Deliver(const std::vector<char>& block) {
 
 TEST(MyCopyDataMsg, CommandRecordsActOnlyForThisAccountAndTarget) {
     g_idAccount = 4242;
-    GetKeyedDataMgr()->SetWindowPos(0, 0);
+    GetKeyedDataMgr()->SetStripPos(0, 0);
     struct Case {
         DWORD account;
         DWORD target;
         bool acts;
     } cases[] = {{4242, 0, true}, {4242, 55, false}, {4243, 0, false}};
     for (const Case& c : cases) {
-        GetKeyedDataMgr()->SetWindowPos(0, 0);
+        GetKeyedDataMgr()->SetStripPos(0, 0);
         Deliver(CommandBlock(c.account, c.target, 2028, 120, 80, nullptr));
-        EXPECT_EQ(GetKeyedDataMgr()->GetWindowPos().x, c.acts ? 120 : 0) << c.account << " " << c.target;
+        int nStripX = 0, nStripY = 0;
+        GetKeyedDataMgr()->GetStripPos(nStripX, nStripY);
+        EXPECT_EQ(nStripX, c.acts ? 120 : 0) << c.account << " " << c.target;
     }
     CMProcessManager::Instance()->Reset();
     Deliver(CommandBlock(4242, 0, 2021, 1005, 0, "Second"));
@@ -154,7 +156,7 @@ TEST(MyCopyDataMsg, CommandRecordsActOnlyForThisAccountAndTarget) {
     EXPECT_STREQ(CMProcessManager::Instance()->GetAccount(0)->szName, "Second");
     Deliver(CommandBlock(4242, 0, 2999, 1, 0, nullptr));  // unknown sub-codes are ignored
     CMProcessManager::Instance()->Reset();
-    GetKeyedDataMgr()->SetWindowPos(0, 0);
+    GetKeyedDataMgr()->SetStripPos(0, 0);
 }
 
 }  // namespace
