@@ -235,7 +235,8 @@ struct CClientDataStore {
             t14.Load(File("14").c_str(), CTableSpec<R>()
                                              .DATA_KEY(idType).DATA_COL(nStage).DATA_COL(strCallEffect)
                                              .DATA_COL(strRecallEffect).DATA_COL(idAction1).DATA_COL(nCount1)
-                                             .DATA_COL(idAction2).DATA_COL(nCount2));
+                                             .DATA_COL(idAction2).DATA_COL(nCount2).DATA_COL(vecEffect)
+                                             .DATA_COL(vecValue));
         }
         {
             using R = CBuildingTypeInfo;

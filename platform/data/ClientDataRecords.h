@@ -77,6 +77,8 @@ struct CCreatureStageInfo {
     int nCount1;
     DWORD idAction2;
     int nCount2;
+    TextList vecEffect;        // the stage effect of stages 1 to 8
+    std::vector<int> vecValue;  // the eight stage values (actions and counts)
 };
 
 // Table 17: castle building types.

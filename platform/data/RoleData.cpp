@@ -152,7 +152,8 @@ struct CRoleDataStore {
         {
             using R = CCreatureTypeInfo;
             creatureTypes.Load("data/roledata/34.tsv", CTableSpec<R>().DATA_KEY(idType).DATA_COL(nBattleMode)
-                                                           .DATA_COL(nAttackRange).DATA_COL(nBodySize));
+                                                           .DATA_COL(nAttackRange).DATA_COL(nBodySize)
+                                                           .DATA_COL(vecMode));
         }
         {
             using R = CWeaponActionInfo;

@@ -143,6 +143,7 @@ struct CCreatureTypeInfo {
     int nBattleMode;
     int nAttackRange;
     int nBodySize;
+    std::vector<int> vecMode;  // the battle-assistant modes, in order
 };
 
 // IRoleData::QueryInfo38: delays of a weapon action (ms).

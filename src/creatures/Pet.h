@@ -1,138 +1,181 @@
-// A creature role: a player-level role that follows its master.
+// A creature role: a player-kind role of the creature id range that belongs
+// to an owner, with its own type values, stages, ghost state, death sequence,
+// magics and (for the hero's own creatures) a battle assistant.
 #pragma once
 
+#include <deque>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "base/MyData.h"
 #include "creatures/PetDetail.h"
 #include "role/Player.h"
 
-// The look of a creature: c = 0 means no look effect.
+class CMagic;
+
+// The appearance effect key: tier 0 means no appearance effect.
 struct CPetLookRecord {
-    WORD a;
-    WORD b;
-    WORD c;
+    WORD a;  // series
+    WORD b;  // index
+    WORD c;  // tier
+};
+
+// Command kinds a creature builds.
+enum {
+    PETCMD_STAND = 2,
+    PETCMD_MOVE = 4,
+    PETCMD_SKILLACTION = 6,
+    PETCMD_ACTION = 7,
+    PETCMD_ATTACK = 8,
+    PETCMD_DIE = 11,
+    PETCMD_INTERACT = 14,
+    PETCMD_ATTACKROLE = 19,
+    PETCMD_IDLE = 22,
+    PETCMD_STAGEACTION = 23,
+    PETCMD_RANGED = 26,
 };
 
 class CPet : public CPlayer {
 public:
-    CPet() = default;
+    CPet();
+    ~CPet() override;
+
+    // Replaced role operations.
+    void Process(int nParam) override;                             // 2
+    BOOL ProcessCommand() override;                                // 45
+    void SetStatus(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3) override;  // 90
+    void OnStatusChange(const CStatusSet& mask, int nChange) override;   // 99
+    // The type's attack range (players answer 1).
+    int GetAttackRange() const { return m_nAttackRange; }
+    // The role's action-step hook: the follow anchor becomes the current
+    // command's target cell.
+    void AnchorAtCommandCell(int nIgnored);
+    CMyPos GetAnchor() const { return m_posAnchor; }
+    void SetAnchor(CMyPos pos) { m_posAnchor = pos; }
+
+    // Type information from the role data; the number of modes read.
+    int LoadTypeInfo(DWORD idType);
+    const std::vector<int>& GetModes() const { return m_vecMode; }
+    int GetAssistMode(int nSlot) const { return nSlot >= 0 && nSlot < 4 ? m_nAssistMode[nSlot] : 0; }
+    int GetBodySize() const { return m_nBodySize; }
+    BOOL IsStatusReceived() const { return m_ucStatusReceived != 0; }
 
     OBJID GetMasterId() const { return m_idMaster; }
     void SetMasterId(OBJID id) { m_idMaster = id; }
     // The creature's own attack target; 0 while it has none.
     OBJID GetPetTarget() const { return m_idPetTarget; }
     void SetPetTarget(OBJID id) { m_idPetTarget = id; }
-    // The creature's own cool-downs by magic type: TRUE while one runs, with
-    // the whole seconds left (the hero's rule).
-    void SetCoolDown(DWORD idType, DWORD dwStart, DWORD dwDuration) { m_mapCoolDown[idType] = {dwStart, dwDuration}; }
-    BOOL IsInCoolDown(DWORD idType, DWORD dwNow, DWORD* pSeconds) const {
-        auto it = m_mapCoolDown.find(idType);
-        if (it == m_mapCoolDown.end() || it->second.second < dwNow - it->second.first) return FALSE;
-        if (pSeconds) *pSeconds = (it->second.first + it->second.second - dwNow) / 1000;
-        return TRUE;
-    }
-    // The cell the creature follows its master to, (0, 0) until the master
-    // moved.
+
+    // Cool-downs by magic type: TRUE while one runs (a duration of exactly
+    // now - start still runs), with the whole seconds left.
+    void SetCoolDown(DWORD idType, DWORD dwDuration);
+    BOOL IsCooling(DWORD idType, DWORD dwNow, DWORD* pSeconds) const;
+
+    // The cell the hero's follow layout gives this creature, (0, 0) until set.
     void SetFollowCell(CMyPos pos) { m_posFollow = pos; }
     CMyPos GetFollowCell() const { return m_posFollow; }
 
-    // Set by the creature messages; a shown creature near its owner survives
-    // the far sweep.
-    BYTE GetShowFlag() const { return m_ucShowFlag; }
+    // Follow-owner mark: the out-of-view sweep keeps such a creature while its
+    // owner is on screen.
+    BYTE GetFollowOwner() const { return m_ucFollowOwner; }
+    void SetFollowOwner(BYTE uc) { m_ucFollowOwner = uc; }
     // The owner's notice (CPlayer::NotifyOwnCreatures): the last one kept.
     void OnOwnerNotice(int nA, int nB) {
         m_nNotice[0] = nA;
         m_nNotice[1] = nB;
     }
     int GetOwnerNotice(int n) const { return n == 0 ? m_nNotice[0] : m_nNotice[1]; }
-    void SetShowFlag(BYTE uc) { m_ucShowFlag = uc; }
-    // The creature's own attribute record (creature message 2050, kind 13).
-    void SetDetail(const PetDetailRecord& record) { m_detail = record; }
-    const PetDetailRecord* GetDetail() const { return &m_detail; }
-    PetDetailRecord m_detail{};
-    // Never null for a creature object.
-    const CPetLookRecord* GetLookRecord() const { return &m_look; }
-    void SetLookRecord(WORD a, WORD b, WORD c) { m_look = CPetLookRecord{a, b, c}; }
-    // Dead, or busy with an action of its own: it casts nothing.
-    BOOL m_bDead = FALSE;
-    BOOL m_bBusy = FALSE;
-    // The creature's casts, kept in order: (type, target or x, y or flag).
-    struct CCastRequest {
-        DWORD idMagicType;
-        int nA, nB;
-        BOOL bAtPoint;
-    };
-    void CastMagicAt(DWORD idMagicType, OBJID idTarget, int nFlag, int) {
-        m_vecCast.push_back({idMagicType, static_cast<int>(idTarget), nFlag, FALSE});
-    }
-    void CastMagicAtPoint(DWORD idMagicType, int nPosX, int nPosY) {
-        m_vecCast.push_back({idMagicType, nPosX, nPosY, TRUE});
-    }
-    std::vector<CCastRequest> m_vecCast;
-    // Walks (or runs) to a cell.
-    void MoveToCell(int nPosX, int nPosY, BOOL bRun) {
-        CommandInfo cmd = MakeCommand(bRun ? _COMMAND_HEROPATH : _COMMAND_MOVETO);
-        cmd.posTarget = CMyPos{nPosX, nPosY};
-        SetCommand(&cmd, 0);
-    }
-    // The creature's star level (0: none).
-    int GetStarLevel() const { return m_nStarLevel; }
-    void SetStarLevel(int nLevel) { m_nStarLevel = nLevel; }
-    // The kind timers: by a 16-bit kind, an active flag and a start time.
-    void SetKindTimer(WORD usKind, DWORD dwTime, BYTE ucFlag) { m_mapKindTimer[usKind] = CKindTimer{ucFlag, dwTime}; }
-    DWORD GetKindTimer(WORD usKind) const {
-        auto it = m_mapKindTimer.find(usKind);
-        return it != m_mapKindTimer.end() ? it->second.dwTime : 0;
-    }
-    BOOL IsKindFlagged(WORD usKind) const {
-        auto it = m_mapKindTimer.find(usKind);
-        return it != m_mapKindTimer.end() && it->second.ucFlag != 0;
-    }
+
+    // The creature data record (message 2050), allocated on first use.
+    void SetPetData(const PetDetailRecord& record);
+    const PetDetailRecord* GetPetData() const { return m_pPetData.get(); }
+
+    // The appearance effect: key and the time of the call-out effect.
+    void SetAppearEffectKey(WORD usSeries, WORD usIndex, WORD usTier);
+    const CPetLookRecord* GetAppearEffectKey() const { return &m_key; }
+    void SetAppearEffectTime(DWORD dwTime) { m_dwAppearEffectTime = dwTime; }
+    DWORD GetAppearEffectTime() const { return m_dwAppearEffectTime; }
+
+    // Traits of the arrival message.
+    void AddTrait(DWORD dwCode) { m_deqTrait.push_back(dwCode); }
+    void ClearTraits() { m_deqTrait.clear(); }
+    BOOL HasTrait(DWORD dwCode) const;
+
+    // Kind timers: an active flag and a start time by kind. Time and flag
+    // both 0 posts command 1407 with the creature id and the kind.
+    void SetKindTimer(WORD usKind, DWORD dwTime, BYTE ucFlag);
+    BYTE IsKindFlagged(WORD usKind) const;
+    DWORD GetKindTimer(WORD usKind) const;
 
     // The item that carries the creature.
     DWORD GetItemId() const { return m_idItem; }
     void SetItemId(DWORD id) { m_idItem = id; }
-    // The creature record's power value, ranking place and two special bytes.
-    int m_nPowerValue = 0;
-    WORD m_usRankPlace = 0;
-    BYTE m_ucSpecial[2] = {};
-    // Call state 1 to 8 (out, back, ...): posts data command 4143 with the
-    // role id and the state.
-    void SetCallState(int nState);
-    int GetCallState() const { return m_nCallState; }
-    // When the call effect of the creature's look record was last shown.
-    void SetCallEffectTime(DWORD dwTime) { m_dwCallEffectTime = dwTime; }
-    DWORD GetCallEffectTime() const { return m_dwCallEffectTime; }
-    // Hands the creature an action record (least form: given as its command).
-    void PlayAppear(const CommandInfo& cmd);
-    // The grade the server gives the creature's item: two values and the grade.
-    void SetGradeInfo(WORD usValue, WORD usLevel, WORD usGrade) {
-        m_usGradeInfo[0] = usValue;
-        m_usGradeInfo[1] = usLevel;
-        m_usGradeInfo[2] = usGrade;
-    }
-    WORD GetGradeInfo(int n) const { return n >= 0 && n < 3 ? m_usGradeInfo[n] : 0; }
-    WORD m_usGradeInfo[3] = {0, 0, 0};
-    // The creature's talent attempts: value, time and count.
-    struct CTalentRecord {
-        int nValue;
-        DWORD dwTime;
-        int nCount;
-    };
-    void AddTalentRecord(int nValue, DWORD dwTime, int nCount) { m_vecTalent.push_back({nValue, dwTime, nCount}); }
-    std::vector<CTalentRecord> m_vecTalent;
-    // The creature's magics by type.
-    void AddMagic(DWORD idType);
-    BOOL DelMagic(DWORD idType);
-    BOOL HasMagic(DWORD idType) const;
-    // The creature's skill kinds (from its skill records).
-    void AddSkillKind(DWORD dwKind) { m_vecSkillKind.push_back(dwKind); }
-    BOOL HasSkillKind(DWORD dwKind) const {
-        for (DWORD d : m_vecSkillKind)
-            if (d == dwKind) return TRUE;
-        return FALSE;
-    }
+
+    // Command entry instead of the role's SetCommand; the sequence number or 0.
+    int AddCommand(const CommandInfo* pCmd);
+    // Moving.
+    int WalkTo(int nPosX, int nPosY, BYTE ucKeepIfOccupied);
+    void JumpTo(int nPosX, int nPosY);
+    void FaceCell(int nPosX, int nPosY);
+    void PlaySkillAction(DWORD idSkill, int nDir);
+    DWORD GetSkillActionId() const { return m_idSkillAction; }
+    // The interaction's value for the creature item.
+    void RestoreItemLife(DWORD dwValue);
+
+    // Call-out and recall stages 1 to 8.
+    void StartStage(int nIndex);
+    void ClearStage() { m_nStage = 0; }
+    int GetStage() const { return m_nStage; }
+
+    // The death sequence of a killed creature.
+    void StartDeathSequence();
+    void ResetDeathSequence();
+    void ProcessDeathSequence();
+    int GetDeathPhase() const { return m_nDeathPhase; }
+    void SetKeepTransparency(BYTE uc) { m_ucKeepTransparency = uc; }
+    const char* GetDeathEffect() const { return m_strDeathEffect.c_str(); }
+
+    // Last hit target and its repeat count (the assistant's target change).
+    void NoteHit(OBJID idTarget);
+    int GetHitCount() const { return m_nHitCount; }
+    OBJID GetLastHit() const { return m_idLastHit; }
+    // The combat mark of the combat message.
+    int m_nCombatMark = 0;
+    // The role the owner last attacked.
+    OBJID m_idOwnerOpponent = 0;
+    // The star value (drawn as stars, at most 70) and the arrival message's
+    // second value, kept unread.
+    int GetStarLevel() const { return m_nStarLevel; }
+    void SetStarLevel(int nLevel) { m_nStarLevel = nLevel; }
+    DWORD m_dwArrivalValue = 0;
+    // The battle assistant's state (1 after construction), wake time, target.
+    int m_nAssistState = 1;
+    DWORD m_dwAssistWake = 0;
+    OBJID m_idAssistTarget = 0;
+
+    // The creature's magics, owned, in the order learned.
+    void SetMagic(DWORD idType, DWORD dwLevel, DWORD dwValue);
+    BOOL RemoveMagic(DWORD idType);
+    BOOL HasMagic(DWORD idType) const { return GetMagic(idType) != nullptr; }
+    void ClearMagics();
+    int GetMagicAmount(BOOL bKindOnly) const;
+    CMagic* GetMagicByIndex(int nIndex, int nKind) const;
+    CMagic* GetMagic(DWORD idType) const;
+    // The cast checks, with their refusal texts.
+    BOOL CanCast(DWORD idType);
+    int CastOnRole(DWORD idType, OBJID idTarget, BOOL bForce, BOOL bPass);
+    void CastAtCell(DWORD idType, int nPosX, int nPosY);
+    void StartCast(DWORD dwDuration);
+    void EndCast();
+    BOOL IsCasting() const { return m_bCasting != 0; }
+    void StartCoolDown(DWORD idType, DWORD dwTime);
+    DWORD GetCoolDown(DWORD idType) const;
+    // The hold flag: a held creature casts nothing and keeps its stand.
+    int m_nHold = 0;
+    // The remembered cast that waits until the creature is in range.
+    CMyData& GetPendingCast() { return m_pendingCast; }
     // The creature magic list: the records in order; the hero tests bit 0
     // of the flag word.
     struct CMagicRecord {
@@ -147,6 +190,34 @@ public:
         return nIndex >= 0 && nIndex < GetMagicRecordAmount() ? &m_vecMagicRecord[static_cast<size_t>(nIndex)]
                                                                : nullptr;
     }
+    // The creature's casts, kept in order: (type, target or x, y or flag).
+    struct CCastRequest {
+        DWORD idMagicType;
+        int nA, nB;
+        BOOL bAtPoint;
+    };
+    void CastMagicAt(DWORD idMagicType, OBJID idTarget, int nFlag, int) {
+        m_vecCast.push_back({idMagicType, static_cast<int>(idTarget), nFlag, FALSE});
+    }
+    void CastMagicAtPoint(DWORD idMagicType, int nPosX, int nPosY) {
+        m_vecCast.push_back({idMagicType, nPosX, nPosY, TRUE});
+    }
+    std::vector<CCastRequest> m_vecCast;
+    // Walks (or runs) to a cell through the role's own command.
+    void MoveToCell(int nPosX, int nPosY, BOOL bRun) {
+        CommandInfo cmd = MakeCommand(bRun ? _COMMAND_HEROPATH : _COMMAND_MOVETO);
+        cmd.posTarget = CMyPos{nPosX, nPosY};
+        SetCommand(&cmd, 0);
+    }
+    // Dead, or busy with an action of its own: it casts nothing.
+    BOOL m_bDead = FALSE;
+    BOOL m_bBusy = FALSE;
+    // The creature record's power value, ranking place and two special bytes.
+    int m_nPowerValue = 0;
+    WORD m_usRankPlace = 0;
+    BYTE m_ucSpecial[2] = {};
+    // Hands the creature an action record (given as its command).
+    void PlayAppear(const CommandInfo& cmd);
     // The ride state (1: riding) and the suspended-mount word.
     int m_nRideState = 0;
     DWORD m_dwSuspendedMount = 0;
@@ -161,28 +232,77 @@ public:
     // The role ids of another player's creatures kept by that player.
     std::vector<OBJID> m_vecOwnPetId;
 
+    // The per-frame steps of the creature's magic and assistant.
+    void ProcessPendingCast();
+    void ProcessCastInProgress();
+    void ProcessMagic();
+    void ProcessStage();
+
 private:
+    void EndStageAtOnce();
+    void Approach(int nPosX, int nPosY);
+    void SendMagicAttack(const CMagic& magic, OBJID idTarget, int nPosX, int nPosY);
+    BOOL InMagicRange(const CMagic* pMagic, int nPosX, int nPosY) const;
+    void SendWalk(BYTE ucMode);
+    void SendInteract(WORD usKind, OBJID idTarget, const CMyPos& pos, DWORD dwData);
+    BOOL IsHeroCreature() const;
+    CPlayer* FindOwner();
+
     std::map<DWORD, std::pair<DWORD, DWORD>> m_mapCoolDown;
-    CMyPos m_posFollow{0, 0};
-    BYTE m_ucShowFlag = 0;
-    DWORD m_idItem = 0;
-    int m_nCallState = 0;
-    DWORD m_dwCallEffectTime = 0;
-    std::vector<DWORD> m_vecMagic;
-    std::vector<DWORD> m_vecSkillKind;
-    std::vector<CMagicRecord> m_vecMagicRecord;
-    int m_nNotice[2] = {0, 0};
-    OBJID m_idMaster = 0;
-    OBJID m_idPetTarget = 0;
-    CPetLookRecord m_look{0, 0, 0};
-    int m_nStarLevel = 0;
     struct CKindTimer {
         BYTE ucFlag;
         DWORD dwTime;
     };
-    std::map<WORD, CKindTimer> m_mapKindTimer;
+    std::map<DWORD, CKindTimer> m_mapKindTimer;
+    DWORD m_dwAppearEffectTime = 0;
+    std::deque<DWORD> m_deqTrait;
+    std::unique_ptr<PetDetailRecord> m_pPetData;
+    CPetLookRecord m_key{0, 0, 0};
+    DWORD m_idItem = 0;
+    OBJID m_idLastHit = 0;
+    int m_nHitCount = 0;
+    std::vector<CMagic*> m_vecMagic;
+    DWORD m_dwCastStart = 0;
+    DWORD m_dwCastDuration = 0;
+    int m_bCasting = 0;
+    std::vector<CMagicRecord> m_vecMagicRecord;
+    DWORD m_idSkillAction = 0;
+    CMyData m_pendingCast;
+    BYTE m_ucStatusReceived = 0;
+    std::vector<int> m_vecMode;
+    int m_nTypeValue = 0;
+    int m_nAttackRange = 0;
+    int m_nBodySize = 0;
+    int m_nAssistMode[4] = {0, 0, 0, 0};
+    int m_nAssistSlots = 0;
+    int m_nStarLevel = 0;
+    BYTE m_ucFollowOwner = 0;
+    BYTE m_ucKeepTransparency = 0;
+    // Death sequence.
+    BYTE m_ucDeathActive = 0;
+    DWORD m_dwDeathStart = 0;
+    int m_nDeathEffectTime = 0;
+    int m_nDisappearTime = 0;
+    int m_nReappearTime = 0;
+    int m_nReappearAction = 0;
+    std::string m_strDeathEffect;
+    int m_nDeathPhase = 0;
+    int m_nStage = 0;
+    CMyPos m_posFollow{0, 0};
+    CMyPos m_posAnchor{0, 0};
+    int m_nNotice[2] = {0, 0};
+    OBJID m_idMaster = 0;
+    OBJID m_idPetTarget = 0;
 };
 
-// A new creature role with its id, look and carrying item; null when the
-// role heap has no room (logged).
-CPet* CreatePet(OBJID idRole, DWORD dwLook, DWORD idItem);
+// A new creature role with its id, type and carrying item; null when the
+// role heap has no room (logged). The caller adds it to a player set or a
+// roster list.
+CPet* CreatePet(OBJID idRole, DWORD idType, DWORD idItem);
+
+// The kind of a creature magic type: 1 to 4 for 6000 to 6399, else 0.
+int PetMagicKind(DWORD idType);
+
+// Posts a command with a parameter tree of integer items named
+// "<n>_MY_DATA_INT_INDEX"; the receiver takes the posted copy.
+void PostPetIntTree(DWORD dwCmd, std::initializer_list<int> values);

@@ -732,6 +732,9 @@ public:
     BOOL IsOnOtherSide(CPlayer* pRole);
     // The target-protection check of an offensive magic (text 142550).
     BOOL CheckTargetProtection(CPlayer* pTarget);
+    // A hero value that lifts the protection refusal of creature casts.
+    int GetProtectionPass() const { return m_nProtectionPass; }
+    int m_nProtectionPass = 0;
     // The turn to a cast cell: the hero or one of its linked roles.
     void TurnToCast(DWORD idMagicType, int nPosX, int nPosY);
     // The send step: 1022/21 or, with a combine index, 1118 action 5.

@@ -73,7 +73,7 @@ bool CastCoolingDown(CHero& hero, const CMagic& magic, OBJID idSender) {
     bool bCooling = hero.IsInCoolDown(magic.GetType(), dwNow, &dwSeconds) != FALSE;
     if (!bCooling && idSender != 0)
         if (CPet* pPet = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(idSender, 0)))
-            bCooling = pPet->IsInCoolDown(magic.GetType(), dwNow, &dwSeconds) != FALSE;
+            bCooling = pPet->IsCooling(magic.GetType(), dwNow, &dwSeconds) != FALSE;
     if (bCooling)
         CastLine(310071, {static_cast<int>(dwSeconds / 60), static_cast<int>(dwSeconds % 60), magic.GetName()});
     return bCooling;

@@ -290,7 +290,7 @@ CPlayer* CHero::GetPetById(OBJID id) { return IsActivePet(id) ? SceneRole(id) : 
 const PetDetailRecord* CHero::GetPetAttribRecord(DWORD idItem) {
     if (idItem == 0) return &GetViewedPetDetail();
     const CPet* pPet = dynamic_cast<const CPet*>(FindPetRoleByItemId(idItem, 1));
-    return pPet ? pPet->GetDetail() : nullptr;
+    return pPet ? pPet->GetPetData() : nullptr;
 }
 
 std::string CHero::GetXiuZhenNextText() {

@@ -120,7 +120,7 @@ CPet* CHero::FirstLivingPetWithSkillKind(DWORD dwKind) {
     if (!pSet) return nullptr;
     for (OBJID idPet : m_vecActivePet) {
         CPet* pPet = dynamic_cast<CPet*>(pSet->GetPlayer(idPet, FALSE));
-        if (pPet && !pPet->TestStatusBit(65) && pPet->HasSkillKind(dwKind)) return pPet;
+        if (pPet && !pPet->TestStatusBit(65) && pPet->HasTrait(dwKind)) return pPet;
     }
     return nullptr;
 }

@@ -52,8 +52,8 @@ bool CreatePetBeforeLookup(const CMsgAction::Record& rec) {
 
 bool PetDelMagic(const CMsgAction::Record& rec) {
     CHero& hero = g_objHero;
-    if (CPet* pPet = dynamic_cast<CPet*>(hero.GetPetById(rec.idUser))) pPet->DelMagic(rec.dwData);
-    if (CPet* pPet = dynamic_cast<CPet*>(hero.FindPetRole(rec.idUser, 0))) pPet->DelMagic(rec.dwData);
+    if (CPet* pPet = dynamic_cast<CPet*>(hero.GetPetById(rec.idUser))) pPet->RemoveMagic(rec.dwData);
+    if (CPet* pPet = dynamic_cast<CPet*>(hero.FindPetRole(rec.idUser, 0))) pPet->RemoveMagic(rec.dwData);
     PostCmd(1131, 0);
     return true;
 }
@@ -70,7 +70,7 @@ bool PetGrade(const CMsgAction::Record& rec) {
     pItem->SetGrade(nGrade);
     pItem->SetGradeValue((static_cast<DWORD>(rec.usPosX) + 300) * 1000 + rec.usPosY);
     CPet* pPet = bOwn ? dynamic_cast<CPet*>(hero.FindPetRoleByItemId(idItem, 0)) : hero.FindOtherPetByItemId(idItem);
-    if (pPet) pPet->SetGradeInfo(rec.usPosX, rec.usPosY, static_cast<WORD>(nGrade));
+    if (pPet) pPet->SetAppearEffectKey(rec.usPosX, rec.usPosY, static_cast<WORD>(nGrade));
     return false;
 }
 
@@ -106,7 +106,7 @@ void PetTalent(CMsgAction::Record& rec, CRole& role) {
     CPet* pPet = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(rec.dwTimeStamp, 0));
     if (!pPet) return;
     hero.SetTalentPet(pPet->GetID());
-    pPet->AddTalentRecord(rec.usDir, timeGetTime(), 1);
+    pPet->SetKindTimer(rec.usDir, timeGetTime(), 1);
     if (GetPlayerSet().GetPlayer(pPet->GetID(), FALSE))
         pPet->m_objEffect.Add(rec.dwData ? "talentsucceed2" : "talentfail2", FALSE, 0, pPet->m_Info.usLook, 0);
     PostCmd(1207, rec.dwData);

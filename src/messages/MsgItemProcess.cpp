@@ -197,9 +197,9 @@ void ItemCallBestion(const ItemRecord& rec) {
     const BOOL b66 = pPet->TestStatusBit(66);
     const DWORD dwState = rec.dwData2;
     if (dwState == 0 || dwState == 2) {
-        pPet->SetCallState(b66 ? 2 : 1);
+        pPet->StartStage(b66 ? 2 : 1);
     } else if (dwState == 1 || dwState == 3) {
-        pPet->SetCallState(b66 ? 8 : 7);
+        pPet->StartStage(b66 ? 8 : 7);
         if (!pPet->IsCreature()) {
             if (CPet* pOwner = dynamic_cast<CPet*>(ItemRoleAnywhere(pPet->GetMasterId()))) {
                 auto& list = pOwner->m_vecOwnPetId;
@@ -212,14 +212,14 @@ void ItemCallBestion(const ItemRecord& rec) {
         }
     }
     if (dwState == 0 || dwState == 1) return;
-    const CPetLookRecord* pLook = pPet->GetLookRecord();
+    const CPetLookRecord* pLook = pPet->GetAppearEffectKey();
     if (!pLook || pLook->c == 0) return;
     IRoleData* pData = RoleDataQuery();
     const DWORD idKey = (static_cast<DWORD>(pLook->a) + 300) * 1000 + pLook->b;
     const platform::data::CTextListInfo* pRecord = pData ? pData->QueryInfo57(idKey, 2) : nullptr;
     if (pRecord && pRecord->vecText.size() >= 3) {
         pPet->GetBodyEffect().Add(pRecord->vecText[2].c_str(), TRUE, pPet->GetDir());
-        pPet->SetCallEffectTime(timeGetTime());
+        pPet->SetAppearEffectTime(timeGetTime());
     }
 }
 
@@ -230,9 +230,9 @@ void ItemKillBestion(const ItemRecord& rec) {
     const BOOL b66 = pPet->TestStatusBit(66);
     const BOOL bOwn = pPet->IsCreature();
     if (rec.dwData2 == 0) {
-        pPet->SetCallState(b66 ? 4 : 3);
+        pPet->StartStage(b66 ? 4 : 3);
     } else if (rec.dwData2 == 1) {
-        pPet->SetCallState(b66 ? 6 : 5);
+        pPet->StartStage(b66 ? 6 : 5);
         if (!bOwn) {
             const OBJID idOwner = pPet->GetMasterId();
             if (CPet* pOwner = dynamic_cast<CPet*>(ItemRoleAnywhere(idOwner))) pOwner->m_vecOwnPetId.push_back(pPet->GetID());
@@ -283,8 +283,8 @@ void ItemDetachBestion(const ItemRecord& rec) {
 
 void ItemUnlearnMagic(const ItemRecord& rec) {
     CHero& hero = g_objHero;
-    if (CPet* pRoster = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(rec.id, 1))) pRoster->DelMagic(rec.dwData2);
-    if (CPet* pOut = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(rec.id, 0))) pOut->DelMagic(rec.dwData2);
+    if (CPet* pRoster = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(rec.id, 1))) pRoster->RemoveMagic(rec.dwData2);
+    if (CPet* pOut = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(rec.id, 0))) pOut->RemoveMagic(rec.dwData2);
     PostCmd(1131, 0);
 }
 

@@ -407,7 +407,7 @@ void CGamePlayerSet::DelIfFar(int nIndex, CPlayer* pRole, int nPosX, int nPosY) 
     }
     if (IsInCreatureRange(pRole)) {
         CPet* pPet = dynamic_cast<CPet*>(pRole);
-        if (pPet && pPet->GetShowFlag()) {
+        if (pPet && pPet->GetFollowOwner()) {
             CPlayer* pOwner = GetPlayer(pRole->m_Info.idOwner, FALSE);
             if (IsValidRolePtr(pOwner) && !GetGameMap()->IsOutOfRange(PlayerSetCellOf(pOwner), posFrom))
                 return;

@@ -212,7 +212,7 @@ BOOL CGameUI::ShouldSimplifyRole(CRole* pRole) {
         // The creature test holds while the role has no owner of its own.
         if (IsCreatureId(pRole->GetRoleId()) && pRole->m_Info.idOwner == 0) {
             CPet* pPet = dynamic_cast<CPet*>(pRole);
-            if (pPet && pPet->GetCallState() >= 1 && pPet->GetCallState() <= 3)
+            if (pPet && pPet->GetStage() >= 1 && pPet->GetStage() <= 3)
                 return FALSE;
         }
     }

@@ -409,7 +409,7 @@ void CPlayer::ShowName(int nMinX) {
                 y += F + 1;
                 posPlain.y += F + 1;
             }
-            const CPetLookRecord* pLook = pPet ? pPet->GetLookRecord() : nullptr;
+            const CPetLookRecord* pLook = pPet ? pPet->GetAppearEffectKey() : nullptr;
             IRoleData* pData = RoleDataQuery();
             if (pLook && pLook->c != 0 && pData) {
                 const platform::data::CTextListInfo* pRecord =

@@ -184,7 +184,7 @@ void CPlayer::Show(int /*nParam*/) {
     // Creature look effect.
     if (bCreatureId) {
         if (const CPet* pPet = dynamic_cast<const CPet*>(this)) {
-            const CPetLookRecord* pLook = pPet->GetLookRecord();
+            const CPetLookRecord* pLook = pPet->GetAppearEffectKey();
             IRoleData* pData = RoleDataQuery();
             if (pLook && pLook->c != 0 && pData) {
                 const platform::data::CTextListInfo* pRecord =

@@ -525,6 +525,10 @@ public:
 
     // Commands.
     int GetMotion() const;
+    // The role is in a protection state (none is known to the client yet).
+    BOOL IsInProtectionState() const { return FALSE; }
+    // Ends the current command and shows the idle stand action (role data 8).
+    void StandIdle();
     BOOL IsAttackMotion() const;
     void SetCmdParam(int nValue) { m_Info.nCmdParam = nValue; }
     int GetCmdParam() const { return m_Info.nCmdParam; }

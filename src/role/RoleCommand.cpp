@@ -156,6 +156,12 @@ int CRole::GetMotion() const {
     return 30;
 }
 
+void CRole::StandIdle() {
+    m_Info.cmdProc.iStatus = _CMDSTATUS_DONE;
+    m_Info.cmdProc.nDir = 0;
+    m_Info.nAction = GetRoleData(8);
+}
+
 BOOL CRole::IsAttackMotion() const {
     switch (GetMotion()) {
     case 2:

@@ -318,7 +318,7 @@ void CMyShellDlg::ShowSkillHoverTip(DWORD dwSource) {
         CPet* pet = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(entry->dwValueA, 0));
         magic = pet ? hero.GetPetMagic(dwSource) : nullptr;
         if (!magic) return;
-        cooling = pet->IsInCoolDown(dwSource, now, &coolSeconds) != FALSE;
+        cooling = pet->IsCooling(dwSource, now, &coolSeconds) != FALSE;
     }
 
     CDlgMain& dlgMain = GetDlgMain();

@@ -253,7 +253,7 @@ TEST_F(HeroLookupsTest, AttributeRecordOfTheViewedOrARosterCreature) {
     pPet->SetItemId(7700301);
     PetDetailRecord record{};
     record.data[0] = 42;
-    pPet->SetDetail(record);
+    pPet->SetPetData(record);
     hero.AddPetRole(pPet, 0);
     ASSERT_NE(hero.GetPetAttribRecord(7700301), nullptr);
     EXPECT_EQ(hero.GetPetAttribRecord(7700301)->data[0], 42);

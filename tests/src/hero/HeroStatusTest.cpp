@@ -77,7 +77,7 @@ protected:
         CPet* pPet = new CPet;
         pPet->SetID(id);
         pPet->SetName("Pup");
-        if (dwSkillKind) pPet->AddSkillKind(dwSkillKind);
+        if (dwSkillKind) pPet->AddTrait(dwSkillKind);
         m_map.GetPlayerSet()->AddPlayer(pPet, 11, 10);
         pPet->SetLayer(&m_layer);
         pPet->CRole::SetCellPos(11, 10);

@@ -263,10 +263,12 @@ TEST_F(MsgItemTest, TheBoothSalesRecordFollowsTheGoodsOfTheHerosBooth) {
 
 TEST_F(MsgItemTest, CallOutStatesAndTheirEffect) {
     m_folder.Write("data/roledata/57.tsv", "Key\tKind\tText\n305009\t2\ta;b;callfx\n");
+    // A stage record for the creature's type keeps the stage running.
+    m_folder.Write("data/clientdata/14.tsv", "Type\tValue\n0\t1;1;1;1;1;1;1;1\n");
     platform::data::ReloadDataLibraries();
     CPet* pPet = AddPet(kPetId);
     ASSERT_NE(pPet, nullptr);
-    pPet->SetLookRecord(5, 9, 1);
+    pPet->SetAppearEffectKey(5, 9, 1);
     struct Case {
         DWORD dwState;
         int nCallState;
@@ -275,14 +277,14 @@ TEST_F(MsgItemTest, CallOutStatesAndTheirEffect) {
     testkit::VirtualClock clock(1000);
     for (const Case& c : {Case{0, 1, false}, Case{1, 7, false}, Case{2, 1, true}, Case{3, 7, true}, Case{4, 0, true}}) {
         pPet->GetBodyEffect().Clear();
-        pPet->SetCallEffectTime(0);
+        pPet->SetAppearEffectTime(0);
         clock.Advance(10);
         Run(ItemAnswer(0, kPetId, ITEMACT_CALL_BESTION, c.dwState));
         // State 4 leaves the call state of state 3.
-        EXPECT_EQ(pPet->GetCallState(), c.nCallState ? c.nCallState : 7) << c.dwState;
+        EXPECT_EQ(pPet->GetStage(), c.nCallState ? c.nCallState : 7) << c.dwState;
         EXPECT_EQ(pPet->GetBodyEffect().Test("callfx") != 0, c.bEffect) << c.dwState;
         // The effect's start time is kept with the creature.
-        EXPECT_EQ(pPet->GetCallEffectTime(), c.bEffect ? clock.Now() : 0u) << c.dwState;
+        EXPECT_EQ(pPet->GetAppearEffectTime(), c.bEffect ? clock.Now() : 0u) << c.dwState;
     }
     // Out of the creature range nothing happens.
     CPlayer* pPlayer = AddRole(kOtherId);

@@ -8,6 +8,7 @@
 
 #include "base/ServerClock.h"
 #include "creatures/Pet.h"
+#include "hero/MagicData.h"
 #include "effects/ImgNumCounter.h"
 #include "messages/MsgRoleStatus.h"
 #include "messages/MsgRoleStatus2517.h"
@@ -138,7 +139,13 @@ TEST_F(MsgRoleStatusTest, APetMagicStatusNamesThePet) {
     CPet* pPet = new CPet;
     pPet->SetID(kPetId);
     pPet->SetName("Fang");
-    pPet->AddMagic(4203);
+    // A magic-type line of 61 columns: type 4203, level 0.
+    std::string line = "4203";
+    for (int n = 2; n <= 61; ++n) line += n == 3 ? " Bite" : " 0";
+    m_folder.Write("ini/MagicType.ini", line + "\n");
+    g_objMagicData.Load();
+    pPet->SetMagic(4203, 0, 0);
+    ASSERT_TRUE(pPet->HasMagic(4203));
     ASSERT_TRUE(GetGameMap()->GetPlayerSet()->AddPlayer(pPet, 11, 11));
     g_objHero.AddPetRole(pPet, 0);
     Run(Status(kHeroId, Word(1, 0x400000), 10, 4203 * 100 + 2));

@@ -1,0 +1,215 @@
+// Creature magic: kinds, the list, cool-downs, the ordered cast checks and the
+// cast that waits until the creature has walked into range.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "creatures/Pet.h"
+#include "hero/Magic.h"
+#include "hero/MagicData.h"
+#include "messages/MsgInteract.h"
+#include "platform/data/DataLibraries.h"
+#include "role/GamePlayerSet.h"
+#include "role/RoleStatus.h"
+#include "shell/ClientState.h"
+#include "tests/src/hero/HeroTestKit.h"
+
+namespace {
+
+using herokit::HeroTest;
+
+constexpr OBJID kCasterId = 2000000951u;
+constexpr OBJID kTargetA = 1000951u;
+constexpr OBJID kTargetB = 1000952u;
+
+// A magic-type line: 61 columns, the given ones set.
+std::string MagicLine(const std::map<int, std::string>& columns) {
+    std::string line;
+    for (int n = 1; n <= 61; ++n) {
+        auto it = columns.find(n);
+        line += (n > 1 ? " " : "") + (it != columns.end() ? it->second : std::string("0"));
+    }
+    return line + "\n";
+}
+
+class PetMagicTest : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        m_folder.Write("data/text/petmagic.txt",
+                       "230302\tfrozen\n310078\tcreature down\n310079\thero down\n161071\tbarred\n100055\tbusy\n"
+                       "100056\tunknown\n310223\tnot now\n100157\tpeace\n100057\tmana\n100118\tpoints\n"
+                       "310071\t%d:%d %s cooling\n310080\ttoo far\n310027\t%s no target\n300327\tcreature held\n");
+        // 7011: offensive, mana 50, points 10, cool-down 3000; 6105: harmless, distance 3.
+        m_folder.Write("ini/MagicType.ini",
+                       MagicLine({{1, "7011"}, {3, "Claw"}, {4, "1"}, {9, "50"}, {16, "3"}, {29, "10"}, {61, "3000"}}) +
+                           MagicLine({{1, "6105"}, {3, "Howl"}, {16, "3"}}));
+        platform::data::ReloadDataLibraries();
+        g_objMagicData.Load();
+        m_nStatus = g_nStatus;
+        g_nStatus = _STATUS_NORMAL;
+        g_objHero.SetMana(100);
+        g_objHero.SetData(9, 100);
+        g_objHero.SetData(37, 100);
+        m_pPet = CreatePet(kCasterId, 0, 7700951);
+        m_pPet->SetMasterId(g_objHero.GetID());
+        m_map.GetPlayerSet()->AddPlayer(m_pPet, 12, 12);
+        m_pPet->CRole::SetCellPos(12, 12);
+        g_objHero.AddPetRole(m_pPet, 0);
+        m_pPet->SetMagic(7011, 0, 0);
+        m_pPet->SetMagic(6105, 0, 0);
+        m_pPet->SetStatus(0, 0, 0, 0);
+    }
+    void TearDown() override {
+        g_objHero.RemovePetRole(kCasterId);
+        m_map.SetFlag(0, 0);
+        g_nStatus = m_nStatus;
+        HeroTest::TearDown();
+    }
+    CPlayer* Player(OBJID id, int nX, int nY) {
+        CPlayer* pPlayer = new CPlayer;
+        pPlayer->SetID(id);
+        m_map.GetPlayerSet()->AddPlayer(pPlayer, nX, nY);
+        pPlayer->CRole::SetCellPos(nX, nY);
+        return pPlayer;
+    }
+    std::string LastLine() {
+        std::string last;
+        for (const CChatLine& line : testkit::ChatLines()) last = line.strText;
+        return last;
+    }
+    CPet* m_pPet = nullptr;
+    int m_nStatus = 0;
+};
+
+TEST(PetMagicKindTest, TheHundredsDigitOfTheSixThousandsGivesTheKind) {
+    struct Case {
+        DWORD idType;
+        int nKind;
+    };
+    for (const Case& c : {Case{6000, 1}, Case{6099, 1}, Case{6100, 2}, Case{6250, 3}, Case{6399, 4}, Case{6400, 0},
+                          Case{6999, 0}, Case{5999, 0}, Case{7000, 0}})
+        EXPECT_EQ(PetMagicKind(c.idType), c.nKind) << c.idType;
+}
+
+TEST_F(PetMagicTest, TheListCountsKindsAndRemovesTheLastOfAType) {
+    EXPECT_EQ(m_pPet->GetMagicAmount(FALSE), 2);
+    EXPECT_EQ(m_pPet->GetMagicAmount(TRUE), 1);
+    EXPECT_EQ(m_pPet->GetMagicByIndex(0, 2)->GetType(), 6105u);
+    EXPECT_EQ(m_pPet->GetMagicByIndex(1, 0)->GetType(), 6105u);
+    EXPECT_EQ(m_pPet->GetMagicByIndex(1, 2), nullptr);
+    EXPECT_EQ(m_pPet->GetMagic(7011)->m_idOwner, kCasterId);
+    EXPECT_EQ(m_pPet->GetCoolDown(7011), 3000u);
+    m_pPet->SetMagic(9999, 0, 0);  // no record: nothing learned
+    EXPECT_EQ(m_pPet->GetMagicAmount(FALSE), 2);
+    EXPECT_TRUE(m_pPet->RemoveMagic(7011));
+    EXPECT_FALSE(m_pPet->RemoveMagic(7011));
+    EXPECT_EQ(m_pPet->GetMagicAmount(FALSE), 1);
+}
+
+TEST_F(PetMagicTest, ADurationOfExactlyTheElapsedTimeStillCools) {
+    m_pPet->StartCoolDown(7011, m_clock.Now());
+    EXPECT_EQ(CountCommands(4302), 1u);
+    DWORD dwSeconds = 0;
+    m_clock.Advance(1999);
+    EXPECT_TRUE(m_pPet->IsCooling(7011, m_clock.Now(), &dwSeconds));
+    EXPECT_EQ(dwSeconds, 1u);
+    m_clock.Advance(1001);
+    EXPECT_TRUE(m_pPet->IsCooling(7011, m_clock.Now(), &dwSeconds));
+    EXPECT_EQ(dwSeconds, 0u);
+    m_clock.Advance(1);
+    EXPECT_FALSE(m_pPet->IsCooling(7011, m_clock.Now(), &dwSeconds));
+    EXPECT_FALSE(m_pPet->IsCooling(6105, m_clock.Now(), &dwSeconds));
+}
+
+TEST_F(PetMagicTest, TheCastChecksRefuseInTheirOrder) {
+    // Every refusal at once, lifted one at a time from the first.
+    struct Step {
+        const char* pszText;  // the line shown, "" for a silent refusal
+        void (*lift)(CPet&, CGameMap&);
+    };
+    HeroTest::SetStatusBit(39, true);
+    m_pPet->m_nHold = 1;
+    m_pPet->AddStatus(StatusMask(65));
+    HeroTest::SetStatusBit(65, true);
+    m_pPet->AddStatus(StatusMask(74));
+    HeroTest::SetStatusBit(126, true);
+    m_pPet->StartCast(100000);
+    HeroTest::SetStatusBit(57, true);
+    m_map.SetFlag(0x10, 0);
+    m_pPet->GetMagic(7011)->m_bEnabled = FALSE;
+    g_objHero.SetMana(10);
+    g_objHero.SetData(9, 5);
+    g_objHero.SetData(37, 5);
+    m_pPet->StartCoolDown(7011, m_clock.Now());
+    const Step steps[] = {
+        {"frozen", [](CPet&, CGameMap&) { HeroTest::SetStatusBit(39, false); }},
+        {"", [](CPet& pet, CGameMap&) { pet.m_nHold = 0; }},
+        {"creature down", [](CPet& pet, CGameMap&) { pet.ClearStatus(StatusMask(65)); }},
+        {"hero down", [](CPet&, CGameMap&) { HeroTest::SetStatusBit(65, false); }},
+        {"", [](CPet& pet, CGameMap&) { pet.ClearStatus(StatusMask(74)); }},
+        {"barred", [](CPet&, CGameMap&) { HeroTest::SetStatusBit(126, false); }},
+        {"busy", [](CPet& pet, CGameMap&) { pet.EndCast(); }},
+        {"not now", [](CPet&, CGameMap&) { HeroTest::SetStatusBit(57, false); }},
+        {"", [](CPet&, CGameMap& map) { map.SetFlag(0, 0); }},
+        {"busy", [](CPet& pet, CGameMap&) { pet.GetMagic(7011)->m_bEnabled = TRUE; }},
+        {"mana", [](CPet&, CGameMap&) { g_objHero.SetMana(100); }},
+        {"points", [](CPet&, CGameMap&) {
+             g_objHero.SetData(9, 100);
+             g_objHero.SetData(37, 100);
+         }},
+        {"0:3 Claw cooling", [](CPet& pet, CGameMap&) { pet.StartCoolDown(7011, 0); }},
+    };
+    for (const Step& step : steps) {
+        g_objChatMsgManager.ClearLines(1);
+        EXPECT_FALSE(m_pPet->CanCast(7011)) << step.pszText;
+        EXPECT_EQ(LastLine(), step.pszText);
+        step.lift(*m_pPet, m_map);
+    }
+    EXPECT_TRUE(m_pPet->CanCast(7011));
+    // An unknown magic, and the 30000 types, are refused.
+    g_objChatMsgManager.ClearLines(1);
+    EXPECT_FALSE(m_pPet->CanCast(6200));
+    EXPECT_EQ(LastLine(), "unknown");
+    EXPECT_FALSE(m_pPet->CanCast(30000));
+}
+
+TEST_F(PetMagicTest, AnOutOfRangeCastWaitsAndTheLastOneIsSentInRange) {
+    Player(kTargetA, 30, 12);
+    Player(kTargetB, 12, 30);
+    SentPackets();
+    m_received.clear();
+    EXPECT_EQ(m_pPet->CastOnRole(6105, kTargetA, FALSE, FALSE), 0);
+    EXPECT_EQ(LastLine(), "too far");
+    EXPECT_TRUE(m_pPet->TestFlag(24));
+    EXPECT_EQ(m_pPet->CastOnRole(6105, kTargetB, FALSE, FALSE), 0);
+    EXPECT_EQ(m_pPet->GetPendingCast()["PlayerID"].GetInt(), static_cast<int>(kTargetB));
+    EXPECT_EQ(m_pPet->GetPendingCast()["DisLen"].GetInt(), 3);
+    // Four cells away in y: it still waits.
+    m_pPet->CRole::SetCellPos(12, 26);
+    m_pPet->ProcessPendingCast();
+    EXPECT_TRUE(SentOfType(CMsgInteract::MSG_TYPE).empty());
+    m_pPet->CRole::SetCellPos(14, 27);
+    m_pPet->ProcessPendingCast();
+    EXPECT_FALSE(m_pPet->TestFlag(24));
+    const auto sent = SentOfType(CMsgInteract::MSG_TYPE);
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(8);
+    EXPECT_EQ(r.U32(), kCasterId);
+    r.Seek(20);
+    EXPECT_EQ(r.U16(), INTERACT_MAGICATTACK);
+    EXPECT_TRUE(m_pPet->IsCasting());
+    // A cast in progress keeps its first start.
+    m_pPet->StartCast(5);
+    m_clock.Advance(299);
+    m_pPet->ProcessCastInProgress();
+    EXPECT_TRUE(m_pPet->IsCasting());
+    m_clock.Advance(1);
+    m_pPet->ProcessCastInProgress();
+    EXPECT_FALSE(m_pPet->IsCasting());
+}
+
+}  // namespace
