@@ -459,8 +459,6 @@ TEST_F(HeroAttackTest, RangeUnderBit57AndTheDesignatedOpponent) {
     hero.m_idCombatOpponent = 0;
 }
 
-}  // namespace
-
 TEST_F(HeroAttackTest, ALockAttackHandsItsTargetToTheCalledOutCreatures) {
     CHero& hero = g_objHero;
     g_nPkMode = 0;
@@ -479,3 +477,5 @@ TEST_F(HeroAttackTest, ALockAttackHandsItsTargetToTheCalledOutCreatures) {
     EXPECT_EQ(pPet->m_idAttackTarget, 0u);
     hero.ClearActivePets();
 }
+
+}  // namespace
