@@ -48,6 +48,7 @@ struct CRoleDataStore {
     CDataTable<CItemTypeRoleInfo> itemTypes;
     CDataTable<CTextRow> gradeTexts;
     CDataTable<CTextRow> webLinks;
+    CDataTable<CTextRow> talkFormats;
     CDataTable<CServerLinkRow> serverLinks;
     CDataTable<CLetterRow> letters;
     CDataTable<CByteListInfo> byteListA;
@@ -217,6 +218,7 @@ struct CRoleDataStore {
             using R = CTextRow;
             gradeTexts.Load("data/roledata/61.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText));
             webLinks.Load("data/roledata/weblink.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText));
+            talkFormats.Load("data/roledata/talkformat.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText));
         }
         {
             using R = CServerLinkRow;
@@ -487,6 +489,10 @@ public:
     }
     const char* QueryInfo61(DWORD id) override {
         const CTextRow* r = RoleDataStore().gradeTexts.Find(id);
+        return r ? r->strText.c_str() : nullptr;
+    }
+    const char* QueryTalkFormat(DWORD id) override {
+        const CTextRow* r = RoleDataStore().talkFormats.Find(id);
         return r ? r->strText.c_str() : nullptr;
     }
     const CByteListInfo* QueryInfo63(DWORD id) override { return RoleDataStore().byteListA.Find(id); }

@@ -70,6 +70,8 @@ public:
     virtual const platform::data::CMagicTypeInfo* QueryInfo56(DWORD id) = 0;
     virtual const platform::data::CTextListInfo* QueryInfo57(DWORD key, int kind) = 0;
     virtual const char* QueryInfo61(DWORD id) = 0;
+    // The format text of a talk line's format id ("%s" sender, "%s" receiver).
+    virtual const char* QueryTalkFormat(DWORD id) = 0;
     // Creature talents, star grades and the records of item types; null when absent.
     virtual const platform::data::CTalentInfo* QueryTalent(DWORD id) = 0;
     virtual const platform::data::CStarGradeInfo* QueryStarGrade(int star) = 0;

@@ -95,7 +95,10 @@ int CChatLine::ParseMarkup() {
     return 1;
 }
 
-CChatLine::~CChatLine() { delete m_pEffect3D; }
+CChatLine::~CChatLine() {
+    PostIconLeave();
+    delete m_pEffect3D;
+}
 
 namespace {
 // A bounded copy of a name: at most 16 bytes, never half a GBK pair.

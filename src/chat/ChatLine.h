@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/core/Types.h"
+#include "platform/gfx/MyPos.h"
 
 class CGameEffectSet;
 
@@ -68,6 +69,33 @@ struct CChatLine {
     int nCharWidth = 8;
     int nFontSize = 16;
 
+    // Drawing. Show lays the line out from (x, y) in a box nWidth wide and
+    // draws it: the partner name when the mouse is over the line, "" when
+    // the line is hidden, else null. CountRows runs the same layout without
+    // drawing and answers its rows.
+    const char* Show(int x, int y, int nMouseOn, int nWidth, int nCharWidth, int nFontSize, const char* pszFont);
+    int CountRows(int x, int nWidth, int nCharWidth, int nFontSize);
+    int GetRowCount() const { return m_nRows; }
+    // The colours of the client data texts (shadow, bulletin text, system
+    // text) and the icon's size and offset texts; the first Show reads them.
+    static void Init();
+    static int GetIconWidth();
+    static int GetIconHeight();
+    CMyPos ShowText(CMyPos pos, DWORD dwColor, const char* pszText, int nWidth, const char* pszFont);
+    CMyPos ShowSegments(CMyPos pos, int nWidth, const char* pszFont, DWORD dwColor, BOOL bFlashing);
+    int ShowChannelIcon(CMyPos pos, const char* pszTitle, int nMouseOn);
+    int ShowNameLink(CMyPos pos, const char* pszShown, const char* pszFont, const char* pszName, int nKind);
+    void ShowLinkUnderline(int x, int y, const CChatLinkRecord& link, int nWidth, int nStartChar, int nLengthChars);
+    CMyPos ShowEffect(CMyPos pos);
+    DWORD GetFlashColor() const { return m_dwFlashColor; }
+    // The text colour of the last Show (the flash colour while flashing).
+    DWORD GetTextColor() const { return m_dwTextColor; }
+    // Where a row of the text ends within the pixels: the bytes that fit,
+    // moved back so that a GBK pair and a "#" with its digit stay whole and,
+    // in English, after the last blank; the whole length when all fits, 0 or
+    // less when nothing does.
+    int CutRow(const char* pszText, int nPixels) const;
+
     // The bytes of the text that fit in the pixels: "#" and two digits is a
     // 24-pixel face of three bytes, a GBK pair is one font size, any other
     // byte half of it (rounded up); the last character may end beyond.
@@ -98,6 +126,31 @@ struct CChatLine {
     CGameEffectSet* GetEffect3D() const { return m_pEffect3D; }
 
 private:
+    // The channel icon's animation title, or null when the channel draws a
+    // prefix text (or nothing).
+    const char* ChannelIconTitle() const;
+    const char* ChannelPrefix() const;
+    void PostIconLeave();
+    CMyPos ShowPlain(CMyPos pos, DWORD dwColor, const char* pszText, int nWidth, const char* pszFont);
+    CMyPos ShowBulletin(CMyPos pos, int nWidth, const char* pszFont);
+    CMyPos ShowNews(CMyPos pos, int nWidth, const char* pszFont);
+    CMyPos ShowNames(CMyPos pos, const char* pszFont);
+    // One piece of text: its shadow, then the text (measured only while the
+    // draw switch is off); the end x.
+    int ShowPiece(int x, int y, DWORD dwColor, const char* pszText, const char* pszFont);
+
+    BOOL m_bDraw = TRUE;
+    int m_nMouseOn = 0;
+    int m_nRows = 1;
+    BOOL m_bIconHover = FALSE;
+    BOOL m_bNamePosted = FALSE;
+    BOOL m_bNameHoverThisPass = FALSE;
+    int m_nNameHoverKind = 0;
+    POINT m_ptMouse{0, 0};
+    DWORD m_dwFlashColor = 0xFFFE00FB;
+    DWORD m_dwPrefixColor = 0xFFFE00FB;
+    DWORD m_dwFormatColor = 0x0000FF00;
+    DWORD m_dwTextColor = 0;
     int m_nMarkupKind = MARKUP_PLAIN;
     std::deque<ChatSegment> m_dqSegment;
     std::deque<CChatLinkRecord> m_dqLink;

@@ -386,15 +386,6 @@ int CChatMsgManager::AddMsgFormat(int nChannel, const char* pszFormat, std::init
 
 CChatMsgManager g_objChatMsgManager;
 
-void CChatMsgManager::SetChatArea(int nKind, int nX, int nY, int nLineHeight, int nHeight) {
-    if (nKind < 0 || nKind >= CHAT_AREA_KINDS) return;
-    m_aArea[nKind] = CChatArea{nX, nY, nLineHeight, nHeight};
-}
-
-const CChatMsgManager::CChatArea* CChatMsgManager::GetChatArea(int nKind) const {
-    return nKind >= 0 && nKind < CHAT_AREA_KINDS ? &m_aArea[nKind] : nullptr;
-}
-
 CChatMsgManager& GetChatMsgManager() { return g_objChatMsgManager; }
 
 void CChatMsgManager::AddIgnoreName(const char* pszName, int nValue) {

@@ -138,25 +138,51 @@ public:
     const char* GetLastBulletinSender() const { return m_strLastBulletinSender.c_str(); }
     int m_nLastBulletinId = 0;
 
-    // The chat areas on the game screen (kind 2 the main lines, 1 the
-    // second area): origin, line height and height; set at game start.
-    struct CChatArea {
-        int nX = 0;
-        int nY = 0;
-        int nLineHeight = 0;
-        int nHeight = 0;
+    // The layouts of the notice panel (key 1) and the chat window (key 2):
+    // left, top (the window's: the bottom of its newest row), character
+    // width, font size and font. SetLayout adds or replaces the key's record
+    // and makes the largest visible row count 400 / (font size + 6).
+    struct ChatLayout {
+        int nLeft = 0;
+        int nTop = 0;
+        WORD usCharWidth = 8;
+        WORD usFontSize = 16;
+        short sKey = 0;
+        std::string strFont;
     };
-    void SetChatArea(int nKind, int nX, int nY, int nLineHeight, int nHeight);
-    const CChatArea* GetChatArea(int nKind) const;
-    // The chat strip's place and width, and the font of the areas.
-    void SetChatStrip(int nX, int nY, int nWidth) {
-        m_ptStrip = POINT{nX, nY};
-        m_nStripWidth = nWidth;
+    enum { LAYOUT_NOTICE = 1, LAYOUT_WINDOW = 2 };
+    void SetLayout(short sKey, const ChatLayout& layout);
+    const ChatLayout* FindLayout(short sKey) const;
+    // The key's record, or its default.
+    ChatLayout GetLayout(short sKey) const;
+    // The chat window's left and bottom, and its width.
+    void SetWindowPos(POINT ptLeftBottom, int nWidth) {
+        m_ptWindow = ptLeftBottom;
+        m_nWindowWidth = nWidth;
     }
-    POINT m_ptStrip{0, 0};
-    int m_nStripWidth = 0;
-    void SetAreaFont(const char* pszName) { m_strAreaFont = pszName ? pszName : ""; }
-    std::string m_strAreaFont;
+    POINT GetWindowPos() const { return m_ptWindow; }
+    int GetWindowWidth() const { return m_nWindowWidth; }
+    // Window bottom - visible rows x (key-2 font size + 6), or x 22 without
+    // a key-2 record.
+    int GetWindowTop() const;
+    void SetPanelTop(int y) { m_nPanelTop = y; }
+    void SetBackgroundShown(int nShow) { m_nBackgroundShown = nShow; }
+    // The bulletin bar's query button (0), the news bar's copy button (1)
+    // and the two chat-admin buttons (2, 3); (-1, -1) when not shown.
+    enum { BUTTON_AMOUNT = 4 };
+    void SetButtonPos(int nIndex, int x, int y);
+    POINT GetButtonPos(int nIndex) const;
+    // The partner name under the mouse in the last window pass (16 bytes).
+    void SetPartnerName(const char* pszName);
+    const char* GetPartnerName() const { return m_szPartnerName; }
+    // Rows beyond one per line in the last window pass.
+    int GetExtraRows() const { return m_nExtraRows; }
+    // The hint text's style from the client set-up record.
+    void LoadTextStyle();
+    // The name and channel of the channel icon under the mouse.
+    void SetHoveredName(const char* pszName, int nChannel);
+    const char* GetHoveredName() const { return m_strHoveredName.c_str(); }
+    int GetHoveredChannel() const { return m_nHoveredChannel; }
     // The two display settings of game start: the line gap and the margins.
     void SetLineGap(int nGap) { m_nLineGap = nGap; }
     void SetMargins(int nX, int nY) {
@@ -166,20 +192,20 @@ public:
     int m_nLineGap = 0;
     int m_nMarginX = 0;
     int m_nMarginY = 0;
-    // The chat information panel, each drawn frame; lines queued by worker
-    // threads are added first.
-    void ShowChatInfo(int nA, int nB) {
-        (void)nA;
-        (void)nB;
-        AddQueuedMsgs();
-        ++m_nChatInfoShows;
-    }
+    // Once a frame: in notice mode the recent notices near the top and the
+    // broadcast line in the middle, each for 15 s; otherwise the rows of the
+    // current tab in the chat window with its background, the bulletin bar,
+    // the news bar and the hint text. Lines queued by worker threads are
+    // added first.
+    void ShowChatInfo(int nMouseOn, int nNoticeMode);
+    // The bulletin bar: TRUE when its line answered a partner name.
+    BOOL ShowBulletinBar(int x, int y, int nMouseOn);
+    void ShowNewsBar(int x, int y);
     // Any thread: a numbered text line that the GUI thread adds with its next
     // chat step (AddQueuedMsgs) as AddMsgById would.
     void QueueMsgById(DWORD idText, DWORD dwChannel, DWORD dwColor);
     // GUI thread: adds the queued lines in the order queued.
     void AddQueuedMsgs();
-    int m_nChatInfoShows = 0;
 
     CChatMsgManager();
     ~CChatMsgManager();
@@ -241,8 +267,6 @@ private:
         int nValue;
     };
     std::vector<CIgnoreName> m_vecIgnore;
-    enum { CHAT_AREA_KINDS = 3 };
-    CChatArea m_aArea[CHAT_AREA_KINDS];
     struct QueuedMsg {
         DWORD idText;
         DWORD dwChannel;
@@ -251,6 +275,33 @@ private:
     std::mutex m_mutexQueued;
     std::vector<QueuedMsg> m_vecQueuedMsg;
     BOOL m_bNewsEnabled = TRUE;
+
+    void ShowNotices();
+    void ShowWindowRows(int nMouseOn);
+    void ShowBackground(int x, int y, const ChatLayout& layout);
+    // A notice or broadcast past its 15 s: its line deleted and its pair
+    // removed, the later pairs of its list one place down.
+    void ExpireRecent(CRecentTable& table, int nIndex);
+    // The screen height, the broadcast place and the news switch are read on
+    // first use (the data set is not loaded when the manager is made).
+    void ReadDisplaySettings();
+    BOOL m_bDisplayRead = FALSE;
+    int m_nScreenHeight = 768;
+    POINT m_ptBroadcast{100, (768 - 146) / 2};
+    int m_nNewsSwitch = 0;
+    std::vector<ChatLayout> m_vecLayout;
+    POINT m_ptWindow{0, 0};
+    int m_nWindowWidth = 0;
+    int m_nPanelTop = 0;
+    int m_nBackgroundShown = 0;
+    POINT m_aButton[BUTTON_AMOUNT] = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
+    char m_szPartnerName[17] = {};
+    int m_nExtraRows = 0;
+    BOOL m_bHintStyle = FALSE;
+    int m_nHintStyleValue = 0;
+    int m_anHintStylePos[2] = {-1, -1};
+    std::string m_strHoveredName;
+    int m_nHoveredChannel = 0;
 };
 
 extern CChatMsgManager g_objChatMsgManager;

@@ -7,15 +7,115 @@
 #include <string>
 
 #include "base/BaseFunc.h"
+#include "platform/core/Clock.h"
+#include "platform/data/ClientData.h"
+#include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
+#include "platform/data/RoleData.h"
 #include "platform/gfx/MyBitmap.h"
 
-void ShowChatText(int x, int y, DWORD dwColor, const char* pszText, IDataIcon* pFaces, int /*nFaceWidth*/,
-                  int /*nFaceHeight*/, int /*nA*/, int /*nFontSize*/, int /*nB*/, int /*nC*/) {
-    if (!pszText)
-        return;
-    CMyBitmap::ShowEmotionString(x, y, dwColor, pszText, nullptr, 0, 0, _TEXT_STYLE_NORMAL, 0xff000000, CMyPos{0, 0},
-                                 pFaces);
+namespace {
+
+bool IsFaceCode(const char* p) {
+    return p[0] == '#' && p[1] >= '0' && p[1] <= '9' && p[2] >= '0' && p[2] <= '9';
+}
+
+const platform::data::CSetupInfo* CurrentSetup() {
+    IClientDataMgr* pClient = QueryClientDataMgr();
+    platform::data::CSetupTable* pTable = pClient ? pClient->QuerySetupData() : nullptr;
+    return pTable ? pTable->GetCurrent() : nullptr;
+}
+
+}  // namespace
+
+int ShowChatText(int x, int y, DWORD dwColor, const char* pszText, IDataIcon* pFaces, int nFaceWidth,
+                 int nFaceHeight, const char* pszMeasureFont, int nFontSize, int bDraw, int /*nReserved*/) {
+    if (!pszText) return 0;
+    if (pFaces) {
+        if (bDraw)
+            CMyBitmap::ShowEmotionString(x, y, dwColor, pszText, nullptr, 0, 0, _TEXT_STYLE_NORMAL, 0xff000000,
+                                         CMyPos{0, 0}, pFaces);
+        return CMyBitmap::CalcuTextExtent(pszText, nullptr, 0, pFaces).iWidth;
+    }
+    const platform::data::CSetupInfo* pSetup = CurrentSetup();
+    const char* pszDrawFont = pSetup && !pSetup->strFontName.empty() ? pSetup->strFontName.c_str() : nullptr;
+    const int nSize = nFontSize > 0 ? nFontSize : pSetup ? static_cast<int>(pSetup->dwWord3) : 0;
+    dwColor |= 0xff000000;
+    IRoleData* pRole = RoleDataQuery();
+    const int nLeft = x;
+    int nWidest = 0, nLineHeight = 0;
+    std::string strPiece;
+    auto flush = [&]() {
+        if (strPiece.empty()) return;
+        const CMySize size = CMyBitmap::CalcuTextExtent(strPiece.c_str(), pszMeasureFont, nSize);
+        if (bDraw)
+            CMyBitmap::ShowString(x, y, dwColor, strPiece.c_str(), pszDrawFont, nSize, 0, _TEXT_STYLE_NORMAL,
+                                  0xff000000);
+        x += size.iWidth;
+        nLineHeight = std::max(nLineHeight, size.iHeight);
+        strPiece.clear();
+    };
+    for (const char* p = pszText; *p;) {
+        if (*p == '\n') {
+            flush();
+            nWidest = std::max(nWidest, x - nLeft);
+            x = nLeft;
+            y += nLineHeight > 0 ? nLineHeight : nSize;
+            nLineHeight = 0;
+            ++p;
+            continue;
+        }
+        if (IsFaceCode(p)) {
+            platform::data::IDataAni* pAni = pRole ? pRole->QueryInfo79((p[1] - '0') * 10 + (p[2] - '0'), 0) : nullptr;
+            const int nFrames = pAni ? pAni->GetFrameAmount() : 0;
+            if (nFrames > 0) {
+                flush();
+                if (bDraw)
+                    pAni->ShowEx(static_cast<int>((timeGetTime() / 200) % static_cast<DWORD>(nFrames)), x,
+                                 y - (nFaceHeight - nSize) / 2, nullptr, nFaceWidth, nFaceHeight, 0, 0);
+                x += nFaceWidth;
+            } else {
+                strPiece.append(p, 3);
+            }
+            p += 3;
+            continue;
+        }
+        const int nStep = CMyBitmap::IsDBCSLeadByte(p, 0) ? 2 : 1;
+        strPiece.append(p, static_cast<size_t>(nStep));
+        p += nStep;
+    }
+    flush();
+    return std::max(nWidest, x - nLeft);
+}
+
+void ShowTextSegments(const std::vector<CTextSegment>& vecSegments, const char* pszText, int x, int y, int nStart) {
+    if (!pszText) return;
+    const int nLength = static_cast<int>(std::strlen(pszText));
+    size_t i = 0;
+    while (i < vecSegments.size() && vecSegments[i].nEnd != 0 && vecSegments[i].nEnd <= nStart) ++i;
+    int nDone = 0;  // bytes of pszText drawn
+    for (; i < vecSegments.size() && nDone < nLength; ++i) {
+        const CTextSegment& seg = vecSegments[i];
+        const int nEnd = std::min(nLength, seg.nEnd - nStart);
+        if (nEnd <= nDone) continue;
+        const std::string strPart(pszText + nDone, static_cast<size_t>(nEnd - nDone));
+        const int nWidth = ShowChatText(x, y, seg.dwColor, strPart.c_str(), nullptr, 18, 16, nullptr, 0, 1, 0);
+        if (seg.nUnderline) CMyBitmap::ShowLine(x, y + 12, x + nWidth, y + 12, 0xffffffff);
+        x += nWidth;
+        nDone = nEnd;
+    }
+}
+
+time_t MakeLocalTime(int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond) {
+    std::tm tm{};
+    tm.tm_year = nYear - 1900;
+    tm.tm_mon = nMonth - 1;
+    tm.tm_mday = nDay;
+    tm.tm_hour = nHour;
+    tm.tm_min = nMinute;
+    tm.tm_sec = nSecond;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The hero object: construction, the per-login start state (Init), the reset
 // on the way back to the login screen and the end of the run.
+#include "chat/GameUtilMgr.h"
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
 
@@ -147,6 +148,7 @@ void CHero::Init() {
     // The per-login state of the neighbours, in their order.
     GetMonsterFace()->Reset();
     GetPkGame()->Reset();
+    GetGameUtilMgr()->ClearCards();
     GetPetTotemManager()->Reset();
     GetQuizManager()->Reset();
     GetNobilityManager()->Reset();

@@ -1555,6 +1555,10 @@ public:
     const CVipInfo& GetVipInfo() const { return m_infoVip; }
     void SetVipLevel(DWORD dwLevel) { m_infoVip = CVipInfo{dwLevel > 0 ? 1u : 0u, dwLevel}; }
     int m_nToggleState = 0;
+    // The state count that action messages set (the guide hints read it).
+    int GetStateCount() const { return m_nStateCount; }
+    void SetStateCount(int nCount) { m_nStateCount = nCount; }
+    int m_nStateCount = 0;
     CVipInfo m_infoVip{};
     DWORD m_dwProfession = 0;
     // The record of a profession number (its name); null when the table has

@@ -1,5 +1,7 @@
 #include "role/GameUIImpl.h"
 
+#include "chat/GameUtilMgr.h"
+
 #include <cstring>
 #include <new>
 
@@ -108,6 +110,7 @@ void CGameUI::Reset() {
 void CGameUI::Process() {
     if (m_pMagicFieldMgr) m_pMagicFieldMgr->Process();
     GetTalkHint()->Process();
+    GetGameUtilMgr()->Process();
     GetPetSideMgr()->Process();
     const DWORD dwNow = timeGetTime();
     if (m_bNoticePending) {

@@ -253,6 +253,7 @@ void CMyShellDlg::ShowUIDialog() {
     const BOOL bQuiet = !m_pGuiMgr || m_pGuiMgr->IsGuiDisabled() || m_pGuiMgr->IsGuiHidden();
     if (!bQuiet) {
         GetDlgMain().ProcessFrame();
+        GetDlgMain().ShowChatInfo();
         GetChatMsgManager().ShowChatInfo(0, 1);
         if (IGameUI* pGameUI = GetGameUI())
             if (CMagicFieldManager* pFields = pGameUI->GetMagicFieldManager()) pFields->Process();

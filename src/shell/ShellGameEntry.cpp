@@ -46,8 +46,6 @@ constexpr int kChatOriginY = 620;
 constexpr int kChatStripWidth = 715;
 constexpr DWORD kTextChatOrigin = 300383;
 constexpr DWORD kTextChatStrip = 300251;
-constexpr int kChatAreaMain = 2;
-constexpr int kChatAreaSecond = 1;
 constexpr int kChatLineGap = 5;
 
 // The test tool's record: kind 2000, a zero word and the account name.
@@ -70,9 +68,16 @@ void SetUpChatAreas() {
     const CSetupRecord& setup = GetCurrentSetupRecord();
     const int nLineHeight = setup.nFontHeight / 2;
     CChatMsgManager& chat = GetChatMsgManager();
-    chat.SetAreaFont(setup.szFontName);
-    chat.SetChatArea(kChatAreaMain, nX, nY, nLineHeight, nLineHeight * 2);
-    chat.SetChatArea(kChatAreaSecond, 2, 5 * (nLineHeight * 2 + 16), nLineHeight, nLineHeight * 2);
+    CChatMsgManager::ChatLayout layout;
+    layout.nLeft = nX;
+    layout.nTop = nY;
+    layout.usCharWidth = static_cast<WORD>(nLineHeight);
+    layout.usFontSize = static_cast<WORD>(nLineHeight * 2);
+    layout.strFont = setup.szFontName;
+    chat.SetLayout(CChatMsgManager::LAYOUT_WINDOW, layout);
+    layout.nLeft = 2;
+    layout.nTop = 5 * (nLineHeight * 2 + 16);
+    chat.SetLayout(CChatMsgManager::LAYOUT_NOTICE, layout);
     int nStripX = kChatOriginX, nStripY = kChatOriginY, nStripWidth = kChatStripWidth;
     int nReadWidth = 0;
     if (sscanf(GameText(kTextChatStrip), "%d %d %d", &nReadX, &nReadY, &nReadWidth) == 3) {
@@ -80,7 +85,7 @@ void SetUpChatAreas() {
         nStripY = nReadY;
         nStripWidth = nReadWidth;
     }
-    chat.SetChatStrip(nStripX, nStripY, nStripWidth);
+    chat.SetWindowPos(POINT{nStripX, nStripY}, nStripWidth);
     chat.SetLineGap(kChatLineGap);
     chat.SetMargins(kChatLineGap, kChatLineGap);
 }

@@ -35,6 +35,9 @@ public:
     void SetDigits(DWORD dwValue) { m_dwDigits = dwValue; }
     // The guide lock byte: while its low byte is set the hero may not move or cast.
     int GetGuideLevel() const { return m_nGuideLevel; }
+    // The guide id word (its hundreds name the guide the hints point to).
+    DWORD GetGuideId() const { return m_dwGuideId; }
+    void SetGuideId(DWORD dwId) { m_dwGuideId = dwId; }
     void SetGuideLevel(int nLevel) { m_nGuideLevel = nLevel; }
     // The guide values the attribute updates carry (kinds 54 to 59 and 72).
     void SetGuideValue(int nKind, DWORD dwValue);
@@ -54,6 +57,7 @@ private:
     BYTE m_ucPetFocus = 0;
     DWORD m_dwDigits = 0;
     int m_nGuideLevel = 0;
+    DWORD m_dwGuideId = 0;
     int m_nModeFlag = 0;
     DWORD m_dwGuideValue[7] = {};
     int m_nGuideCount = 0;

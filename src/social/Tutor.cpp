@@ -124,6 +124,12 @@ CTutorMember* ITutor::GetKind256Member() {
     return nullptr;
 }
 
+BOOL ITutor::HasKind8Member() const {
+    for (const CTutorMember& member : m_vecMember)
+        if (member.ucKind == CTutorMember::KIND_DISCIPLE || member.dwKind == 8) return TRUE;
+    return FALSE;
+}
+
 const CTutorMember* ITutor::FindKind4Member() const {
     for (const CTutorMember& member : m_vecMember)
         if (member.IsTeacher()) return &member;

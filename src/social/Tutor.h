@@ -93,6 +93,8 @@ public:
     virtual const TutorMemberRecord* GetMemberByIndex(int nIndex) = 0;
     // Whether a kind-4 member exists, and how many there are.
     BOOL HasKind4Member() { return GetKind4Member() ? TRUE : FALSE; }
+    // Whether a member record of kind 8 (a disciple) exists.
+    BOOL HasKind8Member() const;
     int CountKind4Members();
     // The tutor value the battle power counts; negative for none.
     virtual int GetTutorId() = 0;

@@ -16,6 +16,9 @@ public:
     };
 
     BOOL IsInputFocused() const { return m_bInputFocused; }
+    // The bar folded away: the chat window draws no lines.
+    BOOL IsCollapsed() const { return m_bCollapsed; }
+    void SetCollapsed(BOOL bCollapsed) { m_bCollapsed = bCollapsed; }
     void SetInputFocused(BOOL bFocused) { m_bInputFocused = bFocused; }
     // The item link copied last; null when none.
     const ItemLink* GetCopiedLink() const { return m_bHasLink ? &m_copied : nullptr; }
@@ -46,6 +49,7 @@ public:
 
 private:
     BOOL m_bInputFocused = FALSE;
+    BOOL m_bCollapsed = FALSE;
     BOOL m_bHasLink = FALSE;
     ItemLink m_copied{0, 0, ""};
     std::vector<ItemLink> m_vecInserted;

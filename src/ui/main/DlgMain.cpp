@@ -1,7 +1,10 @@
 #include "ui/main/DlgMain.h"
 
+#include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+#include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
+#include "ui/chat/DlgChatBar.h"
 
 CDlgMain& GetDlgMain() {
     static CDlgMain s_dlgMain;
@@ -46,6 +49,13 @@ void CDlgMain::FinishMineAim(int bCast) {
     if (!g_pShellDlg) return;
     if (bCast && bPending) g_pShellDlg->UseMagic(dwKey, FALSE, FALSE, FALSE, TRUE);
     g_pShellDlg->SetOperateMode(1000);
+}
+
+void CDlgMain::ShowChatInfo() {
+    CChatMsgManager& chat = GetChatMsgManager();
+    chat.SetHoveredLink(nullptr);
+    const BOOL bDetail = (GetKeyState(VK_MENU) & 0x8000) != 0;
+    if (!GetDlgChatBar().IsCollapsed()) chat.ShowChatInfo(bDetail, 0);
 }
 
 void CDlgMain::ProcessFrame() {

@@ -186,6 +186,10 @@ public:
     void OnEnterKey() { ++m_nEnterKeys; }
     // The panel's per-frame step and its map-item icons.
     void ProcessFrame();
+    // The chat window's pass of the chat lines, once a frame: the hovered
+    // link cleared, names clickable while Alt is held, nothing while the
+    // chat bar is collapsed.
+    void ShowChatInfo();
     void ShowMapItemIcons() {}
 
     // The game frame takes half the screen height when the start flag is set

@@ -104,19 +104,21 @@ TEST_F(GameEntryTest, TheChatAreasComeFromTheTextsAndTheFont) {
     kit.Dlg().StartGame();
     CChatMsgManager& chat = GetChatMsgManager();
     const int nLine = GetCurrentSetupRecord().nFontHeight / 2;
-    const CChatMsgManager::CChatArea* pMain = chat.GetChatArea(2);
+    const CChatMsgManager::ChatLayout* pMain = chat.FindLayout(2);
     ASSERT_NE(pMain, nullptr);
-    EXPECT_EQ(pMain->nX, 10);
-    EXPECT_EQ(pMain->nY, 500);
-    EXPECT_EQ(pMain->nLineHeight, nLine);
-    EXPECT_EQ(pMain->nHeight, nLine * 2);
-    const CChatMsgManager::CChatArea* pSecond = chat.GetChatArea(1);
+    EXPECT_EQ(pMain->nLeft, 10);
+    EXPECT_EQ(pMain->nTop, 500);
+    EXPECT_EQ(pMain->usCharWidth, nLine);
+    EXPECT_EQ(pMain->usFontSize, nLine * 2);
+    EXPECT_EQ(pMain->strFont, GetCurrentSetupRecord().szFontName);
+    const CChatMsgManager::ChatLayout* pSecond = chat.FindLayout(1);
     ASSERT_NE(pSecond, nullptr);
-    EXPECT_EQ(pSecond->nX, 2);
-    EXPECT_EQ(pSecond->nY, 5 * (nLine * 2 + 16));
-    EXPECT_EQ(chat.m_ptStrip.x, 12);
-    EXPECT_EQ(chat.m_ptStrip.y, 600);
-    EXPECT_EQ(chat.m_nStripWidth, 400);
+    EXPECT_EQ(pSecond->nLeft, 2);
+    EXPECT_EQ(pSecond->nTop, 5 * (nLine * 2 + 16));
+    EXPECT_EQ(chat.GetMaxVisibleLines(), 400 / (nLine * 2 + 6));
+    EXPECT_EQ(chat.GetWindowPos().x, 12);
+    EXPECT_EQ(chat.GetWindowPos().y, 600);
+    EXPECT_EQ(chat.GetWindowWidth(), 400);
     EXPECT_EQ(chat.m_nLineGap, 5);
 }
 
