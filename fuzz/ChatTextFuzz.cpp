@@ -1,7 +1,8 @@
 // Arbitrary texts through the chat line helpers: the markup of a line (colour
 // segments, link items), the effect suffix, the "|"-separated server texts
-// the split of a text into lines of a width, and a talk line on a channel
-// the input picks (every list stays within its limit).
+// the split of a text into lines of a width, the rows of a line laid out in
+// a width the input picks (and drawn), and a talk line on a channel the
+// input picks (every list stays within its limit).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -34,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& l : lines)
         if (l.size() > 255) std::abort();
 
+    const int nWidth = size > 1 ? data[1] * 4 : 100;
+    const int nRows = line.CountRows(size > 2 ? data[2] % 64 : 0, nWidth, 8, 16);
+    if (nRows < 1 || nRows > 2 * static_cast<int>(text.size()) + 4) std::abort();
+    line.Show(0, 0, 1, nWidth, 8, 16, nullptr);
     static const unsigned short s_ausChannel[] = {2000, 2001, 2002, 2005, 2006, 2007, 2011, 2016, 2017, 2110, 2207};
     const unsigned short usChannel = s_ausChannel[size ? data[0] % (sizeof s_ausChannel / sizeof s_ausChannel[0]) : 0];
     CChatMsgManager& mgr = g_objChatMsgManager;
