@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Files.h"
+#include "platform/core/Rand.h"
 
 namespace {
 
@@ -18,11 +19,8 @@ void SetScrambleSeed(unsigned int uSeed) { g_uScrambleSeed = uSeed; }
 CScrambledFile::CScrambledFile(unsigned int uSeed) {
     // The table is the run-time library's rand() sequence after srand(seed),
     // computed here without disturbing the process generator.
-    unsigned int x = uSeed;
-    for (int i = 0; i < TABLE_SIZE; ++i) {
-        x = x * 214013u + 2531011u;
-        m_table[i] = static_cast<unsigned char>((x >> 16) & 0x7FFF);
-    }
+    platform::CClassicSequence sequence(uSeed);
+    for (int i = 0; i < TABLE_SIZE; ++i) m_table[i] = static_cast<unsigned char>(sequence.Next());
 }
 
 bool CScrambledFile::Read(const char* pszPath) {

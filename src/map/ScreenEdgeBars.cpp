@@ -24,7 +24,8 @@ void CScreenEdgeBar::Show() {
     }
     IGameDataSet* pData = GameDataSetQuery();
     platform::data::IDataAni* pAni = pData ? pData->GetDataAni("ani/Control.Ani", "d", 1, 30000) : nullptr;
-    if (pAni) pAni->ShowEx(0, rc.left, rc.top, &rc, rc.right - rc.left, rc.bottom - rc.top, 0, 0);
+    // The whole picture is stretched over the strip.
+    if (pAni) pAni->ShowEx(0, rc.left, rc.top, nullptr, rc.right - rc.left, rc.bottom - rc.top, 0, 0);
 }
 
 CScreenEdgeBars* GetScreenEdgeBars() {

@@ -236,6 +236,9 @@ BOOL CGameRecorder::StartPlay() {
     GetPlaybackQueue()->Enable();
     OpenConsole();
     m_dwStartTime = timeGetTime();
+    // The recording drew its header key from the system's generator; the
+    // playback draws it too, so the game's random numbers come out the same.
+    (void)RandomInt(32768, TRUE);
     m_nStatus = STATUS_PLAY;
     return TRUE;
 }

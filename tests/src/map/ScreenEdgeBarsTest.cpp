@@ -17,8 +17,8 @@ namespace {
 class ScreenEdgeBarsTest : public ::testing::Test {
 protected:
     ScreenEdgeBarsTest() {
-        // The strip is also the source rectangle: the picture covers the screen.
-        m_folder.Write("ani/Control.Ani", "[d]\nFrame0=#FFFF0000 1024x768\n");
+        // A small picture: the strip stretches all of it.
+        m_folder.Write("ani/Control.Ani", "[d]\nFrame0=#FFFF0000 8x8\n");
         platform::data::ReloadDataLibraries();
         platform::gfx::ResetForTest();
     }

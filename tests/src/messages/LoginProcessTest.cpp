@@ -92,7 +92,11 @@ TEST_F(LoginProcessTest, BindCheckAnswersByResult) {
 }
 
 TEST_F(LoginProcessTest, SeedBuildsTheKeyTableAndPostsTheLoginStep) {
+    srand(5);
+    const int nExpected = rand();
+    srand(5);
     Run(testkit::PacketWriter(1059).U32(0x12345678).Build());
+    EXPECT_EQ(nExpected, rand()) << "the seed leaves the game's generator alone";
     srand(0x12345678);
     for (int i = 0; i < LOGIN_KEY_TABLE_SIZE; ++i) EXPECT_EQ(rand() & 0xff, g_bufLoginKeyTable[i]) << i;
     ASSERT_EQ(1u, CountCommands(2001));
