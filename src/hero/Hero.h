@@ -135,6 +135,9 @@ public:
     void OnPosChange(CMyPos posOld, CMyPos posNew) override;
     void OnTimer(int nType) override;
     void SetStatus(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3) override;
+    // After more than one jump the server is told (2241 mode 3), with
+    // bNotify also the interface (4044); then the role's own reset.
+    int ResetJump(int bNotify) override;
     int ExecTrigger(int idTrigger, int nIndex, int nExtra) override;
     void ClearTrigger() override;
     int PlayScript(const char* pszName, int nBlock, int nExtraA, int nExtraB) override;
@@ -1523,9 +1526,9 @@ public:
     // experience; 462 and 464 call the companion spirit out and back.
     BOOL RenamePet(OBJID idItem, const char* pszText);
     BOOL PublishBillboard(const char* pszText, int nBoard);
-    BOOL SendStringAction163(OBJID idRole, int nValue);
-    BOOL SendStringAction413();
-    BOOL SendStringAction414();
+    BOOL SendNumber(OBJID idRole, int nValue);
+    BOOL RequestMentorExp();
+    BOOL RequestMentorExp2();
     BOOL SendHolySpiritOut();
     BOOL SendHolySpiritBack();
     // Action 9797 with the card number the removal dialog took.
@@ -1533,6 +1536,59 @@ public:
     // Action 9798 with 1 (remove the card) or 2.
     BOOL RequestCardState1();
     BOOL RequestCardState2();
+    // Action 9798 with 2 under the given leading word (ask again later).
+    BOOL RequestCardLater(DWORD dwLead);
+
+    // The dialogs' requests: one message each, the send result returned.
+    int RequestAction9838(DWORD dwLead, DWORD dwData);
+    // Refused (1197 with 170107 or 170108) while the special state is 1 or 2.
+    int RequestBookAction(DWORD dwData, int nDir);
+    int RequestPetAsk();
+    int RequestCoatChange(DWORD dwLead, DWORD dwData);
+    int RequestSecurityAdvice();
+    int RequestSecurityAdviceClose();
+    // Nothing is sent for a count of 0 or less.
+    int RequestRemoteBrowse(int nCount);
+    int RequestAction9789(DWORD dwData);
+    // Faces the direction (taken modulo 8, -1 is 7) and tells the server.
+    int Turn(int nDir);
+    int RequestWheel();
+    // The lucky wheel's value from the server, returned with RequestWheel.
+    void SetWheelValue(DWORD dwValue, DWORD dwData);
+    int RequestItem108(OBJID id, DWORD dwData);
+    int RequestItem109(OBJID id);
+    int RequestItem119(OBJID id);
+    int RequestOffer(DWORD dwData);
+    // Only in a region that answers IsRegion8192OrFlag (else line 160537).
+    int RequestItem113();
+    // Both empty the booth advertisement list they refill.
+    int RequestBoothAds();
+    int RequestBoothAd(DWORD dwData, BOOL bMine);
+    // The confirm box's answer (string action 31), at most 255 characters.
+    int SendAnswerText(const char* pszText);
+    // String action 130 for kind 1000, 131 for kind 2000; other kinds send nothing.
+    int RequestRoseRank(int nKind, DWORD dwData);
+    int RequestString290();
+    // Family requests about the occupied map.
+    int RequestOccupyInfo();
+    int RequestFamilyRole(OBJID idRole);
+    int RequestOccupyApply();
+    int RequestOccupyCancel();
+    int RequestFamilyList();
+    int RequestOccupyChallenge();
+    int RequestSoulForm(DWORD dwFirst, DWORD dwSecond);
+    int RequestArray240();
+    int RequestArray241();
+    // A private talk line to the named player on channel 2001.
+    void TalkTo(const char* pszName, const char* pszText);
+    // Posts 4007 with the text and the number.
+    void ShowPlayerCard(const char* pszText, int nValue);
+    // The pet main dialog's choice before it posts 433 (request 9844).
+    OBJID m_idPetAsk = 0;
+    OBJID m_idPetAskItem = 0;
+    // The occupied map the family requests are about, and whether its notice waits.
+    OBJID m_idOccupyMap = 0;
+    BYTE m_bOccupyNotice = 0;
     // The hero's account lock word; the client never sets it.
     BOOL IsAccountLocked() const { return m_nAccountLock != 0; }
     int m_nAccountLock = 0;
@@ -2287,6 +2343,15 @@ public:
     // The ranking reward texts of types 0 to 2 into the caller's buffer.
     void GetRankRewardText(int nType, char* pszBuffer, int nSize);
     void SetCombatInfo(OBJID id);
+    // The texts of the last luck-area requests (1: A, 4: B), at most 15
+    // characters; a null text leaves them as they are.
+    void SetTitleA(const char* pszText) { SetShortTitle(m_strTitleA, pszText); }
+    void SetTitleB(const char* pszText) { SetShortTitle(m_strTitleB, pszText); }
+    const char* GetTitleA() const { return m_strTitleA.c_str(); }
+    const char* GetTitleB() const { return m_strTitleB.c_str(); }
+    static void SetShortTitle(std::string& strTitle, const char* pszText);
+    std::string m_strTitleA;
+    std::string m_strTitleB;
     int GetTitleOffsetY() const { return m_nTitleOffsetY; }
     void SetTitleOffsetY(int nValue) { m_nTitleOffsetY = nValue; }
     int GetRoleValue83() const override { return m_nRoleValue83; }
@@ -2507,6 +2572,11 @@ public:
     int m_nAdviceRole = 0;  // 0 not asked, 1 absent, 2 present
     int CheckPwdProtectTip(BOOL bMark);
     int ShowSecurityAdvice(DWORD nKind);
+    // The advice codes of kinds 0 (equipment), 1 and 2 (storage 10, the bag)
+    // and 3 (creatures); -1 when nothing is advised.
+    int AdviceForEquipment();
+    int AdviceForList(int nKind);
+    int AdviceForPets();
     // The maps 8777 to 8780.
     BOOL IsOnSpecialMapRange();
     // The talk text steps: the copies cut at len with the current talk link

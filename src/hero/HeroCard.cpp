@@ -66,3 +66,8 @@ BOOL CHero::RequestCardState2() {
     CMsgAction msg;
     return msg.CreateValued(GetID(), GetID(), 2, kActionCardState) && msg.Send();
 }
+
+BOOL CHero::RequestCardLater(DWORD dwLead) {
+    CMsgAction msg;
+    return msg.CreateValuedMarked(dwLead, GetID(), 2, kActionCardState) && msg.Send();
+}

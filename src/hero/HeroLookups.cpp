@@ -365,3 +365,10 @@ void CHero::ShowTitleText(const char* pszText, int nX, int nY, int nWidth, DWORD
     CMyBitmap::ShowString(nPos, nTop, dwColor | 0xff000000, szShow, pFont ? pFont->strName.c_str() : nullptr,
                           CMyBitmap::GetFontSize());
 }
+
+void CHero::SetShortTitle(std::string& strTitle, const char* pszText) {
+    if (!pszText) return;
+    char szTitle[15 + 1];
+    SafeStrCopy(szTitle, sizeof szTitle, pszText);
+    strTitle = szTitle;
+}

@@ -4,17 +4,25 @@
 // money cap of the sales).
 #include <cstdio>
 
+#include "base/BaseFunc.h"
+#include "base/MyData.h"
 #include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+#include "items/BoothBusiness.h"
 #include "items/Item.h"
+#include "map/GameMap.h"
 #include "messages/MsgAction.h"
 #include "messages/MsgBstPackage.h"
 #include "messages/MsgCastle.h"
 #include "messages/MsgCombat.h"
 #include "messages/MsgDataArray.h"
+#include "messages/MsgFamily.h"
 #include "messages/MsgHeroRequest1119.h"
 #include "messages/MsgHeroTask2031.h"
+#include "messages/MsgInvite.h"
 #include "messages/MsgItem.h"
+#include "messages/MsgRoleAction2241.h"
 #include "messages/MsgStringAction.h"
 
 namespace {
@@ -22,6 +30,7 @@ namespace {
 constexpr BYTE kBstPackageKind = 120;
 constexpr DWORD kMoneyCap = 4000000000u;
 constexpr int kTextCommandWord = 196;
+constexpr int kAnswerTextChars = 255;
 
 template <typename Msg>
 int SendBuilt(Msg& msg, BOOL bBuilt) {
@@ -339,4 +348,154 @@ int CHero::SendSaleRecord() {
     const DWORD* w = m_dwSaleRecord;
     if (w[4] != 1 && RefusedByMoneyCap(w[5])) return 0;
     return SendDataArray(101, {w[0], w[1], w[2], w[3]});
+}
+
+// The dialogs' requests.
+
+int CHero::RequestAction9838(DWORD dwLead, DWORD dwData) { return SendActionD(dwLead, GetID(), dwData, 9838); }
+
+int CHero::RequestBookAction(DWORD dwData, int nDir) {
+    const int nState = GetSpecialState();
+    if (nState == 1 || nState == 2) {
+        PostCmd(1197, nState == 1 ? 170107 : 170108);
+        return 0;
+    }
+    SendActionA(1, 0, 0, nDir, 9843, dwData);
+    return 1;
+}
+
+int CHero::RequestPetAsk() { return SendActionD(m_idPetAsk, 1, m_idPetAskItem, 9844); }
+int CHero::RequestCoatChange(DWORD dwLead, DWORD dwData) { return SendActionD(dwLead, GetID(), dwData, 9847); }
+int CHero::RequestSecurityAdvice() { return SendActionA(1, 1, 1, 1, 9852, 0); }
+int CHero::RequestSecurityAdviceClose() { return SendActionA(1, 0, 0, 0, 9853, 0); }
+
+int CHero::RequestRemoteBrowse(int nCount) {
+    if (nCount <= 0) return 0;
+    return SendActionA(GetID(), 0, 0, nCount, 9855, 0);
+}
+
+int CHero::RequestAction9789(DWORD dwData) {
+    CMsgAction msg;
+    return SendBuilt(msg, msg.CreateUnstamped(GetID(), dwData, 9789));
+}
+
+int CHero::Turn(int nDir) {
+    const int nFace = (nDir % 8 + 8) % 8;
+    SetDir(nFace);
+    CMyPos posCell{0, 0};
+    GetPos(posCell);
+    return SendActionA(GetID(), posCell.x, posCell.y, nFace, actionChgDir, 0);
+}
+
+int CHero::RequestWheel() {
+    CMsgAction msg;
+    return SendBuilt(msg, msg.CreateKeyed(GetID(), m_server.dwLuckyTurn, 9924));
+}
+
+void CHero::SetWheelValue(DWORD dwValue, DWORD dwData) {
+    m_server.dwLuckyTurn = dwValue;
+    PostCmd(4305, dwData);
+}
+
+int CHero::RequestItem108(OBJID id, DWORD dwData) { return SendItem(id, dwData, 108); }
+int CHero::RequestItem109(OBJID id) { return SendItem(id, 0, 109); }
+int CHero::RequestItem119(OBJID id) { return SendItem(id, 0, 119); }
+int CHero::RequestOffer(DWORD dwData) { return SendItem(1, dwData, 112); }
+
+int CHero::RequestItem113() {
+    CGameMap* pMap = GetMap();
+    if (!pMap || !pMap->IsRegion8192OrFlag()) {
+        g_objChatMsgManager.AddMsgById(160537, 2005, 0xff0000);
+        return 0;
+    }
+    return SendItem(1, 0, 113);
+}
+
+int CHero::RequestBoothAds() {
+    CBoothBusiness* pBooth = GetBoothBusiness();
+    pBooth->ClearAdList();
+    return SendItem(GetID(), pBooth->GetOwnAdWord() & 0xffff, 115);
+}
+
+int CHero::RequestBoothAd(DWORD dwData, BOOL bMine) {
+    GetBoothBusiness()->ClearAdList();
+    return SendItem(GetID(), dwData, bMine ? 118 : 114);
+}
+
+int CHero::SendAnswerText(const char* pszText) {
+    if (!pszText) return 0;
+    char szAnswer[kAnswerTextChars + 1];
+    SafeStrCopy(szAnswer, sizeof szAnswer, pszText);
+    return SendStringAction(31, szAnswer, 0);
+}
+
+int CHero::RequestRoseRank(int nKind, DWORD dwData) {
+    if (nKind != 1000 && nKind != 2000) return 0;
+    return SendStringAction(nKind == 1000 ? 130 : 131, nullptr, dwData);
+}
+
+int CHero::RequestString290() { return SendStringAction(290, nullptr, 0); }
+
+namespace {
+
+int SendFamily(WORD usAction, DWORD dwValue, DWORD dwSecond) {
+    CMsgFamily msg;
+    return SendBuilt(msg, msg.Create(usAction, dwValue, dwSecond));
+}
+
+}  // namespace
+
+int CHero::RequestOccupyInfo() {
+    const int nSent = SendFamily(24, m_idOccupyMap, 0);
+    m_bOccupyNotice = 0;
+    return nSent;
+}
+
+int CHero::RequestFamilyRole(OBJID idRole) {
+    QueryServerTime(1);
+    SetInteractRoleId(idRole);
+    return SendFamily(25, idRole, 0);
+}
+
+int CHero::RequestOccupyApply() { return SendFamily(26, m_idOccupyMap, 1); }
+int CHero::RequestOccupyCancel() { return SendFamily(26, m_idOccupyMap, 0); }
+int CHero::RequestFamilyList() { return SendFamily(28, 0, 0); }
+int CHero::RequestOccupyChallenge() { return SendFamily(29, m_idOccupyMap, 0); }
+
+int CHero::ResetJump(int bNotify) {
+    if (m_nJumpCount > 1) {
+        CMsgRoleAction2241 msg;
+        if (msg.Create(GetID(), static_cast<WORD>(m_Info.posCell.x), static_cast<WORD>(m_Info.posCell.y))) msg.Send();
+        if (bNotify) PostCmd(4044, 0);
+    }
+    CPlayer::ResetJump(bNotify);
+    return 0;
+}
+
+int CHero::RequestSoulForm(DWORD dwFirst, DWORD dwSecond) {
+    CMsgInvite msg;
+    return SendBuilt(msg, msg.Create(107, 0, 0, dwSecond, dwFirst, nullptr));
+}
+
+int CHero::RequestArray240() {
+    CMsgDataArray msg;
+    return SendBuilt(msg, msg.Create(240));
+}
+
+int CHero::RequestArray241() {
+    CMsgDataArray msg;
+    return SendBuilt(msg, msg.Create(241));
+}
+
+void CHero::TalkTo(const char* pszName, const char* pszText) {
+    if (!pszName || !pszText) return;
+    Talk(pszName, pszText, "", 0xffffff, 2001, 0);
+}
+
+void CHero::ShowPlayerCard(const char* pszText, int nValue) {
+    if (!pszText) return;
+    CMyData data;
+    data["0_MY_DATA_INT_INDEX"].SetString(pszText);
+    data["1_MY_DATA_INT_INDEX"].SetInt(nValue);
+    PostCmdData(4007, data);
 }

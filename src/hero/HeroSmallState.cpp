@@ -84,14 +84,6 @@ int CHero::CheckPwdProtectTip(BOOL bMark) {
     return 1;
 }
 
-int CHero::ShowSecurityAdvice(DWORD nKind) {
-    if (!IsAdviceRole()) return 0;
-    // The advice kinds 0 to 3 weigh the hero's valuables; other kinds come back.
-    if (nKind > 3) return static_cast<int>(nKind);
-    if (!CheckPwdProtectTip(FALSE)) return -1;
-    return -1;
-}
-
 BOOL CHero::IsOnSpecialMapRange() {
     CGameMap* pMap = GetMap();
     const OBJID idMap = pMap ? pMap->GetID() : 0;

@@ -16,19 +16,19 @@ BOOL CHero::PublishBillboard(const char* pszText, int nBoard) {
     return msg.Create(STRACT_HERO_REQ29, pszText ? pszText : "", nBoard) && msg.Send();
 }
 
-BOOL CHero::SendStringAction163(OBJID idRole, int nValue) {
+BOOL CHero::SendNumber(OBJID idRole, int nValue) {
     char szText[16];
     std::snprintf(szText, sizeof szText, "%d", nValue);
     CMsgStringAction msg;
     return msg.Create(STRACT_HERO_REQ163, szText, static_cast<int>(idRole)) && msg.Send();
 }
 
-BOOL CHero::SendStringAction413() {
+BOOL CHero::RequestMentorExp() {
     CMsgStringAction msg;
     return msg.Create(STRACT_HERO_REQ413) && msg.Send();
 }
 
-BOOL CHero::SendStringAction414() {
+BOOL CHero::RequestMentorExp2() {
     CMsgStringAction msg;
     return msg.Create(STRACT_HERO_REQ414) && msg.Send();
 }

@@ -180,15 +180,7 @@ void CHero::OnPartnerConfirm() {
 }
 
 void CHero::RemoveTradeItem(DWORD idItem) {
-    std::vector<CItem*>& vec = m_objTrade.vecOwnItem;
-    for (auto it = vec.begin(); it != vec.end(); ++it) {
-        if (*it && (*it)->GetID() == idItem) {
-            CItem* pItem = *it;
-            vec.erase(it);
-            if (!AddItem(pItem, 0, 0)) ReleaseItem(pItem);
-            break;
-        }
-    }
+    m_objTrade.RemoveMyItem(idItem);
     PostItemRefresh();
 }
 

@@ -32,6 +32,13 @@ public:
     int GetMode() const { return m_nMode; }
     DWORD GetRemoteNumber() const { return m_dwAdvert; }
     void SetRemoteNumber(DWORD dw) { m_dwAdvert = dw; }
+    // The booth advertisements the bar lists (the server's answers refill
+    // it) and the first word of the hero's own advertisement record.
+    void AddAd(DWORD idBooth) { m_deqAd.push_back(idBooth); }
+    void ClearAdList() { m_deqAd.clear(); }
+    int GetAdAmount() const { return static_cast<int>(m_deqAd.size()); }
+    DWORD GetOwnAdWord() const { return m_dwOwnAdWord; }
+    void SetOwnAdWord(DWORD dwWord) { m_dwOwnAdWord = dwWord; }
 
     // With bRequest the server is asked (action 22, or 52 for a price in
     // magic stones); without it the server's confirmation is applied: the
@@ -59,6 +66,8 @@ private:
     DWORD m_idBooth = 0;
     int m_nMode = 0;
     std::deque<CItem*> m_deqItem;
+    std::deque<DWORD> m_deqAd;
+    DWORD m_dwOwnAdWord = 0;
     CBoothSaleRecords* m_pSaleRecords = nullptr;
 };
 

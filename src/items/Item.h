@@ -178,6 +178,13 @@ public:
     BOOL IsMoonBoxCommon() const { return IsKindNamed("MoonBoxCommon"); }
     BOOL IsMedicaBstStar() const { return IsKindNamed("MedicaBstStar"); }
     BOOL IsMedicaEletric() const { return IsKindNamed("MedicaEletric"); }
+    BOOL IsMoonBoxEx() const { return IsKindNamed("MoonBoxEx"); }
+    // The quality digit of the type id.
+    int GetQuality() const { return ItemTypeQuality(m_idType); }
+    // The attribute bytes A, B and E the account-security advice weighs.
+    BYTE m_ucAttribA = 0;
+    BYTE m_ucAttribB = 0;
+    BYTE m_ucAttribE = 0;
     BOOL IsMedicaBstRelive() const { return IsKindNamed("MedicaBstRelive"); }
     BOOL IsKindNamed(const char* pszKind) const { return m_strKind == pszKind || IsKind(pszKind); }
     // The map a memory stone keeps (0 none); a creature item's grade byte.

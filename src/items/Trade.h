@@ -27,6 +27,10 @@ struct CTrade {
     BOOL bInUse = FALSE;               // a trade is running
     std::vector<OBJID> vecRequest;     // roles that asked the hero to trade
 
+    // Takes the hero's offered item of that id off the table and gives it
+    // back to the hero's package; FALSE when no offered item has the id.
+    BOOL RemoveMyItem(DWORD idItem);
+
     // Records a player: as the partner (bPartner) or as the one asking.
     void SetPartner(OBJID id, const char* pszName, BOOL bPartner) {
         if (bPartner) {

@@ -170,8 +170,7 @@ void SecurityAdvice(CMsgAction::Record& rec, CRole& /*role*/) {
 }
 
 void LuckyTurnSet(CMsgAction::Record& rec, CRole& /*role*/) {
-    g_objHero.m_server.dwLuckyTurn = KeyAt12(rec);
-    PostCmd(4305, rec.dwData);
+    g_objHero.SetWheelValue(KeyAt12(rec), rec.dwData);
 }
 
 void LuckyTurnResult(CMsgAction::Record& rec, CRole& /*role*/) {

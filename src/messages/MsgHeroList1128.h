@@ -1,4 +1,6 @@
-// String records handed to the hero (type 1128, received).
+// A page of the server's broadcast queue (type 1128, received): the page,
+// a flag (0 replaces the hero's page, 1 appends and ends the page) and the
+// records of 152 bytes.
 #pragma once
 
 #include "network/NetMsg.h"
@@ -8,5 +10,6 @@ public:
     static constexpr WORD MSG_TYPE = 1128;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    enum { RECORD_OFFSET = 12, RECORD_SIZE = 152 };
+    void Process(void* pInfo) override;
 };

@@ -2,12 +2,17 @@
 
 #include <cstdio>
 
+#include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "base/StringPack.h"
+#include "hero/Hero.h"
 #include "hero/LuckTerraMgr.h"
 #include "map/GameMap.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
+#include "platform/data/ClientData.h"
+#include "social/RequestMgr.h"
+#include "ui/system/DlgConfirm.h"
 
 namespace {
 
@@ -45,11 +50,49 @@ void LuckRecord(const CMsgReader& r) {
         pMgr->SetOwnLink(info);
         PostCmd(4031, 18);
         PostCmd(3761, 0);
-    } else if (dwSelect == kTargetLink) {
-        pMgr->SetTargetLink(info);
     } else {
-        pMgr->SetTarget(info);
+        if (dwSelect == kTargetLink)
+            pMgr->SetTargetLink(info);
+        else
+            pMgr->SetTarget(info);
+        // The second string: the looked-at level and its points.
+        char szValues[256] = {};
+        int nLevel = 0;
+        unsigned uPoints = 0;
+        if (r.GetString(CMsgMagicConfirm2518::PACK_OFFSET, 1, szValues, sizeof szValues) &&
+            std::sscanf(szValues, "%d %x", &nLevel, &uPoints) == 2) {
+            pMgr->SetLevel(nLevel);
+            pMgr->SetPoints(static_cast<int>(uPoints));
+        }
+        PostCmd(4031, 21);
     }
+}
+
+// Requests 1 and 4 from another player: a confirm box with the area type's
+// name, the request's text and its number (4 also names the luck area).
+void LuckRequest(const CMsgReader& r, BYTE ucType) {
+    const OBJID idRole = r.U32(12);
+    CRequestMgr* pRequests = GetRequestMgr();
+    if (!pRequests || pRequests->AddRequest(idRole, ucType == 1 ? 16 : 15) != 0) return;
+    char szText[512] = {};
+    r.GetString(CMsgMagicConfirm2518::PACK_OFFSET, 0, szText, sizeof szText);
+    const char* pszType = CLuckTerraMgr::GetTypeText(static_cast<int>(r.U32(20)));
+    const int nValue = r.I32(24);
+    char szLine[1024] = {};
+    if (ucType == 1) {
+        g_objHero.SetTitleA(szText);
+        if (!FormatGameText(szLine, sizeof szLine, GameText(300310), {pszType, szText, nValue})) return;
+        ShowConfirmBox(4255, szLine, static_cast<int>(idRole), 4256, static_cast<int>(idRole));
+        return;
+    }
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::CLuckAreaTable* pAreas = pData ? pData->QueryLuckAreaData() : nullptr;
+    const platform::data::CLuckAreaInfo* pArea = pAreas ? pAreas->Find(r.U32(8)) : nullptr;
+    if (!pArea) return;
+    g_objHero.SetTitleB(szText);
+    if (!FormatGameText(szLine, sizeof szLine, GameText(300309), {pszType, szText, nValue, pArea->strName.c_str()}))
+        return;
+    ShowConfirmBox(4253, szLine, static_cast<int>(idRole), 4254, static_cast<int>(idRole));
 }
 
 // Answer 8: the members, one "%u %s %d" string each.
@@ -104,6 +147,8 @@ void CMsgMagicConfirm2518::Process(void* /*pInfo*/) {
     if (r.GetSize() < PACK_OFFSET) return;
     CLuckTerraMgr* pMgr = GetLuckTerraMgr();
     switch (r.U8(4)) {
+    case 1:
+    case 4: LuckRequest(r, r.U8(4)); break;
     case 7:
     case 10:
         pMgr->RemoveMember(r.U32(16));
@@ -117,10 +162,13 @@ void CMsgMagicConfirm2518::Process(void* /*pInfo*/) {
         break;
     case 11: LuckRecord(r); break;
     case 12:
-        if (r.U32(16) == kOwnLink)
+        if (r.U32(16) == kOwnLink) {
             pMgr->QueryLinkRecord(TRUE, 0);
-        else if (r.U32(16) == 0)
+            PostCmd(4257, 0);
+            PostCmd(4252, 1);
+        } else if (r.U32(16) == 0) {
             pMgr->QueryRecord(0);
+        }
         break;
     case 13:
         PostCmd(4252, 1);

@@ -14,6 +14,7 @@
 #include "chat/ChatMsgManager.h"
 #include "effects/RideFlySword.h"
 #include "hero/Hero.h"
+#include "hero/NoticePoster.h"
 #include "map/GameMap.h"
 #include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
@@ -49,16 +50,6 @@ BOOL IsBit(const CStatusSet& mask, int nBit) {
         if (mask.dwData[i] != bit.dwData[i])
             return FALSE;
     return TRUE;
-}
-
-void PostProgressTree(int nValue) {
-    CMyData data;
-    char szKey[64];
-    FormatString(szKey, sizeof szKey, "%d_MY_DATA_INT_INDEX", 3);
-    data[szKey].SetInt(nValue);
-    FormatString(szKey, sizeof szKey, "%d_MY_DATA_INT_INDEX", 2);
-    data[szKey].SetInt(0);
-    PostCmdData(4022, data);
 }
 
 void ChatLineOfName(DWORD idText, const char* pszName) {
@@ -304,7 +295,7 @@ void CPlayer::OnStatusChange(const CStatusSet& mask, int nChange) {
     } else if (IsBit(mask, 39)) {
         if (bSet) {
             if (bHeroSide)
-                PostProgressTree(113);
+                CNoticePoster().Post(113);
             DelRoleEffect("skill_progress_bar");
             AddPresentationFlags(32);
         } else {
@@ -341,7 +332,7 @@ void CPlayer::OnStatusChange(const CStatusSet& mask, int nChange) {
         if (bPlainHero) {
             PostCmd(3969, bSet ? 1 : 0);
             if (bSet)
-                PostProgressTree(133);
+                CNoticePoster().Post(133);
             ClearCounter();
             PostCmd(3970, bSet ? 1 : 0);
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/MsgHeroList1128.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/hero/HeroTestKit.h"
 
@@ -123,6 +124,41 @@ TEST_F(HeroBroadcastTest, BoothSpaceNeedsThreeCellsFromABoothRole) {
     m_map.GetPlayerSet()->DelPlayer(pBooth->GetRoleId(), TRUE, TRUE);
     Place(1000803, 32, 32, 34);
     EXPECT_EQ(hero.CheckBoothSpace(pTarget), 0) << "two cells diagonally away";
+}
+
+// A page of the server's queue: flag 0 replaces the page, 1 appends and posts 1227.
+TEST_F(HeroBroadcastTest, TheQueuePageMessageFillsTheHerosPage) {
+    CHero& hero = g_objHero;
+    auto page = [](DWORD dwPage, WORD usFlag, std::vector<DWORD> ids, WORD usCount) {
+        testkit::PacketWriter w(1128);
+        w.U32(dwPage).U16(usFlag).U16(usCount);
+        for (DWORD id : ids)
+            w.U32(id).U16(static_cast<uint16_t>(id % 100)).Zeros(2).U32(1000000 + id).Text("sender", 16).U16(7).Zeros(2)
+                .Text("words " + std::to_string(id), 120);
+        return w.Build();
+    };
+    auto deliver = [](const std::string& packet) {
+        CMsgHeroList1128 msg;
+        ASSERT_TRUE(msg.Create(packet.data(), static_cast<unsigned short>(packet.size())));
+        msg.Process(nullptr);
+    };
+    hero.AddBroadcast(Record(1), 0);
+    const size_t nPosted = CountCommands(1227);
+    deliver(page(2, 0, {11, 12}, 2));
+    ASSERT_EQ(hero.GetBroadcastAmount(0), 2);
+    const CHero::BroadcastRecord* pFirst = hero.GetBroadcast(0, 0);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pFirst->idBroadcast, 11u);
+    EXPECT_EQ(pFirst->usPos, 11u);
+    EXPECT_EQ(pFirst->idSender, 1000011u);
+    EXPECT_EQ(pFirst->strSender, "sender");
+    EXPECT_EQ(pFirst->usData, 7u);
+    EXPECT_EQ(pFirst->strWords, "words 11");
+    EXPECT_EQ(CountCommands(1227), nPosted);
+    // A count beyond the records carried reads only what is there.
+    deliver(page(2, 1, {13}, 40));
+    EXPECT_EQ(hero.GetBroadcastAmount(0), 3);
+    EXPECT_EQ(CountCommands(1227), nPosted + 1);
 }
 
 }  // namespace

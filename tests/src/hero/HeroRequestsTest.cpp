@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/MyData.h"
+#include "hero/NoticePoster.h"
+#include "items/BoothBusiness.h"
 #include "items/Item.h"
+#include "items/MultiInfoManager.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/hero/HeroTestKit.h"
 
@@ -242,6 +246,168 @@ TEST_F(HeroRequestsTest, SaleRecordsStopShortOfTheMoneyCap) {
     hero.SetMoneyForTest(3999999999u);
     EXPECT_NE(hero.SendSaleRecord(), 0);
     EXPECT_EQ(Fresh().size(), 1u);
+}
+
+TEST_F(HeroRequestsTest, TheDialogRequestsSendTheirFields) {
+    CHero& hero = g_objHero;
+    hero.m_idPetAsk = 2000000123u;
+    hero.m_idPetAskItem = 901;
+    hero.m_idOccupyMap = 1050;
+    hero.m_server.dwLuckyTurn = 0x12345;
+    GetBoothBusiness()->SetOwnAdWord(0x00070009);
+    struct Row {
+        const char* pszName;
+        std::function<void()> call;
+        uint16_t usType;
+        std::vector<Field> fields;
+    };
+    const std::vector<Row> rows = {
+        {"9838", [&] { hero.RequestAction9838(41, 42); }, 1010, Action(41, kHeroId, 0, 0, 0, 42, 9838)},
+        {"card later", [&] { hero.RequestCardLater(43); }, 1010, Action(43, kHeroId, 0, 0, 0, 2, 9798)},
+        {"book", [&] { hero.RequestBookAction(44, 3); }, 1010, Stamped(1, 0, 0, 3, 44, 9843)},
+        {"pet ask", [&] { hero.RequestPetAsk(); }, 1010, Action(2000000123u, 1, 0, 0, 0, 901, 9844)},
+        {"coat", [&] { hero.RequestCoatChange(45, 46); }, 1010, Action(45, kHeroId, 0, 0, 0, 46, 9847)},
+        {"advice", [&] { hero.RequestSecurityAdvice(); }, 1010, Stamped(1, 1, 1, 1, 0, 9852)},
+        {"advice close", [&] { hero.RequestSecurityAdviceClose(); }, 1010, Stamped(1, 0, 0, 0, 0, 9853)},
+        {"remote browse", [&] { hero.RequestRemoteBrowse(6); }, 1010, Stamped(kHeroId, 0, 0, 6, 0, 9855)},
+        {"9789", [&] { hero.RequestAction9789(47); }, 1010, Action(0, kHeroId, 0, 0, 0, 47, 9789)},
+        {"wheel", [&] { hero.RequestWheel(); }, 1010, {{8, 4, kHeroId}, {12, 4, 0x12345}, {24, 2, 9924}}},
+        {"item 108", [&] { hero.RequestItem108(901, 5); }, 1009, {{4, 4, 901}, {8, 4, 5}, {14, 2, 108}}},
+        {"item 109", [&] { hero.RequestItem109(901); }, 1009, {{4, 4, 901}, {8, 4, 0}, {14, 2, 109}}},
+        {"item 119", [&] { hero.RequestItem119(901); }, 1009, {{4, 4, 901}, {14, 2, 119}}},
+        {"offer", [&] { hero.RequestOffer(48); }, 1009, {{4, 4, 1}, {8, 4, 48}, {14, 2, 112}}},
+        {"booth ads", [&] { hero.RequestBoothAds(); }, 1009, {{4, 4, kHeroId}, {8, 4, 9}, {14, 2, 115}}},
+        {"booth ad mine", [&] { hero.RequestBoothAd(49, TRUE); }, 1009, {{4, 4, kHeroId}, {8, 4, 49}, {14, 2, 118}}},
+        {"booth ad other", [&] { hero.RequestBoothAd(49, FALSE); }, 1009, {{8, 4, 49}, {14, 2, 114}}},
+        {"answer", [&] { hero.SendAnswerText("yes"); }, 1015, {{4, 4, 0}, {8, 2, 31}, {10, 1, 1}, {11, 1, 3}}},
+        {"rose 1000", [&] { hero.RequestRoseRank(1000, 50); }, 1015, {{4, 4, 50}, {8, 2, 130}}},
+        {"rose 2000", [&] { hero.RequestRoseRank(2000, 50); }, 1015, {{4, 4, 50}, {8, 2, 131}}},
+        {"number", [&] { hero.SendNumber(1000888, 12); }, 1015, {{4, 4, 1000888}, {8, 2, 163}, {11, 1, 2}}},
+        {"290", [&] { hero.RequestString290(); }, 1015, {{4, 4, 0}, {8, 2, 290}}},
+        {"mentor", [&] { hero.RequestMentorExp(); }, 1015, {{8, 2, 413}}},
+        {"occupy info", [&] { hero.RequestOccupyInfo(); }, 2051, {{4, 2, 24}, {8, 4, 1050}, {12, 4, 0}}},
+        {"occupy apply", [&] { hero.RequestOccupyApply(); }, 2051, {{4, 2, 26}, {8, 4, 1050}, {12, 4, 1}}},
+        {"occupy cancel", [&] { hero.RequestOccupyCancel(); }, 2051, {{4, 2, 26}, {8, 4, 1050}, {12, 4, 0}}},
+        {"family list", [&] { hero.RequestFamilyList(); }, 2051, {{4, 2, 28}, {8, 4, 0}}},
+        {"occupy challenge", [&] { hero.RequestOccupyChallenge(); }, 2051, {{4, 2, 29}, {8, 4, 1050}}},
+        {"soul form", [&] { hero.RequestSoulForm(51, 52); }, 2231, {{4, 1, 107}, {8, 4, 51}, {12, 4, 52}}},
+        {"array 240", [&] { hero.RequestArray240(); }, 2036, {{4, 1, 240}, {5, 1, 1}}},
+        {"array 241", [&] { hero.RequestArray241(); }, 2036, {{4, 1, 241}, {5, 1, 1}}},
+    };
+    for (const Row& row : rows) {
+        row.call();
+        const std::vector<std::string> sent = Fresh();
+        ASSERT_EQ(sent.size(), 1u) << row.pszName;
+        EXPECT_EQ(testkit::PacketReader(sent[0]).Type(), row.usType) << row.pszName;
+        for (const Field& f : row.fields) EXPECT_EQ(Read(sent[0], f), f.uValue) << row.pszName << " at " << f.nOffset;
+    }
+    hero.m_idPetAsk = hero.m_idPetAskItem = 0;
+    hero.m_idOccupyMap = 0;
+    hero.m_server.dwLuckyTurn = 0;
+    GetBoothBusiness()->SetOwnAdWord(0);
+}
+
+TEST_F(HeroRequestsTest, DialogRequestsWithRulesOfTheirOwn) {
+    CHero& hero = g_objHero;
+    // Turn takes the direction modulo 8 and faces it first.
+    for (const auto& c : {std::pair<int, uint32_t>{-1, 7}, {9, 1}, {3, 3}}) {
+        hero.Turn(c.first);
+        EXPECT_EQ(hero.GetDir(), static_cast<int>(c.second)) << c.first;
+        const std::vector<std::string> sent = Fresh();
+        ASSERT_EQ(sent.size(), 1u);
+        for (const Field& f : Stamped(kHeroId, 10, 10, c.second, 0, 9528)) EXPECT_EQ(Read(sent[0], f), f.uValue) << c.first;
+    }
+    // Nothing at all for these.
+    EXPECT_EQ(hero.RequestRemoteBrowse(0), 0);
+    EXPECT_EQ(hero.RequestRemoteBrowse(-2), 0);
+    EXPECT_EQ(hero.RequestRoseRank(3000, 1), 0);
+    EXPECT_EQ(hero.SendAnswerText(nullptr), 0);
+    EXPECT_TRUE(Fresh().empty());
+    // The answer keeps its first 255 characters.
+    hero.SendAnswerText(std::string(300, 'a').c_str());
+    std::vector<std::string> sent = Fresh();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Read(sent[0], {11, 1, 0}), 255u);
+    EXPECT_EQ(sent[0].find(std::string(256, 'a')), std::string::npos);
+    // The book action waits while the special state is 1 or 2.
+    hero.m_bSpecialState = 2;
+    EXPECT_EQ(hero.RequestBookAction(1, 1), 0);
+    EXPECT_TRUE(Fresh().empty());
+    hero.m_bSpecialState = 0;
+    EXPECT_EQ(hero.RequestBookAction(1, 1), 1);
+    EXPECT_EQ(Fresh().size(), 1u);
+    // Item action 113 only in the region that allows it.
+    EXPECT_EQ(hero.RequestItem113(), 0);
+    EXPECT_TRUE(Fresh().empty());
+    // The booth requests empty the list they refill.
+    GetBoothBusiness()->AddAd(5);
+    hero.RequestBoothAd(1, FALSE);
+    EXPECT_EQ(GetBoothBusiness()->GetAdAmount(), 0);
+    EXPECT_EQ(Fresh().size(), 1u);
+    // The family role request asks the server time first.
+    hero.RequestFamilyRole(1000777);
+    sent = Fresh();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(testkit::PacketReader(sent[1]).Type(), 2051u);
+    EXPECT_EQ(Read(sent[1], {4, 2, 0}), 25u);
+    EXPECT_EQ(Read(sent[1], {8, 4, 0}), 1000777u);
+    EXPECT_EQ(hero.GetInteractRoleId(), 1000777u);
+    // The occupation notice is cleared by the info request.
+    hero.m_bOccupyNotice = 1;
+    hero.RequestOccupyInfo();
+    EXPECT_EQ(hero.m_bOccupyNotice, 0);
+    Fresh();
+}
+
+TEST_F(HeroRequestsTest, AJumpResetTellsTheServerAfterMoreThanOneJump) {
+    CHero& hero = g_objHero;
+    const size_t nNotified = CountCommands(4044);
+    hero.m_nJumpCount = 1;
+    hero.ResetJump(1);
+    EXPECT_TRUE(Fresh().empty());
+    EXPECT_EQ(CountCommands(4044), nNotified);
+    hero.m_nJumpCount = 2;
+    hero.ResetJump(1);
+    const std::vector<std::string> sent = Fresh();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(testkit::PacketReader(sent[0]).Type(), 2241u);
+    EXPECT_EQ(Read(sent[0], {4, 1, 0}), 3u);
+    EXPECT_EQ(Read(sent[0], {12, 4, 0}), kHeroId);
+    EXPECT_EQ(CountCommands(4044), nNotified + 1);
+    EXPECT_EQ(hero.m_nJumpCount, 0);
+}
+
+TEST_F(HeroRequestsTest, NoticesCarryTheirParametersAndCutTheText) {
+    const size_t nBefore = m_dataCommands.size();
+    CNoticePoster poster;
+    poster.Post(61);
+    poster.Post(62, 7);
+    // A letter, then double-byte characters: the cut at 64 bytes keeps them whole.
+    const std::string strLong = "x" + std::string(70, '\xb0');
+    poster.Post(63, 8, strLong.c_str());
+    platform::ui::Pump();
+    ASSERT_EQ(m_dataCommands.size(), nBefore + 3);
+    CMultiInfoManager* pInfo = GetMultiInfoManager();
+    const struct {
+        int nParams;
+        const char* pszNumber;
+    } want[] = {{0, ""}, {1, "7"}, {2, "8"}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& c = m_dataCommands[nBefore + static_cast<size_t>(i)];
+        EXPECT_EQ(c.dwCmd, 4022u);
+        CMyData* pData = pInfo->GetMyData(c.dwData);
+        ASSERT_NE(pData, nullptr);
+        EXPECT_EQ((*pData)["3_MY_DATA_INT_INDEX"].GetInt(), 61 + i);
+        EXPECT_EQ((*pData)["2_MY_DATA_INT_INDEX"].GetInt(), want[i].nParams);
+        if (want[i].nParams > 0) {
+            EXPECT_EQ(std::string((*pData)["0_MY_DATA_INT_INDEX"].GetString().c_str()), want[i].pszNumber);
+        }
+        if (want[i].nParams == 2) {
+            const std::string strText = (*pData)["1_MY_DATA_INT_INDEX"].GetString().c_str();
+            EXPECT_EQ(strText.size(), 63u);  // "x" and 31 whole characters
+        }
+        pInfo->DelMyData(c.dwData);
+    }
 }
 
 }  // namespace

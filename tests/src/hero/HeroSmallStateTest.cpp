@@ -97,6 +97,65 @@ TEST_F(HeroSmallStateTest, AdviceOfAnotherKindComesBack) {
     g_objHero.m_nAdviceRole = 0;
 }
 
+TEST_F(HeroSmallStateTest, SecurityAdviceWeighsTheValuablesOncePerDay) {
+    CHero& hero = g_objHero;
+    hero.m_nAdviceRole = 2;
+    auto freshDay = [&] { m_folder.Write("ini/GameSetUp.ini", "[Other]\nKey=1\n"); };
+    auto advised = [&](DWORD nCode) {
+        size_t n = 0;
+        for (const Command& c : Commands()) n += c.dwCmd == 1197 && c.dwData == 143500 + nCode;
+        return n;
+    };
+    // Nothing valuable: no advice and no mark.
+    EXPECT_EQ(hero.ShowSecurityAdvice(0), -1);
+    EXPECT_EQ(hero.ShowSecurityAdvice(2), -1);
+    EXPECT_EQ(hero.ShowSecurityAdvice(3), -1);
+    EXPECT_EQ(Setting("Flag"), "");
+    // Money alone gives code 1, then the day is marked.
+    hero.SetMoneyForTest(1000);
+    EXPECT_NE(hero.ShowSecurityAdvice(0), -1);
+    EXPECT_EQ(advised(1), 1u);
+    EXPECT_EQ(Setting("Flag"), "1");
+    EXPECT_EQ(hero.ShowSecurityAdvice(0), -1) << "once a day";
+    hero.SetMoneyForTest(0);
+    // A worn item with both bytes: code 2, before anything else.
+    freshDay();
+    CItem* pWorn = NewItem(901, 1110005);
+    pWorn->m_ucAttribA = 1;
+    pWorn->m_ucAttribB = 1;
+    hero.m_pEquipment[7] = pWorn;
+    hero.ShowSecurityAdvice(0);
+    EXPECT_EQ(advised(2), 1u);
+    hero.m_pEquipment[7] = nullptr;
+    // In the bag: one byte, quality above 2 and E above 11 is valuable (2);
+    // a special kind makes it 3.
+    freshDay();
+    CItem* pBag = NewItem(902, 1110005);
+    pBag->m_ucAttribA = 1;
+    pBag->m_ucAttribE = 12;
+    hero.AddPackageItem(pBag, 0);
+    hero.ShowSecurityAdvice(2);
+    EXPECT_EQ(advised(2), 2u);
+    freshDay();
+    CItem* pBox = NewItem(903, 1000000);
+    pBox->SetKindName("MoonBoxEx");
+    hero.AddPackageItem(pBox, 0);
+    hero.ShowSecurityAdvice(2);
+    EXPECT_EQ(advised(3), 1u);
+    // A grown creature in package 2: the creature advice (code 0).
+    freshDay();
+    CItem* pPet = NewItem(904, 1000000);
+    pPet->SetCreatureRecord(CCreatureRecord{});
+    pPet->m_dwGrowth = 14999;
+    hero.AddPackageItem(pPet, 2);
+    EXPECT_EQ(hero.ShowSecurityAdvice(3), -1) << "level 14 is not enough";
+    pPet->m_dwGrowth = 15000;
+    hero.ShowSecurityAdvice(3);
+    EXPECT_EQ(advised(0), 1u);
+    hero.ClearPackages();
+    hero.m_nAdviceRole = 0;
+}
+
 TEST_F(HeroSmallStateTest, TalkTextKeepsWhatStandsBeforeTheComment) {
     CHero& hero = g_objHero;
     char szOut[64] = {}, szOut2[64] = {};

@@ -161,6 +161,19 @@ TEST_F(HeroTradeTest, TheBestItemIsConfirmedWithEveryPartner) {
     EXPECT_EQ(Trades(), (TradesSent{{902, 6}}));
 }
 
+TEST_F(HeroTradeTest, AnOfferedItemGoesBackToThePackageByItsId) {
+    CHero& hero = g_objHero;
+    CItem* pItem = BagItem(904, kTradeSwordType, 0);
+    hero.AddTradeItem(pItem);
+    ASSERT_EQ(hero.GetMyTradeItemAmount(), 1);
+    EXPECT_FALSE(hero.GetTrade().RemoveMyItem(905));
+    EXPECT_EQ(hero.GetMyTradeItemAmount(), 1);
+    EXPECT_TRUE(hero.GetTrade().RemoveMyItem(904));
+    EXPECT_EQ(hero.GetMyTradeItemAmount(), 0);
+    EXPECT_EQ(hero.FindItem(904, 1), pItem);
+    hero.ForgetItem(pItem);  // the fixture's own item
+}
+
 TEST_F(HeroTradeTest, LockedAndDistilledItemsAreNotOffered) {
     CHero& hero = g_objHero;
     CItem* pItem = BagItem(903, kTradeSwordType, 0);

@@ -9,6 +9,9 @@
 #include "base/PostCmd.h"
 #include "hero/LuckTerraMgr.h"
 #include "network/NetMsg.h"
+#include "platform/data/DataLibraries.h"
+#include "social/RequestMgr.h"
+#include "ui/system/DlgConfirm.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/LevelTable.h"
 
@@ -146,6 +149,47 @@ TEST_F(LuckTerraMgrTest, MemberAnswersReplaceTheList) {
     Run(Answer(7, 1, 0, 0, {}));
     EXPECT_EQ(Mgr().GetMemberAmount(), 1);
     EXPECT_EQ(CountCommands(4257), 1u);
+}
+
+TEST_F(LuckTerraMgrTest, TheLookedAtRecordsSecondStringGivesLevelAndPoints) {
+    Run(Answer(11, 0, 1000123, 1, {"9 1 a b c 0 0 1001", "12 1f"}));
+    EXPECT_EQ(Mgr().GetLevel(), 12);
+    EXPECT_EQ(Mgr().GetPoints(), 31);
+    EXPECT_EQ(CountCommands(4031) > 0, true);
+    // Without a second string the values stay.
+    Run(Answer(11, 0, 0xFFFFFFFEu, 1, {"8 1 a b c 0 0 1001"}));
+    EXPECT_EQ(Mgr().GetLevel(), 12);
+}
+
+TEST_F(LuckTerraMgrTest, RequestsFromOthersOpenOneConfirmBoxEach) {
+    m_folder.Write("data/text/luck.txt", "300311\tarea\n300310\t%s|%s|%d\n300309\t%s|%s|%d|%s\n");
+    m_folder.Write("data/clientdata/luckarea.tsv", "Kind\tName\tEffect\tFee\tAddition\n66\tGrove\tfx\t0\t0\n");
+    platform::data::ReloadDataLibraries();
+    GetRequestMgr()->Reset();
+    GetDlgConfirm().ClearRequests();
+    auto request = [](uint8_t ucType, uint32_t uArea, uint32_t idRole, uint32_t uKind, uint32_t uValue,
+                      const std::string& text) {
+        return testkit::PacketWriter(2518).U8(ucType).Zeros(3).U32(uArea).U32(idRole).U32(0).U32(uKind).U32(uValue)
+            .Strings({text}).Build();
+    };
+    Run(request(1, 0, 1000501, 3, 5, "come"));
+    Run(request(1, 0, 1000501, 3, 5, "again"));  // already pending
+    Run(request(4, 99, 1000502, 3, 6, "no area"));  // no such luck area
+    Run(request(4, 66, 1000503, 3, 7, "join"));
+    platform::ui::Pump();
+    const std::vector<CDlgConfirm::Request>& boxes = GetDlgConfirm().GetRequests();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].strText, "area|come|5");
+    EXPECT_EQ(boxes[0].nOkCmd, 4255);
+    EXPECT_EQ(boxes[0].nOkData, 1000501);
+    EXPECT_EQ(boxes[0].nCancelCmd, 4256);
+    EXPECT_EQ(boxes[1].strText, "area|join|7|Grove");
+    EXPECT_EQ(boxes[1].nOkCmd, 4253);
+    EXPECT_EQ(boxes[1].nCancelData, 1000503);
+    EXPECT_STREQ(g_objHero.GetTitleA(), "come");
+    EXPECT_STREQ(g_objHero.GetTitleB(), "join");
+    GetDlgConfirm().ClearRequests();
+    GetRequestMgr()->Reset();
 }
 
 }  // namespace

@@ -489,9 +489,9 @@ TEST_F(MsgStringActionTest, RequestSenders) {
     const Case cases[] = {
         {"24 rename", [] { return g_objHero.RenamePet(7001, "Fang"); }, 24, 7001, {"Fang"}},
         {"29 billboard", [] { return g_objHero.PublishBillboard("buy now", 3); }, 29, 3, {"buy now"}},
-        {"163 query", [] { return g_objHero.SendStringAction163(1000888, 0); }, 163, 1000888, {"0"}},
-        {"413 collect", [] { return g_objHero.SendStringAction413(); }, 413, 0, {}},
-        {"414 collect", [] { return g_objHero.SendStringAction414(); }, 414, 0, {}},
+        {"163 query", [] { return g_objHero.SendNumber(1000888, 0); }, 163, 1000888, {"0"}},
+        {"413 collect", [] { return g_objHero.RequestMentorExp(); }, 413, 0, {}},
+        {"414 collect", [] { return g_objHero.RequestMentorExp2(); }, 414, 0, {}},
         {"415 show", [] { return GetSpecialComeGoTable()->RequestShow(12); }, 415, 0, {"12 0"}},
         {"462 spirit out", [] { return g_objHero.SendHolySpiritOut(); }, 462, worldkit::kHeroId, {}},
         {"464 spirit back", [] { return g_objHero.SendHolySpiritBack(); }, 464, worldkit::kHeroId, {}},
