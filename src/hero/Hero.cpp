@@ -310,6 +310,15 @@ void CHero::InitOwn() {
     // The security card's challenge and the account lock.
     std::memset(m_szCardQuery, 0, sizeof m_szCardQuery);
     m_nAccountLock = 0;
+
+    // The message-fed values that start each login empty.
+    ClearStatusTips();
+    m_idViewedPlayer = 0;
+    m_nGuardClock = 0;
+    m_byItemFlag = 0;
+    m_nBatchValue = 0;
+    m_dwCounter[0] = 0;
+    m_dwPetWord = 0;
 }
 
 void CHero::Reset() {

@@ -926,6 +926,9 @@ public:
     void CycleFiveStateMode() { m_nFiveStateMode = (m_nFiveStateMode + 1) % 5; }
     int m_nFiveStateMode = 0;
     // Cultivation: its view open flag; OpenXiuzhen shows the view when open.
+    // Setting it to 1 posts 4025.
+    void SetXiuzhenOpen(BOOL bOpen);
+    int CheckXiuzhenOpen() const { return m_bXiuzhenOpen == 1 ? 1 : 0; }
     BOOL IsXiuzhenOpen() const { return m_bXiuzhenOpen; }
     int OpenXiuzhen() { return m_bXiuzhenOpen ? 1 : 0; }
     BOOL m_bXiuzhenOpen = FALSE;
@@ -2343,6 +2346,83 @@ public:
     // The ranking reward texts of types 0 to 2 into the caller's buffer.
     void GetRankRewardText(int nType, char* pszBuffer, int nSize);
     void SetCombatInfo(OBJID id);
+    // Status tips by (kind, sub-key), ordered by the sub-key first.
+    struct CStatusTip {
+        DWORD dwEndTime = 0;
+        DWORD dwValue = 0;
+        std::string strText;
+    };
+    const CStatusTip* FindStatusTip(DWORD dwKind, DWORD dwSubKey) const;
+    void SetStatusTip(DWORD dwKind, DWORD dwSubKey, const CStatusTip& tip) { m_mapStatusTip[{dwSubKey, dwKind}] = tip; }
+    void RemoveStatusTip(DWORD dwKind, DWORD dwSubKey) { m_mapStatusTip.erase({dwSubKey, dwKind}); }
+    void ClearStatusTips() { m_mapStatusTip.clear(); }
+    std::map<std::pair<DWORD, DWORD>, CStatusTip> m_mapStatusTip;
+    // The special ground items in view with their cells, one per item id.
+    struct CMapItemRecord {
+        DWORD idType = 0;
+        OBJID idItem = 0;
+        int nPosX = 0;
+        int nPosY = 0;
+        std::string strName;
+        DWORD dwValue = 0;
+    };
+    void AddMapItemRecord(const char* pszName, DWORD idType, OBJID idItem, int nPosX, int nPosY, DWORD dwValue);
+    void DelMapItemRecord(OBJID idItem);
+    int HasMapItemRecordAt(int nPosX, int nPosY) const;
+    std::deque<CMapItemRecord> m_dqMapItemRecord;
+    // Items the item-use check set aside (the hero does not own them here).
+    void AddFaceItem(CItem* pItem) {
+        if (pItem) m_vecFaceItem.push_back(pItem);
+    }
+    void RemoveFaceItem(OBJID idItem);
+    CItem* GetFaceItem(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetFaceItemAmount() ? m_vecFaceItem[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    int GetFaceItemAmount() const { return static_cast<int>(m_vecFaceItem.size()); }
+    std::vector<CItem*> m_vecFaceItem;
+    // Values by item type; a kind's value is that of its first listed type that has one.
+    void SetTypeValue(DWORD idType, DWORD dwValue) { m_mapTypeValue[idType] = dwValue; }
+    DWORD GetKindValue(const char* pszKind) const;
+    std::map<DWORD, DWORD> m_mapTypeValue;
+    // Plain words the messages and windows leave on the hero.
+    void SetGuardStamp(DWORD dwStamp) { m_dwGuardStamp = dwStamp; }
+    DWORD GetGuardStamp() const { return m_dwGuardStamp; }
+    void SetItemFlag(DWORD dwFlag) { m_byItemFlag = static_cast<BYTE>(dwFlag); }
+    BYTE GetItemFlag() const { return m_byItemFlag; }
+    void SetToggleData(int nData) { m_nToggleData = nData; }
+    int GetToggleData() const { return m_nToggleData; }
+    void SetStateValue(int nValue) { m_nStateValue = nValue; }
+    int GetStateValue() const { return m_nStateValue; }
+    void SetBatchValue(int nValue) { m_nBatchValue = nValue; }
+    int GetBatchValue() const { return m_nBatchValue; }
+    void SetViewedPlayer(OBJID id) { m_idViewedPlayer = id; }
+    // The hero's own name, the name of that role in view, or null.
+    const char* GetViewedPlayerName();
+    void SetLoginFlagA(int nFlag) { m_nLoginFlagA = nFlag; }
+    int GetLoginFlagA() const { return m_nLoginFlagA; }
+    void SetLoginFlagB(int nFlag) { m_nLoginFlagB = nFlag; }
+    void SetLoginValue(int nValue) { m_nLoginValue = nValue; }
+    int GetLoginValue() const { return m_nLoginValue; }
+    void SetTextFlag(BYTE ucFlag) { m_byTextFlag = ucFlag; }
+    void SetCounters(DWORD dwFirst, DWORD dwSecond) {
+        m_dwCounter[0] = dwFirst;
+        m_dwCounter[1] = dwSecond;
+    }
+    DWORD GetFirstCounter() const { return m_dwCounter[0]; }
+    DWORD GetCounterSum() const { return m_dwCounter[0] + m_dwCounter[1]; }
+    DWORD GetPetWord() const { return m_dwPetWord; }
+    DWORD m_dwGuardStamp = 0;
+    BYTE m_byItemFlag = 0;
+    int m_nToggleData = 0;
+    int m_nStateValue = 0;
+    int m_nBatchValue = 0;
+    OBJID m_idViewedPlayer = 0;
+    int m_nLoginFlagA = 0;
+    int m_nLoginFlagB = 0;
+    int m_nLoginValue = 0;
+    BYTE m_byTextFlag = 0;
+    DWORD m_dwCounter[2] = {};
+    DWORD m_dwPetWord = 0;
     // The texts of the last luck-area requests (1: A, 4: B), at most 15
     // characters; a null text leaves them as they are.
     void SetTitleA(const char* pszText) { SetShortTitle(m_strTitleA, pszText); }

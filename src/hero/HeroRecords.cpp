@@ -6,8 +6,12 @@
 #include "base/BaseFunc.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
 #include "items/ItemTypeData.h"
+#include "map/GameMap.h"
+#include "platform/data/ClientData.h"
 #include "platform/data/RoleData.h"
+#include "role/GamePlayerSet.h"
 
 namespace {
 
@@ -194,4 +198,59 @@ OBJID CHero::GetAliasOwner(OBJID idMember) const {
 
 CFriendInfo* CHero::GetFriend(OBJID idRole, int nList) {
     return const_cast<CFriendInfo*>(static_cast<const CHero*>(this)->GetFriend(idRole, nList));
+}
+
+const CHero::CStatusTip* CHero::FindStatusTip(DWORD dwKind, DWORD dwSubKey) const {
+    auto it = m_mapStatusTip.find({dwSubKey, dwKind});
+    return it != m_mapStatusTip.end() ? &it->second : nullptr;
+}
+
+void CHero::AddMapItemRecord(const char* pszName, DWORD idType, OBJID idItem, int nPosX, int nPosY, DWORD dwValue) {
+    DelMapItemRecord(idItem);
+    m_dqMapItemRecord.push_back(CMapItemRecord{idType, idItem, nPosX, nPosY, pszName ? pszName : "", dwValue});
+}
+
+void CHero::DelMapItemRecord(OBJID idItem) {
+    for (auto it = m_dqMapItemRecord.begin(); it != m_dqMapItemRecord.end();)
+        it = it->idItem == idItem ? m_dqMapItemRecord.erase(it) : it + 1;
+}
+
+int CHero::HasMapItemRecordAt(int nPosX, int nPosY) const {
+    for (const CMapItemRecord& r : m_dqMapItemRecord)
+        if (r.nPosX == nPosX && r.nPosY == nPosY) return 1;
+    return 0;
+}
+
+void CHero::RemoveFaceItem(OBJID idItem) {
+    for (auto it = m_vecFaceItem.begin(); it != m_vecFaceItem.end(); ++it)
+        if (*it && (*it)->GetID() == idItem) {
+            m_vecFaceItem.erase(it);
+            return;
+        }
+}
+
+DWORD CHero::GetKindValue(const char* pszKind) const {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::IClientDataTable27* pKinds = pData ? pData->QueryItemKindData() : nullptr;
+    if (!pKinds || !pszKind) return 0;
+    std::vector<DWORD> vecType;
+    pKinds->GetTypeList(pszKind, vecType);
+    for (DWORD idType : vecType) {
+        auto it = m_mapTypeValue.find(idType);
+        if (it != m_mapTypeValue.end()) return it->second;
+    }
+    return 0;
+}
+
+const char* CHero::GetViewedPlayerName() {
+    if (m_idViewedPlayer == GetID()) return GetName();
+    CGameMap* pMap = GetMap();
+    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+    CPlayer* pRole = pSet && m_idViewedPlayer != 0 ? pSet->GetPlayer(m_idViewedPlayer, FALSE) : nullptr;
+    return pRole ? pRole->GetName() : nullptr;
+}
+
+void CHero::SetXiuzhenOpen(BOOL bOpen) {
+    m_bXiuzhenOpen = bOpen;
+    if (bOpen == 1) PostCmd(4025, 0);
 }

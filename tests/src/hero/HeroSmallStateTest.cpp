@@ -234,4 +234,45 @@ TEST_F(HeroSmallStateTest, LevelLookupsReadTheClientLevelTable) {
     EXPECT_EQ(hero.GetLevUpExp(1), 0);
 }
 
+TEST_F(HeroSmallStateTest, MessageFedRecordsKeepOnePerKey) {
+    CHero& hero = g_objHero;
+    // Status tips are found by their key; a second set replaces the record.
+    CHero::CStatusTip tip;
+    tip.dwEndTime = 5000;
+    tip.strText = "first";
+    hero.SetStatusTip(400, 0, tip);
+    tip.strText = "second";
+    hero.SetStatusTip(400, 0, tip);
+    hero.SetStatusTip(400, 1, tip);
+    ASSERT_NE(hero.FindStatusTip(400, 0), nullptr);
+    EXPECT_EQ(hero.FindStatusTip(400, 0)->strText, "second");
+    EXPECT_EQ(hero.FindStatusTip(401, 0), nullptr);
+    hero.RemoveStatusTip(400, 0);
+    EXPECT_EQ(hero.FindStatusTip(400, 0), nullptr);
+    EXPECT_NE(hero.FindStatusTip(400, 1), nullptr);
+    // Two ground item records of one id leave the later one.
+    hero.AddMapItemRecord("old", 7, 901, 3, 4, 1);
+    hero.AddMapItemRecord("new", 7, 901, 5, 6, 2);
+    ASSERT_EQ(hero.m_dqMapItemRecord.size(), 1u);
+    EXPECT_EQ(hero.m_dqMapItemRecord[0].strName, "new");
+    EXPECT_EQ(hero.HasMapItemRecordAt(3, 4), 0);
+    EXPECT_EQ(hero.HasMapItemRecordAt(5, 6), 1);
+    hero.DelMapItemRecord(901);
+    EXPECT_TRUE(hero.m_dqMapItemRecord.empty());
+    // The viewed player is the hero itself, a role in view, or nobody.
+    hero.SetViewedPlayer(hero.GetID());
+    EXPECT_STREQ(hero.GetViewedPlayerName(), hero.GetName());
+    hero.SetViewedPlayer(1234567);
+    EXPECT_EQ(hero.GetViewedPlayerName(), nullptr);
+    // Init empties what each login starts without.
+    hero.SetCounters(3, 4);
+    EXPECT_EQ(hero.GetCounterSum(), 7u);
+    hero.SetItemFlag(0x1ff);
+    EXPECT_EQ(hero.GetItemFlag(), 0xffu);
+    hero.Init();
+    EXPECT_EQ(hero.FindStatusTip(400, 1), nullptr);
+    EXPECT_EQ(hero.GetCounterSum(), 4u);
+    EXPECT_EQ(hero.GetItemFlag(), 0u);
+}
+
 }  // namespace
