@@ -8,6 +8,7 @@
 #include "platform/core/Files.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Picture.h"
+#include "platform/mfc/DibSection.h"
 
 namespace {
 
@@ -75,10 +76,12 @@ HBRUSH CreatePatternBrush(HBITMAP hBitmap) {
 }
 
 BOOL DeleteObject(void* hObject) {
+    bool bErased = false;
     {
         std::lock_guard<std::mutex> lock(GdiLock());
-        if (!GdiObjects().erase(hObject)) return FALSE;
+        bErased = GdiObjects().erase(hObject) != 0;
     }
+    if (!bErased) return platform::mfc::DeleteDibObject(hObject);
     std::free(hObject);
     return TRUE;
 }

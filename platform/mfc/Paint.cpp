@@ -10,6 +10,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/gui/GuiDraw.h"
 #include "platform/mfc/Dialog.h"
+#include "platform/mfc/DibSection.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowAttributes.h"
 #include "platform/ui/WindowRect.h"
@@ -139,7 +140,10 @@ HDC BeginPaint(HWND hWnd, PAINTSTRUCT* pPaint) {
     return pPaint->hdc;
 }
 
-BOOL EndPaint(HWND, const PAINTSTRUCT*) { return TRUE; }
+BOOL EndPaint(HWND, const PAINTSTRUCT* pPaint) {
+    if (pPaint && pPaint->hdc) platform::mfc::ForgetPaintingContext(pPaint->hdc);
+    return TRUE;
+}
 
 BOOL InvalidateRect(HWND hWnd, const RECT*, BOOL) {
     if (!::IsWindow(hWnd)) return FALSE;
@@ -178,6 +182,13 @@ void PaintDefault(HWND hWnd) {
         }
     }
     EndPaint(hWnd, &ps);
+}
+
+Surface* PaintingPixels(HDC hDC) {
+    if (!hDC || !g_hPainting) return nullptr;
+    auto it = PaintRecords().find(g_hPainting);
+    if (it == PaintRecords().end() || !it->second.began || reinterpret_cast<HDC>(&it->second) != hDC) return nullptr;
+    return &it->second.pixels;
 }
 
 bool HasPaintedPixels(HWND hWnd) {

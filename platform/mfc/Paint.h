@@ -42,6 +42,8 @@ namespace platform::mfc {
 // dialog fills its client area with the dialog face and frames it, a
 // control draws its frame and caption; windows of other classes draw nothing.
 void PaintDefault(HWND hWnd);
+// The pixels of a window painting's context while it paints; null otherwise.
+platform::gfx::Surface* PaintingPixels(HDC hDC);
 // Whether the window left pixels of its own at its last painting.
 bool HasPaintedPixels(HWND hWnd);
 // Installs the composing step into the graphics library's Flip (once).

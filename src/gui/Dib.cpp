@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -63,21 +64,79 @@ BOOL CDib::LoadFromMemory(const void* pPacked, size_t nLength) {
     const size_t nTotal = nHeader + nMasks + nColors * nEntry + nImage;
     if (nLength < nTotal) return FALSE;
 
-    m_vecBlock.assign(p, p + nTotal);
+    std::vector<BYTE> block(p, p + nTotal);
     // The header's image size is written when it is 0.
-    if (nHeader == INFO_HEADER_SIZE && Le32(&m_vecBlock[20]) == 0) Put32(&m_vecBlock[20], static_cast<uint32_t>(nImage));
+    if (nHeader == INFO_HEADER_SIZE && Le32(&block[20]) == 0) Put32(&block[20], static_cast<uint32_t>(nImage));
+    // The old bitmap stays when the new one cannot be built.
+    std::vector<BYTE> vecOld;
+    vecOld.swap(m_vecBlock);
+    std::unique_ptr<CPalette> pOldPalette = std::move(m_pPalette);
+    std::unique_ptr<CBitmap> pOldBitmap = std::move(m_pBitmap);
+    const size_t nOldHeader = m_nHeaderSize, nOldColors = m_nColors;
+    const int nOldWidth = m_nWidth, nOldHeight = m_nHeight, nOldBits = m_nBitCount;
+    m_vecBlock.swap(block);
     m_nHeaderSize = nHeader + nMasks;
     m_nColors = nColors;
     m_nWidth = static_cast<int>(nWidth);
     m_nHeight = static_cast<int>(nHeight);
-    m_bTopDown = bTopDown;
     m_nBitCount = nBits;
-    m_dwCompression = dwCompression;
-    m_vecPalette.clear();
-    for (size_t i = 0; i < nColors; ++i) {
+    BuildPalette();
+    if (BuildBitmap()) return TRUE;
+    m_vecBlock.swap(vecOld);
+    m_pPalette = std::move(pOldPalette);
+    m_pBitmap = std::move(pOldBitmap);
+    m_nHeaderSize = nOldHeader;
+    m_nColors = nOldColors;
+    m_nWidth = nOldWidth;
+    m_nHeight = nOldHeight;
+    m_nBitCount = nOldBits;
+    return FALSE;
+}
+
+void CDib::BuildPalette() {
+    m_pPalette.reset();
+    if (m_nColors == 0) return;
+    const size_t nEntry = m_nHeaderSize == CORE_HEADER_SIZE ? 3 : 4;
+    std::vector<BYTE> buffer(sizeof(LOGPALETTE) + m_nColors * sizeof(PALETTEENTRY));
+    auto* pLog = reinterpret_cast<LOGPALETTE*>(buffer.data());
+    pLog->palVersion = 0x300;
+    pLog->palNumEntries = static_cast<WORD>(m_nColors);
+    for (size_t i = 0; i < m_nColors; ++i) {
         const BYTE* e = &m_vecBlock[m_nHeaderSize + i * nEntry];
-        m_vecPalette.push_back({e[2], e[1], e[0]});
+        pLog->palPalEntry[i] = PALETTEENTRY{e[2], e[1], e[0], 0};
     }
+    auto pPalette = std::make_unique<CPalette>();
+    if (pPalette->CreatePalette(pLog)) m_pPalette = std::move(pPalette);
+}
+
+BOOL CDib::BuildBitmap() {
+    m_pBitmap.reset();
+    HDC hScreen = ::GetDC(nullptr);
+    void* pBits = nullptr;
+    HBITMAP hSection =
+        ::CreateDIBSection(hScreen, reinterpret_cast<const BITMAPINFO*>(m_vecBlock.data()), DIB_RGB_COLORS, &pBits, nullptr, 0);
+    ::ReleaseDC(nullptr, hScreen);
+    if (!hSection || !pBits) return FALSE;
+    std::memcpy(pBits, &m_vecBlock[PixelOffset()], RowSize() * static_cast<size_t>(m_nHeight));
+    auto pBitmap = std::make_unique<CBitmap>();
+    pBitmap->Attach(hSection);
+    if (m_nBitCount <= 8) {
+        // The section takes the whole table, one entry per index.
+        const size_t nEntry = m_nHeaderSize == CORE_HEADER_SIZE ? 3 : 4;
+        std::vector<RGBQUAD> table(static_cast<size_t>(1) << m_nBitCount, RGBQUAD{0, 0, 0, 0});
+        for (size_t i = 0; i < m_nColors && i < table.size(); ++i) {
+            const BYTE* e = &m_vecBlock[m_nHeaderSize + i * nEntry];
+            table[i] = RGBQUAD{e[0], e[1], e[2], 0};
+        }
+        CDC memDC;
+        if (memDC.CreateCompatibleDC(nullptr)) {
+            CBitmap* pOld = memDC.SelectObject(pBitmap.get());
+            ::SetDIBColorTable(memDC.GetSafeHdc(), 0, static_cast<UINT>(table.size()), table.data());
+            if (pOld) memDC.SelectObject(pOld);
+        }
+    }
+    m_pBitmap = std::move(pBitmap);
+    ::GdiFlush();
     return TRUE;
 }
 
@@ -108,36 +167,22 @@ BOOL CDib::WriteFile(std::string& strFile) const {
 }
 
 uint32_t CDib::PixelAt(int x, int y) const {
-    if (m_vecBlock.empty() || x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) return 0;
-    const size_t nRowIndex = m_bTopDown ? static_cast<size_t>(y) : static_cast<size_t>(m_nHeight - 1 - y);
-    const BYTE* row = &m_vecBlock[PixelOffset() + nRowIndex * RowSize()];
-    auto Indexed = [this](size_t n) -> uint32_t {
-        if (n >= m_vecPalette.size()) return 0xff000000;
-        const PaletteEntry& e = m_vecPalette[n];
-        return platform::gfx::Argb(0xff, e.r, e.g, e.b);
-    };
-    switch (m_nBitCount) {
-    case 1: return Indexed((row[x / 8] >> (7 - x % 8)) & 1);
-    case 4: return Indexed((row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0f);
-    case 8: return Indexed(row[x]);
-    case 16: {
-        const uint32_t v = Le16(row + 2 * x);  // 5-5-5
-        return platform::gfx::Argb(0xff, ((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31, (v & 31) * 255 / 31);
-    }
-    case 24: return platform::gfx::Argb(0xff, row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-    case 32: return platform::gfx::Argb(0xff, row[4 * x + 2], row[4 * x + 1], row[4 * x]);
-    default: return 0;
-    }
+    return m_pBitmap ? platform::mfc::DibSectionPixel(*m_pBitmap, x, y) : 0;
 }
 
-BOOL CDib::Draw(platform::gfx::Surface& target, int x, int y) const {
-    if (m_vecBlock.empty()) return FALSE;
-    // Only the part inside the target is read.
-    const int nRowFirst = y < 0 ? -y : 0, nRowEnd = std::min(m_nHeight, target.height - y);
-    const int nColFirst = x < 0 ? -x : 0, nColEnd = std::min(m_nWidth, target.width - x);
-    for (int row = nRowFirst; row < nRowEnd; ++row) {
-        uint32_t* pOut = target.Row(y + row);
-        for (int col = nColFirst; col < nColEnd; ++col) pOut[x + col] = PixelAt(col, row);
+BOOL CDib::Draw(CDC* pDC, int x, int y, DWORD dwRop) const {
+    if (!pDC || !m_pBitmap) return FALSE;
+    CDC memDC;
+    if (!memDC.CreateCompatibleDC(pDC)) return FALSE;
+    CBitmap* pOldBitmap = memDC.SelectObject(m_pBitmap.get());
+    if (!pOldBitmap) return FALSE;
+    HPALETTE hOldPalette = nullptr;
+    if (m_pPalette) {
+        hOldPalette = ::SelectPalette(pDC->GetSafeHdc(), *m_pPalette, TRUE);
+        pDC->RealizePalette();
     }
-    return TRUE;
+    const BOOL bDone = pDC->BitBlt(x, y, m_nWidth, m_nHeight, &memDC, 0, 0, dwRop);
+    memDC.SelectObject(pOldBitmap);
+    if (m_pPalette) ::SelectPalette(pDC->GetSafeHdc(), hOldPalette, TRUE);
+    return bDone;
 }
