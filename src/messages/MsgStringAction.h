@@ -193,4 +193,10 @@ void SynInfo(const CMsgStringAction::Record& rec);
 void SynValues(const CMsgStringAction::Record& rec);
 void SynAnnounce(const CMsgStringAction::Record& rec);
 void SynRank(const CMsgStringAction::Record& rec);
+// Handlers that no code reaches yet: the server's codes for them are not
+// known. The booth's sale counter counts TRUE for a value of 0; the owned
+// shows take the value as the mask of the keys owned.
+void BoothSaleCount(const CMsgStringAction::Record& rec);
+void OwnedShowActions(const CMsgStringAction::Record& rec);
+void OwnedShowEffects(const CMsgStringAction::Record& rec);
 }  // namespace msgstract

@@ -23,6 +23,7 @@
 #include "shell/ClientState.h"
 #include "views/PkGame.h"
 #include "views/SpiritRoles.h"
+#include "views/BoothSaleRecords.h"
 #include "views/TargetInfo.h"
 
 namespace {
@@ -173,6 +174,16 @@ void EffectSettings(const CMsgStringAction::Record& rec) {
 }
 
 void Empty405(const CMsgStringAction::Record&) {}
+
+void BoothSaleCount(const CMsgStringAction::Record& rec) {
+    CBoothSaleRecords* pRecords = GetBoothSaleRecords();
+    pRecords->IncCounter(rec.dwData == 0 ? TRUE : FALSE);
+    pRecords->Release();
+}
+
+void OwnedShowActions(const CMsgStringAction::Record& rec) { g_objHero.GetComeGoSetting().SetActionMask(rec.dwData); }
+
+void OwnedShowEffects(const CMsgStringAction::Record& rec) { g_objHero.GetComeGoSetting().SetEffectMask(rec.dwData); }
 
 void Greeting(const CMsgStringAction::Record& rec) {
     if (!StractHeroFree()) return;

@@ -15,6 +15,7 @@
 #include "shell/ClientState.h"
 #include "social/FriendInfo.h"
 #include "social/SyndicateManager.h"
+#include "views/BoothSaleRecords.h"
 #include "views/ComeGoTable.h"
 #include "views/SpiritRoles.h"
 #include "tests/src/messages/WorldTestKit.h"
@@ -755,6 +756,42 @@ TEST_F(MsgStringActionTest, ChatEffectsAndNotices) {
     // 494 and 495 mark the role.
     Run(StringAction(STRACT_ROLE_MARK_B, kStractRoleId, {}));
     EXPECT_TRUE(m_pRole->TestFlag(32));
+}
+
+}  // namespace
+
+namespace {
+
+// The handlers are reached through their functions: no code is bound to them.
+TEST_F(MsgStringActionTest, BoothSalesCountByTheNegatedValueAndOwnedShowsFollowTheirMasks) {
+    CBoothSaleRecords* pRecords = GetBoothSaleRecords();
+    const int nRefs = GetBoothSaleRecordsReferences();
+    CMsgStringAction::Record rec{};
+    for (DWORD dwValue : {0u, 1u, 0u, 7u, 0u}) {
+        rec.dwData = dwValue;
+        msgstract::BoothSaleCount(rec);
+    }
+    EXPECT_EQ(3, pRecords->GetCounter(TRUE));
+    EXPECT_EQ(2, pRecords->GetCounter(FALSE));
+    EXPECT_EQ(nRefs, GetBoothSaleRecordsReferences()) << "the handler's reference is given back";
+    pRecords->Release();
+
+    CHeroComeGoSetting& setting = g_objHero.GetComeGoSetting();
+    setting.AddAction(5);
+    setting.AddEffect(2);
+    rec.dwData = 0x80000001;
+    msgstract::OwnedShowActions(rec);
+    EXPECT_TRUE(setting.HasAction(1));
+    EXPECT_TRUE(setting.HasAction(32));
+    EXPECT_FALSE(setting.HasAction(5));
+    EXPECT_TRUE(setting.HasEffect(2)) << "the effects keep theirs";
+    rec.dwData = 0x4;
+    msgstract::OwnedShowEffects(rec);
+    EXPECT_TRUE(setting.HasEffect(3));
+    EXPECT_FALSE(setting.HasEffect(2));
+    EXPECT_TRUE(setting.HasAction(32));
+    setting.SetActionMask(0);
+    setting.SetEffectMask(0);
 }
 
 }  // namespace
