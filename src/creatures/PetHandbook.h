@@ -6,6 +6,10 @@
 
 #include "platform/core/Types.h"
 
+namespace platform::data {
+class IDataAni;
+}
+
 class CPetHandbook {
 public:
     enum { PAGE_AMOUNT = 5 };
@@ -20,6 +24,9 @@ public:
             if (u64Mask & (UI64{1} << i)) page.push_back(41000 + 1000 * static_cast<DWORD>(nPage) + 10 * static_cast<DWORD>(i));
         return 1;
     }
+    // The handbook's picture of an id ("ani/MonsterBook.Ani", titled by the
+    // id), or null.
+    platform::data::IDataAni* GetPicture(DWORD id, int nMode) const;
     const std::vector<DWORD>& GetPage(int nPage) const {
         static const std::vector<DWORD> s_empty;
         return nPage >= 0 && nPage < PAGE_AMOUNT ? m_vecPage[nPage] : s_empty;

@@ -8,6 +8,7 @@
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
 #include "gui/KvDialog.h"
+#include "creatures/PetHandbook.h"
 #include "hero/Hero.h"
 #include "base/GameTextFormat.h"
 #include "hero/HeroItems.h"
@@ -414,9 +415,7 @@ void CKvImage::ShowIconOfKind(int x, int y, int w, int h) {
     case 21: {
         platform::data::IDataAni* pAni = nullptr;
         if (m_nMode == 0) {
-            char szTitle[16];
-            snprintf(szTitle, sizeof szTitle, "%u", m_dwData2);
-            pAni = ImageAni("ani/MonsterBook.Ani", szTitle);
+            pAni = GetPetHandbook()->GetPicture(m_dwData2, 1);
             if (pAni) pAni->Show(0, x, y, 0, 0);
         } else if ((pAni = ImageAni(ControlAni(), "BookDefault")) != nullptr) {
             pAni->Show(static_cast<int>(m_dwData2), x, y, 0, 0);

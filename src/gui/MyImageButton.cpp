@@ -8,15 +8,25 @@
 #include "base/GameTextFormat.h"
 #include "base/SharedHelpers.h"
 #include "gui/GuiConfig.h"
+#include "creatures/PetHandbook.h"
 #include "hero/Hero.h"
+#include "hero/HeroItems.h"
+#include "items/BoothAssets.h"
+#include "items/BoothBusiness.h"
+#include "items/EquipBindManager.h"
 #include "items/Item.h"
+#include "items/ShopList.h"
 #include "map/GameMap.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
+#include "platform/data/RoleData.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/mfc/Paint.h"
+#include "platform/scene3d/Game3DEffect.h"
 #include "platform/ui/Input.h"
+#include "role/Dummy.h"
 #include "shell/MyShellDlg.h"
+#include "social/SocialManagers.h"
 
 extern CGuiConfig g_objGuiConfig;
 
@@ -194,7 +204,10 @@ void CMyImageButton::Show(int nDlgX, int nDlgY) {
     }
     if (m_nKind == 18 && m_nSource == 144 && !IsWindowEnabled())
         if (platform::data::IDataAni* pRim = SlotPicture(g_szControlAni, "hatcheryrim04")) pRim->Show(0, m_nDrawX, m_nDrawY, 255, 0);
-    if (m_bHasContent) ShowContent(m_nDrawX, m_nDrawY);
+    if (m_bHasContent) {
+        ShowItemEffect();
+        ShowContent(m_nDrawX, m_nDrawY);
+    }
     if (KindIn(m_nKind, {2, 3, 9})) {
         m_objEffect.Process();
         m_objEffect.Show(m_nDrawX, m_nDrawY);
@@ -220,26 +233,45 @@ BOOL CMyImageButton::CursorOver() const {
 void CMyImageButton::ShowContent(int x, int y) {
     if (IsHeroItemKind(m_nKind)) {
         const CItem* pItem = g_objHero.FindItem(m_dwValueA, 0);
-        if (!pItem) return;
-        const bool bToWidth = m_nKind == 14 || m_nKind == 20;
-        const int nEdge = m_nKind == 26 ? ITEM_SQUARE : (m_nLarge ? 50 : 0);
-        if (pItem->IsExpBall())
-            pItem->ShowExpBallFill(x, y, bToWidth ? m_nWidth : nEdge, bToWidth ? m_nWidth : nEdge);
+        if (pItem) ShowItem(*pItem, x, y);
+        return;
+    }
+    IRoleData* pRoleData = RoleDataQuery();
+    const int w = m_nWidth, h = m_nHeight;
+    const RECT rc64{0, 0, 64, 64};
+    const RECT rc128{0, 0, 128, 128};
+    switch (m_nKind) {
+    case 3: {
+        platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni69(m_dwValueA, m_dwValueB, 1) : nullptr;
+        if (!pAni) return;
+        if (m_nLarge == 0)
+            pAni->Show(1, x, y, 255, 0);
+        else if (m_nLarge == 1)
+            pAni->ShowEx(0, x, y, &rc128, w, h, 255, 0);
+        else if (m_nLarge == 2)
+            pAni->Show(2, x, y, 255, 0);
         else
-            pItem->ShowIcon(x, y, !bToWidth && (m_nLarge ? m_nKind == 26 : m_nKind != 26), bToWidth ? m_nWidth : -1,
-                            nEdge ? nEdge : ITEM_SQUARE);
+            pAni->ShowEx(2, x, y, &rc64, w, h, 255, 0);
         return;
     }
-    if (m_nKind == 13) {
-        m_objEffect.Process();
-        m_objEffect.Show(x, y);
+    case 4:
+        if (platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni90(m_dwValueA, 1) : nullptr)
+            pAni->Show(m_nLarge ? 0 : 1, x, y, 255, 0);
         return;
-    }
-    platform::data::IDataAni* pAni = SlotPicture(m_szIconFile, m_szIcon);
-    if (m_nKind == 5 || m_nKind == 22) {
+    case 5:
+    case 22: {
+        platform::data::IDataAni* pAni = nullptr;
+        if (m_nKind == 5) {
+            pAni = SlotPicture(m_szIconFile, m_szIcon);
+        } else if (pRoleData) {
+            char szTitle[16];
+            std::snprintf(szTitle, sizeof szTitle, "%d", static_cast<int>(m_dwValueB));
+            pAni = pRoleData->QueryInfo99(szTitle);
+        }
         if (pAni) {
+            const RECT rc50{0, 0, 50, 50};
             if (m_nLarge)
-                pAni->ShowEx(m_nFrame, x, y, nullptr, 32, 32, 255, 0);
+                pAni->ShowEx(m_nFrame, x, y, &rc50, 32, 32, 255, 0);
             else
                 pAni->Show(m_nFrame, x, y, 255, 0);
         }
@@ -249,11 +281,187 @@ void CMyImageButton::ShowContent(int x, int y) {
         m_objEffect.Show(x, y);
         return;
     }
+    case 6:
+    case 28: {
+        CDummy* pDummy = m_nKind == 6 ? GetEquipViewDummy() : GetEquipViewDummy2();
+        const CItem* pItem = pDummy ? pDummy->GetEquipment(m_nSource) : nullptr;
+        if (pItem) ShowItemToWidth(*pItem, x, y);
+        return;
+    }
+    case 7:
+        if (platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni85(m_dwValueA, 1) : nullptr)
+            pAni->Show(0, x, y, 255, 0);
+        return;
+    case 8: {
+        const CItem* pListed = ListedBoothItem();
+        if (pListed && (pListed->IsExpBall() || pListed->IsKind("PlantBstSminar"))) {
+            const int s = m_nLarge ? w : 0;
+            if (pListed->IsExpBall())
+                pListed->ShowExpBallFill(x, y, s, s);
+            else
+                pListed->ShowSeminarMark(x, y, s, s);
+            return;
+        }
+        platform::data::IDataAni* pAni = SlotPicture(m_szIconFile, m_szIcon);
+        if (!pAni) return;
+        if (m_nLarge)
+            pAni->ShowEx(m_nFrame, x, y, nullptr, w, h, m_nAlpha, 0);
+        else
+            pAni->Show(m_nFrame, x, y, m_nAlpha, 0);
+        return;
+    }
+    case 9:
+    case 18:
+    case 27: {
+        const bool bCreature = m_nKind == 9 || m_dwValueB % 100000000 / 100000 == 107;
+        if (bCreature) {
+            if (platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni82(m_dwValueB, 1) : nullptr) {
+                if (m_nLarge)
+                    pAni->ShowEx(0, x, y, &rc128, w, h, 255, 0);
+                else
+                    pAni->ShowEx(1, x, y, nullptr, w, h, 255, 0);
+            }
+        } else if (platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni68(m_dwValueB, 0) : nullptr) {
+            ShowFirstFrame(*pAni, x, y, w, h);
+        }
+        if (m_nKind != 9) {  // kind 9 draws its effect set after the content with kinds 2 and 3
+            m_objEffect.Process();
+            m_objEffect.Show(x, y);
+        }
+        return;
+    }
+    case 10: {
+        platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni82(m_dwValueB, 1) : nullptr;
+        if (!pAni) return;
+        static const int kFrames[4] = {3, 2, 4, 5};
+        pAni->ShowEx(kFrames[m_nLarge >= 0 && m_nLarge <= 3 ? m_nLarge : 0], x, y, &rc64, w, h, 255, 0);
+        return;
+    }
+    case 11: {
+        const CShopItem* pShopItem = m_nSource == 161 || m_nSource == 224
+                                         ? GetShopList()->FindItemByType(m_dwValueB)
+                                         : GetShopList()->GetItem(static_cast<int>(m_dwValueA));
+        if (pShopItem) ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, ITEM_SQUARE, ITEM_SQUARE);
+        return;
+    }
+    case 12:
+        if (platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni68(m_dwValueB, 1) : nullptr) {
+            int pw = 0, ph = 0;
+            pAni->GetSize(0, pw, ph);
+            ShowFirstFrame(*pAni, x, y, pw, ph);
+        }
+        return;
+    case 13:
+        m_objEffect.Process();
+        m_objEffect.Show(x, y);
+        return;
+    case 21: {
+        platform::data::IDataAni* pAni = m_nLarge ? SlotPicture(g_szControlAni, "BookDefault")
+                                                  : GetPetHandbook()->GetPicture(m_dwValueB, 1);
+        if (pAni) pAni->Show(m_nLarge ? static_cast<int>(m_dwValueB) : 0, x, y, 255, 0);
+        return;
+    }
+    case 23:
+        if (platform::data::IDataAni* pAni = GetCastleManager()->GetBuildingIconAni(m_dwValueA)) {
+            int pw = 0, ph = 0;
+            pAni->GetSize(0, pw, ph);
+            const RECT rcSrc{0, 0, pw, ph};
+            pAni->ShowEx(0, x, y, &rcSrc, 32, 32, static_cast<int>(m_dwValueB), 0);
+        }
+        return;
+    case 24:
+        if (platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni68(m_dwValueB, 0) : nullptr)
+            ShowFirstFrame(*pAni, x, y, w, h);
+        return;
+    case 25:
+        if (const CItem* pItem = GetEquipBindManager()->GetListItem(static_cast<int>(m_dwValueA)))
+            pItem->ShowIcon(x, y, m_nLarge ? TRUE : FALSE, -1, ITEM_SQUARE);
+        return;
+    case 29:
+        if (platform::data::IDataAni* pAni = pRoleData ? pRoleData->QueryAni83(m_dwValueB, 1) : nullptr)
+            pAni->ShowEx(m_nLarge == 0 ? 0 : 1, x, y, &rc64, w, h, 255, 0);
+        return;
+    default:
+        break;
+    }
+    // Kinds 0, 2, 19 and any kind without its own drawing: the icon picture.
+    platform::data::IDataAni* pAni = SlotPicture(m_szIconFile, m_szIcon);
     if (!pAni) return;
     if (m_nKind == 2 || m_nKind == 19)
         pAni->Show(m_nFrame, x, y, m_nAlpha, 0);
     else
-        pAni->ShowEx(m_nFrame, x, y, nullptr, m_nWidth, m_nHeight, m_nAlpha, 0);
+        pAni->ShowEx(m_nFrame, x, y, nullptr, w, h, m_nAlpha, 0);
+}
+
+// The hero's item of kinds 1, 14 to 17, 20 and 26.
+void CMyImageButton::ShowItem(const CItem& item, int x, int y) const {
+    if (m_nKind == 14 || m_nKind == 20) {
+        ShowItemToWidth(item, x, y);
+        return;
+    }
+    if (m_nKind == 26) {
+        item.ShowIcon(x, y, m_nLarge ? TRUE : FALSE, -1, ITEM_SQUARE);
+        return;
+    }
+    const int nEdge = m_nLarge ? 50 : 0;
+    if (item.IsExpBall())
+        item.ShowExpBallFill(x, y, nEdge, nEdge);
+    else if (item.IsKind("PlantBstSminar"))
+        item.ShowSeminarMark(x, y, nEdge, nEdge);
+    else
+        item.ShowIcon(x, y, m_nLarge ? FALSE : TRUE, -1, nEdge ? nEdge : ITEM_SQUARE);
+}
+
+// An item drawn to the window's width: experience ball, seminar mark or icon.
+void CMyImageButton::ShowItemToWidth(const CItem& item, int x, int y) const {
+    if (item.IsExpBall())
+        item.ShowExpBallFill(x, y, m_nWidth, m_nWidth);
+    else if (item.IsKind("PlantBstSminar"))
+        item.ShowSeminarMark(x, y, m_nWidth, m_nWidth);
+    else
+        item.ShowIcon(x, y, FALSE, m_nWidth, ITEM_SQUARE);
+}
+
+// Frame 0 with its whole picture as source, scaled to w x h.
+void CMyImageButton::ShowFirstFrame(platform::data::IDataAni& ani, int x, int y, int w, int h) const {
+    int pw = 0, ph = 0;
+    ani.GetSize(0, pw, ph);
+    const RECT rcSrc{0, 0, pw, ph};
+    ani.ShowEx(0, x, y, &rcSrc, w, h, 255, 0);
+}
+
+// The booth item a kind-8 slot lists (source 40 and 178 the two booth asset
+// lists, 39 the booth business list); null for other slots.
+const CItem* CMyImageButton::ListedBoothItem() const {
+    if (m_nKind != 8) return nullptr;
+    switch (m_nSource) {
+    case 40: return GetBoothAssets()->GetItem(m_dwValueA);
+    case 178: return GetRemoteBoothAssets()->GetItem(m_dwValueA);
+    case 39: return GetBoothBusiness()->GetItem(m_dwValueA);
+    default: return nullptr;
+    }
+}
+
+// The effect the item type of value B names: started now and then (one
+// chance in five a frame) while the set does not hold it, and drawn.
+void CMyImageButton::ShowItemEffect() {
+    if (m_nKind == 8) {
+        const CItem* pListed = ListedBoothItem();
+        if (!pListed || pListed->TestProperty(1)) return;
+    }
+    IRoleData* pRoleData = RoleDataQuery();
+    const platform::data::CItemTypeRoleInfo* pInfo = pRoleData ? pRoleData->QueryInfo05(m_dwValueB) : nullptr;
+    if (!pInfo || SlotIsNull(pInfo->strEffect.c_str())) return;
+    const char* pszEffect = pInfo->strEffect.c_str();
+    if (!m_objEffect.Test(pszEffect)) {
+        m_objEffect.Clear();
+        if (RandomInt(5, FALSE) == 1) {
+            m_objEffect.Add(pszEffect);
+            if (IGame3DEffect* pEffect = m_objEffect.GetEffect()) pEffect->Clear(-1);
+        }
+    }
+    m_objEffect.Process();
+    m_objEffect.Show(m_nDrawX, m_nDrawY, pszEffect);
 }
 
 void CMyImageButton::ShowFocusEffect() {

@@ -11,6 +11,11 @@
 #include "platform/mfc/Wnd.h"
 #include "role/GameEffectSet.h"
 
+class CItem;
+namespace platform::data {
+class IDataAni;
+}
+
 class CMyImageButton : public CWnd {
 public:
     enum { CMD_LEAVE = 12, CMD_HOVER_POINT = 13, ITEM_SQUARE = 50 };
@@ -53,6 +58,11 @@ public:
 
 private:
     void ShowContent(int x, int y);
+    void ShowItem(const CItem& item, int x, int y) const;
+    void ShowItemToWidth(const CItem& item, int x, int y) const;
+    void ShowFirstFrame(platform::data::IDataAni& ani, int x, int y, int w, int h) const;
+    const CItem* ListedBoothItem() const;
+    void ShowItemEffect();
     void ShowFocusEffect();
     void ShowCount(int x, int y);
     void OnMove();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,148 @@ TEST_F(MyImageButtonTest, AnItemSlotAsksForItsTipOnceAndGivesItsItemOnAPress) {
     bool bDouble = false;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) bDouble |= msg.message == WM_LBUTTONDBLCLK;
     EXPECT_TRUE(bDouble);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint32_t kSlotBlack = 0xff000000;  // the cleared frame
+
+// Role data pictures, each frame its own colour; the handbook's and the book picture.
+constexpr char kSlotKindPictures[] =
+    "[Face7_8]\nFrames=3\nFrame0=#FF2080DF 128x128\nFrame1=#FF2180DE 16x16\nFrame2=#FF2280DD 64x64\n"
+    "[Mount7]\nFrames=2\nFrame0=#FF3080CF 16x16\nFrame1=#FF3180CE 16x16\n"
+    "[Look7]\nFrame0=#FF4080BF 16x16\n"
+    "[Bst1070010]\nFrames=6\nFrame0=#FF5080AF 128x128\nFrame1=#FF5180AE 64x64\nFrame2=#FF5280AD 64x64\n"
+    "Frame3=#FF5380AC 64x64\nFrame4=#FF5480AB 64x64\nFrame5=#FF5580AA 64x64\n"
+    "[Bst10712345]\nFrames=2\nFrame0=#FF5680A9 128x128\nFrame1=#FF5780A8 64x64\n"
+    "[ItemBig1070010]\nFrame0=#FF60809F 16x16\n"
+    "[Item1070010]\nFrame0=#FF61809E 64x64\n"
+    "[Item2000]\nFrame0=#FF62809D 64x64\n"
+    "[Talent7]\nFrames=2\nFrame0=#FF70808F 64x64\nFrame1=#FF71808E 64x64\n"
+    "[Skill9]\nFrame0=#FF80807F 16x16\n";
+
+class MyImageButtonKindTest : public MyImageButtonTest {
+protected:
+    void SetUp() override {
+        MyImageButtonTest::SetUp();
+        m_folder.Write("ani/Kinds.Ani", kSlotKindPictures);
+        m_folder.Write("ani/MonsterBook.Ani", "[5]\nFrame0=#FF90806F 16x16\n");
+        m_folder.Write("ani/Control.Ani", m_folder.Read("ani/Control.Ani") +
+                                              "[BookDefault]\nFrames=4\nFrame0=#FFA0805F 16x16\nFrame1=#FFA1805E 16x16\n"
+                                              "Frame2=#FFA2805D 16x16\nFrame3=#FFA3805C 16x16\n");
+        m_folder.Write("ani/ItemMinIcon.Ani", "[Gem]\nFrame0=#FFB0804F 16x16\n");
+        m_folder.Write("data/roledata/aniref.tsv",
+                       "Query\tMode\tFile\tTitle\n"
+                       "QueryAni69\t1\tani/Kinds.Ani\tFace{1}_{2}\n"
+                       "QueryAni90\t1\tani/Kinds.Ani\tMount{1}\n"
+                       "QueryAni85\t1\tani/Kinds.Ani\tLook{1}\n"
+                       "QueryAni82\t1\tani/Kinds.Ani\tBst{1}\n"
+                       "QueryAni68\t1\tani/Kinds.Ani\tItemBig{1}\n"
+                       "QueryAni68\t0\tani/Kinds.Ani\tItem{1}\n"
+                       "QueryAni83\t1\tani/Kinds.Ani\tTalent{1}\n"
+                       "QueryInfo99\t0\tani/Kinds.Ani\tSkill{1}\n");
+        m_folder.Write("data/roledata/05.tsv", "Type\tEffect\tDropSound\n1070010\tGlow\tNULL\n2000\tNULL\tNULL\n");
+        platform::data::ReloadDataLibraries();
+    }
+    // The slot (32 x 32 at 100, 100) drawn once on a cleared frame.
+    void Draw(CMyImageButton& slot, DWORD dwValueA, DWORD dwValueB, int nLarge, const char* pszName = nullptr) {
+        slot.SetIcon(pszName, dwValueA, dwValueB, nLarge, 255);
+        platform::gfx::ResetForTest();
+        slot.Show(0, 0);
+    }
+    uint32_t Pixel(int dx, int dy) { return platform::gfx::BackBuffer().At(100 + dx, 100 + dy); }
+};
+
+TEST_F(MyImageButtonKindTest, RoleDataPicturesDrawTheFrameAndScaleTheirKindsAsk) {
+    struct Row {
+        const char* name;
+        int nKind;
+        DWORD dwValueA, dwValueB;
+        int nLarge;
+        uint32_t near;  // at (10, 10)
+        uint32_t far;   // at (20, 20): black where the frame is not stretched to the slot
+    };
+    const Row rows[] = {
+        {"3 plain: frame 1", 3, 7, 8, 0, 0xff2180de, kSlotBlack},
+        {"3 large 1: frame 0 of 128 stretched", 3, 7, 8, 1, 0xff2080df, 0xff2080df},
+        {"3 large 3: frame 2 of 64 stretched", 3, 7, 8, 3, 0xff2280dd, 0xff2280dd},
+        {"4 plain: frame 1", 4, 7, 0, 0, 0xff3180ce, kSlotBlack},
+        {"4 large: frame 0", 4, 7, 0, 1, 0xff3080cf, kSlotBlack},
+        {"7: frame 0", 7, 7, 0, 0, 0xff4080bf, kSlotBlack},
+        {"9 plain: frame 1 stretched", 9, 0, 1070010, 0, 0xff5180ae, 0xff5180ae},
+        {"9 large: frame 0 of 128", 9, 0, 1070010, 1, 0xff5080af, 0xff5080af},
+        {"10 large 0: frame 3", 10, 0, 1070010, 0, 0xff5380ac, 0xff5380ac},
+        {"10 large 3: frame 5", 10, 0, 1070010, 3, 0xff5580aa, 0xff5580aa},
+        {"12: its own size", 12, 0, 1070010, 0, 0xff60809f, kSlotBlack},
+        {"18 creature type", 18, 0, 10712345, 0, 0xff5780a8, 0xff5780a8},
+        {"18 item type", 18, 0, 1070010, 0, 0xff61809e, 0xff61809e},
+        {"27 item type", 27, 0, 2000, 0, 0xff62809d, 0xff62809d},
+        {"24: first frame stretched", 24, 0, 2000, 0, 0xff62809d, 0xff62809d},
+        {"29 large 1: frame 1", 29, 0, 7, 1, 0xff71808e, 0xff71808e},
+        {"22: the skill picture", 22, 0, 9, 0, 0xff80807f, kSlotBlack},
+        {"21 plain: the handbook", 21, 0, 5, 0, 0xff90806f, kSlotBlack},
+        {"21 large: the book's frame", 21, 0, 2, 1, 0xffa2805d, kSlotBlack},
+        {"4 missing picture", 4, 99, 0, 0, kSlotBlack, kSlotBlack},
+    };
+    for (const Row& r : rows) {
+        CMyImageButton slot;
+        Make(slot, r.nKind);
+        Draw(slot, r.dwValueA, r.dwValueB, r.nLarge);
+        EXPECT_EQ(r.near, Pixel(10, 10)) << r.name;
+        EXPECT_EQ(r.far, Pixel(20, 20)) << r.name;
+        slot.DestroyWindow();
+    }
+    // Side by side in one frame, 40 pixels apart.
+    platform::gfx::ResetForTest();
+    std::vector<std::unique_ptr<CMyImageButton>> slots;
+    for (size_t i = 0; i + 1 < sizeof rows / sizeof rows[0]; ++i) {
+        const Row& r = rows[i];
+        auto slot = std::make_unique<CMyImageButton>();
+        const int x = 20 + 40 * static_cast<int>(i);
+        ASSERT_TRUE(slot->CreateEx(0, "Button", "", 0, CRect(x, 300, x + 32, 332), &m_dialog, 1100 + static_cast<UINT>(i)));
+        slot->SetSkin(0, 0, "NULL", r.nKind, 0, "NULL");
+        slot->SetIcon(nullptr, r.dwValueA, r.dwValueB, r.nLarge, 255);
+        slot->Show(0, 0);
+        EXPECT_EQ(r.near, platform::gfx::BackBuffer().At(x + 10, 310)) << r.name;
+        slots.push_back(std::move(slot));
+    }
+    if (const char* png = std::getenv("VARNEL_SLOT_PNG")) platform::gfx::SavePng(platform::gfx::BackBuffer(), png);
+}
+
+TEST_F(MyImageButtonKindTest, BoothIconsStretchOnlyWhenLargeAndItemEffectsStartNowAndThen) {
+    CMyImageButton booth;
+    Make(booth, 8);
+    Draw(booth, 0, 0, 0, "Gem");
+    EXPECT_EQ(0xffb0804fu, Pixel(10, 10));
+    EXPECT_EQ(kSlotBlack, Pixel(20, 20));
+    Draw(booth, 0, 0, 1, "Gem");
+    EXPECT_EQ(0xffb0804fu, Pixel(20, 20));
+    // A kind-8 slot without a listed item starts no item effect.
+    for (int i = 0; i < 40; ++i) Draw(booth, 0, 1070010, 0, "Gem");
+    EXPECT_FALSE(booth.GetEffects().Test("Glow"));
+
+    // Other kinds: one chance in five a frame, then it stays.
+    CMyImageButton creature, plain;
+    ASSERT_TRUE(creature.CreateEx(0, "Button", "", 0, CRect(200, 100, 232, 132), &m_dialog, 1005));
+    creature.SetSkin(0, 0, "NULL", 9, 0, "NULL");
+    creature.SetIcon(nullptr, 0, 1070010, 0, 255);
+    int nFrames = 0;
+    while (!creature.GetEffects().Test("Glow") && nFrames < 200) {
+        creature.Show(0, 0);
+        ++nFrames;
+    }
+    EXPECT_TRUE(creature.GetEffects().Test("Glow"));
+    EXPECT_GT(nFrames, 0);
+    creature.Show(0, 0);
+    EXPECT_TRUE(creature.GetEffects().Test("Glow")) << "kept once started";
+    ASSERT_TRUE(plain.CreateEx(0, "Button", "", 0, CRect(300, 100, 332, 132), &m_dialog, 1006));
+    plain.SetSkin(0, 0, "NULL", 24, 0, "NULL");
+    plain.SetIcon(nullptr, 0, 2000, 0, 255);
+    plain.AddEffect("Spark", TRUE, FALSE);
+    for (int i = 0; i < 40; ++i) plain.Show(0, 0);
+    EXPECT_TRUE(plain.GetEffects().Test("Spark")) << "a type naming NULL leaves the set alone";
 }
 
 }  // namespace
