@@ -49,12 +49,21 @@ bool CSqliteDB::Open(const std::string& strFile, int nBusyWaitMs) {
 
 sqlite3_stmt* CSqliteDB::Prepare(const std::string& strSql, const SqliteParams& params) {
     if (!m_pDB || m_bClosed) return nullptr;
-    sqlite3_stmt*& pStmt = m_mapStmt[strSql];
-    if (!pStmt && sqlite3_prepare_v2(m_pDB, strSql.c_str(), static_cast<int>(strSql.size()), &pStmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(pStmt);
-        pStmt = nullptr;
-        m_mapStmt.erase(strSql);
-        return nullptr;
+    sqlite3_stmt* pStmt = nullptr;
+    if (m_pLastSql && *m_pLastSql == strSql) {
+        pStmt = m_pLastStmt;
+    } else {
+        auto it = m_mapStmt.emplace(strSql, nullptr).first;
+        if (!it->second &&
+            sqlite3_prepare_v2(m_pDB, strSql.c_str(), static_cast<int>(strSql.size()), &it->second, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(it->second);
+            m_mapStmt.erase(it);
+            return nullptr;
+        }
+        pStmt = it->second;
+        // Map keys stay where they are until Close.
+        m_pLastSql = &it->first;
+        m_pLastStmt = pStmt;
     }
     if (StatementTrace()) StatementTrace()(strSql);
     if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(pStmt)) {
@@ -136,6 +145,8 @@ bool CSqliteDB::Close() {
     m_pTable = nullptr;
     for (auto& entry : m_mapStmt) sqlite3_finalize(entry.second);
     m_mapStmt.clear();
+    m_pLastSql = nullptr;
+    m_pLastStmt = nullptr;
     const int nResult = m_pDB ? sqlite3_close(m_pDB) : SQLITE_OK;
     if (nResult == SQLITE_BUSY) return false;
     m_pDB = nullptr;

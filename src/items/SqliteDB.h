@@ -74,6 +74,9 @@ private:
     BOOL m_bClosed = TRUE;
     SqliteTable* m_pTable = nullptr;
     std::map<std::string, sqlite3_stmt*> m_mapStmt;
+    // The statement run last, found again without the map.
+    const std::string* m_pLastSql = nullptr;
+    sqlite3_stmt* m_pLastStmt = nullptr;
     std::string m_strFile;
     std::string m_strError;
 };
