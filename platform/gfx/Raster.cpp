@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace platform::gfx {
 
 namespace {
@@ -29,32 +33,122 @@ uint32_t Factor(int f, uint32_t sc, uint32_t sa, uint32_t dc, uint32_t da, bool 
 bool IsNormal(const BlendMode& m) { return m.src == 5 && m.dst == 6; }
 
 #if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-// Blends one translucent colour over [x0, x1) of a row, eight pixels at a time
-// with one 16-bit lane per channel (bytes B, G, R, A); returns where it stopped
-// (the caller finishes the last pixels). Built for the wide registers where
-// the processor has them.
-#if defined(__x86_64__) && !defined(__clang__)
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#endif
-int BlendConstantRun(uint32_t* row, int x0, int x1, uint32_t argb) {
-    typedef uint8_t Bytes32 __attribute__((vector_size(32)));
-    typedef uint16_t Lanes32 __attribute__((vector_size(64)));
+// Blending one translucent colour over a run of pixels, many at a time with
+// one 16-bit lane per channel (bytes B, G, R, A): t = d * (255 - a) + s * a +
+// 128, then (t + (t >> 8)) >> 8, which is the high half of t * 257 for every
+// 16-bit t. Each returns where it stopped; the caller finishes the last pixels.
+struct ConstantBlend {
+    uint16_t w;           // 255 - a
+    uint64_t sourceBGRA;  // the four source terms, one 16-bit lane each
+};
+
+ConstantBlend MakeConstantBlend(uint32_t argb) {
     const uint32_t a = Alpha(argb);
-    const uint16_t w = static_cast<uint16_t>(255 - a);
-    const uint16_t sb = static_cast<uint16_t>(Blue(argb) * a + 128), sg = static_cast<uint16_t>(Green(argb) * a + 128);
-    const uint16_t sr = static_cast<uint16_t>(Red(argb) * a + 128), sa = static_cast<uint16_t>(255 * a + 128);
-    const Lanes32 src = {sb, sg, sr, sa, sb, sg, sr, sa, sb, sg, sr, sa, sb, sg, sr, sa,
-                         sb, sg, sr, sa, sb, sg, sr, sa, sb, sg, sr, sa, sb, sg, sr, sa};
+    const uint64_t sb = Blue(argb) * a + 128, sg = Green(argb) * a + 128;
+    const uint64_t sr = Red(argb) * a + 128, sa = 255 * a + 128;
+    return ConstantBlend{static_cast<uint16_t>(255 - a), sb | sg << 16 | sr << 32 | sa << 48};
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx512f,avx512bw"))) inline __m512i Blend16(__m512i d, __m512i w, __m512i src) {
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i k257 = _mm512_set1_epi16(257);
+    __m512i lo = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(d, zero), w), src);
+    __m512i hi = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpackhi_epi8(d, zero), w), src);
+    lo = _mm512_mulhi_epu16(lo, k257);
+    hi = _mm512_mulhi_epu16(hi, k257);
+    return _mm512_packus_epi16(lo, hi);
+}
+
+__attribute__((target("avx512f,avx512bw"))) int BlendConstantRun512(uint32_t* row, int x0, int x1, ConstantBlend b) {
+    const __m512i w = _mm512_set1_epi16(static_cast<short>(b.w));
+    const __m512i src = _mm512_set1_epi64(static_cast<long long>(b.sourceBGRA));
+    int x = x0;
+    // Pixels up to a 64-byte boundary under a mask, so that the wide loads
+    // below never straddle two cache lines; nothing outside the run is
+    // read or written.
+    const int head = static_cast<int>((64 - (reinterpret_cast<uintptr_t>(row + x) & 63)) & 63) / 4;
+    if (head > 0 && x + head <= x1) {
+        const __mmask16 m = static_cast<__mmask16>((1u << head) - 1);
+        _mm512_mask_storeu_epi32(row + x, m, Blend16(_mm512_maskz_loadu_epi32(m, row + x), w, src));
+        x += head;
+    }
+    for (; x + 16 <= x1; x += 16) _mm512_storeu_si512(row + x, Blend16(_mm512_loadu_si512(row + x), w, src));
+    if (x < x1) {
+        const __mmask16 m = static_cast<__mmask16>((1u << (x1 - x)) - 1);
+        _mm512_mask_storeu_epi32(row + x, m, Blend16(_mm512_maskz_loadu_epi32(m, row + x), w, src));
+        x = x1;
+    }
+    return x;
+}
+
+__attribute__((target("avx2"))) int BlendConstantRun256(uint32_t* row, int x0, int x1, ConstantBlend b) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i w = _mm256_set1_epi16(static_cast<short>(b.w));
+    const __m256i src = _mm256_set1_epi64x(static_cast<long long>(b.sourceBGRA));
+    const __m256i k257 = _mm256_set1_epi16(257);
     int x = x0;
     for (; x + 8 <= x1; x += 8) {
-        Bytes32 bytes;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+        __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), w), src);
+        __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), w), src);
+        lo = _mm256_mulhi_epu16(lo, k257);
+        hi = _mm256_mulhi_epu16(hi, k257);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), _mm256_packus_epi16(lo, hi));
+    }
+    return x;
+}
+#endif
+
+int BlendConstantRunPortable(uint32_t* row, int x0, int x1, ConstantBlend b) {
+    typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+    typedef uint16_t Lanes16 __attribute__((vector_size(32)));
+    const uint16_t w = b.w;
+    Lanes16 src;
+    for (int i = 0; i < 16; ++i) src[i] = static_cast<uint16_t>(b.sourceBGRA >> (16 * (i % 4)));
+    int x = x0;
+    for (; x + 4 <= x1; x += 4) {
+        Bytes16 bytes;
         std::memcpy(&bytes, row + x, sizeof bytes);
-        Lanes32 t = __builtin_convertvector(bytes, Lanes32) * w + src;
+        Lanes16 t = __builtin_convertvector(bytes, Lanes16) * w + src;
         t = (t + (t >> 8)) >> 8;
-        bytes = __builtin_convertvector(t, Bytes32);
+        bytes = __builtin_convertvector(t, Bytes16);
         std::memcpy(row + x, &bytes, sizeof bytes);
     }
     return x;
+}
+
+bool ConstantRunSupported(int nPixels) {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (nPixels == 16) return __builtin_cpu_supports("avx512bw") != 0;
+    if (nPixels == 8) return __builtin_cpu_supports("avx2") != 0;
+#endif
+    return nPixels == 4;
+}
+
+using ConstantRunFn = int (*)(uint32_t*, int, int, ConstantBlend);
+ConstantRunFn ConstantRunOfWidth(int nPixels) {
+#if defined(__x86_64__)
+    if (nPixels == 16) return BlendConstantRun512;
+    if (nPixels == 8) return BlendConstantRun256;
+#endif
+    (void)nPixels;
+    return BlendConstantRunPortable;
+}
+
+// The widest form the processor runs, chosen once.
+int WidestConstantRun() {
+    for (int nPixels : {16, 8})
+        if (ConstantRunSupported(nPixels)) return nPixels;
+    return 4;
+}
+
+int BlendConstantRun(uint32_t* row, int x0, int x1, uint32_t argb) {
+    static const ConstantRunFn run = ConstantRunOfWidth(WidestConstantRun());
+    const ConstantBlend b = MakeConstantBlend(argb);
+    const int x = run(row, x0, x1, b);
+    return x < x1 ? BlendConstantRunPortable(row, x, x1, b) : x;
 }
 #endif
 
@@ -384,5 +478,17 @@ void DrawGridAlpha(Surface& dst, const PixelView* src, int dx, int dy, int dw, i
         }
     }
 }
+
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+bool CanBlendConstantRunOf(int nPixels) { return ConstantRunSupported(nPixels); }
+
+int BlendConstantRunOf(int nPixels, uint32_t* row, int x0, int x1, uint32_t argb) {
+    if (!ConstantRunSupported(nPixels)) return x0;
+    return ConstantRunOfWidth(nPixels)(row, x0, x1, MakeConstantBlend(argb));
+}
+#else
+bool CanBlendConstantRunOf(int) { return false; }
+int BlendConstantRunOf(int, uint32_t*, int x0, int, uint32_t) { return x0; }
+#endif
 
 }  // namespace platform::gfx

@@ -49,6 +49,12 @@ inline void BlendOver(uint32_t& dst, uint32_t src) {
 }
 void BlendPixel(uint32_t& dst, uint32_t src, BlendMode mode);
 
+// The wide forms of a translucent fill, for tests: blends argb over [x0, x1)
+// of a row 16, 8 or 4 pixels at a time where the processor runs that form
+// and returns where it stopped (x0 when it cannot run it).
+bool CanBlendConstantRunOf(int nPixels);
+int BlendConstantRunOf(int nPixels, uint32_t* row, int x0, int x1, uint32_t argb);
+
 // Right and bottom exclusive.
 void FillRect(Surface& s, int left, int top, int right, int bottom, uint32_t argb);
 // Both end points drawn.

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "platform/gfx/Device.h"
+#include "platform/gfx/Raster.h"
 #include "tests/platform/gfx/GfxTestKit.h"
 
 namespace {
@@ -44,6 +47,46 @@ TEST_F(Primitives, TranslucentBlockRoundsEveryChannel) {
             }
         }
     }
+}
+
+// Each wide form of the translucent fill gives every channel the same
+// rounding as the single pixels, from any start (the 64-byte head and the
+// masked tail included), and leaves the pixels outside its run alone.
+TEST(TranslucentRun, EveryWideFormRoundsLikeOnePixel) {
+    uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int nPixels : {16, 8, 4}) {
+        if (!platform::gfx::CanBlendConstantRunOf(nPixels)) continue;
+        for (uint32_t colour : {0xc0000000u, 0x01ffffffu, 0xfe808080u, 0x7f13579bu, 0x80ffffffu, 0x3fa1b2c3u}) {
+            const uint32_t a = colour >> 24;
+            for (int x0 = 0; x0 < 17; ++x0) {
+                const int x1 = x0 + 3 + static_cast<int>(next() % 60);
+                alignas(64) uint32_t row[96];
+                uint32_t before[96];
+                for (uint32_t& p : row) p = next();
+                std::copy(std::begin(row), std::end(row), before);
+                const int stop = platform::gfx::BlendConstantRunOf(nPixels, row, x0, x1, colour);
+                ASSERT_GE(stop, x0);
+                ASSERT_LE(stop, x1);
+                ASSERT_GT(stop + nPixels, x1) << "stopped early, " << nPixels << " at a time";
+                for (int x = 0; x < 96; ++x) {
+                    if (x < x0 || x >= stop) {
+                        EXPECT_EQ(row[x], before[x]) << nPixels << " touched " << x;
+                        continue;
+                    }
+                    for (int shift : {0, 8, 16, 24}) {
+                        const uint32_t sc = shift == 24 ? 255 : (colour >> shift) & 0xff;
+                        const uint32_t d = (before[x] >> shift) & 0xff;
+                        const uint32_t want = ((sc * a + d * (255 - a)) * 2 + 255) / 510;
+                        EXPECT_EQ((row[x] >> shift) & 0xff, want) << nPixels << " at " << x << std::hex << " "
+                                                                  << colour << " over " << before[x];
+                    }
+                }
+            }
+        }
+    }
+    // The narrowest form runs everywhere.
+    EXPECT_TRUE(platform::gfx::CanBlendConstantRunOf(4));
 }
 
 TEST_F(Primitives, TwoHalfBlocksMakeThreeQuarters) {
