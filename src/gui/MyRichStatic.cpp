@@ -345,14 +345,10 @@ void CMyRichStatic::ShowWrappedText(int x, int y) {
     int start = 0;
     int count = 0;
     for (int i = 0; i < length && static_cast<int>(m_vecShownLine.size()) < kMaxWrappedLines;) {
+        // A double-byte character counts 2; one that reaches past the line's
+        // end (after an odd number of single bytes) stays on the line with
+        // its trail byte, so a full line never splits a pair.
         const bool pair = CMyBitmap::IsDBCSLeadByte(text, i);
-        if (pair && count + 2 > cells && count > 0) {
-            // a double-byte character that does not fit starts the next line
-            m_vecShownLine.emplace_back(text + start, text + i);
-            start = i;
-            count = 0;
-            continue;
-        }
         count += pair ? 2 : 1;
         const bool feed = text[i] == '\n';
         i += pair ? 2 : 1;

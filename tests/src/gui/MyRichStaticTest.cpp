@@ -74,6 +74,24 @@ TEST_F(MyRichStaticTest, AWrappedTextShowsAtMost63Lines) {
     EXPECT_EQ("aa", m_static.GetShownLines()[0]);
 }
 
+// Ten cells a line: after an odd number of single bytes the double-byte
+// character that reaches past the line's end stays on it whole (11 bytes)
+// and the next line starts after it; after an even number a line fits
+// exactly.
+TEST_F(MyRichStaticTest, AFullLineWithAnOddSingleByteCountTakesTheWholePair) {
+    m_static.SetSkin(0, 0, 2, "", "NULL", 0);
+    m_static.SetWidth(60);
+    m_static.SetFontSize(6, 12);
+    const std::string pair = "\xd6\xd0";  // one GBK character
+    m_static.SetWindowText(("abc" + pair + pair + pair + pair + "defgh" + pair + "xyz!").c_str(), 0, 0);
+    m_static.Show(0, 0);
+    const auto& lines = m_static.GetShownLines();
+    ASSERT_EQ(3u, lines.size());
+    EXPECT_EQ("abc" + pair + pair + pair + pair, lines[0]);
+    EXPECT_EQ("defgh" + pair + "xyz", lines[1]);
+    EXPECT_EQ("!", lines[2]);
+}
+
 TEST_F(MyRichStaticTest, ConfiguredSizesSetTheIndexOnlyForKnownSizes) {
     m_static.SetSkin(0, 0, 2, "", "NULL", 0);
     EXPECT_EQ(0, m_static.GetFontSizeIndex());  // 13 keeps the index
