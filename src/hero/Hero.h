@@ -260,6 +260,18 @@ public:
     BOOL DelBstStorageItem(DWORD idItem, int nKind);
     CItem* GetBstStorageItem(DWORD idItem, int nKind);
     int GetBstStorageAmount(int nKind) const;
+    // The hero's own (second) store block: the creature store of kind 70,
+    // its items by index and its limit, a hero value the own store takes
+    // as its capacity.
+    int GetStorage2Amount() const { return GetBstStorageAmount(kOwnStoreKind); }
+    CItem* GetStore2ItemByIndex(int nIndex);
+    int GetOwnStoreLimit() const { return m_nOwnStoreLimit; }
+    void SetOwnStoreLimit(int nLimit) { m_nOwnStoreLimit = nLimit; }
+    BOOL IsOwnStoreFull() const { return GetStorage2Amount() >= m_nOwnStoreLimit; }
+    // Takes an item of the own store back into the package; nothing for an
+    // item the store does not hold.
+    BOOL MoveStore2ItemToPackage(OBJID idItem);
+    static constexpr int kOwnStoreKind = 70;
     // The open store's kind word.
     int GetOpenStoreKind() const { return m_nOpenStoreKind; }
     void SetOpenStoreKind(int nKind) { m_nOpenStoreKind = nKind; }
@@ -353,7 +365,7 @@ public:
         int nKind;
         DWORD id;
         int nValue;
-        DWORD dwValue2 = 0;  // the third value of kinds 9 to 11
+        DWORD dwValue2 = 0;  // the third value of kinds 9 to 11 (12: the own store's take-out)
     };
     std::vector<CItemRequest> m_vecItemRequest;
     // The hero's routine of trigger events 2010, 2020, 2030 and 2040;
@@ -1858,6 +1870,8 @@ public:
     // Money: the hero's own (kind 46), second (64) and third (4) currencies.
     DWORD GetMoney() const { return m_dwMoney; }
     DWORD GetMoney2() const { return m_dwMoney2; }
+    // The magic stones are the second currency (what trades offer as stones).
+    DWORD GetMagicStone() const { return m_dwMoney2; }
 
     BYTE m_bItemSet = 0;           // the item set has been asked for
     DWORD m_dwSynAttrStamp = 0;    // the magic-set answer's time; 0: no query due
@@ -2170,6 +2184,7 @@ private:
     DWORD m_dwStorageCapacity = 0;
     // The first store's and the depot's places as a store opens them by default.
     int m_nStoreCapacity[2] = {20, 100};
+    int m_nOwnStoreLimit = 0;
     std::vector<CFriendInfo> m_vecFriend[2];
     std::vector<OBJID> m_vecNoted;
     char m_szPartnerName[16] = {};

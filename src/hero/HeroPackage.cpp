@@ -68,6 +68,18 @@ BOOL CHero::MoveStoreItemToPackage(OBJID idItem, int nStore, DWORD dwValue) {
     return TRUE;
 }
 
+BOOL CHero::MoveStore2ItemToPackage(OBJID idItem) {
+    if (!GetBstStorageItem(idItem, kOwnStoreKind)) return FALSE;
+    m_vecItemRequest.push_back({12, idItem, kOwnStoreKind});
+    return TRUE;
+}
+
+CItem* CHero::GetStore2ItemByIndex(int nIndex) {
+    auto it = m_mapBstStore.find(kOwnStoreKind);
+    if (it == m_mapBstStore.end() || nIndex < 0 || nIndex >= static_cast<int>(it->second.size())) return nullptr;
+    return it->second[static_cast<size_t>(nIndex)];
+}
+
 BOOL CHero::UnequipItem(int nPosition) {
     CItem* pItem = GetEquipment(nPosition);
     if (!pItem) return FALSE;

@@ -27,6 +27,7 @@
 #include "platform/core/DebugOut.h"
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -201,13 +202,39 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
         g_bHoldingIcon = 1;
         break;
     case GRID_CREATURE_PACKAGE: hold(-1); break;
+    case 63: {
+        // The creature panel's selected creature, keyed by its item id.
+        if (m_nOperateMode == 21) break;
+        CItem* pCreature = g_objHero.GetPackageItem(GetDlgBestionMain().m_nSelection, 1);
+        if (!pCreature) break;
+        if (!hold(0)) {
+            m_objHeld.idHeld = pCreature->GetTypeID();
+            m_objHeld.ucKind = 0;
+            g_bHoldingIcon = 1;
+        }
+        m_objHeld.dwKey = pCreature->GetID();
+        break;
+    }
+    case 68: {
+        // The creature panel's selected skill.
+        CDlgBestionSkill& dlgSkill = GetDlgBestionSkill();
+        const DWORD idSkill = dlgSkill.GetSlotSkill(dlgSkill.GetSelectedSlot(nullptr));
+        if (idSkill == 0) break;
+        if (!hold(2)) {
+            m_objHeld.ucKind = 2;
+            g_bHoldingIcon = 1;
+        }
+        m_objHeld.idHeld = idSkill;
+        break;
+    }
     case 64:
-        // Taken out at once, never held.
-        putBack();
-        return;
     case 69: {
-        // The face panel's storage: taken out at once, never held.
-        CItem* pItem = pGrid ? g_objHero.GetStorageItemByIndex(static_cast<int>(pGrid->GetDragState()), -1) : nullptr;
+        // The second store (64) and the face panel's storage (69): taken out
+        // at once, never held.
+        const int nSlot = pGrid ? static_cast<int>(pGrid->GetDragState()) : -1;
+        CItem* pItem = !pGrid                ? nullptr
+                       : dwGridCode == 64 ? g_objHero.GetStore2ItemByIndex(nSlot)
+                                          : g_objHero.GetStorageItemByIndex(nSlot, -1);
         if (!pItem) {
             putBack();
             return;
@@ -220,12 +247,15 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
         if (pItem->GetUseClass() == 2) {
             putBack();
             CMyData data;
-            data["targetIDCFM"].SetInt(static_cast<int>(pGrid->GetDragState()));
-            PostCmdData1128(data, 100086);
+            data["targetIDCFM"].SetInt(nSlot);
+            PostCmdData1128(data, dwGridCode == 64 ? 100087 : 100086);
             return;
         }
         PlayUISound(10007);
-        g_objHero.MoveStoreItemToPackage(pItem->GetID(), -1, 0);
+        if (dwGridCode == 64)
+            g_objHero.MoveStore2ItemToPackage(pItem->GetID());
+        else
+            g_objHero.MoveStoreItemToPackage(pItem->GetID(), -1, 0);
         return;
     }
     case 65: {
@@ -569,6 +599,11 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         } else if (dwSource == GRID_CREATURE_PACKAGE) {
             CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 0);
             g_bHoldingIcon = 0;
+            if (hero.IsOwnStoreFull()) {
+                HeldRefusal(10860);
+                GetDlgBestionMain().RefreshStorePage();
+                return;
+            }
             if (pItem && g_objHero.GetLevel() < pItem->m_ucReqLevel) {
                 HeldRefusal(10808);
                 PostCmd(1003, 0);
@@ -778,7 +813,12 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         g_bHoldingIcon = 0;
         if (dwSource != 63) return;
         CItem* pItem = hero.FindItem(dwKey, 0);
-        if (dwTarget != 222 && (!pItem || pItem->GetUseClass() != 1)) HeldRefusal(140002);
+        if (dwTarget != 222 && (!pItem || pItem->GetUseClass() != 1)) {
+            HeldRefusal(140002);
+            return;
+        }
+        // The star query in its first state costs 10,000 magic stones.
+        if (dwTarget == 96 && hero.GetMagicStone() < 10000) HeldRefusal(140150);
         return;
     }
     case 100: {

@@ -19,6 +19,9 @@ public:
     BOOL m_bFlag2 = TRUE;
     // The panel shows its skill mode.
     BOOL m_bSkillMode = FALSE;
+    // The second store's page is drawn again from the hero's own store.
+    void RefreshStorePage() { ++m_nStorePageRefreshes; }
+    int m_nStorePageRefreshes = 0;
     void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
     BOOL IsWindowVisible() const { return m_bVisible; }
 

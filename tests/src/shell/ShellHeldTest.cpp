@@ -22,6 +22,7 @@
 #include "map/GameMap.h"
 #include "tests/support/Packet.h"
 #include "tests/src/shell/ShellInputKit.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
 
@@ -471,7 +472,8 @@ TEST_F(ShellHeldTest, CreatureAndDepotGridsTakeOnlyWhatTheyHold) {
             EXPECT_EQ(Posted(c.dwCmd).size(), nCmds + 1);
         }
     }
-    // The second store: a creature above the hero's level is refused, else the store asks.
+    // The second store with room: a creature above the hero's level is refused, else the store asks.
+    g_objHero.SetOwnStoreLimit(1);
     pCreature->m_ucReqLevel = 50;
     g_objHero.SetLevel(49);
     g_bHoldingIcon = 1;
@@ -490,6 +492,7 @@ TEST_F(ShellHeldTest, CreatureAndDepotGridsTakeOnlyWhatTheyHold) {
     EXPECT_EQ(confirms[0].dwKind, 100029u);
     EXPECT_EQ(confirms[0].nTarget, 9701);
     g_objHero.SetLevel(0);
+    g_objHero.SetOwnStoreLimit(0);
     (void)pBagItem;
 }
 
@@ -858,6 +861,144 @@ TEST_F(ShellHeldTest, TheFaceStorageTakesFiveCreaturesOfTheHerosLevelAndProfessi
     }
     g_objHero.ClearStorage();
     g_objHero.SetLevel(0);
+}
+
+}  // namespace
+
+namespace {
+
+// The own (second) store: a pick-up takes its item out at once by its class,
+// a drop from the creature package stops at the store's limit, and the star
+// query asks for 10,000 magic stones.
+TEST_F(ShellHeldTest, TheOwnStoreTakesOutAtOnceAndTakesCreaturesUpToItsLimit) {
+    m_folder.Write("data/text/own.txt",
+                   "10698\tcreature bag full\n10860\tstore full\n10808\tnot for you\n140150\tstones needed\n");
+    platform::data::ReloadDataLibraries();
+    const DWORD kStored[] = {9820, 9821, 9822};
+    const DWORD kTypes[] = {10700000, 10800000, 7000000};  // a creature, an egg, a plain item
+    for (int i = 0; i < 3; ++i) g_objHero.AddBstStorageItem(new CItem(kStored[i], kTypes[i]), CHero::kOwnStoreKind);
+    ASSERT_EQ(g_objHero.GetStorage2Amount(), 3);
+    EXPECT_EQ(g_objHero.GetStore2ItemByIndex(2)->GetID(), kStored[2]);
+    EXPECT_EQ(g_objHero.GetStore2ItemByIndex(3), nullptr);
+    EXPECT_EQ(g_objHero.GetStore2ItemByIndex(-1), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        g_objHero.m_vecItemRequest.clear();
+        g_bHoldingIcon = 0;
+        Lift(64, i, kTypes[i], kStored[i], 0);
+        m_dlg.PickUpToCursor(64);
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        const auto confirms = TakeConfirms();
+        if (i == 1) {
+            ASSERT_EQ(confirms.size(), 1u);
+            EXPECT_EQ(confirms[0].dwKind, 100087u);
+            EXPECT_EQ(confirms[0].nTarget, 1);
+            EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+        } else {
+            EXPECT_TRUE(confirms.empty());
+            ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+            EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 12);
+            EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, kStored[i]);
+        }
+    }
+    // An empty place takes nothing out.
+    g_objHero.m_vecItemRequest.clear();
+    Lift(64, 5, 0, 0, 0);
+    m_dlg.PickUpToCursor(64);
+    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    EXPECT_FALSE(g_objHero.MoveStore2ItemToPackage(4242));
+
+    // A drop from the creature package: at the limit the store refuses and
+    // its page is drawn again; below it the hero's level decides, then the
+    // confirm box asks.
+    CItem* pCreature = Item(9702, 10700000, 1);
+    g_objHero.SetLevel(40);
+    const struct {
+        int nLimit, nReqLevel;
+        const char* pszLine;
+        bool bConfirm, bRefresh;
+    } kDrops[] = {
+        {3, 0, "store full", false, true},
+        {0, 0, "store full", false, true},
+        {4, 41, "not for you", false, false},
+        {4, 40, "", true, false},
+    };
+    for (const auto& c : kDrops) {
+        SCOPED_TRACE(testing::Message() << "limit " << c.nLimit << " level " << c.nReqLevel);
+        g_objHero.SetOwnStoreLimit(c.nLimit);
+        pCreature->m_ucReqLevel = static_cast<BYTE>(c.nReqLevel);
+        g_objChatMsgManager.ClearLines(1);
+        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
+        const int nRefreshes = GetDlgBestionMain().m_nStorePageRefreshes;
+        g_bHoldingIcon = 1;
+        m_dlg.GetHeld().dwGridCode = 61;
+        m_dlg.GetHeld().dwKey = 9702;
+        m_dlg.DropHeld(64);
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        if (c.pszLine[0]) {
+            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
+        }
+        EXPECT_EQ(GetDlgBestionMain().m_nStorePageRefreshes, nRefreshes + (c.bRefresh ? 1 : 0));
+        const auto confirms = TakeConfirms();
+        ASSERT_EQ(confirms.size(), c.bConfirm ? 1u : 0u);
+        if (c.bConfirm) {
+            EXPECT_EQ(confirms[0].dwKind, 100029u);
+            EXPECT_EQ(confirms[0].nTarget, 9702);
+        }
+    }
+    g_objHero.ClearBstStorage(CHero::kOwnStoreKind);
+    g_objHero.SetOwnStoreLimit(0);
+    g_objHero.SetLevel(0);
+
+    // The star query: 9,999 magic stones are too few, 10,000 do.
+    for (DWORD dwStones : {9999u, 10000u}) {
+        SCOPED_TRACE(dwStones);
+        g_objHero.m_dwMoney2 = dwStones;
+        g_objChatMsgManager.ClearLines(1);
+        g_bHoldingIcon = 1;
+        m_dlg.GetHeld().dwGridCode = 63;
+        m_dlg.GetHeld().dwKey = 9702;
+        m_dlg.DropHeld(96);
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        EXPECT_EQ(CountChat("stones needed"), dwStones < 10000 ? 1u : 0u);
+    }
+    g_objHero.m_dwMoney2 = 0;
+}
+
+// The creature panel's selected creature is held by its item id, its
+// selected skill as a magic skill; operate mode 21 holds nothing.
+TEST_F(ShellHeldTest, TheCreaturePanelHoldsItsSelectedCreatureAndSkill) {
+    CItem* pCreature = Item(9730, 10700003, 1);
+    CDlgBestionMain& panel = GetDlgBestionMain();
+    panel.m_nSelection = g_objHero.GetPackageAmount(1) - 1;
+    g_bHoldingIcon = 0;
+    m_dlg.PickUpToCursor(63);
+    EXPECT_EQ(g_bHoldingIcon, 1);
+    EXPECT_EQ(m_dlg.GetHeld().ucKind, 0);
+    EXPECT_EQ(m_dlg.GetHeld().dwKey, pCreature->GetID());
+    EXPECT_EQ(m_dlg.GetHeld().dwGridCode, 63u);
+    g_bHoldingIcon = 0;
+    m_dlg.m_nOperateMode = 21;
+    m_dlg.PickUpToCursor(63);
+    EXPECT_EQ(g_bHoldingIcon, 0);
+    m_dlg.m_nOperateMode = 0;
+    panel.m_nSelection = -1;
+    m_dlg.PickUpToCursor(63);
+    EXPECT_EQ(g_bHoldingIcon, 0) << "no selected creature";
+
+    CDlgBestionSkill& skills = GetDlgBestionSkill();
+    skills.m_aSlotSkill[2] = 6001;
+    skills.m_nSelectedSlot = 2;
+    m_dlg.PickUpToCursor(68);
+    EXPECT_EQ(g_bHoldingIcon, 1);
+    EXPECT_EQ(m_dlg.GetHeld().ucKind, 2);
+    EXPECT_EQ(m_dlg.GetHeld().idHeld, 6001u);
+    g_bHoldingIcon = 0;
+    skills.m_nSelectedSlot = 3;  // an empty slot
+    m_dlg.PickUpToCursor(68);
+    EXPECT_EQ(g_bHoldingIcon, 0);
+    skills.m_aSlotSkill[2] = 0;
+    skills.ClearSelection();
 }
 
 }  // namespace
