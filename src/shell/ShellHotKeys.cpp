@@ -15,18 +15,22 @@
 #include "shell/MyShellDlg.h"
 #include "social/CorpsManager.h"
 #include "ui/activities/DlgMindCompete.h"
+#include "ui/chat/DlgChatInsert.h"
 #include "ui/chat/DlgEmoteSelect.h"
+#include "ui/chat/DlgPigeonQueue.h"
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/chat/DlgRequestReply.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
+#include "ui/main/DlgNewsList.h"
 #include "ui/main/DlgNpcTalk.h"
 #include "ui/main/DlgPinnedInfo.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/relations/DlgTeamInfo.h"
+#include "ui/relations/DlgTeamSearch.h"
 #include "ui/system/DlgSubmitForm.h"
 #include "ui/system/DlgSystemMenu.h"
 #include "ui/trade/DlgBoothAdBar.h"
@@ -86,6 +90,11 @@ int ModeOf() {
     {#name, CLOSE_BY_MODE, &IsShownOf<name, &get>, &HideOf<name, &get>, &ModeOf<name, &get>}
 
 CDlgSynJobInfo& GetSynJobInfoOfMain() { return GetDlgMain().m_dlgSynJobInfo; }
+CDlgOptions& GetOptionsOfMain() { return GetDlgMain().m_dlgOptions; }
+// The broadcast queues in the order the list names them.
+CDlgPigeonQueue& GetPigeonQueue1() { return GetDlgPigeonQueue(1); }
+CDlgPigeonQueue& GetPigeonQueue2() { return GetDlgPigeonQueue(2); }
+CDlgPigeonQueue& GetPigeonQueue3() { return GetDlgPigeonQueue(3); }
 
 // The quiz contest window exists only once a command has made it.
 BOOL IsQuizShown() {
@@ -141,7 +150,7 @@ const CloseRow kCloseRows[] = {
      nullptr},
     CLOSE_ROW(CDlgTalentCooldown, CLOSE_COUNTED),
     CLOSE_ROW(CDlgMessageRecord, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgPigeonQueue, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgPigeonQueue, GetPigeonQueue1, CLOSE_COUNTED),
     CLOSE_ROW(CDlgShopPurchase, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTrade, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTutorBoardMine, CLOSE_COUNTED),
@@ -201,8 +210,8 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgTextInput, CLOSE_COUNTED),
     CLOSE_ROW(CDlgShopBuyConfirm, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBillboardPublish, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgPigeonQueue, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgPigeonQueue, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgPigeonQueue, GetPigeonQueue2, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgPigeonQueue, GetPigeonQueue3, CLOSE_COUNTED),
     CLOSE_ROW(CDlgChatContacts, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionStarQuery, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionQuality, CLOSE_COUNTED),
@@ -226,8 +235,8 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgCorpsMemberInfo, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCorpsContribution, CLOSE_COUNTED),
     CLOSE_ROW(CDlgAccountSecurityTip, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgOptions, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgNewsList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgOptions, GetOptionsOfMain, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgNewsList, GetDlgNewsList, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBoothSalesRecord, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBuyUpgradeOffer, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCorpsTotemPost, CLOSE_COUNTED),
@@ -266,8 +275,8 @@ const CloseRow kCloseRows[] = {
     CLOSE_DLG(CDlgRelationTeleport, GetDlgRelationTeleport, CLOSE_COUNTED),
     CLOSE_ROW(CDlgNamePageList, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTeamBenefit, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTeamSearch, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTeamInviteList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTeamSearch, GetDlgTeamSearch, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTeamInviteList, GetDlgTeamInviteList, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTutorExp, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTutorExp, CLOSE_COUNTED),
     CLOSE_ROW(CDlgRebirthCountClaim, CLOSE_COUNTED),
@@ -285,7 +294,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgBestionRankPreview, CLOSE_COUNTED),
     CLOSE_ROW(CDlgStarProgressReward, CLOSE_COUNTED),
     CLOSE_ROW(CDlgSacrificeRequest, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgChatInsert, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgChatInsert, GetDlgChatInsert, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTimedBlank, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCorpsAppointChild, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionEggExchange, CLOSE_COUNTED),

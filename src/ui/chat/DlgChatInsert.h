@@ -9,12 +9,15 @@
 
 class CDlgChatInsert {
 public:
+    BOOL IsWindowVisible() const { return m_bVisible; }
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
     // "" when empty.
     const char* GetBroadcastText() const { return m_strBroadcast.c_str(); }
     void SetBroadcastText(const char* pszText) { m_strBroadcast = pszText ? pszText : ""; }
 
 private:
     std::string m_strBroadcast;
+    BOOL m_bVisible = FALSE;
 };
 
 // The main window's broadcast window.

@@ -15,9 +15,12 @@ public:
     void AddNews(const char* pItem);
     const std::deque<NewsItem>& GetItems() const { return m_dqItems; }
     void Refresh() {}
+    BOOL IsWindowVisible() const { return m_bVisible; }
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
 
 private:
     std::deque<NewsItem> m_dqItems;
+    BOOL m_bVisible = FALSE;
 };
 
 CDlgNewsList& GetDlgNewsList();

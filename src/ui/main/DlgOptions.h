@@ -20,4 +20,9 @@ public:
 
     int m_nChannel[CHANNEL_AMOUNT] = {};
     int m_bShowNews = 1;
+    BOOL IsWindowVisible() const { return m_bVisible; }
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+
+private:
+    BOOL m_bVisible = FALSE;
 };

@@ -12,6 +12,11 @@ public:
     // FALSE when the row holds no team.
     BOOL OnApply(int nRow);
     int m_nPage = 0;
+    BOOL IsWindowVisible() const { return m_bVisible; }
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+
+private:
+    BOOL m_bVisible = FALSE;
 };
 
 class CDlgTeamInviteList {
@@ -21,6 +26,11 @@ public:
     // hero is in a team; otherwise the hero is told so and the window closes.
     BOOL OnInvite(int nRow);
     int m_nPage = 0;
+    BOOL IsWindowVisible() const { return m_bVisible; }
+    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+
+private:
+    BOOL m_bVisible = FALSE;
 };
 
 CDlgTeamSearch& GetDlgTeamSearch();

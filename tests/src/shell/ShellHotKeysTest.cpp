@@ -10,15 +10,19 @@
 #include "platform/ui/Input.h"
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/activities/DlgMindCompete.h"
+#include "ui/chat/DlgChatInsert.h"
+#include "ui/chat/DlgPigeonQueue.h"
 #include "ui/chat/DlgRequestReply.h"
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
+#include "ui/main/DlgNewsList.h"
 #include "ui/main/DlgPinnedInfo.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgTeamInfo.h"
+#include "ui/relations/DlgTeamSearch.h"
 #include "ui/system/DlgSubmitForm.h"
 #include "ui/system/DlgSystemMenu.h"
 #include "ui/system/DlgWebPage.h"
@@ -130,6 +134,19 @@ TEST_F(ShellHotKeysTest, EscTreatsTheQuizAndTheBoothBarApartAndHidesTheOtherWind
         {"team info", [] { GetDlgTeamInfo().ShowWindow(1); }, [] { return GetDlgTeamInfo().IsWindowVisible(); }},
         {"creature book", [] { GetDlgBestionBook().ShowWindow(1); }, [] { return GetDlgBestionBook().IsWindowVisible(); }},
         {"fame hall", [] { GetDlgFameHall().ShowWindow(1); }, [] { return GetDlgFameHall().IsWindowVisible(); }},
+        {"broadcast queue 1", [] { GetDlgPigeonQueue(1).ShowWindow(1); },
+         [] { return GetDlgPigeonQueue(1).IsWindowVisible(); }},
+        {"broadcast queue 2", [] { GetDlgPigeonQueue(2).ShowWindow(1); },
+         [] { return GetDlgPigeonQueue(2).IsWindowVisible(); }},
+        {"broadcast queue 3", [] { GetDlgPigeonQueue(3).ShowWindow(1); },
+         [] { return GetDlgPigeonQueue(3).IsWindowVisible(); }},
+        {"broadcast", [] { GetDlgChatInsert().ShowWindow(1); }, [] { return GetDlgChatInsert().IsWindowVisible(); }},
+        {"news list", [] { GetDlgNewsList().ShowWindow(1); }, [] { return GetDlgNewsList().IsWindowVisible(); }},
+        {"options", [] { GetDlgMain().m_dlgOptions.ShowWindow(1); },
+         [] { return GetDlgMain().m_dlgOptions.IsWindowVisible(); }},
+        {"team search", [] { GetDlgTeamSearch().ShowWindow(1); }, [] { return GetDlgTeamSearch().IsWindowVisible(); }},
+        {"team invitations", [] { GetDlgTeamInviteList().ShowWindow(1); },
+         [] { return GetDlgTeamInviteList().IsWindowVisible(); }},
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.pszName);
