@@ -11,9 +11,11 @@
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
+#include "gui/GuiConfig.h"
 #include "gui/KvGrid.h"
 #include "gui/KvImage.h"
 #include "hero/Hero.h"
+#include "hero/Magic.h"
 #include "views/HeroDepot.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
@@ -104,6 +106,13 @@ bool RefusedForPendingAction(CMyShellDlg& dlg, const CItem& item, DWORD dwAction
         return true;
     }
     return false;
+}
+
+// A sound named by a key of the main window's (dialog 102) layout section.
+void PlayMainWindowSound(CMyShellDlg& dlg, const char* pszKey) {
+    const char* pszSound = g_objGuiConfig.GetLayoutString(&dlg, 102, pszKey);
+    if (!pszSound || !pszSound[0]) return;
+    if (IRoleData* pRoleData = RoleDataQuery()) pRoleData->PlaySound(pszSound);
 }
 
 void OpenSellConfirm(DWORD idItem) {
@@ -267,6 +276,7 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
     }
     case GRID_MAIN_QUICKBAR:
         if (g_bHoldingIcon) return;
+        PlayMainWindowSound(*this, "SoundPickMainSkill");
         hold(-1);
         break;
     case 253: case 258: case 259:
@@ -505,6 +515,7 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         }
         if (!bSkill || dwTarget != GRID_MAIN_QUICKBAR) return;
         CKvGrid& bar = dlgMain.m_gridQuick;
+        PlayMainWindowSound(*this, "SoundDropMainSkill");
         dlgMain.m_bQuickSlotChanged1 = TRUE;
         g_bHoldingIcon = 0;
         const POINT ptDrop = bar.GetDragPos();
@@ -519,6 +530,11 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         else if (dwSource == GRID_SKILL_PICTURE || m_objHeld.ucKind == 1)
             ucType = 1;
         bar.SetCell(ptDrop.x, ptDrop.y, m_objHeld.idHeld, 0, ucType);
+        if (ucType == 2) {
+            // A skill of sort 75 or 76 on the bar is a step of the beginner tasks.
+            const CMagic* pMagic = hero.GetMagic(m_objHeld.idHeld);
+            if (pMagic && (pMagic->IsSort(75) || pMagic->IsSort(76))) GetBeginnerTaskManager().NotifyEvent(3012, 0);
+        }
         UpdateQuickSlot(nCell, 0);
         return;
     }

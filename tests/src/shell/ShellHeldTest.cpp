@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "base/SharedHelpers.h"
+#include "gui/GuiConfig.h"
 #include "gui/KvGrid.h"
+#include "hero/Magic.h"
+#include "hero/MagicData.h"
 #include "gui/KvImage.h"
 #include "views/HeroDepot.h"
 #include "items/Item.h"
@@ -25,6 +28,7 @@
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 
 int HeldGrowthLevel(DWORD dwGrowth);
 
@@ -999,6 +1003,58 @@ TEST_F(ShellHeldTest, TheCreaturePanelHoldsItsSelectedCreatureAndSkill) {
     EXPECT_EQ(g_bHoldingIcon, 0);
     skills.m_aSlotSkill[2] = 0;
     skills.ClearSelection();
+}
+
+}  // namespace
+
+namespace {
+
+// A magic type line: type, sort and name in columns 1 to 3, level in 8, the
+// other 61 columns 0.
+std::string MagicTypeLine(DWORD idType, DWORD dwSort) {
+    std::string line;
+    for (int n = 1; n <= 61; ++n) {
+        const std::string value = n == 1 ? std::to_string(idType) : n == 2 ? std::to_string(dwSort) : n == 3 ? "Skill" : "0";
+        line += (n > 1 ? " " : "") + value;
+    }
+    return line + "\n";
+}
+
+// Lifting from and dropping on the main quick bar play the main window's
+// two sounds; a skill of sort 75 or 76 placed there is a beginner task step.
+TEST_F(ShellHeldTest, TheMainBarPlaysItsSoundsAndASort75SkillIsATaskStep) {
+    m_folder.Write("ini/GUI.ini", "[0-102]\nSoundPickMainSkill=sound/pick.wav\nSoundDropMainSkill=sound/drop.wav\n");
+    m_folder.Write("ini/MagicType.ini", MagicTypeLine(4100, 75) + MagicTypeLine(4101, 3));
+    platform::data::ReloadDataLibraries();
+    g_objMagicData.Load();
+    g_objGuiConfig.Reload();
+    m_dlg.m_bInitOk = TRUE;
+    g_objHero.AddMagic(4100, 0, 0);
+    g_objHero.AddMagic(4101, 0, 0);
+    ASSERT_NE(g_objHero.GetMagic(4100), nullptr);
+    CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
+    const auto countSteps = [&tasks] {
+        size_t n = 0;
+        for (const auto& event : tasks.m_vecEvent) n += event.first == 3012 ? 1 : 0;
+        return n;
+    };
+    for (DWORD idSkill : {4101u, 4100u}) {
+        SCOPED_TRACE(idSkill);
+        m_sounds.clear();
+        const size_t nSteps = countSteps();
+        m_dlg.PickUpToCursor(84);
+        ASSERT_EQ(g_bHoldingIcon, 1);
+        EXPECT_EQ(m_sounds, std::vector<std::string>{"sound/pick.wav"});
+        // The bar's long press lifts the cell; here the record gets the skill.
+        m_dlg.GetHeld().idHeld = idSkill;
+        m_dlg.GetHeld().ucKind = 2;
+        m_dlg.DropHeld(84);
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        EXPECT_EQ(m_sounds, (std::vector<std::string>{"sound/pick.wav", "sound/drop.wav"}));
+        EXPECT_EQ(countSteps(), nSteps + (idSkill == 4100 ? 1u : 0u));
+    }
+    m_dlg.m_bInitOk = FALSE;
+    g_objHero.ClearMagic();
 }
 
 }  // namespace
