@@ -175,6 +175,8 @@ struct CClientDataStore {
     IClientDataTable87 t87;
     IClientDataTable83 t83;
     IClientDataTable88 t88;
+    IClientDataTable55 t55;
+    IClientDataTable80 t80;
 
     void Load() {
         {
@@ -464,6 +466,16 @@ struct CClientDataStore {
             using R = CMissionSignInfo;
             t88.Load(File("88").c_str(), CTableSpec<R>().DATA_KEY(idRole).DATA_COL(nOffsetX).DATA_COL(nOffsetY));
         }
+        {
+            using R = CMissionTypeInfo;
+            t55.Load(File("55").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(strName).DATA_COL(nMinCount)
+                                             .DATA_COL(nDuration));
+        }
+        {
+            using R = CInstanceInfo;
+            t80.Load(File("80").c_str(), CTableSpec<R>().DATA_KEY(idInstance).DATA_COL(strName).DATA_COL(nCount)
+                                             .DATA_COL(nRelation));
+        }
     }
 };
 
@@ -531,6 +543,8 @@ public:
     IClientDataTable87* GetTable87() override { return &ClientDataStore().t87; }
     IClientDataTable83* GetTable83() override { return &ClientDataStore().t83; }
     IClientDataTable88* GetTable88() override { return &ClientDataStore().t88; }
+    IClientDataTable55* GetTable55() override { return &ClientDataStore().t55; }
+    IClientDataTable80* GetTable80() override { return &ClientDataStore().t80; }
 };
 
 }  // namespace

@@ -142,6 +142,8 @@ public:
 };
 using IClientDataTable83 = CDataTable<CAreaMarkInfo>;      // GetRecord(index)
 using IClientDataTable88 = CDataTable<CMissionSignInfo>;   // Find(role)
+using IClientDataTable55 = CDataTable<CMissionTypeInfo>;   // Find(type)
+using IClientDataTable80 = CDataTable<CInstanceInfo>;      // Find(instance)
 
 class CSetupTable : public CDataTable<CSetupInfo> {
 public:
@@ -218,6 +220,8 @@ public:
     virtual platform::data::IClientDataTable87* GetTable87() = 0;
     virtual platform::data::IClientDataTable83* GetTable83() = 0;
     virtual platform::data::IClientDataTable88* GetTable88() = 0;
+    virtual platform::data::IClientDataTable55* GetTable55() = 0;
+    virtual platform::data::IClientDataTable80* GetTable80() = 0;
     virtual platform::data::CFlashTable* GetFlashTable() = 0;
 };
 

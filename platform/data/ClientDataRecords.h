@@ -431,6 +431,23 @@ struct CAreaMarkInfo {
     std::string strText;
 };
 
+// Table 55: mission types by id.
+struct CMissionTypeInfo {
+    DWORD idType;
+    std::string strName;
+    int nMinCount;
+    int nDuration;  // seconds
+};
+
+// Table 80: dungeon instances by id: the name, the team count and the
+// relations that may be invited.
+struct CInstanceInfo {
+    DWORD idInstance;
+    std::string strName;
+    int nCount;
+    int nRelation;
+};
+
 // Table 88: mission sign offsets by role id.
 struct CMissionSignInfo {
     DWORD idRole;

@@ -47,7 +47,7 @@
 #include "social/NobilityManager.h"
 #include "social/PlayerInfoHelper.h"
 #include "social/RequestFilter.h"
-#include "social/SacrificeManager.h"
+#include "items/SacrificeRequester.h"
 #include "social/SocialManagers.h"
 #include "social/Tutor.h"
 #include "ui/tasks/AutoPathManager.h"
@@ -56,7 +56,7 @@
 #include "views/DungeonInviteMgr.h"
 #include "views/HallOfFame.h"
 #include "views/HotKeyManager.h"
-#include "views/MercenaryTask.h"
+#include "views/MercenaryHelper.h"
 #include "views/MissionManager.h"
 #include "views/MonsterFace.h"
 #include "views/OnlineTimeReminder.h"
@@ -158,7 +158,7 @@ void CHero::Init() {
     GetTutor()->Reset();
     GetTrainingGroundManager()->Reset();
     GetComplaintList()->Reset();
-    GetSacrificeManager()->Reset();
+    GetSacrificeMgr()->Clear();
     GetEquipBindManager()->Reset();
     GetRichLinkParser(1)->ResetPending();
     GetPairActionManager()->Reset();
@@ -168,7 +168,7 @@ void CHero::Init() {
     GetLuckTerraMgr()->Reset();
     GetFamilyTaskManager()->Reset();
     GetDungeonInviteMgr()->Reset();
-    GetMercenaryTask()->Reset();
+    GetMercenaryHelper()->Reset();
     // The map's search rectangle, the chat partner library, the request table.
     GetGameMap()->SetSearchRect(nullptr);
     if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->Reset();

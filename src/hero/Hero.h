@@ -1178,6 +1178,10 @@ public:
     // The list the mercenary message fills.
     void ClearMercenaryList() { m_vecMercenary.clear(); }
     std::vector<DWORD>& GetMercenaryList() { return m_vecMercenary; }
+    void AddMercenaryTask(DWORD idTask) { m_vecMercenary.push_back(idTask); }
+    // The mercenary value the server sends (2049 action 6).
+    void SetMercenaryValue(DWORD dwValue) { m_dwMercenaryValue = dwValue; }
+    DWORD GetMercenaryValue() const { return m_dwMercenaryValue; }
     // A store item by id (store 10 is the second store, any other the first), or null.
     CItem* GetStorageItem(DWORD idItem, int nStore);
     void AddStorageItem(CItem* pItem, int nStore);
@@ -2180,6 +2184,7 @@ private:
 
     OBJID m_idInteractRole = 0;
     std::vector<DWORD> m_vecMercenary;
+    DWORD m_dwMercenaryValue = 0;
     std::vector<CItem*> m_vecStore[2];
     DWORD m_dwStorageCapacity = 0;
     // The first store's and the depot's places as a store opens them by default.

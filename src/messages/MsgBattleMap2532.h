@@ -8,6 +8,7 @@ class CMsgBattleMap2532 : public CNetMsg {
 public:
     static constexpr WORD MSG_TYPE = 2532;
     static constexpr WORD MSG_SIZE = 31;  // the fixed part and an empty string pack
+    static constexpr unsigned PACK_AT = 30;
 
     CMsgBattleMap2532();
 
@@ -15,8 +16,8 @@ public:
     // Action, the value at 20 (the request id) and the value at 16 (the
     // picked role, 0 for none). Size and type stay as the constructor wrote them.
     BOOL Create(int nAction, unsigned idRequest, unsigned idTarget);
-    // Action 2: a target-pick request (cursor data id and request id) for the
-    // delay probe, and command 4047.
+    // 1 opens the window, 2 a target-pick request (cursor data id and request
+    // id), 3 and 4 place a player's mark and its result.
     void Process(void* pInfo) override;
 
 private:

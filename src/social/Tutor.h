@@ -41,6 +41,9 @@ struct TutorMemberRecord {
     BYTE ucKept = 0;  // the byte at 64 (awards and the kind-256 member)
     // The value and state castle action 120 sets.
     void SetValue(WORD usNew) { usValue[0] = usNew; }
+    // The activity counts (message 1034) and whether the server sent them.
+    WORD usCount[2] = {};
+    BYTE ucCountFlag = 0;
 };
 using CTutorMember = TutorMemberRecord;
 
@@ -129,6 +132,16 @@ public:
     // The record of that id takes the fields; FALSE when there is none.
     BOOL UpdateMember(const CTutorMember& member);
     CTutorMember* GetMember(OBJID idRole);
+    // The activity counts of a member.
+    static void SetMemberCounts(CTutorMember& member, WORD usCount1, WORD usCount2, BYTE ucFlag) {
+        member.usCount[0] = usCount1;
+        member.usCount[1] = usCount2;
+        member.ucCountFlag = ucFlag;
+    }
+    // Every member's counts back to 0.
+    void ResetMemberCounts() {
+        for (CTutorMember& member : m_vecMember) SetMemberCounts(member, 0, 0, 0);
+    }
     CTutorMember* GetKind256Member();
     const CTutorMember* FindKind4Member() const;
     int GetMemberRecordAmount() const { return static_cast<int>(m_vecMember.size()); }

@@ -107,3 +107,20 @@ int CCorpsWarManager::CanDeposit() {
     CSyndicateManager* pSyn = g_objHero.GetSynMgr();
     return pSyn && m_nHolderSynId != 0 && pSyn->GetSynId() == static_cast<DWORD>(m_nHolderSynId) ? 1 : 0;
 }
+
+void CCorpsWarManager::SetProgress(DWORD id, DWORD dwCount1, DWORD dwCount2) {
+    // A flood of ids from the server is held to a bound.
+    if (m_mapProgress.size() >= 4096 && !m_mapProgress.count(id)) return;
+    m_mapProgress[id] = CProgress{dwCount1, dwCount2};
+}
+
+const CCorpsWarManager::CProgress* CCorpsWarManager::GetProgress(DWORD id) const {
+    auto it = m_mapProgress.find(id);
+    return it == m_mapProgress.end() ? nullptr : &it->second;
+}
+
+BOOL CCorpsWarManager::AddPlayerEntry(OBJID idRole, DWORD dwValue) {
+    if (m_vecPlayer.size() >= MAX_SIDE_PLAYERS) return FALSE;
+    m_vecPlayer.push_back(CPlayerEntry{idRole, dwValue});
+    return TRUE;
+}

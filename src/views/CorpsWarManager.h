@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -153,8 +154,27 @@ public:
     const char* GetTowerName(int nTower) const { return nTower >= 1 && nTower <= 3 ? m_szTowerName[nTower - 1] : ""; }
     // 1 while the hero's syndicate holds the map.
     int CanDeposit();
+    // The progress counts of a corps by id (activity message kind 1).
+    struct CProgress {
+        DWORD dwCount1;
+        DWORD dwCount2;
+    };
+    void SetProgress(DWORD id, DWORD dwCount1, DWORD dwCount2);
+    const CProgress* GetProgress(DWORD id) const;
+    // The side list of other players: role id and value, at most five.
+    enum { MAX_SIDE_PLAYERS = 5 };
+    struct CPlayerEntry {
+        OBJID idRole;
+        DWORD dwValue;
+    };
+    void ClearPlayerList() { m_vecPlayer.clear(); }
+    // FALSE when the list is full.
+    BOOL AddPlayerEntry(OBJID idRole, DWORD dwValue);
+    const std::vector<CPlayerEntry>& GetPlayerList() const { return m_vecPlayer; }
 
 private:
+    std::map<DWORD, CProgress> m_mapProgress;
+    std::vector<CPlayerEntry> m_vecPlayer;
     static void SetWarName(char* pszField, const char* pszName);
     int m_nHolderSynId = 0;
     int m_nPillarSynId = 0;

@@ -4,17 +4,13 @@
 
 #include "base/BaseFunc.h"
 #include "base/DebugLog.h"
+#include "base/GameTextFormat.h"
 #include "base/IniData.h"
 #include "base/PrivateProfile.h"
 #include "platform/data/GameDataSet.h"
 
 namespace {
 
-const char* GameText(DWORD id) {
-    IGameDataSet* pData = GameDataSetQuery();
-    const char* psz = pData ? pData->GetStr(id) : nullptr;
-    return psz ? psz : "";
-}
 
 // Amount and version of a file's section; false without the section.
 bool ReadHeader(const char* pszFile, int& nAmount, int& nVersion) {

@@ -24,13 +24,7 @@ DWORD CMissionManager::NextKillRole(DWORD idRole) const {
     return it->first;
 }
 
-void CMissionManager::Clear() {
-    m_idMission = 0;
-    m_nState = 0;
-    m_setRecord.clear();
-    m_mapNumber.clear();
-    ClearMissionList();
-}
+void CMissionManager::Clear() { *this = CMissionManager{}; }
 
 CMissionManager* GetMissionManager() {
     static CMissionManager s_objMgr;

@@ -211,7 +211,7 @@ TEST_F(MsgNpcInfoTest, RecordTriggersSpeedsSecondListAndRecordRoles) {
     Run(NpcInfo(kNpcId, 14, 15, 1020, 2));
     EXPECT_EQ(nKnown, Set().GetKnownNpcAmount());
     // Kind 140: the old record goes, the id is watched.
-    GetRoleRecordMap()->SetRecord(CRoleRecord{kNpcId + 5, 1});
+    GetRoleRecordMap()->SetRecord(CRoleRecord{kNpcId + 5, 1, {}, {}});
     Run(NpcInfo(kNpcId + 5, 12, 13, 1020, 140));
     EXPECT_EQ(nullptr, GetRoleRecordMap()->GetRecord(kNpcId + 5));
     EXPECT_TRUE(GetRoleRecordMap()->IsWatched(kNpcId + 5));
