@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/core/Types.h"
+#include "role/RoleId.h"
 
 class CDungeonInviteMgr {
 public:

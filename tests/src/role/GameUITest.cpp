@@ -141,8 +141,10 @@ TEST_F(GameUITest, MercenaryWindowSendsItsMessage) {
     m_pUI->OpenWindow(33, 0);
     EXPECT_TRUE(g_objHero.GetMercenaryList().empty());
     g_objNetwork.Flush();
-    const std::string want("\x10\x00\x01\x08" "\x01\x00\x00\x00" "\x4d\x00\x00\x00" "\x00\x00\x00\x00", 16);
-    EXPECT_EQ(testkit::Hex(m_peer.Receive(16)), testkit::Hex(want));
+    // 266 bytes: the action at 4 and the role id, unaligned, at 6.
+    std::string want(266, '\0');
+    want.replace(0, 10, std::string("\x0a\x01\x01\x08" "\x01\x00" "\x4d\x00\x00\x00", 10));
+    EXPECT_EQ(testkit::Hex(m_peer.Receive(266)), testkit::Hex(want));
     g_objHero.SetInteractRoleId(0);
 }
 
