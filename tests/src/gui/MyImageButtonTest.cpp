@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "base/BaseFunc.h"
+#include "hero/HeroItems.h"
+#include "items/Item.h"
+#include "items/ShopList.h"
+#include "role/Dummy.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Input.h"
@@ -307,6 +311,43 @@ TEST_F(MyImageButtonKindTest, BoothIconsStretchOnlyWhenLargeAndItemEffectsStartN
     plain.AddEffect("Spark", TRUE, FALSE);
     for (int i = 0; i < 40; ++i) plain.Show(0, 0);
     EXPECT_TRUE(plain.GetEffects().Test("Spark")) << "a type naming NULL leaves the set alone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MyImageButtonKindTest, ShopAndPreviewFigureSlotsDrawTheirItemsIcon) {
+    m_folder.Write("ani/ItemMinIcon.Ani", "[Item1010020]\nFrame0=#FFC08000 64x64\n[Item1010030]\nFrame0=#FF00C080 64x64\n");
+    platform::data::ReloadDataLibraries();
+    CShopList* pShop = GetShopList();
+    pShop->Clear();
+    pShop->AddItem(CShopItem{1010020, 0, 10});
+    pShop->AddItem(CShopItem{1010030, 0, 10});
+    // Kind 11: at index value A, or by type value B for sources 161 and 224.
+    CMyImageButton shop;
+    Make(shop, 11);
+    Draw(shop, 1, 1010020, 0);
+    EXPECT_EQ(0xff00c080u, Pixel(10, 10));
+    shop.SetSource(161);
+    Draw(shop, 1, 1010020, 0);
+    EXPECT_EQ(0xffc08000u, Pixel(10, 10));
+    Draw(shop, 1, 1010040, 0);
+    EXPECT_EQ(kSlotBlack, Pixel(10, 10)) << "a type the shop does not list";
+    shop.DestroyWindow();
+    // Kinds 6 and 28: the first or second preview figure's equipment at the source's position.
+    CItem* pHelmet = new CItem(9001, 1010020);
+    ASSERT_TRUE(GetEquipViewDummy()->SetEquipment(1, pHelmet));
+    for (int nKind : {6, 28}) {
+        CMyImageButton figure;
+        Make(figure, nKind);
+        figure.SetSource(1);
+        Draw(figure, 0, 0, 0);
+        EXPECT_EQ(nKind == 6 ? 0xffc08000u : kSlotBlack, Pixel(10, 10)) << nKind;
+        figure.DestroyWindow();
+    }
+    GetEquipViewDummy()->ReleaseEquipment();
+    pShop->Clear();
 }
 
 }  // namespace
