@@ -98,6 +98,9 @@ public:
     // Music on or off; off stops the three channels at once.
     void Enable(int bEnable);
     int IsEnabled() const { return m_bEnable; }
+    // The first switch word: kept for the windows that set and read it.
+    void SetSwitch(int nSwitch) { m_nSwitch = nSwitch; }
+    int GetSwitch() const { return m_nSwitch; }
     // Forgets the map and resets the channels.
     void Reset();
     // The volume near a region: rises from 0 at its delay distance to the
@@ -130,6 +133,7 @@ private:
     int m_nIntervalSec = 0;
     int m_nVolume = 100;
     int m_bEnable = 1;
+    int m_nSwitch = 0;
     CMusicChannel m_chBg, m_chRegion, m_chEvent;
     std::vector<BgMusicRequest> m_vecRequest;
     std::vector<BgEnvRegion> m_vecEnvRegion;

@@ -1796,6 +1796,12 @@ public:
     // to the background-music manager, which stops its players when off.
     void SetBgMusicOn(BOOL bOn);
     BOOL IsBgMusicOn() const { return m_bBgMusicOn; }
+    // The background-music manager's own operations: the current map's
+    // settings again, its frame step and its first switch word.
+    void LoadBgMusic() { m_objBgMusic.Load(); }
+    void ProcessBgMusic() { m_objBgMusic.Process(); }
+    void SetBgMusicSwitch(int nSwitch) { m_objBgMusic.SetSwitch(nSwitch); }
+    int GetBgMusicSwitch() const { return m_objBgMusic.GetSwitch(); }
     CBgMusicManager m_objBgMusic;
     // Resets the list of roles seen around the hero (a new map).
     void ResetViewList() { m_vecViewList.clear(); }

@@ -116,7 +116,7 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     MapChangeProgress(40);
 
     if (order.bStaged) {
-        m_objBgMusic.Load();
+        LoadBgMusic();
     } else {
         ResetViewList();
     }

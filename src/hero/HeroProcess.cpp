@@ -61,7 +61,7 @@ void CHero::Process(int nParam) {
         ProcessTips();
         SendSynAttrQuery();
         ProcessAutoMount();
-        m_objBgMusic.Process();
+        ProcessBgMusic();
         GetGameUI()->Process();
         GetGuideManager()->Process();
         GetMonsterFace()->Process();

@@ -275,4 +275,16 @@ TEST_F(HeroSmallStateTest, MessageFedRecordsKeepOnePerKey) {
     EXPECT_EQ(hero.GetItemFlag(), 0u);
 }
 
+TEST_F(HeroSmallStateTest, BackgroundMusicGoesThroughTheHerosForwarders) {
+    CHero& hero = g_objHero;
+    const int nSwitch = hero.GetBgMusicSwitch();
+    hero.SetBgMusicSwitch(3);
+    EXPECT_EQ(hero.GetBgMusicSwitch(), 3);
+    EXPECT_EQ(hero.m_objBgMusic.GetSwitch(), 3);
+    hero.SetBgMusicSwitch(nSwitch);
+    const int nLoads = hero.m_objBgMusic.GetLoadAmount();
+    hero.LoadBgMusic();
+    EXPECT_EQ(hero.m_objBgMusic.GetLoadAmount(), nLoads + 1);
+}
+
 }  // namespace
