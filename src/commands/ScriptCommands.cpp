@@ -4,7 +4,10 @@
 
 #include "base/MyData.h"
 #include "commands/CommandTable.h"
+#include "gui/DlgFlashMovie.h"
 #include "gui/MyDialog.h"
+#include "platform/data/ClientData.h"
+#include "ui/main/ScriptWindows.h"
 
 namespace {
 
@@ -49,6 +52,17 @@ void OpenScriptDialog(const ScriptWindowRequest& request) {
     pDlg->ShowWindow(1);
 }
 
+// The movie of that name in the client's movie table, at (x, y) from the main
+// window's corner with the width and height; an unknown name plays nothing.
+void PlayScriptMovie(const ScriptWindowRequest& request) {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::CFlashTable* pTable = pData ? pData->GetFlashTable() : nullptr;
+    const platform::data::CFlashInfo* pMovie = pTable ? pTable->Find(request.strText) : nullptr;
+    if (!pMovie) return;
+    GetDlgFlashWindow().PlayMovie(pMovie->strMovie.c_str(), request.nKey[1], request.nKey[2], request.nKey[3],
+                                  request.nKey[4]);
+}
+
 void OnHideDialogs(CMyShellDlg&, DWORD) { CMyDialog::HideAllWindow(); }
 void OnShowDialogs(CMyShellDlg&, DWORD) { CMyDialog::RestoreAllWindow(); }
 void OnNameDisplay(CMyShellDlg&, DWORD dwData) { GetScriptCommandLog().m_nNameDisplay = static_cast<int>(dwData); }
@@ -73,15 +87,31 @@ CScriptCommandLog& GetScriptCommandLog() {
 
 BOOL OnScriptDataCommand(DWORD dwCmd, CMyData& data) {
     switch (dwCmd) {
-    case kCmdPlayMovie: GetScriptCommandLog().Add(ReadRequest(dwCmd, data, 0)); return TRUE;
+    case kCmdPlayMovie: {
+        const ScriptWindowRequest request = ReadRequest(dwCmd, data, 0);
+        GetScriptCommandLog().Add(request);
+        PlayScriptMovie(request);
+        return TRUE;
+    }
     case kCmdOpenDialog: {
         const ScriptWindowRequest request = ReadRequest(dwCmd, data, -1);
         GetScriptCommandLog().Add(request);
         OpenScriptDialog(request);
         return TRUE;
     }
-    case kCmdStepConfirm:
-    case kCmdScriptTalk: GetScriptCommandLog().Add(ReadRequest(dwCmd, data, 8)); return TRUE;
+    case kCmdStepConfirm: {
+        const ScriptWindowRequest request = ReadRequest(dwCmd, data, 8);
+        GetScriptCommandLog().Add(request);
+        GetDlgStepConfirm().Open(request.strText.c_str());
+        return TRUE;
+    }
+    case kCmdScriptTalk: {
+        const ScriptWindowRequest request = ReadRequest(dwCmd, data, 8);
+        GetScriptCommandLog().Add(request);
+        GetDlgScriptTalk().Open(request.nKey[6], request.nKey[7], request.strText.c_str(), request.nKey[10],
+                                request.nKey[11]);
+        return TRUE;
+    }
     default: return FALSE;
     }
 }

@@ -1,9 +1,8 @@
 // The main window's side of what client scripts post: dialogs hidden and
 // shown again, the name display switch, the script's second command (1129),
-// and the data commands of movies (4032), dialogs (4033), step confirmation
-// (4034) and the script talk window (4035). The movie table and those two
-// windows are not in this client yet: their requests are kept, newest last,
-// for the windows (and the tests) to read.
+// and the data commands of movies (4032, played from the movie table), dialogs
+// (4033), step confirmation (4034) and the script talk window (4035). The
+// requests are also kept, newest last, for the views and tests to read.
 #pragma once
 
 #include <deque>

@@ -91,3 +91,8 @@ BOOL CDlgFlashWindow::PreTranslateMessage(MSG* pMsg) {
     }
     return CDlgMovieBase::PreTranslateMessage(pMsg);
 }
+
+CDlgFlashWindow& GetDlgFlashWindow() {
+    static CDlgFlashWindow s_dlg;
+    return s_dlg;
+}

@@ -51,3 +51,6 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 };
+
+// The main window's movie window (registered with the main window's dialogs).
+CDlgFlashWindow& GetDlgFlashWindow();

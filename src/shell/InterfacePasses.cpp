@@ -40,6 +40,7 @@
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgPillRefine.h"
+#include "ui/main/ScriptWindows.h"
 #include "ui/main/StatusIconBar.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/relations/DlgGroup.h"
@@ -255,6 +256,8 @@ void CMyShellDlg::ShowUIDialog() {
         GetDlgMain().ProcessFrame();
         GetDlgMain().ShowChatInfo();
         GetChatMsgManager().ShowChatInfo(0, 1);
+        GetDlgStepConfirm().Show();
+        GetDlgScriptTalk().Show();
         if (IGameUI* pGameUI = GetGameUI())
             if (CMagicFieldManager* pFields = pGameUI->GetMagicFieldManager()) pFields->Process();
         GetCounsellorManager()->Process();

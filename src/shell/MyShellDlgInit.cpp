@@ -9,6 +9,7 @@
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "gui/DlgConfirmCmd.h"
+#include "gui/DlgFlashMovie.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
 #include "login/DlgRoleSelectInfo.h"
@@ -240,6 +241,9 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
         break;
     case CDlgMediaPlayer::IDD:
         GetDlgMediaPlayer().RegisterDialog(CDlgMediaPlayer::IDD, this, 0);
+        break;
+    case CDlgFlashWindow::IDD:
+        GetDlgFlashWindow().RegisterDialog(CDlgFlashWindow::IDD, this, 0);
         break;
     case CDlgSecurityCardRemove::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&m_dlgSecurityCardRemove, 0, 0);

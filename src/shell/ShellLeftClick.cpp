@@ -38,6 +38,7 @@
 #include "ui/chat/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgNpcTalk.h"
+#include "ui/main/ScriptWindows.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
 #include "ui/system/DlgConfirm.h"
@@ -198,6 +199,8 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     const int nY = point.y;
     // 1, 2: the logic library sees every press; a map hot spot runs its trigger.
     if (IZrLogic* pLogic = QueryZrLogic()) pLogic->OnMouseInput(nX, nY, 1);
+    // The script windows over the map take a press on them.
+    if (GetDlgStepConfirm().OnClick(nX, nY) || GetDlgScriptTalk().OnClick(nX, nY)) return;
     if (ClickMapHotspot()) return;
 
     // 3: the hero's gates.

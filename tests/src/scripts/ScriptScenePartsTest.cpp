@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "base/MyData.h"
+#include "commands/ScriptCommands.h"
 #include "effects/AttribTipManager.h"
 #include "effects/ScreenPictureList.h"
+#include "gui/DlgFlashMovie.h"
 #include "platform/data/DataLibraries.h"
 #include "scripts/ScreenAniItem.h"
 #include "scripts/ScriptSequence.h"
 #include "shell/MyShellDlg.h"
 #include "tests/src/scripts/ScriptTestKit.h"
+#include "ui/main/ScriptWindows.h"
 
 namespace {
 
@@ -136,6 +140,67 @@ TEST_F(ScriptScenePartsTest, TheScriptSlashCommandPlaysForTheHeroOrANamedRole) {
     const std::string strLong = "script " + std::string(400, 'x') + " 3 " + std::string(200, 'y');
     EXPECT_TRUE(dlg.ProcessSlashCmd(strLong.c_str()));
     EXPECT_EQ(pMgr->GetStreamAmount(), 2);
+}
+
+TEST_F(ScriptScenePartsTest, TheStepConfirmWindowShowsItsTextAndItsAnswerLetsPausedScriptsGoOn) {
+    WriteScript("ask", "[3]\n2:Dir=1\n");
+    CScriptStreamMgr* pMgr = GetScriptStreamMgr();
+    ASSERT_TRUE(pMgr->PlayScript("ask", 3, 1, scriptkit::kHeroId, 0, 0, 0, 0));
+    ASSERT_EQ(pMgr->GetStreamAmount(), 1);
+    pMgr->GetStream(0)->SetPaused(TRUE);
+    CMyData data;
+    data["5_MY_DATA_INT_INDEX"].SetInt(1001);
+    data["8_MY_DATA_INT_INDEX"].SetString("Open the gate?");
+    ASSERT_TRUE(OnScriptDataCommand(4034, data));
+    CDlgStepConfirm& dlg = GetDlgStepConfirm();
+    ASSERT_TRUE(dlg.IsOpen());
+    EXPECT_EQ(dlg.GetText(), "Open the gate?");
+    const RECT rc = dlg.GetBox();
+    EXPECT_FALSE(dlg.OnClick(rc.left - 1, rc.top)) << "a press beside the box is the map's";
+    EXPECT_TRUE(pMgr->GetStream(0)->m_bPaused);
+    EXPECT_TRUE(dlg.OnClick(rc.left + 1, rc.top + 1));
+    EXPECT_FALSE(dlg.IsOpen());
+    EXPECT_FALSE(pMgr->GetStream(0)->m_bPaused);
+    ASSERT_EQ(pMgr->m_vecResumed.size(), 1u);
+    EXPECT_EQ(pMgr->m_vecResumed[0].first, "ask");
+}
+
+TEST_F(ScriptScenePartsTest, TheTalkWindowOpensWithItsPlaceTextAndLook) {
+    CMyData data;
+    data["6_MY_DATA_INT_INDEX"].SetInt(40);
+    data["7_MY_DATA_INT_INDEX"].SetInt(50);
+    data["8_MY_DATA_INT_INDEX"].SetString("Welcome, traveller");
+    data["10_MY_DATA_INT_INDEX"].SetInt(3003);
+    data["11_MY_DATA_INT_INDEX"].SetInt(7);
+    ASSERT_TRUE(OnScriptDataCommand(4035, data));
+    CDlgScriptTalk& dlg = GetDlgScriptTalk();
+    ASSERT_TRUE(dlg.IsOpen());
+    EXPECT_EQ(dlg.GetText(), "Welcome, traveller");
+    EXPECT_EQ(dlg.GetPos().x, 40);
+    EXPECT_EQ(dlg.GetPos().y, 50);
+    EXPECT_EQ(dlg.GetLook(), 3003);
+    EXPECT_EQ(dlg.GetValue(), 7);
+    EXPECT_TRUE(dlg.OnClick(45, 55));
+    EXPECT_FALSE(dlg.IsOpen());
+}
+
+TEST_F(ScriptScenePartsTest, AMovieOfTheTableIsPlayedAtItsPlaceAndAnUnknownOneIsNot) {
+    m_folder.Write("data/clientdata/flash.tsv", "Name\tMovie\ngate\tmovie/gate.dat\n");
+    platform::data::ReloadDataLibraries();
+    CDlgFlashWindow& dlg = GetDlgFlashWindow();
+    dlg.SetMoviePath("");
+    CMyData unknown;
+    unknown["0_MY_DATA_INT_INDEX"].SetString("nothing");
+    ASSERT_TRUE(OnScriptDataCommand(4032, unknown));
+    EXPECT_EQ(dlg.GetMoviePath(), "");
+    CMyData data;
+    data["0_MY_DATA_INT_INDEX"].SetString("gate");
+    data["1_MY_DATA_INT_INDEX"].SetInt(10);
+    data["2_MY_DATA_INT_INDEX"].SetInt(20);
+    data["3_MY_DATA_INT_INDEX"].SetInt(300);
+    data["4_MY_DATA_INT_INDEX"].SetInt(200);
+    ASSERT_TRUE(OnScriptDataCommand(4032, data));
+    EXPECT_EQ(dlg.GetMoviePath(), "movie/gate.dat");
 }
 
 }  // namespace
