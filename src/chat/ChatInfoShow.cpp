@@ -21,7 +21,6 @@ namespace {
 
 constexpr DWORD kShownMs = 15000;
 constexpr int kNoticeWidth = 810;
-constexpr const char* kBarFont = "宋体";
 constexpr const char* kBarControlAni = "ani//control.ani";
 
 platform::data::IDataAni* BarAni(const char* pszFile, const char* pszTitle) {
@@ -223,7 +222,8 @@ BOOL CChatMsgManager::ShowBulletinBar(int x, int y, int nMouseOn) {
     if (pNobility && pNobility->IsChatHidden()) return FALSE;
     BOOL bFound = FALSE;
     if (!m_dqBulletin.empty()) {
-        const char* pszName = m_dqBulletin.front()->Show(x, y, nMouseOn, m_nWindowWidth, 8, 16, kBarFont);
+        const char* pszName =
+            m_dqBulletin.front()->Show(x, y, nMouseOn, m_nWindowWidth, 8, 16, CChatLine::GetFixedFont());
         if (pszName && *pszName) {
             SetPartnerName(pszName);
             bFound = TRUE;
@@ -236,7 +236,7 @@ BOOL CChatMsgManager::ShowBulletinBar(int x, int y, int nMouseOn) {
 void CChatMsgManager::ShowNewsBar(int x, int y) {
     if (!m_nNewsSwitch) return;
     SetButtonPos(1, x, y);
-    if (m_pNewsLine) m_pNewsLine->Show(x, y, 0, m_nWindowWidth, 8, 16, kBarFont);
+    if (m_pNewsLine) m_pNewsLine->Show(x, y, 0, m_nWindowWidth, 8, 16, CChatLine::GetFixedFont());
     ShowBarPicture("ad_query", 0, 0, y - 2);
     ShowBarPicture("News_CopyBtn", 0, 25, y - 2);
 }

@@ -79,6 +79,9 @@ struct CChatLine {
     // The colours of the client data texts (shadow, bulletin text, system
     // text) and the icon's size and offset texts; the first Show reads them.
     static void Init();
+    // The fixed font of measuring and of the bars ([Chat] FixedFont of the
+    // set-up file), read with the colours.
+    static const char* GetFixedFont();
     static int GetIconWidth();
     static int GetIconHeight();
     CMyPos ShowText(CMyPos pos, DWORD dwColor, const char* pszText, int nWidth, const char* pszFont);

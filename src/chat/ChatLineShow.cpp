@@ -15,6 +15,7 @@
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Profile.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
@@ -57,6 +58,7 @@ BOOL g_bColorsRead = FALSE;
 int g_nIconWidth = 16;
 int g_nIconHeight = 16;
 int g_nIconOffset = 0;
+char g_szFixedFont[64] = "宋体";
 unsigned int g_uHoverCounter = 0;
 
 DWORD HexText(DWORD idText) {
@@ -114,7 +116,13 @@ void CChatLine::Init() {
     g_nIconWidth = nWidth > 0 ? nWidth : 16;
     g_nIconHeight = nHeight > 0 ? nHeight : 16;
     g_nIconOffset = NumberText(300336);
+    GetPrivateProfileStringA("Chat", "FixedFont", "宋体", g_szFixedFont, sizeof g_szFixedFont, "ini/GameSetUp.ini");
     g_bColorsRead = TRUE;
+}
+
+const char* CChatLine::GetFixedFont() {
+    if (!g_bColorsRead) Init();
+    return g_szFixedFont;
 }
 
 int CChatLine::GetIconWidth() { return g_nIconWidth; }
@@ -124,7 +132,7 @@ int CChatLine::GetIconHeight() { return g_nIconHeight; }
 int CChatLine::CountRows(int x, int nWidth, int nCharWidth, int nFontSize) {
     const BOOL bDraw = m_bDraw;
     m_bDraw = FALSE;
-    Show(x, 0, 0, nWidth, nCharWidth, nFontSize, "宋体");
+    Show(x, 0, 0, nWidth, nCharWidth, nFontSize, GetFixedFont());
     m_bDraw = bDraw;
     return m_nRows;
 }
