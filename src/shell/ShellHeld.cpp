@@ -172,6 +172,9 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
         }
         if (m_dwPendingItemAction == 0 && m_dwPendingPickAction == 0) {
             hold(-1);
+            // Lifting an item of status flag 8 is a beginner task step.
+            if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1); pItem && pItem->TestStatus(8))
+                GetBeginnerTaskManager().NotifyEvent(1214, 0);
             break;
         }
         putBack();

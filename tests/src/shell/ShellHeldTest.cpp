@@ -132,6 +132,28 @@ TEST_F(ShellHeldTest, PickUpByGridCode) {
     }
 }
 
+// Lifting a bag item of status flag 8 is a beginner task step; another item is not.
+TEST_F(ShellHeldTest, LiftingABagItemOfStatusFlag8IsATaskStep) {
+    CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
+    const auto countSteps = [&tasks] {
+        size_t n = 0;
+        for (const auto& event : tasks.m_vecEvent) n += event.first == 1214 ? 1 : 0;
+        return n;
+    };
+    Item(9740, 1000003)->m_dwFlags = 8;
+    Item(9741, 1000004)->m_dwFlags = 4;
+    for (DWORD idItem : {9741u, 9740u}) {
+        SCOPED_TRACE(idItem);
+        const size_t nSteps = countSteps();
+        g_bHoldingIcon = 0;
+        Lift(21, 2, 1000003, idItem, 0);
+        m_dlg.PickUpToCursor(21);
+        EXPECT_EQ(g_bHoldingIcon, 1);
+        EXPECT_EQ(countSteps(), nSteps + (idItem == 9740 ? 1u : 0u));
+    }
+    g_bHoldingIcon = 0;
+}
+
 TEST_F(ShellHeldTest, TheSkillPictureIsHeldSixteenPixelsFurtherUpAndLeft) {
     m_dlg.GetHeld().nPointX = 300;
     m_dlg.GetHeld().nPointY = 200;
