@@ -52,6 +52,27 @@ public:
     virtual int IsSharedAction() { return 0; }
     virtual void SetActionValue(int /*nValue*/) {}
     virtual void SetActionMark(int /*nValue*/) {}
+    // The creature contests of message 2100: the hero's side, the contest
+    // offered, the entries, results, ends and values as the server sent them
+    // last. The contest itself comes with its own windows.
+    struct CSideCall {
+        int nOperation;  // 0 store, 1 and 2 entry, 3 and 4 result, 5 end, 6 value
+        DWORD dwValue[6];
+    };
+    virtual void SetSide(int nSide) { m_nSide = nSide; }
+    virtual int GetSide() { return m_nSide; }
+    virtual void StoreContest(OBJID idRole, int nKind, WORD usValue) { Record({0, {idRole, DWORD(nKind), usValue}}); }
+    virtual void SetEntry(int nSide, int nKind, int nFlag, OBJID idRole, DWORD dwValue3, DWORD dwValue4) {
+        Record({nFlag ? 1 : 2, {DWORD(nSide), DWORD(nKind), DWORD(nFlag), idRole, dwValue3, dwValue4}});
+    }
+    virtual void SetResult(OBJID id1, OBJID id2, int nKind, int nCode, WORD usValue, DWORD dwValue5) {
+        Record({nCode, {id1, id2, DWORD(nKind), DWORD(nCode), usValue, dwValue5}});
+    }
+    virtual void EndContest(OBJID id1, OBJID id2, int nKind, DWORD dwValue5) {
+        Record({5, {id1, id2, DWORD(nKind), dwValue5}});
+    }
+    virtual void SetContestValue(OBJID id1, DWORD dwValue3, DWORD dwValue4) { Record({6, {id1, dwValue3, dwValue4}}); }
+    const CSideCall& GetLastCall() const { return m_lastCall; }
     // The game text of a carrier's pose effect: base + pose - 1 below pose 3,
     // base + pose - 2 from there.
     virtual int GetPoseTextId(int nBase, int nPose) { return nPose < 3 ? nBase + nPose - 1 : nBase + nPose - 2; }
@@ -69,6 +90,9 @@ public:
 protected:
     DWORD m_dwSideFlags = 0;
     OBJID m_idCurrentRole = 0;
+    int m_nSide = 0;
+    CSideCall m_lastCall{-1, {}};
+    void Record(const CSideCall& call) { m_lastCall = call; }
 };
 
 // The paired-action manager: two players' joint actions as the pair block
@@ -110,7 +134,9 @@ public:
     CPairBlock* GetPairBlock() { return &m_block; }
     int GetState() const { return m_block.nState; }
     int GetSide() const { return m_block.nSide; }
-    void SetSide(int nSide) { m_block.nSide = nSide; }
+    // The side the contest messages set is the pair block's.
+    int GetSide() override { return m_block.nSide; }
+    void SetSide(int nSide) override { m_block.nSide = nSide; }
     int GetKind() const { return m_block.nKind; }
     BOOL IsHeroHeld() const { return m_ucHeld; }
     void SetHeroHeld(BYTE ucHeld) { m_ucHeld = ucHeld; }

@@ -21,6 +21,7 @@
 #include "hero/VipInfo.h"
 #include "items/CoolingTimer.h"
 #include "hero/DialogLineList.h"
+#include "hero/HeroCasino.h"
 #include "items/ItemList.h"
 #include "platform/data/ClientDataRecords.h"
 #include "role/Player.h"
@@ -2646,6 +2647,15 @@ public:
     const CPigeonRecord* GetPigeonRecord2(int nIndex) const;
     void ClearPigeonRecords1() { m_dqPigeon1.clear(); }
     void ClearPigeonRecords2() { m_dqPigeon2.clear(); }
+    // The creature-info records of message 1116: one object per id, a newer
+    // one replaces the older.
+    void AddPetInfo(CPet* pPet);
+    CPet* GetPetInfo(OBJID id) const;
+    int GetPetInfoAmount() const { return static_cast<int>(m_mapPetInfo.size()); }
+    std::map<OBJID, std::shared_ptr<CPet>> m_mapPetInfo;
+    // The dice table the hero sits at.
+    CHeroCasino& GetCasino() { return m_objCasino; }
+    CHeroCasino m_objCasino;
     std::deque<CPigeonRecord> m_dqPigeon1;
     std::deque<CPigeonRecord> m_dqPigeon2;
 

@@ -64,6 +64,9 @@ struct ItemPetInfo {
     DWORD dwGradeValue = 0;
     // The extension's two gem bytes.
     BYTE ucGem[2] = {};
+    // The creature's life and maximum life as its item keeps them.
+    DWORD dwLife = 0;
+    DWORD dwMaxLife = 0;
 };
 
 // An owned extension that a copy of the item duplicates.
@@ -195,6 +198,13 @@ public:
     // The three gem bytes (255: an empty slot).
     BYTE m_ucGem[3] = {};
     // Values the server sets in the creature extension; nothing without one.
+    void SetCreatureLife(DWORD dwLife, DWORD dwMaxLife) {
+        if (!m_pPetInfo) return;
+        m_pPetInfo->dwLife = dwLife;
+        m_pPetInfo->dwMaxLife = dwMaxLife;
+    }
+    DWORD GetCreatureLife() const { return m_pPetInfo ? m_pPetInfo->dwLife : 0; }
+    DWORD GetCreatureMaxLife() const { return m_pPetInfo ? m_pPetInfo->dwMaxLife : 0; }
     void SetPowerValue(WORD usValue) {
         if (m_pPetInfo) m_pPetInfo->usPower = usValue;
     }

@@ -1,4 +1,4 @@
-// Small message handled by its own helper (type 2101, received).
+// Another player's summoned creature shown beside its owner (type 2101, received).
 #pragma once
 
 #include "network/NetMsg.h"
@@ -6,7 +6,8 @@
 class CMsg2101 : public CNetMsg {
 public:
     static constexpr WORD MSG_TYPE = 2101;
+    static constexpr unsigned NAME_AT = 32;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    void Process(void* pInfo) override;
 };

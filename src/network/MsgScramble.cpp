@@ -104,3 +104,23 @@ BOOL IsMagicSetCheckValue(DWORD dwStamp, DWORD dwCheck) {
     const DWORD dw = dwCheck ^ Scramble().usCheckMask;
     return (dw >> 8) == (dwStamp & 0xFFFFFFu);
 }
+
+namespace {
+BYTE RotateLeft8(BYTE uc, int nBits) { return static_cast<BYTE>((uc << nBits) | (uc >> ((8 - nBits) & 7))); }
+}  // namespace
+
+void DescrambleQuizBlock(char* pBlock, unsigned nLength) {
+    const BYTE* pTable = GetNetSettings().scramble.ucQuizTable;
+    for (unsigned i = 0; pBlock && i < nLength; ++i) {
+        const BYTE uc = RotateLeft8(static_cast<BYTE>(pBlock[i]), static_cast<int>(i % 8));
+        pBlock[i] = static_cast<char>(uc ^ pTable[i % 256]);
+    }
+}
+
+void ScrambleQuizBlock(char* pBlock, unsigned nLength) {
+    const BYTE* pTable = GetNetSettings().scramble.ucQuizTable;
+    for (unsigned i = 0; pBlock && i < nLength; ++i) {
+        const BYTE uc = static_cast<BYTE>(static_cast<BYTE>(pBlock[i]) ^ pTable[i % 256]);
+        pBlock[i] = static_cast<char>(RotateLeft8(uc, static_cast<int>((8 - i % 8) % 8)));
+    }
+}

@@ -32,6 +32,12 @@ WORD UnscramblePosY(DWORD dwKey, WORD usWire);
 WORD ScrambleMagicType(DWORD dwKey, WORD usType);
 WORD UnscrambleMagicType(DWORD dwKey, WORD usWire);
 
+// The question blocks of the quiz message: byte i is rotated left by i mod 8
+// and combined with the quiz table's byte i mod 256 ([Quiz] Table).
+void DescrambleQuizBlock(char* pBlock, unsigned nLength);
+// The server's side: the inverse.
+void ScrambleQuizBlock(char* pBlock, unsigned nLength);
+
 // Rotations right: the low 16 bits by 0..15, 32 bits by 0..31. Another
 // count logs its assertion and gives the value unrotated.
 WORD RotateRight16(DWORD dwValue, int nBits);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/BaseFunc.h"
 #include "platform/core/Profile.h"
@@ -10,7 +11,17 @@ const char* const NET_SETTINGS_FILE = "ini/network.ini";
 
 // Each table's first three bytes keep the generator a full-period one (c1
 // even, c2 = c1 + 1 modulo 4, c3 odd), so every table holds 256 distinct bytes.
-const CNetSettings NET_SETTINGS_DEFAULT = {
+namespace {
+
+// The built-in quiz table: a fixed permutation of the 256 byte values.
+CNetSettings WithQuizTable(CNetSettings settings) {
+    for (int i = 0; i < 256; ++i) settings.scramble.ucQuizTable[i] = static_cast<BYTE>((i * 167 + 89) & 0xFF);
+    return settings;
+}
+
+}  // namespace
+
+const CNetSettings NET_SETTINGS_DEFAULT = WithQuizTable({
     {0x56, 0x2B, 0x91, 0x5C, 0x7A, 0x0F, 0x3D, 0xE3},
     {0x34, 0x95, 0x27, 0x18, 0x6C, 0x61, 0xB3, 0x4E},
     "./log/record/GameRecord.on",
@@ -24,8 +35,9 @@ const CNetSettings NET_SETTINGS_DEFAULT = {
      0x1B37, 5, 0x4D21,
      0x2A6F, 9, 0x71E5,
      0x3E91,
-     0x0D5B, 13, 0x6A93},
-};
+     0x0D5B, 13, 0x6A93,
+     {}},
+});
 
 namespace {
 
@@ -63,6 +75,22 @@ BYTE ReadRotate(const char* pszSection, const char* pszKey, BYTE ucDefault, DWOR
     return dw < dwLimit ? static_cast<BYTE>(dw) : ucDefault;
 }
 
+// 512 hexadecimal digits; anything else keeps the built-in table.
+void ReadQuizTable(BYTE (&ucTable)[256]) {
+    char szHex[600] = "";
+    GetPrivateProfileStringA("Quiz", "Table", "", szHex, sizeof szHex, NET_SETTINGS_FILE);
+    if (std::strlen(szHex) != 512) return;
+    BYTE ucRead[256];
+    for (int i = 0; i < 256; ++i) {
+        char szByte[3] = {szHex[2 * i], szHex[2 * i + 1], '\0'};
+        char* pEnd = nullptr;
+        const unsigned long n = std::strtoul(szByte, &pEnd, 16);
+        if (pEnd != szByte + 2) return;
+        ucRead[i] = static_cast<BYTE>(n);
+    }
+    std::memcpy(ucTable, ucRead, sizeof ucRead);
+}
+
 void ReadScramble(CNetSettings::CScramble& out) {
     const CNetSettings::CScramble& def = NET_SETTINGS_DEFAULT.scramble;
     out.usLevelMask = ReadWord16("Interact", "LevelMask", def.usLevelMask);
@@ -88,6 +116,7 @@ void ReadScramble(CNetSettings::CScramble& out) {
     out.usTypeSub = ReadWord16("Scramble", "TypeSub", def.usTypeSub);
     out.ucTypeRotate = ReadRotate("Scramble", "TypeRotate", def.ucTypeRotate, 16);
     out.usTypeMask = ReadWord16("Scramble", "TypeMask", def.usTypeMask);
+    ReadQuizTable(out.ucQuizTable);
 }
 
 }  // namespace

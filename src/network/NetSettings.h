@@ -42,6 +42,7 @@ struct CNetSettings {
         WORD usTypeSub;           // [Scramble] TypeSub, TypeRotate, TypeMask: a magic attack's type
         BYTE ucTypeRotate;
         WORD usTypeMask;
+        BYTE ucQuizTable[256];    // [Quiz] Table: 512 hexadecimal digits
     } scramble;
 };
 

@@ -70,6 +70,18 @@ public:
     void SetDodgeBase(int n) { m_nDodgeBase = n; }
     CMyPos GetFollowTarget() const { return m_posFollow; }
     void SetFollowTarget(CMyPos pos) { m_posFollow = pos; }
+    // The values of the spirit messages: A the look record's fourth value,
+    // B the value at 40, and the values kept at 36, 48, 52 and 56.
+    void SetValueA(int nValue) { m_nValueA = nValue; }
+    int GetValueA() const { return m_nValueA; }
+    void SetValueB(DWORD dwValue) { m_dwValueB = dwValue; }
+    DWORD GetValueB() const { return m_dwValueB; }
+    DWORD m_dwValue36 = 0;
+    DWORD m_dwValue48 = 0;
+    DWORD m_dwValue52 = 0;
+    DWORD m_dwValue56 = 0;
+    // The last decimal digit of the owner's look code.
+    int m_nLookDigit = 0;
 
 private:
     BYTE m_ucExpBallSmall = 0;
@@ -90,4 +102,6 @@ private:
     DWORD m_dwDisplay = 255;
     int m_nDodgeBase = 0;
     CMyPos m_posFollow{0, 0};
+    int m_nValueA = 0;
+    DWORD m_dwValueB = 0;
 };

@@ -588,6 +588,10 @@ public:
     void SetRelationWord(DWORD dw) { m_dwRelation = dw; }
     // The syndicate link: the hero's record, the id and the rank.
     CSynLink& GetSynInfo() { return m_synLink; }
+    // The summoned creature shown beside this player (message 2101).
+    void SetShownPet(OBJID idPet) { m_idShownPet = idPet; }
+    OBJID GetShownPet() const { return m_idShownPet; }
+    OBJID m_idShownPet = 0;
     void ClearSynInfo() { m_synLink = CSynLink{nullptr, 0, 0}; }
     void SetSyndicate(DWORD idSyn, int nRank);
     // Game text 128100 (rank 100), 128101 (50), 128104 (10), else 128105.

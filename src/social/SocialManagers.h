@@ -1,6 +1,8 @@
 // The organisation managers the bridge object reaches.
 #pragma once
 
+#include <memory>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -226,6 +228,7 @@ private:
 };
 
 class CDummy;
+class CPlayer;
 
 class CFamilyRankManager {
 public:
@@ -254,8 +257,29 @@ public:
         m_nMarkX = nPosX;
         m_nMarkY = nPosY;
     }
+    // The challenger the server shows: its record and its preview role.
+    enum { MAX_CHALLENGE_EXTRA = 3, CHALLENGE_EXTRA_SIZE = 64 };
+    struct CChallengeRecord {
+        DWORD dwFirst;
+        OBJID idRole;
+        char szName[17];
+        WORD usLevel;
+        short sValue86;
+        DWORD dwValue82;
+        WORD usValue34;
+        DWORD dwValue[9];
+        int nExtra;
+        BYTE ucExtra[MAX_CHALLENGE_EXTRA][CHALLENGE_EXTRA_SIZE];
+    };
+    void SetChallenge(const CChallengeRecord& record) { m_challenge = record; }
+    const CChallengeRecord& GetChallenge() const { return m_challenge; }
+    // The previous challenger role is released.
+    void SetChallengerRole(std::shared_ptr<CPlayer> pRole) { m_pChallenger = std::move(pRole); }
+    CPlayer* GetChallengerRole() const { return m_pChallenger.get(); }
 
 private:
+    CChallengeRecord m_challenge{};
+    std::shared_ptr<CPlayer> m_pChallenger;
     CShownRecord m_shown{0, 0};
     DWORD m_dwRankWord = 0;
     CFamilyNotice m_objNotice;

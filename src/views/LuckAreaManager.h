@@ -1,5 +1,5 @@
-// The territory manager: refreshed after the hero's data arrives; holds the
-// luck areas by id.
+// The luck-area manager: refreshed after the hero's data arrives; holds the
+// luck areas by id, the current and second area and two selections.
 #pragma once
 
 #include <map>
@@ -8,11 +8,20 @@
 #include "platform/core/Types.h"
 
 struct CLuckArea {
+    DWORD idArea = 0;
     DWORD idKind = 0;
+    DWORD dwValue = 0;
+    DWORD dwOccupier = 0;
+    int nDays = 0;
+    DWORD dwTableValue = 0;  // the kind's fee in the luck-area table
     DWORD dwExpiry = 0;  // seconds
-    int nWidth = 0;
+    int nWidth = 0;      // the two positions the map shows for the cell
     int nHeight = 0;
+    DWORD idMap = 0;
+    std::string strMapName;
     std::string strOwner;
+    BOOL bOccupied = FALSE;
+    BOOL bGuardian = FALSE;  // handed over with the area's guardian
 };
 
 class CLuckAreaManager {
@@ -24,12 +33,29 @@ public:
         auto it = m_mapArea.find(idArea);
         return it == m_mapArea.end() ? nullptr : &it->second;
     }
-    void SetArea(DWORD idArea, const CLuckArea& area) { m_mapArea[idArea] = area; }
+    // A flood of new ids stops at MAX_AREAS.
+    enum { MAX_AREAS = 4096 };
+    void SetArea(DWORD idArea, const CLuckArea& area) {
+        if (m_mapArea.size() < MAX_AREAS || m_mapArea.count(idArea)) m_mapArea[idArea] = area;
+    }
     void ClearAreas() { m_mapArea.clear(); }
+    void DelArea(DWORD idArea) { m_mapArea.erase(idArea); }
+    int GetAreaAmount() const { return static_cast<int>(m_mapArea.size()); }
+    void SetCurrentArea(DWORD idArea) { m_idCurrent = idArea; }
+    DWORD GetCurrentArea() const { return m_idCurrent; }
+    void SetSecondArea(DWORD dwValue) { m_dwSecond = dwValue; }
+    DWORD GetSecondArea() const { return m_dwSecond; }
+    void SetFirstSelection(int nValue) { m_nSelection[0] = nValue; }
+    void SetSecondSelection(int nValue) { m_nSelection[1] = nValue; }
+    int GetFirstSelection() const { return m_nSelection[0]; }
+    int GetSecondSelection() const { return m_nSelection[1]; }
 
 private:
     int m_nRefreshes = 0;
     std::map<DWORD, CLuckArea> m_mapArea;
+    DWORD m_idCurrent = 0;
+    DWORD m_dwSecond = 0;
+    int m_nSelection[2] = {};
 };
 
 inline CLuckAreaManager* GetLuckAreaManager() {

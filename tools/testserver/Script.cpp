@@ -120,6 +120,12 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             std::getline(words >> std::ws, say.words);
             ok = ok && !say.words.empty();
             if (ok) script.says.push_back(say);
+        } else if (verb == "quiz") {
+            QuizScript quiz;
+            ok = static_cast<bool>(words >> quiz.id >> quiz.seconds);
+            std::getline(words >> std::ws, quiz.text);
+            ok = ok && !quiz.text.empty();
+            if (ok) script.quizzes.push_back(quiz);
         } else if (verb == "cut" || verb == "malformed") {
             std::string where;
             ok = static_cast<bool>(words >> where) && (where == "account" || where == "game");

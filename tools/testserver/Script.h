@@ -67,6 +67,13 @@ struct SayScript {
     std::string words;
 };
 
+// A timed quiz question sent once the world's roles are shown.
+struct QuizScript {
+    unsigned id = 0;
+    unsigned seconds = 0;
+    std::string text;
+};
+
 struct Script {
     std::string picKey = "Pk+1/2=";
     unsigned seed = 20240307;
@@ -91,6 +98,7 @@ struct Script {
     std::string malformed;
     std::vector<RoleScript> roles;
     std::vector<SayScript> says;
+    std::vector<QuizScript> quizzes;
 };
 
 // Reads the script file; the plain passwords in it are hashed and wiped at once.

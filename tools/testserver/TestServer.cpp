@@ -19,6 +19,7 @@
 #include "messages/MsgReader.h"
 #include "messages/MsgTalk.h"
 #include "messages/MsgWalkEx.h"
+#include "messages/MsgQuiz.h"
 #include "network/MsgScramble.h"
 #include "network/NetSettings.h"
 #include "network/PacketCipher.h"
@@ -623,6 +624,13 @@ void TestServer::SendWorldRoles(Connection& conn) {
         else
             m_roles.push_back(LiveRole{role, 0, 0, false});
         SendRole(conn, role);
+    }
+    // The question numbers go out scrambled with the quiz table both sides read.
+    for (const QuizScript& quiz : m_script.quizzes) {
+        CMsgQuiz question;
+        const std::string numbers = std::to_string(quiz.id) + " " + std::to_string(quiz.seconds) + " 0";
+        if (question.CreateQuestion(quiz.id, numbers.c_str(), quiz.text.c_str())) SendPacket(conn, Packet(question.GetBuf()));
+        Log("game: quiz question %u of %u seconds", quiz.id, quiz.seconds);
     }
     StepRoles(conn);
 }

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(HeroLinksTest, ResetClearsThePerLoginManagers) {
     GetPkGame()->SetState(2);
-    GetQuizManager()->SetState(5);
+    GetQuizManager()->SetScore(5, 0);
     GetRadar()->SetTargetNpc(40);
     GetBattlePowerManager()->SetEventDuration(60000);
     GetRichLinkParser(0)->SetPending("link");
@@ -66,7 +66,7 @@ TEST_F(HeroLinksTest, ResetClearsThePerLoginManagers) {
     g_objHero.Reset();
 
     EXPECT_EQ(GetPkGame()->GetState(), 0);
-    EXPECT_EQ(GetQuizManager()->GetState(), 0);
+    EXPECT_EQ(GetQuizManager()->GetScore(), 0);
     EXPECT_EQ(GetRadar()->GetTargetNpc(), 0u);
     EXPECT_EQ(GetBattlePowerManager()->GetEventDuration(), 0u);
     EXPECT_TRUE(GetRichLinkParser(0)->GetPending().empty());

@@ -1,0 +1,63 @@
+// The dice table the hero sits at: the table, the other players, this round's
+// stakes by chip type, the bets, the round state, the dice and the winning
+// positions. The casino message and string actions fill it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Types.h"
+
+class CHeroCasino {
+public:
+    enum { CHIP_TYPES = 6, MAX_BET_TOTAL = 20000, MAX_PLAYERS = 256 };
+    static int GetChipValue(int nType);
+    static BOOL IsEmoneyChip(int nType) { return nType >= 4 && nType <= 6; }
+
+    OBJID GetTableId() const { return m_idTable; }
+    // Without sending, the hero sits at the table (command 1077); either way 4004 and 1079.
+    void JoinTable(OBJID idTable, BOOL bSend);
+    // Nothing without a table; with sending the hero leaves it (1078); 1080 and 1079.
+    void LeaveTable(BOOL bSend);
+    // Sends the bet of a chip type.
+    BOOL BuyChip(int nType, int nCount);
+    BOOL SendTableAction2();
+
+    // Chip types 1 to 5 only.
+    void AddStake(int nType, int nCount);
+    int GetStake(int nType) const { return nType >= 1 && nType <= CHIP_TYPES ? m_nStake[nType - 1] : 0; }
+    // A bet of a chip type on a position; its value goes to its currency's total.
+    void AddBet(int nType, int nPosition);
+    BOOL CanBet(int nType) const;
+    int GetBetAmount() const { return static_cast<int>(m_vecBet.size()); }
+    void ClearBets() { m_vecBet.clear(); }
+    void ResetRound();
+    void SetRoundState(int nState) { m_nRoundState = nState; }
+    int GetRoundState() const { return m_nRoundState; }
+    void SetDie(int nIndex, int nValue) {
+        if (nIndex >= 0 && nIndex < 3) m_nDice[nIndex] = nValue;
+    }
+    int GetDie(int nIndex) const { return nIndex >= 0 && nIndex < 3 ? m_nDice[nIndex] : 0; }
+    void SetDiceShown(BOOL bShown) { m_bDiceShown = bShown; }
+    BOOL IsDiceShown() const { return m_bDiceShown; }
+    // A winning position; 8 to 13 raise the win level to 2, 29 to 34 set it to 3.
+    void AddResult(int nPosition);
+    BOOL IsWinningPosition(int nPosition) const;
+    int GetResultAmount() const { return static_cast<int>(m_vecResult.size()); }
+    int GetWinLevel() const { return m_nWinLevel; }
+    int GetTotalMoney() const { return m_nTotalMoney; }
+    int GetTotalEmoney() const { return m_nTotalEmoney; }
+    void Reset() { *this = CHeroCasino{}; }
+
+private:
+    OBJID m_idTable = 0;
+    int m_nStake[CHIP_TYPES] = {};
+    int m_nDice[3] = {};
+    std::vector<int> m_vecResult;
+    BOOL m_bDiceShown = FALSE;
+    int m_nWinLevel = 0;
+    int m_nRoundState = 0;
+    int m_nTotalMoney = 0;
+    int m_nTotalEmoney = 0;
+    std::vector<std::pair<int, int>> m_vecBet;
+};

@@ -1,0 +1,60 @@
+#include "messages/MsgChallengeInfo.h"
+
+#include <memory>
+#include <new>
+
+#include "base/DebugLog.h"
+#include "base/PostCmd.h"
+#include "messages/MsgReader.h"
+#include "role/Player.h"
+#include "role/RoleId.h"
+#include "social/SocialManagers.h"
+
+namespace {
+constexpr int kChallengerKind = 99;
+}
+
+void CMsgChallengeInfo::Process(void* /*pInfo*/) {
+    const CMsgReader reader(*this);
+    const DWORD dwLookNumber = reader.U32(28);
+    if (dwLookNumber == 0) return;
+    const OBJID idRole = reader.U32(8);
+    std::shared_ptr<CPlayer> pPlayer(new CPlayer);
+    if (!pPlayer) {
+        LogMsg("★IF_NOT(%s)★ in %s, %d", "pPlayer", "MsgChallengeInfo", __LINE__);
+        return;
+    }
+    CFamilyRankManager::CChallengeRecord record{};
+    reader.Text(12, 16, record.szName, sizeof(record.szName));
+    const int nLook = static_cast<int>(dwLookNumber % 1000);
+    pPlayer->SetID(idRole);
+    pPlayer->SetName(record.szName);
+    pPlayer->m_Info.nRoleKind = kChallengerKind;
+    pPlayer->CreateRoleView(nLook, GetRoleIdType(idRole));
+    pPlayer->SetLevel(reader.U16(32));
+    pPlayer->SetFace(static_cast<int>((dwLookNumber / 10000) % 1000));
+    pPlayer->m_Info.nBodyClass = static_cast<int>(dwLookNumber % 10);
+    pPlayer->SetLook(nLook);
+    pPlayer->SetHair(reader.U16(36));
+    pPlayer->SetMount(reader.U32(38));
+    pPlayer->m_Info.nMountValue = static_cast<int>(reader.U32(38));
+    pPlayer->SetRWeapon(reader.U32(42));
+    GetFamilyRankManager()->SetChallengerRole(std::move(pPlayer));
+
+    record.dwFirst = reader.U32(4);
+    record.idRole = idRole;
+    record.usLevel = reader.U16(32);
+    record.sValue86 = static_cast<short>(reader.U16(86));
+    record.dwValue82 = reader.U32(82);
+    record.usValue34 = reader.U16(34);
+    for (unsigned i = 0; i < 9; ++i) record.dwValue[i] = reader.U32(46 + 4 * i);
+    const int nExtra = static_cast<short>(reader.U16(88));
+    record.nExtra = static_cast<int>(reader.Count(nExtra > 0 ? static_cast<DWORD>(nExtra) : 0, EXTRA_AT,
+                                                  CFamilyRankManager::CHALLENGE_EXTRA_SIZE,
+                                                  CFamilyRankManager::MAX_CHALLENGE_EXTRA));
+    for (int i = 0; i < record.nExtra; ++i)
+        reader.Bytes(EXTRA_AT + static_cast<unsigned>(i) * CFamilyRankManager::CHALLENGE_EXTRA_SIZE,
+                     CFamilyRankManager::CHALLENGE_EXTRA_SIZE, record.ucExtra[i]);
+    GetFamilyRankManager()->SetChallenge(record);
+    PostCmd(3404, 0);
+}
