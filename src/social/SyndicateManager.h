@@ -156,6 +156,10 @@ public:
     // The two info values of string action 114.
     void SetInfoValues(int nFirst, int nSecond) { m_nInfoValue[0] = nFirst; m_nInfoValue[1] = nSecond; }
     int GetInfoValue(int nIndex) const { return m_nInfoValue[nIndex == 0 ? 0 : 1]; }
+    // The value that comes with each ranking page (1134); the ranking
+    // window reads it when a page arrives.
+    void SetRankListValue(DWORD dwValue) { m_dwRankListValue = dwValue; }
+    DWORD GetRankListValue() const { return m_dwRankListValue; }
     int m_nMemberListUpdates = 0;
     int m_nMemberPage = 0;
     // The records of message 1114 (own 0, viewed 1), the viewed member block
@@ -197,6 +201,7 @@ private:
     std::string m_strViewName;
     DWORD m_idView = 0;
     DWORD m_dwViewValue = 0;
+    DWORD m_dwRankListValue = 0;
     char m_szText16[16] = {};
     char m_szText16b[16] = {};
     std::set<std::string> m_setMemberName;
