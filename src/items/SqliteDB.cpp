@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "base/DebugLog.h"
 
 namespace {
@@ -36,7 +38,7 @@ bool CSqliteDB::Open(const std::string& strFile, int nBusyWaitMs) {
     sqlite3_busy_timeout(m_pDB, nBusyWaitMs > 0 ? nBusyWaitMs : 0);
     // The first read finds a file that is no database, or one locked by
     // another connection.
-    sqlite3_stmt* pStmt = Prepare("PRAGMA schema_version", {});
+    sqlite3_stmt* pStmt = Prepare("PRAGMA schema_version", nullptr, 0);
     const int nResult = pStmt ? sqlite3_step(pStmt) : SQLITE_ERROR;
     if (pStmt) sqlite3_reset(pStmt);
     if (nResult != SQLITE_ROW) {
@@ -47,32 +49,34 @@ bool CSqliteDB::Open(const std::string& strFile, int nBusyWaitMs) {
     return true;
 }
 
-sqlite3_stmt* CSqliteDB::Prepare(const std::string& strSql, const SqliteParams& params) {
+sqlite3_stmt* CSqliteDB::Prepare(std::string_view strSql, const SqliteValue* pParams, size_t nParams) {
     if (!m_pDB || m_bClosed) return nullptr;
     sqlite3_stmt* pStmt = nullptr;
     if (m_pLastSql && *m_pLastSql == strSql) {
         pStmt = m_pLastStmt;
     } else {
-        auto it = m_mapStmt.emplace(strSql, nullptr).first;
-        if (!it->second &&
-            sqlite3_prepare_v2(m_pDB, strSql.c_str(), static_cast<int>(strSql.size()), &it->second, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(it->second);
-            m_mapStmt.erase(it);
-            return nullptr;
+        auto it = m_mapStmt.find(strSql);
+        if (it == m_mapStmt.end()) {
+            sqlite3_stmt* pNew = nullptr;
+            if (sqlite3_prepare_v2(m_pDB, strSql.data(), static_cast<int>(strSql.size()), &pNew, nullptr) != SQLITE_OK) {
+                sqlite3_finalize(pNew);
+                return nullptr;
+            }
+            it = m_mapStmt.emplace(std::string(strSql), pNew).first;
         }
         pStmt = it->second;
         // Map keys stay where they are until Close.
         m_pLastSql = &it->first;
         m_pLastStmt = pStmt;
     }
-    if (StatementTrace()) StatementTrace()(strSql);
-    if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(pStmt)) {
+    if (StatementTrace()) StatementTrace()(std::string(strSql));
+    if (static_cast<int>(nParams) != sqlite3_bind_parameter_count(pStmt)) {
         m_strError = "wrong number of values";
         return nullptr;
     }
-    for (size_t i = 0; i < params.size(); ++i) {
+    for (size_t i = 0; i < nParams; ++i) {
         const int nAt = static_cast<int>(i) + 1;
-        const SqliteValue& value = params[i];
+        const SqliteValue& value = pParams[i];
         const int nBind = value.bText ? sqlite3_bind_text(pStmt, nAt, value.strValue.data(),
                                                           static_cast<int>(value.strValue.size()), SQLITE_TRANSIENT)
                                       : sqlite3_bind_int64(pStmt, nAt, value.nValue);
@@ -84,8 +88,8 @@ sqlite3_stmt* CSqliteDB::Prepare(const std::string& strSql, const SqliteParams& 
     return pStmt;
 }
 
-int CSqliteDB::Run(const std::string& strSql, const SqliteParams& params, SqliteTable* pTable) {
-    sqlite3_stmt* pStmt = Prepare(strSql, params);
+int CSqliteDB::Run(std::string_view strSql, const SqliteValue* pParams, size_t nParams, SqliteTable* pTable) {
+    sqlite3_stmt* pStmt = Prepare(strSql, pParams, nParams);
     if (!pStmt) {
         Fail(strSql);
         return -1;
@@ -120,23 +124,37 @@ int CSqliteDB::Run(const std::string& strSql, const SqliteParams& params, Sqlite
     return 0;
 }
 
-void CSqliteDB::Fail(const std::string& strSql) {
+void CSqliteDB::Fail(std::string_view strSql) {
     if (m_pDB && m_strError.empty()) m_strError = sqlite3_errmsg(m_pDB);
     // The statement texts are fixed: no outside text reaches the log here.
-    LogMsgLimited("sqlite", 0, "sqlite: \"%.80s\" failed on %.200s: %.200s", strSql.c_str(), m_strFile.c_str(),
+    const int nShown = static_cast<int>(std::min<size_t>(strSql.size(), 80));
+    LogMsgLimited("sqlite", 0, "sqlite: \"%.*s\" failed on %.200s: %.200s", nShown, strSql.data(), m_strFile.c_str(),
                   m_strError.c_str());
 }
 
-int CSqliteDB::Exec(const std::string& strSql, const SqliteParams& params) {
+int CSqliteDB::Exec(std::string_view strSql, const SqliteParams& params) {
     m_strError.clear();
-    return Run(strSql, params, nullptr);
+    return Run(strSql, params.data(), params.size(), nullptr);
 }
 
-SqliteTable* CSqliteDB::GetTable(const std::string& strSql, const SqliteParams& params) {
+int CSqliteDB::Exec(std::string_view strSql, std::initializer_list<SqliteValue> params) {
+    m_strError.clear();
+    return Run(strSql, params.begin(), params.size(), nullptr);
+}
+
+SqliteTable* CSqliteDB::Query(std::string_view strSql, const SqliteValue* pParams, size_t nParams) {
     delete m_pTable;
     m_pTable = new SqliteTable;
     m_strError.clear();
-    return Run(strSql, params, m_pTable) == 0 ? m_pTable : nullptr;
+    return Run(strSql, pParams, nParams, m_pTable) == 0 ? m_pTable : nullptr;
+}
+
+SqliteTable* CSqliteDB::GetTable(std::string_view strSql, const SqliteParams& params) {
+    return Query(strSql, params.data(), params.size());
+}
+
+SqliteTable* CSqliteDB::GetTable(std::string_view strSql, std::initializer_list<SqliteValue> params) {
+    return Query(strSql, params.begin(), params.size());
 }
 
 bool CSqliteDB::Close() {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct SqliteValue {
     template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
     SqliteValue(T n) : bText(false), nValue(static_cast<long long>(n)) {}  // NOLINT: numbers and texts alike
     SqliteValue(const std::string& s) : bText(true), strValue(s) {}  // NOLINT
+    SqliteValue(std::string&& s) : bText(true), strValue(std::move(s)) {}  // NOLINT
     SqliteValue(const char* s) : bText(true), strValue(s ? s : "") {}  // NOLINT
     bool bText;
     long long nValue = 0;
@@ -49,11 +52,14 @@ public:
     // that is no database or is locked fails now: false, the reason in
     // GetError(), the connection closed again.
     bool Open(const std::string& strFile, int nBusyWaitMs = 0);
-    // Runs a statement: 0, or -1 when it failed (logged).
-    int Exec(const std::string& strSql, const SqliteParams& params = {});
+    // Runs a statement: 0, or -1 when it failed (logged). The values may
+    // come as a list in braces, which binds them without copying them again.
+    int Exec(std::string_view strSql, const SqliteParams& params = {});
+    int Exec(std::string_view strSql, std::initializer_list<SqliteValue> params);
     // Runs a query; the table stays valid until the next GetTable or Close.
     // Null when it failed (logged); the empty table is held all the same.
-    SqliteTable* GetTable(const std::string& strSql, const SqliteParams& params = {});
+    SqliteTable* GetTable(std::string_view strSql, const SqliteParams& params = {});
+    SqliteTable* GetTable(std::string_view strSql, std::initializer_list<SqliteValue> params);
     // false only when the database was busy; closed and freed in any case.
     bool Close();
     // The flag at once when already closed, else Close.
@@ -66,14 +72,15 @@ public:
     static void SetStatementTrace(std::function<void(const std::string&)> trace);
 
 private:
-    sqlite3_stmt* Prepare(const std::string& strSql, const SqliteParams& params);
-    int Run(const std::string& strSql, const SqliteParams& params, SqliteTable* pTable);
-    void Fail(const std::string& strSql);
+    sqlite3_stmt* Prepare(std::string_view strSql, const SqliteValue* pParams, size_t nParams);
+    int Run(std::string_view strSql, const SqliteValue* pParams, size_t nParams, SqliteTable* pTable);
+    SqliteTable* Query(std::string_view strSql, const SqliteValue* pParams, size_t nParams);
+    void Fail(std::string_view strSql);
 
     sqlite3* m_pDB = nullptr;
     BOOL m_bClosed = TRUE;
     SqliteTable* m_pTable = nullptr;
-    std::map<std::string, sqlite3_stmt*> m_mapStmt;
+    std::map<std::string, sqlite3_stmt*, std::less<>> m_mapStmt;
     // The statement run last, found again without the map.
     const std::string* m_pLastSql = nullptr;
     sqlite3_stmt* m_pLastStmt = nullptr;
