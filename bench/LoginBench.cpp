@@ -81,14 +81,14 @@ void BM_LoginServerList50x50(benchmark::State& state) {
         }
         platform::WriteWholeFile("server.dat", LoginBenchScramble(text));
         CDlgLogin& dlg = GetDlgLogin();
-        dlg.CreateFlash();
+        dlg.CreateMovie();
         for (auto _ : state) {
             dlg.LoadServerList(".\\server.dat");
             dlg.FillServerListsLegacy();
             dlg.FillServerLists();
-            if (dlg.GetFlash()) dlg.GetFlash()->ClearSetLog();
+            if (dlg.GetMovie()) dlg.GetMovie()->ClearSetLog();
         }
-        dlg.DestroyFlash();
+        dlg.DestroyMovie();
         dlg.ClearServerList();
     }
     std::error_code ec;

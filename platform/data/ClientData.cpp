@@ -162,7 +162,7 @@ struct CClientDataStore {
     IClientDataTable65 t65;
     IClientDataTable67 t67;
     CFacilityTable tFacility;
-    CFlashTable tFlash;
+    CMovieTable tMovies;
     IClientDataTable69 t69;
     IAttackTypeTable t24;
     IClientDataTable70 t70;
@@ -408,8 +408,8 @@ struct CClientDataStore {
                            CTableSpec<R>().DATA_KEY(idFacility).DATA_COL(nValue1).DATA_COL(nValue2));
         }
         {
-            using R = CFlashInfo;
-            tFlash.Load(File("flash").c_str(), CTableSpec<R>().DATA_KEY(strName).DATA_COL(strMovie));
+            using R = CMovieInfo;
+            tMovies.Load(File("movie").c_str(), CTableSpec<R>().DATA_KEY(strName).DATA_COL(strMovie));
         }
         {
             using R = CLuckSettingInfo;
@@ -530,7 +530,7 @@ public:
     IClientDataTable65* GetTable65() override { return &ClientDataStore().t65; }
     IClientDataTable67* GetTable67() override { return &ClientDataStore().t67; }
     CFacilityTable* GetFacilityTable() override { return &ClientDataStore().tFacility; }
-    CFlashTable* GetFlashTable() override { return &ClientDataStore().tFlash; }
+    CMovieTable* GetMovieTable() override { return &ClientDataStore().tMovies; }
     IClientDataTable69* GetTable69() override { return &ClientDataStore().t69; }
     IAttackTypeTable* GetTable24() override { return &ClientDataStore().t24; }
     IClientDataTable70* GetTable70() override { return &ClientDataStore().t70; }

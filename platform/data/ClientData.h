@@ -104,7 +104,7 @@ public:
 using IClientDataTable61 = CDataTable<CTypeNameInfo>;      // Find(type)
 using IClientDataTable65 = CDataTable<CEffectValueInfo>;   // Find(name)
 using IClientDataTable67 = CDataTable<CSkillEffectInfo>;   // Find(magic type, key)
-using CFlashTable = CDataTable<CFlashInfo>;                // Find(name)
+using CMovieTable = CDataTable<CMovieInfo>;                // Find(name)
 using CFacilityTable = CDataTable<CFacilityInfo>;          // Find(facility)
 class IClientDataTable69 : public CDataTable<CLuckSettingInfo> {
 public:
@@ -222,7 +222,7 @@ public:
     virtual platform::data::IClientDataTable88* GetTable88() = 0;
     virtual platform::data::IClientDataTable55* GetTable55() = 0;
     virtual platform::data::IClientDataTable80* GetTable80() = 0;
-    virtual platform::data::CFlashTable* GetFlashTable() = 0;
+    virtual platform::data::CMovieTable* GetMovieTable() = 0;
 };
 
 IClientDataMgr* QueryClientDataMgr();

@@ -321,7 +321,7 @@ struct CLevelInfo {
 };
 
 // The movie table: a movie file by name.
-struct CFlashInfo {
+struct CMovieInfo {
     std::string strName;
     std::string strMovie;
 };

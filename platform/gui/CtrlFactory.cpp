@@ -24,7 +24,7 @@ std::unique_ptr<CJxCtrl> CreateCtrlOfKind(JX_CTRL_KIND kind) {
     case JX_CTRL_PROGRESS: return std::make_unique<CJxProgress>();
     case JX_CTRL_SLIDER: return std::make_unique<CJxSlider>();
     case JX_CTRL_SCROLL: return std::make_unique<CJxScrollButton>();
-    case JX_CTRL_FLASH:
+    case JX_CTRL_MOVIE:
     case JX_CTRL_BROWSER:
     case JX_CTRL_MEDIA: break;
     }

@@ -20,7 +20,7 @@ constexpr KindName kKinds[] = {
     {"button", JX_CTRL_BUTTON},   {"check", JX_CTRL_CHECK},           {"static", JX_CTRL_STATIC},
     {"image", JX_CTRL_IMAGE},     {"edit", JX_CTRL_EDIT},             {"list", JX_CTRL_LIST},
     {"grid", JX_CTRL_GRID},       {"progress", JX_CTRL_PROGRESS},     {"slider", JX_CTRL_SLIDER},
-    {"scroll", JX_CTRL_SCROLL},   {"richstatic", JX_CTRL_RICHSTATIC}, {"flash", JX_CTRL_FLASH},
+    {"scroll", JX_CTRL_SCROLL},   {"richstatic", JX_CTRL_RICHSTATIC}, {"movie", JX_CTRL_MOVIE},
     {"browser", JX_CTRL_BROWSER}, {"media", JX_CTRL_MEDIA},
 };
 

@@ -4,7 +4,7 @@
 
 #include "base/MyData.h"
 #include "commands/CommandTable.h"
-#include "gui/DlgFlashMovie.h"
+#include "gui/DlgMovieWindows.h"
 #include "gui/MyDialog.h"
 #include "platform/data/ClientData.h"
 #include "ui/main/ScriptWindows.h"
@@ -56,10 +56,10 @@ void OpenScriptDialog(const ScriptWindowRequest& request) {
 // window's corner with the width and height; an unknown name plays nothing.
 void PlayScriptMovie(const ScriptWindowRequest& request) {
     IClientDataMgr* pData = QueryClientDataMgr();
-    platform::data::CFlashTable* pTable = pData ? pData->GetFlashTable() : nullptr;
-    const platform::data::CFlashInfo* pMovie = pTable ? pTable->Find(request.strText) : nullptr;
+    platform::data::CMovieTable* pTable = pData ? pData->GetMovieTable() : nullptr;
+    const platform::data::CMovieInfo* pMovie = pTable ? pTable->Find(request.strText) : nullptr;
     if (!pMovie) return;
-    GetDlgFlashWindow().PlayMovie(pMovie->strMovie.c_str(), request.nKey[1], request.nKey[2], request.nKey[3],
+    GetDlgMovieWindow().PlayMovie(pMovie->strMovie.c_str(), request.nKey[1], request.nKey[2], request.nKey[3],
                                   request.nKey[4]);
 }
 

@@ -89,10 +89,10 @@ void CMyShellDlg::OnTriggerEvent(DWORD idEvent, DWORD idRole) {
     if (idEvent == kEventInviteTaken) {
         if (pInvites->IsSender(g_objHero.GetID())) pInvites->RunSenderStep();
         CPlayer* pInviter = GetPlayerSet().GetPlayer(idRole, TRUE);
-        const platform::data::CFlashInfo* pMovie = nullptr;
+        const platform::data::CMovieInfo* pMovie = nullptr;
         IClientDataMgr* pClientData = QueryClientDataMgr();
         if (pInviter && pClientData)
-            pMovie = pClientData->GetFlashTable()->Find(std::string(pInviter->m_Info.nSex == 1 ? "RasieMale" : "RaiseFemale"));
+            pMovie = pClientData->GetMovieTable()->Find(std::string(pInviter->m_Info.nSex == 1 ? "RasieMale" : "RaiseFemale"));
         if (pMovie)
             GetDlgMediaPlayer().PlayMovie(pMovie->strMovie.c_str());
         else

@@ -84,7 +84,7 @@ void Shoot(const char* pszName) {
 
 // The centre of a button or field of the login movie, on the screen.
 bool MoviePoint(const char* pszKey, const char* pszArgs, POINT* pPoint) {
-    CMovieControl* pMovie = GetDlgLogin().GetFlash();
+    CMovieControl* pMovie = GetDlgLogin().GetMovie();
     RECT r{};
     if (!pMovie || !pMovie->GetSafeHwnd() || !pMovie->FindItemRect(pszKey, pszArgs, &r)) return false;
     POINT pt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -185,7 +185,7 @@ std::function<bool()> WaitFrames(int nFrames) {
 void BuildRoad(RoadState& road) {
     CDlgLogin& login = GetDlgLogin();
     auto& steps = road.steps;
-    steps.push_back({"the login window", [&login] { return login.IsWindowVisible() && login.IsShown() && login.GetFlash(); }, false});
+    steps.push_back({"the login window", [&login] { return login.IsWindowVisible() && login.IsShown() && login.GetMovie(); }, false});
     steps.push_back({"a few frames of the login screen", WaitFrames(10), false});
     steps.push_back({"the region", ClickMovie("CMD_SELECTGROUP", "1"), false});
     steps.push_back({"the server", ClickMovie("CMD_SELECTSERVER", "1"), false});

@@ -37,7 +37,7 @@ BOOL CDlgLoading::Create(UINT /*nIDTemplate*/, HWND hParent) {
 }
 
 void CDlgLoading::DestroyWindow() {
-    DestroyFlash();
+    DestroyMovie();
     m_bVisible = FALSE;
     if (!m_hWnd) return;
     HWND hWnd = m_hWnd;
@@ -49,55 +49,55 @@ void CDlgLoading::ShowWindow(int nCmdShow) {
     const BOOL bShow = nCmdShow != 0;
     if (m_hWnd && !::IsWindow(m_hWnd)) m_hWnd = nullptr;
     if (bShow) {
-        CreateFlash();
+        CreateMovie();
     } else {
-        DestroyFlash();
+        DestroyMovie();
     }
     m_bVisible = bShow;
     if (m_hWnd) ::ShowWindow(m_hWnd, bShow ? SW_SHOW : SW_HIDE);
 }
 
-void CDlgLoading::CreateFlash() {
-    DestroyFlash();
+void CDlgLoading::CreateMovie() {
+    DestroyMovie();
     const int nWidth = CMyBitmap::GetScreenWidth();
     const int nHeight = CMyBitmap::GetScreenHeight();
     if (m_hWnd) ::SetWindowPos(m_hWnd, nullptr, 0, 0, nWidth, nHeight, 0);
-    m_pFlash = new CMovieControl;
-    if (!m_pFlash->Create(RECT{0, 0, nWidth, nHeight}, nullptr, IDC_FLASH)) {
-        delete m_pFlash;
-        m_pFlash = nullptr;
+    m_pMovie = new CMovieControl;
+    if (!m_pMovie->Create(RECT{0, 0, nWidth, nHeight}, nullptr, IDC_MOVIE)) {
+        delete m_pMovie;
+        m_pMovie = nullptr;
         return;
     }
-    if (m_hWnd) ::SetParent(m_pFlash->GetSafeHwnd(), m_hWnd);
-    m_pFlash->SetCommandSink([this](const char* pszCommand, const char* pszArgs) { OnFSCommand(pszCommand, pszArgs); });
+    if (m_hWnd) ::SetParent(m_pMovie->GetSafeHwnd(), m_hWnd);
+    m_pMovie->SetCommandSink([this](const char* pszCommand, const char* pszArgs) { OnMovieCommand(pszCommand, pszArgs); });
     char szMovie[600];
     std::snprintf(szMovie, sizeof szMovie, "%s%s", platform::HomeFolder().c_str(), kLoadingMovie);
-    m_pFlash->SetMovie(szMovie);
-    m_pFlash->Play();
+    m_pMovie->SetMovie(szMovie);
+    m_pMovie->Play();
     SetVariable("VAR_MAINPATH", LoadingMainPath().c_str());
 }
 
-void CDlgLoading::DestroyFlash() {
-    if (!m_pFlash) return;
-    CMovieControl* pFlash = m_pFlash;
-    m_pFlash = nullptr;
+void CDlgLoading::DestroyMovie() {
+    if (!m_pMovie) return;
+    CMovieControl* pMovie = m_pMovie;
+    m_pMovie = nullptr;
     try {
-        pFlash->Stop();
-        pFlash->DestroyWindow();
-        delete pFlash;
+        pMovie->Stop();
+        pMovie->DestroyWindow();
+        delete pMovie;
     } catch (...) {
     }
 }
 
 void CDlgLoading::SetVariable(const char* pszName, const char* pszValue) {
-    if (m_pFlash) m_pFlash->SetVariable(pszName, pszValue);
+    if (m_pMovie) m_pMovie->SetVariable(pszName, pszValue);
 }
 
 std::string CDlgLoading::GetVariable(const char* pszName) const {
-    return m_pFlash ? m_pFlash->GetVariable(pszName) : std::string();
+    return m_pMovie ? m_pMovie->GetVariable(pszName) : std::string();
 }
 
-void CDlgLoading::OnFSCommand(const char* pszCommand, const char* pszArgs) {
+void CDlgLoading::OnMovieCommand(const char* pszCommand, const char* pszArgs) {
     if (!pszCommand) return;
     const char* pszArg = pszArgs ? pszArgs : "";
     if (strcasecmp(pszCommand, "CMD_EXITOK") == 0) {
@@ -121,7 +121,7 @@ void CDlgLoading::OnTimer(UINT_PTR nIDEvent) {
         if (m_hWnd) ::KillTimer(m_hWnd, TIMER_FINISH);
         ShowWindow(SW_HIDE);
     } else if (nIDEvent == TIMER_RESUME) {
-        if (m_bReady && m_pFlash) m_pFlash->Play();
+        if (m_bReady && m_pMovie) m_pMovie->Play();
     }
 }
 
@@ -131,7 +131,7 @@ LRESULT CDlgLoading::WindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/) 
         OnTimer(wParam);
         break;
     case WM_DESTROY:
-        DestroyFlash();
+        DestroyMovie();
         break;
     default:
         break;

@@ -13,7 +13,7 @@
 
 class CDlgLoading {
 public:
-    enum { IDD = 1300, IDC_FLASH = 5000 };
+    enum { IDD = 1300, IDC_MOVIE = 5000 };
     // Timer 6666 finishes the loading, 6667 resumes the movie once ready.
     enum { TIMER_FINISH = 6666, TIMER_RESUME = 6667, TIMER_MS = 100 };
 
@@ -44,20 +44,20 @@ public:
     void ResetKeyDown() { SetVariable("VAR_SETKEYDOWN", "0"); }
 
     // The movie's commands.
-    void OnFSCommand(const char* pszCommand, const char* pszArgs);
+    void OnMovieCommand(const char* pszCommand, const char* pszArgs);
     // Swallows right presses.
     BOOL PreTranslateMessage(const MSG* pMsg) const;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    CMovieControl* GetFlash() const { return m_pFlash; }
+    CMovieControl* GetMovie() const { return m_pMovie; }
 
 private:
-    void CreateFlash();
-    void DestroyFlash();
+    void CreateMovie();
+    void DestroyMovie();
     void OnTimer(UINT_PTR nIDEvent);
 
     HWND m_hWnd = nullptr;
-    CMovieControl* m_pFlash = nullptr;
+    CMovieControl* m_pMovie = nullptr;
     BOOL m_bReady = FALSE;
     BOOL m_bVisible = FALSE;
 };

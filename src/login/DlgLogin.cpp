@@ -259,7 +259,7 @@ void CDlgLogin::GetLastAccount(char* pszBuf, int nSize) const { SafeStrCopy(pszB
 void CDlgLogin::SetVariable(const char* pszName, const char* pszValue) {
     if (!pszName) return;
     m_mapVariables[pszName] = pszValue ? pszValue : "";
-    if (m_pFlash) m_pFlash->SetVariable(pszName, pszValue);
+    if (m_pMovie) m_pMovie->SetVariable(pszName, pszValue);
 }
 
 void CDlgLogin::QueueMovieCall(const char* pszName, const char* pszValue) {
@@ -273,7 +273,7 @@ void CDlgLogin::FlushMovieCalls() {
 }
 
 std::string CDlgLogin::GetVariable(const char* pszName) const {
-    if (m_pFlash) return m_pFlash->GetVariable(pszName);
+    if (m_pMovie) return m_pMovie->GetVariable(pszName);
     const auto it = m_mapVariables.find(pszName ? pszName : "");
     return it == m_mapVariables.end() ? std::string() : it->second;
 }

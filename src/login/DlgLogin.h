@@ -101,12 +101,12 @@ public:
     // The login screen.
     BOOL OnInitDialog() override;
     void Restart();
-    void CreateFlash();
-    void DestroyFlash();
+    void CreateMovie();
+    void DestroyMovie();
     // At game start: the remembered accounts go and the movie with them.
-    void ReleaseFlash();
-    CMovieControl* GetFlash() const { return m_pFlash; }
-    void OnFSCommand(const char* pszCommand, const char* pszArgs);
+    void ReleaseMovie();
+    CMovieControl* GetMovie() const { return m_pMovie; }
+    void OnMovieCommand(const char* pszCommand, const char* pszArgs);
     void OnSelectServer(const char* pszArgs);
     void OnEnterGame();
     void OnTimer(UINT_PTR nIDEvent) override;
@@ -284,7 +284,7 @@ private:
     BOOL m_bInTimer100 = FALSE;
     int m_nSelStart = 0;
     int m_nSelEnd = 0;
-    CMovieControl* m_pFlash = nullptr;
+    CMovieControl* m_pMovie = nullptr;
     std::deque<std::string> m_rememberedAccounts;
     BOOL m_bEnabled = TRUE;
     DWORD m_dwLastAttempt = 0;

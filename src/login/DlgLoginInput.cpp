@@ -47,7 +47,7 @@ void CDlgLogin::OnTimer(UINT_PTR nIDEvent) {
         HWND hTop = m_hWnd ? ::GetParent(m_hWnd) : nullptr;
         while (hTop && ::GetParent(hTop)) hTop = ::GetParent(hTop);
         const BOOL bActive = !hTop || ::GetActiveWindow() == hTop || ::GetForegroundWindow() == hTop;
-        if (bActive && m_pFlash && GetVariable("VAR_FOCUS") == "2") m_input.InjectDecoyKey();
+        if (bActive && m_pMovie && GetVariable("VAR_FOCUS") == "2") m_input.InjectDecoyKey();
         return;
     }
     if (nIDEvent != 100 || m_bInTimer100) return;
@@ -97,13 +97,13 @@ int CDlgLogin::RouteTextField(CLoginText& holder, BOOL bAccount) {
 }
 
 BOOL CDlgLogin::IsSecretFieldFocused() const {
-    if (!m_bShown || !m_pFlash) return FALSE;
+    if (!m_bShown || !m_pMovie) return FALSE;
     const std::string strFocus = GetVariable("VAR_FOCUS");
     return strFocus == "2" || strFocus == "3";
 }
 
 void CDlgLogin::RouteKeyboard() {
-    if (!m_pFlash || !m_bShown) return;
+    if (!m_pMovie || !m_bShown) return;
     const std::string strFocus = GetVariable("VAR_FOCUS");
     if (strFocus == "2") {
         if (m_nSoftKeyMode == 1 && !m_input.GetSoftKey()[0]) return;
@@ -181,7 +181,7 @@ void CDlgLogin::RoutePasswordInput() {
 }
 
 void CDlgLogin::OnTextSelect() {
-    if (!m_pFlash) return;
+    if (!m_pMovie) return;
     m_nSelStart = std::atoi(GetVariable("VAR_STARTTOVC").c_str());
     m_nSelEnd = std::atoi(GetVariable("VAR_ENDTOVC").c_str());
     if (GetVariable("VAR_FOCUS") == "1") {

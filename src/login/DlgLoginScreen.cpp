@@ -39,7 +39,7 @@ constexpr UINT kScreenParentCommand = 1124;
 constexpr UINT_PTR kTimerKeys = 100;
 constexpr UINT_PTR kTimerAutoLogin = 101;
 constexpr UINT_PTR kTimerDecoy = 102;
-constexpr UINT kFlashId = 1869;
+constexpr UINT kMovieId = 1869;
 constexpr int kOemStarsId = 1009;
 constexpr int kMaxInputLength = 128;
 
@@ -150,7 +150,7 @@ void CDlgLogin::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
     m_input.Init(nullptr, hFrame ? hFrame : m_hWnd, kMaxInputLength);
     if (!hParent) return;
     m_input.SetEncoding(m_bX7mSwitch);
-    if (!m_pFlash) {
+    if (!m_pMovie) {
         Restart();
         g_objLoginAnswer.Clear();
         if (auto* pShell = dynamic_cast<CMyShellDlg*>(g_pShellWnd)) pShell->m_bWantLoading = FALSE;
@@ -208,47 +208,47 @@ void CDlgLogin::SetLoginUserShown(const char* pszAccount) {
     SetVariable("VAR_LOGINUSER", bStars ? kScreenStars : pszAccount);
 }
 
-void CDlgLogin::CreateFlash() {
-    DestroyFlash();
-    m_pFlash = new CMovieControl;
-    if (!m_pFlash->Create(RECT{0, 0, 1024, 768}, nullptr, kFlashId)) {
-        delete m_pFlash;
-        m_pFlash = nullptr;
+void CDlgLogin::CreateMovie() {
+    DestroyMovie();
+    m_pMovie = new CMovieControl;
+    if (!m_pMovie->Create(RECT{0, 0, 1024, 768}, nullptr, kMovieId)) {
+        delete m_pMovie;
+        m_pMovie = nullptr;
         return;
     }
-    if (m_hWnd) ::SetParent(m_pFlash->GetSafeHwnd(), m_hWnd);
-    m_pFlash->SetMaskedVariable(GetPasswordVarName());
-    m_pFlash->SetCommandSink([this](const char* pszCommand, const char* pszArgs) { OnFSCommand(pszCommand, pszArgs); });
+    if (m_hWnd) ::SetParent(m_pMovie->GetSafeHwnd(), m_hWnd);
+    m_pMovie->SetMaskedVariable(GetPasswordVarName());
+    m_pMovie->SetCommandSink([this](const char* pszCommand, const char* pszArgs) { OnMovieCommand(pszCommand, pszArgs); });
     char szMovie[600];
     std::snprintf(szMovie, sizeof szMovie, "%s%s", platform::HomeFolder().c_str(), "/data2/main/login.dat");
-    m_pFlash->SetMovie(szMovie);
-    m_pFlash->Play();
+    m_pMovie->SetMovie(szMovie);
+    m_pMovie->Play();
 }
 
-void CDlgLogin::DestroyFlash() {
-    if (!m_pFlash) return;
+void CDlgLogin::DestroyMovie() {
+    if (!m_pMovie) return;
     try {
-        m_pFlash->Stop();
-        m_pFlash->DestroyWindow();
-        delete m_pFlash;
+        m_pMovie->Stop();
+        m_pMovie->DestroyWindow();
+        delete m_pMovie;
     } catch (...) {
     }
-    m_pFlash = nullptr;
+    m_pMovie = nullptr;
 }
 
-void CDlgLogin::ReleaseFlash() {
+void CDlgLogin::ReleaseMovie() {
     m_rememberedAccounts.clear();
-    DestroyFlash();
+    DestroyMovie();
 }
 
 void CDlgLogin::Restart() {
     ResetLoginState();
-    DestroyFlash();
+    DestroyMovie();
     TakeCommandLine();
     if (m_nCommandWords >= 3) m_bAutoLogin = TRUE;
 
     if (m_hWnd) ::SetWindowPos(m_hWnd, nullptr, 0, 0, 1024, 768, 0);
-    CreateFlash();
+    CreateMovie();
     SetVariable("VAR_MAINPATH", ScreenMainPath().c_str());
     m_dwLoginDelay = GetPrivateProfileIntA("LoginServer", "LoginDelay", LOGIN_DELAY_DEFAULT, kScreenSetupFile);
     if (!m_bAutoLogin) {
@@ -314,14 +314,14 @@ void CDlgLogin::Restart() {
 }
 
 void CDlgLogin::ApplyAutoAccount() {
-    if (!m_bOemAccount || !m_pFlash) return;
+    if (!m_bOemAccount || !m_pMovie) return;
     m_account.Set(m_autoAccount);
     SetLoginUserShown(m_account.Get());
     m_password.Set(m_autoPassword);
     SetVariable(GetPasswordVarName(), kScreenStars);
 }
 
-void CDlgLogin::OnFSCommand(const char* pszCommand, const char* pszArgs) {
+void CDlgLogin::OnMovieCommand(const char* pszCommand, const char* pszArgs) {
     if (!pszCommand) return;
     const char* pszArg = pszArgs ? pszArgs : "";
     const auto is = [pszCommand](const char* pszName) { return std::strcmp(pszCommand, pszName) == 0; };
@@ -417,7 +417,7 @@ void CDlgLogin::OnDestroy() {
     StopTimer(kTimerKeys);
     StopTimer(kTimerDecoy);
     StopTimer(kTimerAutoLogin);
-    DestroyFlash();
+    DestroyMovie();
     m_rememberedAccounts.clear();
     ClearServerList();
     UnlinkMonitor();

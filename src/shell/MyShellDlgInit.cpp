@@ -9,7 +9,7 @@
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "gui/DlgConfirmCmd.h"
-#include "gui/DlgFlashMovie.h"
+#include "gui/DlgMovieWindows.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
 #include "login/DlgRoleSelectInfo.h"
@@ -62,9 +62,9 @@ const ShellMemberRow kShellMembers[] = {
     {"CDlgLoading", 1300, SETUP_CREATED},
     {"CDlgMapDocInfo", 1230, SETUP_MFC},
     {"CDlgMediaPlayer", 828, SETUP_MFC},
-    {"CDlgFlashWindow", 1208, SETUP_MFC},
+    {"CDlgMovieWindow", 1208, SETUP_MFC},
     {"CDlgLightDirection", 1200, SETUP_MFC},
-    {"CDlgFlashMovie", 921, SETUP_MFC},
+    {"CDlgMoviePanel", 921, SETUP_MFC},
     {"CDlgLuckyTurn", 880, SETUP_MFC},
     {"CDlgLogin", 379, SETUP_MFC},
     {"CDlgRoleRegist", 733, SETUP_CREATED},
@@ -242,8 +242,8 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgMediaPlayer::IDD:
         GetDlgMediaPlayer().RegisterDialog(CDlgMediaPlayer::IDD, this, 0);
         break;
-    case CDlgFlashWindow::IDD:
-        GetDlgFlashWindow().RegisterDialog(CDlgFlashWindow::IDD, this, 0);
+    case CDlgMovieWindow::IDD:
+        GetDlgMovieWindow().RegisterDialog(CDlgMovieWindow::IDD, this, 0);
         break;
     case CDlgSecurityCardRemove::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&m_dlgSecurityCardRemove, 0, 0);

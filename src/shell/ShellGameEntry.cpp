@@ -166,7 +166,7 @@ void CMyShellDlg::StartGame() {
     PostCmd(kCmdGameStarted, 0);
     // The password is not kept once the game runs.
     login.SetPassword("");
-    if (login.GetFlash()) login.SetVariable("VAR_LOGINPASS", "");
+    if (login.GetMovie()) login.SetVariable("VAR_LOGINPASS", "");
     login.OnGameStart();
     m_bGameStarted = TRUE;
     TellTestTool(GetSafeHwnd());

@@ -44,7 +44,7 @@ TEST(DialogTemplate, ReadsDialogAndControls) {
 
 TEST(DialogTemplate, EveryKindWordIsKnown) {
     const char* words[] = {"button", "check",  "static", "image",      "edit",  "list",    "grid",
-                           "progress", "slider", "scroll", "richstatic", "flash", "browser", "media"};
+                           "progress", "slider", "scroll", "richstatic", "movie", "browser", "media"};
     for (const char* word : words) {
         JX_CTRL_KIND kind;
         ASSERT_TRUE(ParseCtrlKind(word, &kind)) << word;

@@ -456,7 +456,7 @@ TEST_F(TriggerEventTest, TheSkipPromptHidesForItsScenes) {
 }
 
 TEST_F(TriggerEventTest, TheTakenInvitationPlaysTheMovieOfTheInvitersSex) {
-    m_folder.Write("data/clientdata/flash.tsv", "Name\tMovie\nRasieMale\tmovie/raise_m.swf\n");
+    m_folder.Write("data/clientdata/movie.tsv", "Name\tMovie\nRasieMale\tmovie/raise_m.mov\n");
     platform::data::ReloadDataLibraries();
     CDlgMediaPlayer& player = GetDlgMediaPlayer();
     const int nStops = player.m_nStops;
@@ -467,7 +467,7 @@ TEST_F(TriggerEventTest, TheTakenInvitationPlaysTheMovieOfTheInvitersSex) {
     m_dlg.OnTriggerEvent(1200, 1000103);
     EXPECT_EQ(GetInvitationList()->m_nSenderSteps, nSteps + 1);
     EXPECT_EQ(player.m_nPlays, nPlays + 1);
-    EXPECT_EQ(player.GetMovie(), "movie/raise_m.swf");
+    EXPECT_EQ(player.GetMovie(), "movie/raise_m.mov");
     // A woman: no record, the player stops; a missing role stops it too.
     GetInvitationList()->Reset();
     AddPlayer(1000104, 2);

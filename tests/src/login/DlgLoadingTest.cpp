@@ -41,8 +41,8 @@ protected:
 
 TEST_F(DlgLoadingTest, TheMovieWaitsHalfWayUntilReadyThenEntersTheGame) {
     Loading().ShowWindow(SW_SHOW);
-    ASSERT_NE(nullptr, Loading().GetFlash());
-    EXPECT_TRUE(Loading().GetFlash()->IsPlaying());
+    ASSERT_NE(nullptr, Loading().GetMovie());
+    EXPECT_TRUE(Loading().GetMovie()->IsPlaying());
     EXPECT_EQ(Loading().GetVariable("VAR_MAINPATH"), m_folder.Path());
     RECT rc;
     ::GetWindowRect(Loading().GetSafeHwnd(), &rc);
@@ -51,8 +51,8 @@ TEST_F(DlgLoadingTest, TheMovieWaitsHalfWayUntilReadyThenEntersTheGame) {
 
     // Half-way the movie stops and stays there while the game is not ready.
     Run(5000);
-    EXPECT_FALSE(Loading().GetFlash()->IsPlaying());
-    EXPECT_EQ(Loading().GetFlash()->GetFrame(), 25);
+    EXPECT_FALSE(Loading().GetMovie()->IsPlaying());
+    EXPECT_EQ(Loading().GetMovie()->GetFrame(), 25);
     EXPECT_EQ(g_nStatus, _STATUS_LOGIN);
 
     Loading().SetReady();
@@ -60,7 +60,7 @@ TEST_F(DlgLoadingTest, TheMovieWaitsHalfWayUntilReadyThenEntersTheGame) {
     EXPECT_EQ(g_nStatus, _STATUS_NORMAL);
     EXPECT_FALSE(Loading().IsWindowVisible());
     EXPECT_FALSE(::IsWindowVisible(Loading().GetSafeHwnd()));
-    EXPECT_EQ(nullptr, Loading().GetFlash());
+    EXPECT_EQ(nullptr, Loading().GetMovie());
     EXPECT_FALSE(Loading().IsReady());
     // Timer 6666 fired once: a later state stays.
     g_nStatus = _STATUS_EXIT;
@@ -77,21 +77,21 @@ TEST_F(DlgLoadingTest, AReadyGameResumesTheMovieAsSoonAsItReportsHalfWay) {
 
 TEST_F(DlgLoadingTest, CommandsIgnoreLetterCaseAndOtherArgumentsDoNothing) {
     Loading().ShowWindow(SW_SHOW);
-    CMovieControl* pFlash = Loading().GetFlash();
-    pFlash->Stop();
-    pFlash->RaiseCommand("cmd_progress", "75");
-    pFlash->RaiseCommand("CMD_OTHER", "100");
+    CMovieControl* pMovie = Loading().GetMovie();
+    pMovie->Stop();
+    pMovie->RaiseCommand("cmd_progress", "75");
+    pMovie->RaiseCommand("CMD_OTHER", "100");
     Run(500);
     EXPECT_EQ(g_nStatus, _STATUS_LOGIN);
     EXPECT_TRUE(Loading().IsWindowVisible());
 
-    pFlash->RaiseCommand("Cmd_Progress", "100");
+    pMovie->RaiseCommand("Cmd_Progress", "100");
     Run(100);
     EXPECT_EQ(g_nStatus, _STATUS_NORMAL);
     EXPECT_FALSE(Loading().IsWindowVisible());
 
     Loading().ShowWindow(SW_SHOW);
-    Loading().GetFlash()->RaiseCommand("cmd_exitok", "");
+    Loading().GetMovie()->RaiseCommand("cmd_exitok", "");
     EXPECT_EQ(CountCommands(0), 1u);
     EXPECT_EQ(Commands().back().dwData, 1u);
 }
@@ -99,20 +99,20 @@ TEST_F(DlgLoadingTest, CommandsIgnoreLetterCaseAndOtherArgumentsDoNothing) {
 TEST_F(DlgLoadingTest, ShowingAgainMakesAFreshMovieAndReadyWaitsForTheEnd) {
     Loading().ShowWindow(SW_SHOW);
     Run(1000);
-    EXPECT_EQ(Loading().GetFlash()->GetFrame(), 25);
+    EXPECT_EQ(Loading().GetMovie()->GetFrame(), 25);
     Loading().SetReady();
     Loading().SetVariable("VAR_SETKEYDOWN", "1");
     Loading().ShowWindow(SW_HIDE);
-    EXPECT_EQ(nullptr, Loading().GetFlash());
+    EXPECT_EQ(nullptr, Loading().GetMovie());
     // Nothing to set while hidden.
     Loading().ResetKeyDown();
     EXPECT_EQ(Loading().GetVariable("VAR_SETKEYDOWN"), "");
     EXPECT_TRUE(Loading().IsReady());
 
     Loading().ShowWindow(SW_SHOW);
-    ASSERT_NE(nullptr, Loading().GetFlash());
-    EXPECT_EQ(Loading().GetFlash()->GetFrame(), 0);
-    EXPECT_TRUE(Loading().GetFlash()->IsPlaying());
+    ASSERT_NE(nullptr, Loading().GetMovie());
+    EXPECT_EQ(Loading().GetMovie()->GetFrame(), 0);
+    EXPECT_TRUE(Loading().GetMovie()->IsPlaying());
     EXPECT_EQ(Loading().GetVariable("VAR_SETKEYDOWN"), "");
     Loading().ResetKeyDown();
     EXPECT_EQ(Loading().GetVariable("VAR_SETKEYDOWN"), "0");
@@ -132,7 +132,7 @@ TEST_F(DlgLoadingTest, RightPressesAreSwallowed) {
 TEST_F(DlgLoadingTest, AMissingMovieLeavesAnEmptyScreenThatWaits) {
     m_folder.Remove("data2/main/loading.dat");
     Loading().ShowWindow(SW_SHOW);
-    ASSERT_NE(nullptr, Loading().GetFlash());
+    ASSERT_NE(nullptr, Loading().GetMovie());
     Loading().SetReady();
     Run(3000);
     EXPECT_EQ(g_nStatus, _STATUS_LOGIN);

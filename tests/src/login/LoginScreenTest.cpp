@@ -35,16 +35,16 @@ protected:
     void SetUp() override {
         LoginTest::SetUp();
         m_folder.Write("ini/GameSetup.Ini", "[LoginServer]\nLoginDelay=10000\n");
-        Dlg().CreateFlash();
-        ASSERT_NE(nullptr, Dlg().GetFlash());
-        Dlg().GetFlash()->ClearSetLog();
+        Dlg().CreateMovie();
+        ASSERT_NE(nullptr, Dlg().GetMovie());
+        Dlg().GetMovie()->ClearSetLog();
     }
     void TearDown() override {
-        Dlg().DestroyFlash();
+        Dlg().DestroyMovie();
         platform::SetProcessStarter(nullptr);
         LoginTest::TearDown();
     }
-    CMovieControl& Movie() { return *Dlg().GetFlash(); }
+    CMovieControl& Movie() { return *Dlg().GetMovie(); }
     // The values set of one variable, in order.
     std::vector<std::string> SetsOf(const std::string& name) {
         std::vector<std::string> out;
@@ -66,7 +66,7 @@ protected:
             if (Dlg().GetSafeHwnd()) Dlg().OnDestroy();
             Dlg().DestroyWindow();
             Dlg().Create(379, s_parent);
-            Dlg().CreateFlash();
+            Dlg().CreateMovie();
         }
         SetParent(Dlg().GetSafeHwnd(), s_parent);
         return s_parent;
@@ -413,8 +413,8 @@ TEST_F(LoginScreenTest, MonitorLink) {
     platform::partners::RaiseMonitorNotify(0, 3);  // the role data's switch is off
     EXPECT_EQ(1, g_pDlgAntiFraudWarn->GetKind());
 
-    Dlg().ReleaseFlash();
-    Dlg().CreateFlash();
+    Dlg().ReleaseMovie();
+    Dlg().CreateMovie();
     const size_t nBefore = platform::partners::PartnerCalls().size();
     Dlg().SetAccount("current");
     Dlg().RecordAccount("old1");
@@ -434,8 +434,8 @@ TEST_F(LoginScreenTest, MonitorLink) {
 // first: typed characters and right clicks stop there, the rest goes on.
 TEST_F(LoginScreenTest, TheWindowSwallowsCharactersAndRightClicks) {
     EnsureWindow();
-    Dlg().CreateFlash();
-    ASSERT_NE(nullptr, Dlg().GetFlash());
+    Dlg().CreateMovie();
+    ASSERT_NE(nullptr, Dlg().GetMovie());
     CWinApp* pApp = AfxGetApp();
     ASSERT_NE(nullptr, pApp);
     struct Case {
@@ -444,7 +444,7 @@ TEST_F(LoginScreenTest, TheWindowSwallowsCharactersAndRightClicks) {
     };
     const Case cases[] = {{WM_CHAR, TRUE}, {WM_RBUTTONDOWN, TRUE}, {WM_LBUTTONDOWN, FALSE}, {WM_KEYDOWN, FALSE},
                           {WM_RBUTTONUP, FALSE}};
-    for (HWND hTarget : {Dlg().GetFlash()->GetSafeHwnd(), Dlg().GetSafeHwnd()}) {
+    for (HWND hTarget : {Dlg().GetMovie()->GetSafeHwnd(), Dlg().GetSafeHwnd()}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.message);
             MSG msg{};
@@ -498,10 +498,10 @@ TEST_F(LoginScreenTest, TheWindowIsADialogFromItsTemplate) {
     CMyBitmap::Flip(nullptr, nullptr, nullptr);
     EXPECT_FALSE(platform::mfc::HasPaintedPixels(hWnd));
 
-    ASSERT_NE(nullptr, Dlg().GetFlash());
+    ASSERT_NE(nullptr, Dlg().GetMovie());
     Dlg().DestroyWindow();
     EXPECT_EQ(nullptr, Dlg().GetSafeHwnd());
-    EXPECT_EQ(nullptr, Dlg().GetFlash());
+    EXPECT_EQ(nullptr, Dlg().GetMovie());
     EXPECT_FALSE(::IsWindow(hWnd));
     Dlg().ShowWindow(SW_HIDE);
 }
@@ -539,7 +539,7 @@ TEST_F(LoginScreenTest, ACommandLineLogsInByItself) {
         Dlg().SetPartnerLogin(c.bOem ? TRUE : FALSE);
         pApp->SetCommandLine(c.line);
         Dlg().ForgetCommandLine();
-        Dlg().DestroyFlash();
+        Dlg().DestroyMovie();
         g_nStatus = _STATUS_NONE;
         Dlg().Restart();
         EXPECT_EQ(c.bAuto, Dlg().IsAutoLogin() != FALSE);
@@ -626,7 +626,7 @@ TEST_F(LoginScreenTest, TheSampleMovieIsDrawnAtFlip) {
     HWND parent = EnsureWindow();
     ::ShowWindow(parent, SW_SHOW);
     Dlg().ShowWindow(SW_SHOW);
-    Dlg().CreateFlash();
+    Dlg().CreateMovie();
     Dlg().SetVariable("VAR_LOGINUSER", "player");
     Dlg().ShowPasswordMask(6);
     Dlg().SetVariable("VAR_FOCUS", "2");

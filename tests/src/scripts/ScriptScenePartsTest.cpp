@@ -4,7 +4,7 @@
 #include "commands/ScriptCommands.h"
 #include "effects/AttribTipManager.h"
 #include "effects/ScreenPictureList.h"
-#include "gui/DlgFlashMovie.h"
+#include "gui/DlgMovieWindows.h"
 #include "platform/data/DataLibraries.h"
 #include "scripts/ScreenAniItem.h"
 #include "scripts/ScriptSequence.h"
@@ -185,9 +185,9 @@ TEST_F(ScriptScenePartsTest, TheTalkWindowOpensWithItsPlaceTextAndLook) {
 }
 
 TEST_F(ScriptScenePartsTest, AMovieOfTheTableIsPlayedAtItsPlaceAndAnUnknownOneIsNot) {
-    m_folder.Write("data/clientdata/flash.tsv", "Name\tMovie\ngate\tmovie/gate.dat\n");
+    m_folder.Write("data/clientdata/movie.tsv", "Name\tMovie\ngate\tmovie/gate.dat\n");
     platform::data::ReloadDataLibraries();
-    CDlgFlashWindow& dlg = GetDlgFlashWindow();
+    CDlgMovieWindow& dlg = GetDlgMovieWindow();
     dlg.SetMoviePath("");
     CMyData unknown;
     unknown["0_MY_DATA_INT_INDEX"].SetString("nothing");

@@ -3,7 +3,7 @@
 // movie replaces a running one, a movie that plays once ends itself on the
 // clock, and the media window closes when its player stops; the web host
 // takes only web addresses.
-#include "gui/DlgFlashMovie.h"
+#include "gui/DlgMovieWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +15,18 @@
 
 namespace {
 
-class DlgFlashMovieTest : public popupkit::PopupTest {
+class DlgMovieWindowsTest : public popupkit::PopupTest {
 protected:
-    DlgFlashMovieTest() {
-        Template(CDlgFlashMovie::IDD, 0, 0, 200, 100);
-        Template(CDlgFlashWindow::IDD, 0, 0, 200, 100);
+    DlgMovieWindowsTest() {
+        Template(CDlgMoviePanel::IDD, 0, 0, 200, 100);
+        Template(CDlgMovieWindow::IDD, 0, 0, 200, 100);
     }
 };
 
-TEST_F(DlgFlashMovieTest, OnlyTheMovieOverCommandClosesTheWindow) {
-    CDlgFlashMovie dlg;
-    dlg.RegisterDialog(CDlgFlashMovie::IDD, nullptr, 0);
-    dlg.SetMoviePath("movie/invite.swf");
+TEST_F(DlgMovieWindowsTest, OnlyTheMovieOverCommandClosesTheWindow) {
+    CDlgMoviePanel dlg;
+    dlg.RegisterDialog(CDlgMoviePanel::IDD, nullptr, 0);
+    dlg.SetMoviePath("movie/invite.mov");
     dlg.EnableWindow(TRUE);
     ASSERT_NE(nullptr, dlg.GetMovie());
     dlg.GetMovie()->RaiseCommand("NEXT", "");
@@ -47,16 +47,16 @@ TEST_F(DlgFlashMovieTest, OnlyTheMovieOverCommandClosesTheWindow) {
     EXPECT_NE(nullptr, dlg.GetMovie());
 }
 
-TEST_F(DlgFlashMovieTest, ANewMovieReplacesARunningOne) {
-    CDlgFlashWindow dlg;
-    dlg.RegisterDialog(CDlgFlashWindow::IDD, nullptr, 0);
-    dlg.PlayMovie("movie/a.swf", 10, 20, 300, 200);
+TEST_F(DlgMovieWindowsTest, ANewMovieReplacesARunningOne) {
+    CDlgMovieWindow dlg;
+    dlg.RegisterDialog(CDlgMovieWindow::IDD, nullptr, 0);
+    dlg.PlayMovie("movie/a.mov", 10, 20, 300, 200);
     ASSERT_NE(nullptr, dlg.GetMovie());
     const CMovieControl* pFirst = dlg.GetMovie();
     EXPECT_TRUE(dlg.IsOpen());
-    dlg.PlayMovie("movie/b.swf", 10, 20, 300, 200);
+    dlg.PlayMovie("movie/b.mov", 10, 20, 300, 200);
     ASSERT_NE(nullptr, dlg.GetMovie());
-    EXPECT_EQ("movie/b.swf", dlg.GetMoviePath());
+    EXPECT_EQ("movie/b.mov", dlg.GetMoviePath());
     (void)pFirst;
     MSG msg{dlg.GetSafeHwnd(), WM_CHAR, 'a', 0, 0, {0, 0}};
     EXPECT_TRUE(dlg.PreTranslateMessage(&msg)) << "no key input for the movie";
@@ -74,10 +74,10 @@ void RunClock(testkit::VirtualClock& clock, DWORD ms) {
     }
 }
 
-TEST_F(DlgFlashMovieTest, AMovieThatPlaysOnceClosesItsWindowAtItsEnd) {
+TEST_F(DlgMovieWindowsTest, AMovieThatPlaysOnceClosesItsWindowAtItsEnd) {
     m_folder.Write("movie/once.dat", "scene 10 10\nframes 5\n");
-    CDlgFlashWindow dlg;
-    dlg.RegisterDialog(CDlgFlashWindow::IDD, nullptr, 0);
+    CDlgMovieWindow dlg;
+    dlg.RegisterDialog(CDlgMovieWindow::IDD, nullptr, 0);
     dlg.PlayMovie("movie/once.dat", 0, 0, 100, 100);
     ASSERT_NE(nullptr, dlg.GetMovie());
     RunClock(m_clock, 150);  // frames 1..3

@@ -18,7 +18,7 @@ public:
     const std::string& GetMoviePath() const { return m_strMovie; }
     CMovieControl* GetMovie() const { return m_pMovie; }
     // The movie's command: "MOVIEOVER" ends it, others are ignored.
-    virtual void OnFSCommand(const char* pszCommand, const char* pszArgs);
+    virtual void OnMovieCommand(const char* pszCommand, const char* pszArgs);
 
 protected:
     void CreateMovie();
@@ -31,21 +31,21 @@ protected:
 
 // Dialog 921: plays its movie whenever it is shown; the end of a movie of an
 // invitation the hero sent is reported to the server.
-class CDlgFlashMovie : public CDlgMovieBase {
+class CDlgMoviePanel : public CDlgMovieBase {
 public:
     enum { IDD = 921, IDC_MOVIE = 3597 };
-    CDlgFlashMovie() : CDlgMovieBase(IDD, IDC_MOVIE) {}
+    CDlgMoviePanel() : CDlgMovieBase(IDD, IDC_MOVIE) {}
     BOOL OnInitDialog() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnFSCommand(const char* pszCommand, const char* pszArgs) override;
+    void OnMovieCommand(const char* pszCommand, const char* pszArgs) override;
 };
 
 // Dialog 1208: plays a movie at a place over the main window; the movie gets
 // neither right clicks nor key input.
-class CDlgFlashWindow : public CDlgMovieBase {
+class CDlgMovieWindow : public CDlgMovieBase {
 public:
     enum { IDD = 1208, IDC_MOVIE = 5229 };
-    CDlgFlashWindow() : CDlgMovieBase(IDD, IDC_MOVIE) {}
+    CDlgMovieWindow() : CDlgMovieBase(IDD, IDC_MOVIE) {}
     // A running movie is closed first; x and y are from the main window's corner.
     void PlayMovie(const char* pszPath, int x, int y, int nWidth, int nHeight);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -53,4 +53,4 @@ public:
 };
 
 // The main window's movie window (registered with the main window's dialogs).
-CDlgFlashWindow& GetDlgFlashWindow();
+CDlgMovieWindow& GetDlgMovieWindow();

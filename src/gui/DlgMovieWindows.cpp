@@ -1,4 +1,4 @@
-#include "gui/DlgFlashMovie.h"
+#include "gui/DlgMovieWindows.h"
 
 #include <cstring>
 
@@ -22,7 +22,7 @@ void CDlgMovieBase::CreateMovie() {
         m_pMovie = nullptr;
         return;
     }
-    m_pMovie->SetCommandSink([this](const char* pszCommand, const char* pszArgs) { OnFSCommand(pszCommand, pszArgs); });
+    m_pMovie->SetCommandSink([this](const char* pszCommand, const char* pszArgs) { OnMovieCommand(pszCommand, pszArgs); });
     m_pMovie->SetMovie(m_strMovie.c_str());
 }
 
@@ -38,17 +38,17 @@ void CDlgMovieBase::DestroyMovie() {
     }
 }
 
-void CDlgMovieBase::OnFSCommand(const char* pszCommand, const char*) {
+void CDlgMovieBase::OnMovieCommand(const char* pszCommand, const char*) {
     if (pszCommand && std::strcmp(pszCommand, kMovieOver) == 0) EnableWindow(FALSE);
 }
 
-BOOL CDlgFlashMovie::OnInitDialog() {
+BOOL CDlgMoviePanel::OnInitDialog() {
     const BOOL bResult = CDlgMovieBase::OnInitDialog();
     CreateMovie();
     return bResult;
 }
 
-LRESULT CDlgFlashMovie::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CDlgMoviePanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ENABLE) {
         if (wParam) {
             CreateMovie();
@@ -60,14 +60,14 @@ LRESULT CDlgFlashMovie::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CDlgMovieBase::WindowProc(message, wParam, lParam);
 }
 
-void CDlgFlashMovie::OnFSCommand(const char* pszCommand, const char* pszArgs) {
+void CDlgMoviePanel::OnMovieCommand(const char* pszCommand, const char* pszArgs) {
     if (!pszCommand || std::strcmp(pszCommand, kMovieOver) != 0) return;
     CInvitationList* pInvitations = GetInvitationList();
     if (pInvitations->IsSender(g_objHero.GetID())) pInvitations->SendMovieOver();
-    CDlgMovieBase::OnFSCommand(pszCommand, pszArgs);
+    CDlgMovieBase::OnMovieCommand(pszCommand, pszArgs);
 }
 
-void CDlgFlashWindow::PlayMovie(const char* pszPath, int x, int y, int nWidth, int nHeight) {
+void CDlgMovieWindow::PlayMovie(const char* pszPath, int x, int y, int nWidth, int nHeight) {
     SetMoviePath(pszPath);
     if (IsOpen()) EnableWindow(FALSE);
     EnableWindow(TRUE);
@@ -79,12 +79,12 @@ void CDlgFlashWindow::PlayMovie(const char* pszPath, int x, int y, int nWidth, i
     if (m_pMovie) m_pMovie->Play();
 }
 
-LRESULT CDlgFlashWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CDlgMovieWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ENABLE && !wParam) DestroyMovie();
     return CDlgMovieBase::WindowProc(message, wParam, lParam);
 }
 
-BOOL CDlgFlashWindow::PreTranslateMessage(MSG* pMsg) {
+BOOL CDlgMovieWindow::PreTranslateMessage(MSG* pMsg) {
     if (pMsg && (pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_CHAR)) {
         SetGameCursor(TRUE);
         return TRUE;
@@ -92,7 +92,7 @@ BOOL CDlgFlashWindow::PreTranslateMessage(MSG* pMsg) {
     return CDlgMovieBase::PreTranslateMessage(pMsg);
 }
 
-CDlgFlashWindow& GetDlgFlashWindow() {
-    static CDlgFlashWindow s_dlg;
+CDlgMovieWindow& GetDlgMovieWindow() {
+    static CDlgMovieWindow s_dlg;
     return s_dlg;
 }
