@@ -1,7 +1,7 @@
 // The main window's mouse operation mode and the exit step of each mode.
 #include "base/FunctionHideMgr.h"
 #include "base/PostCmd.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 #include "role/GameUI.h"
@@ -68,7 +68,7 @@ void CMyShellDlg::SetOperateMode(int nMode) {
     m_nOperateMode = nMode;
     pGuide->SetModeFlag(nMode == 14 ? 1 : 0);
     for (const ModeSideFlag& side : kModeSideFlags)
-        if (nOldMode == side.nMode) GetPetSideMgr()->SetFlags(side.dwFlag, 1);
+        if (nOldMode == side.nMode) GetPairActionManager()->SetCandidateFlags(side.dwFlag, 1);
     if (nOldMode == 4) GetFunctionHideMgr()->SetStateWord(0);
     if (nOldMode == 43) GetFunctionHideMgr()->SetModeWord(0);
 }

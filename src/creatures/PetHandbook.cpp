@@ -2,12 +2,79 @@
 
 #include <cstdio>
 
+#include "hero/Hero.h"
 #include "platform/data/GameDataSet.h"
 
-platform::data::IDataAni* CPetHandbook::GetPicture(DWORD id, int nMode) const {
+void CPetHandbook::Clear() {
+    for (std::vector<DWORD>& page : m_vecPage) page.clear();
+    m_vecSkill.clear();
+}
+
+int CPetHandbook::SetUnlocked(DWORD dwLow, DWORD dwHigh, int nPage) {
+    if (nPage < 0 || nPage >= PAGE_AMOUNT) return 0;
+    std::vector<DWORD>& page = m_vecPage[nPage];
+    page.clear();
+    const UI64 u64Mask = static_cast<UI64>(dwLow) | (static_cast<UI64>(dwHigh) << 32);
+    for (int i = 0; i < 64; ++i)
+        if (u64Mask & (UI64{1} << i)) page.push_back(41000 + 1000 * static_cast<DWORD>(nPage) + 10 * static_cast<DWORD>(i));
+    return 1;
+}
+
+int CPetHandbook::GetUnlockedAmount(int nPage) const { return static_cast<int>(GetPage(nPage).size()); }
+
+DWORD CPetHandbook::GetUnlocked(int nIndex, int nPage) const {
+    const std::vector<DWORD>& page = GetPage(nPage);
+    return nIndex >= 0 && static_cast<size_t>(nIndex) < page.size() ? page[static_cast<size_t>(nIndex)] : 0;
+}
+
+const std::vector<DWORD>& CPetHandbook::GetPage(int nPage) const {
+    static const std::vector<DWORD> s_empty;
+    return nPage >= 0 && nPage < PAGE_AMOUNT ? m_vecPage[nPage] : s_empty;
+}
+
+platform::data::IDataAni* CPetHandbook::GetPicture(DWORD idEntry, int nFrame) const {
     IGameDataSet* pData = GameDataSetQuery();
     if (!pData) return nullptr;
     char szTitle[16];
-    std::snprintf(szTitle, sizeof szTitle, "%u", id);
-    return pData->GetDataAni("ani/MonsterBook.Ani", szTitle, nMode, 30000);
+    std::snprintf(szTitle, sizeof szTitle, "%u", static_cast<unsigned>(idEntry));
+    return pData->GetDataAni("ani/MonsterBook.Ani", szTitle, nFrame, 30000);
+}
+
+void CPetHandbook::SetSkill(DWORD dwKey, DWORD dwValue, DWORD dwExtra, BYTE ucFlags) {
+    for (CSkillRecord& record : m_vecSkill) {
+        if (record.dwKey != dwKey) continue;
+        if (record.dwValue != dwValue) g_objHero.GetBodyEffect().Add("trainskilluplev");
+        record.dwValue = dwValue;
+        record.ucFlags = ucFlags;
+        return;
+    }
+    m_vecSkill.push_back(CSkillRecord{dwKey, dwValue, dwExtra, ucFlags});
+    g_objHero.GetBodyEffect().Add("trainskilluplev");
+}
+
+void CPetHandbook::SetSkillExtra(DWORD dwKey, DWORD dwExtra) {
+    for (CSkillRecord& record : m_vecSkill)
+        if (record.dwKey == dwKey) {
+            record.dwExtra = dwExtra;
+            return;
+        }
+}
+
+void CPetHandbook::ClearSkillFlag8() {
+    for (CSkillRecord& record : m_vecSkill) record.ucFlags &= static_cast<BYTE>(~0x08);
+}
+
+const CPetHandbook::CSkillRecord* CPetHandbook::FindSkill(DWORD dwKey) const {
+    for (const CSkillRecord& record : m_vecSkill)
+        if (record.dwKey == dwKey) return &record;
+    return nullptr;
+}
+
+const CPetHandbook::CSkillRecord* CPetHandbook::FindEntry(DWORD idType) const {
+    return FindSkill(idType / 10 % 100 + 500);
+}
+
+CPetHandbook* GetPetHandbook() {
+    static CPetHandbook s_objBook;
+    return &s_objBook;
 }

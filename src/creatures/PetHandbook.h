@@ -1,5 +1,6 @@
-// The creature handbook: five pages of entries, each page filled from a
-// 64-bit mask of the hero's data.
+// The creature handbook: five pages of unlocked entries, each page filled from
+// a 64-bit mask, and the hero's skill records the encyclopedia matches to
+// creature types.
 #pragma once
 
 #include <vector>
@@ -13,30 +14,35 @@ class IDataAni;
 class CPetHandbook {
 public:
     enum { PAGE_AMOUNT = 5 };
+    struct CSkillRecord {
+        DWORD dwKey;
+        DWORD dwValue;
+        DWORD dwExtra;
+        BYTE ucFlags;
+    };
+
+    // Empties the lists and the skill records.
+    void Clear();
     // Empties the page and appends 41000 + 1000 x page + 10 x i for every set
     // bit i of the mask, in increasing i; 0 (nothing done) outside pages 0..4.
-    int SetPageMask(DWORD dwLow, DWORD dwHigh, int nPage) {
-        if (nPage < 0 || nPage >= PAGE_AMOUNT) return 0;
-        std::vector<DWORD>& page = m_vecPage[nPage];
-        page.clear();
-        const UI64 u64Mask = static_cast<UI64>(dwLow) | (static_cast<UI64>(dwHigh) << 32);
-        for (int i = 0; i < 64; ++i)
-            if (u64Mask & (UI64{1} << i)) page.push_back(41000 + 1000 * static_cast<DWORD>(nPage) + 10 * static_cast<DWORD>(i));
-        return 1;
-    }
-    // The handbook's picture of an id ("ani/MonsterBook.Ani", titled by the
-    // id), or null.
-    platform::data::IDataAni* GetPicture(DWORD id, int nMode) const;
-    const std::vector<DWORD>& GetPage(int nPage) const {
-        static const std::vector<DWORD> s_empty;
-        return nPage >= 0 && nPage < PAGE_AMOUNT ? m_vecPage[nPage] : s_empty;
-    }
+    int SetUnlocked(DWORD dwLow, DWORD dwHigh, int nPage);
+    int GetUnlockedAmount(int nPage) const;
+    DWORD GetUnlocked(int nIndex, int nPage) const;
+    const std::vector<DWORD>& GetPage(int nPage) const;
+    // The picture of an entry: its id as the title in "ani/MonsterBook.Ani".
+    platform::data::IDataAni* GetPicture(DWORD idEntry, int nFrame) const;
+
+    // A new record, or a changed value, shows "trainskilluplev" on the hero.
+    void SetSkill(DWORD dwKey, DWORD dwValue, DWORD dwExtra, BYTE ucFlags);
+    void SetSkillExtra(DWORD dwKey, DWORD dwExtra);
+    void ClearSkillFlag8();
+    const CSkillRecord* FindSkill(DWORD dwKey) const;
+    // The record whose key - 500 is (type / 10) % 100.
+    const CSkillRecord* FindEntry(DWORD idType) const;
 
 private:
     std::vector<DWORD> m_vecPage[PAGE_AMOUNT];
+    std::vector<CSkillRecord> m_vecSkill;
 };
 
-inline CPetHandbook* GetPetHandbook() {
-    static CPetHandbook s_objBook;
-    return &s_objBook;
-}
+CPetHandbook* GetPetHandbook();

@@ -14,7 +14,7 @@
 #include "base/PostCmd.h"
 #include "chat/TalkHint.h"
 #include "creatures/CounsellorManager.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "creatures/PetTotemManager.h"
 #include "creatures/XiuzhenManager.h"
 #include "effects/LunarTime.h"
@@ -130,6 +130,8 @@ CHero::~CHero() {
     m_pCurItem = nullptr;
     // The role heap may be gone already: its blocks go with the process.
     for (std::unique_ptr<CPet>& pPet : m_vecOwnedPet) static_cast<void>(pPet.release());
+    for (std::unique_ptr<CPet>& pPet : m_deqDepotPet) static_cast<void>(pPet.release());
+    for (std::unique_ptr<CPet>& pPet : m_vecViewedPet) static_cast<void>(pPet.release());
 }
 
 void CHero::ReleaseOwnedEffects() {
@@ -208,6 +210,10 @@ void CHero::InitOwn() {
     m_vecAttach.clear();
     m_setPet.clear();
     m_vecOwnedPet.clear();
+    m_deqDepotPet.clear();
+    ClearViewed();
+    m_vecRememberedOut.clear();
+    m_vecRememberedAttached.clear();
     m_vecPackage.clear();
 
     // Battle-power digits, equipment, talk and booth texts.

@@ -241,9 +241,8 @@ public:
     BOOL FindPetId(DWORD idItem) const;
     // The roster's item ids: their number and the id at an index (0 outside).
     int GetPetIdAmount() const { return static_cast<int>(m_vecPetItemId.size()); }
-    DWORD GetPetRoleByIndex(int nIndex) const {
-        return nIndex >= 0 && nIndex < GetPetIdAmount() ? m_vecPetItemId[static_cast<size_t>(nIndex)] : 0;
-    }
+    // An index outside a non-empty list is logged.
+    DWORD GetPetRoleByIndex(int nIndex) const;
     // The owner of another player's creature, by creature id.
     void SetPetOwner(OBJID idPet, OBJID idOwner) { m_mapPetOwner[idPet] = idOwner; }
     OBJID GetPetOwner(OBJID idPet) const;
@@ -1152,9 +1151,51 @@ public:
     // One of the hero's creatures by role id (list 0: the called-out ones).
     CPlayer* FindPetRole(OBJID idRole, int nList);
     void AddPetRole(CPlayer* pPet, int nList);
-    // A creature role the hero keeps itself (one not in any player set);
-    // a second role of a known id is refused and freed.
+    // A creature the hero keeps in list 0 (carried: one of a known id is
+    // released first) or 1 (depot: one of a known id stays with the caller,
+    // FALSE); the life values come from the creature item.
     BOOL AddPet(CPet* pPet, int nList);
+    // --- The creature roster (HeroPet.cpp) ---
+    // List 0 (carried) and 1 (depot); a released entry goes with its list.
+    void DelPet(OBJID idRole, int nList);
+    void ClearPets(int nList);
+    CPet* GetPetAt(int nIndex, int nList);
+    // 1 when the creature is out already; else makes room under the creature
+    // limit and calls it out.
+    int CallOutPetChecked(DWORD idItem);
+    void RecallAllPets();
+    void CallOutRememberedPets();
+    void DetachAllPets();
+    void CallOutRememberedAttached();
+    void ReattachRememberedPets();
+    // Work requests for a carried creature whose item the hero holds.
+    int SendPetAction9740(DWORD dwValue, DWORD idItem);
+    int SendPetAction9738(DWORD dwValue, DWORD idItem, DWORD dwCode);
+    int SendPetAction9739(DWORD dwValue, DWORD idItem, DWORD dwCode);
+    int SendPetAction9742(DWORD dwValue, DWORD idItem, DWORD dwCode, DWORD dwSecond);
+    int SendPetAction9741(DWORD dwValue, DWORD idItem);
+    int ForgetPetMagic(DWORD idItem, DWORD idMagicType);
+    // Whether an item of the use kind may be used on the creature (refusals shown).
+    BOOL CheckPetItemUse(DWORD idItem, int nUseKind);
+    // Another player's creatures and items shown by a view dialog (owned).
+    void ToggleViewedPet(CPet* pPet);
+    void ToggleViewedItem(CItem* pItem);
+    void ClearViewed();
+    void QueryViewedPets(DWORD dwValue);
+    CPet* FindViewedPet(OBJID idRole);
+    CPet* FindViewedPetByItemId(DWORD idItem);
+    CPet* GetViewedPet(int nIndex);
+    CItem* GetViewedItem(int nIndex);
+    CItem* FindViewedItem(DWORD idItem);
+    int GetViewedItemAmount() const;
+    // How many creatures may be out or attached at once.
+    int m_nPetLimit = 0;
+    std::vector<DWORD> m_vecRememberedOut;
+    std::vector<DWORD> m_vecRememberedAttached;
+    std::deque<std::unique_ptr<CPet>> m_deqDepotPet;
+    std::vector<std::unique_ptr<CPet>> m_vecViewedPet;
+    std::vector<std::unique_ptr<CItem>> m_vecViewedItem;
+    CPet* WorkPet(DWORD idItem);
     void RemovePetRole(OBJID idRole);
     // Drops a role that is about to be freed from the creature list.
     void ForgetPetRole(const CPlayer* pPet);

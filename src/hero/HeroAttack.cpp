@@ -7,7 +7,7 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "creatures/Pet.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "effects/MagicEffect.h"
 #include "hero/Hero.h"
 #include "hero/Magic.h"

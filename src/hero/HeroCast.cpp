@@ -11,7 +11,7 @@
 #include "chat/ChatMsgManager.h"
 #include "creatures/CounsellorManager.h"
 #include "creatures/Pet.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
 #include "hero/Magic.h"
 #include "map/GameMap.h"

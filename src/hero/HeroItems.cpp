@@ -8,6 +8,7 @@
 #include "creatures/Pet.h"
 #include "items/BoothAssets.h"
 #include "items/Distil.h"
+#include "creatures/PetHandbook.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "role/Dummy.h"
@@ -107,17 +108,6 @@ void CHero::DelAttachedPet(DWORD idItem) {
 
 BOOL CHero::IsAttachedPet(DWORD idItem) const {
     return std::find(m_vecAttachedPet.begin(), m_vecAttachedPet.end(), idItem) != m_vecAttachedPet.end();
-}
-
-BOOL CHero::AddPet(CPet* pPet, int nList) {
-    if (!pPet) return FALSE;
-    if (FindPetRole(pPet->GetRoleId(), 0)) {
-        delete pPet;
-        return FALSE;
-    }
-    m_vecOwnedPet.emplace_back(pPet);
-    AddPetRole(pPet, nList);
-    return TRUE;
 }
 
 void CHero::AddPetId(DWORD idItem) {
@@ -359,6 +349,7 @@ void CHero::ClearItemContainers() {
     m_objTrade = CTrade{};
     m_vecMapMark.clear();
     m_vecAttachedPet.clear();
+    GetPetHandbook()->Clear();
     m_vecAttachedMagic.clear();
     m_vecPetItemId.clear();
     m_mapPetOwner.clear();

@@ -9,7 +9,7 @@
 #include "base/LevelData.h"
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
@@ -68,7 +68,7 @@ BOOL CHero::IsCellTaken(int nPosX, int nPosY) {
 }
 
 int CHero::GoTo(int nPosX, int nPosY, int nParam) {
-    IPetSideMgr* pSide = GetPetSideMgr();
+    CPairActionManager* pSide = GetPairActionManager();
     if (TestFlag(3)) return 1;
     if (!CanAct()) return 1;
     if (TestStatusBit(14)) return 1;
@@ -77,18 +77,18 @@ int CHero::GoTo(int nPosX, int nPosY, int nParam) {
         return 0;
     }
     if (IsHeld()) return 1;
-    if (pSide->GetActivityState(0) == 2) {
+    if (pSide->GetState() == 2) {
         PostCmd(1970, 0);
         PostCmd(1972, 0);
         return 1;
     }
-    if (pSide->TestBlock(1, 0)) return 1;
-    if (pSide->IsBusy()) {
+    if (pSide->IsBusy(1, 0)) return 1;
+    if (pSide->IsWaiting(0)) {
         ShowRefusal(230178);
         return 0;
     }
     if (CheckActionLock(0)) return 1;
-    if (pSide->IsMoveLocked() && !HeroAutoPathRunning()) {
+    if (pSide->IsHeroHeld() && !HeroAutoPathRunning()) {
         PostCmd(1972, 0);
         return 1;
     }
@@ -117,7 +117,7 @@ int CHero::GoTo(int nPosX, int nPosY, int nParam) {
 }
 
 int CHero::WalkTo(int nPosX, int nPosY) {
-    IPetSideMgr* pSide = GetPetSideMgr();
+    CPairActionManager* pSide = GetPairActionManager();
     if (TestFlag(3) || !CanAct() || IsHeld() || TestStatusBit(14) || m_bBlocking) return 1;
     if (TestStatusBit(74) || (GetGuideManager()->GetGuideLevel() & 0xff) != 0 || TestFlag(7)) return 1;
     if (TestStatusBit(28)) {
@@ -125,12 +125,12 @@ int CHero::WalkTo(int nPosX, int nPosY) {
         return 0;
     }
     if (IsMoveLocked()) return 1;
-    if (pSide->GetActivityState(0) == 2) {
+    if (pSide->GetState() == 2) {
         PostCmd(1970, 0);
         PostCmd(1972, 0);
         return 1;
     }
-    if (pSide->IsBusy()) {
+    if (pSide->IsWaiting(0)) {
         ShowRefusal(230178);
         return 0;
     }
@@ -277,8 +277,8 @@ int CHero::DoAction(int nAction, CRole* pTarget) {
     for (int nBit : {65, 87, 12, 31, 40})
         if (TestStatusBit(nBit)) return 0;
     if (CheckConfirmEvent(230180) || m_bExclusivePanel) return 0;
-    IPetSideMgr* pSide = GetPetSideMgr();
-    if (pSide->TestBlock(1, 0) || pSide->IsHeld()) {
+    CPairActionManager* pSide = GetPairActionManager();
+    if (pSide->IsBusy(1, 0) || pSide->IsHeld()) {
         PostCmd(1970, 1);
         return 0;
     }
@@ -307,7 +307,7 @@ int CHero::FaceRole(CRole* pTarget) {
 }
 
 void CHero::FaceCell(int nPosX, int nPosY) {
-    if (GetPetSideMgr()->IsMoveLocked() || m_bBoothOpen) return;
+    if (GetPairActionManager()->IsHeroHeld() || m_bBoothOpen) return;
     if (TestStatusBit(65) && !TestStatusBit(66)) return;
     SetDir(GetDirTo(nPosX, nPosY));
     CMsgAction msg;
@@ -411,7 +411,7 @@ BOOL CHero::ProcessCommand() {
                        static_cast<WORD>(cmd.posTarget.x), static_cast<WORD>(cmd.posTarget.y)))
             msg.Send();
     }
-    IPetSideMgr* pSide = GetPetSideMgr();
+    CPairActionManager* pSide = GetPairActionManager();
     if (cmd.iType == 6 && cmd.nParam == 0) {
         auto sendShared = [&] {
             CMsgAction msg;
@@ -419,10 +419,10 @@ BOOL CHero::ProcessCommand() {
                            static_cast<DWORD>(cmd.nData)))
                 msg.Send();
         };
-        if (pSide->IsSharedAction()) {
+        if (pSide->GetValue() != 0) {
             sendShared();
-            pSide->SetActionValue(0);
-            if (cmd.nData == GetRoleData(155)) pSide->SetActionMark(1);
+            pSide->SetValue(0);
+            if (cmd.nData == GetRoleData(155)) pSide->SetAnimPlayed(TRUE);
         } else if (m_nSpiritLink != 1 && m_nSpiritLink != 2 && cmd.iStatus == _CMDSTATUS_NEW) {
             sendShared();
         }
@@ -449,7 +449,7 @@ BOOL CHero::ProcessCommand() {
             msg.Send();
         bResult = CRole::ProcessCommand();
     }
-    if (pSide->TestBlock(0, 0)) return bResult;
+    if (pSide->IsBusy(0, 0)) return bResult;
 
     auto isAction = [this](const int* pIndexes, int nAmount) {
         for (int i = 0; i < nAmount; ++i)

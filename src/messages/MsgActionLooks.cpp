@@ -8,7 +8,7 @@
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "map/GameMapManager.h"
@@ -59,7 +59,7 @@ namespace msgaction {
 void Pose(CMsgAction::Record& rec, CRole& role) {
     const int nAction = static_cast<int>(rec.dwData & 0xffff);
     if (nAction == role.GetRoleData(25) || nAction == role.GetRoleData(94)) return;
-    const OBJID idCurrent = GetPetSideMgr()->GetCurrentRole();
+    const OBJID idCurrent = GetPairActionManager()->GetCurrentRole();
     if (idCurrent != 0 && idCurrent == rec.idUser && PoseTableHolds(role, 1, static_cast<DWORD>(nAction))) return;
     if (role.IsMounted()) {
         if (!PoseTableHolds(role, 2, static_cast<DWORD>(nAction))) return;

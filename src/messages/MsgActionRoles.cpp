@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/SharedHelpers.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
 #include "items/CombatRegionSet.h"
 #include "map/GameMap.h"
@@ -90,7 +90,7 @@ void Jump(CMsgAction::Record& rec, CRole& role) {
     role.SetDir(rec.usDir);
     if (CarriesHero(role)) hero.SetServerPos(usX, usY, 0);
     CGameMap* pMap = GetGameMap();
-    if (pMap && pMap->IsOutOfRange(hero.GetServerPos(), CMyPos{usX, usY}) && !GetPetSideMgr()->IsPartner(rec.idUser))
+    if (pMap && pMap->IsOutOfRange(hero.GetServerPos(), CMyPos{usX, usY}) && !GetPairActionManager()->IsPartner(rec.idUser))
         GetPlayerSet().DelPlayer(rec.idUser, TRUE, TRUE);
 }
 

@@ -122,7 +122,7 @@ void BoothInvestInfo(const CMsgDataArray::Record& rec) {
 }
 
 void PetHandbookPage(const CMsgDataArray::Record& rec) {
-    GetPetHandbook()->SetPageMask(rec.Value(0), rec.Value(1), rec.ucAction - _DATAARRAY_PET_HANDBOOK_PAGE0);
+    GetPetHandbook()->SetUnlocked(rec.Value(0), rec.Value(1), rec.ucAction - _DATAARRAY_PET_HANDBOOK_PAGE0);
 }
 
 void StarMonsterSet(const CMsgDataArray::Record& rec) {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "base/PostCmd.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
 
@@ -26,7 +26,7 @@ BOOL CMsgPetSide2100::Create(int nAction, int nKind, DWORD dwData1, DWORD dwData
 
 void CMsgPetSide2100::Process(void* /*pInfo*/) {
     const CMsgReader reader(*this);
-    IPetSideMgr* pMgr = GetPetSideMgr();
+    CPairActionManager* pMgr = GetPairActionManager();
     if (!pMgr) return;
     const DWORD dwData1 = reader.U32(4), dwData2 = reader.U32(8), dwData3 = reader.U32(16);
     const DWORD dwData4 = reader.U32(20), dwData5 = reader.U32(24);
@@ -48,4 +48,19 @@ void CMsgPetSide2100::Process(void* /*pInfo*/) {
         case 6: pMgr->SetContestValue(dwData1, dwData3, dwData4); break;
         default: break;
     }
+}
+
+BOOL CMsgPetSide2100::Create(OBJID idFirst, OBJID idSecond, BYTE ucAction, BYTE ucKind, BYTE ucMode, DWORD dwWord16,
+                             DWORD dwWord20, int nDir) {
+    Init();
+    msgbuild::PutHeader(m_bufMsg, MSG_SIZE, MSG_TYPE);
+    msgbuild::PutDword(m_bufMsg + 4, idFirst);
+    msgbuild::PutDword(m_bufMsg + 8, idSecond);
+    m_bufMsg[12] = static_cast<char>(ucAction);
+    m_bufMsg[13] = static_cast<char>(ucKind);
+    m_bufMsg[14] = static_cast<char>(ucMode);
+    msgbuild::PutDword(m_bufMsg + 16, dwWord16);
+    msgbuild::PutDword(m_bufMsg + 20, dwWord20);
+    msgbuild::PutDword(m_bufMsg + 24, static_cast<DWORD>(nDir));
+    return TRUE;
 }

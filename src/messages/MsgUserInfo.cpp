@@ -134,7 +134,7 @@ void CMsgUserInfo::Process(void*) {
 
     CPetHandbook* pBook = GetPetHandbook();
     for (int nPage = 0; nPage < CPetHandbook::PAGE_AMOUNT; ++nPage)
-        pBook->SetPageMask(reader.U32(108 + 8 * nPage), reader.U32(112 + 8 * nPage), nPage);
+        pBook->SetUnlocked(reader.U32(108 + 8 * nPage), reader.U32(112 + 8 * nPage), nPage);
     PostCmd(3713, 0);
 
     // The VIP level is the hero's grade record (its setter posts 1414) and

@@ -10,7 +10,7 @@
 #include "messages/MsgReader.h"
 #include "messages/MsgWalk.h"
 #include "platform/core/Clock.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 
@@ -109,7 +109,7 @@ void CMsgWalkEx::Process(void* /*pInfo*/) {
     }
 
     CGameMap* pMap = GetGameMap();
-    if (pMap && pMap->IsOutOfRange(hero.GetServerPos(), CMyPos{nPosX, nPosY}) && !GetPetSideMgr()->IsPartner(idRole)) {
+    if (pMap && pMap->IsOutOfRange(hero.GetServerPos(), CMyPos{nPosX, nPosY}) && !GetPairActionManager()->IsPartner(idRole)) {
         CGamePlayerSet* pSet = pRole->GetPlayerSet();
         if (!pSet) pSet = pMap->GetPlayerSet();
         if (pSet) pSet->DelPlayer(idRole, TRUE, FALSE);

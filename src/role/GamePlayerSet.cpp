@@ -11,7 +11,7 @@
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
 #include "creatures/Pet.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
 #include "hero/HeroTask.h"
 #include "items/CombatRegionMark.h"
@@ -209,9 +209,9 @@ void CGamePlayerSet::ClearBoothCells(CPlayer* pRole) {
 }
 
 BOOL CGamePlayerSet::DelPlayer(OBJID id, BOOL bDelete, BOOL bForce) {
-    IPetSideMgr* pPetSide = GetPetSideMgr();
+    CPairActionManager* pPetSide = GetPairActionManager();
     if (pPetSide->IsPartner(id)) {
-        pPetSide->EndPartnership(0, 0, 0, -1);
+        pPetSide->OnEnd(0, 0, pPetSide->GetKind(), -1);
     } else if (CPlayer* pLinked = GetPlayerSet().GetPlayer(id, FALSE);
                IsValidRolePtr(pLinked) && pLinked->pInteractRole &&
                (pLinked->HasNoPresentationFlags() || bForce)) {
@@ -397,7 +397,7 @@ void CGamePlayerSet::DelIfFar(int nIndex, CPlayer* pRole, int nPosX, int nPosY) 
     if (pRole->m_Info.nViewKind == 9)
         m_pMap->DelRoleMapObj(pRole->GetID());
 
-    if (GetPetSideMgr()->IsPartner(pRole->GetID()))
+    if (GetPairActionManager()->IsPartner(pRole->GetID()))
         return;
     if (pRole->m_Info.nLinkKind == _LINK_CARRIER || pRole->m_Info.nLinkKind == _LINK_CARRIED) {
         CRole* pOther = pRole->pInteractRole;

@@ -8,7 +8,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "chat/TalkHint.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "effects/MagicFieldManager.h"
 #include "hero/Hero.h"
 #include "messages/MsgCastle.h"
@@ -111,7 +111,7 @@ void CGameUI::Process() {
     if (m_pMagicFieldMgr) m_pMagicFieldMgr->Process();
     GetTalkHint()->Process();
     GetGameUtilMgr()->Process();
-    GetPetSideMgr()->Process();
+    GetPairActionManager()->Process();
     const DWORD dwNow = timeGetTime();
     if (m_bNoticePending) {
         m_bNoticePending = FALSE;

@@ -680,6 +680,8 @@ public:
     DWORD m_dwUserAttrib[96] = {};
     // While set, attribute updates leave the life alone.
     BOOL m_bLifeHeld = FALSE;
+    // The pair style id of paired actions (client data table 58 key).
+    DWORD m_dwPairStyle = 0;
     // A creature in its special state shows no star-up effect.
     BOOL m_bSpecialState = FALSE;
     // The special state word (1 and 2 refuse some creature requests on oneself).

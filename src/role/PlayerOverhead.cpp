@@ -13,7 +13,7 @@
 #include "base/CrashGuard.h"
 #include "base/GameTextFormat.h"
 #include "creatures/Pet.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "effects/SysMsgDisplay.h"
 #include "effects/TransformRecord.h"
 #include "hero/Hero.h"
@@ -347,7 +347,7 @@ void CPlayer::ShowName(int nMinX) {
             nLineW = std::max(nLineW, TextWidth(szLine));
         }
         if (m_Info.nLinkKind == _LINK_CARRIER && m_Info.nLinkPose >= 1) {
-            const char* pszEffect = GameText(static_cast<DWORD>(GetPetSideMgr()->GetPoseTextId(220130, m_Info.nLinkPose)));
+            const char* pszEffect = GameText(static_cast<DWORD>(GetPairActionManager()->GetKindTextId(220130, m_Info.nLinkPose)));
             if (pszEffect[0] && std::strcmp(pszEffect, "null") != 0 && !m_objEffect.Test(pszEffect))
                 m_objEffect.Add(pszEffect);
         }

@@ -9,7 +9,7 @@
 #include "base/CrashGuard.h"
 #include "base/IniGet.h"
 #include "base/SharedHelpers.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "effects/RideFlySword.h"
 #include "gui/TimeNow.h"
 #include "hero/Hero.h"
@@ -446,7 +446,7 @@ void CPlayer::ProcessLinkEnd() {
     CRole* pLinked = pInteractRole && (pInteractRole == &g_objHero || IsValidRolePtr(pInteractRole)) ? pInteractRole
                                                                                                     : nullptr;
     const bool bDone = m_Info.cmdProc.iStatus == _CMDSTATUS_DONE;
-    IPetSideMgr* pPetSide = GetPetSideMgr();
+    CPairActionManager* pPetSide = GetPairActionManager();
     switch (m_Info.nLinkPose) {
     case 1: {
         if (!bDone)
@@ -456,7 +456,7 @@ void CPlayer::ProcessLinkEnd() {
         if (!pCarrier || !pCarried)
             return;
         if (pCarrier == &g_objHero)
-            pPetSide->SetWaiting(0);
+            pPetSide->SetHeroHeld(0);
         pCarrier->FlushCommands();
         pCarried->FlushCommands();
         if (bSecond) {
@@ -468,7 +468,7 @@ void CPlayer::ProcessLinkEnd() {
             }
             pCarried->ClearMount();
             if (this == &g_objHero)
-                pPetSide->SendEndReport();
+                pPetSide->SendEnd();
             if (CGameMap* pMap = GetMap()) {
                 const int d = (pCarrier->m_Info.nDir + 6) % 8;
                 CMyPos cell{pCarrier->m_Info.posCell.x + 2 * _DELTA_X[d], pCarrier->m_Info.posCell.y + 2 * _DELTA_Y[d]};
@@ -490,10 +490,10 @@ void CPlayer::ProcessLinkEnd() {
         break;
     }
     case 2: case 6: case 10:
-        if (bSecond && (pPetSide->GetMode() == 1 || pPetSide->GetMode() == 2) &&
-            pPetSide->GetPairRecord()->idFirst == m_Info.id && bDone) {
+        if (bSecond && (pPetSide->GetSide() == 1 || pPetSide->GetSide() == 2) &&
+            pPetSide->GetPairBlock()->idFirst == m_Info.id && bDone) {
             FlushCommands();
-            pPetSide->SendEndReport();
+            pPetSide->SendEnd();
             if (pLinked) {
                 pLinked->FlushCommands();
                 pLinked->ProcessCommand();
@@ -510,7 +510,7 @@ void CPlayer::ProcessLinkEnd() {
                 pLinked->m_Info.ucLinkHold = 0;
             }
             if (this == &g_objHero)
-                pPetSide->SendEndReport();
+                pPetSide->SendEnd();
         }
         break;
     default: break;

@@ -10,7 +10,7 @@
 #include "base/BaseFunc.h"
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
 #include "items/PathStepChecker.h"
 #include "map/GameMap.h"

@@ -11,7 +11,7 @@
 #include "base/SharedHelpers.h"
 #include "chat/ChatClick.h"
 #include "chat/ChatMsgManager.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "gui/DlgContinuePrompt.h"
 #include "gui/InfoIconBar.h"
 #include "gui/KvGrid.h"

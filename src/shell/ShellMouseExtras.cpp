@@ -9,7 +9,7 @@
 #include "base/SharedHelpers.h"
 #include "chat/ChatClick.h"
 #include "chat/ChatMsgManager.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "gui/InfoIconBar.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
@@ -121,7 +121,7 @@ void CMyShellDlg::WalkToMouse() {
     CHero& hero = g_objHero;
     // 1, 2: the gates of a move.
     if (hero.TestStatusBit(kExtrasStatusWalk) || hero.IsMoveLocked()) return;
-    if (hero.CheckStateWithText(230180) || GetPetSideMgr()->IsMoveLocked()) return;
+    if (hero.CheckStateWithText(230180) || GetPairActionManager()->IsHeroHeld()) return;
     if (hero.CheckBusyWithText(0) || !hero.CanMove()) return;
     // 3.
     int nX = 0, nY = 0;

@@ -8,7 +8,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatClick.h"
 #include "chat/ChatMsgManager.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
 #include "hero/HeroItems.h"
 #include "hero/MagicData.h"

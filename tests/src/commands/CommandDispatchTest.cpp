@@ -8,7 +8,7 @@
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "commands/CommandTable.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "items/MultiInfoManager.h"
 #include "platform/mfc/Paint.h"
 #include "platform/ui/Messages.h"

@@ -5,7 +5,7 @@
 #include "base/FunctionHideMgr.h"
 #include "base/PostCmd.h"
 #include "platform/ui/Pump.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "role/GameUI.h"
 #include "social/GuideManager.h"
 #include "tests/support/ShellKit.h"
@@ -19,7 +19,7 @@ protected:
         dlg.received.clear();
         GetGuideManager()->SetFlags(0xFF);
         GetGuideManager()->SetModeFlag(7);
-        GetPetSideMgr()->SetFlags(0xFF, 0);
+        GetPairActionManager()->SetCandidateFlags(0xFF, 0);
         GetFunctionHideMgr()->SetStateWord(5);
         GetFunctionHideMgr()->SetModeWord(6);
         CDlgMain& dlgMain = GetDlgMain();
@@ -54,7 +54,7 @@ TEST_F(OperateModeTest, TheCurrentModeAgainRunsNothing) {
         EXPECT_TRUE(Commands().empty());
         EXPECT_EQ(GetGuideManager()->GetFlags(), 0xFFu);
         EXPECT_EQ(GetGuideManager()->GetModeFlag(), 7);
-        EXPECT_EQ(GetPetSideMgr()->GetFlags(), 0xFFu);
+        EXPECT_EQ(GetPairActionManager()->GetCandidateFlags(), 0xFFu);
         EXPECT_EQ(dlg.m_nUseTarget, 2u);
         EXPECT_EQ(GetDlgMain().m_nButtonSelect, -1);
     }
@@ -119,7 +119,7 @@ TEST_F(OperateModeTest, LeavingGuideCreatureAndHiddenFunctionModesClearsTheirFla
         SetUp();
         Switch(c.nOld, 0);
         EXPECT_EQ(GetGuideManager()->GetFlags(), 0xFFu & ~c.dwGuideCleared);
-        EXPECT_EQ(GetPetSideMgr()->GetFlags(), 0xFFu & ~c.dwSideCleared);
+        EXPECT_EQ(GetPairActionManager()->GetCandidateFlags(), 0xFFu & ~c.dwSideCleared);
         EXPECT_EQ(GetFunctionHideMgr()->GetStateWord(), c.nStateWord);
         EXPECT_EQ(GetFunctionHideMgr()->GetModeWord(), c.nModeWord);
     }

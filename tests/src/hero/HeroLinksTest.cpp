@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "creatures/Pet.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "effects/MagicEffect.h"
 #include "hero/KeyedDataMgr.h"
 #include "platform/data/DataLibraries.h"
@@ -73,7 +73,7 @@ TEST_F(HeroLinksTest, ResetClearsThePerLoginManagers) {
     EXPECT_TRUE(GetRichLinkParser(1)->GetPending().empty());
     EXPECT_EQ(GetKeyedDataMgr()->GetRoleAmount(), 0);
     EXPECT_FALSE(GetPairActionManager()->IsHeld());
-    EXPECT_FALSE(GetPairActionManager()->IsMoveLocked());
+    EXPECT_FALSE(GetPairActionManager()->IsHeroHeld());
     // The defence share stopped with its two drop effects on the hero.
     EXPECT_FALSE(GetDefenceShare()->IsActive());
     EXPECT_TRUE(g_objHero.GetBodyEffect().Test("defencedown"));
@@ -85,7 +85,6 @@ TEST_F(HeroLinksTest, ResetClearsThePerLoginManagers) {
 
 TEST(PairActionManager, HoldsTheHeroOnlyOnASideInAcceptedOrRunningState) {
     CPairActionManager* pMgr = GetPairActionManager();
-    EXPECT_EQ(static_cast<IPetSideMgr*>(pMgr), GetPetSideMgr());
     struct Case {
         int nSide, nState;
         bool bHeld;
@@ -95,13 +94,12 @@ TEST(PairActionManager, HoldsTheHeroOnlyOnASideInAcceptedOrRunningState) {
         pMgr->GetPairBlock()->nSide = c.nSide;
         pMgr->GetPairBlock()->nState = c.nState;
         EXPECT_EQ(pMgr->IsHeld() != 0, c.bHeld) << c.nSide << "/" << c.nState;
-        EXPECT_EQ(pMgr->GetActivityState(0), c.nState);
+        EXPECT_EQ(pMgr->GetState(), c.nState);
     }
-    pMgr->SetActionValue(5);
-    EXPECT_TRUE(pMgr->IsSharedAction());
-    pMgr->SetActionValue(0);
-    EXPECT_FALSE(pMgr->IsSharedAction());
-    pMgr->SetActionMark(1);
+    pMgr->SetValue(5);
+    pMgr->Reset();
+    EXPECT_EQ(pMgr->GetValue(), 0);
+    pMgr->SetAnimPlayed(TRUE);
     pMgr->Reset();
     EXPECT_TRUE(pMgr->IsAnimPlayed());  // never cleared by the manager
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "chat/ChatMsgManager.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "map/3DMapEffect.h"
 #include "map/InteractiveLayer.h"
 #include "map/TimedAreaObj.h"
@@ -40,7 +40,7 @@ protected:
         g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
-        GetPetSideMgr()->SetCurrentRole(0);
+        GetPairActionManager()->SetCurrentRole(0);
         g_objChatMsgManager.ClearLines(1);
         InteractTest::TearDown();
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "items/CombatRegionSet.h"
 #include "messages/MsgAction.h"
 #include "tests/src/messages/InteractTestKit.h"

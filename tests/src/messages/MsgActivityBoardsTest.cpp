@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "creatures/Pet.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "hero/Board2520.h"
 #include "messages/MsgFamilyTask2520.h"
 #include "messages/MsgLuckArea.h"
@@ -190,7 +190,7 @@ TEST_F(MsgActivityBoardsTest, CreatureSideRequestsAndAnswers) {
         return testkit::PacketWriter(2100).U32(d1).U32(d2).U8(action).U8(9).U8(side).U8(0).U32(d3).U32(4).U32(5)
             .Build();
     };
-    IPetSideMgr* pMgr = GetPetSideMgr();
+    CPairActionManager* pMgr = GetPairActionManager();
     Run(side(0, 1, 77, 0, 0x10003));
     EXPECT_EQ(pMgr->GetSide(), 1);
     EXPECT_EQ(pMgr->GetLastCall().dwValue[2], 3u) << "the low 16 bits of the third value";

@@ -8,7 +8,7 @@
 #include "messages/MsgWalk.h"
 #include "messages/MsgWalkData3007.h"
 #include "messages/MsgWalkEx.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "tests/src/messages/WorldTestKit.h"
 
 namespace {
@@ -203,10 +203,10 @@ TEST_F(MsgWalkTest, RolesSteppingOutOfViewLeave) {
 
 TEST_F(MsgWalkTest, ACreatureSidePartnerStaysOutOfView) {
     g_objHero.SetServerPos(20, 20, 0);
-    GetPetSideMgr()->SetMode(1, kWalkRoleId);
+    *GetPairActionManager()->GetPairBlock() = CPairActionManager::CPairBlock{g_objHero.GetID(), kWalkRoleId, 3, 1, 2};
     ASSERT_NE(nullptr, AddViewed(kWalkRoleId, 20, 21));
     Run(WalkEx(kWalkRoleId, 60, 20, 0, 0));
-    GetPetSideMgr()->SetMode(0, 0);
+    GetPairActionManager()->Reset();
     EXPECT_NE(nullptr, Role());
 }
 

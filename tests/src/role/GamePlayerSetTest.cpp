@@ -6,7 +6,7 @@
 
 #include "base/SharedHelpers.h"
 #include "creatures/Pet.h"
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
 #include "map/InteractiveLayer.h"
 #include "platform/gfx/Screen.h"
@@ -165,12 +165,13 @@ TEST_F(GamePlayerSetTest, BoothBlocksItsFootprintAndLeavesAnEffect) {
 }
 
 TEST_F(GamePlayerSetTest, DelPlayerOfAnUnknownIdStillEndsPairingAndDropsNote) {
-    IPetSideMgr* pPetSide = GetPetSideMgr();
-    pPetSide->SetMode(1, 1000777);
-    const int nEnded = pPetSide->GetEndCount();
+    CPairActionManager* pPetSide = GetPairActionManager();
+    *pPetSide->GetPairBlock() = CPairActionManager::CPairBlock{1000001, 1000777, 3, 1, 2};
     g_objHero.AddNotedRole(1000777);
     EXPECT_FALSE(Set().DelPlayer(1000777, TRUE, FALSE));
-    EXPECT_EQ(pPetSide->GetEndCount(), nEnded + 1);
+    // The end is asked for; it needs both roles in the scene, so the pair stays.
+    EXPECT_EQ(pPetSide->GetSide(), 1);
+    pPetSide->Reset();
     EXPECT_FALSE(g_objHero.IsNotedRole(1000777));
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "creatures/PetSideMgr.h"
+#include "creatures/PairActionManager.h"
 #include "gui/DlgContinuePrompt.h"
 #include "items/Distil.h"
 #include "map/LeaveMsg.h"
@@ -172,7 +172,7 @@ protected:
         GetChatClickState() = CChatClickState{};
         GetDlgContinuePrompt().ShowWindow(0);
         GetAutoPathManager()->Stop();
-        GetPairActionManager()->SetStateForTest(0);
+        GetPairActionManager()->GetPairBlock()->nState = 0;
         GetDistil()->SetDistilling(FALSE, FALSE);
         g_objHero.GetTrade().bOpen = FALSE;
         g_objHero.m_vecItemRequest.clear();
@@ -255,7 +255,7 @@ TEST_F(ShellLeftClickRoleTest, ARunningRouteAsksWhetherToStop) {
     EXPECT_TRUE(m_sounds.empty());
 
     // In a paired action the box asks about the pair and the button is let go.
-    GetPairActionManager()->SetStateForTest(2);
+    GetPairActionManager()->GetPairBlock()->nState = 2;
     PressCell(10, 16);
     confirms = TakeConfirms();
     ASSERT_EQ(confirms.size(), 1u);

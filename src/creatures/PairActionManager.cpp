@@ -1,0 +1,372 @@
+#include "creatures/PairActionManager.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "base/GameTextFormat.h"
+#include "base/LogToFile.h"
+#include "base/PostCmd.h"
+#include "base/BaseFunc.h"
+#include "chat/ChatMsgManager.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "map/GameMap.h"
+#include "messages/MsgPetSide2100.h"
+#include "platform/core/Clock.h"
+#include "role/GamePlayerSet.h"
+#include "ui/tasks/AutoPathManager.h"
+
+namespace {
+
+constexpr DWORD kPairChannel = 2005;
+constexpr DWORD kPairColour = 0xff0000;
+constexpr int kPairOffsets[8][2] = {{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}};
+
+// A numbered text formatted with the arguments into the buffer (at most
+// size - 1 bytes); an unknown text leaves it empty.
+void WritePairText(char* pszBuf, int nSize, int idText, std::initializer_list<GameTextArg> args) {
+    if (!pszBuf || nSize <= 0) return;
+    pszBuf[0] = '\0';
+    const char* pszFormat = GameText(static_cast<DWORD>(idText));
+    if (pszFormat) FormatGameText(pszBuf, nSize, pszFormat, args);
+}
+
+void PairChatLine(int idText, std::initializer_list<GameTextArg> args) {
+    char szLine[256];
+    const char* pszFormat = GameText(static_cast<DWORD>(idText));
+    if (pszFormat && std::strcmp(pszFormat, "null") != 0 && FormatGameText(szLine, sizeof szLine, pszFormat, args))
+        g_objChatMsgManager.AddMsg(szLine, kPairChannel, kPairColour, 0, 0, 0);
+}
+
+// The hero's scene.
+CGamePlayerSet* PairScene() {
+    CGamePlayerSet* pSet = g_objHero.GetPlayerSet();
+    return pSet ? pSet : &GetPlayerSet();
+}
+
+CPlayer* PairSceneRole(OBJID id) { return PairScene()->GetPlayer(id, TRUE); }
+
+int PairSexOf(const CPlayer& role) { return role.m_Info.nSex; }
+
+bool IsPairBlocked(const CPlayer& role) { return role.TestStatusBit(65) || role.TestStatusBit(66); }
+
+// A ridden creature's item below grade 3500, or without its creature part.
+bool IsWeakMount(const CItem& item) { return !item.GetPetInfo() || item.GetPetInfo()->nGrade < 3500; }
+
+}  // namespace
+
+BOOL CPairActionManager::IsPartner(OBJID idRole) const {
+    if (idRole == 0) return FALSE;
+    if (m_block.nSide == 1) return idRole == m_block.idSecond;
+    if (m_block.nSide == 2) return idRole == m_block.idFirst;
+    return FALSE;
+}
+
+BOOL CPairActionManager::IsBusy(BOOL bShowText, int nKind) {
+    const int nSex = PairSexOf(g_objHero);
+    const bool bSide = m_block.nSide == 1 || m_block.nSide == 2;
+    bool bBusy = false;
+    if (nSex == 2)
+        bBusy = bSide && (m_block.nState == 2 || m_block.nState == 3) && (nKind == 0 || nKind == m_block.nKind);
+    else if (nSex == 1)
+        bBusy = bSide && (m_block.nKind == 4 || m_block.nKind == 5) && m_block.nState == 3 &&
+                (nKind == 0 || nKind == 4 || nKind == 5);
+    if (!bBusy) return FALSE;
+    if (bShowText) {
+        const int idText = GetKindTextId(220125, m_block.nKind);
+        const char* pszText = GameText(static_cast<DWORD>(idText));
+        if (pszText && std::strcmp(pszText, "null") != 0) PostCmd(1197, static_cast<DWORD>(idText));
+    }
+    PostCmd(1972, 0);
+    return TRUE;
+}
+
+BOOL CPairActionManager::IsWaiting(int nKind) const {
+    const bool bSide = m_block.nSide == 1 || m_block.nSide == 2;
+    if (!bSide || m_block.nState != 2 || (nKind != 0 && nKind != m_block.nKind)) return FALSE;
+    const int nSex = PairSexOf(g_objHero);
+    return nSex == 2 || (nSex == 1 && !GetAutoPathManager()->IsRunning());
+}
+
+const char* CPairActionManager::GetKindName(int nKind) {
+    const char* pszName = GameText(static_cast<DWORD>(GetKindTextId(230139, nKind)));
+    SafeStrCopy(m_szKindName, sizeof m_szKindName, pszName ? pszName : "");
+    return m_szKindName;
+}
+
+DWORD CPairActionManager::SetCandidateFlags(DWORD dwBits, int nMode) {
+    if (nMode == 0) return m_dwCandidateFlags |= dwBits;
+    if (nMode == 1) return m_dwCandidateFlags &= ~dwBits;
+    return static_cast<DWORD>(nMode);
+}
+
+BOOL CPairActionManager::FindFreeCellAround(const CMyPos* pCell, CMyPos* pOut) {
+    CGameMap* pMap = g_objHero.GetMap();
+    if (!pCell || !pOut || !pMap) return FALSE;
+    for (const auto& d : kPairOffsets) {
+        const int nX = pCell->x + d[0], nY = pCell->y + d[1];
+        if (pMap->GetCell(nX, nY) && pMap->GetMask(nX, nY) != 1) {
+            *pOut = CMyPos{nX, nY};
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CPairActionManager::CanStart(int nWho, int nKind, OBJID idTarget, char* pszBuf, int nSize) {
+    if (!pszBuf || nSize <= 0) return FALSE;
+    CPlayer* pTarget = PairScene()->GetPlayer(idTarget, FALSE);
+    if (!pTarget) return FALSE;
+    CHero& hero = g_objHero;
+    const char* pszKind = GetKindName(nKind);
+    if (nWho == 1) {
+        if (IsPairBlocked(hero)) return WritePairText(pszBuf, nSize, 161701, {pszKind}), FALSE;
+        if (IsPairBlocked(*pTarget)) return WritePairText(pszBuf, nSize, 161704, {}), FALSE;
+        if (!(IsCreatureId(idTarget) && !pTarget->m_Info.bOwned) && PairSexOf(*pTarget) == PairSexOf(hero))
+            return WritePairText(pszBuf, nSize, 161705, {}), FALSE;
+        if (pTarget->TestStatusBit(126)) return WritePairText(pszBuf, nSize, 161774, {pszKind}), FALSE;
+        const bool bFlag = pTarget->m_Info.bOwned != FALSE;
+        const bool bNotPlayer = (!bFlag && (IsIdInRange(idTarget, 400001u, 599999u) || IsIdInRange(idTarget, 801001u, 829999u) ||
+                                            idTarget <= 999999u || idTarget >= 4001000000u || IsCreatureId(idTarget))) ||
+                                pTarget->IsMonsterKind();
+        if (bNotPlayer) return WritePairText(pszBuf, nSize, 161775, {pszKind}), FALSE;
+        if (pTarget->pInteractRole) return WritePairText(pszBuf, nSize, 120348, {}), FALSE;
+        if (pTarget->TestStatusBit(120)) return WritePairText(pszBuf, nSize, 290451, {}), FALSE;
+        CMyPos posFree{0, 0};
+        const CMyPos posTarget = pTarget->m_Info.posCell;
+        if (!FindFreeCellAround(&posTarget, &posFree)) return WritePairText(pszBuf, nSize, 161707, {pTarget->GetName()}), FALSE;
+    } else if (nKind == 2) {
+        if (IsPairBlocked(hero) || IsPairBlocked(*pTarget) || pTarget->TestStatusBit(126)) return FALSE;
+        if (pTarget->TestStatusBit(120)) return WritePairText(pszBuf, nSize, 290451, {}), FALSE;
+        CMyPos posFree{0, 0};
+        const CMyPos posHero = hero.m_Info.posCell;
+        if (!FindFreeCellAround(&posHero, &posFree)) return WritePairText(pszBuf, nSize, 161708, {}), FALSE;
+    }
+    CGameMap* pMap = hero.GetMap();
+    if (pMap && (pMap->GetFlag() & (0x1000 | 0x80 | 0x400)) != 0) return WritePairText(pszBuf, nSize, 161780, {}), FALSE;
+    return TRUE;
+}
+
+BOOL CPairActionManager::Invite(int nKind, CPlayer* pTarget, char* pszBuf, int nSize) {
+    if (!pTarget || !pszBuf || nSize <= 0 || !CanStart(1, nKind, pTarget->GetID(), pszBuf, nSize)) return FALSE;
+    CHero& hero = g_objHero;
+    if (hero.TestStatusBit(87)) {
+        const char* pszText = GameText(static_cast<DWORD>(GetKindTextId(220095, nKind)));
+        if (pszText && std::strcmp(pszText, "null") != 0) PostCmd(1197, static_cast<DWORD>(GetKindTextId(220095, nKind)));
+        return FALSE;
+    }
+    BOOL bResult = TRUE;
+    if (nKind == 1) {
+        if (PairSexOf(hero) == 1) {
+            const DWORD idRidden = hero.m_idMountPet;
+            if (idRidden == 0) {
+                WritePairText(pszBuf, nSize, 120027, {});
+                bResult = FALSE;
+            } else if (CItem* pItem = hero.FindItem(idRidden, 1); pItem && IsWeakMount(*pItem)) {
+                WritePairText(pszBuf, nSize, 120028, {});
+                return FALSE;
+            }
+            if (!bResult) return FALSE;
+        } else if (!pTarget->IsRiding()) {
+            WritePairText(pszBuf, nSize, 161794, {});
+            return FALSE;
+        }
+    }
+    m_block = CPairBlock{hero.GetID(), pTarget->GetID(), 1, 1, nKind};
+    const char* pszEffect = GameText(static_cast<DWORD>(GetKindTextId(220100, nKind)));
+    if (pszEffect && *pszEffect && std::strcmp(pszEffect, "null") != 0) pTarget->GetBodyEffect().Add(pszEffect);
+    if (hero.IsRiding() && (nKind == 2 || nKind == 4 || PairSexOf(hero) == 2)) hero.Dismount();
+    SendInvite(nKind, pTarget->GetID());
+    static const DWORD kFlag[11] = {0, 8, 4, 0, 2, 0, 0, 0, 0, 0, 0};
+    SetCandidateFlags(nKind >= 0 && nKind <= 10 ? kFlag[nKind] : 0, 1);
+    if (ShowsNotices()) PairChatLine(161770, {pTarget->GetName(), GetKindName(nKind)});
+    return bResult;
+}
+
+BOOL CPairActionManager::Send2100(BYTE ucAction, int nKind, OBJID idFirst, OBJID idSecond, DWORD dwWord16,
+                                  DWORD dwWord20, int nDir) {
+    CMsgPetSide2100 msg;
+    if (!msg.Create(idFirst, idSecond, ucAction, static_cast<BYTE>(nKind), m_ucMode, dwWord16, dwWord20, nDir)) return FALSE;
+    return msg.Send();
+}
+
+BOOL CPairActionManager::SendInvite(int nKind, OBJID idTarget) {
+    return Send2100(0, nKind, m_block.idFirst, idTarget, g_objHero.m_dwPairStyle, 0, -1);
+}
+
+void CPairActionManager::OnInvitation(OBJID idInviter, int nKind, DWORD dwStyle) {
+    m_idInviter = idInviter;
+    m_nInvitedKind = nKind;
+    m_usInviterStyle = dwStyle & 0xFFFF;
+    m_block = CPairBlock{idInviter, g_objHero.GetID(), 1, 0, nKind};
+}
+
+void CPairActionManager::GetInvitation(OBJID* pInviter, int* pKind) const {
+    if (pInviter) *pInviter = m_idInviter;
+    if (pKind) *pKind = m_nInvitedKind;
+}
+
+BOOL CPairActionManager::AnswerInvitation(char* pszBuf, int nSize, int nAnswer) {
+    if (!pszBuf) return FALSE;
+    if (nAnswer == 1) {
+        SendAnswer(m_nInvitedKind, 1, m_idInviter);
+        return TRUE;
+    }
+    if (nAnswer != 0) return TRUE;
+    CHero& hero = g_objHero;
+    const int nKind = m_nInvitedKind;
+    if (!PairScene()->GetPlayer(m_idInviter, FALSE) || !CanStart(2, nKind, m_idInviter, pszBuf, nSize)) {
+        SendAnswer(nKind, 0, m_idInviter);
+        return FALSE;
+    }
+    if (hero.TestStatusBit(87)) hero.SendAction9632();
+    if (nKind == 1) {
+        if (PairSexOf(hero) == 1) {
+            if (hero.m_idMountPet == 0)
+                PairChatLine(161795, {});
+            else if (CItem* pItem = hero.FindItem(hero.m_idMountPet, 1); pItem && IsWeakMount(*pItem))
+                PairChatLine(161796, {});
+        } else if (hero.IsRiding()) {
+            hero.Dismount();
+        }
+    } else if (hero.IsRiding() && ((nKind >= 2 && nKind <= 6) || nKind == 10)) {
+        hero.Dismount();
+    }
+    hero.m_dwPairStyle = m_usInviterStyle;
+    SendAnswer(nKind, 0, m_idInviter);
+    m_block = CPairBlock{m_idInviter, hero.GetID(), 2, 2, nKind};
+    hero.FlushCommands();
+    CommandInfo stand = MakeCommand(2);
+    hero.SetCommand(&stand, 0);
+    return TRUE;
+}
+
+BOOL CPairActionManager::SendAnswer(int nKind, int nAnswer, OBJID idInviter) {
+    const BYTE ucAction = nAnswer == 0 ? 2 : nAnswer == 1 ? 1 : 255;
+    const BOOL bSent = Send2100(ucAction, nKind, idInviter, g_objHero.GetID(), 0, 0, -1);
+    if (nAnswer == 0 && g_objHero.IsMoving()) {
+        g_objHero.FlushCommands();
+        CommandInfo cmd = MakeCommand(7);
+        cmd.nData = g_objHero.GetRoleData(8);
+        g_objHero.SetCommand(&cmd, 0);
+    }
+    return bSent;
+}
+
+BOOL CPairActionManager::SendPose(int nKind, int nStyle) {
+    if (m_dwPoseTime == 0) {
+        m_dwPoseTime = timeGetTime();
+        m_nPoseKind = nKind;
+        g_objHero.m_dwPairStyle = static_cast<DWORD>(nStyle) & 0xFFFF;
+        return TRUE;
+    }
+    const BOOL bSent = Send2100(3, nKind, m_block.idFirst, m_block.idSecond, g_objHero.m_dwPairStyle, 0, -1);
+    m_dwPoseTime = 0;
+    m_nPoseKind = 0;
+    return bSent;
+}
+
+void CPairActionManager::Process() {
+    if (m_dwPoseTime != 0 && timeGetTime() - m_dwPoseTime > 400) SendPose(m_nPoseKind, 0);
+}
+
+BOOL CPairActionManager::SendEnd() {
+    const BOOL bSent = Send2100(5, m_block.nKind, m_block.idFirst, m_block.idSecond, 0, 0, -1);
+    if (bSent) m_bEndPending = FALSE;
+    return bSent;
+}
+
+void CPairActionManager::OnEnd(OBJID idA, OBJID idB, int nKind, int nDir) {
+    CHero& hero = g_objHero;
+    if ((idA == 0 || idB == 0) && (m_block.nSide == 1 || m_block.nSide == 2)) {
+        idA = m_block.idFirst;
+        idB = m_block.idSecond;
+    }
+    const OBJID idHero = hero.GetID();
+    if (m_block.nState == 1) {
+        if ((idB == idHero && idA == m_idInviter) || idA == idHero) {
+            if (ShowsNotices()) PairChatLine(GetKindTextId(220120, nKind), {});
+            m_block = CPairBlock{};
+            PostCmd(1969, 0);
+        }
+        return;
+    }
+    CPlayer* pA = PairSceneRole(idA);
+    CPlayer* pB = PairSceneRole(idB);
+    if (!pA || !pB) return;
+    pA->GetBodyEffect().Del(GameText(static_cast<DWORD>(GetKindTextId(230157, nKind))));
+    pB->GetBodyEffect().Del(GameText(static_cast<DWORD>(GetKindTextId(230163, nKind))));
+    const bool bHeroIn = idA == idHero || idB == idHero;
+    if (bHeroIn) {
+        if (ShowsNotices()) PostCmd(1971, 0);
+        if (m_block.nState == 1 || m_block.nState == 2) nDir = -1;
+    }
+    if (nKind == 4) {
+        for (const char* pszEffect : {"buss_jwks", "buss_jwcx", "buss_jwjs"}) pA->GetBodyEffect().Del(pszEffect);
+    }
+    if (nDir != -1 && (nKind == 1 || nKind == 2 || nKind == 6)) {
+        pA->SetDir(nDir);
+        pB->SetDir(nDir);
+    } else if (nDir != -1 && (nKind == 4 || nKind == 5)) {
+        pA->SetDir(nDir);
+        pB->SetDir((nDir + 4) % 8);
+    }
+    if (bHeroIn) SetHeroHeld(0);
+    for (CPlayer* pRole : {pA, pB}) {
+        auto it = m_mapRoleCell.find(pRole->GetID());
+        if (it == m_mapRoleCell.end()) continue;
+        if (it->second.x != 0 && it->second.y != 0) pRole->CRole::SetCellPos(it->second.x, it->second.y);
+        m_mapRoleCell.erase(it);
+    }
+    if (bHeroIn && ShowsNotices()) PairChatLine(GetKindTextId(220120, nKind), {});
+    for (CPlayer* pRole : {pA, pB}) {
+        pRole->FlushCommands();
+        CommandInfo stand = MakeCommand(2);
+        pRole->SetCommand(&stand, 0);
+        pRole->pInteractRole = nullptr;
+    }
+    if (idA == m_block.idFirst || idB == m_block.idSecond) m_block = CPairBlock{};
+    m_bStarted = FALSE;
+}
+
+std::string CPairActionManager::LogFileName(const char* pszHeroName, OBJID idHero) {
+    bool bSafe = pszHeroName && *pszHeroName && std::strstr(pszHeroName, "..") == nullptr;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(pszHeroName); bSafe && *p; ++p) {
+        if (*p >= 0x81 && *p <= 0xFE && p[1]) {
+            ++p;  // a GBK pair is read whole
+            continue;
+        }
+        if (*p < 0x20 || *p == 0x7F || *p == '/' || *p == '\\' || *p == ':') bSafe = false;
+    }
+    char szName[160];
+    if (bSafe)
+        std::snprintf(szName, sizeof szName, "%.127s.log", pszHeroName);
+    else
+        std::snprintf(szName, sizeof szName, "%u.log", static_cast<unsigned>(idHero));
+    return szName;
+}
+
+void CPairActionManager::WriteLog(const char* pszText) {
+    if (!pszText || !*pszText) return;
+    LogToFile(LogFileName(g_objHero.GetName(), g_objHero.GetID()).c_str(), "%s", pszText);
+}
+
+void CPairActionManager::Reset() {
+    m_ucHeld = 0;
+    m_nValue = 0;
+    m_mapRoleCell.clear();
+    m_dwPoseTime = 0;
+    m_bStarted = FALSE;
+    m_dwCandidateFlags = 0;
+    m_block = CPairBlock{};
+    m_idInviter = 0;
+    m_nInvitedKind = 0;
+    m_bEndPending = FALSE;
+    m_nStartedKind = 0;
+    m_ucMode = 0;
+}
+
+CPairActionManager* GetPairActionManager() {
+    static CPairActionManager s_objMgr;
+    return &s_objMgr;
+}

@@ -1,0 +1,105 @@
+// Random creature names and the creature handbook.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "creatures/PetHandbook.h"
+#include "creatures/RandomName.h"
+#include "platform/core/Rand.h"
+#include "tests/src/hero/HeroTestKit.h"
+
+namespace {
+
+using herokit::HeroTest;
+
+class RandomNameTest : public HeroTest {};
+
+TEST_F(RandomNameTest, LinesGiveCategoriesPartsAndTheWholeNameFlag) {
+    m_folder.Write("ini/BestionRandomName.ini",
+                   "; a comment\n/ another\n5 0 Ab 1\n5 1 Cd 0\nbroken line\n0 2 Ef 0\n7 1\n");
+    CRandomName names;
+    names.Load();
+    const auto* pFive = names.GetParts(5);
+    ASSERT_NE(pFive, nullptr);
+    ASSERT_EQ(pFive->size(), 2u);
+    EXPECT_EQ((*pFive)[0].dwBits, 3u);
+    EXPECT_EQ((*pFive)[0].strText, "Ab");
+    EXPECT_EQ((*pFive)[0].ucWhole, 1);
+    EXPECT_EQ((*pFive)[1].dwBits, 1u);
+    EXPECT_EQ(names.GetParts(7), nullptr) << "a short line is skipped";
+    ASSERT_NE(names.GetParts(0), nullptr);
+}
+
+TEST_F(RandomNameTest, ACategoryWithoutSecondPartsTakesThemFromCategoryZero) {
+    m_folder.Write("ini/BestionRandomName.ini", "3 1 Red 0\n0 2 Fox 1\n");
+    CRandomName names;
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        srand(seed);
+        char szName[32];
+        names.GetName(3, szName, sizeof szName);
+        EXPECT_STREQ(szName, "RedFox") << seed;
+    }
+    // A category without entries of the wanted bit gives up and tries category 0.
+    m_folder.Write("ini/BestionRandomName.ini", "4 2 Only 1\n0 1 Big 0\n");
+    CRandomName second;
+    char szName[32];
+    second.GetName(4, szName, sizeof szName);
+    EXPECT_STREQ(szName, "BigOnly");
+}
+
+TEST_F(RandomNameTest, TheNameIsAlwaysTerminatedAndAMissingFileGivesAnEmptyName) {
+    m_folder.Write("ini/BestionRandomName.ini", "1 1 Longfirstpart 0\n1 2 Secondpart 1\n");
+    CRandomName names;
+    char szName[8];
+    std::memset(szName, 'x', sizeof szName);
+    names.GetName(1, szName, sizeof szName);
+    EXPECT_STREQ(szName, "Longfir");
+    m_folder.Remove("ini/BestionRandomName.ini");
+    CRandomName missing;
+    char szEmpty[8] = "old";
+    missing.GetName(1, szEmpty, sizeof szEmpty);
+    EXPECT_STREQ(szEmpty, "");
+}
+
+TEST(PetHandbookTest, MaskBitsBecomeEntriesOfTheirPage) {
+    CPetHandbook book;
+    EXPECT_EQ(book.SetUnlocked(1u, 0x80000000u, 2), 1);
+    EXPECT_EQ(book.GetPage(2), (std::vector<DWORD>{43000, 43630}));
+    EXPECT_EQ(book.SetUnlocked(2u, 0, 0), 1);
+    EXPECT_EQ(book.GetUnlocked(0, 0), 41010u);
+    EXPECT_EQ(book.GetUnlockedAmount(2), 2) << "other pages keep theirs";
+    EXPECT_EQ(book.SetUnlocked(4u, 0, 2), 1);
+    EXPECT_EQ(book.GetPage(2), std::vector<DWORD>{43020}) << "a page is replaced";
+    EXPECT_EQ(book.SetUnlocked(1u, 0, 5), 0);
+    EXPECT_EQ(book.GetUnlocked(1, 2), 0u);
+    EXPECT_EQ(book.GetUnlockedAmount(-1), 0);
+}
+
+TEST_F(RandomNameTest, SkillRecordsShowTheirEffectOnNewOrChangedValuesAndMatchCreatureTypes) {
+    CPetHandbook book;
+    CGameEffectSet& effects = g_objHero.GetBodyEffect();
+    effects.Clear();
+    book.SetSkill(556, 3, 9, 0x0f);
+    EXPECT_TRUE(effects.Test("trainskilluplev"));
+    effects.Clear();
+    book.SetSkill(556, 3, 1, 0x08);
+    EXPECT_FALSE(effects.Test("trainskilluplev")) << "unchanged value";
+    EXPECT_EQ(book.FindSkill(556)->dwExtra, 9u) << "the extra stays";
+    EXPECT_EQ(book.FindSkill(556)->ucFlags, 0x08);
+    book.SetSkill(556, 4, 0, 0x0c);
+    EXPECT_TRUE(effects.Test("trainskilluplev"));
+    book.ClearSkillFlag8();
+    EXPECT_EQ(book.FindSkill(556)->ucFlags, 0x04);
+    book.SetSkillExtra(556, 12);
+    EXPECT_EQ(book.FindSkill(556)->dwExtra, 12u);
+    ASSERT_NE(book.FindEntry(1234567), nullptr);
+    EXPECT_EQ(book.FindEntry(1234567)->dwKey, 556u);
+    EXPECT_EQ(book.FindEntry(1234577), nullptr);
+    book.Clear();
+    EXPECT_EQ(book.FindSkill(556), nullptr);
+    effects.Clear();
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The paired actions: kind text offsets, invitations and answers, the pose
+// request's 400 ms, the scripted mode's silence, the end of the stored pair
+// and the log file's name.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "creatures/PairActionManager.h"
+#include "messages/MsgPetSide2100.h"
+#include "platform/data/DataLibraries.h"
+#include "role/GamePlayerSet.h"
+#include "tests/src/hero/HeroTestKit.h"
+
+namespace {
+
+using herokit::HeroTest;
+
+constexpr OBJID kPartnerId = 1001101u;
+constexpr OBJID kGoneId = 1001199u;
+
+class PairActionManagerTest : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        m_folder.Write("data/text/pair.txt",
+                       "120027\tride first\n161770\tasked %s to %s\n230139\tride\n230140\tdance\n230141\tkiss\n"
+                       "220122\tthe kiss is over\n");
+        platform::data::ReloadDataLibraries();
+        GetPairActionManager()->Reset();
+        g_objHero.m_Info.nSex = 1;
+        g_objHero.m_idMountPet = 0;
+        SentPackets();
+        m_received.clear();
+    }
+    void TearDown() override {
+        GetPairActionManager()->Reset();
+        g_objHero.m_Info.nSex = 0;
+        HeroTest::TearDown();
+    }
+    CPlayer* Partner(OBJID id = kPartnerId) {
+        CPlayer* pPlayer = new CPlayer;
+        pPlayer->SetID(id);
+        pPlayer->m_Info.nSex = 2;
+        pPlayer->SetName("Lin");
+        m_map.GetPlayerSet()->AddPlayer(pPlayer, 20, 20);
+        pPlayer->CRole::SetCellPos(20, 20);
+        return pPlayer;
+    }
+    struct Sent {
+        uint16_t size;
+        uint32_t first, second;
+        uint8_t action, kind, mode;
+    };
+    std::vector<Sent> Sent2100() {
+        std::vector<Sent> out;
+        for (const std::string& p : SentOfType(CMsgPetSide2100::MSG_TYPE)) {
+            testkit::PacketReader r(p);
+            Sent s{};
+            s.size = r.U16();
+            r.Seek(4);
+            s.first = r.U32();
+            s.second = r.U32();
+            s.action = r.U8();
+            s.kind = r.U8();
+            s.mode = r.U8();
+            out.push_back(s);
+        }
+        m_received.clear();
+        return out;
+    }
+    size_t ChatCount() {
+        size_t n = 0;
+        for (const CChatLine& line : testkit::ChatLines()) n += !line.strText.empty();
+        return n;
+    }
+};
+
+TEST(PairKindTextTest, KindsTakeTheirOffsets) {
+    struct Case {
+        int nKind, nOffset;
+    };
+    for (const Case& c : {Case{1, 0}, Case{2, 1}, Case{4, 2}, Case{5, 3}, Case{6, 4}, Case{10, 8}})
+        EXPECT_EQ(CPairActionManager::GetKindTextId(1000, c.nKind), 1000 + c.nOffset) << c.nKind;
+}
+
+TEST_F(PairActionManagerTest, AcceptingForAnInviterWhoLeftStillSendsTheAcceptance) {
+    CPairActionManager* pMgr = GetPairActionManager();
+    pMgr->OnInvitation(kGoneId, 4, 7);
+    pMgr->OnInvitation(kGoneId + 1, 4, 7);  // a second invitation overwrites the first
+    OBJID idInviter = 0;
+    int nKind = 0;
+    pMgr->GetInvitation(&idInviter, &nKind);
+    EXPECT_EQ(idInviter, kGoneId + 1);
+    char szText[64] = "";
+    EXPECT_FALSE(pMgr->AnswerInvitation(szText, sizeof szText, 0));
+    const auto sent = Sent2100();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size, 28);
+    EXPECT_EQ(sent[0].action, 2);
+    EXPECT_EQ(sent[0].first, kGoneId + 1);
+    EXPECT_EQ(sent[0].second, herokit::kHeroId);
+    EXPECT_EQ(sent[0].kind, 4);
+    // Refusing sends action 1; another answer nothing.
+    EXPECT_TRUE(pMgr->AnswerInvitation(szText, sizeof szText, 1));
+    EXPECT_TRUE(pMgr->AnswerInvitation(szText, sizeof szText, 7));
+    const auto later = Sent2100();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0].action, 1);
+}
+
+TEST_F(PairActionManagerTest, ARideInvitationWithoutARiddenCreatureIsRefused) {
+    CPlayer* pPartner = Partner();
+    char szText[64] = "";
+    EXPECT_FALSE(GetPairActionManager()->Invite(1, pPartner, szText, sizeof szText));
+    EXPECT_STREQ(szText, "ride first");
+    EXPECT_TRUE(Sent2100().empty());
+    // Another kind is sent, with the chat line.
+    EXPECT_TRUE(GetPairActionManager()->Invite(2, pPartner, szText, sizeof szText));
+    const auto sent = Sent2100();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].action, 0);
+    EXPECT_EQ(sent[0].second, kPartnerId);
+    EXPECT_EQ(GetPairActionManager()->GetState(), 1);
+    EXPECT_EQ(CountChat("asked Lin to dance"), 1u);
+    EXPECT_EQ(ChatCount(), 1u);
+}
+
+TEST_F(PairActionManagerTest, PoseRequestsGoOutOnceAndAfterMoreThan400Ms) {
+    CPairActionManager* pMgr = GetPairActionManager();
+    EXPECT_TRUE(pMgr->SendPose(2, 5));
+    EXPECT_TRUE(Sent2100().empty());
+    m_clock.Advance(100);
+    pMgr->SendPose(2, 5);
+    EXPECT_EQ(Sent2100().size(), 1u);
+    pMgr->SendPose(2, 5);
+    m_clock.Advance(400);
+    pMgr->Process();
+    EXPECT_TRUE(Sent2100().empty());
+    m_clock.Advance(1);
+    pMgr->Process();
+    const auto sent = Sent2100();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].action, 3);
+    pMgr->Process();
+    EXPECT_TRUE(Sent2100().empty());
+}
+
+TEST_F(PairActionManagerTest, AnEndWithoutIdsEndsTheStoredPairAndModeOneStaysSilent) {
+    for (int nMode : {0, 1}) {
+        CPairActionManager* pMgr = GetPairActionManager();
+        pMgr->Reset();
+        pMgr->SetMode(nMode);
+        g_objChatMsgManager.ClearLines(1);
+        Partner(kPartnerId + static_cast<OBJID>(nMode));
+        *pMgr->GetPairBlock() = CPairActionManager::CPairBlock{herokit::kHeroId, kPartnerId + static_cast<OBJID>(nMode), 3, 1, 4};
+        pMgr->SetHeroHeld(1);
+        const size_t n1971 = CountCommands(1971);
+        pMgr->OnEnd(0, 0, 4, -1);
+        EXPECT_EQ(pMgr->GetState(), 0) << nMode;
+        EXPECT_EQ(pMgr->GetSide(), 0) << nMode;
+        EXPECT_FALSE(pMgr->IsHeroHeld()) << nMode;
+        EXPECT_EQ(CountCommands(1971) - n1971, nMode == 1 ? 0u : 1u) << nMode;
+        EXPECT_EQ(CountChat("the kiss is over"), nMode == 1 ? 0u : 1u) << nMode;
+    }
+}
+
+TEST(PairLogNameTest, ANameThatCouldLeaveTheFolderWritesTheHeroId) {
+    struct Case {
+        const char* pszName;
+        const char* pszFile;
+    };
+    for (const Case& c : {Case{"Hero", "Hero.log"}, Case{"a/b", "77.log"}, Case{"a\\b", "77.log"}, Case{"..x", "77.log"},
+                          Case{"a\x01", "77.log"}, Case{"c:x", "77.log"}, Case{"", "77.log"},
+                          Case{"\x95\x5c\xb0\xa1", "\x95\x5c\xb0\xa1.log"}})
+        EXPECT_EQ(CPairActionManager::LogFileName(c.pszName, 77), c.pszFile) << c.pszName;
+}
+
+}  // namespace
