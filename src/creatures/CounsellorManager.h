@@ -1,6 +1,5 @@
 // The creature counsellor: it answers the hero's queries 1..11 with a state
 // (3 allows what asked) and holds creature items while it counsels them.
-// Until the creature subsystem fills it, every query answers 0.
 #pragma once
 
 #include <set>
@@ -26,14 +25,17 @@ struct CCounsellorRecord {
 
 class CCounsellorManager {
 public:
-    // The state for a query; the text, when given, is emptied.
-    int Process(int nQuery, std::string* pText) {
-        if (pText) pText->clear();
-        return nQuery >= 1 && nQuery <= 11 ? m_nState[nQuery] : 0;
-    }
-    // A state the counsellor answers for a query (1..11).
-    void SetState(int nQuery, int nState) {
-        if (nQuery >= 1 && nQuery <= 11) m_nState[nQuery] = nState;
+    // Reads the open flags of the eleven positions from text 127600.
+    int Init();
+    // Whether position 1 to 11 is open (0 outside).
+    int IsPositionOpen(int nPos) const { return nPos >= 1 && nPos <= 11 ? m_anOpen[nPos - 1] : 0; }
+    // The position's state: 4 first for a closed position (also outside
+    // 1..11), 0 for another position outside 1..11, 4 for 10 and 11; the
+    // text, when given, is emptied.
+    int GetPositionText(int nPos, std::string* pText) const;
+    // The state the position answers until its rules are known here.
+    void SetState(int nPos, int nState) {
+        if (nPos >= 1 && nPos <= 11) m_nState[nPos] = nState;
     }
     // Non-zero while the counsellor holds the creature item.
     // The counsellor's part of the battle power.
@@ -95,12 +97,10 @@ private:
     CCounsellorRecord m_lastUpdate;
     int m_nUpdates = 0;
     int m_nState[12] = {};
+    int m_anOpen[11] = {};
     int m_nCounsellorValue = 0;
     std::set<DWORD> m_setItem;
     std::vector<CCounsellorRecord> m_vecRecord;
 };
 
-inline CCounsellorManager* GetCounsellorManager() {
-    static CCounsellorManager s_objMgr;
-    return &s_objMgr;
-}
+CCounsellorManager* GetCounsellorManager();

@@ -261,8 +261,8 @@ int CHero::UseMagic(DWORD idMagicType, OBJID idTarget, int bForce, int nCombineI
         if (TestStatusBit(23)) return ShowRefusal(310258), 0;
         if (TestStatusBit(4)) return ShowRefusal(310259), 0;
     }
-    if (pMagic->TestUseFlags(8) && GetCounsellorManager()->Process(10, nullptr) != 3) return ShowRefusal(127681), 0;
-    if (pMagic->TestUseFlags(16) && GetCounsellorManager()->Process(11, nullptr) != 3) return ShowRefusal(161468), 0;
+    if (pMagic->TestUseFlags(8) && GetCounsellorManager()->GetPositionText(10, nullptr) != 3) return ShowRefusal(127681), 0;
+    if (pMagic->TestUseFlags(16) && GetCounsellorManager()->GetPositionText(11, nullptr) != 3) return ShowRefusal(161468), 0;
     if (r.dwTargetFlags & 8) return 0;
     if (r.dwKind == 1 && !TestStatusBit(102)) return 0;
 
@@ -514,8 +514,8 @@ int CHero::UseMagicAt(DWORD idMagicType, OBJID idTarget) {
     }
     if (TestStatusBit(57) && IsBlockedInStatus57(idMagicType)) return ShowRefusal(310223), 0;
     if (r.dwSort == 256 && pMap && !pMap->NotFlag48()) return ShowRefusal(290457), 0;
-    if (pMagic->TestUseFlags(8) && GetCounsellorManager()->Process(10, nullptr) != 3) return ShowRefusal(127681), 0;
-    if (pMagic->TestUseFlags(16) && GetCounsellorManager()->Process(11, nullptr) != 3) return ShowRefusal(161468), 0;
+    if (pMagic->TestUseFlags(8) && GetCounsellorManager()->GetPositionText(10, nullptr) != 3) return ShowRefusal(127681), 0;
+    if (pMagic->TestUseFlags(16) && GetCounsellorManager()->GetPositionText(11, nullptr) != 3) return ShowRefusal(161468), 0;
     if (r.dwTargetFlags & 8) return 0;
     if (r.dwKind == 1 && !TestStatusBit(102)) return 0;
     if (CastCoolingDown(*this, *pMagic, 0)) return 0;
