@@ -124,3 +124,16 @@ int _snprintf(char* buf, size_t n, const char* fmt, ...) {
     va_end(args);
     return result;
 }
+
+int MulDiv(int a, int b, int c) {
+    if (c == 0) return -1;
+    long long p = static_cast<long long>(a) * b;
+    long long d = c;
+    if (d < 0) {
+        d = -d;
+        p = -p;
+    }
+    const long long r = p >= 0 ? (p + d / 2) / d : (p - d / 2) / d;
+    if (r > 2147483647LL || r < -2147483647LL) return -1;
+    return static_cast<int>(r);
+}

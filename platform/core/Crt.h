@@ -12,6 +12,9 @@ int strnicmp(const char* a, const char* b, size_t n);
 char* _itoa(int value, char* buf, int radix);
 char* _i64toa(I64 value, char* buf, int radix);
 I64 _atoi64(const char* text);
+// a * b / c rounded half away from zero over a 64-bit product; -1 for c = 0
+// or a result outside the 32-bit range.
+int MulDiv(int a, int b, int c);
 // Windows truncation rule: writes at most `n` bytes, adds no terminator when
 // the text fills the buffer, and returns -1 when it did not fit.
 int _snprintf(char* buf, size_t n, const char* fmt, ...) __attribute__((format(printf, 3, 4)));

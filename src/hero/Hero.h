@@ -361,6 +361,8 @@ public:
     BOOL UnequipItem(int nPosition);
     // Asks the server to put the held stack onto the target stack of one type.
     void StackItems(CItem* pHeld, CItem* pTarget);
+    // Asks the server to combine the stack of idItem with the stack of idOther.
+    void CombineItems(OBJID idItem, OBJID idOther);
     struct CItemRequest {
         int nKind;
         DWORD id;

@@ -333,7 +333,7 @@ BOOL CHero::CanPetHelp(DWORD idItem) {
 BOOL CHero::IsPetItemPlain(DWORD idItem) {
     CItem* pItem = FindItem(idItem, 0);
     if (!pItem) return FALSE;
-    const int nTens = pItem->m_ucCheckState / 10 % 10;
+    const int nTens = pItem->m_ucBindState / 10 % 10;
     if (nTens == 1 || nTens == 2) return FALSE;
     const CCreatureRecord* pRecord = pItem->GetCreatureRecord();
     if (pRecord && (pRecord->dwFlags & 8)) return FALSE;

@@ -2,6 +2,7 @@
 // item id and by place.
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "messages/MsgItem.h"
 
 namespace {
 
@@ -85,4 +86,9 @@ BOOL CHero::UnequipItem(int nPosition) {
     if (!pItem) return FALSE;
     m_vecItemRequest.push_back({11, pItem->GetID(), nPosition});
     return TRUE;
+}
+
+void CHero::CombineItems(OBJID idItem, OBJID idOther) {
+    CMsgItem msg;
+    if (msg.Create(idItem, idOther, 8)) msg.Send();
 }

@@ -148,10 +148,10 @@ void CHero::GetFlowerInfo(DWORD& dwData1, DWORD& dwCount1, DWORD& dwData2, DWORD
 }
 
 void CHero::SetFlowerName(DWORD idType) {
-    const CItemTypeRecord* pType = GetItemTypeData()->GetItemType(idType);
+    const ItemTypeInfo* pType = GetItemTypeData()->GetItemType(idType);
     if (!pType) return;
     std::memset(m_szFlowerName, 0, sizeof m_szFlowerName);
-    SafeStrCopy(m_szFlowerName, sizeof m_szFlowerName, pType->strName.c_str());
+    SafeStrCopy(m_szFlowerName, sizeof m_szFlowerName, pType->szName);
 }
 
 void CHero::AddFlowerGiver(const char* pszName, int nKind, int nCount) {

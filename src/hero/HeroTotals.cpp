@@ -17,8 +17,8 @@ void ForEachEquipment(const CHero& hero, int nAddition, F fn) {
     for (int nPosition = 0; nPosition < _MAX_EQUIPMENT; ++nPosition) {
         const CItem* pItem = hero.GetEquipment(nPosition);
         if (!pItem) continue;
-        const CItemAdditionRecord* pAdd = GetItemTypeData()->GetItemAddition(pItem->GetTypeID(), pItem->m_ucAdditionLevel);
-        fn(*pItem, pAdd ? pAdd->nValue[nAddition - 1] : 0);
+        const int* pAdd = GetItemTypeData()->GetAddition(pItem->GetTypeID(), pItem->m_ucAdditionLevel);
+        fn(*pItem, pAdd ? pAdd[nAddition - 1] : 0);
     }
 }
 

@@ -54,7 +54,7 @@ int CHero::ConfirmTrade() {
 }
 
 void CHero::AddTradeItem(CItem* pItem) {
-    if (!pItem || pItem->QueryState() == 2 || pItem->QueryState() == 3) return;
+    if (!pItem || pItem->GetLock() == 2 || pItem->GetLock() == 3) return;
     if (GetDistil()->HasItem(pItem->GetID())) return;
     // A name proves no right: the best item of its sort is confirmed with
     // every partner.

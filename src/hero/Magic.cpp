@@ -65,7 +65,7 @@ namespace {
 
 DWORD MagicHandWeaponType(int nPosition) {
     const CItem* pItem = g_objHero.GetEquipment(nPosition);
-    return pItem ? pItem->GetWeaponType() : 0;
+    return pItem ? pItem->GetWeaponKind() : 0;
 }
 
 }  // namespace

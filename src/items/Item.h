@@ -8,6 +8,7 @@
 
 #include "items/ItemBestionAttr.h"
 #include "items/ItemTipValues.h"
+#include "items/ItemTypeData.h"
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
@@ -28,12 +29,30 @@ struct CCreatureRecord {
 // eight-digit class-10 ids, -1 outside the table.
 int ItemTypeToSort(DWORD idType);
 inline BOOL IsEquipmentSort(int nSort) { return nSort > 100 && nSort <= 121; }
+// The type code: the low six digits of the eight-digit class-10 ids, the low
+// five of the classes 4, 5, 7, 8 and 10, else -1.
+int ItemTypeCode(DWORD idType);
+// Tests of the two digits idType / 10 % 100.
+BOOL IsTypeTens98Or99(DWORD idType);
+BOOL IsTypeTensSetA(DWORD idType);
+BOOL IsTypeTensSetB(DWORD idType);
+inline BOOL IsSmeltBallType(DWORD idType) { return idType == 2010020; }
+inline BOOL IsSmeltLevelFull(int nLevel) { return nLevel == 12; }
+inline BOOL IsEquipPosition(int nPosition) { return nPosition >= 20 && nPosition <= 34; }
+// Membership of the client data's named item kind "Distillate".
+BOOL IsDistillateType(DWORD idType);
+// A picture of the interface's control animations (frame 0 of the title),
+// sized as CItem::ShowIcon sizes the icon.
+void ShowItemPicture(int x, int y, const char* pszTitle, BOOL bHalf, int nSize, int nSquare);
 
 // The icon of an item type, drawn as CItem::ShowIcon draws it.
 void ShowItemTypeIcon(DWORD idType, int x, int y, BOOL bHalf, int nWidth, int nEdge);
 
-// The quality grade of an item type: the last digit of its id.
-inline int ItemTypeQuality(DWORD idType) { return static_cast<int>(idType % 10); }
+// The quality of an item type: a last digit of 1 to 5, else 0.
+inline int ItemTypeQuality(DWORD idType) {
+    const int n = static_cast<int>(idType % 10);
+    return n >= 1 && n <= 5 ? n : 0;
+}
 // The frame effect of a quality grade (entry of the quality-frame table); null
 // while no table names one.
 const char* GetQualityFrameName(int nEntry);
@@ -62,11 +81,28 @@ struct ItemPetInfo {
     DWORD dwCounsellor = 0;
     int nGrade = 0;
     DWORD dwGradeValue = 0;
-    // The extension's two gem bytes.
+    // The extension's two further socket bytes.
     BYTE ucGem[2] = {};
     // The creature's life and maximum life as its item keeps them.
     DWORD dwLife = 0;
     DWORD dwMaxLife = 0;
+    // The creature's mark byte, dead flag and bits word.
+    BYTE ucMark = 0;
+    DWORD dwDead = 0;
+    WORD usBits = 0;
+    // Values the creature messages store.
+    WORD usValue28 = 0;
+    DWORD dwValue32 = 0;
+    DWORD dwTag = 0;
+    DWORD dwValue200 = 0;
+    // Class bits 16, 32, ... 16384 give the class index 1 to 11.
+    WORD usClassBits = 0;
+    WORD usRate = 0;
+    WORD usRateStep = 0;
+    // 1 after a reset.
+    DWORD dwResetFlag = 1;
+    // The feeding end, seconds since 1970 (0: none).
+    DWORD dwFeedEnd = 0;
 };
 
 // An owned extension that a copy of the item duplicates.
@@ -86,6 +122,15 @@ public:
 
 private:
     std::unique_ptr<T> m_p;
+};
+
+// Empties the creature description cache whenever an item is built or
+// destroyed, so the cache only serves lookups between two such events.
+struct CPetDescribeReset {
+    CPetDescribeReset();
+    CPetDescribeReset(const CPetDescribeReset&);
+    CPetDescribeReset& operator=(const CPetDescribeReset&) = default;
+    ~CPetDescribeReset();
 };
 
 class CItem {
@@ -108,29 +153,52 @@ public:
     // The role whose equipment the item is (a preview of another player's).
     OBJID GetOwnerId() const { return m_idOwner; }
     void SetOwnerId(OBJID id) { m_idOwner = id; }
-    // The sort of the item type: its leading digits (type / 10,000).
-    DWORD GetSort() const { return m_idType / 10000; }
-    // Items of kinds 104 to 106 (type / 1000000): the type's thousands group
-    // below a million; 0 for every other item.
-    DWORD GetWeaponType() const {
-        const DWORD dwKind = m_idType / 1000000;
-        return dwKind >= 104 && dwKind <= 106 ? m_idType % 1000000 / 1000 : 0;
+    // Derived from the type id. The sort the feature windows compare so far
+    // is the type's leading digits (type / 10,000); GetSortCode is the sort
+    // code of ItemTypeToSort.
+    int GetSort() const { return static_cast<int>(m_idType / 10000); }
+    int GetSortCode() const { return ItemTypeToSort(m_idType); }
+    int GetTypeCode() const { return ItemTypeCode(m_idType); }
+    int GetQuality() const { return ItemTypeQuality(m_idType); }
+    // A last digit of 2 to 9 gives 1 to 8, else 0.
+    int GetQualityRank() const {
+        const int n = static_cast<int>(m_idType % 10);
+        return n >= 2 ? n - 1 : 0;
     }
+    // Sorts 104 to 106: idType % 1000000 / 1000; else 0.
+    int GetWeaponKind() const {
+        const int nSort = GetSortCode();
+        return nSort >= 104 && nSort <= 106 ? static_cast<int>(m_idType % 1000000 / 1000) : 0;
+    }
+    BOOL IsSmeltBall() const { return IsSmeltBallType(m_idType); }
+    BOOL IsGiftBall() const { return m_idType == 2010030; }
+    BOOL IsExpBallKind() const { return m_idType == 723000 || m_idType == 723001 || m_idType == 810010; }
+    // Classes 1, 4 and 9 and the smelt ball, never types 190000 to 190999.
+    BOOL IsSmeltable() const;
+    BOOL IsSort0Or4() const { return GetSortCode() == 0 || GetSortCode() == 4; }
+    // The sort code; side 0 for sorts 101 to 112, 1 for 113 to 121, else -1.
+    int GetEquipSide(int& nSide) const;
+    // 3 for sort-0 items whose type code / 1000 is 31 to 38; else 0.
+    int GetTypeCodeGroup() const;
+    // The type record as Create copied it.
+    const ItemTypeInfo& GetInfo() const { return m_info; }
+    ItemTypeInfo& GetInfo() { return m_info; }
+    // Clears the creature extension's values (see the source for which).
+    void ResetPetInfo();
     // The stack count.
     int GetAmount() const { return m_nAmount; }
     void SetAmount(int nAmount) { m_nAmount = nAmount; }
-    // A mana item (kind "MagicWafer"); set by whoever knows the item's kind.
-    BOOL IsMagicWafer() const { return m_bMagicWafer; }
+    // Marks the item as a mana item without asking the client data.
     void SetMagicWafer(BOOL bWafer) { m_bMagicWafer = bWafer; }
 
-    // The item type's icon ("Item<type>" of "ani/ItemMinIcon.Ani", one frame
-    // per 100 ms when it has more): scaled to nWidth when it is not -1, else
-    // at half size when bHalf is set, else nEdge by nEdge.
-    void ShowIcon(int x, int y, BOOL bHalf, int nWidth, int nEdge) const;
-    // An experience ball's fill gauge and a seminar plant's mark, w by h
-    // (0: the natural size). So far both draw the item's icon.
-    void ShowExpBallFill(int x, int y, int w, int h) const;
-    void ShowSeminarMark(int x, int y, int w, int h) const;
+    // The type's icon (role data picture of the type, one frame per 100 ms
+    // when it has more): scaled to nSize percent of its width when nSize is
+    // not -1, else halved, else nSquare by nSquare; then its smelt mark.
+    void ShowIcon(int x, int y, BOOL bHalf, int nSize, int nSquare) const;
+    // An experience ball's fill picture and a seminar plant's mark, scaled to
+    // nSize when nSize and nScale are given.
+    void ShowExpBallFill(int x, int y, int nSize, int nScale) const;
+    void ShowSeminarMark(int x, int y, int nSize, int nScale) const;
 
     // Tests the item actions make (property 1 and 64, monopoly 1, 8, 32, 64).
     BOOL TestProperty(DWORD dwMask) const {
@@ -139,11 +207,136 @@ public:
     BOOL TestMonopoly(DWORD dwMask) const {
         return (dwMask == 0 && m_ucMonopoly == 0) || (m_ucMonopoly & dwMask) != 0;
     }
-    // 1 for type class 107, 2 for class 108, else 0 (class = type / 100000).
+    // Sort 0 only: 1 for type class 107, 2 for class 108, else 0.
     int GetUseClass() const {
+        if (GetSortCode() != 0) return 0;
         const DWORD dwClass = m_idType / 100000;
         return dwClass == 107 ? 1 : dwClass == 108 ? 2 : 0;
     }
+    // Mask 0 asks whether the bits are 0; else whether every mask bit is set.
+    BOOL TestTargetBits(WORD usMask) const {
+        return usMask == 0 ? m_info.usTarget == 0 : (m_info.usTarget & usMask) == usMask;
+    }
+    // The rule of TestProperty on the extension's bits word; FALSE without one.
+    BOOL TestPetBits(WORD usMask) const {
+        if (!m_pPetInfo) return FALSE;
+        return (usMask == 0 && m_pPetInfo->usBits == 0) || (m_pPetInfo->usBits & usMask) != 0;
+    }
+    // 1 free, 2 locked, 4 unlocking; any other query FALSE.
+    BOOL QueryLock(int nQuery) const {
+        switch (nQuery) {
+        case 1: return m_dwLock == 0;
+        case 2: return m_dwLock == 1;
+        case 4: return m_dwLock != 0 && m_dwLock != 1;
+        default: return FALSE;
+        }
+    }
+    DWORD GetLock() const { return m_dwLock; }
+    // The unlock date of a lock word written yyMMddhhmm.
+    void GetLockDate(int& nYear, int& nMonth, int& nDay) const {
+        nYear = static_cast<int>(m_dwLock / 100000000);
+        nMonth = static_cast<int>(m_dwLock / 10000 % 10000 / 100);
+        nDay = static_cast<int>(m_dwLock / 10000 % 100);
+    }
+    BOOL HasSocketGem(WORD usGem) const;
+    BOOL HasSocketValue() const;
+    int GetSocketCount() const { return (m_ucAttr[0] != 0) + (m_ucAttr[1] != 0); }
+    // Class 108: status 16; class 107: status 0x10000000; else TRUE.
+    BOOL IsBindAllowed() const;
+    BOOL IsFreeOfBind() const { return m_ucBindState / 10 % 10 != 1 && m_ucBindState / 10 % 10 != 2; }
+    BOOL GetBindTextId(DWORD& idText) const;
+    // TRUE for every item that is no chat effect; a chat effect is expired
+    // once its date (data 4, yyyymmdd) lies before the server's date.
+    BOOL IsChatEffectExpired() const;
+    // Column 48 bit 64 of the type (looked up afresh) and an amount limit.
+    BOOL IsAmountTyped() const;
+    DWORD GetRepairCost() const;
+    DWORD GetSellPrice() const;
+    // Addition values 1, 3, 4, 6 of (type, addition level); 0 without a record.
+    int GetAddition1() const { return GetAdditionValue(1); }
+    int GetAddition3() const { return GetAdditionValue(3); }
+    int GetAddition4() const { return GetAdditionValue(4); }
+    int GetAddition6() const { return GetAdditionValue(6); }
+    int GetAdditionValue(int nIndex) const;
+    WORD GetBaseAttr31() const { return m_info.usBase31; }
+    // The seconds left counted from the tick they arrived; 0 once over.
+    int GetSecondsLeft() const;
+    // The role-data score of the item (its third socket byte and grade for
+    // creature items, sockets and addition level for equipment).
+    int GetRoleDataInfo() const;
+    // Description 0 to 5 of "ini/PetDescribe.ini" for the type into the
+    // buffer (at least 256 bytes); "NULL" for index 6 or more.
+    char* GetPetDescribe(int nIndex, char* pszBuffer) const;
+    // The smelt mark: "+", a tens digit for levels 10 to 19, the units digit.
+    void ShowSmeltMark(int x, int y, int nWidth, int nHeight) const;
+    // The creature extension's values (0 and no effect without one).
+    void SetPetMark(BYTE uc) {
+        if (m_pPetInfo) m_pPetInfo->ucMark = uc;
+    }
+    BYTE GetPetMark() const { return m_pPetInfo ? m_pPetInfo->ucMark : 0; }
+    void SetPetValue28(WORD us) {
+        if (m_pPetInfo) m_pPetInfo->usValue28 = us;
+    }
+    WORD GetPetValue28() const { return m_pPetInfo ? m_pPetInfo->usValue28 : 0; }
+    void SetPetValue32(DWORD dw) {
+        if (m_pPetInfo) m_pPetInfo->dwValue32 = dw;
+    }
+    DWORD GetPetValue32() const { return m_pPetInfo ? m_pPetInfo->dwValue32 : 0; }
+    void SetPetTag(DWORD dw) {
+        if (m_pPetInfo) m_pPetInfo->dwTag = dw;
+    }
+    DWORD GetPetTag() const { return m_pPetInfo ? m_pPetInfo->dwTag : 0; }
+    void SetPetValue200(DWORD dw) {
+        if (m_pPetInfo) m_pPetInfo->dwValue200 = dw;
+    }
+    DWORD GetPetValue200() const { return m_pPetInfo ? m_pPetInfo->dwValue200 : 0; }
+    // Stores now + seconds as the feeding end (seconds since 1970).
+    void SetPetTimeLeft(int nSeconds);
+    BOOL IsPetTimeRunning() const;
+    int GetPetTimeLeft() const;
+    // The first set class bit of 16, 32, ... 16384 as 1 to 11; 0 for none.
+    int GetPetClassIndex() const;
+    // rate + step * (amount limit - 1) / 1000.
+    int GetPetRate() const;
+    // Stores the dead flag; a dead class-107 creature may post the help
+    // command and the corps-war list learns of it in a war map.
+    int SetPetDead(int nDead);
+    int GetPetDead() const { return m_pPetInfo ? static_cast<int>(m_pPetInfo->dwDead) : 0; }
+    // Smelt values.
+    BOOL IsSmeltBelowMax() const { return m_nSmeltLevel < m_nSmeltMax; }
+    BOOL IsSmeltAtMax() const { return m_nSmeltLevel == m_nSmeltMax; }
+    BOOL IsSmeltFull() const { return m_nSmeltLevel == 12; }
+    double GetSmeltProgress() const;
+    double GetSmeltProgressWith(int nAdd) const;
+    int GetSmeltLevelExp() const;
+    int GetSmeltBase() const;
+    static BOOL CanAbsorb(const CItem& item, const CItem& other);
+    static BOOL PreviewAbsorb(const CItem& item, const CItem& other, int& nLevel, int& nExp, double& dProgress);
+    // Text 261000 + type id % 1000000 / 10000 with the required level and
+    // the top, or text 260093.
+    void GetSmeltText(char* pszBuffer, int nSize) const;
+    // The booth prices, the invitation flag and the dialogs' value.
+    DWORD GetBoothPrice() const { return m_dwBoothPrice; }
+    void SetBoothPrice(DWORD dw) { m_dwBoothPrice = dw; }
+    int GetBoothEMoney() const { return m_nBoothEMoney; }
+    void SetBoothEMoney(int n) { m_nBoothEMoney = n; }
+    BOOL IsInviteValid() const { return m_bInviteValid; }
+    void SetInviteValid(BOOL b) { m_bInviteValid = b; }
+    DWORD GetExtra() const { return m_dwExtra; }
+    void SetExtra(DWORD dw) { m_dwExtra = dw; }
+    void SetProperty(BYTE uc) { m_ucProperty = uc; }
+    DWORD m_dwData9 = 0;           // set by the syndicate and detained messages
+    BOOL m_bInviteValid = TRUE;
+    DWORD m_dwExtra = 0;
+    DWORD m_dwGhostValue = 0;      // a ghost creature's restored value
+    // Amount and amount limit right after Create (a creature item's maximum
+    // life in the limit).
+    WORD m_usOrigAmount = 0;
+    DWORD m_dwOrigAmountLimit = 0;
+    // The own store's countdown state.
+    DWORD m_dwCountTick = 0;
+    int m_nCountShown = 0;
+    BOOL m_bCountDone = FALSE;
     BOOL IsEquipment() const { return GetSort() >= 101 && GetSort() <= 121; }
     // The value that orders items of one sort (0: not compared).
     DWORD GetCompareValue() const { return m_dwCompareValue; }
@@ -154,32 +347,28 @@ public:
     BOOL IsFullDurability() const { return m_nDurability >= m_nMaxDurability; }
     // The client data kind of the item's type ("MemoryStone", "Distillate" ...).
     void SetKindName(const char* pszKind) { m_strKind = pszKind ? pszKind : ""; }
-    BOOL IsMemoryStone() const { return m_strKind == "MemoryStone" || IsKind("MemoryStone"); }
-    // Mounts of which at most one may be called out at a time.
-    BOOL IsSpecialMount() const { return m_strKind == "SpecialMount" || IsKind("SpecialMount"); }
-    BOOL IsKillCounting() const { return m_strKind == "KillCounting" || IsKind("KillCounting"); }
-    BOOL IsDistillate() const { return m_strKind == "Distillate" || IsKind("Distillate"); }
-    BOOL IsInvitation() const { return m_strKind == "Invitation" || IsKind("Invitation"); }
-    BOOL IsExpCrystal() const { return m_strKind == "Expcrystal" || IsKind("Expcrystal"); }
-    // The cool-down count the server gives potions; with a positive count
-    // types 1010000 to 1010999 show the hero's first cooling timer, types
-    // 1011000 to 1011999 its second (-1: neither).
-    int m_nCoolDownCount = 0;
+    // Column 47 above 0 puts types 1010000 to 1010999 into the first cooling
+    // group, 1011000 to 1011999 into the second.
+    BOOL IsCoolingGroup1() const { return m_info.sCoolingGroup > 0 && m_idType >= 1010000 && m_idType <= 1010999; }
+    BOOL IsCoolingGroup2() const { return m_info.sCoolingGroup > 0 && m_idType >= 1011000 && m_idType <= 1011999; }
+    // The hero's cooling timer of the group (0 or 1); -1 for neither.
+    int GetCoolingTimerIndex() const { return IsCoolingGroup1() ? 0 : IsCoolingGroup2() ? 1 : -1; }
     // The item-link group (1 to 4) whose record holds this item; 0 none.
     int GetLinkNumber() const { return m_objTip.nLinkNumber; }
-    int GetCoolingTimerIndex() const {
-        if (m_nCoolDownCount <= 0) return -1;
-        if (m_idType > 1009999 && m_idType < 1011000) return 0;
-        if (m_idType > 1010999 && m_idType < 1012000) return 1;
-        return -1;
-    }
-    BOOL IsExpBall() const { return m_strKind == "Expball" || IsKind("Expball"); }
-    // The kinds of items used on a role or a creature.
-    BOOL IsMedicaAttribute() const { return IsKindNamed("MedicaAttribute"); }
-    BOOL IsBstLock() const { return IsKindNamed("BstLock"); }
-    BOOL IsAddBstRebornTimes() const { return IsKindNamed("AddBstRebornTimes"); }
-    BOOL IsMoonBoxCommon() const { return IsKindNamed("MoonBoxCommon"); }
+    // Named item kinds of the client data: each passes its kind name and the
+    // type id to the item-kind table.
+    BOOL IsEquipBinder() const { return IsKindNamed("EquipBinder"); }
+    BOOL IsChatEffect() const { return IsKindNamed("ChatEffect"); }
+    BOOL IsKillCounting() const { return IsKindNamed("KillCounting"); }
+    BOOL IsExpBall() const { return IsKindNamed("Expball"); }
+    BOOL IsSpecialExpBall() const { return IsKindNamed("SpecialExpball"); }
+    BOOL IsExpBallGift() const { return IsKindNamed("ExpBallGift"); }
+    BOOL IsExpCrystal() const { return IsKindNamed("Expcrystal"); }
+    BOOL IsExpCrystalGift() const { return IsKindNamed("ExpcrystalGift"); }
     BOOL IsMedicaBstStar() const { return IsKindNamed("MedicaBstStar"); }
+    BOOL IsMoonBoxCommon() const { return IsKindNamed("MoonBoxCommon"); }
+    BOOL IsMoonBoxEx() const { return IsKindNamed("MoonBoxEx"); }
+    BOOL IsMedicaAttribute() const { return IsKindNamed("MedicaAttribute"); }
     BOOL IsMedicaEletric() const { return IsKindNamed("MedicaEletric"); }
     BOOL IsMoonBoxEx() const { return IsKindNamed("MoonBoxEx"); }
     // The quality digit of the type id.
@@ -189,6 +378,46 @@ public:
     BYTE m_ucAttribB = 0;
     BYTE m_ucAttribE = 0;
     BOOL IsMedicaBstRelive() const { return IsKindNamed("MedicaBstRelive"); }
+    BOOL IsPlantBstSminar() const { return IsKindNamed("PlantBstSminar"); }
+    BOOL IsSpecialExpBallGift() const { return IsKindNamed("SpecialExpBallGift"); }
+    BOOL IsBstLock() const { return IsKindNamed("BstLock"); }
+    BOOL IsBstBinder() const { return IsKindNamed("BstBinder"); }
+    BOOL IsReleaseBstBinder() const { return IsKindNamed("ReleaseBstBinder"); }
+    BOOL IsDragonPearl() const { return IsKindNamed("DragonPearl"); }
+    BOOL IsShootingStar() const { return IsKindNamed("ShootingStar"); }
+    BOOL IsSoulStone() const { return IsKindNamed("SoulStone"); }
+    BOOL IsDragonHeart() const { return IsKindNamed("DragonHeart"); }
+    BOOL IsMagicSoulHeart() const { return IsKindNamed("MagicSoulHeart"); }
+    BOOL IsAddBstRebornTimes() const { return IsKindNamed("AddBstRebornTimes"); }
+    BOOL IsMemoryStone() const { return IsKindNamed("MemoryStone"); }
+    BOOL IsMagicWafer() const { return m_bMagicWafer || IsKindNamed("MagicWafer"); }
+    BOOL IsGuardBaby() const { return IsKindNamed("GuardBaby"); }
+    BOOL IsRebuildCurseGrass() const { return IsKindNamed("RebuildCurseGrass"); }
+    BOOL IsRebuildLuckGrass() const { return IsKindNamed("RebuildLuckGrass"); }
+    BOOL IsSpellBstScore() const { return IsKindNamed("SpellBstScore"); }
+    BOOL IsSpellEquipIdenty() const { return IsKindNamed("SpellEquipIdenty"); }
+    BOOL IsSpellQueryTrade() const { return IsKindNamed("SpellQueryTrade"); }
+    BOOL Is2ExpDrug() const { return IsKindNamed("2ExpDrug"); }
+    BOOL Is3ExpDrug() const { return IsKindNamed("3ExpDrug"); }
+    BOOL IsSynWarRebornItem() const { return IsKindNamed("SynWarRebornItem"); }
+    BOOL IsAliveSoulStone() const { return IsKindNamed("AliveSoulStone"); }
+    BOOL IsImproveSoulStone() const { return IsKindNamed("ImproveSoulStone"); }
+    BOOL IsChipItem() const { return IsKindNamed("ChipItem"); }
+    BOOL IsFlower() const { return IsKindNamed("Flower"); }
+    BOOL IsFirework() const { return IsKindNamed("Firework"); }
+    BOOL IsKnowledgeGained() const { return IsKindNamed("KnowledgeGained"); }
+    BOOL IsMoneyBag() const { return IsKindNamed("MoneyBag"); }
+    BOOL IsInvitation() const { return IsKindNamed("Invitation"); }
+    BOOL IsHsExpBall() const { return IsKindNamed("HsExpBall"); }
+    BOOL IsLimitHsExpBall() const { return IsKindNamed("LimitHsExpBall"); }
+    BOOL IsEquipReleaseBind() const { return IsKindNamed("EquipReleaseBind"); }
+    BOOL IsVirtualMTExpball() const { return IsKindNamed("VirtualMTExpball"); }
+    BOOL IsDistillate() const { return m_strKind == "Distillate" || IsDistillateType(m_idType); }
+    // 1 "PrimaryBstPlantbook", else 2 "AdvancedBstPlantbook", else 0.
+    int IsBstPlantbook() const { return IsKindNamed("PrimaryBstPlantbook") ? 1 : IsKindNamed("AdvancedBstPlantbook") ? 2 : 0; }
+    // Mounts of which at most one may be called out at a time (by type id).
+    BOOL IsSpecialMount() const;
+    // The kind set by SetKindName, else the client data's answer.
     BOOL IsKindNamed(const char* pszKind) const { return m_strKind == pszKind || IsKind(pszKind); }
     // The map a memory stone keeps (0 none); a creature item's grade byte.
     OBJID m_idMemoryMap = 0;
@@ -220,8 +449,8 @@ public:
     // The display name: the creature's own name, else the name given, else the type's.
     const char* GetName() const;
     void SetName(const char* pszName) { m_strName = pszName ? pszName : ""; }
-    // The bound item's refusal text (1 sell, 5 trade).
-    const char* GetFlagText(int nKind) const { return nKind == 1 || nKind == 5 ? "bound" : ""; }
+    // The status text of a kind 1 to 11 (a shared 512-byte text).
+    const char* GetFlagText(int nKind) const;
 
     BYTE m_ucProperty = 0;
     BYTE m_ucMonopoly = 0;
@@ -280,8 +509,6 @@ public:
     DWORD m_dwLeftTick = 0;      // the tick a positive remaining time arrived
     // The list a detained item is in (1 to 4).
     int m_nDetainedList = 0;
-    // The state word: 0 free, 1 locked, other values unlocking.
-    DWORD QueryState() const { return m_dwLock; }
     BOOL TestStatus(DWORD dwBits) const { return (m_dwFlags & dwBits) != 0; }
     // Free, valuable equipment that asks for care before it leaves the hero.
     BOOL IsPrecious() const;
@@ -362,22 +589,17 @@ public:
     int GetLevelledValue() const;
     // What only the item tooltip shows.
     ItemTipValues m_objTip;
-    // The item actions' tests: the state query (1 state 0, 2 state 1, 4 any
-    // other), the 16-bit kind word, the required level and stacking.
-    BOOL QueryState(DWORD dwQuery) const {
-        return ((dwQuery & 1) && m_dwLock == 0) || ((dwQuery & 2) && m_dwLock == 1) || ((dwQuery & 4) && m_dwLock > 1);
-    }
     WORD m_usKind = 0;
     BOOL TestKind(WORD usMask) const { return (m_usKind & usMask) != 0; }
     BYTE m_ucReqLevel = 0;
     BOOL IsStackable() const { return m_dwAmountLimit > 1; }
     // The item's own check of its state byte: a tens digit of 2 refuses with
     // 310069, a units digit of 1 with 220195; FALSE with the text id out.
-    BYTE m_ucCheckState = 0;
+    BYTE m_ucBindState = 0;  // binding state: tens and units digits
     BOOL CheckAllowed(DWORD* pidText) const {
         DWORD idText = 0;
-        if (m_ucCheckState / 10 % 10 == 2) idText = 310069;
-        else if (m_ucCheckState % 10 == 1) idText = 220195;
+        if (m_ucBindState / 10 % 10 == 2) idText = 310069;
+        else if (m_ucBindState % 10 == 1) idText = 220195;
         if (pidText) *pidText = idText;
         return idText == 0;
     }
@@ -411,8 +633,12 @@ public:
     }
 
 private:
+    int GetAdditionLevel() const { return m_ucAttr[4]; }
+
+    CPetDescribeReset m_objDescribeReset;
     DWORD m_id = 0;
     DWORD m_idType = 0;
+    ItemTypeInfo m_info;
     char m_szEngrave[16] = {};
     char m_szPetName[16] = {};
     int m_nSmeltLevel = 0;

@@ -95,8 +95,8 @@ void C2DMapItem::Show(int /*nParam*/) {
         pFrame->ShowEx(x, y, nullptr, w * s / 256, h * s / 256, 238, 0, 0);
         if (m_bFocus || pMap->IsShowItemName()) {
             if (m_strName.empty()) {
-                const CItemTypeRecord* pType = GetItemTypeData()->GetItemType(m_idType);
-                m_strName = pType ? pType->strName : GameText(300000);
+                const ItemTypeInfo* pType = GetItemTypeData()->GetItemType(m_idType);
+                m_strName = pType ? pType->szName : GameText(300000);
             }
             const int nLength = static_cast<int>(m_strName.size());
             const int nLabelX = x + (w * s / 256 - nLength * CMyBitmap::GetFontSize() / 2) / 2 + m_nNameOffsetX;

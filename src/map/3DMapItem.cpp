@@ -53,8 +53,8 @@ BOOL C3DMapItem::IsFocus() {
 void C3DMapItem::Show(int /*nParam*/) {
     CGameMap* pMap = GetMap();
     if (!pMap || !(pMap->IsShowItemName() || IsFocus())) return;
-    const CItemTypeRecord* pType = GetItemTypeData()->GetItemType(m_idType);
-    const std::string strName = pType ? pType->strName : std::string(GameText(kNamedItemUnknownText));
+    const ItemTypeInfo* pType = GetItemTypeData()->GetItemType(m_idType);
+    const std::string strName = pType ? std::string(pType->szName) : std::string(GameText(kNamedItemUnknownText));
     int x = 0, y = 0;
     pMap->Cell2Screen(m_nPosX, m_nPosY, &x, &y);
     x -= static_cast<int>(strName.size()) * CMyBitmap::GetFontSize() / 2 / 2;

@@ -182,10 +182,10 @@ void LuckyTurnEnd(CMsgAction::Record& rec, CRole& /*role*/) {
 }
 
 void ItemTypeNotice(CMsgAction::Record& rec, CRole& /*role*/) {
-    const CItemTypeRecord* pType = GetItemTypeData()->GetItemType(KeyAt12(rec));
+    const ItemTypeInfo* pType = GetItemTypeData()->GetItemType(KeyAt12(rec));
     if (!pType) return;
     char szText[256];
-    FormatGameText(szText, sizeof szText, GameText(3400155), {pType->strName.c_str()});
+    FormatGameText(szText, sizeof szText, GameText(3400155), {pType->szName});
     SystemLine(szText);
 }
 

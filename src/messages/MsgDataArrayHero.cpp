@@ -48,11 +48,11 @@ void UpgradeQuality(const CMsgDataArray::Record& rec) {
     char szLine[kHeroDataLineSize] = "";
     const DWORD idType = rec.Value(0);
     if (idType != 0) {
-        const CItemTypeRecord* pType = GetItemTypeData()->GetItemType(idType);
+        const ItemTypeInfo* pType = GetItemTypeData()->GetItemType(idType);
         const DWORD dwDigit = idType % 10;
         if (pType && dwDigit >= 1 && dwDigit <= 4)
             FormatGameText(szLine, sizeof szLine, GameText(240097),
-                           {pType->strName.c_str(), GameText(10130 + dwDigit - 1)});
+                           {pType->szName, GameText(10130 + dwDigit - 1)});
     } else {
         FormatGameText(szLine, sizeof szLine, GameText(240098), {});
     }
@@ -67,12 +67,12 @@ void UpgradeEquipLevel(const CMsgDataArray::Record& rec) {
         return;
     }
     if (dwMode != 1) return;
-    const CItemTypeRecord* pOld = GetItemTypeData()->GetItemType(rec.Value(1));
-    const CItemTypeRecord* pNew = GetItemTypeData()->GetItemType(rec.Value(2));
+    const ItemTypeInfo* pOld = GetItemTypeData()->GetItemType(rec.Value(1));
+    const ItemTypeInfo* pNew = GetItemTypeData()->GetItemType(rec.Value(2));
     if (pOld && pNew) {
         char szLine[kHeroDataLineSize];
         if (FormatGameText(szLine, sizeof szLine, GameText(280074),
-                           {pOld->strName.c_str(), pNew->strName.c_str(), static_cast<int>(pNew->ucAttrib)}))
+                           {pOld->szName, pNew->szName, static_cast<int>(pNew->ucAttrib)}))
             HeroDataLine(szLine);
     }
     PostCmd(3811, 0);

@@ -118,7 +118,7 @@ void ItemEquip(const ItemRecord& rec) {
     }
     hero.SetEquipment(nPosition, pItem);
     if (nPosition == kItemSpritePosition) {
-        const CItemTypeRecord* pType = GetItemTypeData()->GetItemType(pItem->GetTypeID());
+        const ItemTypeInfo* pType = GetItemTypeData()->GetItemType(pItem->GetTypeID());
         const int nLook = pType ? (5 * pType->ucLook[2] + pType->ucLook[0]) % 256 : 0;
         hero.SetSpriteLook(nLook);
     }

@@ -359,8 +359,8 @@ void CMsgSyndicate2057::Process(void* /*pInfo*/) {
             const unsigned nAt = 32 + 28 * i;
             CPetTotemManager::COwnerItem item{r.U32(nAt), {}, {r.U32(nAt + 4), r.U32(nAt + 8), r.U32(nAt + 12), r.U32(nAt + 16)},
                                               r.U8(nAt + 20)};
-            if (const CItemTypeRecord* pType = GetItemTypeData()->GetItemType(item.idType))
-                platform::CopyGbk(item.szName, sizeof item.szName, pType->strName.c_str());
+            if (const ItemTypeInfo* pType = GetItemTypeData()->GetItemType(item.idType))
+                platform::CopyGbk(item.szName, sizeof item.szName, pType->szName);
             pTotem->AddOwnerItem(idOwner, item);
         }
         pTotem->m_nViewFlag = nViewFlag;

@@ -63,21 +63,21 @@ template <typename F>
 void ForEachSpiritItem(F fn) {
     for (int nPosition = 20; nPosition <= 33; ++nPosition)
         if (CItem* pItem = g_objHero.GetEquipment(nPosition))
-            fn(*pItem, GetItemTypeData()->GetItemAddition(pItem->GetTypeID(), pItem->m_ucAdditionLevel));
+            fn(*pItem, GetItemTypeData()->GetAddition(pItem->GetTypeID(), pItem->m_ucAdditionLevel));
 }
 
 }  // namespace
 
 int CHolySpirit::GetDodge() {
     int nSum = m_nDodgeBase;
-    ForEachSpiritItem([&nSum](const CItem& item, const CItemAdditionRecord*) { nSum += item.m_sDodge; });
+    ForEachSpiritItem([&nSum](const CItem& item, const int*) { nSum += item.m_sDodge; });
     return nSum < 0 ? 0 : nSum;
 }
 
 int CHolySpirit::GetMagicAttack() {
     float f = static_cast<float>(GetMagicAttackBase());
-    ForEachSpiritItem([&f](const CItem& item, const CItemAdditionRecord* pAdd) {
-        f += static_cast<float>(item.m_usMagicAttack) + static_cast<float>(pAdd ? pAdd->GetMagicAttack() : 0);
+    ForEachSpiritItem([&f](const CItem& item, const int* pAdd) {
+        f += static_cast<float>(item.m_usMagicAttack) + static_cast<float>(pAdd ? pAdd[4] : 0);
     });
     f += 0.5f;
     return f < 0 ? 0 : static_cast<int>(f);
@@ -85,16 +85,16 @@ int CHolySpirit::GetMagicAttack() {
 
 int CHolySpirit::GetDefence() {
     float f = 0;
-    ForEachSpiritItem([&f](const CItem& item, const CItemAdditionRecord* pAdd) {
-        f += static_cast<float>(item.m_sDefence) + static_cast<float>(pAdd ? pAdd->GetDefence() : 0);
+    ForEachSpiritItem([&f](const CItem& item, const int* pAdd) {
+        f += static_cast<float>(item.m_sDefence) + static_cast<float>(pAdd ? pAdd[3] : 0);
     });
     return static_cast<int>(f);
 }
 
 int CHolySpirit::GetMagicDefence() {
     float f = 0;
-    ForEachSpiritItem([&f](const CItem& item, const CItemAdditionRecord* pAdd) {
-        f += static_cast<float>(item.m_usMagicDefence) + static_cast<float>(pAdd ? pAdd->GetMagicDefence() : 0);
+    ForEachSpiritItem([&f](const CItem& item, const int* pAdd) {
+        f += static_cast<float>(item.m_usMagicDefence) + static_cast<float>(pAdd ? pAdd[6] : 0);
     });
     return static_cast<int>(f + 0.5f);
 }

@@ -416,7 +416,7 @@ void CMyShellDlg::SellHeldItem(CItem& item, BOOL bMall) {
             if (CKvGrid* pBag = GetGridOfCode(GRID_ITEM_BAG)) pBag->RestoreDragCell();
     } else if (g_objHero.IsAccountLocked()) {
         PostCmd(3204, 0);
-    } else if (!bMall && item.IsEquipment() && item.QueryState(2 | 4)) {
+    } else if (!bMall && item.IsEquipment() && !item.QueryLock(1)) {
         refuseWithBox(GameText(161429));
     } else if (!bMall && GetGameUI()->IsItemUnsellable(item.GetID())) {
         PostCmd(1197, 250004);
@@ -882,7 +882,7 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
             } else if (pItem->m_dwBound != 0) {
                 ShowMsgBox(pItem->GetFlagText(1));
                 PostCmd(1003, 0);
-            } else if (pItem->m_ucCheckState >= 20 && pItem->m_ucCheckState <= 29) {
+            } else if (pItem->m_ucBindState >= 20 && pItem->m_ucBindState <= 29) {
                 HeldRefusal(129204);
             }
         } else if (pItem->GetTypeID() % 10 == 0 && !pItem->GetBestionAttr()) {
@@ -1082,7 +1082,7 @@ void CMyShellDlg::BuyItemTypeWithConfirm(DWORD idItemType, int nPayKind) {
         HeldRefusal(141500);
         return;
     }
-    const CItemTypeRecord* pRecord = GetItemTypeData()->GetItemType(idItemType);
+    const ItemTypeInfo* pRecord = GetItemTypeData()->GetItemType(idItemType);
     if (!pRecord) return;
     char szText[512];
     if (nPayKind == 1) {
@@ -1091,15 +1091,15 @@ void CMyShellDlg::BuyItemTypeWithConfirm(DWORD idItemType, int nPayKind) {
             return;
         }
         FormatGameText(szText, sizeof szText, GameText(160871), {static_cast<unsigned>(pRecord->dwPointPrice),
-                                                                  pRecord->strName.c_str()});
+                                                                  pRecord->szName});
         ShowConfirmBox(582, szText, static_cast<int>(idItemType));
     } else if (nPayKind == 2) {
-        if (g_objHero.CheckMoney(pRecord->dwMoneyPrice, 0) == 0) {
+        if (g_objHero.CheckMoney(pRecord->dwPrice, 0) == 0) {
             HeldRefusal(120111);
             return;
         }
-        FormatGameText(szText, sizeof szText, GameText(160826), {static_cast<unsigned>(pRecord->dwMoneyPrice),
-                                                                  pRecord->strName.c_str()});
+        FormatGameText(szText, sizeof szText, GameText(160826), {static_cast<unsigned>(pRecord->dwPrice),
+                                                                  pRecord->szName});
         ShowConfirmBox(581, szText, static_cast<int>(idItemType));
     }
 }

@@ -37,7 +37,6 @@ constexpr int kPartnerLevelLimit = 70;
 constexpr int kRequiredLevelMargin = 30;
 constexpr DWORD kStarsRefused = 20;
 constexpr int kCreatureTradeLevel = 70;
-constexpr DWORD kStateSpecial = 2 | 4;  // item states 1 and beyond
 
 void ItemRefusal(DWORD idText) { g_objChatMsgManager.AddMsgById(idText, kItemChannel, kItemRed, 0, 0, 0); }
 
@@ -101,7 +100,7 @@ void CMyShellDlg::UseHeldItemAt(int nCellX, int nCellY) {
         return;
     } else if (IsValuableToUse(*pItem)) {
         const DWORD idItem = pItem->GetID();
-        if (pItem->IsEquipment() && pItem->QueryState(kStateSpecial)) {
+        if (pItem->IsEquipment() && !pItem->QueryLock(1)) {
             refuseSpecial();
         } else if (pItem->m_dwFlags != 0) {
             keepPending(idItem);
@@ -115,7 +114,7 @@ void CMyShellDlg::UseHeldItemAt(int nCellX, int nCellY) {
         if (pItem->TestMonopoly(1) && pItem->m_dwFlags == 0) {
             keepPending(idItem);
             PostItemConfirm(100023, "", idItem);
-        } else if (pItem->IsEquipment() && pItem->QueryState(kStateSpecial)) {
+        } else if (pItem->IsEquipment() && !pItem->QueryLock(1)) {
             refuseSpecial();
         } else if (pItem->m_dwFlags != 0) {
             keepPending(idItem);
@@ -251,7 +250,7 @@ void CMyShellDlg::OfferHeldToTrade() {
             refuseBound();
             return;
         }
-        if (pItem->QueryState(kStateSpecial) && !HeroHasStaffMark() && !bFriend) {
+        if (!pItem->QueryLock(1) && !HeroHasStaffMark() && !bFriend) {
             if (CKvGrid* pBag = GetGridOfCode(GRID_ITEM_BAG)) pBag->RestoreDragCell();
             PostCmd(kCmdRefreshItems, 0);
             ShowMsgBox(GameText(161428));

@@ -204,8 +204,8 @@ void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int
     }
     // 6. The linked type.
     if (equipment && item.m_idLinkedType != 0) {
-        const CItemTypeRecord* linked = GetItemTypeData()->GetItemType(item.m_idLinkedType);
-        if (linked) lines.AddText(10118, GREEN, {linked->strName.c_str()});
+        const ItemTypeInfo* linked = GetItemTypeData()->GetItemType(item.m_idLinkedType);
+        if (linked) lines.AddText(10118, GREEN, {linked->szName});
     }
     // 7. Profession and sex.
     const int heroSex = g_objHero.m_ucSex;
@@ -229,7 +229,7 @@ void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int
     // 8. An unidentified item shows nothing more.
     if (item.m_ucProperty != 0 && (item.m_ucProperty & 1)) {
         lines.Add(GameText(10412), RED);
-        if (equipment && item.QueryState() == 2) {
+        if (equipment && item.GetLock() == 2) {
             const DWORD color = ItemTipTextColor(161480);
             for (DWORD id = 161424; id <= 161427; ++id) lines.Add(GameText(id), color);
         }
@@ -264,9 +264,9 @@ void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int
             const BYTE gem = item.m_ucAttr[s];
             if (gem == 0 || gem == 255) continue;
             const DWORD idGem = gem * 10u + 1037990u;
-            const CItemTypeRecord* type = GetItemTypeData()->GetItemType(idGem);
+            const ItemTypeInfo* type = GetItemTypeData()->GetItemType(idGem);
             if (!type) continue;
-            lines.AddText(10139, AMBER, {s + 1, type->strName.c_str()});
+            lines.AddText(10139, AMBER, {s + 1, type->szName});
             lines.Add(GameText(idGem), AMBER);
         }
     }
@@ -318,7 +318,7 @@ void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int
             lines.Add(GameText(240268));
     }
     // 28. State 2 equipment.
-    if (equipment && item.QueryState() == 2) {
+    if (equipment && item.GetLock() == 2) {
         const DWORD color = ItemTipTextColor(161480);
         for (DWORD id = 161424; id <= 161427; ++id) lines.Add(GameText(id), color);
     }
@@ -390,8 +390,8 @@ void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int
     } else if (item.IsMagicWafer()) {
         lines.AddText(129005, LILAC, {v.dwG1});
     } else if (item.IsKind("PlantBstSminar") && v.dwG1 != 0) {
-        const CItemTypeRecord* type = GetItemTypeData()->GetItemType(v.dwG1 * 10 + 10705000);
-        if (type) lines.AddText(142309, LILAC, {type->strName.c_str()});
+        const ItemTypeInfo* type = GetItemTypeData()->GetItemType(v.dwG1 * 10 + 10705000);
+        if (type) lines.AddText(142309, LILAC, {type->szName});
     } else if (item.IsKind("ChatEffect")) {
         const int date = static_cast<int>(v.dwG4);
         lines.AddText(142403, v.bChatEffectExpired ? DARK_RED : DATE_GREEN, {date / 10000, date / 100 % 100, date % 100});
@@ -446,7 +446,7 @@ int CMyShellDlg::DrawItemDescription(CItem* pItem, int x, int y, int& nWidth, BO
         }
         ++count;
     }
-    if (pItem->IsEquipment() && pItem->QueryState() == 4) {
+    if (pItem->IsEquipment() && pItem->GetLock() == 4) {
         if (bDraw) {
             DWORD color = ItemTipTextColor(161479);
             char line[ItemTipLines::LINE_SIZE];

@@ -180,7 +180,7 @@ int CBattlePowerManager::CalcEquipPower(int* pQuality, int* pLevel, int* pAdditi
         nAddition += pItem->m_ucAdditionLevel;
         for (int s = 0; s < 2; ++s)
             if (pItem->m_ucAttr[s] != 0) ++nSockets;
-        const CItemTypeRecord* pNext = GetItemTypeData()->GetItemType(pItem->GetTypeID() + 10);
+        const ItemTypeInfo* pNext = GetItemTypeData()->GetItemType(pItem->GetTypeID() + 10);
         if (!pNext || pNext->ucReqLevel > g_objHero.GetLevel()) ++nLevel;
     }
     if (pQuality) *pQuality = nQuality;

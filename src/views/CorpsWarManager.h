@@ -2,6 +2,7 @@
 // and whether the hero commands it.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -31,6 +32,17 @@ public:
     // The war flag word, 0 while no corps war runs.
     DWORD GetWarFlag() const { return m_dwWarFlag; }
     void SetWarFlag(DWORD dwFlag) { m_dwWarFlag = dwFlag; }
+    // The item ids of the hero's dead creatures in a war map.
+    void AddDeadCreature(OBJID idItem) {
+        if (!IsDeadCreature(idItem)) m_vecDeadCreature.push_back(idItem);
+    }
+    void RemoveDeadCreature(OBJID idItem) {
+        m_vecDeadCreature.erase(std::remove(m_vecDeadCreature.begin(), m_vecDeadCreature.end(), idItem),
+                                m_vecDeadCreature.end());
+    }
+    BOOL IsDeadCreature(OBJID idItem) const {
+        return std::find(m_vecDeadCreature.begin(), m_vecDeadCreature.end(), idItem) != m_vecDeadCreature.end();
+    }
     // The revive state of the war map and the show flag of its panel.
     void ResetReviveState() { m_nReviveState = 0; ++m_nReviveResets; }
     int GetReviveResets() const { return m_nReviveResets; }
@@ -195,6 +207,7 @@ private:
     int m_nOwnRanking = 0;
     char m_szTowerName[3][16] = {};
     DWORD m_dwWarFlag = 0;
+    std::vector<OBJID> m_vecDeadCreature;
     int m_nReviveState = 0;
     int m_nReviveResets = 0;
     int m_nShowFlag = 1;

@@ -295,6 +295,8 @@ TEST_F(KvIconKindTest, CreatureCellsCarryTheAttackMarkOfTheirType) {
 TEST_F(KvIconKindTest, ShopAndViewedEquipmentCellsDrawTheirItemsIcon) {
     m_kit.Folder().Write("ani/ItemMinIcon.Ani", "[Item1010020]\nFrame0=#FF000080 64x64\n"
                                                 "[Item1010030]\nFrame0=#FF000090 64x64\n");
+    m_kit.Folder().Write("data/roledata/aniref.tsv",
+                         "Query\tMode\tFile\tTitle\nQueryAni68\t0\tani/ItemMinIcon.Ani\tItem{1}\n");
     platform::data::ReloadDataLibraries();
     CShopList* pShop = GetShopList();
     pShop->Clear();
@@ -529,7 +531,7 @@ TEST_F(KvGridTest, APotionInCoolDownShowsItsTimerOverTheCell) {
     };
     // A count of 0, or a type outside the potion ranges, shows no timer.
     const std::vector<uint32_t> plain = drawCell();
-    pItem->m_nCoolDownCount = 3;
+    pItem->GetInfo().sCoolingGroup = 3;
     EXPECT_EQ(pItem->GetCoolingTimerIndex(), 0);
     EXPECT_NE(drawCell(), plain);
     pItem->SetTypeID(1012000);
@@ -546,7 +548,7 @@ TEST_F(KvGridTest, APotionInCoolDownShowsItsTimerOverTheCell) {
     grid.SetCell(0, 0, 1010005, 0, 0);
     grid.SetCellKey(0, 7101);
     const std::vector<uint32_t> other = drawCell();
-    pItem->m_nCoolDownCount = 0;
+    pItem->GetInfo().sCoolingGroup = 0;
     EXPECT_EQ(drawCell(), other);
     pTimer->Set(-1);
     g_objHero.ClearPackages();

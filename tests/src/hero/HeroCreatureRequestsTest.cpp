@@ -158,10 +158,12 @@ TEST_F(HeroCreatureRequestsTest, CallingOutNeedsTheCalledCreatureAndShowsItsStag
 
 TEST_F(HeroCreatureRequestsTest, AtMostOneSpecialMountBesidesTheOneCalled) {
     CHero& hero = g_objHero;
-    PackageItem(kCreatureItem, kCreatureItemType, "SpecialMount");
+    // Special mounts are known by their type ids.
+    constexpr DWORD kSpecialMountType = 10710420;
+    PackageItem(kCreatureItem, kSpecialMountType);
     CalledOut(kCreatureId, kCreatureItem);
     EXPECT_EQ(hero.CallOutPet(kCreatureItem, FALSE), 1) << "the called mount alone";
-    PackageItem(kCreatureItem + 1, kCreatureItemType, "SpecialMount");
+    PackageItem(kCreatureItem + 1, kSpecialMountType + 1);
     hero.AddPetId(kCreatureItem + 1);
     Forget();
     EXPECT_EQ(hero.CallOutPet(kCreatureItem, FALSE), 0);

@@ -283,12 +283,13 @@ TEST_F(HeroLookupsTest, ItemsOfEachPackageKind) {
     EXPECT_EQ(hero.GetItem(0, 2), &stored);
     EXPECT_EQ(hero.FindItemIn(7700402, 3), &stored);
     // Kind 5 counts and indexes its eggs (type 107xxxxx) only.
-    CItem plain(7700403, 10600001), egg(7700404, 10799999);
-    hero.GetKind5ItemList().AddItem(&plain);
-    hero.GetKind5ItemList().AddItem(&egg);
+    CItem* pPlain = new CItem(7700403, 10600001);
+    CItem* pEgg = new CItem(7700404, 10799999);
+    hero.GetKind5ItemList().AddItem(pPlain);
+    hero.GetKind5ItemList().AddItem(pEgg);
     EXPECT_EQ(hero.GetItemAmountIn(5), 1);
-    EXPECT_EQ(hero.GetItem(0, 5), &egg);
-    EXPECT_EQ(hero.FindItemIn(7700403, 5), &plain);
+    EXPECT_EQ(hero.GetItem(0, 5), pEgg);
+    EXPECT_EQ(hero.FindItemIn(7700403, 5), pPlain);
     // Kind 7 holds nothing; kind 8 is the depot's first list by index.
     EXPECT_EQ(hero.GetItem(0, 7), nullptr);
     EXPECT_EQ(hero.GetItemAmountIn(7), 0);

@@ -204,9 +204,9 @@ TEST_F(HeroMountTest, PetHelpNeedsTheCalledOutPetAndAFreeHero) {
 TEST_F(HeroMountTest, PlainPetItemsCarryNoMarksLimitsOrHolds) {
     CItem* pItem = PetItem(10, 40000);
     EXPECT_TRUE(g_objHero.IsPetItemPlain(kPetItem));
-    pItem->m_ucCheckState = 10;
+    pItem->m_ucBindState = 10;
     EXPECT_FALSE(g_objHero.IsPetItemPlain(kPetItem));
-    pItem->m_ucCheckState = 30;
+    pItem->m_ucBindState = 30;
     EXPECT_TRUE(g_objHero.IsPetItemPlain(kPetItem));
     pItem->m_bTimeLimited = TRUE;
     pItem->m_dwLimitEnd = timeGetTime() + 1000;

@@ -48,10 +48,10 @@ TEST_F(HeroTotalsTest, WithoutEquipmentEveryTotalIsItsBase) {
 
 TEST_F(HeroTotalsTest, EquipmentAddsItsValuesAndItsAdditionRecord) {
     CHero& hero = g_objHero;
-    CItemAdditionRecord add;
-    for (int k = 0; k < 9; ++k) add.nValue[k] = (k + 1) * 100;  // addition value k = 100 k
-    GetItemTypeData()->SetItemAddition(1300000, 0, add);
-    GetItemTypeData()->SetItemAddition(1300000, 2, add);
+    int add[9] = {};
+    for (int k = 0; k < 9; ++k) add[k] = (k + 1) * 100;  // addition value k = 100 k
+    GetItemTypeData()->SetAddition(1300000, 0, add);
+    GetItemTypeData()->SetAddition(1300000, 2, add);
     // Level 0: the record of level 0 counts, but not addition value 8.
     CItem* pPlain = Worn(1, 1300003, 0);  // the record of 1300000
     pPlain->m_usItemValue1 = 5;

@@ -42,8 +42,8 @@ protected:
         CItemTypeData* pTypes = GetItemTypeData();
         pTypes->Clear();
         for (DWORD idType : {kSwordType, kPotionType, kCreatureType, kCrystalType, DWORD{1000009}}) {
-            CItemTypeRecord record;
-            record.strName = "type" + std::to_string(idType);
+            ItemTypeInfo record;
+            record.SetName(("type" + std::to_string(idType)).c_str());
             record.usMaxAddition = 12;
             pTypes->SetItemType(idType, record);
         }

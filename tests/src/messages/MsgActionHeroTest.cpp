@@ -113,8 +113,8 @@ TEST_F(MsgActionHeroTest, SecurityAdviceNeedsTheSettingAndLevelTen) {
 
 TEST_F(MsgActionHeroTest, TheGemSlotClearsOnlyTheFirstEqualSlot) {
     CHero& hero = g_objHero;
-    CItemTypeRecord record{};
-    record.strName = "ring";
+    ItemTypeInfo record{};
+    record.SetName("ring");
     GetItemTypeData()->SetItemType(410001, record);
     CItem* pItem = new CItem;
     ASSERT_TRUE(pItem->Create(7001, 410001));
@@ -176,8 +176,8 @@ TEST_F(MsgActionHeroTest, ItemValuesAndTheItemTypeLine) {
     // An unknown item type adds no line; the name is an argument, never a format.
     Run(HeroAction(actionItemTypeNotice, 0, 0x1111, 0x0011));
     EXPECT_TRUE(Lines().empty());
-    CItemTypeRecord record{};
-    record.strName = "%s%n";
+    ItemTypeInfo record{};
+    record.SetName("%s%n");
     GetItemTypeData()->SetItemType(0x00111111, record);
     Run(HeroAction(actionItemTypeNotice, 0, 0x1111, 0x0011));
     EXPECT_EQ(Lines(), std::vector<std::string>{"got %s%n"});

@@ -180,8 +180,8 @@ TEST_F(MsgActionNoticesTest, ACreatureMagicRemovalAlwaysPostsAndEnds) {
 
 TEST_F(MsgActionNoticesTest, AnItemGradeNeedsTheItemAndSetsItsGrade) {
     CHero& hero = g_objHero;
-    CItemTypeRecord record{};
-    record.strName = "egg";
+    ItemTypeInfo record{};
+    record.SetName("egg");
     GetItemTypeData()->SetItemType(10700001, record);
     CItem* pItem = new CItem;
     ASSERT_TRUE(pItem->Create(6001, 10700001));

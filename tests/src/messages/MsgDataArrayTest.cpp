@@ -143,12 +143,12 @@ protected:
         m_pRole = AddRole(kDataRoleId, 11, 12);
         ASSERT_NE(nullptr, m_pRole);
         m_pRole->SetName("Other");
-        CItemTypeRecord type;
-        type.strName = "Blade";
+        ItemTypeInfo type;
+        type.SetName("Blade");
         GetItemTypeData()->SetItemType(4100011, type);
-        type.strName = "Staff";
+        type.SetName("Staff");
         GetItemTypeData()->SetItemType(4100020, type);
-        type.strName = "Bow";
+        type.SetName("Bow");
         type.ucAttrib = 9;
         GetItemTypeData()->SetItemType(4100032, type);
         Commands();
@@ -354,8 +354,8 @@ TEST_F(MsgDataArrayTest, HeroRecordsTable) {
 }
 
 TEST_F(MsgDataArrayTest, VendorSalesAndUnlockedEquipment) {
-    CItemTypeRecord type;
-    type.strName = "Egg";
+    ItemTypeInfo type;
+    type.SetName("Egg");
     GetItemTypeData()->SetItemType(10700010, type);
     CItem item;
     ASSERT_TRUE(item.Create(880001, 10700010));

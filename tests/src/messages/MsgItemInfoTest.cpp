@@ -55,8 +55,8 @@ protected:
         m_folder.Write("data/clientdata/27.tsv",
                        "Name\tType\nExpcrystal\t1090001\nDistillate\t1000009\nInvitation\t1000007\n");
         platform::data::ReloadDataLibraries();
-        CItemTypeRecord record;
-        record.strName = "invitation";
+        ItemTypeInfo record;
+        record.SetName("invitation");
         GetItemTypeData()->SetItemType(kInviteType, record);
         EnterWorld();
     }
@@ -186,7 +186,7 @@ TEST_F(MsgItemInfoTest, StoredAmountWarnings) {
         {itemkit::kCrystalType, 999999, 0, false}, {itemkit::kCrystalType, 1000000, 0, true},
         {2010030, 99999, 0, false}, {2010030, 100000, 0, true}, {2010030, 100000, 1, false},
     };
-    CItemTypeRecord record;
+    ItemTypeInfo record;
     GetItemTypeData()->SetItemType(2010030, record);
     DWORD id = 40;
     for (const Case& c : cases) {

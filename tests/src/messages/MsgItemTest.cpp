@@ -127,8 +127,8 @@ TEST_F(MsgItemTest, DurabilityWarning) {
 }
 
 TEST_F(MsgItemTest, EquipAtTheSpritePosition) {
-    CItemTypeRecord record;
-    record.strName = "wing";
+    ItemTypeInfo record;
+    record.SetName("wing");
     record.ucLook[0] = 60;
     record.ucLook[2] = 40;
     GetItemTypeData()->SetItemType(kSpriteType, record);

@@ -47,8 +47,8 @@ protected:
         m_folder.Write("data/clientdata/27.tsv", "Name\tType\nExpball\t723700\n");
         platform::data::ReloadDataLibraries();
         for (DWORD idType : {kExpBallType, kTeamItemType}) {
-            CItemTypeRecord record;
-            record.strName = "type" + std::to_string(idType);
+            ItemTypeInfo record;
+            record.SetName(("type" + std::to_string(idType)).c_str());
             GetItemTypeData()->SetItemType(idType, record);
         }
         EnterWorld();

@@ -150,9 +150,9 @@ protected:
 
 TEST_F(HolySpiritSumTest, PanelValuesSumTheSpiritEquipmentWithAdditionBonuses) {
     CHolySpirit* pSpirit = new CHolySpirit;
-    CItemAdditionRecord add;
-    for (int i = 0; i < 9; ++i) add.nValue[i] = (i + 1) * 10;  // defence 40, magic attack 50, magic defence 70
-    GetItemTypeData()->SetItemAddition(135010, 2, add);
+    int add[9] = {};
+    for (int i = 0; i < 9; ++i) add[i] = (i + 1) * 10;  // defence 40, magic attack 50, magic defence 70
+    GetItemTypeData()->SetAddition(135010, 2, add);
     Wear(20, 135013, 5, 7, 11, 13, 2);   // its type rounds down to 135010
     Wear(33, 136000, -20, -3, 1, 2, 0);  // no record for level 0
     Wear(19, 137000, 100, 100, 100, 100, 0);  // not a spirit position

@@ -44,6 +44,7 @@ protected:
         for (int i = 0; i < 12; ++i)
             icons += "[Item" + std::to_string(1000000 + i) + "]\nFrame0=#FF" + kColours[i % 6] + " 64x64\n";
         m_folder.Write("ani/ItemMinIcon.Ani", icons);
+        m_folder.Write("data/roledata/aniref.tsv", "Query\tMode\tFile\tTitle\nQueryAni68\t0\tani/ItemMinIcon.Ani\tItem{1}\n");
         m_folder.Write("ani/Control.Ani", "[PublicSash32]\nFrame0=#FF3A4250 40x40\n[Image2]\nFrame0=#50FFFFFF 32x32\n");
         platform::data::ReloadDataLibraries();
         for (DWORD code : {21u, 25u, 61u, 64u, 65u, 69u, 28u}) {
