@@ -52,7 +52,7 @@ int CGameUtilMgr::CountUpgradableEquipment() const {
     const CItemTypeData* pTypes = GetItemTypeData();
     for (int nPosition : kUpgradePositions) {
         const CItem* pItem = g_objHero.GetEquipment(nPosition);
-        const CItemTypeRecord* pType = pItem && pTypes ? pTypes->GetItemType(pItem->GetTypeID() + 10) : nullptr;
+        const ItemTypeInfo* pType = pItem && pTypes ? pTypes->GetItemType(pItem->GetTypeID() + 10) : nullptr;
         if (pType && pType->ucReqLevel <= g_objHero.GetLevel()) ++nCount;
     }
     return nCount;

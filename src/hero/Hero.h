@@ -35,6 +35,7 @@
 #include "views/HeroDepot.h"
 
 class CItem;
+class CHeroWeaponSkill;
 class CMagic;
 class CLifeSkill;
 class CPet;
@@ -659,19 +660,21 @@ public:
     CMagic* GetKind29MagicByIndex(int nIndex);
     int GetFlag2MagicAmount();
     CMagic* GetFlag2MagicByIndex(int nIndex);
-    struct CWeaponSkill {
-        DWORD idType;
-        DWORD dwLevel;
-        DWORD dwExp;
-    };
-    CWeaponSkill* GetWeaponSkill(DWORD idType);
-    void SetWeaponSkill(DWORD idType, DWORD dwLevel, DWORD dwExp);
-    // Forgets the weapon skills (at most 256 are kept) and the life skills.
+    // Weapon skills in three lists: type / 100 of 4, of 5, and the others.
+    // A known type is updated in place.
+    void SetWeaponSkill(int nType, int nLevel, int nExp);
+    CHeroWeaponSkill* FindWeaponSkill(int nType);
+    // Lists 1 to 3.
+    int GetWeaponSkillAmount(int nList) const;
+    CHeroWeaponSkill* GetWeaponSkillByIndex(int nList, int nIndex);
+    void ClearWeaponSkills();
+    std::deque<CHeroWeaponSkill*>& WeaponSkillList(int nType);
+    std::deque<CHeroWeaponSkill*> m_deqWeaponSkill[3];
+    // Forgets the weapon skills and the life skills.
     void ClearSkills();
     // A creature of the hero's creature roster (list 1).
     CPlayer* FindListedCreature(OBJID idRole);
     BOOL IsActivePet(OBJID idRole) const;
-    std::vector<CWeaponSkill> m_vecWeaponSkill;
     // Re-evaluates the role standing on the hero's cell.
     void RefreshCellRole(int nPosX, int nPosY);
     int GetCellRefreshCount() const { return m_nCellRefreshCount; }

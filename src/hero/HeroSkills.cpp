@@ -14,7 +14,6 @@ namespace {
 
 constexpr DWORD kSkillSortHidden = 29;
 constexpr DWORD kSkillKindFlag2 = 2;
-constexpr size_t kMaxSkills = 256;
 
 template <class Pred>
 int CountOf(const std::vector<CMagic*>& list, Pred pred) {
@@ -65,23 +64,8 @@ CMagic* CHero::GetKind29MagicByIndex(int nIndex) { return NthOf(m_setMagic, nInd
 int CHero::GetFlag2MagicAmount() { return CountOf(m_setMagic, IsFlag2); }
 CMagic* CHero::GetFlag2MagicByIndex(int nIndex) { return NthOf(m_setMagic, nIndex, IsFlag2); }
 
-CHero::CWeaponSkill* CHero::GetWeaponSkill(DWORD idType) {
-    for (CWeaponSkill& skill : m_vecWeaponSkill)
-        if (skill.idType == idType) return &skill;
-    return nullptr;
-}
-
-void CHero::SetWeaponSkill(DWORD idType, DWORD dwLevel, DWORD dwExp) {
-    if (CWeaponSkill* pSkill = GetWeaponSkill(idType)) {
-        pSkill->dwLevel = dwLevel;
-        pSkill->dwExp = dwExp;
-        return;
-    }
-    if (m_vecWeaponSkill.size() < kMaxSkills) m_vecWeaponSkill.push_back(CWeaponSkill{idType, dwLevel, dwExp});
-}
-
 void CHero::ClearSkills() {
-    m_vecWeaponSkill.clear();
+    ClearWeaponSkills();
     ClearLifeSkills();
 }
 

@@ -370,9 +370,6 @@ public:
     BOOL IsMoonBoxEx() const { return IsKindNamed("MoonBoxEx"); }
     BOOL IsMedicaAttribute() const { return IsKindNamed("MedicaAttribute"); }
     BOOL IsMedicaEletric() const { return IsKindNamed("MedicaEletric"); }
-    BOOL IsMoonBoxEx() const { return IsKindNamed("MoonBoxEx"); }
-    // The quality digit of the type id.
-    int GetQuality() const { return ItemTypeQuality(m_idType); }
     // The attribute bytes A, B and E the account-security advice weighs.
     BYTE m_ucAttribA = 0;
     BYTE m_ucAttribB = 0;
@@ -490,12 +487,6 @@ public:
     DWORD m_dwData2 = 0;         // value 36
     DWORD m_dwData3 = 0;         // value 40
     DWORD m_dwData4 = 0;         // value 44
-    // A creature item: its creature is a ghost, and the value a ghost's
-    // item receives from the interaction handler.
-    void SetPetDead(BOOL bDead) { m_bPetDead = bDead; }
-    BOOL IsPetDead() const { return m_bPetDead; }
-    BOOL m_bPetDead = FALSE;
-    DWORD m_dwGhostValue = 0;
     int m_nData5 = 0;            // value 56
     DWORD m_dwLock = 0;          // the state word: 0 free, 1 locked, else the unlock time
     DWORD m_dwData6 = 0;         // value 68

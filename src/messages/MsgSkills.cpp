@@ -3,6 +3,7 @@
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "hero/HeroWeaponSkill.h"
 #include "hero/HeroHelpTips.h"
 #include "hero/Magic.h"
 #include "hero/TrainSkillList.h"
@@ -105,7 +106,7 @@ void CMsgMagicExp::Process(void* /*pInfo*/) {
     CHero& hero = g_objHero;
     switch (reader.U8(14)) {
     case 0:
-        if (CHero::CWeaponSkill* pSkill = hero.GetWeaponSkill(idCode)) pSkill->dwExp = dwExp;
+        if (CHeroWeaponSkill* pSkill = hero.FindWeaponSkill(static_cast<int>(idCode))) pSkill->nExp = static_cast<int>(dwExp);
         PostCmd(1023, 0);
         break;
     case 1:
@@ -131,7 +132,7 @@ void CMsgMagicExp::Process(void* /*pInfo*/) {
 
 void CMsgWeaponSkill::Process(void* /*pInfo*/) {
     const CMsgReader reader(*this);
-    g_objHero.SetWeaponSkill(reader.U32(4), reader.U16(8), reader.U32(12));
+    g_objHero.SetWeaponSkill(static_cast<int>(reader.U32(4)), reader.U16(8), static_cast<int>(reader.U32(12)));
     PostCmd(1023, 0);
 }
 

@@ -2,6 +2,8 @@
 // training and life skills, and magics of the hero's creatures.
 #include <gtest/gtest.h>
 
+#include "hero/HeroWeaponSkill.h"
+
 #include <string>
 
 #include "hero/LifeSkill.h"
@@ -134,10 +136,10 @@ TEST_F(MsgSkillsTest, MagicExperienceByKind) {
     EXPECT_EQ(hero.GetMagic(1001)->m_dwExp, 79u);
     // Kind 0: the weapon skill, 1023.
     Run(WeaponSkill(410, 3, 100));
-    ASSERT_NE(hero.GetWeaponSkill(410), nullptr);
-    EXPECT_EQ(hero.GetWeaponSkill(410)->dwLevel, 3u);
+    ASSERT_NE(hero.FindWeaponSkill(410), nullptr);
+    EXPECT_EQ(hero.FindWeaponSkill(410)->nLevel, 3);
     Run(MagicExp(kHeroId, 150, 410, 0));
-    EXPECT_EQ(hero.GetWeaponSkill(410)->dwExp, 150u);
+    EXPECT_EQ(hero.FindWeaponSkill(410)->nExp, 150);
     EXPECT_EQ(CountCommands(1023), 2u);
     // Training codes.
     Run(LifeSkill(0, 505, 0, 0));
