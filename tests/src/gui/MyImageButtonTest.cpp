@@ -319,6 +319,7 @@ namespace {
 
 TEST_F(MyImageButtonKindTest, ShopAndPreviewFigureSlotsDrawTheirItemsIcon) {
     m_folder.Write("ani/ItemMinIcon.Ani", "[Item1010020]\nFrame0=#FFC08000 64x64\n[Item1010030]\nFrame0=#FF00C080 64x64\n");
+    m_folder.Write("data/roledata/aniref.tsv", "Query\tMode\tFile\tTitle\nQueryAni68\t0\tani/ItemMinIcon.Ani\tItem{1}\n");
     platform::data::ReloadDataLibraries();
     CShopList* pShop = GetShopList();
     pShop->Clear();
