@@ -239,7 +239,7 @@ void SeedWorld() {
         CPet* pPet = new CPet;
         pPet->SetID(kFuzzPetId);
         pPet->SetItemId(kFuzzPetItem);
-        pPet->AddMagic(4203);  // names the status of a creature's magic
+        pPet->SetMagic(4203, 0, 0);  // names the status of a creature's magic
         pPet->m_Info.idOwner = kFuzzHeroId;
         if (pSet->AddPlayer(pPet, 11, 11)) {
             g_objHero.AddPetRole(pPet, 0);
