@@ -262,8 +262,8 @@ void SeedWorld() {
         if (!pSpeaker->GetFlowerRank()) pSpeaker->SetFlowerRank(std::make_unique<CFlowerRank>());
     static CItem s_objItem;
     if (s_objItem.GetID() == 0) {
-        CItemTypeRecord type;
-        type.strName = "Egg";
+        ItemTypeInfo type{};
+        type.SetName("Egg");
         GetItemTypeData()->SetItemType(10700010, type);
         s_objItem.Create(kFuzzPetItem, 10700010);
     }
@@ -291,8 +291,8 @@ void SeedItems() {
     CItemTypeData* pTypes = GetItemTypeData();
     for (DWORD idType : {kFuzzPotionType, kFuzzSwordType}) {
         if (pTypes->GetItemType(idType)) continue;
-        CItemTypeRecord type;
-        type.strName = "Thing";
+        ItemTypeInfo type{};
+        type.SetName("Thing");
         type.usMaxAddition = 12;
         pTypes->SetItemType(idType, type);
     }

@@ -141,8 +141,8 @@ protected:
         MsgBestionInfoTest::SetUp();
         m_folder.Write("data/text/petinfo.txt", "100174\t%s comes out\n");
         platform::data::ReloadDataLibraries();
-        CItemTypeRecord record{};
-        record.strName = "Beast egg";
+        ItemTypeInfo record{};
+        record.SetName("Beast egg");
         GetItemTypeData()->SetItemType(10700001, record);
         g_objChatMsgManager.ClearLines(1);
     }
