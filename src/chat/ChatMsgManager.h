@@ -5,6 +5,7 @@
 #include <mutex>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/GameTextFormat.h"
@@ -33,6 +34,29 @@ public:
     // The chat link the server answered last.
     void SetAnsweredLinkId(DWORD idLink) { m_idAnsweredLink = idLink; }
     DWORD GetAnsweredLinkId() const { return m_idAnsweredLink; }
+    // The link lines of the rich-text link parsers by id (the last
+    // MAX_LINK_LINES); the latest one added is the one the server answers.
+    enum { MAX_LINK_LINES = 50 };
+    void AddLinkLine(DWORD idLink, const char* pszText) {
+        if (m_vecLinkLine.size() >= MAX_LINK_LINES) m_vecLinkLine.erase(m_vecLinkLine.begin());
+        m_vecLinkLine.push_back({idLink, pszText ? pszText : ""});
+        m_idLatestLink = idLink;
+    }
+    DWORD GetLatestLinkId() const { return m_idLatestLink; }
+    // Only a line already there takes the text.
+    void SetLinkLineText(DWORD idLink, const char* pszText) {
+        for (auto& line : m_vecLinkLine)
+            if (line.first == idLink) line.second = pszText ? pszText : "";
+    }
+    const char* GetLinkLineText(DWORD idLink) const {
+        for (const auto& line : m_vecLinkLine)
+            if (line.first == idLink) return line.second.c_str();
+        return nullptr;
+    }
+    void ClearLinkLines() {
+        m_vecLinkLine.clear();
+        m_idLatestLink = 0;
+    }
     // The channels a talk line may be added on (2000-2014, 2016, 2017,
     // 2023-2025, 2110, 2207); AddTalkMsg refuses the others.
     static BOOL IsTalkChannel(DWORD dwChannel);
@@ -214,6 +238,8 @@ public:
 
 private:
     DWORD m_idAnsweredLink = 0;
+    DWORD m_idLatestLink = 0;
+    std::vector<std::pair<DWORD, std::string>> m_vecLinkLine;
     // Steps 7-10 of a new line: into its list, evicting the oldest over the
     // limit, then into the recent table and the views.
     void StoreLine(CChatLine* pLine, int nList);

@@ -390,7 +390,6 @@ public:
     std::string m_strHoverMarkName;
     void SetMoneyForTest(DWORD dwMoney) { m_dwMoney = dwMoney; }
     // Requests of the operate modes to a clicked role.
-    void ApplyAddFriend(OBJID idRole, int nKind);
     void Court(CRole* pRole);
     void ApplyApprentice(OBJID idRole);
     void TalkToNpc(OBJID idRole, int nParam);
@@ -413,7 +412,7 @@ public:
     void AddContactPerson(const char* pszName);
     void SendFriendQuery(const char* pszName);
     // The requests made so far, newest last (kind, role id). Kinds: the
-    // request filter's (5 trade, 6 and 7 friend, 9 tutor, 10 apprentice,
+    // request filter's (5 trade, 9 tutor, 10 apprentice,
     // 11 marriage), 0 talk, 13 friend removal, 17 flowers, 31 stone, 200 +
     // interaction action, 300 + team action, 400 + syndicate action, 500 +
     // family action, 600 combat, 700 + record action, 900 map role removal.
@@ -535,6 +534,27 @@ public:
     // The work text of command 1086: a text shorter than 256 bytes with "~" shown as blanks.
     void FormatName(const char* pszText);
     const char* GetWorkName() const { return m_szWorkName; }
+    // The records of the chat links the hero asked about, in two lists
+    // (HeroLinks.cpp), and the pending link texts string action 25 tests.
+    struct CLinkRecord {
+        DWORD idLink = 0;
+        std::string strText;
+    };
+    enum { MAX_LINK_RECORDS = 50 };
+    void AddLinkRecord(int nList, DWORD idLink, const char* pszText);
+    void DelLinkRecord(DWORD idLink);
+    void SetLinkRecordText(DWORD idLink, const char* pszText);
+    const CLinkRecord* FindLinkRecord(int nList, DWORD idLink) const;
+    std::vector<CLinkRecord> m_vecLinkRecord[2];
+    std::string m_strPendingLink;
+    std::string m_strPendingLinkTarget;
+    // Timed states of the hero: kind -> end time (ms).
+    void SetTimedState(int nKind, DWORD dwEnd) { m_mapTimedState[nKind] = dwEnd; }
+    DWORD GetTimedStateEnd(int nKind) const {
+        const auto it = m_mapTimedState.find(nKind);
+        return it == m_mapTimedState.end() ? 0 : it->second;
+    }
+    std::map<int, DWORD> m_mapTimedState;
     // The values of the hero's requests 413 and 414 still waiting for their answer.
     int m_nPendingReq413 = 0;
     int m_nPendingReq414 = 0;
@@ -1384,6 +1404,13 @@ public:
     // Friends, relations and contacts as the friend and contact messages
     // keep them (HeroFriends.cpp).
     void RemoveFriend(OBJID idRole, int nList);
+    // The friend mark of the role in view: 1 for list 0, 2 for list 1.
+    void SetFriendMark(OBJID idRole, int nList, BOOL bOn);
+    // Asks the server to make the role a friend of list 0 or 1, or accepts
+    // its request; a refusal writes its line or posts its command, sends
+    // nothing and gives FALSE.
+    BOOL ApplyAddFriend(OBJID idRole, int nKind);
+    BOOL AcceptFriend(OBJID idRole, int nKind);
     void SetFriendOptions(DWORD dwOptions) { m_dwFriendOptions = dwOptions; }
     DWORD GetFriendOptions() const { return m_dwFriendOptions; }
     BOOL TestFriendOption(int nBit) const { return nBit >= 0 && nBit < 5 && (m_dwFriendOptions >> nBit & 1) != 0; }

@@ -38,8 +38,6 @@ int CHero::MountedGoTo(int nPosX, int nPosY) { return GoTo(nPosX, nPosY, 0); }
 
 // Requests of the operate modes: kept in the order made until the messages
 // that carry them are built.
-void CHero::ApplyAddFriend(OBJID idRole, int nKind) { m_vecClickRequest.emplace_back(nKind == 0 ? 6 : 7, idRole); }
-
 void CHero::Court(CRole* pRole) {
     if (pRole) m_vecClickRequest.emplace_back(11, pRole->GetRoleId());
 }

@@ -8,6 +8,26 @@
 #include "hero/Hero.h"
 #include "messages/MsgContactPerson.h"
 #include "messages/MsgFriend.h"
+#include "messages/MsgFriend2059.h"
+#include "messages/MsgSocialKit.h"
+#include "social/RequestMgr.h"
+
+namespace {
+// The request kinds of the two friend lists.
+int FriendRequestKind(int nList) { return nList == 1 ? 7 : 6; }
+// A relation record below this key cannot be asked to be a friend.
+constexpr DWORD kFriendKeyNeeded = 300;
+
+void SendFriendMsg(BYTE ucAction, OBJID idRole) {
+    CMsgFriend msg;
+    if (msg.Create(ucAction, idRole, 0, "")) msg.Send();
+}
+
+void SendFriend2Msg(WORD usAction, OBJID idRole) {
+    CMsgFriend2059 msg;
+    if (msg.Create(usAction, idRole)) msg.Send();
+}
+}  // namespace
 
 BOOL CRoleListInfo::Create(CRoleListInfo& info, OBJID idRole, const char* pszName, BYTE ucOnline, DWORD dwValue) {
     if (!pszName || !pszName[0]) return FALSE;
@@ -25,6 +45,48 @@ void CHero::RemoveFriend(OBJID idRole, int nList) {
                list.end());
     PostCmd(1018, 0);
     PostCmd(1639, 0);
+    SetFriendMark(idRole, nList, FALSE);
+}
+
+BOOL CHero::ApplyAddFriend(OBJID idRole, int nKind) {
+    const int nList = nKind == 1 ? 1 : 0;
+    if (idRole == GetID()) return ShowRefusal(61177), FALSE;
+    if (GetRequestMgr()->HasRequest(idRole, FriendRequestKind(nList))) {
+        PostCmd(nList == 1 ? 4146 : 3035, idRole);
+        return FALSE;
+    }
+    if (OpenXiuzhen()) return FALSE;
+    if (const CFriendInfo* pFriend = GetFriend(idRole, nList)) {
+        msgsocial::Line(nList == 0 ? 100042 : (pFriend->dwValue != 0 ? 129910 : 129909), {pFriend->szName});
+        return FALSE;
+    }
+    if (idRole == 0) return FALSE;
+    if (nList == 1) {
+        SendFriend2Msg(FRIEND2_APPLY, idRole);
+        return TRUE;
+    }
+    const CFriendInfo* pRecord = GetRelationRecord(idRole);
+    if (!pRecord) {
+        PostCmd(3935, idRole);
+        return FALSE;
+    }
+    if (pRecord->dwKey < kFriendKeyNeeded) return ShowRefusal(290163), FALSE;
+    SendFriendMsg(_FRIEND_APPLY, idRole);
+    return TRUE;
+}
+
+BOOL CHero::AcceptFriend(OBJID idRole, int nKind) {
+    const int nList = nKind == 1 ? 1 : 0;
+    if (idRole == GetID()) return ShowRefusal(61177), FALSE;
+    if (const CFriendInfo* pFriend = GetFriend(idRole, nList)) {
+        msgsocial::Line(100042, {pFriend->szName});
+        return FALSE;
+    }
+    if (nList == 1)
+        SendFriend2Msg(FRIEND2_ADD, idRole);
+    else
+        SendFriendMsg(_FRIEND_ACCEPT, idRole);
+    return TRUE;
 }
 
 void CHero::SetFriendRequestText(const char* pszText, int nList) {

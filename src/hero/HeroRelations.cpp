@@ -4,12 +4,26 @@
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "role/GamePlayerSet.h"
 
 int g_nPkMode = 0;
 
 namespace {
 int FriendListIndex(int nList) { return nList == 1 ? 1 : 0; }
 }  // namespace
+
+void CHero::SetFriendMark(OBJID idRole, int nList, BOOL bOn) {
+    CGameMap* pMap = GetGameMap();
+    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+    CPlayer* pRole = pSet && idRole ? pSet->GetPlayer(idRole, FALSE) : nullptr;
+    if (!pRole) return;
+    const int nMark = nList == 1 ? 2 : 1;
+    if (bOn)
+        pRole->m_Info.nMarkWord |= nMark;
+    else
+        pRole->m_Info.nMarkWord &= ~nMark;
+}
 
 BOOL CHero::SetTeamMemberFace(OBJID idRole, DWORD dwFace) { return m_objTeam.SetMemberFace(idRole, dwFace); }
 
@@ -18,11 +32,13 @@ void CHero::AddFriend(const CFriendInfo& info, int nList) {
         if (GetFriend(info.idRole, 1)) return;
         m_vecFriend[1].push_back(info);
         PostCmd(1018, 0);
+        SetFriendMark(info.idRole, 1, TRUE);
         return;
     }
     m_vecFriend[0].push_back(info);
     PostCmd(1018, 0);
     PostCmd(1639, 0);
+    SetFriendMark(info.idRole, 0, TRUE);
 }
 
 void CHero::ClearFriends() {

@@ -576,6 +576,16 @@ public:
     BYTE m_ucTrait[3] = {};
     CItemBestionAttr* GetBestionAttr() const { return m_pBestionAttr.get(); }
     void SetBestionAttr(const CItemBestionAttr& attr) { m_pBestionAttr.reset(new CItemBestionAttr(attr)); }
+    // A family item's parameters: the family territory record, its first
+    // flag, a value and the family id; null for any other item.
+    struct CFamilyParams {
+        BYTE ucTerritory[32] = {};
+        BOOL bFirst = FALSE;
+        DWORD dwValue = 0;
+        DWORD idFamily = 0;
+    };
+    const CFamilyParams* GetFamilyParams() const { return m_pFamilyParams.get(); }
+    void SetFamilyParams(const CFamilyParams& params) { m_pFamilyParams.reset(new CFamilyParams(params)); }
     // F19 + F20 x (creature level - 1) / 1000; 0 without the attribute record.
     int GetLevelledValue() const;
     // What only the item tooltip shows.
@@ -640,6 +650,7 @@ private:
     std::string m_strInvite2;
     CItemExt<ItemPetInfo> m_pPetInfo;
     CItemExt<CItemBestionAttr> m_pBestionAttr;
+    CItemExt<CFamilyParams> m_pFamilyParams;
     CCreatureRecord m_creature{};
     bool m_bCreature = false;
     int m_nAmount = 1;

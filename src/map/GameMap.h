@@ -378,6 +378,9 @@ public:
     virtual int SetPlacedObjDir(OBJID idObj, int nDir) { return m_objPlacement.SetObjDir(idObj, nDir); }
     // The skill visual effects: the map takes a non-null effect over.
     virtual void AddDeferred(CMagicEffect* pEffect) { m_objMagicEffectList.Add(pEffect); }
+    // The value the server gives the map's region set.
+    virtual void SetRegionValue(DWORD dwValue) { m_dwRegionValue = dwValue; }
+    DWORD GetRegionValue() const { return m_dwRegionValue; }
     virtual int GetDeferredCount() { return m_objMagicEffectList.GetAmount(); }
     virtual CMagicEffect* GetDeferred(int nIndex) { return m_objMagicEffectList.GetAt(nIndex); }
     virtual BOOL AddPlacedRole(CRole* pRole, OBJID idObj, int idType, int nPosX, int nPosY, int nKind) {
@@ -641,6 +644,7 @@ private:
     OBJID m_idDoc = 0;
     DWORD m_dwMapValue[2] = {};
     unsigned long long m_u64Flag = 0;
+    DWORD m_dwRegionValue = 0;
     DWORD m_dwARGB = 0xFFFFFFFF;
     char m_szName[64] = {};
     int m_nScale = 128;

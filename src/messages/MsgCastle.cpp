@@ -44,8 +44,11 @@ void CastleTutorMember(const CMsgReader& r) {
 void CastlePlayerReset(OBJID id) {
     CPlayer* pPlayer = CastlePlayer(id);
     if (!pPlayer) return;
+    // No reset on a cell of region 128 or a map of flag 0x10.
+    CGameMap* pMap = pPlayer->GetMap();
+    if (pMap && pMap->IsRegion128OrFlag()) return;
     pPlayer->m_bCastleReset = TRUE;
-    pPlayer->ShowRoleEffect("skill398");
+    pPlayer->PlaySkill398();
     pPlayer->m_dwCastleResetTime = timeGetTime();
 }
 

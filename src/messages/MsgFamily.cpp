@@ -114,12 +114,21 @@ void FamilyTerritoryList(const CMsgReader& r, OBJID id, DWORD dwValue) {
     PostCmd(1818, id);
 }
 
-void FamilyItems(const CMsgReader& r, DWORD dwValue) {
+void FamilyItems(const CMsgReader& r, OBJID id, DWORD dwValue, DWORD dwValue2) {
     CHero& hero = g_objHero;
-    if (!hero.MakeFamilyItem(0, dwValue)) return;
+    CItem* pFirst = hero.MakeFamilyItem(0, dwValue);
+    if (!pFirst) return;
     DWORD idType = 0;
     int a = 0, b = 0, c = 0;
     if (std::sscanf(FamilyString(r, 0, 64).c_str(), "%u %d %d %d", &idType, &a, &b, &c) != 4) return;
+    if (const CHero::CFamilyTerritory* pTerritory = hero.GetFamilyTerritory()) {
+        CItem::CFamilyParams params;
+        std::memcpy(params.ucTerritory, pTerritory->ucParam, sizeof params.ucTerritory);
+        params.bFirst = dwValue2 != 0;
+        params.dwValue = dwValue;
+        params.idFamily = id;
+        pFirst->SetFamilyParams(params);
+    }
     hero.MakeFamilyItem(1, idType);
 }
 
@@ -196,7 +205,7 @@ void CMsgFamily::Process(void* /*pInfo*/) {
         break;
     case FAMILYACT_TERRITORY: FamilyTerritory(r, id, dwValue, dwValue2); break;
     case FAMILYACT_TERRITORY_LIST: FamilyTerritoryList(r, id, dwValue); break;
-    case FAMILYACT_ITEMS: FamilyItems(r, dwValue); break;
+    case FAMILYACT_ITEMS: FamilyItems(r, id, dwValue, dwValue2); break;
     case FAMILYACT_GAIN: FamilyGain(dwValue, dwValue2); break;
     case FAMILYACT_NOTICE:
         PostCmd(1445, 0);

@@ -94,6 +94,14 @@ constexpr StractEntry kStractEntries[] = {
     {STRACT_SYN_RANK, msgstract::SynRank},
     {STRACT_ROLE_MARK_A, msgstract::RoleMark},
     {STRACT_ROLE_MARK_B, msgstract::RoleMark},
+    {STRACT_LINK_CHECK, msgstract::LinkCheck},
+    {STRACT_LINK_QUERY33, msgstract::LinkQuery33},
+    {STRACT_LINK_QUERY34, msgstract::LinkQuery34},
+    {STRACT_LINK_QUERY35, msgstract::LinkQuery35},
+    {STRACT_ROLEDATA_TEXT, msgstract::RoleDataText},
+    {STRACT_SPEECH, msgstract::Speech},
+    {STRACT_ROLE_LINK, msgstract::RoleLink},
+    {STRACT_MAP_REGION, msgstract::MapRegion},
 };
 
 const std::array<CMsgStringAction::Handler, CMsgStringAction::CODE_LAST + 1>& StractTable() {

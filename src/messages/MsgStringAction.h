@@ -58,6 +58,14 @@ enum {
     STRACT_NAME_NOTICE = 498,
     STRACT_MSGBOX = 499,
     STRACT_FRIEND_EXP = 201,
+    STRACT_LINK_CHECK = 25,
+    STRACT_LINK_QUERY33 = 33,
+    STRACT_LINK_QUERY34 = 34,
+    STRACT_LINK_QUERY35 = 35,
+    STRACT_ROLEDATA_TEXT = 167,
+    STRACT_SPEECH = 450,
+    STRACT_ROLE_LINK = 466,
+    STRACT_MAP_REGION = 500,
     STRACT_SYN_NAME = 3,
     STRACT_SYN_RELATION_A = 100,
     STRACT_SYN_RELATION_B = 101,
@@ -184,6 +192,14 @@ void MapPosValuesNotice(const CMsgStringAction::Record& rec);
 void NamePosNotice(const CMsgStringAction::Record& rec);
 void FriendExp(const CMsgStringAction::Record& rec);
 void RoleMark(const CMsgStringAction::Record& rec);
+void LinkCheck(const CMsgStringAction::Record& rec);
+void LinkQuery33(const CMsgStringAction::Record& rec);
+void LinkQuery34(const CMsgStringAction::Record& rec);
+void LinkQuery35(const CMsgStringAction::Record& rec);
+void RoleDataText(const CMsgStringAction::Record& rec);
+void Speech(const CMsgStringAction::Record& rec);
+void RoleLink(const CMsgStringAction::Record& rec);
+void MapRegion(const CMsgStringAction::Record& rec);
 // The hero's syndicate lists, texts and notices.
 void SynName(const CMsgStringAction::Record& rec);
 void SynRelations(const CMsgStringAction::Record& rec);

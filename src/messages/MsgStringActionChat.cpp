@@ -15,7 +15,10 @@
 #include "map/GameMapManager.h"
 #include "map/MapInfo.h"
 #include "messages/MsgStringAction.h"
+#include "effects/MagicEffect.h"
+#include "platform/core/Clock.h"
 #include "platform/data/RoleData.h"
+#include "role/SpeechHandlers.h"
 #include "ui/system/DlgConfirm.h"
 
 namespace {
@@ -226,6 +229,96 @@ void MsgBoxNotice(const CMsgStringAction::Record& /*rec*/) {
     char szText[128];
     std::snprintf(szText, sizeof szText, "%s", GameText(290446));
     ShowMsgBox(szText);
+}
+
+void LinkCheck(const CMsgStringAction::Record& /*rec*/) {
+    CHero& hero = g_objHero;
+    if (hero.m_strPendingLink.find("HYLINK") == std::string::npos) {
+        PostCmd(1631);
+        return;
+    }
+    g_objChatMsgManager.AddMsgFormat(2000, GameText(142310), {hero.m_strPendingLinkTarget.c_str()});
+}
+
+void LinkQuery33(const CMsgStringAction::Record& rec) {
+    if (rec.dwData == g_objChatMsgManager.GetLatestLinkId()) {
+        g_objChatMsgManager.AddMsgById(190051, kChatSystemChannel, 0xff0000);
+        g_objChatMsgManager.SetAnsweredLinkId(rec.dwData);
+        return;
+    }
+    CHero& hero = g_objHero;
+    hero.DelLinkRecord(rec.dwData);
+    hero.FormatName(GameText(190026));
+    PostCmd(3213);
+    PostCmd(1086);
+}
+
+void LinkQuery34(const CMsgStringAction::Record& rec) {
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    rec.GetString(0, szText, sizeof szText);
+    g_objChatMsgManager.SetLinkLineText(rec.dwData, szText);
+    g_objHero.SetLinkRecordText(rec.dwData, szText);
+    g_objChatMsgManager.SetAnsweredLinkId(rec.dwData);
+}
+
+void LinkQuery35(const CMsgStringAction::Record& rec) {
+    CHero& hero = g_objHero;
+    if (rec.dwData != g_objChatMsgManager.GetLatestLinkId())
+        hero.DelLinkRecord(rec.dwData);
+    else
+        g_objChatMsgManager.SetAnsweredLinkId(rec.dwData);
+    hero.FormatName(GameText(190027));
+    PostCmd(1086);
+    PostCmd(3213);
+}
+
+void RoleDataText(const CMsgStringAction::Record& rec) {
+    if (rec.dwData < 1 || rec.dwData > 4) return;
+    IRoleDataEx* pData = RoleDataQueryEx();
+    const char* pszFormat = pData ? pData->QueryInfo27(24 - rec.dwData, 0) : nullptr;
+    if (!pszFormat) return;
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    rec.GetString(0, szText, sizeof szText);
+    CGameMap* pMap = GetGameMap();
+    g_objChatMsgManager.AddMsgFormat(kChatSystemChannel, pszFormat, {szText, pMap ? pMap->GetName() : ""});
+}
+
+void Speech(const CMsgStringAction::Record& rec) {
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    rec.GetString(0, szText, sizeof szText);
+    CallSpeechHandler(rec.usData2, szText, rec.usData1);
+}
+
+void RoleLink(const CMsgStringAction::Record& rec) {
+    int nSource = 0, nTarget = 0, nCount = 0, nSeconds = 0, nUnused = 0, nMagicType = 0;
+    if (std::sscanf(rec.szText, "%d %d %d %d %d %d", &nSource, &nTarget, &nCount, &nSeconds, &nUnused, &nMagicType) !=
+        6)
+        return;
+    const DWORD dwDuration = static_cast<DWORD>(nSeconds) * 1000;
+    if (nCount == 0) nCount = 5;
+    CPlayer* pSource = ChatRole(static_cast<OBJID>(nSource));
+    CPlayer* pTarget = ChatRole(static_cast<OBJID>(nTarget));
+    if (!pSource || !pTarget) return;
+    pTarget->ResetCommands();
+    pTarget->ResetCommandObject();
+    pTarget->SyncPos(FALSE);
+    pSource->SetLink(pSource->GetID(), pTarget->GetID(), nCount, dwDuration);
+    if (pTarget != pSource) pTarget->SetLink(pSource->GetID(), pTarget->GetID(), nCount, dwDuration);
+    if (pTarget == &g_objHero || pTarget->IsOwnedByHero()) g_objHero.SetTimedState(400, timeGetTime() + dwDuration);
+    const int nCellX = pTarget->GetPosX(), nCellY = pTarget->GetPosY();
+    CMagicEffect* pEffect =
+        CMagicEffect::CreateNew2(pSource->GetID(), nCellX, nCellY, 70480, static_cast<int>(nMagicType), 0);
+    if (!pEffect) return;
+    pEffect->AddTarget(pTarget->GetID(), 0, nCellX, nCellY, -1);
+    // The client's magic effects live in the map's effect list.
+    if (CGameMap* pMap = GetGameMap())
+        pMap->AddDeferred(pEffect);
+    else
+        delete pEffect;
+}
+
+void MapRegion(const CMsgStringAction::Record& rec) {
+    if (CGameMap* pMap = GetGameMap()) pMap->SetRegionValue(rec.dwData);
 }
 
 }  // namespace msgstract

@@ -14,6 +14,7 @@
 #include "messages/MsgReader.h"
 #include "messages/MsgSocialKit.h"
 #include "platform/core/Gbk.h"
+#include "platform/data/RoleData.h"
 #include "messages/MsgSynMember1112.h"
 #include "messages/MsgSynMember1114.h"
 #include "messages/MsgSynMember1129.h"
@@ -96,6 +97,7 @@ void SynHandOver(const CMsgReader& r, DWORD dwData, DWORD dwData2) {
         syn.QuerySynMembers();
     } else if (bPack) {
         if (const char* pszTitle = QueryRankName(nValue, syn.GetSynType())) {
+            if (IRoleDataEx* pData = RoleDataQueryEx()) pData->QueryInfo14(nValue);
             msgsocial::Line(160558, {pszTitle});
             syn.SetMemberRank(g_objHero.GetID(), nValue);
         }

@@ -729,6 +729,18 @@ public:
     BOOL HasAliases() const { return !m_vecCombineMember.empty(); }
     // Synchronises the role, then gives it its queued commands again in order.
     void ResetCommands();
+    // A timed link between two roles (string action 466); the count is at
+    // most 5.
+    struct CRoleLink {
+        OBJID idSource = 0;
+        OBJID idTarget = 0;
+        int nCount = 0;
+        DWORD dwDuration = 0;
+        DWORD dwStart = 0;
+    };
+    void SetLink(OBJID idSource, OBJID idTarget, int nCount, DWORD dwDuration);
+    const CRoleLink& GetLink() const { return m_link; }
+    CRoleLink m_link;
     std::unique_ptr<CFlowerRank> m_pFlowerRank;
     std::string m_strFlowerTitle;
     DWORD m_dwEvocatorXpSoul = 0;

@@ -2,6 +2,7 @@
 // its title, the XP-soul amount and the combined members.
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+#include "platform/core/Clock.h"
 #include "platform/data/RoleData.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
@@ -54,4 +55,14 @@ void CPlayer::ResetCommands() {
     const std::deque<CommandInfo> deqCmd = m_deqCmd;
     m_deqCmd.clear();
     for (const CommandInfo& cmd : deqCmd) SetCommand(&cmd, 0);
+}
+
+void CPlayer::SetLink(OBJID idSource, OBJID idTarget, int nCount, DWORD dwDuration) {
+    m_link.idSource = idSource;
+    m_link.idTarget = idTarget;
+    m_link.nCount = nCount > 5 ? 5 : nCount;
+    m_link.dwDuration = dwDuration;
+    m_link.dwStart = timeGetTime();
+    if (GetID() == idTarget) ShowRoleEffect("skill_progress_bar");
+    if (GetID() == idSource || GetID() == idTarget) ShowRoleEffect("LineEffect");
 }

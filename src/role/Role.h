@@ -536,6 +536,7 @@ public:
     int ToggleCommand102(BOOL bOn);
     int ToggleCommand104(BOOL bOn);
     const CommandInfo& GetCommand() const { return m_Info.cmdProc; }
+    void ResetCommandObject() { m_Info.cmdProc = CommandInfo{}; }
 
     // Links.
     void PassToLink(int nKind, int nValue);

@@ -68,6 +68,7 @@ const CCastleManager::CBuilding* CCastleManager::FindBuilding(OBJID idBuilding) 
 
 void CCastleManager::LevelUpBuild(DWORD idBuilding) {
     PostCmd(1855, idBuilding);
+    g_objHero.ShowRoleEffect("buildlevupeff");
     PostCmd(1899, 0);
 }
 

@@ -137,6 +137,36 @@ TEST_F(MsgCastleTest, ActionsReachTheManagersAndTheHero) {
     EXPECT_TRUE(hero.m_bCastleSet);
 }
 
+TEST_F(MsgCastleTest, AResetShowsItsEffectOutsideTheQuietPlaces) {
+    CHero& hero = g_objHero;
+    CPlayer* pRole = AddRole(1000700);
+    ASSERT_NE(pRole, nullptr);
+    ASSERT_NE(pRole->GetMap(), nullptr);
+    const unsigned long long u64Flag = GetGameMap()->GetFlag();
+    GetGameMap()->SetFlag(0x10, 0);
+    Run(Castle(CASTLEACT_PLAYER_RESET, 1000700, 0));
+    EXPECT_FALSE(pRole->m_bCastleReset) << "a map of flag 0x10 takes no reset";
+    EXPECT_FALSE(pRole->m_objEffect.Test("skill398"));
+    GetGameMap()->SetFlag(0, 0);
+    Run(Castle(CASTLEACT_PLAYER_RESET, 1000700, 0));
+    EXPECT_TRUE(pRole->m_bCastleReset);
+    EXPECT_TRUE(pRole->m_objEffect.Test("skill398"));
+    EXPECT_EQ(pRole->m_dwCastleResetTime, timeGetTime());
+    // The hero also runs its own reset step.
+    const int nResets = hero.GetPendingResets();
+    Run(Castle(CASTLEACT_PLAYER_RESET, worldkit::kHeroId, 0));
+    EXPECT_TRUE(hero.m_bCastleReset);
+    EXPECT_EQ(hero.GetPendingResets(), nResets + 1);
+    GetGameMap()->SetFlag(static_cast<DWORD>(u64Flag), static_cast<DWORD>(u64Flag >> 32));
+    hero.m_bCastleReset = FALSE;
+    // A building's level rise shows its effect on the hero between its two commands.
+    ClearCommands();
+    Run(Castle(CASTLEACT_BUILD_LEVELUP, 0, 31));
+    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1855, 1899}));
+    EXPECT_EQ(Commands()[0].dwData, 31u);
+    EXPECT_TRUE(hero.m_objEffect.Test("buildlevupeff"));
+}
+
 TEST_F(MsgCastleTest, ATutorMemberTakesItsValueAndState) {
     ITutor* pTutor = GetTutor();
     CTutorMember member;

@@ -139,6 +139,111 @@ TEST_F(MsgFriendTest, ARequestPicksItsPromptByTheLowestOptionBit) {
     EXPECT_FALSE(GetRequestMgr()->HasRequest(kPalId, 6));
 }
 
+TEST_F(MsgFriendTest, TheHeroAsksAndAcceptsFriendsByTheRefusalRules) {
+    m_folder.Write("data/text/friendask.txt", "61177\tnot yourself\n100042\t%s is a friend\n129909\t%s is a partner\n"
+                                              "129910\t%s is a valued partner\n290163\tnot close enough\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    enum Setup { NONE, HELD, FRIEND, VALUED, RELATION_299, RELATION_300, CULTIVATING };
+    struct Case {
+        BOOL bAccept;
+        int nKind;
+        OBJID id;
+        Setup setup;
+        BOOL bResult;
+        const char* line;  // the refusal line, or null
+        DWORD dwCmd;       // the refusal command, or 0
+        int nType;         // the message sent (0 none) and its action
+        int nAction;
+    };
+    const OBJID own = worldkit::kHeroId;
+    const Case cases[] = {
+        {FALSE, 0, own, NONE, FALSE, "not yourself", 0, 0, 0},
+        {FALSE, 1, own, NONE, FALSE, "not yourself", 0, 0, 0},
+        {FALSE, 0, kPalId, HELD, FALSE, nullptr, 3035, 0, 0},
+        {FALSE, 1, kPalId, HELD, FALSE, nullptr, 4146, 0, 0},
+        {FALSE, 0, kPalId, CULTIVATING, FALSE, nullptr, 0, 0, 0},
+        {FALSE, 0, kPalId, FRIEND, FALSE, "Pal is a friend", 0, 0, 0},
+        {FALSE, 1, kPalId, FRIEND, FALSE, "Pal is a partner", 0, 0, 0},
+        {FALSE, 1, kPalId, VALUED, FALSE, "Pal is a valued partner", 0, 0, 0},
+        {FALSE, 0, 0, NONE, FALSE, nullptr, 0, 0, 0},
+        {FALSE, 0, kPalId, NONE, FALSE, nullptr, 3935, 0, 0},
+        {FALSE, 0, kPalId, RELATION_299, FALSE, "not close enough", 0, 0, 0},
+        {FALSE, 0, kPalId, RELATION_300, TRUE, nullptr, 0, 1019, _FRIEND_APPLY},
+        {FALSE, 1, kPalId, NONE, TRUE, nullptr, 0, 2059, FRIEND2_APPLY},
+        {TRUE, 0, own, NONE, FALSE, "not yourself", 0, 0, 0},
+        {TRUE, 1, kPalId, FRIEND, FALSE, "Pal is a friend", 0, 0, 0},
+        {TRUE, 0, kPalId, NONE, TRUE, nullptr, 0, 1019, _FRIEND_ACCEPT},
+        {TRUE, 1, kPalId, NONE, TRUE, nullptr, 0, 2059, FRIEND2_ADD},
+    };
+    int nRow = 0;
+    for (const Case& c : cases) {
+        ++nRow;
+        Reset();
+        hero.m_bXiuzhenOpen = c.setup == CULTIVATING;
+        if (c.setup == HELD) GetRequestMgr()->AddRequest(c.id, c.nKind == 1 ? 7 : 6);
+        if (c.setup == FRIEND || c.setup == VALUED)
+            hero.AddFriend(CFriendInfo::Create(c.id, "Pal", 1234567, 1, c.setup == VALUED ? 5 : 0), c.nKind);
+        if (c.setup == RELATION_299 || c.setup == RELATION_300) {
+            CFriendInfo record = CFriendInfo::Create(c.id, "Pal", 1234567, 1);
+            record.dwKey = c.setup == RELATION_300 ? 300 : 299;
+            hero.AddRelationRecord(record);
+        }
+        g_objChatMsgManager.ClearLines(1);
+        Sent();
+        ClearCommands();
+        const BOOL bResult = c.bAccept ? hero.AcceptFriend(c.id, c.nKind) : hero.ApplyAddFriend(c.id, c.nKind);
+        EXPECT_EQ(bResult, c.bResult) << nRow;
+        EXPECT_EQ(ChatLines(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << nRow;
+        const std::vector<DWORD> ids = CommandIds();
+        if (c.dwCmd) {
+            ASSERT_EQ(ids.size(), 1u) << nRow;
+            EXPECT_EQ(ids[0], c.dwCmd) << nRow;
+            EXPECT_EQ(Commands()[0].dwData, c.id) << nRow;
+        }
+        const std::vector<std::string> packets = Sent();
+        ASSERT_EQ(packets.size(), c.nType ? 1u : 0u) << nRow;
+        if (!c.nType) continue;
+        testkit::PacketReader r(packets[0]);
+        EXPECT_EQ(r.Type(), static_cast<unsigned>(c.nType)) << nRow;
+        EXPECT_EQ(r.Size(), 40u) << nRow;
+        if (c.nType == 1019) {
+            r.Seek(4);
+            EXPECT_EQ(r.U32(), c.id) << nRow;
+            r.Seek(12);
+            EXPECT_EQ(r.U8(), c.nAction) << nRow;
+            EXPECT_EQ(r.U8(), 0u) << nRow << " offline byte";
+            r.Seek(16);
+            EXPECT_EQ(r.Text(16), "") << nRow;
+        } else {
+            r.Seek(4);
+            EXPECT_EQ(r.U16(), c.nAction) << nRow;
+            r.Seek(8);
+            EXPECT_EQ(r.U32(), c.id) << nRow;
+        }
+    }
+    hero.m_bXiuzhenOpen = FALSE;
+}
+
+TEST_F(MsgFriendTest, FriendsInViewCarryTheirListsMark) {
+    CHero& hero = g_objHero;
+    CPlayer* pPal = AddRole(kPalId);
+    CPlayer* pOther = AddRole(kOtherPalId);
+    ASSERT_TRUE(pPal && pOther);
+    pPal->m_Info.nMarkWord = 4;
+    Run(Friend(_FRIEND_GETINFO, kPalId, "Pal"));
+    Run(Friend2(FRIEND2_ADD, kOtherPalId, "Other"));
+    EXPECT_EQ(pPal->m_Info.nMarkWord, 5) << "the friend mark joins the confirmation bit";
+    EXPECT_EQ(pOther->m_Info.nMarkWord, 2);
+    Run(Friend(_FRIEND_BREAK, kPalId, "Pal"));
+    Run(Friend2(FRIEND2_REMOVE, kOtherPalId, "Other"));
+    EXPECT_EQ(pPal->m_Info.nMarkWord, 4);
+    EXPECT_EQ(pOther->m_Info.nMarkWord, 0);
+    // A friend out of view marks nobody.
+    hero.AddFriend(CFriendInfo::Create(4242, "Far", 0, 1), 0);
+    EXPECT_NE(hero.GetFriend(4242, 0), nullptr);
+}
+
 TEST_F(MsgFriendTest, FriendsComeOnlineGoOfflineAndLeave) {
     CHero& hero = g_objHero;
     Run(Friend(_FRIEND_GETINFO, kPalId, "Pal", 1234567, 1, 0, 7));

@@ -12,6 +12,7 @@
 #include "items/MultiInfoManager.h"
 #include "messages/MsgStringAction.h"
 #include "role/RoleStatus.h"
+#include "role/SpeechHandlers.h"
 #include "shell/ClientState.h"
 #include "social/FriendInfo.h"
 #include "social/SyndicateManager.h"
@@ -152,7 +153,7 @@ protected:
 };
 
 TEST_F(MsgStringActionTest, CodesWithoutHandlersChangeNothing) {
-    for (WORD usAction : {0, 405, 501, 65535, 7, 500}) {
+    for (WORD usAction : {0, 405, 501, 65535, 7}) {
         Run(StringAction(usAction, worldkit::kHeroId, {"abc", "1 2 3"}));
         ExpectNothingChanged(std::to_string(usAction).c_str());
     }
@@ -640,6 +641,106 @@ TEST_F(MsgStringActionTest, BadInputNeverReadsPastTheMessage) {
     GetTargetInfo().SetRoleId(worldkit::kHeroId);
     for (const std::string& packet : packets) Run(packet);
     SUCCEED();
+}
+
+TEST_F(MsgStringActionTest, LinkAnswersRoleTextsSpeechAndRegions) {
+    m_folder.Write("data/text/stract_link.txt",
+                   "142310\tlink to %s\n190051\tlink answered\n190026\tlink~gone\n190027\tlink~kept\n");
+    m_folder.Write("data/roledataex/27.tsv", "Code\tNumber\tText\n23\t0\t%s came to %s\n20\t0\t%d %n\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    // 25: a pending link line, or command 1631 without one.
+    hero.m_strPendingLink = "plain";
+    Run(StringAction(STRACT_LINK_CHECK, 0, {}));
+    EXPECT_EQ(CommandData(1631).size(), 1u);
+    hero.m_strPendingLink = "x HYLINK=3";
+    hero.m_strPendingLinkTarget = "Ann's sword";
+    Run(StringAction(STRACT_LINK_CHECK, 0, {}));
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "link to Ann's sword");
+    EXPECT_EQ(testkit::ChatLines()[0].dwChannel, 2000u);
+    g_objChatMsgManager.ClearLines(1);
+    hero.m_strPendingLink.clear();
+
+    // 33, 34, 35: the latest link is answered; another one loses its records.
+    g_objChatMsgManager.ClearLinkLines();
+    g_objChatMsgManager.AddLinkLine(7, "old");
+    g_objChatMsgManager.AddLinkLine(8, "new");
+    hero.AddLinkRecord(0, 7, "seven");
+    hero.AddLinkRecord(1, 7, "seven too");
+    hero.AddLinkRecord(0, 8, "eight");
+    m_commands.clear();
+    Run(StringAction(STRACT_LINK_QUERY33, 8, {}));
+    EXPECT_EQ(g_objChatMsgManager.GetAnsweredLinkId(), 8u);
+    EXPECT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_TRUE(Commands().empty());
+    Run(StringAction(STRACT_LINK_QUERY33, 7, {}));
+    EXPECT_EQ(hero.FindLinkRecord(0, 7), nullptr);
+    EXPECT_EQ(hero.FindLinkRecord(1, 7), nullptr);
+    EXPECT_STREQ(hero.GetWorkName(), "link gone");
+    EXPECT_EQ(CommandData(3213).size(), 1u);
+    EXPECT_EQ(CommandData(1086).size(), 1u);
+    Run(StringAction(STRACT_LINK_QUERY34, 8, {"shown text"}));
+    EXPECT_STREQ(g_objChatMsgManager.GetLinkLineText(8), "shown text");
+    EXPECT_EQ(hero.FindLinkRecord(0, 8)->strText, "shown text");
+    Run(StringAction(STRACT_LINK_QUERY34, 99, {"nowhere"}));
+    EXPECT_EQ(g_objChatMsgManager.GetLinkLineText(99), nullptr) << "no line is made for an unknown id";
+    m_commands.clear();
+    Run(StringAction(STRACT_LINK_QUERY35, 8, {}));
+    EXPECT_NE(hero.FindLinkRecord(0, 8), nullptr) << "the latest link keeps its record";
+    EXPECT_STREQ(hero.GetWorkName(), "link kept");
+    Run(StringAction(STRACT_LINK_QUERY35, 5, {}));
+    EXPECT_EQ(CommandData(3213).size(), 2u);
+    g_objChatMsgManager.ClearLinkLines();
+    hero.m_vecLinkRecord[0].clear();
+    hero.m_vecLinkRecord[1].clear();
+    g_objChatMsgManager.ClearLines(1);
+
+    // 167: role data text 24 - D with the string and the map's name; a
+    // template that asks for other values adds nothing.
+    Run(StringAction(STRACT_ROLEDATA_TEXT, 1, {"Ann"}));
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, std::string("Ann came to ") + GetGameMap()->GetName());
+    for (DWORD dwData : {0u, 2u, 4u, 5u}) Run(StringAction(STRACT_ROLEDATA_TEXT, dwData, {"Ann"}));
+    EXPECT_EQ(testkit::ChatLines().size(), 1u);
+    g_objChatMsgManager.ClearLines(1);
+
+    // 450: the handler of key U2 takes the text and U1.
+    std::string strHeard;
+    WORD usHeard = 0;
+    RegisterSpeechHandler(12, [&](const char* pszText, WORD usValue) {
+        strHeard = pszText;
+        usHeard = usValue;
+    });
+    Run(testkit::PacketWriter(1015).U16(5).U16(12).U16(STRACT_SPEECH).Strings({"hi there"}).Build());
+    Run(testkit::PacketWriter(1015).U16(6).U16(13).U16(STRACT_SPEECH).Strings({"nobody"}).Build());
+    EXPECT_EQ(strHeard, "hi there");
+    EXPECT_EQ(usHeard, 5);
+    RegisterSpeechHandler(12, nullptr);
+
+    // 466: both roles take the link; a count of 0 is 5; the hero as target
+    // keeps timed state 400 for the seconds given.
+    const std::string roles = std::to_string(kStractRoleId) + " " + std::to_string(worldkit::kHeroId);
+    Run(StringAction(STRACT_ROLE_LINK, 0, {roles + " 0 3 0 1001"}));
+    EXPECT_EQ(m_pRole->GetLink().idTarget, worldkit::kHeroId);
+    EXPECT_EQ(hero.GetLink().nCount, 5);
+    EXPECT_EQ(hero.GetLink().dwDuration, 3000u);
+    EXPECT_EQ(hero.GetTimedStateEnd(400), timeGetTime() + 3000);
+    EXPECT_TRUE(hero.m_objEffect.Test("skill_progress_bar"));
+    EXPECT_TRUE(m_pRole->m_objEffect.Test("LineEffect"));
+    EXPECT_FALSE(m_pRole->m_objEffect.Test("skill_progress_bar"));
+    Run(StringAction(STRACT_ROLE_LINK, 0, {roles + " 9 3 0"}));
+    EXPECT_EQ(hero.GetLink().nCount, 5) << "five fields change nothing";
+    Run(StringAction(STRACT_ROLE_LINK, 0, {std::to_string(kStractRoleId) + " 4242 2 3 0 1001"}));
+    EXPECT_EQ(m_pRole->GetLink().idTarget, worldkit::kHeroId) << "a missing target changes nothing";
+    Run(StringAction(STRACT_ROLE_LINK, 0, {roles + " 9 1 0 1001"}));
+    EXPECT_EQ(hero.GetLink().nCount, 5) << "the count is capped";
+    hero.m_mapTimedState.clear();
+
+    // 500: the map's region value.
+    Run(StringAction(STRACT_MAP_REGION, 77, {}));
+    EXPECT_EQ(GetGameMap()->GetRegionValue(), 77u);
+    Run(StringAction(STRACT_MAP_REGION, 0, {}));
 }
 
 TEST_F(MsgStringActionTest, ChatEffectsAndNotices) {

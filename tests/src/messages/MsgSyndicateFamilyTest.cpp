@@ -184,6 +184,70 @@ TEST_F(MsgSyndicateFamilyTest, FamilyListsAnswersAndAlliances) {
     hero.GetFamily().idFamily = 0;
 }
 
+TEST_F(MsgSyndicateFamilyTest, InvitationsAndApplicationsAreKeptApart) {
+    CHero& hero = g_objHero;
+    CPlayer* pRole = AddRole(kMemberId);
+    ASSERT_NE(pRole, nullptr);
+    pRole->SetName("Inviter");
+    Syndicate().SetSynId(kOwnSynId);
+    Syndicate().SetSynName("Legion");
+    ClearCommands();
+    Run(Family(CMsgFamily::FAMILYACT_INVITE, kMemberId, 0));
+    EXPECT_STREQ(hero.GetFamilyInvite2Name(), "Inviter") << "an invitation, answered by action 3";
+    EXPECT_STREQ(hero.m_inviteFamily2.szName2, "Legion");
+    EXPECT_STREQ(hero.GetFamilyInviteName(), "");
+    pRole->SetName("Applicant");
+    Run(Family(CMsgFamily::FAMILYACT_APPLY, kMemberId, 0, 0, {"let me in"}));
+    EXPECT_STREQ(hero.GetFamilyInviteName(), "Applicant") << "an application, answered by action 5";
+    EXPECT_STREQ(hero.m_inviteFamily.szName2, "let me in");
+    EXPECT_STREQ(hero.GetFamilyInvite2Name(), "Inviter");
+    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1401, 1400}));
+    // The request manager holds both now: the same requests again change nothing.
+    pRole->SetName("Again");
+    Run(Family(CMsgFamily::FAMILYACT_INVITE, kMemberId, 0));
+    Run(Family(CMsgFamily::FAMILYACT_APPLY, kMemberId, 0));
+    EXPECT_STREQ(hero.GetFamilyInvite2Name(), "Inviter");
+    EXPECT_STREQ(hero.GetFamilyInviteName(), "Applicant");
+    EXPECT_EQ(CommandIds().size(), 2u);
+    const CFamilyInvite none{};
+    hero.SetFamilyInvite(&none);
+    hero.SetFamilyInvite2(&none);
+    Syndicate().SetSynName("");
+}
+
+TEST_F(MsgSyndicateFamilyTest, TheFamilyItemsTakeTheTerritoryParameters) {
+    CHero& hero = g_objHero;
+    CHero::CFamilyTerritory territory;
+    territory.ucParam[0] = 9;
+    territory.ucParam[31] = 7;
+    hero.SetFamilyTerritory(territory);
+    Run(Family(CMsgFamily::FAMILYACT_ITEMS, 42, itemkit::kSwordType, 1, {"1000005 1 2 3"}));
+    CItem* pFirst = hero.GetFamilyItem(0);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pFirst->GetID(), 99999u);
+    EXPECT_EQ(pFirst->GetTypeID(), itemkit::kSwordType);
+    const CItem::CFamilyParams* pParams = pFirst->GetFamilyParams();
+    ASSERT_NE(pParams, nullptr);
+    EXPECT_EQ(pParams->ucTerritory[0], 9);
+    EXPECT_EQ(pParams->ucTerritory[31], 7);
+    EXPECT_TRUE(pParams->bFirst);
+    EXPECT_EQ(pParams->dwValue, itemkit::kSwordType);
+    EXPECT_EQ(pParams->idFamily, 42u);
+    ASSERT_NE(hero.GetFamilyItem(1), nullptr);
+    EXPECT_EQ(hero.GetFamilyItem(1)->GetID(), 99998u);
+    EXPECT_EQ(hero.GetFamilyItem(1)->GetTypeID(), itemkit::kPotionType);
+    // The same type keeps the first item; three numbers leave both as they were.
+    Run(Family(CMsgFamily::FAMILYACT_ITEMS, 43, itemkit::kSwordType, 0, {"410025 1 2"}));
+    EXPECT_EQ(hero.GetFamilyItem(0), pFirst);
+    EXPECT_TRUE(pFirst->GetFamilyParams()->bFirst);
+    EXPECT_EQ(hero.GetFamilyItem(1)->GetTypeID(), itemkit::kPotionType);
+    // An unknown type makes no item and ends the action.
+    Run(Family(CMsgFamily::FAMILYACT_ITEMS, 44, 123, 0, {"410025 1 2 3"}));
+    EXPECT_EQ(hero.GetFamilyItem(0), pFirst);
+    EXPECT_EQ(hero.GetFamilyItem(1)->GetTypeID(), itemkit::kPotionType);
+    hero.m_bHasTerritory = FALSE;
+}
+
 TEST_F(MsgSyndicateFamilyTest, TheRankWindowsEquipmentIsKeptOrReleased) {
     CFamilyRankManager* pRank = GetFamilyRankManager();
     pRank->SetShownRecord({1, kMemberId});

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "network/Network.h"
 #include "social/SocialManagers.h"
 #include "social/SyndicateManager.h"
 #include "tests/src/shell/ShellInputKit.h"
@@ -35,6 +38,26 @@ protected:
         return m_roles.back().get();
     }
     const std::vector<std::pair<int, OBJID>>& Requests() { return g_objHero.m_vecClickRequest; }
+    // The friend requests sent (type 1019 action 10 or 2059 action 1, role id).
+    std::vector<std::pair<int, OBJID>> SentFriendRequests() {
+        g_objNetwork.Flush();
+        std::vector<std::pair<int, OBJID>> out;
+        for (const std::string& p : testkit::SplitPackets(m_peer.ReceiveAvailable())) {
+            testkit::PacketReader r(p);
+            if (r.Type() == 1019) {
+                r.Seek(12);
+                if (r.U8() != 10) continue;
+                r.Seek(4);
+                out.emplace_back(1019, r.U32());
+            } else if (r.Type() == 2059) {
+                r.Seek(4);
+                if (r.U16() != 1) continue;
+                r.Seek(8);
+                out.emplace_back(2059, r.U32());
+            }
+        }
+        return out;
+    }
 
     std::vector<std::unique_ptr<CPlayer>> m_roles;
 };
@@ -46,11 +69,15 @@ TEST_F(ShellRoleActionsTest, AFriendRequestToANonPlayerIsRefusedAndEndsTheMode) 
     EXPECT_EQ(m_dlg.GetOperateMode(), 0);
     EXPECT_TRUE(Requests().empty());
 
+    // A chat friend close enough is asked: friend message 1019 action 10.
+    CFriendInfo record = CFriendInfo::Create(1000100, "Pal", 0, 1);
+    record.dwKey = 300;
+    g_objHero.AddRelationRecord(record);
     m_dlg.m_nOperateMode = 4;
     CPlayer* pPlayer = Role(1000100, 11);
     EXPECT_TRUE(m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10));
-    ASSERT_EQ(Requests().size(), 1u);
-    EXPECT_EQ(Requests()[0], std::make_pair(6, OBJID{1000100}));
+    EXPECT_EQ(SentFriendRequests(), (std::vector<std::pair<int, OBJID>>{{1019, 1000100}}));
+    g_objHero.ClearRelationRecords();
 }
 
 TEST_F(ShellRoleActionsTest, ARefusingTargetShowsItsNameAndTheKindsText) {
@@ -142,7 +169,7 @@ TEST_F(ShellRoleActionsTest, EachRequestModeSendsItsRequestToAPlayerAndEndsTheMo
         int nRequest;
         int nFamilyRank;
     } kRows[] = {{2, 210, 0},  {5, 13, 0},  {6, 301, 0},  {7, 304, 0},   {14, 5, 0},
-                 {19, 9, 0},   {28, 7, 0},  {25, 502, 0}, {26, 504, 100}, {24, 600, 0}};
+                 {19, 9, 0},   {25, 502, 0}, {26, 504, 100}, {24, 600, 0}};
     OBJID id = 1001000;
     for (const auto& row : kRows) {
         g_objHero.m_vecClickRequest.clear();
@@ -155,6 +182,14 @@ TEST_F(ShellRoleActionsTest, EachRequestModeSendsItsRequestToAPlayerAndEndsTheMo
         EXPECT_EQ(m_dlg.GetOperateMode(), 0) << row.nMode;
     }
     EXPECT_EQ(CountChat("no challenge"), 1u);
+
+    // A second-list friend request is sent at once: message 2059 action 1.
+    g_objHero.m_vecClickRequest.clear();
+    m_dlg.m_nOperateMode = 28;
+    EXPECT_TRUE(m_dlg.ClickRoleInMode(Role(++id, 11), 0, 12, 10));
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_EQ(SentFriendRequests(), (std::vector<std::pair<int, OBJID>>{{2059, id}}));
+    EXPECT_EQ(m_dlg.GetOperateMode(), 0);
 
     // A team request goes to the target's leader.
     g_objHero.m_vecClickRequest.clear();
