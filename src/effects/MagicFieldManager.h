@@ -2,6 +2,7 @@
 // first request and runs its per-frame step.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,28 @@ public:
     // The field under the mouse (0: none).
     void SetHovered(DWORD idField) { m_idHovered = idField; }
     DWORD GetHovered() const { return m_idHovered; }
+    // The region notices of the server (string actions 159-162, 175,
+    // 179-181), the newest last, at most MAX_NOTICES.
+    enum { MAX_NOTICES = 32 };
+    enum NoticeKind { NOTICE_TAKEN, NOTICE_CLEAR, NOTICE_NAMED, NOTICE_LOST, NOTICE_NAMED2, NOTICE_BY_KIND };
+    struct CFieldNotice {
+        NoticeKind eKind;
+        DWORD dwValue1;
+        DWORD dwValue2;
+        int nNumber;
+        std::string strText;
+    };
+    void NoticeTaken(WORD usData1, WORD usData2, int nNumber, const char* pszName) {
+        AddNotice({NOTICE_TAKEN, usData1, usData2, nNumber, pszName ? pszName : ""});
+    }
+    void NoticeClear(DWORD dwData) { AddNotice({NOTICE_CLEAR, dwData, 0, 0, ""}); }
+    void NoticeNamed(DWORD dwData, const char* pszText) { AddNotice({NOTICE_NAMED, dwData, 0, 0, pszText ? pszText : ""}); }
+    void NoticeLost(DWORD dwData) { AddNotice({NOTICE_LOST, dwData, 0, 0, ""}); }
+    void NoticeNamed2(DWORD dwData, const char* pszText) {
+        AddNotice({NOTICE_NAMED2, dwData, 0, 0, pszText ? pszText : ""});
+    }
+    void NoticeByKind(DWORD dwData, int nKind) { AddNotice({NOTICE_BY_KIND, dwData, 0, nKind, ""}); }
+    const std::deque<CFieldNotice>& GetNotices() const { return m_deqNotice; }
 
 private:
     BOOL Keep(const CMagicField& field, const platform::data::CUseKindInfo& type, BOOL bFirst, BOOL bVariant);
@@ -96,4 +119,9 @@ private:
     int m_nResets = 0;
     DWORD m_idHovered = 0;
     IMagicFieldListener* m_pListener = nullptr;
+    void AddNotice(const CFieldNotice& notice) {
+        if (m_deqNotice.size() >= MAX_NOTICES) m_deqNotice.pop_front();
+        m_deqNotice.push_back(notice);
+    }
+    std::deque<CFieldNotice> m_deqNotice;
 };

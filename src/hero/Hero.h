@@ -555,6 +555,45 @@ public:
         return it == m_mapTimedState.end() ? 0 : it->second;
     }
     std::map<int, DWORD> m_mapTimedState;
+    // The ranking lists of string actions 130 and 131 (kind 1000 or 2000):
+    // entries largest first, the page count and the ranking value.
+    struct CRankingEntry {
+        int nCount = 0;
+        int nValueA = 0;
+        int nValueB = 0;
+        std::string strName;
+    };
+    void SetRankingList(int nKind, const std::vector<CRankingEntry>& entries, int nPages) {
+        CRanking& ranking = m_ranking[nKind == 2000 ? 1 : 0];
+        ranking.vecEntry = entries;
+        ranking.nPages = nPages;
+    }
+    struct CRanking {
+        std::vector<CRankingEntry> vecEntry;
+        int nPages = 0;
+        DWORD dwValue = 0;
+    };
+    CRanking m_ranking[2];
+    // Asks for the ranking list of kind 1000 (string action 130) or 2000 (131).
+    void QueryRanking(int nKind, DWORD dwValue);
+    // Values the fame windows read (string actions 278, 279, 289).
+    void SetValueA(DWORD dwValue) { m_dwValueA = dwValue; }
+    void SetValueB(DWORD dwValue) { m_dwValueB = dwValue; }
+    void SetTextA(const char* pszText) { m_strTextA = pszText ? pszText : ""; }
+    DWORD m_dwValueA = 0;
+    DWORD m_dwValueB = 0;
+    std::string m_strTextA;
+    struct CChallenge {
+        DWORD dwData = 0;
+        int nValue = 0;
+        std::string strName;
+    };
+    void SetChallenge(DWORD dwData, int nValue, const char* pszName) { m_challenge = {dwData, nValue, pszName ? pszName : ""}; }
+    CChallenge m_challenge;
+    // A member's state (string action 168); nothing for a non-member.
+    void SetTeamMemberState(OBJID idRole, BYTE ucState) { m_objTeam.SetMemberState(idRole, ucState); }
+    // Set when the last page of the board's applicants arrived.
+    BOOL m_bRecruitNotice = FALSE;
     // The values of the hero's requests 413 and 414 still waiting for their answer.
     int m_nPendingReq413 = 0;
     int m_nPendingReq414 = 0;

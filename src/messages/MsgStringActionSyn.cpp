@@ -10,6 +10,7 @@
 #include "map/GameMap.h"
 #include "messages/MsgStringAction.h"
 #include "role/GamePlayerSet.h"
+#include "role/GameUI.h"
 #include "social/SyndicateManager.h"
 
 namespace {
@@ -118,6 +119,96 @@ void SynRank(const CMsgStringAction::Record& rec) {
     if (!pSyn || !rec.szText[0]) return;
     pSyn->AddRankEntry(static_cast<WORD>(std::atoi(rec.szText)), rec.usData2, rec.usData1);
     PostCmd(1911);
+}
+
+void SynMembers(const CMsgStringAction::Record& rec) {
+    CSyndicateManager* pSyn = StractSyn();
+    if (!pSyn) return;
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    for (unsigned i = 0; i < rec.nStrings; ++i) {
+        pSyn->m_usPage = rec.usData1;
+        pSyn->m_usPage2 = rec.usData2;
+        if (rec.GetString(i, szText, sizeof szText)) pSyn->AddMember(szText);
+    }
+    unsigned idSyn = 0, uValue = 0;
+    int a = 0, b = 0, c = 0;
+    char szName[256];
+    if (std::sscanf(rec.szText, "%u %255s %d %d %u %d", &idSyn, szName, &a, &b, &uValue, &c) != 6) return;
+    if (idSyn != pSyn->GetSynId()) {
+        PostCmd(1071, 1);
+        return;
+    }
+    pSyn->ShowMemberPage(pSyn->m_usPage);
+    PostCmd(1071);
+}
+
+void SynList26(const CMsgStringAction::Record& rec) {
+    CSyndicateManager* pSyn = StractSyn();
+    if (!pSyn || rec.nStrings == 0) return;
+    pSyn->ClearMemberList2();
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    for (unsigned i = 0; i < rec.nStrings; ++i) {
+        pSyn->m_dwListKey = rec.dwData;
+        if (rec.GetString(i, szText, sizeof szText)) pSyn->AddMember(szText, 1);
+    }
+    PostCmd(1182);
+}
+
+void SynRoster(const CMsgStringAction::Record& rec) {
+    CSyndicateManager* pSyn = StractSyn();
+    if (!pSyn) return;
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    for (unsigned i = 0; i < rec.nStrings; ++i)
+        if (rec.GetString(i, szText, sizeof szText)) pSyn->AddRosterEntry(szText);
+    const bool bSecond = rec.usAction == STRACT_SYN_ROSTER2;
+    pSyn->m_nRosterFlag[bSecond ? 1 : 0] = rec.usData2 >> 8;
+    PostCmd(bSecond ? 1820 : 1615);
+}
+
+void SynRoster107(const CMsgStringAction::Record& rec) {
+    CSyndicateManager* pSyn = StractSyn();
+    if (!pSyn) return;
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    for (unsigned i = 0; i < rec.nStrings; ++i) {
+        if (rec.GetString(i, szText, sizeof szText)) pSyn->AddRosterEntry2(szText);
+        pSyn->m_dwRosterKey = rec.dwData;
+    }
+    PostCmd(1616);
+}
+
+void SynNotice(const CMsgStringAction::Record& rec) {
+    CSyndicateManager* pSyn = StractSyn();
+    if (!pSyn) return;
+    pSyn->m_dwNoticeValue = rec.dwData;
+    if (g_nSynNoticeMode == 0) PostCmd(1816);
+    if (g_nSynNoticeMode == 1) PostCmd(1817);
+}
+
+void SynMembersEx(const CMsgStringAction::Record& rec) {
+    CSyndicateManager* pSyn = StractSyn();
+    if (!pSyn || rec.nStrings == 0) return;
+    DWORD idLast = 0;
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    for (unsigned i = 0; i < rec.nStrings; ++i)
+        if (rec.GetString(i, szText, sizeof szText)) idLast = pSyn->AddMemberEx(szText);
+    pSyn->m_nReceivedRecords += static_cast<int>(rec.nStrings);
+    if (pSyn->m_nReceivedRecords < 0 || static_cast<DWORD>(pSyn->m_nReceivedRecords) < rec.dwData) return;
+    pSyn->ShowMemberPage(pSyn->m_usPage);
+    if (idLast != pSyn->GetSynId())
+        PostCmd(1071, 1);
+    else
+        PostCmd(1071);
+}
+
+void SynList231(const CMsgStringAction::Record& rec) {
+    IGameUI* pUI = GetGameUI();
+    if (!pUI) return;
+    DWORD idLast = 0;
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    for (unsigned i = 0; i < rec.nStrings; ++i)
+        if (rec.GetString(i, szText, sizeof szText)) idLast = pUI->AddRetainerRecord(szText);
+    pUI->SetRetainerTotal(static_cast<int>(rec.nStrings));
+    if (rec.nStrings >= rec.dwData && idLast == StractOwnSynId()) PostCmd(1910, pUI->GetRetainerOwner());
 }
 
 }  // namespace msgstract

@@ -5,6 +5,7 @@
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "messages/MsgStringAction.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "social/SocialManagers.h"
@@ -81,4 +82,14 @@ void CCastleManager::SetStateFlag(int nFlag, int nValue) {
 void CCastleManager::ClearTimers(int nMask) {
     if (nMask & 2) PostCmd(1853, 0);
     if (nMask & 4) PostCmd(1851, 0);
+}
+
+void CCastleManager::SendNameQuery143(const char* pszText, DWORD dwValue) {
+    CMsgStringAction msg;
+    if (msg.Create(143, pszText ? pszText : "", static_cast<int>(dwValue))) msg.Send();
+}
+
+void CCastleManager::SendNameQuery146(const char* pszText) {
+    CMsgStringAction msg;
+    if (msg.Create(146, pszText ? pszText : "", 0)) msg.Send();
 }

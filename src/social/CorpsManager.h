@@ -1,6 +1,9 @@
 // The corps manager of the hero's syndicate.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Types.h"
 
 class CCorpsManager {
@@ -33,8 +36,49 @@ public:
     void SetLegionRecord(const BYTE* pRecord) { StoreLegion(m_ucLegion[0], pRecord); }
     void SetLegionRecord2(const BYTE* pRecord) { StoreLegion(m_ucLegion[1], pRecord); }
     const BYTE* GetLegionRecord(int nWhich) const { return m_ucLegion[nWhich == 0 ? 0 : 1]; }
+    // Asks for the corps posts again (string action 118 with the text).
+    void SendCorpsQuery2(const char* pszText) { SendCorpsQuery(pszText); }
+    // The corps records of string action 117: three texts and a value. An
+    // update replaces the record of the same first text (or adds it).
+    enum { MAX_RECORDS = 256, MAX_POSTS = 1000 };
+    struct CCorpsRecord {
+        std::string strText[3];
+        DWORD dwValue = 0;
+    };
+    void AddRecord(const CCorpsRecord& record) {
+        if (m_vecRecord.size() < MAX_RECORDS) m_vecRecord.push_back(record);
+    }
+    void UpdateRecord(const CCorpsRecord& record) {
+        for (CCorpsRecord& kept : m_vecRecord)
+            if (kept.strText[0] == record.strText[0]) {
+                kept = record;
+                return;
+            }
+        AddRecord(record);
+    }
+    const std::vector<CCorpsRecord>& GetRecords() const { return m_vecRecord; }
+    // The posts of the own syndicate (0) and of another one (1), string
+    // action 118: kind, value a, value b; sorted by kind.
+    struct CCorpsPost {
+        WORD usKind;
+        WORD usA;
+        WORD usB;
+    };
+    void ResetOwnPosts() { m_vecPost[0].clear(); }
+    void ResetOtherPosts() { m_vecPost[1].clear(); }
+    void AddOwnPost(const CCorpsPost& post) { AddPost(0, post); }
+    void AddOtherPost(const CCorpsPost& post) { AddPost(1, post); }
+    void SortOwnPosts() { SortPosts(0); }
+    void SortOtherPosts() { SortPosts(1); }
+    const std::vector<CCorpsPost>& GetPosts(int nWhose) const { return m_vecPost[nWhose == 0 ? 0 : 1]; }
 
 private:
+    void AddPost(int nWhose, const CCorpsPost& post) {
+        if (m_vecPost[nWhose].size() < MAX_POSTS) m_vecPost[nWhose].push_back(post);
+    }
+    void SortPosts(int nWhose);
+    std::vector<CCorpsRecord> m_vecRecord;
+    std::vector<CCorpsPost> m_vecPost[2];
     static void StoreLegion(BYTE* pTo, const BYTE* pRecord) {
         for (int i = 0; i < LEGION_RECORD_SIZE; ++i) pTo[i] = pRecord ? pRecord[i] : 0;
     }

@@ -1,6 +1,8 @@
 // The nobility manager: the hero's nobility record and a stored value word.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Types.h"
 
 class CNobilityManager {
@@ -57,7 +59,33 @@ public:
         int nValue;
         DWORD dwWord;
         char szSecondName[16];
+        // String action 140: the land value, its level (value / 10) and the
+        // shown level (level + (value mod 10) x 0.1).
+        int nLandValue = 0;
+        int nLandLevel = 0;
+        float fLandLevel = 0.0f;
     };
+    // FALSE without a land record.
+    BOOL SetLandValue(int nValue) {
+        if (!m_bLand) return FALSE;
+        m_land.nLandValue = nValue;
+        m_land.nLandLevel = nValue / 10;
+        m_land.fLandLevel = static_cast<float>(nValue / 10) + static_cast<float>(nValue % 10) * 0.1f;
+        return TRUE;
+    }
+    // String action 141: the land timer (ms), its level, when it was set and
+    // the shown level.
+    struct CLandTimer {
+        DWORD dwMs = 0;
+        int nLevel = 0;
+        DWORD dwSetAt = 0;
+        float fLevel = 0.0f;
+    };
+    void SetLandTimer(DWORD dwMs, int nLevel, DWORD dwSetAt, float fLevel) { m_landTimer = {dwMs, nLevel, dwSetAt, fLevel}; }
+    const CLandTimer& GetLandTimer() const { return m_landTimer; }
+    // The nobility notice text (string action 145, 100 bytes at most).
+    void SetNoticeText(const char* pszText) { m_strNotice = pszText ? pszText : ""; }
+    const char* GetNoticeText() const { return m_strNotice.c_str(); }
     struct CLandRecord2 {
         DWORD dwValue[8];
         char szName[16];
@@ -87,6 +115,8 @@ public:
     }
 
 private:
+    CLandTimer m_landTimer;
+    std::string m_strNotice;
     CLandRecord m_land{};
     CLandRecord2 m_land2{};
     BOOL m_bLand = FALSE;

@@ -112,6 +112,31 @@ public:
     int GetBuildingAmount() const { return static_cast<int>(m_vecBuilding.size()); }
     // Posts 1855 with the building and 1899.
     void LevelUpBuild(DWORD idBuilding);
+    // The cell records of string action 144 ("%d %d %u %s %d"), found by
+    // their first two values; at most MAX_CELL_RECORDS.
+    enum { MAX_CELL_RECORDS = 256 };
+    struct CCellRecord {
+        int nKey1 = 0;
+        int nKey2 = 0;
+        DWORD dwValue = 0;
+        std::string strName;
+        int nValue = 0;
+    };
+    void ClearCellRecords() { m_vecCellRecord.clear(); }
+    void AddCellRecord(const CCellRecord& record) {
+        if (m_vecCellRecord.size() < MAX_CELL_RECORDS) m_vecCellRecord.push_back(record);
+    }
+    const CCellRecord* FindCellRecord(int nKey1, int nKey2) const {
+        for (const CCellRecord& record : m_vecCellRecord)
+            if (record.nKey1 == nKey1 && record.nKey2 == nKey2) return &record;
+        return nullptr;
+    }
+    int GetCellRecordAmount() const { return static_cast<int>(m_vecCellRecord.size()); }
+    void SetCastleName(const char* pszName) { m_strCastleName = pszName ? pszName : ""; }
+    const char* GetCastleName() const { return m_strCastleName.c_str(); }
+    // String actions 143 (with a value) and 146 asking for a name.
+    void SendNameQuery143(const char* pszText, DWORD dwValue);
+    void SendNameQuery146(const char* pszText);
     void SetSelectedId(DWORD id) { m_idSelected = id; }
     DWORD GetSelectedId() const { return m_idSelected; }
     void SetCastleWord(DWORD dw) { m_dwCastleWord = dw; }
@@ -172,6 +197,8 @@ public:
     void ClearPlaceRequests() { m_vecRequest.clear(); }
 
 private:
+    std::vector<CCellRecord> m_vecCellRecord;
+    std::string m_strCastleName;
     int m_nMapState = 0;
     int m_nMapStates = 0;
     std::vector<Placement> m_vecPlacement;

@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Gbk.h"
 #include "platform/gfx/MyBitmap.h"
 
 namespace {
@@ -164,6 +165,8 @@ void CSyndicateManager::QuerySynMembers() {
     ClearMemberNames();
     m_vecMemberEntry.clear();
     m_vecValueEntry.clear();
+    m_vecMemberList[0].clear();
+    m_vecMemberList[1].clear();
     CMsgStringAction msg;
     if (msg.Create(115, "", 0)) msg.Send();
 }
@@ -189,4 +192,123 @@ void CSyndicateManager::QuerySynRanks() {
         CMsgStringAction msg;
         if (msg.Create(230, nullptr, static_cast<int>(dwGroup))) msg.Send();
     }
+}
+
+int g_nSynNoticeMode = 0;
+
+namespace {
+// A scanned name into a 16-byte field; FALSE when it is longer than 15 bytes.
+BOOL KeepSynName(char* pszField, const char* pszName) {
+    const BOOL bFits = std::strlen(pszName) <= 15;
+    platform::CopyGbk(pszField, 16, bFits ? pszName : "overflow");
+    return bFits;
+}
+}  // namespace
+
+BOOL CSyndicateManager::AddMember(const char* pszRecord, int nList) {
+    if (!pszRecord) return FALSE;
+    CMemberRecord record;
+    char szName[256];
+    unsigned idSyn = 0, uValue = 0;
+    if (std::sscanf(pszRecord, "%u %255s %d %d %u %d", &idSyn, szName, &record.nValue[0], &record.nValue[1], &uValue,
+                    &record.nValue[3]) != 6)
+        return FALSE;
+    record.idSyn = idSyn;
+    record.nValue[2] = static_cast<int>(uValue);
+    KeepSynName(record.szName, szName);
+    platform::CopyGbk(record.szSecondName, sizeof record.szSecondName, "...");
+    record.usPage = m_usPage;
+    record.usPage2 = m_usPage2;
+    record.dwListKey = m_dwListKey;
+    std::vector<CMemberRecord>& list = m_vecMemberList[nList == 1 ? 1 : 0];
+    if (list.size() >= MAX_LIST_RECORDS) return FALSE;
+    list.push_back(record);
+    return TRUE;
+}
+
+DWORD CSyndicateManager::AddMemberEx(const char* pszRecord) {
+    if (!pszRecord) return 0;
+    CMemberRecord record;
+    char szName[256], szSecond[256];
+    unsigned idSyn = 0, uValue2 = 0, uValue3 = 0, uValue4 = 0;
+    if (std::sscanf(pszRecord, "%u %255s %d %d %u %255s %u %u %d %d", &idSyn, szName, &record.nValue[0],
+                    &record.nValue[1], &uValue2, szSecond, &uValue3, &uValue4, &record.nValue[5],
+                    &record.nValue[6]) != 10)
+        return 0;
+    record.idSyn = idSyn;
+    record.nValue[2] = static_cast<int>(uValue2);
+    record.nValue[3] = static_cast<int>(uValue3);
+    record.nValue[4] = static_cast<int>(uValue4);
+    KeepSynName(record.szName, szName);
+    platform::CopyGbk(record.szSecondName, sizeof record.szSecondName, szSecond);
+    record.usPage = m_usPage;
+    record.usPage2 = m_usPage2;
+    if (m_vecMemberList[0].size() < MAX_LIST_RECORDS) m_vecMemberList[0].push_back(record);
+    return idSyn;
+}
+
+BOOL CSyndicateManager::AddRosterEntry(const char* pszRecord) {
+    CRosterEntry entry;
+    char szName[256];
+    if (!pszRecord ||
+        std::sscanf(pszRecord, "%255s %d %d %d", szName, &entry.nValue[0], &entry.nValue[1], &entry.nValue[2]) != 4)
+        return FALSE;
+    platform::CopyGbk(entry.szName, sizeof entry.szName, szName);
+    if (m_vecRoster[0].size() >= MAX_LIST_RECORDS) return FALSE;
+    m_vecRoster[0].push_back(entry);
+    return TRUE;
+}
+
+BOOL CSyndicateManager::AddRosterEntry2(const char* pszRecord) {
+    CRosterEntry entry;
+    char szName[256];
+    unsigned uValue = 0;
+    if (!pszRecord || std::sscanf(pszRecord, "%255s %d %d %u", szName, &entry.nValue[0], &entry.nValue[1], &uValue) != 4)
+        return FALSE;
+    entry.nValue[2] = static_cast<int>(uValue);
+    platform::CopyGbk(entry.szName, sizeof entry.szName, szName);
+    if (m_vecRoster[1].size() >= MAX_LIST_RECORDS) return FALSE;
+    m_vecRoster[1].push_back(entry);
+    return TRUE;
+}
+
+void CSyndicateManager::SendSynAction(WORD usData1, WORD usData2) {
+    CMsgStringAction msg;
+    if (msg.Create(106, usData1, usData2)) msg.Send();
+}
+
+void CSyndicateManager::QuerySynRoster(DWORD dwData) {
+    m_vecRoster[1].clear();
+    CMsgStringAction msg;
+    if (msg.Create(107, nullptr, static_cast<int>(dwData))) msg.Send();
+}
+
+void CSyndicateManager::QuerySynNotice(DWORD dwData) {
+    CMsgStringAction msg;
+    if (msg.Create(109, nullptr, static_cast<int>(dwData))) msg.Send();
+}
+
+void CSyndicateManager::SendSynText110(const char* pszText) {
+    CMsgStringAction msg;
+    if (msg.Create(110, pszText ? pszText : "", 0)) msg.Send();
+}
+
+void CSyndicateManager::QuerySynRoster2(int nValue, WORD usData1, WORD usData2) {
+    char szText[16];
+    std::snprintf(szText, sizeof szText, "%d", nValue);
+    CMsgStringAction msg;
+    if (msg.Create(111, szText, usData1, usData2)) msg.Send();
+}
+
+void CSyndicateManager::QuerySynMembersEx(WORD usValue, DWORD dwData) {
+    m_nReceivedRecords = 0;
+    char szText[16];
+    std::snprintf(szText, sizeof szText, "%d", static_cast<int>(usValue));
+    CMsgStringAction msg;
+    if (msg.Create(129, szText, static_cast<int>(dwData))) msg.Send();
+}
+
+void CSyndicateManager::QuerySyn132(DWORD dwData) {
+    CMsgStringAction msg;
+    if (msg.Create(132, nullptr, static_cast<int>(dwData))) msg.Send();
 }

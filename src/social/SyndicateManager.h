@@ -162,6 +162,57 @@ public:
     DWORD GetRankListValue() const { return m_dwRankListValue; }
     int m_nMemberListUpdates = 0;
     int m_nMemberPage = 0;
+    // The member records of string actions 11/21 and 129 (list 0, the pages)
+    // and 26 (list 1), with the page values and list key when added.
+    struct CMemberRecord {
+        DWORD idSyn = 0;
+        char szName[16] = {};
+        char szSecondName[16] = {};
+        int nValue[7] = {};
+        WORD usPage = 0;
+        WORD usPage2 = 0;
+        DWORD dwListKey = 0;
+    };
+    // "%u %s %d %d %u %d"; a name over 15 bytes is kept as "overflow" and
+    // the second name is "...". FALSE when it does not scan.
+    // At most MAX_LIST_RECORDS records a list (member lists and rosters);
+    // further ones are dropped.
+    enum { MAX_LIST_RECORDS = 1000 };
+    BOOL AddMember(const char* pszRecord, int nList = 0);
+    // "%u %s %d %d %u %s %u %u %d %d" into list 0: the syndicate id, 0 when
+    // the record does not scan.
+    DWORD AddMemberEx(const char* pszRecord);
+    const std::vector<CMemberRecord>& GetMemberList(int nList) const { return m_vecMemberList[nList == 1 ? 1 : 0]; }
+    void ClearMemberList2() { m_vecMemberList[1].clear(); }
+    void ShowMemberPage(int nPage) {
+        m_nShownPage = nPage;
+        ++m_nPageShows;
+    }
+    WORD m_usPage = 0;
+    WORD m_usPage2 = 0;
+    DWORD m_dwListKey = 0;
+    int m_nShownPage = -1;
+    int m_nPageShows = 0;
+    // The rosters: "%s %d %d %d" (106 and 111) and "%s %d %d %u" (107).
+    struct CRosterEntry {
+        char szName[16] = {};
+        int nValue[3] = {};
+    };
+    BOOL AddRosterEntry(const char* pszRecord);
+    BOOL AddRosterEntry2(const char* pszRecord);
+    const std::vector<CRosterEntry>& GetRoster(int nWhich) const { return m_vecRoster[nWhich == 1 ? 1 : 0]; }
+    int m_nRosterFlag[2] = {0, 0};
+    DWORD m_dwRosterKey = 0;
+    DWORD m_dwNoticeValue = 0;
+    int m_nReceivedRecords = 0;
+    // The requests of the member, roster and notice lists.
+    void SendSynAction(WORD usData1, WORD usData2);
+    void QuerySynRoster(DWORD dwData);
+    void QuerySynNotice(DWORD dwData);
+    void SendSynText110(const char* pszText);
+    void QuerySynRoster2(int nValue, WORD usData1, WORD usData2);
+    void QuerySynMembersEx(WORD usValue, DWORD dwData);
+    void QuerySyn132(DWORD dwData);
     // The records of message 1114 (own 0, viewed 1), the viewed member block
     // of 1112 and the per-kind values of 2056 (own 0, viewed 1; kinds 2..8).
     struct CSynData {
@@ -229,7 +280,12 @@ private:
     std::vector<CValueEntry> m_vecValueEntry;
     std::vector<CRankEntry> m_vecRankEntry;
     int m_nInfoValue[2] = {0, 0};
+    std::vector<CMemberRecord> m_vecMemberList[2];
+    std::vector<CRosterEntry> m_vecRoster[2];
 };
+
+// How syndicate notices show: 0 posts 1816, 1 posts 1817.
+extern int g_nSynNoticeMode;
 
 // The title of a syndicate rank for a syndicate type; null when there is none.
 const char* QueryRankName(int nRank, int nSynType);

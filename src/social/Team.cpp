@@ -108,6 +108,15 @@ BOOL CTeam::SetMemberFace(OBJID idRole, DWORD dwFace) {
     return FALSE;
 }
 
+BOOL CTeam::SetMemberState(OBJID idRole, BYTE ucState) {
+    for (CTeamMemberInfo& info : m_vecMember)
+        if (info.idRole == idRole) {
+            info.ucState = ucState;
+            return TRUE;
+        }
+    return FALSE;
+}
+
 BOOL CTeam::SetMemberFlag(OBJID idRole, BYTE ucFlag) {
     for (CTeamMemberInfo& info : m_vecMember)
         if (info.idRole == idRole) {

@@ -29,6 +29,8 @@ struct CTeamMemberInfo {
     DWORD dwTime = 0;
     WORD usValue[2] = {};
     BYTE ucFlag[2] = {};
+    // The state string action 168 gives.
+    BYTE ucState = 0;
     BOOL bShown = TRUE;
     int nPosX = 0;
     int nPosY = 0;
@@ -99,6 +101,7 @@ public:
     DWORD GetLeaderTime() const { return m_dwLeaderTime; }
     // The member's face; FALSE for a role outside the team.
     BOOL SetMemberFace(OBJID idRole, DWORD dwFace);
+    BOOL SetMemberState(OBJID idRole, BYTE ucState);
     // The team's frame step.
     void Process() {}
     // Resets the number display of the members (the three values of its start).

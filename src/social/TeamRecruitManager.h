@@ -38,22 +38,48 @@ struct CTeamApply {
 
 class CTeamRecruitManager {
 public:
-    // The teams the board lists and the players who asked to join.
-    int AddRecruit(const CTeamRecruit& recruit) {
-        m_vecRecruit.push_back(recruit);
+    // The teams the board lists (a known id is updated) and the players who
+    // asked to join; at most MAX_ENTRIES of each.
+    enum { MAX_ENTRIES = 500 };
+    int SetEntry(const CTeamRecruit& recruit) {
+        for (CTeamRecruit& kept : m_vecRecruit)
+            if (kept.idRole == recruit.idRole) {
+                kept = recruit;
+                return GetRecruitAmount();
+            }
+        if (m_vecRecruit.size() < MAX_ENTRIES) m_vecRecruit.push_back(recruit);
         return GetRecruitAmount();
     }
+    void RemoveEntry(OBJID idRole) {
+        for (size_t i = 0; i < m_vecRecruit.size(); ++i)
+            if (m_vecRecruit[i].idRole == idRole) {
+                m_vecRecruit.erase(m_vecRecruit.begin() + static_cast<long>(i));
+                return;
+            }
+    }
+    // The board's shown list is rebuilt from the entries.
+    void BuildRecruitList() { ++m_nListBuilds; }
+    int GetListBuilds() const { return m_nListBuilds; }
     int GetRecruitAmount() const { return static_cast<int>(m_vecRecruit.size()); }
     const CTeamRecruit* GetRecruitByIndex(int nIndex) const {
         return nIndex >= 0 && nIndex < GetRecruitAmount() ? &m_vecRecruit[static_cast<size_t>(nIndex)] : nullptr;
     }
     void ClearRecruits() { m_vecRecruit.clear(); }
-    void AddApply(const CTeamApply& apply) { m_vecApply.push_back(apply); }
+    void AddApplicant(const CTeamApply& apply) {
+        if (m_vecApply.size() < MAX_ENTRIES) m_vecApply.push_back(apply);
+    }
+    void RemoveApplicant(OBJID idRole) {
+        for (size_t i = 0; i < m_vecApply.size(); ++i)
+            if (m_vecApply[i].idRole == idRole) {
+                m_vecApply.erase(m_vecApply.begin() + static_cast<long>(i));
+                return;
+            }
+    }
     int GetApplyAmount() const { return static_cast<int>(m_vecApply.size()); }
     const CTeamApply* GetApplyByIndex(int nIndex) const {
         return nIndex >= 0 && nIndex < GetApplyAmount() ? &m_vecApply[static_cast<size_t>(nIndex)] : nullptr;
     }
-    void ClearApplies() { m_vecApply.clear(); }
+    void ClearApplicants() { m_vecApply.clear(); }
 
     enum { MAX_MEMBERS = 64 };
     void ClearMemberList() { m_vecMember.clear(); }
@@ -73,6 +99,7 @@ private:
     std::vector<CTeamBoardMember> m_vecMember;
     std::string m_strNote;
     std::string m_strTitle;
+    int m_nListBuilds = 0;
 };
 
 CTeamRecruitManager* GetTeamRecruitManager();

@@ -125,7 +125,12 @@ public:
     // Points of a creature's ranking place.
     static int RankPlacePoints(int nPlace);
 
+    // The power level the castle string actions 147 and 148 set.
+    void SetPowerLevel(int nLevel) { m_nPowerLevel = nLevel; }
+    int GetPowerLevel() const { return m_nPowerLevel; }
+
 private:
+    int m_nPowerLevel = 0;
     // The equipment positions the power counts, in order.
     static const int* EquipPositions(int* pCount);
     // The item counts unless cultivation is open and the item is not valid for it.

@@ -5,6 +5,7 @@
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Gbk.h"
 #include "social/SyndicateManager.h"
@@ -123,4 +124,26 @@ BOOL CCorpsWarManager::AddPlayerEntry(OBJID idRole, DWORD dwValue) {
     if (m_vecPlayer.size() >= MAX_SIDE_PLAYERS) return FALSE;
     m_vecPlayer.push_back(CPlayerEntry{idRole, dwValue});
     return TRUE;
+}
+
+void CCorpsWarManager::SendWarQuery170() {
+    CMsgStringAction msg;
+    if (msg.Create(170, "", 0)) msg.Send();
+}
+
+void CCorpsWarManager::SendWarQuery171(DWORD dwValue) {
+    CMsgStringAction msg;
+    if (msg.Create(171, "", static_cast<int>(dwValue))) msg.Send();
+}
+
+void CCorpsWarManager::SendWarQuery200() {
+    CMsgStringAction msg;
+    if (msg.Create(200, "", 0)) msg.Send();
+}
+
+void CCorpsWarManager::SendDeposit(int nValue1, int nValue2, int nValue3) {
+    char szText[48];
+    std::snprintf(szText, sizeof szText, "%d %d %d", nValue1, nValue2, nValue3);
+    CMsgStringAction msg;
+    if (msg.Create(421, szText, 0)) msg.Send();
 }

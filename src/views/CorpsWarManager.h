@@ -184,10 +184,96 @@ public:
     BOOL AddPlayerEntry(OBJID idRole, DWORD dwValue);
     const std::vector<CPlayerEntry>& GetPlayerList() const { return m_vecPlayer; }
 
+    // The three towers of the war sides (string actions 172, 173, 200, 425):
+    // key (its full life), value b, current life, name, value, and tower 3's
+    // kind.
+    struct CTower {
+        int nMaxHp = 0;
+        int nValueB = 0;
+        int nHp = 0;
+        int nValue = 0;
+        int nKind = 0;
+        std::string strName;
+    };
+    const CTower& GetTower(int nTower) const { return m_tower[nTower >= 1 && nTower <= 3 ? nTower - 1 : 0]; }
+    void SetTower1MaxHp(int n) { m_tower[0].nMaxHp = n; }
+    void SetTower1ValueB(int n) { m_tower[0].nValueB = n; }
+    void SetTower1Hp(int n) { m_tower[0].nHp = n; }
+    void SetTower1Name(const char* psz) { m_tower[0].strName = psz ? psz : ""; }
+    void SetTower1Value(int n) { m_tower[0].nValue = n; }
+    int GetTower1MaxHp() const { return m_tower[0].nMaxHp; }
+    void SetTower2MaxHp(int n) { m_tower[1].nMaxHp = n; }
+    void SetTower2ValueB(int n) { m_tower[1].nValueB = n; }
+    void SetTower2Hp(int n) { m_tower[1].nHp = n; }
+    void SetTower2Name(const char* psz) { m_tower[1].strName = psz ? psz : ""; }
+    void SetTower2Value(int n) { m_tower[1].nValue = n; }
+    int GetTower2MaxHp() const { return m_tower[1].nMaxHp; }
+    void SetTower3MaxHp(int n) { m_tower[2].nMaxHp = n; }
+    void SetTower3Kind(int n) { m_tower[2].nKind = n; }
+    void SetTower3Hp(int n) { m_tower[2].nHp = n; }
+    void SetTower3Name(const char* psz) { m_tower[2].strName = psz ? psz : ""; }
+    void SetTower3Value(int n) { m_tower[2].nValue = n; }
+    int GetTower3MaxHp() const { return m_tower[2].nMaxHp; }
+    // The attacker and defender names (at most MAX_SIDE_NAMES each), the
+    // defenders' key, value 176, the war text, lists 422 and 423 (at most
+    // MAX_WAR_LIST each) and the end time.
+    enum { MAX_SIDE_NAMES = 256, MAX_WAR_LIST = 256 };
+    void ClearAttackerNames() { m_vecAttacker.clear(); }
+    void AddAttackerName(const char* pszName) { AddBounded(m_vecAttacker, pszName, MAX_SIDE_NAMES); }
+    void SetDefenderKey(DWORD dwKey) {
+        m_dwDefenderKey = dwKey;
+        m_vecDefender.clear();
+    }
+    void AddDefenderName(const char* pszName) { AddBounded(m_vecDefender, pszName, MAX_SIDE_NAMES); }
+    const std::vector<std::string>& GetAttackerNames() const { return m_vecAttacker; }
+    const std::vector<std::string>& GetDefenderNames() const { return m_vecDefender; }
+    DWORD GetDefenderKey() const { return m_dwDefenderKey; }
+    void SetValue176(DWORD dwValue) { m_dwValue176 = dwValue; }
+    DWORD GetValue176() const { return m_dwValue176; }
+    void SetWarText(const char* pszText, DWORD dwValue) {
+        m_strWarText = pszText ? pszText : "";
+        m_dwWarTextValue = dwValue;
+    }
+    const char* GetWarText() const { return m_strWarText.c_str(); }
+    void ClearList422() { m_vecList422.clear(); }
+    void SetList422Value(int nValue) { m_nList422Value = nValue; }
+    void AddList422(const char* pszText) { AddBounded(m_vecList422, pszText, MAX_WAR_LIST); }
+    void ClearList423() { m_vecList423.clear(); }
+    void AddList423(const char* pszText) { AddBounded(m_vecList423, pszText, MAX_WAR_LIST); }
+    const std::vector<std::string>& GetList422() const { return m_vecList422; }
+    const std::vector<std::string>& GetList423() const { return m_vecList423; }
+    int GetList422Value() const { return m_nList422Value; }
+    void SetEndTime(DWORD dwTime) { m_dwEndTime = dwTime; }
+    DWORD GetEndTime() const { return m_dwEndTime; }
+    // The panels read the war again.
+    void SetRefresh() { ++m_nRefreshes; }
+    int GetRefreshes() const { return m_nRefreshes; }
+    // Asks for the attackers (170), the defenders (171) and the sides (200);
+    // sends a deposit (421).
+    void SendWarQuery170();
+    void SendWarQuery171(DWORD dwValue);
+    void SendWarQuery200();
+    void SendDeposit(int nValue1, int nValue2, int nValue3);
+
 private:
     std::map<DWORD, CProgress> m_mapProgress;
     std::vector<CPlayerEntry> m_vecPlayer;
     static void SetWarName(char* pszField, const char* pszName);
+    static void AddBounded(std::vector<std::string>& list, const char* pszText, size_t nMax) {
+        if (pszText && list.size() < nMax) list.emplace_back(pszText);
+    }
+    CTower m_tower[3];
+    std::vector<std::string> m_vecAttacker;
+    std::vector<std::string> m_vecDefender;
+    DWORD m_dwDefenderKey = 0;
+    DWORD m_dwValue176 = 0;
+    std::string m_strWarText;
+    DWORD m_dwWarTextValue = 0;
+    std::vector<std::string> m_vecList422;
+    std::vector<std::string> m_vecList423;
+    int m_nList422Value = 0;
+    DWORD m_dwEndTime = 0;
+    int m_nRefreshes = 0;
     int m_nHolderSynId = 0;
     int m_nPillarSynId = 0;
     char m_szHolderName[16] = {};

@@ -14,10 +14,17 @@
 #include "role/RoleStatus.h"
 #include "role/SpeechHandlers.h"
 #include "shell/ClientState.h"
+#include "social/ChallengeRepresentManager.h"
+#include "social/CorpsManager.h"
 #include "social/FriendInfo.h"
+#include "social/NobilityManager.h"
+#include "social/SocialManagers.h"
 #include "social/SyndicateManager.h"
 #include "views/BoothSaleRecords.h"
+#include "views/BattlePowerManager.h"
 #include "views/ComeGoTable.h"
+#include "views/HallOfFame.h"
+#include "views/CorpsWarManager.h"
 #include "views/SpiritRoles.h"
 #include "tests/src/messages/WorldTestKit.h"
 #include "views/TargetInfo.h"
@@ -741,6 +748,274 @@ TEST_F(MsgStringActionTest, LinkAnswersRoleTextsSpeechAndRegions) {
     Run(StringAction(STRACT_MAP_REGION, 77, {}));
     EXPECT_EQ(GetGameMap()->GetRegionValue(), 77u);
     Run(StringAction(STRACT_MAP_REGION, 0, {}));
+}
+
+TEST_F(MsgStringActionTest, SyndicateMemberPagesRostersAndNotices) {
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    ASSERT_NE(nullptr, pSyn);
+    const DWORD idOwn = 70;
+    pSyn->SetSynId(idOwn);
+    pSyn->QuerySynMembers();
+    Sent();
+    auto pages = [](WORD usAction, WORD usPage, WORD usPage2, const std::vector<std::string>& strings) {
+        return testkit::PacketWriter(1015).U16(usPage).U16(usPage2).U16(usAction).Strings(strings).Build();
+    };
+    // 11: every record takes the page values; an own first record shows the page.
+    Run(pages(STRACT_SYN_MEMBERS, 3, 9,
+              {"70 Ann 1 2 3 4", "70 AVeryLongMemberName 1 2 3 4", "bad", "71 Bob 5 6 7 8"}));
+    const std::vector<CSyndicateManager::CMemberRecord>& list = pSyn->GetMemberList(0);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_STREQ(list[0].szName, "Ann");
+    EXPECT_STREQ(list[0].szSecondName, "...");
+    EXPECT_EQ(list[0].usPage, 3);
+    EXPECT_EQ(list[0].usPage2, 9);
+    EXPECT_STREQ(list[1].szName, "overflow") << "a name over 15 bytes";
+    EXPECT_EQ(list[2].nValue[3], 8);
+    EXPECT_EQ(pSyn->m_nShownPage, 3);
+    EXPECT_EQ(CommandData(1071), std::vector<DWORD>{0});
+    Run(pages(STRACT_SYN_MEMBERS21, 4, 0, {"71 Cid 1 2 3 4"}));
+    EXPECT_EQ(CommandData(1071), (std::vector<DWORD>{0, 1})) << "another syndicate's page";
+    EXPECT_EQ(pSyn->m_nPageShows, 1);
+
+    // 26: the second list is replaced and keyed; an empty pack does nothing.
+    Run(StringAction(STRACT_SYN_LIST26, 5, {"70 Dan 1 2 3 4", "70 Eve 1 2 3 4"}));
+    Run(StringAction(STRACT_SYN_LIST26, 6, {"70 Fay 1 2 3 4"}));
+    Run(StringAction(STRACT_SYN_LIST26, 7, {}));
+    ASSERT_EQ(pSyn->GetMemberList(1).size(), 1u);
+    EXPECT_EQ(pSyn->GetMemberList(1)[0].dwListKey, 6u);
+    EXPECT_EQ(CountCommands(1182), 2u);
+
+    // 106 and 111: roster entries with their flags; 107 keyed, posting even when empty.
+    const size_t nRoster = pSyn->GetRoster(0).size();
+    Run(pages(STRACT_SYN_ACTION, 0, 0x0300, {"Gil 1 2 3", "bad"}));
+    Run(pages(STRACT_SYN_ROSTER2, 0, 0x0500, {"Hal 4 5 6"}));
+    ASSERT_EQ(pSyn->GetRoster(0).size(), nRoster + 2);
+    EXPECT_STREQ(pSyn->GetRoster(0).back().szName, "Hal");
+    EXPECT_EQ(pSyn->m_nRosterFlag[0], 3);
+    EXPECT_EQ(pSyn->m_nRosterFlag[1], 5);
+    EXPECT_EQ(CountCommands(1615), 1u);
+    EXPECT_EQ(CountCommands(1820), 1u);
+    pSyn->QuerySynRoster(0);
+    Sent();
+    Run(StringAction(STRACT_SYN_ROSTER, 12, {"Ivy 1 2 4000000000"}));
+    Run(StringAction(STRACT_SYN_ROSTER, 13, {}));
+    ASSERT_EQ(pSyn->GetRoster(1).size(), 1u);
+    EXPECT_EQ(static_cast<unsigned>(pSyn->GetRoster(1)[0].nValue[2]), 4000000000u);
+    EXPECT_EQ(pSyn->m_dwRosterKey, 12u);
+    EXPECT_EQ(CountCommands(1616), 2u);
+
+    // 109: the notice value, and the mode's command.
+    for (int nMode : {0, 1, 2}) {
+        g_nSynNoticeMode = nMode;
+        Run(StringAction(STRACT_SYN_NOTICE, 40 + static_cast<DWORD>(nMode), {}));
+    }
+    g_nSynNoticeMode = 0;
+    EXPECT_EQ(pSyn->m_dwNoticeValue, 42u);
+    EXPECT_EQ(CountCommands(1816), 1u);
+    EXPECT_EQ(CountCommands(1817), 1u);
+
+    // 129: the page shows once the counter reaches the expected total.
+    Sent();
+    pSyn->QuerySynMembersEx(7, 20);
+    ASSERT_EQ(Sent().size(), 1u);
+    std::vector<std::string> ten;
+    for (int i = 0; i < 10; ++i) ten.push_back("70 M" + std::to_string(i) + " 1 2 3 Sub 4 5 6 7");
+    const int nShows = pSyn->m_nPageShows;
+    Run(StringAction(STRACT_SYN_MEMBERS_EX, 20, ten));
+    EXPECT_EQ(pSyn->m_nPageShows, nShows);
+    Run(StringAction(STRACT_SYN_MEMBERS_EX, 20, ten));
+    EXPECT_EQ(pSyn->m_nPageShows, nShows + 1);
+    EXPECT_STREQ(pSyn->GetMemberList(0).back().szSecondName, "Sub");
+    EXPECT_EQ(pSyn->GetMemberList(0).back().nValue[6], 7);
+
+    // The requests: 106 with two values, 107 clears the roster first.
+    pSyn->SendSynAction(5, 6);
+    pSyn->QuerySynRoster(33);
+    EXPECT_TRUE(pSyn->GetRoster(1).empty());
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    testkit::PacketReader a(sent[0]);
+    a.Seek(4);
+    EXPECT_EQ(a.U16(), 5);
+    EXPECT_EQ(a.U16(), 6);
+    EXPECT_EQ(a.U16(), STRACT_SYN_ACTION);
+    testkit::PacketReader b(sent[1]);
+    b.Seek(4);
+    EXPECT_EQ(b.U32(), 33u);
+    EXPECT_EQ(b.U16(), STRACT_SYN_ROSTER);
+    pSyn->SetSynId(0);
+}
+
+TEST_F(MsgStringActionTest, CorpsCastleLandAndWarCodes) {
+    m_folder.Write("data/text/stract_corps.txt", "10840\tno war\n300180\twar: %s\n160773\tcastle named\n");
+    platform::data::ReloadDataLibraries();
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    const DWORD idOwn = 70;
+    pSyn->SetSynId(idOwn);
+    CCorpsManager* pCorps = GetCorpsManager();
+    pCorps->ResetOwnPosts();
+
+    // 118: kind 490 with b 0 is kept, 500 with b 0 dropped, the first bad
+    // record ends the list; own posts are sorted by kind.
+    Run(StringAction(STRACT_CORPS_POSTS, 0, {"70 597 1 0", "70 490 2 0", "70 500 3 0", "70 500 4 9", "bad", "70 650 5 0"}));
+    const std::vector<CCorpsManager::CCorpsPost>& own = pCorps->GetPosts(0);
+    ASSERT_EQ(own.size(), 3u);
+    EXPECT_EQ(own[0].usKind, 490);
+    EXPECT_EQ(own[1].usKind, 500);
+    EXPECT_EQ(own[1].usB, 9);
+    EXPECT_EQ(own[2].usKind, 597);
+    EXPECT_TRUE(CommandData(1840).empty());
+    Run(StringAction(STRACT_CORPS_POSTS, 0, {"71 650 1 0"}));
+    Run(StringAction(STRACT_CORPS_POSTS, 0, {"71 651 1 0", "71 490 1 0"}));
+    ASSERT_EQ(pCorps->GetPosts(1).size(), 1u) << "another syndicate's list replaces the last one (651 has b 0)";
+    EXPECT_EQ(pCorps->GetPosts(1).back().usKind, 490);
+    EXPECT_EQ(CommandData(1840), (std::vector<DWORD>{1, 1}));
+    EXPECT_EQ(own.size(), 3u) << "another syndicate's posts leave the own ones";
+
+    // 117: an empty text is kept as "unknow"; with the record flag an update.
+    const size_t nRecords = pCorps->GetRecords().size();
+    Run(StringAction(STRACT_CORPS_RECORD, 5, {"Iron", "", "x"}));
+    ASSERT_EQ(pCorps->GetRecords().size(), nRecords + 1);
+    EXPECT_EQ(pCorps->GetRecords().back().strText[1], "unknow");
+    EXPECT_EQ(pCorps->GetRecords().back().dwValue, 5u);
+    pCorps->SetRecordFlag(1);
+    Run(StringAction(STRACT_CORPS_RECORD, 6, {"Iron", "b", "c"}));
+    pCorps->SetRecordFlag(0);
+    EXPECT_EQ(pCorps->GetRecords().size(), nRecords + 1);
+    EXPECT_EQ(pCorps->GetRecords().back().dwValue, 6u);
+
+    // 200 then 425: towers by string order; a key of no tower still posts
+    // 4204; equal keys update tower 1 only.
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    m_commands.clear();
+    Run(StringAction(STRACT_WAR_SIDES, 0, {"500 1 400 2 South", "500 3 450 4 North", "900 5 800 6", "bad"}));
+    EXPECT_EQ(pWar->GetTower(2).strName, "South");
+    EXPECT_EQ(pWar->GetTower(1).nHp, 450);
+    EXPECT_EQ(pWar->GetTower(3).nKind, 5);
+    EXPECT_EQ(pWar->GetTower(3).strName, "") << "four fields are enough";
+    std::vector<DWORD> ids;
+    for (const Command& c : Commands()) ids.push_back(c.dwCmd);
+    EXPECT_EQ(ids, (std::vector<DWORD>{1872, 4203, 4204, 4206}));
+    m_commands.clear();
+    Run(StringAction(STRACT_WAR_TOWER, 500, {"123"}));
+    EXPECT_EQ(pWar->GetTower(1).nHp, 123);
+    EXPECT_EQ(pWar->GetTower(2).nHp, 400);
+    Run(StringAction(STRACT_WAR_TOWER, 42, {"1"}));
+    EXPECT_EQ(CommandData(4204).size(), 2u);
+
+    // 421: D 1 ignores the pack; otherwise three numbers post 3715.
+    Run(StringAction(STRACT_WAR_DEPOSIT, 1, {"7 8 9"}));
+    Run(StringAction(STRACT_WAR_DEPOSIT, 0, {"7 8 9"}));
+    Run(StringAction(STRACT_WAR_DEPOSIT, 0, {"7 8"}));
+    EXPECT_EQ(CommandData(3714).size(), 1u);
+    EXPECT_EQ(CommandData(3715), std::vector<DWORD>{7});
+
+    // 424: the end time and an activity message action 14.
+    Sent();
+    Run(StringAction(STRACT_WAR_TIMER, 30, {}));
+    EXPECT_EQ(pWar->GetEndTime(), timeGetTime() + 30000);
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader activity(sent[0]);
+    EXPECT_EQ(activity.Type(), 1033u);
+
+    // Sides, lists and texts.
+    Run(StringAction(STRACT_WAR_ATTACKERS, 0, {"Reds", "", "Blues"}));
+    EXPECT_EQ(pWar->GetAttackerNames(), (std::vector<std::string>{"Reds", "Blues"}));
+    Run(StringAction(STRACT_WAR_ATTACKERS, 0, {}));
+    EXPECT_EQ(pWar->GetAttackerNames().size(), 2u) << "an empty pack keeps the names";
+    Run(StringAction(STRACT_WAR_LIST422, 0, {"1 a b 17", "2 c d 3", "3 e f 4"}));
+    EXPECT_EQ(pWar->GetList422Value(), 17);
+    EXPECT_EQ(pWar->GetList422().size(), 2u);
+    Run(StringAction(STRACT_WAR_TEXT, 4, {"fight"}));
+    EXPECT_STREQ(pWar->GetWarText(), pWar->GetState() != 0 ? "fight" : "no war");
+    g_objChatMsgManager.ClearLines(1);
+    Run(StringAction(STRACT_WAR_NOTICE, 0, {"%n%s"}));
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "war: %n%s") << "the server's text is an argument";
+    g_objChatMsgManager.ClearLines(1);
+
+    // 140: U2 57 is value 57, level 5, shown 5.7; nothing without a land record.
+    CNobilityManager* pNobility = GetNobilityManager();
+    pNobility->Reset();
+    m_commands.clear();
+    Run(testkit::PacketWriter(1015).U16(0).U16(57).U16(STRACT_LAND_VALUE).U8(0).Build());
+    EXPECT_TRUE(CommandData(1863).empty());
+    pNobility->SetLandRecord("Vale", 1, 2, "Hill");
+    Run(testkit::PacketWriter(1015).U16(0).U16(57).U16(STRACT_LAND_VALUE).U8(0).Build());
+    EXPECT_EQ(pNobility->GetLandInfo()->nLandValue, 57);
+    EXPECT_EQ(pNobility->GetLandInfo()->nLandLevel, 5);
+    EXPECT_FLOAT_EQ(pNobility->GetLandInfo()->fLandLevel, 5.7f);
+    EXPECT_EQ(CommandData(1863).size(), 1u);
+    pNobility->Reset();
+
+    // 144: the cell records, and 1850 for keys (1, 0).
+    CCastleManager* pCastle = GetCastleManager();
+    Run(StringAction(STRACT_CASTLE_CELLS, 0, {"1 0 5 Gate 2", "bad"}));
+    EXPECT_EQ(pCastle->GetCellRecordAmount(), 1);
+    EXPECT_EQ(pCastle->FindCellRecord(1, 0)->strName, "Gate");
+    EXPECT_EQ(CommandData(1850), std::vector<DWORD>{1});
+    pCastle->ClearCellRecords();
+    pSyn->SetSynId(0);
+}
+
+TEST_F(MsgStringActionTest, RankingsAndTheHallOfFame) {
+    CHero& hero = g_objHero;
+    // 130/131: the first entry's count gives the pages; entries largest first.
+    const struct {
+        const char* first;
+        int nPages;
+    } pages[] = {{"20 Ann 1 2", 2}, {"21 Ann 1 2", 3}, {"0 Ann 1 2", 0}};
+    for (const auto& c : pages) {
+        Run(StringAction(STRACT_RANK_LIST1000, 9, {c.first, "bad", "35 Bob 3 4"}));
+        EXPECT_EQ(hero.m_ranking[0].nPages, c.nPages) << c.first;
+    }
+    ASSERT_EQ(hero.m_ranking[0].vecEntry.size(), 2u);
+    EXPECT_EQ(hero.m_ranking[0].vecEntry[0].strName, "Bob");
+    EXPECT_EQ(hero.m_ranking[0].dwValue, 9u);
+    Run(StringAction(STRACT_RANK_LIST2000, 0, {}));
+    EXPECT_EQ(CommandData(1836), (std::vector<DWORD>{1000, 1000, 1000, 2000})) << "an empty list still posts";
+
+    // 299: the page value is -1 before the hall of fame sees the record.
+    CHallOfFame* pFame = GetHallOfFame();
+    pFame->m_nPageValue = 5;
+    Run(StringAction(STRACT_FAME_RESET, 0, {}));
+    EXPECT_EQ(pFame->m_nPageValue, -1);
+    ASSERT_FALSE(pFame->GetRequestRecords().empty());
+    EXPECT_EQ(pFame->GetRequestRecords().back().nKind, 4);
+    Run(StringAction(STRACT_FAME_ENTRY, 3, {"Statue 6 7"}));
+    EXPECT_EQ(pFame->GetRequestRecords().back().strText, "Statue");
+    EXPECT_EQ(pFame->m_nPageValue, 6);
+    EXPECT_TRUE(GetChallengeRepresentManager().IsRunning());
+    Run(StringAction(STRACT_FAME_ENTRY, 3, {"Statue 6"}));
+    EXPECT_EQ(CommandData(3407).size(), 2u) << "two fields change nothing";
+    Run(testkit::PacketWriter(1015).U16(0xfffe).U16(0).U16(STRACT_FAME_QUERY290).U8(0).Build());
+    EXPECT_EQ(pFame->m_nPageValue, -2) << "a signed 16-bit page";
+    GetChallengeRepresentManager().Reset();
+
+    // 289 takes exactly two strings; 278 and 279 the hero's values.
+    Run(StringAction(STRACT_CHALLENGE_ANSWER, 4, {"Ann"}));
+    Run(StringAction(STRACT_CHALLENGE_ANSWER, 4, {"Ann", "120"}));
+    Run(StringAction(STRACT_CHALLENGE_ANSWER, 5, {"Bob", "1", "x"}));
+    EXPECT_EQ(hero.m_challenge.strName, "Ann");
+    EXPECT_EQ(hero.m_challenge.nValue, 120);
+    EXPECT_EQ(CommandData(3412).size(), 1u);
+    Run(testkit::PacketWriter(1015).U16(3).U16(4).U16(STRACT_HERO_PAIR).U8(0).Build());
+    EXPECT_EQ(hero.m_dwValueA, 4u);
+    EXPECT_EQ(hero.m_dwValueB, 3u);
+    Run(StringAction(STRACT_POWER_LEVEL, 6, {}));
+    EXPECT_EQ(GetBattlePowerManager()->GetPowerLevel(), 6);
+    GetBattlePowerManager()->SetPowerLevel(0);
+
+    // The ranking request: 130 with the value.
+    Sent();
+    hero.QueryRanking(1000, 77);
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(4);
+    EXPECT_EQ(r.U32(), 77u);
+    EXPECT_EQ(r.U16(), STRACT_RANK_LIST1000);
 }
 
 TEST_F(MsgStringActionTest, ChatEffectsAndNotices) {

@@ -1,0 +1,346 @@
+// String actions of the organisations above the syndicate: corps records
+// and posts, the castle's name and cells, the castle land, the corps war's
+// sides, towers and lists, and the magic-field notices.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
+#include "hero/Hero.h"
+#include "messages/MsgActivity.h"
+#include "messages/MsgStringAction.h"
+#include "platform/core/Clock.h"
+#include "role/GameUI.h"
+#include "effects/MagicFieldManager.h"
+#include "social/CorpsManager.h"
+#include "social/NobilityManager.h"
+#include "social/SocialManagers.h"
+#include "social/SyndicateManager.h"
+#include "views/BattlePowerManager.h"
+#include "views/CorpsWarManager.h"
+
+namespace {
+
+DWORD CorpsOwnSynId() {
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    return pSyn ? pSyn->GetSynId() : 0;
+}
+
+// A post is kept for kinds 490-497, 590-597 and 650, or a value b.
+bool CorpsPostKept(int nKind, int nB) {
+    return (nKind >= 490 && nKind <= 497) || (nKind >= 590 && nKind <= 597) || nKind == 650 || nB != 0;
+}
+
+CMagicFieldManager* CorpsFields() {
+    IGameUI* pUI = GetGameUI();
+    return pUI ? pUI->GetMagicFieldManager() : nullptr;
+}
+
+// String n bounded to nSize bytes (empty when absent or longer).
+std::string CorpsString(const CMsgStringAction::Record& rec, unsigned nIndex, int nSize) {
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    if (nSize > static_cast<int>(sizeof szText)) nSize = sizeof szText;
+    rec.GetString(nIndex, szText, nSize);
+    return szText;
+}
+
+// The shown land level: value / 10 + (value mod 10) x 0.1.
+float LandLevel(WORD usValue) { return static_cast<float>(usValue / 10) + static_cast<float>(usValue % 10) * 0.1f; }
+
+}  // namespace
+
+namespace msgstract {
+
+void CorpsRecord(const CMsgStringAction::Record& rec) {
+    CCorpsManager::CCorpsRecord record;
+    for (unsigned i = 0; i < 3; ++i) {
+        record.strText[i] = CorpsString(rec, i, 128);
+        if (record.strText[i].empty()) record.strText[i] = "unknow";
+    }
+    record.dwValue = rec.dwData;
+    CCorpsManager* pCorps = GetCorpsManager();
+    if (pCorps->GetRecordFlag())
+        pCorps->UpdateRecord(record);
+    else
+        pCorps->AddRecord(record);
+}
+
+void CorpsPosts(const CMsgStringAction::Record& rec) {
+    if (rec.nStrings == 0) return;
+    CCorpsManager* pCorps = GetCorpsManager();
+    const DWORD idOwn = CorpsOwnSynId();
+    bool bForeign = false;
+    bool bLastOwn = false;
+    bool bScanned = false;
+    for (unsigned i = 0; i < rec.nStrings; ++i) {
+        int nSyn = 0, nKind = 0, nA = 0, nB = 0;
+        if (std::sscanf(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str(), "%d %d %d %d", &nSyn, &nKind,
+                        &nA, &nB) != 4)
+            break;
+        const bool bOwn = static_cast<DWORD>(nSyn) == idOwn;
+        if (i == 0) {
+            // Another syndicate's list replaces the one asked for before.
+            if (bOwn)
+                pCorps->ResetOwnPosts();
+            else
+                pCorps->ResetOtherPosts();
+            bForeign = !bOwn;
+        }
+        bLastOwn = bOwn;
+        bScanned = true;
+        if (!CorpsPostKept(nKind, nB)) continue;
+        const CCorpsManager::CCorpsPost post{static_cast<WORD>(nKind), static_cast<WORD>(nA), static_cast<WORD>(nB)};
+        if (bOwn)
+            pCorps->AddOwnPost(post);
+        else
+            pCorps->AddOtherPost(post);
+    }
+    if (!bScanned) return;
+    if (bLastOwn)
+        pCorps->SortOwnPosts();
+    else
+        pCorps->SortOtherPosts();
+    if (bForeign) PostCmd(1840, 1);
+}
+
+void LandValue(const CMsgStringAction::Record& rec) {
+    if (GetNobilityManager()->SetLandValue(rec.usData2)) PostCmd(1863);
+}
+
+void LandTimer(const CMsgStringAction::Record& rec) {
+    GetNobilityManager()->SetLandTimer(static_cast<DWORD>(rec.usData1) * 1000, rec.usData2 / 10, timeGetTime(),
+                                       LandLevel(rec.usData2));
+    PostCmd(1863);
+}
+
+void CastleName(const CMsgStringAction::Record& rec) {
+    CCastleManager* pCastle = GetCastleManager();
+    if (!pCastle->IsNoCastle() || rec.nStrings == 0) return;
+    pCastle->SetCastleText(0, CorpsString(rec, 0, 256).c_str());
+    g_objChatMsgManager.AddMsgById(160773, 2005, 0xff0000);
+    PostCmd(1854);
+}
+
+void CastleCells(const CMsgStringAction::Record& rec) {
+    if (rec.nStrings == 0) return;
+    CCastleManager* pCastle = GetCastleManager();
+    pCastle->ClearCellRecords();
+    for (unsigned i = 0; i < rec.nStrings; ++i) {
+        CCastleManager::CCellRecord record;
+        unsigned uValue = 0;
+        char szName[64];
+        if (std::sscanf(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str(), "%d %d %u %63s %d",
+                        &record.nKey1, &record.nKey2, &uValue, szName, &record.nValue) != 5)
+            continue;
+        record.dwValue = uValue;
+        record.strName = szName;
+        pCastle->AddCellRecord(record);
+    }
+    if (pCastle->FindCellRecord(0, 0))
+        PostCmd(1850);
+    else if (pCastle->FindCellRecord(1, 0))
+        PostCmd(1850, 1);
+}
+
+void NobilityText(const CMsgStringAction::Record& rec) {
+    GetNobilityManager()->SetNoticeText(rec.dwData ? CorpsString(rec, 0, 100).c_str() : "");
+}
+
+void CastlePower(const CMsgStringAction::Record& /*rec*/) {
+    PostCmd(1197, 160873);
+    GetBattlePowerManager()->SetPowerLevel(1);
+}
+
+void CastleOwner(const CMsgStringAction::Record& rec) {
+    const std::string strName = CorpsString(rec, 0, CMsgStringAction::FIRST_TEXT_SIZE);
+    GetCastleManager()->SetCastleName(strName.c_str());
+    PostCmd(1852, rec.dwData);
+    if (strName == g_objHero.GetName()) {
+        CBattlePowerManager* pPower = GetBattlePowerManager();
+        pPower->SetPowerLevel(pPower->GetPowerLevel() + 1);
+    }
+}
+
+void FieldTaken(const CMsgStringAction::Record& rec) {
+    int nNumber = 0;
+    char szName[256];
+    CMagicFieldManager* pFields = CorpsFields();
+    if (!pFields || std::sscanf(rec.szText, "%d %255s", &nNumber, szName) != 2) return;
+    pFields->NoticeTaken(rec.usData1, rec.usData2, nNumber, szName);
+}
+
+void FieldClear(const CMsgStringAction::Record& rec) {
+    if (CMagicFieldManager* pFields = CorpsFields()) pFields->NoticeClear(rec.dwData);
+}
+
+void FieldNamed(const CMsgStringAction::Record& rec) {
+    CMagicFieldManager* pFields = CorpsFields();
+    if (!pFields || rec.nStrings == 0) return;
+    const std::string strText = CorpsString(rec, 0, 128);
+    if (rec.usAction == STRACT_FIELD_NAMED)
+        pFields->NoticeNamed(rec.dwData, strText.c_str());
+    else
+        pFields->NoticeNamed2(rec.dwData, strText.c_str());
+}
+
+void FieldLost(const CMsgStringAction::Record& rec) {
+    if (CMagicFieldManager* pFields = CorpsFields()) pFields->NoticeLost(rec.dwData);
+}
+
+void FieldEvent(const CMsgStringAction::Record& rec) {
+    if (CMagicFieldManager* pFields = CorpsFields())
+        pFields->NoticeByKind(rec.dwData, rec.usAction - STRACT_FIELD_EVENT1 + 1);
+}
+
+void WarAttackers(const CMsgStringAction::Record& rec) {
+    if (rec.nStrings == 0) return;
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    pWar->ClearAttackerNames();
+    for (unsigned i = 0; i < rec.nStrings; ++i) {
+        const std::string strName = CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE);
+        if (!strName.empty()) pWar->AddAttackerName(strName.c_str());
+    }
+}
+
+void WarDefenders(const CMsgStringAction::Record& rec) {
+    if (rec.nStrings == 0) return;
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    pWar->SetDefenderKey(rec.dwData);
+    for (unsigned i = 0; i < rec.nStrings; ++i) {
+        const std::string strName = CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE);
+        if (!strName.empty()) pWar->AddDefenderName(strName.c_str());
+    }
+}
+
+void WarValue(const CMsgStringAction::Record& rec) {
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    const int nValue = static_cast<int>(rec.dwData);
+    switch (rec.usAction) {
+        case STRACT_WAR_VALUE172:
+            pWar->SetTower1ValueB(nValue);
+            PostCmd(1874);
+            return;
+        case STRACT_WAR_VALUE173:
+            pWar->SetTower2ValueB(nValue);
+            PostCmd(1874, 1);
+            return;
+        default: pWar->SetValue176(rec.dwData); return;
+    }
+}
+
+void WarText(const CMsgStringAction::Record& rec) {
+    if (rec.nStrings == 0) return;
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    if (pWar->GetState() != 0)
+        pWar->SetWarText(CorpsString(rec, 0, CMsgStringAction::FIRST_TEXT_SIZE).c_str(), rec.dwData);
+    else
+        pWar->SetWarText(GameText(10840), rec.dwData);
+    PostCmd(1872);
+}
+
+void WarSides(const CMsgStringAction::Record& rec) {
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    for (unsigned i = 0; i < 3 && i < rec.nStrings; ++i) {
+        int nKey = 0, nB = 0, nHp = 0, nD = 0;
+        char szName[256] = {};
+        if (std::sscanf(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str(), "%d %d %d %d %255s", &nKey,
+                        &nB, &nHp, &nD, szName) < 4)
+            continue;
+        if (i == 0) {
+            pWar->SetTower2MaxHp(nKey);
+            pWar->SetTower2ValueB(nB);
+            pWar->SetTower2Hp(nHp);
+            pWar->SetTower2Name(szName);
+            pWar->SetTower2Value(nD);
+        } else if (i == 1) {
+            pWar->SetTower1MaxHp(nKey);
+            pWar->SetTower1ValueB(nB);
+            pWar->SetTower1Hp(nHp);
+            pWar->SetTower1Name(szName);
+            pWar->SetTower1Value(nD);
+        } else {
+            pWar->SetTower3MaxHp(nKey);
+            pWar->SetTower3Kind(nB);
+            pWar->SetTower3Hp(nHp);
+            pWar->SetTower3Name(szName);
+            pWar->SetTower3Value(nD);
+        }
+    }
+    for (DWORD dwCmd : {1872u, 4203u, 4204u, 4206u}) PostCmd(dwCmd);
+}
+
+void WarQuery420(const CMsgStringAction::Record& rec) {
+    int nFirst = 0, nSecond = 0;
+    if (std::sscanf(CorpsString(rec, 0, 64).c_str(), "%d %d", &nFirst, &nSecond) == 2 && nFirst == 0)
+        PostCmd(3716, static_cast<DWORD>(nSecond));
+}
+
+void WarDeposit(const CMsgStringAction::Record& rec) {
+    if (rec.dwData == 1) {
+        PostCmd(3714);
+        return;
+    }
+    int a = 0, b = 0, c = 0;
+    if (std::sscanf(CorpsString(rec, 0, 64).c_str(), "%d %d %d", &a, &b, &c) == 3) PostCmd(3715, static_cast<DWORD>(a));
+}
+
+void WarList422(const CMsgStringAction::Record& rec) {
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    pWar->ClearList422();
+    if (rec.nStrings == 0) return;
+    const std::string strFirst = CorpsString(rec, 0, CMsgStringAction::FIRST_TEXT_SIZE);
+    // The list value is the first string's last number.
+    const size_t nAt = strFirst.find_last_of(' ');
+    pWar->SetList422Value(std::atoi(strFirst.c_str() + (nAt == std::string::npos ? 0 : nAt + 1)));
+    for (unsigned i = 1; i < rec.nStrings; ++i)
+        pWar->AddList422(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str());
+    PostCmd(1873, 4);
+}
+
+void WarList423(const CMsgStringAction::Record& rec) {
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    pWar->ClearList423();
+    if (rec.nStrings == 0) return;
+    for (unsigned i = 0; i < rec.nStrings; ++i)
+        pWar->AddList423(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str());
+    PostCmd(1873, 4);
+}
+
+void WarTimer(const CMsgStringAction::Record& rec) {
+    GetCorpsWarManager()->SetEndTime(timeGetTime() + rec.dwData * 1000);
+    // The corps war's activity message (1033) asks for the war's state.
+    CMsgActivity msg;
+    if (msg.Create(WORD{14})) msg.Send();
+}
+
+void WarTower(const CMsgStringAction::Record& rec) {
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    const int nKey = static_cast<int>(rec.dwData);
+    const int nValue = std::atoi(rec.szText);
+    if (pWar->GetTower1MaxHp() == nKey)
+        pWar->SetTower1Hp(nValue);
+    else if (pWar->GetTower2MaxHp() == nKey)
+        pWar->SetTower2Hp(nValue);
+    else if (pWar->GetTower3MaxHp() == nKey)
+        pWar->SetTower3Hp(nValue);
+    PostCmd(4204);
+}
+
+void WarState(const CMsgStringAction::Record& rec) {
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    pWar->ParseCounters(rec.szText);
+    PostCmd(1872);
+    pWar->SetRefresh();
+}
+
+void WarNotice(const CMsgStringAction::Record& rec) {
+    char szLine[256];
+    if (FormatGameText(szLine, sizeof szLine, GameText(300180), {rec.szText}))
+        g_objChatMsgManager.AddMsg(szLine, 2000, 0xff0000ff, 16, 0, 1);
+    GetCorpsWarManager()->SetRefresh();
+}
+
+}  // namespace msgstract

@@ -1,0 +1,130 @@
+// String actions of the hero's standing: the two ranking lists, the hall of
+// fame and its statue challenges, the hero's values and the battle-power
+// level.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/PostCmd.h"
+#include "creatures/XiuzhenManager.h"
+#include "hero/Hero.h"
+#include "messages/MsgStringAction.h"
+#include "role/GameUI.h"
+#include "social/ChallengeRepresentManager.h"
+#include "views/BattlePowerManager.h"
+#include "views/HallOfFame.h"
+
+namespace {
+
+// The fame record to the hall of fame, then 3407.
+void FameRecord(const CHallOfFame::CRequestRecord& record) {
+    GetHallOfFame()->OnRecord(record);
+    PostCmd(3407);
+}
+
+}  // namespace
+
+namespace msgstract {
+
+void RankList(const CMsgStringAction::Record& rec) {
+    CHero& hero = g_objHero;
+    const int nKind = rec.usAction == STRACT_RANK_LIST1000 ? 1000 : 2000;
+    hero.m_ranking[nKind == 2000 ? 1 : 0].dwValue = rec.dwData;
+    std::vector<CHero::CRankingEntry> entries;
+    int nPages = 0;
+    char szText[CMsgStringAction::FIRST_TEXT_SIZE];
+    for (unsigned i = 0; i < rec.nStrings; ++i) {
+        CHero::CRankingEntry entry;
+        char szName[256];
+        if (!rec.GetString(i, szText, sizeof szText) ||
+            std::sscanf(szText, "%d %255s %d %d", &entry.nCount, szName, &entry.nValueA, &entry.nValueB) != 4)
+            continue;
+        entry.strName = szName;
+        if (entries.empty() && entry.nCount > 0) nPages = entry.nCount / 10 + (entry.nCount % 10 ? 1 : 0);
+        entries.push_back(entry);
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const CHero::CRankingEntry& a, const CHero::CRankingEntry& b) { return a.nCount > b.nCount; });
+    hero.SetRankingList(nKind, entries, nPages);
+    PostCmd(1836, static_cast<DWORD>(nKind));
+}
+
+void PowerLevel(const CMsgStringAction::Record& rec) {
+    GetBattlePowerManager()->SetPowerLevel(static_cast<int>(rec.dwData));
+}
+
+void HeroPair(const CMsgStringAction::Record& rec) {
+    g_objHero.SetValueA(rec.usData2);
+    g_objHero.SetValueB(rec.usData1);
+}
+
+void HeroText(const CMsgStringAction::Record& rec) {
+    g_objHero.SetValueA(rec.dwData);
+    g_objHero.SetTextA(rec.szText);
+    PostCmd(3101);
+}
+
+void ChallengeAnswer(const CMsgStringAction::Record& rec) {
+    if (rec.nStrings != 2) return;
+    char szName[16], szValue[32];
+    rec.GetString(0, szName, sizeof szName);
+    rec.GetString(1, szValue, sizeof szValue);
+    g_objHero.SetChallenge(rec.dwData, std::atoi(szValue), szName);
+    PostCmd(3412);
+}
+
+void FamePage(const CMsgStringAction::Record& rec) {
+    GetHallOfFame()->m_nPageValue = static_cast<short>(rec.usData1);
+    if (rec.usAction == STRACT_FAME_PAGE296) PostCmd(3411, rec.usData1);
+}
+
+void FameEntry(const CMsgStringAction::Record& rec) {
+    CHallOfFame::CRequestRecord record;
+    char szName[256];
+    if (std::sscanf(rec.szText, "%255s %d %d", szName, &record.nValue1, &record.nValue2) != 3) return;
+    GetChallengeRepresentManager().Start(static_cast<int>(rec.dwData));
+    record.nKind = 1;
+    record.strText = szName;
+    FameRecord(record);
+    GetHallOfFame()->m_nPageValue = record.nValue1;
+}
+
+void FameText(const CMsgStringAction::Record& rec) {
+    GetHallOfFame()->m_nPageValue = rec.usData1;
+    CHallOfFame::CRequestRecord record;
+    record.nKind = 3;
+    record.nValue1 = rec.usData1;
+    record.nValue2 = rec.usData2;
+    record.strText = rec.szText;
+    FameRecord(record);
+}
+
+void FameOpen(const CMsgStringAction::Record& /*rec*/) { PostCmd(3132); }
+
+void FameClear(const CMsgStringAction::Record& /*rec*/) {
+    CHallOfFame::CRequestRecord record;
+    record.nKind = 2;
+    FameRecord(record);
+}
+
+void FameReset(const CMsgStringAction::Record& /*rec*/) {
+    // The page is gone before the hall of fame sees the record.
+    GetHallOfFame()->m_nPageValue = -1;
+    CHallOfFame::CRequestRecord record;
+    record.nKind = 4;
+    FameRecord(record);
+}
+
+void FameValue(const CMsgStringAction::Record& rec) {
+    if (IGameUI* pUI = GetGameUI()) pUI->SetWordF(rec.dwData);
+}
+
+void StatueResult(const CMsgStringAction::Record& rec) {
+    GetChallengeRepresentManager().SetResult(static_cast<int>(rec.dwData));
+}
+
+void XiuzhenOpen(const CMsgStringAction::Record& /*rec*/) { GetXiuzhenManager()->Show(); }
+
+}  // namespace msgstract
