@@ -594,6 +594,17 @@ public:
     void SetTeamMemberState(OBJID idRole, BYTE ucState) { m_objTeam.SetMemberState(idRole, ucState); }
     // Set when the last page of the board's applicants arrived.
     BOOL m_bRecruitNotice = FALSE;
+    // The scrolling notice (string actions 123-125): two values, a text, a
+    // time value and when it started (seconds).
+    WORD m_usNoticeValue = 0;
+    DWORD m_dwNoticeValue = 0;
+    std::string m_strNoticeText;
+    DWORD m_dwNoticeTime = 0;
+    DWORD m_dwNoticeStart = 0;
+    // The hero's flag byte that string action 135 sets (0 or 1).
+    void SetStateFlag(BYTE ucValue) { m_ucStateFlag = ucValue; }
+    BYTE GetStateFlag() const { return m_ucStateFlag; }
+    BYTE m_ucStateFlag = 0;
     // The values of the hero's requests 413 and 414 still waiting for their answer.
     int m_nPendingReq413 = 0;
     int m_nPendingReq414 = 0;

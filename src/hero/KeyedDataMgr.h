@@ -65,6 +65,9 @@ public:
     void SetVipActive(BOOL bActive) { m_bVipActive = bActive ? TRUE : FALSE; }
     // The id of the account's leading character.
     void SetLeadRoleId(OBJID id) { m_idLeadRole = id; }
+    // The table value of keyed data message action 2.
+    void SetTableValue(DWORD dwValue) { m_dwTableValue = dwValue; }
+    DWORD GetTableValue() const { return m_dwTableValue; }
     OBJID GetLeadRoleId() const { return m_idLeadRole; }
 
     // The active characters. A sixth drops the oldest; the new count.
@@ -154,6 +157,7 @@ public:
     int GetSharedValue() const { return m_nSharedValue; }
 
 private:
+    DWORD m_dwTableValue = 0;
     OBJID m_idViewed = 0;
     BOOL m_bMainClient = TRUE;
     int m_nStripX = 0;

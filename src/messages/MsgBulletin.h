@@ -8,5 +8,6 @@ public:
     static constexpr WORD MSG_TYPE = 1111;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // Action 3: the bulletin's entries, one for every full triple of strings.
+    void Process(void* pInfo) override;
 };

@@ -8,5 +8,6 @@ public:
     static constexpr WORD MSG_TYPE = 1350;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // Ends the game showing the message's text.
+    void Process(void* pInfo) override;
 };

@@ -10,6 +10,7 @@ namespace {
 constexpr DWORD kCmdAltCharRefresh = 3723;
 constexpr DWORD kCmdDeletedRolesRefresh = 3724;
 constexpr DWORD kCmdRoleRestored = 3726;
+constexpr DWORD kCmdTableValue = 3729;
 constexpr unsigned kKeyNameSize = 16;
 
 // The fields of a 44-byte record at nAt.
@@ -50,9 +51,16 @@ BOOL CMsgKeyData::Create(WORD usAction, DWORD dwData) {
 void CMsgKeyData::Process(void*) {
     const CMsgReader reader(*this);
     const WORD usAction = reader.U16(4);
-    if (usAction != ACTION_LIST && usAction != ACTION_DELETED && usAction != ACTION_RESTORE) return;
     CKeyedDataMgr* pMgr = GetKeyedDataMgr();
     if (!pMgr) return;
+    if (usAction == ACTION_VALUE) {
+        if (reader.U32(8) != 1) return;
+        pMgr->SetTableValue(reader.U32(RECORD_OFFSET));
+        PostCmd(kCmdTableValue, 0);
+        return;
+    }
+    if (usAction != ACTION_LIST && usAction != ACTION_ADD && usAction != ACTION_DELETED && usAction != ACTION_RESTORE)
+        return;
     // Only the records that lie wholly inside the message.
     const unsigned nAmount = reader.Count(reader.U32(8), RECORD_OFFSET, RECORD_SIZE, MAX_RECORDS);
     for (unsigned i = 0; i < nAmount; ++i) {
@@ -65,6 +73,7 @@ void CMsgKeyData::Process(void*) {
                 pMgr->AddRole(KeyRoleAt(reader, nAt));
             }
             break;
+        case ACTION_ADD: pMgr->AddRole(KeyRoleAt(reader, nAt)); break;
         case ACTION_DELETED:
             pMgr->AddDelRole(KeyDelRoleAt(reader, nAt));
             pMgr->DelRole(reader.U32(nAt));
@@ -78,6 +87,7 @@ void CMsgKeyData::Process(void*) {
             break;
         }
     }
+    if (usAction == ACTION_ADD) return;
     if (usAction == ACTION_LIST) pMgr->SortRoles();
     PostCmd(kCmdAltCharRefresh, 0);
     PostCmd(kCmdDeletedRolesRefresh, 0);

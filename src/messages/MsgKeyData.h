@@ -14,6 +14,8 @@ public:
     static constexpr unsigned MAX_RECORDS = 23;
     enum {
         ACTION_LIST = 1,     // both lists; the deleted flag picks the list
+        ACTION_VALUE = 2,    // one record: the table value
+        ACTION_ADD = 3,      // more of the first list, nothing posted
         ACTION_DELETED = 4,  // characters deleted: to the deleted list
         ACTION_RESTORE = 5,  // asked for, and answered with the restored characters
     };

@@ -8,5 +8,6 @@ public:
     static constexpr WORD MSG_TYPE = 2240;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // Shows the type's notice or asks the main window to open the type's window.
+    void Process(void* pInfo) override;
 };

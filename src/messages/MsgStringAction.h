@@ -139,6 +139,45 @@ enum {
     STRACT_RECRUIT_LIST = 203,
     STRACT_RECRUIT_DEL = 204,
     STRACT_RECRUIT_REFUSED = 205,
+    STRACT_CMD3732 = 60,
+    STRACT_CMD3733 = 61,
+    STRACT_CMD3732B = 62,
+    STRACT_CMD3736 = 63,
+    STRACT_NOTICE_CLEAR = 123,
+    STRACT_NOTICE_TIME = 124,
+    STRACT_NOTICE_SET = 125,
+    STRACT_NOTICE_CMD = 126,
+    STRACT_BRIDGE_FLAG128 = 128,
+    STRACT_HERO_FLAG135 = 135,
+    STRACT_BRIDGE_TEXT211 = 211,
+    STRACT_BRIDGE_REQ212 = 212,
+    STRACT_BRIDGE_REQ214 = 214,
+    STRACT_CMD1645 = 216,
+    STRACT_COMPLAINT = 220,
+    STRACT_CMD1902 = 223,
+    STRACT_CMD1904_TEXT = 224,
+    STRACT_CMD1904 = 225,
+    STRACT_CMD1900 = 226,
+    STRACT_CMD1909 = 233,
+    STRACT_TEXT146091 = 234,
+    STRACT_CMD1483 = 236,
+    STRACT_MSG310000 = 241,
+    STRACT_CMD1490 = 249,
+    STRACT_CMD1495 = 253,
+    STRACT_DIGITS_SET = 254,
+    STRACT_DIGITS_ADD = 255,
+    STRACT_KEYED_REQ258 = 258,
+    STRACT_CMD3743 = 260,
+    STRACT_BRIDGE_VALUE271 = 271,
+    STRACT_SWITCH_A = 272,
+    STRACT_SWITCH_A_SET = 273,
+    STRACT_SWITCH_B = 274,
+    STRACT_SWITCH_B_OFF = 275,
+    STRACT_BRIDGE_FLAG283 = 283,
+    STRACT_MSG300167 = 284,
+    STRACT_MSG300166 = 285,
+    STRACT_CMD1126_68 = 402,
+    STRACT_CMD3747 = 436,
     STRACT_MAPPOS_480 = 480,
     STRACT_MAPPOS_481 = 481,
     STRACT_MAPPOS_482 = 482,
@@ -333,4 +372,12 @@ void RecruitApply(const CMsgStringAction::Record& rec);
 void RecruitList(const CMsgStringAction::Record& rec);
 void RecruitDel(const CMsgStringAction::Record& rec);
 void RecruitRefused(const CMsgStringAction::Record& rec);
+// Interface switches and values, notices and window commands.
+void SwitchCommandPost(const CMsgStringAction::Record& rec);
+void NoticeValues(const CMsgStringAction::Record& rec);
+void BridgeSwitches(const CMsgStringAction::Record& rec);
+void HeroFlag135(const CMsgStringAction::Record& rec);
+void BridgeTexts(const CMsgStringAction::Record& rec);
+void SwitchNoticeLine(const CMsgStringAction::Record& rec);
+void WindowNotice68(const CMsgStringAction::Record& rec);
 }  // namespace msgstract

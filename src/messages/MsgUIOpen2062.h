@@ -8,5 +8,7 @@ public:
     static constexpr WORD MSG_TYPE = 2062;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // Sets, removes or purges the bridge's keyed values by the mode, then
+    // posts 1638.
+    void Process(void* pInfo) override;
 };

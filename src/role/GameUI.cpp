@@ -231,8 +231,8 @@ int CGameUI::GetDigit(int nPosition) {
 }
 
 void CGameUI::AddDigit(int, int nPosition) {
-    // From position 32 on the step, 10^n modulo 2^32, is 0.
-    if (nPosition < 0 || nPosition >= 32) return;
+    // 10^10 and above do not fit 32 bits.
+    if (nPosition < 0 || nPosition > 9) return;
     DWORD dwStep = 1;
     for (int i = 0; i < nPosition; ++i) dwStep *= 10;
     m_dwDigits += dwStep;

@@ -275,6 +275,17 @@ public:
     // The word sent with string action 287.
     DWORD* GetRankWord() { return &m_dwRankWord; }
     void SetRankWord(DWORD dwValue) { m_dwRankWord = dwValue; }
+    // The 28-byte records of message 1143 by rank index (at most
+    // MAX_RANK_RECORDS indexes).
+    enum { RANK_RECORD_SIZE = 28, MAX_RANK_RECORDS = 1000 };
+    void SetRankRecord(DWORD dwIndex, const BYTE* pRecord) {
+        if (!pRecord || (m_mapRankRecord.size() >= MAX_RANK_RECORDS && !m_mapRankRecord.count(dwIndex))) return;
+        m_mapRankRecord[dwIndex].assign(pRecord, pRecord + RANK_RECORD_SIZE);
+    }
+    const std::vector<BYTE>* GetRankRecord(DWORD dwIndex) const {
+        const auto it = m_mapRankRecord.find(dwIndex);
+        return it == m_mapRankRecord.end() ? nullptr : &it->second;
+    }
     // The marked cell of the family map; (-1, -1) when none.
     void GetMarkCell(int& nPosX, int& nPosY) const {
         nPosX = m_nMarkX;
@@ -307,6 +318,7 @@ public:
 private:
     CChallengeRecord m_challenge{};
     std::shared_ptr<CPlayer> m_pChallenger;
+    std::map<DWORD, std::vector<BYTE>> m_mapRankRecord;
     CShownRecord m_shown{0, 0};
     DWORD m_dwRankWord = 0;
     CFamilyNotice m_objNotice;

@@ -10,6 +10,11 @@
 #include "messages/MsgKeyData.h"
 #include "messages/MsgUIText.h"
 #include "role/GameUI.h"
+#include "shell/ClientState.h"
+#include "social/Bulletin.h"
+#include "views/HotKeyManager.h"
+#include "views/LoginAnswerList.h"
+#include "social/SocialManagers.h"
 #include "tests/src/network/NetFixture.h"
 
 namespace {
@@ -50,10 +55,12 @@ protected:
         NetTest::SetUp();
         Mgr().ClearRoles();
         Mgr().ClearDelRoles();
+        Mgr().SetTableValue(0);
     }
     void TearDown() override {
         Mgr().ClearRoles();
         Mgr().ClearDelRoles();
+        Mgr().SetTableValue(0);
         NetTest::TearDown();
     }
     static CKeyedDataMgr& Mgr() { return *GetKeyedDataMgr(); }
@@ -136,10 +143,93 @@ TEST_F(MsgKeyDataTest, DeletionAndRestorationMoveCharactersBetweenTheLists) {
     ClearPosted();
 
     // Other actions leave the lists and post nothing.
-    Run(KeyDataPacket(2, 1, {Active(900, "Lead")}));
     Run(KeyDataPacket(9, 1, {Active(901, "Odd")}));
     EXPECT_EQ(RoleIds(), (std::vector<DWORD>{801, 803}));
     EXPECT_TRUE(Posted().empty());
+}
+
+TEST_F(MsgKeyDataTest, TheTableValueNeedsOneRecordAndAddedRecordsPostNothing) {
+    ClearPosted();
+    Run(testkit::PacketWriter(1044).U16(CMsgKeyData::ACTION_VALUE).Zeros(2).U32(2).U32(77).Zeros(40).Build());
+    EXPECT_EQ(Mgr().GetTableValue(), 0u) << "dwAmount 2 changes nothing";
+    EXPECT_TRUE(Posted().empty());
+    Run(testkit::PacketWriter(1044).U16(CMsgKeyData::ACTION_VALUE).Zeros(2).U32(1).U32(77).Zeros(40).Build());
+    EXPECT_EQ(Mgr().GetTableValue(), 77u);
+    EXPECT_EQ(Posted(), (std::vector<std::pair<DWORD, DWORD>>{{3729, 0}}));
+    ClearPosted();
+    Run(KeyDataPacket(CMsgKeyData::ACTION_ADD, 2, {Active(11, "One"), Active(12, "Two")}));
+    EXPECT_EQ(RoleIds(), (std::vector<DWORD>{11, 12}));
+    EXPECT_TRUE(Posted().empty());
+    Mgr().SetTableValue(0);
+}
+
+TEST_F(MsgKeyDataTest, FamilyRankRecordsAndWindowRequests) {
+    // 1143: records inside the packet by rank index; a count of 0 posts nothing.
+    auto rank = [](WORD page, short amount, int records) {
+        testkit::PacketWriter w(1143);
+        w.U16(page).U16(static_cast<WORD>(amount));
+        for (int i = 0; i < records; ++i) w.U32(900 + i).Zeros(16).U32(40 + i).U32(0);
+        return w.Build();
+    };
+    ClearPosted();
+    Run(rank(3, 0, 1));
+    EXPECT_TRUE(Posted().empty());
+    Run(rank(3, 5, 2));
+    EXPECT_EQ(Posted(), (std::vector<std::pair<DWORD, DWORD>>{{3403, 3}}));
+    ASSERT_NE(GetFamilyRankManager()->GetRankRecord(41), nullptr);
+    EXPECT_EQ((*GetFamilyRankManager()->GetRankRecord(41))[0], 901 & 0xff);
+    EXPECT_EQ(GetFamilyRankManager()->GetRankRecord(42), nullptr) << "only the records inside the packet";
+    GetFamilyRankManager()->Reset();
+
+    // 2240: a window request is command 4022 with its tree; an unknown type nothing.
+    ClearPosted();
+    m_dataCommands.clear();
+    Run(testkit::PacketWriter(2240).U16(14).U8(0).Build());
+    Run(testkit::PacketWriter(2240).U16(22).Strings({"1 2"}).Build());
+    Run(testkit::PacketWriter(2240).U16(99).U8(0).Build());
+    EXPECT_EQ(CountDataCommands(4022), 1u);
+}
+
+TEST_F(MsgKeyDataTest, InterfaceValuesBulletinScriptsAndTheEndOfTheGame) {
+    IGameUI* pUI = GetGameUI();
+    ASSERT_NE(nullptr, pUI);
+    auto values = [](WORD mode, WORD amount, const std::vector<std::pair<DWORD, BYTE>>& entries) {
+        testkit::PacketWriter w(2062);
+        w.U16(mode).U16(amount).Zeros(4);
+        for (const auto& e : entries) w.U32(e.first).U8(e.second).Zeros(3);
+        return w.Build();
+    };
+    const int nBefore = pUI->GetWndValueAmount();
+    ClearPosted();
+    Run(values(1, 9, {{501, 3}, {502, 4}}));
+    EXPECT_EQ(pUI->GetWndValueAmount(), nBefore + 2) << "a count beyond the packet reads the entries inside";
+    Run(values(0, 2, {{501, 0}, {503, 6}}));
+    EXPECT_EQ(pUI->GetWndValueAmount(), nBefore + 2);
+    Run(values(5, 1, {{504, 1}}));
+    EXPECT_EQ(pUI->GetWndValueAmount(), nBefore + 2) << "mode 5 changes nothing";
+    Run(values(2, 0, {}));
+    EXPECT_EQ(pUI->GetWndValueAmount(), nBefore + 1) << "the temporary 502 goes";
+    pUI->RemoveWndValue(503);
+    EXPECT_EQ(Posted().size(), 4u);
+
+    // 1111: two full triples of seven strings; the display time from the digits.
+    ClearPosted();
+    Run(testkit::PacketWriter(1111).U16(1).U16(2).U8(3)
+            .Strings({"1", "First", "202612172330", "2", "Second", "2026121800", "3"}).Build());
+    ASSERT_EQ(GetBulletin()->GetEntries().size(), 2u);
+    EXPECT_EQ(GetBulletin()->GetEntries()[0].strTime, "2026-12-17-23-30");
+    EXPECT_EQ(GetBulletin()->GetEntries()[1].strTitle, "Second");
+    EXPECT_EQ(Posted(), (std::vector<std::pair<DWORD, DWORD>>{{1064, 0}}));
+
+    // 1350: the exit state with only the message's text queued.
+    const int nStatus = g_nStatus;
+    g_objLoginAnswer.AddText("older", 3);
+    Run(testkit::PacketWriter(1350).Zeros(8).Text("the server closes", 20).Build());
+    EXPECT_EQ(g_nStatus, _STATUS_EXIT);
+    EXPECT_STREQ(g_objLoginAnswer.GetNext(), "the server closes");
+    EXPECT_EQ(g_objLoginAnswer.GetNext(), nullptr);
+    g_objLoginAnswer.Clear();
+    g_nStatus = nStatus;
 }
 
 TEST_F(MsgKeyDataTest, TheRestoreRequestCarriesTheIdAtTwelve) {

@@ -11,6 +11,7 @@
 #include "base/MyData.h"
 #include "items/MultiInfoManager.h"
 #include "messages/MsgStringAction.h"
+#include "role/GameUI.h"
 #include "role/RoleStatus.h"
 #include "role/SpeechHandlers.h"
 #include "shell/ClientState.h"
@@ -1016,6 +1017,64 @@ TEST_F(MsgStringActionTest, RankingsAndTheHallOfFame) {
     r.Seek(4);
     EXPECT_EQ(r.U32(), 77u);
     EXPECT_EQ(r.U16(), STRACT_RANK_LIST1000);
+}
+
+TEST_F(MsgStringActionTest, InterfaceSwitchesNoticesAndWindowCommands) {
+    m_folder.Write("data/text/stract_switch.txt", "190023\tA on\n190047\tA off\n190024\tB one\n190025\tB other\n");
+    platform::data::ReloadDataLibraries();
+    IGameUI* pUI = GetGameUI();
+    ASSERT_NE(nullptr, pUI);
+    pUI->SetMode(1);
+    // 273 with D 5 switches A on; 0 off; 274 with D 2 switches B on with 190025.
+    Run(StringAction(STRACT_SWITCH_A_SET, 5, {}));
+    EXPECT_EQ(pUI->GetModeByte2(), 1);
+    Run(StringAction(STRACT_SWITCH_A_SET, 0, {}));
+    EXPECT_EQ(pUI->GetModeByte2(), 0);
+    Run(StringAction(STRACT_SWITCH_B, 2, {}));
+    EXPECT_EQ(pUI->GetModeByte1(), 1);
+    std::vector<std::string> lines;
+    for (const auto& line : testkit::ChatLines()) lines.push_back(line.strText);
+    EXPECT_EQ(lines, (std::vector<std::string>{"A on", "A off", "B other"}));
+    EXPECT_EQ(CommandData(3214).size(), 1u);
+    EXPECT_EQ(CommandData(3220).size(), 1u);
+    g_objChatMsgManager.ClearLines(1);
+
+    // 255: "3" adds 1000; a negative power and one of 10 add nothing; 1496 each time.
+    Run(StringAction(STRACT_DIGITS_SET, 5, {}));
+    for (const char* pszPower : {"3", "-2", "10"}) Run(StringAction(STRACT_DIGITS_ADD, 8, {pszPower}));
+    EXPECT_EQ(pUI->GetDigit(3), 1);
+    EXPECT_EQ(pUI->GetDigit(0), 5);
+    EXPECT_EQ(CommandData(1496), (std::vector<DWORD>{8, 8, 8}));
+    pUI->SetDigits(0);
+
+    // 135 with D 2 leaves the flag; 1 and 0 set it.
+    Run(StringAction(STRACT_HERO_FLAG135, 1, {}));
+    Run(StringAction(STRACT_HERO_FLAG135, 2, {}));
+    EXPECT_EQ(g_objHero.GetStateFlag(), 1);
+    Run(StringAction(STRACT_HERO_FLAG135, 0, {}));
+    EXPECT_EQ(g_objHero.GetStateFlag(), 0);
+
+    // 125 then 123: the notice values and text, cleared again.
+    Run(testkit::PacketWriter(1015).U16(7).U16(1).U16(STRACT_NOTICE_SET).Strings({"mind the gap"}).Build());
+    EXPECT_EQ(g_objHero.m_usNoticeValue, 7);
+    EXPECT_EQ(g_objHero.m_dwNoticeValue, 0x10007u);
+    EXPECT_EQ(g_objHero.m_strNoticeText, "mind the gap");
+    Run(StringAction(STRACT_NOTICE_CLEAR, 0, {}));
+    EXPECT_TRUE(g_objHero.m_strNoticeText.empty());
+    EXPECT_EQ(CommandData(1442).size(), 2u);
+
+    // Window commands: with D, or fixed values; 214 needs two strings.
+    m_commands.clear();
+    Run(StringAction(STRACT_CMD3733, 9, {}));
+    Run(StringAction(STRACT_MSG310000, 9, {}));
+    Run(StringAction(STRACT_MSG300167, 0, {}));
+    Run(StringAction(STRACT_BRIDGE_REQ214, 0, {"one"}));
+    Run(StringAction(STRACT_BRIDGE_REQ214, 0, {"one", "two"}));
+    std::vector<std::pair<DWORD, DWORD>> posted;
+    for (const Command& c : Commands()) posted.emplace_back(c.dwCmd, c.dwData);
+    EXPECT_EQ(posted, (std::vector<std::pair<DWORD, DWORD>>{{3733, 9}, {1197, 310000}, {1197, 300167}, {4217, 0}, {4140, 1}, {4140, 2}, {1642, 0}}))
+        << "the bridge posts its own text commands before the 214 request";
+    pUI->SetMode(0);
 }
 
 TEST_F(MsgStringActionTest, ChatEffectsAndNotices) {

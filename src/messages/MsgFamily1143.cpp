@@ -1,0 +1,20 @@
+#include "messages/MsgFamily1143.h"
+
+#include "base/PostCmd.h"
+#include "messages/MsgReader.h"
+#include "social/SocialManagers.h"
+
+void CMsgFamily1143::Process(void* /*pInfo*/) {
+    const CMsgReader r(*this);
+    const short sAmount = static_cast<short>(r.U16(6));
+    if (sAmount <= 0) return;
+    const unsigned nAmount = r.Count(static_cast<unsigned>(sAmount), RECORD_OFFSET, RECORD_SIZE, MAX_RECORDS);
+    CFamilyRankManager* pRank = GetFamilyRankManager();
+    for (unsigned i = 0; i < nAmount; ++i) {
+        BYTE record[RECORD_SIZE];
+        const unsigned nAt = RECORD_OFFSET + i * RECORD_SIZE;
+        r.Bytes(nAt, RECORD_SIZE, record);
+        pRank->SetRankRecord(r.U32(nAt + 20), record);
+    }
+    PostCmd(3403, r.U16(4));
+}
