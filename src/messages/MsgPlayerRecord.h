@@ -2,6 +2,7 @@
 #pragma once
 
 #include "network/NetMsg.h"
+#include "role/RoleId.h"
 
 class CMsgPlayerRecord : public CNetMsg {
 public:
