@@ -3,6 +3,7 @@
 #pragma once
 
 #include "network/NetMsg.h"
+#include "role/RoleId.h"
 
 class CMsgCasino : public CNetMsg {
 public:
