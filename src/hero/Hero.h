@@ -13,6 +13,7 @@
 #include "base/MyData.h"
 #include "effects/BgMusicManager.h"
 #include "hero/CombieSkill.h"
+#include "hero/HeroCasino.h"
 #include "hero/HeroGrade.h"
 #include "hero/HeroItems.h"
 #include "hero/TargetSelector.h"

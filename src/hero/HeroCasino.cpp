@@ -7,6 +7,12 @@
 #include "messages/MsgCasino.h"
 #include "messages/MsgStringAction.h"
 
+namespace {
+
+std::string CasinoName(const char* pszName) { return std::string(pszName ? pszName : "").substr(0, 15); }
+
+}  // namespace
+
 int CHeroCasino::GetChipValue(int nType) {
     static const int kValue[CHIP_TYPES] = {100, 1000, 10000, 10, 50, 100};
     return nType >= 1 && nType <= CHIP_TYPES ? kValue[nType - 1] : 0;
@@ -30,6 +36,7 @@ void CHeroCasino::LeaveTable(BOOL bSend) {
         CMsgStringAction msg;
         if (msg.Create(18, g_objHero.GetName(), static_cast<int>(m_idTable))) msg.Send();
         m_idTable = 0;
+        m_vecPlayer.clear();
         PostCmd(1078, 0);
     }
     PostCmd(1080, 0);
@@ -81,4 +88,45 @@ void CHeroCasino::AddResult(int nPosition) {
 
 BOOL CHeroCasino::IsWinningPosition(int nPosition) const {
     return std::find(m_vecResult.begin(), m_vecResult.end(), nPosition) != m_vecResult.end();
+}
+
+CHeroCasino::CPlayer* CHeroCasino::FindPlayer(const std::string& strName) {
+    for (CPlayer& player : m_vecPlayer)
+        if (player.strName == strName) return &player;
+    return nullptr;
+}
+
+const CHeroCasino::CPlayer* CHeroCasino::GetPlayer(const char* pszName) const {
+    return const_cast<CHeroCasino*>(this)->FindPlayer(CasinoName(pszName));
+}
+
+void CHeroCasino::AddPlayer(const char* pszName, int nValue1, int nValue2) {
+    const std::string strName = CasinoName(pszName);
+    CPlayer* pPlayer = FindPlayer(strName);
+    if (!pPlayer) {
+        if (m_vecPlayer.size() >= MAX_TABLE_PLAYERS) return;
+        m_vecPlayer.push_back(CPlayer{strName, {}});
+        pPlayer = &m_vecPlayer.back();
+    }
+    pPlayer->nValue[0] = nValue1;
+    pPlayer->nValue[1] = nValue2;
+}
+
+void CHeroCasino::SetPlayerValue(const char* pszName, int nIndex, int nValue) {
+    if (nIndex != 0 && nIndex != 1) return;
+    const std::string strName = CasinoName(pszName);
+    CPlayer* pPlayer = FindPlayer(strName);
+    if (!pPlayer) {
+        if (m_vecPlayer.size() >= MAX_TABLE_PLAYERS) return;
+        m_vecPlayer.push_back(CPlayer{strName, {}});
+        pPlayer = &m_vecPlayer.back();
+    }
+    pPlayer->nValue[nIndex] = nValue;
+}
+
+void CHeroCasino::RemovePlayer(const char* pszName) {
+    const std::string strName = CasinoName(pszName);
+    m_vecPlayer.erase(std::remove_if(m_vecPlayer.begin(), m_vecPlayer.end(),
+                                     [&](const CPlayer& p) { return p.strName == strName; }),
+                      m_vecPlayer.end());
 }

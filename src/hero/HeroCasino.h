@@ -1,6 +1,7 @@
 // The dice table the hero sits at: the table, the other players, this round's
 // stakes by chip type, the bets, the round state, the dice and the winning
-// positions. The casino message and string actions fill it.
+// positions, and the players around it by name with their two values and the
+// table's two values. The casino message and string actions fill it.
 #pragma once
 
 #include <string>
@@ -10,7 +11,11 @@
 
 class CHeroCasino {
 public:
-    enum { CHIP_TYPES = 6, MAX_BET_TOTAL = 20000, MAX_PLAYERS = 256 };
+    enum { CHIP_TYPES = 6, MAX_BET_TOTAL = 20000, MAX_PLAYERS = 256, MAX_TABLE_PLAYERS = 1000 };
+    struct CPlayer {
+        std::string strName;  // 15 bytes kept
+        int nValue[2] = {};
+    };
     static int GetChipValue(int nType);
     static BOOL IsEmoneyChip(int nType) { return nType >= 4 && nType <= 6; }
 
@@ -47,9 +52,25 @@ public:
     int GetWinLevel() const { return m_nWinLevel; }
     int GetTotalMoney() const { return m_nTotalMoney; }
     int GetTotalEmoney() const { return m_nTotalEmoney; }
+    // Adds the player, or sets both values of one listed.
+    void AddPlayer(const char* pszName, int nValue1, int nValue2);
+    // One value (index 0 or 1) of the player, added first when not listed.
+    void SetPlayerValue(const char* pszName, int nIndex, int nValue);
+    void RemovePlayer(const char* pszName);
+    const CPlayer* GetPlayer(const char* pszName) const;
+    const std::vector<CPlayer>& GetPlayers() const { return m_vecPlayer; }
+    // The table's values (index 0 or 1).
+    void SetValue(int nIndex, DWORD dwValue) {
+        if (nIndex == 0 || nIndex == 1) m_dwTableValue[nIndex] = dwValue;
+    }
+    DWORD GetValue(int nIndex) const { return nIndex == 0 || nIndex == 1 ? m_dwTableValue[nIndex] : 0; }
     void Reset() { *this = CHeroCasino{}; }
 
 private:
+    CPlayer* FindPlayer(const std::string& strName);
+
+    DWORD m_dwTableValue[2] = {};
+    std::vector<CPlayer> m_vecPlayer;
     OBJID m_idTable = 0;
     int m_nStake[CHIP_TYPES] = {};
     int m_nDice[3] = {};

@@ -134,6 +134,44 @@ enum {
     STRACT_FAME_VALUE = 300,
     STRACT_STATUE_RESULT = 301,
     STRACT_XIUZHEN_OPEN = 310,
+    STRACT_CELEB_CHALLENGE = 287,
+    STRACT_FAME_PAGE = 288,
+    STRACT_FAME_QUERY295 = 295,
+    STRACT_STATUE_CHALLENGE = 297,
+    STRACT_FAME_RESTORE = 303,
+    STRACT_TITLE_SELECT = 311,
+    STRACT_TITLE_GROUP = 312,
+    STRACT_TITLE_GAIN = 313,
+    STRACT_CASINO_JOIN = 17,
+    STRACT_CASINO_LEAVE = 18,
+    STRACT_CASINO_VALUE1 = 19,
+    STRACT_CASINO_VALUE2 = 269,
+    STRACT_CASINO_TABLE = 401,
+    STRACT_GUIDE_QUERY = 149,
+    STRACT_GUIDE_REQ150 = 150,
+    STRACT_GUIDE_REQ151 = 151,
+    STRACT_GUIDE_NAMES = 152,
+    STRACT_GUIDE_REMOVE = 153,
+    STRACT_GUIDE_CLEAR = 154,
+    STRACT_GUIDE_ADD = 155,
+    STRACT_GUIDE_TARGET = 158,
+    STRACT_TRAIN_ROSTER = 242,
+    STRACT_TRAIN_REQ243 = 243,
+    STRACT_TRAIN_REQ244 = 244,
+    STRACT_TRAIN_JOIN = 245,
+    STRACT_TRAIN_REQ246 = 246,
+    STRACT_TRAIN_REQ247 = 247,
+    STRACT_TRAIN_REQ248 = 248,
+    STRACT_TRAIN_REQ250 = 250,
+    STRACT_TRAIN_REQ251 = 251,
+    STRACT_TUTOR_MEMBER = 164,
+    STRACT_TUTOR_VALUE = 407,
+    STRACT_TUTOR_TIME1 = 410,
+    STRACT_TUTOR_TIME2 = 411,
+    STRACT_TUTOR_INVITE = 433,
+    STRACT_TROOP_SELECT = 282,
+    STRACT_GUIDE_NOTICE = 156,
+    STRACT_GUIDE_RECORD = 157,
     STRACT_TEAM_MEMBER_STATE = 168,
     STRACT_RECRUIT_APPLY = 202,
     STRACT_RECRUIT_LIST = 203,
@@ -366,6 +404,30 @@ void FameReset(const CMsgStringAction::Record& rec);
 void FameValue(const CMsgStringAction::Record& rec);
 void StatueResult(const CMsgStringAction::Record& rec);
 void XiuzhenOpen(const CMsgStringAction::Record& rec);
+// Titles, the saved value pair, the casino, the guide and the training ground.
+void FameRestore(const CMsgStringAction::Record& rec);
+void TitleGroup(const CMsgStringAction::Record& rec);
+void TitleGain(const CMsgStringAction::Record& rec);
+void CasinoJoin(const CMsgStringAction::Record& rec);
+void CasinoLeave(const CMsgStringAction::Record& rec);
+void CasinoPlayerValue(const CMsgStringAction::Record& rec);
+void CasinoTable(const CMsgStringAction::Record& rec);
+void GuideQuery(const CMsgStringAction::Record& rec);
+void GuideNames(const CMsgStringAction::Record& rec);
+void GuideRemove(const CMsgStringAction::Record& rec);
+void GuideClear(const CMsgStringAction::Record& rec);
+void GuideAdd(const CMsgStringAction::Record& rec);
+void GuideTarget(const CMsgStringAction::Record& rec);
+void TrainRoster(const CMsgStringAction::Record& rec);
+void TrainJoin(const CMsgStringAction::Record& rec);
+void TrainActive(const CMsgStringAction::Record& rec);
+void TutorMember(const CMsgStringAction::Record& rec);
+void TutorValue(const CMsgStringAction::Record& rec);
+void TutorTime(const CMsgStringAction::Record& rec);
+void TutorInvite(const CMsgStringAction::Record& rec);
+void TroopSelect(const CMsgStringAction::Record& rec);
+void GuideNotice(const CMsgStringAction::Record& rec);
+void GuideRecord(const CMsgStringAction::Record& rec);
 // The team members' states and the recruitment board.
 void TeamMemberState(const CMsgStringAction::Record& rec);
 void RecruitApply(const CMsgStringAction::Record& rec);

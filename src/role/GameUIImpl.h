@@ -222,6 +222,7 @@ private:
     BYTE m_ucFlagByte = 0;
     DWORD m_dwDigits = 0;
     UIText m_uiText;
+    enum { MAX_NOTICES = 1000 };
     std::list<NOTICE_INFO> m_listNotice;
     BOOL m_bAutoUseArmed = FALSE;
     // Sorts the bag and calls out the first creature the hero's test accepts.

@@ -140,7 +140,8 @@ void CGameUI::PushNotice(int nNumber1, const char* pszText, int nWord2, int nNum
     info.nNumber2 = nNumber2;
     info.usWord1 = static_cast<WORD>(nWord1);
     info.nNumber3 = nNumber3;
-    m_listNotice.push_back(info);
+    // The server fills this list; past MAX_NOTICES rows nothing more is kept.
+    if (m_listNotice.size() < MAX_NOTICES) m_listNotice.push_back(info);
 }
 
 BOOL CGameUI::PopNotice(NOTICE_INFO& info, int nRemove) {

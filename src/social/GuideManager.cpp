@@ -5,6 +5,8 @@
 #include "hero/Hero.h"
 #include "base/LevelData.h"
 #include "base/PostCmd.h"
+#include "messages/MsgStringAction.h"
+#include "platform/core/Clock.h"
 #include "role/Player.h"
 
 namespace {
@@ -68,4 +70,25 @@ void CGuideManager::Reset() {
 CGuideManager* GetGuideManager() {
     static CGuideManager s_objMgr;
     return &s_objMgr;
+}
+
+void CGuideManager::StartGuideTimer(DWORD dwValue) {
+    m_dwTimerValue = dwValue;
+    m_bTimerRunning = TRUE;
+    m_dwTimerStart = timeGetTime();
+}
+
+void CGuideManager::SendGuideQuery() {
+    CMsgStringAction msg;
+    if (msg.Create(STRACT_GUIDE_QUERY, "", 0)) msg.Send();
+}
+
+void CGuideManager::SendGuideRequest(int nAction, DWORD dwData) {
+    CMsgStringAction msg;
+    if (msg.Create(nAction, nullptr, static_cast<int>(dwData))) msg.Send();
+}
+
+void CGuideManager::QueryGuideNames() {
+    CMsgStringAction msg;
+    if (msg.Create(STRACT_GUIDE_NAMES, "", 0)) msg.Send();
 }

@@ -1,5 +1,8 @@
 #include "social/Tutor.h"
 
+#include <ctime>
+
+#include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "map/GameMapManager.h"
 #include "platform/core/Gbk.h"
@@ -179,4 +182,23 @@ void ITutor::ClearRecords() {
     m_info = CTutorInfo{};
     m_szHeroTutorName[0] = '\0';
     m_bNoticeSuppressed = FALSE;
+    m_invite = CApplicant{};
+    m_dwValue407 = 0;
+    m_dwTime[0] = m_dwTime[1] = 0;
+    m_dwDate[0] = m_dwDate[1] = 0;
+}
+
+void ITutor::SetInvite(OBJID idRole, int nValue, const char* pszName) {
+    m_invite.idRole = idRole;
+    m_invite.dwValue = static_cast<DWORD>(nValue);
+    platform::CopyGbk(m_invite.szName, sizeof m_invite.szName, pszName ? pszName : "");
+    PostCmd(1091, 1);
+}
+
+DWORD ITutor::LocalDateHour(DWORD dwTime) {
+    const std::time_t t = static_cast<std::time_t>(dwTime);
+    std::tm tmLocal{};
+    if (!localtime_r(&t, &tmLocal)) return 0;
+    return static_cast<DWORD>(tmLocal.tm_year + 1900) * 1000000u + static_cast<DWORD>(tmLocal.tm_mon + 1) * 10000u +
+           static_cast<DWORD>(tmLocal.tm_mday) * 100u + static_cast<DWORD>(tmLocal.tm_hour);
 }

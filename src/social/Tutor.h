@@ -173,6 +173,21 @@ public:
         return nIndex >= 0 && nIndex < GetAnnounceAmount() ? &m_vecAnnounce[static_cast<size_t>(nIndex)] : nullptr;
     }
     CTutorInfo* GetTutorInfo() { return &m_info; }
+    // The values of the tutor string actions: 407's value, two times with
+    // their local dates (YYYYMMDDHH) and the last invitation (id, value and
+    // a name of at most 63 bytes; posts 1091 with 1).
+    void SetValue407(DWORD dwValue) { m_dwValue407 = dwValue; }
+    DWORD GetValue407() const { return m_dwValue407; }
+    void SetTime1(DWORD dwTime) { m_dwTime[0] = dwTime; }
+    void SetTime2(DWORD dwTime) { m_dwTime[1] = dwTime; }
+    DWORD GetTime(int nIndex) const { return m_dwTime[nIndex == 2 ? 1 : 0]; }
+    void SetDate1(DWORD dwTime) { m_dwDate[0] = LocalDateHour(dwTime); }
+    void SetDate2(DWORD dwTime) { m_dwDate[1] = LocalDateHour(dwTime); }
+    DWORD GetDate(int nIndex) const { return m_dwDate[nIndex == 2 ? 1 : 0]; }
+    void SetInvite(OBJID idRole, int nValue, const char* pszName);
+    const CApplicant& GetInvite() const { return m_invite; }
+    // The local date and hour of a time in seconds as YYYYMMDDHH.
+    static DWORD LocalDateHour(DWORD dwTime);
     // Empties the members, invitations, awards, relations and announcements.
     void ClearRecords();
 
@@ -186,6 +201,10 @@ private:
     }
     static void StoreApplicant(CApplicant& applicant, OBJID idRole, DWORD dwValue);
     CApplicant m_applicant[2];
+    CApplicant m_invite;
+    DWORD m_dwValue407 = 0;
+    DWORD m_dwTime[2] = {};
+    DWORD m_dwDate[2] = {};
     std::vector<CTutorMember> m_vecMember;
     std::vector<CTutorMember> m_vecInvite;
     std::vector<CTutorMember> m_vecAward;

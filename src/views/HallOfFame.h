@@ -28,6 +28,14 @@ public:
         m_deqRecord.push_back(record);
     }
     const std::deque<CRequestRecord>& GetRequestRecords() const { return m_deqRecord; }
+    // The requests: a celebrity challenge (287), a fame page (288), an answer
+    // to a challenge prompt (289: "0" for none), the bare queries 290 and 295
+    // and a statue challenge (297).
+    static void SendCelebChallenge(DWORD idEntry);
+    static void SendFamePage(DWORD dwPage);
+    static void SendChallengeAnswer(const char* pszAnswer, DWORD dwValue);
+    static void SendFameQuery(int nAction);
+    static void SendStatueChallenge(DWORD dwValue);
     // The page the fame windows show; -1 none.
     int m_nPageValue = -1;
 

@@ -25,6 +25,16 @@
 #include "views/BattlePowerManager.h"
 #include "views/ComeGoTable.h"
 #include "views/HallOfFame.h"
+#include "views/TitleList.h"
+#include "views/TitleManager.h"
+#include "views/TrainingGroundManager.h"
+#include "views/TroopSelect.h"
+#include "social/GuideManager.h"
+#include "social/RequestMgr.h"
+#include "social/SavedValue.h"
+#include "social/Tutor.h"
+#include "role/GameUI.h"
+#include "platform/core/Clock.h"
 #include "views/CorpsWarManager.h"
 #include "views/SpiritRoles.h"
 #include "tests/src/messages/WorldTestKit.h"
@@ -1191,6 +1201,346 @@ TEST_F(MsgStringActionTest, ChatEffectsAndNotices) {
     // 494 and 495 mark the role.
     Run(StringAction(STRACT_ROLE_MARK_B, kStractRoleId, {}));
     EXPECT_TRUE(m_pRole->TestFlag(32));
+}
+
+
+TEST_F(MsgStringActionTest, TitlesTheSavedValueAndTheCasino) {
+    m_folder.Write("ini/Title.ini",
+                   "[title]\namount=4\ntitle0=T1\nintro0=a\ntitle1=T2\nintro1=a\ntitle2=T3\nintro2=a\ntitle3=T4\n"
+                   "intro3=a\ntitle1001=Grade1\ntitle1002=Grade2\ntitle1003=Grade3\ntitle1004=Grade4\n"
+                   "title1005=Lord %s\ntitle1006=Own %s\ntitle1007=Keeper %s\ntitle1008=Plain %s\n");
+    GetTitleManager()->Load();
+    CTitleList& titles = g_objHero.m_objTitleList;
+    titles = CTitleList{};
+    auto group = [](WORD usKind) {
+        return testkit::PacketWriter(1015).U16(0).U16(usKind).U16(STRACT_TITLE_GROUP).U8(0).Build();
+    };
+    // 312: U2 3 adds the grade group and posts notice 83; 7 posts nothing; 0 removes.
+    Run(group(3));
+    EXPECT_EQ(CountNotices(83), 1u);
+    EXPECT_TRUE(titles.HasTitle(1003, 1));
+    const size_t nNotices = m_notices.size();
+    Run(group(7));
+    EXPECT_EQ(m_notices.size(), nNotices) << "kind 7 posts nothing";
+    Run(group(0));
+    EXPECT_FALSE(titles.HasTitle(1003, 1));
+    EXPECT_EQ(titles.GetLastType(), 0u);
+
+    // 313 with 251: the hero's name is the title's text and 311 goes with 251.
+    Sent();
+    Run(StringAction(STRACT_TITLE_GAIN, 251, {}));
+    std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(4);
+    EXPECT_EQ(r.U32(), 251u);
+    EXPECT_EQ(r.U16(), STRACT_TITLE_SELECT);
+    EXPECT_TRUE(titles.HasTitle(1007, 1));
+    EXPECT_EQ(std::string(titles.GetTitleText(1007, 1)), std::string("Keeper ") + g_objHero.GetName());
+    EXPECT_TRUE(g_objHero.GetBodyEffect().Test("Title251"));
+    // A title outside 1..254 is stored with its effect; nothing is sent.
+    Run(StringAction(STRACT_TITLE_GAIN, 300, {}));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(g_objHero.GetBodyEffect().Test("Title300"));
+    // 254 takes its text; sent only while neither title, or a 253 one, is set.
+    ASSERT_TRUE(titles.SetCurrentTitle(1007, 1));
+    Run(StringAction(STRACT_TITLE_GAIN, 254, {"Mine"}));
+    EXPECT_TRUE(Sent().empty()) << "the shown title is 251";
+    EXPECT_STREQ(titles.GetTitleText(1006, 1), "Own Mine");
+    titles = CTitleList{};
+    Run(StringAction(STRACT_TITLE_GAIN, 254, {""}));
+    EXPECT_EQ(Sent().size(), 1u) << "no title shown or stored";
+    titles = CTitleList{};
+    GetTitleManager()->Clear();
+    m_folder.Remove("ini/Title.ini");
+
+    // 303 swaps the saved value back.
+    GetSavedValue()->Reset();
+    GetSavedValue()->Set(4);
+    GetSavedValue()->Set(9);
+    Run(StringAction(STRACT_FAME_RESTORE, 0, {}));
+    EXPECT_EQ(GetSavedValue()->GetValue(), 4);
+    GetSavedValue()->Reset();
+
+    // 17 naming the hero posts 1077 before 1079; the hero is listed too.
+    CHeroCasino& casino = g_objHero.m_objCasino;
+    casino.Reset();
+    const std::string strHero = g_objHero.GetName();
+    m_commands.clear();
+    Run(StringAction(STRACT_CASINO_JOIN, 12, {"Ann", strHero}));
+    std::vector<DWORD> order;
+    for (const Command& c : Commands())
+        if (c.dwCmd == 1077 || c.dwCmd == 1078 || c.dwCmd == 1079) order.push_back(c.dwCmd);
+    // The casino's own join posts 1077 and 1079, then the string action's.
+    EXPECT_EQ(order, (std::vector<DWORD>{1077, 1079, 1077, 1079}));
+    EXPECT_EQ(casino.GetTableId(), 12u);
+    EXPECT_EQ(casino.GetPlayers().size(), 2u);
+    EXPECT_TRUE(Sent().empty()) << "joined without sending";
+    Run(StringAction(STRACT_CASINO_VALUE1, 5, {"Ann", "New"}));
+    Run(StringAction(STRACT_CASINO_VALUE2, 6, {"Ann"}));
+    ASSERT_NE(casino.GetPlayer("Ann"), nullptr);
+    EXPECT_EQ(casino.GetPlayer("Ann")->nValue[0], 5);
+    EXPECT_EQ(casino.GetPlayer("Ann")->nValue[1], 6);
+    ASSERT_NE(casino.GetPlayer("New"), nullptr) << "a value adds an unlisted player";
+    Commands();
+    m_commands.clear();
+    Run(StringAction(STRACT_CASINO_LEAVE, 0, {"Gone"}));
+    EXPECT_EQ(CountCommands(1079), 1u) << "a name not listed still refreshes";
+    Run(StringAction(STRACT_CASINO_LEAVE, 0, {strHero}));
+    EXPECT_EQ(CountCommands(1078), 1u);
+    EXPECT_EQ(casino.GetTableId(), 12u) << "a leave without sending keeps the table";
+    EXPECT_EQ(casino.GetPlayers().size(), 2u);
+    Run(StringAction(STRACT_CASINO_TABLE, 0, {"7 8"}));
+    EXPECT_EQ(casino.GetValue(0), 7u);
+    EXPECT_EQ(casino.GetValue(1), 8u);
+    // The senders: 17 and 18 with the hero's name; no leave from table 0.
+    Sent();
+    casino.Reset();
+    casino.JoinTable(3, TRUE);
+    casino.JoinTable(3, FALSE);
+    casino.LeaveTable(TRUE);
+    EXPECT_TRUE(casino.GetPlayers().empty()) << "a sent leave frees the player list";
+    casino.LeaveTable(TRUE);
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    for (size_t i = 0; i < sent.size(); ++i) {
+        testkit::PacketReader p(sent[i]);
+        p.Seek(4);
+        EXPECT_EQ(p.U32(), 3u);
+        EXPECT_EQ(p.U16(), i == 0 ? STRACT_CASINO_JOIN : STRACT_CASINO_LEAVE);
+        EXPECT_EQ(p.U8(), 1);
+        EXPECT_EQ(p.Bytes(p.U8()), strHero);
+    }
+    casino.Reset();
+}
+
+TEST_F(MsgStringActionTest, TheGuideAndTheTrainingGround) {
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    ASSERT_NE(nullptr, pSyn);
+    pSyn->SetSynId(70);
+    CGuideManager* pGuide = GetGuideManager();
+    pGuide->ClearNames();
+    pGuide->SetGuideMode(0);
+    m_commands.clear();
+
+    // 149: 600 also sets mode 2; the timer starts at the clock's time.
+    Run(StringAction(STRACT_GUIDE_QUERY, 45, {}));
+    EXPECT_EQ(pGuide->GetTimerValue(), 45u);
+    EXPECT_TRUE(pGuide->IsTimerRunning());
+    EXPECT_EQ(pGuide->GetGuideMode(), 0);
+    EXPECT_EQ(pGuide->GetTimerStart(), timeGetTime());
+    Run(StringAction(STRACT_GUIDE_QUERY, 600, {}));
+    EXPECT_EQ(pGuide->GetGuideMode(), 2);
+
+    // 152 replaces the names (empty ones left out); 153-155 only for the own syndicate.
+    Run(StringAction(STRACT_GUIDE_NAMES, 3, {"Ann", "", "Bob"}));
+    EXPECT_EQ(pGuide->GetNameCount(), 3);
+    EXPECT_EQ(pGuide->GetNameAmount(), 2u);
+    Run(StringAction(STRACT_GUIDE_REMOVE, 71, {"Ann"}));
+    EXPECT_TRUE(pGuide->HasName("Ann")) << "another syndicate";
+    Run(StringAction(STRACT_GUIDE_REMOVE, 70, {"Ann"}));
+    EXPECT_FALSE(pGuide->HasName("Ann"));
+    Run(StringAction(STRACT_GUIDE_ADD, 71, {"Cid"}));
+    EXPECT_FALSE(pGuide->HasName("Cid"));
+    EXPECT_EQ(CountCommands(1868), 0u);
+    Run(StringAction(STRACT_GUIDE_ADD, 70, {"Cid"}));
+    EXPECT_TRUE(pGuide->HasName("Cid"));
+    EXPECT_EQ(pGuide->GetNameCount(), 4);
+    EXPECT_EQ(CountCommands(1868), 1u);
+    Run(StringAction(STRACT_GUIDE_CLEAR, 70, {}));
+    EXPECT_EQ(pGuide->GetNameAmount(), 0u);
+    EXPECT_EQ(pGuide->GetNameCount(), 0);
+    Run(StringAction(STRACT_GUIDE_TARGET, 0, {"5"}));
+    EXPECT_EQ(pGuide->GetGuideTarget(0), 0u) << "one number changes nothing";
+    Run(StringAction(STRACT_GUIDE_TARGET, 0, {"5 6"}));
+    EXPECT_EQ(pGuide->GetGuideTarget(1), 6u);
+    pGuide->SetGuideTarget(0, 0);
+    pGuide->SetGuideMode(0);
+
+    // 242 leaves the hero out; the packed value splits into its parts.
+    CTrainingGroundManager* pGround = GetTrainingGroundManager();
+    const std::string strHeroRow = std::to_string(g_objHero.GetID()) + " 1 Me 10001";
+    Run(StringAction(STRACT_TRAIN_ROSTER, 4, {"5 2 Ann 1230045", strHeroRow, "bad"}));
+    ASSERT_EQ(pGround->GetMembers().size(), 1u);
+    EXPECT_EQ(pGround->GetMembers()[0].strName, "Ann");
+    EXPECT_EQ(pGround->GetMembers()[0].dwLow, 45u);
+    EXPECT_EQ(pGround->GetMembers()[0].dwHigh, 123u);
+    EXPECT_EQ(pGround->GetMode(), 4u);
+    EXPECT_EQ(CountCommands(1485), 1u);
+    Run(StringAction(STRACT_TRAIN_JOIN, 8, {}));
+    EXPECT_EQ(pGround->GetValue(), 8u);
+    EXPECT_TRUE(g_objHero.TestFlag(7));
+    EXPECT_EQ(CountCommands(1486), 1u);
+    Run(StringAction(STRACT_TRAIN_REQ246, 0, {}));
+    EXPECT_EQ(pGround->IsActive(), 1);
+    Run(StringAction(STRACT_TRAIN_REQ247, 0, {}));
+    EXPECT_EQ(pGround->IsActive(), 0);
+    EXPECT_EQ(CountCommands(1485), 2u);
+    pGround->Reset();
+}
+
+TEST_F(MsgStringActionTest, MeetingRequestSenders) {
+    struct Case {
+        const char* name;
+        void (*send)();
+        WORD usAction;
+        DWORD dwData;
+        std::vector<std::string> strings;
+    };
+    const Case cases[] = {
+        {"149 guide", [] { CGuideManager::SendGuideQuery(); }, STRACT_GUIDE_QUERY, 0, {""}},
+        {"150 guide", [] { CGuideManager::SendGuideRequest(STRACT_GUIDE_REQ150, 6); }, STRACT_GUIDE_REQ150, 6, {}},
+        {"152 names", [] { CGuideManager::QueryGuideNames(); }, STRACT_GUIDE_NAMES, 0, {""}},
+        {"242 roster", [] { CTrainingGroundManager::QueryRoster(9); }, STRACT_TRAIN_ROSTER, 9, {""}},
+        {"243 bare", [] { CTrainingGroundManager::SendRequest(STRACT_TRAIN_REQ243); }, STRACT_TRAIN_REQ243, 0, {""}},
+        {"245 join", [] { CTrainingGroundManager::SendJoin(3, 17); }, STRACT_TRAIN_JOIN, 3, {"17"}},
+        {"287 celeb", [] { CHallOfFame::SendCelebChallenge(41); }, STRACT_CELEB_CHALLENGE, 41, {""}},
+        {"288 page", [] { CHallOfFame::SendFamePage(2); }, STRACT_FAME_PAGE, 2, {}},
+        {"289 answer", [] { CHallOfFame::SendChallengeAnswer("yes", 5); }, STRACT_CHALLENGE_ANSWER, 5, {"yes"}},
+        {"289 none", [] { CHallOfFame::SendChallengeAnswer("", 5); }, STRACT_CHALLENGE_ANSWER, 5, {"0"}},
+        {"295 query", [] { CHallOfFame::SendFameQuery(STRACT_FAME_QUERY295); }, STRACT_FAME_QUERY295, 0, {}},
+        {"297 statue", [] { CHallOfFame::SendStatueChallenge(12); }, STRACT_STATUE_CHALLENGE, 12, {""}},
+    };
+    Sent();
+    for (const Case& c : cases) {
+        c.send();
+        const std::vector<std::string> packets = Sent();
+        ASSERT_EQ(1u, packets.size()) << c.name;
+        testkit::PacketReader r(packets[0]);
+        EXPECT_EQ(1015, r.Type()) << c.name;
+        r.Seek(4);
+        EXPECT_EQ(c.dwData, r.U32()) << c.name;
+        EXPECT_EQ(c.usAction, r.U16()) << c.name;
+        const unsigned nStrings = r.U8();
+        ASSERT_EQ(c.strings.size(), nStrings) << c.name;
+        for (const std::string& str : c.strings) {
+            const unsigned nLen = r.U8();
+            EXPECT_EQ(str, r.Bytes(nLen)) << c.name;
+        }
+    }
+    CHallOfFame::SendFameQuery(77);
+    EXPECT_TRUE(Sent().empty()) << "only 290 and 295 are queries";
+}
+
+TEST_F(MsgStringActionTest, TutorMembersTimesAndInvitations) {
+    ITutor* pTutor = GetTutor();
+    pTutor->Reset();
+    GetRequestMgr()->Reset();
+    CTutorMember member;
+    member.idRole = 55;
+    ASSERT_TRUE(pTutor->AddMember(member));
+    m_commands.clear();
+
+    // 164 only with D 0, three fields and a known member.
+    Run(StringAction(STRACT_TUTOR_MEMBER, 1, {"55 9 Ann"}));
+    Run(StringAction(STRACT_TUTOR_MEMBER, 0, {"56 9 Ann"}));
+    Run(StringAction(STRACT_TUTOR_MEMBER, 0, {"55 9"}));
+    EXPECT_EQ(CountCommands(1881), 0u);
+    Run(StringAction(STRACT_TUTOR_MEMBER, 0, {"55 9 Ann"}));
+    EXPECT_EQ(pTutor->GetMember(55)->usValue[0], 9);
+    EXPECT_EQ(CountCommands(1881), 1u);
+
+    Run(StringAction(STRACT_TUTOR_VALUE, 31, {}));
+    EXPECT_EQ(pTutor->GetValue407(), 31u);
+    const DWORD dwTime = 1700000000;
+    Run(StringAction(STRACT_TUTOR_TIME2, dwTime, {}));
+    EXPECT_EQ(pTutor->GetTime(2), dwTime);
+    const std::time_t t = dwTime;
+    char szDate[16];
+    std::strftime(szDate, sizeof szDate, "%Y%m%d%H", std::localtime(&t));
+    EXPECT_EQ(pTutor->GetDate(2), static_cast<DWORD>(std::stoul(szDate)));
+    EXPECT_EQ(pTutor->GetDate(1), 0u);
+
+    // 433: taken once by the request manager.
+    Run(StringAction(STRACT_TUTOR_INVITE, 77, {"4 Bob"}));
+    Run(StringAction(STRACT_TUTOR_INVITE, 77, {"5 Cid"}));
+    EXPECT_EQ(pTutor->GetInvite().idRole, 77u);
+    EXPECT_STREQ(pTutor->GetInvite().szName, "Bob");
+    EXPECT_EQ(CommandData(1091), (std::vector<DWORD>{1}));
+    GetRequestMgr()->Reset();
+    pTutor->Reset();
+}
+
+TEST_F(MsgStringActionTest, TroopRowsAndTheirConfirm) {
+    IGameUI* pUI = GetGameUI();
+    ASSERT_NE(nullptr, pUI);
+    NOTICE_INFO info{};
+    while (pUI->PopNotice(info, 1)) {
+    }
+    m_commands.clear();
+    // 282: the packed value splits; 3603 only when the list was empty.
+    Run(StringAction(STRACT_TROOP_SELECT, 6, {"5 Ann 1230045 7"}));
+    Run(StringAction(STRACT_TROOP_SELECT, 6, {"8 Bob 10001 2"}));
+    Run(StringAction(STRACT_TROOP_SELECT, 6, {std::to_string(g_objHero.GetID()) + " Me 1 1"}));
+    Run(StringAction(STRACT_TROOP_SELECT, 6, {"9 Cid 1"}));
+    EXPECT_EQ(CountCommands(3603), 1u);
+    ASSERT_TRUE(pUI->PopNotice(info, 1));
+    EXPECT_EQ(info.nNumber1, 5);
+    EXPECT_STREQ(info.szText, "Ann");
+    EXPECT_EQ(info.usWord2, 123);
+    EXPECT_EQ(info.nNumber2, 45);
+    EXPECT_EQ(info.usWord1, 7);
+    EXPECT_EQ(info.nNumber3, 6);
+    ASSERT_TRUE(pUI->PopNotice(info, 1));
+    EXPECT_STREQ(info.szText, "Bob");
+    EXPECT_FALSE(pUI->PopNotice(info, 1)) << "the hero's row and a short one are left out";
+
+    // The confirm sends once in 30000 ms; the second try shows a line.
+    m_folder.Write("data/text/troop.txt", "200152\twait a little\n");
+    platform::data::ReloadDataLibraries();
+    GetTroopSelect()->Reset();
+    Sent();
+    EXPECT_TRUE(GetTroopSelect()->Confirm("Ann", 5));
+    EXPECT_FALSE(GetTroopSelect()->Confirm("Ann", 5));
+    EXPECT_EQ(Sent().size(), 1u);
+    m_clock.Advance(30000);
+    EXPECT_TRUE(GetTroopSelect()->Confirm("Bob", 8));
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(4);
+    EXPECT_EQ(r.U32(), 8u);
+    EXPECT_EQ(r.U16(), STRACT_TROOP_SELECT);
+    GetTroopSelect()->Reset();
+}
+
+TEST_F(MsgStringActionTest, GuideNoticesAndRecords) {
+    m_folder.Write("data/text/guide.txt", "160942\t%s guides %d\n160943\t%s counted %d\n160944\t%s got %d and %d\n");
+    platform::data::ReloadDataLibraries();
+    CGuideManager* pGuide = GetGuideManager();
+    pGuide->SetGuideRole(0);
+    pGuide->SetGuideId(0);
+    g_objChatMsgManager.ClearLines(1);
+    Run(StringAction(STRACT_GUIDE_NOTICE, 1, {}));
+    EXPECT_TRUE(testkit::ChatLines().empty()) << "no guide role";
+    pGuide->SetGuideRole(kStractRoleId);
+    pGuide->SetGuideId(4250);
+    pGuide->SetGuideCount(3);
+    Run(StringAction(STRACT_GUIDE_NOTICE, 1, {}));
+    Run(StringAction(STRACT_GUIDE_NOTICE, 2, {}));
+    Run(StringAction(STRACT_GUIDE_NOTICE, 5, {}));
+    ASSERT_EQ(testkit::ChatLines().size(), 3u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "Other guides 42");
+    EXPECT_EQ(testkit::ChatLines()[1].strText, "Other counted 3");
+    EXPECT_EQ(testkit::ChatLines()[2].strText, "");
+
+    // 157 needs all seven fields; the 64-bit value is kept whole.
+    g_objChatMsgManager.ClearLines(1);
+    m_commands.clear();
+    Run(StringAction(STRACT_GUIDE_RECORD, 0, {"7 Ann 1 2 3 4"}));
+    EXPECT_EQ(CountCommands(1886), 0u);
+    Run(StringAction(STRACT_GUIDE_RECORD, 0, {"7 Ann 1 2 3 4 12345678901"}));
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "Ann got 1 and 2");
+    EXPECT_EQ(pGuide->GetRecordValue(), 12345678901ull);
+    EXPECT_EQ(pGuide->GetRecordNumber(), 1);
+    EXPECT_EQ(CountCommands(1886), 1u);
+    EXPECT_EQ(CountCommands(1887), 1u);
+    pGuide->SetGuideRole(0);
+    pGuide->SetGuideId(0);
+    pGuide->SetGuideCount(0);
+    pGuide->SetGuideRecord(0, 0);
+    g_objChatMsgManager.ClearLines(1);
 }
 
 }  // namespace
