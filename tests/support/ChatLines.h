@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "chat/ChatMsgManager.h"
@@ -46,6 +47,13 @@ inline ChatLineView ChatLines(const CChatMsgManager& mgr = g_objChatMsgManager) 
         return static_cast<int>(a->dwCreateTick - b->dwCreateTick) < 0;
     });
     return view;
+}
+
+// The texts of those lines, in the same order.
+inline std::vector<std::string> ChatLineTexts(const CChatMsgManager& mgr = g_objChatMsgManager) {
+    std::vector<std::string> out;
+    for (const CChatLine& line : ChatLines(mgr)) out.push_back(line.strText);
+    return out;
 }
 
 }  // namespace testkit

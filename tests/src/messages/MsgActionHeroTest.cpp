@@ -41,11 +41,6 @@ protected:
         g_objHero.m_server = CHeroServerValues{};
         InteractTest::TearDown();
     }
-    std::vector<std::string> Lines() {
-        std::vector<std::string> out;
-        for (const auto& line : testkit::ChatLines()) out.push_back(line.strText);
-        return out;
-    }
     void SetOfflineSetting(const char* pszValue) {
         m_folder.Write("data/roledataex/code.tsv", std::string("Code\tValue\tText\n10002\t") + pszValue + "\t\n");
         platform::data::ReloadDataLibraries();
@@ -61,7 +56,7 @@ TEST_F(MsgActionHeroTest, ABonusPeriodReadsItsEndDateAsYYMMDDhh) {
     for (const auto& c : cases) {
         g_objChatMsgManager.ClearLines(1);
         Run(HeroAction(actionBonusTime, c.seconds, 0, 0, 0, 27031520));
-        EXPECT_EQ(!Lines().empty(), c.line) << c.seconds;
+        EXPECT_EQ(!testkit::ChatLineTexts().empty(), c.line) << c.seconds;
         EXPECT_EQ(g_objHero.m_server.dwBonusEnd, c.seconds ? m_clock.Now() + c.seconds * 1000 : 0u) << c.seconds;
     }
     EXPECT_EQ(g_objHero.m_server.dwBonusDate, 27031520u);
@@ -175,12 +170,12 @@ TEST_F(MsgActionHeroTest, ItemValuesAndTheItemTypeLine) {
     pCounsellor->Reset();
     // An unknown item type adds no line; the name is an argument, never a format.
     Run(HeroAction(actionItemTypeNotice, 0, 0x1111, 0x0011));
-    EXPECT_TRUE(Lines().empty());
+    EXPECT_TRUE(testkit::ChatLineTexts().empty());
     ItemTypeInfo record{};
     record.SetName("%s%n");
     GetItemTypeData()->SetItemType(0x00111111, record);
     Run(HeroAction(actionItemTypeNotice, 0, 0x1111, 0x0011));
-    EXPECT_EQ(Lines(), std::vector<std::string>{"got %s%n"});
+    EXPECT_EQ(testkit::ChatLineTexts(), std::vector<std::string>{"got %s%n"});
 }
 
 }  // namespace

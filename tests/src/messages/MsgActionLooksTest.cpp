@@ -58,11 +58,6 @@ protected:
         }
         return nCount;
     }
-    std::vector<std::string> Lines() {
-        std::vector<std::string> out;
-        for (const auto& line : testkit::ChatLines()) out.push_back(line.strText);
-        return out;
-    }
 };
 
 TEST_F(MsgActionLooksTest, APoseIgnoresTheRolesOwnStandingActionsWhateverTheHighBits) {
@@ -222,7 +217,7 @@ TEST_F(MsgActionLooksTest, MoneyAndLevelUpsShowTheirTexts) {
     pPet->SetName("Fang");
     Run(LookAction(kPetId, actionUpLevel, 0, 0, 0, 1));
     Run(LookAction(kPlayerId, actionUpLevel, 0, 0, 0, 1));
-    EXPECT_EQ(Lines(), std::vector<std::string>{"Fang grew"});
+    EXPECT_EQ(testkit::ChatLineTexts(), std::vector<std::string>{"Fang grew"});
 }
 
 TEST_F(MsgActionLooksTest, TheGuardianTellsTheHeroItsValue) {
@@ -230,7 +225,7 @@ TEST_F(MsgActionLooksTest, TheGuardianTellsTheHeroItsValue) {
     hero.m_dwGuardianValue = 1234;
     Run(LookAction(kHeroId, actionGuardian, 0, 0, 0, 0, kHeroId));
     EXPECT_TRUE(hero.m_objEffect.Test("guardian"));
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"guarded", "12.34 left", "you guard"}));
+    EXPECT_EQ(testkit::ChatLineTexts(), (std::vector<std::string>{"guarded", "12.34 left", "you guard"}));
     hero.m_dwGuardianValue = 0;
 }
 

@@ -160,11 +160,6 @@ protected:
         g_objHero.AdoptItem(pItem);  // the hero's reset releases it
         return pItem;
     }
-    static std::vector<std::string> Lines() {
-        std::vector<std::string> out;
-        for (const auto& line : testkit::ChatLines()) out.push_back(line.strText);
-        return out;
-    }
 };
 
 TEST_F(MsgPetInfoTest, CalledOutWithTheHerosItem) {
@@ -181,7 +176,7 @@ TEST_F(MsgPetInfoTest, CalledOutWithTheHerosItem) {
     EXPECT_TRUE(g_objHero.IsActivePet(kBeast));
     EXPECT_EQ(pPet->GetLife(), 40u);
     EXPECT_EQ(pPet->GetMaxLife(), 90u);
-    EXPECT_EQ(Lines(), std::vector<std::string>{"Beast egg comes out"});
+    EXPECT_EQ(testkit::ChatLineTexts(), std::vector<std::string>{"Beast egg comes out"});
     const Posts posts = TakePosted();
     ASSERT_FALSE(posts.empty());
     EXPECT_EQ(posts.back(), (std::pair<DWORD, DWORD>{1316, 0}));
@@ -192,7 +187,7 @@ TEST_F(MsgPetInfoTest, WithoutTheItemThePetIsPlacedOnly) {
     Run(CalledOut(kBeast, 3, 401, 8802));
     ASSERT_NE(Beast(), nullptr);
     EXPECT_TRUE(g_objHero.IsActivePet(kBeast));
-    EXPECT_TRUE(Lines().empty());
+    EXPECT_TRUE(testkit::ChatLineTexts().empty());
     for (const auto& post : TakePosted()) EXPECT_NE(post.first, 1316u);
 }
 

@@ -41,11 +41,6 @@ protected:
         InteractTest::TearDown();
     }
     static CDungeonInviteMgr& Mgr() { return *GetDungeonInviteMgr(); }
-    static std::vector<std::string> Lines() {
-        std::vector<std::string> out;
-        for (const auto& line : testkit::ChatLines()) out.push_back(line.strText);
-        return out;
-    }
 };
 
 TEST_F(MsgDungeonInviteTest, ResultsByTheSecondValue) {
@@ -58,7 +53,7 @@ TEST_F(MsgDungeonInviteTest, ResultsByTheSecondValue) {
         g_objChatMsgManager.ClearLines(1);
         TakePosted();
         Run(Invite(3, {77, row.result}));
-        EXPECT_EQ(Lines(), row.lines) << row.result;
+        EXPECT_EQ(testkit::ChatLineTexts(), row.lines) << row.result;
         EXPECT_EQ(TakePosted(), row.posts) << row.result;
     }
     Run(Invite(2, {88}));
@@ -106,7 +101,7 @@ TEST_F(MsgDungeonInviteTest, CountdownsAnnounceTheirLastSeconds) {
     for (int s = 0; s <= 56; ++s) {
         g_objChatMsgManager.ClearLines(1);
         Mgr().Process();
-        for (const std::string& line : Lines()) {
+        for (const std::string& line : testkit::ChatLineTexts()) {
             int n = -1;
             ASSERT_EQ(std::sscanf(line.c_str(), "Crypt starts in %d", &n), 1) << line;
             announced.push_back(n);

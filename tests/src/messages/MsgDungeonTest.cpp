@@ -42,11 +42,6 @@ protected:
         InteractTest::TearDown();
     }
     static CMissionManager& Mgr() { return *GetMissionManager(); }
-    static std::vector<std::string> Lines() {
-        std::vector<std::string> out;
-        for (const auto& line : testkit::ChatLines()) out.push_back(line.strText);
-        return out;
-    }
 };
 
 TEST_F(MsgDungeonTest, StageRecordsAndMissionInfoAlwaysPostTheirWindows) {
@@ -231,7 +226,7 @@ TEST_F(MsgDungeonTest, EnteringAndLeavingAnswers) {
     EXPECT_TRUE(TakePosted().empty()) << "no dungeon record";
     Run(Enter(1, 5, 7, interactkit::kPlayerId, 1));
     EXPECT_EQ(TakePosted(), (Posts{{3820, 0}}));
-    EXPECT_TRUE(Lines().empty());
+    EXPECT_TRUE(testkit::ChatLineTexts().empty());
 
     const struct {
         int result;
@@ -249,7 +244,7 @@ TEST_F(MsgDungeonTest, EnteringAndLeavingAnswers) {
         Mgr().SetTeleport(0, 0, 0);
         const size_t nNotices = row.notice ? CountNotices(row.notice) : 0;
         Run(Enter(1, 5, 7, interactkit::kHeroId, row.result));
-        EXPECT_EQ(Lines(), row.lines) << row.result;
+        EXPECT_EQ(testkit::ChatLineTexts(), row.lines) << row.result;
         if (row.notice) {
             EXPECT_EQ(CountNotices(row.notice), nNotices + 1) << row.result;
         }
@@ -265,7 +260,7 @@ TEST_F(MsgDungeonTest, EnteringAndLeavingAnswers) {
     Run(Enter(2, 5, 7, interactkit::kHeroId, 1));
     EXPECT_FALSE(Mgr().IsTeleportReady());
     EXPECT_EQ(Mgr().GetMissionType(), 0);
-    EXPECT_EQ(Lines(), std::vector<std::string>{"left well"});
+    EXPECT_EQ(testkit::ChatLineTexts(), std::vector<std::string>{"left well"});
 }
 
 std::string Conditions(BYTE action, const std::vector<std::string>& strings) {

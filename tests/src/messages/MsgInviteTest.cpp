@@ -51,11 +51,6 @@ protected:
         InteractTest::TearDown();
     }
     static CInvitationList& List() { return *GetInvitationList(); }
-    static std::vector<std::string> Lines() {
-        std::vector<std::string> out;
-        for (const auto& line : testkit::ChatLines()) out.push_back(line.strText);
-        return out;
-    }
     static void ClearLines() { g_objChatMsgManager.ClearLines(1); }
     std::vector<OBJID> GuestIds() {
         std::vector<OBJID> ids;
@@ -149,14 +144,14 @@ TEST_F(MsgInviteTest, TheEndOfTheEventResetsTheListAndSaysWhoWent) {
         EXPECT_EQ(List().GetGuestAmount(), 0) << int(action);
         EXPECT_EQ(List().GetHost(), 0u);
         EXPECT_EQ(TakePosted(), (Posts{{4024, 0}, {4030, 0}})) << int(action);
-        EXPECT_EQ(Lines(), action == 133 ? std::vector<std::string>{"Party is gone"} : std::vector<std::string>{});
+        EXPECT_EQ(testkit::ChatLineTexts(), action == 133 ? std::vector<std::string>{"Party is gone"} : std::vector<std::string>{});
     }
     // The answer line of 114 by who left.
     Run(Invite(118, kPlayerId, 0, {"Party"}));
     ClearLines();
     Run(Invite(114, 0, 0, {"5 Ann"}));
     Run(Invite(114, 0, 0, {std::to_string(kHeroId) + " Me"}));
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"Party: Ann left", "you left"}));
+    EXPECT_EQ(testkit::ChatLineTexts(), (std::vector<std::string>{"Party: Ann left", "you left"}));
 }
 
 TEST_F(MsgInviteTest, BuildersWriteTheirSizes) {
