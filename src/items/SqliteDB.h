@@ -43,7 +43,11 @@ struct SqliteTable {
 class CSqliteDB {
 public:
     CSqliteDB() = default;
-    ~CSqliteDB() { CloseIfOpen(); }
+    // A table read after a failed open is freed too.
+    ~CSqliteDB() {
+        CloseIfOpen();
+        delete m_pTable;
+    }
     CSqliteDB(const CSqliteDB&) = delete;
     CSqliteDB& operator=(const CSqliteDB&) = delete;
 
