@@ -100,28 +100,24 @@ const CHeroCasino::CPlayer* CHeroCasino::GetPlayer(const char* pszName) const {
     return const_cast<CHeroCasino*>(this)->FindPlayer(CasinoName(pszName));
 }
 
-void CHeroCasino::AddPlayer(const char* pszName, int nValue1, int nValue2) {
+CHeroCasino::CPlayer* CHeroCasino::FindOrAddPlayer(const char* pszName) {
     const std::string strName = CasinoName(pszName);
-    CPlayer* pPlayer = FindPlayer(strName);
-    if (!pPlayer) {
-        if (m_vecPlayer.size() >= MAX_TABLE_PLAYERS) return;
-        m_vecPlayer.push_back(CPlayer{strName, {}});
-        pPlayer = &m_vecPlayer.back();
-    }
+    if (CPlayer* pPlayer = FindPlayer(strName)) return pPlayer;
+    if (m_vecPlayer.size() >= MAX_TABLE_PLAYERS) return nullptr;
+    m_vecPlayer.push_back(CPlayer{strName, {}});
+    return &m_vecPlayer.back();
+}
+
+void CHeroCasino::AddPlayer(const char* pszName, int nValue1, int nValue2) {
+    CPlayer* pPlayer = FindOrAddPlayer(pszName);
+    if (!pPlayer) return;
     pPlayer->nValue[0] = nValue1;
     pPlayer->nValue[1] = nValue2;
 }
 
 void CHeroCasino::SetPlayerValue(const char* pszName, int nIndex, int nValue) {
     if (nIndex != 0 && nIndex != 1) return;
-    const std::string strName = CasinoName(pszName);
-    CPlayer* pPlayer = FindPlayer(strName);
-    if (!pPlayer) {
-        if (m_vecPlayer.size() >= MAX_TABLE_PLAYERS) return;
-        m_vecPlayer.push_back(CPlayer{strName, {}});
-        pPlayer = &m_vecPlayer.back();
-    }
-    pPlayer->nValue[nIndex] = nValue;
+    if (CPlayer* pPlayer = FindOrAddPlayer(pszName)) pPlayer->nValue[nIndex] = nValue;
 }
 
 void CHeroCasino::RemovePlayer(const char* pszName) {

@@ -68,6 +68,8 @@ public:
 
 private:
     CPlayer* FindPlayer(const std::string& strName);
+    // Null when the list is full.
+    CPlayer* FindOrAddPlayer(const char* pszName);
 
     DWORD m_dwTableValue[2] = {};
     std::vector<CPlayer> m_vecPlayer;

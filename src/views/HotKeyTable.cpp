@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // Amount and version of a file's section; false without the section.
 bool ReadHeader(const char* pszFile, int& nAmount, int& nVersion) {
     CIniData ini;
