@@ -36,10 +36,10 @@ void CGameUtilMgr::Process() {
         once(0x10, 12, 0);
     if (e > 30000) {
         if (!(m_ullHintFlags & 1) && nLevel >= 16 && nLevel <= 20) once(1, 2, 0);
-        IRoleDataEx* pData = RoleDataQueryEx();
+        // The keyed lookup is a string search: test the cheap conditions first.
         const DWORD dwGuide = GetGuideManager() ? GetGuideManager()->GetGuideId() / 100 : 0;
-        if (pData && pData->QueryInfo37("10004") == 1 && !(m_ullHintFlags & 4) && dwGuide >= 1)
-            once(4, 6, static_cast<LPARAM>(dwGuide));
+        IRoleDataEx* pData = !(m_ullHintFlags & 4) && dwGuide >= 1 ? RoleDataQueryEx() : nullptr;
+        if (pData && pData->QueryInfo37("10004") == 1) once(4, 6, static_cast<LPARAM>(dwGuide));
     }
     ITutor* pTutor = GetTutor();
     if (e > 60000 && e < 60035 && !(m_ullHintFlags & 0x40) && nLevel >= 51 && nLevel <= 55 && pTutor &&
