@@ -2,6 +2,7 @@
 // dropping, using and buying what a cell shows.
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
+#include "items/ShopList.h"
 #include "shell/MyShellDlg.h"
 
 namespace {
@@ -34,6 +35,14 @@ void Cmd25(CMyShellDlg& dlg, DWORD dwData) {
     dlg.GetHeld().nPointY = static_cast<int>(dwData >> 16);
 }
 
+// The castle-landscape window switches the shop's kind 16 on and off.
+void Cmd591(CMyShellDlg&, DWORD dwData) {
+    if (dwData != 0)
+        g_objShopList.SetType(dwData);
+    else if (g_objShopList.GetType() & 16)
+        g_objShopList.SetType(0);
+}
+
 }  // namespace
 
 void RegisterGridCommandBodies(CCommandTable& table) {
@@ -44,4 +53,5 @@ void RegisterGridCommandBodies(CCommandTable& table) {
                    {19, Cmd19}, {20, Cmd20}, {21, Cmd21}, {22, Cmd22}, {23, Cmd23}, {24, Cmd24},
                    {25, Cmd25}, {516, Cmd22}, {710, Cmd19}};
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 591, Cmd591);
 }

@@ -466,17 +466,17 @@ void CKvGrid::ShowGridItem(int nColumn, int nRow, int x, int y) {
         return;
     }
     case 5: {
-        const CShopItem* pShopItem = GetShopList()->FindItemByType(cell.idCell);
+        const CItem* pShopItem = g_objShopList.GetItemByType(cell.idCell);
         if (!pShopItem) return;
         if (m_bWholeGridIcon)
-            ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, m_rcWindow.right - m_rcWindow.left, m_usIconEdge);
+            ShowItemTypeIcon(pShopItem->GetTypeID(), x, y, FALSE, m_rcWindow.right - m_rcWindow.left, m_usIconEdge);
         else if (nCode == 161)
-            ShowItemTypeIcon(pShopItem->idType, x, y, m_bHalfSize, w, m_usIconEdge);
+            ShowItemTypeIcon(pShopItem->GetTypeID(), x, y, m_bHalfSize, w, m_usIconEdge);
         else if (nCode == 20)
-            ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, m_usIconEdge, m_usIconEdge);
+            ShowItemTypeIcon(pShopItem->GetTypeID(), x, y, FALSE, m_usIconEdge, m_usIconEdge);
         else
-            ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, -1, 50);
-        if (!m_bWholeGridIcon && nCode != 161 && nCode != 20) ShowCellAttackMark(pShopItem->idType, x, y);
+            ShowItemTypeIcon(pShopItem->GetTypeID(), x, y, FALSE, -1, 50);
+        if (!m_bWholeGridIcon && nCode != 161 && nCode != 20) ShowCellAttackMark(pShopItem->GetTypeID(), x, y);
         ShowCellEffect(nColumn, nRow);
         return;
     }

@@ -391,10 +391,10 @@ void CKvImage::ShowIconOfKind(int x, int y, int w, int h) {
         return;
     }
     case 11: {
-        const CShopItem* pShopItem = m_nKindValue == 161 || m_nKindValue == 224
-                                         ? GetShopList()->FindItemByType(m_dwData2)
-                                         : GetShopList()->GetItem(static_cast<int>(m_dwData1));
-        if (pShopItem) ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, m_usSize, m_usSize);
+        const CItem* pShopItem = m_nKindValue == 161 || m_nKindValue == 224
+                                         ? g_objShopList.GetItemByType(m_dwData2)
+                                         : g_objShopList.GetItem(static_cast<int>(m_dwData1));
+        if (pShopItem) ShowItemTypeIcon(pShopItem->GetTypeID(), x, y, FALSE, m_usSize, m_usSize);
         return;
     }
     case 12:
@@ -444,15 +444,15 @@ void CKvImage::ShowIconOfKind(int x, int y, int w, int h) {
         return;
     }
     case 30: {
-        const CShopItem* pShopItem = GetShopList()->FindItemByType(m_dwData2);
+        const CItem* pShopItem = g_objShopList.GetItemByType(m_dwData2);
         if (!pShopItem) return;
         if (m_nMode == 0)
-            ShowItemTypeIcon(pShopItem->idType, x, y, TRUE, -1, 50);
+            ShowItemTypeIcon(pShopItem->GetTypeID(), x, y, TRUE, -1, 50);
         else
-            ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, 50, 50);
+            ShowItemTypeIcon(pShopItem->GetTypeID(), x, y, FALSE, 50, 50);
         RECT rcWnd{};
         GetWindowRect(&rcWnd);
-        ShowAttackMark(pShopItem->idType, rcWnd.left + std::atoi(GameText(340196)), rcWnd.top);
+        ShowAttackMark(pShopItem->GetTypeID(), rcWnd.left + std::atoi(GameText(340196)), rcWnd.top);
         return;
     }
     default: {

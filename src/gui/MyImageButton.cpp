@@ -338,10 +338,10 @@ void CMyImageButton::ShowContent(int x, int y) {
         return;
     }
     case 11: {
-        const CShopItem* pShopItem = m_nSource == 161 || m_nSource == 224
-                                         ? GetShopList()->FindItemByType(m_dwValueB)
-                                         : GetShopList()->GetItem(static_cast<int>(m_dwValueA));
-        if (pShopItem) ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, ITEM_SQUARE, ITEM_SQUARE);
+        const CItem* pShopItem = m_nSource == 161 || m_nSource == 224
+                                         ? g_objShopList.GetItemByType(m_dwValueB)
+                                         : g_objShopList.GetItem(static_cast<int>(m_dwValueA));
+        if (pShopItem) ShowItemTypeIcon(pShopItem->GetTypeID(), x, y, FALSE, ITEM_SQUARE, ITEM_SQUARE);
         return;
     }
     case 12:

@@ -1,46 +1,43 @@
-// The loaded shop list: its items with their two type ids and price, and
-// its flag word (1 and 4 change what a drop or a purchase does).
+// The shop open in a shop window: one item object per item type of the shop
+// (all with the fixed shop item id), its number, name and kind bits. While
+// closed every getter answers 0 or null.
 #pragma once
 
-#include <vector>
+#include <deque>
 
 #include "platform/core/Types.h"
 
-struct CShopItem {
-    DWORD idType;
-    DWORD idType2;
-    DWORD dwPrice;
-};
+class CItem;
 
 class CShopList {
 public:
-    DWORD GetFlags() const { return m_dwFlags; }
-    // The open shop's number; 0 while closed.
-    DWORD GetShopId() const { return m_idShop; }
-    void SetShopId(DWORD id) { m_idShop = id; }
-    void SetFlags(DWORD dwFlags) { m_dwFlags = dwFlags; }
-    int GetAmount() const { return static_cast<int>(m_vecItem.size()); }
-    // Null outside the list.
-    const CShopItem* GetItem(int nIndex) const {
-        return nIndex >= 0 && nIndex < GetAmount() ? &m_vecItem[static_cast<size_t>(nIndex)] : nullptr;
-    }
-    void AddItem(const CShopItem& item) { m_vecItem.push_back(item); }
-    // The first item of that type (either of its two type ids); null when none.
-    const CShopItem* FindItemByType(DWORD idType) const {
-        for (const CShopItem& item : m_vecItem)
-            if (item.idType == idType || item.idType2 == idType) return &item;
-        return nullptr;
-    }
-    void Clear() {
-        m_vecItem.clear();
-        m_dwFlags = 0;
-        m_idShop = 0;
+    CShopList() = default;
+    virtual ~CShopList();
+    CShopList(const CShopList&) = delete;
+    CShopList& operator=(const CShopList&) = delete;
+
+    // Closes first; shop 0 shows text 100084. On success the shopkeeper turns
+    // to face the hero.
+    BOOL Open(DWORD idShop);
+    void Close();
+    int GetAmount() const { return m_bOpen ? static_cast<int>(m_setItem.size()) : 0; }
+    CItem* GetItem(int nIndex) const;
+    CItem* GetItemByType(DWORD idType) const;
+    DWORD GetShopId() const { return m_bOpen ? m_idShop : 0; }
+    const char* GetName() const { return m_bOpen ? m_szName : nullptr; }
+    DWORD GetType() const { return m_bOpen ? m_dwType : 0; }
+    // Open while the kind is not 0; the items and the number stay as they are.
+    void SetType(DWORD dwType) {
+        m_bOpen = dwType != 0;
+        m_dwType = dwType;
     }
 
 private:
-    DWORD m_dwFlags = 0;
     DWORD m_idShop = 0;
-    std::vector<CShopItem> m_vecItem;
+    char m_szName[16] = {};
+    BOOL m_bOpen = FALSE;
+    DWORD m_dwType = 0;
+    std::deque<CItem*> m_setItem;
 };
 
-CShopList* GetShopList();
+extern CShopList g_objShopList;

@@ -82,9 +82,9 @@ BOOL CMsgItem::Create(WORD usAction, OBJID id, DWORD dwData, DWORD dwData2) {
 }
 
 BOOL CMsgItem::SendBuy(DWORD idType, WORD usAmount, BYTE ucPayment, DWORD idShop) {
-    CShopList* pShop = GetShopList();
+    const CShopList& shop = g_objShopList;
     // A shop list marked for the lock (flag 1, the item mall) waits for the unlock.
-    if (g_objHero.IsAccountLocked() && (pShop->GetFlags() & 1)) {
+    if (g_objHero.IsAccountLocked() && (shop.GetType() & 1)) {
         PostCmd(2002, 0);
         return FALSE;
     }
@@ -99,6 +99,6 @@ BOOL CMsgItem::SendBuy(DWORD idType, WORD usAmount, BYTE ucPayment, DWORD idShop
     else if (idShop != 0)
         bBuilt = msg.Create(idShop, idType, ITEMACT_BUY, usAmount, 0, kItemSecondCurrency);
     else
-        bBuilt = msg.Create(pShop->GetShopId(), idType, ITEMACT_BUY, usAmount, 0, ucPayment);
+        bBuilt = msg.Create(shop.GetShopId(), idType, ITEMACT_BUY, usAmount, 0, ucPayment);
     return bBuilt && msg.Send();
 }

@@ -357,8 +357,8 @@ void CMyShellDlg::DrawHeldIcon() {
         return;
     }
     case 5: {
-        if (const CShopItem* pShopItem = GetShopList()->FindItemByType(m_objHeld.idHeld))
-            ShowItemTypeIcon(pShopItem->idType, x, y, FALSE, -1, 50);
+        if (const CItem* pShopItem = g_objShopList.GetItemByType(m_objHeld.idHeld))
+            ShowItemTypeIcon(pShopItem->GetTypeID(), x, y, FALSE, -1, 50);
         return;
     }
     case 6: {
@@ -404,7 +404,7 @@ void CMyShellDlg::SellHeldItem(CItem& item, BOOL bMall) {
         HeldRefusal(idText);
         PostCmd(1003, 0);
     };
-    const DWORD dwShopFlags = GetShopList()->GetFlags();
+    const DWORD dwShopFlags = g_objShopList.GetType();
     DWORD idCheckText = 0;
     if (!bMall && !item.CheckAllowed(&idCheckText)) {
         PostCmd(1197, idCheckText);
@@ -1004,8 +1004,8 @@ void CMyShellDlg::UseGridCell(DWORD dwCodeAndCell) {
 }
 
 void CMyShellDlg::BuyShopItem(DWORD idItemType) {
-    CShopList* pShop = GetShopList();
-    if (!(pShop->GetFlags() & 4)) {
+    const CShopList& shop = g_objShopList;
+    if (!(shop.GetType() & 4)) {
         g_objHero.BuyItem(idItemType, 1);
         return;
     }
@@ -1014,18 +1014,19 @@ void CMyShellDlg::BuyShopItem(DWORD idItemType) {
         HeldRefusal(141500);
         return;
     }
-    for (int i = 0; i < pShop->GetAmount(); ++i) {
-        const CShopItem* pItem = pShop->GetItem(i);
-        if (!pItem || (pItem->idType != idItemType && pItem->idType2 != idItemType)) continue;
-        if (pItem->dwPrice == 0) return;
+    for (int i = 0; i < shop.GetAmount(); ++i) {
+        const CItem* pItem = shop.GetItem(i);
+        if (!pItem || pItem->GetTypeID() != idItemType) continue;
+        const DWORD dwPrice = pItem->GetInfo().dwPrice;
+        if (dwPrice == 0) return;
         const DWORD dwMoney = g_objHero.GetMoney();
-        if (g_objHero.CheckMoney(pItem->dwPrice, 0) == 0) {
+        if (g_objHero.CheckMoney(dwPrice, 0) == 0) {
             HeldRefusal(141104);
             return;
         }
-        const int nAffordable = static_cast<int>(dwMoney / pItem->dwPrice);
+        const int nAffordable = static_cast<int>(dwMoney / dwPrice);
         const int nCount = nAffordable < nRoom ? nAffordable : nRoom;
-        m_nMallSelectedType = pItem->idType;
+        m_nMallSelectedType = pItem->GetTypeID();
         m_nMallPurchaseCount = nCount;
         PostCmd(27, nAffordable < nRoom ? 4 : 3);
         return;

@@ -47,8 +47,7 @@ int TipQuality(DWORD idType) {
 
 // Shop flags of the loaded shop list (0 when none).
 DWORD TipShopFlags() {
-    CShopList* shop = GetShopList();
-    return shop ? shop->GetFlags() : 0;
+    return g_objShopList.GetType();
 }
 
 // The blink counter of the countdown lines, shared by all calls.

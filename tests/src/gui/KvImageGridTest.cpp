@@ -25,6 +25,7 @@
 #include "platform/ui/Pump.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/DialogKit.h"
+#include "tests/support/ShopKit.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
@@ -298,10 +299,7 @@ TEST_F(KvIconKindTest, ShopAndViewedEquipmentCellsDrawTheirItemsIcon) {
     m_kit.Folder().Write("data/roledata/aniref.tsv",
                          "Query\tMode\tFile\tTitle\nQueryAni68\t0\tani/ItemMinIcon.Ani\tItem{1}\n");
     platform::data::ReloadDataLibraries();
-    CShopList* pShop = GetShopList();
-    pShop->Clear();
-    pShop->AddItem(CShopItem{1010020, 0, 10});
-    pShop->AddItem(CShopItem{1010030, 0, 10});
+    ASSERT_TRUE(testkit::OpenShop(m_kit.Folder(), 44, 0, {{1010020, 10}, {1010030, 10}}));
     CKvImage& img = m_dlg.m_img;
     img.SetIconParam(0, 40);
     // Kind 11: by index, or by type for kind values 161 and 224.
@@ -319,7 +317,7 @@ TEST_F(KvIconKindTest, ShopAndViewedEquipmentCellsDrawTheirItemsIcon) {
     EXPECT_EQ(DrawnAtOrigin(6, 0, 0, 0), 0xff000080u);
     EXPECT_EQ(DrawnAtOrigin(28, 0, 0, 0), kBlack);
     GetEquipViewDummy()->ReleaseEquipment();
-    pShop->Clear();
+    g_objShopList.Close();
 }
 
 class KvGridTest : public KvIconTest {

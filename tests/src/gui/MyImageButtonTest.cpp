@@ -22,6 +22,7 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/ClientFolder.h"
 #include "tests/support/VirtualClock.h"
+#include "tests/support/ShopKit.h"
 
 namespace {
 
@@ -321,10 +322,7 @@ TEST_F(MyImageButtonKindTest, ShopAndPreviewFigureSlotsDrawTheirItemsIcon) {
     m_folder.Write("ani/ItemMinIcon.Ani", "[Item1010020]\nFrame0=#FFC08000 64x64\n[Item1010030]\nFrame0=#FF00C080 64x64\n");
     m_folder.Write("data/roledata/aniref.tsv", "Query\tMode\tFile\tTitle\nQueryAni68\t0\tani/ItemMinIcon.Ani\tItem{1}\n");
     platform::data::ReloadDataLibraries();
-    CShopList* pShop = GetShopList();
-    pShop->Clear();
-    pShop->AddItem(CShopItem{1010020, 0, 10});
-    pShop->AddItem(CShopItem{1010030, 0, 10});
+    ASSERT_TRUE(testkit::OpenShop(m_folder, 44, 0, {{1010020, 10}, {1010030, 10}}));
     // Kind 11: at index value A, or by type value B for sources 161 and 224.
     CMyImageButton shop;
     Make(shop, 11);
@@ -348,7 +346,7 @@ TEST_F(MyImageButtonKindTest, ShopAndPreviewFigureSlotsDrawTheirItemsIcon) {
         figure.DestroyWindow();
     }
     GetEquipViewDummy()->ReleaseEquipment();
-    pShop->Clear();
+    g_objShopList.Close();
 }
 
 }  // namespace

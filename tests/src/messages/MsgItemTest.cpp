@@ -15,6 +15,7 @@
 #include "tests/src/messages/ItemTestKit.h"
 #include "views/BoothSaleRecords.h"
 #include "tests/support/VirtualClock.h"
+#include "tests/support/ShopKit.h"
 
 namespace {
 
@@ -92,15 +93,13 @@ protected:
 };
 
 TEST_F(MsgItemTest, PurchaseUnderTheLock) {
-    GetShopList()->Clear();
-    GetShopList()->SetShopId(44);
+    ASSERT_TRUE(testkit::OpenShop(m_folder, 44, 1, {}));
     g_objHero.m_nAccountLock = 1;
-    GetShopList()->SetFlags(1);
     EXPECT_FALSE(CMsgItem::SendBuy(kPotionTypeForBuy, 2, 0, 0));
     EXPECT_EQ(Count(2002), 1u);
     EXPECT_TRUE(Sent().empty());
     // A list not marked for the lock buys all the same.
-    GetShopList()->SetFlags(0);
+    ASSERT_TRUE(testkit::OpenShop(m_folder, 44, 0, {}));
     EXPECT_TRUE(CMsgItem::SendBuy(kPotionTypeForBuy, 2, 0, 0));
     g_objHero.m_nAccountLock = 0;
     std::vector<std::string> sent = Sent();
@@ -111,7 +110,7 @@ TEST_F(MsgItemTest, PurchaseUnderTheLock) {
     EXPECT_EQ(r.U32(), kPotionTypeForBuy);
     r.Seek(16);
     EXPECT_EQ(r.U16(), 2);
-    GetShopList()->Clear();
+    g_objShopList.Close();
 }
 
 TEST_F(MsgItemTest, DurabilityWarning) {

@@ -24,6 +24,7 @@
 #include "role/GameUIImpl.h"
 #include "map/GameMap.h"
 #include "tests/support/Packet.h"
+#include "tests/support/ShopKit.h"
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
@@ -61,7 +62,7 @@ protected:
         dlgMain.m_gridQuick2.MoveWindow(100, 650, 378, 42, TRUE);
         dlgMain.m_bHasQuickGrid2 = TRUE;
         dlgMain.m_idReservedSkill = 0;
-        GetShopList()->Clear();
+        g_objShopList.Close();
         GetItemTypeData()->Clear();
         GetDlgConfirm().ClearRequests();
     }
@@ -249,8 +250,7 @@ TEST_F(ShellHeldTest, QuickBarCellsUseTheirItem) {
 }
 
 TEST_F(ShellHeldTest, ABulkPurchaseIsLimitedByMoneyOrRoom) {
-    GetShopList()->SetFlags(4);
-    GetShopList()->AddItem(CShopItem{1000005, 0, 100});
+    ASSERT_TRUE(testkit::OpenShop(m_folder, 44, 4, {{1000005, 100}}));
     for (int i = 0; i < 35; ++i) Item(100 + static_cast<DWORD>(i), 1000000);  // room for 5
     g_objHero.SetMoneyForTest(399);                                            // money for 3
     m_dlg.BuyShopItem(1000005);
@@ -311,7 +311,7 @@ TEST_F(ShellHeldTest, TheHeldIconComesFromItsSource) {
     CHeroDepot* pDepot = GetHeroDepot();
     pDepot->Add(CHeroDepot::LIST_A, new CItem(9001, 1000003));
     pDepot->Add(CHeroDepot::LIST_B, new CItem(9002, 1000003));
-    GetShopList()->AddItem(CShopItem{1000003, 0, 100});
+    ASSERT_TRUE(testkit::OpenShop(m_folder, 44, 0, {{1000003, 100}}));
     const struct {
         const char* pszCase;
         BYTE ucKind;
@@ -344,7 +344,7 @@ TEST_F(ShellHeldTest, TheHeldIconComesFromItsSource) {
     g_bHoldingIcon = 0;
     pDepot->ClearOf(CHeroDepot::LIST_A);
     pDepot->ClearOf(CHeroDepot::LIST_B);
-    GetShopList()->Clear();
+    g_objShopList.Close();
 }
 
 TEST_F(ShellHeldTest, TheSellListAndTheMallRefuseInTheirOrder) {
@@ -380,7 +380,7 @@ TEST_F(ShellHeldTest, TheSellListAndTheMallRefuseInTheirOrder) {
         SCOPED_TRACE(c.pszCase);
         g_objHero.m_vecItemRequest.clear();
         GetDlgConfirm().ShowText("");
-        GetShopList()->SetFlags(c.dwShopFlags);
+        g_objShopList.SetType(c.dwShopFlags);
         CItem* pItem = Item(++id, c.idType);
         pItem->m_ucProperty = c.ucProperty;
         pItem->m_dwLock = c.dwLock;
@@ -400,7 +400,7 @@ TEST_F(ShellHeldTest, TheSellListAndTheMallRefuseInTheirOrder) {
             EXPECT_EQ(boxes.back(), c.dwBoxCmd);
         }
     }
-    GetShopList()->SetFlags(0);
+    g_objShopList.SetType(0);
     // The mall's own icon only ends the hold.
     g_bHoldingIcon = 1;
     m_dlg.GetHeld().dwGridCode = 139;
