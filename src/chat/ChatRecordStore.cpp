@@ -181,8 +181,7 @@ const ChatRecordList* CChatRecordStore::QueryPage(const char* pszTable, const st
     if (nCount <= 0) return &m_lstResult;
     nOffset = std::max(nOffset, 0);
     const bool bSystem = std::strcmp(pszTable, "msgsystem") == 0;
-    const std::string strSelect = std::string(bSystem ? kSystemColumns : kNormalColumns) + strWhere;
-    const std::string strCount = std::string("select count(*) from ") + pszTable + strWhere;
+    const std::string strSelect = std::string(bSystem ? kSystemColumns : kNormalColumns) + strWhere + " limit ? offset ?";
     long long nSkip = nOffset;
     for (CDatabase& db : m_db) {
         if (!db.bOpen) continue;
@@ -190,10 +189,9 @@ const ChatRecordList* CChatRecordStore::QueryPage(const char* pszTable, const st
         SqliteParams page = params;
         page.emplace_back(nCount - static_cast<int>(m_lstResult.size()));
         page.emplace_back(nSkip);
-        if (SqliteTable* pTable = db.conn.GetTable(strSelect + " limit ? offset ?", page))
-            AppendRows(*pTable, bSystem, nCount);
+        if (SqliteTable* pTable = db.conn.GetTable(strSelect, page)) AppendRows(*pTable, bSystem, nCount);
         if (nSkip == 0 || static_cast<int>(m_lstResult.size()) >= nCount) continue;
-        const SqliteTable* pMatched = db.conn.GetTable(strCount, params);
+        const SqliteTable* pMatched = db.conn.GetTable(std::string("select count(*) from ") + pszTable + strWhere, params);
         nSkip = std::max(0LL, nSkip - (pMatched ? ReadNumber(pMatched->Cell(0, 0)) : 0));
     }
     return &m_lstResult;

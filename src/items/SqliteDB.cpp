@@ -109,7 +109,10 @@ int CSqliteDB::Run(std::string_view strSql, const SqliteValue* pParams, size_t n
         }
         for (int c = 0; c < nColumns; ++c) {
             const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(pStmt, c));
-            pTable->vecResult.emplace_back(p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(pStmt, c))) : "");
+            if (p)
+                pTable->vecResult.emplace_back(p, static_cast<size_t>(sqlite3_column_bytes(pStmt, c)));
+            else
+                pTable->vecResult.emplace_back();
         }
         ++pTable->nRow;
     }
@@ -143,8 +146,11 @@ int CSqliteDB::Exec(std::string_view strSql, std::initializer_list<SqliteValue> 
 }
 
 SqliteTable* CSqliteDB::Query(std::string_view strSql, const SqliteValue* pParams, size_t nParams) {
-    delete m_pTable;
-    m_pTable = new SqliteTable;
+    // One table is kept and refilled: its buffers outlive the query.
+    if (!m_pTable) m_pTable = new SqliteTable;
+    m_pTable->vecResult.clear();
+    m_pTable->nRow = 0;
+    m_pTable->nColumn = 0;
     m_strError.clear();
     return Run(strSql, pParams, nParams, m_pTable) == 0 ? m_pTable : nullptr;
 }
