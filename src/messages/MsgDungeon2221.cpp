@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr DWORD kLongMissionSeconds = 3600;
-constexpr WORD kLongMissionState = 4;
+// Join-list times up to an hour are countdowns; longer ones mark the entry.
+constexpr DWORD kCountdownLimit = 3601;
+constexpr WORD kLongEntryStatus = 4;
 
 }  // namespace
 
@@ -25,29 +26,32 @@ BOOL CMsgDungeon2221::Create(DWORD dwData) {
 
 void CMsgDungeon2221::Process(void* /*pInfo*/) {
     const CMsgReader reader(*this);
-    const BOOL bAsSent = reader.U16(4) == 1 ? TRUE : FALSE;
+    const bool bFirst = reader.U16(4) == 1;
     // Only the records the packet holds are read.
     const unsigned nRecords = reader.Count(reader.U16(6), HEAD_SIZE, RECORD_SIZE, (MSG_BUF_SIZE - HEAD_SIZE) / RECORD_SIZE);
     CMissionManager* pMgr = GetMissionManager();
-    pMgr->SetListMode(bAsSent);
-    const DWORD dwNowSeconds = timeGetTime() / 1000;
-    std::vector<DWORD> vecKey;
+    pMgr->ClearListOnce(bFirst);
+    const DWORD dwNow = static_cast<DWORD>(platform::clock::Now());
+    std::vector<int> vecType;
     for (unsigned i = 0; i < nRecords; ++i) {
         const unsigned nAt = HEAD_SIZE + RECORD_SIZE * i;
-        CMissionManager::CMissionRecord record{};
-        record.idRecord = reader.U32(nAt);
-        record.dwKey = reader.U32(nAt + 4);
-        record.dwTime = reader.U32(nAt + 8);
-        record.usValue = reader.U16(nAt + 12);
-        record.usState = reader.U16(nAt + 14);
-        for (unsigned k = 0; k < 8; ++k) record.ucValues[k] = reader.U8(nAt + 16 + k);
-        if (!bAsSent) {
-            if (record.dwTime > kLongMissionSeconds) record.usState = kLongMissionState;
-            record.dwTime += dwNowSeconds;
+        CMissionManager::CListEntry entry{};
+        entry.dwKey = reader.U32(nAt);
+        entry.dwType = reader.U32(nAt + 4);
+        entry.dwTime = reader.U32(nAt + 8);
+        entry.usCount = reader.U16(nAt + 12);
+        entry.usStatus = reader.U16(nAt + 14);
+        entry.dwE = reader.U32(nAt + 16);
+        entry.dwF = reader.U32(nAt + 20);
+        if (!bFirst) {
+            if (entry.dwTime < kCountdownLimit)
+                entry.dwTime += dwNow;
+            else
+                entry.usStatus = kLongEntryStatus;
         }
-        vecKey.push_back(record.dwKey);
-        pMgr->AddMissionRecord(record, bAsSent);
+        vecType.push_back(static_cast<int>(entry.dwType));
+        pMgr->AddListEntry(entry, bFirst);
     }
-    pMgr->SetMissionKeys(vecKey);
+    pMgr->SendTypeQuery(vecType);
     PostCmd(3800, 0);
 }

@@ -12,7 +12,7 @@
 BOOL CMsgDungeon2226::Create(DWORD dwData1, DWORD dwData2, DWORD dwData3) {
     std::memset(m_bufMsg, 0, MSG_BUF_SIZE);
     msgbuild::PutHeader(m_bufMsg, SENT_SIZE, MSG_TYPE);
-    msgbuild::PutDword(m_bufMsg + 4, dwData3);
+    m_bufMsg[4] = static_cast<char>(dwData3 & 0xff);
     msgbuild::PutDword(m_bufMsg + 8, dwData2);
     msgbuild::PutDword(m_bufMsg + 12, dwData1);
     return TRUE;

@@ -28,6 +28,7 @@
 #include "map/ChangeMapAni.h"
 #include "map/GameMapManager.h"
 #include "map/ScreenEdgeBars.h"
+#include "views/MissionManager.h"
 #include "network/GameRecorder.h"
 #include "shell/RecordedInput.h"
 #include "network/NetSettings.h"
@@ -367,6 +368,7 @@ void CMyShellApp::DestroySingletons() {
     DestroyAttribTipManager();
     DestroyScreenPictureList();
     DestroyZrLogic();
+    ReleaseMissionManager();
     CMProcessManager::Destroy();
 }
 

@@ -480,7 +480,7 @@ void CMyShellDlg::ToggleAutoRunMap() {
 
 void CMyShellDlg::ShowIncomingRequest(DWORD dwData, const char* pszText, DWORD dwRecord, int nKind) {
     CMissionManager* pMission = GetMissionManager();
-    if (pMission->IsMissionRunning() || pMission->IsMissionStarting()) {
+    if (pMission->IsRunning() || pMission->GetState() == 1) {
         g_objChatMsgManager.AddMsgById(280084, kHotKeyChannel, kHotKeyRed);
         return;
     }

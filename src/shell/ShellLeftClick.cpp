@@ -264,11 +264,11 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
 
     // 13: leaving the mission's region.
     CMissionManager* pMission = GetMissionManager();
-    if (pMission->GetValue1() != 0 && !pRole && pMission->IsEndingInRegion()) {
+    if (pMission->IsTeleportReady() && !pRole && pMission->IsTeleportDue()) {
         int nCellX = 0, nCellY = 0;
         pMap->Screen2Cell(nX, nY, &nCellX, &nCellY);
         if (pMap->GetMask(nCellX, nCellY) == 0) {
-            pMission->AskLeaveRegion(nCellX, nCellY);
+            pMission->ShowTeleportConfirm(nCellX, nCellY, "");
             return;
         }
     }

@@ -137,8 +137,8 @@ void CMyShellDlg::WalkToMouse() {
         return;
     // 5: a mission ending soon asks before the hero leaves its region.
     CMissionManager* pMission = GetMissionManager();
-    if (pMission->GetValue1() && pMission->IsEndingInRegion() && !pMap->TestRegionType(nCellX, nCellY, 1)) {
-        pMission->AskLeaveRegion(nCellX, nCellY);
+    if (pMission->IsTeleportReady() && pMission->IsTeleportDue() && !pMap->TestRegionType(nCellX, nCellY, 1)) {
+        pMission->ShowTeleportConfirm(nCellX, nCellY, "");
         return;
     }
     // 6.

@@ -1,180 +1,33 @@
-// The mission manager's state, conditions, effects and the records the
-// mission messages fill for the mission windows.
+// The records the mission messages fill for the mission windows (lists,
+// invitations, stages, type records, scores, ranks, results and prizes) and
+// the mission requests.
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
-#include "map/GameMap.h"
 #include "messages/MsgDungeon.h"
+#include "messages/MsgDungeon2221.h"
 #include "messages/MsgDungeon2223.h"
 #include "messages/MsgDungeon2225.h"
 #include "messages/MsgDungeon2226.h"
 #include "messages/MsgDungeon2227.h"
 #include "messages/MsgDungeonList.h"
-#include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
-#include "role/GamePlayerSet.h"
 #include "views/MissionManager.h"
 
 namespace {
-
-CPlayer* RoleInScene(DWORD idRole) {
-    if (idRole == 0) return nullptr;
-    CGameMap* pMap = GetGameMap();
-    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
-    return pSet ? pSet->GetPlayer(idRole, TRUE) : nullptr;
-}
-
-void AddEffectOnce(CRole& role, const char* pszName) {
-    if (!role.m_objEffect.Test(pszName)) role.m_objEffect.Add(pszName, 0, 0, 0, 0);
-}
 
 const platform::data::CMissionTypeInfo* MissionTypeRecord(int idType) {
     IClientDataMgr* pData = QueryClientDataMgr();
     return pData ? pData->GetTable55()->Find(static_cast<DWORD>(idType)) : nullptr;
 }
 
+// Above this many the server refuses a team whatever the mission type.
+constexpr WORD kMaxJoinCount = 39;
+
 }  // namespace
-
-void CMissionManager::SetMarkRole(DWORD idRole, int nValue1, int nValue2, const char* pszName) {
-    if (CPlayer* pOld = RoleInScene(m_idMission)) pOld->m_objEffect.Del("interstellarsign");
-    m_idMission = idRole;
-    m_nMarkValue1 = nValue1;
-    m_nMarkValue2 = nValue2;
-    SetMissionName(pszName);
-    if (CPlayer* pNew = RoleInScene(idRole)) AddEffectOnce(*pNew, "interstellarsign");
-}
-
-void CMissionManager::SetState(int nState) {
-    m_nState = nState;
-    if (nState < 1 || nState > 6) m_bActive = FALSE;
-    if (nState == 5) {
-        m_dwCountdownEnd = static_cast<DWORD>(std::time(nullptr)) + 60;
-        m_bActive = TRUE;
-    } else if (nState == 6) {
-        ClearRecordHolders();
-        ResetRun();
-        m_bActive = FALSE;
-        m_mapNumber.clear();
-    } else if (nState >= 1 && nState <= 4) {
-        m_bActive = TRUE;
-    }
-    PostCmd(4142, 0);
-}
-
-void CMissionManager::ResetRun() {
-    m_nState = 0;
-    m_nFinishFlag = 0;
-    m_usFinishCount = 0;
-    m_nPhase = 0;
-    m_bActive = FALSE;
-    m_nEndTime = 0;
-    m_dwCountdownEnd = 0;
-    m_vecCondition.clear();
-    std::fill(std::begin(m_nInfo), std::end(m_nInfo), 0);
-    m_nScoreValue = 0;
-    m_nScoreTotal = 0;
-    ClearScores();
-    ClearRecordHolders();
-    m_idMission = 0;
-    m_strMissionName.clear();
-    g_objHero.m_objEffect.Clear();
-}
-
-void CMissionManager::AddRecordHolder(const char* pszName) {
-    if (!pszName || !*pszName) return;
-    m_setRecord.insert(pszName);
-    if (std::strcmp(pszName, g_objHero.GetName()) == 0) {
-        AddEffectOnce(g_objHero, "record_holder");
-        AddEffectOnce(g_objHero, "welcome_recordholder");
-        return;
-    }
-    CGameMap* pMap = GetGameMap();
-    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
-    if (CPlayer* pRole = pSet ? pSet->GetPlayerByName(pszName) : nullptr) AddEffectOnce(*pRole, "record_holder");
-}
-
-void CMissionManager::SetKillLevel(DWORD idRole, int nCount) {
-    if (nCount < 5) return;
-    const int nLevel = nCount >= 100 ? 5 : nCount >= 50 ? 4 : nCount >= 25 ? 3 : nCount >= 10 ? 2 : 1;
-    SetRoleNumber(idRole, nLevel);
-    CPlayer* pRole = RoleInScene(idRole);
-    if (!pRole) return;
-    for (DWORD idText : {240066u, 240067u}) {
-        char szName[64];
-        std::snprintf(szName, sizeof(szName), "%s%d", GameText(idText), nLevel);
-        AddEffectOnce(*pRole, szName);
-    }
-}
-
-BOOL CMissionManager::AddCondition(CCondition* pCondition) {
-    if (!pCondition) return FALSE;
-    for (const auto& pHeld : m_vecCondition) {
-        if (pHeld->nGroup != pCondition->nGroup || pHeld->nType != pCondition->nType) continue;
-        if (pCondition->nType == 5 || pHeld->nTarget == pCondition->nTarget) return FALSE;
-    }
-    m_vecCondition.emplace_back(pCondition);
-    return TRUE;
-}
-
-void CMissionManager::UpdateCondition(const CCondition* pCondition) {
-    if (!pCondition) return;
-    for (const auto& pHeld : m_vecCondition) {
-        if (pHeld->nGroup != pCondition->nGroup || pHeld->nType != pCondition->nType) continue;
-        if (pHeld->nType >= 1 && pHeld->nType <= 4 && pHeld->nTarget == pCondition->nTarget) {
-            if (pHeld->nType == 3)
-                pHeld->nA = pCondition->nA;
-            else
-                pHeld->nB = pCondition->nB;
-        } else if (pHeld->nType == 5) {
-            pHeld->nA = pCondition->nA;
-        }
-    }
-}
-
-void CMissionManager::SetScoreValue(int nValue) {
-    m_nScoreValue = nValue;
-    PostCmd(3718, 0);
-}
-
-void CMissionManager::SetInfo(int nValue1, int nValue2, int nValue3, int nValue4) {
-    m_nInfo[0] = nValue1;
-    m_nInfo[1] = nValue2;
-    m_nInfo[2] = nValue3;
-    m_nInfo[3] = nValue4;
-    PostCmd(3718, 0);
-}
-
-void CMissionManager::SetStartTime(int nTime) {
-    m_nStartTime = nTime;
-    const platform::data::CMissionTypeInfo* pType = MissionTypeRecord(m_idMissionType);
-    m_nEndTime = nTime + (pType ? pType->nDuration : 0);
-}
-
-void CMissionManager::SetRecordFlags(const int (&nBlock)[16]) {
-    static const struct {
-        const char* pszEffect;
-        int nCode;
-    } kFlagEffect[12] = {{"mission_record040", 27}, {"mission_record060", 28}, {"mission_record020", 29},
-                         {"mission_record030", 30}, {"mission_record020", 31}, {"mission_record020", 32},
-                         {"mission_record020", 33}, {"mission_record020", 34}, {"mission_record050", 35},
-                         {"mission_record050", 36}, {"mission_record010", 37}, {"mission_record010", 38}};
-    std::copy(std::begin(nBlock), std::end(nBlock), std::begin(m_nRecordBlock));
-    m_vecEffectName.clear();
-    m_vecEffectCode.clear();
-    m_bEffectPlaying = FALSE;
-    m_ucRecordShown = 1;
-    for (int i = 0; i < 12; ++i) {
-        if (nBlock[i + 2] != 1) continue;
-        m_vecEffectName.push_back(kFlagEffect[i].pszEffect);
-        m_vecEffectCode.push_back(kFlagEffect[i].nCode);
-    }
-    m_dwNextEffectTick = GetTickCount() + 2000;
-}
 
 void CMissionManager::AddInvite(int nKind, CInvite* pInvite) {
     std::unique_ptr<CInvite> pOwned(pInvite);
@@ -200,10 +53,43 @@ void CMissionManager::ClearInvites() {
     m_pInviteExtra2.reset();
 }
 
+const CMissionManager::CListEntry* CMissionManager::GetListEntry(int nIndex, bool bFirst) const {
+    const auto& vec = bFirst ? m_vecList1 : m_vecList2;
+    return nIndex >= 0 && nIndex < static_cast<int>(vec.size()) ? &vec[nIndex] : nullptr;
+}
+
 const CMissionManager::CListEntry* CMissionManager::FindListEntry(DWORD dwKey, bool bFirst) const {
     for (const CListEntry& entry : bFirst ? m_vecList1 : m_vecList2)
         if (entry.dwKey == dwKey) return &entry;
     return nullptr;
+}
+
+void CMissionManager::ClearListOnce(bool bFirst) {
+    if (m_ucListClearArmed) return;
+    m_ucListClearArmed = 1;
+    (bFirst ? m_vecList1 : m_vecList2).clear();
+}
+
+BOOL CMissionManager::SendListQuery(bool bFirst) {
+    m_ucListClearArmed = 0;
+    CMsgDungeon2221 msg;
+    return msg.Create(bFirst ? 1 : 2) && msg.Send();
+}
+
+BOOL CMissionManager::SendJoinRequest(int nKey, bool bJoin) {
+    const CListEntry* pEntry = FindListEntry(static_cast<DWORD>(nKey), false);
+    const platform::data::CMissionTypeInfo* pType = pEntry ? MissionTypeRecord(static_cast<int>(pEntry->dwType)) : nullptr;
+    if (!pType) return FALSE;
+    if (bJoin) {
+        const int nCount = pEntry->usCount;
+        if (nCount >= 2 * pType->nMinCount || nCount > kMaxJoinCount) {
+            PostCmd(1197, 280078);
+            return FALSE;
+        }
+        if (nCount < pType->nMinCount) PostCmd(1197, 280079);
+    }
+    CMsgDungeon2223 msg;
+    return msg.Create(bJoin ? 3 : 1, static_cast<WORD>(nKey), g_objHero.GetID(), 0) && msg.Send();
 }
 
 const CMissionManager::CStage* CMissionManager::FindStage(WORD usKey) const {
@@ -219,6 +105,12 @@ void CMissionManager::SetTypeRecord(const CTypeRecord& record) {
 const CMissionManager::CTypeRecord* CMissionManager::GetTypeRecord(WORD usKey) const {
     auto it = m_mapTypeRecord.find(usKey);
     return it == m_mapTypeRecord.end() ? nullptr : &it->second;
+}
+
+const CMissionManager::CStageRecord* CMissionManager::GetStageRecord(int nKey, int nIndex) const {
+    auto it = m_mapStageRecord.find(nKey);
+    if (it == m_mapStageRecord.end() || nIndex < 0 || nIndex >= static_cast<int>(it->second.size())) return nullptr;
+    return &it->second[nIndex];
 }
 
 int CMissionManager::GetStageRecordCount(int nKey) const {
@@ -311,4 +203,9 @@ BOOL CMissionManager::SendInviteAnswer(int nA, int nB, int nC) {
 BOOL CMissionManager::SendTeleportAccept() {
     CMsgDungeon2223 msg;
     return msg.Create(2, static_cast<WORD>(m_nTeleportKey), g_objHero.GetID(), 1) && msg.Send();
+}
+
+void CMissionManager::GetMissionTypeName(std::string& strOut) const {
+    const platform::data::CMissionTypeInfo* pType = MissionTypeRecord(m_idMissionType);
+    strOut = pType ? pType->strName : "";
 }

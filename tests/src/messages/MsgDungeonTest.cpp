@@ -34,11 +34,11 @@ protected:
         m_folder.Write("data/clientdata/80.tsv", "Instance\tName\tCount\tRelation\n7\tCrypt\t0\t2\n");
         m_folder.Write("data/clientdata/55.tsv", "Type\tName\tMinCount\tDuration\n3\tRaid\t2\t600\n");
         platform::data::ReloadDataLibraries();
-        Mgr().Clear();
+        ReleaseMissionManager();
         TakePosted();
     }
     void TearDown() override {
-        Mgr().Clear();
+        ReleaseMissionManager();
         InteractTest::TearDown();
     }
     static CMissionManager& Mgr() { return *GetMissionManager(); }
@@ -121,7 +121,7 @@ TEST_F(MsgDungeonTest, MarkRoleKillLevelsFlagsAndValues) {
         int level;
     } kills[] = {{4, 0}, {5, 1}, {24, 2}, {49, 3}, {99, 4}, {1000, 5}};
     for (const auto& row : kills) {
-        Mgr().Clear();
+        ReleaseMissionManager();
         Run(Dungeon(108, {0, 0, interactkit::kPlayerId, row.count}));
         EXPECT_EQ(Mgr().GetKillLevel(interactkit::kPlayerId), row.level) << row.count;
     }
@@ -146,7 +146,7 @@ TEST_F(MsgDungeonTest, MarkRoleKillLevelsFlagsAndValues) {
     Run(Dungeon(120, {0, 0, 0, 1000}));
     EXPECT_EQ(Mgr().GetEndTime(), 1600) << "the mission type's duration";
     Run(Dungeon(121, {}, {"1 2 3 4"}));
-    EXPECT_EQ(Mgr().GetTeamInfo64(), (4ull << 32) | 3);
+    EXPECT_EQ(Mgr().GetTeamInfo().u64C, (4ull << 32) | 3);
     Run(Dungeon(113, {}, {"5", "0", "x", "9"}));
     EXPECT_TRUE(Mgr().HasKey(5) && Mgr().HasKey(9) && !Mgr().HasKey(0));
     EXPECT_EQ(TakePosted(), (Posts{{3828, 0}}));

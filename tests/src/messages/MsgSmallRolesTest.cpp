@@ -32,7 +32,7 @@ protected:
     testkit::VirtualClock m_clock{7000000};
 
     void TearDown() override {
-        GetMissionManager()->ClearMissionList();
+        ReleaseMissionManager();
         g_objHero.m_idCurrentPartner = 0;
         GetCombatRegionSet().ClearAll();
         InteractTest::TearDown();
@@ -162,30 +162,47 @@ TEST_F(MsgSmallRolesTest, MarksTriggersAndAttachedObjects) {
 }
 
 TEST_F(MsgSmallRolesTest, TheMissionListReadsOnlyTheRecordsInThePacket) {
-    auto record = [](testkit::PacketWriter& w, DWORD id, DWORD key, DWORD time, WORD state) {
-        w.U32(id).U32(key).U32(time).U16(1).U16(state).U32(0).U32(0);
+    auto record = [](testkit::PacketWriter& w, DWORD key, DWORD type, DWORD time, WORD status) {
+        w.U32(key).U32(type).U32(time).U16(1).U16(status).U32(0).U32(0);
     };
+    CMissionManager* pMgr = GetMissionManager();
     testkit::PacketWriter w(2221);
-    w.U16(0).U16(40);  // claims 40 records, carries 2
-    record(w, 1, 101, 3600, 1);
-    record(w, 2, 102, 3601, 1);
+    w.U16(2).U16(40);  // the join list; claims 40 records, carries 2
+    record(w, 1, 102, 3600, 1);
+    record(w, 2, 101, 3601, 1);
+    Sent();
     Run(w.Build());
-    const auto& records = GetMissionManager()->GetMissionRecords();
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].usState, 1);
-    EXPECT_EQ(records[1].usState, 4);
-    EXPECT_EQ(records[0].dwTime, 3600u + m_clock.Now() / 1000);
-    EXPECT_EQ(GetMissionManager()->GetMissionKeys(), (std::vector<DWORD>{101, 102}));
+    ASSERT_EQ(pMgr->GetListCount(false), 2);
+    EXPECT_EQ(pMgr->GetListEntry(0, false)->usStatus, 1);
+    EXPECT_EQ(pMgr->GetListEntry(0, false)->dwTime, 3600u + static_cast<DWORD>(platform::clock::Now()))
+        << "a countdown becomes an end time";
+    EXPECT_EQ(pMgr->GetListEntry(1, false)->usStatus, 4);
+    EXPECT_EQ(pMgr->GetListEntry(1, false)->dwTime, 3601u) << "a longer time marks the entry instead";
     EXPECT_EQ(TakePosted(), (Posts{{3800, 0}}));
-    // Mode 1 keeps the records as sent.
-    GetMissionManager()->ClearMissionList();
-    testkit::PacketWriter w1(2221);
-    w1.U16(1).U16(1);
-    record(w1, 3, 103, 5000, 1);
-    Run(w1.Build());
-    ASSERT_EQ(GetMissionManager()->GetMissionRecords().size(), 1u);
-    EXPECT_EQ(GetMissionManager()->GetMissionRecords()[0].dwTime, 5000u);
-    EXPECT_EQ(GetMissionManager()->GetMissionRecords()[0].usState, 1);
+    // The types are asked for, sorted.
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader q(sent[0]);
+    q.Seek(4);
+    EXPECT_EQ(q.U8(), 113);
+    q.Seek(28);
+    EXPECT_EQ(q.U8(), 2);
+    EXPECT_EQ(q.U8(), 3);
+    EXPECT_EQ(q.Bytes(3), "101");
+
+    // List 1 keeps times as sent; a second answer to one query appends.
+    ASSERT_TRUE(pMgr->SendListQuery(true));
+    for (DWORD key : {3u, 4u}) {
+        testkit::PacketWriter w1(2221);
+        w1.U16(1).U16(1);
+        record(w1, key, 103, 5000, 1);
+        Run(w1.Build());
+    }
+    ASSERT_EQ(pMgr->GetListCount(true), 2);
+    EXPECT_EQ(pMgr->GetListEntry(0, true)->dwTime, 5000u);
+    EXPECT_EQ(pMgr->GetListEntry(1, true)->dwKey, 4u);
+    EXPECT_EQ(pMgr->GetListCount(false), 2) << "the other list stays";
+    EXPECT_EQ(pMgr->GetListEntry(2, true), nullptr);
 }
 
 }  // namespace

@@ -238,10 +238,10 @@ TEST_F(GamePlayerSetTest, SyndicateNameIsAskedOnce) {
 TEST_F(GamePlayerSetTest, MissionMarksJoinPlayersOnAdd) {
     WriteData("data/text/set.txt", "240067\tmission_no\n");
     CMissionManager* pMission = GetMissionManager();
-    pMission->SetMarkRoleId(1000001);
+    pMission->SetMarkRole(1000001, 0, 0, nullptr);
     pMission->SetState(4);
     pMission->AddRecordHolder("Holder");
-    pMission->SetRoleNumber(1000001, 3);
+    pMission->SetKillLevel(1000001, 25);  // level 3
     CPlayer* p = new CPlayer;
     p->SetID(1000001);
     p->SetName("Holder");
@@ -249,7 +249,7 @@ TEST_F(GamePlayerSetTest, MissionMarksJoinPlayersOnAdd) {
     EXPECT_TRUE(p->m_objEffect.Test("interstellarsign"));
     EXPECT_TRUE(p->m_objEffect.Test("record_holder"));
     EXPECT_TRUE(p->m_objEffect.Test("mission_no3"));
-    pMission->Clear();
+    ReleaseMissionManager();
 }
 
 TEST_F(GamePlayerSetTest, FarSweepRunsEveryMinuteWhileTheHeroStands) {

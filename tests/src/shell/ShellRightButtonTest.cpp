@@ -221,15 +221,24 @@ TEST_F(ShellRightButtonTest, HeldWalkingAsksBeforeLeavingAMissionRegion) {
     GetGameMap()->Cell2Screen(10, 16, &nX, &nY);
     SetMousePos(nX, nY, 0);
     m_dlg.m_bLeftHeld = 1;
+    // The hero's cell is a mission region (type 1); the mouse cell is not.
+    CMyPos posHero{0, 0};
+    g_objHero.GetPos(&posHero);
+    m_folder.Write("ini/Region.ini", "[Region1]\nMapID=" + std::to_string(GetGameMap()->GetDocID()) + "\nX=" +
+                                         std::to_string(posHero.x) + "\nY=" + std::to_string(posHero.y) +
+                                         "\nCx=1\nCy=1\nRegionType=1\n");
+    GetGameMap()->GetRegionTables().LoadRegions("ini/Region.ini");
     CMissionManager* pMission = GetMissionManager();
-    pMission->SetValue1(1);
-    pMission->SetEndingInRegion(TRUE);
-    const int nAsked = pMission->GetLeaveAsks();
+    pMission->SetTeleport(1, static_cast<int>(platform::clock::Now()) + 60, 5);
+    TakeConfirms();
     m_dlg.WalkToMouse();
-    EXPECT_EQ(pMission->GetLeaveAsks(), nAsked + 1);
+    const auto confirms = TakeConfirms();
+    ASSERT_EQ(confirms.size(), 1u) << "the confirm box asks before the hero leaves";
+    EXPECT_EQ(confirms[0].dwKind, 100002u);
+    EXPECT_EQ(confirms[0].nOkCmd, 3827);
     EXPECT_NE(g_objHero.GetCommand().iType, 4);
-    pMission->SetValue1(0);
-    pMission->SetEndingInRegion(FALSE);
+    pMission->SetTeleport(0, 0, 0);
+    GetGameMap()->GetRegionTables().Clear();
     m_dlg.WalkToMouse();
     int nCellX = 0, nCellY = 0;
     GetGameMap()->Screen2Cell(nX, nY, &nCellX, &nCellY);

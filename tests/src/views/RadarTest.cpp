@@ -302,9 +302,9 @@ TEST_F(RadarTest, ComradesAreMarkedOnlyWhileTheWarRunsOnAWarMap) {
 TEST_F(RadarTest, MarksComeInTheirOrderWithTheCommanderAndMissionMarks) {
     AddViewed(kOtherId, 9, 12);
     AddViewed(kFriendId, 11, 13);
-    GetMissionManager()->SetMarkRoleId(kOtherId);
-    GetMissionManager()->SetRoleNumber(kFriendId, 3);
-    GetMissionManager()->SetRoleNumber(4242, 2);  // not in the set
+    GetMissionManager()->SetMarkRole(kOtherId, 0, 0, nullptr);
+    GetMissionManager()->SetKillLevel(kFriendId, 25);  // level 3
+    GetMissionManager()->SetKillLevel(4242, 10);       // not in the set
     CMagicField field;
     field.idField = 5;
     field.dwValue[0] = 10;
