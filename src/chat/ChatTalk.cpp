@@ -18,7 +18,7 @@
 #include "platform/data/GameDataSet.h"
 #include "shell/NewsTicker.h"
 #include "social/LeaveMsgManager.h"
-#include "views/ItemLinkConverter.h"
+#include "views/ChatLinkMgr.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ int CChatMsgManager::AddTalkMsg(const char* pszSender, const char* pszReceiver, 
     if (nChannel == 2002) {
         pLine->strText = FillActionText(szText, pszSender, pszReceiver);
     } else {
-        const char* pszConverted = GetItemLinkConverter()->ConvertTalkText(szText);
+        const char* pszConverted = GetChatLinkMgr()->FormatLinkText(szText);
         pLine->strText = CutText(pszConverted ? pszConverted : szText, 511);
     }
     pLine->SetSender(pszSender);
@@ -192,7 +192,8 @@ int CChatMsgManager::AddTalkMsg(const char* pszSender, const char* pszReceiver, 
         CHero::BroadcastRecord record;
         record.idBroadcast = static_cast<DWORD>(pLine->nBulletinId);
         record.strSender = pLine->strSender;
-        const char* pszWords = GetBulletinConverter()->ConvertBulletinText(pLine->strText.c_str());
+        // The hero's lists take the words as sent, through the second converter.
+        const char* pszWords = GetChatLinkMgrEx()->FormatLinkText(szText);
         record.strWords = pszWords ? pszWords : pLine->strText;
         g_objHero.PushBroadcastAll(record);
         if (IsHeroName(pszSender)) g_objHero.PushBroadcastMine(record);

@@ -370,7 +370,13 @@ TEST_F(ChatMsgManagerTest, HyperlinksAndBulletins) {
     EXPECT_STREQ(mgr.GetLastBulletinSender(), "Abc");
     EXPECT_EQ(static_cast<int>(g_objHero.m_dequeBroadcastAll.size()), nBefore + 2);
     EXPECT_EQ(g_objHero.m_dequeBroadcastMine.front().strWords, "see example.COM");
-    mgr.SetBulletinText(42, "changed");
+    // Item links: talk maps type 2 as it stands, a bulletin's words map it to 7.
+    mgr.AddTalkMsg("Bob", "Ann", nullptr, "look $[0 123456 2 Sword]$ now", 0, 0, 2007, 0, 1);
+    EXPECT_EQ(mgr.GetLineList(6).back()->strText, "</ffffff>look </80ff>[/4/123456=Sword]</ffffff> now");
+    mgr.AddTalkMsg("Abc", "Ann", "43", "buy $[2 77 5 Bow]$", 0, 0, 2017, 0, 0);
+    EXPECT_EQ(g_objHero.m_dequeBroadcastAll.front().strWords, "</ffffff>buy </ffff00>[/7/77=Bow]</ffffff>");
+    EXPECT_EQ(mgr.GetBulletins().front()->strText, "</ffffff>buy </ffff00>[/2/77=Bow]</ffffff>");
+    mgr.SetBulletinText(43, "changed");
     EXPECT_EQ(mgr.GetBulletins().front()->strText, "changed");
     mgr.ClearLines(1);
     EXPECT_TRUE(mgr.GetBulletins().empty());
