@@ -106,6 +106,17 @@ BOOL IClientDataTable87::GetSpiritLook(int group, int side, int level, CSpiritLo
     return TRUE;
 }
 
+const std::vector<DWORD>& CTaskTable::GetIdList(int list, DWORD key) const {
+    static const std::vector<DWORD> s_empty;
+    const CTaskListInfo* row = m_lists.Find(list, key);
+    return row ? row->vecTask : s_empty;
+}
+
+const char* CTaskTable::GetTypeName(DWORD type) const {
+    const CTaskTypeInfo* row = m_types.Find(type);
+    return row ? row->strName.c_str() : nullptr;
+}
+
 const CSetupInfo* CSetupTable::GetCurrent() const {
     static const CSetupInfo empty{};
     const CSetupInfo* first = GetRecord(0);
@@ -177,6 +188,7 @@ struct CClientDataStore {
     IClientDataTable88 t88;
     IClientDataTable55 t55;
     IClientDataTable80 t80;
+    CTaskTable task;
 
     void Load() {
         {
@@ -476,6 +488,30 @@ struct CClientDataStore {
             t80.Load(File("80").c_str(), CTableSpec<R>().DATA_KEY(idInstance).DATA_COL(strName).DATA_COL(nCount)
                                              .DATA_COL(nRelation));
         }
+        {
+            using R = CTaskInfo;
+            task.Load(File("task").c_str(),
+                      CTableSpec<R>()
+                          .DATA_KEY(idTask).DATA_COL(usType).DATA_COL(usSubType).DATA_COL(strName)
+                          .DATA_COL(usMinLevel).DATA_COL(usMaxLevel).DATA_COL(ucPreMode).DATA_COL(ucHasPre)
+                          .DATA_COL(vecPreTask).DATA_COL(usProfession).DATA_COL(ucSex).DATA_COL(idAcceptPath)
+                          .DATA_COL(idFinishPath).DATA_COL(strDescribe).DATA_COL(vecTargetText)
+                          .DATA_COL(vecTargetKind).DATA_COL(vecTargetIndex).DATA_COL(vecTargetItem)
+                          .DATA_COL(vecTargetAmount).DATA_COL(vecTargetPath).DATA_COL(dwAward1)
+                          .DATA_COL(dwAward2).DATA_COL(dwAward3).DATA_COL(vecAwardItem).DATA_COL(strAwardText)
+                          .DATA_COL(idMap).DATA_COL(strContent).DATA_COL(nTimeLimit).DATA_COL(nXiuZhenLevel)
+                          .DATA_COL(nRepeatClass).DATA_COL(usMinHandLevel).DATA_COL(usMaxHandLevel)
+                          .DATA_COL(ucProfessionSort));
+        }
+        {
+            using R = CTaskListInfo;
+            task.m_lists.Load(File("tasklist").c_str(),
+                              CTableSpec<R>().DATA_KEY(nList).DATA_KEY(idKey).DATA_COL(vecTask));
+        }
+        {
+            using R = CTaskTypeInfo;
+            task.m_types.Load(File("tasktype").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(strName));
+        }
     }
 };
 
@@ -531,6 +567,7 @@ public:
     IClientDataTable67* GetTable67() override { return &ClientDataStore().t67; }
     CFacilityTable* GetFacilityTable() override { return &ClientDataStore().tFacility; }
     CMovieTable* GetMovieTable() override { return &ClientDataStore().tMovies; }
+    CTaskTable* QueryTaskData() override { return &ClientDataStore().task; }
     IClientDataTable69* GetTable69() override { return &ClientDataStore().t69; }
     IAttackTypeTable* GetTable24() override { return &ClientDataStore().t24; }
     IClientDataTable70* GetTable70() override { return &ClientDataStore().t70; }

@@ -162,6 +162,17 @@ using CLuckAreaTable = CDataTable<CLuckAreaInfo>;  // Find(kind)
 using CXiuZhenTable = CDataTable<CXiuZhenInfo>;    // Find(profession, level, stage)
 using CMapDocTable = CDataTable<CMapDocInfo>;      // Find(doc id)
 
+// The task table: Find(task id) (its slot 6) and the records in file order;
+// GetIdList the id lists of its slots 3, 4, 9 (by key) and 10; GetTypeName the
+// name of a category number (its slot 8), null when unknown.
+class CTaskTable : public CDataTable<CTaskInfo> {
+public:
+    const std::vector<DWORD>& GetIdList(int list, DWORD key = 0) const;
+    const char* GetTypeName(DWORD type) const;
+    CDataTable<CTaskListInfo> m_lists;
+    CDataTable<CTaskTypeInfo> m_types;
+};
+
 }  // namespace platform::data
 
 class IClientDataMgr {
@@ -223,6 +234,7 @@ public:
     virtual platform::data::IClientDataTable55* GetTable55() = 0;
     virtual platform::data::IClientDataTable80* GetTable80() = 0;
     virtual platform::data::CMovieTable* GetMovieTable() = 0;
+    virtual platform::data::CTaskTable* QueryTaskData() = 0;
 };
 
 IClientDataMgr* QueryClientDataMgr();

@@ -484,4 +484,76 @@ struct CMapDocInfo {
     std::string strFile;
 };
 
+// One finishing condition of a task: kind 1 a counter of the accepted task
+// (1-based index), kind 2 an amount of an item type; the place it is pursued.
+struct CTaskTarget {
+    short sKind;
+    WORD usIndex;
+    DWORD idItemType;
+    WORD usAmount;
+    DWORD idPath;
+};
+
+// The task table by task id. The conditions are parallel lists, one item per
+// condition; GetTarget joins them.
+struct CTaskInfo {
+    DWORD idTask;
+    WORD usType;          // category; 12 the beginner tasks
+    WORD usSubType;
+    std::string strName;
+    WORD usMinLevel;      // the hero's level range for accepting
+    WORD usMaxLevel;
+    BYTE ucPreMode;       // 0 any one prerequisite, else all of them
+    BYTE ucHasPre;        // non-zero when the task has prerequisites
+    std::vector<DWORD> vecPreTask;
+    WORD usProfession;    // 0 any
+    BYTE ucSex;           // 0 any, 1 or 2
+    DWORD idAcceptPath;   // the character that gives the task
+    DWORD idFinishPath;   // the character that takes it back
+    std::string strDescribe;
+    TextList vecTargetText;
+    std::vector<int> vecTargetKind;
+    std::vector<int> vecTargetIndex;
+    std::vector<DWORD> vecTargetItem;
+    std::vector<int> vecTargetAmount;
+    std::vector<DWORD> vecTargetPath;
+    DWORD dwAward1;
+    DWORD dwAward2;
+    DWORD dwAward3;
+    std::vector<DWORD> vecAwardItem;
+    std::string strAwardText;
+    DWORD idMap;          // 0 any
+    std::string strContent;
+    int nTimeLimit;       // minutes, 0 none
+    int nXiuZhenLevel;    // least cultivation level of the hero
+    int nRepeatClass;     // with type 12, 0 and 1 keep the finished mark
+    WORD usMinHandLevel;  // the hero's level range for handing in, 0 none
+    WORD usMaxHandLevel;
+    BYTE ucProfessionSort;  // 0 any
+
+    // The number of conditions (the kind list decides); a condition outside
+    // them, or a missing item of a shorter list, reads 0.
+    int GetTargetAmount() const { return static_cast<int>(vecTargetKind.size()); }
+    CTaskTarget GetTarget(int i) const {
+        auto at = [i](const auto& list) {
+            return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : 0;
+        };
+        return CTaskTarget{static_cast<short>(at(vecTargetKind)), static_cast<WORD>(at(vecTargetIndex)),
+                           at(vecTargetItem), static_cast<WORD>(at(vecTargetAmount)), at(vecTargetPath)};
+    }
+};
+
+// The task table's id lists: a list number and a key (0 but for list 9).
+struct CTaskListInfo {
+    int nList;
+    DWORD idKey;
+    std::vector<DWORD> vecTask;
+};
+
+// The names of task categories by number.
+struct CTaskTypeInfo {
+    DWORD idType;
+    std::string strName;
+};
+
 }  // namespace platform::data

@@ -19,7 +19,7 @@
 #include "creatures/XiuzhenManager.h"
 #include "effects/LunarTime.h"
 #include "effects/SysMsgDisplay.h"
-#include "hero/HeroTask.h"
+#include "hero/HeroTaskMgr.h"
 #include "hero/KeyedDataMgr.h"
 #include "hero/LifeSkill.h"
 #include "hero/Magic.h"
@@ -190,7 +190,7 @@ void CHero::Init() {
     GetCorpsWarManager()->Reset();
     GetLunarTime()->Reset();
     m_objBgMusic.Reset();
-    GetHeroTask()->Clear();
+    GetHeroTask()->ClearAll();
     GetKeyedDataMgr()->Reset();
     GetFamilyRankManager()->Reset();
     GetHallOfFame()->Reset();
@@ -331,7 +331,7 @@ void CHero::Reset() {
     // Hero-side data of the other subsystems; the player set without the hero.
     ClearItemContainers();
     ClearStorage();
-    m_vecMercenary.clear();
+    m_setMercenaryTask.clear();
     m_setBoundRole.clear();
     m_idInteractRole = 0;
     ClearMagic();

@@ -189,6 +189,8 @@ public:
     // eggs (type 107xxxxx), 5 the eggs of the kind-5 list, 6 the remote
     // booth's eggs by position, 8 the depot's first list (7 holds nothing).
     int GetItemAmountIn(int nKind);
+    // The summed amounts of the bag items of an item type.
+    int GetItemAmount(DWORD idType);
     CItem* GetItem(int nIndex, int nKind);
     CItem* FindItemIn(DWORD idItem, int nKind);
     // The list of kind 5 of the package-kind lookups.
@@ -1287,16 +1289,20 @@ public:
 
     // Id of the role the hero is interacting with; 0 when none.
     OBJID GetInteractRoleId() const { return m_idInteractRole; }
-    void SetInteractRoleId(OBJID id) { m_idInteractRole = id; }
+    int GetInteractData() const { return m_nInteractData; }
+    void SetInteractRoleId(OBJID id, int nData = 0) {
+        m_idInteractRole = id;
+        m_nInteractData = nData;
+    }
     // Asks the server for offline training time of the kind.
     // Kind 0 sends nothing; kind 3 also empties the offline training records.
     int RequestOfflineTraining(int nKind, int nValue);
     // The title action.
     void SendTitleAction(int nTitle, int nValue1, int nValue2);
     // The list the mercenary message fills.
-    void ClearMercenaryList() { m_vecMercenary.clear(); }
-    std::vector<DWORD>& GetMercenaryList() { return m_vecMercenary; }
-    void AddMercenaryTask(DWORD idTask) { m_vecMercenary.push_back(idTask); }
+    void ClearMercenaryTasks() { m_setMercenaryTask.clear(); }
+    const std::vector<DWORD>& GetMercenaryTasks() const { return m_setMercenaryTask; }
+    void AddMercenaryTask(DWORD idTask) { m_setMercenaryTask.push_back(idTask); }
     // The mercenary value the server sends (2049 action 6).
     void SetMercenaryValue(DWORD dwValue) { m_dwMercenaryValue = dwValue; }
     DWORD GetMercenaryValue() const { return m_dwMercenaryValue; }
@@ -2314,7 +2320,8 @@ private:
     static int s_nFlyOffsetAdjust;
 
     OBJID m_idInteractRole = 0;
-    std::vector<DWORD> m_vecMercenary;
+    int m_nInteractData = 0;
+    std::vector<DWORD> m_setMercenaryTask;
     DWORD m_dwMercenaryValue = 0;
     std::vector<CItem*> m_vecStore[2];
     DWORD m_dwStorageCapacity = 0;
@@ -2900,6 +2907,19 @@ public:
     // The answers (2032 action 101 with the option or id and the input text).
     BOOL AnswerTaskDialog(int nOption, const char* pszText);
     BOOL SendExchangeChoice(int idNpc, const char* pszText);
+    // The player-task action of one of the codes the task dialogs send
+    // (9607, 9608, 9610, 9611, 9615, 9617) with one data word.
+    BOOL SendPlayerTaskAction(int nCode, DWORD dwData);
+    // The mercenary queries about the role the hero interacts with (2049
+    // actions 1 and 5).
+    BOOL SendMercenaryQuery(DWORD dwData);
+    BOOL SendMercenaryQuery2();
+    // A player task published (2039, in its two forms).
+    BOOL PublishPlayerTask(const char* pszTarget, const char* pszTitle, const char* pszText, DWORD dwData,
+                           BYTE ucChoice, const DWORD (&dwReward)[5]);
+    BOOL PublishPlayerTask2(const char* pszTyped, const char* pszTitle, const char* pszText, BYTE ucMode,
+                            DWORD dwValue, BYTE ucValue1, BYTE ucValue2, DWORD dwData, BYTE ucChoice,
+                            const DWORD (&dwReward)[5]);
     // The task title list of a kind.
     struct TaskTitle {
         DWORD idTask;

@@ -3,6 +3,8 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
+#include "messages/MsgHeroTask2031.h"
+#include "platform/data/RoleData.h"
 #include "role/GamePlayerSet.h"
 
 BOOL CHero::CheckBusyWithText(DWORD idText) {
@@ -47,11 +49,31 @@ void CHero::ApplyApprentice(OBJID idRole) { m_vecClickRequest.emplace_back(10, i
 void CHero::TalkToNpc(OBJID idRole, int) { m_vecClickRequest.emplace_back(0, idRole); }
 
 void CHero::ActivateNpc(DWORD idNpc, int nParam) {
-    if (idNpc == 0) return;
-    if (CGameMap* pMap = GetGameMap())
-        if (CGamePlayerSet* pSet = pMap->GetPlayerSet())
-            if (CPlayer* pNpc = pSet->GetPlayer(idNpc, FALSE)) SetDir(GetDirToRole(pNpc));
-    TalkToNpc(idNpc, nParam);
+    if (TestStatusBit(118)) return;
+    CMsgHeroTask2031 msg;
+    if (msg.Create(CMsgHeroTask2031::ACTION_TALK, idNpc, 0, 0)) msg.Send();
+    CPlayer* pNpc = ::GetPlayerSet().GetPlayer(idNpc, FALSE);
+    if (!IsValidRolePtr(pNpc)) pNpc = nullptr;
+    const int nKind = pNpc ? pNpc->m_Info.nRoleKind : 0;
+    if (pNpc && !TestStatusBit65()) {
+        if (nKind == 6)
+            pNpc->PlayAction(pNpc->GetRoleData(57), pNpc->GetDir(), 0, 0);
+        else
+            pNpc->SetViewPart(26, 0);
+    }
+    SetInteractRoleId(idNpc, nParam);
+    if (!pNpc || nKind == 16) return;
+    // Only a look without markers turns to the hero.
+    IRoleData* pData = RoleDataQuery();
+    const platform::data::CNpcTypeInfo* pLook = pData ? pData->QueryInfo17(pNpc->m_Info.usLook) : nullptr;
+    CGameMap* pMap = GetGameMap();
+    if (!pLook || pLook->nValue0 != 0 || pLook->nValue1 != 0 || !pMap) return;
+    const CMyPos from = pNpc->m_Info.posCell, to = m_Info.posCell;
+    const int nDir = (pMap->GetDirection(from.x, from.y, to.x, to.y) + 1) % 8;
+    if (nKind == 6)
+        pNpc->SetDir(nDir);
+    else
+        pNpc->SetViewPart(13, nDir);
 }
 
 void CHero::StackItems(CItem* pHeld, CItem* pTarget) {

@@ -7,7 +7,7 @@
 #include "chat/ChatMsgManager.h"
 #include "effects/ImgNumCounter.h"
 #include "hero/Hero.h"
-#include "hero/HeroTask.h"
+#include "hero/HeroTaskMgr.h"
 #include "messages/MsgMagicSet.h"
 #include "role/GamePlayerSet.h"
 
@@ -109,6 +109,6 @@ void CHero::ResetCombat() {
     m_dwMagicBusyTime = 0;
     m_combatChallenger = CCombatChallenger{};
     m_idCombatOpponent = 0;
-    GetHeroTask()->Clear();
+    GetHeroTask()->ClearAll();
     GetReviveNumCounter()->Clear();
 }

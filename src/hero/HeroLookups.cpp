@@ -269,6 +269,14 @@ CItem* CHero::FindItemIn(DWORD idItem, int nKind) {
     }
 }
 
+int CHero::GetItemAmount(DWORD idType) {
+    int nAmount = 0;
+    for (int i = 0; i < GetPackageAmount(0); ++i)
+        if (const CItem* pItem = GetPackageItem(i, 0); pItem && pItem->GetTypeID() == idType)
+            nAmount += pItem->GetAmount() & 0xffff;
+    return nAmount;
+}
+
 int CHero::GetItemAmountIn(int nKind) {
     switch (nKind) {
     case 0: return GetPackageAmount(1);

@@ -3,7 +3,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
-#include "hero/HeroTask.h"
+#include "hero/HeroTaskMgr.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
 
@@ -25,27 +25,27 @@ void CMsgGemEffect::Process(void* /*pInfo*/) {
     const CMsgReader reader(*this);
     const WORD usType = reader.U16(4);
     if (usType > 7) return;
-    CHeroTask* pTask = GetHeroTask();
+    CHeroTaskMgr* pTask = GetHeroTask();
     const int nCount = reader.I32(12);
     const unsigned nRecords =
         nCount > 0 ? reader.Count(static_cast<DWORD>(nCount), RECORD_OFFSET, RECORD_SIZE, MAX_RECORDS) : 0;
     auto record = [&reader](unsigned i) {
-        CHeroTask::CTaskRecord rec{};
+        CHeroTaskMgr::CTaskRecord rec{};
         reader.Bytes(RECORD_OFFSET + RECORD_SIZE * i, RECORD_SIZE, rec.ucBytes);
         return rec;
     };
     switch (usType) {
     case 1: {
         const DWORD idTask = reader.U32(16);
-        pTask->ClearTaskMark(idTask);
-        pTask->RemoveTaskRecord(idTask);
+        pTask->ClearTaskDone(idTask);
+        pTask->RemoveTask(idTask);
         PostCmd(3931, idTask);
         break;
     }
     case 3:
         for (unsigned i = 0; i < nRecords; ++i) {
             const DWORD idTask = record(i).GetTaskId();
-            pTask->SetTaskMark(idTask);
+            pTask->SetTaskDone(idTask);
             PostCmd(4141, idTask);
         }
         break;
@@ -62,7 +62,7 @@ void CMsgGemEffect::Process(void* /*pInfo*/) {
         break;
     default:  // 0, 2 and 7
         for (unsigned i = 0; i < nRecords; ++i) {
-            const CHeroTask::CTaskRecord rec = record(i);
+            const CHeroTaskMgr::CTaskRecord rec = record(i);
             pTask->UpdateTask(rec);
             if (usType == 0) {
                 PostCmd(3753, rec.GetTaskId());

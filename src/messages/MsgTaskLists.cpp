@@ -6,7 +6,7 @@
 #include "base/PostCmd.h"
 #include "base/StringPack.h"
 #include "hero/Hero.h"
-#include "hero/HeroTask.h"
+#include "hero/HeroTaskMgr.h"
 #include "messages/MsgBeginnerTask2210.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
@@ -65,9 +65,9 @@ void CMsgBeginnerTask2210::Process(void* /*pInfo*/) {
         const unsigned nAt = kMarkFirst + i * kMarkEntrySize;
         const DWORD idTask = reader.U32(nAt);
         if (reader.U16(nAt + 4) == 1)
-            GetHeroTask()->SetTaskMark(idTask);
+            GetHeroTask()->SetTaskDone(idTask);
         else
-            GetHeroTask()->ClearTaskMark(idTask);
+            GetHeroTask()->ClearTaskDone(idTask);
     }
 }
 

@@ -13,7 +13,7 @@
 #include "creatures/Pet.h"
 #include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
-#include "hero/HeroTask.h"
+#include "hero/HeroTaskMgr.h"
 #include "items/CombatRegionMark.h"
 #include "map/GameMap.h"
 #include "messages/MsgSyndicate.h"
@@ -185,7 +185,7 @@ BOOL CGamePlayerSet::AddPlayer(CPlayer* pRole, int nPosX, int nPosY) {
     if (IsCreatureId(id))
         m_vecCreature.push_back(pRole);
     m_pMap->AddInteractiveObj(pRole);
-    GetHeroTask()->RefreshTaskMark(id);
+    GetHeroTask()->RefreshNpcMark(id);
     g_objHero.m_bAttachDirty = TRUE;  // the creatures' order looks at the scene again
     return TRUE;
 }

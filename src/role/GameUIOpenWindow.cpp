@@ -3,7 +3,6 @@
 #include "base/DebugLog.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
-#include "messages/MsgMercenary.h"
 #include "role/GameUIImpl.h"
 #include "social/SocialManagers.h"
 
@@ -41,12 +40,6 @@ bool IsWithoutAction(unsigned n) {
            (n >= 92 && n <= 99);
 }
 
-int SendMercenary(int nAction) {
-    CMsgMercenary msg;
-    if (!msg.Create(nAction, g_objHero.GetInteractRoleId(), 0)) return 0;
-    return msg.Send();
-}
-
 }  // namespace
 
 int CGameUI::OpenWindow(unsigned nWndId, DWORD nData) {
@@ -60,10 +53,10 @@ int CGameUI::OpenWindow(unsigned nWndId, DWORD nData) {
 
     switch (nWndId) {
     case 33:
-        g_objHero.ClearMercenaryList();
-        return SendMercenary(1);
+        g_objHero.ClearMercenaryTasks();
+        return g_objHero.SendMercenaryQuery(0);
     case 34:
-        return SendMercenary(5);
+        return g_objHero.SendMercenaryQuery2();
     case 44:
         g_objHero.RequestOfflineTraining(3, 0);
         return 1;

@@ -144,5 +144,45 @@ TEST_F(ClientDataTest, BannedPatternsAreWideTexts) {
     EXPECT_EQ(std::wstring(L"GM"), patterns[1]);
 }
 
+TEST_F(ClientDataTest, TaskTableJoinsConditionsAndListsIds) {
+    folder.Write("data/clientdata/task.tsv",
+                 "Task\tType\tName\tMinLevel\tMaxLevel\tPreMode\tHasPre\tPreTask\tAcceptPath\tFinishPath\t"
+                 "TargetKind\tTargetIndex\tTargetItem\tTargetAmount\tRepeatClass\tProfessionSort\n"
+                 "1001\t12\tFirst steps\t1\t20\t1\t1\t900;901\t5001\t5002\t1;2\t3\t1050001;7\t4;2\t1\t3\n"
+                 "1000\t1\tEarlier\t\t\t\t\t\t\t\t\t\t\t\t\t\n");
+    folder.Write("data/clientdata/tasklist.tsv", "List\tKey\tTask\n3\t0\t1001;1000\n9\t77\t1000\n");
+    folder.Write("data/clientdata/tasktype.tsv", "Type\tName\n12\tBeginner\n");
+    folder.Reload();
+    CTaskTable* tasks = mgr->QueryTaskData();
+    ASSERT_EQ(2, tasks->GetAmount());
+    EXPECT_EQ(1001u, tasks->GetRecord(0)->idTask) << "file order is table order";
+    const CTaskInfo* task = tasks->Find(1001);
+    ASSERT_NE(nullptr, task);
+    EXPECT_EQ(12, task->usType);
+    EXPECT_EQ("First steps", task->strName);
+    EXPECT_EQ((std::vector<DWORD>{900, 901}), task->vecPreTask);
+    EXPECT_EQ(5001u, task->idAcceptPath);
+    EXPECT_EQ(3, task->ucProfessionSort);
+    ASSERT_EQ(2, task->GetTargetAmount());
+    const CTaskTarget first = task->GetTarget(0);
+    EXPECT_EQ(1, first.sKind);
+    EXPECT_EQ(3, first.usIndex);
+    EXPECT_EQ(4, first.usAmount);
+    const CTaskTarget second = task->GetTarget(1);
+    EXPECT_EQ(2, second.sKind);
+    EXPECT_EQ(0, second.usIndex) << "a shorter list reads 0";
+    EXPECT_EQ(7u, second.idItemType);
+    EXPECT_EQ(0, task->GetTarget(2).sKind);
+    EXPECT_EQ(0, tasks->Find(1000)->GetTargetAmount());
+    EXPECT_EQ(nullptr, tasks->Find(1002));
+
+    EXPECT_EQ((std::vector<DWORD>{1001, 1000}), tasks->GetIdList(3));
+    EXPECT_EQ((std::vector<DWORD>{1000}), tasks->GetIdList(9, 77));
+    EXPECT_TRUE(tasks->GetIdList(9, 78).empty());
+    EXPECT_TRUE(tasks->GetIdList(4).empty());
+    EXPECT_STREQ("Beginner", tasks->GetTypeName(12));
+    EXPECT_EQ(nullptr, tasks->GetTypeName(1));
+}
+
 }  // namespace
 }  // namespace platform::data

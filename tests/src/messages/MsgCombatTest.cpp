@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "hero/HeroTask.h"
+#include "hero/HeroTaskMgr.h"
 #include "messages/MsgCombat.h"
 #include "messages/MsgGemEffect.h"
 #include "tests/src/messages/InteractTestKit.h"
@@ -34,7 +35,7 @@ class MsgCombatTest : public InteractTest {
 protected:
     void SetUp() override {
         InteractTest::SetUp();
-        GetHeroTask()->Clear();
+        GetHeroTask()->ClearAll();
         GetGameMap()->SetSearchRect(nullptr);
         g_objHero.m_idCombatOpponent = 0;
         g_objChatMsgManager.ClearLines(1);
@@ -42,7 +43,7 @@ protected:
         platform::data::ReloadDataLibraries();
     }
     void TearDown() override {
-        GetHeroTask()->Clear();
+        GetHeroTask()->ClearAll();
         GetGameMap()->SetSearchRect(nullptr);
         InteractTest::TearDown();
     }
@@ -128,7 +129,7 @@ TEST_F(MsgCombatTest, AResultBetweenOtherRolesLeavesTheHeroAlone) {
 }
 
 TEST_F(MsgCombatTest, TaskRecordsFollowTheServerWithinTheSize) {
-    CHeroTask* pTask = GetHeroTask();
+    CHeroTaskMgr* pTask = GetHeroTask();
     struct Case {
         const char* name;
         std::string packet;
@@ -144,7 +145,7 @@ TEST_F(MsgCombatTest, TaskRecordsFollowTheServerWithinTheSize) {
         {"a count of 0 reads nothing", Tasks(0, 0, {14}), 3, {}},
         {"a negative count reads nothing", Tasks(0, -5, {14}), 3, {}},
         {"type 8 changes nothing", Tasks(8, 1, {15}), 3, {}},
-        {"type 1 removes a task", Tasks(1, 0, {}, 12), 2, {{3931, 12}}},
+        {"type 1 removes a task", Tasks(1, 0, {}, 12), 2, {{3710, 0}, {3931, 12}}},
         {"type 3 marks tasks", Tasks(3, 2, {11, 13}), 2, {{4141, 11}, {4141, 13}}},
         {"type 6 updates and shows", Tasks(6, 1, {16}), 3, {{3710, 0}}},
     };
@@ -154,14 +155,15 @@ TEST_F(MsgCombatTest, TaskRecordsFollowTheServerWithinTheSize) {
         packet[0] = static_cast<char>(packet.size() & 0xff);
         packet[1] = static_cast<char>(packet.size() >> 8);
         Run(packet);
-        EXPECT_EQ(pTask->GetTaskRecordAmount(), c.records) << c.name;
+        EXPECT_EQ(pTask->GetTaskAmount(), c.records) << c.name;
         EXPECT_EQ(Posted(), c.posted) << c.name;
     }
-    EXPECT_TRUE(pTask->HasTaskMark(11));
-    EXPECT_TRUE(pTask->HasTaskMark(13));
-    EXPECT_EQ(pTask->FindTaskRecord(12), nullptr);
-    ASSERT_NE(pTask->FindTaskRecord(16), nullptr);
-    EXPECT_EQ(pTask->FindTaskRecord(16)->ucBytes[4], 16);
+    std::vector<DWORD> done;
+    pTask->GetTaskIdList(0, done);
+    EXPECT_EQ(done, (std::vector<DWORD>{11, 13})) << "type 3 marks them finished";
+    EXPECT_EQ(pTask->FindTask(12), nullptr);
+    ASSERT_NE(pTask->FindTask(16), nullptr);
+    EXPECT_EQ(pTask->FindTask(16)->ucState, 16);
     EXPECT_TRUE(g_objHero.m_objEffect.Test("gem94"));
     // Twenty records: nineteen are read.
     std::vector<DWORD> ids;
@@ -170,7 +172,7 @@ TEST_F(MsgCombatTest, TaskRecordsFollowTheServerWithinTheSize) {
     many[0] = static_cast<char>(1024 & 0xff);
     many[1] = static_cast<char>(1024 >> 8);
     Run(many);
-    EXPECT_EQ(pTask->GetTaskRecordAmount(), 3 + 19);
+    EXPECT_EQ(pTask->GetTaskAmount(), 3 + 19);
     // The notices of types 4 and 5.
     g_objChatMsgManager.ClearLines(1);
     Run(Tasks(4, 0, {}));

@@ -21,14 +21,14 @@ class MsgMercenaryActivityTest : public interactkit::InteractTest {
 protected:
     void SetUp() override {
         InteractTest::SetUp();
-        g_objHero.ClearMercenaryList();
+        g_objHero.ClearMercenaryTasks();
         GetMercenaryHelper()->Reset();
         GetCorpsWarManager()->ClearPlayerList();
         GetSacrificeMgr()->Clear();
         TakePosted();
     }
     void TearDown() override {
-        g_objHero.ClearMercenaryList();
+        g_objHero.ClearMercenaryTasks();
         GetMercenaryHelper()->Reset();
         GetCorpsWarManager()->ClearPlayerList();
         GetSacrificeMgr()->Clear();
@@ -64,10 +64,10 @@ TEST_F(MsgMercenaryActivityTest, TasksAndValuesFromTheServer) {
     };
     Run(tasks(0, 0));
     Run(tasks(static_cast<DWORD>(-1), 2));
-    EXPECT_TRUE(g_objHero.GetMercenaryList().empty());
+    EXPECT_TRUE(g_objHero.GetMercenaryTasks().empty());
     EXPECT_TRUE(TakePosted().empty());
     Run(tasks(1000, 3));
-    EXPECT_EQ(g_objHero.GetMercenaryList(), (std::vector<DWORD>{700, 701, 702})) << "ids only inside the packet";
+    EXPECT_EQ(g_objHero.GetMercenaryTasks(), (std::vector<DWORD>{700, 701, 702})) << "ids only inside the packet";
     EXPECT_EQ(TakePosted(), (Posts{{1187, 0}}));
     Run(testkit::PacketWriter(2049).U16(6).U32(44).Build());
     EXPECT_EQ(g_objHero.GetMercenaryValue(), 44u);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "hero/HeroTask.h"
+#include "hero/HeroTaskMgr.h"
 #include "messages/MsgTaskDialog.h"
 #include "messages/MsgTaskList2039.h"
 #include "platform/data/DataLibraries.h"
@@ -146,14 +146,14 @@ TEST_F(MsgTaskDialogTest, DoneMarksOnlyInModeOneAndInsideTheMessage) {
         for (const auto& e : entries) w.U32(e.first).U16(e.second).U16(0);
         return w.Build();
     };
-    CHeroTask* pTask = GetHeroTask();
-    pTask->SetTaskMark(902);
+    CHeroTaskMgr* pTask = GetHeroTask();
+    pTask->SetTaskDone(902);
     Run(marks(2, 1, {{901, 1}}));
-    EXPECT_FALSE(pTask->HasTaskMark(901));
+    EXPECT_FALSE(pTask->IsTaskDone(901));
     Run(marks(1, 50, {{901, 1}, {902, 0}}));
-    EXPECT_TRUE(pTask->HasTaskMark(901));
-    EXPECT_FALSE(pTask->HasTaskMark(902));
-    pTask->ClearTaskMark(901);
+    EXPECT_TRUE(pTask->IsTaskDone(901));
+    EXPECT_FALSE(pTask->IsTaskDone(902));
+    pTask->ClearTaskDone(901);
 }
 
 TEST_F(MsgTaskDialogTest, PublishedTaskBuildersAndItsConfirmation) {

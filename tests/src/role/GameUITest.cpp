@@ -136,10 +136,10 @@ TEST_F(GameUITest, OpenWindowTable) {
 
 TEST_F(GameUITest, MercenaryWindowSendsItsMessage) {
     Connect();
-    g_objHero.GetMercenaryList().push_back(4);
+    g_objHero.AddMercenaryTask(4);
     g_objHero.SetInteractRoleId(77);
     m_pUI->OpenWindow(33, 0);
-    EXPECT_TRUE(g_objHero.GetMercenaryList().empty());
+    EXPECT_TRUE(g_objHero.GetMercenaryTasks().empty());
     g_objNetwork.Flush();
     // 266 bytes: the action at 4 and the role id, unaligned, at 6.
     std::string want(266, '\0');

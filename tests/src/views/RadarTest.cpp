@@ -379,12 +379,17 @@ TEST_F(RadarTest, TheNearestNpcBecomesTheTargetAndTheWalkEndsInTalking) {
         bool bTalks;
     } cases[] = {{22, 22, true}, {21, 22, false}, {38, 38, true}};
     for (const Case& c : cases) {
-        hero.m_vecClickRequest.clear();
+        Sent();
         hero.CRole::SetCellPos(c.nHeroX, c.nHeroY);
         EXPECT_TRUE(m_radar.SetTargetNpc(4300));
         m_radar.CheckTargetReached(8);
         EXPECT_EQ(0u, m_radar.GetTargetNpc()) << "cleared either way";
-        const bool bTalked = !hero.m_vecClickRequest.empty() && hero.m_vecClickRequest[0].second == 4300;
+        bool bTalked = false;
+        for (const std::string& p : Sent()) {
+            testkit::PacketReader r(p);
+            r.Seek(4);
+            bTalked = bTalked || (r.Type() == 2031 && r.U32() == 4300);
+        }
         EXPECT_EQ(c.bTalks, bTalked) << c.nHeroX;
     }
     m_radar.SetTargetNpc(4400);  // a record of another map
