@@ -77,6 +77,7 @@ void CPet::Process(int nParam) {
     ProcessMagic();
     ProcessDeathSequence();
     ProcessStage();
+    ProcessAssistant();
 }
 
 
@@ -117,11 +118,12 @@ DWORD CPet::GetKindTimer(WORD usKind) const {
 }
 
 void CPet::NoteHit(OBJID idTarget) {
+    if (idTarget == 0) return;
     if (idTarget == m_idLastHit) {
         ++m_nHitCount;
     } else {
         m_idLastHit = idTarget;
-        m_nHitCount = 1;
+        m_nHitCount = 0;
     }
 }
 

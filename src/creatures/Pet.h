@@ -166,7 +166,8 @@ public:
     void SetKeepTransparency(BYTE uc) { m_ucKeepTransparency = uc; }
     const char* GetDeathEffect() const { return m_strDeathEffect.c_str(); }
 
-    // Last hit target and its repeat count (the assistant's target change).
+    // Last hit target and its repeat count (the assistant's target change):
+    // the same id counts up, another starts at 0, 0 is ignored.
     void NoteHit(OBJID idTarget);
     int GetHitCount() const { return m_nHitCount; }
     OBJID GetLastHit() const { return m_idLastHit; }
@@ -179,10 +180,25 @@ public:
     int GetStarLevel() const { return m_nStarLevel; }
     void SetStarLevel(int nLevel) { m_nStarLevel = nLevel; }
     DWORD m_dwArrivalValue = 0;
-    // The battle assistant's state (1 after construction), wake time, target.
-    int m_nAssistState = 1;
+    // The battle assistant's state (0 waiting, 1 choosing, 2 following,
+    // 3 attacking; 1 after construction) and the end of its wait. Its target
+    // is the pet target.
+    enum { ASSIST_WAIT = 0, ASSIST_CHOOSE = 1, ASSIST_FOLLOW = 2, ASSIST_ATTACK = 3 };
+    int m_nAssistState = ASSIST_CHOOSE;
     DWORD m_dwAssistWake = 0;
-    OBJID m_idAssistTarget = 0;
+    // The assistant's per-frame step (the hero's own creatures only).
+    void ProcessAssistant();
+    // Runs the target modes in order while no target is set (9 and 10
+    // always); TRUE when a target is set afterwards.
+    BOOL SelectTarget();
+    // One target mode 1 to 25.
+    void RunTargetMode(int nMode);
+    // Walks (or jumps) towards the follow anchor near the hero.
+    void FollowHero(int nDistance);
+    // Gives the attack command on a role when the map and the role allow it.
+    void AttackRole(CPlayer* pRole);
+    // Drops a target the protection rules forbid.
+    void CheckTarget();
 
     // The creature's magics, owned, in the order learned.
     void SetMagic(DWORD idType, DWORD dwLevel, DWORD dwValue);
@@ -269,6 +285,27 @@ public:
 
 private:
     void EndStageAtOnce();
+    // The assistant's pieces.
+    CPlayer* SceneRole(OBJID id);
+    BOOL InRangeOf(CPlayer* pRole, CMyPos posCenter, int nRange);
+    BOOL IsUsableCell(int nPosX, int nPosY);
+    BOOL IsHeldStill() const { return TestStatusBit(24) || TestStatusBit(40); }
+    BOOL IsInBusyAction() const { return IsStatusEqual(118) || IsStatusEqual(119) || IsStatusEqual(120); }
+    void WaitAssist(DWORD dwMs);
+    void WaitStep();
+    void DecideStep();
+    void AttackStep();
+    void TakeTarget(CPlayer* pRole);
+    void ModeHelpHero();
+    void ModeByLevel();
+    void ModeCrowd();
+    void ModeKeepDistance();
+    void ModeShift();
+    void ModeComeBack();
+    void ModeIntercept();
+    void ModeHitAndRun();
+    void ModeOpponentCreature(int nMode);
+    void ModeWhoeverFights();
     void Approach(int nPosX, int nPosY);
     void SendMagicAttack(const CMagic& magic, OBJID idTarget, int nPosX, int nPosY);
     BOOL InMagicRange(const CMagic* pMagic, int nPosX, int nPosY) const;

@@ -283,6 +283,26 @@ BOOL CRole::IsCreature() const {
     return IsCreatureId(m_Info.id) && !m_Info.bOwned && g_objHero.FindPetRole(m_Info.id, 0) != nullptr;
 }
 
+namespace {
+
+// A creature or companion spirit of another role whose owner holds protection.
+BOOL OwnerHasProtection(CRole& role) {
+    const OBJID id = role.GetRoleId();
+    if (!(IsCreatureId(id) && !role.m_Info.bOwned) && !IsSpiritId(id)) return FALSE;
+    CGamePlayerSet* pSet = role.GetPlayerSet();
+    CRole* pOwner = pSet ? pSet->GetPlayer(role.m_Info.idOwner, TRUE) : nullptr;
+    return pOwner && pOwner->HasProtection();
+}
+
+}  // namespace
+
+BOOL CRole::IsUnderProtection() { return HasProtection() || OwnerHasProtection(*this); }
+
+BOOL CRole::IsProtectedFromHero() {
+    if (g_objHero.HasProtection() || this == &g_objHero || IsHeroOrOwnPet()) return FALSE;
+    return HasProtection() || OwnerHasProtection(*this);
+}
+
 BOOL CRole::UsesMonsterActions() const { return IsMonsterId(m_Info.id) && !m_Info.bOwned; }
 
 CGamePlayerSet* CRole::GetPlayerSet() {

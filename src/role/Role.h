@@ -527,6 +527,13 @@ public:
     int GetMotion() const;
     // The role is in a protection state (none is known to the client yet).
     BOOL IsInProtectionState() const { return FALSE; }
+    // The role holds a protection status (none is known to the client yet).
+    BOOL HasProtection() const { return FALSE; }
+    // Protected itself, or a creature or companion spirit whose owner is.
+    BOOL IsUnderProtection();
+    // Protected against the hero's side: never while the hero holds
+    // protection or for the hero and its own roles.
+    BOOL IsProtectedFromHero();
     // Ends the current command and shows the idle stand action (role data 8).
     void StandIdle();
     BOOL IsAttackMotion() const;
