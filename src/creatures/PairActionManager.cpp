@@ -50,6 +50,16 @@ int PairSexOf(const CPlayer& role) { return role.m_Info.nSex; }
 
 bool IsPairBlocked(const CPlayer& role) { return role.TestStatusBit(65) || role.TestStatusBit(66); }
 
+// A player, or a role with the player-look flag, of no monster kind.
+bool IsPairPlayer(const CPlayer& role) {
+    const OBJID id = role.GetRoleId();
+    const bool bNotPlayer = (!role.m_Info.bOwned && (IsIdInRange(id, 400001u, 599999u) ||
+                                                     IsIdInRange(id, 801001u, 829999u) || id <= 999999u ||
+                                                     id >= 4001000000u || IsCreatureId(id))) ||
+                            role.IsMonsterKind();
+    return !bNotPlayer;
+}
+
 // A ridden creature's item below grade 3500, or without its creature part.
 bool IsWeakMount(const CItem& item) { return !item.GetPetInfo() || item.GetPetInfo()->nGrade < 3500; }
 
@@ -113,6 +123,61 @@ BOOL CPairActionManager::FindFreeCellAround(const CMyPos* pCell, CMyPos* pOut) {
     return FALSE;
 }
 
+BOOL CPairActionManager::FindFreeCellFacing(CPlayer* pRole, CMyPos* pOut, int nStartOffset) {
+    CGameMap* pMap = g_objHero.GetMap();
+    if (!pRole || !pOut || !pMap) return FALSE;
+    const CMyPos pos = pRole->m_Info.posCell;
+    for (int i = 0; i < 8; ++i) {
+        const int d = (((pRole->GetDir() + nStartOffset + i) % 8) + 8) % 8;
+        const int nX = pos.x + kPairOffsets[d][0], nY = pos.y + kPairOffsets[d][1];
+        if (!pMap->GetCell(nX, nY) || pMap->GetMask(nX, nY) == 1) continue;
+        *pOut = CMyPos{nX, nY};
+        if (nStartOffset == 0) pRole->SetDir(d);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CPairActionManager::PlacePartner() {
+    CPlayer* pFirst = PairSceneRole(m_block.idFirst);
+    CPlayer* pSecond = PairSceneRole(m_block.idSecond);
+    CGameMap* pMap = g_objHero.GetMap();
+    if (!pFirst || !pSecond || !pMap) return;
+    const CMyPos pos = pFirst->m_Info.posCell;
+    for (int nOffset : {2, 4, 5, 6, 7, 0, 1, 3}) {
+        const int d = (pFirst->GetDir() + nOffset) % 8;
+        const int nX = pos.x + kPairOffsets[d][0], nY = pos.y + kPairOffsets[d][1];
+        if (pMap->GetCell(nX, nY) && pMap->GetMask(nX, nY) != 1) {
+            pSecond->SetPos(nX, nY);
+            return;
+        }
+    }
+}
+
+void CPairActionManager::MarkCandidates() {
+    if (m_dwCandidateFlags == 0) return;
+    CGamePlayerSet* pSet = PairScene();
+    const int nHeroSex = PairSexOf(g_objHero);
+    const char* pszRiding = GameText(161797);
+    const char* pszPlain = GameText(161710);
+    for (int i = 0; i < pSet->GetPlayerAmount(); ++i) {
+        CPlayer* pRole = pSet->GetPlayerByIndex(i);
+        if (!IsValidRolePtr(pRole) || !IsPairPlayer(*pRole) || IsPairBlocked(*pRole) || pRole->pInteractRole ||
+            PairSexOf(*pRole) == nHeroSex)
+            continue;
+        const char* pszEffect = pRole->IsRiding() ? pszRiding : pszPlain;
+        if (!pszEffect || !*pszEffect || std::strcmp(pszEffect, "null") == 0) continue;
+        if (!pRole->GetBodyEffect().Test(pszEffect)) pRole->GetBodyEffect().Add(pszEffect);
+    }
+}
+
+BOOL CPairActionManager::IsLoggedName(const char* pszName) const {
+    if (!pszName || !*pszName) return FALSE;
+    for (const std::string& strName : m_vecLoggedName)
+        if (strName == pszName) return TRUE;
+    return FALSE;
+}
+
 BOOL CPairActionManager::CanStart(int nWho, int nKind, OBJID idTarget, char* pszBuf, int nSize) {
     if (!pszBuf || nSize <= 0) return FALSE;
     CPlayer* pTarget = PairScene()->GetPlayer(idTarget, FALSE);
@@ -125,11 +190,7 @@ BOOL CPairActionManager::CanStart(int nWho, int nKind, OBJID idTarget, char* psz
         if (!(IsCreatureId(idTarget) && !pTarget->m_Info.bOwned) && PairSexOf(*pTarget) == PairSexOf(hero))
             return WritePairText(pszBuf, nSize, 161705, {}), FALSE;
         if (pTarget->TestStatusBit(126)) return WritePairText(pszBuf, nSize, 161774, {pszKind}), FALSE;
-        const bool bFlag = pTarget->m_Info.bOwned != FALSE;
-        const bool bNotPlayer = (!bFlag && (IsIdInRange(idTarget, 400001u, 599999u) || IsIdInRange(idTarget, 801001u, 829999u) ||
-                                            idTarget <= 999999u || idTarget >= 4001000000u || IsCreatureId(idTarget))) ||
-                                pTarget->IsMonsterKind();
-        if (bNotPlayer) return WritePairText(pszBuf, nSize, 161775, {pszKind}), FALSE;
+        if (!IsPairPlayer(*pTarget)) return WritePairText(pszBuf, nSize, 161775, {pszKind}), FALSE;
         if (pTarget->pInteractRole) return WritePairText(pszBuf, nSize, 120348, {}), FALSE;
         if (pTarget->TestStatusBit(120)) return WritePairText(pszBuf, nSize, 290451, {}), FALSE;
         CMyPos posFree{0, 0};
@@ -268,6 +329,7 @@ BOOL CPairActionManager::SendPose(int nKind, int nStyle) {
 
 void CPairActionManager::Process() {
     if (m_dwPoseTime != 0 && timeGetTime() - m_dwPoseTime > 400) SendPose(m_nPoseKind, 0);
+    MarkCandidates();
 }
 
 BOOL CPairActionManager::SendEnd() {

@@ -83,6 +83,19 @@ public:
     void SetRoleCell(OBJID id, int nPosX, int nPosY) { m_mapRoleCell[id] = CMyPos{nPosX, nPosY}; }
     // A usable neighbour cell in direction order 0..7.
     BOOL FindFreeCellAround(const CMyPos* pCell, CMyPos* pOut);
+    // A usable neighbour of the role from its direction + offset on; with
+    // offset 0 the role turns to face the cell.
+    BOOL FindFreeCellFacing(CPlayer* pRole, CMyPos* pOut, int nStartOffset);
+    // Puts the second role at once on a usable cell next to the first.
+    void PlacePartner();
+    // Every frame while a partner is being picked: marks the scene's players
+    // of the other sex that could take part.
+    void MarkCandidates();
+    // Names whose pair actions are written to the log (none by default).
+    BOOL IsLoggedName(const char* pszName) const;
+    void AddLoggedName(const char* pszName) {
+        if (pszName && *pszName) m_vecLoggedName.emplace_back(pszName);
+    }
 
     // "<hero name>.log"; a name that could leave the folder writes "<hero id>.log".
     void WriteLog(const char* pszText);
@@ -149,6 +162,7 @@ private:
     std::set<OBJID> m_setChallenged;
     BOOL m_bAllowChallenge = FALSE;
     OBJID m_idCurrentRole = 0;
+    std::vector<std::string> m_vecLoggedName;
 };
 
 // The lazy singleton.

@@ -10,6 +10,7 @@
 #include "messages/MsgPetSide2100.h"
 #include "platform/data/DataLibraries.h"
 #include "role/GamePlayerSet.h"
+#include "role/RoleStatus.h"
 #include "tests/src/hero/HeroTestKit.h"
 
 namespace {
@@ -174,6 +175,65 @@ TEST(PairLogNameTest, ANameThatCouldLeaveTheFolderWritesTheHeroId) {
                           Case{"a\x01", "77.log"}, Case{"c:x", "77.log"}, Case{"", "77.log"},
                           Case{"\x95\x5c\xb0\xa1", "\x95\x5c\xb0\xa1.log"}})
         EXPECT_EQ(CPairActionManager::LogFileName(c.pszName, 77), c.pszFile) << c.pszName;
+}
+
+TEST_F(PairActionManagerTest, FreeCellsFacingAndAroundThePartnerSkipBlockedCells) {
+    CPairActionManager* pMgr = GetPairActionManager();
+    CPlayer* pPartner = Partner();
+    pPartner->SetDir(2);
+    // Direction 2 is (-1, 0): blocked, so offset 0 turns the role to 3.
+    m_map.SetMask(19, 20, 1);
+    CMyPos pos{0, 0};
+    ASSERT_TRUE(pMgr->FindFreeCellFacing(pPartner, &pos, 0));
+    EXPECT_EQ(pos.x, 19);
+    EXPECT_EQ(pos.y, 19);
+    EXPECT_EQ(pPartner->GetDir(), 3);
+    // A negative start wraps: 3 - 5 = -2 is direction 6, (1, 0); no turn.
+    ASSERT_TRUE(pMgr->FindFreeCellFacing(pPartner, &pos, -5));
+    EXPECT_EQ(pos.x, 21);
+    EXPECT_EQ(pos.y, 20);
+    EXPECT_EQ(pPartner->GetDir(), 3);
+    // The second role goes to direction + 2 first, here 5 (1, -1).
+    CPlayer* pSecond = Partner(kPartnerId + 1);
+    pMgr->GetPairBlock()->idFirst = kPartnerId;
+    pMgr->GetPairBlock()->idSecond = kPartnerId + 1;
+    pMgr->PlacePartner();
+    EXPECT_EQ(pSecond->m_Info.posCell.x, 21);
+    EXPECT_EQ(pSecond->m_Info.posCell.y, 19);
+    m_map.SetMask(19, 20, 0);
+}
+
+TEST_F(PairActionManagerTest, CandidatesOfTheOtherSexAreMarkedWhilePicking) {
+    m_folder.Write("data/text/mark.txt", "161710\tcand\n161797\tcand_ride\n");
+    platform::data::ReloadDataLibraries();
+    CPairActionManager* pMgr = GetPairActionManager();
+    CPlayer* pLady = Partner();
+    CPlayer* pRider = Partner(kPartnerId + 1);
+    pRider->m_Info.idMount = 5;
+    CPlayer* pMan = Partner(kPartnerId + 2);
+    pMan->m_Info.nSex = 1;
+    CPlayer* pGhost = Partner(kPartnerId + 3);
+    pGhost->AddStatus(StatusMask(66));
+    CPlayer* pMonster = Partner(450123);
+    pMgr->Process();
+    EXPECT_FALSE(pLady->GetBodyEffect().Test("cand")) << "no flags, no marks";
+    pMgr->SetCandidateFlags(2, 0);
+    pMgr->Process();
+    pMgr->Process();
+    EXPECT_TRUE(pLady->GetBodyEffect().Test("cand"));
+    EXPECT_TRUE(pRider->GetBodyEffect().Test("cand_ride"));
+    for (CPlayer* pRole : {pMan, pGhost, pMonster}) EXPECT_FALSE(pRole->GetBodyEffect().Test("cand")) << pRole->GetID();
+}
+
+TEST(PairLoggedNameTest, OnlyConfiguredNamesAreLogged) {
+    CPairActionManager mgr;
+    EXPECT_FALSE(mgr.IsLoggedName("Lin"));
+    mgr.AddLoggedName("Lin");
+    mgr.AddLoggedName("");
+    EXPECT_TRUE(mgr.IsLoggedName("Lin"));
+    EXPECT_FALSE(mgr.IsLoggedName(""));
+    EXPECT_FALSE(mgr.IsLoggedName(nullptr));
+    EXPECT_FALSE(mgr.IsLoggedName("Li"));
 }
 
 }  // namespace
