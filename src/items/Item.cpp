@@ -122,6 +122,8 @@ void CItem::ResetPetInfo() {
     p->usRate = 0;
     p->usRateStep = 0;
     std::memset(p->usAttr, 0, sizeof p->usAttr);
+    std::memset(p->dwClearedValue, 0, sizeof p->dwClearedValue);
+    std::memset(p->dwResetValue, 0, sizeof p->dwResetValue);
     p->dwResetFlag = 1;
     p->vecSaleRecord.clear();
 }

@@ -99,6 +99,12 @@ struct ItemPetInfo {
     WORD usClassBits = 0;
     WORD usRate = 0;
     WORD usRateStep = 0;
+    // The 32-bit value groups: three after the bits word, five and four
+    // cleared on reset, seven kept on reset.
+    DWORD dwBitsValue[3] = {};
+    DWORD dwClearedValue[5] = {};
+    DWORD dwResetValue[4] = {};
+    DWORD dwKeptValue[7] = {};
     // 1 after a reset.
     DWORD dwResetFlag = 1;
     // The feeding end, seconds since 1970 (0: none).

@@ -1,0 +1,116 @@
+// Creature rebirth: the records of the hero's creature items, the per-type
+// score table and the talent score table, the preview of a rebirth into the
+// counterpart type and the rule checks of the rebirth windows. The checks
+// answer bit sets, 0 = allowed.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "creatures/RebornRecord.h"
+#include "platform/core/Types.h"
+
+class CItem;
+namespace platform::data {
+struct CRebirthRuleInfo;
+}
+
+// One creature type's score record: 17 (low, high, weight) triples, a base
+// score and one more value.
+struct CBestionScoreInfo {
+    enum { TRIPLES = 17 };
+    DWORD idType = 0;
+    int nLow[TRIPLES] = {};
+    int nHigh[TRIPLES] = {};
+    int nWeight[TRIPLES] = {};
+    int nBase = 0;
+    int nLast = 0;
+};
+
+// The score triple of each attribute.
+constexpr int kScoreTripleA[9] = {0, 6, 12, 2, 4, 8, 10, 15, 14};
+constexpr int kScoreTripleB[9] = {1, 7, 13, 3, 5, 9, 11, 16, 0};
+
+// The counterpart of a creature type: 1070xxxx and 1071xxxx swap, any
+// other type has none (0).
+DWORD RebornCounterpartType(DWORD idType);
+
+// The rebirth preview: the counterpart type, the eight (base, growth) pairs
+// mapped into its ranges, and the level.
+class CRebornPreview {
+public:
+    enum { PAIRS = 8 };
+    // Null when the type has no counterpart or a score record is missing.
+    static std::unique_ptr<CRebornPreview> Build(const CItem* pItem);
+    DWORD GetType() const { return m_idType; }
+    DWORD GetLevel() const { return m_dwLevel; }
+    int GetBase(int n) const { return n >= 0 && n < PAIRS ? m_nBase[n] : 0; }
+    int GetGrowth(int n) const { return n >= 0 && n < PAIRS ? m_nGrowth[n] : 0; }
+    // The attribute of pair n (1 to 8) at the creature's level.
+    DWORD GetAttr(int n) const;
+
+private:
+    DWORD m_idType = 0;
+    DWORD m_dwLevel = 0;
+    int m_nBase[PAIRS] = {};
+    int m_nGrowth[PAIRS] = {};
+};
+
+class CRebornBestionItem {
+public:
+    enum {
+        CHECK_DEPUTIES = 1,
+        CHECK_DEPUTY_LEVEL = 2,
+        CHECK_BOUND = 4,
+        CHECK_BITS_8 = 8,
+        CHECK_BITS_2 = 16,
+        CHECK_GROUP = 128,
+        CHECK_PROPERTY = 256,
+        CHECK_NOT_LOWER = 512,
+        CHECK_MAIN_LEVEL = 1024,
+        CHECK_REFUSED = 4096,
+    };
+    enum { DEPUTIES = 4 };
+
+    // The record of a creature item the hero has (created on first request);
+    // for an item the hero no longer has the record is deleted, null.
+    CRebornRecord* GetRecord(DWORD idItem);
+    // The same for an item in the bag; nothing is deleted.
+    CRebornRecord* GetRecordOf(DWORD idItem);
+    int GetBagAmount();
+    int GetRecordAmount() const { return static_cast<int>(m_mapRecord.size()); }
+
+    // The score tables, read on first use.
+    const CBestionScoreInfo* FindScoreInfo(DWORD idType);
+    int GetTalentScore(int idTalent);
+    // The next use reads the files again.
+    void UnloadScoreTables();
+
+    // The rebirth rule row of a creature item (type, level value 103 of its
+    // second level); null when there is none.
+    const platform::data::CRebirthRuleInfo* GetRow(DWORD idItem);
+    void GetRequirement(DWORD idItem, int* pMainLevel, int* pDeputyLevel);
+    int GetDeputyBonus(CRebornRecord* pMain, CRebornRecord* pDeputy);
+    DWORD CheckRebirth(const DWORD idItems[1 + DEPUTIES]);
+    DWORD CheckMain(CRebornRecord* pMain);
+    DWORD CompareA(CRebornRecord* pMain, CRebornRecord* pOther, int i);
+    DWORD CompareB(CRebornRecord* pMain, CRebornRecord* pOther, int i);
+    DWORD CompareAllA(CRebornRecord* pMain, CRebornRecord* pOther);
+    DWORD CompareAllB(CRebornRecord* pMain, CRebornRecord* pOther);
+    DWORD CompareA8(CRebornRecord* pMain, CRebornRecord* pOther) { return CompareA(pMain, pOther, 8); }
+    // The main creature after absorbing the deputies; 0 without a row.
+    BOOL ComputeResult(const DWORD idItems[1 + DEPUTIES], CRebornRecord* pOut);
+
+    static DWORD HighestPowerOfTwo(DWORD dwValue);
+
+private:
+    void LoadScoreTables();
+    DWORD Compare(CRebornRecord* pMain, CRebornRecord* pOther, int i, bool bA);
+
+    std::map<DWORD, std::unique_ptr<CRebornRecord>> m_mapRecord;
+    bool m_bTablesLoaded = false;
+    std::map<DWORD, CBestionScoreInfo> m_mapScoreInfo;
+    std::map<int, int> m_mapTalentScore;
+};
+
+CRebornBestionItem* GetRebornBestionItem();
