@@ -65,9 +65,7 @@ void BM_RadarShowCrowded(benchmark::State& state) {
             continue;
         }
         if (i < 100) {
-            CFriendInfo info{};
-            info.idRole = id;
-            hero.AddFriend(info, 0);
+            hero.AddFriendRecord(CFriendInfo::Create(id, "", 0, 0), 0);
         } else {
             CTeamMemberInfo member{};
             member.idRole = id;
@@ -84,7 +82,7 @@ void BM_RadarShowCrowded(benchmark::State& state) {
     CMyBitmap::Begin3D();
     for (auto _ : state) radar.Show(40, 40, testkit::kSampleMapDoc, 1);
     CMyBitmap::End3D();
-    hero.ClearFriends();
+    hero.ClearFriendLists();
     hero.ClearTeam();
     pSet->DelAllPlayer(0);
     hero.Reset();

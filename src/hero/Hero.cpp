@@ -46,7 +46,7 @@
 #include "social/InvitationList.h"
 #include "social/NobilityManager.h"
 #include "social/PlayerInfoHelper.h"
-#include "social/RequestFilter.h"
+#include "social/RelationRequestHelper.h"
 #include "items/SacrificeRequester.h"
 #include "social/SocialManagers.h"
 #include "social/Tutor.h"
@@ -132,6 +132,11 @@ CHero::~CHero() {
     for (std::unique_ptr<CPet>& pPet : m_vecOwnedPet) static_cast<void>(pPet.release());
     for (std::unique_ptr<CPet>& pPet : m_deqDepotPet) static_cast<void>(pPet.release());
     for (std::unique_ptr<CPet>& pPet : m_vecViewedPet) static_cast<void>(pPet.release());
+    ClearFriendLists();
+    ClearRelationRecords();
+    ClearRecommendedPartners();
+    ClearContacts();
+    ClearMentorRelations();
 }
 
 void CHero::ReleaseOwnedEffects() {
@@ -175,7 +180,6 @@ void CHero::Init() {
     GetGameMap()->SetSearchRect(nullptr);
     if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->Reset();
     GetCounsellorManager()->Reset();
-    GetRequestFilter()->Reset();
     // The team and view helpers.
     GetDefenceShare()->Stop();
     GetPlayerInfoHelper()->Clear();
@@ -340,6 +344,11 @@ void CHero::Reset() {
     ResetHelpTips();
     ClearChatFriends();
     ClearRecentPartners();
+    ClearFriendLists();
+    ClearRelationRecords();
+    ClearContacts();
+    ClearMentorRelations();
+    GetPlayerInfoHelper()->Clear();
     ClearStatusValues();
     ClearSkills();
     ClearDialogLines();

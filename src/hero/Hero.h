@@ -305,7 +305,6 @@ public:
     BOOL HasTradeRequest(OBJID idRole) const;
     void SetTradeOpen(BOOL bOpen);
     void ResetTrade();
-    void SetTradePartner(OBJID idRole, const char* pszName);
     void AddOtherTradeItem(CItem* pItem);
     BOOL DelTradeItem(DWORD idItem);
     CItem* FindOtherTradeItem(DWORD idItem);
@@ -326,11 +325,11 @@ public:
     void RemoveTradeItem(DWORD idItem);
     void AddPartnerItem(CItem* pItem);
     DWORD GetPartnerMoney() const { return m_objTrade.dwOtherMoney; }
-    DWORD GetPartnerEMoney() const { return m_objTrade.dwOtherStones; }
+    DWORD GetPartnerEMoney() const { return m_objTrade.dwOtherEMoney; }
     const char* GetPartnerName() const { return m_objTrade.strPartnerName.c_str(); }
     const char* GetRequesterName() const { return m_objTrade.strRequesterName.c_str(); }
     CItem* GetMyTradeItem(int nIndex) const;
-    int GetOtherTradeItemAmount() const { return static_cast<int>(m_objTrade.vecOtherItem.size()); }
+    int GetOtherTradeItemAmount() const { return m_objTrade.GetOtherItemAmount(); }
     CItem* GetOtherTradeItem(int nIndex) const;
     CItem* GetOtherTradeItemById(DWORD idItem) { return FindOtherTradeItem(idItem); }
     // The marked places of the map.
@@ -396,7 +395,6 @@ public:
     void Court(CRole* pRole);
     void ApplyApprentice(OBJID idRole);
     void TalkToNpc(OBJID idRole, int nParam);
-    void DelFriend(OBJID idRole, int nKind);
     void ApplyTrade(OBJID idRole);
     void ApplyTutor(OBJID idRole);
     void FlowerRequest(OBJID idRole);
@@ -411,17 +409,12 @@ public:
     void SendCombatMsg(OBJID idTarget);
     void SendPlayerRecordMsg(int nAction, OBJID idTarget);
     void RemoveMapRole(OBJID idRole);
-    // Requests by name: the contact list and the friend query.
-    void AddContactPerson(const char* pszName);
-    void SendFriendQuery(const char* pszName);
     // The requests made so far, newest last (kind, role id). Kinds: the
     // request filter's (5 trade, 9 tutor, 10 apprentice,
     // 11 marriage), 0 talk, 13 friend removal, 17 flowers, 31 stone, 200 +
     // interaction action, 300 + team action, 400 + syndicate action, 500 +
     // family action, 600 combat, 700 + record action, 900 map role removal.
     std::vector<std::pair<int, OBJID>> m_vecClickRequest;
-    // The requests by name (8 contact, 43 friend query).
-    std::vector<std::pair<int, std::string>> m_vecNameRequest;
     // The name check of a friend request: TRUE when the name is one the hero knows.
     BOOL IsKnownName(const char* pszName) const { return pszName && m_setKnownName.count(pszName) != 0; }
     std::set<std::string> m_setKnownName;
@@ -613,23 +606,6 @@ public:
     int m_nPendingReq414 = 0;
     // The settings of dialog 740.
     CHeroComeGoSetting& GetComeGoSetting() { return m_objComeGo; }
-    // A friend-list record of the server: 144 bytes as the list window reads them.
-    struct CFriendRecord {
-        DWORD dwPortrait;   // (look / 10000) mod 1000
-        DWORD dwFace;       // look mod 10000
-        char szName[128];
-        BYTE ucFlag;
-        BYTE ucReserved[3];
-        int nValue;
-    };
-    static_assert(sizeof(CFriendRecord) == 144, "the friend-list record is 144 bytes");
-    // The list keeps the newest MAX_FRIEND_RECORDS records.
-    enum { MAX_FRIEND_RECORDS = 500 };
-    void AddFriendRecord(const CFriendRecord& record) {
-        if (m_vecFriendRecord.size() >= MAX_FRIEND_RECORDS) m_vecFriendRecord.erase(m_vecFriendRecord.begin());
-        m_vecFriendRecord.push_back(record);
-    }
-    const std::vector<CFriendRecord>& GetFriendRecords() const { return m_vecFriendRecord; }
     // The flag word string action 119 sets.
     void SetMarkFlag(int nFlag) { m_nMarkFlag = nFlag; }
     int GetMarkFlag() const { return m_nMarkFlag; }
@@ -1033,12 +1009,6 @@ public:
     // Sends the leave request; m_nTradeCancels counts them.
     int CancelTrade();
     int m_nTradeCancels = 0;
-    // A relation record of a name (the tutor and partner lists), or null.
-    const CFriendInfo* GetRelationRecordByName(const char* pszName) const;
-    void AddRelationRecord(const CFriendInfo& info) { m_vecRelation.push_back(info); }
-    void ClearRelationRecords() { m_vecRelation.clear(); }
-    // The relation record of a role (the tutor and partner lists), or null.
-    const CMentorInfo* GetMentorRelation(OBJID idRole) const;
 
     // Visual effects.
     int ShowRiseStar(int nStar);
@@ -1052,10 +1022,10 @@ public:
     BOOL IsAllLifeBarMap(OBJID idDoc) const;
     // The characters of the user's other clients, kept in step with the
     // process manager's list.
-    BOOL IsOwnClientRole(OBJID idRole) const { return m_setOwnClientRole.count(idRole) != 0; }
-    void AddClientRole(OBJID idRole) { m_setOwnClientRole.insert(idRole); }
-    void RemoveClientRole(OBJID idRole) { m_setOwnClientRole.erase(idRole); }
-    void ClearClientRoles() { m_setOwnClientRole.clear(); }
+    BOOL IsOwnClientRole(OBJID idRole) const { return m_setOwnClient.count(idRole) != 0; }
+    void AddOwnClientRole(OBJID idRole) { m_setOwnClient.insert(idRole); }
+    void RemoveOwnClientRole(OBJID idRole) { m_setOwnClient.erase(idRole); }
+    void ClearOwnClientRoles() { m_setOwnClient.clear(); }
 
     // The chat name lists, newest first: chat friends (50, no duplicates),
     // recent partners (20, a known one moves to the front) and the nearby
@@ -1324,13 +1294,124 @@ public:
     // Sends a shop purchase; the result of the sending.
     int BuyShopItem(DWORD idItemType, DWORD dwValue, int nShop, int nMode);
 
-    // Relations (friend lists 0 and 1, team, family, noted roles).
-    void AddFriend(const CFriendInfo& info, int nList);
-    void ClearFriends();
-    int GetFriendAmount(int nList) const;
-    const CFriendInfo* GetFriendByIndex(int nIndex, int nList) const;
-    const CFriendInfo* GetFriend(OBJID idRole, int nList) const;
-    const CFriendInfo* GetFriendByName(const char* pszName, int nList) const;
+    // Friends (kind 0) and business partners (kind 1), chat friends, the
+    // recommended partners (HeroFriends.cpp) and contacts (HeroContacts.cpp).
+    int GetFriendAmount(int nKind) const;
+    CFriendInfo* GetFriendByIndex(int nIndex, int nKind) const;
+    // Kind 1 counts game masters and the player's own clients in view, and
+    // everybody for a game-master hero, as partners (a placeholder record).
+    CFriendInfo* GetFriend(OBJID id, int nKind) const;
+    CFriendInfo* GetFriendByName(const char* pszName, int nKind) const;
+    BOOL IsFriend(OBJID id) const { return GetFriend(id, 0) != nullptr; }
+    // The requests; a refusal writes its line or posts its command, sends
+    // nothing and gives FALSE.
+    BOOL ApplyAddFriend(OBJID id, int nKind);
+    BOOL AcceptFriend(OBJID id, int nKind);
+    BOOL DelFriend(OBJID id, int nKind);
+    void QueryPartnerList();
+    // The lists own their records; a partner already covered stays with
+    // the caller (FALSE).
+    BOOL AddFriendRecord(CFriendInfo* pInfo, int nKind);
+    BOOL DelFriendRecord(OBJID id, int nKind);
+    void ClearFriendLists();
+    void SortFriends(int nKind);
+    static int GetFriendCapacity(int nVipLevel);
+    int GetOnlineFriendAmount(int nKind) const;
+    CFriendInfo* GetOnlineFriendByIndex(int n, int nKind) const;
+    void ClearFriendInviteMarks(int nKind);
+    BOOL IsPlainPartner(OBJID id) const;
+    // The single-flight detail question of a kind: 1040 when complete, 1041
+    // after more than 8000 ms without an answer.
+    void QueryFriendInfo(OBJID id, int nKind);
+    void ProcessFriendInfoQuery();
+    void SetFriendInfoAnswered(int nKind) { FriendRequest(nKind).bQueryAnswered = TRUE; }
+    OBJID GetFriendInfoQueryId(int nKind) const { return FriendRequest(nKind).idQuery; }
+    void SetFriendRequesterId(OBJID id, int nKind) { FriendRequest(nKind).idRequester = id; }
+    OBJID GetFriendRequesterId(int nKind) const { return FriendRequest(nKind).idRequester; }
+    void SetFriendRequestText(const char* pszText, int nKind);
+    const char* GetFriendRequestText(int nKind) const { return FriendRequest(nKind).strRequestText.c_str(); }
+    void SetFriendAddedText(const char* pszText, int nKind);
+    const char* GetFriendAddedText(int nKind) const { return FriendRequest(nKind).strAddedText.c_str(); }
+    // Ignored for null or a name of 16 bytes or more.
+    void SetFriendRequesterName(const char* pszName, int nKind);
+    const char* GetFriendRequesterName(int nKind) const { return FriendRequest(nKind).strRequesterName.c_str(); }
+    void ResetFriendRequests();
+    // The chat-friend list (relation mark 128).
+    CFriendInfo* GetRelationRecord(OBJID id) const;
+    CFriendInfo* GetRelationRecordByIndex(int nIndex) const;
+    CFriendInfo* GetRelationRecordByName(const char* pszName) const;
+    int GetRelationRecordAmount() const { return static_cast<int>(m_dequeChatFriend.size()); }
+    BOOL IsRelationRecord(OBJID id) const { return GetRelationRecord(id) != nullptr; }
+    BOOL AddRelationRecord(CFriendInfo* pInfo);
+    BOOL DelRelationRecord(OBJID id);
+    // The 52-byte detail entry of message 2250.
+    void UpdateRelationRecordDetails(const BYTE* pEntry);
+    void ClearRelationRecords();
+    void SortRelationRecords();
+    // Message 2250: add by name (at most 71 bytes) or id, delete, details.
+    BOOL SendFriendQuery(const char* pszName);
+    void AddRelationById(OBJID id);
+    void DelRelation(OBJID id);
+    void QueryRelationDetails(OBJID id);
+    BOOL IsStranger(OBJID id) const;
+    BOOL IsStrangerByName(const char* pszName) const;
+    // Friendliness: grade 0..4, the cost of the next step and that step.
+    static int GetFriendlinessGrade(const CFriendInfo* pInfo);
+    static int GetFriendlinessRaiseCost(const CFriendInfo* pInfo);
+    static int GetFriendlinessNextStep(const CFriendInfo* pInfo);
+    static BOOL IsFriendlinessFull(const CFriendInfo* pInfo) { return pInfo && pInfo->friendliness >= 300; }
+    // The recommended chat partners of string action 460.
+    struct CRecommendedPartner {
+        DWORD face;  // look / 10000 mod 1000
+        DWORD body;  // look mod 10000
+        char name[128];
+        BYTE level;
+        DWORD battlePower;
+    };
+    void AddRecommendedPartner(const CRecommendedPartner& record);
+    const CRecommendedPartner* GetRecommendedPartner(int nIndex) const;
+    int GetRecommendedPartnerAmount() const { return static_cast<int>(m_dequeRecommend.size()); }
+    void ClearRecommendedPartners();
+    // Interaction message 1022 actions 8, 9 and 10 to a target.
+    void Marry(CRole* pTarget);
+    void Divorce(CRole* pTarget);
+    // Contacts (capacity by VIP level; 127335 when full).
+    CContactInfo* GetContactPerson(OBJID id) const;
+    CContactInfo* GetContactByIndex(int nIndex) const;
+    CContactInfo* GetContactByName(const char* pszName) const;
+    int GetContactAmount() const { return static_cast<int>(m_dequeContact.size()); }
+    int GetContactCapacity() const;
+    BOOL IsContactListFull() const { return GetContactAmount() >= GetContactCapacity(); }
+    BOOL AddContactPerson(const char* pszName);
+    BOOL AcceptContact(OBJID id);
+    BOOL RefuseContact(OBJID id);
+    BOOL DelContactPerson(OBJID id, bool bSend);
+    BOOL AddContactRecord(CContactInfo* pInfo);
+    void ClearContacts();
+    void SortContacts();
+    void QueryContactInfo(OBJID id);
+    void ProcessContactInfoQuery();
+    void SetContactInfoAnswered() { m_bContactQueryAnswered = TRUE; }
+    OBJID GetContactInfoQueryId() const { return m_idContactQuery; }
+    const char* GetContactRequesterName() const { return m_strContactRequester.c_str(); }
+    void SetContactRequesterName(const char* pszName) { m_strContactRequester = pszName ? pszName : ""; }
+    int GetOnlineContactAmount() const;
+    CContactInfo* GetOnlineContactByIndex(int n) const;
+    void ClearContactInviteMarks(bool bBoth);
+    // The mentor and partner relations.
+    void AddMentorRelation(CMentorInfo* pInfo);
+    BOOL RemoveMentorRelation(OBJID id, bool bNotify);
+    void ClearMentorRelations();
+    int GetMentorRelationAmount() const { return static_cast<int>(m_dequeMentor.size()); }
+    CMentorInfo* GetMentorRelation(OBJID id) const;
+    CMentorInfo* GetMentorRelationByIndex(int nIndex) const;
+    CMentorInfo* GetMentorRelationByName(const char* pszName) const;
+    BOOL HasMentorRelationName(const char* pszName) const { return GetMentorRelationByName(pszName) != nullptr; }
+    void SortMentorRelations();
+    // Details of a relation: 1082 when complete, 1083 after more than 8000 ms.
+    void RequestRelationDetails(OBJID id);
+    void CheckRelationDetails();
+    void SetRelationDetailsAnswered() { m_bRelationQueryAnswered = TRUE; }
     void AddTeamMember(const CTeamMemberInfo& info) { m_objTeam.AddMember(info); }
     // Empties the team; posts 1020 with 4.
     void ClearTeam();
@@ -1346,12 +1427,6 @@ public:
     const CTeamMemberInfo* GetTeamMemberByIndex(int nIndex) const {
         const OBJID idRole = m_objTeam.GetMemberByIndex(nIndex);
         return idRole ? m_objTeam.GetMember(idRole) : nullptr;
-    }
-    // The tutor and partner relation list by index (null outside).
-    int GetMentorRelationAmount() const { return static_cast<int>(m_vecRelation.size()); }
-    const CFriendInfo* GetMentorRelationByIndex(int nIndex) const {
-        return nIndex >= 0 && nIndex < GetMentorRelationAmount() ? &m_vecRelation[static_cast<size_t>(nIndex)]
-                                                                 : nullptr;
     }
     // The spouse's name ("" without one).
     const char* GetMateName() const { return m_szMateName; }
@@ -1458,32 +1533,24 @@ public:
     // Bit 0 friend list, bit 1 the second list, 32 the partner's name; 0 for null.
     DWORD GetRelationBits(CRole* pRole) const;
     void SetPartnerName(const char* pszName);
-    // Friends, relations and contacts as the friend and contact messages
-    // keep them (HeroFriends.cpp).
-    void RemoveFriend(OBJID idRole, int nList);
-    // The friend mark of the role in view: 1 for list 0, 2 for list 1.
-    void SetFriendMark(OBJID idRole, int nList, BOOL bOn);
-    // Asks the server to make the role a friend of list 0 or 1, or accepts
-    // its request; a refusal writes its line or posts its command, sends
-    // nothing and gives FALSE.
-    BOOL ApplyAddFriend(OBJID idRole, int nKind);
-    BOOL AcceptFriend(OBJID idRole, int nKind);
+    // The relation mark of the role in view (1 friend, 2 partner, 128 chat friend).
+    void SetRelationMark(OBJID idRole, int nMark, BOOL bOn);
     void SetFriendOptions(DWORD dwOptions) { m_dwFriendOptions = dwOptions; }
     DWORD GetFriendOptions() const { return m_dwFriendOptions; }
     BOOL TestFriendOption(int nBit) const { return nBit >= 0 && nBit < 5 && (m_dwFriendOptions >> nBit & 1) != 0; }
-    // The pending request of list 0 or 1: requester, prompt and name.
+    // The request block of a kind: the detail question and the last request.
     struct CFriendRequest {
+        OBJID idQuery = 0;
+        DWORD timeQuery = 0;
+        BOOL bQueryPending = FALSE;
+        BOOL bQueryAnswered = FALSE;
         OBJID idRequester = 0;
-        char szText[256] = {};
-        char szName[16] = {};
-        char szNotice[256] = {};
+        std::string strRequestText;
+        std::string strAddedText;
+        std::string strRequesterName;
     };
-    void SetFriendRequest(OBJID idRole, int nList) { FriendRequest(nList).idRequester = idRole; }
-    void SetFriendRequestText(const char* pszText, int nList);
-    void SetFriendRequestName(const char* pszName, int nList);
-    void SetFriendNotice(const char* pszText, int nList);
-    const CFriendRequest& GetFriendRequest(int nList) const { return m_friendRequest[nList == 1 ? 1 : 0]; }
-    CFriendRequest& FriendRequest(int nList) { return m_friendRequest[nList == 1 ? 1 : 0]; }
+    const CFriendRequest& FriendRequest(int nKind) const { return m_friendRequest[nKind == 1 ? 1 : 0]; }
+    CFriendRequest& FriendRequest(int nKind) { return m_friendRequest[nKind == 1 ? 1 : 0]; }
     // 1: friend requests without option bits are dropped.
     int m_nRequestSwitch = 0;
     // The friend whose details the windows show (lists 0, 1 and the
@@ -1492,24 +1559,6 @@ public:
     BOOL m_bShownFriendChanged[3] = {};
     // The friend the windows wait for (3945 when it arrives).
     OBJID GetPendingFriendId() const { return m_idPendingFriend; }
-    // The mentor and partner relations.
-    void AddRelation(const CMentorInfo& info);
-    void DelRelation(OBJID idRole, bool bSend);
-    CMentorInfo* FindMentorRelation(OBJID idRole);
-    // The relation record list (friends found by name).
-    void DelRelationRecord(OBJID idRole);
-    CFriendInfo* GetRelationRecord(OBJID idRole);
-    BOOL SetRelationRecordInfo(const BYTE* pRecord, unsigned nSize);
-    int GetRelationRecordAmount() const { return static_cast<int>(m_vecRelation.size()); }
-    // Contacts.
-    CContactPerson* GetContactPerson(OBJID idRole);
-    void AddContact(const CContactPerson& info) { m_vecContact.push_back(info); }
-    void ClearContacts() { m_vecContact.clear(); }
-    int GetContactAmount() const { return static_cast<int>(m_vecContact.size()); }
-    void DelContactPerson(OBJID idRole, bool bSend);
-    void SetContactRequestName(const char* pszName);
-    const char* GetContactRequesterName() const { return m_szContactRequestName; }
-    char m_szContactRequestName[256] = {};
     // The stall site record of message 1129.
     CStallSiteRecord m_stallSite;
     // The syndicate mark message 1106 gives (999000 + its mark; 0 none).
@@ -1573,10 +1622,7 @@ public:
     BOOL m_bHasTerritory = FALSE;
     BYTE m_ucFamilyData[80] = {};
     BYTE m_ucFamilyRecord52[52] = {};
-    CFriendRequest m_friendRequest[2];
     DWORD m_dwFriendOptions = 0;
-    std::vector<CMentorInfo> m_vecMentor;
-    std::vector<CContactPerson> m_vecContact;
     void AddNotedRole(OBJID id) { m_vecNoted.push_back(id); }
     BOOL IsNotedRole(OBJID id) const;
     // Removes the id; when it was there posts 1131 (data 2) and 4122 (the id).
@@ -1907,7 +1953,7 @@ public:
     // Appearance sources.
     CPlayer* m_pHolySpirit = nullptr;
     int m_nHolySpiritType = 0;
-    std::set<OBJID> m_setOwnClientRole;
+    std::set<OBJID> m_setOwnClient;
     std::deque<CChatName> m_dqChatFriend;
     std::deque<CChatName> m_dqRecentPartner;
     std::deque<CChatName> m_dqNearbyName;
@@ -2013,6 +2059,9 @@ public:
     DWORD GetMoney2() const { return m_dwMoney2; }
     // The magic stones are the second currency (what trades offer as stones).
     DWORD GetMagicStone() const { return m_dwMoney2; }
+    // What a trade hands back or over (until the server's values arrive).
+    void AddMoney(DWORD dwAmount) { m_dwMoney += dwAmount; }
+    void AddEMoney(DWORD dwAmount) { m_dwMoney2 += dwAmount; }
 
     BYTE m_bItemSet = 0;           // the item set has been asked for
     DWORD m_dwSynAttrStamp = 0;    // the magic-set answer's time; 0: no query due
@@ -2257,8 +2306,6 @@ public:
     void SetCombineLeader(OBJID idLeader, OBJID idMember);
     void RemoveCombineLeader(OBJID idMember) { m_mapCombineLeader.erase(idMember); }
     OBJID GetAliasOwner(OBJID idMember) const;
-    // A friend record to change (list 0 or 1), or null.
-    CFriendInfo* GetFriend(OBJID idRole, int nList);
     // The wait for a mount that the mount message ends.
     void SetMountWait(int nWait) { m_nMountWait = nWait; }
     int GetMountWait() const { return m_nMountWait; }
@@ -2328,7 +2375,25 @@ private:
     // The first store's and the depot's places as a store opens them by default.
     int m_nStoreCapacity[2] = {20, 100};
     int m_nOwnStoreLimit = 0;
-    std::vector<CFriendInfo> m_vecFriend[2];
+    // The relation lists, in declaration order of their records' owners.
+    std::deque<CFriendInfo*> m_dequeFriend;
+    std::deque<CFriendInfo*> m_dequePartner;
+    CFriendRequest m_friendRequest[2];
+    std::deque<CFriendInfo*> m_dequeChatFriend;
+    std::deque<CRecommendedPartner*> m_dequeRecommend;
+    std::deque<CContactInfo*> m_dequeContact;
+    OBJID m_idContactQuery = 0;
+    DWORD m_timeContactQuery = 0;
+    BOOL m_bContactQueryPending = FALSE;
+    BOOL m_bContactQueryAnswered = FALSE;
+    std::string m_strContactRequester;
+    std::deque<CMentorInfo*> m_dequeMentor;
+    OBJID m_idRelationQuery = 0;
+    DWORD m_timeRelationQuery = 0;
+    BOOL m_bRelationQueryPending = FALSE;
+    BOOL m_bRelationQueryAnswered = FALSE;
+    std::deque<CFriendInfo*>& FriendList(int nKind) { return nKind == 1 ? m_dequePartner : m_dequeFriend; }
+    const std::deque<CFriendInfo*>& FriendList(int nKind) const { return nKind == 1 ? m_dequePartner : m_dequeFriend; }
     std::vector<OBJID> m_vecNoted;
     char m_szPartnerName[16] = {};
     OBJID m_idFollowAttack = 0;
@@ -2343,7 +2408,6 @@ private:
     std::string m_strPendingNotice;
     char m_szWorkName[256] = {};
     CHeroComeGoSetting m_objComeGo;
-    std::vector<CFriendRecord> m_vecFriendRecord;
     int m_nMarkFlag = 0;
     BOOL m_bItemNotice = FALSE;
     BOOL HoldsTipCondition(int nType, int nParam);
@@ -2383,7 +2447,6 @@ private:
     std::vector<CMagic*> m_vecSecondMagic;
     std::vector<CMagic*> m_vecPetMagic;
     std::vector<CMagicItemRecord> m_vecMagicItem;
-    std::vector<CFriendInfo> m_vecRelation;
     int m_nAutoRunFlag = 0;
     CMyPos m_posAutoRunTarget{0, 0};
 

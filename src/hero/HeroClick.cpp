@@ -40,9 +40,6 @@ int CHero::MountedGoTo(int nPosX, int nPosY) { return GoTo(nPosX, nPosY, 0); }
 
 // Requests of the operate modes: kept in the order made until the messages
 // that carry them are built.
-void CHero::Court(CRole* pRole) {
-    if (pRole) m_vecClickRequest.emplace_back(11, pRole->GetRoleId());
-}
 
 void CHero::ApplyApprentice(OBJID idRole) { m_vecClickRequest.emplace_back(10, idRole); }
 
@@ -81,7 +78,6 @@ void CHero::StackItems(CItem* pHeld, CItem* pTarget) {
     m_vecItemRequest.push_back({7, pHeld->GetID(), static_cast<int>(pTarget->GetID())});
 }
 
-void CHero::DelFriend(OBJID idRole, int) { m_vecClickRequest.emplace_back(13, idRole); }
 
 void CHero::ApplyTrade(OBJID idRole) { m_vecClickRequest.emplace_back(5, idRole); }
 
@@ -105,6 +101,4 @@ void CHero::SendPlayerRecordMsg(int nAction, OBJID idTarget) { m_vecClickRequest
 
 void CHero::RemoveMapRole(OBJID idRole) { m_vecClickRequest.emplace_back(900, idRole); }
 
-void CHero::AddContactPerson(const char* pszName) { m_vecNameRequest.emplace_back(8, pszName ? pszName : ""); }
 
-void CHero::SendFriendQuery(const char* pszName) { m_vecNameRequest.emplace_back(43, pszName ? pszName : ""); }

@@ -263,31 +263,19 @@ void CHero::SetTradeOpen(BOOL bOpen) {
 }
 
 void CHero::ResetTrade() {
-    std::vector<CItem*> items;
-    items.swap(m_objTrade.vecOtherItem);
-    for (CItem* pItem : items) ReleaseItem(pItem);
     // The hero's own offer goes back into the packages.
-    items.swap(m_objTrade.vecOwnItem);
-    for (CItem* pItem : items)
-        if (!AddItem(pItem, 0, 0)) ReleaseItem(pItem);
-    std::vector<OBJID> requests;
-    requests.swap(m_objTrade.vecRequest);
-    m_objTrade = CTrade{};
-    m_objTrade.vecRequest.swap(requests);
-}
-
-void CHero::SetTradePartner(OBJID idRole, const char* pszName) {
-    m_objTrade.idPartner = idRole;
-    m_objTrade.strPartnerName = pszName ? pszName : "";
-    m_objTrade.bInUse = TRUE;
-    PostCmd(1005, 0);
+    m_objTrade.End(FALSE);
+    m_objTrade.idRequester = 0;
+    m_objTrade.strPartnerName.clear();
+    m_objTrade.strRequesterName.clear();
+    m_objTrade.idPartner = 0;
 }
 
 void CHero::AddOtherTradeItem(CItem* pItem) {
     if (!pItem) return;
     if (pItem->TestProperty(64)) PostCmd(1628, pItem->GetID());
-    m_objTrade.vecOtherItem.push_back(pItem);
     AdoptItem(pItem);
+    m_objTrade.AddOtherItem(pItem);
 }
 
 BOOL CHero::DelTradeItem(DWORD idItem) {
@@ -299,7 +287,7 @@ BOOL CHero::DelTradeItem(DWORD idItem) {
     return pItem != nullptr;
 }
 
-CItem* CHero::FindOtherTradeItem(DWORD idItem) { return FindItemById(m_objTrade.vecOtherItem, idItem); }
+CItem* CHero::FindOtherTradeItem(DWORD idItem) { return m_objTrade.FindOtherItem(idItem); }
 
 void CHero::AddMapMark(const CMapMarkRecord& record) {
     if (m_vecMapMark.size() >= MAX_MAP_MARKS) m_vecMapMark.erase(m_vecMapMark.begin());
@@ -346,7 +334,14 @@ void CHero::ClearItemContainers() {
     m_vecViewedBst.clear();
     m_pAuctionItem = nullptr;
     m_pHatchItem = nullptr;
-    m_objTrade = CTrade{};
+    // The item pool is gone: the table forgets its pointers without deleting.
+    m_objTrade.vecOwnItem.clear();
+    m_objTrade.vecOtherItem.clear();
+    m_objTrade.Clear();
+    m_objTrade.idRequester = 0;
+    m_objTrade.strPartnerName.clear();
+    m_objTrade.strRequesterName.clear();
+    m_objTrade.vecRequest.clear();
     m_vecMapMark.clear();
     m_vecAttachedPet.clear();
     GetPetHandbook()->Clear();

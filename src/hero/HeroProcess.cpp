@@ -44,6 +44,9 @@ void CHero::Process(int nParam) {
 
         m_objTeam.Process();
         ExpireInvited();
+        ProcessFriendInfoQuery();
+        ProcessContactInfoQuery();
+        CheckRelationDetails();
         ProcessAutoInvite();
         ProcessAutoJoinTeam();
         ProcessMagicBusy();

@@ -43,9 +43,4 @@ CPet* CHero::GetPetByItemId(DWORD idItem) {
 
 BOOL CHero::IsPetItemInUse(const CItem* pItem) const { return pItem && m_setPetItemInUse.count(pItem->GetID()) != 0; }
 
-const CFriendInfo* CHero::GetRelationRecordByName(const char* pszName) const {
-    if (!pszName) return nullptr;
-    for (const CFriendInfo& info : m_vecRelation)
-        if (std::strcmp(info.szName, pszName) == 0) return &info;
-    return nullptr;
-}
+

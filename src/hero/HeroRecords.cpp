@@ -196,9 +196,7 @@ OBJID CHero::GetAliasOwner(OBJID idMember) const {
     return it != m_mapCombineLeader.end() ? it->second : 0;
 }
 
-CFriendInfo* CHero::GetFriend(OBJID idRole, int nList) {
-    return const_cast<CFriendInfo*>(static_cast<const CHero*>(this)->GetFriend(idRole, nList));
-}
+
 
 const CHero::CStatusTip* CHero::FindStatusTip(DWORD dwKind, DWORD dwSubKey) const {
     auto it = m_mapStatusTip.find({dwSubKey, dwKind});

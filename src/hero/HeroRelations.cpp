@@ -9,67 +9,7 @@
 
 int g_nPkMode = 0;
 
-namespace {
-int FriendListIndex(int nList) { return nList == 1 ? 1 : 0; }
-}  // namespace
-
-void CHero::SetFriendMark(OBJID idRole, int nList, BOOL bOn) {
-    CGameMap* pMap = GetGameMap();
-    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
-    CPlayer* pRole = pSet && idRole ? pSet->GetPlayer(idRole, FALSE) : nullptr;
-    if (!pRole) return;
-    const int nMark = nList == 1 ? 2 : 1;
-    if (bOn)
-        pRole->m_Info.nMarkWord |= nMark;
-    else
-        pRole->m_Info.nMarkWord &= ~nMark;
-}
-
 BOOL CHero::SetTeamMemberFace(OBJID idRole, DWORD dwFace) { return m_objTeam.SetMemberFace(idRole, dwFace); }
-
-void CHero::AddFriend(const CFriendInfo& info, int nList) {
-    if (nList == 1) {
-        if (GetFriend(info.idRole, 1)) return;
-        m_vecFriend[1].push_back(info);
-        PostCmd(1018, 0);
-        SetFriendMark(info.idRole, 1, TRUE);
-        return;
-    }
-    m_vecFriend[0].push_back(info);
-    PostCmd(1018, 0);
-    PostCmd(1639, 0);
-    SetFriendMark(info.idRole, 0, TRUE);
-}
-
-void CHero::ClearFriends() {
-    for (auto& list : m_vecFriend)
-        list.clear();
-}
-
-int CHero::GetFriendAmount(int nList) const { return static_cast<int>(m_vecFriend[FriendListIndex(nList)].size()); }
-
-const CFriendInfo* CHero::GetFriendByIndex(int nIndex, int nList) const {
-    const auto& list = m_vecFriend[FriendListIndex(nList)];
-    if (nIndex < 0 || nIndex >= static_cast<int>(list.size()))
-        return nullptr;
-    return &list[static_cast<size_t>(nIndex)];
-}
-
-const CFriendInfo* CHero::GetFriend(OBJID idRole, int nList) const {
-    for (const CFriendInfo& info : m_vecFriend[FriendListIndex(nList)])
-        if (info.idRole == idRole)
-            return &info;
-    return nullptr;
-}
-
-const CFriendInfo* CHero::GetFriendByName(const char* pszName, int nList) const {
-    if (!pszName)
-        return nullptr;
-    for (const CFriendInfo& info : m_vecFriend[FriendListIndex(nList)])
-        if (std::strncmp(info.szName, pszName, sizeof(info.szName)) == 0)
-            return &info;
-    return nullptr;
-}
 
 const CFamilyMemberInfo* CHero::FindFamilyMemberByName(const char* pszName) const {
     if (!pszName) return nullptr;

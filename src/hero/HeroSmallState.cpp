@@ -15,7 +15,6 @@
 #include "platform/core/Profile.h"
 #include "platform/core/SystemTime.h"
 #include "platform/data/RoleData.h"
-#include "social/ContactList.h"
 #include "social/SyndicateManager.h"
 #include "social/Tutor.h"
 #include "views/ChatLinkMgr.h"
@@ -52,7 +51,7 @@ int CHero::GetRelationKind(const char* pszName) {
     if (CSyndicateManager* pSyn = GetSynMgr(); pSyn && pSyn->HasMemberNamed(pszName)) return 3;
     if (FindFamilyMemberByName(pszName)) return 4;
     if (GetFriendByName(pszName, 1)) return 5;
-    if (GetContactList()->GetContactByName(pszName)) return 6;
+    if (g_objHero.GetContactByName(pszName)) return 6;
     return 7;
 }
 

@@ -227,8 +227,4 @@ BOOL CHero::SetTeamInviteInfo(OBJID idInviter, DWORD dwProfession, BYTE ucByte, 
     return TRUE;
 }
 
-const CMentorInfo* CHero::GetMentorRelation(OBJID idRole) const {
-    for (const CMentorInfo& info : m_vecMentor)
-        if (info.idRole == idRole) return &info;
-    return nullptr;
-}
+

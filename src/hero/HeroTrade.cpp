@@ -60,7 +60,7 @@ void CHero::AddTradeItem(CItem* pItem) {
     // every partner.
     if (SceneRole(m_objTrade.idPartner)) {
         const CFriendInfo* pFriend = GetFriend(m_objTrade.idPartner, 0);
-        const bool bTrustedFriend = pFriend && pFriend->nState <= 0;
+        const bool bTrustedFriend = pFriend && pFriend->partnerGrade <= 0;
         if (!bTrustedFriend && GetGameUI()->IsBestOfKind(pItem)) {
             PostItemRefresh();
             PostCmd(pFriend ? 1197 : 3500, 127635);
@@ -69,7 +69,7 @@ void CHero::AddTradeItem(CItem* pItem) {
     }
     CMsgTrade msg;
     if (msg.Create(pItem->GetID(), TRADE_ADDITEM)) {
-        m_objTrade.vecOwnItem.push_back(pItem);
+        m_objTrade.AddMyItem(pItem);
         DelItem(pItem->GetID(), 0);
         msg.Send();
     }
@@ -84,7 +84,7 @@ void CHero::AddTradeMoney(DWORD dwAmount) {
     CMsgTrade msg;
     if (msg.Create(dwAmount, TRADE_ADDMONEY)) {
         m_dwMoney -= dwAmount;
-        m_objTrade.dwMoney += dwAmount;
+        m_objTrade.AddMyMoney(dwAmount);
         msg.Send();
     }
     PostCmd(1009, 0);
@@ -99,7 +99,7 @@ void CHero::AddTradeEMoney(DWORD dwAmount) {
     CMsgTrade msg;
     if (msg.Create(dwAmount, TRADE_ADDEMONEY)) {
         m_dwMoney2 -= dwAmount;
-        m_objTrade.dwStones += dwAmount;
+        m_objTrade.AddMyEMoney(dwAmount);
         msg.Send();
     }
     PostCmd(1009, 0);
@@ -107,70 +107,41 @@ void CHero::AddTradeEMoney(DWORD dwAmount) {
 }
 
 void CHero::EndTrade(BOOL bSuccess) {
-    CTrade& trade = m_objTrade;
-    std::vector<CItem*> vecMine, vecTheirs;
-    vecMine.swap(trade.vecOwnItem);
-    vecTheirs.swap(trade.vecOtherItem);
-    std::vector<CItem*>& vecKept = bSuccess ? vecTheirs : vecMine;
-    std::vector<CItem*>& vecGone = bSuccess ? vecMine : vecTheirs;
-    for (CItem* pItem : vecKept)
-        if (!AddItem(pItem, 0, 0)) ReleaseItem(pItem);
-    for (CItem* pItem : vecGone) ReleaseItem(pItem);
-    if (bSuccess) {
-        m_dwMoney += trade.dwOtherMoney;
-        m_dwMoney2 += trade.dwOtherStones;
-    } else {
-        m_dwMoney += trade.dwMoney;
-        m_dwMoney2 += trade.dwStones;
-    }
-    std::vector<OBJID> vecRequest;
-    vecRequest.swap(trade.vecRequest);
-    const OBJID idRequester = trade.idRequester;
-    const std::string strRequester = trade.strRequesterName;
-    trade = CTrade{};
-    trade.vecRequest.swap(vecRequest);
-    trade.SetPartner(idRequester, strRequester.c_str(), FALSE);
+    m_objTrade.End(bSuccess);
     PostCmd(bSuccess ? 1006 : 1007, 0);
 }
 
 void CHero::OpenTrade(OBJID idPartner) {
-    if (m_objTrade.bInUse) EndTrade(FALSE);
-    CPlayer* pPartner = SceneRole(idPartner);
-    if (!pPartner) {
+    if (m_objTrade.bOpen) m_objTrade.End(FALSE);
+    if (!SceneRole(idPartner)) {
         CancelTrade();
         return;
     }
-    m_objTrade.SetPartner(idPartner, pPartner->GetName(), TRUE);
-    m_objTrade.bInUse = TRUE;
-    m_objTrade.bOpen = TRUE;
-    m_objTrade.bAgreed = m_objTrade.bOtherAgreed = FALSE;
+    m_objTrade.SetApplicant(idPartner, TRUE);
+    m_objTrade.Open(idPartner);
     PostCmd(1005, 0);
 }
 
 void CHero::AddTradeRequester(OBJID idRole) {
-    CPlayer* pRole = SceneRole(idRole);
-    if (!pRole) return;
-    m_objTrade.SetPartner(idRole, pRole->GetName(), FALSE);
-    AddTradeRequest(idRole);
+    m_objTrade.SetApplicant(idRole, FALSE);
+    if (SceneRole(idRole)) AddTradeRequest(idRole);
 }
 
 void CHero::SetPartnerMoney(DWORD dwAmount) {
     if (dwAmount == m_objTrade.dwOtherMoney) return;
-    m_objTrade.dwOtherMoney = dwAmount;
-    PostCmd(1010, 0);
+    m_objTrade.SetOtherMoney(dwAmount);
     PostCmd(1008, 0);
 }
 
 void CHero::SetPartnerEMoney(DWORD dwAmount) {
-    if (dwAmount == m_objTrade.dwOtherStones) return;
-    m_objTrade.dwOtherStones = dwAmount;
-    PostCmd(1010, 0);
+    if (dwAmount == m_objTrade.dwOtherEMoney) return;
+    m_objTrade.SetOtherEMoney(dwAmount);
     PostCmd(1008, 1);
 }
 
 void CHero::SetTradeMoney(DWORD dwAmount) {
     if (dwAmount == m_objTrade.dwMoney) return;
-    m_objTrade.dwMoney = dwAmount;
+    m_objTrade.SetMyMoney(dwAmount);
     PostCmd(1009, 0);
 }
 
@@ -190,12 +161,6 @@ void CHero::AddPartnerItem(CItem* pItem) {
     if (pItem->IsSpecialMount()) PostCmd(1821, 0);
 }
 
-CItem* CHero::GetMyTradeItem(int nIndex) const {
-    const auto& vec = m_objTrade.vecOwnItem;
-    return nIndex >= 0 && nIndex < static_cast<int>(vec.size()) ? vec[static_cast<size_t>(nIndex)] : nullptr;
-}
+CItem* CHero::GetMyTradeItem(int nIndex) const { return m_objTrade.GetMyItem(nIndex); }
 
-CItem* CHero::GetOtherTradeItem(int nIndex) const {
-    const auto& vec = m_objTrade.vecOtherItem;
-    return nIndex >= 0 && nIndex < static_cast<int>(vec.size()) ? vec[static_cast<size_t>(nIndex)] : nullptr;
-}
+CItem* CHero::GetOtherTradeItem(int nIndex) const { return m_objTrade.GetOtherItem(nIndex); }

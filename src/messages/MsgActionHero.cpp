@@ -59,8 +59,8 @@ void HeroFlag23(CMsgAction::Record& /*rec*/, CRole& /*role*/) {
     g_objHero.AddFlag(23);
     PostCmd(1643, 0);
     if (IGameUI* pUI = GetGameUI()) pUI->SetWordD(1);
-    GetEquipBindManager()->PostUnlocked();
-    GetEquipBindManager()->CheckHeroItems();
+    GetEquipBindManager()->AnnouncePending();
+    GetEquipBindManager()->UpdateReminder();
     GetTalkHelper()->SetClock(timeGetTime());
 }
 

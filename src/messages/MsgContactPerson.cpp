@@ -10,10 +10,10 @@
 #include "messages/MsgContactInfo.h"
 #include "messages/MsgReader.h"
 #include "messages/MsgSocialKit.h"
-#include "social/RequestMgr.h"
+#include "social/RelationRequestHelper.h"
 
 namespace {
-constexpr int kContactRequestKind = 8;
+constexpr int kContactRefusalKind = 8;
 }
 
 BOOL CMsgContactPerson::Create(WORD usAction, OBJID idRole, const char* pszName) {
@@ -36,20 +36,19 @@ void CMsgContactPerson::Process(void* /*pInfo*/) {
     char szName[256];
     switch (r.U16(8)) {
     case CONTACT_APPLY:
-        if (GetRequestMgr()->AddRequest(id, kContactRequestKind) != 0) break;
+        if (GetRelationRequestHelper()->HasRefused(id, kContactRefusalKind)) break;
         r.GetString(PACK_OFFSET, 0, szName, sizeof szName);
-        hero.SetContactRequestName(szName);
+        hero.SetContactRequesterName(szName);
         PostCmd(1452, id);
         break;
     case CONTACT_ADDED: {
         r.GetString(PACK_OFFSET, 0, szName, sizeof szName);
-        CContactPerson info;
-        if (!CRoleListInfo::Create(info, id, szName, 1, 0)) break;
-        msgsocial::Line(127347, {info.szName});
-        hero.AddContact(info);
+        CContactInfo* pInfo = CContactInfo::Create(id, szName, 1, 0);
+        msgsocial::Line(127347, {pInfo->name});
+        if (!hero.AddContactRecord(pInfo)) delete pInfo;
         break;
     }
-    case CONTACT_AGREE: GetRequestMgr()->RemoveRequest(id, kContactRequestKind); break;
+    case CONTACT_AGREE: GetRelationRequestHelper()->NoteRefusalBy(id, kContactRefusalKind); break;
     case CONTACT_DEL: hero.DelContactPerson(id, false); break;
     default: break;
     }
@@ -57,18 +56,18 @@ void CMsgContactPerson::Process(void* /*pInfo*/) {
 
 void CMsgContactInfo::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
-    if (CContactPerson* pInfo = g_objHero.GetContactPerson(r.U32(4))) {
+    if (CContactInfo* pInfo = g_objHero.GetContactPerson(r.U32(4))) {
         const DWORD dwLook = r.U32(8);
-        pInfo->dwPortrait = dwLook / 10000 % 1000;
-        pInfo->dwFace = dwLook % 1000;
-        pInfo->ucLevel = r.U8(12);
-        pInfo->ucProfession = r.U8(13);
-        pInfo->sValue = static_cast<short>(r.U16(14));
-        pInfo->dwSynWord = r.U32(16);
-        pInfo->ucValue[0] = r.U8(20);
-        pInfo->ucValue[1] = r.U8(21);
-        pInfo->usRank = r.U16(22);
-        r.Text(24, 16, pInfo->szSecondName, sizeof pInfo->szSecondName);
+        pInfo->face = dwLook / 10000 % 1000;
+        pInfo->look = dwLook % 10000;
+        pInfo->level = r.U8(12);
+        pInfo->profession = r.U8(13);
+        pInfo->sortValue = r.U16(14);
+        pInfo->synId = r.U32(16) & 0xffffff;
+        pInfo->detailValue = r.U8(20);
+        pInfo->synType = r.U8(21);
+        pInfo->synRank = r.U16(22);
+        r.Text(24, 16, pInfo->detailText, sizeof pInfo->detailText);
     }
     PostCmd(1453, 0);
 }

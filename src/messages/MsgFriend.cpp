@@ -12,18 +12,18 @@
 #include "messages/MsgReader.h"
 #include "messages/MsgSocialKit.h"
 #include "platform/core/Clock.h"
-#include "social/RequestMgr.h"
+#include "social/RelationRequestHelper.h"
 
 namespace {
 
-constexpr int kFriendRequestKind = 6;
+constexpr int kFriendRefusalKind = 6;
 
 struct FriendFields {
     OBJID id;
     DWORD dwLook;
     BYTE ucAction, ucOnline, ucLevel;
     char szName[16];
-    DWORD dwOptions, dwKey;
+    DWORD dwOptions, dwFriendliness;
 };
 
 FriendFields ReadFriendFields(const CMsgReader& r) {
@@ -42,76 +42,77 @@ DWORD FriendPromptText(DWORD dwOptions) {
 void FriendApply(const FriendFields& f) {
     CHero& hero = g_objHero;
     hero.SetFriendOptions(f.dwOptions);
-    if (GetRequestMgr()->AddRequest(f.id, kFriendRequestKind) != 0 && !hero.GetTeamMember(f.id)) return;
+    if (GetRelationRequestHelper()->HasRefused(f.id, kFriendRefusalKind) && !hero.GetTeamMember(f.id)) return;
     const DWORD idText = FriendPromptText(f.dwOptions);
     if (idText == 0) return;
     char szPrompt[256];
     msgsocial::Format(szPrompt, sizeof szPrompt, idText, {f.szName});
-    hero.SetFriendRequest(f.id, 0);
     hero.SetFriendRequestText(szPrompt, 0);
-    hero.SetFriendRequestName(f.szName, 0);
+    hero.SetFriendRequesterId(f.id, 0);
+    hero.SetFriendRequesterName(f.szName, 0);
     PostCmd(1052, 0);
 }
 
-void FriendFill(CFriendInfo& info, const FriendFields& f, DWORD dwFaceMod = 10000) {
-    info.SetLook(f.dwLook, dwFaceMod);
-    info.ucLevel = f.ucLevel;
-    info.SetKey(f.dwKey);
+void FriendFill(CFriendInfo& info, const FriendFields& f) {
+    info.SetLook(f.dwLook);
+    info.level = f.ucLevel;
+    info.SetFriendliness(f.dwFriendliness);
 }
 
 void FriendOnline(const FriendFields& f, BOOL bOnline) {
     CHero& hero = g_objHero;
     CFriendInfo* pFriend = hero.GetFriend(f.id, 0);
     if (!pFriend) return;
-    pFriend->ucOnline = bOnline ? 1 : 0;
+    pFriend->online = bOnline ? 1 : 0;
     pFriend->SetLook(f.dwLook);
-    pFriend->ucLevel = f.ucLevel;
-    pFriend->dwOnlineTime = bOnline ? timeGetTime() : 0;
+    pFriend->level = f.ucLevel;
+    pFriend->onlineSince = bOnline ? timeGetTime() : 0;
     PostCmd(1018, 0);
-    if (std::strcmp(pFriend->szName, hero.GetName()) != 0) msgsocial::Line(bOnline ? 100103 : 100104, {pFriend->szName});
+    if (std::strncmp(pFriend->name, hero.GetMateName(), sizeof pFriend->name) != 0)
+        msgsocial::Line(bOnline ? 100103 : 100104, {pFriend->name});
 }
 
 void FriendGetInfo(const FriendFields& f) {
     CHero& hero = g_objHero;
     if (msgsocial::WorldEntered()) PostCmd(1308, 0);
     if (CFriendInfo* pFriend = hero.GetFriend(f.id, 0)) {
-        pFriend->ucOnline = f.ucOnline;
+        pFriend->online = f.ucOnline ? 1 : 0;
         FriendFill(*pFriend, f);
         PostCmd(1018, 0);
     } else {
-        CFriendInfo info = CFriendInfo::Create(f.id, f.szName, f.dwLook, f.ucOnline);
-        FriendFill(info, f, 1000);
-        hero.AddFriend(info, 0);
+        CFriendInfo* pInfo = CFriendInfo::Create(f.id, f.szName, f.dwLook, f.ucOnline);
+        FriendFill(*pInfo, f);
+        hero.AddFriendRecord(pInfo, 0);
         if (f.id == hero.GetPendingFriendId()) PostCmd(3945, 0);
     }
     if (f.ucAction != _FRIEND_GETINFO_TEAM || hero.GetTeamMemberAmount() == 0) return;
     CFriendInfo* pFriend = hero.GetFriend(f.id, 0);
     if (pFriend && hero.GetTeamMember(f.id)) {
-        pFriend->bTeamMate = TRUE;
+        pFriend->teamMark = 1;
         PostCmd(1020, 0);
     }
 }
 
 void FriendRelationOnline(const FriendFields& f, BOOL bOnline) {
-    CMentorInfo* pRelation = g_objHero.FindMentorRelation(f.id);
+    CMentorInfo* pRelation = g_objHero.GetMentorRelation(f.id);
     if (!pRelation) return;
-    pRelation->ucOnline = bOnline ? 1 : 0;
+    pRelation->online = bOnline ? 1 : 0;
     PostCmd(1081, 0);
-    msgsocial::Line(bOnline ? 100144 : 100145, {pRelation->szName});
+    msgsocial::Line(bOnline ? 100144 : 100145, {pRelation->name});
     if (bOnline) {
         pRelation->SetLook(f.dwLook);
-        pRelation->SetKey(f.dwKey);
+        pRelation->SetFriendliness(f.dwFriendliness);
     } else {
-        pRelation->dwKey = 0;
+        pRelation->SetFriendliness(0);
     }
 }
 
 void FriendRelationAdd(const FriendFields& f) {
     CHero& hero = g_objHero;
     if (hero.GetMentorRelation(f.id)) return;
-    CMentorInfo info = CMentorInfo::Create(f.id, f.szName, f.dwLook, f.ucOnline);
-    if (f.ucOnline) info.SetKey(f.dwKey);
-    hero.AddRelation(info);
+    CMentorInfo* pInfo = CMentorInfo::Create(f.id, f.szName, f.dwLook, f.ucOnline);
+    if (f.ucOnline) pInfo->SetFriendliness(f.dwFriendliness);
+    hero.AddMentorRelation(pInfo);
 }
 
 }  // namespace
@@ -134,25 +135,25 @@ void CMsgFriend::Process(void* /*pInfo*/) {
     switch (f.ucAction) {
     case _FRIEND_APPLY: FriendApply(f); break;
     case _FRIEND_ACCEPT: {
-        CFriendInfo info = CFriendInfo::Create(f.id, f.szName, f.dwLook, f.ucOnline);
-        FriendFill(info, f);
-        hero.AddFriend(info, 0);
+        CFriendInfo* pInfo = CFriendInfo::Create(f.id, f.szName, f.dwLook, f.ucOnline);
+        FriendFill(*pInfo, f);
+        hero.AddFriendRecord(pInfo, 0);
         char szNotice[256];
-        msgsocial::Format(szNotice, sizeof szNotice, 100102, {f.szName});
-        hero.SetFriendNotice(szNotice, 0);
+        msgsocial::Format(szNotice, sizeof szNotice, 100102, {hero.GetName(), f.szName});
+        hero.SetFriendAddedText(szNotice, 0);
         PostCmd(1088, 0);
         break;
     }
     case _FRIEND_ONLINE: FriendOnline(f, TRUE); break;
     case _FRIEND_OFFLINE: FriendOnline(f, FALSE); break;
-    case _FRIEND_BREAK: hero.RemoveFriend(f.id, 0); break;
+    case _FRIEND_BREAK: hero.DelFriendRecord(f.id, 0); break;
     case _FRIEND_GETINFO:
     case _FRIEND_GETINFO_TEAM: FriendGetInfo(f); break;
     case _FRIEND_RELATION_ONLINE: FriendRelationOnline(f, TRUE); break;
     case _FRIEND_RELATION_OFFLINE: FriendRelationOnline(f, FALSE); break;
-    case _FRIEND_RELATION_BREAK: hero.DelRelation(f.id, false); break;
+    case _FRIEND_RELATION_BREAK: hero.RemoveMentorRelation(f.id, false); break;
     case _FRIEND_RELATION_ADD: FriendRelationAdd(f); break;
-    case _FRIEND_AGREE: GetRequestMgr()->RemoveRequest(f.id, kFriendRequestKind); break;
+    case _FRIEND_AGREE: GetRelationRequestHelper()->NoteRefusalBy(f.id, kFriendRefusalKind); break;
     default: break;
     }
 }

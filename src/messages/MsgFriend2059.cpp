@@ -9,54 +9,57 @@
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
 #include "messages/MsgSocialKit.h"
-#include "social/RequestMgr.h"
+#include "social/RelationRequestHelper.h"
 
 namespace {
 
-constexpr int kFriend2RequestKind = 7;
+constexpr int kPartnerRefusalKind = 7;
 
 struct Friend2Fields {
     WORD usAction;
     OBJID id;
-    DWORD dwValue, dwLook;
+    DWORD dwGrade, dwLook;
     char szName[16];
     BYTE ucOnline;
 };
 
-// The record of the list, made (look 0) when the hero has none yet.
-CFriendInfo& Friend2Record(const Friend2Fields& f, DWORD dwLook) {
+// The partner's record, or a new one (id, name, look, on-line byte) that
+// the list takes unless a placeholder covers the id; null then.
+CFriendInfo* PartnerRecord(const Friend2Fields& f, DWORD dwLook) {
     CHero& hero = g_objHero;
-    if (CFriendInfo* pFriend = hero.GetFriend(f.id, 1)) return *pFriend;
-    hero.AddFriend(CFriendInfo::Create(f.id, f.szName, dwLook, f.ucOnline), 1);
-    return *hero.GetFriend(f.id, 1);
+    if (CFriendInfo* pFriend = hero.GetFriend(f.id, 1)) return pFriend;
+    CFriendInfo* pInfo = CFriendInfo::Create(f.id, f.szName, dwLook, f.ucOnline);
+    if (hero.AddFriendRecord(pInfo, 1)) return pInfo;
+    delete pInfo;
+    return nullptr;
 }
 
 void Friend2Online(const Friend2Fields& f, BOOL bOnline) {
     CHero& hero = g_objHero;
     CFriendInfo* pFriend = hero.GetFriend(f.id, 1);
     if (!pFriend) return;
-    pFriend->ucOnline = bOnline ? 1 : 0;
-    pFriend->SetLook(f.dwLook);
+    pFriend->online = bOnline ? 1 : 0;
+    if (bOnline) pFriend->SetLook(f.dwLook);
     PostCmd(1018, 0);
-    if (std::strcmp(pFriend->szName, hero.GetName()) == 0) return;
-    const BOOL bValued = pFriend->dwValue > 0;
-    msgsocial::Line(bOnline ? (bValued ? 129916 : 129912) : (bValued ? 129917 : 129913), {pFriend->szName});
+    if (std::strncmp(pFriend->name, hero.GetMateName(), sizeof pFriend->name) == 0) return;
+    const BOOL bGraded = pFriend->partnerGrade > 0;
+    msgsocial::Line(bOnline ? (bGraded ? 129916 : 129912) : (bGraded ? 129917 : 129913), {pFriend->name});
 }
 
 void Friend2Break(const Friend2Fields& f) {
     CHero& hero = g_objHero;
     const CFriendInfo* pFriend = hero.GetFriend(f.id, 1);
-    const BOOL bValued = pFriend && pFriend->dwValue > 0;
+    const BOOL bGraded = pFriend && pFriend->partnerGrade > 0;
     if (f.ucOnline == 0) {
         char szText[256];
-        msgsocial::Format(szText, sizeof szText, bValued ? 129918 : 129907, {f.szName});
+        msgsocial::Format(szText, sizeof szText, bGraded ? 129918 : 129907, {f.szName});
         hero.FormatName(szText);
         PostCmd(1086, 0);
     } else {
-        msgsocial::Line(bValued ? 129919 : 129906, {f.szName});
+        msgsocial::Line(bGraded ? 129919 : 129906, {f.szName});
     }
-    hero.RemoveFriend(f.id, 1);
-    GetEquipBindManager()->RemoveRole(f.id);
+    hero.DelFriendRecord(f.id, 1);
+    GetEquipBindManager()->RemovePartnerAndRefresh(f.id);
 }
 
 }  // namespace
@@ -76,37 +79,42 @@ void CMsgFriend2059::Process(void* /*pInfo*/) {
     CHero& hero = g_objHero;
     switch (f.usAction) {
     case FRIEND2_APPLY: {
-        if (GetRequestMgr()->AddRequest(f.id, kFriend2RequestKind) != 0) break;
+        if (GetRelationRequestHelper()->HasRefused(f.id, kPartnerRefusalKind)) break;
         char szPrompt[256];
         msgsocial::Format(szPrompt, sizeof szPrompt, 129905, {f.szName});
-        hero.SetFriendRequest(f.id, 1);
         hero.SetFriendRequestText(szPrompt, 1);
-        hero.SetFriendRequestName(f.szName, 1);
+        hero.SetFriendRequesterId(f.id, 1);
+        hero.SetFriendRequesterName(f.szName, 1);
         PostCmd(1052, 1);
         break;
     }
     case FRIEND2_ADD: {
-        CFriendInfo& info = Friend2Record(f, 0);
-        info.ucOnline = f.ucOnline;
+        if (CFriendInfo* pInfo = hero.GetFriend(f.id, 1)) {
+            pInfo->online = f.ucOnline ? 1 : 0;
+        } else {
+            pInfo = CFriendInfo::Create(f.id, f.szName, 0, f.ucOnline);
+            if (!hero.AddFriendRecord(pInfo, 1)) delete pInfo;
+        }
         char szNotice[256];
-        msgsocial::Format(szNotice, sizeof szNotice, 100102, {info.szName});
-        hero.SetFriendNotice(szNotice, 1);
+        msgsocial::Format(szNotice, sizeof szNotice, 100102, {hero.GetName(), f.szName});
+        hero.SetFriendAddedText(szNotice, 1);
         PostCmd(1088, 0);
         break;
     }
-    case FRIEND2_AGREE: GetRequestMgr()->RemoveRequest(f.id, kFriend2RequestKind); break;
+    case FRIEND2_AGREE: GetRelationRequestHelper()->NoteRefusalBy(f.id, kPartnerRefusalKind); break;
     case FRIEND2_BREAK: Friend2Break(f); break;
     case FRIEND2_LIST: {
         if (msgsocial::WorldEntered()) PostCmd(1308, 0);
-        CFriendInfo& info = Friend2Record(f, f.dwLook);
-        info.ucOnline = f.ucOnline;
-        info.dwValue = f.dwValue;
+        if (CFriendInfo* pInfo = PartnerRecord(f, f.dwLook)) {
+            pInfo->online = f.ucOnline ? 1 : 0;
+            pInfo->partnerGrade = static_cast<int>(f.dwGrade);
+        }
         PostCmd(3945, 0);
         break;
     }
     case FRIEND2_ONLINE: Friend2Online(f, TRUE); break;
     case FRIEND2_OFFLINE: Friend2Online(f, FALSE); break;
-    case FRIEND2_REMOVE: hero.RemoveFriend(f.id, 1); break;
+    case FRIEND2_REMOVE: hero.DelFriendRecord(f.id, 1); break;
     default: break;
     }
 }

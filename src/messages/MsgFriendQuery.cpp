@@ -18,13 +18,13 @@ constexpr unsigned kQueryRecord = 40;
 constexpr unsigned kQueryCapacity = 24;
 constexpr unsigned kQueryDetail = 52;
 
-// The list record at nAt as a friend record.
-CFriendInfo QueryRecord(const CMsgReader& r, unsigned nAt) {
+// The list entry at nAt as a new chat-friend record.
+CFriendInfo* QueryRecord(const CMsgReader& r, unsigned nAt) {
     char szName[16];
     r.Text(nAt + 4, 16, szName, sizeof szName);
-    CFriendInfo info = CFriendInfo::Create(r.U32(nAt), szName, r.U32(nAt + 24), r.U8(nAt + 20));
-    info.SetKey(r.U32(nAt + 28));
-    return info;
+    CFriendInfo* pInfo = CFriendInfo::Create(r.U32(nAt), szName, r.U32(nAt + 24), r.U8(nAt + 20));
+    pInfo->SetFriendliness(r.U32(nAt + 28));
+    return pInfo;
 }
 
 void QueryAdd(const CMsgReader& r) {
@@ -32,34 +32,32 @@ void QueryAdd(const CMsgReader& r) {
         PostCmd(4236, 0);
         return;
     }
-    const CFriendInfo info = QueryRecord(r, kQueryRecords);
     char szName[32];
     r.Text(kQueryRecords + 4, 16, szName, sizeof szName);
     msgsocial::Line(300252, {szName});
     PostCmd(3945, 0);
-    g_objHero.AddRelationRecord(info);
+    CFriendInfo* pInfo = QueryRecord(r, kQueryRecords);
+    g_objHero.AddRelationRecord(pInfo);
     // The window finds the record by its id (the name's address would not
     // fit the command's data).
-    PostCmd(4234, info.idRole);
+    PostCmd(4234, pInfo->id);
 }
 
 void QueryUpdate(const CMsgReader& r, WORD usAction) {
     CHero& hero = g_objHero;
     const OBJID id = usAction == FRIENDQUERY_OFFLINE ? r.U32(8) : r.U32(kQueryRecords);
-    if (CFriendInfo* pInfo = hero.GetRelationRecord(id)) {
-        if (usAction == FRIENDQUERY_OFFLINE) {
-            pInfo->ucOnline = 0;
-            pInfo->dwOnlineTime = 0;
+    CFriendInfo* pInfo = hero.GetRelationRecord(id);
+    if (pInfo && usAction == FRIENDQUERY_OFFLINE) {
+        pInfo->online = 0;
+        pInfo->onlineSince = 0;
+    } else if (pInfo && r.Has(kQueryRecords, kQueryRecord)) {
+        pInfo->SetLook(r.U32(kQueryRecords + 24));
+        if (usAction == FRIENDQUERY_ONLINE) {
+            pInfo->online = 1;
+            pInfo->onlineSince = timeGetTime();
         } else {
-            const CFriendInfo fresh = QueryRecord(r, kQueryRecords);
-            pInfo->SetLook(r.U32(kQueryRecords + 24));
-            if (usAction == FRIENDQUERY_ONLINE) {
-                pInfo->ucOnline = 1;
-                pInfo->dwOnlineTime = timeGetTime();
-            } else {
-                std::memcpy(pInfo->szName, fresh.szName, sizeof pInfo->szName);
-                pInfo->SetKey(fresh.dwKey);
-            }
+            r.Text(kQueryRecords + 4, 16, pInfo->name, sizeof pInfo->name);
+            pInfo->SetFriendliness(r.U32(kQueryRecords + 28));
         }
     }
     PostCmd(4234, 0);
@@ -69,10 +67,10 @@ void QueryUpdate(const CMsgReader& r, WORD usAction) {
 
 BOOL CMsgFriendQuery::Create(BYTE ucAction, const char* pszName) {
     Init();
-    if (!pszName || std::strlen(pszName) > 15) return FALSE;
+    if (!pszName || strnlen(pszName, MAX_NAME + 1) > MAX_NAME) return FALSE;
     msgbuild::PutHeader(m_bufMsg, MSG_SIZE, MSG_TYPE);
     m_bufMsg[4] = static_cast<char>(ucAction);
-    msgbuild::PutBounded(m_bufMsg + 12, 16, pszName);
+    msgbuild::PutBounded(m_bufMsg + 12, MAX_NAME + 1, pszName);
     return TRUE;
 }
 
@@ -104,7 +102,8 @@ void CMsgFriendQuery::Process(void* /*pInfo*/) {
     case FRIENDQUERY_INFO: {
         BYTE detail[kQueryDetail];
         r.Bytes(kQueryRecords, kQueryDetail, detail);
-        hero.SetRelationRecordInfo(detail, sizeof detail);
+        if (!r.Has(kQueryRecords, kQueryDetail)) break;
+        hero.UpdateRelationRecordDetails(detail);
         PostCmd(4235, r.U32(kQueryRecords));
         break;
     }
@@ -120,26 +119,37 @@ void CMsgFriendInfo::Process(void* /*pInfo*/) {
     CHero& hero = g_objHero;
     const OBJID id = r.U32(4);
     const BYTE ucList = r.U8(37);
-    const BOOL bFriendList = ucList == 0 || ucList == 2;
     const int nShown = ucList == 0 ? 0 : (ucList == 2 ? 1 : 2);
-    CFriendInfo* pInfo = bFriendList ? hero.GetFriend(id, ucList == 2 ? 1 : 0) : hero.FindMentorRelation(id);
-    if (!pInfo) return;
-    const DWORD dwLook = r.U32(8);
-    pInfo->ucLevel = r.U8(12);
-    pInfo->dwPortrait = dwLook / 10000 % 1000;
-    pInfo->dwFace = dwLook % 1000;
-    pInfo->sValue = static_cast<short>(r.U16(14));
-    pInfo->ucProfession = r.U8(13);
-    pInfo->idSyn = r.U32(16) & 0xffffff;
-    r.Text(20, 16, pInfo->szSecondName, sizeof pInfo->szSecondName);
-    pInfo->ucValue = r.U8(36);
-    pInfo->dwFlags = r.U32(44);
-    pInfo->usSynRank = r.U16(40);
-    pInfo->ucSynKind = r.U8(38);
-    pInfo->dwValue2 = r.U32(52);
-    if (ucList == 0) {
-        r.Text(56, 16, pInfo->szThirdName, sizeof pInfo->szThirdName);
-        pInfo->ucMark = (pInfo->dwFlags & 0x8) ? 1 : ((pInfo->dwFlags & 0x10) ? 2 : 0);
+    if (ucList != 0 && ucList != 2) {
+        if (CMentorInfo* pRelation = hero.GetMentorRelation(id)) {
+            pRelation->SetLook(r.U32(8));
+            pRelation->profession = r.U8(13);
+            pRelation->synId = r.U32(16) & 0xffffff;
+            pRelation->synRank = r.U16(40);
+            pRelation->synType = r.U8(38);
+            hero.SetRelationDetailsAnswered();
+        }
+        if (hero.m_idShownFriend[nShown] == id) hero.m_bShownFriendChanged[nShown] = TRUE;
+        return;
     }
+    const int nKind = ucList == 2 ? 1 : 0;
+    CFriendInfo* pInfo = hero.GetFriend(id, nKind);
+    if (!pInfo) return;
+    pInfo->SetLook(r.U32(8));
+    pInfo->level = r.U8(12);
+    pInfo->profession = r.U8(13);
+    pInfo->pkValue = r.U16(14);
+    pInfo->synId = r.U32(16) & 0xffffff;
+    r.Text(20, 16, pInfo->spouseName, sizeof pInfo->spouseName);
+    pInfo->nobility = r.U8(36);
+    pInfo->synRank = r.U16(40);
+    pInfo->synType = r.U8(38);
+    pInfo->detailValue = r.U32(52);
+    if (nKind == 0) {
+        r.Text(56, 16, pInfo->detailText, sizeof pInfo->detailText);
+        const DWORD dwFlags = r.U32(44);
+        pInfo->infoFlags = (dwFlags & 0x8) ? 1 : ((dwFlags & 0x10) ? 2 : 0);
+    }
+    if (id == hero.GetFriendInfoQueryId(nKind)) hero.SetFriendInfoAnswered(nKind);
     if (hero.m_idShownFriend[nShown] == id) hero.m_bShownFriendChanged[nShown] = TRUE;
 }

@@ -19,10 +19,12 @@ class CMsgFriendQuery : public CNetMsg {
 public:
     static constexpr WORD MSG_TYPE = 2250;
     enum { MSG_SIZE = 84 };
+    // A name goes with its terminator from 12 on.
+    enum { MAX_NAME = 71 };
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    // By name (at most 15 characters) or by id; FALSE for a null or too long
-    // name and for id 0.
+    // By name (at most 71 bytes) or by id; FALSE for a null or longer name
+    // and for id 0.
     BOOL Create(BYTE ucAction, const char* pszName);
     BOOL Create(BYTE ucAction, OBJID idRole);
     void Process(void* pInfo) override;

@@ -38,7 +38,7 @@ enum {
     STRACT_EFFECT_REQ415 = 415,
     STRACT_ROLE_LOOK = 427,
     STRACT_MAGIC_USE2 = 440,
-    STRACT_FRIEND_RECORD = 460,
+    STRACT_RECOMMENDED_PARTNER = 460,
     STRACT_SPIRIT_SHOW = 462,
     STRACT_SPIRIT_HIDE = 464,
     STRACT_REQUEST468 = 468,
@@ -58,6 +58,8 @@ enum {
     STRACT_NAME_NOTICE = 498,
     STRACT_MSGBOX = 499,
     STRACT_FRIEND_EXP = 201,
+    STRACT_CONTACT_LIST = 190,
+    STRACT_CONTACT_VALUE = 191,
     STRACT_LINK_CHECK = 25,
     STRACT_LINK_QUERY33 = 33,
     STRACT_LINK_QUERY34 = 34,
@@ -308,7 +310,9 @@ void EffectPage(const CMsgStringAction::Record& rec);
 void HeroReq413(const CMsgStringAction::Record& rec);
 void HeroReq414(const CMsgStringAction::Record& rec);
 void RoleLook(const CMsgStringAction::Record& rec);
-void FriendRecord(const CMsgStringAction::Record& rec);
+void RecommendedPartner(const CMsgStringAction::Record& rec);
+void ContactList(const CMsgStringAction::Record& rec);
+void ContactValue(const CMsgStringAction::Record& rec);
 void SpiritShow(const CMsgStringAction::Record& rec);
 void SpiritHide(const CMsgStringAction::Record& rec);
 void LifeQuery(const CMsgStringAction::Record& rec);

@@ -208,7 +208,7 @@ void Greeting(const CMsgStringAction::Record& rec) {
     data["DefaultSuit"].SetInt(nSuit);
     const CFriendInfo* pFriend = g_objHero.GetFriend(idRole, 0);
     if (!pFriend) pFriend = g_objHero.GetFriend(idRole, 1);
-    if (pFriend) data["FriendName"].SetString(pFriend->szName);
+    if (pFriend) data["FriendName"].SetString(pFriend->name);
     PostCmdData(3041, data);
 }
 
@@ -237,22 +237,53 @@ void RoleLook(const CMsgStringAction::Record& rec) {
     ShowRoleArmor(*pRole, static_cast<DWORD>(nValue));
 }
 
-void FriendRecord(const CMsgStringAction::Record& rec) {
-    CHero::CFriendRecord record{};
-    // The name is the first word, cut to its field; the numbers follow it.
+void RecommendedPartner(const CMsgStringAction::Record& rec) {
+    CHero::CRecommendedPartner record{};
+    // "%s %d %d %d %d %d": name, level, battle power, two numbers the
+    // list does not keep, packed look.
     const char* pszText = rec.szText;
     while (*pszText == ' ') ++pszText;
     const size_t nWord = std::strcspn(pszText, " \t\r\n");
-    const std::string strName(pszText, nWord);
-    SafeStrCopy(record.szName, sizeof record.szName, strName.c_str());
-    int nA = 0, nB = 0, nC = 0, nD = 0, nE = 0;
-    std::sscanf(pszText + nWord, "%d %d %d %d %d", &nA, &nB, &nC, &nD, &nE);
-    record.dwPortrait = static_cast<DWORD>((nE / 10000) % 1000);
-    record.dwFace = static_cast<DWORD>(nE % 10000);
-    record.ucFlag = static_cast<BYTE>(nA);
-    record.nValue = nB;
-    g_objHero.AddFriendRecord(record);
+    SafeStrCopy(record.name, sizeof record.name, std::string(pszText, nWord).c_str());
+    int nLevel = 0, nPower = 0, nSkipA = 0, nSkipB = 0, nLook = 0;
+    std::sscanf(pszText + nWord, "%d %d %d %d %d", &nLevel, &nPower, &nSkipA, &nSkipB, &nLook);
+    record.level = static_cast<BYTE>(nLevel);
+    record.battlePower = static_cast<DWORD>(nPower);
+    record.face = static_cast<DWORD>(nLook) / 10000 % 1000;
+    record.body = static_cast<DWORD>(nLook) % 10000;
+    g_objHero.AddRecommendedPartner(record);
     PostCmd(4237, 0);
+}
+
+// The whole contact list: "%d %s %u" (on-line value, name, id) per string,
+// cleared first when the word at 6 is 1.
+void ContactList(const CMsgStringAction::Record& rec) {
+    CHero& hero = g_objHero;
+    if (rec.usData2 == 1) hero.ClearContacts();
+    char szText[256];
+    for (unsigned i = 0; i < rec.nStrings; ++i) {
+        if (!rec.GetString(i, szText, sizeof szText)) break;
+        int nValue = 0;
+        char szName[16] = {};
+        unsigned uId = 0;
+        if (std::sscanf(szText, "%d %15s %u", &nValue, szName, &uId) != 3) continue;
+        CContactInfo* pInfo = CContactInfo::Create(uId, szName, static_cast<BYTE>(nValue), 0);
+        if (!hero.AddContactRecord(pInfo)) delete pInfo;
+    }
+    PostCmd(1451, 0);
+}
+
+// One contact's ordering value: "%u %d" (id, value).
+void ContactValue(const CMsgStringAction::Record& rec) {
+    char szText[64];
+    if (!rec.GetString(0, szText, sizeof szText)) return;
+    unsigned uId = 0;
+    int nValue = 0;
+    if (std::sscanf(szText, "%u %d", &uId, &nValue) != 2) return;
+    CContactInfo* pInfo = g_objHero.GetContactPerson(uId);
+    if (!pInfo) return;
+    pInfo->sortValue = static_cast<DWORD>(nValue);
+    PostCmd(1451, 0);
 }
 
 void SpiritShow(const CMsgStringAction::Record& rec) {

@@ -6,7 +6,11 @@
 #include "hero/Hero.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
-#include "social/RequestMgr.h"
+#include "social/RelationRequestHelper.h"
+
+namespace {
+constexpr int kTradeRefusalKind = 5;
+}
 
 BOOL CMsgTrade::Create(DWORD dwData, WORD usAction) {
     Init();
@@ -22,7 +26,7 @@ void CMsgTrade::Process(void* /*pInfo*/) {
     CHero& hero = g_objHero;
     switch (r.U16(8)) {
     case 1:
-        if (GetRequestMgr()->AddRequest(dwData, CRequestMgr::KIND_TRADE) == 0) hero.AddTradeRequester(dwData);
+        if (!GetRelationRequestHelper()->HasRefused(dwData, kTradeRefusalKind)) hero.AddTradeRequester(dwData);
         break;
     case 3:
         hero.OpenTrade(dwData);
@@ -54,7 +58,7 @@ void CMsgTrade::Process(void* /*pInfo*/) {
         PostCmd(1629, 0);
         break;
     case 18:
-        GetRequestMgr()->AddRefusal(dwData, CRequestMgr::KIND_TRADE);
+        GetRelationRequestHelper()->NoteRefusalBy(dwData, kTradeRefusalKind);
         break;
     default:
         break;

@@ -25,6 +25,7 @@
 #include "platform/data/ClientDataRecords.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "shell/MProcessManager.h"
+#include "social/RelationRequestHelper.h"
 #include "social/RequestMgr.h"
 #include "views/GameUtilitySet.h"
 #include "views/LuckAreaManager.h"
@@ -60,6 +61,9 @@ void CMsgUserInfo::Process(void*) {
     hero.SetID(idUser);
     GetRequestMgr()->SetOwner(idUser);
     GetRequestMgr()->Reset();
+    hero.ResetFriendRequests();
+    GetRelationRequestHelper()->SetOwner(idUser);
+    GetRelationRequestHelper()->Load();
 
     hero.SetMaxLife(reader.U32(64));
     hero.SetLife(reader.U32(60));

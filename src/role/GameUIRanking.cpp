@@ -10,7 +10,6 @@
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
-#include "social/ContactList.h"
 #include "social/LeaveMsgManager.h"
 #include "views/BattlePowerManager.h"
 #include "items/Item.h"
@@ -140,14 +139,14 @@ void CGameUI::BuildShareRanking() {
         if (!pFriend)
             continue;
         auto it = std::find_if(m_vecShareRank.begin(), m_vecShareRank.end(),
-                               [&](const SHARE_RANK_INFO& info) { return info.idRole == pFriend->idRole; });
+                               [&](const SHARE_RANK_INFO& info) { return info.idRole == pFriend->id; });
         SHARE_RANK_INFO info{};
-        info.idRole = pFriend->idRole;
-        info.dwValue = pFriend->GetLocationCode();
-        info.dwThird = pFriend->dwThird;
-        std::memcpy(info.szName, pFriend->szName, sizeof(info.szName));
+        info.idRole = pFriend->id;
+        info.dwValue = pFriend->GetLookFace();
+        info.dwThird = pFriend->GetValue2();
+        std::memcpy(info.szName, pFriend->name, sizeof(info.szName));
         info.szName[sizeof(info.szName) - 1] = '\0';
-        info.nScore = pFriend->nScore;
+        info.nScore = static_cast<int>(pFriend->GetValue1());
         if (it != m_vecShareRank.end())
             *it = info;
         else
@@ -281,11 +280,11 @@ int CGameUI::GetLocationCodeByName(const char* pszName) {
         return 0;
     if (GetLeaveMsgManager()->IsKnownName(pszName)) {
         if (const CFriendInfo* pFriend = g_objHero.GetFriendByName(pszName, 0))
-            return static_cast<int>(pFriend->GetLocationCode());
+            return static_cast<int>(pFriend->GetLookFace());
         if (const CFriendInfo* pFriend = g_objHero.GetFriendByName(pszName, 1))
-            return static_cast<int>(pFriend->GetLocationCode());
-        if (const CContactInfo* pContact = GetContactList()->GetContactByName(pszName))
-            return static_cast<int>(pContact->GetLocationCode());
+            return static_cast<int>(pFriend->GetLookFace());
+        if (const CContactInfo* pContact = g_objHero.GetContactByName(pszName))
+            return static_cast<int>(pContact->look + 10000 * pContact->face);
     }
     return GetZero();
 }

@@ -157,7 +157,7 @@ void CMProcessManager::OnClientNotice(int nCode, HWND hWnd, DWORD idRole, const 
         SafeStrCopy(it->szName, sizeof it->szName, pszName ? pszName : "");
         if (!bNew) return;
         const MP_CLIENT_ENTRY entry = *it;
-        g_objHero.AddClientRole(idRole);
+        g_objHero.AddOwnClientRole(idRole);
         GetKeyedDataMgr()->SetRoleState(idRole, kStatePlayed);
         PostCmd(kCmdChanged, 0);
         SendListUpdate(CMyClientListMsg::KIND_REPLACE, entry.hWnd, nullptr);
@@ -176,7 +176,7 @@ void CMProcessManager::OnClientNotice(int nCode, HWND hWnd, DWORD idRole, const 
         m_vecClient.erase(it);
         GetKeyedDataMgr()->SetRoleState(entry.idRole, 0);
         SendListUpdate(CMyClientListMsg::KIND_REMOVE, entry.hWnd, &entry);
-        g_objHero.RemoveClientRole(entry.idRole);
+        g_objHero.RemoveOwnClientRole(entry.idRole);
         PostCmd(kCmdChanged, 0);
         PostCmd(kCmdOrdered, 0);
     }
@@ -259,7 +259,7 @@ void CMProcessManager::Reset() {
     m_nLogging = 0;
     if (!g_objHero.IsRecordKept()) m_cmdRecord = CCommandRecord();
     m_vecClient.clear();
-    g_objHero.ClearClientRoles();
+    g_objHero.ClearOwnClientRoles();
 }
 
 // --- switching the visible client, the timers and the keep-alive ---------
@@ -411,7 +411,7 @@ void CMProcessManager::KeepAlive() {
                 CMyClientListMsg list;
                 if (list.Create(other.hWnd, CMyClientListMsg::KIND_REMOVE, 1, &entry)) list.Send();
             }
-            g_objHero.RemoveClientRole(entry.idRole);
+            g_objHero.RemoveOwnClientRole(entry.idRole);
             PostCmd(kCmdListChanged, 0);
         }
     } else if (HWND hMain = GetMainWnd()) {
@@ -451,7 +451,7 @@ void CMProcessManager::AddOrTouch(const MP_CLIENT_ENTRY& entry) {
         return;
     }
     m_vecClient.push_back(entry);
-    g_objHero.AddClientRole(entry.idRole);
+    g_objHero.AddOwnClientRole(entry.idRole);
     PostCmd(kListChangedCmd, 0);
 }
 
@@ -460,7 +460,7 @@ void CMProcessManager::RemoveById(DWORD idRole) {
                            [idRole](const MP_CLIENT_ENTRY& e) { return e.idRole == idRole; });
     if (it == m_vecClient.end()) return;
     m_vecClient.erase(it);
-    g_objHero.RemoveClientRole(idRole);
+    g_objHero.RemoveOwnClientRole(idRole);
     PostCmd(kListChangedCmd, 0);
 }
 

@@ -60,7 +60,7 @@ void PostItemConfirm(DWORD dwKind, const char* pszText, DWORD idItem) {
 // The partner passes when the hero's friend record of it has state 0.
 bool PassesFriendTest(OBJID idPartner) {
     const CFriendInfo* pRecord = g_objHero.GetFriend(idPartner, 1);
-    return pRecord && pRecord->nState == 0;
+    return pRecord && pRecord->partnerGrade == 0;
 }
 
 bool HeroHasStaffMark() {
@@ -275,7 +275,7 @@ void CMyShellDlg::OfferHeldToTrade() {
             return;
         }
         const CFriendInfo* pRecord = hero.GetFriend(idPartner, 1);
-        if (hero.IsPetItemInUse(pItem) && (!pRecord || pRecord->nState > 0)) {
+        if (hero.IsPetItemInUse(pItem) && (!pRecord || pRecord->partnerGrade > 0)) {
             ShowConfirmBoxEx(GameText(127316), 446, 0, 0, pRecord ? 0 : static_cast<int>(idPartner));
             PostCmd(kCmdRefreshItems, 0);
             return;

@@ -22,7 +22,7 @@
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
 #include "social/NobilityManager.h"
-#include "social/RequestFilter.h"
+#include "social/RelationRequestHelper.h"
 #include "social/SocialManagers.h"
 #include "social/SyndicateManager.h"
 #include "ui/main/DlgMain.h"
@@ -47,12 +47,12 @@ void ShowRoleText(DWORD idText, std::initializer_list<GameTextArg> args) {
 
 bool IsModePlayer(const CPlayer* pRole) { return pRole && (IsPlayerId(pRole->GetRoleId()) || pRole->m_Info.bOwned); }
 
-// Records the request kind and shows 170053 (the target's name and the
-// kind's text) when the target refuses it.
+// Withdraws the hero's own refusal of the target and shows 170053 (the
+// target's name and the kind's text) when the target refused the hero today.
 BOOL IsRequestRefused(CPlayer* pRole, int nKind, DWORD idKindText) {
-    CRequestFilter* pFilter = GetRequestFilter();
-    pFilter->Record(pRole->GetRoleId(), nKind);
-    if (!pFilter->IsRefused(pRole->GetRoleId(), nKind)) return FALSE;
+    CRelationRequestHelper* pHelper = GetRelationRequestHelper();
+    pHelper->ForgetRefusal(pRole->GetRoleId(), nKind);
+    if (!pHelper->WasRefusedBy(pRole->GetRoleId(), nKind)) return FALSE;
     char szText[512];
     FormatGameText(szText, sizeof szText, GameText(170053), {pRole->GetName(), GameText(idKindText)});
     ShowMsgBox(szText);
@@ -470,7 +470,7 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
     case 45:
         if (!bPlayer) return FALSE;
         SetOperateMode(0);
-        GetRequestFilter()->Record(idRole, 16);
+        GetRelationRequestHelper()->ForgetRefusal(idRole, 16);
         GetMagicData()->QueryByName(pRole->GetName());
         return TRUE;
     case 46:
@@ -480,7 +480,7 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
             ShowMsgBox(GameText(300300));
             return TRUE;
         }
-        GetRequestFilter()->Record(idRole, 15);
+        GetRelationRequestHelper()->ForgetRefusal(idRole, 15);
         GetMagicData()->QueryByNameEx(pRole->GetName());
         return TRUE;
     default:

@@ -1,65 +1,117 @@
-// A friend of the hero as the friend messages give it, and the relation
-// records of the mentor and partner lists.
+// The relation records of the hero's lists: friends, business partners and
+// chat friends (CFriendInfo), contacts (CContactInfo) and the mentor and
+// partner relations (CMentorInfo). Each list owns its records on the heap.
 #pragma once
 
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
+struct ProfessionInfo;
+
 struct CFriendInfo {
-    OBJID idRole;
-    char szName[16];
-    int nScore;
-    DWORD dwThird;
-    DWORD dwLocation;      // the value the location code starts from
-    DWORD dwLocationHigh;  // counted in tens of thousands
-    int nState = 0;        // 0 a settled friendship; the trade checks read it
-    // A value plus 10,000 times a second value.
-    DWORD GetLocationCode() const { return dwLocation + 10000 * dwLocationHigh; }
-    // The experience shared with the hero.
-    I64 i64ShareExp = 0;
+    virtual ~CFriendInfo() = default;
+
+    int partnerGrade = 0;  // texts differ above 0
+    OBJID id = 0;
+    char name[16] = {};
+    int online = 0;
+    DWORD dwWord = 0;
+    DWORD face = 0;   // look / 10000 mod 1000
+    DWORD level = 0;
+    DWORD profession = 0;
+    DWORD pkValue = 0;
+    DWORD synId = 0;
+    WORD synRank = 0;
+    char spouseName[16] = {};
+    DWORD body = 0;      // look mod 10000
+    DWORD bodyHalf = 0;  // (look mod 10000 + 1) / 2
+    BYTE nobility = 0;
+    BYTE synType = 0;
+    DWORD value1 = 0;  // the two values of the friend card
+    DWORD value2 = 0;
+    DWORD detailValue = 0;
+    char detailText[16] = {};
+    char title[16] = {};  // the friendliness title
+    DWORD friendliness = 0;
+    DWORD onlineSince = 0;
+    DWORD teamMark = 0;
+    int inviteMark = 0;
+    int inviteMark2 = 0;
+    BYTE infoFlags = 0;
+    BYTE inviteFlag = 0;  // cleared by invitation answers 131 and 134
+    I64 i64ShareExp = 0;  // the experience shared with the hero
+
+    // A cleared record of id, name (cut to 15 bytes), the look parts of a
+    // look-face code, online 0 or 1 and the info flags.
+    static CFriendInfo* Create(OBJID id, const char* pszName, DWORD dwLook, int nOnline, BYTE ucExtra = 0);
+    void SetLook(DWORD dwLook);
+    // The value and its title (client data table 32; empty without a record).
+    void SetFriendliness(DWORD dwValue);
+    DWORD GetLookFace() const { return body + 10000 * face; }
+    const ProfessionInfo* GetProfessionInfo() const;
+    const char* GetRankName() const;
+    void SetValue1(DWORD dw) { value1 = dw; }
+    void SetValue2(DWORD dw) { value2 = dw; }
+    DWORD GetValue1() const { return value1; }
+    DWORD GetValue2() const { return value2; }
     void SetShareExp(I64 i64Exp) { i64ShareExp = i64Exp; }
-
-    // What the friend messages keep: the look's portrait kind, face and half
-    // face, level, online flag and time, the key of the second name's table.
-    DWORD dwPortrait = 0;
-    DWORD dwFace = 0;
-    DWORD dwHalfFace = 0;
-    BYTE ucLevel = 0;
-    BYTE ucOnline = 0;
-    DWORD dwOnlineTime = 0;
-    DWORD dwKey = 0;
-    char szSecondName[16] = {};
-    DWORD dwValue = 0;  // the second list's friendship value
-    BOOL bTeamMate = FALSE;
-    // The details of one friend (message 2033).
-    BYTE ucProfession = 0;
-    short sValue = 0;
-    DWORD idSyn = 0;
-    BYTE ucValue = 0;
-    DWORD dwFlags = 0;
-    WORD usSynRank = 0;
-    BYTE ucSynKind = 0;
-    DWORD dwValue2 = 0;
-    char szThirdName[16] = {};
-    BYTE ucMark = 0;
-    // The 52-byte detail record of the relation record list.
-    BYTE ucDetail[52] = {};
-
-    // A record of id, name (at most 15 bytes), look and online flag.
-    static CFriendInfo Create(OBJID idRole, const char* pszName, DWORD dwLook, BYTE ucOnline, DWORD dwValue = 0);
-    // Portrait kind (look / 10000) mod 1000, face look mod nFaceMod and half
-    // face (look mod 10000 + 1) / 2.
-    void SetLook(DWORD dwLook, DWORD dwFaceMod = 10000);
-    // The key and the second name it gives (client data table 32; empty
-    // without a record).
-    void SetKey(DWORD dwNewKey);
 };
 
-// A record of the mentor and partner relations.
-struct CMentorInfo : CFriendInfo {
-    static CMentorInfo Create(OBJID idRole, const char* pszName, DWORD dwLook, BYTE ucOnline, DWORD dwValue = 0) {
-        CMentorInfo info;
-        static_cast<CFriendInfo&>(info) = CFriendInfo::Create(idRole, pszName, dwLook, ucOnline, dwValue);
-        return info;
-    }
+struct CContactInfo {
+    virtual ~CContactInfo() = default;
+
+    OBJID id = 0;
+    char name[16] = {};
+    BYTE online = 0;
+    DWORD face = 0;
+    DWORD look = 0;
+    DWORD sortValue = 0;  // ordering value of the server
+    DWORD profession = 0;
+    DWORD synId = 0;
+    WORD synRank = 0;
+    char detailText[16] = {};
+    BYTE synType = 0;
+    BYTE ucValue = 0;  // given at creation
+    int inviteMark = 0;
+    int inviteMark2 = 0;
+    // The detail fields of message 1037.
+    DWORD level = 0;
+    DWORD detailValue = 0;
+
+    static CContactInfo* Create(OBJID id, const char* pszName, BYTE ucOnline, BYTE ucValue);
+    BOOL IsOnline() const { return online != 0; }
+    void SetId(OBJID idNew) { id = idNew; }
+    void SetName(const char* pszName);
+    void SetValue(int nValue) { inviteMark2 = nValue; }
+    const char* GetName() const { return name; }
+    const char* GetSynName() const;
+    const char* GetRankName() const;
+    const ProfessionInfo* GetProfessionInfo() const;
+};
+
+struct CMentorInfo {
+    virtual ~CMentorInfo() = default;
+
+    OBJID id = 0;
+    char name[16] = {};
+    int online = 0;
+    DWORD face = 0;
+    DWORD look = 0;
+    DWORD sortValue = 0;
+    DWORD profession = 0;
+    DWORD synId = 0;
+    WORD synRank = 0;
+    DWORD lookPair = 0;  // (look + 1) / 2
+    BYTE synType = 0;
+    DWORD value = 0;  // given at creation
+    DWORD friendliness = 0;
+    char title[16] = {};
+
+    static CMentorInfo* Create(OBJID id, const char* pszName, DWORD dwLook, int nOnline, DWORD dwValue = 0);
+    void SetLook(DWORD dwLook);
+    void SetFriendliness(DWORD dwValue);
+    DWORD GetLookFace() const { return look + 10000 * face; }
+    const char* GetSynName() const;
+    const char* GetRankName() const;
+    const ProfessionInfo* GetProfessionInfo() const;
 };

@@ -4,7 +4,6 @@
 
 #include "hero/Hero.h"
 #include "map/LeaveMsg.h"
-#include "social/ContactList.h"
 
 void CLeaveMsgManager::AddMsg(CLeaveMsg* pMsg) {
     if (pMsg) m_vecMsg.push_back(pMsg);
@@ -14,7 +13,7 @@ int CLeaveMsgManager::GetSenderKind(const char* pszName) const {
     if (!pszName || !pszName[0]) return 0;
     if (g_objHero.GetFriendByName(pszName, 0)) return 1;
     if (g_objHero.GetFriendByName(pszName, 1)) return 2;
-    if (GetContactList()->GetContactByName(pszName)) return 3;
+    if (g_objHero.GetContactByName(pszName)) return 3;
     return 4;
 }
 

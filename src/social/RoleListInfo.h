@@ -27,4 +27,3 @@ struct CRoleListInfo {
     void SetState(int nNewState) { nState = nNewState; }
 };
 
-using CContactPerson = CRoleListInfo;

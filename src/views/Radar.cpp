@@ -446,9 +446,9 @@ void CRadar::DrawRelations(const MarkView& view, IDataAni* pMate) {
     IDataAni* pFriend = Ani(kMiniMapAni, "Friend", 1);
     for (int i = 0; i < hero.GetFriendAmount(0); ++i) {
         const CFriendInfo* pInfo = hero.GetFriendByIndex(i, 0);
-        if (!pInfo || IsDrawn(pInfo->idRole)) continue;
-        MarkDrawn(pInfo->idRole);
-        if (CPlayer* pRole = PlayerInSet(pInfo->idRole)) {
+        if (!pInfo || IsDrawn(pInfo->id)) continue;
+        MarkDrawn(pInfo->id);
+        if (CPlayer* pRole = PlayerInSet(pInfo->id)) {
             pRole->GetPosXY(cx, cy);
             DrawMark(view, pFriend, cx, cy);
         }
@@ -465,11 +465,11 @@ void CRadar::DrawRelations(const MarkView& view, IDataAni* pMate) {
 
     IDataAni* pEnemy = Ani(view.bBigMap ? kMiniMapAni : kEnemyMiniAni, "Enemy", 1);
     for (int i = 0; i < hero.GetMentorRelationAmount(); ++i) {
-        const CFriendInfo* pInfo = hero.GetMentorRelationByIndex(i);
-        if (!pInfo || IsDrawn(pInfo->idRole)) continue;
-        MarkDrawn(pInfo->idRole);
-        if (hero.GetFriendByName(pInfo->szName, 0)) continue;
-        if (CPlayer* pRole = PlayerInSet(pInfo->idRole)) {
+        const CMentorInfo* pInfo = hero.GetMentorRelationByIndex(i);
+        if (!pInfo || IsDrawn(pInfo->id)) continue;
+        MarkDrawn(pInfo->id);
+        if (hero.GetFriendByName(pInfo->name, 0)) continue;
+        if (CPlayer* pRole = PlayerInSet(pInfo->id)) {
             pRole->GetPosXY(cx, cy);
             DrawMark(view, pEnemy, cx, cy);
         }

@@ -9,7 +9,6 @@
 #include "base/BaseFunc.h"
 #include "platform/core/Profile.h"
 #include "platform/data/DataLibraries.h"
-#include "social/ContactList.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/LevelTable.h"
 #include "views/ChatLinkMgr.h"
@@ -25,8 +24,8 @@ protected:
         m_folder.Write("ini/GameSetUp.ini", "[Other]\nKey=1\n");
     }
     void TearDown() override {
-        g_objHero.ClearFriends();
-        GetContactList()->Clear();
+        g_objHero.ClearFriendLists();
+        g_objHero.ClearContacts();
         GetChatLinkMgr()->ClearTalkLink();
         g_objHero.m_mapIdValue.clear();
         HeroTest::TearDown();
@@ -51,19 +50,11 @@ TEST_F(HeroSmallStateTest, MoneyCheckMayLetTheSecondCurrencyPay) {
 
 TEST_F(HeroSmallStateTest, RelationKindTakesTheFirstMatch) {
     CHero& hero = g_objHero;
-    CFriendInfo info{};
-    SafeStrCopy(info.szName, sizeof info.szName, "Hero");
-    hero.AddFriend(info, 0);
-    SafeStrCopy(info.szName, sizeof info.szName, "Pal");
-    hero.AddFriend(info, 0);
-    hero.AddFriend(info, 1);
-    // The second list keeps one record per role.
-    info.idRole = 4711;
-    SafeStrCopy(info.szName, sizeof info.szName, "Far");
-    hero.AddFriend(info, 1);
-    CContactInfo contact{};
-    SafeStrCopy(contact.szName, sizeof contact.szName, "Met");
-    GetContactList()->Add(contact);
+    hero.AddFriendRecord(CFriendInfo::Create(4700, "Hero", 0, 0), 0);
+    hero.AddFriendRecord(CFriendInfo::Create(4701, "Pal", 0, 0), 0);
+    hero.AddFriendRecord(CFriendInfo::Create(4701, "Pal", 0, 0), 1);
+    hero.AddFriendRecord(CFriendInfo::Create(4711, "Far", 0, 0), 1);
+    hero.AddContactRecord(CContactInfo::Create(4712, "Met", 0, 0));
     EXPECT_EQ(hero.GetRelationKind(nullptr), 7);
     EXPECT_EQ(hero.GetRelationKind("Hero"), 0) << "the hero's own name, even as a friend's";
     EXPECT_EQ(hero.GetRelationKind("Pal"), 1);

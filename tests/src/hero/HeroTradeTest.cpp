@@ -19,19 +19,31 @@ using herokit::kHeroId;
 constexpr OBJID kTradePartnerId = 1000888;
 constexpr DWORD kTradeSwordType = 1010000;  // equipment of sort 101
 
+// Forgets the table's items (the fixture owns them) and empties the trade.
+void ForgetTrade() {
+    CTrade& trade = g_objHero.GetTrade();
+    trade.vecOwnItem.clear();
+    trade.vecOtherItem.clear();
+    trade.Clear();
+    trade.idRequester = 0;
+    trade.strPartnerName.clear();
+    trade.strRequesterName.clear();
+    trade.vecRequest.clear();
+}
+
 class HeroTradeTest : public HeroTest {
 protected:
     void SetUp() override {
         HeroTest::SetUp();
         m_folder.Write("data/text/trade.txt", "100039\tnot enough money\n");
         platform::data::ReloadDataLibraries();
-        g_objHero.GetTrade() = CTrade{};
+        ForgetTrade();
         Forget();
     }
     void TearDown() override {
-        g_objHero.GetTrade() = CTrade{};
+        ForgetTrade();
         g_objHero.ClearPackages();
-        g_objHero.ClearFriends();
+        g_objHero.ClearFriendLists();
         g_objHero.SetMoneyForTest(0);
         g_objHero.m_dwMoney2 = 0;
         HeroTest::TearDown();
@@ -111,7 +123,7 @@ TEST_F(HeroTradeTest, MoneyOffersUpToAllTheHeroHas) {
     hero.AddTradeEMoney(30);
     EXPECT_EQ(Trades(), (TradesSent{{30, 13}}));
     EXPECT_EQ(hero.GetMoney2(), 0u);
-    EXPECT_EQ(hero.GetTrade().dwStones, 30u);
+    EXPECT_EQ(hero.GetTrade().dwEMoney, 30u);
 }
 
 TEST_F(HeroTradeTest, TheBestItemIsConfirmedWithEveryPartner) {
@@ -133,12 +145,11 @@ TEST_F(HeroTradeTest, TheBestItemIsConfirmedWithEveryPartner) {
     for (const Case& c : cases) {
         Partner(c.name);
         hero.GetTrade().idPartner = kTradePartnerId;
-        hero.ClearFriends();
+        hero.ClearFriendLists();
         if (c.friendRecord) {
-            CFriendInfo info{};
-            info.idRole = kTradePartnerId;
-            info.nState = c.friendState;
-            hero.AddFriend(info, 0);
+            CFriendInfo* pInfo = CFriendInfo::Create(kTradePartnerId, "Trader", 0, 0);
+            pInfo->partnerGrade = c.friendState;
+            hero.AddFriendRecord(pInfo, 0);
         }
         Forget();
         hero.AddTradeItem(pBest);
@@ -208,13 +219,13 @@ TEST_F(HeroTradeTest, TheEndMovesOneSideToTheHero) {
         hero.AdoptItem(pMine);
         CItem* pTheirs = new CItem(911, kTradeSwordType);
         CTrade& trade = hero.GetTrade();
-        trade.bInUse = trade.bOpen = TRUE;
+        trade.bOpen = TRUE;
         trade.vecOwnItem.push_back(pMine);
         hero.AddOtherTradeItem(pTheirs);
         trade.dwMoney = 100;
         trade.dwOtherMoney = 300;
-        trade.dwStones = 1;
-        trade.dwOtherStones = 3;
+        trade.dwEMoney = 1;
+        trade.dwOtherEMoney = 3;
         hero.SetMoneyForTest(1000);
         hero.m_dwMoney2 = 10;
         Forget();

@@ -11,7 +11,6 @@
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
 #include "platform/data/DataLibraries.h"
-#include "social/ContactList.h"
 #include "social/LeaveMsgManager.h"
 #include "tests/support/ClientFolder.h"
 
@@ -25,8 +24,8 @@ protected:
     }
     ~LeaveMsgTest() override {
         GetLeaveMsgManager()->Clear();
-        GetContactList()->Clear();
-        g_objHero.ClearFriends();
+        g_objHero.ClearContacts();
+        g_objHero.ClearFriendLists();
         platform::data::ReloadDataLibraries();
     }
     static CLeaveMsg* Make(const char* pszSender, const char* pszText = "words") {
@@ -106,12 +105,9 @@ TEST_F(LeaveMsgTest, TheManagerKeepsArrivalOrderAndReleasesWhatItRemoves) {
 }
 
 TEST_F(LeaveMsgTest, SenderKindsComeFromTheFriendListsAndTheContacts) {
-    CFriendInfo info{};
-    std::strcpy(info.szName, "Pal");
-    g_objHero.AddFriend(info, 0);
-    std::strcpy(info.szName, "Mate");
-    g_objHero.AddFriend(info, 1);
-    GetContactList()->Add(CContactInfo{1000050, "Met", 0, 0});
+    g_objHero.AddFriendRecord(CFriendInfo::Create(1000048, "Pal", 0, 0), 0);
+    g_objHero.AddFriendRecord(CFriendInfo::Create(1000049, "Mate", 0, 0), 1);
+    g_objHero.AddContactRecord(CContactInfo::Create(1000050, "Met", 0, 0));
     const CLeaveMsgManager& mgr = *GetLeaveMsgManager();
     struct Case {
         const char* pszName;

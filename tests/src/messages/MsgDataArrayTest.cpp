@@ -568,16 +568,16 @@ TEST_F(MsgDataArrayTest, PlayersAndOrganisationsTable) {
     EXPECT_EQ(GetCorpsWarManager()->GetTotal1(), u64Total + 2 * 0xffffffffull);
 
     // 217: two friends from values 0..3, value 4 the total, sign-extended.
-    g_objHero.ClearFriends();
-    g_objHero.AddFriend(CFriendInfo{11, "a", 0, 0, 0, 0}, 0);
-    g_objHero.AddFriend(CFriendInfo{12, "b", 0, 0, 0, 0}, 0);
+    g_objHero.ClearFriendLists();
+    g_objHero.AddFriendRecord(CFriendInfo::Create(11, "a", 0, 0), 0);
+    g_objHero.AddFriendRecord(CFriendInfo::Create(12, "b", 0, 0), 0);
     Clear();
     Run(DataValues(_DATAARRAY_QUERY_FRIEND_SHARE_EXP, {11, 100, 12, 0xfffffffe, 0xffffffff}));
     EXPECT_EQ(g_objHero.GetFriend(11, 0)->i64ShareExp, 100);
     EXPECT_EQ(g_objHero.GetFriend(12, 0)->i64ShareExp, -2);
     EXPECT_EQ(static_cast<long long>(GetGameUI()->GetValuePair()), -1);
     EXPECT_EQ(CommandData(1639), std::vector<DWORD>{0});
-    g_objHero.ClearFriends();
+    g_objHero.ClearFriendLists();
 
     // 218: the team settings.
     Clear();

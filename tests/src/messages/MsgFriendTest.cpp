@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "base/BaseFunc.h"
 #include "hero/Hero.h"
 #include "messages/MsgContactPerson.h"
 #include "messages/MsgFriend.h"
 #include "messages/MsgFriend2059.h"
 #include "messages/MsgFriendQuery.h"
-#include "social/RequestMgr.h"
+#include "social/RelationRequestHelper.h"
+#include "messages/MsgStringAction.h"
 #include "tests/src/messages/ItemTestKit.h"
 
 namespace {
@@ -62,12 +64,13 @@ protected:
     }
     static void Reset() {
         CHero& hero = g_objHero;
-        hero.ClearFriends();
+        hero.ClearFriendLists();
         hero.ClearContacts();
-        hero.m_vecMentor.clear();
+        hero.ClearMentorRelations();
         hero.m_nRequestSwitch = 0;
         hero.ClearTeam();
-        GetRequestMgr()->Reset();
+        hero.ResetFriendRequests();
+        GetRelationRequestHelper()->GetCache() = CNoBotherCache{};
         hero.ClearRelationRecords();
     }
     std::string LastLine() {
@@ -89,14 +92,19 @@ TEST_F(MsgFriendTest, TheBuildersWriteTheirFields) {
     EXPECT_EQ(r.U8(), 1u);
     r.Seek(16);
     EXPECT_EQ(r.Text(16), "Pal");
-    // The query builders refuse a null name, a name over 15 characters and id 0.
+    // The query builders refuse a null name, a name over 71 bytes (it goes
+    // with its terminator from 12 into 84 bytes) and id 0.
     CMsgFriendQuery query;
     EXPECT_FALSE(query.Create(FRIENDQUERY_ADD, static_cast<const char*>(nullptr)));
-    EXPECT_FALSE(query.Create(FRIENDQUERY_ADD, "sixteen-letters!"));
+    EXPECT_FALSE(query.Create(FRIENDQUERY_ADD, std::string(72, 'n').c_str()));
     EXPECT_FALSE(query.Create(FRIENDQUERY_DEL, OBJID{0}));
-    ASSERT_TRUE(query.Create(FRIENDQUERY_ADD, "fifteen-letters"));
+    ASSERT_TRUE(query.Create(FRIENDQUERY_ADD, std::string(71, 'n').c_str()));
     EXPECT_EQ(query.GetSize(), 84u);
-    EXPECT_EQ(std::string(query.GetBuf() + 12), "fifteen-letters");
+    EXPECT_EQ(std::string(query.GetBuf() + 12), std::string(71, 'n'));
+    EXPECT_EQ(query.GetBuf()[83], '\0');
+    Sent();
+    EXPECT_FALSE(g_objHero.SendFriendQuery(std::string(72, 'n').c_str()));
+    EXPECT_TRUE(Sent().empty());
     // A contact message with a three-letter name: 11 + count, length and letters.
     CMsgContactPerson contact;
     ASSERT_TRUE(contact.Create(CONTACT_APPLY, kPalId, "Pal"));
@@ -114,17 +122,18 @@ TEST_F(MsgFriendTest, ARequestPicksItsPromptByTheLowestOptionBit) {
         {0x1, 0, "b0 Pal"}, {0xA, 0, "b1 Pal"}, {0x10, 1, "b4 Pal"}, {0, 0, "plain Pal"}, {0, 1, nullptr},
     };
     for (const Case& c : cases) {
-        GetRequestMgr()->Reset();
         hero.m_nRequestSwitch = c.nSwitch;
         hero.SetFriendRequestText("", 0);
         ClearCommands();
         Run(Friend(_FRIEND_APPLY, kPalId, "Pal", 1234567, 1, c.options));
         EXPECT_EQ(hero.GetFriendOptions(), c.options);
-        EXPECT_EQ(std::string(hero.GetFriendRequest(0).szText), c.prompt ? c.prompt : "") << c.options;
+        EXPECT_EQ(std::string(hero.GetFriendRequestText(0)), c.prompt ? c.prompt : "") << c.options;
         EXPECT_EQ(CountCommands(1052), c.prompt ? 1u : 0u) << c.options;
     }
-    // A second request of a held requester is dropped, unless it is a team mate.
+    // A request of a player the hero refused today is dropped, unless it is
+    // a team mate.
     hero.m_nRequestSwitch = 0;
+    GetRelationRequestHelper()->SendRefusal(kPalId, 6);
     ClearCommands();
     Run(Friend(_FRIEND_APPLY, kPalId, "Pal"));
     EXPECT_EQ(CountCommands(1052), 0u);
@@ -133,10 +142,13 @@ TEST_F(MsgFriendTest, ARequestPicksItsPromptByTheLowestOptionBit) {
     hero.AddTeamMember(mate);
     Run(Friend(_FRIEND_APPLY, kPalId, "Pal"));
     EXPECT_EQ(CountCommands(1052), 1u);
-    EXPECT_EQ(hero.GetFriendRequest(0).idRequester, kPalId);
-    EXPECT_STREQ(hero.GetFriendRequest(0).szName, "Pal");
-    Run(Friend(_FRIEND_AGREE, kPalId, "Pal"));
-    EXPECT_FALSE(GetRequestMgr()->HasRequest(kPalId, 6));
+    EXPECT_EQ(hero.GetFriendRequesterId(0), kPalId);
+    EXPECT_STREQ(hero.GetFriendRequesterName(0), "Pal");
+    // Action 21: the player refused the hero, which the hero's next request asks.
+    Run(Friend(_FRIEND_AGREE, kOtherPalId, "Other"));
+    ClearCommands();
+    EXPECT_FALSE(hero.ApplyAddFriend(kOtherPalId, 0));
+    EXPECT_EQ(CountCommands(3035), 1u);
 }
 
 TEST_F(MsgFriendTest, TheHeroAsksAndAcceptsFriendsByTheRefusalRules) {
@@ -181,13 +193,16 @@ TEST_F(MsgFriendTest, TheHeroAsksAndAcceptsFriendsByTheRefusalRules) {
         ++nRow;
         Reset();
         hero.m_bXiuzhenOpen = c.setup == CULTIVATING;
-        if (c.setup == HELD) GetRequestMgr()->AddRequest(c.id, c.nKind == 1 ? 7 : 6);
-        if (c.setup == FRIEND || c.setup == VALUED)
-            hero.AddFriend(CFriendInfo::Create(c.id, "Pal", 1234567, 1, c.setup == VALUED ? 5 : 0), c.nKind);
+        if (c.setup == HELD) GetRelationRequestHelper()->NoteRefusalBy(c.id, c.nKind == 1 ? 7 : 6);
+        if (c.setup == FRIEND || c.setup == VALUED) {
+            CFriendInfo* pInfo = CFriendInfo::Create(c.id, "Pal", 1234567, 1);
+            pInfo->partnerGrade = c.setup == VALUED ? 5 : 0;
+            hero.AddFriendRecord(pInfo, c.nKind);
+        }
         if (c.setup == RELATION_299 || c.setup == RELATION_300) {
-            CFriendInfo record = CFriendInfo::Create(c.id, "Pal", 1234567, 1);
-            record.dwKey = c.setup == RELATION_300 ? 300 : 299;
-            hero.AddRelationRecord(record);
+            CFriendInfo* pRecord = CFriendInfo::Create(c.id, "Pal", 1234567, 1);
+            pRecord->friendliness = c.setup == RELATION_300 ? 300 : 299;
+            hero.AddRelationRecord(pRecord);
         }
         g_objChatMsgManager.ClearLines(1);
         Sent();
@@ -240,7 +255,7 @@ TEST_F(MsgFriendTest, FriendsInViewCarryTheirListsMark) {
     EXPECT_EQ(pPal->m_Info.nMarkWord, 4);
     EXPECT_EQ(pOther->m_Info.nMarkWord, 0);
     // A friend out of view marks nobody.
-    hero.AddFriend(CFriendInfo::Create(4242, "Far", 0, 1), 0);
+    hero.AddFriendRecord(CFriendInfo::Create(4242, "Far", 0, 1), 0);
     EXPECT_NE(hero.GetFriend(4242, 0), nullptr);
 }
 
@@ -249,27 +264,31 @@ TEST_F(MsgFriendTest, FriendsComeOnlineGoOfflineAndLeave) {
     Run(Friend(_FRIEND_GETINFO, kPalId, "Pal", 1234567, 1, 0, 7));
     const CFriendInfo* pPal = hero.GetFriend(kPalId, 0);
     ASSERT_NE(pPal, nullptr);
-    EXPECT_EQ(pPal->dwPortrait, 123u);
-    EXPECT_EQ(pPal->dwFace, 567u) << "a new friend's face is look mod 1000";
-    EXPECT_STREQ(pPal->szSecondName, "Buddy");
+    EXPECT_EQ(pPal->face, 123u);
+    EXPECT_EQ(pPal->body, 4567u);
+    EXPECT_EQ(pPal->bodyHalf, 2284u);
+    EXPECT_EQ(pPal->GetLookFace(), 1234567u);
+    EXPECT_EQ(pPal->friendliness, 7u);
+    EXPECT_STREQ(pPal->title, "Buddy");
     Run(Friend(_FRIEND_GETINFO, kPalId, "Pal", 1234567, 0, 0, 8));
-    EXPECT_EQ(hero.GetFriend(kPalId, 0)->dwFace, 4567u) << "a known friend's face is look mod 10000";
-    EXPECT_STREQ(hero.GetFriend(kPalId, 0)->szSecondName, "") << "no record for key 8";
-    // Online and offline lines, none for a friend carrying the hero's name.
-    Run(Friend(_FRIEND_ACCEPT, kOtherPalId, "Hero"));
-    EXPECT_STREQ(hero.GetFriendRequest(0).szNotice, "now friends Hero");
+    EXPECT_STREQ(hero.GetFriend(kPalId, 0)->title, "") << "no record for 8";
+    // Online and offline lines, none for the hero's spouse.
+    SafeStrCopy(hero.m_szMateName, sizeof hero.m_szMateName, "Mate");
+    Run(Friend(_FRIEND_ACCEPT, kOtherPalId, "Mate"));
+    EXPECT_STREQ(hero.GetFriendAddedText(0), "now friends Hero");
     g_objChatMsgManager.ClearLines(1);
     ClearCommands();
     Run(Friend(_FRIEND_ONLINE, kPalId, "Pal"));
-    Run(Friend(_FRIEND_ONLINE, kOtherPalId, "Hero"));
+    Run(Friend(_FRIEND_ONLINE, kOtherPalId, "Mate"));
     Run(Friend(_FRIEND_OFFLINE, kPalId, "Pal"));
     Run(Friend(_FRIEND_ONLINE, 4242, "Nobody"));
     EXPECT_EQ(ChatLines(), (std::vector<std::string>{"Pal online", "Pal offline"}));
     EXPECT_EQ(CountCommands(1018), 3u);
-    EXPECT_EQ(hero.GetFriend(kPalId, 0)->ucOnline, 0u);
-    EXPECT_NE(hero.GetFriend(kOtherPalId, 0)->dwOnlineTime, 0u);
+    EXPECT_EQ(hero.GetFriend(kPalId, 0)->online, 0);
+    EXPECT_NE(hero.GetFriend(kOtherPalId, 0)->onlineSince, 0u);
     Run(Friend(_FRIEND_BREAK, kPalId, "Pal"));
     EXPECT_EQ(hero.GetFriend(kPalId, 0), nullptr);
+    hero.m_szMateName[0] = '\0';
 }
 
 TEST_F(MsgFriendTest, TeamMatesAreMarkedByTheTeamInfoAction) {
@@ -280,8 +299,8 @@ TEST_F(MsgFriendTest, TeamMatesAreMarkedByTheTeamInfoAction) {
     ClearCommands();
     Run(Friend(_FRIEND_GETINFO_TEAM, kPalId, "Pal"));
     Run(Friend(_FRIEND_GETINFO_TEAM, kOtherPalId, "Other"));
-    EXPECT_TRUE(hero.GetFriend(kPalId, 0)->bTeamMate);
-    EXPECT_FALSE(hero.GetFriend(kOtherPalId, 0)->bTeamMate);
+    EXPECT_EQ(hero.GetFriend(kPalId, 0)->teamMark, 1u);
+    EXPECT_EQ(hero.GetFriend(kOtherPalId, 0)->teamMark, 0u);
     EXPECT_EQ(CountCommands(1020), 1u);
 }
 
@@ -290,11 +309,12 @@ TEST_F(MsgFriendTest, RelationsAreAddedSeenAndBroken) {
     Run(Friend(_FRIEND_RELATION_ADD, kPalId, "Tutor", 1234567, 1, 0, 7));
     Run(Friend(_FRIEND_RELATION_ADD, kPalId, "Again"));
     ASSERT_NE(hero.GetMentorRelation(kPalId), nullptr);
-    EXPECT_STREQ(hero.GetMentorRelation(kPalId)->szName, "Tutor") << "an existing relation is kept";
-    EXPECT_EQ(hero.GetMentorRelation(kPalId)->dwKey, 7u);
+    EXPECT_STREQ(hero.GetMentorRelation(kPalId)->name, "Tutor") << "an existing relation is kept";
+    EXPECT_EQ(hero.GetMentorRelation(kPalId)->friendliness, 7u);
+    EXPECT_EQ(hero.GetMentorRelation(0), nullptr);
     Run(Friend(_FRIEND_RELATION_OFFLINE, kPalId, ""));
     EXPECT_EQ(LastLine(), "Tutor rel off");
-    EXPECT_EQ(hero.GetMentorRelation(kPalId)->dwKey, 0u);
+    EXPECT_EQ(hero.GetMentorRelation(kPalId)->friendliness, 0u);
     Run(Friend(_FRIEND_RELATION_BREAK, kPalId, ""));
     EXPECT_EQ(hero.GetMentorRelation(kPalId), nullptr);
 }
@@ -302,13 +322,15 @@ TEST_F(MsgFriendTest, RelationsAreAddedSeenAndBroken) {
 TEST_F(MsgFriendTest, TheSecondListRequestsAddsAndBreaks) {
     CHero& hero = g_objHero;
     Run(Friend2(FRIEND2_APPLY, kPalId, "Pal"));
-    EXPECT_STREQ(hero.GetFriendRequest(1).szText, "asks Pal");
+    EXPECT_STREQ(hero.GetFriendRequestText(1), "asks Pal");
     EXPECT_EQ(Commands().back().dwData, 1u);
     Run(Friend2(FRIEND2_LIST, kPalId, "Pal", 1, 5));
     ASSERT_NE(hero.GetFriend(kPalId, 1), nullptr);
-    EXPECT_EQ(hero.GetFriend(kPalId, 1)->dwValue, 5u);
+    EXPECT_EQ(hero.GetFriend(kPalId, 1)->partnerGrade, 5);
+    Run(Friend2(FRIEND2_LIST, kPalId, "Pal", 1, 5));
+    EXPECT_EQ(hero.GetFriendAmount(1), 1) << "a partner record is never appended twice";
     Run(Friend2(FRIEND2_ADD, kOtherPalId, "Other"));
-    EXPECT_EQ(hero.GetFriend(kOtherPalId, 1)->dwFace, 0u) << "a record made by the add action has look 0";
+    EXPECT_EQ(hero.GetFriend(kOtherPalId, 1)->body, 0u) << "a record made by the add action has look 0";
     g_objChatMsgManager.ClearLines(1);
     Run(Friend2(FRIEND2_ONLINE, kPalId, "Pal"));
     EXPECT_EQ(LastLine(), "Pal on2 valued");
@@ -331,7 +353,7 @@ TEST_F(MsgFriendTest, TheRelationRecordListReadsOnlyRecordsInsideThePacket) {
     EXPECT_EQ(CountCommands(4236), 1u);
     Run(Query(FRIENDQUERY_ADD, 0, 1, QueryRecord(kPalId, "Pal", 7)));
     ASSERT_NE(hero.GetRelationRecord(kPalId), nullptr);
-    EXPECT_STREQ(hero.GetRelationRecord(kPalId)->szSecondName, "Buddy");
+    EXPECT_STREQ(hero.GetRelationRecord(kPalId)->title, "Buddy");
     EXPECT_EQ(LastLine(), "found Pal");
     EXPECT_EQ(Commands().back().dwCmd, 4234u);
     EXPECT_EQ(Commands().back().dwData, kPalId) << "the record's id stands for its name's address";
@@ -339,7 +361,7 @@ TEST_F(MsgFriendTest, TheRelationRecordListReadsOnlyRecordsInsideThePacket) {
     Run(Query(FRIENDQUERY_LIST, 0, 200, QueryRecord(5, "Five") + QueryRecord(6, "Six")));
     EXPECT_EQ(hero.GetRelationRecordAmount(), 3);
     Run(Query(FRIENDQUERY_OFFLINE, kPalId, 0, ""));
-    EXPECT_EQ(hero.GetRelationRecord(kPalId)->ucOnline, 0u);
+    EXPECT_EQ(hero.GetRelationRecord(kPalId)->online, 0);
     Run(Query(FRIENDQUERY_DEL, 5, 0, ""));
     EXPECT_EQ(hero.GetRelationRecord(5), nullptr);
 }
@@ -353,18 +375,20 @@ TEST_F(MsgFriendTest, ContactsAreAskedForAddedAndDetailed) {
     Run(contact(CONTACT_APPLY, kPalId, "Pal"));
     EXPECT_STREQ(hero.GetContactRequesterName(), "Pal");
     EXPECT_EQ(CountCommands(1452), 1u);
+    GetRelationRequestHelper()->SendRefusal(kPalId, 8);
     Run(contact(CONTACT_APPLY, kPalId, "Pal"));
-    EXPECT_EQ(CountCommands(1452), 1u) << "a held request posts nothing";
+    EXPECT_EQ(CountCommands(1452), 1u) << "a refused player's request posts nothing";
     Run(contact(CONTACT_ADDED, kPalId, "Pal"));
-    Run(contact(CONTACT_ADDED, kOtherPalId, ""));
     EXPECT_EQ(hero.GetContactAmount(), 1);
     EXPECT_EQ(LastLine(), "contact Pal");
     const std::string info = testkit::PacketWriter(1037).U32(kPalId).U32(1234567).U8(44).U8(20).U16(3).U32(9)
         .U8(1).U8(2).U16(510).Text("Second", 16).Build();
     Run(info);
-    EXPECT_EQ(hero.GetContactPerson(kPalId)->ucLevel, 44u);
-    EXPECT_EQ(hero.GetContactPerson(kPalId)->usRank, 510u);
-    EXPECT_STREQ(hero.GetContactPerson(kPalId)->szSecondName, "Second");
+    EXPECT_EQ(hero.GetContactPerson(kPalId)->level, 44u);
+    EXPECT_EQ(hero.GetContactPerson(kPalId)->profession, 20u);
+    EXPECT_EQ(hero.GetContactPerson(kPalId)->synRank, 510u);
+    EXPECT_EQ(hero.GetContactPerson(kPalId)->face, 123u);
+    EXPECT_STREQ(hero.GetContactPerson(kPalId)->detailText, "Second");
     ClearCommands();
     Run(testkit::PacketWriter(1037).U32(4242).Build());
     EXPECT_EQ(CountCommands(1453), 1u) << "an unknown contact still refreshes";

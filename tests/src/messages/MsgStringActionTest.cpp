@@ -194,15 +194,21 @@ TEST_F(MsgStringActionTest, FirstTextBoundsAndStringsPastTheSize) {
     EXPECT_STREQ(g_objHero.GetComeGoSetting().GetText1(), "");
     EXPECT_EQ(g_objHero.GetComeGoSetting().GetValue2(), 2);
 
-    // The friend record's name scans into its 128 bytes from a 255-byte-bound text.
-    const size_t nBefore = g_objHero.GetFriendRecords().size();
-    Run(StringAction(STRACT_FRIEND_RECORD, 0, {std::string(200, 'n') + " 1 7 0 0 30025"}));
-    ASSERT_EQ(g_objHero.GetFriendRecords().size(), nBefore + 1);
-    const CHero::CFriendRecord& rec = g_objHero.GetFriendRecords().back();
-    EXPECT_EQ(std::string(rec.szName), std::string(127, 'n'));
-    EXPECT_EQ(rec.dwPortrait, 3u);
-    EXPECT_EQ(rec.dwFace, 25u);
+    // A recommended partner: "%s %d %d %d %d %d", the name bounded to 127 bytes.
+    g_objHero.ClearRecommendedPartners();
+    Run(StringAction(STRACT_RECOMMENDED_PARTNER, 0, {std::string(200, 'n') + " 41 7000 5 6 30025"}));
+    ASSERT_EQ(g_objHero.GetRecommendedPartnerAmount(), 1);
+    const CHero::CRecommendedPartner& rec = *g_objHero.GetRecommendedPartner(0);
+    EXPECT_EQ(std::string(rec.name), std::string(127, 'n'));
+    EXPECT_EQ(rec.face, 3u);
+    EXPECT_EQ(rec.body, 25u);
     EXPECT_EQ(CommandData(4237).size(), 1u);
+    g_objHero.ClearRecommendedPartners();
+    Run(StringAction(STRACT_RECOMMENDED_PARTNER, 0, {"Pal 41 7000 5 6 30025"}));
+    ASSERT_EQ(g_objHero.GetRecommendedPartnerAmount(), 1);
+    EXPECT_EQ(g_objHero.GetRecommendedPartner(0)->level, 41);
+    EXPECT_EQ(g_objHero.GetRecommendedPartner(0)->battlePower, 7000u);
+    g_objHero.ClearRecommendedPartners();
 }
 
 TEST_F(MsgStringActionTest, HeroCodesTable) {
@@ -410,10 +416,7 @@ TEST_F(MsgStringActionTest, RoleActionNeedsStatus126) {
 }
 
 TEST_F(MsgStringActionTest, GreetingsReachTheShellOnlyWhileTheHeroIsFree) {
-    CFriendInfo pal{};
-    pal.idRole = 1000555;
-    std::snprintf(pal.szName, sizeof pal.szName, "%s", "Pal");
-    g_objHero.AddFriend(pal, 0);
+    g_objHero.AddFriendRecord(CFriendInfo::Create(1000555, "Pal", 0, 0), 0);
     struct Case {
         const char* name;
         std::vector<std::string> strings;
@@ -459,7 +462,7 @@ TEST_F(MsgStringActionTest, GreetingsReachTheShellOnlyWhileTheHeroIsFree) {
     }
     g_objHero.ClearStatus(StatusMask(118));
     g_objHero.m_Info.nAction = 0;
-    g_objHero.ClearFriends();
+    g_objHero.ClearFriendLists();
 }
 
 TEST_F(MsgStringActionTest, TheSpiritRoleTakesTheHolySpiritsLook) {

@@ -254,16 +254,13 @@ TEST_F(MsgTalkTest, SettingsDropLines) {
     line.usChannel = 2001;
     Say(line);
     EXPECT_TRUE(Lines().empty()) << "private channel switched off";
-    CFriendInfo info{};
-    info.idRole = kTalkSpeakerId;
-    SafeStrCopy(info.szName, sizeof info.szName, "Speaker");
-    g_objHero.AddFriend(info, 0);
+    g_objHero.AddFriendRecord(CFriendInfo::Create(kTalkSpeakerId, "Speaker", 0, 0), 0);
     Say(line);
     EXPECT_TRUE(Lines().empty()) << "a friend, switch off";
     g_objChatMsgManager.SetPrivateShow(1);
     Say(line);
     EXPECT_EQ(Lines().size(), 1u) << "switch on";
-    g_objHero.ClearFriends();
+    g_objHero.ClearFriendLists();
 }
 
 TEST_F(MsgTalkTest, RankTitles) {

@@ -8,6 +8,7 @@
 
 #include "hero/Hero.h"
 #include "messages/MsgTrade.h"
+#include "social/RelationRequestHelper.h"
 #include "social/RequestMgr.h"
 #include "tests/src/messages/ItemTestKit.h"
 
@@ -26,9 +27,11 @@ protected:
         ItemTest::SetUp();
         EnterWorld();
         GetRequestMgr()->Reset();
+        GetRelationRequestHelper()->GetCache() = CNoBotherCache{};
     }
     void TearDown() override {
         GetRequestMgr()->Reset();
+        GetRelationRequestHelper()->GetCache() = CNoBotherCache{};
         ItemTest::TearDown();
     }
 };
@@ -73,12 +76,14 @@ TEST_F(MsgTradeTest, RequestsAndThePartner) {
     ClearCommands();
     Run(TradePacket(0, 5));
     EXPECT_FALSE(g_objHero.GetTrade().bOpen);
-    EXPECT_EQ(g_objHero.GetTrade().idPartner, 0u);
+    EXPECT_EQ(g_objHero.GetTrade().idPartner, kOtherId + 1) << "the partner stays readable";
+    EXPECT_EQ(g_objHero.GetTrade().strPartnerName, "Trader");
+    EXPECT_EQ(g_objHero.GetTrade().idRequester, 0u);
     EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1007, 1003}));
     // Opening with a role out of view sends the leave request instead.
     Sent();
     Run(TradePacket(kOtherId, 3));
-    EXPECT_EQ(g_objHero.GetTrade().idPartner, 0u);
+    EXPECT_FALSE(g_objHero.GetTrade().bOpen);
     std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     testkit::PacketReader r(sent[0]);
@@ -103,7 +108,7 @@ TEST_F(MsgTradeTest, MoneyStonesAndAgreement) {
         EXPECT_EQ(CommandIds(), c.commands) << c.usAction << " " << c.dwValue;
     }
     EXPECT_EQ(g_objHero.GetTrade().dwOtherMoney, 500u);
-    EXPECT_EQ(g_objHero.GetTrade().dwOtherStones, 7u);
+    EXPECT_EQ(g_objHero.GetTrade().dwOtherEMoney, 7u);
     EXPECT_EQ(g_objHero.GetTrade().dwMoney, 40u);
     EXPECT_TRUE(g_objHero.GetTrade().bOtherAgreed);
 }
@@ -126,11 +131,16 @@ TEST_F(MsgTradeTest, TakenBackItemsReturnToThePackage) {
 TEST_F(MsgTradeTest, RefusalsAreKeptQuietly) {
     CPlayer* pRole = AddRole(kOtherId, 11, 12);
     ASSERT_NE(pRole, nullptr);
+    // The role refused the hero: counted for the hero's next request.
     Run(TradePacket(kOtherId, 18));
     EXPECT_TRUE(Sent().empty()) << "the server is not told";
-    EXPECT_TRUE(GetRequestMgr()->IsRefused(kOtherId, CRequestMgr::KIND_TRADE));
+    EXPECT_TRUE(GetRelationRequestHelper()->GetCache().IsBlockedB(kOtherId, 5));
+    // The hero refused the role: its request is dropped for the day.
+    GetRelationRequestHelper()->SendRefusal(kOtherId, 5);
+    Sent();
     Run(TradePacket(kOtherId, 1));
     EXPECT_FALSE(g_objHero.HasTradeRequest(kOtherId)) << "a refused role's request is dropped";
+    EXPECT_FALSE(GetRelationRequestHelper()->GetCache().IsBlockedB(kOtherId, 5)) << "its refusal of the hero is withdrawn";
     // The manager's own refusal tells the server.
     GetRequestMgr()->Refuse(kOtherId + 5, CRequestMgr::KIND_TRADE);
     std::vector<std::string> sent = Sent();

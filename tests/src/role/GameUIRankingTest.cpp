@@ -6,7 +6,6 @@
 
 #include "hero/Hero.h"
 #include "items/Item.h"
-#include "social/ContactList.h"
 #include "social/LeaveMsgManager.h"
 #include "views/BattlePowerManager.h"
 #include "role/GameUI.h"
@@ -20,7 +19,7 @@ class GameUIRankingTest : public rolekit::RoleTest {
 protected:
     GameUIRankingTest() { m_pUI = GetGameUI(); }
     ~GameUIRankingTest() override {
-        g_objHero.ClearFriends();
+        g_objHero.ClearFriendLists();
         g_objHero.ClearStorage();
         g_objHero.SetStorageCapacity(0);
         GetPlayerSet().DelAllPlayer(0);
@@ -28,20 +27,18 @@ protected:
     IGameUI* m_pUI;
 };
 
-CFriendInfo Friend(OBJID id, int nScore) {
-    CFriendInfo info{};
-    info.idRole = id;
-    std::snprintf(info.szName, sizeof(info.szName), "f%u", id);
-    info.nScore = nScore;
-    info.dwLocation = 7;
-    info.dwLocationHigh = 3;
-    return info;
+CFriendInfo* Friend(OBJID id, int nScore) {
+    char szName[16];
+    std::snprintf(szName, sizeof szName, "f%u", id);
+    CFriendInfo* pInfo = CFriendInfo::Create(id, szName, 30007, 0);
+    pInfo->SetValue1(static_cast<DWORD>(nScore));
+    return pInfo;
 }
 
 TEST_F(GameUIRankingTest, ShareRankingKeepsTheFiftyBest) {
     for (OBJID id = 1; id <= 60; ++id)
-        g_objHero.AddFriend(Friend(id, static_cast<int>(id)), 0);
-    g_objHero.AddFriend(Friend(99, 0), 0);
+        g_objHero.AddFriendRecord(Friend(id, static_cast<int>(id)), 0);
+    g_objHero.AddFriendRecord(Friend(99, 0), 0);
     m_pUI->BuildShareRanking();
     ASSERT_EQ(m_pUI->GetShareRankAmount(), 50);
     EXPECT_EQ(m_pUI->GetShareRank(0)->nScore, 60);
@@ -83,7 +80,7 @@ TEST_F(GameUIRankingTest, CrowdRuleForOtherPlayers) {
     CPlayer* pFriend = GetPlayerSet().GetPlayer(1000002, FALSE);
     CPlayer* pNamesake = GetPlayerSet().GetPlayer(1000003, FALSE);
     pNamesake->SetName("Hero");
-    g_objHero.AddFriend(Friend(1000002, 1), 0);
+    g_objHero.AddFriendRecord(Friend(1000002, 1), 0);
     EXPECT_TRUE(m_pUI->ShouldSimplifyRole(pStranger));
     EXPECT_TRUE(m_pUI->ShouldSimplifyRole(pFriend));
     EXPECT_FALSE(m_pUI->ShouldSimplifyRole(pNamesake));
@@ -211,12 +208,14 @@ TEST_F(GameUIAnswerTest, BoostCreatureOnlyForKindOne) {
 
 TEST_F(GameUIAnswerTest, LocationCodeByNameOnlyForKnownNames) {
     EXPECT_EQ(m_pUI->GetLocationCodeByName(nullptr), 0);
-    CContactInfo contact{1000040, "Wren", 3, 2};
-    GetContactList()->Add(contact);
+    CContactInfo* pContact = CContactInfo::Create(1000040, "Wren", 0, 0);
+    pContact->look = 3;
+    pContact->face = 2;
+    g_objHero.AddContactRecord(pContact);
     EXPECT_EQ(m_pUI->GetLocationCodeByName("Wren"), 0);
     GetLeaveMsgManager()->AddKnownName("Wren");
     EXPECT_EQ(m_pUI->GetLocationCodeByName("Wren"), 20003);
-    GetContactList()->Clear();
+    g_objHero.ClearContacts();
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "social/LeaveMsgManager.h"
-#include "social/RequestFilter.h"
+#include "social/RelationRequestHelper.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "ui/chat/DlgChatBar.h"
 
@@ -60,7 +60,7 @@ protected:
         g_objHero.m_bThrowStatus = FALSE;
         g_objHero.m_vecClickRequest.clear();
         g_objHero.ClearPackages();
-        GetRequestFilter()->Reset();
+        GetRelationRequestHelper()->GetCache() = CNoBotherCache{};
         GetGameMap()->GetPlayerSet()->DelAllPlayer(0);
         GetLeaveMsgManager()->Clear();
         m_dlg.DestroyWindow();

@@ -45,7 +45,7 @@ protected:
         m_dlg.SetGridOfCode(21, nullptr);
         g_objHero.GetTrade().vecOwnItem.clear();
         g_objHero.ClearPackages();
-        g_objHero.ClearFriends();
+        g_objHero.ClearFriendLists();
         g_objHero.m_nAccountLock = 0;
         g_objHero.m_vecItemRequest.clear();
         g_objHero.SetInteractRoleId(0);
@@ -85,10 +85,9 @@ protected:
         return pRole;
     }
     void Friend(int nState) {
-        CFriendInfo info{};
-        info.idRole = kPartner;
-        info.nState = nState;
-        g_objHero.AddFriend(info, 1);
+        CFriendInfo* pInfo = CFriendInfo::Create(kPartner, "Partner", 0, 0);
+        pInfo->partnerGrade = nState;
+        g_objHero.AddFriendRecord(pInfo, 1);
     }
     size_t Offered() { return g_objHero.GetTrade().vecOwnItem.size(); }
     std::string LastMsgBox() { return GetDlgConfirm().GetText(); }
@@ -226,7 +225,7 @@ TEST_F(ShellItemActionsTest, TradeOfferLimitAndLevels) {
     DWORD id = 8100;
     for (const auto& c : kCases) {
         g_objHero.GetTrade().vecOwnItem.clear();
-        g_objHero.ClearFriends();
+        g_objHero.ClearFriendLists();
         if (c.bFriend) Friend(0);
         GetDlgConfirm().ShowText("");
         pPartner->SetLevel(c.nPartnerLevel);
@@ -273,7 +272,7 @@ TEST_F(ShellItemActionsTest, CreaturesOfTwentyStars) {
     DWORD id = 9000;
     for (const auto& c : kCases) {
         g_objHero.GetTrade().vecOwnItem.clear();
-        g_objHero.ClearFriends();
+        g_objHero.ClearFriendLists();
         if (c.bFriend) Friend(0);
         GetDlgConfirm().ShowText("");
         pPartner->SetLevel(c.nPartnerLevel);
@@ -290,7 +289,7 @@ TEST_F(ShellItemActionsTest, CreaturesOfTwentyStars) {
     m_folder.Write("ini/LevelData.dat",
                    testkit::Scramble("[Info]\nInfoAmount=1\n[ROLE]\nCanGive20StarPetTo_MinLevel=60\n", GetScrambleSeed()));
     g_objHero.GetTrade().vecOwnItem.clear();
-    g_objHero.ClearFriends();
+    g_objHero.ClearFriendLists();
     pPartner->SetLevel(65);
     CItem* pCreature = Item(9100, 10700000, 1);
     CItemBestionAttr attr;

@@ -70,9 +70,9 @@ TEST_F(ShellRoleActionsTest, AFriendRequestToANonPlayerIsRefusedAndEndsTheMode) 
     EXPECT_TRUE(Requests().empty());
 
     // A chat friend close enough is asked: friend message 1019 action 10.
-    CFriendInfo record = CFriendInfo::Create(1000100, "Pal", 0, 1);
-    record.dwKey = 300;
-    g_objHero.AddRelationRecord(record);
+    CFriendInfo* pRecord = CFriendInfo::Create(1000100, "Pal", 0, 1);
+    pRecord->friendliness = 300;
+    g_objHero.AddRelationRecord(pRecord);
     m_dlg.m_nOperateMode = 4;
     CPlayer* pPlayer = Role(1000100, 11);
     EXPECT_TRUE(m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10));
@@ -83,7 +83,7 @@ TEST_F(ShellRoleActionsTest, AFriendRequestToANonPlayerIsRefusedAndEndsTheMode) 
 TEST_F(ShellRoleActionsTest, ARefusingTargetShowsItsNameAndTheKindsText) {
     CPlayer* pPlayer = Role(1000200, 11);
     pPlayer->SetName("Cara");
-    GetRequestFilter()->SetRefused(1000200, 6);
+    GetRelationRequestHelper()->NoteRefusalBy(1000200, 6);
     m_dlg.m_nOperateMode = 4;
     m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10);
     EXPECT_TRUE(Requests().empty());
@@ -101,9 +101,9 @@ TEST_F(ShellRoleActionsTest, AProposalToTheSameSexSendsNothing) {
 
     pPlayer->m_Info.nSex = 2;
     m_dlg.m_nOperateMode = 16;
+    SentPackets();
     m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10);
-    ASSERT_EQ(Requests().size(), 1u);
-    EXPECT_EQ(Requests()[0].first, 11);
+    EXPECT_EQ(SentOfType(1022).size(), 1u) << "the court request";
     g_objHero.m_Info.nSex = 0;
 }
 
@@ -168,7 +168,7 @@ TEST_F(ShellRoleActionsTest, EachRequestModeSendsItsRequestToAPlayerAndEndsTheMo
         int nMode;
         int nRequest;
         int nFamilyRank;
-    } kRows[] = {{2, 210, 0},  {5, 13, 0},  {6, 301, 0},  {7, 304, 0},   {14, 5, 0},
+    } kRows[] = {{2, 210, 0},  {6, 301, 0},  {7, 304, 0},   {14, 5, 0},
                  {19, 9, 0},   {25, 502, 0}, {26, 504, 100}, {24, 600, 0}};
     OBJID id = 1001000;
     for (const auto& row : kRows) {
@@ -182,6 +182,16 @@ TEST_F(ShellRoleActionsTest, EachRequestModeSendsItsRequestToAPlayerAndEndsTheMo
         EXPECT_EQ(m_dlg.GetOperateMode(), 0) << row.nMode;
     }
     EXPECT_EQ(CountChat("no challenge"), 1u);
+
+    // Ending a friendship asks the main window's dialogue (3936).
+    g_objHero.AddFriendRecord(CFriendInfo::Create(++id, "Pal", 0, 0), 0);
+    const size_t nSeen = Commands().size();
+    m_dlg.m_nOperateMode = 5;
+    EXPECT_TRUE(m_dlg.ClickRoleInMode(Role(id, 11), 0, 12, 10));
+    ASSERT_EQ(Commands().size(), nSeen + 1);
+    EXPECT_EQ(Commands().back().dwCmd, 3936u);
+    EXPECT_EQ(Commands().back().dwData, id);
+    g_objHero.ClearFriendLists();
 
     // A second-list friend request is sent at once: message 2059 action 1.
     g_objHero.m_vecClickRequest.clear();

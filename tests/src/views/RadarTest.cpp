@@ -77,7 +77,7 @@ protected:
         platform::data::ReloadDataLibraries();
         m_radar.LoadIni();
         CHero& hero = g_objHero;
-        hero.ClearFriends();
+        hero.ClearFriendLists();
         hero.ClearTeam();
         hero.ClearRelationRecords();
         hero.m_szMateName[0] = '\0';
@@ -93,7 +93,7 @@ protected:
     }
     void TearDown() override {
         GetTutor()->SetMemberAmount(0);
-        g_objHero.ClearFriends();
+        g_objHero.ClearFriendLists();
         g_objHero.ClearTeam();
         g_objHero.ClearRelationRecords();
         m_folder.Write("ini/Radar.ini", "");
@@ -139,12 +139,7 @@ protected:
         return CMyPos{static_cast<int>(bx * sx + static_cast<float>(x - 8 - origin.x) + plus),
                       static_cast<int>(by * sy + static_cast<float>(y - 8 - origin.y) + plus)};
     }
-    static CFriendInfo Friend(OBJID id, const char* pszName) {
-        CFriendInfo info{};
-        info.idRole = id;
-        std::snprintf(info.szName, sizeof info.szName, "%s", pszName);
-        return info;
-    }
+    static CFriendInfo* Friend(OBJID id, const char* pszName) { return CFriendInfo::Create(id, pszName, 0, 0); }
     static CTeamMemberInfo Member(OBJID id, int x, int y, BOOL bShown) {
         CTeamMemberInfo info{};
         info.idRole = id;
@@ -204,7 +199,7 @@ TEST_F(RadarTest, AFriendInTheTeamIsMarkedOnceAsAFriend) {
     AddViewed(kFriendId, 12, 12);
     AddViewed(kOtherId, 8, 13);
     CHero& hero = g_objHero;
-    hero.AddFriend(Friend(kFriendId, "Pal"), 0);
+    hero.AddFriendRecord(Friend(kFriendId, "Pal"), 0);
     hero.AddTeamMember(Member(kFriendId, 12, 12, TRUE));
     hero.AddTeamMember(Member(kOtherId, 8, 13, TRUE));
     m_radar.Show(100, 50, kMapDoc, 0);
@@ -234,8 +229,8 @@ TEST_F(RadarTest, TheMateTutorRelationsAndEnemiesAreMarkedWhereTheyStand) {
     away.idRole = 778;
     away.usStatus = 0;  // not in view
     GetTutor()->AddMember(away);
-    hero.AddRelationRecord(Friend(kOtherId, "Rival"));
-    hero.AddRelationRecord(Friend(kFriendId, "Spouse"));
+    hero.AddMentorRelation(CMentorInfo::Create(kOtherId, "Rival", 0, 0));
+    hero.AddMentorRelation(CMentorInfo::Create(kFriendId, "Spouse", 0, 0));
     m_radar.Show(100, 50, kMapDoc, 0);
     EXPECT_EQ(1u, DrawsOf("Mate").size());
     EXPECT_EQ(1u, DrawsOf("Teacher").size()) << "the relation out of view is not marked";
@@ -462,7 +457,7 @@ TEST_F(RadarTest, PictureOfTheMiniMapAndTheBigMap) {
     AddViewed(kFriendId, 12, 12);
     AddViewed(kOtherId, 8, 13);
     CHero& hero = g_objHero;
-    hero.AddFriend(Friend(kFriendId, "Pal"), 0);
+    hero.AddFriendRecord(Friend(kFriendId, "Pal"), 0);
     hero.AddTeamMember(Member(kOtherId, 8, 13, TRUE));
     hero.AddTeamMember(Member(kHeroId, 10, 12, TRUE));
     const std::string doc = std::to_string(kMapDoc);
