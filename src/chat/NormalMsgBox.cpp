@@ -1,40 +1,47 @@
 #include "chat/NormalMsgBox.h"
 
 #include <algorithm>
-#include <cstring>
+#include <string>
+#include <vector>
 
+#include "chat/ChatText.h"
+#include "platform/data/ClientData.h"
+#include "platform/data/DataAni.h"
+#include "platform/data/GameDataSet.h"
 #include "platform/gfx/MyBitmap.h"
+#include "platform/partners/ZrLogic.h"
+#include "shell/MyShellDlg.h"
 
-void ShowNormalMsgBox(const char* pszText, int x, int y, int nFontSize, int nWidth, int /*nFlag*/) {
-    if (!pszText || !*pszText)
-        return;
-    if (nFontSize <= 0)
-        nFontSize = 12;
-    // Lines split at '\n', at most 16 lines of 255 bytes.
-    char szLine[256];
-    const char* p = pszText;
-    int nLines = 0, nLongest = 0;
-    const char* starts[16];
-    int lengths[16];
-    while (*p && nLines < 16) {
-        const char* pEnd = std::strchr(p, '\n');
-        const int nLen = static_cast<int>(pEnd ? pEnd - p : std::strlen(p));
-        starts[nLines] = p;
-        lengths[nLines] = std::min(nLen, 255);
-        nLongest = std::max(nLongest, lengths[nLines]);
-        ++nLines;
-        if (!pEnd)
-            break;
-        p = pEnd + 1;
+void ShowNormalMsgBox(const char* pszText, int x, int y, int nWidth, DWORD dwColor, int nMode) {
+    if (!pszText) return;
+    if (dwColor < 0x1000000) dwColor |= 0xff000000;
+    std::vector<std::string> vecLines;
+    const CMySize size = SplitTextByWidth(pszText, nWidth, vecLines);
+    const int nLines = static_cast<int>(vecLines.size());
+
+    IClientDataMgr* pClient = QueryClientDataMgr();
+    platform::data::CSetupTable* pTable = pClient ? pClient->QuerySetupData() : nullptr;
+    const platform::data::CSetupInfo* pSetup = pTable ? pTable->GetCurrent() : nullptr;
+    const char* pszFont = pSetup && !pSetup->strFontName.empty() ? pSetup->strFontName.c_str() : nullptr;
+    IZrLogic* pLogic = QueryZrLogic();
+    const int d = pLogic ? pLogic->GetFontSize() : 12;
+    const int nLineHeight = 3 * d / 2;
+
+    int nTop = 0;
+    if (nMode == 0) {
+        nTop = y - (d + 2) * nLines - d;
+        // Too high for the screen: the box goes below the point instead.
+        if (nTop - d * nLines * 3 / 2 < 0) nTop += 3 * d + d * nLines * 3 / 2;
+    } else if (nMode == 1) {
+        nTop = y;
     }
-    const int nBoxWidth = nWidth > 0 ? nWidth : nLongest * nFontSize / 2;
-    CMyBitmap::ShowBlock(x, y, x + nBoxWidth + 8, y + nLines * nFontSize + 8, 0xc0101010);
-    CMyBitmap::ShowRect(x, y, x + nBoxWidth + 7, y + nLines * nFontSize + 7, 0xffa08040);
-    for (int i = 0; i < nLines; ++i) {
-        std::memcpy(szLine, starts[i], static_cast<size_t>(lengths[i]));
-        szLine[lengths[i]] = '\0';
-        // A cut inside a GBK pair drops the lone lead byte.
-        if (lengths[i] > 0 && CMyBitmap::IsDBCSLeadByte(szLine, lengths[i] - 1)) szLine[lengths[i] - 1] = '\0';
-        CMyBitmap::ShowString(x + 4, y + 4 + i * nFontSize, 0xffffffff, szLine, nullptr, nFontSize);
-    }
+    const int f = x + d / 2;
+    const int nLeft = f + size.iWidth < CMyBitmap::GetScreenWidth() ? std::max(f, 2) : f - size.iWidth;
+
+    IGameDataSet* pData = GameDataSetQuery();
+    if (platform::data::IDataAni* pBox = pData ? pData->GetDataAni(g_szControlAni, "DialogNorMsg", 1, 30000) : nullptr)
+        pBox->ShowEx(0, nLeft, nTop, nullptr, size.iWidth + 4, size.iHeight * 3 / 2, 255, 0);
+    for (int i = 0; i < nLines; ++i)
+        CMyBitmap::ShowString(nLeft + 2, nTop + 2 + i * nLineHeight, dwColor, vecLines[static_cast<size_t>(i)].c_str(),
+                              pszFont, d);
 }

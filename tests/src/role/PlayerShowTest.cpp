@@ -179,6 +179,7 @@ TEST_F(PlayerShowTest, TeamMembersGetLifeBarsWhereOthersDoNot) {
 
 TEST_F(PlayerShowTest, MonsterBoxNearTheTopOpensBelowThePointer) {
     m_folder.Write("data/text/box.txt", "170138\tlevel %d\n");
+    m_folder.Write("ani/control.ani", "[DialogNorMsg]\nFrame0=#FFA08040 8x8\n");
     platform::data::ReloadDataLibraries();
     rolekit::FakeRoleView view;
     view.hit = TRUE;
@@ -192,12 +193,15 @@ TEST_F(PlayerShowTest, MonsterBoxNearTheTopOpensBelowThePointer) {
                 if ((s.pixels[static_cast<size_t>(y * s.width + x)] & 0xFFFFFF) == 0xA08040u) return y;
         return -1;
     };
+    // The box is asked 20 pixels above the pointer and goes above that point
+    // (one line of font size 12: 26 pixels higher) ...
     SetMousePos(300, 100, FALSE);
     Frame(*p);
-    EXPECT_EQ(boxTop(), 80);
+    EXPECT_EQ(boxTop(), 54);
+    // ... and near the top 20 below the pointer, where it opens downwards.
     SetMousePos(300, 20, FALSE);
     Frame(*p);
-    EXPECT_EQ(boxTop(), 40);
+    EXPECT_EQ(boxTop(), 68);
     EXPECT_EQ(view.GetVariable(_VAR_PART51), 0);  // no life
 }
 
