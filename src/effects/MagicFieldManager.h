@@ -1,15 +1,27 @@
-// The magic fields of the current scene. The bridge object creates it on the
-// first request and runs its per-frame step.
+// The magic fields the server announces: zones a player raises for a time.
+// An area field covers a square of cells, marked on the ground by 24 region
+// effects, with a totem next to its centre while the hero is near; a wide
+// field acts on every matching role wherever it stands. The bridge object
+// creates the manager on the first request and runs its per-frame step.
 #pragma once
 
-#include <deque>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/Types.h"
 
-// Told which fields act on the hero: a field's kind and id as it starts to
-// act (every frame while it does), as it stops, and when all are dropped.
+class CGameEffectSet;
+class CPlayer;
+
+namespace platform::data {
+struct CUseKindInfo;
+struct CRegionEffectInfo;
+}  // namespace platform::data
+
+// Told which fields act on the hero: every frame for every field, OnEnter
+// while it acts and OnLeave while it does not; OnReset when all are dropped.
 class IMagicFieldListener {
 public:
     virtual void OnEnter(DWORD idKind, DWORD idField) = 0;
@@ -20,108 +32,144 @@ protected:
     ~IMagicFieldListener() = default;
 };
 
-namespace platform::data {
-struct CUseKindInfo;
-}
+// One border mark: a cell and the effect set that draws there.
+struct CMagicRegionEffect {
+    int nCellX = 0;
+    int nCellY = 0;
+    std::unique_ptr<CGameEffectSet> pEffect;
+};
 
-// One magic field the server announced.
-struct CMagicField {
-    DWORD idField = 0;
-    WORD usType = 0;
-    DWORD dwValue[6] = {};  // the record's first to sixth values
-    DWORD dwSeconds = 0;    // 0: a lasting field
-    DWORD dwEndTime = 0;    // millisecond tick
-    std::string strName;
-    std::string strName2;
-    DWORD idLook = 0;       // from the field type's record
-    BOOL bVariant = FALSE;  // added through AddFieldB
-    BOOL bFirst = FALSE;    // announced for the first time
-    // A wide field has no area: it is off the map's marks.
-    BOOL IsWide() const { return bVariant; }
-    // The centre cell (the record's first two values).
+class CMagicField {
+public:
+    // Half the side of an area field's square, in cells.
+    enum { FIELD_RADIUS = 27 };
+    enum { RELATION_ALL = 0, RELATION_SYNDICATE = 1, RELATION_GROUP = 2, RELATION_TEAM = 3 };
+
+    CMagicField();
+    ~CMagicField();
+    CMagicField(const CMagicField&) = delete;
+    CMagicField& operator=(const CMagicField&) = delete;
+
     void GetCenter(int& nX, int& nY) const {
-        nX = static_cast<int>(dwValue[0]);
-        nY = static_cast<int>(dwValue[1]);
+        nX = m_nCenterX;
+        nY = m_nCenterY;
     }
+    // Left and top inside, right and bottom outside.
+    RECT GetRect() const;
+    BOOL IsAffected(CPlayer* pRole) const;
+    BOOL IsMember(DWORD idRole) const { return m_setMember.count(idRole) != 0; }
+    void AddMember(DWORD idRole) { m_setMember.insert(idRole); }
+    void DelMember(DWORD idRole) { m_setMember.erase(idRole); }
+    const char* GetOwnerName() const { return m_strOwnerName.c_str(); }
+    const char* GetKindName() const { return m_strKindName.c_str(); }
+    BOOL IsWide() const { return m_bWide; }
+
+    // The tip: the kind name, owner and number, the time left and the kind's
+    // description lines (nothing without the kind record).
+    void BuildTip();
+    void AddTipLine(const char* pszText);
+    void ShowTip(int nX, int nY) const;
+    const std::vector<std::string>& GetTipLines() const { return m_vecTipLine; }
+    int GetTipWidth() const { return m_nTipWidth; }
+    // The box's width and height for the current lines and font.
+    void GetTipSize(int& nWidth, int& nHeight) const;
+
+    DWORD m_idField = 0;
+    DWORD m_idKind = 0;
+    DWORD m_idSerial = 0;
+    DWORD m_idOwner = 0;
+    int m_nLook = 0;
+    int m_nRelation = 0;
+    int m_nCenterX = 0;
+    int m_nCenterY = 0;
+    int m_nBonus = 0;
+    std::string m_strOwnerName;
+    std::string m_strKindName;
+    DWORD m_dwEndTime = 0;
+    BOOL m_bWide = FALSE;
+    int m_nNumber = 0;
+    std::vector<std::string> m_vecTipLine;
+    int m_nTipWidth = 0;
+    // Members are kept by role id: roles come and go from the player set
+    // between frames, so no pointer is held.
+    std::set<DWORD> m_setMember;
+    std::vector<CMagicRegionEffect> m_vecRegionEffect;
+    std::string m_strText;
+    DWORD m_idRelation = 0;
 };
 
 class CMagicFieldManager {
 public:
-    // At most this many fields are kept; further ones are dropped.
-    enum { MAX_FIELDS = 256 };
-    CMagicFieldManager() = default;
-    virtual ~CMagicFieldManager() = default;
-    // Per-frame step.
-    virtual void Process() { ++m_nFrames; }
-    int GetProcessCount() const { return m_nFrames; }
-    // The bonus of the fields acting on the hero.
-    int GetHeroFieldValue() const { return m_nHeroFieldValue; }
-    void SetHeroFieldValue(int nValue) { m_nHeroFieldValue = nValue; }
-    // Clears the region-effect state (a new map).
-    virtual void Reset() {
-        ++m_nResets;
-        m_vecField.clear();
-        if (m_pListener) m_pListener->OnReset();
-    }
-    // Keeps a field (plain or variant look); a known id is ignored. The end
-    // time is now + its seconds.
-    BOOL AddField(const CMagicField& field, const platform::data::CUseKindInfo& type, BOOL bFirst);
-    BOOL AddFieldB(const CMagicField& field, const platform::data::CUseKindInfo& type, BOOL bFirst);
-    BOOL RemoveField(DWORD idField, BOOL bFlag);
-    const CMagicField* FindField(DWORD idField) const;
-    int GetFieldAmount() const { return static_cast<int>(m_vecField.size()); }
-    // The field at an index, null outside.
-    const CMagicField* GetFieldByIndex(int nIndex) const {
-        return nIndex >= 0 && nIndex < GetFieldAmount() ? &m_vecField[static_cast<size_t>(nIndex)] : nullptr;
-    }
-    int GetResetCount() const { return m_nResets; }
-    // The listener is not owned; null removes it.
+    // Serials, also the totems' role ids, start here after a reset.
+    static constexpr DWORD FIRST_SERIAL = 4001000001u;
+    // The hero sees a totem within this many cells of the centre.
+    enum { TOTEM_RANGE = 18 };
+    enum { TOTEM_ROLE_KIND = 125, TOTEM_VIEW_KIND = 4 };
+    enum { CHANNEL = 2005 };
+    static constexpr unsigned int NOTICE_COLOUR = 0xFF0000;
+
+    CMagicFieldManager();
+    virtual ~CMagicFieldManager();
+    CMagicFieldManager(const CMagicFieldManager&) = delete;
+    CMagicFieldManager& operator=(const CMagicFieldManager&) = delete;
+
+    // Null when the id is known, the type is missing or its kind is unknown.
+    CMagicField* AddAreaField(DWORD idField, int nBonus, int nCenterX, int nCenterY, int nNumber,
+                              const char* pszOwnerName, DWORD idOwner, DWORD dwSeconds, DWORD idRelation,
+                              const char* pszText, const platform::data::CUseKindInfo* pType, BOOL bAnnounce);
+    CMagicField* AddWideField(DWORD idField, int nBonus, int nNumber, const char* pszOwnerName, DWORD idOwner,
+                              DWORD dwSeconds, DWORD idRelation, const char* pszText,
+                              const platform::data::CUseKindInfo* pType, BOOL bAnnounce);
+    void DelField(DWORD idField, BOOL bAnnounce);
+    void Reset();
+    // Members, totems and the listener, every frame.
+    void Process();
+    // The border marks of every area field.
+    void ShowRegionEffect();
+
+    CMagicField* FindField(DWORD idField) const;
+    CMagicField* FindFieldBySerial(DWORD idSerial) const;
+    // Wide fields first, then area fields; null outside.
+    int GetFieldCount() const { return static_cast<int>(m_vecWideField.size() + m_vecAreaField.size()); }
+    CMagicField* GetFieldByIndex(int nIndex) const;
+    // The largest positive bonus plus the smallest negative one of the fields
+    // acting on the hero.
+    int GetHeroBonus() const;
     void SetListener(IMagicFieldListener* pListener) { m_pListener = pListener; }
     IMagicFieldListener* GetListener() const { return m_pListener; }
-    // The tip of a field at a screen point; nothing for a field it does not keep.
-    struct TipRequest {
-        DWORD idField;
-        int nX, nY;
-    };
-    void ShowFieldTip(DWORD idField, int nX, int nY) { m_vecTipRequest.push_back({idField, nX, nY}); }
-    std::vector<TipRequest> m_vecTipRequest;
     // The field under the mouse (0: none).
     void SetHovered(DWORD idField) { m_idHovered = idField; }
     DWORD GetHovered() const { return m_idHovered; }
-    // The region notices of the server (string actions 159-162, 175,
-    // 179-181), the newest last, at most MAX_NOTICES.
-    enum { MAX_NOTICES = 32 };
-    enum NoticeKind { NOTICE_TAKEN, NOTICE_CLEAR, NOTICE_NAMED, NOTICE_LOST, NOTICE_NAMED2, NOTICE_BY_KIND };
-    struct CFieldNotice {
-        NoticeKind eKind;
-        DWORD dwValue1;
-        DWORD dwValue2;
-        int nNumber;
-        std::string strText;
-    };
-    void NoticeTaken(WORD usData1, WORD usData2, int nNumber, const char* pszName) {
-        AddNotice({NOTICE_TAKEN, usData1, usData2, nNumber, pszName ? pszName : ""});
-    }
-    void NoticeClear(DWORD dwData) { AddNotice({NOTICE_CLEAR, dwData, 0, 0, ""}); }
-    void NoticeNamed(DWORD dwData, const char* pszText) { AddNotice({NOTICE_NAMED, dwData, 0, 0, pszText ? pszText : ""}); }
-    void NoticeLost(DWORD dwData) { AddNotice({NOTICE_LOST, dwData, 0, 0, ""}); }
-    void NoticeNamed2(DWORD dwData, const char* pszText) {
-        AddNotice({NOTICE_NAMED2, dwData, 0, 0, pszText ? pszText : ""});
-    }
-    void NoticeByKind(DWORD dwData, int nKind) { AddNotice({NOTICE_BY_KIND, dwData, 0, nKind, ""}); }
-    const std::deque<CFieldNotice>& GetNotices() const { return m_deqNotice; }
+
+    // Tips, notices and the raising check.
+    void ShowFieldTip(DWORD idField, int nX, int nY);
+    BOOL CanCreateField(const platform::data::CUseKindInfo* pType) const;
+    void NoticeRelation(DWORD idOwner, int nRelation);
+    void NoticeConflict(WORD usFirstType, WORD usSecondType, int nNumber, const char* pszName);
+    void NoticeOwnerFields(DWORD idOwner);
+    void NoticeOwnerFieldsText(DWORD idOwner, const char* pszText);
+    void NoticeKindText(DWORD dwType, const char* pszText);
+    void NoticeKind(DWORD dwType);
 
 private:
-    BOOL Keep(const CMagicField& field, const platform::data::CUseKindInfo& type, BOOL bFirst, BOOL bVariant);
-    std::vector<CMagicField> m_vecField;
-    int m_nHeroFieldValue = 0;
-    int m_nFrames = 0;
-    int m_nResets = 0;
-    DWORD m_idHovered = 0;
+    CMagicField* NewField(DWORD idField, int nBonus, int nNumber, const char* pszOwnerName, DWORD idOwner,
+                          DWORD dwSeconds, DWORD idRelation, const char* pszText,
+                          const platform::data::CUseKindInfo* pType, const platform::data::CRegionEffectInfo*& pKind);
+    static void PlaceRegionEffects(CMagicField& field);
+    void PlaceTotem(const CMagicField& field) const;
+    void TellListener(const CMagicField& field) const;
+    static void UpdateMembers(CMagicField& field, std::vector<CPlayer*>& vecOwner, std::vector<CPlayer*>& vecNew);
+    // The fields of an owner, wide ones first.
+    std::vector<CMagicField*> OwnerFields(DWORD idOwner) const;
+
+    std::vector<std::unique_ptr<CMagicField>> m_vecWideField;
+    std::vector<std::unique_ptr<CMagicField>> m_vecAreaField;
+    DWORD m_idNextSerial = FIRST_SERIAL;
     IMagicFieldListener* m_pListener = nullptr;
-    void AddNotice(const CFieldNotice& notice) {
-        if (m_deqNotice.size() >= MAX_NOTICES) m_deqNotice.pop_front();
-        m_deqNotice.push_back(notice);
-    }
-    std::deque<CFieldNotice> m_deqNotice;
+    DWORD m_idHovered = 0;
 };
+
+// The kind record of a kind id (table 23), or null.
+const platform::data::CRegionEffectInfo* FindFieldKind(DWORD idKind);
+// The field type record of a type (table 25), or null.
+const platform::data::CUseKindInfo* FindFieldType(DWORD dwType);

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -330,6 +331,13 @@ public:
     virtual BOOL IsFlag22Set() const { return (m_u64Flag & 0x400000) != 0; }
     virtual BOOL NotFlag30() { return !(m_u64Flag & 0x40000000); }
     virtual BOOL IsFlag27Set() { return (m_u64Flag & 0x8000000) != 0; }
+    // Magic fields may not be raised in a region of type 0x400000 or on a map
+    // with flag 0x4000000.
+    virtual BOOL CanPlaceField() { return !HeroRegion(0x400000) && !(m_u64Flag & 0x4000000); }
+    // TRUE when the cells lie more than 18 apart on either axis.
+    static BOOL IsFarCell(CMyPos posA, CMyPos posB) {
+        return std::abs(posA.x - posB.x) > 18 || std::abs(posA.y - posB.y) > 18;
+    }
     virtual BOOL IsFlag28Set() { return (m_u64Flag & 0x10000000) != 0; }
     virtual BOOL IsRestricted() {
         return (m_u64Flag & 0x20000000) != 0 || HeroRegion(32 | 128 | 8192 | 0x8000) ||

@@ -1,5 +1,5 @@
 // Magic fields (type 2063, received): records of 72 bytes from offset 8
-// that the magic-field manager adds (actions 1 and 2) or removes (3).
+// that the magic-field manager adds (1 announced, 2 quiet) or removes (3).
 #pragma once
 
 #include "network/NetMsg.h"

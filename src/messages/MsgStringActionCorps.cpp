@@ -169,11 +169,11 @@ void FieldTaken(const CMsgStringAction::Record& rec) {
     char szName[256];
     CMagicFieldManager* pFields = CorpsFields();
     if (!pFields || std::sscanf(rec.szText, "%d %255s", &nNumber, szName) != 2) return;
-    pFields->NoticeTaken(rec.usData1, rec.usData2, nNumber, szName);
+    pFields->NoticeConflict(rec.usData1, rec.usData2, nNumber, szName);
 }
 
 void FieldClear(const CMsgStringAction::Record& rec) {
-    if (CMagicFieldManager* pFields = CorpsFields()) pFields->NoticeClear(rec.dwData);
+    if (CMagicFieldManager* pFields = CorpsFields()) pFields->NoticeOwnerFields(rec.dwData);
 }
 
 void FieldNamed(const CMsgStringAction::Record& rec) {
@@ -181,18 +181,18 @@ void FieldNamed(const CMsgStringAction::Record& rec) {
     if (!pFields || rec.nStrings == 0) return;
     const std::string strText = CorpsString(rec, 0, 128);
     if (rec.usAction == STRACT_FIELD_NAMED)
-        pFields->NoticeNamed(rec.dwData, strText.c_str());
+        pFields->NoticeOwnerFieldsText(rec.dwData, strText.c_str());
     else
-        pFields->NoticeNamed2(rec.dwData, strText.c_str());
+        pFields->NoticeKindText(rec.dwData, strText.c_str());
 }
 
 void FieldLost(const CMsgStringAction::Record& rec) {
-    if (CMagicFieldManager* pFields = CorpsFields()) pFields->NoticeLost(rec.dwData);
+    if (CMagicFieldManager* pFields = CorpsFields()) pFields->NoticeKind(rec.dwData);
 }
 
 void FieldEvent(const CMsgStringAction::Record& rec) {
     if (CMagicFieldManager* pFields = CorpsFields())
-        pFields->NoticeByKind(rec.dwData, rec.usAction - STRACT_FIELD_EVENT1 + 1);
+        pFields->NoticeRelation(rec.dwData, rec.usAction - STRACT_FIELD_EVENT1 + 1);
 }
 
 void WarAttackers(const CMsgStringAction::Record& rec) {

@@ -17,6 +17,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "effects/LunarTime.h"
+#include "effects/MagicFieldManager.h"
 #include "effects/SkyLayerEffect.h"
 #include "views/ScreenView.h"
 #include "hero/Hero.h"
@@ -36,6 +37,7 @@
 #include "platform/partners/ChaterInfoMgr.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/ui/MessageBox.h"
+#include "role/GameUI.h"
 #include "role/Start3D.h"
 #include "shell/GameFrame.h"
 #include "views/LoginAnswerList.h"
@@ -307,6 +309,9 @@ void CMyShellDlg::ShowStatusNormalFrame() {
     GetLunarTime()->CalculateCover();
     // Names, titles and other views queued while the roles were drawn.
     g_objScreenView.Show();
+    // The border marks of the magic fields; the bridge steps the fields.
+    if (IGameUI* pGameUI = GetGameUI())
+        if (CMagicFieldManager* pFields = pGameUI->GetMagicFieldManager()) pFields->ShowRegionEffect();
     // The screen-wide effects are drawn at the world point of the screen's top left.
     if (g_pScreenEffect) {
         int nX = 0, nY = 0;

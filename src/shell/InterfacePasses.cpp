@@ -13,7 +13,6 @@
 #include "chat/ChatMsgManager.h"
 #include "creatures/CounsellorManager.h"
 #include "creatures/XiuzhenManager.h"
-#include "effects/MagicFieldManager.h"
 #include "effects/ScreenPictureList.h"
 #include "views/MonsterFace.h"
 #include "effects/SysMsgDisplay.h"
@@ -258,8 +257,6 @@ void CMyShellDlg::ShowUIDialog() {
         GetChatMsgManager().ShowChatInfo(0, 1);
         GetDlgStepConfirm().Show();
         GetDlgScriptTalk().Show();
-        if (IGameUI* pGameUI = GetGameUI())
-            if (CMagicFieldManager* pFields = pGameUI->GetMagicFieldManager()) pFields->Process();
         GetCounsellorManager()->Process();
         GetCorpsWarManager()->Process();
         ShowDialogStep();

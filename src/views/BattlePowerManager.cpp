@@ -264,7 +264,7 @@ int CBattlePowerManager::HasStatusBit23() {
 int CBattlePowerManager::GetMagicFieldPower() {
     IGameUI* pUI = GetGameUI();
     CMagicFieldManager* pFields = pUI ? pUI->GetMagicFieldManager() : nullptr;
-    return pFields ? pFields->GetHeroFieldValue() : 0;
+    return pFields ? pFields->GetHeroBonus() : 0;
 }
 
 int CBattlePowerManager::GetSynPower() {

@@ -333,7 +333,7 @@ void CRadar::DrawMarks(const MarkView& view) {
 
     if (CMagicFieldManager* pFields = GetGameUI() ? GetGameUI()->GetMagicFieldManager() : nullptr) {
         IDataAni* pCentre = Ani(kMiniMapAni, "Fieldcenter", 0);
-        for (int i = 0; pCentre && i < (pFields->GetFieldAmount() & 0xFFFF); ++i) {
+        for (int i = 0; pCentre && i < (pFields->GetFieldCount() & 0xFFFF); ++i) {
             const CMagicField* pField = pFields->GetFieldByIndex(i);
             if (!pField || pField->IsWide()) continue;
             int cx = 0, cy = 0;

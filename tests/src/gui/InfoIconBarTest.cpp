@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "base/PostCmd.h"
+#include "effects/MagicFieldManager.h"
 #include "gui/InfoIconBar.h"
+#include "platform/data/ClientDataRecords.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/ui/Input.h"
 #include "role/GameUI.h"
@@ -30,7 +32,7 @@ protected:
     }
     void TearDown() override {
         DestroyInfoIconBar();
-        Fields()->m_vecTipRequest.clear();
+        Fields()->Reset();
         g_hwnd = m_hwndOld;
         platform::ui::ResetInput();
     }
@@ -104,17 +106,20 @@ TEST_F(InfoIconBarTest, ClickShowsTheFieldTipAtTheIcon) {
     EXPECT_EQ(rc6.top, 50 - 3 + 24);
     EXPECT_EQ(rc6.right - rc6.left, 24);
 
+    // The icon's owner key is the field whose tip is built and shown.
+    const DWORD idField = static_cast<CInfoIconItem*>(pBar->GetItem(6))->GetOwnerKey();
+    const platform::data::CUseKindInfo type{30, 8, 0, 0, 0, 0};
+    CMagicField* pField = Fields()->AddAreaField(idField, 0, 10, 10, 0, "Ann", 0, 60, 0, "", &type, FALSE);
+    ASSERT_NE(pField, nullptr);
     SetCursorPos(rc6.left + 5, rc6.top + 5);
     EXPECT_TRUE(pBar->OnClick());  // a second-row icon answers while collapsed
-    ASSERT_EQ(Fields()->m_vecTipRequest.size(), 1u);
-    const auto& tip = Fields()->m_vecTipRequest[0];
-    EXPECT_EQ(tip.idField, static_cast<CInfoIconItem*>(pBar->GetItem(6))->GetOwnerKey());
-    EXPECT_EQ(tip.nX, rc6.left);
-    EXPECT_EQ(tip.nY, rc6.top);
+    ASSERT_FALSE(pField->GetTipLines().empty());
+    EXPECT_EQ(pField->GetTipLines()[0], "Fire ring");
 
+    pField->m_vecTipLine.clear();
     SetCursorPos(10, 10);
     EXPECT_FALSE(pBar->OnClick());
-    EXPECT_EQ(Fields()->m_vecTipRequest.size(), 1u);
+    EXPECT_TRUE(pField->GetTipLines().empty());
 }
 
 // An icon of the bar with a kind, a time and an order.

@@ -113,10 +113,13 @@ std::string FieldRecord(DWORD id, WORD type, DWORD seconds, const char* name) {
     put32(4, id);
     rec[10] = static_cast<char>(type & 0xff);
     rec[11] = static_cast<char>(type >> 8);
-    for (int i = 0; i < 4; ++i) put32(12 + 4 * i, 100 + i);
+    put32(12, 30);          // centre x
+    put32(16, 31);          // centre y
+    put32(20, 1000777);     // owner
+    put32(24, 9);           // number
     put32(28, seconds);
-    put32(32, 104);
-    put32(36, 105);
+    put32(32, 0xFFFFFFFD);  // bonus -3
+    put32(36, 105);         // relation id
     for (size_t i = 0; name[i] && i < 15; ++i) rec[40 + i] = name[i];
     rec[56] = 'B';
     return rec;
@@ -128,60 +131,76 @@ std::string Fields(BYTE action, int count, const std::string& records) {
     return w.Build();
 }
 
-TEST_F(MsgWeatherTest, MagicFieldsFollowTheirTypeRecords) {
-    m_folder.Write("data/clientdata/25.tsv", "Type\tKind\tLook\tRelation\tWide\tVariant\n7\t0\t701\t0\t0\t0\n"
-                                             "8\t0\t801\t0\t0\t1\n");
-    platform::data::ReloadDataLibraries();
-    CMagicFieldManager* pManager = GetGameUI()->GetMagicFieldManager();
-    ASSERT_NE(pManager, nullptr);
-    pManager->Reset();
+class MsgMagicFieldTest : public MsgWeatherTest {
+protected:
+    void SetUp() override {
+        MsgWeatherTest::SetUp();
+        // Type 7 an area field, 8 a wide one; 9 is unknown.
+        m_folder.Write("data/clientdata/25.tsv", "Type\tKind\tLook\tRelation\tWide\tVariant\n7\t3\t701\t0\t0\t0\n"
+                                                 "8\t4\t801\t0\t1\t0\n");
+        m_folder.Write("data/clientdata/23.tsv", "Kind\tName\tGroup\tPicture\tTip\tOrder\tText2\tTipLine\n"
+                                                 "3\tRing\t0\t\t\t1\t\t\n4\tSky\t0\t\t\t2\t\t\n");
+        platform::data::ReloadDataLibraries();
+        m_pManager = GetGameUI()->GetMagicFieldManager();
+        ASSERT_NE(m_pManager, nullptr);
+        m_pManager->Reset();
+    }
+    void TearDown() override {
+        m_pManager->Reset();
+        MsgWeatherTest::TearDown();
+    }
+    CMagicFieldManager* m_pManager = nullptr;
+};
+
+TEST_F(MsgMagicFieldTest, RecordsAddAreaAndWideFieldsByTheirTypes) {
     const DWORD now = m_clock.Now();
-    Run(Fields(1, 3, FieldRecord(51, 7, 30, "Realm") + FieldRecord(52, 9, 0, "Unknown") + FieldRecord(53, 8, 0, "V")));
-    ASSERT_EQ(pManager->GetFieldAmount(), 2) << "the unknown type is skipped";
-    const CMagicField* pPlain = pManager->FindField(51);
-    ASSERT_NE(pPlain, nullptr);
-    EXPECT_FALSE(pPlain->bVariant);
-    EXPECT_TRUE(pPlain->bFirst);
-    EXPECT_EQ(pPlain->dwEndTime, now + 30000);
-    EXPECT_EQ(pPlain->idLook, 701u);
-    EXPECT_EQ(pPlain->dwValue[0], 100u);
-    EXPECT_EQ(pPlain->dwValue[5], 105u);
-    EXPECT_EQ(pPlain->strName, "Realm");
-    EXPECT_EQ(pPlain->strName2, "B");
-    EXPECT_TRUE(pManager->FindField(53)->bVariant);
+    Run(Fields(1, 3, FieldRecord(51, 7, 30, "Ann") + FieldRecord(52, 9, 0, "Unknown") + FieldRecord(53, 8, 0, "W")));
+    ASSERT_EQ(m_pManager->GetFieldCount(), 2) << "the unknown type is skipped";
+    const CMagicField* pArea = m_pManager->FindField(51);
+    ASSERT_NE(pArea, nullptr);
+    EXPECT_FALSE(pArea->IsWide());
+    EXPECT_EQ(pArea->m_dwEndTime, now + 30000);
+    EXPECT_EQ(pArea->m_nLook, 701);
+    EXPECT_EQ(pArea->m_idKind, 3u);
+    EXPECT_EQ(pArea->m_nCenterX, 30);
+    EXPECT_EQ(pArea->m_nCenterY, 31);
+    EXPECT_EQ(pArea->m_idOwner, 1000777u);
+    EXPECT_EQ(pArea->m_nNumber, 9);
+    EXPECT_EQ(pArea->m_nBonus, -3);
+    EXPECT_EQ(pArea->m_idRelation, 105u);
+    EXPECT_STREQ(pArea->GetOwnerName(), "Ann");
+    EXPECT_EQ(pArea->m_strText, "B");
+    EXPECT_STREQ(pArea->GetKindName(), "Ring");
+    const CMagicField* pWide = m_pManager->FindField(53);
+    ASSERT_NE(pWide, nullptr);
+    EXPECT_TRUE(pWide->IsWide());
+    EXPECT_EQ(m_pManager->GetFieldByIndex(0), pWide) << "wide fields come first";
     // Action 2 adds what is new, not again what is kept.
     Run(Fields(2, 2, FieldRecord(51, 7, 99, "Again") + FieldRecord(54, 7, 0, "Late")));
-    EXPECT_EQ(pManager->FindField(51)->strName, "Realm");
-    ASSERT_NE(pManager->FindField(54), nullptr);
-    EXPECT_FALSE(pManager->FindField(54)->bFirst);
+    EXPECT_STREQ(m_pManager->FindField(51)->GetOwnerName(), "Ann");
+    ASSERT_NE(m_pManager->FindField(54), nullptr);
     // Action 0 and unknown actions do nothing; action 3 removes.
     Run(Fields(0, 1, FieldRecord(55, 7, 0, "None")));
     Run(Fields(9, 1, FieldRecord(56, 7, 0, "None")));
-    EXPECT_EQ(pManager->GetFieldAmount(), 3);
+    EXPECT_EQ(m_pManager->GetFieldCount(), 3);
     Run(Fields(3, 2, FieldRecord(51, 7, 0, "") + FieldRecord(54, 9, 0, "")));
-    EXPECT_EQ(pManager->FindField(51), nullptr);
-    EXPECT_NE(pManager->FindField(54), nullptr) << "a record of an unknown type removes nothing";
-    pManager->Reset();
+    EXPECT_EQ(m_pManager->FindField(51), nullptr);
+    EXPECT_NE(m_pManager->FindField(54), nullptr) << "a record of an unknown type removes nothing";
 }
 
-TEST_F(MsgWeatherTest, MagicFieldRecordsAreReadOnlyInsideThePacket) {
-    m_folder.Write("data/clientdata/25.tsv", "Type\tKind\tLook\tRelation\tWide\tVariant\n7\t0\t701\t0\t0\t0\n");
-    platform::data::ReloadDataLibraries();
-    CMagicFieldManager* pManager = GetGameUI()->GetMagicFieldManager();
-    pManager->Reset();
+TEST_F(MsgMagicFieldTest, RecordsAreReadOnlyInsideThePacket) {
     // Two records said, one sent.
     Run(Fields(1, 2, FieldRecord(61, 7, 0, "One")));
-    EXPECT_EQ(pManager->GetFieldAmount(), 1);
-    pManager->Reset();
+    EXPECT_EQ(m_pManager->GetFieldCount(), 1);
+    m_pManager->Reset();
     // Twenty said, the fourteen that fill a packet sent. A negative count takes none.
     std::string records;
     for (DWORD i = 0; i < 14; ++i) records += FieldRecord(100 + i, 7, 0, "F");
     Run(Fields(1, 20, records));
-    EXPECT_EQ(pManager->GetFieldAmount(), 14);
-    pManager->Reset();
+    EXPECT_EQ(m_pManager->GetFieldCount(), 14);
+    m_pManager->Reset();
     Run(Fields(1, 0xffff, FieldRecord(62, 7, 0, "Neg")));
-    EXPECT_EQ(pManager->GetFieldAmount(), 0);
-    pManager->Reset();
+    EXPECT_EQ(m_pManager->GetFieldCount(), 0);
 }
 
 }  // namespace

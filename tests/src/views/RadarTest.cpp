@@ -300,14 +300,13 @@ TEST_F(RadarTest, MarksComeInTheirOrderWithTheCommanderAndMissionMarks) {
     GetMissionManager()->SetMarkRole(kOtherId, 0, 0, nullptr);
     GetMissionManager()->SetKillLevel(kFriendId, 25);  // level 3
     GetMissionManager()->SetKillLevel(4242, 10);       // not in the set
-    CMagicField field;
-    field.idField = 5;
-    field.dwValue[0] = 10;
-    field.dwValue[1] = 11;
-    platform::data::CUseKindInfo type{};
+    m_folder.Write("data/clientdata/23.tsv", "Kind\tName\tGroup\tPicture\tTip\tOrder\tText2\tTipLine\n"
+                                             "3\tRing\t0\t\t\t1\t\t\n");
+    platform::data::ReloadClientData();
+    const platform::data::CUseKindInfo type{7, 3, 0, 0, 0, 0};
     CMagicFieldManager* pFields = GetGameUI()->GetMagicFieldManager();
     pFields->Reset();
-    pFields->AddField(field, type, FALSE);
+    ASSERT_NE(pFields->AddAreaField(5, 0, 10, 11, 0, "", 0, 0, 0, "", &type, FALSE), nullptr);
     CMsgTeam::GetPosRecords().push_back({12, 9, 9, GetGameMap()->GetID(), 1});
     CMsgTeam::GetPosRecords().push_back({11, 9, 9, GetGameMap()->GetID(), 1});
     m_radar.Show(100, 50, kMapDoc, 0);
