@@ -211,6 +211,9 @@ public:
     // The cast checks, with their refusal texts.
     BOOL CanCast(DWORD idType);
     int CastOnRole(DWORD idType, OBJID idTarget, BOOL bForce, BOOL bPass);
+    // The magic's target flags against a role of the scene; a role that
+    // fails the hero's friend or foe rule is marked as of the wrong kind.
+    BOOL CheckTargetFilter(const CMagic& magic, CPlayer* pTarget, BOOL bPass, BOOL* pWrongKind);
     void CastAtCell(DWORD idType, int nPosX, int nPosY);
     void StartCast(DWORD dwDuration);
     void EndCast();

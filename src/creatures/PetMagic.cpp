@@ -220,6 +220,29 @@ void CPet::SendMagicAttack(const CMagic& magic, OBJID idTarget, int nPosX, int n
     StartCast(r.dwDelay + r.dwDelay2 + r.dwIntervalMin);
 }
 
+BOOL CPet::CheckTargetFilter(const CMagic& magic, CPlayer* pTarget, BOOL bPass, BOOL* pWrongKind) {
+    if (pWrongKind) *pWrongKind = FALSE;
+    CHero& hero = g_objHero;
+    CGamePlayerSet* pSet = GetPlayerSet();
+    if (!pTarget || (pTarget != this && !(pSet && pSet->GetPlayer(pTarget->GetID(), TRUE)))) return FALSE;
+    const DWORD dwFlags = magic.m_infoMagicType.dwTargetFlags;
+    const bool bSelf = pTarget == this;
+    const OBJID id = pTarget->GetID();
+    if (dwFlags == 0) return !bSelf && bPass != 1;
+    if ((dwFlags & 1) && (bSelf || pTarget == &hero)) return TRUE;
+    if (((dwFlags & 0x400) && !hero.IsOnHeroSide(pTarget)) || ((dwFlags & 0x800) && !hero.IsOnOtherSide(pTarget))) {
+        if (pWrongKind) *pWrongKind = TRUE;
+        return FALSE;
+    }
+    if ((dwFlags & 2) && !bSelf) return FALSE;
+    if ((dwFlags & 0x10) && !(pTarget->TestStatusBit(65) && !pTarget->TestStatusBit(67))) return FALSE;
+    if ((dwFlags & 0x40) && (IsPlayerId(id) || pTarget->m_Info.bOwned)) return FALSE;
+    if ((dwFlags & 0x80) && IsMonsterId(id)) return FALSE;
+    if ((dwFlags & 0x100) && IsCreatureId(id)) return FALSE;
+    if ((dwFlags & 0x200) && pTarget->IsMonsterKind()) return FALSE;
+    return TRUE;
+}
+
 int CPet::CastOnRole(DWORD idType, OBJID idTarget, BOOL bForce, BOOL bPass) {
     CHero& hero = g_objHero;
     if (!CanCast(idType)) return 0;
@@ -242,6 +265,13 @@ int CPet::CastOnRole(DWORD idType, OBJID idTarget, BOOL bForce, BOOL bPass) {
         if (!pMagic->TestTargetFlags(1) && !pMagic->TestTargetFlags(2) && r.dwSort != 29)
             return RefuseWithName(310027, *pMagic), 0;
         pTarget = this;
+    }
+    BOOL bWrongKind = FALSE;
+    if (!CheckTargetFilter(*pMagic, pTarget, bPass, &bWrongKind)) {
+        if (!bWrongKind) return RefuseWithName(310027, *pMagic), 0;
+        const OBJID id = pTarget->GetID();
+        const bool bMonsterOrOwn = IsMonsterId(id) || (IsCreatureId(id) && hero.FindPetRole(id, 0));
+        return Refuse(bMonsterOrOwn ? 310076 : 310077), 0;
     }
     const CMyPos posTarget = pTarget->m_Info.posCell;
     if (!InMagicRange(pMagic, posTarget.x, posTarget.y)) {

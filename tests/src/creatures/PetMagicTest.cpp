@@ -212,4 +212,38 @@ TEST_F(PetMagicTest, AnOutOfRangeCastWaitsAndTheLastOneIsSentInRange) {
     EXPECT_FALSE(m_pPet->IsCasting());
 }
 
+TEST_F(PetMagicTest, TheTargetFilterAnswersByTheMagicsTargetFlags) {
+    CPlayer* pPlayer = Player(kTargetA, 13, 12);
+    CPlayer* pMonster = Player(450951, 13, 13);
+    CPlayer* pDead = Player(kTargetB, 14, 12);
+    pDead->AddStatus(StatusMask(65));
+    CMagic* pMagic = m_pPet->GetMagic(6105);
+    ASSERT_NE(pMagic, nullptr);
+    struct Case {
+        DWORD dwFlags;
+        CPlayer* pTarget;
+        BOOL bPass;
+        bool bValid;
+    };
+    CPlayer* pSelf = m_pPet;
+    CPlayer* pHero = &g_objHero;
+    const Case cases[] = {
+        {0, pPlayer, FALSE, true},   {0, pSelf, FALSE, false},     {0, pPlayer, TRUE, false},
+        {1, pSelf, FALSE, true},     {1, pHero, FALSE, true},      {2, pPlayer, FALSE, false},
+        {2, pSelf, FALSE, true},     {0x10, pPlayer, FALSE, false}, {0x10, pDead, FALSE, true},
+        {0x40, pPlayer, FALSE, false}, {0x40, pMonster, FALSE, true}, {0x80, pMonster, FALSE, false},
+        {0x100, pSelf, FALSE, false}, {0x200, pPlayer, FALSE, true}, {0x20, nullptr, FALSE, false},
+    };
+    for (const Case& c : cases) {
+        pMagic->m_infoMagicType.dwTargetFlags = c.dwFlags;
+        EXPECT_EQ(m_pPet->CheckTargetFilter(*pMagic, c.pTarget, c.bPass, nullptr) != FALSE, c.bValid)
+            << std::hex << c.dwFlags << " " << (c.pTarget ? c.pTarget->GetID() : 0);
+    }
+    // A failing target refuses the cast with the magic's name.
+    pMagic->m_infoMagicType.dwTargetFlags = 2;
+    EXPECT_EQ(m_pPet->CastOnRole(6105, kTargetA, FALSE, FALSE), 0);
+    EXPECT_EQ(LastLine(), "Howl no target");
+    pMagic->m_infoMagicType.dwTargetFlags = 0;
+}
+
 }  // namespace
