@@ -10,6 +10,8 @@
 #include "messages/MsgInvite.h"
 #include "platform/core/Threads.h"
 #include "role/GamePlayerSet.h"
+#include "ui/tasks/AutoPathManager.h"
+#include "views/FollowHelper.h"
 
 namespace {
 
@@ -135,18 +137,21 @@ void CXiuzhenManager::SwitchMap() {
     CGameMap* pMap = m_pMap.load();
     const int hMap = m_hMap.load();
     if (!pMap || hMap == -1) return;
-    GetPlayerSet().DelAllPlayer(0);
+    GetPlayerSet().DelAllPlayer(1);
     const int hOld = SelectCurrentMap(hMap);
     if (hOld != hMap && hOld != GetCurrentMapHandle()) DeleteMapHandle(hOld);
     CHero& hero = g_objHero;
     hero.SetPos(m_posTarget.x, m_posTarget.y);
     hero.SyncPos(0);
+    GetFollowHelper()->SetHeroCell(m_posTarget);
+    // Arriving in water (region type 22 of the cell) plays the swimming motion.
     CommandInfo cmd = MakeCommand(2);
-    if (pMap->GetRegionType() == 22) {
+    if (pMap->GetTerrain(m_posTarget.x, m_posTarget.y) == _TERRAIN_WATER) {
         cmd = MakeCommand(7);
         cmd.nData = hero.GetRoleData(193);
     }
     hero.SetCommand(&cmd, 0);
+    GetAutoPathManager()->Reset();
 }
 
 CXiuzhenManager* GetXiuzhenManager() {

@@ -1,6 +1,7 @@
 // The timer-driven follow object: keeps the view on a followed role until reset.
 #pragma once
 
+#include "platform/gfx/MyPos.h"
 #include "role/RoleId.h"
 
 class CFollowHelper {
@@ -15,9 +16,13 @@ public:
         if (nMode >= 0 && nMode <= 4) m_nMode = nMode;
     }
     int GetMode() const { return m_nMode; }
+    // The hero's cell after a map switch.
+    void SetHeroCell(CMyPos pos) { m_posHero = pos; }
+    CMyPos GetHeroCell() const { return m_posHero; }
 
 private:
     OBJID m_idRole = 0;
+    CMyPos m_posHero{0, 0};
     int m_nMode = 1;
 };
 

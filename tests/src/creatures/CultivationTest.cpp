@@ -5,9 +5,11 @@
 #include <thread>
 
 #include "creatures/XiuzhenManager.h"
+#include "map/GameMap.h"
 #include "map/GameMapManager.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "views/FollowHelper.h"
 
 namespace {
 
@@ -68,6 +70,40 @@ TEST_F(CultivationTest, TheWorkerGoesOnOnceTheDepartureHasEnded) {
         pMgr->Step();
         EXPECT_EQ(pMgr->GetState(), 0);
         pMgr->SetMap(nullptr, -1);
+    }
+}
+
+TEST_F(CultivationTest, TheSwitchPlacesTheHeroAndSwimsInWater) {
+    CXiuzhenManager* pMgr = GetXiuzhenManager();
+    const int hBefore = GetCurrentMapHandle();
+    struct Case {
+        int nTerrain;
+        int nCommand;
+    };
+    for (const Case& c : {Case{_TERRAIN_WATER, 7}, Case{1, 2}}) {
+        CGameMap* pMap = new CGameMap;
+        pMap->ResetGrid(40, 40);
+        pMap->SetTerrainRaw(21, 22, c.nTerrain);
+        const int hMap = GetGameMapManager()->AddMap(pMap);
+        pMgr->SetMap(pMap, hMap);
+        pMgr->SetTargetCell(21, 22);
+        pMgr->SetSwitchPending(1);
+        pMgr->SetState(0);
+        pMgr->Process();
+        EXPECT_EQ(GetCurrentMapHandle(), hMap);
+        EXPECT_EQ(g_objHero.m_Info.posCell.x, 21);
+        EXPECT_EQ(g_objHero.m_Info.posCell.y, 22);
+        EXPECT_EQ(GetFollowHelper()->GetHeroCell().y, 22);
+        EXPECT_EQ(g_objHero.GetCommand().iType, c.nCommand) << c.nTerrain;
+        if (c.nCommand == 7) {
+            EXPECT_EQ(g_objHero.GetCommand().nData, g_objHero.GetRoleData(193));
+        }
+        CGameMap* pKept = nullptr;
+        int hKept = 0;
+        pMgr->GetMap(&pKept, &hKept);
+        EXPECT_EQ(hKept, -1) << "the switch is done";
+        SelectCurrentMap(hBefore);
+        GetGameMapManager()->DelMap(hMap);
     }
 }
 
