@@ -195,6 +195,17 @@ public:
     // FALSE (and "") when absent.
     virtual BOOL QueryInfo38(const char* code, char* buffer, int size) = 0;
     virtual int QueryInfo103(int level) = 0;
+    // The creature book tables: a number by key (FALSE when unset), the
+    // books (count, text by index), a record's text, value and list value,
+    // and a pair's text and value. Texts are "" and values 0 when absent.
+    virtual BOOL QueryInfo40(int key, int* value) = 0;
+    virtual int QueryInfo42() = 0;
+    virtual const char* QueryInfo43(int index) = 0;
+    virtual const char* QueryInfo44(int record) = 0;
+    virtual int QueryInfo45(int record) = 0;
+    virtual int QueryInfo46(int record, int index) = 0;
+    virtual const char* QueryInfo47(int first, int second) = 0;
+    virtual int QueryInfo48(int first, int second) = 0;
     // FALSE, with scale 100 and offsets 0, for a look without an entry.
     virtual BOOL GetPetLookOffset(DWORD look, int& scale, int& offsetX, int& offsetY) = 0;
     // The OEM id of the client's distribution ("ini/oem.dat" [Oem] Id).

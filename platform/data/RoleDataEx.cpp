@@ -35,6 +35,10 @@ struct CRoleDataExStore {
     CDataTable<CCreatureScoreRow> creatureScores;
     CNewsInfo news{0, 0, {}, {}};
     CDataTable<CNumberRow> levelValues;
+    CDataTable<CNumberRow> bookValues;
+    CDataTable<CBookRow> books;
+    CDataTable<CBookRecordRow> bookRecords;
+    CDataTable<CBookPairRow> bookPairs;
     CDataTable<CPetLookRow> petLooks;
     CDataTable<CCodeRow> codes;
     CDataTable<CBattleCameraInfo> battleCamera;
@@ -59,6 +63,21 @@ struct CRoleDataExStore {
             serviceValues.Load("data/roledataex/21.tsv", layout());
             itemScores.Load("data/roledataex/32.tsv", layout());
             levelValues.Load("data/roledataex/103.tsv", layout());
+            bookValues.Load("data/roledataex/40.tsv", layout());
+        }
+        {
+            using R = CBookRow;
+            books.Load("data/roledataex/42.tsv", CTableSpec<R>().DATA_COL(nIndex).DATA_COL(strText));
+        }
+        {
+            using R = CBookRecordRow;
+            bookRecords.Load("data/roledataex/44.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strText)
+                                                           .DATA_COL(nValue).DATA_COL(vecList));
+        }
+        {
+            using R = CBookPairRow;
+            bookPairs.Load("data/roledataex/47.tsv", CTableSpec<R>().DATA_KEY(nFirst).DATA_KEY(nSecond)
+                                                         .DATA_COL(strText).DATA_COL(nValue));
         }
         {
             using R = COnceFlagInfo;
@@ -252,6 +271,37 @@ public:
         return TRUE;
     }
     int QueryInfo103(int level) override { return NumberOf(RoleDataExStore().levelValues, level); }
+    BOOL QueryInfo40(int key, int* value) override {
+        const CNumberRow* r = RoleDataExStore().bookValues.Find(static_cast<I64>(key));
+        if (value) *value = r ? r->nValue : 0;
+        return r != nullptr;
+    }
+    int QueryInfo42() override { return RoleDataExStore().books.GetAmount(); }
+    const char* QueryInfo43(int index) override {
+        const CBookRow* r = RoleDataExStore().books.GetRecord(index);
+        return r ? r->strText.c_str() : "";
+    }
+    const char* QueryInfo44(int record) override {
+        const CBookRecordRow* r = RoleDataExStore().bookRecords.Find(static_cast<I64>(record));
+        return r ? r->strText.c_str() : "";
+    }
+    int QueryInfo45(int record) override {
+        const CBookRecordRow* r = RoleDataExStore().bookRecords.Find(static_cast<I64>(record));
+        return r ? r->nValue : 0;
+    }
+    int QueryInfo46(int record, int index) override {
+        const CBookRecordRow* r = RoleDataExStore().bookRecords.Find(static_cast<I64>(record));
+        if (!r || index < 0 || index >= static_cast<int>(r->vecList.size())) return 0;
+        return r->vecList[static_cast<size_t>(index)];
+    }
+    const char* QueryInfo47(int first, int second) override {
+        const CBookPairRow* r = RoleDataExStore().bookPairs.Find(first, second);
+        return r ? r->strText.c_str() : "";
+    }
+    int QueryInfo48(int first, int second) override {
+        const CBookPairRow* r = RoleDataExStore().bookPairs.Find(first, second);
+        return r ? r->nValue : 0;
+    }
     const CBattleCameraInfo* QueryInfo77() override { return RoleDataExStore().battleCamera.GetRecord(0); }
     const CBattleInfo* QueryInfo80(DWORD idBattle) override { return RoleDataExStore().battles.Find(idBattle); }
     const CBattleCameraInput* QueryInfo81() override { return RoleDataExStore().battleInput.GetRecord(0); }

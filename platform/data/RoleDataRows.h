@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Types.h"
 
@@ -16,6 +17,25 @@ struct CNumberRow {
 struct CTextRow {
     I64 idKey;
     std::string strText;
+};
+
+// The creature book tables: books by index, records by key (a text, a value
+// and a list of values) and texts and values of a pair of keys.
+struct CBookRow {
+    int nIndex;
+    std::string strText;
+};
+struct CBookRecordRow {
+    I64 idKey;
+    std::string strText;
+    int nValue;
+    std::vector<int> vecList;
+};
+struct CBookPairRow {
+    int nFirst;
+    int nSecond;
+    std::string strText;
+    int nValue;
 };
 
 struct CServerLinkRow {

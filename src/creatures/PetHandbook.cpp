@@ -1,5 +1,7 @@
 #include "creatures/PetHandbook.h"
 
+#include "platform/data/RoleData.h"
+
 #include <cstdio>
 
 #include "hero/Hero.h"
@@ -77,4 +79,45 @@ const CPetHandbook::CSkillRecord* CPetHandbook::FindEntry(DWORD idType) const {
 CPetHandbook* GetPetHandbook() {
     static CPetHandbook s_objBook;
     return &s_objBook;
+}
+
+int CPetHandbook::QueryBookValue(int nIndex) const {
+    int nValue = 0;
+    if (IRoleDataEx* pData = RoleDataQueryEx()) pData->QueryInfo40(nIndex + 1, &nValue);
+    return nValue;
+}
+
+int CPetHandbook::GetBookAmount() const {
+    IRoleDataEx* pData = RoleDataQueryEx();
+    return pData ? pData->QueryInfo42() : 0;
+}
+
+const char* CPetHandbook::GetBookText(int nIndex) const {
+    IRoleDataEx* pData = RoleDataQueryEx();
+    return pData ? pData->QueryInfo43(nIndex) : "";
+}
+
+const char* CPetHandbook::GetRecordText(int nRecord) const {
+    IRoleDataEx* pData = RoleDataQueryEx();
+    return pData ? pData->QueryInfo44(nRecord) : "";
+}
+
+int CPetHandbook::GetRecordValue(int nRecord) const {
+    IRoleDataEx* pData = RoleDataQueryEx();
+    return pData ? pData->QueryInfo45(nRecord) : 0;
+}
+
+int CPetHandbook::GetRecordValueAt(int nRecord, int nIndex) const {
+    IRoleDataEx* pData = RoleDataQueryEx();
+    return pData ? pData->QueryInfo46(nRecord, nIndex) : 0;
+}
+
+const char* CPetHandbook::GetPairText(int nFirst, int nSecond) const {
+    IRoleDataEx* pData = RoleDataQueryEx();
+    return pData ? pData->QueryInfo47(nFirst, nSecond) : "";
+}
+
+int CPetHandbook::GetPairValue(int nFirst, int nSecond) const {
+    IRoleDataEx* pData = RoleDataQueryEx();
+    return pData ? pData->QueryInfo48(nFirst, nSecond) : 0;
 }

@@ -40,6 +40,16 @@ public:
     // The record whose key - 500 is (type / 10) % 100.
     const CSkillRecord* FindEntry(DWORD idType) const;
 
+    // The creature book tables of the role data.
+    int QueryBookValue(int nIndex) const;
+    int GetBookAmount() const;
+    const char* GetBookText(int nIndex) const;
+    const char* GetRecordText(int nRecord) const;
+    int GetRecordValue(int nRecord) const;
+    int GetRecordValueAt(int nRecord, int nIndex) const;
+    const char* GetPairText(int nFirst, int nSecond) const;
+    int GetPairValue(int nFirst, int nSecond) const;
+
 private:
     std::vector<DWORD> m_vecPage[PAGE_AMOUNT];
     std::vector<CSkillRecord> m_vecSkill;

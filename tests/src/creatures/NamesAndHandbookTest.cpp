@@ -8,6 +8,7 @@
 #include "creatures/PetHandbook.h"
 #include "creatures/RandomName.h"
 #include "platform/core/Rand.h"
+#include "platform/data/DataLibraries.h"
 #include "tests/src/hero/HeroTestKit.h"
 
 namespace {
@@ -100,6 +101,30 @@ TEST_F(RandomNameTest, SkillRecordsShowTheirEffectOnNewOrChangedValuesAndMatchCr
     book.Clear();
     EXPECT_EQ(book.FindSkill(556), nullptr);
     effects.Clear();
+}
+
+class PetBookTest : public HeroTest {};
+
+TEST_F(PetBookTest, TheBookTablesForwardToTheRoleData) {
+    m_folder.Write("data/roledataex/40.tsv", "Key\tValue\n3\t70\n");
+    m_folder.Write("data/roledataex/42.tsv", "Index\tText\n1\tFirst book\n2\tSecond book\n");
+    m_folder.Write("data/roledataex/44.tsv", "Key\tText\tValue\tList\n9\tnine\t90\t4;5;6\n");
+    m_folder.Write("data/roledataex/47.tsv", "First\tSecond\tText\tValue\n1\t2\tone-two\t12\n");
+    platform::data::ReloadDataLibraries();
+    const CPetHandbook* pBook = GetPetHandbook();
+    EXPECT_EQ(pBook->QueryBookValue(2), 70) << "index + 1 is the key";
+    EXPECT_EQ(pBook->QueryBookValue(3), 0);
+    EXPECT_EQ(pBook->GetBookAmount(), 2);
+    EXPECT_STREQ(pBook->GetBookText(1), "Second book");
+    EXPECT_STREQ(pBook->GetBookText(2), "");
+    EXPECT_STREQ(pBook->GetRecordText(9), "nine");
+    EXPECT_EQ(pBook->GetRecordValue(9), 90);
+    EXPECT_EQ(pBook->GetRecordValueAt(9, 2), 6);
+    EXPECT_EQ(pBook->GetRecordValueAt(9, 3), 0);
+    EXPECT_EQ(pBook->GetRecordValueAt(8, 0), 0);
+    EXPECT_STREQ(pBook->GetPairText(1, 2), "one-two");
+    EXPECT_EQ(pBook->GetPairValue(1, 2), 12);
+    EXPECT_EQ(pBook->GetPairValue(2, 1), 0);
 }
 
 }  // namespace
