@@ -323,7 +323,8 @@ struct CClientDataStore {
         {
             using R = CCounsellorInfo;
             t35.Load(File("35").c_str(),
-                     CTableSpec<R>().DATA_KEY(nPosition).DATA_KEY(nKey).DATA_COL(nValue).DATA_COL(strText));
+                     CTableSpec<R>().DATA_KEY(nPosition).DATA_KEY(nKey).DATA_COL(nValue).DATA_COL(strText)
+                         .DATA_COL(nCount).DATA_COL(nUseFlag).DATA_COL(nUseLimit));
         }
         {
             using R = CGarmentInfo;

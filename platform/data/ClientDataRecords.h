@@ -195,6 +195,10 @@ struct CCounsellorInfo {
     int nKey;
     int nValue;
     std::string strText;
+    // The teleport's count, use-limit flag and use limit (position 2).
+    int nCount;
+    int nUseFlag;
+    int nUseLimit;
 };
 
 // Table 40: garments and suits by key: head part, garment, parts two to four

@@ -3,8 +3,13 @@
 #include <cstdio>
 
 #include "base/GameTextFormat.h"
+#include "platform/core/Clock.h"
+#include "platform/data/ClientData.h"
 
 int CCounsellorManager::Init() {
+    m_nTeleportUsed = 0;
+    m_nTeleportCount = 0;
+    m_dwClockStart = timeGetTime();
     for (int& nOpen : m_anOpen) nOpen = 0;
     const char* pszFlags = GameText(127600);
     if (!pszFlags) return 0;
@@ -19,6 +24,53 @@ int CCounsellorManager::GetPositionText(int nPos, std::string* pText) const {
     if (nPos < 1 || nPos > 11) return 0;
     if (nPos == 10 || nPos == 11) return 4;
     return m_nState[nPos];
+}
+
+CCounsellorRecord* CCounsellorManager::GetCounsellor(int nPos) {
+    for (CCounsellorRecord& record : m_vecSecond)
+        if (IsCounsellorType(&record, nPos)) return &record;
+    return nullptr;
+}
+
+void CCounsellorManager::SetCounsellor(const CCounsellorRecord& record) {
+    if (CCounsellorRecord* pOld = GetCounsellor(static_cast<int>(record.dwValue3 / 10))) {
+        *pOld = record;
+        return;
+    }
+    AddSecond(record);
+}
+
+void CCounsellorManager::SetTeleportCounters(int nCount, int nUsed) {
+    m_nTeleportCount = nCount;
+    m_nTeleportUsed = nUsed;
+    if (nUsed == 0) m_dwClockStart = timeGetTime();
+}
+
+const platform::data::CCounsellorInfo* CCounsellorManager::GetCounsellorRow(int nPos) {
+    const CCounsellorRecord* pRecord = GetCounsellor(nPos);
+    IClientDataMgr* pData = QueryClientDataMgr();
+    if (!pRecord || !pData) return nullptr;
+    const int nCode = static_cast<int>(pRecord->dwValue3);
+    const int nKey = nCode == 20 ? pRecord->ucValue5 : static_cast<int>(pRecord->dwValue4);
+    return pData->QueryCounsellorData()->Query(nCode, nKey);
+}
+
+BOOL CCounsellorManager::GetTeleportUses(int* pLeft, int* pLimit) {
+    const platform::data::CCounsellorInfo* pRow = GetCounsellorRow(2);
+    if (!pRow) return FALSE;
+    int nLeft = pRow->nUseLimit - m_nTeleportUsed;
+    int nLimit = pRow->nUseLimit;
+    if (nLimit > 999) nLeft = nLimit = 99;
+    if (pLeft) *pLeft = nLeft;
+    if (pLimit) *pLimit = nLimit;
+    return TRUE;
+}
+
+int CCounsellorManager::GetClockFrame(int nFrames) const {
+    if (nFrames <= 0) return 0;
+    const float fFrameTime = 180000.0f / static_cast<float>(nFrames);
+    const int nFrame = static_cast<int>(static_cast<float>(timeGetTime() - m_dwClockStart) / fFrameTime);
+    return nFrame < nFrames ? nFrame : nFrames;
 }
 
 CCounsellorManager* GetCounsellorManager() {

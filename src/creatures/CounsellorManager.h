@@ -8,6 +8,10 @@
 
 #include "platform/core/Types.h"
 
+namespace platform::data {
+struct CCounsellorInfo;
+}
+
 // A counsellor record: the creature it counsels, its type word (its tenth
 // is the counsellor's slot type) and its name.
 struct CCounsellorRecord {
@@ -25,8 +29,30 @@ struct CCounsellorRecord {
 
 class CCounsellorManager {
 public:
-    // Reads the open flags of the eleven positions from text 127600.
+    // Clears the teleport counters, starts the teleport clock and reads the
+    // open flags of the eleven positions from text 127600.
     int Init();
+    // The record's position code (value 3) names the position: code / 10.
+    static BOOL IsCounsellorType(const CCounsellorRecord* pRecord, int nPos) {
+        return pRecord && static_cast<int>(pRecord->dwValue3 / 10) == nPos;
+    }
+    // The appointed counsellor of a position; null when none.
+    CCounsellorRecord* GetCounsellor(int nPos);
+    // Replaces the counsellor of the record's position, or appends it.
+    void SetCounsellor(const CCounsellorRecord& record);
+    // The teleport's uses: count and used; 0 used restarts the clock.
+    void SetTeleportCounters(int nCount, int nUsed);
+    int GetTeleportUsed() const { return m_nTeleportUsed; }
+    int GetTeleportCount() const { return m_nTeleportCount; }
+    // The counsellor table row of an appointed position (position 2 of code
+    // 20 is keyed by the level byte, the others by the value); null without.
+    const platform::data::CCounsellorInfo* GetCounsellorRow(int nPos);
+    // The uses the teleport clock shows: left and limit, both 99 for a limit
+    // above 999; FALSE without a teleport counsellor and its row.
+    BOOL GetTeleportUses(int* pLeft, int* pLimit);
+    // The clock's frame: one turn of the frames takes 180,000 ms from the
+    // clock's start; after a turn the frame count itself.
+    int GetClockFrame(int nFrames) const;
     // Whether position 1 to 11 is open (0 outside).
     int IsPositionOpen(int nPos) const { return nPos >= 1 && nPos <= 11 ? m_anOpen[nPos - 1] : 0; }
     // The position's state: 4 first for a closed position (also outside
@@ -68,7 +94,12 @@ public:
             if (record.idCreature == idRecord) return &record;
         return nullptr;
     }
-    BOOL RemoveSecond(DWORD idRecord) { return Remove(m_vecSecond, idRecord); }
+    // Every counsellor record of the item goes.
+    BOOL RemoveSecond(DWORD idRecord) {
+        BOOL bRemoved = FALSE;
+        while (Remove(m_vecSecond, idRecord)) bRemoved = TRUE;
+        return bRemoved;
+    }
     int GetSecondAmount() const { return static_cast<int>(m_vecSecond.size()); }
     // A changed record of the main list (its copy is kept as the last update).
     void UpdateRecord(const CCounsellorRecord& record) {
@@ -99,6 +130,9 @@ private:
     int m_nState[12] = {};
     int m_anOpen[11] = {};
     int m_nCounsellorValue = 0;
+    int m_nTeleportUsed = 0;
+    int m_nTeleportCount = 0;
+    DWORD m_dwClockStart = 0;
     std::set<DWORD> m_setItem;
     std::vector<CCounsellorRecord> m_vecRecord;
 };

@@ -67,6 +67,7 @@ void CMsgCounsellor1040::Process(void* /*pInfo*/) {
                 pRecord->dwValue3 = dwData;
                 pRecord->dwValue = first.dwValue;
                 pMgr->UpdateRecord(*pRecord);
+                pMgr->SetCounsellor(*pRecord);
             }
             PostCmd(1469, dwData / 10);
             break;

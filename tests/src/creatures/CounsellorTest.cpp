@@ -46,4 +46,58 @@ TEST(Counsellor1040Test, TheClientsRequestIs56Bytes) {
     EXPECT_FALSE(msg.Create(2, nullptr));
 }
 
+TEST_F(CounsellorTest, AnOccupiedPositionIsReplacedAndTheClockShowsItsUses) {
+    m_folder.Write("data/clientdata/35.tsv",
+                   "Position\tKey\tValue\tText\tCount\tUseFlag\tUseLimit\n"
+                   "21\t500\t3\tjump\t2\t1\t12\n22\t600\t3\tjump\t2\t1\t1000\n20\t7\t3\tjump\t2\t1\t999\n");
+    platform::data::ReloadDataLibraries();
+    CCounsellorManager* pMgr = GetCounsellorManager();
+    pMgr->Init();
+    int nLeft = 0, nLimit = 0;
+    EXPECT_FALSE(pMgr->GetTeleportUses(&nLeft, &nLimit)) << "no teleport counsellor";
+    CCounsellorRecord first;
+    first.idCreature = 71;
+    first.dwValue3 = 21;
+    first.dwValue4 = 500;
+    pMgr->SetCounsellor(first);
+    CCounsellorRecord second = first;
+    second.idCreature = 72;
+    pMgr->SetCounsellor(second);
+    EXPECT_EQ(pMgr->GetSecondAmount(), 1) << "the position holds one counsellor";
+    EXPECT_EQ(pMgr->GetCounsellor(2)->idCreature, 72u);
+    EXPECT_EQ(pMgr->GetCounsellor(3), nullptr);
+    pMgr->SetTeleportCounters(5, 4);
+    ASSERT_TRUE(pMgr->GetTeleportUses(&nLeft, &nLimit));
+    EXPECT_EQ(nLeft, 8);
+    EXPECT_EQ(nLimit, 12);
+    struct Case {
+        DWORD dwCode;
+        DWORD dwValue;
+        BYTE ucLevel;
+        int nLeft, nLimit;
+    };
+    // A limit above 999 shows 99/99; code 20 is keyed by the level byte.
+    for (const Case& c : {Case{22, 600, 0, 99, 99}, Case{20, 1, 7, 995, 999}}) {
+        CCounsellorRecord record = first;
+        record.dwValue3 = c.dwCode;
+        record.dwValue4 = c.dwValue;
+        record.ucValue5 = c.ucLevel;
+        pMgr->SetCounsellor(record);
+        ASSERT_TRUE(pMgr->GetTeleportUses(&nLeft, &nLimit)) << c.dwCode;
+        EXPECT_EQ(nLeft, c.nLeft) << c.dwCode;
+        EXPECT_EQ(nLimit, c.nLimit) << c.dwCode;
+    }
+    // One turn of twelve frames takes 180,000 ms; then the frame count.
+    pMgr->SetTeleportCounters(5, 0);
+    EXPECT_EQ(pMgr->GetClockFrame(12), 0);
+    m_clock.Advance(14999);
+    EXPECT_EQ(pMgr->GetClockFrame(12), 0);
+    m_clock.Advance(1);
+    EXPECT_EQ(pMgr->GetClockFrame(12), 1);
+    m_clock.Advance(165000);
+    EXPECT_EQ(pMgr->GetClockFrame(12), 12);
+    EXPECT_EQ(pMgr->GetClockFrame(0), 0);
+    pMgr->Reset();
+}
+
 }  // namespace
