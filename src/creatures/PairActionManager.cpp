@@ -14,6 +14,7 @@
 #include "messages/MsgPetSide2100.h"
 #include "platform/core/Clock.h"
 #include "role/GamePlayerSet.h"
+#include "social/ConfirmMgr.h"
 #include "ui/tasks/AutoPathManager.h"
 
 namespace {
@@ -431,4 +432,19 @@ void CPairActionManager::Reset() {
 CPairActionManager* GetPairActionManager() {
     static CPairActionManager s_objMgr;
     return &s_objMgr;
+}
+
+void CPairActionManager::NotifyConfirmDone(int nKind, int nMode) {
+    if (nMode != 1) return;
+    if (nKind == 2 || nKind == 10)
+        GetConfirmMgr()->ReportDone(1002);
+    else if (nKind == 4)
+        GetConfirmMgr()->ReportDone(1004);
+    else if (nKind == 5)
+        GetConfirmMgr()->ReportDone(1003);
+}
+
+int CPairActionManager::NotifyConfirmStep(int nKind, int nMode) {
+    if (nMode != 1 || (nKind != 2 && nKind != 10)) return 0;
+    return GetConfirmMgr()->ReportStep();
 }

@@ -13,7 +13,10 @@ void CConfirmMgr::SetEvent(OBJID idSender, OBJID idTarget, OBJID idMap, BOOL bSt
     m_bStarted = bStarted;
 }
 
-void CConfirmMgr::Reset(BOOL /*bAll*/) { SetEvent(0, 0, 0, FALSE); }
+void CConfirmMgr::Reset(BOOL /*bAll*/) {
+    SetEvent(0, 0, 0, FALSE);
+    m_nStep = 0;
+}
 
 CConfirmMgr* GetConfirmMgr() {
     static CConfirmMgr* s_pMgr = new CConfirmMgr;

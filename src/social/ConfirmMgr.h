@@ -32,7 +32,18 @@ public:
     void ClearRecord() {
         m_vecAnswer.clear();
         m_nConfirmSent = m_nSecondAnswer = 0;
+        m_vecReport.clear();
     }
+    // The scripted pair action's reports: its end (the hero message 1002,
+    // 1003 or 1004 it stands for) and its steps (1005, then 1006); the step
+    // report answers the step, 1 or 2.
+    void ReportDone(DWORD dwMessage) { m_vecReport.push_back(dwMessage); }
+    int ReportStep() {
+        m_nStep = m_nStep == 1 ? 2 : 1;
+        m_vecReport.push_back(m_nStep == 1 ? 1005 : 1006);
+        return m_nStep;
+    }
+    const std::vector<DWORD>& GetReports() const { return m_vecReport; }
 
 private:
     OBJID m_idSender = 0;
@@ -42,6 +53,8 @@ private:
     std::vector<int> m_vecAnswer;
     int m_nConfirmSent = 0;
     int m_nSecondAnswer = 0;
+    std::vector<DWORD> m_vecReport;
+    int m_nStep = 0;
 };
 
 CConfirmMgr* GetConfirmMgr();
