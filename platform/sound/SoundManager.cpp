@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <set>
 
@@ -16,8 +17,9 @@ std::mutex& SoundMutex() {
     return s_mutex;
 }
 
-std::vector<SoundPlayRecord>& PlayedList() {
-    static std::vector<SoundPlayRecord> s_played;
+// A deque: the oldest play leaves at once when the list is full.
+std::deque<SoundPlayRecord>& PlayedList() {
+    static std::deque<SoundPlayRecord> s_played;
     return s_played;
 }
 
@@ -89,6 +91,18 @@ public:
         if (!m_strFile.empty() && !m_bPlaying)
             Start();
     }
+    BOOL Play3D(const char* pszFile, float fX, float fY, float /*fZ*/, float fRange, int nLoop, int nVolume,
+                double dStart, double dEnd, int /*nFlag*/) override {
+        if (!Play(pszFile, nLoop ? -1 : 0, nVolume, dStart, dEnd)) return FALSE;
+        std::lock_guard<std::mutex> lock(SoundMutex());
+        SoundPlayRecord& rec = PlayedList().back();
+        rec.b3D = true;
+        rec.fX = fX;
+        rec.fY = fY;
+        rec.fRange = fRange;
+        rec.nLoop = nLoop;
+        return TRUE;
+    }
     void Release() override { delete this; }
     double GetLength(const char* pszFile) override { return pszFile ? GetSoundFileLength(pszFile) / 1000.0 : 0.0; }
 
@@ -97,10 +111,15 @@ private:
         m_dwBegin = timeGetTime();
         m_bPlaying = true;
         std::lock_guard<std::mutex> lock(SoundMutex());
-        std::vector<SoundPlayRecord>& played = PlayedList();
+        std::deque<SoundPlayRecord>& played = PlayedList();
         if (played.size() >= kMaxPlayed)
-            played.erase(played.begin());
-        played.push_back(SoundPlayRecord{m_strFile, m_nVolume, m_dwBegin, m_dwLength});
+            played.pop_front();
+        SoundPlayRecord rec;
+        rec.strFile = m_strFile;
+        rec.nVolume = m_nVolume;
+        rec.dwTime = m_dwBegin;
+        rec.dwLength = m_dwLength;
+        played.push_back(rec);
     }
 
     std::string m_strFile;
@@ -116,7 +135,7 @@ public:
     ISoundObj* CreateSound() override { return new CSoundObj; }
     std::vector<SoundPlayRecord> GetPlayed() override {
         std::lock_guard<std::mutex> lock(SoundMutex());
-        return PlayedList();
+        return std::vector<SoundPlayRecord>(PlayedList().begin(), PlayedList().end());
     }
     void ClearPlayed() override {
         std::lock_guard<std::mutex> lock(SoundMutex());

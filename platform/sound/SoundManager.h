@@ -23,6 +23,10 @@ public:
     virtual void Release() = 0;
     // The length of a track in seconds; 0 when it does not read.
     virtual double GetLength(const char* pszFile) = 0;
+    // Plays at a place heard within fRange (the mixer is silent: the place
+    // and range are only recorded); nLoop 0 plays once.
+    virtual BOOL Play3D(const char* pszFile, float fX, float fY, float fZ, float fRange, int nLoop, int nVolume,
+                        double dStart, double dEnd, int nFlag) = 0;
 
 protected:
     virtual ~ISoundObj() = default;
@@ -31,9 +35,13 @@ protected:
 // One play of a sound: what, how loud, when (process clock).
 struct SoundPlayRecord {
     std::string strFile;
-    int nVolume;
-    DWORD dwTime;
-    DWORD dwLength;  // ms of one round
+    int nVolume = 0;
+    DWORD dwTime = 0;
+    DWORD dwLength = 0;  // ms of one round
+    // A positional play: its place, range and loop flag.
+    bool b3D = false;
+    float fX = 0, fY = 0, fRange = 0;
+    int nLoop = 0;
 };
 
 class IRiVeruzManager {

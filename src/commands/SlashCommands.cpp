@@ -5,6 +5,7 @@
 
 #include "effects/SkyLayerEffect.h"
 #include "hero/Hero.h"
+#include "hero/MagicData.h"
 #include "map/GameMap.h"
 #include "map/3DBattleMap.h"
 #include "platform/data/RoleData.h"
@@ -68,6 +69,23 @@ void RunScriptCommand(const char* pszLine) {
     if (CScriptStreamMgr* pStreams = GetScriptStreamMgr()) pStreams->PlayScript(szName, nBlock, TRUE, idRole, 0, 0, 0, 0);
 }
 
+// "IntonePerform <type> <level>": the hero intones the magic on foot, ended
+// by its role timer after the magic's intonation time.
+void RunIntonePerform(const char* pszLine) {
+    char szWord[64] = "";
+    int nType = 0, nLevel = 0;
+    if (std::sscanf(pszLine, "%63s %d %d", szWord, &nType, &nLevel) < 1) return;
+    g_objHero.m_objIntone.Start(static_cast<DWORD>(nType), static_cast<DWORD>(nLevel), FALSE, FALSE);
+    if (const MagicTypeRecord* pMagic = g_objMagicData.FindMagicType(static_cast<DWORD>(nType), static_cast<DWORD>(nLevel)))
+        g_objHero.AddTimer(999999, pMagic->dwDelay);
+}
+
+void RunStopIntone(const char* pszLine) {
+    char szWord[64] = "";
+    int nReason = 0;
+    if (std::sscanf(pszLine, "%63s %d", szWord, &nReason) == 2) g_objHero.m_objIntone.End(nReason);
+}
+
 }  // namespace
 
 BOOL CMyShellDlg::ProcessSlashCmd(const char* pszLine) {
@@ -82,6 +100,9 @@ BOOL CMyShellDlg::ProcessSlashCmd(const char* pszLine) {
         RunScriptCommand(pszLine);
         return TRUE;
     }
+    // The intonation commands let the line go on.
+    if (strcasecmp(szWord, "IntonePerform") == 0) RunIntonePerform(pszLine);
+    if (strcasecmp(szWord, "stopIntone") == 0) RunStopIntone(pszLine);
     // Toggles the drifting sky effects; the line still goes on.
     if (std::strcmp(szWord, "skymap") == 0) {
         CSkyLayerEffect* pSky = GetSkyLayerEffect();

@@ -535,7 +535,8 @@ void CKvGrid::ShowGridItem(int nColumn, int nRow, int x, int y) {
 void CKvGrid::ShowCoolingMark(const CItem* pItem, int x, int y) const {
     const int nCode = m_usGridCode;
     if (!pItem || (nCode != 3 && nCode != 21 && nCode != 25)) return;
-    if (CCoolingTimer* pTimer = g_objHero.GetCoolingTimer(pItem->GetCoolingTimerIndex())) pTimer->ShowAt(x, y);
+    if (CCoolingTimer* pTimer = g_objHero.GetCoolingTimer(pItem->GetCoolingTimerIndex()))
+        pTimer->Show(x, y, static_cast<int>(GetCellWidth()), static_cast<int>(GetCellHeight()));
 }
 
 void CKvGrid::ShowSkillCoolDownText(DWORD idMagic, int x, int y) const {

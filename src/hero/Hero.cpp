@@ -25,7 +25,7 @@
 #include "hero/Magic.h"
 #include "hero/MagicData.h"
 #include "items/ComplaintList.h"
-#include "items/DetainedMgr.h"
+#include "items/DetainedManager.h"
 #include "items/EquipBindManager.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
@@ -169,7 +169,7 @@ void CHero::Init() {
     GetEquipBindManager()->Reset();
     GetRichLinkParser(1)->ResetPending();
     GetPairActionManager()->Reset();
-    GetDetainedMgr()->Reset();
+    GetDetainedManager()->Reset();
     GetRichLinkParser(0)->ResetPending();
     g_objMagicData.ClearResults();
     GetLuckTerraMgr()->Reset();

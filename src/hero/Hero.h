@@ -21,6 +21,7 @@
 #include "hero/HeroServerValues.h"
 #include "hero/VipInfo.h"
 #include "items/CoolingTimer.h"
+#include "items/DepotMoney.h"
 #include "hero/DialogLineList.h"
 #include "hero/HeroCasino.h"
 #include "items/ItemList.h"
@@ -227,8 +228,10 @@ public:
     // The sprite look of position 10 (255: none).
     void SetSpriteLook(int nSprite);
     int GetSpriteLook() const { return m_nSpriteLook; }
-    UI64 GetSavedMoney() const { return m_u64SavedMoney; }
-    void SetSavedMoney(UI64 u64Money) { m_u64SavedMoney = u64Money; }
+    // The money of the depot whose window is open.
+    CDepotMoney& GetDepotMoney() { return m_objDepotMoney; }
+    // Drops money on a free cell next to the hero; FALSE with the refusal shown.
+    BOOL DropMoney(DWORD dwAmount, int nMouseX, int nMouseY);
     // The exp-ball target flag (1: the companion spirit).
     int GetExpBallTarget() const { return m_nExpBallTarget; }
     void SetExpBallTarget(int nTarget) { m_nExpBallTarget = nTarget; }
@@ -790,6 +793,16 @@ public:
                  int bQuiet);
     int UseMagicEx(DWORD idMagicType, int nPosX, int nPosY, int nCombineIndex, OBJID idPlayer, OBJID idSender);
     int UseMagicAt(DWORD idMagicType, OBJID idTarget);
+    // The cells the hero keeps apart (a cast check refuses them) and whether
+    // its linked object has a current entry.
+    std::vector<CMyPos> m_vecSpecialCell;
+    BOOL IsSpecialCell(int nPosX, int nPosY) const {
+        for (const CMyPos& pos : m_vecSpecialCell)
+            if (pos.x == nPosX && pos.y == nPosY) return TRUE;
+        return FALSE;
+    }
+    BOOL m_bLinkedEntry = FALSE;
+    BOOL HasLinkedEntry() const { return m_bLinkedEntry; }
     // The shared first checks of the three casts (nForm 0 UseMagic, 1
     // UseMagicEx, 2 UseMagicAt); FALSE with its refusal shown.
     BOOL CheckCastState(int nForm, DWORD idMagicType, OBJID idTarget);
@@ -1844,7 +1857,7 @@ public:
     std::vector<CItem*> m_vecPackageEx[2];
     std::set<CItem*> m_setItemPool;
     int m_nSpriteLook = 255;
-    UI64 m_u64SavedMoney = 0;
+    CDepotMoney m_objDepotMoney;
     int m_nExpBallTarget = 0;
     CHeroItemValues m_objItemValues;
     std::vector<DWORD> m_vecAttachedPet;

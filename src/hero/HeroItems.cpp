@@ -349,7 +349,7 @@ void CHero::ClearItemContainers() {
     m_vecPetItemId.clear();
     m_mapPetOwner.clear();
     m_objItemValues = CHeroItemValues{};
-    m_u64SavedMoney = 0;
+    m_objDepotMoney.Clear();
     m_nSpriteLook = 255;
     pool.erase(m_pCurItem);
     for (CItem* pItem : pool) pItem->Release();

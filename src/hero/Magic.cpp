@@ -1,37 +1,11 @@
 #include "hero/Magic.h"
 
 #include <new>
-#include <set>
 
 #include "base/Assert.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/core/Clock.h"
-
-namespace {
-std::set<DWORD>& RefusedMagicTypes() {
-    static std::set<DWORD> s_set;
-    return s_set;
-}
-}  // namespace
-
-BOOL CMagicUseCheck::Prepare(DWORD idMagicType, DWORD dwLevel) {
-    m_idMagicType = idMagicType;
-    m_dwLevel = dwLevel;
-    m_bPrepared = idMagicType != 0;
-    return m_bPrepared;
-}
-
-BOOL CMagicUseCheck::Check(int, BOOL) { return m_bPrepared && RefusedMagicTypes().count(m_idMagicType) == 0; }
-
-void CMagicUseCheck::Refuse(DWORD idMagicType, BOOL bRefuse) {
-    if (bRefuse)
-        RefusedMagicTypes().insert(idMagicType);
-    else
-        RefusedMagicTypes().erase(idMagicType);
-}
-
-BOOL CMagicCastCheck::Check(DWORD idMagicType, DWORD) { return idMagicType != 0; }
 
 int CMagic::Init(DWORD idType, DWORD dwLevel, DWORD dwExp) {
     if (!g_objMagicData.QueryMagicType(idType, dwLevel, m_infoMagicType, 0)) return 0;

@@ -53,30 +53,3 @@ int IsOrdinaryEffectType(DWORD idType);
 int IsType7000Or7010(DWORD idType);
 int IsBlockedInStatus57(DWORD idType);
 
-// The per-use check of a magic: prepared with its type and level, then
-// checked at a stage with the hot-key flag; it shows its own refusals.
-class CMagicUseCheck {
-public:
-    BOOL Prepare(DWORD idMagicType, DWORD dwLevel);
-    BOOL Check(int nStage, BOOL bHotKey);
-
-    // The types it refuses (least form: every other type passes).
-    static void Refuse(DWORD idMagicType, BOOL bRefuse);
-
-private:
-    DWORD m_idMagicType = 0;
-    DWORD m_dwLevel = 0;
-    BOOL m_bPrepared = FALSE;
-};
-
-// The skill cast check of the throw check: TRUE when castable.
-class CMagicCastCheck {
-public:
-    CMagicCastCheck() = default;
-    ~CMagicCastCheck() = default;
-    BOOL Check(DWORD idMagicType, DWORD dwLevel);
-    int GetRange() const { return m_nRange; }
-
-private:
-    int m_nRange = 0;
-};

@@ -19,10 +19,9 @@ public:
     // in seconds, shown as the elapsed part of the whole animation.
     void Set(int nValue);
     BOOL IsActive() const { return m_nValue >= 0; }
-    // Steps and draws the effect at a screen point while active.
+    // Steps and draws the effect at a screen point while active (the cell's
+    // size is not used).
     void Show(int x, int y, int nWidth, int nHeight);
-    // The same at an item cell's corner.
-    void ShowAt(int x, int y) { Show(x, y, 0, 0); }
 
     DWORD GetStartTime() const { return m_dwStartTime; }
     int GetValue() const { return m_nValue; }

@@ -348,6 +348,14 @@ public:
     virtual BOOL IsMapChanged();
     virtual BOOL NotFlag43() { return !((m_u64Flag >> 32) & 0x800); }
     virtual const CellInfo* GetCell(int nPosX, int nPosY) const;
+    // The cell's flag byte (its mask); 1 for a cell without a record.
+    virtual int GetCellFlag(int nPosX, int nPosY) const;
+    // An object of the interactive layer other than a role on the cell, or null.
+    virtual CMapObj* FindLayerObjAt(int nPosX, int nPosY);
+    // (a AND the first flag word) OR (b AND the second) is not 0.
+    virtual BOOL TestMapFlags(DWORD dwFirst, DWORD dwSecond) const {
+        return ((dwFirst & static_cast<DWORD>(m_u64Flag)) | (dwSecond & static_cast<DWORD>(m_u64Flag >> 32))) != 0;
+    }
     // Castle placement comes later: it holds no objects yet.
     virtual void MovePlacedObj(OBJID idObj, int nPosX, int nPosY) { m_objPlacement.MoveObj(idObj, nPosX, nPosY); }
     virtual BOOL DelPlacedObj(OBJID idObj) { return m_objPlacement.DelObj(idObj); }

@@ -78,6 +78,24 @@ const CellInfo* CGameMap::GetCell(int nPosX, int nPosY) const {
 
 CellInfo* CGameMap::CellAt(int nPosX, int nPosY) { return const_cast<CellInfo*>(GetCell(nPosX, nPosY)); }
 
+int CGameMap::GetCellFlag(int nPosX, int nPosY) const {
+    const CellRecord* pRecord = RecordAt(nPosX, nPosY);
+    return pRecord ? pRecord->ucMask : 1;
+}
+
+CMapObj* CGameMap::FindLayerObjAt(int nPosX, int nPosY) {
+    CInteractiveLayer* pLayer = GetInteractiveLayer();
+    if (!pLayer) return nullptr;
+    for (int i = 0; i < pLayer->GetObjAmount(); ++i) {
+        CMapObj* pObj = pLayer->GetObjByIndex(i);
+        if (!pObj || pObj->GetObjType() == MAPOBJ_HERO || pObj->GetObjType() == MAPOBJ_PLAYER) continue;
+        CMyPos posCell{0, 0};
+        pObj->GetPos(&posCell);
+        if (posCell.x == nPosX && posCell.y == nPosY) return pObj;
+    }
+    return nullptr;
+}
+
 const CellRecord* CGameMap::RecordAt(int nPosX, int nPosY) const {
     const CellInfo* pCell = GetCell(nPosX, nPosY);
     if (!pCell)

@@ -2,7 +2,7 @@
 #include "messages/MsgDetained.h"
 
 #include "base/PostCmd.h"
-#include "items/DetainedMgr.h"
+#include "items/DetainedManager.h"
 #include "items/Item.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
@@ -40,21 +40,23 @@ CItem* DetainedItem(const CMsgReader& r, unsigned nOffset) {
     return pItem;
 }
 
-CDetainedRecord DetainedRecord(const CMsgReader& r, unsigned nOffset, CItem* pItem) {
-    CDetainedRecord record;
+DetainedRecord ReadDetainedRecord(const CMsgReader& r, unsigned nOffset, CItem* pItem) {
+    DetainedRecord record;
     record.idRecord = r.U32(nOffset);
     record.pItem = pItem;
-    record.dwValue1 = r.U32(nOffset + 84);
-    r.Text(nOffset + 88, 16, record.szText, sizeof record.szText);
-    record.dwValue2 = r.U32(nOffset + 104);
-    record.dwValue3 = r.U32(nOffset + 108);
-    record.nValue4 = r.I32(nOffset + 112);
+    record.dwSecondValue = r.U32(nOffset + 84);
+    r.Text(nOffset + 88, 16, record.szName, sizeof record.szName);
+    record.dwFirstValue = r.U32(nOffset + 104);
+    record.dwPrice = r.U32(nOffset + 108);
+    record.nState = r.I32(nOffset + 112);
+    record.bNoItem = record.nState == -10;
     return record;
 }
 
 // The redemption answer: the manager's two values, then a notice by the third.
 void DetainedAnswer(DWORD dwFirst, DWORD dwSecond, DWORD dwThird) {
-    GetDetainedMgr()->SetValues(dwFirst, dwSecond);
+    GetDetainedManager()->SetFirstCounter(dwFirst);
+    GetDetainedManager()->SetSecondCounter(dwSecond);
     switch (dwThird) {
     case 2: if (dwFirst == 0) PostCmd(3210, 0); break;
     case 3: if (dwSecond == 0) PostCmd(3211, 0); break;
@@ -65,8 +67,8 @@ void DetainedAnswer(DWORD dwFirst, DWORD dwSecond, DWORD dwThird) {
 }
 
 void DetainedList(const CMsgReader& r, int nAction) {
-    CDetainedMgr* pMgr = GetDetainedMgr();
-    const bool bListed = nAction >= CDetainedMgr::LIST_FIRST && nAction <= CDetainedMgr::LIST_LAST;
+    CDetainedManager* pMgr = GetDetainedManager();
+    const bool bListed = nAction >= 1 && nAction <= 4;
     // The count comes from the server: only the records inside the message are read.
     const unsigned nCount = r.Count(r.U16(16), kDetainedHead, kDetainedRecord);
     for (unsigned i = 0; bListed && i < nCount; ++i) {
@@ -74,7 +76,7 @@ void DetainedList(const CMsgReader& r, int nAction) {
         CItem* pItem = DetainedItem(r, nOffset);
         if (!pItem) continue;
         pItem->m_nDetainedList = nAction;
-        if (!pMgr->AddRecord(nAction, DetainedRecord(r, nOffset, pItem))) pItem->Release();
+        if (!pMgr->AddRecord(nAction, ReadDetainedRecord(r, nOffset, pItem))) pItem->Release();
     }
     switch (nAction) {
     case 1: PostCmd(3206, 0); break;
@@ -95,8 +97,6 @@ BOOL CMsgDetained::Create(short sAction, DWORD dwThird, DWORD dwSecond) {
     msgbuild::PutWord(m_bufMsg + 8, static_cast<WORD>(sAction));
     msgbuild::PutDword(m_bufMsg + 12, dwSecond);
     msgbuild::PutDword(m_bufMsg + 16, dwThird);
-    // A list request finds its list empty when the answer comes.
-    if (sAction >= CDetainedMgr::LIST_FIRST && sAction <= CDetainedMgr::LIST_LAST) GetDetainedMgr()->ClearList(sAction);
     return TRUE;
 }
 

@@ -441,7 +441,7 @@ void CMsgItem::Process(void* /*pInfo*/) {
         break;
     case ITEMACT_QUERYMONEYSAVED:
         MSG_ACTION_TRY
-            hero.SetSavedMoney((static_cast<UI64>(rec.dwData2) << 32) | rec.dwData);
+            hero.GetDepotMoney().SetMoney(rec.dwData, rec.dwData2);
             PostCmd(1626, 0);
         MSG_ACTION_CATCH(ITEMACT_QUERYMONEYSAVED)
         break;

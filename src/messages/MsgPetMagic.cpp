@@ -34,9 +34,9 @@ void CastIntone(OBJID idRole, DWORD idType, DWORD dwLevel, BYTE ucKind) {
     if (const OBJID idLinked = g_objHero.GetLinkedRoleId(idRole))
         if (CPlayer* pLinked = set.GetPlayer(idLinked, TRUE)) pRole = pLinked;
     if (ucKind == 100)
-        pRole->m_objIntone.Start(idType, dwLevel, pRole->m_nAttackMotionOverride != 0, pRole->HasRideStatus());
+        pRole->m_objIntone.Start(idType, dwLevel, pRole->IsRiding(), pRole->TestStatusBit3or4or12());
     else
-        pRole->m_objIntone.Stop(ucKind == 101 ? 0 : 1);
+        pRole->m_objIntone.End(ucKind == 101 ? 0 : 1);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ enum {
     _COMMAND_MINE = 25,
     _COMMAND_RUNPATH = 34,
     _COMMAND_LINKEDACTION = 36,
+    _COMMAND_INTONE = 40,  // an intonation's looping action
     _COMMAND_FREEZE = 101,
     _COMMAND_POSE102 = 102,
     _COMMAND_POSE103 = 103,

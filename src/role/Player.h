@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "effects/FDword.h"
-#include "items/ActionChain.h"
+#include "items/IntoneShow.h"
 #include "items/CostumeRecord.h"
 #include "items/ShadowTrail.h"
 #include "role/FlowerRank.h"
@@ -506,8 +506,9 @@ public:
     // A copy made by a trail keeps the trail's value.
     void SetTrailCopy(int nValue) { m_nTrailValue = nValue; }
     int GetTrailValue() const { return m_nTrailValue; }
-    CActionChain& GetActionChain() { return m_objActionChain; }
     void SetPendingThrow(int nSeq) { m_nPendingThrow = nSeq; }
+    // The intonation of a magic on this player.
+    CIntoneShow m_objIntone{this};
     // The role of the creator id in the player set, or null.
     CPlayer* GetOwnerRole();
     void ShowAvatarDisappear();
@@ -860,7 +861,6 @@ public:
     DWORD m_dwTrackSecondDelay = 0;
     CShadowTrail m_objShadowTrail;
     int m_nTrailValue = 0;
-    CActionChain m_objActionChain;
     int m_nPendingThrow = 0;
     BOOL m_bLeaving = FALSE;
     BOOL m_bLandPending = FALSE;

@@ -108,7 +108,7 @@ void CPlayer::OnTimer(int idTimer) {
         break;
     case 999999:
         DelTimer(999999);
-        m_objActionChain.End(1);
+        m_objIntone.End(1);
         break;
     default:
         break;
@@ -158,7 +158,7 @@ void CPlayer::OnActionDone(int nCmdType, int nSeq) {
         }
         AddFlag(12);
     }
-    m_objActionChain.OnActionDone(nCmdType, nSeq, m_Info.idMount != 0, InFlight(this));
+    m_objIntone.OnActionEnd(nCmdType, nSeq, m_Info.idMount != 0, InFlight(this));
     if (TestFlag(14) && nSeq == m_nPendingThrow)
         AddTimer(1, m_dwTrackFirstDelay);
     if (TestFlag(31) && nSeq == m_nPendingThrow) {

@@ -20,7 +20,6 @@
 #include "role/GameEffectSet.h"
 #include "role/SpeechBubble.h"
 #include "role/MapObj.h"
-#include "role/RoleIntone.h"
 #include "role/RoleStatus.h"
 
 namespace platform::data {
@@ -490,9 +489,6 @@ public:
     void SetTransformValueA(int nValue) { m_objStatusValues.nTransformA = nValue; }
     void SetTransformValueB(int nValue) { m_objStatusValues.nTransformB = nValue; }
     static CStatusSet OrStatusMask(const CStatusSet& a, const CStatusSet& b) { return a | b; }
-    // The intone before a magic; the ride flag it starts with (least form:
-    // the role is mounted).
-    CRoleIntone m_objIntone;
     BOOL HasRideStatus() const { return IsMounted(); }
     void SetDisguise(int nLook);
     void SetDisguiseRWeapon(DWORD id) { m_Info.idDisguiseRWeapon = id; }
@@ -645,6 +641,8 @@ public:
     BOOL TestStatusBit3or4() const { return TestStatusBit(3) || TestStatusBit(4); }
     BOOL TestStatusBit3or4or23() const { return TestStatusBit3or4() || TestStatusBit(23); }
     BOOL TestStatusBit3or4or12() const { return TestStatusBit3or4() || TestStatusBit(12); }
+    // The flight state that lets a magic target a flagged cell.
+    BOOL IsInFlightEx() const { return TestStatusBit3or4(); }
     BOOL TestStatusBit4or23() const { return TestStatusBit(4) || TestStatusBit(23); }
     BOOL TestStatusBit12or39() const { return TestStatusBit(12) || TestStatusBit(39); }
     BOOL TestStatusBit4or23Chain();

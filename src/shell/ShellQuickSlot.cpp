@@ -17,6 +17,7 @@
 #include "hero/Hero.h"
 #include "hero/Magic.h"
 #include "items/Item.h"
+#include "items/MagicCastCheck.h"
 #include "map/3DBattleMap.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
@@ -93,8 +94,8 @@ POINT CellOf(CRole* pRole) {
 }
 
 BOOL PassesUseCheck(const CMagic& magic, BOOL bHotKey) {
-    CMagicUseCheck check;
-    return check.Prepare(magic.GetType(), magic.GetLevel()) && check.Check(1, bHotKey);
+    CMagicCastCheck check;
+    return check.SetMagic(magic.GetType(), magic.GetLevel()) && check.CheckCastable(TRUE, bHotKey);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "hero/Magic.h"
+#include "items/MagicCastCheck.h"
 #include "items/CellActionSender.h"
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
@@ -82,7 +83,7 @@ BOOL CDlgSmallPrompt::TryThrowAt(int nX, int nY, BOOL bQuiet) {
     CMagic* pMagic = g_objHero.GetMagic(MAGIC_THROW);
     if (!pMagic) return FALSE;
     CMagicCastCheck check;
-    if (!check.Check(pMagic->GetType(), pMagic->GetLevel())) return FALSE;
+    if (!check.SetMagic(pMagic->GetType(), pMagic->GetLevel())) return FALSE;
     const int nRange = static_cast<int>(pMagic->m_infoMagicType.dwDistance);
     int nHeroX = 0, nHeroY = 0;
     g_objHero.GetPosXY(nHeroX, nHeroY);

@@ -24,16 +24,17 @@ constexpr OBJID kPetId = 2000000010;      // the hero's creature
 constexpr OBJID kCreatureId = 2000000020; // another player's creature
 
 // A table line of "ini/MagicType.ini": the type and level, mana (9), delay
-// (12), the harm flag (4), the second delay (33), the interval (51) and the
-// caster's effect (39).
+// (12), the harm flag (4), the second delay (33), the interval (51), the
+// caster's effect (39) and the sort bits (7).
 inline std::string MagicLine(DWORD type, DWORD level, DWORD offensive = 1, DWORD delay = 0, DWORD delay2 = 0,
-                             DWORD interval = 0, const char* effect = "NULL") {
+                             DWORD interval = 0, const char* effect = "NULL", DWORD sortBits = 0) {
     std::string line;
     for (int col = 1; col <= 61; ++col) {
         std::string tok = "0";
         if (col == 1) tok = std::to_string(type);
         if (col == 3) tok = "Skill";
         if (col == 4) tok = std::to_string(offensive);
+        if (col == 7) tok = std::to_string(sortBits);
         if (col == 8) tok = std::to_string(level);
         if (col == 12) tok = std::to_string(delay);
         if (col == 33) tok = std::to_string(delay2);

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "items/CoolingTimer.h"
-#include "items/DetainedMgr.h"
+#include "items/DetainedManager.h"
 #include "messages/MsgCoolingFail.h"
 #include "messages/MsgDetained.h"
 #include "messages/MsgHeroData1045.h"
+#include "messages/MsgItem.h"
+#include "map/GameMap.h"
+#include "platform/data/DataLibraries.h"
 #include "tests/src/messages/ItemTestKit.h"
 
 namespace {
@@ -26,7 +29,7 @@ std::string Exchange(WORD action, BYTE kind, BYTE dir, DWORD v8, DWORD v12, DWOR
     return testkit::PacketWriter(1045).U16(action).U8(kind).U8(dir).U32(v8).U32(v12).U32(s1).U32(s2).Build();
 }
 
-std::string DetainedRecord(DWORD idRecord, DWORD idItem, DWORD idType, int nValue4 = 0) {
+std::string DetainedRecordBytes(DWORD idRecord, DWORD idItem, DWORD idType, int nValue4 = 0) {
     testkit::PacketWriter w(1);
     w.U32(idRecord).U32(idItem).U32(idType).U16(3).U16(9).U8(0).U8(1).U8(2).U8(3).U8(4).U8(5);
     w.Zeros(24 - 22).U32(77).U32(1).Zeros(84 - 32).U32(11).Text("redeem", 16).U32(12).U32(13).U32(static_cast<uint32_t>(nValue4));
@@ -43,7 +46,7 @@ std::string Detained(short action, DWORD first, DWORD second, DWORD third, const
 class MsgDepotDetainedTest : public itemkit::ItemTest {
 protected:
     void TearDown() override {
-        GetDetainedMgr()->Reset();
+        GetDetainedManager()->Reset();
         ItemTest::TearDown();
     }
     static CItem* NewItem(DWORD id) {
@@ -167,12 +170,12 @@ TEST_F(MsgDepotDetainedTest, DetainedBuildersAndTheRedemptionAnswer) {
         EXPECT_EQ(5u, At16(msg.GetBuf(), 8));
         EXPECT_EQ(c.dwSecond, At32(msg.GetBuf(), 12)) << c.bFirst << c.bSecond;
     }
-    // A list request empties that list first.
-    CDetainedRecord record;
+    // A list query empties that row first.
+    DetainedRecord record;
     record.pItem = NewItem(5);
-    ASSERT_TRUE(GetDetainedMgr()->AddRecord(2, record));
-    ASSERT_TRUE(msg.Create(2, 0));
-    EXPECT_EQ(0, GetDetainedMgr()->GetListAmount(2));
+    ASSERT_TRUE(GetDetainedManager()->AddRecord(2, record));
+    GetDetainedManager()->Query(2, 0, 0);
+    EXPECT_EQ(0, GetDetainedManager()->GetRowAmount(2));
 }
 
 TEST_F(MsgDepotDetainedTest, DetainedAnswersByAction) {
@@ -190,8 +193,8 @@ TEST_F(MsgDepotDetainedTest, DetainedAnswersByAction) {
     for (const Case& c : cases) {
         m_commands.clear();
         Run(Detained(5, c.first, c.second, c.third));
-        EXPECT_EQ(c.first, GetDetainedMgr()->GetValue(0)) << c.name;
-        EXPECT_EQ(c.second, GetDetainedMgr()->GetValue(1)) << c.name;
+        EXPECT_EQ(c.first, GetDetainedManager()->GetFirstCounter()) << c.name;
+        EXPECT_EQ(c.second, GetDetainedManager()->GetSecondCounter()) << c.name;
         for (DWORD dwCmd : {3207u, 3210u, 3211u})
             EXPECT_EQ(dwCmd == c.dwCmd ? 1u : 0u, CountCommands(dwCmd)) << c.name << " " << dwCmd;
     }
@@ -207,39 +210,42 @@ TEST_F(MsgDepotDetainedTest, DetainedAnswersByAction) {
 }
 
 TEST_F(MsgDepotDetainedTest, DetainedListsReadRecordsWithinTheSize) {
-    CDetainedMgr* pMgr = GetDetainedMgr();
-    const std::string two = DetainedRecord(1, 101, kPotionType, -10) + DetainedRecord(2, 102, 4242);
+    CDetainedManager* pMgr = GetDetainedManager();
+    const std::string two = DetainedRecordBytes(1, 101, kPotionType, -10) + DetainedRecordBytes(2, 102, 4242);
     Run(Detained(1, 0, 0, 2, two));
     // The unknown type's record is skipped.
-    ASSERT_EQ(1, pMgr->GetListAmount(1));
-    const CDetainedRecord* pRecord = pMgr->GetRecord(1, 0);
+    ASSERT_EQ(1, pMgr->GetRowAmount(1));
+    const DetainedRecord* pRecord = pMgr->GetRecord(1, 0);
     ASSERT_NE(nullptr, pRecord);
     EXPECT_EQ(1u, pRecord->idRecord);
     EXPECT_EQ(101u, pRecord->pItem->GetID());
     EXPECT_EQ(3, pRecord->pItem->GetAmount());
     EXPECT_EQ(1, pRecord->pItem->m_nDetainedList);
-    EXPECT_EQ(11u, pRecord->dwValue1);
-    EXPECT_STREQ("redeem", pRecord->szText);
-    EXPECT_EQ(-10, pRecord->nValue4);
+    EXPECT_EQ(11u, pRecord->dwSecondValue);
+    EXPECT_EQ(12u, pRecord->dwFirstValue);
+    EXPECT_EQ(13u, pRecord->dwPrice);
+    EXPECT_TRUE(pRecord->bNoItem);
+    EXPECT_STREQ("redeem", pRecord->szName);
+    EXPECT_EQ(-10, pRecord->nState);
     EXPECT_EQ(1u, CountCommands(3206));
     // A count larger than the records: only whole records inside the size.
-    Run(Detained(3, 0, 0, 60000, DetainedRecord(3, 103, kPotionType) + std::string(115, '\0')));
-    EXPECT_EQ(1, pMgr->GetListAmount(3));
+    Run(Detained(3, 0, 0, 60000, DetainedRecordBytes(3, 103, kPotionType) + std::string(115, '\0')));
+    EXPECT_EQ(1, pMgr->GetRowAmount(3));
     for (const Command& c : Commands()) {
         if (c.dwCmd == 3207) {
             EXPECT_EQ(1u, c.dwData);
         }
     }
     // Another action reads no records.
-    Run(Detained(9, 0, 0, 1, DetainedRecord(4, 104, kPotionType)));
-    for (int nList = 1; nList <= 4; ++nList) EXPECT_LE(pMgr->GetListAmount(nList), 1);
+    Run(Detained(9, 0, 0, 1, DetainedRecordBytes(4, 104, kPotionType)));
+    for (int nList = 1; nList <= 4; ++nList) EXPECT_LE(pMgr->GetRowAmount(nList), 1);
     // A short packet and a cut record.
     Run(testkit::PacketWriter(1142).U32(0).Build());
-    std::string cut = Detained(4, 0, 0, 1, DetainedRecord(5, 105, kPotionType));
+    std::string cut = Detained(4, 0, 0, 1, DetainedRecordBytes(5, 105, kPotionType));
     cut.resize(cut.size() - 1);
     cut[0] = static_cast<char>(cut.size());
     Run(cut);
-    EXPECT_EQ(0, pMgr->GetListAmount(4));
+    EXPECT_EQ(0, pMgr->GetRowAmount(4));
 }
 
 TEST_F(MsgDepotDetainedTest, CoolingFailuresRestartTheHerosTimers) {
@@ -422,6 +428,167 @@ TEST_F(HeroDepotTest, FullTestsAreInclusive) {
         EXPECT_FALSE(Depot().Add(c.nList, nullptr));
         Depot().ClearOf(c.nList);
     }
+}
+
+TEST_F(MsgDepotDetainedTest, DepotMoneyIsAskedForAfterEachChangeAndReadFromTwoWords) {
+    CDepotMoney& depot = g_objHero.GetDepotMoney();
+    Sent();
+    depot.Open(77);
+    std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(At32(sent[0].data(), 4), 77u);
+    EXPECT_EQ(At16(sent[0].data(), 14), ITEMACT_QUERYMONEYSAVED);
+    // A deposit of exactly the hero's money is sent; one more is not.
+    g_objHero.SetMoneyForTest(500);
+    depot.Deposit(500);
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(At16(sent[0].data(), 14), ITEMACT_SAVEMONEY);
+    EXPECT_EQ(At32(sent[0].data(), 8), 500u);
+    EXPECT_EQ(At16(sent[1].data(), 14), ITEMACT_QUERYMONEYSAVED);
+    depot.Deposit(501);
+    EXPECT_TRUE(Sent().empty());
+    depot.Withdraw(900);
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(At16(sent[0].data(), 14), ITEMACT_DRAWMONEY);
+    EXPECT_EQ(At32(sent[0].data(), 8), 900u);
+    // The answer's words at 8 and 16 are the low and high halves.
+    m_commands.clear();
+    Run(testkit::PacketWriter(1009).U32(77).U32(1).U16(0).U16(ITEMACT_QUERYMONEYSAVED).U32(1).U16(0).Build());
+    EXPECT_EQ(depot.GetMoney(), 4294967297ull);
+    EXPECT_EQ(CountCommands(1016), 1u);
+    EXPECT_EQ(CountCommands(1626), 1u);
+    depot.Clear();
+    EXPECT_EQ(depot.GetMoney(), 0u);
+    EXPECT_EQ(depot.GetKeeperId(), 0u);
+    g_objHero.SetMoneyForTest(0);
+}
+
+TEST_F(MsgDepotDetainedTest, MoneyDropsNeedAHundredAndAFreeNeighbour) {
+    m_folder.Write("data/text/drop.txt", "100038\ttoo little\n100039\tnot enough\n100040\tno room\n100146\tnot here\n");
+    platform::data::ReloadDataLibraries();
+    EnterWorld();
+    g_objHero.SetMoneyForTest(5000);
+    const struct {
+        DWORD dwAmount;
+        const char* pszLine;  // "" when sent
+        DWORD dwCmdData;
+    } kCases[] = {{99, "too little", 0}, {100, "", 1090002}, {999, "", 1090002}, {1000, "", 1090003},
+                  {5001, "not enough", 0}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwAmount);
+        g_objChatMsgManager.ClearLines(1);
+        m_commands.clear();
+        const BOOL bDropped = g_objHero.DropMoney(c.dwAmount, 0, 0);
+        const std::vector<std::string> sent = Sent();
+        EXPECT_EQ(bDropped, c.pszLine[0] == '\0');
+        if (c.pszLine[0]) {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(ChatLines(), std::vector<std::string>{c.pszLine});
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(At32(sent[0].data(), 4), c.dwAmount);
+        EXPECT_EQ(At16(sent[0].data(), 14), ITEMACT_DROPMONEY);
+        // The first neighbour tried is (+1, +1): y at 8, x at 10.
+        CMyPos posHero{0, 0};
+        g_objHero.GetPos(posHero);
+        EXPECT_EQ(At16(sent[0].data(), 8), static_cast<uint32_t>(posHero.y + 1));
+        EXPECT_EQ(At16(sent[0].data(), 10), static_cast<uint32_t>(posHero.x + 1));
+        ASSERT_EQ(CountCommands(1314), 1u);
+        for (const Command& cmd : Commands()) {
+            if (cmd.dwCmd == 1314) {
+                EXPECT_EQ(cmd.dwData, c.dwCmdData);
+            }
+        }
+    }
+    // Every neighbour blocked: no room.
+    CGameMap* pMap = GetGameMap();
+    CMyPos posHero{0, 0};
+    g_objHero.GetPos(posHero);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy) pMap->SetCellBlock(posHero.x + dx, posHero.y + dy, 1);
+    g_objChatMsgManager.ClearLines(1);
+    EXPECT_FALSE(g_objHero.DropMoney(100, 0, 0));
+    EXPECT_EQ(ChatLines(), std::vector<std::string>{"no room"});
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy) pMap->SetCellBlock(posHero.x + dx, posHero.y + dy, 0);
+    // A map that forbids dropping money.
+    const unsigned long long u64Flags = pMap->GetFlag();
+    pMap->SetFlag(static_cast<DWORD>(u64Flags) | 0x400, static_cast<DWORD>(u64Flags >> 32));
+    g_objChatMsgManager.ClearLines(1);
+    EXPECT_FALSE(g_objHero.DropMoney(100, 0, 0));
+    EXPECT_EQ(ChatLines(), std::vector<std::string>{"not here"});
+    pMap->SetFlag(static_cast<DWORD>(u64Flags), static_cast<DWORD>(u64Flags >> 32));
+    EXPECT_TRUE(Sent().empty());
+    g_objHero.SetMoneyForTest(0);
+}
+
+TEST_F(MsgDepotDetainedTest, DetainedRowsAndRequests) {
+    CDetainedManager* pMgr = GetDetainedManager();
+    DetainedRecord record;
+    record.pItem = NewItem(5);
+    ASSERT_TRUE(pMgr->AddRecord(2, record));
+    DetainedRecord empty;
+    EXPECT_FALSE(pMgr->AddRecord(2, empty)) << "neither an item nor marked as none";
+    empty.nState = -10;
+    empty.bNoItem = TRUE;
+    EXPECT_TRUE(pMgr->AddRecord(2, empty));
+    EXPECT_EQ(pMgr->GetRowAmount(2), 2);
+    EXPECT_EQ(pMgr->FindRecord(2, 5), pMgr->GetRecord(2, 0));
+    EXPECT_EQ(pMgr->FindRecord(2, 6), nullptr);
+    EXPECT_EQ(pMgr->GetRecord(2, 0x8000), nullptr);
+    EXPECT_EQ(pMgr->GetRecord(2, 0x10000), pMgr->GetRecord(2, 0)) << "the index is 16 bits";
+    EXPECT_EQ(pMgr->GetRecord(2, 2), nullptr);
+    EXPECT_FALSE(pMgr->AddRecord(5, record));
+    // A query empties its row, then asks: value at 16, page at 12, 136 bytes.
+    Sent();
+    pMgr->Query(2, 9, 3);
+    EXPECT_EQ(pMgr->GetRowAmount(2), 0);
+    std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 136u);
+    EXPECT_EQ(At16(sent[0].data(), 8), 2u);
+    EXPECT_EQ(At32(sent[0].data(), 16), 9u);
+    EXPECT_EQ(At32(sent[0].data(), 12), 3u);
+    pMgr->Query(7, 1, 1);
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(At16(sent[0].data(), 8), 0u) << "another kind asks with action 0";
+    // Redeeming: kind 2 is action 6, kind 1 action 7, others nothing.
+    const struct {
+        int nKind;
+        int nAction;
+    } kRedeem[] = {{2, 6}, {1, 7}, {3, -1}};
+    for (const auto& c : kRedeem) {
+        pMgr->SendRedeem(c.nKind, 44);
+        sent = Sent();
+        if (c.nAction < 0) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(At16(sent[0].data(), 8), static_cast<uint32_t>(c.nAction));
+        EXPECT_EQ(At32(sent[0].data(), 12), 44u);
+    }
+    const struct {
+        BOOL bFlag, bSecond;
+        DWORD dwWord;
+    } kChoice[] = {{TRUE, TRUE, 1}, {FALSE, TRUE, 0}, {TRUE, FALSE, 3}, {FALSE, FALSE, 2}};
+    for (const auto& c : kChoice) {
+        pMgr->SendChoice(c.bFlag, c.bSecond);
+        sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(At16(sent[0].data(), 8), 5u);
+        EXPECT_EQ(At32(sent[0].data(), 12), c.dwWord);
+    }
+    pMgr->SendAction8();
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(At16(sent[0].data(), 8), 8u);
 }
 
 }  // namespace

@@ -392,7 +392,7 @@ TEST_F(MsgItemTest, ExpBallValues) {
     EXPECT_EQ(g_objHero.GetItemValues().dwOfflineIncome, 1234u);
     EXPECT_DOUBLE_EQ(g_objHero.GetItemValues().dOfflineIncome, 2.5);
     Run(ItemAnswer(0, 0x11, ITEMACT_QUERYMONEYSAVED, 0x2));
-    EXPECT_EQ(g_objHero.GetSavedMoney(), 0x200000011ull);
+    EXPECT_EQ(g_objHero.GetDepotMoney().GetMoney(), 0x200000011ull);
 }
 
 TEST_F(MsgItemTest, UnknownActionsAndShortPackets) {

@@ -175,8 +175,6 @@ TEST_F(PlayerSkillTest, ThrowTimersFadeTheRoleAndFlagIt) {
     p->ProcessTimers();
     EXPECT_FALSE(p->TestFlag(12));  // another sequence number starts nothing
     p->OnActionDone(6, 7);
-    EXPECT_EQ(p->GetActionChain().GetDoneCount(), 2);
-    EXPECT_EQ(p->GetActionChain().GetLastSeq(), 7);
     m_clock.Advance(50);
     p->ProcessTimers();  // timer 1: the fade to 0 over the second delay, timer 2
     EXPECT_TRUE(p->m_Info.bFading);
@@ -205,11 +203,14 @@ TEST_F(PlayerSkillTest, ActionDoneOfTheHeroTellsTheTrackingManager) {
     g_objHero.m_Info.nAction = 0;
 }
 
-TEST_F(PlayerSkillTest, ChainTimerEndsTheActionChain) {
+TEST_F(PlayerSkillTest, TimerOfTheIntonationEndsIt) {
     CPlayer* p = Add(1000001, 10, 10);
+    p->AddTimer(999999, 100);
+    p->AddFlag(18);
     p->OnTimer(999999);
-    EXPECT_EQ(p->GetActionChain().GetEndCount(), 1);
-    EXPECT_EQ(p->GetActionChain().GetEndMode(), 1);
+    // No magic intones: the end changes nothing, and the timer is gone.
+    EXPECT_TRUE(p->TestFlag(18));
+    EXPECT_FALSE(p->m_objIntone.IsRunning());
 }
 
 TEST_F(PlayerSkillTest, AvatarLeavesItsOwnerOnceItsEffectHasEnded) {

@@ -17,6 +17,7 @@
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "tests/support/ShellKit.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/MagicTables.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST_F(KeyboardHookTest, FunctionKeysCastTheirQuickSlots) {
     info.idMagicType = 7000;
     info.dwTargetFlags = 2;  // on the hero
     g_objHero.InsertMagic(new CMagic(info), 0);
+    testkit::AddMagicTableType(kit.Folder(), 7000);
     CQuickSlotEntry entry;
     entry.nCell = 2;
     entry.nKind = 2;

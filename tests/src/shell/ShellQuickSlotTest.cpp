@@ -22,6 +22,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgGroup.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/MagicTables.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ protected:
         info.dwDistance = 1000;  // every role and the mouse cell are in range
         auto* pMagic = new CMagic(info);
         g_objHero.InsertMagic(pMagic, nList);
+        testkit::AddMagicTableType(m_folder, idType, info.dwLevel);
         return pMagic;
     }
     static void Entry(int nCell, int nKind, DWORD dwA, DWORD dwB) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Input.h"
 #include "shell/ClientState.h"
 #include "tests/src/shell/ShellInputKit.h"
+#include "tests/support/MagicTables.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgNpcTalk.h"
@@ -37,6 +38,7 @@ protected:
         info.idMagicType = 7000;
         info.dwTargetFlags = 2;
         g_objHero.InsertMagic(new CMagic(info), 0);
+        testkit::AddMagicTableType(m_folder, 7000);
         CQuickSlotEntry entry;
         entry.nCell = 8;
         entry.nKind = 2;

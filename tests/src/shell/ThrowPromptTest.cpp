@@ -9,6 +9,7 @@
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/system/DlgSmallPrompt.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/MagicTables.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ protected:
         info.idMagicType = CDlgSmallPrompt::MAGIC_THROW;
         info.dwDistance = dwRange;
         g_objHero.InsertMagic(new CMagic(info), 0);
+        testkit::AddMagicTableType(m_folder, CDlgSmallPrompt::MAGIC_THROW);
     }
     void Target(int nCellX, int nCellY) {
         CPlayer* pRole = new CPlayer;

@@ -1,0 +1,27 @@
+// Puts magic types into the client folder's person table ("ini/MagicType.ini",
+// one 61-column line each, names "Skill") and reads the tables again, so that
+// the cast check finds the magics a test gives the hero.
+#pragma once
+
+#include <string>
+
+#include "hero/MagicData.h"
+#include "tests/support/ClientFolder.h"
+
+namespace testkit {
+
+inline void AddMagicTableType(const ClientFolder& folder, DWORD idType, DWORD dwLevel = 0) {
+    std::string line;
+    for (int col = 1; col <= 61; ++col) {
+        std::string tok = "0";
+        if (col == 1) tok = std::to_string(idType);
+        if (col == 3) tok = "Skill";
+        if (col == 8) tok = std::to_string(dwLevel);
+        if ((col >= 38 && col <= 42) || (col >= 44 && col <= 47) || col == 53) tok = "NULL";
+        line += (col > 1 ? " " : "") + tok;
+    }
+    folder.Write("ini/MagicType.ini", folder.Read("ini/MagicType.ini") + line + "\n");
+    g_objMagicData.Load();
+}
+
+}  // namespace testkit
