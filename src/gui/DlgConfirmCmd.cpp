@@ -15,7 +15,6 @@ DWORD g_dwConfirmCmdPending = 0;
 
 namespace {
 
-constexpr int kSecondStore = 10;
 constexpr DWORD kCmdCancel = 130;
 constexpr DWORD kCmdOk = 129;
 constexpr DWORD kCmdShown = 451;
@@ -96,8 +95,8 @@ CItem* CDlgConfirmCmd::FindSoonestItem(int* pnRemaining) {
     CItem* pBest = nullptr;
     int nBest = 0;
     const DWORD dwNow = timeGetTime();
-    for (int i = 0; i < g_objHero.GetStorageAmount(kSecondStore); ++i) {
-        CItem* pItem = g_objHero.GetStorageItemByIndex(i, kSecondStore);
+    for (int i = 0; i < g_objHero.GetStorage2Amount(); ++i) {
+        CItem* pItem = g_objHero.GetStore2ItemByIndex(i);
         if (!pItem) continue;
         const int nRemaining =
             static_cast<int>(pItem->m_dwCountdown) - static_cast<int>((dwNow - pItem->m_dwCountStart) / 1000);
