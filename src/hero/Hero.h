@@ -228,6 +228,8 @@ public:
     // The sprite look of position 10 (255: none).
     void SetSpriteLook(int nSprite);
     int GetSpriteLook() const { return m_nSpriteLook; }
+    // While not 0 the hero may not set up a booth.
+    DWORD m_dwBoothBlock = 0;
     // The money of the depot whose window is open.
     CDepotMoney& GetDepotMoney() { return m_objDepotMoney; }
     // Drops money on a free cell next to the hero; FALSE with the refusal shown.

@@ -106,7 +106,7 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     CGamePlayerSet* pOld = order.bStaged ? GetMapRoleFinder()->GetMapPlayerSet(m_idOldMap) : pMap->GetPlayerSet();
     if (pOld) pOld->DelAllPlayer(1);
     MapChangeProgress(25);
-    GetBoothBusiness()->Process();
+    GetBoothBusiness()->Close();
     MapChangeProgress(30);
     pMap->AddInteractiveObj(this);
     MapChangeProgress(35);

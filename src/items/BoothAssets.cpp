@@ -1,24 +1,40 @@
 #include "items/BoothAssets.h"
 
+#include <cstdio>
+
+#include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "messages/MsgItem.h"
+#include "platform/core/Gbk.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
 
 CBoothAssets::~CBoothAssets() {
     for (CItem* pItem : m_deqItem) pItem->Release();
 }
 
-void CBoothAssets::Query(OBJID idRole) {
+BOOL CBoothAssets::Open(OBJID idRole) {
+    CPlayer* pRole = GetPlayerSet().GetPlayer(idRole, FALSE);
+    if (!pRole) return FALSE;
     Clear();
+    if (pRole->m_Info.nRoleKind == 34) g_objHero.OpenInvestSessionWith(idRole);
     CMsgItem msg;
     if (msg.Create(idRole, idRole, ITEMACT_BOOTH_QUERY)) msg.Send();
+    m_idBooth = idRole;
+    char szTitle[256];
+    std::snprintf(szTitle, sizeof szTitle, "%s%s", pRole->GetName(), GameText(100124));
+    platform::CopyGbk(m_szTitle, sizeof m_szTitle, szTitle);
+    return TRUE;
 }
 
 int CBoothAssets::Clear() {
-    if (m_idBooth == 0 && m_deqItem.empty()) return 0;
+    if (m_idBooth == 0) return 0;
     for (CItem* pItem : m_deqItem) pItem->Release();
     m_deqItem.clear();
+    m_szTitle[0] = '\0';
     m_idBooth = 0;
     PostCmd(1062, 0);
     return 1;
@@ -51,7 +67,24 @@ BOOL CBoothAssets::RemoveItem(DWORD idItem) {
 
 void CBoothAssets::BuyItem(DWORD idItem, BOOL bRemote) {
     CItem* pItem = GetItem(idItem);
-    if (!pItem) return;
+    auto refuse = [](int idText) { g_objChatMsgManager.AddMsgById(idText, 2005, 0xff0000); };
+    if (!pItem) {
+        refuse(100044);
+        return;
+    }
+    const DWORD dwEMoney = pItem->m_nBoothEMoney > 0 ? static_cast<DWORD>(pItem->m_nBoothEMoney) : 0;
+    if (dwEMoney > g_objHero.GetMoney2()) {
+        refuse(140501);
+        return;
+    }
+    if (pItem->m_dwBoothPrice > g_objHero.GetMoney()) {
+        refuse(100075);
+        return;
+    }
+    if (dwEMoney > 0 && g_objHero.IsAccountLocked()) {
+        PostCmd(2002, 0);
+        return;
+    }
     CMsgItem msg;
     if (!bRemote) {
         if (msg.Create(idItem, m_idBooth, ITEMACT_BOOTH_BUY)) msg.Send();
@@ -59,7 +92,8 @@ void CBoothAssets::BuyItem(DWORD idItem, BOOL bRemote) {
     }
     const BOOL bStones = pItem->m_nBoothEMoney > 0;
     const DWORD dwPrice = bStones ? static_cast<DWORD>(pItem->m_nBoothEMoney) : pItem->m_dwBoothPrice;
-    if (msg.Create(idItem, dwPrice, static_cast<WORD>(bStones ? 1 : 0), m_usRemoteNumber, ITEMACT_BOOTH_BUY_REMOTE))
+    if (msg.Create(idItem, dwPrice, static_cast<WORD>(bStones ? 1 : 0), static_cast<WORD>(m_idBooth & 0xffff),
+                   ITEMACT_BOOTH_BUY_REMOTE))
         msg.Send();
 }
 

@@ -17,19 +17,29 @@ public:
     CBoothBusiness& operator=(const CBoothBusiness&) = delete;
     virtual ~CBoothBusiness();
 
-    // Settles the pending entries; called at map entry.
-    void Process() { ++m_nSteps; }
-    int GetStepCount() const { return m_nSteps; }
+    enum { MAX_HAWK_TEXT = 128 };
+
+    // The booth has no frame step.
+    void Process() {}
 
     // 0 while the hero has no booth.
     DWORD GetId() const { return m_idBooth; }
     void SetId(DWORD id) { m_idBooth = id; }
-    // The hero's booth opens under the id the server gives, in a mode.
-    void Start(DWORD idBooth, int nMode) {
-        m_idBooth = idBooth;
-        m_nMode = nMode;
-    }
-    int GetMode() const { return m_nMode; }
+    BOOL IsOpen() const { return m_bOpen; }
+    // FALSE, nothing done, while the hero moves. Booth 0 asks the server for
+    // a booth on the cell before the hero (FALSE with the refusal shown when
+    // the hero may not); another id is the server's answer and opens it.
+    // Items still on sale go back to the packages first.
+    BOOL Open(DWORD idBooth);
+    // Every item on sale goes back to the packages; no booth any more.
+    void Close();
+    // How long the last opening lasted (up to now while a booth is open), ms.
+    DWORD GetOpenDuration();
+    // A text of at most 128 bytes: said to everyone on channel 2104 and shown
+    // over the hero; a longer or null text is ignored.
+    void Hawk(const char* pszText);
+    void StopHawking();
+    const char* GetHawkText() const { return m_szHawk; }
     DWORD GetRemoteNumber() const { return m_dwAdvert; }
     void SetRemoteNumber(DWORD dw) { m_dwAdvert = dw; }
     // The booth advertisements the bar lists (the server's answers refill
@@ -61,10 +71,14 @@ public:
     CItem* GetItem(DWORD idItem) const;
 
 private:
-    int m_nSteps = 0;
+    void ReturnItems();
+
     DWORD m_dwAdvert = 0;
     DWORD m_idBooth = 0;
-    int m_nMode = 0;
+    BOOL m_bOpen = FALSE;
+    char m_szHawk[512] = {};
+    DWORD m_dwOpenTime = 0;
+    DWORD m_dwLastTime = 0;
     std::deque<CItem*> m_deqItem;
     std::deque<DWORD> m_deqAd;
     DWORD m_dwOwnAdWord = 0;

@@ -78,14 +78,14 @@ void TeamMemberFlag(CMsgAction::Record& rec, CRole& /*role*/) {
 }
 
 void CreateBooth(CMsgAction::Record& rec, CRole& role) {
-    if (IsHero(role)) GetBoothBusiness()->Start(rec.dwData, 0);
+    if (IsHero(role)) GetBoothBusiness()->Open(rec.dwData);
     CPlayer* pBooth = rec.dwData ? GetGameMapManager()->FindRoleInAllMaps(rec.dwData, TRUE) : nullptr;
     CGameMap* pMap = pBooth ? (pBooth->GetMap() ? pBooth->GetMap() : GetGameMap()) : nullptr;
     if (pMap) pMap->AddMapEffect(pBooth->m_Info.posWorld, "Booth_Action_Effect", TRUE, FALSE, 0);
 }
 
 void BoothStart(CMsgAction::Record& rec, CRole& role) {
-    if (IsHero(role)) GetBoothBusiness()->Start(rec.dwData, 0);
+    if (IsHero(role)) GetBoothBusiness()->Open(rec.dwData);
 }
 
 void TutorApply(CMsgAction::Record& rec, CRole& /*role*/) {

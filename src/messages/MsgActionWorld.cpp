@@ -79,7 +79,7 @@ void EnterMap(CMsgAction::Record& rec, CRole& /*role*/) {
     }
     CGamePlayerSet* pSet = pMap->GetPlayerSet();
     if (pSet) pSet->DelAllPlayer(1);
-    GetBoothBusiness()->Process();
+    GetBoothBusiness()->Close();
     pMap->AddInteractiveObj(&g_objHero);
     for (int i = 0; pSet && i < pSet->GetPlayerAmount(); ++i)
         if (CPlayer* pRole = pSet->GetPlayerByIndex(i)) pMap->AddInteractiveObj(pRole);
