@@ -73,6 +73,54 @@ int CCounsellorManager::GetClockFrame(int nFrames) const {
     return nFrame < nFrames ? nFrame : nFrames;
 }
 
+void CCounsellorManager::CountCounsellors(int* pAppointed, int* pOpen) const {
+    int nAppointed = 0, nOpen = 0;
+    for (int nPos = 1; nPos <= 11; ++nPos) {
+        const int nState = GetPositionText(nPos, nullptr);
+        nAppointed += nState == 3;
+        nOpen += nState == 2 || nState == 3;
+    }
+    if (pAppointed) *pAppointed = nAppointed;
+    if (pOpen) *pOpen = nOpen;
+}
+
+void CCounsellorManager::GetBattleBonuses(std::vector<std::pair<int, int>>& vecOut) {
+    for (int nPos : {3, 4, 5}) {
+        const CCounsellorRecord* pRecord = GetCounsellor(nPos);
+        const platform::data::CCounsellorInfo* pRow = GetCounsellorRow(nPos);
+        if (GetPositionText(nPos, nullptr) == 3 && pRecord)
+            vecOut.emplace_back(static_cast<int>(pRecord->dwValue4 / 100), pRow ? pRow->nValue : 0);
+        else
+            vecOut.emplace_back(-1, 0);
+    }
+}
+
+int CCounsellorManager::GetBonusCount() {
+    int nAppointed = 0;
+    CountCounsellors(&nAppointed, nullptr);
+    for (int nPos : {10, 11}) nAppointed -= GetPositionText(nPos, nullptr) == 3;
+    for (int nPos : {3, 4, 5}) {
+        const platform::data::CCounsellorInfo* pRow = GetCounsellorRow(nPos);
+        if (pRow && GetPositionText(nPos, nullptr) == 3) nAppointed += pRow->nValue;
+    }
+    return nAppointed;
+}
+
+BOOL CCounsellorManager::IsPositionUsable(int nPos) const {
+    const int nState = GetPositionText(nPos, nullptr);
+    if (nState != 2 && nState != 3) return FALSE;
+    const bool bThree = GetPositionText(3, nullptr) == 3;
+    if (nPos == 4) return bThree;
+    if (nPos == 5) return bThree && GetPositionText(4, nullptr) == 3;
+    return TRUE;
+}
+
+BOOL CCounsellorManager::AreOpenPositionsFilled() const {
+    for (int nPos = 1; nPos <= 11; ++nPos)
+        if (GetPositionText(nPos, nullptr) == 2) return FALSE;
+    return TRUE;
+}
+
 CCounsellorManager* GetCounsellorManager() {
     static CCounsellorManager s_objMgr;
     return &s_objMgr;

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -50,6 +51,17 @@ public:
     // The uses the teleport clock shows: left and limit, both 99 for a limit
     // above 999; FALSE without a teleport counsellor and its row.
     BOOL GetTeleportUses(int* pLeft, int* pLimit);
+    // Over positions 1..11: state 3 counts as appointed and open, 2 as open.
+    void CountCounsellors(int* pAppointed, int* pOpen) const;
+    // Positions 3, 4, 5: (value / 100, row value) when appointed, else (-1, 0).
+    void GetBattleBonuses(std::vector<std::pair<int, int>>& vecOut);
+    // The appointed count, less one for each of positions 10 and 11 that is
+    // appointed, plus the row values of the appointed battle positions.
+    int GetBonusCount();
+    // State 2 or 3; position 4 also needs 3 appointed, position 5 both 3 and 4.
+    BOOL IsPositionUsable(int nPos) const;
+    // FALSE while an open position waits for a counsellor (state 2).
+    BOOL AreOpenPositionsFilled() const;
     // The clock's frame: one turn of the frames takes 180,000 ms from the
     // clock's start; after a turn the frame count itself.
     int GetClockFrame(int nFrames) const;

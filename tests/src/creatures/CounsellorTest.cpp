@@ -100,4 +100,37 @@ TEST_F(CounsellorTest, AnOccupiedPositionIsReplacedAndTheClockShowsItsUses) {
     pMgr->Reset();
 }
 
+TEST_F(CounsellorTest, CountsUsablePositionsAndBattleBonusesFollowTheStates) {
+    m_folder.Write("data/text/counsellor.txt", "127600\t1 1 1 1 1 1 1 1 1 1 1\n");
+    m_folder.Write("data/clientdata/35.tsv", "Position\tKey\tValue\tText\n30\t250\t7\tbattle\n");
+    platform::data::ReloadDataLibraries();
+    CCounsellorManager mgr;
+    ASSERT_EQ(mgr.Init(), 1);
+    const int states[12] = {0, 3, 2, 3, 2, 2, 1, 0, 4, 5, 3, 3};
+    for (int nPos = 1; nPos <= 11; ++nPos) mgr.SetState(nPos, states[nPos]);
+    int nAppointed = 0, nOpen = 0;
+    mgr.CountCounsellors(&nAppointed, &nOpen);
+    EXPECT_EQ(nAppointed, 2) << "positions 10 and 11 always answer 4";
+    EXPECT_EQ(nOpen, 5);
+    EXPECT_FALSE(mgr.AreOpenPositionsFilled());
+    struct Case {
+        int nPos;
+        bool bUsable;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, true}, Case{4, true}, Case{5, false}, Case{6, false}, Case{9, false}})
+        EXPECT_EQ(mgr.IsPositionUsable(c.nPos) != FALSE, c.bUsable) << c.nPos;
+    CCounsellorRecord record;
+    record.idCreature = 81;
+    record.dwValue3 = 30;
+    record.dwValue4 = 250;
+    mgr.SetCounsellor(record);
+    std::vector<std::pair<int, int>> bonuses;
+    mgr.GetBattleBonuses(bonuses);
+    EXPECT_EQ(bonuses, (std::vector<std::pair<int, int>>{{2, 7}, {-1, 0}, {-1, 0}}));
+    EXPECT_EQ(mgr.GetBonusCount(), 2 + 7);
+    for (int nPos : {2, 4, 5}) mgr.SetState(nPos, 3);
+    EXPECT_TRUE(mgr.AreOpenPositionsFilled());
+    EXPECT_TRUE(mgr.IsPositionUsable(5));
+}
+
 }  // namespace
