@@ -170,6 +170,8 @@ struct CClientDataStore {
     IClientDataTable57 t57;
     IClientDataTable58 t58;
     IClientDataTable61 t61;
+    IClientDataTable62 t62;
+    IClientDataTable50 t50;
     IClientDataTable65 t65;
     IClientDataTable67 t67;
     CFacilityTable tFacility;
@@ -256,7 +258,12 @@ struct CClientDataStore {
             using R = CBuildingTypeInfo;
             t17.Load(File("17").c_str(), CTableSpec<R>()
                                              .DATA_KEY(idType).DATA_COL(nKind).DATA_COL(strName).DATA_COL(nHalfX)
-                                             .DATA_COL(nHalfY).DATA_COL(strModel).DATA_COL(vecForbidden));
+                                             .DATA_COL(nHalfY).DATA_COL(strModel).DATA_COL(vecForbidden)
+                                             .DATA_COL(strText1).DATA_COL(strText2).DATA_COL(strText3)
+                                             .DATA_COL(strText4).DATA_COL(nPosX).DATA_COL(nPosY).DATA_COL(nValue1)
+                                             .DATA_COL(nByte1).DATA_COL(nByte2).DATA_COL(nByte3).DATA_COL(nByte4)
+                                             .DATA_COL(nByte5).DATA_COL(nValue2).DATA_COL(nValue3)
+                                             .DATA_COL(nValue4).DATA_COL(nValue5));
         }
         {
             using R = CCastleObjectInfo;
@@ -403,6 +410,18 @@ struct CClientDataStore {
         {
             using R = CTypeNameInfo;
             t61.Load(File("61").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(strName));
+        }
+        {
+            using R = CRankRequirementInfo;
+            t50.Load(File("50").c_str(), CTableSpec<R>().DATA_KEY(idRank).DATA_COL(dwRequirement));
+        }
+        {
+            using R = CTitleBoardInfo;
+            t62.Load(File("62").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idType).DATA_COL(strFont).DATA_COL(nFontSize)
+                                             .DATA_COL(dwFontColor).DATA_COL(nOffsetX).DATA_COL(nOffsetY)
+                                             .DATA_COL(strBgTitle).DATA_COL(nTurnX).DATA_COL(nTurnY)
+                                             .DATA_COL(nTurnZ).DATA_COL(nTextOffsetX).DATA_COL(nTextOffsetY));
         }
         {
             using R = CEffectValueInfo;
@@ -564,6 +583,8 @@ public:
     IClientDataTable57* QueryStrData() override { return &ClientDataStore().t57; }
     IClientDataTable58* GetTable58() override { return &ClientDataStore().t58; }
     IClientDataTable61* GetTable61() override { return &ClientDataStore().t61; }
+    IClientDataTable62* GetTable62() override { return &ClientDataStore().t62; }
+    IClientDataTable50* GetTable50() override { return &ClientDataStore().t50; }
     IClientDataTable65* GetTable65() override { return &ClientDataStore().t65; }
     IClientDataTable67* GetTable67() override { return &ClientDataStore().t67; }
     CFacilityTable* GetFacilityTable() override { return &ClientDataStore().tFacility; }

@@ -102,6 +102,8 @@ public:
     BOOL TestTag(DWORD style, int place, DWORD action) const;
 };
 using IClientDataTable61 = CDataTable<CTypeNameInfo>;      // Find(type)
+using IClientDataTable50 = CDataTable<CRankRequirementInfo>;  // Find(rank)
+using IClientDataTable62 = CDataTable<CTitleBoardInfo>;    // Find(type)
 using IClientDataTable65 = CDataTable<CEffectValueInfo>;   // Find(name)
 using IClientDataTable67 = CDataTable<CSkillEffectInfo>;   // Find(magic type, key)
 using CMovieTable = CDataTable<CMovieInfo>;                // Find(name)
@@ -216,6 +218,8 @@ public:
     virtual platform::data::IClientDataTable57* QueryStrData() = 0;
     virtual platform::data::IClientDataTable58* GetTable58() = 0;
     virtual platform::data::IClientDataTable61* GetTable61() = 0;
+    virtual platform::data::IClientDataTable62* GetTable62() = 0;
+    virtual platform::data::IClientDataTable50* GetTable50() = 0;
     virtual platform::data::IClientDataTable65* GetTable65() = 0;
     virtual platform::data::IClientDataTable67* GetTable67() = 0;
     virtual platform::data::CFacilityTable* GetFacilityTable() = 0;

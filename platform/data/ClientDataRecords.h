@@ -90,6 +90,46 @@ struct CBuildingTypeInfo {
     int nHalfY;
     std::string strModel;
     std::vector<int> vecForbidden;
+    // What the castle's building list copies: four texts, a position, a
+    // value, five bytes and four more values.
+    std::string strText1;
+    std::string strText2;
+    std::string strText3;
+    std::string strText4;
+    int nPosX = 0;
+    int nPosY = 0;
+    int nValue1 = 0;
+    int nByte1 = 0;
+    int nByte2 = 0;
+    int nByte3 = 0;
+    int nByte4 = 0;
+    int nByte5 = 0;
+    int nValue2 = 0;
+    int nValue3 = 0;
+    int nValue4 = 0;
+    int nValue5 = 0;
+};
+
+// Table 50: what a syndicate rank asks of a member.
+struct CRankRequirementInfo {
+    DWORD idRank;
+    DWORD dwRequirement;
+};
+
+// Table 62: the layout of the title boards over roles.
+struct CTitleBoardInfo {
+    DWORD idType;
+    std::string strFont;
+    int nFontSize;
+    DWORD dwFontColor;
+    int nOffsetX;
+    int nOffsetY;
+    std::string strBgTitle;
+    int nTurnX;
+    int nTurnY;
+    int nTurnZ;
+    int nTextOffsetX;
+    int nTextOffsetY;
 };
 
 // Tables 18 (castle items) and 19 (landscape pieces), keyed by type id (the

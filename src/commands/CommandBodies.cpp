@@ -21,4 +21,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterSecurityCardCommandBodies(table);
     RegisterBroadcastCommandBodies(table);
     RegisterScriptCommandBodies(table);
+    RegisterLuckAreaCommandBodies(table);
 }

@@ -53,6 +53,7 @@ void RegisterCommandBodies(CCommandTable& table);
 void RegisterLoginCommandBodies(CCommandTable& table);
 void RegisterMapCommandBodies(CCommandTable& table);
 void RegisterFrameCommandBodies(CCommandTable& table);
+void RegisterLuckAreaCommandBodies(CCommandTable& table);
 
 class CMyData;
 // Command 4027 {0: trigger id, 1: role id}: the shell's trigger-end step.

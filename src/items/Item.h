@@ -462,6 +462,10 @@ public:
     BYTE m_ucXiuzhenValid = 0;
     // The item's cultivation mark: 0 while cultivation may not use it.
     BYTE GetXiuzhenFlag() const { return m_ucXiuzhenValid; }
+    // The flag a finished syndicate job sets on its item.
+    void SetSignFlag(BYTE ucFlag) { m_ucSignFlag = ucFlag; }
+    BYTE GetSignFlag() const { return m_ucSignFlag; }
+    BYTE m_ucSignFlag = 0;
     BYTE m_ucSpecial[3] = {};
     // Fighting values of the item record.
     short m_sDodge = 0;

@@ -160,8 +160,8 @@ void QueryPwdState(CMsgAction::Record& rec, CRole&) {
     g_objHero.m_dwPwdState = rec.dwData;
     g_objHero.CheckSecurityState(0);
     CCorpsManager* pCorps = GetCorpsManager();
-    pCorps->SetQueryFlag(1);
-    pCorps->Reset();
+    pCorps->SetLoaded(true);
+    pCorps->RebuildNotices();
     GetComplaintList()->ShowNextRecord();
     CPetTotemManager* pTotem = GetPetTotemManager();
     pTotem->SetQueryFlag(1);

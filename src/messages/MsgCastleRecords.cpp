@@ -151,12 +151,19 @@ void CMsgNobilityRank::Process(void* /*pInfo*/) {
 
 void CMsgLegion2058::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
-    if (r.U16(4) != 1) return;
-    BYTE record[CCorpsManager::LEGION_RECORD_SIZE];
-    r.Bytes(8, sizeof record, record);
+    if (r.U16(4) != 1 || !r.Has(8, 28)) return;
+    CCorpsManager::CJobRecord job;
+    job.idItem = r.U32(8);
+    job.dwUnused1 = r.U32(12);
+    job.nAmount = static_cast<int>(r.U32(16));
+    job.ucSignIn = r.U8(20);
+    job.ucDone = r.U8(21);
+    job.dwUnused2 = r.U32(24);
+    job.nValue = static_cast<int>(r.U32(28));
+    job.usRank = r.U16(32);
     CCorpsManager* pCorps = GetCorpsManager();
-    if (pCorps->GetRecordFlag() != 0)
-        pCorps->SetLegionRecord(record);
+    if (pCorps->IsLoaded())
+        pCorps->AddJobWithNotice(&job);
     else
-        pCorps->SetLegionRecord2(record);
+        pCorps->AddJob(&job);
 }

@@ -48,26 +48,26 @@ AreaRecord ReadRecord(const CMsgReader& reader, unsigned nAt) {
     return r;
 }
 
-// The record goes to the manager unless its kind has no row in the table.
-void HandToManager(const AreaRecord& r, BOOL bGuardian) {
+// The record goes to the manager unless its kind has no row in the table;
+// nWhich != 0 keeps it among the single areas, else among the listed ones.
+void HandToManager(const AreaRecord& r, int nWhich) {
     IClientDataMgr* pData = QueryClientDataMgr();
     const platform::data::CLuckAreaInfo* pRow = pData ? pData->QueryLuckAreaData()->Find(r.idKind) : nullptr;
     if (!pRow) return;
     CLuckArea area;
     area.idArea = r.idArea;
     area.idKind = r.idKind;
-    area.dwValue = r.dwValue;
+    area.nValue = static_cast<int>(r.dwValue);
     area.dwOccupier = r.dwOccupier;
     area.nDays = static_cast<int>(r.dwDuration / 86400);
-    area.dwTableValue = pRow->dwFee;
+    area.nBonus = pRow->nAddition;
     area.dwExpiry = static_cast<DWORD>(std::time(nullptr)) + r.dwRemain;
-    if (CGameMap* pMap = GetGameMap()) pMap->GetShowPos(r.idMap, r.nCellX, r.nCellY, &area.nWidth, &area.nHeight);
+    if (CGameMap* pMap = GetGameMap()) pMap->GetShowPos(r.idMap, r.nCellX, r.nCellY, &area.nPosX, &area.nPosY);
     area.idMap = r.idMap;
     if (const MapInfo* pInfo = QueryMapInfo(r.idMap)) area.strMapName = pInfo->strName;
     area.strOwner = r.strOwner;
     area.bOccupied = !r.strOwner.empty();
-    area.bGuardian = bGuardian;
-    GetLuckAreaManager()->SetArea(r.idArea, area);
+    GetLuckAreaManager()->UpdateArea(area, nWhich);
 }
 
 // The guardian stands on its area's cell of the current map.
@@ -121,44 +121,44 @@ void CMsgLuckArea::Process(void* /*pInfo*/) {
             // A list whose size disagrees with its count is dropped whole.
             const unsigned nSize = reader.GetSize();
             if (nSize < MSG_SIZE || (nSize - MSG_SIZE) / RECORD_SIZE + 1 != usRecords) break;
-            for (unsigned i = 0; i < usRecords; ++i) HandToManager(ReadRecord(reader, RECORD_AT + i * RECORD_SIZE), FALSE);
+            for (unsigned i = 0; i < usRecords; ++i) HandToManager(ReadRecord(reader, RECORD_AT + i * RECORD_SIZE), 0);
             PostCmd(3759, 0);
             break;
         }
         case 8: {
             if (usRecords == 0 || !reader.Has(RECORD_AT, RECORD_SIZE)) break;
             const AreaRecord record = ReadRecord(reader, RECORD_AT);
-            HandToManager(record, TRUE);
+            HandToManager(record, 1);
             PlaceGuardian(record);
             break;
         }
         case 9:
-            pMgr->SetFirstSelection(0);
-            pMgr->SetSecondSelection(0);
+            pMgr->SetOccupying(0);
+            pMgr->SetChallenging(0);
             if (dwValue == 2) PostCmd(3762, 0);
             PostCmd(3761, 0);
             PostCmd(4121, 0);
             break;
         case 10:
         case 11:
-            pMgr->SetFirstSelection(0);
-            pMgr->SetSecondSelection(0);
-            if (dwValue == 2) pMgr->SetFirstSelection(1);
+            pMgr->SetOccupying(0);
+            pMgr->SetChallenging(0);
+            if (dwValue == 2) pMgr->SetOccupying(1);
             if (dwValue == 3) {
-                pMgr->SetSecondSelection(1);
+                pMgr->SetChallenging(1);
                 PostCmd(3762, 0);
             }
             PostCmd(3761, 0);
             break;
-        case 12: pMgr->SetSecondArea(dwValue); break;
-        case 13: pMgr->SetCurrentArea(dwValue); break;
+        case 12: pMgr->SetChallengedArea(dwValue); break;
+        case 13: pMgr->SetOccupiedArea(dwValue); break;
         case 14:
-            if (pMgr->GetCurrentArea() == dwValue) {
+            if (pMgr->GetOccupiedArea() == dwValue) {
                 PostCmd1126(115, 0);
-                pMgr->SetCurrentArea(0);
+                pMgr->SetOccupiedArea(0);
             }
-            if (pMgr->GetSecondArea() == dwValue) pMgr->SetSecondArea(0);
-            pMgr->DelArea(dwValue);
+            if (pMgr->GetChallengedArea() == dwValue) pMgr->SetChallengedArea(0);
+            pMgr->RemoveArea(dwValue);
             PostCmd(3759, 0);
             PostCmd(3761, 0);
             break;

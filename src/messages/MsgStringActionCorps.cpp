@@ -55,55 +55,50 @@ float LandLevel(WORD usValue) { return static_cast<float>(usValue / 10) + static
 namespace msgstract {
 
 void CorpsRecord(const CMsgStringAction::Record& rec) {
-    CCorpsManager::CCorpsRecord record;
-    for (unsigned i = 0; i < 3; ++i) {
-        record.strText[i] = CorpsString(rec, i, 128);
-        if (record.strText[i].empty()) record.strText[i] = "unknow";
-    }
-    record.dwValue = rec.dwData;
+    CCorpsManager::CTextRecord text;
+    for (unsigned i = 0; i < 3; ++i)
+        if (i < rec.nStrings) text.strText[i] = CorpsString(rec, i, 128);
+    text.nNumber = static_cast<int>(rec.dwData);
     CCorpsManager* pCorps = GetCorpsManager();
-    if (pCorps->GetRecordFlag())
-        pCorps->UpdateRecord(record);
+    if (pCorps->IsLoaded())
+        pCorps->AddTextRecordWithNotice(text);
     else
-        pCorps->AddRecord(record);
+        pCorps->AddTextRecord(text);
 }
 
+// Lines "syndicate rank current maximum"; the first that does not read ends the list.
 void CorpsPosts(const CMsgStringAction::Record& rec) {
     if (rec.nStrings == 0) return;
     CCorpsManager* pCorps = GetCorpsManager();
     const DWORD idOwn = CorpsOwnSynId();
-    bool bForeign = false;
+    bool bFirstOwn = false;
     bool bLastOwn = false;
     bool bScanned = false;
     for (unsigned i = 0; i < rec.nStrings; ++i) {
-        int nSyn = 0, nKind = 0, nA = 0, nB = 0;
-        if (std::sscanf(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str(), "%d %d %d %d", &nSyn, &nKind,
-                        &nA, &nB) != 4)
+        int nSyn = 0, nRank = 0, nCurrent = 0, nMaximum = 0;
+        if (std::sscanf(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str(), "%d %d %d %d", &nSyn, &nRank,
+                        &nCurrent, &nMaximum) != 4)
             break;
         const bool bOwn = static_cast<DWORD>(nSyn) == idOwn;
         if (i == 0) {
-            // Another syndicate's list replaces the one asked for before.
-            if (bOwn)
-                pCorps->ResetOwnPosts();
-            else
-                pCorps->ResetOtherPosts();
-            bForeign = !bOwn;
+            bFirstOwn = bOwn;
+            if (bOwn) pCorps->ClearOwnRanks();
         }
         bLastOwn = bOwn;
         bScanned = true;
-        if (!CorpsPostKept(nKind, nB)) continue;
-        const CCorpsManager::CCorpsPost post{static_cast<WORD>(nKind), static_cast<WORD>(nA), static_cast<WORD>(nB)};
+        if (!CorpsPostKept(nRank, nMaximum)) continue;
+        const CCorpsManager::CRankRecord rank{static_cast<WORD>(nRank), nCurrent, nMaximum};
         if (bOwn)
-            pCorps->AddOwnPost(post);
+            pCorps->AddOwnRank(rank);
         else
-            pCorps->AddOtherPost(post);
+            pCorps->AddOtherRank(rank);
     }
     if (!bScanned) return;
     if (bLastOwn)
-        pCorps->SortOwnPosts();
+        pCorps->SortOwnRanks();
     else
-        pCorps->SortOtherPosts();
-    if (bForeign) PostCmd(1840, 1);
+        pCorps->SortOtherRanks();
+    if (!bFirstOwn) PostCmd(1840, 1);
 }
 
 void LandValue(const CMsgStringAction::Record& rec) {

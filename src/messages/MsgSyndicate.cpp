@@ -342,7 +342,7 @@ void CMsgSyndicate2056::Process(void* /*pInfo*/) {
         return;
     }
     PostCmd(1810, 0);
-    if (GetCorpsManager()->GetRecordFlag() != 0) GetCorpsManager()->RefreshLegion();
+    if (GetCorpsManager()->IsLoaded()) GetCorpsManager()->CheckPromotionNotice();
 }
 
 void CMsgSyndicate2057::Process(void* /*pInfo*/) {

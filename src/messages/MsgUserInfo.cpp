@@ -188,5 +188,5 @@ void CMsgUserInfo::Process(void*) {
     hero.m_dwActivity[2] = reader.U16(186);
     hero.m_dwActivity[3] = reader.U32(192);
     PostCmd(4031, 32);
-    GetLuckAreaManager()->Refresh();
+    GetLuckAreaManager()->Reset();
 }

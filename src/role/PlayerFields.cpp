@@ -138,7 +138,7 @@ void CPlayer::ShowLuckAreaMark(char* pszName, int* pValue, DWORD idArea) {
     SetLuckAreaExpiry(pArea->dwExpiry);
     const DWORD dwAlpha = static_cast<DWORD>(pTable->GetPercent("TimeLeave", nLevel) * 255 / 100) & 0xff;
     SetARGB((GetARGB() & 0x00ffffffu) | (dwAlpha << 24));
-    const int o = pTable->GetLevel("OccubyArea", pArea->nWidth * pArea->nHeight);
+    const int o = pTable->GetLevel("OccubyArea", pArea->nPosX * pArea->nPosY);
     const int t = pTable->GetLevel("AddiTion", pInfo->nAddition);
     char szKey[16];
     std::snprintf(szKey, sizeof szKey, "%d", o + 10 * t);

@@ -377,7 +377,7 @@ BOOL CMyShellDlg::CloseTopWindow(int nKeepSome, int nNotify) {
             tasks.NotifyEvent(5, 0);
             tasks.NotifyEvent(6, 0);
         }
-        if (row.rule == CLOSE_SYN_JOB) GetCorpsManager()->Reset();
+        if (row.rule == CLOSE_SYN_JOB) GetCorpsManager()->ClearNotices();
         if (row.rule != CLOSE_UNCOUNTED) bResult = FALSE;
     }
     CDlgWebPage& webPage = GetDlgEmoneyCardWeb();

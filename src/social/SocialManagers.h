@@ -10,6 +10,7 @@
 #include "platform/core/Types.h"
 #include "platform/gfx/MyPos.h"
 #include "role/RoleId.h"
+#include "social/CastleBuildingList.h"
 
 namespace platform::data {
 class IDataAni;
@@ -221,8 +222,11 @@ public:
     BOOL SendCastleAction29();
     void Reset() {
         m_idTarget = 0;
+        m_objBuildingList.Clear();
         ++m_nResets;
     }
+    // The records of the castle scene's buildings.
+    CCastleBuildingList& GetBuildingList() { return m_objBuildingList; }
     int m_nResets = 0;
     // The icon of a castle building ("Building<id>" of "ani/Castle.Ani"); null when missing.
     platform::data::IDataAni* GetBuildingIconAni(DWORD idBuilding);
@@ -233,6 +237,7 @@ private:
     char m_szCastleText[256] = {};
     BYTE m_ucCastleByte = 0;
     std::vector<CBuilding> m_vecBuilding;
+    CCastleBuildingList m_objBuildingList;
     DWORD m_idSelected = 0;
     DWORD m_dwCastleWord = 0;
     DWORD m_idOwnerSyn = 0;

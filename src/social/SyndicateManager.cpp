@@ -1,5 +1,6 @@
 #include "social/SyndicateManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -99,6 +100,31 @@ void CSyndicateManager::ClearPostTables(int nWhich) {
 void CSyndicateManager::AddRankPost(int nWhich, WORD usRank, DWORD dwValue) {
     std::vector<CPostEntry>& vec = m_vecRankPost[nWhich == 0 ? 0 : 1];
     if (vec.size() < kMaxPostEntries) vec.push_back(CPostEntry{usRank, dwValue});
+}
+
+int CSyndicateManager::GetRankThreshold(WORD usRank, int nWhich) const {
+    for (const CPostEntry& entry : m_vecRankPost[nWhich == 0 ? 0 : 1])
+        if (entry.dwKey == usRank) return static_cast<int>(entry.dwValue);
+    return 0;
+}
+
+int CSyndicateManager::GetKindThreshold(DWORD dwKind, int nWhich) const {
+    for (const CPostEntry& entry : m_vecKindPost[nWhich == 0 ? 0 : 1])
+        if (entry.dwKey == dwKind) return static_cast<int>(entry.dwValue);
+    return 0;
+}
+
+BOOL CSyndicateManager::IsNonPromotableRank() const {
+    switch (static_cast<WORD>(m_nRank)) {
+    case 980: case 880: case 840: case 680: case 610: case 611: case 510: case 511: case 602: return TRUE;
+    default: return FALSE;
+    }
+}
+
+long long CSyndicateManager::GetTotalContribution() const {
+    long long nTotal = 0;
+    for (int i = 0; i < 5; ++i) nTotal += GetContribution(i);
+    return std::min(nTotal, 2147483647LL);
 }
 
 void CSyndicateManager::AddKindPost(int nWhich, DWORD dwKind, DWORD dwValue) {

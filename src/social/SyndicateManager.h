@@ -74,6 +74,20 @@ public:
     void AddKindPost(int nWhich, DWORD dwKind, DWORD dwValue);
     const std::vector<CPostEntry>& GetRankPosts(int nWhich) const { return m_vecRankPost[nWhich == 0 ? 0 : 1]; }
     const std::vector<CPostEntry>& GetKindPosts(int nWhich) const { return m_vecKindPost[nWhich == 0 ? 0 : 1]; }
+    // The value paired with a rank (a kind) in those tables, sign-extended; 0
+    // when absent.
+    int GetRankThreshold(WORD usRank, int nWhich) const;
+    int GetKindThreshold(DWORD dwKind, int nWhich) const;
+    // The hero's rank is one no promotion starts from.
+    BOOL IsNonPromotableRank() const;
+    // The hero's seven contribution counters: its values of kinds 2 to 8
+    // (message 2056). The total is counters 0 to 4, at most 2147483647.
+    int GetContribution(int nIndex) const {
+        return nIndex >= 0 && nIndex < 7 ? static_cast<int>(m_dwKindValue[0][nIndex + 2]) : 0;
+    }
+    long long GetTotalContribution() const;
+    BYTE GetSynLevel() const { return m_ucSynLevel; }
+    void SetSynLevel(BYTE ucLevel) { m_ucSynLevel = ucLevel; }
 
     // What the syndicate messages keep. The pending request of another
     // player (its role and syndicate) and the pending value of action 21.
@@ -234,6 +248,7 @@ public:
     };
     CMemberBlock m_viewedMember = {};
     DWORD m_dwKindValue[2][9] = {};
+    BYTE m_ucSynLevel = 0;
     // The values of message 1106 and the word it tests before resetting the
     // syndicate kinds.
     DWORD m_dwInfo[6] = {};

@@ -40,13 +40,13 @@ protected:
         m_folder.Write("data/clientdata/luckarea.tsv", "Kind\tName\tEffect\tFee\tAddition\n3\tMeadow\tglow\t90\t1\n");
         m_folder.Write("data/text/board.txt", "290403\t%s won %u\n290301\ttop level\n");
         platform::data::ReloadDataLibraries();
-        *GetLuckAreaManager() = CLuckAreaManager{};
+        GetLuckAreaManager()->Reset();
         GetBoard2520()->Reset();
         GetFamilyRankManager()->Reset();
         TakePosted();
     }
     void TearDown() override {
-        *GetLuckAreaManager() = CLuckAreaManager{};
+        GetLuckAreaManager()->Reset();
         GetBoard2520()->Reset();
         GetFamilyRankManager()->Reset();
         InteractTest::TearDown();
@@ -57,13 +57,16 @@ TEST_F(MsgActivityBoardsTest, LuckAreaListsGuardiansAndSelections) {
     CLuckAreaManager* pMgr = GetLuckAreaManager();
     const DWORD idMap = GetGameMap()->GetID();
     Run(Luck(4, 0, 3, {AreaRecord(1, 3, idMap), AreaRecord(2, 3, idMap)}));
-    EXPECT_EQ(pMgr->GetAreaAmount(), 0) << "a size that disagrees with the count drops the list";
+    EXPECT_EQ(pMgr->GetListedAmount(), 0) << "a size that disagrees with the count drops the list";
     EXPECT_TRUE(TakePosted().empty());
     Run(Luck(6, 0, 2, {AreaRecord(1, 3, idMap, "Owner"), AreaRecord(2, 9, idMap)}));
-    ASSERT_EQ(pMgr->GetAreaAmount(), 1) << "a kind without a table row is dropped";
-    EXPECT_EQ(pMgr->FindArea(1)->nDays, 3);
-    EXPECT_TRUE(pMgr->FindArea(1)->bOccupied);
-    EXPECT_EQ(pMgr->FindArea(1)->dwTableValue, 90u);
+    ASSERT_EQ(pMgr->GetListedAmount(), 1) << "a kind without a table row is dropped";
+    EXPECT_EQ(pMgr->GetAreaAmount(), 0) << "lists fill the listed areas only";
+    ASSERT_NE(pMgr->FindAreaByKey(1, 0), nullptr);
+    EXPECT_EQ(pMgr->FindAreaByKey(1, 0)->nDays, 3);
+    EXPECT_TRUE(pMgr->FindAreaByKey(1, 0)->bOccupied);
+    EXPECT_EQ(pMgr->FindAreaByKey(1, 0)->nBonus, 1);
+    EXPECT_EQ(pMgr->FindAreaByKey(1, 0)->nValue, 5);
     EXPECT_EQ(TakePosted(), (Posts{{3759, 0}}));
 
     const OBJID idGuardian = 900001;
@@ -72,27 +75,28 @@ TEST_F(MsgActivityBoardsTest, LuckAreaListsGuardiansAndSelections) {
     Run(Luck(8, 0, 1, {AreaRecord(idGuardian, 3, idMap)}));
     ASSERT_NE(Role(idGuardian), nullptr);
     EXPECT_EQ(Role(idGuardian)->m_Info.nRoleKind, 220);
-    EXPECT_TRUE(pMgr->FindArea(idGuardian)->bGuardian);
+    ASSERT_NE(pMgr->FindArea(idGuardian), nullptr) << "a single area";
+    EXPECT_EQ(pMgr->FindArea(idGuardian)->dwOccupier, 7u);
     Run(Luck(8, 0, 1, {AreaRecord(idGuardian, 3, idMap)}));
     EXPECT_NE(Role(idGuardian), nullptr) << "a present guardian is kept";
 
     Run(Luck(10, 2, 0, {}));
-    EXPECT_EQ(pMgr->GetFirstSelection(), 1);
+    EXPECT_EQ(pMgr->IsOccupying(), 1);
     Run(Luck(11, 3, 0, {}));
-    EXPECT_EQ(pMgr->GetFirstSelection(), 0);
-    EXPECT_EQ(pMgr->GetSecondSelection(), 1);
+    EXPECT_EQ(pMgr->IsOccupying(), 0);
+    EXPECT_EQ(pMgr->IsChallenging(), 1);
     TakePosted();
     Run(Luck(9, 2, 0, {}));
-    EXPECT_EQ(pMgr->GetSecondSelection(), 0);
+    EXPECT_EQ(pMgr->IsChallenging(), 0);
     EXPECT_EQ(TakePosted(), (Posts{{3762, 0}, {3761, 0}, {4121, 0}}));
     Run(Luck(13, 1, 0, {}));
     Run(Luck(12, 1, 0, {}));
     const size_t nNotices = CountNotices(115);
     Run(Luck(14, 1, 0, {}));
     EXPECT_EQ(CountNotices(115), nNotices + 1);
-    EXPECT_EQ(pMgr->GetCurrentArea(), 0u);
-    EXPECT_EQ(pMgr->GetSecondArea(), 0u);
-    EXPECT_EQ(pMgr->FindArea(1), nullptr);
+    EXPECT_EQ(pMgr->GetOccupiedArea(), 0u);
+    EXPECT_EQ(pMgr->GetChallengedArea(), 0u);
+    EXPECT_EQ(pMgr->FindAreaByKey(1, 0), nullptr);
     EXPECT_EQ(TakePosted(), (Posts{{3759, 0}, {3761, 0}}));
 }
 

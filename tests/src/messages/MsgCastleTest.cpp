@@ -261,15 +261,23 @@ TEST_F(MsgCastleTest, NobilityRecordsAndTheRankList) {
     EXPECT_EQ(Commands()[1].dwData, 77u);
 }
 
-TEST_F(MsgCastleTest, TheLegionRecordGoesByTheRecordFlag) {
+TEST_F(MsgCastleTest, AJobRecordIsKeptOnceAndAShortOneDropped) {
     CCorpsManager* pCorps = GetCorpsManager();
-    pCorps->SetRecordFlag(1);
-    Run(testkit::PacketWriter(2058).U16(1).U16(0).U32(0xAABBCCDD).Build());
-    EXPECT_EQ(pCorps->GetLegionRecord(0)[0], 0xDDu);
-    pCorps->SetRecordFlag(0);
-    Run(testkit::PacketWriter(2058).U16(1).U16(0).U32(0x11).Build());
-    EXPECT_EQ(pCorps->GetLegionRecord(1)[0], 0x11u);
-    EXPECT_EQ(pCorps->GetLegionRecord(1)[4], 0u) << "bytes beyond the packet read 0";
+    pCorps->Reset();
+    auto job = [](DWORD idItem) {
+        return testkit::PacketWriter(2058).U16(1).U16(0).U32(idItem).U32(0).U32(950).U8(1).U8(0).U16(0).U32(0)
+            .U32(12).U16(590).U16(0).Build();
+    };
+    Run(job(41));
+    Run(job(41));
+    Run(testkit::PacketWriter(2058).U16(1).U16(0).U32(42).Build());
+    ASSERT_EQ(pCorps->GetJobAmount(), 1);
+    EXPECT_EQ(pCorps->GetJob(0)->idItem, 41u);
+    EXPECT_EQ(pCorps->GetJob(0)->nAmount, 950);
+    EXPECT_EQ(pCorps->GetJob(0)->ucSignIn, 1);
+    EXPECT_EQ(pCorps->GetJob(0)->nValue, 12);
+    EXPECT_EQ(pCorps->GetJob(0)->usRank, 590);
+    pCorps->Reset();
 }
 
 }  // namespace

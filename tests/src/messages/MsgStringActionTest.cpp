@@ -866,38 +866,6 @@ TEST_F(MsgStringActionTest, CorpsCastleLandAndWarCodes) {
     CSyndicateManager* pSyn = g_objHero.GetSynMgr();
     const DWORD idOwn = 70;
     pSyn->SetSynId(idOwn);
-    CCorpsManager* pCorps = GetCorpsManager();
-    pCorps->ResetOwnPosts();
-
-    // 118: kind 490 with b 0 is kept, 500 with b 0 dropped, the first bad
-    // record ends the list; own posts are sorted by kind.
-    Run(StringAction(STRACT_CORPS_POSTS, 0, {"70 597 1 0", "70 490 2 0", "70 500 3 0", "70 500 4 9", "bad", "70 650 5 0"}));
-    const std::vector<CCorpsManager::CCorpsPost>& own = pCorps->GetPosts(0);
-    ASSERT_EQ(own.size(), 3u);
-    EXPECT_EQ(own[0].usKind, 490);
-    EXPECT_EQ(own[1].usKind, 500);
-    EXPECT_EQ(own[1].usB, 9);
-    EXPECT_EQ(own[2].usKind, 597);
-    EXPECT_TRUE(CommandData(1840).empty());
-    Run(StringAction(STRACT_CORPS_POSTS, 0, {"71 650 1 0"}));
-    Run(StringAction(STRACT_CORPS_POSTS, 0, {"71 651 1 0", "71 490 1 0"}));
-    ASSERT_EQ(pCorps->GetPosts(1).size(), 1u) << "another syndicate's list replaces the last one (651 has b 0)";
-    EXPECT_EQ(pCorps->GetPosts(1).back().usKind, 490);
-    EXPECT_EQ(CommandData(1840), (std::vector<DWORD>{1, 1}));
-    EXPECT_EQ(own.size(), 3u) << "another syndicate's posts leave the own ones";
-
-    // 117: an empty text is kept as "unknow"; with the record flag an update.
-    const size_t nRecords = pCorps->GetRecords().size();
-    Run(StringAction(STRACT_CORPS_RECORD, 5, {"Iron", "", "x"}));
-    ASSERT_EQ(pCorps->GetRecords().size(), nRecords + 1);
-    EXPECT_EQ(pCorps->GetRecords().back().strText[1], "unknow");
-    EXPECT_EQ(pCorps->GetRecords().back().dwValue, 5u);
-    pCorps->SetRecordFlag(1);
-    Run(StringAction(STRACT_CORPS_RECORD, 6, {"Iron", "b", "c"}));
-    pCorps->SetRecordFlag(0);
-    EXPECT_EQ(pCorps->GetRecords().size(), nRecords + 1);
-    EXPECT_EQ(pCorps->GetRecords().back().dwValue, 6u);
-
     // 200 then 425: towers by string order; a key of no tower still posts
     // 4204; equal keys update tower 1 only.
     CCorpsWarManager* pWar = GetCorpsWarManager();

@@ -48,6 +48,7 @@ protected:
             if (message == WM_MY_MESSAGE) m_commands.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
             if (message == WM_MY_NOTICE) m_notices.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
             if (message == WM_MY_DATA) m_dataCommands.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
+            if (message == WM_MY_SYNJOB) m_synJobs.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
             // Confirm requests reach the confirm box's record, as in the main window.
             if (message == WM_MY_CONFIRM) {
                 const DWORD dwId = static_cast<DWORD>(lParam);
@@ -197,6 +198,7 @@ protected:
     std::vector<Command> m_commands;
     std::vector<Command> m_notices;
     std::vector<Command> m_dataCommands;
+    std::vector<Command> m_synJobs;
     testkit::ClientFolder m_folder;
     testkit::VirtualClock m_clock{100000, testkit::LocalTime(2024, 3, 7, 14, 5, 9)};
     testkit::LoopbackPeer m_peer;

@@ -26,7 +26,7 @@ protected:
     ~PlayerCloneTest() override {
         Set().DelAllPlayer(0);
         Set().ProcessDelPlayer();
-        GetLuckAreaManager()->ClearAreas();
+        GetLuckAreaManager()->Reset();
         CPlayer::ResetRoleIdPools();
     }
     CGamePlayerSet& Set() { return *m_map.GetPlayerSet(); }
@@ -232,9 +232,10 @@ TEST_F(PlayerCloneTest, LuckAreaMarkTakesNameAlphaValueAndEffect) {
     CLuckArea area;
     area.idKind = 3;
     area.dwExpiry = static_cast<DWORD>(GetTimeNow()) + 2 * 86400 + 5;  // two days left: level 1
-    area.nWidth = 20;
-    area.nHeight = 10;  // 200: level 1
-    GetLuckAreaManager()->SetArea(9, area);
+    area.nPosX = 20;
+    area.nPosY = 10;  // 200: level 1
+    area.idArea = 9;
+    GetLuckAreaManager()->UpdateArea(area, 1);
     CPlayer* p = Add(1000001, 10, 10);
     char szName[128] = "";
     int nValue = 0;
@@ -245,7 +246,7 @@ TEST_F(PlayerCloneTest, LuckAreaMarkTakesNameAlphaValueAndEffect) {
     EXPECT_EQ(p->GetLuckAreaExpiry(), area.dwExpiry);
     EXPECT_TRUE(p->m_objEffect.Test("luck_free"));
     area.strOwner = "Wolves";
-    GetLuckAreaManager()->SetArea(9, area);
+    GetLuckAreaManager()->UpdateArea(area, 1);
     p->ShowLuckAreaMark(szName, &nValue, 9);
     EXPECT_TRUE(p->m_objEffect.Test("luck_owned"));
     // An unknown area changes nothing.
