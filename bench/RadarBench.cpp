@@ -71,7 +71,7 @@ void BM_RadarShowCrowded(benchmark::State& state) {
             member.idRole = id;
             member.nPosX = 5 + (i * 7) % 30;
             member.nPosY = 5 + (i * 13) % 30;
-            member.bShown = TRUE;
+            member.bPosKnown = TRUE;
             hero.AddTeamMember(member);
         }
     }

@@ -40,7 +40,7 @@
 #include "social/ChallengeRepresentManager.h"
 #include "social/ConfirmMgr.h"
 #include "social/CorpsManager.h"
-#include "social/DefenceShare.h"
+#include "social/DefenceShareManager.h"
 #include "social/FamilyTaskManager.h"
 #include "social/GuideManager.h"
 #include "social/InvitationList.h"
@@ -181,7 +181,7 @@ void CHero::Init() {
     if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->Reset();
     GetCounsellorManager()->Reset();
     // The team and view helpers.
-    GetDefenceShare()->Stop();
+    GetDefenceShareManager()->Reset();
     GetPlayerInfoHelper()->Clear();
     GetSysMsgDisplay()->Reset();
     GetFunctionHideMgr()->Reset();

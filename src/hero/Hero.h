@@ -1428,7 +1428,8 @@ public:
     void CheckRelationDetails();
     void SetRelationDetailsAnswered() { m_bRelationQueryAnswered = TRUE; }
     void AddTeamMember(const CTeamMemberInfo& info) { m_objTeam.AddMember(info); }
-    // Empties the team; posts 1020 with 4.
+    // Empties the team and clears the accepting and automatic switches;
+    // posts 1020 with 4.
     void ClearTeam();
     // The automatic team switches; switching inviting on makes its step due.
     void SetAutoJoinTeam(BOOL bOn) { m_bAutoJoinTeam = bOn ? TRUE : FALSE; }
@@ -1439,10 +1440,7 @@ public:
     int GetTeamMemberAmount() const { return m_objTeam.GetAmount(); }
     const CTeamMemberInfo* GetTeamMember(OBJID idRole) const { return m_objTeam.GetMember(idRole); }
     // The member record at a team index (0 is the leader), or null.
-    const CTeamMemberInfo* GetTeamMemberByIndex(int nIndex) const {
-        const OBJID idRole = m_objTeam.GetMemberByIndex(nIndex);
-        return idRole ? m_objTeam.GetMember(idRole) : nullptr;
-    }
+    const CTeamMemberInfo* GetTeamMemberByIndex(int nIndex) const { return m_objTeam.GetMemberByIndex(nIndex); }
     // The spouse's name ("" without one).
     const char* GetMateName() const { return m_szMateName; }
     // The auto-run state: 1 while auto-running, with its target cell.
@@ -1467,30 +1465,46 @@ public:
     BOOL AcceptTeamApply();
     BOOL DismissTeam();
     BOOL KickTeamMember(OBJID idMember);
-    BOOL CloseTeam();
-    BOOL OpenTeam();
-    // Rules 1..5 on or off; only the leader sends them.
-    BOOL SetTeamRule(int nRule, BOOL bOn);
-    BOOL SetTeamLeaderRequest(OBJID idMember);
-    void SetTeamAutoAccept(BOOL bOn);
-    void SetTeamAutoJoin(BOOL bOn);
+    // The leader's commands (a refusal line outside a team or as a member).
+    BOOL CheckTeamLeader();
+    // The leader opens or closes the defence share (its text goes first).
+    BOOL OpenTeamDefenceShare();
+    BOOL CloseTeamDefenceShare();
+    BOOL RequestLeaderChange(OBJID idMember);
+    // Options 1..5 on or off; only the leader sends them, its text first.
+    BOOL SetTeamOption(int nOption, BOOL bOn);
+    // Accepting applications and invitations at once.
+    void SetAutoAcceptApply(BOOL bOn);
+    void SetAutoAcceptInvite(BOOL bOn);
     BOOL IsTeamAutoAccept() const { return m_bTeamAutoAccept; }
     BOOL IsTeamAutoJoin() const { return m_bTeamAutoJoin; }
+    BOOL IsTeamMember(OBJID idRole) const { return m_objTeam.GetMember(idRole) != nullptr; }
+    BOOL IsTeamMemberName(const char* pszName) const;
     // The server's team answers.
-    // The applicant's name comes from the role in view, else from the name
+    // The requester's name comes from the role in view, else from the name
     // given: FALSE (and no name) when neither has one.
-    BOOL SetTeamApplicant(OBJID idRole, const char* pszName = nullptr);
+    BOOL SetTeamRequester(OBJID idRole, const char* pszName = nullptr);
+    const char* GetTeamRequesterName() const { return m_objTeam.GetRequesterName(); }
     // The member leads; the change is told in the system channel.
     void SetTeamLeader(OBJID idRole);
-    void ResetTeamInfo() { m_objTeam.ResetNumberView(0, 0, 0); }
-    void SetTeamClosed();
-    void SetTeamOpen();
-    // With at most one member left the team's display is reset.
-    void DelTeamMember(OBJID idRole);
-    // The team's time (a server-time request goes first) and XP skill
-    // (posts 1175 with level x 100 + 70).
-    void SetTeamTime(DWORD dwTime);
-    void SetTeamXpInfo(DWORD idSkill, BYTE ucLevel);
+    // The team state of the hero reset (order list, experience shares).
+    void ClearTeamState();
+    void OnTeamDefenceShareOn();
+    void OnTeamDefenceShareOff();
+    // With at most one member left the experience shares are reset.
+    void RemoveTeamMember(OBJID idRole);
+    void SetMemberLife(OBJID idRole, DWORD dwLife) { m_objTeam.SetMemberLife(idRole, dwLife); }
+    void SetMemberMaxLife(OBJID idRole, DWORD dwMaxLife) { m_objTeam.SetMemberMaxLife(idRole, dwMaxLife); }
+    // Posts 1042 with 0.
+    void SetMemberFace(OBJID idRole, DWORD dwFace);
+    int GetTeamOrderIndex(OBJID idRole) const { return m_objTeam.GetOrderIndex(idRole); }
+    // The team's id (a server-time request goes first) and pair (posts 1175
+    // with number x 100 + 70).
+    void SetTeamId(DWORD idTeam);
+    void SetTeamPair(DWORD idPair, int nNumber);
+    // Asks where a member is (9569); the member is kept as the located one.
+    BOOL QueryTeamMemberPos(OBJID idRole);
+    OBJID GetLocatedMember() const { return m_idLocatedMember; }
     // The received invitation's details for the invitation window.
     struct CTeamInvite {
         OBJID idInviter = 0;
@@ -1500,8 +1514,8 @@ public:
         BYTE ucXpLevel = 0;
         char szName[16] = {};
     };
-    BOOL SetTeamInviteInfo(OBJID idInviter, DWORD dwProfession, BYTE ucByte, DWORD dwValue1, DWORD dwValue2,
-                           BYTE ucXpLevel, const char* pszName);
+    BOOL SetTeamRequesterInfo(OBJID idInviter, DWORD dwProfession, BYTE ucByte, DWORD dwValue1, DWORD dwValue2,
+                              BYTE ucXpLevel, const char* pszName);
     const CTeamInvite& GetTeamInvite() const { return m_objTeamInvite; }
     // The family's members (HeroFamily.cpp): every change posts 4021.
     void ClearFamilyMembers();
@@ -1880,6 +1894,8 @@ public:
     BOOL m_bAutoJoinTeam = FALSE;
     BOOL m_bTeamAutoAccept = FALSE;  // answers a join request at once
     CTeamInvite m_objTeamInvite;
+    OBJID m_idLocatedMember = 0;
+    int m_nAutoAcceptCompanion = 0;  // cleared when applications are accepted at once
     BOOL m_bTeamAutoJoin = FALSE;    // accepts invitations at once
     BOOL m_bAutoInvite = FALSE;
     int m_nFormationIndex = 0;  // place in the team formation, 1..4; 0 outside

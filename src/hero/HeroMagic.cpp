@@ -268,7 +268,7 @@ void CHero::ProcessMagicEnable() {
 
 int CHero::GetTimedViewState() { return m_pIRoleView ? GetViewInfo(18) : 0; }
 
-BOOL CHero::IsTeamLeader() { return m_objTeam.GetAmount() > 0 && m_objTeam.GetMemberByIndex(0) == GetID(); }
+BOOL CHero::IsTeamLeader() { return m_objTeam.GetAmount() > 0 && m_objTeam.GetLeaderId() == GetID(); }
 
 void CHero::ShowChargeUp() {
     if (!m_bChargeUp) return;

@@ -231,7 +231,7 @@ BOOL CHero::CanJumpTo(int nPosX, int nPosY) {
 }
 
 void CHero::FollowFormation(OBJID idLeader, int nDir) {
-    if (m_nFormationIndex == 0 || TestStatusBit(64) || m_objTeam.GetMemberByIndex(0) != idLeader) return;
+    if (m_nFormationIndex == 0 || TestStatusBit(64) || m_objTeam.GetLeaderId() != idLeader) return;
     CGamePlayerSet* pSet = GetMap() ? GetMap()->GetPlayerSet() : nullptr;
     CPlayer* pLeader = pSet ? pSet->GetPlayer(idLeader, FALSE) : nullptr;
     if (!pLeader) return;
@@ -250,14 +250,14 @@ void CHero::FollowFormation(OBJID idLeader, int nDir) {
 }
 
 void CHero::FollowTeamLeader() {
-    const OBJID idLeader = m_objTeam.GetMemberByIndex(0);
+    const OBJID idLeader = m_objTeam.GetLeaderId();
     if (idLeader == 0 || idLeader == GetID()) return;
     CGamePlayerSet* pSet = GetMap() ? GetMap()->GetPlayerSet() : nullptr;
     CPlayer* pLeader = pSet ? pSet->GetPlayer(idLeader, FALSE) : nullptr;
     if (!pLeader) return;
     int nIndex = 0;
     for (int i = 0; i < m_objTeam.GetAmount(); ++i)
-        if (m_objTeam.GetMemberByIndex(i) == GetID()) nIndex = i;
+        if (m_objTeam.GetMemberByIndex(i)->idRole == GetID()) nIndex = i;
     CommandInfo cmd = MakeCommand(21);
     cmd.idTarget = idLeader;
     cmd.nData = nIndex;

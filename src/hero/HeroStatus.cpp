@@ -16,7 +16,7 @@
 #include "role/GameUI.h"
 #include "role/RoleStatus.h"
 #include "role/Start3D.h"
-#include "social/DefenceShare.h"
+#include "social/DefenceShareManager.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "views/BattlePowerManager.h"
 #include "views/CorpsWarManager.h"
@@ -154,14 +154,14 @@ void CHero::StartKoEvent() {
     m_dwKoStart = dwNow;
     s_dwKoGrace = static_cast<DWORD>(static_cast<double>(dwNow) + kKoGraceMs);
     if (m_objTeam.GetAmount() > 0) {
-        if (CDefenceShare* pShare = GetDefenceShare()) pShare->Start();
+        GetDefenceShareManager()->Enable();
         PostCmd(1208, 0);
-        m_objTeam.ResetNumberView(0, 0, 0);
+        m_objTeam.ResetGains();
     }
 }
 
 void CHero::StopKoEvent() {
-    if (CDefenceShare* pShare = GetDefenceShare()) pShare->Stop();
+    GetDefenceShareManager()->Reset();
     s_dwKoEnd = timeGetTime();
 }
 

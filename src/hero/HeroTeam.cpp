@@ -1,15 +1,20 @@
-// The hero's team requests: each is one team message, sent only when the
+// The hero's team commands: each is one team message, sent only when the
 // hero's place in the team allows it; a refusal is a line in the system
-// channel.
+// channel. Then the server's team answers that change the hero's side.
+#include <cstring>
+
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
+#include "messages/MsgAction.h"
+#include "messages/MsgActionRequests.h"
 #include "messages/MsgTeam.h"
 #include "platform/core/Clock.h"
 #include "role/GamePlayerSet.h"
+#include "social/DefenceShareManager.h"
 
 namespace {
 
@@ -18,27 +23,34 @@ constexpr DWORD kTeamColour = 0xff0000;
 constexpr DWORD kRefuseTeamsFlag = 0x4;
 constexpr DWORD kTeamForbidMs = 3000;
 
-void TeamLine(DWORD idText) { g_objChatMsgManager.AddMsg(GameText(idText), kTeamChannel, kTeamColour, 0, 0, 0); }
+void TeamLine(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), kTeamChannel, kTeamColour); }
 
 BOOL SendTeam(OBJID idPlayer, WORD usAction) {
     CMsgTeam msg;
     return msg.Create(idPlayer, usAction) && msg.Send();
 }
 
+// A numbered text formatted with names, as a system line.
+void TeamNameLine(DWORD idText, std::initializer_list<GameTextArg> args) {
+    char szText[256];
+    if (FormatGameText(szText, sizeof szText, GameText(idText), args))
+        g_objChatMsgManager.AddMsg(szText, kTeamChannel, kTeamColour, 0, 0, 0);
+}
+
 }  // namespace
 
 // A request of the leader: not in a team 100097, not the leader 100098.
-#define TEAM_LEADER_ONLY()                          \
-    do {                                            \
-        if (GetTeamMemberAmount() == 0) {           \
-            TeamLine(100097);                       \
-            return FALSE;                           \
-        }                                           \
-        if (!IsTeamLeader()) {                      \
-            TeamLine(100098);                       \
-            return FALSE;                           \
-        }                                           \
-    } while (0)
+BOOL CHero::CheckTeamLeader() {
+    if (GetTeamMemberAmount() == 0) {
+        TeamLine(100097);
+        return FALSE;
+    }
+    if (!IsTeamLeader()) {
+        TeamLine(100098);
+        return FALSE;
+    }
+    return TRUE;
+}
 
 BOOL CHero::CreateTeam() {
     if (GetTeamMemberAmount() > 0) return TeamLine(100093), FALSE;
@@ -67,150 +79,127 @@ BOOL CHero::LeaveTeam() {
 
 BOOL CHero::AcceptTeamInvite() {
     if (GetTeamMemberAmount() > 0) return TeamLine(100093), FALSE;
-    return SendTeam(m_objTeam.GetApplicantId(), TEAMACT_ACCEPTINVITE);
+    return SendTeam(m_objTeam.GetRequesterId(), TEAMACT_ACCEPTINVITE);
 }
 
 BOOL CHero::InviteTeamMember(OBJID idTarget) {
-    TEAM_LEADER_ONLY();
-    return SendTeam(idTarget, TEAMACT_INVITE);
+    return CheckTeamLeader() && SendTeam(idTarget, TEAMACT_INVITE);
 }
 
 BOOL CHero::AcceptTeamApply() {
-    TEAM_LEADER_ONLY();
-    return SendTeam(m_objTeam.GetApplicantId(), TEAMACT_ACCEPTAPPLY);
+    return CheckTeamLeader() && SendTeam(m_objTeam.GetRequesterId(), TEAMACT_ACCEPTAPPLY);
 }
 
-BOOL CHero::DismissTeam() {
-    TEAM_LEADER_ONLY();
-    return SendTeam(GetID(), TEAMACT_DISMISS);
-}
+BOOL CHero::DismissTeam() { return CheckTeamLeader() && SendTeam(GetID(), TEAMACT_DISMISS); }
 
-BOOL CHero::KickTeamMember(OBJID idMember) {
-    TEAM_LEADER_ONLY();
-    return SendTeam(idMember, TEAMACT_KICK);
-}
+BOOL CHero::KickTeamMember(OBJID idMember) { return CheckTeamLeader() && SendTeam(idMember, TEAMACT_KICK); }
 
-BOOL CHero::CloseTeam() {
-    TEAM_LEADER_ONLY();
-    if (!SendTeam(GetID(), TEAMACT_CLOSE)) return FALSE;
+BOOL CHero::OpenTeamDefenceShare() {
+    if (!CheckTeamLeader()) return FALSE;
     TeamLine(100147);
-    return TRUE;
+    return SendTeam(GetID(), TEAMACT_DEFSHARE_ON);
 }
 
-BOOL CHero::OpenTeam() {
-    TEAM_LEADER_ONLY();
-    if (!SendTeam(GetID(), TEAMACT_OPEN)) return FALSE;
+BOOL CHero::CloseTeamDefenceShare() {
+    if (!CheckTeamLeader()) return FALSE;
     TeamLine(100148);
-    return TRUE;
+    return SendTeam(GetID(), TEAMACT_DEFSHARE_OFF);
 }
 
-BOOL CHero::SetTeamRule(int nRule, BOOL bOn) {
-    struct Rule {
-        WORD usOn, usOff;
+BOOL CHero::RequestLeaderChange(OBJID idMember) {
+    return CheckTeamLeader() && SendTeam(idMember, TEAMACT_SETLEADER);
+}
+
+BOOL CHero::SetTeamOption(int nOption, BOOL bOn) {
+    struct Option {
         DWORD idOnText, idOffText;
+        WORD usOn, usOff;
     };
-    static const Rule s_aRule[] = {
-        {TEAMACT_RULE1_ON, TEAMACT_RULE1_OFF, 100149, 100150}, {TEAMACT_RULE2_ON, TEAMACT_RULE2_OFF, 61194, 61195},
-        {TEAMACT_RULE3_ON, TEAMACT_RULE3_OFF, 100158, 100159}, {TEAMACT_RULE4_ON, TEAMACT_RULE4_OFF, 61192, 61193},
-        {TEAMACT_RULE5_ON, TEAMACT_RULE5_OFF, 100151, 100152},
+    static const Option s_aOption[] = {
+        {100149, 100150, 11, 10}, {61192, 61193, 18, 17}, {61194, 61195, 13, 12},
+        {100151, 100152, 20, 19}, {100158, 100159, 16, 15},
     };
-    if (nRule < 1 || nRule > 5 || !IsTeamLeader()) return FALSE;
-    const Rule& rule = s_aRule[nRule - 1];
-    if (!SendTeam(GetID(), bOn ? rule.usOn : rule.usOff)) return FALSE;
-    TeamLine(bOn ? rule.idOnText : rule.idOffText);
-    return TRUE;
+    if (nOption < 1 || nOption > 5 || !IsTeamLeader()) return FALSE;
+    const Option& option = s_aOption[nOption - 1];
+    TeamLine(bOn ? option.idOnText : option.idOffText);
+    return SendTeam(GetID(), bOn ? option.usOn : option.usOff);
 }
 
-BOOL CHero::SetTeamLeaderRequest(OBJID idMember) {
-    TEAM_LEADER_ONLY();
-    return SendTeam(idMember, TEAMACT_SETLEADER);
-}
-
-void CHero::SetTeamAutoAccept(BOOL bOn) {
+void CHero::SetAutoAcceptApply(BOOL bOn) {
     m_bTeamAutoAccept = bOn;
+    if (bOn) m_nAutoAcceptCompanion = 0;
     TeamLine(bOn ? 61188 : 61189);
     SendTeam(GetID(), bOn ? TEAMACT_AUTOACCEPT_ON : TEAMACT_AUTOACCEPT_OFF);
 }
 
-void CHero::SetTeamAutoJoin(BOOL bOn) {
+void CHero::SetAutoAcceptInvite(BOOL bOn) {
     m_bTeamAutoJoin = bOn;
     TeamLine(bOn ? 61190 : 61191);
     SendTeam(GetID(), bOn ? TEAMACT_AUTOJOIN_ON : TEAMACT_AUTOJOIN_OFF);
 }
 
-#undef TEAM_LEADER_ONLY
-
-namespace {
-
-// A numbered text formatted with names, as a system line.
-void TeamNameLine(DWORD idText, std::initializer_list<GameTextArg> args) {
-    char szText[256];
-    if (FormatGameText(szText, sizeof szText, GameText(idText), args))
-        g_objChatMsgManager.AddMsg(szText, kTeamChannel, kTeamColour, 0, 0, 0);
+BOOL CHero::IsTeamMemberName(const char* pszName) const {
+    if (!pszName) return FALSE;
+    for (int i = 0; i < m_objTeam.GetAmount(); ++i)
+        if (std::strcmp(m_objTeam.GetMemberByIndex(i)->szName, pszName) == 0) return TRUE;
+    return FALSE;
 }
 
-}  // namespace
+void CHero::ClearTeamState() {
+    m_objTeam.ClearOrderList();
+    m_objTeam.ResetGains();
+}
 
 void CHero::ClearTeam() {
-    m_objTeam.Clear();
+    ClearTeamState();
+    PostCmd(1020, 4);
+    m_bTeamAutoAccept = FALSE;
+    m_bTeamAutoJoin = FALSE;
     m_bAutoJoinTeam = FALSE;
     m_bAutoInvite = FALSE;
-    PostCmd(1020, 4);
+    m_objTeam.Clear();
 }
 
-BOOL CHero::SetTeamApplicant(OBJID idRole, const char* pszName) {
-    CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
-    CPlayer* pRole = pSet ? pSet->GetPlayer(idRole, FALSE) : nullptr;
-    const char* pszKnown = pRole ? pRole->GetName() : pszName;
-    m_objTeam.SetApplicant(idRole, pszKnown ? pszKnown : "");
-    return m_objTeam.GetApplicantName()[0] != '\0';
+BOOL CHero::SetTeamRequester(OBJID idRole, const char* pszName) { return m_objTeam.SetRequester(idRole, pszName); }
+
+void CHero::SetTeamLeader(OBJID idRole) { m_objTeam.SetLeader(idRole); }
+
+void CHero::OnTeamDefenceShareOn() {
+    GetDefenceShareManager()->Reset();
+    m_objTeam.SetDefenceShareMode(1);
+    if (const CTeamMemberInfo* pLeader = m_objTeam.GetMemberByIndex(0)) TeamNameLine(61186, {pLeader->szName});
 }
 
-void CHero::SetTeamLeader(OBJID idRole) {
-    const OBJID idOld = m_objTeam.GetMemberByIndex(0);
-    const CTeamMemberInfo* pOld = m_objTeam.GetMember(idOld);
-    char szOld[16] = {};
-    SafeStrCopy(szOld, sizeof szOld, pOld ? pOld->szName : "");
-    if (!m_objTeam.SetLeader(idRole) || idOld == idRole) return;
-    const CTeamMemberInfo* pNew = m_objTeam.GetMember(idRole);
-    const char* pszNew = pNew ? pNew->szName : "";
-    if (idRole == GetID())
-        TeamNameLine(61180, {szOld});
-    else if (idOld == GetID())
-        TeamNameLine(61181, {pszNew});
-    else
-        TeamNameLine(61182, {szOld, pszNew});
+void CHero::OnTeamDefenceShareOff() {
+    m_objTeam.SetDefenceShareMode(0);
+    if (const CTeamMemberInfo* pLeader = m_objTeam.GetMemberByIndex(0)) TeamNameLine(61187, {pLeader->szName});
 }
 
-void CHero::SetTeamClosed() {
-    m_objTeam.SetClosed(TRUE);
-    if (const CTeamMemberInfo* pLeader = m_objTeam.GetMember(m_objTeam.GetMemberByIndex(0)))
-        TeamNameLine(61186, {pLeader->szName});
+void CHero::RemoveTeamMember(OBJID idRole) { m_objTeam.RemoveMember(idRole); }
+
+void CHero::SetTeamId(DWORD idTeam) {
+    QueryServerTime(1);
+    m_objTeam.SetTeamId(idTeam);
 }
 
-void CHero::SetTeamOpen() {
-    m_objTeam.SetClosed(FALSE);
-    if (const CTeamMemberInfo* pLeader = m_objTeam.GetMember(m_objTeam.GetMemberByIndex(0)))
-        TeamNameLine(61187, {pLeader->szName});
+void CHero::SetTeamPair(DWORD idPair, int nNumber) {
+    m_objTeam.SetPair(idPair, nNumber);
+    PostCmd(1175, static_cast<DWORD>(nNumber * 100 + 70));
 }
 
-void CHero::DelTeamMember(OBJID idRole) {
-    m_objTeam.DelMember(idRole);
-    if (m_objTeam.GetAmount() <= 1) m_objTeam.ResetNumberView(0, 0, 0);
+void CHero::SetMemberFace(OBJID idRole, DWORD dwFace) {
+    m_objTeam.SetMemberFace(idRole, dwFace);
+    PostCmd(1042, 0);
 }
 
-void CHero::SetTeamTime(DWORD dwTime) {
-    QueryServerTime(0);
-    m_objTeam.SetTeamTime(dwTime);
+BOOL CHero::QueryTeamMemberPos(OBJID idRole) {
+    if (!SendActionRequest(actionTeamMark, idRole)) return FALSE;
+    m_idLocatedMember = idRole;
+    return TRUE;
 }
 
-void CHero::SetTeamXpInfo(DWORD idSkill, BYTE ucLevel) {
-    m_objTeam.SetXpInfo(idSkill, ucLevel);
-    PostCmd(1175, static_cast<DWORD>(ucLevel) * 100 + 70);
-}
-
-BOOL CHero::SetTeamInviteInfo(OBJID idInviter, DWORD dwProfession, BYTE ucByte, DWORD dwValue1, DWORD dwValue2,
-                              BYTE ucXpLevel, const char* pszName) {
+BOOL CHero::SetTeamRequesterInfo(OBJID idInviter, DWORD dwProfession, BYTE ucByte, DWORD dwValue1, DWORD dwValue2,
+                                 BYTE ucXpLevel, const char* pszName) {
     CTeamInvite invite;
     invite.idInviter = idInviter;
     if (const ProfessionInfo* pInfo = GetProfessionInfo(dwProfession))

@@ -55,18 +55,17 @@ void TeamLeft(const CMsgReader& r, BOOL bLeader) {
     if (const CTeamMemberInfo* pMember = hero.GetTeamMember(idPlayer)) {
         SafeStrCopy(szName, sizeof szName, pMember->szName);
         TeamFormat(100108, {szName});
-        hero.DelTeamMember(idPlayer);
+        hero.RemoveTeamMember(idPlayer);
     }
     PostCmd(1020, 0);
     PostCmd(3921, 0);
     if (bLeader) {
-        const OBJID idLeader = hero.GetTeam().GetMemberByIndex(0);
-        if (const CTeamMemberInfo* pLeader = hero.GetTeamMember(idLeader)) {
-            if (idLeader == hero.GetID())
+        if (const CTeamMemberInfo* pLeader = hero.GetTeam().GetMemberByIndex(0)) {
+            if (pLeader->idRole == hero.GetID())
                 TeamFormat(61196, {szName});
             else
                 TeamFormat(61197, {szName, pLeader->szName});
-            hero.ResetTeamInfo();
+            hero.ClearTeamState();
             PostCmd(1175, 30);
         }
     }
@@ -82,7 +81,7 @@ void TeamKicked(const CMsgReader& r) {
         TeamExpBallCheck();
     } else {
         if (const CTeamMemberInfo* pMember = hero.GetTeamMember(idPlayer)) TeamFormat(61199, {pMember->szName});
-        hero.DelTeamMember(idPlayer);
+        hero.RemoveTeamMember(idPlayer);
         PostCmd(1020, 0);
     }
     PostCmd(1179, 30);
@@ -92,12 +91,12 @@ void TeamKicked(const CMsgReader& r) {
 void TeamMemberValues(const CMsgReader& r) {
     CHero& hero = g_objHero;
     CTeam& team = hero.GetTeam();
-    if (team.GetTeamValue() == 0) return;
-    team.ShowTeamValue(1);
+    if (team.GetTeamTotal() == 0) return;
+    team.SetTeamGain(static_cast<DWORD>(-1), static_cast<DWORD>(-1), TRUE);
     const unsigned nAmount = r.Count(r.U16(6), CMsgTeam::VALUE_HEAD, CMsgTeam::VALUE_RECORD);
     for (unsigned i = 0; i < nAmount; ++i) {
         const unsigned nAt = CMsgTeam::VALUE_HEAD + CMsgTeam::VALUE_RECORD * i;
-        team.SetMemberValue(r.U32(nAt), r.U32(nAt + 4), r.I32(nAt + 8));
+        team.ShowMemberGain(r.U32(nAt), r.U32(nAt + 4), r.U32(nAt + 8));
     }
     if (hero.GetTeamMemberAmount() == 0 || hero.GetLevel() < kTeamItemLevel || hero.TestStatusBit(65)) return;
     for (int i = 0; i < hero.GetPackageAmount(0); ++i) {
@@ -125,7 +124,7 @@ void CMsgTeam::Process(void*) {
     const OBJID idPlayer = r.U32(8);
     switch (r.U16(4)) {
     case TEAMACT_APPLYJOIN:
-        if (!hero.SetTeamApplicant(idPlayer)) return;
+        if (!hero.SetTeamRequester(idPlayer)) return;
         if (hero.IsTeamAutoAccept())
             hero.AcceptTeamApply();
         else
@@ -141,13 +140,13 @@ void CMsgTeam::Process(void*) {
         TeamExpBallCheck();
         break;
     case TEAMACT_KICK: TeamKicked(r); break;
-    case TEAMACT_CLOSE:
-        hero.SetTeamClosed();
+    case TEAMACT_DEFSHARE_ON:
+        hero.OnTeamDefenceShareOn();
         TeamText(100112);
         PostCmd(1179, 40);
         break;
-    case TEAMACT_OPEN:
-        hero.SetTeamOpen();
+    case TEAMACT_DEFSHARE_OFF:
+        hero.OnTeamDefenceShareOff();
         TeamText(100113);
         PostCmd(1179, 41);
         break;
@@ -160,14 +159,13 @@ void CMsgTeam::Process(void*) {
         TeamSwitch(61200, r.U16(4) == TEAMACT_AUTOACCEPT_ON, 10);
         break;
     case TEAMACT_NEWLEADER:
-        hero.ResetTeamInfo();
+        hero.ClearTeamState();
         hero.SetTeamLeader(idPlayer);
         PostCmd(1020, 0);
         PostCmd(1179, 30);
         break;
     case TEAMACT_TEAMVALUE:
-        hero.GetTeam().SetTeamValue(static_cast<long long>(r.U64(8)));
-        hero.GetTeam().ShowTeamValue(0);
+        hero.GetTeam().SetTeamGain(r.U32(8), r.U32(12), FALSE);
         break;
     case TEAMACT_MEMBERVALUES: TeamMemberValues(r); break;
     case TEAMACT_STATUSCMD3: case TEAMACT_STATUSCMD4:

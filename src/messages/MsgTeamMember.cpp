@@ -45,9 +45,8 @@ CTeamMemberInfo ReadMember(const CMsgReader& r, unsigned nAt) {
     char szName[16], szSecond[16];
     r.Text(nAt, 16, szName, sizeof szName);
     r.Text(nAt + 36, 16, szSecond, sizeof szSecond);
-    CTeam::MakeMemberRecord(info, szName, r.U32(nAt + 16), r.U32(nAt + 20), r.U32(nAt + 24), r.U32(nAt + 28),
+    CTeam::CreateTeamMemberRecord(info, szName, r.U32(nAt + 16), r.U32(nAt + 20), r.U32(nAt + 24), r.U32(nAt + 28),
                             r.U16(nAt + 32), r.U16(nAt + 34), szSecond, r.U8(nAt + 52));
-    // MakeMemberRecord refuses an empty name: keep the fields anyway.
     info.idRole = r.U32(nAt + 16);
     SafeStrCopy(info.szName, sizeof info.szName, szName);
     const DWORD dwNow = static_cast<DWORD>(platform::clock::Now());
@@ -57,7 +56,7 @@ CTeamMemberInfo ReadMember(const CMsgReader& r, unsigned nAt) {
     info.usValue[1] = r.U16(nAt + 62);
     info.ucFlag[0] = r.U8(nAt + 64);
     info.ucFlag[1] = r.U8(nAt + 65);
-    info.bShown = TRUE;
+    info.bOnline = TRUE;
     return info;
 }
 
@@ -87,7 +86,7 @@ void MemberJoined(const CTeamMemberInfo& first) {
     CHero& hero = g_objHero;
     if (hero.GetTeamMemberAmount() == 0) {
         PostCmd(1020, 3);
-        hero.SetTeamTime(first.dwTime);
+        hero.SetTeamId(first.dwTime);
     }
     if (first.ucFlag[1] != 1) return;
     DWORD idText;
@@ -189,11 +188,11 @@ void CMsgTeamMemberInfo::Process(void*) {
     const OBJID idPlayer = r.U32(8);
     switch (r.U16(4)) {
     case 0:
-        if (idPlayer != 0 && idPlayer == hero.GetTeam().GetMemberByIndex(0))
+        if (idPlayer != 0 && idPlayer == hero.GetTeam().GetLeaderId())
             hero.GetTeam().SetLevelNumber(static_cast<int>(r.U32(12)));
         break;
     case 1:
-        hero.SetTeamXpInfo(r.U32(12), static_cast<BYTE>(r.U8(16) + 1));
+        hero.SetTeamPair(r.U32(12), static_cast<BYTE>(r.U8(16) + 1));
         PostCmd(1179, 30);
         break;
     case 2:
@@ -223,7 +222,7 @@ void CMsgTeamMemberInfo::Process(void*) {
 void CMsgTeamList1125::Process(void*) {
     const CMsgReader r(*this);
     CTeam& team = g_objHero.GetTeam();
-    for (int i = 0; i < team.GetAmount(); ++i) team.SetMemberPos(team.GetMemberByIndex(i), 0, 0, FALSE);
+    for (int i = 0; i < team.GetAmount(); ++i) team.SetMemberPos(team.GetMemberByIndex(i)->idRole, 0, 0, FALSE);
     const unsigned nAmount = r.Count(r.U16(4), 8, 8);
     for (unsigned i = 0; i < nAmount; ++i) {
         const unsigned nAt = 8 + 8 * i;
@@ -240,14 +239,14 @@ void CMsgTeamRecruit1124::Process(void*) {
     const std::string strText = r.Text(26, nTextWidth);
     switch (r.U16(4)) {
     case 0: {
-        if (!hero.SetTeamApplicant(idRole, strText.c_str())) return;
+        if (!hero.SetTeamRequester(idRole, strText.c_str())) return;
         if (hero.IsTeamAutoJoin()) {
             hero.AcceptTeamInvite();
             return;
         }
         const short sKind = static_cast<short>(r.U16(24));
         GetGameUI()->SetFlagByte(sKind == 100 ? 1 : 0);
-        hero.SetTeamInviteInfo(idRole, r.U8(21), r.U8(22), r.U32(12), r.U32(16), static_cast<BYTE>(r.U8(20) + 1),
+        hero.SetTeamRequesterInfo(idRole, r.U8(21), r.U8(22), r.U32(12), r.U32(16), static_cast<BYTE>(r.U8(20) + 1),
                                strText.c_str());
         PostCmd(1021, static_cast<DWORD>(sKind / 100));
         break;
@@ -256,16 +255,16 @@ void CMsgTeamRecruit1124::Process(void*) {
         hero.ClearTeam();
         CTeamMemberInfo self{0, 0, 0};
         const CSyndicateManager* pSyn = hero.GetSynMgr();
-        if (CTeam::MakeMemberRecord(self, hero.GetName(), hero.GetID(), hero.GetUserAttrib(12), hero.GetMaxLife(),
+        if (CTeam::CreateTeamMemberRecord(self, hero.GetName(), hero.GetID(), hero.GetUserAttrib(12), hero.GetMaxLife(),
                                     hero.GetLife(), static_cast<WORD>(hero.m_dwProfession),
                                     static_cast<WORD>(hero.GetLevel()), pSyn ? pSyn->GetSynName() : "",
                                     static_cast<BYTE>(hero.GetUserAttrib(18)))) {
             self.dwTime = r.U32(12);
             hero.AddTeamMember(self);
         }
-        hero.SetTeamTime(r.U32(12));
+        hero.SetTeamId(r.U32(12));
         if (CMagic* pXp = hero.GetXpMagicByIndex(0))
-            hero.SetTeamXpInfo(pXp->GetType(), static_cast<BYTE>(pXp->GetLevel() + 1));
+            hero.SetTeamPair(pXp->GetType(), static_cast<BYTE>(pXp->GetLevel() + 1));
         PostCmd(1020, 1);
         break;
     }

@@ -522,7 +522,7 @@ int CMProcessManager::SendToMain2016(int nCode, DWORD dwValue) {
 }
 
 BOOL CMProcessManager::SendTeamEvent(DWORD dwValue2, DWORD dwValue3) {
-    const MP_CLIENT_ENTRY* pLeader = FindById(g_objHero.GetTeam().GetMemberByIndex(0));
+    const MP_CLIENT_ENTRY* pLeader = FindById(g_objHero.GetTeam().GetLeaderId());
     if (!pLeader) return FALSE;
     CMyCommandMsg msg;
     return msg.Create(pLeader->hWnd, kRecordTeamEvent, g_objHero.GetID(), dwValue2, dwValue3) && msg.Send();

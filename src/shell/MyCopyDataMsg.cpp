@@ -132,7 +132,7 @@ void CMyCommandMsg::OnTeamEvent(HWND hSender) {
         if (GetValue(3) != 0) PostCmd(kCmdTeamInvite, kTeamInviteValue);
         return;
     }
-    if (GetValue(3) == 0 && team.GetMemberByIndex(0) != idRole) return;
+    if (GetValue(3) == 0 && team.GetLeaderId() != idRole) return;
     // The question names the listed role; an unlisted one is not asked about.
     if (GetValue(3) != 0 && pEntry) {
         char szText[256] = "";

@@ -20,7 +20,9 @@ void DefSharePlayOnRole(OBJID idRole, const char* pszEffect) {
 // The effect on every member of the hero's team that is in view.
 void DefShareTellTeam(const char* pszEffect) {
     const CTeam& team = g_objHero.GetTeam();
-    for (int i = 0; i < team.GetAmount(); ++i) DefSharePlayOnRole(team.GetMemberByIndex(i), pszEffect);
+    for (int i = 0; i < team.GetAmount(); ++i)
+        if (const CTeamMemberInfo* pMember = team.GetMemberByIndex(i); pMember->bOnline)
+            DefSharePlayOnRole(pMember->idRole, pszEffect);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-// The hero's team: its members in team order (the first is the leader).
+// The hero's team: its members in team order (the first is the leader), the
+// role that last invited the hero or asked to join, the team-wide state the
+// team panels show and the experience-share display beside the list.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "effects/RoleNumberView.h"
 #include "platform/gfx/MyPos.h"
 #include "role/RoleId.h"
 
@@ -13,11 +16,12 @@ struct CTeamMemberInfo {
     DWORD dwMaxLife;
     DWORD dwLife;
     char szName[16] = {};
-    // The member's 64-bit value shown beside the team bar.
-    long long i64Value = 0;
+    // The experience share shown for the member and its number view.
+    long long i64Exp = 0;
+    CRoleNumberView viewExp{};
     // The member record's details (portrait, face, values, profession,
-    // level, second name, rank and its name, time, flag bytes) and where it
-    // is on the map.
+    // level, syndicate name, role data key and its name, join time, flag
+    // bytes) and where it is on the map.
     DWORD dwPortrait = 0;
     DWORD dwFace = 0;
     DWORD dwValue[2] = {};
@@ -31,67 +35,84 @@ struct CTeamMemberInfo {
     BYTE ucFlag[2] = {};
     // The state string action 168 gives.
     BYTE ucState = 0;
-    BOOL bShown = TRUE;
+    BOOL bPosKnown = TRUE;
     int nPosX = 0;
     int nPosY = 0;
+    // Online or in view; when it was first added; the mark of SetMemberMark;
+    // 1: inserted at the front (the leader).
+    BOOL bOnline = TRUE;
+    DWORD dwAddTick = 0;
+    BYTE ucMark = 0;
+    BYTE ucFront = 0;
+    BYTE ucSpare = 0;
 };
 
 class CTeam {
 public:
     int GetAmount() const { return static_cast<int>(m_vecMember.size()); }
-    // The member id at an index, 0 outside the list.
-    OBJID GetMemberByIndex(int nIndex) const;
-    // The member's record, or null.
+    // Null outside the list.
+    const CTeamMemberInfo* GetMemberByIndex(int nIndex) const;
+    // The first record of the id, or null.
     const CTeamMemberInfo* GetMember(OBJID idRole) const;
-    void AddMember(const CTeamMemberInfo& info) { m_vecMember.push_back(info); }
+    // A record of a known id replaces the stored one in place; a new one goes
+    // to the front with ucFront 1, else to the back.
+    void AddMember(const CTeamMemberInfo& info);
+    // Removes every record of the id; with at most one left the experience
+    // shares are reset (answers 0 then).
+    int RemoveMember(OBJID idRole);
+    // The member and the old leader exchange places, told in the system
+    // channel; FALSE when not a member.
+    BOOL SetLeader(OBJID idRole);
+    // The requester's name comes from the role in view, else from the name
+    // given: FALSE (and no name) when neither has one.
+    BOOL SetRequester(OBJID idRole, const char* pszName);
+    OBJID GetRequesterId() const { return m_idRequester; }
+    const char* GetRequesterName() const { return m_szRequester; }
+    // Every member but the hero is online while its role is in view.
+    void RefreshOnline();
+    // Posts 1020 with 0; 0 for an id outside the team.
+    int SetMemberMark(OBJID idRole, BYTE ucMark);
     // The life values of a member; nothing for a role outside the team.
     void SetMemberLife(OBJID idRole, DWORD dwLife);
     void SetMemberMaxLife(OBJID idRole, DWORD dwMaxLife);
-    // Empties the team (its members, applicant, value and level number).
+    // A member's map cell and whether it is known; ids outside are ignored.
+    void SetMemberPos(OBJID idRole, int nPosX, int nPosY, BOOL bKnown);
+    // The order list is never filled here: no id has a place in it.
+    int GetOrderIndex(OBJID) const { return 0; }
+    void ClearOrderList() {}
+    // Empties the team (members, total, pair id, order list).
     void Clear();
-    // Removes a member; nothing for a role outside the team.
-    void DelMember(OBJID idRole);
-    // The member moves to the head of the list (the leader); FALSE when not a member.
-    BOOL SetLeader(OBJID idRole);
-    // The role that asked to join, with its name (at most 15 bytes).
-    void SetApplicant(OBJID idRole, const char* pszName);
-    OBJID GetApplicantId() const { return m_idApplicant; }
-    const char* GetApplicantName() const { return m_szApplicant; }
-    void SetClosed(BOOL bClosed) { m_bClosed = bClosed; }
-    BOOL IsClosed() const { return m_bClosed; }
-    // The team's 64-bit value and its display (flag 1: shown again).
-    void SetTeamValue(long long i64Value) { m_i64Value = i64Value; }
-    long long GetTeamValue() const { return m_i64Value; }
-    void ShowTeamValue(int nFlag) { m_nShownValueFlag = nFlag; ++m_nValueShows; }
-    int GetValueShows() const { return m_nValueShows; }
-    int GetShownValueFlag() const { return m_nShownValueFlag; }
-    // A member's value; a role outside the team or a negative high word is skipped.
-    void SetMemberValue(OBJID idRole, DWORD dwLow, int nHigh);
-    // A member's map cell and whether it is shown; ids outside the team are ignored.
-    void SetMemberPos(OBJID idRole, int nPosX, int nPosY, BOOL bShown);
+    // A member record from its details, the role data key's name from the
+    // role data (text 10550 without one); FALSE without a name.
+    static BOOL CreateTeamMemberRecord(CTeamMemberInfo& info, const char* pszName, OBJID idRole, DWORD dwLook,
+                                       DWORD dwValue1, DWORD dwValue2, WORD usProfession, WORD usLevel,
+                                       const char* pszSynName, BYTE ucKey);
+    // The defence-share mode: 1 after team action 8, 0 after action 9.
+    void SetDefenceShareMode(int nMode) { m_nDefenceShareMode = nMode; }
+    int GetDefenceShareMode() const { return m_nDefenceShareMode; }
+    // The team id of the creation notice and the pair of SetTeamPair.
+    void SetTeamId(DWORD idTeam) { m_idTeam = idTeam; }
+    DWORD GetTeamId() const { return m_idTeam; }
+    void SetPair(DWORD idPair, int nNumber) {
+        m_idPair = idPair;
+        m_nPairNumber = nNumber;
+    }
+    DWORD GetPairId() const { return m_idPair; }
+    int GetPairNumber() const { return m_nPairNumber; }
     // A member's level; ids outside the team are ignored.
     void SetMemberLevel(OBJID idRole, WORD usLevel);
-    // A member record from its details, the rank's name from the role data
-    // (text 10550 without one); FALSE without a name.
-    static BOOL MakeMemberRecord(CTeamMemberInfo& info, const char* pszName, OBJID idRole, DWORD dwLook,
-                                 DWORD dwValue1, DWORD dwValue2, WORD usProfession, WORD usLevel,
-                                 const char* pszSecondName, BYTE ucRank);
-    // The team's time and its XP skill (type, level).
-    void SetTeamTime(DWORD dwTime) { m_dwTime = dwTime; }
-    DWORD GetTeamTime() const { return m_dwTime; }
-    void SetXpInfo(DWORD idSkill, BYTE ucLevel) {
-        m_idXpSkill = idSkill;
-        m_ucXpLevel = ucLevel;
-    }
-    DWORD GetXpSkill() const { return m_idXpSkill; }
-    BYTE GetXpLevel() const { return m_ucXpLevel; }
     // The level number the team information window shows.
     void SetLevelNumber(int nLevel) { m_nLevelNumber = nLevel; }
     int GetLevelNumber() const { return m_nLevelNumber; }
     // The leader is the first member.
-    OBJID GetLeaderId() const { return GetMemberByIndex(0); }
-    // The member's flag; FALSE for a role outside the team.
+    OBJID GetLeaderId() const {
+        const CTeamMemberInfo* pLeader = GetMemberByIndex(0);
+        return pLeader ? pLeader->idRole : 0;
+    }
+    // The member's flag, face and state; FALSE for a role outside the team.
     BOOL SetMemberFlag(OBJID idRole, BYTE ucFlag);
+    BOOL SetMemberFace(OBJID idRole, DWORD dwFace);
+    BOOL SetMemberState(OBJID idRole, BYTE ucState);
     // The leader's cell the server last told, and when.
     void SetLeaderPos(CMyPos posCell, DWORD dwTime) {
         m_posLeader = posCell;
@@ -99,19 +120,6 @@ public:
     }
     CMyPos GetLeaderPos() const { return m_posLeader; }
     DWORD GetLeaderTime() const { return m_dwLeaderTime; }
-    // The member's face; FALSE for a role outside the team.
-    BOOL SetMemberFace(OBJID idRole, DWORD dwFace);
-    BOOL SetMemberState(OBJID idRole, BYTE ucState);
-    // The team's frame step.
-    void Process() {}
-    // Resets the number display of the members (the three values of its start).
-    void ResetNumberView(int nA, int nB, int nC) {
-        m_nNumberView[0] = nA;
-        m_nNumberView[1] = nB;
-        m_nNumberView[2] = nC;
-        ++m_nNumberViewResets;
-    }
-    int GetNumberViewResets() const { return m_nNumberViewResets; }
     // The role of another client of this user that asked to join (record
     // 2013), with its listed name; 0 when none.
     void SetRegistration(OBJID idRole, const char* pszName) {
@@ -122,20 +130,33 @@ public:
     OBJID GetRegisteredRole() const { return m_idRegistered; }
     const std::string& GetRegisteredName() const { return m_strRegisteredName; }
 
+    // The experience share (TeamGain.cpp): the team's total, shown as a big
+    // number, then each member's share rolled out beside the list; the hero's
+    // new experience is applied when its own number has finished.
+    void SetTeamGain(DWORD dwLow, DWORD dwHigh, BOOL bShow);
+    int ShowMemberGain(OBJID idRole, DWORD dwLow, DWORD dwHigh);
+    void Process();
+    long long GetMemberGain(OBJID idRole) const;
+    void ResetGains();
+    long long GetTeamTotal() const { return m_i64Total; }
+    const CRoleNumberView& GetTeamView() const { return m_viewTotal; }
+    BOOL IsTotalShown() const { return m_bTotalShown; }
+
 private:
+    CTeamMemberInfo* FindMember(OBJID idRole);
+    void ParkTeamView();
+
     std::vector<CTeamMemberInfo> m_vecMember;
-    OBJID m_idApplicant = 0;
-    char m_szApplicant[16] = {};
-    BOOL m_bClosed = FALSE;
-    long long m_i64Value = 0;
-    int m_nValueShows = 0;
-    int m_nShownValueFlag = 0;
+    OBJID m_idRequester = 0;
+    char m_szRequester[16] = {};
+    int m_nDefenceShareMode = 0;
+    BOOL m_bTotalShown = FALSE;
+    long long m_i64Total = 0;
+    CRoleNumberView m_viewTotal;
+    DWORD m_idPair = 0;
+    DWORD m_idTeam = 0;
+    int m_nPairNumber = 0;
     int m_nLevelNumber = 0;
-    DWORD m_dwTime = 0;
-    DWORD m_idXpSkill = 0;
-    BYTE m_ucXpLevel = 0;
-    int m_nNumberView[3] = {};
-    int m_nNumberViewResets = 0;
     OBJID m_idRegistered = 0;
     std::string m_strRegisteredName;
     CMyPos m_posLeader{0, 0};

@@ -460,7 +460,7 @@ void CRadar::DrawRelations(const MarkView& view, IDataAni* pMate) {
         const CTeamMemberInfo* pInfo = hero.GetTeamMemberByIndex(i);
         if (!pInfo || pInfo->idRole == hero.GetID() || IsDrawn(pInfo->idRole)) continue;
         MarkDrawn(pInfo->idRole);
-        if (pInfo->bShown) DrawMark(view, i == 0 ? pLeader : pMember, pInfo->nPosX, pInfo->nPosY);
+        if (pInfo->bPosKnown) DrawMark(view, i == 0 ? pLeader : pMember, pInfo->nPosX, pInfo->nPosY);
     }
 
     IDataAni* pEnemy = Ani(view.bBigMap ? kMiniMapAni : kEnemyMiniAni, "Enemy", 1);

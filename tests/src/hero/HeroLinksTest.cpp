@@ -8,7 +8,7 @@
 #include "effects/MagicEffect.h"
 #include "hero/KeyedDataMgr.h"
 #include "platform/data/DataLibraries.h"
-#include "social/DefenceShare.h"
+#include "social/DefenceShareManager.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "views/BattlePowerManager.h"
 #include "views/PkGame.h"
@@ -61,7 +61,7 @@ TEST_F(HeroLinksTest, ResetClearsThePerLoginManagers) {
     GetPairActionManager()->SetHeroHeld(1);
     g_objHero.GetBodyEffect().Del("defencedown");
     g_objHero.GetBodyEffect().Del("mdefencedown");
-    GetDefenceShare()->Start();
+    GetDefenceShareManager()->Enable();
 
     g_objHero.Reset();
 
@@ -75,7 +75,7 @@ TEST_F(HeroLinksTest, ResetClearsThePerLoginManagers) {
     EXPECT_FALSE(GetPairActionManager()->IsHeld());
     EXPECT_FALSE(GetPairActionManager()->IsHeroHeld());
     // The defence share stopped with its two drop effects on the hero.
-    EXPECT_FALSE(GetDefenceShare()->IsActive());
+    EXPECT_FALSE(GetDefenceShareManager()->IsEnabled());
     EXPECT_TRUE(g_objHero.GetBodyEffect().Test("defencedown"));
     EXPECT_TRUE(g_objHero.GetBodyEffect().Test("mdefencedown"));
     g_objHero.GetBodyEffect().Del("defencedown");

@@ -14,7 +14,7 @@
 #include "platform/scene3d/RoleView.h"
 #include "role/Start3D.h"
 #include "role/RoleStatus.h"
-#include "social/DefenceShare.h"
+#include "social/DefenceShareManager.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "views/BattlePowerManager.h"
 #include "views/CorpsWarManager.h"
@@ -142,13 +142,15 @@ TEST_F(HeroStatusTest, DeadPetsGiveNoBonusAndTheTeamSharesItsDefence) {
     CPet* pPet = CallOut(2000000403u, 34);
     pPet->AddStatus(StatusMask(65));
     g_objHero.m_objTeam.AddMember(CTeamMemberInfo{1500001, 100, 100});
+    g_objHero.m_objTeam.AddMember(CTeamMemberInfo{1500002, 100, 100});
+    g_objHero.m_objTeam.ShowMemberGain(1500002, 500, 0);
     Set(Bits({102}));
     EXPECT_EQ(g_objHero.m_dwKoDuration, 60000u);
-    EXPECT_TRUE(GetDefenceShare()->IsActive());
+    EXPECT_TRUE(GetDefenceShareManager()->IsEnabled());
     EXPECT_EQ(NewCommands(), (Cmds{{1208, 0}}));
-    EXPECT_EQ(g_objHero.m_objTeam.GetNumberViewResets(), 1);
+    EXPECT_EQ(g_objHero.m_objTeam.GetMemberGain(1500002), 0) << "the shares are reset";
     Set(Bits({}));
-    EXPECT_FALSE(GetDefenceShare()->IsActive());
+    EXPECT_FALSE(GetDefenceShareManager()->IsEnabled());
     EXPECT_NE(CHero::s_dwKoEnd, 0u);
 }
 

@@ -147,12 +147,12 @@ TEST_F(MsgTeamMemberTest, DetailsCellsAndTheTeamOfOthers) {
     EXPECT_TRUE(pOther->TestDisplayFlags(0x4));
     // Cells: every member hidden first, the listed ones placed.
     Run(testkit::PacketWriter(1125).U16(1).U16(0).U32(kMemberMateId).U16(30).U16(31).Build());
-    EXPECT_TRUE(hero.GetTeamMember(kMemberMateId)->bShown);
+    EXPECT_TRUE(hero.GetTeamMember(kMemberMateId)->bPosKnown);
     EXPECT_EQ(hero.GetTeamMember(kMemberMateId)->nPosX, 30);
-    EXPECT_FALSE(hero.GetTeamMember(kHeroId)->bShown);
+    EXPECT_FALSE(hero.GetTeamMember(kHeroId)->bPosKnown);
     // Two said, none sent: everyone hidden.
     Run(testkit::PacketWriter(1125).U16(2).U16(0).Build());
-    EXPECT_FALSE(hero.GetTeamMember(kMemberMateId)->bShown);
+    EXPECT_FALSE(hero.GetTeamMember(kMemberMateId)->bPosKnown);
 }
 
 TEST_F(MsgTeamMemberTest, InvitationsAndTheBoardTexts) {
@@ -190,8 +190,8 @@ TEST_F(MsgTeamMemberTest, InvitationsAndTheBoardTexts) {
     hero.m_bTeamAutoJoin = FALSE;
     Run(testkit::PacketWriter(1124).U16(1).U16(0).U32(0).U32(4321).Zeros(14).Build());
     ASSERT_EQ(hero.GetTeamMemberAmount(), 1);
-    EXPECT_EQ(hero.GetTeam().GetMemberByIndex(0), kHeroId);
-    EXPECT_EQ(hero.GetTeam().GetTeamTime(), 4321u);
+    EXPECT_EQ(hero.GetTeam().GetLeaderId(), kHeroId);
+    EXPECT_EQ(hero.GetTeam().GetTeamId(), 4321u);
 }
 
 }  // namespace

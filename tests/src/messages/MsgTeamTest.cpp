@@ -43,7 +43,7 @@ protected:
                        "100098\tnot leader\n127357\tboard\n127358\tno team to invite to\n100107\tyou left\n100108\t%s left\n100109\tdismissed\n"
                        "61196\tyou lead after %s\n61197\t%s left, %s leads\n61198\tkicked\n61199\t%s kicked\n"
                        "61200\tauto %s\n61201\toff\n61202\ton\n61203\trule1 %s\n100112\tclosed\n100113\topen\n"
-                       "100147\tclosing\n61188\tauto on\n61180\tyou lead %s\n61181\t%s leads\n61182\t%s to %s\n");
+                       "100147\tclosing\n61188\tauto on\n61180\t%s now leads\n61181\tyou lead %s\n61182\t%s to %s\n");
         m_folder.Write("data/clientdata/27.tsv", "Name\tType\nExpball\t723700\n");
         platform::data::ReloadDataLibraries();
         for (DWORD idType : {kExpBallType, kTeamItemType}) {
@@ -131,8 +131,8 @@ TEST_F(MsgTeamTest, RequestsAreRefusedByTheHerosPlaceInTheTeam) {
         {"invite", true, true, [](CHero& h) { return h.InviteTeamMember(kThirdId); }, nullptr, 4, kThirdId},
         {"dismiss as member", true, false, [](CHero& h) { return h.DismissTeam(); }, "not leader", kNone, 0},
         {"kick", true, true, [](CHero& h) { return h.KickTeamMember(kMateId); }, nullptr, TEAMACT_KICK, kMateId},
-        {"close", true, true, [](CHero& h) { return h.CloseTeam(); }, "closing", TEAMACT_CLOSE, kHeroId},
-        {"leader request", true, true, [](CHero& h) { return h.SetTeamLeaderRequest(kMateId); }, nullptr, 21,
+        {"share", true, true, [](CHero& h) { return h.OpenTeamDefenceShare(); }, "closing", TEAMACT_DEFSHARE_ON, kHeroId},
+        {"leader request", true, true, [](CHero& h) { return h.RequestLeaderChange(kMateId); }, nullptr, 21,
          kMateId},
     };
     for (const Case& c : cases) {
@@ -210,7 +210,7 @@ TEST_F(MsgTeamTest, MembersLeavingAndTheLeadership) {
     EXPECT_EQ(LastLine(), "Mate left, Third leads");
     // A new leader moves to the head.
     Run(Team(TEAMACT_NEWLEADER, kHeroId));
-    EXPECT_EQ(hero.GetTeam().GetMemberByIndex(0), kHeroId);
+    EXPECT_EQ(hero.GetTeam().GetLeaderId(), kHeroId);
     EXPECT_EQ(LastLine(), "you lead Third");
     // A kicked member that is not known still leaves no trace.
     Run(Team(TEAMACT_KICK, 1000999));
@@ -224,8 +224,8 @@ TEST_F(MsgTeamTest, SwitchesAndApplicants) {
     EXPECT_EQ(LastLine(), "rule1 on");
     Run(Team(TEAMACT_AUTOACCEPT_OFF, kHeroId));
     EXPECT_EQ(LastLine(), "auto off");
-    Run(Team(TEAMACT_CLOSE, kHeroId));
-    EXPECT_TRUE(hero.GetTeam().IsClosed());
+    Run(Team(TEAMACT_DEFSHARE_ON, kHeroId));
+    EXPECT_EQ(hero.GetTeam().GetDefenceShareMode(), 1);
     EXPECT_EQ(LastLine(), "closed");
     std::vector<DWORD> data;
     for (const Command& c : Commands())
@@ -239,7 +239,7 @@ TEST_F(MsgTeamTest, SwitchesAndApplicants) {
     ASSERT_NE(pApplicant, nullptr);
     pApplicant->SetName("Third");
     Run(Team(TEAMACT_APPLYJOIN, kThirdId));
-    EXPECT_STREQ(hero.GetTeam().GetApplicantName(), "Third");
+    EXPECT_STREQ(hero.GetTeamRequesterName(), "Third");
     EXPECT_EQ(CountCommands(1022), 1u);
     hero.m_bTeamAutoAccept = TRUE;
     Sent();
@@ -260,16 +260,16 @@ TEST_F(MsgTeamTest, MemberValuesNeedATeamValueAndStayInsideThePacket) {
         return w.Build();
     };
     Run(values(1, {{kMateId, 5, 0}}));
-    EXPECT_EQ(hero.GetTeam().GetValueShows(), 0) << "no team value: nothing";
-    EXPECT_EQ(hero.GetTeamMember(kMateId)->i64Value, 0);
+    EXPECT_EQ(CountCommands(1192), 0u) << "no team total: nothing";
+    EXPECT_EQ(hero.GetTeamMember(kMateId)->i64Exp, 0);
     Run(testkit::PacketWriter(1023).U16(TEAMACT_TEAMVALUE).U16(0).U32(7).U32(1).Build());
-    EXPECT_EQ(hero.GetTeam().GetTeamValue(), (1ll << 32) + 7);
-    EXPECT_EQ(hero.GetTeam().GetShownValueFlag(), 0);
+    EXPECT_EQ(hero.GetTeam().GetTeamTotal(), (1ll << 32) + 7);
+    EXPECT_EQ(CountCommands(1192), 0u) << "the total is kept, not shown";
     // Three records said, two sent; a negative high word is skipped.
     Run(values(3, {{kMateId, 5, 2}, {kHeroId, 9, 0xffffffff}}));
-    EXPECT_EQ(hero.GetTeam().GetShownValueFlag(), 1);
-    EXPECT_EQ(hero.GetTeamMember(kMateId)->i64Value, (2ll << 32) + 5);
-    EXPECT_EQ(hero.GetTeamMember(kHeroId)->i64Value, 0);
+    EXPECT_EQ(CountCommands(1192), 1u) << "shown";
+    EXPECT_EQ(hero.GetTeamMember(kMateId)->i64Exp, (2ll << 32) + 5);
+    EXPECT_EQ(hero.GetTeamMember(kHeroId)->i64Exp, 0);
     // The team item answer: level 70, the item in the bag, no status 65.
     Sent();
     GiveItem(91, kTeamItemType);

@@ -145,7 +145,7 @@ protected:
         info.idRole = id;
         info.nPosX = x;
         info.nPosY = y;
-        info.bShown = bShown;
+        info.bPosKnown = bShown;
         return info;
     }
 
