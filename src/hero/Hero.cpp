@@ -322,6 +322,9 @@ void CHero::InitOwn() {
     m_nAccountLock = 0;
 
     // The message-fed values that start each login empty.
+    m_objKept = KeptValues{};
+    m_idOccupyMap = 0;
+    m_bOccupyNotice = 0;
     ClearStatusTips();
     m_idViewedPlayer = 0;
     m_nGuardClock = 0;

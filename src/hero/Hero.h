@@ -1814,6 +1814,101 @@ public:
     // The occupied map the family requests are about, and whether its notice waits.
     OBJID m_idOccupyMap = 0;
     BYTE m_bOccupyNotice = 0;
+    void SetOccupyMap(OBJID idMap) { m_idOccupyMap = idMap; }
+    OBJID GetOccupyMap() const { return m_idOccupyMap; }
+    void SetOccupyNotice(BYTE bNotice) { m_bOccupyNotice = bNotice; }
+    BYTE GetOccupyNotice() const { return m_bOccupyNotice; }
+
+    // Values kept for other parts of the client, empty after Init
+    // (HeroKeptValues.cpp).
+    struct KeptValues {
+        DWORD idOccupyFamily = 0;
+        std::string strOccupyFamily;
+        int nOccupyValue = 0;
+        int nOccupyChallenge = 0;
+        DWORD dwRequestNote = 0;
+        WORD usXiuZhenNeed = 0;
+        WORD usXiuZhenNextNeed = 0;
+        DWORD idTalkNote = 0;
+        DWORD dwTalkNoteValue = 0;
+        std::string strTalkNote;
+        DWORD dwStatusValue1[2] = {};
+        DWORD dwStatusValue2[2] = {};
+        DWORD dwHundreds[2] = {};
+        DWORD dwIconValue3 = 0;
+        DWORD dwIconValue4 = 0;
+        DWORD dwGuideValue[5] = {};
+        DWORD dwPanelValue = 0;
+        BOOL bMagicMark = FALSE;
+        DWORD idMagicMarkType = 0;
+        DWORD dwMagicMark2 = 0;
+        DWORD dwReviveBarValue = 0;
+        DWORD dwDialogValue[4] = {};
+        int nProtectState = 0;
+    };
+    KeptValues m_objKept;
+    void SetOccupyFamilyId(DWORD idFamily) { m_objKept.idOccupyFamily = idFamily; }
+    DWORD GetOccupyFamilyId() const { return m_objKept.idOccupyFamily; }
+    void SetOccupyFamilyName(const char* pszName) { m_objKept.strOccupyFamily = pszName ? pszName : ""; }
+    const char* GetOccupyFamilyName() const { return m_objKept.strOccupyFamily.c_str(); }
+    void SetOccupyValue(int nValue) { m_objKept.nOccupyValue = nValue; }
+    int GetOccupyValue() const { return m_objKept.nOccupyValue; }
+    void SetOccupyChallenge(int nValue) { m_objKept.nOccupyChallenge = nValue; }
+    int GetOccupyChallenge() const { return m_objKept.nOccupyChallenge; }
+    // Request note bits 0 to 4.
+    void SetRequestNote(DWORD dwBits) { m_objKept.dwRequestNote = dwBits & 0x1f; }
+    BOOL TestRequestNote(int n) const { return n >= 0 && n <= 4 && (m_objKept.dwRequestNote >> n) & 1; }
+    // The cultivation record of (profession, level, stage): its next-stage
+    // word, 0 without a record; keeps its requirement and, with a following
+    // level, the next record's.
+    int GetXiuZhenInfo();
+    WORD GetXiuZhenValue() const { return m_objKept.usXiuZhenNextNeed; }
+    WORD GetXiuZhenNeed() const { return m_objKept.usXiuZhenNeed; }
+    void SetTalkNote(DWORD idNote, DWORD dwValue, const char* pszText) {
+        m_objKept.idTalkNote = idNote;
+        m_objKept.dwTalkNoteValue = dwValue;
+        m_objKept.strTalkNote = pszText ? pszText : "";
+    }
+    void SetStatusValues1(DWORD dwA, DWORD dwB) { m_objKept.dwStatusValue1[0] = dwA, m_objKept.dwStatusValue1[1] = dwB; }
+    DWORD GetStatusValue1a() const { return m_objKept.dwStatusValue1[0]; }
+    DWORD GetStatusValue1b() const { return m_objKept.dwStatusValue1[1]; }
+    void SetStatusValues2(DWORD dwA, DWORD dwB) { m_objKept.dwStatusValue2[0] = dwA, m_objKept.dwStatusValue2[1] = dwB; }
+    DWORD GetStatusValue2a() const { return m_objKept.dwStatusValue2[0]; }
+    DWORD GetStatusValue2b() const { return m_objKept.dwStatusValue2[1]; }
+    // Keeps value / 100 and value % 100.
+    void SetHundreds(DWORD dwValue) { m_objKept.dwHundreds[0] = dwValue / 100, m_objKept.dwHundreds[1] = dwValue % 100; }
+    void SetIconValue3(DWORD dwValue) { m_objKept.dwIconValue3 = dwValue; }
+    DWORD GetIconValue3() const { return m_objKept.dwIconValue3; }
+    // Keeps the value + 1.
+    void SetIconValue4(DWORD dwValue) { m_objKept.dwIconValue4 = dwValue + 1; }
+    DWORD GetIconValue4() const { return m_objKept.dwIconValue4; }
+    void SetGuideValues(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3, DWORD dw4) {
+        const DWORD dwValues[5] = {dw0, dw1, dw2, dw3, dw4};
+        std::copy(dwValues, dwValues + 5, m_objKept.dwGuideValue);
+    }
+    const DWORD* GetGuideValues() const { return m_objKept.dwGuideValue; }
+    void SetPanelValue(DWORD dwValue) { m_objKept.dwPanelValue = dwValue; }
+    DWORD GetPanelValue() const { return m_objKept.dwPanelValue; }
+    void SetMagicMark(BOOL bOn, DWORD idType) { m_objKept.bMagicMark = bOn, m_objKept.idMagicMarkType = idType; }
+    // TRUE when the type matches and the mark is on.
+    BOOL IsMagicMark(DWORD idType) const { return m_objKept.bMagicMark && m_objKept.idMagicMarkType == idType; }
+    void SetMagicMark2(DWORD dwValue) { m_objKept.dwMagicMark2 = dwValue; }
+    DWORD GetMagicMark2() const { return m_objKept.dwMagicMark2; }
+    void SetReviveBarValue(DWORD dwValue) { m_objKept.dwReviveBarValue = dwValue; }
+    DWORD GetReviveBarValue() const { return m_objKept.dwReviveBarValue; }
+    void SetDialogValues(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3) {
+        const DWORD dwValues[4] = {dw0, dw1, dw2, dw3};
+        std::copy(dwValues, dwValues + 4, m_objKept.dwDialogValue);
+    }
+    const DWORD* GetDialogValues() const { return m_objKept.dwDialogValue; }
+    // The map-exit wait flag, cleared as it is read.
+    BOOL TakeExitWaiting() {
+        const BOOL bWaiting = m_bExitWaiting;
+        m_bExitWaiting = FALSE;
+        return bWaiting;
+    }
+    // The account protection word; the client never sets it.
+    int GetProtectState() const { return m_objKept.nProtectState; }
     // The hero's account lock word; the client never sets it.
     BOOL IsAccountLocked() const { return m_nAccountLock != 0; }
     int m_nAccountLock = 0;
