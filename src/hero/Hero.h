@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
