@@ -227,7 +227,7 @@ void CChatMsgManager::ReleasePending(int nIndex) {
 }
 
 int CChatMsgManager::HasPendingFrom(const char* pszName) const {
-    if (!pszName || !pszName[0]) return GetLeaveMsgManager()->HasUnread(1);
+    if (!pszName || !pszName[0]) return GetLeaveMsgManager()->HasClass(1);
     return CountPendingFrom(pszName) > 0;
 }
 
@@ -279,7 +279,7 @@ void CChatMsgManager::KeepLeaveMsg(const char* pszSender, const char* pszWords, 
     pMsg->SetSender(pszSender);
     pMsg->SetText(pszWords);
     CLeaveMsgManager* pManager = GetLeaveMsgManager();
-    pMsg->SetSenderKind(pManager->GetSenderKind(pszSender));
+    pMsg->SetSenderKind(pManager->GetRelationClass(pszSender));
     // The time stamp: at most 8 digits from the fifth character of the stamp text.
     char szTime[9] = "";
     if (pszStamp && std::strlen(pszStamp) > 4) {
@@ -287,7 +287,7 @@ void CChatMsgManager::KeepLeaveMsg(const char* pszSender, const char* pszWords, 
         szTime[sizeof szTime - 1] = '\0';
     }
     pMsg->SetTime(static_cast<DWORD>(std::atoi(szTime)));
-    pManager->AddMsg(pMsg);
+    pManager->Add(pMsg);
 }
 
 BOOL CChatMsgManager::IsTalkChannel(DWORD dwChannel) {

@@ -48,7 +48,7 @@ void OnLeaveMsgName(CMyData& data) {
     // "lastleavemsg" names the sender of the newest leave-message.
     CMyData& name = data["0_MY_DATA_STR_INDEX"];
     if (std::strcmp(name.GetString().c_str(), "lastleavemsg") != 0) return;
-    CLeaveMsg* pMsg = GetLeaveMsgManager()->GetLastMsg();
+    CLeaveMsg* pMsg = GetLeaveMsgManager()->GetLast();
     if (!pMsg) return;
     char szSender[33];
     SafeStrCopy(szSender, sizeof szSender, pMsg->GetSender());

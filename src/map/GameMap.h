@@ -436,6 +436,9 @@ public:
     // Chat links of kind 8 act only where the map allows them.
     virtual BOOL IsLinkActionAllowed() { return !m_bLinkActionForbidden; }
     BOOL m_bLinkActionForbidden = FALSE;
+    // Non-zero where the team member's info panel is not shown.
+    virtual BOOL IsPlayerInfoForbidden() { return m_bPlayerInfoForbidden; }
+    BOOL m_bPlayerInfoForbidden = FALSE;
     virtual void Destroy();
     virtual void Reset();
     virtual const MapInfo* GetMapInfo(OBJID idDoc);

@@ -121,7 +121,10 @@ void CMsgInvite::Process(void* /*pInfo*/) {
             PostCmd1126(48, 0);
             char szName[256] = {};
             int x = 0, y = 0;
-            if (std::sscanf(strFirst.c_str(), "%255s %d %d", szName, &x, &y) == 3) list.SetEventPlace(szName, x, y);
+            if (std::sscanf(strFirst.c_str(), "%255s %d %d", szName, &x, &y) == 3) {
+                list.SetEventPlace(szName, x, y);
+                list.m_bPlaceValid = TRUE;
+            }
             break;
         }
         case 104:
@@ -222,6 +225,7 @@ void CMsgInvite::Process(void* /*pInfo*/) {
             break;
         case 131:
             list.SetInviteType(dwData2 == 0 ? 4 : 3);
+            if (CFriendInfo* pFriend = hero.GetFriend(idTarget, 0)) pFriend->inviteFlag = 0;
             PostCmd(4024, 0);
             break;
         case 132:
@@ -231,6 +235,8 @@ void CMsgInvite::Process(void* /*pInfo*/) {
         case 133:
         case 134:
             if (nAction == 133 && !list.IsSender(idTarget)) list.ShowHostGone();
+            if (nAction == 134)
+                if (CFriendInfo* pFriend = hero.GetFriend(idTarget, 0)) pFriend->inviteFlag = 0;
             list.Reset();
             PostCmd(4024, 0);
             PostCmd(4030, 0);

@@ -209,7 +209,7 @@ void TalkComplaint(const CMsgTalk::Record& rec) {
 // 2110: a leave-message arrived.
 void TalkLeaveMessage(const CMsgTalk::Record& rec) {
     TalkBuildLine(rec, rec.szWords);
-    CLeaveMsg* pMsg = GetLeaveMsgManager()->GetLastMsg();
+    CLeaveMsg* pMsg = GetLeaveMsgManager()->GetLast();
     if (!pMsg) return;
     ChaterInfoMgrQuery()->OnTalk(pMsg->GetSender(), rec.szReceiver, pMsg->GetTextWithTime(), rec.dwExtra, 3);
     PostCmd(1600, 1);

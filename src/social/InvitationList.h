@@ -3,20 +3,40 @@
 // invitation answers the client sends and shows.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "role/ReplyListener.h"
 #include "role/RoleId.h"
+
+class CInvitationList;
+
+// A confirm box's OK for the invitation list (leave or notice).
+class CInviteConfirmEvent : public CConfirmListener {
+public:
+    CInviteConfirmEvent(CInvitationList* pList, bool bLeave) : m_pList(pList), m_bLeave(bLeave) {}
+    void OnConfirmOk(CMyData* pData) override;
+
+private:
+    CInvitationList* m_pList;
+    bool m_bLeave;
+};
 
 class CInvitationList {
 public:
+    CInvitationList() : m_evtLeave(this, true), m_evtNotify(this, false) {}
+    CInvitationList(const CInvitationList&) = delete;
+    CInvitationList& operator=(const CInvitationList&) = delete;
+
     // TRUE when the id is the event host's.
     BOOL IsSender(OBJID id) const { return m_idSender != 0 && m_idSender == id; }
     OBJID GetHost() const { return m_idSender; }
     void SetHost(OBJID id) { m_idSender = id; }
-    // The guests, the category counts and the join values go; the event
-    // place, type and host name stay.
+    // The category counts, the guests, the pending list and the typed names
+    // go, the host, the event parameters, the deferred go-now and the join
+    // values become 0; candidates, place, type and host name stay.
     void Reset();
 
     // The event type, 1 to 6, as the answers set it.
@@ -49,6 +69,82 @@ public:
     int GetGuestAmount() const { return static_cast<int>(m_setGuest.size()); }
     enum { MAX_GUEST = 500 };
 
+    // Guest counts per relation category.
+    void CountGuestCategory(int nCategory, int nAmount);
+    int GetGuestCategoryCount(int nCategory) const;
+    void ClearGuestCategoryCount() { m_mapCategoryCount.clear(); }
+    // The caption text of a category (140001 outside 0..6).
+    static DWORD GetCategoryText(int nCategory);
+
+    // Invitations put off for later; 4018 while some remain, 4015 once empty.
+    struct Pending {
+        OBJID idInviter;
+        std::string strInviter;
+        BOOL bNeedPrepare;
+    };
+    void AddPending(OBJID idInviter, const char* pszName, BOOL bNeedPrepare);
+    const Pending* GetPending(int nIndex) const;
+    BOOL RemovePending(int nIndex);
+    void ClearPending() { m_setPending.clear(); }
+    int GetPendingAmount() const { return static_cast<int>(m_setPending.size()); }
+
+    // The candidates picked in the invitation window, grouped by category.
+    struct Candidate {
+        std::string name;
+        int nMark;
+        int nWord;
+        int nCategory;
+    };
+    struct CandidateGroup {
+        std::vector<Candidate> setCandidate;
+        int nKey;
+    };
+    CandidateGroup* FindGroup(int nKey, BOOL bCreate);
+    void RemoveGroup(int nKey);
+    CandidateGroup* GetGroup(int nIndex);
+    BOOL IsCandidate(const char* pszName) const;
+    // All groups' candidates as one sequence: `count` from `first` on.
+    void GetCandidatePage(int nFirst, int nCount, std::vector<Candidate*>& vecOut);
+    Candidate* GetCandidateAt(int nIndex);
+    // Names typed into the invitation window.
+    struct TypedName {
+        std::string name;
+        int nMark;
+        DWORD pData;
+    };
+    TypedName* AddTypedName(const char* pszName, int nMark, DWORD pData);
+    TypedName* FindByName(const char* pszName);
+
+    // The stop step of the go-now flows, run by the interface refresh.
+    void ApplyJoinMode();
+    void SetGoNowDeferred(OBJID idInviter) { m_idGoNowDeferred = idInviter; }
+    void RunDeferredGoNow();
+    // FALSE in maps 60000 and 8800.
+    BOOL CanGoNow() const;
+
+    // The leave and notice confirm boxes and their OK steps.
+    void RequestLeaveConfirm();
+    void RequestNotifyConfirm();
+    void OnLeaveConfirmed();
+    void OnNotifyConfirmed();
+    // Command 4022 opening event tip 90, 93 or 106.
+    void OpenEventTip90();
+    void OpenEventTip93();
+    void OpenEventTip106();
+
+    // The invitation message senders.
+    void SendInvitations(const std::vector<OBJID>& vecId);
+    void SendInvitationsByName(const std::vector<std::string>& vecName);
+    void SendGoNow(OBJID idInviter);
+    void SendDecline(OBJID idInviter);
+    void SendAskToLeave(OBJID idGuest);
+    void SendRequest118();
+    void SendRequest112WithHero();
+    void SendRequest112();
+    void SendRequest113();
+    void SendRequest109();
+    void SendRequest132();
+
     // Posts 4017 with the inviter's name, id and flag.
     void PostInviteReceived(const char* pszName, OBJID idInviter, int nFlag);
     // The hero's answer line of answer 114 and the host-gone line of 133.
@@ -56,10 +152,12 @@ public:
     void ShowHostGone();
     // Posts 4023 with the hero's part in the event.
     void PostEventNotice(OBJID idHero);
-    // FALSE where the hero's map or state keeps invitations out.
+    // FALSE in maps 60000 and 8800, maps table 70 keeps out, maps flagged
+    // 0x1000 or 0x80, and while the hero trades.
     BOOL CanBeInvited() const;
     void SetJoinMode(int nMode) { m_nJoinMode = m_nJoinModeCopy = nMode; }
     int GetJoinMode() const { return m_nJoinMode; }
+    int GetJoinModeCopy() const { return m_nJoinModeCopy; }
     // Answer 137's parameters.
     int m_nEventParam = 0;
     OBJID m_idEventMap = 0;
@@ -97,6 +195,14 @@ public:
     }
 
 private:
+    void SendAction(int nAction, OBJID idTarget, DWORD dwAt16 = 0);
+    CInviteConfirmEvent m_evtLeave;
+    CInviteConfirmEvent m_evtNotify;
+    std::vector<Pending> m_setPending;
+    std::map<int, int> m_mapCategoryCount;
+    std::vector<CandidateGroup> m_setCandidateGroup;
+    std::vector<TypedName> m_setTypedName;
+    OBJID m_idGoNowDeferred = 0;
     OBJID m_idSender = 0;
     int m_nInviteType = 0;
     std::string m_strHostName;

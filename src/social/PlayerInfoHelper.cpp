@@ -2,6 +2,7 @@
 
 #include "base/BaseFunc.h"
 #include "hero/Hero.h"
+#include "map/GameMap.h"
 #include "role/GamePlayerSet.h"
 #include "role/GameUI.h"
 
@@ -9,10 +10,30 @@ namespace {
 constexpr size_t kPlayerInfoNameSize = 255;
 }  // namespace
 
-DWORD CPlayerInfoHelper::GetShownValue() const {
+namespace {
+// The interface setting is on and the current map allows the panel.
+bool IsShownHere() {
     IGameUI* pUI = GetGameUI();
-    return pUI && pUI->IsFeatureOn() ? m_dwValue : 0;
+    CGameMap* pMap = GetGameMap();
+    return pUI && pUI->IsFeatureOn() && !(pMap && pMap->IsPlayerInfoForbidden());
 }
+}  // namespace
+
+BOOL CPlayerInfoHelper::HasSyndicate() const {
+    const CSynLink& link = g_objHero.GetSynLink();
+    return link.pRecord && link.idSyn != 0 ? TRUE : FALSE;
+}
+
+BOOL CPlayerInfoHelper::CanShow() {
+    if (!IsShownHere()) return FALSE;
+    if (g_objHero.TestStatusBit65() || g_objHero.TestStatusBit66()) {
+        Clear();
+        return FALSE;
+    }
+    return m_idRole != 0 && m_dwValue > 0 ? TRUE : FALSE;
+}
+
+DWORD CPlayerInfoHelper::GetShownValue() const { return IsShownHere() ? m_dwValue : 0; }
 
 BOOL CPlayerInfoHelper::Set(OBJID idRole, DWORD dwValue) {
     Clear();

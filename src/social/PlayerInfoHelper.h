@@ -9,8 +9,15 @@
 
 class CPlayerInfoHelper {
 public:
+    virtual ~CPlayerInfoHelper() = default;
+    // The hero's syndicate record exists and its id is not 0.
+    virtual BOOL HasSyndicate() const;
+    // FALSE while the setting is off or the map forbids it; the hero's
+    // status 65 or 66 clears the object first. Else a set role and value.
+    virtual BOOL CanShow();
     OBJID GetRoleId() const { return m_idRole; }
-    // The share value while the interface setting is on, else 0.
+    // The share value while the interface setting is on and the map allows
+    // it, else 0.
     DWORD GetShownValue() const;
     const char* GetName() const { return m_strName.c_str(); }
     // The share value the battle power counts.

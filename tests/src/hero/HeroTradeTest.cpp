@@ -243,4 +243,44 @@ TEST_F(HeroTradeTest, TheEndMovesOneSideToTheHero) {
     }
 }
 
+TEST_F(HeroTradeTest, OpeningAgainEndsTheOpenTradeAsAFailureFirst) {
+    CHero& hero = g_objHero;
+    Partner("Trader");
+    hero.OpenTrade(kTradePartnerId);
+    ASSERT_TRUE(hero.GetTrade().bOpen);
+    EXPECT_STREQ(hero.GetPartnerName(), "Trader");
+    CItem* pMine = BagItem(920, kTradeSwordType, 0);
+    hero.AddTradeItem(pMine);
+    hero.SetMoneyForTest(100);
+    hero.m_dwMoney2 = 10;
+    hero.AddTradeMoney(40);
+    hero.AddTradeEMoney(4);
+    CItem* pTheirs = new CItem(921, kTradeSwordType);
+    hero.AddOtherTradeItem(pTheirs);
+    EXPECT_EQ(hero.GetTrade().GetOtherItem(0), pTheirs);
+    EXPECT_EQ(hero.GetTrade().GetOtherItem(-1), nullptr);
+    EXPECT_EQ(hero.GetTrade().GetOtherItem(1), nullptr);
+    ASSERT_EQ(hero.GetMoney(), 60u);
+    Forget();
+    hero.OpenTrade(kTradePartnerId);
+    EXPECT_EQ(hero.GetMoney(), 100u) << "money back";
+    EXPECT_EQ(hero.GetMoney2(), 10u) << "emoney back";
+    EXPECT_EQ(hero.FindItem(920, 1), pMine) << "the offered item is back in the package";
+    EXPECT_EQ(hero.GetMyTradeItemAmount(), 0);
+    EXPECT_EQ(hero.GetOtherTradeItemAmount(), 0);
+    EXPECT_TRUE(hero.GetTrade().bOpen);
+    EXPECT_EQ(hero.GetTrade().dwMoney, 0u);
+    // The returned item's package notices, then the trade window opens.
+    EXPECT_EQ(NewCommands(), (TradeCmds{{1003, 0}, {3119, kTradeSwordType}, {1005, 0}}));
+    // A requester out of view keeps the applicant id and loses the name.
+    hero.GetTrade().SetApplicant(kTradePartnerId, FALSE);
+    EXPECT_EQ(NewCommands(), (TradeCmds{{1014, 0}}));
+    hero.GetTrade().SetApplicant(4242, FALSE);
+    EXPECT_EQ(hero.GetTrade().idRequester, kTradePartnerId);
+    EXPECT_STREQ(hero.GetRequesterName(), "");
+    EXPECT_TRUE(NewCommands().empty());
+    hero.ForgetItem(pMine);
+    m_map.GetPlayerSet()->DelPlayer(kTradePartnerId, TRUE, TRUE);
+}
+
 }  // namespace

@@ -89,17 +89,17 @@ TEST_F(LeaveMsgTest, TheSharedTextIsReplacedByTheNextCallOfAnyRecord) {
 
 TEST_F(LeaveMsgTest, TheManagerKeepsArrivalOrderAndReleasesWhatItRemoves) {
     CLeaveMsgManager& mgr = *GetLeaveMsgManager();
-    EXPECT_EQ(mgr.GetLastMsg(), nullptr);
-    mgr.AddMsg(Make("Ann"));
-    mgr.AddMsg(Make("Bob"));
-    mgr.AddMsg(Make("Ann"));
-    mgr.AddMsg(nullptr);
+    EXPECT_EQ(mgr.GetLast(), nullptr);
+    mgr.Add(Make("Ann"));
+    mgr.Add(Make("Bob"));
+    mgr.Add(Make("Ann"));
+    mgr.Add(nullptr);
     EXPECT_EQ(mgr.GetAmount(), 3);
-    EXPECT_STREQ(mgr.GetLastMsg()->GetSender(), "Ann");
-    mgr.RemoveBySender("Ann");
-    mgr.RemoveBySender(nullptr);
+    EXPECT_STREQ(mgr.GetLast()->GetSender(), "Ann");
+    mgr.RemoveAllByName("Ann");
+    mgr.RemoveAllByName(nullptr);
     ASSERT_EQ(mgr.GetAmount(), 1);
-    EXPECT_STREQ(mgr.GetLastMsg()->GetSender(), "Bob");
+    EXPECT_STREQ(mgr.GetLast()->GetSender(), "Bob");
     mgr.Clear();
     EXPECT_EQ(mgr.GetAmount(), 0);
 }
@@ -113,7 +113,7 @@ TEST_F(LeaveMsgTest, SenderKindsComeFromTheFriendListsAndTheContacts) {
         const char* pszName;
         int nKind;
     } const cases[] = {{nullptr, 0}, {"", 0}, {"Pal", 1}, {"Mate", 2}, {"Met", 3}, {"Stranger", 4}};
-    for (const Case& c : cases) EXPECT_EQ(mgr.GetSenderKind(c.pszName), c.nKind) << (c.pszName ? c.pszName : "null");
+    for (const Case& c : cases) EXPECT_EQ(mgr.GetRelationClass(c.pszName), c.nKind) << (c.pszName ? c.pszName : "null");
 }
 
 TEST_F(LeaveMsgTest, Command86NamesTheNewestSenderCutToThirtyTwoCharacters) {
@@ -121,8 +121,8 @@ TEST_F(LeaveMsgTest, Command86NamesTheNewestSenderCutToThirtyTwoCharacters) {
     data["0_MY_DATA_STR_INDEX"].SetString("lastleavemsg");
     OnLeaveMsgName(data);
     EXPECT_STREQ(data["0_MY_DATA_STR_INDEX"].GetString().c_str(), "lastleavemsg") << "no record: unchanged";
-    GetLeaveMsgManager()->AddMsg(Make("Old"));
-    GetLeaveMsgManager()->AddMsg(Make(std::string(40, 'n').c_str()));
+    GetLeaveMsgManager()->Add(Make("Old"));
+    GetLeaveMsgManager()->Add(Make(std::string(40, 'n').c_str()));
     OnLeaveMsgName(data);
     EXPECT_EQ(std::string(data["0_MY_DATA_STR_INDEX"].GetString().c_str()), std::string(32, 'n'));
     CMyData other;

@@ -166,4 +166,84 @@ TEST_F(MsgInviteTest, BuildersWriteTheirSizes) {
     EXPECT_EQ(msg.GetSize(), 27 + 1 + 2 + 3);
 }
 
+TEST_F(MsgInviteTest, PendingInvitationsCategoriesAndCandidates) {
+    CInvitationList& list = List();
+    TakePosted();
+    list.AddPending(5, "Ann", TRUE);
+    list.AddPending(6, "Bob", FALSE);
+    EXPECT_EQ(list.GetPending(1)->strInviter, "Bob");
+    EXPECT_EQ(list.GetPending(2), nullptr);
+    EXPECT_FALSE(list.RemovePending(2));
+    EXPECT_TRUE(list.RemovePending(0));
+    EXPECT_TRUE(list.RemovePending(0));
+    EXPECT_EQ(TakePosted(), (Posts{{4018, 0}, {4018, 0}, {4018, 0}, {4015, 0}})) << "4015 once the list is empty";
+    // Category counts and captions.
+    list.CountGuestCategory(1, 1);
+    list.CountGuestCategory(1, 2);
+    EXPECT_EQ(list.GetGuestCategoryCount(1), 3);
+    EXPECT_EQ(list.GetGuestCategoryCount(2), 0);
+    EXPECT_EQ(CInvitationList::GetCategoryText(0), 230199u);
+    EXPECT_EQ(CInvitationList::GetCategoryText(6), 230201u);
+    EXPECT_EQ(CInvitationList::GetCategoryText(8), 140001u);
+    EXPECT_EQ(CInvitationList::GetCategoryText(-1), 140001u);
+    // Candidates of all groups as one sequence.
+    EXPECT_EQ(list.FindGroup(1, FALSE), nullptr);
+    list.FindGroup(1, TRUE)->setCandidate = {{"a", 0, 0, 1}, {"b", 0, 0, 1}};
+    list.FindGroup(6, TRUE)->setCandidate = {{"c", 0, 0, 6}};
+    EXPECT_TRUE(list.IsCandidate("c"));
+    EXPECT_FALSE(list.IsCandidate("d"));
+    std::vector<CInvitationList::Candidate*> page;
+    list.GetCandidatePage(1, 5, page);
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(page[0]->name, "b");
+    EXPECT_EQ(page[1]->name, "c");
+    page.clear();
+    list.GetCandidatePage(-1, 5, page);
+    list.GetCandidatePage(0, 0, page);
+    EXPECT_TRUE(page.empty());
+    EXPECT_EQ(list.GetCandidateAt(2)->name, "c");
+    EXPECT_EQ(list.GetCandidateAt(3), nullptr);
+    list.RemoveGroup(1);
+    EXPECT_EQ(list.GetGroup(0)->nKey, 6);
+    list.AddTypedName("Typed", 1, 0);
+    EXPECT_EQ(list.FindByName("Typed")->nMark, 1);
+    list.Reset();
+    EXPECT_EQ(list.FindByName("Typed"), nullptr);
+    EXPECT_TRUE(list.IsCandidate("c")) << "the candidates outlive a reset";
+    list.RemoveGroup(6);
+}
+
+TEST_F(MsgInviteTest, ThePlaceIsReadableOnlyWhenAllThreeFieldsRead) {
+    int x = 0, y = 0;
+    Run(Invite(103, 0, 0, {"Hall 12"}));
+    EXPECT_FALSE(List().GetEventPlace(x, y));
+    Run(Invite(103, 0, 0, {"Hall 12 34"}));
+    ASSERT_TRUE(List().GetEventPlace(x, y));
+    EXPECT_EQ(x, 12);
+    EXPECT_EQ(y, 34);
+    EXPECT_EQ(List().GetPlaceName(), "Hall");
+    List().m_bPlaceValid = FALSE;
+}
+
+TEST_F(MsgInviteTest, GoingNowWaitsForItsMapAndTheDeferredOneRunsOnce) {
+    CInvitationList& list = List();
+    Sent();
+    list.RunDeferredGoNow();
+    EXPECT_TRUE(Sent().empty()) << "no deferred inviter";
+    list.SetGoNowDeferred(kPlayerId);
+    list.RunDeferredGoNow();
+    list.RunDeferredGoNow();
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(4);
+    EXPECT_EQ(r.U8(), 122u);
+    r.Seek(8);
+    EXPECT_EQ(r.U32(), kPlayerId);
+    EXPECT_EQ(r.Size(), 27u);
+    list.SetJoinMode(1);
+    list.ApplyJoinMode();
+    EXPECT_EQ(list.GetJoinModeCopy(), 1);
+}
+
 }  // namespace

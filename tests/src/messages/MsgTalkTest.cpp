@@ -431,9 +431,9 @@ TEST_F(MsgTalkTest, ReservedChannelsWithLines) {
     line.dwExtra = 9;
     Say(line);
     EXPECT_TRUE(Lines().empty()) << "a leave-message line is kept only as the record";
-    ASSERT_NE(GetLeaveMsgManager()->GetLastMsg(), nullptr);
-    EXPECT_EQ(GetLeaveMsgManager()->GetLastMsg()->GetTime(), 12250930u);
-    EXPECT_EQ(GetLeaveMsgManager()->GetLastMsg()->GetSenderKind(), 4);
+    ASSERT_NE(GetLeaveMsgManager()->GetLast(), nullptr);
+    EXPECT_EQ(GetLeaveMsgManager()->GetLast()->GetTime(), 12250930u);
+    EXPECT_EQ(GetLeaveMsgManager()->GetLast()->GetSenderKind(), 4);
     ASSERT_EQ(TalkCalls().size(), 1u);
     EXPECT_EQ(TalkCalls()[0], "Chater OnTalk Friend|Hero|left words[12-25 09:30] 9 3");
     EXPECT_EQ(CommandData(1600), std::vector<DWORD>{1});

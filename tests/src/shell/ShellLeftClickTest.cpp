@@ -133,7 +133,7 @@ TEST_F(ShellLeftClickTest, TheReleaseAsksForTheLastLeaveMessage) {
 
     CLeaveMsg* pMsg = CreateLeaveMsg();
     pMsg->SetSender("Bob");
-    GetLeaveMsgManager()->AddMsg(pMsg);
+    GetLeaveMsgManager()->Add(pMsg);
     m_dlg.OnLButtonUp(0, CPoint(2000, 10));  // outside the window
     EXPECT_EQ(CountDataCommands(86), 0u);
     m_dlg.OnLButtonUp(0, CPoint(10, 10));
