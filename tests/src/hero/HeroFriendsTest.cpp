@@ -9,6 +9,7 @@
 
 #include "hero/Hero.h"
 #include "role/GamePlayerSet.h"
+#include "social/PlayerInfoHelper.h"
 #include "social/RelationRequestHelper.h"
 #include "tests/src/hero/HeroTestKit.h"
 
@@ -355,6 +356,22 @@ TEST_F(HeroFriendsTest, MentorRelationsSortAndTimeOut) {
     m_clock.Advance(1);
     hero.CheckRelationDetails();
     EXPECT_EQ(CountCommands(1083), 1u);
+}
+
+TEST_F(HeroFriendsTest, TheShownTeamMemberMustBeInTheTeam) {
+    CHero& hero = g_objHero;
+    CPlayerInfoHelper* pHelper = GetPlayerInfoHelper();
+    hero.AddTeamMember(CTeamMemberInfo{1000060, 100, 100});
+    InView(1000060, "Mate");
+    EXPECT_TRUE(pHelper->Set(1000060, 7));
+    EXPECT_EQ(pHelper->GetRoleId(), 1000060u);
+    EXPECT_STREQ(pHelper->GetName(), "Mate");
+    EXPECT_FALSE(pHelper->Set(1000061, 9)) << "not in the team";
+    EXPECT_EQ(pHelper->GetRoleId(), 0u) << "cleared first";
+    EXPECT_STREQ(pHelper->GetName(), "");
+    EXPECT_FALSE(pHelper->Set(0, 9));
+    pHelper->Clear();
+    hero.ClearTeam();
 }
 
 }  // namespace
