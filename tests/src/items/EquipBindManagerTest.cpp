@@ -145,8 +145,11 @@ TEST_F(EquipBindManagerTest, PartnersAreHeldByIdAndOnlineOnesComeFirst) {
     // the manager reads nothing of the gone record.
     const OBJID idFirst = pBind->GetPartner(0)->id;
     hero.DelFriendRecord(idFirst, 1);
-    for (int i = 0; i < pBind->GetPartnerAmount(); ++i)
-        if (const CFriendInfo* pInfo = pBind->GetPartner(i)) EXPECT_NE(pInfo->id, idFirst);
+    for (int i = 0; i < pBind->GetPartnerAmount(); ++i) {
+        if (const CFriendInfo* pInfo = pBind->GetPartner(i)) {
+            EXPECT_NE(pInfo->id, idFirst);
+        }
+    }
     pBind->RemovePartnerAndRefresh(idFirst);
     EXPECT_EQ(pBind->GetPartnerAmount(), 3);
     EXPECT_EQ(NewCommands(), (std::vector<DWORD>{1018, 1018, 1018, 1018, 1018, 1018, 1913}));
