@@ -37,12 +37,12 @@ bool CImgNumCounter::Show() {
     m_nValue = nValue < 0 ? 0 : static_cast<int>(nValue);
     CGameMap* pMap = GetGameMap();
     CCorpsWarManager* pWar = GetCorpsWarManager();
-    if ((pMap->GetFlag() & 0x80) && m_nFlag == 0 && !pWar->GetWarnedFlag()) {
-        if (pWar->GetWarFlag() == 0 && nValue < 70) {
-            pWar->SetWarnedFlag(TRUE);
+    if ((pMap->GetFlag() & 0x80) && m_nFlag == 0 && !pWar->IsReviveReady()) {
+        if (pWar->GetState() == 0 && nValue < 70) {
+            pWar->SetReviveReady(TRUE);
             PostCmd(kCmdCorpsWarWarning, 0);
-        } else if (pWar->GetWarFlag() != 0 && nValue < 0) {
-            pWar->SetWarnedFlag(TRUE);
+        } else if (pWar->GetState() != 0 && nValue < 0) {
+            pWar->SetReviveReady(TRUE);
         }
     }
     if (nValue < 0) {

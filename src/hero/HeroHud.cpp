@@ -52,7 +52,7 @@ void ScreenToBg(int nX, int nY, int& nBgX, int& nBgY) {
 
 bool CorpsWarReviveMap(CGameMap* pMap) {
     CCorpsWarManager* pWar = GetCorpsWarManager();
-    return pMap && (pMap->GetFlag() & 0x80) != 0 && pWar && pWar->GetWarFlag() == 0;
+    return pMap && (pMap->GetFlag() & 0x80) != 0 && pWar && pWar->GetState() == 0;
 }
 
 }  // namespace

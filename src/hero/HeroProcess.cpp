@@ -10,6 +10,7 @@
 #include "role/GameUI.h"
 #include "social/GuideManager.h"
 #include "views/BattlePowerManager.h"
+#include "views/CorpsWarManager.h"
 #include "views/MissionManager.h"
 #include "views/MonsterFace.h"
 
@@ -70,6 +71,7 @@ void CHero::Process(int nParam) {
         GetGuideManager()->Process();
         GetMonsterFace()->Process();
         GetMissionManager()->Process();
+        GetCorpsWarManager()->Process();
 
         // The server hears when the blocking flag clears and nothing is pending.
         if (g_nHeroLastBlocking < 0) g_nHeroLastBlocking = m_bBlocking ? 1 : 0;

@@ -445,9 +445,9 @@ int CItem::SetPetDead(int nDead) {
     if (!pMap || !(pMap->GetFlag() & 0x80)) return 0;
     CCorpsWarManager* pWar = GetCorpsWarManager();
     if (!pWar) return 0;
-    if (const DWORD dwFlag = pWar->GetWarFlag()) return static_cast<int>(dwFlag);
-    if (nDead) pWar->AddDeadCreature(m_id);
-    else pWar->RemoveDeadCreature(m_id);
+    if (const int nState = pWar->GetState()) return nState;
+    if (nDead) pWar->QueuePendingId(static_cast<int>(m_id));
+    else pWar->RemovePendingId(static_cast<int>(m_id));
     return 0;
 }
 

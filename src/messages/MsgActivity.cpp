@@ -45,13 +45,14 @@ void WarStartHolder(CCorpsWarManager& war, const WarRecord& rec) {
 }
 
 // A table of at most five entries: with six or more records nothing changes.
-void WarTable(CCorpsWarManager& war, const CMsgReader& r, int nTable) {
+void WarTable(CCorpsWarManager& war, const CMsgReader& r, void (CCorpsWarManager::*pClear)(),
+              void (CCorpsWarManager::*pSet)(int, int, const char*)) {
     if (r.U16(6) >= 6) return;
-    war.ClearWarTable(nTable);
+    (war.*pClear)();
     const unsigned nCount = r.Count(r.U16(6), kWarRecords, CMsgActivity::RECORD_SIZE);
     for (unsigned i = 0; i < nCount; ++i) {
         const WarRecord rec = ReadWarRecord(r, i);
-        war.SetWarEntry(nTable, static_cast<int>(i), static_cast<int>(rec.dwId), rec.szName);
+        (war.*pSet)(static_cast<int>(i), static_cast<int>(rec.dwId), rec.szName);
     }
     war.OnTablesChanged();
 }
@@ -60,8 +61,12 @@ void WarTowers(CCorpsWarManager& war, const CMsgReader& r) {
     if (r.U16(6) != 3 || r.Count(3, kWarRecords, CMsgActivity::RECORD_SIZE) != 3) return;
     for (unsigned i = 0; i < 3; ++i) {
         const WarRecord rec = ReadWarRecord(r, i);
-        if (CPlayer* pRole = msgsocial::PlayerInView(rec.dwId)) pRole->SetName(rec.szName);
-        war.SetTowerName(static_cast<int>(i) + 1, rec.szName);
+        // A name that fills all 16 bytes is not a role's name.
+        const bool bFits = r.U8(kWarRecords + i * CMsgActivity::RECORD_SIZE + 4 + 15) == 0;
+        if (CPlayer* pRole = msgsocial::PlayerInView(rec.dwId); pRole && bFits) pRole->SetName(rec.szName);
+        if (i == 0) war.SetTower1Name(rec.szName);
+        if (i == 1) war.SetTower2Name(rec.szName);
+        if (i == 2) war.SetTower3Name(rec.szName);
     }
     PostCmd(1872, 0);
     PostCmd(4203, 0);
@@ -97,7 +102,9 @@ void CMsgActivity::Process(void* /*pInfo*/) {
         war.SetCountdown(static_cast<int>(first.dwId));
         break;
     case CORPSWAR_END: war.OnWarEnd(); break;
-    case CORPSWAR_LISTA: WarTable(war, r, 0); break;
+    case CORPSWAR_LISTA:
+        WarTable(war, r, &CCorpsWarManager::ClearTower1Entries, &CCorpsWarManager::SetTower1Entry);
+        break;
     case CORPSWAR_PAIR:
         if (nCount == 0) break;
         WarSide(war, TRUE, first);
@@ -106,7 +113,9 @@ void CMsgActivity::Process(void* /*pInfo*/) {
         PostCmd(1882, 0);
         PostCmd(3713, static_cast<DWORD>(war.CanDeposit()));
         break;
-    case CORPSWAR_LISTB: WarTable(war, r, 1); break;
+    case CORPSWAR_LISTB:
+        WarTable(war, r, &CCorpsWarManager::ClearTopEntries, &CCorpsWarManager::SetTopEntry);
+        break;
     case CORPSWAR_VALUE:
         war.SetHeadCounts(static_cast<int>(first.dwId), std::atoi(first.szName));
         PostCmd(1872, 0);
@@ -129,8 +138,12 @@ void CMsgActivity::Process(void* /*pInfo*/) {
         PostCmd(1870, 0);
         break;
     case CORPSWAR_TOWERS: WarTowers(war, r); break;
-    case CORPSWAR_LISTC: WarTable(war, r, 2); break;
-    case CORPSWAR_LISTD: WarTable(war, r, 3); break;
+    case CORPSWAR_LISTC:
+        WarTable(war, r, &CCorpsWarManager::ClearTower2Entries, &CCorpsWarManager::SetTower2Entry);
+        break;
+    case CORPSWAR_LISTD:
+        WarTable(war, r, &CCorpsWarManager::ClearTower3Entries, &CCorpsWarManager::SetTower3Entry);
+        break;
     case CORPSWAR_RESET: war.ClearTowerEntries(); break;
     default: break;
     }

@@ -12,7 +12,7 @@ void CMsgActivity1034::Process(void* /*pInfo*/) {
         CCorpsWarManager* pWar = GetCorpsWarManager();
         for (unsigned i = 0; i < nEntries; ++i) {
             const unsigned nAt = ENTRY_AT + i * ENTRY_SIZE;
-            pWar->SetProgress(reader.U32(nAt), reader.U16(nAt + 4), reader.U16(nAt + 6));
+            pWar->UpdateMarkPos(reader.U32(nAt), reader.U16(nAt + 4), reader.U16(nAt + 6));
         }
     } else if (usKind == 2) {
         ITutor* pTutor = GetTutor();

@@ -29,7 +29,7 @@ void CMsgSacrifice1035::Process(void* /*pInfo*/) {
     switch (usAction) {
         case 1: {
             CCorpsWarManager* pWar = GetCorpsWarManager();
-            pWar->ClearPlayerList();
+            pWar->ClearMarks();
             const OBJID idHeroSyn = g_objHero.GetSynInfo().idSyn;
             const unsigned nEntries = reader.Count(reader.U16(6), ENTRY_AT, ENTRY_SIZE);
             for (unsigned i = 0; i < nEntries; ++i) {
@@ -37,7 +37,9 @@ void CMsgSacrifice1035::Process(void* /*pInfo*/) {
                 const OBJID idRole = reader.U32(nAt);
                 const OBJID idSyn = reader.U32(nAt + 4);
                 if (idRole == g_objHero.GetID() || (idHeroSyn != 0 && idSyn == idHeroSyn)) continue;
-                if (!pWar->AddPlayerEntry(idRole, reader.U32(nAt + 8))) break;
+                if (pWar->GetMarkCount() >= CCorpsWarManager::MAX_MARKS) break;
+                const CCorpsWarManager::CMarkRecord mark{idRole, reader.U32(nAt + 8), 0, 0};
+                pWar->AddMark(&mark);
             }
             break;
         }

@@ -74,7 +74,7 @@ void CMsgShowEffect::Process(void* /*pInfo*/) {
     if ((usCode == 18 && nStrings == 2) || (usCode == 19 && nStrings == 3)) {
         char szNotice[kShowLineSize] = "";
         FormatShowLine(szNotice, GameText(usCode == 18 ? 161047 : 161048), args, nArgs);
-        GetCorpsWarManager()->AddWarNotice(szNotice);
+        GetCorpsWarManager()->AddNotice(szNotice);
         g_objChatMsgManager.AddMsg(szLine, 2000, 0xFF0000FF, 16, 0, 0);
         PostCmd(1873, 1);
         return;

@@ -190,24 +190,21 @@ void FieldEvent(const CMsgStringAction::Record& rec) {
         pFields->NoticeRelation(rec.dwData, rec.usAction - STRACT_FIELD_EVENT1 + 1);
 }
 
+// An empty pack changes nothing (170, 171, 177).
 void WarAttackers(const CMsgStringAction::Record& rec) {
     if (rec.nStrings == 0) return;
     CCorpsWarManager* pWar = GetCorpsWarManager();
-    pWar->ClearAttackerNames();
-    for (unsigned i = 0; i < rec.nStrings; ++i) {
-        const std::string strName = CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE);
-        if (!strName.empty()) pWar->AddAttackerName(strName.c_str());
-    }
+    pWar->ClearListB();
+    for (unsigned i = 0; i < rec.nStrings; ++i)
+        pWar->AddListB(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str());
 }
 
 void WarDefenders(const CMsgStringAction::Record& rec) {
     if (rec.nStrings == 0) return;
     CCorpsWarManager* pWar = GetCorpsWarManager();
-    pWar->SetDefenderKey(rec.dwData);
-    for (unsigned i = 0; i < rec.nStrings; ++i) {
-        const std::string strName = CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE);
-        if (!strName.empty()) pWar->AddDefenderName(strName.c_str());
-    }
+    pWar->SetListATotal(static_cast<int>(rec.dwData));
+    for (unsigned i = 0; i < rec.nStrings; ++i)
+        pWar->AddListA(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str());
 }
 
 void WarValue(const CMsgStringAction::Record& rec) {
@@ -215,53 +212,62 @@ void WarValue(const CMsgStringAction::Record& rec) {
     const int nValue = static_cast<int>(rec.dwData);
     switch (rec.usAction) {
         case STRACT_WAR_VALUE172:
-            pWar->SetTower1ValueB(nValue);
+            pWar->SetTower1Funds(nValue);
             PostCmd(1874);
             return;
         case STRACT_WAR_VALUE173:
-            pWar->SetTower2ValueB(nValue);
+            pWar->SetTower2Funds(nValue);
             PostCmd(1874, 1);
             return;
-        default: pWar->SetValue176(rec.dwData); return;
+        default: pWar->SetMarkedSynId(nValue); return;
     }
 }
 
+// The leader of the holding corps and its power; no holder: text 10840.
 void WarText(const CMsgStringAction::Record& rec) {
     if (rec.nStrings == 0) return;
     CCorpsWarManager* pWar = GetCorpsWarManager();
-    if (pWar->GetState() != 0)
-        pWar->SetWarText(CorpsString(rec, 0, CMsgStringAction::FIRST_TEXT_SIZE).c_str(), rec.dwData);
+    const int nPower = static_cast<int>(rec.dwData);
+    if (pWar->GetHolderSynId() != 0)
+        pWar->SetLeader(CorpsString(rec, 0, CMsgStringAction::FIRST_TEXT_SIZE).c_str(), nPower);
     else
-        pWar->SetWarText(GameText(10840), rec.dwData);
+        pWar->SetLeader(GameText(10840), nPower);
     PostCmd(1872);
 }
 
+// "%d %d %d %d %s": role id, funds, HP, deposit rate, name; string 0 is
+// tower 2, string 1 tower 1, string 2 tower 3.
 void WarSides(const CMsgStringAction::Record& rec) {
     CCorpsWarManager* pWar = GetCorpsWarManager();
+    static constexpr int kTowerOfString[3] = {2, 1, 3};
     for (unsigned i = 0; i < 3 && i < rec.nStrings; ++i) {
-        int nKey = 0, nB = 0, nHp = 0, nD = 0;
+        int idRole = 0, nFunds = 0, nHp = 0, nRate = 0;
         char szName[256] = {};
-        if (std::sscanf(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str(), "%d %d %d %d %255s", &nKey,
-                        &nB, &nHp, &nD, szName) < 4)
+        if (std::sscanf(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str(), "%d %d %d %d %255s", &idRole,
+                        &nFunds, &nHp, &nRate, szName) < 4)
             continue;
-        if (i == 0) {
-            pWar->SetTower2MaxHp(nKey);
-            pWar->SetTower2ValueB(nB);
-            pWar->SetTower2Hp(nHp);
-            pWar->SetTower2Name(szName);
-            pWar->SetTower2Value(nD);
-        } else if (i == 1) {
-            pWar->SetTower1MaxHp(nKey);
-            pWar->SetTower1ValueB(nB);
-            pWar->SetTower1Hp(nHp);
-            pWar->SetTower1Name(szName);
-            pWar->SetTower1Value(nD);
-        } else {
-            pWar->SetTower3MaxHp(nKey);
-            pWar->SetTower3Kind(nB);
-            pWar->SetTower3Hp(nHp);
-            pWar->SetTower3Name(szName);
-            pWar->SetTower3Value(nD);
+        switch (kTowerOfString[i]) {
+            case 1:
+                pWar->SetTower1RoleId(idRole);
+                pWar->SetTower1Funds(nFunds);
+                pWar->SetTower1Hp(nHp);
+                pWar->SetTower1Rate(nRate);
+                pWar->SetTower1Name(szName);
+                break;
+            case 2:
+                pWar->SetTower2RoleId(idRole);
+                pWar->SetTower2Funds(nFunds);
+                pWar->SetTower2Hp(nHp);
+                pWar->SetTower2Rate(nRate);
+                pWar->SetTower2Name(szName);
+                break;
+            default:
+                pWar->SetTower3RoleId(idRole);
+                pWar->SetTower3Funds(nFunds);
+                pWar->SetTower3Hp(nHp);
+                pWar->SetTower3Rate(nRate);
+                pWar->SetTower3Name(szName);
+                break;
         }
     }
     for (DWORD dwCmd : {1872u, 4203u, 4204u, 4206u}) PostCmd(dwCmd);
@@ -282,60 +288,63 @@ void WarDeposit(const CMsgStringAction::Record& rec) {
     if (std::sscanf(CorpsString(rec, 0, 64).c_str(), "%d %d %d", &a, &b, &c) == 3) PostCmd(3715, static_cast<DWORD>(a));
 }
 
+// The second rank list; string 0 carries the general value as its tail number.
 void WarList422(const CMsgStringAction::Record& rec) {
     CCorpsWarManager* pWar = GetCorpsWarManager();
-    pWar->ClearList422();
-    if (rec.nStrings == 0) return;
-    const std::string strFirst = CorpsString(rec, 0, CMsgStringAction::FIRST_TEXT_SIZE);
-    // The list value is the first string's last number.
-    const size_t nAt = strFirst.find_last_of(' ');
-    pWar->SetList422Value(std::atoi(strFirst.c_str() + (nAt == std::string::npos ? 0 : nAt + 1)));
+    pWar->ClearRanks2();
+    if (rec.nStrings > 0) {
+        int nHead = 0, nTail = 0;
+        char szFirst[64] = {}, szSecond[64] = {};
+        if (std::sscanf(CorpsString(rec, 0, CMsgStringAction::FIRST_TEXT_SIZE).c_str(), "%d %63s %63s %d", &nHead,
+                        szFirst, szSecond, &nTail) == 4)
+            pWar->SetGeneralValue(nTail);
+    }
     for (unsigned i = 1; i < rec.nStrings; ++i)
-        pWar->AddList422(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str());
+        pWar->AddRank2(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str());
     PostCmd(1873, 4);
 }
 
 void WarList423(const CMsgStringAction::Record& rec) {
     CCorpsWarManager* pWar = GetCorpsWarManager();
-    pWar->ClearList423();
-    if (rec.nStrings == 0) return;
+    pWar->ClearRanks();
     for (unsigned i = 0; i < rec.nStrings; ++i)
-        pWar->AddList423(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str());
+        pWar->AddRank(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str());
     PostCmd(1873, 4);
 }
 
 void WarTimer(const CMsgStringAction::Record& rec) {
-    GetCorpsWarManager()->SetEndTime(timeGetTime() + rec.dwData * 1000);
+    GetCorpsWarManager()->SetNextExpTick(timeGetTime() + rec.dwData * 1000);
     // The corps war's activity message (1033) asks for the war's state.
     CMsgActivity msg;
     if (msg.Create(WORD{14})) msg.Send();
 }
 
+// The first tower, in the order 1, 2, 3, of the role id takes the HP.
 void WarTower(const CMsgStringAction::Record& rec) {
     CCorpsWarManager* pWar = GetCorpsWarManager();
-    const int nKey = static_cast<int>(rec.dwData);
-    const int nValue = std::atoi(rec.szText);
-    if (pWar->GetTower1MaxHp() == nKey)
-        pWar->SetTower1Hp(nValue);
-    else if (pWar->GetTower2MaxHp() == nKey)
-        pWar->SetTower2Hp(nValue);
-    else if (pWar->GetTower3MaxHp() == nKey)
-        pWar->SetTower3Hp(nValue);
+    const int idRole = static_cast<int>(rec.dwData);
+    const int nHp = std::atoi(CorpsString(rec, 0, 64).c_str());
+    if (pWar->GetTower1RoleId() == idRole)
+        pWar->SetTower1Hp(nHp);
+    else if (pWar->GetTower2RoleId() == idRole)
+        pWar->SetTower2Hp(nHp);
+    else if (pWar->GetTower3RoleId() == idRole)
+        pWar->SetTower3Hp(nHp);
     PostCmd(4204);
 }
 
 void WarState(const CMsgStringAction::Record& rec) {
     CCorpsWarManager* pWar = GetCorpsWarManager();
-    pWar->ParseCounters(rec.szText);
+    pWar->ParseCounters(CorpsString(rec, 0, CMsgStringAction::FIRST_TEXT_SIZE).c_str());
+    pWar->StartCounterFlash();
     PostCmd(1872);
-    pWar->SetRefresh();
 }
 
 void WarNotice(const CMsgStringAction::Record& rec) {
     char szLine[256];
-    if (FormatGameText(szLine, sizeof szLine, GameText(300180), {rec.szText}))
+    if (FormatGameText(szLine, sizeof szLine, GameText(300180), {CorpsString(rec, 0, 256).c_str()}))
         g_objChatMsgManager.AddMsg(szLine, 2000, 0xff0000ff, 16, 0, 1);
-    GetCorpsWarManager()->SetRefresh();
+    GetCorpsWarManager()->StartCounterFlash();
 }
 
 }  // namespace msgstract

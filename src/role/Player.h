@@ -426,6 +426,9 @@ public:
     WORD GetCostumeLook() const { return m_costume.usLook; }
     void SetNobilityRank(int nRank) { m_nNobilityRank = nRank; }
     int GetNobilityRank() const { return m_nNobilityRank; }
+    // A war tower's repair cost: its missing share of life (cost factor 1),
+    // 0 for a role not of the hero's side.
+    double GetRepairCost();
     // The user-information value the help tips compare.
     void SetUserInfoValue(int nValue) { m_nUserInfoValue = nValue; }
     int GetUserInfoValue() const { return m_nUserInfoValue; }

@@ -13,6 +13,7 @@
 #include "hero/Hero.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/RoleData.h"
+#include "views/CorpsWarManager.h"
 #include "platform/scene3d/RoleView.h"
 #include "role/Player.h"
 #include "social/Tutor.h"
@@ -268,3 +269,10 @@ void CPlayer::ShowMoney(DWORD dwAmount) {
 
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE RepoSourceName(__FILE__)
+
+double CPlayer::GetRepairCost() {
+    const DWORD dwMax = GetMaxLife();
+    if (dwMax == 0 || !GetCorpsWarManager()->IsOwnSide(m_Info.nRoleKind, GetName())) return 0.0;
+    const DWORD dwLife = std::min(GetLife(), dwMax);
+    return static_cast<double>(dwMax - dwLife) / static_cast<double>(dwMax);
+}

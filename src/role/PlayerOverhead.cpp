@@ -145,13 +145,13 @@ BOOL CPlayer::IsSpecialMonster() {
 }
 
 BOOL CPlayer::IsCorpsWarTarget() {
-    return (GetCorpsWarManager()->TestTarget(m_Info.nRoleKind, GetName()) & 0xff) != 0;
+    return GetCorpsWarManager()->IsOwnSide(m_Info.nRoleKind, GetName()) != FALSE;
 }
 
 float CPlayer::GetCorpsWarValue() {
     if (IsCorpsWarTarget() && GetMaxLife() != 0)
         return static_cast<float>(GetMaxLife() - GetLife()) / static_cast<float>(GetMaxLife()) * m_nCorpsWarBase;
-    return static_cast<float>(GetCorpsWarManager()->TestTarget(m_Info.nRoleKind, GetName()));
+    return static_cast<float>(GetCorpsWarManager()->IsOwnSide(m_Info.nRoleKind, GetName()));
 }
 
 // Geometry.
@@ -533,7 +533,7 @@ void CPlayer::ShowSyndicate(int nMinX) {
     DWORD dwWarColour = OverheadHex(161052);
     if (dwWarColour == 0)
         dwWarColour = 0xfc00ff;
-    const BOOL bWarSide = idSyn != 0 && idSyn == GetCorpsWarManager()->GetWarSynId();
+    const BOOL bWarSide = idSyn != 0 && idSyn == static_cast<DWORD>(GetCorpsWarManager()->GetHolderSynId());
     DWORD dwColor = 0xffffff;
     if (!pHeroSyn || pHeroSyn->GetSynId() == 0) {
         dwColor = pSyn && pSyn->GetWarSwitch() ? dwWarColour : 0xffffff;

@@ -139,8 +139,8 @@ void CPlayer::Show(int /*nParam*/) {
             ShowNormalMsgBox(szText, nMouseX, nMouseY <= 20 ? nMouseY + 20 : nMouseY - 20, 12, -1, 0);
             if (m_nMonsterInfoKind == 200)
                 SetViewPart51(m_ucMonsterInfo != 0 && GetLife() != 0 ? 1 : 0);
-        } else if (GetCorpsWarManager()->IsSideRole(m_Info.nRoleKind, GetName()) &&
-                   GetCorpsWarManager()->IsHeroCommander()) {
+        } else if (GetCorpsWarManager()->IsOwnSide(m_Info.nRoleKind, GetName()) &&
+                   GetCorpsWarManager()->CanDeposit()) {
             char szText[128];
             const DWORD dwMax = GetMaxLife(), dwLife = GetLife();
             if (dwMax != dwLife && dwMax != 0) {

@@ -258,7 +258,7 @@ void CMyShellDlg::ShowUIDialog() {
         GetDlgStepConfirm().Show();
         GetDlgScriptTalk().Show();
         GetCounsellorManager()->Process();
-        GetCorpsWarManager()->Process();
+        GetCorpsWarManager()->Show();
         ShowDialogStep();
     }
     if (GetDlgTargetHead().IsWindowVisible())

@@ -28,6 +28,7 @@
 #include "map/ChangeMapAni.h"
 #include "map/GameMapManager.h"
 #include "map/ScreenEdgeBars.h"
+#include "views/CorpsWarManager.h"
 #include "views/MissionManager.h"
 #include "network/GameRecorder.h"
 #include "shell/RecordedInput.h"
@@ -369,6 +370,7 @@ void CMyShellApp::DestroySingletons() {
     DestroyScreenPictureList();
     DestroyZrLogic();
     ReleaseMissionManager();
+    ReleaseCorpsWarManager();
     CMProcessManager::Destroy();
 }
 

@@ -227,7 +227,7 @@ BOOL CMyShellDlg::ChooseHoverCursor() {
         }
         if ((pMap->GetFlag() & 0x80) && pRole->m_Info.nRoleKind == 141) {
             CSyndicateManager* pSyn = hero.GetSynMgr();
-            if (pSyn && pSyn->GetSynId() != 0 && GetCorpsWarManager()->GetWarSynId() == pSyn->GetSynId())
+            if (pSyn && pSyn->GetSynId() != 0 && static_cast<DWORD>(GetCorpsWarManager()->GetHolderSynId()) == pSyn->GetSynId())
                 return TRUE;
         }
         if (m_bNoAttackCursor) return TRUE;
@@ -257,7 +257,7 @@ BOOL CMyShellDlg::ChooseHoverCursor() {
     if (bSynTest) {
         CSyndicateManager* pSyn = hero.GetSynMgr();
         const bool bOwn = pSyn && pSyn->GetSynId() != 0 &&
-                          GetCorpsWarManager()->IsSideRole(nKind, pRole->GetName());
+                          GetCorpsWarManager()->IsOwnSide(nKind, pRole->GetName());
         if (bOwn) {
             if (m_nOperateMode != 42) SetCursorName("NpcCursor");
         } else {

@@ -356,9 +356,9 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     }
     if (m_nOperateMode == 42 && pSet) {
         CPlayer* pFocus2 = pSet->GetFocusPlayer(2);
-        if (pFocus2 && GetCorpsWarManager()->IsSideRole(pFocus2->m_Info.nRoleKind, pFocus2->GetName()) &&
+        if (pFocus2 && GetCorpsWarManager()->IsOwnSide(pFocus2->m_Info.nRoleKind, pFocus2->GetName()) &&
             pFocus2->GetLife() < pFocus2->GetMaxLife()) {
-            GetCorpsWarManager()->RequestRepair(pFocus2->GetRoleId());
+            GetCorpsWarManager()->SelectTower(static_cast<int>(pFocus2->GetRoleId()));
             return;
         }
     }

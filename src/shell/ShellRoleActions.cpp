@@ -154,7 +154,7 @@ BOOL CMyShellDlg::ClickRoleDefault(CPlayer* pRole, UINT nFlags) {
     if (pRole->TestStatusBit(33)) return TRUE;
     if (refusedAttack()) return TRUE;
     if ((pMap->GetFlag() & 0x80) && (pRole->m_Info.nRoleKind == 11 || pRole->m_Info.nRoleKind == 141) &&
-        GetCorpsWarManager()->GetWarFlag() == 0)
+        GetCorpsWarManager()->GetState() == 0)
         return TRUE;
     attack(0);
     return TRUE;
@@ -524,10 +524,10 @@ void CMyShellDlg::ClickRoleByKind(CPlayer* pRole) {
     case 10: case 26: case 124: case 125: {
         CSyndicateManager* pSyn = hero.GetSynMgr();
         if (!pSyn || pSyn->GetSynId() == 0) break;
-        if (GetCorpsWarManager()->IsSideRole(pRole->m_Info.nRoleKind, pRole->GetName())) {
+        if (GetCorpsWarManager()->IsOwnSide(pRole->m_Info.nRoleKind, pRole->GetName())) {
             if (m_nOperateMode == 42) break;
             TalkToRole(pRole);
-        } else if (GetCorpsWarManager()->GetWarFlag() == 0) {
+        } else if (GetCorpsWarManager()->GetState() == 0) {
             hero.FollowAttack(pRole, 1, TRUE, TRUE);
         }
         break;

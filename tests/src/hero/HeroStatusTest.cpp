@@ -380,10 +380,11 @@ TEST_F(HeroHudTest, ReviveTurnsPossibleTwentySecondsAndOneMillisecondAfterDeath)
 
 TEST_F(HeroHudTest, CorpsWarMapWaitsNinetySeconds) {
     m_map.SetFlag(0x80, 0);
+    GetCorpsWarManager()->OnWarStart();
     EXPECT_EQ(g_objHero.GetReviveWait(), 90);
-    GetCorpsWarManager()->SetWarFlag(1);
+    GetCorpsWarManager()->OnWarEnd();
     EXPECT_EQ(g_objHero.GetReviveWait(), 20);
-    GetCorpsWarManager()->SetWarFlag(0);
+    GetCorpsWarManager()->Reset();
     m_map.SetFlag(0, 0);
 }
 

@@ -30,7 +30,7 @@ protected:
         GetRequestMgr()->Reset();
         GetPkGame()->SetState(0);
         GetPkGame()->ResetKills();
-        GetCorpsWarManager()->SetWarFlag(0);
+        GetCorpsWarManager()->Reset();
         GetGameMap()->SetFlag(0, 0);
         g_objChatMsgManager.ClearLines(1);
     }
@@ -307,19 +307,20 @@ TEST_F(MsgInteractKillTest, TheDeathCountdownIsTheHerosAlone) {
     struct Case {
         const char* name;
         DWORD mapFlag;
-        DWORD warFlag;
+        bool bWarRuns;
         int seconds;
     };
     const Case cases[] = {
-        {"an ordinary map", 0, 0, 20},
-        {"a map with flags from bit 7", 0x80, 0, 90},
-        {"the same during a corps war", 0x80, 1, 20},
+        {"an ordinary map", 0, true, 20},
+        {"a corps-war map while the war runs", 0x80, true, 90},
+        {"a corps-war map after the war", 0x80, false, 20},
     };
     for (const Case& c : cases) {
         g_objChatMsgManager.ClearLines(1);
         ClearPosted();
         GetGameMap()->SetFlag(c.mapFlag, 0);
-        GetCorpsWarManager()->SetWarFlag(c.warFlag);
+        GetCorpsWarManager()->OnWarStart();
+        if (!c.bWarRuns) GetCorpsWarManager()->OnWarEnd();
         hero.SetLife(100);
         Run(Interact(INTERACT_DEATHCOUNTDOWN, 0, kHeroId, 0, 0, 14, 15));
         EXPECT_EQ(hero.GetLife(), 0u) << c.name;
@@ -337,7 +338,7 @@ TEST_F(MsgInteractKillTest, TheDeathCountdownIsTheHerosAlone) {
     Run(Interact(INTERACT_DEATHEND, 0, kHeroId));
     EXPECT_FALSE(hero.IsDeadState());
     GetReviveNumCounter()->Clear();
-    GetCorpsWarManager()->SetWarFlag(0);
+    GetCorpsWarManager()->Reset();
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ protected:
         InteractTest::SetUp();
         g_objHero.ClearMercenaryTasks();
         GetMercenaryHelper()->Reset();
-        GetCorpsWarManager()->ClearPlayerList();
+        GetCorpsWarManager()->ClearMarks();
         GetSacrificeMgr()->Clear();
         TakePosted();
     }
     void TearDown() override {
         g_objHero.ClearMercenaryTasks();
         GetMercenaryHelper()->Reset();
-        GetCorpsWarManager()->ClearPlayerList();
+        GetCorpsWarManager()->ClearMarks();
         GetSacrificeMgr()->Clear();
         g_objHero.GetSynInfo().idSyn = 0;
         GetTutor()->ClearRecords();
@@ -109,11 +109,13 @@ TEST_F(MsgMercenaryActivityTest, ActivityCountsResetTheTutorMembersFirst) {
     EXPECT_EQ(pTutor->GetMember(11)->ucCountFlag, 1);
     EXPECT_EQ(pTutor->GetMember(12)->usCount[0], 0);
     EXPECT_EQ(pTutor->GetMember(12)->ucCountFlag, 0);
+    // Kind 1 moves the corps war's marks of those roles.
+    const CCorpsWarManager::CMarkRecord mark{8, 1, 0, 0};
+    GetCorpsWarManager()->AddMark(&mark);
     Run(counts(1, 2, {7, 8}));
-    ASSERT_NE(GetCorpsWarManager()->GetProgress(8), nullptr);
-    EXPECT_EQ(GetCorpsWarManager()->GetProgress(8)->dwCount1, 3u);
-    Run(counts(1, 3, {9, 10}));
-    EXPECT_EQ(GetCorpsWarManager()->GetProgress(10)->dwCount2, 4u);
+    EXPECT_EQ(GetCorpsWarManager()->GetMark(0)->dwCellX, 3u);
+    EXPECT_EQ(GetCorpsWarManager()->GetMark(0)->dwCellY, 4u);
+    EXPECT_EQ(GetCorpsWarManager()->GetMarkCount(), 1) << "no mark for a role without one";
 }
 
 std::string Side(WORD action, WORD amount, std::vector<std::pair<OBJID, OBJID>> players) {
@@ -131,11 +133,11 @@ TEST_F(MsgMercenaryActivityTest, TheSideListLeavesOutTheHeroAndItsSyndicate) {
     g_objHero.GetSynInfo().idSyn = 77;
     Run(Side(1, 9, {{interactkit::kHeroId, 1}, {2, 77}, {3, 1}, {4, 0}, {5, 2}, {6, 3}, {7, 4}, {8, 5}}));
     std::vector<OBJID> ids;
-    for (const auto& entry : GetCorpsWarManager()->GetPlayerList()) ids.push_back(entry.idRole);
+    for (int i = 0; i < GetCorpsWarManager()->GetMarkCount(); ++i) ids.push_back(GetCorpsWarManager()->GetMark(i)->idRole);
     EXPECT_EQ(ids, (std::vector<OBJID>{3, 4, 5, 6, 7})) << "at most five";
     g_objHero.GetSynInfo().idSyn = 0;
     Run(Side(1, 2, {{2, 0}, {3, 0}}));
-    EXPECT_EQ(GetCorpsWarManager()->GetPlayerList().size(), 2u) << "without a syndicate only the hero is left out";
+    EXPECT_EQ(GetCorpsWarManager()->GetMarkCount(), 2) << "without a syndicate only the hero is left out";
 
     const struct {
         WORD action;

@@ -105,18 +105,18 @@ TEST_F(MsgShowEffectTest, CorpsWarNoticesOfCodes18And19) {
     EXPECT_EQ(Lines()[0].strText, "Red holds the gate");
     EXPECT_EQ(Lines()[0].dwChannel, 2000u);
     EXPECT_EQ(Lines()[0].dwColor, 0xFF0000FFu);
-    ASSERT_EQ(GetCorpsWarManager()->GetWarNotices().size(), 1u);
-    EXPECT_EQ(GetCorpsWarManager()->GetWarNotices()[0], "notice Red the gate");
+    ASSERT_EQ(GetCorpsWarManager()->GetNotices().size(), 1u);
+    EXPECT_EQ(GetCorpsWarManager()->GetNotices()[0], "notice Red the gate");
     EXPECT_EQ(CountCommands(1873), 1u);
     Run(Show(19, 1, 0, {"A", "B", "C"}));
-    ASSERT_EQ(GetCorpsWarManager()->GetWarNotices().size(), 2u);
-    EXPECT_EQ(GetCorpsWarManager()->GetWarNotices()[1], "notice A B C");
+    ASSERT_EQ(GetCorpsWarManager()->GetNotices().size(), 2u);
+    EXPECT_EQ(GetCorpsWarManager()->GetNotices()[1], "notice A B C");
     EXPECT_EQ(Lines()[1].strText, "A, B and C");
     // Another number of strings is an ordinary line.
     Run(Show(18, 1, 0, {"Red", "the gate", "x"}));
     ASSERT_EQ(Lines().size(), 3u);
     EXPECT_EQ(g_objChatMsgManager.GetLineList(4).size(), 1u);  // the notice
-    EXPECT_EQ(GetCorpsWarManager()->GetWarNotices().size(), 2u);
+    EXPECT_EQ(GetCorpsWarManager()->GetNotices().size(), 2u);
     EXPECT_EQ(CountCommands(1873), 2u);
 }
 

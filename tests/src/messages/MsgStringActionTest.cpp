@@ -866,22 +866,27 @@ TEST_F(MsgStringActionTest, CorpsCastleLandAndWarCodes) {
     CSyndicateManager* pSyn = g_objHero.GetSynMgr();
     const DWORD idOwn = 70;
     pSyn->SetSynId(idOwn);
-    // 200 then 425: towers by string order; a key of no tower still posts
-    // 4204; equal keys update tower 1 only.
+    // 200 then 425: towers by string order (role id, funds, HP, rate,
+    // name); a role id of no tower still posts 4204; tower 1 is asked first.
     CCorpsWarManager* pWar = GetCorpsWarManager();
+    pWar->Reset();
     m_commands.clear();
     Run(StringAction(STRACT_WAR_SIDES, 0, {"500 1 400 2 South", "500 3 450 4 North", "900 5 800 6", "bad"}));
-    EXPECT_EQ(pWar->GetTower(2).strName, "South");
-    EXPECT_EQ(pWar->GetTower(1).nHp, 450);
-    EXPECT_EQ(pWar->GetTower(3).nKind, 5);
-    EXPECT_EQ(pWar->GetTower(3).strName, "") << "four fields are enough";
+    EXPECT_STREQ(pWar->GetTower2Name(), "South");
+    EXPECT_EQ(pWar->GetTower1Hp(), 450);
+    EXPECT_EQ(pWar->GetTower1Rate(), 4);
+    int nFunds = 0, nLimit = 0;
+    pWar->GetTower3Funds(&nFunds, &nLimit);
+    EXPECT_EQ(nFunds, 5);
+    EXPECT_EQ(pWar->GetTower3RoleId(), 900);
+    EXPECT_STREQ(pWar->GetTower3Name(), "") << "four fields are enough";
     std::vector<DWORD> ids;
     for (const Command& c : Commands()) ids.push_back(c.dwCmd);
-    EXPECT_EQ(ids, (std::vector<DWORD>{1872, 4203, 4204, 4206}));
+    EXPECT_EQ(ids, (std::vector<DWORD>{1879, 1872, 4203, 4204, 4206}));
     m_commands.clear();
     Run(StringAction(STRACT_WAR_TOWER, 500, {"123"}));
-    EXPECT_EQ(pWar->GetTower(1).nHp, 123);
-    EXPECT_EQ(pWar->GetTower(2).nHp, 400);
+    EXPECT_EQ(pWar->GetTower1Hp(), 123);
+    EXPECT_EQ(pWar->GetTower2Hp(), 400);
     Run(StringAction(STRACT_WAR_TOWER, 42, {"1"}));
     EXPECT_EQ(CommandData(4204).size(), 2u);
 
@@ -892,25 +897,42 @@ TEST_F(MsgStringActionTest, CorpsCastleLandAndWarCodes) {
     EXPECT_EQ(CommandData(3714).size(), 1u);
     EXPECT_EQ(CommandData(3715), std::vector<DWORD>{7});
 
-    // 424: the end time and an activity message action 14.
+    // 424: the next experience tick and an activity message action 14.
     Sent();
     Run(StringAction(STRACT_WAR_TIMER, 30, {}));
-    EXPECT_EQ(pWar->GetEndTime(), timeGetTime() + 30000);
+    EXPECT_EQ(pWar->GetNextExpTick(), timeGetTime() + 30000);
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     testkit::PacketReader activity(sent[0]);
     EXPECT_EQ(activity.Type(), 1033u);
 
-    // Sides, lists and texts.
+    // Lists, rankings and the leader.
     Run(StringAction(STRACT_WAR_ATTACKERS, 0, {"Reds", "", "Blues"}));
-    EXPECT_EQ(pWar->GetAttackerNames(), (std::vector<std::string>{"Reds", "Blues"}));
+    ASSERT_EQ(pWar->GetListBCount(), 2);
+    EXPECT_STREQ(pWar->GetListB(1), "Blues");
     Run(StringAction(STRACT_WAR_ATTACKERS, 0, {}));
-    EXPECT_EQ(pWar->GetAttackerNames().size(), 2u) << "an empty pack keeps the names";
+    EXPECT_EQ(pWar->GetListBCount(), 2) << "an empty pack keeps the list";
+    Run(StringAction(STRACT_WAR_DEFENDERS, 40, {"p1"}));
+    Run(StringAction(STRACT_WAR_DEFENDERS, 40, {"p2"}));
+    EXPECT_EQ(pWar->GetListACount(), 2) << "pages add up";
+    EXPECT_EQ(pWar->GetListATotal(), 40);
     Run(StringAction(STRACT_WAR_LIST422, 0, {"1 a b 17", "2 c d 3", "3 e f 4"}));
-    EXPECT_EQ(pWar->GetList422Value(), 17);
-    EXPECT_EQ(pWar->GetList422().size(), 2u);
-    Run(StringAction(STRACT_WAR_TEXT, 4, {"fight"}));
-    EXPECT_STREQ(pWar->GetWarText(), pWar->GetState() != 0 ? "fight" : "no war");
+    EXPECT_EQ(pWar->GetGeneralValue(), 17);
+    ASSERT_EQ(pWar->GetRank2Count(), 2);
+    EXPECT_EQ(pWar->GetRank2(0)->nHead, 2);
+    EXPECT_EQ(pWar->GetRank2(0)->strSecond, "d");
+    EXPECT_EQ(pWar->GetRank2(0)->nTail, 3);
+    Run(StringAction(STRACT_WAR_LIST423, 0, {"5 g h 6", ""}));
+    EXPECT_EQ(pWar->GetRankCount(), 1);
+    Run(StringAction(STRACT_WAR_TEXT, 4, {"Chief"}));
+    EXPECT_STREQ(pWar->GetLeaderName(), "no war") << "no holder";
+    pWar->SetHolderSynId(9);
+    Run(StringAction(STRACT_WAR_TEXT, 4, {"Chief"}));
+    EXPECT_STREQ(pWar->GetLeaderName(), "Chief");
+    EXPECT_EQ(pWar->GetLeaderPower(), 4);
+    Run(StringAction(STRACT_WAR_VALUE176, 33, {}));
+    EXPECT_EQ(pWar->GetMarkedSynId(), 33);
+    pWar->Reset();
     g_objChatMsgManager.ClearLines(1);
     Run(StringAction(STRACT_WAR_NOTICE, 0, {"%n%s"}));
     ASSERT_EQ(testkit::ChatLines().size(), 1u);

@@ -133,20 +133,20 @@ TEST_F(MsgTutorCorpsWarTest, TheCorpsWarFollowsTheServer) {
     EXPECT_STREQ(pWar->GetHolderSynName(), "nobody");
     EXPECT_STREQ(pWar->GetPillarSynName(), "nobody");
     EXPECT_EQ(pWar->GetStartHolderId(), 0);
-    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1841}));
+    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1879, 1841})) << "the start resets the war first";
     // A table of five replaces the list; six change nothing.
     std::string five, six;
     for (int i = 0; i < 5; ++i) five += WarRecord(10 + i, "Corps");
     six = five + WarRecord(99, "Extra");
     Run(War(CORPSWAR_LISTA, 5, five));
-    EXPECT_EQ(pWar->GetWarEntry(0, 4)->nValue, 14);
+    EXPECT_EQ(pWar->GetTower1Entry(4)->nValue, 14);
     Run(War(CORPSWAR_LISTA, 6, six));
-    EXPECT_EQ(pWar->GetWarEntry(0, 4)->nValue, 14);
+    EXPECT_EQ(pWar->GetTower1Entry(4)->nValue, 14);
     // Towers need exactly three records.
     Run(War(CORPSWAR_TOWERS, 2, WarRecord(1, "T1") + WarRecord(2, "T2")));
-    EXPECT_STREQ(pWar->GetTowerName(1), "");
+    EXPECT_STREQ(pWar->GetTower1Name(), "");
     Run(War(CORPSWAR_TOWERS, 3, WarRecord(1, "T1") + WarRecord(2, "T2") + WarRecord(3, "T3")));
-    EXPECT_STREQ(pWar->GetTowerName(3), "T3");
+    EXPECT_STREQ(pWar->GetTower3Name(), "T3");
     // Counters from the records' ids; the end keeps the start holder: result 1.
     Run(War(CORPSWAR_STATE, 4, WarRecord(50, "") + WarRecord(7, "") + WarRecord(8, "") + WarRecord(9, "")));
     EXPECT_EQ(pWar->GetWarExp(), 50);

@@ -286,7 +286,9 @@ TEST_F(RadarTest, ComradesAreMarkedOnlyWhileTheWarRunsOnAWarMap) {
         size_t nMarks;
     } cases[] = {{0, 0x80, 1}, {1, 0x80, 0}, {-1, 0x80, 0}, {0, 0x40, 0}};
     for (const Case& c : cases) {
-        pWar->SetState(c.nState);
+        pWar->Reset();  // -1
+        if (c.nState >= 0) pWar->OnWarStart();
+        if (c.nState == 1) pWar->OnWarEnd();
         GetGameMap()->SetFlag(c.dwFlag, 0);
         m_painter.Clear();
         m_radar.Show(100, 50, kMapDoc, 0);

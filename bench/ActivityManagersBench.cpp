@@ -1,0 +1,82 @@
+// One frame of the activities the server runs: the hero's per-frame calls of
+// the mission and corps-war managers and the corps-war overlay in its full
+// mode (five top entries, the counters flashing) on a war map. The goal is
+// at most 0.5 ms of the 20 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "map/MapInfo.h"
+#include "platform/core/Clock.h"
+#include "platform/data/DataLibraries.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
+#include "tests/support/ClientFolder.h"
+#include "tests/support/SampleMap.h"
+#include "views/CorpsWarManager.h"
+#include "views/MissionManager.h"
+
+namespace {
+
+void BM_ActivityManagersFrame(benchmark::State& state) {
+    testkit::ClientFolder folder;
+    for (const auto& file : testkit::SampleMapFiles()) folder.Write(file.first, file.second);
+    // Argument 1: with the panel pictures (the software stand-in stretches
+    // them pixel by pixel); 0: the texts alone.
+    if (state.range(0))
+        folder.Write("ani/control.ani", "[WarPanel]\nFrame0=#80000000 64x64\n[DialogNorMsg]\nFrame0=#80000000 32x32\n"
+                                        "[petrelive01]\nFrame0=#FFFFFFFF 16x16\n");
+    folder.Write("data/text/bench.txt",
+                 "300078\tTime left\n300079\t%d min %02d s\n300090\tPersons\n300092\tKills\n300093\tAssists\n"
+                 "300094\tHeld by %s\n300089\tAttack %d / defend %d\n300095\t%d men\n300096\tWar figure\n"
+                 "300097\tTop five\n160987\tNo.%d\n160998\t%s pts\n300145\tWarPanel\n300146\t4 6\n"
+                 "300178\t00010101\n145805\tRevive in \n145806\t s\n160743\t380\n160744\t130\n300014\t0\n"
+                 "300015\t0\n300016\t40\n145800\t500\n145801\t300\n145802\t520\n145803\t300\n");
+    platform::clock::UseVirtual(100000, 1700000000);
+    platform::data::ReloadDataLibraries();
+    ClearMapInfoCache();
+    platform::gfx::ResetForTest();
+    CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1);
+    CGameMap* pMap = GetGameMap();
+    if (!pMap->Create(testkit::kSampleMapDoc)) {
+        state.SkipWithError("no sample map");
+        return;
+    }
+    pMap->SetFlag(0x80, 0);
+    g_objHero.Reset();
+    g_objHero.SetID(1000777);
+    g_objHero.CRole::SetCellPos(20, 20);
+
+    CMissionManager* pMission = GetMissionManager();
+    pMission->SetState(2);
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    pWar->OnWarStart();
+    pWar->SetOverlayMode(2);
+    pWar->SetHolderSynName("Iron Wolves");
+    pWar->SetHeadCounts(120, 95);
+    pWar->SetCountdown(1800);
+    pWar->ParseCounters("350 12 48");
+    pWar->SetTotal2(123456789);
+    const char* const kNames[] = {"Ann", "Bob", "Cid", "Dee", "Eve"};
+    for (int i = 0; i < 5; ++i) pWar->SetTopEntry(i, 100000 - i * 1000, kNames[i]);
+    pWar->StartDelayedRevive(5, false, false);
+    CMyBitmap::Begin3D();
+    for (auto _ : state) {
+        if (pWar->GetFlashPhase() == -1) pWar->StartCounterFlash();
+        pMission->Process();
+        pWar->Process();
+        pWar->Show();
+        benchmark::DoNotOptimize(pWar->GetShownLines().data());
+    }
+    CMyBitmap::End3D();
+    ReleaseCorpsWarManager();
+    ReleaseMissionManager();
+    pMap->SetFlag(0, 0);
+    g_objHero.Reset();
+    platform::clock::UseReal();
+}
+BENCHMARK(BM_ActivityManagersFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
