@@ -96,9 +96,7 @@ void CCorpsWarManager::Show() {
         nY += nStep;
         // The next war: the server's date a week from now.
         std::tm tmNext{};
-        if (const std::tm* pNow = GetServerTm()) tmNext = *pNow;
-        tmNext.tm_mday += 7;
-        std::mktime(&tmNext);
+        if (const std::tm* pNext = GetServerTmAfter(604800)) tmNext = *pNext;
         vecLine.push_back({nX, nY, kOverlayWhite, GameText(300085)});
         vecLine.push_back({nX + kOverlayValueColumn, nY, kOverlayWhite,
                            OverlayText(300086, {tmNext.tm_year + 1900, tmNext.tm_mon + 1, tmNext.tm_mday})});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Types.h"
 
@@ -56,6 +57,24 @@ public:
     void AddKill() { ++m_usKills; }
     int GetKills() const { return m_usKills; }
     void ResetKills() { m_usKills = 0; }
+    // A contest map (flag 0x1000) other than the last one advances the
+    // stage, at most to 4.
+    void OnMapChange();
+    int GetStage() const { return m_nStage; }
+    // TRUE before 21:04 server time.
+    BOOL IsBeforeClose() const;
+    // Outside a contest region the hero asks to be taken in (action 2).
+    void CheckArea();
+    // The scoreboard while the contest runs on a contest map.
+    void Show(int nX, int nY);
+    struct CLine {
+        int nX;
+        int nY;
+        DWORD dwColour;
+        std::string strText;
+    };
+    // The lines of the last Show, for its tests.
+    const std::vector<CLine>& GetShownLines() const { return m_vecShownLines; }
     // The PK game feature of the revive panel.
     BOOL IsFeatureOn() const { return m_bFeature; }
     void SetFeature(BOOL bOn) { m_bFeature = bOn; }
@@ -73,6 +92,7 @@ private:
     WORD m_usKills = 0;
     BOOL m_bTimeOver = FALSE;
     BOOL m_bFeature = FALSE;
+    std::vector<CLine> m_vecShownLines;
 };
 
 CPkGame* GetPkGame();

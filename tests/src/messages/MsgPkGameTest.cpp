@@ -13,6 +13,9 @@
 #include "tests/src/messages/WorldTestKit.h"
 #include "views/PkGame.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/VirtualClock.h"
+#include "base/ServerClock.h"
+#include "map/GameMap.h"
 
 namespace {
 
@@ -26,6 +29,8 @@ protected:
         GetPkGame()->Reset();
         WorldTest::TearDown();
     }
+    // The server clock moves with it.
+    testkit::VirtualClock m_clock{1000};
     // The action, the values at 6 and 8 and score entries from 12.
     static std::string Pk(WORD usAction, WORD us6, WORD us8, const std::vector<std::pair<int, std::string>>& entries) {
         testkit::PacketWriter w(1031);
@@ -107,6 +112,83 @@ TEST_F(MsgPkGameTest, TheRequestIsThirtySixBytes) {
     EXPECT_EQ(36, r.U16());
     EXPECT_EQ(1031, r.U16());
     EXPECT_EQ(2, r.U16());
+}
+
+// A day that starts at midnight, server time (zone offset 0).
+constexpr DWORD kPkDay = 1700006400;
+
+void ServerAt(int nHour, int nMinute, int nSecond = 0) {
+    SyncServerClock(kPkDay + static_cast<DWORD>(nHour * 3600 + nMinute * 60 + nSecond), 0);
+}
+
+TEST_F(MsgPkGameTest, TheEntryClosesAt2104) {
+    ServerAt(21, 3, 59);
+    EXPECT_TRUE(GetPkGame()->IsBeforeClose());
+    ServerAt(21, 4);
+    EXPECT_FALSE(GetPkGame()->IsBeforeClose());
+}
+
+TEST_F(MsgPkGameTest, ContestMapsAdvanceTheStageOnceEachUpToFour) {
+    CPkGame* pGame = GetPkGame();
+    CGameMap* pMap = GetGameMap();
+    const OBJID idOld = pMap->GetID();
+    pMap->SetFlag(0x1000, 0);
+    for (OBJID idMap : {7001u, 7001u, 7002u}) {
+        pMap->SetID(idMap);
+        pGame->OnMapChange();
+    }
+    EXPECT_EQ(pGame->GetStage(), 2) << "the same map twice advances once";
+    for (OBJID idMap : {7003u, 7004u, 7005u}) {
+        pMap->SetID(idMap);
+        pGame->OnMapChange();
+    }
+    EXPECT_EQ(pGame->GetStage(), 4) << "never past 4";
+    pMap->SetFlag(0, 0);
+    pMap->SetID(idOld);
+}
+
+TEST_F(MsgPkGameTest, TheScoreboardShowsTheCloseAndTheStage) {
+    m_folder.Write("data/text/pk.txt", "142406\tleft \n142415\tclosed\n142407\t%d : %d\n142408\tstage \n"
+                                       "142409\tover\n142416\t%d kills\n142410\ttop\n142411\t%s %d\n");
+    platform::data::ReloadDataLibraries();
+    CPkGame* pGame = GetPkGame();
+    CGameMap* pMap = GetGameMap();
+    auto texts = [pGame] {
+        std::vector<std::string> out;
+        for (const auto& line : pGame->GetShownLines()) out.push_back(line.strText);
+        return out;
+    };
+    ServerAt(21, 16);
+    pGame->Start();
+    pGame->Show(700, 130);
+    EXPECT_TRUE(texts().empty()) << "not a contest map";
+    pMap->SetFlag(0x1000, 0);
+    const int nScores[2] = {3, 4};
+    pGame->SetScore(&nScores[0], &nScores[1]);
+    pGame->SetRankName(0, "Ann", 9);
+    pGame->SetRankName(3, "Bob", 1);  // logged, stored nowhere
+    pGame->AddKill();
+    pGame->Show(700, 130);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"left ", "02:43:00", "3 : 4", "stage ", "00:04:00", "1 kills", "top",
+                                                 "Ann 9"}));
+    ASSERT_GE(pGame->GetShownLines().size(), 2u);
+    EXPECT_EQ(pGame->GetShownLines()[1].nX, 700 + 10 + 6 * 5) << "the value follows its label";
+
+    ServerAt(21, 21);
+    pGame->Show(700, 130);
+    EXPECT_EQ(texts()[4], "over") << "the stage has ended";
+
+    ServerAt(23, 59, 0);
+    pGame->Show(700, 130);
+    EXPECT_EQ(texts()[1], "closed");
+    EXPECT_EQ(pGame->GetShownLines()[1].dwColour, 0xFFFF0000u);
+    ServerAt(22, 0);
+    pGame->Show(700, 130);
+    EXPECT_EQ(texts()[1], "closed") << "latched until the contest starts or ends";
+    pGame->Start();
+    pGame->Show(700, 130);
+    EXPECT_EQ(texts()[1], "01:59:00");
+    pMap->SetFlag(0, 0);
 }
 
 }  // namespace
