@@ -64,7 +64,7 @@
 #include "views/QuizManager.h"
 #include "views/Radar.h"
 #include "views/RichLinkParser.h"
-#include "views/TrainingGroundManager.h"
+#include "views/TrainingGroundMgr.h"
 #include "views/BoothSaleRecords.h"
 #include "views/RankListStore.h"
 
@@ -163,7 +163,7 @@ void CHero::Init() {
     GetGuideManager()->Reset();
     GetTalkHint()->Reset();
     GetTutor()->Reset();
-    GetTrainingGroundManager()->Reset();
+    GetTrainingGroundMgr()->Reset();
     GetComplaintList()->Reset();
     GetSacrificeMgr()->Clear();
     GetEquipBindManager()->Reset();

@@ -25,7 +25,7 @@
 #include "social/Tutor.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "views/ScreenView.h"
-#include "views/TrainingGroundManager.h"
+#include "views/TrainingGroundMgr.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ namespace msgaction {
 void EnterMap(CMsgAction::Record& rec, CRole& /*role*/) {
     g_objScreenView.TakeOver();
     ActionGuideLevelOff();
-    GetTrainingGroundManager()->SetActive(0);
+    GetTrainingGroundMgr()->SetActive(0);
     g_objHero.SetBgMusicOn(FALSE);
     CGameMap* pMap = GetGameMap();
     if (!pMap->Create(rec.dwData)) {

@@ -20,7 +20,7 @@
 #include "social/SyndicateManager.h"
 #include "social/Tutor.h"
 #include "views/TitleList.h"
-#include "views/TrainingGroundManager.h"
+#include "views/TrainingGroundMgr.h"
 
 namespace msgstract {
 
@@ -211,7 +211,7 @@ void GuideRecord(const CMsgStringAction::Record& rec) {
 
 // The training ground: its roster, the join value and the active flag.
 void TrainRoster(const CMsgStringAction::Record& rec) {
-    CTrainingGroundManager* pGround = GetTrainingGroundManager();
+    CTrainingGroundMgr* pGround = GetTrainingGroundMgr();
     pGround->ClearMembers();
     pGround->SetMode(rec.dwData);
     char szText[CMsgStringAction::FIRST_TEXT_SIZE];
@@ -223,23 +223,24 @@ void TrainRoster(const CMsgStringAction::Record& rec) {
             std::sscanf(szText, "%u %d %255s %u", &idRole, &nValue, szName, &uPacked) != 4)
             continue;
         if (idRole == g_objHero.GetID()) continue;
-        pGround->AddMember({idRole, szName, nValue, uPacked % 10000, (uPacked / 10000) % 1000});
+        pGround->AddMember(new CTrainingGroundMgr::CMember{idRole, szName, nValue, static_cast<int>(uPacked % 10000),
+                                                          static_cast<int>(uPacked / 10000 % 1000)});
     }
     PostCmd(1485);
 }
 
 void TrainJoin(const CMsgStringAction::Record& rec) {
-    GetTrainingGroundManager()->SetValue(rec.dwData);
+    GetTrainingGroundMgr()->SetValue(rec.dwData);
     if (!g_objHero.TestFlag(7)) g_objHero.AddFlag(7);
     PostCmd(1486);
 }
 
 void TrainActive(const CMsgStringAction::Record& rec) {
     if (rec.usAction == STRACT_TRAIN_REQ246) {
-        GetTrainingGroundManager()->SetActive(1);
+        GetTrainingGroundMgr()->SetActive(1);
         return;
     }
-    GetTrainingGroundManager()->SetActive(0);
+    GetTrainingGroundMgr()->SetActive(0);
     PostCmd(1485);
 }
 

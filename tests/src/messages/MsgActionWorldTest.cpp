@@ -19,7 +19,7 @@
 #include "scripts/ScriptTriggerTable.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "views/ScriptStreamMgr.h"
-#include "views/TrainingGroundManager.h"
+#include "views/TrainingGroundMgr.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ TEST_F(MsgActionWorldTest, WithHeroIdZeroEachRequestLogsItsLineAndNothingIsSent)
 
 TEST_F(MsgActionWorldTest, EnteringTheMapPlacesTheHeroAndAsksTheItemSet) {
     GetGuideManager()->SetGuideLevel(3);
-    GetTrainingGroundManager()->SetActive(1);
+    GetTrainingGroundMgr()->SetActive(1);
     g_objHero.m_nStepCount = 4;
     g_objHero.m_vecStepList.push_back(CMyPos{1, 1});
     Run(Action(12345, actionEnterMap, testkit::kSampleMapDoc, 10, 12, 3));
@@ -152,7 +152,7 @@ TEST_F(MsgActionWorldTest, EnteringTheMapPlacesTheHeroAndAsksTheItemSet) {
     EXPECT_EQ(12, g_objHero.GetServerPos().y);
     EXPECT_EQ(3, g_objHero.GetDir());
     EXPECT_EQ(0, GetGuideManager()->GetGuideLevel());
-    EXPECT_EQ(0, GetTrainingGroundManager()->IsActive());
+    EXPECT_EQ(0, GetTrainingGroundMgr()->IsActive());
     EXPECT_EQ(0, g_objHero.m_nStepCount);
     EXPECT_TRUE(g_objHero.m_vecStepList.empty());
     ASSERT_FALSE(g_objHero.GetCommandQueue().empty());

@@ -27,7 +27,7 @@
 #include "views/HallOfFame.h"
 #include "views/TitleList.h"
 #include "views/TitleManager.h"
-#include "views/TrainingGroundManager.h"
+#include "views/TrainingGroundMgr.h"
 #include "views/TroopSelect.h"
 #include "social/GuideManager.h"
 #include "social/RequestMgr.h"
@@ -1351,23 +1351,25 @@ TEST_F(MsgStringActionTest, TheGuideAndTheTrainingGround) {
     pGuide->SetGuideMode(0);
 
     // 242 leaves the hero out; the packed value splits into its parts.
-    CTrainingGroundManager* pGround = GetTrainingGroundManager();
+    CTrainingGroundMgr* pGround = GetTrainingGroundMgr();
     const std::string strHeroRow = std::to_string(g_objHero.GetID()) + " 1 Me 10001";
-    Run(StringAction(STRACT_TRAIN_ROSTER, 4, {"5 2 Ann 1230045", strHeroRow, "bad"}));
-    ASSERT_EQ(pGround->GetMembers().size(), 1u);
-    EXPECT_EQ(pGround->GetMembers()[0].strName, "Ann");
-    EXPECT_EQ(pGround->GetMembers()[0].dwLow, 45u);
-    EXPECT_EQ(pGround->GetMembers()[0].dwHigh, 123u);
-    EXPECT_EQ(pGround->GetMode(), 4u);
+    Run(StringAction(STRACT_TRAIN_ROSTER, 4, {"5 2 Ann 1230456", strHeroRow, "bad", "6 1 Bob"}));
+    ASSERT_EQ(pGround->GetMemberCount(), 1) << "not the hero, not a line of three fields";
+    EXPECT_EQ(pGround->GetMember(0)->strName, "Ann");
+    EXPECT_EQ(pGround->GetMember(0)->nPosX, 456);
+    EXPECT_EQ(pGround->GetMember(0)->nPosY, 123);
+    EXPECT_EQ(pGround->GetMember(-1), nullptr);
+    EXPECT_EQ(pGround->GetMember(1), nullptr);
+    EXPECT_EQ(pGround->GetMode(), 4);
     EXPECT_EQ(CountCommands(1485), 1u);
     Run(StringAction(STRACT_TRAIN_JOIN, 8, {}));
-    EXPECT_EQ(pGround->GetValue(), 8u);
+    EXPECT_EQ(pGround->GetValue(), 8);
     EXPECT_TRUE(g_objHero.TestFlag(7));
     EXPECT_EQ(CountCommands(1486), 1u);
     Run(StringAction(STRACT_TRAIN_REQ246, 0, {}));
-    EXPECT_EQ(pGround->IsActive(), 1);
+    EXPECT_TRUE(pGround->IsActive());
     Run(StringAction(STRACT_TRAIN_REQ247, 0, {}));
-    EXPECT_EQ(pGround->IsActive(), 0);
+    EXPECT_FALSE(pGround->IsActive());
     EXPECT_EQ(CountCommands(1485), 2u);
     pGround->Reset();
 }
@@ -1384,9 +1386,15 @@ TEST_F(MsgStringActionTest, MeetingRequestSenders) {
         {"149 guide", [] { CGuideManager::SendGuideQuery(); }, STRACT_GUIDE_QUERY, 0, {""}},
         {"150 guide", [] { CGuideManager::SendGuideRequest(STRACT_GUIDE_REQ150, 6); }, STRACT_GUIDE_REQ150, 6, {}},
         {"152 names", [] { CGuideManager::QueryGuideNames(); }, STRACT_GUIDE_NAMES, 0, {""}},
-        {"242 roster", [] { CTrainingGroundManager::QueryRoster(9); }, STRACT_TRAIN_ROSTER, 9, {""}},
-        {"243 bare", [] { CTrainingGroundManager::SendRequest(STRACT_TRAIN_REQ243); }, STRACT_TRAIN_REQ243, 0, {""}},
-        {"245 join", [] { CTrainingGroundManager::SendJoin(3, 17); }, STRACT_TRAIN_JOIN, 3, {"17"}},
+        {"242 roster", [] { GetTrainingGroundMgr()->SendAction242(9); }, STRACT_TRAIN_ROSTER, 9, {""}},
+        {"243 bare", [] { GetTrainingGroundMgr()->SendAction243(); }, STRACT_TRAIN_REQ243, 0, {""}},
+        {"244 value", [] { GetTrainingGroundMgr()->SendAction244(4); }, STRACT_TRAIN_REQ244, 4, {""}},
+        {"245 join", [] { GetTrainingGroundMgr()->SendAction245(3, 17); }, STRACT_TRAIN_JOIN, 3, {"17"}},
+        {"246 bare", [] { GetTrainingGroundMgr()->SendAction246(); }, STRACT_TRAIN_REQ246, 0, {""}},
+        {"247 bare", [] { GetTrainingGroundMgr()->SendAction247(); }, STRACT_TRAIN_REQ247, 0, {""}},
+        {"248 value", [] { GetTrainingGroundMgr()->SendAction248(8); }, STRACT_TRAIN_REQ248, 8, {""}},
+        {"250 bare", [] { GetTrainingGroundMgr()->SendAction250(); }, STRACT_TRAIN_REQ250, 0, {""}},
+        {"251 bare", [] { GetTrainingGroundMgr()->SendAction251(); }, STRACT_TRAIN_REQ251, 0, {""}},
         {"287 celeb", [] { CHallOfFame::SendCelebChallenge(41); }, STRACT_CELEB_CHALLENGE, 41, {""}},
         {"288 page", [] { CHallOfFame::SendFamePage(2); }, STRACT_FAME_PAGE, 2, {}},
         {"289 answer", [] { CHallOfFame::SendChallengeAnswer("yes", 5); }, STRACT_CHALLENGE_ANSWER, 5, {"yes"}},
