@@ -562,7 +562,7 @@ void CPet::AttackRole(CPlayer* pRole) {
     if (pRole->m_Info.nRoleKind == 10 && pSyn && std::strcmp(pRole->GetName(), pSyn->GetSynName()) == 0) return;
     if (pRole->m_Info.nRoleKind == 141) {
         CCorpsWarManager* pWar = GetCorpsWarManager();
-        const DWORD idSide = pWar ? pWar->GetWarSynId() : 0;
+        const DWORD idSide = pWar ? pWar->GetHolderSynId() : 0;
         if (pSyn && idSide != 0 && (idSide == pSyn->GetSynId() || pSyn->IsAlly(idSide))) return;
     }
     WaitAssist(4000);
