@@ -53,8 +53,7 @@ public:
             pMap->GetPlayerSet()->AddPlayer(p, 0, 0);
         }
         for (int i = 0; i < 40; ++i) {
-            m_items.push_back(std::make_unique<CItem>(5000 + i, 1000000 + i));
-            g_objHero.AddPackageItem(m_items.back().get(), 0);
+            g_objHero.GetPackage(0)->AddItem(new CItem(5000 + i, 1000000 + i), FALSE);
         }
         SetUpGrid(m_bag, 10, 4, 21, 100, 100, 400, 160);
         for (int i = 0; i < 40; ++i) {

@@ -109,6 +109,7 @@ void CHero::ReadRoleOptions() {
 CHero::CHero()
     : m_idLockTarget(0), m_idAutoTarget(0), m_ucCellSnap(1), m_nRegionEntries(0), m_nRegionValue{0, 0, 0} {
     m_nObjType = MAPOBJ_HERO;
+    for (CItemPackage*& pPackage : m_pPackage) pPackage = CreateItemPackage();
     for (IGame3DEffect*& pEffect : m_pHeroEffect) pEffect = Game3DEffectCreate(nullptr);
     m_dwKoDuration = kHeroKoDuration;
     m_bTesterMode = FALSE;
@@ -128,6 +129,12 @@ CHero::~CHero() {
     ReleaseOwnedEffects();
     delete m_pCurItem;
     m_pCurItem = nullptr;
+    // The packages' items may reach managers that are gone: they go with the process.
+    for (CItemPackage*& pPackage : m_pPackage) {
+        if (pPackage) pPackage->Clear(FALSE);
+        delete pPackage;
+        pPackage = nullptr;
+    }
     // The role heap may be gone already: its blocks go with the process.
     for (std::unique_ptr<CPet>& pPet : m_vecOwnedPet) static_cast<void>(pPet.release());
     for (std::unique_ptr<CPet>& pPet : m_deqDepotPet) static_cast<void>(pPet.release());
@@ -218,10 +225,8 @@ void CHero::InitOwn() {
     ClearViewed();
     m_vecRememberedOut.clear();
     m_vecRememberedAttached.clear();
-    m_vecPackage.clear();
 
-    // Battle-power digits, equipment, talk and booth texts.
-    for (CItem*& pItem : m_pEquipment) pItem = nullptr;
+    // Battle-power digits, talk and booth texts.
     m_strLastTalkWords.clear();
     m_strLastTalkName.clear();
 

@@ -100,6 +100,9 @@ struct CSynRecord {
     DWORD idList2[5];
 };
 
+// Type ids 729098, 729099 and 729100.
+BOOL IsSpecialBagType(DWORD idType);
+
 class CHero : public CPlayer {
 public:
     CHero();
@@ -179,12 +182,17 @@ public:
     BOOL m_bPendingSelection = FALSE;
     // The throw status of operate mode 44.
     BOOL m_bThrowStatus = FALSE;
-    // The hero's packages as the grids see them: 0 the bag (40 places), 1 and
-    // 2 the creature packages (12 and 6). The packages hold the items, they
-    // do not own them.
-    CItem* FindItem(DWORD idItem, int nPackagesOnly);
+    // The hero's four packages, each owning its items: kind 0 the main
+    // package (40 places), 1 the creature package (type class 107, 12), 2 the
+    // second creature package (class 108, 6) and 3 a spare one nothing fills.
+    // FindItem searches kinds 0, 2, 1, 3, then (unless skipped) the equipment.
+    CItem* FindItem(DWORD idItem, bool bSkipEquipment);
+    // Kinds 0 to 2; any other kind answers 0.
     CItem* GetPackageItem(int nIndex, int nPackage);
     int GetPackageAmount(int nPackage) const;
+    CItemPackage* GetPackage(int nPackage) const {
+        return nPackage >= 0 && nPackage < 4 ? m_pPackage[nPackage] : nullptr;
+    }
     // The items of one package kind as a window shows them: 0 the first
     // creature package, 1 the roster's creature items, 2 and 3 the first
     // store (2 counted only at capacity 50 or 110), 4 the browsed booth's
@@ -207,8 +215,72 @@ public:
     int CallPet(DWORD idItem);
     std::vector<DWORD> m_vecCalledPet;
     static int GetPackageCapacity(int nPackage);
-    void AddPackageItem(CItem* pItem, int nPackage);
+    // Files an item in the package of its use class (0, 1 or 2; another use
+    // class adds nothing). 0 when the package refused it: the caller keeps it.
+    int AddPackageItem(CItem* pItem, bool bNotify, bool bCheckStack);
+    // Takes the item out of the packages (or the pending items); destroy
+    // deletes it, otherwise the caller owns it. 0 when it was nowhere.
+    int DelPackageItem(DWORD idItem, bool bDestroy);
+    // Empties the booth and deletes every package, equipment and hand item.
     void ClearPackages();
+    // Sorts the creature package: 0 by id, 1 by creature grade, 2 by amount
+    // limit, each highest first.
+    void SortCreaturePackage(int nMode);
+    int CountItemsOfType(DWORD idType);
+    BOOL HasFullExpBall();
+    // The best role-data score among the hero's items of a sort that its
+    // profession may wear (worn and in the main package).
+    int GetBestItemScore(int nSort);
+    BOOL HasWeaponKind562();
+    int GetWeaponValue();
+    // The chat effect to use: 1 for the current one, 0 for one chosen from
+    // the main package (nothing chosen: index and id untouched).
+    BOOL ChooseChatEffect(int& nIndex, DWORD& idItem);
+    DWORD m_idChatEffectItem = 0;
+    // The guard mark: the tick a guard item came into the main package, 0 without one.
+    DWORD GetGuardMark() const { return m_dwGuardMark; }
+    DWORD m_dwGuardMark = 0;
+    // The kill-counting items registered with the hero.
+    void RegisterKillCounter(DWORD idItem);
+    void UnregisterKillCounter(DWORD idItem);
+    BOOL IsKillCounterItem(DWORD idItem) const { return m_setKillCounterItem.count(idItem) != 0; }
+    std::set<DWORD> m_setKillCounterItem;
+    // Posts 1311 with every filed item's id while set.
+    BOOL m_bLogItems = FALSE;
+    // Items the server announced that wait for their place; deleted when
+    // DelPackageItem destroys them.
+    std::vector<CItem*> m_vecPendingItem;
+    // The single-item holders of the feature dialogs; each owns its item.
+    void SetHandItem(CItem* pItem) {
+        if (pItem) m_pHandItem = pItem;
+    }
+    CItem* GetHandItem() const { return m_pHandItem; }
+    void ClearHandItem();
+    void SetHolderItem1(CItem* pItem, const BYTE* pRecord);
+    CItem* GetHolderItem1() const { return m_pHolderItem[0]; }
+    const BYTE* GetHolderRecord1() const { return m_ucHolderRecord; }
+    void ClearHolderItem1();
+    void SetHolderItem2(CItem* pItem) {
+        if (pItem) m_pHolderItem[1] = pItem;
+    }
+    CItem* GetHolderItem2() const { return m_pHolderItem[1]; }
+    void ClearHolderItem2();
+    void SetHolderItem3(CItem* pItem) {
+        if (pItem) m_pHolderItem[2] = pItem;
+    }
+    CItem* GetHolderItem3() const { return m_pHolderItem[2]; }
+    void ClearHolderItem3();
+    CItem* m_pHandItem = nullptr;
+    DWORD m_dwHandValue[2] = {};
+    char m_szHandText[2][16] = {};
+    CItem* m_pHolderItem[3] = {};
+    BYTE m_ucHolderRecord[32] = {};
+    DWORD m_dwHolderValue[3] = {};
+    // The look each equipment part last took (0 armour, 1 weapon, 2 shield,
+    // 3 mount) for the hero (0) and its holy spirit (1): a type id or 0.
+    void RefreshEquipLook(int nPart, int bSpirit, DWORD idType);
+    DWORD GetEquipLook(int nPart, int bSpirit) const { return m_idEquipLook[nPart & 3][bSpirit ? 1 : 0]; }
+    DWORD m_idEquipLook[4][2] = {};
     // The items the item messages create belong to the hero's pool while
     // they are in its packages, equipment, stores, trade and slots; items put
     // in by other callers stay theirs. ReleaseItem deletes a pool item and
@@ -218,14 +290,23 @@ public:
     // Hands a pool item over to another owner (it stays where it is).
     void ForgetItem(CItem* pItem) { m_setItemPool.erase(pItem); }
     BOOL OwnsItem(const CItem* pItem) const { return m_setItemPool.count(const_cast<CItem*>(pItem)) != 0; }
-    // Takes the item of that id out of the packages and stores (bRelease:
-    // also releases it). FALSE when it was nowhere.
-    BOOL DelItem(DWORD idItem, int bRelease);
-    // Puts the item into the package of its use class; FALSE when there is no
-    // room (the caller keeps the item). Posts 1003 and 3119 with the type.
-    BOOL AddItem(CItem* pItem, int nNotify, int nMode);
-    // Positions 1 to 34; FALSE for another position (the item is not taken).
-    BOOL SetEquipment(int nPosition, CItem* pItem);
+    // Positions 1 to 34 (11, 16 to 19 and 30 keep nothing); the position
+    // owns its item. The old item is the caller's.
+    void SetEquipment(int nPosition, CItem* pItem);
+    // The position (1 to 34) holding that id; 0 when none.
+    int FindEquipmentPosition(DWORD idItem) const;
+    CItem* FindEquipment(DWORD idItem) const {
+        const int nPosition = FindEquipmentPosition(idItem);
+        return nPosition ? m_pEquipment[nPosition - 1] : nullptr;
+    }
+    // Who may wear the item: side 0 the hero, 1 its holy spirit.
+    BOOL CanWear(CItem* pItem, int nSide);
+    BOOL CanEquipAt(DWORD idItem, int nPosition, int nSide);
+    // Of two positions an item fits: the empty one, else the one whose item
+    // has the lower required level, else b when its quality is lower, else a.
+    int ChoosePosition(int nPositionA, int nPositionB);
+    // The position an equipment sort maps to for a side; 0 when none.
+    int EquipPositionOf(int nSort, int nSide);
     // The sprite look of position 10 (255: none).
     void SetSpriteLook(int nSprite);
     int GetSpriteLook() const { return m_nSpriteLook; }
@@ -1097,9 +1178,9 @@ public:
     void SetSynRecord(const CSynRecord& record) { m_mapSynRecord[record.idSyn] = record; }
     // Stores the hero's attack target and the time; posts 1420 for a player or creature target.
     void SetAttackTarget(OBJID idTarget);
-    // The equipment item at a position 0..33; null outside or when empty.
+    // The equipment item at a position 1..34; null outside or when empty.
     CItem* GetEquipment(int nPosition) const {
-        return nPosition >= 0 && nPosition < _MAX_EQUIPMENT ? m_pEquipment[nPosition] : nullptr;
+        return nPosition >= 1 && nPosition <= _MAX_EQUIPMENT ? m_pEquipment[nPosition - 1] : nullptr;
     }
     // The client level table (data/clientdata/level.tsv): experience to the
     // next level, the points and the level units of a level.
@@ -1961,12 +2042,11 @@ public:
     DWORD m_dwKoDuration = 0;
     // The hero's own 3D effects for the whole run.
     IGame3DEffect* m_pHeroEffect[_HERO_EFFECT_AMOUNT] = {};
-    // Equipment positions 0..33 and the current item.
+    // Equipment positions 1..34 (index 0..33) and the current item.
     CItem* m_pEquipment[_MAX_EQUIPMENT] = {};
     CItem* m_pCurItem = nullptr;
-    // The main package.
-    std::vector<CItem*> m_vecPackage;
-    std::vector<CItem*> m_vecPackageEx[2];
+    // The four packages (made when the hero is built).
+    CItemPackage* m_pPackage[4] = {};
     std::set<CItem*> m_setItemPool;
     int m_nSpriteLook = 255;
     CDepotMoney m_objDepotMoney;

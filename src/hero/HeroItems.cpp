@@ -29,12 +29,6 @@ CItem* FindItemById(const std::vector<CItem*>& list, DWORD idItem) {
     return nullptr;
 }
 
-// The package of a use class: 0 the bag, 1 and 2 the creature packages.
-int HeroPackageOf(const CItem& item) {
-    const int nClass = item.GetUseClass();
-    return nClass == 1 || nClass == 2 ? nClass : 0;
-}
-
 }  // namespace
 
 void CHero::AdoptItem(CItem* pItem) {
@@ -43,13 +37,23 @@ void CHero::AdoptItem(CItem* pItem) {
 
 void CHero::ReleaseItem(CItem* pItem) {
     if (!pItem) return;
-    EraseItemFrom(m_vecPackage, pItem);
-    EraseItemFrom(m_vecPackageEx[0], pItem);
-    EraseItemFrom(m_vecPackageEx[1], pItem);
+    // A package or an equipment position deletes its own item.
+    for (CItemPackage* pPackage : m_pPackage) {
+        if (pPackage && pPackage->GetItem(pItem->GetID()) == pItem) {
+            GetDistil()->ForgetItem(pItem);
+            pPackage->DelItem(pItem->GetID(), TRUE);
+            return;
+        }
+    }
+    for (CItem*& pWorn : m_pEquipment) {
+        if (pWorn != pItem) continue;
+        pWorn = nullptr;
+        GetDistil()->ForgetItem(pItem);
+        pItem->Release();
+        return;
+    }
     for (auto& store : m_vecStore) EraseItemFrom(store, pItem);
     for (auto& entry : m_mapBstStore) EraseItemFrom(entry.second, pItem);
-    for (CItem*& pWorn : m_pEquipment)
-        if (pWorn == pItem) pWorn = nullptr;
     EraseItemFrom(m_vecSecondSet, pItem);
     EraseItemFrom(m_vecHatchList, pItem);
     EraseItemFrom(m_vecViewedBst, pItem);
@@ -60,37 +64,6 @@ void CHero::ReleaseItem(CItem* pItem) {
     if (m_pCurItem == pItem) return;
     GetDistil()->ForgetItem(pItem);
     if (m_setItemPool.erase(pItem)) pItem->Release();
-}
-
-BOOL CHero::DelItem(DWORD idItem, int bRelease) {
-    CItem* pItem = nullptr;
-    for (std::vector<CItem*>* pList : {&m_vecPackage, &m_vecPackageEx[0], &m_vecPackageEx[1], &m_vecStore[0], &m_vecStore[1]}) {
-        if ((pItem = FindItemById(*pList, idItem)) != nullptr) {
-            EraseItemFrom(*pList, pItem);
-            break;
-        }
-    }
-    if (!pItem) return FALSE;
-    if (bRelease) ReleaseItem(pItem);
-    return TRUE;
-}
-
-BOOL CHero::AddItem(CItem* pItem, int /*nNotify*/, int /*nMode*/) {
-    if (!pItem) return FALSE;
-    const int nPackage = HeroPackageOf(*pItem);
-    if (GetPackageAmount(nPackage) >= GetPackageCapacity(nPackage)) return FALSE;
-    AddPackageItem(pItem, nPackage);
-    AdoptItem(pItem);
-    PostCmd(1003, 0);
-    PostCmd(3119, pItem->GetTypeID());
-    return TRUE;
-}
-
-BOOL CHero::SetEquipment(int nPosition, CItem* pItem) {
-    if (nPosition < 1 || nPosition > _MAX_EQUIPMENT) return FALSE;
-    m_pEquipment[nPosition - 1] = pItem;
-    AdoptItem(pItem);
-    return TRUE;
 }
 
 void CHero::SetSpriteLook(int nSprite) {
@@ -322,12 +295,8 @@ void CHero::ClearItemContainers() {
         list.erase(std::remove_if(list.begin(), list.end(), [&pool](CItem* p) { return pool.count(p) != 0; }),
                    list.end());
     };
-    dropPool(m_vecPackage);
-    dropPool(m_vecPackageEx[0]);
-    dropPool(m_vecPackageEx[1]);
     for (auto& store : m_vecStore) dropPool(store);
-    for (CItem*& pWorn : m_pEquipment)
-        if (pool.count(pWorn)) pWorn = nullptr;
+    ClearPackages();
     m_mapBstStore.clear();
     m_vecSecondSet.clear();
     m_vecHatchList.clear();

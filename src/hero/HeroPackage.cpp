@@ -1,39 +1,55 @@
-// The hero's packages: the bag and the two creature packages, searched by
-// item id and by place.
+// The hero's four packages: filing and removing the server's items, the
+// searches and the queries the dialogs ask of them.
+#include <algorithm>
+#include <cstring>
+
+#include "base/PostCmd.h"
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
+#include "items/BoothBusiness.h"
+#include "items/EquipBindManager.h"
 #include "items/Item.h"
+#include "map/GameMap.h"
+#include "platform/core/Rand.h"
 #include "messages/MsgItem.h"
+#include "role/GameUI.h"
+#include "social/SocialManagers.h"
 
 namespace {
 
-std::vector<CItem*>* PackageOf(std::vector<CItem*>& bag, std::vector<CItem*>* pEx, int nPackage) {
-    if (nPackage == 0) return &bag;
-    if (nPackage == 1 || nPackage == 2) return &pEx[nPackage - 1];
-    return nullptr;
+// Kinds 0 to 2 answer the package queries; kind 3 is only searched.
+CItemPackage* QueriedPackage(const CHero& hero, int nPackage) {
+    return nPackage >= 0 && nPackage <= 2 ? hero.GetPackage(nPackage) : nullptr;
+}
+
+bool BridgeBindsItems() {
+    IGameUI* pUI = GetGameUI();
+    return pUI && pUI->GetWordD() != 0;
+}
+
+bool HasGuardItem(CItemPackage& package) {
+    for (int i = 0; i < package.GetAmount(); ++i)
+        if (CItem* pItem = package.GetItemByIndex(static_cast<unsigned>(i)); pItem && pItem->IsGuardBaby()) return true;
+    return false;
 }
 
 }  // namespace
 
-CItem* CHero::FindItem(DWORD idItem, int nPackagesOnly) {
-    for (int nPackage = 0; nPackage < 3; ++nPackage)
-        for (CItem* pItem : *PackageOf(m_vecPackage, m_vecPackageEx, nPackage))
-            if (pItem && pItem->GetID() == idItem) return pItem;
-    if (nPackagesOnly) return nullptr;
-    for (CItem* pItem : m_pEquipment)
-        if (pItem && pItem->GetID() == idItem) return pItem;
-    return nullptr;
+CItem* CHero::FindItem(DWORD idItem, bool bSkipEquipment) {
+    for (int nPackage : {0, 2, 1, 3})
+        if (CItem* pItem = m_pPackage[nPackage] ? m_pPackage[nPackage]->GetItem(idItem) : nullptr) return pItem;
+    if (bSkipEquipment) return nullptr;
+    return FindEquipment(idItem);
 }
 
 CItem* CHero::GetPackageItem(int nIndex, int nPackage) {
-    std::vector<CItem*>* pList = PackageOf(m_vecPackage, m_vecPackageEx, nPackage);
-    if (!pList || nIndex < 0 || nIndex >= static_cast<int>(pList->size())) return nullptr;
-    return (*pList)[static_cast<size_t>(nIndex)];
+    CItemPackage* pPackage = QueriedPackage(*this, nPackage);
+    return pPackage && nIndex >= 0 ? pPackage->GetItemByIndex(static_cast<unsigned>(nIndex)) : nullptr;
 }
 
 int CHero::GetPackageAmount(int nPackage) const {
-    if (nPackage == 0) return static_cast<int>(m_vecPackage.size());
-    if (nPackage == 1 || nPackage == 2) return static_cast<int>(m_vecPackageEx[nPackage - 1].size());
-    return 0;
+    CItemPackage* pPackage = QueriedPackage(*this, nPackage);
+    return pPackage ? pPackage->GetAmount() : 0;
 }
 
 int CHero::GetPackageCapacity(int nPackage) {
@@ -45,19 +61,229 @@ int CHero::GetPackageCapacity(int nPackage) {
     }
 }
 
-void CHero::AddPackageItem(CItem* pItem, int nPackage) {
-    std::vector<CItem*>* pList = PackageOf(m_vecPackage, m_vecPackageEx, nPackage);
-    if (pList && pItem && static_cast<int>(pList->size()) < GetPackageCapacity(nPackage)) pList->push_back(pItem);
+int CHero::AddPackageItem(CItem* pItem, bool bNotify, bool bCheckStack) {
+    if (!pItem) return 0;
+    const int nUseClass = pItem->GetUseClass();
+    if (nUseClass < 0 || nUseClass > 2 || !m_pPackage[nUseClass]) return 0;
+    if (nUseClass == 0) {
+        if (pItem->IsGuardBaby() && m_dwGuardMark == 0) m_dwGuardMark = timeGetTime();
+        if (pItem->IsKillCounting()) {
+            RegisterKillCounter(pItem->GetID());
+            PostCmd(1606, 1);
+        }
+        if (IsSpecialBagType(pItem->GetTypeID())) PostCmd(4149, 0);
+    }
+    const int nResult = m_pPackage[nUseClass]->AddItem(pItem, bCheckStack ? TRUE : FALSE);
+    // A filed item belongs to its package from now on.
+    if (nResult) m_setItemPool.erase(pItem);
+    if (nUseClass == 1) PostCmd(1003, 1);
+    if (m_bLogItems) PostCmd(1311, pItem->GetID());
+    if (bNotify && BridgeBindsItems()) GetEquipBindManager()->UpdateBindable(pItem);
+    PostCmd(3119, pItem->GetTypeID());
+    return nResult;
+}
+
+int CHero::DelPackageItem(DWORD idItem, bool bDestroy) {
+    if (bDestroy) {
+        if (CPlayer* pRole = FindPetRoleByItemId(idItem, 1)) DelPet(pRole->GetID(), 0);
+        if (m_pHandItem && m_pHandItem->GetID() == idItem) ClearHandItem();
+        if (m_pHolderItem[0] && m_pHolderItem[0]->GetID() == idItem) ClearHolderItem1();
+        if (m_pHolderItem[1] && m_pHolderItem[1]->GetID() == idItem) ClearHolderItem2();
+        if (m_pHolderItem[2] && m_pHolderItem[2]->GetID() == idItem) ClearHolderItem3();
+    }
+    if (BridgeBindsItems()) GetEquipBindManager()->RemoveBindable(idItem);
+    if (CItem* pMain = m_pPackage[0] ? m_pPackage[0]->GetItem(idItem) : nullptr) {
+        if (pMain->IsKillCounting()) {
+            UnregisterKillCounter(idItem);
+            PostCmd(1606, 0);
+        }
+        CGameMap* pMap = GetGameMap();
+        if (pMap && pMap->IsFlag22Set()) GetCastleManager()->RemovePlacementByKey(idItem);
+        const bool bGuard = pMain->IsGuardBaby();
+        const int nResult = m_pPackage[0]->DelItem(idItem, bDestroy ? TRUE : FALSE);
+        if (bGuard) m_dwGuardMark = HasGuardItem(*m_pPackage[0]) ? timeGetTime() : 0;
+        return nResult;
+    }
+    if (m_pPackage[1] && m_pPackage[1]->DelItem(idItem, bDestroy ? TRUE : FALSE)) {
+        PostCmd(1003, 1);
+        return 1;
+    }
+    for (int nPackage : {2, 3})
+        if (m_pPackage[nPackage] && m_pPackage[nPackage]->DelItem(idItem, bDestroy ? TRUE : FALSE)) return 1;
+    for (auto it = m_vecPendingItem.begin(); it != m_vecPendingItem.end(); ++it) {
+        if (!*it || (*it)->GetID() != idItem) continue;
+        if (bDestroy) (*it)->Release();
+        m_vecPendingItem.erase(it);
+        return 1;
+    }
+    return 0;
 }
 
 void CHero::ClearPackages() {
-    m_vecPackage.clear();
-    m_vecPackageEx[0].clear();
-    m_vecPackageEx[1].clear();
+    GetBoothBusiness()->DeleteAll();
+    for (CItemPackage* pPackage : m_pPackage)
+        if (pPackage) pPackage->Clear(TRUE);
+    for (CItem*& pItem : m_pEquipment) {
+        if (pItem) pItem->Release();
+        pItem = nullptr;
+    }
+    for (CItem* pItem : m_vecPendingItem)
+        if (pItem) pItem->Release();
+    m_vecPendingItem.clear();
+    ClearHandItem();
+    m_dwGuardMark = 0;
+    m_setKillCounterItem.clear();
 }
 
+void CHero::SortCreaturePackage(int nMode) {
+    CItemPackage* pPackage = m_pPackage[1];
+    if (!pPackage) return;
+    switch (nMode) {
+    case 0: pPackage->Sort([](const CItem* a, const CItem* b) { return a->GetID() > b->GetID(); }); break;
+    case 1:
+        pPackage->Sort([](const CItem* a, const CItem* b) {
+            const int ga = a->GetPetInfo() ? a->GetPetInfo()->nGrade : 0;
+            const int gb = b->GetPetInfo() ? b->GetPetInfo()->nGrade : 0;
+            if (ga != gb) return ga > gb;
+            const DWORD ta = a->GetPetTimer() ? a->GetPetTimer()[0] : 0;
+            const DWORD tb = b->GetPetTimer() ? b->GetPetTimer()[0] : 0;
+            if ((ta != 0) != (tb != 0)) return ta != 0;
+            return ta < tb;
+        });
+        break;
+    case 2:
+        pPackage->Sort([](const CItem* a, const CItem* b) { return a->m_dwAmountLimit > b->m_dwAmountLimit; });
+        break;
+    default: break;
+    }
+}
+
+int CHero::CountItemsOfType(DWORD idType) {
+    int nCount = 0;
+    for (int i = 0; i < GetPackageAmount(0); ++i)
+        if (CItem* pItem = GetPackageItem(i, 0); pItem && pItem->GetTypeID() == idType) ++nCount;
+    return nCount;
+}
+
+BOOL CHero::HasFullExpBall() {
+    for (int i = 0; i < GetPackageAmount(0); ++i) {
+        CItem* pItem = GetPackageItem(i, 0);
+        if (!pItem) continue;
+        if ((pItem->IsExpBall() && pItem->m_nStoredExp > 99999) || pItem->IsVirtualMTExpball()) return TRUE;
+    }
+    return FALSE;
+}
+
+int CHero::GetBestItemScore(int nSort) {
+    int nBest = 1;
+    auto consider = [&](const CItem* pItem) {
+        if (!pItem || pItem->GetSortCode() != nSort) return;
+        if (pItem->GetInfo().ucReqProfession != GetProfession()) return;
+        nBest = std::max(nBest, pItem->GetRoleDataInfo());
+    };
+    for (int nPosition : {1, 2, 3, 4, 7, 8, 13, 14, 15, 6}) consider(GetEquipment(nPosition));
+    for (int i = 0; i < GetPackageAmount(0); ++i) {
+        const CItem* pItem = GetPackageItem(i, 0);
+        if (pItem && pItem->IsEquipment() && pItem->GetSortCode() != 110) consider(pItem);
+    }
+    return nBest;
+}
+
+BOOL CHero::HasWeaponKind562() {
+    const CItem* pWeapon = GetEquipment(4);
+    return pWeapon && pWeapon->GetTypeID() / 1000 % 1000 == 562;
+}
+
+int CHero::GetWeaponValue() {
+    if (GetTimedViewState() == 18) return 1;
+    const CItem* pRight = GetEquipment(4);
+    const CItem* pLeft = GetEquipment(5);
+    const int a = pRight ? pRight->GetInfo().usValue32 : 0;
+    const int b = pLeft ? pLeft->GetInfo().usValue32 : 0;
+    const int nValue = a && b ? (a + b) / 2 : (a ? a : (b ? b : 1));
+    return nValue;
+}
+
+BOOL CHero::ChooseChatEffect(int& nIndex, DWORD& idItem) {
+    CItem* pCurrent = FindItem(m_idChatEffectItem, false);
+    if (pCurrent && pCurrent->IsChatEffect() && !pCurrent->IsChatEffectExpired()) {
+        nIndex = static_cast<int>(pCurrent->GetTypeID() % 100);
+        idItem = pCurrent->GetID();
+        return TRUE;
+    }
+    std::vector<CItem*> effects;
+    CItem* pRanked = nullptr;
+    int nBestRank = 0;
+    for (int i = 0; i < GetPackageAmount(0); ++i) {
+        CItem* pItem = GetPackageItem(i, 0);
+        if (!pItem || !pItem->IsChatEffect() || pItem->IsChatEffectExpired()) continue;
+        effects.push_back(pItem);
+        int nRank = 0;
+        switch (pItem->GetTypeID()) {
+        case 820604: nRank = 1; break;
+        case 820602: nRank = 2; break;
+        case 820603: nRank = 3; break;
+        case 820601: nRank = 4; break;
+        default: break;
+        }
+        if (nRank && (!pRanked || nRank < nBestRank)) {
+            pRanked = pItem;
+            nBestRank = nRank;
+        }
+    }
+    if (effects.empty()) return FALSE;
+    srand(timeGetTime());
+    CItem* pPick = effects[static_cast<size_t>(rand()) % effects.size()];
+    nIndex = static_cast<int>(pPick->GetTypeID() % 100);
+    idItem = pPick->GetID();
+    if (nIndex >= 1 && nIndex <= 4 && pRanked) {
+        nIndex = static_cast<int>(pRanked->GetTypeID() % 100);
+        idItem = pRanked->GetID();
+    }
+    return FALSE;
+}
+
+void CHero::RegisterKillCounter(DWORD idItem) { m_setKillCounterItem.insert(idItem); }
+
+void CHero::UnregisterKillCounter(DWORD idItem) { m_setKillCounterItem.erase(idItem); }
+
+void CHero::ClearHandItem() {
+    m_dwHandValue[0] = m_dwHandValue[1] = 0;
+    std::memset(m_szHandText, 0, sizeof m_szHandText);
+    if (m_pHandItem) m_pHandItem->Release();
+    m_pHandItem = nullptr;
+}
+
+void CHero::SetHolderItem1(CItem* pItem, const BYTE* pRecord) {
+    if (pItem) {
+        m_pHolderItem[0] = pItem;
+        if (pRecord) std::memcpy(m_ucHolderRecord, pRecord, sizeof m_ucHolderRecord);
+    }
+    PostCmd(1430, 0);
+}
+
+void CHero::ClearHolderItem1() {
+    if (m_pHolderItem[0]) m_pHolderItem[0]->Release();
+    m_pHolderItem[0] = nullptr;
+    m_dwHolderValue[0] = m_dwHolderValue[1] = 0;
+}
+
+void CHero::ClearHolderItem2() {
+    if (m_pHolderItem[1]) m_pHolderItem[1]->Release();
+    m_pHolderItem[1] = nullptr;
+    m_dwHolderValue[2] = 0;
+}
+
+void CHero::ClearHolderItem3() {
+    if (m_pHolderItem[2]) m_pHolderItem[2]->Release();
+    m_pHolderItem[2] = nullptr;
+}
+
+BOOL IsSpecialBagType(DWORD idType) { return idType == 729098 || idType == 729099 || idType == 729100; }
+
+// The old requests of this file, kept until their own rules are built.
 BOOL CHero::CheckInEquipment(OBJID idItem, int nStore) {
-    CItem* pItem = FindItem(idItem, 1);
+    CItem* pItem = FindItem(idItem, true);
     if (!pItem || pItem->TestMonopoly(2)) return FALSE;
     m_vecItemRequest.push_back({9, idItem, nStore});
     return TRUE;

@@ -8,7 +8,8 @@
 void CHero::SortPackage(int nOrder) {
     if (nOrder < 0 || nOrder > 2)
         return;
-    std::stable_sort(m_vecPackage.begin(), m_vecPackage.end(), [](CItem* a, CItem* b) {
+    if (!m_pPackage[0]) return;
+    m_pPackage[0]->Sort([](const CItem* a, const CItem* b) {
         if (!a || !b)
             return a != nullptr && b == nullptr;
         if (a->GetTypeID() != b->GetTypeID())

@@ -124,7 +124,8 @@ void CHero::ProcessAutoMana(BOOL bForce) {
         }
         if (dwMana > GetMaxMana() / 2) return;
     }
-    for (CItem* pItem : m_vecPackage) {
+    for (int i = 0; i < GetPackageAmount(0); ++i) {
+        CItem* pItem = GetPackageItem(i, 0);
         if (pItem && pItem->IsMagicWafer() && pItem->GetAmount() > 0) {
             UseItem(pItem->GetID());
             return;

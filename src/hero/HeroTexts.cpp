@@ -75,7 +75,8 @@ void CHero::FormatName(const char* pszText) {
 
 void CHero::ResetItemNotices() {
     m_bItemNotice = TRUE;
-    for (CItem* pItem : m_vecPackage) {
+    for (int i = 0; i < GetPackageAmount(0); ++i) {
+        CItem* pItem = GetPackageItem(i, 0);
         if (!pItem) continue;
         if (pItem->GetNoticeCount() > 1) PostCmd(1436, pItem->GetID());
         pItem->SetNoticeCount(0);

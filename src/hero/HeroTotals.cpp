@@ -14,7 +14,7 @@ constexpr DWORD kBonusMagicKind = 120;
 // value is 0 without a record.
 template <typename F>
 void ForEachEquipment(const CHero& hero, int nAddition, F fn) {
-    for (int nPosition = 0; nPosition < _MAX_EQUIPMENT; ++nPosition) {
+    for (int nPosition = 1; nPosition <= _MAX_EQUIPMENT; ++nPosition) {
         const CItem* pItem = hero.GetEquipment(nPosition);
         if (!pItem) continue;
         const int* pAdd = GetItemTypeData()->GetAddition(pItem->GetTypeID(), pItem->m_ucAdditionLevel);

@@ -70,7 +70,8 @@ void CHero::AddTradeItem(CItem* pItem) {
     CMsgTrade msg;
     if (msg.Create(pItem->GetID(), TRADE_ADDITEM)) {
         m_objTrade.AddMyItem(pItem);
-        DelItem(pItem->GetID(), 0);
+        DelPackageItem(pItem->GetID(), false);
+        AdoptItem(pItem);
         msg.Send();
     }
     PostItemRefresh();

@@ -127,12 +127,8 @@ void CBoothBusiness::AddItem(DWORD idItem, DWORD dwPrice, BOOL bRequest, BOOL bS
     if (!pItem || GetItem(idItem)) return;
     pItem->m_dwBoothPrice = bStones ? 0 : dwPrice;
     pItem->m_nBoothEMoney = bStones ? static_cast<int>(dwPrice) : 0;
-    hero.DelItem(idItem, 0);
-    // On sale the booth owns the item (an item the hero does not own is only taken out).
-    if (hero.OwnsItem(pItem)) {
-        hero.ForgetItem(pItem);
-        m_deqItem.push_back(pItem);
-    }
+    // On sale the booth owns the item.
+    if (hero.DelPackageItem(idItem, false)) m_deqItem.push_back(pItem);
     // Currency 1 for a price in magic stones; the kind flag marks a money price.
     GetSaleRecords()->Add(idItem, pItem->GetTypeID(), dwPrice, bStones ? 1 : 0, bStones ? 0 : 1);
     PostCmd(1063, 0);
@@ -155,7 +151,7 @@ BOOL CBoothBusiness::RemoveItem(DWORD idItem, int nMode) {
         m_deqItem.erase(it);
         pItem->m_dwBoothPrice = 0;
         pItem->m_nBoothEMoney = 0;
-        if (!g_objHero.AddItem(pItem, 0, 0)) pItem->Release();
+        if (!g_objHero.AddPackageItem(pItem, false, false)) pItem->Release();
         PostCmd(1063, 0);
         PostCmd(1003, 0);
         return TRUE;

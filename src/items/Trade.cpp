@@ -23,7 +23,7 @@ std::string RoleName(const CPlayer* pRole) {
 // Into the hero's packages; a full package releases the item rather than
 // keeping a pointer nobody owns.
 void GiveToHero(CItem* pItem, int nMode) {
-    if (!g_objHero.AddItem(pItem, 1, nMode)) g_objHero.ReleaseItem(pItem);
+    if (!g_objHero.AddPackageItem(pItem, true, nMode != 0)) g_objHero.ReleaseItem(pItem);
 }
 
 void DeleteItems(std::vector<CItem*>& vecItem) {

@@ -181,18 +181,23 @@ void InfoNewHeroItem(const CMsgReader& r, const InfoRecord& rec) {
     bool bPlaced = false;
     if (!IsInfoPackage(nPosition)) {
         // Only the hero's equipment positions take an item; another position releases it.
-        CItem* pOld = nPosition >= 1 && nPosition <= _MAX_EQUIPMENT ? hero.GetEquipment(nPosition - 1) : nullptr;
-        if (hero.SetEquipment(nPosition, pItem)) {
-            if (pOld && pOld != pItem) hero.ReleaseItem(pOld);
-            bPlaced = true;
-        } else {
+        if (nPosition < 1 || nPosition > _MAX_EQUIPMENT) {
             pItem->Release();
             return;
         }
+        CItem* pOld = hero.GetEquipment(nPosition);
+        hero.SetEquipment(nPosition, pItem);
+        if (hero.GetEquipment(nPosition) != pItem) {
+            // A position that keeps nothing.
+            pItem->Release();
+            return;
+        }
+        if (pOld && pOld != pItem) pOld->Release();
+        bPlaced = true;
     } else {
         // The old item of the id is taken out and released: nothing else holds it.
-        hero.DelItem(rec.idItem, 1);
-        bPlaced = rec.ucAddMode == 3 ? hero.AddItem(pItem, 0, 1) : hero.AddItem(pItem, 1, 0);
+        hero.DelPackageItem(rec.idItem, true);
+        bPlaced = (rec.ucAddMode == 3 ? hero.AddPackageItem(pItem, false, true) : hero.AddPackageItem(pItem, true, false)) != 0;
         CHeroItemValues& values = hero.GetItemValues();
         const int nPair = nPosition <= 51 ? 0 : 1;
         values.idLastGainType[nPair] = rec.idType;
@@ -201,6 +206,7 @@ void InfoNewHeroItem(const CMsgReader& r, const InfoRecord& rec) {
             pItem->Release();
             return;
         }
+        PostCmd(1003, 0);
     }
     if (rec.ucAction == 1 && hero.m_bHelpTipsOn) {
         if (HasTipForKey(static_cast<int>(rec.idType))) {
@@ -364,11 +370,12 @@ void InfoRefresh(const InfoRecord& rec) {
     } else {
         // A worn item moves to the record's position when that is an equipment position.
         for (int nPosition = 1; nPosition <= _MAX_EQUIPMENT; ++nPosition) {
-            if (hero.GetEquipment(nPosition - 1) != pItem) continue;
+            if (hero.GetEquipment(nPosition) != pItem) continue;
             const int nNew = rec.ucPosition;
-            if (nNew != nPosition && nNew >= 1 && nNew <= _MAX_EQUIPMENT && !hero.GetEquipment(nNew - 1)) {
+            if (nNew != nPosition && nNew >= 1 && nNew <= _MAX_EQUIPMENT && !hero.GetEquipment(nNew)) {
                 hero.SetEquipment(nPosition, nullptr);
                 hero.SetEquipment(nNew, pItem);
+                if (hero.GetEquipment(nNew) != pItem) hero.SetEquipment(nPosition, pItem);
             }
             break;
         }

@@ -100,7 +100,7 @@ void ItemDrop(const ItemRecord& rec) {
             GetDistil()->SortList();
         }
     }
-    hero.DelItem(rec.id, 1);
+    hero.DelPackageItem(rec.id, true);
     PostCmd(1003, 0);
 }
 
@@ -111,12 +111,13 @@ void ItemEquip(const ItemRecord& rec) {
     const int nPosition = static_cast<int>(rec.dwData);
     // A position outside the hero's equipment leaves the item where it is.
     if (nPosition < 1 || nPosition > _MAX_EQUIPMENT) return;
-    hero.DelItem(pItem->GetID(), 0);
-    if (CItem* pOld = hero.GetEquipment(nPosition - 1)) {
+    hero.DelPackageItem(pItem->GetID(), false);
+    if (CItem* pOld = hero.GetEquipment(nPosition)) {
         hero.SetEquipment(nPosition, nullptr);
-        if (!hero.AddItem(pOld, 0, 0)) hero.ReleaseItem(pOld);
+        if (!hero.AddPackageItem(pOld, false, false)) pOld->Release();
     }
     hero.SetEquipment(nPosition, pItem);
+    if (hero.GetEquipment(nPosition) != pItem && !hero.AddPackageItem(pItem, false, false)) pItem->Release();
     if (nPosition == kItemSpritePosition) {
         const ItemTypeInfo* pType = GetItemTypeData()->GetItemType(pItem->GetTypeID());
         const int nLook = pType ? (5 * pType->ucLook[2] + pType->ucLook[0]) % 256 : 0;
@@ -130,11 +131,11 @@ void ItemUnequip(const ItemRecord& rec) {
     CHero& hero = g_objHero;
     const int nPosition = static_cast<int>(rec.dwData);
     if (nPosition < 1 || nPosition > _MAX_EQUIPMENT) return;
-    CItem* pItem = hero.GetEquipment(nPosition - 1);
+    CItem* pItem = hero.GetEquipment(nPosition);
     if (!pItem) return;
     hero.SetEquipment(nPosition, nullptr);
     // An item whose time is over does not come back; it is released then.
-    if (pItem->m_nSecondsLeft < 0 || !hero.AddItem(pItem, 0, 0)) hero.ReleaseItem(pItem);
+    if (pItem->m_nSecondsLeft < 0 || !hero.AddPackageItem(pItem, false, false)) pItem->Release();
     if (nPosition == kItemSpritePosition) hero.SetSpriteLook(255);
     PostCmd(1003, 0);
     PostCmd(1019, 0);
@@ -143,7 +144,7 @@ void ItemUnequip(const ItemRecord& rec) {
 void ItemDurability(const ItemRecord& rec) {
     const int nPosition = static_cast<int>(rec.id);
     if (nPosition < 1 || nPosition > _MAX_EQUIPMENT) return;
-    CItem* pItem = g_objHero.GetEquipment(nPosition - 1);
+    CItem* pItem = g_objHero.GetEquipment(nPosition);
     if (!pItem) return;
     pItem->SetAmount(static_cast<WORD>(rec.dwData));
     if (rec.dwData / 100 <= 10) PostCmd1126(10, 0);
@@ -154,7 +155,7 @@ void ItemDropEquipment(const ItemRecord& rec) {
     CHero& hero = g_objHero;
     const int nPosition = static_cast<int>(rec.dwData);
     if (nPosition < 1 || nPosition > _MAX_EQUIPMENT) return;
-    CItem* pItem = hero.GetEquipment(nPosition - 1);
+    CItem* pItem = hero.GetEquipment(nPosition);
     if (!pItem) return;
     if (pItem->GetID() != rec.id) LogAssert("pItem->GetID() == m_pInfo->id", __LINE__, MY_SOURCE_FILE);
     hero.SetEquipment(nPosition, nullptr);

@@ -121,8 +121,8 @@ void HeroFlag119(const CMsgStringAction::Record&) { g_objHero.SetMarkFlag(1); }
 
 void BagMarks(const CMsgStringAction::Record& rec) {
     if (rec.dwData != 0) return;
-    for (CItem* pItem : g_objHero.m_vecPackage)
-        if (pItem && pItem->GetMark()) pItem->SetMark(0);
+    for (int i = 0; i < g_objHero.GetPackageAmount(0); ++i)
+        if (CItem* pItem = g_objHero.GetPackageItem(i, 0); pItem && pItem->GetMark()) pItem->SetMark(0);
     PostCmd(1003, 1);
 }
 

@@ -61,7 +61,8 @@ namespace {
 
 template <typename F>
 void ForEachSpiritItem(F fn) {
-    for (int nPosition = 20; nPosition <= 33; ++nPosition)
+    // The hero's equipment indexes 20..33 (positions 21..34).
+    for (int nPosition = 21; nPosition <= 34; ++nPosition)
         if (CItem* pItem = g_objHero.GetEquipment(nPosition))
             fn(*pItem, GetItemTypeData()->GetAddition(pItem->GetTypeID(), pItem->m_ucAdditionLevel));
 }
@@ -102,7 +103,8 @@ int CHolySpirit::GetMagicDefence() {
 CItem* CHolySpirit::GetEquipment(int nIndex) {
     if (nIndex < 1 || nIndex > 14)
         return nullptr;
-    return g_objHero.GetEquipment(nIndex + 19);
+    // Index + 19 counts the hero's equipment from 0.
+    return g_objHero.GetEquipment(nIndex + 20);
 }
 
 long long CHolySpirit::GetLevelExp(int nLevel) { return g_objHero.CheckLevelData(8, nLevel); }

@@ -193,7 +193,8 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
         if (m_nOperateMode == 21) return;
         if (m_dwPendingItemAction != 0) {
             putBack();
-            if (CItem* pItem = pGrid ? g_objHero.GetEquipment(static_cast<int>(pGrid->GetDragState())) : nullptr)
+            // The slot's drag state counts positions from 0.
+            if (CItem* pItem = pGrid ? g_objHero.GetEquipment(static_cast<int>(pGrid->GetDragState()) + 1) : nullptr)
                 RefusedForPendingAction(*this, *pItem, m_dwPendingItemAction);
             m_dwPendingItemAction = 0;
             return;
@@ -376,7 +377,7 @@ void CMyShellDlg::DrawHeldIcon() {
         return;
     }
     case 7: {
-        if (CItem* pItem = hero.GetEquipment(static_cast<int>(m_objHeld.dwDragState))) pItem->ShowIcon(x, y, FALSE, -1, 50);
+        if (CItem* pItem = hero.GetEquipment(static_cast<int>(m_objHeld.dwDragState) + 1)) pItem->ShowIcon(x, y, FALSE, -1, 50);
         return;
     }
     default: return;
@@ -929,7 +930,7 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
             BuyShopItem(m_objHeld.idHeld);
         } else if (dwSource == GRID_EQUIPMENT) {
             g_bHoldingIcon = 0;
-            hero.UnequipItem(nDragState);
+            hero.UnequipItem(nDragState + 1);
         } else if (dwSource == GRID_DEPOT || dwSource == 74) {
             // The depot (storage 10) and the auction warehouse (the first store).
             g_bHoldingIcon = 0;

@@ -1,7 +1,9 @@
 #include "social/SocialManagers.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "base/PostCmd.h"
 #include "messages/MsgCastle.h"
 #include "role/Dummy.h"
 #include "platform/data/DataAni.h"
@@ -41,6 +43,14 @@ const CCastleManager::Placement* CCastleManager::GetPlacement(OBJID idRecord) co
     for (const Placement& info : m_vecPlacement)
         if (info.idRecord == idRecord) return &info;
     return nullptr;
+}
+
+void CCastleManager::RemovePlacementByKey(OBJID idKey) {
+    const size_t nBefore = m_vecPlacement.size();
+    m_vecPlacement.erase(std::remove_if(m_vecPlacement.begin(), m_vecPlacement.end(),
+                                        [idKey](const Placement& info) { return info.idRecord == idKey; }),
+                         m_vecPlacement.end());
+    if (m_vecPlacement.size() != nBefore) PostCmd(2202, 0);
 }
 
 int CCastleManager::GetPlaceRestriction(DWORD dwTypeCode) const {

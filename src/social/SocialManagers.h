@@ -177,6 +177,8 @@ public:
     const Placement* GetPlacement(OBJID idRecord) const;
     void AddPlacement(const Placement& info) { m_vecPlacement.push_back(info); }
     void ClearPlacements() { m_vecPlacement.clear(); }
+    // Drops the placements with that key; posts 2202 when one went.
+    void RemovePlacementByKey(OBJID idKey);
     // 6 for type ids of 100000 and more, else the ten-thousands.
     static int GetBuildingKind(DWORD idType) { return idType >= 100000 ? 6 : static_cast<int>(idType / 10000); }
     // Refreshes the placement list after a record was placed directly.

@@ -35,7 +35,7 @@ constexpr int kStatusBit23 = 96 + 23;
 constexpr int kStatusBit31 = 96 + 31;
 
 // The item worn at a position 1..34 (SetEquipment's positions).
-const CItem* WornAt(int nPosition) { return g_objHero.GetEquipment(nPosition - 1); }
+const CItem* WornAt(int nPosition) { return g_objHero.GetEquipment(nPosition); }
 
 // A socket byte that holds nothing.
 bool IsEmptySocket(BYTE uc) { return uc == 0 || uc == 255; }

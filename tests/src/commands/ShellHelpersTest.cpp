@@ -32,6 +32,7 @@
 #include "ui/system/DlgMediaPlayer.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/HeroPackages.h"
 
 extern OBJID g_idMemoryStoneItem;
 
@@ -72,10 +73,9 @@ protected:
         ShellInputTest::TearDown();
     }
     CItem* Item(DWORD id, DWORD idType, const char* pszKind) {
-        m_items.push_back(std::make_unique<CItem>(id, idType));
-        m_items.back()->SetKindName(pszKind);
-        g_objHero.AddPackageItem(m_items.back().get(), 0);
-        return m_items.back().get();
+        CItem* pItem = new CItem(id, idType);
+        pItem->SetKindName(pszKind);
+        return testkit::PutInPackage(pItem);
     }
     CPet* Role(OBJID id, OBJID idOwner, DWORD idType = 3001, int nLevel = 10) {
         m_roles.push_back(std::make_unique<CPet>());

@@ -16,6 +16,7 @@
 #include "platform/gfx/Screen.h"
 #include "tests/support/ClientFolder.h"
 #include "tests/support/LevelTable.h"
+#include "tests/support/HeroPackages.h"
 #include "creatures/Pet.h"
 #include "hero/Magic.h"
 #include "hero/MagicData.h"
@@ -181,7 +182,7 @@ protected:
         CreatureTipsTest::SetUp();
         m_pet = new CItem(601, 1070011);
         m_pet->SetBestionAttr(CItemBestionAttr());
-        g_objHero.AddPackageItem(m_pet, 0);
+        testkit::PutInPackage(m_pet);
         m_record.SetItemId(601);
         m_record.SetName("Rex");
         m_record.SetAmount(12);
@@ -190,7 +191,7 @@ protected:
     }
     void TearDown() override {
         CreatureTipsTest::TearDown();
-        delete m_pet;
+        g_objHero.ClearPackages();
     }
     CItem* m_pet = nullptr;
     CRebornRecord m_record;

@@ -25,6 +25,7 @@
 #include "platform/ui/Pump.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/DialogKit.h"
+#include "tests/support/HeroPackages.h"
 #include "tests/support/ShopKit.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -443,8 +444,7 @@ TEST_F(KvGridTest, ShiftOnABagItemNamesItAndAPlainPressPlaysItsPickSound) {
     grid.PreSetParam(4, 2, 21);
     CItem* pItem = new CItem(7101, 1000001);
     pItem->m_bGuideFlag = TRUE;
-    g_objHero.AddPackageItem(pItem, 0);
-    g_objHero.AdoptItem(pItem);
+    testkit::PutInPackage(pItem);
     grid.SetCell(1, 0, 1000001, 0, 0);
     grid.SetCellKey(1, 7101);
     const POINT pt = CellCentre(1);
@@ -457,7 +457,6 @@ TEST_F(KvGridTest, ShiftOnABagItemNamesItAndAPlainPressPlaysItsPickSound) {
     EXPECT_EQ(MainData(273), std::vector<DWORD>{7101});
     EXPECT_EQ(GetBeginnerTaskManager().m_vecEvent, (std::vector<std::pair<int, int>>{{21, 0}}));
     g_objHero.ClearPackages();
-    g_objHero.ReleaseItem(pItem);
 }
 
 TEST_F(KvGridTest, AHeldStackDroppedOnAStackOfItsTypeAsksToJoinThem) {
@@ -466,10 +465,7 @@ TEST_F(KvGridTest, AHeldStackDroppedOnAStackOfItsTypeAsksToJoinThem) {
     CItem* pHeld = new CItem(7201, 1000001);
     CItem* pTarget = new CItem(7202, 1000001);
     pHeld->m_dwAmountLimit = pTarget->m_dwAmountLimit = 20;
-    for (CItem* p : {pHeld, pTarget}) {
-        g_objHero.AddPackageItem(p, 0);
-        g_objHero.AdoptItem(p);
-    }
+    for (CItem* p : {pHeld, pTarget}) testkit::PutInPackage(p);
     grid.SetCell(2, 0, 1000001, 1, 0);
     grid.SetCellKey(2, 7202);
     CMyShellDlg shell;
@@ -488,8 +484,6 @@ TEST_F(KvGridTest, AHeldStackDroppedOnAStackOfItsTypeAsksToJoinThem) {
     g_pShellDlg = nullptr;
     g_objHero.m_vecItemRequest.clear();
     g_objHero.ClearPackages();
-    g_objHero.ReleaseItem(pHeld);
-    g_objHero.ReleaseItem(pTarget);
 }
 
 TEST_F(KvGridTest, SkillAndCreatureSkillCellsDrawTheirRoleDataPictures) {
@@ -512,8 +506,7 @@ TEST_F(KvGridTest, SkillAndCreatureSkillCellsDrawTheirRoleDataPictures) {
 TEST_F(KvGridTest, APotionInCoolDownShowsItsTimerOverTheCell) {
     CKvGrid& grid = m_dlg.m_grid;
     grid.PreSetParam(4, 2, 21);
-    auto pItem = std::make_unique<CItem>(7101, 1010005);
-    g_objHero.AddPackageItem(pItem.get(), 0);
+    CItem* pItem = testkit::PutInPackage(7101, 1010005);
     grid.SetCell(0, 0, 1010005, 0, 0);
     grid.SetCellKey(0, 7101);
     CCoolingTimer* pTimer = g_objHero.GetCoolingTimer(0);

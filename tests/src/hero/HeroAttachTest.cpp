@@ -7,6 +7,7 @@
 #include "items/Item.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -37,10 +38,10 @@ protected:
         HeroTest::TearDown();
     }
     void Pet(DWORD idItem, short sValue) {
-        CItem* pItem = NewItem();
+        CItem* pItem = new CItem;
         pItem->SetID(idItem);
         pItem->m_sAttachValue = sValue;
-        g_objHero.AddPackageItem(pItem, 0);
+        testkit::PutInPackage(pItem);
         g_objHero.AddPetId(idItem);
     }
     void Monster(OBJID id, int nLevel) {

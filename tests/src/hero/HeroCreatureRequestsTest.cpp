@@ -14,6 +14,7 @@
 #include "role/RoleStatus.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ protected:
         g_objChatMsgManager.ClearLines(1);
     }
     CItem* PackageItem(DWORD id, DWORD idType, const char* pszKind = "") {
-        CItem* pItem = NewItem(id, idType);
+        CItem* pItem = new CItem(id, idType);
         pItem->SetKindName(pszKind);
-        g_objHero.AddPackageItem(pItem, 0);
+        testkit::PutInPackage(pItem);
         return pItem;
     }
     // A called-out creature of an item (pet list 0), also in the scene.

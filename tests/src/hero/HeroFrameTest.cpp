@@ -7,6 +7,7 @@
 #include "social/ConfirmMgr.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -90,10 +91,9 @@ TEST_F(HeroTest, TheDeadHeroBecomesAGhostAfterThreeSeconds) {
 
 TEST_F(HeroTest, ManaAtHalfUsesAManaItemAfterOneUnchangedCheck) {
     CHero& hero = g_objHero;
-    CItem wafer(77, 1001000);
-    wafer.SetMagicWafer(TRUE);
-    CItem other(78, 1002000);
-    hero.m_vecPackage = {&other, &wafer};
+    testkit::PutInPackage(78, 1002000);
+    CItem* pWafer = testkit::PutInPackage(77, 1001000);
+    pWafer->SetMagicWafer(TRUE);
     hero.SetMaxMana(400);
     hero.SetMana(200);
     hero.ProcessAutoMana(FALSE);  // remembers the mana
@@ -113,10 +113,10 @@ TEST_F(HeroTest, ManaAtHalfUsesAManaItemAfterOneUnchangedCheck) {
     hero.ProcessAutoMana(FALSE);
     EXPECT_EQ(hero.m_lastItemUse.nCount, 1);
     // An empty stack is not used, even when forced.
-    wafer.SetAmount(0);
+    pWafer->SetAmount(0);
     hero.ProcessAutoMana(TRUE);
     EXPECT_EQ(hero.m_lastItemUse.nCount, 1);
-    hero.m_vecPackage.clear();
+    hero.ClearPackages();
 }
 
 TEST_F(HeroTest, TimedHoldEndsOneMillisecondAfterItsTime) {

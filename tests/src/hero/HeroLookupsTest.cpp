@@ -13,6 +13,7 @@
 #include "items/Item.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -144,10 +145,9 @@ TEST_F(HeroLookupsTest, ItemMarksNeedTwoDigits) {
 
 TEST_F(HeroLookupsTest, SpeakerMarkNeedsSixBytesOfRoom) {
     CHero& hero = g_objHero;
-    CItem* pItem = NewItem();
+    CItem* pItem = testkit::PutInPackage(new CItem);
     pItem->SetID(880001);
     pItem->SetTypeID(1200042);
-    hero.AddPackageItem(pItem, 0);
     hero.ToggleSpeakerItem(880001);
     char szShow[20], szSend[20];
     DWORD idItem = 0;
@@ -263,8 +263,7 @@ TEST_F(HeroLookupsTest, AttributeRecordOfTheViewedOrARosterCreature) {
 
 TEST_F(HeroLookupsTest, ItemsOfEachPackageKind) {
     CHero& hero = g_objHero;
-    CItem* pCreature = NewItem(7700401, 1070001);
-    hero.AddPackageItem(pCreature, 1);
+    CItem* pCreature = testkit::PutInPackage(7700401, 1070001, 1);
     hero.AddPetId(7700401);
     EXPECT_EQ(hero.GetItemAmountIn(0), 1);
     EXPECT_EQ(hero.GetItem(0, 0), pCreature);

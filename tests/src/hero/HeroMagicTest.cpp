@@ -187,19 +187,19 @@ TEST_F(HeroMagicTest, EnabledStatesFollowTheIntervalAndTheWeapons) {
     CHero& hero = g_objHero;
     hero.AddMagic(1115, 0, 0);
     CMagic* pTwin = hero.GetMagic(1115);
-    hero.m_pEquipment[4] = new CItem(1, 104410123);  // a sword (weapon type 410)
+    hero.m_pEquipment[3] = new CItem(1, 104410123);  // position 4: a sword (weapon type 410)
     // One sword: greyed out (each frame sets it usable first, so each frame
     // reports the change).
     EXPECT_EQ(pTwin->ProcessEnable(), 1);
     EXPECT_FALSE(pTwin->m_bEnabled);
     EXPECT_EQ(pTwin->ProcessEnable(), 1);
-    hero.m_pEquipment[5] = new CItem(2, 104410456);
+    hero.m_pEquipment[4] = new CItem(2, 104410456);
     EXPECT_EQ(pTwin->ProcessEnable(), 0);
     EXPECT_TRUE(pTwin->m_bEnabled);
     // A magic of another owner is greyed only by the interval.
     pTwin->m_idOwner = 1500099;
-    delete hero.m_pEquipment[5];
-    hero.m_pEquipment[5] = nullptr;
+    delete hero.m_pEquipment[4];
+    hero.m_pEquipment[4] = nullptr;
     EXPECT_EQ(pTwin->ProcessEnable(), 0);
     EXPECT_TRUE(pTwin->m_bEnabled);
     // Right after a confirmed use the magic is greyed out for its interval.

@@ -13,6 +13,7 @@
 #include "role/RoleStatus.h"
 #include "role/ScreenEffectManager.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -44,13 +45,13 @@ protected:
     }
     // A mountable pet item in the first package: its level, growth and amount word.
     CItem* PetItem(int nLevel, DWORD dwGrowth, WORD usAmount = 100) {
-        CItem* pItem = NewItem();
+        CItem* pItem = new CItem;
         pItem->SetID(kPetItem);
         pItem->m_usLevel = static_cast<WORD>(nLevel);
         pItem->m_dwGrowth = dwGrowth;
         pItem->m_usPetAmount = usAmount;
         pItem->m_dwTypeFlags = 4 | 8;
-        g_objHero.AddPackageItem(pItem, 0);
+        testkit::PutInPackage(pItem);
         return pItem;
     }
     void Forget() {

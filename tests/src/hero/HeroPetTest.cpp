@@ -11,6 +11,7 @@
 #include "platform/data/DataLibraries.h"
 #include "role/RoleStatus.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ protected:
         HeroTest::TearDown();
     }
     CItem* Item(DWORD id) {
-        CItem* pItem = NewItem(id, 1070011u);
-        g_objHero.AddPackageItem(pItem, 0);
+        CItem* pItem = testkit::PutInPackage(id, 1070011u);
         return pItem;
     }
     CPet* Carried(OBJID id, DWORD idItem, bool bOut) {

@@ -11,6 +11,7 @@
 #include "platform/data/DataLibraries.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/LevelTable.h"
+#include "tests/support/HeroPackages.h"
 #include "views/ChatLinkMgr.h"
 
 namespace {
@@ -114,31 +115,28 @@ TEST_F(HeroSmallStateTest, SecurityAdviceWeighsTheValuablesOncePerDay) {
     CItem* pWorn = NewItem(901, 1110005);
     pWorn->m_ucAttribA = 1;
     pWorn->m_ucAttribB = 1;
-    hero.m_pEquipment[7] = pWorn;
+    hero.m_pEquipment[6] = pWorn;  // position 7
     hero.ShowSecurityAdvice(0);
     EXPECT_EQ(advised(2), 1u);
-    hero.m_pEquipment[7] = nullptr;
+    hero.m_pEquipment[6] = nullptr;
     // In the bag: one byte, quality above 2 and E above 11 is valuable (2);
     // a special kind makes it 3.
     freshDay();
-    CItem* pBag = NewItem(902, 1110005);
+    CItem* pBag = testkit::PutInPackage(902, 1110005);
     pBag->m_ucAttribA = 1;
     pBag->m_ucAttribE = 12;
-    hero.AddPackageItem(pBag, 0);
     hero.ShowSecurityAdvice(2);
     EXPECT_EQ(advised(2), 2u);
     freshDay();
-    CItem* pBox = NewItem(903, 1000000);
+    CItem* pBox = testkit::PutInPackage(903, 1000000);
     pBox->SetKindName("MoonBoxEx");
-    hero.AddPackageItem(pBox, 0);
     hero.ShowSecurityAdvice(2);
     EXPECT_EQ(advised(3), 1u);
     // A grown creature in package 2: the creature advice (code 0).
     freshDay();
-    CItem* pPet = NewItem(904, 1000000);
+    CItem* pPet = testkit::PutInPackage(904, 1000000, 2);
     pPet->SetCreatureRecord(CCreatureRecord{});
     pPet->m_dwGrowth = 14999;
-    hero.AddPackageItem(pPet, 2);
     EXPECT_EQ(hero.ShowSecurityAdvice(3), -1) << "level 14 is not enough";
     pPet->m_dwGrowth = 15000;
     hero.ShowSecurityAdvice(3);

@@ -10,6 +10,7 @@
 #include "platform/data/DataLibraries.h"
 #include "role/GamePlayerSet.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -81,9 +82,8 @@ protected:
         return out;
     }
     CItem* BagItem(DWORD id, DWORD idType, DWORD dwCompare) {
-        CItem* pItem = NewItem(id, idType);
+        CItem* pItem = testkit::PutInPackage(id, idType);
         pItem->SetCompareValue(dwCompare);
-        g_objHero.AddPackageItem(pItem, 0);
         return pItem;
     }
     size_t m_nSeen = 0;
@@ -166,7 +166,7 @@ TEST_F(HeroTradeTest, TheBestItemIsConfirmedWithEveryPartner) {
     }
     // Without the partner in view the item goes at once.
     hero.GetTrade().vecOwnItem.clear();
-    hero.AddPackageItem(pBest, 0);
+    hero.AddPackageItem(pBest, false, false);
     Forget();
     hero.AddTradeItem(pBest);
     EXPECT_EQ(Trades(), (TradesSent{{902, 6}}));
@@ -182,7 +182,6 @@ TEST_F(HeroTradeTest, AnOfferedItemGoesBackToThePackageByItsId) {
     EXPECT_TRUE(hero.GetTrade().RemoveMyItem(904));
     EXPECT_EQ(hero.GetMyTradeItemAmount(), 0);
     EXPECT_EQ(hero.FindItem(904, 1), pItem);
-    hero.ForgetItem(pItem);  // the fixture's own item
 }
 
 TEST_F(HeroTradeTest, LockedAndDistilledItemsAreNotOffered) {

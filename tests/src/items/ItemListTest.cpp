@@ -6,6 +6,7 @@
 
 #include "items/Item.h"
 #include "tests/src/messages/WorldTestKit.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(ItemPackageStackTest, AStackThatCanTakeTheItemIsCombinedOnce) {
     CItem* pFull = Stack(11, 10, 10);     // no room
     CItem* pOpen = Stack(12, 4, 10);      // takes 5
     CItem* pOpen2 = Stack(13, 1, 10);     // would too, but the first one wins
-    for (CItem* p : {pFull, pOpen, pOpen2}) g_objHero.AddPackageItem(p, 0);
+    for (CItem* p : {pFull, pOpen, pOpen2}) testkit::PutInPackage(p);
     Sent();
     CItemPackage* pPackage = CreateItemPackage();
     CItem* pNew = Stack(20, 5, 10);
@@ -108,7 +109,6 @@ TEST_F(ItemPackageStackTest, AStackThatCanTakeTheItemIsCombinedOnce) {
     EXPECT_TRUE(Sent().empty());
     pPackage->Release();
     g_objHero.ClearPackages();
-    for (CItem* p : {pFull, pOpen, pOpen2}) delete p;
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ protected:
     static CItem* GiveItem(DWORD id, DWORD idType = kPotionType) {
         CItem* pItem = new CItem;
         EXPECT_TRUE(pItem->Create(id, idType));
-        EXPECT_TRUE(g_objHero.AddItem(pItem, 0, 0));
+        EXPECT_TRUE(g_objHero.AddPackageItem(pItem, false, false));
         return pItem;
     }
     static CItem* NewItem(DWORD id, DWORD idType = kPotionType) {

@@ -115,7 +115,7 @@ TEST_F(MsgActionHeroTest, TheGemSlotClearsOnlyTheFirstEqualSlot) {
     ASSERT_TRUE(pItem->Create(7001, 410001));
     const BYTE gems[3] = {5, 9, 9};
     std::copy(gems, gems + 3, pItem->m_ucGem);
-    ASSERT_TRUE(hero.AddItem(pItem, 0, 0));
+    ASSERT_TRUE(hero.AddPackageItem(pItem, false, false));
     ClearPosted();
     hero.m_server.idPendingGemItem = 7001;
     hero.m_server.dwPendingGemValue = 9;

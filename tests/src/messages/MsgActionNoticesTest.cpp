@@ -186,7 +186,7 @@ TEST_F(MsgActionNoticesTest, AnItemGradeNeedsTheItemAndSetsItsGrade) {
     CItem* pItem = new CItem;
     ASSERT_TRUE(pItem->Create(6001, 10700001));
     ASSERT_NE(pItem->GetPetInfo(), nullptr);
-    ASSERT_TRUE(hero.AddItem(pItem, 0, 0));
+    ASSERT_TRUE(hero.AddPackageItem(pItem, false, false));
     const struct {
         WORD level;
         int grade;

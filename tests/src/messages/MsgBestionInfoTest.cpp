@@ -153,11 +153,10 @@ protected:
     }
     CItem* GiveEgg(OBJID idItem) {
         CItem* pItem = new CItem;
-        if (!pItem->Create(idItem, 10700001) || !g_objHero.AddItem(pItem, 0, 0)) {
+        if (!pItem->Create(idItem, 10700001) || !g_objHero.AddPackageItem(pItem, false, false)) {
             delete pItem;
             return nullptr;
         }
-        g_objHero.AdoptItem(pItem);  // the hero's reset releases it
         return pItem;
     }
 };

@@ -26,6 +26,7 @@
 #include "views/BattlePowerManager.h"
 #include "views/CorpsWarManager.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -357,13 +358,11 @@ TEST_F(MsgDataArrayTest, VendorSalesAndUnlockedEquipment) {
     ItemTypeInfo type;
     type.SetName("Egg");
     GetItemTypeData()->SetItemType(10700010, type);
-    CItem item;
+    CItem& item = *testkit::PutInPackage(new CItem);
     ASSERT_TRUE(item.Create(880001, 10700010));
-    CItem flagged;
+    CItem& flagged = *testkit::PutInPackage(new CItem);
     ASSERT_TRUE(flagged.Create(880002, 10700010));
     flagged.m_dwFlags = 4;
-    g_objHero.AddPackageItem(&item, 0);
-    g_objHero.AddPackageItem(&flagged, 0);
     Clear();
     // 97: an item with a status flag posts nothing; the sale record keeps the receipt time.
     Run(DataValues(_DATAARRAY_VENDOR_SELL_CONFIRM, {1, 2, 880002, 4, 5, 6}));

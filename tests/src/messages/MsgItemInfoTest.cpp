@@ -102,8 +102,8 @@ TEST_F(MsgItemInfoTest, NewItemsForTheHero) {
     EXPECT_FALSE(g_objHero.OwnsItem(pItem) && pItem != pNew);
     // An equipment position.
     Run(InfoPacket(Item(11, 1, 4)));
-    ASSERT_NE(g_objHero.GetEquipment(3), nullptr);
-    EXPECT_EQ(g_objHero.GetEquipment(3)->GetID(), 11u);
+    ASSERT_NE(g_objHero.GetEquipment(4), nullptr);
+    EXPECT_EQ(g_objHero.GetEquipment(4)->GetID(), 11u);
     // Positions outside 1 to 34 and 50 to 53 release the item.
     for (uint8_t ucPosition : {uint8_t{0}, uint8_t{35}, uint8_t{49}, uint8_t{54}, uint8_t{255}}) {
         Run(InfoPacket(Item(12, 1, ucPosition)));

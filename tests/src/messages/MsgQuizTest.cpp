@@ -12,6 +12,7 @@
 #include "network/NetSettings.h"
 #include "tests/src/messages/InteractTestKit.h"
 #include "views/QuizManager.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -136,19 +137,14 @@ TEST_F(MsgQuizTest, QuestionsAnswersResultsAndRooms) {
         Posts posts;
     } rows[] = {{0, 1, false, {{1465, 1}, {1466, 3}}}, {0, 3, false, {{1466, 4}}}, {0, 4, false, {}},
                 {1, 0, false, {{1465, 2}, {1466, 2}}}, {1, 0, true, {{1465, 3}, {1466, 2}}}};
-    std::vector<CItem*> items;
     for (const auto& row : rows) {
         for (DWORD i = 0; row.full && g_objHero.GetPackageAmount(0) < CHero::GetPackageCapacity(0); ++i) {
-            CItem* pItem = new CItem(7201, 1000001 + i);
-            g_objHero.AddPackageItem(pItem, 0);
-            g_objHero.AdoptItem(pItem);
-            items.push_back(pItem);
+            testkit::PutInPackage(7201 + i, 1000001 + i);
         }
         Run(Quiz(17, row.id, row.value, {}));
         EXPECT_EQ(TakePosted(), row.posts) << row.id << " " << row.value;
     }
     g_objHero.ClearPackages();
-    for (CItem* pItem : items) g_objHero.ReleaseItem(pItem);
     Run(Quiz(8, 0, 0, {}));
     Run(Quiz(18, 0, 0, {}));
     EXPECT_EQ(TakePosted(), (Posts{{1428, 2}, {1466, 5}}));

@@ -40,6 +40,7 @@
 #include "tests/src/messages/WorldTestKit.h"
 #include "views/TargetInfo.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -539,11 +540,11 @@ TEST_F(MsgStringActionTest, RequestSenders) {
 }
 
 TEST_F(MsgStringActionTest, BagCodes) {
-    CItem a(501, 1010000), b(502, 1010000);
+    CItem& a = *testkit::PutInPackage(501, 1010000);
+    CItem& b = *testkit::PutInPackage(502, 1010000);
     a.SetNoticeCount(2);
     b.SetNoticeCount(1);
     a.SetMark(1);
-    g_objHero.m_vecPackage = {&a, &b};
     Run(StringAction(STRACT_BAG_NOTICE, 0, {}));
     EXPECT_EQ(CommandData(1436), std::vector<DWORD>{501});
     EXPECT_EQ(a.GetNoticeCount(), 0);
@@ -555,7 +556,7 @@ TEST_F(MsgStringActionTest, BagCodes) {
     Run(StringAction(STRACT_BAG_MARKS, 0, {}));
     EXPECT_EQ(a.GetMark(), 0);
     EXPECT_EQ(CommandData(1003), std::vector<DWORD>{1});
-    g_objHero.m_vecPackage.clear();
+    g_objHero.ClearPackages();
 }
 
 TEST_F(MsgStringActionTest, SyndicateListsAndTexts) {

@@ -57,8 +57,8 @@ protected:
     }
     void TearDown() override {
         CHero& hero = g_objHero;
-        delete hero.m_pEquipment[12];
-        hero.m_pEquipment[12] = nullptr;
+        delete hero.m_pEquipment[11];
+        hero.m_pEquipment[11] = nullptr;
         hero.ClearTeam();
         hero.ClearMapMarks();
         hero.m_bTeamAutoAccept = FALSE;
@@ -170,7 +170,7 @@ TEST_F(MsgTeamTest, TheHeroLeavingEmptiesTeamAndGroundItems) {
     mark.id = 5;
     hero.AddMapMark(mark);
     CItem* pBall = NewItem(88, kExpBallType);
-    hero.m_pEquipment[12] = pBall;
+    hero.m_pEquipment[11] = pBall;
     // Alone: still the line and the commands.
     Run(Team(TEAMACT_LEAVE, kHeroId));
     EXPECT_EQ(hero.GetMapMarkAmount(), 0);

@@ -12,6 +12,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "tests/src/role/RoleTestKit.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ class GameUIAnswerTest : public rolekit::RoleTest {
 protected:
     GameUIAnswerTest() { m_pUI = GetGameUI(); }
     ~GameUIAnswerTest() override {
-        // Worn items join the hero's pool and go with it; the others stay the
-        // test's: forgotten, then freed.
+        // Package and worn items go with the hero's packages; the others
+        // stay the test's: forgotten, then freed.
         for (CItem* pItem : m_vecHeld) {
             const BOOL bPool = g_objHero.OwnsItem(pItem);
             g_objHero.ReleaseItem(pItem);
@@ -153,12 +154,10 @@ TEST_F(GameUIAnswerTest, BestOfKindAgainstTheBagAndTheEquipment) {
     CItem* pNoEquip = Equipment(4, 7000010, 90);
     EXPECT_FALSE(m_pUI->IsBestOfKind(pNoEquip));
     CItem* pWeaker = Equipment(5, 1200020, 49);
-    m_vecHeld.push_back(pWeaker);
-    g_objHero.AddPackageItem(pWeaker, 0);  // weaker: still best
+    testkit::PutInPackage(pWeaker);  // weaker: still best
     EXPECT_TRUE(m_pUI->IsBestOfKind(pNew));
     CItem* pWorn = Equipment(6, 1200030, 50);  // equal: not best
     g_objHero.SetEquipment(4, pWorn);
-    m_vecHeld.push_back(pWorn);
     EXPECT_FALSE(m_pUI->IsBestOfKind(pNew));
     delete pNew;
     delete pZero;

@@ -128,8 +128,7 @@ namespace {
 class HolySpiritSumTest : public rolekit::RoleTest {
 protected:
     ~HolySpiritSumTest() override {
-        for (CItem* pItem : m_vecItem)
-            g_objHero.ReleaseItem(pItem);
+        for (CItem* pItem : m_vecItem) g_objHero.ReleaseItem(pItem);
         GetItemTypeData()->Clear();
     }
     // An item worn at a spirit position (20..33).

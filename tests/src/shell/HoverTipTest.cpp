@@ -17,6 +17,7 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/ClientFolder.h"
 #include "tests/support/VirtualClock.h"
+#include "tests/support/HeroPackages.h"
 #include "gui/KvGrid.h"
 #include "hero/Hero.h"
 #include "hero/Magic.h"
@@ -234,8 +235,7 @@ TEST_F(HoverTipTest, TheMainPanelsQuickBarsShowTheHoveredItemAndCreatureCommand)
         grid.OnMouseMove(0, pt);
     };
     // The item bar: the hero's item of the hovered cell, an empty cell nothing.
-    CItem* pItem = new CItem(555, 1010000);
-    g_objHero.AddPackageItem(pItem, 0);
+    testkit::PutInPackage(555, 1010000);
     items.SetCell(1, 0, 555, 0, 8);
     hover(items, 1);
     Request(11, 3);
@@ -272,7 +272,6 @@ TEST_F(HoverTipTest, TheMainPanelsQuickBarsShowTheHoveredItemAndCreatureCommand)
     items.PreSetParam(9, 1, 3);
     skills.PreSetParam(9, 1, 84);
     g_objHero.ClearPackages();
-    delete pItem;
 }
 
 TEST_F(HoverTipTest, ASkillTipListsItsLevelEntriesAndTheCoolDown) {

@@ -20,6 +20,7 @@
 #include "shell/ItemTip.h"
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/relations/DlgRelationTeleport.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -244,8 +245,7 @@ TEST_F(SkillRecordTipTest, TheLinesFollowTheRecordAndTheCreatureItem) {
     // A free creature item with a record: ready; the hero's creature shows its cool-down.
     CItem* pItem = new CItem(4100, 1070010);
     pItem->SetCreatureRecord(CCreatureRecord{1, 0, 0, 0});
-    g_objHero.AddPackageItem(pItem, 0);
-    g_objHero.AdoptItem(pItem);
+    testkit::PutInPackage(pItem);
     g_objHero.AddPetId(4100);
     g_objHero.SetPetSkillCoolDown(4100, 7001, 4000);
     ItemTipLines pet;

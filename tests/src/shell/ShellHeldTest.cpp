@@ -24,6 +24,7 @@
 #include "role/GameUIImpl.h"
 #include "map/GameMap.h"
 #include "tests/support/Packet.h"
+#include "tests/support/HeroPackages.h"
 #include "tests/support/ShopKit.h"
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/creatures/DlgBestionMain.h"
@@ -74,9 +75,7 @@ protected:
     }
     CKvGrid& Grid(DWORD code) { return *m_dlg.GetGridOfCode(code); }
     CItem* Item(DWORD id, DWORD idType, int nPackage = 0) {
-        m_items.push_back(std::make_unique<CItem>(id, idType));
-        g_objHero.AddPackageItem(m_items.back().get(), nPackage);
-        return m_items.back().get();
+        return testkit::PutInPackage(id, idType, nPackage);
     }
     // Lifts cell `index` of a grid as a press does.
     void Lift(DWORD code, int index, DWORD id, DWORD key, BYTE kind) {
@@ -570,7 +569,7 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
         DWORD idTransfer;
     } kCases[] = {
         // The bag takes equipment off, the depot's and the warehouse's items, the depot lists' items.
-        {21, 53, 9900, 3, 0, "", 0, 0, 11, 9900, 3, 0, 0},
+        {21, 53, 9900, 3, 0, "", 0, 0, 11, 9900, 4, 0, 0},  // place 3 is position 4
         {21, 25, 9800, 0, 0, "", 0, 0, 10, 9800, 10, 0, 0},
         {21, 25, 9801, 1, 0, "", 0, 0, 0, 0, 0, 0, 0},  // not of use class 0: goes back
         {21, 74, 9810, 0, 0, "", 0, 0, 10, 9810, -1, 0, 0},

@@ -13,6 +13,7 @@
 #include "platform/data/DataLibraries.h"
 #include "tests/src/shell/ShellInputKit.h"
 #include "tests/support/ScrambledData.h"
+#include "tests/support/HeroPackages.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgWebPopup.h"
@@ -53,9 +54,7 @@ protected:
         ShellInputTest::TearDown();
     }
     CItem* Item(DWORD id, DWORD idType, int nPackage = 0) {
-        m_items.push_back(std::make_unique<CItem>(id, idType));
-        g_objHero.AddPackageItem(m_items.back().get(), nPackage);
-        return m_items.back().get();
+        return testkit::PutInPackage(id, idType, nPackage);
     }
     // The item's place in the bag (offered items leave it); -1 when gone.
     static int BagIndex(const CItem* pItem) {
