@@ -12,6 +12,7 @@
 #include "platform/data/DataLibraries.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/ScrambledData.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ protected:
     CItem* Creature(DWORD idItem, DWORD idType, DWORD dwLevel) {
         ItemTypeInfo info{};
         GetItemTypeData()->SetItemType(idType, info);
-        CItem* pItem = NewItem();
+        CItem* pItem = new CItem;
         pItem->Create(idItem, idType);
         pItem->m_dwAmountLimit = dwLevel;
         pItem->m_dwData2 = 1;
-        g_objHero.AddPackageItem(pItem, 0);
+        testkit::PutInPackage(pItem);
         m_ids.push_back(idItem);
         return pItem;
     }

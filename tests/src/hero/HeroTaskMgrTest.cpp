@@ -10,6 +10,7 @@
 
 #include "platform/data/ClientData.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -89,11 +90,11 @@ protected:
         return "";
     }
     void Bag(DWORD idType, int nAmount) {
-        CItem* pItem = NewItem(900000u + static_cast<DWORD>(m_items.size()), idType);
+        CItem* pItem = testkit::PutInPackage(900000u + static_cast<DWORD>(m_nBagItems++), idType);
         pItem->SetAmount(nAmount);
-        g_objHero.AddPackageItem(pItem, 0);
     }
     std::vector<OBJID> m_placed;
+    int m_nBagItems = 0;
 };
 
 TEST_F(HeroTaskMgrTest, AcceptableTasksFollowLevelSexPrerequisitesAndCultivation) {
