@@ -453,6 +453,28 @@ public:
     void StackItems(CItem* pHeld, CItem* pTarget);
     // Asks the server to combine the stack of idItem with the stack of idOther.
     void CombineItems(OBJID idItem, OBJID idOther);
+    // Item requests sent after their checks; 0 when one refused.
+    int EquipItem(int nPosition, OBJID idItem);
+    int SplitItem(OBJID idItem, int nAmount);
+    int UseOnTarget(OBJID idItem, OBJID idTarget);
+    int ApplyStone(OBJID idItem, OBJID idStone);
+    // Plain senders (nothing for an id of 0, or for 2043 either value 0).
+    int SendItemAction14(OBJID id, DWORD dwData, DWORD dwValue);
+    int SendItemAction53(OBJID id, DWORD dwData, DWORD dwValue);
+    int SendItemAction27(OBJID id, DWORD dwData);
+    int SendItemAction122(OBJID id);
+    int SendDataArray2(DWORD a, DWORD b);
+    int SendDataArray3(DWORD a, DWORD b);
+    int SendDataArray5(DWORD a, DWORD b);
+    int SendDataArray6(DWORD a, DWORD b);
+    int SendDataArray7(DWORD a, DWORD b);
+    int SendItem2043(DWORD a, DWORD b, DWORD c);
+    int SendItem2043Locked(DWORD a, DWORD b, DWORD c);
+    int SendItem2043Act5(DWORD a, DWORD b);
+    int SendItem2043Act6(DWORD a, DWORD b);
+    int SendItem2043Act7(DWORD a, DWORD b);
+    int SendBstPackage9(OBJID id);
+    int SendBstPackage10();
     struct CItemRequest {
         int nKind;
         DWORD id;

@@ -24,7 +24,7 @@ int SendHeroAction(int nAction) {
     return msg.Create(g_objHero.GetID(), nAction) ? msg.Send() : 0;
 }
 
-int SendDataArray3(int nAction, DWORD a, DWORD b, DWORD c) {
+int SendBroadcastArray(int nAction, DWORD a, DWORD b, DWORD c) {
     const DWORD values[3] = {a, b, c};
     CMsgDataArray msg;
     return msg.Create(nAction, 3, values) ? msg.Send() : 0;
@@ -88,8 +88,8 @@ int CHero::CancelBroadcast(int nIndex) {
     return SendValued(1, 1, pRecord->idBroadcast, 9700);
 }
 
-int CHero::SendDataArray77(DWORD a, DWORD b, DWORD c) { return SendDataArray3(77, a, b, c); }
-int CHero::SendDataArray76(DWORD a, DWORD b, DWORD c) { return SendDataArray3(76, a, b, c); }
+int CHero::SendDataArray77(DWORD a, DWORD b, DWORD c) { return SendBroadcastArray(77, a, b, c); }
+int CHero::SendDataArray76(DWORD a, DWORD b, DWORD c) { return SendBroadcastArray(76, a, b, c); }
 
 int CHero::SendAction9631() {
     m_dwSavedPart7 = m_Info.idMount;

@@ -1,0 +1,149 @@
+// The hero's item requests that check the item and the hero first: equip,
+// split, use on a target, apply a stone, and the plain senders of the item,
+// data-array, auction and creature-package messages.
+#include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "messages/MsgBstPackage.h"
+#include "messages/MsgDataArray.h"
+#include "messages/MsgItem.h"
+#include "messages/MsgItem2043.h"
+
+namespace {
+
+void RequestText(DWORD idText) { g_objChatMsgManager.AddMsgById(idText, 2005, 0xff0000, 0, 0, 0); }
+
+int SendItem(OBJID id, DWORD dwData, WORD usAction, DWORD dwValue) {
+    CMsgItem msg;
+    return msg.Create(id, dwData, usAction, dwValue) ? msg.Send() : 0;
+}
+
+int SendDataPair(int nAction, DWORD a, DWORD b) {
+    const DWORD data[2] = {a, b};
+    CMsgDataArray msg;
+    return msg.Create(nAction, 2, data) ? msg.Send() : 0;
+}
+
+int SendBst(BYTE ucAction, DWORD dwOwner, DWORD dwValue18, DWORD dwValue14) {
+    CMsgBstPackage msg;
+    return msg.Create(ucAction, 120, dwOwner, dwValue18, dwValue14) ? msg.Send() : 0;
+}
+
+bool IsDead(const CHero& hero) { return hero.TestStatusBit(64 + 1) != FALSE; }
+
+}  // namespace
+
+int CHero::EquipItem(int nPosition, OBJID idItem) {
+    CItem* pItem = FindItem(idItem, true);
+    if (!pItem || IsDead(*this)) return 0;
+    const int nState = m_Info.nActionState;
+    if (nState != 2 && nState != 3 && nState != 4) return 0;
+    if (!CanWear(pItem, 0)) return 0;
+    const int nSort = pItem->GetSortCode();
+    if (nSort >= 101 && nSort <= 121 && m_nAccountLock == 1) {
+        PostCmd(2002, 0);
+        return 0;
+    }
+    if (pItem->IsExpBall()) {
+        if (pItem->m_nStoredExp > 99999) {
+            RequestText(140306);
+            return 0;
+        }
+    } else {
+        bool bFits = true;
+        switch (nSort) {
+        case 101: case 113: bFits = nPosition == 1; break;
+        case 102: case 114: bFits = nPosition == 2; break;
+        case 103: case 115: bFits = nPosition == 3; break;
+        case 104: case 120: bFits = nPosition == 4; break;
+        case 105: case 121:
+            if (nPosition != 4) {
+                RequestText(100049);
+                return 0;
+            }
+            if (GetEquipment(5)) {
+                RequestText(100047);
+                return 0;
+            }
+            break;
+        case 106: {
+            const CItem* pWeapon = GetEquipment(4);
+            if (nPosition != 5 || !pWeapon) return 0;
+            if (pWeapon->GetSortCode() == 105) {
+                RequestText(100048);
+                return 0;
+            }
+            break;
+        }
+        case 108: case 117: bFits = nPosition == 8; break;
+        case 110: bFits = nPosition == 12; break;
+        case 111: case 118: bFits = nPosition == 15 || nPosition == 6; break;
+        case 112: case 119: bFits = nPosition == 13 || nPosition == 14; break;
+        default: break;
+        }
+        if (!bFits) return 0;
+    }
+    CMsgItem msg;
+    return msg.Create(idItem, static_cast<DWORD>(nPosition), 4) ? msg.Send() : 0;
+}
+
+int CHero::SplitItem(OBJID idItem, int nAmount) {
+    CItem* pItem = FindItem(idItem, true);
+    if (!pItem) return 0;
+    const int nSort = pItem->GetSortCode();
+    const bool bSplittable = nSort == 0 || (nSort == 4 && pItem->GetTypeCode() / 10000 == 1) || pItem->IsAmountTyped();
+    if (!bSplittable || nAmount <= 0 || nAmount >= pItem->GetAmount()) return 0;
+    CMsgItem msg;
+    return msg.Create(idItem, static_cast<DWORD>(nAmount), 7) ? msg.Send() : 0;
+}
+
+int CHero::UseOnTarget(OBJID idItem, OBJID idTarget) {
+    CItem* pItem = FindItem(idItem, false);
+    if (!pItem) {
+        if (idTarget != 0) RequestText(140809);
+        return 0;
+    }
+    if (!pItem->TestProperty(1)) {
+        RequestText(10025);
+        return 0;
+    }
+    return SendItem(idItem, idTarget, 16, GetInteractRoleId());
+}
+
+int CHero::ApplyStone(OBJID idItem, OBJID idStone) {
+    CItem* pItem = FindItem(idItem, false);
+    CItem* pStone = FindItem(idStone, false);
+    if (!pItem || !pStone || !(pStone->IsShootingStar() || pStone->IsDragonHeart())) return 0;
+    if (static_cast<DWORD>(pItem->GetAmount()) < pItem->m_dwAmountLimit) return 0;
+    return SendDataPair(4, idItem, idStone);
+}
+
+int CHero::SendItemAction14(OBJID id, DWORD dwData, DWORD dwValue) { return id ? SendItem(id, dwData, 14, dwValue) : 0; }
+
+int CHero::SendItemAction53(OBJID id, DWORD dwData, DWORD dwValue) { return id ? SendItem(id, dwData, 53, dwValue) : 0; }
+
+int CHero::SendItemAction27(OBJID id, DWORD dwData) {
+    CMsgItem msg;
+    return id && msg.Create(id, dwData, 27) ? msg.Send() : 0;
+}
+
+int CHero::SendItemAction122(OBJID id) {
+    CMsgItem msg;
+    return id && msg.Create(id, 122) ? msg.Send() : 0;
+}
+
+int CHero::SendDataArray2(DWORD a, DWORD b) { return SendDataPair(2, a, b); }
+int CHero::SendDataArray3(DWORD a, DWORD b) { return SendDataPair(3, a, b); }
+int CHero::SendDataArray5(DWORD a, DWORD b) { return SendDataPair(5, a, b); }
+int CHero::SendDataArray6(DWORD a, DWORD b) { return SendDataPair(6, a, b); }
+int CHero::SendDataArray7(DWORD a, DWORD b) { return SendDataPair(7, a, b); }
+
+int CHero::SendItem2043(DWORD a, DWORD b, DWORD c) { return CMsgItem2043::SendRequest(a, b, c, 0); }
+int CHero::SendItem2043Locked(DWORD a, DWORD b, DWORD c) { return CMsgItem2043::SendRequest(a, b, c, 1); }
+int CHero::SendItem2043Act5(DWORD a, DWORD b) { return CMsgItem2043::SendRequest(a, b, 0, 5); }
+int CHero::SendItem2043Act6(DWORD a, DWORD b) { return CMsgItem2043::SendRequest(a, b, 0, 6); }
+int CHero::SendItem2043Act7(DWORD a, DWORD b) { return CMsgItem2043::SendRequest(a, b, 0, 7); }
+
+int CHero::SendBstPackage9(OBJID id) { return id ? SendBst(9, 1, id, 0) : 0; }
+int CHero::SendBstPackage10() { return SendBst(10, 1, 1, 0); }

@@ -1,0 +1,162 @@
+// The hero's checked item requests and the plain senders: what is sent, and
+// what each refusal shows instead.
+#include <gtest/gtest.h>
+
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/HeroPackages.h"
+
+namespace {
+
+using herokit::HeroTest;
+
+class HeroItemRequestsTest : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        m_folder.Write("data/text/requests.txt",
+                       "100047\tshield worn\n100048\tnot beside that weapon\n100049\tweapon position\n"
+                       "140306\tball full\n140809\tno item\n10025\tnot on others\n");
+        platform::data::ReloadDataLibraries();
+        g_objHero.m_Info.nActionState = 3;
+        SentPackets();
+        m_received.clear();
+    }
+    void TearDown() override {
+        g_objHero.ClearPackages();
+        g_objHero.m_nAccountLock = 0;
+        g_objHero.m_Info.nActionState = 0;
+        HeroTest::TearDown();
+    }
+    // Action, id, data and second value of every item message sent.
+    struct ItemSent {
+        int nAction;
+        DWORD id, dwData, dwValue;
+        bool operator==(const ItemSent& o) const {
+            return nAction == o.nAction && id == o.id && dwData == o.dwData && dwValue == o.dwValue;
+        }
+    };
+    std::vector<ItemSent> ItemsSent() {
+        std::vector<ItemSent> out;
+        for (const std::string& p : SentOfType(1009)) {
+            testkit::PacketReader r(p);
+            EXPECT_EQ(r.Size(), 22u);
+            r.Seek(4);
+            ItemSent s{};
+            s.id = r.U32();
+            s.dwData = r.U32();
+            r.Seek(14);
+            s.nAction = r.U16();
+            s.dwValue = r.U32();
+            out.push_back(s);
+        }
+        m_received.clear();
+        return out;
+    }
+    std::vector<std::string> Lines() {
+        std::vector<std::string> out = testkit::ChatLineTexts();
+        g_objChatMsgManager.ClearLines(1);
+        return out;
+    }
+};
+
+TEST_F(HeroItemRequestsTest, EquipmentGoesOnlyWhereItsSortFits) {
+    CHero& hero = g_objHero;
+    testkit::PutInPackage(1, 111005);  // sort 101
+    testkit::PutInPackage(2, 900001);  // sort 106
+    testkit::PutInPackage(3, 170001);  // sort 111
+    EXPECT_EQ(hero.EquipItem(2, 1), 0);
+    EXPECT_NE(hero.EquipItem(1, 1), 0);
+    EXPECT_EQ(hero.EquipItem(5, 2), 0) << "no weapon in 4: silent";
+    EXPECT_TRUE(Lines().empty());
+    CItem* pWeapon = new CItem(9, 510001);  // sort 120 stands in for the weapon
+    hero.SetEquipment(4, pWeapon);
+    EXPECT_NE(hero.EquipItem(5, 2), 0);
+    EXPECT_NE(hero.EquipItem(6, 3), 0);
+    EXPECT_NE(hero.EquipItem(15, 3), 0);
+    EXPECT_EQ(hero.EquipItem(13, 3), 0);
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{4, 1, 1, 0}, {4, 2, 5, 0}, {4, 3, 6, 0}, {4, 3, 15, 0}}));
+    // Dead, or in a state that is not 2, 3 or 4: nothing.
+    hero.m_Info.nActionState = 1;
+    EXPECT_EQ(hero.EquipItem(1, 1), 0);
+    hero.m_Info.nActionState = 3;
+    SetStatusBit(65, true);
+    EXPECT_EQ(hero.EquipItem(1, 1), 0);
+    SetStatusBit(65, false);
+    // Locked equipment asks to unlock.
+    hero.m_nAccountLock = 1;
+    Commands();
+    EXPECT_EQ(hero.EquipItem(1, 1), 0);
+    EXPECT_EQ(CountCommands(2002), 1u);
+    EXPECT_TRUE(ItemsSent().empty());
+}
+
+TEST_F(HeroItemRequestsTest, AFullExpBallIsNotEquipped) {
+    CHero& hero = g_objHero;
+    CItem* pBall = testkit::PutInPackage(7, 1000001);
+    pBall->SetKindName("Expball");
+    pBall->m_nStoredExp = 100000;
+    EXPECT_EQ(hero.EquipItem(12, 7), 0);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"ball full"});
+    pBall->m_nStoredExp = 99999;
+    EXPECT_NE(hero.EquipItem(12, 7), 0);
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{4, 7, 12, 0}}));
+}
+
+TEST_F(HeroItemRequestsTest, SplittingNeedsASplittableStackAndLessThanAll) {
+    CHero& hero = g_objHero;
+    CItem* pStack = testkit::PutInPackage(20, 1000001);
+    pStack->SetAmount(5);
+    CItem* pHelmet = testkit::PutInPackage(21, 111005);
+    pHelmet->SetAmount(5);
+    for (int n : {0, 5, 6, -1}) EXPECT_EQ(hero.SplitItem(20, n), 0) << n;
+    EXPECT_EQ(hero.SplitItem(21, 2), 0) << "equipment";
+    EXPECT_EQ(hero.SplitItem(99, 2), 0);
+    EXPECT_NE(hero.SplitItem(20, 4), 0);
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{7, 20, 4, 0}}));
+}
+
+TEST_F(HeroItemRequestsTest, UsingOnATargetNeedsTheItemsBit) {
+    CHero& hero = g_objHero;
+    CItem* pItem = testkit::PutInPackage(30, 1000001);
+    hero.SetInteractRoleId(4444);
+    EXPECT_EQ(hero.UseOnTarget(30, 77), 0);
+    pItem->m_ucProperty = 1;
+    EXPECT_NE(hero.UseOnTarget(30, 77), 0);
+    EXPECT_EQ(hero.UseOnTarget(31, 77), 0);
+    EXPECT_EQ(hero.UseOnTarget(31, 0), 0);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"not on others", "no item"}));
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{16, 30, 77, 4444}}));
+    hero.SetInteractRoleId(0);
+}
+
+TEST_F(HeroItemRequestsTest, ThePlainSendersCarryTheirActions) {
+    CHero& hero = g_objHero;
+    EXPECT_EQ(hero.SendItemAction14(0, 1, 2), 0);
+    EXPECT_EQ(hero.SendItemAction53(0, 1, 2), 0);
+    EXPECT_EQ(hero.SendItemAction27(0, 1), 0);
+    EXPECT_EQ(hero.SendItemAction122(0), 0);
+    hero.SendItemAction14(5, 6, 7);
+    hero.SendItemAction53(5, 6, 7);
+    hero.SendItemAction27(5, 6);
+    hero.SendItemAction122(5);
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{14, 5, 6, 7}, {53, 5, 6, 7}, {27, 5, 6, 0}, {122, 5, 0, 0}}));
+    hero.SendDataArray3(8, 9);
+    hero.SendDataArray7(8, 9);
+    const auto arrays = SentOfType(2036);
+    EXPECT_EQ(arrays.size(), 2u);
+    EXPECT_EQ(hero.SendItem2043(0, 1, 2), 0);
+    EXPECT_NE(hero.SendItem2043Act5(1, 2), 0);
+    hero.m_nAccountLock = 1;
+    Commands();
+    EXPECT_EQ(hero.SendItem2043Locked(1, 2, 3), 0);
+    EXPECT_EQ(CountCommands(2002), 1u);
+    EXPECT_EQ(SentOfType(2043).size(), 1u);
+    EXPECT_EQ(hero.SendBstPackage9(0), 0);
+    hero.SendBstPackage9(44);
+    hero.SendBstPackage10();
+    EXPECT_EQ(SentOfType(1117).size(), 2u);
+}
+
+}  // namespace
