@@ -71,7 +71,7 @@ int CHero::CallOutPet(DWORD idItem, BOOL bNoLimit) {
     GetBattlePowerManager()->QueryOtherPower(idItem);
     CPlayer* pPet = FindPetRoleByItemId(idItem, 0);
     if (!pPet) return 0;
-    if (GetDistil()->HasItem(idItem)) return 0;
+    if (GetDistil()->FindDistillingById(idItem)) return 0;
     if (RefusesCreatureRequest()) return 0;
     CPet* pCreature = dynamic_cast<CPet*>(pPet);
     if (TestStatusBit(118) && pCreature && pCreature->m_bAttackPending) {

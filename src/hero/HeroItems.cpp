@@ -7,7 +7,6 @@
 #include "base/PostCmd.h"
 #include "creatures/Pet.h"
 #include "items/BoothAssets.h"
-#include "items/Distil.h"
 #include "creatures/PetHandbook.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
@@ -40,7 +39,6 @@ void CHero::ReleaseItem(CItem* pItem) {
     // A package or an equipment position deletes its own item.
     for (CItemPackage* pPackage : m_pPackage) {
         if (pPackage && pPackage->GetItem(pItem->GetID()) == pItem) {
-            GetDistil()->ForgetItem(pItem);
             pPackage->DelItem(pItem->GetID(), TRUE);
             return;
         }
@@ -48,7 +46,6 @@ void CHero::ReleaseItem(CItem* pItem) {
     for (CItem*& pWorn : m_pEquipment) {
         if (pWorn != pItem) continue;
         pWorn = nullptr;
-        GetDistil()->ForgetItem(pItem);
         pItem->Release();
         return;
     }
@@ -62,7 +59,6 @@ void CHero::ReleaseItem(CItem* pItem) {
     if (m_pAuctionItem == pItem) m_pAuctionItem = nullptr;
     if (m_pHatchItem == pItem) m_pHatchItem = nullptr;
     if (m_pCurItem == pItem) return;
-    GetDistil()->ForgetItem(pItem);
     if (m_setItemPool.erase(pItem)) pItem->Release();
 }
 

@@ -55,7 +55,8 @@ int CHero::ConfirmTrade() {
 
 void CHero::AddTradeItem(CItem* pItem) {
     if (!pItem || pItem->GetLock() == 2 || pItem->GetLock() == 3) return;
-    if (GetDistil()->HasItem(pItem->GetID())) return;
+    CDistil* pDistil = GetDistil();
+    if (pDistil->FindDistillingById(pItem->GetID()) || pDistil->FindDistillateById(pItem->GetID())) return;
     // A name proves no right: the best item of its sort is confirmed with
     // every partner.
     if (SceneRole(m_objTrade.idPartner)) {

@@ -221,8 +221,8 @@ void InfoNewHeroItem(const CMsgReader& r, const InfoRecord& rec) {
     if (pItem->IsDistillate()) {
         PostCmd1126(86, 0);
         if (pItem->m_nSecondsLeft > 0) {
-            GetDistil()->UpdateItem(pItem);
-            GetDistil()->SortList();
+            GetDistil()->UpdateDistillate(pItem);
+            GetDistil()->SortDistillates();
         }
         PostCmd(4268, 0);
     }
@@ -383,8 +383,8 @@ void InfoRefresh(const InfoRecord& rec) {
     }
     GetEquipBindManager()->UpdateBindable(pItem);
     if (pItem->IsDistillate() && pItem->m_nSecondsLeft > 0) {
-        GetDistil()->UpdateItem(pItem);
-        GetDistil()->SortList();
+        GetDistil()->UpdateDistillate(pItem);
+        GetDistil()->SortDistillates();
     }
 }
 

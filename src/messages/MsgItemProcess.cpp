@@ -96,8 +96,8 @@ void ItemDrop(const ItemRecord& rec) {
     if (CItem* pItem = hero.FindItem(rec.id, 1)) {
         if (GetHeroDepot()->GetFlag()) GetHeroDepot()->AddItem(*pItem);
         if (pItem->IsDistillate()) {
-            GetDistil()->RemoveItem(pItem->GetID());
-            GetDistil()->SortList();
+            GetDistil()->RemoveDistillate(pItem);
+            GetDistil()->SortDistillates();
         }
     }
     hero.DelPackageItem(rec.id, true);

@@ -265,7 +265,7 @@ void CMyShellDlg::ShowUIDialog() {
         if (CAttackStatusIconBar* pBar = GetAttackStatusIconBar(); pBar && pBar->GetItemAmount() > 0) pBar->Show();
     GetDlgMultiClientBar().ShowWindow(CMProcessManager::Instance()->GetAccountCount() > 1 ? SW_SHOW : SW_HIDE);
     CDistil* pDistil = GetDistil();
-    GetDlgPillRefine().ShowWindow(pDistil->HasDistilling() || pDistil->HasSecondDistilling() ? SW_SHOW : SW_HIDE);
+    GetDlgPillRefine().ShowWindow(pDistil->HasDistillate() || pDistil->HasDistilling() ? SW_SHOW : SW_HIDE);
     CDlgFollowBase::ShowAll();
     CMyDialog::ShowAllDialogs();
     if (m_pGuiMgr) m_pGuiMgr->ShowAll();

@@ -8,6 +8,7 @@
 
 #include "creatures/Pet.h"
 #include "items/Distil.h"
+#include "items/ItemTypeData.h"
 #include "items/Item.h"
 #include "platform/data/DataLibraries.h"
 #include "role/GamePlayerSet.h"
@@ -56,6 +57,7 @@ protected:
         g_objHero.m_bSpecialState = FALSE;
         g_objHero.SetInteractRoleId(0);
         GetDistil()->Reset();
+        GetItemTypeData()->Clear();
         HeroTest::TearDown();
     }
     void Forget() {
@@ -150,7 +152,13 @@ TEST_F(HeroCreatureRequestsTest, CallingOutNeedsTheCalledCreatureAndShowsItsStag
     pPet->m_bAttackPending = FALSE;
     // An item being distilled is refused silently.
     CItem* pItem = hero.FindItem(kCreatureItem, 1);
-    GetDistil()->UpdateItem(pItem);
+    ItemTypeInfo egg;
+    egg.SetName("egg");
+    GetItemTypeData()->SetItemType(10700011, egg);
+    ASSERT_TRUE(pItem->Create(kCreatureItem, 10700011));  // a creature item, whose feeding time can run
+    pItem->SetPetTimeLeft(600);
+    GetDistil()->UpdateDistilling(pItem);
+    ASSERT_EQ(GetDistil()->GetDistillingAmount(), 1);
     Forget();
     EXPECT_EQ(hero.CallOutPet(kCreatureItem, FALSE), 0);
     EXPECT_TRUE(ItemActions().empty());

@@ -30,6 +30,7 @@
 #include "ui/trade/DlgBoothAdBar.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/ShellKit.h"
+#include "tests/support/HeroPackages.h"
 
 extern DWORD g_dwChatAdminShown;
 
@@ -107,7 +108,9 @@ TEST_F(InterfacePassesTest, ADisabledGuiDrawsOnlyTheWindowsThatFollowIt) {
     Button(2400).EnableWindow(TRUE);
     CMProcessManager::Instance()->OnClientNotice(2021, reinterpret_cast<HWND>(1), 11, "a");
     CMProcessManager::Instance()->OnClientNotice(2021, reinterpret_cast<HWND>(2), 12, "b");
-    GetDistil()->SetDistilling(FALSE, TRUE);
+    CItem* pDistillate = testkit::PutInPackage(7701, 1000100);
+    pDistillate->SetKindName("Distillate");
+    pDistillate->m_nSecondsLeft = 30;
     const int nFrameSteps = GetDlgMain().m_nFrameSteps;
     const int nGuiShows = m_gui.shows;
     kit.Dlg().GetGuiMgr()->SetGuiState(1, 2);
@@ -123,7 +126,7 @@ TEST_F(InterfacePassesTest, ADisabledGuiDrawsOnlyTheWindowsThatFollowIt) {
 
     // Back to normal, one client and nothing distilled.
     CMProcessManager::Instance()->OnClientNotice(2022, reinterpret_cast<HWND>(2), 12, "b");
-    GetDistil()->Reset();
+    g_objHero.ClearPackages();
     popup.EnableWindow(FALSE);
     Passes();
     EXPECT_EQ(Button(2400).GetShowCount(), 1);

@@ -33,6 +33,7 @@
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/ShellKit.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -93,7 +94,10 @@ TEST_F(ShellExitTest, TheGameSideStepsRunOnlyOnceTheGameInterfaceWasBuilt) {
         const unsigned nStops = platform::sound::GetSoundState().nStopAllCount;
 
         GetDlgMain().SetPanelKind(1, 7);
-        GetDistil()->SetDistilling(TRUE, FALSE);
+        CItem* pDistillate = testkit::PutInPackage(7702, 1000100);
+        pDistillate->SetKindName("Distillate");
+        pDistillate->m_nSecondsLeft = 30;
+        GetDistil()->UpdateDistillate(pDistillate);
         GetBeginnerTaskManager().SetGuideLock(TRUE, TRUE, 0);
 
         kit.Dlg().CleanupWhenExit();
@@ -102,7 +106,8 @@ TEST_F(ShellExitTest, TheGameSideStepsRunOnlyOnceTheGameInterfaceWasBuilt) {
         // The panel slots close only once the game interface was built.
         EXPECT_EQ(GetDlgMain().GetPanelKind(1), c.bUiReady ? -1 : 7);
         GetDlgMain().SetPanelKind(1, -1);
-        EXPECT_FALSE(GetDistil()->HasDistilling());
+        EXPECT_EQ(GetDistil()->GetDistillateAmount(), 0);
+        g_objHero.ClearPackages();
         EXPECT_FALSE(GetBeginnerTaskManager().IsGuideHoldingCursor());
         // Steps 9 and 10 run in every case.
         EXPECT_FALSE(kit.Dlg().m_bEscClosedWindow);

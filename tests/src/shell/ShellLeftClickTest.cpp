@@ -17,6 +17,8 @@
 #include "ui/main/DlgNpcTalk.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "tests/support/HeroPackages.h"
+#include "items/ItemTypeData.h"
 
 namespace {
 
@@ -173,7 +175,7 @@ protected:
         GetDlgContinuePrompt().ShowWindow(0);
         GetAutoPathManager()->Stop();
         GetPairActionManager()->GetPairBlock()->nState = 0;
-        GetDistil()->SetDistilling(FALSE, FALSE);
+        GetDistil()->Reset();
         g_objHero.GetTrade().bOpen = FALSE;
         g_objHero.m_vecItemRequest.clear();
         m_roles.clear();
@@ -360,10 +362,18 @@ TEST_F(ShellLeftClickRoleTest, AnotherOwnersProtectedItemAsksBeforeThePickUp) {
 
     // While distilling the pick-up is refused.
     g_objHero.m_vecItemRequest.clear();
-    GetDistil()->SetDistilling(TRUE, FALSE);
+    ItemTypeInfo egg;
+    egg.SetName("egg");
+    GetItemTypeData()->SetItemType(10700001, egg);
+    CItem* pFed = new CItem;
+    ASSERT_TRUE(pFed->Create(7703, 10700001));
+    pFed->SetPetTimeLeft(600);
+    testkit::PutInPackage(pFed, 1);
     m_dlg.PickItem(&item, 11, 11);
     EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
     EXPECT_TRUE(Posted(1197, 240260));
+    g_objHero.ClearPackages();
+    GetItemTypeData()->Clear();
 }
 
 TEST_F(ShellLeftClickRoleTest, TheConfirmBoxsSyndicateNameKeepsSixteenBytes) {
