@@ -37,7 +37,7 @@ void CBoothBusiness::ReturnItems() {
     for (CItem* pItem : m_deqItem) {
         pItem->m_dwBoothPrice = 0;
         pItem->m_nBoothEMoney = 0;
-        if (!g_objHero.AddItem(pItem, 1, 0)) pItem->Release();
+        if (!g_objHero.AddPackageItem(pItem, true, false)) pItem->Release();
         PostCmd(1063, 0);
         PostCmd(1003, 0);
     }
