@@ -269,8 +269,8 @@ TEST_F(HeroTradeTest, OpeningAgainEndsTheOpenTradeAsAFailureFirst) {
     EXPECT_EQ(hero.GetOtherTradeItemAmount(), 0);
     EXPECT_TRUE(hero.GetTrade().bOpen);
     EXPECT_EQ(hero.GetTrade().dwMoney, 0u);
-    // The returned item's package notices, then the trade window opens.
-    EXPECT_EQ(NewCommands(), (TradeCmds{{1003, 0}, {3119, kTradeSwordType}, {1005, 0}}));
+    // The returned item is filed (3119 for its type), then the trade window opens.
+    EXPECT_EQ(NewCommands(), (TradeCmds{{3119, kTradeSwordType}, {1005, 0}}));
     // A requester out of view keeps the applicant id and loses the name.
     hero.GetTrade().SetApplicant(kTradePartnerId, FALSE);
     EXPECT_EQ(NewCommands(), (TradeCmds{{1014, 0}}));

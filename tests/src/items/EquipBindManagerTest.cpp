@@ -9,6 +9,7 @@
 #include "items/EquipBindManager.h"
 #include "items/Item.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -36,8 +37,10 @@ protected:
         g_objHero.ClearFriendLists();
         HeroTest::TearDown();
     }
-    CItem* Precious(DWORD id) {
-        CItem* pItem = NewItem(id, kSwordType);
+    // The fixture owns it; a package owns the item of PackagePrecious.
+    CItem* Precious(DWORD id) { return MakePrecious(NewItem(id, kSwordType)); }
+    static CItem* PackagePrecious(DWORD id) { return MakePrecious(new CItem(id, kSwordType)); }
+    static CItem* MakePrecious(CItem* pItem) {
         pItem->m_ucAttr[0] = 1;
         pItem->m_ucAttr[1] = 1;
         return pItem;
@@ -71,8 +74,8 @@ TEST_F(EquipBindManagerTest, TheBindableListPostsOnlyWhenItChanges) {
     EXPECT_EQ(NewCommands(), (std::vector<DWORD>{1922}));
     EXPECT_EQ(pBind->GetBindableAmount(), 0);
     // Collecting takes the packages' qualifying equipment once.
-    g_objHero.AddPackageItem(Precious(701), 0);
-    g_objHero.AddPackageItem(NewItem(702, kSwordType), 0);
+    testkit::PutInPackage(PackagePrecious(701));
+    testkit::PutInPackage(702, kSwordType);
     EXPECT_TRUE(pBind->CollectBindable());
     EXPECT_EQ(pBind->GetBindableAmount(), 1);
     pBind->ClearReminder();
@@ -83,9 +86,8 @@ TEST_F(EquipBindManagerTest, TheBindableListPostsOnlyWhenItChanges) {
 
 TEST_F(EquipBindManagerTest, UnbindingItemsFoundNowhereLeaveTheList) {
     CEquipBindManager* pBind = GetEquipBindManager();
-    CItem* pItem = NewItem(710, kSwordType);
+    CItem* pItem = testkit::PutInPackage(710, kSwordType);
     pItem->m_dwLock = 20260101;  // the binding ends then
-    g_objHero.AddPackageItem(pItem, 0);
     pBind->UpdateHeldItem(pItem, 710, 0);  // a held copy too
     EXPECT_EQ(pBind->GetHeldAmount(), 1);
     EXPECT_EQ(pBind->GetUnbindingAmount(), 2);

@@ -165,7 +165,7 @@ TEST_F(CorpsWarTest, ACreatureReviveWaitsTwentySecondsOnce) {
     GetItemTypeData()->SetItemType(10700100, type);
     CItem* pItem = new CItem;
     ASSERT_TRUE(pItem->Create(8800001, 10700100));
-    ASSERT_TRUE(hero.AddItem(pItem, 0, 0));
+    ASSERT_TRUE(hero.AddPackageItem(pItem, false, false));
     ASSERT_NE(pItem->GetPetInfo(), nullptr);
     pItem->GetPetInfo()->dwDead = 1;
     CPet* pPet = CreatePet(interactkit::kPetId, 0, 8800001);
