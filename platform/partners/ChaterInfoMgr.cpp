@@ -47,6 +47,23 @@ public:
                         (pszReceiver ? pszReceiver : "") + "|" + (pszText ? pszText : "") + szExtra);
     }
 
+    void ShowPlayerCard(const char* pszName, DWORD idRole, int nA, int nB, int nC, int nNobility,
+                        const char* pszText1, const char* pszText2, const char* pszText3, int nInView, int nFriend,
+                        int nD, int nE, DWORD dwData, int nStranger) override {
+        char szValues[160];
+        std::snprintf(szValues, sizeof szValues, "%u %d %d %d %d|", static_cast<unsigned>(idRole), nA, nB, nC,
+                      nNobility);
+        char szFlags[160];
+        std::snprintf(szFlags, sizeof szFlags, "|%d %d %d %d %u %d", nInView, nFriend, nD, nE,
+                      static_cast<unsigned>(dwData), nStranger);
+        NotePartnerCall(std::string("Chater ShowPlayerCard ") + (pszName ? pszName : "") + "|" + szValues +
+                        (pszText1 ? pszText1 : "") + "|" + (pszText2 ? pszText2 : "") + "|" +
+                        (pszText3 ? pszText3 : "") + szFlags);
+    }
+    void SetCardPower(int nPower) override { NotePartnerCall("Chater SetCardPower " + std::to_string(nPower)); }
+    void SetCardMark(int nMark) override { NotePartnerCall("Chater SetCardMark " + std::to_string(nMark)); }
+    void SetCardFlag(int nFlag) override { NotePartnerCall("Chater SetCardFlag " + std::to_string(nFlag)); }
+
     BOOL HoldsKeyboard() override { return m_bHoldsKeyboard; }
     BOOL IsChaterShown() override { return m_bShown; }
     void ShowChater() override {

@@ -56,6 +56,16 @@ public:
     virtual void ToggleSecondWindow() = 0;
     // Slot 49: the hero learned a magic of the partner sort (1).
     virtual void Slot49(int nValue) = 0;
+    // A player's card: the name, the id, three values, the hero's nobility
+    // value, three texts, whether the player is in view, a friend, two more
+    // values, the answer's value and whether the player is a stranger.
+    virtual void ShowPlayerCard(const char* pszName, DWORD idRole, int nA, int nB, int nC, int nNobility,
+                                const char* pszText1, const char* pszText2, const char* pszText3, int nInView,
+                                int nFriend, int nD, int nE, DWORD dwData, int nStranger) = 0;
+    // The hero's own values beside the card: total power, mark and flag (1 or 0).
+    virtual void SetCardPower(int nPower) = 0;
+    virtual void SetCardMark(int nMark) = 0;
+    virtual void SetCardFlag(int nFlag) = 0;
     // The face the partner windows show for the hero ((face + 1) x 10000 + look).
     virtual void SetHeroFace(DWORD dwFace) { m_dwHeroFace = dwFace; }
     virtual DWORD GetHeroFace() { return m_dwHeroFace; }

@@ -72,9 +72,19 @@ public:
     // text, when given, is emptied.
     int GetPositionText(int nPos, std::string* pText) const;
     // The state the position answers until its rules are known here.
-    void SetState(int nPos, int nState) {
+    void SetPositionState(int nPos, int nState) {
         if (nPos >= 1 && nPos <= 11) m_nState[nPos] = nState;
     }
+    // The counsellor's two state values from the server; a second value of
+    // 0 also keeps the time it came (timeGetTime).
+    void SetState(int nFirst, int nSecond, DWORD dwNow) {
+        m_nStateFirst = nFirst;
+        m_nStateSecond = nSecond;
+        if (nSecond == 0) m_dwStateTime = dwNow;
+    }
+    int GetStateFirst() const { return m_nStateFirst; }
+    int GetStateSecond() const { return m_nStateSecond; }
+    DWORD GetStateTime() const { return m_dwStateTime; }
     // Non-zero while the counsellor holds the creature item.
     // The counsellor's part of the battle power.
     int GetCounsellorValue() const { return m_nCounsellorValue; }
@@ -140,6 +150,9 @@ private:
     CCounsellorRecord m_lastUpdate;
     int m_nUpdates = 0;
     int m_nState[12] = {};
+    int m_nStateFirst = 0;
+    int m_nStateSecond = 0;
+    DWORD m_dwStateTime = 0;
     int m_anOpen[11] = {};
     int m_nCounsellorValue = 0;
     int m_nTeleportUsed = 0;

@@ -56,6 +56,11 @@ public:
         if (m_vecRank.size() < MAX_TOTEM_RECORDS) m_vecRank.push_back(record);
     }
     const std::vector<CRankRecord>& GetRanks() const { return m_vecRank; }
+    // A record text from the server (string action 112), kept as it came
+    // (at most RECORD_TEXT_SIZE - 1 bytes, never half a double-byte character).
+    enum { RECORD_TEXT_SIZE = 256 };
+    void ParseRecord(const char* pszText);
+    const char* GetRecordText() const { return m_szRecordText; }
     // 1 for the hero's syndicate, 2 for another.
     int m_nViewFlag = 0;
 
@@ -70,6 +75,7 @@ private:
     DWORD m_dwOtherBattleValue = 0;
     int m_nQueryFlag = 0;
     int m_nTotemLevel = 0;
+    char m_szRecordText[RECORD_TEXT_SIZE] = "";
 };
 
 inline CPetTotemManager* GetPetTotemManager() {

@@ -706,6 +706,10 @@ public:
     std::string m_strNoticeText;
     DWORD m_dwNoticeTime = 0;
     DWORD m_dwNoticeStart = 0;
+    // The 16-byte text string action 256 sets.
+    char m_szShortText[16] = "";
+    // The first value of the last player card the server sent.
+    int m_nCardValue = 0;
     // The hero's flag byte that string action 135 sets (0 or 1).
     void SetStateFlag(BYTE ucValue) { m_ucStateFlag = ucValue; }
     BYTE GetStateFlag() const { return m_ucStateFlag; }
@@ -1912,6 +1916,9 @@ public:
     void TalkTo(const char* pszName, const char* pszText);
     // Posts 4007 with the text and the number.
     void ShowPlayerCard(const char* pszText, int nValue);
+    // Asks for a player's card (string action 30) from a text "name number";
+    // nothing is sent unless both scan.
+    BOOL QueryPlayerCard(const char* pszText);
     // The pet main dialog's choice before it posts 433 (request 9844).
     OBJID m_idPetAsk = 0;
     OBJID m_idPetAskItem = 0;

@@ -492,6 +492,14 @@ void CHero::TalkTo(const char* pszName, const char* pszText) {
     Talk(pszName, pszText, "", 0xffffff, 2001, 0);
 }
 
+BOOL CHero::QueryPlayerCard(const char* pszText) {
+    char szName[CMsgStringAction::FIRST_TEXT_SIZE];
+    int nValue = 0;
+    if (!pszText || std::sscanf(pszText, "%255s %d", szName, &nValue) != 2) return FALSE;
+    CMsgStringAction msg;
+    return msg.Create(STRACT_PLAYER_CARD, szName, nValue) && msg.Send();
+}
+
 void CHero::ShowPlayerCard(const char* pszText, int nValue) {
     if (!pszText) return;
     CMyData data;

@@ -176,5 +176,5 @@ BOOL CKeyedDataMgr::SendChoice259(DWORD idChoice) {
     return SendChoice(259, idChoice);
 }
 BOOL CKeyedDataMgr::SendChoice258(DWORD idChoice) { return SendChoice(258, idChoice); }
-BOOL CKeyedDataMgr::SendChoice257(DWORD idChoice) { return SendChoice(257, idChoice); }
+BOOL CKeyedDataMgr::SendListQuery(DWORD dwValue) { return SendChoice(257, dwValue); }
 BOOL CKeyedDataMgr::SendChoice286() { return SendChoice(286, 0); }

@@ -132,24 +132,25 @@ public:
         m_nPosX2 = x;
         m_nPosY2 = y;
     }
-    // The choice items of a confirm box.
-    struct KEYED_CHOICE {
-        DWORD idChoice = 0;
+    // The keyed list the server sends (string action 257): key, name, value.
+    struct KEYED_ENTRY {
+        DWORD idKey = 0;
         std::string strText;
         int nValue = 0;
     };
-    const KEYED_CHOICE* GetChoiceByIndex(int nIndex) const {
-        return nIndex >= 0 && nIndex < GetChoiceAmount() ? &m_vecChoice[static_cast<size_t>(nIndex)] : nullptr;
+    const KEYED_ENTRY* GetEntryByIndex(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetEntryAmount() ? &m_vecEntry[static_cast<size_t>(nIndex)] : nullptr;
     }
-    int GetChoiceAmount() const { return static_cast<int>(m_vecChoice.size()); }
-    void AddChoice(DWORD idChoice, const char* pszText, int nValue) {
-        if (pszText) m_vecChoice.push_back(KEYED_CHOICE{idChoice, pszText, nValue});
+    int GetEntryAmount() const { return static_cast<int>(m_vecEntry.size()); }
+    void AddEntry(DWORD idKey, const char* pszText, int nValue) {
+        if (pszText) m_vecEntry.push_back(KEYED_ENTRY{idKey, pszText, nValue});
     }
-    void ClearChoices() { m_vecChoice.clear(); }
-    // String actions 259 (also sets the flag the later answer reads), 258, 257, 286.
+    void ClearList() { m_vecEntry.clear(); }
+    // String actions 259 (also sets the flag the later answer reads), 258,
+    // 257 (asks for the keyed list), 286.
     BOOL SendChoice259(DWORD idChoice);
     BOOL SendChoice258(DWORD idChoice);
-    BOOL SendChoice257(DWORD idChoice);
+    BOOL SendListQuery(DWORD dwValue);
     BOOL SendChoice286();
     BOOL IsChoiceAnswerAwaited() const { return m_bChoiceAwaited; }
     void SetChoiceAnswerAwaited(BOOL bAwaited) { m_bChoiceAwaited = bAwaited; }
@@ -170,7 +171,7 @@ private:
     std::deque<DWORD> m_dqStartId;
     int m_nPosX2 = 0;
     int m_nPosY2 = 0;
-    std::vector<KEYED_CHOICE> m_vecChoice;
+    std::vector<KEYED_ENTRY> m_vecEntry;
     BOOL m_bChoiceAwaited = FALSE;
     int m_nSharedValue = 0;
 };

@@ -9,6 +9,11 @@ void CComplaintList::ShowNextRecord() {
     PostCmd(1903, 0);
 }
 
+void CComplaintList::Open(int nFlag) {
+    if (nFlag) PostCmd(1902, 1);
+    else PostCmd(1901, 0);
+}
+
 CComplaintList* GetComplaintList() {
     static CComplaintList s_objList;
     return &s_objList;

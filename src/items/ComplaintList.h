@@ -18,11 +18,17 @@ public:
     // Shows the next queued record (command 1903); nothing when none is queued.
     void ShowNextRecord();
     const std::string& GetShown() const { return m_strShown; }
+    // The flag the server raises (string action 54).
+    void SetFlag(int nFlag) { m_nFlag = nFlag; }
+    int GetFlag() const { return m_nFlag; }
+    // Opens (1: posts 1902 with 1) or closes (0: posts 1901) the complaint windows.
+    void Open(int nFlag);
 
 private:
     std::deque<std::string> m_deqRecord;
     std::string m_strShown;
     int m_nValue[4] = {};
+    int m_nFlag = 0;
 };
 
 CComplaintList* GetComplaintList();

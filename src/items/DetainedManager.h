@@ -14,7 +14,8 @@ struct DetainedRecord {
     DWORD dwPrice = 0;       // the redeem price in emoney
     DWORD dwFirstValue = 0;
     DWORD dwSecondValue = 0;
-    char szName[16] = {};
+    char szName[20] = {};  // 16 bytes from 1142, up to 19 from a string action
+    DWORD dwKind = 0;      // string-action rows: 2 for rows 1 and 3, 1 for rows 2 and 4
     int nState = 0;          // -10: an entry without an item
     BOOL bNoItem = FALSE;
     DWORD idRecord = 0;

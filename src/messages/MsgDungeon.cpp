@@ -1,5 +1,6 @@
 #include "messages/MsgDungeon.h"
 
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -65,10 +66,10 @@ void ReadPrizes(const CMsgReader& reader, const Strings& strings) {
     const int nRead0 = std::sscanf(s0.c_str(), "%d %d %d %d", &n[0], &n[1], &n[2], &n[3]);
     static const int kPrizeOfS0[4] = {4, 2, 5, 3};
     for (int k = 0; k < nRead0; ++k) pMgr->SetPrize(kPrizeOfS0[k], n[k]);
-    long long n64 = 0;
+    int64_t n64 = 0;
     int n7 = 0, n8 = 0, n6 = 0;
     const std::string s1 = strings.Get(1);
-    const int nRead1 = std::sscanf(s1.c_str(), "%d %lld %d %d", &n6, &n64, &n7, &n8);
+    const int nRead1 = std::sscanf(s1.c_str(), "%d %" SCNd64 " %d %d", &n6, &n64, &n7, &n8);
     if (nRead1 >= 1) pMgr->SetPrize(6, n6);
     if (nRead1 >= 2) pMgr->SetPrize64(static_cast<UI64>(n64));
     if (nRead1 >= 3) pMgr->SetPrize(7, n7);

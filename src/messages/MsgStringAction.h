@@ -217,6 +217,29 @@ enum {
     STRACT_MSG300167 = 284,
     STRACT_MSG300166 = 285,
     STRACT_CMD1126_68 = 402,
+    STRACT_COMPLAINT_FLAG = 54,
+    STRACT_TOTEM_TEXT = 112,
+    STRACT_RADAR_COUNT = 127,
+    STRACT_COUNSELLOR = 218,
+    STRACT_COMPLAINT_OPEN = 221,
+    STRACT_COMPLAINT_CLOSE = 222,
+    STRACT_SHORT_TEXT = 256,
+    STRACT_KEYED_LIST = 257,
+    STRACT_DETAINED_LIST1 = 262,
+    STRACT_DETAINED_NOTICE = 263,
+    STRACT_DETAINED_LIST3 = 264,
+    STRACT_DETAINED_LIST2 = 265,
+    STRACT_DETAINED_LIST4 = 266,
+    STRACT_KEYED_REQ286 = 286,
+    STRACT_LEAVE_MSG = 400,
+    STRACT_QUIZ_SCORE = 429,
+    STRACT_CHILD_GONE = 444,
+    STRACT_NOBILITY_RANK = 113,
+    STRACT_NOBILITY_BITE = 142,
+    STRACT_NOBILITY165 = 165,
+    STRACT_NOBILITY166 = 166,
+    STRACT_NOBILITY178 = 178,
+    STRACT_PLAYER_CARD = 30,
     STRACT_CMD3747 = 436,
     STRACT_MAPPOS_480 = 480,
     STRACT_MAPPOS_481 = 481,
@@ -446,4 +469,23 @@ void HeroFlag135(const CMsgStringAction::Record& rec);
 void BridgeTexts(const CMsgStringAction::Record& rec);
 void SwitchNoticeLine(const CMsgStringAction::Record& rec);
 void WindowNotice68(const CMsgStringAction::Record& rec);
+// The complaint list, totem, radar, counsellor, keyed list, detained items,
+// leave-message, quiz and child-client codes.
+void ComplaintFlag(const CMsgStringAction::Record& rec);
+void ComplaintOpen(const CMsgStringAction::Record& rec);
+void TotemText(const CMsgStringAction::Record& rec);
+void RadarCount(const CMsgStringAction::Record& rec);
+void CounsellorState(const CMsgStringAction::Record& rec);
+void ShortText(const CMsgStringAction::Record& rec);
+void KeyedList(const CMsgStringAction::Record& rec);
+void KeyedReq286(const CMsgStringAction::Record& rec);
+void DetainedList(const CMsgStringAction::Record& rec);
+void DetainedNotice(const CMsgStringAction::Record& rec);
+void LeaveMsg(const CMsgStringAction::Record& rec);
+void QuizScore(const CMsgStringAction::Record& rec);
+void ChildGone(const CMsgStringAction::Record& rec);
+// Nobility ranks and donations, and the player card.
+void NobilityRank(const CMsgStringAction::Record& rec);
+void NobilityBite(const CMsgStringAction::Record& rec);
+void PlayerCard(const CMsgStringAction::Record& rec);
 }  // namespace msgstract

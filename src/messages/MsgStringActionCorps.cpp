@@ -1,6 +1,7 @@
 // String actions of the organisations above the syndicate: corps records
 // and posts, the castle's name and cells, the castle land, the corps war's
 // sides, towers and lists, and the magic-field notices.
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,11 +9,15 @@
 
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "messages/MsgActivity.h"
 #include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
+#include "platform/data/RoleData.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
 #include "role/GameUI.h"
 #include "effects/MagicFieldManager.h"
 #include "social/CorpsManager.h"
@@ -345,6 +350,42 @@ void WarNotice(const CMsgStringAction::Record& rec) {
     if (FormatGameText(szLine, sizeof szLine, GameText(300180), {CorpsString(rec, 0, 256).c_str()}))
         g_objChatMsgManager.AddMsg(szLine, 2000, 0xff0000ff, 16, 0, 1);
     GetCorpsWarManager()->StartCounterFlash();
+}
+
+}  // namespace msgstract
+
+namespace msgstract {
+
+void NobilityRank(const CMsgStringAction::Record& rec) {
+    int idLevel = 0, nRank = 0;
+    int64_t i64Amount = 0;
+    if (std::sscanf(rec.szText, "%d %d %" SCNd64, &idLevel, &nRank, &i64Amount) != 3) return;
+    CNobilityManager* pNobility = GetNobilityManager();
+    const int nPosition = static_cast<int>(static_cast<unsigned>(nRank) + 1u);
+    pNobility->SetRankRecord({static_cast<UI64>(i64Amount), nPosition, idLevel});
+    IRoleDataEx* pRoleDataEx = RoleDataQueryEx();
+    const platform::data::CNobilityInfo* pLevel = pRoleDataEx ? pRoleDataEx->QueryInfo03(idLevel) : nullptr;
+    pNobility->SetLevelValue(pLevel ? pLevel->nLevel : 0);
+    g_objHero.ShowNobilityEffect(idLevel, 0);
+    if (g_objHero.m_bHelpTipsOn && g_objHero.TestTipCondition(4)) {
+        g_objHero.SetHelpTip(0, 0, 0, 1);
+        g_objHero.SetHelpTipState(1);
+    }
+}
+
+void NobilityBite(const CMsgStringAction::Record& rec) {
+    unsigned idFirst = 0, uValue = 0;
+    int nAmount = 0;
+    if (std::sscanf(rec.szText, "%u %u %d", &idFirst, &uValue, &nAmount) != 3) return;
+    CGamePlayerSet& set = GetPlayerSet();
+    CPlayer* pFirst = set.GetPlayer(idFirst, TRUE);
+    CPlayer* pRole = set.GetPlayer(rec.dwData, TRUE);
+    if (pRole) {
+        if (!pRole->GetBodyEffect().Test("bite01")) pRole->GetBodyEffect().Add("bite01");
+        if (pFirst) pRole->SetDir(pRole->GetDirTo(pFirst->GetPosX(), pFirst->GetPosY()));
+        pRole->PlayAction(pRole->GetRoleData(118) + RandomInt(3, FALSE), -1, 0, 0);
+    }
+    GetNobilityManager()->ShowDonation(idFirst, nAmount);
 }
 
 }  // namespace msgstract

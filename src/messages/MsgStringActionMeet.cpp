@@ -13,12 +13,16 @@
 #include "map/GameMapManager.h"
 #include "messages/MsgStringAction.h"
 #include "platform/data/RoleData.h"
+#include "platform/partners/ChaterInfoMgr.h"
+#include "role/GamePlayerSet.h"
 #include "role/GameUI.h"
 #include "social/GuideManager.h"
 #include "social/SavedValue.h"
 #include "social/RequestMgr.h"
+#include "social/NobilityManager.h"
 #include "social/SyndicateManager.h"
 #include "social/Tutor.h"
+#include "views/BattlePowerManager.h"
 #include "views/TitleList.h"
 #include "views/TrainingGroundMgr.h"
 
@@ -291,6 +295,36 @@ void TroopSelect(const CMsgStringAction::Record& rec) {
     pUI->PushNotice(static_cast<int>(idRole), szName, static_cast<int>((uPacked / 10000) % 1000),
                     static_cast<int>(uPacked % 10000), static_cast<WORD>(nValue), static_cast<int>(rec.dwData));
     if (!bHadEntry) PostCmd(3603);
+}
+
+}  // namespace msgstract
+
+namespace msgstract {
+
+void PlayerCard(const CMsgStringAction::Record& rec) {
+    char szCard[CMsgStringAction::FIRST_TEXT_SIZE];
+    rec.GetString(1, szCard, sizeof szCard);
+    unsigned idRole = 0;
+    int nA = 0, nB = 0, nC = 0, nD = 0, nE = 0;
+    char szText1[128], szText2[128], szText3[128];
+    if (std::sscanf(szCard, "%u %d %d %d %127s %127s %127s %d %d", &idRole, &nA, &nB, &nC, szText1, szText2, szText3,
+                    &nD, &nE) != 9)
+        return;
+    CBattlePowerManager* pPower = GetBattlePowerManager();
+    pPower->SetOtherPower(static_cast<DWORD>(nB));
+    g_objHero.m_nCardValue = nA;
+    char szName[64];
+    rec.GetString(0, szName, sizeof szName);
+    const CNobilityManager::CNobilityInfo* pNobility = GetNobilityManager()->GetNobilityInfo();
+    const int nInView = GetPlayerSet().GetPlayer(idRole, FALSE) ? 1 : 0;
+    const int nStranger = g_objHero.IsStranger(idRole);
+    IChaterInfoMgr* pChater = ChaterInfoMgrQuery();
+    pChater->ShowPlayerCard(szName, idRole, nA, nB, nC, pNobility ? pNobility->nRank : 0, szText1, szText2, szText3,
+                            nInView, nStranger ? 0 : 1, nD, nE, rec.dwData, nStranger);
+    if (rec.dwData == 7) PostCmd(4243);
+    pChater->SetCardPower(pPower->GetTotalPower());
+    pChater->SetCardMark(g_objHero.TestStatusBit(58) ? 1 : 0);
+    pChater->SetCardFlag(g_objHero.TestStatusBit(62) ? 1 : 0);
 }
 
 }  // namespace msgstract

@@ -4,10 +4,34 @@
 
 #include "base/BaseFunc.h"
 #include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "messages/MsgStringAction.h"
+#include "role/GamePlayerSet.h"
 
 namespace {
 constexpr DWORD kCmdLandOwnerInfo = 1449;
+constexpr DWORD kDonationColour = 0xff0000ffu;
 }  // namespace
+
+void CNobilityManager::ShowDonation(OBJID idRole, int nAmount) {
+    CRole* pRole = idRole == g_objHero.GetID() ? static_cast<CRole*>(&g_objHero) : nullptr;
+    if (!pRole) {
+        CGameMap* pMap = GetGameMap();
+        CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+        pRole = pSet ? pSet->GetPlayer(idRole, FALSE) : nullptr;
+    }
+    if (pRole) pRole->AddFloatingStr(nAmount, static_cast<int>(kDonationColour), 0, 30, 1, 0);
+}
+
+static BOOL SendNobilityQuery(int nAction) {
+    CMsgStringAction msg;
+    return msg.Create(nAction, "", 0) && msg.Send();
+}
+
+BOOL CNobilityManager::SendNobilityQuery165() { return SendNobilityQuery(165); }
+BOOL CNobilityManager::SendNobilityQuery166() { return SendNobilityQuery(166); }
+BOOL CNobilityManager::SendNobilityQuery178() { return SendNobilityQuery(178); }
 
 void CNobilityManager::SetLandOwnerInfo(const DWORD* pRecord) {
     if (!pRecord) return;

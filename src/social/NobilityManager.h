@@ -34,11 +34,21 @@ public:
     };
     CNobilityInfo* GetNobilityInfo() { return &m_info; }
     // Keeps the old position as the previous one, then takes the record.
-    void SetNobilityInfo(const CNobilityInfo& info) {
+    void SetRankRecord(const CNobilityInfo& info) {
         m_nPreviousPosition = m_info.nPosition;
         m_info = info;
     }
     int GetPreviousPosition() const { return m_nPreviousPosition; }
+    // The value of the hero's rank record in the role data (string action 113).
+    void SetLevelValue(int nValue) { m_nLevelValue = nValue; }
+    int GetLevelValue() const { return m_nLevelValue; }
+    // The amount as a floating number over the role (the hero for its own id);
+    // nothing for a role not in view.
+    void ShowDonation(OBJID idRole, int nAmount);
+    // String actions 165, 166 and 178: the nobility queries.
+    BOOL SendNobilityQuery165();
+    BOOL SendNobilityQuery166();
+    BOOL SendNobilityQuery178();
     // The land owner record; posts 1449.
     void SetLandOwnerInfo(const DWORD* pRecord);
     const DWORD* GetLandOwnerInfo() const { return m_dwLandOwner; }
@@ -131,6 +141,7 @@ private:
     DWORD m_dwValue = 0;
     CNobilityInfo m_info{};
     int m_nPreviousPosition = 0;
+    int m_nLevelValue = 0;
     DWORD m_dwLandOwner[4] = {};
     UI64 m_u64Donation[DONATION_ENTRIES] = {};
 };

@@ -47,6 +47,9 @@ public:
     void Clear();
     const CStep* GetQuizInfo() const { return &m_step; }
     int GetScore() const { return m_nScore; }
+    // The quiz total the server adds to (string action 429).
+    void AddScore(int nValue) { m_nTotal = static_cast<int>(static_cast<unsigned>(m_nTotal) + static_cast<unsigned>(nValue)); }
+    int GetTotal() const { return m_nTotal; }
     // With bEndWait 1 the current step ends at the next Process.
     int SetScore(int nScore, int nEndWait);
     BOOL SendAnswer(int nAnswer);
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<CRecord> m_pCurRecord;
     std::deque<CRecord> m_queRecord;
     int m_nScore = 0;
+    int m_nTotal = 0;
     int m_nInfo[3] = {};
     CText m_text[5] = {{0, "", {}}, {1, "", {}}, {1, "", {}}, {1, "", {}}, {2, "", {}}};
     int m_nCounter = 0;

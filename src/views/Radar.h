@@ -88,6 +88,14 @@ public:
     // Back to the state before login: no target, labels or drawn ids; the
     // table stays.
     void Reset();
+    // The two mark counters the server raises (0 or 1; others are ignored),
+    // and the refreshes it asked for.
+    void CountMark(int nCounter) {
+        if (nCounter == 0 || nCounter == 1) ++m_nMarkCount[nCounter];
+    }
+    int GetMarkCount(int nCounter) const { return nCounter == 0 || nCounter == 1 ? m_nMarkCount[nCounter] : 0; }
+    void Refresh() { ++m_nRefreshes; }
+    int GetRefreshCount() const { return m_nRefreshes; }
 
 private:
     // Where one draw puts its marks.
@@ -145,6 +153,8 @@ private:
     int m_nNpcMarkWidth = NPC_MARK_SIZE;
     int m_nNpcMarkHeight = NPC_MARK_SIZE;
     BOOL m_bNpcMarkSizeRead = FALSE;
+    int m_nMarkCount[2] = {};
+    int m_nRefreshes = 0;
 };
 
 // The one radar, the screen view's.

@@ -18,7 +18,7 @@ TEST_F(CounsellorTest, AClosedPositionAnswersFourBeforeAnyOtherTest) {
     platform::data::ReloadDataLibraries();
     CCounsellorManager mgr;
     EXPECT_EQ(mgr.Init(), 1);
-    for (int nPos = 1; nPos <= 11; ++nPos) mgr.SetState(nPos, 3);
+    for (int nPos = 1; nPos <= 11; ++nPos) mgr.SetPositionState(nPos, 3);
     std::string text = "old";
     struct Case {
         int nPos, nState;
@@ -33,7 +33,7 @@ TEST_F(CounsellorTest, AClosedPositionAnswersFourBeforeAnyOtherTest) {
 TEST_F(CounsellorTest, WithoutOpenFlagsEveryPositionIsClosed) {
     CCounsellorManager mgr;
     EXPECT_EQ(mgr.Init(), 0);
-    mgr.SetState(2, 3);
+    mgr.SetPositionState(2, 3);
     EXPECT_EQ(mgr.GetPositionText(2, nullptr), 4);
 }
 

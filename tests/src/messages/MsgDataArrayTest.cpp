@@ -658,8 +658,8 @@ TEST_F(MsgDataArrayTest, DonationTextsAndTheMissingName) {
     };
     for (const Case& c : cases) {
         CNobilityManager* pNobility = GetNobilityManager();
-        pNobility->SetNobilityInfo({0, c.nPrevious, 0});
-        pNobility->SetNobilityInfo({10000000, c.nPosition, c.nRank});
+        pNobility->SetRankRecord({0, c.nPrevious, 0});
+        pNobility->SetRankRecord({10000000, c.nPosition, c.nRank});
         Clear();
         Run(DataValues(_DATAARRAY_NOBILITY_RANK_DONATION, {1234567}));
         EXPECT_STREQ(g_objHero.GetWorkName(), c.pszText) << c.nPosition << " " << c.nRank;

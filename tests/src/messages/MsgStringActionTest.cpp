@@ -2,10 +2,20 @@
 // of the hero, its roles, the account protection and the personal settings.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "creatures/CounsellorManager.h"
+#include "creatures/PetTotemManager.h"
+#include "hero/KeyedDataMgr.h"
+#include "items/ComplaintList.h"
+#include "items/DetainedManager.h"
 #include "items/Item.h"
+#include "platform/partners/PartnerCalls.h"
+#include "social/LeaveMsgManager.h"
+#include "views/QuizManager.h"
+#include "views/Radar.h"
 #include "map/GameMap.h"
 #include "map/SkyLayer.h"
 #include "base/MyData.h"
@@ -170,6 +180,32 @@ protected:
     CPlayer* m_pRole = nullptr;
     int m_nStatus = 0;
 };
+
+// Every received code has its handler (four pairs share one; 405's is empty);
+// every other code of 1..500 has none. Contacts 190 and 191 are left out here.
+TEST(MsgStringActionTable, EveryReceivedCodeIsWired) {
+    const std::set<int> expected = {
+        1, 3, 6, 8, 9, 10, 11, 15, 16, 17, 18, 19, 20, 21, 25, 26, 30, 33, 34, 35, 36, 51, 52, 54, 60, 61, 
+        62, 63, 100, 101, 102, 103, 104, 106, 107, 109, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 
+        123, 124, 125, 126, 127, 128, 129, 130, 131, 133, 134, 135, 137, 138, 140, 141, 142, 143, 144, 145, 
+        147, 148, 149, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 164, 167, 168, 170, 171, 172, 
+        173, 175, 176, 177, 179, 180, 181, 200, 201, 202, 203, 204, 205, 211, 212, 214, 216, 218, 220, 221, 
+        222, 223, 224, 225, 226, 228, 229, 230, 231, 232, 233, 234, 236, 241, 242, 245, 246, 247, 249, 253, 
+        254, 255, 256, 257, 258, 260, 262, 263, 264, 265, 266, 269, 271, 272, 273, 274, 275, 278, 279, 282, 
+        283, 284, 285, 286, 289, 290, 291, 292, 293, 296, 298, 299, 300, 301, 303, 310, 312, 313, 400, 401, 
+        402, 403, 404, 405, 406, 407, 410, 411, 412, 413, 414, 420, 421, 422, 423, 424, 425, 426, 427, 429, 
+        431, 432, 433, 436, 437, 438, 444, 450, 460, 462, 464, 466, 472, 480, 481, 482, 483, 484, 485, 486, 
+        487, 488, 490, 491, 492, 494, 495, 496, 497, 498, 499, 500};
+    std::set<int> wired;
+    for (int n = 1; n <= CMsgStringAction::CODE_LAST; ++n)
+        if (n != 190 && n != 191 && CMsgStringAction::FindHandler(n)) wired.insert(n);
+    EXPECT_EQ(wired, expected);
+    EXPECT_EQ(expected.size() + 2, 220u) << "219 handlers and the empty 405";
+    EXPECT_EQ(CMsgStringAction::FindHandler(11), CMsgStringAction::FindHandler(21));
+    EXPECT_EQ(CMsgStringAction::FindHandler(60), CMsgStringAction::FindHandler(62));
+    EXPECT_EQ(CMsgStringAction::FindHandler(130), CMsgStringAction::FindHandler(131));
+    EXPECT_EQ(CMsgStringAction::FindHandler(494), CMsgStringAction::FindHandler(495));
+}
 
 TEST_F(MsgStringActionTest, CodesWithoutHandlersChangeNothing) {
     for (WORD usAction : {0, 405, 501, 65535, 7}) {
@@ -1579,6 +1615,236 @@ TEST_F(MsgStringActionTest, BoothSalesCountByTheNegatedValueAndOwnedShowsFollowT
     EXPECT_TRUE(setting.HasAction(32));
     setting.SetActionMask(0);
     setting.SetEffectMask(0);
+}
+
+
+TEST_F(MsgStringActionTest, ComplaintTotemRadarCounsellorShortTextAndQuiz) {
+    m_folder.Write("data/text/stract_lists.txt", "143392\tmarked %s\n143393\tunmarked %s\n");
+    platform::data::ReloadDataLibraries();
+    Run(StringAction(STRACT_COMPLAINT_FLAG, 0, {}));
+    EXPECT_EQ(GetComplaintList()->GetFlag(), 1);
+    Run(StringAction(STRACT_COMPLAINT_OPEN, 0, {}));
+    Run(StringAction(STRACT_COMPLAINT_CLOSE, 0, {}));
+    EXPECT_EQ(CommandData(1902), (std::vector<DWORD>{1}));
+    EXPECT_EQ(CommandData(1901).size(), 1u);
+    GetComplaintList()->Reset();
+
+    Run(StringAction(STRACT_TOTEM_TEXT, 0, {"3 7 9 totem"}));
+    EXPECT_STREQ(GetPetTotemManager()->GetRecordText(), "3 7 9 totem");
+
+    // 127: counter 1 for a D, counter 0 without; a line only with a string.
+    CRadar* pRadar = GetRadar();
+    const int nOne = pRadar->GetMarkCount(1), nZero = pRadar->GetMarkCount(0), nRefresh = pRadar->GetRefreshCount();
+    Run(StringAction(STRACT_RADAR_COUNT, 1, {"Ann"}));
+    Run(StringAction(STRACT_RADAR_COUNT, 0, {}));
+    EXPECT_EQ(pRadar->GetMarkCount(1), nOne + 1);
+    EXPECT_EQ(pRadar->GetMarkCount(0), nZero + 1);
+    EXPECT_EQ(pRadar->GetRefreshCount(), nRefresh + 2);
+    ASSERT_EQ(testkit::ChatLines().size(), 1u);
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "marked Ann");
+    EXPECT_EQ(CommandData(1636).size(), 2u);
+
+    // 218: a second value of 0 also keeps the time.
+    CCounsellorManager* pCounsellor = GetCounsellorManager();
+    const DWORD dwStart = m_clock.Now();
+    Run(testkit::PacketWriter(1015).U16(3).U16(0).U16(STRACT_COUNSELLOR).Strings({}).Build());
+    EXPECT_EQ(pCounsellor->GetStateTime(), dwStart);
+    m_clock.Advance(100);
+    Run(testkit::PacketWriter(1015).U16(4).U16(6).U16(STRACT_COUNSELLOR).Strings({}).Build());
+    EXPECT_EQ(pCounsellor->GetStateFirst(), 4);
+    EXPECT_EQ(pCounsellor->GetStateSecond(), 6);
+    EXPECT_EQ(pCounsellor->GetStateTime(), dwStart);
+
+    // 256: nothing with D 0; 15 bytes fit, 16 read as empty.
+    Run(StringAction(STRACT_SHORT_TEXT, 0, {"ignored"}));
+    EXPECT_STREQ(g_objHero.m_szShortText, "");
+    Run(StringAction(STRACT_SHORT_TEXT, 1, {std::string(15, 'x')}));
+    EXPECT_EQ(std::string(g_objHero.m_szShortText), std::string(15, 'x'));
+    Run(StringAction(STRACT_SHORT_TEXT, 1, {std::string(16, 'y')}));
+    EXPECT_STREQ(g_objHero.m_szShortText, "");
+    EXPECT_EQ(CommandData(3725).size(), 2u);
+
+    CQuizManager* pQuiz = GetQuizManager();
+    const int nTotal = pQuiz->GetTotal();
+    Run(StringAction(STRACT_QUIZ_SCORE, 5, {}));
+    Run(StringAction(STRACT_QUIZ_SCORE, 7, {}));
+    EXPECT_EQ(pQuiz->GetTotal(), nTotal + 12);
+}
+
+TEST_F(MsgStringActionTest, KeyedListRequestsAndChildClients) {
+    CKeyedDataMgr* pKeyed = GetKeyedDataMgr();
+    pKeyed->AddEntry(99, "old", 1);
+    Run(StringAction(STRACT_KEYED_LIST, 0, {"1 5 alpha", "not a record", "2 -1 beta"}));
+    ASSERT_EQ(pKeyed->GetEntryAmount(), 2);
+    EXPECT_EQ(pKeyed->GetEntryByIndex(0)->idKey, 1u);
+    EXPECT_EQ(pKeyed->GetEntryByIndex(1)->strText, "beta");
+    EXPECT_EQ(pKeyed->GetEntryByIndex(1)->nValue, -1);
+    EXPECT_EQ(CommandData(3740).size(), 1u);
+    pKeyed->ClearList();
+
+    // 286: D 1 asks for the list again (257 with the hero's id); D 0 posts 1214 with 4.
+    Sent();
+    Run(StringAction(STRACT_KEYED_REQ286, 1, {}));
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    EXPECT_EQ(r.U16(), 13);
+    EXPECT_EQ(r.U16(), 1015);
+    EXPECT_EQ(r.U32(), worldkit::kHeroId);
+    EXPECT_EQ(r.U16(), STRACT_KEYED_LIST);
+    Run(StringAction(STRACT_KEYED_REQ286, 0, {}));
+    EXPECT_EQ(CommandData(1214), (std::vector<DWORD>{4}));
+
+    // 444 acts only in a main client and with all five fields.
+    KEYED_ROLE_INFO info;
+    info.idRole = 55;
+    pKeyed->AddRole(info);
+    Run(StringAction(STRACT_CHILD_GONE, 0, {"55 1 Name 0"}));
+    EXPECT_EQ(pKeyed->GetRoleAmount(), 1);
+    pKeyed->SetMainClient(0);
+    Run(StringAction(STRACT_CHILD_GONE, 0, {"55 1 Name 0 0"}));
+    EXPECT_EQ(pKeyed->GetRoleAmount(), 1);
+    EXPECT_TRUE(CommandData(3723).empty());
+    pKeyed->SetMainClient(1);
+    Run(StringAction(STRACT_CHILD_GONE, 0, {"55 1 Name 0 0"}));
+    EXPECT_EQ(pKeyed->GetRoleAmount(), 0);
+    EXPECT_EQ(CommandData(3723).size(), 1u);
+    pKeyed->Reset();
+
+    // 400 needs two non-empty strings; the name is bound to 30 bytes.
+    CLeaveMsgManager* pLeave = GetLeaveMsgManager();
+    Run(StringAction(STRACT_LEAVE_MSG, 0, {"Ann"}));
+    EXPECT_TRUE(CommandData(3701).empty());
+    char szName[32], szWords[64];
+    Run(StringAction(STRACT_LEAVE_MSG, 0, {"Ann", "see you"}));
+    pLeave->GetPendingPair(szName, sizeof szName, szWords, sizeof szWords);
+    EXPECT_STREQ(szName, "Ann");
+    EXPECT_STREQ(szWords, "see you");
+    Run(StringAction(STRACT_LEAVE_MSG, 0, {std::string(30, 'n'), "other words"}));
+    pLeave->GetPendingPair(szName, sizeof szName, szWords, sizeof szWords);
+    EXPECT_STREQ(szName, "Ann") << "a name of 30 bytes reads empty and is not stored";
+    EXPECT_EQ(CommandData(3701).size(), 2u);
+}
+
+TEST_F(MsgStringActionTest, DetainedListsTakeEveryStringAndNoticesNameTheHero) {
+    m_folder.Write("data/text/stract_detained.txt", "170037\tyou paid %d\n170038\tgot %d from %s\n");
+    platform::data::ReloadDataLibraries();
+    CDetainedManager* pMgr = GetDetainedManager();
+    pMgr->Reset();
+    Run(StringAction(STRACT_DETAINED_LIST1, 0, {"7 Sword 3 4 5 6", "junk", "8 " + std::string(30, 'L') + " 1"}));
+    ASSERT_EQ(pMgr->GetRowAmount(1), 3) << "a record for every string, whether it scans or not";
+    const DetainedRecord* p = pMgr->GetRecord(1, 0);
+    EXPECT_EQ(p->idRecord, 7u);
+    EXPECT_STREQ(p->szName, "Sword");
+    EXPECT_EQ(p->dwPrice, 6u);
+    EXPECT_EQ(p->dwFirstValue, 3u);
+    EXPECT_EQ(p->dwSecondValue, 5u);
+    EXPECT_EQ(p->nState, 4);
+    EXPECT_EQ(p->dwKind, 2u);
+    ASSERT_NE(p->pItem, nullptr);
+    EXPECT_EQ(pMgr->GetRecord(1, 1)->idRecord, 0u);
+    EXPECT_EQ(std::string(pMgr->GetRecord(1, 2)->szName), std::string(19, 'L'));
+    Run(StringAction(STRACT_DETAINED_LIST2, 0, {"9 Shield 1 2"}));
+    ASSERT_EQ(pMgr->GetRowAmount(2), 1);
+    EXPECT_EQ(pMgr->GetRecord(2, 0)->idRecord, 9u);
+    EXPECT_EQ(pMgr->GetRecord(2, 0)->dwPrice, 0u) << "lists 2 and 4 scan only the id and the name";
+    EXPECT_EQ(pMgr->GetRecord(2, 0)->dwKind, 1u);
+    Run(StringAction(STRACT_DETAINED_LIST3, 0, {"4 Bow 1 2 3 4"}));
+    Run(StringAction(STRACT_DETAINED_LIST4, 0, {"5 Helm"}));
+    EXPECT_EQ(pMgr->GetRecord(3, 0)->dwPrice, 4u);
+    EXPECT_EQ(pMgr->GetRowAmount(4), 1);
+    std::vector<std::pair<DWORD, DWORD>> posted;
+    for (const Command& c : Commands()) posted.emplace_back(c.dwCmd, c.dwData);
+    EXPECT_EQ(posted, (std::vector<std::pair<DWORD, DWORD>>{{3206, 0}, {3205, 0}, {3207, 1}, {3207, 0}}));
+    pMgr->Reset();
+    m_commands.clear();
+
+    // 263: the hero as payer or as receiver; D 0 or three fields do nothing.
+    Run(StringAction(STRACT_DETAINED_NOTICE, 0, {"1000123 Hero 42 Bob"}));
+    Run(StringAction(STRACT_DETAINED_NOTICE, 5, {"1000123 Hero 42"}));
+    EXPECT_TRUE(testkit::ChatLines().empty());
+    Run(StringAction(STRACT_DETAINED_NOTICE, 5, {"1000123 Hero 42 Bob"}));
+    Run(StringAction(STRACT_DETAINED_NOTICE, 6, {"42 Bob 1000123 Hero"}));
+    std::vector<std::string> lines;
+    for (const auto& line : testkit::ChatLines()) lines.push_back(line.strText);
+    EXPECT_EQ(lines, (std::vector<std::string>{"you paid 5", "got 6 from Bob"}));
+    EXPECT_EQ(CountNotices(13), 1u);
+    EXPECT_EQ(CountNotices(16), 1u);
+    EXPECT_EQ(CommandData(3200), (std::vector<DWORD>{1, 1}));
+}
+
+TEST_F(MsgStringActionTest, NobilityRanksAndDonations) {
+    CNobilityManager* pNobility = GetNobilityManager();
+    pNobility->Reset();
+    Run(StringAction(STRACT_NOBILITY_RANK, 0, {"12 4"}));
+    EXPECT_EQ(pNobility->GetNobilityInfo()->nRank, 0) << "two fields do not scan";
+    Run(StringAction(STRACT_NOBILITY_RANK, 0, {"12 4 5000000000"}));
+    EXPECT_EQ(pNobility->GetNobilityInfo()->u64Donation, 5000000000ull);
+    EXPECT_EQ(pNobility->GetNobilityInfo()->nPosition, 5) << "the rank is stored plus 1";
+    EXPECT_EQ(pNobility->GetNobilityInfo()->nRank, 12);
+    Run(StringAction(STRACT_NOBILITY_RANK, 0, {"13 2147483647 -1"}));
+    EXPECT_EQ(pNobility->GetPreviousPosition(), 5);
+    EXPECT_EQ(pNobility->GetNobilityInfo()->u64Donation, ~0ull);
+
+    // 142: the bitten role turns and plays; the amount floats over the giver.
+    g_objHero.m_objNumber[0].Clear();
+    Run(StringAction(STRACT_NOBILITY_BITE, kStractRoleId, {"1000123 1"}));
+    EXPECT_FALSE(m_pRole->GetBodyEffect().Test("bite01"));
+    Run(StringAction(STRACT_NOBILITY_BITE, kStractRoleId, {"1000123 1 250"}));
+    EXPECT_TRUE(m_pRole->GetBodyEffect().Test("bite01"));
+    ASSERT_EQ(g_objHero.m_objNumber[0].GetAmount(), 1);
+    EXPECT_EQ(g_objHero.m_objNumber[0].Get(0)->dwColor, 0xff0000ffu);
+    // An unknown bitten role still shows the donation.
+    Run(StringAction(STRACT_NOBILITY_BITE, 4242, {"1000123 1 9"}));
+    EXPECT_EQ(g_objHero.m_objNumber[0].GetAmount(), 2);
+    g_objHero.m_objNumber[0].Clear();
+    pNobility->Reset();
+
+    Sent();
+    EXPECT_TRUE(pNobility->SendNobilityQuery165());
+    EXPECT_TRUE(pNobility->SendNobilityQuery178());
+    std::vector<int> codes;
+    for (const std::string& packet : Sent()) {
+        testkit::PacketReader r(packet);
+        r.Seek(8);
+        codes.push_back(r.U16());
+    }
+    EXPECT_EQ(codes, (std::vector<int>{165, 178}));
+}
+
+TEST_F(MsgStringActionTest, PlayerCardsGoToThePartnerLibrary) {
+    platform::partners::ResetForTest();
+    // Eight fields of nine: nothing.
+    Run(StringAction(STRACT_PLAYER_CARD, 7, {"Other", "1000777 5 600 7 t1 t2 t3 8"}));
+    EXPECT_TRUE(platform::partners::PartnerCalls().empty());
+    CFriendInfo info{};
+    info.idRole = kStractRoleId;
+    g_objHero.AddFriend(info, 1);
+    Run(StringAction(STRACT_PLAYER_CARD, 7, {"Other", "1000777 5 600 7 t1 t2 t3 8 9"}));
+    EXPECT_EQ(GetBattlePowerManager()->GetOtherPower(), 600);
+    EXPECT_EQ(g_objHero.m_nCardValue, 5);
+    const std::vector<std::string> calls = platform::partners::PartnerCalls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "Chater ShowPlayerCard Other|1000777 5 600 7 0|t1|t2|t3|1 1 8 9 7 0");
+    EXPECT_EQ(calls[1].rfind("Chater SetCardPower ", 0), 0u);
+    EXPECT_EQ(calls[2], "Chater SetCardMark 0");
+    EXPECT_EQ(calls[3], "Chater SetCardFlag 0");
+    EXPECT_EQ(CommandData(4243).size(), 1u);
+    g_objHero.ClearFriends();
+
+    // The request: "name number", nothing unless both scan.
+    Sent();
+    EXPECT_FALSE(g_objHero.QueryPlayerCard("Other"));
+    EXPECT_TRUE(g_objHero.QueryPlayerCard("Other 3"));
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(4);
+    EXPECT_EQ(r.U32(), 3u);
+    EXPECT_EQ(r.U16(), STRACT_PLAYER_CARD);
+    EXPECT_EQ(r.U8(), 1);
+    EXPECT_EQ(r.U8(), 5);
+    platform::partners::ResetForTest();
 }
 
 }  // namespace
