@@ -1,4 +1,5 @@
-// Confirm box request (type 2235, sent and received).
+// The server's two-party confirmation (type 2235, 20 bytes, sent and
+// received): u8 action at 4, the two roles at 8 and 12, a value at 16.
 #pragma once
 
 #include "network/NetMsg.h"
@@ -6,7 +7,16 @@
 class CMsgConfirm2235 : public CNetMsg {
 public:
     static constexpr WORD MSG_TYPE = 2235;
+    static constexpr unsigned MSG_SIZE = 20;
 
+    CMsgConfirm2235();
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    void Process(void* pInfo) override { ProcessNothing(pInfo); }
+    // The requests: action 3, action 6, or a given code; nothing else is set.
+    BOOL Create3() { return Create(3); }
+    BOOL Create6() { return Create(6); }
+    BOOL Create(int nAction);
+    // 1 starts the confirm manager, 2 ends it telling the second role, 3
+    // posts window command 1010, 4 stores the roles and the value, 6 ends it
+    // quietly; other codes do nothing.
+    void Process(void* pInfo) override;
 };

@@ -20,6 +20,22 @@ public:
     // Forgets the event; with bAll also its settings (the same here).
     void Reset(BOOL bAll = TRUE);
 
+    // The server's two-party confirmation (2235). Start: a fresh state,
+    // active, 4036 with 0 when the hero is one of the roles. End: 4036 with 1
+    // for a told end when the hero is one of them, the second role (when in
+    // view) loses its confirm marks when told, then the roles, the value and
+    // the state are cleared and the creature side leaves its role.
+    void Start();
+    void End(BOOL bTellSecond);
+    void SetRoles(OBJID idFirst, OBJID idSecond, DWORD dwData) {
+        m_idSender = idFirst;
+        m_idTarget = idSecond;
+        m_dwData = dwData;
+    }
+    DWORD GetData() const { return m_dwData; }
+    // Sends the answer code 5, then the hero stands.
+    BOOL SendAnswer5();
+
     // The answers of the main window's second command message: an answer to
     // the pending confirmation, the confirmation message, the second answer
     // path. So far they are recorded for their callers' tests.
@@ -50,6 +66,7 @@ private:
     OBJID m_idTarget = 0;
     OBJID m_idMap = 0;
     BOOL m_bStarted = FALSE;
+    DWORD m_dwData = 0;
     std::vector<int> m_vecAnswer;
     int m_nConfirmSent = 0;
     int m_nSecondAnswer = 0;

@@ -49,6 +49,7 @@ protected:
             if (message == WM_MY_NOTICE) m_notices.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
             if (message == WM_MY_DATA) m_dataCommands.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
             if (message == WM_MY_SYNJOB) m_synJobs.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
+            if (message == WM_MY_COMMAND2) m_commands2.push_back({static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)});
             // Confirm requests reach the confirm box's record, as in the main window.
             if (message == WM_MY_CONFIRM) {
                 const DWORD dwId = static_cast<DWORD>(lParam);
@@ -88,6 +89,13 @@ protected:
         platform::ui::Pump();
         size_t n = 0;
         for (const Command& c : m_dataCommands) n += c.dwCmd == dwCmd;
+        return n;
+    }
+    // The window-procedure commands (window message 1129) posted so far.
+    size_t CountCommands2(DWORD dwCmd) {
+        platform::ui::Pump();
+        size_t n = 0;
+        for (const Command& c : m_commands2) n += c.dwCmd == dwCmd;
         return n;
     }
     // The notices (window message 1126) posted so far, by number.
@@ -197,6 +205,7 @@ protected:
     HWND m_hwnd = nullptr;
     std::vector<Command> m_commands;
     std::vector<Command> m_notices;
+    std::vector<Command> m_commands2;
     std::vector<Command> m_dataCommands;
     std::vector<Command> m_synJobs;
     testkit::ClientFolder m_folder;
