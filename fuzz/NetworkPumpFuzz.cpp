@@ -37,6 +37,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Shell.h"
 #include "shell/ClientState.h"
+#include "views/ServerDelayProbe.h"
 #include "views/TargetInfo.h"
 
 namespace {
@@ -336,6 +337,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::SetExitHook([](int code) { throw platform::ExitCalled{code}; });
     StartListener();
     SetHandOverConnect(ConnectFuzzGameServer);
+    // A hand-over with two routes probes both: no echo is waited for.
+    CServerDelayProbe::SetEchoWait(0);
     // Talk lines may ask for web pages: nothing is opened.
     platform::SetShellHandler([](HWND, const char*, const char*, const char*, const char*, int) { return 42; });
     ClearMapInfoCache();

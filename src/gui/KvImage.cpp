@@ -429,6 +429,7 @@ void CKvImage::ShowIconOfKind(int x, int y, int w, int h) {
         pAni->GetSize(0, pw, ph);
         const RECT rcSrc{0, 0, pw, ph};
         pAni->ShowEx(0, x, y, &rcSrc, 32, 32, m_dwData2, 0);
+        if (IMyBitmap* pFrame = pAni->GetFrame(0)) pFrame->SetColor(255, 255, 255, 255);
         return;
     }
     case 25: {

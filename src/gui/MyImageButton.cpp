@@ -367,6 +367,8 @@ void CMyImageButton::ShowContent(int x, int y) {
             pAni->GetSize(0, pw, ph);
             const RECT rcSrc{0, 0, pw, ph};
             pAni->ShowEx(0, x, y, &rcSrc, 32, 32, static_cast<int>(m_dwValueB), 0);
+            // The tint of the draw is not left on the building's picture.
+            if (IMyBitmap* pFrame = pAni->GetFrame(0)) pFrame->SetColor(255, 255, 255, 255);
         }
         return;
     case 24:

@@ -1,12 +1,24 @@
 #include "items/ComplaintList.h"
 
 #include "base/PostCmd.h"
+#include "messages/MsgStringAction.h"
 
 void CComplaintList::ShowNextRecord() {
     if (m_deqRecord.empty()) return;
     m_strShown = m_deqRecord.front();
     m_deqRecord.pop_front();
     PostCmd(1903, 0);
+}
+
+BOOL CComplaintList::SendComplaint(const char* pszText) {
+    if (!pszText || !pszText[0]) return FALSE;
+    CMsgStringAction msg;
+    return msg.Create(STRACT_COMPLAINT, pszText, 0) && msg.Send();
+}
+
+BOOL CComplaintList::SendComplaintValue(DWORD dwValue) {
+    CMsgStringAction msg;
+    return msg.Create(STRACT_COMPLAINT_REQ227, "", static_cast<int>(dwValue)) && msg.Send();
 }
 
 void CComplaintList::Open(int nFlag) {

@@ -23,6 +23,10 @@ public:
     int GetFlag() const { return m_nFlag; }
     // Opens (1: posts 1902 with 1) or closes (0: posts 1901) the complaint windows.
     void Open(int nFlag);
+    // String action 220 with the complaint text (nothing for an empty one),
+    // and 227 with a value.
+    BOOL SendComplaint(const char* pszText);
+    BOOL SendComplaintValue(DWORD dwValue);
 
 private:
     std::deque<std::string> m_deqRecord;

@@ -12,6 +12,9 @@
 
 #include "base/BaseFunc.h"
 #include "hero/HeroItems.h"
+#include "items/BoothAssets.h"
+#include "items/EquipBindManager.h"
+#include "platform/data/GameDataSet.h"
 #include "items/Item.h"
 #include "items/ShopList.h"
 #include "role/Dummy.h"
@@ -347,6 +350,71 @@ TEST_F(MyImageButtonKindTest, ShopAndPreviewFigureSlotsDrawTheirItemsIcon) {
     }
     GetEquipViewDummy()->ReleaseEquipment();
     g_objShopList.Close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MyImageButtonKindTest, CastleBindingAndListedBoothSlots) {
+    m_folder.Write("ani/Castle.Ani", "[Building5]\nFrame0=#FF30A050 16x16\n");
+    m_folder.Write("ani/ItemMinIcon.Ani", "[Item111005]\nFrame0=#FFC0A000 64x64\n[Gem]\nFrame0=#FFB0804F 16x16\n");
+    m_folder.Write("data/roledata/aniref.tsv", "Query\tMode\tFile\tTitle\nQueryAni68\t0\tani/ItemMinIcon.Ani\tItem{1}\n");
+    m_folder.Write("data/roledata/05.tsv", "Type\tEffect\tDropSound\n111005\tGlow\tNULL\n");
+    platform::data::ReloadDataLibraries();
+
+    // Kind 23: the building's first frame at 32 x 32 with value B as its alpha;
+    // the frame's colour is white again after the draw.
+    IGameDataSet* pData = GameDataSetQuery();
+    platform::data::IDataAni* pBuilding = pData->GetDataAni("ani/Castle.Ani", "Building5", 1, 30000);
+    ASSERT_NE(pBuilding, nullptr);
+    pBuilding->GetFrame(0)->SetColor(128, 10, 20, 30);
+    CMyImageButton castle;
+    Make(castle, 23);
+    Draw(castle, 5, 255, 0);
+    EXPECT_NE(0xff30a050u, Pixel(20, 20)) << "the draw takes the tint the picture had";
+    EXPECT_EQ(static_cast<platform::data::CAniFrame*>(pBuilding->GetFrame(0))->GetColor(), 0xffffffffu);
+    Draw(castle, 5, 255, 0);
+    EXPECT_EQ(0xff30a050u, Pixel(20, 20)) << "stretched to 32 x 32, untinted";
+    Draw(castle, 6, 255, 0);
+    EXPECT_EQ(kSlotBlack, Pixel(10, 10)) << "a building without a picture";
+    castle.DestroyWindow();
+
+    // Kind 25: entry value A of the binding list, a square of the item size.
+    CItem* pSword = new CItem(9301, 111005);
+    pSword->m_ucAttr[0] = 1;
+    g_objHero.AddPackageItem(pSword, 0);
+    GetEquipBindManager()->UpdateBindable(pSword);
+    ASSERT_EQ(GetEquipBindManager()->GetBindableAmount(), 1);
+    CMyImageButton binding;
+    Make(binding, 25);
+    Draw(binding, 0, 0, 0);
+    EXPECT_EQ(0xffc0a000u, Pixel(10, 10));
+    Draw(binding, 1, 0, 0);
+    EXPECT_EQ(kSlotBlack, Pixel(10, 10)) << "past the list's end";
+    binding.DestroyWindow();
+
+    // Kind 8 with an item the booth lists (source 40): the icon picture, and the
+    // item effect of value B may start; an item with property 1 keeps it off.
+    CItem* pListed = new CItem(9302, 111005);
+    GetBoothAssets()->AddItem(pListed);
+    CMyImageButton booth;
+    Make(booth, 8);
+    booth.SetSource(40);
+    Draw(booth, 9302, 111005, 0, "Gem");
+    EXPECT_EQ(0xffb0804fu, Pixel(10, 10));
+    EXPECT_EQ(kSlotBlack, Pixel(20, 20)) << "unscaled without the large flag";
+    for (int i = 0; i < 200 && !booth.GetEffects().Test("Glow"); ++i) booth.Show(0, 0);
+    EXPECT_TRUE(booth.GetEffects().Test("Glow"));
+    booth.GetEffects().Clear();
+    pListed->SetProperty(1);
+    for (int i = 0; i < 200; ++i) booth.Show(0, 0);
+    EXPECT_FALSE(booth.GetEffects().Test("Glow"));
+    booth.DestroyWindow();
+    GetBoothAssets()->Clear();
+    GetEquipBindManager()->Reset();
+    g_objHero.ClearPackages();
+    pSword->Release();
 }
 
 }  // namespace

@@ -1847,4 +1847,24 @@ TEST_F(MsgStringActionTest, PlayerCardsGoToThePartnerLibrary) {
     platform::partners::ResetForTest();
 }
 
+TEST_F(MsgStringActionTest, ComplaintRequests) {
+    CComplaintList* pList = GetComplaintList();
+    Sent();
+    EXPECT_FALSE(pList->SendComplaint(""));
+    EXPECT_FALSE(pList->SendComplaint(nullptr));
+    EXPECT_TRUE(pList->SendComplaint("rude words"));
+    EXPECT_TRUE(pList->SendComplaintValue(9));
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(8);
+    EXPECT_EQ(r.U16(), 220);
+    EXPECT_EQ(r.U8(), 1);
+    EXPECT_EQ(r.U8(), 10);
+    testkit::PacketReader r2(sent[1]);
+    r2.Seek(4);
+    EXPECT_EQ(r2.U32(), 9u);
+    EXPECT_EQ(r2.U16(), 227);
+}
+
 }  // namespace
