@@ -291,10 +291,15 @@ void PullRole(CMsgAction::Record& rec, CRole& role) {
     pPuller->ClearCommandQueue();
     if (IsHero(*pPuller)) g_objHero.SetServerPos(Low(rec), High(rec), 0);
     UpdateAroundHero();
-    pPuller->AddFlag(17);
-    pPuller->SetPos(Low(rec), High(rec));
-    pPulled->SetDir(rec.usDir / 10);
-    pPuller->SetDir(rec.usDir % 10);
+    // The view update deletes the roles it leaves out: both are found again.
+    pPulled = FindInMaps(rec.idUser, TRUE);
+    pPuller = FindInMaps(rec.dwTimeStamp, TRUE);
+    if (pPuller) {
+        pPuller->AddFlag(17);
+        pPuller->SetPos(Low(rec), High(rec));
+    }
+    if (pPulled) pPulled->SetDir(rec.usDir / 10);
+    if (pPuller) pPuller->SetDir(rec.usDir % 10);
 }
 
 void CatchInterrupt(CMsgAction::Record& rec, CRole& /*role*/) {
