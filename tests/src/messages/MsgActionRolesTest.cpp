@@ -264,3 +264,19 @@ TEST_F(MsgActionRolesTest, TeleportsAndShiftsFollowTheirFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hero pulled far away: the view update drops the pulled role, and the
+// hero still takes its flag, cell and direction.
+TEST_F(MsgActionRolesTest, APullThatDropsThePulledRoleFinishesWithThePuller) {
+    CHero& hero = g_objHero;
+    AddViewed(kPlayerId, 11, 12);
+    Run(RoleAction(kPlayerId, actionPullRole, CellWord(90, 90), 0, 0, 37, kHeroId));
+    EXPECT_EQ(Role(kPlayerId), nullptr) << "out of the hero's new view";
+    EXPECT_TRUE(hero.TestFlag(17));
+    EXPECT_EQ(CellOf(hero).x, 90);
+    EXPECT_EQ(hero.GetDir(), 7);
+}
+
+}  // namespace
