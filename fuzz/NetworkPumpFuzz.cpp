@@ -326,11 +326,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::error_code ec;
     std::filesystem::copy(VARNEL_SAMPLE_DIR, g_home, std::filesystem::copy_options::recursive, ec);
     std::atexit(RemoveHome);
-    // The items the hero's pool holds and its magics at the end are given
-    // back before the leak check.
+    // The items the hero's pool holds, its magics and its skills at the end
+    // are given back before the leak check.
     std::atexit([] {
         g_objHero.ClearItemContainers();
         g_objHero.ClearMagic();
+        g_objHero.ClearSkills();
     });
     platform::SetHomeFolder(g_home.string());
     platform::SetLogSink([](const char*) {});
