@@ -404,6 +404,7 @@ TEST_F(MyImageButtonKindTest, CastleBindingAndListedBoothSlots) {
     Draw(booth, 9302, 111005, 0, "Gem");
     EXPECT_EQ(0xffb0804fu, Pixel(10, 10));
     EXPECT_EQ(kSlotBlack, Pixel(20, 20)) << "unscaled without the large flag";
+    if (const char* png = std::getenv("VARNEL_BOOTH_SLOT_PNG")) platform::gfx::SavePng(platform::gfx::BackBuffer(), png);
     for (int i = 0; i < 200 && !booth.GetEffects().Test("Glow"); ++i) booth.Show(0, 0);
     EXPECT_TRUE(booth.GetEffects().Test("Glow"));
     booth.GetEffects().Clear();
