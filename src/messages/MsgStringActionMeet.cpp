@@ -317,10 +317,11 @@ void PlayerCard(const CMsgStringAction::Record& rec) {
     rec.GetString(0, szName, sizeof szName);
     const CNobilityManager::CNobilityInfo* pNobility = GetNobilityManager()->GetNobilityInfo();
     const int nInView = GetPlayerSet().GetPlayer(idRole, FALSE) ? 1 : 0;
-    const int nStranger = g_objHero.IsStranger(idRole);
+    const int nStranger = g_objHero.IsStranger(idRole) ? 1 : 0;
+    const int nFriend = g_objHero.IsFriend(idRole) ? 1 : 0;
     IChaterInfoMgr* pChater = ChaterInfoMgrQuery();
     pChater->ShowPlayerCard(szName, idRole, nA, nB, nC, pNobility ? pNobility->nRank : 0, szText1, szText2, szText3,
-                            nInView, nStranger ? 0 : 1, nD, nE, rec.dwData, nStranger);
+                            nInView, nFriend, nD, nE, rec.dwData, nStranger);
     if (rec.dwData == 7) PostCmd(4243);
     pChater->SetCardPower(pPower->GetTotalPower());
     pChater->SetCardMark(g_objHero.TestStatusBit(58) ? 1 : 0);

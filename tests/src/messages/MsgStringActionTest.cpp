@@ -1817,9 +1817,9 @@ TEST_F(MsgStringActionTest, PlayerCardsGoToThePartnerLibrary) {
     // Eight fields of nine: nothing.
     Run(StringAction(STRACT_PLAYER_CARD, 7, {"Other", "1000777 5 600 7 t1 t2 t3 8"}));
     EXPECT_TRUE(platform::partners::PartnerCalls().empty());
-    CFriendInfo info{};
-    info.idRole = kStractRoleId;
-    g_objHero.AddFriend(info, 1);
+    CFriendInfo* pFriend = new CFriendInfo;
+    pFriend->id = kStractRoleId;
+    ASSERT_TRUE(g_objHero.AddFriendRecord(pFriend, 0));
     Run(StringAction(STRACT_PLAYER_CARD, 7, {"Other", "1000777 5 600 7 t1 t2 t3 8 9"}));
     EXPECT_EQ(GetBattlePowerManager()->GetOtherPower(), 600);
     EXPECT_EQ(g_objHero.m_nCardValue, 5);
@@ -1830,7 +1830,7 @@ TEST_F(MsgStringActionTest, PlayerCardsGoToThePartnerLibrary) {
     EXPECT_EQ(calls[2], "Chater SetCardMark 0");
     EXPECT_EQ(calls[3], "Chater SetCardFlag 0");
     EXPECT_EQ(CommandData(4243).size(), 1u);
-    g_objHero.ClearFriends();
+    g_objHero.ClearFriendLists();
 
     // The request: "name number", nothing unless both scan.
     Sent();
