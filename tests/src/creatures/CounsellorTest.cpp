@@ -107,7 +107,7 @@ TEST_F(CounsellorTest, CountsUsablePositionsAndBattleBonusesFollowTheStates) {
     CCounsellorManager mgr;
     ASSERT_EQ(mgr.Init(), 1);
     const int states[12] = {0, 3, 2, 3, 2, 2, 1, 0, 4, 5, 3, 3};
-    for (int nPos = 1; nPos <= 11; ++nPos) mgr.SetState(nPos, states[nPos]);
+    for (int nPos = 1; nPos <= 11; ++nPos) mgr.SetPositionState(nPos, states[nPos]);
     int nAppointed = 0, nOpen = 0;
     mgr.CountCounsellors(&nAppointed, &nOpen);
     EXPECT_EQ(nAppointed, 2) << "positions 10 and 11 always answer 4";
@@ -128,7 +128,7 @@ TEST_F(CounsellorTest, CountsUsablePositionsAndBattleBonusesFollowTheStates) {
     mgr.GetBattleBonuses(bonuses);
     EXPECT_EQ(bonuses, (std::vector<std::pair<int, int>>{{2, 7}, {-1, 0}, {-1, 0}}));
     EXPECT_EQ(mgr.GetBonusCount(), 2 + 7);
-    for (int nPos : {2, 4, 5}) mgr.SetState(nPos, 3);
+    for (int nPos : {2, 4, 5}) mgr.SetPositionState(nPos, 3);
     EXPECT_TRUE(mgr.AreOpenPositionsFilled());
     EXPECT_TRUE(mgr.IsPositionUsable(5));
 }
