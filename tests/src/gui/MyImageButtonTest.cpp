@@ -24,6 +24,7 @@
 #include "platform/ui/WindowAttributes.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/ClientFolder.h"
+#include "tests/support/HeroPackages.h"
 #include "tests/support/VirtualClock.h"
 #include "tests/support/ShopKit.h"
 
@@ -383,7 +384,7 @@ TEST_F(MyImageButtonKindTest, CastleBindingAndListedBoothSlots) {
     // Kind 25: entry value A of the binding list, a square of the item size.
     CItem* pSword = new CItem(9301, 111005);
     pSword->m_ucAttr[0] = 1;
-    g_objHero.AddPackageItem(pSword, 0);
+    testkit::PutInPackage(pSword);
     GetEquipBindManager()->UpdateBindable(pSword);
     ASSERT_EQ(GetEquipBindManager()->GetBindableAmount(), 1);
     CMyImageButton binding;
@@ -414,8 +415,7 @@ TEST_F(MyImageButtonKindTest, CastleBindingAndListedBoothSlots) {
     booth.DestroyWindow();
     GetBoothAssets()->Clear();
     GetEquipBindManager()->Reset();
-    g_objHero.ClearPackages();
-    pSword->Release();
+    g_objHero.ClearPackages();  // deletes the sword
 }
 
 }  // namespace
