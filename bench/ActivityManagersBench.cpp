@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "SampleMapScene.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "map/MapInfo.h"
@@ -34,20 +35,9 @@ void BM_ActivityManagersFrame(benchmark::State& state) {
                  "300097\tTop five\n160987\tNo.%d\n160998\t%s pts\n300145\tWarPanel\n300146\t4 6\n"
                  "300178\t00010101\n145805\tRevive in \n145806\t s\n160743\t380\n160744\t130\n300014\t0\n"
                  "300015\t0\n300016\t40\n145800\t500\n145801\t300\n145802\t520\n145803\t300\n");
-    platform::clock::UseVirtual(100000, 1700000000);
-    platform::data::ReloadDataLibraries();
-    ClearMapInfoCache();
-    platform::gfx::ResetForTest();
-    CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1);
-    CGameMap* pMap = GetGameMap();
-    if (!pMap->Create(testkit::kSampleMapDoc)) {
-        state.SkipWithError("no sample map");
-        return;
-    }
+    CGameMap* pMap = benchkit::OpenSampleMapScene(state);
+    if (!pMap) return;
     pMap->SetFlag(0x80, 0);
-    g_objHero.Reset();
-    g_objHero.SetID(1000777);
-    g_objHero.CRole::SetCellPos(20, 20);
 
     CMissionManager* pMission = GetMissionManager();
     pMission->SetState(2);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "SampleMapScene.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "map/MapInfo.h"
@@ -38,20 +39,9 @@ void BM_RadarShowCrowded(benchmark::State& state) {
                std::to_string(5 + i / 2) + " " + (i % 5 ? "1" : "2") + " " + std::to_string(4000 + i) + " Npc" +
                std::to_string(i) + "\n";
     folder.Write("ini/Radar.ini", ini);
-    platform::clock::UseVirtual(100000, 1700000000);
-    platform::data::ReloadDataLibraries();
-    ClearMapInfoCache();
-    platform::gfx::ResetForTest();
-    CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1);
-    CGameMap* pMap = GetGameMap();
-    if (!pMap->Create(testkit::kSampleMapDoc)) {
-        state.SkipWithError("no sample map");
-        return;
-    }
+    CGameMap* pMap = benchkit::OpenSampleMapScene(state);
+    if (!pMap) return;
     CHero& hero = g_objHero;
-    hero.Reset();
-    hero.SetID(1000777);
-    hero.CRole::SetCellPos(20, 20);
     int wx = 0, wy = 0;
     pMap->Cell2World(20, 20, &wx, &wy);
     pMap->SetViewPos(wx - 512, wy - 384);
