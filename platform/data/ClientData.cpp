@@ -173,6 +173,7 @@ struct CClientDataStore {
     IClientDataTable62 t62;
     IClientDataTable50 t50;
     IClientDataTable65 t65;
+    IClientDataTable66 t66;
     IClientDataTable67 t67;
     CFacilityTable tFacility;
     CMovieTable tMovies;
@@ -410,6 +411,7 @@ struct CClientDataStore {
         {
             using R = CTypeNameInfo;
             t61.Load(File("61").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(strName));
+            t66.Load(File("66").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(strName));
         }
         {
             using R = CRankRequirementInfo;
@@ -586,6 +588,7 @@ public:
     IClientDataTable62* GetTable62() override { return &ClientDataStore().t62; }
     IClientDataTable50* GetTable50() override { return &ClientDataStore().t50; }
     IClientDataTable65* GetTable65() override { return &ClientDataStore().t65; }
+    IClientDataTable66* GetTable66() override { return &ClientDataStore().t66; }
     IClientDataTable67* GetTable67() override { return &ClientDataStore().t67; }
     CFacilityTable* GetFacilityTable() override { return &ClientDataStore().tFacility; }
     CMovieTable* GetMovieTable() override { return &ClientDataStore().tMovies; }

@@ -104,6 +104,7 @@ public:
 using IClientDataTable61 = CDataTable<CTypeNameInfo>;      // Find(type)
 using IClientDataTable50 = CDataTable<CRankRequirementInfo>;  // Find(rank)
 using IClientDataTable62 = CDataTable<CTitleBoardInfo>;    // Find(type)
+using IClientDataTable66 = CDataTable<CTypeNameInfo>;      // Find(key): a request's named record
 using IClientDataTable65 = CDataTable<CEffectValueInfo>;   // Find(name)
 using IClientDataTable67 = CDataTable<CSkillEffectInfo>;   // Find(magic type, key)
 using CMovieTable = CDataTable<CMovieInfo>;                // Find(name)
@@ -221,6 +222,7 @@ public:
     virtual platform::data::IClientDataTable62* GetTable62() = 0;
     virtual platform::data::IClientDataTable50* GetTable50() = 0;
     virtual platform::data::IClientDataTable65* GetTable65() = 0;
+    virtual platform::data::IClientDataTable66* GetTable66() = 0;
     virtual platform::data::IClientDataTable67* GetTable67() = 0;
     virtual platform::data::CFacilityTable* GetFacilityTable() = 0;
     virtual platform::data::IClientDataTable69* GetTable69() = 0;

@@ -68,29 +68,39 @@ void LuckRecord(const CMsgReader& r) {
     }
 }
 
-// Requests 1 and 4 from another player: a confirm box with the area type's
-// name, the request's text and its number (4 also names the luck area).
+// The name of the member entry with this id, or null.
+const char* EntryName(DWORD idEntry) {
+    const CLuckTerraMgr* pMgr = GetLuckTerraMgr();
+    for (int i = 0; i < pMgr->GetMemberAmount(); ++i) {
+        const LuckTerraMember* pMember = pMgr->GetMemberByIndex(i);
+        if (pMember && pMember->id == idEntry) return pMember->strName.c_str();
+    }
+    return nullptr;
+}
+
+// Requests 1 and 4 from another player: a confirm box with the named entry,
+// the request's text and its number (4 also names its table 66 record).
 void LuckRequest(const CMsgReader& r, BYTE ucType) {
     const OBJID idRole = r.U32(12);
     CRequestMgr* pRequests = GetRequestMgr();
     if (!pRequests || pRequests->AddRequest(idRole, ucType == 1 ? 16 : 15) != 0) return;
+    const char* pszName = EntryName(r.U32(20));
     char szText[512] = {};
-    r.GetString(CMsgMagicConfirm2518::PACK_OFFSET, 0, szText, sizeof szText);
-    const char* pszType = CLuckTerraMgr::GetTypeText(static_cast<int>(r.U32(20)));
+    if (!pszName || !r.GetString(CMsgMagicConfirm2518::PACK_OFFSET, 0, szText, sizeof szText)) return;
     const int nValue = r.I32(24);
     char szLine[1024] = {};
     if (ucType == 1) {
         g_objHero.SetTitleA(szText);
-        if (!FormatGameText(szLine, sizeof szLine, GameText(300310), {pszType, szText, nValue})) return;
+        if (!FormatGameText(szLine, sizeof szLine, GameText(300310), {pszName, szText, nValue})) return;
         ShowConfirmBox(4255, szLine, static_cast<int>(idRole), 4256, static_cast<int>(idRole));
         return;
     }
     IClientDataMgr* pData = QueryClientDataMgr();
-    platform::data::CLuckAreaTable* pAreas = pData ? pData->QueryLuckAreaData() : nullptr;
-    const platform::data::CLuckAreaInfo* pArea = pAreas ? pAreas->Find(r.U32(8)) : nullptr;
-    if (!pArea) return;
+    platform::data::IClientDataTable66* pTable = pData ? pData->GetTable66() : nullptr;
+    const platform::data::CTypeNameInfo* pRecord = pTable ? pTable->Find(r.U32(8)) : nullptr;
+    if (!pRecord) return;
     g_objHero.SetTitleB(szText);
-    if (!FormatGameText(szLine, sizeof szLine, GameText(300309), {pszType, szText, nValue, pArea->strName.c_str()}))
+    if (!FormatGameText(szLine, sizeof szLine, GameText(300309), {pszName, szText, nValue, pRecord->strName.c_str()}))
         return;
     ShowConfirmBox(4253, szLine, static_cast<int>(idRole), 4254, static_cast<int>(idRole));
 }

@@ -162,29 +162,34 @@ TEST_F(LuckTerraMgrTest, TheLookedAtRecordsSecondStringGivesLevelAndPoints) {
 }
 
 TEST_F(LuckTerraMgrTest, RequestsFromOthersOpenOneConfirmBoxEach) {
-    m_folder.Write("data/text/luck.txt", "300311\tarea\n300310\t%s|%s|%d\n300309\t%s|%s|%d|%s\n");
-    m_folder.Write("data/clientdata/luckarea.tsv", "Kind\tName\tEffect\tFee\tAddition\n66\tGrove\tfx\t0\t0\n");
+    m_folder.Write("data/text/luck.txt", "300310\t%s|%s|%d\n300309\t%s|%s|%d|%s\n");
+    // The named record of type 4 comes from table 66, not from the luck-area table.
+    m_folder.Write("data/clientdata/66.tsv", "Type\tName\n66\tGrove\n");
+    m_folder.Write("data/clientdata/luckarea.tsv", "Kind\tName\tEffect\tFee\tAddition\n77\tMeadow\tfx\t0\t0\n");
     platform::data::ReloadDataLibraries();
     GetRequestMgr()->Reset();
     GetDlgConfirm().ClearRequests();
-    auto request = [](uint8_t ucType, uint32_t uArea, uint32_t idRole, uint32_t uKind, uint32_t uValue,
+    Run(Answer(8, 0, 0, 0, {"3 Elder 1", "4 Warden 2"}));
+    auto request = [](uint8_t ucType, uint32_t uRecord, uint32_t idRole, uint32_t idEntry, uint32_t uValue,
                       const std::string& text) {
-        return testkit::PacketWriter(2518).U8(ucType).Zeros(3).U32(uArea).U32(idRole).U32(0).U32(uKind).U32(uValue)
-            .Strings({text}).Build();
+        return testkit::PacketWriter(2518).U8(ucType).Zeros(3).U32(uRecord).U32(idRole).U32(0).U32(idEntry)
+            .U32(uValue).Strings({text}).Build();
     };
     Run(request(1, 0, 1000501, 3, 5, "come"));
-    Run(request(1, 0, 1000501, 3, 5, "again"));  // already pending
-    Run(request(4, 99, 1000502, 3, 6, "no area"));  // no such luck area
-    Run(request(4, 66, 1000503, 3, 7, "join"));
+    Run(request(1, 0, 1000501, 3, 5, "again"));     // already pending
+    Run(request(1, 0, 1000504, 9, 5, "nobody"));    // no entry of that id
+    Run(request(4, 77, 1000502, 3, 6, "no record"));  // a luck area, but no table 66 record
+    Run(request(4, 66, 1000503, 4, 7, "join"));
     platform::ui::Pump();
     const std::vector<CDlgConfirm::Request>& boxes = GetDlgConfirm().GetRequests();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].strText, "area|come|5");
+    EXPECT_EQ(boxes[0].strText, "Elder|come|5");
     EXPECT_EQ(boxes[0].nOkCmd, 4255);
     EXPECT_EQ(boxes[0].nOkData, 1000501);
     EXPECT_EQ(boxes[0].nCancelCmd, 4256);
-    EXPECT_EQ(boxes[1].strText, "area|join|7|Grove");
+    EXPECT_EQ(boxes[1].strText, "Warden|join|7|Grove");
     EXPECT_EQ(boxes[1].nOkCmd, 4253);
+    EXPECT_EQ(boxes[1].nCancelCmd, 4254);
     EXPECT_EQ(boxes[1].nCancelData, 1000503);
     EXPECT_STREQ(g_objHero.GetTitleA(), "come");
     EXPECT_STREQ(g_objHero.GetTitleB(), "join");
