@@ -1,4 +1,5 @@
 #include "creatures/PairActionManager.h"
+#include "creatures/PairActionHelpers.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,11 +18,63 @@
 #include "social/ConfirmMgr.h"
 #include "ui/tasks/AutoPathManager.h"
 
+namespace pairact {
+
+const int kOffsets[8][2] = {{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}};
+
+void ChatLine(int idText, std::initializer_list<GameTextArg> args) {
+    char szLine[256];
+    const char* pszFormat = GameText(static_cast<DWORD>(idText));
+    if (pszFormat && std::strcmp(pszFormat, "null") != 0 && FormatGameText(szLine, sizeof szLine, pszFormat, args))
+        g_objChatMsgManager.AddMsg(szLine, 2005, 0xff0000, 0, 0, 0);
+}
+
+CGamePlayerSet* Scene() {
+    CGamePlayerSet* pSet = g_objHero.GetPlayerSet();
+    return pSet ? pSet : &GetPlayerSet();
+}
+
+CPlayer* SceneRole(OBJID id) { return id ? Scene()->GetPlayer(id, TRUE) : nullptr; }
+
+int SexOf(const CPlayer& role) { return role.m_Info.nSex; }
+
+bool IsWeakMount(const CItem& item) { return !item.GetPetInfo() || item.GetPetInfo()->nGrade < 3500; }
+
+namespace {
+const char* EffectName(int idText) {
+    const char* pszName = GameText(static_cast<DWORD>(idText));
+    return pszName && *pszName && std::strcmp(pszName, "null") != 0 ? pszName : nullptr;
+}
+}  // namespace
+
+void AddNamedEffect(CPlayer& role, int idText) {
+    if (const char* pszName = EffectName(idText)) role.GetBodyEffect().Add(pszName);
+}
+
+void DelNamedEffect(CPlayer& role, int idText) {
+    if (const char* pszName = EffectName(idText)) role.GetBodyEffect().Del(pszName);
+}
+
+void Face(CPlayer& role, int nDir) {
+    if (nDir >= 0) role.SetDir(nDir % 8);
+}
+
+const KindRow* FindKind(int nKind) {
+    static const KindRow kRows[] = {
+        {1, 8, 57, 120039, 54, 4}, {2, 4, 56, 220059, 52, 3}, {4, 2, 55, 120038, 50, 2},
+        {5, 0, 59, 220056, 53, 5}, {6, 0, 58, 220057, 51, 6}, {10, 0, 0, 161779, 0, 7},
+        {7, 0, 0, 161779, 0, 0},   {8, 0, 0, 161779, 0, 0},   {9, 0, 0, 161779, 0, 0},
+    };
+    for (const KindRow& row : kRows)
+        if (row.nKind == nKind) return &row;
+    return nullptr;
+}
+
+}  // namespace pairact
+
 namespace {
 
-constexpr DWORD kPairChannel = 2005;
-constexpr DWORD kPairColour = 0xff0000;
-constexpr int kPairOffsets[8][2] = {{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}};
+using namespace pairact;
 
 // A numbered text formatted with the arguments into the buffer (at most
 // size - 1 bytes); an unknown text leaves it empty.
@@ -31,23 +84,6 @@ void WritePairText(char* pszBuf, int nSize, int idText, std::initializer_list<Ga
     const char* pszFormat = GameText(static_cast<DWORD>(idText));
     if (pszFormat) FormatGameText(pszBuf, nSize, pszFormat, args);
 }
-
-void PairChatLine(int idText, std::initializer_list<GameTextArg> args) {
-    char szLine[256];
-    const char* pszFormat = GameText(static_cast<DWORD>(idText));
-    if (pszFormat && std::strcmp(pszFormat, "null") != 0 && FormatGameText(szLine, sizeof szLine, pszFormat, args))
-        g_objChatMsgManager.AddMsg(szLine, kPairChannel, kPairColour, 0, 0, 0);
-}
-
-// The hero's scene.
-CGamePlayerSet* PairScene() {
-    CGamePlayerSet* pSet = g_objHero.GetPlayerSet();
-    return pSet ? pSet : &GetPlayerSet();
-}
-
-CPlayer* PairSceneRole(OBJID id) { return PairScene()->GetPlayer(id, TRUE); }
-
-int PairSexOf(const CPlayer& role) { return role.m_Info.nSex; }
 
 bool IsPairBlocked(const CPlayer& role) { return role.TestStatusBit(65) || role.TestStatusBit(66); }
 
@@ -61,9 +97,6 @@ bool IsPairPlayer(const CPlayer& role) {
     return !bNotPlayer;
 }
 
-// A ridden creature's item below grade 3500, or without its creature part.
-bool IsWeakMount(const CItem& item) { return !item.GetPetInfo() || item.GetPetInfo()->nGrade < 3500; }
-
 }  // namespace
 
 BOOL CPairActionManager::IsPartner(OBJID idRole) const {
@@ -74,7 +107,7 @@ BOOL CPairActionManager::IsPartner(OBJID idRole) const {
 }
 
 BOOL CPairActionManager::IsBusy(BOOL bShowText, int nKind) {
-    const int nSex = PairSexOf(g_objHero);
+    const int nSex = SexOf(g_objHero);
     const bool bSide = m_block.nSide == 1 || m_block.nSide == 2;
     bool bBusy = false;
     if (nSex == 2)
@@ -95,7 +128,7 @@ BOOL CPairActionManager::IsBusy(BOOL bShowText, int nKind) {
 BOOL CPairActionManager::IsWaiting(int nKind) const {
     const bool bSide = m_block.nSide == 1 || m_block.nSide == 2;
     if (!bSide || m_block.nState != 2 || (nKind != 0 && nKind != m_block.nKind)) return FALSE;
-    const int nSex = PairSexOf(g_objHero);
+    const int nSex = SexOf(g_objHero);
     return nSex == 2 || (nSex == 1 && !GetAutoPathManager()->IsRunning());
 }
 
@@ -114,7 +147,7 @@ DWORD CPairActionManager::SetCandidateFlags(DWORD dwBits, int nMode) {
 BOOL CPairActionManager::FindFreeCellAround(const CMyPos* pCell, CMyPos* pOut) {
     CGameMap* pMap = g_objHero.GetMap();
     if (!pCell || !pOut || !pMap) return FALSE;
-    for (const auto& d : kPairOffsets) {
+    for (const auto& d : kOffsets) {
         const int nX = pCell->x + d[0], nY = pCell->y + d[1];
         if (pMap->GetCell(nX, nY) && pMap->GetMask(nX, nY) != 1) {
             *pOut = CMyPos{nX, nY};
@@ -130,7 +163,7 @@ BOOL CPairActionManager::FindFreeCellFacing(CPlayer* pRole, CMyPos* pOut, int nS
     const CMyPos pos = pRole->m_Info.posCell;
     for (int i = 0; i < 8; ++i) {
         const int d = (((pRole->GetDir() + nStartOffset + i) % 8) + 8) % 8;
-        const int nX = pos.x + kPairOffsets[d][0], nY = pos.y + kPairOffsets[d][1];
+        const int nX = pos.x + kOffsets[d][0], nY = pos.y + kOffsets[d][1];
         if (!pMap->GetCell(nX, nY) || pMap->GetMask(nX, nY) == 1) continue;
         *pOut = CMyPos{nX, nY};
         if (nStartOffset == 0) pRole->SetDir(d);
@@ -140,14 +173,14 @@ BOOL CPairActionManager::FindFreeCellFacing(CPlayer* pRole, CMyPos* pOut, int nS
 }
 
 void CPairActionManager::PlacePartner() {
-    CPlayer* pFirst = PairSceneRole(m_block.idFirst);
-    CPlayer* pSecond = PairSceneRole(m_block.idSecond);
+    CPlayer* pFirst = SceneRole(m_block.idFirst);
+    CPlayer* pSecond = SceneRole(m_block.idSecond);
     CGameMap* pMap = g_objHero.GetMap();
     if (!pFirst || !pSecond || !pMap) return;
     const CMyPos pos = pFirst->m_Info.posCell;
     for (int nOffset : {2, 4, 5, 6, 7, 0, 1, 3}) {
         const int d = (pFirst->GetDir() + nOffset) % 8;
-        const int nX = pos.x + kPairOffsets[d][0], nY = pos.y + kPairOffsets[d][1];
+        const int nX = pos.x + kOffsets[d][0], nY = pos.y + kOffsets[d][1];
         if (pMap->GetCell(nX, nY) && pMap->GetMask(nX, nY) != 1) {
             pSecond->SetPos(nX, nY);
             return;
@@ -157,14 +190,14 @@ void CPairActionManager::PlacePartner() {
 
 void CPairActionManager::MarkCandidates() {
     if (m_dwCandidateFlags == 0) return;
-    CGamePlayerSet* pSet = PairScene();
-    const int nHeroSex = PairSexOf(g_objHero);
+    CGamePlayerSet* pSet = Scene();
+    const int nHeroSex = SexOf(g_objHero);
     const char* pszRiding = GameText(161797);
     const char* pszPlain = GameText(161710);
     for (int i = 0; i < pSet->GetPlayerAmount(); ++i) {
         CPlayer* pRole = pSet->GetPlayerByIndex(i);
         if (!IsValidRolePtr(pRole) || !IsPairPlayer(*pRole) || IsPairBlocked(*pRole) || pRole->pInteractRole ||
-            PairSexOf(*pRole) == nHeroSex)
+            SexOf(*pRole) == nHeroSex)
             continue;
         const char* pszEffect = pRole->IsRiding() ? pszRiding : pszPlain;
         if (!pszEffect || !*pszEffect || std::strcmp(pszEffect, "null") == 0) continue;
@@ -181,14 +214,14 @@ BOOL CPairActionManager::IsLoggedName(const char* pszName) const {
 
 BOOL CPairActionManager::CanStart(int nWho, int nKind, OBJID idTarget, char* pszBuf, int nSize) {
     if (!pszBuf || nSize <= 0) return FALSE;
-    CPlayer* pTarget = PairScene()->GetPlayer(idTarget, FALSE);
+    CPlayer* pTarget = Scene()->GetPlayer(idTarget, FALSE);
     if (!pTarget) return FALSE;
     CHero& hero = g_objHero;
     const char* pszKind = GetKindName(nKind);
     if (nWho == 1) {
         if (IsPairBlocked(hero)) return WritePairText(pszBuf, nSize, 161701, {pszKind}), FALSE;
         if (IsPairBlocked(*pTarget)) return WritePairText(pszBuf, nSize, 161704, {}), FALSE;
-        if (!(IsCreatureId(idTarget) && !pTarget->m_Info.bOwned) && PairSexOf(*pTarget) == PairSexOf(hero))
+        if (!(IsCreatureId(idTarget) && !pTarget->m_Info.bOwned) && SexOf(*pTarget) == SexOf(hero))
             return WritePairText(pszBuf, nSize, 161705, {}), FALSE;
         if (pTarget->TestStatusBit(126)) return WritePairText(pszBuf, nSize, 161774, {pszKind}), FALSE;
         if (!IsPairPlayer(*pTarget)) return WritePairText(pszBuf, nSize, 161775, {pszKind}), FALSE;
@@ -219,7 +252,7 @@ BOOL CPairActionManager::Invite(int nKind, CPlayer* pTarget, char* pszBuf, int n
     }
     BOOL bResult = TRUE;
     if (nKind == 1) {
-        if (PairSexOf(hero) == 1) {
+        if (SexOf(hero) == 1) {
             const DWORD idRidden = hero.m_idMountPet;
             if (idRidden == 0) {
                 WritePairText(pszBuf, nSize, 120027, {});
@@ -237,11 +270,11 @@ BOOL CPairActionManager::Invite(int nKind, CPlayer* pTarget, char* pszBuf, int n
     m_block = CPairBlock{hero.GetID(), pTarget->GetID(), 1, 1, nKind};
     const char* pszEffect = GameText(static_cast<DWORD>(GetKindTextId(220100, nKind)));
     if (pszEffect && *pszEffect && std::strcmp(pszEffect, "null") != 0) pTarget->GetBodyEffect().Add(pszEffect);
-    if (hero.IsRiding() && (nKind == 2 || nKind == 4 || PairSexOf(hero) == 2)) hero.Dismount();
+    if (hero.IsRiding() && (nKind == 2 || nKind == 4 || SexOf(hero) == 2)) hero.Dismount();
     SendInvite(nKind, pTarget->GetID());
-    static const DWORD kFlag[11] = {0, 8, 4, 0, 2, 0, 0, 0, 0, 0, 0};
-    SetCandidateFlags(nKind >= 0 && nKind <= 10 ? kFlag[nKind] : 0, 1);
-    if (ShowsNotices()) PairChatLine(161770, {pTarget->GetName(), GetKindName(nKind)});
+    const KindRow* pRow = FindKind(nKind);
+    SetCandidateFlags(pRow ? pRow->dwFlag : 0, 1);
+    if (ShowsNotices()) ChatLine(161770, {pTarget->GetName(), GetKindName(nKind)});
     return bResult;
 }
 
@@ -277,17 +310,17 @@ BOOL CPairActionManager::AnswerInvitation(char* pszBuf, int nSize, int nAnswer) 
     if (nAnswer != 0) return TRUE;
     CHero& hero = g_objHero;
     const int nKind = m_nInvitedKind;
-    if (!PairScene()->GetPlayer(m_idInviter, FALSE) || !CanStart(2, nKind, m_idInviter, pszBuf, nSize)) {
+    if (!Scene()->GetPlayer(m_idInviter, FALSE) || !CanStart(2, nKind, m_idInviter, pszBuf, nSize)) {
         SendAnswer(nKind, 0, m_idInviter);
         return FALSE;
     }
     if (hero.TestStatusBit(87)) hero.SendAction9632();
     if (nKind == 1) {
-        if (PairSexOf(hero) == 1) {
+        if (SexOf(hero) == 1) {
             if (hero.m_idMountPet == 0)
-                PairChatLine(161795, {});
+                ChatLine(161795, {});
             else if (CItem* pItem = hero.FindItem(hero.m_idMountPet, 1); pItem && IsWeakMount(*pItem))
-                PairChatLine(161796, {});
+                ChatLine(161796, {});
         } else if (hero.IsRiding()) {
             hero.Dismount();
         }
@@ -337,59 +370,6 @@ BOOL CPairActionManager::SendEnd() {
     const BOOL bSent = Send2100(5, m_block.nKind, m_block.idFirst, m_block.idSecond, 0, 0, -1);
     if (bSent) m_bEndPending = FALSE;
     return bSent;
-}
-
-void CPairActionManager::OnEnd(OBJID idA, OBJID idB, int nKind, int nDir) {
-    CHero& hero = g_objHero;
-    if ((idA == 0 || idB == 0) && (m_block.nSide == 1 || m_block.nSide == 2)) {
-        idA = m_block.idFirst;
-        idB = m_block.idSecond;
-    }
-    const OBJID idHero = hero.GetID();
-    if (m_block.nState == 1) {
-        if ((idB == idHero && idA == m_idInviter) || idA == idHero) {
-            if (ShowsNotices()) PairChatLine(GetKindTextId(220120, nKind), {});
-            m_block = CPairBlock{};
-            PostCmd(1969, 0);
-        }
-        return;
-    }
-    CPlayer* pA = PairSceneRole(idA);
-    CPlayer* pB = PairSceneRole(idB);
-    if (!pA || !pB) return;
-    pA->GetBodyEffect().Del(GameText(static_cast<DWORD>(GetKindTextId(230157, nKind))));
-    pB->GetBodyEffect().Del(GameText(static_cast<DWORD>(GetKindTextId(230163, nKind))));
-    const bool bHeroIn = idA == idHero || idB == idHero;
-    if (bHeroIn) {
-        if (ShowsNotices()) PostCmd(1971, 0);
-        if (m_block.nState == 1 || m_block.nState == 2) nDir = -1;
-    }
-    if (nKind == 4) {
-        for (const char* pszEffect : {"buss_jwks", "buss_jwcx", "buss_jwjs"}) pA->GetBodyEffect().Del(pszEffect);
-    }
-    if (nDir != -1 && (nKind == 1 || nKind == 2 || nKind == 6)) {
-        pA->SetDir(nDir);
-        pB->SetDir(nDir);
-    } else if (nDir != -1 && (nKind == 4 || nKind == 5)) {
-        pA->SetDir(nDir);
-        pB->SetDir((nDir + 4) % 8);
-    }
-    if (bHeroIn) SetHeroHeld(0);
-    for (CPlayer* pRole : {pA, pB}) {
-        auto it = m_mapRoleCell.find(pRole->GetID());
-        if (it == m_mapRoleCell.end()) continue;
-        if (it->second.x != 0 && it->second.y != 0) pRole->CRole::SetCellPos(it->second.x, it->second.y);
-        m_mapRoleCell.erase(it);
-    }
-    if (bHeroIn && ShowsNotices()) PairChatLine(GetKindTextId(220120, nKind), {});
-    for (CPlayer* pRole : {pA, pB}) {
-        pRole->FlushCommands();
-        CommandInfo stand = MakeCommand(2);
-        pRole->SetCommand(&stand, 0);
-        pRole->pInteractRole = nullptr;
-    }
-    if (idA == m_block.idFirst || idB == m_block.idSecond) m_block = CPairBlock{};
-    m_bStarted = FALSE;
 }
 
 std::string CPairActionManager::LogFileName(const char* pszHeroName, OBJID idHero) {

@@ -78,8 +78,18 @@ public:
     BOOL SendAnswer(int nKind, int nAnswer, OBJID idInviter);
     BOOL SendPose(int nKind, int nStyle);
     BOOL SendEnd();
+    // Actions 1 and 2: the partner's refusal or acceptance, with the cell
+    // the server gives the role of sex 2 (0, 0: none).
+    void OnAnswer(int nSide, int nKind, int bRefused, OBJID idPartner, int nPosX, int nPosY);
+    // Actions 3 and 4: links the two roles and plays the kind's motions.
+    void OnBegin(OBJID idA, OBJID idB, int nKind, int nPhase, DWORD dwStyle, int nDir);
+    // The pair animation, once per action.
+    void StartAnimation(OBJID idA, OBJID idB, int nKind);
     // Action 5: ids 0 take the stored pair.
     void OnEnd(OBJID idA, OBJID idB, int nKind, int nDir);
+    // The relation shown beside a player's name, with its colour.
+    const char* GetRelationLabel(OBJID idRole, const char* pszName, DWORD* pColour);
+    BOOL IsSpouseName(const char* pszName) const;
     void SetRoleCell(OBJID id, int nPosX, int nPosY) { m_mapRoleCell[id] = CMyPos{nPosX, nPosY}; }
     // A usable neighbour cell in direction order 0..7.
     BOOL FindFreeCellAround(const CMyPos* pCell, CMyPos* pOut);
@@ -125,27 +135,9 @@ public:
     OBJID GetCurrentRole() const { return m_idCurrentRole; }
     void SetCurrentRole(OBJID idRole) { m_idCurrentRole = idRole; }
 
-    // The creature contests of message 2100: the contest offered, the
-    // entries, results, ends and values as the server sent them last. The
-    // contest itself comes with its own windows.
-    struct CSideCall {
-        int nOperation;  // 0 store, 1 and 2 entry, 3 and 4 result, 5 end, 6 value
-        DWORD dwValue[6];
-    };
-    void StoreContest(OBJID idRole, int nKind, WORD usValue) { Record({0, {idRole, DWORD(nKind), usValue}}); }
-    void SetEntry(int nSide, int nKind, int nFlag, OBJID idRole, DWORD dwValue3, DWORD dwValue4) {
-        Record({nFlag ? 1 : 2, {DWORD(nSide), DWORD(nKind), DWORD(nFlag), idRole, dwValue3, dwValue4}});
-    }
-    void SetResult(OBJID id1, OBJID id2, int nKind, int nCode, WORD usValue, DWORD dwValue5) {
-        Record({nCode, {id1, id2, DWORD(nKind), DWORD(nCode), usValue, dwValue5}});
-    }
-    void EndContest(OBJID id1, OBJID id2, int nKind, DWORD dwValue5) { Record({5, {id1, id2, DWORD(nKind), dwValue5}}); }
-    void SetContestValue(OBJID id1, DWORD dwValue3, DWORD dwValue4) { Record({6, {id1, dwValue3, dwValue4}}); }
-    const CSideCall& GetLastCall() const { return m_lastCall; }
-
 private:
-    void Record(const CSideCall& call) { m_lastCall = call; }
-    CSideCall m_lastCall{-1, {}};
+    // The hero of sex 1 walks to the kind's cell beside the partner.
+    BOOL WalkToPlacement(int nKind, CPlayer& partner);
     BOOL Send2100(BYTE ucAction, int nKind, OBJID idFirst, OBJID idSecond, DWORD dwWord16, DWORD dwWord20, int nDir);
 
     int m_nValue = 0;

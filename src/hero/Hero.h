@@ -169,6 +169,9 @@ public:
     BOOL CheckStateWithText(DWORD idText);
     BOOL CanMove();
     int JumpTo(int nPosX, int nPosY);
+    // Puts the hero on the cell at once, centres the map view on it and
+    // places the called-out creatures on free cells around it.
+    void JumpToCell(int nPosX, int nPosY, int nFlag);
     int RunTo(int nPosX, int nPosY);
     int FlyTo(int nPosX, int nPosY);
     int MountedGoTo(int nPosX, int nPosY);

@@ -28,24 +28,25 @@ void CMsgPetSide2100::Process(void* /*pInfo*/) {
     const CMsgReader reader(*this);
     CPairActionManager* pMgr = GetPairActionManager();
     if (!pMgr) return;
-    const DWORD dwData1 = reader.U32(4), dwData2 = reader.U32(8), dwData3 = reader.U32(16);
-    const DWORD dwData4 = reader.U32(20), dwData5 = reader.U32(24);
+    const OBJID idFirst = reader.U32(4), idSecond = reader.U32(8);
+    const DWORD dwWord16 = reader.U32(16), dwWord20 = reader.U32(20);
+    const int nDir = static_cast<int>(reader.U32(24));
     const int nKind = reader.U8(13);
-    pMgr->SetSide(reader.U8(14));
-    const BYTE ucAction = reader.U8(12);
-    switch (ucAction) {
+    pMgr->SetMode(reader.U8(14));
+    switch (reader.U8(12)) {
         case 0:
-            pMgr->StoreContest(dwData1, nKind, static_cast<WORD>(dwData3));
+            pMgr->OnInvitation(idFirst, nKind, dwWord16 & 0xFFFF);
             PostCmd(1969, 1);
             break;
-        case 1: pMgr->SetEntry(pMgr->GetSide(), nKind, 1, dwData2, 0, 0); break;
+        case 1: pMgr->OnAnswer(pMgr->GetSide(), nKind, 1, idSecond, 0, 0); break;
         case 2:
-            pMgr->SetEntry(pMgr->GetSide(), nKind, 0, pMgr->GetSide() == 1 ? dwData2 : dwData1, dwData3, dwData4);
+            pMgr->OnAnswer(pMgr->GetSide(), nKind, 0, pMgr->GetSide() == 1 ? idSecond : idFirst,
+                           static_cast<int>(dwWord16), static_cast<int>(dwWord20));
             break;
         case 3:
-        case 4: pMgr->SetResult(dwData1, dwData2, nKind, ucAction, static_cast<WORD>(dwData3), dwData5); break;
-        case 5: pMgr->EndContest(dwData1, dwData2, nKind, dwData5); break;
-        case 6: pMgr->SetContestValue(dwData1, dwData3, dwData4); break;
+        case 4: pMgr->OnBegin(idFirst, idSecond, nKind, reader.U8(12), dwWord16 & 0xFFFF, nDir); break;
+        case 5: pMgr->OnEnd(idFirst, idSecond, nKind, nDir); break;
+        case 6: pMgr->SetRoleCell(idFirst, static_cast<int>(dwWord16), static_cast<int>(dwWord20)); break;
         default: break;
     }
 }

@@ -1,5 +1,4 @@
-// The paired-action and creature-side contest message (type 2100, 28 bytes,
-// sent and received).
+// The paired-action message (type 2100, 28 bytes, sent and received).
 #pragma once
 
 #include "network/NetMsg.h"
@@ -11,7 +10,7 @@ public:
     static constexpr WORD MSG_SIZE = 28;
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
-    // The contest requests. Cleared: the third and fourth values 0, the fifth -1.
+    // Cleared: the third and fourth values 0, the fifth -1.
     BOOL Create(int nAction, int nKind, DWORD dwData1, DWORD dwData2, int nSide);
     // Cleared: the fourth value 0, the fifth -1.
     BOOL Create(int nAction, int nKind, DWORD dwData1, DWORD dwData2, DWORD dwData3, int nSide);

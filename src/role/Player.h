@@ -686,6 +686,11 @@ public:
     BOOL m_bLifeHeld = FALSE;
     // The pair style id of paired actions (client data table 58 key).
     DWORD m_dwPairStyle = 0;
+    void SetPairStyle(DWORD dwStyle) {
+        m_dwPairStyle = dwStyle;
+        m_Info.dwTag = dwStyle;
+    }
+    DWORD GetPairStyle() const { return m_dwPairStyle; }
     // A creature in its special state shows no star-up effect.
     BOOL m_bSpecialState = FALSE;
     // The special state word (1 and 2 refuse some creature requests on oneself).

@@ -17,6 +17,7 @@ void CAutoPathManager::Reset() {
     m_bRunning = FALSE;
     m_posTarget = CMyPos{0, 0};
     m_nRestarts = 0;
+    m_nPurpose = 0;
 }
 
 CAutoPathManager* GetAutoPathManager() {

@@ -26,6 +26,14 @@ public:
     void SetTargetMap(DWORD idMap) { m_idTargetMap = idMap; }
     DWORD GetTargetMap() const { return m_idTargetMap; }
     void Start(int nPosX, int nPosY, int /*nA*/, int /*nB*/, int /*nC*/, int /*nD*/) { Start(CMyPos{nPosX, nPosY}); }
+    // Walks the hero to the cell for a purpose (the paired actions'
+    // placement modes); 2 when it cannot.
+    int GoTo(int nPosX, int nPosY, int nPurpose) {
+        Start(CMyPos{nPosX, nPosY});
+        m_nPurpose = nPurpose;
+        return 0;
+    }
+    int GetPurpose() const { return m_nPurpose; }
     // Starts again towards a target.
     void Restart(CMyPos posTarget, int nA, int nB, int nC, int nD);
     CMyPos GetTarget() const { return m_posTarget; }
@@ -37,6 +45,7 @@ private:
     CMyPos m_posTarget{0, 0};
     int m_nRestarts = 0;
     DWORD m_idTargetMap = 0;
+    int m_nPurpose = 0;
 };
 
 CAutoPathManager* GetAutoPathManager();

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "creatures/PairActionHelpers.h"
 #include "creatures/PairActionManager.h"
+#include "base/BaseFunc.h"
+#include "social/FriendInfo.h"
+#include "ui/tasks/AutoPathManager.h"
 #include "messages/MsgPetSide2100.h"
 #include "platform/data/DataLibraries.h"
 #include "role/GamePlayerSet.h"
@@ -255,6 +259,198 @@ TEST(PairConfirmReportTest, OnlyTheScriptedModeReportsByKind) {
     EXPECT_EQ(pConfirm->GetReports(), (std::vector<DWORD>{1005, 1006}));
     pConfirm->Reset();
     pConfirm->ClearRecord();
+}
+
+// The server's answers, begins and ends.
+class PairActionPerformTest : public PairActionManagerTest {
+protected:
+    void SetUp() override {
+        PairActionManagerTest::SetUp();
+        m_folder.Write("data/text/perform.txt",
+                       "120021\tkiss %s\n120022\tkissed by %s\n120037\t%s rides with %s\n220059\t%s will not dance\n"
+                       "161779\t%s refused to %s\n230141\tkiss\n220121\tthe dance is over\n230158\tdancing\n"
+                       "170100\tpartner\n170070\twife\n170075\tfriend\n170078\tlegion\n170076\tteam\n");
+        m_folder.Write("data/clientdata/58.tsv",
+                       "Style\tMotion1\tMotion2\tMotion3\tAction1\tAction2\n5\t301\t302\t303\t\t\n");
+        platform::data::ReloadDataLibraries();
+        GetAutoPathManager()->Reset();
+    }
+    void TearDown() override {
+        GetAutoPathManager()->Reset();
+        g_objHero.pInteractRole = nullptr;
+        g_objHero.m_Info.nLinkKind = _LINK_NONE;
+        PairActionManagerTest::TearDown();
+    }
+    static const CommandInfo& LastCommand(CPlayer* p) { return p->m_deqCmd.empty() ? p->GetCommand() : p->m_deqCmd.back(); }
+};
+
+TEST_F(PairActionPerformTest, AnAcceptedKissWalksTheHeroBesideThePartner) {
+    for (int nMode : {0, 1}) {
+        CPairActionManager* pMgr = GetPairActionManager();
+        pMgr->Reset();
+        GetAutoPathManager()->Reset();
+        g_objChatMsgManager.ClearLines(1);
+        const OBJID idPartner = kPartnerId + static_cast<OBJID>(nMode);
+        CPlayer* pPartner = Partner(idPartner);
+        pPartner->SetDir(0);
+        pMgr->SetSide(1);
+        pMgr->SetMode(nMode);
+        const size_t n55 = CountNotices(55), n1971 = CountCommands(1971);
+        pMgr->OnAnswer(1, 4, 0, idPartner, 0, 0);
+        EXPECT_EQ(CountNotices(55) - n55, nMode == 1 ? 0u : 1u) << nMode;
+        EXPECT_EQ(CountCommands(1971) - n1971, nMode == 1 ? 0u : 1u) << nMode;
+        EXPECT_EQ(CountChat("kiss Lin"), nMode == 1 ? 0u : 1u) << nMode;
+        EXPECT_TRUE(pMgr->IsHeroHeld());
+        // The partner faces direction 0, (0, 1): the hero walks there in mode 2.
+        EXPECT_TRUE(GetAutoPathManager()->IsRunning());
+        EXPECT_EQ(GetAutoPathManager()->GetTarget().x, 20);
+        EXPECT_EQ(GetAutoPathManager()->GetTarget().y, 21);
+        EXPECT_EQ(GetAutoPathManager()->GetPurpose(), 2);
+        const CPairActionManager::CPairBlock block = *pMgr->GetPairBlock();
+        EXPECT_EQ(block.idFirst, herokit::kHeroId);
+        EXPECT_EQ(block.idSecond, idPartner);
+        EXPECT_EQ(block.nState, 2);
+        EXPECT_EQ(block.nKind, 4);
+    }
+}
+
+TEST_F(PairActionPerformTest, NoFreeCellBesideThePartnerFailsTheWalk) {
+    CPairActionManager* pMgr = GetPairActionManager();
+    CPlayer* pPartner = Partner();
+    for (int d = 0; d < 8; ++d) m_map.SetMask(20 + pairact::kOffsets[d][0], 20 + pairact::kOffsets[d][1], 1);
+    pMgr->SetSide(1);
+    const size_t nShown = CountCommands(1197);
+    pMgr->OnAnswer(1, 2, 0, pPartner->GetID(), 0, 0);
+    EXPECT_EQ(CountCommands(1197) - nShown, 1u) << "161724";
+    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
+    EXPECT_NE(pMgr->GetState(), 2);
+    for (int d = 0; d < 8; ++d) m_map.SetMask(20 + pairact::kOffsets[d][0], 20 + pairact::kOffsets[d][1], 0);
+}
+
+TEST_F(PairActionPerformTest, RefusalsShowTheKindsLineAndNotice) {
+    struct Case {
+        int nKind;
+        const char* pszLine;
+        DWORD dwNotice;
+    };
+    CPairActionManager* pMgr = GetPairActionManager();
+    CPlayer* pPartner = Partner();
+    for (const Case& c : {Case{2, "Lin will not dance", 52}, Case{7, "Lin refused to ", 0}}) {
+        const size_t nNotice = c.dwNotice ? CountNotices(c.dwNotice) : 0;
+        pMgr->SetSide(1);
+        pMgr->OnAnswer(1, c.nKind, 1, pPartner->GetID(), 0, 0);
+        EXPECT_EQ(CountChat(c.pszLine), 1u) << c.nKind;
+        if (c.dwNotice) {
+            EXPECT_EQ(CountNotices(c.dwNotice) - nNotice, 1u) << c.nKind;
+        }
+    }
+    // A partner who left: nothing at all.
+    const size_t nLines = ChatCount();
+    pMgr->OnAnswer(1, 2, 1, kGoneId, 0, 0);
+    EXPECT_EQ(ChatCount(), nLines);
+}
+
+TEST_F(PairActionPerformTest, AnInvitedHeroOfSexTwoGoesToTheServersCell) {
+    CPairActionManager* pMgr = GetPairActionManager();
+    g_objHero.m_Info.nSex = 2;
+    CPlayer* pPartner = Partner();
+    pPartner->m_Info.nSex = 1;
+    *pMgr->GetPairBlock() = CPairActionManager::CPairBlock{kPartnerId, herokit::kHeroId, 2, 2, 4};
+    pMgr->OnAnswer(2, 4, 0, kPartnerId, 30, 31);
+    EXPECT_EQ(g_objHero.m_Info.posCell.x, 30);
+    EXPECT_EQ(g_objHero.m_Info.posCell.y, 31);
+    EXPECT_EQ(LastCommand(&g_objHero).iType, 7) << "stopped with the stand motion";
+    EXPECT_TRUE(pMgr->IsHeroHeld());
+    EXPECT_FALSE(GetAutoPathManager()->IsRunning()) << "only a hero of sex 1 walks";
+    EXPECT_EQ(CountChat("kissed by Lin"), 1u);
+}
+
+TEST_F(PairActionPerformTest, ADanceBeginsStartsOnceAndEndsReleasingBoth) {
+    CPairActionManager* pMgr = GetPairActionManager();
+    CPlayer* pPartner = Partner();
+    g_objHero.CRole::SetCellPos(20, 21);
+    *pMgr->GetPairBlock() = CPairActionManager::CPairBlock{herokit::kHeroId, kPartnerId, 2, 1, 2};
+    const size_t n1971 = CountCommands(1971);
+    pMgr->OnBegin(herokit::kHeroId, kPartnerId, 2, 3, 0x10005 & 0xFFFF, 6);
+    EXPECT_EQ(pMgr->GetState(), 3);
+    EXPECT_EQ(CountCommands(1971) - n1971, 1u);
+    EXPECT_EQ(g_objHero.pInteractRole, pPartner);
+    EXPECT_EQ(g_objHero.m_Info.nLinkKind, _LINK_CARRIER);
+    EXPECT_EQ(pPartner->pInteractRole, &g_objHero);
+    EXPECT_EQ(pPartner->m_Info.nLinkKind, _LINK_CARRIED);
+    EXPECT_EQ(pPartner->m_Info.nLinkPose, 2);
+    EXPECT_EQ(pPartner->GetPairStyle(), 5u);
+    EXPECT_TRUE(g_objHero.GetBodyEffect().Test("dancing")) << "the first role's start effect";
+    for (CPlayer* pRole : {static_cast<CPlayer*>(&g_objHero), pPartner}) {
+        EXPECT_EQ(pRole->GetDir(), 6);
+        EXPECT_EQ(LastCommand(pRole).iType, 37);
+        EXPECT_EQ(LastCommand(pRole).nData, 301);
+    }
+    pMgr->StartAnimation(herokit::kHeroId, kPartnerId, 2);
+    EXPECT_TRUE(pMgr->IsStarted());
+    EXPECT_TRUE(pMgr->IsAnimPlayed());
+    EXPECT_EQ(LastCommand(pPartner).iType, _COMMAND_EMOTION);
+    EXPECT_EQ(LastCommand(pPartner).nData, 302);
+    pPartner->m_deqCmd.clear();
+    pMgr->StartAnimation(herokit::kHeroId, kPartnerId, 2);
+    EXPECT_TRUE(pPartner->m_deqCmd.empty()) << "once per action";
+
+    pMgr->SetRoleCell(kPartnerId, 25, 26);
+    pMgr->OnEnd(herokit::kHeroId, kPartnerId, 2, 4);
+    EXPECT_EQ(pMgr->GetState(), 0);
+    EXPECT_FALSE(pMgr->IsStarted());
+    EXPECT_FALSE(pMgr->IsHeroHeld());
+    EXPECT_EQ(g_objHero.pInteractRole, nullptr);
+    EXPECT_EQ(pPartner->pInteractRole, nullptr);
+    EXPECT_EQ(pPartner->m_Info.nLinkKind, _LINK_NONE);
+    EXPECT_FALSE(g_objHero.GetBodyEffect().Test("dancing"));
+    EXPECT_EQ(pPartner->m_Info.posCell.x, 25);
+    EXPECT_EQ(pPartner->m_Info.posCell.y, 26);
+    EXPECT_EQ(g_objHero.GetDir(), 4);
+    EXPECT_EQ(LastCommand(pPartner).iType, 2) << "a stand command last";
+    EXPECT_EQ(CountChat("the dance is over"), 1u);
+}
+
+TEST_F(PairActionPerformTest, AHeroOfSexTwoWhoInvitedBecomesTheSecondRole) {
+    CPairActionManager* pMgr = GetPairActionManager();
+    g_objHero.m_Info.nSex = 2;
+    CPlayer* pPartner = Partner();
+    pPartner->m_Info.nSex = 1;
+    *pMgr->GetPairBlock() = CPairActionManager::CPairBlock{herokit::kHeroId, kPartnerId, 2, 1, 4};
+    pMgr->OnBegin(herokit::kHeroId, kPartnerId, 4, 4, 5, 2);
+    const CPairActionManager::CPairBlock block = *pMgr->GetPairBlock();
+    EXPECT_EQ(block.idFirst, kPartnerId);
+    EXPECT_EQ(block.idSecond, herokit::kHeroId);
+    EXPECT_EQ(block.nSide, 2);
+    EXPECT_EQ(pPartner->m_Info.nLinkKind, _LINK_CARRIER);
+    EXPECT_EQ(pPartner->GetDir(), 6) << "the first role faces the direction + 4";
+    EXPECT_EQ(g_objHero.GetDir(), 2);
+    EXPECT_EQ(g_objHero.m_Info.nLinkKind, _LINK_CARRIED);
+    pMgr->OnEnd(0, 0, 4, -1);
+    EXPECT_EQ(g_objHero.pInteractRole, nullptr);
+    EXPECT_EQ(pMgr->GetSide(), 0);
+}
+
+TEST_F(PairActionPerformTest, RelationLabelsTakeTheFirstMatch) {
+    CPairActionManager* pMgr = GetPairActionManager();
+    CPlayer* pPartner = Partner();
+    DWORD dwColour = 0;
+    EXPECT_STREQ(pMgr->GetRelationLabel(kPartnerId, "Lin", &dwColour), "      ");
+    EXPECT_EQ(dwColour, 0xffff5400u);
+    g_objHero.GetSynInfo().idSyn = 31;
+    pPartner->GetSynInfo().idSyn = 31;
+    EXPECT_STREQ(pMgr->GetRelationLabel(kPartnerId, "Lin", &dwColour), "legion");
+    EXPECT_EQ(dwColour, 0xff00ff00u);
+    SafeStrCopy(g_objHero.m_szMateName, sizeof g_objHero.m_szMateName, "Lin");
+    EXPECT_STREQ(pMgr->GetRelationLabel(kPartnerId, "Lin", &dwColour), "wife");
+    EXPECT_EQ(dwColour, 0xffff00ffu);
+    EXPECT_STREQ(pMgr->GetRelationLabel(kPartnerId, "Lin", nullptr), "wife") << "no colour asked";
+    ASSERT_TRUE(g_objHero.AddFriendRecord(CFriendInfo::Create(kPartnerId, "Lin", 0, 1), 1));
+    EXPECT_STREQ(pMgr->GetRelationLabel(kPartnerId, "Lin", &dwColour), "partner");
+    g_objHero.DelFriendRecord(kPartnerId, 1);
+    g_objHero.m_szMateName[0] = '\0';
+    g_objHero.GetSynInfo().idSyn = 0;
+    EXPECT_FALSE(pMgr->IsSpouseName("")) << "an empty name is nobody's spouse";
 }
 
 }  // namespace

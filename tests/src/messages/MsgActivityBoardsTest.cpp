@@ -195,17 +195,22 @@ TEST_F(MsgActivityBoardsTest, CreatureSideRequestsAndAnswers) {
             .Build();
     };
     CPairActionManager* pMgr = GetPairActionManager();
-    Run(side(0, 1, 77, 0, 0x10003));
-    EXPECT_EQ(pMgr->GetSide(), 1);
-    EXPECT_EQ(pMgr->GetLastCall().dwValue[2], 3u) << "the low 16 bits of the third value";
+    pMgr->Reset();
+    Run(side(0, 1, interactkit::kPlayerId, 0, 0x10003));
+    EXPECT_EQ(pMgr->GetMode(), 1) << "offset 14 carries the mode";
+    OBJID idInviter = 0;
+    int nKind = 0;
+    pMgr->GetInvitation(&idInviter, &nKind);
+    EXPECT_EQ(idInviter, interactkit::kPlayerId);
+    EXPECT_EQ(nKind, 9);
+    EXPECT_EQ(pMgr->GetPairBlock()->idSecond, interactkit::kHeroId);
+    EXPECT_EQ(pMgr->GetState(), 1);
     EXPECT_EQ(TakePosted(), (Posts{{1969, 1}}));
-    Run(side(2, 1, 77, 88, 3));
-    EXPECT_EQ(pMgr->GetLastCall().dwValue[3], 88u) << "side 1 takes the second role";
-    Run(side(2, 2, 77, 88, 3));
-    EXPECT_EQ(pMgr->GetLastCall().dwValue[3], 77u);
-    Run(side(5, 2, 77, 88, 3));
-    EXPECT_EQ(pMgr->GetLastCall().nOperation, 5);
-    EXPECT_EQ(pMgr->GetLastCall().dwValue[3], 5u);
+    // An end while only invited clears the pair and closes the prompt.
+    Run(side(5, 1, interactkit::kPlayerId, interactkit::kHeroId, 0));
+    EXPECT_EQ(pMgr->GetState(), 0);
+    EXPECT_EQ(TakePosted(), (Posts{{1969, 0}}));
+    pMgr->Reset();
 }
 
 std::string OtherPet(DWORD flag, DWORD mode, OBJID owner, const std::string& name = "Fang") {
