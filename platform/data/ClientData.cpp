@@ -272,10 +272,11 @@ struct CClientDataStore {
                                              .DATA_KEY(idType).DATA_COL(strName).DATA_COL(nPicWidth)
                                              .DATA_COL(nPicHeight).DATA_COL(nHalfX).DATA_COL(nHalfY)
                                              .DATA_COL(nAreaX).DATA_COL(nAreaY).DATA_COL(strTitle)
-                                             .DATA_COL(vecForbidden));
+                                             .DATA_COL(vecForbidden).DATA_COL(strDesc).DATA_COL(nLevel));
             t19.Load(File("19").c_str(), CTableSpec<R>()
                                              .DATA_KEY(idType).DATA_COL(strName).DATA_COL(nHalfX)
-                                             .DATA_COL(nHalfY).DATA_COL(strModel).DATA_COL(vecForbidden));
+                                             .DATA_COL(nHalfY).DATA_COL(strModel).DATA_COL(vecForbidden)
+                                             .DATA_COL(strDesc).DATA_COL(nLevel));
         }
         {
             using R = CCastleTalkInfo;

@@ -134,10 +134,13 @@ struct CTitleBoardInfo {
 
 // Tables 18 (castle items) and 19 (landscape pieces), keyed by type id (the
 // family times 10 plus the direction digit). Table 19 leaves the picture, the
-// area and the title at 0 and empty, table 18 the model.
+// area and the title at 0 and empty, table 18 the model. Both give the
+// castle lists a description and a level.
 struct CCastleObjectInfo {
     DWORD idType;
     std::string strName;
+    std::string strDesc;
+    int nLevel = 0;
     int nPicWidth = 0;
     int nPicHeight = 0;
     int nHalfX;

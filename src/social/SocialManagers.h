@@ -10,6 +10,7 @@
 #include "platform/core/Types.h"
 #include "platform/gfx/MyPos.h"
 #include "role/RoleId.h"
+#include "items/BuildingList.h"
 #include "social/CastleBuildingList.h"
 
 namespace platform::data {
@@ -229,6 +230,9 @@ public:
     }
     // The records of the castle scene's buildings.
     CCastleBuildingList& GetBuildingList() { return m_objBuildingList; }
+    // The placed castle objects and the facility types a castle can hold.
+    CBuildingList& GetObjectList() { return m_objObjectList; }
+    CFacilityCatalogue& GetFacilityCatalogue() { return m_objFacilityCatalogue; }
     int m_nResets = 0;
     // The icon of a castle building ("Building<id>" of "ani/Castle.Ani"); null when missing.
     platform::data::IDataAni* GetBuildingIconAni(DWORD idBuilding);
@@ -240,6 +244,8 @@ private:
     BYTE m_ucCastleByte = 0;
     std::vector<CBuilding> m_vecBuilding;
     CCastleBuildingList m_objBuildingList;
+    CBuildingList m_objObjectList;
+    CFacilityCatalogue m_objFacilityCatalogue;
     DWORD m_idSelected = 0;
     DWORD m_dwCastleWord = 0;
     DWORD m_idOwnerSyn = 0;
