@@ -1,81 +1,128 @@
-// The creature totem manager of the hero's syndicate.
+// The creature totem of the hero's syndicate: its registered creatures by
+// key, the contribution ranking, the totem words and the queue of
+// registration offers checked one at a time against the hero's creatures.
 #pragma once
 
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
 
+// A creature registered to a totem.
+struct CTotemPetInfo {
+    DWORD idType = 0;
+    DWORD dwValue[2] = {};
+    BYTE ucValue = 0;
+    DWORD dwValue2[2] = {};
+    char szName[32] = {};
+};
+
+// A row of the contribution ranking, kept in the server's order.
+struct CTotemRankInfo {
+    DWORD dwValue[2] = {};
+    char szName[16] = {};
+    DWORD dwContribution = 0;  // the server's value / 100
+    char szSecondName[16] = {};
+    DWORD dwValue3 = 0;
+};
+
+// A registration offer as the server sends it (28 bytes).
+struct CTotemOffer {
+    enum { SIZE = 28 };
+    DWORD idItem = 0;
+    DWORD dwValue = 0;
+    DWORD dwPercent = 0;
+    BYTE ucFlag[2] = {};
+    DWORD dwLimit = 0;
+    BYTE ucRest[10] = {};
+    // Reads the 28 bytes of a record.
+    static CTotemOffer FromBytes(const BYTE* pRecord);
+};
+
 class CPetTotemManager {
 public:
-    // Back to the state before login.
-    void Reset() { *this = CPetTotemManager{}; }
-    // Set once the hero's data has been asked for at world entry.
-    void SetQueryFlag(int nFlag) { m_nQueryFlag = nFlag; }
-    int GetQueryFlag() const { return m_nQueryFlag; }
-    int GetTotemLevel() const { return m_nTotemLevel; }
-    void SetTotemLevel(int nLevel) { m_nTotemLevel = nLevel; }
-    // The result of a creature's totem registration: kind, then two values;
-    // posts 1422 with the kind.
-    void SetRegisterResult(const DWORD* pRecord);
-    const DWORD* GetRegisterResult() const { return m_dwRegisterResult; }
-    // The totem battle values of the hero's syndicate and of another one.
-    void SetOwnBattleValue(DWORD dwValue) { m_dwOwnBattleValue = dwValue; }
-    void SetOtherBattleValue(DWORD dwValue) { m_dwOtherBattleValue = dwValue; }
-    DWORD GetOwnBattleValue() const { return m_dwOwnBattleValue; }
-    DWORD GetOtherBattleValue() const { return m_dwOtherBattleValue; }
-    // The totem lists of message 2057: the owner's items and the ranking,
-    // at most 16 records each.
-    struct COwnerItem {
-        DWORD idType;
-        char szName[32];
-        DWORD dwValue[4];
-        BYTE ucValue;
-    };
-    struct CRankRecord {
-        DWORD dwValue[3];
-        DWORD dwScore;  // the received value / 100
-        char szName[16];
-        char szSecondName[16];
-    };
-    enum { MAX_TOTEM_RECORDS = 16 };
-    void SetOwner(DWORD idOwner) {
-        if (idOwner != m_idOwner) m_vecOwnerItem.clear();
-        m_idOwner = idOwner;
+    CPetTotemManager() { Reset(); }
+
+    void Process();
+    void AddChatLine(const std::string& strLine) { m_queueChat.push_back(strLine); }
+    const CTotemOffer* GetTotemInfo() const { return &m_offerCurrent; }
+    // Queued unless its item was offered already.
+    void AddOffer(const CTotemOffer& offer);
+    // Page, enabled flag, offers, chat lines, offered items and the notice.
+    void Reset();
+    int GetPage() const { return m_nPage; }
+    void SetPage(int nPage) { m_nPage = nPage; }
+    void SetEnabled(int bEnabled) { m_bEnabled = bEnabled; }
+    int GetEnabled() const { return m_bEnabled; }
+    // Shows the queued chat lines and takes the next offer (see .cpp).
+    int ProcessQueues();
+
+    void AddRank(const CTotemRankInfo& row) { m_setRank.push_back(row); }
+    const CTotemRankInfo* GetRankByIndex(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetRankAmount() ? &m_setRank[static_cast<size_t>(nIndex)] : nullptr;
     }
-    DWORD GetOwner() const { return m_idOwner; }
-    void SetTotemValue(DWORD dwValue) { m_dwTotemValue = dwValue; }
-    DWORD GetTotemValue() const { return m_dwTotemValue; }
-    void AddOwnerItem(DWORD idOwner, const COwnerItem& item) {
-        if (idOwner == m_idOwner && m_vecOwnerItem.size() < MAX_TOTEM_RECORDS) m_vecOwnerItem.push_back(item);
+    void ClearRank() { m_setRank.clear(); }
+    int GetRankAmount() const { return static_cast<int>(m_setRank.size()); }
+
+    void SendAction9840(int nData, DWORD dwValue);
+    int GetTotemLevel() const { return m_nLevelPercent; }
+    void SetTotemLevel(int nPercent) { m_nLevelPercent = nPercent; }
+    void SendTotemQuery(DWORD id);
+    // Keeps the three values and posts 1422 with the first.
+    void SetTotemInfo(const DWORD* pValues);
+    const DWORD* GetTotemInfoValues() const { return m_anTotemInfo; }
+    // Answers whether the creature's changed mark was set (and clears it).
+    int SendTotemRegister(DWORD idItem);
+    void SendAction9842(int nData);
+    void SendAction9846(DWORD dwKey, int nCount, BOOL bFlag);
+    void SetExtraValue(int nValue) { m_nExtraValue = nValue; }
+    void SetContribution(int nValue) { m_nContribution = nValue; }
+    int GetExtraValue() const { return m_nExtraValue; }
+    int GetContribution() const { return m_nContribution; }
+    int GetTotemState() const { return m_nTotemGrade; }
+    void SetTotemState(int nGrade) { m_nTotemGrade = nGrade; }
+    // The money the next grade costs.
+    int GetGradeCap() const;
+    int CheckOffer();
+    void SendAction9849(int nData, DWORD dwValue);
+    void SendAction9850(int nData, DWORD dwFirst, DWORD dwValue);
+    void SetPowerLevel(int nLevel) { m_nPowerLevel = nLevel; }
+    int GetPowerLevel() const { return m_nPowerLevel; }
+    void SendAction9839(int nData);
+    void AddPet(int nKey, const CTotemPetInfo& info) { m_mapPet[nKey].push_back(info); }
+    void ClearPets(int nKey) {
+        auto it = m_mapPet.find(nKey);
+        if (it != m_mapPet.end()) it->second.clear();
     }
-    const std::vector<COwnerItem>& GetOwnerItems() const { return m_vecOwnerItem; }
-    void ClearRanks() { m_vecRank.clear(); }
-    void SetRankValue(DWORD dwValue) { m_dwRankValue = dwValue; }
-    DWORD GetRankValue() const { return m_dwRankValue; }
-    void AddRankRecord(const CRankRecord& record) {
-        if (m_vecRank.size() < MAX_TOTEM_RECORDS) m_vecRank.push_back(record);
-    }
-    const std::vector<CRankRecord>& GetRanks() const { return m_vecRank; }
-    // A record text from the server (string action 112), kept as it came
-    // (at most RECORD_TEXT_SIZE - 1 bytes, never half a double-byte character).
-    enum { RECORD_TEXT_SIZE = 256 };
-    void ParseRecord(const char* pszText);
-    const char* GetRecordText() const { return m_szRecordText; }
-    // 1 for the hero's syndicate, 2 for another.
-    int m_nViewFlag = 0;
+    void RebuildList() { m_mapPet.clear(); }
+    BOOL FindPet(int nKey) const { return m_mapPet.count(nKey) ? TRUE : FALSE; }
+    const CTotemPetInfo* GetPetRecord(int nKey, DWORD idType) const;
+    // The role data's value of the rank (id & 0xffff) scaled by the level percent.
+    int ScaleValue(DWORD id) const;
+    void Clear() { ClearRank(); }
+
+    int GetOfferQueueAmount() const { return static_cast<int>(m_queueOffer.size()); }
+    int GetChatQueueAmount() const { return static_cast<int>(m_queueChat.size()); }
 
 private:
-    DWORD m_idOwner = 0;
-    DWORD m_dwTotemValue = 0;
-    DWORD m_dwRankValue = 0;
-    std::vector<COwnerItem> m_vecOwnerItem;
-    std::vector<CRankRecord> m_vecRank;
-    DWORD m_dwRegisterResult[3] = {};
-    DWORD m_dwOwnBattleValue = 0;
-    DWORD m_dwOtherBattleValue = 0;
-    int m_nQueryFlag = 0;
-    int m_nTotemLevel = 0;
-    char m_szRecordText[RECORD_TEXT_SIZE] = "";
+    std::map<int, std::vector<CTotemPetInfo>> m_mapPet;
+    std::deque<std::string> m_queueChat;
+    std::deque<CTotemOffer> m_queueOffer;
+    std::vector<CTotemRankInfo> m_setRank;
+    int m_nLevelPercent = 0;
+    int m_nPowerLevel = 0;
+    DWORD m_anTotemInfo[3] = {};
+    int m_nExtraValue = 0;
+    int m_nContribution = 0;
+    int m_nTotemGrade = 0;
+    CTotemOffer m_offerCurrent;
+    std::vector<std::pair<DWORD, int>> m_setOffered;
+    int m_nPage = 0;
+    int m_bEnabled = 0;
+    int m_bNoticeShown = 0;
 };
 
 inline CPetTotemManager* GetPetTotemManager() {

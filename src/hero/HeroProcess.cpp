@@ -3,6 +3,7 @@
 #include "base/CrashGuard.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "creatures/PetTotemManager.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
 #include "messages/MsgAction.h"
@@ -36,6 +37,7 @@ DWORD HeroShownStep(DWORD dwShown, DWORD dwReal, DWORD dwMax) {
 
 void CHero::Process(int nParam) {
     DEBUG_TRY
+        GetPetTotemManager()->ProcessQueues();
         ProcessAutoMana(FALSE);
         ProcessPetSkills();
         ProcessPetTarget();

@@ -164,7 +164,7 @@ void QueryPwdState(CMsgAction::Record& rec, CRole&) {
     pCorps->RebuildNotices();
     GetComplaintList()->ShowNextRecord();
     CPetTotemManager* pTotem = GetPetTotemManager();
-    pTotem->SetQueryFlag(1);
+    pTotem->SetEnabled(1);
 
     char szFolder[kActionFolderSize];
     BuildCharacterFolder(szFolder, sizeof szFolder, "Log", g_szServerName, g_objHero.GetName());

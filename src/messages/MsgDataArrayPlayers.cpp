@@ -233,14 +233,14 @@ void TotemRegBestion(const CMsgDataArray::Record& rec) {
         dwResult[2] = rec.Value(2);
         GetCorpsManager()->OnJobDone(rec.Value(0));
     }
-    GetPetTotemManager()->SetRegisterResult(dwResult);
+    GetPetTotemManager()->SetTotemInfo(dwResult);
 }
 
 void TotemBattleSynchro(const CMsgDataArray::Record& rec) {
     if (rec.Value(0) == DataArrayHeroSynId())
-        GetPetTotemManager()->SetOwnBattleValue(rec.Value(1));
+        GetPetTotemManager()->SetTotemLevel(static_cast<int>(rec.Value(1)));
     else
-        GetPetTotemManager()->SetOtherBattleValue(rec.Value(1));
+        GetPetTotemManager()->SetPowerLevel(static_cast<int>(rec.Value(1)));
 }
 
 void SynTotemInfo(const CMsgDataArray::Record& rec) {

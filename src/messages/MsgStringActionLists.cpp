@@ -88,7 +88,7 @@ void ComplaintOpen(const CMsgStringAction::Record& rec) {
     GetComplaintList()->Open(rec.usAction == STRACT_COMPLAINT_OPEN ? 1 : 0);
 }
 
-void TotemText(const CMsgStringAction::Record& rec) { GetPetTotemManager()->ParseRecord(rec.szText); }
+void TotemText(const CMsgStringAction::Record& rec) { GetPetTotemManager()->AddChatLine(rec.szText); }
 
 void RadarCount(const CMsgStringAction::Record& rec) {
     const bool bOne = rec.dwData != 0;

@@ -9,7 +9,6 @@
 #include "base/PostCmd.h"
 #include "creatures/PetTotemManager.h"
 #include "hero/Hero.h"
-#include "items/ItemTypeData.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
 #include "messages/MsgSocialKit.h"
@@ -348,42 +347,50 @@ void CMsgSyndicate2056::Process(void* /*pInfo*/) {
 void CMsgSyndicate2057::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
     CPetTotemManager* pTotem = GetPetTotemManager();
-    const DWORD idOwner = r.U32(8);
+    const DWORD dwKey = r.U32(8);
     const short sCount = static_cast<short>(r.U16(18));
     const DWORD dwCount = sCount > 0 ? static_cast<DWORD>(sCount) : 0;
-    const int nViewFlag = r.U32(24) != 0 && r.U32(24) == HeroSyn().GetSynId() ? 1 : 2;
-    switch (r.U16(4)) {
-    case 1: {
-        pTotem->SetOwner(idOwner);
-        pTotem->SetTotemValue(r.U32(20));
-        const unsigned nCount = r.Count(dwCount, 32, 28, CPetTotemManager::MAX_TOTEM_RECORDS);
+    const WORD usKind = r.U16(4);
+    if (usKind == 0) {
+        pTotem->ClearRank();
+        pTotem->SetContribution(static_cast<int>(r.U32(12)));
+        const unsigned nCount = r.Count(dwCount, 28, 64);
+        for (unsigned i = 0; i < nCount; ++i) {
+            const unsigned nAt = 28 + 64 * i;
+            CTotemRankInfo row;
+            row.dwValue[0] = r.U32(nAt);
+            row.dwValue[1] = r.U32(nAt + 4);
+            row.dwValue3 = r.U32(nAt + 8);
+            row.dwContribution = r.U32(nAt + 24) / 100;
+            r.Text(nAt + 32, 16, row.szName, sizeof row.szName);
+            r.Text(nAt + 48, 16, row.szSecondName, sizeof row.szSecondName);
+            pTotem->AddRank(row);
+        }
+        PostCmd(1425, dwKey);
+    } else if (usKind == 1) {
+        const int nKey = static_cast<int>(dwKey);
+        pTotem->ClearPets(nKey);
+        pTotem->SetTotemState(static_cast<int>(r.U32(20)));
+        const unsigned nCount = r.Count(dwCount, 32, 28);
         for (unsigned i = 0; i < nCount; ++i) {
             const unsigned nAt = 32 + 28 * i;
-            CPetTotemManager::COwnerItem item{r.U32(nAt), {}, {r.U32(nAt + 4), r.U32(nAt + 8), r.U32(nAt + 12), r.U32(nAt + 16)},
-                                              r.U8(nAt + 20)};
-            if (const ItemTypeInfo* pType = GetItemTypeData()->GetItemType(item.idType))
-                platform::CopyGbk(item.szName, sizeof item.szName, pType->szName);
-            pTotem->AddOwnerItem(idOwner, item);
+            CTotemPetInfo info;
+            info.idType = r.U32(nAt);
+            info.dwValue[0] = r.U32(nAt + 4);
+            info.dwValue[1] = r.U32(nAt + 8);
+            info.dwValue2[0] = r.U32(nAt + 12);
+            info.dwValue2[1] = r.U32(nAt + 16);
+            info.ucValue = r.U8(nAt + 20);
+            IRoleDataEx* pData = RoleDataQueryEx();
+            if (const platform::data::CCreatureNameInfo* pName = pData ? pData->QueryInfo15(info.idType) : nullptr)
+                platform::CopyGbk(info.szName, sizeof info.szName, pName->strName.c_str());
+            pTotem->AddPet(nKey, info);
         }
-        pTotem->m_nViewFlag = nViewFlag;
-        PostCmd(1424, idOwner);
-        break;
+        PostCmd(1424, dwKey);
+    } else {
+        return;
     }
-    case 0: {
-        pTotem->ClearRanks();
-        pTotem->SetRankValue(r.U32(12));
-        const unsigned nCount = r.Count(dwCount, 32, 60, CPetTotemManager::MAX_TOTEM_RECORDS);
-        for (unsigned i = 0; i < nCount; ++i) {
-            const unsigned nAt = 32 + 60 * i;
-            CPetTotemManager::CRankRecord rank{{r.U32(nAt), r.U32(nAt + 4), r.U32(nAt + 8)}, r.U32(nAt + 24) / 100, {}, {}};
-            r.Text(nAt + 28, 16, rank.szName, sizeof rank.szName);
-            r.Text(nAt + 44, 16, rank.szSecondName, sizeof rank.szSecondName);
-            pTotem->AddRankRecord(rank);
-        }
-        pTotem->m_nViewFlag = nViewFlag;
-        PostCmd(1425, idOwner);
-        break;
-    }
-    default: break;
-    }
+    // Whether the totem shown is the hero's syndicate's own.
+    CSyndicateManager& syn = HeroSyn();
+    syn.SetSynType(syn.GetSynType(), r.U32(24) == syn.GetSynId() ? 1 : 2);
 }

@@ -189,7 +189,7 @@ TEST_F(MsgActionWorldTest, PasswordStateSetsUpTheCharacterFolders) {
     EXPECT_EQ(std::string("Log/Server1/_._.._x/"), RoleDataQueryEx()->GetFolderB());
     EXPECT_EQ(std::string("Log/Server1/_._.._x/"), RoleDataQueryEx()->GetFolderA());
     EXPECT_TRUE(GetCorpsManager()->IsLoaded());
-    EXPECT_EQ(1, GetPetTotemManager()->GetQueryFlag());
+    EXPECT_EQ(1, GetPetTotemManager()->GetEnabled());
     EXPECT_EQ(std::vector<int>{9639}, SentCodes());
     // Below rank 900 only the second folder is given.
     RoleDataQueryEx()->SetFolderA("");

@@ -523,19 +523,19 @@ TEST_F(MsgDataArrayTest, PlayersAndOrganisationsTable) {
     // 203: a failure and a success record.
     Clear();
     Run(DataValues(_DATAATTAY_TOTEM_REG_BESTION, {5, 0, 6, 7}));
-    EXPECT_EQ(GetPetTotemManager()->GetRegisterResult()[0], 4u);
-    EXPECT_EQ(GetPetTotemManager()->GetRegisterResult()[1], 6u);
+    EXPECT_EQ(GetPetTotemManager()->GetTotemInfoValues()[0], 4u);
+    EXPECT_EQ(GetPetTotemManager()->GetTotemInfoValues()[1], 6u);
     Run(DataValues(_DATAATTAY_TOTEM_REG_BESTION, {5, 1, 6, 7}));
-    EXPECT_EQ(GetPetTotemManager()->GetRegisterResult()[1], 7u);
-    EXPECT_EQ(GetPetTotemManager()->GetRegisterResult()[2], 6u);
+    EXPECT_EQ(GetPetTotemManager()->GetTotemInfoValues()[1], 7u);
+    EXPECT_EQ(GetPetTotemManager()->GetTotemInfoValues()[2], 6u);
     EXPECT_EQ(CommandData(1422), (std::vector<DWORD>{4, 3}));
 
     // 205 and 212.
     g_objHero.GetSynMgr()->SetSynId(31);
     Run(DataValues(_DATAATTAY_TOTEM_BATTLE_SYNCHRO, {31, 50}));
     Run(DataValues(_DATAATTAY_TOTEM_BATTLE_SYNCHRO, {32, 60}));
-    EXPECT_EQ(GetPetTotemManager()->GetOwnBattleValue(), 50u);
-    EXPECT_EQ(GetPetTotemManager()->GetOtherBattleValue(), 60u);
+    EXPECT_EQ(GetPetTotemManager()->GetTotemLevel(), 50);
+    EXPECT_EQ(GetPetTotemManager()->GetPowerLevel(), 60);
     Run(DataValues(_DATAARRAY_SYN_TOTEM_INFO, {1, 2, 3}));
     EXPECT_EQ(GetCorpsManager()->GetTotemState(), 1);
     EXPECT_EQ(GetCorpsManager()->GetTotemValue(), 2);

@@ -1629,8 +1629,9 @@ TEST_F(MsgStringActionTest, ComplaintTotemRadarCounsellorShortTextAndQuiz) {
     EXPECT_EQ(CommandData(1901).size(), 1u);
     GetComplaintList()->Reset();
 
+    const int nQueued = GetPetTotemManager()->GetChatQueueAmount();
     Run(StringAction(STRACT_TOTEM_TEXT, 0, {"3 7 9 totem"}));
-    EXPECT_STREQ(GetPetTotemManager()->GetRecordText(), "3 7 9 totem");
+    EXPECT_EQ(GetPetTotemManager()->GetChatQueueAmount(), nQueued + 1) << "the text waits for the chat";
 
     // 127: counter 1 for a D, counter 0 without; a line only with a string.
     CRadar* pRadar = GetRadar();

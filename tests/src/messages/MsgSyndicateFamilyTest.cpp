@@ -135,9 +135,25 @@ TEST_F(MsgSyndicateFamilyTest, RecordsOfSyndicateMessagesStayInsideThePacket) {
     CPetTotemManager* pTotem = GetPetTotemManager();
     Run(testkit::PacketWriter(2057).U16(1).U16(0).U32(kMemberId).U32(0).U16(0).U16(16).U32(5).U32(kOwnSynId).U32(0)
             .U32(810011).Zeros(24).Build());
-    EXPECT_EQ(pTotem->GetOwnerItems().size(), 1u);
-    EXPECT_EQ(pTotem->m_nViewFlag, 1);
-    EXPECT_EQ(pTotem->GetTotemValue(), 5u);
+    ASSERT_NE(pTotem->GetPetRecord(static_cast<int>(kMemberId), 810011), nullptr);
+    EXPECT_EQ(pTotem->GetTotemState(), 5);
+    EXPECT_EQ(syn.GetSynFlag(), 1) << "the hero's own syndicate";
+    // 2057 ranking: 64-byte rows from offset 28; a count of 0 empties it and still posts 1425.
+    Run(testkit::PacketWriter(2057).U16(0).U16(0).U32(44).U32(900).U16(0).U16(2).U32(0).U32(9).U32(1).U32(2).U32(3)
+            .Zeros(12).U32(12345).Zeros(4).Text("Ann", 16).Text("Sub", 16).Build());
+    ASSERT_EQ(pTotem->GetRankAmount(), 1) << "only the row inside the packet";
+    const CTotemRankInfo* pRow = pTotem->GetRankByIndex(0);
+    EXPECT_EQ(pRow->dwValue[0], 1u);
+    EXPECT_EQ(pRow->dwValue3, 3u);
+    EXPECT_EQ(pRow->dwContribution, 123u);
+    EXPECT_STREQ(pRow->szName, "Ann");
+    EXPECT_STREQ(pRow->szSecondName, "Sub");
+    EXPECT_EQ(pTotem->GetContribution(), 900);
+    EXPECT_EQ(syn.GetSynFlag(), 2) << "another syndicate's totem";
+    const size_t nPosted = CountCommands(1425);
+    Run(testkit::PacketWriter(2057).U16(0).U16(0).U32(44).U32(0).U16(0).U16(0).U32(0).U32(kOwnSynId).Build());
+    EXPECT_EQ(pTotem->GetRankAmount(), 0);
+    EXPECT_EQ(CountCommands(1425), nPosted + 1);
     // The card record's view type by owner kind and owner.
     struct Case {
         WORD kind;
