@@ -13,9 +13,19 @@ public:
     void Show(int x, int y, int nIndex) override {
         m_set.Draw(static_cast<float>(x), static_cast<float>(y), 0.0f, nIndex);
     }
+    // The placement value means something only to the original library.
+    void SetPos(float fX, float fY, int /*nValue*/) override {
+        m_fX = fX;
+        m_fY = fY;
+    }
+    void ShowPlaced(int nIndex) override { m_set.Draw(m_fX, m_fY, 0.0f, nIndex); }
+    int GetFrameAmount(int nIndex) override { return m_set.FrameAmount(nIndex); }
+    void SetFrame(int nFrame, int nIndex) override { m_set.SetFrame(nFrame, nIndex); }
 
 private:
     platform::scene3d::EffectSet m_set;
+    float m_fX = 0.0f;
+    float m_fY = 0.0f;
 };
 
 }  // namespace

@@ -12,6 +12,13 @@ public:
     // Nonzero once every effect has ended.
     virtual int Process() = 0;
     virtual void Show(int x, int y, int nIndex) = 0;
+    // Keeps a drawing point and a placement value for ShowPlaced.
+    virtual void SetPos(float fX, float fY, int nValue) = 0;
+    // Draws the effect of an index (-1: every effect) at the kept point.
+    virtual void ShowPlaced(int nIndex) = 0;
+    // Frames of the effect of an index; 0 when there is none.
+    virtual int GetFrameAmount(int nIndex) = 0;
+    virtual void SetFrame(int nFrame, int nIndex) = 0;
 
 protected:
     virtual ~IMy3DEffect() = default;

@@ -1,7 +1,7 @@
 // Commands of the map: the loading screen's notice (3952) marks the hero with
 // role flag 20 while the screen is shown; the end of a skill effect (4244)
 // lets a waiting automatic route go on; 4121 fades the roles that leave the
-// map after a time.
+// map after a time; 4044 runs the hero's magic use kept during a jump.
 #include <cstring>
 
 #include "base/BaseFunc.h"
@@ -12,6 +12,7 @@
 #include "map/LeaveMsg.h"
 #include "social/LeaveMsgManager.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "views/ServerDelayProbe.h"
 
 namespace {
 
@@ -30,12 +31,15 @@ void OnMagicEffectOver(CMyShellDlg&, DWORD) {
 
 void OnUpdateLeaveFade(CMyShellDlg& dlg, DWORD) { dlg.UpdateLeavingRoles(); }
 
+void OnRunDeferredMagic(CMyShellDlg&, DWORD) { GetServerDelayProbe()->GetDeferredMagicUse().Fire(); }
+
 }  // namespace
 
 void RegisterMapCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 3952, OnLoadingScreen);
     table.SetBody(CMD_STAGE_WINDOWPROC, 4244, OnMagicEffectOver);
     table.SetBody(CMD_STAGE_DISPATCH2, 4121, OnUpdateLeaveFade);
+    table.SetBody(CMD_STAGE_DISPATCH2, 4044, OnRunDeferredMagic);
 }
 
 void OnTriggerEnd(CMyData& data) {

@@ -6,6 +6,7 @@
 #include "effects/SkyLayerEffect.h"
 #include "hero/Hero.h"
 #include "hero/MagicData.h"
+#include "items/RolePercentSetting.h"
 #include "map/GameMap.h"
 #include "map/3DBattleMap.h"
 #include "platform/data/RoleData.h"
@@ -86,6 +87,20 @@ void RunStopIntone(const char* pszLine) {
     if (std::sscanf(pszLine, "%63s %d", szWord, &nReason) == 2) g_objHero.m_objIntone.End(nReason);
 }
 
+// "RolePercent <role id> <percent> [<save>]": with save the percent is first
+// stored for the role's look; then it is the role's action speed.
+void RunRolePercent(const char* pszLine) {
+    char szWord[64] = "";
+    unsigned int uRole = 0;
+    int nPercent = 0, nSave = 0;
+    if (std::sscanf(pszLine, "%63s %u %d %d", szWord, &uRole, &nPercent, &nSave) < 3) return;
+    CGameMap* pMap = GetGameMap();
+    CPlayer* pRole = pMap && pMap->GetPlayerSet() ? pMap->GetPlayerSet()->GetPlayer(uRole, TRUE) : nullptr;
+    if (!pRole) return;
+    if (nSave != 0) g_objRolePercentSetting.SetPercent(pRole->m_Info.usLook, nPercent);
+    pRole->SetActionSpeed(nPercent, nSave != 0);
+}
+
 }  // namespace
 
 BOOL CMyShellDlg::ProcessSlashCmd(const char* pszLine) {
@@ -103,6 +118,7 @@ BOOL CMyShellDlg::ProcessSlashCmd(const char* pszLine) {
     // The intonation commands let the line go on.
     if (strcasecmp(szWord, "IntonePerform") == 0) RunIntonePerform(pszLine);
     if (strcasecmp(szWord, "stopIntone") == 0) RunStopIntone(pszLine);
+    if (std::strcmp(szWord, "RolePercent") == 0) RunRolePercent(pszLine);
     // Toggles the drifting sky effects; the line still goes on.
     if (std::strcmp(szWord, "skymap") == 0) {
         CSkyLayerEffect* pSky = GetSkyLayerEffect();

@@ -24,6 +24,7 @@
 #include "hero/LifeSkill.h"
 #include "hero/Magic.h"
 #include "hero/MagicData.h"
+#include "items/TeamSelfTracker.h"
 #include "items/ComplaintList.h"
 #include "items/DetainedManager.h"
 #include "items/EquipBindManager.h"
@@ -183,6 +184,7 @@ void CHero::Init() {
     GetFamilyTaskManager()->Reset();
     GetDungeonInviteMgr()->Reset();
     GetMercenaryHelper()->Reset();
+    GetTeamSelfTracker()->Reset();
     // The map's search rectangle, the chat partner library, the request table.
     GetGameMap()->SetSearchRect(nullptr);
     if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->Reset();

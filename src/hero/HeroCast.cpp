@@ -25,7 +25,7 @@
 #include "social/GuideManager.h"
 #include "social/NobilityManager.h"
 #include "views/CorpsWarManager.h"
-#include "views/GameUtilitySet.h"
+#include "views/ServerDelayProbe.h"
 
 BOOL HeroHoldsWeaponType(DWORD dwWeaponType);
 BOOL HeroHoldsTwinWeapons();
@@ -550,13 +550,16 @@ int CHero::SendMagic(int nForm, CMagic* pMagic, OBJID idTarget, int nPosX, int n
         idUser = idSender;
     }
     if (IsInDeferringAction()) {
-        CDeferredHeroAction& deferred = GetGameUtilitySet()->GetDeferredHeroAction();
+        CDeferredMagicUse& deferred = GetServerDelayProbe()->GetDeferredMagicUse();
+        const int nType = static_cast<int>(idType);
         if (nForm == kFormCell)
-            deferred.SetCastAt(idType, nPosX, nPosY, nCombineIndex, idTarget, idSender);
+            deferred.SetUseMagicEx(nType, nPosX, nPosY, nCombineIndex, static_cast<int>(idTarget),
+                                   static_cast<int>(idSender));
         else if (nForm == kFormAt)
-            deferred.SetCast(idType, idTarget, 0, 0, 0, 0, 0);
+            deferred.SetUseMagic(nType, static_cast<int>(idTarget), 0, 0, 0, 0, 0);
         else
-            deferred.SetCast(idType, idTarget, bForce, nCombineIndex, bPass, idSender, bQuiet);
+            deferred.SetUseMagic(nType, static_cast<int>(idTarget), bForce, nCombineIndex, bPass,
+                                 static_cast<int>(idSender), bQuiet);
         ShowRefusal(146044);
         return 0;
     }
@@ -581,9 +584,6 @@ int CHero::SendMagic(int nForm, CMagic* pMagic, OBJID idTarget, int nPosX, int n
 }
 
 void CHero::ProcessMagicTarget() {
-    // A cast deferred by an action is made once the action is over.
-    CDeferredHeroAction& deferred = GetGameUtilitySet()->GetDeferredHeroAction();
-    if (deferred.IsFull() && !IsInDeferringAction()) deferred.Fire();
     if (!TestFlag(24)) return;
     auto value = [this](const char* pszName) {
         CMyData& child = m_dataMagicTarget[pszName];

@@ -2,7 +2,7 @@
 // bar, showing terrain effect 1427 at its centre while it is active.
 #pragma once
 
-#include "items/CountdownBar.h"
+#include "items/TimeBarView.h"
 #include "map/2DMapObj.h"
 
 constexpr int MAP_TIMED_AREA = 21;
@@ -53,7 +53,7 @@ public:
     BOOL IsActive() override { return m_bActive; }
     BOOL IsShown() const { return m_bShown; }
     DWORD GetEndTime() const { return m_dwEndTime; }
-    CCountdownBar& GetBar() { return m_bar; }
+    CTimeBarView& GetBar() { return m_bar; }
     ITimedArea* GetInterface() { return &m_part; }
     // The area of an interface the map handed out; null for null.
     static CTimedAreaObj* FromInterface(ITimedArea* pArea);
@@ -78,6 +78,6 @@ private:
     DWORD m_dwEndTime = 0;
     BOOL m_bActive = FALSE;
     BOOL m_bShown = FALSE;
-    CCountdownBar m_bar;
+    CTimeBarView m_bar;
     int m_nValue = 1;  // kept for callers
 };

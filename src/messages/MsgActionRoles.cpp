@@ -19,7 +19,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "role/RoleStatus.h"
-#include "views/GameUtilitySet.h"
+#include "views/ServerDelayProbe.h"
 using msgaction::IsHero;
 using msgaction::AsPlayer;
 using msgaction::FindInMaps;
@@ -242,9 +242,7 @@ void PosCorrect(CMsgAction::Record& rec, CRole& role) {
     hero.SetPos(rec.usPosX, rec.usPosY);
     hero.SetServerPos(rec.usPosX, rec.usPosY, 0);
     hero.SyncPos(FALSE);
-    CGameUtilitySet::CPendingMagic magic{};
-    if (GetGameUtilitySet()->TakePendingMagic(magic))
-        hero.UseMagicEx(magic.idMagicType, magic.nPosX, magic.nPosY, 0, 0, 0);
+    GetServerDelayProbe()->GetDeferredMagicUse().Fire();
 }
 
 void ShiftPos(CMsgAction::Record& rec, CRole& role) {

@@ -5,7 +5,7 @@
 
 #include "base/SharedHelpers.h"
 #include "hero/Hero.h"
-#include "items/RolePercent.h"
+#include "items/RolePercentSetting.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
@@ -281,7 +281,7 @@ int CRole::SetActionSpeed(int nSpeed, BOOL bApply) {
     }
     m_Info.nActionSpeed = nSpeed;
     if (bApply && (IsPlayerId(m_Info.id) || m_Info.bOwned || nSpeed <= 0)) {
-        const int nPercent = CRolePercent::GetPercent(m_Info.usLook);
+        const int nPercent = g_objRolePercentSetting.GetPercent(m_Info.usLook);
         if (nPercent != 0)
             m_Info.nActionSpeed = nPercent;
     }

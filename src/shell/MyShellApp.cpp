@@ -6,6 +6,7 @@
 #include "platform/core/Process.h"
 #include "platform/ui/ProcessChannel.h"
 #include "gui/InfoIconBar.h"
+#include "items/RolePercentSetting.h"
 
 #include <climits>
 #include <cstdio>
@@ -202,10 +203,11 @@ BOOL CMyShellApp::InitInstance() {
         g_dwStartTime = timeGetTime();
         GameDataSetQuery()->Init();
         // The client folder's settings that are read once: the network
-        // settings, the recorder and the level limits.
+        // settings, the recorder, the level limits and the action-speed table.
         GetNetSettings();
         GetGameRecorder();
         GetLevelData();
+        g_objRolePercentSetting.Load();
 
         int nShowCmd = SW_SHOW;
         if (!CheckCommandLine(&nShowCmd)) return FALSE;

@@ -254,7 +254,7 @@ void CMyShellDlg::CleanupWhenExit() {
     GetTrackTask().Save();
     GetServerDelayProbe()->ClearState();
     GetGameUtilitySet()->GetTargetPickRequest().Clear();
-    GetGameUtilitySet()->ClearDeferredAction();
+    GetServerDelayProbe()->GetDeferredMagicUse().Clear();
     DEBUG_CATCH("CMyShellDlg::CleanupWhenExit__6")
 }
 

@@ -3,6 +3,7 @@
 // faster route is connected.
 #pragma once
 
+#include "items/DeferredMagicUse.h"
 #include "platform/core/Types.h"
 #include "platform/net/Sockets.h"
 
@@ -67,6 +68,9 @@ public:
         for (DWORD& dw : m_dwEcho) dw = 0;
     }
 
+    // The hero's magic use kept while its current action makes it wait.
+    CDeferredMagicUse& GetDeferredMagicUse() { return m_objDeferredMagic; }
+
     // How long one route waits for its echo (ms); tests lower it.
     static void SetEchoWait(int nMs) { s_nEchoWaitMs = nMs; }
     static int GetEchoWait() { return s_nEchoWaitMs; }
@@ -75,6 +79,7 @@ private:
     static int s_nEchoWaitMs;
     int m_nDelayLimit = 0;
     DWORD m_dwEcho[3] = {};
+    CDeferredMagicUse m_objDeferredMagic;
 };
 
 CServerDelayProbe* GetServerDelayProbe();

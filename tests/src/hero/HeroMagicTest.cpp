@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "commands/CommandTable.h"
 #include "hero/Magic.h"
 #include "hero/MagicData.h"
 #include "items/Item.h"
@@ -16,6 +17,7 @@
 #include "tests/src/base/ReaderTestKit.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "views/ServerDelayProbe.h"
+#include "shell/MyShellDlg.h"
 #include "tests/support/ChatLines.h"
 
 namespace {
@@ -379,14 +381,17 @@ TEST_F(HeroMagicTest, CastDuringADeferringActionIsReplayedOnce) {
     EXPECT_EQ(hero.UseMagic(1000, pTarget->GetID(), TRUE, 0, 0, 0, 0), 0);
     EXPECT_EQ(CountChat("later"), 1u);
     EXPECT_TRUE(SentOfType(1022).empty());
-    hero.ProcessMagicTarget();  // still in the action
+    hero.ProcessMagicTarget();  // only the jump's end runs it
     EXPECT_TRUE(SentOfType(1022).empty());
     hero.m_Info.nAction = hero.GetRoleData(8);
-    hero.ProcessMagicTarget();
+    CommandBody pRunDeferred = GetCommandTable().FindBody(CMD_STAGE_DISPATCH2, 4044);
+    ASSERT_NE(pRunDeferred, nullptr);
+    CMyShellDlg shell;
+    pRunDeferred(shell, 0);
     EXPECT_EQ(SentOfType(1022).size(), 1u);
     ForgetSent();
     hero.EndMagicBusy();
-    hero.ProcessMagicTarget();
+    pRunDeferred(shell, 0);
     EXPECT_TRUE(SentOfType(1022).empty());
 }
 

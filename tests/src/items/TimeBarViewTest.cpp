@@ -1,5 +1,5 @@
-// The countdown bar: its outlines, its fill and its percentage.
-#include "items/CountdownBar.h"
+// The time bar: its outlines, its fill and its percentage.
+#include "items/TimeBarView.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +14,19 @@ constexpr uint32_t kYellow = 0xFFFFFF00;
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kBack = 0xFF000000;
 
-class CountdownBarTest : public ::testing::Test {
+class TimeBarViewTest : public ::testing::Test {
 protected:
-    CountdownBarTest() {
+    TimeBarViewTest() {
         platform::gfx::ResetForTest();
         CMyBitmap::Init3DEx(nullptr, 400, 200, 1, 0);
     }
-    ~CountdownBarTest() override { platform::gfx::ResetForTest(); }
-    int Draw(int x, int y) {
+    ~TimeBarViewTest() override { platform::gfx::ResetForTest(); }
+    double Draw(int x, int y) {
         EXPECT_TRUE(CMyBitmap::Begin3D());
         CMyBitmap::ClearBuffer(TRUE, TRUE, kBack);
-        const int nPercent = m_bar.Show(x, y, 0, 0);
+        const double dPercent = m_bar.Show(x, y, 0, 0);
         CMyBitmap::End3D();
-        return nPercent;
+        return dPercent;
     }
     static uint32_t At(int x, int y) { return platform::gfx::BackBuffer().At(x, y); }
     // The width of the red fill along the bar's middle row.
@@ -35,10 +35,10 @@ protected:
         while (At(x + n, y + 10) == kRed) ++n;
         return n;
     }
-    CCountdownBar m_bar;
+    CTimeBarView m_bar;
 };
 
-TEST_F(CountdownBarTest, StartsFullOfAHundred) {
+TEST_F(TimeBarViewTest, StartsFullOfAHundred) {
     EXPECT_EQ(m_bar.GetMax(), 100);
     EXPECT_EQ(m_bar.GetValue(), 100);
     EXPECT_EQ(Draw(50, 50), 100);
@@ -47,7 +47,7 @@ TEST_F(CountdownBarTest, StartsFullOfAHundred) {
     EXPECT_EQ(At(50, 70), kYellow);
 }
 
-TEST_F(CountdownBarTest, OutlinesStandOneAndTwoPixelsOutside) {
+TEST_F(TimeBarViewTest, OutlinesStandOneAndTwoPixelsOutside) {
     m_bar.SetMax(1000);
     m_bar.SetValue(0);
     EXPECT_EQ(Draw(50, 50), 0);
@@ -61,13 +61,14 @@ TEST_F(CountdownBarTest, OutlinesStandOneAndTwoPixelsOutside) {
     EXPECT_EQ(At(50, 60), kBack);  // no fill at 0
 }
 
-TEST_F(CountdownBarTest, FillFollowsValueOverMaximum) {
+TEST_F(TimeBarViewTest, FillFollowsValueOverMaximum) {
     struct Case {
-        int nMax, nValue, nWidth, nPercent;
+        int nMax, nValue, nWidth;
+        double dPercent;
     } const cases[] = {
         {1000, 250, 25, 25},
-        {3, 1, 33, 33},
-        {30000, 29999, 99, 99},
+        {3, 1, 33, 100.0 / 3},
+        {30000, 29999, 99, 99.99666666666667},
         {600000000, 300000000, 50, 50},  // the products need 64 bits
         {100, -5, 0, -5},
         {0, 10, 0, 0},  // a zero maximum draws the outlines only
@@ -75,7 +76,7 @@ TEST_F(CountdownBarTest, FillFollowsValueOverMaximum) {
     for (const Case& c : cases) {
         m_bar.SetMax(c.nMax);
         m_bar.SetValue(c.nValue);
-        EXPECT_EQ(Draw(50, 50), c.nPercent) << c.nMax << " " << c.nValue;
+        EXPECT_DOUBLE_EQ(Draw(50, 50), c.dPercent) << c.nMax << " " << c.nValue;
         EXPECT_EQ(FillWidth(50, 50), c.nWidth) << c.nMax << " " << c.nValue;
         EXPECT_EQ(At(49, 60), kYellow);
     }
