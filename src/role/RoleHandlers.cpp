@@ -12,7 +12,7 @@
 #include "base/SharedHelpers.h"
 #include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
-#include "items/PathStepChecker.h"
+#include "items/WalkPathCallback.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
@@ -207,7 +207,7 @@ BOOL CRole::ProcessPathWalk() {
 
 // Type 4: like type 3, but the hero keeps the route the automatic-path manager
 // has placed while that route runs, and takes each of its steps through the
-// step checker unless flying or riding.
+// walk callback unless flying or riding.
 BOOL CRole::ProcessHeroPathWalk() {
     CGameMap* pMap = GetMap();
     if (!pMap)
@@ -232,8 +232,8 @@ BOOL CRole::ProcessHeroPathWalk() {
         if (GetPathStepsLeft() <= 0)
             return finish();
         if (!TestStatusBit3or4or23()) {
-            const CPathStepChecker checker(this, pMap, 30, 20);
-            if (!checker.CanStep(m_Info.posCell, GetPath()->GetStep(m_Info.nPathStep)))
+            const CWalkPathCallback callback(this, pMap, 30, 20);
+            if (!callback.CanStep(m_Info.posCell, GetPath()->GetStep(m_Info.nPathStep)))
                 return finish();
         }
         if (!StepOnPath())

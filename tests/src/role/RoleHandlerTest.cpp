@@ -8,7 +8,7 @@
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
-#include "items/PathStepChecker.h"
+#include "items/WalkPathCallback.h"
 #include "platform/path/Path.h"
 #include "platform/ui/Pump.h"
 #include "platform/ui/Window.h"
@@ -342,20 +342,59 @@ TEST_F(HeroRouteTest, WithoutARunningRouteTheHeroSearchesItsOwnPath) {
     EXPECT_NE(g_objHero.GetDir(), 6);
 }
 
-TEST(PathStepChecker, RefusesBlockedCellsAndTheEdge) {
+TEST(WalkPathCallback, RefusesBlockedCellsTheEdgeAndAFlyingRole) {
     CGameMap map;
     map.ResetGrid(20, 20);
     map.SetMask(5, 6, 1);
     CRole role;
-    const CPathStepChecker checker(&role, &map, 30, 20);
-    EXPECT_FALSE(checker.CanStep(CMyPos{5, 5}, 0));  // (5, 6) is blocked
-    EXPECT_TRUE(checker.CanStep(CMyPos{5, 5}, 4));
-    EXPECT_FALSE(checker.CanStep(CMyPos{0, 0}, 2));  // off the map
-    EXPECT_FALSE(checker.CanStep(CMyPos{5, 5}, 8));  // no such direction
+    const CWalkPathCallback callback(&role, &map, 30, 20);
+    EXPECT_FALSE(callback.CanStep(CMyPos{5, 5}, 0));  // (5, 6) is blocked
+    EXPECT_TRUE(callback.CanStep(CMyPos{5, 5}, 4));
+    EXPECT_FALSE(callback.CanStep(CMyPos{0, 0}, 2));  // off the map
+    EXPECT_FALSE(callback.CanStep(CMyPos{5, 5}, 8));  // no such direction
+    EXPECT_TRUE(callback.CanPass(5, 4));
+    EXPECT_FALSE(callback.CanPass(5, 6));
+    EXPECT_EQ(callback.GetDirection(5, 5, 6, 5), map.GetDirection(5, 5, 6, 5));
     role.AddStatus(StatusMask(23));
-    EXPECT_TRUE(checker.CanStep(CMyPos{5, 5}, 0));
-    EXPECT_EQ(checker.GetReachA(), 30);
-    EXPECT_EQ(checker.GetReachB(), 20);
+    EXPECT_FALSE(callback.CanPass(5, 4)) << "the walk never asks while the role flies";
+    EXPECT_EQ(callback.GetValue(), 30);
+    EXPECT_EQ(callback.GetLimit(), 20);
+    const CWalkPathCallback noMap(&role, nullptr, 30, 20);
+    EXPECT_TRUE(noMap.CanPass(5, 6));
+}
+
+TEST_F(HeroRouteTest, TheCallbacksEventsSearchAgainGoOnHoldAndStop) {
+    m_map.ResetGrid(30, 30);
+    GetAutoPathManager()->Start(CMyPos{14, 10});
+    CWalkPathCallback callback(&g_objHero, &m_map, 30, 20);
+    CommandInfo& cmd = g_objHero.m_Info.cmdProc;
+    // A search again only for a step count of 1 to the limit.
+    for (int nCount : {0, 21}) {
+        g_objHero.ClearPath();
+        callback.SetStepCount(nCount);
+        callback.OnEvent(CWalkPathCallback::EVENT_SEARCH_AGAIN);
+        EXPECT_EQ(g_objHero.GetPathStepsLeft(), 0) << nCount;
+    }
+    callback.SetStepCount(20);
+    EXPECT_EQ(callback.GetStepCount(), 20);
+    callback.OnEvent(CWalkPathCallback::EVENT_SEARCH_AGAIN);
+    EXPECT_EQ(cmd.iStatus, _CMDSTATUS_DONE);
+    EXPECT_EQ(g_objHero.GetPathStepsLeft(), 4) << "a path towards the route's target";
+    callback.OnEvent(CWalkPathCallback::EVENT_HOLD);
+    EXPECT_EQ(cmd.iStatus, _CMDSTATUS_RUNNING);
+    // The route's end forgets the path and goes on (4031 with 14).
+    int nGoOn = 0;
+    g_hwnd = platform::ui::CreateWindowHandle([&nGoOn](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_MY_MESSAGE && wParam == 4031 && lParam == 14) ++nGoOn;
+        return LRESULT{0};
+    });
+    callback.OnEvent(CWalkPathCallback::EVENT_ROUTE_END);
+    platform::ui::Pump();
+    EXPECT_EQ(g_objHero.GetPathStepsLeft(), 0);
+    EXPECT_EQ(cmd.iStatus, _CMDSTATUS_DONE);
+    EXPECT_EQ(nGoOn, 1);
+    callback.OnEvent(CWalkPathCallback::EVENT_STOP);
+    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
 }
 
 }  // namespace
