@@ -25,7 +25,7 @@
 #include "hero/Magic.h"
 #include "hero/MagicData.h"
 #include "items/TeamSelfTracker.h"
-#include "items/ComplaintList.h"
+#include "items/PromptQueue.h"
 #include "items/DetainedManager.h"
 #include "items/EquipBindManager.h"
 #include "items/Item.h"
@@ -172,7 +172,7 @@ void CHero::Init() {
     GetTalkHint()->Reset();
     GetTutor()->Reset();
     GetTrainingGroundMgr()->Reset();
-    GetComplaintList()->Reset();
+    GetPromptQueue()->Reset();
     GetSacrificeMgr()->Clear();
     GetEquipBindManager()->Reset();
     GetRichLinkParser(1)->ResetPending();

@@ -10,7 +10,7 @@
 #include "hero/Hero.h"
 #include "items/BoothBusiness.h"
 #include "items/CombatRegionMark.h"
-#include "items/ComplaintList.h"
+#include "items/PromptQueue.h"
 #include "items/EquipBindManager.h"
 #include "login/DlgLogin.h"
 #include "map/GameMap.h"
@@ -162,7 +162,7 @@ void QueryPwdState(CMsgAction::Record& rec, CRole&) {
     CCorpsManager* pCorps = GetCorpsManager();
     pCorps->SetLoaded(true);
     pCorps->RebuildNotices();
-    GetComplaintList()->ShowNextRecord();
+    GetPromptQueue()->ShowNext();
     CPetTotemManager* pTotem = GetPetTotemManager();
     pTotem->SetEnabled(1);
 

@@ -13,7 +13,7 @@
 #include "creatures/PetTotemManager.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
-#include "items/ComplaintList.h"
+#include "items/PromptQueue.h"
 #include "items/DetainedManager.h"
 #include "items/Item.h"
 #include "messages/MsgStringAction.h"
@@ -82,10 +82,10 @@ DetainedRecord DetainedFromText(const DetainedCode& code, const char* pszText) {
 
 namespace msgstract {
 
-void ComplaintFlag(const CMsgStringAction::Record&) { GetComplaintList()->SetFlag(1); }
+void ComplaintFlag(const CMsgStringAction::Record&) { GetPromptQueue()->SetAnswerFlag(1); }
 
 void ComplaintOpen(const CMsgStringAction::Record& rec) {
-    GetComplaintList()->Open(rec.usAction == STRACT_COMPLAINT_OPEN ? 1 : 0);
+    GetPromptQueue()->Notify(rec.usAction == STRACT_COMPLAINT_OPEN ? 1 : 0);
 }
 
 void TotemText(const CMsgStringAction::Record& rec) { GetPetTotemManager()->AddChatLine(rec.szText); }

@@ -17,7 +17,7 @@
 #include "chat/ChatMsgManager.h"
 #include "effects/SysMsgDisplay.h"
 #include "hero/Hero.h"
-#include "items/ComplaintList.h"
+#include "items/PromptQueue.h"
 #include "messages/MsgAction.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
@@ -199,9 +199,9 @@ void TalkComplaint(const CMsgTalk::Record& rec) {
     if (rec.dwExtra == 2) {
         CMsgAction msg;
         if (msg.Create(g_objHero.GetID(), 9860)) msg.Send();
-        if (bScanned) GetComplaintList()->AddRecord(rec.szWords);
+        if (bScanned) GetPromptQueue()->AddPending(CPromptQueue::PendingPrompt{nValue, uValue2, uValue3});
     } else if (bScanned) {
-        GetComplaintList()->SetValues(0, nValue, uValue2, uValue3, TRUE);
+        GetPromptQueue()->ShowPrompt(0, nValue, static_cast<int>(uValue2), static_cast<int>(uValue3), TRUE);
     }
     PostCmd(1905, 0);
 }

@@ -9,7 +9,7 @@
 #include "creatures/CounsellorManager.h"
 #include "creatures/PetTotemManager.h"
 #include "hero/KeyedDataMgr.h"
-#include "items/ComplaintList.h"
+#include "items/PromptQueue.h"
 #include "items/DetainedManager.h"
 #include "items/Item.h"
 #include "platform/partners/PartnerCalls.h"
@@ -1622,12 +1622,12 @@ TEST_F(MsgStringActionTest, ComplaintTotemRadarCounsellorShortTextAndQuiz) {
     m_folder.Write("data/text/stract_lists.txt", "143392\tmarked %s\n143393\tunmarked %s\n");
     platform::data::ReloadDataLibraries();
     Run(StringAction(STRACT_COMPLAINT_FLAG, 0, {}));
-    EXPECT_EQ(GetComplaintList()->GetFlag(), 1);
+    EXPECT_EQ(GetPromptQueue()->GetAnswerFlag(), 1);
     Run(StringAction(STRACT_COMPLAINT_OPEN, 0, {}));
     Run(StringAction(STRACT_COMPLAINT_CLOSE, 0, {}));
     EXPECT_EQ(CommandData(1902), (std::vector<DWORD>{1}));
     EXPECT_EQ(CommandData(1901).size(), 1u);
-    GetComplaintList()->Reset();
+    GetPromptQueue()->Reset();
 
     const int nQueued = GetPetTotemManager()->GetChatQueueAmount();
     Run(StringAction(STRACT_TOTEM_TEXT, 0, {"3 7 9 totem"}));
@@ -1849,12 +1849,12 @@ TEST_F(MsgStringActionTest, PlayerCardsGoToThePartnerLibrary) {
 }
 
 TEST_F(MsgStringActionTest, ComplaintRequests) {
-    CComplaintList* pList = GetComplaintList();
+    CPromptQueue* pQueue = GetPromptQueue();
     Sent();
-    EXPECT_FALSE(pList->SendComplaint(""));
-    EXPECT_FALSE(pList->SendComplaint(nullptr));
-    EXPECT_TRUE(pList->SendComplaint("rude words"));
-    EXPECT_TRUE(pList->SendComplaintValue(9));
+    EXPECT_FALSE(pQueue->SubmitText(""));
+    EXPECT_FALSE(pQueue->SubmitText(nullptr));
+    EXPECT_TRUE(pQueue->SubmitText("rude words"));
+    EXPECT_TRUE(pQueue->SendQuery227(9));
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
     testkit::PacketReader r(sent[0]);

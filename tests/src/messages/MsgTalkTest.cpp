@@ -7,7 +7,7 @@
 
 #include "base/BaseFunc.h"
 #include "effects/SysMsgDisplay.h"
-#include "items/ComplaintList.h"
+#include "items/PromptQueue.h"
 #include "map/LeaveMsg.h"
 #include "messages/MsgTalk.h"
 #include "platform/core/Shell.h"
@@ -356,7 +356,7 @@ TEST_F(MsgTalkTest, ReservedChannelsTable) {
     EXPECT_STREQ(g_objHero.GetSynMgr()->GetSynNotice(), "syn notice");
     EXPECT_STREQ(g_objHero.GetWorkName(), "work two");
     EXPECT_STREQ(GetBulletin()->GetText(), "bulletin");
-    EXPECT_EQ(GetComplaintList()->GetValue(3), 3);
+    EXPECT_EQ(GetPromptQueue()->GetShownValue(3), 3);
 }
 
 TEST_F(MsgTalkTest, ReservedChannelsWithLines) {
