@@ -18,18 +18,14 @@ int CCounsellorManager::Init() {
                        &a[7], &a[8], &a[9], &a[10]) == 11;
 }
 
-int CCounsellorManager::GetPositionText(int nPos, std::string* pText) const {
-    if (pText) pText->clear();
-    if (IsPositionOpen(nPos) == 0) return 4;
-    if (nPos < 1 || nPos > 11) return 0;
-    if (nPos == 10 || nPos == 11) return 4;
-    return m_nState[nPos];
+const CCounsellorRecord* CCounsellorManager::FindCounsellor(int nPos) const {
+    for (const CCounsellorRecord& record : m_vecSecond)
+        if (IsCounsellorType(&record, nPos)) return &record;
+    return nullptr;
 }
 
 CCounsellorRecord* CCounsellorManager::GetCounsellor(int nPos) {
-    for (CCounsellorRecord& record : m_vecSecond)
-        if (IsCounsellorType(&record, nPos)) return &record;
-    return nullptr;
+    return const_cast<CCounsellorRecord*>(FindCounsellor(nPos));
 }
 
 void CCounsellorManager::SetCounsellor(const CCounsellorRecord& record) {
@@ -46,14 +42,7 @@ void CCounsellorManager::SetTeleportCounters(int nCount, int nUsed) {
     if (nUsed == 0) m_dwClockStart = timeGetTime();
 }
 
-const platform::data::CCounsellorInfo* CCounsellorManager::GetCounsellorRow(int nPos) {
-    const CCounsellorRecord* pRecord = GetCounsellor(nPos);
-    IClientDataMgr* pData = QueryClientDataMgr();
-    if (!pRecord || !pData) return nullptr;
-    const int nCode = static_cast<int>(pRecord->dwValue3);
-    const int nKey = nCode == 20 ? pRecord->ucValue5 : static_cast<int>(pRecord->dwValue4);
-    return pData->QueryCounsellorData()->Query(nCode, nKey);
-}
+const platform::data::CCounsellorInfo* CCounsellorManager::GetCounsellorRow(int nPos) { return FindRow(nPos); }
 
 BOOL CCounsellorManager::GetTeleportUses(int* pLeft, int* pLimit) {
     const platform::data::CCounsellorInfo* pRow = GetCounsellorRow(2);

@@ -28,6 +28,16 @@ struct CCounsellorRecord {
     BYTE ucValue6 = 0;
 };
 
+// What a counsellor's bonus shows: the x offset, the picture, the value and
+// whether it has a decimal and a percent sign.
+struct CCounsellorShow {
+    int nOffsetX = 0;
+    std::string strPicture;
+    float fValue = 0.0f;
+    BOOL bDecimal = FALSE;
+    BOOL bPercent = FALSE;
+};
+
 class CCounsellorManager {
 public:
     // Clears the teleport counters, starts the teleport clock and reads the
@@ -39,6 +49,26 @@ public:
     }
     // The appointed counsellor of a position; null when none.
     CCounsellorRecord* GetCounsellor(int nPos);
+    const CCounsellorRecord* FindCounsellor(int nPos) const;
+    // The counsellor table row of the position's counsellor (FindRecordRow);
+    // null without.
+    const platform::data::CCounsellorInfo* FindRow(int nPos) const;
+    // The teleport of position 2 to the cell: refusals are red chat lines
+    // and answer FALSE; TRUE once the hero teleports.
+    BOOL CanTeleport(int nPosX, int nPosY);
+    // A cell of flag 32 or 128, or any cell of a map of type 0x1000, 0x10,
+    // 0x80 or 0x400.
+    BOOL IsBlockedCell(int nPosX, int nPosY);
+    // The position's name (text 127390 for an invalid position).
+    const char* GetRankText(int nPos) const;
+    // The bonus display of the counsellor (style 2: the offer pictures);
+    // positions 3 to 8 without their row leave it empty. FALSE without a record.
+    BOOL ShowCounsellorInfo(const CCounsellorRecord* pRecord, CCounsellorShow* pInfo, int nStyle) const;
+    // The position's caption and the signed bonus ("" for no record or code 0).
+    const char* FormatValue(const CCounsellorRecord* pRecord);
+    // The table row of a record (position 1 keyed by the level byte, at
+    // most 99, while the value is at most 99; code 20 by the level byte).
+    static const platform::data::CCounsellorInfo* FindRecordRow(const CCounsellorRecord& record);
     // Replaces the counsellor of the record's position, or appends it.
     void SetCounsellor(const CCounsellorRecord& record);
     // The teleport's uses: count and used; 0 used restarts the clock.
@@ -68,13 +98,11 @@ public:
     // Whether position 1 to 11 is open (0 outside).
     int IsPositionOpen(int nPos) const { return nPos >= 1 && nPos <= 11 ? m_anOpen[nPos - 1] : 0; }
     // The position's state: 4 first for a closed position (also outside
-    // 1..11), 0 for another position outside 1..11, 4 for 10 and 11; the
-    // text, when given, is emptied.
+    // 1..11), 0 for another position outside 1..11, 4 for 10 and 11; then by
+    // the hero's level and role data key and the appointed counsellor: 0 not
+    // available, 1 not yet open, 2 no counsellor, 3 appointed, 5 a creature
+    // that cannot serve. The text, when given, takes the state's text.
     int GetPositionText(int nPos, std::string* pText) const;
-    // The state the position answers until its rules are known here.
-    void SetPositionState(int nPos, int nState) {
-        if (nPos >= 1 && nPos <= 11) m_nState[nPos] = nState;
-    }
     // The counsellor's two state values from the server; a second value of
     // 0 also keeps the time it came (timeGetTime).
     void SetState(int nFirst, int nSecond, DWORD dwNow) {
@@ -149,11 +177,11 @@ private:
     std::vector<CCounsellorRecord> m_vecSecond;
     CCounsellorRecord m_lastUpdate;
     int m_nUpdates = 0;
-    int m_nState[12] = {};
     int m_nStateFirst = 0;
     int m_nStateSecond = 0;
     DWORD m_dwStateTime = 0;
     int m_anOpen[11] = {};
+    std::string m_strValue;
     int m_nCounsellorValue = 0;
     int m_nTeleportUsed = 0;
     int m_nTeleportCount = 0;

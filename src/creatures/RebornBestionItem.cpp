@@ -317,3 +317,13 @@ CRebornBestionItem* GetRebornBestionItem() {
     static CRebornBestionItem s_obj;
     return &s_obj;
 }
+
+BOOL CRebornHolder::LoadHolder(DWORD idItem) {
+    CRebornRecord* pRecord = GetRebornBestionItem()->GetRecord(idItem);
+    if (!pRecord) return FALSE;
+    CopyFrom(*pRecord);
+    m_nGrade = pRecord->GetScore(TRUE);
+    const CItem* pItem = g_objHero.FindItem(idItem, 1);
+    if (pItem && pItem->GetPetInfo()) SetTalentValue(pItem->GetPetInfo()->dwBitsValue[0]);
+    return TRUE;
+}

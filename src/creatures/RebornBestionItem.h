@@ -114,3 +114,15 @@ private:
 };
 
 CRebornBestionItem* GetRebornBestionItem();
+
+// The record the rebirth windows hold: a snapshot of a creature item's
+// record with the item's grade and the talent value of its extension.
+class CRebornHolder : public CRebornRecord {
+public:
+    // FALSE, and nothing changes, when the item has no record.
+    BOOL LoadHolder(DWORD idItem);
+    int GetGrade() const { return m_nGrade; }
+
+private:
+    int m_nGrade = 0;
+};

@@ -137,11 +137,16 @@ void CXiuzhenManager::SwitchMap() {
     CGameMap* pMap = m_pMap.load();
     const int hMap = m_hMap.load();
     if (!pMap || hMap == -1) return;
+    // The new map keeps the colour of the map left.
+    if (CGameMap* pOldMap = GetGameMap(); pOldMap && pOldMap != pMap) pMap->SetARGB(pOldMap->GetARGB());
     GetPlayerSet().DelAllPlayer(1);
     const int hOld = SelectCurrentMap(hMap);
-    if (hOld != hMap && hOld != GetCurrentMapHandle()) DeleteMapHandle(hOld);
     CHero& hero = g_objHero;
+    pMap->AddInteractiveObj(&hero);
+    hero.ResetViewList();
+    if (hOld != hMap && hOld != GetCurrentMapHandle()) DeleteMapHandle(hOld);
     hero.SetPos(m_posTarget.x, m_posTarget.y);
+    hero.JumpToCell(m_posTarget.x, m_posTarget.y, 0);
     hero.SyncPos(0);
     GetFollowHelper()->SetHeroCell(m_posTarget);
     // Arriving in water (region type 22 of the cell) plays the swimming motion.

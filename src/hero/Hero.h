@@ -172,6 +172,21 @@ public:
     // Puts the hero on the cell at once, centres the map view on it and
     // places the called-out creatures on free cells around it.
     void JumpToCell(int nPosX, int nPosY, int nFlag);
+    // The counsellor teleport's move to the cell.
+    void TeleportTo(int nPosX, int nPosY);
+    // The look id of the hero's attached figure (0: none) and the two
+    // teleport values; the smaller one pays for a counsellor teleport.
+    DWORD GetAttachedLook() const { return m_idAttachedLook; }
+    void SetAttachedLook(DWORD idLook) { m_idAttachedLook = idLook; }
+    void SetTeleportValues(DWORD dwFirst, DWORD dwSecond) {
+        m_dwTeleportValue[0] = dwFirst;
+        m_dwTeleportValue[1] = dwSecond;
+    }
+    DWORD GetTeleportValue() const {
+        return m_dwTeleportValue[0] < m_dwTeleportValue[1] ? m_dwTeleportValue[0] : m_dwTeleportValue[1];
+    }
+    DWORD m_idAttachedLook = 0;
+    DWORD m_dwTeleportValue[2] = {};
     int RunTo(int nPosX, int nPosY);
     int FlyTo(int nPosX, int nPosY);
     int MountedGoTo(int nPosX, int nPosY);
@@ -327,9 +342,14 @@ public:
     void AddAttachedPet(DWORD idItem);
     void DelAttachedPet(DWORD idItem);
     BOOL IsAttachedPet(DWORD idItem) const;
-    void AddAttachedPetMagic(DWORD idItem) { m_vecAttachedMagic.push_back(idItem); }
-    void RebuildAttachedPetMagic() { m_vecAttachedMagic = m_vecAttachedPet; }
-    const std::vector<DWORD>& GetAttachedPetMagic() const { return m_vecAttachedMagic; }
+    // The attached creature of the item lends the hero copies of its magics
+    // the hero does not know, except those of use flag 8 or click sort 1.
+    void LendPetMagics(DWORD idItem);
+    CMagic* GetLentMagic(DWORD idMagicType) { return GetSecondMagic(idMagicType); }
+    int GetLentMagicAmount() const { return static_cast<int>(m_vecSecondMagic.size()); }
+    void ClearLentMagics();
+    // Clears the lent magics, then lends those of every attached creature.
+    void RebuildLentMagics();
     // The creature items of the hero's roster (CHero::FindPetId: item id listed).
     void AddPetId(DWORD idItem);
     BOOL FindPetId(DWORD idItem) const;
@@ -1351,6 +1371,11 @@ public:
     int ForgetPetMagic(DWORD idItem, DWORD idMagicType);
     // Whether an item of the use kind may be used on the creature (refusals shown).
     BOOL CheckPetItemUse(DWORD idItem, int nUseKind);
+    // Uses an item of the use kind on the creature once the checks and the
+    // interface's field gate accept it: kinds 54 and 55 go to the interface
+    // (commands 1479 and 1478), the others are used at once and start the
+    // creature's kind timer.
+    BOOL UsePetItem(DWORD idItem, int nUseKind);
     // Another player's creatures and items shown by a view dialog (owned).
     void ToggleViewedPet(CPet* pPet);
     void ToggleViewedItem(CItem* pItem);
@@ -2085,7 +2110,6 @@ public:
     int m_nExpBallTarget = 0;
     CHeroItemValues m_objItemValues;
     std::vector<DWORD> m_vecAttachedPet;
-    std::vector<DWORD> m_vecAttachedMagic;
     std::vector<DWORD> m_vecPetItemId;
     std::map<OBJID, OBJID> m_mapPetOwner;
     std::map<int, std::vector<CItem*>> m_mapBstStore;

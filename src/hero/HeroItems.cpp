@@ -310,7 +310,7 @@ void CHero::ClearItemContainers() {
     m_vecMapMark.clear();
     m_vecAttachedPet.clear();
     GetPetHandbook()->Clear();
-    m_vecAttachedMagic.clear();
+    ClearLentMagics();
     m_vecPetItemId.clear();
     m_mapPetOwner.clear();
     m_objItemValues = CHeroItemValues{};

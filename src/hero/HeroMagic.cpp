@@ -9,6 +9,7 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "hero/LifeSkill.h"
 #include "hero/Magic.h"
@@ -106,6 +107,36 @@ CMagic* CHero::GetMagicWithAlias(DWORD idMagicType) {
     CMagic* pMagic = GetMagic(idMagicType);
     if (pMagic && pMagic->IsSort(43)) pMagic = GetMagic(pMagic->m_infoMagicType.idAliasMagic);
     return pMagic;
+}
+
+void CHero::LendPetMagics(DWORD idItem) {
+    if (!IsAttachedPet(idItem)) return;
+    CPet* pPet = dynamic_cast<CPet*>(FindPetRoleByItemId(idItem, 0));
+    if (!pPet) return;
+    for (int i = 0; i < pPet->GetMagicAmount(FALSE); ++i) {
+        const CMagic* pMagic = pPet->GetMagicByIndex(i, 0);
+        if (!pMagic || GetMagic(pMagic->GetType()) || pMagic->TestUseFlags(8) ||
+            pMagic->m_infoMagicType.dwClickSort == 1)
+            continue;
+        if (CMagic* pLent = CreateMagic(pMagic->GetType(), pMagic->GetLevel(), pMagic->m_dwExp))
+            m_vecSecondMagic.push_back(pLent);
+    }
+}
+
+void CHero::ClearLentMagics() {
+    for (CMagic*& pMagic : m_vecSecondMagic) {
+        try {
+            delete pMagic;
+        } catch (...) {
+        }
+        pMagic = nullptr;
+    }
+    m_vecSecondMagic.clear();
+}
+
+void CHero::RebuildLentMagics() {
+    ClearLentMagics();
+    for (DWORD idItem : m_vecAttachedPet) LendPetMagics(idItem);
 }
 
 CMagic* CHero::GetSecondMagic(DWORD idMagicType) { return FindMagicOfType(m_vecSecondMagic, idMagicType); }

@@ -7,13 +7,16 @@
 #include "base/Assert.h"
 #include "base/PostCmd.h"
 #include "creatures/Pet.h"
+#include "effects/MagicFieldManager.h"
 #include "hero/Hero.h"
 #include "hero/Magic.h"
 #include "items/Item.h"
 #include "messages/MsgAction.h"
 #include "messages/MsgItem.h"
 #include "platform/core/Clock.h"
+#include "platform/data/ClientData.h"
 #include "platform/data/RoleData.h"
+#include "role/GameUI.h"
 
 namespace {
 
@@ -215,6 +218,28 @@ BOOL CHero::CheckPetItemUse(DWORD idItem, int nUseKind) {
         return TRUE;
     }
     if (nHeroValue < pRecord->nPower) return ShowRefusal(127034), FALSE;
+    return TRUE;
+}
+
+BOOL CHero::UsePetItem(DWORD idItem, int nUseKind) {
+    if (!CheckPetItemUse(idItem, nUseKind)) return FALSE;
+    IGameUI* pUI = GetGameUI();
+    if (!pUI) return FALSE;
+    IClientDataMgr* pData = QueryClientDataMgr();
+    if (const platform::data::CUseKindInfo* pKind = pData ? pData->GetTable25()->Find(static_cast<DWORD>(nUseKind)) : nullptr) {
+        CMagicFieldManager* pGate = pUI->GetMagicFieldManager();
+        if (!pGate || !pGate->CanCreateField(pKind)) return FALSE;
+    }
+    if (nUseKind == 54 || nUseKind == 55) {
+        pUI->SetWordB(idItem);
+        pUI->SetWordC(static_cast<DWORD>(nUseKind));
+        PostCmd(nUseKind == 55 ? 1478 : 1479);
+        return TRUE;
+    }
+    if (!pUI->SendCreatureData227(idItem, static_cast<DWORD>(nUseKind), 0, 0, 0)) return FALSE;
+    CPet* pPet = GetPetByItemId(idItem);
+    if (!pPet) pPet = dynamic_cast<CPet*>(FindPetRoleByItemId(idItem, 0));
+    if (pPet) pPet->SetKindTimer(static_cast<WORD>(nUseKind), timeGetTime(), 1);
     return TRUE;
 }
 

@@ -24,3 +24,5 @@ void CHero::JumpToCell(int nPosX, int nPosY, int /*nFlag*/) {
         }
     }
 }
+
+void CHero::TeleportTo(int nPosX, int nPosY) { JumpToCell(nPosX, nPosY, 0); }

@@ -350,6 +350,10 @@ public:
     virtual const CellInfo* GetCell(int nPosX, int nPosY) const;
     // The cell's flag byte (its mask); 1 for a cell without a record.
     virtual int GetCellFlag(int nPosX, int nPosY) const;
+    // TRUE when the cell carries the flag bits.
+    BOOL TestCellFlag(int nPosX, int nPosY, DWORD dwFlag) const {
+        return (static_cast<DWORD>(GetCellFlag(nPosX, nPosY)) & dwFlag) != 0;
+    }
     // An object of the interactive layer other than a role on the cell, or null.
     virtual CMapObj* FindLayerObjAt(int nPosX, int nPosY);
     // (a AND the first flag word) OR (b AND the second) is not 0.

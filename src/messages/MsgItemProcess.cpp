@@ -263,7 +263,7 @@ void ItemAttachBestion(const ItemRecord& rec) {
     CItem* pItem = hero.FindItem(rec.id, 0);
     if (pItem && pItem->GetUseClass() == 1) {
         hero.AddAttachedPet(pItem->GetID());
-        hero.AddAttachedPetMagic(pItem->GetID());
+        hero.LendPetMagics(pItem->GetID());
         PostCmd(1030, 0);
         ItemChatText(100172, {pItem->GetName()});
     }
@@ -275,7 +275,7 @@ void ItemDetachBestion(const ItemRecord& rec) {
     CItem* pItem = hero.FindItem(rec.id, 0);
     if (pItem && pItem->GetUseClass() == 1 && hero.FindPetId(pItem->GetID())) {
         hero.DelAttachedPet(pItem->GetID());
-        hero.RebuildAttachedPetMagic();
+        hero.RebuildLentMagics();
         PostCmd(1030, 0);
         ItemChatText(100173, {pItem->GetName()});
     }

@@ -18,12 +18,12 @@ TEST_F(CounsellorTest, AClosedPositionAnswersFourBeforeAnyOtherTest) {
     platform::data::ReloadDataLibraries();
     CCounsellorManager mgr;
     EXPECT_EQ(mgr.Init(), 1);
-    for (int nPos = 1; nPos <= 11; ++nPos) mgr.SetPositionState(nPos, 3);
+    g_objHero.SetLevel(15);
     std::string text = "old";
     struct Case {
         int nPos, nState;
     };
-    for (const Case& c : {Case{1, 3}, Case{3, 4}, Case{9, 3}, Case{10, 4}, Case{11, 4}, Case{0, 4}, Case{12, 4}, Case{-1, 4}})
+    for (const Case& c : {Case{1, 1}, Case{3, 4}, Case{9, 0}, Case{10, 4}, Case{11, 4}, Case{0, 4}, Case{12, 4}, Case{-1, 4}})
         EXPECT_EQ(mgr.GetPositionText(c.nPos, &text), c.nState) << c.nPos;
     EXPECT_TRUE(text.empty());
     EXPECT_EQ(mgr.IsPositionOpen(3), 0);
@@ -33,7 +33,7 @@ TEST_F(CounsellorTest, AClosedPositionAnswersFourBeforeAnyOtherTest) {
 TEST_F(CounsellorTest, WithoutOpenFlagsEveryPositionIsClosed) {
     CCounsellorManager mgr;
     EXPECT_EQ(mgr.Init(), 0);
-    mgr.SetPositionState(2, 3);
+    g_objHero.SetLevel(100);
     EXPECT_EQ(mgr.GetPositionText(2, nullptr), 4);
 }
 
@@ -100,37 +100,153 @@ TEST_F(CounsellorTest, AnOccupiedPositionIsReplacedAndTheClockShowsItsUses) {
     pMgr->Reset();
 }
 
+// An appointed counsellor of the position's code and value.
+CCounsellorRecord Counsellor(DWORD idItem, DWORD dwCode, DWORD dwValue, const char* pszName = "Fang") {
+    CCounsellorRecord record;
+    record.idCreature = idItem;
+    record.dwValue3 = dwCode;
+    record.dwValue4 = dwValue;
+    record.strName = pszName;
+    return record;
+}
+
 TEST_F(CounsellorTest, CountsUsablePositionsAndBattleBonusesFollowTheStates) {
-    m_folder.Write("data/text/counsellor.txt", "127600\t1 1 1 1 1 1 1 1 1 1 1\n");
-    m_folder.Write("data/clientdata/35.tsv", "Position\tKey\tValue\tText\n30\t250\t7\tbattle\n");
+    m_folder.Write("data/text/counsellor.txt", "127600\t1 1 1 1 1 1 1 0 1 1 1\n161262\t%s gives %d and %d\n");
+    m_folder.Write("data/clientdata/35.tsv", "Position\tKey\tValue\tText\n30\t250\t7\tbattle\n40\t250\t5\tbattle\n"
+                                           "50\t250\t4\tbattle\n70\t250\t1\thurt\n");
     platform::data::ReloadDataLibraries();
+    g_objHero.SetLevel(100);
+    g_objHero.SetRoleDataKey(3, FALSE);
     CCounsellorManager mgr;
     ASSERT_EQ(mgr.Init(), 1);
-    const int states[12] = {0, 3, 2, 3, 2, 2, 1, 0, 4, 5, 3, 3};
-    for (int nPos = 1; nPos <= 11; ++nPos) mgr.SetPositionState(nPos, states[nPos]);
+    mgr.SetCounsellor(Counsellor(80, 10, 250));
+    mgr.SetCounsellor(Counsellor(81, 30, 250));
+    // 1 and 3 appointed; 2, 4, 6, 7, 9 wait; 5 needs level 101; 8 is closed.
     int nAppointed = 0, nOpen = 0;
     mgr.CountCounsellors(&nAppointed, &nOpen);
     EXPECT_EQ(nAppointed, 2) << "positions 10 and 11 always answer 4";
-    EXPECT_EQ(nOpen, 5);
+    EXPECT_EQ(nOpen, 7);
     EXPECT_FALSE(mgr.AreOpenPositionsFilled());
+    std::string text;
+    EXPECT_EQ(mgr.GetPositionText(3, &text), 3);
+    EXPECT_EQ(text, "Fang gives 0 and 7");
     struct Case {
         int nPos;
         bool bUsable;
     };
-    for (const Case& c : {Case{1, true}, Case{2, true}, Case{4, true}, Case{5, false}, Case{6, false}, Case{9, false}})
+    for (const Case& c : {Case{1, true}, Case{2, true}, Case{4, true}, Case{5, false}, Case{6, true}, Case{8, false}})
         EXPECT_EQ(mgr.IsPositionUsable(c.nPos) != FALSE, c.bUsable) << c.nPos;
-    CCounsellorRecord record;
-    record.idCreature = 81;
-    record.dwValue3 = 30;
-    record.dwValue4 = 250;
-    mgr.SetCounsellor(record);
     std::vector<std::pair<int, int>> bonuses;
     mgr.GetBattleBonuses(bonuses);
     EXPECT_EQ(bonuses, (std::vector<std::pair<int, int>>{{2, 7}, {-1, 0}, {-1, 0}}));
     EXPECT_EQ(mgr.GetBonusCount(), 2 + 7);
-    for (int nPos : {2, 4, 5}) mgr.SetPositionState(nPos, 3);
+    // Every open position takes a counsellor; 5 with its row before the level test.
+    int idItem = 90;
+    for (DWORD dwCode : {20u, 40u, 50u, 60u, 70u, 90u}) mgr.SetCounsellor(Counsellor(idItem++, dwCode, 250));
     EXPECT_TRUE(mgr.AreOpenPositionsFilled());
     EXPECT_TRUE(mgr.IsPositionUsable(5));
+    EXPECT_EQ(mgr.GetPositionText(6, nullptr), 1) << "a counsellor without its row";
+    g_objHero.SetRoleDataKey(0, FALSE);
+}
+
+TEST_F(CounsellorTest, PositionsAskForTheirLevelsAndRoleKeys) {
+    m_folder.Write("data/text/counsellor.txt",
+                   "127600\t1 1 1 1 1 1 1 1 1 1 1\n146000\tlevel 30 first\n146001\tappoint one\n161260\tno key\n");
+    platform::data::ReloadDataLibraries();
+    CCounsellorManager mgr;
+    ASSERT_EQ(mgr.Init(), 1);
+    struct Case {
+        int nPos, nLevel, nKey, nState;
+        const char* pszText;
+    };
+    for (const Case& c : {Case{2, 19, 1, 0, ""}, Case{2, 25, 1, 1, "level 30 first"}, Case{2, 30, 1, 2, "appoint one"},
+                          Case{1, 9, 1, 0, ""}, Case{3, 70, 0, 1, "no key"}, Case{3, 70, 8, 0, ""},
+                          Case{4, 69, 1, 0, ""}, Case{4, 80, 1, 2, ""}, Case{4, 80, 7, 1, ""}, Case{5, 110, 6, 1, ""},
+                          Case{5, 110, 5, 2, ""}, Case{8, 99, 1, 0, ""}, Case{8, 104, 1, 1, ""}}) {
+        g_objHero.SetLevel(c.nLevel);
+        g_objHero.SetRoleDataKey(static_cast<DWORD>(c.nKey), FALSE);
+        std::string text = "old";
+        EXPECT_EQ(mgr.GetPositionText(c.nPos, &text), c.nState) << c.nPos << " " << c.nLevel << " " << c.nKey;
+        EXPECT_EQ(text, c.pszText) << c.nPos << " " << c.nLevel;
+    }
+    g_objHero.SetRoleDataKey(0, FALSE);
+}
+
+TEST_F(CounsellorTest, TheTeleportRefusesClosedCellsAndPaysWithTheSmallerValue) {
+    m_folder.Write("data/text/counsellor.txt", "146046\tclosed\n146034\tno means\n146030\tnot with a figure\n"
+                                               "146031\tblocked\n146032\tused up\n146033\t%d: %d uses\n");
+    m_folder.Write("data/clientdata/35.tsv", "Position\tKey\tValue\tText\tCount\tUseFlag\tUseLimit\n"
+                                           "21\t500\t30\tjump\t2\t1\t3\n20\t7\t30\tjump\t2\t1\t3\n");
+    platform::data::ReloadDataLibraries();
+    CCounsellorManager mgr;
+    mgr.Init();
+    m_map.SetMask(40, 40, 128);
+    EXPECT_FALSE(mgr.CanTeleport(40, 40));
+    EXPECT_EQ(CountChat("closed"), 1u);
+    EXPECT_FALSE(mgr.CanTeleport(30, 30)) << "no counsellor at position 2";
+    mgr.SetCounsellor(Counsellor(71, 21, 500));
+    g_objHero.SetTeleportValues(50, 29);
+    EXPECT_FALSE(mgr.CanTeleport(30, 30));
+    EXPECT_EQ(CountChat("no means"), 1u) << "29 is below the cost of 30";
+    g_objHero.SetTeleportValues(31, 30);
+    EXPECT_TRUE(mgr.CanTeleport(30, 31));
+    EXPECT_EQ(g_objHero.m_Info.posCell.x, 30);
+    EXPECT_EQ(g_objHero.m_Info.posCell.y, 31);
+    // From a blocked cell the use limit decides.
+    m_map.SetMask(30, 31, 32);
+    mgr.SetTeleportCounters(0, 3);
+    EXPECT_FALSE(mgr.CanTeleport(20, 20));
+    EXPECT_EQ(CountChat("used up"), 1u);
+    mgr.SetTeleportCounters(0, 2);
+    EXPECT_TRUE(mgr.CanTeleport(20, 20));
+    // With an attached figure and the count reached: the count's refusal.
+    g_objHero.SetAttachedLook(9);
+    mgr.SetTeleportCounters(2, 0);
+    EXPECT_FALSE(mgr.CanTeleport(21, 21));
+    EXPECT_EQ(CountChat("5: 2 uses"), 1u);
+    CCounsellorRecord jump = Counsellor(72, 20, 1);
+    jump.ucValue5 = 7;
+    mgr.SetCounsellor(jump);
+    EXPECT_FALSE(mgr.CanTeleport(21, 21));
+    EXPECT_EQ(CountChat("not with a figure"), 1u);
+    g_objHero.SetAttachedLook(0);
+    g_objHero.SetTeleportValues(0, 0);
+    m_map.SetMask(40, 40, 0);
+    m_map.SetMask(30, 31, 0);
+}
+
+TEST_F(CounsellorTest, TheBonusShowsItsPictureSignAndPercent) {
+    m_folder.Write("data/text/counsellor.txt", "127390\tnone\n127393\tgeneral\n127432\tjump\n127436\thurt\n"
+                                               "127446\t14\n127663\tcharm %d\n");
+    m_folder.Write("data/clientdata/35.tsv", "Position\tKey\tValue\tText\n60\t250\t75\thurt\n");
+    platform::data::ReloadDataLibraries();
+    CCounsellorManager mgr;
+    mgr.Init();
+    EXPECT_STREQ(mgr.GetRankText(3), "general");
+    EXPECT_STREQ(mgr.GetRankText(12), "none");
+    CCounsellorShow info;
+    const CCounsellorRecord hurt = Counsellor(1, 60, 250);
+    ASSERT_TRUE(mgr.ShowCounsellorInfo(&hurt, &info, 0));
+    EXPECT_EQ(info.nOffsetX, 14);
+    EXPECT_EQ(info.strPicture, "counsellor-hurt");
+    EXPECT_FLOAT_EQ(info.fValue, -7.0f) << "75 / -10 in whole numbers";
+    EXPECT_TRUE(info.bDecimal && info.bPercent);
+    EXPECT_STREQ(mgr.FormatValue(&hurt), "hurt-7.0%");
+    ASSERT_TRUE(mgr.ShowCounsellorInfo(&hurt, &info, 2));
+    EXPECT_EQ(info.strPicture, "counsellor-offerhurt");
+    EXPECT_EQ(info.nOffsetX, 0) << "style 2 has no offset";
+    // Without a row: position 1 still shows 0.001, position 3 nothing.
+    const CCounsellorRecord exp = Counsellor(2, 10, 5);
+    ASSERT_TRUE(mgr.ShowCounsellorInfo(&exp, &info, 0));
+    EXPECT_FLOAT_EQ(info.fValue, 0.001f);
+    const CCounsellorRecord battle = Counsellor(3, 30, 5);
+    ASSERT_TRUE(mgr.ShowCounsellorInfo(&battle, &info, 0));
+    EXPECT_TRUE(info.strPicture.empty());
+    const CCounsellorRecord jump = Counsellor(4, 20, 700);
+    EXPECT_STREQ(mgr.FormatValue(&jump), "jump") << "a zero value: the caption only";
+    const CCounsellorRecord charm = Counsellor(5, 100, 1250);
+    EXPECT_STREQ(mgr.FormatValue(&charm), "charm 12");
+    EXPECT_STREQ(mgr.FormatValue(nullptr), "");
 }
 
 }  // namespace

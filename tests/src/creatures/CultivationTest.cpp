@@ -89,7 +89,9 @@ TEST_F(CultivationTest, TheSwitchPlacesTheHeroAndSwimsInWater) {
         pMgr->SetTargetCell(21, 22);
         pMgr->SetSwitchPending(1);
         pMgr->SetState(0);
+        GetGameMap()->SetARGB(0xFF808080);  // the map left is released by the switch
         pMgr->Process();
+        EXPECT_EQ(pMap->GetARGB(), 0xFF808080u) << "the colour of the map left";
         EXPECT_EQ(GetCurrentMapHandle(), hMap);
         EXPECT_EQ(g_objHero.m_Info.posCell.x, 21);
         EXPECT_EQ(g_objHero.m_Info.posCell.y, 22);

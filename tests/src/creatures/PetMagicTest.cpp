@@ -247,3 +247,35 @@ TEST_F(PetMagicTest, TheTargetFilterAnswersByTheMagicsTargetFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PetMagicTest, AnAttachedCreatureLendsTheMagicsTheHeroLacks) {
+    // 6106 has use flag 8, 6107 click sort 1: neither is lent.
+    m_folder.Write("ini/MagicType.ini", MagicLine({{1, "7011"}, {3, "Claw"}}) + MagicLine({{1, "6105"}, {3, "Howl"}}) +
+                                            MagicLine({{1, "6106"}, {3, "Ward"}, {58, "8"}}) +
+                                            MagicLine({{1, "6107"}, {3, "Leap"}, {34, "1"}}));
+    platform::data::ReloadDataLibraries();
+    g_objMagicData.Load();
+    m_pPet->SetMagic(6106, 0, 0);
+    m_pPet->SetMagic(6107, 0, 0);
+    CHero& hero = g_objHero;
+    hero.InsertMagic(CreateMagic(6105, 0, 0), 0);
+    hero.LendPetMagics(7700951);
+    EXPECT_EQ(hero.GetLentMagicAmount(), 0) << "not attached";
+    hero.AddAttachedPet(7700951);
+    hero.LendPetMagics(7700951);
+    EXPECT_EQ(hero.GetLentMagicAmount(), 1);
+    ASSERT_NE(hero.GetLentMagic(7011), nullptr);
+    EXPECT_NE(hero.GetLentMagic(7011), m_pPet->GetMagic(7011)) << "a copy";
+    EXPECT_EQ(hero.GetMagic(7011), hero.GetLentMagic(7011)) << "the hero's magic use looks there too";
+    for (DWORD idType : {6105u, 6106u, 6107u}) EXPECT_EQ(hero.GetLentMagic(idType), nullptr) << idType;
+    hero.RebuildLentMagics();
+    EXPECT_EQ(hero.GetLentMagicAmount(), 1) << "rebuilt, not doubled";
+    hero.DelAttachedPet(7700951);
+    hero.RebuildLentMagics();
+    EXPECT_EQ(hero.GetLentMagicAmount(), 0);
+    hero.ClearMagic();
+}
+
+}  // namespace

@@ -184,6 +184,14 @@ TEST_F(RebirthTest, TheTalentScoreAddsScoresBaseTalentAndTalentIds) {
     EXPECT_EQ(pRecord->GetScoreA(1), 100);
     EXPECT_EQ(pRecord->GetScore(FALSE), 100 + 40 + 7 + 4 + 11 + 2);
     EXPECT_EQ(pRecord->GetScore(TRUE), 555);
+    // The rebirth windows' holder keeps the grade and the talent value.
+    CRebornHolder holder;
+    ASSERT_TRUE(holder.LoadHolder(8800011));
+    EXPECT_EQ(holder.GetGrade(), 555);
+    EXPECT_EQ(holder.GetTalentValue(), 4u);
+    EXPECT_EQ(holder.GetA(1), 200);
+    EXPECT_FALSE(holder.LoadHolder(8800099)) << "no such creature item";
+    EXPECT_EQ(holder.GetGrade(), 555);
 }
 
 TEST_F(RebirthTest, ThePreviewMapsAttributesIntoTheCounterpartsRanges) {

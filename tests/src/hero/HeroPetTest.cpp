@@ -9,6 +9,7 @@
 #include "creatures/Pet.h"
 #include "items/Item.h"
 #include "platform/data/DataLibraries.h"
+#include "role/GameUI.h"
 #include "role/RoleStatus.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/HeroPackages.h"
@@ -197,6 +198,41 @@ TEST_F(HeroPetTest, ItemUseOnACreatureRefusesInOrder) {
     hero.SetLevel(100);
     EXPECT_FALSE(hero.CheckPetItemUse(kRosterItem, 54));
     EXPECT_EQ(pPet->IsKindFlagged(54), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroPetTest, AUsedItemGoesToTheInterfaceOrStartsTheKindTimer) {
+    CHero& hero = g_objHero;
+    hero.ClearPets(0);
+    hero.ClearActivePets();
+    hero.ClearPackages();
+    CItem* pItem = Item(kRosterItem);
+    pItem->m_ucAttr[1] = 99;
+    pItem->m_ucAttr[2] = 54;
+    CPet* pPet = Carried(kRosterPet, kRosterItem, true);
+    hero.SetLevel(110);
+    SentPackets();
+    m_received.clear();
+    // A kind without its use-kind records is used at once.
+    ASSERT_TRUE(hero.UsePetItem(kRosterItem, 99));
+    const std::vector<std::string> sent = SentOfType(2036);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(pPet->IsKindFlagged(99), 1);
+    // Kind 54 goes to the interface with its item and kind, nothing sent.
+    m_received.clear();
+    const size_t n1479 = CountCommands(1479);
+    ASSERT_TRUE(hero.UsePetItem(kRosterItem, 54));
+    EXPECT_EQ(CountCommands(1479) - n1479, 1u);
+    EXPECT_EQ(GetGameUI()->GetWordB(), kRosterItem);
+    EXPECT_EQ(GetGameUI()->GetWordC(), 54u);
+    EXPECT_TRUE(SentOfType(2036).empty());
+    // A refused use does nothing.
+    m_received.clear();
+    EXPECT_FALSE(hero.UsePetItem(kRosterItem, 7));
+    EXPECT_TRUE(SentOfType(2036).empty());
 }
 
 }  // namespace
