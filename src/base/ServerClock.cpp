@@ -23,6 +23,8 @@ void SyncServerClock(DWORD dwServerTime, int nZoneOffset) {
     g_dwTickAtSync = timeGetTime();
 }
 
+bool HasServerTime() { return g_dwServerTimeAtSync != 0; }
+
 DWORD GetServerTime() { return LocalSeconds() - g_dwLocalTimeAtSync + g_dwServerTimeAtSync; }
 
 UI64 GetServerTimeMs() {

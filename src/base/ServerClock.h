@@ -11,6 +11,8 @@
 // time minus the offset) with the local time and tick of this moment.
 void SyncServerClock(DWORD dwServerTime, int nZoneOffset);
 
+// Whether the server has sent its time yet.
+bool HasServerTime();
 // Server seconds now; before any synchronisation the local time.
 DWORD GetServerTime();
 // Server milliseconds now, computed modulo 2^32 (the high half is 0).

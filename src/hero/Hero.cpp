@@ -42,7 +42,8 @@
 #include "social/ConfirmMgr.h"
 #include "social/CorpsManager.h"
 #include "social/DefenceShareManager.h"
-#include "social/FamilyTaskManager.h"
+#include "social/FamilyTerritoryManager.h"
+#include "social/TaskBoardManager.h"
 #include "social/GuideManager.h"
 #include "social/InvitationList.h"
 #include "social/NobilityManager.h"
@@ -181,7 +182,9 @@ void CHero::Init() {
     GetRichLinkParser(0)->ResetPending();
     g_objMagicData.ClearResults();
     GetLuckTerraMgr()->Reset();
-    GetFamilyTaskManager()->Reset();
+    GetFamilyTerritoryManager()->Clear();
+    GetFamilyTerritoryManager()->SetFlag(false);
+    GetTaskBoardManager()->Reset();
     GetDungeonInviteMgr()->Reset();
     GetMercenaryHelper()->Reset();
     GetTeamSelfTracker()->Reset();

@@ -656,9 +656,12 @@ public:
     void SetNoticeWords(int nSlot, const char* pszText);
     const char* GetNoticeName(int nSlot) const;
     const char* GetNoticeWords(int nSlot) const;
-    // The syndicate's pending notice; posts 1405 with 1 when the hero's syndicate rank is 100.
-    void SetPendingNotice(const char* pszText);
-    const char* GetPendingNotice() const { return m_strPendingNotice.c_str(); }
+    // The family bulletin (at most 255 bytes); posts 1405 with 1 when the
+    // hero's syndicate rank is 100, else 0. Null before the first set.
+    void SetFamilyBulletin(const char* pszText);
+    const char* GetFamilyBulletin() const { return m_bFamilyBulletin ? m_strFamilyBulletin.c_str() : nullptr; }
+    // The bulletin as a talk on channel 2130, without sender or receiver.
+    BOOL SendFamilyBulletin(const char* pszText);
     // The work text of command 1086: a text shorter than 256 bytes with "~" shown as blanks.
     void FormatName(const char* pszText);
     const char* GetWorkName() const { return m_szWorkName; }
@@ -1761,11 +1764,17 @@ public:
         m_familyTerritory = territory;
         m_bHasTerritory = TRUE;
     }
-    // The 80-byte family data (posts 1403) and the 52-byte record (posts 1404).
+    // The 80-byte family data of message 2053 (posts 1403) and the 52-byte
+    // family value record of 2054 (posts 1404).
     void SetFamilyData(const BYTE* pData);
-    void SetFamilyRecord52(const BYTE* pRecord);
+    void SetFamilyValue(const BYTE* pRecord);
     const BYTE* GetFamilyData() const { return m_ucFamilyData; }
-    const BYTE* GetFamilyRecord52() const { return m_ucFamilyRecord52; }
+    const BYTE* GetFamilyValue() const { return m_ucFamilyRecord52; }
+    // The family fund: bytes 40 to 47 of the family data, signed.
+    long long GetFamilyFund() const;
+    // Family actions 10 (the hero), 13 (the member of that name), 20 and 22
+    // (money into the fund, refused with a notice when it cannot be paid).
+    BOOL SendFamilyAction(WORD usAction, const char* pszName = nullptr, DWORD dwAmount = 0);
     // The family word (action 24), the fields of action 25 and the notice flag.
     DWORD m_dwFamilyWord = 0;
     DWORD m_dwFamilyField[4] = {};
@@ -2668,7 +2677,8 @@ private:
     std::deque<std::string> m_dqPrivateTalker;
     std::string m_strNoticeName[3];
     std::string m_strNoticeWords[3];
-    std::string m_strPendingNotice;
+    std::string m_strFamilyBulletin;
+    bool m_bFamilyBulletin = false;
     char m_szWorkName[256] = {};
     CHeroComeGoSetting m_objComeGo;
     int m_nMarkFlag = 0;

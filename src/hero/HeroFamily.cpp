@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "messages/MsgFamily.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr DWORD kCmdFamilyList = 4021;
 constexpr int kRefuseKindFamily = 4;
 constexpr int kRefuseKindFamily2 = 3;
+constexpr unsigned kFamilyFundAt = 40;
+// The fund takes no more money from this amount on.
+constexpr long long kFamilyFundLimit = 9000000000000000000LL;
 
 int SendFamily(WORD usAction, DWORD dwData1, DWORD dwData2) {
     CMsgFamily msg;
@@ -150,10 +154,39 @@ void CHero::SetFamilyData(const BYTE* pData) {
     PostCmd(1403, 0);
 }
 
-void CHero::SetFamilyRecord52(const BYTE* pRecord) {
+void CHero::SetFamilyValue(const BYTE* pRecord) {
     if (!pRecord) return;
     std::memcpy(m_ucFamilyRecord52, pRecord, sizeof m_ucFamilyRecord52);
     PostCmd(1404, 0);
+}
+
+long long CHero::GetFamilyFund() const {
+    long long i64Fund = 0;
+    std::memcpy(&i64Fund, m_ucFamilyData + kFamilyFundAt, sizeof i64Fund);
+    return i64Fund;
+}
+
+BOOL CHero::SendFamilyAction(WORD usAction, const char* pszName, DWORD dwAmount) {
+    switch (usAction) {
+    case 10: return SendFamily(usAction, GetID(), 0);
+    case 13: {
+        const CFamilyMemberInfo* pMember = FindFamilyMemberByName(pszName);
+        return pMember ? SendFamily(usAction, pMember->idRole, 0) : FALSE;
+    }
+    case 20: return SendFamily(usAction, 0, 0);
+    case 22:
+        if (GetFamilyFund() >= kFamilyFundLimit) return FALSE;
+        if (GetSynInfo().idSyn == 0) {
+            g_objChatMsgManager.AddMsgById(100074, 2005, 0xFF0000, 0, 0, 0);
+            return FALSE;
+        }
+        if (GetMoney() < dwAmount) {
+            g_objChatMsgManager.AddMsgById(100075, 2005, 0xFF0000, 0, 0, 0);
+            return FALSE;
+        }
+        return SendFamily(usAction, GetID(), dwAmount);
+    default: return FALSE;
+    }
 }
 
 CItem* CHero::MakeFamilyItem(int nIndex, DWORD idType) {

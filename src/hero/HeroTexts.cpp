@@ -1,5 +1,5 @@
 // Texts the server leaves with the hero: watched names, recent private-chat partners, notice slots, the syndicate's
-// pending notice and the work text of the message box.
+// family bulletin and the work text of the message box.
 #include <algorithm>
 #include <cstring>
 
@@ -8,10 +8,12 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "messages/MsgTalk.h"
+#include "platform/core/Gbk.h"
 
 namespace {
 constexpr int kHeroNoticeSlots = 3;
-constexpr int kHeroPendingNoticeRank = 100;
+constexpr int kHeroBulletinRank = 100;
 }  // namespace
 
 void CHero::SetWatchedName(int nIndex, const char* pszName) {
@@ -53,10 +55,18 @@ const char* CHero::GetNoticeWords(int nSlot) const {
     return nSlot >= 0 && nSlot < kHeroNoticeSlots ? m_strNoticeWords[nSlot].c_str() : nullptr;
 }
 
-void CHero::SetPendingNotice(const char* pszText) {
-    m_strPendingNotice = pszText ? pszText : "";
-    CSyndicateManager* pSyn = GetSynMgr();
-    if (pSyn && pSyn->GetRank() == kHeroPendingNoticeRank) PostCmd(1405, 1);
+void CHero::SetFamilyBulletin(const char* pszText) {
+    char szText[256];
+    platform::CopyGbk(szText, sizeof szText, pszText ? pszText : "");
+    m_strFamilyBulletin = szText;
+    m_bFamilyBulletin = true;
+    PostCmd(1405, GetSynInfo().nRank == kHeroBulletinRank ? 1 : 0);
+}
+
+BOOL CHero::SendFamilyBulletin(const char* pszText) {
+    CMsgTalk msg;
+    if (!msg.Create("", "", pszText ? pszText : "", nullptr, 0xFFFFFF, 0, 2130, 0)) return FALSE;
+    return msg.Send();
 }
 
 void CHero::FormatName(const char* pszText) {

@@ -226,10 +226,10 @@ void TransPos(CMsgAction::Record& rec, CRole& role) {
     if (!g_objHero.IsFamilyMap(pMap->GetDocID())) return;
     CFamilyRankManager* pRank = GetFamilyRankManager();
     int nMarkX = -1, nMarkY = -1;
-    pRank->GetMarkCell(nMarkX, nMarkY);
+    pRank->GetSearchPos(&nMarkX, &nMarkY);
     if (nMarkX == -1 || nMarkY == -1) return;
     PostCmd(3230, (static_cast<DWORD>(nMarkY & 0xffff) << 16) | static_cast<DWORD>(nMarkX & 0xffff));
-    pRank->SetMarkCell(-1, -1);
+    pRank->SetSearchPos(-1, -1);
 }
 
 }  // namespace msgaction

@@ -55,6 +55,6 @@ void CMsgChallengeInfo::Process(void* /*pInfo*/) {
     for (int i = 0; i < record.nExtra; ++i)
         reader.Bytes(EXTRA_AT + static_cast<unsigned>(i) * CFamilyRankManager::CHALLENGE_EXTRA_SIZE,
                      CFamilyRankManager::CHALLENGE_EXTRA_SIZE, record.ucExtra[i]);
-    GetFamilyRankManager()->SetChallenge(record);
+    GetFamilyRankManager()->SetChallengeInfo(record);
     PostCmd(3404, 0);
 }

@@ -82,12 +82,13 @@ void FamilyList(const CMsgReader& r, WORD usAction) {
 void FamilyTerritory(const CMsgReader& r, OBJID id, DWORD dwValue, DWORD dwValue2) {
     CHero& hero = g_objHero;
     const std::string str0 = FamilyString(r, 0), str1 = FamilyString(r, 1), str2 = FamilyString(r, 2, 64);
+    const bool bEnter = std::atoi(str2.c_str()) > 0;
     if (CHero::CFamilyTerritory* pTerritory = hero.GetFamilyTerritory()) {
         pTerritory->bFirst = dwValue2 > 0;
-        pTerritory->bSecond = std::atoi(str2.c_str()) > 0;
-        if (IFamilyTerritoryManager* pMgr = GetFamilyTerritoryManager()) pMgr->SetFlagA(pTerritory->bSecond);
-        PostCmd(1430, 0);
+        pTerritory->bSecond = bEnter;
     }
+    GetFamilyTerritoryManager()->SetFlag(bEnter);
+    PostCmd(1430, 0);
     const DWORD idNamed = static_cast<DWORD>(std::strtoul(str0.c_str(), nullptr, 10));
     hero.m_dwFamilyField[0] = idNamed;
     platform::CopyGbk(hero.m_szFamilyText, sizeof hero.m_szFamilyText, str1.c_str());
@@ -100,17 +101,22 @@ void FamilyTerritory(const CMsgReader& r, OBJID id, DWORD dwValue, DWORD dwValue
         PostCmd(1617, dwValue2);
 }
 
+// Action 27: "%u %d %s %d" lines (family id, region, name, value).
 void FamilyTerritoryList(const CMsgReader& r, OBJID id, DWORD dwValue) {
     const unsigned nAmount = r.GetStrAmount(CMsgFamily::PACK_OFFSET);
     if (nAmount == 0) return;
-    IFamilyTerritoryManager* pMgr = GetFamilyTerritoryManager();
-    for (unsigned i = 0; i < nAmount && pMgr; ++i) {
-        IFamilyTerritoryManager::CTerritory territory{0, 0, {}, 0};
-        if (std::sscanf(FamilyString(r, i, 64).c_str(), "%u %d %15s %d", &territory.idTerritory, &territory.nValue1,
-                        territory.szName, &territory.nValue2) == 4)
-            pMgr->SetTerritory(dwValue, territory);
+    CFamilyTerritoryManager* pMgr = GetFamilyTerritoryManager();
+    for (unsigned i = 0; i < nAmount; ++i) {
+        CFamilyOccupant occupant{0, {}, 0};
+        int nRegion = 0;
+        char szName[64] = {};
+        if (std::sscanf(FamilyString(r, i, 64).c_str(), "%u %d %63s %d", &occupant.idFamily, &nRegion, szName,
+                        &occupant.nValue) != 4)
+            continue;
+        platform::CopyGbk(occupant.szName, sizeof occupant.szName, szName);
+        pMgr->AddOccupant(nRegion, &occupant);
     }
-    if (pMgr) pMgr->SetFlagB(dwValue != 0);
+    pMgr->SetFlag(dwValue != 0);
     PostCmd(1818, id);
 }
 
@@ -244,7 +250,7 @@ void CMsgFamily2054::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
     BYTE record[52];
     r.Bytes(4, sizeof record, record);
-    g_objHero.SetFamilyRecord52(record);
+    g_objHero.SetFamilyValue(record);
 }
 
 void CMsgFamilyMember::Process(void* /*pInfo*/) {

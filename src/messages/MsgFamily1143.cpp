@@ -11,10 +11,13 @@ void CMsgFamily1143::Process(void* /*pInfo*/) {
     const unsigned nAmount = r.Count(static_cast<unsigned>(sAmount), RECORD_OFFSET, RECORD_SIZE, MAX_RECORDS);
     CFamilyRankManager* pRank = GetFamilyRankManager();
     for (unsigned i = 0; i < nAmount; ++i) {
-        BYTE record[RECORD_SIZE];
         const unsigned nAt = RECORD_OFFSET + i * RECORD_SIZE;
-        r.Bytes(nAt, RECORD_SIZE, record);
-        pRank->SetRankRecord(r.U32(nAt + 20), record);
+        CFamilyRankManager::CFameRecord record{};
+        record.idPlayer = r.U32(nAt);
+        r.Text(nAt + 4, 16, record.szName, sizeof record.szName);
+        record.nRankIndex = static_cast<int>(r.U32(nAt + 20));
+        record.nBattlePower = static_cast<int>(r.U32(nAt + 24));
+        pRank->AddRankRecord(record.nRankIndex, &record);
     }
     PostCmd(3403, r.U16(4));
 }

@@ -7,32 +7,25 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
-#include "hero/Board2520.h"
 #include "hero/Hero.h"
+#include "hero/UiNotice.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
 #include "platform/core/Clock.h"
+#include "social/TaskBoardManager.h"
 
 namespace {
 
-// The two leading two-digit groups of a packed decimal date.
-void DateGroups(DWORD dwDate, int& nFirst, int& nSecond) {
-    const DWORD dwLow = dwDate % 100000000u;
-    nFirst = static_cast<int>(dwLow / 1000000u);
-    nSecond = static_cast<int>((dwLow % 1000000u) / 10000u);
-}
-
-CBoard2520::CEntry ReadEntry(const CMsgReader& reader, unsigned nId, unsigned nName, unsigned nDate, unsigned nSecond,
-                             unsigned nValue, unsigned nExtra) {
-    CBoard2520::CEntry entry{};
-    entry.id = reader.U32(nId);
-    DateGroups(reader.U32(nDate), entry.nDateGroup1, entry.nDateGroup2);
-    entry.strName = reader.Text(nName, 16);
-    entry.strSecondName = reader.Text(nSecond, 16);
-    entry.dwValue = reader.U32(nValue);
-    entry.dwExtra = reader.U32(nExtra);
-    entry.nList = -1;
-    return entry;
+CTaskRecord ReadTask(const CMsgReader& reader, unsigned nId, unsigned nPublisher, unsigned nPacked, unsigned nTaker,
+                     unsigned nValue, unsigned nFurther) {
+    CTaskRecord record{};
+    record.idTask = static_cast<int>(reader.U32(nId));
+    CTaskBoardManager::SplitPacked(reader.U32(nPacked), record);
+    reader.Text(nPublisher, 16, record.szPublisher, sizeof record.szPublisher);
+    reader.Text(nTaker, 16, record.szTaker, sizeof record.szTaker);
+    record.nTaskValue = static_cast<int>(reader.U32(nValue));
+    record.nFurther = static_cast<int>(reader.U32(nFurther));
+    return record;
 }
 
 }  // namespace
@@ -62,34 +55,38 @@ void CMsgFamilyTask2520::Process(void* /*pInfo*/) {
     const CMsgReader reader(*this);
     const DWORD id = reader.U32(8);
     const DWORD dwSecond = reader.U32(12);
-    CBoard2520* pBoard = GetBoard2520();
+    CTaskBoardManager* pBoard = GetTaskBoardManager();
     switch (reader.U8(4)) {
         case 101:
             PostCmd(4031, 26);
             PostCmd1126(127, id);
             break;
         case 103: {
-            const CBoard2520::CEntry entry = ReadEntry(reader, 8, 16, 32, 40, 64, 72);
-            if (entry.strSecondName != g_objHero.GetName()) {
-                if (pBoard->GetCurrentId() == id) {
-                    pBoard->DropEntry(id);
-                    pBoard->ClearValue();
-                }
-            } else {
-                pBoard->SetOwn(static_cast<int>(entry.dwValue), timeGetTime() + reader.U32(68) * 60000u, id);
+            const CTaskRecord record = ReadTask(reader, 8, 16, 32, 40, 64, 72);
+            const int idTask = record.idTask;
+            if (std::strcmp(record.szTaker, g_objHero.GetName()) == 0) {
+                pBoard->SetTakenTask(record.nTaskValue);
+                pBoard->SetDeadline(timeGetTime() + reader.U32(68) * 60000u);
+                pBoard->SetCurrentTaskId(idTask);
+            } else if (idTask == pBoard->GetCurrentTaskId()) {
+                pBoard->RemoveTask(idTask);
+                pBoard->SetTakenTask(-1);
             }
-            if (!entry.strSecondName.empty()) pBoard->DropEntry(id);
-            pBoard->AddEntry(entry);
+            if (record.szTaker[0] != 0) pBoard->RemoveTask(idTask);
+            pBoard->UpdateTask(record);
             PostCmd(4124, 0);
             break;
         }
         case 104: {
-            const int nList = reader.U8(20);
-            pBoard->SetList(nList, id);
+            const BYTE ucType = reader.U8(20);
+            pBoard->SetPageAmount(ucType, static_cast<int>(id));
+            const int nPage = static_cast<int>(dwSecond);
             const unsigned nRecords = reader.Count(reader.U32(16), RECORD_AT, RECORD_SIZE);
             for (unsigned i = 0; i < nRecords; ++i) {
                 const unsigned nAt = RECORD_AT + i * RECORD_SIZE;
-                pBoard->AddRecord(ReadEntry(reader, nAt, nAt + 8, nAt + 24, nAt + 32, nAt + 56, nAt + 64), nList);
+                CTaskRecord record = ReadTask(reader, nAt, nAt + 8, nAt + 24, nAt + 32, nAt + 56, nAt + 64);
+                record.dwPacked = reader.U32(nAt + 24);
+                pBoard->AddTask(ucType, record, nPage);
             }
             PostCmd(4124, 0);
             break;

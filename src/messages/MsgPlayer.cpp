@@ -356,9 +356,7 @@ void CMsgPlayer::Process(void* /*pInfo*/) {
     if (f.idRole == hero.GetID() || f.dwLook == 0 || pMap->GetDocID() == kPlayerNoSceneMapDoc || f.idRole == 0) return;
     const int nClass = GetRoleIdType(f.idRole);
     CChallengeRepresentManager& challenge = GetChallengeRepresentManager();
-    if (nClass == 3 && challenge.IsRunning() &&
-        challenge.GetValue() + 1 == static_cast<int>(static_cast<short>(f.dwStatus[0] & 0xffff)))
-        return;
+    if (nClass == 3 && challenge.IsNextIndex(static_cast<short>(f.dwStatus[0] & 0xffff))) return;
 
     CPlayer* pRole = pSet->GetPlayer(f.idRole, FALSE);
     if (pRole && !IsValidRolePtr(pRole)) pRole = nullptr;

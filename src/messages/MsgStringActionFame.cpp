@@ -11,6 +11,7 @@
 #include "creatures/XiuzhenManager.h"
 #include "hero/Hero.h"
 #include "messages/MsgStringAction.h"
+#include "platform/core/Gbk.h"
 #include "role/GameUI.h"
 #include "social/ChallengeRepresentManager.h"
 #include "views/BattlePowerManager.h"
@@ -18,9 +19,11 @@
 
 namespace {
 
-// The fame record to the hall of fame, then 3407.
-void FameRecord(const CHallOfFame::CRequestRecord& record) {
-    GetHallOfFame()->OnRecord(record);
+// The event to the queue, then 3407.
+void PushEvent(int nType, int nValue1, int nValue2, const char* pszText) {
+    CChallengeEvent event{nType, nValue1, nValue2, {}};
+    platform::CopyGbk(event.szText, sizeof event.szText, pszText ? pszText : "");
+    GetHallOfFame()->Push(&event);
     PostCmd(3407);
 }
 
@@ -81,40 +84,28 @@ void FamePage(const CMsgStringAction::Record& rec) {
 }
 
 void FameEntry(const CMsgStringAction::Record& rec) {
-    CHallOfFame::CRequestRecord record;
     char szName[256];
-    if (std::sscanf(rec.szText, "%255s %d %d", szName, &record.nValue1, &record.nValue2) != 3) return;
-    GetChallengeRepresentManager().Start(static_cast<int>(rec.dwData));
-    record.nKind = 1;
-    record.strText = szName;
-    FameRecord(record);
-    GetHallOfFame()->m_nPageValue = record.nValue1;
+    int nValue1 = 0, nValue2 = 0;
+    if (std::sscanf(rec.szText, "%255s %d %d", szName, &nValue1, &nValue2) != 3) return;
+    GetChallengeRepresentManager().Start(rec.dwData);
+    PushEvent(1, nValue1, nValue2, szName);
+    GetHallOfFame()->m_nPageValue = nValue1;
 }
 
 void FameText(const CMsgStringAction::Record& rec) {
     GetHallOfFame()->m_nPageValue = rec.usData1;
-    CHallOfFame::CRequestRecord record;
-    record.nKind = 3;
-    record.nValue1 = rec.usData1;
-    record.nValue2 = rec.usData2;
-    record.strText = rec.szText;
-    FameRecord(record);
+    // The two halves of the data, low half first, signed.
+    PushEvent(3, static_cast<short>(rec.dwData & 0xffff), static_cast<short>(rec.dwData >> 16), rec.szText);
 }
 
 void FameOpen(const CMsgStringAction::Record& /*rec*/) { PostCmd(3132); }
 
-void FameClear(const CMsgStringAction::Record& /*rec*/) {
-    CHallOfFame::CRequestRecord record;
-    record.nKind = 2;
-    FameRecord(record);
-}
+void FameClear(const CMsgStringAction::Record& /*rec*/) { PushEvent(2, 0, 0, ""); }
 
 void FameReset(const CMsgStringAction::Record& /*rec*/) {
-    // The page is gone before the hall of fame sees the record.
+    // The page is gone before the queue sees the event.
     GetHallOfFame()->m_nPageValue = -1;
-    CHallOfFame::CRequestRecord record;
-    record.nKind = 4;
-    FameRecord(record);
+    PushEvent(4, 0, 0, "");
 }
 
 void FameValue(const CMsgStringAction::Record& rec) {
@@ -122,7 +113,7 @@ void FameValue(const CMsgStringAction::Record& rec) {
 }
 
 void StatueResult(const CMsgStringAction::Record& rec) {
-    GetChallengeRepresentManager().SetResult(static_cast<int>(rec.dwData));
+    GetChallengeRepresentManager().SetChallengeIndex(static_cast<int>(rec.dwData));
 }
 
 void XiuzhenOpen(const CMsgStringAction::Record& /*rec*/) { GetXiuzhenManager()->Show(); }

@@ -286,7 +286,7 @@ bool TalkReservedChannel(const CMsgTalk::Record& rec) {
         return true;
     }
     case 2116: TalkComplaint(rec); return true;
-    case 2130: g_objHero.SetPendingNotice(pszWords); return true;
+    case 2130: g_objHero.SetFamilyBulletin(pszWords); return true;
     case 2201:
     case 2202:
     case 2203:

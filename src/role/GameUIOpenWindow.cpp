@@ -64,10 +64,10 @@ int CGameUI::OpenWindow(unsigned nWndId, DWORD nData) {
         g_objHero.SendTitleAction(1, 0, 1);
         return 1;
     case 59: {
-        IFamilyTerritoryManager* pMgr = GetFamilyTerritoryManager();
+        CFamilyTerritoryManager* pMgr = GetFamilyTerritoryManager();
         if (!pMgr) return 0;
-        pMgr->Refresh();
-        return pMgr->Open(1);
+        pMgr->Clear();
+        return pMgr->SendFamilyAction27(1);
     }
     case 60: {
         const int nResult = g_objHero.UseItemFromStorage(g_objHero.GetInteractRoleId(), 131, -1, 0);

@@ -708,6 +708,9 @@ public:
 
     // Body effects.
     CGameEffectSet& GetBodyEffect() { return m_objEffect; }
+    // 100 marks a hall-of-fame statue, 220 the statue of a luck-area occupant.
+    void SetStatueMark(int nMark) { m_nStatueMark = nMark; }
+    int GetStatueMark() const { return m_nStatueMark; }
     int ShowRoleEffect(const char* pszName);
     // Adds the effect (first removing one of that name when replace is set)
     // placed at the offset.
@@ -966,6 +969,7 @@ public:
     CRoleInfo m_Info;
     std::vector<OBJID> m_vecAttachedId;
     CGameEffectSet m_objEffect;   // body effects
+    int m_nStatueMark = 0;
     CGameEffectSet m_objEffect2;  // second set
     CRole* pInteractRole;          // linked role
     IPath* m_pPath;

@@ -23,6 +23,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/ScreenEffectManager.h"
 #include "scripts/ScriptSayHelloMgr.h"
+#include "social/ChallengeRepresentManager.h"
 #include "views/ScreenView.h"
 #include "views/ScriptStreamMgr.h"
 #include "shell/MyShellDlg.h"
@@ -85,6 +86,7 @@ void CMyShellDlg::GameProcess() {
         if (C3DBattleMap* pBattle = GetBattleMap()) pBattle->Process(0);
     if (pMap) pMap->Process(0);
     GetScriptStreamMgr()->Process();
+    GetChallengeRepresentManager().Process();
     GetScriptSayHelloMgr()->Process();
     g_objScreenView.Process();
     if (IGameDataSet* pData = GameDataSetQuery()) pData->Process();

@@ -10,57 +10,14 @@
 #include "platform/core/Types.h"
 #include "platform/gfx/MyPos.h"
 #include "role/RoleId.h"
+#include "base/MsTimer.h"
 #include "items/BuildingList.h"
 #include "social/CastleBuildingList.h"
+#include "social/FamilyTerritoryManager.h"
 
 namespace platform::data {
 class IDataAni;
 }
-
-// The family territory: the window-open request 59 refreshes it and opens it.
-class IFamilyTerritoryManager {
-public:
-    virtual ~IFamilyTerritoryManager() = default;
-    virtual void Reserved0() = 0;
-    virtual int Open(int nShow) = 0;  // position 2
-    virtual void Reserved3() = 0;
-    virtual void Reserved4() = 0;
-    virtual void Refresh() = 0;       // position 5
-
-    // The territories of family action 27 ("%u %d %s %d": id, value, name,
-    // value) and the two flags of actions 25 and 27.
-    struct CTerritory {
-        DWORD idTerritory;
-        int nValue1;
-        char szName[16];
-        int nValue2;
-    };
-    void SetTerritory(DWORD dwValue, const CTerritory& territory) {
-        for (CTerritory& kept : m_vecTerritory) {
-            if (kept.idTerritory == territory.idTerritory) {
-                kept = territory;
-                return;
-            }
-        }
-        if (m_vecTerritory.size() < 256) m_vecTerritory.push_back(territory);
-        m_dwTerritoryValue = dwValue;
-    }
-    const std::vector<CTerritory>& GetTerritories() const { return m_vecTerritory; }
-    void SetFlagA(BOOL bFlag) { m_bFlagA = bFlag; }
-    void SetFlagB(BOOL bFlag) { m_bFlagB = bFlag; }
-    BOOL GetFlagA() const { return m_bFlagA; }
-    BOOL GetFlagB() const { return m_bFlagB; }
-
-private:
-    std::vector<CTerritory> m_vecTerritory;
-    DWORD m_dwTerritoryValue = 0;
-    BOOL m_bFlagA = FALSE;
-    BOOL m_bFlagB = FALSE;
-};
-
-// Null while no family territory is known.
-IFamilyTerritoryManager* GetFamilyTerritoryManager();
-void SetFamilyTerritoryManager(IFamilyTerritoryManager* pMgr);
 
 // A castle placement record the player may place.
 struct CCastlePlacement {
@@ -288,26 +245,43 @@ public:
     // The word sent with string action 287.
     DWORD* GetRankWord() { return &m_dwRankWord; }
     void SetRankWord(DWORD dwValue) { m_dwRankWord = dwValue; }
-    // The 28-byte records of message 1143 by rank index (at most
-    // MAX_RANK_RECORDS indexes).
-    enum { RANK_RECORD_SIZE = 28, MAX_RANK_RECORDS = 1000 };
-    void SetRankRecord(DWORD dwIndex, const BYTE* pRecord) {
-        if (!pRecord || (m_mapRankRecord.size() >= MAX_RANK_RECORDS && !m_mapRankRecord.count(dwIndex))) return;
-        m_mapRankRecord[dwIndex].assign(pRecord, pRecord + RANK_RECORD_SIZE);
+    // The fame ranking of message 1143, ranks 0 to MAX_RANKS - 1.
+    enum { MAX_RANKS = 1000 };
+    struct CFameRecord {
+        DWORD idPlayer;
+        char szName[16];
+        int nRankIndex;
+        int nBattlePower;
+    };
+    void Init() { Clear(); }
+    void Release() { Clear(); }
+    // Drops the ranking and the timer; no search position.
+    void Clear();
+    // Replaces the record of the index; other indexes are ignored.
+    void AddRankRecord(int nIndex, const CFameRecord* pRecord);
+    // The first rank of the player: its index and name.
+    bool FindById(char* pszName, int* pIndex, DWORD idPlayer) const;
+    const char* GetRankName(int nIndex) const;
+    CFameRecord* GetFameRecord(int nIndex);
+    // The first rank whose name is the text; -1 for none or an empty text.
+    int FindByName(const char* pszName) const;
+    // The hall button chosen, 0 to 4; -1 none.
+    void SetChosenHall(int nHall) { m_nChosenHall = nHall; }
+    int GetChosenHall() const { return m_nChosenHall; }
+    // Made on the first request.
+    CMsTimer* GetTimer();
+    // The cell of a chosen rank's statue; (-1, -1) when none.
+    void SetSearchPos(int nPosX, int nPosY) {
+        m_nSearchX = nPosX;
+        m_nSearchY = nPosY;
     }
-    const std::vector<BYTE>* GetRankRecord(DWORD dwIndex) const {
-        const auto it = m_mapRankRecord.find(dwIndex);
-        return it == m_mapRankRecord.end() ? nullptr : &it->second;
+    void GetSearchPos(int* pPosX, int* pPosY) const {
+        if (pPosX) *pPosX = m_nSearchX;
+        if (pPosY) *pPosY = m_nSearchY;
     }
-    // The marked cell of the family map; (-1, -1) when none.
-    void GetMarkCell(int& nPosX, int& nPosY) const {
-        nPosX = m_nMarkX;
-        nPosY = m_nMarkY;
-    }
-    void SetMarkCell(int nPosX, int nPosY) {
-        m_nMarkX = nPosX;
-        m_nMarkY = nPosY;
-    }
+    // Sets the search position from the rank's section of
+    // "ini/FameHallSearchPath.ini" when it has both "PosX" and "PosY".
+    bool LoadSearchPos(int nRankIndex);
     // The challenger the server shows: its record and its preview role.
     enum { MAX_CHALLENGE_EXTRA = 3, CHALLENGE_EXTRA_SIZE = 64 };
     struct CChallengeRecord {
@@ -322,8 +296,10 @@ public:
         int nExtra;
         BYTE ucExtra[MAX_CHALLENGE_EXTRA][CHALLENGE_EXTRA_SIZE];
     };
-    void SetChallenge(const CChallengeRecord& record) { m_challenge = record; }
-    const CChallengeRecord& GetChallenge() const { return m_challenge; }
+    // The challenge information of message 1144; its first word is the hall
+    // statue's role id.
+    void SetChallengeInfo(const CChallengeRecord& record) { m_challenge = record; }
+    const CChallengeRecord& GetChallengeInfo() const { return m_challenge; }
     // The previous challenger role is released.
     void SetChallengerRole(std::shared_ptr<CPlayer> pRole) { m_pChallenger = std::move(pRole); }
     CPlayer* GetChallengerRole() const { return m_pChallenger.get(); }
@@ -331,12 +307,14 @@ public:
 private:
     CChallengeRecord m_challenge{};
     std::shared_ptr<CPlayer> m_pChallenger;
-    std::map<DWORD, std::vector<BYTE>> m_mapRankRecord;
+    std::map<int, CFameRecord> m_mapRank;
+    int m_nChosenHall = -1;
+    std::shared_ptr<CMsTimer> m_pTimer;
+    int m_nSearchX = -1;
+    int m_nSearchY = -1;
     CShownRecord m_shown{0, 0};
     DWORD m_dwRankWord = 0;
     CFamilyNotice m_objNotice;
-    int m_nMarkX = -1;
-    int m_nMarkY = -1;
 };
 
 CFamilyRankManager* GetFamilyRankManager();

@@ -1,5 +1,6 @@
 #include "views/HallOfFame.h"
 
+#include "base/DebugLog.h"
 #include "messages/MsgStringAction.h"
 
 namespace {
@@ -10,6 +11,23 @@ void SendFame(int nAction, const char* pszText, DWORD dwData) {
 }
 
 }  // namespace
+
+void CHallOfFame::Push(const CChallengeEvent* pEvent) {
+    if (!pEvent) return;
+    if (m_deqEvent.size() >= MAX_EVENTS) {
+        LogMsg("challenge event %d dropped: %u events wait", pEvent->nType, static_cast<unsigned>(m_deqEvent.size()));
+        return;
+    }
+    m_deqEvent.push_back(*pEvent);
+    m_deqEvent.back().szText[sizeof pEvent->szText - 1] = 0;
+}
+
+bool CHallOfFame::Pop(CChallengeEvent* pOut) {
+    if (!pOut || m_deqEvent.empty()) return false;
+    *pOut = m_deqEvent.front();
+    m_deqEvent.pop_front();
+    return true;
+}
 
 void CHallOfFame::SendCelebChallenge(DWORD idEntry) { SendFame(STRACT_CELEB_CHALLENGE, "", idEntry); }
 

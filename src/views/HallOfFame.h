@@ -1,33 +1,37 @@
-// The hall of fame: the number of records the server sent this login.
-// The rest comes with its own windows and messages.
+// The challenge event queue of the hall of fame and the fame requests.
 #pragma once
 
 #include <deque>
-#include <string>
 
 #include "platform/core/Types.h"
 
+// A challenge event for the statue result dialog: type 1 to 4, two values
+// and a text.
+struct CChallengeEvent {
+    int nType;
+    int nValue1;
+    int nValue2;
+    char szText[256];
+};
+
 class CHallOfFame {
 public:
-    int GetRecordAmount() const { return m_nRecords; }
-    void SetRecordAmount(int value) { m_nRecords = value; }
+    // More events than this waiting would only be a flood.
+    enum { MAX_EVENTS = 256 };
+    virtual void Init() { Clear(); }
+    virtual void Release() { Clear(); }
+    virtual void Clear() { m_deqEvent.clear(); }
+    // Appends a copy.
+    virtual void Push(const CChallengeEvent* pEvent);
+    // The oldest event into out, removed; false when none waits.
+    virtual bool Pop(CChallengeEvent* pOut);
+    virtual ~CHallOfFame() = default;
     // Back to the state before login.
-    void Reset() { *this = CHallOfFame{}; }
-    // A request record of the fame string actions: kind 1 a scanned entry
-    // (two values and a name), 2 clear, 3 two values and a text, 4 reset.
-    // The newest MAX_RECORDS are kept.
-    enum { MAX_RECORDS = 64 };
-    struct CRequestRecord {
-        int nKind = 0;
-        int nValue1 = 0;
-        int nValue2 = 0;
-        std::string strText;
-    };
-    void OnRecord(const CRequestRecord& record) {
-        if (m_deqRecord.size() >= MAX_RECORDS) m_deqRecord.pop_front();
-        m_deqRecord.push_back(record);
+    void Reset() {
+        Clear();
+        m_nPageValue = -1;
     }
-    const std::deque<CRequestRecord>& GetRequestRecords() const { return m_deqRecord; }
+    int GetEventAmount() const { return static_cast<int>(m_deqEvent.size()); }
     // The requests: a celebrity challenge (287), a fame page (288), an answer
     // to a challenge prompt (289: "0" for none), the bare queries 290 and 295
     // and a statue challenge (297).
@@ -40,8 +44,7 @@ public:
     int m_nPageValue = -1;
 
 private:
-    int m_nRecords = 0;
-    std::deque<CRequestRecord> m_deqRecord;
+    std::deque<CChallengeEvent> m_deqEvent;
 };
 
 inline CHallOfFame* GetHallOfFame() {

@@ -310,7 +310,7 @@ TEST_F(MsgActionWorldTest, TheIntroductionMapWithAnAcceptedTriggerIsStaged) {
 TEST_F(MsgActionWorldTest, MovesWithinTheMap) {
     Enter();
     GetAutoPathManager()->Start(CMyPos{5, 5});
-    GetFamilyRankManager()->SetMarkCell(-1, 5);
+    GetFamilyRankManager()->SetSearchPos(-1, 5);
     Run(Action(kWorldHeroId, actionTransPos, 0, 20, 21));
     CMyPos pos{};
     g_objHero.GetPos(pos);
@@ -322,16 +322,16 @@ TEST_F(MsgActionWorldTest, MovesWithinTheMap) {
     // The family map (text 220011 names the sample map): a mark (-1, y) posts nothing.
     EXPECT_EQ(0u, CountCommands(3230));
     int x = 0, y = 0;
-    GetFamilyRankManager()->GetMarkCell(x, y);
+    GetFamilyRankManager()->GetSearchPos(&x, &y);
     EXPECT_EQ(5, y);
-    GetFamilyRankManager()->SetMarkCell(7, 9);
+    GetFamilyRankManager()->SetSearchPos(7, 9);
     Run(Action(kWorldHeroId, actionTransPos, 0, 22, 21));
     ASSERT_EQ(1u, CountCommands(3230));
     for (const Command& c : Commands())
         if (c.dwCmd == 3230) {
             EXPECT_EQ((9u << 16) | 7u, c.dwData);
         }
-    GetFamilyRankManager()->GetMarkCell(x, y);
+    GetFamilyRankManager()->GetSearchPos(&x, &y);
     EXPECT_EQ(-1, x);
 }
 

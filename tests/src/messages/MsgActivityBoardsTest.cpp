@@ -8,11 +8,11 @@
 
 #include "creatures/Pet.h"
 #include "creatures/PairActionManager.h"
-#include "hero/Board2520.h"
 #include "messages/MsgFamilyTask2520.h"
 #include "messages/MsgLuckArea.h"
 #include "messages/MsgPetSide2100.h"
 #include "social/SocialManagers.h"
+#include "social/TaskBoardManager.h"
 #include "tests/src/messages/InteractTestKit.h"
 #include "tests/support/ChatLines.h"
 #include "views/LuckAreaManager.h"
@@ -41,13 +41,13 @@ protected:
         m_folder.Write("data/text/board.txt", "290403\t%s won %u\n290301\ttop level\n");
         platform::data::ReloadDataLibraries();
         GetLuckAreaManager()->Reset();
-        GetBoard2520()->Reset();
+        GetTaskBoardManager()->Reset();
         GetFamilyRankManager()->Reset();
         TakePosted();
     }
     void TearDown() override {
         GetLuckAreaManager()->Reset();
-        GetBoard2520()->Reset();
+        GetTaskBoardManager()->Reset();
         GetFamilyRankManager()->Reset();
         InteractTest::TearDown();
     }
@@ -114,7 +114,7 @@ TEST_F(MsgActivityBoardsTest, ChallengersAndTheirRecords) {
     EXPECT_EQ(GetFamilyRankManager()->GetChallengerRole(), nullptr);
     EXPECT_TRUE(TakePosted().empty());
     Run(Challenge(1230503, 5, 5));
-    const CFamilyRankManager::CChallengeRecord& record = GetFamilyRankManager()->GetChallenge();
+    const CFamilyRankManager::CChallengeRecord& record = GetFamilyRankManager()->GetChallengeInfo();
     EXPECT_EQ(record.nExtra, 3) << "at most three extra records";
     EXPECT_EQ(record.ucExtra[2][0], 'c');
     EXPECT_STREQ(record.szName, "Rival");
@@ -123,9 +123,9 @@ TEST_F(MsgActivityBoardsTest, ChallengersAndTheirRecords) {
     EXPECT_EQ(GetFamilyRankManager()->GetChallengerRole()->m_Info.nBodyClass, 3);
     EXPECT_EQ(TakePosted(), (Posts{{3404, 0}}));
     Run(Challenge(1230503, -4, 2));
-    EXPECT_EQ(GetFamilyRankManager()->GetChallenge().nExtra, 0) << "a negative count reads none";
+    EXPECT_EQ(GetFamilyRankManager()->GetChallengeInfo().nExtra, 0) << "a negative count reads none";
     Run(Challenge(1230503, 3, 1));
-    EXPECT_EQ(GetFamilyRankManager()->GetChallenge().nExtra, 1) << "only records inside the packet";
+    EXPECT_EQ(GetFamilyRankManager()->GetChallengeInfo().nExtra, 1) << "only records inside the packet";
 }
 
 std::string Board(BYTE action, DWORD id, DWORD second, const std::vector<std::string>& strings = {}) {
@@ -160,11 +160,13 @@ TEST_F(MsgActivityBoardsTest, BoardNoticesAndLevelProgress) {
         w.U32(60 + i).U32(0).Text("First", 16).U32(20250315).U32(0).Text("Second", 16).Zeros(8).U32(7).U32(0)
             .U32(9);
     Run(w.Build());
-    ASSERT_EQ(GetBoard2520()->GetEntries().size(), 2u) << "records only inside the packet";
-    EXPECT_EQ(GetBoard2520()->GetEntries()[1].nDateGroup1, 20);
-    EXPECT_EQ(GetBoard2520()->GetEntries()[1].nDateGroup2, 25);
-    EXPECT_EQ(GetBoard2520()->GetEntries()[1].nList, 2);
-    EXPECT_EQ(GetBoard2520()->GetListId(), 8u);
+    CTaskBoardManager::Page page;
+    GetTaskBoardManager()->GetPage(&page, 1, 0);
+    ASSERT_EQ(page.size(), 2u) << "records only inside the packet";
+    EXPECT_EQ(page[1].nFirstPart, 20);
+    EXPECT_EQ(page[1].nSecondPart, 25);
+    EXPECT_EQ(page[1].dwPacked, 20250315u);
+    EXPECT_EQ(GetTaskBoardManager()->GetPageAmount(1), 8);
 }
 
 TEST_F(MsgActivityBoardsTest, LevelProgressWithoutExperienceShowsThreeZeros) {

@@ -176,9 +176,9 @@ TEST_F(MsgKeyDataTest, FamilyRankRecordsAndWindowRequests) {
     EXPECT_TRUE(Posted().empty());
     Run(rank(3, 5, 2));
     EXPECT_EQ(Posted(), (std::vector<std::pair<DWORD, DWORD>>{{3403, 3}}));
-    ASSERT_NE(GetFamilyRankManager()->GetRankRecord(41), nullptr);
-    EXPECT_EQ((*GetFamilyRankManager()->GetRankRecord(41))[0], 901 & 0xff);
-    EXPECT_EQ(GetFamilyRankManager()->GetRankRecord(42), nullptr) << "only the records inside the packet";
+    ASSERT_NE(GetFamilyRankManager()->GetFameRecord(41), nullptr);
+    EXPECT_EQ(GetFamilyRankManager()->GetFameRecord(41)->idPlayer, 901u);
+    EXPECT_EQ(GetFamilyRankManager()->GetFameRecord(42), nullptr) << "only the records inside the packet";
     GetFamilyRankManager()->Reset();
 
     // 2240: a window request is command 4022 with its tree; an unknown type nothing.

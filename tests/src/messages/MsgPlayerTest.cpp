@@ -145,8 +145,8 @@ TEST_F(MsgPlayerTest, RefusedMessagesChangeNothing) {
         EXPECT_EQ(Set().GetPlayerAmount(), 0) << c.name;
     }
     EXPECT_EQ(nullptr, CMsgPlayer::GetPreviewRole());
-    // A low-id role whose number the running statue challenge names.
-    GetChallengeRepresentManager().Start(6);
+    // A low-id role whose number follows the statue challenge index.
+    GetChallengeRepresentManager().SetChallengeIndex(6);
     PlayerPacket statue;
     statue.idRole = 12;
     statue.dwStatus0 = 7;

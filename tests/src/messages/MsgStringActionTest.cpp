@@ -1017,19 +1017,40 @@ TEST_F(MsgStringActionTest, RankingsAndTheHallOfFame) {
     Run(StringAction(STRACT_RANK_LIST2000, 0, {}));
     EXPECT_EQ(CommandData(1836), (std::vector<DWORD>{1000, 1000, 1000, 2000})) << "an empty list still posts";
 
-    // 299: the page value is -1 before the hall of fame sees the record.
+    // 299: the page value is -1 before the queue sees the event.
     CHallOfFame* pFame = GetHallOfFame();
+    pFame->Clear();
     pFame->m_nPageValue = 5;
     Run(StringAction(STRACT_FAME_RESET, 0, {}));
     EXPECT_EQ(pFame->m_nPageValue, -1);
-    ASSERT_FALSE(pFame->GetRequestRecords().empty());
-    EXPECT_EQ(pFame->GetRequestRecords().back().nKind, 4);
+    CChallengeEvent event{};
+    ASSERT_TRUE(pFame->Pop(&event));
+    EXPECT_EQ(event.nType, 4);
     Run(StringAction(STRACT_FAME_ENTRY, 3, {"Statue 6 7"}));
-    EXPECT_EQ(pFame->GetRequestRecords().back().strText, "Statue");
+    ASSERT_TRUE(pFame->Pop(&event));
+    EXPECT_EQ(event.nType, 1);
+    EXPECT_STREQ(event.szText, "Statue");
+    EXPECT_EQ(event.nValue2, 7);
     EXPECT_EQ(pFame->m_nPageValue, 6);
-    EXPECT_TRUE(GetChallengeRepresentManager().IsRunning());
+    EXPECT_EQ(GetChallengeRepresentManager().GetChallengerId(), 3u);
+    EXPECT_EQ(GetChallengeRepresentManager().GetState(), CChallengeRepresentManager::STATE_BREAK);
     Run(StringAction(STRACT_FAME_ENTRY, 3, {"Statue 6"}));
     EXPECT_EQ(CommandData(3407).size(), 2u) << "two fields change nothing";
+    // 292: the data's halves, low half first, as signed numbers; 298 type 2.
+    Run(StringAction(STRACT_FAME_TEXT, 0x0009fffd, {"Bout"}));
+    ASSERT_TRUE(pFame->Pop(&event));
+    EXPECT_EQ(event.nType, 3);
+    EXPECT_EQ(event.nValue1, -3);
+    EXPECT_EQ(event.nValue2, 9);
+    EXPECT_STREQ(event.szText, "Bout");
+    Run(StringAction(STRACT_FAME_CLEAR, 0, {}));
+    ASSERT_TRUE(pFame->Pop(&event));
+    EXPECT_EQ(event.nType, 2);
+    EXPECT_FALSE(pFame->Pop(&event));
+    // 301 gives the challenge index.
+    Run(StringAction(STRACT_STATUE_RESULT, 5, {}));
+    EXPECT_EQ(GetChallengeRepresentManager().GetChallengeIndex(), 5);
+    EXPECT_TRUE(GetChallengeRepresentManager().IsNextIndex(6));
     Run(testkit::PacketWriter(1015).U16(0xfffe).U16(0).U16(STRACT_FAME_QUERY290).U8(0).Build());
     EXPECT_EQ(pFame->m_nPageValue, -2) << "a signed 16-bit page";
     GetChallengeRepresentManager().Reset();

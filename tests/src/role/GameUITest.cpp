@@ -131,7 +131,7 @@ TEST_F(GameUITest, OpenWindowTable) {
     EXPECT_EQ(g_objHero.m_lastStorageUse.nValue1, 131);
     m_pUI->OpenWindow(44, 0);
     EXPECT_EQ(g_objHero.m_lastTraining.nKind, 3);
-    EXPECT_EQ(m_pUI->OpenWindow(59, 0), 0);  // no family territory
+    EXPECT_EQ(m_pUI->OpenWindow(59, 0), 0);  // not connected: the territory query is not sent
 }
 
 TEST_F(GameUITest, MercenaryWindowSendsItsMessage) {

@@ -1,19 +1,7 @@
-#include "hero/Board2520.h"
-
-#include <algorithm>
+#include "hero/UiNotice.h"
 
 #include "base/MyData.h"
 #include "base/PostCmd.h"
-
-void CBoard2520::DropEntry(DWORD id) {
-    m_vecEntry.erase(std::remove_if(m_vecEntry.begin(), m_vecEntry.end(), [id](const CEntry& e) { return e.id == id; }),
-                     m_vecEntry.end());
-}
-
-CBoard2520* GetBoard2520() {
-    static CBoard2520 s_objBoard;
-    return &s_objBoard;
-}
 
 void CUiNotice::PostValue(int nKind, int nNumber) {
     CMyData data;
