@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Clock.h"
+#include "platform/data/GameDataSet.h"
 #include "platform/gfx/MyBitmap.h"
 
 namespace {
@@ -18,8 +19,14 @@ struct Piece {
     DWORD dwStyle;
 };
 
-int TextWidth(const std::string& str, int nFontSize) {
-    return str.empty() ? 0 : CMyBitmap::CalcuTextExtent(str.c_str(), nullptr, nFontSize).iWidth;
+int TextWidth(const std::string& str, int nFontSize, IDataIcon* pIcons) {
+    return str.empty() ? 0 : CMyBitmap::CalcuTextExtent(str.c_str(), nullptr, nFontSize, pIcons).iWidth;
+}
+
+// The icons of the emotion set the text may hold.
+IDataIcon* EmotionIcons(int nSet) {
+    IGameDataSet* pData = GameDataSetQuery();
+    return pData ? pData->Slot23(nSet) : nullptr;
 }
 
 }  // namespace
@@ -78,6 +85,7 @@ void CMarkupText::LayOut() {
 
     const int nFont = CMyBitmap::GetFontSize();
     if (m_nMaxWidth != -1 && m_nMaxWidth < nFont) return;
+    IDataIcon* pIcons = EmotionIcons(m_nEmotionSet);
     const int nLineHeight = nFont;
 
     Line line;
@@ -86,7 +94,7 @@ void CMarkupText::LayOut() {
         line.y = y;
         int nLineWidth = 0;
         for (const Segment& seg : line.vecSegment) {
-            const int nRight = seg.x + TextWidth(std::string(seg.strText), m_nFontSize);
+            const int nRight = seg.x + TextWidth(std::string(seg.strText), m_nFontSize, pIcons);
             if (nRight > nLineWidth) nLineWidth = nRight;
         }
         if (nLineWidth > m_nWidth) m_nWidth = nLineWidth;
@@ -105,7 +113,7 @@ void CMarkupText::LayOut() {
         seg.dwColor = piece.dwColor;
         seg.dwStyle = piece.dwStyle;
         line.vecSegment.push_back(seg);
-        x += TextWidth(strText, m_nFontSize);
+        x += TextWidth(strText, m_nFontSize, pIcons);
     };
     for (const Piece& piece : vecPiece) {
         const std::string& s = piece.strText;
@@ -119,7 +127,7 @@ void CMarkupText::LayOut() {
                 nUnit = 3;
                 line.bEmotion = true;
             }
-            const int nWidth = TextWidth(s.substr(nCut, i + nUnit - nCut), m_nFontSize);
+            const int nWidth = TextWidth(s.substr(nCut, i + nUnit - nCut), m_nFontSize, pIcons);
             if (m_nMaxWidth != -1 && x + nWidth > m_nMaxWidth) {
                 // A unit that fits nowhere ends the layout.
                 if (i == nCut) {
@@ -144,12 +152,14 @@ DWORD CMarkupText::FlashColor(DWORD dwColor, DWORD dwNow) {
 
 void CMarkupText::Draw(int x, int y) {
     const DWORD dwNow = timeGetTime();
+    IDataIcon* pIcons = EmotionIcons(m_nEmotionSet);
     for (const Line& line : m_vecLine) {
         for (const Segment& seg : line.vecSegment) {
             const DWORD c = (seg.dwStyle & 1u) ? FlashColor(seg.dwColor, dwNow) : seg.dwColor;
             const int nX = x + line.x + seg.x, nY = y + line.y + seg.y;
             const CMySize size =
-                CMyBitmap::ShowEmotionStringEx(nX, nY, c, seg.strText, nullptr, m_nFontSize, 0, _TEXT_STYLE_NORMAL, 0xFF000000);
+                CMyBitmap::ShowEmotionStringEx(nX, nY, c, seg.strText, nullptr, m_nFontSize, 0, _TEXT_STYLE_NORMAL,
+                                               0xFF000000, CMyPos{0, 0}, pIcons);
             if (seg.dwStyle & 2u) CMyBitmap::ShowLine(nX, nY + size.iHeight, nX + size.iWidth, nY + size.iHeight, c);
         }
     }

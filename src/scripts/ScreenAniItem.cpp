@@ -18,5 +18,5 @@ void CScreenAniItem::Show() {
     }
     const int W = CMyBitmap::GetScreenWidth(), H = CMyBitmap::GetScreenHeight();
     RECT rc{0, 0, std::min(pFrame->GetWidth(), W), std::min(pFrame->GetHeight(), H)};
-    pFrame->ShowEx(0, 0, &rc, W, H, 0, 0, 0);
+    pFrame->ShowEx(0, 0, &rc, W, H, m_nValue, 0, 0);
 }

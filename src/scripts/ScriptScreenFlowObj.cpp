@@ -11,6 +11,9 @@
 
 namespace {
 
+// More items than a screen shows are never drawn apart.
+constexpr DWORD kMaxFlowDensity = 1000;
+
 std::vector<std::string> FlowSplit(const char* pszText, char cSeparator) {
     std::vector<std::string> out;
     std::string piece;
@@ -67,7 +70,7 @@ BOOL CScriptScreenFlowObj::ReadSection(const CIniFileSection& section, CScriptSc
     }
     // Items are kept per density: a file asking for more than the screen can
     // hold is cut.
-    if (obj.m_dwDensityMax > 10000) obj.m_dwDensityMax = 10000;
+    if (obj.m_dwDensityMax > kMaxFlowDensity) obj.m_dwDensityMax = kMaxFlowDensity;
     if (obj.m_dwDensityMin > obj.m_dwDensityMax) obj.m_dwDensityMin = obj.m_dwDensityMax;
     obj.m_vecEffect = FlowSplit(pszEffects, ' ');
     if (obj.m_vecEffect.empty()) FlowAssert(__LINE__);

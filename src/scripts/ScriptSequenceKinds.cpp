@@ -298,6 +298,16 @@ void CScriptSequence::RunRolePart(ScriptCmd& cmd, int bSkip, CPlayer* pRole, boo
         if (bSkip) pRole->SyncPos(0);
         break;
     }
+    case 22:
+        // The static action with the packed value and its time.
+        if (!bSkip) {
+            CommandInfo still = MakeCommand(_COMMAND_TIMEDFRAMES);
+            still.nData = cmd.nValue2;
+            still.nParam = cmd.nValue1;  // high part x 10000 + low part
+            still.nDuration = cmd.nValue5;
+            Give(pRole, still);
+        }
+        break;
     case 33: case 52: case 53: case 55: case 56: case 57: case 58: case 59: case 60: case 61:
         pRole->SetViewPart(LookVariable(cmd.nKind), cmd.nValue2);
         break;

@@ -229,7 +229,8 @@ void CCameraController::ZoomStep() {
         m_nMode = 1;
         return;
     }
-    int nCurrent = pMap->GetScale();
+    // The map's own scale, without the view zoom the player chose.
+    int nCurrent = pMap->GetBaseScale();
     int nTarget = kNormalScale;
     const int nStep = static_cast<int>(m_nZoomSpeed * 0.01 * kNormalScale);
     if (m_nZoomDir == 0) {

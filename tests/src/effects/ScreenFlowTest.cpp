@@ -73,7 +73,9 @@ TEST_F(ScreenFlowTest, SectionsWithoutDensityOrEffectsAreRejected) {
 TEST_F(ScreenFlowTest, ADensityTooLargeForAnyScreenIsCut) {
     LoadFlow("[a]\nDensity=4000000000\nEffects=cloud\n");
     ASSERT_EQ(1, m_set.GetFlowObjAmount());
-    EXPECT_EQ(10000, m_set.GetFlowObj(0)->GetItemAmount());
+    EXPECT_EQ(1000, m_set.GetFlowObj(0)->GetItemAmount());
+    LoadFlow("[a]\nDensity=1001-3000\nEffects=cloud\n");
+    EXPECT_EQ(1000, m_set.GetFlowObj(0)->GetItemAmount()) << "a range above the cap is cut too";
 }
 
 TEST_F(ScreenFlowTest, SpeedsAreThousandthsOfTheRange) {

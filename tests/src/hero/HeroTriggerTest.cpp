@@ -219,3 +219,43 @@ TEST_F(HeroTriggerTest, TheTableReadsTheTriggerFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroTriggerTest, NameListsStopAtTheFirstMissingKeyAndBadBlocksEndTheLoad) {
+    const std::string text =
+        "[610]\nAmount=3\nScript=walk\nScript2=dance\nBlock=1\nBroadcast=0\n"
+        "[611]\nAmount=0\nBlock=1\nBroadcast=0\n"
+        "[612]\nAmount=2\nScript=walk\nScript1=gone\nBlock=1\nBroadcast=0\n"
+        "[613]\nAmount=1\nScript=walk\nBlock=4\nBroadcast=0\n"
+        "[614]\nAmount=1\nScript=walk\nBlock =5\nBroadcast=0\n"
+        "[615]\nAmount=1\nScript=walk\nBlock=6\nBroadcast=0\n";
+    m_folder.Write("ini/scripts/trigger.dat", testkit::Scramble(text, GetScrambleSeed()));
+    CScriptTriggerTable table;
+    EXPECT_FALSE(table.Load());
+    ASSERT_NE(table.GetTrigger(610), nullptr);
+    EXPECT_EQ(table.GetTrigger(610)->vecScript, (std::vector<std::string>{"walk"})) << "no key for index 1";
+    ASSERT_NE(table.GetTrigger(611), nullptr) << "no names is still a trigger";
+    EXPECT_TRUE(table.GetTrigger(611)->vecScript.empty());
+    EXPECT_EQ(table.GetTrigger(612), nullptr) << "its second script file is missing";
+    EXPECT_TRUE(Logged("####### script File Not Exists:ini/scripts/gone.dat. ########"));
+    ASSERT_NE(table.GetTrigger(613), nullptr) << "the block after a missing file loads";
+    EXPECT_TRUE(Logged("####### script trigger read \"Block\" key error. ########"));
+    EXPECT_EQ(table.GetTrigger(614), nullptr);
+    EXPECT_EQ(table.GetTrigger(615), nullptr) << "the load stops at the bad block";
+}
+
+TEST_F(HeroTriggerTest, NamesThatLeaveTheScriptFolderAreMissing) {
+    for (const char* pszName : {"../walk", "sub/walk", "sub\\walk", "c:walk", "wa\tlk"}) {
+        const std::string text = std::string("[620]\nAmount=1\nScript=") + pszName + "\nBlock=1\nBroadcast=0\n";
+        m_folder.Write("ini/scripts/trigger.dat", testkit::Scramble(text, GetScrambleSeed()));
+        CScriptTriggerTable table;
+        EXPECT_TRUE(table.Load());
+        EXPECT_EQ(table.GetTrigger(620), nullptr) << pszName;
+        EXPECT_FALSE(table.LoadScript(pszName)) << pszName;
+    }
+    EXPECT_FALSE(CScriptTriggerTable::IsSafeScriptName(nullptr));
+    EXPECT_TRUE(CScriptTriggerTable::IsSafeScriptName("walk"));
+}
+
+}  // namespace

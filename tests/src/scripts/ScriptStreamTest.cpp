@@ -191,6 +191,28 @@ TEST_F(ScriptStreamTest, ArmorLooksUpTheSuitOfTheBodyKind) {
     delete pStream;
 }
 
+TEST_F(ScriptStreamTest, AStaticActionHandsTheRoleItsPackedValueAndIsLeftOutWhenSkipped) {
+    CScriptStream* pStream = HeroStream();
+    ASSERT_TRUE(pStream->AddRole(4, 1, CellPos{5, 5}, 1, 0));
+    CPlayer* pRole = pStream->GetRole(4);
+    CScriptSequence* pSeq = new CScriptSequence(pStream);
+    pSeq->CmdStaticAction(4, 230, 3, 1500, 7, 0);
+    pSeq->Commit();
+    const size_t nBefore = pRole->GetCommandQueue().size();
+    ScriptCmd skipped = *pSeq->GetCmd(0);
+    pSeq->ExecuteCmd(&skipped, 1);
+    EXPECT_EQ(pRole->GetCommandQueue().size(), nBefore) << "left out when skipped";
+    ScriptCmd played = *pSeq->GetCmd(0);
+    EXPECT_EQ(pSeq->ExecuteCmd(&played, 0), 1);
+    ASSERT_EQ(pRole->GetCommandQueue().size(), nBefore + 1);
+    const CommandInfo& given = pRole->GetCommandQueue().back();
+    EXPECT_EQ(given.iType, 111);
+    EXPECT_EQ(given.nData, 230);
+    EXPECT_EQ(given.nParam, 30007);
+    EXPECT_EQ(given.nDuration, 1500);
+    delete pStream;
+}
+
 TEST_F(ScriptStreamTest, ManagerEndsTheOlderStreamOfANameAndOwnerAndAllocatesIds) {
     CScriptStreamMgr* pMgr = GetScriptStreamMgr();
     WriteScript("scene", "[1]\n2:Dir=1\n");
@@ -291,6 +313,14 @@ TEST_F(ScriptStreamTest, ZoomsStopAtTheirTargetsAndTheLowerLimit) {
     pCamera->Zoom(5, 0.0f, 2);  // back to normal in one frame
     pCamera->Process(CMyPos{0, 0});
     EXPECT_EQ(m_pMap->GetScale(), 256);
+    // The zoom steps the map's own scale, whatever view zoom the player chose.
+    m_pMap->SetZoomPercent(50);
+    pCamera->Zoom(10, 0.2f, 0);
+    pCamera->Process(CMyPos{0, 0});
+    EXPECT_EQ(m_pMap->GetBaseScale(), 280);
+    for (int i = 0; i < 40 && pCamera->GetMode() == 7; ++i) pCamera->Process(CMyPos{0, 0});
+    EXPECT_EQ(m_pMap->GetBaseScale(), 306);
+    m_pMap->SetZoomPercent(100);
     pCamera->Reset();
 }
 
