@@ -57,7 +57,7 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     else
         g_objScreenView.TakeOver();
     if (GetXiuzhenManager()->GetState() > 0) return FALSE;
-    GetScriptStreamMgr()->DropStreams();
+    GetScriptStreamMgr()->Reset();
     GetCameraController()->Reset();
     GetFollowHelper()->Reset();
     if (order.bStaged) ClearTrigger();

@@ -70,20 +70,12 @@ void CScriptStreamMgr::ResumeScript(const char* pszName, OBJID idOwner) {
     if (CScriptStream* pStream = FindStream(pszName, idOwner)) pStream->SetPaused(FALSE);
 }
 
-void CScriptStreamMgr::DropStreams() {
-    ++m_nDrops;
-    DropRunning();
-}
-
+// The trigger table stays: it is read once, at start-up.
 void CScriptStreamMgr::Reset() {
-    DropRunning();
-    m_objTriggers.Clear();
+    ++m_nDrops;
     m_vecRole.clear();
     m_nPlays = m_nStops = 0;
     m_strLast.clear();
-}
-
-void CScriptStreamMgr::DropRunning() {
     m_setRoleId.clear();
     for (auto it = m_deqStream.begin(); it != m_deqStream.end();) {
         CScriptStream* pStream = *it;

@@ -25,13 +25,12 @@ public:
     virtual ~CScriptStreamMgr();
     CScriptStreamMgr(const CScriptStreamMgr&) = delete;
     CScriptStreamMgr& operator=(const CScriptStreamMgr&) = delete;
-    // A map change: drops the other streams at once and stops the hero's
-    // (gone at the next Process); the script-role ids are forgotten.
-    void DropStreams();
-    int GetDropCount() const { return m_nDrops; }
-    // The streams go as on a map change, and the trigger table, the added
-    // roles and the counts of plays and ends are cleared (the exit, tests).
+    // A map change or the exit: drops the other streams at once and stops
+    // the hero's (gone at the next Process); the script-role ids, the added
+    // roles and the counts of plays and ends are forgotten. The trigger
+    // table stays.
     virtual void Reset();
+    int GetDropCount() const { return m_nDrops; }
 
     BOOL LoadTrigger() { return m_objTriggers.Load(); }
     CScriptTriggerTable& GetTriggerTable() { return m_objTriggers; }
@@ -68,7 +67,6 @@ public:
 private:
     static void DeleteStream(CScriptStream* pStream);
     CScriptStream* FindStream(const char* pszName, OBJID idOwner) const;
-    void DropRunning();
 
     std::deque<CScriptStream*> m_deqStream;
     std::set<OBJID> m_setRoleId;  // ids in use

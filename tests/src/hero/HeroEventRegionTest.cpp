@@ -38,6 +38,7 @@ protected:
         g_objHero.m_nRegionEvent = 0;
         g_objHero.m_idPendingTrigger = 0;
         GetScriptStreamMgr()->Reset();
+        GetScriptStreamMgr()->GetTriggerTable().Clear();
         GetScriptStreamMgr()->Process();  // the hero's stopped stream goes
         HeroTest::TearDown();
     }

@@ -27,6 +27,7 @@ protected:
     }
     void TearDown() override {
         GetScriptStreamMgr()->Reset();
+        GetScriptStreamMgr()->GetTriggerTable().Clear();
         GetScriptStreamMgr()->Process();  // the hero's stopped stream goes
         HeroTest::TearDown();
     }
@@ -256,6 +257,14 @@ TEST_F(HeroTriggerTest, NamesThatLeaveTheScriptFolderAreMissing) {
     }
     EXPECT_FALSE(CScriptTriggerTable::IsSafeScriptName(nullptr));
     EXPECT_TRUE(CScriptTriggerTable::IsSafeScriptName("walk"));
+}
+
+TEST_F(HeroTriggerTest, TriggersOutliveAResetOfTheStreams) {
+    // The table is read once at start-up: a map change or a return to the
+    // login screen keeps it.
+    GetScriptStreamMgr()->GetTriggerTable().SetTrigger(630, Trigger());
+    GetScriptStreamMgr()->Reset();
+    EXPECT_NE(GetScriptStreamMgr()->GetTriggerTable().GetTrigger(630), nullptr);
 }
 
 }  // namespace

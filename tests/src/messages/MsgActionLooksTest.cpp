@@ -245,6 +245,7 @@ TEST_F(MsgActionLooksTest, TriggersRunOnlyForOtherRoles) {
     Run(LookAction(kPlayerId, actionRunTrigger, 5));
     EXPECT_EQ(pRole->GetTriggerId(), 5);
     GetScriptStreamMgr()->Reset();
+    GetScriptStreamMgr()->GetTriggerTable().Clear();
 }
 
 TEST_F(MsgActionLooksTest, PkModeFacesAndScreenEffects) {

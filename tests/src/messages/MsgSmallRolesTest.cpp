@@ -148,6 +148,7 @@ TEST_F(MsgSmallRolesTest, MarksTriggersAndAttachedObjects) {
     Run(role2236(4, kPlayerId, 5, 3));
     EXPECT_EQ(pStream->m_bHold, 3);
     GetScriptStreamMgr()->Reset();
+    GetScriptStreamMgr()->GetTriggerTable().Clear();
     // Attached objects (2516): attached with the role's view, then detached.
     auto attach = [](BYTE action, OBJID id) {
         return testkit::PacketWriter(2516).U8(action).U8(0).U16(0).U32(8).U32(12).U32(16).U32(20).U32(24).U32(id)
