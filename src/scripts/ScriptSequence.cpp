@@ -125,8 +125,9 @@ BOOL CScriptSequence::ResolveRole(const ScriptCmd& cmd, CPlayer*& pRole, bool& b
         if (cmd.nKind == 75 && cmd.nFlag != 0) {
             pRole = pSet ? pSet->GetPlayer(static_cast<OBJID>(cmd.nRole), TRUE) : nullptr;
         } else {
+            // Bound players are reached by index but are not steered.
             pRole = m_pStream->GetRole(cmd.nRole);
-            bScriptRole = true;
+            bScriptRole = m_pStream->IsScriptRole(cmd.nRole) != FALSE;
         }
         return TRUE;
     }

@@ -27,6 +27,8 @@ public:
     BOOL AddRole(int nIndex, int nLook, CellPos cell, int nRoleKind, int idRecord);
     BOOL BindPlayer(int nIndex, OBJID idRole);
     CPlayer* GetRole(int nIndex);
+    // True when the index holds a role this script created (not a bound one).
+    BOOL IsScriptRole(int nIndex) const { return m_mapRole.count(nIndex) != 0; }
     void DelRole(int nIndex);
     void DelAllRoles();
     CPlayer* FindRoleById(OBJID idRole);
