@@ -37,7 +37,7 @@ void CGameUtilMgr::Process() {
     if (e > 30000) {
         if (!(m_ullHintFlags & 1) && nLevel >= 16 && nLevel <= 20) once(1, 2, 0);
         // The keyed lookup is a string search: test the cheap conditions first.
-        const DWORD dwGuide = GetGuideManager() ? GetGuideManager()->GetGuideId() / 100 : 0;
+        const DWORD dwGuide = GetGuideManager() ? GetGuideManager()->GetGuideValue() / 100 : 0;
         IRoleDataEx* pData = !(m_ullHintFlags & 4) && dwGuide >= 1 ? RoleDataQueryEx() : nullptr;
         if (pData && pData->QueryInfo37("10004") == 1) once(4, 6, static_cast<LPARAM>(dwGuide));
     }

@@ -66,7 +66,7 @@ void CMyShellDlg::SetOperateMode(int nMode) {
     if (nOldMode == 31) pGuide->SetFlags(8, 1);
     RunModeExitStep(*this, nOldMode, nMode);
     m_nOperateMode = nMode;
-    pGuide->SetModeFlag(nMode == 14 ? 1 : 0);
+    pGuide->SetOperateFlag(nMode == 14 ? 1 : 0);
     for (const ModeSideFlag& side : kModeSideFlags)
         if (nOldMode == side.nMode) GetPairActionManager()->SetCandidateFlags(side.dwFlag, 1);
     if (nOldMode == 4) GetFunctionHideMgr()->SetStateWord(0);

@@ -169,6 +169,7 @@ void CHero::Init() {
     GetQuizManager()->Reset();
     GetNobilityManager()->Reset();
     GetOnlineTimeReminder()->Reset();
+    GetGuideManager()->ClearTrackedValue();
     GetGuideManager()->Reset();
     GetTalkHint()->Reset();
     GetTutor()->Reset();

@@ -120,7 +120,7 @@ int CHero::StartLockAttack(CPlayer* pTarget, BOOL bForce) {
         PostCmd(1970, 1);
         return 1;
     }
-    if (TestStatusBit(74) || TestStatusBit(87) || TestStatusBit(10) || GetGuideManager()->GetGuideLevel() != 0 ||
+    if (TestStatusBit(74) || TestStatusBit(87) || TestStatusBit(10) || GetGuideManager()->IsMapChanging() != 0 ||
         TestFlag(7))
         return 1;
     if (CheckFlying()) return 1;

@@ -112,7 +112,7 @@ BOOL CHero::CheckCastState(int nForm, DWORD idMagicType, OBJID idTarget) {
         if (nForm == kFormRole && m_bCastBlock) return FALSE;
     }
     if (CheckScriptRunning(0) || CheckActionLock(0) || idMagicType >= 30000) return FALSE;
-    if (TestStatusBit(74) || GetGuideManager()->GetGuideLevel() != 0 || TestStatusBit(10) || TestFlag(7) ||
+    if (TestStatusBit(74) || GetGuideManager()->IsMapChanging() != 0 || TestStatusBit(10) || TestFlag(7) ||
         TestStatusBit(97))
         return FALSE;
     if (CheckFlying()) return FALSE;

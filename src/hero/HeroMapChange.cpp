@@ -69,7 +69,7 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
         pAni->Begin(TRUE);
     }
     CGuideManager* pGuide = GetGuideManager();
-    if (pGuide->GetGuideLevel() != 0) pGuide->SetGuideLevel(0);
+    if (pGuide->IsMapChanging() != 0) pGuide->SetMapChanging(0);
     if (order.idUser != GetID()) {
         LogIfNot(order.pszUserCheck, order.pszSource, order.nUserLine);
         pAni->Begin(FALSE);

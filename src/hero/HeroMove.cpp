@@ -51,7 +51,7 @@ constexpr int kHeroExitProbe[9][2] = {{0, 0}, {1, 1}, {-1, -1}, {1, 0}, {0, 1}, 
 }  // namespace
 
 BOOL CHero::IsMoveLocked() {
-    return TestStatusBit(74) || (GetGuideManager()->GetGuideLevel() & 0xff) != 0 || TestFlag(7) ||
+    return TestStatusBit(74) || GetGuideManager()->IsMapChanging() != 0 || TestFlag(7) ||
            TestStatusBit(31) || TestStatusBit(40) || TestStatusBit(5) || TestStatusBit(10);
 }
 
@@ -119,7 +119,7 @@ int CHero::GoTo(int nPosX, int nPosY, int nParam) {
 int CHero::WalkTo(int nPosX, int nPosY) {
     CPairActionManager* pSide = GetPairActionManager();
     if (TestFlag(3) || !CanAct() || IsHeld() || TestStatusBit(14) || m_bBlocking) return 1;
-    if (TestStatusBit(74) || (GetGuideManager()->GetGuideLevel() & 0xff) != 0 || TestFlag(7)) return 1;
+    if (TestStatusBit(74) || GetGuideManager()->IsMapChanging() != 0 || TestFlag(7)) return 1;
     if (TestStatusBit(28)) {
         ShowRefusal(320001);
         return 0;
@@ -591,7 +591,7 @@ int CHero::CheckMapExit() {
                            static_cast<WORD>(posTest.y))) {
                 msg.Send();
                 m_bExitWaiting = FALSE;
-                GetGuideManager()->SetGuideLevel(1);
+                GetGuideManager()->SetMapChanging(1);
                 return 1;
             }
             LogMsg("★IF_SUC(%s)★ failed in %s, %d",

@@ -51,7 +51,7 @@ void ActionChainAsk(int nAction, const char* pszExpression, int nLine) {
 
 void ActionGuideLevelOff() {
     CGuideManager* pGuide = GetGuideManager();
-    if (pGuide->GetGuideLevel() != 0) pGuide->SetGuideLevel(0);
+    if (pGuide->IsMapChanging() != 0) pGuide->SetMapChanging(0);
 }
 
 void ActionResetMagicField() {

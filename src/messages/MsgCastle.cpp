@@ -98,8 +98,8 @@ void CMsgCastle::Process(void* /*pInfo*/) {
         GetAutoPathManager()->Start(r.U16(16), r.U16(18), 0, 1, 0, 1);
         break;
     case CASTLEACT_NOBILITY_NOTE:
-        if (const CNobilityManager::CLandRecord2* pLand = GetNobilityManager()->GetLandInfo2())
-            msgsocial::Line(121025, {pLand->szName});
+        if (const CNobilityManager::CLandRecordA* pLand = GetNobilityManager()->GetLandRecordA())
+            msgsocial::Line(121025, {pLand->szSecondName});
         break;
     case CASTLEACT_BUILD_LEVELUP: pCastle->LevelUpBuild(dwData); break;
     case CASTLEACT_BUILD: pCastle->ApplyBuild(id, dwData, r.U32(4), r.U16(16), r.U16(18)); break;
@@ -112,7 +112,7 @@ void CMsgCastle::Process(void* /*pInfo*/) {
         pCastle->SetCastleWord(dwData);
         PostCmd(1858, dwData | 0xffff0000);
         break;
-    case CASTLEACT_CLEARTIMERS: pCastle->ClearTimers(6); break;
+    case CASTLEACT_CLEARTIMERS: pCastle->RemoveRequests(6); break;
     case CASTLEACT_BLESS:
         CastleHeroEffect("bless");
         msgsocial::Line(161210, {dwData});

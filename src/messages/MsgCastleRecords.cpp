@@ -43,7 +43,7 @@ void CMsgCastle1135::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
     CCastleManager* pCastle = GetCastleManager();
     pCastle->SetCastleData(0, r.U32(4));
-    pCastle->SetCastleByte(r.U8(30));
+    pCastle->SetCastleState(r.U8(30));
     pCastle->SetCastleData(1, r.U32(24));
     pCastle->SetCastleData(2, r.U8(28));
     pCastle->SetCastleData(3, r.U8(29));
@@ -54,7 +54,7 @@ void CMsgCastle1135::Process(void* /*pInfo*/) {
     pCastle->SetCastleText(0, szText);
     pCastle->SetCastleData(12, r.U8(31));
     AskCastle(2, 0);
-    if (pCastle->IsNoCastle() || pCastle->IsOwnCastle()) PostCmd(2200, 1);
+    if (pCastle->IsCastleState0() || pCastle->IsCastleState1()) PostCmd(2200, 1);
     PostCmd(1849, 1);
 }
 
@@ -112,9 +112,19 @@ void CMsgNobility1139::Process(void* /*pInfo*/) {
         r.GetString(kLandPack, 2, szSecond, sizeof szSecond);
     }
     CNobilityManager* pNobility = GetNobilityManager();
-    pNobility->SetLandRecord(szName, std::atoi(szValue), r.U32(32), szSecond);
-    const DWORD dwValues[8] = {r.U32(8), r.U32(12), r.U32(24), r.U32(28), r.U32(16), r.U32(20), r.U32(4), r.U32(32)};
-    pNobility->SetLandRecord2(dwValues, szName);
+    CNobilityManager::CLandRecordA landA;
+    SafeStrCopy(landA.szName, sizeof landA.szName, szName);
+    SafeStrCopy(landA.szSecondName, sizeof landA.szSecondName, szSecond);
+    landA.dwValue = r.U32(32);
+    landA.nValue = std::atoi(szValue);
+    pNobility->SetLandRecordA(&landA);
+    CNobilityManager::CLandRecordB landB;
+    SafeStrCopy(landB.szName, sizeof landB.szName, szName);
+    landB.idOwner = r.U32(32);
+    const unsigned nOffsets[6] = {8, 12, 24, 28, 16, 20};
+    for (int i = 0; i < 6; ++i) landB.dwValue[i] = r.U32(nOffsets[i]);
+    landB.dwFurther = r.U32(4);
+    pNobility->SetLandRecordB(&landB);
 }
 
 BOOL CMsgNobilityRank::Create(WORD usAction, DWORD dwPage) {
@@ -129,21 +139,19 @@ void CMsgNobilityRank::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
     if (r.U16(4) != 2) return;
     CNobilityManager* pNobility = GetNobilityManager();
-    pNobility->SetRankOwner(r.U32(10));
+    pNobility->SetRankTotal(r.U32(10));
     pNobility->ClearRankList();
     const short sCount = static_cast<short>(r.U16(16));
-    const unsigned nCount = sCount > 0 ? r.Count(static_cast<DWORD>(sCount), kRankRecords, kRankRecord,
-                                                 CNobilityManager::MAX_RANK_RECORDS)
-                                       : 0;
+    const unsigned nCount = sCount > 0 ? r.Count(static_cast<DWORD>(sCount), kRankRecords, kRankRecord) : 0;
     for (unsigned i = 0; i < nCount; ++i) {
         const unsigned nAt = kRankRecords + i * kRankRecord;
-        CNobilityManager::CRankRecord record{};
+        CNobilityManager::CRankRecord record;
         r.Text(nAt, 20, record.szName, sizeof record.szName);
         record.dwValue[0] = r.U32(nAt + 20);
         record.dwValue[1] = r.U32(nAt + 24);
         record.usValue = r.U16(nAt + 28);
-        record.dwValue3 = r.U32(nAt + 32) + 1;
-        pNobility->AddRankRecord(record);
+        record.nPosition = static_cast<int>(r.U32(nAt + 32) + 1);
+        pNobility->AddRankRecord(&record);
     }
     PostCmd(1871, 0);
     PostCmd(1435, r.U32(6));

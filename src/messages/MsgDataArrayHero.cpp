@@ -173,7 +173,7 @@ void ItemConfirmList(const CMsgDataArray::Record& rec) { PostCmd(3746, rec.Value
 
 void PortalControlData(const CMsgDataArray::Record& rec) {
     CGuideManager* pGuide = GetGuideManager();
-    if (pGuide && pGuide->GetGuideLevel() != 0) pGuide->SetGuideLevel(0);
+    if (pGuide && pGuide->IsMapChanging() != 0) pGuide->SetMapChanging(0);
     if (IClientDataMgr* pData = QueryClientDataMgr())
         if (platform::data::IClientDataTable37* pTable = pData->GetTable37())
             pTable->SetPortalControl(rec.Value(0), rec.Value(1), rec.Value(2), rec.Value(3));

@@ -336,8 +336,8 @@ void NobilityRankDonation(const CMsgDataArray::Record& rec) {
 }
 
 void LandInvestInfo(const CMsgDataArray::Record& rec) {
-    const DWORD dwRecord[4] = {rec.Value(0), rec.Value(1), rec.Value(2), rec.Value(3)};
-    GetNobilityManager()->SetLandOwnerInfo(dwRecord);
+    const CNobilityManager::CLandOwnerInfo record{{rec.Value(0), rec.Value(1), rec.Value(2), rec.Value(3)}};
+    GetNobilityManager()->SetLandOwnerInfo(&record);
 }
 
 void DonationMarket(const CMsgDataArray::Record& rec) {

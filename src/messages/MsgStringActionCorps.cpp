@@ -107,18 +107,19 @@ void CorpsPosts(const CMsgStringAction::Record& rec) {
 }
 
 void LandValue(const CMsgStringAction::Record& rec) {
-    if (GetNobilityManager()->SetLandValue(rec.usData2)) PostCmd(1863);
+    GetNobilityManager()->SetBattleRaw(rec.usData2);
+    PostCmd(1863);
 }
 
 void LandTimer(const CMsgStringAction::Record& rec) {
-    GetNobilityManager()->SetLandTimer(static_cast<DWORD>(rec.usData1) * 1000, rec.usData2 / 10, timeGetTime(),
-                                       LandLevel(rec.usData2));
+    GetNobilityManager()->SetBattleNumbers(static_cast<DWORD>(rec.usData1) * 1000, rec.usData2 / 10, timeGetTime(),
+                                           LandLevel(rec.usData2));
     PostCmd(1863);
 }
 
 void CastleName(const CMsgStringAction::Record& rec) {
     CCastleManager* pCastle = GetCastleManager();
-    if (!pCastle->IsNoCastle() || rec.nStrings == 0) return;
+    if (!pCastle->IsCastleState0() || rec.nStrings == 0) return;
     pCastle->SetCastleText(0, CorpsString(rec, 0, 256).c_str());
     g_objChatMsgManager.AddMsgById(160773, 2005, 0xff0000);
     PostCmd(1854);
@@ -127,26 +128,27 @@ void CastleName(const CMsgStringAction::Record& rec) {
 void CastleCells(const CMsgStringAction::Record& rec) {
     if (rec.nStrings == 0) return;
     CCastleManager* pCastle = GetCastleManager();
-    pCastle->ClearCellRecords();
+    pCastle->ClearEntryRecords();
     for (unsigned i = 0; i < rec.nStrings; ++i) {
-        CCastleManager::CCellRecord record;
-        unsigned uValue = 0;
+        CCastleManager::CEntryRecord record;
+        unsigned uId = 0;
         char szName[64];
         if (std::sscanf(CorpsString(rec, i, CMsgStringAction::FIRST_TEXT_SIZE).c_str(), "%d %d %u %63s %d",
-                        &record.nKey1, &record.nKey2, &uValue, szName, &record.nValue) != 5)
+                        &record.nFirst, &record.nSecond, &uId, szName, &record.nValue) != 5)
             continue;
-        record.dwValue = uValue;
+        record.id = uId;
         record.strName = szName;
-        pCastle->AddCellRecord(record);
+        pCastle->AddEntryRecord(record);
     }
-    if (pCastle->FindCellRecord(0, 0))
-        PostCmd(1850);
-    else if (pCastle->FindCellRecord(1, 0))
+    CCastleManager::CEntryRecord found;
+    if (pCastle->FindEntryRecord(0, 0, found))
+        PostCmd(1850, 0);
+    else if (pCastle->FindEntryRecord(1, 0, found))
         PostCmd(1850, 1);
 }
 
 void NobilityText(const CMsgStringAction::Record& rec) {
-    GetNobilityManager()->SetNoticeText(rec.dwData ? CorpsString(rec, 0, 100).c_str() : "");
+    GetNobilityManager()->SetLandText({rec.dwData ? CorpsString(rec, 0, 100) : std::string(), rec.dwData});
 }
 
 void CastlePower(const CMsgStringAction::Record& /*rec*/) {
@@ -156,7 +158,7 @@ void CastlePower(const CMsgStringAction::Record& /*rec*/) {
 
 void CastleOwner(const CMsgStringAction::Record& rec) {
     const std::string strName = CorpsString(rec, 0, CMsgStringAction::FIRST_TEXT_SIZE);
-    GetCastleManager()->SetCastleName(strName.c_str());
+    GetCastleManager()->SetOwnerName(strName.c_str());
     PostCmd(1852, rec.dwData);
     if (strName == g_objHero.GetName()) {
         CBattlePowerManager* pPower = GetBattlePowerManager();
@@ -362,10 +364,10 @@ void NobilityRank(const CMsgStringAction::Record& rec) {
     if (std::sscanf(rec.szText, "%d %d %" SCNd64, &idLevel, &nRank, &i64Amount) != 3) return;
     CNobilityManager* pNobility = GetNobilityManager();
     const int nPosition = static_cast<int>(static_cast<unsigned>(nRank) + 1u);
-    pNobility->SetRankRecord({static_cast<UI64>(i64Amount), nPosition, idLevel});
+    pNobility->SetNobilityInfo({static_cast<UI64>(i64Amount), nPosition, idLevel});
     IRoleDataEx* pRoleDataEx = RoleDataQueryEx();
     const platform::data::CNobilityInfo* pLevel = pRoleDataEx ? pRoleDataEx->QueryInfo03(idLevel) : nullptr;
-    pNobility->SetLevelValue(pLevel ? pLevel->nLevel : 0);
+    pNobility->SetNobilityLevel(pLevel ? pLevel->nLevel : 0);
     g_objHero.ShowNobilityEffect(idLevel, 0);
     if (g_objHero.m_bHelpTipsOn && g_objHero.TestTipCondition(4)) {
         g_objHero.SetHelpTip(0, 0, 0, 1);
@@ -385,7 +387,7 @@ void NobilityBite(const CMsgStringAction::Record& rec) {
         if (pFirst) pRole->SetDir(pRole->GetDirTo(pFirst->GetPosX(), pFirst->GetPosY()));
         pRole->PlayAction(pRole->GetRoleData(118) + RandomInt(3, FALSE), -1, 0, 0);
     }
-    GetNobilityManager()->ShowDonation(idFirst, nAmount);
+    GetNobilityManager()->ShowFloatingNumber(idFirst, nAmount);
 }
 
 }  // namespace msgstract

@@ -144,7 +144,7 @@ void GuideQuery(const CMsgStringAction::Record& rec) {
 
 void GuideNames(const CMsgStringAction::Record& rec) {
     CGuideManager* pGuide = GetGuideManager();
-    pGuide->SetNameCount(static_cast<int>(rec.dwData));
+    pGuide->SetSynGuideCount(static_cast<int>(rec.dwData));
     pGuide->ClearNames();
     char szName[CMsgStringAction::FIRST_TEXT_SIZE];
     for (unsigned i = 0; i < rec.nStrings; ++i)
@@ -167,32 +167,31 @@ void GuideRemove(const CMsgStringAction::Record& rec) {
 void GuideClear(const CMsgStringAction::Record& rec) {
     if (!IsOwnSyndicate(rec.dwData)) return;
     GetGuideManager()->ClearNames();
-    GetGuideManager()->SetNameCount(0);
+    GetGuideManager()->SetSynGuideCount(0);
 }
 
 void GuideAdd(const CMsgStringAction::Record& rec) {
     if (!IsOwnSyndicate(rec.dwData)) return;
     CGuideManager* pGuide = GetGuideManager();
     pGuide->AddName(rec.szText);
-    pGuide->SetNameCount(pGuide->GetNameCount() + 1);
+    pGuide->SetSynGuideCount(pGuide->GetSynGuideCount() + 1);
     PostCmd(1868);
 }
 
 void GuideTarget(const CMsgStringAction::Record& rec) {
     unsigned uA = 0, uB = 0;
-    if (std::sscanf(rec.szText, "%u %u", &uA, &uB) == 2) GetGuideManager()->SetGuideTarget(uA, uB);
+    if (std::sscanf(rec.szText, "%u %u", &uA, &uB) == 2) GetGuideManager()->PlayInstruct(uA, uB);
 }
 
 // The guide's notices: its role's name with its id or count, and a record.
 void GuideNotice(const CMsgStringAction::Record& rec) {
     CGuideManager* pGuide = GetGuideManager();
-    const OBJID idRole = pGuide->GetGuideRoleId();
-    CPlayer* pRole = idRole ? GetGameMapManager()->FindRoleInAllMaps(idRole, FALSE) : nullptr;
+    CPlayer* pRole = GetPlayerSet().GetPlayer(pGuide->GetTargetId(), FALSE);
     if (!pRole) return;
     if (rec.dwData == 1)
-        g_objChatMsgManager.AddMsgFormat(2005, GameText(160942), {pRole->GetName(), static_cast<unsigned>(pGuide->GetGuideId() / 100)});
+        g_objChatMsgManager.AddMsgFormat(2005, GameText(160942), {pRole->GetName(), static_cast<unsigned>(pGuide->GetGuideValue() / 100)});
     else if (rec.dwData == 2)
-        g_objChatMsgManager.AddMsgFormat(2005, GameText(160943), {pRole->GetName(), pGuide->GetGuideCount()});
+        g_objChatMsgManager.AddMsgFormat(2005, GameText(160943), {pRole->GetName(), pGuide->GetSynGuideRemain()});
     else
         g_objChatMsgManager.AddMsg("", 2005, 0xff0000, 0, 0, 0);
 }
@@ -201,12 +200,12 @@ void GuideRecord(const CMsgStringAction::Record& rec) {
     unsigned idRole = 0;
     int nValue[4] = {};
     uint64_t u64Value = 0;
-    char szName[256];
-    if (std::sscanf(rec.szText, "%u %255s %d %d %d %d %" SCNu64, &idRole, szName, &nValue[0], &nValue[1], &nValue[2],
+    char szName[16];
+    if (std::sscanf(rec.szText, "%u %15s %d %d %d %d %" SCNu64, &idRole, szName, &nValue[0], &nValue[1], &nValue[2],
                     &nValue[3], &u64Value) != 7)
         return;
     g_objChatMsgManager.AddMsgFormat(2005, GameText(160944), {szName, nValue[0], nValue[1]});
-    GetGuideManager()->SetGuideRecord(u64Value, nValue[0]);
+    GetGuideManager()->SetGuideInfo(static_cast<DWORD>(u64Value), static_cast<DWORD>(u64Value >> 32), nValue[0], szName);
     PostCmd(1886);
     PostCmd(1887);
     IRoleDataEx* pData = RoleDataQueryEx();

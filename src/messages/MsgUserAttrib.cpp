@@ -70,7 +70,7 @@ void AttribApplyExp(CPlayer& role, bool bHero, DWORD dwLow, DWORD dwHigh) {
 
 void AttribLook(CPlayer& role, bool bHero, DWORD dwValue) {
     if (bHero) {
-        GetNobilityManager()->StoreValue(1013);
+        GetNobilityManager()->SetValue(1013);
     } else {
         CStatusSet mask{};
         mask.dwData[3] = 0x40000000;
@@ -114,13 +114,24 @@ void AttribPercent(CPlayer& role, bool bHero, DWORD dwValue) {
     if (dwValue == 0) PostCmd(1038, 0);
 }
 
-// The guide values; 56 also switches the guide state and opens its view.
+// The guidance values: the packed progress, the guide value (its mode, and
+// the query while no timer ran since the reset) and the bonus stock.
 void AttribGuide(DWORD dwKind, DWORD dwValue) {
     CGuideManager* pGuide = GetGuideManager();
-    pGuide->SetGuideValue(static_cast<int>(dwKind), dwValue);
-    if (dwKind != _USERATTRIB_GUIDE_56) return;
-    pGuide->SetGuideState(static_cast<DWORD>(pGuide->GetGuideCount()) < dwValue ? 4 : 0);
-    if (!pGuide->IsGuideViewShown()) pGuide->ShowGuideView();
+    const int nValue = static_cast<int>(dwValue);
+    switch (dwKind) {
+    case 54: pGuide->SetMaskValue(nValue); break;
+    case 55: pGuide->SetDigitValue(nValue); break;
+    case _USERATTRIB_GUIDE_56:
+        pGuide->SetGuideMode(dwValue > pGuide->GetGuideValue() ? 4 : 0);
+        pGuide->SetGuideValue(dwValue);
+        if (pGuide->GetGuideTimerSecs() == 0) pGuide->SendGuideQuery();
+        break;
+    case 57: pGuide->SetBonusStock(nValue); break;
+    case 59: pGuide->SetNibbleValue(nValue); break;
+    case 72: pGuide->SetDigitOffset(nValue); break;
+    default: break;
+    }
 }
 
 // A help tip of the hero, when the entry is the hero's.

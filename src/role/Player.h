@@ -583,6 +583,20 @@ public:
     void SetCostumeTexts(BOOL bActive, int nRecords, const char* psz1, const char* psz2, const char* psz3);
     const char* GetCostumeText(int nIndex) const;
     void SetStatueNumber(DWORD dwNumber) { m_dwStatueNumber = dwNumber; }
+    // Set by the guidance marks on players who could instruct the hero; the
+    // name drawing reads it.
+    BYTE m_ucInstructorMark = 0;
+    // Where a number of points would take the player in its level table.
+    struct CExpProjection {
+        short sLevels = 0;   // levels gained
+        int nFraction = 0;   // of the final level, in 1/100000
+        int nPoints = 0;
+        BOOL bNoPoints = FALSE;
+        unsigned long long u64Gained = 0;
+    };
+    BOOL ProjectExperience(long long i64Points, CExpProjection& out) const;
+    // The statue marker: not 0 for a statue or an occupant's figure.
+    DWORD GetStatueNumber() const { return m_dwStatueNumber; }
     void SetMonsterInfo(int nKind, BYTE ucValue) {
         m_nMonsterInfoKind = nKind;
         m_ucMonsterInfo = ucValue;

@@ -162,7 +162,7 @@ void CPlayer::Show(int /*nParam*/) {
             else if (g_objHero.IsAllLifeBarMap(pMap->GetDocID()) && !TestStatusBit(65))
                 ShowLife();
             BOOL bName = bPassesPlayerOnly;
-            if (bName && IsCastleBuildingId(id) && !bOwned && GetCastleManager()->GetOwnerSynId() == 0)
+            if (bName && IsCastleBuildingId(id) && !bOwned && GetCastleManager()->GetCastleData(5) == 0)
                 bName = FALSE;
             if (bName) {
                 if (m_Info.bFrozen && m_dwStatueNumber != 0) {

@@ -58,7 +58,7 @@ BOOL CRole::TakesFocus() {
         if (!pPlayer || !pPlayer->TestDisplayFlags(2 | 1 | 4 | 8 | 32))
             return FALSE;
     }
-    return !(GetGuideManager()->GetPetFocusSwitch() && IsCreature());
+    return !(GetGuideManager()->GetOperateFlag() && IsCreature());
 }
 
 void CRole::ClearLink() {

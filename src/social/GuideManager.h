@@ -1,116 +1,156 @@
-// The guide manager: the guide-search modes and the guide rules for roles.
+// The guidance manager: instruction between players (the hero's allowance,
+// its timer, the syndicate allowance, marks and effects on players in view,
+// the instructed hero's bonus stock), the packed progress of the recommended
+// activities, and a few values other windows park here.
 #pragma once
 
-#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
 class CRole;
+namespace platform::data {
+struct CGuideInfo;
+}
+using CGuideItemInfo = platform::data::CGuideInfo;
 
 class CGuideManager {
 public:
-    // TRUE when any of the bits is set (4 and 8: the two guide-search modes).
-    BOOL TestFlags(DWORD dwBits) const { return (m_dwFlags & dwBits) != 0; }
-    void SetFlags(DWORD dwFlags) { m_dwFlags = dwFlags; }
-    // Operation 0 sets the bits, 1 clears them.
-    void SetFlags(DWORD dwBits, int nOperation) {
-        if (nOperation == 1) m_dwFlags &= ~dwBits;
-        else if (nOperation == 0) m_dwFlags |= dwBits;
-    }
-    DWORD GetFlags() const { return m_dwFlags; }
-    // Set while the main window's operate mode is 14.
-    void SetModeFlag(int nFlag) { m_nModeFlag = nFlag; }
-    int GetModeFlag() const { return m_nModeFlag; }
-    // Mode 0: the hero is at least the minimum levels above the role; mode 1:
-    // also the same syndicate and the role's name not in the name list.
-    BOOL CanBeGuide(CRole* pRole, int nMode);
-    BOOL HasName(const char* pszName) const { return pszName && m_setName.count(pszName) ? TRUE : FALSE; }
-    // The guide names; past MAX_NAMES no more are kept.
-    enum { MAX_NAMES = 1000 };
-    void AddName(const char* pszName) {
-        if (pszName && m_setName.size() < MAX_NAMES) m_setName.insert(pszName);
-    }
-    void RemoveName(const char* pszName) { if (pszName) m_setName.erase(pszName); }
-    void ClearNames() { m_setName.clear(); }
-    size_t GetNameAmount() const { return m_setName.size(); }
-    // The count of guide names the server gave.
-    void SetNameCount(int nCount) { m_nNameCount = nCount; }
-    int GetNameCount() const { return m_nNameCount; }
-    // The guide timer: its value, running flag and start time (timeGetTime).
-    void StartGuideTimer(DWORD dwValue);
-    DWORD GetTimerValue() const { return m_dwTimerValue; }
-    BOOL IsTimerRunning() const { return m_bTimerRunning; }
-    DWORD GetTimerStart() const { return m_dwTimerStart; }
-    void SetGuideMode(int nMode) { m_nGuideMode = nMode; }
-    int GetGuideMode() const { return m_nGuideMode; }
-    void SetGuideTarget(DWORD dwFirst, DWORD dwSecond) {
-        m_dwTarget[0] = dwFirst;
-        m_dwTarget[1] = dwSecond;
-    }
-    DWORD GetGuideTarget(int nIndex) const { return nIndex == 0 || nIndex == 1 ? m_dwTarget[nIndex] : 0; }
-    // The guide's role the notices name.
-    void SetGuideRole(OBJID idRole) { m_idGuideRole = idRole; }
-    OBJID GetGuideRoleId() const { return m_idGuideRole; }
-    // The guide record's 64-bit value and its number.
-    void SetGuideRecord(unsigned long long u64Value, int nValue) {
-        m_u64RecordValue = u64Value;
-        m_nRecordValue = nValue;
-    }
-    unsigned long long GetRecordValue() const { return m_u64RecordValue; }
-    int GetRecordNumber() const { return m_nRecordValue; }
-    // The guide requests: the query (149), the two with a value (150, 151)
-    // and the names (152).
-    static void SendGuideQuery();
-    static void SendGuideRequest(int nAction, DWORD dwData);
-    static void QueryGuideNames();
-    // The switch that keeps the hero's creatures out of the focus.
-    BYTE GetPetFocusSwitch() const { return m_ucPetFocus; }
-    void SetPetFocusSwitch(BYTE uc) { m_ucPetFocus = uc; }
-    // A decimal digit of the packed value (position 0 is the lowest).
-    int GetDigit(int nPosition) const;
-    void SetDigits(DWORD dwValue) { m_dwDigits = dwValue; }
-    // The guide lock byte: while its low byte is set the hero may not move or cast.
-    int GetGuideLevel() const { return m_nGuideLevel; }
-    // The guide id word (its hundreds name the guide the hints point to).
-    DWORD GetGuideId() const { return m_dwGuideId; }
-    void SetGuideId(DWORD dwId) { m_dwGuideId = dwId; }
-    void SetGuideLevel(int nLevel) { m_nGuideLevel = nLevel; }
-    // The guide values the attribute updates carry (kinds 54 to 59 and 72).
-    void SetGuideValue(int nKind, DWORD dwValue);
-    DWORD GetGuideValue(int nKind) const;
-    int GetGuideCount() const { return m_nGuideCount; }
-    void SetGuideCount(int nCount) { m_nGuideCount = nCount; }
-    int GetGuideState() const { return m_nGuideState; }
-    void SetGuideState(int nState) { m_nGuideState = nState; }
-    BOOL IsGuideViewShown() const { return m_bViewShown; }
-    void ShowGuideView() { m_bViewShown = TRUE; }
-    // The per-login reset; posts command 1895.
+    CGuideManager();
+
+    // Tracked value 0; posts 1895.
+    void ClearTrackedValue();
+    void SetOperateFlag(BYTE ucFlag) { m_ucOperateFlag = ucFlag; }
+    BYTE GetOperateFlag() const { return m_ucOperateFlag; }
+    void SetTrackedValue(int nValue) { m_nTrackedValue = nValue; }
+    int GetTrackedValue() const { return m_nTrackedValue; }
     void Reset();
-    void Process() {}
+    // Per frame: the delayed effect, the guide timer, the bonus decay, the marks.
+    void Process();
+    int GetGuideMode() const { return m_nGuideMode; }
+    void SetGuideMode(int nMode) { m_nGuideMode = nMode; }
+    void SetGuideValue(DWORD dwValue) { m_dwGuideValue = dwValue; }
+    // Operation 0 sets the bits, 1 clears them, any other changes nothing.
+    void SetFlags(DWORD dwBits, int nOperation) {
+        if (nOperation == 0) m_dwFlags |= dwBits;
+        else if (nOperation == 1) m_dwFlags &= ~dwBits;
+    }
+    BOOL TestFlags(DWORD dwBits) const { return (m_dwFlags & dwBits) != 0; }
+    DWORD GetGuideValue() const { return m_dwGuideValue; }
+    // The extra allowance of the hero's VIP level and nobility rank.
+    void GetExtraGuideValues(int& nVipPart, int& nNobilityPart) const;
+    void RemoveName(const char* pszName);
+    void SetSynGuideCount(int nCount) { m_nSynGuideCount = nCount; }
+    int GetSynGuideCount() const { return m_nSynGuideCount; }
+    // Syndicate members the hero may still instruct this period.
+    int GetSynGuideRemain() const;
+    void ClearNames() { m_vecName.clear(); }
+    void AddName(const char* pszName) {
+        if (pszName && pszName[0]) m_vecName.emplace_back(pszName);
+    }
+    std::string GetName(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetNameAmount() ? m_vecName[static_cast<size_t>(nIndex)] : std::string();
+    }
+    int GetNameAmount() const { return static_cast<int>(m_vecName.size()); }
+    BOOL HasName(const char* pszName) const;
+    OBJID GetTargetId() const { return m_idTarget; }
+    OBJID GetInstructorId() const { return m_idInstructor; }
+    void SetGuideInfo(DWORD dwLow, DWORD dwHigh, int nValue, const char* pszName);
+    void GetGuideInfo(DWORD& dwLow, DWORD& dwHigh, int& nValue, std::string& strName) const;
+    // Restarts the decay.
+    void SetBonusStock(int nStock);
+    int GetBonusStock() const { return m_nBonusStock; }
+    // The projected effect of the bonus stock.
+    void GetStudentInfo(UI64& u64Amount, int& nMinutes, float& fLevels) const;
+    void StartGuideTimer(int nSeconds);
+    int GetGuideTimerSecs() const { return m_nTimerSecs; }
+    // Mode 0: the hero is at least the configured levels above the role;
+    // mode 1: also of the hero's syndicate and not instructed yet.
+    BOOL CanBeGuide(CRole* pRole, int nMode);
+    void SendInstruct(OBJID idRole);
+    void SendSynInstruct(OBJID idRole);
+    void SendGuideQuery();
+    void PlayInstruct(OBJID idInstructor, OBJID idTarget);
+
+    // The recommendation lists (records of the client data's guide table).
+    using GuideList = std::vector<CGuideItemInfo*>;
+    int GetLockedAmount() const { return static_cast<int>(m_vecLocked.size()); }
+    CGuideItemInfo* GetLockedItem(int nIndex) const { return At(m_vecLocked, nIndex); }
+    const GuideList& GetLockedList() const { return m_vecLocked; }
+    int GetDoneAmount() const { return static_cast<int>(m_vecDone.size()); }
+    CGuideItemInfo* GetDoneItem(int nIndex) const { return At(m_vecDone, nIndex); }
+    const GuideList& GetDoneList() const { return m_vecDone; }
+    int GetAvailableAmount() const { return static_cast<int>(m_vecAvailable.size()); }
+    CGuideItemInfo* GetAvailableItem(int nIndex) const { return At(m_vecAvailable, nIndex); }
+    const GuideList& GetAvailableList() const { return m_vecAvailable; }
+    int GetCombinedAmount() const { return static_cast<int>(m_vecCombined.size()); }
+    CGuideItemInfo* GetCombinedItem(int nIndex) const { return At(m_vecCombined, nIndex); }
+    BOOL HasCombinedItems() const { return !m_vecCombined.empty(); }
+    // The packed progress values; each rebuilds the lists.
+    void SetMaskValue(int nValue);
+    void SetDigitValue(int nValue);
+    void SetNibbleValue(int nValue);
+    void SetDigitOffset(int nOffset);
+    int GetMaskValue() const { return m_nMaskValue; }
+    int GetDigitValue() const { return m_nDigitValue; }
+    int GetNibbleValue() const { return m_nNibbleValue; }
+    int GetDigitOffset() const { return m_nDigitOffset; }
+    // A decimal digit of the digit value (position 0 the lowest).
+    int GetDigit(int nPosition) const;
+    BYTE IsMapChanging() const { return m_ucMapChanging; }
+    void SetMapChanging(BYTE ucFlag) { m_ucMapChanging = ucFlag; }
+    // The configured string of a number, or null.
+    const char* GetStrData(int nNumber) const;
+    void UpdateGuideMarks();
+    void ProcessGuideTimer();
+    void ProcessByInstruct();
+    void ProcessBonusDecay();
+    void SetInstructorId(OBJID id) { m_idInstructor = id; }
+    void ClearGuideLists();
+    // Read by the windows and the tests.
+    DWORD GetFlags() const { return m_dwFlags; }
 
 private:
-    DWORD m_dwFlags = 0;
-    BYTE m_ucPetFocus = 0;
-    DWORD m_dwDigits = 0;
-    int m_nGuideLevel = 0;
-    DWORD m_dwGuideId = 0;
-    int m_nModeFlag = 0;
-    DWORD m_dwGuideValue[7] = {};
-    int m_nGuideCount = 0;
-    int m_nGuideState = 0;
-    BOOL m_bViewShown = FALSE;
-    std::set<std::string> m_setName;
-    int m_nNameCount = 0;
-    DWORD m_dwTimerValue = 0;
-    BOOL m_bTimerRunning = FALSE;
-    DWORD m_dwTimerStart = 0;
+    static CGuideItemInfo* At(const GuideList& list, int nIndex) {
+        return nIndex >= 0 && nIndex < static_cast<int>(list.size()) ? list[static_cast<size_t>(nIndex)] : nullptr;
+    }
+
+    BYTE m_ucOperateFlag = 0;
+    int m_nTrackedValue = 0;
+    DWORD m_dwFlags = 2;
+    DWORD m_dwGuideValue = 0;
     int m_nGuideMode = 0;
-    DWORD m_dwTarget[2] = {};
-    OBJID m_idGuideRole = 0;
-    unsigned long long m_u64RecordValue = 0;
-    int m_nRecordValue = 0;
+    OBJID m_idTarget = 0;
+    OBJID m_idInstructor = 0;
+    int m_nSynGuideCount = 9999;
+    DWORD m_dwInfoLow = 0;
+    DWORD m_dwInfoHigh = 0;
+    int m_nInfoValue = 0;
+    std::string m_strInfoName;
+    int m_nBonusStock = 0;
+    int m_nRemainMinutes = 0;
+    DWORD m_dwMinuteTime = 0;
+    DWORD m_dwDecayTime = 0;
+    DWORD m_dwByInstructStart = 0;
+    BYTE m_ucByInstructPending = 0;
+    int m_nTimerSecs = 0;
+    DWORD m_dwTimerStart = 0;
+    BYTE m_ucTimerRunning = 0;
+    BYTE m_ucMapChanging = 0;
+    std::vector<std::string> m_vecName;
+    int m_nMaskValue = -1;
+    int m_nDigitValue = -1;
+    int m_nNibbleValue = -1;
+    BYTE m_ucMaskBits[32] = {};
+    BYTE m_ucDigits[10] = {};
+    BYTE m_ucNibbles[8] = {};
+    GuideList m_vecDone;
+    GuideList m_vecLocked;
+    GuideList m_vecAvailable;
+    GuideList m_vecCombined;
+    int m_nDigitOffset = -1;
 };
 
 CGuideManager* GetGuideManager();

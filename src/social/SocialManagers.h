@@ -31,27 +31,46 @@ struct CCastlePlacement {
 class CCastleManager {
 public:
     // The castle data (0..12), the 22 castle values, castle text 0 and the
-    // manager word the castle messages fill; out-of-range indexes are
-    // ignored and read 0.
-    enum { CASTLE_DATA = 13, CASTLE_VALUES = 22 };
-    void SetCastleData(int nIndex, DWORD dwValue) {
-        if (nIndex >= 0 && nIndex < CASTLE_DATA) m_dwCastleData[nIndex] = dwValue;
-    }
+    // manager word the castle messages fill. Setting an index outside 0..12
+    // logs and changes nothing; reading one gives 0.
+    enum { CASTLE_DATA = 13, CASTLE_VALUES = 22, OWNER_NAME_SIZE = 16, OBJECT_KINDS = 7 };
+    void SetCastleData(int nIndex, DWORD dwValue);
     DWORD GetCastleData(int nIndex) const { return nIndex >= 0 && nIndex < CASTLE_DATA ? m_dwCastleData[nIndex] : 0; }
+    // By castle level: 80, 100, 120, 150, 180 for levels 2 to 6, 200 for 7
+    // to 10, else 50.
+    int GetLevelCapacity() const;
+    void SetCastleState(int nState) { m_nCastleState = nState; }
+    int GetCastleState() const { return m_nCastleState; }
+    BOOL IsCastleState0() const { return m_nCastleState == 0; }
+    BOOL IsCastleState1() const { return m_nCastleState == 1; }
+    // At most 15 bytes; a null text is ignored.
+    void SetOwnerName(const char* pszName);
+    const char* GetOwnerName() const { return m_szOwnerName; }
+    BYTE GetDisplaySwitch() const { return m_ucDisplaySwitch; }
+    void SetDisplaySwitch(BYTE ucSwitch) { m_ucDisplaySwitch = ucSwitch; }
+    // The next free role id of an object kind 0..6; 0 (and a log) for
+    // another kind.
+    OBJID GetId(int nKind);
+    // The server's key of a placed object's role, and the first role of a key.
+    void SetKeyOfRole(OBJID idRole, DWORD dwKey) { m_mapObjectKey[idRole] = dwKey; }
+    BOOL GetKeyOfRole(OBJID idRole, DWORD& dwKey) const;
+    BOOL GetRoleOfKey(DWORD dwKey, OBJID& idRole) const;
+    // The request list: kind and value pairs; removing by a kind mask posts
+    // 1853 for kind 2 and 1851 for kind 4 with the pair's value.
+    void AddRequest(int nKind, DWORD dwValue) { m_vecRequestPair.push_back({nKind, dwValue}); }
+    void RemoveRequests(int nMask);
+    int GetRequestAmount() const { return static_cast<int>(m_vecRequestPair.size()); }
     void SetCastleValue(int nIndex, DWORD dwValue) {
         if (nIndex >= 0 && nIndex < CASTLE_VALUES) m_dwCastleValue[nIndex] = dwValue;
     }
     DWORD GetCastleValue(int nIndex) const { return nIndex >= 0 && nIndex < CASTLE_VALUES ? m_dwCastleValue[nIndex] : 0; }
     // The value as the castle window shows it: empty above nine digits.
     std::string GetCastleValueText(int nIndex) const;
+    // Index 0 only (at most 255 bytes); another index logs.
     void SetCastleText(int nIndex, const char* pszText);
     const char* GetCastleText() const { return m_szCastleText; }
-    void SetCastleByte(BYTE ucValue) { m_ucCastleByte = ucValue; }
-    BYTE GetCastleByte() const { return m_ucCastleByte; }
-    // No castle while castle data 0 is 0; the hero's own castle when its
-    // owner is the hero's syndicate.
-    BOOL IsNoCastle() const { return m_dwCastleData[0] == 0; }
-    BOOL IsOwnCastle() const;
+    // Null (and a log) for an index other than 0.
+    const char* GetCastleText(int nIndex) const;
     // The castle's buildings: id, kind digit, cell, data and time.
     struct CBuilding {
         OBJID idBuilding;
@@ -71,28 +90,30 @@ public:
     int GetBuildingAmount() const { return static_cast<int>(m_vecBuilding.size()); }
     // Posts 1855 with the building and 1899.
     void LevelUpBuild(DWORD idBuilding);
-    // The cell records of string action 144 ("%d %d %u %s %d"), found by
-    // their first two values; at most MAX_CELL_RECORDS.
-    enum { MAX_CELL_RECORDS = 256 };
-    struct CCellRecord {
-        int nKey1 = 0;
-        int nKey2 = 0;
-        DWORD dwValue = 0;
-        std::string strName;
+    // The castle entry records of string action 144 ("%d %d %u %s %d"), at
+    // most MAX_ENTRY_RECORDS.
+    enum { MAX_ENTRY_RECORDS = 256 };
+    struct CEntryRecord {
+        int nFirst = 0;
+        int nSecond = 0;
+        DWORD id = 0;
         int nValue = 0;
+        std::string strName;
     };
-    void ClearCellRecords() { m_vecCellRecord.clear(); }
-    void AddCellRecord(const CCellRecord& record) {
-        if (m_vecCellRecord.size() < MAX_CELL_RECORDS) m_vecCellRecord.push_back(record);
+    void ClearEntryRecords() { m_vecEntryRecord.clear(); }
+    void AddEntryRecord(const CEntryRecord& record) {
+        if (m_vecEntryRecord.size() < MAX_ENTRY_RECORDS) m_vecEntryRecord.push_back(record);
     }
-    const CCellRecord* FindCellRecord(int nKey1, int nKey2) const {
-        for (const CCellRecord& record : m_vecCellRecord)
-            if (record.nKey1 == nKey1 && record.nKey2 == nKey2) return &record;
-        return nullptr;
+    // Copies the first record with those two numbers.
+    BOOL FindEntryRecord(int nSecond, int nFirst, CEntryRecord& out) const {
+        for (const CEntryRecord& record : m_vecEntryRecord) {
+            if (record.nFirst != nFirst || record.nSecond != nSecond) continue;
+            out = record;
+            return TRUE;
+        }
+        return FALSE;
     }
-    int GetCellRecordAmount() const { return static_cast<int>(m_vecCellRecord.size()); }
-    void SetCastleName(const char* pszName) { m_strCastleName = pszName ? pszName : ""; }
-    const char* GetCastleName() const { return m_strCastleName.c_str(); }
+    int GetEntryRecordAmount() const { return static_cast<int>(m_vecEntryRecord.size()); }
     // String actions 143 (with a value) and 146 asking for a name.
     void SendNameQuery143(const char* pszText, DWORD dwValue);
     void SendNameQuery146(const char* pszText);
@@ -103,11 +124,7 @@ public:
     // Flag 2 shows the castle effect of text 160852 (160854 when set) on the
     // hero and writes 160853 (160855).
     void SetStateFlag(int nFlag, int nValue);
-    // Kind 2 posts 1853, kind 4 posts 1851.
-    void ClearTimers(int nMask);
 
-    // 0 while the castle has no owner.
-    DWORD GetOwnerSynId() const { return m_idOwnerSyn; }
     // Sends the castle message action 28 without text.
     BOOL RequestCastleInfo();
     // Re-runs the placement refresh of the castle's buildings.
@@ -158,8 +175,18 @@ public:
     void ClearPlaceRequests() { m_vecRequest.clear(); }
 
 private:
-    std::vector<CCellRecord> m_vecCellRecord;
-    std::string m_strCastleName;
+    std::vector<CEntryRecord> m_vecEntryRecord;
+    struct CRequestPair {
+        int nKind;
+        DWORD dwValue;
+    };
+    std::vector<CRequestPair> m_vecRequestPair;
+    std::map<OBJID, DWORD> m_mapObjectKey;
+    DWORD m_dwNextId[OBJECT_KINDS] = {4000020000u, 4000030000u, 4000040000u, 4000050000u,
+                                      4000060000u, 4000070000u, 4000000002u};
+    int m_nCastleState = 0;
+    char m_szOwnerName[OWNER_NAME_SIZE] = {};
+    BYTE m_ucDisplaySwitch = 0;
     int m_nMapState = 0;
     int m_nMapStates = 0;
     std::vector<Placement> m_vecPlacement;
@@ -198,14 +225,12 @@ private:
     DWORD m_dwCastleData[CASTLE_DATA] = {};
     DWORD m_dwCastleValue[CASTLE_VALUES] = {};
     char m_szCastleText[256] = {};
-    BYTE m_ucCastleByte = 0;
     std::vector<CBuilding> m_vecBuilding;
     CCastleBuildingList m_objBuildingList;
     CBuildingList m_objObjectList;
     CFacilityCatalogue m_objFacilityCatalogue;
     DWORD m_idSelected = 0;
     DWORD m_dwCastleWord = 0;
-    DWORD m_idOwnerSyn = 0;
     int m_nRefreshes = 0;
     OBJID m_idTarget = 0;
     int m_nInfoShown = 0;

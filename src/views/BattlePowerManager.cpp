@@ -252,8 +252,7 @@ int CBattlePowerManager::GetPetRankPower() {
 
 int CBattlePowerManager::HasStatusBit31() {
     if (!g_objHero.TestStatusBit(kStatusBit31)) return 0;
-    const DWORD* pLand = GetNobilityManager()->GetLandOwnerInfo();
-    return -static_cast<int>(pLand[1]);
+    return -static_cast<int>(GetNobilityManager()->GetLandOwnerInfo().dwValue[1]);
 }
 
 int CBattlePowerManager::HasStatusBit23() {

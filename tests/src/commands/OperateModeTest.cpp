@@ -17,8 +17,8 @@ class OperateModeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dlg.received.clear();
-        GetGuideManager()->SetFlags(0xFF);
-        GetGuideManager()->SetModeFlag(7);
+        GetGuideManager()->SetFlags(0xFF, 0);
+        GetGuideManager()->SetOperateFlag(7);
         GetPairActionManager()->SetCandidateFlags(0xFF, 0);
         GetFunctionHideMgr()->SetStateWord(5);
         GetFunctionHideMgr()->SetModeWord(6);
@@ -53,7 +53,7 @@ TEST_F(OperateModeTest, TheCurrentModeAgainRunsNothing) {
         EXPECT_EQ(dlg.GetOperateMode(), nMode);
         EXPECT_TRUE(Commands().empty());
         EXPECT_EQ(GetGuideManager()->GetFlags(), 0xFFu);
-        EXPECT_EQ(GetGuideManager()->GetModeFlag(), 7);
+        EXPECT_EQ(GetGuideManager()->GetOperateFlag(), 7);
         EXPECT_EQ(GetPairActionManager()->GetCandidateFlags(), 0xFFu);
         EXPECT_EQ(dlg.m_nUseTarget, 2u);
         EXPECT_EQ(GetDlgMain().m_nButtonSelect, -1);
@@ -77,7 +77,7 @@ TEST_F(OperateModeTest, LeavingAModePostsItsCommandOnlyWhereItsRowSays) {
         for (const auto& m : Commands()) posted.emplace_back(static_cast<DWORD>(m.wParam), static_cast<DWORD>(m.lParam));
         EXPECT_EQ(posted, c.posted);
         EXPECT_EQ(dlg.GetOperateMode(), c.nNew);
-        EXPECT_EQ(GetGuideManager()->GetModeFlag(), c.nNew == 14 ? 1 : 0);
+        EXPECT_EQ(GetGuideManager()->GetOperateFlag(), c.nNew == 14 ? 1 : 0);
     }
 }
 

@@ -305,7 +305,7 @@ TEST_F(HeroExitTest, TheExitWaitSendsOneMapChange) {
     EXPECT_EQ(r.U16(), 11);  // the exit cell
     EXPECT_EQ(r.U16(), 11);
     EXPECT_EQ(r.U16(), actionChgMap);
-    EXPECT_EQ(GetGuideManager()->GetGuideLevel(), 1);
+    EXPECT_EQ(GetGuideManager()->IsMapChanging(), 1);
 }
 
 TEST_F(HeroExitTest, SteppingOffTheExitResetsTheGate) {

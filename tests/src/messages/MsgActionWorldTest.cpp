@@ -138,7 +138,7 @@ TEST_F(MsgActionWorldTest, WithHeroIdZeroEachRequestLogsItsLineAndNothingIsSent)
 }
 
 TEST_F(MsgActionWorldTest, EnteringTheMapPlacesTheHeroAndAsksTheItemSet) {
-    GetGuideManager()->SetGuideLevel(3);
+    GetGuideManager()->SetMapChanging(3);
     GetTrainingGroundMgr()->SetActive(1);
     g_objHero.m_nStepCount = 4;
     g_objHero.m_vecStepList.push_back(CMyPos{1, 1});
@@ -151,7 +151,7 @@ TEST_F(MsgActionWorldTest, EnteringTheMapPlacesTheHeroAndAsksTheItemSet) {
     EXPECT_EQ(10, g_objHero.GetServerPos().x);
     EXPECT_EQ(12, g_objHero.GetServerPos().y);
     EXPECT_EQ(3, g_objHero.GetDir());
-    EXPECT_EQ(0, GetGuideManager()->GetGuideLevel());
+    EXPECT_EQ(0, GetGuideManager()->IsMapChanging());
     EXPECT_EQ(0, GetTrainingGroundMgr()->IsActive());
     EXPECT_EQ(0, g_objHero.m_nStepCount);
     EXPECT_TRUE(g_objHero.m_vecStepList.empty());
@@ -356,9 +356,9 @@ TEST_F(MsgActionWorldTest, AnotherRoleMovedOutOfViewLeavesTheSet) {
 }
 
 TEST_F(MsgActionWorldTest, StepOntoAMapChangeCellEndsTheGuide) {
-    GetGuideManager()->SetGuideLevel(2);
+    GetGuideManager()->SetMapChanging(2);
     Run(Action(kWorldHeroId, actionChgMap));
-    EXPECT_EQ(0, GetGuideManager()->GetGuideLevel());
+    EXPECT_EQ(0, GetGuideManager()->IsMapChanging());
 }
 
 }  // namespace

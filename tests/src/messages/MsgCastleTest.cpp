@@ -124,11 +124,13 @@ TEST_F(MsgCastleTest, ActionsReachTheManagersAndTheHero) {
     Run(Castle(CASTLEACT_BLESS, 0, 3));
     Run(Castle(CASTLEACT_BLESS, 0, 4));
     EXPECT_EQ(ChatLines(), (std::vector<std::string>{"blessed 3", "blessed 4"}));
-    // The nobility note needs the second land record.
+    // The nobility note needs a land record; it names its second text.
+    GetNobilityManager()->ResetLand();
     Run(Castle(CASTLEACT_NOBILITY_NOTE, 0, 0));
     EXPECT_EQ(ChatLines().size(), 2u);
-    const DWORD values[8] = {};
-    GetNobilityManager()->SetLandRecord2(values, "Vale");
+    CNobilityManager::CLandRecordA land;
+    SafeStrCopy(land.szSecondName, sizeof land.szSecondName, "Vale");
+    GetNobilityManager()->SetLandRecordA(&land);
     Run(Castle(CASTLEACT_NOBILITY_NOTE, 0, 0));
     EXPECT_EQ(ChatLines().back(), "land of Vale");
     // The hero is a player in view for the castle value.
@@ -194,7 +196,7 @@ TEST_F(MsgCastleTest, CastleRecordsFillTheManagerAndAskForMore) {
     EXPECT_EQ(pCastle->GetCastleData(0), 31u);
     EXPECT_EQ(pCastle->GetCastleData(1), 41u);
     EXPECT_EQ(pCastle->GetCastleData(12), 12u);
-    EXPECT_EQ(pCastle->GetCastleByte(), 9u);
+    EXPECT_EQ(pCastle->GetCastleState(), 9);
     EXPECT_STREQ(pCastle->GetCastleText(), "Keep");
     std::vector<SentCastle> sent = SentCastles();
     ASSERT_EQ(sent.size(), 1u);
@@ -238,12 +240,21 @@ TEST_F(MsgCastleTest, NobilityRecordsAndTheRankList) {
     std::string land = testkit::PacketWriter(1139).U32(1).U32(2).U32(3).U32(4).U32(5).U32(6).U32(7).U32(8).U16(0)
         .Strings({"Lord", "42", "Second"}).Build();
     Run(land);
-    ASSERT_NE(pNobility->GetLandInfo(), nullptr);
-    EXPECT_STREQ(pNobility->GetLandInfo()->szName, "Lord");
-    EXPECT_EQ(pNobility->GetLandInfo()->nValue, 42);
-    EXPECT_EQ(pNobility->GetLandInfo()->dwWord, 8u);
-    EXPECT_EQ(pNobility->GetLandInfo2()->dwValue[0], 2u);
-    EXPECT_EQ(pNobility->GetLandInfo2()->dwValue[6], 1u);
+    ASSERT_NE(pNobility->GetLandRecordA(), nullptr);
+    EXPECT_STREQ(pNobility->GetLandRecordA()->szName, "Lord");
+    EXPECT_STREQ(pNobility->GetLandRecordA()->szSecondName, "Second");
+    EXPECT_EQ(pNobility->GetLandRecordA()->nValue, 42);
+    EXPECT_EQ(pNobility->GetLandRecordA()->dwValue, 8u);
+    const CNobilityManager::CLandRecordB& landB = pNobility->GetLandRecordB();
+    EXPECT_STREQ(landB.szName, "Lord");
+    EXPECT_EQ(landB.idOwner, 8u);
+    const DWORD want[6] = {2, 3, 6, 7, 4, 5};  // offsets 8, 12, 24, 28, 16, 20
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(landB.dwValue[i], want[i]) << i;
+    EXPECT_EQ(landB.dwFurther, 1u);
+    // One string only: no value and no second text.
+    Run(testkit::PacketWriter(1139).Zeros(32).U16(0).Strings({"Solo"}).Build());
+    EXPECT_EQ(pNobility->GetLandRecordA()->nValue, 0);
+    EXPECT_STREQ(pNobility->GetLandRecordA()->szSecondName, "");
     auto rank = [](WORD count, const std::string& records) {
         return testkit::PacketWriter(2060).U16(2).U32(77).U32(1000900).U16(0).U16(count).U32(0).Bytes(records)
             .Build();
@@ -253,7 +264,8 @@ TEST_F(MsgCastleTest, NobilityRecordsAndTheRankList) {
         .substr(4);
     Run(rank(2, row + row));
     EXPECT_EQ(pNobility->GetRankAmount(), 2);
-    EXPECT_EQ(pNobility->GetRankRecord(0)->dwValue3, 10u);
+    EXPECT_EQ(pNobility->GetRankRecord(0)->nPosition, 10);
+    EXPECT_EQ(pNobility->GetRankTotal(), 1000900u);
     ClearCommands();
     Run(rank(0, ""));
     EXPECT_EQ(pNobility->GetRankAmount(), 0);

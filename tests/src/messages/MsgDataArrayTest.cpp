@@ -396,9 +396,9 @@ TEST_F(MsgDataArrayTest, VendorSalesAndUnlockedEquipment) {
 
 TEST_F(MsgDataArrayTest, CreaturesMapAndKeyedRecords) {
     // 226: the guide level drops, the portal control record is kept.
-    GetGuideManager()->SetGuideLevel(3);
+    GetGuideManager()->SetMapChanging(3);
     Run(DataValues(_DATAARRAY_PortalControlData, {1, 2, 3, 4}));
-    EXPECT_EQ(GetGuideManager()->GetGuideLevel(), 0);
+    EXPECT_EQ(GetGuideManager()->IsMapChanging(), 0);
     const platform::data::CPortalControlInfo* pPortal = QueryClientDataMgr()->GetTable37()->GetCurrent();
     ASSERT_NE(pPortal, nullptr);
     EXPECT_EQ(pPortal->idKey, 1u);
@@ -658,8 +658,8 @@ TEST_F(MsgDataArrayTest, DonationTextsAndTheMissingName) {
     };
     for (const Case& c : cases) {
         CNobilityManager* pNobility = GetNobilityManager();
-        pNobility->SetRankRecord({0, c.nPrevious, 0});
-        pNobility->SetRankRecord({10000000, c.nPosition, c.nRank});
+        pNobility->SetNobilityInfo({0, c.nPrevious, 0});
+        pNobility->SetNobilityInfo({10000000, c.nPosition, c.nRank});
         Clear();
         Run(DataValues(_DATAARRAY_NOBILITY_RANK_DONATION, {1234567}));
         EXPECT_STREQ(g_objHero.GetWorkName(), c.pszText) << c.nPosition << " " << c.nRank;

@@ -976,27 +976,29 @@ TEST_F(MsgStringActionTest, CorpsCastleLandAndWarCodes) {
     EXPECT_EQ(testkit::ChatLines()[0].strText, "war: %n%s") << "the server's text is an argument";
     g_objChatMsgManager.ClearLines(1);
 
-    // 140: U2 57 is value 57, level 5, shown 5.7; nothing without a land record.
+    // 140: U2 57 is raw value 57, count 5, float 5.7.
     CNobilityManager* pNobility = GetNobilityManager();
     pNobility->Reset();
     m_commands.clear();
     Run(testkit::PacketWriter(1015).U16(0).U16(57).U16(STRACT_LAND_VALUE).U8(0).Build());
-    EXPECT_TRUE(CommandData(1863).empty());
-    pNobility->SetLandRecord("Vale", 1, 2, "Hill");
-    Run(testkit::PacketWriter(1015).U16(0).U16(57).U16(STRACT_LAND_VALUE).U8(0).Build());
-    EXPECT_EQ(pNobility->GetLandInfo()->nLandValue, 57);
-    EXPECT_EQ(pNobility->GetLandInfo()->nLandLevel, 5);
-    EXPECT_FLOAT_EQ(pNobility->GetLandInfo()->fLandLevel, 5.7f);
+    EXPECT_EQ(pNobility->GetBattleNumbersRecord().usRaw, 57);
+    EXPECT_EQ(pNobility->GetBattleNumbersRecord().nCount, 5);
+    EXPECT_FLOAT_EQ(pNobility->GetBattleNumbersRecord().fValue, 5.7f);
     EXPECT_EQ(CommandData(1863).size(), 1u);
     pNobility->Reset();
 
     // 144: the cell records, and 1850 for keys (1, 0).
     CCastleManager* pCastle = GetCastleManager();
-    Run(StringAction(STRACT_CASTLE_CELLS, 0, {"1 0 5 Gate 2", "bad"}));
-    EXPECT_EQ(pCastle->GetCellRecordAmount(), 1);
-    EXPECT_EQ(pCastle->FindCellRecord(1, 0)->strName, "Gate");
+    Run(StringAction(STRACT_CASTLE_CELLS, 0, {"0 1 5 Gate 2", "bad"}));
+    EXPECT_EQ(pCastle->GetEntryRecordAmount(), 1);
+    CCastleManager::CEntryRecord entry;
+    ASSERT_TRUE(pCastle->FindEntryRecord(1, 0, entry)) << "second number 1, first number 0";
+    EXPECT_EQ(entry.strName, "Gate");
+    EXPECT_EQ(entry.id, 5u);
     EXPECT_EQ(CommandData(1850), std::vector<DWORD>{1});
-    pCastle->ClearCellRecords();
+    Run(StringAction(STRACT_CASTLE_CELLS, 0, {"1 0 5 Gate 2"}));
+    EXPECT_EQ(CommandData(1850), std::vector<DWORD>{1}) << "first number 1 posts nothing";
+    pCastle->ClearEntryRecords();
     pSyn->SetSynId(0);
 }
 
@@ -1376,17 +1378,15 @@ TEST_F(MsgStringActionTest, TheGuideAndTheTrainingGround) {
 
     // 149: 600 also sets mode 2; the timer starts at the clock's time.
     Run(StringAction(STRACT_GUIDE_QUERY, 45, {}));
-    EXPECT_EQ(pGuide->GetTimerValue(), 45u);
-    EXPECT_TRUE(pGuide->IsTimerRunning());
+    EXPECT_EQ(pGuide->GetGuideTimerSecs(), 45);
     EXPECT_EQ(pGuide->GetGuideMode(), 0);
-    EXPECT_EQ(pGuide->GetTimerStart(), timeGetTime());
     Run(StringAction(STRACT_GUIDE_QUERY, 600, {}));
     EXPECT_EQ(pGuide->GetGuideMode(), 2);
 
     // 152 replaces the names (empty ones left out); 153-155 only for the own syndicate.
     Run(StringAction(STRACT_GUIDE_NAMES, 3, {"Ann", "", "Bob"}));
-    EXPECT_EQ(pGuide->GetNameCount(), 3);
-    EXPECT_EQ(pGuide->GetNameAmount(), 2u);
+    EXPECT_EQ(pGuide->GetSynGuideCount(), 3);
+    EXPECT_EQ(pGuide->GetNameAmount(), 2);
     Run(StringAction(STRACT_GUIDE_REMOVE, 71, {"Ann"}));
     EXPECT_TRUE(pGuide->HasName("Ann")) << "another syndicate";
     Run(StringAction(STRACT_GUIDE_REMOVE, 70, {"Ann"}));
@@ -1396,17 +1396,18 @@ TEST_F(MsgStringActionTest, TheGuideAndTheTrainingGround) {
     EXPECT_EQ(CountCommands(1868), 0u);
     Run(StringAction(STRACT_GUIDE_ADD, 70, {"Cid"}));
     EXPECT_TRUE(pGuide->HasName("Cid"));
-    EXPECT_EQ(pGuide->GetNameCount(), 4);
+    EXPECT_EQ(pGuide->GetSynGuideCount(), 4);
     EXPECT_EQ(CountCommands(1868), 1u);
     Run(StringAction(STRACT_GUIDE_CLEAR, 70, {}));
-    EXPECT_EQ(pGuide->GetNameAmount(), 0u);
-    EXPECT_EQ(pGuide->GetNameCount(), 0);
-    Run(StringAction(STRACT_GUIDE_TARGET, 0, {"5"}));
-    EXPECT_EQ(pGuide->GetGuideTarget(0), 0u) << "one number changes nothing";
-    Run(StringAction(STRACT_GUIDE_TARGET, 0, {"5 6"}));
-    EXPECT_EQ(pGuide->GetGuideTarget(1), 6u);
-    pGuide->SetGuideTarget(0, 0);
-    pGuide->SetGuideMode(0);
+    EXPECT_EQ(pGuide->GetNameAmount(), 0);
+    EXPECT_EQ(pGuide->GetSynGuideCount(), 0);
+    pGuide->SetInstructorId(0);
+    Run(StringAction(STRACT_GUIDE_TARGET, 0, {std::to_string(g_objHero.GetID())}));
+    EXPECT_EQ(pGuide->GetInstructorId(), 0u) << "one number changes nothing";
+    Run(StringAction(STRACT_GUIDE_TARGET, 0, {std::to_string(g_objHero.GetID()) + " 6"}));
+    EXPECT_EQ(pGuide->GetInstructorId(), g_objHero.GetID());
+    EXPECT_TRUE(g_objHero.GetBodyEffect().Test("instruct"));
+    pGuide->Reset();
 
     // 242 leaves the hero out; the packed value splits into its parts.
     CTrainingGroundMgr* pGround = GetTrainingGroundMgr();
@@ -1441,9 +1442,9 @@ TEST_F(MsgStringActionTest, MeetingRequestSenders) {
         std::vector<std::string> strings;
     };
     const Case cases[] = {
-        {"149 guide", [] { CGuideManager::SendGuideQuery(); }, STRACT_GUIDE_QUERY, 0, {""}},
-        {"150 guide", [] { CGuideManager::SendGuideRequest(STRACT_GUIDE_REQ150, 6); }, STRACT_GUIDE_REQ150, 6, {}},
-        {"152 names", [] { CGuideManager::QueryGuideNames(); }, STRACT_GUIDE_NAMES, 0, {""}},
+        {"149 guide", [] { GetGuideManager()->SendGuideQuery(); }, STRACT_GUIDE_QUERY, 0, {""}},
+        {"150 guide", [] { GetGuideManager()->SendInstruct(6); }, STRACT_GUIDE_REQ150, 6, {}},
+        {"151 guide", [] { GetGuideManager()->SendSynInstruct(7); }, 151, 7, {}},
         {"242 roster", [] { GetTrainingGroundMgr()->SendAction242(9); }, STRACT_TRAIN_ROSTER, 9, {""}},
         {"243 bare", [] { GetTrainingGroundMgr()->SendAction243(); }, STRACT_TRAIN_REQ243, 0, {""}},
         {"244 value", [] { GetTrainingGroundMgr()->SendAction244(4); }, STRACT_TRAIN_REQ244, 4, {""}},
@@ -1567,14 +1568,14 @@ TEST_F(MsgStringActionTest, GuideNoticesAndRecords) {
     m_folder.Write("data/text/guide.txt", "160942\t%s guides %d\n160943\t%s counted %d\n160944\t%s got %d and %d\n");
     platform::data::ReloadDataLibraries();
     CGuideManager* pGuide = GetGuideManager();
-    pGuide->SetGuideRole(0);
-    pGuide->SetGuideId(0);
+    pGuide->Reset();
     g_objChatMsgManager.ClearLines(1);
     Run(StringAction(STRACT_GUIDE_NOTICE, 1, {}));
-    EXPECT_TRUE(testkit::ChatLines().empty()) << "no guide role";
-    pGuide->SetGuideRole(kStractRoleId);
-    pGuide->SetGuideId(4250);
-    pGuide->SetGuideCount(3);
+    EXPECT_TRUE(testkit::ChatLines().empty()) << "no target in view";
+    pGuide->SendInstruct(kStractRoleId);
+    pGuide->SetGuideValue(4250);
+    g_objHero.GetSynMgr()->SetSynLevel(5);
+    pGuide->SetSynGuideCount(1);
     Run(StringAction(STRACT_GUIDE_NOTICE, 1, {}));
     Run(StringAction(STRACT_GUIDE_NOTICE, 2, {}));
     Run(StringAction(STRACT_GUIDE_NOTICE, 5, {}));
@@ -1591,14 +1592,17 @@ TEST_F(MsgStringActionTest, GuideNoticesAndRecords) {
     Run(StringAction(STRACT_GUIDE_RECORD, 0, {"7 Ann 1 2 3 4 12345678901"}));
     ASSERT_EQ(testkit::ChatLines().size(), 1u);
     EXPECT_EQ(testkit::ChatLines()[0].strText, "Ann got 1 and 2");
-    EXPECT_EQ(pGuide->GetRecordValue(), 12345678901ull);
-    EXPECT_EQ(pGuide->GetRecordNumber(), 1);
+    DWORD dwLow = 0, dwHigh = 0;
+    int nValue = 0;
+    std::string strName;
+    pGuide->GetGuideInfo(dwLow, dwHigh, nValue, strName);
+    EXPECT_EQ((static_cast<unsigned long long>(dwHigh) << 32) | dwLow, 12345678901ull);
+    EXPECT_EQ(nValue, 1);
+    EXPECT_EQ(strName, "Ann");
     EXPECT_EQ(CountCommands(1886), 1u);
     EXPECT_EQ(CountCommands(1887), 1u);
-    pGuide->SetGuideRole(0);
-    pGuide->SetGuideId(0);
-    pGuide->SetGuideCount(0);
-    pGuide->SetGuideRecord(0, 0);
+    g_objHero.GetSynMgr()->SetSynLevel(0);
+    pGuide->Reset();
     g_objChatMsgManager.ClearLines(1);
 }
 

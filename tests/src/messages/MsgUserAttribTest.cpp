@@ -89,7 +89,7 @@ TEST_F(MsgUserAttribTest, KindsTable) {
     m_pRole->m_bLifeHeld = FALSE;
     // The hero's look stores the nobility value 1013.
     Run(Attrib(kAttribHeroId, {{12, 1005}}));
-    EXPECT_EQ(1013u, GetNobilityManager()->GetStoredValue());
+    EXPECT_EQ(1013u, GetNobilityManager()->GetValue());
 }
 
 TEST_F(MsgUserAttribTest, StatusWordsAreBuiltFromTheKindsSent) {
@@ -280,15 +280,26 @@ TEST_F(MsgUserAttribTest, RecordKindsReachTheirManagers) {
     ASSERT_NE(nullptr, m_pRole->GetSynMgr());
     EXPECT_EQ(4711u, m_pRole->GetSynMgr()->GetSynId());
     EXPECT_EQ(1005u, m_pRole->m_dwTitleKind);
-    // The guide's kind 56 switches the state by the guide count and opens its view.
+    // Kind 56: a grown guide value gives mode 4, an equal one mode 0; the query
+    // goes out only while no guide timer ran since the reset.
     CGuideManager* pGuide = GetGuideManager();
-    pGuide->SetGuideCount(3);
+    pGuide->Reset();
+    pGuide->SetGuideValue(3);
+    Sent();
     Run(Attrib(kAttribHeroId, {{54, 9}, {56, 4}}));
-    EXPECT_EQ(9u, pGuide->GetGuideValue(54));
-    EXPECT_EQ(4, pGuide->GetGuideState());
-    EXPECT_TRUE(pGuide->IsGuideViewShown());
-    Run(Attrib(kAttribHeroId, {{56, 3}}));
-    EXPECT_EQ(0, pGuide->GetGuideState());
+    EXPECT_EQ(9, pGuide->GetMaskValue());
+    EXPECT_EQ(4u, pGuide->GetGuideValue());
+    EXPECT_EQ(4, pGuide->GetGuideMode());
+    EXPECT_EQ(Sent().size(), 1u) << "the guide query";
+    Run(Attrib(kAttribHeroId, {{56, 4}}));
+    EXPECT_EQ(0, pGuide->GetGuideMode());
+    EXPECT_EQ(Sent().size(), 1u);
+    pGuide->StartGuideTimer(30);
+    Run(Attrib(kAttribHeroId, {{56, 9}, {57, 45}, {72, 3}}));
+    EXPECT_EQ(4, pGuide->GetGuideMode());
+    EXPECT_TRUE(Sent().empty()) << "a timer ran since the reset";
+    EXPECT_EQ(45, pGuide->GetBonusStock());
+    EXPECT_EQ(3, pGuide->GetDigitOffset());
     pGuide->Reset();
     // Kind 78 with 0 in a child client names the hero the leading character.
     GetKeyedDataMgr()->SetMainClient(0);

@@ -6,6 +6,7 @@
 
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "social/GuideManager.h"
 #include "social/LeaveMsgManager.h"
 #include "views/BattlePowerManager.h"
 #include "role/GameUI.h"
@@ -167,6 +168,7 @@ TEST_F(GameUIAnswerTest, BestOfKindAgainstTheBagAndTheEquipment) {
 
 TEST_F(GameUIAnswerTest, RemainingAllowanceFollowsThePowerRangeAndNeverGoesNegative) {
     CBattlePowerManager* pPower = GetBattlePowerManager();
+    GetGuideManager()->SetDigitValue(0);  // the server's progress: no turn used
     // Without a server power the band is 99999: base 0.
     pPower->SetRankInfo(0, 0);
     pPower->UpdateRankBand();

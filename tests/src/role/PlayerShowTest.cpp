@@ -47,7 +47,7 @@ protected:
         pHide->SetPlayersOnly(0);
         pHide->SetHideAll(0);
         pHide->SetHideNonPlayers(0);
-        GetGuideManager()->SetFlags(0);
+        GetGuideManager()->SetFlags(~0u, 1);
         GetGameUI()->SetPlayerOnlyMode(0);
         g_objScreenView.GetInfoViewList().Clear();
     }
@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HideCase{"HideAll", [] { GetFunctionHideMgr()->SetHideAll(1); }, 0},
                       HideCase{"HideOthers", [] { GetFunctionHideMgr()->SetHideOthers(1); }, 0},
                       HideCase{"PlayersOnlyWithRelationBit1", [] { GetFunctionHideMgr()->SetPlayersOnly(1); }, 1},
-                      HideCase{"GuideSearch4", [] { GetGuideManager()->SetFlags(4); }, 0},
-                      HideCase{"GuideSearch8", [] { GetGuideManager()->SetFlags(8); }, 0}),
+                      HideCase{"GuideSearch4", [] { GetGuideManager()->SetFlags(4, 0); }, 0},
+                      HideCase{"GuideSearch8", [] { GetGuideManager()->SetFlags(8, 0); }, 0}),
     [](const ::testing::TestParamInfo<HideCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerShowTest, PlayerOnlyModeHidesMonstersNotTheHero) {
