@@ -151,10 +151,10 @@ CFriendInfo* CHero::GetFriendByIndex(int nIndex, int nKind) const {
 CFriendInfo* CHero::GetFriend(OBJID id, int nKind) const {
     if (id == 0) return nullptr;
     if (nKind != 1) return FindById(m_dequeFriend, id);
-    if (std::strstr(GetName(), "[GM]")) return PlaceholderOf(GetRoleId(), GetName());
-    if (CPlayer* pRole = ::GetPlayerSet().GetPlayer(id, FALSE)) {
-        if (std::strstr(pRole->GetName(), "[GM]") || IsOwnClientRole(id)) return PlaceholderOf(id, pRole->GetName());
-    }
+    // The player's own other characters in view count as partners. A name
+    // proves no right, so "[GM]" in a name does not.
+    if (IsOwnClientRole(id))
+        if (CPlayer* pRole = ::GetPlayerSet().GetPlayer(id, FALSE)) return PlaceholderOf(id, pRole->GetName());
     return FindById(m_dequePartner, id);
 }
 

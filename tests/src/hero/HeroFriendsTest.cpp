@@ -169,29 +169,31 @@ TEST_F(HeroFriendsTest, ListsKeepFriendsTwiceButPartnersOnce) {
     EXPECT_FALSE(hero.DelRelationRecord(12));
 }
 
-TEST_F(HeroFriendsTest, GameMastersAndOwnClientsInViewCountAsPartners) {
+TEST_F(HeroFriendsTest, OwnClientsInViewCountAsPartnersAndAGameMasterNameProvesNothing) {
     CHero& hero = g_objHero;
     InView(20, "[GM]Keeper");
     InView(21, "Alt");
     InView(22, "Plain");
     hero.AddOwnClientRole(21);
-    const CFriendInfo* pGm = hero.GetFriend(20, 1);
-    ASSERT_NE(pGm, nullptr);
-    EXPECT_EQ(pGm->id, 20u);
-    EXPECT_STREQ(pGm->name, "[GM]Keeper");
-    EXPECT_EQ(pGm->partnerGrade, 0);
-    ASSERT_NE(hero.GetFriend(21, 1), nullptr);
+    hero.AddOwnClientRole(23);
+    EXPECT_EQ(hero.GetFriend(20, 1), nullptr) << "a name proves no right";
+    const CFriendInfo* pAlt = hero.GetFriend(21, 1);
+    ASSERT_NE(pAlt, nullptr);
+    EXPECT_EQ(pAlt->id, 21u);
+    EXPECT_STREQ(pAlt->name, "Alt");
+    EXPECT_EQ(pAlt->partnerGrade, 0);
     EXPECT_EQ(hero.GetFriend(22, 1), nullptr);
     EXPECT_EQ(hero.GetFriend(23, 1), nullptr) << "out of view";
-    EXPECT_EQ(hero.GetFriend(20, 0), nullptr) << "only partners";
-    // A placeholder-covered player is never appended.
-    CFriendInfo* pRecord = Record(20, "[GM]Keeper", 1, 0);
+    EXPECT_EQ(hero.GetFriend(21, 0), nullptr) << "only partners";
+    // A placeholder-covered player is never appended; a "[GM]" one is.
+    CFriendInfo* pRecord = Record(21, "Alt", 1, 0);
     EXPECT_FALSE(hero.AddFriendRecord(pRecord, 1));
     delete pRecord;
-    // A game-master hero counts everybody.
+    EXPECT_TRUE(hero.AddFriendRecord(Record(20, "[GM]Keeper", 1, 0), 1));
+    EXPECT_EQ(hero.GetFriendAmount(1), 1);
+    // A hero named like a game master counts nobody else.
     hero.SetName("[GM]Hero");
-    ASSERT_NE(hero.GetFriend(99, 1), nullptr);
-    EXPECT_EQ(hero.GetFriend(99, 1)->id, kHeroId);
+    EXPECT_EQ(hero.GetFriend(99, 1), nullptr);
     EXPECT_EQ(hero.GetFriend(0, 1), nullptr);
     hero.SetName("Hero");
 }
