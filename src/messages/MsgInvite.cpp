@@ -20,6 +20,18 @@ namespace {
 constexpr unsigned kInviteHead = 24;
 constexpr unsigned kInviteExtra = 3;  // the size is 27 + what follows the head
 constexpr unsigned kInviteMaxIds = (1024 - 27) / 4;
+// The answers' string fields: the place, the id and name records, a name.
+constexpr int kPlaceField = 256;
+constexpr int kRecordField = 128;
+constexpr int kNameField = 32;
+
+// A string of the answer as its field holds it: at most size - 1 bytes,
+// never half a double-byte character.
+template <int N>
+struct Field {
+    explicit Field(const std::string& text) { CopyDBCSString(sz, text.c_str(), N - 1); }
+    char sz[N] = {};
+};
 
 void PutHead(char* pBuf, int nAction, DWORD dwData2, DWORD dwListKind, DWORD dwData1, OBJID idTarget) {
     pBuf[4] = static_cast<char>(nAction);
@@ -29,14 +41,16 @@ void PutHead(char* pBuf, int nAction, DWORD dwData2, DWORD dwListKind, DWORD dwD
     msgbuild::PutDword(pBuf + 20, dwListKind);
 }
 
-// A guest record "%u %s %u %u" (id, name, an ignored number, value); a
-// longer name is cut to 31 characters. FALSE when the four do not read.
+// A guest record "%u %s %u %u" (id, name, an ignored number, value) of a
+// 128-byte field; a longer name is cut to 31 characters. FALSE when the four
+// do not read.
 bool ReadGuest(const std::string& text, CInvitationList::Guest& guest) {
     unsigned id = 0, uIgnored = 0, uValue = 0;
-    char szWord[256] = {};
-    if (std::sscanf(text.c_str(), "%u %255s %u %u", &id, szWord, &uIgnored, &uValue) != 4) return false;
-    char szName[32] = {};
-    CopyDBCSString(szName, szWord, 31);
+    const Field<kRecordField> field(text);
+    char szWord[kRecordField] = {};
+    if (std::sscanf(field.sz, "%u %127s %u %u", &id, szWord, &uIgnored, &uValue) != 4) return false;
+    char szName[kNameField] = {};
+    CopyDBCSString(szName, szWord, kNameField - 1);
     guest = CInvitationList::Guest{szName, static_cast<int>(uValue), id, 7};
     return true;
 }
@@ -119,9 +133,10 @@ void CMsgInvite::Process(void* /*pInfo*/) {
             break;
         case 103: {
             PostCmd1126(48, 0);
-            char szName[256] = {};
+            const Field<kPlaceField> field(strFirst);
+            char szName[kPlaceField] = {};
             int x = 0, y = 0;
-            if (std::sscanf(strFirst.c_str(), "%255s %d %d", szName, &x, &y) == 3) {
+            if (std::sscanf(field.sz, "%255s %d %d", szName, &x, &y) == 3) {
                 list.SetEventPlace(szName, x, y);
                 list.m_bPlaceValid = TRUE;
             }
@@ -171,10 +186,11 @@ void CMsgInvite::Process(void* /*pInfo*/) {
         case 114: {
             PostCmd(4013, 0);
             unsigned id = 0;
-            char szWord[256] = {};
-            std::sscanf(strFirst.c_str(), "%u %255s", &id, szWord);
-            char szName[32] = {};
-            CopyDBCSString(szName, szWord, 31);
+            const Field<kRecordField> field(strFirst);
+            char szWord[kRecordField] = {};
+            std::sscanf(field.sz, "%u %127s", &id, szWord);
+            char szName[kNameField] = {};
+            CopyDBCSString(szName, szWord, kNameField - 1);
             list.ShowInviteAnswer(idHero, id, szName);
             break;
         }
@@ -207,9 +223,7 @@ void CMsgInvite::Process(void* /*pInfo*/) {
         case 118: {
             list.SetInviteType(5);
             list.SetHost(idTarget);
-            char szName[32] = {};
-            CopyDBCSString(szName, strFirst.c_str(), 31);
-            list.SetHostName(szName);
+            list.SetHostName(Field<kNameField>(strFirst).sz);
             list.ClearGuests();
             break;
         }
@@ -217,9 +231,7 @@ void CMsgInvite::Process(void* /*pInfo*/) {
         case 120: PostCmd(4012, 0); break;
         case 121:
             if (list.CanBeInvited()) {
-                char szName[32] = {};
-                CopyDBCSString(szName, strFirst.c_str(), 31);
-                list.PostInviteReceived(szName, idTarget, dwData2 == 1 ? 1 : 0);
+                list.PostInviteReceived(Field<kNameField>(strFirst).sz, idTarget, dwData2 == 1 ? 1 : 0);
                 list.SetHost(idTarget);
             }
             break;
@@ -249,15 +261,13 @@ void CMsgInvite::Process(void* /*pInfo*/) {
                 if (!nRan) PostCmd1129(1204);
             }
             break;
-        case 137: {
+        case 137:
             list.SetHost(idTarget);
-            char szName[32] = {};
-            CopyDBCSString(szName, strFirst.c_str(), 31);
-            list.SetHostName(szName);
+            list.SetHostName(Field<kNameField>(strFirst).sz);
             list.m_nEventParam = static_cast<int>(dwData2);
             list.m_idEventMap = reader.U32(20);
+            list.CreateEventMap();
             break;
-        }
         default:
             break;
     }

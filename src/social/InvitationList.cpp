@@ -8,6 +8,7 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
+#include "map/GameMapManager.h"
 #include "messages/MsgInvite.h"
 #include "platform/data/ClientData.h"
 #include "base/BaseFunc.h"
@@ -60,6 +61,23 @@ void CInvitationList::Reset() {
     m_idEventMap = 0;
     m_idGoNowDeferred = 0;
     m_nJoinMode = m_nJoinModeCopy = 0;
+}
+
+BOOL CInvitationList::CreateEventMap() {
+    // One event map at a time: a repeated answer does not pile maps up.
+    if (m_nEventMapKey != 0) DeleteMapHandle(m_nEventMapKey);
+    m_pEventMap = nullptr;
+    m_nEventMapKey = 0;
+    CGameMap* pMap = new CGameMap;
+    if (!pMap->Create(m_idEventMap)) {
+        pMap->Release();
+        return FALSE;
+    }
+    pMap->SetID(static_cast<OBJID>(m_nEventParam));
+    m_nEventMapKey = GetGameMapManager()->AddMap(pMap);
+    m_pEventMap = pMap;
+    PostCmd(4024, 1);
+    return TRUE;
 }
 
 void CInvitationList::SendInvite(int nAction, OBJID idRole) {

@@ -11,6 +11,7 @@
 #include "role/ReplyListener.h"
 #include "role/RoleId.h"
 
+class CGameMap;
 class CInvitationList;
 
 // A confirm box's OK for the invitation list (leave or notice).
@@ -158,9 +159,15 @@ public:
     void SetJoinMode(int nMode) { m_nJoinMode = m_nJoinModeCopy = nMode; }
     int GetJoinMode() const { return m_nJoinMode; }
     int GetJoinModeCopy() const { return m_nJoinModeCopy; }
-    // Answer 137's parameters.
+    // Answer 137's parameters and the event map built from them: the map of
+    // record m_idEventMap with the id m_nEventParam, kept by the map manager
+    // under m_nEventMapKey. The map an earlier answer built is let go first.
+    // FALSE (and no map) when that map cannot be made; else posts 4024 with 1.
+    BOOL CreateEventMap();
     int m_nEventParam = 0;
     OBJID m_idEventMap = 0;
+    CGameMap* m_pEventMap = nullptr;
+    int m_nEventMapKey = 0;
     // The global event flag of answers 107 and 110.
     static BOOL s_bEventFlag;
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "chat/ChatMsgManager.h"
+#include "map/GameMap.h"
+#include "map/GameMapManager.h"
 #include "messages/MsgInvite.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/ui/Pump.h"
@@ -15,6 +17,7 @@
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/SampleMap.h"
 
 namespace {
 
@@ -223,6 +226,57 @@ TEST_F(MsgInviteTest, ThePlaceIsReadableOnlyWhenAllThreeFieldsRead) {
     EXPECT_EQ(y, 34);
     EXPECT_EQ(List().GetPlaceName(), "Hall");
     List().m_bPlaceValid = FALSE;
+}
+
+TEST_F(MsgInviteTest, AnswersReadTheirStringsWithinTheirFields) {
+    // A guest record is read from its 128-byte field: a value past it is not there.
+    Run(Invite(115, 0, 0, {"5 " + std::string(124, 'n') + " 0 9"}));
+    EXPECT_EQ(List().GetGuestAmount(), 0);
+    Run(Invite(115, 0, 0, {"5 " + std::string(120, 'n') + " 0 9"}));
+    ASSERT_EQ(List().GetGuestAmount(), 1);
+    EXPECT_EQ(List().GetInvitation(0)->name, std::string(31, 'n'));
+    // A name of a 32-byte field keeps 31 bytes and no half character.
+    std::string strWide = "ab";
+    for (int i = 0; i < 20; ++i) strWide += "汉";
+    std::string strCut = "ab";
+    for (int i = 0; i < 14; ++i) strCut += "汉";
+    Run(Invite(118, kPlayerId, 0, {strWide}));
+    EXPECT_EQ(std::string(List().GetHostName()), strCut);
+    Run(Invite(137, kPlayerId, 0, {std::string(40, 'h')}, 99999));
+    EXPECT_EQ(std::string(List().GetHostName()), std::string(31, 'h'));
+    ClearLines();
+    Run(Invite(114, 0, 0, {"5 " + strWide}));
+    ASSERT_FALSE(testkit::ChatLines().empty());
+    EXPECT_EQ(testkit::ChatLines().back().strText, std::string(31, 'h') + ": " + strCut + " left");
+}
+
+TEST_F(MsgInviteTest, TheEventMapIsBuiltForItsRecordAndKeptOnce) {
+    for (const auto& file : testkit::SampleMapFiles()) m_folder.Write(file.first, file.second);
+    TakePosted();
+    Run(Invite(137, kPlayerId, 0, {"Host"}, 424242));
+    EXPECT_EQ(List().m_pEventMap, nullptr) << "no record: the map is dropped";
+    EXPECT_EQ(List().m_nEventMapKey, 0);
+    EXPECT_EQ(TakePosted(), Posts{});
+    EXPECT_EQ(List().m_idEventMap, 424242u);
+
+    Run(Invite(137, kPlayerId, 7001, {"Host"}, testkit::kSampleMapDoc));
+    CGameMap* pMap = List().m_pEventMap;
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_EQ(pMap->GetID(), 7001u);
+    EXPECT_EQ(pMap->GetDocID(), static_cast<OBJID>(testkit::kSampleMapDoc));
+    const int nKey = List().m_nEventMapKey;
+    EXPECT_EQ(GetGameMapManager()->GetMap(nKey), pMap);
+    EXPECT_EQ(TakePosted(), (Posts{{4024, 1}}));
+    EXPECT_EQ(List().GetHost(), kPlayerId);
+    EXPECT_EQ(List().m_nEventParam, 7001);
+
+    Run(Invite(137, kPlayerId, 7002, {"Host"}, testkit::kSampleMapDoc));
+    ASSERT_NE(List().m_pEventMap, nullptr);
+    EXPECT_EQ(List().m_pEventMap->GetID(), 7002u);
+    EXPECT_EQ(GetGameMapManager()->GetMap(nKey), nullptr) << "the earlier event map is let go";
+    DeleteMapHandle(List().m_nEventMapKey);
+    List().m_pEventMap = nullptr;
+    List().m_nEventMapKey = 0;
 }
 
 TEST_F(MsgInviteTest, GoingNowWaitsForItsMapAndTheDeferredOneRunsOnce) {
