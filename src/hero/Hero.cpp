@@ -339,6 +339,10 @@ void CHero::InitOwn() {
     ClearStatusTips();
     m_idViewedPlayer = 0;
     m_nGuardClock = 0;
+    ClearRoseRecords();
+    m_vecRoseCount.clear();
+    m_dequeMapItemNote.clear();
+    m_nBagMarkWord = 0;
     m_byItemFlag = 0;
     m_nBatchValue = 0;
     m_dwCounter[0] = 0;

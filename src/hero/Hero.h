@@ -28,6 +28,8 @@
 #include "items/ItemList.h"
 #include "platform/data/ClientDataRecords.h"
 #include "role/Player.h"
+#include "hero/MapItemNote.h"
+#include "hero/RoseRecord.h"
 #include "hero/StallSiteRecord.h"
 #include "social/FriendInfo.h"
 #include "social/RoleListInfo.h"
@@ -2010,6 +2012,9 @@ public:
     // word, 0 without a record; keeps its requirement and, with a following
     // level, the next record's.
     int GetXiuZhenInfo();
+    // The cultivation panels' bits: 1 the hero may rise (or the view is
+    // open), 2 the companion spirit may; 0 without the current record.
+    int GetXiuZhenState();
     WORD GetXiuZhenValue() const { return m_objKept.usXiuZhenNextNeed; }
     WORD GetXiuZhenNeed() const { return m_objKept.usXiuZhenNeed; }
     void SetTalkNote(DWORD idNote, DWORD dwValue, const char* pszText) {
@@ -3148,6 +3153,25 @@ public:
     // Small state. The relation of a named player: 0 the hero, 1 friend,
     // 2 tutor, 3 syndicate, 4 family, 5 second friend list, 6 contact, 7 none.
     int GetRelationKind(const char* pszName);
+    // Relation bits for name tags: 1 friend, 2 second list, the tutor
+    // member's flag word, and 32 for the hero's mate (HeroRelationFlags.cpp).
+    DWORD GetRelationFlagsById(OBJID id);
+    DWORD GetRelationFlags(CRole* pRole);
+    // A second-list record of the id whose state word is 0.
+    BOOL IsSecondListContact(OBJID id);
+    // The text of the id's record in both relation lists; nothing for 0 or no text.
+    void SetRelationText(OBJID id, const char* pszText);
+    // The rose ranking pages by key (a key is stored once) and the rose
+    // counts by name, red (1000) and white (2000) (HeroRoseRecords.cpp).
+    void AddRoseRecords(DWORD dwKey, const std::vector<CRoseRecord>& vecRecord);
+    int GetRoseRecordAmount(DWORD dwKey) const;
+    const CRoseRecord* GetRoseRecord(int nIndex, DWORD dwKey) const;
+    void ClearRoseRecords() { m_mapRoseRank.clear(); }
+    // The new count of the kind; 0 for a null name or another kind.
+    int AddRoseCount(const char* pszName, int nKind, int nAmount);
+    const CRoseCount* GetRoseCount(int nIndex) const;
+    std::map<DWORD, std::vector<CRoseRecord>> m_mapRoseRank;
+    std::vector<CRoseCount> m_vecRoseCount;
     // The account-security advice: the switch of role data entry "10001"
     // (asked once), the once-a-day mark of "ini/GameSetUp.ini" [PwdProtectTip]
     // by the UTC date, and the advice of a kind.
@@ -3179,6 +3203,18 @@ public:
     void SetIdValue(DWORD dwValue, DWORD idKey) { m_mapIdValue[idKey] = dwValue; }
     void EraseIdValue(DWORD idKey) { m_mapIdValue.erase(idKey); }
     std::map<DWORD, DWORD> m_mapIdValue;
+    // The map item notes: one per item id, the newest last.
+    void AddMapItemNote(OBJID idItem, DWORD dwFirst, DWORD dwSecond, DWORD dwA, DWORD dwB, DWORD dwC,
+                        const char* pszText, DWORD dwD);
+    int GetMapItemNoteAmount() const { return static_cast<int>(m_dequeMapItemNote.size()); }
+    const CMapItemNote* GetMapItemNote(int nIndex) const;
+    std::deque<CMapItemNote> m_dequeMapItemNote;
+    // Bag creatures counted above 1 post 1436 and start again at 0; the mark
+    // word becomes 1 and the chat line 127249 is shown.
+    void ClearBagItemMarks();
+    int m_nBagMarkWord = 0;
+    // Stops the automatic path when it runs (message 1017).
+    void StopAutoPath();
 
     // The broadcast queue: the server's page (list 0), a page built here
     // (other lists), every broadcast line seen and the hero's own, newest first.

@@ -1,7 +1,9 @@
 // The hero's small state for other parts of the client: money checks, the
 // relation of a named player, the daily account-security advice, the talk
 // text preparation, a map test, the projected level, the PK mode cycle, the
-// guard clock and the values by id.
+// guard clock, the values by id, the map item notes, the bag marks and the
+// automatic path's stop.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +11,10 @@
 
 #include "base/BaseFunc.h"
 #include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
+#include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
@@ -17,6 +22,7 @@
 #include "platform/data/RoleData.h"
 #include "social/SyndicateManager.h"
 #include "social/Tutor.h"
+#include "ui/tasks/AutoPathManager.h"
 #include "views/ChatLinkMgr.h"
 
 namespace {
@@ -25,6 +31,10 @@ constexpr const char* kSetUpFile = "ini/GameSetUp.ini";
 constexpr const char* kTipSection = "PwdProtectTip";
 constexpr DWORD kTutorFlagRelation = 8;
 constexpr int kTalkLinkRoom = 50;
+constexpr DWORD kBagMarkCmd = 1436;
+constexpr int kBagMarksCleared = 127249;
+constexpr int kSystemChannel = 2005;
+constexpr unsigned kRed = 0xff0000;
 
 // Today in UTC as year * 10000 + month * 100 + day.
 long TodayNumber() {
@@ -162,4 +172,58 @@ DWORD CHero::GetIdValue(DWORD idKey) const {
 void CHero::SetToggleValue(int nValue) {
     m_nToggleState = nValue;
     m_dwToggleTime = timeGetTime() / 1000;
+}
+
+void CHero::AddMapItemNote(OBJID idItem, DWORD dwFirst, DWORD dwSecond, DWORD dwA, DWORD dwB, DWORD dwC,
+                           const char* pszText, DWORD dwD) {
+    m_dequeMapItemNote.erase(std::remove_if(m_dequeMapItemNote.begin(), m_dequeMapItemNote.end(),
+                                            [idItem](const CMapItemNote& note) { return note.idItem == idItem; }),
+                             m_dequeMapItemNote.end());
+    CMapItemNote note;
+    note.idItem = idItem;
+    note.dwFirst = dwFirst;
+    note.dwSecond = dwSecond;
+    if (dwA != 0) {
+        note.dwA = dwA;
+        note.dwFlags |= CMapItemNote::FLAG_A;
+    } else if (dwB != 0) {
+        note.dwB = dwB;
+        note.dwFlags |= CMapItemNote::FLAG_B;
+    }
+    if (dwC != 0) {
+        note.dwC = dwC;
+        note.dwFlags |= CMapItemNote::FLAG_C;
+    }
+    if (pszText && pszText[0]) {
+        CopyDBCSString(note.szText, pszText, sizeof note.szText - 1);
+        note.dwFlags |= CMapItemNote::FLAG_TEXT;
+    }
+    if (dwD != 0) {
+        note.dwD = dwD;
+        note.dwFlags |= CMapItemNote::FLAG_D;
+    }
+    m_dequeMapItemNote.push_back(note);
+}
+
+const CMapItemNote* CHero::GetMapItemNote(int nIndex) const {
+    return nIndex >= 0 && nIndex < static_cast<int>(m_dequeMapItemNote.size())
+               ? &m_dequeMapItemNote[static_cast<size_t>(nIndex)]
+               : nullptr;
+}
+
+void CHero::ClearBagItemMarks() {
+    for (int i = 0; i < GetPackageAmount(0); ++i) {
+        CItem* pItem = GetPackageItem(i, 0);
+        CCreatureRecord* pRecord = pItem ? pItem->GetCreatureRecord() : nullptr;
+        if (!pRecord || pRecord->dwCounter <= 1) continue;
+        PostCmd(kBagMarkCmd, pItem->GetID());
+        pRecord->dwCounter = 0;
+    }
+    m_nBagMarkWord = 1;
+    g_objChatMsgManager.AddMsgById(kBagMarksCleared, kSystemChannel, kRed);
+}
+
+void CHero::StopAutoPath() {
+    CAutoPathManager* pManager = GetAutoPathManager();
+    if (pManager && pManager->IsRunning()) pManager->Stop();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/data/ClientData.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/LevelTable.h"
 
 namespace {
 
@@ -64,6 +65,44 @@ TEST_F(HeroKeptValuesTest, CultivationRequirementsOfThisAndTheNextLevel) {
     EXPECT_EQ(hero.GetXiuZhenNeed(), 90);
     hero.SetXiuZhenLevel(7);
     EXPECT_EQ(hero.GetXiuZhenInfo(), 0) << "no record";
+}
+
+TEST_F(HeroKeptValuesTest, CultivationStateBitsWeighTheHeroAndTheSpiritAgainstTheNextLevel) {
+    m_folder.Write("data/clientdata/xiuzhen.tsv",
+                   "Profession\tLevel\tStage\tFigure\tLastStage\tNeed\n"
+                   "0\t1\t0\t0\t1\t40\n"
+                   "0\t2\t0\t20\t0\t45\n"
+                   "0\t3\t0\t0\t1\t50\n");
+    testkit::WriteLevelTable(m_folder, {{8, 1, 100}, {8, 10, 100}});  // level 8's table ends at 10
+    CHero& hero = g_objHero;
+    CPlayer* pSpirit = hero.GetHolySpirit();
+    ASSERT_NE(pSpirit, nullptr);
+    hero.SetProfession(0);
+    hero.SetXiuZhenStage(0);
+    struct Case {
+        int nXiuZhenLevel, nHeroLevel, nSpiritLevel;
+        BOOL bOpen;
+        int nState;
+    } cases[] = {
+        {9, 60, 30, TRUE, 0},    // no current record
+        {1, 44, 5, FALSE, 0},    // neither reaches the next level's needs
+        {1, 45, 5, FALSE, 1},    // the hero reaches 45
+        {1, 45, 20, FALSE, 3},   // and the spirit its 20
+        {1, 44, 5, TRUE, 1},     // the open view counts as bit 0
+        {1, 44, 10, FALSE, 2},   // the spirit at the end of level table 8
+        {2, 99, 99, TRUE, 3},    // no next stage: the view and the spirit only
+        {2, 99, 5, FALSE, 0},
+        {3, 1, 1, FALSE, 3},     // a next stage without its record
+    };
+    for (const Case& c : cases) {
+        hero.SetXiuZhenLevel(c.nXiuZhenLevel);
+        hero.SetLevel(c.nHeroLevel);
+        pSpirit->SetLevel(c.nSpiritLevel);
+        hero.m_bXiuzhenOpen = c.bOpen;
+        EXPECT_EQ(hero.GetXiuZhenState(), c.nState) << c.nXiuZhenLevel << " " << c.nHeroLevel << " " << c.nSpiritLevel;
+    }
+    hero.m_bXiuzhenOpen = FALSE;
+    pSpirit->SetLevel(0);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The hero's small state: money checks, the relation of a named player, the
 // daily account-security mark, the talk text steps, the special map range,
-// the projected level, the guard clock and the values by id.
+// the projected level, the guard clock, the values by id, the rose records,
+// the relation flags, the map item notes and the bag marks.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/BaseFunc.h"
 #include "platform/core/Profile.h"
@@ -12,6 +14,7 @@
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/LevelTable.h"
 #include "tests/support/HeroPackages.h"
+#include "ui/tasks/AutoPathManager.h"
 #include "views/ChatLinkMgr.h"
 
 namespace {
@@ -274,6 +277,135 @@ TEST_F(HeroSmallStateTest, BackgroundMusicGoesThroughTheHerosForwarders) {
     const int nLoads = hero.m_objBgMusic.GetLoadAmount();
     hero.LoadBgMusic();
     EXPECT_EQ(hero.m_objBgMusic.GetLoadAmount(), nLoads + 1);
+}
+
+TEST_F(HeroSmallStateTest, RoseRankingPagesAreKeptOncePerKeyAndCountsByName) {
+    CHero& hero = g_objHero;
+    CRoseRecord first;
+    first.dwValue = 1;
+    SafeStrCopy(first.szName, sizeof first.szName, "Ann");
+    CRoseRecord second = first;
+    second.dwValue = 2;
+    hero.AddRoseRecords(7, {first, second});
+    hero.AddRoseRecords(7, {second});
+    EXPECT_EQ(hero.GetRoseRecordAmount(7), 2) << "a key is stored once";
+    EXPECT_EQ(hero.GetRoseRecordAmount(8), 0);
+    ASSERT_NE(hero.GetRoseRecord(1, 7), nullptr);
+    EXPECT_EQ(hero.GetRoseRecord(1, 7)->dwValue, 2u);
+    EXPECT_EQ(hero.GetRoseRecord(2, 7), nullptr);
+    EXPECT_EQ(hero.GetRoseRecord(-1, 7), nullptr);
+    EXPECT_EQ(hero.GetRoseRecord(0, 8), nullptr);
+    hero.ClearRoseRecords();
+    EXPECT_EQ(hero.GetRoseRecordAmount(7), 0);
+
+    EXPECT_EQ(hero.AddRoseCount(nullptr, 1000, 5), 0);
+    EXPECT_EQ(hero.AddRoseCount("Ann", 1000, 5), 5);
+    EXPECT_EQ(hero.AddRoseCount("Ann", 1000, 3), 8);
+    EXPECT_EQ(hero.AddRoseCount("Ann", 2000, 2), 2);
+    EXPECT_EQ(hero.AddRoseCount("Ann", 3000, 9), 0) << "another kind changes nothing";
+    EXPECT_EQ(hero.AddRoseCount("Bob", 3000, 9), 0);
+    ASSERT_NE(hero.GetRoseCount(0), nullptr);
+    EXPECT_EQ(hero.GetRoseCount(0)->nRed, 8);
+    EXPECT_EQ(hero.GetRoseCount(0)->nWhite, 2);
+    ASSERT_NE(hero.GetRoseCount(1), nullptr);
+    EXPECT_STREQ(hero.GetRoseCount(1)->szName, "Bob");
+    EXPECT_EQ(hero.GetRoseCount(1)->nRed + hero.GetRoseCount(1)->nWhite, 0);
+    EXPECT_EQ(hero.GetRoseCount(2), nullptr);
+    hero.Init();
+    EXPECT_EQ(hero.GetRoseCount(0), nullptr);
+}
+
+TEST_F(HeroSmallStateTest, RelationFlagsOfRolesForTheirNameTags) {
+    CHero& hero = g_objHero;
+    hero.AddFriendRecord(CFriendInfo::Create(4801, "Pal", 0, 0), 0);
+    hero.AddFriendRecord(CFriendInfo::Create(4801, "Pal", 0, 0), 1);
+    hero.AddFriendRecord(CFriendInfo::Create(4802, "Trader", 0, 0), 1);
+    CFriendInfo* pBusy = CFriendInfo::Create(4803, "Busy", 0, 0);
+    pBusy->dwWord = 1;
+    hero.AddFriendRecord(pBusy, 1);
+    EXPECT_EQ(hero.GetRelationFlagsById(4801), 3u);
+    EXPECT_EQ(hero.GetRelationFlagsById(4802), 2u);
+    EXPECT_EQ(hero.GetRelationFlagsById(4899), 0u);
+    EXPECT_EQ(hero.GetRelationFlags(nullptr), 0u);
+    EXPECT_TRUE(hero.IsSecondListContact(4802));
+    EXPECT_FALSE(hero.IsSecondListContact(4803)) << "its state word is set";
+    EXPECT_FALSE(hero.IsSecondListContact(4801 + 100));
+    // The mate's role adds 32.
+    CPlayer mate;
+    mate.SetID(4802);
+    mate.SetName("Trader");
+    SafeStrCopy(hero.m_szMateName, sizeof hero.m_szMateName, "Trader");
+    EXPECT_EQ(hero.GetRelationFlags(&mate), 34u);
+    hero.m_szMateName[0] = 0;
+    EXPECT_EQ(hero.GetRelationFlags(&mate), 2u);
+    // Texts go to the id's records of both lists.
+    hero.SetRelationText(4801, "note");
+    hero.SetRelationText(0, "none");
+    hero.SetRelationText(4802, nullptr);
+    EXPECT_STREQ(hero.GetFriend(4801, 0)->detailText, "note");
+    EXPECT_STREQ(hero.GetFriend(4801, 1)->detailText, "note");
+    EXPECT_STREQ(hero.GetFriend(4802, 1)->detailText, "");
+}
+
+TEST_F(HeroSmallStateTest, MapItemNotesFlagTheFieldsGivenAndKeepOnePerItem) {
+    CHero& hero = g_objHero;
+    hero.AddMapItemNote(31, 1, 2, 0, 5, 0, "", 0);
+    hero.AddMapItemNote(32, 1, 2, 4, 5, 6, "a note longer than fifteen", 7);
+    hero.AddMapItemNote(31, 8, 9, 3, 5, 0, nullptr, 0);
+    ASSERT_EQ(hero.GetMapItemNoteAmount(), 2);
+    const CMapItemNote* pFull = hero.GetMapItemNote(0);
+    ASSERT_NE(pFull, nullptr);
+    EXPECT_EQ(pFull->idItem, 32u);
+    EXPECT_EQ(pFull->dwFlags, 1u | 4u | 8u | 16u) << "B only without A";
+    EXPECT_EQ(pFull->dwB, 0u);
+    EXPECT_STREQ(pFull->szText, "a note longer t");
+    const CMapItemNote* pLater = hero.GetMapItemNote(1);
+    ASSERT_NE(pLater, nullptr);
+    EXPECT_EQ(pLater->idItem, 31u) << "the later note of an id replaces the first, at the end";
+    EXPECT_EQ(pLater->dwFirst, 8u);
+    EXPECT_EQ(pLater->dwFlags, 1u);
+    hero.AddMapItemNote(33, 0, 0, 0, 5, 0, nullptr, 0);
+    EXPECT_EQ(hero.GetMapItemNote(2)->dwFlags, 2u);
+    EXPECT_EQ(hero.GetMapItemNote(2)->dwB, 5u);
+    EXPECT_EQ(hero.GetMapItemNote(3), nullptr);
+    hero.Init();
+    EXPECT_EQ(hero.GetMapItemNoteAmount(), 0);
+}
+
+TEST_F(HeroSmallStateTest, BagMarksClearCountersAboveOneAndTheAutoPathStops) {
+    m_folder.Write("data/text/marks.txt", "127249\tmarks cleared\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    const DWORD dwCounters[] = {0, 1, 2, 9};
+    for (DWORD i = 0; i < 4; ++i) {
+        CItem* pItem = testkit::PutInPackage(4901 + i, 1070001);
+        CCreatureRecord record{};
+        record.dwCounter = dwCounters[i];
+        pItem->SetCreatureRecord(record);
+    }
+    testkit::PutInPackage(4905, 1050001);  // no creature record
+    CItem* pStored = testkit::PutInPackage(4906, 1070001, 1);
+    CCreatureRecord stored{};
+    stored.dwCounter = 5;
+    pStored->SetCreatureRecord(stored);
+    hero.ClearBagItemMarks();
+    std::vector<DWORD> marked;
+    for (const Command& c : Commands())
+        if (c.dwCmd == 1436) marked.push_back(c.dwData);
+    EXPECT_EQ(marked, (std::vector<DWORD>{4903, 4904}));
+    EXPECT_EQ(hero.FindItem(4903, 0)->GetCreatureRecord()->dwCounter, 0u);
+    EXPECT_EQ(hero.FindItem(4902, 0)->GetCreatureRecord()->dwCounter, 1u);
+    EXPECT_EQ(pStored->GetCreatureRecord()->dwCounter, 5u) << "only the bag";
+    EXPECT_EQ(hero.m_nBagMarkWord, 1);
+    EXPECT_EQ(CountChat("marks cleared"), 1u);
+    hero.ClearPackages();
+
+    GetAutoPathManager()->Start(CMyPos{3, 4});
+    ASSERT_TRUE(GetAutoPathManager()->IsRunning());
+    hero.StopAutoPath();
+    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
+    hero.StopAutoPath();
+    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
 }
 
 }  // namespace
