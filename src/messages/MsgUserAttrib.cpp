@@ -14,7 +14,6 @@
 #include "social/GuideManager.h"
 #include "social/SyndicateManager.h"
 #include "social/NobilityManager.h"
-#include "ui/tasks/AutoPathManager.h"
 
 namespace {
 
@@ -253,7 +252,7 @@ void AttribApply(CPlayer& role, bool bHero, DWORD dwKind, DWORD dwValue) {
         break;
     case _USERATTRIB_80:
         if (bHero) {
-            GetAutoPathManager()->StopRoute();
+            hero.StopAutoPath();
             hero.m_idLockTarget = 0;
             hero.m_idAutoTarget = 0;
         }
