@@ -1,6 +1,7 @@
 // 1,000 inserts of a bound row through CSqliteDB and through raw SQLite with
 // the same statements, once inside BEGIN/COMMIT and once each on its own.
-// Goal: the wrapper at 1.1 of raw or better.
+// Goal: the wrapper at 1.1 of raw or better. On a shared machine run both
+// interleaved: --benchmark_enable_random_interleaving=true with repetitions.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>

@@ -74,11 +74,13 @@ sqlite3_stmt* CSqliteDB::Prepare(std::string_view strSql, const SqliteValue* pPa
         m_strError = "wrong number of values";
         return nullptr;
     }
+    // The values live until Run has stepped the statement and cleared its
+    // bindings, so SQLite reads them in place instead of copying each text.
     for (size_t i = 0; i < nParams; ++i) {
         const int nAt = static_cast<int>(i) + 1;
         const SqliteValue& value = pParams[i];
         const int nBind = value.bText ? sqlite3_bind_text(pStmt, nAt, value.strValue.data(),
-                                                          static_cast<int>(value.strValue.size()), SQLITE_TRANSIENT)
+                                                          static_cast<int>(value.strValue.size()), SQLITE_STATIC)
                                       : sqlite3_bind_int64(pStmt, nAt, value.nValue);
         if (nBind != SQLITE_OK) {
             sqlite3_clear_bindings(pStmt);
