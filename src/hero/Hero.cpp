@@ -342,7 +342,6 @@ void CHero::InitOwn() {
     ClearRoseRecords();
     m_vecRoseCount.clear();
     m_dequeMapItemNote.clear();
-    m_nBagMarkWord = 0;
     m_byItemFlag = 0;
     m_nBatchValue = 0;
     m_dwCounter[0] = 0;

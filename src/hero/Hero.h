@@ -751,8 +751,9 @@ public:
     void SetMarkFlag(int nFlag) { m_nMarkFlag = nFlag; }
     int GetMarkFlag() const { return m_nMarkFlag; }
     // Posts 1436 for every bag item with more than one notice, clears every
-    // item's notice count and writes text 127249 on channel 2005.
-    void ResetItemNotices();
+    // item's notice count, sets the notice flag and writes text 127249 on
+    // channel 2005.
+    void ClearBagItemMarks();
     BOOL IsItemNoticeSet() const { return m_bItemNotice; }
     // Help tips (HeroHelpTips.cpp): the active tips that SetHelpTip rebuilds
     // from the role data's records for an event's keys, the read flags the
@@ -3209,10 +3210,6 @@ public:
     int GetMapItemNoteAmount() const { return static_cast<int>(m_dequeMapItemNote.size()); }
     const CMapItemNote* GetMapItemNote(int nIndex) const;
     std::deque<CMapItemNote> m_dequeMapItemNote;
-    // Bag creatures counted above 1 post 1436 and start again at 0; the mark
-    // word becomes 1 and the chat line 127249 is shown.
-    void ClearBagItemMarks();
-    int m_nBagMarkWord = 0;
     // Stops the automatic path when it runs (message 1017).
     void StopAutoPath();
 

@@ -1,8 +1,8 @@
 // The hero's small state for other parts of the client: money checks, the
 // relation of a named player, the daily account-security advice, the talk
 // text preparation, a map test, the projected level, the PK mode cycle, the
-// guard clock, the values by id, the map item notes, the bag marks and the
-// automatic path's stop.
+// guard clock, the values by id, the map item notes and the automatic
+// path's stop.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +12,7 @@
 #include "base/BaseFunc.h"
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
-#include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
-#include "items/Item.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
@@ -31,10 +29,6 @@ constexpr const char* kSetUpFile = "ini/GameSetUp.ini";
 constexpr const char* kTipSection = "PwdProtectTip";
 constexpr DWORD kTutorFlagRelation = 8;
 constexpr int kTalkLinkRoom = 50;
-constexpr DWORD kBagMarkCmd = 1436;
-constexpr int kBagMarksCleared = 127249;
-constexpr int kSystemChannel = 2005;
-constexpr unsigned kRed = 0xff0000;
 
 // Today in UTC as year * 10000 + month * 100 + day.
 long TodayNumber() {
@@ -209,18 +203,6 @@ const CMapItemNote* CHero::GetMapItemNote(int nIndex) const {
     return nIndex >= 0 && nIndex < static_cast<int>(m_dequeMapItemNote.size())
                ? &m_dequeMapItemNote[static_cast<size_t>(nIndex)]
                : nullptr;
-}
-
-void CHero::ClearBagItemMarks() {
-    for (int i = 0; i < GetPackageAmount(0); ++i) {
-        CItem* pItem = GetPackageItem(i, 0);
-        CCreatureRecord* pRecord = pItem ? pItem->GetCreatureRecord() : nullptr;
-        if (!pRecord || pRecord->dwCounter <= 1) continue;
-        PostCmd(kBagMarkCmd, pItem->GetID());
-        pRecord->dwCounter = 0;
-    }
-    m_nBagMarkWord = 1;
-    g_objChatMsgManager.AddMsgById(kBagMarksCleared, kSystemChannel, kRed);
 }
 
 void CHero::StopAutoPath() {

@@ -83,7 +83,7 @@ void CHero::FormatName(const char* pszText) {
     }
 }
 
-void CHero::ResetItemNotices() {
+void CHero::ClearBagItemMarks() {
     m_bItemNotice = TRUE;
     for (int i = 0; i < GetPackageAmount(0); ++i) {
         CItem* pItem = GetPackageItem(i, 0);

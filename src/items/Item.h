@@ -23,8 +23,6 @@ struct CCreatureRecord {
     // Its flag word (flag 8: not plain) and its stored word.
     DWORD dwFlags = 0;
     DWORD dwStored = 0;
-    // The counter the bag's marks clear.
-    DWORD dwCounter = 0;
 };
 
 // The sort code of a type id: 101 to 121 the equipment sorts, 0 for the

@@ -115,7 +115,7 @@ void PwdChallenge(const CMsgStringAction::Record& rec) {
 
 void PwdResult(const CMsgStringAction::Record& rec) { PostCmd(1622, rec.dwData); }
 
-void BagNotice(const CMsgStringAction::Record&) { g_objHero.ResetItemNotices(); }
+void BagNotice(const CMsgStringAction::Record&) { g_objHero.ClearBagItemMarks(); }
 
 void HeroFlag119(const CMsgStringAction::Record&) { g_objHero.SetMarkFlag(1); }
 

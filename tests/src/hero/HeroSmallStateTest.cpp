@@ -1,7 +1,7 @@
 // The hero's small state: money checks, the relation of a named player, the
 // daily account-security mark, the talk text steps, the special map range,
 // the projected level, the guard clock, the values by id, the rose records,
-// the relation flags, the map item notes and the bag marks.
+// the relation flags, the map item notes and the automatic path's stop.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -372,34 +372,8 @@ TEST_F(HeroSmallStateTest, MapItemNotesFlagTheFieldsGivenAndKeepOnePerItem) {
     EXPECT_EQ(hero.GetMapItemNoteAmount(), 0);
 }
 
-TEST_F(HeroSmallStateTest, BagMarksClearCountersAboveOneAndTheAutoPathStops) {
-    m_folder.Write("data/text/marks.txt", "127249\tmarks cleared\n");
-    platform::data::ReloadDataLibraries();
+TEST_F(HeroSmallStateTest, TheAutoPathStopsOnlyWhileItRuns) {
     CHero& hero = g_objHero;
-    const DWORD dwCounters[] = {0, 1, 2, 9};
-    for (DWORD i = 0; i < 4; ++i) {
-        CItem* pItem = testkit::PutInPackage(4901 + i, 1070001);
-        CCreatureRecord record{};
-        record.dwCounter = dwCounters[i];
-        pItem->SetCreatureRecord(record);
-    }
-    testkit::PutInPackage(4905, 1050001);  // no creature record
-    CItem* pStored = testkit::PutInPackage(4906, 1070001, 1);
-    CCreatureRecord stored{};
-    stored.dwCounter = 5;
-    pStored->SetCreatureRecord(stored);
-    hero.ClearBagItemMarks();
-    std::vector<DWORD> marked;
-    for (const Command& c : Commands())
-        if (c.dwCmd == 1436) marked.push_back(c.dwData);
-    EXPECT_EQ(marked, (std::vector<DWORD>{4903, 4904}));
-    EXPECT_EQ(hero.FindItem(4903, 0)->GetCreatureRecord()->dwCounter, 0u);
-    EXPECT_EQ(hero.FindItem(4902, 0)->GetCreatureRecord()->dwCounter, 1u);
-    EXPECT_EQ(pStored->GetCreatureRecord()->dwCounter, 5u) << "only the bag";
-    EXPECT_EQ(hero.m_nBagMarkWord, 1);
-    EXPECT_EQ(CountChat("marks cleared"), 1u);
-    hero.ClearPackages();
-
     GetAutoPathManager()->Start(CMyPos{3, 4});
     ASSERT_TRUE(GetAutoPathManager()->IsRunning());
     hero.StopAutoPath();
