@@ -342,6 +342,7 @@ void CHero::InitOwn() {
     ClearRoseRecords();
     m_vecRoseCount.clear();
     m_dequeMapItemNote.clear();
+    m_dwEventBlock = 0;
     m_byItemFlag = 0;
     m_nBatchValue = 0;
     m_dwCounter[0] = 0;

@@ -1220,6 +1220,11 @@ public:
     void SetRecordKept(BOOL bKept) { m_bRecordKept = bKept ? TRUE : FALSE; }
     // The trade's status; 0 while the hero is in no trade.
     int GetTradeStatus() const { return m_nTradeStatus; }
+    // While the event-block word is not 0 the hero cannot be invited to an
+    // event. Nothing sets it yet: 0 after Init.
+    DWORD GetEventBlock() const { return m_dwEventBlock; }
+    void SetEventBlock(DWORD dwBlock) { m_dwEventBlock = dwBlock; }
+    DWORD m_dwEventBlock = 0;
     void SetTradeStatus(int nStatus) { m_nTradeStatus = nStatus; }
     BOOL IsPMName() const { return m_bPMName; }
     BOOL IsGMName() const { return m_bGMName; }

@@ -173,7 +173,7 @@ BOOL CInvitationList::CanBeInvited() const {
         if (MapIn70(pMap->GetID(), 2) || MapIn70(pMap->GetDocID(), 1)) return FALSE;
         if (pMap->GetFlag() & (0x1000 | 0x80)) return FALSE;
     }
-    return g_objHero.GetTradeStatus() == 0;
+    return g_objHero.GetTradeStatus() == 0 && g_objHero.GetEventBlock() == 0;
 }
 
 CInvitationList* GetInvitationList() {

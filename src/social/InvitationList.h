@@ -154,7 +154,7 @@ public:
     // Posts 4023 with the hero's part in the event.
     void PostEventNotice(OBJID idHero);
     // FALSE in maps 60000 and 8800, maps table 70 keeps out, maps flagged
-    // 0x1000 or 0x80, and while the hero trades.
+    // 0x1000 or 0x80, while the hero trades and while its event-block word is set.
     BOOL CanBeInvited() const;
     void SetJoinMode(int nMode) { m_nJoinMode = m_nJoinModeCopy = nMode; }
     int GetJoinMode() const { return m_nJoinMode; }

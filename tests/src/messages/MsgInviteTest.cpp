@@ -250,6 +250,31 @@ TEST_F(MsgInviteTest, AnswersReadTheirStringsWithinTheirFields) {
     EXPECT_EQ(testkit::ChatLines().back().strText, std::string(31, 'h') + ": " + strCut + " left");
 }
 
+TEST_F(MsgInviteTest, AnInvitationIsIgnoredWhereTheHeroCannotBeInvited) {
+    CHero& hero = g_objHero;
+    const OBJID idMap = GetGameMap()->GetID();
+    struct Case {
+        OBJID idMap;
+        int nTrade;
+        DWORD dwBlock;
+        bool bTaken;
+    } cases[] = {{idMap, 0, 0, true}, {60000, 0, 0, false}, {8800, 0, 0, false}, {idMap, 1, 0, false},
+                 {idMap, 0, 1, false}};
+    for (const Case& c : cases) {
+        GetGameMap()->SetID(c.idMap);
+        hero.SetTradeStatus(c.nTrade);
+        hero.SetEventBlock(c.dwBlock);
+        List().SetHost(0);
+        const size_t nBefore = CountDataCommands(4017);
+        Run(Invite(121, kPlayerId, 1, {"Inviter"}));
+        EXPECT_EQ(CountDataCommands(4017) - nBefore, c.bTaken ? 1u : 0u) << c.idMap << " " << c.nTrade << " " << c.dwBlock;
+        EXPECT_EQ(List().GetHost(), c.bTaken ? kPlayerId : 0u) << c.idMap;
+    }
+    GetGameMap()->SetID(idMap);
+    hero.SetTradeStatus(0);
+    hero.SetEventBlock(0);
+}
+
 TEST_F(MsgInviteTest, TheEventMapIsBuiltForItsRecordAndKeptOnce) {
     for (const auto& file : testkit::SampleMapFiles()) m_folder.Write(file.first, file.second);
     TakePosted();
