@@ -12,7 +12,7 @@
 #include "messages/MsgStringAction.h"
 #include "shell/ClientState.h"
 #include "shell/MyShellDlg.h"
-#include "social/ConfirmMgr.h"
+#include "views/WeddingMgr.h"
 #include "social/InvitationList.h"
 #include "ui/main/DlgTwoLinePrompt.h"
 #include "ui/relations/DlgPendingInviteList.h"
@@ -34,17 +34,17 @@ constexpr DWORD kTitleBackColor = 0x3e000080;
 }  // namespace
 
 void CMyShellDlg::OnCommand2(DWORD dwCmd) {
-    CConfirmMgr* pConfirm = GetConfirmMgr();
+    CWeddingMgr* pWedding = GetWeddingMgr();
     CInvitationList* pInvites = GetInvitationList();
     switch (dwCmd) {
-    case 1001: pConfirm->Answer(2); break;
-    case 1002: pConfirm->Answer(5); break;
-    case 1003: pConfirm->Answer(4); break;
+    case 1001: if (pWedding) pWedding->StartPairAction(2); break;
+    case 1002: if (pWedding) pWedding->StartPairAction(5); break;
+    case 1003: if (pWedding) pWedding->StartPairAction(4); break;
     case 1010: ShowConfirmBox(0, GameText(230182)); break;
     case 1011: GetDlgTwoLinePrompt().ShowWindow(SW_SHOW); break;
-    case 1012: pConfirm->SendConfirm(); break;
-    case 1013: pConfirm->Answer(10); break;
-    case 1014: pConfirm->RunSecondAnswer(); break;
+    case 1012: if (pWedding) pWedding->SendTree(); break;
+    case 1013: if (pWedding) pWedding->StartPairAction(10); break;
+    case 1014: if (pWedding) pWedding->AnswerPairAction(); break;
     case 1200: pInvites->SendInvite(kInviteAccept); break;
     case 1202:
         pInvites->SendInvite(kInviteRefuse);

@@ -10,7 +10,7 @@
 #include "role/CommandInfo.h"
 #include "role/GamePlayerSet.h"
 #include "shell/MyShellDlg.h"
-#include "social/ConfirmMgr.h"
+#include "views/WeddingMgr.h"
 #include "social/InvitationList.h"
 #include "ui/activities/DlgAscendPrompt.h"
 #include "ui/character/DlgRoleDetailChild.h"
@@ -98,7 +98,7 @@ void CMyShellDlg::OnTriggerEvent(DWORD idEvent, DWORD idRole) {
         else
             GetDlgMediaPlayer().Stop();
     } else if (idEvent == 1002 || idEvent == 1003 || idEvent == 100005) {
-        GetConfirmMgr()->RunSecondAnswer();
+        if (CWeddingMgr* pWedding = GetWeddingMgr()) pWedding->AnswerPairAction();
     } else if (idEvent == 2010 || idEvent == 2020 || idEvent == 2030 || idEvent == 2040) {
         g_objHero.RunEventRoutine(idEvent);
     } else if (IsSkippableScene(idEvent)) {

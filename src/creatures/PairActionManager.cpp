@@ -15,8 +15,8 @@
 #include "messages/MsgPetSide2100.h"
 #include "platform/core/Clock.h"
 #include "role/GamePlayerSet.h"
-#include "social/ConfirmMgr.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "views/WeddingMgr.h"
 
 namespace pairact {
 
@@ -415,16 +415,18 @@ CPairActionManager* GetPairActionManager() {
 }
 
 void CPairActionManager::NotifyConfirmDone(int nKind, int nMode) {
-    if (nMode != 1) return;
+    CWeddingMgr* pWedding = GetWeddingMgr();
+    if (nMode != 1 || !pWedding) return;
     if (nKind == 2 || nKind == 10)
-        GetConfirmMgr()->ReportDone(1002);
+        pWedding->RunStepTrigger();
     else if (nKind == 4)
-        GetConfirmMgr()->ReportDone(1004);
+        pWedding->RunTrigger1004();
     else if (nKind == 5)
-        GetConfirmMgr()->ReportDone(1003);
+        pWedding->RunTrigger1003();
 }
 
 int CPairActionManager::NotifyConfirmStep(int nKind, int nMode) {
-    if (nMode != 1 || (nKind != 2 && nKind != 10)) return 0;
-    return GetConfirmMgr()->ReportStep();
+    CWeddingMgr* pWedding = GetWeddingMgr();
+    if (nMode != 1 || (nKind != 2 && nKind != 10) || !pWedding) return 0;
+    return pWedding->RunPairTrigger();
 }

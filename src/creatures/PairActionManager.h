@@ -112,7 +112,7 @@ public:
     static std::string LogFileName(const char* pszHeroName, OBJID idHero);
 
     // In scripted mode (1) the end of an action (kinds 2 and 10, 4, 5) and
-    // the steps of kinds 2 and 10 are reported to the confirmation manager;
+    // the steps of kinds 2 and 10 are reported to the wedding ceremony;
     // the step answers 0 outside mode 1.
     void NotifyConfirmDone(int nKind, int nMode);
     int NotifyConfirmStep(int nKind, int nMode);

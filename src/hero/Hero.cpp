@@ -39,7 +39,6 @@
 #include "role/GameUI.h"
 #include "role/ScreenEffectManager.h"
 #include "social/ChallengeRepresentManager.h"
-#include "social/ConfirmMgr.h"
 #include "social/CorpsManager.h"
 #include "social/DefenceShareManager.h"
 #include "social/FamilyTerritoryManager.h"
@@ -69,6 +68,7 @@
 #include "views/TrainingGroundMgr.h"
 #include "views/BoothSaleRecords.h"
 #include "views/RankListStore.h"
+#include "views/WeddingMgr.h"
 
 CHero g_objHero;
 
@@ -404,7 +404,7 @@ void CHero::Reset() {
     GetHallOfFame()->Reset();
     GetScreenEffectManager()->Clear();
     GetInvitationList()->Reset();
-    GetConfirmMgr()->Reset(1);
+    if (CWeddingMgr* pWedding = GetWeddingMgr()) pWedding->End(TRUE);
     GetRichLinkParser(0)->ResetPending();
     GetRichLinkParser(1)->ResetPending();
     ClearLinkedRoles();

@@ -1831,6 +1831,8 @@ public:
     void NotePairPosition(CMyPos posCell) { m_posPair = posCell; }
     CMyPos GetPairPosition() const { return m_posPair; }
     CMyPos m_posPair{0, 0};
+    // The pair style record of the paired action the hero last started (table 58), or null.
+    const platform::data::CPairStyleInfo* m_pPairAction = nullptr;
     // Follows and attacks the role.
     void FollowAttack(CRole* pRole, int nA, BOOL bB, BOOL bC);
     OBJID GetFollowAttackTarget() const { return m_idFollowAttack; }

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
+#include "base/BaseFunc.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "role/GamePlayerSet.h"
 #include "messages/MsgCasino.h"
 #include "messages/MsgStringAction.h"
 
 namespace {
 
-std::string CasinoName(const char* pszName) { return std::string(pszName ? pszName : "").substr(0, 15); }
+// At most 15 bytes, never half a GBK character.
+std::string CasinoName(const char* pszName) {
+    const std::string strName = pszName ? pszName : "";
+    return strName.substr(0, GbkWholeLength(strName.c_str(), std::min<size_t>(strName.size(), 15)));
+}
 
 }  // namespace
 
@@ -43,7 +50,43 @@ void CHeroCasino::LeaveTable(BOOL bSend) {
     PostCmd(1079, 0);
 }
 
+BOOL CHeroCasino::CanAfford(int nType) const {
+    const DWORD dwHave = IsEmoneyChip(nType) ? g_objHero.GetMagicStone() : g_objHero.GetMoney();
+    return dwHave >= static_cast<DWORD>(GetChipValue(nType)) ? TRUE : FALSE;
+}
+
+void CHeroCasino::GetStake(std::pair<int, int>& out, int nType) const {
+    if (nType < 1 || nType > CHIP_TYPES) {
+        out = {0, 0};
+        return;
+    }
+    out = {m_nStake[nType - 1], m_nStake[nType - 1] * GetChipValue(nType)};
+}
+
+void CHeroCasino::CheckTable() {
+    if (m_idTable == 0) return;
+    CGameMap* pMap = GetGameMap();
+    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+    if (!pSet || !pSet->GetPlayer(m_idTable, FALSE)) LeaveTable(TRUE);
+}
+
+int CHeroCasino::FindAffordableChip(int nType) const {
+    if (nType < 1 || nType >= CHIP_TYPES) return 0;
+    const int nLowest = IsEmoneyChip(nType) ? 4 : 1;
+    for (int k = nType; k >= nLowest; --k)
+        if (CanAfford(k)) return k;
+    return 0;
+}
+
+BOOL CHeroCasino::GetLastBet(int* pType, int* pPosition) const {
+    const std::pair<int, int> last = m_vecBet.empty() ? std::make_pair(0, 0) : m_vecBet.back();
+    if (pType) *pType = last.first;
+    if (pPosition) *pPosition = last.second;
+    return m_vecBet.empty() ? FALSE : TRUE;
+}
+
 BOOL CHeroCasino::BuyChip(int nType, int nCount) {
+    if (!CanAfford(nType)) return FALSE;
     CMsgCasino msg;
     return msg.Create(m_idTable, 0, nType, nCount) && msg.Send();
 }
@@ -68,6 +111,8 @@ BOOL CHeroCasino::CanBet(int nType) const {
 }
 
 void CHeroCasino::ResetRound() {
+    m_dwTableValue[0] = m_dwTableValue[1] = 0;
+    for (CPlayer& player : m_vecPlayer) player.nValue[0] = player.nValue[1] = 0;
     std::fill(std::begin(m_nStake), std::end(m_nStake), 0);
     std::fill(std::begin(m_nDice), std::end(m_nDice), 0);
     m_vecResult.clear();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -24,8 +25,26 @@ public:
     void JoinTable(OBJID idTable, BOOL bSend);
     // Nothing without a table; with sending the hero leaves it (1078); 1080 and 1079.
     void LeaveTable(BOOL bSend);
-    // Sends the bet of a chip type.
+    // The hero's money (types 1 to 3) or emoney (4 to 6) covers the chip.
+    BOOL CanAfford(int nType) const;
+    // Sends the purchase of chips of a type the hero can afford.
     BOOL BuyChip(int nType, int nCount);
+    // The staked count of a type and its worth (0 and 0 outside 1..6).
+    void GetStake(std::pair<int, int>& out, int nType) const;
+    // Leaves a table whose role is gone from the map.
+    void CheckTable();
+    // The highest type from the given one down, in its currency, that the
+    // hero can afford; 0 when none and for type 6 or above.
+    int FindAffordableChip(int nType) const;
+    // The last bet of the round; FALSE (and 0, 0) when none.
+    BOOL GetLastBet(int* pType, int* pPosition) const;
+    BOOL HasBets() const { return !m_vecBet.empty(); }
+    BOOL HasValues() const { return m_dwTableValue[0] != 0 || m_dwTableValue[1] != 0; }
+    int GetPlayerAmount() const { return static_cast<int>(m_vecPlayer.size()); }
+    // Null outside the list.
+    const CPlayer* GetPlayerAt(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetPlayerAmount() ? &m_vecPlayer[nIndex] : nullptr;
+    }
     BOOL SendTableAction2();
 
     // Chip types 1 to 5 only.

@@ -7,7 +7,7 @@
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
-#include "social/ConfirmMgr.h"
+#include "views/WeddingMgr.h"
 
 void CHero::ShowRefusal(DWORD idText) {
     if (idText != 0) g_objChatMsgManager.AddMsgById(idText, 2005, 0xff0000, 0, 0, 0);
@@ -22,9 +22,9 @@ BOOL CHero::CheckNotJumping() {
 }
 
 BOOL CHero::IsInConfirmEvent() {
-    CConfirmMgr* pMgr = GetConfirmMgr();
-    if (!pMgr->IsHeroSender() && !pMgr->IsHeroTarget()) return FALSE;
-    return pMgr->GetStarted() ? TRUE : FALSE;
+    CWeddingMgr* pMgr = GetWeddingMgr();
+    if (!pMgr || (!pMgr->IsHeroSender() && !pMgr->IsHeroTarget())) return FALSE;
+    return pMgr->IsActive();
 }
 
 BOOL CHero::CheckConfirmEvent(DWORD idText) {

@@ -12,8 +12,10 @@
 #include "social/GuideManager.h"
 #include "views/BattlePowerManager.h"
 #include "views/CorpsWarManager.h"
+#include "views/DungeonInviteMgr.h"
 #include "views/MissionManager.h"
 #include "views/MonsterFace.h"
+#include "views/QuizManager.h"
 
 namespace {
 
@@ -74,6 +76,9 @@ void CHero::Process(int nParam) {
         GetMonsterFace()->Process();
         GetMissionManager()->Process();
         GetCorpsWarManager()->Process();
+        GetQuizManager()->Process();
+        GetDungeonInviteMgr()->Process();
+        m_objCasino.CheckTable();
 
         // The server hears when the blocking flag clears and nothing is pending.
         if (g_nHeroLastBlocking < 0) g_nHeroLastBlocking = m_bBlocking ? 1 : 0;

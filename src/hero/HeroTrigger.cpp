@@ -15,7 +15,7 @@
 #include "platform/core/Clock.h"
 #include "views/ScriptStreamMgr.h"
 #include "scripts/ScriptTriggerTable.h"
-#include "social/ConfirmMgr.h"
+#include "views/WeddingMgr.h"
 
 const ScriptTriggerInfo* CHero::FindTrigger(DWORD idTrigger) {
     return GetScriptStreamMgr()->GetTriggerTable().GetTrigger(idTrigger);
@@ -39,13 +39,14 @@ void CHero::PostTriggerEnd(DWORD idTrigger) {
 }
 
 BOOL CHero::CanExecTrigger() {
-    CConfirmMgr* pMgr = GetConfirmMgr();
+    const CWeddingMgr* pMgr = GetWeddingMgr();
+    if (!pMgr) return TRUE;
     if (pMgr->IsHeroTarget()) return FALSE;
     const BOOL bSender = pMgr->IsHeroSender();
-    const BOOL bStarted = pMgr->GetStarted();
+    const BOOL bStarted = pMgr->IsActive();
     if (bSender && !bStarted) return FALSE;
     if (m_Info.nLinkKind != _LINK_NONE && !(bSender && bStarted)) return FALSE;
-    if (pMgr->GetMapId() != 0 && pMgr->GetMapId() == GetGameMap()->GetID() && !bStarted) return FALSE;
+    if (pMgr->IsCeremonyMap(GetGameMap()->GetID()) && !bStarted) return FALSE;
     return TRUE;
 }
 

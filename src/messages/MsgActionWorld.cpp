@@ -24,6 +24,7 @@
 #include "social/SocialManagers.h"
 #include "social/Tutor.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "views/PkGame.h"
 #include "views/ScreenView.h"
 #include "views/TrainingGroundMgr.h"
 
@@ -103,6 +104,7 @@ void EnterMap(CMsgAction::Record& rec, CRole& /*role*/) {
     PostCmd(3812, 0);
     ActionResetMagicField();
     PostCmd(4133, 0);
+    GetPkGame()->OnMapChange();
 }
 
 void GetItemSet(CMsgAction::Record&, CRole&) {
@@ -201,7 +203,7 @@ void FlyMap(CMsgAction::Record& rec, CRole&) {
                                       1116,
                                       "g_objGameMap.Create(m_pInfo->dwData)",
                                       1139};
-    g_objHero.ApplyMapChange(order);
+    if (g_objHero.ApplyMapChange(order)) GetPkGame()->OnMapChange();
 }
 
 void TransPos(CMsgAction::Record& rec, CRole& role) {

@@ -1,5 +1,5 @@
-// The server's two-party confirmation (type 2235, 20 bytes, sent and
-// received): u8 action at 4, the two roles at 8 and 12, a value at 16.
+// The wedding ceremony's message (type 2235, 20 bytes, sent and received):
+// u8 action at 4, the couple at 8 and 12, the ceremony map at 16.
 #pragma once
 
 #include "network/NetMsg.h"
@@ -15,8 +15,8 @@ public:
     BOOL Create3() { return Create(3); }
     BOOL Create6() { return Create(6); }
     BOOL Create(int nAction);
-    // 1 starts the confirm manager, 2 ends it telling the second role, 3
-    // posts window command 1010, 4 stores the roles and the value, 6 ends it
-    // quietly; other codes do nothing.
+    // 1 starts the ceremony, 2 ends it by the server, 3 posts window command
+    // 1010, 4 stores the couple and the map, 6 ends it and asks to leave the
+    // map; other codes do nothing.
     void Process(void* pInfo) override;
 };

@@ -21,7 +21,7 @@
 #include "role/Player.h"
 #include "role/PlayerViewDummy.h"
 #include "social/ChallengeRepresentManager.h"
-#include "social/ConfirmMgr.h"
+#include "views/WeddingMgr.h"
 #include "social/SyndicateManager.h"
 
 namespace {
@@ -381,9 +381,10 @@ void CMsgPlayer::Process(void* /*pInfo*/) {
         }
     }
 
-    CConfirmMgr* pConfirm = GetConfirmMgr();
-    if (pConfirm->GetTargetId() == f.idRole) pRole->m_Info.nMarkWord |= 4;
-    if (pConfirm->GetSenderId() == f.idRole) pRole->m_Info.nMarkWord |= 2;
+    if (const CWeddingMgr* pWedding = GetWeddingMgr()) {
+        if (pWedding->IsSecond(f.idRole)) pRole->m_Info.nMarkWord |= 4;
+        if (pWedding->IsFirst(f.idRole)) pRole->m_Info.nMarkWord |= 2;
+    }
     pRole->GetSynInfo().nRank = f.ucSynRank;
     pRole->SetName(f.szName);
 

@@ -54,6 +54,7 @@ void CDungeonInviteMgr::StartForming() {
 void CDungeonInviteMgr::EndForming() {
     PostCmd(4129, 0);
     m_mapTimer.clear();
+    m_mapAnnounced.clear();
     m_mapEntry.clear();
     m_bForming = FALSE;
     PostCmd(4142, 0);
@@ -62,6 +63,7 @@ void CDungeonInviteMgr::EndForming() {
 void CDungeonInviteMgr::SetTimer(DWORD dwType, DWORD dwMs) {
     if (m_mapTimer.size() >= MAX_RECORD && !m_mapTimer.count(dwType)) return;
     m_mapTimer[dwType] = timeGetTime() + dwMs;
+    m_mapAnnounced.erase(dwType);
 }
 
 void CDungeonInviteMgr::Process() {
@@ -69,6 +71,10 @@ void CDungeonInviteMgr::Process() {
     for (const auto& timer : m_mapTimer) {
         const int nSeconds = static_cast<int>((timer.second - dwNow) / 1000);
         if (nSeconds != 50 && nSeconds != 30 && nSeconds != 20 && (nSeconds < 1 || nSeconds > 10)) continue;
+        // One line for each second, however many frames it lasts.
+        auto announced = m_mapAnnounced.find(timer.first);
+        if (announced != m_mapAnnounced.end() && announced->second == nSeconds) continue;
+        m_mapAnnounced[timer.first] = nSeconds;
         const platform::data::CInstanceInfo* pInstance = InstanceRecord(timer.first);
         if (!pInstance || pInstance->strName.empty() || pInstance->strName == "NULL") continue;
         char szLine[256] = {};
@@ -90,6 +96,7 @@ BOOL CDungeonInviteMgr::SendAnswer(DWORD dwKey) {
 void CDungeonInviteMgr::Clear() {
     m_mapInvite.clear();
     m_mapTimer.clear();
+    m_mapAnnounced.clear();
     m_mapEntry.clear();
     m_bForming = FALSE;
 }

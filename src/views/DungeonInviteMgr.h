@@ -61,6 +61,8 @@ private:
     BOOL m_bForming = FALSE;
     std::map<DWORD, Invite> m_mapInvite;
     std::map<DWORD, DWORD> m_mapTimer;
+    // The second last announced for each countdown.
+    std::map<DWORD, int> m_mapAnnounced;
     std::map<DWORD, Entry> m_mapEntry;
 };
 

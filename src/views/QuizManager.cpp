@@ -135,3 +135,10 @@ CQuizManager* GetQuizManager() {
     static CQuizManager s_objMgr;
     return &s_objMgr;
 }
+
+void CQuizManager::SetTitles(const char* pszTitle1, const char* pszTitle2, const char* pszTitle3) {
+    m_strTitle[0] = pszTitle1 ? pszTitle1 : "";
+    m_strTitle[1] = pszTitle2 ? pszTitle2 : "";
+    m_strTitle[2] = pszTitle3 ? pszTitle3 : "";
+    PostCmd(1428, 0);
+}

@@ -66,6 +66,9 @@ public:
     }
     int GetRemainTime() const { return m_nCounter; }
     const int* GetInfo() const { return m_nInfo; }
+    // The three captions; setting them posts 1428.
+    const std::string* GetTitles() const { return m_strTitle; }
+    void SetTitles(const char* pszTitle1, const char* pszTitle2, const char* pszTitle3);
     int GetQueuedSteps() const { return static_cast<int>(m_queStep.size()); }
     void Reset() { Clear(); }
 
@@ -78,6 +81,7 @@ private:
     std::deque<CRecord> m_queRecord;
     int m_nScore = 0;
     int m_nTotal = 0;
+    std::string m_strTitle[3];
     int m_nInfo[3] = {};
     CText m_text[5] = {{0, "", {}}, {1, "", {}}, {1, "", {}}, {1, "", {}}, {2, "", {}}};
     int m_nCounter = 0;

@@ -5,6 +5,7 @@
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
 #include "ui/chat/DlgChatBar.h"
+#include "views/PkGame.h"
 
 CDlgMain& GetDlgMain() {
     static CDlgMain s_dlgMain;
@@ -56,6 +57,7 @@ void CDlgMain::ShowChatInfo() {
     chat.SetHoveredLink(nullptr);
     const BOOL bDetail = (GetKeyState(VK_MENU) & 0x8000) != 0;
     if (!GetDlgChatBar().IsCollapsed()) chat.ShowChatInfo(bDetail, 0);
+    if (GetPkGame()->GetState() != 0) GetPkGame()->Show(700, 130);
 }
 
 void CDlgMain::ProcessFrame() {

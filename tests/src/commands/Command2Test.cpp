@@ -9,13 +9,15 @@
 #include "hero/Hero.h"
 #include "platform/ui/Pump.h"
 #include "shell/ClientState.h"
-#include "social/ConfirmMgr.h"
 #include "social/InvitationList.h"
 #include "tests/support/Gbk.h"
 #include "tests/support/ShellKit.h"
 #include "ui/main/DlgTwoLinePrompt.h"
 #include "ui/relations/DlgPendingInviteList.h"
 #include "ui/system/DlgConfirm.h"
+#include "creatures/PairActionManager.h"
+#include "platform/data/DataLibraries.h"
+#include "views/WeddingMgr.h"
 
 namespace {
 
@@ -29,7 +31,6 @@ std::vector<DWORD>& ExitWays() {
 class Command2Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        GetConfirmMgr()->ClearRecord();
         GetInvitationList()->ClearRecord();
         GetInvitationList()->Reset();
         GetDlgConfirm().ClearRequests();
@@ -52,10 +53,29 @@ protected:
 };
 
 TEST_F(Command2Test, ServerConfirmationRows) {
-    for (DWORD dwCmd : {1001u, 1002u, 1003u, 1013u, 1012u, 1014u, 1999u}) Run(dwCmd);
-    EXPECT_EQ(GetConfirmMgr()->GetAnswers(), (std::vector<int>{2, 5, 4, 10}));
-    EXPECT_EQ(GetConfirmMgr()->GetConfirmSent(), 1);
-    EXPECT_EQ(GetConfirmMgr()->GetSecondAnswers(), 1);
+    // 1001, 1002, 1003 and 1013 start the ceremony's paired actions of types
+    // 2, 5, 4 and 10 (the hero keeps the type's pair style record).
+    kit.Folder().Write("data/clientdata/58.tsv", "Style\tMotion1\tMotion2\tMotion3\tAction1\tAction2\n"
+                                                 "2\t0\t0\t0\t\t\n4\t0\t0\t0\t\t\n5\t0\t0\t0\t\t\n10\t0\t0\t0\t\t\n");
+    platform::data::ReloadDataLibraries();
+    CWeddingMgr* pWedding = GetWeddingMgr();
+    pWedding->SetCouple(kHeroId, 1000778);
+    std::vector<DWORD> styles;
+    for (DWORD dwCmd : {1001u, 1002u, 1003u, 1013u}) {
+        g_objHero.m_pPairAction = nullptr;
+        Run(dwCmd);
+        styles.push_back(g_objHero.m_pPairAction ? g_objHero.m_pPairAction->idStyle : 0);
+    }
+    EXPECT_EQ(styles, (std::vector<DWORD>{2, 5, 4, 10}));
+    // 1014 answers the pending pair: the ceremony drives the pair manager.
+    CPairActionManager* pPairs = GetPairActionManager();
+    pPairs->Reset();
+    *pPairs->GetPairBlock() = {1000778, kHeroId, 1, 2, 2};
+    Run(1014);
+    EXPECT_EQ(pPairs->GetMode(), 1);
+    pPairs->Reset();
+    pWedding->SetCouple(0, 0);
+    g_objHero.m_pPairAction = nullptr;
 }
 
 TEST_F(Command2Test, BoxAndPromptRows) {

@@ -24,7 +24,8 @@
 #include "items/ShopPriceRecord.h"
 #include "messages/MsgAction.h"
 #include "role/GamePlayerSet.h"
-#include "social/ConfirmMgr.h"
+#include "creatures/PairActionManager.h"
+#include "views/WeddingMgr.h"
 #include "ui/activities/DlgAscendPrompt.h"
 #include "ui/character/DlgRoleDetailChild.h"
 #include "ui/relations/DlgGroup.h"
@@ -480,9 +481,21 @@ TEST_F(TriggerEventTest, TheTakenInvitationPlaysTheMovieOfTheInvitersSex) {
 }
 
 TEST_F(TriggerEventTest, ConfirmationsAndTheHerosRoutines) {
-    const int nAnswers = GetConfirmMgr()->GetSecondAnswers();
-    for (DWORD id : {1002u, 1003u, 100005u, 1004u}) m_dlg.OnTriggerEvent(id, 0);
-    EXPECT_EQ(GetConfirmMgr()->GetSecondAnswers(), nAnswers + 3);
+    // 1002, 1003 and 100005 answer the ceremony's pending pair (the ceremony
+    // then drives the pair manager).
+    const OBJID idHero = g_objHero.GetID();
+    g_objHero.SetID(1000321);
+    GetWeddingMgr()->SetCouple(1000321, 1000322);
+    CPairActionManager* pPairs = GetPairActionManager();
+    for (DWORD id : {1002u, 1003u, 100005u, 1004u}) {
+        pPairs->Reset();
+        *pPairs->GetPairBlock() = {1000322, 1000321, 1, 2, 2};
+        m_dlg.OnTriggerEvent(id, 0);
+        EXPECT_EQ(pPairs->GetMode(), id != 1004u ? 1 : 0) << id;
+    }
+    pPairs->Reset();
+    GetWeddingMgr()->SetCouple(0, 0);
+    g_objHero.SetID(idHero);
     for (DWORD id : {2010u, 2020u, 2030u, 2040u, 2050u}) m_dlg.OnTriggerEvent(id, 0);
     const std::vector<DWORD> expected = {2010, 2020, 2030, 2040};
     EXPECT_EQ(g_objHero.m_vecEventRoutine, expected);

@@ -14,7 +14,6 @@
 #include "messages/MsgPetSide2100.h"
 #include "platform/data/DataLibraries.h"
 #include "role/GamePlayerSet.h"
-#include "social/ConfirmMgr.h"
 #include "role/RoleStatus.h"
 #include "tests/src/hero/HeroTestKit.h"
 
@@ -239,26 +238,6 @@ TEST(PairLoggedNameTest, OnlyConfiguredNamesAreLogged) {
     EXPECT_FALSE(mgr.IsLoggedName(""));
     EXPECT_FALSE(mgr.IsLoggedName(nullptr));
     EXPECT_FALSE(mgr.IsLoggedName("Li"));
-}
-
-TEST(PairConfirmReportTest, OnlyTheScriptedModeReportsByKind) {
-    CPairActionManager mgr;
-    CConfirmMgr* pConfirm = GetConfirmMgr();
-    pConfirm->Reset();
-    pConfirm->ClearRecord();
-    for (int nKind : {1, 2, 4, 5, 6, 10}) {
-        mgr.NotifyConfirmDone(nKind, 0);
-        mgr.NotifyConfirmDone(nKind, 1);
-    }
-    EXPECT_EQ(pConfirm->GetReports(), (std::vector<DWORD>{1002, 1004, 1003, 1002}));
-    pConfirm->ClearRecord();
-    EXPECT_EQ(mgr.NotifyConfirmStep(2, 0), 0);
-    EXPECT_EQ(mgr.NotifyConfirmStep(4, 1), 0);
-    EXPECT_EQ(mgr.NotifyConfirmStep(2, 1), 1);
-    EXPECT_EQ(mgr.NotifyConfirmStep(10, 1), 2);
-    EXPECT_EQ(pConfirm->GetReports(), (std::vector<DWORD>{1005, 1006}));
-    pConfirm->Reset();
-    pConfirm->ClearRecord();
 }
 
 // The server's answers, begins and ends.

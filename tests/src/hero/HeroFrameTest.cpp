@@ -4,7 +4,7 @@
 
 #include "items/Item.h"
 #include "messages/MsgAction.h"
-#include "social/ConfirmMgr.h"
+#include "views/WeddingMgr.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/HeroPackages.h"
@@ -189,14 +189,22 @@ TEST_F(HeroTest, CanActShowsItsTextOnlyForBit39) {
 TEST_F(HeroTest, ConfirmEventAndJumpTests) {
     CHero& hero = g_objHero;
     EXPECT_FALSE(hero.CheckConfirmEvent(230180));
-    GetConfirmMgr()->SetEvent(kHeroId, 1000888, 0, FALSE);
+    CWeddingMgr* pWedding = GetWeddingMgr();
+    pWedding->SetCouple(kHeroId, 1000888);
     EXPECT_FALSE(hero.IsInConfirmEvent());
     EXPECT_FALSE(hero.CanExecTrigger());  // the sender before the start
-    GetConfirmMgr()->SetEvent(1000888, kHeroId, 0, TRUE);
+    pWedding->SetCouple(1000888, kHeroId);
+    pWedding->SetActive(TRUE);
     EXPECT_TRUE(hero.CheckConfirmEvent(230180));
     EXPECT_EQ(CountChat("in event"), 1u);
-    EXPECT_FALSE(hero.CanExecTrigger());  // the target
-    GetConfirmMgr()->Reset(TRUE);
+    EXPECT_FALSE(hero.CanExecTrigger());  // the second role
+    pWedding->SetCouple(1000888, 1000889);
+    EXPECT_TRUE(hero.CanExecTrigger());   // a spectator
+    pWedding->SetActive(FALSE);
+    pWedding->SetMap(GetGameMap()->GetID());
+    EXPECT_FALSE(hero.CanExecTrigger());  // on the ceremony map before it starts
+    pWedding->SetMap(1008);
+    pWedding->SetCouple(0, 0);
     hero.m_Info.cmdProc.iType = 5;
     EXPECT_FALSE(hero.CheckNotJumping());
     EXPECT_EQ(CountChat("jumping"), 1u);

@@ -91,7 +91,11 @@ TEST_F(MsgCasinoBroadcastTest, RoundsDiceAndResults) {
     EXPECT_TRUE(TakePosted().empty()) << "actions above 7 do nothing";
 
     Sent();
+    g_objHero.SetMoneyForTest(999);
+    EXPECT_FALSE(Casino().BuyChip(2, 3)) << "the hero cannot pay";
+    g_objHero.SetMoneyForTest(1000);
     ASSERT_TRUE(Casino().BuyChip(2, 3));
+    g_objHero.SetMoneyForTest(0);
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     testkit::PacketReader r(sent[0]);
@@ -141,6 +145,55 @@ TEST_F(MsgCasinoBroadcastTest, HeroRequestCarriesItsKindAndValues) {
     const std::string want = testkit::PacketWriter(1119).U16(2).U16(0).U32(interactkit::kHeroId).U32(0).Zeros(12)
                                  .U32(91).Build();
     EXPECT_EQ(testkit::Hex(std::string(msg.GetBuf(), msg.GetSize())), testkit::Hex(want));
+}
+
+TEST_F(MsgCasinoBroadcastTest, StakesChipsAndTheTableCheck) {
+    Casino().AddStake(6, 4);
+    std::pair<int, int> stake{9, 9};
+    Casino().GetStake(stake, 6);
+    EXPECT_EQ(stake, std::make_pair(0, 0)) << "type 6 is never staked here";
+    Casino().AddStake(3, 2);
+    Casino().GetStake(stake, 3);
+    EXPECT_EQ(stake, std::make_pair(2, 20000));
+    Casino().GetStake(stake, 7);
+    EXPECT_EQ(stake, std::make_pair(0, 0));
+
+    g_objHero.SetMoneyForTest(5000);
+    g_objHero.m_dwMoney2 = 0;
+    EXPECT_EQ(Casino().FindAffordableChip(3), 2) << "the highest the hero can pay, in its currency";
+    EXPECT_EQ(Casino().FindAffordableChip(5), 0) << "no emoney";
+    EXPECT_EQ(Casino().FindAffordableChip(6), 0);
+    g_objHero.SetMoneyForTest(0);
+
+    int nType = 9, nPosition = 9;
+    EXPECT_FALSE(Casino().GetLastBet(&nType, &nPosition));
+    EXPECT_EQ(nType + nPosition, 0);
+    Casino().AddBet(2, 14);
+    Casino().AddBet(4, 30);
+    EXPECT_TRUE(Casino().GetLastBet(&nType, &nPosition));
+    EXPECT_EQ(std::make_pair(nType, nPosition), std::make_pair(4, 30));
+
+    // The table's role is not in the map: the hero leaves it.
+    Sent();
+    TakePosted();
+    Casino().CheckTable();
+    EXPECT_EQ(Casino().GetTableId(), 0u);
+    EXPECT_EQ(TakePosted(), (Posts{{1078, 0}, {1080, 0}, {1079, 0}}));
+    EXPECT_EQ(Sent().size(), 1u) << "string action 18";
+    Casino().LeaveTable(TRUE);
+    Casino().CheckTable();
+    EXPECT_TRUE(TakePosted().empty()) << "no table: nothing at all";
+    EXPECT_TRUE(Sent().empty());
+
+    // A new round clears the table's values and every player's two values, keeping the players.
+    Casino().AddPlayer("Ann", 5, 6);
+    Casino().SetValue(0, 3);
+    EXPECT_TRUE(Casino().HasValues());
+    Casino().ResetRound();
+    EXPECT_FALSE(Casino().HasValues());
+    ASSERT_EQ(Casino().GetPlayerAmount(), 1);
+    EXPECT_EQ(Casino().GetPlayerAt(0)->nValue[0] + Casino().GetPlayerAt(0)->nValue[1], 0);
+    EXPECT_EQ(Casino().GetPlayerAt(1), nullptr);
 }
 
 }  // namespace

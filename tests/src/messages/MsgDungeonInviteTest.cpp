@@ -112,4 +112,17 @@ TEST_F(MsgDungeonInviteTest, CountdownsAnnounceTheirLastSeconds) {
         << "the instance named NULL is never announced, nothing after the end";
 }
 
+TEST_F(MsgDungeonInviteTest, ASecondIsAnnouncedOnceHoweverManyFramesItLasts) {
+    Run(Invite(7, {55, 0, 3}));
+    int nLines = 0;
+    m_clock.Advance(4500);  // 50.5 s left
+    for (int nFrame = 0; nFrame < 40; ++nFrame) {
+        g_objChatMsgManager.ClearLines(1);
+        Mgr().Process();
+        nLines += static_cast<int>(testkit::ChatLineTexts().size());
+        m_clock.Advance(20);
+    }
+    EXPECT_EQ(nLines, 1) << "50 s, once, over 40 frames";
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/data/DataLibraries.h"
 #include "tests/src/messages/WorldTestKit.h"
 #include "views/PkGame.h"
+#include "ui/main/DlgMain.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/VirtualClock.h"
 #include "base/ServerClock.h"
@@ -188,6 +189,23 @@ TEST_F(MsgPkGameTest, TheScoreboardShowsTheCloseAndTheStage) {
     pGame->Start();
     pGame->Show(700, 130);
     EXPECT_EQ(texts()[1], "01:59:00");
+    pMap->SetFlag(0, 0);
+}
+
+TEST_F(MsgPkGameTest, TheMainPanelDrawsTheScoreboardWhileTheContestRuns) {
+    m_folder.Write("data/text/pk.txt", "142406\tleft \n142407\t%d : %d\n142408\tstage \n142416\t%d kills\n");
+    platform::data::ReloadDataLibraries();
+    CPkGame* pGame = GetPkGame();
+    CGameMap* pMap = GetGameMap();
+    pMap->SetFlag(0x1000, 0);
+    ServerAt(21, 16);
+    GetDlgMain().ShowChatInfo();
+    EXPECT_TRUE(pGame->GetShownLines().empty()) << "no contest: the panel leaves it alone";
+    pGame->Start();
+    GetDlgMain().ShowChatInfo();
+    ASSERT_FALSE(pGame->GetShownLines().empty());
+    EXPECT_EQ(pGame->GetShownLines()[0].nX, 700 + 10);
+    pGame->End();
     pMap->SetFlag(0, 0);
 }
 

@@ -153,4 +153,14 @@ TEST_F(MsgQuizTest, QuestionsAnswersResultsAndRooms) {
     EXPECT_FALSE(Mgr().SendAnswer(2)) << "no current question";
 }
 
+TEST_F(MsgQuizTest, TheCaptionsAreKeptAndAnnounced) {
+    CQuizManager* pQuiz = GetQuizManager();
+    pQuiz->SetTitles("Round", nullptr, "Final");
+    const std::string* pTitles = pQuiz->GetTitles();
+    EXPECT_EQ(pTitles[0], "Round");
+    EXPECT_EQ(pTitles[1], "") << "a null caption is empty";
+    EXPECT_EQ(pTitles[2], "Final");
+    EXPECT_EQ(TakePosted(), (Posts{{1428, 0}}));
+}
+
 }  // namespace
