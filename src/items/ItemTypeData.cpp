@@ -1,6 +1,7 @@
 #include "items/ItemTypeData.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/BaseFunc.h"
@@ -85,23 +86,35 @@ void CItemTypeData::Clear() {
     m_mapType.clear();
     m_mapAddition.clear();
     m_vecName.clear();
-    m_setNameCut.clear();
+    m_setNameCut.Clear();
 }
 
 void CItemTypeData::ReadTypeFile(const char* pszFile) {
-    CLineTable objTable;
-    if (!objTable.Load(pszFile, 1, ' ') || objTable.GetRowAmount() == 0) return;
-    char szCount[60];
-    SafeStrCopy(szCount, sizeof szCount, objTable.GetRow(0)->GetText(0, ""));
-    unsigned int uAmount = 0;
-    if (std::sscanf(szCount, "Amount=%u", &uAmount) != 1) return;
-    const int nRows = objTable.GetRowAmount();
-    for (int i = 1; i < nRows && static_cast<unsigned int>(i) <= uAmount; ++i) {
-        ItemTypeInfo info;
-        FillRecord(*objTable.GetRow(i), info);
-        AddName(info.szName);
-        m_mapType.emplace(info.idType, info);
-    }
+    // The rows are read one by one, not kept: a record is built straight
+    // from its line.
+    unsigned int uAmount = 0, uTaken = 0;
+    bool bCounted = false;
+    CLineTable::ReadRows(pszFile, 1, ' ', [&](const CLineRow& row) {
+        if (!bCounted) {
+            char szCount[60];
+            SafeStrCopy(szCount, sizeof szCount, row.GetText(0, ""));
+            bCounted = std::sscanf(szCount, "Amount=%u", &uAmount) == 1;
+            if (bCounted) m_setNameCut.Reserve(uAmount < 65536 ? uAmount : 65536);
+            return bCounted && uAmount > 0;
+        }
+        // The first record of an id stays; a later one still lends its name.
+        const DWORD idType = static_cast<DWORD>(std::strtoul(row.GetText(0, ""), nullptr, 10));
+        auto [it, bNew] = m_mapType.try_emplace(idType);
+        if (bNew) {
+            FillRecord(row, it->second);
+            AddName(it->second.szName);
+        } else {
+            char szName[ItemTypeInfo::NAME_SIZE];
+            SafeStrCopy(szName, sizeof szName, row.GetText(1, ""));
+            AddName(szName);
+        }
+        return ++uTaken < uAmount;
+    });
 }
 
 void CItemTypeData::ReadAdditionFile(const char* pszFile) {
@@ -120,9 +133,14 @@ void CItemTypeData::ReadAdditionFile(const char* pszFile) {
 }
 
 void CItemTypeData::AddName(const char* pszName) {
-    if (m_setNameCut.count(pszName)) return;
+    // A name of up to 15 bytes is its own cut: one lookup decides. A longer
+    // one never equals a cut, so it is always appended.
+    if (std::strlen(pszName) <= NAME_CUT) {
+        if (m_setNameCut.Insert(pszName)) m_vecName.emplace_back(pszName);
+        return;
+    }
     m_vecName.emplace_back(pszName);
-    m_setNameCut.insert(NameCut(pszName));
+    m_setNameCut.Insert(NameCut(pszName).c_str());
 }
 
 BOOL CItemTypeData::GetItemType(DWORD idType, ItemTypeInfo& info) const {
@@ -179,4 +197,4 @@ const char* CItemTypeData::GetTypeName(DWORD idType) const {
     return pInfo ? pInfo->szName : nullptr;
 }
 
-BOOL CItemTypeData::IsKnownName(const char* pszName) const { return pszName && m_setNameCut.count(pszName) != 0; }
+BOOL CItemTypeData::IsKnownName(const char* pszName) const { return m_setNameCut.Contains(pszName); }

@@ -5,9 +5,9 @@
 
 #include <map>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
+#include "items/NameCutSet.h"
 #include "platform/core/Types.h"
 
 // The item type record; the comments give the column of the type file.
@@ -112,7 +112,7 @@ private:
     std::map<unsigned long long, std::vector<int>> m_mapAddition;
     std::vector<std::string> m_vecName;
     // The 15-byte cuts of the stored names, for the distinct-name test.
-    std::unordered_set<std::string> m_setNameCut;
+    CNameCutSet m_setNameCut;
 };
 
 // The catalogue, read from the client folder on first use.

@@ -408,6 +408,33 @@ TEST_F(ItemTest, LineTableSplitsAtEverySeparator) {
     EXPECT_FALSE(table.Load("ini/none.txt", 0, ' '));
 }
 
+// GetInt reads a field as the C library's atoi does, out-of-range values included.
+TEST_F(ItemTest, LineTableNumbersReadAsAtoi) {
+    const std::vector<std::string> fields = {"12",     "-7",          "+5",  " \t42", "3x",         "x3",
+                                             "-",      "2147483648",  "-2147483649",   "99999999999999999999",
+                                             "-99999999999999999999", "4294967295", "007", ""};
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) line += (i ? "|" : "") + fields[i];
+    m_folder.Write("ini/n.txt", line + "\n");
+    CLineTable table;
+    ASSERT_TRUE(table.Load("ini/n.txt", 0, '|'));
+    const CLineRow* pRow = table.GetRow(0);
+    ASSERT_NE(pRow, nullptr);
+    for (size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(pRow->GetInt(static_cast<int>(i), 1), std::atoi(fields[i].c_str())) << fields[i];
+}
+
+TEST_F(ItemTest, LineTableRowsStreamUntilTheReaderStops) {
+    m_folder.Write("ini/r.txt", "a 1\n;skip\nb 2\nc 3\n");
+    std::vector<std::string> seen;
+    ASSERT_TRUE(CLineTable::ReadRows("ini/r.txt", 0, ' ', [&seen](const CLineRow& row) {
+        seen.emplace_back(row.GetText(0, ""));
+        return seen.size() < 2;
+    }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(CLineTable::ReadRows("ini/none.txt", 0, ' ', [](const CLineRow&) { return true; }));
+}
+
 // The pictures of "ani/Control.ANI" differ in width, so a draw's source width
 // tells which one was drawn.
 constexpr const char* kControlPictures =
