@@ -35,7 +35,7 @@ void CHero::SetEquipment(int nPosition, CItem* pItem) {
         const bool bSpirit = nPosition >= 20;
         const int nBase = bSpirit ? nPosition - 19 : nPosition;
         const CItem* pCoat = GetEquipment(bSpirit ? 31 : 12);
-        const bool bCoatWorn = pCoat && pCoat->GetSortCode() == 110;
+        const bool bCoatWorn = pCoat && pCoat->GetSort() == 110;
         switch (nBase) {
         case 3:
             if (!bCoatWorn) RefreshEquipLook(kArmourLook, 0, TypeOf(pItem));
@@ -44,7 +44,7 @@ void CHero::SetEquipment(int nPosition, CItem* pItem) {
         case 5: RefreshEquipLook(kShieldLook, bSpirit, TypeOf(pItem)); break;
         case 9: RefreshEquipLook(kMountLook, bSpirit, TypeOf(pItem)); break;
         case 12:
-            if (pItem && pItem->GetSortCode() == 110)
+            if (pItem && pItem->GetSort() == 110)
                 RefreshEquipLook(kArmourLook, 0, TypeOf(pItem));
             else if (!pItem || pItem->IsExpBall())
                 RefreshEquipLook(kArmourLook, bSpirit, TypeOf(GetEquipment(bSpirit ? 22 : 3)));
@@ -64,14 +64,14 @@ int CHero::FindEquipmentPosition(DWORD idItem) const {
 
 BOOL CHero::CanWear(CItem* pItem, int nSide) {
     if (!pItem) return FALSE;
-    if (pItem->GetSortCode() == 1 && pItem->GetTypeCode() == 10000) return FALSE;
+    if (pItem->GetSort() == 1 && pItem->GetTypeCode() == 10000) return FALSE;
     CPlayer* pWearer = nSide == 1 ? FindHolySpirit() : this;
     if (!pWearer) return FALSE;
     const ItemTypeInfo& info = pItem->GetInfo();
     if (pWearer->GetLevel() < info.ucReqLevel) return FALSE;
     int nItemSide = -1;
     pItem->GetEquipSide(nItemSide);
-    const int nSort = pItem->GetSortCode();
+    const int nSort = pItem->GetSort();
     const bool bEquipment = nSort >= 101 && nSort <= 121;
     if (bEquipment && !pItem->IsExpBall() && nItemSide != nSide) {
         EquipText(nItemSide == 0 ? 220209 : 220210);
@@ -100,7 +100,7 @@ int CHero::EquipPositionOf(int nSort, int nSide) {
     case 105: case 121: return empty(5 + nOffset) ? 4 + nOffset : 0;
     case 106: {
         const CItem* pWeapon = GetEquipment(4 + nOffset);
-        return pWeapon && pWeapon->GetSortCode() != 105 ? 5 + nOffset : 0;
+        return pWeapon && pWeapon->GetSort() != 105 ? 5 + nOffset : 0;
     }
     case 108: case 117: return 8 + nOffset;
     case 109: case 116: return 7 + nOffset;
@@ -114,7 +114,7 @@ int CHero::EquipPositionOf(int nSort, int nSide) {
 BOOL CHero::CanEquipAt(DWORD idItem, int nPosition, int nSide) {
     CItem* pItem = FindItem(idItem, false);
     if (!CanWear(pItem, nSide)) return FALSE;
-    const int nSort = pItem->GetSortCode();
+    const int nSort = pItem->GetSort();
     const int nOffset = nSide == 1 ? 19 : 0;
     // The two-position sorts fit either of their positions.
     if (nSort == 111 || nSort == 118) return nPosition == 15 + nOffset || nPosition == 6 + nOffset;

@@ -40,7 +40,7 @@ int CHero::EquipItem(int nPosition, OBJID idItem) {
     const int nState = m_Info.nActionState;
     if (nState != 2 && nState != 3 && nState != 4) return 0;
     if (!CanWear(pItem, 0)) return 0;
-    const int nSort = pItem->GetSortCode();
+    const int nSort = pItem->GetSort();
     if (nSort >= 101 && nSort <= 121 && m_nAccountLock == 1) {
         PostCmd(2002, 0);
         return 0;
@@ -70,7 +70,7 @@ int CHero::EquipItem(int nPosition, OBJID idItem) {
         case 106: {
             const CItem* pWeapon = GetEquipment(4);
             if (nPosition != 5 || !pWeapon) return 0;
-            if (pWeapon->GetSortCode() == 105) {
+            if (pWeapon->GetSort() == 105) {
                 RequestText(100048);
                 return 0;
             }
@@ -91,7 +91,7 @@ int CHero::EquipItem(int nPosition, OBJID idItem) {
 int CHero::SplitItem(OBJID idItem, int nAmount) {
     CItem* pItem = FindItem(idItem, true);
     if (!pItem) return 0;
-    const int nSort = pItem->GetSortCode();
+    const int nSort = pItem->GetSort();
     const bool bSplittable = nSort == 0 || (nSort == 4 && pItem->GetTypeCode() / 10000 == 1) || pItem->IsAmountTyped();
     if (!bSplittable || nAmount <= 0 || nAmount >= pItem->GetAmount()) return 0;
     CMsgItem msg;

@@ -177,14 +177,14 @@ BOOL CHero::HasFullExpBall() {
 int CHero::GetBestItemScore(int nSort) {
     int nBest = 1;
     auto consider = [&](const CItem* pItem) {
-        if (!pItem || pItem->GetSortCode() != nSort) return;
+        if (!pItem || pItem->GetSort() != nSort) return;
         if (pItem->GetInfo().ucReqProfession != GetProfession()) return;
         nBest = std::max(nBest, pItem->GetRoleDataInfo());
     };
     for (int nPosition : {1, 2, 3, 4, 7, 8, 13, 14, 15, 6}) consider(GetEquipment(nPosition));
     for (int i = 0; i < GetPackageAmount(0); ++i) {
         const CItem* pItem = GetPackageItem(i, 0);
-        if (pItem && pItem->IsEquipment() && pItem->GetSortCode() != 110) consider(pItem);
+        if (pItem && pItem->IsEquipment() && pItem->GetSort() != 110) consider(pItem);
     }
     return nBest;
 }

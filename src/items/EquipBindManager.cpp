@@ -54,7 +54,7 @@ void CEquipBindManager::UpdateBindable(CItem* pItem) {
 BOOL CEquipBindManager::CollectBindable() {
     m_vecBindable.clear();
     ForEachHeroEquipment([this](CItem* pItem, bool) {
-        if (!pItem->IsEquipmentType() || !pItem->IsPrecious()) return;
+        if (!pItem->IsEquipment() || !pItem->IsPrecious()) return;
         if (std::find(m_vecBindable.begin(), m_vecBindable.end(), pItem->GetID()) == m_vecBindable.end())
             m_vecBindable.push_back(pItem->GetID());
     });
@@ -109,7 +109,7 @@ void CEquipBindManager::UpdateReminder() {
 }
 
 void CEquipBindManager::UpdateHeldItem(const CItem* pItem, DWORD idItem, int nMode) {
-    if (nMode == 0 && pItem && pItem->IsEquipmentType() && IsUnbinding(pItem))
+    if (nMode == 0 && pItem && pItem->IsEquipment() && IsUnbinding(pItem))
         AddHeldItem(new CItem(*pItem));
     else if (nMode == 1)
         for (auto it = m_dqHeld.begin(); it != m_dqHeld.end(); ++it)

@@ -207,13 +207,13 @@ BOOL CItem::IsSmeltable() const {
 }
 
 int CItem::GetEquipSide(int& nSide) const {
-    const int nSort = GetSortCode();
+    const int nSort = GetSort();
     nSide = nSort >= 101 && nSort <= 112 ? 0 : nSort >= 113 && nSort <= 121 ? 1 : -1;
     return nSort;
 }
 
 int CItem::GetTypeCodeGroup() const {
-    if (GetSortCode() != 0) return 0;
+    if (GetSort() != 0) return 0;
     const int nGroup = GetTypeCode() / 1000;
     return nGroup >= 31 && nGroup <= 38 ? 3 : 0;
 }
@@ -307,7 +307,7 @@ int CItem::GetRoleDataInfo() const {
         const int nGrade = m_pPetInfo ? m_pPetInfo->nGrade : 0;
         return pRole->QueryInfo34(m_idType, nGrade / 1000, GetPetAttr(1));
     }
-    if (IsEquipmentSort(GetSortCode())) return pRole->QueryInfo33(m_idType, m_ucAttr[0], m_ucAttr[1], m_ucAttr[4]);
+    if (IsEquipmentSort(GetSort())) return pRole->QueryInfo33(m_idType, m_ucAttr[0], m_ucAttr[1], m_ucAttr[4]);
     return pRole->QueryInfo32(m_idType);
 }
 
@@ -458,7 +458,7 @@ void CItem::SetInvitation(DWORD dwCode, const char* pszText1, const char* pszTex
 }
 
 BOOL CItem::IsPrecious() const {
-    if (!IsEquipmentType() || !QueryLock(1) || TestProperty(64) || TestStatus(1) || TestStatus(2)) return FALSE;
+    if (!IsEquipment() || !QueryLock(1) || TestProperty(64) || TestStatus(1) || TestStatus(2)) return FALSE;
     static const int s_anQuality[] = {5, 5, 10, 30, 80, 150};
     int nScore = s_anQuality[GetQuality()];
     if (m_ucAttr[0] != 0) nScore += m_ucAttr[1] != 0 ? 200 : 100;

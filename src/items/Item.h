@@ -159,11 +159,8 @@ public:
     // The role whose equipment the item is (a preview of another player's).
     OBJID GetOwnerId() const { return m_idOwner; }
     void SetOwnerId(OBJID id) { m_idOwner = id; }
-    // Derived from the type id. The sort the feature windows compare so far
-    // is the type's leading digits (type / 10,000); GetSortCode is the sort
-    // code of ItemTypeToSort.
-    int GetSort() const { return static_cast<int>(m_idType / 10000); }
-    int GetSortCode() const { return ItemTypeToSort(m_idType); }
+    // Derived from the type id.
+    int GetSort() const { return ItemTypeToSort(m_idType); }
     int GetTypeCode() const { return ItemTypeCode(m_idType); }
     int GetQuality() const { return ItemTypeQuality(m_idType); }
     // A last digit of 2 to 9 gives 1 to 8, else 0.
@@ -173,7 +170,7 @@ public:
     }
     // Sorts 104 to 106: idType % 1000000 / 1000; else 0.
     int GetWeaponKind() const {
-        const int nSort = GetSortCode();
+        const int nSort = GetSort();
         return nSort >= 104 && nSort <= 106 ? static_cast<int>(m_idType % 1000000 / 1000) : 0;
     }
     BOOL IsSmeltBall() const { return IsSmeltBallType(m_idType); }
@@ -181,7 +178,7 @@ public:
     BOOL IsExpBallKind() const { return m_idType == 723000 || m_idType == 723001 || m_idType == 810010; }
     // Classes 1, 4 and 9 and the smelt ball, never types 190000 to 190999.
     BOOL IsSmeltable() const;
-    BOOL IsSort0Or4() const { return GetSortCode() == 0 || GetSortCode() == 4; }
+    BOOL IsSort0Or4() const { return GetSort() == 0 || GetSort() == 4; }
     // The sort code; side 0 for sorts 101 to 112, 1 for 113 to 121, else -1.
     int GetEquipSide(int& nSide) const;
     // 3 for sort-0 items whose type code / 1000 is 31 to 38; else 0.
@@ -215,7 +212,7 @@ public:
     }
     // Sort 0 only: 1 for type class 107, 2 for class 108, else 0.
     int GetUseClass() const {
-        if (GetSortCode() != 0) return 0;
+        if (GetSort() != 0) return 0;
         const DWORD dwClass = m_idType / 100000;
         return dwClass == 107 ? 1 : dwClass == 108 ? 2 : 0;
     }
@@ -347,13 +344,11 @@ public:
     DWORD m_dwCountTick = 0;
     int m_nCountShown = 0;
     BOOL m_bCountDone = FALSE;
-    BOOL IsEquipment() const { return GetSort() >= 101 && GetSort() <= 121; }
+    BOOL IsEquipment() const { return IsEquipmentSort(GetSort()); }
     // The value that orders items of one sort (0: not compared).
     DWORD GetCompareValue() const { return m_dwCompareValue; }
     void SetCompareValue(DWORD dw) { m_dwCompareValue = dw; }
     DWORD m_dwCompareValue = 0;
-    // Equipment by the sort code of the type id (ItemTypeToSort).
-    BOOL IsEquipmentType() const { return IsEquipmentSort(ItemTypeToSort(m_idType)); }
     BOOL IsFullDurability() const { return m_nDurability >= m_nMaxDurability; }
     // The client data kind of the item's type ("MemoryStone", "Distillate" ...).
     void SetKindName(const char* pszKind) { m_strKind = pszKind ? pszKind : ""; }

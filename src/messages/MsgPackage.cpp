@@ -100,7 +100,7 @@ void CMsgPackage::Process(void* /*pInfo*/) {
         CItem* pItem = PackageItem(r, kPackageHead);
         if (pItem->m_nSecondsLeft < 0) PostCmd(3900, pItem->GetID());
         hero.AddStorageItemOwned(pItem, nKind);
-        if (pItem->IsEquipmentType() && pItem->QueryLock(4)) {
+        if (pItem->IsEquipment() && pItem->QueryLock(4)) {
             LogToFile("EquipBind.log", "RecvMsg Check In Equipment, ItemId: %d", static_cast<int>(pItem->GetID()));
             LogToFile("EquipBind.log", "===============================================");
         }

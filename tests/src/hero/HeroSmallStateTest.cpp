@@ -115,7 +115,7 @@ TEST_F(HeroSmallStateTest, SecurityAdviceWeighsTheValuablesOncePerDay) {
     hero.SetMoneyForTest(0);
     // A worn item with both bytes: code 2, before anything else.
     freshDay();
-    CItem* pWorn = NewItem(901, 1110005);
+    CItem* pWorn = NewItem(901, 111005);
     pWorn->m_ucAttribA = 1;
     pWorn->m_ucAttribB = 1;
     hero.m_pEquipment[6] = pWorn;  // position 7
@@ -125,7 +125,7 @@ TEST_F(HeroSmallStateTest, SecurityAdviceWeighsTheValuablesOncePerDay) {
     // In the bag: one byte, quality above 2 and E above 11 is valuable (2);
     // a special kind makes it 3.
     freshDay();
-    CItem* pBag = testkit::PutInPackage(902, 1110005);
+    CItem* pBag = testkit::PutInPackage(902, 111005);
     pBag->m_ucAttribA = 1;
     pBag->m_ucAttribE = 12;
     hero.ShowSecurityAdvice(2);

@@ -18,7 +18,7 @@ using herokit::HeroTest;
 using herokit::kHeroId;
 
 constexpr OBJID kTradePartnerId = 1000888;
-constexpr DWORD kTradeSwordType = 1010000;  // equipment of sort 101
+constexpr DWORD kTradeSwordType = 110000;  // equipment of sort 101
 
 // Forgets the table's items (the fixture owns them) and empties the trade.
 void ForgetTrade() {

@@ -80,11 +80,12 @@ TEST_F(ItemTest, TypeIdsGiveSortCodeClassQualityAndUseClass) {
     };
     for (const auto& c : kCases) {
         CItem item(1, c.idType);
-        EXPECT_EQ(item.GetSortCode(), c.nSort) << c.idType;
+        EXPECT_EQ(item.GetSort(), c.nSort) << c.idType;
         EXPECT_EQ(item.GetTypeCode(), c.nCode) << c.idType;
         EXPECT_EQ(item.GetQuality(), c.nQuality) << c.idType;
         EXPECT_EQ(item.GetQualityRank(), c.nRank) << c.idType;
         EXPECT_EQ(item.GetUseClass(), c.nUseClass) << c.idType;
+        EXPECT_EQ(item.IsEquipment() != FALSE, c.nSort > 100 && c.nSort <= 121) << c.idType;
     }
     EXPECT_EQ(10710420u / 100000, 107u);
     int nSide = 5;

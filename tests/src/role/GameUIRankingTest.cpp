@@ -145,19 +145,19 @@ protected:
 };
 
 TEST_F(GameUIAnswerTest, BestOfKindAgainstTheBagAndTheEquipment) {
-    CItem* pNew = Equipment(1, 1200010, 50);
+    CItem* pNew = Equipment(1, 500010, 50);
     EXPECT_TRUE(m_pUI->IsBestOfKind(pNew));
     EXPECT_FALSE(m_pUI->IsBestOfKind(nullptr));
-    CItem* pZero = Equipment(2, 1200010, 0);
+    CItem* pZero = Equipment(2, 500010, 0);
     EXPECT_FALSE(m_pUI->IsBestOfKind(pZero));
-    CItem* pSort110 = Equipment(3, 1100010, 90);
+    CItem* pSort110 = Equipment(3, 190010, 90);
     EXPECT_FALSE(m_pUI->IsBestOfKind(pSort110));
     CItem* pNoEquip = Equipment(4, 7000010, 90);
     EXPECT_FALSE(m_pUI->IsBestOfKind(pNoEquip));
-    CItem* pWeaker = Equipment(5, 1200020, 49);
+    CItem* pWeaker = Equipment(5, 500020, 49);
     testkit::PutInPackage(pWeaker);  // weaker: still best
     EXPECT_TRUE(m_pUI->IsBestOfKind(pNew));
-    CItem* pWorn = Equipment(6, 1200030, 50);  // equal: not best
+    CItem* pWorn = Equipment(6, 500030, 50);  // equal: not best
     g_objHero.SetEquipment(4, pWorn);
     EXPECT_FALSE(m_pUI->IsBestOfKind(pNew));
     delete pNew;

@@ -77,7 +77,7 @@ struct QualityCase {
 class ItemTipQuality : public ItemTipTest, public ::testing::WithParamInterface<QualityCase> {};
 
 TEST_P(ItemTipQuality, OnlyGradesTwoToFiveGetAPrefixAndColour) {
-    CItem item(1, 1010000 + GetParam().digit);
+    CItem item(1, 110000 + GetParam().digit);
     item.SetName("Blade");
     const ItemTipLines lines = Build(item);
     EXPECT_EQ(GetParam().name, lines.szLine[lines.nNameLine]);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QualityCase{5, "Myth Blade", itemtip::ORANGE}));
 
 TEST_F(ItemTipTest, TheSort104ValueShowsItsDistanceFrom800) {
-    CItem item(1, 1040000);
+    CItem item(1, 400000);
     item.m_objTip.usValue10100 = 800;
     ItemTipLines lines = Build(item);
     for (int i = 0; i < lines.nAmount; ++i) EXPECT_NE(0, std::string(lines.szLine[i]).rfind("Stab", 0));
@@ -105,7 +105,7 @@ TEST_F(ItemTipTest, TheSort104ValueShowsItsDistanceFrom800) {
 }
 
 TEST_F(ItemTipTest, ABrokenItemShowsARedDurabilityLineAndTheBrokenLine) {
-    CItem item(1, 1010000);
+    CItem item(1, 110000);
     item.m_nDurability = 0;
     item.m_nMaxDurability = 500;
     const ItemTipLines lines = Build(item);
@@ -126,7 +126,7 @@ struct PriceCase {
 class ItemTipPrice : public ItemTipTest, public ::testing::WithParamInterface<PriceCase> {};
 
 TEST_P(ItemTipPrice, ThePriceModeChoosesThePriceLines) {
-    CItem item(1, 1010000);
+    CItem item(1, 110000);
     item.m_nDurability = 400;
     item.m_nMaxDurability = 500;
     item.m_objTip.dwBuyPrice = 100;
@@ -157,7 +157,7 @@ TEST_F(ItemTipTest, TheLineTableKeeps32LinesOf255Bytes) {
 
 TEST_F(ItemTipTest, MeasuringOnlyStoresTheSizeAndDrawsNothing) {
     CMyShellDlg dlg;
-    CItem item(1, 1010000);
+    CItem item(1, 110000);
     item.SetName("Blade");
     dlg.ShowItemTip(&item, 0, 1, 0, -10000, -10000);
     // icon column 84 + 5 characters of 6 + 14; the height is at least the icon column
@@ -171,13 +171,13 @@ TEST_F(ItemTipTest, ACastleBuildingShowsItsLookInTheWideIconColumn) {
     m_folder.Write("data/clientdata/21.tsv", "Type\tLook\tName\tHalfX\tHalfY\tForbidden\n12\t3005\tTower\t1\t1\t0\n");
     platform::data::ReloadDataLibraries();
     CMyShellDlg dlg;
-    CItem tower(1, 50120);  // sort 5, building kind 5, look record 12
+    CItem tower(1, 350120);  // sort 5, building kind 5, look record 12
     tower.SetName("Tower");
     dlg.ShowItemTip(&tower, 0, 1, 0, 600, 300);
     EXPECT_EQ(130 + 5 * 6 + 14, dlg.m_nTipWidth);
     EXPECT_EQ(3005, dlg.m_objTipRole.GetNumber());
     // A building without a look record leaves the preview as it was.
-    CItem other(2, 50990);
+    CItem other(2, 350990);
     other.SetName("Wall");
     dlg.ShowItemTip(&other, 0, 1, 0, 600, 300);
     EXPECT_EQ(3005, dlg.m_objTipRole.GetNumber());
@@ -185,7 +185,7 @@ TEST_F(ItemTipTest, ACastleBuildingShowsItsLookInTheWideIconColumn) {
 
 TEST_F(ItemTipTest, ATipAtTheScreenBottomMovesAboveTheCursor) {
     CMyShellDlg dlg;
-    CItem item(1, 1010000);
+    CItem item(1, 110000);
     item.SetName("Blade");
     dlg.ShowItemTip(&item, 0, 1, 0, 600, 300);
     EXPECT_EQ(600 - 5 * 6 - 84 - 14 + 5, dlg.m_ptLastTip.x);
@@ -228,7 +228,7 @@ TEST_F(ItemTipTest, ACountdownInItsLastMinuteBlinksWhiteAndRed) {
 
 TEST_F(ItemTipTest, TheDescriptionIsCutIntoPiecesOfTheWidth) {
     CMyShellDlg dlg;
-    CItem item(1, 1010000);
+    CItem item(1, 110000);
     item.m_objTip.strDesc = std::string(40, 'd');
     int width = 10;
     EXPECT_EQ(3, dlg.DrawItemDescription(&item, 0, 0, width, FALSE));  // 10 becomes 16: 16 + 16 + 8
@@ -248,7 +248,7 @@ TEST_F(ItemTipTest, ACreatureItemGetsTheCreatureTip) {
     EXPECT_EQ(305, dlg.m_nTipWidth);
     EXPECT_GT(dlg.m_nTipHeight, 100);
     ASSERT_NE(nullptr, dlg.m_pBestionTip);
-    CItem plain(2, 1010000);
+    CItem plain(2, 110000);
     dlg.m_nTipWidth = 0;
     dlg.ShowBestionItemTip(&plain, 10, 10);
     EXPECT_EQ(0, dlg.m_nTipWidth);
@@ -259,7 +259,7 @@ TEST_F(ItemTipTest, ALinkRecordAddsTheLinesOfItsGroupCountAndFlags) {
                    "190033\tseized %d\n190034\tby %s\n190036\tvalue %d\n190038\t%d days left\n190039\tfrom %s\n"
                    "190040\tgone\n190041\tclaim\n190042\towner %s\n190043\tkept\n190044\twaiting\n190046\tmarked\n");
     platform::data::ReloadDataLibraries();
-    CItem item(1, 1010000);
+    CItem item(1, 110000);
     item.SetName("Blade");
     const struct {
         int nLink;
@@ -298,7 +298,7 @@ TEST_F(ItemTipTest, ALinkRecordAddsTheLinesOfItsGroupCountAndFlags) {
     }
     // The record must hold this item, in the group of its link number.
     pTable->Clear();
-    CItem other(2, 1010000);
+    CItem other(2, 110000);
     CItemLinkRecord record;
     record.pItem = &other;
     pTable->Set(2, 1, record);
@@ -330,7 +330,7 @@ TEST_F(ItemTipTest, AMemoryStoneShowsItsMapAndPlace) {
     m_folder.Write("ini/GameMap.ini", "[Map1001]\nFile=map/vale.dmap\nName=PineVale\nSnow=0\n");
     platform::data::ReloadDataLibraries();
     ClearMapInfoCache();
-    CItem stone(9, 1010000);
+    CItem stone(9, 110000);
     stone.SetKindName("MemoryStone");
     stone.m_objTip.dwG1 = 1001;
     stone.m_dwGrowth = 31;
@@ -352,7 +352,7 @@ TEST_F(ItemTipTest, AKillCounterShowsItsMonsterTheKillsSinceItsStartAndTheTarget
     m_folder.Write("data/roledata/10.tsv", "Type\tName\tNameId\n3005\tWolf\t77\n3006\tBear\t78\n");
     m_folder.Write("data/roledataex/25.tsv", "Look\tPicture\n77\tface_wolf\n");
     platform::data::ReloadDataLibraries();
-    CItem counter(11, 1010000);
+    CItem counter(11, 110000);
     counter.SetKindName("KillCounting");
     counter.m_dwGrowth = 3005;  // G2: the monster kind
     counter.m_objTip.dwG1 = 10;  // the count when it started

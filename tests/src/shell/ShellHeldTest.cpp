@@ -365,8 +365,8 @@ TEST_F(ShellHeldTest, TheSellListAndTheMallRefuseInTheirOrder) {
     } kCases[] = {
         {"plain", 20, 0, 0, 7000000, 0, 0, false, true, "", 0},
         {"property 64", 20, 64, 0, 7000000, 0, 0, false, false, "not for sale", 0},
-        {"equipment in state 2", 20, 0, 1, 1100000, 0, 0, false, false, "not in this state", 0},
-        {"state 2 in the mall", 139, 0, 1, 1100000, 0, 0, false, true, "", 0},
+        {"equipment in state 2", 20, 0, 1, 190000, 0, 0, false, false, "not in this state", 0},
+        {"state 2 in the mall", 139, 0, 1, 190000, 0, 0, false, true, "", 0},
         {"unsellable", 20, 0, 0, 7000000, 0, 0, true, false, "", 250004},
         {"unsellable in the mall", 139, 0, 0, 7000000, 0, 0, true, true, "", 0},
         {"shop flag 4", 20, 0, 0, 7000000, 0, 4, false, false, "", 0},
@@ -712,11 +712,11 @@ TEST_F(ShellHeldTest, FeatureDialogTargetsRefuseByTheirRulesAndNeverUseTheItem) 
                    "140866\tbroken\n260055\tsure?\n129114\t%s has no record\n");
     platform::data::ReloadDataLibraries();
     Item(9700, 7000000);                              // a plain bag item
-    Item(9703, 1100005)->m_nDurability = 5;           // equipment of quality 5
-    Item(9704, 1100001)->m_nDurability = 0;           // broken equipment
-    Item(9705, 1100001)->m_ucProperty = 1;            // property 1
+    Item(9703, 190005)->m_nDurability = 5;           // equipment of quality 5
+    Item(9704, 190001)->m_nDurability = 0;           // broken equipment
+    Item(9705, 190001)->m_ucProperty = 1;            // property 1
     Item(9706, 7230000)->SetKindName("Expball");
-    Item(9707, 1100001)->m_nDurability = 9;           // sound equipment
+    Item(9707, 190001)->m_nDurability = 9;           // sound equipment
     Item(9701, 10700000, 1);                          // a creature of base type, no record
     const struct {
         int nTarget;
@@ -824,11 +824,11 @@ TEST_F(ShellHeldTest, TheFaceStorageAndTheEquipmentSlotPickUpByTheirRules) {
     slot->PreSetParam(10, 4, 53);
     slot->MoveWindow(100, 300, 400, 160, TRUE);
     m_dlg.SetGridOfCode(53, slot.get());
-    CItem* pWorn = new CItem(9900, 1100001);
+    CItem* pWorn = new CItem(9900, 190001);
     pWorn->SetName("Blade");
     pWorn->m_nMaxDurability = 50;
     g_objHero.SetEquipment(4, pWorn);  // place 3, the hero's own
-    Lift(53, 3, 1100001, 9900, 0);
+    Lift(53, 3, 190001, 9900, 0);
     m_dlg.PickUpToCursor(53);
     EXPECT_EQ(g_bHoldingIcon, 1);
     EXPECT_EQ(m_dlg.GetHeld().ucKind, 7);
@@ -844,7 +844,7 @@ TEST_F(ShellHeldTest, TheFaceStorageAndTheEquipmentSlotPickUpByTheirRules) {
         g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
         const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
         m_dlg.m_dwPendingItemAction = 108;
-        Lift(53, 3, 1100001, 9900, 0);
+        Lift(53, 3, 190001, 9900, 0);
         m_dlg.PickUpToCursor(53);
         EXPECT_EQ(g_bHoldingIcon, 0);
         EXPECT_EQ(m_dlg.m_dwPendingItemAction, 0u);

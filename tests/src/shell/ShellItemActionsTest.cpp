@@ -123,8 +123,8 @@ TEST_F(ShellItemActionsTest, ConfirmsByKind) {
         {"valuable by monopoly", 7000000, 2, 0, 0, 100022, "", false},
         {"valuable with status", 7000000, 3, 1, 0, 100024, "", false},
         {"monopoly bit 1", 7000000, 1, 0, 0, 100023, "", false},
-        {"equipment in state 2", 1100000, 0, 0, 1, 0, "not in this state", false},
-        {"valuable equipment in state 4", 1100000, 2, 0, 7, 0, "not in this state", false},
+        {"equipment in state 2", 190000, 0, 0, 1, 0, "not in this state", false},
+        {"valuable equipment in state 4", 190000, 2, 0, 7, 0, "not in this state", false},
         {"status flags", 7000000, 0, 4, 0, 100024, "", false},
     };
     DWORD id = 6000;
@@ -159,14 +159,14 @@ TEST_F(ShellItemActionsTest, ConfirmsByKind) {
 }
 
 TEST_F(ShellItemActionsTest, ExperienceBalls) {
-    CItem* pPlain = Item(7001, 1060000);
+    CItem* pPlain = Item(7001, 900000);
     m_dlg.UseExpBall(7001);
     ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
     EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 4);
     EXPECT_EQ(g_objHero.m_vecItemRequest[0].nValue, 0);
     (void)pPlain;
     // A ball for creatures waits for one to be chosen.
-    CItem* pBall = Item(7002, 1060000);
+    CItem* pBall = Item(7002, 900000);
     pBall->m_usKind = 16;
     m_dlg.UseExpBall(7002);
     EXPECT_EQ(m_dlg.GetOperateMode(), 21);
@@ -228,7 +228,7 @@ TEST_F(ShellItemActionsTest, TradeOfferLimitAndLevels) {
         if (c.bFriend) Friend(0);
         GetDlgConfirm().ShowText("");
         pPartner->SetLevel(c.nPartnerLevel);
-        CItem* pEquip = Item(++id, 1100000);
+        CItem* pEquip = Item(++id, 190000);
         pEquip->m_ucReqLevel = static_cast<BYTE>(c.nReqLevel);
         HoldBag(pEquip, BagIndex(pEquip));
         m_dlg.DropHeld(GRID_TRADE);
@@ -238,7 +238,7 @@ TEST_F(ShellItemActionsTest, TradeOfferLimitAndLevels) {
     // Without the partner in view the trade is cancelled.
     GetGameMap()->GetPlayerSet()->DelAllPlayer(0);
     g_objHero.GetTrade().vecOwnItem.clear();
-    CItem* pEquip = Item(8200, 1100000);
+    CItem* pEquip = Item(8200, 190000);
     HoldBag(pEquip, BagIndex(pEquip));
     m_dlg.DropHeld(GRID_TRADE);
     EXPECT_EQ(Offered(), 0u);
@@ -247,7 +247,7 @@ TEST_F(ShellItemActionsTest, TradeOfferLimitAndLevels) {
 
 TEST_F(ShellItemActionsTest, StaffMarkOffersEquipmentInAState) {
     Partner(50);
-    CItem* pEquip = Item(8300, 1100000);
+    CItem* pEquip = Item(8300, 190000);
     pEquip->m_dwLock = 1;
     HoldBag(pEquip);
     m_dlg.DropHeld(GRID_TRADE);
@@ -357,8 +357,8 @@ TEST_F(ShellItemActionsTest, ALockedItemGetsAMessageBoxAndALinkedTypeAConfirm) {
     EXPECT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
 
     // Equipment of use class 0 with a linked type (value G3) asks first.
-    CItem* pLinked = Item(6102, 1100000);
-    pLinked->m_idLinkedType = 1100010;
+    CItem* pLinked = Item(6102, 190000);
+    pLinked->m_idLinkedType = 190010;
     HoldBag(pLinked, 1);
     m_dlg.UseHeldItemAt(3, 4);
     const auto confirms = TakeConfirms();
