@@ -353,6 +353,9 @@ void CHero::Reset() {
     // Hero-side data of the other subsystems; the player set without the hero.
     ClearItemContainers();
     ClearStorage();
+    ClearOwnStore();
+    m_nOpenStoreKind = m_nStoreBKind = m_nOwnStoreKind = 0;
+    m_idStoreOwner[0] = m_idStoreOwner[1] = m_idOwnStoreOwner = 0;
     m_setMercenaryTask.clear();
     m_setBoundRole.clear();
     m_idInteractRole = 0;

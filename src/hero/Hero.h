@@ -364,33 +364,58 @@ public:
     OBJID GetPetOwner(OBJID idPet) const;
     // The hero's creature role carried by that item (list 0 called out, 1 roster).
     CPlayer* FindPetRoleByItemId(DWORD idItem, int nList);
-    // Empties the store of a kind (10 the second store, others the first),
-    // releasing the hero's items; the item joins the store and the pool.
-    void ClearStorageOf(int nStore);
-    void AddStorageItemOwned(CItem* pItem, int nStore);
-    // A store item of the kind leaves it (posts 1905); FALSE when not there.
-    BOOL DelStorageItem(DWORD idItem, int nStore, int bRelease);
-    // The creature stores by kind (70, 50, 90, 110, 120 ...).
-    void ClearBstStorage(int nKind);
-    void AddBstStorageItem(CItem* pItem, int nKind);
-    BOOL DelBstStorageItem(DWORD idItem, int nKind);
-    CItem* GetBstStorageItem(DWORD idItem, int nKind);
-    int GetBstStorageAmount(int nKind) const;
-    // The hero's own (second) store block: the creature store of kind 70,
-    // its items by index and its limit, a hero value the own store takes
-    // as its capacity.
-    int GetStorage2Amount() const { return GetBstStorageAmount(kOwnStoreKind); }
+    // The stores (HeroStores.cpp): store A is the open store of a kind,
+    // store B the second store (kind 10), the own store the countdown items
+    // that the creature store of kind 70 fills. Kind 10 selects store B,
+    // any other kind store A.
+    // Opens a store (capacity -1: the store's default) and asks for its
+    // contents; an owner out of view only gets the query unless noQuery.
+    void OpenStore(OBJID idOwner, int nKind, int nCapacity, bool bNoQuery);
+    // The hero as owner empties the own store and gives it the own-store
+    // limit as capacity; every call asks for the contents.
+    void OpenOwnStore(OBJID idOwner, int nKind);
+    void QueryOwnStore();
+    void QueryStore(int nKind);
+    int GetOwnStoreCapacity() const { return m_nOwnStoreCapacity; }
+    // Empties a store, deleting the hero's items; no kind: both stores.
+    void ClearStorage(int nKind);
+    void ClearOwnStore();
+    // The item joins the store and the hero's items; a hatching store takes
+    // the values of the creature package's item of that id.
+    void AddStoreItem(CItem* pItem, int nKind);
+    // Deletes the store's item of that id, posting 1905, 0 when notified.
+    BOOL DelStoreItem(DWORD idItem, int nKind, BOOL bNotify = TRUE);
+    int GetStoreKind() const { return m_nOpenStoreKind; }
+    void SetOpenStoreKind(int nKind) { m_nOpenStoreKind = nKind; }
+    // The two requests of store 90; nothing for another kind.
+    int SendStore90Request(DWORD dwValue);
+    int SendStore90Pair(DWORD a, DWORD b);
+    // A package creature into the own store while it has room.
+    int StoreCreature(OBJID idItem);
+    // A package item into the store of the kind: 0 refused, the monopoly
+    // value 2 or 3 refused by it, else 1 (sent or not, the store refreshes).
+    int CheckInItem(OBJID idItem, int nKind);
+    // A store item back into the package; FALSE when the store lacks it or
+    // the unlock prompt came instead.
+    BOOL MoveStoreItemToPackage(OBJID idItem, int nKind, DWORD dwValue);
+    void AddOwnStoreItem(CItem* pItem);
+    CItem* GetOwnStoreItem(DWORD idItem);
+    BOOL DelOwnStoreItem(DWORD idItem);
+    BOOL CheckOutOwnStoreItem(OBJID idItem);
+    int GetStorage2Amount() const { return static_cast<int>(m_vecOwnStore.size()); }
     CItem* GetStore2ItemByIndex(int nIndex);
+    // Counts the own store's items down (every frame).
+    void ProcessTimedItems();
+    // The store places of the VIP value and of the store-limit value added.
+    int GetStoreLimitSum() const;
     int GetOwnStoreLimit() const { return m_nOwnStoreLimit; }
     void SetOwnStoreLimit(int nLimit) { m_nOwnStoreLimit = nLimit; }
     BOOL IsOwnStoreFull() const { return GetStorage2Amount() >= m_nOwnStoreLimit; }
-    // Takes an item of the own store back into the package; nothing for an
-    // item the store does not hold.
-    BOOL MoveStore2ItemToPackage(OBJID idItem);
     static constexpr int kOwnStoreKind = 70;
-    // The open store's kind word.
-    int GetOpenStoreKind() const { return m_nOpenStoreKind; }
-    void SetOpenStoreKind(int nKind) { m_nOpenStoreKind = nKind; }
+    // Lets an owner out of view open its store; the hero value that the
+    // store-limit table reads beside the VIP value.
+    BOOL m_bStoreFlag = FALSE;
+    int m_nStoreLimitValue = 0;
     // The item of that id in one place (0 packages, 1 viewed creature items,
     // 2 and 3 stores, 4 viewed booth, 5 trade partner's side, 6 remote booth).
     CItem* GetItemIn(DWORD idItem, int nPlace);
@@ -466,12 +491,6 @@ public:
     }
     void UseExpBall(DWORD idItem, OBJID idTarget) { m_vecItemRequest.push_back({4, idItem, static_cast<int>(idTarget)}); }
     void UseMemoryStone(DWORD idItem) { m_vecItemRequest.push_back({5, idItem, 0}); }
-    // Stores a bag item in the open store (10 the depot, -1 the creature
-    // storage): not for an item outside the packages nor one of monopoly 2.
-    BOOL CheckInEquipment(OBJID idItem, int nStore);
-    // Takes a stored item of that store back into the package; nothing for an
-    // item the store does not hold.
-    BOOL MoveStoreItemToPackage(OBJID idItem, int nStore, DWORD dwValue);
     // Takes the equipment of a position off; nothing for an empty position.
     BOOL UnequipItem(int nPosition);
     // Asks the server to put the held stack onto the target stack of one type.
@@ -1450,7 +1469,10 @@ public:
     void SetStoreCapacity(int nStore, int nCapacity) { m_nStoreCapacity[nStore == 10 ? 1 : 0] = nCapacity; }
     BOOL HasStoreRoom(int nStore) const { return GetStorageAmount(nStore) < GetStoreCapacity(nStore); }
     CItem* GetStorageItemByIndex(int nIndex, int nStore);
-    void ClearStorage();
+    void ClearStorage() {
+        ClearStorage(0);
+        ClearStorage(10);
+    }
     // Moves or uses a store item.
     int UseItemFromStorage(OBJID idRole, int nKind, int nPosition, int nValue);
     // Sends a shop purchase; the result of the sending.
@@ -2134,7 +2156,14 @@ public:
     std::vector<DWORD> m_vecAttachedPet;
     std::vector<DWORD> m_vecPetItemId;
     std::map<OBJID, OBJID> m_mapPetOwner;
-    std::map<int, std::vector<CItem*>> m_mapBstStore;
+    std::vector<CItem*> m_vecOwnStore;
+    int m_nOwnStoreKind = 0;
+    OBJID m_idOwnStoreOwner = 0;
+    int m_nOwnStoreCapacity = 0;
+    // The owners of store A and store B, and store B's kind.
+    OBJID m_idStoreOwner[2] = {};
+    int m_nStoreBKind = 0;
+    void SetUpStoreA(OBJID idOwner, int nKind, int nCapacity);
     int m_nOpenStoreKind = 0;
     std::vector<CItem*> m_vecSecondSet;
     CItem* m_pAuctionItem = nullptr;

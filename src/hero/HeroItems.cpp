@@ -50,7 +50,7 @@ void CHero::ReleaseItem(CItem* pItem) {
         return;
     }
     for (auto& store : m_vecStore) EraseItemFrom(store, pItem);
-    for (auto& entry : m_mapBstStore) EraseItemFrom(entry.second, pItem);
+    EraseItemFrom(m_vecOwnStore, pItem);
     EraseItemFrom(m_vecSecondSet, pItem);
     EraseItemFrom(m_vecHatchList, pItem);
     EraseItemFrom(m_vecViewedBst, pItem);
@@ -105,58 +105,6 @@ CPlayer* CHero::FindPetRoleByItemId(DWORD idItem, int nList) {
         if (nList == 1 || FindPetRole(pPet->GetID(), 0) == pPet) return pPet;
     }
     return nullptr;
-}
-
-void CHero::ClearStorageOf(int nStore) {
-    std::vector<CItem*> items;
-    items.swap(m_vecStore[nStore == 10 ? 1 : 0]);
-    for (CItem* pItem : items) ReleaseItem(pItem);
-}
-
-void CHero::AddStorageItemOwned(CItem* pItem, int nStore) {
-    if (!pItem) return;
-    AddStorageItem(pItem, nStore);
-    AdoptItem(pItem);
-}
-
-BOOL CHero::DelStorageItem(DWORD idItem, int nStore, int bRelease) {
-    CItem* pItem = GetStorageItem(idItem, nStore);
-    if (!pItem) return FALSE;
-    for (auto& store : m_vecStore) EraseItemFrom(store, pItem);
-    PostCmd(1905, idItem);
-    if (bRelease) ReleaseItem(pItem);
-    return TRUE;
-}
-
-void CHero::ClearBstStorage(int nKind) {
-    auto it = m_mapBstStore.find(nKind);
-    if (it == m_mapBstStore.end()) return;
-    std::vector<CItem*> items;
-    items.swap(it->second);
-    for (CItem* pItem : items) ReleaseItem(pItem);
-}
-
-void CHero::AddBstStorageItem(CItem* pItem, int nKind) {
-    if (!pItem) return;
-    m_mapBstStore[nKind].push_back(pItem);
-    AdoptItem(pItem);
-}
-
-BOOL CHero::DelBstStorageItem(DWORD idItem, int nKind) {
-    CItem* pItem = GetBstStorageItem(idItem, nKind);
-    if (!pItem) return FALSE;
-    ReleaseItem(pItem);
-    return TRUE;
-}
-
-CItem* CHero::GetBstStorageItem(DWORD idItem, int nKind) {
-    auto it = m_mapBstStore.find(nKind);
-    return it != m_mapBstStore.end() ? FindItemById(it->second, idItem) : nullptr;
-}
-
-int CHero::GetBstStorageAmount(int nKind) const {
-    auto it = m_mapBstStore.find(nKind);
-    return it != m_mapBstStore.end() ? static_cast<int>(it->second.size()) : 0;
 }
 
 CItem* CHero::FindItemInSecondSet(DWORD idItem) { return FindItemById(m_vecSecondSet, idItem); }
@@ -292,8 +240,8 @@ void CHero::ClearItemContainers() {
                    list.end());
     };
     for (auto& store : m_vecStore) dropPool(store);
+    dropPool(m_vecOwnStore);
     ClearPackages();
-    m_mapBstStore.clear();
     m_vecSecondSet.clear();
     m_vecHatchList.clear();
     m_vecViewedBst.clear();

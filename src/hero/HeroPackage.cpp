@@ -281,32 +281,6 @@ void CHero::ClearHolderItem3() {
 
 BOOL IsSpecialBagType(DWORD idType) { return idType == 729098 || idType == 729099 || idType == 729100; }
 
-// The old requests of this file, kept until their own rules are built.
-BOOL CHero::CheckInEquipment(OBJID idItem, int nStore) {
-    CItem* pItem = FindItem(idItem, true);
-    if (!pItem || pItem->TestMonopoly(2)) return FALSE;
-    m_vecItemRequest.push_back({9, idItem, nStore});
-    return TRUE;
-}
-
-BOOL CHero::MoveStoreItemToPackage(OBJID idItem, int nStore, DWORD dwValue) {
-    if (!GetStorageItem(idItem, nStore)) return FALSE;
-    m_vecItemRequest.push_back({10, idItem, nStore, dwValue});
-    return TRUE;
-}
-
-BOOL CHero::MoveStore2ItemToPackage(OBJID idItem) {
-    if (!GetBstStorageItem(idItem, kOwnStoreKind)) return FALSE;
-    m_vecItemRequest.push_back({12, idItem, kOwnStoreKind});
-    return TRUE;
-}
-
-CItem* CHero::GetStore2ItemByIndex(int nIndex) {
-    auto it = m_mapBstStore.find(kOwnStoreKind);
-    if (it == m_mapBstStore.end() || nIndex < 0 || nIndex >= static_cast<int>(it->second.size())) return nullptr;
-    return it->second[static_cast<size_t>(nIndex)];
-}
-
 BOOL CHero::UnequipItem(int nPosition) {
     CItem* pItem = GetEquipment(nPosition);
     if (!pItem) return FALSE;

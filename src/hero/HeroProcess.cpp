@@ -64,6 +64,7 @@ void CHero::Process(int nParam) {
         ProcessRiseStar();
         ProcessTrigger();
         ProcessEventMark();
+        ProcessTimedItems();
         m_nBattlePower = GetBattlePowerManager()->GetTotalPower();
         GetBattlePowerManager()->NotifyPower(m_nBattlePower);
         ShowPowerChange();

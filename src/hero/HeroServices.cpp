@@ -30,8 +30,10 @@ void CHero::AddStorageItem(CItem* pItem, int nStore) {
     if (pItem) m_vecStore[StoreIndex(nStore)].push_back(pItem);
 }
 
-void CHero::ClearStorage() {
-    for (auto& store : m_vecStore) store.clear();
+void CHero::ClearStorage(int nKind) {
+    std::vector<CItem*> items;
+    items.swap(m_vecStore[StoreIndex(nKind)]);
+    for (CItem* pItem : items) ReleaseItem(pItem);
 }
 
 int CHero::UseItemFromStorage(OBJID idRole, int nKind, int nPosition, int nValue) {

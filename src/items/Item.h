@@ -69,9 +69,6 @@ struct ItemPetInfo {
     std::map<WORD, DWORD> mapValue;
     // Value 36 of the store record was 0.
     BOOL bZeroValue = FALSE;
-    // Value 44 of the store record was 0; the tick it arrived.
-    BOOL bNoValue44 = FALSE;
-    DWORD dwValue44Tick = 0;
     // The creature's link value, carried over when the item is refreshed.
     DWORD dwLinkValue = 0;
     // The pending vendor sale: six words while one is pending, else none.

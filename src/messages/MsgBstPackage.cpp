@@ -61,10 +61,9 @@ CItem* BstItem(const CMsgReader& r, unsigned nOffset, int nKind) {
     pItem->m_ucAttr[3] = r.U8(nOffset + 48);
     pItem->m_ucAttr[4] = r.U8(nOffset + 49);
     pItem->m_dwData4 = r.U32(nOffset + 72);
-    if (pInfo) {
-        pInfo->bNoValue44 = pItem->m_dwData4 == 0;
-        pInfo->dwValue44Tick = timeGetTime();
-    }
+    // The countdown starts at receipt; none at all never reopens the own store.
+    pItem->m_bCountDone = pItem->m_dwData4 == 0;
+    pItem->m_dwCountTick = timeGetTime();
     const DWORD dwStatus = r.U32(nOffset + 80);
     pItem->m_dwFlags = dwStatus & 0xFF000000u;
     if (pInfo) pInfo->mapValue[80] = dwStatus & 0xFFFF;
@@ -99,7 +98,14 @@ void BstPlace(CItem* pItem, bool bDepot, int nKind) {
             if (CPet* pPet = CreatePet(idItem, 0, idItem)) hero.AddPet(pPet, 0);
         hero.AddHatchListItem(new CItem(*pItem));
     }
-    hero.AddBstStorageItem(pItem, nKind);
+    if (nKind == kBstStoreKind)
+        hero.AddOwnStoreItem(pItem);
+    else
+        hero.AddStoreItem(pItem, nKind);
+}
+
+CItem* StoredCreature(int nKind, DWORD idItem) {
+    return nKind == kBstStoreKind ? g_objHero.GetOwnStoreItem(idItem) : g_objHero.GetStorageItem(idItem, nKind);
 }
 
 void BstStoreValue(const CMsgReader& r, int nKind) {
@@ -139,7 +145,8 @@ void CMsgBstPackage::Process(void* /*pInfo*/) {
     case 3:
         if (ucAction == 0) {
             if (bDepot) pDepot->ClearList();
-            else hero.ClearBstStorage(nKind);
+            else if (nKind == kBstStoreKind) hero.ClearOwnStore();
+            else hero.ClearStorage(nKind);
         }
         BstStoreValue(r, nKind);
         for (unsigned i = 0; i < nCount; ++i)
@@ -154,9 +161,12 @@ void CMsgBstPackage::Process(void* /*pInfo*/) {
         break;
     case 2: {
         const DWORD idItem = r.U32(18);
-        CItem* pItem = hero.GetBstStorageItem(idItem, nKind);
+        CItem* pItem = StoredCreature(nKind, idItem);
         if (pItem && pDepot->GetFlag()) pDepot->AddItem(*pItem);
-        hero.DelBstStorageItem(idItem, nKind);
+        if (nKind == kBstStoreKind)
+            hero.DelOwnStoreItem(idItem);
+        else
+            hero.DelStoreItem(idItem, nKind, FALSE);
         BstStoreValue(r, nKind);
         PostCmd(nKind == 10 ? 4218 : 1015, 0);
         break;

@@ -82,24 +82,24 @@ void CMsgPackage::Process(void* /*pInfo*/) {
     case 3: {
         if (ucAction == 0) {
             if (bDepot) pDepot->ClearList2();
-            else hero.ClearStorageOf(nKind);
+            else hero.ClearStorage(nKind);
         }
         // The count comes from the server: only the records inside the message are read.
         const unsigned nCount = r.Count(r.U16(16), kPackageHead, kPackageRecord);
         for (unsigned i = 0; i < nCount; ++i) {
             CItem* pItem = PackageItem(r, kPackageHead + i * kPackageRecord);
             if (bDepot) pDepot->AddListItem2(pItem);
-            else hero.AddStorageItemOwned(pItem, nKind);
+            else hero.AddStoreItem(pItem, nKind);
         }
         PostCmd(PackageListCommand(bDepot, nKind), 0);
         break;
     }
     case 1: {
-        if (nKind != hero.GetOpenStoreKind() && nKind != kPackageSecondStore) break;
+        if (nKind != hero.GetStoreKind() && nKind != kPackageSecondStore) break;
         if (r.U32(16) == 0 || !r.Has(kPackageHead, kPackageRecord)) break;
         CItem* pItem = PackageItem(r, kPackageHead);
         if (pItem->m_nSecondsLeft < 0) PostCmd(3900, pItem->GetID());
-        hero.AddStorageItemOwned(pItem, nKind);
+        hero.AddStoreItem(pItem, nKind);
         if (pItem->IsEquipment() && pItem->QueryLock(4)) {
             LogToFile("EquipBind.log", "RecvMsg Check In Equipment, ItemId: %d", static_cast<int>(pItem->GetID()));
             LogToFile("EquipBind.log", "===============================================");
@@ -113,7 +113,7 @@ void CMsgPackage::Process(void* /*pInfo*/) {
             if (pDepot->GetFlag()) pDepot->AddItem(*pItem);
         }
         if (r.I32(kPackageHead + 76) < 0) PostCmd(3900, idItem);
-        hero.DelStorageItem(idItem, nKind, TRUE);
+        hero.DelStoreItem(idItem, nKind);
         PostCmd(PackageListCommand(false, nKind), 0);
         break;
     }

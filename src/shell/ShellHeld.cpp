@@ -266,7 +266,7 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
         }
         PlayUISound(10007);
         if (dwGridCode == 64)
-            g_objHero.MoveStore2ItemToPackage(pItem->GetID());
+            g_objHero.CheckOutOwnStoreItem(pItem->GetID());
         else
             g_objHero.MoveStoreItemToPackage(pItem->GetID(), -1, 0);
         return;
@@ -670,7 +670,7 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
                 return;
             }
             g_bHoldingIcon = 0;
-            hero.CheckInEquipment(dwKey, -1);
+            hero.CheckInItem(dwKey, -1);
             return;
         }
         if (bAtLimit) {
@@ -679,7 +679,7 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         }
         if (dwSource == 63) {
             g_bHoldingIcon = 0;
-            hero.CheckInEquipment(dwKey, -1);
+            hero.CheckInItem(dwKey, -1);
         } else if (dwSource == 254 || dwSource == 256) {
             if (CItem* pItem = DepotItemOfGrid(dwSource, dwKey)) {
                 const BOOL bRestricted = pItem->GetRestrictionValue() > 0;
@@ -785,7 +785,7 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
                 HeldRefusal(10674);
                 bagIconBack();
             } else {
-                hero.CheckInEquipment(pItem->GetID(), 10);
+                hero.CheckInItem(pItem->GetID(), 10);
             }
         } else if (dwSource == GRID_DEPOT) {
             iconBack();

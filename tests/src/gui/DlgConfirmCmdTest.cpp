@@ -39,7 +39,7 @@ protected:
                              "140032\tother\n140033\t%dm%ds\n10410\tnothing counts\n10411\tnothing counts yet\n"
                              "240193\tanother client plays\n");
         platform::data::ReloadDataLibraries();
-        g_objHero.ClearBstStorage(CHero::kOwnStoreKind);
+        g_objHero.ClearOwnStore();
         GetKeyedDataMgr()->SetMainClient(FALSE);
         GetKeyedDataMgr()->ClearRoles();
         g_objHero.SetToggleValue(0);
@@ -48,7 +48,7 @@ protected:
         m_kit.ClearPosted();
     }
     void TearDown() override {
-        g_objHero.ClearBstStorage(CHero::kOwnStoreKind);
+        g_objHero.ClearOwnStore();
         GetKeyedDataMgr()->SetMainClient(TRUE);
         GetKeyedDataMgr()->ClearRoles();
         g_objHero.SetToggleValue(0);
@@ -58,7 +58,7 @@ protected:
         CItem* pItem = new CItem(id, 1010100);
         pItem->m_dwCountdown = dwCountdown;
         pItem->m_dwCountStart = timeGetTime() - dwStartedAgo;
-        g_objHero.AddBstStorageItem(pItem, CHero::kOwnStoreKind);
+        g_objHero.AddOwnStoreItem(pItem);
     }
     int CommandCount(WPARAM id, LPARAM data) {
         int n = 0;

@@ -128,7 +128,7 @@ TEST_F(MsgPackageTest, SingleItemsAndTheBindingLog) {
 
 TEST_F(MsgPackageTest, CreatureRecords) {
     Run(BstPacket(5, 0, 0, 70, 0, 2, BstRecord(11, 0, 0x12345678) + BstRecord(12, 5, 0)));
-    CItem* pZero = g_objHero.GetBstStorageItem(11, 70);
+    CItem* pZero = g_objHero.GetOwnStoreItem(11);
     ASSERT_NE(pZero, nullptr);
     ASSERT_NE(pZero->GetPetInfo(), nullptr);
     EXPECT_TRUE(pZero->GetPetInfo()->bZeroValue);
@@ -140,13 +140,13 @@ TEST_F(MsgPackageTest, CreatureRecords) {
     EXPECT_EQ(pZero->GetAmount(), 4);
     EXPECT_EQ(pZero->m_ucProperty, 64);
     EXPECT_STREQ(pZero->GetName(), "Rex");
-    CItem* pOther = g_objHero.GetBstStorageItem(12, 70);
+    CItem* pOther = g_objHero.GetOwnStoreItem(12);
     ASSERT_NE(pOther, nullptr);
     EXPECT_FALSE(pOther->GetPetInfo()->bZeroValue);
     EXPECT_EQ(CountCommands(1015), 1u);
     // Removal, the depot's list and the count rule.
     Run(testkit::PacketWriter(1117).U32(5).U32(0).U8(2).U8(70).U32(0).U32(12).Build());
-    EXPECT_EQ(g_objHero.GetBstStorageItem(12, 70), nullptr);
+    EXPECT_EQ(g_objHero.GetOwnStoreItem(12), nullptr);
     GetHeroDepot()->SetPartner(900, "partner", TRUE, FALSE);
     Run(BstPacket(5, 900, 0, 70, 0, 9, BstRecord(13, 1, 0)));
     EXPECT_EQ(GetHeroDepot()->GetAmount(CHeroDepot::LIST_1), 1) << "one record inside the message";
@@ -155,7 +155,7 @@ TEST_F(MsgPackageTest, CreatureRecords) {
     std::string unknown = BstRecord(14, 1, 0);
     unknown[4] = 1;
     Run(BstPacket(5, 0, 1, 70, 0, 1, unknown));
-    EXPECT_EQ(g_objHero.GetBstStorageItem(14, 70), nullptr);
+    EXPECT_EQ(g_objHero.GetOwnStoreItem(14), nullptr);
     // The hatching store keeps a copy in the hatching list; action 13 is a chat link.
     const int nPets = g_objHero.GetPetAmount();
     Run(BstPacket(5, 0, 1, 120, 0, 1, BstRecord(15, 1, 0)));
@@ -186,7 +186,7 @@ TEST_F(MsgPackageTest, ShortPackets) {
         }
     }
     EXPECT_EQ(g_objHero.GetStorageAmount(3), 0);
-    EXPECT_EQ(g_objHero.GetBstStorageAmount(70), 0);
+    EXPECT_EQ(g_objHero.GetStorage2Amount(), 0);
 }
 
 }  // namespace

@@ -93,6 +93,32 @@ protected:
         return out;
     }
 
+    // The store requests (1102, 1117) sent since the packets were last cleared.
+    struct StoreRequest {
+        int nType, nAction, nKind;
+        DWORD idItem;
+        bool operator==(const StoreRequest& o) const {
+            return nType == o.nType && nAction == o.nAction && nKind == o.nKind && idItem == o.idItem;
+        }
+    };
+    std::vector<StoreRequest> StoreRequests() {
+        std::vector<StoreRequest> out;
+        for (const std::string& p : SentPackets()) {
+            testkit::PacketReader r(p);
+            if (r.Type() == 1102) {
+                r.Seek(8);
+                const int nAction = r.U8(), nKind = r.U8();
+                r.Seek(16);
+                out.push_back({1102, nAction, nKind, r.U32()});
+            } else if (r.Type() == 1117) {
+                r.Seek(12);
+                const int nAction = r.U8(), nKind = r.U8();
+                r.Seek(18);
+                out.push_back({1117, nAction, nKind, r.U32()});
+            }
+        }
+        return out;
+    }
     static constexpr const char* kColours[] = {"C04030", "30A050", "3060C0", "C0A030", "A040C0", "30B0B0"};
     std::vector<std::unique_ptr<CKvGrid>> m_grids;
     std::vector<std::unique_ptr<CItem>> m_items;
@@ -534,6 +560,9 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
     pSet->AddPlayer(pPartner, 12, 12);
     CHeroDepot& depot = *GetHeroDepot();
     depot.SetPartner(900, "Alt", TRUE, FALSE);
+    // The depot is the second store; the creature storage a creature store.
+    g_objHero.OpenStore(0, 10, 100, true);
+    g_objHero.OpenStore(0, 50, 20, true);
     Item(9700, 7000000);                   // a bag item
     Item(9702, 7000000)->m_ucMonopoly = 2;  // one that may not be stored
     Item(9701, 10700000, 1);               // a creature of the creature panel
@@ -562,7 +591,7 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
         int nHoldAfter;
         const char* pszLine;  // red chat line, or ""
         DWORD dwCmd, dwCmdData;  // a command posted, or 0
-        int nRequest;            // the hero's request kind (9 store, 10 take out, 11 unequip), or 0
+        int nRequest;            // 9 store, 10 take out (sent), 11 unequip (the hero's request), or 0
         DWORD idRequest;
         int nRequestValue;
         int nTransfer;  // the depot transfer's kind, or 0
@@ -623,14 +652,23 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
             ASSERT_EQ(posted.size(), nCmds + 1);
             EXPECT_EQ(posted.back(), c.dwCmdData);
         }
-        if (c.nRequest) {
+        const std::vector<StoreRequest> stored = StoreRequests();
+        if (c.nRequest == 11) {
             ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
             EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, c.nRequest);
             EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, c.idRequest);
             EXPECT_EQ(g_objHero.m_vecItemRequest[0].nValue, c.nRequestValue);
         } else {
-            // Nothing is used at the mouse point, nothing stored.
+            // Nothing is used at the mouse point.
             EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+        }
+        if (c.nRequest == 9 || c.nRequest == 10) {
+            // Check-in is action 1, take-out 2; the depot is kind 10, the storage kind 50.
+            const int nKind = c.nRequestValue == 10 ? 10 : 50;
+            EXPECT_EQ(stored, (std::vector<StoreRequest>{{nKind == 10 ? 1102 : 1117, c.nRequest == 9 ? 1 : 2, nKind,
+                                                          c.idRequest}}));
+        } else {
+            EXPECT_TRUE(stored.empty());
         }
         std::vector<Transfer> transfers;
         for (const std::string& packet : SentOfType(1045)) {
@@ -784,13 +822,15 @@ TEST_F(ShellHeldTest, TheFaceStorageAndTheEquipmentSlotPickUpByTheirRules) {
     // The face panel's storage: a creature, an egg and a plain item.
     const DWORD kStored[] = {9810, 9811, 9812};
     const DWORD kTypes[] = {10700000, 10800000, 7000000};
+    g_objHero.OpenStore(0, 50, -1, true);
     for (int i = 0; i < 3; ++i) {
         m_items.push_back(std::make_unique<CItem>(kStored[i], kTypes[i]));
         g_objHero.AddStorageItem(m_items.back().get(), -1);
     }
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        g_objHero.m_vecItemRequest.clear();
+        SentPackets();
+        m_received.clear();
         g_bHoldingIcon = 0;
         Lift(69, i, kTypes[i], kStored[i], 0);
         m_dlg.PickUpToCursor(69);
@@ -801,22 +841,19 @@ TEST_F(ShellHeldTest, TheFaceStorageAndTheEquipmentSlotPickUpByTheirRules) {
             ASSERT_EQ(confirms.size(), 1u);
             EXPECT_EQ(confirms[0].dwKind, 100086u);
             EXPECT_EQ(confirms[0].nTarget, 1);
-            EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+            EXPECT_TRUE(StoreRequests().empty());
         } else {
             EXPECT_TRUE(confirms.empty());
-            ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
-            EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 10);
-            EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, kStored[i]);
-            EXPECT_EQ(g_objHero.m_vecItemRequest[0].nValue, -1);
+            EXPECT_EQ(StoreRequests(), (std::vector<StoreRequest>{{1117, 2, 50, kStored[i]}}));
         }
     }
     // A creature needs room in the creature bag.
     for (int i = 0; i < CHero::GetPackageCapacity(1); ++i) Item(21000 + i, 10700000, 1);
-    g_objHero.m_vecItemRequest.clear();
+    m_received.clear();
     Lift(69, 0, kTypes[0], kStored[0], 0);
     m_dlg.PickUpToCursor(69);
     EXPECT_EQ(CountChat("creature bag full"), 1u);
-    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    EXPECT_TRUE(StoreRequests().empty());
     g_objHero.ClearStorage();
 
     // The equipment slot holds the worn item with its place, or serves a pending action.
@@ -902,14 +939,16 @@ TEST_F(ShellHeldTest, TheOwnStoreTakesOutAtOnceAndTakesCreaturesUpToItsLimit) {
     platform::data::ReloadDataLibraries();
     const DWORD kStored[] = {9820, 9821, 9822};
     const DWORD kTypes[] = {10700000, 10800000, 7000000};  // a creature, an egg, a plain item
-    for (int i = 0; i < 3; ++i) g_objHero.AddBstStorageItem(new CItem(kStored[i], kTypes[i]), CHero::kOwnStoreKind);
+    g_objHero.OpenOwnStore(g_objHero.GetID(), CHero::kOwnStoreKind);
+    for (int i = 0; i < 3; ++i) g_objHero.AddOwnStoreItem(new CItem(kStored[i], kTypes[i]));
     ASSERT_EQ(g_objHero.GetStorage2Amount(), 3);
     EXPECT_EQ(g_objHero.GetStore2ItemByIndex(2)->GetID(), kStored[2]);
     EXPECT_EQ(g_objHero.GetStore2ItemByIndex(3), nullptr);
     EXPECT_EQ(g_objHero.GetStore2ItemByIndex(-1), nullptr);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        g_objHero.m_vecItemRequest.clear();
+        SentPackets();
+        m_received.clear();
         g_bHoldingIcon = 0;
         Lift(64, i, kTypes[i], kStored[i], 0);
         m_dlg.PickUpToCursor(64);
@@ -919,20 +958,18 @@ TEST_F(ShellHeldTest, TheOwnStoreTakesOutAtOnceAndTakesCreaturesUpToItsLimit) {
             ASSERT_EQ(confirms.size(), 1u);
             EXPECT_EQ(confirms[0].dwKind, 100087u);
             EXPECT_EQ(confirms[0].nTarget, 1);
-            EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+            EXPECT_TRUE(StoreRequests().empty());
         } else {
             EXPECT_TRUE(confirms.empty());
-            ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
-            EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 12);
-            EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, kStored[i]);
+            EXPECT_EQ(StoreRequests(), (std::vector<StoreRequest>{{1117, 2, 70, kStored[i]}}));
         }
     }
     // An empty place takes nothing out.
-    g_objHero.m_vecItemRequest.clear();
+    m_received.clear();
     Lift(64, 5, 0, 0, 0);
     m_dlg.PickUpToCursor(64);
-    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
-    EXPECT_FALSE(g_objHero.MoveStore2ItemToPackage(4242));
+    EXPECT_TRUE(StoreRequests().empty());
+    EXPECT_FALSE(g_objHero.CheckOutOwnStoreItem(4242));
 
     // A drop from the creature package: at the limit the store refuses and
     // its page is drawn again; below it the hero's level decides, then the
@@ -972,7 +1009,7 @@ TEST_F(ShellHeldTest, TheOwnStoreTakesOutAtOnceAndTakesCreaturesUpToItsLimit) {
             EXPECT_EQ(confirms[0].nTarget, 9702);
         }
     }
-    g_objHero.ClearBstStorage(CHero::kOwnStoreKind);
+    g_objHero.ClearOwnStore();
     g_objHero.SetOwnStoreLimit(0);
     g_objHero.SetLevel(0);
 
