@@ -483,22 +483,23 @@ public:
     void ClearItemContainers();
     // Item requests of the shell, kept in order until their messages are
     // built: (kind, item or type id, value).
-    void SellItem(DWORD idItem) { m_vecItemRequest.push_back({1, idItem, 0}); }
-    void BuyItem(DWORD idType, int nCount) { m_vecItemRequest.push_back({2, idType, nCount}); }
     int UseItem(OBJID idItem, int nPosX, int nPosY) {
         m_vecItemRequest.push_back({3, idItem, nPosX * 65536 + nPosY});
         return 1;
     }
     void UseExpBall(DWORD idItem, OBJID idTarget) { m_vecItemRequest.push_back({4, idItem, static_cast<int>(idTarget)}); }
     void UseMemoryStone(DWORD idItem) { m_vecItemRequest.push_back({5, idItem, 0}); }
-    // Takes the equipment of a position off; nothing for an empty position.
-    BOOL UnequipItem(int nPosition);
     // Asks the server to put the held stack onto the target stack of one type.
     void StackItems(CItem* pHeld, CItem* pTarget);
     // Asks the server to combine the stack of idItem with the stack of idOther.
     void CombineItems(OBJID idItem, OBJID idOther);
     // Item requests sent after their checks; 0 when one refused.
     int EquipItem(int nPosition, OBJID idItem);
+    int UnequipItem(int nPosition);
+    // Sells a package item to the open shop.
+    int SellItem(OBJID idItem);
+    // Buys one item of the type from the open shop.
+    int BuyItem(DWORD idType);
     int SplitItem(OBJID idItem, int nAmount);
     int UseOnTarget(OBJID idItem, OBJID idTarget);
     int ApplyStone(OBJID idItem, OBJID idStone);

@@ -5,6 +5,7 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "items/ShopList.h"
 #include "messages/MsgBstPackage.h"
 #include "messages/MsgDataArray.h"
 #include "messages/MsgItem.h"
@@ -86,6 +87,67 @@ int CHero::EquipItem(int nPosition, OBJID idItem) {
     }
     CMsgItem msg;
     return msg.Create(idItem, static_cast<DWORD>(nPosition), 4) ? msg.Send() : 0;
+}
+
+int CHero::UnequipItem(int nPosition) {
+    if (IsDead(*this)) return 0;
+    if (nPosition == 4 && GetEquipment(5)) {
+        RequestText(100053);
+        return 0;
+    }
+    CItem* pItem = GetEquipment(nPosition);
+    if (!pItem) return 0;
+    if (pItem->IsEquipment() && m_nAccountLock == 1) {
+        PostCmd(2002, 0);
+        return 0;
+    }
+    if (TestStatusBit(3) || TestStatusBit(4)) {
+        PostCmd(1197, 220190);
+        return 0;
+    }
+    return SendItem(pItem->GetID(), static_cast<DWORD>(nPosition), 6, 0);
+}
+
+int CHero::SellItem(OBJID idItem) {
+    if (!FindItem(idItem, true)) {
+        g_objChatMsgManager.AddMsgById(100044, 2102, 0xff0000, 0, 0, 0);
+        return 0;
+    }
+    if (m_nAccountLock == 1) {
+        PostCmd(2002, 0);
+        PostCmd(1003, 0);
+        return 0;
+    }
+    return SendItem(g_objShopList.GetShopId(), idItem, 2, 0);
+}
+
+int CHero::BuyItem(DWORD idType) {
+    const DWORD dwClass = idType / 100000;
+    auto full = [this](int nKind) { return GetPackageAmount(nKind) >= GetPackageCapacity(nKind); };
+    if (ItemTypeToSort(idType) == 0 && (dwClass == 107 || dwClass == 108)) {
+        if (full(dwClass == 107 ? 1 : 2)) {
+            RequestText(dwClass == 107 ? 10698 : 10699);
+            return 0;
+        }
+    } else if (idType % 1000 != 73 && idType % 1000 != 74 && full(0)) {
+        // A stack of the type with room still takes it.
+        bool bRoom = false;
+        for (int i = 0; i < GetPackageAmount(0) && !bRoom; ++i) {
+            const CItem* pItem = GetPackageItem(i, 0);
+            bRoom = pItem && pItem->GetTypeID() == idType &&
+                    static_cast<DWORD>(pItem->GetAmount()) < pItem->m_dwAmountLimit;
+        }
+        if (!bRoom) {
+            RequestText(100045);
+            return 0;
+        }
+    }
+    if ((g_objShopList.GetType() & 4) && m_nAccountLock == 1) {
+        PostCmd(2002, 0);
+        return 0;
+    }
+    CMsgItem msg;
+    return msg.Create(g_objShopList.GetShopId(), idType, 1, 0, 0, 2) ? msg.Send() : 0;
 }
 
 int CHero::SplitItem(OBJID idItem, int nAmount) {

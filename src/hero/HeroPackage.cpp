@@ -281,13 +281,6 @@ void CHero::ClearHolderItem3() {
 
 BOOL IsSpecialBagType(DWORD idType) { return idType == 729098 || idType == 729099 || idType == 729100; }
 
-BOOL CHero::UnequipItem(int nPosition) {
-    CItem* pItem = GetEquipment(nPosition);
-    if (!pItem) return FALSE;
-    m_vecItemRequest.push_back({11, pItem->GetID(), nPosition});
-    return TRUE;
-}
-
 void CHero::CombineItems(OBJID idItem, OBJID idOther) {
     CMsgItem msg;
     if (msg.Create(idItem, idOther, 8)) msg.Send();

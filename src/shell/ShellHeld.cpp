@@ -1007,7 +1007,7 @@ void CMyShellDlg::UseGridCell(DWORD dwCodeAndCell) {
 void CMyShellDlg::BuyShopItem(DWORD idItemType) {
     const CShopList& shop = g_objShopList;
     if (!(shop.GetType() & 4)) {
-        g_objHero.BuyItem(idItemType, 1);
+        g_objHero.BuyItem(idItemType);
         return;
     }
     const int nRoom = CHero::GetPackageCapacity(0) - g_objHero.GetPackageAmount(0);

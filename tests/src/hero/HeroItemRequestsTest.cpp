@@ -4,6 +4,7 @@
 
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "items/ShopList.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/HeroPackages.h"
 
@@ -157,6 +158,82 @@ TEST_F(HeroItemRequestsTest, ThePlainSendersCarryTheirActions) {
     hero.SendBstPackage9(44);
     hero.SendBstPackage10();
     EXPECT_EQ(SentOfType(1117).size(), 2u);
+}
+
+
+TEST_F(HeroItemRequestsTest, UnequippingRefusesByItsRules) {
+    m_folder.Write("data/text/unequip.txt", "100053\tshield first\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    hero.SetEquipment(4, new CItem(41, 410020));
+    hero.SetEquipment(5, new CItem(42, 900001));
+    EXPECT_EQ(hero.UnequipItem(4), 0);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"shield first"});
+    EXPECT_EQ(hero.UnequipItem(3), 0) << "an empty position";
+    SetStatusBit(65, true);
+    EXPECT_EQ(hero.UnequipItem(5), 0) << "dead";
+    SetStatusBit(65, false);
+    hero.m_nAccountLock = 1;
+    Commands();
+    EXPECT_EQ(hero.UnequipItem(5), 0);
+    EXPECT_EQ(CountCommands(2002), 1u);
+    hero.m_nAccountLock = 0;
+    for (int nBit : {3, 4}) {
+        SetStatusBit(nBit, true);
+        EXPECT_EQ(hero.UnequipItem(5), 0) << nBit;
+        SetStatusBit(nBit, false);
+    }
+    EXPECT_EQ(CountCommands(1197), 2u);
+    EXPECT_TRUE(ItemsSent().empty());
+    EXPECT_NE(hero.UnequipItem(5), 0);
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{6, 42, 5, 0}}));
+}
+
+TEST_F(HeroItemRequestsTest, SellingNeedsAPackageItemAndNoLock) {
+    CHero& hero = g_objHero;
+    testkit::PutInPackage(50, 1000001);
+    hero.SetEquipment(1, new CItem(51, 111005));
+    EXPECT_EQ(hero.SellItem(51), 0) << "worn equipment is not sold";
+    EXPECT_EQ(hero.SellItem(52), 0);
+    hero.m_nAccountLock = 1;
+    Commands();
+    EXPECT_EQ(hero.SellItem(50), 0);
+    EXPECT_EQ(CountCommands(2002), 1u);
+    EXPECT_EQ(CountCommands(1003), 1u);
+    hero.m_nAccountLock = 0;
+    EXPECT_TRUE(ItemsSent().empty());
+    EXPECT_NE(hero.SellItem(50), 0);
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{2, 0, 50, 0}}));
+}
+
+TEST_F(HeroItemRequestsTest, BuyingChecksTheRoomOfItsPackage) {
+    m_folder.Write("data/text/buy.txt", "10698\tcreature bag full\n10699\tsecond bag full\n100045\tbag full\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    for (int i = 0; i < CHero::GetPackageCapacity(1); ++i) testkit::PutInPackage(100 + i, 10710420, 1);
+    EXPECT_EQ(hero.BuyItem(10710420), 0);
+    EXPECT_NE(hero.BuyItem(10810520), 0) << "room in kind 2";
+    for (int i = 0; i < CHero::GetPackageCapacity(0); ++i) testkit::PutInPackage(200 + i, 1000001, 0);
+    EXPECT_EQ(hero.BuyItem(1000002), 0);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"creature bag full", "bag full"}));
+    // The buy form: shop id, type, action 1, then 0, 0 and 2 (bytes 16 to 19).
+    constexpr DWORD kBuyTail = 0x02000000;
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{1, 0, 10810520, kBuyTail}}));
+    // Types ending in 073 or 074 skip the check; a stack with room takes one more.
+    EXPECT_NE(hero.BuyItem(300073), 0);
+    CItem* pStack = hero.GetPackageItem(0, 0);
+    pStack->SetAmount(1);
+    pStack->m_dwAmountLimit = 5;
+    EXPECT_NE(hero.BuyItem(1000001), 0);
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{1, 0, 300073, kBuyTail}, {1, 0, 1000001, kBuyTail}}));
+    // A shop of kind bit 4 asks to unlock first.
+    hero.m_nAccountLock = 1;
+    g_objShopList.SetType(4);
+    Commands();
+    EXPECT_EQ(hero.BuyItem(300073), 0);
+    EXPECT_EQ(CountCommands(2002), 1u);
+    g_objShopList.Close();
+    EXPECT_NE(hero.BuyItem(300073), 0) << "another shop sells while locked";
 }
 
 }  // namespace

@@ -119,6 +119,26 @@ protected:
         }
         return out;
     }
+    // The item requests (1009) sent since the packets were last cleared.
+    struct ItemRequest {
+        int nAction;
+        DWORD id, dwData;
+        bool operator==(const ItemRequest& o) const { return nAction == o.nAction && id == o.id && dwData == o.dwData; }
+    };
+    std::vector<ItemRequest> ItemRequests() {
+        std::vector<ItemRequest> out;
+        for (const std::string& p : SentOfType(1009)) {
+            testkit::PacketReader r(p);
+            r.Seek(4);
+            ItemRequest q{};
+            q.id = r.U32();
+            q.dwData = r.U32();
+            r.Seek(14);
+            q.nAction = r.U16();
+            out.push_back(q);
+        }
+        return out;
+    }
     static constexpr const char* kColours[] = {"C04030", "30A050", "3060C0", "C0A030", "A040C0", "30B0B0"};
     std::vector<std::unique_ptr<CKvGrid>> m_grids;
     std::vector<std::unique_ptr<CItem>> m_items;
@@ -234,7 +254,8 @@ TEST_F(ShellHeldTest, AValuableItemOnTheSellListAsksFirst) {
     EXPECT_EQ(HeldGrowthLevel(1457), 8);
     EXPECT_EQ(HeldGrowthLevel(1458), 9);
     for (DWORD dwGrowth : {1458u, 1457u}) {
-        g_objHero.m_vecItemRequest.clear();
+        SentPackets();
+        m_received.clear();
         CItem* pItem = Item(9000 + dwGrowth, 1000001);
         pItem->m_dwGrowth = dwGrowth;
         g_bHoldingIcon = 1;
@@ -242,7 +263,7 @@ TEST_F(ShellHeldTest, AValuableItemOnTheSellListAsksFirst) {
         m_dlg.GetHeld().dwKey = pItem->GetID();
         m_dlg.DropHeld(20);
         EXPECT_EQ(g_bHoldingIcon, 0);
-        const bool bSold = !g_objHero.m_vecItemRequest.empty();
+        const bool bSold = ItemRequests() == std::vector<ItemRequest>{{2, 0, pItem->GetID()}};
         EXPECT_EQ(bSold, dwGrowth == 1457) << dwGrowth;
     }
 }
@@ -403,7 +424,8 @@ TEST_F(ShellHeldTest, TheSellListAndTheMallRefuseInTheirOrder) {
     DWORD id = 9500;
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
-        g_objHero.m_vecItemRequest.clear();
+        SentPackets();
+        m_received.clear();
         GetDlgConfirm().ShowText("");
         g_objShopList.SetType(c.dwShopFlags);
         CItem* pItem = Item(++id, c.idType);
@@ -417,7 +439,7 @@ TEST_F(ShellHeldTest, TheSellListAndTheMallRefuseInTheirOrder) {
         m_dlg.GetHeld().dwKey = id;
         m_dlg.DropHeld(static_cast<int>(c.dwTarget));
         EXPECT_EQ(g_bHoldingIcon, 0);
-        EXPECT_EQ(!g_objHero.m_vecItemRequest.empty(), c.bSold);
+        EXPECT_EQ(ItemRequests().size(), c.bSold ? 1u : 0u);
         EXPECT_EQ(GetDlgConfirm().GetText(), c.pszBox);
         if (c.dwBoxCmd) {
             const auto boxes = Posted(1197);
@@ -591,7 +613,7 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
         int nHoldAfter;
         const char* pszLine;  // red chat line, or ""
         DWORD dwCmd, dwCmdData;  // a command posted, or 0
-        int nRequest;            // 9 store, 10 take out (sent), 11 unequip (the hero's request), or 0
+        int nRequest;            // 9 store, 10 take out, 11 unequip, or 0
         DWORD idRequest;
         int nRequestValue;
         int nTransfer;  // the depot transfer's kind, or 0
@@ -653,14 +675,13 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
             EXPECT_EQ(posted.back(), c.dwCmdData);
         }
         const std::vector<StoreRequest> stored = StoreRequests();
+        // Nothing is used at the mouse point.
+        EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+        const std::vector<ItemRequest> items = ItemRequests();
         if (c.nRequest == 11) {
-            ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
-            EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, c.nRequest);
-            EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, c.idRequest);
-            EXPECT_EQ(g_objHero.m_vecItemRequest[0].nValue, c.nRequestValue);
+            EXPECT_EQ(items, (std::vector<ItemRequest>{{6, c.idRequest, static_cast<DWORD>(c.nRequestValue)}}));
         } else {
-            // Nothing is used at the mouse point.
-            EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+            EXPECT_TRUE(items.empty());
         }
         if (c.nRequest == 9 || c.nRequest == 10) {
             // Check-in is action 1, take-out 2; the depot is kind 10, the storage kind 50.
