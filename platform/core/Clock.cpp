@@ -34,6 +34,22 @@ DWORD timeGetTime() {
 
 DWORD GetTickCount() { return timeGetTime(); }
 
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* pFrequency) {
+    if (!pFrequency) return FALSE;
+    pFrequency->QuadPart = 1000000000LL;
+    return TRUE;
+}
+
+BOOL QueryPerformanceCounter(LARGE_INTEGER* pCount) {
+    if (!pCount) return FALSE;
+    pCount->QuadPart = g_virtual.load()
+                           ? static_cast<LONGLONG>(g_virtualMs.load()) * 1000000LL
+                           : static_cast<LONGLONG>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                       SteadyClock::now().time_since_epoch())
+                                                       .count());
+    return TRUE;
+}
+
 void Sleep(DWORD ms) {
     if (g_virtual.load()) {
         g_virtualMs += ms;

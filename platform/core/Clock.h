@@ -10,6 +10,10 @@ DWORD timeGetTime();
 DWORD GetTickCount();
 // Real mode: sleeps. Virtual mode: advances the virtual clock and returns at once.
 void Sleep(DWORD ms);
+// The performance counter: nanoseconds of the process clock (of the virtual
+// clock in tests), so the frequency is 10^9. TRUE; FALSE for a null pointer.
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* pFrequency);
+BOOL QueryPerformanceCounter(LARGE_INTEGER* pCount);
 
 namespace platform::clock {
 

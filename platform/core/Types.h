@@ -12,6 +12,14 @@ typedef unsigned int UINT;
 typedef int INT;
 typedef int32_t LONG;
 typedef uint32_t ULONG;
+typedef int64_t LONGLONG;
+union LARGE_INTEGER {
+    struct {
+        uint32_t LowPart;
+        int32_t HighPart;
+    } u;
+    LONGLONG QuadPart;
+};
 typedef short SHORT;
 typedef unsigned short USHORT;
 typedef char CHAR;

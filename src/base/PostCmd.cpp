@@ -17,6 +17,7 @@ BOOL PostWithTree(UINT uMsg, WPARAM wParam, const CMyData& data) {
     if (!g_hwnd.load()) return FALSE;
     CMultiInfoManager* pManager = GetMultiInfoManager();
     const DWORD dwId = pManager->AddMyData(data);
+    if (dwId == CMultiInfoManager::INVALID_ID) return FALSE;
     const BOOL bPosted = PostToMainWnd(uMsg, wParam, static_cast<LPARAM>(dwId));
     // Nobody will receive the id of a refused post.
     if (!bPosted) pManager->DelMyData(dwId);

@@ -7,6 +7,7 @@
 #include "hero/Hero.h"
 #include "hero/MagicData.h"
 #include "items/RolePercentSetting.h"
+#include "items/TimingStore.h"
 #include "map/GameMap.h"
 #include "map/3DBattleMap.h"
 #include "platform/data/RoleData.h"
@@ -101,6 +102,32 @@ void RunRolePercent(const char* pszLine) {
     pRole->SetActionSpeed(nPercent, nSave != 0);
 }
 
+// "AddSpSuit <id>", "DelSpSuit <id>", "ClrSpSuit": the hero's special suits.
+void RunSpecialSuit(const char* pszWord, const char* pszLine) {
+    char szWord[64] = "";
+    unsigned int uSuit = 0;
+    const bool bId = std::sscanf(pszLine, "%63s %u", szWord, &uSuit) == 2;
+    CSuitQueue& queue = g_objHero.GetSuitQueue();
+    if (std::strcmp(pszWord, "ClrSpSuit") == 0) queue.ClearSuits();
+    else if (bId && std::strcmp(pszWord, "AddSpSuit") == 0) queue.AddSuit(uSuit, 0, 0);
+    else if (bId) queue.DelSuit(uSuit);
+}
+
+// "TimeCount <n>": the timing store restarts off (0), on (1), or off and
+// then on (any other n).
+void RunTimeCount(const char* pszLine) {
+    char szWord[64] = "";
+    int n = 0;
+    if (std::sscanf(pszLine, "%63s %d", szWord, &n) != 2) return;
+    CTimingStore* pStore = GetTimingStore();
+    if (n == 0 || n == 1) {
+        pStore->Reset(n);
+        return;
+    }
+    pStore->Reset(0);
+    pStore->Reset(1);
+}
+
 }  // namespace
 
 BOOL CMyShellDlg::ProcessSlashCmd(const char* pszLine) {
@@ -119,6 +146,10 @@ BOOL CMyShellDlg::ProcessSlashCmd(const char* pszLine) {
     if (strcasecmp(szWord, "IntonePerform") == 0) RunIntonePerform(pszLine);
     if (strcasecmp(szWord, "stopIntone") == 0) RunStopIntone(pszLine);
     if (std::strcmp(szWord, "RolePercent") == 0) RunRolePercent(pszLine);
+    if (std::strcmp(szWord, "AddSpSuit") == 0 || std::strcmp(szWord, "DelSpSuit") == 0 ||
+        std::strcmp(szWord, "ClrSpSuit") == 0)
+        RunSpecialSuit(szWord, pszLine);
+    if (std::strcmp(szWord, "TimeCount") == 0) RunTimeCount(pszLine);
     // Toggles the drifting sky effects; the line still goes on.
     if (std::strcmp(szWord, "skymap") == 0) {
         CSkyLayerEffect* pSky = GetSkyLayerEffect();

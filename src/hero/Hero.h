@@ -24,6 +24,7 @@
 #include "items/CoolingTimer.h"
 #include "items/DepotMoney.h"
 #include "hero/DialogLineList.h"
+#include "social/Bulletin.h"
 #include "hero/HeroCasino.h"
 #include "items/ItemList.h"
 #include "platform/data/ClientDataRecords.h"
@@ -3305,6 +3306,7 @@ public:
     void ResetExchangeLinesOnAdd() { m_objScriptDialog.SetResetPending(); }
     int GetExchangeLineAmount() const { return m_objScriptDialog.GetLineAmount(); }
     const TaskDialogLine* GetExchangeLine(int nIndex) const { return m_objScriptDialog.GetLine(nIndex); }
+    CBulletin& GetBulletin() { return m_objBulletin; }
     // Both lists emptied (a new character).
     void ClearDialogLines() {
         m_objTaskDialog.ClearLines(-1);
@@ -3361,6 +3363,7 @@ public:
 private:
     CDialogLineList m_objTaskDialog;
     CDialogLineList m_objScriptDialog;
+    CBulletin m_objBulletin;
     std::vector<TaskTitle> m_vecTaskTitle;
     std::deque<BroadcastRecord>& BroadcastList(int nWhich);
     // The money cap of the sale requests: TRUE (and text 129206) when refused.

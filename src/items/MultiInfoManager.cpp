@@ -19,7 +19,7 @@ DWORD CMultiInfoManager::AddMyData(const CMyData& data) {
         m_deqRecoverId.pop_front();
         IF_NOT(dwRecoverId < m_vecPMyData.size()) {
             delete pMyData;
-            return 0;
+            return INVALID_ID;
         }
         m_vecPMyData[dwRecoverId] = pMyData;
         return dwRecoverId;

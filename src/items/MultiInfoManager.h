@@ -16,8 +16,12 @@ public:
     CMultiInfoManager(const CMultiInfoManager&) = delete;
     CMultiInfoManager& operator=(const CMultiInfoManager&) = delete;
 
+    // The answer of a store that failed: no lookup gives a tree for it.
+    static constexpr DWORD INVALID_ID = 0xFFFFFFFF;
+
     // Stores a deep copy of the tree; ids freed before are used again first,
-    // in the order they were freed.
+    // in the order they were freed. INVALID_ID when a freed id no longer lies
+    // inside the registry.
     DWORD AddMyData(const CMyData& data);
     // The stored tree, or null.
     CMyData* GetMyData(DWORD dwMyDataId) const;

@@ -1,52 +1,58 @@
-// Records the server keeps for roles (the player-record message fills them),
-// keyed by role id.
+// The slot-machine records: one per slot-machine role (a non-player role of
+// kind 140), shown only while the role is in the scene, and the slot-machine
+// requests (message 2200).
 #pragma once
 
 #include <map>
-#include <set>
+#include <memory>
 
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
-struct CRoleRecord {
-    OBJID idRole;
-    DWORD dwFlag;  // finished: the role-kind-140 box shows text 170091 while set
-    int nValue[5];  // V1 to V5
-    int nDigit[3];  // hundreds, tens, units
+class RoleRecord {
+public:
+    virtual ~RoleRecord() = default;
+    int nValue[6] = {};
+    BYTE ucFlag = 0;
+    BYTE ucDigit[3] = {};  // hundreds, tens, units
 };
 
 class CRoleRecordMap {
 public:
-    // Null when the role has no record.
-    const CRoleRecord* GetRecord(OBJID idRole) const;
-    void SetRecord(const CRoleRecord& record) { m_mapRecord[record.idRole] = record; }
+    // Null while no role of the id is in the current map's role set, even
+    // when a record exists.
+    RoleRecord* GetRecord(OBJID idRole) const;
+    // 0 while the role is not in the role set; else 1, with an empty record
+    // made unless one exists.
+    int AddRecord(OBJID idRole);
+    OBJID GetCurrentId() const { return m_idCurrent; }
+    void SetCurrentId(OBJID idRole) { m_idCurrent = idRole; }
+    int GetMode() const { return m_nMode; }
+    void SetMode(int nMode) { m_nMode = nMode; }
+    // Every record and value gone (tests).
     void Clear() {
         m_mapRecord.clear();
         m_idCurrent = 0;
-        m_nHeroMark = 0;
+        m_nMode = 0;
     }
-    // The record of a role in the scene (an empty one on first use); null
-    // while the role is not in the scene.
-    CRoleRecord* FindRecord(OBJID idRole);
-    // The role whose record the player works on, and the hero's mark.
-    OBJID GetCurrentKey() const { return m_idCurrent; }
-    void SetCurrentKey(OBJID idRole) { m_idCurrent = idRole; }
-    int GetHeroMark() const { return m_nHeroMark; }
-    void SetHeroMark(int nMark) { m_nHeroMark = nMark; }
-    // A kind-140 role entering view: its old record goes, and the id is
-    // watched until the server sends the new one.
-    void ForgetRecord(OBJID idRole) { m_mapRecord.erase(idRole); }
-    void WatchRole(OBJID idRole) {
-        if (m_setWatched.size() < MAX_WATCHED) m_setWatched.insert(idRole);
-    }
-    enum { MAX_WATCHED = 4096 };
-    BOOL IsWatched(OBJID idRole) const { return m_setWatched.count(idRole) ? TRUE : FALSE; }
+
+    // The requests: 0 without sending while the role they name (the current
+    // one for 3 to 6) is not in the role set, else 1 once sent.
+    int StartSlot(OBJID idRole, DWORD dwValue);
+    int LeaveSlot(OBJID idRole);
+    int SendSlot3(DWORD dwValue);
+    int SendSlot4();
+    // A value of 0 is not sent.
+    int SendSlot5(DWORD dwValue);
+    int SendSlot6(DWORD dwValue);
+    int QuerySlot(OBJID idRole);
 
 private:
-    std::map<OBJID, CRoleRecord> m_mapRecord;
-    std::set<OBJID> m_setWatched;
+    int Send(int nAction, OBJID idRole, DWORD dwValue24);
+
+    std::map<OBJID, std::unique_ptr<RoleRecord>> m_mapRecord;
     OBJID m_idCurrent = 0;
-    int m_nHeroMark = 0;
+    int m_nMode = 0;
 };
 
 CRoleRecordMap* GetRoleRecordMap();

@@ -45,17 +45,15 @@ void CMsgConfirm1350::Process(void* /*pInfo*/) {
 void CMsgBulletin::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
     if (r.U8(8) != 3) return;
-    CBulletin* pBulletin = GetBulletin();
-    pBulletin->ClearEntries();
-    pBulletin->m_usData1 = r.U16(4);
-    pBulletin->m_usData2 = r.U16(6);
+    // Names of 16, texts of 64 and times of 16 bytes at most.
+    static const int s_nSize[3] = {16, 64, 16};
     const unsigned nStrings = r.GetStrAmount(9);
-    for (unsigned i = 0; i + 3 <= nStrings; i += 3) {
-        char szId[16], szTitle[64], szTime[16];
-        r.GetString(9, i, szId, sizeof szId);
-        r.GetString(9, i + 1, szTitle, sizeof szTitle);
-        r.GetString(9, i + 2, szTime, sizeof szTime);
-        pBulletin->AddEntry(szId, szTitle, szTime);
+    std::vector<std::string> vecString;
+    vecString.reserve(nStrings);
+    for (unsigned i = 0; i < nStrings; ++i) {
+        char szString[64] = "";
+        r.GetString(9, i, szString, s_nSize[i % 3]);
+        vecString.push_back(szString);
     }
-    PostCmd(1064, 0);
+    GetBulletin()->SetList(r.U16(4), r.U16(6), vecString);
 }

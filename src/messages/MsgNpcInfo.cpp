@@ -135,8 +135,7 @@ void CMsgNpcInfo::Process(void* /*pInfo*/) {
         pRole->CreateRoleView(static_cast<int>(dwLookType), 9);
     } else if (nKind == 140) {
         pRole->CreateRoleView(static_cast<int>(dwLookType / 10), 10);
-        GetRoleRecordMap()->ForgetRecord(idNpc);
-        GetRoleRecordMap()->WatchRole(idNpc);
+        if (GetRoleRecordMap()->AddRecord(idNpc)) GetRoleRecordMap()->QuerySlot(idNpc);
     } else {
         pRecord = NpcRecord(dwLookType);
         if (!pRecord) {

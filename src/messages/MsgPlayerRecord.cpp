@@ -13,10 +13,16 @@ namespace {
 constexpr DWORD kCmdRecordStarted = 3014;
 constexpr DWORD kCmdRecordChanged = 3015;
 
-void SetDigits(CRoleRecord& record, int nValue) {
-    record.nDigit[0] = (nValue / 100) % 10;
-    record.nDigit[1] = (nValue / 10) % 10;
-    record.nDigit[2] = nValue % 10;
+void SetDigits(RoleRecord& record, int nValue) {
+    record.ucDigit[0] = static_cast<BYTE>((nValue / 100) % 10);
+    record.ucDigit[1] = static_cast<BYTE>((nValue / 10) % 10);
+    record.ucDigit[2] = static_cast<BYTE>(nValue % 10);
+}
+
+// The record of a role in the scene, made on first use; null while the role
+// is out of view.
+RoleRecord* SceneRecord(CRoleRecordMap& map, OBJID idRole) {
+    return map.AddRecord(idRole) ? map.GetRecord(idRole) : nullptr;
 }
 
 }  // namespace
@@ -43,18 +49,18 @@ void CMsgPlayerRecord::Process(void* /*pInfo*/) {
     const int nValue28 = reader.I32(28), nValue32 = reader.I32(32);
     const bool bHero = idRole != 0 && idRole == g_objHero.GetID();
     CRoleRecordMap* pMap = GetRoleRecordMap();
-    const bool bCurrent = idKey == pMap->GetCurrentKey();
+    const bool bCurrent = idKey == pMap->GetCurrentId();
     if (ucAction == 2) {
         if (!bHero || !bCurrent) return;
-        pMap->SetCurrentKey(0);
-        if (CRoleRecord* pRecord = pMap->FindRecord(idKey)) pRecord->nValue[2] = 0;
+        pMap->SetCurrentId(0);
+        if (RoleRecord* pRecord = SceneRecord(*pMap, idKey)) pRecord->nValue[2] = 0;
         PostCmd(kCmdRecordChanged, 1);
         if (nValue28 == 1) PostCmd1126(39, 0);
         return;
     }
     if (ucAction < 1 || ucAction > 7) return;
     if (ucAction == 1 && !bHero) return;
-    CRoleRecord* pRecord = pMap->FindRecord(idKey);
+    RoleRecord* pRecord = SceneRecord(*pMap, idKey);
     if (!pRecord) {
         PostCmd(kCmdRecordChanged, 0);
         return;
@@ -63,16 +69,16 @@ void CMsgPlayerRecord::Process(void* /*pInfo*/) {
     int* v = pRecord->nValue;
     switch (ucAction) {
         case 1:
-            if (nValue24 == 0 || nValue24 == 1) pMap->SetHeroMark(nValue24);
-            pMap->SetCurrentKey(idKey);
+            if (nValue24 == 0 || nValue24 == 1) pMap->SetMode(nValue24);
+            pMap->SetCurrentId(idKey);
             v[1] = nValue20;
             v[4] = nValue16 == 0 ? 1 : nValue16;
             v[2] = 0;
             PostCmd(kCmdRecordStarted, idKey);
             break;
         case 3:
-            if (bHero) pMap->SetHeroMark(0);
-            pRecord->dwFlag = 1;
+            if (bHero) pMap->SetMode(0);
+            pRecord->ucFlag = 1;
             v[0] = nValue28;
             PostCmd(kCmdRecordChanged, 2);
             break;
@@ -99,7 +105,7 @@ void CMsgPlayerRecord::Process(void* /*pInfo*/) {
             v[1] = nValue20;
             v[0] = nValue24;
             v[2] = nValue28;
-            pRecord->dwFlag = idRole != 0 ? 1 : 0;
+            pRecord->ucFlag = idRole != 0 ? 1 : 0;
             if (bCurrent) PostCmd(kCmdRecordChanged, 6);
             break;
         default: break;

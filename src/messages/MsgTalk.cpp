@@ -291,7 +291,7 @@ bool TalkReservedChannel(const CMsgTalk::Record& rec) {
     case 2202:
     case 2203:
     case 2204:
-    case 2205: GetBulletin()->SetText(pszWords); return true;
+    case 2205: GetBulletin()->SetBulletinText(pszWords); return true;
     case 2501:
         PostCmd(1086, 1);
         g_objHero.FormatName(pszWords);

@@ -14,6 +14,7 @@
 #include "items/IntoneShow.h"
 #include "items/CostumeRecord.h"
 #include "items/ShadowTrail.h"
+#include "items/SuitQueue.h"
 #include "role/FlowerRank.h"
 #include "role/Role.h"
 #include "views/TitleList.h"
@@ -506,6 +507,8 @@ public:
     DWORD GetTrackFirstDelay() const { return m_dwTrackFirstDelay; }
     DWORD GetTrackSecondDelay() const { return m_dwTrackSecondDelay; }
     CShadowTrail& GetShadowTrail() { return m_objShadowTrail; }
+    // The special suits worn over the role's own look.
+    CSuitQueue& GetSuitQueue() { return m_objSuitQueue; }
     // A copy made by a trail keeps the trail's value.
     void SetTrailCopy(int nValue) { m_nTrailValue = nValue; }
     int GetTrailValue() const { return m_nTrailValue; }
@@ -882,6 +885,7 @@ public:
     DWORD m_dwTrackFirstDelay = 0;
     DWORD m_dwTrackSecondDelay = 0;
     CShadowTrail m_objShadowTrail;
+    CSuitQueue m_objSuitQueue;
     int m_nTrailValue = 0;
     int m_nPendingThrow = 0;
     BOOL m_bLeaving = FALSE;

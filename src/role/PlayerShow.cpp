@@ -130,8 +130,8 @@ void CPlayer::Show(int /*nParam*/) {
         int nMouseX = 0, nMouseY = 0;
         GetMousePos(&nMouseX, &nMouseY);
         if (m_Info.nRoleKind == 140) {
-            if (const CRoleRecord* pRecord = GetRoleRecordMap()->GetRecord(id))
-                ShowNormalMsgBox(GameText(pRecord->dwFlag ? 170091 : 170090), nMouseX, nMouseY, 12, -1, 0);
+            if (const RoleRecord* pRecord = GetRoleRecordMap()->GetRecord(id))
+                ShowNormalMsgBox(GameText(pRecord->ucFlag ? 170091 : 170090), nMouseX, nMouseY, 12, -1, 0);
         } else if ((m_nMonsterInfoKind == 200 || m_nMonsterInfoKind == 210) && IsHoverMonsterId(id) && !bOwned) {
             char szText[512];
             FormatGameText(szText, sizeof szText, GameText(m_nMonsterInfoKind == 200 ? 170138 : 170139),

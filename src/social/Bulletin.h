@@ -1,4 +1,5 @@
-// The bulletin the server publishes on talk channels 2201 to 2205.
+// The hero's bulletin: the entries of the server's bulletin list (message
+// 1111) and the bulletin text (talk channel 2205).
 #pragma once
 
 #include <string>
@@ -6,27 +7,35 @@
 
 #include "platform/core/Types.h"
 
-class CBulletin {
-public:
-    // Keeps the text and posts 1065.
-    void SetText(const char* pszText);
-    const char* GetText() const { return m_strText.c_str(); }
-    // The entries of message 1111: id, title and the display time made from
-    // the time text's digits ("YYYY-MM-DD-HH-mm").
-    struct CEntry {
-        std::string strId;
-        std::string strTitle;
-        std::string strTime;
-    };
-    void ClearEntries() { m_vecEntry.clear(); }
-    void AddEntry(const char* pszId, const char* pszTitle, const char* pszTime);
-    const std::vector<CEntry>& GetEntries() const { return m_vecEntry; }
-    WORD m_usData1 = 0;
-    WORD m_usData2 = 0;
-
-private:
-    std::string m_strText;
-    std::vector<CEntry> m_vecEntry;
+struct BulletinEntry {
+    char szName[16];
+    char szText[64];
+    char szTime[32];  // "YYYY-MM-DD-HH-mm"
 };
 
+class CBulletin {
+public:
+    // Replaces the entries with one per whole triple of strings (name, text,
+    // twelve time digits) and posts 1064.
+    void SetList(WORD usPage, WORD usPageAmount, const std::vector<std::string>& vecString);
+    // Null outside the entries.
+    const BulletinEntry* GetEntry(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetEntryAmount() ? &m_vecEntry[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    int GetEntryAmount() const { return static_cast<int>(m_vecEntry.size()); }
+    WORD GetPage() const { return m_usPage; }
+    WORD GetPageAmount() const { return m_usPageAmount; }
+    // FALSE for a null text or one of 512 bytes or more; else keeps it and
+    // posts 1065.
+    BOOL SetBulletinText(const char* pszText);
+    const char* GetText() const { return m_szBulletin; }
+
+private:
+    std::vector<BulletinEntry> m_vecEntry;
+    char m_szBulletin[512] = {};
+    WORD m_usPage = 0;
+    WORD m_usPageAmount = 0;
+};
+
+// The hero's.
 CBulletin* GetBulletin();

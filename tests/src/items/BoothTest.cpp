@@ -205,4 +205,29 @@ TEST_F(BoothTest, OpeningABrowsedBoothTitlesItWithItsOwner) {
     EXPECT_EQ(pBooth->Clear(), 0);
 }
 
+TEST_F(BoothTest, AWalkingHeroAsksForNoBooth) {
+    CBoothBusiness* pBooth = GetBoothBusiness();
+    // Mid-step: the hero's point is not yet its step's end.
+    g_objHero.m_Info.posStepEnd.x = g_objHero.m_Info.posWorld.x + 32;
+    EXPECT_FALSE(pBooth->Open(0));
+    EXPECT_FALSE(pBooth->Open(77)) << "nor opens one the server names";
+    EXPECT_FALSE(pBooth->IsOpen());
+    EXPECT_TRUE(SentOfType(CMsgAction::MSG_TYPE).empty());
+    g_objHero.m_Info.posStepEnd = g_objHero.m_Info.posWorld;
+    EXPECT_TRUE(pBooth->Open(0));
+    EXPECT_EQ(SentOfType(CMsgAction::MSG_TYPE).size(), 1u);
+}
+
+TEST_F(BoothTest, TheBoothCellTakesTheSettingOffsets) {
+    m_folder.Write("data/clientdata/57.tsv", "Number\tText\n340023\t3\n340024\t-2\n");
+    platform::data::ReloadDataLibraries();
+    CMyPos posHero{0, 0};
+    g_objHero.GetPos(posHero);
+    ASSERT_TRUE(GetBoothBusiness()->Open(0));
+    const auto sent = SentOfType(CMsgAction::MSG_TYPE);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(U16At(sent[0], 12), static_cast<uint32_t>(posHero.x - 3));
+    EXPECT_EQ(U16At(sent[0], 14), static_cast<uint32_t>(posHero.y + 1 + 2));
+}
+
 }  // namespace

@@ -79,31 +79,31 @@ TEST_F(MsgBattleMapRecordTest, RecordsFollowTheCurrentKey) {
     EXPECT_TRUE(TakePosted().empty()) << "1 only for the hero";
     Run(Record(1, interactkit::kHeroId, interactkit::kPlayerId, {0, 7, 1}));
     EXPECT_EQ(TakePosted(), (Posts{{3014, interactkit::kPlayerId}}));
-    EXPECT_EQ(pMap->GetCurrentKey(), interactkit::kPlayerId);
-    EXPECT_EQ(pMap->GetHeroMark(), 1);
-    const CRoleRecord* pRecord = pMap->GetRecord(interactkit::kPlayerId);
+    EXPECT_EQ(pMap->GetCurrentId(), interactkit::kPlayerId);
+    EXPECT_EQ(pMap->GetMode(), 1);
+    const RoleRecord* pRecord = pMap->GetRecord(interactkit::kPlayerId);
     ASSERT_NE(pRecord, nullptr);
     EXPECT_EQ(pRecord->nValue[1], 7);
     EXPECT_EQ(pRecord->nValue[4], 1) << "a value of 0 at 16 keeps 1";
 
     Run(Record(5, 0, interactkit::kPlayerId, {0, 0, 987}));
-    EXPECT_EQ(std::vector<int>(pRecord->nDigit, pRecord->nDigit + 3), (std::vector<int>{9, 8, 7}));
+    EXPECT_EQ(std::vector<int>(pRecord->ucDigit, pRecord->ucDigit + 3), (std::vector<int>{9, 8, 7}));
     Run(Record(6, 0, interactkit::kPlayerId, {0, 4, 30, 123, 50}));
     EXPECT_EQ(pRecord->nValue[0], 50 - 3) << "the gain of V3 less a tenth of the value at 24";
     EXPECT_EQ(pRecord->nValue[2], 50);
     Run(Record(6, 0, interactkit::kPlayerId, {0, 4, 30, 123, 40}));
     EXPECT_EQ(pRecord->nValue[0], 47 - 3) << "a fall of V3 gains nothing";
     Run(Record(3, interactkit::kHeroId, interactkit::kPlayerId, {0, 0, 0, 66}));
-    EXPECT_EQ(pRecord->dwFlag, 1u);
+    EXPECT_EQ(pRecord->ucFlag, 1u);
     EXPECT_EQ(pRecord->nValue[0], 66);
-    EXPECT_EQ(pMap->GetHeroMark(), 0);
+    EXPECT_EQ(pMap->GetMode(), 0);
     EXPECT_EQ(TakePosted(), (Posts{{3015, 4}, {3015, 5}, {3015, 5}, {3015, 2}}));
 
     Run(Record(2, interactkit::kHeroId, interactkit::kPlayerId + 1, {}));
     EXPECT_TRUE(TakePosted().empty()) << "2 only for the current key";
     const size_t nNotices = CountNotices(39);
     Run(Record(2, interactkit::kHeroId, interactkit::kPlayerId, {0, 0, 0, 1}));
-    EXPECT_EQ(pMap->GetCurrentKey(), 0u);
+    EXPECT_EQ(pMap->GetCurrentId(), 0u);
     EXPECT_EQ(CountNotices(39), nNotices + 1);
     EXPECT_EQ(TakePosted(), (Posts{{3015, 1}}));
     Run(Record(4, 0, interactkit::kPlayerId, {}));

@@ -216,9 +216,11 @@ TEST_F(MsgKeyDataTest, InterfaceValuesBulletinScriptsAndTheEndOfTheGame) {
     ClearPosted();
     Run(testkit::PacketWriter(1111).U16(1).U16(2).U8(3)
             .Strings({"1", "First", "202612172330", "2", "Second", "2026121800", "3"}).Build());
-    ASSERT_EQ(GetBulletin()->GetEntries().size(), 2u);
-    EXPECT_EQ(GetBulletin()->GetEntries()[0].strTime, "2026-12-17-23-30");
-    EXPECT_EQ(GetBulletin()->GetEntries()[1].strTitle, "Second");
+    ASSERT_EQ(GetBulletin()->GetEntryAmount(), 2);
+    EXPECT_STREQ(GetBulletin()->GetEntry(0)->szTime, "2026-12-17-23-30");
+    EXPECT_STREQ(GetBulletin()->GetEntry(1)->szText, "Second");
+    EXPECT_EQ(GetBulletin()->GetPage(), 1);
+    EXPECT_EQ(GetBulletin()->GetPageAmount(), 2);
     EXPECT_EQ(Posted(), (std::vector<std::pair<DWORD, DWORD>>{{1064, 0}}));
 
     // 1350: the exit state with only the message's text queued.

@@ -210,11 +210,23 @@ TEST_F(MsgNpcInfoTest, RecordTriggersSpeedsSecondListAndRecordRoles) {
     const int nKnown = Set().GetKnownNpcAmount();
     Run(NpcInfo(kNpcId, 14, 15, 1020, 2));
     EXPECT_EQ(nKnown, Set().GetKnownNpcAmount());
-    // Kind 140: the old record goes, the id is watched.
-    GetRoleRecordMap()->SetRecord(CRoleRecord{kNpcId + 5, 1, {}, {}});
+    // Kind 140: a slot machine gets its record and asks for its values (2200
+    // action 7).
+    Sent();
     Run(NpcInfo(kNpcId + 5, 12, 13, 1020, 140));
-    EXPECT_EQ(nullptr, GetRoleRecordMap()->GetRecord(kNpcId + 5));
-    EXPECT_TRUE(GetRoleRecordMap()->IsWatched(kNpcId + 5));
+    ASSERT_NE(nullptr, GetRoleRecordMap()->GetRecord(kNpcId + 5));
+    int nQueries = 0;
+    for (const std::string& p : Sent()) {
+        testkit::PacketReader r(p);
+        if (r.Type() != 2200) continue;
+        r.Seek(4);
+        EXPECT_EQ(r.U8(), 7);
+        r.Seek(12);
+        EXPECT_EQ(r.U32(), kNpcId + 5);
+        ++nQueries;
+    }
+    EXPECT_EQ(nQueries, 1);
+    GetRoleRecordMap()->Clear();
     table.Clear();
 }
 
