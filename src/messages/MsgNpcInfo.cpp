@@ -135,7 +135,6 @@ void CMsgNpcInfo::Process(void* /*pInfo*/) {
         pRole->CreateRoleView(static_cast<int>(dwLookType), 9);
     } else if (nKind == 140) {
         pRole->CreateRoleView(static_cast<int>(dwLookType / 10), 10);
-        if (GetRoleRecordMap()->AddRecord(idNpc)) GetRoleRecordMap()->QuerySlot(idNpc);
     } else {
         pRecord = NpcRecord(dwLookType);
         if (!pRecord) {
@@ -154,6 +153,8 @@ void CMsgNpcInfo::Process(void* /*pInfo*/) {
     pRole->m_Info.nRoleKind = nKind;
     NpcAdd(*pSet, pRole, nPosX, nPosY);
     if (!pRole) return;
+    // A slot machine in the scene gets its record and asks for its values.
+    if (nKind == 140 && GetRoleRecordMap()->AddRecord(idNpc)) GetRoleRecordMap()->QuerySlot(idNpc);
     NpcStartTrigger(*pRole, pRecord, nPosX, nPosY);
     if (nKind == 16 || nKind == 33) pRole->m_dwNpcData24 = dwData24;
 

@@ -109,7 +109,7 @@ TEST_F(MsgBattleMapRecordTest, RecordsFollowTheCurrentKey) {
     Run(Record(4, 0, interactkit::kPlayerId, {}));
     EXPECT_TRUE(TakePosted().empty()) << "4 only for the current key";
     Run(Record(7, 0, interactkit::kPlayerId, {0, 1, 2, 3}));
-    EXPECT_EQ(pRecord->dwFlag, 0u);
+    EXPECT_EQ(pRecord->ucFlag, 0u);
     EXPECT_EQ(pRecord->nValue[2], 3);
     EXPECT_TRUE(TakePosted().empty()) << "7 posts only for the current key";
 
