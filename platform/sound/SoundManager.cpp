@@ -6,6 +6,8 @@
 #include <deque>
 #include <mutex>
 #include <set>
+#include <string>
+#include <unordered_map>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
@@ -218,6 +220,7 @@ std::vector<std::string> SoundCalls() {
 }
 
 void ResetForTest() {
+    ForgetSoundFileLengths();
     std::lock_guard<std::mutex> lock(SoundMutex());
     Setup().bCreationFails = false;
     Setup().state = SoundState{};
@@ -227,8 +230,11 @@ void ResetForTest() {
 
 }  // namespace platform::sound
 
-DWORD GetSoundFileLength(const char* pszFile) {
-    if (!pszFile || !platform::FileExists(pszFile))
+namespace {
+
+// The length of a file, 0 when it does not read: opens the file.
+DWORD ReadSoundFileLength(const char* pszFile) {
+    if (!platform::FileExists(pszFile))
         return 0;
     const std::string path = platform::ResolvePath(pszFile);
     SF_INFO info{};
@@ -239,4 +245,46 @@ DWORD GetSoundFileLength(const char* pszFile) {
     if (info.samplerate <= 0 || info.frames <= 0)
         return 0;
     return static_cast<DWORD>(info.frames * 1000 / info.samplerate);
+}
+
+// Lengths by name for one home folder: every play asks for its file's length,
+// and resolving a name reads folder listings. Sound files do not change while
+// the client runs; a new home folder or ResetForTest starts afresh.
+struct SoundLengthCache {
+    std::mutex mutex;
+    std::string strHome;
+    std::unordered_map<std::string, DWORD> mapLength;
+};
+constexpr size_t kMaxCachedLengths = 4096;
+
+SoundLengthCache& LengthCache() {
+    static SoundLengthCache s_cache;
+    return s_cache;
+}
+
+}  // namespace
+
+void ForgetSoundFileLengths() {
+    SoundLengthCache& cache = LengthCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    cache.mapLength.clear();
+}
+
+DWORD GetSoundFileLength(const char* pszFile) {
+    if (!pszFile)
+        return 0;
+    SoundLengthCache& cache = LengthCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (cache.strHome != platform::HomeFolder()) {
+        cache.strHome = platform::HomeFolder();
+        cache.mapLength.clear();
+    }
+    auto it = cache.mapLength.find(pszFile);
+    if (it != cache.mapLength.end())
+        return it->second;
+    if (cache.mapLength.size() >= kMaxCachedLengths)
+        cache.mapLength.clear();
+    const DWORD dwLength = ReadSoundFileLength(pszFile);
+    cache.mapLength.emplace(pszFile, dwLength);
+    return dwLength;
 }

@@ -71,8 +71,11 @@ protected:
 IRiVeruzManager* CreateSoundManagerInstance();
 IRiVeruzManager* QuerySoundManagerInstance();
 
-// The length of a sound file in ms; 0 when it does not read.
+// The length of a sound file in ms; 0 when it does not read. Looked up once
+// per name and home folder.
 DWORD GetSoundFileLength(const char* pszFile);
+// Forgets the lengths looked up (a sound file was written or removed).
+void ForgetSoundFileLengths();
 
 namespace platform::sound {
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/Files.h"
+#include "platform/sound/SoundManager.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +42,8 @@ void ClientFolder::Write(const std::string& relative, const std::string& bytes) 
     fs::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // The sound stand-in keeps the lengths it looked up.
+    ForgetSoundFileLengths();
 }
 
 std::string ClientFolder::Read(const std::string& relative) const {
@@ -55,6 +58,7 @@ bool ClientFolder::Exists(const std::string& relative) const {
 void ClientFolder::Remove(const std::string& relative) const {
     std::error_code ec;
     fs::remove_all(fs::path(m_path) / relative, ec);
+    ForgetSoundFileLengths();
 }
 
 }  // namespace testkit

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/ClientFolder.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/VirtualClock.h"
 
 namespace {
@@ -21,6 +22,19 @@ void WriteWav(const std::string& path, int frames) {
     std::vector<short> samples(static_cast<size_t>(frames), 0);
     sf_write_short(f, samples.data(), frames);
     sf_close(f);
+}
+
+TEST(SoundManagerTest, LengthsAreLookedUpOncePerHomeFolder) {
+    testkit::ClientFolder folder;
+    EXPECT_EQ(GetSoundFileLength("sound/late.wav"), 0u);
+    folder.Write("sound/late.wav", testkit::SilentWav(0.25, 8000));  // the kit's writes forget the lengths
+    EXPECT_EQ(GetSoundFileLength("sound/late.wav"), 250u);
+    WriteWav(folder.HostPath("sound/late.wav"), 800);
+    EXPECT_EQ(GetSoundFileLength("sound/late.wav"), 250u) << "kept for the name";
+    ForgetSoundFileLengths();
+    EXPECT_EQ(GetSoundFileLength("sound/late.wav"), 100u);
+    testkit::ClientFolder other;
+    EXPECT_EQ(GetSoundFileLength("sound/late.wav"), 0u) << "another home folder";
 }
 
 TEST(SoundManagerTest, SoundsPlayForTheirLengthOnTheProcessClock) {
