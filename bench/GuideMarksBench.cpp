@@ -22,14 +22,15 @@ void BM_UpdateGuideMarks(benchmark::State& state) {
     const int nRoles = static_cast<int>(state.range(0));
     const int nOldLevel = g_objHero.GetLevel();
     g_objHero.SetLevel(120);
-    g_objHero.GetSynMgr()->SetSynName("Oak");
+    set.AddSynInfo(41, 0, "Oak", "", 2);
+    g_objHero.GetSynMgr()->SetSynId(41);
     for (int i = 0; i < nRoles; ++i) {
         CPlayer* p = new CPlayer;
         p->SetID(1000000 + static_cast<OBJID>(i));
         p->SetLevel(60 + i % 90);
         p->SetName(("P" + std::to_string(i)).c_str());
         p->SetValue16(static_cast<DWORD>(i % 2));
-        if (i % 3 == 0) p->GetSynMgr()->SetSynName("Oak");
+        if (i % 3 == 0) p->GetSynMgr()->SetSynId(41);
         set.AddPlayer(p, 20 + i % 100, 20 + i / 100);
     }
     CGuideManager* pGuide = GetGuideManager();
@@ -45,7 +46,7 @@ void BM_UpdateGuideMarks(benchmark::State& state) {
     set.DelAllPlayer(0);
     set.ProcessDelPlayer();
     g_objHero.SetLevel(nOldLevel);
-    g_objHero.GetSynMgr()->SetSynName("");
+    g_objHero.GetSynMgr()->SetSynId(0);
     platform::clock::UseReal();
 }
 BENCHMARK(BM_UpdateGuideMarks)->Arg(200)->Unit(benchmark::kMicrosecond);

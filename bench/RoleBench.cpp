@@ -19,6 +19,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "platform/scene3d/RoleView.h"
+#include "role/GamePlayerSet.h"
 #include "social/SyndicateManager.h"
 #include "views/ScreenView.h"
 
@@ -157,7 +158,7 @@ void BM_PlayerShow300(benchmark::State& state) {
             p->SetMaxLife(1000);
             p->SetLife(static_cast<DWORD>(100 + i * 3));
             p->GetSynMgr()->SetSynId(1 + static_cast<DWORD>(i % 5));
-            p->GetSynMgr()->SetSynName("Guild");
+            GetPlayerSet().AddSynInfo(1 + static_cast<DWORD>(i % 5), 0, "Guild", "", 2);
             p->GetSynMgr()->SetRankName("Member");
             p->GetSpeechBubble().SetText("Hello there, well met!", 0x7fffffff, 1.0f);
             p->GetBodyEffect().Add("aura");

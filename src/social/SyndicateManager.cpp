@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "base/BaseFunc.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Gbk.h"
 #include "platform/gfx/MyBitmap.h"
+#include "role/GamePlayerSet.h"
 
 namespace {
 constexpr size_t kSynWarReportLine = 512;
@@ -191,7 +193,7 @@ void CSyndicateManager::QuerySynMembers() {
     ClearMemberNames();
     m_vecMemberEntry.clear();
     m_vecValueEntry.clear();
-    m_vecMemberList[0].clear();
+    ClearMemberList();
     m_vecMemberList[1].clear();
     CMsgStringAction msg;
     if (msg.Create(115, "", 0)) msg.Send();
@@ -233,44 +235,137 @@ BOOL KeepSynName(char* pszField, const char* pszName) {
 
 BOOL CSyndicateManager::AddMember(const char* pszRecord, int nList) {
     if (!pszRecord) return FALSE;
-    CMemberRecord record;
-    char szName[256];
-    unsigned idSyn = 0, uValue = 0;
-    if (std::sscanf(pszRecord, "%u %255s %d %d %u %d", &idSyn, szName, &record.nValue[0], &record.nValue[1], &uValue,
-                    &record.nValue[3]) != 6)
-        return FALSE;
-    record.idSyn = idSyn;
-    record.nValue[2] = static_cast<int>(uValue);
-    KeepSynName(record.szName, szName);
-    platform::CopyGbk(record.szSecondName, sizeof record.szSecondName, "...");
-    record.usPage = m_usPage;
-    record.usPage2 = m_usPage2;
-    record.dwListKey = m_dwListKey;
-    std::vector<CMemberRecord>& list = m_vecMemberList[nList == 1 ? 1 : 0];
+    MemberList& list = m_vecMemberList[nList == 1 ? 1 : 0];
     if (list.size() >= MAX_LIST_RECORDS) return FALSE;
-    list.push_back(record);
+    auto pRecord = std::make_unique<SynMemberInfo>();
+    char szName[256];
+    unsigned idSyn = 0, idMember = 0;
+    int nRank = 0;
+    if (std::sscanf(pszRecord, "%u %255s %d %d %u %d", &idSyn, szName, &nRank, &pRecord->nStatus, &idMember,
+                    &pRecord->nLevel) != 6)
+        return FALSE;
+    pRecord->idSyn = idSyn;
+    pRecord->usRank = static_cast<WORD>(nRank);
+    pRecord->idMember = idMember;
+    KeepSynName(pRecord->szName, szName);
+    platform::CopyGbk(pRecord->szPartnerName, sizeof pRecord->szPartnerName, "...");
+    pRecord->usPage = m_usPage;
+    pRecord->usPage2 = m_usPage2;
+    pRecord->dwListKey = m_dwListKey;
+    list.push_back(std::move(pRecord));
     return TRUE;
 }
 
 DWORD CSyndicateManager::AddMemberEx(const char* pszRecord) {
     if (!pszRecord) return 0;
-    CMemberRecord record;
-    char szName[256], szSecond[256];
-    unsigned idSyn = 0, uValue2 = 0, uValue3 = 0, uValue4 = 0;
-    if (std::sscanf(pszRecord, "%u %255s %d %d %u %255s %u %u %d %d", &idSyn, szName, &record.nValue[0],
-                    &record.nValue[1], &uValue2, szSecond, &uValue3, &uValue4, &record.nValue[5],
-                    &record.nValue[6]) != 10)
+    auto pRecord = std::make_unique<SynMemberInfo>();
+    char szName[256], szPartner[256];
+    unsigned idSyn = 0, idMember = 0, idSuperior = 0, idLinked = 0;
+    int nRank = 0, nTenth = 0;
+    if (std::sscanf(pszRecord, "%u %255s %d %d %u %255s %u %u %d %d", &idSyn, szName, &nRank, &pRecord->nStatus,
+                    &idMember, szPartner, &idSuperior, &idLinked, &pRecord->nLevel, &nTenth) != 10)
         return 0;
-    record.idSyn = idSyn;
-    record.nValue[2] = static_cast<int>(uValue2);
-    record.nValue[3] = static_cast<int>(uValue3);
-    record.nValue[4] = static_cast<int>(uValue4);
-    KeepSynName(record.szName, szName);
-    platform::CopyGbk(record.szSecondName, sizeof record.szSecondName, szSecond);
-    record.usPage = m_usPage;
-    record.usPage2 = m_usPage2;
-    if (m_vecMemberList[0].size() < MAX_LIST_RECORDS) m_vecMemberList[0].push_back(record);
+    pRecord->idSyn = idSyn;
+    pRecord->usRank = static_cast<WORD>(nRank);
+    pRecord->idMember = idMember;
+    pRecord->idSuperior = idSuperior;
+    pRecord->idLinked = idLinked;
+    KeepSynName(pRecord->szName, szName);
+    KeepSynName(pRecord->szPartnerName, szPartner);
+    pRecord->usPage = m_usPage;
+    pRecord->usPage2 = m_usPage2;
+    if (m_vecMemberList[0].size() < MAX_LIST_RECORDS) m_vecMemberList[0].push_back(std::move(pRecord));
     return idSyn;
+}
+
+void CSyndicateManager::ClearMemberList() {
+    m_vecMemberList[0].clear();
+    m_deqDisplay.clear();
+}
+
+const CSyndicateManager::SynMemberInfo* CSyndicateManager::GetMember(DWORD idMember) const {
+    for (const auto& pRecord : m_vecMemberList[0])
+        if (pRecord->idMember == idMember) return pRecord.get();
+    return nullptr;
+}
+
+const CSyndicateManager::SynMemberInfo* CSyndicateManager::GetMemberByIndex(int nIndex) const {
+    const MemberList& list = m_vecMemberList[0];
+    return nIndex >= 0 && static_cast<size_t>(nIndex) < list.size() ? list[static_cast<size_t>(nIndex)].get()
+                                                                      : nullptr;
+}
+
+const CSyndicateManager::SynMemberInfo* CSyndicateManager::FindMemberByName(const char* pszName) const {
+    if (!pszName) return nullptr;
+    for (const auto& pRecord : m_vecMemberList[0])
+        if (std::strcmp(pRecord->szName, pszName) == 0) return pRecord.get();
+    return nullptr;
+}
+
+const CSyndicateManager::SynMemberInfo* CSyndicateManager::GetDisplayMember(int nIndex) const {
+    return nIndex >= 0 && static_cast<size_t>(nIndex) < m_deqDisplay.size() ? m_deqDisplay[static_cast<size_t>(nIndex)]
+                                                                            : nullptr;
+}
+
+void CSyndicateManager::RebuildDisplayList() {
+    m_deqDisplay.clear();
+    const MemberList& list = m_vecMemberList[0];
+    // One pass builds the lookups; each keeps the first record of a key, as
+    // a walk from the start of the list would find it.
+    std::unordered_map<std::string, const SynMemberInfo*> mapByName;
+    std::unordered_map<DWORD, const SynMemberInfo*> mapById;
+    std::unordered_map<DWORD, std::vector<const SynMemberInfo*>> mapBySuperior;
+    mapByName.reserve(list.size());
+    mapById.reserve(list.size());
+    bool bHasLeader = false;
+    for (const auto& pRecord : list) {
+        mapByName.emplace(pRecord->szName, pRecord.get());
+        mapById.emplace(pRecord->idMember, pRecord.get());
+        bHasLeader = bHasLeader || pRecord->usRank == 1000;
+    }
+    if (bHasLeader)
+        for (const auto& pRecord : list) mapBySuperior[pRecord->idSuperior].push_back(pRecord.get());
+    auto appendById = [&](DWORD idMember) {
+        auto it = mapById.find(idMember);
+        if (it != mapById.end()) m_deqDisplay.push_back(it->second);
+    };
+    for (const auto& pRecord : list) {
+        if (!IsInRankGroup(pRecord->usRank, m_usRankGroup)) continue;
+        m_deqDisplay.push_back(pRecord.get());
+        if (pRecord->szPartnerName[0]) {
+            auto it = mapByName.find(pRecord->szPartnerName);
+            if (it != mapByName.end()) {
+                m_deqDisplay.push_back(it->second);
+                if (it->second->idLinked != 0) appendById(it->second->idLinked);
+            }
+        }
+        if (pRecord->idLinked != 0) appendById(pRecord->idLinked);
+        if (pRecord->usRank == 1000) {
+            auto it = mapBySuperior.find(pRecord->idMember);
+            if (it != mapBySuperior.end()) m_deqDisplay.insert(m_deqDisplay.end(), it->second.begin(), it->second.end());
+        }
+    }
+}
+
+BOOL IsInRankGroup(WORD usRank, WORD usGroup) {
+    switch (usGroup) {
+    case 490: return usRank >= 490 && usRank <= 497;
+    case 590: return usRank >= 590 && usRank <= 597;
+    case 690: return usRank == 690 || usRank == 680 || usRank == 650;
+    case 850: return usRank == 850 || usRank == 840;
+    case 890: return usRank == 890 || usRank == 880;
+    case 990: return usRank == 990 || usRank == 980;
+    default: return usRank == usGroup;
+    }
+}
+
+const char* CSyndicateManager::GetSynName() const { return ::GetPlayerSet().GetSynName(m_idSyn); }
+
+const char* CSyndicateManager::GetSynSecondName() const { return ::GetPlayerSet().GetSynSecondName(m_idSyn); }
+
+void CSyndicateManager::SetRank(int nRank) {
+    if (m_idOwner == g_objHero.GetID() && nRank != m_nRank) PostCmd(1034);
+    m_nRank = nRank;
 }
 
 BOOL CSyndicateManager::AddRosterEntry(const char* pszRecord) {

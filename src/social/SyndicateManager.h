@@ -1,6 +1,8 @@
 // A player's syndicate membership and the syndicate's own values.
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,10 +28,13 @@ public:
     // The player whose membership this is.
     void SetOwnerId(DWORD idOwner) { m_idOwner = idOwner; }
     DWORD GetOwnerId() const { return m_idOwner; }
-    const char* GetSynName() const { return m_strName.c_str(); }
-    void SetSynName(const char* pszName) { m_strName = pszName ? pszName : ""; }
+    // The names from the player set's syndicate cache: text 100021 for no
+    // syndicate; an id the cache lacks is asked for and reads empty.
+    const char* GetSynName() const;
+    const char* GetSynSecondName() const;
     int GetRank() const { return m_nRank; }
-    void SetRank(int nRank) { m_nRank = nRank; }
+    // A change of the hero's own rank posts 1034 first.
+    void SetRank(int nRank);
     const char* GetAnnouncement() const { return m_strAnnounce.c_str(); }
     void SetAnnouncement(const char* pszText) { m_strAnnounce = pszText ? pszText : ""; }
     const char* GetRankName() const { return m_strRankName.c_str(); }
@@ -176,19 +181,30 @@ public:
     DWORD GetRankListValue() const { return m_dwRankListValue; }
     int m_nMemberListUpdates = 0;
     int m_nMemberPage = 0;
-    // The member records of string actions 11/21 and 129 (list 0, the pages)
-    // and 26 (list 1), with the page values and list key when added.
-    struct CMemberRecord {
-        DWORD idSyn = 0;
+    // The member records of string actions 11/21 and 129 (list 0, the
+    // member list) and 26 (list 1), with the page values and list key when
+    // added.
+    struct SynMemberInfo {
+        BYTE ucMark = 0;
+        int nStatus = 0;
+        DWORD idMember = 0;
+        int nData = 0;
+        WORD usRank = 0;
+        BYTE ucValue[2] = {};
+        WORD usValue = 0;
         char szName[16] = {};
-        char szSecondName[16] = {};
-        int nValue[7] = {};
+        char szPartnerName[16] = {};
+        int nLevel = 0;
+        DWORD idSuperior = 0;
+        DWORD idLinked = 0;
+        DWORD idSyn = 0;
         WORD usPage = 0;
         WORD usPage2 = 0;
         DWORD dwListKey = 0;
     };
+    using MemberList = std::vector<std::unique_ptr<SynMemberInfo>>;
     // "%u %s %d %d %u %d"; a name over 15 bytes is kept as "overflow" and
-    // the second name is "...". FALSE when it does not scan.
+    // the partner name is "...". FALSE when it does not scan.
     // At most MAX_LIST_RECORDS records a list (member lists and rosters);
     // further ones are dropped.
     enum { MAX_LIST_RECORDS = 1000 };
@@ -196,17 +212,26 @@ public:
     // "%u %s %d %d %u %s %u %u %d %d" into list 0: the syndicate id, 0 when
     // the record does not scan.
     DWORD AddMemberEx(const char* pszRecord);
-    const std::vector<CMemberRecord>& GetMemberList(int nList) const { return m_vecMemberList[nList == 1 ? 1 : 0]; }
+    const MemberList& GetMemberList(int nList) const { return m_vecMemberList[nList == 1 ? 1 : 0]; }
+    // Frees the member list's records and empties the display list.
+    void ClearMemberList();
     void ClearMemberList2() { m_vecMemberList[1].clear(); }
-    void ShowMemberPage(int nPage) {
-        m_nShownPage = nPage;
-        ++m_nPageShows;
-    }
+    // Member list lookups: by id, by 0-based index, by name (first match).
+    const SynMemberInfo* GetMember(DWORD idMember) const;
+    const SynMemberInfo* GetMemberByIndex(int nIndex) const;
+    const SynMemberInfo* FindMemberByName(const char* pszName) const;
+    BOOL HasMemberName(const char* pszName) const { return FindMemberByName(pszName) != nullptr; }
+    // The display list: the members of the chosen rank group in member list
+    // order, each followed by its partner (and the partner's linked member),
+    // its linked member and, for the leader, the members under the leader.
+    void SetRankGroup(WORD usGroup) { m_usRankGroup = usGroup; }
+    WORD GetRankGroup() const { return m_usRankGroup; }
+    void RebuildDisplayList();
+    int GetDisplayCount() const { return static_cast<int>(m_deqDisplay.size()); }
+    const SynMemberInfo* GetDisplayMember(int nIndex) const;
     WORD m_usPage = 0;
     WORD m_usPage2 = 0;
     DWORD m_dwListKey = 0;
-    int m_nShownPage = -1;
-    int m_nPageShows = 0;
     // The rosters: "%s %d %d %d" (106 and 111) and "%s %d %d %u" (107).
     struct CRosterEntry {
         char szName[16] = {};
@@ -280,7 +305,6 @@ private:
     int m_nRank = 0;
     unsigned long long m_u64Value = 0;
     DWORD m_dwWord[2] = {0, 0};
-    std::string m_strName;
     std::string m_strAnnounce;
     std::string m_strSecondName;
     std::string m_strRankName;
@@ -295,12 +319,19 @@ private:
     std::vector<CValueEntry> m_vecValueEntry;
     std::vector<CRankEntry> m_vecRankEntry;
     int m_nInfoValue[2] = {0, 0};
-    std::vector<CMemberRecord> m_vecMemberList[2];
+    MemberList m_vecMemberList[2];
+    std::deque<const SynMemberInfo*> m_deqDisplay;
+    WORD m_usRankGroup = 0;
     std::vector<CRosterEntry> m_vecRoster[2];
 };
 
 // How syndicate notices show: 0 posts 1816, 1 posts 1817.
 extern int g_nSynNoticeMode;
+
+// Whether a rank belongs to a rank group: 490 and 590 cover their eight
+// grades, 690 covers 680 and 650, 850, 890 and 990 their special forms; any
+// other group only itself.
+BOOL IsInRankGroup(WORD usRank, WORD usGroup);
 
 // The title of a syndicate rank for a syndicate type; null when there is none.
 const char* QueryRankName(int nRank, int nSynType);

@@ -814,26 +814,34 @@ TEST_F(MsgStringActionTest, SyndicateMemberPagesRostersAndNotices) {
     // 11: every record takes the page values; an own first record shows the page.
     Run(pages(STRACT_SYN_MEMBERS, 3, 9,
               {"70 Ann 1 2 3 4", "70 AVeryLongMemberName 1 2 3 4", "bad", "71 Bob 5 6 7 8"}));
-    const std::vector<CSyndicateManager::CMemberRecord>& list = pSyn->GetMemberList(0);
+    const CSyndicateManager::MemberList& list = pSyn->GetMemberList(0);
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_STREQ(list[0].szName, "Ann");
-    EXPECT_STREQ(list[0].szSecondName, "...");
-    EXPECT_EQ(list[0].usPage, 3);
-    EXPECT_EQ(list[0].usPage2, 9);
-    EXPECT_STREQ(list[1].szName, "overflow") << "a name over 15 bytes";
-    EXPECT_EQ(list[2].nValue[3], 8);
-    EXPECT_EQ(pSyn->m_nShownPage, 3);
+    EXPECT_STREQ(list[0]->szName, "Ann");
+    EXPECT_STREQ(list[0]->szPartnerName, "...");
+    EXPECT_EQ(list[0]->usPage, 3);
+    EXPECT_EQ(list[0]->usPage2, 9);
+    EXPECT_EQ(list[0]->usRank, 1);
+    EXPECT_EQ(list[0]->nStatus, 2);
+    EXPECT_EQ(list[0]->idMember, 3u);
+    EXPECT_STREQ(list[1]->szName, "overflow") << "a name over 15 bytes";
+    EXPECT_EQ(list[2]->nLevel, 8);
     EXPECT_EQ(CommandData(1071), std::vector<DWORD>{0});
+    // The own page rebuilds the display list of the chosen rank group.
+    pSyn->SetRankGroup(1);
     Run(pages(STRACT_SYN_MEMBERS21, 4, 0, {"71 Cid 1 2 3 4"}));
     EXPECT_EQ(CommandData(1071), (std::vector<DWORD>{0, 1})) << "another syndicate's page";
-    EXPECT_EQ(pSyn->m_nPageShows, 1);
+    EXPECT_EQ(pSyn->GetDisplayCount(), 0);
+    Run(pages(STRACT_SYN_MEMBERS21, 5, 0, {"70 Dot 1 2 9 4"}));
+    ASSERT_EQ(pSyn->GetDisplayCount(), 4);
+    EXPECT_STREQ(pSyn->GetDisplayMember(3)->szName, "Dot");
+    pSyn->SetRankGroup(0);
 
     // 26: the second list is replaced and keyed; an empty pack does nothing.
     Run(StringAction(STRACT_SYN_LIST26, 5, {"70 Dan 1 2 3 4", "70 Eve 1 2 3 4"}));
     Run(StringAction(STRACT_SYN_LIST26, 6, {"70 Fay 1 2 3 4"}));
     Run(StringAction(STRACT_SYN_LIST26, 7, {}));
     ASSERT_EQ(pSyn->GetMemberList(1).size(), 1u);
-    EXPECT_EQ(pSyn->GetMemberList(1)[0].dwListKey, 6u);
+    EXPECT_EQ(pSyn->GetMemberList(1)[0]->dwListKey, 6u);
     EXPECT_EQ(CountCommands(1182), 2u);
 
     // 106 and 111: roster entries with their flags; 107 keyed, posting even when empty.
@@ -871,13 +879,19 @@ TEST_F(MsgStringActionTest, SyndicateMemberPagesRostersAndNotices) {
     ASSERT_EQ(Sent().size(), 1u);
     std::vector<std::string> ten;
     for (int i = 0; i < 10; ++i) ten.push_back("70 M" + std::to_string(i) + " 1 2 3 Sub 4 5 6 7");
-    const int nShows = pSyn->m_nPageShows;
+    pSyn->SetRankGroup(1);
+    const size_t n1071 = CountCommands(1071);
     Run(StringAction(STRACT_SYN_MEMBERS_EX, 20, ten));
-    EXPECT_EQ(pSyn->m_nPageShows, nShows);
+    EXPECT_EQ(CountCommands(1071), n1071);
     Run(StringAction(STRACT_SYN_MEMBERS_EX, 20, ten));
-    EXPECT_EQ(pSyn->m_nPageShows, nShows + 1);
-    EXPECT_STREQ(pSyn->GetMemberList(0).back().szSecondName, "Sub");
-    EXPECT_EQ(pSyn->GetMemberList(0).back().nValue[6], 7);
+    EXPECT_EQ(CountCommands(1071), n1071 + 1) << "the counter reached the total";
+    EXPECT_EQ(pSyn->GetDisplayCount(), 4 + 20);
+    pSyn->SetRankGroup(0);
+    const CSyndicateManager::SynMemberInfo& last = *pSyn->GetMemberList(0).back();
+    EXPECT_STREQ(last.szPartnerName, "Sub");
+    EXPECT_EQ(last.idSuperior, 4u);
+    EXPECT_EQ(last.idLinked, 5u);
+    EXPECT_EQ(last.nLevel, 6);
 
     // The requests: 106 with two values, 107 clears the roster first.
     pSyn->SendSynAction(5, 6);

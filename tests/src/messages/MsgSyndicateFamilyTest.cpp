@@ -9,6 +9,7 @@
 #include "messages/MsgFamily.h"
 #include "messages/MsgSynMember1112.h"
 #include "messages/MsgSyndicate.h"
+#include "role/GamePlayerSet.h"
 #include "social/RequestMgr.h"
 #include "social/SocialManagers.h"
 #include "social/SyndicateManager.h"
@@ -205,8 +206,9 @@ TEST_F(MsgSyndicateFamilyTest, InvitationsAndApplicationsAreKeptApart) {
     CPlayer* pRole = AddRole(kMemberId);
     ASSERT_NE(pRole, nullptr);
     pRole->SetName("Inviter");
+    GetPlayerSet().AddSynInfo(kOwnSynId, 0, "", "", 2);
+    GetPlayerSet().SetSynNames(kOwnSynId, "Legion", "");
     Syndicate().SetSynId(kOwnSynId);
-    Syndicate().SetSynName("Legion");
     ClearCommands();
     Run(Family(CMsgFamily::FAMILYACT_INVITE, kMemberId, 0));
     EXPECT_STREQ(hero.GetFamilyInvite2Name(), "Inviter") << "an invitation, answered by action 3";
@@ -228,7 +230,7 @@ TEST_F(MsgSyndicateFamilyTest, InvitationsAndApplicationsAreKeptApart) {
     const CFamilyInvite none{};
     hero.SetFamilyInvite(&none);
     hero.SetFamilyInvite2(&none);
-    Syndicate().SetSynName("");
+    Syndicate().SetSynId(0);
 }
 
 TEST_F(MsgSyndicateFamilyTest, TheFamilyItemsTakeTheTerritoryParameters) {

@@ -13,6 +13,7 @@
 #include "hero/Hero.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
+#include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "social/SyndicateManager.h"
 #include "tests/src/role/RoleTestKit.h"
@@ -79,7 +80,8 @@ TEST_F(PlayerDrawTest, AFrameOfPlayersWithNamesBarsAndShadows) {
 
     CPlayer* pKnight = MakePlayer(1000001, 1, 17, 19, "Aldric");
     pKnight->GetSynMgr()->SetSynId(7);
-    pKnight->GetSynMgr()->SetSynName("Dawnguard");
+    GetPlayerSet().AddSynInfo(7, 0, "", "", 2);
+    GetPlayerSet().SetSynNames(7, "Dawnguard", "");
     pKnight->GetSynMgr()->SetRankName("Captain");
     pKnight->SetTitle(TRUE, "Hero", 1);
     CPlayer* pMage = MakePlayer(1000002, 2, 21, 17, "\xC1\xD6\xD2\xF4");  // two GBK characters

@@ -336,7 +336,8 @@ TEST_F(PlayerShowTest, WithoutAHeroSyndicateLinesAreWhiteOrTheWarColour) {
     rolekit::FakeRoleView view;
     CPlayer* p = Make(1000018, 20, 20, &view);
     p->GetSynMgr()->SetSynId(9);
-    p->GetSynMgr()->SetSynName("Oaks");
+    GetPlayerSet().AddSynInfo(9, 0, "", "", 2);
+    GetPlayerSet().SetSynNames(9, "Oaks", "");
     p->SetCostumeTexts(TRUE, 1, "", "Masked", "");
     p->ShowSyndicate(-255);
     ASSERT_GE(Queued(), 2);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/data/DataLibraries.h"
+#include "role/GamePlayerSet.h"
 #include "social/GuideManager.h"
 #include "social/NobilityManager.h"
 #include "social/SyndicateManager.h"
@@ -38,7 +39,7 @@ protected:
         m_pGuide->Reset();
         GetNobilityManager()->Reset();
         g_objHero.GetSynMgr()->SetSynLevel(0);
-        g_objHero.GetSynMgr()->SetSynName("");
+        g_objHero.GetSynMgr()->SetSynId(0);
         HeroTest::TearDown();
     }
     CPlayer* Player(OBJID id, int nLevel, const char* pszName = "Pat", int nX = 12, int nY = 12) {
@@ -105,9 +106,11 @@ TEST_F(GuideManagerTest, LevelRule) {
     EXPECT_FALSE(m_pGuide->CanBeGuide(nullptr, 0));
     EXPECT_FALSE(m_pGuide->CanBeGuide(pTwenty, 2));
     // Mode 1: the same syndicate name and not instructed yet.
-    g_objHero.GetSynMgr()->SetSynName("Oak");
+    GetPlayerSet().AddSynInfo(41, 0, "", "", 2);
+    GetPlayerSet().SetSynNames(41, "Oak", "");
+    g_objHero.GetSynMgr()->SetSynId(41);
     EXPECT_FALSE(m_pGuide->CanBeGuide(pTwenty, 1));
-    pTwenty->GetSynMgr()->SetSynName("Oak");
+    pTwenty->GetSynMgr()->SetSynId(41);
     EXPECT_TRUE(m_pGuide->CanBeGuide(pTwenty, 1));
     m_pGuide->AddName("Ann");
     EXPECT_FALSE(m_pGuide->CanBeGuide(pTwenty, 1));
