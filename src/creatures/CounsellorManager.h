@@ -59,6 +59,9 @@ public:
     // A cell of flag 32 or 128, or any cell of a map of type 0x1000, 0x10,
     // 0x80 or 0x400.
     BOOL IsBlockedCell(int nPosX, int nPosY);
+    // While position 2 is appointed and the hero stands on a blocked cell:
+    // the teleport clock and its uses ("left/limit").
+    void ShowTeleportClock();
     // The position's name (text 127390 for an invalid position).
     const char* GetRankText(int nPos) const;
     // The bonus display of the counsellor (style 2: the offer pictures);

@@ -1,11 +1,17 @@
 // The teleport of counsellor position 2: closed and blocked cells, the
 // resource test against the hero's teleport values, and its clock.
+#include <cstdio>
+#include <cstdlib>
+
 #include "base/GameTextFormat.h"
 #include "chat/ChatMsgManager.h"
 #include "creatures/CounsellorManager.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "platform/data/ClientData.h"
+#include "platform/data/DataAni.h"
+#include "platform/data/GameDataSet.h"
+#include "shell/MyShellDlg.h"
 
 namespace {
 
@@ -16,6 +22,11 @@ BOOL Refuse(DWORD idText, std::initializer_list<GameTextArg> args = {}) {
     if (pszFormat && FormatGameText(szLine, sizeof szLine, pszFormat, args))
         g_objChatMsgManager.AddMsg(szLine, 2005, 0xff0000, 0, 0, 0);
     return FALSE;
+}
+
+int TextNumber(DWORD idText) {
+    const char* pszText = GameText(idText);
+    return pszText ? std::atoi(pszText) : 0;
 }
 
 bool IsClosedCell(CGameMap& map, int nX, int nY) {
@@ -57,4 +68,28 @@ BOOL CCounsellorManager::CanTeleport(int nPosX, int nPosY) {
     if (!pRow->nUseFlag) return Refuse(146031);
     if (pRow->nUseLimit >= 1000 || pRow->nUseLimit > m_nTeleportUsed) return resourceTest();
     return Refuse(146032);
+}
+
+void CCounsellorManager::ShowTeleportClock() {
+    const CMyPos posHero = g_objHero.m_Info.posCell;
+    if (!FindCounsellor(2) || !IsBlockedCell(posHero.x, posHero.y)) return;
+    IGameDataSet* pData = GameDataSetQuery();
+    if (!pData) return;
+    if (platform::data::IDataAni* pClock = pData->GetDataAni(g_szControlAni, "counsellor-clock", 1, 30000))
+        pClock->Show(GetClockFrame(pClock->GetFrameAmount()), TextNumber(146035), TextNumber(146036), 255, 0);
+    int nLeft = 0, nLimit = 0;
+    if (!GetTeleportUses(&nLeft, &nLimit)) return;
+    // "left/limit", two digits each, in digit pictures.
+    char szUses[32];
+    std::snprintf(szUses, sizeof szUses, "%02d/%02d", nLeft, nLimit);
+    int nX = TextNumber(146037);
+    const int nY = TextNumber(146038), nStep = TextNumber(146041);
+    platform::data::IDataAni* pDigits = pData->GetDataAni(g_szControlAni, "counsellor-clocknum", 1, 30000);
+    platform::data::IDataAni* pSlash = pData->GetDataAni(g_szControlAni, "counsellor-slash", 1, 30000);
+    for (const char* p = szUses; *p; ++p, nX += nStep) {
+        if (*p >= '0' && *p <= '9' && pDigits)
+            pDigits->Show(*p - '0', nX, nY, 255, 0);
+        else if (*p == '/' && pSlash)
+            pSlash->Show(0, nX, nY, 255, 0);
+    }
 }

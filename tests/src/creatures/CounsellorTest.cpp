@@ -2,11 +2,15 @@
 // no text, and the client's 1040 request is 56 bytes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "creatures/CounsellorManager.h"
 #include "messages/MsgCounsellor1040.h"
 #include "platform/data/DataLibraries.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
 #include "tests/src/hero/HeroTestKit.h"
 
 namespace {
@@ -247,6 +251,57 @@ TEST_F(CounsellorTest, TheBonusShowsItsPictureSignAndPercent) {
     const CCounsellorRecord charm = Counsellor(5, 100, 1250);
     EXPECT_STREQ(mgr.FormatValue(&charm), "charm 12");
     EXPECT_STREQ(mgr.FormatValue(nullptr), "");
+}
+
+// A title of solid frames, one colour each.
+std::string Frames(const std::string& title, const std::vector<std::string>& colours, int w, int h) {
+    std::string s = "[" + title + "]\nFrames=" + std::to_string(colours.size()) + "\n";
+    for (size_t i = 0; i < colours.size(); ++i)
+        s += "Frame" + std::to_string(i) + "=#" + colours[i] + " " + std::to_string(w) + "x" + std::to_string(h) + "\n";
+    return s;
+}
+
+TEST_F(CounsellorTest, TheClockShowsOnABlockedCellWithItsUses) {
+    // Clock frames red then green; digits 0..9 in ten shades of blue.
+    std::vector<std::string> digits;
+    for (int d = 0; d < 10; ++d) digits.push_back("FF0000" + std::string(1, "0123456789"[d]) + "0");
+    m_folder.Write("ani/Control.Ani", Frames("counsellor-clock", {"FFFF0000", "FF00FF00"}, 20, 20) +
+                                          Frames("counsellor-clocknum", digits, 6, 8) +
+                                          Frames("counsellor-slash", {"FFFFFFFF"}, 6, 8));
+    m_folder.Write("data/text/counsellor.txt", "146035\t100\n146036\t100\n146037\t100\n146038\t130\n146041\t8\n");
+    m_folder.Write("data/clientdata/35.tsv",
+                   "Position\tKey\tValue\tText\tCount\tUseFlag\tUseLimit\n21\t500\t3\tjump\t2\t1\t12\n");
+    platform::data::ReloadDataLibraries();
+    platform::gfx::ResetForTest();
+    CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1);
+    CCounsellorManager mgr;
+    mgr.Init();
+    mgr.SetCounsellor(Counsellor(71, 21, 500));
+    mgr.SetTeleportCounters(0, 4);
+    auto draw = [&mgr]() {
+        CMyBitmap::Begin3D();
+        CMyBitmap::ClearBuffer(1, 1, 0xff202020);
+        mgr.ShowTeleportClock();
+        CMyBitmap::End3D();
+        CMyBitmap::Flip(nullptr, nullptr, nullptr);
+        return platform::gfx::ScreenImage();
+    };
+    EXPECT_EQ(draw().At(105, 105), 0xff202020u) << "not on a blocked cell";
+    m_map.SetMask(10, 10, 32);
+    m_clock.Advance(90000);  // half a turn of two frames
+    const platform::gfx::Surface screen = draw();
+    EXPECT_EQ(screen.At(105, 105), 0xff00ff00u) << "the second clock frame";
+    // "08/12": 0 at 100, 8 at 108, the slash at 116, 1 at 124, 2 at 132.
+    EXPECT_EQ(screen.At(102, 132), 0xff000000u);
+    EXPECT_EQ(screen.At(110, 132), 0xff000080u);
+    EXPECT_EQ(screen.At(118, 132), 0xffffffffu);
+    EXPECT_EQ(screen.At(126, 132), 0xff000010u);
+    EXPECT_EQ(screen.At(134, 132), 0xff000020u);
+    ASSERT_TRUE(platform::gfx::SavePng(screen, m_folder.HostPath("counsellor_clock.png")));
+    if (const char* pszOut = std::getenv("VARNEL_CREATURES_PNG_DIR")) {
+        EXPECT_TRUE(platform::gfx::SavePng(screen, std::string(pszOut) + "/counsellor_clock.png"));
+    }
+    m_map.SetMask(10, 10, 0);
 }
 
 }  // namespace
