@@ -206,11 +206,9 @@ void CPairActionManager::OnBegin(OBJID idA, OBJID idB, int nKind, int nPhase, DW
     pA->pInteractRole = pB;
     pA->m_Info.nLinkKind = _LINK_CARRIER;
     pA->m_Info.nLinkPose = nKind;
-    pA->m_Info.ucLinkHold = 1;
     pB->pInteractRole = pA;
     pB->m_Info.nLinkKind = _LINK_CARRIED;
     pB->m_Info.nLinkPose = nKind;
-    pB->m_Info.ucLinkHold = 1;
     if (bHeroIn) {
         m_block.nState = 3;
         if (ShowsNotices()) PostCmd(1971, 1);
@@ -342,7 +340,6 @@ void CPairActionManager::OnEnd(OBJID idA, OBJID idB, int nKind, int nDir) {
         pRole->pInteractRole = nullptr;
         pRole->m_Info.nLinkKind = _LINK_NONE;
         pRole->m_Info.nLinkPose = 0;
-        pRole->m_Info.ucLinkHold = 0;
         pRole->SetViewPart(_VAR_LINKPOSE, 0);
         if (pRole == pB) pRole->SetMountEx(0, 0);
     }
