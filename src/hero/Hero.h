@@ -3194,6 +3194,9 @@ public:
     int GetRelationKind(const char* pszName);
     // Relation bits for name tags: 1 friend, 2 second list, the tutor
     // member's flag word, and 32 for the hero's mate (HeroRelationFlags.cpp).
+    // Every guest of the invitation list takes the relation kind of its name,
+    // counted per kind anew.
+    void UpdateInvitationKinds();
     DWORD GetRelationFlagsById(OBJID id);
     DWORD GetRelationFlags(CRole* pRole);
     // A second-list record of the id whose state word is 0.
@@ -3248,6 +3251,9 @@ public:
     int GetMapItemNoteAmount() const { return static_cast<int>(m_dequeMapItemNote.size()); }
     const CMapItemNote* GetMapItemNote(int nIndex) const;
     std::deque<CMapItemNote> m_dequeMapItemNote;
+    // The band of a current value against its maximum: 0 when either is 0 or
+    // the value is above the maximum, else 1 to 5 by steps of 20 percent.
+    static int GetGaugeBand(DWORD dwValue, DWORD dwMax);
     // Stops the automatic path when it runs (message 1017).
     void StopAutoPath();
 

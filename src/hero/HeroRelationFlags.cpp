@@ -1,10 +1,12 @@
 // The relation bits of roles in the scene for their name tags, the second
-// list's contact test and the texts of the two relation lists.
+// list's contact test, the texts of the two relation lists and the relation
+// kinds of the invitation list's guests.
 #include <cstring>
 
 #include "base/BaseFunc.h"
 #include "hero/Hero.h"
 #include "social/FriendInfo.h"
+#include "social/InvitationList.h"
 #include "social/Tutor.h"
 
 namespace {
@@ -52,4 +54,14 @@ void CHero::SetRelationText(OBJID id, const char* pszText) {
                 SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, pszText);
                 break;
             }
+}
+
+void CHero::UpdateInvitationKinds() {
+    CInvitationList* pList = GetInvitationList();
+    pList->ClearGuestCategoryCount();
+    for (int i = 0; i < pList->GetGuestAmount(); ++i) {
+        CInvitationList::Guest* pGuest = pList->GetInvitation(i);
+        pGuest->nCategory = GetRelationKind(pGuest->name.c_str());
+        pList->CountGuestCategory(pGuest->nCategory, 1);
+    }
 }

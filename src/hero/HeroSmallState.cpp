@@ -1,8 +1,8 @@
 // The hero's small state for other parts of the client: money checks, the
 // relation of a named player, the daily account-security advice, the talk
 // text preparation, a map test, the projected level, the PK mode cycle, the
-// guard clock, the values by id, the map item notes and the automatic
-// path's stop.
+// guard clock, the values by id, the map item notes, the gauge band and
+// the automatic path's stop.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -208,4 +208,13 @@ const CMapItemNote* CHero::GetMapItemNote(int nIndex) const {
 void CHero::StopAutoPath() {
     CAutoPathManager* pManager = GetAutoPathManager();
     if (pManager && pManager->IsRunning()) pManager->Stop();
+}
+
+int CHero::GetGaugeBand(DWORD dwValue, DWORD dwMax) {
+    if (dwValue == 0 || dwMax == 0 || dwValue > dwMax) return 0;
+    const double dPercent = static_cast<double>(dwValue) / dwMax * 100.0;
+    if (dPercent < 20) return 1;
+    if (dPercent < 40) return 2;
+    if (dPercent < 60) return 3;
+    return dPercent < 80 ? 4 : 5;
 }

@@ -126,6 +126,11 @@ void CInvitationList::ArrangeGuests(OBJID idHero) {
     std::stable_partition(m_setGuest.begin(), m_setGuest.end(), [idHero](const Guest& g) { return g.id == idHero; });
 }
 
+CInvitationList::Guest* CInvitationList::GetInvitation(int nIndex) {
+    if (nIndex < 0 || nIndex >= GetGuestAmount()) return nullptr;
+    return &m_setGuest[static_cast<size_t>(nIndex)];
+}
+
 const CInvitationList::Guest* CInvitationList::GetInvitation(int nIndex) const {
     if (nIndex < 0 || nIndex >= GetGuestAmount()) return nullptr;
     return &m_setGuest[static_cast<size_t>(nIndex)];

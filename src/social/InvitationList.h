@@ -67,6 +67,7 @@ public:
     // The host's list by ascending category; a guest's own entry first.
     void ArrangeGuests(OBJID idHero);
     const Guest* GetInvitation(int nIndex) const;
+    Guest* GetInvitation(int nIndex);
     int GetGuestAmount() const { return static_cast<int>(m_setGuest.size()); }
     enum { MAX_GUEST = 500 };
 

@@ -1,7 +1,8 @@
 // The hero's small state: money checks, the relation of a named player, the
 // daily account-security mark, the talk text steps, the special map range,
 // the projected level, the guard clock, the values by id, the rose records,
-// the relation flags, the map item notes and the automatic path's stop.
+// the relation flags and invitation kinds, the map item notes, the gauge
+// band and the automatic path's stop.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/LevelTable.h"
 #include "tests/support/HeroPackages.h"
+#include "social/InvitationList.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "views/ChatLinkMgr.h"
 
@@ -370,6 +372,36 @@ TEST_F(HeroSmallStateTest, MapItemNotesFlagTheFieldsGivenAndKeepOnePerItem) {
     EXPECT_EQ(hero.GetMapItemNote(3), nullptr);
     hero.Init();
     EXPECT_EQ(hero.GetMapItemNoteAmount(), 0);
+}
+
+TEST(HeroGaugeBandTest, FiveBandsOfTwentyPercentAndNoneOutside) {
+    struct Case {
+        DWORD dwValue, dwMax;
+        int nBand;
+    } cases[] = {{0, 100, 0}, {5, 0, 0},  {19, 100, 1}, {20, 100, 2}, {39, 100, 2}, {40, 100, 3},
+                 {59, 100, 3}, {60, 100, 4}, {79, 100, 4}, {80, 100, 5}, {100, 100, 5}, {101, 100, 0},
+                 {1, 3, 2},     // 33 percent
+                 {0xFFFFFFFFu, 0xFFFFFFFFu, 5}};
+    for (const Case& c : cases) EXPECT_EQ(CHero::GetGaugeBand(c.dwValue, c.dwMax), c.nBand) << c.dwValue << "/" << c.dwMax;
+}
+
+TEST_F(HeroSmallStateTest, InvitationGuestsTakeTheirRelationKindsAndAreCounted) {
+    CHero& hero = g_objHero;
+    hero.AddFriendRecord(CFriendInfo::Create(4851, "Pal", 0, 0), 0);
+    hero.AddContactRecord(CContactInfo::Create(4852, "Met", 0, 0));
+    CInvitationList& list = *GetInvitationList();
+    list.Reset();
+    for (const char* pszName : {"Pal", "Met", "Nobody", "Hero", "Pal"})
+        list.AddGuest(CInvitationList::Guest{pszName, 0, static_cast<OBJID>(list.GetGuestAmount() + 1), 7});
+    list.CountGuestCategory(7, 40);
+    hero.UpdateInvitationKinds();
+    std::vector<int> kinds;
+    for (int i = 0; i < list.GetGuestAmount(); ++i) kinds.push_back(list.GetInvitation(i)->nCategory);
+    EXPECT_EQ(kinds, (std::vector<int>{1, 6, 7, 0, 1}));
+    EXPECT_EQ(list.GetGuestCategoryCount(1), 2);
+    EXPECT_EQ(list.GetGuestCategoryCount(7), 1) << "the counts start again";
+    EXPECT_EQ(list.GetGuestCategoryCount(0), 1);
+    list.Reset();
 }
 
 TEST_F(HeroSmallStateTest, TheAutoPathStopsOnlyWhileItRuns) {
