@@ -171,6 +171,7 @@ struct CClientDataStore {
     IClientDataTable58 t58;
     IClientDataTable61 t61;
     IClientDataTable62 t62;
+    IClientDataTable29 t29;
     IClientDataTable50 t50;
     IClientDataTable65 t65;
     IClientDataTable66 t66;
@@ -419,6 +420,10 @@ struct CClientDataStore {
             t50.Load(File("50").c_str(), CTableSpec<R>().DATA_KEY(idRank).DATA_COL(dwRequirement));
         }
         {
+            using R = CTutorRuleInfo;
+            t29.Load(File("29").c_str(), CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nCountLimit).DATA_COL(nLevelFactor));
+        }
+        {
             using R = CTitleBoardInfo;
             t62.Load(File("62").c_str(), CTableSpec<R>()
                                              .DATA_KEY(idType).DATA_COL(strFont).DATA_COL(nFontSize)
@@ -587,6 +592,7 @@ public:
     IClientDataTable58* GetTable58() override { return &ClientDataStore().t58; }
     IClientDataTable61* GetTable61() override { return &ClientDataStore().t61; }
     IClientDataTable62* GetTable62() override { return &ClientDataStore().t62; }
+    IClientDataTable29* GetTable29() override { return &ClientDataStore().t29; }
     IClientDataTable50* GetTable50() override { return &ClientDataStore().t50; }
     IClientDataTable65* GetTable65() override { return &ClientDataStore().t65; }
     IClientDataTable66* GetTable66() override { return &ClientDataStore().t66; }

@@ -103,6 +103,7 @@ public:
 };
 using IClientDataTable61 = CDataTable<CTypeNameInfo>;      // Find(type)
 using IClientDataTable50 = CDataTable<CRankRequirementInfo>;  // Find(rank)
+using IClientDataTable29 = CDataTable<CTutorRuleInfo>;     // Find(nobility rank + 1)
 using IClientDataTable62 = CDataTable<CTitleBoardInfo>;    // Find(type)
 using IClientDataTable66 = CDataTable<CTypeNameInfo>;      // Find(key): a request's named record
 using IClientDataTable65 = CDataTable<CEffectValueInfo>;   // Find(name)
@@ -220,6 +221,7 @@ public:
     virtual platform::data::IClientDataTable58* GetTable58() = 0;
     virtual platform::data::IClientDataTable61* GetTable61() = 0;
     virtual platform::data::IClientDataTable62* GetTable62() = 0;
+    virtual platform::data::IClientDataTable29* GetTable29() = 0;
     virtual platform::data::IClientDataTable50* GetTable50() = 0;
     virtual platform::data::IClientDataTable65* GetTable65() = 0;
     virtual platform::data::IClientDataTable66* GetTable66() = 0;

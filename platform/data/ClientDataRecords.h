@@ -116,6 +116,14 @@ struct CRankRequirementInfo {
     DWORD dwRequirement;
 };
 
+// Table 29: the tutor rules of a nobility rank (keyed by rank + 1): how
+// many apprentices the hero may take and the factor of its level value.
+struct CTutorRuleInfo {
+    DWORD idKey;
+    int nCountLimit;
+    int nLevelFactor;
+};
+
 // Table 62: the layout of the title boards over roles.
 struct CTitleBoardInfo {
     DWORD idType;

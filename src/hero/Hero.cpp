@@ -323,6 +323,7 @@ void CHero::InitOwn() {
     m_dwSynAttrStamp = 0;
     m_bItemSet = 0;
     m_bTutorAnswered = 0;
+    m_bTutorQuerySilent = 0;
     m_nStepCount = 0;
     m_vecStepList.clear();
     m_vecViewList.clear();

@@ -2382,6 +2382,9 @@ public:
     BYTE m_bItemSet = 0;           // the item set has been asked for
     DWORD m_dwSynAttrStamp = 0;    // the magic-set answer's time; 0: no query due
     BYTE m_bTutorAnswered = 0;
+    // Set while the interface answers a tutor request itself: the next tutor
+    // list posts no notice.
+    BYTE m_bTutorQuerySilent = 0;
     DWORD m_dwPwdState = 0;        // the password-protection state
     int m_nStepCount = 0;          // steps sent since the last confirmed cell
     std::vector<CMyPos> m_vecStepList;

@@ -121,16 +121,6 @@ void SendInteractRequest(WORD usAction, CRole* pTarget) {
 
 }  // namespace
 
-BOOL CRoleListInfo::Create(CRoleListInfo& info, OBJID idRole, const char* pszName, BYTE ucOnline, DWORD dwValue) {
-    if (!pszName || !pszName[0]) return FALSE;
-    info = CRoleListInfo{};
-    info.idRole = idRole;
-    SafeStrCopy(info.szName, sizeof info.szName, pszName);
-    info.ucOnline = ucOnline;
-    info.dwValue = dwValue;
-    return TRUE;
-}
-
 void CHero::SetRelationMark(OBJID idRole, int nMark, BOOL bOn) {
     CPlayer* pRole = RoleInView(idRole);
     if (!pRole) return;

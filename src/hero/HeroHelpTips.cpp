@@ -63,7 +63,7 @@ BOOL HasTipForSecondKey(int nKeyB) {
 // 4 the role-data key P; 6 the user-information value P.
 BOOL CHero::HoldsTipCondition(int nType, int nParam) {
     ITutor* pTutor = GetTutor();
-    const int nTeachers = pTutor ? pTutor->CountKind4Members() : 0;
+    const int nTeachers = pTutor ? pTutor->CountMembersOfKind(CRoleListInfo::KIND_TUTOR) : 0;
     const BOOL bTeacher = pTutor ? pTutor->HasKind4Member() : FALSE;
     switch (nType) {
     case 0: return TRUE;

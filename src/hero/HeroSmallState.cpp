@@ -49,8 +49,9 @@ int CHero::GetRelationKind(const char* pszName) {
     if (std::strcmp(pszName, GetName()) == 0) return 0;
     if (GetFriendByName(pszName, 0)) return 1;
     ITutor* pTutor = GetTutor();
-    if (pTutor && (std::strcmp(pTutor->GetTutorName(), pszName) == 0 ||
-                   (pTutor->GetMemberFlagsByName(pszName) & kTutorFlagRelation)))
+    const char* pszTutor = pTutor ? pTutor->GetTutorName() : nullptr;
+    const CRoleListInfo* pMember = pTutor ? pTutor->GetMemberByName(pszName) : nullptr;
+    if ((pszTutor && std::strcmp(pszTutor, pszName) == 0) || (pMember && (pMember->dwKind & kTutorFlagRelation)))
         return 2;
     if (CSyndicateManager* pSyn = GetSynMgr(); pSyn && pSyn->HasMemberNamed(pszName)) return 3;
     if (FindFamilyMemberByName(pszName)) return 4;

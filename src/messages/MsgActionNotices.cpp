@@ -20,6 +20,7 @@
 #include "role/GameUI.h"
 #include "role/Player.h"
 #include "social/RequestMgr.h"
+#include "social/RelationRequestHelper.h"
 #include "social/Tutor.h"
 using msgaction::IsHero;
 
@@ -88,16 +89,15 @@ void BoothStart(CMsgAction::Record& rec, CRole& role) {
     if (IsHero(role)) GetBoothBusiness()->Open(rec.dwData);
 }
 
+// A request of the other player, unless the hero refused that kind today.
 void TutorApply(CMsgAction::Record& rec, CRole& /*role*/) {
-    if (GetRequestMgr()->AddRequest(rec.idUser, 10) != 0) return;
-    GetTutor()->SetApplicant(rec.idUser, rec.dwData);
-    PostCmd(1092, 0);
+    if (GetRelationRequestHelper()->HasRefused(rec.idUser, 10)) return;
+    GetTutor()->SetRequestBFromView(rec.idUser, static_cast<int>(rec.dwData));
 }
 
 void StudentApply(CMsgAction::Record& rec, CRole& /*role*/) {
-    if (GetRequestMgr()->AddRequest(rec.idUser, 9) != 0) return;
-    GetTutor()->SetApplicant2(rec.idUser, rec.dwData);
-    PostCmd(1091, 0);
+    if (GetRelationRequestHelper()->HasRefused(rec.idUser, 9)) return;
+    GetTutor()->SetRequestAFromView(rec.idUser, static_cast<int>(rec.dwData));
 }
 
 void TutorNotice(CMsgAction::Record& /*rec*/, CRole& /*role*/) { PostCmd(3964, 0); }

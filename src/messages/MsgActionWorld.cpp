@@ -129,14 +129,14 @@ void GetMagicSet(CMsgAction::Record&, CRole&) {
 
 void GetSynAttr(CMsgAction::Record&, CRole&) {
     ITutor* pTutor = GetTutor();
-    pTutor->SetQueryFlag(0);
-    pTutor->SendTutorQuery();
+    pTutor->SetCarryFlag(0);
+    pTutor->SendAction9605();
     g_objHero.InitStore(g_objHero.GetID(), 70);
     PostCmd(3734, 0);
 }
 
 void QueryTutor(CMsgAction::Record&, CRole&) {
-    GetTutor()->SetQueryFlag(1);
+    GetTutor()->SetCarryFlag(1);
     ActionChainAsk(actionCheckCarryStatus, "msg.Create(g_objHero.GetID(), 0, 0, 0, actionCheckCarryStatus)", 1421);
     g_objHero.m_bTutorAnswered = 1;
 }

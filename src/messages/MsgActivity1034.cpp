@@ -17,11 +17,11 @@ void CMsgActivity1034::Process(void* /*pInfo*/) {
     } else if (usKind == 2) {
         ITutor* pTutor = GetTutor();
         if (!pTutor) return;
-        pTutor->ResetMemberCounts();
+        for (int i = 0; i < pTutor->GetMemberAmount(); ++i)
+            pTutor->SetMemberValues(pTutor->GetMemberByIndex(i)->idRole, 0, 0, 0);
         for (unsigned i = 0; i < nEntries; ++i) {
             const unsigned nAt = ENTRY_AT + i * ENTRY_SIZE;
-            if (CTutorMember* pMember = pTutor->GetMember(reader.U32(nAt)))
-                ITutor::SetMemberCounts(*pMember, reader.U16(nAt + 4), reader.U16(nAt + 6), 1);
+            pTutor->SetMemberValues(reader.U32(nAt), reader.U16(nAt + 4), reader.U16(nAt + 6), 1);
         }
     }
 }

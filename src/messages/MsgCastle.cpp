@@ -34,11 +34,11 @@ CPlayer* CastlePlayer(OBJID id) {
 
 void CastleTutorMember(const CMsgReader& r) {
     ITutor* pTutor = GetTutor();
-    CTutorMember* pMember = pTutor ? pTutor->GetMember(r.U32(12)) : nullptr;
+    CRoleListInfo* pMember = pTutor ? pTutor->GetMember(r.U32(12)) : nullptr;
     if (!pMember) return;
-    pMember->SetValue(r.U16(16));
-    pMember->ucState = static_cast<BYTE>(r.U16(18) & 0xff);
-    PostCmd(pMember == pTutor->GetKind4Member() ? 1897 : 1881, 0);
+    pMember->usDateValue = r.U16(16);
+    pMember->ucLevel = static_cast<BYTE>(r.U16(18) & 0xff);
+    PostCmd(pMember->IsRelation(CRoleListInfo::KIND_TUTOR) ? 1897 : 1881, 0);
 }
 
 void CastlePlayerReset(OBJID id) {

@@ -157,11 +157,12 @@ void FlowerSort(const CMsgDataArray::Record& rec) {
 void StudentAward(const CMsgDataArray::Record& rec) {
     ITutor* pTutor = GetTutor();
     if (!pTutor) return;
+    const int a = static_cast<int>(rec.Value(0)), b = static_cast<int>(rec.Value(1)), c = static_cast<int>(rec.Value(2));
     if (pTutor->GetTutorExpSeen() == 0) {
-        if (rec.Value(0) != 0 || rec.Value(1) != 0 || rec.Value(2) >= 100) PostCmd(1893, 0);
+        if (a > 0 || b > 0 || c > 0) PostCmd(1893, 0);
         pTutor->SetTutorExpSeen(1);
     }
-    pTutor->SetTutorExpInfo(rec.Value(0), rec.Value(1), rec.Value(2));
+    pTutor->SetTutorExpInfo(a, b, c);
     PostCmd(1892, 0);
 }
 
@@ -169,8 +170,8 @@ void TutorShareBattle(const CMsgDataArray::Record& rec) {
     ITutor* pTutor = GetTutor();
     if (!pTutor || !pTutor->IsOpen()) return;
     const int nShared = pTutor->GetSharedPower();
-    const TutorMemberRecord* pMember = pTutor->GetKind4Member();
-    if (pMember && !pMember->GetStateA() && pMember->GetStateB() && nShared != -1 &&
+    const CRoleListInfo* pMember = pTutor->GetKind4Member();
+    if (pMember && !pMember->ucValueA && pMember->ucValueB && nShared != -1 &&
         static_cast<DWORD>(nShared) != rec.Value(1)) {
         char szLine[kPlayerDataLineSize];
         if (FormatGameText(szLine, sizeof szLine, GameText(161213), {rec.Value(1)})) PlayerDataLine(szLine);

@@ -253,21 +253,21 @@ void TutorMember(const CMsgStringAction::Record& rec) {
     int nValue = 0;
     char szName[256];
     if (rec.dwData != 0 || std::sscanf(rec.szText, "%u %d %255s", &idRole, &nValue, szName) != 3) return;
-    CTutorMember* pMember = GetTutor()->GetMember(idRole);
+    CRoleListInfo* pMember = GetTutor()->GetMember(idRole);
     if (!pMember) return;
-    pMember->SetValue(static_cast<WORD>(nValue));
+    pMember->SetValue(static_cast<DWORD>(nValue));
     PostCmd(1881);
 }
 
-void TutorValue(const CMsgStringAction::Record& rec) { GetTutor()->SetValue407(rec.dwData); }
+void TutorValue(const CMsgStringAction::Record& rec) { GetTutor()->SetActionValue(static_cast<int>(rec.dwData)); }
 
 void TutorTime(const CMsgStringAction::Record& rec) {
     ITutor* pTutor = GetTutor();
     if (rec.usAction == STRACT_TUTOR_TIME1) {
-        pTutor->SetTime1(rec.dwData);
+        pTutor->SetTimer1End(static_cast<int>(rec.dwData));
         pTutor->SetDate1(rec.dwData);
     } else {
-        pTutor->SetTime2(rec.dwData);
+        pTutor->SetTimer2End(static_cast<int>(rec.dwData));
         pTutor->SetDate2(rec.dwData);
     }
 }
@@ -276,8 +276,7 @@ void TutorInvite(const CMsgStringAction::Record& rec) {
     int nValue = 0;
     char szName[256] = {};
     std::sscanf(rec.szText, "%d %255s", &nValue, szName);
-    if (GetRequestMgr()->AddRequest(rec.dwData, 9) != 0) return;
-    GetTutor()->SetInvite(rec.dwData, nValue, szName);
+    GetTutor()->SetRequestA(rec.dwData, nValue, szName);
 }
 
 // A troop row for the selection dialog; 3603 when the list was empty.

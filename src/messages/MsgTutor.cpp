@@ -1,6 +1,7 @@
 // The tutor system's messages: member records (2038), relation lists (1039)
 // and records (1038), announcements (2041) and the information block with
 // the tutor requests (2042).
+#include "base/DebugLog.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "messages/MsgBuild.h"
@@ -11,7 +12,6 @@
 #include "messages/MsgTutor2041.h"
 #include "messages/MsgTutor2042.h"
 #include "messages/MsgTutorList.h"
-#include "platform/core/Gbk.h"
 #include "social/Tutor.h"
 
 namespace {
@@ -19,99 +19,100 @@ namespace {
 constexpr unsigned kTutorRecords = 8;
 constexpr unsigned kTutorRecord = 72;
 constexpr unsigned kTutorCapacity = 14;
-constexpr float kTutorHoursPerTime = 0.00016666666f;
 
-// The member record at nAt; the role in view of that id is marked with the kind.
-CTutorMember TutorMember(const CMsgReader& r, unsigned nAt) {
-    static const DWORD s_dwKind[] = {0, 4, 8, 16, 64, 256};
-    CTutorMember m;
-    m.idRole = r.U32(nAt);
-    r.Text(nAt + 4, 16, m.szName, sizeof m.szName);
-    r.Text(nAt + 20, 16, m.szSecondName, sizeof m.szSecondName);
-    m.ucValue[0] = r.U8(nAt + 36);
-    m.ucValue[1] = r.U8(nAt + 37);
-    m.ucValue[2] = r.U8(nAt + 38);
-    m.ucValue[3] = r.U8(nAt + 40);
-    m.ucValue[4] = r.U8(nAt + 44);
-    m.ucValue[5] = r.U8(nAt + 47);
-    m.ucValue[6] = r.U8(nAt + 56);
-    m.ucStateA = m.ucValue[0];
-    m.ucStateB = m.ucValue[1];
-    m.usValue[0] = r.U16(nAt + 42);
-    m.usValue[1] = r.U16(nAt + 58);
-    m.dwValue[0] = r.U32(nAt + 48);
-    m.dwValue[1] = r.U32(nAt + 60);
-    m.ucRelation = r.U8(nAt + 45);
-    m.dwKind = m.ucRelation < 6 ? s_dwKind[m.ucRelation] : 0;
-    // The radar tells teachers from disciples by the kind byte.
-    if (m.dwKind == TutorMemberRecord::KIND_TEACHER || m.dwKind == TutorMemberRecord::KIND_DISCIPLE)
-        m.ucKind = static_cast<BYTE>(m.dwKind);
-    m.ucState = r.U8(nAt + 46);
-    const DWORD dwLook = r.U32(nAt + 52);
-    m.dwPortrait = dwLook / 10000 % 1000;
-    m.dwFace = dwLook % 10000;
-    if (CPlayer* pRole = msgsocial::PlayerInView(m.idRole)) pRole->m_dwTutorKind = m.dwKind;
-    return m;
+// The values of the 72-byte record at nAt: id, name and second name, then
+// online (36), level, profession, the 8-bit value (40), the 16-bit value
+// (42), a byte (44), the relation index (45), the relation level (46), the
+// syndicate type (47), the syndicate id (48), the look-face code (52), the
+// joined byte (56), the syndicate rank (58), the date (60) and a byte (64).
+struct CTutorEntry {
+    CRoleListValues values;
+    char szName[16] = {};
+    char szSecondName[16] = {};
+    int nRelationLevel = 0;
+};
+
+CTutorEntry TutorEntry(const CMsgReader& r, unsigned nAt) {
+    CTutorEntry e;
+    CRoleListValues& v = e.values;
+    v.idRole = r.U32(nAt);
+    r.Text(nAt + 4, 16, e.szName, sizeof e.szName);
+    r.Text(nAt + 20, 16, e.szSecondName, sizeof e.szSecondName);
+    v.pszName = e.szName;
+    v.pszSecondName = e.szSecondName;
+    v.ucOnline = r.U8(nAt + 36);
+    v.ucLevel = r.U8(nAt + 37);
+    v.ucProfession = r.U8(nAt + 38);
+    v.ucValue8 = r.U8(nAt + 40);
+    v.usValue = r.U16(nAt + 42);
+    v.ucValueA = r.U8(nAt + 44);
+    v.nRelationIndex = r.U8(nAt + 45);
+    e.nRelationLevel = r.U8(nAt + 46);
+    v.ucSynType = r.U8(nAt + 47);
+    v.idSyn = r.U32(nAt + 48);
+    v.dwLookFace = r.U32(nAt + 52);
+    v.ucValueB = r.U8(nAt + 56);
+    v.usSynRank = r.U16(nAt + 58);
+    v.dwDate = r.U32(nAt + 60);
+    v.ucLast = r.U8(nAt + 64);
+    return e;
 }
 
-// A record of kind 4 names the hero's tutor while the name is still empty.
-void TutorName(ITutor& tutor, const CTutorMember& member) {
-    if (member.ucRelation == 1 && tutor.GetHeroTutorName()[0] == '\0') tutor.SetHeroTutorName(member.szName);
+CRoleListInfo* TutorRecord(const CMsgReader& r, unsigned nAt) {
+    const CTutorEntry e = TutorEntry(r, kTutorRecords + nAt * kTutorRecord);
+    CRoleListInfo* pRecord = CreateRoleListInfo(e.values);
+    if (pRecord) pRecord->nRelationLevel = e.nRelationLevel;
+    return pRecord;
 }
 
 void TutorListSet(ITutor& tutor, const CMsgReader& r, unsigned nCount) {
     const BYTE ucFirst = r.U8(kTutorRecords + 45);
     if (ucFirst == 4) {
-        for (unsigned i = 0; i < nCount; ++i) {
-            CTutorMember m = TutorMember(r, kTutorRecords + i * kTutorRecord);
-            m.ucKept = r.U8(kTutorRecords + i * kTutorRecord + 64);
-            tutor.AddAward(m);
-        }
+        for (unsigned i = 0; i < nCount; ++i) tutor.AddSectMember(TutorRecord(r, i));
         PostCmd(1889, 0);
         return;
     }
-    const BOOL bNotice = msgsocial::WorldEntered() && !tutor.m_bNoticeSuppressed;
+    const BOOL bNotice = g_objHero.m_bTutorAnswered && !g_objHero.m_bTutorQuerySilent;
     if (ucFirst == 3) {
-        tutor.ResetInvites();
-        for (unsigned i = 0; i < nCount; ++i) tutor.AddInvite(TutorMember(r, kTutorRecords + i * kTutorRecord));
+        tutor.ClearInvites();
+        for (unsigned i = 0; i < nCount; ++i) tutor.AddInvite(TutorRecord(r, i));
         PostCmd(1114, 0);
         if (bNotice) PostCmd(1310, 0);
     } else {
-        for (unsigned i = 0; i < nCount; ++i) {
-            const CTutorMember m = TutorMember(r, kTutorRecords + i * kTutorRecord);
-            tutor.AddMember(m);
-            TutorName(tutor, m);
-        }
+        for (unsigned i = 0; i < nCount; ++i) tutor.AddMember(TutorRecord(r, i));
         if (bNotice) PostCmd(1309, 0);
     }
-    tutor.m_bNoticeSuppressed = FALSE;
+    g_objHero.m_bTutorQuerySilent = 0;
 }
 
+// The kind-256 member takes the first record, or the record is added.
 void TutorListQuery(ITutor& tutor, const CMsgReader& r, unsigned nCount) {
     if (nCount == 0) {
         PostCmd(3964, 1);
         return;
     }
-    CTutorMember m = TutorMember(r, kTutorRecords);
-    m.ucKept = r.U8(kTutorRecords + 64);
-    if (CTutorMember* pKept = tutor.GetKind256Member())
-        *pKept = m;
-    else
-        tutor.AddMember(m);
-    PostCmd(3958, m.idRole);
+    const CTutorEntry e = TutorEntry(r, kTutorRecords);
+    if (CRoleListInfo* pKept = tutor.GetKind256Member()) {
+        FillRoleListInfo(*pKept, e.values);
+        pKept->nRelationLevel = e.nRelationLevel;
+    } else if (CRoleListInfo* pRecord = CreateRoleListInfo(e.values)) {
+        pRecord->nRelationLevel = e.nRelationLevel;
+        tutor.AddMember(pRecord);
+    }
+    PostCmd(3958, e.values.idRole);
 }
 
-// A relation of list 0 (flag 8) or 1 (flag 16) with its hours.
-CTutorRelation TutorRelation(OBJID idRole, const char* pszName, BOOL bList1, DWORD dwValue, DWORD dwTime1,
+// A rank record of kind 16 or 8 with its time in hours.
+CTutorRankRecord* RankRecord(OBJID idRole, const char* pszName, BOOL bKind16, DWORD dwState, DWORD dwTime1,
                              DWORD dwTime2) {
-    CTutorRelation relation;
-    relation.idRole = idRole;
-    relation.dwValue = dwValue;
-    relation.bOnline = dwValue != 0;
-    platform::CopyGbk(relation.szName, sizeof relation.szName, pszName);
-    relation.dwListFlag = bList1 ? 16 : 8;
-    relation.fHours = static_cast<float>(dwTime1 + dwTime2) * kTutorHoursPerTime;
-    return relation;
+    CTutorRankRecord* pRecord = new CTutorRankRecord;
+    pRecord->idRole = idRole;
+    pRecord->strName = pszName;
+    pRecord->nState = static_cast<int>(dwState);
+    pRecord->bOnline = dwState != 0 ? 1 : 0;
+    pRecord->nKind = bKind16 ? CRoleListInfo::KIND_INVITE : CRoleListInfo::KIND_APPRENTICE;
+    pRecord->fTime = static_cast<float>(static_cast<double>(dwTime1) + dwTime2) / 6000.0f;
+    return pRecord;
 }
 
 void TutorSend(CNetMsg& msg) { msg.Send(); }
@@ -132,14 +133,13 @@ void CMsgTutorList::Process(void* /*pInfo*/) {
     const unsigned nCount = r.Count(r.U8(5), kTutorRecords, kTutorRecord, kTutorCapacity);
     switch (r.U8(4)) {
     case TUTORLIST_DEL:
-        for (unsigned i = 0; i < nCount; ++i) pTutor->DelMember(r.U32(kTutorRecords + i * kTutorRecord));
+        for (unsigned i = 0; i < nCount; ++i) pTutor->RemoveMember(r.U32(kTutorRecords + i * kTutorRecord));
         break;
     case TUTORLIST_SET: TutorListSet(*pTutor, r, nCount); break;
     case TUTORLIST_UPDATE:
         for (unsigned i = 0; i < nCount; ++i) {
-            const CTutorMember m = TutorMember(r, kTutorRecords + i * kTutorRecord);
-            pTutor->UpdateMember(m);
-            TutorName(*pTutor, m);
+            const CTutorEntry e = TutorEntry(r, kTutorRecords + i * kTutorRecord);
+            pTutor->UpdateMember(e.values, e.nRelationLevel);
         }
         break;
     case TUTORLIST_QUERY: TutorListQuery(*pTutor, r, nCount); break;
@@ -147,6 +147,8 @@ void CMsgTutorList::Process(void* /*pInfo*/) {
     }
 }
 
+// Rank lists 2 (selector 0) and 3 (selector 1); each entry's time also goes
+// to the member of that id.
 void CMsgTutor1039::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
     ITutor* pTutor = GetTutor();
@@ -156,14 +158,18 @@ void CMsgTutor1039::Process(void* /*pInfo*/) {
         const unsigned nAt = 8 + i * 36;
         char szName[16];
         r.Text(nAt + 8, 16, szName, sizeof szName);
-        const BOOL bList1 = r.U32(nAt) == 1;
-        const CTutorRelation relation =
-            TutorRelation(r.U32(nAt + 4), szName, bList1, r.U32(nAt + 32), r.U32(nAt + 24), r.U32(nAt + 28));
-        if (bList1)
-            pTutor->AddRelationB(relation);
+        const DWORD dwSelector = r.U32(nAt);
+        CTutorRankRecord* pRecord =
+            RankRecord(r.U32(nAt + 4), szName, dwSelector != 0, r.U32(nAt + 32), r.U32(nAt + 24), r.U32(nAt + 28));
+        const OBJID idRole = pRecord->idRole;
+        const float fTime = pRecord->fTime;
+        if (dwSelector == 0)
+            pTutor->AddRankRecord2(pRecord);
+        else if (dwSelector == 1)
+            pTutor->AddRankRecord3(pRecord);
         else
-            pTutor->AddRelationA(relation);
-        pTutor->SetMemberTime(relation.idRole, relation.fHours);
+            delete pRecord;
+        pTutor->SetMemberValues2(idRole, static_cast<DWORD>(fTime), 0, 0);
     }
     if (nCount == 0) return;
     if (r.U32(8) == 0) PostCmd(1888, 0);
@@ -176,7 +182,7 @@ void CMsgTutor1038::Process(void* /*pInfo*/) {
     if (!pTutor) return;
     char szName[16];
     r.Text(12, 16, szName, sizeof szName);
-    pTutor->SetRelation(TutorRelation(r.U32(8), szName, r.U32(4) != 0, r.U32(28), r.U32(32), r.U32(36)));
+    pTutor->AddRankRecord1(RankRecord(r.U32(8), szName, r.U32(4) != 0, r.U32(28), r.U32(32), r.U32(36)));
 }
 
 BOOL CMsgTutor2041::Create(WORD usAction, DWORD dwValue) {
@@ -192,22 +198,27 @@ void CMsgTutor2041::Process(void* /*pInfo*/) {
     ITutor* pTutor = GetTutor();
     const unsigned nCount = r.Count(r.U16(8), 12, 36, 28);
     if (!pTutor || nCount == 0) return;
-    pTutor->ClearAnnounces();
+    pTutor->ClearBoardTitles();
     for (unsigned i = 0; i < nCount; ++i) {
         char szTitle[32];
         r.Text(12 + i * 36 + 4, 32, szTitle, sizeof szTitle);
-        pTutor->AddAnnounce(r.U32(12 + i * 36), szTitle);
+        pTutor->AddBoardTitle(r.U32(12 + i * 36), szTitle);
     }
     PostCmd(1109, 0);
 }
 
+// A pack that does not fit the message is refused with a log line.
 BOOL CMsgTutor2042::Create(const char* pszText1, const char* pszText2) {
     Init();
     msgbuild::PutDword(m_bufMsg + 4, TUTOR2042_SEND_TEXT);
     CStringPack pack;
-    pack.SetBuffer(m_bufMsg + PACK_OFFSET, MSG_BUF_SIZE - PACK_OFFSET);
-    pack.AddString(pszText1 ? pszText1 : "");
-    pack.AddString(pszText2 ? pszText2 : "");
+    pack.SetBuffer(m_bufMsg + PACK_OFFSET, PACK_SIZE);
+    if (!pack.AddString(pszText1 ? pszText1 : "") || !pack.AddString(pszText2 ? pszText2 : "") ||
+        MSG_FIXED + pack.GetSize() > MSG_BUF_SIZE) {
+        LogMsgText("CMsgTutor2042: the notice does not fit the message");
+        Init();
+        return FALSE;
+    }
     msgbuild::PutHeader(m_bufMsg, MSG_FIXED + pack.GetSize(), MSG_TYPE);
     TutorSend(*this);
     return TRUE;
@@ -237,8 +248,7 @@ void CMsgTutor2042::Process(void* /*pInfo*/) {
     if (!pTutor || r.U32(4) != TUTOR2042_INFO) return;
     CTutorInfo* pInfo = pTutor->GetTutorInfo();
     r.GetString(PACK_OFFSET, 0, pInfo->szName, sizeof pInfo->szName);
-    r.GetString(PACK_OFFSET, 1, pInfo->szText2, sizeof pInfo->szText2);
-    r.GetString(PACK_OFFSET, 2, pInfo->szText3, sizeof pInfo->szText3);
-    for (unsigned i = 0; i < 6; ++i) pInfo->dwValue[i] = r.U32(4 + 4 * i);
+    r.GetString(PACK_OFFSET, 1, pInfo->szTitle, sizeof pInfo->szTitle);
+    r.GetString(PACK_OFFSET, 2, pInfo->szText, sizeof pInfo->szText);
     PostCmd(1108, 0);
 }

@@ -427,6 +427,9 @@ public:
     WORD GetCostumeLook() const { return m_costume.usLook; }
     void SetNobilityRank(int nRank) { m_nNobilityRank = nRank; }
     int GetNobilityRank() const { return m_nNobilityRank; }
+    // The value kept after the rank value.
+    void SetNobilityValue(int nValue) { m_nNobilityValue = nValue; }
+    int GetNobilityValue() const { return m_nNobilityValue; }
     // A war tower's repair cost: its missing share of life (cost factor 1),
     // 0 for a role not of the hero's side.
     double GetRepairCost();
@@ -720,8 +723,10 @@ public:
     BOOL m_bCastleSet = FALSE;
     BOOL m_bCastleReset = FALSE;
     DWORD m_dwCastleResetTime = 0;
-    // The tutor member kind the tutor list marks the player with.
-    DWORD m_dwTutorKind = 0;
+    // The tutor relation kinds the player holds to the hero.
+    DWORD m_dwRelationBits = 0;
+    void AddRelationBits(DWORD dwBits) { m_dwRelationBits |= dwBits; }
+    void RemoveRelationBits(DWORD dwBits) { m_dwRelationBits &= ~dwBits; }
     // The member count of the player's team (shown over five) and its team
     // flags (0x4: the player refuses team applications).
     BYTE m_ucTeamCount = 0;
@@ -912,6 +917,7 @@ public:
     } m_costume;
     // Fields the messages fill.
     int m_nNobilityRank = 0;
+    int m_nNobilityValue = 0;
     int m_nTutorLevel = 0;
     DWORD m_dwPairWord = 0;
     int m_nUserMode = 0;

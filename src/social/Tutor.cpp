@@ -1,204 +1,446 @@
 #include "social/Tutor.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
+#include "base/BaseFunc.h"
+#include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "base/ServerClock.h"
 #include "hero/Hero.h"
-#include "map/GameMapManager.h"
-#include "platform/core/Gbk.h"
-#include "role/Player.h"
-#include "messages/MsgAction.h"
-#include "messages/MsgCastle.h"
+#include "platform/data/ClientData.h"
+#include "role/GamePlayerSet.h"
+#include "social/PlayerInfoHelper.h"
 
 namespace {
 
-constexpr int kTutorCastleRequest = 107;
+constexpr float kRankEpsilon = 0.000001f;
 
-// More relation records than any server list holds are dropped.
-constexpr int kMaxMembers = 1024;
-
-class CTutor final : public ITutor {
-public:
-    int GetMemberAmount() override { return GetMemberRecordAmount(); }
-    // Empty records up to the amount; a smaller amount drops the last ones.
-    void SetMemberAmount(int nAmount) override {
-        MemberList().resize(static_cast<size_t>(nAmount < 0 ? 0 : nAmount > kMaxMembers ? kMaxMembers : nAmount));
-    }
-    const TutorMemberRecord* GetMemberByIndex(int nIndex) override {
-        return nIndex >= 0 && nIndex < GetMemberAmount() ? &MemberList()[static_cast<size_t>(nIndex)] : nullptr;
-    }
-    void SetQueryFlag(int nFlag) override { m_nQueryFlag = nFlag; }
-    int GetQueryFlag() override { return m_nQueryFlag; }
-    void SendTutorQuery() override {
-        if (m_nQueryFlag != 0) return;
-        CMsgAction msg;
-        if (msg.Create(g_objHero.GetID(), 0, 0, 0, actionQueryTutor, 0)) msg.Send();
-    }
-    void SendTutorAction107() override {
-        CMsgCastle msg;
-        if (msg.Create(kTutorCastleRequest, DWORD{0})) msg.Send();
-    }
-    BOOL IsOpen() override { return FALSE; }
-    int GetSharedPower() override { return IsOpen() ? m_nSharedPower : 0; }
-    I64 SetSharedPower(DWORD idSource, int nPower) override {
-        m_idSharedSource = idSource;
-        m_nSharedPower = nPower;
-        return static_cast<I64>(static_cast<UI64>(static_cast<DWORD>(nPower)) << 32 | idSource);
-    }
-    void SetTutorExpSeen(int nValue) override { m_nExpSeen = nValue; }
-    int GetTutorExpSeen() override { return m_nExpSeen; }
-    void SetTutorExpInfo(DWORD a, DWORD b, DWORD c) override {
-        m_dwExp[0] = a;
-        m_dwExp[1] = b;
-        m_dwExp[2] = c;
-    }
-    void GetTutorExpInfo(DWORD& a, DWORD& b, float& c) override {
-        a = m_dwExp[0];
-        b = m_dwExp[1];
-        c = static_cast<float>(m_dwExp[2]) * 0.01f;
-    }
-    const TutorMemberRecord* GetKind4Member() override { return FindKind4Member(); }
-    int GetTutorId() override { return m_nTutorId; }
-    void SetTutorId(int nValue) override { m_nTutorId = nValue; }
-
-private:
-    int m_nQueryFlag = 0;
-    DWORD m_idSharedSource = 0;
-    int m_nSharedPower = 0;
-    int m_nExpSeen = 0;
-    DWORD m_dwExp[3] = {};
-    int m_nTutorId = -1;
-};
+const platform::data::CTutorRuleInfo* TutorRule() {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::IClientDataTable29* pTable = pData ? pData->GetTable29() : nullptr;
+    return pTable ? pTable->Find(static_cast<DWORD>(g_objHero.GetNobilityRank() + 1)) : nullptr;
+}
 
 }  // namespace
 
+ITutor::ITutor() { Reset(); }
+
+ITutor::~ITutor() { ClearRankLists(); }
+
 ITutor* GetTutor() {
-    static CTutor s_objTutor;
+    static ITutor s_objTutor;
     return &s_objTutor;
 }
 
-// The applicant's name is its role's in the loaded maps (empty when none).
-void ITutor::StoreApplicant(CApplicant& applicant, OBJID idRole, DWORD dwValue) {
-    applicant.idRole = idRole;
-    applicant.dwValue = dwValue;
-    CPlayer* pRole = idRole ? GetGameMapManager()->FindRoleInAllMaps(idRole, FALSE) : nullptr;
-    platform::CopyGbk(applicant.szName, sizeof applicant.szName, pRole ? pRole->GetName() : "");
+void ITutor::ClearRankLists() {
+    ClearRankList1();
+    ClearRankList2();
+    ClearRankList3();
 }
 
-int ITutor::CountKind4Members() {
+BOOL ITutor::CanApply() {
+    if (!IsOpen() || m_nSharedPower <= 0) return FALSE;
+    CPlayerInfoHelper* pHelper = GetPlayerInfoHelper();
+    const DWORD dwShown = pHelper ? pHelper->GetShownValue() : 0;
+    return dwShown < static_cast<DWORD>(m_nSharedPower);
+}
+
+BOOL ITutor::HasTutorExp() const { return m_nExp[0] > 0 || m_nExp[1] > 0 || m_nExp[2] >= 100; }
+
+I64 ITutor::SetSharedPower(OBJID idSource, int nPower) {
+    m_idSharedSource = idSource;
+    m_nSharedPower = nPower;
+    return static_cast<I64>(static_cast<UI64>(static_cast<DWORD>(nPower)) << 32 | idSource);
+}
+
+BOOL ITutor::GetTutorPair(OBJID& idRole, int& nValue) {
+    const CRoleListInfo* pTutor = GetKind4Member();
+    if (!pTutor || pTutor->ucValueB == 0) return FALSE;
+    idRole = pTutor->idRole;
+    nValue = 3 - pTutor->ucValueB;
+    return TRUE;
+}
+
+BOOL ITutor::CheckLevelGap(int nLevelA, int nLevelB, int nSide) {
+    long nLimit = std::strtol(GameText(161244), nullptr, 10);
+    if (nLimit == 0) nLimit = 50;
+    int nSenior = 0, nGap = 0;
+    if (nSide == 0) {
+        nSenior = nLevelA;
+        nGap = nLevelA - nLevelB;
+    } else if (nSide == 1) {
+        nSenior = nLevelB;
+        nGap = nLevelB - nLevelA;
+    } else {
+        return FALSE;
+    }
+    const bool bFromLimit = static_cast<unsigned long>(nLimit) <= static_cast<unsigned>(nSenior);
+    return (bFromLimit && nSenior <= 89 && nGap >= 30) || (nSenior >= 90 && nSenior <= 99 && nGap >= 20) ||
+           (nSenior >= 100 && nGap >= 10);
+}
+
+void ITutor::GetTutorExpInfo(int& a, int& b, float& c) const {
+    a = m_nExp[0];
+    b = m_nExp[1];
+    c = static_cast<float>(m_nExp[2]) * 0.01f;
+}
+
+void ITutor::SetTutorExpInfo(int a, int b, int c) {
+    m_nExp[0] = a;
+    m_nExp[1] = b;
+    m_nExp[2] = c;
+}
+
+void ITutor::AddRankRecord1(CTutorRankRecord* pRecord) {
+    if (!pRecord) return;
+    if (CTutorRankRecord* pKept = FindRankRecord1(pRecord->idRole)) {
+        pKept->bOnline = pRecord->bOnline;
+        pKept->nState = pRecord->nState;
+        pKept->fTime = pRecord->fTime;
+        pKept->nCount = pRecord->nCount;
+        pKept->fValue = pRecord->fValue;
+        delete pRecord;
+        return;
+    }
+    m_rank[0].emplace_back(pRecord);
+}
+
+void ITutor::AppendRank(RankList& list, CTutorRankRecord* pRecord) {
+    if (pRecord) list.emplace_back(pRecord);
+}
+
+int ITutor::RankAmount(const RankList& list, int nType) {
     int nCount = 0;
-    for (int i = 0; i < GetMemberAmount(); ++i)
-        if (const TutorMemberRecord* pRecord = GetMemberByIndex(i))
-            if (pRecord->IsTeacher()) ++nCount;
+    for (const auto& p : list) {
+        if (nType == 0 && std::fabs(p->fTime) > kRankEpsilon) ++nCount;
+        if (nType == 1 && p->nCount > 0 && p->nKind != CRoleListInfo::KIND_INVITE) ++nCount;
+        if (nType == 2 && std::fabs(p->fValue) > kRankEpsilon) ++nCount;
+    }
     return nCount;
 }
 
-BOOL ITutor::AddMember(const CTutorMember& member) {
-    if (GetMember(member.idRole) || m_vecMember.size() >= MAX_MEMBERS) return FALSE;
-    m_vecMember.push_back(member);
-    return TRUE;
+CTutorRankRecord* ITutor::RankByIndex(RankList& list, int nType, int nIndex) {
+    if (nIndex < 0 || list.empty() || nIndex >= static_cast<int>(list.size())) return nullptr;
+    if (nIndex == 0) {
+        using P = std::unique_ptr<CTutorRankRecord>;
+        if (nType == 0) std::sort(list.begin(), list.end(), [](const P& a, const P& b) { return a->fTime > b->fTime; });
+        if (nType == 1) std::sort(list.begin(), list.end(), [](const P& a, const P& b) { return a->nCount > b->nCount; });
+        if (nType == 2) std::sort(list.begin(), list.end(), [](const P& a, const P& b) { return a->fValue > b->fValue; });
+    }
+    return list[static_cast<size_t>(nIndex)].get();
 }
 
-void ITutor::DelMember(OBJID idRole) {
-    for (auto it = m_vecMember.begin(); it != m_vecMember.end(); ++it) {
-        if (it->idRole == idRole) {
-            m_vecMember.erase(it);
-            return;
-        }
+CTutorRankRecord* ITutor::FindRank(const RankList& list, OBJID idRole) {
+    for (const auto& p : list)
+        if (p->idRole == idRole) return p.get();
+    return nullptr;
+}
+
+void ITutor::GetSummary(float& fTime, int& nCount, float& fValue) const {
+    fTime = 0.0f;
+    nCount = 0;
+    fValue = 0.0f;
+    for (const auto& p : m_rank[0]) {
+        fTime += p->fTime;
+        nCount += p->nCount;
+        fValue += p->fValue;
     }
 }
 
-BOOL ITutor::UpdateMember(const CTutorMember& member) {
-    CTutorMember* pMember = GetMember(member.idRole);
-    if (!pMember) return FALSE;
-    *pMember = member;
+void ITutor::SetRankOnline(OBJID idRole, int nOnline, int nState) {
+    for (RankList& list : m_rank) {
+        if (CTutorRankRecord* pRecord = FindRank(list, idRole)) {
+            pRecord->bOnline = nOnline != 0 ? 1 : 0;
+            pRecord->nState = nState;
+        }
+    }
+    PostCmd(1894, 0);
+}
+
+int ITutor::GetLevelValue() const {
+    const platform::data::CTutorRuleInfo* pRule = TutorRule();
+    return pRule ? pRule->nLevelFactor * g_objHero.GetNobilityValue() : 0;
+}
+
+int ITutor::GetCountLimit() const {
+    const platform::data::CTutorRuleInfo* pRule = TutorRule();
+    return pRule ? pRule->nCountLimit : 0;
+}
+
+void ITutor::Reset() {
+    m_idSharedSource = 0;
+    m_nSharedPower = -1;
+    ClearRankLists();
+    SetTutorExpInfo(0, 0, 0);
+    m_nExpSeen = 0;
+    m_nCarryFlag = 0;
+    m_request[0] = CRequest{};
+    m_request[1] = CRequest{};
+    ClearSect();
+    ClearMembers();
+    ClearInvites();
+    m_nTimerEnd[0] = m_nTimerEnd[1] = 0;
+    m_nDate[0] = m_nDate[1] = 0;
+}
+
+const CTutorBoardTitle* ITutor::GetBoardTitleByIndex(int nIndex) const {
+    return nIndex >= 0 && nIndex < GetBoardTitleAmount() ? &m_titles[static_cast<size_t>(nIndex)] : nullptr;
+}
+
+int ITutor::AddBoardTitle(OBJID idRole, const char* pszTitle) {
+    CTutorBoardTitle title;
+    title.idRole = idRole;
+    SafeStrCopy(title.szTitle, sizeof title.szTitle, pszTitle ? pszTitle : "");
+    m_titles.push_back(title);
+    return GetBoardTitleAmount();
+}
+
+void ITutor::AddInvite(CRoleListInfo* pRecord) {
+    if (!pRecord) return;
+    if (FindInvite(pRecord->idRole)) {
+        delete pRecord;
+        return;
+    }
+    m_invites.emplace_back(pRecord);
+}
+
+bool ITutor::RelationBefore(const CRoleListInfo* a, const CRoleListInfo* b) {
+    if (!a || !b) return false;
+    if (a->IsOnline() && b->IsOnline()) return a->ucLevel > b->ucLevel;
+    if (a->IsOnline() != b->IsOnline()) return a->IsOnline() != FALSE;
+    return std::strcmp(a->szName, b->szName) > 0;  // unsigned bytes
+}
+
+void ITutor::SortInvites() {
+    std::sort(m_invites.begin(), m_invites.end(), [](const std::unique_ptr<CRoleListInfo>& a,
+                                                     const std::unique_ptr<CRoleListInfo>& b) {
+        return RelationBefore(a.get(), b.get());
+    });
+}
+
+BOOL ITutor::AddMember(CRoleListInfo* pRecord) {
+    if (!pRecord) return FALSE;
+    if (ById(m_members, pRecord->idRole)) {
+        delete pRecord;
+        return FALSE;
+    }
+    m_members.emplace_back(pRecord);
+    PostCmd(1093, 0);
     return TRUE;
 }
 
-CTutorMember* ITutor::GetMember(OBJID idRole) {
-    for (CTutorMember& member : m_vecMember)
-        if (member.idRole == idRole) return &member;
-    return nullptr;
-}
-
-CTutorMember* ITutor::GetKind256Member() {
-    for (CTutorMember& member : m_vecMember)
-        if (member.dwKind == 256) return &member;
-    return nullptr;
-}
-
-BOOL ITutor::HasKind8Member() const {
-    for (const CTutorMember& member : m_vecMember)
-        if (member.ucKind == CTutorMember::KIND_DISCIPLE || member.dwKind == 8) return TRUE;
+BOOL ITutor::RemoveFrom(RecordQueue& queue, OBJID idRole, int nCmd) {
+    if (idRole == 0) return FALSE;
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if ((*it)->idRole != idRole) continue;
+        if (CPlayer* pRole = GetPlayerSet().GetPlayer(idRole, FALSE)) pRole->RemoveRelationBits((*it)->dwKind);
+        queue.erase(it);
+        PostCmd(nCmd, 0);
+        return TRUE;
+    }
     return FALSE;
 }
 
-const CTutorMember* ITutor::FindKind4Member() const {
-    for (const CTutorMember& member : m_vecMember)
-        if (member.IsTeacher()) return &member;
-    return nullptr;
-}
+BOOL ITutor::RemoveMember(OBJID idRole) { return RemoveFrom(m_members, idRole, 1093); }
 
-void ITutor::SetHeroTutorName(const char* pszName) {
-    platform::CopyGbk(m_szHeroTutorName, sizeof m_szHeroTutorName, pszName ? pszName : "");
-}
-
-void ITutor::SetRelation(const CTutorRelation& relation) {
-    auto& list = m_vecRelation[relation.dwListFlag == 16 ? 1 : 0];
-    for (CTutorRelation& kept : list) {
-        if (kept.idRole == relation.idRole) {
-            kept = relation;
-            return;
-        }
+BOOL ITutor::UpdateMember(const CRoleListValues& values, int nRelationLevel) {
+    DWORD dwKind = 0;
+    if (CRoleListInfo* pRecord = GetMember(values.idRole)) {
+        FillRoleListInfo(*pRecord, values);
+        pRecord->nRelationLevel = nRelationLevel;
+        dwKind = pRecord->dwKind;
+        if (CPlayer* pRole = GetPlayerSet().GetPlayer(values.idRole, FALSE)) pRole->AddRelationBits(dwKind);
+        PostCmd(1093, 0);
+        SetRankOnline(values.idRole, values.ucOnline, static_cast<int>(values.dwLookFace));
+        if (dwKind == CRoleListInfo::KIND_TUTOR && !pRecord->IsOnline()) SetSharedPower(pRecord->idRole, -1);
+    } else {
+        CRoleListInfo* pNew = CreateRoleListInfo(values);
+        if (!pNew) return FALSE;
+        pNew->nRelationLevel = nRelationLevel;
+        dwKind = pNew->dwKind;
+        AddMember(pNew);
     }
-    AddBounded(list, relation);
+    if (dwKind == CRoleListInfo::KIND_INVITE) PostCmd(1114, 0);
+    return TRUE;
 }
 
-void ITutor::SetMemberTime(OBJID idRole, float fHours) {
-    for (auto& list : m_vecRelation)
-        for (CTutorRelation& relation : list)
-            if (relation.idRole == idRole) relation.fHours = fHours;
+BOOL ITutor::SetMemberValues(OBJID idRole, DWORD a, DWORD b, DWORD c) {
+    CRoleListInfo* pRecord = GetMember(idRole);
+    if (!pRecord) return FALSE;
+    pRecord->SetPair(a, b, c);
+    return TRUE;
 }
 
-const CTutorRelation* ITutor::GetRelation(int nList, OBJID idRole) const {
-    for (const CTutorRelation& relation : m_vecRelation[nList == 1 ? 1 : 0])
-        if (relation.idRole == idRole) return &relation;
-    return nullptr;
+CRoleListInfo* ITutor::SetMemberValues2(OBJID idRole, DWORD a, DWORD b, DWORD c) {
+    CRoleListInfo* pRecord = GetMember(idRole);
+    if (pRecord) pRecord->SetTriple(a, b, c);
+    return pRecord;
 }
 
-void ITutor::AddAnnounce(OBJID id, const char* pszTitle) {
-    if (m_vecAnnounce.size() >= MAX_MEMBERS) return;
-    CAnnounce announce{id, {}};
-    platform::CopyGbk(announce.szTitle, sizeof announce.szTitle, pszTitle ? pszTitle : "");
-    m_vecAnnounce.push_back(announce);
+int ITutor::CountMembersOfKind(DWORD dwKind) const {
+    int nCount = 0;
+    for (const auto& p : m_members)
+        if (p->dwKind == dwKind) ++nCount;
+    return nCount;
 }
 
-void ITutor::ClearRecords() {
-    m_vecMember.clear();
-    m_vecInvite.clear();
-    m_vecAward.clear();
-    for (auto& list : m_vecRelation) list.clear();
-    m_vecAnnounce.clear();
-    m_info = CTutorInfo{};
-    m_szHeroTutorName[0] = '\0';
-    m_bNoticeSuppressed = FALSE;
-    m_invite = CApplicant{};
-    m_dwValue407 = 0;
-    m_dwTime[0] = m_dwTime[1] = 0;
-    m_dwDate[0] = m_dwDate[1] = 0;
-}
-
-void ITutor::SetInvite(OBJID idRole, int nValue, const char* pszName) {
-    m_invite.idRole = idRole;
-    m_invite.dwValue = static_cast<DWORD>(nValue);
-    platform::CopyGbk(m_invite.szName, sizeof m_invite.szName, pszName ? pszName : "");
+void ITutor::SetRequestA(OBJID idRole, int nValue, const char* pszName) {
+    m_request[0] = CRequest{};
+    if (idRole == 0) return;
+    m_request[0].idRole = idRole;
+    m_request[0].nValue = nValue;
+    SafeStrCopy(m_request[0].szName, sizeof m_request[0].szName, pszName ? pszName : "");
     PostCmd(1091, 1);
 }
 
-DWORD ITutor::LocalDateHour(DWORD dwTime) {
+int ITutor::SetRequestFromView(CRequest& request, OBJID idRole, int nValue, int nCmd) {
+    request = CRequest{};
+    CPlayer* pRole = idRole ? GetPlayerSet().GetPlayer(idRole, FALSE) : nullptr;
+    if (!pRole) return 0;
+    request.idRole = idRole;
+    request.nValue = nValue;
+    SafeStrCopy(request.szName, sizeof request.szName, pRole->GetName());
+    PostCmd(nCmd, 0);
+    return 1;
+}
+
+int ITutor::SetRequestAFromView(OBJID idRole, int nValue) { return SetRequestFromView(m_request[0], idRole, nValue, 1091); }
+
+int ITutor::SetRequestBFromView(OBJID idRole, int nValue) { return SetRequestFromView(m_request[1], idRole, nValue, 1092); }
+
+BOOL ITutor::AddSectMember(CRoleListInfo* pRecord) {
+    if (!pRecord) return FALSE;
+    if (ById(m_sect, pRecord->idRole)) {
+        delete pRecord;
+        return FALSE;
+    }
+    m_sect.emplace_back(pRecord);
+    PostCmd(1889, 0);
+    return TRUE;
+}
+
+BOOL ITutor::RemoveSectMember(OBJID idRole) { return RemoveFrom(m_sect, idRole, 1889); }
+
+void ITutor::SetDate(int& nDate, DWORD dwTime) {
     const std::time_t t = static_cast<std::time_t>(dwTime);
     std::tm tmLocal{};
-    if (!localtime_r(&t, &tmLocal)) return 0;
-    return static_cast<DWORD>(tmLocal.tm_year + 1900) * 1000000u + static_cast<DWORD>(tmLocal.tm_mon + 1) * 10000u +
-           static_cast<DWORD>(tmLocal.tm_mday) * 100u + static_cast<DWORD>(tmLocal.tm_hour);
+    if (!localtime_r(&t, &tmLocal)) return;
+    nDate = (tmLocal.tm_year + 1900) * 1000000 + (tmLocal.tm_mon + 1) * 10000 + tmLocal.tm_mday * 100 + tmLocal.tm_hour;
+}
+
+BOOL ITutor::IsTimer1Running() const { return static_cast<int>(GetServerTime()) < m_nTimerEnd[0]; }
+
+BOOL ITutor::IsTimer2Running() const { return static_cast<int>(GetServerTime()) < m_nTimerEnd[1]; }
+
+const char* ITutor::GetTutorName() const {
+    const CRoleListInfo* pTutor = HasKind4Member() ? GetKind4Member() : nullptr;
+    return pTutor ? pTutor->szName : nullptr;
+}
+
+void ITutor::FormatCountText(char* pszBuf, int nSize) const {
+    if (!pszBuf || nSize <= 0) return;
+    pszBuf[0] = '\0';
+    const int n = CountMembersOfKind(CRoleListInfo::KIND_APPRENTICE);
+    const int m = GetCountLimit();
+    if (n < m) {
+        if (g_objHero.GetLevel() > 49)
+            FormatGameText(pszBuf, nSize, GameText(230121), {m - n});
+        else
+            SafeStrCopy(pszBuf, nSize, GameText(230120));
+    } else {
+        FormatGameText(pszBuf, nSize, GameText(230122), {m});
+    }
+}
+
+void ITutor::BuildSectList(RecordView& out) const {
+    out.clear();
+    for (const auto& p : m_sect) out.push_back(p.get());
+    std::sort(out.begin(), out.end(), RelationBefore);
+}
+
+void ITutor::BuildKind8List(RecordView& out) const {
+    for (const auto& p : m_members)
+        if (p->dwKind == CRoleListInfo::KIND_APPRENTICE) out.push_back(p.get());
+    std::sort(out.begin(), out.end(), RelationBefore);
+}
+
+int ITutor::CountOnlineKind4And8() const {
+    const CRoleListInfo* pTutor = GetKind4Member();
+    int nCount = pTutor && pTutor->IsOnline() ? 1 : 0;
+    for (const auto& p : m_members)
+        if (p->dwKind == CRoleListInfo::KIND_APPRENTICE && p->IsOnline()) ++nCount;
+    return nCount;
+}
+
+CRoleListInfo* ITutor::GetOnlineKind4Or8Member(int nIndex) const {
+    if (nIndex < 0) return nullptr;
+    CRoleListInfo* pTutor = GetKind4Member();
+    if (pTutor && pTutor->IsOnline()) {
+        if (nIndex == 0) return pTutor;
+        --nIndex;
+    }
+    for (const auto& p : m_members) {
+        if (p->dwKind != CRoleListInfo::KIND_APPRENTICE || !p->IsOnline()) continue;
+        if (nIndex-- == 0) return p.get();
+    }
+    return nullptr;
+}
+
+void ITutor::ResetKind4Member(BOOL bBoth) {
+    if (CRoleListInfo* pTutor = GetKind4Member()) pTutor->SetValue(0);
+    for (const auto& p : m_members) {
+        if (p->dwKind != CRoleListInfo::KIND_APPRENTICE) continue;
+        p->SetValue(0);
+        if (bBoth) p->dwValueNext = 0;
+    }
+}
+
+int ITutor::CountOnlineSect() const {
+    int nCount = 0;
+    for (const auto& p : m_sect)
+        if (p->IsOnline()) ++nCount;
+    return nCount;
+}
+
+CRoleListInfo* ITutor::GetOnlineSectMember(int nIndex) const {
+    if (nIndex < 0) return nullptr;
+    for (const auto& p : m_sect) {
+        if (!p->IsOnline()) continue;
+        if (nIndex-- == 0) return p.get();
+    }
+    return nullptr;
+}
+
+void ITutor::ClearSectMarks(BOOL bBoth) {
+    for (const auto& p : m_sect) {
+        p->SetValue(0);
+        if (bBoth) p->dwValueNext = 0;
+    }
+}
+
+CRoleListInfo* ITutor::ByIndex(const RecordQueue& queue, int nIndex) {
+    return nIndex >= 0 && nIndex < static_cast<int>(queue.size()) ? queue[static_cast<size_t>(nIndex)].get() : nullptr;
+}
+
+CRoleListInfo* ITutor::ById(const RecordQueue& queue, OBJID idRole) {
+    for (const auto& p : queue)
+        if (p->idRole == idRole) return p.get();
+    return nullptr;
+}
+
+CRoleListInfo* ITutor::ByName(const RecordQueue& queue, const char* pszName) {
+    if (!pszName) return nullptr;
+    for (const auto& p : queue)
+        if (std::strcmp(p->szName, pszName) == 0) return p.get();
+    return nullptr;
+}
+
+CRoleListInfo* ITutor::ByKind(const RecordQueue& queue, DWORD dwKind) {
+    for (const auto& p : queue)
+        if (p->dwKind == dwKind) return p.get();
+    return nullptr;
 }

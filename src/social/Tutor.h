@@ -1,217 +1,237 @@
-// The tutor system: the member records the level-up presentation asks about,
-// and the tutor query of world entry with the requests that go with it.
+// The tutor system: the hero's tutor, apprentices and school, invitations,
+// the tutor board, three ranking lists, the tutor experience, the shared
+// battle power, two pending requests and two timers. The tutor messages fill
+// it; the tutor dialogs read it and send through it.
 #pragma once
 
+#include <deque>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
+#include "social/RoleListInfo.h"
 
-// A member record of the tutor system (message 2038): its role, names,
-// values, kind (0, 4, 8, 16, 64 or 256 by relation index) and state; the
-// radar's kind byte (4 teacher, 8 disciple), the flag byte and status word
-// that are both set while the role is in view, and the relation's cell.
-struct TutorMemberRecord {
-    enum { KIND_TEACHER = 4, KIND_DISCIPLE = 8 };
-    DWORD idRole = 0;
-    BYTE ucFlag = 0;
-    BYTE ucKind = 0;
-    WORD usStatus = 0;
-    int nCellX = 0;
-    int nCellY = 0;
-    void GetPos(int& nX, int& nY) const {
-        nX = nCellX;
-        nY = nCellY;
-    }
-    BOOL IsTeacher() const { return ucKind == KIND_TEACHER || dwKind == 4; }
-    BYTE ucStateA = 0;
-    BYTE ucStateB = 0;
-    BYTE GetStateA() const { return ucStateA; }
-    BYTE GetStateB() const { return ucStateB; }
-    char szName[16] = {};
-    char szSecondName[16] = {};
-    BYTE ucValue[7] = {};  // the first to seventh byte values
-    WORD usValue[2] = {};
-    DWORD dwValue[2] = {};
-    BYTE ucRelation = 0;
-    DWORD dwKind = 0;
-    BYTE ucState = 0;
-    DWORD dwPortrait = 0;
-    DWORD dwFace = 0;
-    BYTE ucKept = 0;  // the byte at 64 (awards and the kind-256 member)
-    // The value and state castle action 120 sets.
-    void SetValue(WORD usNew) { usValue[0] = usNew; }
-    // The activity counts (message 1034) and whether the server sent them.
-    WORD usCount[2] = {};
-    BYTE ucCountFlag = 0;
-};
-using CTutorMember = TutorMemberRecord;
-
-// A relation of the tutor lists (messages 1038 and 1039): role, value,
-// online flag, name, list flag (8 list 0, 16 list 1) and hours.
-struct CTutorRelation {
+// A player of a ranking list.
+struct CTutorRankRecord {
     OBJID idRole = 0;
-    DWORD dwValue = 0;
-    BOOL bOnline = FALSE;
-    char szName[16] = {};
-    DWORD dwListFlag = 0;
-    float fHours = 0.0f;
+    int nState = 0;
+    BYTE bOnline = 0;
+    std::string strName;
+    int nKind = 0;  // 16 or 8
+    float fTime = 0.0f;
+    float fValue = 0.0f;
+    int nCount = 0;
 };
 
-// The tutor information block (message 2042): a name, two texts, six words.
+// A notice listed on the tutor board.
+struct CTutorBoardTitle {
+    OBJID idRole = 0;
+    char szTitle[32] = {};
+};
+
+// The hero's own notice on the tutor board (message 2042).
 struct CTutorInfo {
     char szName[16] = {};
-    char szText2[32] = {};
-    char szText3[128] = {};
-    DWORD dwValue[6] = {};
+    char szTitle[32] = {};
+    char szText[128] = {};
 };
 
 class ITutor {
 public:
-    virtual ~ITutor() = default;
-    // The number of member records.
-    virtual int GetMemberAmount() = 0;
-    virtual void SetMemberAmount(int nAmount) = 0;
-    // Set once the server answered the tutor query.
-    virtual void SetQueryFlag(int nFlag) = 0;
-    virtual int GetQueryFlag() = 0;
-    // Sends the tutor query (action 9605) while the flag is clear.
-    virtual void SendTutorQuery() = 0;
-    // Sends the castle-message request 107.
-    virtual void SendTutorAction107() = 0;
-    // The tutor panel is never open in this build.
-    virtual BOOL IsOpen() = 0;
-    // The shared power while open, else 0; the setter keeps the source and
-    // the power and answers them as one 64-bit value.
-    virtual int GetSharedPower() = 0;
-    virtual I64 SetSharedPower(DWORD idSource, int nPower) = 0;
-    // Whether the tutor experience notice was seen, and the three values.
-    virtual void SetTutorExpSeen(int nValue) = 0;
-    virtual int GetTutorExpSeen() = 0;
-    virtual void SetTutorExpInfo(DWORD a, DWORD b, DWORD c) = 0;
-    virtual void GetTutorExpInfo(DWORD& a, DWORD& b, float& c) = 0;
-    // The first member record of kind 4, or null.
-    virtual const TutorMemberRecord* GetKind4Member() = 0;
-    // The member records by index (null outside).
-    virtual const TutorMemberRecord* GetMemberByIndex(int nIndex) = 0;
-    // Whether a kind-4 member exists, and how many there are.
-    BOOL HasKind4Member() { return GetKind4Member() ? TRUE : FALSE; }
-    // Whether a member record of kind 8 (a disciple) exists.
-    BOOL HasKind8Member() const;
-    int CountKind4Members();
-    // The tutor value the battle power counts; negative for none.
-    virtual int GetTutorId() = 0;
-    virtual void SetTutorId(int nValue) = 0;
-    // The hero's tutor's name ("" without one) and the flag word of the
-    // member of a name (0 when none).
-    virtual const char* GetTutorName() { return ""; }
-    virtual DWORD GetMemberFlagsByName(const char* /*pszName*/) { return 0; }
-    // An applicant of the server's request: as tutor (SetApplicant) or as
-    // student (SetApplicant2); its id, value and name (64 bytes).
-    struct CApplicant {
-        OBJID idRole = 0;
-        DWORD dwValue = 0;
-        char szName[64] = {};
-    };
-    virtual void SetApplicant(OBJID idRole, DWORD dwValue) { StoreApplicant(m_applicant[0], idRole, dwValue); }
-    virtual void SetApplicant2(OBJID idRole, DWORD dwValue) { StoreApplicant(m_applicant[1], idRole, dwValue); }
-    const CApplicant& GetApplicant(int nKind) const { return m_applicant[nKind == 2 ? 1 : 0]; }
-    // Back to the state before login: no members, no query answered.
-    virtual void Reset() {
-        SetMemberAmount(0);
-        SetQueryFlag(0);
-        SetTutorExpSeen(0);
-        ClearRecords();
-    }
+    using RankList = std::vector<std::unique_ptr<CTutorRankRecord>>;
+    using RecordQueue = std::deque<std::unique_ptr<CRoleListInfo>>;
+    // Lists the dialogs build; the records stay owned by the tutor.
+    using RecordView = std::deque<CRoleListInfo*>;
 
-    // The members, invitations and awards (message 2038). AddMember refuses
-    // an id already present; the members of the kinds asked for, or null.
-    enum { MAX_MEMBERS = 256 };
-    BOOL AddMember(const CTutorMember& member);
-    void DelMember(OBJID idRole);
-    // The record of that id takes the fields; FALSE when there is none.
-    BOOL UpdateMember(const CTutorMember& member);
-    CTutorMember* GetMember(OBJID idRole);
-    // The activity counts of a member.
-    static void SetMemberCounts(CTutorMember& member, WORD usCount1, WORD usCount2, BYTE ucFlag) {
-        member.usCount[0] = usCount1;
-        member.usCount[1] = usCount2;
-        member.ucCountFlag = ucFlag;
-    }
-    // Every member's counts back to 0.
-    void ResetMemberCounts() {
-        for (CTutorMember& member : m_vecMember) SetMemberCounts(member, 0, 0, 0);
-    }
-    CTutorMember* GetKind256Member();
-    const CTutorMember* FindKind4Member() const;
-    int GetMemberRecordAmount() const { return static_cast<int>(m_vecMember.size()); }
-    void AddInvite(const CTutorMember& member) { AddBounded(m_vecInvite, member); }
-    void ResetInvites() { m_vecInvite.clear(); }
-    int GetInviteAmount() const { return static_cast<int>(m_vecInvite.size()); }
-    void AddAward(const CTutorMember& member) { AddBounded(m_vecAward, member); }
-    int GetAwardAmount() const { return static_cast<int>(m_vecAward.size()); }
-    // The hero's tutor's name and the suppression flag of the tutor notices.
-    void SetHeroTutorName(const char* pszName);
-    const char* GetHeroTutorName() const { return m_szHeroTutorName; }
-    BOOL m_bNoticeSuppressed = FALSE;
-    // The relation lists (messages 1038, 1039) and their hours.
-    void SetRelation(const CTutorRelation& relation);
-    void AddRelationA(const CTutorRelation& relation) { AddBounded(m_vecRelation[0], relation); }
-    void AddRelationB(const CTutorRelation& relation) { AddBounded(m_vecRelation[1], relation); }
-    void SetMemberTime(OBJID idRole, float fHours);
-    const CTutorRelation* GetRelation(int nList, OBJID idRole) const;
-    int GetRelationAmount(int nList) const { return static_cast<int>(m_vecRelation[nList == 1 ? 1 : 0].size()); }
-    // The announcements (message 2041): id and a title of at most 31 bytes.
-    struct CAnnounce {
-        OBJID id;
-        char szTitle[32];
-    };
-    void ClearAnnounces() { m_vecAnnounce.clear(); }
-    void AddAnnounce(OBJID id, const char* pszTitle);
-    int GetAnnounceAmount() const { return static_cast<int>(m_vecAnnounce.size()); }
-    const CAnnounce* GetAnnounce(int nIndex) const {
-        return nIndex >= 0 && nIndex < GetAnnounceAmount() ? &m_vecAnnounce[static_cast<size_t>(nIndex)] : nullptr;
-    }
+    ITutor();
+    virtual ~ITutor();
+    ITutor(const ITutor&) = delete;
+    ITutor& operator=(const ITutor&) = delete;
+
+    void ClearRankLists();
+    // IsOpen, a positive shared power and the player-info value below it.
+    BOOL CanApply();
+    BOOL HasTutorExp() const;
+    // The shared power while open, else 0.
+    int GetSharedPower() const { return IsOpen() ? m_nSharedPower : 0; }
+    // Keeps both and answers them as one value (power high, source low).
+    I64 SetSharedPower(OBJID idSource, int nPower);
+    // The tutor's id and 3 - its joined byte; FALSE without a joined tutor.
+    BOOL GetTutorPair(OBJID& idRole, int& nValue);
+    // The level rule of taking an apprentice (side 0: a is the senior, 1: b).
+    static BOOL CheckLevelGap(int nLevelA, int nLevelB, int nSide);
+    void GetTutorExpInfo(int& a, int& b, float& c) const;
+    void SetTutorExpInfo(int a, int b, int c);
+
+    // The three ranking lists. List 1 merges a known id; lists 2 and 3
+    // append. Reading index 0 of a sort type sorts the list by its key.
+    void ClearRankList1() { m_rank[0].clear(); }
+    void AddRankRecord1(CTutorRankRecord* pRecord);
+    int GetRankList1Amount(int nType) const { return RankAmount(m_rank[0], nType); }
+    CTutorRankRecord* GetRankList1ByIndex(int nType, int nIndex) { return RankByIndex(m_rank[0], nType, nIndex); }
+    CTutorRankRecord* FindRankRecord1(OBJID idRole) const { return FindRank(m_rank[0], idRole); }
+    void GetSummary(float& fTime, int& nCount, float& fValue) const;
+    void SetRankOnline(OBJID idRole, int nOnline, int nState);
+    void SetTutorExpSeen(int nValue) { m_nExpSeen = nValue; }
+    int GetTutorExpSeen() const { return m_nExpSeen; }
+    int GetLevelValue() const;
+    void ClearRankList2() { m_rank[1].clear(); }
+    void AddRankRecord2(CTutorRankRecord* pRecord) { AppendRank(m_rank[1], pRecord); }
+    int GetRankList2Amount(int nType) const { return RankAmount(m_rank[1], nType); }
+    CTutorRankRecord* GetRankList2ByIndex(int nType, int nIndex) { return RankByIndex(m_rank[1], nType, nIndex); }
+    CTutorRankRecord* FindRankRecord2(OBJID idRole) const { return FindRank(m_rank[1], idRole); }
+    void ClearRankList3() { m_rank[2].clear(); }
+    void AddRankRecord3(CTutorRankRecord* pRecord) { AppendRank(m_rank[2], pRecord); }
+    int GetRankList3Amount(int nType) const { return RankAmount(m_rank[2], nType); }
+    CTutorRankRecord* GetRankList3ByIndex(int nType, int nIndex) { return RankByIndex(m_rank[2], nType, nIndex); }
+    CTutorRankRecord* FindRankRecord3(OBJID idRole) const { return FindRank(m_rank[2], idRole); }
+
+    // Castle-message requests (1032): each answers whether it sent.
+    BOOL SendTutorAction107();
+    BOOL SendTutorAction101(int nWhich, DWORD a, DWORD b);
+    BOOL SendTutorAction103();
+    BOOL SendTutorAction104(OBJID idRole);
+    BOOL SendTutorAction106();
+    BOOL SendTutorAction105();
+    BOOL SendTutorAction120(OBJID idRole);
+    void SetActionValue(int nValue) { m_nActionValue = nValue; }
+    int GetActionValue() const { return m_nActionValue; }
+    BOOL IsOpen() const { return FALSE; }
+    // Back to the state of a new hero; the action value, the hero's notice
+    // and the board titles stay.
+    void Reset();
     CTutorInfo* GetTutorInfo() { return &m_info; }
-    // The values of the tutor string actions: 407's value, two times with
-    // their local dates (YYYYMMDDHH) and the last invitation (id, value and
-    // a name of at most 63 bytes; posts 1091 with 1).
-    void SetValue407(DWORD dwValue) { m_dwValue407 = dwValue; }
-    DWORD GetValue407() const { return m_dwValue407; }
-    void SetTime1(DWORD dwTime) { m_dwTime[0] = dwTime; }
-    void SetTime2(DWORD dwTime) { m_dwTime[1] = dwTime; }
-    DWORD GetTime(int nIndex) const { return m_dwTime[nIndex == 2 ? 1 : 0]; }
-    void SetDate1(DWORD dwTime) { m_dwDate[0] = LocalDateHour(dwTime); }
-    void SetDate2(DWORD dwTime) { m_dwDate[1] = LocalDateHour(dwTime); }
-    DWORD GetDate(int nIndex) const { return m_dwDate[nIndex == 2 ? 1 : 0]; }
-    void SetInvite(OBJID idRole, int nValue, const char* pszName);
-    const CApplicant& GetInvite() const { return m_invite; }
-    // The local date and hour of a time in seconds as YYYYMMDDHH.
-    static DWORD LocalDateHour(DWORD dwTime);
-    // Empties the members, invitations, awards, relations and announcements.
-    void ClearRecords();
+
+    // The tutor board (2041 and 2042).
+    BOOL SendBoardAction2();
+    BOOL SendBoardQuery(DWORD dwValue);
+    BOOL SendBoardAction1(DWORD dwValue);
+    BOOL SendBoardNotice(const char* pszTitle, const char* pszText);
+    BOOL SendTutorQueryB(DWORD dwValue);
+    BOOL SendAction9606(OBJID idRole);
+    const CTutorBoardTitle* GetBoardTitleByIndex(int nIndex) const;
+    int GetBoardTitleAmount() const { return static_cast<int>(m_titles.size()); }
+    int AddBoardTitle(OBJID idRole, const char* pszTitle);
+    void ClearBoardTitles() { m_titles.clear(); }
+
+    // The invitations (kind 16).
+    BOOL SendAction9621(OBJID idRole);
+    int GetInviteAmount() const { return static_cast<int>(m_invites.size()); }
+    void AddInvite(CRoleListInfo* pRecord);
+    void ClearInvites() { m_invites.clear(); }
+    CRoleListInfo* GetInviteByIndex(int nIndex) const { return ByIndex(m_invites, nIndex); }
+    CRoleListInfo* FindInviteByName(const char* pszName) const { return ByName(m_invites, pszName); }
+    CRoleListInfo* FindInvite(OBJID idRole) const { return ById(m_invites, idRole); }
+    void SortInvites();
+    // Action 9605 while the carry flag is 0 (the send result), else the flag.
+    int SendAction9605();
+    void SetCarryFlag(int nValue) { m_nCarryFlag = static_cast<BYTE>(nValue); }
+
+    // The tutor, apprentices and close relations.
+    BOOL AddMember(CRoleListInfo* pRecord);
+    BOOL RemoveMember(OBJID idRole);
+    BOOL UpdateMember(const CRoleListValues& values, int nRelationLevel);
+    BOOL SetMemberValues(OBJID idRole, DWORD a, DWORD b, DWORD c);
+    CRoleListInfo* SetMemberValues2(OBJID idRole, DWORD a, DWORD b, DWORD c);
+    BOOL HasKind4Member() const { return GetKind4Member() != nullptr; }
+    BOOL HasKind8Member() const { return CountMembersOfKind(CRoleListInfo::KIND_APPRENTICE) > 0; }
+    int CountMembersOfKind(DWORD dwKind) const;
+    int GetMemberAmount() const { return static_cast<int>(m_members.size()); }
+    int GetSectAmount() const { return static_cast<int>(m_sect.size()); }
+    CRoleListInfo* GetMember(OBJID idRole) const { return idRole ? ById(m_members, idRole) : nullptr; }
+    CRoleListInfo* GetMemberByIndex(int nIndex) const { return ByIndex(m_members, nIndex); }
+    CRoleListInfo* GetMemberByName(const char* pszName) const { return ByName(m_members, pszName); }
+    CRoleListInfo* GetKind4Member() const { return ByKind(m_members, CRoleListInfo::KIND_TUTOR); }
+    void ClearMembers() { m_members.clear(); }
+    void ClearSect() { m_sect.clear(); }
+
+    // Requests between tutor and apprentice (1010).
+    BOOL SendAction9600(OBJID idRole);
+    BOOL SendAction9599(OBJID idRole);
+    BOOL SendAction9603(OBJID idRole);
+    BOOL SendAction9604();
+    BOOL SendAction9602();
+    BOOL SendAction9601();
+    void SetRequestA(OBJID idRole, int nValue, const char* pszName);
+    int SetRequestAFromView(OBJID idRole, int nValue);
+    int SetRequestBFromView(OBJID idRole, int nValue);
+    int GetRequestAValue() const { return m_request[0].nValue; }
+    int GetRequestBValue() const { return m_request[1].nValue; }
+    const char* GetRequestAName() const { return m_request[0].szName; }
+    const char* GetRequestBName() const { return m_request[1].szName; }
+    OBJID GetRequestAId() const { return m_request[0].idRole; }
+    OBJID GetRequestBId() const { return m_request[1].idRole; }
+
+    // The whole school (kind 64).
+    BOOL AddSectMember(CRoleListInfo* pRecord);
+    BOOL RemoveSectMember(OBJID idRole);
+    CRoleListInfo* FindSectMember(OBJID idRole) const { return ById(m_sect, idRole); }
+    CRoleListInfo* GetSectMemberByIndex(int nIndex) const { return ByIndex(m_sect, nIndex); }
+    CRoleListInfo* FindSectMemberByName(const char* pszName) const { return ByName(m_sect, pszName); }
+    CRoleListInfo* GetKind256Member() const { return ByKind(m_members, CRoleListInfo::KIND_256); }
+
+    // The two timers (server seconds) and their dates (YYYYMMDDHH).
+    void SetTimer1End(int nSeconds) { m_nTimerEnd[0] = nSeconds; }
+    void SetDate1(DWORD dwTime) { SetDate(m_nDate[0], dwTime); }
+    int GetDate1() const { return m_nDate[0]; }
+    BOOL IsTimer1Running() const;
+    void SetTimer2End(int nSeconds) { m_nTimerEnd[1] = nSeconds; }
+    void SetDate2(DWORD dwTime) { SetDate(m_nDate[1], dwTime); }
+    int GetDate2() const { return m_nDate[1]; }
+    BOOL IsTimer2Running() const;
+    const char* GetTutorName() const;
+    BOOL IsCountReached() const { return CountMembersOfKind(CRoleListInfo::KIND_APPRENTICE) >= GetCountLimit(); }
+    int GetCountLimit() const;
+    void FormatCountText(char* pszBuf, int nSize) const;
+    void BuildSectList(RecordView& out) const;
+    void BuildKind8List(RecordView& out) const;
+    int CountOnlineKind4And8() const;
+    CRoleListInfo* GetOnlineKind4Or8Member(int nIndex) const;
+    void ResetKind4Member(BOOL bBoth);
+    int CountOnlineSect() const;
+    CRoleListInfo* GetOnlineSectMember(int nIndex) const;
+    void ClearSectMarks(BOOL bBoth);
+
+    // Whether a is before b: online by level, online first, offline by
+    // name descending; FALSE with a null record.
+    static bool RelationBefore(const CRoleListInfo* a, const CRoleListInfo* b);
 
 protected:
-    std::vector<CTutorMember>& MemberList() { return m_vecMember; }
+    struct CRequest {
+        OBJID idRole = 0;
+        int nValue = 0;
+        char szName[64] = {};
+    };
+    static int RankAmount(const RankList& list, int nType);
+    static CTutorRankRecord* RankByIndex(RankList& list, int nType, int nIndex);
+    static CTutorRankRecord* FindRank(const RankList& list, OBJID idRole);
+    static void AppendRank(RankList& list, CTutorRankRecord* pRecord);
+    static CRoleListInfo* ByIndex(const RecordQueue& queue, int nIndex);
+    static CRoleListInfo* ById(const RecordQueue& queue, OBJID idRole);
+    static CRoleListInfo* ByName(const RecordQueue& queue, const char* pszName);
+    static CRoleListInfo* ByKind(const RecordQueue& queue, DWORD dwKind);
+    static BOOL RemoveFrom(RecordQueue& queue, OBJID idRole, int nCmd);
+    static void SetDate(int& nDate, DWORD dwTime);
+    BOOL SendMemberRequest(OBJID idRole, WORD usAction);
+    int SetRequestFromView(CRequest& request, OBJID idRole, int nValue, int nCmd);
 
-private:
-    template <typename T>
-    static void AddBounded(std::vector<T>& list, const T& item) {
-        if (list.size() < MAX_MEMBERS) list.push_back(item);
-    }
-    static void StoreApplicant(CApplicant& applicant, OBJID idRole, DWORD dwValue);
-    CApplicant m_applicant[2];
-    CApplicant m_invite;
-    DWORD m_dwValue407 = 0;
-    DWORD m_dwTime[2] = {};
-    DWORD m_dwDate[2] = {};
-    std::vector<CTutorMember> m_vecMember;
-    std::vector<CTutorMember> m_vecInvite;
-    std::vector<CTutorMember> m_vecAward;
-    std::vector<CTutorRelation> m_vecRelation[2];
-    std::vector<CAnnounce> m_vecAnnounce;
+    OBJID m_idSharedSource = 0;
+    int m_nSharedPower = -1;
+    int m_nActionValue = 0;
+    RankList m_rank[3];
+    int m_nExp[3] = {};
+    int m_nExpSeen = 0;
     CTutorInfo m_info;
-    char m_szHeroTutorName[16] = {};
+    std::deque<CTutorBoardTitle> m_titles;
+    RecordQueue m_sect;
+    RecordQueue m_members;
+    RecordQueue m_invites;
+    BYTE m_nCarryFlag = 0;
+    CRequest m_request[2];  // A, B
+    int m_nTimerEnd[2] = {};
+    int m_nDate[2] = {};
 };
 
 ITutor* GetTutor();

@@ -160,7 +160,7 @@ int CBattlePowerManager::GetRankedPower(int nPower) {
     p -= HasStatusBit23();
     p -= GetMagicFieldPower();
     p -= HasStatusBit31();
-    const int nTutor = GetTutor() ? GetTutor()->GetTutorId() : -1;
+    const int nTutor = GetTutor() ? GetTutor()->GetSharedPower() : -1;
     if (nTutor >= 0) p -= nTutor;
     return p;
 }
@@ -285,7 +285,7 @@ int CBattlePowerManager::GetPowerSum() {
     nSum += HasStatusBit23();
     nSum += GetNobilityManager()->GetState();
     nSum += GetMagicFieldPower();
-    const int nTutor = GetTutor() ? GetTutor()->GetTutorId() : -1;
+    const int nTutor = GetTutor() ? GetTutor()->GetSharedPower() : -1;
     if (nTutor >= 0) nSum += nTutor;
     nSum += GetCounsellorManager()->GetCounsellorValue();
     nSum += GetCastlePower();

@@ -427,18 +427,18 @@ void CRadar::DrawRelations(const MarkView& view, IDataAni* pMate) {
         IDataAni* pTeacher = Ani(kMiniMapAni, "Teacher", 1);
         IDataAni* pDisciple = Ani(kMiniMapAni, "Disciple", 1);
         for (int i = 0; i < pTutor->GetMemberAmount(); ++i) {
-            const TutorMemberRecord* pRecord = pTutor->GetMemberByIndex(i);
-            if (!pRecord || pRecord->ucFlag == 0 || pRecord->usStatus == 0 || IsDrawn(pRecord->idRole)) continue;
+            const CRoleListInfo* pRecord = pTutor->GetMemberByIndex(i);
+            if (!pRecord || pRecord->ucViewFlag == 0 || pRecord->usViewStatus == 0 || IsDrawn(pRecord->idRole))
+                continue;
             MarkDrawn(pRecord->idRole);
-            if (pRecord->ucKind != TutorMemberRecord::KIND_TEACHER &&
-                pRecord->ucKind != TutorMemberRecord::KIND_DISCIPLE)
+            if (pRecord->dwKind != CRoleListInfo::KIND_TUTOR && pRecord->dwKind != CRoleListInfo::KIND_APPRENTICE)
                 continue;
             pRecord->GetPos(cx, cy);
-            DrawMark(view, pRecord->ucKind == TutorMemberRecord::KIND_TEACHER ? pTeacher : pDisciple, cx, cy);
+            DrawMark(view, pRecord->dwKind == CRoleListInfo::KIND_TUTOR ? pTeacher : pDisciple, cx, cy);
             if (view.bBigMap) {
                 int px = 0, py = 0;
                 PlaceCell(view, cx, cy, FALSE, px, py);
-                QueueRelationLabels(view, pRecord->szName, pRecord->ucKind, px, py, cx, cy);
+                QueueRelationLabels(view, pRecord->szName, static_cast<int>(pRecord->dwKind), px, py, cx, cy);
             }
         }
     }
@@ -486,7 +486,7 @@ void CRadar::QueueRelationLabels(const MarkView& view, const char* pszName, int 
     const int nFontHeight = CMyBitmap::GetFontSize();
     char szText[256];
     FormatGameText(szText, sizeof szText,
-                   GameText(nKind == TutorMemberRecord::KIND_TEACHER ? kTextTeacherLabel : kTextDiscipleLabel),
+                   GameText(nKind == CRoleListInfo::KIND_TUTOR ? kTextTeacherLabel : kTextDiscipleLabel),
                    {pszName});
     const int nY = nMouseY - 3 * nFontHeight;
     m_vecLabel.push_back({nMouseX - 50, nY, dwColour, szText});

@@ -110,10 +110,10 @@ TEST_F(GameUtilMgrTest, TheTutorHintComesOnlyInItsWindowAndWithoutADisciple) {
     Restart();
     EXPECT_TRUE(HintsAt(60035).empty()) << "60035 is past the window";
     Restart();
-    CTutorMember disciple;
-    disciple.idRole = 9;
-    disciple.ucKind = CTutorMember::KIND_DISCIPLE;
-    ASSERT_TRUE(GetTutor()->AddMember(disciple));
+    CRoleListInfo* pDisciple = new CRoleListInfo;
+    pDisciple->idRole = 9;
+    pDisciple->dwKind = CRoleListInfo::KIND_APPRENTICE;
+    ASSERT_TRUE(GetTutor()->AddMember(pDisciple));
     EXPECT_TRUE(GetTutor()->HasKind8Member());
     EXPECT_TRUE(HintsAt(60010).empty());
 }

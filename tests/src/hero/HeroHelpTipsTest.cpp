@@ -27,11 +27,11 @@ protected:
     void SetUp() override {
         HeroTest::SetUp();
         m_folder.Write("data/text/tips.txt", "100122\tnone\n");
-        GetTutor()->SetMemberAmount(0);
+        GetTutor()->ClearMembers();
         g_objHero.m_szMateName[0] = '\0';
     }
     void TearDown() override {
-        GetTutor()->SetMemberAmount(0);
+        GetTutor()->ClearMembers();
         g_objHero.ResetHelpTips();
         m_folder.Write("data/roledata/helptip.tsv", "");
         platform::data::ReloadDataLibraries();
@@ -50,10 +50,10 @@ protected:
         platform::data::ReloadDataLibraries();
     }
     static void AddTeacher() {
-        TutorMemberRecord teacher{};
-        teacher.idRole = 55;
-        teacher.ucKind = TutorMemberRecord::KIND_TEACHER;
-        GetTutor()->AddMember(teacher);
+        CRoleListInfo* pTeacher = new CRoleListInfo;
+        pTeacher->idRole = 55;
+        pTeacher->dwKind = CRoleListInfo::KIND_TUTOR;
+        GetTutor()->AddMember(pTeacher);
     }
 };
 
@@ -88,7 +88,7 @@ TEST_F(HeroHelpTipsTest, ConditionTypesHoldByTheHerosState) {
         {"7 unknown", 7, 0, false, false, 0, 0, false},
     };
     for (const Case& c : cases) {
-        GetTutor()->SetMemberAmount(0);
+        GetTutor()->ClearMembers();
         if (c.bTeacher) AddTeacher();
         std::snprintf(hero.m_szMateName, sizeof hero.m_szMateName, "%s", c.bNoMateText ? "none" : "Spouse");
         hero.SetNobilityRank(c.nNobility);

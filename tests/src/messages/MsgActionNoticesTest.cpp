@@ -11,6 +11,7 @@
 #include "messages/MsgAction.h"
 #include "messages/MsgActionRoles.h"
 #include "social/RequestMgr.h"
+#include "social/RelationRequestHelper.h"
 #include "social/Tutor.h"
 #include "tests/src/messages/InteractTestKit.h"
 #include "tests/support/VirtualClock.h"
@@ -118,21 +119,24 @@ TEST_F(MsgActionNoticesTest, AwardsAndTheTeamAreSetBeforeTheLookup) {
     EXPECT_EQ(TakePosted(), (Posts{{1020, 0}}));
 }
 
-TEST_F(MsgActionNoticesTest, ApplicantsAreStoredOnlyForNewRequests) {
+TEST_F(MsgActionNoticesTest, TutorRequestsAreStoredUnlessRefusedToday) {
     CPlayer* pRole = AddViewed(kPlayerId, 11, 12);
     ASSERT_NE(pRole, nullptr);
     pRole->SetName("Mira");
-    GetRequestMgr()->AddRequest(kPlayerId, 10);
+    GetRelationRequestHelper()->GetCache() = CNoBotherCache{};
+    GetRelationRequestHelper()->SendRefusal(kPlayerId, 10);
     Run(NoticeAction(kPlayerId, actionTutorApply, 5));
     EXPECT_TRUE(TakePosted().empty());
-    EXPECT_EQ(GetTutor()->GetApplicant(1).idRole, 0u);
-    GetRequestMgr()->RemoveRequest(kPlayerId, 10);
+    EXPECT_EQ(GetTutor()->GetRequestBId(), 0u);
+    GetRelationRequestHelper()->ForgetRefusal(kPlayerId, 10);
     Run(NoticeAction(kPlayerId, actionTutorApply, 5));
-    EXPECT_EQ(GetTutor()->GetApplicant(1).idRole, kPlayerId);
-    EXPECT_STREQ(GetTutor()->GetApplicant(1).szName, "Mira");
+    EXPECT_EQ(GetTutor()->GetRequestBId(), kPlayerId);
+    EXPECT_STREQ(GetTutor()->GetRequestBName(), "Mira");
     Run(NoticeAction(kPlayerId, actionStudentApply, 6));
-    EXPECT_EQ(GetTutor()->GetApplicant(2).dwValue, 6u);
+    EXPECT_EQ(GetTutor()->GetRequestAValue(), 6);
     EXPECT_EQ(TakePosted(), (Posts{{1092, 0}, {1091, 0}}));
+    GetRelationRequestHelper()->GetCache() = CNoBotherCache{};
+    Sent();
     // The relation answers drop the requests.
     Run(NoticeAction(kPlayerId, actionRelationSet10, kPlayerId));
     Run(NoticeAction(kPlayerId, actionRelationSet9, kPlayerId));

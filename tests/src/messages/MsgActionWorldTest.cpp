@@ -78,7 +78,7 @@ TEST_F(MsgActionWorldTest, EachChainAnswerAsksTheNextQuestionWithItsMarker) {
     }
     EXPECT_EQ(1, g_objHero.m_bItemSet);
     EXPECT_EQ(1, g_objHero.m_bTutorAnswered);
-    EXPECT_EQ(1, GetTutor()->GetQueryFlag());
+    EXPECT_EQ(1, GetTutor()->SendAction9605()) << "the carry flag is set: nothing is sent";
     EXPECT_EQ(1, g_objHero.GetStoreResets(70));
 }
 

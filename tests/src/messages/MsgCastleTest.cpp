@@ -171,20 +171,19 @@ TEST_F(MsgCastleTest, AResetShowsItsEffectOutsideTheQuietPlaces) {
 
 TEST_F(MsgCastleTest, ATutorMemberTakesItsValueAndState) {
     ITutor* pTutor = GetTutor();
-    CTutorMember member;
-    member.idRole = 900;
-    member.dwKind = 4;
-    ASSERT_TRUE(pTutor->AddMember(member));
-    member.idRole = 901;
-    member.dwKind = 8;
-    ASSERT_TRUE(pTutor->AddMember(member));
+    for (OBJID id : {900u, 901u}) {
+        CRoleListInfo* pMember = new CRoleListInfo;
+        pMember->idRole = id;
+        pMember->dwKind = id == 900 ? CRoleListInfo::KIND_TUTOR : CRoleListInfo::KIND_APPRENTICE;
+        ASSERT_TRUE(pTutor->AddMember(pMember));
+    }
     ClearCommands();
     Run(Castle(CASTLEACT_TUTOR_MEMBER, 900, 0, 12, 0x1234));
     Run(Castle(CASTLEACT_TUTOR_MEMBER, 901, 0, 13, 0x0001));
     Run(Castle(CASTLEACT_TUTOR_MEMBER, 999, 0, 14, 0));
     EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1897, 1881}));
-    EXPECT_EQ(pTutor->GetMember(900)->usValue[0], 12u);
-    EXPECT_EQ(pTutor->GetMember(900)->ucState, 0x34u);
+    EXPECT_EQ(pTutor->GetMember(900)->usDateValue, 12u);
+    EXPECT_EQ(pTutor->GetMember(900)->ucLevel, 0x34u);
 }
 
 TEST_F(MsgCastleTest, CastleRecordsFillTheManagerAndAskForMore) {

@@ -33,7 +33,7 @@ protected:
         GetCorpsWarManager()->ClearMarks();
         GetSacrificeMgr()->Clear();
         g_objHero.GetSynInfo().idSyn = 0;
-        GetTutor()->ClearRecords();
+        GetTutor()->Reset();
         InteractTest::TearDown();
     }
 };
@@ -93,11 +93,11 @@ TEST_F(MsgMercenaryActivityTest, TasksAndValuesFromTheServer) {
 TEST_F(MsgMercenaryActivityTest, ActivityCountsResetTheTutorMembersFirst) {
     ITutor* pTutor = GetTutor();
     for (OBJID id : {11u, 12u}) {
-        CTutorMember member;
-        member.idRole = id;
-        ASSERT_TRUE(pTutor->AddMember(member));
+        CRoleListInfo* pMember = new CRoleListInfo;
+        pMember->idRole = id;
+        ASSERT_TRUE(pTutor->AddMember(pMember));
     }
-    ITutor::SetMemberCounts(*pTutor->GetMember(12), 5, 5, 1);
+    pTutor->SetMemberValues(12, 5, 5, 1);
     auto counts = [](WORD kind, WORD amount, std::vector<OBJID> ids) {
         testkit::PacketWriter w(1034);
         w.U16(kind).U16(amount);
@@ -105,10 +105,10 @@ TEST_F(MsgMercenaryActivityTest, ActivityCountsResetTheTutorMembersFirst) {
         return w.Build();
     };
     Run(counts(2, 50, {11, 99}));
-    EXPECT_EQ(pTutor->GetMember(11)->usCount[1], 4);
-    EXPECT_EQ(pTutor->GetMember(11)->ucCountFlag, 1);
-    EXPECT_EQ(pTutor->GetMember(12)->usCount[0], 0);
-    EXPECT_EQ(pTutor->GetMember(12)->ucCountFlag, 0);
+    EXPECT_EQ(pTutor->GetMember(11)->dwPair[1], 4u);
+    EXPECT_EQ(pTutor->GetMember(11)->dwPairThird, 1u);
+    EXPECT_EQ(pTutor->GetMember(12)->dwPair[0], 0u);
+    EXPECT_EQ(pTutor->GetMember(12)->dwPairThird, 0u);
     // Kind 1 moves the corps war's marks of those roles.
     const CCorpsWarManager::CMarkRecord mark{8, 1, 0, 0};
     GetCorpsWarManager()->AddMark(&mark);

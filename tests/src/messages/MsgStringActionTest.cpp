@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ServerClock.h"
 #include "creatures/CounsellorManager.h"
 #include "creatures/PetTotemManager.h"
 #include "hero/KeyedDataMgr.h"
@@ -1500,9 +1501,9 @@ TEST_F(MsgStringActionTest, TutorMembersTimesAndInvitations) {
     ITutor* pTutor = GetTutor();
     pTutor->Reset();
     GetRequestMgr()->Reset();
-    CTutorMember member;
-    member.idRole = 55;
-    ASSERT_TRUE(pTutor->AddMember(member));
+    CRoleListInfo* pMember = new CRoleListInfo;
+    pMember->idRole = 55;
+    ASSERT_TRUE(pTutor->AddMember(pMember));
     m_commands.clear();
 
     // 164 only with D 0, three fields and a known member.
@@ -1511,26 +1512,29 @@ TEST_F(MsgStringActionTest, TutorMembersTimesAndInvitations) {
     Run(StringAction(STRACT_TUTOR_MEMBER, 0, {"55 9"}));
     EXPECT_EQ(CountCommands(1881), 0u);
     Run(StringAction(STRACT_TUTOR_MEMBER, 0, {"55 9 Ann"}));
-    EXPECT_EQ(pTutor->GetMember(55)->usValue[0], 9);
+    EXPECT_EQ(pTutor->GetMember(55)->GetValue(), 9u);
     EXPECT_EQ(CountCommands(1881), 1u);
 
     Run(StringAction(STRACT_TUTOR_VALUE, 31, {}));
-    EXPECT_EQ(pTutor->GetValue407(), 31u);
-    const DWORD dwTime = 1700000000;
+    EXPECT_EQ(pTutor->GetActionValue(), 31);
+    const DWORD dwTime = GetServerTime() + 60;
     Run(StringAction(STRACT_TUTOR_TIME2, dwTime, {}));
-    EXPECT_EQ(pTutor->GetTime(2), dwTime);
+    EXPECT_TRUE(pTutor->IsTimer2Running());
+    EXPECT_FALSE(pTutor->IsTimer1Running());
     const std::time_t t = dwTime;
     char szDate[16];
     std::strftime(szDate, sizeof szDate, "%Y%m%d%H", std::localtime(&t));
-    EXPECT_EQ(pTutor->GetDate(2), static_cast<DWORD>(std::stoul(szDate)));
-    EXPECT_EQ(pTutor->GetDate(1), 0u);
+    EXPECT_EQ(pTutor->GetDate2(), static_cast<int>(std::stoul(szDate)));
+    EXPECT_EQ(pTutor->GetDate1(), 0);
 
-    // 433: taken once by the request manager.
+    // 433: request A of the sender; a longer name is cut to 63 bytes.
     Run(StringAction(STRACT_TUTOR_INVITE, 77, {"4 Bob"}));
-    Run(StringAction(STRACT_TUTOR_INVITE, 77, {"5 Cid"}));
-    EXPECT_EQ(pTutor->GetInvite().idRole, 77u);
-    EXPECT_STREQ(pTutor->GetInvite().szName, "Bob");
-    EXPECT_EQ(CommandData(1091), (std::vector<DWORD>{1}));
+    EXPECT_EQ(pTutor->GetRequestAId(), 77u);
+    EXPECT_EQ(pTutor->GetRequestAValue(), 4);
+    EXPECT_STREQ(pTutor->GetRequestAName(), "Bob");
+    Run(StringAction(STRACT_TUTOR_INVITE, 78, {"5 " + std::string(100, 'n')}));
+    EXPECT_EQ(std::string(pTutor->GetRequestAName()), std::string(63, 'n'));
+    EXPECT_EQ(CommandData(1091), (std::vector<DWORD>{1, 1}));
     GetRequestMgr()->Reset();
     pTutor->Reset();
 }

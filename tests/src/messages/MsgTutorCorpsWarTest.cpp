@@ -17,9 +17,11 @@ namespace {
 
 using itemkit::ItemTest;
 
-std::string TutorRecord(OBJID id, const char* name, BYTE relation, BYTE kept = 0) {
-    std::string rec = testkit::PacketWriter(0).U32(id).Text(name, 16).Text("", 16).Zeros(9).U8(relation).Zeros(18)
-        .U8(kept).Zeros(7).Build().substr(4);
+// A 72-byte record: id, name, second name, online at 36, relation index at
+// 45, the last byte at 64.
+std::string TutorRecord(OBJID id, const char* name, BYTE relation, BYTE kept = 0, BYTE online = 0) {
+    std::string rec = testkit::PacketWriter(0).U32(id).Text(name, 16).Text("", 16).U8(online).Zeros(8).U8(relation)
+        .Zeros(18).U8(kept).Zeros(7).Build().substr(4);
     return rec;
 }
 
@@ -52,26 +54,39 @@ protected:
     }
 };
 
-TEST_F(MsgTutorCorpsWarTest, TutorListsAddInviteAwardAndQuery) {
+TEST_F(MsgTutorCorpsWarTest, TutorListsFillMembersSchoolInvitationsAndTheQuery) {
     ITutor* pTutor = GetTutor();
     CHero& hero = g_objHero;
-    hero.m_bItemSet = 1;
+    hero.m_bTutorAnswered = 1;
     ClearCommands();
-    // Members: the first kind-4 record names the hero's tutor; twice kept once.
+    // Members: twice kept once; the notice 1309 follows each list.
     Run(TutorList(2, 2, TutorRecord(900, "Master", 1) + TutorRecord(901, "Fellow", 2)));
     Run(TutorList(2, 1, TutorRecord(900, "Master", 1)));
-    EXPECT_EQ(pTutor->GetMemberRecordAmount(), 2);
-    EXPECT_STREQ(pTutor->GetHeroTutorName(), "Master");
+    EXPECT_EQ(pTutor->GetMemberAmount(), 2);
+    EXPECT_STREQ(pTutor->GetTutorName(), "Master");
     EXPECT_EQ(pTutor->GetKind4Member()->idRole, 900u);
     EXPECT_EQ(CountCommands(1309), 2u);
-    // Invitations: a first record of index 3 empties the list first.
+    // The school: index 4.
+    Run(TutorList(2, 2, TutorRecord(940, "S1", 4) + TutorRecord(941, "S2", 4)));
+    EXPECT_EQ(pTutor->GetSectAmount(), 2);
+    EXPECT_EQ(pTutor->FindSectMember(941)->dwKind, 64u);
+    // Invitations: a first record of index 3 empties the list first; a silent
+    // answer posts no notice, once.
     Run(TutorList(2, 2, TutorRecord(910, "A", 3) + TutorRecord(911, "B", 3)));
+    hero.m_bTutorQuerySilent = 1;
     Run(TutorList(2, 1, TutorRecord(912, "C", 3)));
     EXPECT_EQ(pTutor->GetInviteAmount(), 1);
+    EXPECT_EQ(pTutor->FindInvite(912)->dwKind, 16u);
     EXPECT_EQ(CountCommands(1114), 2u);
-    // A count beyond the packet reads the records inside it.
+    EXPECT_EQ(CountCommands(1310), 1u);
+    EXPECT_EQ(hero.m_bTutorQuerySilent, 0);
+    // Removal by id: a count beyond the packet reads the records inside it.
     Run(TutorList(1, 14, TutorRecord(901, "Fellow", 2)));
     EXPECT_EQ(pTutor->GetMember(901), nullptr);
+    // An update of an unknown id adds it.
+    Run(TutorList(3, 2, TutorRecord(900, "Master", 1) + TutorRecord(902, "New", 2, 0, 1)));
+    ASSERT_NE(pTutor->GetMember(902), nullptr);
+    EXPECT_TRUE(pTutor->GetMember(902)->IsOnline());
     // The query: count 0 posts 3964 with 1; otherwise the kind-256 member.
     ClearCommands();
     Run(TutorList(4, 0, ""));
@@ -79,50 +94,74 @@ TEST_F(MsgTutorCorpsWarTest, TutorListsAddInviteAwardAndQuery) {
     EXPECT_EQ(Commands()[0].dwData, 1u);
     Run(TutorList(4, 1, TutorRecord(920, "Grand", 5, 6)));
     ASSERT_NE(pTutor->GetKind256Member(), nullptr);
-    EXPECT_EQ(pTutor->GetKind256Member()->ucKept, 6u);
+    EXPECT_EQ(pTutor->GetKind256Member()->ucLast, 6u);
     EXPECT_EQ(Commands().back().dwData, 920u);
-    hero.m_bItemSet = 0;
+    hero.m_bTutorAnswered = 0;
 }
 
-TEST_F(MsgTutorCorpsWarTest, RelationsAnnouncementsAndTheInfoBlock) {
+TEST_F(MsgTutorCorpsWarTest, RankListsBoardTitlesAndTheInfoBlock) {
     ITutor* pTutor = GetTutor();
     auto rel = [](DWORD list, OBJID id, const char* name, DWORD t1, DWORD t2, DWORD value) {
         return testkit::PacketWriter(0).U32(list).U32(id).Text(name, 16).U32(t1).U32(t2).U32(value).Build().substr(4);
     };
     ClearCommands();
     Run(testkit::PacketWriter(1039).U16(2).U16(1).Bytes(rel(0, 930, "Stu", 3000, 3000, 1)).Build());
-    EXPECT_EQ(pTutor->GetRelationAmount(0), 0) << "only action 1 is handled";
+    EXPECT_EQ(pTutor->FindRankRecord2(930), nullptr) << "only action 1 is handled";
+    // The count is checked against the packet: 28 claimed, one there.
     Run(testkit::PacketWriter(1039).U16(1).U16(28).Bytes(rel(1, 930, "Stu", 3000, 3000, 1)).Build());
-    ASSERT_NE(pTutor->GetRelation(1, 930), nullptr);
-    EXPECT_FLOAT_EQ(pTutor->GetRelation(1, 930)->fHours, 1.0f);
-    EXPECT_TRUE(pTutor->GetRelation(1, 930)->bOnline);
+    const CTutorRankRecord* pRank = pTutor->FindRankRecord3(930);
+    ASSERT_NE(pRank, nullptr);
+    EXPECT_FLOAT_EQ(pRank->fTime, 1.0f);
+    EXPECT_EQ(pRank->bOnline, 1);
+    EXPECT_EQ(pRank->nKind, 16);
     EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1883}));
-    // Announcements: count 0 keeps the list.
-    auto announces = [](WORD count, const std::string& records) {
+    Run(testkit::PacketWriter(1039).U16(1).U16(1).Bytes(rel(0, 931, "Kid", 6000, 0, 0)).Build());
+    ASSERT_NE(pTutor->FindRankRecord2(931), nullptr);
+    EXPECT_EQ(pTutor->FindRankRecord2(931)->nKind, 8);
+    // 1038 merges a known id into rank list 1.
+    auto one = [](DWORD list, OBJID id, const char* name, DWORD state, DWORD t1, DWORD t2) {
+        return testkit::PacketWriter(1038).U32(list).U32(id).Text(name, 16).U32(state).U32(t1).U32(t2).Build();
+    };
+    Run(one(0, 950, "Ann", 0, 600, 0));
+    Run(one(0, 950, "Ann", 7, 1200, 0));
+    ASSERT_EQ(pTutor->GetRankList1Amount(0), 1);
+    EXPECT_EQ(pTutor->FindRankRecord1(950)->nState, 7);
+    EXPECT_FLOAT_EQ(pTutor->FindRankRecord1(950)->fTime, 0.2f);
+    // Board titles: count 0 keeps the list.
+    auto titles = [](WORD count, const std::string& records) {
         return testkit::PacketWriter(2041).U32(0).U16(count).U16(0).Bytes(records).Build();
     };
-    Run(announces(1, testkit::PacketWriter(0).U32(5).Text("Seeking students", 32).Build().substr(4)));
-    Run(announces(0, ""));
-    ASSERT_EQ(pTutor->GetAnnounceAmount(), 1);
-    EXPECT_STREQ(pTutor->GetAnnounce(0)->szTitle, "Seeking students");
-    // The 2042 builders send themselves.
+    Run(titles(1, testkit::PacketWriter(0).U32(5).Text("Seeking students", 32).Build().substr(4)));
+    Run(titles(0, ""));
+    Run(titles(3, ""));
+    ASSERT_EQ(pTutor->GetBoardTitleAmount(), 1);
+    EXPECT_STREQ(pTutor->GetBoardTitleByIndex(0)->szTitle, "Seeking students");
+    EXPECT_EQ(pTutor->GetBoardTitleByIndex(1), nullptr);
+    // The 2042 builders send themselves; a notice that does not fit is
+    // refused and nothing goes out.
     Sent();
     CMsgTutor2042 self;
     ASSERT_TRUE(self.Create());
     CMsgTutor2042 texts;
     ASSERT_TRUE(texts.Create("ab", "c"));
-    const std::vector<std::string> sent = Sent();
+    std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].size(), 32u);
     testkit::PacketReader r(sent[0]);
     r.Seek(12);
     EXPECT_EQ(r.U32(), worldkit::kHeroId);
     EXPECT_EQ(sent[1].size(), 32u + 1 + 3 + 2);
-    // The information block.
+    const std::string long1(255, 'x'), long2(255, 'y');
+    EXPECT_TRUE(pTutor->SendBoardNotice(long1.c_str(), long2.c_str()));
+    EXPECT_FALSE(pTutor->SendBoardNotice((long1 + "x").c_str(), ""));
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 32u + 1 + 256 + 256);
+    // The information block: name, title and text from the pack.
     Run(testkit::PacketWriter(2042).U32(3).U32(1).U32(2).U32(3).U32(4).U32(5).Strings({"Name", "Two", "Three"}).Build());
     EXPECT_STREQ(pTutor->GetTutorInfo()->szName, "Name");
-    EXPECT_STREQ(pTutor->GetTutorInfo()->szText3, "Three");
-    EXPECT_EQ(pTutor->GetTutorInfo()->dwValue[1], 1u);
+    EXPECT_STREQ(pTutor->GetTutorInfo()->szTitle, "Two");
+    EXPECT_STREQ(pTutor->GetTutorInfo()->szText, "Three");
 }
 
 TEST_F(MsgTutorCorpsWarTest, TheCorpsWarFollowsTheServer) {

@@ -242,9 +242,9 @@ TEST_F(MsgUserAttribTest, HeroKindsRunTheirHelpTipsAndEffects) {
     // runs the tip of its value: condition 4 here.
     m_folder.Write("data/roledata/helptip.tsv", "Condition\tParam\tText\n2\t4\tnoble\n4\t0\tkey\n6\t0\tinfo\n");
     platform::data::ReloadDataLibraries();
-    TutorMemberRecord teacher{};
-    teacher.ucKind = TutorMemberRecord::KIND_TEACHER;
-    GetTutor()->AddMember(teacher);
+    CRoleListInfo* pTeacher = new CRoleListInfo;
+    pTeacher->dwKind = CRoleListInfo::KIND_TUTOR;
+    GetTutor()->AddMember(pTeacher);
     hero.SetNobilityRank(4);
     // Tips are shown only with the switch on.
     for (const Case& c : {Case{33, 1, 2}, Case{18, 4, 4}, Case{25, 1, 6}, Case{7, 4, 4}}) {
@@ -262,7 +262,7 @@ TEST_F(MsgUserAttribTest, HeroKindsRunTheirHelpTipsAndEffects) {
         EXPECT_EQ(0, hero.GetHelpTipState()) << c.dwKind;
     }
     hero.m_bHelpTipsOn = FALSE;
-    GetTutor()->SetMemberAmount(0);
+    GetTutor()->ClearMembers();
     // The nobility effect follows the rank: the old one goes.
     EXPECT_EQ(4, hero.GetShownNobility());
     EXPECT_NE(0, hero.GetBodyEffect().Test("noble4"));

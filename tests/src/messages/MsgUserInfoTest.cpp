@@ -182,9 +182,9 @@ TEST_F(MsgUserInfoTest, LevelAndArmourEdges) {
     // nobility rank 0) holds.
     m_folder.Write("data/roledata/helptip.tsv", "Condition\tParam\tText\n2\t0\tteacher\n");
     platform::data::ReloadDataLibraries();
-    TutorMemberRecord teacher{};
-    teacher.ucKind = TutorMemberRecord::KIND_TEACHER;
-    GetTutor()->AddMember(teacher);
+    CRoleListInfo* pTeacher = new CRoleListInfo;
+    pTeacher->dwKind = CRoleListInfo::KIND_TUTOR;
+    GetTutor()->AddMember(pTeacher);
     g_objHero.SetNobilityRank(0);
     g_objHero.m_bHelpTipsOn = TRUE;
     g_objHero.SetHelpTipState(0);
@@ -192,7 +192,7 @@ TEST_F(MsgUserInfoTest, LevelAndArmourEdges) {
     EXPECT_TRUE(g_objHero.TestTipCondition(2));
     EXPECT_EQ(1, g_objHero.GetHelpTipState());
     g_objHero.m_bHelpTipsOn = FALSE;
-    GetTutor()->SetMemberAmount(0);
+    GetTutor()->ClearMembers();
     // Bit 2 of the flag byte posts 4025.
     u.ucFlags164 = 4;
     Run(UserInfoPacket(u));

@@ -82,7 +82,7 @@ protected:
         hero.ClearRelationRecords();
         hero.m_szMateName[0] = '\0';
         hero.ClearAutoRunTarget();
-        GetTutor()->SetMemberAmount(0);
+        GetTutor()->ClearMembers();
         GetCorpsWarManager()->Reset();
         GetMissionManager()->Reset();
         CMsgTeam::GetPosRecords().clear();
@@ -92,7 +92,7 @@ protected:
         SetMousePos(0, 0, FALSE);
     }
     void TearDown() override {
-        GetTutor()->SetMemberAmount(0);
+        GetTutor()->ClearMembers();
         g_objHero.ClearFriendLists();
         g_objHero.ClearTeam();
         g_objHero.ClearRelationRecords();
@@ -217,18 +217,18 @@ TEST_F(RadarTest, TheMateTutorRelationsAndEnemiesAreMarkedWhereTheyStand) {
     AddViewed(kOtherId, 8, 13);
     CHero& hero = g_objHero;
     std::snprintf(hero.m_szMateName, sizeof hero.m_szMateName, "Spouse");
-    TutorMemberRecord teacher{};
+    CRoleListInfo teacher;
     teacher.idRole = 777;
-    teacher.ucFlag = 1;
-    teacher.usStatus = 1;
-    teacher.ucKind = TutorMemberRecord::KIND_TEACHER;
+    teacher.ucViewFlag = 1;
+    teacher.usViewStatus = 1;
+    teacher.dwKind = CRoleListInfo::KIND_TUTOR;
     teacher.nCellX = 11;
     teacher.nCellY = 11;
-    GetTutor()->AddMember(teacher);
-    TutorMemberRecord away = teacher;
-    away.idRole = 778;
-    away.usStatus = 0;  // not in view
-    GetTutor()->AddMember(away);
+    GetTutor()->AddMember(new CRoleListInfo(teacher));
+    CRoleListInfo* pAway = new CRoleListInfo(teacher);
+    pAway->idRole = 778;
+    pAway->usViewStatus = 0;  // not in view
+    GetTutor()->AddMember(pAway);
     hero.AddMentorRelation(CMentorInfo::Create(kOtherId, "Rival", 0, 0));
     hero.AddMentorRelation(CMentorInfo::Create(kFriendId, "Spouse", 0, 0));
     m_radar.Show(100, 50, kMapDoc, 0);
@@ -397,15 +397,15 @@ TEST_F(RadarTest, TheNearestNpcBecomesTheTargetAndTheWalkEndsInTalking) {
 }
 
 TEST_F(RadarTest, TheBigMapQueuesTutorLabelsUnderTheMouseAndDrawsAreaMarks) {
-    TutorMemberRecord disciple{};
-    disciple.idRole = 779;
-    disciple.ucFlag = 1;
-    disciple.usStatus = 2;
-    disciple.ucKind = TutorMemberRecord::KIND_DISCIPLE;
-    std::snprintf(disciple.szName, sizeof disciple.szName, "Kid");
-    disciple.nCellX = 11;
-    disciple.nCellY = 12;
-    GetTutor()->AddMember(disciple);
+    CRoleListInfo* pDisciple = new CRoleListInfo;
+    pDisciple->idRole = 779;
+    pDisciple->ucViewFlag = 1;
+    pDisciple->usViewStatus = 2;
+    pDisciple->dwKind = CRoleListInfo::KIND_APPRENTICE;
+    std::snprintf(pDisciple->szName, sizeof pDisciple->szName, "Kid");
+    pDisciple->nCellX = 11;
+    pDisciple->nCellY = 12;
+    GetTutor()->AddMember(pDisciple);
     m_radar.ShowBigMap(13, 10, kMapDoc, 380, 280);
     ASSERT_EQ(1u, DrawsOf("Disciple").size());
     EXPECT_TRUE(m_radar.GetLabels().empty()) << "the mouse is far";
