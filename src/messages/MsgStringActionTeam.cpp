@@ -26,7 +26,7 @@ void RecruitApply(const CMsgStringAction::Record& rec) {
     const WORD usPages = rec.usData1, usPage = rec.usData2;
     if (usPages == 0 || usPages < usPage) return;
     CTeamRecruitManager* pBoard = GetTeamRecruitManager();
-    if (usPage == 1 && pBoard->GetApplyAmount() > 0) pBoard->ClearApplicants();
+    if (usPage == 1 && pBoard->GetApplyAmount() > 0) pBoard->ClearApplies();
     char szText[CMsgStringAction::FIRST_TEXT_SIZE];
     for (unsigned i = 0; i < rec.nStrings; ++i) {
         unsigned idRole = 0;
@@ -35,7 +35,7 @@ void RecruitApply(const CMsgStringAction::Record& rec) {
         if (!rec.GetString(i, szText, sizeof szText) ||
             std::sscanf(szText, "%u %255s %d %d", &idRole, szName, &nValue, &nFlag) != 4)
             continue;
-        pBoard->AddApplicant({idRole, szName, nValue, static_cast<BYTE>(nFlag == 1 ? 1 : 0)});
+        pBoard->AddApply(new CTeamApply{idRole, szName, nValue, static_cast<BYTE>(nFlag == 1 ? 1 : 0)});
     }
     if (usPages == usPage) {
         PostCmd(1457, 1);
@@ -57,8 +57,8 @@ void RecruitList(const CMsgStringAction::Record& rec) {
             continue;
         entry.idRole = idRole;
         entry.strName = szName;
-        entry.bFlag = static_cast<BYTE>(nFlag);
-        pBoard->SetEntry(entry);
+        entry.bFlag = static_cast<BYTE>(nFlag == 1 ? 1 : 0);
+        pBoard->SetRecruit(new CTeamRecruit(entry));
     }
     if (rec.usData2 == 0 && pBoard->GetRecruitAmount() == rec.usData1) {
         pBoard->BuildRecruitList();
@@ -66,11 +66,11 @@ void RecruitList(const CMsgStringAction::Record& rec) {
     }
 }
 
-void RecruitDel(const CMsgStringAction::Record& rec) { GetTeamRecruitManager()->RemoveEntry(rec.dwData); }
+void RecruitDel(const CMsgStringAction::Record& rec) { GetTeamRecruitManager()->RemoveRecruit(rec.dwData); }
 
 void RecruitRefused(const CMsgStringAction::Record& rec) {
     g_objChatMsgManager.AddMsgById(127356, 2005, 0xff0000);
-    GetTeamRecruitManager()->RemoveApplicant(rec.dwData);
+    GetTeamRecruitManager()->RemoveApply(rec.dwData);
 }
 
 }  // namespace msgstract

@@ -147,23 +147,23 @@ void CMsgTeamMember::Process(void*) {
     const unsigned nAmount = r.Count(r.U8(5), kMemberHead, kMemberRecord);
     if (ucAction == TEAMMEMBER_VIEW) {
         CTeamRecruitManager* pBoard = GetTeamRecruitManager();
-        pBoard->ClearMemberList();
+        pBoard->ClearMembers();
         for (unsigned i = 0; i < nAmount; ++i) {
             const CTeamMemberInfo info = ReadMember(r, kMemberHead + kMemberRecord * i);
-            CTeamBoardMember member;
-            SafeStrCopy(member.szName, sizeof member.szName, info.szName);
-            member.idRole = info.idRole;
-            member.dwPortrait = info.dwPortrait;
-            member.dwFace = info.dwFace;
-            member.usProfession = info.usProfession;
-            member.usLevel = info.usLevel;
-            SafeStrCopy(member.szSecondName, sizeof member.szSecondName, info.szSecondName);
-            member.ucRank = info.ucRank;
-            SafeStrCopy(member.szRankName, sizeof member.szRankName, info.szRankName);
-            member.dwTime = info.dwTime;
-            member.ucFlag[0] = info.ucFlag[0];
-            member.ucFlag[1] = info.ucFlag[1];
-            pBoard->AddMember(member);
+            CTeamRecruitMember* pMember = new CTeamRecruitMember;
+            SafeStrCopy(pMember->szName, sizeof pMember->szName, info.szName);
+            pMember->idRole = info.idRole;
+            pMember->nFace = static_cast<int>(info.dwPortrait);
+            pMember->nLook = static_cast<int>(info.dwFace);
+            pMember->usValue[0] = info.usProfession;
+            pMember->usValue[1] = info.usLevel;
+            SafeStrCopy(pMember->szSynName, sizeof pMember->szSynName, info.szSecondName);
+            pMember->ucProfession = info.ucRank;
+            pMember->dwJoinTime = info.dwTime;
+            SafeStrCopy(pMember->szProfession, sizeof pMember->szProfession, info.szRankName);
+            pMember->ucFlag = info.ucFlag[0];
+            pMember->ucFront = info.ucFlag[1];
+            pBoard->AddMember(pMember);
         }
         PostCmd(1461, 0);
         return;

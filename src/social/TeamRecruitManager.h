@@ -1,26 +1,16 @@
-// The team board: the members of a team looked at, its note and its title.
+// The team recruitment board: the recruiting teams the team search pages
+// through, the players who applied to the hero's team, the members of a
+// team looked at, and the recruitment title and note of the request prompt.
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/core/Types.h"
+#include "role/RoleId.h"
 
-struct CTeamBoardMember {
-    char szName[16] = {};
-    OBJID idRole = 0;
-    DWORD dwPortrait = 0;
-    DWORD dwFace = 0;
-    WORD usProfession = 0;
-    WORD usLevel = 0;
-    char szSecondName[16] = {};
-    BYTE ucRank = 0;
-    char szRankName[16] = {};
-    DWORD dwTime = 0;
-    BYTE ucFlag[2] = {};
-};
-
-// A team looking for members, as the board lists it.
+// A team looking for members.
 struct CTeamRecruit {
     OBJID idRole = 0;
     std::string strName;
@@ -36,70 +26,69 @@ struct CTeamApply {
     BYTE bFlag = 0;
 };
 
+// A member of the team looked at (message 1026, kind 3).
+struct CTeamRecruitMember {
+    char szName[16] = {};
+    OBJID idRole = 0;
+    int nFace = 0;  // appearance code / 10000 mod 1000
+    int nLook = 0;  // appearance code mod 1000
+    WORD usValue[2] = {};
+    char szSynName[16] = {};
+    BYTE ucProfession = 0;
+    DWORD dwJoinTime = 0;  // never later than the current time
+    char szProfession[16] = {};
+    BYTE ucFlag = 0;
+    BYTE ucFront = 0;
+};
+
 class CTeamRecruitManager {
 public:
-    // The teams the board lists (a known id is updated) and the players who
-    // asked to join; at most MAX_ENTRIES of each.
+    // More recruits or applies than any board shows are refused.
     enum { MAX_ENTRIES = 500 };
-    int SetEntry(const CTeamRecruit& recruit) {
-        for (CTeamRecruit& kept : m_vecRecruit)
-            if (kept.idRole == recruit.idRole) {
-                kept = recruit;
-                return GetRecruitAmount();
-            }
-        if (m_vecRecruit.size() < MAX_ENTRIES) m_vecRecruit.push_back(recruit);
-        return GetRecruitAmount();
-    }
-    void RemoveEntry(OBJID idRole) {
-        for (size_t i = 0; i < m_vecRecruit.size(); ++i)
-            if (m_vecRecruit[i].idRole == idRole) {
-                m_vecRecruit.erase(m_vecRecruit.begin() + static_cast<long>(i));
-                return;
-            }
-    }
-    // The board's shown list is rebuilt from the entries.
-    void BuildRecruitList() { ++m_nListBuilds; }
-    int GetListBuilds() const { return m_nListBuilds; }
-    int GetRecruitAmount() const { return static_cast<int>(m_vecRecruit.size()); }
-    const CTeamRecruit* GetRecruitByIndex(int nIndex) const {
-        return nIndex >= 0 && nIndex < GetRecruitAmount() ? &m_vecRecruit[static_cast<size_t>(nIndex)] : nullptr;
-    }
-    void ClearRecruits() { m_vecRecruit.clear(); }
-    void AddApplicant(const CTeamApply& apply) {
-        if (m_vecApply.size() < MAX_ENTRIES) m_vecApply.push_back(apply);
-    }
-    void RemoveApplicant(OBJID idRole) {
-        for (size_t i = 0; i < m_vecApply.size(); ++i)
-            if (m_vecApply[i].idRole == idRole) {
-                m_vecApply.erase(m_vecApply.begin() + static_cast<long>(i));
-                return;
-            }
-    }
-    int GetApplyAmount() const { return static_cast<int>(m_vecApply.size()); }
-    const CTeamApply* GetApplyByIndex(int nIndex) const {
-        return nIndex >= 0 && nIndex < GetApplyAmount() ? &m_vecApply[static_cast<size_t>(nIndex)] : nullptr;
-    }
-    void ClearApplicants() { m_vecApply.clear(); }
 
-    enum { MAX_MEMBERS = 64 };
-    void ClearMemberList() { m_vecMember.clear(); }
-    // At most MAX_MEMBERS are kept.
-    void AddMember(const CTeamBoardMember& member) {
-        if (m_vecMember.size() < MAX_MEMBERS) m_vecMember.push_back(member);
-    }
-    const std::vector<CTeamBoardMember>& GetMembers() const { return m_vecMember; }
-    void SetNote(const char* pszText) { m_strNote = pszText ? pszText : ""; }
+    virtual ~CTeamRecruitManager() = default;
+
+    // Takes the record (null ignored); answers the new count.
+    int AddRecruit(CTeamRecruit* pRecord);
+    CTeamRecruit* FindRecruit(OBJID idRole) const;
+    int NoOpRecruit(int /*nValue*/) { return 0; }
+    CTeamRecruit* GetRecruitByIndex(int nIndex) const;
+    // FALSE when absent; posts 1456 with 1.
+    BOOL RemoveRecruit(OBJID idRole);
+    void ClearRecruits() { m_recruits.clear(); }
+    // Flagged first, then by value A, B and D, each greater first.
+    void BuildRecruitList();
+    int GetRecruitAmount() const { return static_cast<int>(m_recruits.size()); }
+    // A known id takes the values in place; a new one is added and the list
+    // sorted. Posts 1456 with 1.
+    void SetRecruit(CTeamRecruit* pRecord);
+    void AddApply(CTeamApply* pRecord);
+    CTeamApply* FindApply(OBJID idRole) const;
+    int NoOpApply(int /*nValue*/) { return 0; }
+    CTeamApply* GetApplyByIndex(int nIndex) const;
+    // FALSE when absent; posts 1457 with 1.
+    BOOL RemoveApply(OBJID idRole);
+    void ClearApplies() { m_applies.clear(); }
+    int GetApplyAmount() const { return static_cast<int>(m_applies.size()); }
+    void ClearMembers() { m_members.clear(); }
+    // A member whose ucFront is 1 goes first.
+    void AddMember(CTeamRecruitMember* pRecord);
+    CTeamRecruitMember* GetMemberByIndex(int nIndex) const;
+    int GetMemberAmount() const { return static_cast<int>(m_members.size()); }
+    const char* GetTitle() const { return m_strTitle.c_str(); }
+    const char* GetNote() const { return m_strNote.c_str(); }
     void SetTitle(const char* pszText) { m_strTitle = pszText ? pszText : ""; }
-    const std::string& GetNote() const { return m_strNote; }
-    const std::string& GetTitle() const { return m_strTitle; }
+    void SetNote(const char* pszText) { m_strNote = pszText ? pszText : ""; }
+
+    // Whether a is before b in the recruit order.
+    static bool RecruitBefore(const CTeamRecruit& a, const CTeamRecruit& b);
 
 private:
-    std::vector<CTeamRecruit> m_vecRecruit;
-    std::vector<CTeamApply> m_vecApply;
-    std::vector<CTeamBoardMember> m_vecMember;
-    std::string m_strNote;
+    std::deque<std::unique_ptr<CTeamRecruit>> m_recruits;
+    std::deque<std::unique_ptr<CTeamApply>> m_applies;
+    std::deque<std::unique_ptr<CTeamRecruitMember>> m_members;
     std::string m_strTitle;
-    int m_nListBuilds = 0;
+    std::string m_strNote;
 };
 
 CTeamRecruitManager* GetTeamRecruitManager();

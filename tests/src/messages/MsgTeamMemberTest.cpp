@@ -97,8 +97,8 @@ TEST_F(MsgTeamMemberTest, MemberRecordsFillTheTeam) {
     const int nMembers = hero.GetTeamMemberAmount();
     Run(Members(3, 2, MemberRecord(kMemberMateId, "Mate") + MemberRecord(kMemberThirdId, "Third")));
     EXPECT_EQ(hero.GetTeamMemberAmount(), nMembers);
-    ASSERT_EQ(GetTeamRecruitManager()->GetMembers().size(), 2u);
-    EXPECT_STREQ(GetTeamRecruitManager()->GetMembers()[1].szName, "Third");
+    ASSERT_EQ(GetTeamRecruitManager()->GetMemberAmount(), 2);
+    EXPECT_STREQ(GetTeamRecruitManager()->GetMemberByIndex(1)->szName, "Third");
     EXPECT_EQ(CountCommands(1461), 1u);
 }
 
@@ -184,7 +184,7 @@ TEST_F(MsgTeamMemberTest, InvitationsAndTheBoardTexts) {
     EXPECT_EQ(r.U16(), 3u);
     // The board's note and title.
     Run(testkit::PacketWriter(1124).U16(2).U16(0).U32(kMemberMateId).Zeros(14).Bytes(std::string("note")).Build());
-    EXPECT_EQ(GetTeamRecruitManager()->GetNote(), "note");
+    EXPECT_STREQ(GetTeamRecruitManager()->GetNote(), "note");
     EXPECT_EQ(Data(1462), std::vector<DWORD>{kMemberMateId});
     // The hero's own new team: itself as the first member.
     hero.m_bTeamAutoJoin = FALSE;

@@ -288,9 +288,9 @@ TEST_F(MsgTeamTest, MemberValuesNeedATeamValueAndStayInsideThePacket) {
 TEST_F(MsgTeamTest, TeamBoardWindowsApplyInviteAndAnswer) {
     CTeamRecruitManager* pBoard = GetTeamRecruitManager();
     pBoard->ClearRecruits();
-    pBoard->ClearApplicants();
-    for (OBJID id = 0; id < 7; ++id) pBoard->SetEntry({kMateId + id, "lead", 0, 0, 0, 0, 0});
-    pBoard->AddApplicant({kThirdId, "asker", 0, 0});
+    pBoard->ClearApplies();
+    for (OBJID id = 0; id < 7; ++id) pBoard->AddRecruit(new CTeamRecruit{kMateId + id, "lead", 0, 0, 0, 0, 0});
+    pBoard->AddApply(new CTeamApply{kThirdId, "asker", 0, 0});
     CDlgTeamSearch& search = GetDlgTeamSearch();
     CDlgTeamInviteList& invites = GetDlgTeamInviteList();
     // Alone: page 1, row 1 applies to the seventh team; the invite list refuses.
@@ -323,7 +323,7 @@ TEST_F(MsgTeamTest, TeamBoardWindowsApplyInviteAndAnswer) {
               (std::vector<std::pair<uint16_t, uint32_t>>{{TEAMACT_REQUEST37, kMateId}, {TEAMACT_REQUEST35, kThirdId}}));
     search.m_nPage = 0;
     pBoard->ClearRecruits();
-    pBoard->ClearApplicants();
+    pBoard->ClearApplies();
 }
 
 }  // namespace
