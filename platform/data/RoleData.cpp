@@ -419,6 +419,7 @@ public:
     BOOL PlaySound3D(const char* name, int x, int y, int height, int range, int /*loop*/, int volume) override {
         return RoleDataStore().Play(name, true, x, y, height, range, volume);
     }
+    BOOL PlaySoundFile(const char* name) override { return RoleDataStore().Play(name, false, 0, 0, 0, 0, 100); }
     BOOL PlaySoundEx(const char* name, int /*value1*/, int /*value2*/) override {
         return RoleDataStore().Play(name, false, 0, 0, 0, 0, 100);
     }

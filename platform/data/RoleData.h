@@ -41,6 +41,8 @@ public:
     // A file name ("sound/flower1.wav") or a number of sound.tsv ("10347").
     virtual BOOL PlaySound(const char* name) = 0;
     virtual BOOL PlaySound3D(const char* name, int x, int y, int height, int range, int loop, int volume) = 0;
+    // A sound file played once as it is ("Sound/NewMessage.wav").
+    virtual BOOL PlaySoundFile(const char* name) = 0;
     // A script's sound with its two values (kept by the library).
     virtual BOOL PlaySoundEx(const char* name, int value1, int value2) = 0;
     // The sound file of an item type for an action kind; null when none.

@@ -1,6 +1,7 @@
 #include "platform/partners/ChaterInfoMgr.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "platform/partners/PartnerCalls.h"
@@ -77,6 +78,62 @@ public:
         NotePartnerCall(m_bSecondShown ? "Chater SecondWindow on" : "Chater SecondWindow off");
     }
 
+    void SetSink(IChaterEventSink* pSink) override {
+        m_pSink = pSink;
+        NotePartnerCall("Chater SetSink");
+    }
+    void RemoveSink(IChaterEventSink* pSink) override {
+        if (m_pSink == pSink) m_pSink = nullptr;
+        NotePartnerCall("Chater RemoveSink");
+    }
+    // The stand-in shows a partner by name, with the chat type in brackets
+    // for the types that are not private chats.
+    const char* FormatText(const char* pszName, int nType) override {
+        m_strFormatted = pszName ? pszName : "";
+        if (m_strFormatted.size() > 255) m_strFormatted.resize(255);
+        if (nType != 0 && nType != 3) m_strFormatted += "[" + std::to_string(nType) + "]";
+        return m_strFormatted.c_str();
+    }
+    void OnClick() override { NotePartnerCall("Chater OnClick"); }
+    void ShowListAt(int x, int y) override {
+        NotePartnerCall("Chater ShowListAt " + std::to_string(x) + " " + std::to_string(y));
+    }
+    BOOL IsButtonFlashing() override { return m_bFlashing; }
+    BOOL IsChatShown(const char* pszName, int nType) override {
+        return pszName && m_setShown.count(std::string(pszName) + "|" + std::to_string(nType)) ? TRUE : FALSE;
+    }
+    void OpenChat(const char* pszName, int nValue, int nType, int x, int y) override {
+        NotePartnerCall(std::string("Chater OpenChat ") + (pszName ? pszName : "") + " " + std::to_string(nValue) +
+                        " " + std::to_string(nType) + " " + std::to_string(x) + " " + std::to_string(y));
+    }
+    void SetStranger(int nFlag) override { NotePartnerCall("Chater SetStranger " + std::to_string(nFlag)); }
+    void SetAdminMode(int nMode) override { NotePartnerCall("Chater SetAdminMode " + std::to_string(nMode)); }
+    void SetDataTable(const void* pTable) override {
+        m_pDataTable = pTable;
+        NotePartnerCall("Chater SetDataTable");
+    }
+    BOOL HasDataTable() override { return m_pDataTable ? TRUE : FALSE; }
+    void AddChatLine(const char* pszName, const char* pszText, int nType) override {
+        NotePartnerCall(std::string("Chater AddChatLine ") + (pszName ? pszName : "") + "|" + (pszText ? pszText : "") +
+                        " " + std::to_string(nType));
+    }
+    void SetPartnerState(const char* pszName, int nType, int nState) override {
+        NotePartnerCall(std::string("Chater SetPartnerState ") + (pszName ? pszName : "") + " " +
+                        std::to_string(nType) + " " + std::to_string(nState));
+    }
+    BOOL IsPartnerOpen(const char* pszName) override {
+        return pszName && m_setOpen.count(pszName) ? TRUE : FALSE;
+    }
+    void SetReportName(const char* pszName, int nValue) override {
+        NotePartnerCall(std::string("Chater SetReportName ") + (pszName ? pszName : "") + " " + std::to_string(nValue));
+    }
+
+    IChaterEventSink* m_pSink = nullptr;
+    std::string m_strFormatted;
+    BOOL m_bFlashing = FALSE;
+    std::set<std::string> m_setShown;
+    std::set<std::string> m_setOpen;
+    const void* m_pDataTable = nullptr;
     std::string m_strPendingFolder;
     std::string m_strFolder;
     BOOL m_bHoldsKeyboard = FALSE;
@@ -103,7 +160,31 @@ namespace platform::partners {
 void SetChaterConsumes(unsigned message) { Chater().m_uConsumed = message; }
 void SetChaterHoldsKeyboard(bool bHolds) { Chater().m_bHoldsKeyboard = bHolds ? TRUE : FALSE; }
 void SetChaterSecondWindow(bool bHas) { Chater().m_bHasSecond = bHas ? TRUE : FALSE; }
+void SetChaterButtonFlashing(bool bFlashing) { Chater().m_bFlashing = bFlashing ? TRUE : FALSE; }
+void SetChaterChatShown(const char* pszName, int nType, bool bShown) {
+    const std::string key = std::string(pszName ? pszName : "") + "|" + std::to_string(nType);
+    if (bShown)
+        Chater().m_setShown.insert(key);
+    else
+        Chater().m_setShown.erase(key);
+}
+void SetChaterPartnerOpen(const char* pszName, bool bOpen) {
+    if (bOpen)
+        Chater().m_setOpen.insert(pszName ? pszName : "");
+    else
+        Chater().m_setOpen.erase(pszName ? pszName : "");
+}
+BOOL RaiseChaterEvent(int nEvent, int nParam, ChaterEventData* pData) {
+    IChaterEventSink* pSink = Chater().m_pSink;
+    if (!pSink) return FALSE;
+    pSink->OnChaterEvent(nEvent, nParam, pData);
+    return TRUE;
+}
 namespace detail {
-void ResetChater() { Chater() = CChaterInfoMgr{}; }
+void ResetChater() {
+    IChaterEventSink* pSink = Chater().m_pSink;
+    Chater() = CChaterInfoMgr{};
+    Chater().m_pSink = pSink;
+}
 }  // namespace detail
 }  // namespace platform::partners

@@ -66,6 +66,26 @@ public:
     virtual void SetCardPower(int nPower) = 0;
     virtual void SetCardMark(int nMark) = 0;
     virtual void SetCardFlag(int nFlag) = 0;
+    // The chat heads' side: the event sink, the display text of a partner,
+    // the library button and list, the partner chats and their states.
+    virtual void SetSink(IChaterEventSink* pSink) = 0;
+    virtual void RemoveSink(IChaterEventSink* pSink) = 0;
+    // The display text of a partner name of a chat type (a buffer of the
+    // library, valid until the next call).
+    virtual const char* FormatText(const char* pszName, int nType) = 0;
+    virtual void OnClick() = 0;
+    virtual void ShowListAt(int x, int y) = 0;
+    virtual BOOL IsButtonFlashing() = 0;
+    virtual BOOL IsChatShown(const char* pszName, int nType) = 0;
+    virtual void OpenChat(const char* pszName, int nValue, int nType, int x, int y) = 0;
+    virtual void SetStranger(int nFlag) = 0;
+    virtual void SetAdminMode(int nMode) = 0;
+    virtual void SetDataTable(const void* pTable) = 0;
+    virtual BOOL HasDataTable() = 0;
+    virtual void AddChatLine(const char* pszName, const char* pszText, int nType) = 0;
+    virtual void SetPartnerState(const char* pszName, int nType, int nState) = 0;
+    virtual BOOL IsPartnerOpen(const char* pszName) = 0;
+    virtual void SetReportName(const char* pszName, int nValue) = 0;
     // The face the partner windows show for the hero ((face + 1) x 10000 + look).
     virtual void SetHeroFace(DWORD dwFace) { m_dwHeroFace = dwFace; }
     virtual DWORD GetHeroFace() { return m_dwHeroFace; }

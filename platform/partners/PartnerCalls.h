@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/partners/ChaterInfoMgr.h"
+
 namespace platform::partners {
 
 std::vector<std::string> PartnerCalls();
@@ -13,7 +15,14 @@ void SetChaterConsumes(unsigned message);
 // The partner library holding the keyboard, and having a second window.
 void SetChaterHoldsKeyboard(bool bHolds);
 void SetChaterSecondWindow(bool bHas);
-// Forgets the calls and the libraries' state.
+// The chat partner library's button flashing, a partner's chat window shown
+// (by display name and chat type) and a partner's window open.
+void SetChaterButtonFlashing(bool bFlashing);
+void SetChaterChatShown(const char* pszName, int nType, bool bShown);
+void SetChaterPartnerOpen(const char* pszName, bool bOpen);
+// The library raises an event to its sink; FALSE without a sink.
+BOOL RaiseChaterEvent(int nEvent, int nParam, ChaterEventData* pData);
+// Forgets the calls and the libraries' state (the sink stays).
 void ResetForTest();
 
 namespace detail {

@@ -953,6 +953,8 @@ public:
                  int bQuiet);
     int UseMagicEx(DWORD idMagicType, int nPosX, int nPosY, int nCombineIndex, OBJID idPlayer, OBJID idSender);
     int UseMagicAt(DWORD idMagicType, OBJID idTarget);
+    // A cast of the magic type on the role, as a click would start it.
+    int UseMagicOnTarget(DWORD idMagicType, OBJID idTarget) { return UseMagic(idMagicType, idTarget, 0, 0, 0, 0, 0); }
     // The cells the hero keeps apart (a cast check refuses them) and whether
     // its linked object has a current entry.
     std::vector<CMyPos> m_vecSpecialCell;

@@ -315,7 +315,7 @@ void CMyShellDlg::ShowUIOtherInfo() {
     }
     if (m_bLeftHeld || m_bPressFlag2) WalkToMouse();
     ShowEffectMarks();
-    GetChatFaceManager().ShowItems();
+    GetChatFaceManager().ShowHighlight();
     ShowCursorArea();
     GetChangeMapAni()->ShowOverlay();
     GetHelpTipManager().Process();

@@ -241,6 +241,10 @@ public:
     void TalkToRole(CPlayer* pRole);
     // Modes 30 and 31: the teacher check of a role (role id, mode).
     void CanBeTeacher(CPlayer* pRole, int nMode);
+    // Hands the hero's own card to the chat partner library.
+    void SendHeroCard();
+    // The two chat administration counters: reports made and allowed.
+    int m_nChatAdminCount[2] = {};
     std::vector<std::pair<OBJID, int>> m_vecTeacherCheck;
     // TRUE for a role that is the hero of a child client of this machine.
     BOOL IsChildClientRole(OBJID idRole);

@@ -8,6 +8,9 @@ class CDlgSystemMenu {
 public:
     void OnClientSwitched() { ++m_nSwitches; }
     int m_nSwitches = 0;
+    // The first page is selected (after the system menu is toggled).
+    void ShowFirstPage() { ++m_nFirstPages; }
+    int m_nFirstPages = 0;
     void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
     BOOL IsWindowVisible() const { return m_bVisible; }
 

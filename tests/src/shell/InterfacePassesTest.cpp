@@ -65,7 +65,7 @@ protected:
         GetGameUI()->SetChatAdminRights(0);
         g_dwChatAdminShown = 0;
         GetDistil()->Reset();
-        GetChatFaceManager().Clear();
+        GetChatFaceManager().ClearItems();
         GetFamilyRankManager()->GetPendingNotice()->MarkHandled();
         CMProcessManager::Instance()->Reset();
         g_objHero.ClearSynInfo();
@@ -240,7 +240,7 @@ TEST_F(InterfacePassesTest, LibraryNoticesBecomeGuiEvents) {
         EXPECT_EQ(static_cast<DWORD>(posted[0].lParam), c.second);
     }
     // A VIP level from 0 adds no chat face item.
-    EXPECT_TRUE(GetChatFaceManager().GetItems().empty());
+    EXPECT_EQ(GetChatFaceManager().GetItemAmount(), 0);
 }
 
 TEST_F(InterfacePassesTest, TheCastleScreensTakeTheSceneButtonsAndTheTransformationFollowsTheHerosSkill) {
