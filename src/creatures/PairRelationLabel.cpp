@@ -16,7 +16,7 @@ constexpr DWORD kGreen = 0xff00ff00;
 bool HasTutorName(ITutor& tutor, const char* pszName) {
     if (!pszName || !*pszName) return false;
     for (int i = 0; i < tutor.GetMemberAmount(); ++i) {
-        const TutorMemberRecord* pMember = tutor.GetMemberByIndex(i);
+        const CRoleListInfo* pMember = tutor.GetMemberByIndex(i);
         if (pMember && std::strncmp(pMember->szName, pszName, sizeof pMember->szName) == 0) return true;
     }
     return false;
@@ -51,9 +51,9 @@ const char* CPairActionManager::GetRelationLabel(OBJID idRole, const char* pszNa
     if (hero.GetFriend(idRole, 1)) return label(170100, kGreen);
     if (IsSpouseName(pszName)) return label(pairact::SexOf(hero) == 1 ? 170070 : 170071, 0xffff00ff);
     if (ITutor* pTutor = GetTutor()) {
-        if (const TutorMemberRecord* pMember = pTutor->GetMember(idRole)) {
-            if (pMember->ucKind == TutorMemberRecord::KIND_TEACHER) return label(170072, kGreen);
-            if (pMember->ucKind == TutorMemberRecord::KIND_DISCIPLE) return label(170073, kGreen);
+        if (const CRoleListInfo* pMember = pTutor->GetMember(idRole)) {
+            if (pMember->dwKind == CRoleListInfo::KIND_TUTOR) return label(170072, kGreen);
+            if (pMember->dwKind == CRoleListInfo::KIND_APPRENTICE) return label(170073, kGreen);
         }
         if (HasTutorName(*pTutor, pszName)) return GameText(170074);
     }

@@ -20,7 +20,7 @@ DWORD TutorFlagsOf(OBJID id) {
     ITutor* pTutor = GetTutor();
     if (!pTutor || id == 0) return 0;
     for (int i = 0; i < pTutor->GetMemberAmount(); ++i)
-        if (const TutorMemberRecord* pMember = pTutor->GetMemberByIndex(i); pMember && pMember->idRole == id)
+        if (const CRoleListInfo* pMember = pTutor->GetMemberByIndex(i); pMember && pMember->idRole == id)
             return pMember->dwKind;
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+#include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/RoleData.h"
 #include "role/GamePlayerSet.h"
