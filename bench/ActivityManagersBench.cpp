@@ -1,7 +1,8 @@
 // One frame of the activities the server runs: the hero's per-frame calls of
-// the mission and corps-war managers and the corps-war overlay in its full
-// mode (five top entries, the counters flashing) on a war map. The goal is
-// at most 0.5 ms of the 20 ms frame.
+// the mission, corps-war, quiz and dungeon managers and the dice table, the
+// spectator check of the wedding, the PK scoreboard and the corps-war overlay
+// in its full mode (five top entries, the counters flashing) on a war map.
+// The goal is at most 0.5 ms of the 20 ms frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,7 +18,11 @@
 #include "tests/support/ClientFolder.h"
 #include "tests/support/SampleMap.h"
 #include "views/CorpsWarManager.h"
+#include "views/DungeonInviteMgr.h"
 #include "views/MissionManager.h"
+#include "views/PkGame.h"
+#include "views/QuizManager.h"
+#include "views/WeddingMgr.h"
 
 namespace {
 
@@ -37,7 +42,7 @@ void BM_ActivityManagersFrame(benchmark::State& state) {
                  "300015\t0\n300016\t40\n145800\t500\n145801\t300\n145802\t520\n145803\t300\n");
     CGameMap* pMap = benchkit::OpenSampleMapScene(state);
     if (!pMap) return;
-    pMap->SetFlag(0x80, 0);
+    pMap->SetFlag(0x80 | 0x1000, 0);
 
     CMissionManager* pMission = GetMissionManager();
     pMission->SetState(2);
@@ -52,15 +57,30 @@ void BM_ActivityManagersFrame(benchmark::State& state) {
     const char* const kNames[] = {"Ann", "Bob", "Cid", "Dee", "Eve"};
     for (int i = 0; i < 5; ++i) pWar->SetTopEntry(i, 100000 - i * 1000, kNames[i]);
     pWar->StartDelayedRevive(5, false, false);
+    CQuizManager* pQuiz = GetQuizManager();
+    CDungeonInviteMgr* pDungeon = GetDungeonInviteMgr();
+    pDungeon->SetTimer(3, 55000);
+    CPkGame* pPk = GetPkGame();
+    pPk->Start();
+    CWeddingMgr* pWedding = GetWeddingMgr();
+    CMyPos posView{0, 0};
     CMyBitmap::Begin3D();
     for (auto _ : state) {
         if (pWar->GetFlashPhase() == -1) pWar->StartCounterFlash();
         pMission->Process();
         pWar->Process();
+        pQuiz->Process();
+        pDungeon->Process();
+        g_objHero.GetCasino().CheckTable();
         pWar->Show();
+        pPk->Show(700, 130);
+        benchmark::DoNotOptimize(pWedding->GetSpectatorView(&posView));
         benchmark::DoNotOptimize(pWar->GetShownLines().data());
+        benchmark::DoNotOptimize(pPk->GetShownLines().data());
     }
     CMyBitmap::End3D();
+    pPk->Reset();
+    pDungeon->Clear();
     ReleaseCorpsWarManager();
     ReleaseMissionManager();
     pMap->SetFlag(0, 0);

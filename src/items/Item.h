@@ -554,6 +554,14 @@ public:
     void ClearPetTimer() {
         if (m_pPetInfo) m_pPetInfo->vecSaleRecord.clear();
     }
+    // The creature attribute message's values by attribute type (0 to 49),
+    // stored at the widths the message gives.
+    void SetBstAttr(int nType, unsigned long long value) { m_mapBstAttr[nType] = value; }
+    unsigned long long GetBstAttr(int nType) const {
+        auto it = m_mapBstAttr.find(nType);
+        return it != m_mapBstAttr.end() ? it->second : 0;
+    }
+    std::map<int, unsigned long long> m_mapBstAttr;
     DWORD GetMirrorFlag() const { return m_pPetInfo ? m_pPetInfo->dwMirrorFlag : 0; }
     void SetMirrorFlag(DWORD dwFlag) {
         if (m_pPetInfo) m_pPetInfo->dwMirrorFlag = dwFlag;

@@ -129,6 +129,8 @@ public:
     virtual DWORD GetWordC() = 0;                                                  // 68
     virtual void SetWordD(DWORD dwValue) = 0;                                      // 69
     virtual DWORD GetWordD() = 0;                                                  // 70
+    // The star-merge card prompt is on (the word that string action 9676 sets).
+    BOOL IsStarCardOn() { return GetWordD() != 0; }
     // While on, the player drawing shows only players and a few special roles.
     virtual void SetPlayerOnlyMode(BYTE ucMode) = 0;                               // 71
     virtual BYTE GetPlayerOnlyMode() = 0;                                          // 72
