@@ -67,7 +67,7 @@ void ChatText(DWORD idText, std::initializer_list<GameTextArg> args) {
 
 // The store of the open kind 60, 120 or 130.
 CItem* OpenStoreItem(DWORD idBst) {
-    const int nKind = g_objHero.GetOpenStoreKind();
+    const int nKind = g_objHero.GetStoreKind();
     return nKind == 60 || nKind == 120 || nKind == 130 ? g_objHero.GetStorageItem(idBst, -1) : nullptr;
 }
 

@@ -124,10 +124,10 @@ TEST_F(MsgBestionAttribTest, WhereTheItemIsByIdUser) {
                         {15, 120, 0, true}, {15, 50, 0, false}, {10, 0, 40, false}, {10, 0, 90, true},
                         {8, 0, 0, false},  {9, 0, 0, false},  {16, 0, 0, false}};
     for (const Row& row : rows) {
-        g_objHero.ClearStorageOf(-1);
+        g_objHero.ClearStorage(-1);
         CItem* pStored = new CItem;
         ASSERT_TRUE(pStored->Create(kItemId + 10, kCreatureType));
-        g_objHero.AddStorageItemOwned(pStored, -1);
+        g_objHero.AddStorageItem(pStored, -1);
         g_objHero.SetOpenStoreKind(row.nStoreKind);
         g_objHero.SetStoreCapacity(-1, row.nCapacity);
         CItem* pTarget = row.idUser == 1 || row.idUser == 7 ? m_pItem : pStored;
@@ -135,7 +135,7 @@ TEST_F(MsgBestionAttribTest, WhereTheItemIsByIdUser) {
         Run(Attrib(row.idUser, row.idUser == 1 || row.idUser == 7 ? kItemId : kItemId + 10, {{2, 7}}));
         EXPECT_EQ(pTarget->GetBstAttr(2) == 7u, row.bApplied) << row.idUser << " " << row.nStoreKind;
     }
-    g_objHero.ClearStorageOf(-1);
+    g_objHero.ClearStorage(-1);
     g_objHero.SetOpenStoreKind(0);
     g_objHero.SetStoreCapacity(-1, 0);
     const Posts posted = TakePosted();
