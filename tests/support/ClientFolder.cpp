@@ -6,13 +6,15 @@
 #include <stdexcept>
 
 #include "platform/core/Files.h"
+#include "platform/core/Registry.h"
 #include "platform/sound/SoundManager.h"
 
 namespace fs = std::filesystem;
 
 namespace testkit {
 
-ClientFolder::ClientFolder(const std::string& fixture) : m_oldHome(platform::HomeFolder()) {
+ClientFolder::ClientFolder(const std::string& fixture)
+    : m_oldHome(platform::HomeFolder()), m_oldRegistry(platform::RegistryFile()) {
     std::random_device rd;
     fs::path dir = fs::temp_directory_path() / ("varnel-test-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(dir);
@@ -25,9 +27,11 @@ ClientFolder::ClientFolder(const std::string& fixture) : m_oldHome(platform::Hom
     }
     m_path = dir.string();
     platform::SetHomeFolder(m_path);
+    platform::SetRegistryFile(HostPath("user/registry.ini"));
 }
 
 ClientFolder::~ClientFolder() {
+    platform::SetRegistryFile(m_oldRegistry);
     platform::SetHomeFolder(m_oldHome);
     std::error_code ec;
     fs::remove_all(m_path, ec);

@@ -1,6 +1,8 @@
 // A temporary client home folder for one test: created empty (or copied from a
 // fixture folder under tests/fixtures), made the platform's home folder, and
-// removed with everything in it afterwards.
+// removed with everything in it afterwards. The registry lives in its
+// "user/registry.ini" meanwhile, so no test reads or writes the user's own
+// registry file, which test processes running side by side would share.
 #pragma once
 
 #include <string>
@@ -30,6 +32,7 @@ public:
 private:
     std::string m_path;
     std::string m_oldHome;
+    std::string m_oldRegistry;
 };
 
 }  // namespace testkit

@@ -18,10 +18,9 @@
 
 namespace {
 
+// The folder holds the registry file for the test.
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::SetRegistryFile(folder_.HostPath("user/registry.ini")); }
-    void TearDown() override { platform::SetRegistryFile(""); }
     testkit::ClientFolder folder_;
 };
 

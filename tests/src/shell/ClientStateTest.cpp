@@ -30,6 +30,8 @@ const char* const kStateTexts =
 class ClientStateMachineTest : public ::testing::Test {
 protected:
     ~ClientStateMachineTest() override {
+        // A test that stopped at an assertion leaves no starter holding its locals.
+        platform::SetProcessStarter(nullptr);
         SetLoginCallbackObserver(nullptr);
         g_objNetwork.Destroy();
     }

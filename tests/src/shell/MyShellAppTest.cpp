@@ -83,7 +83,6 @@ protected:
     void SetUp() override {
         m_folder.Write("data/text/shell.txt", "10017\tError\n10047\tlauncher please\n65000\tno movie host\n");
         platform::data::ReloadGameDataSet();
-        platform::SetRegistryFile(m_folder.HostPath("user/registry.ini"));
         platform::ui::Reset();
         platform::ui::ClearMessageBoxes();
     }
@@ -91,7 +90,6 @@ protected:
         platform::SetProcessStarter(nullptr);
         platform::SetShellHandler(nullptr);
         platform::SetExitHook(nullptr);
-        platform::SetRegistryFile("");
         platform::ui::Reset();
         platform::ui::ClearMessageBoxes();
         GetKeyedDataMgr()->SetMainClient(1);
@@ -608,7 +606,6 @@ TEST(MyShellAppTest, StartUpRecordsVersionAndFileTimeAndInstallsTheLog) {
     testkit::ClientFolder folder;
     folder.Write("data/text/shell.txt", "10017\tError\n10047\tlauncher please\n");
     platform::data::ReloadGameDataSet();
-    platform::SetRegistryFile(folder.HostPath("user/registry.ini"));
     platform::ui::ClearMessageBoxes();
     CMyShellApp app;
     // Without the token the start-up stops after its records.
@@ -627,7 +624,6 @@ TEST(MyShellAppTest, StartUpRecordsVersionAndFileTimeAndInstallsTheLog) {
     GetModuleFileNameA(nullptr, exe, sizeof exe);
     *std::strrchr(exe, '/') = '\0';
     EXPECT_STREQ(exe, path);
-    platform::SetRegistryFile("");
     platform::ui::ClearMessageBoxes();
     platform::data::ReloadGameDataSet();
 }

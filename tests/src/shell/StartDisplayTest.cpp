@@ -85,7 +85,6 @@ TEST(StartDisplayTest, FullScreenIsUndoneByTheExit) {
 
 TEST(StartUpTest, LauncherStartMakesTheFrameAndShowsItsWindows) {
     testkit::ShellKit kit("", false);
-    platform::SetRegistryFile(kit.Folder().HostPath("user/registry.ini"));
     {
         CMyShellApp app;
         app.SetCommandLine("emberwake");
@@ -127,7 +126,6 @@ TEST(StartUpTest, LauncherStartMakesTheFrameAndShowsItsWindows) {
         EXPECT_EQ(nullptr, g_pShellDlg);
     }
     platform::SetLogSink(nullptr);
-    platform::SetRegistryFile("");
     g_dwLastFrameTime = 0;
     g_szMachineId[0] = '\0';
 }
