@@ -6,6 +6,7 @@
 #include "base/BaseFunc.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "hero/HeroHelpTips.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
 #include "role/GamePlayerSet.h"
@@ -80,7 +81,15 @@ void CTrade::End(BOOL bSuccess) {
     vecTheirs.swap(vecOtherItem);
     if (bSuccess) {
         for (CItem* pItem : vecMine) hero.ReleaseItem(pItem);
-        for (CItem* pItem : vecTheirs) GiveToHero(pItem, 1);
+        for (CItem* pItem : vecTheirs) {
+            const DWORD idType = pItem ? pItem->GetTypeID() : 0;
+            GiveToHero(pItem, 1);
+            // A received item's type may have a help tip of its own.
+            if (hero.m_bHelpTipsOn && HasTipForKey(static_cast<int>(idType))) {
+                hero.SetHelpTip(static_cast<int>(idType), 0, 0, 1);
+                hero.SetHelpTipState(1);
+            }
+        }
         hero.AddMoney(dwOtherMoney);
         hero.AddEMoney(dwOtherEMoney);
     } else {

@@ -242,6 +242,33 @@ TEST_F(HeroTradeTest, TheEndMovesOneSideToTheHero) {
     }
 }
 
+TEST_F(HeroTradeTest, AReceivedItemWithAHelpTipShowsIt) {
+    m_folder.Write("data/roledata/helptip.tsv",
+                   "KeyA\tKeyB\tText\n" + std::to_string(kTradeSwordType) + "\t0\tsword tip\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    // Tips off, a failed trade, and tips on with a success: only the last shows the tip.
+    struct Case {
+        BOOL bTipsOn, bSuccess;
+        int nTips;
+    } cases[] = {{FALSE, TRUE, 0}, {TRUE, FALSE, 0}, {TRUE, TRUE, 1}};
+    OBJID id = 920;
+    for (const Case& c : cases) {
+        hero.ResetHelpTips();
+        hero.m_bHelpTipsOn = c.bTipsOn;
+        hero.GetTrade().bOpen = TRUE;
+        hero.AddOtherTradeItem(new CItem(id++, kTradeSwordType));
+        hero.EndTrade(c.bSuccess);
+        EXPECT_EQ(c.nTips, hero.GetTipAmount()) << c.bTipsOn << c.bSuccess;
+        EXPECT_EQ(c.nTips, hero.GetHelpTipState()) << c.bTipsOn << c.bSuccess;
+        hero.ClearPackages();
+    }
+    ASSERT_EQ(1, hero.GetTipAmount());
+    EXPECT_STREQ("sword tip", hero.GetTipText(0, 0));
+    hero.m_bHelpTipsOn = FALSE;
+    hero.ResetHelpTips();
+}
+
 TEST_F(HeroTradeTest, OpeningAgainEndsTheOpenTradeAsAFailureFirst) {
     CHero& hero = g_objHero;
     Partner("Trader");
