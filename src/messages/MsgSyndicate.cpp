@@ -268,6 +268,7 @@ void CMsgSynMember1114::Process(void* /*pInfo*/) {
     PostCmd(1163, usAction);
     if (usAction == 0) syn.SetText16b(data.szSecondName);
     syn.m_nMemberPage = -1;
+    syn.ClearMemberList();
     syn.UpdateMemberList();
     syn.SendSynText(data.idSyn, 1, 1);
 }

@@ -22,6 +22,10 @@ void CRequestMgr::Refuse(OBJID idRole, int nKind) {
     RemoveRequest(idRole, nKind);
     AddRefusal(idRole, nKind);
     if (nKind == KIND_TRADE) SendTradeAction(idRole, kRequestTradeRefuse);
+    if (nKind == KIND_SYN_APPLY || nKind == KIND_SYN_INVITE) {
+        CMsgSyndicate msg;
+        if (msg.Create(nKind == KIND_SYN_APPLY ? 143 : 144, idRole)) msg.Send();
+    }
 }
 
 CRequestMgr* GetRequestMgr() {

@@ -28,7 +28,7 @@ public:
     }
 
     // The request kinds this manager answers: 5 trade.
-    enum { KIND_TRADE = 5 };
+    enum { KIND_SYN_APPLY = 1, KIND_SYN_INVITE = 2, KIND_TRADE = 5 };
     // Accepts a pending request: the request leaves and the answer is sent
     // (trade: message 1056 action 1 with the role id).
     void SendAnswer(OBJID idRole, int nKind);

@@ -45,9 +45,11 @@ void CSyndicateManager::AddWarReport(const char* pszText) {
     }
 }
 
+BOOL CSyndicateManager::IsWarReportShown() const { return timeGetTime() - m_dwWarReportTime <= 60000; }
+
 void CSyndicateManager::ShowSynWarReport() {
     DEBUG_TRY
-    if (m_strWarReport.empty() || timeGetTime() - m_dwWarReportTime > 60000) return;
+    if (m_strWarReport.empty() || !IsWarReportShown()) return;
     CMySize cell{0, 0};
     CMyBitmap::GetFontSize(cell);
     const int x = CMyBitmap::GetScreenWidth() - 400;
@@ -69,6 +71,18 @@ void CSyndicateManager::SetSynNotice(const char* pszText) {
     if (pszText) SafeStrCopy(szNotice, sizeof szNotice, pszText);
     m_strNotice = szNotice;
     PostCmd(1044, 0);
+}
+
+const char* QueryRankGroupName(int nRank, int nSynType) {
+    int nKey = nRank / 100 * 100;
+    switch (nRank) {
+    case 1000: nKey = 1; break;
+    case 880: case 890: nKey = 2; break;
+    case 840: case 850: nKey = 3; break;
+    case 100: case 200: case 201: case 230: case 240: case 250: nKey = 4; break;
+    default: break;
+    }
+    return QueryRankName(nKey, nSynType);
 }
 
 const char* QueryRankName(int nRank, int nSynType) {
@@ -186,17 +200,13 @@ void CSyndicateManager::CopyText16(char* pszField, const char* pszText) {
 
 void CSyndicateManager::QuerySynInfo() {
     CMsgStringAction msg;
-    if (msg.Create(114, "", 0)) msg.Send();
+    if (msg.Create(114, "", static_cast<int>(g_objHero.GetID()))) msg.Send();
 }
 
 void CSyndicateManager::QuerySynMembers() {
-    ClearMemberNames();
-    m_vecMemberEntry.clear();
     m_vecValueEntry.clear();
-    ClearMemberList();
-    m_vecMemberList[1].clear();
     CMsgStringAction msg;
-    if (msg.Create(115, "", 0)) msg.Send();
+    if (msg.Create(115, "", static_cast<int>(g_objHero.GetID()))) msg.Send();
 }
 
 void CSyndicateManager::SendSynText(DWORD idSyn, int nWhich, int nFlag) {
@@ -214,7 +224,7 @@ void CSyndicateManager::AddValueEntry(DWORD id, const char* pszName, int nValue)
     m_vecValueEntry.push_back(entry);
 }
 
-void CSyndicateManager::QuerySynRanks() {
+void CSyndicateManager::QueryRankQuotas() {
     m_vecRankEntry.clear();
     for (DWORD dwGroup : {990u, 980u, 880u, 840u, 680u}) {
         CMsgStringAction msg;
@@ -398,38 +408,47 @@ void CSyndicateManager::SendSynAction(WORD usData1, WORD usData2) {
     if (msg.Create(106, usData1, usData2)) msg.Send();
 }
 
-void CSyndicateManager::QuerySynRoster(DWORD dwData) {
+void CSyndicateManager::QueryTotemList(DWORD dwValue) {
     m_vecRoster[1].clear();
     CMsgStringAction msg;
-    if (msg.Create(107, nullptr, static_cast<int>(dwData))) msg.Send();
+    if (msg.Create(107, nullptr, static_cast<int>(dwValue))) msg.Send();
 }
 
-void CSyndicateManager::QuerySynNotice(DWORD dwData) {
+void CSyndicateManager::SendQuery109(DWORD dwValue, int nTag) {
+    g_nSynNoticeMode = nTag;
     CMsgStringAction msg;
-    if (msg.Create(109, nullptr, static_cast<int>(dwData))) msg.Send();
+    if (msg.Create(109, nullptr, static_cast<int>(dwValue))) msg.Send();
 }
 
-void CSyndicateManager::SendSynText110(const char* pszText) {
+void CSyndicateManager::SendNameText(const char* pszText) {
     CMsgStringAction msg;
     if (msg.Create(110, pszText ? pszText : "", 0)) msg.Send();
 }
 
-void CSyndicateManager::QuerySynRoster2(int nValue, WORD usData1, WORD usData2) {
+void CSyndicateManager::SendValueText(WORD usData1, int nValue, WORD usData2) {
     char szText[16];
     std::snprintf(szText, sizeof szText, "%d", nValue);
     CMsgStringAction msg;
     if (msg.Create(111, szText, usData1, usData2)) msg.Send();
 }
 
-void CSyndicateManager::QuerySynMembersEx(WORD usValue, DWORD dwData) {
+void CSyndicateManager::QueryMemberPageByRank(DWORD dwValue, WORD usRank) {
     m_nReceivedRecords = 0;
     char szText[16];
-    std::snprintf(szText, sizeof szText, "%d", static_cast<int>(usValue));
+    std::snprintf(szText, sizeof szText, "%d", static_cast<int>(usRank));
     CMsgStringAction msg;
-    if (msg.Create(129, szText, static_cast<int>(dwData))) msg.Send();
+    if (msg.Create(129, szText, static_cast<int>(dwValue))) msg.Send();
 }
 
-void CSyndicateManager::QuerySyn132(DWORD dwData) {
+void CSyndicateManager::SendSynAction132(DWORD dwValue) {
     CMsgStringAction msg;
-    if (msg.Create(132, nullptr, static_cast<int>(dwData))) msg.Send();
+    if (msg.Create(132, nullptr, static_cast<int>(dwValue))) msg.Send();
+}
+
+void CSyndicateManager::QueryViewedNotice(const char* pszText) {
+    if (!pszText || !pszText[0]) return;
+    m_strAnnounce.clear();
+    m_szViewDate[0] = '\0';
+    CMsgStringAction msg;
+    if (msg.Create(133, pszText, 0)) msg.Send();
 }

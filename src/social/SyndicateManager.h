@@ -59,6 +59,8 @@ public:
     void ClearWarReport() { m_strWarReport.clear(); }
     void AddWarReport(const char* pszText);
     const char* GetWarReport() const { return m_strWarReport.c_str(); }
+    // Whether the lines still show: 60,000 ms at most since the last one.
+    BOOL IsWarReportShown() const;
     // The report's lines at the right of the screen until 60 s after the
     // last one came.
     void ShowSynWarReport();
@@ -170,8 +172,9 @@ public:
         m_vecRankEntry.push_back(CRankEntry{usValue, usData2, usData1, 0});
     }
     const std::vector<CRankEntry>& GetRankEntries() const { return m_vecRankEntry; }
-    // Empties the rank roster and asks for the five rank groups.
-    void QuerySynRanks();
+    // Empties the quota list and asks for the quotas of 990, 980, 880, 840
+    // and 680.
+    void QueryRankQuotas();
     // The two info values of string action 114.
     void SetInfoValues(int nFirst, int nSecond) { m_nInfoValue[0] = nFirst; m_nInfoValue[1] = nSecond; }
     int GetInfoValue(int nIndex) const { return m_nInfoValue[nIndex == 0 ? 0 : 1]; }
@@ -244,14 +247,73 @@ public:
     DWORD m_dwRosterKey = 0;
     DWORD m_dwNoticeValue = 0;
     int m_nReceivedRecords = 0;
-    // The requests of the member, roster and notice lists.
+    // The requests of the member, information, totem and notice lists
+    // (string actions 106 to 111, 129, 132 and 133).
     void SendSynAction(WORD usData1, WORD usData2);
-    void QuerySynRoster(DWORD dwData);
-    void QuerySynNotice(DWORD dwData);
-    void SendSynText110(const char* pszText);
-    void QuerySynRoster2(int nValue, WORD usData1, WORD usData2);
-    void QuerySynMembersEx(WORD usValue, DWORD dwData);
-    void QuerySyn132(DWORD dwData);
+    // Empties the totem list first.
+    void QueryTotemList(DWORD dwValue);
+    // Stores the tag (the answer's command: 1816 for 0, 1817 for 1) first.
+    void SendQuery109(DWORD dwValue, int nTag);
+    void SendNameText(const char* pszText);
+    void SendValueText(WORD usData1, int nValue, WORD usData2);
+    // Sets the received-string counter to 0 first.
+    void QueryMemberPageByRank(DWORD dwValue, WORD usRank);
+    void SendSynAction132(DWORD dwValue);
+    // Empties the viewed notice and its date first; an empty text sends nothing.
+    void QueryViewedNotice(const char* pszText);
+
+    // Syndicate actions (1107). Those that need a syndicate send nothing
+    // without one; InviteJoin and the donations say why in the chat.
+    void ApplyJoin(OBJID idRole);
+    void AnswerWithAction1();
+    void InviteJoin(OBJID idRole);
+    void AnswerWithAction2();
+    void SendSynAction3();
+    void SendSynAction4(const char* pszText);
+    void DonateAmount(DWORD dwAmount);
+    void DonateMoney(DWORD dwAmount);
+    void SendSynAction19();
+    void SendSynAction21(DWORD dwValue);
+    void SendSynAction22(DWORD dwValue);
+    void SendSynAction23(const char* pszText);
+    void SendSynAction24(const char* pszText);
+    void SendSynAction25(const char* pszText);
+    // Actions 116 to 118 for kinds 1 to 3.
+    void SendSynText116(int nKind, const char* pszText);
+    void SendAppointment(DWORD idMember, WORD usRank);
+    void SendSynAction122();
+    void SendSynAction123();
+    void SendSynAction124(DWORD dwValue, const char* pszText);
+    void SendSynAction126();
+    void SendSynAction136(DWORD dwValue);
+    void SendSynAction137(DWORD dwValue, WORD usValue2);
+    void SendSynAction138();
+    void SendSynAction139();
+    void SendSynAction140(DWORD dwValue);
+    void SendSynAction141();
+    // The incoming request store refuses the last requester (kinds 1 and 2).
+    void RefuseWithKind1();
+    void RefuseWithKind2();
+    // Action messages 9598, 9841, 9848 (for the hero only, after forgetting
+    // the viewed syndicate) and 9854; data-array action 210 after emptying the
+    // viewed post tables; the notice as a talk line of channel 2111.
+    void SendAction9598(DWORD dwValue);
+    void SendAction9841();
+    void SendAction9848();
+    void SendAction9854(DWORD dwValue);
+    void SendDataArrayAction(DWORD dwValue);
+    void Talk(const char* pszText);
+    // Names the own detail record and asks for that member's record.
+    void QueryMemberRecord(const char* pszName);
+    const SynMemberInfo& GetOwnRecord() const { return m_ownRecord; }
+    // Asks the creature totem manager about a totem list entry's value.
+    void ShowTotemEntry(int nIndex);
+
+    // Checks an appointment (rank 0: the default post under the hero) and,
+    // when it may go on, keeps it as the pending one and posts 1610.
+    void AppointMember(DWORD idMember, WORD usRank);
+    DWORD GetPendingMemberId() const { return m_idPendingMember; }
+    WORD GetPendingRank() const { return m_usPendingRank; }
     // The records of message 1114 (own 0, viewed 1), the viewed member block
     // of 1112 and the per-kind values of 2056 (own 0, viewed 1; kinds 2..8).
     struct CSynData {
@@ -281,6 +343,10 @@ public:
     DWORD m_dwTableWord = 0;
 
 private:
+    void SetPendingAppointment(DWORD idMember, WORD usRank);
+    SynMemberInfo m_ownRecord;
+    DWORD m_idPendingMember = 0;
+    WORD m_usPendingRank = 0;
     static void FormatDate(char* pszText, DWORD dwDate);
     static void CopyText16(char* pszField, const char* pszText);
     DWORD m_idRequest = 0;
@@ -325,8 +391,11 @@ private:
     std::vector<CRosterEntry> m_vecRoster[2];
 };
 
-// How syndicate notices show: 0 posts 1816, 1 posts 1817.
+// The request tag of string action 109: its answer posts 1816 for 0, 1817
+// for 1.
 extern int g_nSynNoticeMode;
+// Set while the hero's action 9848 waits for its answer.
+extern BOOL g_bSynAnswerAwaited;
 
 // Whether a rank belongs to a rank group: 490 and 590 cover their eight
 // grades, 690 covers 680 and 650, 850, 890 and 990 their special forms; any
@@ -335,5 +404,9 @@ BOOL IsInRankGroup(WORD usRank, WORD usGroup);
 
 // The title of a syndicate rank for a syndicate type; null when there is none.
 const char* QueryRankName(int nRank, int nSynType);
+// The title of the group a rank belongs to: key 1 for 1000, 2 for 880 and
+// 890, 3 for 840 and 850, 4 for the ordinary ranks, else the rank rounded
+// down to a hundred.
+const char* QueryRankGroupName(int nRank, int nSynType);
 // Fills the rank titles (the role data's "type%d" sections).
 void SetRankTitle(int nRank, int nSynType, const char* pszTitle);

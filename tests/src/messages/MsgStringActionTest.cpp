@@ -664,7 +664,7 @@ TEST_F(MsgStringActionTest, SyndicateListsAndTexts) {
 
     // The rank request: five messages in order, the roster emptied first.
     Sent();
-    pSyn->QuerySynRanks();
+    pSyn->QueryRankQuotas();
     EXPECT_TRUE(pSyn->GetRankEntries().empty());
     std::vector<uint32_t> groups;
     for (const std::string& p : Sent()) {
@@ -807,7 +807,8 @@ TEST_F(MsgStringActionTest, SyndicateMemberPagesRostersAndNotices) {
     ASSERT_NE(nullptr, pSyn);
     const DWORD idOwn = 70;
     pSyn->SetSynId(idOwn);
-    pSyn->QuerySynMembers();
+    pSyn->ClearMemberList();
+    pSyn->ClearMemberList2();
     Sent();
     auto pages = [](WORD usAction, WORD usPage, WORD usPage2, const std::vector<std::string>& strings) {
         return testkit::PacketWriter(1015).U16(usPage).U16(usPage2).U16(usAction).Strings(strings).Build();
@@ -855,7 +856,7 @@ TEST_F(MsgStringActionTest, SyndicateMemberPagesRostersAndNotices) {
     EXPECT_EQ(pSyn->m_nRosterFlag[1], 5);
     EXPECT_EQ(CountCommands(1615), 1u);
     EXPECT_EQ(CountCommands(1820), 1u);
-    pSyn->QuerySynRoster(0);
+    pSyn->QueryTotemList(0);
     Sent();
     Run(StringAction(STRACT_SYN_ROSTER, 12, {"Ivy 1 2 4000000000"}));
     Run(StringAction(STRACT_SYN_ROSTER, 13, {}));
@@ -876,7 +877,7 @@ TEST_F(MsgStringActionTest, SyndicateMemberPagesRostersAndNotices) {
 
     // 129: the page shows once the counter reaches the expected total.
     Sent();
-    pSyn->QuerySynMembersEx(7, 20);
+    pSyn->QueryMemberPageByRank(20, 7);
     ASSERT_EQ(Sent().size(), 1u);
     std::vector<std::string> ten;
     for (int i = 0; i < 10; ++i) ten.push_back("70 M" + std::to_string(i) + " 1 2 3 Sub 4 5 6 7");
@@ -896,7 +897,7 @@ TEST_F(MsgStringActionTest, SyndicateMemberPagesRostersAndNotices) {
 
     // The requests: 106 with two values, 107 clears the roster first.
     pSyn->SendSynAction(5, 6);
-    pSyn->QuerySynRoster(33);
+    pSyn->QueryTotemList(33);
     EXPECT_TRUE(pSyn->GetRoster(1).empty());
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 2u);

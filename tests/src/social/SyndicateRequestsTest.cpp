@@ -1,0 +1,308 @@
+// The hero's syndicate requests, the appointment check and the war report's
+// display window.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/data/DataLibraries.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
+#include "social/RequestMgr.h"
+#include "social/SyndicateManager.h"
+#include "tests/src/hero/HeroTestKit.h"
+
+namespace {
+
+using herokit::HeroTest;
+using herokit::kHeroId;
+
+constexpr DWORD kSynId = 70;
+
+struct SynPacket {
+    WORD usAction;
+    DWORD dwValue;
+    DWORD dwValue2;
+};
+
+class SyndicateRequestsTest : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        m_folder.Write("data/text/synreq.txt",
+                       "100070\tno guild\n100072\tnot in view\n100073\thas a guild\n100074\tno guild to give\n"
+                       "100075\tnot enough\n120111\tnot enough money\n143154\t%s is %s already\n"
+                       "143155\t%s holds a post\n143157\t%s is a %s\n143159\t%s cannot\n143161\t%s is yours\n"
+                       "143174\tappointed\n");
+        platform::data::ReloadDataLibraries();
+        m_pSyn = g_objHero.GetSynMgr();
+        m_pSyn->ClearMemberList();
+        m_pSyn->SetSynId(kSynId);
+        m_pSyn->SetSynType(2, FALSE);
+        m_pSyn->SetText16(nullptr);
+        SentPackets();
+    }
+    void TearDown() override {
+        GetPlayerSet().DelAllPlayer(0);
+        GetPlayerSet().ProcessDelPlayer();
+        m_pSyn->ClearMemberList();
+        m_pSyn->SetSynId(0);
+        m_pSyn->SetSynType(0, FALSE);
+        m_pSyn->SetText16(nullptr);
+        m_pSyn->SetRank(0);
+        g_objHero.m_dwMoney = 0;
+        g_objHero.m_dwMoney3 = 0;
+        HeroTest::TearDown();
+    }
+    std::vector<SynPacket> SentSyn() {
+        std::vector<SynPacket> out;
+        for (const std::string& p : SentOfType(1107)) {
+            testkit::PacketReader r(p);
+            r.Seek(4);
+            SynPacket s{};
+            s.usAction = r.U16();
+            r.U16();
+            s.dwValue = r.U32();
+            s.dwValue2 = r.U32();
+            out.push_back(s);
+        }
+        m_received.clear();
+        return out;
+    }
+    CPlayer* InView(OBJID id, DWORD idSyn = 0) {
+        CPlayer* p = new CPlayer;
+        p->SetID(id);
+        p->SetName("Near");
+        GetPlayerSet().AddPlayer(p, 12, 12);
+        p->GetSynMgr()->SetSynId(idSyn);
+        return p;
+    }
+    void Member(const char* pszName, int nRank, DWORD id, int nStatus = 1) {
+        char szLine[96];
+        std::snprintf(szLine, sizeof szLine, "%u %s %d %d %u 30", kSynId, pszName, nRank, nStatus, id);
+        ASSERT_TRUE(m_pSyn->AddMember(szLine)) << szLine;
+    }
+    std::vector<DWORD> Data(DWORD dwCmd) {
+        std::vector<DWORD> out;
+        for (const Command& c : Commands())
+            if (c.dwCmd == dwCmd) out.push_back(c.dwData);
+        return out;
+    }
+    CSyndicateManager* m_pSyn = nullptr;
+};
+
+TEST_F(SyndicateRequestsTest, InvitationsNeedASyndicateAndAFreeRoleInView) {
+    m_pSyn->SetSynId(0);
+    m_pSyn->InviteJoin(1000501);
+    EXPECT_EQ(CountChat("no guild"), 1u);
+    m_pSyn->SetSynId(kSynId);
+    m_pSyn->InviteJoin(1000501);
+    EXPECT_EQ(CountChat("not in view"), 1u);
+    InView(1000501, 9);
+    m_pSyn->InviteJoin(1000501);
+    EXPECT_EQ(CountChat("has a guild"), 1u);
+    EXPECT_TRUE(SentSyn().empty());
+    InView(1000502);
+    m_pSyn->InviteJoin(1000502);
+    const std::vector<SynPacket> sent = SentSyn();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].usAction, 2);
+    EXPECT_EQ(sent[0].dwValue, 1000502u);
+}
+
+TEST_F(SyndicateRequestsTest, DonationsAreCheckedAgainstTheirCurrency) {
+    g_objHero.m_dwMoney = 500;
+    g_objHero.m_dwMoney3 = 40;
+    m_pSyn->DonateMoney(501);
+    EXPECT_EQ(CountChat("not enough money"), 1u);
+    m_pSyn->DonateAmount(41);
+    EXPECT_EQ(CountChat("not enough"), 1u);
+    EXPECT_TRUE(SentSyn().empty());
+    m_pSyn->DonateMoney(500);
+    m_pSyn->DonateAmount(40);
+    const std::vector<SynPacket> sent = SentSyn();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].usAction, 142);
+    EXPECT_EQ(sent[0].dwValue, 500u);
+    EXPECT_EQ(sent[1].usAction, 11);
+    EXPECT_EQ(sent[1].dwValue, 40u);
+    m_pSyn->SetSynId(0);
+    m_pSyn->DonateMoney(1);
+    EXPECT_EQ(CountChat("no guild to give"), 1u);
+}
+
+TEST_F(SyndicateRequestsTest, SyndicateActionsCarryTheirValues) {
+    m_pSyn->SetRequestId(1000321);
+    m_pSyn->m_dwPendingValue = 88;
+    struct Case {
+        const char* pszName;
+        std::function<void()> send;
+        std::vector<SynPacket> expected;
+    };
+    const std::vector<Case> cases = {
+        {"apply", [&] { m_pSyn->ApplyJoin(1000400); }, {{1, 1000400, 0}}},
+        {"accept an application", [&] { m_pSyn->AnswerWithAction1(); }, {{1, 1000321, 0}}},
+        {"accept an invitation", [&] { m_pSyn->AnswerWithAction2(); }, {{2, 1000321, 0}}},
+        {"3", [&] { m_pSyn->SendSynAction3(); }, {{3, kHeroId, 0}}},
+        {"19", [&] { m_pSyn->SendSynAction19(); }, {{19, kHeroId, 0}}},
+        {"21 of 0", [&] { m_pSyn->SendSynAction21(0); }, {}},
+        {"22", [&] { m_pSyn->SendSynAction22(6); }, {{22, 6, 0}}},
+        {"4 without a text", [&] { m_pSyn->SendSynAction4(nullptr); }, {}},
+        {"117", [&] { m_pSyn->SendSynText116(2, "x"); }, {{117, 0, 0}}},
+        {"appointment", [&] { m_pSyn->SendAppointment(1000400, 610); }, {{120, 1000400, 610}}},
+        {"123", [&] { m_pSyn->SendSynAction123(); }, {{123, 88, 0}}},
+        {"124 with a value", [&] { m_pSyn->SendSynAction124(5, nullptr); }, {{124, 5, 0}}},
+        {"126", [&] { m_pSyn->SendSynAction126(); }, {{126, kHeroId, 0}}},
+        {"139", [&] { m_pSyn->SendSynAction139(); }, {{139, 88, 0}}},
+        {"141", [&] { m_pSyn->SendSynAction141(); }, {{141, 1, 0}}},
+        {"refuse an application", [&] { m_pSyn->RefuseWithKind1(); }, {{143, 1000321, 0}}},
+        {"refuse an invitation", [&] { m_pSyn->RefuseWithKind2(); }, {{144, 1000321, 0}}},
+    };
+    for (const Case& c : cases) {
+        c.send();
+        const std::vector<SynPacket> sent = SentSyn();
+        ASSERT_EQ(sent.size(), c.expected.size()) << c.pszName;
+        for (size_t i = 0; i < sent.size(); ++i) {
+            EXPECT_EQ(sent[i].usAction, c.expected[i].usAction) << c.pszName;
+            EXPECT_EQ(sent[i].dwValue, c.expected[i].dwValue) << c.pszName;
+            if (c.expected[i].dwValue2) {
+                EXPECT_EQ(sent[i].dwValue2 & 0xffff, c.expected[i].dwValue2) << c.pszName;
+            }
+        }
+    }
+    EXPECT_EQ(CountChat("appointed"), 1u) << "a personal post";
+    GetRequestMgr()->Reset();
+    // Without a syndicate the actions that need one send nothing.
+    m_pSyn->SetSynId(0);
+    m_pSyn->SendSynAction3();
+    m_pSyn->SendSynAction19();
+    EXPECT_TRUE(SentSyn().empty());
+}
+
+TEST_F(SyndicateRequestsTest, AnOfflineMemberCannotBeAppointedWhateverTheRank) {
+    Member("Off", 200, 1000601, 0);
+    m_pSyn->AppointMember(1000601, 7);
+    EXPECT_EQ(Data(1197), std::vector<DWORD>{143152});
+    m_pSyn->AppointMember(999, 610);
+    EXPECT_EQ(Data(1197).size(), 1u) << "an unknown member changes nothing";
+}
+
+TEST_F(SyndicateRequestsTest, RankZeroAsksForTheDefaultPostUnderTheHero) {
+    Member("Ann", 200, 1000601);
+    InView(1000601);
+    m_pSyn->SetRank(920);
+    m_pSyn->AppointMember(1000601, 0);
+    EXPECT_EQ(Data(1610), std::vector<DWORD>{610});
+    EXPECT_EQ(m_pSyn->GetPendingMemberId(), 1000601u);
+    EXPECT_EQ(m_pSyn->GetPendingRank(), 610);
+    m_pSyn->SetRank(200);
+    m_pSyn->AppointMember(1000601, 0);
+    EXPECT_EQ(Data(1610).size(), 1u) << "a rank with no default post";
+}
+
+TEST_F(SyndicateRequestsTest, TheAppointmentChecks) {
+    SetRankTitle(600, 2, "Hall");
+    Member("Tee", 510, 1000601);   // a personal post already
+    Member("Cnt", 602, 1000602);   // a counted post
+    Member("Grp", 690, 1000603);   // too high for 610
+    Member("Sec", 990, 1000604);
+    Member("Spc", 680, 1000605);
+    Member("Far", 200, 1000606);   // not in view
+    Member("Ord", 590, 1000607);   // 590 refuses 510 by group title
+    InView(1000603);
+    InView(1000607);
+    m_pSyn->AppointMember(1000601, 980);
+    EXPECT_EQ(CountChat("Tee holds a post"), 1u);
+    m_pSyn->SetText16("Tee");
+    m_pSyn->AppointMember(1000601, 980);
+    EXPECT_EQ(CountChat("Tee is yours"), 1u) << "the hero's own linked member";
+    m_pSyn->AppointMember(1000602, 990);
+    EXPECT_EQ(CountChat("Cnt holds a post"), 1u);
+    m_pSyn->AppointMember(1000603, 610);
+    EXPECT_EQ(Data(1611), std::vector<DWORD>{0}) << "the hero has a linked member";
+    m_pSyn->SetText16(nullptr);
+    m_pSyn->AppointMember(1000603, 610);
+    EXPECT_EQ(CountChat("Grp is a Hall"), 1u);
+    m_pSyn->AppointMember(1000607, 511);
+    EXPECT_EQ(CountChat("Ord is a unknow"), 1u) << "a group with no title";
+    m_pSyn->AppointMember(1000606, 611);
+    EXPECT_EQ(Data(1197), std::vector<DWORD>{143153});
+    m_pSyn->AppointMember(1000605, 680);
+    EXPECT_EQ(Data(1817), std::vector<DWORD>{1000605});
+    m_pSyn->AppointMember(1000605, 840);
+    m_pSyn->AppointMember(1000606, 603);
+    m_pSyn->AppointMember(1000606, 990);
+    EXPECT_EQ(Data(1610), (std::vector<DWORD>{840, 603, 990}));
+    SetRankTitle(900, 2, "Seconds");
+    m_pSyn->AppointMember(1000604, 990);
+    EXPECT_EQ(CountChat("Sec is Seconds already"), 1u);
+    m_pSyn->AppointMember(1000606, 300);
+    EXPECT_EQ(Data(1610).size(), 3u) << "a rank with no check does nothing";
+    SetRankTitle(600, 2, nullptr);
+    SetRankTitle(900, 2, nullptr);
+}
+
+TEST_F(SyndicateRequestsTest, TheWarReportShowsForAMinuteAfterItsLastLine) {
+    m_pSyn->ClearWarReport();
+    m_pSyn->AddWarReport("first");
+    m_clock.Advance(30000);
+    m_pSyn->AddWarReport(std::string(511, 'w').c_str());
+    m_pSyn->AddWarReport(std::string(512, 'x').c_str());
+    EXPECT_EQ(std::string(m_pSyn->GetWarReport()), "first\n" + std::string(511, 'w')) << "512 bytes are dropped";
+    m_clock.Advance(59999);
+    EXPECT_TRUE(m_pSyn->IsWarReportShown());
+    m_pSyn->ShowSynWarReport();
+    m_clock.Advance(2);
+    EXPECT_FALSE(m_pSyn->IsWarReportShown());
+    m_pSyn->ClearWarReport();
+}
+
+TEST_F(SyndicateRequestsTest, StringActionRequests) {
+    struct Sent1015 {
+        DWORD dwData;
+        WORD usAction;
+        std::string strText;
+    };
+    auto sent = [&] {
+        std::vector<Sent1015> out;
+        for (const std::string& p : SentOfType(1015)) {
+            testkit::PacketReader r(p);
+            r.Seek(4);
+            Sent1015 s{};
+            s.dwData = r.U32();
+            s.usAction = r.U16();
+            const unsigned nStrings = r.U8();
+            if (nStrings) {
+                const unsigned nLen = r.U8();
+                for (unsigned i = 0; i < nLen; ++i) s.strText += static_cast<char>(r.U8());
+            }
+            out.push_back(s);
+        }
+        m_received.clear();
+        return out;
+    };
+    m_pSyn->QuerySynInfo();
+    m_pSyn->QuerySynMembers();
+    m_pSyn->SendQuery109(4, 1);
+    m_pSyn->QueryMemberPageByRank(9, 590);
+    m_pSyn->QueryViewedNotice("");
+    m_pSyn->QueryViewedNotice("Oaks");
+    const std::vector<Sent1015> got = sent();
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_EQ(got[0].usAction, 114);
+    EXPECT_EQ(got[0].dwData, kHeroId);
+    EXPECT_EQ(got[1].usAction, 115);
+    EXPECT_EQ(got[1].dwData, kHeroId);
+    EXPECT_EQ(got[2].usAction, 109);
+    EXPECT_EQ(g_nSynNoticeMode, 1) << "the tag is kept for the answer";
+    EXPECT_EQ(got[3].usAction, 129);
+    EXPECT_EQ(got[3].dwData, 9u);
+    EXPECT_EQ(got[3].strText, "590");
+    EXPECT_EQ(got[4].usAction, 133);
+    EXPECT_EQ(got[4].strText, "Oaks");
+    g_nSynNoticeMode = 0;
+}
+
+}  // namespace
