@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <unordered_map>
 #include <utility>
 
+#include "base/Assert.h"
 #include "base/BaseFunc.h"
+#include "base/GameTextFormat.h"
 #include "base/CrashGuard.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
@@ -150,6 +153,7 @@ void CSyndicateManager::AddKindPost(int nWhich, DWORD dwKind, DWORD dwValue) {
 
 void CSyndicateManager::SetMemberRank(DWORD idMember, int nRank) {
     if (idMember != 0 && idMember == g_objHero.GetID()) m_nRank = nRank;
+    UpdateMemberRank(idMember, static_cast<WORD>(nRank));
     for (CMemberEntry& entry : m_vecMemberEntry) {
         if (entry.idMember == idMember) {
             entry.nRank = nRank;
@@ -157,6 +161,71 @@ void CSyndicateManager::SetMemberRank(DWORD idMember, int nRank) {
         }
     }
     if (m_vecMemberEntry.size() < kMaxSynEntries) m_vecMemberEntry.push_back({idMember, nRank});
+}
+
+void CSyndicateManager::UpdateMemberRank(DWORD idMember, WORD usRank) {
+    for (auto& pRecord : m_vecMemberList[0]) {
+        if (pRecord->idMember != idMember) continue;
+        pRecord->usRank = usRank;
+        break;
+    }
+    if (idMember == 0 || idMember != g_objHero.GetID()) return;
+    switch (usRank) {
+    case 840: case 850: case 880: case 890: case 920: case 980: case 990: return;
+    default: break;
+    }
+    for (auto& pRecord : m_vecMemberList[0]) {
+        if (m_szText16[0] && std::strcmp(pRecord->szName, m_szText16) == 0) {
+            pRecord->usRank = 200;
+            break;
+        }
+    }
+    m_szText16[0] = '\0';
+}
+
+BOOL CSyndicateManager::HasPersonalPost() const {
+    switch (static_cast<WORD>(m_nRank)) {
+    case 510: case 511: case 602: case 610: case 611: case 680: case 840: case 880: case 980: return TRUE;
+    default: return FALSE;
+    }
+}
+
+void CSyndicateManager::GetRankQuota(WORD usRank, int& nLimit, int& nHolders) const {
+    if (IsCountedRank(usRank)) {
+        nLimit = m_nInfoValue[0];
+        nHolders = m_nInfoValue[1];
+        return;
+    }
+    for (const CRankEntry& entry : m_vecRankEntry) {
+        if (entry.usValue != usRank) continue;
+        nLimit = entry.usData1;
+        nHolders = entry.usData2;
+    }
+}
+
+BOOL CSyndicateManager::IsRankFull(WORD usRank) const {
+    if (IsCountedRank(usRank)) return m_nInfoValue[1] >= m_nInfoValue[0];
+    for (const CRankEntry& entry : m_vecRankEntry)
+        if (entry.usValue == usRank) return entry.usData2 >= entry.usData1;
+    return FALSE;
+}
+
+int GetSpecialRankLimit(WORD usRank) {
+    DWORD idText = 0;
+    switch (usRank) {
+    case 980: idText = 160413; break;
+    case 880: idText = 160414; break;
+    case 840: idText = 160415; break;
+    case 680: idText = 160416; break;
+    default:
+        LogAssert("RANK_SecondLeader_SPECIAL == usRank || RANK_Elder_SPECIAL == usRank || RANK_Guard_SPECIAL == "
+                  "usRank || RANK_GroupLeader_SPECIAL == usRank",
+                  __LINE__, MY_SOURCE_FILE);
+        break;
+    }
+    char szText[32];
+    SafeStrCopy(szText, sizeof szText, GameText(idText));
+    return std::atoi(szText);
 }
 
 void CSyndicateManager::DelMemberEntry(DWORD idMember) {

@@ -110,6 +110,19 @@ public:
         int nRank;
     };
     void SetMemberRank(DWORD idMember, int nRank);
+    // The first member list record of the id takes the rank; when the hero
+    // leaves the officer ranks its linked member falls back to 200 and the
+    // linked name is emptied.
+    void UpdateMemberRank(DWORD idMember, WORD usRank);
+    // True for ranks 510, 511, 602, 610, 611, 680, 840, 880 and 980.
+    BOOL HasPersonalPost() const;
+    // 602 for a leader, else 0.
+    WORD GetAppointableRank() const { return m_nRank == 1000 ? 602 : 0; }
+    // The limit and holders of a rank: the pair of string action 114 for 602
+    // and 603, else the last quota entry of the rank (outputs untouched when
+    // there is none). Full: holders at the limit, by the first entry.
+    void GetRankQuota(WORD usRank, int& nLimit, int& nHolders) const;
+    BOOL IsRankFull(WORD usRank) const;
     void DelMemberEntry(DWORD idMember);
     const CMemberEntry* FindMemberEntry(DWORD idMember) const;
     // The first (hostile) and second (allied) relation lists; DelRelation
@@ -401,6 +414,12 @@ extern BOOL g_bSynAnswerAwaited;
 // grades, 690 covers 680 and 650, 850, 890 and 990 their special forms; any
 // other group only itself.
 BOOL IsInRankGroup(WORD usRank, WORD usGroup);
+
+// The holders allowed for 980, 880, 840 or 680 (texts 160413 to 160416);
+// any other rank logs and gives 0.
+int GetSpecialRankLimit(WORD usRank);
+// True for the counted posts 602 and 603.
+inline BOOL IsCountedRank(WORD usRank) { return usRank == 602 || usRank == 603; }
 
 // The title of a syndicate rank for a syndicate type; null when there is none.
 const char* QueryRankName(int nRank, int nSynType);

@@ -147,4 +147,48 @@ TEST_F(SyndicateManagerTest, MemberLookupsAndBoundedNames) {
     EXPECT_EQ(m_pSyn->GetMemberList(0).size(), 3u);
 }
 
+TEST_F(SyndicateManagerTest, SpecialRankLimitsAndQuotas) {
+    m_folder.Write("data/text/synlimit.txt", "160413\t3\n160416\t12 holders\n");
+    platform::data::ReloadDataLibraries();
+    EXPECT_EQ(GetSpecialRankLimit(980), 3);
+    EXPECT_EQ(GetSpecialRankLimit(680), 12);
+    EXPECT_EQ(GetSpecialRankLimit(990), 0) << "not a special rank: logged, text 0";
+    m_pSyn->SetInfoValues(5, 5);
+    m_pSyn->AddRankEntry(840, 1, 4);  // rank, holders, limit
+    m_pSyn->AddRankEntry(840, 2, 9);
+    int nLimit = -1, nHolders = -1;
+    m_pSyn->GetRankQuota(840, nLimit, nHolders);
+    EXPECT_EQ(nLimit, 9) << "the last entry of the rank";
+    EXPECT_EQ(nHolders, 2);
+    EXPECT_FALSE(m_pSyn->IsRankFull(840)) << "the first entry decides";
+    m_pSyn->GetRankQuota(602, nLimit, nHolders);
+    EXPECT_EQ(nLimit, 5);
+    EXPECT_TRUE(m_pSyn->IsRankFull(603));
+    nLimit = -1;
+    m_pSyn->GetRankQuota(880, nLimit, nHolders);
+    EXPECT_EQ(nLimit, -1) << "no entry leaves the outputs";
+    EXPECT_FALSE(m_pSyn->IsRankFull(880));
+    EXPECT_TRUE(IsCountedRank(602));
+    EXPECT_FALSE(IsCountedRank(601));
+    m_pSyn->SetInfoValues(0, 0);
+}
+
+TEST_F(SyndicateManagerTest, TheHeroLeavingTheOfficersReleasesItsLinkedMember) {
+    Member("Hero", 990, kHeroId);
+    Member("Aid", 611, 2);
+    m_pSyn->SetText16("Aid");
+    m_pSyn->UpdateMemberRank(kHeroId, 980);
+    EXPECT_EQ(m_pSyn->GetMember(kHeroId)->usRank, 980);
+    EXPECT_STREQ(m_pSyn->GetText16(), "Aid") << "still an officer";
+    m_pSyn->UpdateMemberRank(kHeroId, 200);
+    EXPECT_EQ(m_pSyn->GetMember(2)->usRank, 200);
+    EXPECT_STREQ(m_pSyn->GetText16(), "");
+    m_pSyn->SetRank(611);
+    EXPECT_TRUE(m_pSyn->HasPersonalPost());
+    EXPECT_EQ(m_pSyn->GetAppointableRank(), 0);
+    m_pSyn->SetRank(1000);
+    EXPECT_FALSE(m_pSyn->HasPersonalPost());
+    EXPECT_EQ(m_pSyn->GetAppointableRank(), 602);
+}
+
 }  // namespace
