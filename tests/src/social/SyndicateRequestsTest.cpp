@@ -305,4 +305,34 @@ TEST_F(SyndicateRequestsTest, StringActionRequests) {
     g_nSynNoticeMode = 0;
 }
 
+TEST_F(SyndicateRequestsTest, OtherMessagesOfTheSyndicateWindows) {
+    auto types = [&] {
+        std::vector<uint16_t> out;
+        for (const std::string& p : SentPackets()) out.push_back(testkit::PacketReader(p).Type());
+        m_received.clear();
+        return out;
+    };
+    m_pSyn->SetViewId(55);
+    m_pSyn->SendAction9848();
+    EXPECT_EQ(m_pSyn->GetViewId(), 0u);
+    EXPECT_TRUE(g_bSynAnswerAwaited);
+    g_bSynAnswerAwaited = FALSE;
+    CSyndicateManager other;
+    other.SetOwnerId(kHeroId + 1);
+    other.SendAction9848();
+    EXPECT_FALSE(g_bSynAnswerAwaited) << "only the hero's manager asks";
+    m_pSyn->AddRankPost(1, 890, 3);
+    m_pSyn->SendDataArrayAction(7);
+    EXPECT_TRUE(m_pSyn->GetRankPosts(1).empty()) << "the viewed post tables are asked for again";
+    m_pSyn->Talk(nullptr);
+    m_pSyn->QueryMemberRecord(nullptr);
+    m_pSyn->ShowTotemEntry(0);
+    EXPECT_EQ(types(), (std::vector<uint16_t>{1010, 2036})) << "null texts and a missing entry send nothing";
+    m_pSyn->QueryMemberRecord("Ann");
+    EXPECT_STREQ(m_pSyn->GetOwnRecord().szName, "Ann");
+    EXPECT_STREQ(m_pSyn->GetOwnRecord().szPartnerName, "...");
+    m_pSyn->Talk("notice");
+    EXPECT_EQ(types(), (std::vector<uint16_t>{1112, 1004}));
+}
+
 }  // namespace
