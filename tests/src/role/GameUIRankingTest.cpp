@@ -68,6 +68,7 @@ TEST_F(GameUIRankingTest, CreatureCandidatesOrderByTheirKeys) {
     for (CItem* pItem : m_pUI->GetCounsellorCandidates())
         order.push_back(pItem->GetID());
     EXPECT_EQ(order, (std::vector<DWORD>{5, 4, 3, 2, 1}));
+    g_objHero.ClearStorage();  // before the items go
 }
 
 TEST_F(GameUIRankingTest, CrowdRuleForOtherPlayers) {

@@ -218,6 +218,7 @@ TEST_F(GameUITest, EggSelectionCountsPerType) {
     EXPECT_EQ(m_pUI->GetEggSelectionId(2), 0u);
     m_pUI->Reset();
     EXPECT_EQ(m_pUI->GetEggSelectionAmount(), 0);
+    g_objHero.ClearStorage();  // before the items go
 }
 
 TEST_F(GameUITest, NoticeQueue) {

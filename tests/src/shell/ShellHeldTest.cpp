@@ -929,7 +929,12 @@ TEST_F(ShellHeldTest, TheFaceStorageTakesFiveCreaturesOfTheHerosLevelAndProfessi
         pCreature->m_ucReqLevel = static_cast<BYTE>(c.nLevel);
         pCreature->m_ucReqProfession = static_cast<BYTE>(c.nProfession);
         g_objHero.ClearStorage();
-        for (int i = 0; i < c.nStored; ++i) g_objHero.AddStorageItem(pCreature, -1);
+        // Stored creatures of their own: the store releases what it holds.
+        for (int i = 0; i < c.nStored; ++i) {
+            CItem* pStored = new CItem(static_cast<OBJID>(9800 + i), 10700000);
+            g_objHero.AdoptItem(pStored);
+            g_objHero.AddStorageItem(pStored, -1);
+        }
         g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
         const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
         const size_t nRefresh = Posted(1003).size();
