@@ -53,7 +53,7 @@ int CHero::GetRelationKind(const char* pszName) {
     const CRoleListInfo* pMember = pTutor ? pTutor->GetMemberByName(pszName) : nullptr;
     if ((pszTutor && std::strcmp(pszTutor, pszName) == 0) || (pMember && (pMember->dwKind & kTutorFlagRelation)))
         return 2;
-    if (CSyndicateManager* pSyn = GetSynMgr(); pSyn && pSyn->HasMemberNamed(pszName)) return 3;
+    if (CSyndicateManager* pSyn = GetSynMgr(); pSyn && pSyn->HasMemberName(pszName)) return 3;
     if (FindFamilyMemberByName(pszName)) return 4;
     if (GetFriendByName(pszName, 1)) return 5;
     if (g_objHero.GetContactByName(pszName)) return 6;

@@ -21,10 +21,6 @@ public:
     }
     int GetSynType() const { return m_nSynType; }
     BOOL GetSynFlag() const { return m_bSynFlag; }
-    // The member names the roster gives.
-    void AddMemberName(const char* pszName) { m_setMemberName.insert(pszName ? pszName : ""); }
-    BOOL HasMemberNamed(const char* pszName) const { return pszName && m_setMemberName.count(pszName) != 0; }
-    void ClearMemberNames() { m_setMemberName.clear(); }
     // The player whose membership this is.
     void SetOwnerId(DWORD idOwner) { m_idOwner = idOwner; }
     DWORD GetOwnerId() const { return m_idOwner; }
@@ -374,7 +370,6 @@ private:
     DWORD m_dwRankListValue = 0;
     char m_szText16[16] = {};
     char m_szText16b[16] = {};
-    std::set<std::string> m_setMemberName;
     std::vector<CPostEntry> m_vecRankPost[2];
     std::vector<CPostEntry> m_vecKindPost[2];
     DWORD m_idSyn = 0;
