@@ -16,6 +16,7 @@
 #include "role/Player.h"
 #include "shell/MyShellDlg.h"
 #include "views/ScriptStreamMgr.h"
+#include "views/WeddingMgr.h"
 
 namespace {
 
@@ -128,6 +129,16 @@ void RunTimeCount(const char* pszLine) {
     pStore->Reset(1);
 }
 
+// "leavemap", "tree", "endwedding": the ceremony's leave question, its tree
+// and its end; the line still goes on to the server.
+void RunWeddingCommand(const char* pszWord) {
+    CWeddingMgr* pWedding = GetWeddingMgr();
+    if (!pWedding) return;
+    if (strcasecmp(pszWord, "leavemap") == 0) pWedding->AskLeaveMap();
+    else if (strcasecmp(pszWord, "tree") == 0) pWedding->SendTree();
+    else if (strcasecmp(pszWord, "endwedding") == 0) pWedding->SendEnd();
+}
+
 }  // namespace
 
 BOOL CMyShellDlg::ProcessSlashCmd(const char* pszLine) {
@@ -150,6 +161,7 @@ BOOL CMyShellDlg::ProcessSlashCmd(const char* pszLine) {
         std::strcmp(szWord, "ClrSpSuit") == 0)
         RunSpecialSuit(szWord, pszLine);
     if (std::strcmp(szWord, "TimeCount") == 0) RunTimeCount(pszLine);
+    RunWeddingCommand(szWord);
     // Toggles the drifting sky effects; the line still goes on.
     if (std::strcmp(szWord, "skymap") == 0) {
         CSkyLayerEffect* pSky = GetSkyLayerEffect();

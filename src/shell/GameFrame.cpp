@@ -26,6 +26,7 @@
 #include "social/ChallengeRepresentManager.h"
 #include "views/ScreenView.h"
 #include "views/ScriptStreamMgr.h"
+#include "views/WeddingMgr.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
 
@@ -44,6 +45,15 @@ CMyPos HeroWorldPos() {
     CMyPos pos{0, 0};
     g_objHero.GetCurPos(&pos);
     return pos;
+}
+
+// The view centres on the hero, or, for a spectator of a ceremony, on its
+// leading role.
+CMyPos ObservedWorldPos() {
+    CMyPos pos{0, 0};
+    const CWeddingMgr* pWedding = GetWeddingMgr();
+    if (pWedding && pWedding->GetSpectatorView(&pos)) return pos;
+    return HeroWorldPos();
 }
 
 // The camera slide moves the view up by half the screen height and back.
@@ -120,7 +130,7 @@ void CMyShellDlg::GameShow(BOOL bDraw) {
     DEBUG_TRY
     CGameMap* pMap = GetGameMap();
     if (!pMap) return;
-    CMyPos pos = HeroWorldPos();
+    CMyPos pos = ObservedWorldPos();
     pos.x -= CMyBitmap::GetScreenWidth() / 2;
     pos.y -= CMyBitmap::GetScreenHeight() / 2;
     const BOOL bShift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;

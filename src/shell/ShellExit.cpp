@@ -184,6 +184,8 @@ void CMyShellDlg::CleanupWhenExit() {
         DEBUG_TRY
         g_objHero.ResetMagicState();
         if (g_objHero.GetTeamMemberAmount() > 0) g_objHero.ClearTeam();
+        // The dice table is left while the connection still carries the notice.
+        g_objHero.GetCasino().LeaveTable(TRUE);
         if (!g_objHero.IsRecordKept()) g_objNetwork.Destroy();
         if (g_objHero.IsRidingFlySword()) g_objHero.EndFlySword();
         g_objChatMsgManager.ClearLines(1);

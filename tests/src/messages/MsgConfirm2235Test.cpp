@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "creatures/PairActionManager.h"
+#include "map/GameMap.h"
 #include "messages/MsgConfirm2235.h"
+#include "platform/gfx/MyBitmap.h"
 #include "platform/scene3d/Recorded.h"
 #include "role/ReplyListener.h"
+#include "shell/MyShellDlg.h"
 #include "tests/src/messages/WorldTestKit.h"
 #include "tests/support/Gbk.h"
+#include "tests/support/SampleMap.h"
 #include "ui/system/DlgConfirm.h"
 #include "views/WeddingMgr.h"
 
@@ -148,6 +152,41 @@ TEST_F(WeddingTest, TheSecondRoleAndSpectators) {
     EXPECT_FALSE(Mgr().GetSpectatorView(nullptr));
 }
 
+TEST_F(WeddingTest, TheFrameOfASpectatorCentresOnTheLeadingRole) {
+    Run(Action(worldkit::kHeroId, actionEnterMap, testkit::kSampleMapDoc, 8, 8, 0));
+    CPlayer* pFirst = AddRole(kOtherId, 30, 30);
+    ASSERT_NE(pFirst, nullptr);
+    CMyShellDlg shell;
+    CGameMap* pMap = GetGameMap();
+    auto viewAfterFrame = [&] {
+        shell.GameShow(FALSE);
+        CMyPos view{0, 0};
+        pMap->GetViewPos(&view);
+        return view;
+    };
+    const CMyPos viewHero = viewAfterFrame();
+    CMyPos viewFirst{0, 0};
+    pFirst->GetCurPos(viewFirst);
+    viewFirst.x -= CMyBitmap::GetScreenWidth() / 2;
+    viewFirst.y -= CMyBitmap::GetScreenHeight() / 2;
+    pMap->ClampViewPos(&viewFirst);
+    ASSERT_NE(viewFirst.x, viewHero.x) << "the two roles stand apart";
+
+    Run(Ceremony(4, kOtherId, kThirdId, kCeremonyMap));
+    EXPECT_EQ(viewAfterFrame().x, viewHero.x) << "not active yet";
+    Run(Ceremony(1));
+    const CMyPos viewWatching = viewAfterFrame();
+    EXPECT_EQ(viewWatching.x, viewFirst.x);
+    EXPECT_EQ(viewWatching.y, viewFirst.y);
+    Run(Ceremony(2));
+    EXPECT_EQ(viewAfterFrame().x, viewHero.x);
+
+    // The second role keeps its own view.
+    Run(Ceremony(4, kOtherId, worldkit::kHeroId, kCeremonyMap));
+    Run(Ceremony(1));
+    EXPECT_EQ(viewAfterFrame().x, viewHero.x);
+}
+
 TEST_F(WeddingTest, EndingByActionSixAsksToLeave) {
     Run(Ceremony(4, worldkit::kHeroId, kOtherId, kCeremonyMap));
     Run(Ceremony(1));
@@ -192,6 +231,33 @@ TEST_F(WeddingTest, RequestsAndOtherActions) {
     EXPECT_EQ(CountCommands2(1010), 1u);
     EXPECT_FALSE(Mgr().IsFirst(1));
     EXPECT_TRUE(Mgr().IsCeremonyMap(1008)) << "1008 until the server names the map";
+}
+
+TEST_F(WeddingTest, TheSlashCommandsAskToLeaveSendTheTreeAndTheEnd) {
+    CMyShellDlg shell;
+    Sent();
+    // Each word is matched in any case and the line still goes on as chat.
+    EXPECT_FALSE(shell.ProcessSlashCmd("LeaveMap"));
+    Commands();
+    const std::vector<CDlgConfirm::Request>& boxes = GetDlgConfirm().GetRequests();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].dwKind, 100001u);
+    EXPECT_EQ(boxes[0].strText, "leave the hall?");
+    EXPECT_TRUE(Sent().empty()) << "the question sends nothing";
+
+    EXPECT_FALSE(shell.ProcessSlashCmd("tree"));
+    EXPECT_FALSE(shell.ProcessSlashCmd("ENDWEDDING now"));
+    EXPECT_FALSE(shell.ProcessSlashCmd("treetop"));
+    EXPECT_FALSE(shell.ProcessSlashCmd("end wedding"));
+    std::vector<int> codes;
+    for (const std::string& p : Sent()) {
+        const testkit::PacketReader r(p);
+        EXPECT_EQ(r.Size(), 20);
+        EXPECT_EQ(r.Type(), 2235);
+        codes.push_back(static_cast<BYTE>(p[4]));
+    }
+    EXPECT_EQ(codes, (std::vector<int>{3, 6}));
+    EXPECT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
 }
 
 TEST_F(WeddingTest, ThePairedActionsOfTheLeadingHero) {

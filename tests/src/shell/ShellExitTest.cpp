@@ -32,6 +32,7 @@
 #include <string>
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/Packet.h"
 #include "tests/support/ShellKit.h"
 #include "tests/support/HeroPackages.h"
 
@@ -141,6 +142,30 @@ TEST_F(ShellExitTest, TheReturnToTheLoginScreenHidesTheGameDialogsOfEveryGroupAn
     EXPECT_FALSE(GetChatReportHandler().IsStarted());
     for (int nId : {2298, 3487, 3597, 2400}) EXPECT_FALSE(kit.Dlg().GetCtrlButton(nId)->IsWindowEnabled()) << nId;
     EXPECT_FALSE(GetScreenEffectManager()->HasEffect("soul_btn"));
+}
+
+TEST_F(ShellExitTest, TheDiceTableIsLeftBeforeTheConnectionCloses) {
+    Connect();
+    kit.Dlg().m_bGameUiReady = TRUE;
+    g_objHero.SetName("Hero");
+    g_objHero.GetCasino().JoinTable(55, FALSE);
+
+    kit.Dlg().CleanupWhenExit();
+
+    EXPECT_EQ(g_objNetwork.GetSocket(), nullptr);
+    EXPECT_EQ(g_objHero.GetCasino().GetTableId(), 0u);
+    const std::vector<std::string> sent = testkit::SplitPackets(m_peer.ReceiveAvailable());
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    EXPECT_EQ(r.Type(), 1015);
+    r.Seek(4);
+    EXPECT_EQ(r.U32(), 55u) << "the table";
+    EXPECT_EQ(r.U16(), 18) << "the leave action";
+
+    // Without a table nothing is sent.
+    Connect();
+    kit.Dlg().CleanupWhenExit();
+    EXPECT_TRUE(testkit::SplitPackets(m_peer.ReceiveAvailable()).empty());
 }
 
 TEST_F(ShellExitTest, AChildClientThatKeepsNoRecordTellsItsMainClient) {
