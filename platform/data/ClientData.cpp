@@ -309,11 +309,14 @@ struct CClientDataStore {
         {
             using R = CGuideInfo;
             t26.Load(File("26").c_str(), CTableSpec<R>()
-                                             .DATA_KEY(idRecord).DATA_COL(nMinLevel).DATA_COL(nMaxLevel)
-                                             .DATA_COL(nMinVip).DATA_COL(nMaxVip).DATA_COL(nSynRank)
-                                             .DATA_COL(nNobility).DATA_COL(nBody).DATA_COL(nProfession)
-                                             .DATA_COL(nStartTime).DATA_COL(nEndTime).DATA_COL(strName)
-                                             .DATA_COL(strText));
+                                             .DATA_KEY(idRecord).DATA_COL(usMinLevel).DATA_COL(usMaxLevel)
+                                             .DATA_COL(ucToggle).DATA_COL(ucMinVip).DATA_COL(ucMaxVip)
+                                             .DATA_COL(ucCorpsWar).DATA_COL(ucFamily).DATA_COL(usMinSynRank)
+                                             .DATA_COL(usMaxSynRank).DATA_COL(usMinLegionRank)
+                                             .DATA_COL(usMaxLegionRank).DATA_COL(ucMaxNobility)
+                                             .DATA_COL(ucMinNobility).DATA_COL(ucTarget).DATA_COL(ucBody)
+                                             .DATA_COL(ucProfession).DATA_COL(strName).DATA_COL(strText)
+                                             .DATA_COL(dwStartCode).DATA_COL(dwEndCode));
         }
         {
             using R = CItemKindInfo;

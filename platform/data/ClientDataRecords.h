@@ -200,21 +200,31 @@ struct CUseKindInfo {
     int nVariant;
 };
 
-// Table 26: guide activities; several variants share a record id.
+// Table 26: guide activities; several variants share a record id. Bounds
+// of 0 are no bound; the guidance manager writes the status of a record.
 struct CGuideInfo {
     DWORD idRecord;
-    int nMinLevel;
-    int nMaxLevel;
-    int nMinVip;
-    int nMaxVip;
-    int nSynRank;
-    int nNobility;
-    int nBody;
-    int nProfession;
-    int nStartTime;
-    int nEndTime;
+    WORD usMinLevel;
+    WORD usMaxLevel;
+    BYTE ucToggle;
+    BYTE ucMinVip;
+    BYTE ucMaxVip;
+    BYTE ucCorpsWar;
+    BYTE ucFamily;
+    WORD usMinSynRank;
+    WORD usMaxSynRank;
+    WORD usMinLegionRank;
+    WORD usMaxLegionRank;
+    BYTE ucMaxNobility;
+    BYTE ucMinNobility;
+    BYTE ucTarget;
+    BYTE ucBody;
+    BYTE ucProfession;
     std::string strName;
     std::string strText;
+    DWORD dwStartCode;
+    DWORD dwEndCode;
+    mutable DWORD dwStatus;
 };
 
 // Table 27: named item kinds and their item type ids.

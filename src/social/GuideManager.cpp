@@ -236,18 +236,6 @@ void CGuideManager::PlayInstruct(OBJID idInstructor, OBJID idTarget) {
     }
 }
 
-void CGuideManager::SetMaskValue(int nValue) { m_nMaskValue = nValue; }
-void CGuideManager::SetDigitValue(int nValue) { m_nDigitValue = nValue; }
-void CGuideManager::SetNibbleValue(int nValue) { m_nNibbleValue = nValue; }
-void CGuideManager::SetDigitOffset(int nOffset) { m_nDigitOffset = nOffset; }
-
-int CGuideManager::GetDigit(int nPosition) const {
-    if (nPosition < 0 || nPosition > 9) return 0;
-    unsigned u = static_cast<unsigned>(m_nDigitValue);
-    for (int i = 0; i < nPosition; ++i) u /= 10;
-    return static_cast<int>(u % 10);
-}
-
 const char* CGuideManager::GetStrData(int nNumber) const {
     IClientDataMgr* pData = QueryClientDataMgr();
     platform::data::IClientDataTable57* pTable = pData ? pData->QueryStrData() : nullptr;
@@ -324,16 +312,6 @@ void CGuideManager::ProcessBonusDecay() {
         --m_nRemainMinutes;
         m_dwMinuteTime = dwNow;
     }
-}
-
-void CGuideManager::ClearGuideLists() {
-    std::memset(m_ucMaskBits, 0, sizeof m_ucMaskBits);
-    std::memset(m_ucDigits, 0, sizeof m_ucDigits);
-    std::memset(m_ucNibbles, 0, sizeof m_ucNibbles);
-    m_vecDone.clear();
-    m_vecLocked.clear();
-    m_vecAvailable.clear();
-    m_vecCombined.clear();
 }
 
 CGuideManager* GetGuideManager() {

@@ -16,6 +16,11 @@ struct CGuideInfo;
 }
 using CGuideItemInfo = platform::data::CGuideInfo;
 
+// The variants of one record id of the guide table, in table order.
+struct CGuideItemGroup {
+    std::vector<const CGuideItemInfo*> vecItem;
+};
+
 class CGuideManager {
 public:
     CGuideManager();
@@ -74,20 +79,24 @@ public:
     void SendGuideQuery();
     void PlayInstruct(OBJID idInstructor, OBJID idTarget);
 
-    // The recommendation lists (records of the client data's guide table).
-    using GuideList = std::vector<CGuideItemInfo*>;
+    // The recommendation lists (records of the client data's guide table):
+    // done, available (the hero meets every condition now), locked, and the
+    // combined list of the available records followed by the done ones.
+    using GuideList = std::vector<const CGuideItemInfo*>;
     int GetLockedAmount() const { return static_cast<int>(m_vecLocked.size()); }
-    CGuideItemInfo* GetLockedItem(int nIndex) const { return At(m_vecLocked, nIndex); }
+    const CGuideItemInfo* GetLockedItem(int nIndex) const { return At(m_vecLocked, nIndex); }
     const GuideList& GetLockedList() const { return m_vecLocked; }
     int GetDoneAmount() const { return static_cast<int>(m_vecDone.size()); }
-    CGuideItemInfo* GetDoneItem(int nIndex) const { return At(m_vecDone, nIndex); }
+    const CGuideItemInfo* GetDoneItem(int nIndex) const { return At(m_vecDone, nIndex); }
     const GuideList& GetDoneList() const { return m_vecDone; }
     int GetAvailableAmount() const { return static_cast<int>(m_vecAvailable.size()); }
-    CGuideItemInfo* GetAvailableItem(int nIndex) const { return At(m_vecAvailable, nIndex); }
+    const CGuideItemInfo* GetAvailableItem(int nIndex) const { return At(m_vecAvailable, nIndex); }
     const GuideList& GetAvailableList() const { return m_vecAvailable; }
     int GetCombinedAmount() const { return static_cast<int>(m_vecCombined.size()); }
-    CGuideItemInfo* GetCombinedItem(int nIndex) const { return At(m_vecCombined, nIndex); }
+    const CGuideItemInfo* GetCombinedItem(int nIndex) const { return At(m_vecCombined, nIndex); }
     BOOL HasCombinedItems() const { return !m_vecCombined.empty(); }
+    // Turns of the award wheel left.
+    int GetRemainCount() const;
     // The packed progress values; each rebuilds the lists.
     void SetMaskValue(int nValue);
     void SetDigitValue(int nValue);
@@ -99,6 +108,11 @@ public:
     int GetDigitOffset() const { return m_nDigitOffset; }
     // A decimal digit of the digit value (position 0 the lowest).
     int GetDigit(int nPosition) const;
+    // The records 30400 to 30499 of the nibble-4 progress: what is left of
+    // it, its record chosen again without a new value, and its removal.
+    int GetSeries304Remain() const;
+    void RefreshSeries304();
+    void RemoveSeries304();
     BYTE IsMapChanging() const { return m_ucMapChanging; }
     void SetMapChanging(BYTE ucFlag) { m_ucMapChanging = ucFlag; }
     // The configured string of a number, or null.
@@ -109,11 +123,33 @@ public:
     void ProcessBonusDecay();
     void SetInstructorId(OBJID id) { m_idInstructor = id; }
     void ClearGuideLists();
+    // Decode one packed value into the lists (-1 adds nothing); each posts 3218.
+    void LoadMaskSeries(int nValue);
+    void LoadDigitSeries(int nValue);
+    void LoadNibbleSeries(int nValue);
+
+    // The availability test of a record; the first variant of a group whose
+    // conditions hold (the corps-war and family flags aside); whether a time
+    // code's window has begun (bStart) or has not ended.
+    BOOL CheckGuideItem(const CGuideItemInfo* pItem) const;
+    const CGuideItemInfo* PickGuideItem(const CGuideItemGroup* pGroup) const;
+    void BuildCombinedList();
+    BOOL CheckTimeCode(DWORD dwCode, bool bStart) const;
     // Read by the windows and the tests.
     DWORD GetFlags() const { return m_dwFlags; }
 
 private:
-    static CGuideItemInfo* At(const GuideList& list, int nIndex) {
+    // The conditions of a record; the flags of the availability test only
+    // with bAvailability.
+    BOOL TestGuideItem(const CGuideItemInfo& item, bool bAvailability) const;
+    // The variant of a record id that applies to the hero, or null.
+    const CGuideItemInfo* PickRecord(DWORD idRecord) const;
+    // Writes the record's status (the series plus done 2, available 4 or
+    // locked 8) and appends it to that list; the list it went to.
+    GuideList& FileGuideItem(const CGuideItemInfo& item, DWORD dwSeries, bool bDone);
+    // Text 290157 while the toggle state is 0, else nibbles[5].
+    int Series304Base() const;
+    static const CGuideItemInfo* At(const GuideList& list, int nIndex) {
         return nIndex >= 0 && nIndex < static_cast<int>(list.size()) ? list[static_cast<size_t>(nIndex)] : nullptr;
     }
 
