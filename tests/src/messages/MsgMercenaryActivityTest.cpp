@@ -79,10 +79,11 @@ TEST_F(MsgMercenaryActivityTest, TasksAndValuesFromTheServer) {
         for (const auto& e : entries) w.U8(e.first).Zeros(3).U32(e.second);
         return w.Build();
     };
-    Run(values(1, 9, {{1, 10}, {7, 70}, {6, 60}}));
+    Run(values(1, 9, {{1, 10}, {0, 5}, {7, 70}, {6, 60}}));
     EXPECT_EQ(GetMercenaryHelper()->GetValue(1), 10);
     EXPECT_EQ(GetMercenaryHelper()->GetValue(6), 60);
     EXPECT_EQ(GetMercenaryHelper()->GetValue(7), 0) << "types outside 1..6 are not kept";
+    EXPECT_EQ(GetMercenaryHelper()->GetValue(0), 0);
     EXPECT_EQ(TakePosted(), (Posts{{4031, 38}}));
     Run(values(2, 0, {{2, 20}, {3, 30}}));
     EXPECT_EQ(GetMercenaryHelper()->GetValue(2), 20);

@@ -167,7 +167,8 @@ TEST_F(MsgPkGameTest, TheScoreboardShowsTheCloseAndTheStage) {
     const int nScores[2] = {3, 4};
     pGame->SetScore(&nScores[0], &nScores[1]);
     pGame->SetRankName(0, "Ann", 9);
-    pGame->SetRankName(3, "Bob", 1);  // logged, stored nowhere
+    pGame->SetRankName(3, "Bob", 1);  // stored nowhere
+    EXPECT_TRUE(Logged("nIndex >=0 && nIndex < 3 && pszName != NULL"));
     pGame->AddKill();
     pGame->Show(700, 130);
     EXPECT_EQ(texts(), (std::vector<std::string>{"left ", "02:43:00", "3 : 4", "stage ", "00:04:00", "1 kills", "top",

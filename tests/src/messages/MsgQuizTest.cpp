@@ -10,6 +10,7 @@
 #include "messages/MsgQuiz.h"
 #include "network/MsgScramble.h"
 #include "network/NetSettings.h"
+#include "platform/core/Clock.h"
 #include "tests/src/messages/InteractTestKit.h"
 #include "views/QuizManager.h"
 #include "tests/support/HeroPackages.h"
@@ -110,6 +111,43 @@ TEST_F(MsgQuizTest, TimedQuestionsNeedBothBlocksInsideThePacket) {
     EXPECT_EQ(Mgr().GetQuizInfo()->nKind, 6);
     EXPECT_EQ(static_cast<const CQuizManager::CRecord*>(Mgr().TakeData())->strRaw, "plain");
     EXPECT_EQ(Mgr().TakeData(), nullptr) << "the record was taken";
+}
+
+TEST_F(MsgQuizTest, AKindSixStepHoldsNothingBackAndTheAnswerNamesTheQuestion) {
+    const CQuizManager::CRecord first{41, "1 30 2", {1, 30, 2}, "First?"};
+    const CQuizManager::CRecord second{42, "1 30 2", {1, 30, 2}, "Second?"};
+    Mgr().PushStep(&first, 6, 30000, timeGetTime());
+    Mgr().PushStep(&second, 3, 30000, timeGetTime());
+    EXPECT_EQ(Mgr().Process(), 0);
+    EXPECT_EQ(Mgr().GetQuizInfo()->nKind, 6);
+    EXPECT_EQ(Mgr().Process(), 0) << "no wait behind a kind-6 step";
+    EXPECT_EQ(Mgr().GetQuizInfo()->nKind, 3);
+    EXPECT_EQ(TakePosted(), (Posts{{1426, 3}, {1426, 3}}));
+    EXPECT_EQ(Mgr().Process(), 30000) << "a kind-3 step waits its time";
+
+    // Taking twice for one step frees the first record and hands on the next.
+    const auto* pFirst = static_cast<const CQuizManager::CRecord*>(Mgr().TakeData());
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pFirst->idQuestion, 41u);
+    const auto* pSecond = static_cast<const CQuizManager::CRecord*>(Mgr().TakeData());
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pSecond->idQuestion, 42u);
+
+    Sent();
+    ASSERT_TRUE(Mgr().SendAnswer(2));
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    EXPECT_EQ(r.Size(), 20);
+    EXPECT_EQ(r.Type(), 1021);
+    r.Seek(4);
+    EXPECT_EQ(r.U32(), 42u) << "the current question";
+    EXPECT_EQ(r.U16(), 1);
+    r.Seek(14);
+    EXPECT_EQ(r.U8(), 3) << "the answer action";
+    EXPECT_EQ(r.U8(), 2) << "the answer";
+    EXPECT_EQ(Mgr().TakeData(), nullptr);
+    EXPECT_FALSE(Mgr().SendAnswer(1)) << "no current question once the queue ran out";
 }
 
 TEST_F(MsgQuizTest, QuestionsAnswersResultsAndRooms) {
