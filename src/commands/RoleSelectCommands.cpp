@@ -1,5 +1,5 @@
-// The commands of the loading screen, the character offered at account
-// selection and the deleted-character list.
+// The commands of the loading screen and the map entry, the character
+// offered at account selection and the deleted-character list.
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "commands/CommandTable.h"
@@ -7,11 +7,13 @@
 #include "login/DlgDeletedRoles.h"
 #include "login/DlgLoading.h"
 #include "login/DlgRoleSelectInfo.h"
+#include "map/GameMap.h"
 #include "platform/data/RoleData.h"
 #include "platform/gui/DiZarMgr.h"
 #include "shell/ClientState.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
+#include "ui/activities/DlgLeaveButton.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
 
@@ -29,10 +31,12 @@ constexpr const char* kRoleLinkKey = "20010";
 constexpr int kPanelSlot2 = 2;
 constexpr int kClosePanelSlot2 = 1;
 
-// The map is entered: the loading screen may finish its movie. The game
-// server answers the map entry and the login together, so the screen may
-// only be asked for (it shows with the next frame).
-void OnCmdMapEnteredLoading(CMyShellDlg& dlg, DWORD) {
+// The map is entered: the ceremony's leave button shows on its map only, and
+// the loading screen may finish its movie. The game server answers the map
+// entry and the login together, so the screen may only be asked for (it
+// shows with the next frame).
+void OnCmdMapEntered(CMyShellDlg& dlg, DWORD) {
+    if (CGameMap* pMap = GetGameMap()) GetDlgLeaveButton().ShowForMap(pMap->GetID());
     CDlgLoading& loading = GetDlgLoading();
     if (loading.IsWindowVisible() || dlg.m_bWantLoading) loading.SetReady();
 }
@@ -99,7 +103,7 @@ void OnCmdRoleRestored(CMyShellDlg&, DWORD dwData) {
 }  // namespace
 
 void RegisterRoleSelectCommandBodies(CCommandTable& table) {
-    table.SetBody(CMD_STAGE_WINDOWPROC, kCmdMapEntered, OnCmdMapEnteredLoading);
+    table.SetBody(CMD_STAGE_WINDOWPROC, kCmdMapEntered, OnCmdMapEntered);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdShowRoleSelectInfo, OnCmdShowRoleSelectInfo);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdShowDeletedRoles, OnCmdShowDeletedRoles);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdDeletedRolesRefresh, OnCmdDeletedRolesRefresh);

@@ -12,6 +12,9 @@
 #include "social/InvitationList.h"
 #include "tests/support/Gbk.h"
 #include "tests/support/ShellKit.h"
+#include "map/GameMap.h"
+#include "role/ReplyListener.h"
+#include "ui/activities/DlgLeaveButton.h"
 #include "ui/main/DlgTwoLinePrompt.h"
 #include "ui/relations/DlgPendingInviteList.h"
 #include "ui/system/DlgConfirm.h"
@@ -76,6 +79,59 @@ TEST_F(Command2Test, ServerConfirmationRows) {
     pPairs->Reset();
     pWedding->SetCouple(0, 0);
     g_objHero.m_pPairAction = nullptr;
+}
+
+TEST_F(Command2Test, TheLeaveButtonShowsOnTheCeremonyMapAndLeavesItOnOk) {
+    kit.Folder().Write("data/text/leave.txt",
+                       "230248\tguest, after\n230249\tguest, during\n230250\tcouple, after\n230251\tcouple, during\n");
+    platform::data::ReloadDataLibraries();
+    CGameMap* pMap = GetGameMap();
+    CWeddingMgr* pWedding = GetWeddingMgr();
+    CDlgLeaveButton& leave = GetDlgLeaveButton();
+    auto enterMap = [](DWORD dwData) {
+        PostCmd(1060, dwData);
+        platform::ui::Pump();
+    };
+    pWedding->SetMap(pMap->GetID());
+    enterMap(0);
+    EXPECT_TRUE(leave.IsWindowVisible()) << "the ceremony map";
+    pWedding->SetMap(pMap->GetID() + 1);
+    enterMap(1);
+    EXPECT_FALSE(leave.IsWindowVisible()) << "any other map";
+
+    const struct {
+        OBJID idFirst;
+        OBJID idSecond;
+        BOOL bActive;
+        const char* text;
+    } rows[] = {{kHeroId, 1000778, TRUE, "couple, during"}, {1000778, kHeroId, FALSE, "couple, after"},
+                {1000778, 1000779, TRUE, "guest, during"}, {0, 0, FALSE, "guest, after"}};
+    for (const auto& row : rows) {
+        GetDlgConfirm().ClearRequests();
+        pWedding->SetCouple(row.idFirst, row.idSecond);
+        pWedding->SetActive(row.bActive);
+        leave.OnLeave();
+        platform::ui::Pump();
+        ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u) << row.text;
+        EXPECT_EQ(GetDlgConfirm().GetRequests()[0].dwKind, 100001u);
+        EXPECT_EQ(GetDlgConfirm().GetRequests()[0].strText, row.text);
+    }
+    pWedding->SetActive(FALSE);
+
+    // OK hides the button and leaves: the hero is told to stand.
+    pWedding->SetMap(pMap->GetID());
+    enterMap(1);
+    ASSERT_TRUE(leave.IsWindowVisible());
+    CConfirmListener* pEvent = GetConfirmListenerMgr()->Find(leave.GetLeaveEventId());
+    ASSERT_NE(pEvent, nullptr);
+    g_objHero.m_deqCmd.clear();
+    pEvent->OnConfirmOk(nullptr);
+    EXPECT_FALSE(leave.IsWindowVisible());
+    ASSERT_FALSE(g_objHero.m_deqCmd.empty());
+    EXPECT_EQ(g_objHero.m_deqCmd.back().iType, _COMMAND_STAND);
+    g_objHero.m_deqCmd.clear();
+    pWedding->SetMap(1008);
+    GetDlgConfirm().ClearRequests();
 }
 
 TEST_F(Command2Test, BoxAndPromptRows) {
