@@ -40,7 +40,9 @@ void CDlgConfirm::OnRequest(DWORD dwKind, CMyData* pData) {
                     ReadInt(*pData, "PostCmdOkDataCFM"),
                     ReadInt(*pData, "PostCmdCancelIdCFM"),
                     ReadInt(*pData, "PostCmdCancelDataCFM"),
-                    ReadInt(*pData, "targetIDCFM")};
+                    ReadInt(*pData, "targetIDCFM"),
+                    ReadInt(*pData, "EventIdOkCFM"),
+                    ReadInt(*pData, "subconfirmTypeCFM")};
     ShowText(request.strText.c_str());
     m_vecRequest.push_back(std::move(request));
 }

@@ -37,6 +37,8 @@ public:
         int nCancelCmd;
         int nCancelData;
         int nTargetId;
+        int nOkEventId;   // the listener OK fires, 0 for none
+        int nSubKind;     // "subconfirmTypeCFM" as the sender wrote it, 0 for none
     };
     const std::vector<Request>& GetRequests() const { return m_vecRequest; }
     void ClearRequests() { m_vecRequest.clear(); }

@@ -115,6 +115,7 @@ TEST_F(Command2Test, TheLeaveButtonShowsOnTheCeremonyMapAndLeavesItOnOk) {
         ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u) << row.text;
         EXPECT_EQ(GetDlgConfirm().GetRequests()[0].dwKind, 100001u);
         EXPECT_EQ(GetDlgConfirm().GetRequests()[0].strText, row.text);
+        EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nOkEventId, leave.GetLeaveEventId());
     }
     pWedding->SetActive(FALSE);
 

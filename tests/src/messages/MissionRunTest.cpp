@@ -107,6 +107,7 @@ TEST_F(MissionRunTest, TheTeleportConfirmAsksOnlyWhileDueInTheMissionRegion) {
     EXPECT_EQ(GetDlgConfirm().GetRequests()[0].dwKind, 100002u);
     EXPECT_EQ(GetDlgConfirm().GetRequests()[0].strText, "leave for Raid?");
     EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nOkCmd, 3827);
+    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nSubKind, 100001);
 }
 
 TEST_F(MissionRunTest, CompletionAndConditionTexts) {

@@ -198,6 +198,7 @@ TEST_F(WeddingTest, EndingByActionSixAsksToLeave) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].dwKind, 100001u);
     EXPECT_EQ(boxes[0].strText, "leave the hall?");
+    EXPECT_EQ(boxes[0].nOkEventId, Mgr().GetOkEventId());
     EXPECT_EQ(GetPairActionManager()->GetMode(), 0);
 
     // The box's OK fires the ceremony's event: 2235 action 5, then the hero stands.
