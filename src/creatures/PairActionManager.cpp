@@ -223,6 +223,7 @@ BOOL CPairActionManager::CanStart(int nWho, int nKind, OBJID idTarget, char* psz
         if (IsPairBlocked(*pTarget)) return WritePairText(pszBuf, nSize, 161704, {}), FALSE;
         if (!(IsCreatureId(idTarget) && !pTarget->m_Info.bOwned) && SexOf(*pTarget) == SexOf(hero))
             return WritePairText(pszBuf, nSize, 161705, {}), FALSE;
+        if (hero.GetFollower()) return WritePairText(pszBuf, nSize, 161706, {pszKind}), FALSE;
         if (pTarget->TestStatusBit(126)) return WritePairText(pszBuf, nSize, 161774, {pszKind}), FALSE;
         if (!IsPairPlayer(*pTarget)) return WritePairText(pszBuf, nSize, 161775, {pszKind}), FALSE;
         if (pTarget->pInteractRole) return WritePairText(pszBuf, nSize, 120348, {}), FALSE;
@@ -231,7 +232,9 @@ BOOL CPairActionManager::CanStart(int nWho, int nKind, OBJID idTarget, char* psz
         const CMyPos posTarget = pTarget->m_Info.posCell;
         if (!FindFreeCellAround(&posTarget, &posFree)) return WritePairText(pszBuf, nSize, 161707, {pTarget->GetName()}), FALSE;
     } else if (nKind == 2) {
-        if (IsPairBlocked(hero) || IsPairBlocked(*pTarget) || pTarget->TestStatusBit(126)) return FALSE;
+        if (IsPairBlocked(hero) || IsPairBlocked(*pTarget) || hero.GetFollower() || pTarget->GetFollower() ||
+            pTarget->TestStatusBit(126))
+            return FALSE;
         if (pTarget->TestStatusBit(120)) return WritePairText(pszBuf, nSize, 290451, {}), FALSE;
         CMyPos posFree{0, 0};
         const CMyPos posHero = hero.m_Info.posCell;

@@ -65,6 +65,8 @@ const char* CPairActionManager::GetRelationLabel(OBJID idRole, const char* pszNa
         if (idSyn != 0 && SynIdOf(*pRole) == idSyn) return label(170077, kGreen);
     } else if (HasLegionMember(hero, idRole)) {
         return label(170078, kGreen);
+    } else if (CSyndicateManager* pSyn = hero.GetSynMgr(); pSyn && pSyn->GetMember(idRole)) {
+        return label(170077, kGreen);
     }
     if (hero.GetTeamMember(idRole)) return label(170076, kGreen);
     if (hero.GetMentorRelation(idRole)) return label(170079, 0xffff0000);

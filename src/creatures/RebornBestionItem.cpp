@@ -7,6 +7,7 @@
 
 #include "base/Assert.h"
 #include "base/IniFileData.h"
+#include "hero/BestionRebornSelect.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/core/Crt.h"
@@ -325,5 +326,6 @@ BOOL CRebornHolder::LoadHolder(DWORD idItem) {
     m_nGrade = pRecord->GetScore(TRUE);
     const CItem* pItem = g_objHero.FindItem(idItem, 1);
     if (pItem && pItem->GetPetInfo()) SetTalentValue(pItem->GetPetInfo()->dwBitsValue[0]);
+    GetBestionRebornSelect()->SendRebirth();
     return TRUE;
 }

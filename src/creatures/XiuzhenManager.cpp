@@ -4,11 +4,13 @@
 
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "effects/MagicFieldManager.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "map/GameMapManager.h"
 #include "messages/MsgInvite.h"
 #include "platform/core/Threads.h"
+#include "role/GameUI.h"
 #include "role/GamePlayerSet.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "views/FollowHelper.h"
@@ -156,7 +158,12 @@ void CXiuzhenManager::SwitchMap() {
         cmd.nData = hero.GetRoleData(193);
     }
     hero.SetCommand(&cmd, 0);
+    if (hero.GetAttachedLook() != 0)
+        hero.CreateFollower(static_cast<int>(hero.GetAttachedLook()));
+    else
+        hero.RemoveFollower();
     GetAutoPathManager()->Reset();
+    if (CMagicFieldManager* pField = GetGameUI()->GetMagicFieldManager()) pField->Reset();
 }
 
 CXiuzhenManager* GetXiuzhenManager() {

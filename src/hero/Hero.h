@@ -179,8 +179,8 @@ public:
     void TeleportTo(int nPosX, int nPosY);
     // The look id of the hero's attached figure (0: none) and the two
     // teleport values; the smaller one pays for a counsellor teleport.
-    DWORD GetAttachedLook() const { return m_idAttachedLook; }
-    void SetAttachedLook(DWORD idLook) { m_idAttachedLook = idLook; }
+    DWORD GetAttachedLook() const { return m_idHeroAttached; }
+    void SetAttachedLook(DWORD idLook) { m_idHeroAttached = idLook; }
     void SetTeleportValues(DWORD dwFirst, DWORD dwSecond) {
         m_dwTeleportValue[0] = dwFirst;
         m_dwTeleportValue[1] = dwSecond;
@@ -188,7 +188,6 @@ public:
     DWORD GetTeleportValue() const {
         return m_dwTeleportValue[0] < m_dwTeleportValue[1] ? m_dwTeleportValue[0] : m_dwTeleportValue[1];
     }
-    DWORD m_idAttachedLook = 0;
     DWORD m_dwTeleportValue[2] = {};
     int RunTo(int nPosX, int nPosY);
     int FlyTo(int nPosX, int nPosY);
@@ -2390,7 +2389,7 @@ public:
     DWORD m_dwPwdState = 0;        // the password-protection state
     int m_nStepCount = 0;          // steps sent since the last confirmed cell
     std::vector<CMyPos> m_vecStepList;
-    OBJID m_idHeroAttached = 0;    // the attached-body id the server gave the hero
+    OBJID m_idHeroAttached = 0;    // the attached figure's look the server gave the hero
     DWORD m_dwPendingValue = 0;
     DWORD m_dwMoney = 0;
     DWORD m_dwMoney2 = 0;

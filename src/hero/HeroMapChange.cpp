@@ -171,9 +171,9 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     }
     MapChangeProgress(85);
     if (m_idHeroAttached != 0 && !order.bStaged)
-        SetAttachedBody(m_idHeroAttached);
+        CreateFollower(static_cast<int>(m_idHeroAttached));
     else
-        RemoveAttachedBody();
+        RemoveFollower();
     MapChangeProgress(90);
     CCombatRegionMark::ClearMarks();
     MapChangeProgress(95);

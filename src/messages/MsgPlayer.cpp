@@ -433,9 +433,9 @@ void CMsgPlayer::Process(void* /*pInfo*/) {
     pRole->SetUserAttrib(_USERATTRIB_81, f.ucData99);
     if (pRole->m_Info.nRoleKind != 99 && pRole->m_Info.nRoleKind != 100) {
         if (f.idAttachedBody != 0)
-            pRole->SetAttachedBody(f.idAttachedBody);
+            pRole->CreateFollower(static_cast<int>(f.idAttachedBody));
         else
-            pRole->RemoveAttachedBody();
+            pRole->RemoveFollower();
     }
 
     if (f.ucShowMode == 1) GetPlayerViewDummy()->CopyPlayer(GetPlayerViewQueryId(), FALSE, 0, 0);

@@ -233,9 +233,9 @@ void AttribApply(CPlayer& role, bool bHero, DWORD dwKind, DWORD dwValue) {
             PostCmd(1234, 0);
         }
         if (dwValue != 0)
-            role.SetAttachedBody(dwValue);
+            role.CreateFollower(static_cast<int>(dwValue));
         else
-            role.RemoveAttachedBody();
+            role.RemoveFollower();
         break;
     case _USERATTRIB_TITLE_73:
     case _USERATTRIB_TITLE:

@@ -372,6 +372,8 @@ public:
     // Moves, followers and region performances.
     void JumpByCommand(int nPosX, int nPosY, int nParam);
     void JumpAtOnce(int nPosX, int nPosY, int nParam);
+    // The follower (the attached figure): CreateFollower replaces it with
+    // one of the look on this player's cell; RemoveFollower deletes it.
     void CreateFollower(int nLook);
     void QueueMove(const CommandInfo& cmd) { m_deqMove.push_back(cmd); }
     void ProcessQueuedMoves();
@@ -654,6 +656,7 @@ public:
     void RemoveFollower();
     void DropDelayedCommands();
     void NotifyOwnCreatures(int nAction, int nDir);
+    // The follower is the player's attached figure (null: none).
     CPlayer* GetFollower() const { return m_pFollower; }
     // Script roles that follow this player: one entry per role id.
     struct FollowerEntry {
@@ -671,11 +674,6 @@ public:
     int GetNameOffsetY() const { return m_nNameOffsetY; }
     const std::deque<CommandInfo>& GetCommandQueue() const { return m_deqCmd; }
     void AddRegisteredId(OBJID id) { m_vecRegisteredId.push_back(id); }
-    // The extra body attached to the role view (0: none).
-    void SetAttachedBody(OBJID idBody);
-    void RemoveAttachedBody();
-    OBJID GetAttachedBody() const { return m_idAttachedBody; }
-    OBJID m_idAttachedBody = 0;
     // Values the role message carries as they come: the role byte, a role
     // value, the part record, the special figure's id, the action data of
     // low-id roles, the extra number and the title record's kind.

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include "creatures/XiuzhenManager.h"
+#include "effects/MagicFieldManager.h"
 #include "map/GameMap.h"
 #include "map/GameMapManager.h"
+#include "map/InteractiveLayer.h"
 #include "platform/data/DataLibraries.h"
+#include "role/GameUI.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "views/FollowHelper.h"
 
@@ -73,16 +77,33 @@ TEST_F(CultivationTest, TheWorkerGoesOnOnceTheDepartureHasEnded) {
     }
 }
 
+// Counts the magic-field manager's resets.
+struct ResetCounter : IMagicFieldListener {
+    void OnEnter(DWORD, DWORD) override {}
+    BOOL OnLeave(DWORD, DWORD) override { return FALSE; }
+    void OnReset() override { ++nResets; }
+    int nResets = 0;
+};
+
 TEST_F(CultivationTest, TheSwitchPlacesTheHeroAndSwimsInWater) {
     CXiuzhenManager* pMgr = GetXiuzhenManager();
     const int hBefore = GetCurrentMapHandle();
+    ResetCounter counter;
+    CMagicFieldManager* pFields = GetGameUI()->GetMagicFieldManager();
+    ASSERT_NE(pFields, nullptr);
+    pFields->SetListener(&counter);
     struct Case {
         int nTerrain;
         int nCommand;
+        DWORD idFigure;  // the hero's attached figure's look
     };
-    for (const Case& c : {Case{_TERRAIN_WATER, 7}, Case{1, 2}}) {
+    std::vector<int> vecMaps;
+    for (const Case& c : {Case{_TERRAIN_WATER, 7, 6}, Case{1, 2, 0}}) {
         CGameMap* pMap = new CGameMap;
         pMap->ResetGrid(40, 40);
+        pMap->AddLayer(new CInteractiveLayer, -1);
+        g_objHero.SetAttachedLook(c.idFigure);
+        const int nResets = counter.nResets;
         pMap->SetTerrainRaw(21, 22, c.nTerrain);
         const int hMap = GetGameMapManager()->AddMap(pMap);
         pMgr->SetMap(pMap, hMap);
@@ -100,13 +121,25 @@ TEST_F(CultivationTest, TheSwitchPlacesTheHeroAndSwimsInWater) {
         if (c.nCommand == 7) {
             EXPECT_EQ(g_objHero.GetCommand().nData, g_objHero.GetRoleData(193));
         }
+        if (c.idFigure != 0) {
+            ASSERT_NE(g_objHero.GetFollower(), nullptr) << "the figure made again";
+            EXPECT_EQ(g_objHero.GetFollower()->m_Info.usLook, c.idFigure);
+            EXPECT_EQ(g_objHero.GetFollower()->m_Info.posCell.x, 21);
+            EXPECT_EQ(g_objHero.GetFollower()->GetMap(), pMap);
+        } else {
+            EXPECT_EQ(g_objHero.GetFollower(), nullptr) << "no look: the figure goes";
+        }
+        EXPECT_EQ(counter.nResets, nResets + 1) << "the region effects are reset";
         CGameMap* pKept = nullptr;
         int hKept = 0;
         pMgr->GetMap(&pKept, &hKept);
         EXPECT_EQ(hKept, -1) << "the switch is done";
         SelectCurrentMap(hBefore);
-        GetGameMapManager()->DelMap(hMap);
+        vecMaps.push_back(hMap);  // the next switch removes the figure made on this one
     }
+    for (int hMap : vecMaps) GetGameMapManager()->DelMap(hMap);
+    g_objHero.SetAttachedLook(0);
+    pFields->SetListener(nullptr);
 }
 
 }  // namespace

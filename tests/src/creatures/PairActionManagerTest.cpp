@@ -3,6 +3,8 @@
 // and the log file's name.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,9 +12,11 @@
 #include "creatures/PairActionManager.h"
 #include "base/BaseFunc.h"
 #include "social/FriendInfo.h"
+#include "social/SyndicateManager.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "messages/MsgPetSide2100.h"
 #include "platform/data/DataLibraries.h"
+#include "map/InteractiveLayer.h"
 #include "role/GamePlayerSet.h"
 #include "role/RoleStatus.h"
 #include "tests/src/hero/HeroTestKit.h"
@@ -129,6 +133,92 @@ TEST_F(PairActionManagerTest, ARideInvitationWithoutARiddenCreatureIsRefused) {
     EXPECT_EQ(GetPairActionManager()->GetState(), 1);
     EXPECT_EQ(CountChat("asked Lin to dance"), 1u);
     EXPECT_EQ(ChatCount(), 1u);
+}
+
+// The inviter's refusals, in order: each case clears the condition before it.
+TEST_F(PairActionManagerTest, TheInvitersRefusalsComeInOrder) {
+    m_folder.Write("data/text/start.txt",
+                   "161701\tyou are busy: %s\n161704\tthey are busy\n161705\tsame sex\n161706\tyour figure: %s\n"
+                   "161774\tthey cannot %s\n161775\tnot a player: %s\n120348\ttaken\n290451\theld\n"
+                   "161707\tno room by %s\n161780\tnot on this map\n");
+    platform::data::ReloadDataLibraries();
+    CInteractiveLayer* pLayer = new CInteractiveLayer;
+    m_map.AddLayer(pLayer, -1);
+    constexpr OBJID kMonsterId = 450123;
+    CPlayer* pTarget = Partner(kMonsterId);
+    CPairActionManager* pMgr = GetPairActionManager();
+    const auto blocked = [this](bool bOn) {
+        for (int i = 0; i < 8; ++i)
+            m_map.SetMask(20 + pairact::kOffsets[i][0], 20 + pairact::kOffsets[i][1], bOn ? 1 : 0);
+    };
+    SetStatusBit(65, true);
+    pTarget->AddStatus(StatusMask(66));
+    pTarget->m_Info.nSex = 1;
+    g_objHero.CreateFollower(3);
+    ASSERT_NE(g_objHero.GetFollower(), nullptr);
+    pTarget->AddStatus(StatusMask(126));
+    pTarget->pInteractRole = &g_objHero;
+    pTarget->AddStatus(StatusMask(120));
+    blocked(true);
+    m_map.SetFlag(0x1000, 0);
+    struct Case {
+        const char* pszText;
+        std::function<void()> clear;
+    };
+    const Case cases[] = {
+        {"you are busy: dance", [] { SetStatusBit(65, false); }},
+        {"they are busy", [pTarget] { pTarget->ClearStatus(StatusMask(66)); }},
+        {"same sex", [pTarget] { pTarget->m_Info.nSex = 2; }},
+        {"your figure: dance", [] { g_objHero.RemoveFollower(); }},
+        {"they cannot dance", [pTarget] { pTarget->ClearStatus(StatusMask(126)); }},
+        {"not a player: dance", [pTarget] { pTarget->m_Info.bOwned = TRUE; }},
+        {"taken", [pTarget] { pTarget->pInteractRole = nullptr; }},
+        {"held", [pTarget] { pTarget->ClearStatus(StatusMask(120)); }},
+        {"no room by Lin", [&blocked] { blocked(false); }},
+        {"not on this map", [this] { m_map.SetFlag(0, 0); }},
+    };
+    for (const Case& c : cases) {
+        char szText[64] = "x";
+        EXPECT_FALSE(pMgr->CanStart(1, 2, kMonsterId, szText, sizeof szText)) << c.pszText;
+        EXPECT_STREQ(szText, c.pszText);
+        c.clear();
+    }
+    char szText[64] = "";
+    EXPECT_TRUE(pMgr->CanStart(1, 2, kMonsterId, szText, sizeof szText));
+}
+
+// An invited dancer's answer is refused without a text while either side is
+// busy or has an attached figure.
+TEST_F(PairActionManagerTest, ADanceAnswerIsRefusedSilentlyByAFigureOnEitherSide) {
+    m_folder.Write("data/text/answer.txt", "161708\tno room by you\n290451\theld\n");
+    platform::data::ReloadDataLibraries();
+    CInteractiveLayer* pLayer = new CInteractiveLayer;
+    m_map.AddLayer(pLayer, -1);
+    CPlayer* pInviter = Partner();
+    pInviter->SetLayer(pLayer);
+    CPairActionManager* pMgr = GetPairActionManager();
+    const std::function<void(bool)> conditions[] = {
+        [](bool bOn) { SetStatusBit(66, bOn); },
+        [pInviter](bool bOn) { bOn ? pInviter->AddStatus(StatusMask(65)) : pInviter->ClearStatus(StatusMask(65)); },
+        [](bool bOn) { bOn ? g_objHero.CreateFollower(3) : g_objHero.RemoveFollower(); },
+        [pInviter](bool bOn) { bOn ? pInviter->CreateFollower(4) : pInviter->RemoveFollower(); },
+        [pInviter](bool bOn) { bOn ? pInviter->AddStatus(StatusMask(126)) : pInviter->ClearStatus(StatusMask(126)); },
+    };
+    for (size_t i = 0; i < std::size(conditions); ++i) {
+        conditions[i](true);
+        char szText[64] = "x";
+        EXPECT_FALSE(pMgr->CanStart(2, 2, kPartnerId, szText, sizeof szText)) << i;
+        EXPECT_STREQ(szText, "x") << i;
+        conditions[i](false);
+    }
+    char szText[64] = "";
+    EXPECT_TRUE(pMgr->CanStart(2, 2, kPartnerId, szText, sizeof szText));
+    EXPECT_TRUE(pMgr->CanStart(2, 4, kPartnerId, szText, sizeof szText)) << "other kinds skip the checks";
+    pInviter->AddStatus(StatusMask(120));
+    EXPECT_FALSE(pMgr->CanStart(2, 2, kPartnerId, szText, sizeof szText));
+    EXPECT_STREQ(szText, "held");
+    pInviter->ClearStatus(StatusMask(120));
+    pInviter->SetLayer(nullptr);
 }
 
 TEST_F(PairActionManagerTest, PoseRequestsGoOutOnceAndAfterMoreThan400Ms) {
@@ -248,7 +338,8 @@ protected:
         m_folder.Write("data/text/perform.txt",
                        "120021\tkiss %s\n120022\tkissed by %s\n120037\t%s rides with %s\n220059\t%s will not dance\n"
                        "161779\t%s refused to %s\n230141\tkiss\n220121\tthe dance is over\n230158\tdancing\n"
-                       "170100\tpartner\n170070\twife\n170075\tfriend\n170078\tlegion\n170076\tteam\n");
+                       "170100\tpartner\n170070\twife\n170075\tfriend\n170078\tlegion\n170076\tteam\n"
+                       "170077\tsyndicate\n");
         m_folder.Write("data/clientdata/58.tsv",
                        "Style\tMotion1\tMotion2\tMotion3\tAction1\tAction2\n5\t301\t302\t303\t\t\n");
         platform::data::ReloadDataLibraries();
@@ -430,6 +521,30 @@ TEST_F(PairActionPerformTest, RelationLabelsTakeTheFirstMatch) {
     g_objHero.m_szMateName[0] = '\0';
     g_objHero.GetSynInfo().idSyn = 0;
     EXPECT_FALSE(pMgr->IsSpouseName("")) << "an empty name is nobody's spouse";
+}
+
+TEST_F(PairActionPerformTest, RelationLabelsOfRolesOutOfViewComeFromTheMemberLists) {
+    CPairActionManager* pMgr = GetPairActionManager();
+    constexpr OBJID kAway = 1002001;
+    ASSERT_EQ(GetPlayerSet().GetPlayer(kAway, FALSE), nullptr);
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    ASSERT_NE(pSyn, nullptr);
+    pSyn->ClearMemberList();
+    DWORD dwColour = 0;
+    EXPECT_STREQ(pMgr->GetRelationLabel(kAway, "Far", &dwColour), "      ");
+    ASSERT_TRUE(pSyn->AddMember("31 Far 50 1 1002001 30"));
+    EXPECT_STREQ(pMgr->GetRelationLabel(kAway, "Far", &dwColour), "syndicate");
+    EXPECT_EQ(dwColour, 0xff00ff00u);
+    CFamilyMemberInfo member{kAway, "Far"};
+    g_objHero.AddFamilyMember(&member);
+    EXPECT_STREQ(pMgr->GetRelationLabel(kAway, "Far", &dwColour), "legion") << "the legion list comes first";
+    g_objHero.RemoveFamilyMember(kAway);
+    // A role in view is judged by its own syndicate, not by the list.
+    Partner();
+    const std::string strRecord = "31 Lin 50 1 " + std::to_string(kPartnerId) + " 30";
+    ASSERT_TRUE(pSyn->AddMember(strRecord.c_str()));
+    EXPECT_STREQ(pMgr->GetRelationLabel(kPartnerId, "Lin", &dwColour), "      ");
+    pSyn->ClearMemberList();
 }
 
 }  // namespace

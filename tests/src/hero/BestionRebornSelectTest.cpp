@@ -191,4 +191,26 @@ TEST_F(BestionRebornSelectTest, TheRebirthRequestNamesTheRoleTheMainAndTheDeputi
     g_objHero.SetInteractRoleId(0);
 }
 
+TEST_F(BestionRebornSelectTest, LoadingARebirthHolderSendsTheSelectionsRequest) {
+    Creature(1, kType, 40);
+    Creature(2, kType, 30, 40, 0, 1000, 0, 5);
+    CRebornHolder holder;
+    SentPackets();
+    m_received.clear();
+    ASSERT_TRUE(holder.LoadHolder(1));
+    EXPECT_TRUE(SentOfType(2036).empty()) << "no selection yet";
+    ASSERT_EQ(Select().SetMainItem(1), 0);
+    ASSERT_EQ(Select().AddDeputy(2), 0);
+    m_received.clear();
+    EXPECT_FALSE(holder.LoadHolder(99)) << "no such creature";
+    EXPECT_TRUE(SentOfType(2036).empty()) << "a missing record does nothing";
+    m_received.clear();
+    ASSERT_TRUE(holder.LoadHolder(1));
+    std::vector<std::string> sent = SentOfType(2036);
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(4);
+    EXPECT_EQ(r.U8(), 242);
+}
+
 }  // namespace

@@ -140,8 +140,13 @@ TEST_F(HeroMapChangeTest, TheStagedChangeEndsTheHerosMapBoundState) {
     g_objScreenView.GetInfoViewList().AddString("float", CMyPos{1, 2}, 0xffffffff);
     const int nResets = GetCastleManager()->GetResetCount();
     const int nRefreshes = GetCastleManager()->GetRefreshCount();
+    g_objHero.m_idHeroAttached = 5;
+    g_objHero.CreateFollower(5);
+    ASSERT_NE(nullptr, g_objHero.GetFollower());
     g_objHero.PrepareMapChange(worldkit::kSpecialMapDoc, kChgHeroId, 4, 5, 0, 1);
     g_objHero.ChangeMap();
+    EXPECT_EQ(nullptr, g_objHero.GetFollower()) << "the staged change removes the attached figure";
+    g_objHero.m_idHeroAttached = 0;
     EXPECT_FALSE(g_objHero.IsMagicBusy());
     EXPECT_EQ(1u, CountCommands(1036));
     EXPECT_EQ(0, g_objHero.GetSpecialMode());

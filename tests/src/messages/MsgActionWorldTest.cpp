@@ -233,7 +233,9 @@ TEST_F(MsgActionWorldTest, ChangeOfMapRunsItsStepsBehindTheLoadingScreen) {
     EXPECT_EQ(4, pos.x);
     EXPECT_EQ(5, pos.y);
     EXPECT_EQ(6, g_objHero.GetDir());
-    EXPECT_EQ(77u, g_objHero.GetAttachedBody());
+    ASSERT_NE(nullptr, g_objHero.GetFollower()) << "the attached figure made again on the new map";
+    EXPECT_EQ(77, g_objHero.GetFollower()->m_Info.usLook);
+    EXPECT_EQ(4, g_objHero.GetFollower()->m_Info.posCell.x);
     EXPECT_EQ(0, CCombatRegionMark::GetMarkAmount());
     EXPECT_FALSE(GetAutoPathManager()->IsRunning());
     std::vector<DWORD> posted;
@@ -241,6 +243,8 @@ TEST_F(MsgActionWorldTest, ChangeOfMapRunsItsStepsBehindTheLoadingScreen) {
         if (c.dwCmd == 3219 || c.dwCmd == 4024 || c.dwCmd == 1060 || c.dwCmd == 4030 || c.dwCmd == 3952)
             posted.push_back(c.dwCmd * 10 + c.dwData);
     EXPECT_EQ((std::vector<DWORD>{39521, 32190, 40240, 10600, 40300, 39520}), posted);
+    g_objHero.RemoveFollower();
+    g_objHero.m_idHeroAttached = 0;
 }
 
 TEST_F(MsgActionWorldTest, TheSameMapReloadsWithoutTheLoadingTexts) {

@@ -29,6 +29,9 @@ std::string Attrib(OBJID id, const Entries& entries, int nAmount = -1) {
     return w.Build();
 }
 
+// The look of the player's attached figure, 0 without one.
+DWORD FollowerLook(CPlayer& role) { return role.GetFollower() ? role.GetFollower()->m_Info.usLook : 0; }
+
 class MsgUserAttribTest : public worldkit::WorldTest {
 protected:
     void SetUp() override {
@@ -43,6 +46,8 @@ protected:
     void TearDown() override {
         g_objHero.ClearTeam();
         g_objHero.m_dwMoney3 = 0;
+        g_objHero.RemoveFollower();
+        g_objHero.m_idHeroAttached = 0;
         WorldTest::TearDown();
     }
     CPlayer* m_pRole = nullptr;
@@ -65,7 +70,9 @@ TEST_F(MsgUserAttribTest, KindsTable) {
         {"kept 24", false, 24, 1234, [](CPlayer& r) { return r.GetUserAttrib(24); }, 1234},
         {"percentage capped", false, 28, 150, [](CPlayer& r) { return r.GetUserAttrib(28); }, 100},
         {"byte 90", false, 90, 0x1ff, [](CPlayer& r) { return r.GetUserAttrib(90); }, 0xff},
-        {"attached body", false, 50, 9, [](CPlayer& r) { return static_cast<DWORD>(r.GetAttachedBody()); }, 9},
+        {"attached figure", false, 50, 9, [](CPlayer& r) { return FollowerLook(r); }, 9},
+        {"attached figure removed", false, 50, 0, [](CPlayer& r) { return FollowerLook(r); }, 0},
+        {"hero's attached figure", true, 50, 12, [](CPlayer& r) { return FollowerLook(r) + g_objHero.m_idHeroAttached; }, 24},
         {"hero money", true, 46, 999, [](CPlayer&) { return g_objHero.GetMoney(); }, 999},
         {"hero second currency", true, 64, 55, [](CPlayer&) { return g_objHero.m_dwMoney2; }, 55},
         {"money of another role ignored", false, 46, 5, [](CPlayer&) { return g_objHero.GetMoney(); }, 999},

@@ -1,9 +1,5 @@
-// The extra body a player may carry on its view, and the kept attribute values.
+// The attribute values a player keeps as the server sends them.
 #include "role/Player.h"
-
-void CPlayer::SetAttachedBody(OBJID idBody) { m_idAttachedBody = idBody; }
-
-void CPlayer::RemoveAttachedBody() { m_idAttachedBody = 0; }
 
 void CPlayer::SetUserAttrib(int nKind, DWORD dwValue) {
     if (nKind >= 0 && nKind < static_cast<int>(sizeof m_dwUserAttrib / sizeof m_dwUserAttrib[0]))
