@@ -8,6 +8,9 @@
 #include "base/GameTextFormat.h"
 #include "creatures/CounsellorManager.h"
 #include "platform/data/ClientData.h"
+#include "platform/data/DataAni.h"
+#include "platform/data/GameDataSet.h"
+#include "shell/MyShellDlg.h"
 
 namespace {
 
@@ -19,6 +22,53 @@ constexpr DWORD kOffsetText[11] = {127441, 127442, 127443, 127444, 127445, 12744
                                    127447, 127448, 127449, 127667, 127677};
 
 bool IsPosition(int nPos) { return nPos >= 1 && nPos <= 11; }
+
+// The pictures and the offset texts (x, y, digit step) of a sign style.
+struct SignStyle {
+    const char* pszPlus;
+    const char* pszMinus;
+    const char* pszDigit;  // with the digit for %d
+    const char* pszPoint;
+    const char* pszPercent;
+    DWORD idOffsetText[3];
+};
+constexpr SignStyle kSignStyle[3] = {
+    {"counsellor-sign4", "counsellor-sign2", "counsellor-num%d", "counsellor-point", "counsellor-sign1",
+     {127601, 127602, 127456}},
+    {"counsellor-bigsign3", "counsellor-bigsign2", "counsellor-bignum%d", "counsellor-bigpoint", "counsellor-bigsign1",
+     {127457, 127458, 127459}},
+    {"counsellor-offersign3", "counsellor-offersign2", "counsellor-offer%d", "counsellor-offerpoint",
+     "counsellor-offersign1", {127483, 127484, 127485}},
+};
+// The digits of positions 10 and 11: x offset, y offset, digit step.
+constexpr DWORD kFaceDigitText[3] = {127682, 127683, 127684};
+
+int CounsellorTextNumber(DWORD idText) {
+    const char* pszText = GameText(idText);
+    return pszText ? std::atoi(pszText) : 0;
+}
+
+// A counsellor picture of the control animation, frame 0.
+void ShowCounsellorPicture(const char* pszName, int nX, int nY) {
+    IGameDataSet* pData = GameDataSetQuery();
+    if (!pData || !pszName || !*pszName) return;
+    if (platform::data::IDataAni* pAni = pData->GetDataAni(g_szControlAni, pszName, 1, 30000))
+        pAni->Show(0, nX, nY, 255, 0);
+}
+
+// A run of digit pictures (and point pictures for '.') from the point on.
+int ShowCounsellorDigits(const char* pszText, const char* pszDigit, const char* pszPoint, int nX, int nY, int nStep) {
+    for (const char* p = pszText; *p; ++p, nX += nStep) {
+        if (*p >= '0' && *p <= '9') {
+            char szName[64];
+            std::snprintf(szName, sizeof szName, pszDigit, *p - '0');
+            ShowCounsellorPicture(szName, nX, nY);
+        } else if (*p == '.' && pszPoint) {
+            ShowCounsellorPicture(pszPoint, nX, nY);
+        }
+    }
+    return nX;
+}
 
 }  // namespace
 
@@ -74,6 +124,43 @@ BOOL CCounsellorManager::ShowCounsellorInfo(const CCounsellorRecord* pRecord, CC
             break;
     }
     return TRUE;
+}
+
+void CCounsellorManager::ShowCounsellorFace(int nPos, int nX, int nY, int nStyle) const {
+    const CCounsellorRecord* pRecord = FindCounsellor(nPos);
+    if (!pRecord) return;
+    if (nPos == 10 || nPos == 11) {
+        ShowCounsellorPicture(nPos == 10 ? "counsellor-rosiness" : "counsellor-blackly", nX, nY);
+        char szValue[16];
+        std::snprintf(szValue, sizeof szValue, "%u", static_cast<unsigned>(pRecord->dwValue4 / 100));
+        ShowCounsellorDigits(szValue, "counsellor-num%d", nullptr, nX + CounsellorTextNumber(kFaceDigitText[0]),
+                             nY + CounsellorTextNumber(kFaceDigitText[1]), CounsellorTextNumber(kFaceDigitText[2]));
+        return;
+    }
+    CCounsellorShow info;
+    if (!ShowCounsellorInfo(pRecord, &info, nStyle)) return;
+    info.nX = nX;
+    info.nY = nY;
+    ShowCounsellorSign(nPos, &info, nStyle);
+}
+
+void CCounsellorManager::ShowCounsellorSign(int nPos, const CCounsellorShow* pInfo, int nStyle) const {
+    if (!pInfo || nPos == 10 || nPos == 11 || nStyle < 0 || nStyle > 2) return;
+    if (std::fabs(pInfo->fValue) <= 0.000001f) return;
+    const SignStyle& style = kSignStyle[nStyle];
+    ShowCounsellorPicture(pInfo->strPicture.c_str(), pInfo->nX + pInfo->nOffsetX, pInfo->nY);
+    int nX = pInfo->nX + CounsellorTextNumber(style.idOffsetText[0]);
+    const int nY = pInfo->nY + CounsellorTextNumber(style.idOffsetText[1]);
+    const int nStep = CounsellorTextNumber(style.idOffsetText[2]);
+    ShowCounsellorPicture(pInfo->fValue > 0.000001f ? style.pszPlus : style.pszMinus, nX, nY);
+    nX += nStep;
+    char szValue[32];
+    if (pInfo->bDecimal)
+        std::snprintf(szValue, sizeof szValue, "%.1f", std::fabs(pInfo->fValue));
+    else
+        std::snprintf(szValue, sizeof szValue, "%d", static_cast<int>(std::fabs(pInfo->fValue)));
+    nX = ShowCounsellorDigits(szValue, style.pszDigit, style.pszPoint, nX, nY, nStep);
+    if (pInfo->bPercent) ShowCounsellorPicture(style.pszPercent, nX, nY);
 }
 
 const char* CCounsellorManager::FormatValue(const CCounsellorRecord* pRecord) {

@@ -29,8 +29,10 @@ struct CCounsellorRecord {
 };
 
 // What a counsellor's bonus shows: the x offset, the picture, the value and
-// whether it has a decimal and a percent sign.
+// whether it has a decimal and a percent sign; the point it is drawn at.
 struct CCounsellorShow {
+    int nX = 0;
+    int nY = 0;
     int nOffsetX = 0;
     std::string strPicture;
     float fValue = 0.0f;
@@ -67,6 +69,17 @@ public:
     // The bonus display of the counsellor (style 2: the offer pictures);
     // positions 3 to 8 without their row leave it empty. FALSE without a record.
     BOOL ShowCounsellorInfo(const CCounsellorRecord* pRecord, CCounsellorShow* pInfo, int nStyle) const;
+    // Draws the appointed counsellor's value at the point: for positions 10
+    // and 11 their picture and the value / 100 in digits, for the others the
+    // bonus display (ShowCounsellorInfo, ShowCounsellorSign). Nothing
+    // without a counsellor.
+    void ShowCounsellorFace(int nPos, int nX, int nY, int nStyle) const;
+    // Draws the bonus display at its point: the picture moved by its x
+    // offset, then the sign, the digits, the point and, with the percent
+    // flag, the percent sign, from the style's x and y offsets on, one
+    // digit step apart. Nothing for positions 10 and 11, a zero value or a
+    // style other than 0 to 2.
+    void ShowCounsellorSign(int nPos, const CCounsellorShow* pInfo, int nStyle) const;
     // The position's caption and the signed bonus ("" for no record or code 0).
     const char* FormatValue(const CCounsellorRecord* pRecord);
     // The table row of a record (position 1 keyed by the level byte, at

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "creatures/CounsellorManager.h"
@@ -302,6 +303,91 @@ TEST_F(CounsellorTest, TheClockShowsOnABlockedCellWithItsUses) {
         EXPECT_TRUE(platform::gfx::SavePng(screen, std::string(pszOut) + "/counsellor_clock.png"));
     }
     m_map.SetMask(10, 10, 0);
+}
+
+// One picture of a single solid frame per name.
+std::string Pictures(const std::vector<std::pair<std::string, std::string>>& pictures, int w, int h) {
+    std::string s;
+    for (const auto& [name, colour] : pictures) s += Frames(name, {colour}, w, h);
+    return s;
+}
+
+TEST_F(CounsellorTest, FacesDrawTheBonusPictureSignDigitsAndPercent) {
+    // Digits: "counsellor-num<d>" in blues 0x?0, offer digits in greens.
+    std::vector<std::pair<std::string, std::string>> glyphs = {
+        {"counsellor-sign2", "FFFF0000"},      {"counsellor-sign4", "FFFF8000"}, {"counsellor-point", "FFFFFF00"},
+        {"counsellor-sign1", "FFFF00FF"},      {"counsellor-offersign2", "FF800000"},
+        {"counsellor-offerpoint", "FF808000"}, {"counsellor-offersign1", "FF800080"}};
+    for (int d = 0; d < 10; ++d) {
+        glyphs.push_back({"counsellor-num" + std::to_string(d), "FF0000" + std::string(1, "0123456789"[d]) + "0"});
+        glyphs.push_back({"counsellor-offer" + std::to_string(d), "FF00" + std::string(1, "0123456789"[d]) + "000"});
+    }
+    m_folder.Write("ani/Control.Ani", Pictures({{"counsellor-hurt", "FF00FFFF"}, {"counsellor-offerhurt", "FF008080"},
+                                                {"counsellor-rosiness", "FFFFC0C0"}},
+                                               12, 12) +
+                                          Pictures(glyphs, 6, 8));
+    // Position 6's icon offset 14; style 0: digits from (+40, +2) a step of 8;
+    // style 2: from (+20, +1) a step of 7; the face digits from (+20, +3), 7.
+    m_folder.Write("data/text/counsellor.txt", "127446\t14\n127601\t40\n127602\t2\n127456\t8\n127483\t20\n"
+                                               "127484\t1\n127485\t7\n127682\t20\n127683\t3\n127684\t7\n");
+    m_folder.Write("data/clientdata/35.tsv", "Position\tKey\tValue\tText\n60\t250\t75\thurt\n");
+    platform::data::ReloadDataLibraries();
+    platform::gfx::ResetForTest();
+    CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1);
+    CCounsellorManager mgr;
+    mgr.Init();
+    mgr.SetCounsellor(Counsellor(61, 60, 250));    // hurt: -7.0%
+    mgr.SetCounsellor(Counsellor(62, 100, 1250));  // rosiness 12
+    mgr.SetCounsellor(Counsellor(63, 20, 700));    // jump: no value
+    constexpr DWORD kBack = 0xff202020;
+    CMyBitmap::Begin3D();
+    CMyBitmap::ClearBuffer(1, 1, kBack);
+    mgr.ShowCounsellorFace(6, 100, 100, 0);
+    mgr.ShowCounsellorFace(6, 100, 150, 2);
+    mgr.ShowCounsellorFace(10, 100, 200, 0);
+    mgr.ShowCounsellorFace(2, 100, 250, 0);
+    mgr.ShowCounsellorFace(3, 100, 300, 0);  // nobody appointed
+    CCounsellorShow info;
+    info.fValue = 5.0f;
+    info.nX = 100;
+    info.nY = 350;
+    mgr.ShowCounsellorSign(6, &info, 3);   // no such style
+    mgr.ShowCounsellorSign(11, &info, 0);  // positions 10 and 11 have no sign
+    CMyBitmap::End3D();
+    CMyBitmap::Flip(nullptr, nullptr, nullptr);
+    const platform::gfx::Surface screen = platform::gfx::ScreenImage();
+    struct Case {
+        int x, y;
+        DWORD dwColour;
+        const char* pszWhat;
+    };
+    const Case cases[] = {
+        {116, 105, 0xff00ffff, "the icon moved by its offset"},
+        {105, 105, kBack, "nothing left of the offset"},
+        {142, 105, 0xffff0000, "minus"},
+        {150, 105, 0xff000070, "7"},
+        {158, 105, 0xffffff00, "point"},
+        {166, 105, 0xff000000, "0"},
+        {174, 105, 0xffff00ff, "percent"},
+        {182, 105, kBack, "nothing after"},
+        {102, 155, 0xff008080, "the offer icon, no offset"},
+        {122, 155, 0xff800000, "offer minus"},
+        {129, 155, 0xff007000, "offer 7"},
+        {136, 155, 0xff808000, "offer point"},
+        {143, 155, 0xff000000, "offer 0"},
+        {150, 155, 0xff800080, "offer percent"},
+        {102, 205, 0xffffc0c0, "rosiness"},
+        {122, 205, 0xff000010, "1"},
+        {129, 205, 0xff000020, "2"},
+        {102, 255, kBack, "a zero value draws nothing"},
+        {102, 305, kBack, "no counsellor"},
+        {102, 352, kBack, "no sign"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(screen.At(c.x, c.y), c.dwColour) << c.pszWhat;
+    ASSERT_TRUE(platform::gfx::SavePng(screen, m_folder.HostPath("counsellor_faces.png")));
+    if (const char* pszOut = std::getenv("VARNEL_CREATURES_PNG_DIR")) {
+        EXPECT_TRUE(platform::gfx::SavePng(screen, std::string(pszOut) + "/counsellor_faces.png"));
+    }
 }
 
 }  // namespace
