@@ -108,7 +108,7 @@ void CMyShellDlg::UseItemOnRole(CRole* pRole) {
         if (CPlayer* pCreature = g_objHero.GetPetById(idRole)) UseItemOnCreature(pItem, pCreature);
         return;
     }
-    g_objHero.UseExpBall(pItem->GetID(), idRole);
+    g_objHero.UseItem(pItem->GetID(), idRole);
     SetOperateMode(0);
 }
 
@@ -143,7 +143,7 @@ void CMyShellDlg::UseItemOnCreature(CItem* pItem, CPlayer* pCreature) {
         return;
     }
     if (pItem->IsMedicaBstRelive() && (!pAttr || pAttr->dwF1 == 0)) return SystemLine(142261);
-    g_objHero.UseExpBall(pItem->GetID(), pCreature->GetRoleId());
+    g_objHero.UseItem(pItem->GetID(), pCreature->GetRoleId());
     SetOperateMode(0);
 }
 

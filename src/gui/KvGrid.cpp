@@ -756,7 +756,7 @@ void CKvGrid::AfterPress(int nIndex, BOOL bHolding, BOOL bCellUsed) {
         if (pTarget && pHeld->GetTypeID() == target.idCell && pTarget->GetTypeID() == target.idCell &&
             pHeld->m_dwAmountLimit == pTarget->m_dwAmountLimit && pHeld->GetSort() == pTarget->GetSort() &&
             pHeld->GetID() != pTarget->GetID())
-            g_objHero.StackItems(pHeld, pTarget);
+            g_objHero.CombineItems(pHeld->GetID(), pTarget->GetID());
     }
     if (nCode == 21 || nCode == 258) CKvDialog::PostCmd(272, held.dwKey);
 }

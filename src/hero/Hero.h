@@ -481,16 +481,25 @@ public:
     void ClearMapMarks() { m_vecMapMark.clear(); }
     // Releases every pool item and empties the containers above.
     void ClearItemContainers();
-    // Item requests of the shell, kept in order until their messages are
-    // built: (kind, item or type id, value).
-    int UseItem(OBJID idItem, int nPosX, int nPosY) {
-        m_vecItemRequest.push_back({3, idItem, nPosX * 65536 + nPosY});
-        return 1;
-    }
-    void UseExpBall(DWORD idItem, OBJID idTarget) { m_vecItemRequest.push_back({4, idItem, static_cast<int>(idTarget)}); }
-    void UseMemoryStone(DWORD idItem) { m_vecItemRequest.push_back({5, idItem, 0}); }
-    // Asks the server to put the held stack onto the target stack of one type.
-    void StackItems(CItem* pHeld, CItem* pTarget);
+    // Uses a package item on a role (0: the hero itself); 0 when a check
+    // refused (HeroItemUse.cpp).
+    int UseItem(OBJID idItem, OBJID idTarget);
+    // Whether a consumable's target bits accept the role (0: the hero).
+    BOOL CanUseOnTarget(const CItem& item, OBJID idTarget);
+    BOOL CanPlaceNearHero(const CItem& item);
+    // Drops a package item on the cell next to the hero towards the screen
+    // point (or the cell), else on a free neighbour; 0 when refused.
+    int DropItem(OBJID idItem, POINT ptScreen);
+    int DropItem(OBJID idItem, int nCellX, int nCellY);
+    // Sends the teleport request of a memory stone.
+    int UseMemoryStone(OBJID idItem);
+    // Buys an amount of a type from a shop (0: the open one, 99999: the
+    // special shop) with a payment mode (2: the second currency).
+    int BuyItemEx(DWORD idType, DWORD dwAmount, DWORD idShop, int nMode);
+    // The restore timers a potion starts, and the life it has still to give.
+    DWORD m_dwLifeRestoreTick = 0;
+    DWORD m_dwManaRestoreTick = 0;
+    DWORD m_dwPendingLife = 0;
     // Asks the server to combine the stack of idItem with the stack of idOther.
     void CombineItems(OBJID idItem, OBJID idOther);
     // Item requests sent after their checks; 0 when one refused.
@@ -520,13 +529,6 @@ public:
     int SendItem2043Act7(DWORD a, DWORD b);
     int SendBstPackage9(OBJID id);
     int SendBstPackage10();
-    struct CItemRequest {
-        int nKind;
-        DWORD id;
-        int nValue;
-        DWORD dwValue2 = 0;  // the third value of kinds 9 to 11 (12: the own store's take-out)
-    };
-    std::vector<CItemRequest> m_vecItemRequest;
     // The hero's routine of trigger events 2010, 2020, 2030 and 2040;
     // recorded until the routines get their bodies.
     void RunEventRoutine(DWORD idEvent) { m_vecEventRoutine.push_back(idEvent); }
@@ -650,8 +652,6 @@ public:
     void ProcessAutoInvite();
     void ProcessAutoJoinTeam();
     void ProcessShownValues();
-    // Uses a package item; 1 when the request was made.
-    int UseItem(OBJID idItem);
 
     // Talk and drawing.
     void Talk(const char* pszReceiver, const char* pszWords, const char* pszEmotion, DWORD dwColor, DWORD dwChannel,
@@ -1172,10 +1172,8 @@ public:
     BOOL IsXiuzhenOpen() const { return m_bXiuzhenOpen; }
     int OpenXiuzhen() { return m_bXiuzhenOpen ? 1 : 0; }
     BOOL m_bXiuzhenOpen = FALSE;
-    // Asks the server to pick up a ground item.
-    void PickUpItem(OBJID idMapItem, int nPosX, int nPosY) {
-        m_vecItemRequest.push_back({6, idMapItem, nPosX * 65536 + nPosY});
-    }
+    // Sends the hero to pick up a ground item; 0 when it may not go.
+    int PickUpItem(OBJID idMapItem, int nCellX, int nCellY);
     // The open trade: the items offered and the leave request.
     int GetMyTradeItemAmount() { return static_cast<int>(GetTrade().vecOwnItem.size()); }
     // Offers an item of the hero's package (the best of its sort asks first).
@@ -1478,8 +1476,6 @@ public:
     }
     // Moves or uses a store item.
     int UseItemFromStorage(OBJID idRole, int nKind, int nPosition, int nValue);
-    // Sends a shop purchase; the result of the sending.
-    int BuyShopItem(DWORD idItemType, DWORD dwValue, int nShop, int nMode);
 
     // Friends (kind 0) and business partners (kind 1), chat friends, the
     // recommended partners (HeroFriends.cpp) and contacts (HeroContacts.cpp).
@@ -2107,7 +2103,7 @@ public:
         int nValue3 = 0;
         int nCount = 0;
     };
-    Request m_lastTraining, m_lastTitle, m_lastStorageUse, m_lastPurchase, m_lastItemUse;
+    Request m_lastTraining, m_lastTitle, m_lastStorageUse;
 
     // Nonzero while the price-reduction state is on; the VIP record; the profession code.
     int GetToggleState() const { return m_nToggleState; }

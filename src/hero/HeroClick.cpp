@@ -73,10 +73,6 @@ void CHero::ActivateNpc(DWORD idNpc, int nParam) {
         pNpc->SetViewPart(13, nDir);
 }
 
-void CHero::StackItems(CItem* pHeld, CItem* pTarget) {
-    if (!pHeld || !pTarget) return;
-    m_vecItemRequest.push_back({7, pHeld->GetID(), static_cast<int>(pTarget->GetID())});
-}
 
 
 void CHero::ApplyTrade(OBJID idRole) { m_vecClickRequest.emplace_back(5, idRole); }

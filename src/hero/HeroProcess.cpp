@@ -135,16 +135,10 @@ void CHero::ProcessAutoMana(BOOL bForce) {
     for (int i = 0; i < GetPackageAmount(0); ++i) {
         CItem* pItem = GetPackageItem(i, 0);
         if (pItem && pItem->IsMagicWafer() && pItem->GetAmount() > 0) {
-            UseItem(pItem->GetID());
+            UseItem(pItem->GetID(), 0);
             return;
         }
     }
-}
-
-int CHero::UseItem(OBJID idItem) {
-    m_lastItemUse.nKind = static_cast<int>(idItem);
-    ++m_lastItemUse.nCount;
-    return 1;
 }
 
 void CHero::ExpireInvited() {

@@ -41,11 +41,6 @@ int CHero::UseItemFromStorage(OBJID idRole, int nKind, int nPosition, int nValue
     return 1;
 }
 
-int CHero::BuyShopItem(DWORD idItemType, DWORD dwValue, int nShop, int nMode) {
-    Note(m_lastPurchase, static_cast<int>(idItemType), static_cast<int>(dwValue), nShop, nMode);
-    return 1;
-}
-
 int CHero::GetStorageAmount(int nStore) const { return static_cast<int>(m_vecStore[StoreIndex(nStore)].size()); }
 
 CItem* CHero::GetStorageItemByIndex(int nIndex, int nStore) {

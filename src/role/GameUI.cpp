@@ -241,7 +241,7 @@ void CGameUI::AddDigit(int, int nPosition) {
 int CGameUI::BuyVipItem(DWORD dwValue1, DWORD, DWORD dwValue2) {
     IRoleDataEx* pData = RoleDataQueryEx();
     const int nShop = pData ? pData->QueryInfo21(11) : 0;
-    return g_objHero.BuyShopItem(dwValue1, dwValue2, nShop, 2);
+    return g_objHero.BuyItemEx(dwValue1, dwValue2, static_cast<DWORD>(nShop), 2);
 }
 
 BOOL CGameUI::SendStringAction295() { return SendStringAction(295, nullptr, 0); }

@@ -962,7 +962,7 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
                 g_bHoldingIcon = 0;
                 int nX = 0, nY = 0;
                 GetMousePos(&nX, &nY);
-                g_objHero.UseItem(pItem->GetID(), nX, nY);
+                g_objHero.DropItem(pItem->GetID(), POINT{nX, nY});
             }
         } else if (dwSource == GRID_DEPOT) {
             if (pSourceGrid) pSourceGrid->RestoreDragCell();
@@ -1076,7 +1076,7 @@ void CMyShellDlg::UseBagItem(CItem* pItem) {
         g_objChatMsgManager.AddMsg(szText, kHeldChannel, kHeldRed, 0, 0, 0);
         return;
     }
-    g_objHero.UseExpBall(pItem->GetID(), 0);
+    g_objHero.UseItem(pItem->GetID(), 0);
 }
 
 void CMyShellDlg::BuyItemTypeWithConfirm(DWORD idItemType, int nPayKind) {

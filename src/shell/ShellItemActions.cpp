@@ -119,7 +119,7 @@ void CMyShellDlg::UseHeldItemAt(int nCellX, int nCellY) {
         } else if (pItem->m_dwFlags != 0) {
             keepPending(idItem);
             PostItemConfirm(100024, pItem->GetFlagText(4), idItem);
-        } else if (!hero.UseItem(idItem, nCellX, nCellY)) {
+        } else if (!hero.DropItem(idItem, nCellX, nCellY)) {
             SendMessage(WM_MY_MESSAGE, kCmdRefreshItems, 0);
         }
     }
@@ -130,7 +130,7 @@ void CMyShellDlg::UseExpBall(DWORD idItem) {
     CItem* pItem = g_objHero.FindItem(idItem, 0);
     if (!pItem) return;
     if (pItem->m_usKind == 0 || (pItem->TestKind(16) && pItem->TestKind(1))) {
-        g_objHero.UseExpBall(idItem, 0);
+        g_objHero.UseItem(idItem, 0);
         return;
     }
     SetOperateMode(21);
@@ -141,7 +141,7 @@ void CMyShellDlg::UseExpBallOnPet(DWORD idCreatureItem) {
     if (m_nOperateMode != 21) return;
     CPet* pPet = g_objHero.GetPetByItemId(idCreatureItem);
     if (!pPet || !g_objHero.FindItem(m_idExpBall, 0)) return;
-    g_objHero.UseExpBall(m_idExpBall, pPet->GetRoleId());
+    g_objHero.UseItem(m_idExpBall, pPet->GetRoleId());
     SetOperateMode(0);
 }
 

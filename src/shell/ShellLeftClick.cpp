@@ -349,7 +349,7 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     if (!pRole && m_nOperateMode == 21 && g_bHoldingIcon) {
         const OBJID idMember = GetDlgGroup().GetSelectedMemberId();
         if (idMember != 0 && pSet && pSet->GetPlayer(idMember, FALSE)) {
-            hero.UseExpBall(m_objHeld.dwKey, idMember);
+            hero.UseItem(m_objHeld.dwKey, idMember);
             SetOperateMode(0);
             return;
         }
@@ -521,7 +521,7 @@ void CMyShellDlg::DropHeldOnWorld(int nCellX, int nCellY) {
 }
 
 void CMyShellDlg::ThrowHeldCreature(int nCellX, int nCellY) {
-    g_objHero.m_vecItemRequest.push_back({8, m_objHeld.dwKey, nCellX * 65536 + nCellY});
+    g_objHero.DropItem(m_objHeld.dwKey, nCellX, nCellY);
     g_bHoldingIcon = 0;
 }
 

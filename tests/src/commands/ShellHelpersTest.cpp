@@ -66,7 +66,6 @@ protected:
         m_dlg.m_vecItemSound.clear();
     }
     void TearDown() override {
-        g_objHero.m_vecItemRequest.clear();
         for (auto& pRole : m_roles) g_objHero.RemovePetRole(pRole->GetRoleId());
         m_roles.clear();
         GetScreenEffectManager()->Clear();
@@ -125,7 +124,6 @@ TEST_F(ShellHelpersTest, OnlyRolesOfTheIdRangesOrWithAnOwnerTakeAnItem) {
     };
     Item(5001, 1010010, "Expball");
     for (const auto& c : kCases) {
-        g_objHero.m_vecItemRequest.clear();
         m_dlg.m_idUseTargetRole = 0;
         m_dlg.m_idUseItem = 5001;
         m_dlg.UseItemOnRole(Role(c.id, c.idOwner));
@@ -149,16 +147,16 @@ TEST_F(ShellHelpersTest, ItemKindsOnRoles) {
     Item(5003, 1010030, "Expball");
     m_dlg.m_nOperateMode = 21;
     m_dlg.m_idUseItem = 5003;
+    ClearSent();
     m_dlg.UseItemOnRole(Role(1000003, 0));
-    ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
-    EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, 5003u);
+    // A ball short of full: data 12, the role as the target.
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{4, 5003, 12, 1000003}}));
     EXPECT_EQ(m_dlg.GetOperateMode(), 0);
     // A moon box does nothing.
-    g_objHero.m_vecItemRequest.clear();
     Item(5004, 1010040, "MoonBoxCommon");
     m_dlg.m_idUseItem = 5004;
     m_dlg.UseItemOnRole(Role(1000004, 0));
-    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    EXPECT_TRUE(ItemsSent().empty());
 }
 
 TEST_F(ShellHelpersTest, StarMedicineNeedsAStarlessWildMonsterWithinTheHerosLevels) {
@@ -179,14 +177,14 @@ TEST_F(ShellHelpersTest, StarMedicineNeedsAStarlessWildMonsterWithinTheHerosLeve
     };
     for (const auto& c : kCases) {
         GetChatMsgManager().ClearLines(1);
-        g_objHero.m_vecItemRequest.clear();
+        ClearSent();
         m_dlg.m_idUseItem = 5010;
         m_dlg.UseItemOnRole(Role(c.id, c.idOwner, c.idType, c.nLevel));
         if (c.pszLine) {
             EXPECT_EQ(LastLine(), c.pszLine) << c.id;
-            EXPECT_TRUE(g_objHero.m_vecItemRequest.empty()) << c.id;
+            EXPECT_TRUE(ItemsSent().empty()) << c.id;
         } else {
-            EXPECT_EQ(g_objHero.m_vecItemRequest.size(), 1u) << c.id;
+            EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{4, 5010, 0, c.id}}));
         }
     }
 }
@@ -269,12 +267,12 @@ TEST_F(ShellHelpersTest, MemoryStoneCases) {
     SetHeroStatusBit(68, true);
     m_dlg.UseMemoryStone(pStone);
     EXPECT_EQ(LastLine(), "Home stone cannot be used now");
-    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    EXPECT_TRUE(ActionsSent().empty());
 
+    // The teleport request of the stone.
     SetHeroStatusBit(68, false);
     m_dlg.UseMemoryStone(pStone);
-    ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
-    EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 5);
+    EXPECT_EQ(ActionsSent(), (std::vector<std::pair<int, DWORD>>{{9766, 5040}}));
     GetGameMap()->SetID(0);
 }
 

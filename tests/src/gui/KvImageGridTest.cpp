@@ -16,6 +16,7 @@
 #include "items/CoolingTimer.h"
 #include "items/Item.h"
 #include "items/ShopList.h"
+#include "network/Network.h"
 #include "role/Dummy.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataLibraries.h"
@@ -26,6 +27,8 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/DialogKit.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/Packet.h"
 #include "tests/support/ShopKit.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -473,16 +476,26 @@ TEST_F(KvGridTest, AHeldStackDroppedOnAStackOfItsTypeAsksToJoinThem) {
     shell.GetHeld().dwKey = 7201;
     shell.GetHeld().dwDragState = 0;
     g_bHoldingIcon = 1;
-    g_objHero.m_vecItemRequest.clear();
+    testkit::LoopbackPeer peer;
+    ASSERT_TRUE(g_objNetwork.Create(testkit::LoopbackPeer::Address(), peer.Port(), 5));
+    ASSERT_TRUE(peer.Accept());
     const POINT pt = CellCentre(2);
     m_kit.Press(pt.x, pt.y);
     EXPECT_EQ(MainData(20), std::vector<DWORD>{21});
-    ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
-    EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 7);
-    EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, 7201u);
     EXPECT_EQ(MainData(272), std::vector<DWORD>{7201});
+    // The combine request: the held stack's id, action 8, the target's id as data.
+    g_objNetwork.Flush();
+    const std::vector<std::string> sent = testkit::SplitPackets(peer.ReceiveAvailable());
+    g_objNetwork.Destroy();
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    EXPECT_EQ(r.Type(), 1009u);
+    r.Seek(4);
+    EXPECT_EQ(r.U32(), 7201u);
+    EXPECT_EQ(r.U32(), 7202u);
+    r.Seek(14);
+    EXPECT_EQ(r.U16(), 8u);
     g_pShellDlg = nullptr;
-    g_objHero.m_vecItemRequest.clear();
     g_objHero.ClearPackages();
 }
 

@@ -96,26 +96,26 @@ TEST_F(HeroTest, ManaAtHalfUsesAManaItemAfterOneUnchangedCheck) {
     pWafer->SetMagicWafer(TRUE);
     hero.SetMaxMana(400);
     hero.SetMana(200);
+    ClearSent();
     hero.ProcessAutoMana(FALSE);  // remembers the mana
-    EXPECT_EQ(hero.m_lastItemUse.nCount, 0);
+    EXPECT_TRUE(ItemsSent().empty());
     m_clock.Advance(2999);
     hero.ProcessAutoMana(FALSE);
-    EXPECT_EQ(hero.m_lastItemUse.nCount, 0);
+    EXPECT_TRUE(ItemsSent().empty());
     m_clock.Advance(1);
     hero.ProcessAutoMana(FALSE);
-    EXPECT_EQ(hero.m_lastItemUse.nCount, 1);
-    EXPECT_EQ(hero.m_lastItemUse.nKind, 77);
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{4, 77, 0, 0}}));
     // Above half nothing is used.
     hero.SetMana(201);
     m_clock.Advance(3000);
     hero.ProcessAutoMana(FALSE);
     m_clock.Advance(3000);
     hero.ProcessAutoMana(FALSE);
-    EXPECT_EQ(hero.m_lastItemUse.nCount, 1);
+    EXPECT_TRUE(ItemsSent().empty());
     // An empty stack is not used, even when forced.
     pWafer->SetAmount(0);
     hero.ProcessAutoMana(TRUE);
-    EXPECT_EQ(hero.m_lastItemUse.nCount, 1);
+    EXPECT_TRUE(ItemsSent().empty());
     hero.ClearPackages();
 }
 

@@ -30,31 +30,6 @@ protected:
         g_objHero.m_Info.nActionState = 0;
         HeroTest::TearDown();
     }
-    // Action, id, data and second value of every item message sent.
-    struct ItemSent {
-        int nAction;
-        DWORD id, dwData, dwValue;
-        bool operator==(const ItemSent& o) const {
-            return nAction == o.nAction && id == o.id && dwData == o.dwData && dwValue == o.dwValue;
-        }
-    };
-    std::vector<ItemSent> ItemsSent() {
-        std::vector<ItemSent> out;
-        for (const std::string& p : SentOfType(1009)) {
-            testkit::PacketReader r(p);
-            EXPECT_EQ(r.Size(), 22u);
-            r.Seek(4);
-            ItemSent s{};
-            s.id = r.U32();
-            s.dwData = r.U32();
-            r.Seek(14);
-            s.nAction = r.U16();
-            s.dwValue = r.U32();
-            out.push_back(s);
-        }
-        m_received.clear();
-        return out;
-    }
     std::vector<std::string> Lines() {
         std::vector<std::string> out = testkit::ChatLineTexts();
         g_objChatMsgManager.ClearLines(1);

@@ -13,6 +13,7 @@
 #include "items/Item.h"
 #include "map/GameMap.h"
 #include "map/MapLayer.h"
+#include "messages/MsgAction.h"
 #include "role/GamePlayerSet.h"
 #include "tests/src/network/NetFixture.h"
 #include "tests/support/ChatLines.h"
@@ -82,6 +83,49 @@ protected:
         for (const std::string& p : SentPackets())
             if (testkit::PacketReader(p).Type() == type) out.push_back(p);
         return out;
+    }
+    // The item messages (1009) sent since the last look: the action, the id,
+    // the data at 8 and the value at 16.
+    struct ItemSent {
+        int nAction;
+        DWORD id, dwData, dwValue;
+        bool operator==(const ItemSent& o) const {
+            return nAction == o.nAction && id == o.id && dwData == o.dwData && dwValue == o.dwValue;
+        }
+    };
+    std::vector<ItemSent> ItemsSent() {
+        std::vector<ItemSent> out;
+        for (const std::string& p : SentOfType(1009)) {
+            testkit::PacketReader r(p);
+            EXPECT_EQ(r.Size(), 22u);
+            r.Seek(4);
+            ItemSent s{};
+            s.id = r.U32();
+            s.dwData = r.U32();
+            r.Seek(14);
+            s.nAction = r.U16();
+            s.dwValue = r.U32();
+            out.push_back(s);
+        }
+        m_received.clear();
+        return out;
+    }
+    // The action and data of the action messages (1010) sent since the last look.
+    std::vector<std::pair<int, DWORD>> ActionsSent() {
+        std::vector<std::pair<int, DWORD>> out;
+        for (const std::string& p : SentOfType(CMsgAction::MSG_TYPE)) {
+            CMsgAction msg;
+            if (!msg.Create(p.data(), static_cast<unsigned short>(p.size()))) continue;
+            const CMsgAction::Record rec = msg.GetRecord();
+            out.emplace_back(rec.usAction, rec.dwData);
+        }
+        m_received.clear();
+        return out;
+    }
+    // Forgets the packets sent so far.
+    void ClearSent() {
+        SentPackets();
+        m_received.clear();
     }
     // Chat lines of the system channel by text.
     size_t CountChat(const std::string& text) const {

@@ -68,7 +68,6 @@ protected:
         GetDlgConfirm().ClearRequests();
     }
     void TearDown() override {
-        g_objHero.m_vecItemRequest.clear();
         g_objHero.SetMoneyForTest(0);
         GetDlgMain().m_vecQuickSlotUpdate.clear();
         ShellInputTest::TearDown();
@@ -138,6 +137,12 @@ protected:
             out.push_back(q);
         }
         return out;
+    }
+    // Whether a drop on the ground (item action 3) was sent since the packets were last cleared.
+    bool DropSent() {
+        for (const ItemRequest& q : ItemRequests())
+            if (q.nAction == 3) return true;
+        return false;
     }
     static constexpr const char* kColours[] = {"C04030", "30A050", "3060C0", "C0A030", "A040C0", "30B0B0"};
     std::vector<std::unique_ptr<CKvGrid>> m_grids;
@@ -273,8 +278,9 @@ TEST_F(ShellHeldTest, QuickBarCellsUseTheirItem) {
     // A cell that is no item cell does nothing.
     bar.SetCell(0, 0, 1000001, 0, 2);
     Item(61, 1000001);
+    ClearSent();
     m_dlg.UseQuickBarCell((1000001u << 8) | 0);
-    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    EXPECT_TRUE(SentPackets().empty());
 
     // Of two memory stones of one type the one whose id is the cell's key is used.
     CItem* pFirst = Item(71, 1000002);
@@ -284,15 +290,12 @@ TEST_F(ShellHeldTest, QuickBarCellsUseTheirItem) {
     bar.SetCell(1, 0, 1000002, 0, 8);
     bar.SetCellKey(1, 72);
     m_dlg.UseQuickBarCell((1000002u << 8) | 1);
-    ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
-    EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 5);
-    EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, 72u);
+    EXPECT_EQ(ActionsSent(), (std::vector<std::pair<int, DWORD>>{{9766, 72}}));
 
     // Without the second bar the use is refused with a debug text.
     GetDlgMain().m_bHasQuickGrid2 = FALSE;
-    g_objHero.m_vecItemRequest.clear();
     m_dlg.UseQuickBarCell((1000002u << 8) | 1);
-    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    EXPECT_TRUE(SentPackets().empty());
 }
 
 TEST_F(ShellHeldTest, ABulkPurchaseIsLimitedByMoneyOrRoom) {
@@ -527,7 +530,7 @@ TEST_F(ShellHeldTest, CreatureAndDepotGridsTakeOnlyWhatTheyHold) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "target " << c.nTarget << " source " << c.dwSource);
-        g_objHero.m_vecItemRequest.clear();
+        ClearSent();
         g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
         const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
         const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
@@ -538,7 +541,7 @@ TEST_F(ShellHeldTest, CreatureAndDepotGridsTakeOnlyWhatTheyHold) {
         m_dlg.DropHeld(c.nTarget);
         EXPECT_EQ(g_bHoldingIcon, c.nHoldAfter);
         // None of these grids uses a bag item at the mouse.
-        EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+        EXPECT_FALSE(DropSent());
         if (c.pszLine[0]) {
             EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
         }
@@ -654,7 +657,6 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "target " << c.nTarget << " source " << c.dwSource << " key " << c.dwKey);
-        g_objHero.m_vecItemRequest.clear();
         SentOfType(1045);
         m_received.clear();
         g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
@@ -676,7 +678,7 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
         }
         const std::vector<StoreRequest> stored = StoreRequests();
         // Nothing is used at the mouse point.
-        EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+        EXPECT_FALSE(DropSent());
         const std::vector<ItemRequest> items = ItemRequests();
         if (c.nRequest == 11) {
             EXPECT_EQ(items, (std::vector<ItemRequest>{{6, c.idRequest, static_cast<DWORD>(c.nRequestValue)}}));
@@ -737,7 +739,7 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
     };
     for (const auto& c : kFull) {
         SCOPED_TRACE(testing::Message() << "full: target " << c.nTarget << " source " << c.dwSource);
-        g_objHero.m_vecItemRequest.clear();
+        ClearSent();
         g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
         const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
         const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
@@ -747,7 +749,7 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
         m_dlg.GetHeld().dwDragState = 0;
         m_dlg.DropHeld(c.nTarget);
         EXPECT_EQ(g_bHoldingIcon, c.nHoldAfter);
-        EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+        EXPECT_FALSE(DropSent());
         if (c.pszLine[0]) {
             EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
         }
@@ -796,7 +798,7 @@ TEST_F(ShellHeldTest, FeatureDialogTargetsRefuseByTheirRulesAndNeverUseTheItem) 
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "target " << c.nTarget << " source " << c.dwSource << " key " << c.dwKey);
-        g_objHero.m_vecItemRequest.clear();
+        ClearSent();
         g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
         const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
         const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
@@ -806,7 +808,7 @@ TEST_F(ShellHeldTest, FeatureDialogTargetsRefuseByTheirRulesAndNeverUseTheItem) 
         m_dlg.GetHeld().dwDragState = 0;
         m_dlg.DropHeld(c.nTarget);
         EXPECT_EQ(g_bHoldingIcon, 0);
-        EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+        EXPECT_FALSE(DropSent());
         if (c.pszLine[0]) {
             EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
         }

@@ -36,7 +36,7 @@ protected:
         platform::data::ReloadDataLibraries();
         m_bag.PreSetParam(10, 4, 21);
         m_dlg.SetGridOfCode(21, &m_bag);
-        g_objHero.m_vecItemRequest.clear();
+        ClearSent();
         g_objHero.GetTrade().vecOwnItem.clear();
         g_objHero.m_nTradeCancels = 0;
         g_objHero.SetInteractRoleId(kPartner);
@@ -48,7 +48,6 @@ protected:
         g_objHero.ClearPackages();
         g_objHero.ClearFriendLists();
         g_objHero.m_nAccountLock = 0;
-        g_objHero.m_vecItemRequest.clear();
         g_objHero.SetInteractRoleId(0);
         g_objHero.SetName("Hero");
         ShellInputTest::TearDown();
@@ -105,7 +104,7 @@ TEST_F(ShellItemActionsTest, AccountLockPutsTheItemBackWithoutAConfirm) {
     EXPECT_EQ(CountCommands(3204), 1u);
     EXPECT_EQ(m_dlg.m_idPendingUseItem, 5001u);
     EXPECT_EQ(m_dlg.m_ptPendingUse.x, 7);
-    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    EXPECT_TRUE(ItemsSent().empty());
 }
 
 TEST_F(ShellItemActionsTest, ConfirmsByKind) {
@@ -130,7 +129,7 @@ TEST_F(ShellItemActionsTest, ConfirmsByKind) {
     DWORD id = 6000;
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
-        g_objHero.m_vecItemRequest.clear();
+        ClearSent();
         GetDlgConfirm().ShowText("");
         CItem* pItem = Item(++id, c.idType);
         pItem->m_ucMonopoly = c.ucMonopoly;
@@ -152,34 +151,31 @@ TEST_F(ShellItemActionsTest, ConfirmsByKind) {
             EXPECT_TRUE(confirms.empty());
         }
         EXPECT_EQ(LastMsgBox(), c.pszBox);
-        EXPECT_EQ(g_objHero.m_vecItemRequest.size(), c.bUsed ? 1u : 0u);
+        // A plain item is dropped on the hero's cell towards (3, 4).
+        const std::vector<ItemSent> kDrop{{3, id, 9 * 65536 + 9, 0}};
+        EXPECT_EQ(ItemsSent(), c.bUsed ? kDrop : std::vector<ItemSent>{});
         // Every path but the account lock releases the hold.
         EXPECT_EQ(g_bHoldingIcon, 0);
     }
 }
 
 TEST_F(ShellItemActionsTest, ExperienceBalls) {
-    CItem* pPlain = Item(7001, 900000);
+    Item(7001, 1000001);
     m_dlg.UseExpBall(7001);
-    ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
-    EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 4);
-    EXPECT_EQ(g_objHero.m_vecItemRequest[0].nValue, 0);
-    (void)pPlain;
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{4, 7001, 0, 0}}));
     // A ball for creatures waits for one to be chosen.
-    CItem* pBall = Item(7002, 900000);
+    CItem* pBall = Item(7002, 1000001);
     pBall->m_usKind = 16;
     m_dlg.UseExpBall(7002);
     EXPECT_EQ(m_dlg.GetOperateMode(), 21);
-    EXPECT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+    EXPECT_TRUE(ItemsSent().empty());
     auto pet = std::make_unique<CPet>();
     pet->SetID(2000000005u);
     pet->SetItemId(800);
     g_objHero.AddPetRole(pet.get(), 0);
     g_objHero.m_vecActivePet.push_back(pet->GetRoleId());
     m_dlg.UseExpBallOnPet(800);
-    ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 2u);
-    EXPECT_EQ(g_objHero.m_vecItemRequest[1].id, 7002u);
-    EXPECT_EQ(static_cast<OBJID>(g_objHero.m_vecItemRequest[1].nValue), pet->GetRoleId());
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{4, 7002, 0, pet->GetRoleId()}}));
     EXPECT_EQ(m_dlg.GetOperateMode(), 0);
     g_objHero.RemovePetRole(pet->GetRoleId());
     g_objHero.m_vecActivePet.clear();
@@ -329,13 +325,13 @@ TEST_F(ShellItemActionsTest, TheOpenCultivationViewTakesOnlyItemsWithoutItsMark)
     HoldBag(pItem);
     m_dlg.UseHeldItemAt(3, 4);
     EXPECT_EQ(GetXiuzhenManager()->GetShowCount(), nShows + 1);
-    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    EXPECT_TRUE(ItemsSent().empty());
     // A marked item is used as with the view closed.
     pItem->m_ucXiuzhenValid = 1;
     HoldBag(pItem);
     m_dlg.UseHeldItemAt(3, 4);
     EXPECT_EQ(GetXiuzhenManager()->GetShowCount(), nShows + 1);
-    EXPECT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+    EXPECT_EQ(ItemsSent().size(), 1u);
     g_objHero.m_bXiuzhenOpen = FALSE;
 }
 
@@ -349,12 +345,12 @@ TEST_F(ShellItemActionsTest, ALockedItemGetsAMessageBoxAndALinkedTypeAConfirm) {
     m_dlg.UseHeldItemAt(3, 4);
     EXPECT_EQ(LastMsgBox(), "this item is locked");
     EXPECT_TRUE(TakeConfirms().empty());
-    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    EXPECT_TRUE(ItemsSent().empty());
     EXPECT_EQ(g_bHoldingIcon, 0);
     GetGameUIImpl()->SetItemLocked(6101, FALSE);
     HoldBag(pLocked);
     m_dlg.UseHeldItemAt(3, 4);
-    EXPECT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{3, 6101, 9 * 65536 + 9, 0}}));
 
     // Equipment of use class 0 with a linked type (value G3) asks first.
     CItem* pLinked = Item(6102, 190000);
@@ -365,7 +361,7 @@ TEST_F(ShellItemActionsTest, ALockedItemGetsAMessageBoxAndALinkedTypeAConfirm) {
     ASSERT_EQ(confirms.size(), 1u);
     EXPECT_EQ(confirms[0].dwKind, 100022u);
     EXPECT_EQ(confirms[0].nTarget, 6102);
-    EXPECT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
+    EXPECT_TRUE(ItemsSent().empty());
 }
 
 TEST_F(ShellItemActionsTest, ACounselledCreatureNamesItsCounsellor) {

@@ -177,7 +177,7 @@ protected:
         GetPairActionManager()->GetPairBlock()->nState = 0;
         GetDistil()->Reset();
         g_objHero.GetTrade().bOpen = FALSE;
-        g_objHero.m_vecItemRequest.clear();
+        g_objHero.ClearPackages();
         m_roles.clear();
         ShellInputTest::TearDown();
     }
@@ -307,17 +307,16 @@ TEST_F(ShellLeftClickRoleTest, AHeldCreatureIsThrownAtTheCellAndTheDepotLockKeep
     g_bHoldingIcon = 1;
     m_dlg.GetHeld().dwGridCode = GRID_CREATURE_PACKAGE;
     m_dlg.GetHeld().dwKey = 4321;
-    PressCell(14, 12);
-    ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
-    EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 8);
-    EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, 4321u);
-    EXPECT_EQ(g_objHero.m_vecItemRequest[0].nValue, 14 * 65536 + 12);
+    testkit::PutInPackage(4321, 10700000, 1);
+    ClearSent();
+    PressCell(14, 10);
+    // Dropped on the hero's neighbour towards the cell.
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{3, 4321, 11 * 65536 + 10, 0}}));
     EXPECT_EQ(g_bHoldingIcon, 0);
     EXPECT_TRUE(m_sounds.empty());
 
     m_folder.Write("data/text/lock.txt", "300172\tdepot locked\n");
     platform::data::ReloadDataLibraries();
-    g_objHero.m_vecItemRequest.clear();
     g_bHoldingIcon = 1;
     m_dlg.GetHeld().dwGridCode = GRID_ITEM_BAG;
     g_objHero.m_bDepotLock = TRUE;
@@ -342,7 +341,12 @@ TEST_F(ShellLeftClickRoleTest, AnotherOwnersProtectedItemAsksBeforeThePickUp) {
     EXPECT_EQ(confirms[0].strText, "not yours, pick?");
     EXPECT_EQ(m_dlg.m_objPendingPick.idItem, 880001u);
     EXPECT_EQ(m_dlg.m_objPendingPick.nCellX, 11);
-    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    // The hero goes to pick the item up with a pick-up command.
+    auto picking = [] {
+        const CommandInfo& cmd = g_objHero.m_Info.cmdProc;
+        return cmd.iType == _COMMAND_PICKUP && cmd.idTarget == 880001u && cmd.posTarget.x == 11 && cmd.posTarget.y == 11;
+    };
+    EXPECT_FALSE(picking());
 
     // The hero's own item, and one whose protection ran out, are picked at once.
     const struct {
@@ -350,18 +354,16 @@ TEST_F(ShellLeftClickRoleTest, AnotherOwnersProtectedItemAsksBeforeThePickUp) {
         DWORD dwTimeLeft;
     } kFree[] = {{g_objHero.GetRoleId(), 30}, {1000999, 0}, {0, 0}};
     for (const auto& c : kFree) {
-        g_objHero.m_vecItemRequest.clear();
+        g_objHero.m_Info.cmdProc = MakeCommand(_COMMAND_STAND);
         item.idOwner = c.idOwner;
         item.dwOwnerTimeLeft = c.dwTimeLeft;
         m_dlg.PickItem(&item, 11, 11);
         EXPECT_TRUE(TakeConfirms().empty());
-        ASSERT_EQ(g_objHero.m_vecItemRequest.size(), 1u);
-        EXPECT_EQ(g_objHero.m_vecItemRequest[0].nKind, 6);
-        EXPECT_EQ(g_objHero.m_vecItemRequest[0].id, 880001u);
+        EXPECT_TRUE(picking());
     }
 
     // While distilling the pick-up is refused.
-    g_objHero.m_vecItemRequest.clear();
+    g_objHero.m_Info.cmdProc = MakeCommand(_COMMAND_STAND);
     ItemTypeInfo egg;
     egg.SetName("egg");
     GetItemTypeData()->SetItemType(10700001, egg);
@@ -370,7 +372,7 @@ TEST_F(ShellLeftClickRoleTest, AnotherOwnersProtectedItemAsksBeforeThePickUp) {
     pFed->SetPetTimeLeft(600);
     testkit::PutInPackage(pFed, 1);
     m_dlg.PickItem(&item, 11, 11);
-    EXPECT_TRUE(g_objHero.m_vecItemRequest.empty());
+    EXPECT_FALSE(picking());
     EXPECT_TRUE(Posted(1197, 240260));
     g_objHero.ClearPackages();
     GetItemTypeData()->Clear();
