@@ -5,6 +5,7 @@
 // The goal is at most 0.5 ms of the 20 ms frame.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "SampleMapScene.h"
@@ -16,6 +17,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "tests/support/ClientFolder.h"
+#include "tests/support/ReferenceStretch.h"
 #include "tests/support/SampleMap.h"
 #include "views/CorpsWarManager.h"
 #include "views/DungeonInviteMgr.h"
@@ -29,8 +31,8 @@ namespace {
 void BM_ActivityManagersFrame(benchmark::State& state) {
     testkit::ClientFolder folder;
     for (const auto& file : testkit::SampleMapFiles()) folder.Write(file.first, file.second);
-    // Argument 1: with the panel pictures (the software stand-in stretches
-    // them pixel by pixel); 0: the texts alone.
+    // Argument 0: the texts alone; 1: with the panel pictures; 2: with the
+    // pictures drawn by the plain pixel-by-pixel stretch, the baseline of 1.
     if (state.range(0))
         folder.Write("ani/control.ani", "[WarPanel]\nFrame0=#80000000 64x64\n[DialogNorMsg]\nFrame0=#80000000 32x32\n"
                                         "[petrelive01]\nFrame0=#FFFFFFFF 16x16\n");
@@ -65,6 +67,8 @@ void BM_ActivityManagersFrame(benchmark::State& state) {
     CWeddingMgr* pWedding = GetWeddingMgr();
     CMyPos posView{0, 0};
     CMyBitmap::Begin3D();
+    std::unique_ptr<testkit::ReferencePainter> pPlain;
+    if (state.range(0) == 2) pPlain = std::make_unique<testkit::ReferencePainter>();
     for (auto _ : state) {
         if (pWar->GetFlashPhase() == -1) pWar->StartCounterFlash();
         pMission->Process();
@@ -78,6 +82,7 @@ void BM_ActivityManagersFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(pWar->GetShownLines().data());
         benchmark::DoNotOptimize(pPk->GetShownLines().data());
     }
+    pPlain.reset();
     CMyBitmap::End3D();
     pPk->Reset();
     pDungeon->Clear();
@@ -87,6 +92,6 @@ void BM_ActivityManagersFrame(benchmark::State& state) {
     g_objHero.Reset();
     platform::clock::UseReal();
 }
-BENCHMARK(BM_ActivityManagersFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActivityManagersFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -151,6 +152,150 @@ int BlendConstantRun(uint32_t* row, int x0, int x1, uint32_t argb) {
     return x < x1 ? BlendConstantRunPortable(row, x, x1, b) : x;
 }
 #endif
+
+// The nearest source index of successive target positions: floor(offset *
+// s / d) for offset, offset + 1, ... without a division at every step.
+struct NearestSteps {
+    NearestSteps(long long offset, int s, int d)
+        : index(static_cast<int>(offset * s / d)), rem(offset * s % d), quot(s / d), step(s % d), size(d) {}
+    void Next() {
+        index += quot;
+        rem += step;
+        if (rem >= size) {
+            rem -= size;
+            ++index;
+        }
+    }
+    int index;
+    long long rem;
+    int quot;
+    int step;
+    int size;
+};
+
+// One source pixel over one target pixel as BlendOver does it, two channels
+// a word: each channel's round(source * a / 255) + round(target * (255 - a) /
+// 255), the alpha channel taking 255 as its source.
+inline uint32_t BlendOverPacked(uint32_t d, uint32_t s) {
+    const uint32_t a = Alpha(s), ia = 255 - a;
+    const auto mul = [](uint32_t pair, uint32_t f) {
+        const uint32_t t = pair * f + 0x00800080u;
+        return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    const uint32_t rb = mul(s & 0x00ff00ffu, a) + mul(d & 0x00ff00ffu, ia);
+    const uint32_t ag = mul(((s >> 8) & 0x000000ffu) | 0x00ff0000u, a) + mul((d >> 8) & 0x00ff00ffu, ia);
+    return (ag << 8) | rb;
+}
+
+int BlendOverRunPortable(uint32_t* dst, const uint32_t* src, int n) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t s = src[i], a = Alpha(s);
+        if (a == 255)
+            dst[i] = s;
+        else if (a != 0)
+            dst[i] = BlendOverPacked(dst[i], s);
+    }
+    return n;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same sums four and eight pixels at a time with one 16-bit lane per
+// channel: round(x * f / 255) is the high half of (x * f + 128) * 257.
+// Blocks wholly transparent are skipped and wholly opaque ones copied.
+inline __m128i BlendOverHalf(__m128i s, __m128i d, __m128i alphaSource) {
+    const __m128i k128 = _mm_set1_epi16(128), k255 = _mm_set1_epi16(255), k257 = _mm_set1_epi16(257);
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(alphaSource, 0xff), 0xff);
+    const __m128i ts = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(s, a), k128), k257);
+    const __m128i td = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(k255, a)), k128), k257);
+    return _mm_add_epi16(ts, td);
+}
+
+int BlendOverRun128(uint32_t* dst, const uint32_t* src, int n) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i alpha = _mm_and_si128(s, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i so = _mm_or_si128(s, alphaBytes);
+        const __m128i lo = BlendOverHalf(_mm_unpacklo_epi8(so, zero), _mm_unpacklo_epi8(d, zero),
+                                         _mm_unpacklo_epi8(s, zero));
+        const __m128i hi = BlendOverHalf(_mm_unpackhi_epi8(so, zero), _mm_unpackhi_epi8(d, zero),
+                                         _mm_unpackhi_epi8(s, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) inline __m256i BlendOverHalf256(__m256i s, __m256i d, __m256i alphaSource) {
+    const __m256i k128 = _mm256_set1_epi16(128), k255 = _mm256_set1_epi16(255), k257 = _mm256_set1_epi16(257);
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(alphaSource, 0xff), 0xff);
+    const __m256i ts = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(s, a), k128), k257);
+    const __m256i td =
+        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(k255, a)), k128), k257);
+    return _mm256_add_epi16(ts, td);
+}
+
+__attribute__((target("avx2"))) int BlendOverRun256(uint32_t* dst, const uint32_t* src, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i alpha = _mm256_and_si256(s, alphaBytes);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBytes)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i so = _mm256_or_si256(s, alphaBytes);
+        const __m256i lo = BlendOverHalf256(_mm256_unpacklo_epi8(so, zero), _mm256_unpacklo_epi8(d, zero),
+                                            _mm256_unpacklo_epi8(s, zero));
+        const __m256i hi = BlendOverHalf256(_mm256_unpackhi_epi8(so, zero), _mm256_unpackhi_epi8(d, zero),
+                                            _mm256_unpackhi_epi8(s, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
+bool OverRunSupported(int nPixels) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    __builtin_cpu_init();
+    if (nPixels == 8) return __builtin_cpu_supports("avx2") != 0;
+    if (nPixels == 4) return true;
+#endif
+    return nPixels == 1;
+}
+
+using OverRunFn = int (*)(uint32_t*, const uint32_t*, int);
+OverRunFn OverRunOfWidth(int nPixels) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (nPixels == 8) return BlendOverRun256;
+    if (nPixels == 4) return BlendOverRun128;
+#endif
+    (void)nPixels;
+    return BlendOverRunPortable;
+}
+
+// src[0, n) drawn over dst[0, n) as BlendOver does it, by the widest form
+// the processor runs (chosen once), the last pixels one by one.
+void BlendOverRun(uint32_t* dst, const uint32_t* src, int n) {
+    static const OverRunFn run = [] {
+        for (int nPixels : {8, 4})
+            if (OverRunSupported(nPixels)) return OverRunOfWidth(nPixels);
+        return OverRunOfWidth(1);
+    }();
+    const int done = run(dst, src, n);
+    BlendOverRunPortable(dst + done, src + done, n - done);
+}
 
 // Fills [x0, x1) of row y with one colour.
 void Span(Surface& s, int y, int x0, int x1, uint32_t argb) {
@@ -420,34 +565,50 @@ void DrawPicture(Surface& dst, const PixelView& src, int sx, int sy, int sw, int
     sw = std::min(sw, src.width - sx);
     sh = std::min(sh, src.height - sy);
     if (src.Empty() || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    // Clipped to the target first: only visible pixels are scaled.
     const int x0 = std::max(dx, 0), x1 = static_cast<int>(std::min<long long>(static_cast<long long>(dx) + dw, dst.width));
     const int y0 = std::max(dy, 0), y1 = static_cast<int>(std::min<long long>(static_cast<long long>(dy) + dh, dst.height));
     if (x0 >= x1 || y0 >= y1) return;
-    const bool plain = paint.tint == 0xffffffff && !paint.grey && IsNormal(paint.blend);
-    if (plain && sw == dw && sh == dh) {
-        // Unscaled: source pixels follow the target's one to one.
-        for (int y = y0; y < y1; ++y) {
-            const uint32_t* srow = src.Row(sy + (y - dy)) + sx + (x0 - dx);
-            uint32_t* drow = dst.Row(y);
-            for (int x = x0; x < x1; ++x) BlendOver(drow[x], *srow++);
+    const int n = x1 - x0;
+    const bool normal = IsNormal(paint.blend);
+    const bool treated = paint.tint != 0xffffffff || paint.grey;
+    // A row of source pixels in target columns: straight from the picture when
+    // it is not stretched across nor treated, else gathered (and treated) once
+    // for every source row, however many target rows repeat it.
+    const bool direct = sw == dw && !treated;
+    thread_local std::vector<int> columns;
+    thread_local std::vector<uint32_t> gathered;
+    if (!direct) {
+        if (columns.size() < static_cast<size_t>(n)) {
+            columns.resize(n);
+            gathered.resize(n);
         }
-        return;
+        NearestSteps across(x0 - static_cast<long long>(dx), sw, dw);
+        for (int i = 0; i < n; ++i, across.Next()) columns[i] = sx + across.index;
     }
-    for (int y = y0; y < y1; ++y) {
-        const int ty = sy + static_cast<int>((static_cast<long long>(y) - dy) * sh / dh);
+    NearestSteps down(y0 - static_cast<long long>(dy), sh, dh);
+    int gatheredRow = -1;
+    for (int y = y0; y < y1; ++y, down.Next()) {
+        const int ty = sy + down.index;
         const uint32_t* srow = src.Row(ty);
-        uint32_t* drow = dst.Row(y);
-        for (int x = x0; x < x1; ++x) {
-            const int tx = sx + static_cast<int>((static_cast<long long>(x) - dx) * sw / dw);
-            uint32_t colour = srow[tx];
-            if (plain) {
-                BlendOver(drow[x], colour);
-                continue;
-            }
-            colour = Modulate(colour, paint.tint);
-            if (paint.grey) colour = Grey(colour);
-            BlendPixel(drow[x], colour, paint.blend);
+        const uint32_t* run = gathered.data();
+        if (direct) {
+            run = srow + sx + (x0 - dx);
+        } else if (ty != gatheredRow) {
+            gatheredRow = ty;
+            for (int i = 0; i < n; ++i) gathered[i] = srow[columns[i]];
+            if (treated)
+                for (int i = 0; i < n; ++i) {
+                    const uint32_t colour = Modulate(gathered[i], paint.tint);
+                    gathered[i] = paint.grey ? Grey(colour) : colour;
+                }
         }
+        uint32_t* drow = dst.Row(y) + x0;
+        if (normal) {
+            BlendOverRun(drow, run, n);
+            continue;
+        }
+        for (int i = 0; i < n; ++i) BlendPixel(drow[i], run[i], paint.blend);
     }
 }
 
@@ -490,5 +651,11 @@ int BlendConstantRunOf(int nPixels, uint32_t* row, int x0, int x1, uint32_t argb
 bool CanBlendConstantRunOf(int) { return false; }
 int BlendConstantRunOf(int, uint32_t*, int x0, int, uint32_t) { return x0; }
 #endif
+
+bool CanBlendOverRunOf(int nPixels) { return OverRunSupported(nPixels); }
+
+int BlendOverRunOf(int nPixels, uint32_t* dst, const uint32_t* src, int n) {
+    return OverRunSupported(nPixels) ? OverRunOfWidth(nPixels)(dst, src, n) : 0;
+}
 
 }  // namespace platform::gfx

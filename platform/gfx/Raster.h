@@ -55,6 +55,13 @@ void BlendPixel(uint32_t& dst, uint32_t src, BlendMode mode);
 bool CanBlendConstantRunOf(int nPixels);
 int BlendConstantRunOf(int nPixels, uint32_t* row, int x0, int x1, uint32_t argb);
 
+// The wide forms of a picture row drawn over a target row, for tests: draws
+// src[0, n) over dst[0, n) as BlendOver does, 8, 4 or 1 pixels at a time
+// where the processor runs that form, and returns how many pixels it drew
+// (0 when it cannot run it).
+bool CanBlendOverRunOf(int nPixels);
+int BlendOverRunOf(int nPixels, uint32_t* dst, const uint32_t* src, int n);
+
 // Right and bottom exclusive.
 void FillRect(Surface& s, int left, int top, int right, int bottom, uint32_t argb);
 // Both end points drawn.
