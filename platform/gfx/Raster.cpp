@@ -156,8 +156,13 @@ int BlendConstantRun(uint32_t* row, int x0, int x1, uint32_t argb) {
 // The nearest source index of successive target positions: floor(offset *
 // s / d) for offset, offset + 1, ... without a division at every step.
 struct NearestSteps {
+    // Divides only where it must: most pictures start unclipped, many unscaled.
     NearestSteps(long long offset, int s, int d)
-        : index(static_cast<int>(offset * s / d)), rem(offset * s % d), quot(s / d), step(s % d), size(d) {}
+        : index(offset == 0 ? 0 : static_cast<int>(offset * s / d)),
+          rem(offset == 0 ? 0 : offset * s % d),
+          quot(s == d ? 1 : s < d ? 0 : s / d),
+          step(s == d ? 0 : s < d ? s : s % d),
+          size(d) {}
     void Next() {
         index += quot;
         rem += step;
@@ -187,7 +192,7 @@ inline uint32_t BlendOverPacked(uint32_t d, uint32_t s) {
     return (ag << 8) | rb;
 }
 
-int BlendOverRunPortable(uint32_t* dst, const uint32_t* src, int n) {
+inline int BlendOverRunPortable(uint32_t* dst, const uint32_t* src, int n) {
     for (int i = 0; i < n; ++i) {
         const uint32_t s = src[i], a = Alpha(s);
         if (a == 255)
@@ -285,16 +290,36 @@ OverRunFn OverRunOfWidth(int nPixels) {
     return BlendOverRunPortable;
 }
 
-// src[0, n) drawn over dst[0, n) as BlendOver does it, by the widest form
-// the processor runs (chosen once), the last pixels one by one.
-void BlendOverRun(uint32_t* dst, const uint32_t* src, int n) {
-    static const OverRunFn run = [] {
-        for (int nPixels : {8, 4})
-            if (OverRunSupported(nPixels)) return OverRunOfWidth(nPixels);
-        return OverRunOfWidth(1);
-    }();
-    const int done = run(dst, src, n);
+// The widest form the processor runs, chosen once.
+OverRunFn WidestOverRun() {
+    for (int nPixels : {8, 4})
+        if (OverRunSupported(nPixels)) return OverRunOfWidth(nPixels);
+    return OverRunOfWidth(1);
+}
+
+const OverRunFn g_widestOverRun = WidestOverRun();
+
+// src[0, n) drawn over dst[0, n) as BlendOver does it, by the widest form,
+// the last pixels (and short rows) one by one.
+inline void BlendOverRun(uint32_t* dst, const uint32_t* src, int n) {
+    const int done = n >= 8 ? g_widestOverRun(dst, src, n) : 0;
     BlendOverRunPortable(dst + done, src + done, n - done);
+}
+
+// Rows of the stretch kept per thread and grown as needed: the source column
+// of every target column, and a source row gathered into target columns.
+struct StretchRows {
+    std::vector<int> columns;
+    std::vector<uint32_t> gathered;
+};
+
+StretchRows& StretchRowsOf(int n) {
+    thread_local StretchRows rows;
+    if (rows.columns.size() < static_cast<size_t>(n)) {
+        rows.columns.resize(n);
+        rows.gathered.resize(n);
+    }
+    return rows;
 }
 
 // Fills [x0, x1) of row y with one colour.
@@ -576,13 +601,18 @@ void DrawPicture(Surface& dst, const PixelView& src, int sx, int sy, int sw, int
     // it is not stretched across nor treated, else gathered (and treated) once
     // for every source row, however many target rows repeat it.
     const bool direct = sw == dw && !treated;
-    thread_local std::vector<int> columns;
-    thread_local std::vector<uint32_t> gathered;
+    if (direct && normal && sh == dh) {
+        // Unscaled: source pixels follow the target's one to one.
+        for (int y = y0; y < y1; ++y)
+            BlendOverRun(dst.Row(y) + x0, src.Row(sy + (y - dy)) + sx + (x0 - dx), n);
+        return;
+    }
+    int* columns = nullptr;
+    uint32_t* gathered = nullptr;
     if (!direct) {
-        if (columns.size() < static_cast<size_t>(n)) {
-            columns.resize(n);
-            gathered.resize(n);
-        }
+        StretchRows& rows = StretchRowsOf(n);
+        columns = rows.columns.data();
+        gathered = rows.gathered.data();
         NearestSteps across(x0 - static_cast<long long>(dx), sw, dw);
         for (int i = 0; i < n; ++i, across.Next()) columns[i] = sx + across.index;
     }
@@ -591,7 +621,7 @@ void DrawPicture(Surface& dst, const PixelView& src, int sx, int sy, int sw, int
     for (int y = y0; y < y1; ++y, down.Next()) {
         const int ty = sy + down.index;
         const uint32_t* srow = src.Row(ty);
-        const uint32_t* run = gathered.data();
+        const uint32_t* run = gathered;
         if (direct) {
             run = srow + sx + (x0 - dx);
         } else if (ty != gatheredRow) {
