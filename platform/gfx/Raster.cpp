@@ -299,13 +299,6 @@ OverRunFn WidestOverRun() {
 
 const OverRunFn g_widestOverRun = WidestOverRun();
 
-// src[0, n) drawn over dst[0, n) as BlendOver does it, by the widest form,
-// the last pixels (and short rows) one by one.
-inline void BlendOverRun(uint32_t* dst, const uint32_t* src, int n) {
-    const int done = n >= 8 ? g_widestOverRun(dst, src, n) : 0;
-    BlendOverRunPortable(dst + done, src + done, n - done);
-}
-
 // Rows of the stretch kept per thread and grown as needed: the source column
 // of every target column, and a source row gathered into target columns.
 struct StretchRows {
@@ -376,6 +369,12 @@ uint32_t Modulate(uint32_t argb, uint32_t tint) {
     if (tint == 0xffffffff) return argb;
     return Argb(Mul255(Alpha(argb), Alpha(tint)), Mul255(Red(argb), Red(tint)), Mul255(Green(argb), Green(tint)),
                 Mul255(Blue(argb), Blue(tint)));
+}
+
+// By the widest form, the last pixels (and short rows) one by one.
+void BlendOverRun(uint32_t* dst, const uint32_t* src, int n) {
+    const int done = n >= 8 ? g_widestOverRun(dst, src, n) : 0;
+    BlendOverRunPortable(dst + done, src + done, n - done);
 }
 
 void BlendPixel(uint32_t& dst, uint32_t src, BlendMode mode) {

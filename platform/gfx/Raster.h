@@ -48,6 +48,10 @@ inline void BlendOver(uint32_t& dst, uint32_t src) {
                Mul255(Green(src), a) + Mul255(Green(d), ia), Mul255(Blue(src), a) + Mul255(Blue(d), ia));
 }
 void BlendPixel(uint32_t& dst, uint32_t src, BlendMode mode);
+// src[0, n) drawn over dst[0, n) exactly as BlendOver does it pixel by pixel,
+// many pixels at a time where the processor can; wholly clear blocks are
+// skipped and wholly opaque ones copied.
+void BlendOverRun(uint32_t* dst, const uint32_t* src, int n);
 
 // The wide forms of a translucent fill, for tests: blends argb over [x0, x1)
 // of a row 16, 8 or 4 pixels at a time where the processor runs that form

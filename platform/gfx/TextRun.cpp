@@ -10,6 +10,10 @@
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Raster.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace platform::gfx {
 
 namespace {
@@ -30,33 +34,25 @@ RunCache& RunCacheOf() {
     return *cache;
 }
 
-// Four 8-bit channels in 16-bit lanes, each multiplied by k/255 with the
-// rounding of Mul255: lanes never carry into each other (255 * 255 + 128 + 254
-// stays below 65536).
-constexpr uint64_t kLaneLow = 0x00FF00FF00FF00FFull;
-constexpr uint64_t kLaneHalf = 0x0080008000800080ull;
-
-uint64_t Lanes(uint32_t argb) {
-    return (static_cast<uint64_t>(Alpha(argb)) << 48) | (static_cast<uint64_t>(Red(argb)) << 32) |
-           (static_cast<uint64_t>(Green(argb)) << 16) | Blue(argb);
-}
-
-uint64_t MulLanes(uint64_t lanes, uint32_t k) {
-    const uint64_t t = lanes * k + kLaneHalf;
-    return ((t + ((t >> 8) & kLaneLow)) >> 8) & kLaneLow;
-}
-
-// BlendOver of (a << 24 | rgb) with the source lanes (255, r, g, b): the same
-// rounding, the same packing of each channel sum.
-void BlendOverLanes(uint32_t& dst, uint32_t a, uint32_t rgb, uint64_t source) {
-    if (a == 255) {
-        dst = 0xff000000u | rgb;
-        return;
+// Pixels of one colour whose alpha is alpha * coverage / 255, rounded as
+// Mul255 rounds: eight at a time where the processor has 16-bit lanes.
+void CoverageSource(uint32_t* out, const uint8_t* cov, int n, uint32_t alpha, uint32_t rgb) {
+    int k = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a16 = _mm_set1_epi16(static_cast<short>(alpha));
+    const __m128i k128 = _mm_set1_epi16(128), k257 = _mm_set1_epi16(257);
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(rgb));
+    for (; k + 8 <= n; k += 8) {
+        const __m128i c = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cov + k)), zero);
+        const __m128i a = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(c, a16), k128), k257);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
+                         _mm_or_si128(_mm_slli_epi32(_mm_unpacklo_epi16(a, zero), 24), colour));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k + 4),
+                         _mm_or_si128(_mm_slli_epi32(_mm_unpackhi_epi16(a, zero), 24), colour));
     }
-    if (a == 0) return;
-    const uint64_t sum = MulLanes(source, a) + MulLanes(Lanes(dst), 255 - a);
-    dst = Argb(static_cast<uint32_t>(sum >> 48), static_cast<uint32_t>(sum >> 32) & 0xffff,
-               static_cast<uint32_t>(sum >> 16) & 0xffff, static_cast<uint32_t>(sum) & 0xffff);
+#endif
+    for (; k < n; ++k) out[k] = (Mul255(alpha, cov[k]) << 24) | rgb;
 }
 
 bool IsFaceCode(const unsigned char* p) {
@@ -150,17 +146,22 @@ const TextRun* CachedTextRun(const char* text, int size, bool vertical, bool fac
 }
 
 void DrawRun(Surface& target, int x, int y, uint32_t colour, const TextRun& run) {
+    // Each span becomes source pixels of the colour at the coverage's alpha,
+    // a chunk at a time, drawn over the row as a picture row is.
+    constexpr int kChunk = 256;
+    uint32_t source[kChunk];
     const uint32_t alpha = Alpha(colour), rgb = colour & 0x00ffffffu;
-    const uint64_t source = Lanes(0xff000000u | rgb);
     for (const TextRun::Span& span : run.spans) {
         const int ty = y + span.row;
         if (ty < 0 || ty >= target.height) continue;
         const int left = std::max(span.left, -x), right = std::min(span.right, target.width - x);
         if (left >= right) continue;
         const uint8_t* cov = run.coverage.data() + static_cast<size_t>(span.row) * run.width;
-        uint32_t* row = target.Row(ty);
-        for (int i = left; i < right; ++i)
-            if (cov[i] != 0) BlendOverLanes(row[x + i], Mul255(alpha, cov[i]), rgb, source);
+        for (int i = left; i < right; i += kChunk) {
+            const int n = std::min(kChunk, right - i);
+            CoverageSource(source, cov + i, n, alpha, rgb);
+            BlendOverRun(target.Row(ty) + (x + i), source, n);
+        }
     }
 }
 

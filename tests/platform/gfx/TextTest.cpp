@@ -204,6 +204,7 @@ TEST_F(TextDrawing, KeptLinesBlendExactlyAsGlyphByGlyph) {
     ASSERT_TRUE(platform::gfx::HasFont());
     const std::string lone = std::string("end") + '\xB0';
     const std::string longLine(1000, 'W');  // too large to keep: drawn glyph by glyph
+    const std::string wideLine = std::string(70, 'M') + "中文";  // kept, wider than one blended chunk
     struct Case {
         const char* name;
         std::string text;
@@ -219,6 +220,8 @@ TEST_F(TextDrawing, KeptLinesBlendExactlyAsGlyphByGlyph) {
         {"lone lead byte", lone, 100, 100, 12, 0xffff0000, false},
         {"vertical", "中文字", 300, 200, 14, 0xe0ffffff, true},
         {"long line", longLine, -2000, 400, 12, 0xffffffff, false},
+        {"wide kept line", wideLine, 3, 500, 14, 0xb0e0f0ff, false},
+        {"wide kept line cut on the left", wideLine, -101, 530, 14, 0xffffffff, false},
     };
     for (const Case& c : cases) {
         for (int pass = 0; pass < 2; ++pass) {  // the second draw takes the kept line
