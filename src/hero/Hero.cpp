@@ -397,6 +397,7 @@ void CHero::Reset() {
 
     // The player part, energy, commands.
     m_nEnergyLimit = 100;
+    m_objCasino.Reset();
     PostCmd(1084, 0);
     m_deqCmd.clear();
     m_bBlocking = FALSE;

@@ -149,11 +149,13 @@ TEST_F(ShellExitTest, TheDiceTableIsLeftBeforeTheConnectionCloses) {
     kit.Dlg().m_bGameUiReady = TRUE;
     g_objHero.SetName("Hero");
     g_objHero.GetCasino().JoinTable(55, FALSE);
+    g_objHero.GetCasino().AddStake(2, 3);
 
     kit.Dlg().CleanupWhenExit();
 
     EXPECT_EQ(g_objNetwork.GetSocket(), nullptr);
     EXPECT_EQ(g_objHero.GetCasino().GetTableId(), 0u);
+    EXPECT_EQ(g_objHero.GetCasino().GetStake(2), 0) << "the hero's reset clears the table state";
     const std::vector<std::string> sent = testkit::SplitPackets(m_peer.ReceiveAvailable());
     ASSERT_EQ(sent.size(), 1u);
     testkit::PacketReader r(sent[0]);
