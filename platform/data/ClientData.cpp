@@ -282,16 +282,19 @@ struct CClientDataStore {
         {
             using R = CCastleTalkInfo;
             t20.Load(File("20").c_str(),
-                     CTableSpec<R>().DATA_KEY(idTalk).DATA_KEY(nOption).DATA_COL(strText).DATA_COL(nCommand));
+                     CTableSpec<R>().DATA_KEY(idTalk).DATA_KEY(nOption).DATA_COL(strText).DATA_COL(nCommand)
+                                    .DATA_COL(vecOptionText).DATA_COL(vecOptionValue));
             t20.m_byText.Load(File("20").c_str(), CTableSpec<R>()
                                                       .DATA_KEY(idTalk).DATA_COL(nOption).DATA_COL(strText)
-                                                      .DATA_COL(nCommand));
+                                                      .DATA_COL(nCommand).DATA_COL(vecOptionText)
+                                                      .DATA_COL(vecOptionValue));
         }
         {
             using R = CBuildingLookInfo;
             t21.Load(File("21").c_str(), CTableSpec<R>()
                                              .DATA_KEY(idType).DATA_COL(idLook).DATA_COL(strName)
-                                             .DATA_COL(nHalfX).DATA_COL(nHalfY).DATA_COL(vecForbidden));
+                                             .DATA_COL(nHalfX).DATA_COL(nHalfY).DATA_COL(vecForbidden)
+                                             .DATA_COL(nWalkWidth).DATA_COL(nWalkHeight).DATA_COL(vecTalk));
         }
         {
             using R = CRegionEffectInfo;

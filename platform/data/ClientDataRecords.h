@@ -166,6 +166,8 @@ struct CCastleTalkInfo {
     int nOption;
     std::string strText;
     int nCommand;
+    TextList vecOptionText;  // the answers the talk offers, with their values
+    std::vector<int> vecOptionValue;
 };
 
 // Table 21: looks of castle objects of kinds 3 to 5.
@@ -176,6 +178,9 @@ struct CBuildingLookInfo {
     int nHalfX = 0;  // the footprint of a placed role with a footprint
     int nHalfY = 0;
     std::vector<int> vecForbidden;
+    int nWalkWidth = 0;  // the walking area of a wandering object
+    int nWalkHeight = 0;
+    std::vector<int> vecTalk;  // the talk text ids the object may say
 };
 
 // Table 23: region effects (magic-field kinds) and their icons.

@@ -46,7 +46,7 @@ class CMagic;
 class CLifeSkill;
 class CPet;
 struct PetDetailRecord;
-struct CCastlePlacement;
+struct CastlePlacement;
 class IGame3DEffect;
 struct ScriptTriggerInfo;
 
@@ -1133,6 +1133,12 @@ public:
     BOOL m_bRidingFlySword = FALSE;
     void ClearCarriedRole() { m_idCarriedRole = 0; }
     OBJID m_idCarriedRole = 0;
+    // The castle object the hero picked up to move, and the cell it came from.
+    void CarryObject(OBJID idRole, CMyPos posCell) {
+        m_idCarriedRole = idRole;
+        m_posCarriedCell = posCell;
+    }
+    CMyPos m_posCarriedCell{0, 0};
     void ResetInterface() { ++m_nInterfaceResets; }
     int m_nInterfaceResets = 0;
     DWORD m_dwLightEffectTime = 0;
@@ -1141,7 +1147,7 @@ public:
     // The castle and model placement preview under the mouse (role id
     // ID_PLACE_PREVIEW): drawn by the map's placement or as a preview role.
     void StartModelPlacement(DWORD dwCode, BOOL bByMap);
-    void StartCastlePlacement(const CCastlePlacement* pRecord);
+    void StartCastlePlacement(const CastlePlacement* pRecord);
     BOOL PlaceCastleRecordAt(OBJID idPlacement);
     BOOL IsPlacing(OBJID idPlacement) const { return idPlacement == m_idPlacement; }
     void FollowMouse();

@@ -101,15 +101,15 @@ void CHero::StartModelPlacement(DWORD dwCode, BOOL bByMap) {
     PostCmd(kCmdPlaceStart, 0);
 }
 
-void CHero::StartCastlePlacement(const CCastlePlacement* pRecord) {
+void CHero::StartCastlePlacement(const CastlePlacement* pRecord) {
     if (!pRecord) return;
     m_bPlaceIdle = 0;
     m_nPlaceMode = kPlaceCastleMode;
-    m_idPlacement = pRecord->idRecord;
+    m_idPlacement = pRecord->idRole;
     m_nPlaceKind = pRecord->nKind;
     CGameMap* pMap = GetGameMap();
     pMap->DelPlacedObj(ID_PLACE_PREVIEW);
-    const DWORD dwCode = pRecord->dwTypeCode;
+    const DWORD dwCode = pRecord->idType;
     const int nFamily = static_cast<int>(dwCode / 10), nDir = static_cast<int>(dwCode % 10);
     switch (CCastleManager::GetBuildingKind(dwCode / 10)) {
     case 0:
@@ -155,7 +155,7 @@ void CHero::StartCastlePlacement(const CCastlePlacement* pRecord) {
 
 BOOL CHero::PlaceCastleRecordAt(OBJID idPlacement) {
     CCastleManager* pCastle = GetCastleManager();
-    const CCastlePlacement* pRecord = pCastle->GetPlacement(idPlacement);
+    const CastlePlacement* pRecord = pCastle->GetPlacement(idPlacement);
     if (!pRecord) return FALSE;
     StartCastlePlacement(pRecord);
     pCastle->RefreshPlacements(idPlacement);
@@ -193,13 +193,13 @@ void CHero::FollowMouse() {
 
 BOOL CHero::CanPlace() {
     CCastleManager* pCastle = GetCastleManager();
-    const CCastlePlacement* pRecord = pCastle->GetPlacement(m_idPlacement);
+    const CastlePlacement* pRecord = pCastle->GetPlacement(m_idPlacement);
     if (!pRecord) return FALSE;
-    const int nKind = CCastleManager::GetBuildingKind(pRecord->dwTypeCode / 10);
+    const int nKind = CCastleManager::GetBuildingKind(pRecord->idType / 10);
     // A conflict refuses only with a restriction to name; a landscape object
     // of building kind 4 passes whatever the map holds.
     if (!GetGameMap()->IsPlacementFree() && m_nPlaceMode == kPlaceCastleMode && !(pRecord->nKind == 4 && nKind == 4)) {
-        const int nRestriction = pCastle->GetPlaceRestriction(pRecord->dwTypeCode);
+        const int nRestriction = pCastle->GetPlaceRestriction(pRecord->idType);
         if (nRestriction != 0) {
             char szText[256];
             FormatGameText(szText, sizeof szText, GameText(kPlaceRestrictText), {nRestriction});
@@ -275,10 +275,10 @@ void CHero::ConfirmPlacement() {
     CCastleManager* pCastle = GetCastleManager();
     if (pCastle->GetPlacement(m_idPlacement)) {
         switch (m_nPlaceKind) {
-        case 1: pCastle->PlaceBuilding(m_idPlacement, nDir, cell); break;
-        case 4: pCastle->PlaceLandscape(m_idPlacement, nDir); break;
+        case 1: pCastle->SendPlacement20(m_idPlacement, nDir, cell.x, cell.y); break;
+        case 4: pCastle->SendPlacement23(m_idPlacement, nDir); break;
         case 2:
-        case 3: pCastle->PlaceFacility(m_idPlacement, nDir, cell); break;
+        case 3: pCastle->SendPlacement22(m_idPlacement, nDir, cell.x, cell.y); break;
         default: break;
         }
     }

@@ -3,6 +3,7 @@
 #include "base/CrashGuard.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "social/SocialManagers.h"
 #include "creatures/PetTotemManager.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
@@ -65,6 +66,7 @@ void CHero::Process(int nParam) {
         ProcessTrigger();
         ProcessEventMark();
         ProcessTimedItems();
+        GetCastleManager()->ProcessEffects();
         m_nBattlePower = GetBattlePowerManager()->GetTotalPower();
         GetBattlePowerManager()->NotifyPower(m_nBattlePower);
         ShowPowerChange();

@@ -6,6 +6,7 @@
 
 #include "base/BaseFunc.h"
 #include "hero/Hero.h"
+#include "social/SocialManagers.h"
 #include "map/GameMap.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/RoleData.h"
@@ -29,6 +30,7 @@ void CHero::Show(int nParam) {
     ShowChargeUp();
     ShowPowerDigits();
     ShowRiseStarDigits();
+    GetCastleManager()->ShowEffects();
     if (m_vecShadowPos.empty()) return;
     const CMyPos posCell = m_Info.posCell;
     const CMyPos posWorld = m_Info.posWorld;

@@ -101,15 +101,16 @@ void CMsgCastle::Process(void* /*pInfo*/) {
         if (const CNobilityManager::CLandRecordA* pLand = GetNobilityManager()->GetLandRecordA())
             msgsocial::Line(121025, {pLand->szSecondName});
         break;
-    case CASTLEACT_BUILD_LEVELUP: pCastle->LevelUpBuild(dwData); break;
-    case CASTLEACT_BUILD: pCastle->ApplyBuild(id, dwData, r.U32(4), r.U16(16), r.U16(18)); break;
-    case CASTLEACT_STATE2: pCastle->SetStateFlag(2, 0); break;
+    case CASTLEACT_BUILD_LEVELUP: pCastle->OnBuildingUpgraded(dwData); break;
+    // The type id comes in the request's time field.
+    case CASTLEACT_BUILD: pCastle->ConfirmPlacement(id, dwData, r.U32(4), r.U16(16), r.U16(18)); break;
+    case CASTLEACT_STATE2: pCastle->StartEffect(2, 0); break;
     case CASTLEACT_SELECT:
         pCastle->SetSelectedId(dwData);
         PostCmd(1846, 0);
         break;
     case CASTLEACT_SETWORD:
-        pCastle->SetCastleWord(dwData);
+        pCastle->SetSelectedValue(dwData);
         PostCmd(1858, dwData | 0xffff0000);
         break;
     case CASTLEACT_CLEARTIMERS: pCastle->RemoveRequests(6); break;

@@ -30,6 +30,7 @@ void AskCastle(WORD usAction, WORD usX) {
 
 enum { CASTLE1137_BUILD = 1, CASTLE1137_REMOVE = 2, CASTLE1137_MOVE = 3, CASTLE1137_CHANGE = 4 };
 
+constexpr int kBuildingValues = 22;
 constexpr unsigned kBuildingRecords = 8;
 constexpr unsigned kBuildingRecord = 20;
 constexpr unsigned kBuildingCapacity = 50;
@@ -60,8 +61,8 @@ void CMsgCastle1135::Process(void* /*pInfo*/) {
 
 void CMsgCastle1136::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
-    for (int i = 0; i < CCastleManager::CASTLE_VALUES; ++i)
-        GetCastleManager()->SetCastleValue(i, r.U32(8 + 4 * static_cast<unsigned>(i)));
+    for (int i = 0; i < kBuildingValues; ++i)
+        GetCastleManager()->PlaceBuildingsByDigits(i, r.U32(8 + 4 * static_cast<unsigned>(i)));
     AskCastle(3, 0);
 }
 
@@ -70,7 +71,7 @@ void CMsgCastle1138::Process(void* /*pInfo*/) {
     const unsigned nCount = r.Count(r.U16(4), kBuildingRecords, kBuildingRecord, kBuildingCapacity);
     for (unsigned i = 0; i < nCount; ++i) {
         const unsigned nAt = kBuildingRecords + i * kBuildingRecord;
-        GetCastleManager()->AddBuilding(r.U32(nAt), r.U16(nAt + 8), static_cast<short>(r.U16(nAt + 10)),
+        GetCastleManager()->PlaceObject(r.U32(nAt), r.U16(nAt + 8), static_cast<short>(r.U16(nAt + 10)),
                                         static_cast<short>(r.U16(nAt + 12)));
     }
     const BYTE ucPage = r.U8(6);
@@ -80,13 +81,13 @@ void CMsgCastle1138::Process(void* /*pInfo*/) {
 void CMsgCastle1137::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
     CCastleManager* pCastle = GetCastleManager();
-    const OBJID id = r.U32(8);
-    const WORD usKind = r.U16(14);
+    const DWORD dwKey = r.U32(8);
+    const WORD usType = r.U16(14);
     switch (r.U16(4)) {
-    case CASTLE1137_BUILD: pCastle->ApplyBuild(id, 0, usKind, r.U16(16), r.U16(18)); break;
-    case CASTLE1137_REMOVE: pCastle->RemoveBuilding(id); break;
-    case CASTLE1137_MOVE: pCastle->MoveBuilding(id, r.U16(16), r.U16(18), usKind % 10); break;
-    case CASTLE1137_CHANGE: pCastle->ChangeBuilding(id, usKind % 10); break;
+    case CASTLE1137_BUILD: pCastle->ConfirmPlacement(dwKey, 0, usType, r.U16(16), r.U16(18)); break;
+    case CASTLE1137_REMOVE: pCastle->RemoveObject(dwKey); break;
+    case CASTLE1137_MOVE: pCastle->MoveObject(dwKey, r.U16(16), r.U16(18), usType % 10); break;
+    case CASTLE1137_CHANGE: pCastle->ChangeObjectLevel(dwKey, usType % 10); break;
     default: break;
     }
 }

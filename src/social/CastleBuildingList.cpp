@@ -32,6 +32,13 @@ void FillBuildingInfo(CastleBuildingInfo& info, const platform::data::CBuildingT
 
 }  // namespace
 
+bool CCastleBuildingList::FillFromType(CastleBuildingInfo& info, DWORD idType, DWORD dwValue) {
+    const platform::data::CBuildingTypeInfo* pType = BuildingTypeRecord(idType);
+    if (!pType) return false;
+    FillBuildingInfo(info, *pType, idType, dwValue);
+    return true;
+}
+
 void CCastleBuildingList::Add(DWORD idType, OBJID idRole, DWORD dwValue, const int* pPos) {
     const platform::data::CBuildingTypeInfo* pType = BuildingTypeRecord(idType);
     if (!pType) return;

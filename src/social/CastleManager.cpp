@@ -12,11 +12,6 @@
 #include "social/SocialManagers.h"
 #include "social/SyndicateManager.h"
 
-std::string CCastleManager::GetCastleValueText(int nIndex) const {
-    const DWORD dwValue = GetCastleValue(nIndex);
-    return dwValue > 999999999 ? std::string() : std::to_string(dwValue);
-}
-
 void CCastleManager::SetCastleData(int nIndex, DWORD dwValue) {
     if (nIndex < 0 || nIndex >= CASTLE_DATA) {
         LogMsg("★ASSERT(\"SetCastleData Error!\") in %d line of %s★", __LINE__, __FILE__);
@@ -82,61 +77,6 @@ const char* CCastleManager::GetCastleText(int nIndex) const {
     LogMsg("★ASSERT(\"GetCastleData Error!\") in %d line of %s★", __LINE__, __FILE__);
     return nullptr;
 }
-
-void CCastleManager::AddBuilding(OBJID idBuilding, DWORD dwKind, int nPosX, int nPosY) {
-    m_vecBuilding.push_back({idBuilding, dwKind, nPosX, nPosY, 0, 0});
-}
-
-void CCastleManager::ApplyBuild(OBJID idBuilding, DWORD dwData, DWORD dwTime, int nPosX, int nPosY) {
-    for (CBuilding& building : m_vecBuilding) {
-        if (building.idBuilding != idBuilding) continue;
-        building.dwData = dwData;
-        building.dwTime = dwTime;
-        building.nPosX = nPosX;
-        building.nPosY = nPosY;
-        return;
-    }
-    m_vecBuilding.push_back({idBuilding, 0, nPosX, nPosY, dwData, dwTime});
-}
-
-void CCastleManager::MoveBuilding(OBJID idBuilding, int nPosX, int nPosY, DWORD dwKind) {
-    for (CBuilding& building : m_vecBuilding) {
-        if (building.idBuilding != idBuilding) continue;
-        building.nPosX = nPosX;
-        building.nPosY = nPosY;
-        building.dwKind = dwKind;
-    }
-}
-
-void CCastleManager::ChangeBuilding(OBJID idBuilding, DWORD dwKind) {
-    for (CBuilding& building : m_vecBuilding)
-        if (building.idBuilding == idBuilding) building.dwKind = dwKind;
-}
-
-void CCastleManager::RemoveBuilding(OBJID idBuilding) {
-    m_vecBuilding.erase(std::remove_if(m_vecBuilding.begin(), m_vecBuilding.end(),
-                                       [idBuilding](const CBuilding& b) { return b.idBuilding == idBuilding; }),
-                        m_vecBuilding.end());
-}
-
-const CCastleManager::CBuilding* CCastleManager::FindBuilding(OBJID idBuilding) const {
-    for (const CBuilding& building : m_vecBuilding)
-        if (building.idBuilding == idBuilding) return &building;
-    return nullptr;
-}
-
-void CCastleManager::LevelUpBuild(DWORD idBuilding) {
-    PostCmd(1855, idBuilding);
-    g_objHero.ShowRoleEffect("buildlevupeff");
-    PostCmd(1899, 0);
-}
-
-void CCastleManager::SetStateFlag(int nFlag, int nValue) {
-    if (nFlag != 2) return;
-    g_objHero.ShowRoleEffect(GameText(nValue ? 160854 : 160852));
-    g_objChatMsgManager.AddMsgById(nValue ? 160855 : 160853, 2005, 0xff0000);
-}
-
 
 void CCastleManager::SendNameQuery143(const char* pszText, DWORD dwValue) {
     CMsgStringAction msg;

@@ -38,20 +38,6 @@ BOOL CCastleManager::SendCastleAction29() {
     return msg.Send();
 }
 
-const CCastleManager::Placement* CCastleManager::GetPlacement(OBJID idRecord) const {
-    for (const Placement& info : m_vecPlacement)
-        if (info.idRecord == idRecord) return &info;
-    return nullptr;
-}
-
-void CCastleManager::RemovePlacementByKey(OBJID idKey) {
-    const size_t nBefore = m_vecPlacement.size();
-    m_vecPlacement.erase(std::remove_if(m_vecPlacement.begin(), m_vecPlacement.end(),
-                                        [idKey](const Placement& info) { return info.idRecord == idKey; }),
-                         m_vecPlacement.end());
-    if (m_vecPlacement.size() != nBefore) PostCmd(2202, 0);
-}
-
 int CCastleManager::GetPlaceRestriction(DWORD dwTypeCode) const {
     const auto it = m_mapRestriction.find(dwTypeCode);
     return it == m_mapRestriction.end() ? 0 : it->second;

@@ -10,6 +10,7 @@
 #include "platform/core/Types.h"
 #include "platform/gfx/MyPos.h"
 #include "role/RoleId.h"
+#include "role/GameEffectSet.h"
 #include "base/MsTimer.h"
 #include "items/BuildingList.h"
 #include "social/CastleBuildingList.h"
@@ -19,21 +20,26 @@ namespace platform::data {
 class IDataAni;
 }
 
-// A castle placement record the player may place.
-struct CCastlePlacement {
-    int nKind;         // 1 building, 2 and 3 facilities, 4 landscape object
-    DWORD dwTypeCode;  // building type x 10 + direction
-    OBJID idRecord;
+class CPlayer;
+
+// A step of the hero's castle editing that the server has not confirmed yet.
+struct CastlePlacement {
+    enum { KIND_PLANNED = 1, KIND_FACILITY = 2, KIND_ON_CELL = 3, KIND_MOVED = 4 };
+    enum { STATE_ACTIVE = 0, STATE_HIDDEN = 1, STATE_SENT = 2 };
+    int nKind;
+    DWORD dwKey;  // the server's key of the object
+    DWORD idType;
+    OBJID idRole;
     int nPosX;
     int nPosY;
+    int nState;
 };
 
 class CCastleManager {
 public:
-    // The castle data (0..12), the 22 castle values, castle text 0 and the
-    // manager word the castle messages fill. Setting an index outside 0..12
+    // The castle data (0..12) and castle text 0 the castle messages fill. Setting an index outside 0..12
     // logs and changes nothing; reading one gives 0.
-    enum { CASTLE_DATA = 13, CASTLE_VALUES = 22, OWNER_NAME_SIZE = 16, OBJECT_KINDS = 7 };
+    enum { CASTLE_DATA = 13, OWNER_NAME_SIZE = 16, OBJECT_KINDS = 7 };
     void SetCastleData(int nIndex, DWORD dwValue);
     DWORD GetCastleData(int nIndex) const { return nIndex >= 0 && nIndex < CASTLE_DATA ? m_dwCastleData[nIndex] : 0; }
     // By castle level: 80, 100, 120, 150, 180 for levels 2 to 6, 200 for 7
@@ -60,36 +66,11 @@ public:
     void AddRequest(int nKind, DWORD dwValue) { m_vecRequestPair.push_back({nKind, dwValue}); }
     void RemoveRequests(int nMask);
     int GetRequestAmount() const { return static_cast<int>(m_vecRequestPair.size()); }
-    void SetCastleValue(int nIndex, DWORD dwValue) {
-        if (nIndex >= 0 && nIndex < CASTLE_VALUES) m_dwCastleValue[nIndex] = dwValue;
-    }
-    DWORD GetCastleValue(int nIndex) const { return nIndex >= 0 && nIndex < CASTLE_VALUES ? m_dwCastleValue[nIndex] : 0; }
-    // The value as the castle window shows it: empty above nine digits.
-    std::string GetCastleValueText(int nIndex) const;
     // Index 0 only (at most 255 bytes); another index logs.
     void SetCastleText(int nIndex, const char* pszText);
     const char* GetCastleText() const { return m_szCastleText; }
     // Null (and a log) for an index other than 0.
     const char* GetCastleText(int nIndex) const;
-    // The castle's buildings: id, kind digit, cell, data and time.
-    struct CBuilding {
-        OBJID idBuilding;
-        DWORD dwKind;
-        int nPosX;
-        int nPosY;
-        DWORD dwData;
-        DWORD dwTime;
-    };
-    void AddBuilding(OBJID idBuilding, DWORD dwKind, int nPosX, int nPosY);
-    // Adds the building or updates the one of that id.
-    void ApplyBuild(OBJID idBuilding, DWORD dwData, DWORD dwTime, int nPosX, int nPosY);
-    void MoveBuilding(OBJID idBuilding, int nPosX, int nPosY, DWORD dwKind);
-    void ChangeBuilding(OBJID idBuilding, DWORD dwKind);
-    void RemoveBuilding(OBJID idBuilding);
-    const CBuilding* FindBuilding(OBJID idBuilding) const;
-    int GetBuildingAmount() const { return static_cast<int>(m_vecBuilding.size()); }
-    // Posts 1855 with the building and 1899.
-    void LevelUpBuild(DWORD idBuilding);
     // The castle entry records of string action 144 ("%d %d %u %s %d"), at
     // most MAX_ENTRY_RECORDS.
     enum { MAX_ENTRY_RECORDS = 256 };
@@ -119,11 +100,8 @@ public:
     void SendNameQuery146(const char* pszText);
     void SetSelectedId(DWORD id) { m_idSelected = id; }
     DWORD GetSelectedId() const { return m_idSelected; }
-    void SetCastleWord(DWORD dw) { m_dwCastleWord = dw; }
-    DWORD GetCastleWord() const { return m_dwCastleWord; }
-    // Flag 2 shows the castle effect of text 160852 (160854 when set) on the
-    // hero and writes 160853 (160855).
-    void SetStateFlag(int nFlag, int nValue);
+    void SetSelectedValue(DWORD dwValue) { m_dwSelectedValue = dwValue; }
+    DWORD GetSelectedValue() const { return m_dwSelectedValue; }
 
     // Sends the castle message action 28 without text.
     BOOL RequestCastleInfo();
@@ -139,26 +117,6 @@ public:
     int GetRefreshCount() const { return m_nRefreshes; }
     int GetResetCount() const { return m_nResets; }
 
-    using Placement = CCastlePlacement;
-    // A request to the server to place a record.
-    struct PlaceRequest {
-        int nKind;  // the record kind the request is for
-        OBJID idRecord;
-        int nDir;
-        int nPosX;
-        int nPosY;
-    };
-    // The record of that id, or null.
-    const Placement* GetPlacement(OBJID idRecord) const;
-    void AddPlacement(const Placement& info) { m_vecPlacement.push_back(info); }
-    void ClearPlacements() { m_vecPlacement.clear(); }
-    // Drops the placements with that key; posts 2202 when one went.
-    void RemovePlacementByKey(OBJID idKey);
-    // 6 for type ids of 100000 and more, else the ten-thousands.
-    static int GetBuildingKind(DWORD idType) { return idType >= 100000 ? 6 : static_cast<int>(idType / 10000); }
-    // Refreshes the placement list after a record was placed directly.
-    void RefreshPlacements(OBJID idRecord) { m_vecRefreshed.push_back(idRecord); }
-    const std::vector<OBJID>& GetRefreshedPlacements() const { return m_vecRefreshed; }
     // The restriction a placement conflicts with (0 none).
     int GetPlaceRestriction(DWORD dwTypeCode) const;
     void SetPlaceRestriction(DWORD dwTypeCode, int nRestriction) { m_mapRestriction[dwTypeCode] = nRestriction; }
@@ -168,11 +126,6 @@ public:
         m_nLandscapeLimit = nLimit;
         m_nLandscapeAmount = nAmount;
     }
-    void PlaceBuilding(OBJID idRecord, int nDir, CMyPos posCell) { m_vecRequest.push_back({1, idRecord, nDir, posCell.x, posCell.y}); }
-    void PlaceLandscape(OBJID idRecord, int nDir) { m_vecRequest.push_back({4, idRecord, nDir, 0, 0}); }
-    void PlaceFacility(OBJID idRecord, int nDir, CMyPos posCell) { m_vecRequest.push_back({2, idRecord, nDir, posCell.x, posCell.y}); }
-    const std::vector<PlaceRequest>& GetPlaceRequests() const { return m_vecRequest; }
-    void ClearPlaceRequests() { m_vecRequest.clear(); }
 
 private:
     std::vector<CEntryRecord> m_vecEntryRecord;
@@ -189,10 +142,8 @@ private:
     BYTE m_ucDisplaySwitch = 0;
     int m_nMapState = 0;
     int m_nMapStates = 0;
-    std::vector<Placement> m_vecPlacement;
     std::vector<OBJID> m_vecRefreshed;
     std::map<DWORD, int> m_mapRestriction;
-    std::vector<PlaceRequest> m_vecRequest;
     int m_nLandscapeLimit = 0;
     int m_nLandscapeAmount = 0;
 
@@ -207,11 +158,9 @@ public:
     int GetInfoShown() const { return m_nInfoShown; }
     // The castle action 29 of Esc, and the reset of a return to the login screen.
     BOOL SendCastleAction29();
-    void Reset() {
-        m_idTarget = 0;
-        m_objBuildingList.Clear();
-        ++m_nResets;
-    }
+    // Empties the lists, takes the castle objects off the map and posts 2202.
+    void Reset();
+    void Release() { Reset(); }
     // The records of the castle scene's buildings.
     CCastleBuildingList& GetBuildingList() { return m_objBuildingList; }
     // The placed castle objects and the facility types a castle can hold.
@@ -221,16 +170,139 @@ public:
     // The icon of a castle building ("Building<id>" of "ani/Castle.Ani"); null when missing.
     platform::data::IDataAni* GetBuildingIconAni(DWORD idBuilding);
 
+    // --- The castle on the map: buildings, objects, placements, effects and
+    // talk (CastleObjects.cpp, CastlePlacements.cpp, CastleUpgrade.cpp,
+    // CastleTalk.cpp) ---
+    enum { MAX_PLACEMENTS = 10 };
+    // 6 when type id / 100000 is not 0, else type id / 10000.
+    static int GetBuildingKind(DWORD idType) { return idType / 100000 != 0 ? 6 : static_cast<int>(idType / 10000); }
+    // One kind-6 building per non-zero decimal digit of the value (at most
+    // nine digits): 110000 + 100 x index + 10 x position + digit.
+    void PlaceBuildingsByDigits(int nIndex, DWORD dwValue);
+    // A placed object of the server's key; its new role id, 0 when no role
+    // could be made.
+    OBJID PlaceObject(DWORD dwKey, DWORD idType, int nPosX, int nPosY);
+    // Off the map and the player set; with bFromLists also out of both lists.
+    void RemoveObjectRole(OBJID idRole, BOOL bFromLists);
+    // The animation titled with the decimal type id in "ani\CastileBuilding.ani".
+    platform::data::IDataAni* GetBuildingAni(DWORD idType);
+    // The role data icon of (type id + 200000, 0); kinds 3 to 5 round the type
+    // id down to a multiple of 10 first.
+    platform::data::IDataAni* GetBuildingRoleRecord(DWORD idType);
+    int GetBuildingAmount() const { return m_objBuildingList.GetAmount(); }
+    CastleBuildingInfo* GetBuildingByIndex(int nIndex) const { return m_objBuildingList.GetAt(nIndex); }
+    CastleBuildingInfo* GetBuilding(OBJID idRole) const { return m_objBuildingList.Find(idRole); }
+    // The first building whose base type is the type id in all but its last
+    // digit and whose key byte is the key.
+    CastleBuildingInfo* FindBuildingByType(DWORD idType, int nKey) const;
+    // The entry filled from the record of the next level (false for a type
+    // id ending in 9 or without a record), or of the type itself.
+    BOOL GetBuildingTypeInfo(DWORD idType, CastleBuildingInfo& info) const;
+    BOOL GetBuildingTypeData(DWORD idType, CastleBuildingInfo& info) const;
+    // Reason 1 resources, 2 castle level, 3 the base building is missing.
+    BOOL CanUpgradeBuilding(OBJID idRole, int& nReason);
+    void UpgradeBuilding(OBJID idRole);
+    // Appends the buildings whose second level byte is at most the castle
+    // level; the building list's size.
+    int CollectBuildingsForLevel(std::vector<CastleBuildingInfo*>& vecOut) const;
+    // Walks the hero next to a castle cell, by the auto path or the server.
+    BOOL WalkToCell(int nPurpose, CMyPos posCell);
+    int GetObjectAmount() const { return m_objObjectList.GetPtrCount(); }
+    BuildingEntry* GetObjectByIndex(int nIndex) const { return m_objObjectList.GetPtrAt(nIndex); }
+    BuildingEntry* GetObjectByRole(OBJID idRole) const { return m_objObjectList.FindByRole(idRole); }
+    const char* GetBuildingName(DWORD idType) const { return ::GetBuildingName(idType); }
+    int GetCatalogueAmount() { return m_objFacilityCatalogue.GetCount(); }
+    DWORD GetCatalogueAt(int nIndex) { return m_objFacilityCatalogue.GetAt(nIndex); }
+    BOOL HasOtherRecord(DWORD idType) const;
+    // The map role of an object of a kind (0 to 4, 6), added to the player
+    // set; null without its client data record.
+    CPlayer* CreateObjectRole(OBJID id, DWORD idType, int nPosX, int nPosY, int nKind);
+    // The server's confirmations and changes of placed objects.
+    void ConfirmPlacement(DWORD dwKey, OBJID idRole, DWORD idType, int nPosX, int nPosY);
+    void MoveObject(DWORD dwKey, int nPosX, int nPosY, int nLevel);
+    void ChangeObjectLevel(DWORD dwKey, int nLevel);
+    void RemoveObject(DWORD dwKey);
+    void OnBuildingUpgraded(DWORD idNewType);
+    // Kind 2 the ambient castle effect, kind 4 the upgrade of a building.
+    void StartEffect(int nKind, OBJID idRole);
+    void ShowEffects();
+    void ProcessEffects();
+    // The talk of a castle object into the hero's task dialog.
+    void ChooseObjectTalk(OBJID idRole);
+    void ShowObjectTalk(int nOption);
+    OBJID GetTalkObject() const { return m_idTalkObject; }
+    DWORD GetTalkText() const { return m_idTalkText; }
+    // The hero's edit-mode steps.
+    void AddPlacementIfMissing(DWORD idType, DWORD dwKey);
+    void RemovePlacementByKey(DWORD dwKey);
+    BOOL PlaceLandscapeAtCell(DWORD idType, OBJID idRole, int nKind, DWORD dwKey, const CMyPos* pCell);
+    BOOL HidePlacement(OBJID idRole);
+    void RestorePlacement();
+    void RemovePlacements(OBJID idRole);
+    int GetPlacementAmount() const { return static_cast<int>(m_vecPlacement.size()); }
+    const CastlePlacement* GetPlacementByIndex(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetPlacementAmount() ? &m_vecPlacement[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    const CastlePlacement* GetPlacement(OBJID idRole) const;
+    void DropPlacement(OBJID idRole);
+    void AddLandscapePlacement(DWORD idType, DWORD dwKey, OBJID idRole, int nPosX, int nPosY);
+    void DropLandscapePlacement(OBJID idRole);
+    void RemovePlacementAt(int nIndex);
+    int GetPlacement2Amount() const { return static_cast<int>(m_vecPlacement2.size()); }
+    const CastlePlacement* GetPlacement2ByIndex(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetPlacement2Amount() ? &m_vecPlacement2[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    // The placements sent to the server (castle actions 20, 22, 23 and 21).
+    void SendPlacement20(OBJID idRole, int nLevel, int nPosX, int nPosY);
+    void SendPlacement22(OBJID idRole, int nLevel, int nPosX, int nPosY);
+    void SendPlacement23(OBJID idRole, int nLevel);
+    int SendCastleAction21(OBJID idRole);
+    // Castle action 40: the server walks the hero to the cell.
+    void SendWalkRequest(CMyPos posCell);
+    BOOL IsEchoPending() const { return m_bEcho; }
+    int GetEffectFlags() const { return m_nEffectFlags; }
+    OBJID GetLevelUpBuilding() const { return m_idLevelUpBuilding; }
+    CGameEffectSet& GetAmbientEffect() { return m_objAmbientEffect; }
+    CGameEffectSet& GetLevelUpEffect() { return m_objLevelUpEffect; }
+    CMyPos GetAmbientEffectPos() const { return m_posAmbientEffect; }
+    CMyPos GetLevelUpEffectPos() const { return m_posLevelUpEffect; }
+    // Refreshes the placement list after a record was placed directly.
+    void RefreshPlacements(OBJID idRecord) { m_vecRefreshed.push_back(idRecord); }
+    const std::vector<OBJID>& GetRefreshedPlacements() const { return m_vecRefreshed; }
+
 private:
+    // The role is made again with another type, the lists kept.
+    CPlayer* RecreateObjectRole(OBJID idRole, DWORD idType, int nPosX, int nPosY);
+    // A placement sent with castle action 20, 22 or 23.
+    CastlePlacement* SendPlacement(WORD usAction, OBJID idRole, int nLevel, const CMyPos* pCell);
+    CastlePlacement* FindPlacement(OBJID idRole);
+    CastlePlacement* FindPlacement2(OBJID idRole);
+    void ErasePlacement(OBJID idRole);
+    void ErasePlacement2(OBJID idRole);
+    void SetStoreValue(OBJID idRole, DWORD dwValue);
+    void AddLevelUpEffect(OBJID idBuilding);
+
+    BOOL m_bEcho = FALSE;
+    std::vector<CastlePlacement> m_vecPlacement;
+    std::vector<CastlePlacement> m_vecPlacement2;
+    OBJID m_idTalkObject = 0;
+    DWORD m_dwTalkLook = 0;
+    DWORD m_idTalkText = 0;
+    CGameEffectSet m_objAmbientEffect;
+    CGameEffectSet m_objLevelUpEffect;
+    CMyPos m_posAmbientEffect{0, 0};
+    CMyPos m_posLevelUpEffect{0, 0};
+    int m_nEffectFlags = 0;
+    DWORD m_dwEffectTime = 0;
+    OBJID m_idLevelUpBuilding = 0;
+
     DWORD m_dwCastleData[CASTLE_DATA] = {};
-    DWORD m_dwCastleValue[CASTLE_VALUES] = {};
     char m_szCastleText[256] = {};
-    std::vector<CBuilding> m_vecBuilding;
     CCastleBuildingList m_objBuildingList;
     CBuildingList m_objObjectList;
     CFacilityCatalogue m_objFacilityCatalogue;
     DWORD m_idSelected = 0;
-    DWORD m_dwCastleWord = 0;
+    DWORD m_dwSelectedValue = 0;
     int m_nRefreshes = 0;
     OBJID m_idTarget = 0;
     int m_nInfoShown = 0;

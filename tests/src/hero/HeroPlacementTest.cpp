@@ -33,21 +33,21 @@ protected:
         m_folder.Write("data/roledata/17.tsv", "Type\tName\tAlpha\tHeightPercent\tExtent0\tExtent1\tExtent2\tExtent3\t"
                                                "Look\tEffect\tSize\tValue0\tValue1\tValue2\n"
                                                "1001\tStatue\t0\t100\t1\t1\t1\t1\t1001\tglow\t100\t0\t0\t0\n");
+        m_folder.Write("data/clientdata/17.tsv", "Type\tKind\tName\tPosX\tPosY\n100022\t6\tHall\t33\t34\n");
         m_folder.Write("data/text/place.txt", "145570\tblocked by %d\n145571\ttoo many\n145572\tcannot place here\n");
         platform::data::ReloadDataLibraries();
         GetGameMap()->ResetGrid(64, 64);
         CCastleManager* pCastle = GetCastleManager();
-        pCastle->ClearPlacements();
-        pCastle->ClearPlaceRequests();
-        pCastle->AddPlacement(CCastlePlacement{4, 400011, 71, 20, 20});
-        pCastle->AddPlacement(CCastlePlacement{1, 100022, 72, 30, 30});
+        pCastle->Reset();
+        const CMyPos posLandscape{20, 20}, posBuilding{30, 30};
+        pCastle->PlaceLandscapeAtCell(400011, 71, CastlePlacement::KIND_MOVED, 9071, &posLandscape);
+        pCastle->PlaceLandscapeAtCell(100022, 72, CastlePlacement::KIND_PLANNED, 9072, &posBuilding);
         pCastle->SetLandscapeCounts(5, 1);
     }
     void TearDown() override {
         g_objHero.EndPlacement();
         GetGameMap()->ClearPlacement();
-        GetCastleManager()->ClearPlacements();
-        GetCastleManager()->ClearPlaceRequests();
+        GetCastleManager()->Reset();
         HeroTest::TearDown();
     }
     static int PreviewRoles() {
@@ -146,12 +146,19 @@ TEST_F(HeroPlacementTest, ConfirmingSendsThePlacementOfTheRecordsKind) {
     g_objHero.StartCastlePlacement(GetCastleManager()->GetPlacement(72));
     GetGameMap()->MovePlacedObj(ID_PLACE_PREVIEW, 33, 34);
     g_objHero.ConfirmPlacement();
-    const auto& requests = GetCastleManager()->GetPlaceRequests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].nKind, 1);
-    EXPECT_EQ(requests[0].idRecord, 72u);
-    EXPECT_EQ(requests[0].nPosX, 33);
-    EXPECT_EQ(requests[0].nPosY, 34);
+    // A planned building goes out as castle action 20: its key, the cell, the
+    // direction as its level and the role id.
+    const std::vector<std::string> sent = SentOfType(1032);
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(12);
+    EXPECT_EQ(r.U32(), 9072u);
+    EXPECT_EQ(r.U16(), 33u);
+    EXPECT_EQ(r.U16(), 34u);
+    EXPECT_EQ(r.U16(), 2u);
+    EXPECT_EQ(r.U16(), 20u);
+    EXPECT_EQ(r.U32(), 72u);
+    EXPECT_EQ(GetCastleManager()->GetPlacement(72)->nState, CastlePlacement::STATE_SENT);
     EXPECT_EQ(GetGameMap()->GetPlacement().GetPreview(), nullptr);
     EXPECT_EQ(g_objHero.m_idPlacement, 0u);
 

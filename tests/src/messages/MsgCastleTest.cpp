@@ -27,6 +27,8 @@ protected:
     void SetUp() override {
         ItemTest::SetUp();
         m_folder.Write("data/text/castle.txt", "121025\tland of %s\n161210\tblessed %d\n10840\tnobody\n");
+        m_folder.Write("data/clientdata/19.tsv", "Type\tName\tHalfX\tHalfY\tModel\tForbidden\tDesc\tLevel\n"
+                                                 "1234\tLamp\t0\t0\t\t\tlight\t1\n");
         platform::data::ReloadDataLibraries();
         EnterWorld();
         g_objHero.m_bWalkLock = FALSE;
@@ -118,7 +120,7 @@ TEST_F(MsgCastleTest, ActionsReachTheManagersAndTheHero) {
     EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1197, 1858}));
     EXPECT_EQ(Commands()[0].dwData, 161218u);
     EXPECT_EQ(Commands()[1].dwData, 0xffff0005u);
-    EXPECT_EQ(GetCastleManager()->GetCastleWord(), 5u);
+    EXPECT_EQ(GetCastleManager()->GetSelectedValue(), 5u);
     // Two blessings write two lines.
     g_objChatMsgManager.ClearLines(1);
     Run(Castle(CASTLEACT_BLESS, 0, 3));
@@ -161,12 +163,11 @@ TEST_F(MsgCastleTest, AResetShowsItsEffectOutsideTheQuietPlaces) {
     EXPECT_EQ(hero.GetPendingResets(), nResets + 1);
     GetGameMap()->SetFlag(static_cast<DWORD>(u64Flag), static_cast<DWORD>(u64Flag >> 32));
     hero.m_bCastleReset = FALSE;
-    // A building's level rise shows its effect on the hero between its two commands.
+    // A level rise of a type no building has one level below changes nothing.
     ClearCommands();
-    Run(Castle(CASTLEACT_BUILD_LEVELUP, 0, 31));
-    EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1855, 1899}));
-    EXPECT_EQ(Commands()[0].dwData, 31u);
-    EXPECT_TRUE(hero.m_objEffect.Test("buildlevupeff"));
+    Run(Castle(CASTLEACT_BUILD_LEVELUP, 0, 110214));
+    EXPECT_TRUE(CommandIds().empty());
+    EXPECT_EQ(GetCastleManager()->GetEffectFlags(), 0);
 }
 
 TEST_F(MsgCastleTest, ATutorMemberTakesItsValueAndState) {
@@ -214,24 +215,29 @@ TEST_F(MsgCastleTest, CastleRecordsFillTheManagerAndAskForMore) {
     EXPECT_EQ(sent[0].x, 3u);
     Run(page(3, 3));
     EXPECT_TRUE(SentCastles().empty());
-    // The building changes: a move keeps the kind's last digit.
+    // Both pages placed the object of key 500 once each (the second with
+    // a role id of its own); a move keeps the type's last digit.
+    ASSERT_EQ(pCastle->GetObjectAmount(), 2);
+    const BuildingEntry* pLamp = pCastle->GetObjectList().FindByKey(500);
+    ASSERT_NE(pLamp, nullptr);
+    EXPECT_EQ(pLamp->idType, 1234u);
+    EXPECT_EQ(pLamp->nParam1, 7);
     Run(testkit::PacketWriter(1137).U16(3).U16(0).U32(500).U16(0).U16(1234).U16(20).U16(21).Build());
-    ASSERT_NE(pCastle->FindBuilding(500), nullptr);
-    EXPECT_EQ(pCastle->FindBuilding(500)->dwKind, 4u);
-    EXPECT_EQ(pCastle->FindBuilding(500)->nPosX, 20);
+    pLamp = pCastle->GetObjectList().FindByKey(500);
+    ASSERT_NE(pLamp, nullptr);
+    EXPECT_EQ(pLamp->idType, 1234u);
+    EXPECT_EQ(pLamp->nParam1, 20);
+    EXPECT_EQ(pLamp->nParam2, 21);
     Run(testkit::PacketWriter(1137).U16(2).U16(0).U32(500).Zeros(12).Build());
-    EXPECT_EQ(pCastle->FindBuilding(500), nullptr);
+    Run(testkit::PacketWriter(1137).U16(2).U16(0).U32(500).Zeros(12).Build());
+    EXPECT_EQ(pCastle->GetObjectList().FindByKey(500), nullptr);
+    pCastle->Reset();
     // Data by kind: kind 2 sets data 9; kind 7 is skipped; a claimed third
     // record beyond the packet is not read.
     ClearCommands();
     Run(testkit::PacketWriter(1140).U32(0).U8(3).U8(2).U32(99).U8(7).U32(5).Build());
     EXPECT_EQ(pCastle->GetCastleData(9), 99u);
     EXPECT_EQ(CountCommands(1860), 1u);
-    // Values of more than nine digits are not shown.
-    pCastle->SetCastleValue(0, 1000000000);
-    EXPECT_EQ(pCastle->GetCastleValueText(0), "");
-    pCastle->SetCastleValue(0, 999999999);
-    EXPECT_EQ(pCastle->GetCastleValueText(0), "999999999");
 }
 
 TEST_F(MsgCastleTest, NobilityRecordsAndTheRankList) {
