@@ -43,7 +43,7 @@ CPlayer* NewObjectRole(CPlayer* pRole, OBJID id, const char* pszName, int nLine)
     return pRole;
 }
 
-// Into the player set at the cell; a refused role is freed.
+// Onto the cell and into the player set; a refused role is freed.
 CPlayer* AddObjectRole(CPlayer* pRole, int nRoleKind, int nPosX, int nPosY) {
     pRole->m_Info.nRoleKind = nRoleKind;
     CGamePlayerSet* pSet = ObjectSet();
@@ -51,6 +51,7 @@ CPlayer* AddObjectRole(CPlayer* pRole, int nRoleKind, int nPosX, int nPosY) {
         delete pRole;
         return nullptr;
     }
+    pRole->SetPos(nPosX, nPosY);
     return pRole;
 }
 

@@ -29,6 +29,8 @@ protected:
         m_folder.Write("data/text/castle.txt", "121025\tland of %s\n161210\tblessed %d\n10840\tnobody\n");
         m_folder.Write("data/clientdata/19.tsv", "Type\tName\tHalfX\tHalfY\tModel\tForbidden\tDesc\tLevel\n"
                                                  "1234\tLamp\t0\t0\t\t\tlight\t1\n");
+        m_folder.Write("data/clientdata/17.tsv", "Type\tKind\tName\tPosX\tPosY\n110213\t6\tMill\t20\t21\n"
+                                                 "110231\t6\tWell\t30\t31\n");
         platform::data::ReloadDataLibraries();
         EnterWorld();
         g_objHero.m_bWalkLock = FALSE;
@@ -238,6 +240,28 @@ TEST_F(MsgCastleTest, CastleRecordsFillTheManagerAndAskForMore) {
     Run(testkit::PacketWriter(1140).U32(0).U8(3).U8(2).U32(99).U8(7).U32(5).Build());
     EXPECT_EQ(pCastle->GetCastleData(9), 99u);
     EXPECT_EQ(CountCommands(1860), 1u);
+}
+
+TEST_F(MsgCastleTest, BuildingValuesBecomeBuildingsBeforeTheObjectsAreAsked) {
+    CCastleManager* pCastle = GetCastleManager();
+    pCastle->Reset();
+    pCastle->SetCastleData(0, 31);
+    testkit::PacketWriter values(1136);
+    values.U32(0);
+    for (int i = 0; i < 22; ++i) values.U32(i == 2 ? 103 : 0);
+    Run(values.Build());
+    ASSERT_EQ(pCastle->GetBuildingAmount(), 2);
+    EXPECT_EQ(pCastle->GetBuildingByIndex(0)->idType, 110213u);
+    EXPECT_EQ(pCastle->GetBuildingByIndex(1)->idType, 110231u);
+    std::vector<SentCastle> sent = SentCastles();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].action, 3u);
+    EXPECT_EQ(sent[0].data, 31u);
+    // A page claiming more entries than it holds places only those inside.
+    Run(testkit::PacketWriter(1138).U16(5).U8(1).U8(1).U32(600).U32(0).U16(1234).U16(3).U16(4).Zeros(6).Build());
+    EXPECT_EQ(pCastle->GetObjectAmount(), 1);
+    EXPECT_NE(pCastle->GetObjectList().FindByKey(600), nullptr);
+    pCastle->Reset();
 }
 
 TEST_F(MsgCastleTest, NobilityRecordsAndTheRankList) {
