@@ -244,6 +244,7 @@ TEST_F(CorpsWarTest, TowersTablesRanksMarksAndNotices) {
 
     EXPECT_TRUE(War().AddRank("3 alpha beta 9"));
     EXPECT_FALSE(War().AddRank(("4 " + std::string(64, 'w') + " b 1").c_str())) << "a word over 63 bytes";
+    EXPECT_TRUE(Logged("corps war rank refused"));
     EXPECT_TRUE(War().AddRank(("4 " + std::string(63, 'w') + " b 1").c_str()));
     EXPECT_EQ(War().GetRankCount(), 2);
     EXPECT_EQ(War().GetRank(0)->nTail, 9);
@@ -360,6 +361,39 @@ TEST_F(CorpsWarTest, TheFullOverlayListsTheTopTable) {
     EXPECT_NE(ShownLine("1,000,005"), nullptr) << "total 2 and the war experience, grouped";
     EXPECT_NE(ShownLine("1234 men"), nullptr);
     EXPECT_NE(ShownLine("held by Reds"), nullptr) << "the holder's name";
+
+    // Figures past 32 bits are written whole.
+    War().SetTotal2(5000000000ull);
+    War().SetTopEntry(0, 2000000000, "Ann");
+    War().Show();
+    EXPECT_NE(ShownLine("5,000,000,005"), nullptr);
+    std::snprintf(szLine, sizeof(szLine), "%-8s%-16s%-20s", "#1", "Ann", "2,000,000,000 pts");
+    EXPECT_NE(ShownLine(szLine), nullptr);
+}
+
+TEST_F(CorpsWarTest, TextsUsedAsFormatsTakeOnlyTheirArguments) {
+    std::string strTexts;
+    for (const char* pszId : {"300079", "300080", "300081", "300086", "300089", "300094", "300095", "160987", "160998"})
+        strTexts += std::string(pszId) + "\t%s%s%s%s%n\n";
+    m_folder.Write("data/text/corpswar.txt", strTexts);
+    platform::data::ReloadDataLibraries();
+    GetGameMap()->SetFlag(kWarMapFlag, 0);
+    War().SetOverlayMode(2);
+    War().SetHolderSynName("Reds");
+    War().SetTopEntry(0, 1500, "Ann");
+    auto expectNoConversions = [this](const char* pszWhen) {
+        War().Show();
+        EXPECT_FALSE(War().GetShownLines().empty()) << pszWhen;
+        for (const std::string& text : ShownTexts()) EXPECT_EQ(text.find('%'), std::string::npos) << pszWhen;
+    };
+    expectNoConversions("before the war");
+    War().OnWarStart();
+    for (int nSeconds : {3725, 481, 59}) {
+        War().SetCountdown(nSeconds);
+        expectNoConversions("counting down");
+    }
+    War().OnWarEnd();
+    expectNoConversions("after the war");
 }
 
 TEST_F(CorpsWarTest, TheCountersFlashAndTheColourWrapsAtItsLimit) {

@@ -143,6 +143,27 @@ TEST_F(MissionRunTest, CompletionAndConditionTexts) {
                                                              {3, "meet Wolf 2/2"}}));
 }
 
+TEST_F(MissionRunTest, TextsUsedAsFormatsTakeOnlyTheirArguments) {
+    m_folder.Write("data/text/mission.txt", "280228\t%d%d%n\n220049\t%d%s%s%s\n220205\t%s%s%s%s\n"
+                                            "220050\t%n\n220206\t%s%s\n");
+    platform::data::ReloadDataLibraries();
+    Mgr().AddCondition(NewCond(1, 1, 401, 10, 5));
+    Mgr().AddCondition(NewCond(1, 5, 4, 1, 0));
+    Mgr().AddCondition(NewCond(2, 4, 401, 2, 2));
+    Mgr().AddCondition(NewCond(2, 2, 401, 2, 1));
+    std::vector<CMissionManager::CConditionText> lines;
+    Mgr().BuildConditionTexts(lines);
+    EXPECT_EQ(lines.size(), 5u) << "two headings, slay, count and meet";
+    for (const auto& line : lines) EXPECT_EQ(line.strText.find('%'), std::string::npos) << line.nState;
+
+    Mgr().SetMissionType(3);
+    Mgr().SetTeleport(1, static_cast<int>(platform::clock::Now()) + 10, 5);
+    Mgr().ShowTeleportConfirm(4, 5, "gate");
+    Commands();
+    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
+    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].strText, "") << "a text that asks for numbers gets no name";
+}
+
 TEST_F(MissionRunTest, KillLevelsAndTheDurationText) {
     const struct {
         int count;

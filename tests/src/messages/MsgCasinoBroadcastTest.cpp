@@ -148,15 +148,17 @@ TEST_F(MsgCasinoBroadcastTest, HeroRequestCarriesItsKindAndValues) {
 }
 
 TEST_F(MsgCasinoBroadcastTest, StakesChipsAndTheTableCheck) {
-    Casino().AddStake(6, 4);
-    std::pair<int, int> stake{9, 9};
-    Casino().GetStake(stake, 6);
-    EXPECT_EQ(stake, std::make_pair(0, 0)) << "type 6 is never staked here";
-    Casino().AddStake(3, 2);
-    Casino().GetStake(stake, 3);
-    EXPECT_EQ(stake, std::make_pair(2, 20000));
-    Casino().GetStake(stake, 7);
-    EXPECT_EQ(stake, std::make_pair(0, 0));
+    // Types 1 to 5 are staked here; 6 has its own message.
+    const struct {
+        int type;
+        std::pair<int, int> stake;
+    } stakes[] = {{0, {0, 0}}, {1, {2, 200}}, {3, {2, 20000}}, {5, {2, 100}}, {6, {0, 0}}, {7, {0, 0}}};
+    for (const auto& row : stakes) {
+        Casino().AddStake(row.type, 2);
+        std::pair<int, int> stake{9, 9};
+        Casino().GetStake(stake, row.type);
+        EXPECT_EQ(stake, row.stake) << row.type;
+    }
 
     g_objHero.SetMoneyForTest(5000);
     g_objHero.m_dwMoney2 = 0;

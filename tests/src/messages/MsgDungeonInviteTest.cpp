@@ -112,6 +112,16 @@ TEST_F(MsgDungeonInviteTest, CountdownsAnnounceTheirLastSeconds) {
         << "the instance named NULL is never announced, nothing after the end";
 }
 
+TEST_F(MsgDungeonInviteTest, TheCountdownTextTakesOnlyTheNameAndTheSeconds) {
+    m_folder.Write("data/text/dungeon.txt", "310121\t%d%s%s%n\n");
+    platform::data::ReloadDataLibraries();
+    Run(Invite(7, {55, 0, 3}));
+    m_clock.Advance(5000);
+    g_objChatMsgManager.ClearLines(1);
+    Mgr().Process();
+    for (const std::string& line : testkit::ChatLineTexts()) EXPECT_EQ(line.find('%'), std::string::npos) << line;
+}
+
 TEST_F(MsgDungeonInviteTest, ASecondIsAnnouncedOnceHoweverManyFramesItLasts) {
     Run(Invite(7, {55, 0, 3}));
     int nLines = 0;

@@ -181,6 +181,8 @@ TEST_F(MsgDungeonTest, BuildersWriteTheirLayouts) {
     EXPECT_EQ(q.U8(), 2);
     EXPECT_EQ(q.U8(), 1);
     EXPECT_EQ(q.Bytes(1), "3");
+    EXPECT_EQ(q.U8(), 1);
+    EXPECT_EQ(q.Bytes(1), "5");
 
     ASSERT_TRUE(Mgr().SendListRequest());
     ASSERT_TRUE(Mgr().SendSignUp(true));

@@ -190,6 +190,39 @@ TEST_F(MsgPkGameTest, TheScoreboardShowsTheCloseAndTheStage) {
     pGame->Start();
     pGame->Show(700, 130);
     EXPECT_EQ(texts()[1], "01:59:00");
+    ServerAt(23, 59, 0);
+    pGame->Show(700, 130);
+    pGame->End();
+    pGame->SetState(1);
+    ServerAt(22, 0);
+    pGame->Show(700, 130);
+    EXPECT_EQ(texts()[1], "01:59:00") << "the end clears the latch too";
+    pMap->SetFlag(0, 0);
+}
+
+TEST_F(MsgPkGameTest, TextsUsedAsFormatsTakeOnlyTheirArguments) {
+    m_folder.Write("data/text/pk.txt", "142406\tleft \n142407\t%s%s%s%n\n142411\t%d%s%s%n\n142416\t%s%s%n\n"
+                                       "142430\t%d%d%s%s\n142431\t%d%d%s%s\n142432\t%d%d%s%s\n"
+                                       "142433\t%d%d%s%s\n142434\t%d%d%s%s\n142435\t%d%d%s%s\n");
+    platform::data::ReloadDataLibraries();
+    CPkGame* pGame = GetPkGame();
+    CGameMap* pMap = GetGameMap();
+    pMap->SetFlag(0x1000, 0);
+    ServerAt(21, 16);
+    pGame->Start();
+    const int nScores[2] = {3, 4};
+    pGame->SetScore(&nScores[0], &nScores[1]);
+    pGame->SetRankName(0, "Ann", 9);
+    pGame->Show(700, 130);
+    ASSERT_FALSE(pGame->GetShownLines().empty());
+    for (const auto& line : pGame->GetShownLines()) EXPECT_EQ(line.strText.find('%'), std::string::npos);
+    testkit::PacketWriter notice(1031);
+    notice.U16(5).U16(2).U16(0).U16(0).U32(0).U32(0);
+    std::string name = "Gil";
+    name.resize(16, '\0');
+    Run(notice.Bytes(name).Build());
+    EXPECT_TRUE(testkit::ChatLines().empty()) << "a place text that does not fit its name shows nothing";
+    pGame->End();
     pMap->SetFlag(0, 0);
 }
 
