@@ -80,19 +80,19 @@ const char* CCounsellorManager::GetRankText(int nPos) const {
 const platform::data::CCounsellorInfo* CCounsellorManager::FindRecordRow(const CCounsellorRecord& record) {
     IClientDataMgr* pData = QueryClientDataMgr();
     if (!pData) return nullptr;
-    const int nCode = static_cast<int>(record.dwValue3);
-    const int nValue = static_cast<int>(record.dwValue4);
+    const int nCode = static_cast<int>(record.nPosCode);
+    const int nValue = static_cast<int>(record.nValue);
     int nKey = nValue;
     if (nCode == 20)
-        nKey = record.ucValue5;
+        nKey = record.ucLevel;
     else if (nCode / 10 == 1 && nValue <= 99)
-        nKey = std::min<int>(record.ucValue5, 99);
+        nKey = std::min<int>(record.ucLevel, 99);
     return pData->QueryCounsellorData()->Query(nCode, nKey);
 }
 
 BOOL CCounsellorManager::ShowCounsellorInfo(const CCounsellorRecord* pRecord, CCounsellorShow* pInfo, int nStyle) const {
     if (!pRecord || !pInfo) return FALSE;
-    const int nPos = static_cast<int>(pRecord->dwValue3 / 10);
+    const int nPos = static_cast<int>(pRecord->nPosCode / 10);
     if (!IsPosition(nPos)) return FALSE;
     *pInfo = CCounsellorShow{};
     if (nStyle == 0 || nStyle == 1) pInfo->nOffsetX = std::atoi(GameText(kOffsetText[nPos - 1]) ? GameText(kOffsetText[nPos - 1]) : "0");
@@ -109,8 +109,8 @@ BOOL CCounsellorManager::ShowCounsellorInfo(const CCounsellorRecord* pRecord, CC
         case 1: fill("counsellor-EXP", "counsellor-offerexp", pRow ? fRow * 0.1f : 0.001f, TRUE); break;
         case 2: fill("counsellor-jump-c", "counsellor-offerjump", 0.0f, FALSE); break;
         case 9: fill("counsellor-life", "counsellor-offerlife", fRow * 0.1f, TRUE); break;
-        case 10: fill("counsellor-rosiness", "counsellor-rosiness", static_cast<float>(pRecord->dwValue4 / 100), FALSE); break;
-        case 11: fill("counsellor-blackly", "counsellor-blackly", static_cast<float>(pRecord->dwValue4 / 100), FALSE); break;
+        case 10: fill("counsellor-rosiness", "counsellor-rosiness", static_cast<float>(pRecord->nValue / 100), FALSE); break;
+        case 11: fill("counsellor-blackly", "counsellor-blackly", static_cast<float>(pRecord->nValue / 100), FALSE); break;
         default:
             if (!pRow) break;
             if (nPos <= 5)
@@ -127,12 +127,12 @@ BOOL CCounsellorManager::ShowCounsellorInfo(const CCounsellorRecord* pRecord, CC
 }
 
 void CCounsellorManager::ShowCounsellorFace(int nPos, int nX, int nY, int nStyle) const {
-    const CCounsellorRecord* pRecord = FindCounsellor(nPos);
+    const CCounsellorRecord* pRecord = GetCounsellor(nPos);
     if (!pRecord) return;
     if (nPos == 10 || nPos == 11) {
         ShowCounsellorPicture(nPos == 10 ? "counsellor-rosiness" : "counsellor-blackly", nX, nY);
         char szValue[16];
-        std::snprintf(szValue, sizeof szValue, "%u", static_cast<unsigned>(pRecord->dwValue4 / 100));
+        std::snprintf(szValue, sizeof szValue, "%u", static_cast<unsigned>(pRecord->nValue / 100));
         ShowCounsellorDigits(szValue, "counsellor-num%d", nullptr, nX + CounsellorTextNumber(kFaceDigitText[0]),
                              nY + CounsellorTextNumber(kFaceDigitText[1]), CounsellorTextNumber(kFaceDigitText[2]));
         return;
@@ -165,13 +165,13 @@ void CCounsellorManager::ShowCounsellorSign(int nPos, const CCounsellorShow* pIn
 
 const char* CCounsellorManager::FormatValue(const CCounsellorRecord* pRecord) {
     m_strValue.clear();
-    if (!pRecord || pRecord->dwValue3 == 0) return m_strValue.c_str();
-    const int nPos = static_cast<int>(pRecord->dwValue3 / 10);
+    if (!pRecord || pRecord->nPosCode == 0) return m_strValue.c_str();
+    const int nPos = static_cast<int>(pRecord->nPosCode / 10);
     if (!IsPosition(nPos)) return m_strValue.c_str();
     char szText[256] = "";
     if (nPos == 10 || nPos == 11) {
         if (const char* pszFormat = GameText(kCaptionText[nPos - 1]))
-            FormatGameText(szText, sizeof szText, pszFormat, {static_cast<int>(pRecord->dwValue4 / 100)});
+            FormatGameText(szText, sizeof szText, pszFormat, {static_cast<int>(pRecord->nValue / 100)});
         m_strValue = szText;
         return m_strValue.c_str();
     }

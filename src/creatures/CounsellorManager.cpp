@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
 
@@ -18,22 +19,29 @@ int CCounsellorManager::Init() {
                        &a[7], &a[8], &a[9], &a[10]) == 11;
 }
 
-const CCounsellorRecord* CCounsellorManager::FindCounsellor(int nPos) const {
-    for (const CCounsellorRecord& record : m_vecSecond)
+const CCounsellorRecord* CCounsellorManager::GetCounsellor(int nPos) const {
+    for (const CCounsellorRecord& record : m_setCounsellor)
         if (IsCounsellorType(&record, nPos)) return &record;
     return nullptr;
 }
 
 CCounsellorRecord* CCounsellorManager::GetCounsellor(int nPos) {
-    return const_cast<CCounsellorRecord*>(FindCounsellor(nPos));
+    return const_cast<CCounsellorRecord*>(static_cast<const CCounsellorManager*>(this)->GetCounsellor(nPos));
 }
 
 void CCounsellorManager::SetCounsellor(const CCounsellorRecord& record) {
-    if (CCounsellorRecord* pOld = GetCounsellor(static_cast<int>(record.dwValue3 / 10))) {
+    if (CCounsellorRecord* pOld = GetCounsellor(static_cast<int>(record.nPosCode / 10)))
         *pOld = record;
-        return;
-    }
-    AddSecond(record);
+    else
+        AddCounsellor(record);
+}
+
+void CCounsellorManager::UpdateCreature(const CCounsellorRecord& record) {
+    if (CCounsellorRecord* pOld = FindCreature(record.idItem))
+        *pOld = record;
+    else
+        AddCreature(record);
+    PostCmd(1468, static_cast<DWORD>(-2));
 }
 
 void CCounsellorManager::SetTeleportCounters(int nCount, int nUsed) {
@@ -42,10 +50,8 @@ void CCounsellorManager::SetTeleportCounters(int nCount, int nUsed) {
     if (nUsed == 0) m_dwClockStart = timeGetTime();
 }
 
-const platform::data::CCounsellorInfo* CCounsellorManager::GetCounsellorRow(int nPos) { return FindRow(nPos); }
-
 BOOL CCounsellorManager::GetTeleportUses(int* pLeft, int* pLimit) {
-    const platform::data::CCounsellorInfo* pRow = GetCounsellorRow(2);
+    const platform::data::CCounsellorInfo* pRow = FindRow(2);
     if (!pRow) return FALSE;
     int nLeft = pRow->nUseLimit - m_nTeleportUsed;
     int nLimit = pRow->nUseLimit;
@@ -76,9 +82,9 @@ void CCounsellorManager::CountCounsellors(int* pAppointed, int* pOpen) const {
 void CCounsellorManager::GetBattleBonuses(std::vector<std::pair<int, int>>& vecOut) {
     for (int nPos : {3, 4, 5}) {
         const CCounsellorRecord* pRecord = GetCounsellor(nPos);
-        const platform::data::CCounsellorInfo* pRow = GetCounsellorRow(nPos);
+        const platform::data::CCounsellorInfo* pRow = FindRow(nPos);
         if (GetPositionText(nPos, nullptr) == 3 && pRecord)
-            vecOut.emplace_back(static_cast<int>(pRecord->dwValue4 / 100), pRow ? pRow->nValue : 0);
+            vecOut.emplace_back(static_cast<int>(pRecord->nValue / 100), pRow ? pRow->nValue : 0);
         else
             vecOut.emplace_back(-1, 0);
     }
@@ -89,7 +95,7 @@ int CCounsellorManager::GetBonusCount() {
     CountCounsellors(&nAppointed, nullptr);
     for (int nPos : {10, 11}) nAppointed -= GetPositionText(nPos, nullptr) == 3;
     for (int nPos : {3, 4, 5}) {
-        const platform::data::CCounsellorInfo* pRow = GetCounsellorRow(nPos);
+        const platform::data::CCounsellorInfo* pRow = FindRow(nPos);
         if (pRow && GetPositionText(nPos, nullptr) == 3) nAppointed += pRow->nValue;
     }
     return nAppointed;

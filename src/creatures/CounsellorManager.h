@@ -2,7 +2,6 @@
 // (3 allows what asked) and holds creature items while it counsels them.
 #pragma once
 
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,19 +12,19 @@ namespace platform::data {
 struct CCounsellorInfo;
 }
 
-// A counsellor record: the creature it counsels, its type word (its tenth
-// is the counsellor's slot type) and its name.
+// A counsellor record: one of the hero's creatures sent for this feature,
+// or an appointed counsellor. The position code is position x 10 plus a
+// digit (0: not appointed).
 struct CCounsellorRecord {
-    DWORD idCreature = 0;  // the record id: the creature item
-    DWORD dwType = 0;      // value 1
-    std::string strName;   // at most 15 bytes
-    // The time value the server sets (0 below 1, else its value + 360000).
-    DWORD dwValue = 0;
-    DWORD dwValue2 = 0;
-    DWORD dwValue3 = 0;
-    DWORD dwValue4 = 0;
-    BYTE ucValue5 = 0;
-    BYTE ucValue6 = 0;
+    DWORD nPosCode = 0;
+    DWORD idItem = 0;   // the creature item
+    DWORD nValue2 = 0;
+    DWORD nValue3 = 0;  // changed by action 7 of the list message
+    BYTE ucFlag = 0;
+    DWORD nValue = 0;   // the table key of most positions, the base of the shown values
+    DWORD dwTime = 0;   // 0 when the server sends a value below 1, else its value + 360000
+    BYTE ucLevel = 0;
+    std::string strName;  // at most 15 bytes
 };
 
 // What a counsellor's bonus shows: the x offset, the picture, the value and
@@ -45,13 +44,34 @@ public:
     // Clears the teleport counters, starts the teleport clock and reads the
     // open flags of the eleven positions from text 127600.
     int Init();
-    // The record's position code (value 3) names the position: code / 10.
+    // The record's position code names the position: code / 10.
     static BOOL IsCounsellorType(const CCounsellorRecord* pRecord, int nPos) {
-        return pRecord && static_cast<int>(pRecord->dwValue3 / 10) == nPos;
+        return pRecord && static_cast<int>(pRecord->nPosCode / 10) == nPos;
     }
+    // The hero's creatures sent for this feature, by creature item.
+    void AddCreature(const CCounsellorRecord& record) { m_setCreature.push_back(record); }
+    void RemoveCreature(DWORD idItem) { Remove(m_setCreature, idItem); }
+    CCounsellorRecord* FindCreature(DWORD idItem) { return Find(m_setCreature, idItem); }
+    // The creature list by index; null out of range.
+    CCounsellorRecord* GetCounsellorByIndex(int nIndex) {
+        return nIndex >= 0 && nIndex < GetCreatureAmount() ? &m_setCreature[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    int GetCreatureAmount() const { return static_cast<int>(m_setCreature.size()); }
+    void ClearCreatures() { m_setCreature.clear(); }
+    // Replaces the fields of the creature of the record's item or appends
+    // it; posts command 1468 with -2.
+    void UpdateCreature(const CCounsellorRecord& record);
+    // The appointed counsellors, at most one per position.
+    void AddCounsellor(const CCounsellorRecord& record) { m_setCounsellor.push_back(record); }
+    // Replaces the counsellor of the record's position, or appends it.
+    void SetCounsellor(const CCounsellorRecord& record);
+    void RemoveCounsellor(DWORD idItem) { Remove(m_setCounsellor, idItem); }
+    void ClearCounsellors() { m_setCounsellor.clear(); }
+    CCounsellorRecord* FindCounsellorByItem(DWORD idItem) { return Find(m_setCounsellor, idItem); }
+    int GetCounsellorAmount() const { return static_cast<int>(m_setCounsellor.size()); }
     // The appointed counsellor of a position; null when none.
     CCounsellorRecord* GetCounsellor(int nPos);
-    const CCounsellorRecord* FindCounsellor(int nPos) const;
+    const CCounsellorRecord* GetCounsellor(int nPos) const;
     // The counsellor table row of the position's counsellor (FindRecordRow);
     // null without.
     const platform::data::CCounsellorInfo* FindRow(int nPos) const;
@@ -85,15 +105,10 @@ public:
     // The table row of a record (position 1 keyed by the level byte, at
     // most 99, while the value is at most 99; code 20 by the level byte).
     static const platform::data::CCounsellorInfo* FindRecordRow(const CCounsellorRecord& record);
-    // Replaces the counsellor of the record's position, or appends it.
-    void SetCounsellor(const CCounsellorRecord& record);
     // The teleport's uses: count and used; 0 used restarts the clock.
     void SetTeleportCounters(int nCount, int nUsed);
     int GetTeleportUsed() const { return m_nTeleportUsed; }
     int GetTeleportCount() const { return m_nTeleportCount; }
-    // The counsellor table row of an appointed position (position 2 of code
-    // 20 is keyed by the level byte, the others by the value); null without.
-    const platform::data::CCounsellorInfo* GetCounsellorRow(int nPos);
     // The uses the teleport clock shows: left and limit, both 99 for a limit
     // above 999; FALSE without a teleport counsellor and its row.
     BOOL GetTeleportUses(int* pLeft, int* pLimit);
@@ -129,81 +144,34 @@ public:
     int GetStateFirst() const { return m_nStateFirst; }
     int GetStateSecond() const { return m_nStateSecond; }
     DWORD GetStateTime() const { return m_dwStateTime; }
-    // Non-zero while the counsellor holds the creature item.
-    // The counsellor's part of the battle power.
-    int GetCounsellorValue() const { return m_nCounsellorValue; }
-    void SetCounsellorValue(int nValue) { m_nCounsellorValue = nValue; }
-    int HoldsItem(DWORD idItem) const { return m_setItem.count(idItem) ? 1 : 0; }
-    void HoldItem(DWORD idItem) { m_setItem.insert(idItem); }
-    // The record of the counsellor that is the creature item; null when none is.
-    const CCounsellorRecord* FindByCreature(DWORD idItem) const {
-        for (const CCounsellorRecord& record : m_vecRecord)
-            if (record.idCreature == idItem) return &record;
-        return nullptr;
-    }
-    CCounsellorRecord* FindRecordB(DWORD idItem) {
-        return const_cast<CCounsellorRecord*>(static_cast<const CCounsellorManager*>(this)->FindByCreature(idItem));
-    }
-    void AddRecord(const CCounsellorRecord& record) {
-        if (m_vecRecord.size() < MAX_RECORD) m_vecRecord.push_back(record);
-    }
-    // The main list (AddRecord, FindRecordB) and the second list, by record id.
-    void ClearRecords() { m_vecRecord.clear(); }
-    void RemoveRecord(DWORD idRecord) { Remove(m_vecRecord, idRecord); }
-    int GetRecordAmount() const { return static_cast<int>(m_vecRecord.size()); }
-    void ClearSecond() { m_vecSecond.clear(); }
-    void AddSecond(const CCounsellorRecord& record) {
-        if (m_vecSecond.size() < MAX_RECORD) m_vecSecond.push_back(record);
-    }
-    CCounsellorRecord* FindSecond(DWORD idRecord) {
-        for (CCounsellorRecord& record : m_vecSecond)
-            if (record.idCreature == idRecord) return &record;
-        return nullptr;
-    }
-    // Every counsellor record of the item goes.
-    BOOL RemoveSecond(DWORD idRecord) {
-        BOOL bRemoved = FALSE;
-        while (Remove(m_vecSecond, idRecord)) bRemoved = TRUE;
-        return bRemoved;
-    }
-    int GetSecondAmount() const { return static_cast<int>(m_vecSecond.size()); }
-    // A changed record of the main list (its copy is kept as the last update).
-    void UpdateRecord(const CCounsellorRecord& record) {
-        m_lastUpdate = record;
-        ++m_nUpdates;
-    }
-    const CCounsellorRecord& GetLastUpdate() const { return m_lastUpdate; }
-    int GetUpdateCount() const { return m_nUpdates; }
-    enum { MAX_RECORD = 200 };
+    // Non-zero while the creature item serves as a counsellor.
+    int HoldsItem(DWORD idItem) { return FindCounsellorByItem(idItem) ? 1 : 0; }
     // Back to the state before login.
     void Reset() { *this = CCounsellorManager{}; }
-    // The per-frame step of the interface pass.
-    void Process() { ++m_nSteps; }
-    int m_nSteps = 0;
 
 private:
-    static BOOL Remove(std::vector<CCounsellorRecord>& vec, DWORD idRecord) {
-        for (auto it = vec.begin(); it != vec.end(); ++it)
-            if (it->idCreature == idRecord) {
-                vec.erase(it);
-                return TRUE;
-            }
-        return FALSE;
+    static CCounsellorRecord* Find(std::vector<CCounsellorRecord>& vec, DWORD idItem) {
+        for (CCounsellorRecord& record : vec)
+            if (record.idItem == idItem) return &record;
+        return nullptr;
     }
-    std::vector<CCounsellorRecord> m_vecSecond;
-    CCounsellorRecord m_lastUpdate;
-    int m_nUpdates = 0;
+    static void Remove(std::vector<CCounsellorRecord>& vec, DWORD idItem) {
+        for (auto it = vec.begin(); it != vec.end(); ++it)
+            if (it->idItem == idItem) {
+                vec.erase(it);
+                return;
+            }
+    }
+    std::vector<CCounsellorRecord> m_setCreature;
+    std::vector<CCounsellorRecord> m_setCounsellor;
     int m_nStateFirst = 0;
     int m_nStateSecond = 0;
     DWORD m_dwStateTime = 0;
     int m_anOpen[11] = {};
     std::string m_strValue;
-    int m_nCounsellorValue = 0;
     int m_nTeleportUsed = 0;
     int m_nTeleportCount = 0;
     DWORD m_dwClockStart = 0;
-    std::set<DWORD> m_setItem;
-    std::vector<CCounsellorRecord> m_vecRecord;
 };
 
 CCounsellorManager* GetCounsellorManager();

@@ -29,7 +29,7 @@ std::string BonusText(double dBonus, bool bDecimal) {
 bool CannotServe(const CCounsellorRecord& record) {
     CHero& hero = g_objHero;
     if (hero.CheckXiuzhenOpen() != 1) return false;
-    const CItem* pItem = hero.GetItemIn(record.idCreature, 0);
+    const CItem* pItem = hero.GetItemIn(record.idItem, 0);
     return pItem && pItem->m_ucData10 == 0;
 }
 
@@ -48,7 +48,7 @@ struct CAnswer {
 }  // namespace
 
 const CRow* CCounsellorManager::FindRow(int nPos) const {
-    const CCounsellorRecord* pRecord = FindCounsellor(nPos);
+    const CCounsellorRecord* pRecord = GetCounsellor(nPos);
     return pRecord ? FindRecordRow(*pRecord) : nullptr;
 }
 
@@ -61,10 +61,10 @@ int CCounsellorManager::GetPositionText(int nPos, std::string* pText) const {
     const CHero& hero = g_objHero;
     const int nLevel = hero.GetLevel();
     const int nKey = static_cast<int>(hero.GetRoleDataKey());
-    const CCounsellorRecord* pRecord = FindCounsellor(nPos);
+    const CCounsellorRecord* pRecord = GetCounsellor(nPos);
     const CRow* pRow = FindRow(nPos);
     const char* pszName = pRecord ? pRecord->strName.c_str() : "";
-    const int nValue = pRecord ? static_cast<int>(pRecord->dwValue4) : 0;
+    const int nValue = pRecord ? static_cast<int>(pRecord->nValue) : 0;
     auto setupText = [&](double dBonus, bool bDecimal) { return BonusText(dBonus, bDecimal); };
     switch (nPos) {
         case 1: {
@@ -84,7 +84,7 @@ int CCounsellorManager::GetPositionText(int nPos, std::string* pText) const {
             if (CannotServe(*pRecord)) return 5;
             if (!pRow) return 3;
             if (hero.GetAttachedLook() != 0) {
-                if (pRecord->dwValue3 == 20) return answer.Say(3, 146021, {pszName, nValue / 100, pRow->nValue});
+                if (pRecord->nPosCode == 20) return answer.Say(3, 146021, {pszName, nValue / 100, pRow->nValue});
                 if (pRow->nCount >= 1000) return answer.Say(3, 146023, {nValue / 100, pRow->nValue});
                 return answer.Say(3, 146022, {nValue / 100, pRow->nValue, pRow->nCount});
             }

@@ -48,7 +48,7 @@ BOOL CCounsellorManager::CanTeleport(int nPosX, int nPosY) {
     if (!pMap) return FALSE;
     const CMyPos posHero = hero.m_Info.posCell;
     if (!IsClosedCell(*pMap, posHero.x, posHero.y) && IsClosedCell(*pMap, nPosX, nPosY)) return Refuse(146046);
-    const CCounsellorRecord* pRecord = FindCounsellor(2);
+    const CCounsellorRecord* pRecord = GetCounsellor(2);
     const platform::data::CCounsellorInfo* pRow = FindRow(2);
     if (!pRecord || !pRow) return FALSE;
     auto resourceTest = [&]() -> BOOL {
@@ -57,13 +57,13 @@ BOOL CCounsellorManager::CanTeleport(int nPosX, int nPosY) {
         return TRUE;
     };
     const BOOL bHeroBlocked = IsBlockedCell(posHero.x, posHero.y);
-    if (pRecord->dwValue3 == 20) {
+    if (pRecord->nPosCode == 20) {
         if (hero.GetAttachedLook() != 0) return Refuse(146030);
         if (bHeroBlocked) return Refuse(146029);
         return resourceTest();
     }
     if (hero.GetAttachedLook() != 0 && m_nTeleportCount >= pRow->nCount)
-        return Refuse(146033, {static_cast<int>(pRecord->dwValue4) / 100, pRow->nCount});
+        return Refuse(146033, {static_cast<int>(pRecord->nValue) / 100, pRow->nCount});
     if (!bHeroBlocked) return resourceTest();
     if (!pRow->nUseFlag) return Refuse(146031);
     if (pRow->nUseLimit >= 1000 || pRow->nUseLimit > m_nTeleportUsed) return resourceTest();
@@ -72,7 +72,7 @@ BOOL CCounsellorManager::CanTeleport(int nPosX, int nPosY) {
 
 void CCounsellorManager::ShowTeleportClock() {
     const CMyPos posHero = g_objHero.m_Info.posCell;
-    if (!FindCounsellor(2) || !IsBlockedCell(posHero.x, posHero.y)) return;
+    if (!GetCounsellor(2) || !IsBlockedCell(posHero.x, posHero.y)) return;
     IGameDataSet* pData = GameDataSetQuery();
     if (!pData) return;
     if (platform::data::IDataAni* pClock = pData->GetDataAni(g_szControlAni, "counsellor-clock", 1, 30000))

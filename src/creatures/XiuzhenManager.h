@@ -23,9 +23,6 @@ public:
     void OpenDialog();
     // The cultivation query (2231 action 108).
     void SendQuery();
-    // Shows the cultivation view (an item used while it is open goes there).
-    void Show() { ++m_nShows; }
-    int GetShowCount() const { return m_nShows; }
 
     // Per frame: the state step, then a due map switch.
     void Process();
@@ -55,7 +52,6 @@ private:
     CMyPos m_posTarget{0, 0};
     std::atomic<int> m_nState{0};
     int m_bSwitchPending = 0;
-    int m_nShows = 0;
 };
 
 CXiuzhenManager* GetXiuzhenManager();

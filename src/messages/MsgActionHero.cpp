@@ -120,8 +120,8 @@ void ItemPowerValue(CMsgAction::Record& rec, CRole& /*role*/) {
 
 void CounsellorItem(CMsgAction::Record& rec, CRole& /*role*/) {
     if (CItem* pItem = g_objHero.GetItemIn(rec.dwData, 0)) pItem->SetCounsellorValue(rec.usDir);
-    if (CCounsellorRecord* pRecord = GetCounsellorManager()->FindRecordB(rec.dwData)) {
-        pRecord->dwValue = static_cast<DWORD>(rec.usDir) + 360000;
+    if (CCounsellorRecord* pRecord = GetCounsellorManager()->FindCounsellorByItem(rec.dwData)) {
+        pRecord->dwTime = static_cast<DWORD>(rec.usDir) + 360000;
         PostCmd(1467, 1);
     }
 }

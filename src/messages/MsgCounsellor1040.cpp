@@ -18,14 +18,14 @@ DWORD KeptTime(DWORD dwTime) { return static_cast<int>(dwTime) < 1 ? 0 : dwTime 
 
 CCounsellorRecord ReadRecord(const CMsgReader& reader, unsigned nAt) {
     CCounsellorRecord record;
-    record.idCreature = reader.U32(nAt);
-    record.dwType = reader.U32(nAt + 4);
-    record.dwValue2 = reader.U32(nAt + 8);
-    record.dwValue3 = reader.U32(nAt + 12);
-    record.dwValue4 = reader.U32(nAt + 16);
-    record.dwValue = KeptTime(reader.U32(nAt + 20));
-    record.ucValue5 = reader.U8(nAt + 24);
-    record.ucValue6 = reader.U8(nAt + 25);
+    record.idItem = reader.U32(nAt);
+    record.nValue2 = reader.U32(nAt + 4);
+    record.nValue3 = reader.U32(nAt + 8);
+    record.nPosCode = reader.U32(nAt + 12);
+    record.nValue = reader.U32(nAt + 16);
+    record.dwTime = KeptTime(reader.U32(nAt + 20));
+    record.ucLevel = reader.U8(nAt + 24);
+    record.ucFlag = reader.U8(nAt + 25);
     record.strName = reader.Text(nAt + kNameAt, kNameSize);
     return record;
 }
@@ -54,19 +54,19 @@ void CMsgCounsellor1040::Process(void* /*pInfo*/) {
     // The key is the first record's id.
     const bool bFirst = nAmount > 0;
     const CCounsellorRecord first = bFirst ? ReadRecord(reader, kRecordFirst) : CCounsellorRecord{};
-    const DWORD idKey = first.idCreature;
+    const DWORD idKey = first.idItem;
     switch (usAction) {
         case 1:
-            pMgr->ClearRecords();
-            for (unsigned i = 0; i < nAmount; ++i) pMgr->AddRecord(ReadRecord(reader, kRecordFirst + i * RECORD_SIZE));
+            pMgr->ClearCreatures();
+            for (unsigned i = 0; i < nAmount; ++i) pMgr->AddCreature(ReadRecord(reader, kRecordFirst + i * RECORD_SIZE));
             PostCmd(1468, reader.U16(10) == 0 ? static_cast<DWORD>(-1) : dwData);
             break;
         case 2:
             if (!bFirst) break;
-            if (CCounsellorRecord* pRecord = pMgr->FindRecordB(idKey)) {
-                pRecord->dwValue3 = dwData;
-                pRecord->dwValue = first.dwValue;
-                pMgr->UpdateRecord(*pRecord);
+            // The creature takes the position and its copy is appointed.
+            if (CCounsellorRecord* pRecord = pMgr->FindCreature(idKey)) {
+                pRecord->nPosCode = dwData;
+                pRecord->dwTime = first.dwTime;
                 pMgr->SetCounsellor(*pRecord);
             }
             PostCmd(1469, dwData / 10);
@@ -74,35 +74,36 @@ void CMsgCounsellor1040::Process(void* /*pInfo*/) {
         case 3:
         case 6:
             if (!bFirst) break;
-            pMgr->RemoveSecond(idKey);
-            if (CCounsellorRecord* pRecord = pMgr->FindRecordB(idKey)) pRecord->dwValue3 = 0;
+            pMgr->RemoveCounsellor(idKey);
+            if (CCounsellorRecord* pRecord = pMgr->FindCreature(idKey)) pRecord->nPosCode = 0;
             if (usAction == 3)
                 PostCmd(1470, dwData);
             else
                 PostCmd(1467, 1);
             break;
         case 4:
-            pMgr->ClearSecond();
-            for (unsigned i = 0; i < nAmount; ++i) pMgr->AddSecond(ReadRecord(reader, kRecordFirst + i * RECORD_SIZE));
+            pMgr->ClearCounsellors();
+            for (unsigned i = 0; i < nAmount; ++i)
+                pMgr->AddCounsellor(ReadRecord(reader, kRecordFirst + i * RECORD_SIZE));
             break;
         case 5:
-            if (bFirst) pMgr->RemoveRecord(idKey);
+            if (bFirst) pMgr->RemoveCreature(idKey);
             break;
         case 7:
             if (!bFirst) break;
-            if (CCounsellorRecord* pRecord = pMgr->FindRecordB(idKey)) {
-                pRecord->dwValue2 = first.dwValue2;
+            if (CCounsellorRecord* pRecord = pMgr->FindCreature(idKey)) {
+                pRecord->nValue3 = first.nValue3;
                 PostCmd(1468, static_cast<DWORD>(-2));
             }
-            if (CCounsellorRecord* pSecond = pMgr->FindSecond(idKey)) {
-                pSecond->dwValue2 = first.dwValue2;
+            if (CCounsellorRecord* pCounsellor = pMgr->FindCounsellorByItem(idKey)) {
+                pCounsellor->nValue3 = first.nValue3;
                 PostCmd(1467, 1);
             }
             break;
         case 8:
             if (!bFirst) break;
-            pMgr->RemoveSecond(idKey);
-            pMgr->RemoveRecord(idKey);
+            pMgr->RemoveCounsellor(idKey);
+            pMgr->RemoveCreature(idKey);
             PostCmd(1467, 255);
             break;
         default:

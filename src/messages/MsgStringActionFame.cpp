@@ -116,6 +116,6 @@ void StatueResult(const CMsgStringAction::Record& rec) {
     GetChallengeRepresentManager().SetChallengeIndex(static_cast<int>(rec.dwData));
 }
 
-void XiuzhenOpen(const CMsgStringAction::Record& /*rec*/) { GetXiuzhenManager()->Show(); }
+void XiuzhenOpen(const CMsgStringAction::Record& /*rec*/) { GetXiuzhenManager()->OpenDialog(); }
 
 }  // namespace msgstract

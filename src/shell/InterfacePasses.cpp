@@ -257,7 +257,7 @@ void CMyShellDlg::ShowUIDialog() {
         GetChatMsgManager().ShowChatInfo(0, 1);
         GetDlgStepConfirm().Show();
         GetDlgScriptTalk().Show();
-        GetCounsellorManager()->Process();
+        GetCounsellorManager()->ShowTeleportClock();
         GetCorpsWarManager()->Show();
         ShowDialogStep();
     }

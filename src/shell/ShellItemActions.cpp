@@ -89,7 +89,7 @@ void CMyShellDlg::UseHeldItemAt(int nCellX, int nCellY) {
     } else if ((pItem = hero.FindItem(m_objHeld.dwKey, 1)) == nullptr) {
         // nothing held to use
     } else if (hero.IsXiuzhenOpen() && pItem->GetXiuzhenFlag() == 0) {
-        GetXiuzhenManager()->Show();
+        GetXiuzhenManager()->OpenDialog();
     } else if (GetGameUI()->IsItemLocked(pItem->GetID())) {
         ShowMsgBox(GameText(127638));
     } else if (hero.IsAccountLocked()) {
@@ -295,8 +295,8 @@ void CMyShellDlg::OfferHeldToTrade() {
             PostCmd(kCmdMessageBox, 143200);
             return;
         }
-        if (const CCounsellorRecord* pCounsellor = GetCounsellorManager()->FindByCreature(pItem->GetID())) {
-            PostCmd(645, pCounsellor->dwType / 10);
+        if (const CCounsellorRecord* pCounsellor = GetCounsellorManager()->FindCounsellorByItem(pItem->GetID())) {
+            PostCmd(645, pCounsellor->nPosCode / 10);
             return;
         }
         if (!pPartner) {

@@ -287,7 +287,9 @@ int CBattlePowerManager::GetPowerSum() {
     nSum += GetMagicFieldPower();
     const int nTutor = GetTutor() ? GetTutor()->GetSharedPower() : -1;
     if (nTutor >= 0) nSum += nTutor;
-    nSum += GetCounsellorManager()->GetCounsellorValue();
+    int nAppointed = 0;
+    GetCounsellorManager()->CountCounsellors(&nAppointed, nullptr);
+    nSum += nAppointed;
     nSum += GetCastlePower();
     nSum += GetPetPower();
     nSum += GetSpiritValue();

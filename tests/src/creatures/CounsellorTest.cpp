@@ -61,15 +61,15 @@ TEST_F(CounsellorTest, AnOccupiedPositionIsReplacedAndTheClockShowsItsUses) {
     int nLeft = 0, nLimit = 0;
     EXPECT_FALSE(pMgr->GetTeleportUses(&nLeft, &nLimit)) << "no teleport counsellor";
     CCounsellorRecord first;
-    first.idCreature = 71;
-    first.dwValue3 = 21;
-    first.dwValue4 = 500;
+    first.idItem = 71;
+    first.nPosCode = 21;
+    first.nValue = 500;
     pMgr->SetCounsellor(first);
     CCounsellorRecord second = first;
-    second.idCreature = 72;
+    second.idItem = 72;
     pMgr->SetCounsellor(second);
-    EXPECT_EQ(pMgr->GetSecondAmount(), 1) << "the position holds one counsellor";
-    EXPECT_EQ(pMgr->GetCounsellor(2)->idCreature, 72u);
+    EXPECT_EQ(pMgr->GetCounsellorAmount(), 1) << "the position holds one counsellor";
+    EXPECT_EQ(pMgr->GetCounsellor(2)->idItem, 72u);
     EXPECT_EQ(pMgr->GetCounsellor(3), nullptr);
     pMgr->SetTeleportCounters(5, 4);
     ASSERT_TRUE(pMgr->GetTeleportUses(&nLeft, &nLimit));
@@ -84,9 +84,9 @@ TEST_F(CounsellorTest, AnOccupiedPositionIsReplacedAndTheClockShowsItsUses) {
     // A limit above 999 shows 99/99; code 20 is keyed by the level byte.
     for (const Case& c : {Case{22, 600, 0, 99, 99}, Case{20, 1, 7, 995, 999}}) {
         CCounsellorRecord record = first;
-        record.dwValue3 = c.dwCode;
-        record.dwValue4 = c.dwValue;
-        record.ucValue5 = c.ucLevel;
+        record.nPosCode = c.dwCode;
+        record.nValue = c.dwValue;
+        record.ucLevel = c.ucLevel;
         pMgr->SetCounsellor(record);
         ASSERT_TRUE(pMgr->GetTeleportUses(&nLeft, &nLimit)) << c.dwCode;
         EXPECT_EQ(nLeft, c.nLeft) << c.dwCode;
@@ -108,9 +108,9 @@ TEST_F(CounsellorTest, AnOccupiedPositionIsReplacedAndTheClockShowsItsUses) {
 // An appointed counsellor of the position's code and value.
 CCounsellorRecord Counsellor(DWORD idItem, DWORD dwCode, DWORD dwValue, const char* pszName = "Fang") {
     CCounsellorRecord record;
-    record.idCreature = idItem;
-    record.dwValue3 = dwCode;
-    record.dwValue4 = dwValue;
+    record.idItem = idItem;
+    record.nPosCode = dwCode;
+    record.nValue = dwValue;
     record.strName = pszName;
     return record;
 }
@@ -152,6 +152,37 @@ TEST_F(CounsellorTest, CountsUsablePositionsAndBattleBonusesFollowTheStates) {
     EXPECT_TRUE(mgr.IsPositionUsable(5));
     EXPECT_EQ(mgr.GetPositionText(6, nullptr), 1) << "a counsellor without its row";
     g_objHero.SetRoleDataKey(0, FALSE);
+}
+
+TEST_F(CounsellorTest, CreaturesAndCounsellorsAreKeptByItem) {
+    m_folder.Write("data/text/counsellor.txt", "127600\t1 1 1 1 1 1 1 1 1 1 1\n");
+    platform::data::ReloadDataLibraries();
+    CCounsellorManager mgr;
+    ASSERT_EQ(mgr.Init(), 1);
+    mgr.AddCreature(Counsellor(81, 0, 100, "Ash"));
+    mgr.UpdateCreature(Counsellor(81, 0, 300, "Ash"));
+    mgr.UpdateCreature(Counsellor(82, 0, 400, "Elm"));
+    EXPECT_EQ(CountCommands(1468), 2u);
+    ASSERT_EQ(mgr.GetCreatureAmount(), 2) << "the first replaced, the second appended";
+    EXPECT_EQ(mgr.FindCreature(81)->nValue, 300u);
+    EXPECT_EQ(mgr.GetCounsellorByIndex(1)->idItem, 82u);
+    EXPECT_EQ(mgr.GetCounsellorByIndex(2), nullptr);
+    EXPECT_EQ(mgr.GetCounsellorByIndex(-1), nullptr);
+    // Positions 10 and 11 give no text even with a counsellor.
+    g_objHero.SetLevel(120);
+    mgr.SetCounsellor(Counsellor(81, 100, 500));
+    mgr.SetCounsellor(Counsellor(82, 110, 500));
+    EXPECT_EQ(mgr.GetPositionText(10, nullptr), 4);
+    EXPECT_EQ(mgr.GetPositionText(11, nullptr), 4);
+    EXPECT_EQ(mgr.HoldsItem(82), 1);
+    mgr.RemoveCounsellor(82);
+    EXPECT_EQ(mgr.HoldsItem(82), 0);
+    EXPECT_EQ(mgr.GetCounsellor(11), nullptr);
+    EXPECT_NE(mgr.FindCreature(82), nullptr) << "the creature stays";
+    mgr.RemoveCreature(82);
+    mgr.ClearCounsellors();
+    EXPECT_EQ(mgr.FindCreature(82), nullptr);
+    EXPECT_EQ(mgr.GetCounsellorAmount(), 0);
 }
 
 TEST_F(CounsellorTest, PositionsAskForTheirLevelsAndRoleKeys) {
@@ -210,7 +241,7 @@ TEST_F(CounsellorTest, TheTeleportRefusesClosedCellsAndPaysWithTheSmallerValue) 
     EXPECT_FALSE(mgr.CanTeleport(21, 21));
     EXPECT_EQ(CountChat("5: 2 uses"), 1u);
     CCounsellorRecord jump = Counsellor(72, 20, 1);
-    jump.ucValue5 = 7;
+    jump.ucLevel = 7;
     mgr.SetCounsellor(jump);
     EXPECT_FALSE(mgr.CanTeleport(21, 21));
     EXPECT_EQ(CountChat("not with a figure"), 1u);

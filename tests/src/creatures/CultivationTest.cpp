@@ -77,6 +77,24 @@ TEST_F(CultivationTest, TheWorkerGoesOnOnceTheDepartureHasEnded) {
     }
 }
 
+TEST_F(CultivationTest, TheWorkerGoesOnAfterItsWaitWithoutTheSignal) {
+    EXPECT_EQ(CXiuzhenManager::s_dwDepartureWait, 30000u);
+    CXiuzhenManager* pMgr = GetXiuzhenManager();
+    CGameMap map;
+    pMgr->Start(0, 987654);
+    GetGameMapManager()->JoinLoaders();
+    pMgr->SetState(1);
+    // The departure effect never ends; the wait is lowered to nothing.
+    const DWORD dwWait = CXiuzhenManager::s_dwDepartureWait;
+    CXiuzhenManager::s_dwDepartureWait = 0;
+    std::thread worker([&] { pMgr->OnMapLoaded(&map, 5); });
+    worker.join();
+    CXiuzhenManager::s_dwDepartureWait = dwWait;
+    EXPECT_TRUE(g_objHero.GetBodyEffect().Test("leavefx"));
+    EXPECT_EQ(pMgr->GetState(), 2);
+    pMgr->SetMap(nullptr, -1);
+}
+
 // Counts the magic-field manager's resets.
 struct ResetCounter : IMagicFieldListener {
     void OnEnter(DWORD, DWORD) override {}

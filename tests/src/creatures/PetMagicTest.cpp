@@ -2,13 +2,16 @@
 // cast that waits until the creature has walked into range.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "creatures/Pet.h"
 #include "hero/Magic.h"
 #include "hero/MagicData.h"
+#include "map/MapRegion.h"
 #include "messages/MsgInteract.h"
 #include "platform/data/DataLibraries.h"
 #include "role/GamePlayerSet.h"
@@ -139,6 +142,13 @@ TEST_F(PetMagicTest, TheCastChecksRefuseInTheirOrder) {
     m_pPet->StartCast(100000);
     HeroTest::SetStatusBit(57, true);
     m_map.SetFlag(0x10, 0);
+    // A region of kind 8 over the hero's cell.
+    auto pRegion = std::make_unique<RegionInfo>();
+    std::memset(pRegion.get(), 0, sizeof(RegionInfo));
+    pRegion->idMap = static_cast<int>(m_map.GetDocID());
+    pRegion->dwRegionType = 8;
+    pRegion->nCx = pRegion->nCy = 63;
+    m_map.GetRegionTables().m_dequeRegion.push_back(std::move(pRegion));
     m_pPet->GetMagic(7011)->m_bEnabled = FALSE;
     g_objHero.SetMana(10);
     g_objHero.SetData(9, 5);
@@ -154,6 +164,7 @@ TEST_F(PetMagicTest, TheCastChecksRefuseInTheirOrder) {
         {"busy", [](CPet& pet, CGameMap&) { pet.EndCast(); }},
         {"not now", [](CPet&, CGameMap&) { HeroTest::SetStatusBit(57, false); }},
         {"", [](CPet&, CGameMap& map) { map.SetFlag(0, 0); }},
+        {"peace", [](CPet&, CGameMap& map) { map.GetRegionTables().m_dequeRegion.clear(); }},
         {"busy", [](CPet& pet, CGameMap&) { pet.GetMagic(7011)->m_bEnabled = TRUE; }},
         {"mana", [](CPet&, CGameMap&) { g_objHero.SetMana(100); }},
         {"points", [](CPet&, CGameMap&) {
@@ -169,7 +180,13 @@ TEST_F(PetMagicTest, TheCastChecksRefuseInTheirOrder) {
         step.lift(*m_pPet, m_map);
     }
     EXPECT_TRUE(m_pPet->CanCast(7011));
-    // An unknown magic, and the 30000 types, are refused.
+    // An unknown magic comes after the cast in progress; the 30000 types
+    // are refused.
+    m_pPet->StartCast(100000);
+    g_objChatMsgManager.ClearLines(1);
+    EXPECT_FALSE(m_pPet->CanCast(6200));
+    EXPECT_EQ(LastLine(), "busy");
+    m_pPet->EndCast();
     g_objChatMsgManager.ClearLines(1);
     EXPECT_FALSE(m_pPet->CanCast(6200));
     EXPECT_EQ(LastLine(), "unknown");

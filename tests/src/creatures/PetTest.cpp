@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "creatures/Pet.h"
+#include "effects/MagicEffect.h"
+#include "map/GameMapManager.h"
 #include "items/MultiInfoManager.h"
 #include "messages/MsgInteract.h"
 #include "platform/data/DataLibraries.h"
@@ -233,24 +235,6 @@ TEST_F(PetTest, OwnCreaturesSendTheirAttacksWalksAndFacing) {
     EXPECT_EQ(kinds, (std::vector<uint16_t>{INTERACT_MELEEATTACK, INTERACT_RANGEDATTACK}));
     EXPECT_EQ(pPet->GetCommand().iType, PETCMD_ATTACK);
 
-    // Playing the walk action sends 3005 with the direction in its low bits.
-    m_received.clear();
-    pPet->SetDir(3);
-    CommandInfo stand = MakeCommand(PETCMD_STAND);
-    stand.iStatus = _CMDSTATUS_RUNNING;
-    pPet->m_Info.cmdProc = stand;
-    pPet->m_Info.nAction = pPet->GetRoleData(14);
-    pPet->ProcessCommand();
-    if (pPet->IsStatusEqual(14)) {
-        const auto walks = SentOfType(3005);
-        ASSERT_EQ(walks.size(), 1u);
-        testkit::PacketReader r(walks[0]);
-        r.Seek(16);
-        const uint8_t ucDir = r.U8();
-        EXPECT_EQ(ucDir % 8, 3);
-        EXPECT_LT(ucDir, 3 + 8 * 31);
-    }
-
     // Facing a cell sends action 9528.
     m_received.clear();
     pPet->FaceCell(12, 20);
@@ -261,6 +245,69 @@ TEST_F(PetTest, OwnCreaturesSendTheirAttacksWalksAndFacing) {
     EXPECT_EQ(r.U16(), pPet->GetDir());
     r.Seek(24);
     EXPECT_EQ(r.U16(), 9528);
+}
+
+TEST_F(PetTest, ARangedAttackFliesAnArrowOnTheCurrentMap) {
+    CGameMap* pMap = new CGameMap;
+    pMap->ResetGrid(40, 40);
+    const int hMap = GetGameMapManager()->AddMap(pMap);
+    const int hBefore = SelectCurrentMap(hMap);
+    CGamePlayerSet* pSet = pMap->GetPlayerSet();
+    CPet* pPet = CreatePet(kPetId, kPetType, 7700901);
+    pPet->SetMasterId(g_objHero.GetID());
+    pSet->AddPlayer(pPet, 12, 12);
+    pPet->CRole::SetCellPos(12, 12);
+    g_objHero.AddPetRole(pPet, 0);
+    CPlayer* pTarget = new CPlayer;
+    pTarget->SetID(kOtherId);
+    pSet->AddPlayer(pTarget, 14, 12);
+    pTarget->CRole::SetCellPos(14, 12);
+    CommandInfo ranged = MakeCommand(PETCMD_RANGED);
+    ranged.idTarget = kOtherId;
+    ranged.nData = 3;
+    pPet->m_Info.cmdProc = ranged;
+    pPet->ProcessCommand();
+    EXPECT_EQ(SentOfType(CMsgInteract::MSG_TYPE).size(), 1u);
+    ASSERT_EQ(pMap->GetDeferredCount(), 1);
+    EXPECT_EQ(pMap->GetDeferred(0)->GetSenderId(), kPetId);
+    EXPECT_EQ(pMap->GetDeferred(0)->GetTargetId(), kOtherId);
+    g_objHero.RemovePetRole(kPetId);
+    pSet->DelPlayer(kPetId, TRUE, TRUE);
+    pSet->DelPlayer(kOtherId, TRUE, TRUE);
+    SelectCurrentMap(hBefore);
+    GetGameMapManager()->DelMap(hMap);
+}
+
+TEST_F(PetTest, WalkStepsSendTheDirectionWithARandomUpperPart) {
+    // A walk step plays action 14 or 15, a move to a cell 16 or 17.
+    struct Case {
+        int nKind;
+        int nFirst, nSecond;
+    };
+    for (const Case& c : {Case{_COMMAND_MOVETO, 14, 15}, Case{_COMMAND_HEROPATH, 16, 17}}) {
+        CPet* pPet = Pet(kPetId + static_cast<OBJID>(m_pets.size()), true);
+        SentPackets();
+        m_received.clear();
+        CommandInfo walk = MakeCommand(c.nKind);
+        walk.posTarget = CMyPos{15, 12};
+        pPet->m_Info.cmdProc = walk;
+        srand(7);
+        const int nRandom = rand() % 31;
+        srand(7);
+        pPet->ProcessCommand();
+        ASSERT_TRUE(pPet->IsStatusEqual(c.nFirst) || pPet->IsStatusEqual(c.nSecond)) << c.nKind;
+        const auto walks = SentOfType(3005);
+        ASSERT_EQ(walks.size(), 1u) << c.nKind;
+        testkit::PacketReader r(walks[0]);
+        r.Seek(8);
+        EXPECT_EQ(r.U32(), pPet->GetID());
+        EXPECT_EQ(r.U16(), 12);
+        EXPECT_EQ(r.U16(), 12);
+        EXPECT_EQ(r.U8(), pPet->GetDir() + 8 * nRandom) << c.nKind;
+        if (c.nKind == _COMMAND_MOVETO) {
+            EXPECT_EQ(r.U8(), 0) << "mode 0";
+        }
+    }
 }
 
 TEST_F(PetTest, OtherPlayersCreaturesSendNothing) {

@@ -160,10 +160,12 @@ TEST_F(MsgActionHeroTest, TheLuckyTurnAndNoticesPostTheirCommands) {
 
 TEST_F(MsgActionHeroTest, ItemValuesAndTheItemTypeLine) {
     CCounsellorManager* pCounsellor = GetCounsellorManager();
-    pCounsellor->AddRecord(CCounsellorRecord{8001, 0, ""});
+    CCounsellorRecord counsellor;
+    counsellor.idItem = 8001;
+    pCounsellor->AddCounsellor(counsellor);
     Run(HeroAction(actionCounsellorItem, 8001, 0, 0, 12));
-    ASSERT_NE(pCounsellor->FindRecordB(8001), nullptr);
-    EXPECT_EQ(pCounsellor->FindRecordB(8001)->dwValue, 360012u);
+    ASSERT_NE(pCounsellor->FindCounsellorByItem(8001), nullptr);
+    EXPECT_EQ(pCounsellor->FindCounsellorByItem(8001)->dwTime, 360012u);
     EXPECT_EQ(TakePosted(), (Posts{{1467, 1}}));
     Run(HeroAction(actionCounsellorItem, 8002, 0, 0, 12));
     EXPECT_TRUE(TakePosted().empty());

@@ -97,31 +97,36 @@ protected:
 TEST_F(MsgCounsellorTest, ListsUpdatesAndRemovals) {
     CCounsellorManager* pMgr = GetCounsellorManager();
     Run(Counsellors(1, 9, 5, {{100, 0}, {101, 5}}));
-    ASSERT_EQ(pMgr->GetRecordAmount(), 2) << "only the records inside the message";
-    EXPECT_EQ(pMgr->FindRecordB(100)->dwValue, 0u);
-    EXPECT_EQ(pMgr->FindRecordB(101)->dwValue, 360005u);
-    EXPECT_EQ(pMgr->FindRecordB(101)->strName, "adviser");
-    EXPECT_EQ(pMgr->FindRecordB(101)->dwValue4, 44u);
+    ASSERT_EQ(pMgr->GetCreatureAmount(), 2) << "only the records inside the message";
+    EXPECT_EQ(pMgr->FindCreature(100)->dwTime, 0u);
+    EXPECT_EQ(pMgr->FindCreature(101)->dwTime, 360005u);
+    EXPECT_EQ(pMgr->FindCreature(101)->strName, "adviser");
+    EXPECT_EQ(pMgr->FindCreature(101)->nValue, 44u);
     EXPECT_EQ(TakePosted(), (Posts{{1468, 9}}));
     Run(Counsellors(4, 0, 1, {{101, 0}}));
-    EXPECT_EQ(pMgr->GetSecondAmount(), 1);
-    Run(Counsellors(2, 250, 1, {{101, 7}}));
-    EXPECT_EQ(pMgr->FindRecordB(101)->dwValue3, 250u);
-    EXPECT_EQ(pMgr->GetLastUpdate().dwValue, 360007u);
+    EXPECT_EQ(pMgr->GetCounsellorAmount(), 1);
+    // The appointment replaces the counsellor of its position with a copy
+    // of the creature.
+    Run(Counsellors(2, 30, 1, {{101, 7}}));
+    EXPECT_EQ(pMgr->FindCreature(101)->nPosCode, 30u);
+    EXPECT_EQ(pMgr->GetCounsellorAmount(), 1);
+    ASSERT_NE(pMgr->GetCounsellor(3), nullptr);
+    EXPECT_EQ(pMgr->GetCounsellor(3)->dwTime, 360007u);
+    EXPECT_EQ(pMgr->GetCounsellor(3)->nValue, 44u);
     Run(Counsellors(7, 0, 1, {{101, 0}}));
-    EXPECT_EQ(TakePosted(), (Posts{{1469, 25}, {1468, static_cast<DWORD>(-2)}, {1467, 1}}));
+    EXPECT_EQ(TakePosted(), (Posts{{1469, 3}, {1468, static_cast<DWORD>(-2)}, {1467, 1}}));
     Run(Counsellors(3, 4, 1, {{101, 0}}));
-    EXPECT_EQ(pMgr->GetSecondAmount(), 0);
-    EXPECT_EQ(pMgr->FindRecordB(101)->dwValue3, 0u);
+    EXPECT_EQ(pMgr->GetCounsellorAmount(), 0);
+    EXPECT_EQ(pMgr->FindCreature(101)->nPosCode, 0u);
     Run(Counsellors(8, 0, 1, {{100, 0}}));
-    EXPECT_EQ(pMgr->FindRecordB(100), nullptr);
+    EXPECT_EQ(pMgr->FindCreature(100), nullptr);
     EXPECT_EQ(TakePosted(), (Posts{{1470, 4}, {1467, 255}}));
     Run(Counsellors(1, 9, 0, {}));
-    EXPECT_EQ(pMgr->GetRecordAmount(), 0);
+    EXPECT_EQ(pMgr->GetCreatureAmount(), 0);
     EXPECT_EQ(TakePosted(), (Posts{{1468, static_cast<DWORD>(-1)}}));
     // A record cut short is not read.
     Run(Counsellors(1, 9, 1, {{102, 0}}, 4));
-    EXPECT_EQ(pMgr->GetRecordAmount(), 0);
+    EXPECT_EQ(pMgr->GetCreatureAmount(), 0);
 }
 
 TEST_F(MsgCounsellorTest, TheRequestIsFiftySixBytes) {

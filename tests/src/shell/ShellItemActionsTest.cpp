@@ -321,16 +321,15 @@ TEST_F(ShellItemActionsTest, CreatureRefusals) {
 TEST_F(ShellItemActionsTest, TheOpenCultivationViewTakesOnlyItemsWithoutItsMark) {
     CItem* pItem = Item(6201, 7000000);
     g_objHero.m_bXiuzhenOpen = TRUE;
-    const int nShows = GetXiuzhenManager()->GetShowCount();
     HoldBag(pItem);
     m_dlg.UseHeldItemAt(3, 4);
-    EXPECT_EQ(GetXiuzhenManager()->GetShowCount(), nShows + 1);
+    EXPECT_EQ(CountNotices(62), 1u) << "the cultivation window opens";
     EXPECT_TRUE(ItemsSent().empty());
     // A marked item is used as with the view closed.
     pItem->m_ucXiuzhenValid = 1;
     HoldBag(pItem);
     m_dlg.UseHeldItemAt(3, 4);
-    EXPECT_EQ(GetXiuzhenManager()->GetShowCount(), nShows + 1);
+    EXPECT_EQ(CountNotices(62), 1u);
     EXPECT_EQ(ItemsSent().size(), 1u);
     g_objHero.m_bXiuzhenOpen = FALSE;
 }
@@ -367,7 +366,11 @@ TEST_F(ShellItemActionsTest, ALockedItemGetsAMessageBoxAndALinkedTypeAConfirm) {
 TEST_F(ShellItemActionsTest, ACounselledCreatureNamesItsCounsellor) {
     Partner(80);
     CItem* pCreature = Item(9300, 10700000, 1);
-    GetCounsellorManager()->AddRecord(CCounsellorRecord{9300, 57, "adviser"});
+    CCounsellorRecord counsellor;
+    counsellor.idItem = 9300;
+    counsellor.nPosCode = 57;
+    counsellor.strName = "adviser";
+    GetCounsellorManager()->AddCounsellor(counsellor);
     HoldCreature(pCreature);
     m_dlg.DropHeld(GRID_TRADE);
     EXPECT_EQ(Offered(), 0u);
@@ -376,7 +379,7 @@ TEST_F(ShellItemActionsTest, ACounselledCreatureNamesItsCounsellor) {
     for (const auto& c : Commands()) bRank = bRank || (c.dwCmd == 645 && c.dwData == 5);
     EXPECT_TRUE(bRank);
     GetCounsellorManager()->Reset();
-    EXPECT_EQ(GetCounsellorManager()->FindByCreature(9300), nullptr);
+    EXPECT_EQ(GetCounsellorManager()->FindCounsellorByItem(9300), nullptr);
     CItem* pFree = Item(9301, 10700000, 1);
     HoldCreature(pFree);
     m_dlg.DropHeld(GRID_TRADE);
