@@ -54,7 +54,7 @@ void CBestionRebornSelect::Reset() {
 
 BOOL CBestionRebornSelect::CheckCreature(const CItem& item) const {
     CItem& creature = const_cast<CItem&>(item);
-    if (creature.GetPetExtWord(2) != 0 || SecondWordOf(creature) == 0) {
+    if (creature.GetPetAttr(2) != 0 || SecondWordOf(creature) == 0) {
         RedLine(310081);
         return FALSE;
     }

@@ -1176,7 +1176,7 @@ public:
     void SetXiuzhenOpen(BOOL bOpen);
     int CheckXiuzhenOpen() const { return m_bXiuzhenOpen == 1 ? 1 : 0; }
     BOOL IsXiuzhenOpen() const { return m_bXiuzhenOpen; }
-    int OpenXiuzhen() { return m_bXiuzhenOpen ? 1 : 0; }
+    int OpenXiuzhen();
     BOOL m_bXiuzhenOpen = FALSE;
     // Sends the hero to pick up a ground item; 0 when it may not go.
     int PickUpItem(OBJID idMapItem, int nCellX, int nCellY);

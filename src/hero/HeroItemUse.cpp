@@ -184,14 +184,20 @@ int CHero::UseItem(OBJID idItem, OBJID idTarget) {
     return nSent;
 }
 
-// An object placed by an item of sort 2 needs the role-data key of its grade
-// and three free cells: the hero's, the one in front and the one behind.
+// An object placed by an item of sort 2 needs a standing hero, a map that
+// allows placing, the role-data key of its grade and three free cells: the
+// hero's, the one in front and the one behind.
 BOOL CHero::CanPlaceNearHero(const CItem& item) {
+    if (!IsStatusEqual(8) && !IsStatusEqual(95) && !IsStatusEqual(96)) return FALSE;
+    CGameMap* pMap = GetGameMap();
+    if (pMap && !pMap->NotRegion64NorFlag()) {
+        UseText(100191);
+        return FALSE;
+    }
     if (GetRoleDataKey() < item.GetTypeID() % 10) {
         UseText(100190);
         return FALSE;
     }
-    CGameMap* pMap = GetGameMap();
     const CMyPos pos = m_Info.posCell;
     const int nDir = m_Info.nDir & 7, nBack = (nDir + 4) & 7;
     const CMyPos cells[3] = {pos, {pos.x + _MAP_DELTA_X[nDir], pos.y + _MAP_DELTA_Y[nDir]},

@@ -5,6 +5,7 @@
 #include "base/Assert.h"
 #include "base/BaseFunc.h"
 #include "base/PostCmd.h"
+#include "creatures/XiuzhenManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
@@ -251,4 +252,11 @@ const char* CHero::GetViewedPlayerName() {
 void CHero::SetXiuzhenOpen(BOOL bOpen) {
     m_bXiuzhenOpen = bOpen;
     if (bOpen == 1) PostCmd(4025, 0);
+}
+
+// While cultivation is open the cultivation dialog takes the request.
+int CHero::OpenXiuzhen() {
+    if (m_bXiuzhenOpen != 1) return 0;
+    GetXiuzhenManager()->OpenDialog();
+    return 1;
 }

@@ -217,10 +217,6 @@ public:
     BOOL TestTargetBits(WORD usMask) const {
         return usMask == 0 ? m_info.usTarget == 0 : (m_info.usTarget & usMask) == usMask;
     }
-    // A word of the creature extension (its attributes); 0 without one.
-    WORD GetPetExtWord(int nIndex) const {
-        return m_pPetInfo && nIndex >= 0 && nIndex < 20 ? m_pPetInfo->usAttr[nIndex] : 0;
-    }
     // The rule of TestProperty on the extension's bits word; FALSE without one.
     BOOL TestPetBits(WORD usMask) const {
         if (!m_pPetInfo) return FALSE;

@@ -1,17 +1,10 @@
-// The item message's builders and the purchase request.
+// The item message's builders.
 #include "messages/MsgItem.h"
 
-#include "base/PostCmd.h"
-#include "chat/ChatMsgManager.h"
-#include "base/GameTextFormat.h"
 #include "hero/Hero.h"
-#include "items/ShopList.h"
 #include "messages/MsgBuild.h"
 
 namespace {
-
-constexpr DWORD kItemSpecialShop = 99999;
-constexpr BYTE kItemSecondCurrency = 2;
 
 // The value of builder 2 goes to offset 16 for these actions.
 bool ItemDataAtSixteen(WORD usAction) {
@@ -79,26 +72,4 @@ BOOL CMsgItem::Create(WORD usAction, OBJID id, DWORD dwData, DWORD dwData2) {
     msgbuild::PutDword(m_bufMsg + 8, dwData);
     msgbuild::PutDword(m_bufMsg + 16, dwData2);
     return TRUE;
-}
-
-BOOL CMsgItem::SendBuy(DWORD idType, WORD usAmount, BYTE ucPayment, DWORD idShop) {
-    const CShopList& shop = g_objShopList;
-    // A shop list marked for the lock (flag 1, the item mall) waits for the unlock.
-    if (g_objHero.IsAccountLocked() && (shop.GetType() & 1)) {
-        PostCmd(2002, 0);
-        return FALSE;
-    }
-    if (ucPayment == kItemSecondCurrency && g_objHero.GetMoney2() == 0) {
-        g_objChatMsgManager.AddMsg(GameText(170101), 2005, 0xFF0000, 0, 0, 0);
-        return FALSE;
-    }
-    CMsgItem msg;
-    BOOL bBuilt = FALSE;
-    if (idShop == kItemSpecialShop)
-        bBuilt = msg.Create(0, idType, ITEMACT_BUY, usAmount, 1, ucPayment);
-    else if (idShop != 0)
-        bBuilt = msg.Create(idShop, idType, ITEMACT_BUY, usAmount, 0, kItemSecondCurrency);
-    else
-        bBuilt = msg.Create(shop.GetShopId(), idType, ITEMACT_BUY, usAmount, 0, ucPayment);
-    return bBuilt && msg.Send();
 }

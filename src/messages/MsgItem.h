@@ -110,12 +110,6 @@ public:
     BOOL Create(WORD usAction, OBJID id, DWORD dwData, DWORD dwData2);
     void Process(void* pInfo) override;
 
-    // The request forms that check before they send; a purchase from a shop
-    // list marked for it posts 2002 instead while the account protection lock
-    // is on. FALSE when nothing was sent.
-    // ITEMACT_BUY with the shop rules (99999 the special shop, 0 the open shop list).
-    static BOOL SendBuy(DWORD idType, WORD usAmount, BYTE ucPayment, DWORD idShop);
-
 private:
     void Begin(OBJID id, WORD usAction);
 };

@@ -2,6 +2,7 @@
 // sends, and the refusal each check answers instead.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "items/ItemTypeData.h"
 #include "items/ShopList.h"
 #include "map/InteractiveLayer.h"
+#include "messages/MsgItem.h"
 #include "social/GuideManager.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/HeroPackages.h"
@@ -32,7 +34,7 @@ protected:
                        "120127\t%s waits for life\n127011\tno return now\n260128\tno return here\n"
                        "100060\tnot on that one\n100048\tnot beside that weapon\n300285\tspirit too low\n"
                        "100146\tno dropping here\n100190\tkey too low\n100192\tno room to place\n"
-                       "170101\tno stones\n");
+                       "170101\tno stones\n100191\tno placing here\n10698\tcreature bag full\n");
         platform::data::ReloadDataLibraries();
         CGameMap* pMap = GetGameMap();
         pMap->SetMapSize(64, 64);
@@ -277,9 +279,19 @@ TEST_F(HeroItemUseTest, PlacingAnObjectNeedsTheKeyAndThreeFreeCells) {
     CHero& hero = g_objHero;
     CItem* pTent = Item(90, 600013);
     ASSERT_EQ(pTent->GetSort(), 2);
+    hero.m_Info.nAction = hero.GetRoleData(8);
     EXPECT_EQ(hero.UseItem(90, 0), 0);
     EXPECT_EQ(Lines(), std::vector<std::string>{"key too low"});
     hero.SetRoleDataKey(3, FALSE);
+    // Only a standing hero places it, and only where the map allows placing.
+    hero.m_Info.nAction = hero.GetRoleData(8) + 12345;
+    EXPECT_EQ(hero.UseItem(90, 0), 0);
+    EXPECT_TRUE(Lines().empty());
+    hero.m_Info.nAction = hero.GetRoleData(95);
+    GetGameMap()->SetFlag(0x10000, 0);
+    EXPECT_EQ(hero.UseItem(90, 0), 0);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"no placing here"});
+    GetGameMap()->SetFlag(0, 0);
     hero.SetDir(5);
     // Facing direction 5 the cells behind and in front are (9, 11) and (11, 9).
     GetGameMap()->SetCellBlock(9, 11, 1);
@@ -288,6 +300,128 @@ TEST_F(HeroItemUseTest, PlacingAnObjectNeedsTheKeyAndThreeFreeCells) {
     GetGameMap()->SetCellBlock(9, 11, 0);
     EXPECT_NE(hero.UseItem(90, 0), 0);
     EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{4, 90, 9, 0}}));
+}
+
+// Each request as it leaves: the 22-byte item message with its action at 14
+// and, for the use forms, the request flag at 20; or the refusal instead.
+TEST_F(HeroItemUseTest, RequestsSendTheirItemMessageOrTheirRefusal) {
+    CHero& hero = g_objHero;
+    const struct {
+        const char* pszCase;
+        std::function<int(CHero&)> request;
+        int nAction;   // -1: nothing is sent
+        WORD usFlag;   // offset 20
+        std::vector<std::string> lines;
+        std::vector<std::pair<DWORD, DWORD>> posts;
+    } kCases[] = {
+        {"a creature item with 12 in the creature package",
+         [](CHero& h) {
+             for (DWORD i = 0; i < 12; ++i) testkit::PutInPackage(300 + i, 10710420, 1);
+             return h.BuyItem(10710420);
+         },
+         -1, 0, {"creature bag full"}, {}},
+        {"type 300073 with a full main package",
+         [](CHero& h) {
+             for (DWORD i = 0; i < 40; ++i) testkit::PutInPackage(400 + i, 1000001, 0);
+             return h.BuyItem(300073);
+         },
+         ITEMACT_BUY, 0, {}, {}},
+        {"sort 106 beside an empty position 4",
+         [](CHero& h) {
+             testkit::PutInPackage(500, 900001);
+             h.m_Info.nActionState = 3;
+             return h.EquipItem(5, 500) + h.UseItem(500, 0);
+         },
+         -1, 0, {}, {}},
+        {"sort 106 beside a weapon not of sort 105",
+         [](CHero& h) {
+             testkit::PutInPackage(501, 900001);
+             h.SetEquipment(4, new CItem(502, 410020));
+             return h.UseItem(501, 0);
+         },
+         ITEMACT_USE, 1, {}, {}},
+        {"a drop with every cell around the hero blocked",
+         [](CHero& h) {
+             testkit::PutInPackage(510, 1000001);
+             for (int dx = -1; dx <= 1; ++dx)
+                 for (int dy = -1; dy <= 1; ++dy)
+                     if (dx || dy) GetGameMap()->SetCellBlock(10 + dx, 10 + dy, 1);
+             return h.DropItem(510, 20, 10);
+         },
+         -1, 0, {}, {}},
+        {"a full exp ball at level 49 without the key",
+         [](CHero& h) {
+             CItem* pBall = testkit::PutInPackage(520, 1000010);
+             pBall->SetKindName("Expball");
+             pBall->m_nStoredExp = 100000;
+             h.SetLevel(49);
+             return h.UseItem(520, 0);
+         },
+         -1, 0, {}, {{1197, 142264}}},
+        {"an exp ball not yet full",
+         [](CHero& h) {
+             CItem* pBall = testkit::PutInPackage(521, 1000010);
+             pBall->SetKindName("Expball");
+             pBall->m_nStoredExp = 5000;
+             return h.UseItem(521, 0);
+         },
+         ITEMACT_USE, 1, {}, {}},
+        {"splitting 5 of 5",
+         [](CHero& h) {
+             testkit::PutInPackage(530, 1000001)->SetAmount(5);
+             return h.SplitItem(530, 5);
+         },
+         -1, 0, {}, {}},
+        {"equipment while the lock state is 1",
+         [](CHero& h) {
+             testkit::PutInPackage(540, 111005);
+             h.m_nAccountLock = 1;
+             return h.UseItem(540, 0);
+         },
+         -1, 0, {}, {{2002, 0}}},
+        {"a drop while the lock state is 1",
+         [](CHero& h) {
+             testkit::PutInPackage(541, 1000001);
+             h.m_nAccountLock = 1;
+             return h.DropItem(541, 20, 10);
+         },
+         -1, 0, {}, {{2002, 0}}},
+        {"equipment while free", [](CHero& h) {
+             testkit::PutInPackage(550, 111005);
+             return h.UseItem(550, 0);
+         },
+         ITEMACT_USE, 1, {}, {}},
+    };
+    for (const auto& c : kCases) {
+        hero.ClearPackages();
+        hero.m_nAccountLock = 0;
+        hero.SetLevel(60);
+        GetGameMap()->SetMapSize(64, 64);
+        ClearSent();
+        Lines();
+        ForgetCommands();
+        hero.SetExpBallTarget(1);
+        const int nResult = c.request(hero);
+        hero.SetExpBallTarget(0);
+        const std::vector<std::string> sent = SentOfType(1009);
+        m_received.clear();
+        EXPECT_EQ(nResult != 0, c.nAction >= 0) << c.pszCase;
+        ASSERT_EQ(sent.size(), c.nAction >= 0 ? 1u : 0u) << c.pszCase;
+        if (c.nAction >= 0) {
+            testkit::PacketReader r(sent[0]);
+            EXPECT_EQ(r.Size(), 22u) << c.pszCase;
+            r.Seek(14);
+            EXPECT_EQ(r.U16(), c.nAction) << c.pszCase;
+            r.Seek(20);
+            EXPECT_EQ(r.U16(), c.usFlag) << c.pszCase;
+        }
+        EXPECT_EQ(Lines(), c.lines) << c.pszCase;
+        std::vector<std::pair<DWORD, DWORD>> posts;
+        for (const auto& cmd : Commands())
+            if (cmd.dwCmd == 1197 || cmd.dwCmd == 2002) posts.emplace_back(cmd.dwCmd, cmd.dwData);
+        EXPECT_EQ(posts, c.posts) << c.pszCase;
+    }
+    hero.m_Info.nActionState = 0;
 }
 
 TEST_F(HeroItemUseTest, ADropTakesTheCellTowardsThePointElseAFreeNeighbour) {

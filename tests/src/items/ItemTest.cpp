@@ -369,10 +369,12 @@ TEST_F(ItemTest, CatalogueNamesRepeatFromSixteenBytesAndLongNamesAreCut) {
     std::string gbkName;
     for (int i = 0; i < 150; ++i) gbkName += "\xB0\xA1";
     const std::string kName16 = "abcdefghijklmnop";
-    WriteTypes("Amount=4\n" + TypeLine(1, kName16) + TypeLine(2, kName16) + TypeLine(3, "x " + gbkName) +
-               TypeLine(4, gbkName));
+    const std::string kName15 = "abcdefghijklmnq";
+    WriteTypes("Amount=6\n" + TypeLine(1, kName16) + TypeLine(2, kName16) + TypeLine(3, "x " + gbkName) +
+               TypeLine(4, gbkName) + TypeLine(5, kName15) + TypeLine(6, kName15));
     GetItemTypeData()->Load();
-    EXPECT_EQ(GetItemTypeData()->GetNameAmount(), 4);
+    EXPECT_EQ(GetItemTypeData()->GetNameAmount(), 5) << "the 15-byte name once, the 16-byte one twice";
+    EXPECT_TRUE(GetItemTypeData()->IsKnownName(kName15.c_str()));
     EXPECT_FALSE(GetItemTypeData()->IsKnownName(kName16.c_str()));
     EXPECT_TRUE(GetItemTypeData()->IsKnownName("abcdefghijklmno"));
     EXPECT_STREQ(GetItemTypeData()->GetTypeName(3), "x") << "a space splits the field";

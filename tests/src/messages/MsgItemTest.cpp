@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "hero/Hero.h"
-#include "items/ShopList.h"
 #include "messages/MsgItem.h"
 #include "role/HolySpirit.h"
 #include "role/RoleStatus.h"
 #include "tests/src/messages/ItemTestKit.h"
 #include "views/BoothSaleRecords.h"
 #include "tests/support/VirtualClock.h"
-#include "tests/support/ShopKit.h"
 
 namespace {
 
@@ -24,7 +22,6 @@ using itemkit::kOtherId;
 using itemkit::kPetId;
 using itemkit::kPotionType;
 
-constexpr DWORD kPotionTypeForBuy = 1000005;
 constexpr DWORD kSpriteType = 2500015;
 constexpr OBJID kOwner = 1000888;
 constexpr OBJID kRemoteOwner = 1000999;
@@ -91,27 +88,6 @@ protected:
     }
     size_t Count(DWORD dwCmd) { return CountCommands(dwCmd); }
 };
-
-TEST_F(MsgItemTest, PurchaseUnderTheLock) {
-    ASSERT_TRUE(testkit::OpenShop(m_folder, 44, 1, {}));
-    g_objHero.m_nAccountLock = 1;
-    EXPECT_FALSE(CMsgItem::SendBuy(kPotionTypeForBuy, 2, 0, 0));
-    EXPECT_EQ(Count(2002), 1u);
-    EXPECT_TRUE(Sent().empty());
-    // A list not marked for the lock buys all the same.
-    ASSERT_TRUE(testkit::OpenShop(m_folder, 44, 0, {}));
-    EXPECT_TRUE(CMsgItem::SendBuy(kPotionTypeForBuy, 2, 0, 0));
-    g_objHero.m_nAccountLock = 0;
-    std::vector<std::string> sent = Sent();
-    ASSERT_EQ(sent.size(), 1u);
-    testkit::PacketReader r(sent[0]);
-    r.Seek(4);
-    EXPECT_EQ(r.U32(), 44u);
-    EXPECT_EQ(r.U32(), kPotionTypeForBuy);
-    r.Seek(16);
-    EXPECT_EQ(r.U16(), 2);
-    g_objShopList.Close();
-}
 
 TEST_F(MsgItemTest, DurabilityWarning) {
     CItem* pSword = NewItem(501, itemkit::kSwordType);
