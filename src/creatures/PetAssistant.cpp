@@ -563,7 +563,7 @@ void CPet::AttackRole(CPlayer* pRole) {
     if (pRole->m_Info.nRoleKind == 141) {
         CCorpsWarManager* pWar = GetCorpsWarManager();
         const DWORD idSide = pWar ? pWar->GetHolderSynId() : 0;
-        if (pSyn && idSide != 0 && (idSide == pSyn->GetSynId() || pSyn->IsAlly(idSide))) return;
+        if (pSyn && idSide != 0 && (idSide == pSyn->GetSynId() || pSyn->IsAllySyn(idSide))) return;
     }
     WaitAssist(4000);
     CommandInfo cmd = MakeCommand(PETCMD_ATTACKROLE);

@@ -48,6 +48,7 @@
 #include "social/NobilityManager.h"
 #include "social/PlayerInfoHelper.h"
 #include "social/RelationRequestHelper.h"
+#include "social/SyndicateManager.h"
 #include "items/SacrificeRequester.h"
 #include "social/SocialManagers.h"
 #include "social/Tutor.h"
@@ -167,6 +168,7 @@ void CHero::Init() {
     GetGameUtilMgr()->ClearCards();
     GetPetTotemManager()->Reset();
     GetQuizManager()->Reset();
+    if (CSyndicateManager* pSyn = GetSynMgr()) pSyn->Reset();
     GetNobilityManager()->Reset();
     GetOnlineTimeReminder()->Reset();
     GetGuideManager()->ClearTrackedValue();

@@ -22,17 +22,6 @@ DWORD StractOwnSynId() {
     return pSyn ? pSyn->GetSynId() : 0;
 }
 
-// "%u %s %u %d": id, name (15 bytes kept), two values.
-bool StractScanRelation(const char* pszText, CSyndicateManager::CRelationEntry& entry) {
-    char szName[16];
-    unsigned idSyn = 0, dwValue = 0;
-    int nValue = 0;
-    if (std::sscanf(pszText, "%u %15s %u %d", &idSyn, szName, &dwValue, &nValue) != 4) return false;
-    entry = CSyndicateManager::CRelationEntry{idSyn, {}, dwValue, nValue};
-    SafeStrCopy(entry.szName, sizeof entry.szName, szName);
-    return true;
-}
-
 }  // namespace
 
 namespace msgstract {
@@ -57,7 +46,7 @@ void SynRelations(const CMsgStringAction::Record& rec) {
     char szText[CMsgStringAction::FIRST_TEXT_SIZE];
     for (unsigned i = 1; i < rec.nStrings; ++i) {
         CSyndicateManager::CRelationEntry entry{};
-        if (rec.GetString(i, szText, sizeof szText) && StractScanRelation(szText, entry)) list.push_back(entry);
+        if (rec.GetString(i, szText, sizeof szText) && CSyndicateManager::ScanRelation(szText, entry)) list.push_back(entry);
     }
     if (!bOwn) PostCmd(1838, 1);
 }
@@ -65,7 +54,7 @@ void SynRelations(const CMsgStringAction::Record& rec) {
 void SynAddRelation(const CMsgStringAction::Record& rec) {
     CSyndicateManager* pSyn = StractSyn();
     CSyndicateManager::CRelationEntry entry{};
-    if (!pSyn || rec.nStrings > 1 || !StractScanRelation(rec.szText, entry)) return;
+    if (!pSyn || rec.nStrings > 1 || !CSyndicateManager::ScanRelation(rec.szText, entry)) return;
     const bool bListA = rec.usAction == STRACT_SYN_ADD_A;
     pSyn->GetRelationList(0, bListA ? 0 : 1).push_back(entry);
     PostCmd(bListA ? 1806 : 1807);
@@ -73,7 +62,7 @@ void SynAddRelation(const CMsgStringAction::Record& rec) {
 
 void SynText104(const CMsgStringAction::Record& rec) {
     if (rec.dwData != g_objHero.GetID() || rec.nStrings == 0) return;
-    if (CSyndicateManager* pSyn = StractSyn()) pSyn->SetText16(rec.szText);
+    if (CSyndicateManager* pSyn = StractSyn()) pSyn->SetLinkedName(rec.szText);
 }
 
 void SynInfo(const CMsgStringAction::Record& rec) {
@@ -89,13 +78,13 @@ void SynValues(const CMsgStringAction::Record& rec) {
     if (!pSyn || static_cast<DWORD>(std::atoi(rec.szText)) != g_objHero.GetID()) return;
     char szText[CMsgStringAction::FIRST_TEXT_SIZE];
     for (unsigned i = 1; i < rec.nStrings; ++i) {
-        char szName[16];
+        char szName[256];
         unsigned id = 0;
         int nValue = 0;
         if (!rec.GetString(i, szText, sizeof szText) ||
-            std::sscanf(szText, "%u %15s %d", &id, szName, &nValue) != 3)
+            std::sscanf(szText, "%u %255s %d", &id, szName, &nValue) != 3)
             break;
-        pSyn->AddValueEntry(id, szName, nValue);
+        pSyn->AddListedMember(id, std::strlen(szName) <= 15 ? szName : "overflow", nValue);
     }
     PostCmd(1827);
 }
@@ -105,11 +94,11 @@ void SynAnnounce(const CMsgStringAction::Record& rec) {
     if (!pSyn || rec.nStrings == 0) return;
     char szText[256];
     rec.GetString(0, szText, sizeof szText);
-    pSyn->SetAnnouncement(szText);
+    pSyn->SetViewedNotice(szText);
     if (rec.usAction == STRACT_SYN_ANNOUNCE2) {
         char szSecond[16];
         rec.GetString(1, szSecond, sizeof szSecond);
-        pSyn->SetText16b(szSecond);
+        pSyn->SetLeaderName(szSecond);
     }
     PostCmd(1839);
 }
@@ -133,8 +122,9 @@ void SynMembers(const CMsgStringAction::Record& rec) {
     unsigned idSyn = 0, uValue = 0;
     int a = 0, b = 0, c = 0;
     char szName[256];
-    if (std::sscanf(rec.szText, "%u %255s %d %d %u %d", &idSyn, szName, &a, &b, &uValue, &c) != 6) return;
-    if (idSyn != pSyn->GetSynId()) {
+    const bool bOwn = std::sscanf(rec.szText, "%u %255s %d %d %u %d", &idSyn, szName, &a, &b, &uValue, &c) == 6 &&
+                      idSyn == pSyn->GetSynId();
+    if (!bOwn) {
         PostCmd(1071, 1);
         return;
     }

@@ -62,11 +62,11 @@ void SynInfo(const CMsgReader& r, DWORD dwData, DWORD dwData2) {
 void SynSetRank(const CMsgReader& r, DWORD idMember, int nRank) {
     CSyndicateManager& syn = HeroSyn();
     const char* pszTitle = QueryRankName(nRank, syn.GetSynType());
-    if (idMember == g_objHero.GetID() && pszTitle) {
-        msgsocial::Line(143173, {pszTitle});
+    if (idMember == g_objHero.GetID()) {
+        if (pszTitle) msgsocial::Line(143173, {pszTitle});
     } else if (nRank == 510 || nRank == 511 || nRank == 610 || nRank == 611) {
         msgsocial::Line(143172);
-        syn.SetText16(SynString(r, 0).c_str());
+        syn.SetLinkedName(SynString(r, 0).c_str());
     }
     syn.SetMemberRank(idMember, nRank);
     PostCmd(1613, 0);
@@ -78,7 +78,7 @@ void SynResetRank(DWORD idMember, DWORD idRole) {
     static const int s_nOffices[] = {840, 850, 880, 890, 920, 980, 990};
     if (idRole == g_objHero.GetID())
         for (int nOffice : s_nOffices)
-            if (syn.GetRank() == nOffice) syn.SetText16(nullptr);
+            if (syn.GetRank() == nOffice) syn.SetLinkedName(nullptr);
     syn.SetMemberRank(idMember, 200);
     PostCmd(1613, 0);
     SynCorpsQuery();
@@ -89,8 +89,7 @@ void SynHandOver(const CMsgReader& r, DWORD dwData, DWORD dwData2) {
     const BOOL bPack = r.GetStrAmount(CMsgSyndicate::PACK_OFFSET) > 0;
     const int nValue = bPack ? std::atoi(SynString(r, 0).c_str()) : 0;
     if (dwData == g_objHero.GetID()) {
-        const char* pszTitle = QueryRankName(603, syn.GetSynType());
-        msgsocial::Line(160557, {pszTitle ? pszTitle : ""});
+        if (const char* pszTitle = QueryRankName(603, syn.GetSynType())) msgsocial::Line(160557, {pszTitle});
         if (bPack) syn.SetMemberRank(dwData2, nValue);
         syn.QuerySynInfo();
         syn.QuerySynMembers();
@@ -104,11 +103,11 @@ void SynHandOver(const CMsgReader& r, DWORD dwData, DWORD dwData2) {
     PostCmd(1613, 0);
 }
 
-void SynView(const CMsgReader& r, DWORD dwData, DWORD dwData2, DWORD dwCmd) {
+// The request of actions 120 and 137: its text, value and 16-bit value.
+void SynRequestText(const CMsgReader& r, DWORD dwData, DWORD dwData2, DWORD dwCmd) {
     CSyndicateManager& syn = HeroSyn();
-    if (r.GetStrAmount(CMsgSyndicate::PACK_OFFSET) > 0) syn.SetViewName(SynString(r, 0).c_str());
-    syn.SetViewId(dwData);
-    syn.SetViewValue(dwData2 & 0xffff);
+    const bool bText = r.GetStrAmount(CMsgSyndicate::PACK_OFFSET) > 0;
+    syn.SetRequest(bText ? SynString(r, 0).c_str() : "", dwData, static_cast<WORD>(dwData2));
     PostCmd(dwCmd, 0);
     PostCmd(1613, 0);
 }
@@ -164,6 +163,8 @@ void CMsgSyndicate::Process(void* /*pInfo*/) {
         syn.DelMemberEntry(dwData);
         PostCmd(1613, 0);
         break;
+    // Action 8 takes the syndicate out of the ally list (A), 10 out of the
+    // enemy list (B).
     case SYNACT_ENEMY_DEL:
         if (dwData) syn.DelRelationA(dwData);
         PostCmd(1808, 0);
@@ -180,6 +181,7 @@ void CMsgSyndicate::Process(void* /*pInfo*/) {
         if (pSet) pSet->SetBlackFrame(dwData);
         break;
     case SYNACT_DESTROY:
+        // The player set's removal posts 1151.
         syn.DelRelation(dwData);
         if (pSet) pSet->DelSyndicate(dwData);
         break;
@@ -205,8 +207,8 @@ void CMsgSyndicate::Process(void* /*pInfo*/) {
             PostCmd(1044, 1);
         }
         break;
-    case SYNACT_VIEWINFO: SynView(r, dwData, dwData2, 1612); break;
-    case SYNACT_VIEWINFO2: SynView(r, dwData, dwData2, 1826); break;
+    case SYNACT_VIEWINFO: SynRequestText(r, dwData, dwData2, 1612); break;
+    case SYNACT_VIEWINFO2: SynRequestText(r, dwData, dwData2, 1826); break;
     case SYNACT_SETRANK: SynSetRank(r, dwData, static_cast<int>(dwData2 & 0xffff)); break;
     case SYNACT_RESETRANK: SynResetRank(dwData, dwData2); break;
     case SYNACT_HANDOVER: SynHandOver(r, dwData, dwData2); break;
@@ -266,7 +268,7 @@ void CMsgSynMember1114::Process(void* /*pInfo*/) {
         return;
     }
     PostCmd(1163, usAction);
-    if (usAction == 0) syn.SetText16b(data.szSecondName);
+    if (usAction == 0) syn.SetLeaderName(data.szSecondName);
     syn.m_nMemberPage = -1;
     syn.ClearMemberList();
     syn.UpdateMemberList();

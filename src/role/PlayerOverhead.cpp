@@ -539,9 +539,9 @@ void CPlayer::ShowSyndicate(int nMinX) {
         dwColor = pSyn && pSyn->GetWarSwitch() ? dwWarColour : 0xffffff;
     } else if (pszCostume) {
         dwColor = 0xff00;
-    } else if (pHeroSyn->IsAlly(idSyn)) {
+    } else if (pHeroSyn->IsAllySyn(idSyn)) {
         dwColor = 0xff00;
-    } else if (pHeroSyn->IsEnemy(idSyn)) {
+    } else if (pHeroSyn->IsEnemySyn(idSyn)) {
         dwColor = 0xff0000;
     } else if (bWarSide) {
         dwColor = dwWarColour;

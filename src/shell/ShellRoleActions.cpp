@@ -321,7 +321,7 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
             return TRUE;
         }
         CSyndicateManager* pTargetSyn = pRole->GetSynMgr();
-        if (pSyn && pTargetSyn && pSyn->IsAlly(pTargetSyn->GetSynId())) {
+        if (pSyn && pTargetSyn && pSyn->IsAllySyn(pTargetSyn->GetSynId())) {
             ShowRoleRefusal(160257);
             return TRUE;
         }

@@ -197,7 +197,7 @@ bool CCorpsManager::CheckPromotion(int* pIndex) {
     int nBest = 0;
     int nText = 0;
     for (WORD usRank : {890, 690}) {
-        const int nThreshold = pSyn->GetRankThreshold(usRank, 0);
+        const int nThreshold = pSyn->GetPostValue(usRank, 0);
         if (R < usRank && nThreshold != -1 && T > nThreshold) {
             nBest = usRank;
             nText = 1;
@@ -223,7 +223,7 @@ bool CCorpsManager::CheckPromotion(int* pIndex) {
     if (pSyn->GetSynLevel() >= 4) {
         const int nKindValue[5] = {c[0], c[3], c[1], c[2], c[4]};
         for (int nKind = 2; nKind <= 6; ++nKind) {
-            const int nThreshold = pSyn->GetKindThreshold(static_cast<DWORD>(nKind), 0);
+            const int nThreshold = pSyn->GetPostValueById(static_cast<DWORD>(nKind), 0);
             if (R < 850 && nThreshold != -1 && nKindValue[nKind - 2] > nThreshold) {
                 nText = nKind;
                 nBest = std::max(nBest, 850);

@@ -21,6 +21,14 @@
 #include "role/GamePlayerSet.h"
 
 namespace {
+// A scanned name into a 16-byte field: "overflow" when it is longer than 15
+// bytes, which the scan still sees through its wider buffer.
+BOOL KeepSynName(char* pszField, const char* pszName) {
+    const BOOL bFits = std::strlen(pszName) <= 15;
+    platform::CopyGbk(pszField, 16, bFits ? pszName : "overflow");
+    return bFits;
+}
+
 constexpr size_t kSynWarReportLine = 512;
 constexpr int kSynNoticeSize = 256;
 constexpr size_t kSynWarReportKept = 64 * kSynWarReportLine;
@@ -102,7 +110,7 @@ void SetRankTitle(int nRank, int nSynType, const char* pszTitle) {
 
 void CSyndicateManager::ClearSyndicate(BOOL bKeepAnnouncement) {
     if (!bKeepAnnouncement)
-        m_strAnnounce.clear();
+        m_strViewedNotice.clear();
     m_strSecondName.clear();
     m_u64Value = 0;
     m_dwWord[0] = m_dwWord[1] = 0;
@@ -121,16 +129,30 @@ void CSyndicateManager::AddRankPost(int nWhich, WORD usRank, DWORD dwValue) {
     if (vec.size() < kMaxPostEntries) vec.push_back(CPostEntry{usRank, dwValue});
 }
 
-int CSyndicateManager::GetRankThreshold(WORD usRank, int nWhich) const {
-    for (const CPostEntry& entry : m_vecRankPost[nWhich == 0 ? 0 : 1])
-        if (entry.dwKey == usRank) return static_cast<int>(entry.dwValue);
-    return 0;
+namespace {
+int FindPostValue(const std::vector<CSyndicateManager::CPostEntry>& table, DWORD dwKey, int* pPosition) {
+    int nPosition = 0;
+    int nValue = 0;
+    for (const CSyndicateManager::CPostEntry& entry : table) {
+        if (entry.dwKey == dwKey) {
+            nValue = static_cast<int>(entry.dwValue);
+            break;
+        }
+        ++nPosition;
+    }
+    if (pPosition) *pPosition = nPosition;
+    return nValue;
+}
+}  // namespace
+
+int CSyndicateManager::GetPostValue(WORD usRank, int nWhich, int* pPosition) const {
+    if (nWhich != 0 && nWhich != 1) return 0;
+    return FindPostValue(m_vecRankPost[nWhich], usRank, pPosition);
 }
 
-int CSyndicateManager::GetKindThreshold(DWORD dwKind, int nWhich) const {
-    for (const CPostEntry& entry : m_vecKindPost[nWhich == 0 ? 0 : 1])
-        if (entry.dwKey == dwKind) return static_cast<int>(entry.dwValue);
-    return 0;
+int CSyndicateManager::GetPostValueById(DWORD dwKind, int nWhich, int* pPosition) const {
+    if (nWhich != 0 && nWhich != 1) return 0;
+    return FindPostValue(m_vecKindPost[nWhich], dwKind, pPosition);
 }
 
 BOOL CSyndicateManager::IsNonPromotableRank() const {
@@ -154,13 +176,6 @@ void CSyndicateManager::AddKindPost(int nWhich, DWORD dwKind, DWORD dwValue) {
 void CSyndicateManager::SetMemberRank(DWORD idMember, int nRank) {
     if (idMember != 0 && idMember == g_objHero.GetID()) m_nRank = nRank;
     UpdateMemberRank(idMember, static_cast<WORD>(nRank));
-    for (CMemberEntry& entry : m_vecMemberEntry) {
-        if (entry.idMember == idMember) {
-            entry.nRank = nRank;
-            return;
-        }
-    }
-    if (m_vecMemberEntry.size() < kMaxSynEntries) m_vecMemberEntry.push_back({idMember, nRank});
 }
 
 void CSyndicateManager::UpdateMemberRank(DWORD idMember, WORD usRank) {
@@ -229,28 +244,38 @@ int GetSpecialRankLimit(WORD usRank) {
 }
 
 void CSyndicateManager::DelMemberEntry(DWORD idMember) {
-    for (auto it = m_vecMemberEntry.begin(); it != m_vecMemberEntry.end(); ++it) {
-        if (it->idMember == idMember) {
-            m_vecMemberEntry.erase(it);
-            return;
-        }
-    }
+    MemberList& list = m_vecMemberList[0];
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p->idMember == idMember; });
+    if (it == list.end()) return;
+    // The display list points into the member list: the record leaves it too.
+    const SynMemberInfo* pGone = it->get();
+    m_deqDisplay.erase(std::remove(m_deqDisplay.begin(), m_deqDisplay.end(), pGone), m_deqDisplay.end());
+    list.erase(it);
 }
 
-const CSyndicateManager::CMemberEntry* CSyndicateManager::FindMemberEntry(DWORD idMember) const {
-    for (const CMemberEntry& entry : m_vecMemberEntry)
-        if (entry.idMember == idMember) return &entry;
-    return nullptr;
+BOOL CSyndicateManager::FindRelation(int nList, DWORD idSyn, int* pPosition) const {
+    const std::vector<CRelationEntry>& list = m_vecRelation[0][nList];
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].idSyn != idSyn) continue;
+        if (pPosition) *pPosition = static_cast<int>(i);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CSyndicateManager::EraseRelation(std::vector<CRelationEntry>& list, DWORD idSyn) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const CRelationEntry& e) { return e.idSyn == idSyn; }),
+               list.end());
 }
 
 void CSyndicateManager::DelRelation(DWORD idSyn) {
     if (idSyn == m_idSyn) {
-        m_setEnemy.clear();
-        m_setAlly.clear();
+        m_vecRelation[0][0].clear();
+        m_vecRelation[0][1].clear();
         return;
     }
-    m_setEnemy.erase(idSyn);
-    m_setAlly.erase(idSyn);
+    DelRelationA(idSyn);
+    DelRelationB(idSyn);
 }
 
 void CSyndicateManager::AddName(const char* pszName) {
@@ -264,7 +289,7 @@ void CSyndicateManager::FormatDate(char* pszText, DWORD dwDate) {
 
 void CSyndicateManager::CopyText16(char* pszField, const char* pszText) {
     pszField[0] = '\0';
-    if (pszText) SafeStrCopy(pszField, 16, pszText);
+    if (pszText) platform::CopyGbk(pszField, 16, pszText);
 }
 
 void CSyndicateManager::QuerySynInfo() {
@@ -273,7 +298,7 @@ void CSyndicateManager::QuerySynInfo() {
 }
 
 void CSyndicateManager::QuerySynMembers() {
-    m_vecValueEntry.clear();
+    ClearListedMembers();
     CMsgStringAction msg;
     if (msg.Create(115, "", static_cast<int>(g_objHero.GetID()))) msg.Send();
 }
@@ -287,10 +312,17 @@ void CSyndicateManager::SendSynText(DWORD idSyn, int nWhich, int nFlag) {
     if (msg.Create(11, szText, usPage, static_cast<WORD>(nWhich))) msg.Send();
 }
 
-void CSyndicateManager::AddValueEntry(DWORD id, const char* pszName, int nValue) {
-    CValueEntry entry{id, nValue, {}};
+void CSyndicateManager::AddListedMember(DWORD id, const char* pszName, int nValue) {
+    if (m_vecListedMember.size() >= MAX_LIST_RECORDS) return;
+    CListedMember entry{id, nValue, {}};
     CopyText16(entry.szName, pszName);
-    m_vecValueEntry.push_back(entry);
+    m_vecListedMember.push_back(entry);
+}
+
+const CSyndicateManager::CListedMember* CSyndicateManager::FindListedMember(DWORD id) const {
+    for (const CListedMember& entry : m_vecListedMember)
+        if (entry.id == id) return &entry;
+    return nullptr;
 }
 
 void CSyndicateManager::QueryRankQuotas() {
@@ -303,14 +335,39 @@ void CSyndicateManager::QueryRankQuotas() {
 
 int g_nSynNoticeMode = 0;
 
-namespace {
-// A scanned name into a 16-byte field; FALSE when it is longer than 15 bytes.
-BOOL KeepSynName(char* pszField, const char* pszName) {
-    const BOOL bFits = std::strlen(pszName) <= 15;
-    platform::CopyGbk(pszField, 16, bFits ? pszName : "overflow");
-    return bFits;
+BOOL CSyndicateManager::ScanRelation(const char* pszText, CRelationEntry& entry) {
+    char szName[256];
+    unsigned idSyn = 0, dwValue = 0;
+    int nValue = 0;
+    if (!pszText || std::sscanf(pszText, "%u %255s %u %d", &idSyn, szName, &dwValue, &nValue) != 4) return FALSE;
+    entry = CRelationEntry{idSyn, {}, dwValue, nValue};
+    KeepSynName(entry.szName, szName);
+    return TRUE;
 }
-}  // namespace
+
+void CSyndicateManager::Reset() {
+    m_idPendingMember = 0;
+    m_usPendingRank = 0;
+    m_nInfoValue[0] = m_nInfoValue[1] = 0;
+    m_usPage = m_usPage2 = 0;
+    m_nRosterFlag[0] = m_nRosterFlag[1] = 0;
+    SetRequest(nullptr, 0, 0);
+    std::memset(m_dwKindValue, 0, sizeof m_dwKindValue);
+    m_synData[1] = CSynData{};
+    m_idView = 0;
+    m_vecRankEntry.clear();
+    m_vecRelation[0][0].clear();
+    m_vecRelation[0][1].clear();
+    ClearPostTables(0);
+    m_vecName.clear();
+    ClearListedMembers();
+    m_deqDisplay.clear();
+    m_strNotice.clear();
+    m_szOwnDate[0] = '\0';
+    m_strViewedNotice.clear();
+    g_nSynNoticeMode = -1;
+    m_dwWarReportTime = timeGetTime();
+}
 
 BOOL CSyndicateManager::AddMember(const char* pszRecord, int nList) {
     if (!pszRecord) return FALSE;
@@ -453,7 +510,7 @@ BOOL CSyndicateManager::AddRosterEntry(const char* pszRecord) {
     if (!pszRecord ||
         std::sscanf(pszRecord, "%255s %d %d %d", szName, &entry.nValue[0], &entry.nValue[1], &entry.nValue[2]) != 4)
         return FALSE;
-    platform::CopyGbk(entry.szName, sizeof entry.szName, szName);
+    KeepSynName(entry.szName, szName);
     if (m_vecRoster[0].size() >= MAX_LIST_RECORDS) return FALSE;
     m_vecRoster[0].push_back(entry);
     return TRUE;
@@ -466,7 +523,7 @@ BOOL CSyndicateManager::AddRosterEntry2(const char* pszRecord) {
     if (!pszRecord || std::sscanf(pszRecord, "%255s %d %d %u", szName, &entry.nValue[0], &entry.nValue[1], &uValue) != 4)
         return FALSE;
     entry.nValue[2] = static_cast<int>(uValue);
-    platform::CopyGbk(entry.szName, sizeof entry.szName, szName);
+    KeepSynName(entry.szName, szName);
     if (m_vecRoster[1].size() >= MAX_LIST_RECORDS) return FALSE;
     m_vecRoster[1].push_back(entry);
     return TRUE;
@@ -478,7 +535,7 @@ void CSyndicateManager::SendSynAction(WORD usData1, WORD usData2) {
 }
 
 void CSyndicateManager::QueryTotemList(DWORD dwValue) {
-    m_vecRoster[1].clear();
+    ClearTotemList();
     CMsgStringAction msg;
     if (msg.Create(107, nullptr, static_cast<int>(dwValue))) msg.Send();
 }
@@ -516,7 +573,7 @@ void CSyndicateManager::SendSynAction132(DWORD dwValue) {
 
 void CSyndicateManager::QueryViewedNotice(const char* pszText) {
     if (!pszText || !pszText[0]) return;
-    m_strAnnounce.clear();
+    m_strViewedNotice.clear();
     m_szViewDate[0] = '\0';
     CMsgStringAction msg;
     if (msg.Create(133, pszText, 0)) msg.Send();

@@ -3,7 +3,6 @@
 
 #include <deque>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,15 +30,19 @@ public:
     int GetRank() const { return m_nRank; }
     // A change of the hero's own rank posts 1034 first.
     void SetRank(int nRank);
-    const char* GetAnnouncement() const { return m_strAnnounce.c_str(); }
-    void SetAnnouncement(const char* pszText) { m_strAnnounce = pszText ? pszText : ""; }
+    // Every field to its reset value; the identity, the member, information
+    // and totem lists and the war report's lines stay.
+    void Reset();
+    // The viewed syndicate's notice (string actions 133 and 134).
+    const char* GetViewedNotice() const { return m_strViewedNotice.c_str(); }
+    void SetViewedNotice(const char* pszText) { m_strViewedNotice = pszText ? pszText : ""; }
     const char* GetRankName() const { return m_strRankName.c_str(); }
     void SetRankName(const char* pszName) { m_strRankName = pszName ? pszName : ""; }
-    BOOL IsAlly(DWORD idSyn) const { return m_setAlly.count(idSyn) ? TRUE : FALSE; }
-    BOOL IsEnemy(DWORD idSyn) const { return m_setEnemy.count(idSyn) ? TRUE : FALSE; }
-    void AddAlly(DWORD idSyn) { m_setAlly.insert(idSyn); }
-    void AddEnemy(DWORD idSyn) { m_setEnemy.insert(idSyn); }
-    int GetAllyAmount() const { return static_cast<int>(m_setAlly.size()); }
+    // Whether the hero's ally (enemy) list holds the syndicate; its position
+    // in the list when asked.
+    BOOL IsAllySyn(DWORD idSyn, int* pPosition = nullptr) const { return FindRelation(0, idSyn, pPosition); }
+    BOOL IsEnemySyn(DWORD idSyn, int* pPosition = nullptr) const { return FindRelation(1, idSyn, pPosition); }
+    int GetAllyAmount() const { return static_cast<int>(m_vecRelation[0][0].size()); }
     // The alliance request of a syndicate leader (syndicate message action 21).
     void SendAllyRequest(DWORD idTarget) { m_idAllyRequest = idTarget; }
     DWORD GetAllyRequest() const { return m_idAllyRequest; }
@@ -77,10 +80,11 @@ public:
     void AddKindPost(int nWhich, DWORD dwKind, DWORD dwValue);
     const std::vector<CPostEntry>& GetRankPosts(int nWhich) const { return m_vecRankPost[nWhich == 0 ? 0 : 1]; }
     const std::vector<CPostEntry>& GetKindPosts(int nWhich) const { return m_vecKindPost[nWhich == 0 ? 0 : 1]; }
-    // The value paired with a rank (a kind) in those tables, sign-extended; 0
-    // when absent.
-    int GetRankThreshold(WORD usRank, int nWhich) const;
-    int GetKindThreshold(DWORD dwKind, int nWhich) const;
+    // The value paired with a rank (a kind) in the own (0) or viewed (1)
+    // tables, with its position; none found gives 0 and the table's length,
+    // any other table 0.
+    int GetPostValue(WORD usRank, int nWhich, int* pPosition = nullptr) const;
+    int GetPostValueById(DWORD dwKind, int nWhich, int* pPosition = nullptr) const;
     // The hero's rank is one no promotion starts from.
     BOOL IsNonPromotableRank() const;
     // The hero's seven contribution counters: its values of kinds 2 to 8
@@ -99,12 +103,17 @@ public:
     void SetRequestSynId(DWORD idSyn) { m_idRequestSyn = idSyn; }
     DWORD GetRequestSynId() const { return m_idRequestSyn; }
     DWORD m_dwPendingValue = 0;
-    // The member entries (id and rank); SetMemberRank of the hero sets its
-    // own rank too.
-    struct CMemberEntry {
-        DWORD idMember;
-        int nRank;
-    };
+    // The request of syndicate actions 120 and 137: its text, value and
+    // 16-bit value; actions 123, 138 and 139 send the value back.
+    void SetRequest(const char* pszText, DWORD dwValue, WORD usValue) {
+        m_strRequestText = pszText ? pszText : "";
+        m_dwRequestValue = dwValue;
+        m_usRequestValue = usValue;
+    }
+    const char* GetRequestText() const { return m_strRequestText.c_str(); }
+    DWORD GetRequestValue() const { return m_dwRequestValue; }
+    WORD GetRequestValue16() const { return m_usRequestValue; }
+    // UpdateMemberRank; for the hero its own rank too.
     void SetMemberRank(DWORD idMember, int nRank);
     // The first member list record of the id takes the rank; when the hero
     // leaves the officer ranks its linked member falls back to 200 and the
@@ -119,12 +128,12 @@ public:
     // there is none). Full: holders at the limit, by the first entry.
     void GetRankQuota(WORD usRank, int& nLimit, int& nHolders) const;
     BOOL IsRankFull(WORD usRank) const;
+    // Takes the member out of the member list and the display list.
     void DelMemberEntry(DWORD idMember);
-    const CMemberEntry* FindMemberEntry(DWORD idMember) const;
-    // The first (hostile) and second (allied) relation lists; DelRelation
-    // removes from both, or empties both for the own syndicate.
-    void DelRelationA(DWORD idSyn) { m_setEnemy.erase(idSyn); }
-    void DelRelationB(DWORD idSyn) { m_setAlly.erase(idSyn); }
+    // Take the syndicate out of the hero's ally (A) or enemy (B) list;
+    // DelRelation out of both, or empties both for the own syndicate.
+    void DelRelationA(DWORD idSyn) { EraseRelation(m_vecRelation[0][0], idSyn); }
+    void DelRelationB(DWORD idSyn) { EraseRelation(m_vecRelation[0][1], idSyn); }
     void DelRelation(DWORD idSyn);
     // The name list (action 110): non-empty names, at most 1,000.
     void AddName(const char* pszName);
@@ -134,26 +143,23 @@ public:
     void SetViewDate(DWORD dwDate) { FormatDate(m_szViewDate, dwDate); }
     const char* GetOwnDate() const { return m_szOwnDate; }
     const char* GetViewDate() const { return m_szViewDate; }
-    // The viewed syndicate: name, id, value.
-    void SetViewName(const char* pszName) { m_strViewName = pszName ? pszName : ""; }
+    // The viewed syndicate's id (message 1114 kind 2).
     void SetViewId(DWORD idSyn) { m_idView = idSyn; }
-    void SetViewValue(DWORD dwValue) { m_dwViewValue = dwValue; }
-    const char* GetViewName() const { return m_strViewName.c_str(); }
     DWORD GetViewId() const { return m_idView; }
-    DWORD GetViewValue() const { return m_dwViewValue; }
-    // Two 16-byte texts; null clears.
-    void SetText16(const char* pszText) { CopyText16(m_szText16, pszText); }
-    void SetText16b(const char* pszText) { CopyText16(m_szText16b, pszText); }
-    const char* GetText16() const { return m_szText16; }
-    const char* GetText16b() const { return m_szText16b; }
+    // The member holding a personal post under the hero, and the leader's
+    // name; at most 15 bytes, null empties.
+    void SetLinkedName(const char* pszText) { CopyText16(m_szText16, pszText); }
+    void SetLeaderName(const char* pszText) { CopyText16(m_szText16b, pszText); }
+    const char* GetLinkedName() const { return m_szText16; }
+    const char* GetLeaderName() const { return m_szText16b; }
     // String actions 114 and 115 (the member lists are cleared first), and
     // the "%d %d" text request of a syndicate action.
     void QuerySynInfo();
     void QuerySynMembers();
     void SendSynText(DWORD idSyn, int nAction, int nValue);
     void UpdateMemberList() { ++m_nMemberListUpdates; }
-    // The relation lists A and B of the own (0) and the last queried (1)
-    // syndicate, as string actions 100 to 103 fill them.
+    // The ally (A, 0) and enemy (B, 1) lists of the own (0) and the last
+    // queried (1) syndicate, as string actions 100 to 103 fill them.
     struct CRelationEntry {
         DWORD idSyn;
         char szName[16];
@@ -163,14 +169,20 @@ public:
     std::vector<CRelationEntry>& GetRelationList(int nWhose, int nList) {
         return m_vecRelation[nWhose == 0 ? 0 : 1][nList == 0 ? 0 : 1];
     }
-    // The value entries of string action 115 and the rank roster of 230.
-    struct CValueEntry {
+    // "%u %s %u %d"; a name over 15 bytes is kept as "overflow". FALSE when
+    // the text does not give all four values.
+    static BOOL ScanRelation(const char* pszText, CRelationEntry& entry);
+    // The listed members of string action 115 (member id, value, name).
+    struct CListedMember {
         DWORD id;
         int nValue;
         char szName[16];
     };
-    void AddValueEntry(DWORD id, const char* pszName, int nValue);
-    const std::vector<CValueEntry>& GetValueEntries() const { return m_vecValueEntry; }
+    void AddListedMember(DWORD id, const char* pszName, int nValue);
+    const std::vector<CListedMember>& GetListedMembers() const { return m_vecListedMember; }
+    // The first listed member of the id, or null.
+    const CListedMember* FindListedMember(DWORD id) const;
+    void ClearListedMembers() { m_vecListedMember.clear(); }
     struct CRankEntry {
         WORD usValue;
         WORD usData2;
@@ -252,6 +264,8 @@ public:
     BOOL AddRosterEntry(const char* pszRecord);
     BOOL AddRosterEntry2(const char* pszRecord);
     const std::vector<CRosterEntry>& GetRoster(int nWhich) const { return m_vecRoster[nWhich == 1 ? 1 : 0]; }
+    void ClearInfoList() { m_vecRoster[0].clear(); }
+    void ClearTotemList() { m_vecRoster[1].clear(); }
     int m_nRosterFlag[2] = {0, 0};
     DWORD m_dwRosterKey = 0;
     DWORD m_dwNoticeValue = 0;
@@ -358,15 +372,17 @@ private:
     WORD m_usPendingRank = 0;
     static void FormatDate(char* pszText, DWORD dwDate);
     static void CopyText16(char* pszField, const char* pszText);
+    BOOL FindRelation(int nList, DWORD idSyn, int* pPosition) const;
+    static void EraseRelation(std::vector<CRelationEntry>& list, DWORD idSyn);
     DWORD m_idRequest = 0;
     DWORD m_idRequestSyn = 0;
-    std::vector<CMemberEntry> m_vecMemberEntry;
     std::vector<std::string> m_vecName;
     char m_szOwnDate[64] = {};
     char m_szViewDate[64] = {};
-    std::string m_strViewName;
+    std::string m_strRequestText;
+    DWORD m_dwRequestValue = 0;
+    WORD m_usRequestValue = 0;
     DWORD m_idView = 0;
-    DWORD m_dwViewValue = 0;
     DWORD m_dwRankListValue = 0;
     char m_szText16[16] = {};
     char m_szText16b[16] = {};
@@ -379,18 +395,16 @@ private:
     int m_nRank = 0;
     unsigned long long m_u64Value = 0;
     DWORD m_dwWord[2] = {0, 0};
-    std::string m_strAnnounce;
+    std::string m_strViewedNotice;
     std::string m_strSecondName;
     std::string m_strRankName;
-    std::set<DWORD> m_setAlly;
-    std::set<DWORD> m_setEnemy;
     DWORD m_idAllyRequest = 0;
     BYTE m_ucWarSwitch = 0;
     std::string m_strWarReport;
     DWORD m_dwWarReportTime = 0;
     std::string m_strNotice;
     std::vector<CRelationEntry> m_vecRelation[2][2];
-    std::vector<CValueEntry> m_vecValueEntry;
+    std::vector<CListedMember> m_vecListedMember;
     std::vector<CRankEntry> m_vecRankEntry;
     int m_nInfoValue[2] = {0, 0};
     MemberList m_vecMemberList[2];

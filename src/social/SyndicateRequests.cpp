@@ -110,7 +110,7 @@ void CSyndicateManager::SendAppointment(DWORD idMember, WORD usRank) {
 }
 
 void CSyndicateManager::SendSynAction122() { SendSyn(122, 0); }
-void CSyndicateManager::SendSynAction123() { SendSyn(123, m_dwPendingValue); }
+void CSyndicateManager::SendSynAction123() { SendSyn(123, m_dwRequestValue); }
 
 void CSyndicateManager::SendSynAction124(DWORD dwValue, const char* pszText) {
     CMsgSyndicate msg;
@@ -126,8 +126,8 @@ void CSyndicateManager::SendSynAction137(DWORD dwValue, WORD usValue2) {
     QuerySynMembers();
 }
 
-void CSyndicateManager::SendSynAction138() { SendSyn(138, m_dwPendingValue); }
-void CSyndicateManager::SendSynAction139() { SendSyn(139, m_dwPendingValue); }
+void CSyndicateManager::SendSynAction138() { SendSyn(138, m_dwRequestValue); }
+void CSyndicateManager::SendSynAction139() { SendSyn(139, m_dwRequestValue); }
 
 void CSyndicateManager::SendSynAction140(DWORD dwValue) {
     SendSyn(140, dwValue);

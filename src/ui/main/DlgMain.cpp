@@ -4,6 +4,7 @@
 #include "hero/Hero.h"
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
+#include "social/NobilityManager.h"
 #include "ui/chat/DlgChatBar.h"
 #include "views/PkGame.h"
 
@@ -63,4 +64,6 @@ void CDlgMain::ShowChatInfo() {
 void CDlgMain::ProcessFrame() {
     ++m_nFrameSteps;
     g_objHero.ProcessHud();
+    // The count and the seconds left of a timed castle event.
+    GetNobilityManager()->ShowBattleNumbers();
 }

@@ -637,24 +637,24 @@ TEST_F(MsgStringActionTest, SyndicateListsAndTexts) {
     // 104 and 114 only for the hero's id.
     Run(StringAction(STRACT_SYN_TEXT104, kStractRoleId, {"other"}));
     Run(StringAction(STRACT_SYN_TEXT104, worldkit::kHeroId, {"mine"}));
-    EXPECT_STREQ(pSyn->GetText16(), "mine");
+    EXPECT_STREQ(pSyn->GetLinkedName(), "mine");
     Run(StringAction(STRACT_SYN_INFO, worldkit::kHeroId, {"12 34"}));
     EXPECT_EQ(pSyn->GetInfoValue(0), 12);
     EXPECT_EQ(pSyn->GetInfoValue(1), 34);
     EXPECT_EQ(CountCommands(1832), 1u);
 
     // 115: the first record that does not scan ends the list.
-    const size_t nValues = pSyn->GetValueEntries().size();
+    const size_t nValues = pSyn->GetListedMembers().size();
     Run(StringAction(STRACT_SYN_VALUES, 0,
                      {std::to_string(worldkit::kHeroId), "1 Ann 5", "2 Bob 6", "bad", "3 Cid 7"}));
-    ASSERT_EQ(pSyn->GetValueEntries().size(), nValues + 2);
-    EXPECT_STREQ(pSyn->GetValueEntries().back().szName, "Bob");
+    ASSERT_EQ(pSyn->GetListedMembers().size(), nValues + 2);
+    EXPECT_STREQ(pSyn->GetListedMembers().back().szName, "Bob");
     EXPECT_EQ(CountCommands(1827), 1u);
 
     // 134: the announcement and the second text; 230: a rank entry.
     Run(StringAction(STRACT_SYN_ANNOUNCE2, 0, {"Welcome all", "Second"}));
-    EXPECT_STREQ(pSyn->GetAnnouncement(), "Welcome all");
-    EXPECT_STREQ(pSyn->GetText16b(), "Second");
+    EXPECT_STREQ(pSyn->GetViewedNotice(), "Welcome all");
+    EXPECT_STREQ(pSyn->GetLeaderName(), "Second");
     EXPECT_EQ(CountCommands(1839), 1u);
     Run(testkit::PacketWriter(1015).U16(4).U16(5).U16(STRACT_SYN_RANK).U8(1).U8(2).Bytes("42").U8(0).Build());
     ASSERT_FALSE(pSyn->GetRankEntries().empty());

@@ -55,7 +55,7 @@ protected:
     void TearDown() override {
         SetRankTitle(900, 2, nullptr);
         Syndicate().ClearSyndicate(FALSE);
-        Syndicate().SetText16(nullptr);
+        Syndicate().SetLinkedName(nullptr);
         Syndicate().SetSynType(0, FALSE);
         Syndicate().SetRank(0);
         g_objHero.m_bItemSet = 0;
@@ -90,12 +90,86 @@ TEST_F(MsgSyndicateFamilyTest, RankChangesWriteTheirLines) {
     EXPECT_EQ(LastLine(), "you are now Elder");
     EXPECT_EQ(syn.GetRank(), 900);
     g_objChatMsgManager.ClearLines(1);
+    ASSERT_TRUE(syn.AddMember("77 Deputy 200 1 1000900 30"));
     Run(Syn(SYNACT_SETRANK, kMemberId, 510, {"Deputy"}));
     EXPECT_EQ(LastLine(), "office given");
-    EXPECT_STREQ(syn.GetText16(), "Deputy") << "pack string 0 is kept";
-    EXPECT_EQ(syn.FindMemberEntry(kMemberId)->nRank, 510);
+    EXPECT_STREQ(syn.GetLinkedName(), "Deputy") << "pack string 0 is kept";
+    EXPECT_EQ(syn.GetMember(kMemberId)->usRank, 510);
     Run(Syn(SYNACT_RANK200, kMemberId));
-    EXPECT_EQ(syn.FindMemberEntry(kMemberId)->nRank, 200);
+    EXPECT_EQ(syn.GetMember(kMemberId)->usRank, 200);
+    // The hero without a title for its new rank gets no line, and an officer
+    // keeps the linked name.
+    g_objChatMsgManager.ClearLines(1);
+    Run(Syn(SYNACT_SETRANK, worldkit::kHeroId, 920));
+    EXPECT_TRUE(ChatLines().empty());
+    EXPECT_STREQ(syn.GetLinkedName(), "Deputy");
+    syn.ClearMemberList();
+}
+
+TEST_F(MsgSyndicateFamilyTest, MembersAlliesAndEnemiesLeaveTheirLists) {
+    CSyndicateManager& syn = Syndicate();
+    syn.SetSynId(kOwnSynId);
+    ASSERT_TRUE(syn.AddMember("77 Ann 990 1 1000901 30"));
+    ASSERT_TRUE(syn.AddMember("77 Bo 980 1 1000902 30"));
+    syn.SetRankGroup(990);
+    syn.RebuildDisplayList();
+    ASSERT_EQ(syn.GetDisplayCount(), 2);
+    const size_t nMembersCmd = CountCommands(1613);
+    Run(Syn(SYNACT_NAMED4, 1000901));
+    EXPECT_EQ(syn.GetMember(1000901), nullptr);
+    ASSERT_EQ(syn.GetDisplayCount(), 1) << "the display list lets the member go too";
+    EXPECT_STREQ(syn.GetDisplayMember(0)->szName, "Bo");
+    EXPECT_EQ(CountCommands(1613), nMembersCmd + 1);
+
+    auto fill = [&] {
+        for (int nList = 0; nList < 2; ++nList) {
+            syn.GetRelationList(0, nList).clear();
+            for (DWORD id : {301u, 302u}) syn.GetRelationList(0, nList).push_back({id, "S", 0, 0});
+        }
+    };
+    fill();
+    int nPosition = -1;
+    EXPECT_TRUE(syn.IsAllySyn(302, &nPosition));
+    EXPECT_EQ(nPosition, 1);
+    EXPECT_FALSE(syn.IsAllySyn(303));
+    Run(Syn(SYNACT_ENEMY_DEL, 301));
+    EXPECT_FALSE(syn.IsAllySyn(301)) << "action 8 takes an ally";
+    EXPECT_TRUE(syn.IsEnemySyn(301));
+    EXPECT_TRUE(syn.IsAllySyn(302, &nPosition));
+    EXPECT_EQ(nPosition, 0);
+    EXPECT_EQ(CountCommands(1808), 1u);
+    Run(Syn(SYNACT_ALLY_DEL, 302));
+    EXPECT_FALSE(syn.IsEnemySyn(302)) << "action 10 takes an enemy";
+    EXPECT_TRUE(syn.IsAllySyn(302));
+    EXPECT_EQ(CountCommands(1809), 1u);
+
+    fill();
+    const size_t nGone = CountCommands(1151);
+    Run(Syn(SYNACT_DESTROY, 301));
+    EXPECT_FALSE(syn.IsAllySyn(301));
+    EXPECT_FALSE(syn.IsEnemySyn(301));
+    EXPECT_TRUE(syn.IsEnemySyn(302));
+    Run(Syn(SYNACT_DESTROY, kOwnSynId));
+    EXPECT_EQ(syn.GetAllyAmount(), 0) << "the own syndicate empties both lists";
+    EXPECT_TRUE(syn.GetRelationList(0, 1).empty());
+    EXPECT_EQ(CountCommands(1151), nGone + 2);
+    syn.ClearMemberList();
+    syn.SetSynId(0);
+}
+
+TEST_F(MsgSyndicateFamilyTest, TheRequestOfActions120And137IsKeptApartFromTheViewedSyndicate) {
+    CSyndicateManager& syn = Syndicate();
+    syn.SetViewId(66);
+    Run(Syn(SYNACT_VIEWINFO, 4321, 0x00050009, {"Join us"}));
+    EXPECT_STREQ(syn.GetRequestText(), "Join us");
+    EXPECT_EQ(syn.GetRequestValue(), 4321u);
+    EXPECT_EQ(syn.GetRequestValue16(), 9u);
+    EXPECT_EQ(syn.GetViewId(), 66u);
+    EXPECT_EQ(CountCommands(1612), 1u);
+    Run(Syn(SYNACT_VIEWINFO2, 4322, 7));
+    EXPECT_STREQ(syn.GetRequestText(), "");
+    EXPECT_EQ(syn.GetRequestValue(), 4322u);
+    EXPECT_EQ(CountCommands(1826), 1u);
 }
 
 TEST_F(MsgSyndicateFamilyTest, SyndicateInfoRegistersByKindAndTellsJoining) {

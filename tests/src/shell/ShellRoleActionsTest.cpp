@@ -127,12 +127,13 @@ TEST_F(ShellRoleActionsTest, TheApprenticeLimitIsTheTextOrFifty) {
 TEST_F(ShellRoleActionsTest, AnAllianceNeedsRoomForAnotherAlly) {
     CSyndicateManager* pSyn = g_objHero.GetSynMgr();
     ASSERT_NE(pSyn, nullptr);
-    for (DWORD id = 1; id <= 5; ++id) pSyn->AddAlly(id);
+    for (DWORD id = 1; id <= 5; ++id) pSyn->GetRelationList(0, 0).push_back({id, "ally", 0, 0});
     m_dlg.m_nOperateMode = 22;
     m_dlg.ClickRoleInMode(Role(1000500, 11), 0, 12, 10);
     EXPECT_EQ(CountChat("five allies"), 1u);
     EXPECT_EQ(pSyn->GetAllyRequest(), 0u);
     EXPECT_EQ(m_dlg.GetOperateMode(), 0);
+    pSyn->GetRelationList(0, 0).clear();
 }
 
 TEST_F(ShellRoleActionsTest, AStatueTurnsToTheHeroPlusOne) {

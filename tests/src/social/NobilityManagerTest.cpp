@@ -16,6 +16,7 @@
 #include "social/NobilityManager.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/AniPainterRecorder.h"
+#include "ui/main/DlgMain.h"
 
 namespace {
 
@@ -155,6 +156,21 @@ TEST_F(NobilityManagerTest, BattleNumbersAtTheirDefaultPlacesUntilTheTimeRunsOut
     m_pNobility->SetBattleNumbers(90000, 0, timeGetTime(), 0.0f);
     m_pNobility->ShowBattleNumbers();
     EXPECT_TRUE(rec.Draws().empty()) << "a count of 0 draws nothing";
+}
+
+TEST_F(NobilityManagerTest, TheMainPanelsFrameDrawsTheBattleNumbers) {
+    testkit::AniPainterRecorder rec;
+    SetStatusBit(127, true);
+    m_pNobility->SetBattleNumbers(9000, 4, timeGetTime(), 0.4f);
+    GetDlgMain().ProcessFrame();
+    const std::vector<Digit> drawn = Drawn(rec);
+    ASSERT_EQ(drawn.size(), 3u) << "the sign, the count and the seconds left";
+    EXPECT_EQ(drawn[1].nDigit, 4);
+    EXPECT_EQ(drawn[2].nDigit, 9);
+    m_clock.Advance(9001);
+    rec.Clear();
+    GetDlgMain().ProcessFrame();
+    EXPECT_TRUE(rec.Draws().empty());
 }
 
 TEST_F(NobilityManagerTest, PlacesFromTheDataSetTexts) {

@@ -1,10 +1,12 @@
 // The syndicate manager: its name from the player set's cache, the hero's
-// rank change notice, the contribution total and the display list.
+// rank change notice, the contribution total, the display list, the
+// diplomacy, listed members and post tables, the bounded scans and the reset.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/core/Clock.h"
 #include "platform/data/DataLibraries.h"
 #include "role/GamePlayerSet.h"
 #include "social/SyndicateManager.h"
@@ -176,19 +178,148 @@ TEST_F(SyndicateManagerTest, SpecialRankLimitsAndQuotas) {
 TEST_F(SyndicateManagerTest, TheHeroLeavingTheOfficersReleasesItsLinkedMember) {
     Member("Hero", 990, kHeroId);
     Member("Aid", 611, 2);
-    m_pSyn->SetText16("Aid");
+    m_pSyn->SetLinkedName("Aid");
     m_pSyn->UpdateMemberRank(kHeroId, 980);
     EXPECT_EQ(m_pSyn->GetMember(kHeroId)->usRank, 980);
-    EXPECT_STREQ(m_pSyn->GetText16(), "Aid") << "still an officer";
+    EXPECT_STREQ(m_pSyn->GetLinkedName(), "Aid") << "still an officer";
     m_pSyn->UpdateMemberRank(kHeroId, 200);
     EXPECT_EQ(m_pSyn->GetMember(2)->usRank, 200);
-    EXPECT_STREQ(m_pSyn->GetText16(), "");
+    EXPECT_STREQ(m_pSyn->GetLinkedName(), "");
     m_pSyn->SetRank(611);
     EXPECT_TRUE(m_pSyn->HasPersonalPost());
     EXPECT_EQ(m_pSyn->GetAppointableRank(), 0);
     m_pSyn->SetRank(1000);
     EXPECT_FALSE(m_pSyn->HasPersonalPost());
     EXPECT_EQ(m_pSyn->GetAppointableRank(), 602);
+}
+
+TEST_F(SyndicateManagerTest, ListedMembersAndPostValuesWithTheirPositions) {
+    m_pSyn->AddListedMember(31, "Ann", 4);
+    m_pSyn->AddListedMember(32, "Bo", 5);
+    m_pSyn->AddListedMember(31, "Again", 6);
+    ASSERT_NE(m_pSyn->FindListedMember(31), nullptr);
+    EXPECT_STREQ(m_pSyn->FindListedMember(31)->szName, "Ann") << "the first of the id";
+    EXPECT_EQ(m_pSyn->FindListedMember(33), nullptr);
+    m_pSyn->ClearListedMembers();
+    EXPECT_EQ(m_pSyn->FindListedMember(32), nullptr);
+
+    m_pSyn->AddRankPost(0, 890, 11);
+    m_pSyn->AddRankPost(0, 690, 0xFFFFFFFFu);
+    m_pSyn->AddKindPost(1, 2, 21);
+    m_pSyn->AddKindPost(1, 3, 22);
+    struct Case {
+        bool bKind;
+        DWORD dwKey;
+        int nWhich;
+        int nValue;
+        int nPosition;
+    };
+    const Case cases[] = {
+        {false, 890, 0, 11, 0}, {false, 690, 0, -1, 1}, {false, 590, 0, 0, 2}, {false, 890, 1, 0, 0},
+        {true, 3, 1, 22, 1},    {true, 4, 1, 0, 2},     {true, 2, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int nPosition = -7;
+        const int nValue = c.bKind ? m_pSyn->GetPostValueById(c.dwKey, c.nWhich, &nPosition)
+                                   : m_pSyn->GetPostValue(static_cast<WORD>(c.dwKey), c.nWhich, &nPosition);
+        EXPECT_EQ(nValue, c.nValue) << c.dwKey << " of " << c.nWhich;
+        EXPECT_EQ(nPosition, c.nPosition) << c.dwKey << " of " << c.nWhich;
+    }
+    int nPosition = -7;
+    EXPECT_EQ(m_pSyn->GetPostValue(890, 2, &nPosition), 0) << "no third table";
+    EXPECT_EQ(m_pSyn->GetPostValueById(2, -1, &nPosition), 0);
+    m_pSyn->ClearPostTables(0);
+    m_pSyn->ClearPostTables(1);
+}
+
+TEST_F(SyndicateManagerTest, DiplomacyTotemAndInformationScansKeepLongNamesAsOverflow) {
+    CSyndicateManager::CRelationEntry entry{};
+    ASSERT_TRUE(CSyndicateManager::ScanRelation("301 ABCDEFGHIJKLMNOP 4 -2", entry));
+    EXPECT_EQ(entry.idSyn, 301u);
+    EXPECT_STREQ(entry.szName, "overflow");
+    EXPECT_EQ(entry.dwValue, 4u);
+    EXPECT_EQ(entry.nValue, -2) << "the values after a long name still scan";
+    ASSERT_TRUE(CSyndicateManager::ScanRelation("302 ABCDEFGHIJKLMNO 1 2", entry));
+    EXPECT_STREQ(entry.szName, "ABCDEFGHIJKLMNO") << "15 bytes fit";
+    EXPECT_FALSE(CSyndicateManager::ScanRelation("303 Short 1", entry));
+    EXPECT_FALSE(CSyndicateManager::ScanRelation(nullptr, entry));
+
+    const size_t nInfo = m_pSyn->GetRoster(0).size(), nTotem = m_pSyn->GetRoster(1).size();
+    ASSERT_TRUE(m_pSyn->AddRosterEntry("ABCDEFGHIJKLMNOPQRSTUVWXYZ 200 3 1"));
+    EXPECT_STREQ(m_pSyn->GetRoster(0).back().szName, "overflow");
+    EXPECT_EQ(m_pSyn->GetRoster(0).back().nValue[2], 1);
+    ASSERT_TRUE(m_pSyn->AddRosterEntry2("ABCDEFGHIJKLMNOP 1 2 4000000000"));
+    EXPECT_STREQ(m_pSyn->GetRoster(1).back().szName, "overflow");
+    EXPECT_EQ(static_cast<DWORD>(m_pSyn->GetRoster(1).back().nValue[2]), 4000000000u);
+    EXPECT_EQ(m_pSyn->GetRoster(0).size(), nInfo + 1);
+    EXPECT_EQ(m_pSyn->GetRoster(1).size(), nTotem + 1);
+    m_pSyn->ClearInfoList();
+    m_pSyn->ClearTotemList();
+    EXPECT_TRUE(m_pSyn->GetRoster(0).empty());
+    EXPECT_TRUE(m_pSyn->GetRoster(1).empty());
+}
+
+TEST_F(SyndicateManagerTest, TheResetClearsTheSessionStateAndKeepsTheSyndicate) {
+    m_pSyn->SetSynId(70);
+    m_pSyn->SetRank(990);
+    Member("Ann", 990, 5);
+    m_pSyn->SetRankGroup(990);
+    m_pSyn->RebuildDisplayList();
+    m_pSyn->SetLinkedName("Ann");
+    m_pSyn->SetLeaderName("Lead");
+    m_pSyn->AddWarReport("line");
+    m_clock.Advance(50000);
+    m_pSyn->SetRequest("ask", 9, 3);
+    m_pSyn->SetViewId(71);
+    m_pSyn->SetInfoValues(4, 2);
+    m_pSyn->AddRankEntry(840, 1, 4);
+    m_pSyn->GetRelationList(0, 0).push_back({301, "A", 0, 0});
+    m_pSyn->GetRelationList(0, 1).push_back({302, "B", 0, 0});
+    m_pSyn->GetRelationList(1, 0).push_back({303, "C", 0, 0});
+    m_pSyn->AddRankPost(0, 890, 1);
+    m_pSyn->AddRankPost(1, 890, 2);
+    m_pSyn->AddName("Named");
+    m_pSyn->AddListedMember(5, "Ann", 1);
+    m_pSyn->SetSynNotice("notice");
+    m_pSyn->SetOwnDate(20261218);
+    m_pSyn->SetViewedNotice("theirs");
+    m_pSyn->m_dwKindValue[0][3] = 7;
+    g_nSynNoticeMode = 1;
+
+    m_pSyn->Reset();
+    EXPECT_EQ(m_pSyn->GetRequestValue(), 0u);
+    EXPECT_STREQ(m_pSyn->GetRequestText(), "");
+    EXPECT_EQ(m_pSyn->GetViewId(), 0u);
+    EXPECT_EQ(m_pSyn->GetInfoValue(0), 0);
+    EXPECT_TRUE(m_pSyn->GetRankEntries().empty());
+    EXPECT_FALSE(m_pSyn->IsAllySyn(301));
+    EXPECT_FALSE(m_pSyn->IsEnemySyn(302));
+    EXPECT_EQ(m_pSyn->GetRelationList(1, 0).size(), 1u) << "a viewed syndicate's lists stay";
+    EXPECT_TRUE(m_pSyn->GetRankPosts(0).empty());
+    EXPECT_EQ(m_pSyn->GetRankPosts(1).size(), 1u);
+    EXPECT_TRUE(m_pSyn->GetNames().empty());
+    EXPECT_EQ(m_pSyn->FindListedMember(5), nullptr);
+    EXPECT_EQ(m_pSyn->GetDisplayCount(), 0);
+    EXPECT_STREQ(m_pSyn->GetSynNotice(), "");
+    EXPECT_STREQ(m_pSyn->GetOwnDate(), "");
+    EXPECT_STREQ(m_pSyn->GetViewedNotice(), "");
+    EXPECT_EQ(m_pSyn->GetContribution(1), 0);
+    EXPECT_EQ(g_nSynNoticeMode, -1);
+    // What survives.
+    EXPECT_EQ(m_pSyn->GetSynId(), 70u);
+    EXPECT_EQ(m_pSyn->GetRank(), 990);
+    EXPECT_NE(m_pSyn->GetMember(5), nullptr);
+    EXPECT_STREQ(m_pSyn->GetLinkedName(), "Ann");
+    EXPECT_STREQ(m_pSyn->GetLeaderName(), "Lead");
+    EXPECT_STREQ(m_pSyn->GetWarReport(), "line");
+    m_clock.Advance(59000);
+    EXPECT_TRUE(m_pSyn->IsWarReportShown()) << "the reset stamps the report's time";
+    m_pSyn->ClearPostTables(1);
+    m_pSyn->GetRelationList(1, 0).clear();
+    m_pSyn->SetLinkedName(nullptr);
+    m_pSyn->SetLeaderName(nullptr);
+    m_pSyn->ClearWarReport();
+    g_nSynNoticeMode = 0;
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
         m_pSyn->ClearMemberList();
         m_pSyn->SetSynId(kSynId);
         m_pSyn->SetSynType(2, FALSE);
-        m_pSyn->SetText16(nullptr);
+        m_pSyn->SetLinkedName(nullptr);
         SentPackets();
     }
     void TearDown() override {
@@ -50,7 +50,7 @@ protected:
         m_pSyn->ClearMemberList();
         m_pSyn->SetSynId(0);
         m_pSyn->SetSynType(0, FALSE);
-        m_pSyn->SetText16(nullptr);
+        m_pSyn->SetLinkedName(nullptr);
         m_pSyn->SetRank(0);
         g_objHero.m_dwMoney = 0;
         g_objHero.m_dwMoney3 = 0;
@@ -135,7 +135,8 @@ TEST_F(SyndicateRequestsTest, DonationsAreCheckedAgainstTheirCurrency) {
 
 TEST_F(SyndicateRequestsTest, SyndicateActionsCarryTheirValues) {
     m_pSyn->SetRequestId(1000321);
-    m_pSyn->m_dwPendingValue = 88;
+    m_pSyn->m_dwPendingValue = 5;
+    m_pSyn->SetRequest("ask", 88, 3);
     struct Case {
         const char* pszName;
         std::function<void()> send;
@@ -155,6 +156,7 @@ TEST_F(SyndicateRequestsTest, SyndicateActionsCarryTheirValues) {
         {"123", [&] { m_pSyn->SendSynAction123(); }, {{123, 88, 0}}},
         {"124 with a value", [&] { m_pSyn->SendSynAction124(5, nullptr); }, {{124, 5, 0}}},
         {"126", [&] { m_pSyn->SendSynAction126(); }, {{126, kHeroId, 0}}},
+        {"138", [&] { m_pSyn->SendSynAction138(); }, {{138, 88, 0}}},
         {"139", [&] { m_pSyn->SendSynAction139(); }, {{139, 88, 0}}},
         {"141", [&] { m_pSyn->SendSynAction141(); }, {{141, 1, 0}}},
         {"refuse an application", [&] { m_pSyn->RefuseWithKind1(); }, {{143, 1000321, 0}}},
@@ -215,14 +217,14 @@ TEST_F(SyndicateRequestsTest, TheAppointmentChecks) {
     InView(1000607);
     m_pSyn->AppointMember(1000601, 980);
     EXPECT_EQ(CountChat("Tee holds a post"), 1u);
-    m_pSyn->SetText16("Tee");
+    m_pSyn->SetLinkedName("Tee");
     m_pSyn->AppointMember(1000601, 980);
     EXPECT_EQ(CountChat("Tee is yours"), 1u) << "the hero's own linked member";
     m_pSyn->AppointMember(1000602, 990);
     EXPECT_EQ(CountChat("Cnt holds a post"), 1u);
     m_pSyn->AppointMember(1000603, 610);
     EXPECT_EQ(Data(1611), std::vector<DWORD>{0}) << "the hero has a linked member";
-    m_pSyn->SetText16(nullptr);
+    m_pSyn->SetLinkedName(nullptr);
     m_pSyn->AppointMember(1000603, 610);
     EXPECT_EQ(CountChat("Grp is a Hall"), 1u);
     m_pSyn->AppointMember(1000607, 511);
