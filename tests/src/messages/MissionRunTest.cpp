@@ -174,6 +174,9 @@ TEST_F(MissionRunTest, KillLevelsAndTheDurationText) {
         Mgr().SetKillLevel(77, row.count);
         EXPECT_EQ(Mgr().GetKillLevel(77), row.level) << row.count;
     }
+    Mgr().SetKillLevel(77, 10);
+    Mgr().SetKillLevel(77, 4);
+    EXPECT_EQ(Mgr().GetKillLevel(77), 2) << "fewer than 5 kills change nothing";
     Mgr().SetKillLevel(12, 5);
     EXPECT_EQ(Mgr().NextKillRole(0), 12u);
     EXPECT_EQ(Mgr().NextKillRole(12), 77u);
@@ -214,6 +217,11 @@ TEST_F(MissionRunTest, RecordEffectsPlayOneAfterAnother) {
     EXPECT_EQ(CountNotices(35), 1u);
     EXPECT_TRUE(g_objHero.m_objEffect.Test("mission_record050"));
     EXPECT_EQ(Mgr().GetEffectCodes(), (std::vector<int>{35, 38}));
+
+    // The twelve flags in their order give the codes 27 to 38.
+    for (int i = 2; i < 14; ++i) block[i] = 1;
+    Mgr().SetRecordFlags(block);
+    EXPECT_EQ(Mgr().GetEffectCodes(), (std::vector<int>{27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}));
 }
 
 TEST_F(MissionRunTest, JoinRequestsRespectTheTeamSize) {
