@@ -423,7 +423,7 @@ void CKvImage::ShowIconOfKind(int x, int y, int w, int h) {
         return;
     }
     case 23: {
-        platform::data::IDataAni* pAni = GetCastleManager()->GetBuildingIconAni(m_dwData1);
+        platform::data::IDataAni* pAni = GetCastleManager()->GetBuildingRoleRecord(m_dwData1);
         if (!pAni) return;
         int pw = 0, ph = 0;
         pAni->GetSize(0, pw, ph);

@@ -362,7 +362,7 @@ void CMyImageButton::ShowContent(int x, int y) {
         return;
     }
     case 23:
-        if (platform::data::IDataAni* pAni = GetCastleManager()->GetBuildingIconAni(m_dwValueA)) {
+        if (platform::data::IDataAni* pAni = GetCastleManager()->GetBuildingRoleRecord(m_dwValueA)) {
             int pw = 0, ph = 0;
             pAni->GetSize(0, pw, ph);
             const RECT rcSrc{0, 0, pw, ph};

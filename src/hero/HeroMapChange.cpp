@@ -184,7 +184,7 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     if (order.bStaged)
         GetCastleManager()->Reset();
     else
-        GetCastleManager()->Refresh();
+        GetCastleManager()->RestorePlacement();
     if (CMagicFieldManager* pField = GetGameUI()->GetMagicFieldManager()) pField->Reset();
     if (!order.bStaged) {
         if (TestFlag(21)) pMap->SetScale(kMapChangeViewScale, 0);

@@ -158,7 +158,7 @@ BOOL CHero::PlaceCastleRecordAt(OBJID idPlacement) {
     const CastlePlacement* pRecord = pCastle->GetPlacement(idPlacement);
     if (!pRecord) return FALSE;
     StartCastlePlacement(pRecord);
-    pCastle->RefreshPlacements(idPlacement);
+    pCastle->HidePlacement(idPlacement);
     m_bPlaceIdle = 1;
     PostCmd(kCmdPlaceEnd, 0);
     PostCmd(kCmdPlaceRefresh, 0);
@@ -209,7 +209,7 @@ BOOL CHero::CanPlace() {
         }
     }
     if (GetGameMap()->IsPlacementFree() && m_nPlaceMode == kPlaceCastleMode && pRecord->nKind == 1 &&
-        pCastle->GetLandscapeLimit() <= pCastle->GetLandscapeAmount()) {
+        pCastle->GetLevelCapacity() <= pCastle->GetObjectAmount()) {
         g_objChatMsgManager.AddMsgById(kPlaceLimitText, 2005, 0xff0000, 0, 0, 0);
         return FALSE;
     }

@@ -100,7 +100,7 @@ void EnterMap(CMsgAction::Record& rec, CRole& /*role*/) {
         ActionHeroStand();
 
     ActionChainAsk(actionGetItemSet, "msg.Create(g_objHero.GetID(), 0, 0, 0, actionGetItemSet)", 1060);
-    GetCastleManager()->Refresh();
+    GetCastleManager()->RestorePlacement();
     PostCmd(3812, 0);
     ActionResetMagicField();
     PostCmd(4133, 0);

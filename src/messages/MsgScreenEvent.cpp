@@ -54,7 +54,7 @@ void CMsgScreenEvent::Process(void* /*pInfo*/) {
         PostCmd(2200, 0);
         PostCmd(1849, 0);
     } else {
-        GetCastleManager()->SetMapState(1);
+        GetCastleManager()->SetViewMode(1);
     }
     if (!(u64Flags & kFlagNoCastleRefresh)) PostCmd(1880, 0);
     if (IGameUI* pUI = GetGameUI()) pUI->AutoUseOnRegion();

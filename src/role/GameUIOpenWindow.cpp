@@ -75,7 +75,7 @@ int CGameUI::OpenWindow(unsigned nWndId, DWORD nData) {
         return nResult;
     }
     case 61:
-        return GetCastleManager()->RequestCastleInfo();
+        return GetCastleManager()->SendCastleAction28();
     default:
         break;
     }

@@ -92,7 +92,7 @@ void CMyShellDlg::OnRButtonDown(UINT nFlags, CPoint point) {
     // 8.
     if (m_nOperateMode == 15) {
         hero.ClearPreviewRole();
-        GetCastleManager()->UpdatePlacements();
+        GetCastleManager()->RestorePlacement();
     }
     // 9: the item-target modes end first.
     if (m_dwPendingItemAction != 0) {

@@ -5,7 +5,7 @@
 #include "map/GameMap.h"
 #include "platform/data/ClientData.h"
 #include "role/GamePlayerSet.h"
-#include "social/SocialManagers.h"
+#include "social/CastleManager.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "social/CastleCommands.h"
-#include "social/SocialManagers.h"
+#include "social/CastleManager.h"
 
 namespace {
 
-constexpr int kObjectViewMode = 11;
+constexpr int kObjectViewKind = 11;
 constexpr int kMaxValueDigits = 9;
 constexpr int kStoreMarkStanding = 4;
 constexpr int kStoreMarkWandering = 5;
@@ -55,6 +55,29 @@ CPlayer* AddObjectRole(CPlayer* pRole, int nRoleKind, int nPosX, int nPosY) {
     return pRole;
 }
 
+// The map as the owner of an object's static view: the view joins the map's
+// castle object store.
+class CMapObjectStore : public IStaticViewOwner {
+public:
+    explicit CMapObjectStore(CGameMap* pMap) : m_pMap(pMap) {}
+    void OnStaticView(int nA, int nB, OBJID id, int nPosX, int nPosY, int nMode) override {
+        m_pMap->AddPlacedObj(nA, nB, id, nPosX, nPosY, nMode);
+    }
+
+private:
+    CGameMap* m_pMap;
+};
+
+// A kind 0, 1, 2 or 6 object: a map object of its type on its cell.
+CPlayer* NewMapObjectRole(CGameMap* pMap, OBJID id, DWORD idType, const char* pszName, int nRoleKind, int nPosX,
+                          int nPosY, int nLine) {
+    CPlayer* pRole = NewObjectRole(new CPlayer, id, pszName, nLine);
+    if (!pRole) return nullptr;
+    CMapObjectStore store(pMap);
+    pRole->CreateStaticView(static_cast<int>(idType), kObjectViewKind, id, nPosX, nPosY, &store);
+    return AddObjectRole(pRole, nRoleKind, nPosX, nPosY);
+}
+
 // The facing, look and action timing of a kind 3 or 4 object.
 void SetUpLook(CPlayer* pRole, DWORD idType, DWORD idLook) {
     pRole->SetDir(static_cast<int>(idType % 10));
@@ -88,8 +111,7 @@ CPlayer* CCastleManager::CreateObjectRole(OBJID id, DWORD idType, int nPosX, int
         const platform::data::CCastleObjectInfo* pInfo =
             nKind == 0 ? pData->GetTable19()->Find(idType) : pData->GetTable18()->Find(idType);
         if (!pInfo) return nullptr;
-        CPlayer* pRole = NewObjectRole(new CPlayer, id, pInfo->strName.c_str(), __LINE__);
-        return pRole ? AddObjectRole(pRole, kRoleKindOf[nKind], nPosX, nPosY) : nullptr;
+        return NewMapObjectRole(pMap, id, idType, pInfo->strName.c_str(), kRoleKindOf[nKind], nPosX, nPosY, __LINE__);
     }
     case 2:
     case 6: {
@@ -99,8 +121,7 @@ CPlayer* CCastleManager::CreateObjectRole(OBJID id, DWORD idType, int nPosX, int
             nPosX = pInfo->nPosX;
             nPosY = pInfo->nPosY;
         }
-        CPlayer* pRole = NewObjectRole(new CPlayer, id, pInfo->strName.c_str(), __LINE__);
-        return pRole ? AddObjectRole(pRole, kRoleKindOf[nKind], nPosX, nPosY) : nullptr;
+        return NewMapObjectRole(pMap, id, idType, pInfo->strName.c_str(), kRoleKindOf[nKind], nPosX, nPosY, __LINE__);
     }
     case 3: {
         const platform::data::CBuildingLookInfo* pInfo = LookRecord(idType);
@@ -271,19 +292,26 @@ void CCastleManager::RemoveObject(DWORD dwKey) {
 }
 
 void CCastleManager::Reset() {
-    static const DWORD s_dwFirstId[OBJECT_KINDS] = {4000020000u, 4000030000u, 4000040000u, 4000050000u,
-                                                     4000060000u, 4000070000u, 4000000002u};
-    for (int i = 0; i < OBJECT_KINDS; ++i) m_dwNextId[i] = s_dwFirstId[i];
+    for (int i = 0; i < OBJECT_KINDS; ++i) m_dwNextId[i] = kFirstId[i];
     for (DWORD& dwData : m_dwCastleData) dwData = 0;
     m_szCastleText[0] = '\0';
+    m_nViewMode = 1;
     m_idTalkObject = 0;
     m_dwTalkLook = 0;
     m_idTalkText = 0;
-    if (CGameMap* pMap = GetGameMap()) pMap->ClearPlacement();
+    if (CGameMap* pMap = GetGameMap()) {
+        // Every object leaves the map with its drawing and its cells.
+        for (int i = 0; i < m_objObjectList.GetPtrCount(); ++i) pMap->DelPlacedObj(m_objObjectList.GetPtrAt(i)->idRole);
+        for (int i = 0; i < m_objBuildingList.GetAmount(); ++i) pMap->DelPlacedObj(m_objBuildingList.GetAt(i)->idRole);
+        pMap->ClearPlacement();
+    }
     m_objBuildingList.Clear();
     m_objObjectList.Clear();
+    // The ids start again: keys of the old roles must not answer for new ones.
+    m_mapObjectKey.clear();
     m_vecPlacement.clear();
     m_vecPlacement2.clear();
+    m_vecRecord.clear();
     m_vecRequestPair.clear();
     m_idLevelUpBuilding = 0;
     m_nEffectFlags = 0;
@@ -291,7 +319,5 @@ void CCastleManager::Reset() {
     m_nCastleState = 0;
     m_bEcho = FALSE;
     m_ucDisplaySwitch = 0;
-    m_idTarget = 0;
-    ++m_nResets;
     PostCmd(castlecmd::PLACEMENTS_CHANGED, 0);
 }

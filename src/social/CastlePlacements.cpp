@@ -10,7 +10,7 @@
 #include "map/GameMap.h"
 #include "messages/MsgCastle.h"
 #include "social/CastleCommands.h"
-#include "social/SocialManagers.h"
+#include "social/CastleManager.h"
 
 namespace {
 
@@ -197,7 +197,8 @@ CastlePlacement* CCastleManager::SendPlacement(WORD usAction, OBJID idRole, int 
     }
     PostCmd(castlecmd::OBJECT_CHANGED, idRole);
     if (nKind == 2) PostCmd(castlecmd::BUILDING_CHANGED, idRole);
-    m_bEcho = TRUE;
+    // Only a new placement waits for its echo: a move answers with an object update.
+    if (usAction == 20) m_bEcho = TRUE;
     const BOOL bCell = usAction != 23;
     const DWORD dwValue = usAction == 20 ? idRole : 0;
     CMsgCastle msg;
@@ -235,9 +236,4 @@ int CCastleManager::SendCastleAction21(OBJID idRole) {
     ErasePlacement2(idRole);
     PostCmd(castlecmd::OBJECT_CHANGED, 0);
     return bSent ? 1 : 0;
-}
-
-void CCastleManager::SendWalkRequest(CMyPos posCell) {
-    CMsgCastle msg;
-    if (msg.Create(40, GetCastleData(0), static_cast<WORD>(posCell.x), static_cast<WORD>(posCell.y))) msg.Send();
 }

@@ -13,7 +13,7 @@
 #include "platform/data/ClientData.h"
 #include "role/GamePlayerSet.h"
 #include "social/CastleCommands.h"
-#include "social/SocialManagers.h"
+#include "social/CastleManager.h"
 #include "ui/tasks/AutoPathManager.h"
 
 namespace {

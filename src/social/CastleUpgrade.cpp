@@ -10,7 +10,7 @@
 #include "messages/MsgCastle.h"
 #include "platform/core/Clock.h"
 #include "social/CastleCommands.h"
-#include "social/SocialManagers.h"
+#include "social/CastleManager.h"
 
 namespace {
 

@@ -4,49 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/PostCmd.h"
-#include "messages/MsgCastle.h"
 #include "role/Dummy.h"
-#include "platform/data/DataAni.h"
-#include "platform/data/GameDataSet.h"
 #include "platform/core/Profile.h"
 
 namespace {
-constexpr int kCastleActionInfo = 28;
 const char* const kFameHallSearchPath = "ini/FameHallSearchPath.ini";
-// Esc closed a window.
-constexpr int kCastleActionEsc = 29;
 }  // namespace
-
-platform::data::IDataAni* CCastleManager::GetBuildingIconAni(DWORD idBuilding) {
-    IGameDataSet* pData = GameDataSetQuery();
-    if (!pData) return nullptr;
-    char szTitle[32];
-    snprintf(szTitle, sizeof szTitle, "Building%u", idBuilding);
-    return pData->GetDataAni("ani/Castle.Ani", szTitle, 1, 30000);
-}
-
-BOOL CCastleManager::RequestCastleInfo() {
-    CMsgCastle msg;
-    if (!msg.Create(kCastleActionInfo, DWORD{0})) return FALSE;
-    return msg.Send();
-}
-
-BOOL CCastleManager::SendCastleAction29() {
-    CMsgCastle msg;
-    if (!msg.Create(kCastleActionEsc, DWORD{0})) return FALSE;
-    return msg.Send();
-}
-
-int CCastleManager::GetPlaceRestriction(DWORD dwTypeCode) const {
-    const auto it = m_mapRestriction.find(dwTypeCode);
-    return it == m_mapRestriction.end() ? 0 : it->second;
-}
-
-CCastleManager* GetCastleManager() {
-    static CCastleManager s_objMgr;
-    return &s_objMgr;
-}
 
 CFamilyRankManager* GetFamilyRankManager() {
     static CFamilyRankManager s_objMgr;

@@ -358,16 +358,17 @@ TEST_F(MyImageButtonKindTest, ShopAndPreviewFigureSlotsDrawTheirItemsIcon) {
 namespace {
 
 TEST_F(MyImageButtonKindTest, CastleBindingAndListedBoothSlots) {
-    m_folder.Write("ani/Castle.Ani", "[Building5]\nFrame0=#FF30A050 16x16\n");
-    m_folder.Write("ani/ItemMinIcon.Ani", "[Item111005]\nFrame0=#FFC0A000 64x64\n[Gem]\nFrame0=#FFB0804F 16x16\n");
+    m_folder.Write("ani/ItemMinIcon.Ani", "[Item111005]\nFrame0=#FFC0A000 64x64\n[Gem]\nFrame0=#FFB0804F 16x16\n"
+                                          "[Item200005]\nFrame0=#FF30A050 16x16\n");
     m_folder.Write("data/roledata/aniref.tsv", "Query\tMode\tFile\tTitle\nQueryAni68\t0\tani/ItemMinIcon.Ani\tItem{1}\n");
     m_folder.Write("data/roledata/05.tsv", "Type\tEffect\tDropSound\n111005\tGlow\tNULL\n");
     platform::data::ReloadDataLibraries();
 
-    // Kind 23: the building's first frame at 32 x 32 with value B as its alpha;
-    // the frame's colour is white again after the draw.
+    // Kind 23: the first frame of the building's role data icon (type + 200000)
+    // at 32 x 32 with value B as its alpha; the frame's colour is white again
+    // after the draw.
     IGameDataSet* pData = GameDataSetQuery();
-    platform::data::IDataAni* pBuilding = pData->GetDataAni("ani/Castle.Ani", "Building5", 1, 30000);
+    platform::data::IDataAni* pBuilding = pData->GetDataAni("ani/ItemMinIcon.Ani", "Item200005", 1, 30000);
     ASSERT_NE(pBuilding, nullptr);
     pBuilding->GetFrame(0)->SetColor(128, 10, 20, 30);
     CMyImageButton castle;

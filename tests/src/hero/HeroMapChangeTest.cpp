@@ -138,8 +138,7 @@ TEST_F(HeroMapChangeTest, TheStagedChangeEndsTheHerosMapBoundState) {
     g_objHero.SetLifeSkillInUse(7);
     g_objHero.m_nRegionEvent = 99;  // a region of the map left
     g_objScreenView.GetInfoViewList().AddString("float", CMyPos{1, 2}, 0xffffffff);
-    const int nResets = GetCastleManager()->GetResetCount();
-    const int nRefreshes = GetCastleManager()->GetRefreshCount();
+    GetCastleManager()->SetCastleData(4, 9);
     g_objHero.m_idHeroAttached = 5;
     g_objHero.CreateFollower(5);
     ASSERT_NE(nullptr, g_objHero.GetFollower());
@@ -154,8 +153,7 @@ TEST_F(HeroMapChangeTest, TheStagedChangeEndsTheHerosMapBoundState) {
     EXPECT_EQ(0u, g_objHero.GetLifeSkillInUse());
     EXPECT_EQ(0, g_objHero.m_nRegionEvent);
     EXPECT_EQ(0, g_objScreenView.GetInfoViewList().GetAmount());
-    EXPECT_EQ(nResets + 1, GetCastleManager()->GetResetCount());
-    EXPECT_EQ(nRefreshes, GetCastleManager()->GetRefreshCount()) << "the server's order refreshes instead";
+    EXPECT_EQ(0u, GetCastleManager()->GetCastleData(4)) << "the staged change resets the castle";
 }
 
 TEST_F(HeroMapChangeTest, TheServersOrderForgetsTheOldMapsEventRegionToo) {

@@ -42,7 +42,6 @@ protected:
         const CMyPos posLandscape{20, 20}, posBuilding{30, 30};
         pCastle->PlaceLandscapeAtCell(400011, 71, CastlePlacement::KIND_MOVED, 9071, &posLandscape);
         pCastle->PlaceLandscapeAtCell(100022, 72, CastlePlacement::KIND_PLANNED, 9072, &posBuilding);
-        pCastle->SetLandscapeCounts(5, 1);
     }
     void TearDown() override {
         g_objHero.EndPlacement();
@@ -130,16 +129,19 @@ TEST_F(HeroPlacementTest, AConflictWithARestrictionRefusesAndShowsTheTipForThree
     EXPECT_EQ(g_objHero.m_dwPlaceTipTime, 0u);
 }
 
-TEST_F(HeroPlacementTest, ABuildingBeyondTheLandscapeLimitIsRefused) {
-    GetCastleManager()->SetLandscapeCounts(2, 2);
+TEST_F(HeroPlacementTest, ABuildingBeyondTheCastlesCapacityIsRefused) {
+    // Fifty standing objects fill a castle of level 1.
+    CCastleManager* pCastle = GetCastleManager();
+    for (DWORD dwKey = 1; dwKey <= 50; ++dwKey) ASSERT_NE(pCastle->PlaceObject(dwKey, 30012, 50, 50), 0u);
+    pCastle->SetCastleData(3, 1);
     g_objHero.StartCastlePlacement(GetCastleManager()->GetPlacement(72));
     g_objHero.CRole::SetCellPos(5, 5);
     GetGameMap()->GetPlacement().UpdateConflicts();
     ASSERT_TRUE(GetGameMap()->IsPlacementFree());
     EXPECT_FALSE(g_objHero.CanPlace());
     EXPECT_EQ(CountChat("too many"), 1u);
-    GetCastleManager()->SetLandscapeCounts(3, 2);
-    EXPECT_TRUE(g_objHero.CanPlace());
+    pCastle->SetCastleData(3, 2);
+    EXPECT_TRUE(g_objHero.CanPlace()) << "level 2 holds 80";
 }
 
 TEST_F(HeroPlacementTest, ConfirmingSendsThePlacementOfTheRecordsKind) {
@@ -163,7 +165,8 @@ TEST_F(HeroPlacementTest, ConfirmingSendsThePlacementOfTheRecordsKind) {
     EXPECT_EQ(g_objHero.m_idPlacement, 0u);
 
     EXPECT_TRUE(g_objHero.PlaceCastleRecordAt(71));
-    EXPECT_EQ(GetCastleManager()->GetRefreshedPlacements().back(), 71u);
+    EXPECT_EQ(GetCastleManager()->GetPlacement(71)->nState, CastlePlacement::STATE_HIDDEN)
+        << "the carried record's placement is hidden";
     EXPECT_TRUE(g_objHero.m_bPlaceIdle);
     EXPECT_TRUE(g_objHero.IsPlacing(71));
     EXPECT_FALSE(g_objHero.PlaceCastleRecordAt(99));

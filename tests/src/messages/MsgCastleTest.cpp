@@ -13,6 +13,7 @@
 #include "social/Tutor.h"
 #include "tests/src/messages/ItemTestKit.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "views/BattlePowerManager.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ TEST_F(MsgCastleTest, CastleRecordsFillTheManagerAndAskForMore) {
     EXPECT_EQ(pCastle->GetCastleData(1), 41u);
     EXPECT_EQ(pCastle->GetCastleData(12), 12u);
     EXPECT_EQ(pCastle->GetCastleState(), 9);
-    EXPECT_STREQ(pCastle->GetCastleText(), "Keep");
+    EXPECT_STREQ(pCastle->GetCastleText(0), "Keep");
     std::vector<SentCastle> sent = SentCastles();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].action, 2u);
@@ -234,12 +235,50 @@ TEST_F(MsgCastleTest, CastleRecordsFillTheManagerAndAskForMore) {
     Run(testkit::PacketWriter(1137).U16(2).U16(0).U32(500).Zeros(12).Build());
     EXPECT_EQ(pCastle->GetObjectList().FindByKey(500), nullptr);
     pCastle->Reset();
-    // Data by kind: kind 2 sets data 9; kind 7 is skipped; a claimed third
-    // record beyond the packet is not read.
+    // Data by kind: kind 2 sets data 9; a claimed third record beyond the
+    // packet is not read.
     ClearCommands();
     Run(testkit::PacketWriter(1140).U32(0).U8(3).U8(2).U32(99).U8(7).U32(5).Build());
     EXPECT_EQ(pCastle->GetCastleData(9), 99u);
     EXPECT_EQ(CountCommands(1860), 1u);
+}
+
+TEST_F(MsgCastleTest, DataByKindSkipsTheKindsItDoesNotKnow) {
+    CCastleManager* pCastle = GetCastleManager();
+    pCastle->Reset();
+    for (BYTE ucKind : {0, 5, 7, 255}) {
+        Run(testkit::PacketWriter(1140).U32(0).U8(1).U8(ucKind).U32(55).Build());
+        for (int i = 0; i < CCastleManager::CASTLE_DATA; ++i)
+            EXPECT_EQ(pCastle->GetCastleData(i), 0u) << "kind " << int{ucKind} << " data " << i;
+    }
+    const struct {
+        BYTE ucKind;
+        int nIndex;
+    } known[] = {{1, 4}, {2, 9}, {3, 10}, {4, 8}};
+    for (const auto& k : known) {
+        Run(testkit::PacketWriter(1140).U32(0).U8(1).U8(k.ucKind).U32(60u + k.ucKind).Build());
+        EXPECT_EQ(pCastle->GetCastleData(k.nIndex), 60u + k.ucKind) << int{k.ucKind};
+    }
+    pCastle->Reset();
+}
+
+TEST_F(MsgCastleTest, TheCastleLevelOfAState0CastleReachesTheBattlePower) {
+    CBattlePowerManager* pPower = GetBattlePowerManager();
+    const struct {
+        BYTE ucState, ucLevel;
+        int nPower;
+    } cases[] = {{0, 4, 4}, {1, 6, 0}};
+    for (const auto& c : cases) {
+        pPower->SetCastlePower(0);
+        std::string data =
+            testkit::PacketWriter(1135).U32(31).Text("Keep", 16).U32(41).U8(2).U8(c.ucLevel).U8(c.ucState).U8(12).Build();
+        data.resize(64);
+        data[0] = 64;
+        Run(data);
+        EXPECT_EQ(pPower->GetCastlePower(), c.nPower) << int{c.ucState};
+    }
+    pPower->SetCastlePower(0);
+    GetCastleManager()->Reset();
 }
 
 TEST_F(MsgCastleTest, BuildingValuesBecomeBuildingsBeforeTheObjectsAreAsked) {

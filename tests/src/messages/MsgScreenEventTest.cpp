@@ -106,11 +106,12 @@ TEST_F(MsgScreenEventTest, TheStepsByTheMapsFlagsAndSpecialMaps) {
     EXPECT_EQ(pMap->GetMapValue(0), 7u);
     EXPECT_EQ(pMap->GetMapValue(1), 8u);
     // Bit 22 set goes to the castle manager; bit 7 set posts no 1880.
-    const int nCastle = GetCastleManager()->GetMapStateCount();
+    GetCastleManager()->SetViewMode(0);
     pMap->SetFlag((1u << 22) | (1u << 7), 0);
     Run(testkit::PacketWriter(1110).U32(1001).U32(1001).U32(0).U32(0).Build());
     EXPECT_EQ(posted(), (Posts{{3409, 0}, {3410, 0}}));
-    EXPECT_EQ(GetCastleManager()->GetMapStateCount(), nCastle + 1);
+    EXPECT_EQ(GetCastleManager()->GetViewMode(), 1);
+    EXPECT_EQ(pMap->GetBaseScale(), 96) << "the castle map's near view";
     // The notice-free map celebrates; the family map opens its display object.
     pMap->SetFlag((1u << 22) | (1u << 7), 0);
     GetMapStateShow(0).Open();

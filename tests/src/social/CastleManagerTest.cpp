@@ -1,18 +1,22 @@
 // The castle manager's data: the index checks and their logs, the capacity
 // by castle level, the state tests, the owner name, the object ids by kind,
-// the object keys and the request list.
+// the object keys, the request list, the view mode, the castle level's way to
+// the battle power and the plain castle requests.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "social/SocialManagers.h"
-#include "tests/src/hero/HeroTestKit.h"
+#include "map/GameMap.h"
+#include "social/CastleManager.h"
+#include "tests/src/social/CastleTestKit.h"
+#include "views/BattlePowerManager.h"
 
 namespace {
 
-using herokit::HeroTest;
+using castlekit::CastleTest;
+using castlekit::SentCastle;
 
-class CastleManagerTest : public HeroTest {
+class CastleManagerTest : public CastleTest {
 protected:
     CCastleManager m_castle;
 };
@@ -91,6 +95,122 @@ TEST_F(CastleManagerTest, RequestsGoByKindMaskLastFirst) {
     for (const auto& c : Commands())
         if (c.dwCmd == 1853 || c.dwCmd == 1851) posted.push_back(c.dwCmd * 100 + c.dwData);
     EXPECT_EQ(posted, (std::vector<DWORD>{185111, 185310})) << "kind 6 posts nothing";
+}
+
+TEST_F(CastleManagerTest, InitClearsEffectsSelectionEchoSwitchAndOwner) {
+    m_castle.SetOwnerName("Lord");
+    m_castle.SetDisplaySwitch(1);
+    m_castle.SetSelectedId(5);
+    m_castle.SetSelectedValue(6);
+    m_castle.StartEffect(2, 0);
+    ASSERT_EQ(m_castle.GetEffectFlags(), 2);
+    m_castle.Init();
+    EXPECT_EQ(m_castle.GetEffectFlags(), 0);
+    EXPECT_EQ(m_castle.GetSelectedId(), 0u);
+    EXPECT_EQ(m_castle.GetDisplaySwitch(), 0);
+    EXPECT_STREQ(m_castle.GetOwnerName(), "");
+    EXPECT_FALSE(m_castle.IsEchoPending());
+    EXPECT_EQ(m_castle.GetSelectedValue(), 6u) << "not one of Init's fields";
+}
+
+TEST_F(CastleManagerTest, TheCastleLevelReachesTheBattlePowerInState0) {
+    CBattlePowerManager* pPower = GetBattlePowerManager();
+    const struct {
+        int nState, nIndex;
+        DWORD dwValue;
+        int nPower;
+    } cases[] = {{0, 3, 7, 7}, {1, 3, 8, 0}, {2, 3, 8, 0}, {0, 4, 9, 0}, {0, 13, 9, 0}};
+    for (const auto& c : cases) {
+        pPower->SetCastlePower(0);
+        m_castle.SetCastleState(c.nState);
+        m_castle.SetCastleData(c.nIndex, c.dwValue);
+        EXPECT_EQ(pPower->GetCastlePower(), c.nPower) << c.nState << " " << c.nIndex;
+    }
+    pPower->SetCastlePower(0);
+}
+
+TEST_F(CastleManagerTest, TheViewModeSetsTheCastleMapsScale) {
+    CGameMap* pMap = GetGameMap();
+    pMap->SetFlag(1u << 22, 0);
+    EXPECT_EQ(m_castle.GetViewMode(), 1);
+    m_castle.SetViewMode(0);
+    EXPECT_EQ(m_castle.GetViewMode(), 0);
+    EXPECT_EQ(pMap->GetBaseScale(), 76);
+    m_castle.SetViewMode(3);
+    EXPECT_EQ(m_castle.GetViewMode(), 3);
+    EXPECT_EQ(pMap->GetBaseScale(), 96);
+    m_castle.SetViewMode(0);
+    m_castle.Reset();
+    EXPECT_EQ(m_castle.GetViewMode(), 1) << "a reset gives mode 1 back";
+    pMap->SetFlag(0, 0);
+}
+
+TEST_F(CastleManagerTest, AResetForgetsTheKeysOfTheOldRoles) {
+    const OBJID idOld = m_castle.GetId(0);
+    m_castle.SetKeyOfRole(idOld, 77);
+    m_castle.Reset();
+    DWORD dwKey = 0;
+    OBJID idRole = 0;
+    EXPECT_FALSE(m_castle.GetKeyOfRole(idOld, dwKey));
+    EXPECT_FALSE(m_castle.GetRoleOfKey(77, idRole));
+    EXPECT_EQ(m_castle.GetId(0), idOld) << "the new object of the same id has no key yet";
+    EXPECT_EQ(m_castle.GetRecordAmount(), 0);
+    EXPECT_EQ(m_castle.GetRecordByIndex(0), nullptr);
+    EXPECT_EQ(m_castle.FindRecord(0), nullptr);
+}
+
+TEST_F(CastleManagerTest, PlainRequestsCarryTheCastleIdOrTheType) {
+    m_castle.SetCastleData(0, 77);
+    SentCastles();
+    const struct {
+        void (*send)(CCastleManager&);
+        SentCastle expected;
+    } cases[] = {
+        // action, x, y, 16-bit value; data word, id, value
+        {[](CCastleManager& c) { c.SendCastleAction41(20011); }, {41, 1, 0, 0, 20011, herokit::kHeroId, 77}},
+        {[](CCastleManager& c) { c.SendCastleAction42(1001); }, {42, 0, 0, 0, 1001, herokit::kHeroId, 77}},
+        {[](CCastleManager& c) { c.SendCastleAction15(5); }, {15, 0, 0, 0, 0, 0, 5}},
+        {[](CCastleManager& c) { c.SendCastleAction27(6); }, {27, 0, 0, 0, 0, 0, 6}},
+        {[](CCastleManager& c) { c.SendCastleAction25(); }, {25, 0, 0, 0, 0, 0, 77}},
+        {[](CCastleManager& c) { c.SendCastleAction28(); }, {28, 0, 0, 0, 0, 0, 0}},
+        {[](CCastleManager& c) { c.SendCastleAction29(); }, {29, 0, 0, 0, 0, 0, 0}},
+        {[](CCastleManager& c) { c.SendCastleAction29Id(); }, {29, 0, 0, 0, 0, 0, 77}},
+        {[](CCastleManager& c) { c.SendWalkRequest(CMyPos{50, 12}); }, {40, 0, 0, 0, 77, 0, 50 | 12u << 16}},
+    };
+    for (const auto& c : cases) {
+        c.send(m_castle);
+        const std::vector<SentCastle> sent = SentCastles();
+        ASSERT_EQ(sent.size(), 1u) << c.expected.action;
+        const SentCastle& s = sent[0];
+        EXPECT_EQ(s.action, c.expected.action);
+        EXPECT_EQ(s.x, c.expected.x) << c.expected.action;
+        EXPECT_EQ(s.first, c.expected.first) << c.expected.action;
+        EXPECT_EQ(s.id, c.expected.id) << c.expected.action;
+        EXPECT_EQ(s.value, c.expected.value) << c.expected.action;
+    }
+}
+
+TEST_F(CastleManagerTest, NameQueriesNeedAText) {
+    m_castle.SetCastleData(0, 77);
+    m_castle.SendNameQuery146(nullptr);
+    m_castle.SendNameQuery146("");
+    m_castle.SendNameQuery143(nullptr);
+    m_castle.SendNameQuery143("");
+    EXPECT_TRUE(SentOfType(1015).empty());
+    m_castle.SendNameQuery143("Keep");
+    m_castle.SendNameQuery146("Lord");
+    const std::vector<std::string> sent = SentOfType(1015);
+    ASSERT_EQ(sent.size(), 2u);
+    const struct {
+        uint16_t action;
+        uint32_t data;
+    } expected[] = {{143, 77}, {146, 0}};
+    for (size_t i = 0; i < 2; ++i) {
+        testkit::PacketReader r(sent[i]);
+        r.Seek(4);
+        EXPECT_EQ(r.U32(), expected[i].data);
+        EXPECT_EQ(r.U16(), expected[i].action);
+    }
 }
 
 }  // namespace

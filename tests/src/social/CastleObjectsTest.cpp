@@ -10,16 +10,18 @@
 #include "hero/DialogLineList.h"
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
+#include "map/MapPlacement.h"
 #include "platform/data/DataLibraries.h"
 #include "role/GamePlayerSet.h"
 #include "social/SocialManagers.h"
-#include "tests/src/hero/HeroTestKit.h"
+#include "tests/src/social/CastleTestKit.h"
 #include "tests/support/VirtualClock.h"
 #include "ui/tasks/AutoPathManager.h"
 
 namespace {
 
-using herokit::HeroTest;
+using castlekit::CastleTest;
+using castlekit::SentCastle;
 
 constexpr OBJID kFirstBuildingId = 4000000002u;
 
@@ -28,10 +30,10 @@ constexpr OBJID kFirstBuildingId = 4000000002u;
 // is missing (next level 110222). 20011 is a kind-2 facility, 1001 a kind-0
 // landscape piece, 10011 a kind-1 castle item; looks record 1 serves the
 // kind-3 statue 30012 and the kind-4 wanderer 40013.
-class CastleObjectsTest : public HeroTest {
+class CastleObjectsTest : public CastleTest {
 protected:
     void SetUp() override {
-        HeroTest::SetUp();
+        CastleTest::SetUp();
         m_folder.Write("data/clientdata/17.tsv",
                        "Type\tKind\tName\tText1\tPosX\tPosY\tValue1\tByte1\tByte2\tByte3\tByte4\tByte5\tValue2\tValue3"
                        "\tValue4\tValue5\n"
@@ -77,45 +79,9 @@ protected:
         m_pMap->GetPlayerSet()->ProcessDelPlayer();
         m_pMap->ResetGrid(0, 0);
         GetAutoPathManager()->Reset();
-        HeroTest::TearDown();
-    }
-    void ClearCommands() {
-        Commands();
-        m_commands.clear();
-    }
-    std::vector<DWORD> CommandIds() {
-        std::vector<DWORD> ids;
-        for (const Command& c : Commands()) ids.push_back(c.dwCmd);
-        return ids;
+        CastleTest::TearDown();
     }
     CPlayer* Role(OBJID id) { return m_pMap->GetPlayerSet()->GetPlayer(id, FALSE); }
-    // The castle messages sent since the last call: action, the id field, x, y, the 16-bit value,
-    // the value and the data word.
-    struct SentCastle {
-        uint16_t action, x, y, value16;
-        uint32_t first, id, value;
-    };
-    std::vector<SentCastle> SentCastles() {
-        std::vector<SentCastle> out;
-        const std::vector<std::string> vecSent = SentOfType(1032);
-        for (size_t i = m_nCastlesSeen; i < vecSent.size(); ++i) {
-            const std::string& p = vecSent[i];
-            testkit::PacketReader r(p);
-            SentCastle c{};
-            r.Seek(8);
-            c.first = r.U32();
-            c.id = r.U32();
-            c.x = r.U16();
-            c.y = r.U16();
-            c.value16 = r.U16();
-            c.action = r.U16();
-            c.value = r.U32();
-            out.push_back(c);
-        }
-        m_nCastlesSeen = vecSent.size();
-        return out;
-    }
-    size_t m_nCastlesSeen = 0;
 
     testkit::VirtualClock m_clock{100000};
     CGameMap* m_pMap = nullptr;
@@ -179,6 +145,13 @@ TEST_F(CastleObjectsTest, BuildingValuesGiveOneBuildingPerNonZeroDigit) {
     EXPECT_EQ(dwKey, 110231u);
     ASSERT_NE(Role(kFirstBuildingId), nullptr);
     EXPECT_EQ(Role(kFirstBuildingId)->m_Info.nRoleKind, 35);
+    // Each building is a map object of its type on its record's cell.
+    const PlaceObjInfo* pStored = m_pMap->GetPlacement().Find(kFirstBuildingId);
+    ASSERT_NE(pStored, nullptr);
+    EXPECT_EQ(pStored->idType, 110213);
+    EXPECT_EQ(pStored->nKind, PlaceObjInfo::KIND_BUILDING);
+    EXPECT_EQ(pStored->nPosX, 20);
+    EXPECT_EQ(Role(kFirstBuildingId)->m_Info.nViewKind, 11);
     // Ten digits, or a digit without a record, make nothing.
     m_castle.PlaceBuildingsByDigits(2, 1000000001u);
     m_castle.PlaceBuildingsByDigits(5, 1);
@@ -213,6 +186,8 @@ TEST_F(CastleObjectsTest, TheServerPlacesMovesAndRemovesObjects) {
     ASSERT_NE(m_castle.GetBuilding(idTower), nullptr) << "a facility is also a building";
     EXPECT_EQ(m_castle.GetBuilding(idTower)->nPosX, 15);
     EXPECT_EQ(m_castle.GetObjectByRole(idTower)->nParam2, 16);
+    ASSERT_NE(m_pMap->GetPlacement().Find(idTower), nullptr);
+    EXPECT_EQ(m_pMap->GetPlacement().Find(idTower)->nKind, PlaceObjInfo::KIND_BUILDING1);
     // A move to level 2 makes the role again with type 20012 on the new cell.
     ClearCommands();
     m_castle.MoveObject(900, 17, 18, 2);
@@ -232,6 +207,7 @@ TEST_F(CastleObjectsTest, TheServerPlacesMovesAndRemovesObjects) {
     EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1856, 1855}));
     EXPECT_EQ(Commands()[0].dwData, 0u);
     EXPECT_EQ(Role(idTower), nullptr);
+    EXPECT_EQ(m_pMap->GetPlacement().Find(idTower), nullptr) << "off the map's store too";
     EXPECT_EQ(m_castle.GetObjectAmount(), 0);
     EXPECT_EQ(m_castle.GetBuildingAmount(), 0);
     EXPECT_EQ(m_castle.GetPlacementAmount(), 0);
@@ -284,6 +260,11 @@ TEST_F(CastleObjectsTest, TheOtherSendersUpdateAndDropOrKeepTheCell) {
     EXPECT_EQ(sent[1].x, 0);
     EXPECT_EQ(Role(idB)->GetPosX(), 8) << "action 23 keeps the placement's cell";
     EXPECT_EQ(m_castle.GetPlacementAmount(), 1);
+    // A move waits for no echo: the next confirmation is another player's object.
+    EXPECT_FALSE(m_castle.IsEchoPending());
+    const int nObjects = m_castle.GetObjectAmount();
+    m_castle.ConfirmPlacement(700, 0, 10011, 3, 4);
+    EXPECT_EQ(m_castle.GetObjectAmount(), nObjects + 1);
     // A dismantle removes the role and its records and sends the key.
     ClearCommands();
     m_castle.CreateObjectRole(idC, 10011, 8, 9, 1);
