@@ -1,8 +1,10 @@
 #include "items/ItemTypeData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 
 #include "base/BaseFunc.h"
 #include "base/LineTable.h"
@@ -83,7 +85,7 @@ void CItemTypeData::Load(const char* pszTypeFile, const char* pszAdditionFile) {
 }
 
 void CItemTypeData::Clear() {
-    m_mapType.clear();
+    m_vecType.clear();
     m_mapAddition.clear();
     m_vecName.clear();
     m_setNameCut.Clear();
@@ -91,30 +93,57 @@ void CItemTypeData::Clear() {
 
 void CItemTypeData::ReadTypeFile(const char* pszFile) {
     // The rows are read one by one, not kept: a record is built straight
-    // from its line.
-    unsigned int uAmount = 0, uTaken = 0;
-    bool bCounted = false;
+    // from its line, and the records are filed by id once all are read.
+    unsigned int uAmount = 0;
+    bool bCounted = false, bAscending = true;
+    std::vector<ItemTypeInfo> vecRead;
     CLineTable::ReadRows(pszFile, 1, ' ', [&](const CLineRow& row) {
         if (!bCounted) {
             char szCount[60];
             SafeStrCopy(szCount, sizeof szCount, row.GetText(0, ""));
             bCounted = std::sscanf(szCount, "Amount=%u", &uAmount) == 1;
-            if (bCounted) m_setNameCut.Reserve(uAmount < 65536 ? uAmount : 65536);
+            if (bCounted) {
+                const unsigned int uRoom = uAmount < 65536 ? uAmount : 65536;
+                m_setNameCut.Reserve(uRoom);
+                vecRead.reserve(uRoom);
+            }
             return bCounted && uAmount > 0;
         }
-        // The first record of an id stays; a later one still lends its name.
-        const DWORD idType = static_cast<DWORD>(std::strtoul(row.GetText(0, ""), nullptr, 10));
-        auto [it, bNew] = m_mapType.try_emplace(idType);
-        if (bNew) {
-            FillRecord(row, it->second);
-            AddName(it->second.szName);
-        } else {
-            char szName[ItemTypeInfo::NAME_SIZE];
-            SafeStrCopy(szName, sizeof szName, row.GetText(1, ""));
-            AddName(szName);
-        }
-        return ++uTaken < uAmount;
+        // Every record lends its name, a repeated id too.
+        ItemTypeInfo& info = vecRead.emplace_back();
+        FillRecord(row, info);
+        AddName(info.szName);
+        if (vecRead.size() > 1 && info.idType <= vecRead[vecRead.size() - 2].idType) bAscending = false;
+        return vecRead.size() < uAmount;
     });
+    MergeTypes(std::move(vecRead), bAscending);
+}
+
+void CItemTypeData::MergeTypes(std::vector<ItemTypeInfo>&& vecRead, bool bAscending) {
+    if (bAscending && (m_vecType.empty() || (!vecRead.empty() && vecRead.front().idType > m_vecType.back().idType))) {
+        if (m_vecType.empty())
+            m_vecType = std::move(vecRead);
+        else
+            m_vecType.insert(m_vecType.end(), vecRead.begin(), vecRead.end());
+        return;
+    }
+    // File order by id, the earlier line first among equal ids.
+    std::vector<size_t> vecOrder(vecRead.size());
+    std::iota(vecOrder.begin(), vecOrder.end(), size_t{0});
+    std::stable_sort(vecOrder.begin(), vecOrder.end(),
+                     [&vecRead](size_t a, size_t b) { return vecRead[a].idType < vecRead[b].idType; });
+    std::vector<ItemTypeInfo> vecMerged;
+    vecMerged.reserve(m_vecType.size() + vecRead.size());
+    auto held = m_vecType.begin();
+    for (size_t i = 0; i < vecOrder.size(); ++i) {
+        const ItemTypeInfo& info = vecRead[vecOrder[i]];
+        if (i > 0 && vecRead[vecOrder[i - 1]].idType == info.idType) continue;
+        while (held != m_vecType.end() && held->idType < info.idType) vecMerged.push_back(*held++);
+        if (held != m_vecType.end() && held->idType == info.idType) continue;
+        vecMerged.push_back(info);
+    }
+    vecMerged.insert(vecMerged.end(), held, m_vecType.end());
+    m_vecType.swap(vecMerged);
 }
 
 void CItemTypeData::ReadAdditionFile(const char* pszFile) {
@@ -150,15 +179,22 @@ BOOL CItemTypeData::GetItemType(DWORD idType, ItemTypeInfo& info) const {
     return TRUE;
 }
 
+namespace {
+
+bool IdBelow(const ItemTypeInfo& info, DWORD idType) { return info.idType < idType; }
+
+}  // namespace
+
 const ItemTypeInfo* CItemTypeData::GetItemType(DWORD idType) const {
-    auto it = m_mapType.find(idType);
-    return it != m_mapType.end() ? &it->second : nullptr;
+    auto it = std::lower_bound(m_vecType.begin(), m_vecType.end(), idType, IdBelow);
+    return it != m_vecType.end() && it->idType == idType ? &*it : nullptr;
 }
 
 void CItemTypeData::SetItemType(DWORD idType, const ItemTypeInfo& info) {
-    ItemTypeInfo copy = info;
-    copy.idType = idType;
-    m_mapType[idType] = copy;
+    auto it = std::lower_bound(m_vecType.begin(), m_vecType.end(), idType, IdBelow);
+    if (it == m_vecType.end() || it->idType != idType) it = m_vecType.insert(it, info);
+    else *it = info;
+    it->idType = idType;
 }
 
 BOOL CItemTypeData::GetAddition(DWORD idType, int nLevel, int (&anValue)[ADDITION_VALUES]) const {

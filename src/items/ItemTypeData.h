@@ -98,17 +98,21 @@ public:
     // TRUE when a stored name cut to 15 bytes equals the text.
     BOOL IsKnownName(const char* pszName) const;
     int GetNameAmount() const { return static_cast<int>(m_vecName.size()); }
-    int GetTypeAmount() const { return static_cast<int>(m_mapType.size()); }
+    int GetTypeAmount() const { return static_cast<int>(m_vecType.size()); }
 
 private:
     void ReadTypeFile(const char* pszFile);
     void ReadAdditionFile(const char* pszFile);
     void AddName(const char* pszName);
+    // Files records read in file order: the first of an id wins, and ids
+    // already held stay as they are.
+    void MergeTypes(std::vector<ItemTypeInfo>&& vecRead, bool bAscending);
     static unsigned long long AdditionKey(DWORD idType, int nLevel) {
         return static_cast<unsigned long long>(idType) | (static_cast<unsigned long long>(static_cast<DWORD>(nLevel)) << 32);
     }
 
-    std::map<DWORD, ItemTypeInfo> m_mapType;
+    // The records, ascending by type id, one per id.
+    std::vector<ItemTypeInfo> m_vecType;
     std::map<unsigned long long, std::vector<int>> m_mapAddition;
     std::vector<std::string> m_vecName;
     // The 15-byte cuts of the stored names, for the distinct-name test.

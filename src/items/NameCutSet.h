@@ -1,9 +1,11 @@
 // The catalogue's distinct-name test: a set of name cuts of at most 15 bytes,
-// kept as 16-byte keys in one open-addressed table.
+// kept as 16-byte keys in one open-addressed table. A byte per slot holds a
+// piece of the key's hash, so a probe reads the keys only where it matches.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class CNameCutSet {
@@ -18,12 +20,15 @@ public:
     bool Empty() const { return m_nCount == 0; }
 
 private:
-    // The cut's bytes, zero-filled; the last byte marks a used slot.
+    // The cut's bytes, zero-filled.
     using Key = std::array<char, MAX_CUT + 1>;
     static bool MakeKey(const char* pszCut, Key& key);
-    size_t FindSlot(const Key& key) const;
+    // The slot holding the key, else the free slot where it belongs.
+    size_t FindSlot(const Key& key, size_t nHash) const;
     void Grow(size_t nSlots);
 
     std::vector<Key> m_vecSlot;
+    // 0 for a free slot, else the hash piece of its key.
+    std::vector<std::uint8_t> m_vecTag;
     size_t m_nCount = 0;
 };

@@ -381,6 +381,30 @@ TEST_F(ItemTest, CatalogueNamesRepeatFromSixteenBytesAndLongNamesAreCut) {
     EXPECT_EQ(std::string(GetItemTypeData()->GetTypeName(4)).size(), 254u);
 }
 
+TEST_F(ItemTest, CatalogueFilesRecordsInAnyOrderAndKeepsTheFirst) {
+    ItemTypeInfo held;
+    held.SetName("held");
+    GetItemTypeData()->SetItemType(200, held);
+    WriteTypes("Amount=5\n" + TypeLine(300, "c") + TypeLine(100, "a") + TypeLine(200, "b") + TypeLine(100, "later") +
+               TypeLine(50, "d"));
+    CItemTypeData& data = *GetItemTypeData();
+    data.Load("ini/itemtype.dat", nullptr);
+    EXPECT_EQ(data.GetTypeAmount(), 4);
+    const struct {
+        DWORD idType;
+        const char* pszName;
+    } kCases[] = {{50, "d"}, {100, "a"}, {200, "held"}, {300, "c"}};
+    for (const auto& c : kCases) EXPECT_STREQ(data.GetTypeName(c.idType), c.pszName) << c.idType;
+    EXPECT_EQ(data.GetTypeName(150), nullptr);
+    EXPECT_TRUE(data.IsKnownName("later")) << "a repeated id still lends its name";
+    // A later ascending file goes after what is held.
+    WriteTypes("Amount=2\n" + TypeLine(400, "e") + TypeLine(500, "f"));
+    data.Load("ini/itemtype.dat", nullptr);
+    EXPECT_EQ(data.GetTypeAmount(), 6);
+    EXPECT_STREQ(data.GetTypeName(500), "f");
+    EXPECT_STREQ(data.GetTypeName(50), "d");
+}
+
 TEST_F(ItemTest, CatalogueWithoutCountLineStaysEmpty) {
     WriteTypes(TypeLine(111005, "sword"));
     GetItemTypeData()->Load();
