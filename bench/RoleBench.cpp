@@ -89,6 +89,8 @@ public:
         m_path = fs::temp_directory_path() / ("varnel-bench-show-" + std::to_string(rd()));
         fs::create_directories(m_path / "ani");
         fs::create_directories(m_path / "data/roledata");
+        fs::create_directories(m_path / "data/roledataex");
+        std::ofstream(m_path / "data/roledataex/20.tsv") << "Section\tKey\tText\ntype0\t200\tMember\n";
         std::ofstream(m_path / "ani/common.ani")
             << "[SimpleShadow]\nFrame0=#60000000 48x24\n[Dialog]\nFrames=9\nFrame0=#E0F0F0E0 8x8\nFrame1=#E0F0F0E0 8x8\n"
                "Frame2=#E0F0F0E0 8x8\nFrame3=#E0F0F0E0 8x8\nFrame4=#C0FFFFF0 8x8\nFrame5=#E0F0F0E0 8x8\n"
@@ -159,7 +161,7 @@ void BM_PlayerShow300(benchmark::State& state) {
             p->SetLife(static_cast<DWORD>(100 + i * 3));
             p->GetSynMgr()->SetSynId(1 + static_cast<DWORD>(i % 5));
             GetPlayerSet().AddSynInfo(1 + static_cast<DWORD>(i % 5), 0, "Guild", "", 2);
-            p->GetSynMgr()->SetRankName("Member");
+            p->GetSynMgr()->SetRank(200);
             p->GetSpeechBubble().SetText("Hello there, well met!", 0x7fffffff, 1.0f);
             p->GetBodyEffect().Add("aura");
             roles.push_back(p);

@@ -204,8 +204,9 @@ void GuideRecord(const CMsgStringAction::Record& rec) {
     if (std::sscanf(rec.szText, "%u %15s %d %d %d %d %" SCNu64, &idRole, szName, &nValue[0], &nValue[1], &nValue[2],
                     &nValue[3], &u64Value) != 7)
         return;
-    g_objChatMsgManager.AddMsgFormat(2005, GameText(160944), {szName, nValue[0], nValue[1]});
-    GetGuideManager()->SetGuideInfo(static_cast<DWORD>(u64Value), static_cast<DWORD>(u64Value >> 32), nValue[0], szName);
+    // The numbers after the name: one unused, the values A and B, one unused.
+    g_objChatMsgManager.AddMsgFormat(2005, GameText(160944), {szName, nValue[1], nValue[2]});
+    GetGuideManager()->SetGuideInfo(static_cast<DWORD>(u64Value), static_cast<DWORD>(u64Value >> 32), nValue[1], szName);
     PostCmd(1886);
     PostCmd(1887);
     IRoleDataEx* pData = RoleDataQueryEx();

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -17,6 +16,7 @@
 #include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Gbk.h"
+#include "platform/data/RoleData.h"
 #include "platform/gfx/MyBitmap.h"
 #include "role/GamePlayerSet.h"
 
@@ -37,10 +37,6 @@ constexpr size_t kMaxSynEntries = 1000;
 // A post table holds at most the pairs of one answer and a few more.
 constexpr size_t kMaxPostEntries = 32;
 
-std::map<std::pair<int, int>, std::string>& SynRankTitles() {
-    static std::map<std::pair<int, int>, std::string> s_titles;
-    return s_titles;
-}
 }  // namespace
 
 void CSyndicateManager::AddWarReport(const char* pszText) {
@@ -96,16 +92,17 @@ const char* QueryRankGroupName(int nRank, int nSynType) {
     return QueryRankName(nKey, nSynType);
 }
 
-const char* QueryRankName(int nRank, int nSynType) {
-    auto it = SynRankTitles().find({nSynType, nRank});
-    return it != SynRankTitles().end() ? it->second.c_str() : nullptr;
+const char* CSyndicateManager::GetRankName() const {
+    const char* pszTitle = QueryRankName(m_nRank, m_nSynType);
+    return pszTitle ? pszTitle : "";
 }
 
-void SetRankTitle(int nRank, int nSynType, const char* pszTitle) {
-    if (pszTitle)
-        SynRankTitles()[{nSynType, nRank}] = pszTitle;
-    else
-        SynRankTitles().erase({nSynType, nRank});
+const char* QueryRankName(int nRank, int nSynType) {
+    IRoleDataEx* pData = RoleDataQueryEx();
+    if (!pData) return nullptr;
+    char szSection[32];
+    std::snprintf(szSection, sizeof szSection, "%s%d", "type", nSynType);
+    return pData->QueryInfo20(szSection, static_cast<WORD>(nRank));
 }
 
 void CSyndicateManager::ClearSyndicate(BOOL bKeepAnnouncement) {

@@ -36,8 +36,8 @@ public:
     // The viewed syndicate's notice (string actions 133 and 134).
     const char* GetViewedNotice() const { return m_strViewedNotice.c_str(); }
     void SetViewedNotice(const char* pszText) { m_strViewedNotice = pszText ? pszText : ""; }
-    const char* GetRankName() const { return m_strRankName.c_str(); }
-    void SetRankName(const char* pszName) { m_strRankName = pszName ? pszName : ""; }
+    // The title of the owner's rank for its syndicate type; empty when none.
+    const char* GetRankName() const;
     // Whether the hero's ally (enemy) list holds the syndicate; its position
     // in the list when asked.
     BOOL IsAllySyn(DWORD idSyn, int* pPosition = nullptr) const { return FindRelation(0, idSyn, pPosition); }
@@ -397,7 +397,6 @@ private:
     DWORD m_dwWord[2] = {0, 0};
     std::string m_strViewedNotice;
     std::string m_strSecondName;
-    std::string m_strRankName;
     DWORD m_idAllyRequest = 0;
     BYTE m_ucWarSwitch = 0;
     std::string m_strWarReport;
@@ -430,11 +429,10 @@ int GetSpecialRankLimit(WORD usRank);
 // True for the counted posts 602 and 603.
 inline BOOL IsCountedRank(WORD usRank) { return usRank == 602 || usRank == 603; }
 
-// The title of a syndicate rank for a syndicate type; null when there is none.
+// The title of a syndicate rank for a syndicate type (the role data's
+// "type%d" section, the rank as key); null when there is none.
 const char* QueryRankName(int nRank, int nSynType);
 // The title of the group a rank belongs to: key 1 for 1000, 2 for 880 and
 // 890, 3 for 840 and 850, 4 for the ordinary ranks, else the rank rounded
 // down to a hundred.
 const char* QueryRankGroupName(int nRank, int nSynType);
-// Fills the rank titles (the role data's "type%d" sections).
-void SetRankTitle(int nRank, int nSynType, const char* pszTitle);

@@ -1610,13 +1610,13 @@ TEST_F(MsgStringActionTest, GuideNoticesAndRecords) {
     EXPECT_EQ(CountCommands(1886), 0u);
     Run(StringAction(STRACT_GUIDE_RECORD, 0, {"7 Ann 1 2 3 4 12345678901"}));
     ASSERT_EQ(testkit::ChatLines().size(), 1u);
-    EXPECT_EQ(testkit::ChatLines()[0].strText, "Ann got 1 and 2");
+    EXPECT_EQ(testkit::ChatLines()[0].strText, "Ann got 2 and 3") << "the second and third numbers";
     DWORD dwLow = 0, dwHigh = 0;
     int nValue = 0;
     std::string strName;
     pGuide->GetGuideInfo(dwLow, dwHigh, nValue, strName);
     EXPECT_EQ((static_cast<unsigned long long>(dwHigh) << 32) | dwLow, 12345678901ull);
-    EXPECT_EQ(nValue, 1);
+    EXPECT_EQ(nValue, 2);
     EXPECT_EQ(strName, "Ann");
     EXPECT_EQ(CountCommands(1886), 1u);
     EXPECT_EQ(CountCommands(1887), 1u);

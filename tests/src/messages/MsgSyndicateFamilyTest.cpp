@@ -45,15 +45,16 @@ protected:
         ItemTest::SetUp();
         m_folder.Write("data/text/syn.txt",
                        "143173\tyou are now %s\n143172\toffice given\n129070\tinvite refused\n129071\tapply refused\n");
+        m_folder.Write("data/roledataex/20.tsv", "Section\tKey\tText\ntype2\t900\tElder\n");
         platform::data::ReloadDataLibraries();
         EnterWorld();
-        SetRankTitle(900, 2, "Elder");
         Syndicate().ClearSyndicate(FALSE);
         Syndicate().SetSynType(2, FALSE);
         GetRequestMgr()->Reset();
     }
     void TearDown() override {
-        SetRankTitle(900, 2, nullptr);
+        m_folder.Write("data/roledataex/20.tsv", "Section\tKey\tText\n");
+        platform::data::ReloadDataLibraries();
         Syndicate().ClearSyndicate(FALSE);
         Syndicate().SetLinkedName(nullptr);
         Syndicate().SetSynType(0, FALSE);

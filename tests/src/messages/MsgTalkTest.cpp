@@ -264,7 +264,8 @@ TEST_F(MsgTalkTest, SettingsDropLines) {
 }
 
 TEST_F(MsgTalkTest, RankTitles) {
-    SetRankTitle(12, 0, "Elder");
+    m_folder.Write("data/roledataex/20.tsv", "Section\tKey\tText\ntype0\t12\tElder\n");
+    platform::data::ReloadDataLibraries();
     TalkLine line;
     line.usChannel = 2005;
     line.strSender = "SYSTEM";
@@ -272,7 +273,8 @@ TEST_F(MsgTalkTest, RankTitles) {
     Say(line);
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Lines()[0].strText, "Elder and (unknow) and /rank and Elderx");
-    SetRankTitle(12, 0, nullptr);
+    m_folder.Write("data/roledataex/20.tsv", "Section\tKey\tText\n");
+    platform::data::ReloadDataLibraries();
     // Only system lines of 2004 are rewritten.
     g_objChatMsgManager.ClearLines(1);
     line.usChannel = 2004;

@@ -32,6 +32,7 @@ protected:
         m_folder.Write("data/roledata/06.tsv", "Look\tShadow\n1\t1\n2\t1\n3\t1\n4\t1\n5\t1\n6\t1\n");
         m_folder.Write("data/roledata/10.tsv", "Type\tKind\tName\tHeightPercent\tBattleLevel\n401\t1\tWolf\t80\t3\n");
         m_folder.Write("data/text/show.txt", "110016\t%d star\n");
+        m_folder.Write("data/roledataex/20.tsv", "Section\tKey\tText\ntype1\t200\tCaptain\n");
         WriteData("data/text/empty.txt", "");
     }
 
@@ -82,7 +83,8 @@ TEST_F(PlayerDrawTest, AFrameOfPlayersWithNamesBarsAndShadows) {
     pKnight->GetSynMgr()->SetSynId(7);
     GetPlayerSet().AddSynInfo(7, 0, "", "", 2);
     GetPlayerSet().SetSynNames(7, "Dawnguard", "");
-    pKnight->GetSynMgr()->SetRankName("Captain");
+    pKnight->GetSynMgr()->SetSynType(1, FALSE);
+    pKnight->GetSynMgr()->SetRank(200);
     pKnight->SetTitle(TRUE, "Hero", 1);
     CPlayer* pMage = MakePlayer(1000002, 2, 21, 17, "\xC1\xD6\xD2\xF4");  // two GBK characters
     pMage->SetRWeapon(410001);

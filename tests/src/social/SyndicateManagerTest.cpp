@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -147,6 +148,39 @@ TEST_F(SyndicateManagerTest, MemberLookupsAndBoundedNames) {
     EXPECT_EQ(m_pSyn->GetMemberByIndex(1)->idMember, 2u);
     EXPECT_EQ(m_pSyn->AddMemberEx("70 Short 200 1 4"), 0u) << "a record missing its numbers is dropped";
     EXPECT_EQ(m_pSyn->GetMemberList(0).size(), 3u);
+    // A member page record: 16 bytes overflow, 15 fit.
+    ASSERT_TRUE(m_pSyn->AddMember("70 PQRSTUVWXYZABCDE 200 1 5 30"));
+    ASSERT_TRUE(m_pSyn->AddMember("70 PQRSTUVWXYZABCD 200 1 6 30"));
+    EXPECT_STREQ(m_pSyn->GetMember(5)->szName, "overflow");
+    EXPECT_EQ(m_pSyn->GetMember(5)->nLevel, 30) << "the numbers after the name still scan";
+    EXPECT_STREQ(m_pSyn->GetMember(6)->szName, "PQRSTUVWXYZABCD");
+    EXPECT_STREQ(m_pSyn->GetMember(6)->szPartnerName, "...");
+}
+
+TEST_F(SyndicateManagerTest, RankTitlesComeFromTheTypeSectionsOfTheRoleData) {
+    m_folder.Write("data/roledataex/20.tsv",
+                   "Section\tKey\tText\ntype3\t1\tLeaders\ntype3\t2\tElders\ntype3\t3\tGuards\n"
+                   "type3\t4\tMembers\ntype3\t900\tSeconds\ntype3\t600\tAides\ntype3\t400\tJuniors\n"
+                   "type3\t990\tSecond leader\ntype3\t9999\tAll\ntype4\t990\tVice\n");
+    platform::data::ReloadDataLibraries();
+    EXPECT_STREQ(QueryRankName(990, 3), "Second leader");
+    EXPECT_STREQ(QueryRankName(990, 4), "Vice") << "the type picks the section";
+    EXPECT_STREQ(QueryRankName(9999, 3), "All") << "labels that are no rank";
+    EXPECT_EQ(QueryRankName(980, 3), nullptr);
+    const std::pair<int, const char*> groups[] = {
+        {1000, "Leaders"}, {890, "Elders"}, {880, "Elders"},  {850, "Guards"}, {840, "Guards"},  {100, "Members"},
+        {201, "Members"},  {250, "Members"}, {990, "Seconds"}, {980, "Seconds"}, {611, "Aides"}, {497, "Juniors"},
+    };
+    for (const auto& g : groups) EXPECT_STREQ(QueryRankGroupName(g.first, 3), g.second) << g.first;
+    EXPECT_EQ(QueryRankGroupName(300, 3), nullptr);
+    m_pSyn->SetSynType(3, FALSE);
+    m_pSyn->SetRank(990);
+    EXPECT_STREQ(m_pSyn->GetRankName(), "Second leader");
+    m_pSyn->SetRank(980);
+    EXPECT_STREQ(m_pSyn->GetRankName(), "") << "no title reads empty";
+    m_pSyn->SetSynType(0, FALSE);
+    m_folder.Write("data/roledataex/20.tsv", "Section\tKey\tText\n");
+    platform::data::ReloadDataLibraries();
 }
 
 TEST_F(SyndicateManagerTest, SpecialRankLimitsAndQuotas) {

@@ -2,12 +2,16 @@
 // display window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/data/DataLibraries.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "social/RequestMgr.h"
@@ -89,6 +93,11 @@ protected:
         for (const Command& c : Commands())
             if (c.dwCmd == dwCmd) out.push_back(c.dwData);
         return out;
+    }
+    // The rank titles of the role data ("type%d" sections).
+    void RankTitles(const std::string& rows) {
+        m_folder.Write("data/roledataex/20.tsv", "Section\tKey\tText\n" + rows);
+        platform::data::ReloadDataLibraries();
     }
     CSyndicateManager* m_pSyn = nullptr;
 };
@@ -205,7 +214,7 @@ TEST_F(SyndicateRequestsTest, RankZeroAsksForTheDefaultPostUnderTheHero) {
 }
 
 TEST_F(SyndicateRequestsTest, TheAppointmentChecks) {
-    SetRankTitle(600, 2, "Hall");
+    RankTitles("type2\t600\tHall\n");
     Member("Tee", 510, 1000601);   // a personal post already
     Member("Cnt", 602, 1000602);   // a counted post
     Member("Grp", 690, 1000603);   // too high for 610
@@ -237,13 +246,12 @@ TEST_F(SyndicateRequestsTest, TheAppointmentChecks) {
     m_pSyn->AppointMember(1000606, 603);
     m_pSyn->AppointMember(1000606, 990);
     EXPECT_EQ(Data(1610), (std::vector<DWORD>{840, 603, 990}));
-    SetRankTitle(900, 2, "Seconds");
+    RankTitles("type2\t600\tHall\ntype2\t900\tSeconds\n");
     m_pSyn->AppointMember(1000604, 990);
     EXPECT_EQ(CountChat("Sec is Seconds already"), 1u);
     m_pSyn->AppointMember(1000606, 300);
     EXPECT_EQ(Data(1610).size(), 3u) << "a rank with no check does nothing";
-    SetRankTitle(600, 2, nullptr);
-    SetRankTitle(900, 2, nullptr);
+    RankTitles("");
 }
 
 TEST_F(SyndicateRequestsTest, TheWarReportShowsForAMinuteAfterItsLastLine) {
@@ -258,6 +266,56 @@ TEST_F(SyndicateRequestsTest, TheWarReportShowsForAMinuteAfterItsLastLine) {
     m_pSyn->ShowSynWarReport();
     m_clock.Advance(2);
     EXPECT_FALSE(m_pSyn->IsWarReportShown());
+    m_pSyn->ClearWarReport();
+}
+
+TEST_F(SyndicateRequestsTest, TheWarReportIsDrawnAtTheRightUntilAMinuteHasPassed) {
+    platform::gfx::ResetForTest();
+    CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1);
+    constexpr DWORD kBack = 0xffc0c0c0;
+    auto draw = [&] {
+        CMyBitmap::Begin3D();
+        CMyBitmap::ClearBuffer(1, 1, kBack);
+        m_pSyn->ShowSynWarReport();
+        CMyBitmap::End3D();
+        CMyBitmap::Flip(nullptr, nullptr, nullptr);
+        return platform::gfx::ScreenImage();
+    };
+    // The pixels that differ from the background, and their bounds.
+    struct Ink {
+        int n = 0, left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    };
+    auto ink = [&](const platform::gfx::Surface& screen) {
+        Ink out;
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x)
+                if (screen.At(x, y) != kBack) {
+                    ++out.n;
+                    out.left = std::min(out.left, x);
+                    out.top = std::min(out.top, y);
+                    out.right = std::max(out.right, x);
+                    out.bottom = std::max(out.bottom, y);
+                }
+        return out;
+    };
+    m_pSyn->ClearWarReport();
+    m_pSyn->AddWarReport("Tower lost");
+    m_pSyn->AddWarReport("Gate held");
+    m_clock.Advance(59999);
+    const platform::gfx::Surface shown = draw();
+    const Ink lines = ink(shown);
+    ASSERT_GT(lines.n, 0) << "drawn 59,999 ms after the last line";
+    EXPECT_GE(lines.left, 1024 - 400) << "from x = screen width - 400";
+    EXPECT_GT(lines.top, 200) << "the first line one font height and 5 below y 200";
+    CMySize cell{0, 0};
+    CMyBitmap::GetFontSize(cell);
+    EXPECT_GE(lines.bottom, 200 + 2 * (cell.iHeight + 5)) << "the second line below the first";
+    ASSERT_TRUE(platform::gfx::SavePng(shown, m_folder.HostPath("war_report.png")));
+    if (const char* pszOut = std::getenv("VARNEL_SOCIAL_PNG_DIR")) {
+        EXPECT_TRUE(platform::gfx::SavePng(shown, std::string(pszOut) + "/war_report.png"));
+    }
+    m_clock.Advance(2);
+    EXPECT_EQ(ink(draw()).n, 0) << "nothing 60,001 ms after it";
     m_pSyn->ClearWarReport();
 }
 
