@@ -1480,8 +1480,6 @@ public:
         ClearStorage(0);
         ClearStorage(10);
     }
-    // Moves or uses a store item.
-    int UseItemFromStorage(OBJID idRole, int nKind, int nPosition, int nValue);
 
     // Friends (kind 0) and business partners (kind 1), chat friends, the
     // recommended partners (HeroFriends.cpp) and contacts (HeroContacts.cpp).
@@ -2109,7 +2107,7 @@ public:
         int nValue3 = 0;
         int nCount = 0;
     };
-    Request m_lastTraining, m_lastTitle, m_lastStorageUse;
+    Request m_lastTraining, m_lastTitle;
 
     // Nonzero while the price-reduction state is on; the VIP record; the profession code.
     int GetToggleState() const { return m_nToggleState; }

@@ -36,11 +36,6 @@ void CHero::ClearStorage(int nKind) {
     for (CItem* pItem : items) ReleaseItem(pItem);
 }
 
-int CHero::UseItemFromStorage(OBJID idRole, int nKind, int nPosition, int nValue) {
-    Note(m_lastStorageUse, static_cast<int>(idRole), nKind, nPosition, nValue);
-    return 1;
-}
-
 int CHero::GetStorageAmount(int nStore) const { return static_cast<int>(m_vecStore[StoreIndex(nStore)].size()); }
 
 CItem* CHero::GetStorageItemByIndex(int nIndex, int nStore) {

@@ -70,9 +70,9 @@ int CGameUI::OpenWindow(unsigned nWndId, DWORD nData) {
         return pMgr->SendFamilyAction27(1);
     }
     case 60: {
-        const int nResult = g_objHero.UseItemFromStorage(g_objHero.GetInteractRoleId(), 131, -1, 0);
+        g_objHero.OpenStore(g_objHero.GetInteractRoleId(), 131, -1, false);
         PostCmd(kCmdStorageUsed, 0);
-        return nResult;
+        return 1;
     }
     case 61:
         return GetCastleManager()->SendCastleAction28();

@@ -126,9 +126,14 @@ TEST_F(GameUITest, OpenWindowTable) {
     m_pUI->OpenWindow(150, 0);
     EXPECT_TRUE(Commands().empty());
 
+    // The store window of kind 131: store A takes the kind while the store flag is set.
+    g_objHero.m_bStoreFlag = TRUE;
     m_pUI->OpenWindow(60, 0);
+    g_objHero.m_bStoreFlag = FALSE;
     EXPECT_EQ(CountCommands(1906), 1u);
-    EXPECT_EQ(g_objHero.m_lastStorageUse.nValue1, 131);
+    EXPECT_EQ(g_objHero.GetStoreKind(), 131);
+    g_objHero.ClearStorage(131);
+    g_objHero.SetOpenStoreKind(0);
     m_pUI->OpenWindow(44, 0);
     EXPECT_EQ(g_objHero.m_lastTraining.nKind, 3);
     EXPECT_EQ(m_pUI->OpenWindow(59, 0), 0);  // not connected: the territory query is not sent
