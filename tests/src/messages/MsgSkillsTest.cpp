@@ -141,6 +141,11 @@ TEST_F(MsgSkillsTest, MagicExperienceByKind) {
     Run(MagicExp(kHeroId, 150, 410, 0));
     EXPECT_EQ(hero.FindWeaponSkill(410)->nExp, 150);
     EXPECT_EQ(CountCommands(1023), 2u);
+    // A type without an entry changes nothing but still posts 1023.
+    Run(MagicExp(kHeroId, 60, 411, 0));
+    EXPECT_EQ(hero.FindWeaponSkill(411), nullptr);
+    EXPECT_EQ(hero.FindWeaponSkill(410)->nExp, 150);
+    EXPECT_EQ(CountCommands(1023), 3u);
     // Training codes.
     Run(LifeSkill(0, 505, 0, 0));
     Run(MagicExp(kHeroId, 33, 505, 2));
