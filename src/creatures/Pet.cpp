@@ -63,6 +63,7 @@ void CPet::SetStatus(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3) {
 void CPet::Process(int nParam) {
     ProcessPendingCast();
     if (!m_ucStatusReceived) return;
+    if (IsHeroCreature()) CheckTarget();
     if (m_dwAppearEffectTime != 0 && timeGetTime() - m_dwAppearEffectTime > 500) {
         m_dwAppearEffectTime = 0;
         IRoleData* pData = m_key.c != 0 ? RoleDataQuery() : nullptr;
@@ -72,12 +73,12 @@ void CPet::Process(int nParam) {
             m_objEffect.Add(pszName, FALSE, 0, m_Info.usLook);
         }
     }
+    ProcessAssistant();
     CPlayer::Process(nParam);
     ProcessCastInProgress();
     ProcessMagic();
     ProcessDeathSequence();
     ProcessStage();
-    ProcessAssistant();
 }
 
 
@@ -139,7 +140,7 @@ void CPet::RestoreItemLife(DWORD dwValue) {
         pItem->m_dwGhostValue = dwValue;
         PostCmd(1130, GetID());
     } else {
-        pItem->m_dwData2 = pItem->m_dwAmountLimit;
+        pItem->m_dwData2 = pItem->m_dwOrigAmountLimit;
     }
 }
 

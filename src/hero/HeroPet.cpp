@@ -31,7 +31,7 @@ BOOL CHero::AddPet(CPet* pPet, int nList) {
             if (pKept->GetID() == pPet->GetID()) return FALSE;
         if (CItem* pItem = GetStorageItem(pPet->GetItemId(), -1)) {
             pPet->SetLife(pItem->m_dwData2);
-            pPet->SetMaxLife(pItem->m_dwAmountLimit);
+            pPet->SetMaxLife(pItem->m_dwOrigAmountLimit);
         }
         m_deqDepotPet.emplace_back(pPet);
         return TRUE;
@@ -40,7 +40,7 @@ BOOL CHero::AddPet(CPet* pPet, int nList) {
     DelPet(pPet->GetID(), 0);
     if (CItem* pItem = FindItem(pPet->GetItemId(), 1)) {
         pPet->SetLife(pItem->m_dwData2);
-        pPet->SetMaxLife(pItem->m_dwAmountLimit);
+        pPet->SetMaxLife(pItem->m_dwOrigAmountLimit);
     }
     m_vecOwnedPet.emplace_back(pPet);
     AddPetRole(pPet, 0);

@@ -13,8 +13,10 @@
 #include "messages/MsgInteract.h"
 #include "platform/data/DataLibraries.h"
 #include "role/GamePlayerSet.h"
+#include "role/RoleStatus.h"
 #include "shell/ClientState.h"
 #include "tests/src/creatures/PetTestKit.h"
+#include "tests/support/HeroPackages.h"
 
 namespace {
 
@@ -338,6 +340,21 @@ TEST_F(PetTest, TheGhostStatusFadesAndRevivesTheHerosCreature) {
     EXPECT_EQ(pPet->m_dwARGB, 0xff102030u);
     pPet->OnStatusChange(StatusMask(65), 1);
     EXPECT_EQ(CountCommands(1166), 2u);
+}
+
+TEST_F(PetTest, RestoringTheItemsLifeKeepsAGhostsValueOrFillsTheLife) {
+    CItem* pItem = testkit::PutInPackage(7700901, 1070011u);
+    pItem->m_dwOrigAmountLimit = 90;
+    pItem->m_dwData2 = 10;
+    CPet* pPet = Pet(kPetId, true);
+    pPet->RestoreItemLife(44);
+    EXPECT_EQ(pItem->m_dwData2, 90u) << "a living creature gets its maximum life";
+    EXPECT_EQ(CountCommands(1130), 0u);
+    pPet->AddStatus(StatusMask(66));
+    pPet->RestoreItemLife(44);
+    EXPECT_EQ(pItem->m_dwGhostValue, 44u);
+    EXPECT_EQ(CountCommands(1130), 1u);
+    g_objHero.ClearPackages();
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(HeroPetTest, ACarriedDuplicateReplacesTheOldAndADepotDuplicateStaysWithTh
     CHero& hero = g_objHero;
     CItem* pItem = Item(kRosterItem);
     pItem->m_dwData2 = 50;
-    pItem->m_dwAmountLimit = 80;
+    pItem->m_dwOrigAmountLimit = 80;
     Carried(kRosterPet, kRosterItem, false);
     CPet* pNew = Carried(kRosterPet, kRosterItem, false);
     EXPECT_EQ(hero.FindPetRole(kRosterPet, 0), pNew);
