@@ -340,10 +340,16 @@ public:
     int GetExpBallTarget() const { return m_nExpBallTarget; }
     void SetExpBallTarget(int nTarget) { m_nExpBallTarget = nTarget; }
     CHeroItemValues& GetItemValues() { return m_objItemValues; }
-    // The attached creatures (item ids) and the magics they lend the hero.
+    // The attached creatures (unique item ids) and the magics they lend the
+    // hero. RemoveAttachedPet takes the last entry of the id.
     void AddAttachedPet(DWORD idItem);
-    void DelAttachedPet(DWORD idItem);
-    BOOL IsAttachedPet(DWORD idItem) const;
+    void RemoveAttachedPet(DWORD idItem);
+    // Whether the item is attached, and its index.
+    BOOL FindPetId(DWORD idItem, int* pIndex = nullptr) const;
+    // Their number and the item id at an index (0 outside; an index outside
+    // a non-empty list is logged).
+    int GetPetIdAmount() const { return static_cast<int>(m_vecAttachedPet.size()); }
+    DWORD GetPetRoleByIndex(int nIndex) const;
     // The attached creature of the item lends the hero copies of its magics
     // the hero does not know, except those of use flag 8 or click sort 1.
     void LendPetMagics(DWORD idItem);
@@ -352,13 +358,6 @@ public:
     void ClearLentMagics();
     // Clears the lent magics, then lends those of every attached creature.
     void RebuildLentMagics();
-    // The creature items of the hero's roster (CHero::FindPetId: item id listed).
-    void AddPetId(DWORD idItem);
-    BOOL FindPetId(DWORD idItem) const;
-    // The roster's item ids: their number and the id at an index (0 outside).
-    int GetPetIdAmount() const { return static_cast<int>(m_vecPetItemId.size()); }
-    // An index outside a non-empty list is logged.
-    DWORD GetPetRoleByIndex(int nIndex) const;
     // The owner of another player's creature, by creature id.
     void SetPetOwner(OBJID idPet, OBJID idOwner) { m_mapPetOwner[idPet] = idOwner; }
     OBJID GetPetOwner(OBJID idPet) const;
@@ -1098,6 +1097,9 @@ public:
     BOOL IsWearingItem562() const;
     // The called-out creature object of an item (its role id among the active creatures).
     CPet* GetPetByItemId(DWORD idItem);
+    // The first three creature items of package 1 that are not of type tens
+    // 98 or 99 are the creatures in use.
+    void FillPetItemsInUse();
     BOOL IsPetItemInUse(const CItem* pItem) const;
     void CommandPet(DWORD idItem, DWORD dwCommand, int nParam) {
         m_vecPetCommand.push_back({static_cast<int>(idItem), static_cast<int>(dwCommand), nParam});
@@ -1117,7 +1119,7 @@ public:
     // The option that shows cool-downs under five seconds in red.
     BOOL m_bCoolDownWarning = FALSE;
     std::vector<std::vector<int>> m_vecPetCommand;
-    std::set<DWORD> m_setPetItemInUse;
+    DWORD m_idPetItemInUse[3] = {};
     // The hero's sound value, saved and zeroed while the window is inactive.
     int GetSoundValue() const { return m_nSoundValue; }
     void SetSoundValue(int nValue) { m_nSoundValue = nValue; }
@@ -2157,7 +2159,6 @@ public:
     int m_nExpBallTarget = 0;
     CHeroItemValues m_objItemValues;
     std::vector<DWORD> m_vecAttachedPet;
-    std::vector<DWORD> m_vecPetItemId;
     std::map<OBJID, OBJID> m_mapPetOwner;
     std::vector<CItem*> m_vecOwnStore;
     int m_nOwnStoreKind = 0;

@@ -25,7 +25,7 @@ constexpr WORD kItemActPetOrder = 130;
 void CHero::ProcessAutoAttach() {
     DEBUG_TRY
         if (!m_bAutoAttach) return;
-        const size_t n = m_vecPetItemId.size();
+        const size_t n = m_vecAttachedPet.size();
         const DWORD dwNow = timeGetTime();
         const bool bStale = dwNow - m_dwAttachTime > kAttachStaleMs;
         if (!bStale && m_vecAttach.size() == n) return;
@@ -43,14 +43,14 @@ void CHero::ProcessAutoAttach() {
 int CHero::GetAttachRank(DWORD idItem) const {
     for (size_t i = 0; i < m_vecAttach.size(); ++i)
         if (m_vecAttach[i].idItem == idItem) return static_cast<int>(m_vecAttach.size() - i);
-    for (size_t i = 0; i < m_vecPetItemId.size(); ++i)
-        if (m_vecPetItemId[i] == idItem) return static_cast<int>(m_vecPetItemId.size() - i);
+    for (size_t i = 0; i < m_vecAttachedPet.size(); ++i)
+        if (m_vecAttachedPet[i] == idItem) return static_cast<int>(m_vecAttachedPet.size() - i);
     return 0;
 }
 
 void CHero::ApplyPetOrder() {
-    m_vecPetItemId.clear();
-    for (const CAttachRecord& record : m_vecAttach) m_vecPetItemId.push_back(record.idItem);
+    m_vecAttachedPet.clear();
+    for (const CAttachRecord& record : m_vecAttach) m_vecAttachedPet.push_back(record.idItem);
 }
 
 int CHero::AttachReferenceLevel() {
@@ -61,18 +61,18 @@ int CHero::AttachReferenceLevel() {
 }
 
 void CHero::ApplyAutoAttachNow() {
-    if (!m_bAutoAttach || m_vecPetItemId.empty()) return;
+    if (!m_bAutoAttach || m_vecAttachedPet.empty()) return;
     RunAttachOrder(AttachReferenceLevel());
 }
 
 void CHero::RunAttachOrder(int nLevel) {
-    const size_t n = m_vecPetItemId.size();
+    const size_t n = m_vecAttachedPet.size();
     m_nAttachLevel = nLevel;
     m_vecAttach.clear();
     CBattlePowerManager* pPower = GetBattlePowerManager();
     IRoleData* pData = RoleDataQuery();
     for (size_t i = 0; i < n; ++i) {
-        CItem* pItem = FindItem(m_vecPetItemId[i], 1);
+        CItem* pItem = FindItem(m_vecAttachedPet[i], 1);
         if (!pItem) continue;
         const int d = nLevel - (GetLevel() + (pPower ? pPower->GetPowerSum() : 0));
         int nFactor = 0;
@@ -89,7 +89,7 @@ void CHero::RunAttachOrder(int nLevel) {
     bool bChanged = false;
     for (size_t i = 0; i < n; ++i) {
         const DWORD idRecord = i < m_vecAttach.size() ? m_vecAttach[i].idItem : 0;
-        if (m_vecPetItemId[i] != idRecord) bChanged = true;
+        if (m_vecAttachedPet[i] != idRecord) bChanged = true;
     }
     if (!bChanged || n < 2) return;
     DWORD idBest[3] = {0, 0, 0};

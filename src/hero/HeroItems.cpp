@@ -68,20 +68,14 @@ void CHero::SetSpriteLook(int nSprite) {
 }
 
 void CHero::AddAttachedPet(DWORD idItem) {
-    if (!IsAttachedPet(idItem)) m_vecAttachedPet.push_back(idItem);
+    if (!FindPetId(idItem)) m_vecAttachedPet.push_back(idItem);
 }
 
-void CHero::DelAttachedPet(DWORD idItem) {
-    m_vecAttachedPet.erase(std::remove(m_vecAttachedPet.begin(), m_vecAttachedPet.end(), idItem), m_vecAttachedPet.end());
+void CHero::RemoveAttachedPet(DWORD idItem) {
+    auto it = std::find(m_vecAttachedPet.rbegin(), m_vecAttachedPet.rend(), idItem);
+    if (it != m_vecAttachedPet.rend()) m_vecAttachedPet.erase(std::next(it).base());
 }
 
-BOOL CHero::IsAttachedPet(DWORD idItem) const {
-    return std::find(m_vecAttachedPet.begin(), m_vecAttachedPet.end(), idItem) != m_vecAttachedPet.end();
-}
-
-void CHero::AddPetId(DWORD idItem) {
-    if (!FindPetId(idItem)) m_vecPetItemId.push_back(idItem);
-}
 
 void CHero::RebuildPetIdList() {
     m_vecCalledPetId.clear();
@@ -89,8 +83,11 @@ void CHero::RebuildPetIdList() {
         if (pPet) m_vecCalledPetId.push_back(pPet->GetID());
 }
 
-BOOL CHero::FindPetId(DWORD idItem) const {
-    return std::find(m_vecPetItemId.begin(), m_vecPetItemId.end(), idItem) != m_vecPetItemId.end();
+BOOL CHero::FindPetId(DWORD idItem, int* pIndex) const {
+    auto it = std::find(m_vecAttachedPet.begin(), m_vecAttachedPet.end(), idItem);
+    if (it == m_vecAttachedPet.end()) return FALSE;
+    if (pIndex) *pIndex = static_cast<int>(it - m_vecAttachedPet.begin());
+    return TRUE;
 }
 
 OBJID CHero::GetPetOwner(OBJID idPet) const {
@@ -259,7 +256,6 @@ void CHero::ClearItemContainers() {
     m_vecAttachedPet.clear();
     GetPetHandbook()->Clear();
     ClearLentMagics();
-    m_vecPetItemId.clear();
     m_mapPetOwner.clear();
     m_objItemValues = CHeroItemValues{};
     m_objDepotMoney.Clear();

@@ -241,8 +241,8 @@ CItem* CHero::GetItem(int nIndex, int nKind) {
     switch (nKind) {
     case 0: return GetPackageItem(nIndex, 1);
     case 1:
-        if (nIndex < 0 || nIndex >= static_cast<int>(m_vecPetItemId.size())) return nullptr;
-        return FindItem(m_vecPetItemId[static_cast<size_t>(nIndex)], 1);
+        if (nIndex < 0 || nIndex >= static_cast<int>(m_vecAttachedPet.size())) return nullptr;
+        return FindItem(m_vecAttachedPet[static_cast<size_t>(nIndex)], 1);
     case 2:
     case 3: return GetStorageItemByIndex(nIndex, kFirstStore);
     case 4: return EggByIndex(*GetBoothAssets(), nIndex);
@@ -280,7 +280,7 @@ int CHero::GetItemAmount(DWORD idType) {
 int CHero::GetItemAmountIn(int nKind) {
     switch (nKind) {
     case 0: return GetPackageAmount(1);
-    case 1: return static_cast<int>(m_vecPetItemId.size());
+    case 1: return static_cast<int>(m_vecAttachedPet.size());
     case 2: {
         const DWORD dwCapacity = GetStorageCapacity();
         return dwCapacity == kFirstStoreCapacityA || dwCapacity == kFirstStoreCapacityB ? GetStorageAmount(kFirstStore) : 0;

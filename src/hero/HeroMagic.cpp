@@ -110,7 +110,7 @@ CMagic* CHero::GetMagicWithAlias(DWORD idMagicType) {
 }
 
 void CHero::LendPetMagics(DWORD idItem) {
-    if (!IsAttachedPet(idItem)) return;
+    if (!FindPetId(idItem)) return;
     CPet* pPet = dynamic_cast<CPet*>(FindPetRoleByItemId(idItem, 0));
     if (!pPet) return;
     for (int i = 0; i < pPet->GetMagicAmount(FALSE); ++i) {

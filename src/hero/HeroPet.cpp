@@ -95,7 +95,7 @@ static std::vector<DWORD> OutItemIds(CHero& hero) {
 int CHero::CallOutPetChecked(DWORD idItem) {
     const std::vector<DWORD> out = OutItemIds(*this);
     if (std::find(out.begin(), out.end(), idItem) != out.end()) return 1;
-    if (IsAttachedPet(idItem)) SendPetAction36(idItem);
+    if (FindPetId(idItem)) SendPetAction36(idItem);
     if (static_cast<int>(out.size() + m_vecAttachedPet.size()) >= m_nPetLimit) {
         if (!out.empty())
             RecallPet(out.front());
@@ -192,7 +192,7 @@ int CHero::ForgetPetMagic(DWORD idItem, DWORD idMagicType) {
 BOOL CHero::CheckPetItemUse(DWORD idItem, int nUseKind) {
     CPet* pPet = GetPetByItemId(idItem);
     if (!pPet) {
-        if (!IsAttachedPet(idItem)) return ShowRefusal(127030), FALSE;
+        if (!FindPetId(idItem)) return ShowRefusal(127030), FALSE;
         pPet = dynamic_cast<CPet*>(FindPetRoleByItemId(idItem, 0));
         if (!pPet) return TRUE;
     }
@@ -311,7 +311,24 @@ DWORD CHero::GetPetRoleByIndex(int nIndex) const {
         LogAssert("nIndex <nAmount && nIndex >=0", 267, "HeroPet");
         return 0;
     }
-    return m_vecPetItemId[static_cast<size_t>(nIndex)];
+    return m_vecAttachedPet[static_cast<size_t>(nIndex)];
 }
 
 int CHero::GetViewedItemAmount() const { return static_cast<int>(m_vecViewedItem.size()); }
+
+void CHero::FillPetItemsInUse() {
+    for (DWORD& idItem : m_idPetItemInUse) idItem = 0;
+    size_t nTaken = 0;
+    const int nAmount = GetPackageAmount(1);
+    for (int i = 0; i < nAmount && nTaken < 3; ++i) {
+        const CItem* pItem = GetPackageItem(i, 1);
+        if (pItem && !IsTypeTens98Or99(pItem->GetTypeID())) m_idPetItemInUse[nTaken++] = pItem->GetID();
+    }
+}
+
+BOOL CHero::IsPetItemInUse(const CItem* pItem) const {
+    if (!pItem || pItem->GetID() == 0) return FALSE;
+    for (DWORD idItem : m_idPetItemInUse)
+        if (idItem == pItem->GetID()) return TRUE;
+    return FALSE;
+}

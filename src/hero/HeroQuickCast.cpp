@@ -40,7 +40,3 @@ CPet* CHero::GetPetByItemId(DWORD idItem) {
         if (id == pPet->GetRoleId()) return pPet;
     return nullptr;
 }
-
-BOOL CHero::IsPetItemInUse(const CItem* pItem) const { return pItem && m_setPetItemInUse.count(pItem->GetID()) != 0; }
-
-

@@ -274,7 +274,7 @@ void ItemDetachBestion(const ItemRecord& rec) {
     CHero& hero = g_objHero;
     CItem* pItem = hero.FindItem(rec.id, 0);
     if (pItem && pItem->GetUseClass() == 1 && hero.FindPetId(pItem->GetID())) {
-        hero.DelAttachedPet(pItem->GetID());
+        hero.RemoveAttachedPet(pItem->GetID());
         hero.RebuildLentMagics();
         PostCmd(1030, 0);
         ItemChatText(100173, {pItem->GetName()});

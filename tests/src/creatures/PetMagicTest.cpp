@@ -289,7 +289,7 @@ TEST_F(PetMagicTest, AnAttachedCreatureLendsTheMagicsTheHeroLacks) {
     for (DWORD idType : {6105u, 6106u, 6107u}) EXPECT_EQ(hero.GetLentMagic(idType), nullptr) << idType;
     hero.RebuildLentMagics();
     EXPECT_EQ(hero.GetLentMagicAmount(), 1) << "rebuilt, not doubled";
-    hero.DelAttachedPet(7700951);
+    hero.RemoveAttachedPet(7700951);
     hero.RebuildLentMagics();
     EXPECT_EQ(hero.GetLentMagicAmount(), 0);
     hero.ClearMagic();

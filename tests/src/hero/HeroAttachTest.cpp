@@ -25,14 +25,14 @@ protected:
         hero.m_bAttachDirty = FALSE;
         hero.m_vecAttach.clear();
         hero.m_nAttachLevel = 0;
-        hero.m_vecPetItemId.clear();
+        hero.m_vecAttachedPet.clear();
         Forget();
     }
     void TearDown() override {
         CGamePlayerSet* pSet = m_map.GetPlayerSet();
         while (pSet->GetPlayerAmount() > 0) pSet->DelPlayer(pSet->GetPlayerByIndex(0)->GetRoleId(), TRUE, TRUE);
         g_objHero.ClearPackages();
-        g_objHero.m_vecPetItemId.clear();
+        g_objHero.m_vecAttachedPet.clear();
         g_objHero.m_vecAttach.clear();
         g_objHero.m_bAutoAttach = FALSE;
         HeroTest::TearDown();
@@ -42,7 +42,7 @@ protected:
         pItem->SetID(idItem);
         pItem->m_sAttachValue = sValue;
         testkit::PutInPackage(pItem);
-        g_objHero.AddPetId(idItem);
+        g_objHero.AddAttachedPet(idItem);
     }
     void Monster(OBJID id, int nLevel) {
         CPlayer* pRole = new CPlayer;
@@ -86,10 +86,10 @@ TEST_F(HeroAttachTest, WrongOrderSendsTheBestThenTheOtherThenZero) {
     g_objHero.ProcessAutoAttach();
     EXPECT_TRUE(Orders().empty());
     g_objHero.m_vecAttach.clear();
-    g_objHero.m_vecPetItemId = {9002, 9001};
+    g_objHero.m_vecAttachedPet = {9002, 9001};
     g_objHero.ProcessAutoAttach();
     EXPECT_EQ(Orders(), (Orders_t{{9002, 9001, 0}}));
-    EXPECT_EQ(g_objHero.m_vecPetItemId, (std::vector<DWORD>{9001, 9002}));
+    EXPECT_EQ(g_objHero.m_vecAttachedPet, (std::vector<DWORD>{9001, 9002}));
     EXPECT_EQ(CountCommands(1131), 1u);
     EXPECT_EQ(g_objHero.GetAttachRank(9002), 1);
     EXPECT_EQ(g_objHero.GetAttachRank(9001), 2);
@@ -123,7 +123,7 @@ TEST_F(HeroAttachTest, OffSwitchStopsEverything) {
     g_objHero.m_bAutoAttach = FALSE;
     Pet(9031, 1);
     Pet(9032, 2);
-    g_objHero.m_vecPetItemId = {9032, 9031};
+    g_objHero.m_vecAttachedPet = {9032, 9031};
     g_objHero.ProcessAutoAttach();
     EXPECT_TRUE(g_objHero.m_vecAttach.empty());
     EXPECT_TRUE(Orders().empty());

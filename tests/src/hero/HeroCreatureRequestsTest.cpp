@@ -50,7 +50,7 @@ protected:
             if (!m_map.GetPlayerSet()->GetPlayer(pPet->GetID(), FALSE)) pPet->Release();
         }
         g_objHero.ClearPackages();
-        g_objHero.m_vecPetItemId.clear();
+        g_objHero.m_vecAttachedPet.clear();
         g_objHero.ClearActivePets();
         g_objHero.GetBodyEffect().Clear();
         g_objHero.m_nStateFlags = 0;
@@ -173,15 +173,15 @@ TEST_F(HeroCreatureRequestsTest, AtMostOneSpecialMountBesidesTheOneCalled) {
     CalledOut(kCreatureId, kCreatureItem);
     EXPECT_EQ(hero.CallOutPet(kCreatureItem, FALSE), 1) << "the called mount alone";
     PackageItem(kCreatureItem + 1, kSpecialMountType + 1);
-    hero.AddPetId(kCreatureItem + 1);
+    hero.AddAttachedPet(kCreatureItem + 1);
     Forget();
     EXPECT_EQ(hero.CallOutPet(kCreatureItem, FALSE), 0);
     EXPECT_EQ(CountChat("one special mount"), 1u);
     EXPECT_EQ(hero.CallOutPet(kCreatureItem, TRUE), 1) << "without the limit";
     // Ordinary items in the roster do not count.
-    hero.m_vecPetItemId.clear();
+    hero.m_vecAttachedPet.clear();
     PackageItem(kCreatureItem + 2, kCreatureItemType);
-    hero.AddPetId(kCreatureItem + 2);
+    hero.AddAttachedPet(kCreatureItem + 2);
     EXPECT_EQ(hero.CallOutPet(kCreatureItem, FALSE), 1);
 }
 

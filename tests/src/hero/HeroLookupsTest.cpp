@@ -264,7 +264,7 @@ TEST_F(HeroLookupsTest, AttributeRecordOfTheViewedOrARosterCreature) {
 TEST_F(HeroLookupsTest, ItemsOfEachPackageKind) {
     CHero& hero = g_objHero;
     CItem* pCreature = testkit::PutInPackage(7700401, 1070001, 1);
-    hero.AddPetId(7700401);
+    hero.AddAttachedPet(7700401);
     EXPECT_EQ(hero.GetItemAmountIn(0), 1);
     EXPECT_EQ(hero.GetItem(0, 0), pCreature);
     EXPECT_EQ(hero.GetItemAmountIn(1), 1);
@@ -300,7 +300,7 @@ TEST_F(HeroLookupsTest, ItemsOfEachPackageKind) {
     hero.GetKind5ItemList().Clear();
     hero.ClearStorage();
     hero.SetStorageCapacity(0);
-    hero.m_vecPetItemId.clear();
+    hero.m_vecAttachedPet.clear();
 }
 
 TEST_F(HeroLookupsTest, NextCultivationStageText) {

@@ -113,6 +113,33 @@ TEST_F(HeroPetTest, CallingOutUnderTheLimitRecallsTheOutCreatureFirst) {
     EXPECT_EQ(ItemActions(), (std::vector<std::pair<int, DWORD>>{{36, kRosterItem2}, {31, kRosterItem2}}));
 }
 
+TEST_F(HeroPetTest, TheFirstThreeCreatureItemsOutsideTypeTens98And99AreInUse) {
+    CHero& hero = g_objHero;
+    std::vector<CItem*> items;
+    const DWORD types[] = {1070011u, 1070981u, 1070021u, 1070991u, 1070031u, 1070041u};
+    for (DWORD i = 0; i < 6; ++i) items.push_back(testkit::PutInPackage(7702001 + i, types[i], 1));
+    hero.FillPetItemsInUse();
+    const bool expected[] = {true, false, true, false, true, false};
+    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(hero.IsPetItemInUse(items[i]) != FALSE, expected[i]) << i;
+    EXPECT_FALSE(hero.IsPetItemInUse(nullptr));
+    hero.ClearPackages();
+    hero.FillPetItemsInUse();
+    EXPECT_FALSE(hero.IsPetItemInUse(Item(7702001)));
+}
+
+TEST_F(HeroPetTest, AttachedCreaturesAreUniqueAndAnEmptyListAnswersZero) {
+    CHero& hero = g_objHero;
+    EXPECT_EQ(hero.GetPetRoleByIndex(0), 0u);
+    hero.AddAttachedPet(kRosterItem);
+    hero.AddAttachedPet(kRosterItem2);
+    hero.AddAttachedPet(kRosterItem);
+    EXPECT_EQ(hero.GetPetIdAmount(), 2);
+    hero.RemoveAttachedPet(kRosterItem);
+    EXPECT_EQ(hero.GetPetIdAmount(), 1);
+    EXPECT_EQ(hero.GetPetRoleByIndex(0), kRosterItem2);
+    EXPECT_EQ(hero.GetPetRoleByIndex(1), 0u);
+}
+
 TEST_F(HeroPetTest, Action9738SendsTheSlotOfTheMatchingCode) {
     CItem* pItem = Item(kRosterItem);
     pItem->m_ucAttr[2] = 11;

@@ -202,12 +202,12 @@ TEST_F(MsgInteractKillTest, AKillerOutOfViewIsLookedUpAmongThePets) {
     Run(Interact(INTERACT_KILLED, kPetId, kMonsterId, 0, 0, 12, 12));
     EXPECT_EQ(pFace->GetFaceValue(7001, 0), -1);
     // Listed: the pet stands for the killer.
-    g_objHero.AddPetId(700010);
+    g_objHero.AddAttachedPet(700010);
     GetGameMap()->GetPlayerSet()->DelPlayer(kMonsterId, TRUE, TRUE);
     AddViewed(kMonsterId, 12, 12, 401);
     Run(Interact(INTERACT_KILLED, kPetId, kMonsterId, 0, 0, 12, 12));
     EXPECT_EQ(pFace->GetFaceValue(7001, 0), 1);
-    g_objHero.m_vecPetItemId.clear();
+    g_objHero.m_vecAttachedPet.clear();
     g_objHero.RemovePetRole(kPetId);
     delete pPet;
 }

@@ -321,7 +321,7 @@ TEST_F(MsgItemTest, DismountSoundForAnyRider) {
 TEST_F(MsgItemTest, LinesGoThroughTheCheckedFormatter) {
     CItem* pCreature = GiveItem(1001, itemkit::kCreatureType);
     pCreature->SetPetName("Fluffy");
-    g_objHero.AddPetId(1001);
+    g_objHero.AddAttachedPet(1001);
     Run(ItemAnswer(1001, 0, ITEMACT_ATTACH_BESTION));
     Run(ItemAnswer(1001, 0, ITEMACT_DETACH_BESTION));
     EXPECT_EQ(ChatLines(), (std::vector<std::string>{"attached Fluffy", "detached Fluffy"}));

@@ -246,7 +246,7 @@ TEST_F(SkillRecordTipTest, TheLinesFollowTheRecordAndTheCreatureItem) {
     CItem* pItem = new CItem(4100, 1070010);
     pItem->SetCreatureRecord(CCreatureRecord{1, 0, 0, 0});
     testkit::PutInPackage(pItem);
-    g_objHero.AddPetId(4100);
+    g_objHero.AddAttachedPet(4100);
     g_objHero.SetPetSkillCoolDown(4100, 7001, 4000);
     ItemTipLines pet;
     BuildSkillRecordTipLines(4100, 7001, 1000, pet);

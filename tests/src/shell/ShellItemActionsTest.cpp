@@ -298,7 +298,7 @@ TEST_F(ShellItemActionsTest, CreaturesOfTwentyStars) {
 TEST_F(ShellItemActionsTest, CreatureRefusals) {
     Partner(80);
     CItem* pOut = Item(9200, 10700000, 1);
-    g_objHero.AddPetId(9200);
+    g_objHero.AddAttachedPet(9200);
     HoldCreature(pOut);
     m_dlg.DropHeld(GRID_TRADE);
     EXPECT_EQ(CountChat("creature is out"), 1u);

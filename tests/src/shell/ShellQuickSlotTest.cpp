@@ -239,7 +239,7 @@ TEST_F(ShellQuickSlotTest, CreatureEntries) {
 
     // Not out but known: the entry casts as a hero magic with the creature's id.
     g_objHero.m_vecActivePet.clear();
-    g_objHero.AddPetId(555);
+    g_objHero.AddAttachedPet(555);
     Magic(8000, 10, 2);
     m_dlg.UseMagic(1, FALSE, FALSE, FALSE);
     EXPECT_EQ(pOut->m_vecCast.size(), 1u);
