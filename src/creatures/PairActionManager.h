@@ -120,20 +120,11 @@ public:
     // Back to no pair (the pending style, pose kind and played flag stay).
     void Reset();
 
-    // The operate modes' clicks and duel targets.
-    const char* RequestAction(int nKind, OBJID idTarget) {
-        m_vecRequest.emplace_back(nKind, idTarget);
-        return m_strAnswer.empty() ? nullptr : m_strAnswer.c_str();
-    }
-    void SetAnswer(const char* pszText) { m_strAnswer = pszText ? pszText : ""; }
+    // The duel targets.
     BOOL HasChallengePartner(OBJID idRole) const { return m_setChallenged.count(idRole) != 0; }
     void SetChallengePartner(OBJID idRole) { m_setChallenged.insert(idRole); }
     BOOL AllowsChallenge() const { return m_bAllowChallenge; }
     void SetAllowsChallenge(BOOL bAllow) { m_bAllowChallenge = bAllow; }
-    std::vector<std::pair<int, OBJID>> m_vecRequest;
-    // The role whose pose table the creature side follows (0: none).
-    OBJID GetCurrentRole() const { return m_idCurrentRole; }
-    void SetCurrentRole(OBJID idRole) { m_idCurrentRole = idRole; }
 
 private:
     // The hero of sex 1 walks to the kind's cell beside the partner.
@@ -156,10 +147,8 @@ private:
     BOOL m_bAnimPlayed = FALSE;
     BOOL m_bStarted = FALSE;
     BYTE m_ucHeld = 0;
-    std::string m_strAnswer;
     std::set<OBJID> m_setChallenged;
     BOOL m_bAllowChallenge = FALSE;
-    OBJID m_idCurrentRole = 0;
     std::vector<std::string> m_vecLoggedName;
 };
 

@@ -59,7 +59,7 @@ namespace msgaction {
 void Pose(CMsgAction::Record& rec, CRole& role) {
     const int nAction = static_cast<int>(rec.dwData & 0xffff);
     if (nAction == role.GetRoleData(25) || nAction == role.GetRoleData(94)) return;
-    const OBJID idCurrent = GetPairActionManager()->GetCurrentRole();
+    const OBJID idCurrent = GetPairActionManager()->GetPartnerId();
     if (idCurrent != 0 && idCurrent == rec.idUser && PoseTableHolds(role, 1, static_cast<DWORD>(nAction))) return;
     if (role.IsMounted()) {
         if (!PoseTableHolds(role, 2, static_cast<DWORD>(nAction))) return;

@@ -459,7 +459,8 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
             PostCmd(1197, 220324);
             return TRUE;
         }
-        if (const char* pszText = GetPairActionManager()->RequestAction(nKind, idRole)) ShowMsgBox(pszText);
+        char szText[256] = "";
+        if (!GetPairActionManager()->Invite(nKind, pRole, szText, sizeof szText) && szText[0]) ShowMsgBox(szText);
         return TRUE;
     }
     case 43:

@@ -40,7 +40,7 @@ protected:
         g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
-        GetPairActionManager()->SetCurrentRole(0);
+        GetPairActionManager()->Reset();
         g_objChatMsgManager.ClearLines(1);
         InteractTest::TearDown();
     }

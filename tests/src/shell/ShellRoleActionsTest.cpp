@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "creatures/PairActionManager.h"
 #include "network/Network.h"
+#include "role/GamePlayerSet.h"
 #include "social/SocialManagers.h"
 #include "social/SyndicateManager.h"
 #include "tests/src/shell/ShellInputKit.h"
@@ -88,6 +90,23 @@ TEST_F(ShellRoleActionsTest, ARefusingTargetShowsItsNameAndTheKindsText) {
     m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10);
     EXPECT_TRUE(Requests().empty());
     EXPECT_EQ(GetDlgConfirm().GetText(), "Cara refuses friends");
+}
+
+TEST_F(ShellRoleActionsTest, APairActionModeInvitesAndShowsTheRefusalInABox) {
+    m_folder.Write("data/text/pair.txt", "161705\tnot with the same sex\n");
+    platform::data::ReloadDataLibraries();
+    CPlayer* pPlayer = Role(1000350, 11);
+    pPlayer->m_Info.nSex = 1;
+    g_objHero.m_Info.nSex = 1;
+    CGamePlayerSet& set = GetPlayerSet();
+    ASSERT_TRUE(set.AddPlayer(pPlayer, 12, 10));
+    m_dlg.m_nOperateMode = 37;
+    EXPECT_TRUE(m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10));
+    EXPECT_EQ(GetDlgConfirm().GetText(), "not with the same sex");
+    EXPECT_EQ(m_dlg.GetOperateMode(), 0);
+    EXPECT_EQ(GetPairActionManager()->GetState(), 0) << "no invitation";
+    set.DelPlayer(1000350, FALSE, TRUE);
+    GetGameMap()->DelInteractiveObj(pPlayer);
 }
 
 TEST_F(ShellRoleActionsTest, AProposalToTheSameSexSendsNothing) {
