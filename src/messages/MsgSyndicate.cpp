@@ -237,14 +237,18 @@ void CMsgSyndicateInfo::Process(void* /*pInfo*/) {
     if (syn.GetSynId() != 0 && idSyn == 0) PostCmd(1321, 0);
     if (syn.GetRank() != kSynLeaderRank && bEntered && nRank == kSynLeaderRank) PostCmd(1322, 0);
     CGamePlayerSet* pSet = msgsocial::PlayerSet();
-    if (syn.m_dwTableWord != 0 && idSyn == 0 && pSet) pSet->ResetSynStates();
+    // An invitation still held when the syndicate goes: every cached
+    // syndicate loses its relation.
+    if (syn.GetRequestSynId() != 0 && idSyn == 0 && pSet) pSet->ResetSynStates();
     syn.SetSynId(idSyn);
     syn.SetRank(nRank);
-    for (unsigned i = 0; i < 6; ++i) syn.m_dwInfo[i] = r.U32(8 + 4 * i);
-    syn.m_ucInfo[0] = r.U8(36);
-    syn.m_ucInfo[1] = r.U8(37);
+    syn.SetInfoWords(r.U32(8), r.U32(28), r.U8(37));
+    syn.SetFund(r.U64(12));
+    syn.SetAmount(static_cast<int>(r.U32(20)));
+    syn.SetSynLevel(r.U8(36));
+    syn.SetLeaderName(r.Text(39, 16).c_str());
+    syn.SetMemberAmount(static_cast<int>(r.U32(24)));
     syn.SetSynType(r.U8(38), syn.GetSynFlag());
-    syn.SetSecondName(r.Text(39, 16).c_str());
     const WORD usMark = r.U16(32);
     g_objHero.m_dwSynMark = usMark ? 999000 + usMark : 0;
     if (idSyn != 0 && pSet) pSet->SetSynState(idSyn, 2);

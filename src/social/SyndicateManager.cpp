@@ -108,9 +108,8 @@ const char* QueryRankName(int nRank, int nSynType) {
 void CSyndicateManager::ClearSyndicate(BOOL bKeepAnnouncement) {
     if (!bKeepAnnouncement)
         m_strViewedNotice.clear();
-    m_strSecondName.clear();
-    m_u64Value = 0;
-    m_dwWord[0] = m_dwWord[1] = 0;
+    m_u64Fund = 0;
+    SetInfoWords(0, 0, 0);
     m_nRank = 0;
     m_idSyn = 0;
 }

@@ -49,11 +49,22 @@ public:
     // Read as the corps-war marker while the hero has no syndicate.
     BYTE GetWarSwitch() const { return m_ucWarSwitch; }
     void SetWarSwitch(BYTE uc) { m_ucWarSwitch = uc; }
-    const char* GetSecondName() const { return m_strSecondName.c_str(); }
-    void SetSecondName(const char* pszName) { m_strSecondName = pszName ? pszName : ""; }
-    unsigned long long GetValue64() const { return m_u64Value; }
-    void SetValue64(unsigned long long u64) { m_u64Value = u64; }
-    void SetWords(DWORD dw1, DWORD dw2) { m_dwWord[0] = dw1; m_dwWord[1] = dw2; }
+    // The second name of the syndicate cache, as the name line draws it.
+    const char* GetSecondName() const { return GetSynSecondName(); }
+    // The values of message 1106: the fund, the amount, the member amount
+    // and the three further values kept for the windows.
+    unsigned long long GetFund() const { return m_u64Fund; }
+    void SetFund(unsigned long long u64Fund) { m_u64Fund = u64Fund; }
+    int GetAmount() const { return m_nAmount; }
+    void SetAmount(int nAmount) { m_nAmount = nAmount; }
+    int GetMemberAmount() const { return m_nMemberAmount; }
+    void SetMemberAmount(int nAmount) { m_nMemberAmount = nAmount; }
+    void SetInfoWords(DWORD dw1, DWORD dw2, BYTE uc3) {
+        m_dwWord[0] = dw1;
+        m_dwWord[1] = dw2;
+        m_ucWord = uc3;
+    }
+    DWORD GetInfoWord(int nIndex) const { return nIndex == 2 ? m_ucWord : m_dwWord[nIndex == 1 ? 1 : 0]; }
     // The war report: lines under 512 bytes, drawn for 60 s after the last one.
     void ClearWarReport() { m_strWarReport.clear(); }
     void AddWarReport(const char* pszText);
@@ -66,8 +77,8 @@ public:
     // The syndicate notice (at most 255 bytes); posts 1044.
     void SetSynNotice(const char* pszText);
     const char* GetSynNotice() const { return m_strNotice.c_str(); }
-    // Every field of a disbanded syndicate: announcement (unless kept) and
-    // second name empty, the values and the rank 0, no syndicate.
+    // Every field of a disbanded syndicate: the viewed notice (unless kept)
+    // empty, the fund, the further values and the rank 0, no syndicate.
     void ClearSyndicate(BOOL bKeepAnnouncement);
     // The post tables of the own (0) and the viewed (1) syndicate: a rank
     // table of (rank, value) and a kind table of (kind, value) pairs.
@@ -359,11 +370,6 @@ public:
     CMemberBlock m_viewedMember = {};
     DWORD m_dwKindValue[2][9] = {};
     BYTE m_ucSynLevel = 0;
-    // The values of message 1106 and the word it tests before resetting the
-    // syndicate kinds.
-    DWORD m_dwInfo[6] = {};
-    BYTE m_ucInfo[2] = {};
-    DWORD m_dwTableWord = 0;
 
 private:
     void SetPendingAppointment(DWORD idMember, WORD usRank);
@@ -393,10 +399,12 @@ private:
     BOOL m_bSynFlag = FALSE;
     DWORD m_idOwner = 0;
     int m_nRank = 0;
-    unsigned long long m_u64Value = 0;
+    unsigned long long m_u64Fund = 0;
+    int m_nAmount = 0;
+    int m_nMemberAmount = 0;
     DWORD m_dwWord[2] = {0, 0};
+    BYTE m_ucWord = 0;
     std::string m_strViewedNotice;
-    std::string m_strSecondName;
     DWORD m_idAllyRequest = 0;
     BYTE m_ucWarSwitch = 0;
     std::string m_strWarReport;

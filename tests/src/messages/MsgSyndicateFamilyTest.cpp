@@ -197,7 +197,37 @@ TEST_F(MsgSyndicateFamilyTest, SyndicateInfoRegistersByKindAndTellsJoining) {
     EXPECT_EQ(CountCommands(1322), 1u);
     EXPECT_EQ(Syndicate().GetSynId(), kOwnSynId);
     EXPECT_EQ(g_objHero.m_dwSynMark, 999005u);
-    EXPECT_STREQ(Syndicate().GetSecondName(), "Sub");
+    EXPECT_STREQ(Syndicate().GetLeaderName(), "Sub");
+
+    // The values at their places: a value, the fund, the amount, the member
+    // amount, a value, the badge, the rank, the level, a value, the type.
+    Run(testkit::PacketWriter(1106)
+            .U32(kOwnSynId).U32(11).U32(705032704u).U32(1).U32(22).U32(33).U32(44).U16(0).U16(990).U8(6).U8(7).U8(3)
+            .Text("Lead", 16).Build());
+    CSyndicateManager& syn = Syndicate();
+    EXPECT_EQ(syn.GetFund(), 5000000000ull);
+    EXPECT_EQ(syn.GetAmount(), 22);
+    EXPECT_EQ(syn.GetMemberAmount(), 33);
+    EXPECT_EQ(syn.GetInfoWord(0), 11u);
+    EXPECT_EQ(syn.GetInfoWord(1), 44u);
+    EXPECT_EQ(syn.GetInfoWord(2), 7u);
+    EXPECT_EQ(syn.GetRank(), 990);
+    EXPECT_EQ(syn.GetSynLevel(), 6) << "the guidance allowance reads it";
+    EXPECT_EQ(syn.GetSynType(), 3);
+    EXPECT_STREQ(syn.GetLeaderName(), "Lead");
+    EXPECT_EQ(g_objHero.m_dwSynMark, 0u) << "badge value 0";
+
+    // An inviter's syndicate still held when the syndicate goes: every cached
+    // syndicate loses its relation.
+    pSet->AddSynInfo(301, 0, "Alpha", "", 2);
+    Run(info(0, 0, 0));
+    EXPECT_EQ(pSet->GetSynState(301), 2) << "no inviter kept";
+    syn.SetRequestSynId(301);
+    Run(info(0, 0, 0));
+    EXPECT_EQ(pSet->GetSynState(301), 3);
+    syn.SetRequestSynId(0);
+    syn.SetLeaderName(nullptr);
+    syn.SetSynLevel(0);
 }
 
 TEST_F(MsgSyndicateFamilyTest, RecordsOfSyndicateMessagesStayInsideThePacket) {
