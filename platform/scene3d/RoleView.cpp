@@ -18,6 +18,10 @@ namespace platform::scene3d {
 namespace {
 
 constexpr int kVariables = 128;
+// The view kinds of placed map objects.
+constexpr int kStaticPieceView = 9;
+constexpr int kStaticObjectView = 11;
+
 enum Variable { kLook = 0, kHair = 1, kGarment = 3, kRightWeapon = 5, kLeftWeapon = 6, kFrame = 8, kShadowSpot = 39 };
 // Parts of the body effects: the body view's own effects are part -1.
 constexpr int kViewEffects = -1;
@@ -171,6 +175,8 @@ public:
 private:
     BOOL DrawAt(float x, float y, float height) {
         m_drawn = false;
+        // A placed object's static view has no body: the map draws the object.
+        if (m_kind == kStaticObjectView || m_kind == kStaticPieceView) return FALSE;
         const gfx::Projection p = gfx::Project(x, y, height);
         if (!p.visible || (m_tint >> 24) == 0) return FALSE;
         DollLook doll;

@@ -103,6 +103,19 @@ TEST_F(RoleViews, ColourAlphaZeroDrawsNothingAndTintsApply) {
     EXPECT_EQ(p & 0x0000ffffu, 0u) << "green and blue tinted away";
 }
 
+TEST_F(RoleViews, StaticObjectViewsDrawNoBody) {
+    for (int nKind : {9, 11}) {
+        IRoleView* pView = RoleViewCreate(nKind);
+        ASSERT_NE(pView, nullptr);
+        pView->SetVariable(0, 2);
+        pView->SetPos(400, 300, 0, 0, 1.0f);
+        CMyBitmap::ClearBuffer(1, 1, 0xff000000);
+        EXPECT_FALSE(pView->Draw(0, 0)) << nKind;
+        EXPECT_EQ(Ink(370, 230, 430, 310), 0) << "the map draws the object of kind " << nKind;
+        pView->Release();
+    }
+}
+
 TEST_F(RoleViews, WeaponPartCanBeHidden) {
     m_view->SetPos(400, 300, 0, 0, 1.0f);
     m_view->SetVariable(5, 410001);
