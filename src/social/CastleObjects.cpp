@@ -246,7 +246,8 @@ BOOL CCastleManager::HasOtherRecord(DWORD idType) const {
 
 void CCastleManager::ConfirmPlacement(DWORD dwKey, OBJID idRole, DWORD idType, int nPosX, int nPosY) {
     const int nKind = GetBuildingKind(idType);
-    if (m_bEcho) {
+    // An object update carries no role id: it is never the hero's own echo.
+    if (m_bEcho && idRole != 0) {
         m_bEcho = FALSE;
         m_objBuildingList.Update(idRole, idType, dwKey, nPosX, nPosY);
         m_objObjectList.Update(idRole, idType, static_cast<int>(dwKey), static_cast<WORD>(nPosX),

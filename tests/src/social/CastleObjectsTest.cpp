@@ -232,15 +232,20 @@ TEST_F(CastleObjectsTest, TheHerosOwnPlacementIsConfirmedOnceByItsEcho) {
     EXPECT_EQ(sent[0].value16, 1);
     EXPECT_EQ(sent[0].value, idRole);
     EXPECT_EQ(sent[0].first, 77u);
+    // Another player's new object in between, without a role id, leaves the echo waiting.
+    m_castle.ConfirmPlacement(600, 0, 10011, 5, 5);
+    EXPECT_TRUE(m_castle.IsEchoPending());
+    EXPECT_EQ(m_castle.GetObjectAmount(), 2);
+    EXPECT_EQ(m_castle.GetPlacement(idRole)->nState, CastlePlacement::STATE_SENT);
     // The echo updates the entry, records the key and drops the placement.
     m_castle.ConfirmPlacement(556, idRole, 10011, 27, 28);
     EXPECT_FALSE(m_castle.IsEchoPending());
     EXPECT_EQ(m_castle.GetPlacement(idRole), nullptr);
     EXPECT_EQ(m_castle.GetObjectByRole(idRole)->nKey, 556);
-    EXPECT_EQ(m_castle.GetObjectAmount(), 1);
-    // The next confirmation is someone else's: a second object.
-    m_castle.ConfirmPlacement(557, idRole, 10011, 29, 30);
     EXPECT_EQ(m_castle.GetObjectAmount(), 2);
+    // The next confirmation is someone else's: a third object.
+    m_castle.ConfirmPlacement(557, idRole, 10011, 29, 30);
+    EXPECT_EQ(m_castle.GetObjectAmount(), 3);
 }
 
 TEST_F(CastleObjectsTest, TheOtherSendersUpdateAndDropOrKeepTheCell) {
