@@ -24,13 +24,17 @@ CCastleManager* GetCastleManager() {
     return &s_objMgr;
 }
 
-void CCastleManager::Init() {
+void CCastleManager::ClearEffectsEchoAndSwitch() {
     m_nEffectFlags = 0;
     m_dwEffectTime = 0;
     m_idLevelUpBuilding = 0;
-    m_idSelected = 0;
     m_bEcho = FALSE;
     m_ucDisplaySwitch = 0;
+}
+
+void CCastleManager::Init() {
+    ClearEffectsEchoAndSwitch();
+    m_idSelected = 0;
     m_szOwnerName[0] = '\0';
 }
 

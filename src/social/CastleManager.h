@@ -255,6 +255,9 @@ public:
     int GetInfoShown() const { return m_nInfoShown; }
 
 private:
+    // What Init and Reset both zero: the effect state, the echo flag and the
+    // display switch.
+    void ClearEffectsEchoAndSwitch();
     // The role is made again with another type, the lists kept.
     CPlayer* RecreateObjectRole(OBJID idRole, DWORD idType, int nPosX, int nPosY);
     // A placement sent with castle action 20, 22 or 23.

@@ -314,11 +314,7 @@ void CCastleManager::Reset() {
     m_vecPlacement2.clear();
     m_vecRecord.clear();
     m_vecRequestPair.clear();
-    m_idLevelUpBuilding = 0;
-    m_nEffectFlags = 0;
-    m_dwEffectTime = 0;
+    ClearEffectsEchoAndSwitch();
     m_nCastleState = 0;
-    m_bEcho = FALSE;
-    m_ucDisplaySwitch = 0;
     PostCmd(castlecmd::PLACEMENTS_CHANGED, 0);
 }

@@ -13,6 +13,7 @@
 #include "role/GamePlayerSet.h"
 #include "social/SocialManagers.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/src/social/CastleSent.h"
 #include "tests/support/VirtualClock.h"
 
 namespace {
@@ -152,14 +153,13 @@ TEST_F(HeroPlacementTest, ConfirmingSendsThePlacementOfTheRecordsKind) {
     // direction as its level and the role id.
     const std::vector<std::string> sent = SentOfType(1032);
     ASSERT_EQ(sent.size(), 1u);
-    testkit::PacketReader r(sent[0]);
-    r.Seek(12);
-    EXPECT_EQ(r.U32(), 9072u);
-    EXPECT_EQ(r.U16(), 33u);
-    EXPECT_EQ(r.U16(), 34u);
-    EXPECT_EQ(r.U16(), 2u);
-    EXPECT_EQ(r.U16(), 20u);
-    EXPECT_EQ(r.U32(), 72u);
+    const castlekit::SentCastle c = castlekit::ReadCastle(sent[0]);
+    EXPECT_EQ(c.id, 9072u);
+    EXPECT_EQ(c.x, 33u);
+    EXPECT_EQ(c.y, 34u);
+    EXPECT_EQ(c.value16, 2u);
+    EXPECT_EQ(c.action, 20u);
+    EXPECT_EQ(c.value, 72u);
     EXPECT_EQ(GetCastleManager()->GetPlacement(72)->nState, CastlePlacement::STATE_SENT);
     EXPECT_EQ(GetGameMap()->GetPlacement().GetPreview(), nullptr);
     EXPECT_EQ(g_objHero.m_idPlacement, 0u);

@@ -12,6 +12,7 @@
 #include "social/SocialManagers.h"
 #include "social/Tutor.h"
 #include "tests/src/messages/ItemTestKit.h"
+#include "tests/src/social/CastleSent.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "views/BattlePowerManager.h"
 
@@ -44,28 +45,13 @@ protected:
         GetTutor()->Reset();
         ItemTest::TearDown();
     }
-    struct SentCastle {
-        uint16_t action;
-        uint32_t stamp, first, id;
-        uint16_t x;
-        uint32_t data;
-    };
-    std::vector<SentCastle> SentCastles() {
-        std::vector<SentCastle> out;
+    std::vector<castlekit::SentCastle> SentCastles() {
+        std::vector<castlekit::SentCastle> out;
         for (const std::string& p : Sent()) {
             testkit::PacketReader r(p);
             if (r.Type() != 1032) continue;
             EXPECT_EQ(r.Size(), 28u);
-            SentCastle c{};
-            r.Seek(4);
-            c.stamp = r.U32();
-            c.first = r.U32();
-            c.id = r.U32();
-            c.x = r.U16();
-            r.Seek(22);
-            c.action = r.U16();
-            c.data = r.U32();
-            out.push_back(c);
+            out.push_back(castlekit::ReadCastle(p));
         }
         return out;
     }
@@ -201,11 +187,11 @@ TEST_F(MsgCastleTest, CastleRecordsFillTheManagerAndAskForMore) {
     EXPECT_EQ(pCastle->GetCastleData(12), 12u);
     EXPECT_EQ(pCastle->GetCastleState(), 9);
     EXPECT_STREQ(pCastle->GetCastleText(0), "Keep");
-    std::vector<SentCastle> sent = SentCastles();
+    std::vector<castlekit::SentCastle> sent = SentCastles();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].action, 2u);
     EXPECT_EQ(sent[0].id, worldkit::kHeroId);
-    EXPECT_EQ(sent[0].data, 31u);
+    EXPECT_EQ(sent[0].value, 31u);
     // Page 2 of 3 asks for page 3; page 3 of 3 asks nothing.
     auto page = [](BYTE p, BYTE last) {
         return testkit::PacketWriter(1138).U16(1).U8(p).U8(last).U32(500).U32(0).U16(1234).U16(7).U16(8).Zeros(6)
@@ -292,10 +278,10 @@ TEST_F(MsgCastleTest, BuildingValuesBecomeBuildingsBeforeTheObjectsAreAsked) {
     ASSERT_EQ(pCastle->GetBuildingAmount(), 2);
     EXPECT_EQ(pCastle->GetBuildingByIndex(0)->idType, 110213u);
     EXPECT_EQ(pCastle->GetBuildingByIndex(1)->idType, 110231u);
-    std::vector<SentCastle> sent = SentCastles();
+    std::vector<castlekit::SentCastle> sent = SentCastles();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].action, 3u);
-    EXPECT_EQ(sent[0].data, 31u);
+    EXPECT_EQ(sent[0].value, 31u);
     // A page claiming more entries than it holds places only those inside.
     Run(testkit::PacketWriter(1138).U16(5).U8(1).U8(1).U32(600).U32(0).U16(1234).U16(3).U16(4).Zeros(6).Build());
     EXPECT_EQ(pCastle->GetObjectAmount(), 1);

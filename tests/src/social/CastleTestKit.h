@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/src/social/CastleSent.h"
 
 namespace castlekit {
-
-// A castle message as sent: action, the id field, x, y, the 16-bit value, the
-// value and the data word.
-struct SentCastle {
-    uint16_t action, x, y, value16;
-    uint32_t first, id, value;
-};
 
 class CastleTest : public herokit::HeroTest {
 protected:
@@ -31,19 +25,7 @@ protected:
     std::vector<SentCastle> SentCastles() {
         std::vector<SentCastle> out;
         const std::vector<std::string> vecSent = SentOfType(1032);
-        for (size_t i = m_nCastlesSeen; i < vecSent.size(); ++i) {
-            testkit::PacketReader r(vecSent[i]);
-            SentCastle c{};
-            r.Seek(8);
-            c.first = r.U32();
-            c.id = r.U32();
-            c.x = r.U16();
-            c.y = r.U16();
-            c.value16 = r.U16();
-            c.action = r.U16();
-            c.value = r.U32();
-            out.push_back(c);
-        }
+        for (size_t i = m_nCastlesSeen; i < vecSent.size(); ++i) out.push_back(ReadCastle(vecSent[i]));
         m_nCastlesSeen = vecSent.size();
         return out;
     }
