@@ -130,7 +130,9 @@ TEST_F(CastlePictureTest, PictureOfACastleWithBuildingsAndAWanderer) {
     EXPECT_TRUE(bMill);
     ASSERT_TRUE(platform::gfx::SavePng(screen, m_folder.HostPath("castle.png")));
     EXPECT_GT(m_folder.Read("castle.png").size(), 1000u);
-    if (const char* out = std::getenv("VARNEL_CASTLE_PNG")) EXPECT_TRUE(platform::gfx::SavePng(screen, out));
+    if (const char* out = std::getenv("VARNEL_CASTLE_PNG")) {
+        EXPECT_TRUE(platform::gfx::SavePng(screen, out));
+    }
 }
 
 }  // namespace
