@@ -235,6 +235,47 @@ TEST_F(ItemTest, SmeltLevelIsBoundByTheTopAndTheAdditionRun) {
     EXPECT_FALSE(CItem::CanAbsorb(part, other));
 }
 
+TEST_F(ItemTest, SmeltTextAndTypeDescriptionFormatTheirTexts) {
+    m_folder.Write("data/text/smelt.txt", "261011\tlevel %d, top %d\n261012\tbad %s\n260093\tno smelting\n"
+                                          "140001\tplain item\n120107\t%d stars\n");
+    m_folder.Write("data/roledata/61.tsv", "Key\tText\n500\tgrade five hundred\n");
+    platform::data::ReloadDataLibraries();
+    ItemTypeInfo info;
+    info.ucReqLevel = 30;
+    info.usMaxAddition = 5;
+    for (DWORD idType : {111005u, 121005u}) {
+        GetItemTypeData()->SetItemType(idType, info);
+        for (int i = 1; i <= 12; ++i) GetItemTypeData()->SetAddition(idType, i);
+    }
+    Type(111015, 12, 3);
+    const struct {
+        DWORD idType;
+        const char* pszText;
+    } kCases[] = {
+        {111005, "level 30, top 5"},  // the top below the addition run
+        {111015, "no smelting"},
+        {121005, ""},  // a text asking for a text where a number is given formats nothing
+    };
+    for (const auto& c : kCases) {
+        CItem item;
+        ASSERT_TRUE(item.Create(1, c.idType));
+        char szText[64] = "x";
+        item.GetSmeltText(szText, sizeof szText);
+        EXPECT_STREQ(szText, c.pszText) << c.idType;
+    }
+    // The type description: the grade's role-data text below 1000, else the
+    // count of thousands.
+    EXPECT_STREQ(CItem(4, 111005).GetTypeDesc(), "plain item");
+    ItemTypeInfo creature;
+    GetItemTypeData()->SetItemType(10710420, creature);
+    CItem pet;
+    ASSERT_TRUE(pet.Create(5, 10710420));
+    pet.GetPetInfo()->nGrade = 500;
+    EXPECT_STREQ(pet.GetTypeDesc(), "grade five hundred");
+    pet.GetPetInfo()->nGrade = 3000;
+    EXPECT_STREQ(pet.GetTypeDesc(), "3 stars");
+}
+
 TEST_F(ItemTest, FlagTextPicksTheHighestStateAndTheKindsTexts) {
     m_folder.Write("data/text/flags.txt",
                    "170014\t[item]\n170015\t[108]\n170016\t[107]\n170017\t first\n170018\t second\n"
