@@ -191,7 +191,7 @@ bool CCorpsManager::CheckPromotion(int* pIndex) {
     CSyndicateManager* pSyn = CorpsHeroSyn();
     const int R = CorpsHeroRank();
     if (pSyn->IsNonPromotableRank()) return false;
-    const long long T = pSyn->GetTotalContribution();
+    const long long T = pSyn->GetContributionTotal();
     int c[7];
     for (int i = 0; i < 7; ++i) c[i] = pSyn->GetContribution(i);
     int nBest = 0;

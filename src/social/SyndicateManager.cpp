@@ -158,7 +158,7 @@ BOOL CSyndicateManager::IsNonPromotableRank() const {
     }
 }
 
-long long CSyndicateManager::GetTotalContribution() const {
+long long CSyndicateManager::GetContributionTotal() const {
     long long nTotal = 0;
     for (int i = 0; i < 5; ++i) nTotal += GetContribution(i);
     return std::min(nTotal, 2147483647LL);

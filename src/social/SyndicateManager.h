@@ -103,7 +103,7 @@ public:
     int GetContribution(int nIndex) const {
         return nIndex >= 0 && nIndex < 7 ? static_cast<int>(m_dwKindValue[0][nIndex + 2]) : 0;
     }
-    long long GetTotalContribution() const;
+    long long GetContributionTotal() const;
     BYTE GetSynLevel() const { return m_ucSynLevel; }
     void SetSynLevel(BYTE ucLevel) { m_ucSynLevel = ucLevel; }
 

@@ -84,7 +84,7 @@ TEST_F(SyndicateManagerTest, OnlyAChangeOfTheHerosRankIsAnnounced) {
 
 TEST_F(SyndicateManagerTest, TheContributionTotalStopsAtTheLargestInt) {
     for (int nKind = 2; nKind <= 6; ++nKind) m_pSyn->m_dwKindValue[0][nKind] = 1000000000;
-    EXPECT_EQ(m_pSyn->GetTotalContribution(), 2147483647);
+    EXPECT_EQ(m_pSyn->GetContributionTotal(), 2147483647);
     for (int nKind = 2; nKind <= 8; ++nKind) m_pSyn->m_dwKindValue[0][nKind] = 0;
 }
 
