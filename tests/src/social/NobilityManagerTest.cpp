@@ -3,6 +3,7 @@
 // timed event runs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "network/Network.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataLibraries.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
 #include "role/GamePlayerSet.h"
 #include "role/RoleStatus.h"
 #include "social/NobilityManager.h"
@@ -171,6 +174,38 @@ TEST_F(NobilityManagerTest, TheMainPanelsFrameDrawsTheBattleNumbers) {
     rec.Clear();
     GetDlgMain().ProcessFrame();
     EXPECT_TRUE(rec.Draws().empty());
+}
+
+TEST_F(NobilityManagerTest, TheOverlayOnScreen) {
+    // Distinct colours: the sign red, count digits green, time digits blue.
+    std::string count, time;
+    for (int d = 0; d < 10; ++d) {
+        count += "Frame" + std::to_string(d) + "=#FF00C000 20x24\n";
+        time += "Frame" + std::to_string(d) + "=#FF0000C0 20x24\n";
+    }
+    m_folder.Write("ani/control.ani",
+                   "[negative]\nFrame0=#FFC00000 24x24\n[BattleNum]\n" + count + "[TimeNum]\n" + time);
+    platform::data::ReloadDataLibraries();
+    platform::gfx::ResetForTest();
+    CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1);
+    SetStatusBit(127, true);
+    m_pNobility->SetBattleNumbers(45000, 12, timeGetTime(), 1.2f);
+    CMyBitmap::Begin3D();
+    CMyBitmap::ClearBuffer(1, 1, 0xff303030);
+    GetDlgMain().ProcessFrame();
+    CMyBitmap::End3D();
+    CMyBitmap::Flip(nullptr, nullptr, nullptr);
+    const platform::gfx::Surface screen = platform::gfx::ScreenImage();
+    EXPECT_EQ(screen.At(210, 210), 0xffc00000u) << "the sign at (200, 200)";
+    EXPECT_EQ(screen.At(240, 210), 0xff00c000u) << "the count's first digit at 230";
+    EXPECT_EQ(screen.At(270, 210), 0xff00c000u) << "its second at 260";
+    EXPECT_EQ(screen.At(300, 210), 0xff303030u) << "two digits only";
+    EXPECT_EQ(screen.At(270, 240), 0xff0000c0u) << "45 seconds from x 260 at y 230";
+    EXPECT_EQ(screen.At(300, 240), 0xff0000c0u);
+    ASSERT_TRUE(platform::gfx::SavePng(screen, m_folder.HostPath("battle_numbers.png")));
+    if (const char* pszOut = std::getenv("VARNEL_SOCIAL_PNG_DIR")) {
+        EXPECT_TRUE(platform::gfx::SavePng(screen, std::string(pszOut) + "/battle_numbers.png"));
+    }
 }
 
 TEST_F(NobilityManagerTest, PlacesFromTheDataSetTexts) {
