@@ -2,6 +2,10 @@
 // what each refusal shows instead.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ShopList.h"
@@ -135,6 +139,49 @@ TEST_F(HeroItemRequestsTest, ThePlainSendersCarryTheirActions) {
     EXPECT_EQ(SentOfType(1117).size(), 2u);
 }
 
+
+// The data-array requests: the action byte at 4 and the two values from 8.
+TEST_F(HeroItemRequestsTest, DataArrayRequestsCarryTheirActionAndPair) {
+    CHero& hero = g_objHero;
+    m_folder.Write("data/clientdata/27.tsv", "Name\tType\nShootingStar\t1000020\nDragonHeart\t1000030\n");
+    platform::data::ReloadDataLibraries();
+    CItem* pItem = testkit::PutInPackage(60, 1000001);
+    pItem->SetAmount(3);
+    pItem->m_dwAmountLimit = 3;
+    testkit::PutInPackage(61, 1000020);
+    testkit::PutInPackage(62, 1000030);
+    testkit::PutInPackage(63, 1000040);
+    EXPECT_EQ(hero.ApplyStone(60, 63), 0) << "no stone of either kind";
+    EXPECT_EQ(hero.ApplyStone(99, 61), 0);
+    EXPECT_NE(hero.ApplyStone(60, 61), 0);
+    EXPECT_NE(hero.ApplyStone(60, 62), 0);
+    pItem->SetAmount(2);
+    EXPECT_EQ(hero.ApplyStone(60, 61), 0) << "below its amount limit";
+    hero.SendDataArray2(1, 2);
+    hero.SendDataArray3(3, 4);
+    hero.SendDataArray5(5, 6);
+    hero.SendDataArray6(7, 8);
+    hero.SendDataArray7(9, 10);
+    const struct {
+        int nAction;
+        DWORD a, b;
+    } kWant[] = {{4, 60, 61}, {4, 60, 62}, {2, 1, 2}, {3, 3, 4}, {5, 5, 6}, {6, 7, 8}, {7, 9, 10}};
+    const std::vector<std::string> sent = SentOfType(2036);
+    ASSERT_EQ(sent.size(), std::size(kWant));
+    for (size_t i = 0; i < sent.size(); ++i) {
+        testkit::PacketReader r(sent[i]);
+        r.Seek(4);
+        EXPECT_EQ(r.U8(), kWant[i].nAction) << i;
+        r.Seek(8);
+        EXPECT_EQ(r.U32(), kWant[i].a) << i;
+        EXPECT_EQ(r.U32(), kWant[i].b) << i;
+    }
+}
+
+TEST_F(HeroItemRequestsTest, CombiningSendsTheOtherStackAsData) {
+    g_objHero.CombineItems(70, 71);
+    EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{8, 70, 71, 0}}));
+}
 
 TEST_F(HeroItemRequestsTest, UnequippingRefusesByItsRules) {
     m_folder.Write("data/text/unequip.txt", "100053\tshield first\n");
