@@ -24,6 +24,7 @@
 #include "base/Version.h"
 #include "gui/MyWnd.h"
 #include "hero/KeyedDataMgr.h"
+#include "items/ItemTypeData.h"
 #include "login/DlgLogo.h"
 #include "login/MachineId.h"
 #include "map/ChangeMapAni.h"
@@ -203,11 +204,13 @@ BOOL CMyShellApp::InitInstance() {
         g_dwStartTime = timeGetTime();
         GameDataSetQuery()->Init();
         // The client folder's settings that are read once: the network
-        // settings, the recorder, the level limits and the action-speed table.
+        // settings, the recorder, the level limits, the action-speed table and
+        // the item catalogue with its additions.
         GetNetSettings();
         GetGameRecorder();
         GetLevelData();
         g_objRolePercentSetting.Load();
+        GetItemTypeData();
 
         int nShowCmd = SW_SHOW;
         if (!CheckCommandLine(&nShowCmd)) return FALSE;
