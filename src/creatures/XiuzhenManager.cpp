@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/CrashGuard.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "effects/MagicFieldManager.h"
@@ -128,11 +129,13 @@ void CXiuzhenManager::Step() {
 }
 
 void CXiuzhenManager::Process() {
+    DEBUG_TRY
     Step();
     if (!m_bSwitchPending) return;
     SwitchMap();
     m_bSwitchPending = 0;
     SetMap(nullptr, -1);
+    DEBUG_CATCH("CXiuzhenManager::Process")
 }
 
 void CXiuzhenManager::SwitchMap() {

@@ -7,6 +7,7 @@
 
 #include "base/CrashGuard.h"
 #include "base/SharedHelpers.h"
+#include "creatures/XiuzhenManager.h"
 #include "effects/ScreenLabel.h"
 #include "hero/Hero.h"
 #include "map/3DBattleMap.h"
@@ -101,6 +102,7 @@ void CMyShellDlg::GameProcess() {
     g_objScreenView.Process();
     if (IGameDataSet* pData = GameDataSetQuery()) pData->Process();
     GetScreenEffectManager()->Process();
+    GetXiuzhenManager()->Process();
     DEBUG_CATCH("GameProcess")
 }
 

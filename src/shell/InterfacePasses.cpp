@@ -12,7 +12,6 @@
 #include "chat/ChatFaceManager.h"
 #include "chat/ChatMsgManager.h"
 #include "creatures/CounsellorManager.h"
-#include "creatures/XiuzhenManager.h"
 #include "effects/ScreenPictureList.h"
 #include "views/MonsterFace.h"
 #include "effects/SysMsgDisplay.h"
@@ -299,7 +298,6 @@ void CMyShellDlg::ShowUIOtherInfo() {
     CDlgFameHall& fameHall = GetDlgFameHall();
     if (fameHall.IsWindowVisible()) fameHall.PageStep();
     GetNewsTicker().Process();
-    GetXiuzhenManager()->Process();
     ShowSystemMessage();
     DrawCursorPicture(m_szCursorPicture);
     ShowBoothStep();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "creatures/XiuzhenManager.h"
 #include "effects/ScreenLabel.h"
 #include "hero/Hero.h"
 #include "platform/gfx/Screen.h"
@@ -20,6 +21,16 @@ TEST(GameFrameTest, TheFrameRunsTheCurrentMapAndHearsFromTheHero) {
     g_objHero.GetCurPos(&pos);
     EXPECT_EQ(RoleDataQuery()->GetSoundVolumeAt(pos.x, pos.y, 100, 1), 100);
     RoleDataQuery()->SetSoundListener(0, 0);
+}
+
+TEST(GameFrameTest, TheFrameRunsTheCultivationStep) {
+    testkit::ShellKit kit;
+    CXiuzhenManager* pMgr = GetXiuzhenManager();
+    pMgr->Init();
+    pMgr->SetState(2);  // the map loaded
+    kit.Dlg().GameProcess();
+    EXPECT_EQ(pMgr->GetState(), 3) << "the arrival is under way";
+    pMgr->Init();
 }
 
 TEST(GameFrameTest, QueuedScreenLabelsAreDrawnOverTheSceneOncePerFrame) {
