@@ -87,33 +87,16 @@ public:
         m_nNotice[1] = nB;
     }
     int GetOwnerNotice(int n) const { return n == 0 ? m_nNotice[0] : m_nNotice[1]; }
-    // The creature's type record id and, for another player's creature, its
-    // time to live in seconds.
-    void SetPetType(DWORD idType) { m_idPetType = idType; }
-    DWORD GetPetType() const { return m_idPetType; }
+    // Another player's shown creature: its time to live in seconds.
     void SetLifeSeconds(DWORD dwSeconds) { m_dwLifeSeconds = dwSeconds; }
     DWORD GetLifeSeconds() const { return m_dwLifeSeconds; }
-    DWORD m_idPetType = 0;
     DWORD m_dwLifeSeconds = 0;
-    // The five growth values of the appearance message, in order.
-    void ClearGrowth() { m_vecGrowth.clear(); }
-    void AddGrowth(BYTE ucValue) { m_vecGrowth.push_back(ucValue); }
-    const std::vector<BYTE>& GetGrowth() const { return m_vecGrowth; }
-    std::vector<BYTE> m_vecGrowth;
     // Shown after the name (text 110016) when above 0, the role flag the
     // invitation page reads, the pose and the kind of the type record.
     DWORD m_dwShowValue = 0;
     BYTE m_ucRoleFlag = 0;
     WORD m_usPose = 0;
     int m_nTypeKind = 0;
-    // The grade kind, value and tier of the appearance message.
-    void SetGradeInfo(WORD usValue, WORD usLevel, WORD usGrade) {
-        m_usGradeInfo[0] = usValue;
-        m_usGradeInfo[1] = usLevel;
-        m_usGradeInfo[2] = usGrade;
-    }
-    WORD GetGradeInfo(int n) const { return n >= 0 && n < 3 ? m_usGradeInfo[n] : 0; }
-    WORD m_usGradeInfo[3] = {0, 0, 0};
     // Starts after the owner's walk target (least form: the cell is kept).
     void FollowOwner(int nPosX, int nPosY) { SetFollowCell(CMyPos{nPosX, nPosY}); }
 

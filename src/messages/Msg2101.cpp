@@ -20,7 +20,7 @@ void CMsg2101::Process(void* /*pInfo*/) {
     if (!pOwner) return;
     const OBJID idPet = reader.U32(4);
     if (CPlayer* pShown = pSet->GetPlayer(idPet, TRUE)) {
-        if (CPet* pPet = dynamic_cast<CPet*>(pShown)) pPet->SetPetType(1);
+        if (CPet* pPet = dynamic_cast<CPet*>(pShown)) pPet->SetFollowOwner(1);
         pShown->SetCmdParam(0);
     } else {
         CPet* pPet = CreatePet(idPet, 0, 0);
@@ -38,7 +38,9 @@ void CMsg2101::Process(void* /*pInfo*/) {
         pPet->SetStatus(0, 0, 0, 0);
         pPet->SetName(reader.Text(NAME_AT, kShownPetNameSize).c_str());
         pPet->SetMasterId(pOwner->GetID());
-        pPet->SetPetType(reader.U32(20));
+        pPet->m_Info.idType = reader.U32(20);
+        pPet->LoadTypeInfo(pPet->m_Info.idType);
+        pPet->SetFollowOwner(1);
         pPet->SetLifeSeconds(reader.U32(28) / 1000);
     }
     pOwner->SetShownPet(idPet);

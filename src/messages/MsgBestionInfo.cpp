@@ -61,12 +61,12 @@ void CMsgBestionInfo::Process(void* /*pInfo*/) {
     pPet->m_Info.idType = reader.U32(40);
     pPet->SetMaxLife(reader.U32(32));
     pPet->SetLife(reader.U32(36));
-    pPet->ClearGrowth();
-    for (unsigned i = 0; i < 5; ++i) pPet->AddGrowth(reader.U8(52 + i));
+    pPet->ClearTraits();
+    for (unsigned i = 0; i < 5; ++i) pPet->AddTrait(reader.U8(52 + i));
     pPet->SetLevel(static_cast<int>(reader.U32(64)));
     if (const BYTE ucKind = reader.U8(57)) {
         const BYTE ucValue = reader.U8(58);
-        pPet->SetGradeInfo(ucKind, ucValue, static_cast<WORD>(PetGradeTier(ucValue)));
+        pPet->SetAppearEffectKey(ucKind, ucValue, static_cast<WORD>(PetGradeTier(ucValue)));
     }
     pPet->m_dwShowValue = reader.U32(60);
     pPet->m_ucRoleFlag = reader.U8(51);

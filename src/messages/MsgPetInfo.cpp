@@ -28,7 +28,7 @@ void CMsgPetInfo::Process(void* /*pInfo*/) {
     if (!pSet) return;
     CPet* pPet = dynamic_cast<CPet*>(pSet->GetPlayer(id, FALSE));
     if (pPet) {
-        pPet->SetPetType(dwType);
+        pPet->LoadTypeInfo(dwType);
         pPet->SyncPos(FALSE);
         pSet->RemoveDelPlayer(id);
     } else {

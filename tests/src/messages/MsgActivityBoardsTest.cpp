@@ -233,11 +233,13 @@ TEST_F(MsgActivityBoardsTest, AnotherPlayersCreatureBesideItsOwner) {
     ASSERT_NE(pPet, nullptr);
     EXPECT_EQ(std::string(pPet->GetName()), std::string(15, 'n')) << "the name is bounded";
     EXPECT_EQ(pPet->GetLifeSeconds(), 90u);
-    EXPECT_EQ(pPet->GetPetType(), 401u);
+    EXPECT_EQ(pPet->m_Info.idType, 401u);
+    EXPECT_EQ(pPet->GetFollowOwner(), 1);
     EXPECT_EQ(pPet->GetMasterId(), interactkit::kPlayerId);
     EXPECT_EQ(pOwner->GetShownPet(), interactkit::kCreatureId);
+    pPet->SetFollowOwner(0);
     Run(OtherPet(0, 0, interactkit::kPlayerId));
-    EXPECT_EQ(pPet->GetPetType(), 1u) << "a creature in view is updated in place";
+    EXPECT_EQ(pPet->GetFollowOwner(), 1) << "a creature in view is updated in place";
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ TEST_F(MsgBestionInfoTest, ACreatureInViewIsUpdatedInPlace) {
     CPet* pPet = Beast();
     ASSERT_NE(pPet, nullptr);
     EXPECT_EQ(std::string(pPet->GetName()), std::string(15, 'b')) << "at most 15 characters";
-    EXPECT_EQ(pPet->GetGrowth(), (std::vector<BYTE>{1, 2, 3, 4, 5}));
+    for (DWORD dwTrait : {1u, 2u, 3u, 4u, 5u}) EXPECT_TRUE(pPet->HasTrait(dwTrait)) << dwTrait;
+    EXPECT_FALSE(pPet->HasTrait(6));
     EXPECT_EQ(pPet->GetLevel(), 12);
     EXPECT_EQ(pPet->GetPosX() * 100 + pPet->GetPosY(), 708);
     a.level = 30;
@@ -107,7 +108,10 @@ TEST_F(MsgBestionInfoTest, GradesAppearanceAndFollowing) {
     a.status2 = 2;
     Run(Bestion(a));
     ASSERT_NE(Beast(), nullptr);
-    EXPECT_EQ(Beast()->GetGradeInfo(2), 3);
+    const CPetLookRecord* pKey = Beast()->GetAppearEffectKey();
+    EXPECT_EQ(pKey->a, 2);
+    EXPECT_EQ(pKey->b, 6);
+    EXPECT_EQ(pKey->c, 3) << "the tier of value 6";
     EXPECT_EQ(Given(*Beast()).iType, 22) << "bit 1 plays the appear action";
     Beast()->m_Info.cmdProc.iType = 0;
     Beast()->m_deqCmd.clear();
@@ -191,6 +195,8 @@ TEST_F(MsgPetInfoTest, WithoutTheItemThePetIsPlacedOnly) {
 }
 
 TEST_F(MsgPetInfoTest, ACreatureDueForRemovalIsKept) {
+    m_folder.Write("data/roledata/34.tsv", "Type\tBattleMode\tAttackRange\tBodySize\tMode\n402\t3\t6\t2\t1\n");
+    platform::data::ReloadDataLibraries();
     Run(CalledOut(kBeast, 3, 401, 0));
     CPet* pPet = Beast();
     ASSERT_NE(pPet, nullptr);
@@ -200,7 +206,7 @@ TEST_F(MsgPetInfoTest, ACreatureDueForRemovalIsKept) {
     Run(CalledOut(kBeast, 70004, 402, 0));
     EXPECT_EQ(Beast(), pPet) << "the same creature";
     EXPECT_EQ(pSet->GetDelPlayerAmount(), nPending - 1);
-    EXPECT_EQ(pPet->GetPetType(), 402u);
+    EXPECT_EQ(pPet->GetAttackRange(), 6) << "the type information of 402";
     EXPECT_EQ(pPet->m_Info.usLook, 70004 & 0xffff) << "a large look is logged and cut";
 }
 
