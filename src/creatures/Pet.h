@@ -81,12 +81,6 @@ public:
     // owner is on screen.
     BYTE GetFollowOwner() const { return m_ucFollowOwner; }
     void SetFollowOwner(BYTE uc) { m_ucFollowOwner = uc; }
-    // The owner's notice (CPlayer::NotifyOwnCreatures): the last one kept.
-    void OnOwnerNotice(int nA, int nB) {
-        m_nNotice[0] = nA;
-        m_nNotice[1] = nB;
-    }
-    int GetOwnerNotice(int n) const { return n == 0 ? m_nNotice[0] : m_nNotice[1]; }
     // Another player's shown creature: its time to live in seconds.
     void SetLifeSeconds(DWORD dwSeconds) { m_dwLifeSeconds = dwSeconds; }
     DWORD GetLifeSeconds() const { return m_dwLifeSeconds; }
@@ -342,7 +336,6 @@ private:
     int m_nStage = 0;
     CMyPos m_posFollow{0, 0};
     CMyPos m_posAnchor{0, 0};
-    int m_nNotice[2] = {0, 0};
     OBJID m_idMaster = 0;
     OBJID m_idPetTarget = 0;
 };

@@ -373,7 +373,7 @@ void CPlayer::NotifyOwnCreatures(int nA, int nB) {
         CPet* pPet = dynamic_cast<CPet*>(pSet->GetPlayerByIndex(i));
         if (pPet && IsValidRolePtr(pPet) && IsCreatureId(pPet->GetRoleId()) && !pPet->m_Info.bOwned &&
             pPet->GetMasterId() == m_Info.id)
-            pPet->OnOwnerNotice(nA, nB);
+            pPet->PlaySkillAction(static_cast<DWORD>(nA), nB);
     }
 }
 

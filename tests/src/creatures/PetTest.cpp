@@ -342,6 +342,21 @@ TEST_F(PetTest, TheGhostStatusFadesAndRevivesTheHerosCreature) {
     EXPECT_EQ(CountCommands(1166), 2u);
 }
 
+TEST_F(PetTest, TheOwnersNoticePlaysTheSkillActionOnItsCreatures) {
+    m_folder.Write("data/roledata/53.tsv", "Action\tMotion\n700\t1234\n");
+    platform::data::ReloadDataLibraries();
+    CPlayer* pOwner = Player(kOtherId, 14, 12);
+    CPet* pPet = Pet(kPetId, false);
+    pPet->SetMasterId(kOtherId);
+    pOwner->NotifyOwnCreatures(700, 3);
+    EXPECT_EQ(pPet->GetCommand().iType, PETCMD_SKILLACTION);
+    EXPECT_EQ(pPet->GetCommand().nData, 1234) << "the skill's motion";
+    EXPECT_EQ(pPet->GetCommand().nDir, 3);
+    // A skill without a motion puts the creature back to its stand.
+    pOwner->NotifyOwnCreatures(701, 3);
+    EXPECT_EQ(pPet->GetCommand().iType, PETCMD_STAND);
+}
+
 TEST_F(PetTest, RestoringTheItemsLifeKeepsAGhostsValueOrFillsTheLife) {
     CItem* pItem = testkit::PutInPackage(7700901, 1070011u);
     pItem->m_dwOrigAmountLimit = 90;
