@@ -175,6 +175,38 @@ TEST_F(CastleObjectsTest, BuildingValuesGiveOneBuildingPerNonZeroDigit) {
     EXPECT_FALSE(m_castle.GetBuildingTypeInfo(110231, next)) << "no record of the next level";
 }
 
+TEST_F(CastleObjectsTest, PicturesAndRecordsByTypeId) {
+    m_folder.Write("ani/CastileBuilding.ani", "[110213]\nFrame0=#FF806040 64x64\n");
+    m_folder.Write("ani/icons.ani", "[Icon230010]\nFrame0=#FF406080 32x32\n[Icon220011]\nFrame0=#FF604080 32x32\n");
+    m_folder.Write("data/roledata/aniref.tsv", "Query\tMode\tFile\tTitle\nQueryAni68\t0\tani/icons.ani\tIcon{1}\n");
+    m_folder.Write("data/clientdata/18.tsv",
+                   "Type\tName\tPicWidth\tPicHeight\tHalfX\tHalfY\tAreaX\tAreaY\tTitle\tForbidden\tDesc\tLevel\n"
+                   "10011\tLamp\t8\t8\t0\t0\t0\t0\tLamp\t\tlight\t2\n"
+                   "10012\tLamp\t8\t8\t0\t0\t0\t0\tLamp\t\tlight\t2\n");
+    platform::data::ReloadDataLibraries();
+    EXPECT_NE(m_castle.GetBuildingAni(110213), nullptr);
+    EXPECT_EQ(m_castle.GetBuildingAni(110214), nullptr);
+    // Kinds 3 to 5 share the icon of their tens; other kinds have one of their own.
+    EXPECT_NE(m_castle.GetBuildingRoleRecord(30012), nullptr);
+    EXPECT_EQ(m_castle.GetBuildingRoleRecord(30019), m_castle.GetBuildingRoleRecord(30012));
+    EXPECT_NE(m_castle.GetBuildingRoleRecord(20011), nullptr);
+    EXPECT_EQ(m_castle.GetBuildingRoleRecord(20012), nullptr);
+    // The family's direction-2 record under another id.
+    const struct {
+        DWORD idType;
+        BOOL bOther;
+    } cases[] = {{10011, TRUE}, {10012, FALSE}, {10021, FALSE}, {1001, FALSE},
+                 {30012, TRUE}, {50011, TRUE}, {20011, FALSE}, {110213, FALSE}};
+    for (const auto& c : cases) EXPECT_EQ(m_castle.HasOtherRecord(c.idType), c.bOther) << c.idType;
+    // The record of the type itself, and of its next level.
+    CastleBuildingInfo info;
+    ASSERT_TRUE(m_castle.GetBuildingTypeData(110213, info));
+    EXPECT_EQ(info.idType, 110213u);
+    EXPECT_STREQ(info.pszText1, "mill");
+    EXPECT_EQ(info.GetCost(0), 100u);
+    EXPECT_FALSE(m_castle.GetBuildingTypeData(110215, info));
+}
+
 TEST_F(CastleObjectsTest, TheServerPlacesMovesAndRemovesObjects) {
     // Another player's placement: a new object, 1856 and for a facility 1855.
     m_castle.ConfirmPlacement(900, 0, 20011, 15, 16);
