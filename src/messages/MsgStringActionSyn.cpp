@@ -40,12 +40,12 @@ void SynRelations(const CMsgStringAction::Record& rec) {
     int nSyn = 0;
     if (!pSyn || std::sscanf(rec.szText, "%d", &nSyn) != 1) return;
     const bool bOwn = static_cast<DWORD>(nSyn) == pSyn->GetSynId();
-    std::vector<CSyndicateManager::CRelationEntry>& list =
+    std::vector<CSyndicateManager::SynRelationInfo>& list =
         pSyn->GetRelationList(bOwn ? 0 : 1, rec.usAction == STRACT_SYN_RELATION_A ? 0 : 1);
     list.clear();
     char szText[CMsgStringAction::FIRST_TEXT_SIZE];
     for (unsigned i = 1; i < rec.nStrings; ++i) {
-        CSyndicateManager::CRelationEntry entry{};
+        CSyndicateManager::SynRelationInfo entry{};
         if (rec.GetString(i, szText, sizeof szText) && CSyndicateManager::ScanRelation(szText, entry)) list.push_back(entry);
     }
     if (!bOwn) PostCmd(1838, 1);
@@ -53,7 +53,7 @@ void SynRelations(const CMsgStringAction::Record& rec) {
 
 void SynAddRelation(const CMsgStringAction::Record& rec) {
     CSyndicateManager* pSyn = StractSyn();
-    CSyndicateManager::CRelationEntry entry{};
+    CSyndicateManager::SynRelationInfo entry{};
     if (!pSyn || rec.nStrings > 1 || !CSyndicateManager::ScanRelation(rec.szText, entry)) return;
     const bool bListA = rec.usAction == STRACT_SYN_ADD_A;
     pSyn->GetRelationList(0, bListA ? 0 : 1).push_back(entry);

@@ -250,7 +250,7 @@ void CSyndicateManager::DelMemberEntry(DWORD idMember) {
 }
 
 BOOL CSyndicateManager::FindRelation(int nList, DWORD idSyn, int* pPosition) const {
-    const std::vector<CRelationEntry>& list = m_vecRelation[0][nList];
+    const std::vector<SynRelationInfo>& list = m_vecRelation[0][nList];
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].idSyn != idSyn) continue;
         if (pPosition) *pPosition = static_cast<int>(i);
@@ -259,8 +259,8 @@ BOOL CSyndicateManager::FindRelation(int nList, DWORD idSyn, int* pPosition) con
     return FALSE;
 }
 
-void CSyndicateManager::EraseRelation(std::vector<CRelationEntry>& list, DWORD idSyn) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const CRelationEntry& e) { return e.idSyn == idSyn; }),
+void CSyndicateManager::EraseRelation(std::vector<SynRelationInfo>& list, DWORD idSyn) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const SynRelationInfo& e) { return e.idSyn == idSyn; }),
                list.end());
 }
 
@@ -331,12 +331,12 @@ void CSyndicateManager::QueryRankQuotas() {
 
 int g_nSynNoticeMode = 0;
 
-BOOL CSyndicateManager::ScanRelation(const char* pszText, CRelationEntry& entry) {
+BOOL CSyndicateManager::ScanRelation(const char* pszText, SynRelationInfo& entry) {
     char szName[256];
     unsigned idSyn = 0, dwValue = 0;
     int nValue = 0;
     if (!pszText || std::sscanf(pszText, "%u %255s %u %d", &idSyn, szName, &dwValue, &nValue) != 4) return FALSE;
-    entry = CRelationEntry{idSyn, {}, dwValue, nValue};
+    entry = SynRelationInfo{idSyn, {}, dwValue, nValue};
     KeepSynName(entry.szName, szName);
     return TRUE;
 }

@@ -171,18 +171,18 @@ public:
     void UpdateMemberList() { ++m_nMemberListUpdates; }
     // The ally (A, 0) and enemy (B, 1) lists of the own (0) and the last
     // queried (1) syndicate, as string actions 100 to 103 fill them.
-    struct CRelationEntry {
+    struct SynRelationInfo {
         DWORD idSyn;
         char szName[16];
         DWORD dwValue;
         int nValue;
     };
-    std::vector<CRelationEntry>& GetRelationList(int nWhose, int nList) {
+    std::vector<SynRelationInfo>& GetRelationList(int nWhose, int nList) {
         return m_vecRelation[nWhose == 0 ? 0 : 1][nList == 0 ? 0 : 1];
     }
     // "%u %s %u %d"; a name over 15 bytes is kept as "overflow". FALSE when
     // the text does not give all four values.
-    static BOOL ScanRelation(const char* pszText, CRelationEntry& entry);
+    static BOOL ScanRelation(const char* pszText, SynRelationInfo& entry);
     // The listed members of string action 115 (member id, value, name).
     struct CListedMember {
         DWORD id;
@@ -379,7 +379,7 @@ private:
     static void FormatDate(char* pszText, DWORD dwDate);
     static void CopyText16(char* pszField, const char* pszText);
     BOOL FindRelation(int nList, DWORD idSyn, int* pPosition) const;
-    static void EraseRelation(std::vector<CRelationEntry>& list, DWORD idSyn);
+    static void EraseRelation(std::vector<SynRelationInfo>& list, DWORD idSyn);
     DWORD m_idRequest = 0;
     DWORD m_idRequestSyn = 0;
     std::vector<std::string> m_vecName;
@@ -410,7 +410,7 @@ private:
     std::string m_strWarReport;
     DWORD m_dwWarReportTime = 0;
     std::string m_strNotice;
-    std::vector<CRelationEntry> m_vecRelation[2][2];
+    std::vector<SynRelationInfo> m_vecRelation[2][2];
     std::vector<CListedMember> m_vecListedMember;
     std::vector<CRankEntry> m_vecRankEntry;
     int m_nInfoValue[2] = {0, 0};

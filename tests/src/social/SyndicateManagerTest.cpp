@@ -267,7 +267,7 @@ TEST_F(SyndicateManagerTest, ListedMembersAndPostValuesWithTheirPositions) {
 }
 
 TEST_F(SyndicateManagerTest, DiplomacyTotemAndInformationScansKeepLongNamesAsOverflow) {
-    CSyndicateManager::CRelationEntry entry{};
+    CSyndicateManager::SynRelationInfo entry{};
     ASSERT_TRUE(CSyndicateManager::ScanRelation("301 ABCDEFGHIJKLMNOP 4 -2", entry));
     EXPECT_EQ(entry.idSyn, 301u);
     EXPECT_STREQ(entry.szName, "overflow");
