@@ -533,10 +533,14 @@ TEST_F(HeroItemUseTest, BuyingAnAmountByShop) {
     hero.m_nAccountLock = 0;
     EXPECT_EQ(hero.BuyItemEx(1000001, 1, 0, 2), 0);
     EXPECT_EQ(Lines(), std::vector<std::string>{"no stones"});
-    // Cultivation open: mode 2 buys nothing anywhere.
+    // Cultivation open: mode 2 buys nothing anywhere and the cultivation
+    // dialog opens instead (notice 62).
     hero.m_bXiuzhenOpen = TRUE;
     EXPECT_EQ(hero.BuyItemEx(1000001, 1, 99999, 2), 0);
+    EXPECT_EQ(CountNotices(62), 1u);
     hero.m_bXiuzhenOpen = FALSE;
+    EXPECT_EQ(hero.OpenXiuzhen(), 0);
+    EXPECT_EQ(CountNotices(62), 1u);
     EXPECT_EQ(ItemsSent().size(), 1u);
 }
 
