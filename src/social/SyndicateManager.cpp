@@ -31,7 +31,7 @@ BOOL KeepSynName(char* pszField, const char* pszName) {
 
 constexpr size_t kSynWarReportLine = 512;
 constexpr int kSynNoticeSize = 256;
-constexpr size_t kSynWarReportKept = 64 * kSynWarReportLine;
+constexpr size_t kSynWarReportKept = 64;
 // The member entries and names a syndicate's lists keep at most.
 constexpr size_t kMaxSynEntries = 1000;
 // A post table holds at most the pairs of one answer and a few more.
@@ -41,34 +41,24 @@ constexpr size_t kMaxPostEntries = 32;
 
 void CSyndicateManager::AddWarReport(const char* pszText) {
     if (!pszText || std::strlen(pszText) >= kSynWarReportLine) return;
-    if (!m_strWarReport.empty()) m_strWarReport += '\n';
-    m_strWarReport += pszText;
+    m_deqWarReport.emplace_back(pszText);
     m_dwWarReportTime = timeGetTime();
     // The report keeps its newest lines only.
-    while (m_strWarReport.size() > kSynWarReportKept) {
-        const size_t nEnd = m_strWarReport.find('\n');
-        if (nEnd == std::string::npos) break;
-        m_strWarReport.erase(0, nEnd + 1);
-    }
+    if (m_deqWarReport.size() > kSynWarReportKept) m_deqWarReport.pop_front();
 }
 
 BOOL CSyndicateManager::IsWarReportShown() const { return timeGetTime() - m_dwWarReportTime <= 60000; }
 
 void CSyndicateManager::ShowSynWarReport() {
     DEBUG_TRY
-    if (m_strWarReport.empty() || !IsWarReportShown()) return;
+    if (m_deqWarReport.empty() || !IsWarReportShown()) return;
     CMySize cell{0, 0};
     CMyBitmap::GetFontSize(cell);
     const int x = CMyBitmap::GetScreenWidth() - 400;
     int y = 200;
-    size_t nStart = 0;
-    while (nStart <= m_strWarReport.size()) {
-        size_t nEnd = m_strWarReport.find('\n', nStart);
-        if (nEnd == std::string::npos) nEnd = m_strWarReport.size();
+    for (const std::string& strLine : m_deqWarReport) {
         y += cell.iHeight + 5;
-        CMyBitmap::ShowString(x, y, 0, m_strWarReport.substr(nStart, nEnd - nStart).c_str(), nullptr, 0, 0,
-                              _TEXT_STYLE_NORMAL, 0xff000000);
-        nStart = nEnd + 1;
+        CMyBitmap::ShowString(x, y, 0, strLine.c_str(), nullptr, 0, 0, _TEXT_STYLE_NORMAL, 0xff000000);
     }
     DEBUG_CATCH("CSyndicateManager::ShowSynWarReport")
 }

@@ -66,9 +66,9 @@ public:
     }
     DWORD GetInfoWord(int nIndex) const { return nIndex == 2 ? m_ucWord : m_dwWord[nIndex == 1 ? 1 : 0]; }
     // The war report: lines under 512 bytes, drawn for 60 s after the last one.
-    void ClearWarReport() { m_strWarReport.clear(); }
+    void ClearWarReport() { m_deqWarReport.clear(); }
     void AddWarReport(const char* pszText);
-    const char* GetWarReport() const { return m_strWarReport.c_str(); }
+    const std::deque<std::string>& GetWarReport() const { return m_deqWarReport; }
     // Whether the lines still show: 60,000 ms at most since the last one.
     BOOL IsWarReportShown() const;
     // The report's lines at the right of the screen until 60 s after the
@@ -407,7 +407,7 @@ private:
     std::string m_strViewedNotice;
     DWORD m_idAllyRequest = 0;
     BYTE m_ucWarSwitch = 0;
-    std::string m_strWarReport;
+    std::deque<std::string> m_deqWarReport;
     DWORD m_dwWarReportTime = 0;
     std::string m_strNotice;
     std::vector<SynRelationInfo> m_vecRelation[2][2];

@@ -2,6 +2,7 @@
 // line path (filters, checks, warnings, partner notices, ranks, bubbles).
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -354,7 +355,7 @@ TEST_F(MsgTalkTest, ReservedChannelsTable) {
     }
     EXPECT_STREQ(g_objHero.GetNoticeName(1), "Speaker");
     EXPECT_STREQ(g_objHero.GetNoticeWords(1), "notice words");
-    EXPECT_STREQ(g_objHero.GetSynMgr()->GetWarReport(), "war 1\nwar 2");
+    EXPECT_EQ(g_objHero.GetSynMgr()->GetWarReport(), (std::deque<std::string>{"war 1", "war 2"}));
     EXPECT_STREQ(g_objHero.GetSynMgr()->GetSynNotice(), "syn notice");
     EXPECT_STREQ(g_objHero.GetWorkName(), "work two");
     EXPECT_STREQ(GetBulletin()->GetText(), "bulletin");

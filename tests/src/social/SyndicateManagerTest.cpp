@@ -3,6 +3,7 @@
 // diplomacy, listed members and post tables, the bounded scans and the reset.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -345,7 +346,7 @@ TEST_F(SyndicateManagerTest, TheResetClearsTheSessionStateAndKeepsTheSyndicate) 
     EXPECT_NE(m_pSyn->GetMember(5), nullptr);
     EXPECT_STREQ(m_pSyn->GetLinkedName(), "Ann");
     EXPECT_STREQ(m_pSyn->GetLeaderName(), "Lead");
-    EXPECT_STREQ(m_pSyn->GetWarReport(), "line");
+    EXPECT_EQ(m_pSyn->GetWarReport(), std::deque<std::string>{"line"});
     m_clock.Advance(59000);
     EXPECT_TRUE(m_pSyn->IsWarReportShown()) << "the reset stamps the report's time";
     m_pSyn->ClearPostTables(1);

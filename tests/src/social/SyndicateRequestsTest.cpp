@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -260,12 +261,17 @@ TEST_F(SyndicateRequestsTest, TheWarReportShowsForAMinuteAfterItsLastLine) {
     m_clock.Advance(30000);
     m_pSyn->AddWarReport(std::string(511, 'w').c_str());
     m_pSyn->AddWarReport(std::string(512, 'x').c_str());
-    EXPECT_EQ(std::string(m_pSyn->GetWarReport()), "first\n" + std::string(511, 'w')) << "512 bytes are dropped";
+    EXPECT_EQ(m_pSyn->GetWarReport(), (std::deque<std::string>{"first", std::string(511, 'w')})) << "512 bytes are dropped";
     m_clock.Advance(59999);
     EXPECT_TRUE(m_pSyn->IsWarReportShown());
     m_pSyn->ShowSynWarReport();
     m_clock.Advance(2);
     EXPECT_FALSE(m_pSyn->IsWarReportShown());
+    // The report is bounded: the newest 64 lines stay.
+    for (int i = 0; i < 70; ++i) m_pSyn->AddWarReport(std::to_string(i).c_str());
+    ASSERT_EQ(m_pSyn->GetWarReport().size(), 64u);
+    EXPECT_EQ(m_pSyn->GetWarReport().front(), "6");
+    EXPECT_EQ(m_pSyn->GetWarReport().back(), "69");
     m_pSyn->ClearWarReport();
 }
 
