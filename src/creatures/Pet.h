@@ -91,8 +91,9 @@ public:
     BYTE m_ucRoleFlag = 0;
     WORD m_usPose = 0;
     int m_nTypeKind = 0;
-    // Starts after the owner's walk target (least form: the cell is kept).
-    void FollowOwner(int nPosX, int nPosY) { SetFollowCell(CMyPos{nPosX, nPosY}); }
+    // Starts after the owner's walk target: walks to that cell through the
+    // role's own command (the follow cell of the role-move message is kept).
+    void FollowOwner(int nPosX, int nPosY) { MoveToCell(nPosX, nPosY, FALSE); }
 
     // The creature data record (message 2050), allocated on first use.
     void SetPetData(const PetDetailRecord& record);

@@ -120,6 +120,29 @@ TEST_F(MsgBestionInfoTest, GradesAppearanceAndFollowing) {
     EXPECT_NE(Given(*Beast()).iType, 22) << "bits 1 and 2 together do not";
 }
 
+TEST_F(MsgBestionInfoTest, ACreatureWhoseOwnerFollowsWalksToTheOwnersTarget) {
+    CPlayer* pOwner = AddViewed(interactkit::kPlayerId, 15, 15);
+    ASSERT_NE(pOwner, nullptr);
+    pOwner->m_Info.cmdProc.iType = 6;
+    pOwner->m_Info.cmdProc.posTarget = CMyPos{20, 21};
+    Appear a;
+    Run(Bestion(a));
+    ASSERT_NE(Beast(), nullptr);
+    const CommandInfo cmd = Given(*Beast());
+    EXPECT_EQ(cmd.iType, _COMMAND_MOVETO);
+    EXPECT_EQ(cmd.posTarget.x, 20);
+    EXPECT_EQ(cmd.posTarget.y, 21);
+    const CMyPos posFollow = Beast()->GetFollowCell();
+    Beast()->m_Info.cmdProc = CommandInfo{};
+    Beast()->m_deqCmd.clear();
+
+    pOwner->m_Info.cmdProc.iType = _COMMAND_WALK;
+    Run(Bestion(a));
+    EXPECT_NE(Given(*Beast()).iType, _COMMAND_MOVETO) << "an owner with another command is not followed";
+    EXPECT_EQ(Beast()->GetFollowCell().x, posFollow.x) << "the role-move follow cell is not the walk target";
+    EXPECT_EQ(Beast()->GetFollowCell().y, posFollow.y);
+}
+
 TEST_F(MsgBestionInfoTest, DetailRecords) {
     testkit::PacketWriter viewed(2050);
     viewed.U32(0).U32(12).Bytes(std::string(92, '\x07'));
