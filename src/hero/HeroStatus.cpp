@@ -195,8 +195,13 @@ void CHero::SetPetTarget(OBJID idTarget) {
     CGameMap* pMap = GetMap();
     CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
     if (!pSet) return;
-    for (OBJID idPet : m_vecActivePet)
-        if (CPlayer* pPet = pSet->GetPlayer(idPet, FALSE)) pPet->m_idAttackTarget = idTarget;
+    for (OBJID idPet : m_vecActivePet) {
+        CPlayer* pRole = pSet->GetPlayer(idPet, FALSE);
+        if (!pRole) continue;
+        pRole->m_idAttackTarget = idTarget;
+        // The creature keeps it as its owner's opponent for the assistant.
+        if (CPet* pPet = dynamic_cast<CPet*>(pRole)) pPet->m_idOwnerOpponent = idTarget;
+    }
 }
 
 void CHero::ResetPetTargets(OBJID idKey) {

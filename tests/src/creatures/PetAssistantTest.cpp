@@ -182,6 +182,29 @@ TEST_F(PetAssistantTest, OpponentCreatureModesTakeCreaturesOfTheirTypeSets) {
     g_objHero.m_idAttackTarget = 0;
 }
 
+TEST_F(PetAssistantTest, OpponentModesFallBackToTheRoleTheHeroLastAttacked) {
+    CPet* pPet = OwnPet(12, 12);
+    g_objHero.m_vecActivePet.push_back(pPet->GetID());
+    CPlayer* pOpponent = Role(kPlayerId, 15, 15);
+    g_objHero.m_idAttackTarget = 0;
+    g_objHero.SetPetTarget(pOpponent->GetID());
+    EXPECT_EQ(pPet->m_idOwnerOpponent, pOpponent->GetID()) << "the hero copies its opponent into its creatures";
+    pPet->RunTargetMode(24);
+    EXPECT_EQ(pPet->GetPetTarget(), pOpponent->GetID());
+    CPlayer* pCreature = Role(2000009100u, 16, 16);
+    pCreature->m_Info.idOwner = pOpponent->GetID();
+    pCreature->m_Info.idType = 90022;
+    pPet->SetPetTarget(0);
+    pPet->RunTargetMode(16);
+    EXPECT_EQ(pPet->GetPetTarget(), 2000009100u);
+    g_objHero.SetPetTarget(0);
+    EXPECT_EQ(pPet->m_idOwnerOpponent, 0u);
+    pPet->SetPetTarget(0);
+    pPet->RunTargetMode(24);
+    EXPECT_EQ(pPet->GetPetTarget(), 0u) << "no opponent and no attack target";
+    g_objHero.m_vecActivePet.clear();
+}
+
 TEST_F(PetAssistantTest, AGhostOnlyFollowsTheHero) {
     CPet* pPet = OwnPet(20, 20, kDefendHero);
     Role(kMonsterId, 21, 20);
