@@ -149,7 +149,9 @@ public:
     void NoteHit(OBJID idTarget);
     int GetHitCount() const { return m_nHitCount; }
     OBJID GetLastHit() const { return m_idLastHit; }
-    // The combat mark of the combat message.
+    // The combat mark: 1 once the combat message marks the hero's carried
+    // creature, 0 again when the hero resets its creatures' targets; with it
+    // and the hero's status bit 118 the creature's call-out is refused.
     int m_nCombatMark = 0;
     // The role the owner last attacked.
     OBJID m_idOwnerOpponent = 0;
@@ -244,11 +246,8 @@ public:
     BYTE m_ucSpecial[2] = {};
     // Hands the creature an action record (given as its command).
     void PlayAppear(const CommandInfo& cmd);
-    // The ride state (1: riding) and the suspended-mount word.
+    // The ride state (1: riding).
     int m_nRideState = 0;
-    DWORD m_dwSuspendedMount = 0;
-    // The pending attack flag, cleared when the hero resets its pets' targets.
-    BOOL m_bAttackPending = FALSE;
     // The hero's reset of the pets' targets for a key role (0: none): the
     // creature drops its target, or keeps it only while it is the key or a
     // creature owned by the key (bOwnedByKey).

@@ -5,6 +5,7 @@
 #include "base/BaseFunc.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "creatures/Pet.h"
 #include "effects/ImgNumCounter.h"
 #include "hero/Hero.h"
 #include "hero/HeroTaskMgr.h"
@@ -79,6 +80,8 @@ void CHero::ForgetTarget(OBJID idTarget) {
         if (idTarget == 0) {
             pPet->m_idAttackTarget = 0;
             pPet->ClearNotedTarget();
+            // The combat is over: the creature's combat mark goes with its targets.
+            if (CPet* pCreature = dynamic_cast<CPet*>(pPet)) pCreature->m_nCombatMark = 0;
             continue;
         }
         if (pPet->m_idAttackTarget == idTarget) pPet->m_idAttackTarget = 0;

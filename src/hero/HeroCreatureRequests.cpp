@@ -74,7 +74,7 @@ int CHero::CallOutPet(DWORD idItem, BOOL bNoLimit) {
     if (GetDistil()->FindDistillingById(idItem)) return 0;
     if (RefusesCreatureRequest()) return 0;
     CPet* pCreature = dynamic_cast<CPet*>(pPet);
-    if (TestStatusBit(118) && pCreature && pCreature->m_bAttackPending) {
+    if (TestStatusBit(118) && pCreature && pCreature->m_nCombatMark != 0) {
         ShowRefusal(142257);
         return 0;
     }

@@ -326,7 +326,7 @@ BOOL CHero::CanPetHelp(DWORD idItem) {
     if (CDistil* pDistil = GetDistil(); pDistil && pDistil->CheckItemTime(idItem) != 0) return FALSE;
     if (TestStatusBit(31)) return Refuse(290217);
     if (TestStatusBit(40)) return Refuse(300327);
-    if (TestStatusBit(118) && pPet->m_dwSuspendedMount != 0) return Refuse(142257);
+    if (TestStatusBit(118) && pPet->m_nCombatMark != 0) return Refuse(142257);
     return TRUE;
 }
 

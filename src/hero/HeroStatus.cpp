@@ -209,7 +209,7 @@ void CHero::ResetPetTargets(OBJID idKey) {
     CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
     if (!pSet) return;
     auto reset = [&](CPet* pPet, bool bAskOwner) {
-        pPet->m_bAttackPending = FALSE;
+        pPet->m_nCombatMark = 0;
         const OBJID idCurrent = pPet->m_idAttackTarget;
         BOOL bOwnedByKey = FALSE;
         if (bAskOwner && idKey != 0 && idCurrent != 0) {

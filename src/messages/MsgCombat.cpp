@@ -2,6 +2,7 @@
 
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "map/GameMapManager.h"
@@ -67,7 +68,7 @@ void CMsgCombat::Process(void* /*pInfo*/) {
         PostCmd(1256, 0);
         break;
     case COMBAT_PETMARK:
-        if (CPlayer* pPet = hero.FindPetRole(idFirst, 0)) pPet->SetCombatMark(TRUE);
+        if (CPet* pPet = dynamic_cast<CPet*>(hero.FindPetRole(idFirst, 0))) pPet->m_nCombatMark = 1;
         break;
     case COMBAT_RESULT: {
         const OBJID idHero = hero.GetID();

@@ -962,9 +962,6 @@ public:
     void ShowDeathEffect();
     void SetDeadState(BOOL bDead);
     BOOL IsDeadState() const { return m_bDeadState; }
-    // The mark of a pet in the hero's one-to-one combat.
-    void SetCombatMark(BOOL bMark) { m_bCombatMark = bMark; }
-    BOOL HasCombatMark() const { return m_bCombatMark; }
 
     CRoleInfo m_Info;
     std::vector<OBJID> m_vecAttachedId;
@@ -1048,7 +1045,6 @@ public:
     OBJID m_idLinkedRole = 0;
     BOOL m_bDeadFlag = FALSE;
     BOOL m_bDeadState = FALSE;
-    BOOL m_bCombatMark = FALSE;
     DWORD m_dwLastActionTime = 0;
     int m_nTraitValue[2] = {0, 0};
     BOOL m_bFreeze2 = FALSE;

@@ -139,17 +139,17 @@ TEST_F(HeroCreatureRequestsTest, CallingOutNeedsTheCalledCreatureAndShowsItsStag
         EXPECT_TRUE(ItemActions().empty()) << c.name;
         SetStatusBit(c.bit, false);
     }
-    // Under bit 118 a creature with its attack pending is paused.
+    // Under bit 118 a creature with the combat mark is paused.
     auto* pPet = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(kCreatureItem, 0));
     ASSERT_NE(pPet, nullptr);
-    pPet->m_bAttackPending = TRUE;
-    EXPECT_EQ(hero.CallOutPet(kCreatureItem, FALSE), 1) << "pending attack alone refuses nothing";
+    pPet->m_nCombatMark = 1;
+    EXPECT_EQ(hero.CallOutPet(kCreatureItem, FALSE), 1) << "the combat mark alone refuses nothing";
     SetStatusBit(118, true);
     Forget();
     EXPECT_EQ(hero.CallOutPet(kCreatureItem, FALSE), 0);
     EXPECT_EQ(CountChat("creature paused"), 1u);
     SetStatusBit(118, false);
-    pPet->m_bAttackPending = FALSE;
+    pPet->m_nCombatMark = 0;
     // An item being distilled is refused silently.
     CItem* pItem = hero.FindItem(kCreatureItem, 1);
     ItemTypeInfo egg;

@@ -194,7 +194,7 @@ TEST_F(HeroMountTest, PetHelpNeedsTheCalledOutPetAndAFreeHero) {
     EXPECT_EQ(CountChat("not now"), 1u);
     SetBit(31, false);
     SetBit(118, true);
-    pPet->m_dwSuspendedMount = 1;
+    pPet->m_nCombatMark = 1;
     EXPECT_FALSE(g_objHero.CanPetHelp(kPetItem));
     EXPECT_EQ(CountChat("mount paused"), 1u);
     SetBit(118, false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/Pet.h"
 #include "hero/HeroTaskMgr.h"
 #include "messages/MsgCombat.h"
 #include "messages/MsgGemEffect.h"
@@ -76,7 +77,13 @@ TEST_F(MsgCombatTest, ACombatRunsFromRequestToResult) {
     ASSERT_FALSE(testkit::ChatLines().empty());
     EXPECT_EQ(testkit::ChatLines().back().strText, "refused");
     // The arena becomes the search rectangle; the pets forget their targets.
-    CPlayer* pPet = AddPet();
+    CPet* pPet = new CPet;
+    pPet->SetID(kPetId);
+    ASSERT_TRUE(GetGameMap()->GetPlayerSet()->AddPlayer(pPet, 11, 11));
+    pPet->CreateRoleView(1, 1);
+    pPet->CRole::SetCellPos(11, 11);
+    g_objHero.AddPetRole(pPet, 0);
+    g_objHero.m_vecActivePet.push_back(kPetId);
     pPet->m_idAttackTarget = kMonsterId;
     Run(Combat(kHeroId, kPlayerId, COMBAT_BEGIN, 5, 6, 25, 26));
     const RECT rc = SearchRect();
@@ -89,7 +96,7 @@ TEST_F(MsgCombatTest, ACombatRunsFromRequestToResult) {
     EXPECT_EQ(pPet->m_idAttackTarget, 0u);
     EXPECT_EQ(CountCommands(1254), 1u);
     Run(Combat(kPetId, 0, COMBAT_PETMARK));
-    EXPECT_TRUE(pPet->HasCombatMark());
+    EXPECT_EQ(pPet->m_nCombatMark, 1) << "the mark that pauses the creature's call-out under status bit 118";
     // The hero wins: its letter, the arena and the targets go.
     hero.SetAttackTarget(kPlayerId);
     Run(Combat(kHeroId, kPlayerId, COMBAT_RESULT));
@@ -97,6 +104,7 @@ TEST_F(MsgCombatTest, ACombatRunsFromRequestToResult) {
     EXPECT_EQ(SearchRect().left, INT_MIN);
     EXPECT_EQ(hero.m_idAttackTarget, 0u);
     EXPECT_EQ(hero.m_idCombatOpponent, 0u);
+    EXPECT_EQ(pPet->m_nCombatMark, 0) << "the combat's end clears the mark";
     EXPECT_EQ(CountCommands(1255), 1u);
     // The letter still shows: nothing more.
     Run(Combat(kHeroId, kPlayerId, COMBAT_RESULT));
@@ -107,6 +115,7 @@ TEST_F(MsgCombatTest, ACombatRunsFromRequestToResult) {
     EXPECT_TRUE(hero.m_objEffect.Test("combathalt"));
     EXPECT_EQ(SearchRect().left, INT_MIN);
     EXPECT_EQ(CountCommands(1256), 1u);
+    g_objHero.m_vecActivePet.clear();
 }
 
 TEST_F(MsgCombatTest, AResultBetweenOtherRolesLeavesTheHeroAlone) {
