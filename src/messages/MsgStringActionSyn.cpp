@@ -151,7 +151,7 @@ void SynRoster(const CMsgStringAction::Record& rec) {
     for (unsigned i = 0; i < rec.nStrings; ++i)
         if (rec.GetString(i, szText, sizeof szText)) pSyn->AddRosterEntry(szText);
     const bool bSecond = rec.usAction == STRACT_SYN_ROSTER2;
-    pSyn->m_nRosterFlag[bSecond ? 1 : 0] = rec.usData2 >> 8;
+    pSyn->m_ucRosterFlag[bSecond ? 1 : 0] = static_cast<BYTE>(rec.usData2 >> 8);
     PostCmd(bSecond ? 1820 : 1615);
 }
 
@@ -161,7 +161,7 @@ void SynRoster107(const CMsgStringAction::Record& rec) {
     char szText[CMsgStringAction::FIRST_TEXT_SIZE];
     for (unsigned i = 0; i < rec.nStrings; ++i) {
         if (rec.GetString(i, szText, sizeof szText)) pSyn->AddRosterEntry2(szText);
-        pSyn->m_dwRosterKey = rec.dwData;
+        pSyn->m_usRosterKey = static_cast<WORD>(rec.dwData);
     }
     PostCmd(1616);
 }

@@ -336,7 +336,7 @@ void CSyndicateManager::Reset() {
     m_usPendingRank = 0;
     m_nInfoValue[0] = m_nInfoValue[1] = 0;
     m_usPage = m_usPage2 = 0;
-    m_nRosterFlag[0] = m_nRosterFlag[1] = 0;
+    m_ucRosterFlag[0] = m_ucRosterFlag[1] = 0;
     SetRequest(nullptr, 0, 0);
     std::memset(m_dwKindValue, 0, sizeof m_dwKindValue);
     m_synData[1] = CSynData{};
@@ -491,28 +491,40 @@ void CSyndicateManager::SetRank(int nRank) {
 }
 
 BOOL CSyndicateManager::AddRosterEntry(const char* pszRecord) {
-    CRosterEntry entry;
+    auto pInfo = std::make_unique<SynMemberInfo>();
     char szName[256];
-    if (!pszRecord ||
-        std::sscanf(pszRecord, "%255s %d %d %d", szName, &entry.nValue[0], &entry.nValue[1], &entry.nValue[2]) != 4)
+    int nRank = 0;
+    if (!pszRecord || std::sscanf(pszRecord, "%255s %d %d %d", szName, &nRank, &pInfo->nData, &pInfo->nStatus) != 4)
         return FALSE;
-    KeepSynName(entry.szName, szName);
-    if (m_vecRoster[0].size() >= MAX_LIST_RECORDS) return FALSE;
-    m_vecRoster[0].push_back(entry);
+    pInfo->usRank = static_cast<WORD>(nRank);
+    KeepSynName(pInfo->szName, szName);
+    std::strcpy(pInfo->szPartnerName, "...");
+    if (m_vecInfo.size() >= MAX_LIST_RECORDS) return FALSE;
+    m_vecInfo.push_back(std::move(pInfo));
     return TRUE;
 }
 
+const CSyndicateManager::SynMemberInfo* CSyndicateManager::GetInfoByIndex(int nIndex) const {
+    if (nIndex < 0 || nIndex >= GetInfoAmount()) return nullptr;
+    return m_vecInfo[static_cast<size_t>(nIndex)].get();
+}
+
 BOOL CSyndicateManager::AddRosterEntry2(const char* pszRecord) {
-    CRosterEntry entry;
+    SynTotemEntry entry;
     char szName[256];
     unsigned uValue = 0;
-    if (!pszRecord || std::sscanf(pszRecord, "%255s %d %d %u", szName, &entry.nValue[0], &entry.nValue[1], &uValue) != 4)
+    if (!pszRecord || std::sscanf(pszRecord, "%255s %d %d %u", szName, &entry.nValue1, &entry.nValue2, &uValue) != 4)
         return FALSE;
-    entry.nValue[2] = static_cast<int>(uValue);
+    entry.dwValue = uValue;
     KeepSynName(entry.szName, szName);
-    if (m_vecRoster[1].size() >= MAX_LIST_RECORDS) return FALSE;
-    m_vecRoster[1].push_back(entry);
+    if (m_vecTotem.size() >= MAX_LIST_RECORDS) return FALSE;
+    m_vecTotem.push_back(entry);
     return TRUE;
+}
+
+const CSyndicateManager::SynTotemEntry* CSyndicateManager::GetTotemByIndex(int nIndex) const {
+    if (nIndex < 0 || nIndex >= GetTotemAmount()) return nullptr;
+    return &m_vecTotem[static_cast<size_t>(nIndex)];
 }
 
 void CSyndicateManager::SendSynAction(WORD usData1, WORD usData2) {

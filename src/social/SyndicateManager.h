@@ -267,18 +267,27 @@ public:
     WORD m_usPage = 0;
     WORD m_usPage2 = 0;
     DWORD m_dwListKey = 0;
-    // The rosters: "%s %d %d %d" (106 and 111) and "%s %d %d %u" (107).
-    struct CRosterEntry {
-        char szName[16] = {};
-        int nValue[3] = {};
-    };
+    // The information list (string actions 106 and 111, "%s %d %d %d"):
+    // name, rank, data and status, the partner name "...", with one page
+    // value per action.
     BOOL AddRosterEntry(const char* pszRecord);
+    int GetInfoAmount() const { return static_cast<int>(m_vecInfo.size()); }
+    const SynMemberInfo* GetInfoByIndex(int nIndex) const;
+    void ClearInfoList() { m_vecInfo.clear(); }
+    BYTE m_ucRosterFlag[2] = {0, 0};
+    // The totem list (string action 107, "%s %d %d %u") and its value; the
+    // unsigned value is the one the creature totem manager shows.
+    struct SynTotemEntry {
+        char szName[16] = {};
+        int nValue1 = 0;
+        int nValue2 = 0;
+        DWORD dwValue = 0;
+    };
     BOOL AddRosterEntry2(const char* pszRecord);
-    const std::vector<CRosterEntry>& GetRoster(int nWhich) const { return m_vecRoster[nWhich == 1 ? 1 : 0]; }
-    void ClearInfoList() { m_vecRoster[0].clear(); }
-    void ClearTotemList() { m_vecRoster[1].clear(); }
-    int m_nRosterFlag[2] = {0, 0};
-    DWORD m_dwRosterKey = 0;
+    int GetTotemAmount() const { return static_cast<int>(m_vecTotem.size()); }
+    const SynTotemEntry* GetTotemByIndex(int nIndex) const;
+    void ClearTotemList() { m_vecTotem.clear(); }
+    WORD m_usRosterKey = 0;
     DWORD m_dwNoticeValue = 0;
     int m_nReceivedRecords = 0;
     // The requests of the member, information, totem and notice lists
@@ -417,7 +426,8 @@ private:
     MemberList m_vecMemberList[2];
     std::deque<const SynMemberInfo*> m_deqDisplay;
     WORD m_usRankGroup = 0;
-    std::vector<CRosterEntry> m_vecRoster[2];
+    MemberList m_vecInfo;
+    std::vector<SynTotemEntry> m_vecTotem;
 };
 
 // The request tag of string action 109: its answer posts 1816 for 0, 1817

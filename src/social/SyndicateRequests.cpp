@@ -248,8 +248,7 @@ void CSyndicateManager::QueryMemberRecord(const char* pszName) {
 }
 
 void CSyndicateManager::ShowTotemEntry(int nIndex) {
-    const std::vector<CRosterEntry>& list = GetRoster(1);
-    if (nIndex < 0 || static_cast<size_t>(nIndex) >= list.size()) return;
-    if (CPetTotemManager* pTotem = GetPetTotemManager())
-        pTotem->SendTotemQuery(static_cast<DWORD>(list[static_cast<size_t>(nIndex)].nValue[2]));
+    const SynTotemEntry* pEntry = GetTotemByIndex(nIndex);
+    if (!pEntry) return;
+    if (CPetTotemManager* pTotem = GetPetTotemManager()) pTotem->SendTotemQuery(pEntry->dwValue);
 }

@@ -847,22 +847,22 @@ TEST_F(MsgStringActionTest, SyndicateMemberPagesRostersAndNotices) {
     EXPECT_EQ(CountCommands(1182), 2u);
 
     // 106 and 111: roster entries with their flags; 107 keyed, posting even when empty.
-    const size_t nRoster = pSyn->GetRoster(0).size();
+    const int nRoster = pSyn->GetInfoAmount();
     Run(pages(STRACT_SYN_ACTION, 0, 0x0300, {"Gil 1 2 3", "bad"}));
     Run(pages(STRACT_SYN_ROSTER2, 0, 0x0500, {"Hal 4 5 6"}));
-    ASSERT_EQ(pSyn->GetRoster(0).size(), nRoster + 2);
-    EXPECT_STREQ(pSyn->GetRoster(0).back().szName, "Hal");
-    EXPECT_EQ(pSyn->m_nRosterFlag[0], 3);
-    EXPECT_EQ(pSyn->m_nRosterFlag[1], 5);
+    ASSERT_EQ(pSyn->GetInfoAmount(), nRoster + 2);
+    EXPECT_STREQ(pSyn->GetInfoByIndex(nRoster + 1)->szName, "Hal");
+    EXPECT_EQ(pSyn->m_ucRosterFlag[0], 3);
+    EXPECT_EQ(pSyn->m_ucRosterFlag[1], 5);
     EXPECT_EQ(CountCommands(1615), 1u);
     EXPECT_EQ(CountCommands(1820), 1u);
     pSyn->QueryTotemList(0);
     Sent();
     Run(StringAction(STRACT_SYN_ROSTER, 12, {"Ivy 1 2 4000000000"}));
     Run(StringAction(STRACT_SYN_ROSTER, 13, {}));
-    ASSERT_EQ(pSyn->GetRoster(1).size(), 1u);
-    EXPECT_EQ(static_cast<unsigned>(pSyn->GetRoster(1)[0].nValue[2]), 4000000000u);
-    EXPECT_EQ(pSyn->m_dwRosterKey, 12u);
+    ASSERT_EQ(pSyn->GetTotemAmount(), 1);
+    EXPECT_EQ(pSyn->GetTotemByIndex(0)->dwValue, 4000000000u);
+    EXPECT_EQ(pSyn->m_usRosterKey, 12u);
     EXPECT_EQ(CountCommands(1616), 2u);
 
     // 109: the notice value, and the mode's command.
@@ -898,7 +898,7 @@ TEST_F(MsgStringActionTest, SyndicateMemberPagesRostersAndNotices) {
     // The requests: 106 with two values, 107 clears the roster first.
     pSyn->SendSynAction(5, 6);
     pSyn->QueryTotemList(33);
-    EXPECT_TRUE(pSyn->GetRoster(1).empty());
+    EXPECT_EQ(pSyn->GetTotemAmount(), 0);
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
     testkit::PacketReader a(sent[0]);

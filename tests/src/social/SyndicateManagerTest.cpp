@@ -279,19 +279,31 @@ TEST_F(SyndicateManagerTest, DiplomacyTotemAndInformationScansKeepLongNamesAsOve
     EXPECT_FALSE(CSyndicateManager::ScanRelation("303 Short 1", entry));
     EXPECT_FALSE(CSyndicateManager::ScanRelation(nullptr, entry));
 
-    const size_t nInfo = m_pSyn->GetRoster(0).size(), nTotem = m_pSyn->GetRoster(1).size();
+    const int nInfo = m_pSyn->GetInfoAmount(), nTotem = m_pSyn->GetTotemAmount();
     ASSERT_TRUE(m_pSyn->AddRosterEntry("ABCDEFGHIJKLMNOPQRSTUVWXYZ 200 3 1"));
-    EXPECT_STREQ(m_pSyn->GetRoster(0).back().szName, "overflow");
-    EXPECT_EQ(m_pSyn->GetRoster(0).back().nValue[2], 1);
-    ASSERT_TRUE(m_pSyn->AddRosterEntry2("ABCDEFGHIJKLMNOP 1 2 4000000000"));
-    EXPECT_STREQ(m_pSyn->GetRoster(1).back().szName, "overflow");
-    EXPECT_EQ(static_cast<DWORD>(m_pSyn->GetRoster(1).back().nValue[2]), 4000000000u);
-    EXPECT_EQ(m_pSyn->GetRoster(0).size(), nInfo + 1);
-    EXPECT_EQ(m_pSyn->GetRoster(1).size(), nTotem + 1);
+    const CSyndicateManager::SynMemberInfo* pInfo = m_pSyn->GetInfoByIndex(nInfo);
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_STREQ(pInfo->szName, "overflow");
+    EXPECT_EQ(pInfo->usRank, 200);
+    EXPECT_EQ(pInfo->nData, 3);
+    EXPECT_EQ(pInfo->nStatus, 1);
+    EXPECT_STREQ(pInfo->szPartnerName, "...");
+    ASSERT_TRUE(m_pSyn->AddRosterEntry2("ABCDEFGHIJKLMNOP 1 -2 4000000000"));
+    const CSyndicateManager::SynTotemEntry* pTotem = m_pSyn->GetTotemByIndex(nTotem);
+    ASSERT_NE(pTotem, nullptr);
+    EXPECT_STREQ(pTotem->szName, "overflow");
+    EXPECT_EQ(pTotem->nValue1, 1);
+    EXPECT_EQ(pTotem->nValue2, -2);
+    EXPECT_EQ(pTotem->dwValue, 4000000000u);
+    EXPECT_EQ(m_pSyn->GetInfoAmount(), nInfo + 1);
+    EXPECT_EQ(m_pSyn->GetTotemAmount(), nTotem + 1);
+    EXPECT_EQ(m_pSyn->GetInfoByIndex(nInfo + 1), nullptr);
+    EXPECT_EQ(m_pSyn->GetTotemByIndex(-1), nullptr);
+    EXPECT_FALSE(m_pSyn->AddRosterEntry("Short 1 2"));
     m_pSyn->ClearInfoList();
     m_pSyn->ClearTotemList();
-    EXPECT_TRUE(m_pSyn->GetRoster(0).empty());
-    EXPECT_TRUE(m_pSyn->GetRoster(1).empty());
+    EXPECT_EQ(m_pSyn->GetInfoAmount(), 0);
+    EXPECT_EQ(m_pSyn->GetTotemAmount(), 0);
 }
 
 TEST_F(SyndicateManagerTest, TheResetClearsTheSessionStateAndKeepsTheSyndicate) {
