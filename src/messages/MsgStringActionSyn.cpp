@@ -69,7 +69,7 @@ void SynInfo(const CMsgStringAction::Record& rec) {
     CSyndicateManager* pSyn = StractSyn();
     int nFirst = 0, nSecond = 0;
     if (!pSyn || rec.dwData != g_objHero.GetID() || std::sscanf(rec.szText, "%d %d", &nFirst, &nSecond) != 2) return;
-    pSyn->SetInfoValues(nFirst, nSecond);
+    pSyn->SetCountedRankQuota(nFirst, nSecond);
     PostCmd(1832);
 }
 
@@ -106,19 +106,18 @@ void SynAnnounce(const CMsgStringAction::Record& rec) {
 void SynRank(const CMsgStringAction::Record& rec) {
     CSyndicateManager* pSyn = StractSyn();
     if (!pSyn || !rec.szText[0]) return;
-    pSyn->AddRankEntry(static_cast<WORD>(std::atoi(rec.szText)), rec.usData2, rec.usData1);
+    pSyn->AddRankQuota(static_cast<WORD>(std::atoi(rec.szText)), rec.usData2, rec.usData1);
     PostCmd(1911);
 }
 
 void SynMembers(const CMsgStringAction::Record& rec) {
     CSyndicateManager* pSyn = StractSyn();
     if (!pSyn) return;
+    pSyn->m_nMemberPage = rec.usData1;
+    pSyn->m_usMemberPages = rec.usData2;
     char szText[CMsgStringAction::FIRST_TEXT_SIZE];
-    for (unsigned i = 0; i < rec.nStrings; ++i) {
-        pSyn->m_usPage = rec.usData1;
-        pSyn->m_usPage2 = rec.usData2;
+    for (unsigned i = 0; i < rec.nStrings; ++i)
         if (rec.GetString(i, szText, sizeof szText)) pSyn->AddMember(szText);
-    }
     unsigned idSyn = 0, uValue = 0;
     int a = 0, b = 0, c = 0;
     char szName[256];
@@ -136,11 +135,10 @@ void SynList26(const CMsgStringAction::Record& rec) {
     CSyndicateManager* pSyn = StractSyn();
     if (!pSyn || rec.nStrings == 0) return;
     pSyn->ClearMemberList2();
+    pSyn->m_dwListKey = rec.dwData;
     char szText[CMsgStringAction::FIRST_TEXT_SIZE];
-    for (unsigned i = 0; i < rec.nStrings; ++i) {
-        pSyn->m_dwListKey = rec.dwData;
+    for (unsigned i = 0; i < rec.nStrings; ++i)
         if (rec.GetString(i, szText, sizeof szText)) pSyn->AddMember(szText, 1);
-    }
     PostCmd(1182);
 }
 

@@ -560,7 +560,7 @@ void CPlayer::ShowSyndicate(int nMinX) {
     if (pszCostume || !pSyn)
         return;
     int nEnd = x + TextWidth(szText);
-    const char* pszSecond = pSyn->GetSecondName();
+    const char* pszSecond = pSyn->GetSynSecondName();
     if (!pszSecond[0]) {
         DWORD dwRankColour = 0x6699ff;
         if (bWarSide) {

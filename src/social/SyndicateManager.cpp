@@ -193,21 +193,21 @@ BOOL CSyndicateManager::HasPersonalPost() const {
 
 void CSyndicateManager::GetRankQuota(WORD usRank, int& nLimit, int& nHolders) const {
     if (IsCountedRank(usRank)) {
-        nLimit = m_nInfoValue[0];
-        nHolders = m_nInfoValue[1];
+        nLimit = m_nCountedLimit;
+        nHolders = m_nCountedHolders;
         return;
     }
-    for (const CRankEntry& entry : m_vecRankEntry) {
-        if (entry.usValue != usRank) continue;
-        nLimit = entry.usData1;
-        nHolders = entry.usData2;
+    for (const CRankQuota& entry : m_vecRankQuota) {
+        if (entry.usRank != usRank) continue;
+        nLimit = entry.usLimit;
+        nHolders = entry.usHolders;
     }
 }
 
 BOOL CSyndicateManager::IsRankFull(WORD usRank) const {
-    if (IsCountedRank(usRank)) return m_nInfoValue[1] >= m_nInfoValue[0];
-    for (const CRankEntry& entry : m_vecRankEntry)
-        if (entry.usValue == usRank) return entry.usData2 >= entry.usData1;
+    if (IsCountedRank(usRank)) return m_nCountedHolders >= m_nCountedLimit;
+    for (const CRankQuota& entry : m_vecRankQuota)
+        if (entry.usRank == usRank) return entry.usHolders >= entry.usLimit;
     return FALSE;
 }
 
@@ -312,7 +312,7 @@ const CSyndicateManager::CListedMember* CSyndicateManager::FindListedMember(DWOR
 }
 
 void CSyndicateManager::QueryRankQuotas() {
-    m_vecRankEntry.clear();
+    m_vecRankQuota.clear();
     for (DWORD dwGroup : {990u, 980u, 880u, 840u, 680u}) {
         CMsgStringAction msg;
         if (msg.Create(230, nullptr, static_cast<int>(dwGroup))) msg.Send();
@@ -334,14 +334,15 @@ BOOL CSyndicateManager::ScanRelation(const char* pszText, SynRelationInfo& entry
 void CSyndicateManager::Reset() {
     m_idPendingMember = 0;
     m_usPendingRank = 0;
-    m_nInfoValue[0] = m_nInfoValue[1] = 0;
-    m_usPage = m_usPage2 = 0;
+    SetCountedRankQuota(0, 0);
+    m_nMemberPage = 0;
+    m_usMemberPages = 0;
     m_ucRosterFlag[0] = m_ucRosterFlag[1] = 0;
     SetRequest(nullptr, 0, 0);
     std::memset(m_dwKindValue, 0, sizeof m_dwKindValue);
     m_synData[1] = CSynData{};
     m_idView = 0;
-    m_vecRankEntry.clear();
+    m_vecRankQuota.clear();
     m_vecRelation[0][0].clear();
     m_vecRelation[0][1].clear();
     ClearPostTables(0);
@@ -366,14 +367,10 @@ BOOL CSyndicateManager::AddMember(const char* pszRecord, int nList) {
     if (std::sscanf(pszRecord, "%u %255s %d %d %u %d", &idSyn, szName, &nRank, &pRecord->nStatus, &idMember,
                     &pRecord->nLevel) != 6)
         return FALSE;
-    pRecord->idSyn = idSyn;
     pRecord->usRank = static_cast<WORD>(nRank);
     pRecord->idMember = idMember;
     KeepSynName(pRecord->szName, szName);
     platform::CopyGbk(pRecord->szPartnerName, sizeof pRecord->szPartnerName, "...");
-    pRecord->usPage = m_usPage;
-    pRecord->usPage2 = m_usPage2;
-    pRecord->dwListKey = m_dwListKey;
     list.push_back(std::move(pRecord));
     return TRUE;
 }
@@ -387,15 +384,12 @@ DWORD CSyndicateManager::AddMemberEx(const char* pszRecord) {
     if (std::sscanf(pszRecord, "%u %255s %d %d %u %255s %u %u %d %d", &idSyn, szName, &nRank, &pRecord->nStatus,
                     &idMember, szPartner, &idSuperior, &idLinked, &pRecord->nLevel, &nTenth) != 10)
         return 0;
-    pRecord->idSyn = idSyn;
     pRecord->usRank = static_cast<WORD>(nRank);
     pRecord->idMember = idMember;
     pRecord->idSuperior = idSuperior;
     pRecord->idLinked = idLinked;
     KeepSynName(pRecord->szName, szName);
     KeepSynName(pRecord->szPartnerName, szPartner);
-    pRecord->usPage = m_usPage;
-    pRecord->usPage2 = m_usPage2;
     if (m_vecMemberList[0].size() < MAX_LIST_RECORDS) m_vecMemberList[0].push_back(std::move(pRecord));
     return idSyn;
 }

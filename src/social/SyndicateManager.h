@@ -49,8 +49,6 @@ public:
     // Read as the corps-war marker while the hero has no syndicate.
     BYTE GetWarSwitch() const { return m_ucWarSwitch; }
     void SetWarSwitch(BYTE uc) { m_ucWarSwitch = uc; }
-    // The second name of the syndicate cache, as the name line draws it.
-    const char* GetSecondName() const { return GetSynSecondName(); }
     // The values of message 1106: the fund, the amount, the member amount
     // and the three further values kept for the windows.
     unsigned long long GetFund() const { return m_u64Fund; }
@@ -194,31 +192,36 @@ public:
     // The first listed member of the id, or null.
     const CListedMember* FindListedMember(DWORD id) const;
     void ClearListedMembers() { m_vecListedMember.clear(); }
-    struct CRankEntry {
-        WORD usValue;
-        WORD usData2;
-        WORD usData1;
-        WORD usUnset;
+    // The quota list of string action 230: a rank, its holders and its limit.
+    struct CRankQuota {
+        WORD usRank;
+        WORD usHolders;
+        WORD usLimit;
     };
-    void AddRankEntry(WORD usValue, WORD usData2, WORD usData1) {
-        m_vecRankEntry.push_back(CRankEntry{usValue, usData2, usData1, 0});
+    void AddRankQuota(WORD usRank, WORD usHolders, WORD usLimit) {
+        m_vecRankQuota.push_back(CRankQuota{usRank, usHolders, usLimit});
     }
-    const std::vector<CRankEntry>& GetRankEntries() const { return m_vecRankEntry; }
+    const std::vector<CRankQuota>& GetRankQuotas() const { return m_vecRankQuota; }
     // Empties the quota list and asks for the quotas of 990, 980, 880, 840
     // and 680.
     void QueryRankQuotas();
-    // The two info values of string action 114.
-    void SetInfoValues(int nFirst, int nSecond) { m_nInfoValue[0] = nFirst; m_nInfoValue[1] = nSecond; }
-    int GetInfoValue(int nIndex) const { return m_nInfoValue[nIndex == 0 ? 0 : 1]; }
+    // The limit and the holders of the counted ranks 602 and 603 (string
+    // action 114).
+    void SetCountedRankQuota(int nLimit, int nHolders) {
+        m_nCountedLimit = nLimit;
+        m_nCountedHolders = nHolders;
+    }
     // The value that comes with each ranking page (1134); the ranking
     // window reads it when a page arrives.
     void SetRankListValue(DWORD dwValue) { m_dwRankListValue = dwValue; }
     DWORD GetRankListValue() const { return m_dwRankListValue; }
     int m_nMemberListUpdates = 0;
+    // The current member page number and the page count (string actions 11
+    // and 21); the next page asked for is the current one + 1.
     int m_nMemberPage = 0;
+    WORD m_usMemberPages = 0;
     // The member records of string actions 11/21 and 129 (list 0, the
-    // member list) and 26 (list 1), with the page values and list key when
-    // added.
+    // member list) and 26 (list 1).
     struct SynMemberInfo {
         BYTE ucMark = 0;
         int nStatus = 0;
@@ -232,10 +235,6 @@ public:
         int nLevel = 0;
         DWORD idSuperior = 0;
         DWORD idLinked = 0;
-        DWORD idSyn = 0;
-        WORD usPage = 0;
-        WORD usPage2 = 0;
-        DWORD dwListKey = 0;
     };
     using MemberList = std::vector<std::unique_ptr<SynMemberInfo>>;
     // "%u %s %d %d %u %d"; a name over 15 bytes is kept as "overflow" and
@@ -264,8 +263,7 @@ public:
     void RebuildDisplayList();
     int GetDisplayCount() const { return static_cast<int>(m_deqDisplay.size()); }
     const SynMemberInfo* GetDisplayMember(int nIndex) const;
-    WORD m_usPage = 0;
-    WORD m_usPage2 = 0;
+    // The data word of string action 26.
     DWORD m_dwListKey = 0;
     // The information list (string actions 106 and 111, "%s %d %d %d"):
     // name, rank, data and status, the partner name "...", with one page
@@ -421,8 +419,9 @@ private:
     std::string m_strNotice;
     std::vector<SynRelationInfo> m_vecRelation[2][2];
     std::vector<CListedMember> m_vecListedMember;
-    std::vector<CRankEntry> m_vecRankEntry;
-    int m_nInfoValue[2] = {0, 0};
+    std::vector<CRankQuota> m_vecRankQuota;
+    int m_nCountedHolders = 0;
+    int m_nCountedLimit = 0;
     MemberList m_vecMemberList[2];
     std::deque<const SynMemberInfo*> m_deqDisplay;
     WORD m_usRankGroup = 0;

@@ -639,8 +639,10 @@ TEST_F(MsgStringActionTest, SyndicateListsAndTexts) {
     Run(StringAction(STRACT_SYN_TEXT104, worldkit::kHeroId, {"mine"}));
     EXPECT_STREQ(pSyn->GetLinkedName(), "mine");
     Run(StringAction(STRACT_SYN_INFO, worldkit::kHeroId, {"12 34"}));
-    EXPECT_EQ(pSyn->GetInfoValue(0), 12);
-    EXPECT_EQ(pSyn->GetInfoValue(1), 34);
+    int nLimit = 0, nHolders = 0;
+    pSyn->GetRankQuota(602, nLimit, nHolders);
+    EXPECT_EQ(nLimit, 12);
+    EXPECT_EQ(nHolders, 34);
     EXPECT_EQ(CountCommands(1832), 1u);
 
     // 115: the first record that does not scan ends the list.
@@ -657,15 +659,16 @@ TEST_F(MsgStringActionTest, SyndicateListsAndTexts) {
     EXPECT_STREQ(pSyn->GetLeaderName(), "Second");
     EXPECT_EQ(CountCommands(1839), 1u);
     Run(testkit::PacketWriter(1015).U16(4).U16(5).U16(STRACT_SYN_RANK).U8(1).U8(2).Bytes("42").U8(0).Build());
-    ASSERT_FALSE(pSyn->GetRankEntries().empty());
-    EXPECT_EQ(pSyn->GetRankEntries().back().usValue, 42);
-    EXPECT_EQ(pSyn->GetRankEntries().back().usData1, 4);
-    EXPECT_EQ(pSyn->GetRankEntries().back().usData2, 5);
+    // The low half of the data word is the limit, the high half the holders.
+    ASSERT_FALSE(pSyn->GetRankQuotas().empty());
+    EXPECT_EQ(pSyn->GetRankQuotas().back().usRank, 42);
+    EXPECT_EQ(pSyn->GetRankQuotas().back().usLimit, 4);
+    EXPECT_EQ(pSyn->GetRankQuotas().back().usHolders, 5);
 
     // The rank request: five messages in order, the roster emptied first.
     Sent();
     pSyn->QueryRankQuotas();
-    EXPECT_TRUE(pSyn->GetRankEntries().empty());
+    EXPECT_TRUE(pSyn->GetRankQuotas().empty());
     std::vector<uint32_t> groups;
     for (const std::string& p : Sent()) {
         testkit::PacketReader r(p);
@@ -813,15 +816,25 @@ TEST_F(MsgStringActionTest, SyndicateMemberPagesRostersAndNotices) {
     auto pages = [](WORD usAction, WORD usPage, WORD usPage2, const std::vector<std::string>& strings) {
         return testkit::PacketWriter(1015).U16(usPage).U16(usPage2).U16(usAction).Strings(strings).Build();
     };
-    // 11: every record takes the page values; an own first record shows the page.
+    // 11: the page number and the page count; an own first record shows the page.
     Run(pages(STRACT_SYN_MEMBERS, 3, 9,
               {"70 Ann 1 2 3 4", "70 AVeryLongMemberName 1 2 3 4", "bad", "71 Bob 5 6 7 8"}));
     const CSyndicateManager::MemberList& list = pSyn->GetMemberList(0);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_STREQ(list[0]->szName, "Ann");
     EXPECT_STREQ(list[0]->szPartnerName, "...");
-    EXPECT_EQ(list[0]->usPage, 3);
-    EXPECT_EQ(list[0]->usPage2, 9);
+    EXPECT_EQ(pSyn->m_nMemberPage, 3);
+    EXPECT_EQ(pSyn->m_usMemberPages, 9);
+    // The next page asked for follows the page received.
+    Sent();
+    pSyn->SendSynText(idOwn, 1, 1);
+    const std::vector<std::string> asked = Sent();
+    ASSERT_EQ(asked.size(), 1u);
+    testkit::PacketReader next(asked[0]);
+    next.Seek(4);
+    EXPECT_EQ(next.U16(), 4) << "page 3 + 1";
+    EXPECT_EQ(next.U16(), 1);
+    EXPECT_EQ(next.U16(), STRACT_SYN_MEMBERS);
     EXPECT_EQ(list[0]->usRank, 1);
     EXPECT_EQ(list[0]->nStatus, 2);
     EXPECT_EQ(list[0]->idMember, 3u);
@@ -843,7 +856,8 @@ TEST_F(MsgStringActionTest, SyndicateMemberPagesRostersAndNotices) {
     Run(StringAction(STRACT_SYN_LIST26, 6, {"70 Fay 1 2 3 4"}));
     Run(StringAction(STRACT_SYN_LIST26, 7, {}));
     ASSERT_EQ(pSyn->GetMemberList(1).size(), 1u);
-    EXPECT_EQ(pSyn->GetMemberList(1)[0]->dwListKey, 6u);
+    EXPECT_STREQ(pSyn->GetMemberList(1)[0]->szName, "Fay");
+    EXPECT_EQ(pSyn->m_dwListKey, 6u);
     EXPECT_EQ(CountCommands(1182), 2u);
 
     // 106 and 111: roster entries with their flags; 107 keyed, posting even when empty.

@@ -190,9 +190,9 @@ TEST_F(SyndicateManagerTest, SpecialRankLimitsAndQuotas) {
     EXPECT_EQ(GetSpecialRankLimit(980), 3);
     EXPECT_EQ(GetSpecialRankLimit(680), 12);
     EXPECT_EQ(GetSpecialRankLimit(990), 0) << "not a special rank: logged, text 0";
-    m_pSyn->SetInfoValues(5, 5);
-    m_pSyn->AddRankEntry(840, 1, 4);  // rank, holders, limit
-    m_pSyn->AddRankEntry(840, 2, 9);
+    m_pSyn->SetCountedRankQuota(5, 5);
+    m_pSyn->AddRankQuota(840, 1, 4);  // rank, holders, limit
+    m_pSyn->AddRankQuota(840, 2, 9);
     int nLimit = -1, nHolders = -1;
     m_pSyn->GetRankQuota(840, nLimit, nHolders);
     EXPECT_EQ(nLimit, 9) << "the last entry of the rank";
@@ -207,7 +207,7 @@ TEST_F(SyndicateManagerTest, SpecialRankLimitsAndQuotas) {
     EXPECT_FALSE(m_pSyn->IsRankFull(880));
     EXPECT_TRUE(IsCountedRank(602));
     EXPECT_FALSE(IsCountedRank(601));
-    m_pSyn->SetInfoValues(0, 0);
+    m_pSyn->SetCountedRankQuota(0, 0);
 }
 
 TEST_F(SyndicateManagerTest, TheHeroLeavingTheOfficersReleasesItsLinkedMember) {
@@ -318,8 +318,9 @@ TEST_F(SyndicateManagerTest, TheResetClearsTheSessionStateAndKeepsTheSyndicate) 
     m_clock.Advance(50000);
     m_pSyn->SetRequest("ask", 9, 3);
     m_pSyn->SetViewId(71);
-    m_pSyn->SetInfoValues(4, 2);
-    m_pSyn->AddRankEntry(840, 1, 4);
+    m_pSyn->SetCountedRankQuota(4, 2);
+    m_pSyn->AddRankQuota(840, 1, 4);
+    m_pSyn->m_nMemberPage = 3;
     m_pSyn->GetRelationList(0, 0).push_back({301, "A", 0, 0});
     m_pSyn->GetRelationList(0, 1).push_back({302, "B", 0, 0});
     m_pSyn->GetRelationList(1, 0).push_back({303, "C", 0, 0});
@@ -337,8 +338,12 @@ TEST_F(SyndicateManagerTest, TheResetClearsTheSessionStateAndKeepsTheSyndicate) 
     EXPECT_EQ(m_pSyn->GetRequestValue(), 0u);
     EXPECT_STREQ(m_pSyn->GetRequestText(), "");
     EXPECT_EQ(m_pSyn->GetViewId(), 0u);
-    EXPECT_EQ(m_pSyn->GetInfoValue(0), 0);
-    EXPECT_TRUE(m_pSyn->GetRankEntries().empty());
+    int nLimit = -1, nHolders = -1;
+    m_pSyn->GetRankQuota(602, nLimit, nHolders);
+    EXPECT_EQ(nLimit, 0);
+    EXPECT_EQ(nHolders, 0);
+    EXPECT_TRUE(m_pSyn->GetRankQuotas().empty());
+    EXPECT_EQ(m_pSyn->m_nMemberPage, 0);
     EXPECT_FALSE(m_pSyn->IsAllySyn(301));
     EXPECT_FALSE(m_pSyn->IsEnemySyn(302));
     EXPECT_EQ(m_pSyn->GetRelationList(1, 0).size(), 1u) << "a viewed syndicate's lists stay";
