@@ -378,8 +378,10 @@ BOOL CPairActionManager::SendEnd() {
 std::string CPairActionManager::LogFileName(const char* pszHeroName, OBJID idHero) {
     bool bSafe = pszHeroName && *pszHeroName && std::strstr(pszHeroName, "..") == nullptr;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(pszHeroName); bSafe && *p; ++p) {
-        if (*p >= 0x81 && *p <= 0xFE && p[1]) {
-            ++p;  // a GBK pair is read whole
+        // A GBK pair is read whole; a lead byte without a trail byte
+        // (0x40 to 0xFE, not 0x7F) is no pair and its next byte is tested.
+        if (*p >= 0x81 && *p <= 0xFE && p[1] >= 0x40 && p[1] <= 0xFE && p[1] != 0x7F) {
+            ++p;
             continue;
         }
         if (*p < 0x20 || *p == 0x7F || *p == '/' || *p == '\\' || *p == ':') bSafe = false;

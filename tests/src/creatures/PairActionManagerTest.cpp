@@ -267,7 +267,9 @@ TEST(PairLogNameTest, ANameThatCouldLeaveTheFolderWritesTheHeroId) {
     };
     for (const Case& c : {Case{"Hero", "Hero.log"}, Case{"a/b", "77.log"}, Case{"a\\b", "77.log"}, Case{"..x", "77.log"},
                           Case{"a\x01", "77.log"}, Case{"c:x", "77.log"}, Case{"", "77.log"},
-                          Case{"\x95\x5c\xb0\xa1", "\x95\x5c\xb0\xa1.log"}})
+                          Case{"\x95\x5c\xb0\xa1", "\x95\x5c\xb0\xa1.log"}, Case{"\x81/x", "77.log"},
+                          Case{"\x81\x01", "77.log"}, Case{"\x81:x", "77.log"},
+                          Case{"\x81\x7f", "77.log"}})
         EXPECT_EQ(CPairActionManager::LogFileName(c.pszName, 77), c.pszFile) << c.pszName;
 }
 
