@@ -11,9 +11,9 @@
 class CRandomName {
 public:
     CRandomName() = default;
-    virtual ~CRandomName() = default;
     // A composed name of the category, always terminated inside the buffer.
     virtual void GetName(int nCategory, char* pszBuf, int nLen);
+    virtual ~CRandomName() = default;
     // Reads the file once; a missing file is logged and tried again later.
     void Load();
 
