@@ -80,7 +80,7 @@ BOOL CItem::Create(DWORD idItem, DWORD idType) {
         m_info = *pType;
     }
     m_idType = idType;
-    m_id = idItem;
+    m_idItem = idItem;
     const DWORD dwClass = idType / 100000;
     if ((dwClass == 107 || dwClass == 108) && !m_pPetInfo) {
         m_pPetInfo.reset(new ItemPetInfo);
@@ -439,15 +439,15 @@ int CItem::SetPetDead(int nDead) {
     if (nDead) {
         int nMaxLevel = 15;
         GetLevelData().GetLevel("ROLE", "DispHelpWhenPetDie_MaxLevel", &nMaxLevel);
-        if (nMaxLevel >= g_objHero.GetLevel()) PostCmd(1239, m_id);
+        if (nMaxLevel >= g_objHero.GetLevel()) PostCmd(1239, m_idItem);
     }
     CGameMap* pMap = GetGameMap();
     if (!pMap || !(pMap->GetFlag() & 0x80)) return 0;
     CCorpsWarManager* pWar = GetCorpsWarManager();
     if (!pWar) return 0;
     if (const int nState = pWar->GetState()) return nState;
-    if (nDead) pWar->QueuePendingId(static_cast<int>(m_id));
-    else pWar->RemovePendingId(static_cast<int>(m_id));
+    if (nDead) pWar->QueuePendingId(static_cast<int>(m_idItem));
+    else pWar->RemovePendingId(static_cast<int>(m_idItem));
     return 0;
 }
 

@@ -139,20 +139,20 @@ struct CPetDescribeReset {
 class CItem {
 public:
     CItem() = default;
-    CItem(DWORD id, DWORD idType) : m_id(id), m_idType(idType) {}
+    CItem(DWORD id, DWORD idType) : m_idItem(id), m_idType(idType) {}
     CItem(const CItem& other) = default;
     CItem& operator=(const CItem&) = delete;
-    virtual ~CItem() = default;
     // Deletes the item; 0.
     virtual int Release();
+    virtual DWORD GetID() const { return m_idItem; }
+    virtual ~CItem() = default;
     // Looks the type up in the item type table: FALSE for an id or type 0 or
     // an unknown type (the item is left as it was). A creature type gets its
     // extension.
     BOOL Create(DWORD idItem, DWORD idType);
-    DWORD GetID() const { return m_id; }
     DWORD GetTypeID() const { return m_idType; }
     void SetTypeID(DWORD idType) { m_idType = idType; }
-    void SetID(DWORD id) { m_id = id; }
+    void SetID(DWORD id) { m_idItem = id; }
     // The role whose equipment the item is (a preview of another player's).
     OBJID GetOwnerId() const { return m_idOwner; }
     void SetOwnerId(OBJID id) { m_idOwner = id; }
@@ -647,7 +647,7 @@ private:
     int GetAdditionLevel() const { return m_ucAttr[4]; }
 
     CPetDescribeReset m_objDescribeReset;
-    DWORD m_id = 0;
+    DWORD m_idItem = 0;
     DWORD m_idType = 0;
     ItemTypeInfo m_info;
     char m_szEngrave[16] = {};
