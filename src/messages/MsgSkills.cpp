@@ -2,11 +2,11 @@
 // magic, weapon-skill, training and life-skill experience and levels.
 #include "base/MyData.h"
 #include "base/PostCmd.h"
+#include "creatures/PetHandbook.h"
 #include "hero/Hero.h"
 #include "hero/HeroWeaponSkill.h"
 #include "hero/HeroHelpTips.h"
 #include "hero/Magic.h"
-#include "hero/TrainSkillList.h"
 #include "messages/MsgLifeSkill.h"
 #include "messages/MsgMagicExp.h"
 #include "messages/MsgMagicInfo.h"
@@ -17,6 +17,10 @@
 #include "role/RoleId.h"
 
 namespace {
+
+// Codes 500 to 599 are training skills, kept in the creature handbook's
+// skill records.
+bool IsTrainCode(DWORD idCode) { return idCode >= 500 && idCode <= 599; }
 
 void CreatureMagic(OBJID idOwner, DWORD idType, DWORD dwLevel, DWORD dwExp) {
     CHero& hero = g_objHero;
@@ -118,8 +122,8 @@ void CMsgMagicExp::Process(void* /*pInfo*/) {
         if (idOwner == hero.GetID()) HeroMagicExp(idCode, dwExp);
         break;
     case 2:
-        if (CTrainSkillList::IsTrainCode(idCode)) {
-            g_objTrainSkills.SetExp(idCode, dwExp);
+        if (IsTrainCode(idCode)) {
+            GetPetHandbook()->SetSkillExtra(idCode, dwExp);
             PostCmd(1602, idCode);
         } else if (CMagic* pMagic = hero.FindMagic(idCode)) {
             pMagic->m_dwExp = dwExp;
@@ -141,8 +145,8 @@ void CMsgLifeSkill::Process(void* /*pInfo*/) {
     const DWORD dwExp = reader.U32(8);
     const DWORD idCode = reader.U16(12);
     const DWORD dwLevel = reader.U16(14);
-    if (CTrainSkillList::IsTrainCode(idCode)) {
-        g_objTrainSkills.SetSkill(idCode, dwLevel + 1, dwExp, reader.U8(16));
+    if (IsTrainCode(idCode)) {
+        GetPetHandbook()->SetSkill(idCode, dwLevel + 1, dwExp, reader.U8(16));
         PostCmd(1602, idCode);
         return;
     }

@@ -2,13 +2,12 @@
 // training and life skills, and magics of the hero's creatures.
 #include <gtest/gtest.h>
 
-#include "hero/HeroWeaponSkill.h"
-
 #include <string>
 
+#include "creatures/PetHandbook.h"
+#include "hero/HeroWeaponSkill.h"
 #include "hero/LifeSkill.h"
 #include "hero/Magic.h"
-#include "hero/TrainSkillList.h"
 #include "messages/MsgLifeSkill.h"
 #include "messages/MsgMagicExp.h"
 #include "messages/MsgMagicInfo.h"
@@ -56,13 +55,13 @@ protected:
         g_objMagicData.Load();
         g_objHero.ClearMagic();
         g_objHero.ClearSkills();
-        g_objTrainSkills.Clear();
+        GetPetHandbook()->Clear();
         ClearPosted();
     }
     void TearDown() override {
         g_objHero.ClearMagic();
         g_objHero.ClearSkills();
-        g_objTrainSkills.Clear();
+        GetPetHandbook()->Clear();
         g_objHero.m_bHelpTipsOn = FALSE;
         ClearLifeSkillTable();
         InteractTest::TearDown();
@@ -149,18 +148,18 @@ TEST_F(MsgSkillsTest, MagicExperienceByKind) {
     // Training codes.
     Run(LifeSkill(0, 505, 0, 0));
     Run(MagicExp(kHeroId, 33, 505, 2));
-    EXPECT_EQ(g_objTrainSkills.GetSkill(505)->dwExp, 33u);
+    EXPECT_EQ(GetPetHandbook()->FindSkill(505)->dwExtra, 33u);
     EXPECT_EQ(CountCommands(1602), 2u);
 }
 
 TEST_F(MsgSkillsTest, TrainingSkillsStoreTheLevelPlusOneAndLifeSkillsTheLevel) {
     CHero& hero = g_objHero;
     Run(LifeSkill(12, 510, 4, 9));
-    const CTrainSkillList::CTrainSkill* pSkill = g_objTrainSkills.GetSkill(510);
+    const CPetHandbook::CSkillRecord* pSkill = GetPetHandbook()->FindSkill(510);
     ASSERT_NE(pSkill, nullptr);
-    EXPECT_EQ(pSkill->dwLevel, 5u);
-    EXPECT_EQ(pSkill->dwExp, 12u);
-    EXPECT_EQ(pSkill->ucExtra, 9);
+    EXPECT_EQ(pSkill->dwValue, 5u);
+    EXPECT_EQ(pSkill->dwExtra, 12u);
+    EXPECT_EQ(pSkill->ucFlags, 9);
     EXPECT_NE(hero.m_objEffect.Test("trainskilluplev"), 0);
     EXPECT_EQ(CountCommands(1602), 1u);
     // The same level again shows nothing new.
@@ -169,6 +168,9 @@ TEST_F(MsgSkillsTest, TrainingSkillsStoreTheLevelPlusOneAndLifeSkillsTheLevel) {
     EXPECT_EQ(hero.m_objEffect.Test("trainskilluplev"), 0);
     Run(LifeSkill(13, 510, 5, 9));
     EXPECT_NE(hero.m_objEffect.Test("trainskilluplev"), 0);
+    // The training skills are the handbook's skill records that creature
+    // types match.
+    EXPECT_EQ(GetPetHandbook()->FindEntry(1234107), pSkill);
     // A life skill with a record joins the hero's life skills at the level as
     // sent; a level without a record changes nothing.
     Run(LifeSkill(20, 7, 2, 0));
@@ -179,6 +181,9 @@ TEST_F(MsgSkillsTest, TrainingSkillsStoreTheLevelPlusOneAndLifeSkillsTheLevel) {
     Run(LifeSkill(20, 7, 3, 0));
     EXPECT_EQ(hero.GetLifeSkill(7)->GetLevel(), 2u);
     EXPECT_EQ(CountCommands(1320), 1u);
+    // Leaving the game forgets the training skills with the hero's items.
+    hero.Reset();
+    EXPECT_EQ(GetPetHandbook()->FindSkill(510), nullptr);
 }
 
 TEST_F(MsgSkillsTest, ShortPackets) {
