@@ -24,14 +24,19 @@ protected:
 TEST_F(CastleManagerTest, CastleDataIndexesAndLogs) {
     m_castle.SetCastleData(12, 7);
     EXPECT_EQ(m_castle.GetCastleData(12), 7u);
+    EXPECT_EQ(CountLogged("SetCastleData Error!"), 0u);
     m_castle.SetCastleData(13, 5);
+    EXPECT_EQ(CountLogged("SetCastleData Error!"), 1u) << "index 13";
     m_castle.SetCastleData(-1, 5);
+    EXPECT_EQ(CountLogged("SetCastleData Error!"), 2u) << "index -1";
     EXPECT_EQ(m_castle.GetCastleData(13), 0u);
     EXPECT_EQ(m_castle.GetCastleData(-1), 0u);
-    EXPECT_EQ(m_castle.GetCastleData(0), 0u) << "nothing changed";
-    EXPECT_TRUE(Logged("SetCastleData Error!"));
+    for (int i = 0; i < CCastleManager::CASTLE_DATA; ++i)
+        EXPECT_EQ(m_castle.GetCastleData(i), i == 12 ? 7u : 0u) << "nothing changed at " << i;
+    EXPECT_EQ(m_castle.GetCastleText(0)[0], '\0') << "nor the text";
     EXPECT_FALSE(Logged("GetCastleData Error!")) << "reading out of range is silent";
     m_castle.SetCastleText(1, "x");
+    EXPECT_EQ(CountLogged("SetCastleData Error!"), 3u) << "a text index other than 0";
     EXPECT_EQ(m_castle.GetCastleText(1), nullptr);
     EXPECT_TRUE(Logged("GetCastleData Error!"));
     m_castle.SetCastleText(0, "Keep");
