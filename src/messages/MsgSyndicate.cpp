@@ -265,14 +265,14 @@ void CMsgSynMember1114::Process(void* /*pInfo*/) {
     for (unsigned i = 0; i < 5; ++i) data.dwValue[i] = r.U32(12 + 4 * i);
     for (unsigned i = 0; i < 3; ++i) data.ucValue[i] = r.U8(32 + i);
     r.Text(35, 16, data.szName, sizeof data.szName);
-    r.Text(51, 16, data.szSecondName, sizeof data.szSecondName);
+    r.Text(51, 16, data.szLeaderName, sizeof data.szLeaderName);
     if (usAction == 2) {
         syn.SetViewId(data.idSyn);
         PostCmd(1163, 2);
         return;
     }
     PostCmd(1163, usAction);
-    if (usAction == 0) syn.SetLeaderName(data.szSecondName);
+    if (usAction == 0) syn.SetLeaderName(data.szLeaderName);
     syn.m_nMemberPage = -1;
     syn.ClearMemberList();
     syn.UpdateMemberList();

@@ -176,12 +176,12 @@ void CSyndicateManager::UpdateMemberRank(DWORD idMember, WORD usRank) {
     default: break;
     }
     for (auto& pRecord : m_vecMemberList[0]) {
-        if (m_szText16[0] && std::strcmp(pRecord->szName, m_szText16) == 0) {
+        if (m_szLinkedName[0] && std::strcmp(pRecord->szName, m_szLinkedName) == 0) {
             pRecord->usRank = 200;
             break;
         }
     }
-    m_szText16[0] = '\0';
+    m_szLinkedName[0] = '\0';
 }
 
 BOOL CSyndicateManager::HasPersonalPost() const {

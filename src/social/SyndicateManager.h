@@ -157,10 +157,10 @@ public:
     DWORD GetViewId() const { return m_idView; }
     // The member holding a personal post under the hero, and the leader's
     // name; at most 15 bytes, null empties.
-    void SetLinkedName(const char* pszText) { CopyText16(m_szText16, pszText); }
-    void SetLeaderName(const char* pszText) { CopyText16(m_szText16b, pszText); }
-    const char* GetLinkedName() const { return m_szText16; }
-    const char* GetLeaderName() const { return m_szText16b; }
+    void SetLinkedName(const char* pszText) { CopyText16(m_szLinkedName, pszText); }
+    void SetLeaderName(const char* pszText) { CopyText16(m_szLeaderName, pszText); }
+    const char* GetLinkedName() const { return m_szLinkedName; }
+    const char* GetLeaderName() const { return m_szLeaderName; }
     // String actions 114 and 115 (the member lists are cleared first), and
     // the "%d %d" text request of a syndicate action.
     void QuerySynInfo();
@@ -362,7 +362,7 @@ public:
         DWORD dwValue[5];
         BYTE ucValue[3];
         char szName[16];
-        char szSecondName[16];
+        char szLeaderName[16];
     };
     CSynData m_synData[2] = {};
     struct CMemberBlock {
@@ -397,8 +397,8 @@ private:
     WORD m_usRequestValue = 0;
     DWORD m_idView = 0;
     DWORD m_dwRankListValue = 0;
-    char m_szText16[16] = {};
-    char m_szText16b[16] = {};
+    char m_szLinkedName[16] = {};
+    char m_szLeaderName[16] = {};
     std::vector<CPostEntry> m_vecRankPost[2];
     std::vector<CPostEntry> m_vecKindPost[2];
     DWORD m_idSyn = 0;

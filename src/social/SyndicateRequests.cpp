@@ -158,7 +158,7 @@ void CSyndicateManager::AppointMember(DWORD idMember, WORD usRank) {
     const char* pszName = pMember->szName;
     const WORD usHeld = pMember->usRank;
     if (usHeld / 10 % 10 == 1) {
-        const BOOL bLinked = m_szText16[0] && std::strcmp(m_szText16, pszName) == 0;
+        const BOOL bLinked = m_szLinkedName[0] && std::strcmp(m_szLinkedName, pszName) == 0;
         return msgsocial::Line(bLinked ? 143161 : 143155, {pszName});
     }
     if (usHeld == 602 || usHeld == 603) return msgsocial::Line(143155, {pszName});
@@ -168,7 +168,7 @@ void CSyndicateManager::AppointMember(DWORD idMember, WORD usRank) {
             PostCmd(1197, 143153);
             return;
         }
-        if (m_szText16[0]) {
+        if (m_szLinkedName[0]) {
             PostCmd(1611, 0);
             return;
         }

@@ -162,12 +162,6 @@ protected:
         WaitForCrashReports();
         WorldTest::TearDown();
     }
-    std::vector<DWORD> CommandData(DWORD dwCmd) {
-        std::vector<DWORD> out;
-        for (const Command& c : Commands())
-            if (c.dwCmd == dwCmd) out.push_back(c.dwData);
-        return out;
-    }
     std::vector<std::string> Lines() {
         std::vector<std::string> out;
         for (const CChatLine& line : testkit::ChatLines()) out.push_back(line.strText);

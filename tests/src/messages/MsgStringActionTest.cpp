@@ -165,12 +165,6 @@ protected:
         g_objHero.SetCardQuery(0, 0, 0);
         WorldTest::TearDown();
     }
-    std::vector<DWORD> CommandData(DWORD dwCmd) {
-        std::vector<DWORD> out;
-        for (const Command& c : Commands())
-            if (c.dwCmd == dwCmd) out.push_back(c.dwData);
-        return out;
-    }
     // What a message that changes nothing leaves: no command, no packet, no line, the same state.
     void ExpectNothingChanged(const char* pszName) {
         EXPECT_TRUE(Commands().empty()) << pszName;

@@ -173,6 +173,50 @@ TEST_F(MsgSyndicateFamilyTest, TheRequestOfActions120And137IsKeptApartFromTheVie
     EXPECT_EQ(CountCommands(1826), 1u);
 }
 
+TEST_F(MsgSyndicateFamilyTest, DetailRecordsFillTheOwnOrTheViewedSyndicate) {
+    CSyndicateManager& syn = Syndicate();
+    auto detail = [](WORD kind, DWORD idSyn, const char* pszLeader) {
+        return testkit::PacketWriter(1114).U16(kind).U16(0).U32(idSyn).U32(11).U32(12).U32(13).U32(14).U32(15)
+            .U8(1).U8(2).U8(3).Text("Hawks", 16).Text(pszLeader, 16).Build();
+    };
+    syn.AddMember("77 Ann 200 1 5 10");
+    syn.m_nMemberPage = 6;
+    syn.SetLeaderName("Old");
+    Sent();
+    // Kind 0: the own record and the leader name, a fresh member list and page 0 asked.
+    Run(detail(0, kOwnSynId, "Boss"));
+    EXPECT_EQ(syn.m_synData[0].idSyn, kOwnSynId);
+    EXPECT_EQ(syn.m_synData[0].dwValue[4], 15u);
+    EXPECT_EQ(syn.m_synData[0].ucValue[2], 3);
+    EXPECT_STREQ(syn.m_synData[0].szName, "Hawks");
+    EXPECT_STREQ(syn.GetLeaderName(), "Boss");
+    EXPECT_TRUE(syn.GetMemberList(0).empty());
+    EXPECT_EQ(CommandData(1163), std::vector<DWORD>{0});
+    std::vector<std::string> asked = Sent();
+    ASSERT_EQ(asked.size(), 1u);
+    testkit::PacketReader page(asked[0]);
+    EXPECT_EQ(page.Type(), 1015);
+    page.Seek(4);
+    EXPECT_EQ(page.U16(), 0) << "page -1 + 1";
+    EXPECT_EQ(page.U16(), 1);
+    EXPECT_EQ(page.U16(), 11);
+    // Kind 1 keeps the leader name; kind 2 fills only the viewed record and id.
+    Run(detail(1, kOwnSynId, "Other"));
+    EXPECT_STREQ(syn.GetLeaderName(), "Boss");
+    EXPECT_EQ(Sent().size(), 1u);
+    syn.AddMember("77 Bob 200 1 6 10");
+    Run(detail(2, 88, "Them"));
+    EXPECT_EQ(syn.m_synData[1].idSyn, 88u);
+    EXPECT_STREQ(syn.m_synData[1].szLeaderName, "Them");
+    EXPECT_EQ(syn.GetViewId(), 88u);
+    EXPECT_EQ(syn.GetMemberList(0).size(), 1u) << "the viewed syndicate leaves the member list";
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(CommandData(1163), (std::vector<DWORD>{0, 1, 2}));
+    EXPECT_STREQ(syn.GetLeaderName(), "Boss");
+    syn.ClearMemberList();
+    syn.SetLeaderName(nullptr);
+}
+
 TEST_F(MsgSyndicateFamilyTest, SyndicateInfoRegistersByKindAndTellsJoining) {
     CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet();
     Run(Syn(SYNACT_SYNINFO, 301, 0, {"Alpha", "A2"}));

@@ -117,12 +117,6 @@ protected:
         WorldTest::TearDown();
     }
     void Say(const TalkLine& line) { Run(Talk(line)); }
-    std::vector<DWORD> CommandData(DWORD dwCmd) {
-        std::vector<DWORD> out;
-        for (const Command& c : Commands())
-            if (c.dwCmd == dwCmd) out.push_back(c.dwData);
-        return out;
-    }
     testkit::ChatLineView Lines() const { return testkit::ChatLines(); }
     std::vector<std::string> TalkCalls() {
         std::vector<std::string> out;

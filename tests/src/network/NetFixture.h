@@ -84,6 +84,13 @@ protected:
         for (const Command& c : Commands()) n += c.dwCmd == dwCmd;
         return n;
     }
+    // The data of each command of that id posted so far, oldest first.
+    std::vector<DWORD> CommandData(DWORD dwCmd) {
+        std::vector<DWORD> out;
+        for (const Command& c : Commands())
+            if (c.dwCmd == dwCmd) out.push_back(c.dwData);
+        return out;
+    }
     // The commands with a parameter tree (window message 1127) posted so far.
     size_t CountDataCommands(DWORD dwCmd) {
         platform::ui::Pump();

@@ -112,12 +112,6 @@ protected:
         }
         return out;
     }
-    std::vector<DWORD> CommandData(DWORD dwCmd) {
-        std::vector<DWORD> out;
-        for (const Command& c : Commands())
-            if (c.dwCmd == dwCmd) out.push_back(c.dwData);
-        return out;
-    }
 };
 
 TEST_F(FamilyBoardTest, OccupantsAreKeptPerRegionOnceAFamily) {
