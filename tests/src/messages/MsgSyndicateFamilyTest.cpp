@@ -236,6 +236,8 @@ TEST_F(MsgSyndicateFamilyTest, SyndicateInfoRegistersByKindAndTellsJoining) {
     Run(info(0, 0, 0));
     EXPECT_EQ(CountCommands(1321), 1u);
     g_objHero.m_bItemSet = 1;
+    Run(info(0, 0, 0));
+    EXPECT_EQ(CountCommands(1307), 0u) << "no syndicate before and none now is no joining";
     Run(info(kOwnSynId, 1000, 5));
     EXPECT_EQ(CountCommands(1307), 1u);
     EXPECT_EQ(CountCommands(1322), 1u);
