@@ -153,7 +153,7 @@ TEST_F(CastleObjectsTest, BuildingValuesGiveOneBuildingPerNonZeroDigit) {
     EXPECT_EQ(pStored->nPosX, 20);
     EXPECT_EQ(Role(kFirstBuildingId)->m_Info.nViewKind, 11);
     // Ten digits, or a digit without a record, make nothing.
-    m_castle.PlaceBuildingsByDigits(2, 1000000001u);
+    m_castle.PlaceBuildingsByDigits(2, 1000000103u);  // its last three digits alone build two
     m_castle.PlaceBuildingsByDigits(5, 1);
     EXPECT_EQ(m_castle.GetBuildingAmount(), 2);
     // Lookups by type and by the castle level.
