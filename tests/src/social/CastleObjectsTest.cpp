@@ -479,6 +479,7 @@ TEST_F(CastleObjectsTest, AnUpgradeRaisesTheBuildingAndShowsTheLevelUpEffect) {
     ClearCommands();
     m_castle.UpgradeBuilding(kFirstBuildingId);
     EXPECT_EQ(m_castle.GetBuilding(kFirstBuildingId)->idType, 110219u);
+    EXPECT_NE(Role(kFirstBuildingId), nullptr) << "its role stays on the map";
     EXPECT_TRUE(CommandIds().empty());
     EXPECT_TRUE(SentCastles().empty());
 }
