@@ -178,13 +178,14 @@ TEST_F(MsgCastleTest, ATutorMemberTakesItsValueAndState) {
 
 TEST_F(MsgCastleTest, CastleRecordsFillTheManagerAndAskForMore) {
     CCastleManager* pCastle = GetCastleManager();
-    std::string data = testkit::PacketWriter(1135).U32(31).Text("Keep", 16).U32(41).U8(2).U8(3).U8(9).U8(12).Build();
-    data.resize(64);
-    data[0] = 64;
-    Run(data);
-    EXPECT_EQ(pCastle->GetCastleData(0), 31u);
-    EXPECT_EQ(pCastle->GetCastleData(1), 41u);
-    EXPECT_EQ(pCastle->GetCastleData(12), 12u);
+    // Every field at its offset: data 4 to 10 from 32, data 11 at 60.
+    testkit::PacketWriter w(1135);
+    w.U32(31).Text("Keep", 16).U32(41).U8(2).U8(3).U8(9).U8(12);
+    for (uint32_t i = 4; i <= 10; ++i) w.U32(100 + i);
+    w.U8(111).Zeros(3);
+    Run(w.Build());
+    const DWORD expected[CCastleManager::CASTLE_DATA] = {31, 41, 2, 3, 104, 105, 106, 107, 108, 109, 110, 111, 12};
+    for (int i = 0; i < CCastleManager::CASTLE_DATA; ++i) EXPECT_EQ(pCastle->GetCastleData(i), expected[i]) << i;
     EXPECT_EQ(pCastle->GetCastleState(), 9);
     EXPECT_STREQ(pCastle->GetCastleText(0), "Keep");
     std::vector<castlekit::SentCastle> sent = SentCastles();
