@@ -2,8 +2,8 @@
 // castle requests.
 #include "social/CastleManager.h"
 
+#include "base/Assert.h"
 #include "base/BaseFunc.h"
-#include "base/DebugLog.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
@@ -40,7 +40,7 @@ void CCastleManager::Init() {
 
 void CCastleManager::SetCastleData(int nIndex, DWORD dwValue) {
     if (nIndex < 0 || nIndex >= CASTLE_DATA) {
-        LogMsg("★ASSERT(\"SetCastleData Error!\") in %d line of %s★", __LINE__, __FILE__);
+        LogAssert("\"SetCastleData Error!\"", __LINE__, MY_SOURCE_FILE);
         return;
     }
     m_dwCastleData[nIndex] = dwValue;
@@ -56,7 +56,7 @@ int CCastleManager::GetLevelCapacity() const {
 
 void CCastleManager::SetCastleText(int nIndex, const char* pszText) {
     if (nIndex != 0) {
-        LogMsg("★ASSERT(\"SetCastleData Error!\") in %d line of %s★", __LINE__, __FILE__);
+        LogAssert("\"SetCastleData Error!\"", __LINE__, MY_SOURCE_FILE);
         return;
     }
     SafeStrCopy(m_szCastleText, sizeof m_szCastleText, pszText ? pszText : "");
@@ -64,7 +64,7 @@ void CCastleManager::SetCastleText(int nIndex, const char* pszText) {
 
 const char* CCastleManager::GetCastleText(int nIndex) const {
     if (nIndex == 0) return m_szCastleText;
-    LogMsg("★ASSERT(\"GetCastleData Error!\") in %d line of %s★", __LINE__, __FILE__);
+    LogAssert("\"GetCastleData Error!\"", __LINE__, MY_SOURCE_FILE);
     return nullptr;
 }
 
@@ -74,7 +74,7 @@ void CCastleManager::SetOwnerName(const char* pszName) {
 
 OBJID CCastleManager::GetId(int nKind) {
     if (nKind < 0 || nKind >= OBJECT_KINDS) {
-        LogMsg("★ASSERT(\"GetId Index Error!\") in %d line of %s★", __LINE__, __FILE__);
+        LogAssert("\"GetId Index Error!\"", __LINE__, MY_SOURCE_FILE);
         return 0;
     }
     return m_dwNextId[nKind]++;

@@ -3,8 +3,8 @@
 // server's confirmations, moves, level changes and removals.
 #include <cstdio>
 
+#include "base/Assert.h"
 #include "base/BaseFunc.h"
-#include "base/DebugLog.h"
 #include "base/PostCmd.h"
 #include "creatures/WanderRole.h"
 #include "map/GameMap.h"
@@ -35,7 +35,7 @@ CGamePlayerSet* ObjectSet() {
 // when the heap is out.
 CPlayer* NewObjectRole(CPlayer* pRole, OBJID id, const char* pszName, int nLine) {
     if (!pRole) {
-        LogMsg("★ASSERT(pPlayer) in %d line of %s★", nLine, __FILE__);
+        LogAssert("pPlayer", nLine, MY_SOURCE_FILE);
         return nullptr;
     }
     pRole->SetID(id);

@@ -4,7 +4,7 @@
 // to the server.
 #include <algorithm>
 
-#include "base/DebugLog.h"
+#include "base/Assert.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
@@ -66,7 +66,7 @@ BOOL CCastleManager::PlaceLandscapeAtCell(DWORD idType, OBJID idRole, int nKind,
     CastlePlacement placement{nKind, dwKey, idType, idRole, pCell ? pCell->x : 0, pCell ? pCell->y : 0,
                               CastlePlacement::STATE_ACTIVE};
     if ((nKind == CastlePlacement::KIND_ON_CELL || nKind == CastlePlacement::KIND_MOVED) && !pCell) {
-        LogMsg("★ASSERT(pPosCell) in %d line of %s★", __LINE__, __FILE__);
+        LogAssert("pPosCell", __LINE__, MY_SOURCE_FILE);
     } else if (nKind == CastlePlacement::KIND_ON_CELL) {
         SetStoreValue(idRole, kStorePlacing);
         m_vecPlacement.push_back(placement);
