@@ -340,8 +340,7 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
             return TRUE;
         }
         m_dwLastAllyRequest = dwNow == 0 ? 1 : dwNow;
-        if (pSyn) pSyn->SendAllyRequest(idRole);
-        hero.SendSynMsg(21, idRole);
+        if (pSyn) pSyn->SendSynAction21(idRole);
         ShowRoleRefusal(160295);
         dlgMain.m_nSynPage = 2;
         return TRUE;

@@ -43,9 +43,6 @@ public:
     BOOL IsAllySyn(DWORD idSyn, int* pPosition = nullptr) const { return FindRelation(0, idSyn, pPosition); }
     BOOL IsEnemySyn(DWORD idSyn, int* pPosition = nullptr) const { return FindRelation(1, idSyn, pPosition); }
     int GetAllyAmount() const { return static_cast<int>(m_vecRelation[0][0].size()); }
-    // The alliance request of a syndicate leader (syndicate message action 21).
-    void SendAllyRequest(DWORD idTarget) { m_idAllyRequest = idTarget; }
-    DWORD GetAllyRequest() const { return m_idAllyRequest; }
     // Read as the corps-war marker while the hero has no syndicate.
     BYTE GetWarSwitch() const { return m_ucWarSwitch; }
     void SetWarSwitch(BYTE uc) { m_ucWarSwitch = uc; }
@@ -412,7 +409,6 @@ private:
     DWORD m_dwWord[2] = {0, 0};
     BYTE m_ucWord = 0;
     std::string m_strViewedNotice;
-    DWORD m_idAllyRequest = 0;
     BYTE m_ucWarSwitch = 0;
     std::deque<std::string> m_deqWarReport;
     DWORD m_dwWarReportTime = 0;

@@ -61,6 +61,21 @@ protected:
         return out;
     }
 
+    // The syndicate actions sent (type 1107: action, value).
+    std::vector<std::pair<int, DWORD>> SentSynActions() {
+        g_objNetwork.Flush();
+        std::vector<std::pair<int, DWORD>> out;
+        for (const std::string& p : testkit::SplitPackets(m_peer.ReceiveAvailable())) {
+            testkit::PacketReader r(p);
+            if (r.Type() != 1107) continue;
+            r.Seek(4);
+            const int nAction = r.U16();
+            r.Seek(8);
+            out.emplace_back(nAction, r.U32());
+        }
+        return out;
+    }
+
     std::vector<std::unique_ptr<CPlayer>> m_roles;
 };
 
@@ -150,9 +165,20 @@ TEST_F(ShellRoleActionsTest, AnAllianceNeedsRoomForAnotherAlly) {
     m_dlg.m_nOperateMode = 22;
     m_dlg.ClickRoleInMode(Role(1000500, 11), 0, 12, 10);
     EXPECT_EQ(CountChat("five allies"), 1u);
-    EXPECT_EQ(pSyn->GetAllyRequest(), 0u);
+    EXPECT_TRUE(SentSynActions().empty());
     EXPECT_EQ(m_dlg.GetOperateMode(), 0);
     pSyn->GetRelationList(0, 0).clear();
+}
+
+TEST_F(ShellRoleActionsTest, AnAllianceRequestToALeaderSendsSyndicateAction21) {
+    CPlayer* pLeader = Role(1000501, 11);
+    pLeader->GetSynMgr()->SetSynId(90);
+    pLeader->GetSynMgr()->SetRank(1000);
+    SentSynActions();
+    m_dlg.m_nOperateMode = 22;
+    m_dlg.ClickRoleInMode(pLeader, 0, 12, 10);
+    EXPECT_EQ(SentSynActions(), (std::vector<std::pair<int, DWORD>>{{21, 1000501}}));
+    EXPECT_EQ(m_dlg.GetOperateMode(), 0);
 }
 
 TEST_F(ShellRoleActionsTest, AStatueTurnsToTheHeroPlusOne) {
