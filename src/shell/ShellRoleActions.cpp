@@ -220,7 +220,7 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
         }
         if (IsRequestRefused(pRole, 1, 170054)) return TRUE;
         ShowRoleText(160286, {pRole->GetName(), pTargetSyn->GetSynName()});
-        hero.SendSynMsg(1, idRole);
+        if (CSyndicateManager* pSyn = hero.GetSynMgr()) pSyn->ApplyJoin(idRole);
         dlgMain.OnBtnSyn();
         return TRUE;
     }
@@ -237,8 +237,8 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
             return TRUE;
         }
         if (IsRequestRefused(pRole, 2, 170055)) return TRUE;
-        hero.SendSynMsg(2, idRole);
         CSyndicateManager* pSyn = hero.GetSynMgr();
+        if (pSyn) pSyn->InviteJoin(idRole);
         ShowRoleText(160297, {pRole->GetName(), pSyn ? pSyn->GetSynName() : ""});
         if (nMode == 9) dlgMain.OnBtnSyn();
         return TRUE;

@@ -170,6 +170,33 @@ TEST_F(ShellRoleActionsTest, AnAllianceNeedsRoomForAnotherAlly) {
     pSyn->GetRelationList(0, 0).clear();
 }
 
+TEST_F(ShellRoleActionsTest, ApplyingAndInvitingSendSyndicateActions1And2) {
+    CPlayer* pElder = Role(1000502, 11);
+    pElder->GetSynMgr()->SetSynId(90);
+    pElder->GetSynMgr()->SetRank(890);
+    // The syndicate name texts ask for unknown names (action 6) on the way.
+    auto requests = [this] {
+        std::vector<std::pair<int, DWORD>> out;
+        for (const auto& sent : SentSynActions())
+            if (sent.first != 6) out.push_back(sent);
+        return out;
+    };
+    SentSynActions();
+    m_dlg.m_nOperateMode = 8;
+    m_dlg.ClickRoleInMode(pElder, 0, 12, 10);
+    EXPECT_EQ(requests(), (std::vector<std::pair<int, DWORD>>{{1, 1000502}})) << "apply to the elder's syndicate";
+    CPlayer* pFree = Role(1000503, 11);
+    ASSERT_TRUE(GetGameMap()->GetPlayerSet()->AddPlayer(pFree, 12, 11));
+    m_roles.back().release();  // the player set owns it now
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    pSyn->SetSynId(80);
+    m_dlg.m_nOperateMode = 9;
+    m_dlg.ClickRoleInMode(pFree, 0, 12, 11);
+    EXPECT_EQ(requests(), (std::vector<std::pair<int, DWORD>>{{2, 1000503}})) << "invite the free role";
+    GetGameMap()->GetPlayerSet()->DelPlayer(1000503, TRUE, TRUE);
+    pSyn->SetSynId(0);
+}
+
 TEST_F(ShellRoleActionsTest, AnAllianceRequestToALeaderSendsSyndicateAction21) {
     CPlayer* pLeader = Role(1000501, 11);
     pLeader->GetSynMgr()->SetSynId(90);
