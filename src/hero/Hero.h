@@ -554,12 +554,11 @@ public:
     void ApplyTutor(OBJID idRole);
     void FlowerRequest(OBJID idRole);
     void StoneRequest(OBJID idRole);
-    // The messages of a click: interaction (action), team (action), syndicate
-    // (action), family (action), combat, player record (action), and message
+    // The messages of a click: interaction (action), team (action), family
+    // (action), combat, player record (action), and message
     // 2031 action 3 that removes a map role.
     void SendInteract(int nAction, OBJID idTarget);
     void SendTeamMsg(int nAction, OBJID idTarget);
-    void SendSynMsg(int nAction, OBJID idTarget);
     void SendFamilyMsg(int nAction, OBJID idTarget);
     void SendCombatMsg(OBJID idTarget);
     void SendPlayerRecordMsg(int nAction, OBJID idTarget);

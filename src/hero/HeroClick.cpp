@@ -87,8 +87,6 @@ void CHero::SendInteract(int nAction, OBJID idTarget) { m_vecClickRequest.emplac
 
 void CHero::SendTeamMsg(int nAction, OBJID idTarget) { m_vecClickRequest.emplace_back(300 + nAction, idTarget); }
 
-void CHero::SendSynMsg(int nAction, OBJID idTarget) { m_vecClickRequest.emplace_back(400 + nAction, idTarget); }
-
 void CHero::SendFamilyMsg(int nAction, OBJID idTarget) { m_vecClickRequest.emplace_back(500 + nAction, idTarget); }
 
 void CHero::SendCombatMsg(OBJID idTarget) { m_vecClickRequest.emplace_back(600, idTarget); }
