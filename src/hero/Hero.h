@@ -549,25 +549,18 @@ public:
     // Requests of the operate modes to a clicked role.
     void Court(CRole* pRole);
     void ApplyApprentice(OBJID idRole);
+    // The talk request (message 2031) to a non-player role.
     void TalkToNpc(OBJID idRole, int nParam);
-    void ApplyTrade(OBJID idRole);
     void ApplyTutor(OBJID idRole);
     void FlowerRequest(OBJID idRole);
     void StoneRequest(OBJID idRole);
-    // The messages of a click: interaction (action), team (action), family
-    // (action), combat, player record (action), and message
-    // 2031 action 3 that removes a map role.
-    void SendInteract(int nAction, OBJID idTarget);
-    void SendTeamMsg(int nAction, OBJID idTarget);
-    void SendFamilyMsg(int nAction, OBJID idTarget);
-    void SendCombatMsg(OBJID idTarget);
-    void SendPlayerRecordMsg(int nAction, OBJID idTarget);
+    // Team and family messages of a click: the action with the target's id.
+    BOOL SendTeamMsg(int nAction, OBJID idTarget);
+    int SendFamilyMsg(int nAction, OBJID idTarget);
+    // Message 2031 action 3 that removes a map role.
     void RemoveMapRole(OBJID idRole);
-    // The requests made so far, newest last (kind, role id). Kinds: the
-    // request filter's (5 trade, 9 tutor, 10 apprentice,
-    // 11 marriage), 0 talk, 13 friend removal, 17 flowers, 31 stone, 200 +
-    // interaction action, 300 + team action, 400 + syndicate action, 500 +
-    // family action, 600 combat, 700 + record action, 900 map role removal.
+    // The click requests no message carries yet, newest last (kind, role
+    // id): 9 tutor, 10 apprentice, 17 flowers, 31 stone.
     std::vector<std::pair<int, OBJID>> m_vecClickRequest;
     // The name check of a friend request: TRUE when the name is one the hero knows.
     BOOL IsKnownName(const char* pszName) const { return pszName && m_setKnownName.count(pszName) != 0; }

@@ -38,17 +38,27 @@ int CHero::FlyTo(int nPosX, int nPosY) { return GoTo(nPosX, nPosY, 0); }
 
 int CHero::MountedGoTo(int nPosX, int nPosY) { return GoTo(nPosX, nPosY, 0); }
 
-// Requests of the operate modes: kept in the order made until the messages
-// that carry them are built.
+void CHero::TalkToNpc(OBJID idRole, int) {
+    CMsgHeroTask2031 msg;
+    if (msg.Create(CMsgHeroTask2031::ACTION_TALK, idRole, 0, 0)) msg.Send();
+}
+
+void CHero::RemoveMapRole(OBJID idRole) { SendTask2031(idRole); }
+
+// Requests of the operate modes that no message carries yet: kept in the
+// order made.
 
 void CHero::ApplyApprentice(OBJID idRole) { m_vecClickRequest.emplace_back(10, idRole); }
 
-void CHero::TalkToNpc(OBJID idRole, int) { m_vecClickRequest.emplace_back(0, idRole); }
+void CHero::ApplyTutor(OBJID idRole) { m_vecClickRequest.emplace_back(9, idRole); }
+
+void CHero::FlowerRequest(OBJID idRole) { m_vecClickRequest.emplace_back(17, idRole); }
+
+void CHero::StoneRequest(OBJID idRole) { m_vecClickRequest.emplace_back(31, idRole); }
 
 void CHero::ActivateNpc(DWORD idNpc, int nParam) {
     if (TestStatusBit(118)) return;
-    CMsgHeroTask2031 msg;
-    if (msg.Create(CMsgHeroTask2031::ACTION_TALK, idNpc, 0, 0)) msg.Send();
+    TalkToNpc(idNpc, 0);
     CPlayer* pNpc = ::GetPlayerSet().GetPlayer(idNpc, FALSE);
     if (!IsValidRolePtr(pNpc)) pNpc = nullptr;
     const int nKind = pNpc ? pNpc->m_Info.nRoleKind : 0;
@@ -72,27 +82,4 @@ void CHero::ActivateNpc(DWORD idNpc, int nParam) {
     else
         pNpc->SetViewPart(13, nDir);
 }
-
-
-
-void CHero::ApplyTrade(OBJID idRole) { m_vecClickRequest.emplace_back(5, idRole); }
-
-void CHero::ApplyTutor(OBJID idRole) { m_vecClickRequest.emplace_back(9, idRole); }
-
-void CHero::FlowerRequest(OBJID idRole) { m_vecClickRequest.emplace_back(17, idRole); }
-
-void CHero::StoneRequest(OBJID idRole) { m_vecClickRequest.emplace_back(31, idRole); }
-
-void CHero::SendInteract(int nAction, OBJID idTarget) { m_vecClickRequest.emplace_back(200 + nAction, idTarget); }
-
-void CHero::SendTeamMsg(int nAction, OBJID idTarget) { m_vecClickRequest.emplace_back(300 + nAction, idTarget); }
-
-void CHero::SendFamilyMsg(int nAction, OBJID idTarget) { m_vecClickRequest.emplace_back(500 + nAction, idTarget); }
-
-void CHero::SendCombatMsg(OBJID idTarget) { m_vecClickRequest.emplace_back(600, idTarget); }
-
-void CHero::SendPlayerRecordMsg(int nAction, OBJID idTarget) { m_vecClickRequest.emplace_back(700 + nAction, idTarget); }
-
-void CHero::RemoveMapRole(OBJID idRole) { m_vecClickRequest.emplace_back(900, idRole); }
-
 

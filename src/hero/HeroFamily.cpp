@@ -93,7 +93,9 @@ int CHero::ReplyFamilyInvite2(DWORD dwAnswer) {
     return SendFamily(3, m_inviteFamily2.idInviter, dwAnswer);
 }
 
-int CHero::FamilyRequest2(OBJID id) { return SendFamily(2, id, 0); }
+int CHero::SendFamilyMsg(int nAction, OBJID idTarget) { return SendFamily(static_cast<WORD>(nAction), idTarget, 0); }
+
+int CHero::FamilyRequest2(OBJID id) { return SendFamilyMsg(2, id); }
 
 int CHero::FamilyInvite(OBJID id) {
     if (GetFamilyMemberAmount() - CountFamilyRank(50) >= 6) {

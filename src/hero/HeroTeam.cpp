@@ -57,6 +57,8 @@ BOOL CHero::CreateTeam() {
     return SendTeam(GetID(), TEAMACT_CREATE);
 }
 
+BOOL CHero::SendTeamMsg(int nAction, OBJID idTarget) { return SendTeam(idTarget, static_cast<WORD>(nAction)); }
+
 BOOL CHero::ApplyJoinTeam(OBJID idTarget) {
     if (GetTeamMemberAmount() > 0) return TeamLine(100094), FALSE;
     CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;

@@ -13,8 +13,8 @@
 #include "hero/HeroItems.h"
 #include "hero/MagicData.h"
 #include "items/Item.h"
+#include "items/RoleRecordMap.h"
 #include "map/GameMap.h"
-#include "messages/MsgInteract.h"
 #include "platform/core/Clock.h"
 #include "role/Dummy.h"
 #include "role/Player.h"
@@ -171,7 +171,7 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
     case 47: return ClickRoleDefault(pRole, nFlags);
     case 2:
         if (!bPlayer) return FALSE;
-        hero.SendInteract(INTERACT_DIVORCE, idRole);
+        hero.Divorce(pRole);
         SetOperateMode(0);
         return TRUE;
     case 4:
@@ -263,7 +263,7 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
             PostCmd(4211, idRole);
             return TRUE;
         }
-        hero.ApplyTrade(idRole);
+        hero.ApplyTrade(pRole);
         return TRUE;
     case 16:
         if (!bPlayer) return FALSE;
@@ -374,7 +374,7 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
             PostCmd(1511, idRole);
         } else {
             ShowRoleRefusal(142259);
-            hero.SendCombatMsg(LeaderOrSelf(pRole));
+            hero.RequestCombat(LeaderOrSelf(pRole));
         }
         PostCmd(191, 271);
         return TRUE;
@@ -573,7 +573,7 @@ void CMyShellDlg::ClickRoleByKind(CPlayer* pRole) {
     case 121:
         if (!GetDlgNpcTalk().IsWindowVisible()) hero.TalkToNpc(idRole, 0);
         break;
-    case 140: hero.SendPlayerRecordMsg(1, idRole); break;
+    case 140: GetRoleRecordMap()->StartSlot(idRole, 0); break;
     default: break;
     }
 }

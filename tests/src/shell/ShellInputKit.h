@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/MyData.h"
@@ -108,6 +109,33 @@ protected:
         }
         return out;
     }
+
+    // The role requests sent since the last look, as (type, action, role id):
+    // talk and map-role removal (2031), interaction (1022), team (1023),
+    // combat (1030), trade (1056), family (2051) and player record (2200).
+    using RoleRequest = std::tuple<int, int, OBJID>;
+    std::vector<RoleRequest> SentRoleRequests() {
+        struct Layout {
+            int nType, nActionAt, nActionSize, nIdAt;
+        };
+        static const Layout kLayouts[] = {{2031, 12, 2, 4}, {1022, 20, 2, 12}, {1023, 4, 2, 8}, {1030, 12, 2, 8},
+                                          {1056, 8, 2, 4},  {2051, 4, 2, 8},   {2200, 4, 1, 12}};
+        std::vector<RoleRequest> out;
+        for (const std::string& p : SentPackets()) {
+            testkit::PacketReader r(p);
+            for (const Layout& l : kLayouts) {
+                if (r.Type() != l.nType) continue;
+                r.Seek(l.nActionAt);
+                const int nAction = l.nActionSize == 1 ? r.U8() : r.U16();
+                r.Seek(l.nIdAt);
+                out.emplace_back(l.nType, nAction, r.U32());
+            }
+        }
+        m_received.clear();
+        return out;
+    }
+    // True when no role request was sent or recorded by the hero since the last look.
+    bool NoRoleRequest() { return SentRoleRequests().empty() && g_objHero.m_vecClickRequest.empty(); }
 
     CMyShellDlg m_dlg;
     std::vector<std::string> m_sounds;

@@ -278,20 +278,18 @@ TEST_F(ShellLeftClickRoleTest, ARoleOfAnotherKindWaitsForTheTradeAndIsRemovedInM
     g_objHero.GetTrade().bOpen = TRUE;
     PressCell(12, 10);
     EXPECT_EQ(CountChat("trading"), 1u);
-    EXPECT_TRUE(g_objHero.m_vecClickRequest.empty());
+    EXPECT_TRUE(NoRoleRequest());
     g_objHero.GetTrade().bOpen = FALSE;
 
+    // Mode 17: message 2031 action 3 removes the role.
     m_dlg.m_nOperateMode = 17;
     PressCell(12, 10);
-    ASSERT_EQ(g_objHero.m_vecClickRequest.size(), 1u);
-    EXPECT_EQ(g_objHero.m_vecClickRequest[0], std::make_pair(900, pRole->GetRoleId()));
+    EXPECT_EQ(SentRoleRequests(), (std::vector<RoleRequest>{{2031, 3, pRole->GetRoleId()}}));
     EXPECT_EQ(m_dlg.GetOperateMode(), 0);
 
-    // Mode 0: the talk of the kind.
-    g_objHero.m_vecClickRequest.clear();
+    // Mode 0: the talk of the kind, message 2031 action 0.
     PressCell(12, 10);
-    ASSERT_EQ(g_objHero.m_vecClickRequest.size(), 1u);
-    EXPECT_EQ(g_objHero.m_vecClickRequest[0].first, 0);
+    EXPECT_EQ(SentRoleRequests(), (std::vector<RoleRequest>{{2031, 0, pRole->GetRoleId()}}));
 }
 
 TEST_F(ShellLeftClickRoleTest, AFriendRequestInTheOtherModesRefusesNonPlayers) {
@@ -300,7 +298,7 @@ TEST_F(ShellLeftClickRoleTest, AFriendRequestInTheOtherModesRefusesNonPlayers) {
     PressCell(12, 10);
     EXPECT_EQ(CountChat("not a player"), 1u);
     EXPECT_EQ(m_dlg.GetOperateMode(), 0);
-    EXPECT_TRUE(g_objHero.m_vecClickRequest.empty());
+    EXPECT_TRUE(NoRoleRequest());
 }
 
 TEST_F(ShellLeftClickRoleTest, AHeldCreatureIsThrownAtTheCellAndTheDepotLockKeepsBagItems) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "creatures/PairActionManager.h"
+#include "items/RoleRecordMap.h"
+#include "messages/MsgInteract.h"
 #include "network/Network.h"
 #include "role/GamePlayerSet.h"
 #include "social/SocialManagers.h"
@@ -39,6 +41,7 @@ protected:
         m_roles.push_back(std::move(p));
         return m_roles.back().get();
     }
+    // The requests the hero records as no message carries them yet.
     const std::vector<std::pair<int, OBJID>>& Requests() { return g_objHero.m_vecClickRequest; }
     // The friend requests sent (type 1019 action 10 or 2059 action 1, role id).
     std::vector<std::pair<int, OBJID>> SentFriendRequests() {
@@ -84,7 +87,7 @@ TEST_F(ShellRoleActionsTest, AFriendRequestToANonPlayerIsRefusedAndEndsTheMode) 
     EXPECT_TRUE(m_dlg.ClickRoleInMode(Role(500123, 11), 0, 12, 10));
     EXPECT_EQ(CountChat("not a player"), 1u);
     EXPECT_EQ(m_dlg.GetOperateMode(), 0);
-    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(NoRoleRequest());
 
     // A chat friend close enough is asked: friend message 1019 action 10.
     CFriendInfo* pRecord = CFriendInfo::Create(1000100, "Pal", 0, 1);
@@ -103,7 +106,7 @@ TEST_F(ShellRoleActionsTest, ARefusingTargetShowsItsNameAndTheKindsText) {
     GetRelationRequestHelper()->NoteRefusalBy(1000200, 6);
     m_dlg.m_nOperateMode = 4;
     m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10);
-    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(NoRoleRequest());
     EXPECT_EQ(GetDlgConfirm().GetText(), "Cara refuses friends");
 }
 
@@ -131,13 +134,12 @@ TEST_F(ShellRoleActionsTest, AProposalToTheSameSexSendsNothing) {
     m_dlg.m_nOperateMode = 16;
     m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10);
     EXPECT_EQ(CountChat("same sex"), 1u);
-    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(NoRoleRequest());
 
     pPlayer->m_Info.nSex = 2;
     m_dlg.m_nOperateMode = 16;
-    SentPackets();
     m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10);
-    EXPECT_EQ(SentOfType(1022).size(), 1u) << "the court request";
+    EXPECT_EQ(SentRoleRequests(), (std::vector<RoleRequest>{{1022, INTERACT_COURT, 1000300}})) << "the court request";
     g_objHero.m_Info.nSex = 0;
 }
 
@@ -224,25 +226,24 @@ TEST_F(ShellRoleActionsTest, AStatueTurnsToTheHeroPlusOne) {
     }
 }
 
-TEST_F(ShellRoleActionsTest, TalkKindsAskTheHeroToTalk) {
+TEST_F(ShellRoleActionsTest, TalkKindsSendTheTalkRequest) {
     for (int nKind : {1, 2, 5, 15, 126, 200}) {
-        g_objHero.m_vecClickRequest.clear();
-        m_dlg.ClickRoleByKind(Role(700000 + static_cast<OBJID>(nKind), nKind));
-        ASSERT_EQ(Requests().size(), 1u) << nKind;
-        EXPECT_EQ(Requests()[0].first, 0) << nKind;
+        const OBJID id = 700000 + static_cast<OBJID>(nKind);
+        m_dlg.ClickRoleByKind(Role(id, nKind));
+        EXPECT_EQ(SentRoleRequests(), (std::vector<RoleRequest>{{2031, 0, id}})) << nKind;
     }
-    g_objHero.m_vecClickRequest.clear();
     m_dlg.ClickRoleByKind(Role(700999, 77));
-    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(NoRoleRequest());
 }
 
 TEST_F(ShellRoleActionsTest, EachRequestModeSendsItsRequestToAPlayerAndEndsTheMode) {
+    // Type 0: the hero records the request of that kind instead.
     const struct {
         int nMode;
-        int nRequest;
+        int nType, nAction;
         int nFamilyRank;
-    } kRows[] = {{2, 210, 0},  {6, 301, 0},  {7, 304, 0},   {14, 5, 0},
-                 {19, 9, 0},   {25, 502, 0}, {26, 504, 100}, {24, 600, 0}};
+    } kRows[] = {{2, 1022, INTERACT_DIVORCE, 0}, {6, 1023, 1, 0},  {7, 1023, 4, 0},      {14, 1056, 1, 0},
+                 {19, 0, 9, 0},                  {25, 2051, 2, 0}, {26, 2051, 4, 100}, {24, 1030, 1, 0}};
     OBJID id = 1001000;
     for (const auto& row : kRows) {
         g_objHero.m_vecClickRequest.clear();
@@ -250,8 +251,13 @@ TEST_F(ShellRoleActionsTest, EachRequestModeSendsItsRequestToAPlayerAndEndsTheMo
         pPlayer->m_nFamilyRank = row.nFamilyRank;
         m_dlg.m_nOperateMode = row.nMode;
         EXPECT_TRUE(m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10)) << row.nMode;
-        ASSERT_EQ(Requests().size(), 1u) << row.nMode;
-        EXPECT_EQ(Requests()[0], std::make_pair(row.nRequest, id)) << row.nMode;
+        if (row.nType == 0) {
+            EXPECT_EQ(Requests(), (std::vector<std::pair<int, OBJID>>{{row.nAction, id}})) << row.nMode;
+            EXPECT_TRUE(SentRoleRequests().empty()) << row.nMode;
+        } else {
+            EXPECT_EQ(SentRoleRequests(), (std::vector<RoleRequest>{{row.nType, row.nAction, id}})) << row.nMode;
+            EXPECT_TRUE(Requests().empty()) << row.nMode;
+        }
         EXPECT_EQ(m_dlg.GetOperateMode(), 0) << row.nMode;
     }
     EXPECT_EQ(CountChat("no challenge"), 1u);
@@ -275,13 +281,11 @@ TEST_F(ShellRoleActionsTest, EachRequestModeSendsItsRequestToAPlayerAndEndsTheMo
     EXPECT_EQ(m_dlg.GetOperateMode(), 0);
 
     // A team request goes to the target's leader.
-    g_objHero.m_vecClickRequest.clear();
     CPlayer* pMember = Role(1001100, 11);
     pMember->m_idTeamLeader = 1001101;
     m_dlg.m_nOperateMode = 6;
     m_dlg.ClickRoleInMode(pMember, 0, 12, 10);
-    ASSERT_EQ(Requests().size(), 1u);
-    EXPECT_EQ(Requests()[0], std::make_pair(301, OBJID{1001101}));
+    EXPECT_EQ(SentRoleRequests(), (std::vector<RoleRequest>{{1023, 1, 1001101}}));
 }
 
 TEST_F(ShellRoleActionsTest, RequestModesRefuseABusyTargetOrAWrongFamilyRank) {
@@ -300,7 +304,7 @@ TEST_F(ShellRoleActionsTest, RequestModesRefuseABusyTargetOrAWrongFamilyRank) {
         pPlayer->m_bRequestBusy = row.bBusy ? TRUE : FALSE;
         m_dlg.m_nOperateMode = row.nMode;
         EXPECT_TRUE(m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10)) << row.nMode;
-        EXPECT_TRUE(Requests().empty()) << row.nMode;
+        EXPECT_TRUE(NoRoleRequest()) << row.nMode;
         EXPECT_EQ(CountChat(row.pszText), 1u) << row.nMode;
         EXPECT_EQ(m_dlg.GetOperateMode(), 0) << row.nMode;
     }
@@ -313,30 +317,41 @@ TEST_F(ShellRoleActionsTest, ModesForPlayersLeaveOtherRolesToTheNextStep) {
         EXPECT_EQ(m_dlg.GetOperateMode(), nMode);
     }
     m_dlg.m_nOperateMode = 0;
-    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(NoRoleRequest());
 }
 
 TEST_F(ShellRoleActionsTest, KindActionsOfTheOtherRoles) {
+    // Type 0: the hero records the request of that kind; -1: nothing at all.
     const struct {
         int nKind;
-        int nRequest;  // -1: none
+        int nType, nAction;
         const char* pszText;
-    } kRows[] = {{31, 31, nullptr}, {111, 525, nullptr}, {140, 701, nullptr},
-                 {9, -1, "guard"},  {22, -1, "guard two"}};
+    } kRows[] = {{31, 0, 31, nullptr},    {111, 2051, 25, nullptr}, {140, 2200, 1, nullptr},
+                 {9, -1, 0, "guard"}, {22, -1, 0, "guard two"}};
+    CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet();
     OBJID id = 710000;
     for (const auto& row : kRows) {
         g_objHero.m_vecClickRequest.clear();
-        m_dlg.ClickRoleByKind(Role(++id, row.nKind));
-        if (row.nRequest < 0) {
-            EXPECT_TRUE(Requests().empty()) << row.nKind;
+        CPlayer* pRole = Role(++id, row.nKind);
+        // The player record goes only to a role of the scene.
+        ASSERT_TRUE(pSet->AddPlayer(pRole, 12, 10));
+        m_roles.back().release();
+        m_dlg.ClickRoleByKind(pRole);
+        if (row.nType < 0) {
+            EXPECT_TRUE(NoRoleRequest()) << row.nKind;
+        } else if (row.nType == 0) {
+            EXPECT_EQ(Requests(), (std::vector<std::pair<int, OBJID>>{{row.nAction, id}})) << row.nKind;
+            EXPECT_TRUE(SentRoleRequests().empty()) << row.nKind;
         } else {
-            ASSERT_EQ(Requests().size(), 1u) << row.nKind;
-            EXPECT_EQ(Requests()[0], std::make_pair(row.nRequest, id)) << row.nKind;
+            EXPECT_EQ(SentRoleRequests(), (std::vector<RoleRequest>{{row.nType, row.nAction, id}})) << row.nKind;
+            EXPECT_TRUE(Requests().empty()) << row.nKind;
         }
         if (row.pszText) {
             EXPECT_EQ(CountChat(row.pszText), 1u) << row.nKind;
         }
+        pSet->DelPlayer(id, TRUE, TRUE);
     }
+    GetRoleRecordMap()->Clear();
 }
 
 TEST_F(ShellRoleActionsTest, ABoothOpensTheOwnersOrTheBuyersPanels) {
