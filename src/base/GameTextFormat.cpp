@@ -1,6 +1,7 @@
 #include "base/GameTextFormat.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -96,3 +97,5 @@ BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initial
 }
 
 const char* GameText(DWORD id) { return GameDataSetQuery()->GetStr(id); }
+
+int GameTextNumber(DWORD id) { return std::atoi(GameText(id)); }

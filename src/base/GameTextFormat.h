@@ -32,3 +32,5 @@ BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initial
 
 // The numbered game text of the data set (empty for a missing number).
 const char* GameText(DWORD id);
+// The numbered game text read as a decimal number (atoi: 0 when it is none).
+int GameTextNumber(DWORD id);

@@ -68,8 +68,6 @@ DWORD HexText(DWORD idText) {
     return pszText ? static_cast<DWORD>(std::strtoul(pszText, nullptr, 16)) : 0;
 }
 
-int NumberText(DWORD idText) { return std::atoi(GameText(idText)); }
-
 bool IsEnglish() {
     IGameDataSet* pData = GameDataSetQuery();
     const char* pszLanguage = pData ? pData->GetLanguage() : nullptr;
@@ -112,10 +110,10 @@ void CChatLine::Init() {
     g_dwShadowColor = HexText(340010);
     g_dwBulletinColor = HexText(290373);
     g_dwSystemColor = HexText(290374);
-    const int nWidth = NumberText(151000), nHeight = NumberText(151001);
+    const int nWidth = GameTextNumber(151000), nHeight = GameTextNumber(151001);
     g_nIconWidth = nWidth > 0 ? nWidth : 16;
     g_nIconHeight = nHeight > 0 ? nHeight : 16;
-    g_nIconOffset = NumberText(300336);
+    g_nIconOffset = GameTextNumber(300336);
     GetPrivateProfileStringA("Chat", "FixedFont", "宋体", g_szFixedFont, sizeof g_szFixedFont, "ini/GameSetUp.ini");
     g_bColorsRead = TRUE;
 }

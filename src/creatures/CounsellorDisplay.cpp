@@ -43,11 +43,6 @@ constexpr SignStyle kSignStyle[3] = {
 // The digits of positions 10 and 11: x offset, y offset, digit step.
 constexpr DWORD kFaceDigitText[3] = {127682, 127683, 127684};
 
-int CounsellorTextNumber(DWORD idText) {
-    const char* pszText = GameText(idText);
-    return pszText ? std::atoi(pszText) : 0;
-}
-
 // A counsellor picture of the control animation, frame 0.
 void ShowCounsellorPicture(const char* pszName, int nX, int nY) {
     IGameDataSet* pData = GameDataSetQuery();
@@ -95,7 +90,7 @@ BOOL CCounsellorManager::ShowCounsellorInfo(const CCounsellorRecord* pRecord, CC
     const int nPos = static_cast<int>(pRecord->nPosCode / 10);
     if (!IsPosition(nPos)) return FALSE;
     *pInfo = CCounsellorShow{};
-    if (nStyle == 0 || nStyle == 1) pInfo->nOffsetX = std::atoi(GameText(kOffsetText[nPos - 1]) ? GameText(kOffsetText[nPos - 1]) : "0");
+    if (nStyle == 0 || nStyle == 1) pInfo->nOffsetX = GameTextNumber(kOffsetText[nPos - 1]);
     const bool bOffer = nStyle == 2;
     const platform::data::CCounsellorInfo* pRow = FindRecordRow(*pRecord);
     const float fRow = pRow ? static_cast<float>(pRow->nValue) : 0.0f;
@@ -133,8 +128,8 @@ void CCounsellorManager::ShowCounsellorFace(int nPos, int nX, int nY, int nStyle
         ShowCounsellorPicture(nPos == 10 ? "counsellor-rosiness" : "counsellor-blackly", nX, nY);
         char szValue[16];
         std::snprintf(szValue, sizeof szValue, "%u", static_cast<unsigned>(pRecord->nValue / 100));
-        ShowCounsellorDigits(szValue, "counsellor-num%d", nullptr, nX + CounsellorTextNumber(kFaceDigitText[0]),
-                             nY + CounsellorTextNumber(kFaceDigitText[1]), CounsellorTextNumber(kFaceDigitText[2]));
+        ShowCounsellorDigits(szValue, "counsellor-num%d", nullptr, nX + GameTextNumber(kFaceDigitText[0]),
+                             nY + GameTextNumber(kFaceDigitText[1]), GameTextNumber(kFaceDigitText[2]));
         return;
     }
     CCounsellorShow info;
@@ -149,9 +144,9 @@ void CCounsellorManager::ShowCounsellorSign(int nPos, const CCounsellorShow* pIn
     if (std::fabs(pInfo->fValue) <= 0.000001f) return;
     const SignStyle& style = kSignStyle[nStyle];
     ShowCounsellorPicture(pInfo->strPicture.c_str(), pInfo->nX + pInfo->nOffsetX, pInfo->nY);
-    int nX = pInfo->nX + CounsellorTextNumber(style.idOffsetText[0]);
-    const int nY = pInfo->nY + CounsellorTextNumber(style.idOffsetText[1]);
-    const int nStep = CounsellorTextNumber(style.idOffsetText[2]);
+    int nX = pInfo->nX + GameTextNumber(style.idOffsetText[0]);
+    const int nY = pInfo->nY + GameTextNumber(style.idOffsetText[1]);
+    const int nStep = GameTextNumber(style.idOffsetText[2]);
     ShowCounsellorPicture(pInfo->fValue > 0.000001f ? style.pszPlus : style.pszMinus, nX, nY);
     nX += nStep;
     char szValue[32];

@@ -24,11 +24,6 @@ BOOL Refuse(DWORD idText, std::initializer_list<GameTextArg> args = {}) {
     return FALSE;
 }
 
-int TextNumber(DWORD idText) {
-    const char* pszText = GameText(idText);
-    return pszText ? std::atoi(pszText) : 0;
-}
-
 bool IsClosedCell(CGameMap& map, int nX, int nY) {
     return map.TestCellFlag(nX, nY, 128) || (map.GetFlag() & 0x10) != 0;
 }
@@ -76,14 +71,14 @@ void CCounsellorManager::ShowTeleportClock() {
     IGameDataSet* pData = GameDataSetQuery();
     if (!pData) return;
     if (platform::data::IDataAni* pClock = pData->GetDataAni(g_szControlAni, "counsellor-clock", 1, 30000))
-        pClock->Show(GetClockFrame(pClock->GetFrameAmount()), TextNumber(146035), TextNumber(146036), 255, 0);
+        pClock->Show(GetClockFrame(pClock->GetFrameAmount()), GameTextNumber(146035), GameTextNumber(146036), 255, 0);
     int nLeft = 0, nLimit = 0;
     if (!GetTeleportUses(&nLeft, &nLimit)) return;
     // "left/limit", two digits each, in digit pictures.
     char szUses[32];
     std::snprintf(szUses, sizeof szUses, "%02d/%02d", nLeft, nLimit);
-    int nX = TextNumber(146037);
-    const int nY = TextNumber(146038), nStep = TextNumber(146041);
+    int nX = GameTextNumber(146037);
+    const int nY = GameTextNumber(146038), nStep = GameTextNumber(146041);
     platform::data::IDataAni* pDigits = pData->GetDataAni(g_szControlAni, "counsellor-clocknum", 1, 30000);
     platform::data::IDataAni* pSlash = pData->GetDataAni(g_szControlAni, "counsellor-slash", 1, 30000);
     for (const char* p = szUses; *p; ++p, nX += nStep) {

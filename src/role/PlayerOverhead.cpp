@@ -33,8 +33,6 @@
 
 namespace {
 
-int OverheadNumber(DWORD id) { return std::atoi(GameText(id)); }
-
 DWORD OverheadHex(DWORD id) { return static_cast<DWORD>(std::strtoul(GameText(id), nullptr, 16)); }
 
 int ClientNumber(DWORD id) {
@@ -186,7 +184,7 @@ CMyPos CPlayer::GetOverheadPoint() {
         return m_posCarriedScreen;
     pMap->World2Screen(m_Info.posWorld.x, m_Info.posWorld.y, &pos.x, &pos.y);
     if (m_Info.nLinkKind == _LINK_CARRIER && m_Info.nLinkPose == 1)
-        pos.y += OverheadNumber(120033);
+        pos.y += GameTextNumber(120033);
     return pos;
 }
 
@@ -362,7 +360,7 @@ void CPlayer::ShowName(int nMinX) {
                 platform::data::IDataAni* pAni =
                     pData ? pData->GetDataAni("ani//control.ani", strTitle.c_str(), 0, 30000) : nullptr;
                 if (pAni && pAni->GetFrameAmount() > 0) {
-                    const int nBase = GetRoleDataKey() >= 1 ? 36 : OverheadNumber(300276);
+                    const int nBase = GetRoleDataKey() >= 1 ? 36 : GameTextNumber(300276);
                     int bx = nBase + nLineW * 128 / nScale + posScreen.x + nShift;
                     int by = posScreen.y - 3 * F - 2 * m_nFlyHeight - GetHeight() - nBody - 4;
                     pMap->ScaleScreenPos(&bx, &by);
@@ -729,7 +727,7 @@ void CPlayer::ShowBoothPicture() {
     sy -= pFrame->GetHeight() / 4;
     pMap->ScaleScreenPos(&sx, &sy);
     const int z = pMap->GetScale();
-    pFrame->ShowEx(sx + z * OverheadNumber(340186) / 128, sy + z * OverheadNumber(340187) / 128, nullptr,
+    pFrame->ShowEx(sx + z * GameTextNumber(340186) / 128, sy + z * GameTextNumber(340187) / 128, nullptr,
                    pFrame->GetWidth() * z / 128, pFrame->GetHeight() * z / 128, 238, 0, 0);
     pFrame->SetColor(255, 255, 255, 255);
 }

@@ -110,7 +110,6 @@ const ShellMemberRow kShellMembers[] = {
 };
 
 // A decimal number held by a game text; 0 when there is none.
-int GameTextNumber(DWORD idText) { return std::atoi(GameText(idText)); }
 
 void GuiScreenToMapCallback(int nX, int nY, int* pMapX, int* pMapY) {
     if (!pMapX || !pMapY) return;

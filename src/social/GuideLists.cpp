@@ -31,8 +31,6 @@ constexpr DWORD kStatusAvailable = 4;
 constexpr DWORD kStatusLocked = 8;
 constexpr DWORD kRecordSeries304 = 30400;
 
-int TextNumber(DWORD idText) { return std::atoi(GameText(idText)); }
-
 bool LookupGuideGroup(DWORD idRecord, CGuideItemGroup& group) {
     IClientDataMgr* pData = QueryClientDataMgr();
     platform::data::IClientDataTable26* pTable = pData ? pData->QueryGuideData() : nullptr;
@@ -178,7 +176,7 @@ void CGuideManager::LoadDigitSeries(int nValue) {
 }
 
 int CGuideManager::Series304Base() const {
-    return g_objHero.GetToggleState() == 0 ? TextNumber(kTextSeries304Base) : m_ucNibbles[5];
+    return g_objHero.GetToggleState() == 0 ? GameTextNumber(kTextSeries304Base) : m_ucNibbles[5];
 }
 
 void CGuideManager::LoadNibbleSeries(int nValue) {
@@ -250,12 +248,12 @@ int CGuideManager::GetDigit(int nPosition) const {
 
 int CGuideManager::GetRemainCount() const {
     const DWORD dwVip = g_objHero.GetVipInfo().dwLevel;
-    const int nTurns = TextNumber(static_cast<int>(dwVip) < 4 ? kTextWheelTurns : kTextWheelTurnsHigh);
+    const int nTurns = GameTextNumber(static_cast<int>(dwVip) < 4 ? kTextWheelTurns : kTextWheelTurnsHigh);
     return nTurns - m_ucNibbles[0] - m_ucDigits[1];
 }
 
 int CGuideManager::GetSeries304Remain() const {
-    return 15 - m_ucNibbles[4] - TextNumber(kTextSeries304Base);
+    return 15 - m_ucNibbles[4] - GameTextNumber(kTextSeries304Base);
 }
 
 void CGuideManager::RefreshSeries304() {

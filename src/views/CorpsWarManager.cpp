@@ -31,8 +31,6 @@ bool OnCorpsWarMap() {
 
 bool HeroIsDead() { return g_objHero.TestStatusBit(65) || g_objHero.TestStatusBit(66); }
 
-int TextNumber(DWORD idText) { return std::atoi(GameText(idText)); }
-
 CCorpsWarManager* g_pCorpsWarManager = nullptr;
 
 }  // namespace
@@ -302,7 +300,7 @@ void CCorpsWarManager::Process() {
 }
 
 void CCorpsWarManager::GetThirdValue(int* pValue, int* pLimit) const {
-    int nLimit = TextNumber(220172);
+    int nLimit = GameTextNumber(220172);
     if (nLimit == 0) nLimit = 200000000;
     if (pValue) *pValue = m_nThirdValue;
     if (pLimit) *pLimit = nLimit;

@@ -29,10 +29,8 @@ constexpr DWORD kOverlayFlashMs = 3000;
 constexpr int kOverlayPanelWidth = 250;
 constexpr int kOverlayValueColumn = 100;
 
-int OverlayNumber(DWORD idText) { return std::atoi(GameText(idText)); }
-
 int OverlayNumberOr(DWORD idText, int nDefault) {
-    const int n = OverlayNumber(idText);
+    const int n = GameTextNumber(idText);
     return n != 0 ? n : nDefault;
 }
 
@@ -168,7 +166,7 @@ void CCorpsWarManager::ShowCounterBlock(std::vector<CLine>& vecLine, int nX, int
         CGameMap* pMap = GetGameMap();
         int nWx = 0, nWy = 0, nBx = 0, nBy = 0;
         if (pMap) {
-            pMap->Screen2World(nX + 610 + OverlayNumber(300014), nY + 215 + OverlayNumber(300015), &nWx, &nWy);
+            pMap->Screen2World(nX + 610 + GameTextNumber(300014), nY + 215 + GameTextNumber(300015), &nWx, &nWy);
             pMap->World2Bg(nWx, nWy, &nBx, &nBy);
         }
         m_pEffect->Process();
@@ -207,20 +205,20 @@ void CCorpsWarManager::ShowBigCounters(int nX, int nY) {
     const int nStep = CMyBitmap::GetFontSize() * 5 / 4;
     const int nXb = nX + 260;
     std::vector<CLine> vecLine;
-    vecLine.push_back({nXb + OverlayNumber(300016), nY, m_dwFlashColour, "+" + OverlayGrouped(m_nCounter1)});
-    vecLine.push_back({nXb + OverlayNumber(300016), nY + nStep, m_dwFlashColour, "+" + OverlayGrouped(m_nCounter2)});
+    vecLine.push_back({nXb + GameTextNumber(300016), nY, m_dwFlashColour, "+" + OverlayGrouped(m_nCounter1)});
+    vecLine.push_back({nXb + GameTextNumber(300016), nY + nStep, m_dwFlashColour, "+" + OverlayGrouped(m_nCounter2)});
     DrawPanel(nY + 2 * nStep, nXb, nY - 7, vecLine, 170);
 }
 
 void CCorpsWarManager::ShowReviveBox() {
     if (platform::data::IDataAni* pIcon = OverlayPicture("petrelive01"))
-        pIcon->Show(0, OverlayNumber(145800), OverlayNumber(145801), 0, 0);
+        pIcon->Show(0, GameTextNumber(145800), GameTextNumber(145801), 0, 0);
     const long long llLeft = 20 - static_cast<long long>((timeGetTime() - m_dwReviveStart) / 1000);
     std::string strText = GameText(145805);
     strText += std::to_string(llLeft > 0 ? llLeft : 0);
     strText += GameText(145806);
-    const int nTx = OverlayNumber(145802);
-    const int nTy = OverlayNumber(145803);
+    const int nTx = GameTextNumber(145802);
+    const int nTy = GameTextNumber(145803);
     CMySize cell{0, 0};
     CMyBitmap::GetFontSize(cell);
     if (platform::data::IDataAni* pBox = OverlayPicture("DialogNorMsg")) {

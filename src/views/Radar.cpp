@@ -51,8 +51,6 @@ IDataAni* Ani(const char* pszFile, const char* pszTitle, int nExigence) {
     return pData && pszTitle ? pData->GetDataAni(pszFile, pszTitle, nExigence, kAniLife) : nullptr;
 }
 
-int TextNumber(DWORD idText) { return std::atoi(GameText(idText)); }
-
 CPlayer* PlayerInSet(DWORD idRole) {
     CGameMap* pMap = GetGameMap();
     CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
@@ -114,8 +112,8 @@ BOOL CRadar::IsInView(int px, int py, int x0, int y0) const {
 
 void CRadar::SetViewSizeMode(int nMode) {
     if (nMode == 1) {
-        m_nViewWidth = TextNumber(kTextViewWidth);
-        m_nViewHeight = TextNumber(kTextViewHeight);
+        m_nViewWidth = GameTextNumber(kTextViewWidth);
+        m_nViewHeight = GameTextNumber(kTextViewHeight);
     } else {
         m_nViewWidth = VIEW_SIZE;
         m_nViewHeight = VIEW_SIZE;
@@ -562,7 +560,7 @@ void CRadar::ShowAreaMarks(int nLeft, int nTop, int x0, int y0, float fScaleX, f
     // the marks always stay inside the view.
     const float fRight = static_cast<float>(x0 + nViewW) - 0.4f * static_cast<float>(nLeft);
     const float fBottom = static_cast<float>(y0 + nViewH) - 0.4f * static_cast<float>(nTop);
-    const DWORD dwArg = static_cast<DWORD>(TextNumber(kTextAreaMarkArg));
+    const DWORD dwArg = static_cast<DWORD>(GameTextNumber(kTextAreaMarkArg));
     const DWORD idMap = pMap->GetDocID();
     for (int i = 0; i < pAreas->GetAmount(); ++i) {
         const platform::data::CAreaMarkInfo* pArea = pAreas->GetRecord(i);

@@ -57,15 +57,6 @@ protected:
         g_objHero.SetLevel(1);
         HeroTest::TearDown();
     }
-    std::vector<DWORD> CommandIds() {
-        std::vector<DWORD> ids;
-        for (const Command& c : Commands()) ids.push_back(c.dwCmd);
-        return ids;
-    }
-    void ClearCommands() {
-        Commands();
-        m_commands.clear();
-    }
     // The channel of each talk sent since the last call.
     std::vector<int> TalkChannels() {
         std::vector<int> out;

@@ -31,10 +31,6 @@ protected:
         g_objHero.m_bLogItems = FALSE;
         HeroTest::TearDown();
     }
-    void ClearCommands() {
-        Commands();
-        m_commands.clear();
-    }
     static CItem* Item(DWORD id, DWORD idType, const char* pszKind = "") {
         CItem* pItem = new CItem(id, idType);
         pItem->SetKindName(pszKind);

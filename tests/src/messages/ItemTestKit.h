@@ -101,11 +101,6 @@ protected:
         m_notices.clear();
         g_objChatMsgManager.ClearLines(1);
     }
-    std::vector<DWORD> CommandIds() {
-        std::vector<DWORD> ids;
-        for (const Command& c : Commands()) ids.push_back(c.dwCmd);
-        return ids;
-    }
     void ClearCommands() {
         Commands();
         m_commands.clear();

@@ -79,6 +79,17 @@ protected:
         platform::ui::Pump();
         return m_commands;
     }
+    // The ids of the commands posted so far, oldest first.
+    std::vector<DWORD> CommandIds() {
+        std::vector<DWORD> ids;
+        for (const Command& c : Commands()) ids.push_back(c.dwCmd);
+        return ids;
+    }
+    // Forgets the commands posted so far.
+    void ClearCommands() {
+        Commands();
+        m_commands.clear();
+    }
     size_t CountCommands(DWORD dwCmd) {
         size_t n = 0;
         for (const Command& c : Commands()) n += c.dwCmd == dwCmd;

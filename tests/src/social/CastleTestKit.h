@@ -12,15 +12,6 @@ namespace castlekit {
 
 class CastleTest : public herokit::HeroTest {
 protected:
-    void ClearCommands() {
-        Commands();
-        m_commands.clear();
-    }
-    std::vector<DWORD> CommandIds() {
-        std::vector<DWORD> ids;
-        for (const Command& c : Commands()) ids.push_back(c.dwCmd);
-        return ids;
-    }
     // The castle messages sent since the last call.
     std::vector<SentCastle> SentCastles() {
         std::vector<SentCastle> out;
