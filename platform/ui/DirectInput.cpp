@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <mutex>
+#include <set>
+
+#include "platform/core/Clock.h"
 
 const DIDATAFORMAT c_dfDIKeyboard = {256};
 const DIDEVICEKIND GUID_SysKeyboard = {1};
@@ -15,9 +18,22 @@ unsigned g_diLostEpoch = 0;
 int g_diLostAcquires = 0;
 int g_diAcquires = 0;
 bool g_diMissing = false;
+DWORD g_diSequence = 0;
+
+class CKeyboardDevice;
+// The devices that exist, to queue each transition on the acquired ones;
+// never destroyed, as devices of static owners go at the process's end.
+std::set<CKeyboardDevice*>& Devices() {
+    static auto* s_pDevices = new std::set<CKeyboardDevice*>;
+    return *s_pDevices;
+}
 
 class CKeyboardDevice final : public IDirectInputDevice8A {
 public:
+    CKeyboardDevice() {
+        std::lock_guard<std::mutex> lock(g_diMutex);
+        Devices().insert(this);
+    }
     HRESULT SetDataFormat(const DIDATAFORMAT* pFormat) override {
         if (!pFormat || pFormat->dwSize != 256) return DIERR_INVALIDPARAM;
         m_bFormat = true;
@@ -36,12 +52,15 @@ public:
             --g_diLostAcquires;
             return DIERR_INPUTLOST;
         }
+        if (!m_bAcquired) ClearQueueLocked();
         m_bAcquired = true;
         m_nEpoch = g_diLostEpoch;
         return DI_OK;
     }
     HRESULT Unacquire() override {
+        std::lock_guard<std::mutex> lock(g_diMutex);
         m_bAcquired = false;
+        ClearQueueLocked();
         return DI_OK;
     }
     HRESULT GetDeviceState(DWORD cbData, void* pData) override {
@@ -52,12 +71,66 @@ public:
         std::memcpy(pData, g_diKeys, 256);
         return DI_OK;
     }
+    HRESULT GetDeviceData(DWORD cbObjectData, DIDEVICEOBJECTDATA* rgdod, DWORD* pdwInOut, DWORD) override {
+        if (!pdwInOut || cbObjectData != sizeof(DIDEVICEOBJECTDATA) || (!rgdod && *pdwInOut != 0)) return DIERR_INVALIDPARAM;
+        std::lock_guard<std::mutex> lock(g_diMutex);
+        if (m_bAcquired && m_nEpoch != g_diLostEpoch) m_bAcquired = false;
+        if (!m_bAcquired) {
+            *pdwInOut = 0;
+            return DIERR_INPUTLOST;
+        }
+        if (!rgdod) {
+            *pdwInOut = m_nQueued;
+            return m_bOverflow ? DI_BUFFEROVERFLOW : DI_OK;
+        }
+        DWORD nTaken = 0;
+        while (nTaken < *pdwInOut && m_nQueued > 0) {
+            DIDEVICEOBJECTDATA& slot = m_queue[m_nFirst];
+            rgdod[nTaken++] = slot;
+            // Taken transitions leave no key behind in the queue.
+            std::memset(&slot, 0, sizeof slot);
+            m_nFirst = (m_nFirst + 1) % platform::ui::KEY_QUEUE_SIZE;
+            --m_nQueued;
+        }
+        *pdwInOut = nTaken;
+        const bool bOverflow = m_bOverflow;
+        m_bOverflow = false;
+        return bOverflow ? DI_BUFFEROVERFLOW : DI_OK;
+    }
     ULONG Release() override {
+        {
+            std::lock_guard<std::mutex> lock(g_diMutex);
+            Devices().erase(this);
+            ClearQueueLocked();
+        }
         delete this;
         return 0;
     }
 
+    // Under the mutex: a transition of the keyboard.
+    void QueueLocked(const DIDEVICEOBJECTDATA& data) {
+        if (!m_bAcquired || m_nEpoch != g_diLostEpoch) return;
+        if (m_nQueued == platform::ui::KEY_QUEUE_SIZE) {
+            m_nFirst = (m_nFirst + 1) % platform::ui::KEY_QUEUE_SIZE;
+            --m_nQueued;
+            m_bOverflow = true;
+        }
+        m_queue[(m_nFirst + m_nQueued) % platform::ui::KEY_QUEUE_SIZE] = data;
+        ++m_nQueued;
+    }
+
+    void ClearQueueLocked() {
+        std::memset(m_queue, 0, sizeof m_queue);
+        m_nFirst = m_nQueued = 0;
+        m_bOverflow = false;
+    }
+
 private:
+
+    DIDEVICEOBJECTDATA m_queue[platform::ui::KEY_QUEUE_SIZE] = {};
+    DWORD m_nFirst = 0;
+    DWORD m_nQueued = 0;
+    bool m_bOverflow = false;
     HWND m_hWnd = nullptr;
     bool m_bFormat = false;
     bool m_bAcquired = false;
@@ -95,10 +168,16 @@ HRESULT DirectInput8Create(void*, DWORD dwVersion, IDirectInput8A** ppInput, voi
 
 namespace platform::ui {
 
-void NoteDeviceKey(int nScan, bool bDown) {
+void NoteDeviceKey(int nScan, bool bDown, UINT_PTR uExtra) {
     if (nScan <= 0 || nScan > 255) return;
+    const DWORD dwNow = timeGetTime();
     std::lock_guard<std::mutex> lock(g_diMutex);
-    g_diKeys[nScan] = bDown ? 0x80 : 0;
+    const BYTE ucState = bDown ? 0x80 : 0;
+    // A key reported down again (the keyboard's repeat) is no transition.
+    if (g_diKeys[nScan] == ucState) return;
+    g_diKeys[nScan] = ucState;
+    const DIDEVICEOBJECTDATA data{static_cast<DWORD>(nScan), ucState, dwNow, ++g_diSequence, uExtra};
+    for (CKeyboardDevice* pDevice : Devices()) pDevice->QueueLocked(data);
 }
 
 int DeviceScanOfVk(int vk) {
@@ -147,6 +226,7 @@ void SetKeyboardMissing(bool bMissing) {
 void ResetDeviceKeys() {
     std::lock_guard<std::mutex> lock(g_diMutex);
     std::memset(g_diKeys, 0, sizeof g_diKeys);
+    for (CKeyboardDevice* pDevice : Devices()) pDevice->ClearQueueLocked();
     g_diLostAcquires = 0;
     g_diAcquires = 0;
 }

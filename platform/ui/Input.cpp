@@ -57,7 +57,7 @@ UINT ScanCodeOf(UINT vk) {
 
 }  // namespace
 
-void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, UINT_PTR) {
+void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, UINT_PTR dwExtraInfo) {
     platform::ui::InputEvent event{};
     event.kind = platform::ui::InputEvent::KEY;
     event.bVk = bVk;
@@ -68,7 +68,8 @@ void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, UINT_PTR) {
         std::lock_guard<std::mutex> lock(g_inputMutex);
         NoteKeyLocked(bVk, !(dwFlags & KEYEVENTF_KEYUP));
     }
-    platform::ui::NoteDeviceKey(bScan ? bScan : platform::ui::DeviceScanOfVk(bVk), !(dwFlags & KEYEVENTF_KEYUP));
+    platform::ui::NoteDeviceKey(bScan ? bScan : platform::ui::DeviceScanOfVk(bVk), !(dwFlags & KEYEVENTF_KEYUP),
+                                dwExtraInfo);
     QueueInput(event);
 }
 

@@ -23,6 +23,7 @@ constexpr DWORD MOUSEEVENTF_ABSOLUTE = 0x8000;
 
 constexpr UINT MAPVK_VK_TO_VSC = 0;
 
+// The extra value goes with the key's transition to the direct keyboard's queue.
 void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, UINT_PTR dwExtraInfo);
 void mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData, UINT_PTR dwExtraInfo);
 // The virtual key of a character in the low byte, Shift (0x100) in the high

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kScanEnter = 28;
-constexpr int kScanPadEnter = 156;
-constexpr int kScanEscape = 1;
 constexpr int kMaxProtectCode = 6;
 constexpr int kBoundPasswordLength = 3;
 
@@ -118,16 +115,16 @@ void CDlgLogin::RouteKeyboard() {
     } else {
         int nStart = 0, nEnd = 0;
         m_input.Process(&nStart, &nEnd, 0);
-        if (m_input.IsKeyDown(kScanEnter) || m_input.IsKeyDown(kScanPadEnter)) {
+        if (m_input.IsKeyDown(CProtectedInput::SCAN_ENTER) || m_input.IsKeyDown(CProtectedInput::SCAN_PAD_ENTER)) {
             SetVariable("VAR_SETKEYDOWN", "1");
-        } else if (m_input.IsKeyDown(kScanEscape)) {
+        } else if (m_input.IsKeyDown(CProtectedInput::SCAN_ESCAPE)) {
             SetVariable("VAR_SETKEYDOWN", "0");
         }
         return;
     }
-    if (m_input.IsKeyDown(kScanEnter) || m_input.IsKeyDown(kScanPadEnter)) {
+    if (m_input.IsKeyDown(CProtectedInput::SCAN_ENTER) || m_input.IsKeyDown(CProtectedInput::SCAN_PAD_ENTER)) {
         SetVariable("VAR_SETKEYDOWN", "1");
-    } else if (m_input.IsKeyDown(kScanEscape)) {
+    } else if (m_input.IsKeyDown(CProtectedInput::SCAN_ESCAPE)) {
         SetVariable("VAR_SETKEYDOWN", "0");
     } else if (m_input.IsKeyDown(CProtectedInput::SCAN_TAB)) {
         if (strFocus == "1") {
@@ -169,9 +166,9 @@ void CDlgLogin::RoutePasswordInput() {
         SetVariable("VAR_STARTTOFLASH", SelText(m_nSelStart).c_str());
         SetVariable("VAR_ENDTOFLASH", SelText(m_nSelEnd).c_str());
     }
-    if (m_input.IsKeyDown(kScanEnter) || m_input.IsKeyDown(kScanPadEnter)) {
+    if (m_input.IsKeyDown(CProtectedInput::SCAN_ENTER) || m_input.IsKeyDown(CProtectedInput::SCAN_PAD_ENTER)) {
         SetVariable("VAR_SETKEYDOWN", "1");
-    } else if (m_input.IsKeyDown(kScanEscape)) {
+    } else if (m_input.IsKeyDown(CProtectedInput::SCAN_ESCAPE)) {
         SetVariable("VAR_SETKEYDOWN", "0");
     } else if (m_input.IsKeyDown(CProtectedInput::SCAN_TAB)) {
         m_nSelStart = 0;

@@ -105,6 +105,8 @@ void CProtectedInput::ReleaseDevice() {
     }
     WipeBytes(m_ucKeys, sizeof m_ucKeys);
     WipeBytes(m_ucPrevKeys, sizeof m_ucPrevKeys);
+    WipeBytes(m_ucReplay, sizeof m_ucReplay);
+    m_nFreshScan = 0;
 }
 
 void CProtectedInput::Shutdown() {
@@ -159,8 +161,8 @@ void CProtectedInput::InjectDecoyKey() {
         ch = static_cast<char>('a' + std::uniform_int_distribution<int>(0, 25)(m_random));
     }
     const BYTE vk = static_cast<BYTE>(VkKeyScanA(ch) & 0xff);
-    keybd_event(vk, 0, 0, 0);
-    keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+    keybd_event(vk, 0, 0, DECOY_EXTRA);
+    keybd_event(vk, 0, KEYEVENTF_KEYUP, DECOY_EXTRA);
     m_bDecoySent = true;
 }
 
@@ -172,8 +174,58 @@ void CProtectedInput::ReplayCapsLock() {
     m_pDevice->Acquire();
 }
 
+// Shift, Caps Lock and the other keys only change the replayed state (the
+// system saw the queued Caps Lock and keeps its state itself).
+bool CProtectedInput::ActsOnPress(int nScan) {
+    switch (nScan) {
+    case CProtectedInput::SCAN_BACK:
+    case CProtectedInput::SCAN_TAB:
+    case CProtectedInput::SCAN_ENTER:
+    case CProtectedInput::SCAN_PAD_ENTER:
+    case CProtectedInput::SCAN_ESCAPE:
+    case kScanLeft:
+    case kScanRight:
+    case kScanDelete: return true;
+    default: return IsCharKey(nScan) != FALSE;
+    }
+}
+
+int CProtectedInput::TakeQueuedPress() {
+    DIDEVICEOBJECTDATA data{};
+    int nPress = 0;
+    for (DWORD i = 0; i < platform::ui::KEY_QUEUE_SIZE && !nPress; ++i) {
+        DWORD nTaken = 1;
+        const HRESULT hr = m_pDevice->GetDeviceData(sizeof data, &data, &nTaken, 0);
+        if (hr == DI_BUFFEROVERFLOW) {
+            // Transitions were lost: the queue no longer tells the keys'
+            // order, so the rest goes and the state is read as it is.
+            for (DWORD k = 0, n = 1; k < platform::ui::KEY_QUEUE_SIZE; ++k, n = 1)
+                if (FAILED(m_pDevice->GetDeviceData(sizeof data, &data, &n, 0)) || n == 0) break;
+            break;
+        }
+        if (FAILED(hr) || nTaken == 0) break;
+        // The decoys this input made itself never type.
+        if (data.uAppData == DECOY_EXTRA) continue;
+        const int nScan = static_cast<int>(data.dwOfs & 0xFF);
+        const bool bDown = (data.dwData & 0x80) != 0;
+        m_ucReplay[nScan] = bDown ? 0x80 : 0;
+        if (!bDown) {
+            // A released key is no longer the one that waits to repeat.
+            if (nScan == m_ucLastKey) {
+                m_ucLastKey = 0;
+                m_bRepeatPending = false;
+            }
+            continue;
+        }
+        if (ActsOnPress(nScan)) nPress = nScan;
+    }
+    WipeBytes(&data, sizeof data);
+    return nPress;
+}
+
 int CProtectedInput::ReadKey() {
     const DWORD dwNow = timeGetTime();
+    m_nFreshScan = 0;
     if (static_cast<int>(dwNow - m_dwQuietStart) < m_nQuietTime || !m_pDevice) return 0;
     std::memcpy(m_ucPrevKeys, m_ucKeys, sizeof m_ucKeys);
     std::memset(m_ucKeys, 0, sizeof m_ucKeys);
@@ -182,13 +234,24 @@ int CProtectedInput::ReadKey() {
         m_szSoftKey[0] = '\0';
         return 0;
     }
-    if (FAILED(m_pDevice->GetDeviceState(sizeof m_ucKeys, m_ucKeys))) {
-        std::memset(m_ucKeys, 0, sizeof m_ucKeys);
+    BYTE ucState[256];
+    if (FAILED(m_pDevice->GetDeviceState(sizeof ucState, ucState))) {
+        WipeBytes(m_ucReplay, sizeof m_ucReplay);
         // A lost device is acquired again, a bounded number of times a tick.
         for (int i = 0; i < MAX_REACQUIRE && m_pDevice->Acquire() == DIERR_INPUTLOST; ++i) {
         }
         return 0;
     }
+    // A press from the queue: the keys as they were at that moment.
+    if (const int nPress = TakeQueuedPress()) {
+        WipeBytes(ucState, sizeof ucState);
+        std::memcpy(m_ucKeys, m_ucReplay, sizeof m_ucKeys);
+        m_nFreshScan = nPress;
+        return IsCharKey(nPress) ? nPress : 0;
+    }
+    std::memcpy(m_ucKeys, ucState, sizeof m_ucKeys);
+    std::memcpy(m_ucReplay, ucState, sizeof m_ucReplay);
+    WipeBytes(ucState, sizeof ucState);
     for (int nScan = 1; nScan < 256; ++nScan)
         if ((m_ucKeys[nScan] & 0x80) && !(m_ucPrevKeys[nScan] & 0x80) && IsCharKey(nScan)) return nScan;
     // The system keeps its Caps Lock state only when it sees the key.
@@ -236,15 +299,20 @@ int CProtectedInput::Process(int* pStart, int* pEnd, int nFlag) {
         return nResult;
     };
     if (m_bPasswordMode) BuildCodeTable(m_szSeed);
-    const int nKey = ReadKey();
-    const bool bShift = (m_ucKeys[kScanLeftShift] & 0x80) || (m_ucKeys[kScanRightShift] & 0x80);
-    m_bUpper = bShift != ((GetKeyState(kVkCapital) & 1) != 0);
-
+    // The tick after a decoy takes no key; a press queued meanwhile waits
+    // for the next tick instead of going with the decoy.
     if (m_bDecoySent) {
-        std::memcpy(m_ucKeys, m_ucPrevKeys, sizeof m_ucKeys);
+        std::memcpy(m_ucPrevKeys, m_ucKeys, sizeof m_ucKeys);
         m_bDecoySent = false;
         return done(0);
     }
+    const int nKey = ReadKey();
+    const bool bShift = (m_ucKeys[kScanLeftShift] & 0x80) || (m_ucKeys[kScanRightShift] & 0x80);
+    m_bUpper = bShift != ((GetKeyState(kVkCapital) & 1) != 0);
+    // A new press of an editing key acts at once, however soon after the last.
+    if (m_nFreshScan == CProtectedInput::SCAN_BACK) m_gateBack.bActive = false;
+    if (m_nFreshScan == kScanDelete || m_nFreshScan == kScanPadDecimal) m_gateDelete.bActive = false;
+    if (m_nFreshScan == kScanLeft || m_nFreshScan == kScanRight) m_gateArrow.bActive = false;
     const DWORD dwNow = timeGetTime();
     if (nKey == 0) {
         m_bRepeatPending = false;

@@ -3,7 +3,10 @@
 // itself and hands the text back after each change. In the password field
 // every key is stored as a code of a permutation that depends on the
 // account name. Decoy keystrokes injected while the password field has the
-// focus are dropped by the tick that follows them.
+// focus are dropped by the tick that follows them. Besides the keyboard's
+// state, each tick takes the next press from the keyboard's queue of key
+// transitions, so that a key pressed and released between two ticks, or
+// pressed while another is held, types once and in order.
 #pragma once
 
 #include <random>
@@ -17,7 +20,7 @@ public:
     enum { CODE_TABLE_SIZE = 16, MARK_COUNT = 15, MAX_TEXT = 255, SOFT_KEY_SIZE = 64 };
     enum { FULL = 39321, REPEAT_MS = 200, QUIET_MS = 30, MAX_REACQUIRE = 8 };
     // Scan codes of the editing keys, shared with the dialogs that read this input.
-    enum { SCAN_BACK = 14, SCAN_TAB = 15 };
+    enum { SCAN_ESCAPE = 1, SCAN_BACK = 14, SCAN_TAB = 15, SCAN_ENTER = 28, SCAN_PAD_ENTER = 156 };
 
     CProtectedInput();
     virtual ~CProtectedInput();
@@ -46,8 +49,10 @@ public:
     int GetLength() const { return m_nLength; }
     // Bit 7 of the current state; Tab only on the tick it went down.
     BOOL IsKeyDown(int nScan) const;
-    // A random digit or lower-case letter down and up through the client's input.
+    // A random digit or lower-case letter down and up through the client's
+    // input, marked with DECOY_EXTRA so that the key queue leaves it out.
     void InjectDecoyKey();
+    static constexpr UINT_PTR DECOY_EXTRA = 0x79636564;
     // The on-screen keyboard's key: a decimal scan code or "backspace".
     void SetSoftKey(const char* pszKey);
     const char* GetSoftKey() const { return m_szSoftKey; }
@@ -86,6 +91,11 @@ private:
     };
 
     int ReadKey();
+    // The next press in the keyboard's queue that a tick acts on (0: none),
+    // with the releases and other presses before it applied to the replayed
+    // state; the queue keeps what follows it for the next ticks.
+    int TakeQueuedPress();
+    static bool ActsOnPress(int nScan);
     void ReplayCapsLock();
     // A gate that lets its key act at once and then every REPEAT_MS.
     static bool PassGate(KeyGate& gate, DWORD dwNow);
@@ -98,6 +108,10 @@ private:
     IDirectInputDevice8A* m_pDevice = nullptr;
     BYTE m_ucKeys[256] = {};
     BYTE m_ucPrevKeys[256] = {};
+    // The keys down as of the last transition taken from the queue.
+    BYTE m_ucReplay[256] = {};
+    // The press this tick's state comes from (0: the state was read as it is).
+    int m_nFreshScan = 0;
     HWND m_hWnd = nullptr;
     int m_nQuietTime = 0;
     DWORD m_dwQuietStart = 0;

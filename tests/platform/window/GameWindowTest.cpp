@@ -9,6 +9,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "platform/mfc/Wnd.h"
+#include "platform/ui/DirectInput.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Pump.h"
 #include "platform/ui/WindowAttributes.h"
@@ -238,6 +239,50 @@ TEST_F(GameWindowTest, KeysAndTheCharactersTheyMake) {
     platform::ui::Pump();
     ASSERT_EQ(main_.Of(WM_KEYDOWN).size(), 1u);
     EXPECT_NE(main_.Of(WM_KEYDOWN)[0].lParam & (LPARAM{1} << 30), 0);
+}
+
+// Fast typing: presses and releases that all arrive before one pump, one
+// press overlapping the next, and a held key's repeats. Each becomes its
+// messages, and the direct keyboard's queue keeps every transition in order
+// (a repeat is none), for a reader that looks at its state once a frame.
+TEST_F(GameWindowTest, EveryKeyOfOnePumpReachesTheMessagesAndTheKeyQueue) {
+    IDirectInput8A* pInput = nullptr;
+    ASSERT_EQ(DI_OK, DirectInput8Create(nullptr, DIRECTINPUT_VERSION, &pInput, nullptr));
+    IDirectInputDevice8A* pDevice = nullptr;
+    ASSERT_EQ(DI_OK, pInput->CreateDevice(GUID_SysKeyboard, &pDevice, nullptr));
+    pDevice->SetDataFormat(&c_dfDIKeyboard);
+    pDevice->SetCooperativeLevel(frame_.GetSafeHwnd(), DISCL_FOREGROUND | DISCL_EXCLUSIVE);
+    ASSERT_EQ(DI_OK, pDevice->Acquire());
+    PushKey(SDL_KEYDOWN, SDLK_d);
+    PushKey(SDL_KEYDOWN, SDLK_e);  // before d is up
+    PushKey(SDL_KEYUP, SDLK_d);
+    PushKey(SDL_KEYUP, SDLK_e);
+    PushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+    PushKey(SDL_KEYDOWN, SDLK_BACKSPACE, true);
+    PushKey(SDL_KEYDOWN, SDLK_BACKSPACE, true);
+    PushKey(SDL_KEYUP, SDLK_BACKSPACE);
+    platform::ui::Pump();
+    std::vector<std::pair<UINT, WPARAM>> keys;
+    for (const SeenMessage& m : main_.seen)
+        if (m.message == WM_KEYDOWN || m.message == WM_KEYUP) keys.emplace_back(m.message, m.wParam);
+    const std::vector<std::pair<UINT, WPARAM>> expected = {
+        {WM_KEYDOWN, 'D'}, {WM_KEYDOWN, 'E'}, {WM_KEYUP, 'D'},   {WM_KEYUP, 'E'},
+        {WM_KEYDOWN, 8},   {WM_KEYDOWN, 8},   {WM_KEYDOWN, 8},   {WM_KEYUP, 8}};
+    EXPECT_EQ(expected, keys);
+    DIDEVICEOBJECTDATA data[16] = {};
+    DWORD n = 16;
+    ASSERT_EQ(DI_OK, pDevice->GetDeviceData(sizeof data[0], data, &n, 0));
+    std::vector<std::pair<DWORD, DWORD>> transitions;
+    for (DWORD i = 0; i < n; ++i) transitions.emplace_back(data[i].dwOfs, data[i].dwData);
+    const std::vector<std::pair<DWORD, DWORD>> expectedTransitions = {
+        {32, 0x80}, {18, 0x80}, {32, 0}, {18, 0}, {14, 0x80}, {14, 0}};
+    EXPECT_EQ(expectedTransitions, transitions);
+    // Read once, they are gone.
+    n = 16;
+    EXPECT_EQ(DI_OK, pDevice->GetDeviceData(sizeof data[0], data, &n, 0));
+    EXPECT_EQ(0u, n);
+    pDevice->Release();
+    pInput->Release();
 }
 
 TEST_F(GameWindowTest, TextBecomesCharsAndGbkPairsImeChars) {

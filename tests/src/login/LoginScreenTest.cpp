@@ -343,6 +343,56 @@ TEST_F(LoginScreenTest, FieldInput) {
     Dlg().ShowWindow(SW_HIDE);
 }
 
+// Keys that the desktop reports pressed and released between two of the
+// window's ticks still reach the field that has the focus, once each; a key
+// released after the focus moved types nothing more in the other field.
+TEST_F(LoginScreenTest, KeysBetweenTicksReachTheFocusedFieldOnce) {
+    EnsureWindow();
+    Dlg().ShowWindow(SW_HIDE);
+    Dlg().ShowWindow(SW_SHOW);
+    platform::ui::ResetDeviceKeys();
+    const auto ticks = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            m_clock.Advance(20);
+            Dlg().OnTimer(100);
+        }
+    };
+    const auto tap = [](int scan) {
+        platform::ui::NoteDeviceKey(scan, true);
+        platform::ui::NoteDeviceKey(scan, false);
+    };
+    Dlg().SetAccount("");
+    Dlg().SetSelection(0, 0);
+    Movie().SetVariable("VAR_FOCUS", "1");
+    for (int scan : {32, 18, 50, 24}) tap(scan);  // d e m o, all before a tick
+    ticks(20);
+    EXPECT_STREQ("demo", Dlg().GetAccount().Get());
+    // Held into the password field: the press went to the account only.
+    platform::ui::NoteDeviceKey(30, true);
+    ticks(1);
+    Movie().SetVariable("VAR_FOCUS", "2");
+    platform::ui::NoteDeviceKey(30, false);
+    ticks(5);
+    EXPECT_STREQ("demoa", Dlg().GetAccount().Get());
+    EXPECT_EQ(0, Dlg().GetPassword().GetLength());
+    // Typed into the password field between ticks, with a decoy among them.
+    for (int scan : {25, 30, 31, 31}) tap(scan);
+    Dlg().OnTimer(102);
+    ticks(20);
+    EXPECT_EQ(4, Dlg().GetPassword().GetLength());
+    EXPECT_EQ("****", Dlg().GetVariable(CDlgLogin::GetPasswordVarName()));
+    // Tab and Enter tapped between two ticks reach the movie.
+    Dlg().SetVariable("VAR_SETKEYDOWN", "");
+    tap(15);
+    ticks(1);
+    EXPECT_EQ("3", Dlg().GetVariable("VAR_FOCUSTOFLASH"));
+    Movie().SetVariable("VAR_FOCUS", "0");
+    tap(28);
+    ticks(1);
+    EXPECT_EQ("1", Dlg().GetVariable("VAR_SETKEYDOWN"));
+    Dlg().ShowWindow(SW_HIDE);
+}
+
 TEST_F(LoginScreenTest, FullFieldWarnsOncePerServerSelection) {
     m_folder.Write("data/text/warn.txt", "110112\tfield full\n110100\tWarning\n");
     platform::data::ReloadDataLibraries();

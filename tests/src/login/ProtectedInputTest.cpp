@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "login/ProtectedInput.h"
 #include "platform/ui/DirectInput.h"
@@ -268,6 +269,72 @@ TEST_F(ProtectedTickTest, ADecoyBetweenTicksTypesNothing) {
     // The real key is still down and is taken by the next tick.
     EXPECT_EQ(1, Tick());
     EXPECT_EQ("a", Text());
+}
+
+// Keys pressed and released between two ticks, as a fast typist or a
+// desktop that reports a key's press and release together gives them: the
+// queue beside the keyboard's state hands them over one a tick, in order,
+// each with the keys that were down at its moment.
+TEST_F(ProtectedTickTest, KeysBetweenTwoTicksTypeOnceAndInOrder) {
+    constexpr int a = 30, b = 48, l = 38, x = 45, shift = 42;
+    constexpr int back = 14, left = 203, del = 211;
+    struct Step {
+        int scan;
+        bool down;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> keys;
+        const char* text;
+    } cases[] = {
+        {"press and release", {{a, true}, {a, false}}, "a"},
+        {"two overlapping presses", {{a, true}, {b, true}, {a, false}, {b, false}}, "ab"},
+        {"a doubled letter", {{l, true}, {l, false}, {l, true}, {l, false}}, "ll"},
+        {"shift held over a letter", {{shift, true}, {a, true}, {a, false}, {shift, false}, {a, true}, {a, false}}, "Aa"},
+        {"editing keys",
+         {{a, true}, {a, false}, {b, true}, {b, false}, {l, true}, {l, false}, {back, true}, {back, false},
+          {left, true}, {left, false}, {x, true}, {x, false}, {del, true}, {del, false}},
+         "ax"},
+        {"two backspaces", {{a, true}, {a, false}, {b, true}, {b, false}, {back, true}, {back, false}, {back, true}, {back, false}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("");
+        for (const Step& k : c.keys) Key(k.scan, k.down);
+        for (int i = 0; i < 40; ++i) Tick();
+        EXPECT_EQ(c.text, Text());
+        EXPECT_EQ(static_cast<int>(std::string(c.text).size()), m_start);
+    }
+}
+
+TEST_F(ProtectedTickTest, AHeldKeyThatTheKeyboardRepeatsTypesOnce) {
+    Load("");
+    Key(30, true);
+    // The keyboard reports the held key again and again.
+    for (int i = 0; i < 30; ++i) {
+        Key(30, true);
+        Tick();
+    }
+    Key(30, false);
+    for (int i = 0; i < 5; ++i) Tick();
+    EXPECT_EQ("a", Text());
+}
+
+TEST_F(ProtectedTickTest, DecoysAmongQueuedKeysNeverTypeAndTakeNoKey) {
+    EXPECT_EQ(0, m_input.SetSeedText("", "player"));
+    m_start = m_end = 0;
+    Key(30, true);
+    Key(30, false);
+    m_input.InjectDecoyKey();
+    Key(48, true);
+    Key(48, false);
+    EXPECT_EQ(0, Tick());  // the tick after the decoy
+    m_input.InjectDecoyKey();
+    for (int i = 0; i < 10; ++i) Tick();
+    CProtectedInput model;
+    model.BuildCodeTable("player");
+    const std::string expected = {static_cast<char>(model.EncodeKey(30)), static_cast<char>(model.EncodeKey(48))};
+    EXPECT_EQ(expected, Text());
 }
 
 TEST_F(ProtectedTickTest, PasswordModeStoresCodesAndMarks) {
