@@ -107,6 +107,7 @@ bool CMovieHost::ParseScene(const std::string& strText) {
     int nFrames = 1;
     bool bLoop = false;
     std::string strFocus = "VAR_FOCUS";
+    std::string strMark;
     bool bScene = false;
     std::istringstream in(strText);
     std::string line;
@@ -129,6 +130,8 @@ bool CMovieHost::ParseScene(const std::string& strText) {
             bLoop = w.size() >= 3 && w[2] == "loop";
         } else if (k == "focus" && w.size() >= 2) {
             strFocus = w[1];
+        } else if (k == "mark" && w.size() >= 2) {
+            strMark = w[1];
         } else if (k == "box" && w.size() >= 6) {
             Item it;
             it.kind = Item::BOX;
@@ -188,6 +191,7 @@ bool CMovieHost::ParseScene(const std::string& strText) {
     m_nFrames = nFrames;
     m_bLoop = bLoop;
     m_strFocusVar = strFocus;
+    m_strMarkVar = strMark;
     return true;
 }
 
@@ -385,12 +389,21 @@ void CMovieHost::OnPaint() {
             // The entry last chosen through the list's command stands out.
             const auto chosen = m_mapLastArgs.find(it.command);
             const int nChosen = chosen == m_mapLastArgs.end() ? 0 : std::atoi(chosen->second.c_str());
+            // Nothing chosen yet: the entry the mark names is framed.
+            int nMarked = 0;
+            if (nChosen == 0 && !m_strMarkVar.empty()) {
+                const std::string strMark = GetVariable(m_strMarkVar.c_str());
+                const size_t nSep = strMark.find('_');
+                if (nSep != std::string::npos)
+                    nMarked = std::atoi(it.group.empty() ? strMark.c_str() : strMark.c_str() + nSep + 1);
+            }
             const std::vector<std::string> entries = ListEntries(it);
             for (size_t i = 0; i < entries.size(); ++i) {
                 const RECT r = EntryRect(it, i);
                 const bool bChosen = static_cast<int>(i) + 1 == nChosen;
+                const bool bMarked = static_cast<int>(i) + 1 == nMarked;
                 platform::gui::DrawFramedBlock(r, bChosen ? 0xff3c6a8c : 0xff30506a,
-                                               bChosen ? 0xffffd040 : 0xffa8c0d8);
+                                               bChosen ? 0xffffd040 : bMarked ? 0xffff8030 : 0xffa8c0d8);
                 platform::gui::DrawTextLine(r.left + 6, r.top + (it.h - 12) / 2, entries[i], 0xffffff, 0);
             }
             break;

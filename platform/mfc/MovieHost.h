@@ -101,6 +101,8 @@ private:
     std::vector<Rule> m_vecRules;
     std::vector<Cue> m_vecCues;
     std::string m_strFocusVar = "VAR_FOCUS";
+    // "A_B": the entries the lists frame while none of theirs is chosen.
+    std::string m_strMarkVar;
     DWORD m_dwBack = 0xff000000;
     int m_nFrames = 1;
     int m_nFrame = 0;

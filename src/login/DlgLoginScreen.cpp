@@ -405,6 +405,14 @@ void CDlgLogin::OnEnterGame() {
             }
         }
     }
+    // No server chosen: nothing to connect to. The lists stay and mark the
+    // first region, or the chosen region's first server, as the one to choose.
+    if (m_nGroup < 1 || m_nServer < 1) {
+        char szMark[32];
+        std::snprintf(szMark, sizeof szMark, "%d_%d", m_nGroup < 1 ? 1 : m_nGroup, 1);
+        SetVariable("VAR_LASTLOGIN", szMark);
+        return;
+    }
     const DWORD dwNow = timeGetTime();
     if (m_dwLoginDelay + m_dwLastAttempt < dwNow) m_dwLastAttempt = dwNow - m_dwLoginDelay + 1000;
     g_nStatus = _STATUS_ACCOUNT;

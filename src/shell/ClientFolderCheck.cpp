@@ -7,10 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 #include <string>
 
 #include "network/NetSettings.h"
 #include "platform/core/Files.h"
+#include "platform/data/GameDataSet.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -47,6 +50,23 @@ BOOL CheckConfigFile(const char* name) {
     return TRUE;
 }
 
+// The data set's numbered texts: at least one "*.txt" file in data/text.
+bool HasDataSetTexts() {
+    const std::string folder = platform::ResolvePath("data/text");
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return false;
+    bool bFound = false;
+    // Bounded: a folder of many other files is not read to its end.
+    for (int i = 0; i < 4096 && !bFound; ++i) {
+        const dirent* entry = ::readdir(dir);
+        if (!entry) break;
+        const size_t n = std::strlen(entry->d_name);
+        bFound = n > 4 && strcasecmp(entry->d_name + n - 4, ".txt") == 0;
+    }
+    ::closedir(dir);
+    return bFound;
+}
+
 }  // namespace
 
 BOOL CheckClientFolder() {
@@ -58,8 +78,27 @@ BOOL CheckClientFolder() {
     if (!dir) return RefuseClientFolder(folder, std::strerror(errno));
     ::closedir(dir);
     if (::access(folder.c_str(), R_OK | X_OK) != 0) return RefuseClientFolder(folder, std::strerror(errno));
+    if (!HasDataSetTexts())
+        return RefuseClientFolder(folder, "it holds no data set (no numbered texts in data/text); name a client "
+                                          "folder such as a copy of data/sample");
     for (const char* name : kStartupConfigFiles) {
         if (!CheckConfigFile(name)) return FALSE;
     }
     return TRUE;
+}
+
+void ShowStartupRefusal(DWORD idText, const char* pszWhy) {
+    IGameDataSet* pData = GameDataSetQuery();
+    const char* pszText = pData ? pData->GetStr(idText) : "";
+    const char* pszCaption = pData ? pData->GetStr(10017) : "";
+    if (pszText && *pszText) {
+        MessageBoxA(nullptr, pszText, pszCaption && *pszCaption ? pszCaption : "varnel", MB_ICONERROR);
+        return;
+    }
+    char szText[512];
+    std::snprintf(szText, sizeof szText,
+                  "varnel cannot start: %s. (Text %u, which would say so, is missing from the data set of the "
+                  "client folder %s.)",
+                  pszWhy ? pszWhy : "", static_cast<unsigned>(idText), platform::HomeFolder().c_str());
+    MessageBoxA(nullptr, szText, pszCaption && *pszCaption ? pszCaption : "varnel", MB_ICONERROR);
 }

@@ -2,6 +2,7 @@
 #include "effects/AttribTipManager.h"
 #include "effects/ScreenPictureList.h"
 #include "shell/MyShellApp.h"
+#include "shell/ClientFolderCheck.h"
 
 #include "platform/core/Process.h"
 #include "platform/ui/ProcessChannel.h"
@@ -217,8 +218,7 @@ BOOL CMyShellApp::InitInstance() {
 
         char szInfo[1024] = {};
         if (!IsFlashInstalled(szInfo) || !platform::FileExists(szInfo + 768)) {
-            IGameDataSet* pData = GameDataSetQuery();
-            MessageBoxA(nullptr, pData->GetStr(65000), pData->GetStr(10017), MB_ICONERROR);
+            ShowStartupRefusal(65000, "the movie component the login screen plays in is missing");
             return FALSE;
         }
         BuildMachineId();
@@ -231,7 +231,12 @@ BOOL CMyShellApp::InitInstance() {
         m_pMainWnd = g_pMyWnd;
         char szTitle[256];
         SafeStrCopy(szTitle, sizeof szTitle, GameDataSetQuery()->GetStr(10375));
-        if (!g_pMyWnd->Create()) return FALSE;
+        if (!g_pMyWnd->Create()) {
+            std::fprintf(stderr, "varnel cannot start: the main window cannot be made from the client folder %s "
+                                 "(its dialog templates in res/ are missing or wrong; the debug log tells which)\n",
+                         platform::HomeFolder().c_str());
+            return FALSE;
+        }
         g_pMyWnd->SetWindowText(szTitle);
         // Hidden, brought to the front, then shown: the title bar, the main
         // window and the frame, in that order.
@@ -320,8 +325,8 @@ BOOL CMyShellApp::CheckCommandLine(int* pnShowCmd) {
     char szSecond[256] = "";
     std::sscanf(pszLine, "%63s %255s", szFirst, szSecond);
     if (std::strcmp(szFirst, GetLauncherToken()) != 0) {
-        IGameDataSet* pData = GameDataSetQuery();
-        MessageBoxA(nullptr, pData->GetStr(10047), pData->GetStr(10017), MB_ICONERROR);
+        ShowStartupRefusal(10047, "the game was not started from its launcher (the command line does not begin "
+                                  "with the launcher token)");
         return FALSE;
     }
     return TRUE;

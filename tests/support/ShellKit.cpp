@@ -77,7 +77,9 @@ ShellKit::ShellKit(const std::string& texts, bool create) {
     platform::ui::ClearMessageBoxes();
     m_folder = std::make_unique<ClientFolder>();
     std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder->Path(), std::filesystem::copy_options::recursive);
-    if (!texts.empty()) m_folder->Write("data/text/shell.txt", texts);
+    // Text files are read in name order and a later text wins: the test's own
+    // come last, over the sample's.
+    if (!texts.empty()) m_folder->Write("data/text/zz-test.txt", texts);
     m_clock = std::make_unique<VirtualClock>(100000);
     platform::data::ReloadDataLibraries();
     platform::gfx::ResetForTest();

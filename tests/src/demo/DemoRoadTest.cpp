@@ -18,7 +18,9 @@
 #include "chat/ChatMsgManager.h"
 #include "demo/DemoRoad.h"
 #include "hero/Hero.h"
+#include "demo/DemoInput.h"
 #include "login/DlgLogin.h"
+#include "login/DlgRoleSelectInfo.h"
 #include "map/GameMap.h"
 #include "role/GamePlayerSet.h"
 #include "login/LoginKeyTable.h"
@@ -27,6 +29,7 @@
 #include "network/ServerLogin.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataPicture.h"
+#include "platform/gui/JxCtrl.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ClientState.h"
 #include "tests/support/ScrambledData.h"
@@ -225,6 +228,17 @@ protected:
         }
     }
 
+    // The statuses appear in this order (others may come between them).
+    void ExpectStatuses(std::initializer_list<int> wanted) {
+        std::string statuses;
+        for (int n : m_statuses) statuses += std::to_string(n) + " ";
+        auto at = m_statuses.begin();
+        for (int status : wanted) {
+            at = std::find(at, m_statuses.end(), status);
+            ASSERT_NE(at, m_statuses.end()) << status << " in " << statuses;
+        }
+    }
+
     bool Passed(const std::string& step) const {
         return std::find(m_steps.begin(), m_steps.end(), step) != m_steps.end() && demo::DemoRoadStepName() != step;
     }
@@ -320,20 +334,59 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_GE(m_talk.nFramesAfter, 10);
     EXPECT_EQ(0, m_talk.nWrongFrames);
     // Every state of the road, in order: the login screen, the account
-    // login, the game server's login, the offered character, its choice, the game.
-    std::string statuses;
-    for (int n : m_statuses) statuses += std::to_string(n) + " ";
-    auto at = m_statuses.begin();
-    for (int status : {_STATUS_NONE, _STATUS_ACCOUNT, _STATUS_LOGIN, _STATUS_ACCOUNT_SELECT, _STATUS_RESTORE_ACCOUNT,
-                       _STATUS_NORMAL}) {
-        at = std::find(at, m_statuses.end(), status);
-        ASSERT_NE(at, m_statuses.end()) << status << " in " << statuses;
-    }
+    // login, the game server's login, the game; the account's character is
+    // taken straight in, no dialog 692 on the way.
+    ExpectStatuses({_STATUS_NONE, _STATUS_ACCOUNT, _STATUS_LOGIN, _STATUS_NORMAL});
+    EXPECT_EQ(m_statuses.end(), std::find(m_statuses.begin(), m_statuses.end(), _STATUS_ACCOUNT_SELECT));
+    EXPECT_EQ(std::string::npos, ServerLog().find("offered"));
+    EXPECT_FALSE(m_kit.Folder().Exists("screens/character-selection.png"));
+    EXPECT_TRUE(m_kit.Folder().Exists("log/record/Record.dat"));
+    ExpectNoSecrets();
+    // Every text the road showed or read is in the sample client folder.
+    EXPECT_EQ(std::string::npos, m_kit.Log().find("GetStr: no text")) << m_kit.Log();
+}
+
+// The server that offers the account's one character instead (dialog 692):
+// its restore button takes it into the game; its create button goes to the
+// character registration page instead.
+TEST_F(DemoRoadTest, TheOfferedCharacterIsRestored) {
+    StartServer("offer 1 10\n");
+    StartRoad();
+    RunRoad(3000);
+    ASSERT_EQ(0, demo::DemoRoadResult()) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    ExpectStatuses({_STATUS_NONE, _STATUS_ACCOUNT, _STATUS_LOGIN, _STATUS_ACCOUNT_SELECT, _STATUS_RESTORE_ACCOUNT,
+                    _STATUS_NORMAL});
     EXPECT_NE(std::string::npos, ServerLog().find("game: character Varn 1000123 offered"));
     EXPECT_NE(std::string::npos, ServerLog().find("game: character 1000123 chosen"));
     ExpectScreenPng("character-selection.png");
-    EXPECT_TRUE(m_kit.Folder().Exists("log/record/Record.dat"));
-    ExpectNoSecrets();
+    ASSERT_TRUE(m_atExit.bSeen);
+    EXPECT_EQ(16, m_atExit.hero.x);
+    EXPECT_EQ(std::string::npos, m_kit.Log().find("GetStr: no text")) << m_kit.Log();
+}
+
+// The registration page itself is the command dispatch's (command 3).
+TEST_F(DemoRoadTest, TheCreateButtonOfTheOfferAsksForTheRegistrationPage) {
+    StartServer("offer 1 10\n");
+    StartRoad();
+    CDlgRoleSelectInfo& info = GetDlgRoleSelectInfo();
+    RunRoad(3000, [&] { return g_nStatus == _STATUS_ACCOUNT_SELECT && info.IsWindowVisible(); });
+    ASSERT_TRUE(info.IsWindowVisible()) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    ASSERT_TRUE(info.GetCtrl(CDlgRoleSelectInfo::IDC_NAME));
+    EXPECT_EQ("Varn", info.GetCtrl(CDlgRoleSelectInfo::IDC_NAME)->GetWindowTextString());
+    CJxCtrl* pCreate = info.GetCtrl(CDlgRoleSelectInfo::IDC_BTN_CREATE);
+    ASSERT_TRUE(pCreate);
+    RECT r{};
+    pCreate->GetWindowRect(&r);
+    const POINT pt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    demo::DemoMouse(pt, true);
+    m_kit.RunAppFrame();
+    demo::DemoMouse(pt, false);
+    for (int i = 0; i < 5; ++i) m_kit.RunAppFrame();
+    EXPECT_EQ(_STATUS_NONE, g_nStatus);
+    EXPECT_FALSE(info.IsWindowVisible());
+    const std::vector<DWORD> commands = m_kit.Dlg().Commands();
+    EXPECT_NE(commands.end(), std::find(commands.begin(), commands.end(), 3u));
+    EXPECT_EQ(std::string::npos, ServerLog().find("chosen"));
 }
 
 // A player that steps 19 cells away from the hero's confirmed cell leaves

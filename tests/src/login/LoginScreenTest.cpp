@@ -162,6 +162,7 @@ TEST_F(LoginScreenTest, EnteringTheGameChecksTheFields) {
     m_folder.Write("data/text/enter.txt",
                    "10013\tno account\n10014\tno password\n230008\tsix digits\n230009\tdigits only\n10017\tLogin\n");
     platform::data::ReloadDataLibraries();
+    Dlg().SelectServer(1, 1);
     for (const Case& c : cases) {
         platform::ui::ClearMessageBoxes();
         g_nStatus = _STATUS_NONE;
@@ -182,7 +183,37 @@ TEST_F(LoginScreenTest, EnteringTheGameChecksTheFields) {
     }
 }
 
+// Enter before a server was chosen: no connection is tried and no state
+// changes; the lists mark the first region (or the chosen region's first
+// server) as the one to choose. The account and password refusals come first.
+TEST_F(LoginScreenTest, EnterBeforeAServerIsChosenTriesNoConnection) {
+    struct Case {
+        int group, server;
+        const char* account;
+        const char* mark;
+        size_t boxes;
+    } cases[] = {{0, 0, "player", "1_1", 0}, {2, 0, "player", "2_1", 0}, {0, 0, "", "", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.group) + " " + c.account);
+        platform::ui::ClearMessageBoxes();
+        g_nStatus = _STATUS_NONE;
+        g_nLoginStep = 0;
+        Dlg().ShowWindow(SW_SHOW);
+        Dlg().SelectServer(c.group, c.server);
+        Dlg().SetVariable("VAR_LASTLOGIN", "");
+        Dlg().SetAccount(c.account);
+        Dlg().SetPassword("pw");
+        Command("CMD_ENTERGAME");
+        EXPECT_EQ(c.boxes, platform::ui::MessageBoxes().size());
+        EXPECT_EQ(_STATUS_NONE, g_nStatus);
+        EXPECT_TRUE(Dlg().IsWindowVisible());
+        EXPECT_EQ(0, g_nLoginStep);
+        EXPECT_EQ(c.mark, Dlg().GetVariable("VAR_LASTLOGIN"));
+    }
+}
+
 TEST_F(LoginScreenTest, ASecondAttemptWaitsOutTheLoginDelay) {
+    Dlg().SelectServer(1, 1);
     Dlg().SetAccount("player");
     Dlg().SetPassword("pw");
     Dlg().ClearLoginAttempt();

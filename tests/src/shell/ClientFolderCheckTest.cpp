@@ -26,8 +26,11 @@ void WriteText(const fs::path& path, const std::string& text) {
 void MakeUsable(const fs::path& home) {
     WriteText(home / "ini/network.ini", "[GameRecord]\nMarkerFile=log/record/marker.txt\n");
     WriteText(home / "ini/GameSetup.ini", "[DumpError]\nEnable=0\n");
-    // The main window's templates, without which the start-up ends.
+    // The main window's templates, without which the start-up ends, and the
+    // data set's texts.
     fs::copy(fs::path(VARNEL_SAMPLE_DIR) / "res", home / "res", fs::copy_options::recursive);
+    fs::create_directories(home / "data");
+    fs::copy(fs::path(VARNEL_SAMPLE_DIR) / "data/text", home / "data/text", fs::copy_options::recursive);
     for (const auto& entry : fs::recursive_directory_iterator(home)) {
         ::chown(entry.path().c_str(), testkit::ChildUid(), testkit::ChildGid());
     }
@@ -46,6 +49,21 @@ struct FolderCase {
 const FolderCase kFolderCases[] = {
     {"usable", [](const fs::path& h) { MakeUsable(h); return h.string(); }, 0, "", "debug log: /"},
     {"missing", [](const fs::path& h) { return (h / "none").string(); }, 1, "No such file or directory", nullptr},
+    {"empty", [](const fs::path& h) { return h.string(); }, 1, "it holds no data set (no numbered texts in data/text)", nullptr},
+    {"without the data set",
+     [](const fs::path& h) {
+         MakeUsable(h);
+         fs::remove_all(h / "data");
+         return h.string();
+     },
+     1, "it holds no data set", nullptr},
+    {"without the main window's templates",
+     [](const fs::path& h) {
+         MakeUsable(h);
+         fs::remove_all(h / "res");
+         return h.string();
+     },
+     1, "the main window cannot be made", nullptr},
     {"a file", [](const fs::path& h) { WriteText(h / "file", "x"); return (h / "file").string(); }, 1, "not a folder", nullptr},
     {"/dev/null", [](const fs::path&) { return std::string("/dev/null"); }, 1, "not a folder", nullptr},
     {"unreadable",
@@ -140,6 +158,42 @@ TEST_F(ClientFolderCheckTest, BrokenFoldersEndWithTheirMessageAndExitCode) {
         if (c.exitCode != 0) {
             EXPECT_EQ(r.strOut, "");
         }
+    }
+}
+
+// A start without the launcher token: the refusal's text, or, where the
+// folder cannot show it, a sentence that says what is wrong.
+TEST_F(ClientFolderCheckTest, ARefusalWithoutItsTextStillSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& home)> make;
+        const char* errText;
+    } cases[] = {
+        {"empty folder", [](const fs::path&) {}, "it holds no data set"},
+        {"no data set", [](const fs::path& h) { MakeUsable(h); fs::remove_all(h / "data"); }, "it holds no data set"},
+        {"a data set without the text",
+         [](const fs::path& h) {
+             MakeUsable(h);
+             fs::remove_all(h / "data/text");
+             WriteText(h / "data/text/other.txt", "1\tOne\n");
+         },
+         "not started from its launcher (the command line does not begin with the launcher token). (Text 10047"},
+        {"the sample's data set", [](const fs::path& h) { MakeUsable(h); }, "[Error] Please start the game from its launcher."},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path home = m_root / ("t" + std::to_string(n++));
+        fs::create_directories(home);
+        c.make(home);
+        for (const auto& entry : fs::recursive_directory_iterator(home))
+            ::chown(entry.path().c_str(), testkit::ChildUid(), testkit::ChildGid());
+        ::chown(home.c_str(), testkit::ChildUid(), testkit::ChildGid());
+        const testkit::ChildResult r = testkit::RunChild({VARNEL_EXE, "--home", home.string(), "--virtual-clock", "--frames", "2"});
+        ASSERT_TRUE(r.bEnded);
+        EXPECT_FALSE(r.bSignalled);
+        EXPECT_EQ(1, r.nExitCode) << r.strErr;
+        EXPECT_NE(std::string::npos, r.strErr.find(c.errText)) << r.strErr;
     }
 }
 
