@@ -405,9 +405,10 @@ void CDlgLogin::OnEnterGame() {
             }
         }
     }
-    // No server chosen: nothing to connect to. The lists stay and mark the
-    // first region, or the chosen region's first server, as the one to choose.
-    if (m_nGroup < 1 || m_nServer < 1) {
+    // No server chosen (its address is kept across the attempts, its index
+    // is not): nothing to connect to. The lists stay and mark the first
+    // region, or the chosen region's first server, as the one to choose.
+    if (!m_szServerIp[0]) {
         char szMark[32];
         std::snprintf(szMark, sizeof szMark, "%d_%d", m_nGroup < 1 ? 1 : m_nGroup, 1);
         SetVariable("VAR_LASTLOGIN", szMark);

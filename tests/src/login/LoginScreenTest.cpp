@@ -2,6 +2,8 @@
 // remembered and bound accounts, field input, the key request and the monitor.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 
 #include "base/ScrambledFile.h"
@@ -162,7 +164,7 @@ TEST_F(LoginScreenTest, EnteringTheGameChecksTheFields) {
     m_folder.Write("data/text/enter.txt",
                    "10013\tno account\n10014\tno password\n230008\tsix digits\n230009\tdigits only\n10017\tLogin\n");
     platform::data::ReloadDataLibraries();
-    Dlg().SelectServer(1, 1);
+    UseServer("127.0.0.1:1", "", "");
     for (const Case& c : cases) {
         platform::ui::ClearMessageBoxes();
         g_nStatus = _STATUS_NONE;
@@ -185,35 +187,51 @@ TEST_F(LoginScreenTest, EnteringTheGameChecksTheFields) {
 
 // Enter before a server was chosen: no connection is tried and no state
 // changes; the lists mark the first region (or the chosen region's first
-// server) as the one to choose. The account and password refusals come first.
+// server) as the one to choose. The account and password refusals come
+// first. A server chosen before keeps its address for the next attempt,
+// also once the account request reset the server index.
 TEST_F(LoginScreenTest, EnterBeforeAServerIsChosenTriesNoConnection) {
     struct Case {
-        int group, server;
+        const char* name;
+        std::function<void()> choose;
         const char* account;
+        int status;
         const char* mark;
         size_t boxes;
-    } cases[] = {{0, 0, "player", "1_1", 0}, {2, 0, "player", "2_1", 0}, {0, 0, "", "", 1}};
+    } cases[] = {
+        {"nothing chosen", [this] { Dlg().SelectServer(0, 0); }, "player", _STATUS_NONE, "1_1", 0},
+        {"a region only", [this] { Dlg().SelectGroup(2); }, "player", _STATUS_NONE, "2_1", 0},
+        {"no account either", [this] { Dlg().SelectServer(0, 0); }, "", _STATUS_NONE, "", 1},
+        {"a retry after a request",
+         [this] {
+             UseServer("127.0.0.1:1", "", "");
+             Dlg().SelectGroup(1);
+         },
+         "player", _STATUS_ACCOUNT, "", 0},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.group) + " " + c.account);
+        SCOPED_TRACE(c.name);
         platform::ui::ClearMessageBoxes();
         g_nStatus = _STATUS_NONE;
         g_nLoginStep = 0;
         Dlg().ShowWindow(SW_SHOW);
-        Dlg().SelectServer(c.group, c.server);
+        Dlg().ClearServerList();
+        c.choose();
         Dlg().SetVariable("VAR_LASTLOGIN", "");
         Dlg().SetAccount(c.account);
         Dlg().SetPassword("pw");
         Command("CMD_ENTERGAME");
         EXPECT_EQ(c.boxes, platform::ui::MessageBoxes().size());
-        EXPECT_EQ(_STATUS_NONE, g_nStatus);
-        EXPECT_TRUE(Dlg().IsWindowVisible());
+        EXPECT_EQ(c.status, g_nStatus);
+        EXPECT_EQ(c.status == _STATUS_NONE, Dlg().IsWindowVisible() != FALSE);
         EXPECT_EQ(0, g_nLoginStep);
         EXPECT_EQ(c.mark, Dlg().GetVariable("VAR_LASTLOGIN"));
     }
+    g_nStatus = _STATUS_NONE;
 }
 
 TEST_F(LoginScreenTest, ASecondAttemptWaitsOutTheLoginDelay) {
-    Dlg().SelectServer(1, 1);
+    UseServer("127.0.0.1:1", "", "");
     Dlg().SetAccount("player");
     Dlg().SetPassword("pw");
     Dlg().ClearLoginAttempt();
