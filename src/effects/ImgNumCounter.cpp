@@ -38,10 +38,10 @@ bool CImgNumCounter::Show() {
     CGameMap* pMap = GetGameMap();
     CCorpsWarManager* pWar = GetCorpsWarManager();
     if ((pMap->GetFlag() & 0x80) && m_nFlag == 0 && !pWar->IsReviveReady()) {
-        if (pWar->GetState() == 0 && nValue < 70) {
+        if (pWar->GetWarFlag() == 0 && nValue < 70) {
             pWar->SetReviveReady(TRUE);
             PostCmd(kCmdCorpsWarWarning, 0);
-        } else if (pWar->GetState() != 0 && nValue < 0) {
+        } else if (pWar->GetWarFlag() != 0 && nValue < 0) {
             pWar->SetReviveReady(TRUE);
         }
     }

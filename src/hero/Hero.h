@@ -2779,6 +2779,9 @@ public:
     void ProcessKoEffects();
     void ClearKoEffects();
     int GetReviveWait();
+    // The corps-war revive rule: the current map's status flags carry 0x80
+    // and the corps-war flag is 0.
+    BOOL IsCorpsWarReviveMap();
     BOOL CanRevive();
     void OnTimedStateMagic(DWORD idMagicType, DWORD dwLevel);
     void ShowStateCountdown();

@@ -228,7 +228,7 @@ int CHero::UseMagic(DWORD idMagicType, OBJID idTarget, int bForce, int nCombineI
         if (bOffensive) {
             if (!CanAttack(pTarget, TRUE)) return 0;
             if (IsPlayerRole(*pTarget) && GetSynLink().idSyn != 0 && pTarget->GetSynLink().idSyn == GetSynLink().idSyn &&
-                !bForce && !(pMap && IsSpecialMapA(pMap->GetID())) && GetCorpsWarManager()->GetState() == 0)
+                !bForce && !(pMap && IsSpecialMapA(pMap->GetID())) && GetCorpsWarManager()->GetWarFlag() == 0)
                 return ShowRefusal(100126), 0;
             if (!CheckTargetProtection(pTarget)) return 0;
         }
@@ -385,7 +385,7 @@ int CHero::UseMagic(DWORD idMagicType, OBJID idTarget, int bForce, int nCombineI
     if (pAny->IsMonsterKind() && !(bForce && g_nPkMode == 0)) return ShowRefusal(100029), 0;
     if (r.dwOffensive && IsPlayerRole(*pAny) && pAny != this && GetSynLink().idSyn != 0 &&
         pAny->GetSynLink().idSyn == GetSynLink().idSyn && !bForce && !(pMap && IsSpecialMapA(pMap->GetID())) &&
-        GetCorpsWarManager()->GetState() == 0) {
+        GetCorpsWarManager()->GetWarFlag() == 0) {
         ShowRefusal(100126);
         quietPost(idMagicType);
         return 0;

@@ -50,11 +50,6 @@ void ScreenToBg(int nX, int nY, int& nBgX, int& nBgY) {
     pMap->World2Bg(nWorldX, nWorldY, &nBgX, &nBgY);
 }
 
-bool CorpsWarReviveMap(CGameMap* pMap) {
-    CCorpsWarManager* pWar = GetCorpsWarManager();
-    return pMap && (pMap->GetFlag() & 0x80) != 0 && pWar && pWar->GetState() == 0;
-}
-
 }  // namespace
 
 IGame3DEffect* CHero::KoEffect(int nIndex) {
@@ -217,7 +212,13 @@ void CHero::ClearKoEffects() {
         if (m_pKoEffect[i]) m_pKoEffect[i]->RemoveAll();
 }
 
-int CHero::GetReviveWait() { return CorpsWarReviveMap(GetMap()) ? 90 : 20; }
+BOOL CHero::IsCorpsWarReviveMap() {
+    CGameMap* pMap = GetMap();
+    CCorpsWarManager* pWar = GetCorpsWarManager();
+    return pMap && (pMap->GetFlag() & 0x80) != 0 && pWar && pWar->GetWarFlag() == 0;
+}
+
+int CHero::GetReviveWait() { return IsCorpsWarReviveMap() ? 90 : 20; }
 
 BOOL CHero::CanRevive() {
     return TestStatusBit(66) && timeGetTime() - m_dwDeathTime > static_cast<DWORD>(GetReviveWait()) * 1000;

@@ -32,12 +32,6 @@ constexpr DWORD kPetLinkMagicType = 99999;
 
 bool Is(const CStatusSet& mask, int nBit) { return mask == StatusMask(nBit); }
 
-// The corps-war revive rule: the map's status flags carry 0x80 and no war runs.
-bool CorpsWarReviveMap(CGameMap* pMap) {
-    CCorpsWarManager* pWar = GetCorpsWarManager();
-    return pMap && (pMap->GetFlag() & 0x80) != 0 && pWar && pWar->GetState() == 0;
-}
-
 void StatusChat(DWORD idText) {
     g_objChatMsgManager.AddMsg(GameText(idText), kStatusChannel, kStatusColour, 0, 0, 0);
 }
@@ -89,7 +83,7 @@ void CHero::OnStatusChange(const CStatusSet& mask, int nChange) {
         } else {
             PostCmd(1051, 0);
             PostCmd(1054, 0);
-            if (CorpsWarReviveMap(GetMap())) GetCorpsWarManager()->CancelDelayedRevive();
+            if (IsCorpsWarReviveMap()) GetCorpsWarManager()->CancelDelayedRevive();
         }
     } else if (Is(mask, 106)) {
         if (!bSet) PostCmd(1608, 0);
@@ -172,7 +166,7 @@ void CHero::StartDeathWait() {
     const int nWait = GetReviveWait();
     CImgNumCounter* pCounter = GetReviveNumCounter();
     if (pCounter) pCounter->SetNumber(nWait, -1, 1000, 0);
-    if (CorpsWarReviveMap(GetMap())) GetCorpsWarManager()->SetReviveReady(FALSE);
+    if (IsCorpsWarReviveMap()) GetCorpsWarManager()->SetReviveReady(FALSE);
     if (pCounter) pCounter->SetPos(g_nScreenWidth - 80, g_nScreenHeight - 130);
     g_objChatMsgManager.AddMsgFormat(kStatusChannel, GameText(100036), {nWait});
     PostCmd(1053, 0);

@@ -202,7 +202,7 @@ void CHero::ExecXiuzhenTrigger(CRole* pRole) {
         return;
     }
     DelFlag(30);
-    const int nLevel = GetLevel();
+    const int nLevel = GetXiuZhenLevel();
     AddFlag(6);
     int nSort = 0;
     if (m_dwProfession == 10 || m_dwProfession == 20) nSort = 1;

@@ -445,7 +445,7 @@ int CItem::SetPetDead(int nDead) {
     if (!pMap || !(pMap->GetFlag() & 0x80)) return 0;
     CCorpsWarManager* pWar = GetCorpsWarManager();
     if (!pWar) return 0;
-    if (const int nState = pWar->GetState()) return nState;
+    if (const int nFlag = pWar->GetWarFlag()) return nFlag;
     if (nDead) pWar->QueuePendingId(static_cast<int>(m_idItem));
     else pWar->RemovePendingId(static_cast<int>(m_idItem));
     return 0;

@@ -188,7 +188,7 @@ void InteractDeathCountdown(Context& ctx) {
     hero.SetDeadState(TRUE);
     hero.m_dwDeathTime = timeGetTime();
     CGameMap* pMap = GetGameMap();
-    const bool bLongWait = GetCorpsWarManager()->GetState() == 0 && pMap && (pMap->GetFlag() >> 7) != 0;
+    const bool bLongWait = GetCorpsWarManager()->GetWarFlag() == 0 && pMap && (pMap->GetFlag() >> 7) != 0;
     const int nSeconds = bLongWait ? 90 : 20;
     CImgNumCounter* pCounter = GetReviveNumCounter();
     pCounter->SetNumber(nSeconds, -1, 1000, 0);

@@ -154,7 +154,7 @@ BOOL CMyShellDlg::ClickRoleDefault(CPlayer* pRole, UINT nFlags) {
     if (pRole->TestStatusBit(33)) return TRUE;
     if (refusedAttack()) return TRUE;
     if ((pMap->GetFlag() & 0x80) && (pRole->m_Info.nRoleKind == 11 || pRole->m_Info.nRoleKind == 141) &&
-        GetCorpsWarManager()->GetState() == 0)
+        GetCorpsWarManager()->GetWarFlag() == 0)
         return TRUE;
     attack(0);
     return TRUE;
@@ -527,7 +527,7 @@ void CMyShellDlg::ClickRoleByKind(CPlayer* pRole) {
         if (GetCorpsWarManager()->IsOwnSide(pRole->m_Info.nRoleKind, pRole->GetName())) {
             if (m_nOperateMode == 42) break;
             TalkToRole(pRole);
-        } else if (GetCorpsWarManager()->GetState() == 0) {
+        } else if (GetCorpsWarManager()->GetWarFlag() == 0) {
             hero.FollowAttack(pRole, 1, TRUE, TRUE);
         }
         break;

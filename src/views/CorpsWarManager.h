@@ -82,6 +82,9 @@ public:
     void Reset();
     // -1 not started, 0 running, 1 ended.
     int GetState() const { return m_nWarState; }
+    // The war flag word the hero, the shell and the items read: 1 while a
+    // war runs, 0 before the first and after the end of one.
+    int GetWarFlag() const { return m_nWarState == 0 ? 1 : 0; }
     void ClearTower1Entries() { ClearTable(m_entryTower1); }
     // The revive the hero asks for: a creature's while alive, its own while dead.
     BOOL RequestRevive();

@@ -378,14 +378,16 @@ TEST_F(HeroHudTest, ReviveTurnsPossibleTwentySecondsAndOneMillisecondAfterDeath)
     EXPECT_TRUE(hero.CanRevive());
 }
 
-TEST_F(HeroHudTest, CorpsWarMapWaitsNinetySeconds) {
+TEST_F(HeroHudTest, CorpsWarMapWaitsNinetySecondsOutOfAWar) {
     m_map.SetFlag(0x80, 0);
-    GetCorpsWarManager()->OnWarStart();
     EXPECT_EQ(g_objHero.GetReviveWait(), 90);
-    GetCorpsWarManager()->OnWarEnd();
+    GetCorpsWarManager()->OnWarStart();
     EXPECT_EQ(g_objHero.GetReviveWait(), 20);
+    GetCorpsWarManager()->OnWarEnd();
+    EXPECT_EQ(g_objHero.GetReviveWait(), 90);
     GetCorpsWarManager()->Reset();
     m_map.SetFlag(0, 0);
+    EXPECT_EQ(g_objHero.GetReviveWait(), 20);
 }
 
 TEST_F(HeroHudTest, ReviveCounterPlacement) {

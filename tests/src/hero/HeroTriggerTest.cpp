@@ -268,3 +268,45 @@ TEST_F(HeroTriggerTest, TriggersOutliveAResetOfTheStreams) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroTriggerTest, TheCultivationTriggerFollowsTheCultivationLevel) {
+    // The ordinary level is always far from the cultivation level, so a pick
+    // by the wrong one queues another trigger.
+    struct Case {
+        int nXiuZhen;
+        int nLevel;
+        DWORD dwProfession;
+        int nSex;
+        DWORD idTrigger;
+    };
+    const Case cases[] = {
+        {1, 50, 10, 1, 8110},   // 8000 + 0 + (1 + 1 * 10) * 10
+        {10, 3, 30, 2, 8229},   // 8000 + 9 + (2 + 2 * 10) * 10
+        {11, 5, 20, 1, 9110},   // past 10 the 9000 row
+        {25, 1, 40, 2, 9224},
+        {0, 30, 50, 1, 8009},   // (0 - 1) % 10 keeps its sign; no profession group
+    };
+    for (const Case& c : cases) {
+        GetScriptStreamMgr()->GetTriggerTable().Clear();
+        GetScriptStreamMgr()->GetTriggerTable().SetTrigger(c.idTrigger, Trigger());
+        g_objHero.m_idPendingTrigger = 0;
+        g_objHero.SetXiuZhenLevel(c.nXiuZhen);
+        g_objHero.SetLevel(c.nLevel);
+        g_objHero.m_dwProfession = c.dwProfession;
+        g_objHero.m_Info.nSex = c.nSex;
+        g_objHero.ExecXiuzhenTrigger(&g_objHero);
+        EXPECT_EQ(g_objHero.m_idPendingTrigger, c.idTrigger) << "cultivation level " << c.nXiuZhen;
+        EXPECT_TRUE(g_objHero.TestFlag(6));
+    }
+    // Flag 29 only raises flag 30.
+    g_objHero.m_idPendingTrigger = 0;
+    g_objHero.AddFlag(29);
+    g_objHero.ExecXiuzhenTrigger(&g_objHero);
+    EXPECT_TRUE(g_objHero.TestFlag(30));
+    EXPECT_EQ(g_objHero.m_idPendingTrigger, 0u);
+    g_objHero.SetXiuZhenLevel(0);
+}
+
+}  // namespace

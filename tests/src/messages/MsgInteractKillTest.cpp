@@ -311,9 +311,9 @@ TEST_F(MsgInteractKillTest, TheDeathCountdownIsTheHerosAlone) {
         int seconds;
     };
     const Case cases[] = {
-        {"an ordinary map", 0, true, 20},
-        {"a corps-war map while the war runs", 0x80, true, 90},
-        {"a corps-war map after the war", 0x80, false, 20},
+        {"an ordinary map", 0, false, 20},
+        {"a corps-war map while the war runs", 0x80, true, 20},
+        {"a corps-war map after the war", 0x80, false, 90},
     };
     for (const Case& c : cases) {
         g_objChatMsgManager.ClearLines(1);
@@ -334,7 +334,7 @@ TEST_F(MsgInteractKillTest, TheDeathCountdownIsTheHerosAlone) {
         EXPECT_EQ(CountCommands(1053), 1u) << c.name;
     }
     m_clock.Advance(3000);
-    EXPECT_EQ(GetReviveNumCounter()->GetNumber(), 17);
+    EXPECT_EQ(GetReviveNumCounter()->GetNumber(), 87);  // the last row waits 90 s
     Run(Interact(INTERACT_DEATHEND, 0, kHeroId));
     EXPECT_FALSE(hero.IsDeadState());
     GetReviveNumCounter()->Clear();
