@@ -68,6 +68,7 @@ public:
     // A text drawn over the control at its offset; null clears. Colour -1 is the font colour.
     void SetExplain(const char* text, int color = -1);
     void SetExplainOffset(int x, int y) { m_ptExplainOffset = POINT{x, y}; }
+    POINT GetExplainOffset() const { return m_ptExplainOffset; }
     const std::string& GetExplain() const { return m_strExplain; }
     DWORD GetExtData() const { return m_dwExtData; }
     void SetExtData(DWORD data) { m_dwExtData = data; }

@@ -84,6 +84,14 @@ void CPet::Process(int nParam) {
 
 void CPet::AnchorAtCommandCell(int /*nIgnored*/) { m_posAnchor = m_Info.cmdProc.posTarget; }
 
+CMyPos CPet::GetFollowCell() const {
+    const std::vector<OBJID>& vecOut = g_objHero.m_vecActivePet;
+    const int nIndex = static_cast<int>(std::find(vecOut.begin(), vecOut.end(), m_Info.id) - vecOut.begin());
+    const int nOffset = nIndex % 2 == 0 ? nIndex + 1 : -2 * nIndex;
+    const CMyPos posHero = g_objHero.m_Info.posCell;
+    return CMyPos{posHero.x + nOffset, posHero.y + nOffset};
+}
+
 BOOL CPet::IsCooling(DWORD idType, DWORD dwNow, DWORD* pSeconds) const {
     auto it = m_mapCoolDown.find(idType);
     if (it == m_mapCoolDown.end() || it->second.second < dwNow - it->second.first) return FALSE;

@@ -73,9 +73,11 @@ public:
     void SetCoolDown(DWORD idType, DWORD dwDuration);
     BOOL IsCooling(DWORD idType, DWORD dwNow, DWORD* pSeconds) const;
 
-    // The cell the hero's follow layout gives this creature, (0, 0) until set.
-    void SetFollowCell(CMyPos pos) { m_posFollow = pos; }
-    CMyPos GetFollowCell() const { return m_posFollow; }
+    // The cell the server's role move sends one of the hero's creatures to:
+    // with i its place in the hero's out-creature list (the list's length
+    // when it is not there), the hero's cell moved by i + 1 for an even i and
+    // by -2i for an odd one, on both axes.
+    CMyPos GetFollowCell() const;
 
     // Follow-owner mark: the out-of-view sweep keeps such a creature while its
     // owner is on screen.
@@ -334,7 +336,6 @@ private:
     std::string m_strDeathEffect;
     int m_nDeathPhase = 0;
     int m_nStage = 0;
-    CMyPos m_posFollow{0, 0};
     CMyPos m_posAnchor{0, 0};
     OBJID m_idMaster = 0;
     OBJID m_idPetTarget = 0;

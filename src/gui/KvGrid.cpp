@@ -318,6 +318,28 @@ void CKvGrid::ClearCoolDown(DWORD idCell) {
     }
 }
 
+void CKvGrid::SetExplainOffsetByType(int nType, int nColumn, int nRow) {
+    const float fCellW = GetCellWidth();
+    const float fCellH = GetCellHeight();
+    const int nCentreX = static_cast<int>((fCellW + m_ptSpace.x) * nColumn) + static_cast<int>(fCellW) / 2;
+    const int nCentreY = static_cast<int>((fCellH + m_ptSpace.y) * nRow) + static_cast<int>(fCellH) / 2;
+    switch (nType) {
+    case 1: {
+        const int nHeight = GameTextNumber(290460);
+        SetExplainOffset(nCentreX, nHeight != 0 ? nHeight : -15);
+        break;
+    }
+    case 2: SetExplainOffset(nCentreX + GameTextNumber(340208), nCentreY); break;
+    case 3: {
+        int nX = 0, nY = 0;
+        std::sscanf(GameText(290496), "%d %d", &nX, &nY);
+        SetExplainOffset(nX, nY != 0 ? nY : -5);
+        break;
+    }
+    default: break;
+    }
+}
+
 void CKvGrid::ShowCellEffect(int nColumn, int nRow) {
     const int nIndex = GetGridIndex(nColumn, nRow);
     CGui3DEffect* pEffect = FindCellEffect(nIndex);

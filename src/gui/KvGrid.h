@@ -75,6 +75,11 @@ public:
     BOOL SetCoolDown(DWORD idCell, DWORD dwTotalMs, DWORD dwElapsedMs, BOOL bDone);
     void ClearCoolDown(DWORD idCell);
     void ShowCellEffect(int nColumn, int nRow);
+    // Where the explanation text is drawn for a cell: 1 above the column's
+    // centre at the height of text 290460 (-15 without one), 2 beside the
+    // cell's centre by text 340208, 3 at the two numbers of text 290496
+    // ("%d %d", the second -5 when 0). Other types leave it as it is.
+    void SetExplainOffsetByType(int nType, int nColumn, int nRow);
 
     // --- drawing and input ---------------------------------------------------
     BOOL Show() override;

@@ -529,7 +529,7 @@ void CHero::SetCellPos(int nPosX, int nPosY, BOOL bMoveFirst) {
     for (OBJID idPet : m_vecActivePet) {
         if (nPet >= 3) break;
         CPet* pPet = pSet ? dynamic_cast<CPet*>(pSet->GetPlayer(idPet, FALSE)) : nullptr;
-        if (pPet) pPet->SetFollowCell(posFollow[nPet]);
+        if (pPet) pPet->SetAnchor(posFollow[nPet]);
         ++nPet;
     }
 

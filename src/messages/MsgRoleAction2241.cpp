@@ -23,15 +23,13 @@ BOOL CMsgRoleAction2241::Create(OBJID idRole, WORD usPosX, WORD usPosY) { return
 
 namespace {
 
-// A role the server moves: the hero's creature goes to its follow cell
-// when it has one.
+// A role the server moves: a live creature of the hero goes to its follow
+// cell instead.
 void MoveRole(CPlayer& role, int nPosX, int nPosY, DWORD dwData) {
-    if (CPet* pPet = dynamic_cast<CPet*>(&role); pPet && role.IsCreature()) {
+    if (CPet* pPet = dynamic_cast<CPet*>(&role); pPet && role.IsCreature() && !role.TestStatusBit(65)) {
         const CMyPos posFollow = pPet->GetFollowCell();
-        if (posFollow.x != 0 || posFollow.y != 0) {
-            nPosX = posFollow.x;
-            nPosY = posFollow.y;
-        }
+        nPosX = posFollow.x;
+        nPosY = posFollow.y;
     }
     role.MoveTo(nPosX, nPosY, static_cast<int>(dwData), TRUE);
 }

@@ -211,6 +211,8 @@ void CGamePlayerSet::ClearBoothCells(CPlayer* pRole) {
 BOOL CGamePlayerSet::DelPlayer(OBJID id, BOOL bDelete, BOOL bForce) {
     CPairActionManager* pPetSide = GetPairActionManager();
     if (pPetSide->IsPartner(id)) {
+        // The pairing ends with its own kind, not 0: the end text is then
+        // that kind's, where kind 0 would name a text outside the end texts.
         pPetSide->OnEnd(0, 0, pPetSide->GetKind(), -1);
     } else if (CPlayer* pLinked = GetPlayerSet().GetPlayer(id, FALSE);
                IsValidRolePtr(pLinked) && pLinked->pInteractRole &&

@@ -590,3 +590,60 @@ TEST_F(KvGridTest, AMagicCellWritesTheRemainingCoolDownTheMainPanelReports) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KvGridTest, TheExplanationIsPlacedByTypeOverACellAndDrawnThere) {
+    CKvGrid& grid = m_dlg.m_grid;
+    const RECT rc = Rect(grid);
+    // The centre of a cell, from the grid's corner.
+    auto centre = [&](int nColumn, int nRow) {
+        const POINT pt = grid.GetGridPnt(1, nColumn + 4 * nRow);
+        return POINT{pt.x - rc.left, pt.y - rc.top};
+    };
+    struct Case {
+        const char* pszTexts;
+        int nType, nColumn, nRow;
+        POINT ptOffset;
+    };
+    const Case cases[] = {
+        {"290460\t-20\n", 1, 2, 1, {centre(2, 1).x, -20}},
+        {"290460\t0\n", 1, 3, 0, {centre(3, 0).x, -15}},
+        {"340208\t6\n", 2, 1, 1, {centre(1, 1).x + 6, centre(1, 1).y}},
+        {"290496\t3 0\n", 3, 2, 1, {3, -5}},
+        {"290496\t4 7\n", 3, 0, 0, {4, 7}},
+        {"290496\t4 7\n", 9, 0, 0, {4, 7}},  // an unknown type keeps the last place
+    };
+    for (const Case& c : cases) {
+        m_kit.Folder().Write("data/text/explain.txt", c.pszTexts);
+        platform::data::ReloadDataLibraries();
+        grid.SetExplainOffsetByType(c.nType, c.nColumn, c.nRow);
+        EXPECT_EQ(grid.GetExplainOffset().x, c.ptOffset.x) << c.pszTexts << c.nType;
+        EXPECT_EQ(grid.GetExplainOffset().y, c.ptOffset.y) << c.pszTexts << c.nType;
+    }
+    // The grid draws the text at its place: beside the second row's second cell.
+    m_kit.Folder().Write("data/text/explain.txt", "340208\t6\n");
+    platform::data::ReloadDataLibraries();
+    grid.SetExplain("Put it here", 0xffff00);
+    grid.SetExplainOffsetByType(2, 1, 1);
+    const POINT at{rc.left + grid.GetExplainOffset().x, rc.top + grid.GetExplainOffset().y};
+    auto inked = [&]() {
+        int n = 0;
+        for (int y = at.y; y < at.y + 14; ++y)
+            for (int x = at.x; x < at.x + 60; ++x) {
+                const uint32_t c = Pixel(x, y);
+                n += ((c >> 16) & 0xff) > 0xc0 && ((c >> 8) & 0xff) > 0xc0 && (c & 0xff) < 0x40;  // yellow ink
+            }
+        return n;
+    };
+    platform::gfx::ResetForTest();
+    grid.ShowWindow(SW_SHOW);
+    grid.Show();
+    EXPECT_GT(inked(), 10);
+    grid.SetExplain(nullptr);
+    platform::gfx::ResetForTest();
+    grid.Show();
+    EXPECT_EQ(inked(), 0);
+}
+
+}  // namespace

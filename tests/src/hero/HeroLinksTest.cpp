@@ -134,8 +134,8 @@ TEST_F(HeroLinksTest, PetsFollowTheCellsOfTheHerosProfessionAndRidingCount) {
         }
         hero.SetCellPos(30, 30, FALSE);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(pPets[i]->GetFollowCell().x, c.pos[i].x) << c.dwProfession << "/" << c.nRidingPets << " pet " << i;
-            EXPECT_EQ(pPets[i]->GetFollowCell().y, c.pos[i].y) << c.dwProfession << "/" << c.nRidingPets << " pet " << i;
+            EXPECT_EQ(pPets[i]->GetAnchor().x, c.pos[i].x) << c.dwProfession << "/" << c.nRidingPets << " pet " << i;
+            EXPECT_EQ(pPets[i]->GetAnchor().y, c.pos[i].y) << c.dwProfession << "/" << c.nRidingPets << " pet " << i;
         }
     }
     SetStatusBit(87, false);

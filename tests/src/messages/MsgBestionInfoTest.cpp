@@ -132,15 +132,15 @@ TEST_F(MsgBestionInfoTest, ACreatureWhoseOwnerFollowsWalksToTheOwnersTarget) {
     EXPECT_EQ(cmd.iType, _COMMAND_MOVETO);
     EXPECT_EQ(cmd.posTarget.x, 20);
     EXPECT_EQ(cmd.posTarget.y, 21);
-    const CMyPos posFollow = Beast()->GetFollowCell();
+    const CMyPos posAnchor = Beast()->GetAnchor();
     Beast()->m_Info.cmdProc = CommandInfo{};
     Beast()->m_deqCmd.clear();
 
     pOwner->m_Info.cmdProc.iType = _COMMAND_WALK;
     Run(Bestion(a));
     EXPECT_NE(Given(*Beast()).iType, _COMMAND_MOVETO) << "an owner with another command is not followed";
-    EXPECT_EQ(Beast()->GetFollowCell().x, posFollow.x) << "the role-move follow cell is not the walk target";
-    EXPECT_EQ(Beast()->GetFollowCell().y, posFollow.y);
+    EXPECT_EQ(Beast()->GetAnchor().x, posAnchor.x) << "the follow anchor is not the walk target";
+    EXPECT_EQ(Beast()->GetAnchor().y, posAnchor.y);
 }
 
 TEST_F(MsgBestionInfoTest, DetailRecords) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/ScrambledFile.h"
 #include "items/CombatRegionSet.h"
 #include "messages/Msg2516.h"
 #include "messages/MsgDungeon2221.h"
 #include "messages/MsgHeroTask2031.h"
+#include "creatures/Pet.h"
 #include "messages/MsgRoleAction2241.h"
+#include "role/RoleStatus.h"
 #include "tests/src/messages/InteractTestKit.h"
 #include "tests/support/ScrambledData.h"
 #include "tests/support/VirtualClock.h"
@@ -204,6 +207,62 @@ TEST_F(MsgSmallRolesTest, TheMissionListReadsOnlyTheRecordsInThePacket) {
     EXPECT_EQ(pMgr->GetListEntry(1, true)->dwKey, 4u);
     EXPECT_EQ(pMgr->GetListCount(false), 2) << "the other list stays";
     EXPECT_EQ(pMgr->GetListEntry(2, true), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MsgSmallRolesTest, TheHerosCreaturesMoveToTheCellOfTheirPlaceInTheOutList) {
+    // Each creature in the scene and in the hero's carried list; the first
+    // three out on the map in this order, the fourth not among them.
+    CHero& hero = g_objHero;
+    const OBJID ids[] = {2000000101u, 2000000102u, 2000000103u, 2000000104u};
+    std::vector<CPet*> pets;
+    for (OBJID id : ids) {
+        CPet* pScene = CreatePet(id, 0, id + 1);
+        ASSERT_NE(pScene, nullptr);
+        ASSERT_TRUE(GetGameMap()->GetPlayerSet()->AddPlayer(pScene, 5, 5));
+        ASSERT_TRUE(hero.AddPet(CreatePet(id, 0, id + 1), 0));
+        pets.push_back(pScene);
+    }
+    hero.m_vecActivePet = {ids[0], ids[1], ids[2]};
+    struct Case {
+        int nPet;
+        int nHeroX, nHeroY, nHeroDir;
+        int nCellX, nCellY;
+    };
+    const Case cases[] = {
+        {0, 30, 30, 0, 31, 31},  // place 0: + 1
+        {1, 30, 30, 0, 28, 28},  // place 1: - 2
+        {2, 30, 30, 0, 33, 33},  // place 2: + 3
+        {3, 30, 30, 0, 24, 24},  // not out: the list's length, 3, gives - 6
+        {0, 12, 40, 5, 13, 41},  // the hero's direction plays no part
+        {1, 12, 40, 3, 10, 38},
+    };
+    auto move = [](OBJID id) {
+        return testkit::PacketWriter(2241).U8(1).U8(0).U16(0).U32(0).U32(id).U32(0).U16(50).U16(50).Build();
+    };
+    for (const Case& c : cases) {
+        hero.CRole::SetCellPos(c.nHeroX, c.nHeroY);
+        hero.SetDir(c.nHeroDir);
+        CPet* pPet = pets[static_cast<size_t>(c.nPet)];
+        pPet->m_deqCmd.clear();
+        pPet->m_Info.cmdProc = CommandInfo{};
+        Run(move(ids[c.nPet]));
+        const CommandInfo cmd = Given(*pPet);
+        EXPECT_EQ(cmd.posTarget.x, c.nCellX) << "creature " << c.nPet;
+        EXPECT_EQ(cmd.posTarget.y, c.nCellY) << "creature " << c.nPet;
+    }
+    // A dead creature goes where the server says.
+    pets[0]->AddStatus(StatusMask(65));
+    Run(move(ids[0]));
+    EXPECT_EQ(Given(*pets[0]).posTarget.x, 50);
+    hero.m_vecActivePet.clear();
+    for (OBJID id : ids) {
+        GetGameMap()->GetPlayerSet()->DelPlayer(id, TRUE, TRUE);
+        hero.DelPet(id, 0);
+    }
 }
 
 }  // namespace
