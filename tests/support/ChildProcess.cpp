@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <thread>
 
 extern char** environ;
 
@@ -38,7 +40,26 @@ bool DrainPipe(int fd, std::string& into) {
 unsigned ChildUid() { return ::geteuid() == 0 ? kNobody : ::geteuid(); }
 unsigned ChildGid() { return ::geteuid() == 0 ? kNobody : ::getegid(); }
 
-ChildResult RunChild(const std::vector<std::string>& args, std::chrono::milliseconds guard, const std::string& input) {
+namespace {
+
+// The environment with `extra` ("NAME=value") replacing or adding words.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extra) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string word = *e;
+        bool bReplaced = false;
+        for (const std::string& x : extra) {
+            const size_t nEq = x.find('=');
+            if (nEq != std::string::npos && word.compare(0, nEq + 1, x, 0, nEq + 1) == 0) bReplaced = true;
+        }
+        if (!bReplaced) env.push_back(word);
+    }
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
+ChildResult RunProcess(const std::vector<std::string>& args, std::chrono::milliseconds guard, const std::string& input,
+                       bool bDrop, const std::vector<std::string>& extraEnv) {
     ChildResult result;
     int out[2];
     int err[2];
@@ -53,8 +74,7 @@ ChildResult RunChild(const std::vector<std::string>& args, std::chrono::millisec
     argv.push_back(nullptr);
     // The input waits in a pipe that becomes the child's descriptor 3.
     int in[2] = {-1, -1};
-    std::vector<std::string> env;
-    std::vector<char*> envp;
+    std::vector<std::string> extra = extraEnv;
     if (!input.empty()) {
         if (::pipe2(in, O_CLOEXEC) != 0 ||
             ::write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
@@ -63,23 +83,19 @@ ChildResult RunChild(const std::vector<std::string>& args, std::chrono::millisec
             return result;
         }
         ::close(in[1]);
-        for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, "VARNEL_INHERITED_INPUT=", 23) != 0) env.emplace_back(*e);
-        env.emplace_back("VARNEL_INHERITED_INPUT=3");
-        for (std::string& e : env) envp.push_back(&e[0]);
-        envp.push_back(nullptr);
+        extra.emplace_back("VARNEL_INHERITED_INPUT=3");
     }
-    const bool bDrop = ::geteuid() == 0;
+    std::vector<std::string> env = EnvironmentWith(extra);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(&e[0]);
+    envp.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
         if (in[0] >= 0) ::dup2(in[0], 3);
         if (bDrop && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(126);
-        if (in[0] >= 0)
-            ::execve(argv[0], argv.data(), envp.data());
-        else
-            ::execv(argv[0], argv.data());
+        ::execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     if (in[0] >= 0) ::close(in[0]);
@@ -122,6 +138,90 @@ ChildResult RunChild(const std::vector<std::string>& args, std::chrono::millisec
         result.nSignal = WTERMSIG(status);
     }
     return result;
+}
+
+}  // namespace
+
+ChildResult RunChild(const std::vector<std::string>& args, std::chrono::milliseconds guard, const std::string& input) {
+    return RunProcess(args, guard, input, ::geteuid() == 0, {});
+}
+
+ChildResult RunTool(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                    std::chrono::milliseconds guard) {
+    return RunProcess(args, guard, "", false, env);
+}
+
+std::string FindProgram(const std::string& name) {
+    const char* pszPath = std::getenv("PATH");
+    std::string path = pszPath && *pszPath ? pszPath : "/usr/local/bin:/usr/bin:/bin";
+    size_t nStart = 0;
+    while (nStart <= path.size()) {
+        size_t nEnd = path.find(':', nStart);
+        if (nEnd == std::string::npos) nEnd = path.size();
+        const std::string candidate = path.substr(nStart, nEnd - nStart) + "/" + name;
+        if (nEnd > nStart && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+        nStart = nEnd + 1;
+    }
+    return std::string();
+}
+
+BackgroundChild::BackgroundChild(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                                 const std::string& outFile, const std::string& errFile, int passFd) {
+    if (args.empty()) return;
+    const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int nul = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> words = EnvironmentWith(env);
+    std::vector<char*> envp;
+    for (std::string& e : words) envp.push_back(&e[0]);
+    envp.push_back(nullptr);
+    if (out >= 0 && err >= 0 && nul >= 0) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(nul, 0);
+            ::dup2(out, 1);
+            ::dup2(err, 2);
+            if (passFd >= 0) ::dup2(passFd, 3);
+            // Its own process group, so that ending it ends what it started.
+            ::setpgid(0, 0);
+            ::execve(argv[0], argv.data(), envp.data());
+            _exit(127);
+        }
+        m_pid = pid;
+    }
+    for (int fd : {out, err, nul})
+        if (fd >= 0) ::close(fd);
+}
+
+BackgroundChild::~BackgroundChild() { Stop(); }
+
+bool BackgroundChild::Running() {
+    if (m_pid <= 0) return false;
+    int status = 0;
+    if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        m_pid = -1;
+        return false;
+    }
+    return true;
+}
+
+void BackgroundChild::Stop() {
+    if (!Running()) return;
+    ::kill(m_pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(m_pid, SIGKILL);
+    ::waitpid(m_pid, &status, 0);
+    m_pid = -1;
 }
 
 }  // namespace testkit

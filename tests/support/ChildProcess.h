@@ -29,4 +29,32 @@ ChildResult RunChild(const std::vector<std::string>& args,
 unsigned ChildUid();
 unsigned ChildGid();
 
+// A program that runs beside the test (a display server, the client in its
+// window), started without a shell as the test's own user with the
+// environment plus `env` ("NAME=value" words), its output appended to files;
+// `passFd`, when given, becomes its descriptor 3. Ended when the object goes:
+// SIGTERM, then SIGKILL when it has not ended after a guard time.
+class BackgroundChild {
+public:
+    BackgroundChild(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                    const std::string& outFile, const std::string& errFile, int passFd = -1);
+    ~BackgroundChild();
+    BackgroundChild(const BackgroundChild&) = delete;
+    BackgroundChild& operator=(const BackgroundChild&) = delete;
+    bool Started() const { return m_pid > 0; }
+    // Still running (false once it ended by itself).
+    bool Running();
+    void Stop();
+
+private:
+    int m_pid = -1;
+};
+
+// A tool run to its end as the test's own user (not dropped to "nobody"),
+// with the environment plus `env`.
+ChildResult RunTool(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                    std::chrono::milliseconds guard = std::chrono::seconds(30));
+// The full path of a program found in PATH, empty when none.
+std::string FindProgram(const std::string& name);
+
 }  // namespace testkit
