@@ -228,6 +228,18 @@ TEST_F(LoginRoadTest, EachFormIsAcceptedAndAWrongPasswordRefused) {
     ASSERT_TRUE(RunUntil([] { return g_nStatus == _STATUS_EXIT; })) << ServerLog();
     EXPECT_TRUE(ServerLogged("refused (password)")) << ServerLog();
     EXPECT_EQ((LoginCallbackCall{99, 5, 0}), m_calls.back());
+
+    // Entered again with the right password: the account request left the
+    // server index at 0, the chosen server's address stays and the login goes on.
+    EXPECT_EQ(0, Dlg().GetServerIndex());
+    g_objNetwork.Destroy();
+    g_nStatus = _STATUS_NONE;
+    g_nLoginStep = 0;
+    TypePassword("player", "other-pw");
+    Dlg().ClearLoginAttempt();
+    Dlg().OnEnterGame();
+    EXPECT_EQ(_STATUS_ACCOUNT, g_nStatus);
+    ASSERT_TRUE(RunUntil([this] { return ServerLogged("account: 1095 from player accepted"); })) << ServerLog();
 }
 
 TEST_F(LoginRoadTest, BindResultsAndDeadPorts) {
