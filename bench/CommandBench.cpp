@@ -21,6 +21,8 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/ClientFolder.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgTimedNotice.h"
+#include "ui/organisation/DlgSynJobInfo.h"
 
 namespace {
 
@@ -95,8 +97,8 @@ public:
     }
     // The records the dialogs of 1125 and 1126 keep are dropped between frames.
     void DropRecords() {
-        GetDlgMain().m_dlgSynJobInfo.ClearShownPages();
-        GetDlgMain().m_dlgTimedNotice.ClearNotices();
+        GetDlgSynJobInfo().ClearShownPages();
+        GetDlgTimedNotice().ClearNotices();
     }
     size_t StoredTrees() const { return GetMultiInfoManager()->GetStoredAmount(); }
 

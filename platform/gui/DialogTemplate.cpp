@@ -1,5 +1,6 @@
 #include "platform/gui/DialogTemplate.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <sstream>
 
@@ -37,6 +38,25 @@ bool ReadInts(std::istringstream& in, int* values, int count) {
 }
 
 RECT MakeRect(int x, int y, int cx, int cy) { return RECT{x, y, x + (cx > 0 ? cx : 0), y + (cy > 0 ? cy : 0)}; }
+
+// Most windows have no template yet in a small client folder: their names
+// would flood the log at every game start.
+constexpr int kMissingTemplatesNamed = 3;
+std::atomic<int> g_nMissingTemplates{0};
+
+void LogMissingTemplate(const std::string& name) {
+    const int n = ++g_nMissingTemplates;
+    if (n <= kMissingTemplatesNamed) {
+        platform::Logf("GUI: no dialog template %s", name.c_str());
+        return;
+    }
+    for (int mark = 10; mark > 0 && mark <= n; mark = mark <= 100000000 ? mark * 10 : 0) {
+        if (n == mark) {
+            platform::Logf("GUI: %d dialog templates missing so far, the last %s", n, name.c_str());
+            return;
+        }
+    }
+}
 
 }  // namespace
 
@@ -120,7 +140,7 @@ bool LoadDialogTemplate(int id, DialogTemplate& out) {
     std::string name = "res/" + std::to_string(id) + ".dlg";
     std::string bytes;
     if (!platform::ReadWholeFile(name.c_str(), bytes)) {
-        platform::Logf("GUI: no dialog template %s", name.c_str());
+        LogMissingTemplate(name);
         return false;
     }
     if (!ParseDialogTemplate(bytes, name.c_str(), out)) {
@@ -134,5 +154,9 @@ bool LoadDialogTemplate(int id, DialogTemplate& out) {
     }
     return true;
 }
+
+int MissingTemplateCount() { return g_nMissingTemplates.load(); }
+
+void ResetMissingTemplateCount() { g_nMissingTemplates = 0; }
 
 }  // namespace platform::gui

@@ -52,8 +52,12 @@ struct DialogTemplate {
 };
 
 // Reads "res/<id>.dlg". False (and an empty template of that id) when the
-// file is missing or holds no DIALOG line.
+// file is missing or holds no DIALOG line. Missing files are logged by name
+// a few times, then as a count at the 10th, 100th, 1000th ... of them.
 bool LoadDialogTemplate(int id, DialogTemplate& out);
+// Templates found missing since the start (or the last reset).
+int MissingTemplateCount();
+void ResetMissingTemplateCount();
 // Parses template text (UTF-8); `source` names it in log lines.
 bool ParseDialogTemplate(const std::string& utf8, const char* source, DialogTemplate& out);
 

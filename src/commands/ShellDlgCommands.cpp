@@ -89,13 +89,13 @@ LRESULT RunWindowProc(CMyShellDlg& dlg, UINT message, WPARAM wParam, LPARAM lPar
         RunCommandSwitch(dlg, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
         return ShellBaseProc(dlg, message, wParam, lParam);
     case WM_MY_SYNJOB: {
-        CDlgSynJobInfo& dlgSynJob = GetDlgMain().m_dlgSynJobInfo;
+        CDlgSynJobInfo& dlgSynJob = GetDlgSynJobInfo();
         if (!dlgSynJob.IsWindowVisible()) dlgSynJob.ShowWindow(SW_SHOW);
         dlgSynJob.ShowPage(static_cast<int>(wParam), static_cast<int>(lParam));
         return ShellBaseProc(dlg, message, wParam, lParam);
     }
     case WM_MY_NOTICE:
-        GetDlgMain().m_dlgTimedNotice.OnNotice(static_cast<int>(wParam), static_cast<int>(lParam));
+        GetDlgTimedNotice().OnNotice(static_cast<int>(wParam), static_cast<int>(lParam));
         return ShellBaseProc(dlg, message, wParam, lParam);
     case WM_MY_DATA: {
         const DWORD dwHandle = static_cast<DWORD>(lParam);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/PostCmd.h"
-#include "effects/DlgLightEffect.h"
+#include "ui/main/DlgLightEffect.h"
 #include "hero/Hero.h"
 #include "messages/MsgAction.h"
 #include "platform/data/ClientData.h"

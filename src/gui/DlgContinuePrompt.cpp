@@ -35,7 +35,3 @@ void CDlgContinuePrompt::OnContinue() {
     ShowWindow(SW_HIDE);
 }
 
-CDlgContinuePrompt& GetDlgContinuePrompt() {
-    static CDlgContinuePrompt s_dlg;
-    return s_dlg;
-}

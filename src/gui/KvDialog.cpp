@@ -353,6 +353,23 @@ void CKvDialog::RegisterDialog(int nId, CWindowHolder* pHolder) {
     if (!m.mapRegistry.emplace(nId, pHolder).second) delete pHolder;
 }
 
+void CKvDialog::DropHolders(void* pOwner) {
+    if (!pOwner) return;
+    KvWindowManager& m = KvManager();
+    for (auto it = m.mapRegistry.begin(); it != m.mapRegistry.end();) {
+        CWindowHolder* pHolder = it->second;
+        if (pHolder->GetOwner() != pOwner) {
+            ++it;
+            continue;
+        }
+        it = m.mapRegistry.erase(it);
+        for (WindowCmd* cmd : m.vecCmd)
+            for (auto at = cmd->mapHolder.begin(); at != cmd->mapHolder.end();)
+                at = at->second == pHolder ? cmd->mapHolder.erase(at) : std::next(at);
+        delete pHolder;
+    }
+}
+
 void CKvDialog::AddKeepWindow(int nId) { KvManager().vecKeepId.push_back(nId); }
 
 void CKvDialog::HideAllWindow() {
@@ -454,6 +471,8 @@ BOOL CKvDialog::CloseTopDialog() {
     for (size_t i = dialogs.size(); i-- > 0;) {
         CKvDialog* dlg = dialogs[i];
         if (!dlg || !KvContains(KvManager().vecTopDialog, dlg)) continue;
+        // A dialog that no GUI manager has made is not on the screen.
+        if (!dlg->GetGuiMgr()) continue;
         if (dlg->CloseDialog(KV_CLOSE_TOP)) return TRUE;
     }
     return FALSE;

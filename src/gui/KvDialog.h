@@ -86,6 +86,8 @@ public:
     static void OnShowChanged(CKvDialog* pDlg, BOOL bShown);
     // The registry owns the holder from here on (also when the id was taken).
     static void RegisterDialog(int nId, CWindowHolder* pHolder);
+    // Frees the registered holders of an owner that goes away.
+    static void DropHolders(void* pOwner);
     static void AddKeepWindow(int nId);
     static void HideAllWindow();
     static void RestoreAllWindow();

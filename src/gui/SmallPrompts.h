@@ -91,3 +91,7 @@ private:
     DWORD m_dwLinkColor = 0;
     CMySize m_sizeLink{0, 0};
 };
+
+CDlgPortraitMessage& GetDlgPortraitMessage();
+CDlgAgreePrompt& GetDlgAgreePrompt();
+CDlgLinkMessage& GetDlgLinkMessage();

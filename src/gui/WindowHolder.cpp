@@ -9,11 +9,17 @@ CWindowHolder::~CWindowHolder() = default;
 
 void CWindowHolder::Show() {
     if (m_pDialog && !m_pDialog->IsWindowVisible()) {
-        if (m_fnOpen) m_fnOpen();
+        if (m_fnOpen)
+            m_fnOpen();
+        else
+            m_pDialog->ShowWindow(SW_SHOW);
         m_pDialog->RestoreShowState();
     }
     if (m_pMfcDialog && !m_pMfcDialog->IsOpen()) {
-        if (m_fnOpen) m_fnOpen();
+        if (m_fnOpen)
+            m_fnOpen();
+        else
+            m_pMfcDialog->EnableWindow(TRUE);
         m_pMfcDialog->RestoreShowState();
     }
 }

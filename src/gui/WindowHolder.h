@@ -24,6 +24,10 @@ public:
           m_pOwner(pOwner),
           m_pMfcDialog(pMfcDialog),
           m_pDialog(pDialog) {}
+    // A plain holder: showing it shows the hidden dialog itself (mode 5), or
+    // opens the framework dialog.
+    CWindowHolder(void* pOwner, CMyDialog* pMfcDialog, CKvDialog* pDialog)
+        : m_pOwner(pOwner), m_pMfcDialog(pMfcDialog), m_pDialog(pDialog) {}
     virtual ~CWindowHolder();
     CWindowHolder(const CWindowHolder&) = delete;
     CWindowHolder& operator=(const CWindowHolder&) = delete;

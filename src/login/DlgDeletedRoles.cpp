@@ -127,7 +127,3 @@ void CDlgDeletedRoles::OnBtnClose() {
     ShowWindow(SW_HIDE);
 }
 
-CDlgDeletedRoles& GetDlgDeletedRoles() {
-    static CDlgDeletedRoles s_dlg;
-    return s_dlg;
-}

@@ -209,7 +209,3 @@ BOOL CDlgMultiClientBar::PreTranslateMessage(MSG* pMsg) {
     return CKvDialog::PreTranslateMessage(pMsg);
 }
 
-CDlgMultiClientBar& GetDlgMultiClientBar() {
-    static CDlgMultiClientBar s_bar;
-    return s_bar;
-}

@@ -27,7 +27,7 @@ int g_bHookKeyUp = 0;
 #include "ui/character/DlgSetupHotkey.h"
 #include "ui/character/DlgSkillTabs.h"
 #include "ui/chat/DlgChatBar.h"
-#include "ui/chat/DlgEmoteSelect.h"
+#include "ui/main/DlgEmoteSelect.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"

@@ -7,6 +7,7 @@
 #include "platform/mfc/Resources.h"
 #include "platform/scene3d/Game3DEffect.h"
 #include "shell/ScreenMode.h"
+#include "ui/main/DlgMain.h"
 
 CMyShellDlg* g_pShellDlg = nullptr;
 CWnd* g_pShellWnd = nullptr;
@@ -28,6 +29,8 @@ const char* const kShellCursorNames[CMyShellDlg::CURSOR_NAME_AMOUNT] = {
 CMyShellDlg::CMyShellDlg(CWnd* pParent) : CDialog(IDD, pParent) {
     m_pGuiMgr = CreateNewGuiMgr();
     m_pGuiAssist = GetGuiHelper();
+    m_pDlgMain = std::make_unique<CDlgMain>();
+    SetCurrentDlgMain(m_pDlgMain.get());
     g_pShellDlg = this;
     m_hIcon = AfxLoadIcon(128);
     for (int i = 0; i < CURSOR_NAME_AMOUNT; ++i)
@@ -42,6 +45,7 @@ CMyShellDlg::~CMyShellDlg() {
     if (g_pShellDlg == this) g_pShellDlg = nullptr;
     delete m_pGuiMgr;
     m_pGuiMgr = nullptr;
+    m_pDlgMain.reset();
 }
 
 void CMyShellDlg::DoDataExchange(CDataExchange* pDX) {

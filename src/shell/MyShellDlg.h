@@ -30,6 +30,7 @@
 #include "role/SimpleRole.h"
 #include "shell/HeldThing.h"
 
+class CDlgMain;
 class CGui3DEffect;
 class CItem;
 struct CItemLinkRecord;
@@ -553,6 +554,8 @@ private:
 
     IDiZarMgr* m_pGuiMgr = nullptr;
     IDiZarHelper* m_pGuiAssist = nullptr;
+    // The main panel, for the whole life of the window.
+    std::unique_ptr<CDlgMain> m_pDlgMain;
     HICON m_hIcon = nullptr;
     HCURSOR m_hCursor1 = nullptr;
     HCURSOR m_hCursor2 = nullptr;

@@ -19,6 +19,7 @@
 #include "platform/data/RoleData.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgOptions.h"
 #include "ui/main/DlgNewsList.h"
 
 namespace {
@@ -120,7 +121,7 @@ void CNewsTicker::JoinFinished() {
 void CNewsTicker::Process() {
     if (m_bRunning) return;
     JoinFinished();
-    const CDlgOptions& options = GetDlgMain().m_dlgOptions;
+    const CDlgOptions& options = GetDlgOptions();
     if (GetItemCount() == 0 || !options.m_bShowNews) return;
     const DWORD dwNow = GetTickCount();
     if (!m_bStarted) {
@@ -179,7 +180,7 @@ BOOL CNewsTicker::LoadNewsLibrary() {
 }
 
 void CNewsTicker::StartFetch() {
-    const CDlgOptions& options = GetDlgMain().m_dlgOptions;
+    const CDlgOptions& options = GetDlgOptions();
     if (!options.m_bShowNews || !options.HasAnyChannel()) {
         ResetTimers();
         return;
@@ -202,7 +203,7 @@ void CNewsTicker::StartFetch() {
 }
 
 void CNewsTicker::Restart() {
-    const CDlgOptions& options = GetDlgMain().m_dlgOptions;
+    const CDlgOptions& options = GetDlgOptions();
     if (options.m_bShowNews && options.HasAnyChannel())
         StartFetch();
     else

@@ -4,7 +4,7 @@
 #include "base/CrashGuard.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
-#include "effects/DlgLightEffect.h"
+#include "ui/main/DlgLightEffect.h"
 #include "gui/DlgContinuePrompt.h"
 #include "gui/InfoIconBar.h"
 #include "gui/KvDialog.h"
@@ -76,7 +76,6 @@ void HideExitDialog() {
 #define EXIT_ROW(name) {#name, nullptr, nullptr}
 #define EXIT_DLG(name, get) {#name, &IsExitDialogShown<name, &get>, &HideExitDialog<name, &get>}
 
-CDlgTimedNotice& GetTimedNoticeOfMain() { return GetDlgMain().m_dlgTimedNotice; }
 
 template <size_t N>
 void HideShown(const ExitHideRow (&rows)[N]) {
@@ -111,7 +110,7 @@ const ExitHideRow kExitHideModelTurn[] = {EXIT_ROW(CDlgModelTurnConfirm)};
 const ExitHideRow kExitHideFourth[] = {
     EXIT_ROW(CDlgReturnCountdown),  EXIT_DLG(CDlgFameHall, GetDlgFameHall),       EXIT_ROW(CDlgCelebChallenge),
     EXIT_ROW(CDlgFameStatuePose),   EXIT_ROW(CDlgWeaponUpgradeIntro), EXIT_ROW(CDlgTaskTeleport),
-    EXIT_ROW(CDlgFlyTaskTeleport),  EXIT_DLG(CDlgTimedNotice, GetTimedNoticeOfMain),
+    EXIT_ROW(CDlgFlyTaskTeleport),  EXIT_DLG(CDlgTimedNotice, GetDlgTimedNotice),
 };
 const ExitHideRow kExitHideFifth[] = {
     EXIT_ROW(CDlgStartTaskPrompt), EXIT_ROW(CDlgHolyCrystalNotice), EXIT_DLG(CDlgTwoLinePrompt, GetDlgTwoLinePrompt),

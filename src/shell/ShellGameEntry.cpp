@@ -98,7 +98,6 @@ void RecordPanelPlaces() {
     for (int i = 0; i < 4; ++i) group.m_aMemberImage[i] = group.m_aRow[i + 1].rc;
     const int nHeight = CMyBitmap::GetScreenHeight();
     main.m_rcBar = RECT{20, nHeight - 110, 40, nHeight - 95};
-    ++main.m_nLayouts;
 }
 
 // The in-house test tool hears the account, only while string resource 102 says so.
@@ -126,7 +125,8 @@ void CMyShellDlg::StartGame() {
     }
     if (m_pGuiMgr) m_pGuiMgr->SetMode(0);
     CDlgMain& main = GetDlgMain();
-    main.AddToGui();
+    // Making the panel's window registers its members (OnInitDialog).
+    if (m_pGuiMgr) m_pGuiMgr->AddWindow(&main, 0, 0);
     main.ShowWindow(SW_SHOW);
     login.EnableWindow(TRUE);
 

@@ -16,7 +16,7 @@
 #include "social/CorpsManager.h"
 #include "ui/activities/DlgMindCompete.h"
 #include "ui/chat/DlgChatInsert.h"
-#include "ui/chat/DlgEmoteSelect.h"
+#include "ui/main/DlgEmoteSelect.h"
 #include "ui/chat/DlgPigeonQueue.h"
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
@@ -25,10 +25,12 @@
 #include "ui/main/DlgMiniMap.h"
 #include "ui/main/DlgNewsList.h"
 #include "ui/main/DlgNpcTalk.h"
+#include "ui/main/DlgOptions.h"
 #include "ui/main/DlgPinnedInfo.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
 #include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/relations/DlgTeamSearch.h"
 #include "ui/system/DlgSubmitForm.h"
@@ -89,8 +91,6 @@ int ModeOf() {
 #define CLOSE_MODE(name, get) \
     {#name, CLOSE_BY_MODE, &IsShownOf<name, &get>, &HideOf<name, &get>, &ModeOf<name, &get>}
 
-CDlgSynJobInfo& GetSynJobInfoOfMain() { return GetDlgMain().m_dlgSynJobInfo; }
-CDlgOptions& GetOptionsOfMain() { return GetDlgMain().m_dlgOptions; }
 // The broadcast queues in the order the list names them.
 CDlgPigeonQueue& GetPigeonQueue1() { return GetDlgPigeonQueue(1); }
 CDlgPigeonQueue& GetPigeonQueue2() { return GetDlgPigeonQueue(2); }
@@ -166,11 +166,11 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgBestionCalcine, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionFusion, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionFusionSuccess, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionFace, CLOSE_COUNTED),
+    CLOSE_ROW(CDlgStoreCheckIn, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTaskItemPick, CLOSE_COUNTED),
     CLOSE_ROW(CDlgFamilyNotice, CLOSE_COUNTED),
     CLOSE_ROW(CDlgHelpTips, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgInlayChoice, CLOSE_COUNTED),
+    CLOSE_ROW(CDlgSoulStoneInlay, CLOSE_COUNTED),
     CLOSE_ROW(CDlgEquipSmelt, CLOSE_COUNTED),
     CLOSE_ROW(CDlgAlchemyRefine, CLOSE_COUNTED),
     CLOSE_DLG(CDlgSystemMenu, GetDlgSystemMenu, CLOSE_COUNTED),
@@ -222,7 +222,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgBoothTargetList, CLOSE_COUNTED),
     CLOSE_ROW(CDlgItemMall, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionMarketMenu, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBetOdds, CLOSE_COUNTED),
+    CLOSE_ROW(CDlgBestionBuyList, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionView, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionTransform, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionStarRank, CLOSE_COUNTED),
@@ -235,18 +235,18 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgCorpsMemberInfo, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCorpsContribution, CLOSE_COUNTED),
     CLOSE_ROW(CDlgAccountSecurityTip, CLOSE_COUNTED),
-    CLOSE_DLG(CDlgOptions, GetOptionsOfMain, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgOptions, GetDlgOptions, CLOSE_COUNTED),
     CLOSE_DLG(CDlgNewsList, GetDlgNewsList, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBoothSalesRecord, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBuyUpgradeOffer, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCorpsTotemPost, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgRetainerList, CLOSE_COUNTED),
+    CLOSE_ROW(CDlgPostHolderList, CLOSE_COUNTED),
     CLOSE_ROW(CDlgMemberDismissList, CLOSE_COUNTED),
-    {"CDlgSynJobInfo", CLOSE_SYN_JOB, &IsShownOf<CDlgSynJobInfo, &GetSynJobInfoOfMain>,
-     &HideOf<CDlgSynJobInfo, &GetSynJobInfoOfMain>, nullptr},
+    {"CDlgSynJobInfo", CLOSE_SYN_JOB, &IsShownOf<CDlgSynJobInfo, &GetDlgSynJobInfo>,
+     &HideOf<CDlgSynJobInfo, &GetDlgSynJobInfo>, nullptr},
     CLOSE_ROW(CDlgCorpsMoneyInput, CLOSE_COUNTED),
     CLOSE_ROW(CDlgPointsOverview, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionFusionResult, CLOSE_COUNTED),
+    CLOSE_ROW(CDlgBestionStarRaise, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTotemSecretBook, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCorpsAlliance, CLOSE_COUNTED),
     CLOSE_MODE(CDlgTotemHall, GetDlgTotemHall),
@@ -255,7 +255,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgCorpsPost, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCorpsRankList, CLOSE_COUNTED),
     CLOSE_ROW(CDlgRoseRank, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBillboardDetail, CLOSE_COUNTED),
+    CLOSE_ROW(CDlgSynAnnouncement, CLOSE_COUNTED),
     CLOSE_MODE(CDlgCastleScene, GetDlgCastleScene),
     CLOSE_ROW(CDlgBestionDeathChoice, CLOSE_COUNTED),
     CLOSE_ROW(CDlgCreateCastle, CLOSE_COUNTED),
@@ -416,13 +416,13 @@ BOOL CMyShellDlg::RunHotKeyFunction(int nFunction) {
     case 3: dlgMain.OnBtnKitbag(); break;
     case 4: dlgMain.OnBtnSetup(); break;
     case 5: ToggleMiniMap(); break;
-    case 6: dlgMain.Toggle(CDlgMain::TOGGLE_FRIENDS); break;
+    case 6: dlgMain.OnBtnFriend(); break;
     case 7: dlgMain.OnBtnSkill(); break;
     case 8: g_objHero.CycleFiveStateMode(); break;
     case 9: dlgMain.OnBtnSyn(); break;
-    case 10: dlgMain.Toggle(CDlgMain::TOGGLE_MALL); break;
+    case 10: dlgMain.ToggleItemMall(); break;
     case 11: dlgMain.OnBtnPet(); break;
-    case 12: dlgMain.Toggle(CDlgMain::TOGGLE_BAG_PAGE); break;
+    case 12: dlgMain.ToggleBagPage(); break;
     case 13:
     case 15:
         if (pChater && !pChater->IsChaterShown()) pChater->ShowChater();
@@ -431,10 +431,10 @@ BOOL CMyShellDlg::RunHotKeyFunction(int nFunction) {
         if (!pChater || !pChater->HasSecondWindow()) return FALSE;
         pChater->ToggleSecondWindow();
         break;
-    case 16: dlgMain.Toggle(CDlgMain::TOGGLE_CHAT_LINES); break;
-    case 17: dlgMain.Toggle(CDlgMain::TOGGLE_JOURNAL); break;
-    case 18: dlgMain.Toggle(CDlgMain::TOGGLE_CHAT_BAR); break;
-    case 19: dlgMain.Toggle(CDlgMain::TOGGLE_TEAM); break;
+    case 16: dlgMain.ToggleChatLines(); break;
+    case 17: dlgMain.OnBtnTaskLog(); break;
+    case 18: dlgMain.ToggleChatBar(); break;
+    case 19: dlgMain.OnBtnTeam(); break;
     case 20: {
         CFunctionHideMgr* pHide = GetFunctionHideMgr();
         const int bOn = pHide->IsHideOthers() ? 0 : 1;

@@ -25,7 +25,7 @@
 #include "shell/HoverTipSource.h"
 #include "shell/ItemTip.h"
 #include "shell/MyShellDlg.h"
-#include "ui/chat/DlgEmoteSelect.h"
+#include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
 
 namespace {

@@ -35,7 +35,7 @@
 #include "social/LeaveMsgManager.h"
 #include "social/SyndicateManager.h"
 #include "ui/chat/DlgChatBar.h"
-#include "ui/chat/DlgEmoteSelect.h"
+#include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgNpcTalk.h"
 #include "ui/main/ScriptWindows.h"

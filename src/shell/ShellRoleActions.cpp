@@ -508,7 +508,7 @@ void CMyShellDlg::ClickRoleByKind(CPlayer* pRole) {
         TalkToRole(pRole);
         break;
     case 32:
-        GetDlgMain().m_bEvolutionPanelShown = FALSE;
+        GetDlgMain().HideEvolutionPanel();
         HideTalkWindows();
         if (!GetDlgNpcTalk().IsWindowVisible()) hero.TalkToNpc(idRole, 0);
         break;
@@ -536,12 +536,11 @@ void CMyShellDlg::ClickRoleByKind(CPlayer* pRole) {
     case 34: {
         CDlgMain& dlgMain = GetDlgMain();
         if (idRole == hero.m_idOwnBooth) {
-            dlgMain.m_nBoothOwnerPanels++;
-            if (pRole->m_Info.nRoleKind == 34) dlgMain.m_nShopOwnershipPanels++;
+            dlgMain.ShowShopPanel(TRUE);
         } else if (hero.GetTrade().bOpen) {
             ShowRoleRefusal(10398);
         } else {
-            dlgMain.m_nShopPurchasePanels++;
+            dlgMain.ShowShopPanel(FALSE);
         }
         hero.SetInteractRoleId(0);
         break;

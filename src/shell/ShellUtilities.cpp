@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chat/ChatText.h"
-#include "effects/DlgLightEffect.h"
+#include "ui/main/DlgLightEffect.h"
 #include "gui/MyWnd.h"
 #include "gui/TimeNow.h"
 #include "hero/Hero.h"

@@ -2,18 +2,13 @@
 // its visibility.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgAscendPrompt {
+class CDlgAscendPrompt : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
-
-private:
-    BOOL m_bVisible = FALSE;
+    enum { IDD = 901 };
+    CDlgAscendPrompt() : CKvDialog(IDD) {}
 };
 
-inline CDlgAscendPrompt& GetDlgAscendPrompt() {
-    static CDlgAscendPrompt s_dlg;
-    return s_dlg;
-}
+CDlgAscendPrompt& GetDlgAscendPrompt();

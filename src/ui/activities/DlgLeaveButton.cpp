@@ -55,7 +55,3 @@ void CDlgLeaveButton::CLeaveEvent::OnConfirmOk(CMyData* /*pData*/) {
     if (CWeddingMgr* pWedding = GetWeddingMgr()) pWedding->OnLeaveConfirmed();
 }
 
-CDlgLeaveButton& GetDlgLeaveButton() {
-    static CDlgLeaveButton s_dlg;
-    return s_dlg;
-}

@@ -5,7 +5,3 @@ CDlgLightDirection& GetDlgLightDirection() {
     return s_dlg;
 }
 
-CDlgCrystalBallToggle& GetDlgCrystalBallToggle() {
-    static CDlgCrystalBallToggle s_dlg;
-    return s_dlg;
-}

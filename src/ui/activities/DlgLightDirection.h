@@ -2,6 +2,7 @@
 // So far: the state the leave-ascension button asks and the toggle it runs.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
 class CDlgLightDirection {
@@ -11,10 +12,11 @@ public:
     int m_nState = 0;
 };
 
-class CDlgCrystalBallToggle {
+class CDlgCrystalBallToggle : public CKvDialog {
 public:
-    void Toggle() { ++m_nToggles; }
-    int m_nToggles = 0;
+    enum { IDD = 1000 };
+    CDlgCrystalBallToggle() : CKvDialog(IDD) {}
+    void Toggle() { ShowWindow(IsWindowVisible() ? SW_HIDE : SW_SHOW); }
 };
 
 CDlgLightDirection& GetDlgLightDirection();

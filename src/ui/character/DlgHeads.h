@@ -2,35 +2,27 @@
 // head). So far: whether they are shown, and the target head's player menu.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgRoleHead {
+class CDlgRoleHead : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
-
-private:
-    BOOL m_bVisible = FALSE;
+    enum { IDD = 277 };
+    CDlgRoleHead() : CKvDialog(IDD) {}
 };
 
 // The player context menu, a child of the target head.
-class CDlgPlayerMenu {
+class CDlgPlayerMenu : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
-
-private:
-    BOOL m_bVisible = FALSE;
+    enum { IDD = 869 };
+    CDlgPlayerMenu() : CKvDialog(IDD) {}
 };
 
-class CDlgTargetHead {
+class CDlgTargetHead : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
+    enum { IDD = 853 };
+    CDlgTargetHead() : CKvDialog(IDD) {}
     CDlgPlayerMenu m_dlgPlayerMenu;
-
-private:
-    BOOL m_bVisible = FALSE;
 };
 
 CDlgRoleHead& GetDlgRoleHead();

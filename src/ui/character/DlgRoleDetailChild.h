@@ -1,18 +1,13 @@
 // The role detail page an ascension guest sees. So far: its visibility.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgRoleDetailChild {
+class CDlgRoleDetailChild : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
-
-private:
-    BOOL m_bVisible = FALSE;
+    enum { IDD = 906 };
+    CDlgRoleDetailChild() : CKvDialog(IDD) {}
 };
 
-inline CDlgRoleDetailChild& GetDlgRoleDetailChild() {
-    static CDlgRoleDetailChild s_dlg;
-    return s_dlg;
-}
+CDlgRoleDetailChild& GetDlgRoleDetailChild();

@@ -2,12 +2,13 @@
 // and the key it takes while one of its entries is selected.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgSetupHotkey {
+class CDlgSetupHotkey : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
+    enum { IDD = 304 };
+    CDlgSetupHotkey() : CKvDialog(IDD) {}
     // While an entry is selected, the key becomes the one being assigned
     // (keypad digits count as "0" to "9").
     void OnHookKey(int vk) {
@@ -16,9 +17,6 @@ public:
     }
     BOOL m_bEntrySelected = FALSE;
     int m_nAssignedKey = 0;
-
-private:
-    BOOL m_bVisible = FALSE;
 };
 
 CDlgSetupHotkey& GetDlgSetupHotkey();

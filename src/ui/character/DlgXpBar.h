@@ -2,12 +2,13 @@
 // start.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgXpBar {
+class CDlgXpBar : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
+    enum { IDD = 189 };
+    CDlgXpBar() : CKvDialog(IDD) {}
     // Hides the bar's current state and clears its field.
     void Reset() {
         m_nState = 0;
@@ -15,9 +16,6 @@ public:
     }
     int m_nState = 0;
     int m_nResets = 0;
-
-private:
-    BOOL m_bVisible = FALSE;
 };
 
 CDlgXpBar& GetDlgXpBar();

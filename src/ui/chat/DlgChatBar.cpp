@@ -22,7 +22,3 @@ void CDlgChatBar::Reset() {
     m_vecChannelCycle.clear();
 }
 
-CDlgChatBar& GetDlgChatBar() {
-    static CDlgChatBar bar;
-    return bar;
-}

@@ -2,13 +2,24 @@
 // the item link last copied into it and the insertion of that link.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include <string>
 #include <vector>
 
 #include "platform/core/Types.h"
 
-class CDlgChatBar {
+// The channel selector of the chat bar, dialog 174: registered with the GUI
+// manager right after the bar.
+class CDlgChatChannelSel : public CKvDialog {
 public:
+    enum { IDD = 174 };
+    CDlgChatChannelSel() : CKvDialog(IDD) {}
+};
+
+class CDlgChatBar : public CKvDialog {
+public:
+    enum { IDD = 145 };
+    CDlgChatBar() : CKvDialog(IDD) {}
     struct ItemLink {
         DWORD dwValueA;
         DWORD dwValueB;
@@ -46,6 +57,13 @@ public:
     void SetInputText(const char* pszText) { m_strInput = pszText ? pszText : ""; }
     const std::string& GetInputText() const { return m_strInput; }
     void ClearInput() { m_strInput.clear(); }
+    // Enter: an input without the focus takes it; the line itself goes out
+    // with the bar's own send.
+    void SendInput() {
+        if (!m_bInputFocused) m_bInputFocused = TRUE;
+    }
+
+    CDlgChatChannelSel m_dlgChannelSel;
 
 private:
     BOOL m_bInputFocused = FALSE;

@@ -3,21 +3,21 @@
 // turned into markup).
 #pragma once
 
+#include "gui/KvDialog.h"
 #include <string>
 
 #include "platform/core/Types.h"
 
-class CDlgChatInsert {
+class CDlgChatInsert : public CKvDialog {
 public:
-    BOOL IsWindowVisible() const { return m_bVisible; }
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+    enum { IDD = 672 };
+    CDlgChatInsert() : CKvDialog(IDD) {}
     // "" when empty.
     const char* GetBroadcastText() const { return m_strBroadcast.c_str(); }
     void SetBroadcastText(const char* pszText) { m_strBroadcast = pszText ? pszText : ""; }
 
 private:
     std::string m_strBroadcast;
-    BOOL m_bVisible = FALSE;
 };
 
 // The main window's broadcast window.

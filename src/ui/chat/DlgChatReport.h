@@ -2,10 +2,21 @@
 // chat heads give it.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include <string>
 
-class CDlgChatReport {
+// The reason list of the chat report, dialog 1608.
+class CDlgReportDropList : public CKvDialog {
 public:
+    enum { IDD = 1608 };
+    CDlgReportDropList() : CKvDialog(IDD) {}
+};
+
+class CDlgChatReport : public CKvDialog {
+public:
+    enum { IDD = 683 };
+    CDlgChatReport() : CKvDialog(IDD) {}
+    CDlgReportDropList m_dlgReportDropList;
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetMode() const { return m_nMode; }
     void SetName(const char* pszName) { m_strName = pszName ? pszName : ""; }
@@ -16,7 +27,4 @@ private:
     std::string m_strName;
 };
 
-inline CDlgChatReport& GetDlgChatReport() {
-    static CDlgChatReport s_dlg;
-    return s_dlg;
-}
+CDlgChatReport& GetDlgChatReport();

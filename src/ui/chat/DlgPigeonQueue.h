@@ -3,12 +3,16 @@
 // broadcast command reads.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgPigeonQueue {
+class CDlgPigeonQueue : public CKvDialog {
 public:
-    BOOL IsWindowVisible() const { return m_bShown; }
-    void ShowWindow(int nCmd) { m_bShown = nCmd != 0; }
+    enum { IDD = 447 };
+    CDlgPigeonQueue() : CKvDialog(IDD) {}
+    // 0: the broadcast queue.
+    void SetMode(int nMode) { m_nMode = nMode; }
+    int GetMode() const { return m_nMode; }
     int GetState() const { return m_nState; }
     void SetState(int nState) { m_nState = nState; }
     // The id of the entry the player selected (0 for none).
@@ -16,7 +20,7 @@ public:
     void SetSelectedEntry(int nEntry) { m_nSelected = nEntry; }
 
 private:
-    BOOL m_bShown = FALSE;
+    int m_nMode = -1;
     int m_nState = 0;
     int m_nSelected = 0;
 };

@@ -1,15 +1,13 @@
 // The creature book. So far: whether it is shown.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgBestionBook {
+class CDlgBestionBook : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
-
-private:
-    BOOL m_bVisible = FALSE;
+    enum { IDD = 464 };
+    CDlgBestionBook() : CKvDialog(IDD) {}
 };
 
 CDlgBestionBook& GetDlgBestionBook();

@@ -4,10 +4,56 @@
 // selected slot that F1 to F8 bind.
 #pragma once
 
+#include "gui/DlgCompareTabs.h"
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgBestionMain {
+class CDlgBestionSkill : public CKvDialog {
 public:
+    enum { IDD = 362, SLOT_AMOUNT = 8 };
+    CDlgBestionSkill() : CKvDialog(IDD) {}
+    // The creature whose skills the page shows; 0 none.
+    DWORD m_idCreature = 0;
+    // The selected skill slot (0 to 7) and its creature's item id; -1 when none.
+    int GetSelectedSlot(DWORD* pidCreature) const {
+        if (pidCreature) *pidCreature = m_idCreature;
+        return m_nSelectedSlot;
+    }
+    // The magic type of a slot; 0 for an empty or unknown slot.
+    DWORD GetSlotSkill(int nSlot) const { return nSlot >= 0 && nSlot < SLOT_AMOUNT ? m_aSlotSkill[nSlot] : 0; }
+    void ClearSelection() { m_nSelectedSlot = -1; }
+    int m_nSelectedSlot = -1;
+    DWORD m_aSlotSkill[SLOT_AMOUNT] = {};
+    // The selected slot's highlight picture.
+    BOOL m_bSlotImageOn = FALSE;
+};
+
+// The brooding strip of the creature main window, dialog 378.
+class CDlgBestionBrood : public CKvDialog {
+public:
+    enum { IDD = 378 };
+    CDlgBestionBrood() : CKvDialog(IDD) {}
+};
+
+// The attribute page of the creature function menu, dialog 815.
+class CDlgBestionAttrib : public CKvDialog {
+public:
+    enum { IDD = 815 };
+    CDlgBestionAttrib() : CKvDialog(IDD) {}
+};
+
+// The function menu panel of the creature main window, dialog 816.
+class CDlgBestionMenu : public CKvDialog {
+public:
+    enum { IDD = 816 };
+    CDlgBestionMenu() : CKvDialog(IDD) {}
+    CDlgBestionAttrib m_dlgAttrib;
+};
+
+class CDlgBestionMain : public CKvDialog {
+public:
+    enum { IDD = 299 };
+    CDlgBestionMain() : CKvDialog(IDD) {}
     // The selected package index of the creature list (-1 none).
     int m_nSelection = -1;
     void ResetPage(int nPage) { m_nPage = nPage; }
@@ -22,55 +68,28 @@ public:
     // The second store's page is drawn again from the hero's own store.
     void RefreshStorePage() { ++m_nStorePageRefreshes; }
     int m_nStorePageRefreshes = 0;
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
 
-private:
-    BOOL m_bVisible = FALSE;
+    CDlgBestionSkill m_dlgSkill;
+    CDlgBestionBrood m_dlgBrood;
+    CDlgBestionMenu m_dlgMenu;
+    CDlgCompareTabs m_dlgCompareTabs;
 };
 
-class CDlgBestionSkill {
-public:
-    enum { SLOT_AMOUNT = 8 };
-    // The creature whose skills the page shows; 0 none.
-    DWORD m_idCreature = 0;
-    BOOL IsWindowVisible() const { return m_bVisible; }
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    // The selected skill slot (0 to 7) and its creature's item id; -1 when none.
-    int GetSelectedSlot(DWORD* pidCreature) const {
-        if (pidCreature) *pidCreature = m_idCreature;
-        return m_nSelectedSlot;
-    }
-    // The magic type of a slot; 0 for an empty or unknown slot.
-    DWORD GetSlotSkill(int nSlot) const { return nSlot >= 0 && nSlot < SLOT_AMOUNT ? m_aSlotSkill[nSlot] : 0; }
-    void ClearSelection() { m_nSelectedSlot = -1; }
-    int m_nSelectedSlot = -1;
-    DWORD m_aSlotSkill[SLOT_AMOUNT] = {};
-    // The selected slot's highlight picture.
-    BOOL m_bSlotImageOn = FALSE;
-
-private:
-    BOOL m_bVisible = FALSE;
-};
 
 // The creature bar of the main panel: eight cached slots rebuilt on demand.
-class CDlgBestionBar {
+class CDlgBestionBar : public CKvDialog {
 public:
-    enum { SLOT_AMOUNT = 8 };
+    enum { IDD = 363, SLOT_AMOUNT = 8 };
+    CDlgBestionBar() : CKvDialog(IDD) {}
     void ResetSlots() {
         for (DWORD& dwSlot : m_aSlot) dwSlot = 0;
         ++m_nResets;
     }
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
     // A sub window of the bar.
     void ShowSubBar(BOOL bShow) { m_bSubBar = bShow; }
     DWORD m_aSlot[SLOT_AMOUNT] = {};
     int m_nResets = 0;
     BOOL m_bSubBar = FALSE;
-
-private:
-    BOOL m_bVisible = FALSE;
 };
 
 CDlgBestionMain& GetDlgBestionMain();

@@ -1,20 +1,20 @@
-// The mini map. So far: shown, hidden and tested by the main window's keys.
+// The mini map (dialog 278). So far: shown, hidden and tested by the main
+// window's keys, its sub window and the game state the game start sets.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgMiniMap {
+class CDlgMiniMap : public CKvDialog {
 public:
-    BOOL IsWindowVisible() const { return m_bVisible; }
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    // Its sub window, and the game state the game start sets.
+    enum { IDD = 278 };
+    CDlgMiniMap() : CKvDialog(IDD) {}
     void ShowSubWindow(BOOL bShow) { m_bSubWindow = bShow; }
     BOOL IsSubWindowShown() const { return m_bSubWindow; }
     void SetGameState(BOOL bInGame) { m_bInGame = bInGame; }
     BOOL IsInGame() const { return m_bInGame; }
 
 private:
-    BOOL m_bVisible = FALSE;
     BOOL m_bSubWindow = FALSE;
     BOOL m_bInGame = FALSE;
 };

@@ -13,7 +13,3 @@ void CDlgNewsList::AddNews(const char* pItem) {
     Refresh();
 }
 
-CDlgNewsList& GetDlgNewsList() {
-    static CDlgNewsList s_dlg;
-    return s_dlg;
-}

@@ -5,22 +5,21 @@
 #include <array>
 #include <deque>
 
+#include "gui/KvDialog.h"
 #include "platform/net/NewsModule.h"
 
-class CDlgNewsList {
+class CDlgNewsList : public CKvDialog {
 public:
-    enum { MAX_ITEMS = 16 };
+    enum { IDD = 598, MAX_ITEMS = 16 };
+    CDlgNewsList() : CKvDialog(IDD) {}
     using NewsItem = std::array<char, NEWS_ITEM_SIZE>;
     // With 16 kept, the oldest goes first; the item is copied to the front.
     void AddNews(const char* pItem);
     const std::deque<NewsItem>& GetItems() const { return m_dqItems; }
     void Refresh() {}
-    BOOL IsWindowVisible() const { return m_bVisible; }
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
 
 private:
     std::deque<NewsItem> m_dqItems;
-    BOOL m_bVisible = FALSE;
 };
 
 CDlgNewsList& GetDlgNewsList();

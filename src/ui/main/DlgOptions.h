@@ -2,12 +2,13 @@
 // switches, 30 channel flags and the news-display flag.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgOptions {
+class CDlgOptions : public CKvDialog {
 public:
-    enum { CHANNEL_AMOUNT = 30 };
-    CDlgOptions() { Reset(); }
+    enum { IDD = 599, CHANNEL_AMOUNT = 30 };
+    CDlgOptions() : CKvDialog(IDD) { Reset(); }
     // Every channel off, news shown.
     void Reset();
     // Passed on to the chat area, which drops its news line when off.
@@ -20,9 +21,6 @@ public:
 
     int m_nChannel[CHANNEL_AMOUNT] = {};
     int m_bShowNews = 1;
-    BOOL IsWindowVisible() const { return m_bVisible; }
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-
-private:
-    BOOL m_bVisible = FALSE;
 };
+
+CDlgOptions& GetDlgOptions();

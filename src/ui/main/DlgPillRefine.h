@@ -2,15 +2,13 @@
 // far: its visibility.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgPillRefine {
+class CDlgPillRefine : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
-
-private:
-    BOOL m_bVisible = FALSE;
+    enum { IDD = 818 };
+    CDlgPillRefine() : CKvDialog(IDD) {}
 };
 
 CDlgPillRefine& GetDlgPillRefine();

@@ -1,15 +1,13 @@
 // The pinned information window. So far: shown, hidden and tested by the main window's keys.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgPinnedInfo {
+class CDlgPinnedInfo : public CKvDialog {
 public:
-    BOOL IsWindowVisible() const { return m_bVisible; }
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-
-private:
-    BOOL m_bVisible = FALSE;
+    enum { IDD = 1521 };
+    CDlgPinnedInfo() : CKvDialog(IDD) {}
 };
 
 CDlgPinnedInfo& GetDlgPinnedInfo();

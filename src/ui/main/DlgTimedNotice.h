@@ -18,3 +18,5 @@ public:
 private:
     std::vector<std::pair<int, int>> m_vecNotice;
 };
+
+CDlgTimedNotice& GetDlgTimedNotice();

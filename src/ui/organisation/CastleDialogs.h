@@ -3,33 +3,38 @@
 // drawn frame.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-// A shown flag and a mode; mode 1 asks its owner before it closes.
-class CModeWindow {
+// A window with a mode; mode 1 asks its owner before it closes.
+class CModeWindow : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
+    explicit CModeWindow(int nTemplateId) : CKvDialog(nTemplateId) {}
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetMode() const { return m_nMode; }
 
 private:
-    BOOL m_bVisible = FALSE;
     int m_nMode = 0;
 };
 
-class CDlgCastleScene : public CModeWindow {};
-class CDlgTotemHall : public CModeWindow {};
-
-class CDlgFameHall {
+class CDlgCastleScene : public CModeWindow {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
+    enum { IDD = 613 };
+    CDlgCastleScene() : CModeWindow(IDD) {}
+};
+
+class CDlgTotemHall : public CModeWindow {
+public:
+    enum { IDD = 610 };
+    CDlgTotemHall() : CModeWindow(IDD) {}
+};
+
+class CDlgFameHall : public CKvDialog {
+public:
+    enum { IDD = 757 };
+    CDlgFameHall() : CKvDialog(IDD) {}
     void PageStep() { ++m_nPageSteps; }
     int m_nPageSteps = 0;
-
-private:
-    BOOL m_bVisible = FALSE;
 };
 
 CDlgCastleScene& GetDlgCastleScene();

@@ -22,3 +22,5 @@ private:
     int m_nPage = 0;
     std::vector<std::pair<int, int>> m_vecShown;
 };
+
+CDlgSynJobInfo& GetDlgSynJobInfo();

@@ -2,10 +2,13 @@
 // gives it, with its flag.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include <string>
 
-class CDlgFriendAmityPanel {
+class CDlgFriendAmityPanel : public CKvDialog {
 public:
+    enum { IDD = 747 };
+    CDlgFriendAmityPanel() : CKvDialog(IDD) {}
     void SetName(const char* pszName, int nFlag) {
         m_strName = pszName ? pszName : "";
         m_nFlag = nFlag;
@@ -18,7 +21,4 @@ private:
     int m_nFlag = 0;
 };
 
-inline CDlgFriendAmityPanel& GetDlgFriendAmityPanel() {
-    static CDlgFriendAmityPanel s_dlg;
-    return s_dlg;
-}
+CDlgFriendAmityPanel& GetDlgFriendAmityPanel();

@@ -2,11 +2,6 @@
 
 #include "hero/Hero.h"
 
-CDlgGroup& GetDlgGroup() {
-    static CDlgGroup s_dlg;
-    return s_dlg;
-}
-
 int CDlgGroup::RowAt(POINT pt) const {
     for (int nRow = 1; nRow < MAX_ROWS; ++nRow) {
         const CMemberRow& row = m_aRow[nRow];

@@ -3,15 +3,17 @@
 // menus.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include <string>
 #include <vector>
 
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
-class CDlgGroup {
+class CDlgGroup : public CKvDialog {
 public:
-    enum { MAX_ROWS = 5 };
+    enum { IDD = 141, MAX_ROWS = 5 };
+    CDlgGroup() : CKvDialog(IDD) {}
     // Row n (1 to 4) in main-window client pixels and the member it shows.
     struct CMemberRow {
         RECT rc{0, 0, 0, 0};
@@ -30,9 +32,6 @@ public:
     // Shows or hides the menu beside a member's row.
     void ToggleMemberMenu(int nRow) { m_vecMenuToggles.push_back(nRow); }
     std::vector<int> m_vecMenuToggles;
-    BOOL IsWindowVisible() const { return m_bShown; }
-    void ShowWindow(int nCmd) { m_bShown = nCmd != 0; }
-    BOOL m_bShown = FALSE;
     // Fills the member rows (each game start).
     void SetGroupContain() { ++m_nContainFills; }
     int m_nContainFills = 0;

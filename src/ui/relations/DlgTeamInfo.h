@@ -1,18 +1,29 @@
 // The team information panel. So far: its visibility.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgTeamInfo {
+// The loot sharing bar of the team information panel, dialog 268.
+class CDlgTeamLootBar : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
-
-private:
-    BOOL m_bVisible = FALSE;
+    enum { IDD = 268 };
+    CDlgTeamLootBar() : CKvDialog(IDD) {}
 };
 
-inline CDlgTeamInfo& GetDlgTeamInfo() {
-    static CDlgTeamInfo s_dlg;
-    return s_dlg;
-}
+// The member menu of the team information panel, dialog 391.
+class CDlgTeamMemberMenu : public CKvDialog {
+public:
+    enum { IDD = 391 };
+    CDlgTeamMemberMenu() : CKvDialog(IDD) {}
+};
+
+class CDlgTeamInfo : public CKvDialog {
+public:
+    enum { IDD = 390 };
+    CDlgTeamInfo() : CKvDialog(IDD) {}
+    CDlgTeamLootBar m_dlgLootBar;
+    CDlgTeamMemberMenu m_dlgMemberMenu;
+};
+
+CDlgTeamInfo& GetDlgTeamInfo();

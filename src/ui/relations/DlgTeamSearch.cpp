@@ -40,12 +40,3 @@ BOOL CDlgTeamInviteList::OnInvite(int nRow) {
     return SendTeamBoardAction(pApply->idRole, TEAMACT_BOARDINVITE);
 }
 
-CDlgTeamSearch& GetDlgTeamSearch() {
-    static CDlgTeamSearch s_dlg;
-    return s_dlg;
-}
-
-CDlgTeamInviteList& GetDlgTeamInviteList() {
-    static CDlgTeamInviteList s_dlg;
-    return s_dlg;
-}

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "gui/MyDialog.h"
 #include "platform/core/Types.h"
 
 // The second page of the quiz or the picture question; made with its window.
@@ -16,10 +17,10 @@ private:
     BOOL m_bVisible = FALSE;
 };
 
-class CDlgQuiz {
+class CDlgQuiz : public CMyDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
+    enum { IDD = 805 };
+    CDlgQuiz() : CMyDialog(IDD) {}
     // Resets the quiz and its child quizzes.
     void Reset() { ++m_nResets; }
     int m_nResets = 0;
@@ -31,14 +32,13 @@ public:
     }
 
 private:
-    BOOL m_bVisible = FALSE;
     std::unique_ptr<CDlgQuizPage> m_pSecondPage;
 };
 
-class CDlgPictureQuestion {
+class CDlgPictureQuestion : public CMyDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
+    enum { IDD = 1600 };
+    CDlgPictureQuestion() : CMyDialog(IDD) {}
     void SetState(int nState) { m_nState = nState; }
     int GetState() const { return m_nState; }
     CDlgQuizPage* GetSecondPage() { return m_pSecondPage.get(); }
@@ -48,7 +48,6 @@ public:
     }
 
 private:
-    BOOL m_bVisible = FALSE;
     int m_nState = 0;
     std::unique_ptr<CDlgQuizPage> m_pSecondPage;
 };

@@ -2,7 +2,3 @@
 
 int g_nSkipAnimation = 0;
 
-CDlgSkipAnimation& GetDlgSkipAnimation() {
-    static CDlgSkipAnimation s_dlg;
-    return s_dlg;
-}

@@ -3,21 +3,13 @@
 // while the interface is hidden).
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgSkipAnimation {
+class CDlgSkipAnimation : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) {
-        m_bVisible = nCmdShow != 0;
-        if (!m_bVisible) m_bShowGuard = TRUE;
-    }
-    BOOL IsWindowVisible() const { return m_bVisible; }
-    void SetShowGuard(BOOL bGuard) { m_bShowGuard = bGuard; }
-    BOOL GetShowGuard() const { return m_bShowGuard; }
-
-private:
-    BOOL m_bVisible = FALSE;
-    BOOL m_bShowGuard = TRUE;
+    enum { IDD = 1505 };
+    CDlgSkipAnimation() : CKvDialog(IDD) {}
 };
 
 CDlgSkipAnimation& GetDlgSkipAnimation();

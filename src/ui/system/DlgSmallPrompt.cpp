@@ -105,7 +105,3 @@ BOOL CDlgSmallPrompt::TryThrowAt(int nX, int nY, BOOL bQuiet) {
     return TRUE;
 }
 
-CDlgSmallPrompt& GetDlgSmallPrompt() {
-    static CDlgSmallPrompt s_dlg;
-    return s_dlg;
-}

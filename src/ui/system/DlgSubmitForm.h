@@ -1,15 +1,13 @@
 // The submit form. So far: shown, hidden and tested by the main window's keys.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgSubmitForm {
+class CDlgSubmitForm : public CKvDialog {
 public:
-    BOOL IsWindowVisible() const { return m_bVisible; }
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-
-private:
-    BOOL m_bVisible = FALSE;
+    enum { IDD = 660 };
+    CDlgSubmitForm() : CKvDialog(IDD) {}
 };
 
 CDlgSubmitForm& GetDlgSubmitForm();

@@ -2,23 +2,51 @@
 // user has come to the front (record 2006), counted until the menu is built.
 #pragma once
 
+#include "gui/KvDialog.h"
+#include "ui/character/DlgSetupHotkey.h"
 #include "platform/core/Types.h"
 
-class CDlgSystemMenu {
+// The graphics, attach, sound and chat pages of the system menu, dialogs
+// 302, 441, 305 and 303.
+class CDlgSetupGraph : public CKvDialog {
 public:
+    enum { IDD = 302 };
+    CDlgSetupGraph() : CKvDialog(IDD) {}
+};
+
+class CDlgSetupAttach : public CKvDialog {
+public:
+    enum { IDD = 441 };
+    CDlgSetupAttach() : CKvDialog(IDD) {}
+};
+
+class CDlgSetupSound : public CKvDialog {
+public:
+    enum { IDD = 305 };
+    CDlgSetupSound() : CKvDialog(IDD) {}
+};
+
+class CDlgSetupChat : public CKvDialog {
+public:
+    enum { IDD = 303 };
+    CDlgSetupChat() : CKvDialog(IDD) {}
+};
+
+class CDlgSystemMenu : public CKvDialog {
+public:
+    enum { IDD = 138 };
+    CDlgSystemMenu() : CKvDialog(IDD) {}
     void OnClientSwitched() { ++m_nSwitches; }
     int m_nSwitches = 0;
     // The first page is selected (after the system menu is toggled).
     void ShowFirstPage() { ++m_nFirstPages; }
     int m_nFirstPages = 0;
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
 
-private:
-    BOOL m_bVisible = FALSE;
+    CDlgSetupHotkey m_dlgSetupHotkey;
+    CDlgSetupGraph m_dlgSetupGraph;
+    CDlgSetupAttach m_dlgSetupAttach;
+    CDlgSetupSound m_dlgSetupSound;
+    CDlgSetupChat m_dlgSetupChat;
 };
 
-inline CDlgSystemMenu& GetDlgSystemMenu() {
-    static CDlgSystemMenu s_dlg;
-    return s_dlg;
-}
+CDlgSystemMenu& GetDlgSystemMenu();

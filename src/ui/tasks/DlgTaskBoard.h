@@ -1,15 +1,13 @@
 // The task board. So far: shown by the main window.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgTaskBoard {
+class CDlgTaskBoard : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
-
-private:
-    BOOL m_bVisible = FALSE;
+    enum { IDD = 1611 };
+    CDlgTaskBoard() : CKvDialog(IDD) {}
 };
 
 CDlgTaskBoard& GetDlgTaskBoard();

@@ -1,15 +1,13 @@
 // The task journal. So far: shown, hidden and tested by the main window's keys.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgTaskJournal {
+class CDlgTaskJournal : public CKvDialog {
 public:
-    BOOL IsWindowVisible() const { return m_bVisible; }
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-
-private:
-    BOOL m_bVisible = FALSE;
+    enum { IDD = 103 };
+    CDlgTaskJournal() : CKvDialog(IDD) {}
 };
 
 CDlgTaskJournal& GetDlgTaskJournal();

@@ -2,24 +2,24 @@
 // tells them at game start, on its return to the login screen and each frame.
 #pragma once
 
+#include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
-class CDlgBoothAdBar {
+class CDlgBoothAdBar : public CKvDialog {
 public:
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
+    enum { IDD = 603 };
+    CDlgBoothAdBar() : CKvDialog(IDD) {}
     void OnGameStart() { ++m_nGameStarts; }
     // Reset(1) comes before the bar is hidden.
     void Reset(int nMode) { m_nLastReset = nMode; }
     int m_nGameStarts = 0;
     int m_nLastReset = 0;
-
-private:
-    BOOL m_bVisible = FALSE;
 };
 
-class CDlgVipBar {
+class CDlgVipBar : public CKvDialog {
 public:
+    enum { IDD = 1412 };
+    CDlgVipBar() : CKvDialog(IDD) {}
     // The bar's second optional button (its entry).
     void SetEntryShown(BOOL bShown) { m_bEntryShown = bShown; }
     BOOL IsEntryShown() const { return m_bEntryShown; }

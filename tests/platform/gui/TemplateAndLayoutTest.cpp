@@ -111,6 +111,7 @@ TEST(DialogTemplate, NegativeSizesGiveEmptyRectangles) {
 
 TEST(DialogTemplate, MissingFileGivesAnEmptyTemplateAndALogLine) {
     testkit::ClientFolder folder;
+    ResetMissingTemplateCount();
     LogCapture log;
     DialogTemplate t;
     EXPECT_FALSE(LoadDialogTemplate(77, t));
@@ -118,6 +119,26 @@ TEST(DialogTemplate, MissingFileGivesAnEmptyTemplateAndALogLine) {
     EXPECT_TRUE(t.vecCtrl.empty());
     ASSERT_EQ(1u, log.lines.size());
     EXPECT_NE(std::string::npos, log.lines[0].find("res/77.dlg"));
+}
+
+// Hundreds of windows without a template at every game start name only the
+// first few, then say how many are missing at 10, 100, 1000 ...
+TEST(DialogTemplate, MissingFilesFollowTheFloodRule) {
+    testkit::ClientFolder folder;
+    ResetMissingTemplateCount();
+    LogCapture log;
+    DialogTemplate t;
+    for (int id = 1; id <= 1000; ++id) EXPECT_FALSE(LoadDialogTemplate(id, t));
+    EXPECT_EQ(1000, MissingTemplateCount());
+    ASSERT_EQ(6u, log.lines.size());
+    EXPECT_NE(std::string::npos, log.lines[2].find("res/3.dlg"));
+    EXPECT_NE(std::string::npos, log.lines[3].find("10 dialog templates missing so far, the last res/10.dlg"));
+    EXPECT_NE(std::string::npos, log.lines[5].find("1000 dialog templates missing"));
+    // A template that is there is neither counted nor logged.
+    folder.Write("res/5000.dlg", "DIALOG 5000 0 0 10 10\nEND\n");
+    EXPECT_TRUE(LoadDialogTemplate(5000, t));
+    EXPECT_EQ(1000, MissingTemplateCount());
+    EXPECT_EQ(6u, log.lines.size());
 }
 
 TEST(DialogTemplate, FileWithoutDialogLineIsRefused) {

@@ -16,6 +16,8 @@
 #include "social/GuideManager.h"
 #include "tests/support/ShellKit.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgTimedNotice.h"
+#include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/system/DlgConfirm.h"
 
 namespace {
@@ -243,19 +245,18 @@ TEST_F(CommandDispatchTest, ConfirmRequestsOutsideTheKindsAreReleasedWithoutABox
 }
 
 TEST_F(CommandDispatchTest, SyndicateJobPagesAndTimedNoticesReachTheirDialogs) {
-    CDlgMain& dlgMain = GetDlgMain();
-    dlgMain.m_dlgSynJobInfo.ShowWindow(SW_HIDE);
-    const size_t pages = dlgMain.m_dlgSynJobInfo.GetShownPages().size();
-    const size_t notices = dlgMain.m_dlgTimedNotice.GetNotices().size();
+    GetDlgSynJobInfo().ShowWindow(SW_HIDE);
+    const size_t pages = GetDlgSynJobInfo().GetShownPages().size();
+    const size_t notices = GetDlgTimedNotice().GetNotices().size();
     ASSERT_TRUE(PostCmd1125(3, 44));
     ASSERT_TRUE(PostCmd1126(7, 8));
     platform::ui::Pump();
-    EXPECT_TRUE(dlgMain.m_dlgSynJobInfo.IsWindowVisible());
-    ASSERT_EQ(dlgMain.m_dlgSynJobInfo.GetShownPages().size(), pages + 1);
-    EXPECT_EQ(dlgMain.m_dlgSynJobInfo.GetShownPages().back(), std::make_pair(3, 44));
-    ASSERT_EQ(dlgMain.m_dlgTimedNotice.GetNotices().size(), notices + 1);
-    EXPECT_EQ(dlgMain.m_dlgTimedNotice.GetNotices().back(), std::make_pair(7, 8));
-    dlgMain.m_dlgSynJobInfo.ShowWindow(SW_HIDE);
+    EXPECT_TRUE(GetDlgSynJobInfo().IsWindowVisible());
+    ASSERT_EQ(GetDlgSynJobInfo().GetShownPages().size(), pages + 1);
+    EXPECT_EQ(GetDlgSynJobInfo().GetShownPages().back(), std::make_pair(3, 44));
+    ASSERT_EQ(GetDlgTimedNotice().GetNotices().size(), notices + 1);
+    EXPECT_EQ(GetDlgTimedNotice().GetNotices().back(), std::make_pair(7, 8));
+    GetDlgSynJobInfo().ShowWindow(SW_HIDE);
 }
 
 }  // namespace

@@ -23,10 +23,8 @@ protected:
         GetFunctionHideMgr()->SetStateWord(5);
         GetFunctionHideMgr()->SetModeWord(6);
         CDlgMain& dlgMain = GetDlgMain();
-        dlgMain.m_vecRestoreQuickSlot.clear();
         dlgMain.m_nMineMarkA = dlgMain.m_nMineMarkB = -1;
-        dlgMain.m_nEndMode48 = 0;
-        dlgMain.m_nButtonSelect = -1;
+        dlgMain.SetButtonSelect(-1);
         GetGameUI()->SetPlayerOnlyMode(3);
     }
     // Sets the old mode without running any step, then switches.
@@ -56,7 +54,7 @@ TEST_F(OperateModeTest, TheCurrentModeAgainRunsNothing) {
         EXPECT_EQ(GetGuideManager()->GetOperateFlag(), 7);
         EXPECT_EQ(GetPairActionManager()->GetCandidateFlags(), 0xFFu);
         EXPECT_EQ(dlg.m_nUseTarget, 2u);
-        EXPECT_EQ(GetDlgMain().m_nButtonSelect, -1);
+        EXPECT_EQ(GetDlgMain().GetButtonSelect(), -1);
     }
 }
 
@@ -88,20 +86,24 @@ TEST_F(OperateModeTest, ExitStepsOfTheMainPanelAndTheTargetedUse) {
     EXPECT_EQ(dlg.m_bUseOnRole, 0u);
     EXPECT_EQ(dlg.m_nUseTarget, 0u);
 
+    // Only a return to mode 0 puts the held quick-bar entry back.
     CDlgMain& dlgMain = GetDlgMain();
+    dlgMain.m_bRestoreQuickSlot = TRUE;
     Switch(47, 3);
-    EXPECT_TRUE(dlgMain.m_vecRestoreQuickSlot.empty());
+    EXPECT_TRUE(dlgMain.m_bRestoreQuickSlot);
     Switch(47, 0);
-    EXPECT_EQ(dlgMain.m_vecRestoreQuickSlot, std::vector<int>{1});
+    EXPECT_FALSE(dlgMain.m_bRestoreQuickSlot);
 
+    // Leaving the ground aim drops its mark.
+    dlgMain.SetGroundMark(7);
     Switch(48, 5);
-    EXPECT_EQ(dlgMain.m_nEndMode48, 1);
+    EXPECT_EQ(dlgMain.m_dwGroundMarkKey, 0u);
     Switch(49, 5);
     EXPECT_EQ(dlgMain.m_nMineMarkA, 0);
     EXPECT_EQ(dlgMain.m_nMineMarkB, 0);
 
     Switch(18, 0);
-    EXPECT_EQ(dlgMain.m_nButtonSelect, 0);
+    EXPECT_EQ(dlgMain.GetButtonSelect(), 0);
     EXPECT_EQ(GetGameUI()->GetPlayerOnlyMode(), 0);
 }
 

@@ -20,7 +20,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgSkipAnimation.h"
-#include "effects/DlgLightEffect.h"
+#include "ui/main/DlgLightEffect.h"
 #include "items/ShopPriceRecord.h"
 #include "messages/MsgAction.h"
 #include "role/GamePlayerSet.h"
@@ -347,13 +347,13 @@ TEST_F(ShellHelpersTest, ButtonsOfTheMainWindow) {
     // 3487: the invitation answer for the hero, the toggle only while the light direction is chosen.
     CInvitationList* pInvites = GetInvitationList();
     pInvites->m_vecAnswered.clear();
-    const int nToggles = GetDlgCrystalBallToggle().m_nToggles;
+    const BOOL bShown = GetDlgCrystalBallToggle().IsWindowVisible();
     m_dlg.SendMessage(WM_COMMAND, 3487, 0);
     GetDlgLightDirection().m_nState = 1;
     m_dlg.SendMessage(WM_COMMAND, 3487, 0);
     GetDlgLightDirection().m_nState = 0;
     EXPECT_EQ(pInvites->m_vecAnswered.size(), 2u);
-    EXPECT_EQ(GetDlgCrystalBallToggle().m_nToggles, nToggles + 1);
+    EXPECT_EQ(GetDlgCrystalBallToggle().IsWindowVisible(), !bShown);
 }
 
 class TriggerEventTest : public ShellHelpersTest {

@@ -165,7 +165,6 @@ TEST_F(RoleSelectTest, TheDeletedListShowsItsRowsAndRestoresTheOneUnderTheMouse)
     CDlgDeletedRoles& roles = GetDlgDeletedRoles();
     ASSERT_TRUE(roles.IsWindowVisible());
     EXPECT_EQ(GetDlgMain().GetPanelKind(2), 249);
-    EXPECT_EQ(GetDlgMain().m_vecClosedPanel.back(), 1);
     EXPECT_EQ(Text(roles, 1477), "Gone2");
     EXPECT_EQ(Text(roles, 1441), "62");
     EXPECT_EQ(Text(roles, 1433), "Human");

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
@@ -91,18 +92,19 @@ struct AnswerCase {
     const char* pszAnswer;
     int nStatusAfter;
     bool bGameStarted;
-    DWORD dwCommand;  // posted to the main window, 0 for none
+    std::vector<DWORD> commands;  // posted to the main window
     bool bLoginShown;
     const char* pszBox;  // the message box, null for none
 };
 
 TEST_F(ClientStateMachineTest, TheLoginAnswerDecidesTheNextState) {
     const AnswerCase cases[] = {
-        {"answer_ok", _STATUS_LOGIN, true, 371, false, nullptr},
-        {"ANSWER_OK", _STATUS_LOGIN, true, 371, false, nullptr},
-        {"NEW_ROLE", _STATUS_NONE, false, 3, false, nullptr},
-        {"Role_Resume_Err", _STATUS_CONFIRM_RESTORE_ACCOUNT, false, 0, true, nullptr},
-        {"wrong password", _STATUS_NONE, false, 0, true, "wrong password"},
+        // The first start makes the main panel, which posts 910 as it starts.
+        {"answer_ok", _STATUS_LOGIN, true, {910, 371}, false, nullptr},
+        {"ANSWER_OK", _STATUS_LOGIN, true, {371}, false, nullptr},
+        {"NEW_ROLE", _STATUS_NONE, false, {3}, false, nullptr},
+        {"Role_Resume_Err", _STATUS_CONFIRM_RESTORE_ACCOUNT, false, {}, true, nullptr},
+        {"wrong password", _STATUS_NONE, false, {}, true, "wrong password"},
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.pszAnswer);
@@ -111,7 +113,7 @@ TEST_F(ClientStateMachineTest, TheLoginAnswerDecidesTheNextState) {
         kit.Dlg().received.clear();
         kit.Dlg().m_bGameStarted = FALSE;
         GetDlgLogin().ShowWindow(SW_HIDE);
-        if (!c.bGameStarted && !c.dwCommand) GetDlgLogin().ShowWindow(SW_SHOW);
+        if (!c.bGameStarted && c.commands.empty()) GetDlgLogin().ShowWindow(SW_SHOW);
         g_nStatus = _STATUS_LOGIN;
         g_objLoginAnswer.Clear();
         ASSERT_TRUE(g_objLoginAnswer.AddText(c.pszAnswer, 0));
@@ -120,13 +122,7 @@ TEST_F(ClientStateMachineTest, TheLoginAnswerDecidesTheNextState) {
         EXPECT_EQ(g_nStatus, c.nStatusAfter);
         EXPECT_EQ(kit.Dlg().m_bGameStarted != FALSE, c.bGameStarted);
         EXPECT_EQ(kit.Dlg().m_bWantLoading != FALSE, c.bGameStarted);
-        const std::vector<DWORD> commands = kit.Dlg().Commands();
-        if (c.dwCommand) {
-            ASSERT_EQ(commands.size(), 1u);
-            EXPECT_EQ(commands[0], c.dwCommand);
-        } else {
-            EXPECT_TRUE(commands.empty());
-        }
+        EXPECT_EQ(kit.Dlg().Commands(), c.commands);
         EXPECT_EQ(GetDlgLogin().IsWindowVisible() != FALSE, c.bLoginShown);
         if (c.pszBox) {
             ASSERT_EQ(Boxes().size(), 1u);

@@ -72,7 +72,6 @@ protected:
     ~GameEntryTest() override {
         theApp.SetGameEntered(FALSE);
         g_nTestToolFlag = 0;
-        GetDlgXpBar() = CDlgXpBar{};
         GetBeginnerTaskManager().Reset();
         GetChatReportHandler().Reset();
     }
@@ -80,13 +79,13 @@ protected:
 };
 
 TEST_F(GameEntryTest, TheFirstEntryLaysOutOnceAndALaterEntryResetsTheExperienceBar) {
+    // The places of the first start are moved up by 20 once.
     CDlgMain& main = GetDlgMain();
-    const int nLayouts = main.m_nLayouts;
+    main.m_aCtrlPos[0] = POINT{40, 700};
     CDlgXpBar& xpBar = GetDlgXpBar();
-    xpBar = CDlgXpBar{};
     xpBar.ShowWindow(SW_SHOW);
     kit.Dlg().StartGame();
-    EXPECT_EQ(main.m_nLayouts, nLayouts + 1);
+    EXPECT_EQ(main.m_aCtrlPos[0].y, 680);
     EXPECT_TRUE(xpBar.IsWindowVisible());
     EXPECT_EQ(xpBar.m_nResets, 0);
     const int nHeight = CMyBitmap::GetScreenHeight();
@@ -94,7 +93,7 @@ TEST_F(GameEntryTest, TheFirstEntryLaysOutOnceAndALaterEntryResetsTheExperienceB
     EXPECT_EQ(main.m_rcBar.bottom, nHeight - 95);
     xpBar.m_nState = 4;
     kit.Dlg().StartGame();
-    EXPECT_EQ(main.m_nLayouts, nLayouts + 1);
+    EXPECT_EQ(main.m_aCtrlPos[0].y, 680);
     EXPECT_FALSE(xpBar.IsWindowVisible());
     EXPECT_EQ(xpBar.m_nResets, 1);
     EXPECT_EQ(xpBar.m_nState, 0);
@@ -163,8 +162,6 @@ protected:
         g_dwLastHookKeyTime = 0;
         platform::ui::ResetInput();
         GetDlgTargetHead().ShowWindow(SW_HIDE);
-        GetDlgSetupHotkey() = CDlgSetupHotkey{};
-        GetDlgSkillTabs() = CDlgSkillTabs{};
         GetDlgChatBar().m_vecHistoryCycle.clear();
         GetDlgChatBar().m_vecChannelCycle.clear();
     }
@@ -256,7 +253,7 @@ TEST_F(HookActionTest, AnFKeyOverAnOpenSkillPageBindsTheSkillUnderTheCursor) {
     ASSERT_NE(pMagic, nullptr);
     pMagic->m_bEnabled = TRUE;
     CDlgSkillTabs& tabs = GetDlgSkillTabs();
-    tabs.m_bShown = TRUE;
+    tabs.ShowWindow(SW_SHOW);
     tabs.m_nFramePage = 2;
     tabs.m_bSkillUnderCursor = TRUE;
     tabs.m_idFKeySkill = 7100;

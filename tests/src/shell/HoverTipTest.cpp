@@ -24,7 +24,7 @@
 #include "hero/MagicData.h"
 #include "platform/gfx/MyBitmap.h"
 #include "shell/ItemTip.h"
-#include "ui/chat/DlgEmoteSelect.h"
+#include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
 
 namespace {

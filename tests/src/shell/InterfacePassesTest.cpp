@@ -8,6 +8,7 @@
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
 #include "chat/ChatFaceManager.h"
+#include "chat/ChatMsgManager.h"
 #include "gui/DlgFollowBase.h"
 #include "gui/MyButton.h"
 #include "hero/Hero.h"
@@ -111,13 +112,15 @@ TEST_F(InterfacePassesTest, ADisabledGuiDrawsOnlyTheWindowsThatFollowIt) {
     CItem* pDistillate = testkit::PutInPackage(7701, 1000100);
     pDistillate->SetKindName("Distillate");
     pDistillate->m_nSecondsLeft = 30;
-    const int nFrameSteps = GetDlgMain().m_nFrameSteps;
+    // The panel's chat pass drops the hovered chat link; a quiet interface keeps it.
+    const CChatLinkRecord link{};
+    GetChatMsgManager().SetHoveredLink(&link);
     const int nGuiShows = m_gui.shows;
     kit.Dlg().GetGuiMgr()->SetGuiState(1, 2);
     Passes();
     kit.Dlg().GetGuiMgr()->SetGuiState(0, 2);
     EXPECT_EQ(Button(2400).GetShowCount(), 0);
-    EXPECT_EQ(GetDlgMain().m_nFrameSteps, nFrameSteps);
+    EXPECT_NE(GetChatMsgManager().GetHoveredLink(), nullptr);
     EXPECT_TRUE(GetDlgMultiClientBar().IsWindowVisible());
     EXPECT_TRUE(GetDlgPillRefine().IsWindowVisible());
     EXPECT_EQ(popup.shows, 1);
@@ -130,7 +133,7 @@ TEST_F(InterfacePassesTest, ADisabledGuiDrawsOnlyTheWindowsThatFollowIt) {
     popup.EnableWindow(FALSE);
     Passes();
     EXPECT_EQ(Button(2400).GetShowCount(), 1);
-    EXPECT_EQ(GetDlgMain().m_nFrameSteps, nFrameSteps + 1);
+    EXPECT_EQ(GetChatMsgManager().GetHoveredLink(), nullptr);
     EXPECT_FALSE(GetDlgMultiClientBar().IsWindowVisible());
     EXPECT_FALSE(GetDlgPillRefine().IsWindowVisible());
     EXPECT_EQ(popup.shows, 1);

@@ -19,6 +19,7 @@
 #include "tests/support/VirtualClock.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgOptions.h"
 #include "ui/main/DlgNewsList.h"
 
 namespace {
@@ -41,10 +42,10 @@ protected:
                                                      m_peer.Url("/two") + "\nThird\t\n");
         platform::data::ReloadDataLibraries();
         platform::net::InstallNewsModule();
-        GetDlgMain().m_dlgOptions.Reset();
+        GetDlgOptions().Reset();
         GetChatMsgManager().ClearLines(1);
     }
-    void TearDown() override { GetDlgMain().m_dlgOptions.Reset(); }
+    void TearDown() override { GetDlgOptions().Reset(); }
     // The chat keeps one news line: each shown item replaces it.
     static std::string NewsText() {
         const CChatLine* pLine = GetChatMsgManager().GetNewsLine();
@@ -128,7 +129,7 @@ TEST_F(NewsTickerTest, ProcessShowsASecondAfterItsFirstCallThenByTheShowInterval
     const std::string strSecond = NewsText();
     EXPECT_NE(strFirst, strSecond) << "the other item";
     // The options' news switch off: nothing.
-    GetDlgMain().m_dlgOptions.SetShowNews(0);
+    GetDlgOptions().SetShowNews(0);
     EXPECT_FALSE(GetChatMsgManager().IsNewsEnabled());
     m_clock.Advance(10000);
     m_ticker.Process();
@@ -144,9 +145,9 @@ TEST_F(NewsTickerTest, AFetchReadsTheChosenChannelsOnOneWorkerThread) {
     // No channel chosen: no fetch.
     m_ticker.StartFetch();
     EXPECT_FALSE(m_ticker.IsFetching());
-    GetDlgMain().m_dlgOptions.SetChannel(0, 1);
-    GetDlgMain().m_dlgOptions.SetChannel(1, 1);
-    GetDlgMain().m_dlgOptions.SetChannel(2, 1);  // chosen, but without an address
+    GetDlgOptions().SetChannel(0, 1);
+    GetDlgOptions().SetChannel(1, 1);
+    GetDlgOptions().SetChannel(2, 1);  // chosen, but without an address
     m_ticker.StartFetch();
     m_ticker.WaitForFetch();
     EXPECT_FALSE(m_ticker.IsFetching());

@@ -12,6 +12,7 @@
 #include "items/Distil.h"
 #include "map/GameMap.h"
 #include "network/Network.h"
+#include "platform/gui/DiZarMgr.h"
 #include "platform/core/Threads.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/ui/Hook.h"
@@ -89,6 +90,8 @@ TEST_F(ShellExitTest, TheGameSideStepsRunOnlyOnceTheGameInterfaceWasBuilt) {
         Connect();
         g_objHero.SetRecordKept(c.bRecordKept);
         kit.Dlg().m_bGameUiReady = static_cast<BYTE>(c.bUiReady);
+        // A built game interface has its main panel made.
+        if (c.bUiReady) kit.Dlg().GetGuiMgr()->AddWindow(&GetDlgMain(), 0, 0);
         kit.Dlg().m_bEscClosedWindow = TRUE;
         kit.Dlg().m_nOperateMode = 3;
         g_bHoldingIcon = 1;

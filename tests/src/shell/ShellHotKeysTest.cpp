@@ -16,6 +16,7 @@
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgOptions.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/main/DlgNewsList.h"
 #include "ui/main/DlgPinnedInfo.h"
@@ -31,6 +32,7 @@
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 #include "views/GameUtilitySet.h"
 
@@ -42,7 +44,6 @@ protected:
         GetDlgSubmitForm().ShowWindow(0);
         GetDlgTaskJournal().ShowWindow(0);
         GetDlgWebPopup().ShowWindow(0);
-        GetDlgGroup() = CDlgGroup{};
         GetDlgMiniMap().ShowWindow(0);
         GetDlgPinnedInfo().ShowWindow(0);
         GetDlgAutoRunMap().ShowWindow(0);
@@ -142,8 +143,8 @@ TEST_F(ShellHotKeysTest, EscTreatsTheQuizAndTheBoothBarApartAndHidesTheOtherWind
          [] { return GetDlgPigeonQueue(3).IsWindowVisible(); }},
         {"broadcast", [] { GetDlgChatInsert().ShowWindow(1); }, [] { return GetDlgChatInsert().IsWindowVisible(); }},
         {"news list", [] { GetDlgNewsList().ShowWindow(1); }, [] { return GetDlgNewsList().IsWindowVisible(); }},
-        {"options", [] { GetDlgMain().m_dlgOptions.ShowWindow(1); },
-         [] { return GetDlgMain().m_dlgOptions.IsWindowVisible(); }},
+        {"options", [] { GetDlgOptions().ShowWindow(1); },
+         [] { return GetDlgOptions().IsWindowVisible(); }},
         {"team search", [] { GetDlgTeamSearch().ShowWindow(1); }, [] { return GetDlgTeamSearch().IsWindowVisible(); }},
         {"team invitations", [] { GetDlgTeamInviteList().ShowWindow(1); },
          [] { return GetDlgTeamInviteList().IsWindowVisible(); }},
@@ -158,18 +159,18 @@ TEST_F(ShellHotKeysTest, EscTreatsTheQuizAndTheBoothBarApartAndHidesTheOtherWind
 
 TEST_F(ShellHotKeysTest, HotKeysRunTheirFunctions) {
     BindKey('K', 2, 3);  // Ctrl+K: the bag button
-    CDlgMain& dlgMain = GetDlgMain();
-    const int nBag = dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG];
+    CDlgItemBag& bag = GetDlgItemBag();
+    bag.ShowWindow(SW_HIDE);
     EXPECT_FALSE(m_dlg.ProcessHotKey('K'));  // without Ctrl
     platform::ui::NoteKey(VK_CONTROL, true);
     EXPECT_TRUE(m_dlg.ProcessHotKey('K'));
-    EXPECT_EQ(dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG], nBag + 1);
+    EXPECT_TRUE(bag.IsWindowVisible());
     // Not while the partner library holds the keyboard.
     platform::partners::SetChaterHoldsKeyboard(true);
     EXPECT_FALSE(m_dlg.ProcessHotKey('K'));
     platform::partners::SetChaterHoldsKeyboard(false);
     platform::ui::NoteKey(VK_CONTROL, false);
-    EXPECT_EQ(dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG], nBag + 1);
+    EXPECT_TRUE(bag.IsWindowVisible());
 
     // Function 14 needs the partner library's second window.
     EXPECT_FALSE(m_dlg.RunHotKeyFunction(14));
@@ -187,8 +188,8 @@ TEST_F(ShellHotKeysTest, HotKeysRunTheirFunctions) {
 
 TEST_F(ShellHotKeysTest, AHotKeyWhileAnEditHasTheFocusDoesNothing) {
     BindKey('K', 0, 3);  // K: the bag button
-    CDlgMain& dlgMain = GetDlgMain();
-    const int nBag = dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG];
+    CDlgItemBag& bag = GetDlgItemBag();
+    bag.ShowWindow(SW_HIDE);
     auto* pGui = static_cast<CDiZarMgr*>(m_dlg.GetGuiMgr());
     ASSERT_NE(pGui, nullptr);
     {
@@ -197,12 +198,12 @@ TEST_F(ShellHotKeysTest, AHotKeyWhileAnEditHasTheFocusDoesNothing) {
         pGui->SetFocusEdit(&edit);
         ASSERT_NE(pGui->GetFocusHwnd(), nullptr);
         EXPECT_FALSE(m_dlg.ProcessHotKey('K'));
-        EXPECT_EQ(dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG], nBag);
+        EXPECT_FALSE(bag.IsWindowVisible());
         pGui->SetFocusEdit(nullptr);
     }
     EXPECT_EQ(pGui->GetFocusHwnd(), nullptr);
     EXPECT_TRUE(m_dlg.ProcessHotKey('K'));
-    EXPECT_EQ(dlgMain.m_nBtnCalls[CDlgMain::BTN_KITBAG], nBag + 1);
+    EXPECT_TRUE(bag.IsWindowVisible());
 }
 
 TEST_F(ShellHotKeysTest, WindowToggles) {

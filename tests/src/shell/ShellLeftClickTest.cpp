@@ -12,7 +12,7 @@
 #include "map/LeaveMsg.h"
 #include "map/MapItemManager.h"
 #include "tests/src/shell/ShellInputKit.h"
-#include "ui/chat/DlgEmoteSelect.h"
+#include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgNpcTalk.h"
 #include "ui/system/DlgConfirm.h"

@@ -12,6 +12,7 @@
 #include "platform/gui/DiZarMgr.h"
 #include "platform/gui/JxDialog.h"
 #include "platform/ui/Input.h"
+#include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "tests/support/RecordFile.h"
@@ -67,18 +68,20 @@ protected:
 };
 
 TEST_F(ShellPreRoutingTest, EnterGoesToTheChatBarOnceTheGameInterfaceIsBuilt) {
-    CDlgMain& main = GetDlgMain();
-    const int nBefore = main.m_nEnterKeys;
+    // Enter gives the chat bar's input the focus.
+    CDlgChatBar& bar = GetDlgChatBar();
+    bar.SetInputFocused(FALSE);
     // On the character selection screen: consumed, nothing happens.
     EXPECT_TRUE(Enter());
-    EXPECT_EQ(main.m_nEnterKeys, nBefore);
+    EXPECT_FALSE(bar.IsInputFocused());
     kit.Dlg().m_bGameUiReady = TRUE;
     EXPECT_TRUE(Enter());
-    EXPECT_EQ(main.m_nEnterKeys, nBefore + 1);
+    EXPECT_TRUE(bar.IsInputFocused());
     // On the login screen the framework decides.
+    bar.SetInputFocused(FALSE);
     GetDlgLogin().ShowWindow(SW_SHOW);
     EXPECT_FALSE(Enter());
-    EXPECT_EQ(main.m_nEnterKeys, nBefore + 1);
+    EXPECT_FALSE(bar.IsInputFocused());
 }
 
 TEST_F(ShellPreRoutingTest, MouseInputOverAGuiWindowStaysThere) {

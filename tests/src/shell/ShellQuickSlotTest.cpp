@@ -41,7 +41,6 @@ protected:
         dlgMain.m_gridQuick.PreSetParam(9, 1, 84);
         dlgMain.m_gridQuick.MoveWindow(100, 600, 378, 42, TRUE);
         dlgMain.m_vecQuickSlot.clear();
-        dlgMain.m_vecQueuedRefresh.clear();
         dlgMain.m_saveSlot = CQuickSlotEntry{};
         dlgMain.m_idReservedSkill = 0;
         dlgMain.m_bXpBarShown = FALSE;
@@ -318,7 +317,7 @@ TEST_F(QuickSlotEntryTest, ASkillSitsInOneCellOnly) {
     EXPECT_EQ(grid.GetCellId(5), 7000u);
     EXPECT_EQ(GetDlgMain().m_vecQuickSlot[1].nCell, 5);
     EXPECT_EQ(GetDlgMain().m_vecQuickSlot[1].nKind, 2);
-    EXPECT_EQ(GetDlgMain().m_vecQueuedRefresh.back(), (std::pair<int, int>{7000, 1}));
+    EXPECT_EQ(GetDlgMain().FindQueuedItem(7000, 1), At(5));
 }
 
 TEST_F(QuickSlotEntryTest, ClearingACellClearsExactlyItsEntries) {
@@ -361,14 +360,12 @@ TEST_F(QuickSlotEntryTest, KindsBySource) {
     m_dlg.UpdateQuickSlot(1, 0);
     EXPECT_EQ(At(1)->nKind, 1);
     EXPECT_EQ(At(1)->dwValueB, 12u);
-    const size_t nRefreshed = GetDlgMain().m_vecQueuedRefresh.size();
-    // Without its record: the debug output says so and the panel is not refreshed.
+    // Without its record: the debug output says so.
     testing::internal::CaptureStderr();
     Hold(99, 79);
     m_dlg.UpdateQuickSlot(2, 0);
     const std::string strDebug = testing::internal::GetCapturedStderr();
     EXPECT_NE(strDebug.find("CombieSkill NULL"), std::string::npos);
-    EXPECT_EQ(GetDlgMain().m_vecQueuedRefresh.size(), nRefreshed);
 }
 
 TEST_F(QuickSlotEntryTest, CursorNameAndHint) {

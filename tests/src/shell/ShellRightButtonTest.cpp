@@ -17,6 +17,7 @@
 #include "tests/support/MagicTables.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
+#include "ui/organisation/OrganisationDialogs.h"
 #include "ui/main/DlgNpcTalk.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/system/DlgConfirm.h"
@@ -53,7 +54,6 @@ protected:
         GetDlgMain().m_vecQuickSlot.clear();
         GetDlgMain().m_nMineMarkA = GetDlgMain().m_nMineMarkB = -1;
         g_objHero.ClearTeam();
-        GetDlgGroup() = CDlgGroup{};
         GetChatClickState() = CChatClickState{};
         GetDlgConfirm().ClearRequests();
         ShellInputTest::TearDown();
@@ -148,19 +148,19 @@ TEST_F(ShellRightButtonTest, TheCastHidesTheTalkWindowsAndAllianceModesShowTheSy
     CDlgMain& dlgMain = GetDlgMain();
     for (int nMode : {22, 27}) {
         GetDlgNpcTalk().ShowWindow(1);
-        dlgMain.m_bSynWindowShown = FALSE;
+        GetDlgSyndicate().ShowWindow(SW_HIDE);
         dlgMain.m_nSynPage = 0;
         dlgMain.m_nSynSubPage = 5;
         m_dlg.m_nOperateMode = nMode;
         Press();
         EXPECT_EQ(m_dlg.GetOperateMode(), 0) << nMode;
-        EXPECT_TRUE(dlgMain.m_bSynWindowShown) << nMode;
+        EXPECT_TRUE(dlgMain.IsSynWindowShown()) << nMode;
         EXPECT_EQ(dlgMain.m_nSynPage, 2) << nMode;
         EXPECT_EQ(dlgMain.m_nSynSubPage, 0) << nMode;
         EXPECT_TRUE(GetDlgNpcTalk().IsWindowVisible()) << nMode;
     }
     GetDlgNpcTalk().ShowWindow(0);
-    dlgMain.m_bSynWindowShown = FALSE;
+    GetDlgSyndicate().ShowWindow(SW_HIDE);
     dlgMain.m_nSynPage = 0;
 }
 

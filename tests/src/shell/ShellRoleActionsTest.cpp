@@ -16,6 +16,7 @@
 #include "social/SyndicateManager.h"
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/main/DlgMain.h"
+#include "ui/trade/TradeDialogs.h"
 #include "ui/system/DlgConfirm.h"
 
 namespace {
@@ -355,15 +356,19 @@ TEST_F(ShellRoleActionsTest, KindActionsOfTheOtherRoles) {
 }
 
 TEST_F(ShellRoleActionsTest, ABoothOpensTheOwnersOrTheBuyersPanels) {
-    CDlgMain& dlgMain = GetDlgMain();
-    const int nOwner = dlgMain.m_nBoothOwnerPanels;
-    const int nBuyer = dlgMain.m_nShopPurchasePanels;
+    CDlgShopOwnership& owner = GetDlgShopOwnership();
+    CDlgShopPurchase& buyer = GetDlgShopPurchase();
+    owner.ShowWindow(SW_HIDE);
+    buyer.ShowWindow(SW_HIDE);
     g_objHero.m_idOwnBooth = 720001;
     m_dlg.ClickRoleByKind(Role(720001, 14));
-    EXPECT_EQ(dlgMain.m_nBoothOwnerPanels, nOwner + 1);
+    EXPECT_TRUE(owner.IsWindowVisible());
+    EXPECT_FALSE(buyer.IsWindowVisible());
     m_dlg.ClickRoleByKind(Role(720002, 14));
-    EXPECT_EQ(dlgMain.m_nShopPurchasePanels, nBuyer + 1);
+    EXPECT_TRUE(buyer.IsWindowVisible());
     g_objHero.m_idOwnBooth = 0;
+    owner.ShowWindow(SW_HIDE);
+    buyer.ShowWindow(SW_HIDE);
 }
 
 }  // namespace

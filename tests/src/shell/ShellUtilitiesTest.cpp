@@ -3,7 +3,7 @@
 // roles that leave after a time.
 #include <gtest/gtest.h>
 
-#include "effects/DlgLightEffect.h"
+#include "ui/main/DlgLightEffect.h"
 #include "gui/TimeNow.h"
 #include "hero/Hero.h"
 #include "platform/core/Clock.h"

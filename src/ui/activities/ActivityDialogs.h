@@ -1,0 +1,304 @@
+// The activity windows the main panel holds before their own windows are built.
+// Each keeps its dialog id and the pages it owns, and is registered, shown and
+// hidden as a whole; whoever builds one of these windows grows its class in
+// place, or moves it to a file of its own.
+#pragma once
+
+#include "gui/KvDialog.h"
+
+// The mission list, dialog 759 (mission lists).
+class CDlgMissionList : public CKvDialog {
+public:
+    enum { IDD = 759 };
+    CDlgMissionList() : CKvDialog(IDD) {}
+};
+
+// The vip mission, dialog 758 (mission lists).
+class CDlgVipMission : public CKvDialog {
+public:
+    enum { IDD = 758 };
+    CDlgVipMission() : CKvDialog(IDD) {}
+};
+
+// The brief page of the mission sign-up window, dialog 697.
+class CDlgMissionBrief : public CKvDialog {
+public:
+    enum { IDD = 697 };
+    CDlgMissionBrief() : CKvDialog(IDD) {}
+};
+
+// The background page of the mission sign-up window, dialog 698.
+class CDlgMissionBackground : public CKvDialog {
+public:
+    enum { IDD = 698 };
+    CDlgMissionBackground() : CKvDialog(IDD) {}
+};
+
+// The record page of the mission sign-up window, dialog 712.
+class CDlgMissionRecordList : public CKvDialog {
+public:
+    enum { IDD = 712 };
+    CDlgMissionRecordList() : CKvDialog(IDD) {}
+};
+
+// The strategy page of the mission sign-up window, dialog 716.
+class CDlgMissionStrategy : public CKvDialog {
+public:
+    enum { IDD = 716 };
+    CDlgMissionStrategy() : CKvDialog(IDD) {}
+};
+
+// The mission sign up, dialog 705 (mission sign-up window).
+class CDlgMissionSignUp : public CKvDialog {
+public:
+    enum { IDD = 705 };
+    CDlgMissionSignUp() : CKvDialog(IDD) {}
+    CDlgMissionBrief m_dlgBrief;
+    CDlgMissionBackground m_dlgBackground;
+    CDlgMissionRecordList m_dlgRecordList;
+    CDlgMissionStrategy m_dlgStrategy;
+};
+
+// The mission countdown, dialog 720 (mission departure window, seats and countdown bar).
+class CDlgMissionCountdown : public CKvDialog {
+public:
+    enum { IDD = 720 };
+    CDlgMissionCountdown() : CKvDialog(IDD) {}
+};
+
+// The seat strip of the mission departure window, dialog 718.
+class CDlgMissionSeat : public CKvDialog {
+public:
+    enum { IDD = 718 };
+    CDlgMissionSeat() : CKvDialog(IDD) {}
+};
+
+// The mission depart, dialog 717 (mission departure window, seats and countdown bar).
+class CDlgMissionDepart : public CKvDialog {
+public:
+    enum { IDD = 717 };
+    CDlgMissionDepart() : CKvDialog(IDD) {}
+    CDlgMissionSeat m_dlgSeat;
+};
+
+// The remain time, dialog 1617 (instance exit and timer windows).
+class CDlgRemainTime : public CKvDialog {
+public:
+    enum { IDD = 1617 };
+    CDlgRemainTime() : CKvDialog(IDD) {}
+};
+
+// The return home, dialog 721 (instance exit and timer windows).
+class CDlgReturnHome : public CKvDialog {
+public:
+    enum { IDD = 721 };
+    CDlgReturnHome() : CKvDialog(IDD) {}
+};
+
+// The three line notice, dialog 916 (instance exit and timer windows).
+class CDlgThreeLineNotice : public CKvDialog {
+public:
+    enum { IDD = 916 };
+    CDlgThreeLineNotice() : CKvDialog(IDD) {}
+};
+
+// The paged info, dialog 664 (training-ground member list and condition list).
+class CDlgPagedInfo : public CKvDialog {
+public:
+    enum { IDD = 664 };
+    CDlgPagedInfo() : CKvDialog(IDD) {}
+};
+
+// The training members, dialog 680 (training-ground member list and condition list).
+class CDlgTrainingMembers : public CKvDialog {
+public:
+    enum { IDD = 680 };
+    CDlgTrainingMembers() : CKvDialog(IDD) {}
+};
+
+// The mission assess, dialog 723 (mission assessment window).
+class CDlgMissionAssess : public CKvDialog {
+public:
+    enum { IDD = 723 };
+    CDlgMissionAssess() : CKvDialog(IDD) {}
+};
+
+// The mission record, dialog 731 (mission record windows).
+class CDlgMissionRecord : public CKvDialog {
+public:
+    enum { IDD = 731 };
+    CDlgMissionRecord() : CKvDialog(IDD) {}
+};
+
+// The instance invite recv, dialog 1614 (instance invitation windows).
+class CDlgInstanceInviteRecv : public CKvDialog {
+public:
+    enum { IDD = 1614 };
+    CDlgInstanceInviteRecv() : CKvDialog(IDD) {}
+};
+
+// The instance invite send, dialog 1613 (instance invitation windows).
+class CDlgInstanceInviteSend : public CKvDialog {
+public:
+    enum { IDD = 1613 };
+    CDlgInstanceInviteSend() : CKvDialog(IDD) {}
+};
+
+// The invite min icon, dialog 1616 (instance invitation windows).
+class CDlgInviteMinIcon : public CKvDialog {
+public:
+    enum { IDD = 1616 };
+    CDlgInviteMinIcon() : CKvDialog(IDD) {}
+};
+
+// The merc level, dialog 1520 (mercenary guild windows and the mercenary mission file).
+class CDlgMercLevel : public CKvDialog {
+public:
+    enum { IDD = 1520 };
+    CDlgMercLevel() : CKvDialog(IDD) {}
+};
+
+// The merc task detail, dialog 404 (mercenary guild windows and the mercenary mission file).
+class CDlgMercTaskDetail : public CKvDialog {
+public:
+    enum { IDD = 404 };
+    CDlgMercTaskDetail() : CKvDialog(IDD) {}
+};
+
+// The merc task list, dialog 403 (mercenary guild windows and the mercenary mission file).
+class CDlgMercTaskList : public CKvDialog {
+public:
+    enum { IDD = 403 };
+    CDlgMercTaskList() : CKvDialog(IDD) {}
+};
+
+// The ascend host list, dialog 907 (ascension windows and the magic-stone prompt).
+class CDlgAscendHostList : public CKvDialog {
+public:
+    enum { IDD = 907 };
+    CDlgAscendHostList() : CKvDialog(IDD) {}
+};
+
+// The ascend invite, dialog 902 (ascension windows and the magic-stone prompt).
+class CDlgAscendInvite : public CKvDialog {
+public:
+    enum { IDD = 902 };
+    CDlgAscendInvite() : CKvDialog(IDD) {}
+};
+
+// The get magic stone, dialog 640 (ascension windows and the magic-stone prompt).
+class CDlgGetMagicStone : public CKvDialog {
+public:
+    enum { IDD = 640 };
+    CDlgGetMagicStone() : CKvDialog(IDD) {}
+};
+
+// The market repair, dialog 407 (market repair window).
+class CDlgMarketRepair : public CKvDialog {
+public:
+    enum { IDD = 407 };
+    CDlgMarketRepair() : CKvDialog(IDD) {}
+};
+
+// The celeb challenge, dialog 554 (celebrity challenge and statue result).
+class CDlgCelebChallenge : public CKvDialog {
+public:
+    enum { IDD = 554 };
+    CDlgCelebChallenge() : CKvDialog(IDD) {}
+};
+
+// The recommend items, dialog 622 (recommendation pages).
+class CDlgRecommendItems : public CKvDialog {
+public:
+    enum { IDD = 622 };
+    CDlgRecommendItems() : CKvDialog(IDD) {}
+};
+
+// The recommend page, dialog 623 (recommendation pages).
+class CDlgRecommendPage : public CKvDialog {
+public:
+    enum { IDD = 623 };
+    CDlgRecommendPage() : CKvDialog(IDD) {}
+};
+
+// The screenshot upload, dialog 1232 (screenshot upload dialog).
+class CDlgScreenshotUpload : public CKvDialog {
+public:
+    enum { IDD = 1232 };
+    CDlgScreenshotUpload() : CKvDialog(IDD) {}
+};
+
+// The stake page of the dice betting game, dialog 736.
+class CDlgBetMoney : public CKvDialog {
+public:
+    enum { IDD = 736 };
+    CDlgBetMoney() : CKvDialog(IDD) {}
+};
+
+// The dice bet, dialog 734 (dice betting game).
+class CDlgDiceBet : public CKvDialog {
+public:
+    enum { IDD = 734 };
+    CDlgDiceBet() : CKvDialog(IDD) {}
+    CDlgBetMoney m_dlgBetMoney;
+};
+
+// The dice chips, dialog 735 (dice betting game).
+class CDlgDiceChips : public CKvDialog {
+public:
+    enum { IDD = 735 };
+    CDlgDiceChips() : CKvDialog(IDD) {}
+};
+
+// The bestion buy list, dialog 469 (creature purchase-request list).
+class CDlgBestionBuyList : public CKvDialog {
+public:
+    enum { IDD = 469 };
+    CDlgBestionBuyList() : CKvDialog(IDD) {}
+};
+
+// The prize table of the slot machine, dialog 687.
+class CDlgSlotPrizeTable : public CKvDialog {
+public:
+    enum { IDD = 687 };
+    CDlgSlotPrizeTable() : CKvDialog(IDD) {}
+};
+
+// The slot machine, dialog 570 (slot machine).
+class CDlgSlotMachine : public CKvDialog {
+public:
+    enum { IDD = 570 };
+    CDlgSlotMachine() : CKvDialog(IDD) {}
+    CDlgSlotPrizeTable m_dlgPrizeTable;
+};
+
+CDlgMissionList& GetDlgMissionList();
+CDlgVipMission& GetDlgVipMission();
+CDlgMissionSignUp& GetDlgMissionSignUp();
+CDlgMissionCountdown& GetDlgMissionCountdown();
+CDlgMissionDepart& GetDlgMissionDepart();
+CDlgRemainTime& GetDlgRemainTime();
+CDlgReturnHome& GetDlgReturnHome();
+CDlgThreeLineNotice& GetDlgThreeLineNotice();
+CDlgPagedInfo& GetDlgPagedInfo();
+CDlgTrainingMembers& GetDlgTrainingMembers();
+CDlgMissionAssess& GetDlgMissionAssess();
+CDlgMissionRecord& GetDlgMissionRecord();
+CDlgInstanceInviteRecv& GetDlgInstanceInviteRecv();
+CDlgInstanceInviteSend& GetDlgInstanceInviteSend();
+CDlgInviteMinIcon& GetDlgInviteMinIcon();
+CDlgMercLevel& GetDlgMercLevel();
+CDlgMercTaskDetail& GetDlgMercTaskDetail();
+CDlgMercTaskList& GetDlgMercTaskList();
+CDlgAscendHostList& GetDlgAscendHostList();
+CDlgAscendInvite& GetDlgAscendInvite();
+CDlgGetMagicStone& GetDlgGetMagicStone();
+CDlgMarketRepair& GetDlgMarketRepair();
+CDlgCelebChallenge& GetDlgCelebChallenge();
+CDlgRecommendItems& GetDlgRecommendItems();
+CDlgRecommendPage& GetDlgRecommendPage();
+CDlgScreenshotUpload& GetDlgScreenshotUpload();
+CDlgDiceBet& GetDlgDiceBet();
+CDlgDiceChips& GetDlgDiceChips();
+CDlgBestionBuyList& GetDlgBestionBuyList();
+CDlgSlotMachine& GetDlgSlotMachine();

@@ -1,0 +1,202 @@
+// The character windows the main panel holds before their own windows are
+// built. Each keeps its dialog id and the pages it owns, and is registered,
+// shown and hidden as a whole; whoever builds one of these windows grows its
+// class in place, or moves it to a file of its own.
+#pragma once
+
+#include "gui/KvDialog.h"
+#include "ui/character/DlgSkillTabs.h"
+
+// The role and equipment page of the character window, dialog 279.
+class CDlgRoleEquip : public CKvDialog {
+public:
+    enum { IDD = 279 };
+    CDlgRoleEquip() : CKvDialog(IDD) {}
+};
+
+// The character details page of the character window, dialog 132.
+class CDlgRoleDetail : public CKvDialog {
+public:
+    enum { IDD = 132 };
+    CDlgRoleDetail() : CKvDialog(IDD) {}
+};
+
+// The kill statistics page of the character window, dialog 478.
+class CDlgKillStatistics : public CKvDialog {
+public:
+    enum { IDD = 478 };
+    CDlgKillStatistics() : CKvDialog(IDD) {}
+};
+
+// The role frame, dialog 131 (character window frame).
+class CDlgRoleFrame : public CKvDialog {
+public:
+    enum { IDD = 131 };
+    CDlgRoleFrame() : CKvDialog(IDD) {}
+    CDlgRoleEquip m_dlgRoleEquip;
+    CDlgRoleDetail m_dlgRoleDetail;
+    CDlgSkillTabs m_dlgSkillTabs;
+    CDlgKillStatistics m_dlgKillStatistics;
+};
+
+// The intone progress, dialog 854 (skill progress bar and learning notice).
+class CDlgIntoneProgress : public CKvDialog {
+public:
+    enum { IDD = 854 };
+    CDlgIntoneProgress() : CKvDialog(IDD) {}
+};
+
+// The skill learn done, dialog 1418 (skill progress bar and learning notice).
+class CDlgSkillLearnDone : public CKvDialog {
+public:
+    enum { IDD = 1418 };
+    CDlgSkillLearnDone() : CKvDialog(IDD) {}
+};
+
+// The battle power detail, dialog 429 (battle power breakdown).
+class CDlgBattlePowerDetail : public CKvDialog {
+public:
+    enum { IDD = 429 };
+    CDlgBattlePowerDetail() : CKvDialog(IDD) {}
+};
+
+// The battle power other, dialog 465 (battle power from other sources).
+class CDlgBattlePowerOther : public CKvDialog {
+public:
+    enum { IDD = 465 };
+    CDlgBattlePowerOther() : CKvDialog(IDD) {}
+};
+
+// The pk mode, dialog 191 (pK mode menu).
+class CDlgPkMode : public CKvDialog {
+public:
+    enum { IDD = 191 };
+    CDlgPkMode() : CKvDialog(IDD) {}
+};
+
+// The exp ball use, dialog 427 (exp ball use).
+class CDlgExpBallUse : public CKvDialog {
+public:
+    enum { IDD = 427 };
+    CDlgExpBallUse() : CKvDialog(IDD) {}
+};
+
+// The view equip, dialog 258 (other player's equipment view).
+class CDlgViewEquip : public CKvDialog {
+public:
+    enum { IDD = 258 };
+    CDlgViewEquip() : CKvDialog(IDD) {}
+};
+
+// The damage notice, dialog 1533 (damage and sandbag notices).
+class CDlgDamageNotice : public CKvDialog {
+public:
+    enum { IDD = 1533 };
+    CDlgDamageNotice() : CKvDialog(IDD) {}
+};
+
+// The sandbag notice, dialog 1534 (damage and sandbag notices).
+class CDlgSandbagNotice : public CKvDialog {
+public:
+    enum { IDD = 1534 };
+    CDlgSandbagNotice() : CKvDialog(IDD) {}
+};
+
+// The attrib change, dialog 1417 (attribute change panel).
+class CDlgAttribChange : public CKvDialog {
+public:
+    enum { IDD = 1417 };
+    CDlgAttribChange() : CKvDialog(IDD) {}
+};
+
+// The skill bar, dialog 678 (practice skill bar).
+class CDlgSkillBar : public CKvDialog {
+public:
+    enum { IDD = 678 };
+    CDlgSkillBar() : CKvDialog(IDD) {}
+};
+
+// The title, dialog 737 (titles).
+class CDlgTitle : public CKvDialog {
+public:
+    enum { IDD = 737 };
+    CDlgTitle() : CKvDialog(IDD) {}
+};
+
+// The points overview, dialog 604 (points overview).
+class CDlgPointsOverview : public CKvDialog {
+public:
+    enum { IDD = 604 };
+    CDlgPointsOverview() : CKvDialog(IDD) {}
+};
+
+// The guide evolve prompt, dialog 1502 (guided evolution prompt).
+class CDlgGuideEvolvePrompt : public CKvDialog {
+public:
+    enum { IDD = 1502 };
+    CDlgGuideEvolvePrompt() : CKvDialog(IDD) {}
+};
+
+// The intro movie prompt, dialog 688 (sound, fusion order and introduction prompt settings).
+class CDlgIntroMoviePrompt : public CKvDialog {
+public:
+    enum { IDD = 688 };
+    CDlgIntroMoviePrompt() : CKvDialog(IDD) {}
+};
+
+// The change face, dialog 212 (face and hair shops).
+class CDlgChangeFace : public CKvDialog {
+public:
+    enum { IDD = 212 };
+    CDlgChangeFace() : CKvDialog(IDD) {}
+};
+
+// The change hair, dialog 389 (face and hair shops).
+class CDlgChangeHair : public CKvDialog {
+public:
+    enum { IDD = 389 };
+    CDlgChangeHair() : CKvDialog(IDD) {}
+};
+
+// The soul form preview, dialog 725 (soul form preview).
+class CDlgSoulFormPreview : public CKvDialog {
+public:
+    enum { IDD = 725 };
+    CDlgSoulFormPreview() : CKvDialog(IDD) {}
+};
+
+// The model turn confirm, dialog 242 (model placement turn).
+class CDlgModelTurnConfirm : public CKvDialog {
+public:
+    enum { IDD = 242 };
+    CDlgModelTurnConfirm() : CKvDialog(IDD) {}
+};
+
+// The name del list, dialog 1048 (luck area name list).
+class CDlgNameDelList : public CKvDialog {
+public:
+    enum { IDD = 1048 };
+    CDlgNameDelList() : CKvDialog(IDD) {}
+};
+
+CDlgRoleFrame& GetDlgRoleFrame();
+CDlgIntoneProgress& GetDlgIntoneProgress();
+CDlgSkillLearnDone& GetDlgSkillLearnDone();
+CDlgBattlePowerDetail& GetDlgBattlePowerDetail();
+CDlgBattlePowerOther& GetDlgBattlePowerOther();
+CDlgPkMode& GetDlgPkMode();
+CDlgExpBallUse& GetDlgExpBallUse();
+CDlgViewEquip& GetDlgViewEquip();
+CDlgDamageNotice& GetDlgDamageNotice();
+CDlgSandbagNotice& GetDlgSandbagNotice();
+CDlgAttribChange& GetDlgAttribChange();
+CDlgSkillBar& GetDlgSkillBar();
+CDlgTitle& GetDlgTitle();
+CDlgPointsOverview& GetDlgPointsOverview();
+CDlgGuideEvolvePrompt& GetDlgGuideEvolvePrompt();
+CDlgIntroMoviePrompt& GetDlgIntroMoviePrompt();
+CDlgChangeFace& GetDlgChangeFace();
+CDlgChangeHair& GetDlgChangeHair();
+CDlgSoulFormPreview& GetDlgSoulFormPreview();
+CDlgModelTurnConfirm& GetDlgModelTurnConfirm();
+CDlgNameDelList& GetDlgNameDelList();

@@ -1,0 +1,265 @@
+// The chat and friends windows the main panel holds before their own windows
+// are built. Each keeps its dialog id and the pages it owns, and is registered,
+// shown and hidden as a whole; whoever builds one of these windows grows its
+// class in place, or moves it to a file of its own.
+#pragma once
+
+#include "gui/KvDialog.h"
+#include "gui/MyDialog.h"
+
+// The friend list, dialog 1400 (friend list window).
+class CDlgFriendList : public CKvDialog {
+public:
+    enum { IDD = 1400 };
+    CDlgFriendList() : CKvDialog(IDD) {}
+};
+
+// The chat show filter, dialog 405 (chat display filter).
+class CDlgChatShowFilter : public CKvDialog {
+public:
+    enum { IDD = 405 };
+    CDlgChatShowFilter() : CKvDialog(IDD) {}
+};
+
+// The friend info card, dialog 1404 (friend info card).
+class CDlgFriendInfoCard : public CKvDialog {
+public:
+    enum { IDD = 1404 };
+    CDlgFriendInfoCard() : CKvDialog(IDD) {}
+};
+
+// The name page list, dialog 646 (relation name list and return countdown).
+class CDlgNamePageList : public CKvDialog {
+public:
+    enum { IDD = 646 };
+    CDlgNamePageList() : CKvDialog(IDD) {}
+};
+
+// The return countdown, dialog 647 (relation name list and return countdown).
+class CDlgReturnCountdown : public CKvDialog {
+public:
+    enum { IDD = 647 };
+    CDlgReturnCountdown() : CKvDialog(IDD) {}
+};
+
+// The tutor blessing, dialog 443 (tutor blessing window).
+class CDlgTutorBlessing : public CKvDialog {
+public:
+    enum { IDD = 443 };
+    CDlgTutorBlessing() : CKvDialog(IDD) {}
+};
+
+// The chat log toggle, dialog 753 (chat bar).
+class CDlgChatLogToggle : public CKvDialog {
+public:
+    enum { IDD = 753 };
+    CDlgChatLogToggle() : CKvDialog(IDD) {}
+};
+
+// The chat report list, dialog 345 (drop-down name list).
+class CDlgChatReportList : public CKvDialog {
+public:
+    enum { IDD = 345 };
+    CDlgChatReportList() : CKvDialog(IDD) {}
+};
+
+// The friend panel, dialog 269 (friend panel).
+class CDlgFriendPanel : public CKvDialog {
+public:
+    enum { IDD = 269 };
+    CDlgFriendPanel() : CKvDialog(IDD) {}
+};
+
+// The player info, dialog 270 (friend panel).
+class CDlgPlayerInfo : public CKvDialog {
+public:
+    enum { IDD = 270 };
+    CDlgPlayerInfo() : CKvDialog(IDD) {}
+};
+
+// The player info amity, dialog 749 (player information with friendliness).
+class CDlgPlayerInfoAmity : public CKvDialog {
+public:
+    enum { IDD = 749 };
+    CDlgPlayerInfoAmity() : CKvDialog(IDD) {}
+};
+
+// The player card, dialog 257 (player card and syndicate notice).
+class CDlgPlayerCard : public CKvDialog {
+public:
+    enum { IDD = 257 };
+    CDlgPlayerCard() : CKvDialog(IDD) {}
+};
+
+// The greeting input, dialog 739 (greeting input).
+class CDlgGreetingInput : public CKvDialog {
+public:
+    enum { IDD = 739 };
+    CDlgGreetingInput() : CKvDialog(IDD) {}
+};
+
+// The show setup, dialog 740 (show settings).
+class CDlgShowSetup : public CKvDialog {
+public:
+    enum { IDD = 740 };
+    CDlgShowSetup() : CKvDialog(IDD) {}
+};
+
+// The show preview, dialog 741 (show preview).
+class CDlgShowPreview : public CKvDialog {
+public:
+    enum { IDD = 741 };
+    CDlgShowPreview() : CKvDialog(IDD) {}
+};
+
+// The command menu, dialog 677 (command menu).
+class CDlgCommandMenu : public CMyDialog {
+public:
+    enum { IDD = 677 };
+    CDlgCommandMenu() : CMyDialog(IDD) {}
+};
+
+// The announce history, dialog 641 (announcement history).
+class CDlgAnnounceHistory : public CKvDialog {
+public:
+    enum { IDD = 641 };
+    CDlgAnnounceHistory() : CKvDialog(IDD) {}
+};
+
+// The statue greet, dialog 654 (statue greeting).
+class CDlgStatueGreet : public CKvDialog {
+public:
+    enum { IDD = 654 };
+    CDlgStatueGreet() : CKvDialog(IDD) {}
+};
+
+// The candidate page of the invitation window, dialog 904.
+class CDlgInviteCandidateList : public CKvDialog {
+public:
+    enum { IDD = 904 };
+    CDlgInviteCandidateList() : CKvDialog(IDD) {}
+};
+
+// The business-partner page of the invitation window, dialog 905.
+class CDlgInviteListPartner : public CKvDialog {
+public:
+    enum { IDD = 905 };
+    CDlgInviteListPartner() : CKvDialog(IDD) {}
+};
+
+// The tutor page of the invitation window, dialog 913.
+class CDlgInviteListTutor : public CKvDialog {
+public:
+    enum { IDD = 913 };
+    CDlgInviteListTutor() : CKvDialog(IDD) {}
+};
+
+// The typed-name page of the invitation window, dialog 908.
+class CDlgInviteListCustom : public CKvDialog {
+public:
+    enum { IDD = 908 };
+    CDlgInviteListCustom() : CKvDialog(IDD) {}
+};
+
+// The fellow-apprentice page of the invitation window, dialog 914.
+class CDlgInviteListFellow : public CKvDialog {
+public:
+    enum { IDD = 914 };
+    CDlgInviteListFellow() : CKvDialog(IDD) {}
+};
+
+// The family page of the invitation window, dialog 915.
+class CDlgInviteListFamily : public CKvDialog {
+public:
+    enum { IDD = 915 };
+    CDlgInviteListFamily() : CKvDialog(IDD) {}
+};
+
+// The contact page of the invitation window, dialog 917.
+class CDlgInviteListContact : public CKvDialog {
+public:
+    enum { IDD = 917 };
+    CDlgInviteListContact() : CKvDialog(IDD) {}
+};
+
+// The spouse page of the invitation window, dialog 918.
+class CDlgInviteSpouse : public CKvDialog {
+public:
+    enum { IDD = 918 };
+    CDlgInviteSpouse() : CKvDialog(IDD) {}
+};
+
+// The invite, dialog 903 (invitation window).
+class CDlgInvite : public CKvDialog {
+public:
+    enum { IDD = 903 };
+    CDlgInvite() : CKvDialog(IDD) {}
+    CDlgInviteCandidateList m_dlgCandidateList;
+    CDlgInviteListPartner m_dlgListPartner;
+    CDlgInviteListTutor m_dlgListTutor;
+    CDlgInviteListCustom m_dlgListCustom;
+    CDlgInviteListFellow m_dlgListFellow;
+    CDlgInviteListFamily m_dlgListFamily;
+    CDlgInviteListContact m_dlgListContact;
+    CDlgInviteSpouse m_dlgSpouse;
+};
+
+// The online rank, dialog 275 (online and contribution ranking).
+class CDlgOnlineRank : public CKvDialog {
+public:
+    enum { IDD = 275 };
+    CDlgOnlineRank() : CKvDialog(IDD) {}
+};
+
+// The rose rank, dialog 614 (rose ranking).
+class CDlgRoseRank : public CKvDialog {
+public:
+    enum { IDD = 614 };
+    CDlgRoseRank() : CKvDialog(IDD) {}
+};
+
+// The friend share rank, dialog 644 (friend share ranking).
+class CDlgFriendShareRank : public CKvDialog {
+public:
+    enum { IDD = 644 };
+    CDlgFriendShareRank() : CKvDialog(IDD) {}
+};
+
+// The partner card of the chat partner recommendation, dialog 1403.
+class CDlgChatPartnerCard : public CKvDialog {
+public:
+    enum { IDD = 1403 };
+    CDlgChatPartnerCard() : CKvDialog(IDD) {}
+};
+
+// The chat partner recommend, dialog 1402 (chat partner recommendation).
+class CDlgChatPartnerRecommend : public CKvDialog {
+public:
+    enum { IDD = 1402 };
+    CDlgChatPartnerRecommend() : CKvDialog(IDD) {}
+    CDlgChatPartnerCard m_dlgPartnerCard;
+};
+
+CDlgFriendList& GetDlgFriendList();
+CDlgChatShowFilter& GetDlgChatShowFilter();
+CDlgFriendInfoCard& GetDlgFriendInfoCard();
+CDlgNamePageList& GetDlgNamePageList();
+CDlgReturnCountdown& GetDlgReturnCountdown();
+CDlgTutorBlessing& GetDlgTutorBlessing();
+CDlgChatLogToggle& GetDlgChatLogToggle();
+CDlgChatReportList& GetDlgChatReportList();
+CDlgFriendPanel& GetDlgFriendPanel();
+CDlgPlayerInfo& GetDlgPlayerInfo();
+CDlgPlayerInfoAmity& GetDlgPlayerInfoAmity();
+CDlgPlayerCard& GetDlgPlayerCard();
+CDlgGreetingInput& GetDlgGreetingInput();
+CDlgShowSetup& GetDlgShowSetup();
+CDlgShowPreview& GetDlgShowPreview();
+CDlgCommandMenu& GetDlgCommandMenu();
+CDlgAnnounceHistory& GetDlgAnnounceHistory();
+CDlgStatueGreet& GetDlgStatueGreet();
+CDlgInvite& GetDlgInvite();
+CDlgOnlineRank& GetDlgOnlineRank();
+CDlgRoseRank& GetDlgRoseRank();
+CDlgFriendShareRank& GetDlgFriendShareRank();
+CDlgChatPartnerRecommend& GetDlgChatPartnerRecommend();

@@ -1,0 +1,505 @@
+// The creature windows the main panel holds before their own windows are built.
+// Each keeps its dialog id and the pages it owns, and is registered, shown and
+// hidden as a whole; whoever builds one of these windows grows its class in
+// place, or moves it to a file of its own.
+#pragma once
+
+#include "gui/KvDialog.h"
+#include "ui/creatures/DlgBestionMain.h"
+
+// The bestion fusion, dialog 417 (bestion fusion window).
+class CDlgBestionFusion : public CKvDialog {
+public:
+    enum { IDD = 417 };
+    CDlgBestionFusion() : CKvDialog(IDD) {}
+};
+
+// The bestion evolve, dialog 366 (bestion evolution).
+class CDlgBestionEvolve : public CKvDialog {
+public:
+    enum { IDD = 366 };
+    CDlgBestionEvolve() : CKvDialog(IDD) {}
+};
+
+// The bestion revive, dialog 341 (bestion revival and intensifying).
+class CDlgBestionRevive : public CKvDialog {
+public:
+    enum { IDD = 341 };
+    CDlgBestionRevive() : CKvDialog(IDD) {}
+};
+
+// The exp crystal, dialog 432 (eXP crystal).
+class CDlgExpCrystal : public CKvDialog {
+public:
+    enum { IDD = 432 };
+    CDlgExpCrystal() : CKvDialog(IDD) {}
+};
+
+// The bestion discard, dialog 430 (bestion discard confirms).
+class CDlgBestionDiscard : public CKvDialog {
+public:
+    enum { IDD = 430 };
+    CDlgBestionDiscard() : CKvDialog(IDD) {}
+};
+
+// The star bestion discard, dialog 449 (bestion discard confirms).
+class CDlgStarBestionDiscard : public CKvDialog {
+public:
+    enum { IDD = 449 };
+    CDlgStarBestionDiscard() : CKvDialog(IDD) {}
+};
+
+// The bestion convert, dialog 1416 (bestion conversion dialog).
+class CDlgBestionConvert : public CKvDialog {
+public:
+    enum { IDD = 1416 };
+    CDlgBestionConvert() : CKvDialog(IDD) {}
+};
+
+// The bestion album, dialog 785 (bestion album dialog).
+class CDlgBestionAlbum : public CKvDialog {
+public:
+    enum { IDD = 785 };
+    CDlgBestionAlbum() : CKvDialog(IDD) {}
+};
+
+// The store check in, dialog 340 (store check-in).
+class CDlgStoreCheckIn : public CKvDialog {
+public:
+    enum { IDD = 340 };
+    CDlgStoreCheckIn() : CKvDialog(IDD) {}
+};
+
+// The luck compose confirm, dialog 438 (luck compose confirmation).
+class CDlgLuckComposeConfirm : public CKvDialog {
+public:
+    enum { IDD = 438 };
+    CDlgLuckComposeConfirm() : CKvDialog(IDD) {}
+};
+
+// The bestion fusion success, dialog 418 (star-raise confirmation and fusion report).
+class CDlgBestionFusionSuccess : public CKvDialog {
+public:
+    enum { IDD = 418 };
+    CDlgBestionFusionSuccess() : CKvDialog(IDD) {}
+};
+
+// The bestion star raise, dialog 601 (star-raise confirmation and fusion report).
+class CDlgBestionStarRaise : public CKvDialog {
+public:
+    enum { IDD = 601 };
+    CDlgBestionStarRaise() : CKvDialog(IDD) {}
+};
+
+// The bestion calcine, dialog 384 (rebuild and calcine).
+class CDlgBestionCalcine : public CKvDialog {
+public:
+    enum { IDD = 384 };
+    CDlgBestionCalcine() : CKvDialog(IDD) {}
+};
+
+// The bestion rebuild, dialog 383 (rebuild and calcine).
+class CDlgBestionRebuild : public CKvDialog {
+public:
+    enum { IDD = 383 };
+    CDlgBestionRebuild() : CKvDialog(IDD) {}
+};
+
+// The bestion rank preview, dialog 671 (rebirth ranking preview).
+class CDlgBestionRankPreview : public CKvDialog {
+public:
+    enum { IDD = 671 };
+    CDlgBestionRankPreview() : CKvDialog(IDD) {}
+};
+
+// The bestion star query, dialog 422 (star-score query).
+class CDlgBestionStarQuery : public CKvDialog {
+public:
+    enum { IDD = 422 };
+    CDlgBestionStarQuery() : CKvDialog(IDD) {}
+};
+
+// The bestion quality, dialog 423 (attribute details).
+class CDlgBestionQuality : public CKvDialog {
+public:
+    enum { IDD = 423 };
+    CDlgBestionQuality() : CKvDialog(IDD) {}
+};
+
+// The attribute card of the creature info panel, dialog 1218.
+class CDlgBestionAttribCard : public CKvDialog {
+public:
+    enum { IDD = 1218 };
+    CDlgBestionAttribCard() : CKvDialog(IDD) {}
+};
+
+// The creature info panel of the creature depot window, dialog 1217.
+class CDlgBestionInfoPanel : public CKvDialog {
+public:
+    enum { IDD = 1217 };
+    CDlgBestionInfoPanel() : CKvDialog(IDD) {}
+    CDlgBestionAttribCard m_dlgAttribCard;
+};
+
+// The bestion data, dialog 434 (creature depot window).
+class CDlgBestionData : public CKvDialog {
+public:
+    enum { IDD = 434 };
+    CDlgBestionData() : CKvDialog(IDD) {}
+    CDlgBestionSkill m_dlgSkill;
+    CDlgBestionInfoPanel m_dlgInfoPanel;
+};
+
+// The bestion depot, dialog 708 (depot selector).
+class CDlgBestionDepot : public CKvDialog {
+public:
+    enum { IDD = 708 };
+    CDlgBestionDepot() : CKvDialog(IDD) {}
+};
+
+// The bestion view, dialog 483 (creature hosting view).
+class CDlgBestionView : public CKvDialog {
+public:
+    enum { IDD = 483 };
+    CDlgBestionView() : CKvDialog(IDD) {}
+};
+
+// The talent cooldown, dialog 445 (talent cooldown strip).
+class CDlgTalentCooldown : public CKvDialog {
+public:
+    enum { IDD = 445 };
+    CDlgTalentCooldown() : CKvDialog(IDD) {}
+};
+
+// The creature detail page, dialog 410.
+class CDlgBestionDetail : public CKvDialog {
+public:
+    enum { IDD = 410 };
+    CDlgBestionDetail() : CKvDialog(IDD) {}
+};
+
+// The creature brief page, dialog 416.
+class CDlgBestionBrief : public CKvDialog {
+public:
+    enum { IDD = 416 };
+    CDlgBestionBrief() : CKvDialog(IDD) {}
+};
+
+// The creature row card of the egg windows, dialog 798.
+class CDlgBestionTagStrip : public CKvDialog {
+public:
+    enum { IDD = 798 };
+    CDlgBestionTagStrip() : CKvDialog(IDD) {}
+};
+
+// The bestion egg detail, dialog 794 (egg bag and egg depot windows).
+class CDlgBestionEggDetail : public CKvDialog {
+public:
+    enum { IDD = 794 };
+    CDlgBestionEggDetail() : CKvDialog(IDD) {}
+    CDlgBestionSkill m_dlgSkill;
+    CDlgBestionDetail m_dlgDetail;
+    CDlgBestionBrief m_dlgBrief;
+    CDlgBestionTagStrip m_dlgRow[5];
+};
+
+// The bestion egg list, dialog 796 (egg bag and egg depot windows).
+class CDlgBestionEggList : public CKvDialog {
+public:
+    enum { IDD = 796 };
+    CDlgBestionEggList() : CKvDialog(IDD) {}
+    CDlgBestionSkill m_dlgSkill;
+    CDlgBestionDetail m_dlgDetail;
+    CDlgBestionBrief m_dlgBrief;
+    CDlgBestionTagStrip m_dlgRow[4];
+};
+
+// The deputy slot of the rebirth main window, dialog 812.
+class CDlgRebornDeputySlot : public CKvDialog {
+public:
+    enum { IDD = 812 };
+    CDlgRebornDeputySlot() : CKvDialog(IDD) {}
+};
+
+// The main slot of the rebirth main window, dialog 811.
+class CDlgRebornMainSlot : public CKvDialog {
+public:
+    enum { IDD = 811 };
+    CDlgRebornMainSlot() : CKvDialog(IDD) {}
+};
+
+// The pay window of the rebirth main window, dialog 814.
+class CDlgRebornPay : public CKvDialog {
+public:
+    enum { IDD = 814 };
+    CDlgRebornPay() : CKvDialog(IDD) {}
+};
+
+// The echelon window of the rebirth main window, dialog 809.
+class CDlgRebornEchelon : public CKvDialog {
+public:
+    enum { IDD = 809 };
+    CDlgRebornEchelon() : CKvDialog(IDD) {}
+};
+
+// The candidate list of the rebirth main window, dialog 808.
+class CDlgRebornList : public CKvDialog {
+public:
+    enum { IDD = 808 };
+    CDlgRebornList() : CKvDialog(IDD) {}
+};
+
+// The settlement window of the rebirth main window, dialog 807.
+class CDlgRebornSettle : public CKvDialog {
+public:
+    enum { IDD = 807 };
+    CDlgRebornSettle() : CKvDialog(IDD) {}
+};
+
+// The bestion reborn main, dialog 810 (rebirth main window).
+class CDlgBestionRebornMain : public CKvDialog {
+public:
+    enum { IDD = 810 };
+    CDlgBestionRebornMain() : CKvDialog(IDD) {}
+    CDlgRebornDeputySlot m_dlgDeputySlot;
+    CDlgRebornMainSlot m_dlgMainSlot;
+    CDlgRebornPay m_dlgPay;
+    CDlgRebornEchelon m_dlgEchelon;
+    CDlgRebornList m_dlgList;
+    CDlgRebornSettle m_dlgSettle;
+};
+
+// The bestion transform, dialog 482 (transform hosting window).
+class CDlgBestionTransform : public CKvDialog {
+public:
+    enum { IDD = 482 };
+    CDlgBestionTransform() : CKvDialog(IDD) {}
+};
+
+// The rebirth count claim, dialog 651 (rebirth-count claim window).
+class CDlgRebirthCountClaim : public CKvDialog {
+public:
+    enum { IDD = 651 };
+    CDlgRebirthCountClaim() : CKvDialog(IDD) {}
+};
+
+// The counsellor, dialog 656 (counsellors).
+class CDlgCounsellor : public CKvDialog {
+public:
+    enum { IDD = 656 };
+    CDlgCounsellor() : CKvDialog(IDD) {}
+};
+
+// The candidate, dialog 659 (counsellor candidates).
+class CDlgCandidate : public CKvDialog {
+public:
+    enum { IDD = 659 };
+    CDlgCandidate() : CKvDialog(IDD) {}
+};
+
+// The totem battle power, dialog 611 (totem battle power).
+class CDlgTotemBattlePower : public CKvDialog {
+public:
+    enum { IDD = 611 };
+    CDlgTotemBattlePower() : CKvDialog(IDD) {}
+};
+
+// The totem register, dialog 486 (totem registration and secret book).
+class CDlgTotemRegister : public CKvDialog {
+public:
+    enum { IDD = 486 };
+    CDlgTotemRegister() : CKvDialog(IDD) {}
+};
+
+// The totem secret book, dialog 605 (totem registration and secret book).
+class CDlgTotemSecretBook : public CKvDialog {
+public:
+    enum { IDD = 605 };
+    CDlgTotemSecretBook() : CKvDialog(IDD) {}
+};
+
+// The bestion rank query, dialog 433 (creature ranking query).
+class CDlgBestionRankQuery : public CKvDialog {
+public:
+    enum { IDD = 433 };
+    CDlgBestionRankQuery() : CKvDialog(IDD) {}
+};
+
+// The bestion star rank, dialog 484 (creature star ranking list).
+class CDlgBestionStarRank : public CKvDialog {
+public:
+    enum { IDD = 484 };
+    CDlgBestionStarRank() : CKvDialog(IDD) {}
+};
+
+// The number pad of the batch hatching window, dialog 516.
+class CDlgHatchNumPad : public CKvDialog {
+public:
+    enum { IDD = 516 };
+    CDlgHatchNumPad() : CKvDialog(IDD) {}
+};
+
+// The batch hatch, dialog 481 (batch hatching window).
+class CDlgBatchHatch : public CKvDialog {
+public:
+    enum { IDD = 481 };
+    CDlgBatchHatch() : CKvDialog(IDD) {}
+    CDlgHatchNumPad m_dlgNumPad;
+};
+
+// The guide effect tip, dialog 655 (guide effect tip and hatching number pad).
+class CDlgGuideEffectTip : public CKvDialog {
+public:
+    enum { IDD = 655 };
+    CDlgGuideEffectTip() : CKvDialog(IDD) {}
+};
+
+// The bestion egg exchange, dialog 675 (egg exchange window).
+class CDlgBestionEggExchange : public CKvDialog {
+public:
+    enum { IDD = 675 };
+    CDlgBestionEggExchange() : CKvDialog(IDD) {}
+};
+
+// The bestion market menu, dialog 479 (creature market menu and sale window).
+class CDlgBestionMarketMenu : public CKvDialog {
+public:
+    enum { IDD = 479 };
+    CDlgBestionMarketMenu() : CKvDialog(IDD) {}
+};
+
+// The bestion sale, dialog 467 (creature market menu and sale window).
+class CDlgBestionSale : public CKvDialog {
+public:
+    enum { IDD = 467 };
+    CDlgBestionSale() : CKvDialog(IDD) {}
+};
+
+// The bestion affinity reshape, dialog 444 (affinity reshaping window).
+class CDlgBestionAffinityReshape : public CKvDialog {
+public:
+    enum { IDD = 444 };
+    CDlgBestionAffinityReshape() : CKvDialog(IDD) {}
+};
+
+// The bestion buy platform, dialog 468 (purchase offers and purchase-request platform).
+class CDlgBestionBuyPlatform : public CKvDialog {
+public:
+    enum { IDD = 468 };
+    CDlgBestionBuyPlatform() : CKvDialog(IDD) {}
+};
+
+// The bestion sell confirm, dialog 475 (purchase offers and purchase-request platform).
+class CDlgBestionSellConfirm : public CKvDialog {
+public:
+    enum { IDD = 475 };
+    CDlgBestionSellConfirm() : CKvDialog(IDD) {}
+};
+
+// The star progress reward, dialog 665 (sacrifice progress and reward window).
+class CDlgStarProgressReward : public CKvDialog {
+public:
+    enum { IDD = 665 };
+    CDlgStarProgressReward() : CKvDialog(IDD) {}
+};
+
+// The bestion feed, dialog 817 (demon pill feeding and refining strip).
+class CDlgBestionFeed : public CKvDialog {
+public:
+    enum { IDD = 817 };
+    CDlgBestionFeed() : CKvDialog(IDD) {}
+};
+
+// The bestion select, dialog 485 (soul pact creature selection and counsellor secret book).
+class CDlgBestionSelect : public CKvDialog {
+public:
+    enum { IDD = 485 };
+    CDlgBestionSelect() : CKvDialog(IDD) {}
+};
+
+// The bestion skill book, dialog 658 (soul pact creature selection and counsellor secret book).
+class CDlgBestionSkillBook : public CKvDialog {
+public:
+    enum { IDD = 658 };
+    CDlgBestionSkillBook() : CKvDialog(IDD) {}
+};
+
+// The bestion object tip, dialog 446 (creature placing prompt and screenshot confirmation).
+class CDlgBestionObjectTip : public CKvDialog {
+public:
+    enum { IDD = 446 };
+    CDlgBestionObjectTip() : CKvDialog(IDD) {}
+};
+
+// The content confirm, dialog 1231 (creature placing prompt and screenshot confirmation).
+class CDlgContentConfirm : public CKvDialog {
+public:
+    enum { IDD = 1231 };
+    CDlgContentConfirm() : CKvDialog(IDD) {}
+};
+
+// The bestion death choice, dialog 620 (creature death choice).
+class CDlgBestionDeathChoice : public CKvDialog {
+public:
+    enum { IDD = 620 };
+    CDlgBestionDeathChoice() : CKvDialog(IDD) {}
+};
+
+// The bestion talent table, dialog 470 (creature battle-power talent table).
+class CDlgBestionTalentTable : public CKvDialog {
+public:
+    enum { IDD = 470 };
+    CDlgBestionTalentTable() : CKvDialog(IDD) {}
+};
+
+CDlgBestionFusion& GetDlgBestionFusion();
+CDlgBestionEvolve& GetDlgBestionEvolve();
+CDlgBestionRevive& GetDlgBestionRevive();
+CDlgExpCrystal& GetDlgExpCrystal();
+CDlgBestionDiscard& GetDlgBestionDiscard();
+// Instance 1 to 2; any other number gives the first.
+CDlgStarBestionDiscard& GetDlgStarBestionDiscard(int nInstance);
+CDlgBestionConvert& GetDlgBestionConvert();
+CDlgBestionAlbum& GetDlgBestionAlbum();
+CDlgStoreCheckIn& GetDlgStoreCheckIn();
+CDlgLuckComposeConfirm& GetDlgLuckComposeConfirm();
+CDlgBestionFusionSuccess& GetDlgBestionFusionSuccess();
+CDlgBestionStarRaise& GetDlgBestionStarRaise();
+CDlgBestionCalcine& GetDlgBestionCalcine();
+CDlgBestionRebuild& GetDlgBestionRebuild();
+CDlgBestionRankPreview& GetDlgBestionRankPreview();
+CDlgBestionStarQuery& GetDlgBestionStarQuery();
+CDlgBestionQuality& GetDlgBestionQuality();
+CDlgBestionData& GetDlgBestionData();
+// Instance 1 to 2; any other number gives the first.
+CDlgBestionDepot& GetDlgBestionDepot(int nInstance);
+CDlgBestionView& GetDlgBestionView();
+CDlgTalentCooldown& GetDlgTalentCooldown();
+CDlgBestionEggDetail& GetDlgBestionEggDetail();
+CDlgBestionEggList& GetDlgBestionEggList();
+CDlgBestionRebornMain& GetDlgBestionRebornMain();
+CDlgBestionTransform& GetDlgBestionTransform();
+CDlgRebirthCountClaim& GetDlgRebirthCountClaim();
+CDlgCounsellor& GetDlgCounsellor();
+CDlgCandidate& GetDlgCandidate();
+CDlgTotemBattlePower& GetDlgTotemBattlePower();
+CDlgTotemRegister& GetDlgTotemRegister();
+CDlgTotemSecretBook& GetDlgTotemSecretBook();
+CDlgBestionRankQuery& GetDlgBestionRankQuery();
+CDlgBestionStarRank& GetDlgBestionStarRank();
+CDlgBatchHatch& GetDlgBatchHatch();
+CDlgGuideEffectTip& GetDlgGuideEffectTip();
+CDlgBestionEggExchange& GetDlgBestionEggExchange();
+CDlgBestionMarketMenu& GetDlgBestionMarketMenu();
+CDlgBestionSale& GetDlgBestionSale();
+CDlgBestionAffinityReshape& GetDlgBestionAffinityReshape();
+CDlgBestionBuyPlatform& GetDlgBestionBuyPlatform();
+CDlgBestionSellConfirm& GetDlgBestionSellConfirm();
+CDlgStarProgressReward& GetDlgStarProgressReward();
+CDlgBestionFeed& GetDlgBestionFeed();
+CDlgBestionSelect& GetDlgBestionSelect();
+CDlgBestionSkillBook& GetDlgBestionSkillBook();
+CDlgBestionObjectTip& GetDlgBestionObjectTip();
+CDlgContentConfirm& GetDlgContentConfirm();
+CDlgBestionDeathChoice& GetDlgBestionDeathChoice();
+CDlgBestionTalentTable& GetDlgBestionTalentTable();

@@ -1,0 +1,468 @@
+// The member windows of the main panel, in declaration order: built with the
+// panel, destroyed in reverse. Only the main panel's own sources include this.
+#pragma once
+
+#include "gui/DlgContinuePrompt.h"
+#include "gui/SmallPrompts.h"
+#include "login/DlgDeletedRoles.h"
+#include "shell/DlgMultiClientBar.h"
+#include "ui/activities/ActivityDialogs.h"
+#include "ui/activities/DlgAscendPrompt.h"
+#include "ui/activities/DlgLeaveButton.h"
+#include "ui/activities/DlgLightDirection.h"
+#include "ui/activities/DlgNumenSelect.h"
+#include "ui/character/CharacterDialogs.h"
+#include "ui/character/DlgHeads.h"
+#include "ui/character/DlgRoleDetailChild.h"
+#include "ui/character/DlgXpBar.h"
+#include "ui/chat/ChatDialogs.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/chat/DlgChatInsert.h"
+#include "ui/chat/DlgChatReport.h"
+#include "ui/chat/DlgPigeonQueue.h"
+#include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionBook.h"
+#include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgEmoteSelect.h"
+#include "ui/main/DlgLightEffect.h"
+#include "ui/main/DlgMiniMap.h"
+#include "ui/main/DlgNewsList.h"
+#include "ui/main/DlgOptions.h"
+#include "ui/main/DlgPillRefine.h"
+#include "ui/main/DlgPinnedInfo.h"
+#include "ui/main/DlgTimedNotice.h"
+#include "ui/main/DlgTwoLinePrompt.h"
+#include "ui/main/MainPanelDialogs.h"
+#include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgSynJobInfo.h"
+#include "ui/organisation/OrganisationDialogs.h"
+#include "ui/relations/DlgFriendAmityPanel.h"
+#include "ui/relations/DlgGroup.h"
+#include "ui/relations/DlgPendingInviteList.h"
+#include "ui/relations/DlgRelationTeleport.h"
+#include "ui/relations/DlgTeamInfo.h"
+#include "ui/relations/DlgTeamSearch.h"
+#include "ui/relations/RelationDialogs.h"
+#include "ui/system/DlgQuiz.h"
+#include "ui/system/DlgSkipAnimation.h"
+#include "ui/system/DlgSmallPrompt.h"
+#include "ui/system/DlgSubmitForm.h"
+#include "ui/system/DlgSystemMenu.h"
+#include "ui/system/SystemDialogs.h"
+#include "ui/tasks/DlgAutoRunMap.h"
+#include "ui/tasks/DlgTaskBoard.h"
+#include "ui/tasks/DlgTaskJournal.h"
+#include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/TradeDialogs.h"
+
+struct CDlgMainMembers {
+    // GUI framework
+    CDlgAgreePrompt m_dlgAgreePrompt;
+    CDlgContinuePrompt m_dlgContinuePrompt;
+    CDlgLinkMessage m_dlgLinkMessage;
+    CDlgPortraitMessage m_dlgPortraitMessage;
+    CDlgSmallPrompt m_dlgSmallPrompt;
+    // main shell
+    CDlgMultiClientBar m_dlgMultiClientBar;
+    // login and account
+    CDlgDeletedRoles m_dlgDeletedRoles;
+    // main interface
+    CDlgAccountSecurityTip m_dlgAccountSecurityTip;
+    CDlgAddFriendChoice m_dlgAddFriendChoice;
+    CDlgAwardTip m_dlgAwardTip;
+    CDlgBuyFaceHair m_dlgBuyFaceHair;
+    CDlgCardList m_dlgCardList;
+    CDlgCardPopup m_dlgCardPopup;
+    CDlgChangeCoat m_dlgChangeCoat;
+    CDlgChatAreaButtons m_dlgChatAreaButtons;
+    CDlgCounterDisplay m_dlgCounterDisplay;
+    CDlgEmoteSelect m_dlgEmoteSelect;
+    CDlgExploreProgress m_dlgExploreProgress;
+    CDlgLightEffect m_dlgLightEffect;
+    CDlgMemberDismissList m_dlgMemberDismissList;
+    CDlgMiniMap m_dlgMiniMap;
+    CDlgNewsList m_dlgNewsList;
+    CDlgOptions m_dlgOptions;
+    CDlgPinnedInfo m_dlgPinnedInfo;
+    CDlgPlainNotice m_dlgPlainNotice;
+    CDlgProbationPartnerList m_dlgProbationPartnerList;
+    CDlgTimedGauge m_dlgTimedGauge;
+    CDlgTimedNotice m_dlgTimedNotice;
+    // system dialogs and confirm boxes
+    CDlgAltCharChoice m_dlgAltCharChoice;
+    CDlgAltCharManager m_dlgAltCharManager;
+    CDlgAwardClaim m_dlgAwardClaim;
+    CDlgCasinoList m_dlgCasinoList;
+    CDlgComplaintPrompt m_dlgComplaintPrompt;
+    CDlgFlightHeight m_dlgFlightHeight;
+    CDlgPageBar m_dlgPageBar;
+    CDlgPictureQuestion m_dlgPictureQuestion;
+    CDlgReturnForm m_dlgReturnForm;
+    CDlgSacrificeRequest m_dlgSacrificeRequest;
+    CDlgServiceHelp m_dlgServiceHelp;
+    CDlgSubmitForm m_dlgSubmitForm;
+    CDlgTaskNextStep m_dlgTaskNextStep;
+    CDlgTextInput m_dlgTextInput;
+    CDlgThreeLinePrompt m_dlgThreeLinePrompt;
+    CDlgTwoLinePrompt m_dlgTwoLinePrompt;
+    // character windows
+    CDlgAttribChange m_dlgAttribChange;
+    CDlgBattlePowerDetail m_dlgBattlePowerDetail;
+    CDlgBattlePowerOther m_dlgBattlePowerOther;
+    CDlgChangeFace m_dlgChangeFace;
+    CDlgChangeHair m_dlgChangeHair;
+    CDlgDamageNotice m_dlgDamageNotice;
+    CDlgExpBallUse m_dlgExpBallUse;
+    CDlgGuideEvolvePrompt m_dlgGuideEvolvePrompt;
+    CDlgIntroMoviePrompt m_dlgIntroMoviePrompt;
+    CDlgModelTurnConfirm m_dlgModelTurnConfirm;
+    CDlgNameDelList m_dlgNameDelList;
+    CDlgPkMode m_dlgPkMode;
+    CDlgPointsOverview m_dlgPointsOverview;
+    CDlgRoleDetailChild m_dlgRoleDetailChild;
+    CDlgRoleFrame m_dlgRoleFrame;
+    CDlgRoleHead m_dlgRoleHead;
+    CDlgSandbagNotice m_dlgSandbagNotice;
+    CDlgSkillBar m_dlgSkillBar;
+    CDlgSkillLearnDone m_dlgSkillLearnDone;
+    CDlgIntoneProgress m_dlgIntoneProgress;
+    CDlgSoulFormPreview m_dlgSoulFormPreview;
+    CDlgSystemMenu m_dlgSystemMenu;
+    CDlgTargetHead m_dlgTargetHead;
+    CDlgTitle m_dlgTitle;
+    CDlgViewEquip m_dlgViewEquip;
+    CDlgXpBar m_dlgXpBar;
+    // creature windows
+    CDlgBestionAlbum m_dlgBestionAlbum;
+    CDlgBestionBar m_dlgBestionBar;
+    CDlgBestionCalcine m_dlgBestionCalcine;
+    CDlgBestionConvert m_dlgBestionConvert;
+    CDlgBestionData m_dlgBestionData;
+    CDlgBestionDepot m_dlgBestionDepot[2];
+    CDlgBestionDiscard m_dlgBestionDiscard;
+    CDlgBestionEggDetail m_dlgBestionEggDetail;
+    CDlgBestionEggList m_dlgBestionEggList;
+    CDlgBestionEvolve m_dlgBestionEvolve;
+    CDlgStoreCheckIn m_dlgStoreCheckIn;
+    CDlgBestionStarRaise m_dlgBestionStarRaise;
+    CDlgBestionFusionSuccess m_dlgBestionFusionSuccess;
+    CDlgBestionFusion m_dlgBestionFusion;
+    CDlgBestionMain m_dlgBestionMain;
+    CDlgBestionQuality m_dlgBestionQuality;
+    CDlgBestionRankPreview m_dlgBestionRankPreview;
+    CDlgBestionRebuild m_dlgBestionRebuild;
+    CDlgBestionRevive m_dlgBestionRevive;
+    CDlgBestionStarQuery m_dlgBestionStarQuery;
+    CDlgBestionView m_dlgBestionView;
+    CDlgLuckComposeConfirm m_dlgLuckComposeConfirm;
+    CDlgExpCrystal m_dlgExpCrystal;
+    CDlgStarBestionDiscard m_dlgStarBestionDiscard[2];
+    CDlgTalentCooldown m_dlgTalentCooldown;
+    // creature windows, second share
+    CDlgBatchHatch m_dlgBatchHatch;
+    CDlgBestionAffinityReshape m_dlgBestionAffinityReshape;
+    CDlgBestionBook m_dlgBestionBook;
+    CDlgBestionBuyPlatform m_dlgBestionBuyPlatform;
+    CDlgBestionDeathChoice m_dlgBestionDeathChoice;
+    CDlgBestionEggExchange m_dlgBestionEggExchange;
+    CDlgBestionFeed m_dlgBestionFeed;
+    CDlgBestionMarketMenu m_dlgBestionMarketMenu;
+    CDlgBestionObjectTip m_dlgBestionObjectTip;
+    CDlgBestionRankQuery m_dlgBestionRankQuery;
+    CDlgBestionRebornMain m_dlgBestionRebornMain;
+    CDlgBestionSale m_dlgBestionSale;
+    CDlgBestionSelect m_dlgBestionSelect;
+    CDlgBestionSellConfirm m_dlgBestionSellConfirm;
+    CDlgBestionSkillBook m_dlgBestionSkillBook;
+    CDlgBestionStarRank m_dlgBestionStarRank;
+    CDlgBestionTalentTable m_dlgBestionTalentTable;
+    CDlgBestionTransform m_dlgBestionTransform;
+    CDlgCandidate m_dlgCandidate;
+    CDlgContentConfirm m_dlgContentConfirm;
+    CDlgCounsellor m_dlgCounsellor;
+    CDlgGuideEffectTip m_dlgGuideEffectTip;
+    CDlgPillRefine m_dlgPillRefine;
+    CDlgRebirthCountClaim m_dlgRebirthCountClaim;
+    CDlgStarProgressReward m_dlgStarProgressReward;
+    CDlgTotemBattlePower m_dlgTotemBattlePower;
+    CDlgTotemHall m_dlgTotemHall;
+    CDlgTotemRegister m_dlgTotemRegister;
+    CDlgTotemSecretBook m_dlgTotemSecretBook;
+    // chat and friends windows
+    CDlgAnnounceHistory m_dlgAnnounceHistory;
+    CDlgCommandMenu m_dlgCommandMenu;
+    CDlgChatBar m_dlgChatBar;
+    CDlgChatInsert m_dlgChatInsert;
+    CDlgChatLogToggle m_dlgChatLogToggle;
+    CDlgChatPartnerRecommend m_dlgChatPartnerRecommend;
+    CDlgChatReportList m_dlgChatReportList;
+    CDlgChatReport m_dlgChatReport;
+    CDlgChatShowFilter m_dlgChatShowFilter;
+    CDlgFriendAmityPanel m_dlgFriendAmityPanel;
+    CDlgFriendInfoCard m_dlgFriendInfoCard;
+    CDlgFriendList m_dlgFriendList;
+    CDlgFriendPanel m_dlgFriendPanel;
+    CDlgFriendShareRank m_dlgFriendShareRank;
+    CDlgGreetingInput m_dlgGreetingInput;
+    CDlgInvite m_dlgInvite;
+    CDlgNamePageList m_dlgNamePageList;
+    CDlgOnlineRank m_dlgOnlineRank;
+    CDlgPigeonQueue m_dlgPigeonQueue[3];
+    CDlgPlayerCard m_dlgPlayerCard;
+    CDlgPlayerInfoAmity m_dlgPlayerInfoAmity;
+    CDlgPlayerInfo m_dlgPlayerInfo;
+    CDlgRelationTeleport m_dlgRelationTeleport;
+    CDlgReturnCountdown m_dlgReturnCountdown;
+    CDlgRoseRank m_dlgRoseRank;
+    CDlgShowPreview m_dlgShowPreview;
+    CDlgShowSetup m_dlgShowSetup;
+    CDlgStatueGreet m_dlgStatueGreet;
+    CDlgTutorBlessing m_dlgTutorBlessing;
+    // relation and team windows
+    CDlgChatContacts m_dlgChatContacts;
+    CDlgContactCard m_dlgContactCard;
+    CDlgContactTab m_dlgContactTab;
+    CDlgEnemyCard m_dlgEnemyCard;
+    CDlgEnemyTab m_dlgEnemyTab;
+    CDlgFriendCard m_dlgFriendCard;
+    CDlgFriendTab m_dlgFriendTab;
+    CDlgGrandStudentCard m_dlgGrandStudentCard;
+    CDlgGroup m_dlgGroup;
+    CDlgNobleDonateList m_dlgNobleDonateList;
+    CDlgNobleDonate m_dlgNobleDonate;
+    CDlgOnlineShowSetup m_dlgOnlineShowSetup;
+    CDlgPartnerCard m_dlgPartnerCard;
+    CDlgPartnerTab m_dlgPartnerTab;
+    CDlgPendingInviteList m_dlgPendingInviteList;
+    CDlgPendingInviteTip m_dlgPendingInviteTip;
+    CDlgPlayerInfo744 m_dlgPlayerInfo744;
+    CDlgPlayerInfo745 m_dlgPlayerInfo745;
+    CDlgPlayerInfo746 m_dlgPlayerInfo746;
+    CDlgPlayerInfo748 m_dlgPlayerInfo748;
+    CDlgRelationListChild m_dlgRelationListChild;
+    CDlgSectCard m_dlgSectCard;
+    CDlgSectTab m_dlgSectTab;
+    CDlgStudentCard m_dlgStudentCard;
+    CDlgStudentPanel m_dlgStudentPanel;
+    CDlgStudentTab m_dlgStudentTab;
+    CDlgTeamBenefit m_dlgTeamBenefit;
+    CDlgTeamInfo m_dlgTeamInfo;
+    CDlgTeamInviteList m_dlgTeamInviteList;
+    CDlgTeamInvite m_dlgTeamInvite;
+    CDlgTeamSearch m_dlgTeamSearch;
+    CDlgTeamTroop m_dlgTeamTroop;
+    CDlgTimedBlank m_dlgTimedBlank;
+    CDlgTopPositions m_dlgTopPositions;
+    CDlgTutorBoardCard m_dlgTutorBoardCard;
+    CDlgTutorBoardMine m_dlgTutorBoardMine;
+    CDlgTutorBoardPublish m_dlgTutorBoardPublish;
+    CDlgTutorBoard m_dlgTutorBoard;
+    CDlgTutorCard m_dlgTutorCard;
+    CDlgTutorExp m_dlgTutorExp[2];
+    CDlgTutorPanel m_dlgTutorPanel;
+    // organisation windows
+    CDlgAbort m_dlgAbort;
+    CDlgAssistants m_dlgAssistants;
+    CDlgCastleBuildingList m_dlgCastleBuildingList;
+    CDlgCastleEnter m_dlgCastleEnter;
+    CDlgCastleOverview m_dlgCastleOverview;
+    CDlgCastlePlacement m_dlgCastlePlacement;
+    CDlgCastleScene m_dlgCastleScene;
+    CDlgCastleUpgrade m_dlgCastleUpgrade;
+    CDlgContinueAbortConfirm m_dlgContinueAbortConfirm;
+    CDlgCorpsAlliance m_dlgCorpsAlliance;
+    CDlgCorpsAppointChild m_dlgCorpsAppointChild;
+    CDlgCorpsAppoint m_dlgCorpsAppoint;
+    CDlgCorpsContribution m_dlgCorpsContribution;
+    CDlgCorpsFamily m_dlgCorpsFamily;
+    CDlgCorpsMemberInfo m_dlgCorpsMemberInfo;
+    CDlgCorpsMoneyInput m_dlgCorpsMoneyInput;
+    CDlgCorpsPost m_dlgCorpsPost;
+    CDlgCorpsRankList m_dlgCorpsRankList;
+    CDlgCorpsTotemPost m_dlgCorpsTotemPost;
+    CDlgCorpsTotemRank m_dlgCorpsTotemRank;
+    CDlgCorpsWarDonate m_dlgCorpsWarDonate;
+    CDlgNoticeView m_dlgNoticeView;
+    CDlgCorpsWarStatus m_dlgCorpsWarStatus;
+    CDlgCorpsWarTowerBar m_dlgCorpsWarTowerBar;
+    CDlgCreateCastle m_dlgCreateCastle;
+    CDlgFameHall m_dlgFameHall;
+    CDlgFamilyNotice m_dlgFamilyNotice;
+    CDlgHolyCrystalTip m_dlgHolyCrystalTip;
+    CDlgLuckAreaControl m_dlgLuckAreaControl;
+    CDlgLuckAreaInfo m_dlgLuckAreaInfo;
+    CDlgLuckAreaList m_dlgLuckAreaList;
+    CDlgMapFamilies m_dlgMapFamilies;
+    CDlgMapOccupyInfo m_dlgMapOccupyInfo;
+    CDlgMapOccupy m_dlgMapOccupy;
+    CDlgOccupyChallenge m_dlgOccupyChallenge;
+    CDlgOccupyGiftNotice m_dlgOccupyGiftNotice;
+    CDlgPlaceText m_dlgPlaceText;
+    CDlgPostHolderList m_dlgPostHolderList;
+    CDlgSmallClose m_dlgSmallClose;
+    CDlgSynJobInfo m_dlgSynJobInfo;
+    CDlgSyndicate m_dlgSyndicate;
+    CDlgTowerFund m_dlgTowerFund;
+    // trade and shop windows
+    CDlgAlchemyRefine m_dlgAlchemyRefine;
+    CDlgAuctionBid m_dlgAuctionBid;
+    CDlgAuctionDepot m_dlgAuctionDepot;
+    CDlgBestionBuyKind m_dlgBestionBuyKind;
+    CDlgBestionBuyPublish m_dlgBestionBuyPublish;
+    CDlgSynAnnouncement m_dlgSynAnnouncement;
+    CDlgBillboardList m_dlgBillboardList;
+    CDlgBillboardPublish m_dlgBillboardPublish;
+    CDlgBindableEquipList m_dlgBindableEquipList;
+    CDlgBoothAdBar m_dlgBoothAdBar;
+    CDlgBoothSalesRecord m_dlgBoothSalesRecord;
+    CDlgBoothTargetList m_dlgBoothTargetList;
+    CDlgBuyMaterial m_dlgBuyMaterial;
+    CDlgBuyRequestEdit m_dlgBuyRequestEdit;
+    CDlgBuyRequestInfo m_dlgBuyRequestInfo[2];
+    CDlgBuyUpgradeOffer m_dlgBuyUpgradeOffer;
+    CDlgDatePicker m_dlgDatePicker;
+    CDlgDepotMoney m_dlgDepotMoney;
+    CDlgDepotPayChoice m_dlgDepotPayChoice;
+    CDlgDepot m_dlgDepot;
+    CDlgDetainedRedeem m_dlgDetainedRedeem;
+    CDlgEcoTimeBuy m_dlgEcoTimeBuy;
+    CDlgEquipBindList m_dlgEquipBindList;
+    CDlgEquipCompose m_dlgEquipCompose;
+    CDlgEquipImprove m_dlgEquipImprove;
+    CDlgEquipLevelUp m_dlgEquipLevelUp;
+    CDlgEquipSmelt m_dlgEquipSmelt;
+    CDlgLuckAreaNotice m_dlgLuckAreaNotice;
+    CDlgGemInlay m_dlgGemInlay;
+    CDlgSoulStoneInlay m_dlgSoulStoneInlay;
+    CDlgIntroAcceptSkip m_dlgIntroAcceptSkip;
+    CDlgInvestDeposit m_dlgInvestDeposit;
+    CDlgItemAmount m_dlgItemAmount;
+    CDlgItemBagEx m_dlgItemBagEx;
+    CDlgItemBag m_dlgItemBag;
+    CDlgItemConfirm m_dlgItemConfirm;
+    CDlgItemMall m_dlgItemMall;
+    CDlgItemSplit m_dlgItemSplit;
+    CDlgLostItemDepot m_dlgLostItemDepot;
+    CDlgMagicStoneDeduct m_dlgMagicStoneDeduct;
+    CDlgSeizedClaim m_dlgSeizedClaim;
+    CDlgSeizedRedeem m_dlgSeizedRedeem;
+    CDlgSellItems m_dlgSellItems;
+    CDlgShopGuide m_dlgShopGuide;
+    CDlgShopOwnership m_dlgShopOwnership;
+    CDlgShopPurchase m_dlgShopPurchase;
+    CDlgSkipAnimation m_dlgSkipAnimation;
+    CDlgSpecialRepair m_dlgSpecialRepair;
+    CDlgStallInvest m_dlgStallInvest;
+    CDlgStallOccupy m_dlgStallOccupy;
+    CDlgStorageMenu m_dlgStorageMenu[2];
+    CDlgTaskGiftNotice m_dlgTaskGiftNotice;
+    CDlgTipConfirmClose m_dlgTipConfirmClose;
+    CDlgTokenCard m_dlgTokenCard;
+    CDlgTradeMoney m_dlgTradeMoney;
+    CDlgTradeTip m_dlgTradeTip;
+    CDlgTrade m_dlgTrade;
+    CDlgUnbindingEquipList m_dlgUnbindingEquipList;
+    CDlgVipAward m_dlgVipAward;
+    CDlgVipBarPage m_dlgVipBarPage;
+    CDlgVipBar m_dlgVipBar;
+    CDlgVipLevel m_dlgVipLevel;
+    CDlgVipShop m_dlgVipShop;
+    CDlgVip m_dlgVip;
+    // task and guide windows
+    CDlgActiveSkillIntro m_dlgActiveSkillIntro;
+    CDlgActiveSkillLearned m_dlgActiveSkillLearned;
+    CDlgAutoRunMap m_dlgAutoRunMap;
+    CDlgBattlePowerGuide m_dlgBattlePowerGuide;
+    CDlgBeginnerReward m_dlgBeginnerReward;
+    CDlgBestionReviveIntro m_dlgBestionReviveIntro;
+    CDlgBuyBlessing m_dlgBuyBlessing;
+    CDlgCrystalBallToggle m_dlgCrystalBallToggle;
+    CDlgExplainPrompt m_dlgExplainPrompt;
+    CDlgFastestRecord m_dlgFastestRecord;
+    CDlgGoNowNotice m_dlgGoNowNotice;
+    CDlgGoNowPrompt m_dlgGoNowPrompt;
+    CDlgGodBlessIntro m_dlgGodBlessIntro;
+    CDlgGuidePage m_dlgGuidePage;
+    CDlgHelpTips m_dlgHelpTips;
+    CDlgHolyCrystalNotice m_dlgHolyCrystalNotice;
+    CDlgInstanceIcon m_dlgInstanceIcon;
+    CDlgInstanceRecord m_dlgInstanceRecord;
+    CDlgInstanceStatus m_dlgInstanceStatus;
+    CDlgIntroProNext m_dlgIntroProNext;
+    CDlgIntroProNote m_dlgIntroProNote;
+    CDlgIntroProPk m_dlgIntroProPk;
+    CDlgIntroProStudyTask m_dlgIntroProStudyTask;
+    CDlgIntroProStudy m_dlgIntroProStudy;
+    CDlgIntroProTask m_dlgIntroProTask;
+    CDlgIntroProTeam m_dlgIntroProTeam;
+    CDlgIntroProTutor m_dlgIntroProTutor;
+    CDlgLessonCongrats m_dlgLessonCongrats;
+    CDlgLessonDone m_dlgLessonDone;
+    CDlgLessonIntro m_dlgLessonIntro;
+    CDlgLessonTakeSkip m_dlgLessonTakeSkip;
+    CDlgLessonTaskPrompt m_dlgLessonTaskPrompt;
+    CDlgNextCloseNotice m_dlgNextCloseNotice;
+    CDlgNpcTalkConfirm m_dlgNpcTalkConfirm;
+    CDlgPathPanel m_dlgPathPanel;
+    CDlgPlayerTaskDetail m_dlgPlayerTaskDetail;
+    CDlgPlayerTaskList m_dlgPlayerTaskList;
+    CDlgPlayerTaskSet m_dlgPlayerTaskSet;
+    CDlgRideFlightLesson m_dlgRideFlightLesson;
+    CDlgSpiritBasicLesson m_dlgSpiritBasicLesson;
+    CDlgSpiritBeastIntro m_dlgSpiritBeastIntro;
+    CDlgSpiritHatchLesson m_dlgSpiritHatchLesson;
+    CDlgSpiritListLesson m_dlgSpiritListLesson;
+    CDlgSpiritReviveTip m_dlgSpiritReviveTip;
+    CDlgSpiritRideLesson m_dlgSpiritRideLesson;
+    CDlgSpiritSkillIntro m_dlgSpiritSkillIntro;
+    CDlgSpiritSkillTaskBtn m_dlgSpiritSkillTaskBtn;
+    CDlgSpiritTipLesson m_dlgSpiritTipLesson;
+    CDlgSpiritTransformLesson m_dlgSpiritTransformLesson;
+    CDlgStartTaskPrompt m_dlgStartTaskPrompt;
+    CDlgTaskBoardIntro m_dlgTaskBoardIntro;
+    CDlgTaskBoard m_dlgTaskBoard;
+    CDlgTaskItemPick m_dlgTaskItemPick;
+    CDlgTaskJournal m_dlgTaskJournal;
+    CDlgTaskPublish m_dlgTaskPublish;
+    CDlgTaskStepGuide m_dlgTaskStepGuide;
+    CDlgTaskTraceSmall m_dlgTaskTraceSmall;
+    CDlgTaskTrace m_dlgTaskTrace;
+    CDlgTipConfirm m_dlgTipConfirm;
+    CDlgXpTaskPrompt m_dlgXpTaskPrompt;
+    // activity windows
+    CDlgAscendHostList m_dlgAscendHostList;
+    CDlgAscendInvite m_dlgAscendInvite;
+    CDlgAscendPrompt m_dlgAscendPrompt;
+    CDlgBestionBuyList m_dlgBestionBuyList;
+    CDlgCelebChallenge m_dlgCelebChallenge;
+    CDlgDiceBet m_dlgDiceBet;
+    CDlgDiceChips m_dlgDiceChips;
+    CDlgGetMagicStone m_dlgGetMagicStone;
+    CDlgInstanceInviteRecv m_dlgInstanceInviteRecv;
+    CDlgInstanceInviteSend m_dlgInstanceInviteSend;
+    CDlgInviteMinIcon m_dlgInviteMinIcon;
+    CDlgLeaveButton m_dlgLeaveButton;
+    CDlgMarketRepair m_dlgMarketRepair;
+    CDlgMercLevel m_dlgMercLevel;
+    CDlgMercTaskDetail m_dlgMercTaskDetail;
+    CDlgMercTaskList m_dlgMercTaskList;
+    CDlgMissionAssess m_dlgMissionAssess;
+    CDlgMissionCountdown m_dlgMissionCountdown;
+    CDlgMissionDepart m_dlgMissionDepart;
+    CDlgMissionList m_dlgMissionList;
+    CDlgMissionRecord m_dlgMissionRecord;
+    CDlgMissionSignUp m_dlgMissionSignUp;
+    CDlgNumenSelect m_dlgNumenSelect;
+    CDlgPagedInfo m_dlgPagedInfo;
+    CDlgQuiz m_dlgQuiz;
+    CDlgRecommendItems m_dlgRecommendItems;
+    CDlgRecommendPage m_dlgRecommendPage;
+    CDlgRemainTime m_dlgRemainTime;
+    CDlgReturnHome m_dlgReturnHome;
+    CDlgScreenshotUpload m_dlgScreenshotUpload;
+    CDlgSlotMachine m_dlgSlotMachine;
+    CDlgThreeLineNotice m_dlgThreeLineNotice;
+    CDlgTrainingMembers m_dlgTrainingMembers;
+    CDlgVipMission m_dlgVipMission;
+};

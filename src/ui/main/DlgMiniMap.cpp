@@ -1,6 +1,0 @@
-#include "ui/main/DlgMiniMap.h"
-
-CDlgMiniMap& GetDlgMiniMap() {
-    static CDlgMiniMap s_dlg;
-    return s_dlg;
-}

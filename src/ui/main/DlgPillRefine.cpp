@@ -1,6 +1,0 @@
-#include "ui/main/DlgPillRefine.h"
-
-CDlgPillRefine& GetDlgPillRefine() {
-    static CDlgPillRefine dlg;
-    return dlg;
-}

@@ -1,0 +1,124 @@
+// The small windows of the main interface the main panel holds before their own
+// windows are built. Each keeps its dialog id and the pages it owns, and is
+// registered, shown and hidden as a whole; whoever builds one of these windows
+// grows its class in place, or moves it to a file of its own.
+#pragma once
+
+#include "gui/KvDialog.h"
+#include "ui/chat/ChatDialogs.h"
+
+// The add friend choice, dialog 1401.
+class CDlgAddFriendChoice : public CKvDialog {
+public:
+    enum { IDD = 1401 };
+    CDlgAddFriendChoice() : CKvDialog(IDD) {}
+};
+
+// The buy face hair, dialog 513.
+class CDlgBuyFaceHair : public CKvDialog {
+public:
+    enum { IDD = 513 };
+    CDlgBuyFaceHair() : CKvDialog(IDD) {}
+};
+
+// The counter display, dialog 1531.
+class CDlgCounterDisplay : public CKvDialog {
+public:
+    enum { IDD = 1531 };
+    CDlgCounterDisplay() : CKvDialog(IDD) {}
+};
+
+// The card popup, dialog 681 (card popup).
+class CDlgCardPopup : public CKvDialog {
+public:
+    enum { IDD = 681 };
+    CDlgCardPopup() : CKvDialog(IDD) {}
+};
+
+// The award tip, dialog 881 (small notices and choices).
+class CDlgAwardTip : public CKvDialog {
+public:
+    enum { IDD = 881 };
+    CDlgAwardTip() : CKvDialog(IDD) {}
+};
+
+// The plain notice, dialog 732 (small notices and choices).
+class CDlgPlainNotice : public CKvDialog {
+public:
+    enum { IDD = 732 };
+    CDlgPlainNotice() : CKvDialog(IDD) {}
+};
+
+// The explore progress, dialog 1233 (timed progress bar, land gauge and digit countdown).
+class CDlgExploreProgress : public CKvDialog {
+public:
+    enum { IDD = 1233 };
+    CDlgExploreProgress() : CKvDialog(IDD) {}
+};
+
+// The timed gauge, dialog 636 (timed progress bar, land gauge and digit countdown).
+class CDlgTimedGauge : public CKvDialog {
+public:
+    enum { IDD = 636 };
+    CDlgTimedGauge() : CKvDialog(IDD) {}
+};
+
+// The account security tip, dialog 509 (account security advice).
+class CDlgAccountSecurityTip : public CKvDialog {
+public:
+    enum { IDD = 509 };
+    CDlgAccountSecurityTip() : CKvDialog(IDD) {}
+};
+
+// The member dismiss list, dialog 520 (subordinate dismiss list).
+class CDlgMemberDismissList : public CKvDialog {
+public:
+    enum { IDD = 520 };
+    CDlgMemberDismissList() : CKvDialog(IDD) {}
+};
+
+// The probation partner list, dialog 1607 (probation partner list).
+class CDlgProbationPartnerList : public CKvDialog {
+public:
+    enum { IDD = 1607 };
+    CDlgProbationPartnerList() : CKvDialog(IDD) {}
+    CDlgPlayerInfo m_dlgPlayerInfo;
+};
+
+// The card list, dialog 682 (card list).
+class CDlgCardList : public CKvDialog {
+public:
+    enum { IDD = 682 };
+    CDlgCardList() : CKvDialog(IDD) {}
+};
+
+// The change coat, dialog 504 (coat exchange).
+class CDlgChangeCoat : public CKvDialog {
+public:
+    enum { IDD = 504 };
+    CDlgChangeCoat() : CKvDialog(IDD) {}
+};
+
+// The chat area buttons, dialog 326 (chat area buttons and emote selector).
+class CDlgChatAreaButtons : public CKvDialog {
+public:
+    enum { IDD = 326 };
+    CDlgChatAreaButtons() : CKvDialog(IDD) {}
+    // Puts the strip's buttons and slider back in their places once it is made.
+    void Relayout() {}
+};
+
+CDlgAddFriendChoice& GetDlgAddFriendChoice();
+CDlgBuyFaceHair& GetDlgBuyFaceHair();
+CDlgCounterDisplay& GetDlgCounterDisplay();
+CDlgCardPopup& GetDlgCardPopup();
+CDlgAwardTip& GetDlgAwardTip();
+CDlgPlainNotice& GetDlgPlainNotice();
+CDlgExploreProgress& GetDlgExploreProgress();
+CDlgTimedGauge& GetDlgTimedGauge();
+CDlgAccountSecurityTip& GetDlgAccountSecurityTip();
+CDlgMemberDismissList& GetDlgMemberDismissList();
+CDlgProbationPartnerList& GetDlgProbationPartnerList();
+CDlgCardList& GetDlgCardList();
+CDlgChangeCoat& GetDlgChangeCoat();
+CDlgChatAreaButtons& GetDlgChatAreaButtons();

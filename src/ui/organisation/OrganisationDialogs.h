@@ -1,0 +1,383 @@
+// The organisation windows the main panel holds before their own windows are
+// built. Each keeps its dialog id and the pages it owns, and is registered,
+// shown and hidden as a whole; whoever builds one of these windows grows its
+// class in place, or moves it to a file of its own.
+#pragma once
+
+#include "gui/KvDialog.h"
+#include "gui/MyDialog.h"
+#include "ui/chat/ChatDialogs.h"
+
+// The corps alliance, dialog 608 (syndicate main window).
+class CDlgCorpsAlliance : public CKvDialog {
+public:
+    enum { IDD = 608 };
+    CDlgCorpsAlliance() : CKvDialog(IDD) {}
+};
+
+// The corps post, dialog 612 (syndicate main window).
+class CDlgCorpsPost : public CKvDialog {
+public:
+    enum { IDD = 612 };
+    CDlgCorpsPost() : CKvDialog(IDD) {}
+};
+
+// The corps rank list, dialog 609 (syndicate main window).
+class CDlgCorpsRankList : public CKvDialog {
+public:
+    enum { IDD = 609 };
+    CDlgCorpsRankList() : CKvDialog(IDD) {}
+};
+
+// The information page of the syndicate window, dialog 793.
+class CDlgSynInfo : public CKvDialog {
+public:
+    enum { IDD = 793 };
+    CDlgSynInfo() : CKvDialog(IDD) {}
+};
+
+// The drop-down list popup, dialog 490.
+class CDlgDropDownList : public CKvDialog {
+public:
+    enum { IDD = 490 };
+    CDlgDropDownList() : CKvDialog(IDD) {}
+};
+
+// The corps member info, dialog 489 (corps member information and contribution ranking).
+class CDlgCorpsMemberInfo : public CKvDialog {
+public:
+    enum { IDD = 489 };
+    CDlgCorpsMemberInfo() : CKvDialog(IDD) {}
+    CDlgDropDownList m_dlgDropDownList;
+    CDlgPlayerCard m_dlgPlayerCard;
+};
+
+// The help page of the syndicate window, dialog 795.
+class CDlgSynNoticeContent : public CKvDialog {
+public:
+    enum { IDD = 795 };
+    CDlgSynNoticeContent() : CKvDialog(IDD) {}
+};
+
+// The syndicate, dialog 306 (syndicate main window).
+class CDlgSyndicate : public CKvDialog {
+public:
+    enum { IDD = 306 };
+    CDlgSyndicate() : CKvDialog(IDD) {}
+    CDlgSynInfo m_dlgSynInfo;
+    CDlgCorpsRankList m_dlgCorpsRankList;
+    CDlgCorpsPost m_dlgCorpsPost;
+    CDlgCorpsMemberInfo m_dlgCorpsMemberInfo;
+    CDlgCorpsAlliance m_dlgCorpsAlliance;
+    CDlgSynNoticeContent m_dlgSynNoticeContent;
+};
+
+// The family notice, dialog 466 (family notice editor).
+class CDlgFamilyNotice : public CKvDialog {
+public:
+    enum { IDD = 466 };
+    CDlgFamilyNotice() : CKvDialog(IDD) {}
+};
+
+// The family information page of the corps and family window, dialog 308.
+class CDlgFamilyInfo : public CKvDialog {
+public:
+    enum { IDD = 308 };
+    CDlgFamilyInfo() : CKvDialog(IDD) {}
+};
+
+// The family member list page of the corps and family window, dialog 309.
+class CDlgFamilyMemberList : public CKvDialog {
+public:
+    enum { IDD = 309 };
+    CDlgFamilyMemberList() : CKvDialog(IDD) {}
+};
+
+// The corps family, dialog 307 (corps and family window).
+class CDlgCorpsFamily : public CKvDialog {
+public:
+    enum { IDD = 307 };
+    CDlgCorpsFamily() : CKvDialog(IDD) {}
+    CDlgFamilyInfo m_dlgFamilyInfo;
+    CDlgFamilyMemberList m_dlgFamilyMemberList;
+};
+
+// The corps money input, dialog 615 (corps money input and pay choice).
+class CDlgCorpsMoneyInput : public CKvDialog {
+public:
+    enum { IDD = 615 };
+    CDlgCorpsMoneyInput() : CKvDialog(IDD) {}
+};
+
+// The corps contribution, dialog 506 (contribution explanation and drop-down list popup).
+class CDlgCorpsContribution : public CKvDialog {
+public:
+    enum { IDD = 506 };
+    CDlgCorpsContribution() : CKvDialog(IDD) {}
+};
+
+// The corps totem post, dialog 523 (corps totem posts window).
+class CDlgCorpsTotemPost : public CKvDialog {
+public:
+    enum { IDD = 523 };
+    CDlgCorpsTotemPost() : CKvDialog(IDD) {}
+};
+
+// The corps appoint, dialog 499 (corps appointment window and its description child).
+class CDlgCorpsAppoint : public CKvDialog {
+public:
+    enum { IDD = 499 };
+    CDlgCorpsAppoint() : CKvDialog(IDD) {}
+};
+
+// The corps appoint child, dialog 674 (corps appointment window and its description child).
+class CDlgCorpsAppointChild : public CKvDialog {
+public:
+    enum { IDD = 674 };
+    CDlgCorpsAppointChild() : CKvDialog(IDD) {}
+};
+
+// The assistants, dialog 521 (assistant and confidant window, and the post holders list).
+class CDlgAssistants : public CKvDialog {
+public:
+    enum { IDD = 521 };
+    CDlgAssistants() : CKvDialog(IDD) {}
+};
+
+// The post holder list, dialog 522 (assistant and confidant window, and the post holders list).
+class CDlgPostHolderList : public CKvDialog {
+public:
+    enum { IDD = 522 };
+    CDlgPostHolderList() : CKvDialog(IDD) {}
+};
+
+// The corps totem rank, dialog 493 (corps creature-totem ranking window and two text popups).
+class CDlgCorpsTotemRank : public CKvDialog {
+public:
+    enum { IDD = 493 };
+    CDlgCorpsTotemRank() : CKvDialog(IDD) {}
+};
+
+// The place text, dialog 104 (corps creature-totem ranking window and two text popups).
+class CDlgPlaceText : public CKvDialog {
+public:
+    enum { IDD = 104 };
+    CDlgPlaceText() : CKvDialog(IDD) {}
+};
+
+// The small close, dialog 670 (corps creature-totem ranking window and two text popups).
+class CDlgSmallClose : public CKvDialog {
+public:
+    enum { IDD = 670 };
+    CDlgSmallClose() : CKvDialog(IDD) {}
+};
+
+// The abort, dialog 1621 (tutorial abort button and confirmation).
+class CDlgAbort : public CKvDialog {
+public:
+    enum { IDD = 1621 };
+    CDlgAbort() : CKvDialog(IDD) {}
+};
+
+// The continue abort confirm, dialog 1620 (tutorial abort button and confirmation).
+class CDlgContinueAbortConfirm : public CKvDialog {
+public:
+    enum { IDD = 1620 };
+    CDlgContinueAbortConfirm() : CKvDialog(IDD) {}
+};
+
+// The castle overview, dialog 627 (castle overview window).
+class CDlgCastleOverview : public CKvDialog {
+public:
+    enum { IDD = 627 };
+    CDlgCastleOverview() : CKvDialog(IDD) {}
+};
+
+// The castle building list, dialog 635 (castle building windows).
+class CDlgCastleBuildingList : public CKvDialog {
+public:
+    enum { IDD = 635 };
+    CDlgCastleBuildingList() : CKvDialog(IDD) {}
+};
+
+// The castle placement, dialog 607 (castle landscape and placement windows).
+class CDlgCastlePlacement : public CKvDialog {
+public:
+    enum { IDD = 607 };
+    CDlgCastlePlacement() : CKvDialog(IDD) {}
+};
+
+// The castle enter, dialog 631 (castle plot, castle entry and crystal notice windows).
+class CDlgCastleEnter : public CKvDialog {
+public:
+    enum { IDD = 631 };
+    CDlgCastleEnter() : CKvDialog(IDD) {}
+};
+
+// The holy crystal tip, dialog 781 (castle plot, castle entry and crystal notice windows).
+class CDlgHolyCrystalTip : public CKvDialog {
+public:
+    enum { IDD = 781 };
+    CDlgHolyCrystalTip() : CKvDialog(IDD) {}
+};
+
+// The castle upgrade, dialog 634 (castle creation and castle upgrade windows).
+class CDlgCastleUpgrade : public CKvDialog {
+public:
+    enum { IDD = 634 };
+    CDlgCastleUpgrade() : CKvDialog(IDD) {}
+};
+
+// The create castle, dialog 624 (castle creation and castle upgrade windows).
+class CDlgCreateCastle : public CKvDialog {
+public:
+    enum { IDD = 624 };
+    CDlgCreateCastle() : CKvDialog(IDD) {}
+};
+
+// The personal ranking page of the corps war status window, dialog 790.
+class CDlgCorpsWarPersonalRank : public CKvDialog {
+public:
+    enum { IDD = 790 };
+    CDlgCorpsWarPersonalRank() : CKvDialog(IDD) {}
+};
+
+// The ranking page of the corps war status window, dialog 787.
+class CDlgCorpsWarRankList : public CKvDialog {
+public:
+    enum { IDD = 787 };
+    CDlgCorpsWarRankList() : CKvDialog(IDD) {}
+};
+
+// The corps war status, dialog 626 (corps war status window).
+class CDlgCorpsWarStatus : public CKvDialog {
+public:
+    enum { IDD = 626 };
+    CDlgCorpsWarStatus() : CKvDialog(IDD) {}
+    CDlgCorpsWarPersonalRank m_dlgPersonalRank;
+    CDlgCorpsWarRankList m_dlgRankList;
+};
+
+// The tower fund, dialog 791 (tower funds window).
+class CDlgTowerFund : public CKvDialog {
+public:
+    enum { IDD = 791 };
+    CDlgTowerFund() : CKvDialog(IDD) {}
+};
+
+// The corps war tower bar, dialog 786 (tower status bar).
+class CDlgCorpsWarTowerBar : public CMyDialog {
+public:
+    enum { IDD = 786 };
+    CDlgCorpsWarTowerBar() : CMyDialog(IDD) {}
+};
+
+// The corps war donate, dialog 760 (corps war donation window).
+class CDlgCorpsWarDonate : public CMyDialog {
+public:
+    enum { IDD = 760 };
+    CDlgCorpsWarDonate() : CMyDialog(IDD) {}
+};
+
+// The notice view, dialog 1414 (notice window).
+class CDlgNoticeView : public CKvDialog {
+public:
+    enum { IDD = 1414 };
+    CDlgNoticeView() : CKvDialog(IDD) {}
+};
+
+// The map families, dialog 498 (map occupation pages).
+class CDlgMapFamilies : public CKvDialog {
+public:
+    enum { IDD = 498 };
+    CDlgMapFamilies() : CKvDialog(IDD) {}
+};
+
+// The map occupy, dialog 502 (map occupation pages).
+class CDlgMapOccupy : public CKvDialog {
+public:
+    enum { IDD = 502 };
+    CDlgMapOccupy() : CKvDialog(IDD) {}
+};
+
+// The map occupy info, dialog 503 (map occupation pages).
+class CDlgMapOccupyInfo : public CKvDialog {
+public:
+    enum { IDD = 503 };
+    CDlgMapOccupyInfo() : CKvDialog(IDD) {}
+};
+
+// The occupy challenge, dialog 501 (occupation challenge and gift notice).
+class CDlgOccupyChallenge : public CKvDialog {
+public:
+    enum { IDD = 501 };
+    CDlgOccupyChallenge() : CKvDialog(IDD) {}
+};
+
+// The occupy gift notice, dialog 686 (occupation challenge and gift notice).
+class CDlgOccupyGiftNotice : public CKvDialog {
+public:
+    enum { IDD = 686 };
+    CDlgOccupyGiftNotice() : CKvDialog(IDD) {}
+};
+
+// The luck area info, dialog 1304 (luck area information).
+class CDlgLuckAreaInfo : public CKvDialog {
+public:
+    enum { IDD = 1304 };
+    CDlgLuckAreaInfo() : CKvDialog(IDD) {}
+};
+
+// The luck area control, dialog 1407 (luck area list and controlled area).
+class CDlgLuckAreaControl : public CKvDialog {
+public:
+    enum { IDD = 1407 };
+    CDlgLuckAreaControl() : CKvDialog(IDD) {}
+};
+
+// The luck area list, dialog 1306 (luck area list and controlled area).
+class CDlgLuckAreaList : public CKvDialog {
+public:
+    enum { IDD = 1306 };
+    CDlgLuckAreaList() : CKvDialog(IDD) {}
+};
+
+CDlgCorpsAlliance& GetDlgCorpsAlliance();
+CDlgCorpsPost& GetDlgCorpsPost();
+CDlgCorpsRankList& GetDlgCorpsRankList();
+CDlgSyndicate& GetDlgSyndicate();
+CDlgFamilyNotice& GetDlgFamilyNotice();
+CDlgCorpsFamily& GetDlgCorpsFamily();
+CDlgCorpsMemberInfo& GetDlgCorpsMemberInfo();
+CDlgCorpsMoneyInput& GetDlgCorpsMoneyInput();
+CDlgCorpsContribution& GetDlgCorpsContribution();
+CDlgCorpsTotemPost& GetDlgCorpsTotemPost();
+CDlgCorpsAppoint& GetDlgCorpsAppoint();
+CDlgCorpsAppointChild& GetDlgCorpsAppointChild();
+CDlgAssistants& GetDlgAssistants();
+CDlgPostHolderList& GetDlgPostHolderList();
+CDlgCorpsTotemRank& GetDlgCorpsTotemRank();
+CDlgPlaceText& GetDlgPlaceText();
+CDlgSmallClose& GetDlgSmallClose();
+CDlgAbort& GetDlgAbort();
+CDlgContinueAbortConfirm& GetDlgContinueAbortConfirm();
+CDlgCastleOverview& GetDlgCastleOverview();
+CDlgCastleBuildingList& GetDlgCastleBuildingList();
+CDlgCastlePlacement& GetDlgCastlePlacement();
+CDlgCastleEnter& GetDlgCastleEnter();
+CDlgHolyCrystalTip& GetDlgHolyCrystalTip();
+CDlgCastleUpgrade& GetDlgCastleUpgrade();
+CDlgCreateCastle& GetDlgCreateCastle();
+CDlgCorpsWarStatus& GetDlgCorpsWarStatus();
+CDlgTowerFund& GetDlgTowerFund();
+CDlgCorpsWarTowerBar& GetDlgCorpsWarTowerBar();
+CDlgCorpsWarDonate& GetDlgCorpsWarDonate();
+CDlgNoticeView& GetDlgNoticeView();
+CDlgMapFamilies& GetDlgMapFamilies();
+CDlgMapOccupy& GetDlgMapOccupy();
+CDlgMapOccupyInfo& GetDlgMapOccupyInfo();
+CDlgOccupyChallenge& GetDlgOccupyChallenge();
+CDlgOccupyGiftNotice& GetDlgOccupyGiftNotice();
+CDlgLuckAreaInfo& GetDlgLuckAreaInfo();
+CDlgLuckAreaControl& GetDlgLuckAreaControl();
+CDlgLuckAreaList& GetDlgLuckAreaList();

@@ -1,6 +1,0 @@
-#include "ui/system/DlgSubmitForm.h"
-
-CDlgSubmitForm& GetDlgSubmitForm() {
-    static CDlgSubmitForm s_dlg;
-    return s_dlg;
-}

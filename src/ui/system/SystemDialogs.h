@@ -1,0 +1,112 @@
+// The system dialogs and prompts the main panel holds before their own windows
+// are built. Each keeps its dialog id and the pages it owns, and is registered,
+// shown and hidden as a whole; whoever builds one of these windows grows its
+// class in place, or moves it to a file of its own.
+#pragma once
+
+#include "gui/KvDialog.h"
+
+// The page bar, dialog 365.
+class CDlgPageBar : public CKvDialog {
+public:
+    enum { IDD = 365 };
+    CDlgPageBar() : CKvDialog(IDD) {}
+};
+
+// The sacrifice request, dialog 667.
+class CDlgSacrificeRequest : public CKvDialog {
+public:
+    enum { IDD = 667 };
+    CDlgSacrificeRequest() : CKvDialog(IDD) {}
+};
+
+// The text input, dialog 235.
+class CDlgTextInput : public CKvDialog {
+public:
+    enum { IDD = 235 };
+    CDlgTextInput() : CKvDialog(IDD) {}
+};
+
+// The three line prompt, dialog 752.
+class CDlgThreeLinePrompt : public CKvDialog {
+public:
+    enum { IDD = 752 };
+    CDlgThreeLinePrompt() : CKvDialog(IDD) {}
+};
+
+// The alt char choice, dialog 802 (alternate characters).
+class CDlgAltCharChoice : public CKvDialog {
+public:
+    enum { IDD = 802 };
+    CDlgAltCharChoice() : CKvDialog(IDD) {}
+};
+
+// The alt char manager, dialog 801 (alternate characters).
+class CDlgAltCharManager : public CKvDialog {
+public:
+    enum { IDD = 801 };
+    CDlgAltCharManager() : CKvDialog(IDD) {}
+};
+
+// The task next step, dialog 776 (continue-game and next-step prompts).
+class CDlgTaskNextStep : public CKvDialog {
+public:
+    enum { IDD = 776 };
+    CDlgTaskNextStep() : CKvDialog(IDD) {}
+};
+
+// The complaint prompt, dialog 663 (customer-service help).
+class CDlgComplaintPrompt : public CKvDialog {
+public:
+    enum { IDD = 663 };
+    CDlgComplaintPrompt() : CKvDialog(IDD) {}
+};
+
+// The return form, dialog 661 (customer-service help).
+class CDlgReturnForm : public CKvDialog {
+public:
+    enum { IDD = 661 };
+    CDlgReturnForm() : CKvDialog(IDD) {}
+};
+
+// The service help, dialog 1501 (customer-service help).
+class CDlgServiceHelp : public CKvDialog {
+public:
+    enum { IDD = 1501 };
+    CDlgServiceHelp() : CKvDialog(IDD) {}
+};
+
+// The flight height, dialog 1415 (flight height and anti-fraud warning).
+class CDlgFlightHeight : public CKvDialog {
+public:
+    enum { IDD = 1415 };
+    CDlgFlightHeight() : CKvDialog(IDD) {}
+};
+
+// The award claim, dialog 458 (award claim).
+class CDlgAwardClaim : public CKvDialog {
+public:
+    enum { IDD = 458 };
+    CDlgAwardClaim() : CKvDialog(IDD) {}
+};
+
+// The casino list, dialog 267 (model-view dialogs and casino list).
+class CDlgCasinoList : public CKvDialog {
+public:
+    enum { IDD = 267 };
+    CDlgCasinoList() : CKvDialog(IDD) {}
+};
+
+CDlgPageBar& GetDlgPageBar();
+CDlgSacrificeRequest& GetDlgSacrificeRequest();
+CDlgTextInput& GetDlgTextInput();
+CDlgThreeLinePrompt& GetDlgThreeLinePrompt();
+CDlgAltCharChoice& GetDlgAltCharChoice();
+CDlgAltCharManager& GetDlgAltCharManager();
+CDlgTaskNextStep& GetDlgTaskNextStep();
+CDlgComplaintPrompt& GetDlgComplaintPrompt();
+CDlgReturnForm& GetDlgReturnForm();
+CDlgServiceHelp& GetDlgServiceHelp();
+CDlgFlightHeight& GetDlgFlightHeight();
+CDlgAwardClaim& GetDlgAwardClaim();
+CDlgCasinoList& GetDlgCasinoList();

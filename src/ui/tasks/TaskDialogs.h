@@ -1,0 +1,480 @@
+// The task and guide windows the main panel holds before their own windows are
+// built. Each keeps its dialog id and the pages it owns, and is registered,
+// shown and hidden as a whole; whoever builds one of these windows grows its
+// class in place, or moves it to a file of its own.
+#pragma once
+
+#include "gui/KvDialog.h"
+
+// The beginner reward, dialog 1622.
+class CDlgBeginnerReward : public CKvDialog {
+public:
+    enum { IDD = 1622 };
+    CDlgBeginnerReward() : CKvDialog(IDD) {}
+};
+
+// The explain prompt, dialog 782.
+class CDlgExplainPrompt : public CKvDialog {
+public:
+    enum { IDD = 782 };
+    CDlgExplainPrompt() : CKvDialog(IDD) {}
+};
+
+// The go now notice, dialog 920.
+class CDlgGoNowNotice : public CKvDialog {
+public:
+    enum { IDD = 920 };
+    CDlgGoNowNotice() : CKvDialog(IDD) {}
+};
+
+// The holy crystal notice, dialog 763.
+class CDlgHolyCrystalNotice : public CKvDialog {
+public:
+    enum { IDD = 763 };
+    CDlgHolyCrystalNotice() : CKvDialog(IDD) {}
+};
+
+// The intro pro next, dialog 1411.
+class CDlgIntroProNext : public CKvDialog {
+public:
+    enum { IDD = 1411 };
+    CDlgIntroProNext() : CKvDialog(IDD) {}
+};
+
+// The intro pro note, dialog 1419.
+class CDlgIntroProNote : public CKvDialog {
+public:
+    enum { IDD = 1419 };
+    CDlgIntroProNote() : CKvDialog(IDD) {}
+};
+
+// The intro pro study task, dialog 1410.
+class CDlgIntroProStudyTask : public CKvDialog {
+public:
+    enum { IDD = 1410 };
+    CDlgIntroProStudyTask() : CKvDialog(IDD) {}
+};
+
+// The intro pro task, dialog 772.
+class CDlgIntroProTask : public CKvDialog {
+public:
+    enum { IDD = 772 };
+    CDlgIntroProTask() : CKvDialog(IDD) {}
+};
+
+// The intro pro tutor, dialog 773.
+class CDlgIntroProTutor : public CKvDialog {
+public:
+    enum { IDD = 773 };
+    CDlgIntroProTutor() : CKvDialog(IDD) {}
+};
+
+// The lesson congrats, dialog 1509.
+class CDlgLessonCongrats : public CKvDialog {
+public:
+    enum { IDD = 1509 };
+    CDlgLessonCongrats() : CKvDialog(IDD) {}
+};
+
+// The lesson done, dialog 1537.
+class CDlgLessonDone : public CKvDialog {
+public:
+    enum { IDD = 1537 };
+    CDlgLessonDone() : CKvDialog(IDD) {}
+};
+
+// The lesson intro, dialog 1538.
+class CDlgLessonIntro : public CKvDialog {
+public:
+    enum { IDD = 1538 };
+    CDlgLessonIntro() : CKvDialog(IDD) {}
+};
+
+// The lesson task prompt, dialog 761.
+class CDlgLessonTaskPrompt : public CKvDialog {
+public:
+    enum { IDD = 761 };
+    CDlgLessonTaskPrompt() : CKvDialog(IDD) {}
+};
+
+// The spirit basic lesson, dialog 777.
+class CDlgSpiritBasicLesson : public CKvDialog {
+public:
+    enum { IDD = 777 };
+    CDlgSpiritBasicLesson() : CKvDialog(IDD) {}
+};
+
+// The spirit hatch lesson, dialog 779.
+class CDlgSpiritHatchLesson : public CKvDialog {
+public:
+    enum { IDD = 779 };
+    CDlgSpiritHatchLesson() : CKvDialog(IDD) {}
+};
+
+// The spirit list lesson, dialog 778.
+class CDlgSpiritListLesson : public CKvDialog {
+public:
+    enum { IDD = 778 };
+    CDlgSpiritListLesson() : CKvDialog(IDD) {}
+};
+
+// The spirit revive tip, dialog 1625.
+class CDlgSpiritReviveTip : public CKvDialog {
+public:
+    enum { IDD = 1625 };
+    CDlgSpiritReviveTip() : CKvDialog(IDD) {}
+};
+
+// The spirit skill task btn, dialog 1510.
+class CDlgSpiritSkillTaskBtn : public CKvDialog {
+public:
+    enum { IDD = 1510 };
+    CDlgSpiritSkillTaskBtn() : CKvDialog(IDD) {}
+};
+
+// The spirit tip lesson, dialog 1623.
+class CDlgSpiritTipLesson : public CKvDialog {
+public:
+    enum { IDD = 1623 };
+    CDlgSpiritTipLesson() : CKvDialog(IDD) {}
+};
+
+// The spirit transform lesson, dialog 767.
+class CDlgSpiritTransformLesson : public CKvDialog {
+public:
+    enum { IDD = 767 };
+    CDlgSpiritTransformLesson() : CKvDialog(IDD) {}
+};
+
+// The start task prompt, dialog 762.
+class CDlgStartTaskPrompt : public CKvDialog {
+public:
+    enum { IDD = 762 };
+    CDlgStartTaskPrompt() : CKvDialog(IDD) {}
+};
+
+// The tip confirm, dialog 657.
+class CDlgTipConfirm : public CKvDialog {
+public:
+    enum { IDD = 657 };
+    CDlgTipConfirm() : CKvDialog(IDD) {}
+};
+
+// The xp task prompt, dialog 780.
+class CDlgXpTaskPrompt : public CKvDialog {
+public:
+    enum { IDD = 780 };
+    CDlgXpTaskPrompt() : CKvDialog(IDD) {}
+};
+
+// The active skill intro, dialog 1506 (beginner lesson dialogs).
+class CDlgActiveSkillIntro : public CKvDialog {
+public:
+    enum { IDD = 1506 };
+    CDlgActiveSkillIntro() : CKvDialog(IDD) {}
+};
+
+// The active skill learned, dialog 1507 (beginner lesson dialogs).
+class CDlgActiveSkillLearned : public CKvDialog {
+public:
+    enum { IDD = 1507 };
+    CDlgActiveSkillLearned() : CKvDialog(IDD) {}
+};
+
+// The spirit skill intro, dialog 1508 (beginner lesson dialogs).
+class CDlgSpiritSkillIntro : public CKvDialog {
+public:
+    enum { IDD = 1508 };
+    CDlgSpiritSkillIntro() : CKvDialog(IDD) {}
+};
+
+// The npc talk confirm, dialog 1212 (non-player-character talk window and its confirm box).
+class CDlgNpcTalkConfirm : public CKvDialog {
+public:
+    enum { IDD = 1212 };
+    CDlgNpcTalkConfirm() : CKvDialog(IDD) {}
+};
+
+// The task trace, dialog 1615 (task trace panels).
+class CDlgTaskTrace : public CKvDialog {
+public:
+    enum { IDD = 1615 };
+    CDlgTaskTrace() : CKvDialog(IDD) {}
+};
+
+// The task trace small, dialog 806 (task trace panels).
+class CDlgTaskTraceSmall : public CKvDialog {
+public:
+    enum { IDD = 806 };
+    CDlgTaskTraceSmall() : CKvDialog(IDD) {}
+};
+
+// The path panel, dialog 477 (route panel and auto-run map).
+class CDlgPathPanel : public CKvDialog {
+public:
+    enum { IDD = 477 };
+    CDlgPathPanel() : CKvDialog(IDD) {}
+};
+
+// The task board intro, dialog 1612 (family task board).
+class CDlgTaskBoardIntro : public CKvDialog {
+public:
+    enum { IDD = 1612 };
+    CDlgTaskBoardIntro() : CKvDialog(IDD) {}
+};
+
+// The task publish, dialog 1522 (family task board).
+class CDlgTaskPublish : public CKvDialog {
+public:
+    enum { IDD = 1522 };
+    CDlgTaskPublish() : CKvDialog(IDD) {}
+};
+
+// The player task detail, dialog 327 (player task publishing).
+class CDlgPlayerTaskDetail : public CKvDialog {
+public:
+    enum { IDD = 327 };
+    CDlgPlayerTaskDetail() : CKvDialog(IDD) {}
+};
+
+// The player task list, dialog 328 (player task publishing).
+class CDlgPlayerTaskList : public CKvDialog {
+public:
+    enum { IDD = 328 };
+    CDlgPlayerTaskList() : CKvDialog(IDD) {}
+};
+
+// The third edit page of the player task publishing window, dialog 332.
+class CDlgPlayerTaskEdit3 : public CKvDialog {
+public:
+    enum { IDD = 332 };
+    CDlgPlayerTaskEdit3() : CKvDialog(IDD) {}
+};
+
+// The first edit page of the player task publishing window, dialog 331.
+class CDlgPlayerTaskEdit1 : public CKvDialog {
+public:
+    enum { IDD = 331 };
+    CDlgPlayerTaskEdit1() : CKvDialog(IDD) {}
+};
+
+// The second edit page of the player task publishing window, dialog 330.
+class CDlgPlayerTaskEdit2 : public CKvDialog {
+public:
+    enum { IDD = 330 };
+    CDlgPlayerTaskEdit2() : CKvDialog(IDD) {}
+};
+
+// The player task set, dialog 329 (player task publishing).
+class CDlgPlayerTaskSet : public CKvDialog {
+public:
+    enum { IDD = 329 };
+    CDlgPlayerTaskSet() : CKvDialog(IDD) {}
+    CDlgPlayerTaskEdit3 m_dlgEdit3;
+    CDlgPlayerTaskEdit1 m_dlgEdit1;
+    CDlgPlayerTaskEdit2 m_dlgEdit2;
+};
+
+// The task item pick, dialog 334 (player task publishing).
+class CDlgTaskItemPick : public CKvDialog {
+public:
+    enum { IDD = 334 };
+    CDlgTaskItemPick() : CKvDialog(IDD) {}
+};
+
+// The fastest record, dialog 711 (instance panels).
+class CDlgFastestRecord : public CKvDialog {
+public:
+    enum { IDD = 711 };
+    CDlgFastestRecord() : CKvDialog(IDD) {}
+};
+
+// The instance icon, dialog 690 (instance panels).
+class CDlgInstanceIcon : public CKvDialog {
+public:
+    enum { IDD = 690 };
+    CDlgInstanceIcon() : CKvDialog(IDD) {}
+};
+
+// The instance record, dialog 689 (instance panels).
+class CDlgInstanceRecord : public CKvDialog {
+public:
+    enum { IDD = 689 };
+    CDlgInstanceRecord() : CKvDialog(IDD) {}
+};
+
+// The instance status, dialog 696 (instance panels).
+class CDlgInstanceStatus : public CKvDialog {
+public:
+    enum { IDD = 696 };
+    CDlgInstanceStatus() : CKvDialog(IDD) {}
+};
+
+// The go now prompt, dialog 909 (travel prompts and teleport offers).
+class CDlgGoNowPrompt : public CKvDialog {
+public:
+    enum { IDD = 909 };
+    CDlgGoNowPrompt() : CKvDialog(IDD) {}
+};
+
+// The bestion revive intro, dialog 774 (beginner prompts and notices).
+class CDlgBestionReviveIntro : public CKvDialog {
+public:
+    enum { IDD = 774 };
+    CDlgBestionReviveIntro() : CKvDialog(IDD) {}
+};
+
+// The god bless intro, dialog 775 (beginner prompts and notices).
+class CDlgGodBlessIntro : public CKvDialog {
+public:
+    enum { IDD = 775 };
+    CDlgGodBlessIntro() : CKvDialog(IDD) {}
+};
+
+// The lesson take skip, dialog 1308 (beginner prompts and notices).
+class CDlgLessonTakeSkip : public CKvDialog {
+public:
+    enum { IDD = 1308 };
+    CDlgLessonTakeSkip() : CKvDialog(IDD) {}
+};
+
+// The next close notice, dialog 769 (beginner prompts and notices).
+class CDlgNextCloseNotice : public CKvDialog {
+public:
+    enum { IDD = 769 };
+    CDlgNextCloseNotice() : CKvDialog(IDD) {}
+};
+
+// The task step guide, dialog 1001 (beginner prompts and notices).
+class CDlgTaskStepGuide : public CKvDialog {
+public:
+    enum { IDD = 1001 };
+    CDlgTaskStepGuide() : CKvDialog(IDD) {}
+};
+
+// The intro pro pk, dialog 771 (feature introductions).
+class CDlgIntroProPk : public CKvDialog {
+public:
+    enum { IDD = 771 };
+    CDlgIntroProPk() : CKvDialog(IDD) {}
+};
+
+// The intro pro study, dialog 770 (feature introductions).
+class CDlgIntroProStudy : public CKvDialog {
+public:
+    enum { IDD = 770 };
+    CDlgIntroProStudy() : CKvDialog(IDD) {}
+};
+
+// The intro pro team, dialog 768 (feature introductions).
+class CDlgIntroProTeam : public CKvDialog {
+public:
+    enum { IDD = 768 };
+    CDlgIntroProTeam() : CKvDialog(IDD) {}
+};
+
+// The battle power guide, dialog 668 (battle-power guide).
+class CDlgBattlePowerGuide : public CKvDialog {
+public:
+    enum { IDD = 668 };
+    CDlgBattlePowerGuide() : CKvDialog(IDD) {}
+};
+
+// The buy blessing, dialog 797 (blessing purchase).
+class CDlgBuyBlessing : public CKvDialog {
+public:
+    enum { IDD = 797 };
+    CDlgBuyBlessing() : CKvDialog(IDD) {}
+};
+
+// The help tips, dialog 272 (help tips).
+class CDlgHelpTips : public CKvDialog {
+public:
+    enum { IDD = 272 };
+    CDlgHelpTips() : CKvDialog(IDD) {}
+};
+
+// The guide page, dialog 1002 (model-view lessons).
+class CDlgGuidePage : public CKvDialog {
+public:
+    enum { IDD = 1002 };
+    CDlgGuidePage() : CKvDialog(IDD) {}
+};
+
+// The ride flight lesson, dialog 1309 (model-view lessons).
+class CDlgRideFlightLesson : public CKvDialog {
+public:
+    enum { IDD = 1309 };
+    CDlgRideFlightLesson() : CKvDialog(IDD) {}
+};
+
+// The spirit beast intro, dialog 1536 (model-view lessons).
+class CDlgSpiritBeastIntro : public CKvDialog {
+public:
+    enum { IDD = 1536 };
+    CDlgSpiritBeastIntro() : CKvDialog(IDD) {}
+};
+
+// The spirit ride lesson, dialog 1307 (model-view lessons).
+class CDlgSpiritRideLesson : public CKvDialog {
+public:
+    enum { IDD = 1307 };
+    CDlgSpiritRideLesson() : CKvDialog(IDD) {}
+};
+
+CDlgBeginnerReward& GetDlgBeginnerReward();
+CDlgExplainPrompt& GetDlgExplainPrompt();
+CDlgGoNowNotice& GetDlgGoNowNotice();
+CDlgHolyCrystalNotice& GetDlgHolyCrystalNotice();
+CDlgIntroProNext& GetDlgIntroProNext();
+CDlgIntroProNote& GetDlgIntroProNote();
+CDlgIntroProStudyTask& GetDlgIntroProStudyTask();
+CDlgIntroProTask& GetDlgIntroProTask();
+CDlgIntroProTutor& GetDlgIntroProTutor();
+CDlgLessonCongrats& GetDlgLessonCongrats();
+CDlgLessonDone& GetDlgLessonDone();
+CDlgLessonIntro& GetDlgLessonIntro();
+CDlgLessonTaskPrompt& GetDlgLessonTaskPrompt();
+CDlgSpiritBasicLesson& GetDlgSpiritBasicLesson();
+CDlgSpiritHatchLesson& GetDlgSpiritHatchLesson();
+CDlgSpiritListLesson& GetDlgSpiritListLesson();
+CDlgSpiritReviveTip& GetDlgSpiritReviveTip();
+CDlgSpiritSkillTaskBtn& GetDlgSpiritSkillTaskBtn();
+CDlgSpiritTipLesson& GetDlgSpiritTipLesson();
+CDlgSpiritTransformLesson& GetDlgSpiritTransformLesson();
+CDlgStartTaskPrompt& GetDlgStartTaskPrompt();
+CDlgTipConfirm& GetDlgTipConfirm();
+CDlgXpTaskPrompt& GetDlgXpTaskPrompt();
+CDlgActiveSkillIntro& GetDlgActiveSkillIntro();
+CDlgActiveSkillLearned& GetDlgActiveSkillLearned();
+CDlgSpiritSkillIntro& GetDlgSpiritSkillIntro();
+CDlgNpcTalkConfirm& GetDlgNpcTalkConfirm();
+CDlgTaskTrace& GetDlgTaskTrace();
+CDlgTaskTraceSmall& GetDlgTaskTraceSmall();
+CDlgPathPanel& GetDlgPathPanel();
+CDlgTaskBoardIntro& GetDlgTaskBoardIntro();
+CDlgTaskPublish& GetDlgTaskPublish();
+CDlgPlayerTaskDetail& GetDlgPlayerTaskDetail();
+CDlgPlayerTaskList& GetDlgPlayerTaskList();
+CDlgPlayerTaskSet& GetDlgPlayerTaskSet();
+CDlgTaskItemPick& GetDlgTaskItemPick();
+CDlgFastestRecord& GetDlgFastestRecord();
+CDlgInstanceIcon& GetDlgInstanceIcon();
+CDlgInstanceRecord& GetDlgInstanceRecord();
+CDlgInstanceStatus& GetDlgInstanceStatus();
+CDlgGoNowPrompt& GetDlgGoNowPrompt();
+CDlgBestionReviveIntro& GetDlgBestionReviveIntro();
+CDlgGodBlessIntro& GetDlgGodBlessIntro();
+CDlgLessonTakeSkip& GetDlgLessonTakeSkip();
+CDlgNextCloseNotice& GetDlgNextCloseNotice();
+CDlgTaskStepGuide& GetDlgTaskStepGuide();
+CDlgIntroProPk& GetDlgIntroProPk();
+CDlgIntroProStudy& GetDlgIntroProStudy();
+CDlgIntroProTeam& GetDlgIntroProTeam();
+CDlgBattlePowerGuide& GetDlgBattlePowerGuide();
+CDlgBuyBlessing& GetDlgBuyBlessing();
+CDlgHelpTips& GetDlgHelpTips();
+CDlgGuidePage& GetDlgGuidePage();
+CDlgRideFlightLesson& GetDlgRideFlightLesson();
+CDlgSpiritBeastIntro& GetDlgSpiritBeastIntro();
+CDlgSpiritRideLesson& GetDlgSpiritRideLesson();
