@@ -118,6 +118,14 @@ TEST_F(DemoReplayTest, PlayingTheRecordBackDrawsTheSameFrames) {
     ASSERT_TRUE(liveRun.bEnded);
     ASSERT_EQ(0, liveRun.nExitCode) << liveRun.strOut << liveRun.strErr;
     ASSERT_NE(std::string::npos, liveRun.strOut.find("walked to (16, 12)")) << liveRun.strOut;
+    // The program's road found every text it showed in the sample folder.
+    for (const auto& entry : fs::directory_iterator(live / "debug")) {
+        std::istringstream lines(ReadRunFile(entry.path()));
+        std::string line, missing;
+        while (std::getline(lines, line))
+            if (line.find("GetStr: no text") != std::string::npos) missing += line + "\n";
+        EXPECT_EQ("", missing) << entry.path();
+    }
     // Without a server from here on.
     server.reset();
 

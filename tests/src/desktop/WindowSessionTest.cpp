@@ -328,6 +328,14 @@ TEST_F(WindowSessionTest, APlayerLogsInAtTypingSpeedAndWalksByClicking) {
         const std::string bytes = ReadFileText(entry.path());
         EXPECT_EQ(std::string::npos, bytes.find(password)) << name;
         EXPECT_EQ(std::string::npos, bytes.find(codes)) << name;
+        // Every text the screens showed on the way is in the sample folder.
+        if (name.find("/debug/") != std::string::npos) {
+            std::istringstream lines(bytes);
+            std::string line, missing;
+            while (std::getline(lines, line))
+                if (line.find("GetStr: no text") != std::string::npos) missing += line + "\n";
+            EXPECT_EQ("", missing) << name;
+        }
     }
     EXPECT_GE(nFiles, 5);
 }
