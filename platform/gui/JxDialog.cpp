@@ -43,7 +43,7 @@ CJxDialog::~CJxDialog() {
 }
 
 void CJxDialog::LoadTemplate() {
-    platform::gui::LoadDialogTemplate(m_nID, m_template);
+    m_bHasTemplate = platform::gui::LoadDialogTemplate(m_nID, m_template);
     std::shared_ptr<const platform::gui::CJxLayout> layout;
     if (m_pMgr) layout = m_pMgr->GetLayoutFile().GetWindowLayout(m_nID);
     SetLayout(layout);
@@ -104,7 +104,8 @@ BOOL CJxDialog::DDX_Control(CDataExchange*, int nId, CJxCtrl& ctrl) {
     auto it = m_mapCtrl.find(nId);
     if (it != m_mapCtrl.end() && it->second == &ctrl) return TRUE;
     if (!entry) {
-        platform::Logf("dialog %d: no control %d in its template", m_nID, nId);
+        // Without its template the dialog was logged once already.
+        if (m_bHasTemplate) platform::Logf("dialog %d: no control %d in its template", m_nID, nId);
         ctrl.SetID(nId);
         ctrl.SetParentWnd(this);
         ctrl.Init(m_pMgr);

@@ -147,6 +147,7 @@ private:
     void InitControls();
 
     platform::gui::DialogTemplate m_template;
+    bool m_bHasTemplate = false;
     std::vector<std::unique_ptr<CJxCtrl>> m_vecOwned;  // stand-ins of unbound entries
     std::map<int, CJxCtrl*> m_mapCtrl;                 // id -> bound control or stand-in
     std::vector<CJxCtrl*> m_vecCtrl;                   // registered, in drawing order

@@ -110,6 +110,9 @@ BOOL CDlgMain::OnInitDialog() {
         m_btnMain[i].SetPictures(szNames[0], szNames[1], szNames[2], szNames[3]);
     }
     AddBarCtrls();
+    // The experience bars show no text: the value has its own label.
+    m_progressExp.m_bShowText = 0;
+    m_progressExp2.m_bShowText = 0;
     RegisterFirstMembers();
     RegisterMfcMembers();
     ShowStartupMoviePrompt();

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/gui/DiZarMgr.h"
+#include "platform/gui/DialogTemplate.h"
 #include "platform/gui/JxButton.h"
 #include "platform/gui/JxEdit.h"
 #include "platform/gui/JxList.h"
@@ -127,6 +128,7 @@ TEST(DialogBuild, UnboundEntriesHaveStandInsOfTheirKind) {
 
 TEST(DialogBuild, MissingTemplateGivesAnEmptyDialogAndALogLine) {
     DialogKit kit;
+    platform::gui::ResetMissingTemplateCount();
     std::vector<std::string> lines;
     platform::SetLogSink([&lines](const char* text) { lines.push_back(text); });
     TemplateDialog dlg(999);
@@ -155,6 +157,28 @@ TEST(DialogBuild, BindingAnIdTheTemplateLacksIsLoggedAndKept) {
     platform::SetLogSink(nullptr);
     EXPECT_FALSE(dlg.bound);
     EXPECT_EQ(&dlg.m_btn, dlg.GetCtrl(7777));
+}
+
+// A dialog without its template says so once, not once per control it binds.
+TEST(DialogBuild, ADialogWithoutTemplateLogsNoLineForItsControls) {
+    class Unmade : public TemplateDialog {
+    public:
+        Unmade() : TemplateDialog(998) {}
+        void DoDataExchange(CDataExchange* pDX) override {
+            for (int i = 0; i < 3; ++i) DDX_Control(pDX, 7001 + i, m_btn[i]);
+        }
+        CJxButton m_btn[3];
+    };
+    DialogKit kit;
+    platform::gui::ResetMissingTemplateCount();
+    std::vector<std::string> lines;
+    platform::SetLogSink([&lines](const char* text) { lines.push_back(text); });
+    Unmade dlg;
+    kit.Add(dlg);
+    platform::SetLogSink(nullptr);
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_NE(std::string::npos, lines[0].find("res/998.dlg"));
+    EXPECT_EQ(&dlg.m_btn[2], dlg.GetCtrl(7003));
 }
 
 TEST(Dispatch, ClickAtAButtonCentreReachesItsHandlerOnce) {

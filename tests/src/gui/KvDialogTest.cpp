@@ -254,6 +254,11 @@ TEST_F(KvDialogTest, CloseTopDialogSkipsTheDialogsThatRefuseEsc) {
     EXPECT_FALSE(CKvDialog::CloseTopDialog());
     // Other reasons go to the library, which allows them.
     EXPECT_TRUE(upper.CloseDialog(0));
+    // A dialog no GUI manager has made is not on the screen for Esc.
+    TestKvDialog unmade(767);
+    unmade.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(CKvDialog::CloseTopDialog());
+    EXPECT_TRUE(unmade.IsWindowVisible());
 }
 
 TEST_F(KvDialogTest, ShowingAndStackingKeepTheVisibleLists) {
@@ -521,6 +526,42 @@ TEST_F(KvQueueTest, AnExemptDialogStaysInItsCommandAndIsLoggedOnce) {
     ASSERT_EQ(1u, CKvDialog::GetCmdQueue().size());
     EXPECT_EQ(1u, cmd->mapHolder.count(794));
     EXPECT_TRUE(cmd->bExemptLogged);
+}
+
+// An owner that goes away takes its holders with it, also out of a queued
+// command; other owners' holders stay.
+TEST_F(KvQueueTest, DroppingAnOwnersHoldersLeavesTheOthers) {
+    TestKvDialog a(791), b(792);
+    DialogOwner other;
+    other.dialogs.push_back(&b);
+    Register(a, &DialogOwner::OpenFirst);
+    CKvDialog::RegisterDialog(792, new CWindowHolder(&DialogOwner::OpenFirst, &other, nullptr, &b));
+    WindowCmd* cmd = CKvDialog::CreateCmd(WINDOW_CMD_SHOW, 0);
+    CKvDialog::AddCmdDialog(cmd, 791);
+    CKvDialog::AddCmdDialog(cmd, 792);
+    CKvDialog::PushCmd(cmd);
+    ASSERT_EQ(2u, cmd->mapHolder.size());
+    CKvDialog::DropHolders(&m_owner);
+    EXPECT_EQ(nullptr, CKvDialog::FindHolder(791));
+    ASSERT_NE(nullptr, CKvDialog::FindHolder(792));
+    EXPECT_EQ(0u, cmd->mapHolder.count(791));
+    EXPECT_EQ(1u, cmd->mapHolder.count(792));
+    CKvDialog::DropHolders(nullptr);
+    EXPECT_NE(nullptr, CKvDialog::FindHolder(792));
+}
+
+// A plain holder shows its hidden dialog itself and hides it again.
+TEST_F(KvQueueTest, APlainHolderShowsAndHidesItsDialog) {
+    TestKvDialog a(791);
+    m_kit.Add(a, false);
+    CWindowHolder holder(&m_owner, nullptr, &a);
+    holder.Show();
+    EXPECT_TRUE(a.IsWindowVisible());
+    EXPECT_EQ(1, a.restored);
+    EXPECT_TRUE(m_owner.opened.empty());
+    holder.Hide();
+    EXPECT_FALSE(a.IsWindowVisible());
+    EXPECT_EQ(1, a.saved);
 }
 
 TEST_F(KvQueueTest, TheFirstRegistrationOfAnIdStays) {

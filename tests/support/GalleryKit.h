@@ -1,0 +1,88 @@
+// The dialog gallery: every window that is built gets a row that opens it in
+// the sample client after game start, the way a player opens it, with sample
+// data; the row saves "<build folder>/screens/<class>.png" and checks that the
+// window drew (its rectangle differs from the same frame without it).
+//
+// A row is a test of its own, written in the gallery file of the issue that
+// builds the window (tests/src/ui/gallery/<Area>Rows.cpp), so that no shared
+// list needs editing:
+//
+//   GALLERY_ROW(CDlgGroup, "the team button of the main bar") {
+//       kit.ClickCtrl(GetDlgMain(), 1011);
+//       return &GetDlgGroup();
+//   }
+//
+// The body gets `kit` (the GalleryKit) and returns the window to look at.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Types.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/ShellKit.h"
+
+class CJxBaseWindow;
+class CJxDialog;
+class CMyDialog;
+
+namespace testkit {
+
+// The window a row looks at: a GUI-library window or an older framework dialog.
+class GalleryWindow {
+public:
+    GalleryWindow(CJxBaseWindow* pWnd) : m_pWnd(pWnd) {}
+    GalleryWindow(CMyDialog* pDlg) : m_pMfc(pDlg) {}
+    bool IsNull() const { return !m_pWnd && !m_pMfc; }
+    RECT Rect() const;
+    bool IsShown() const;
+    void Show(bool bShow);
+
+private:
+    CJxBaseWindow* m_pWnd = nullptr;
+    CMyDialog* m_pMfc = nullptr;
+};
+
+class GalleryKit {
+public:
+    // The sample client with a connection to a loopback server, the hero on
+    // the sample map and the game started; a few frames drawn.
+    GalleryKit();
+    ~GalleryKit();
+    GalleryKit(const GalleryKit&) = delete;
+    GalleryKit& operator=(const GalleryKit&) = delete;
+
+    ShellKit& Shell() { return *m_kit; }
+    LoopbackPeer& Peer() { return m_peer; }
+    void RunFrames(int nFrames) { m_kit->RunFrames(nFrames); }
+    // A click at the centre of a control of a shown dialog, as the player makes it.
+    void ClickCtrl(CJxDialog& dialog, int nCtrlId);
+
+    // Draws a frame without the window and one with it, saves the second as
+    // "<folder>/<class>.png" and answers whether the window's rectangle changed.
+    ::testing::AssertionResult Shoot(const char* pszClass, GalleryWindow window, const std::string& folder);
+
+private:
+    std::unique_ptr<ShellKit> m_kit;
+    LoopbackPeer m_peer;
+};
+
+}  // namespace testkit
+
+#define VARNEL_GALLERY_CAT2(a, b) a##b
+#define VARNEL_GALLERY_CAT(a, b) VARNEL_GALLERY_CAT2(a, b)
+
+// One row: the class drawn, the player's road to it (for the reader), then
+// the body that takes that road and returns the window.
+#define GALLERY_ROW(Class, road)                                                                           \
+    static testkit::GalleryWindow VARNEL_GALLERY_CAT(GalleryOpen_, Class)(testkit::GalleryKit & kit);     \
+    TEST(Gallery, Class) {                                                                                 \
+        SCOPED_TRACE(road);                                                                                \
+        testkit::GalleryKit kit;                                                                           \
+        const testkit::GalleryWindow window = VARNEL_GALLERY_CAT(GalleryOpen_, Class)(kit);               \
+        ASSERT_FALSE(window.IsNull());                                                                     \
+        EXPECT_TRUE(kit.Shoot(#Class, window, VARNEL_SCREENS_DIR));                                        \
+    }                                                                                                      \
+    static testkit::GalleryWindow VARNEL_GALLERY_CAT(GalleryOpen_, Class)(testkit::GalleryKit & kit)
