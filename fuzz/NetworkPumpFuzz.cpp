@@ -248,27 +248,21 @@ void SeedWorld() {
             delete pPet;
         }
     }
-    if (!g_objHero.FindPetId(kFuzzPetItem)) g_objHero.AddPetId(kFuzzPetItem);
+    g_objHero.AddAttachedPet(kFuzzPetItem);
     // The hero's and its creature's magics of the skill results.
     for (DWORD idType : {DWORD{3000}, DWORD{3001}})
         if (!g_objHero.GetMagic(idType)) g_objHero.SetMagic(idType, 1, 0);
     if (CPlayer* pPet = pSet->GetPlayer(kFuzzPetId, FALSE))
         if (!pPet->GetPetMagicEntry(3000)) pPet->SetPetMagic(3000, 1, 0);
     g_objHero.SetLinkedRoleId(5000, kFuzzRoleIds[0]);
-    // The data-array message's friends, a flower rank and the creature's item
-    // in the bag.
-    for (OBJID id : {kFuzzRoleIds[0], OBJID{1000501}})
-        if (!g_objHero.GetFriend(id, 0)) g_objHero.AddFriend(CFriendInfo{id, "Friend", 0, 0, 0, 0}, 0);
+    // The data-array message's friends and a flower rank.
+    for (OBJID id : {kFuzzRoleIds[0], OBJID{1000501}}) {
+        if (g_objHero.GetFriend(id, 0)) continue;
+        CFriendInfo* pFriend = CFriendInfo::Create(id, "Friend", 0, 0);
+        if (!g_objHero.AddFriendRecord(pFriend, 0)) delete pFriend;
+    }
     if (CPlayer* pSpeaker = pSet->GetPlayer(kFuzzRoleIds[0], FALSE))
         if (!pSpeaker->GetFlowerRank()) pSpeaker->SetFlowerRank(std::make_unique<CFlowerRank>());
-    static CItem s_objItem;
-    if (s_objItem.GetID() == 0) {
-        ItemTypeInfo type{};
-        type.SetName("Egg");
-        GetItemTypeData()->SetItemType(10700010, type);
-        s_objItem.Create(kFuzzPetItem, 10700010);
-    }
-    if (!g_objHero.FindItem(kFuzzPetItem, 1)) g_objHero.AddPackageItem(&s_objItem, 0);
     SeedItems();
 }
 
@@ -277,6 +271,7 @@ void SeedWorld() {
 // them away.
 constexpr DWORD kFuzzPotionType = 1000005;
 constexpr DWORD kFuzzSwordType = 410025;
+constexpr DWORD kFuzzEggType = 10700010;
 constexpr OBJID kFuzzDepotId = 900;
 
 CItem* NewFuzzItem(DWORD idItem, DWORD idType) {
@@ -297,17 +292,25 @@ void SeedItems() {
         type.usMaxAddition = 12;
         pTypes->SetItemType(idType, type);
     }
-    CHero& hero = g_objHero;
-    for (DWORD idItem : {DWORD{700601}, DWORD{700602}, DWORD{700603}}) {
-        if (hero.FindItem(idItem, 1)) continue;
-        CItem* pItem = NewFuzzItem(idItem, idItem == 700602 ? kFuzzSwordType : kFuzzPotionType);
-        hero.AdoptItem(pItem);
-        hero.AddPackageItem(pItem, 0);
+    if (!pTypes->GetItemType(kFuzzEggType)) {
+        ItemTypeInfo type{};
+        type.SetName("Egg");
+        pTypes->SetItemType(kFuzzEggType, type);
     }
-    if (!hero.GetEquipment(4 - 1)) {
+    CHero& hero = g_objHero;
+    // The creature's egg and three more bag items; a package that refuses
+    // one leaves it in the hero's pool, which gives it back.
+    for (DWORD idItem : {kFuzzPetItem, DWORD{700601}, DWORD{700602}, DWORD{700603}}) {
+        if (hero.FindItem(idItem, 1)) continue;
+        const DWORD idType = idItem == kFuzzPetItem ? kFuzzEggType : idItem == 700602 ? kFuzzSwordType : kFuzzPotionType;
+        CItem* pItem = NewFuzzItem(idItem, idType);
+        hero.AdoptItem(pItem);
+        hero.AddPackageItem(pItem, false, false);
+    }
+    if (!hero.GetEquipment(4)) {
         CItem* pSword = NewFuzzItem(700604, kFuzzSwordType);
         hero.AdoptItem(pSword);
-        if (!hero.SetEquipment(4, pSword)) hero.ReleaseItem(pSword);
+        hero.SetEquipment(4, pSword);
     }
     CHeroDepot* pDepot = GetHeroDepot();
     pDepot->SetPartner(kFuzzDepotId, "", TRUE, FALSE);

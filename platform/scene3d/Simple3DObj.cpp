@@ -23,7 +23,7 @@ float Unit3D(float v) {
 
 class Simple3DObj final : public ISimple3DObj {
 public:
-    explicit Simple3DObj(DWORD id) : m_id(id) {
+    explicit Simple3DObj(DWORD id) {
         const std::string name = "model" + std::to_string(id);
         m_colour = ColourOfName(name.c_str());
     }
@@ -110,7 +110,6 @@ public:
 
 private:
     int m_triangles = 0;
-    DWORD m_id;
     DWORD m_colour;
     int m_x = 0, m_y = 0, m_height = 0, m_angle = 0;
     float m_scale = 1.0f;

@@ -501,7 +501,7 @@ void CMyImageButton::ShowCount(int x, int y) {
     }
 }
 
-void CMyImageButton::OnMove() {
+void CMyImageButton::OnHover() {
     if (!m_bHasContent) return;
     const bool bFirst = !m_bHover;
     m_bHover = TRUE;
@@ -592,7 +592,7 @@ LRESULT CMyImageButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         m_nCtrlY = rcWnd.top - rcParent.top;
         break;
     }
-    case WM_MOUSEMOVE: OnMove(); break;
+    case WM_MOUSEMOVE: OnHover(); break;
     case WM_LBUTTONDOWN: OnLeftPress(); break;
     case WM_RBUTTONDOWN: OnRightPress(wParam, lParam); return 0;
     default: break;

@@ -65,7 +65,8 @@ private:
     void ShowItemEffect();
     void ShowFocusEffect();
     void ShowCount(int x, int y);
-    void OnMove();
+    // WM_MOUSEMOVE: the hover flag and the hover commands.
+    void OnHover();
     void OnLeftPress();
     void OnRightPress(WPARAM wParam, LPARAM lParam);
     // The slot's draw point, or with the large flag the point 32 pixels left

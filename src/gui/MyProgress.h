@@ -45,7 +45,7 @@ private:
     int m_nMin = 0, m_nMax = 0;
     BOOL m_bMarker = FALSE;
     int m_nMarkerX = 0, m_nMarkerY = 0;
-    int m_nEndX = 0, m_nEndY = 0;
+    int m_nEndX = 0;
     DWORD m_dwHoverCmd = 0;
     int m_nDrawX = 0, m_nDrawY = 0;
     std::vector<int> m_vecShown;

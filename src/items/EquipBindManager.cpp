@@ -216,8 +216,8 @@ void CEquipBindManager::RebuildPartners() {
     }
     // On-line partners first: the first off-line one from the front swaps
     // with the last on-line one from the back until they meet.
-    auto online = [&hero](DWORD id) {
-        const CFriendInfo* pInfo = hero.GetFriend(id, 1);
+    auto online = [](DWORD id) {
+        const CFriendInfo* pInfo = g_objHero.GetFriend(id, 1);
         return pInfo && pInfo->online != 0;
     };
     size_t nFront = 0, nBack = m_dqPartner.size();

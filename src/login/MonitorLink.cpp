@@ -9,7 +9,8 @@ CDlgAntiFraudWarn* g_pDlgAntiFraudWarn = nullptr;
 void CMonitorObserver::OnNotify(int /*nValue*/, int nKind) {
     if (!g_pDlgAntiFraudWarn) {
         CDlgAntiFraudWarn* pDlg = new CDlgAntiFraudWarn;
-        if (!pDlg->Create()) {
+        // Modeless, without parent.
+        if (!pDlg->Create(CDlgAntiFraudWarn::IDD)) {
             delete pDlg;
             return;
         }

@@ -264,7 +264,7 @@ bool C3DBattleMap::ReadLine(int nSection, const char* pszLine) {
     }
 }
 
-C3DBattleCell* C3DBattleMap::GetCell(int nX, int nY) {
+C3DBattleCell* C3DBattleMap::GetBattleCell(int nX, int nY) {
     if (m_vecCell.empty() || std::abs(nX) > m_nHalfWidth || std::abs(nY) > m_nHalfHeight) return nullptr;
     const size_t nIndex = static_cast<size_t>((nY + m_nHalfHeight) * m_nCellWidth + (nX + m_nHalfWidth));
     return nIndex < m_vecCell.size() ? m_vecCell[nIndex] : nullptr;
@@ -316,12 +316,12 @@ void C3DBattleMap::GetMapSize(int* pWidth, int* pHeight) const {
 }
 
 int C3DBattleMap::GetTerrainAt(CMyPos posCell) const {
-    C3DBattleCell* pCell = const_cast<C3DBattleMap*>(this)->GetCell(posCell.x, posCell.y);
+    C3DBattleCell* pCell = const_cast<C3DBattleMap*>(this)->GetBattleCell(posCell.x, posCell.y);
     return pCell ? pCell->GetTerrain() : 0;
 }
 
 void C3DBattleMap::SetTerrainAt(CMyPos posCell, int nTerrain) {
-    if (C3DBattleCell* pCell = GetCell(posCell.x, posCell.y)) pCell->SetTerrain(nTerrain);
+    if (C3DBattleCell* pCell = GetBattleCell(posCell.x, posCell.y)) pCell->SetTerrain(nTerrain);
 }
 
 void C3DBattleMap::World2Cell(int nWorldX, int nWorldY, int* pCellX, int* pCellY) const {
@@ -417,7 +417,7 @@ void C3DBattleMap::DelMapEffect(const char* pszName, const CMyPos* pPos) {
 }
 
 void C3DBattleMap::SetCellColor(int nX, int nY, DWORD dwARGB) {
-    C3DBattleCell* pCell = GetCell(nX, nY);
+    C3DBattleCell* pCell = GetBattleCell(nX, nY);
     if (!pCell) return;
     if (dwARGB == 0) {
         pCell->SetColor(0.0f, 0.0f, 0.0f, 0.0f);

@@ -52,8 +52,9 @@ public:
     // [Map] line.
     BOOL Load(const char* pszPath);
     void BuildCells();
-    // Null outside the grid or before the cells are built.
-    C3DBattleCell* GetCell(int nX, int nY);
+    // The battle cell at (x, y), not a cell record of the game map's grid;
+    // null outside the grid or before the cells are built.
+    C3DBattleCell* GetBattleCell(int nX, int nY);
     const BattleCellInfo& GetCellInfo(int nX, int nY) const;
     // A battle map effect at a world position; null for a null name or a
     // failed effect.
@@ -168,7 +169,7 @@ private:
         if (pX) *pX = nX;
         if (pY) *pY = nY;
     }
-    void Reset();
+    void Reset() override;
     void ClearFile();
     void ReleaseBgObjs();
     void ResetCamera();

@@ -14,6 +14,7 @@
 #include "map/TerrainEffectObj.h"
 #include "map/TimedAreaObj.h"
 #include "role/MapObj.h"
+#include "views/SpiritRoles.h"
 
 namespace {
 
@@ -425,6 +426,8 @@ void CInteractiveLayer::ClearObjects() {
     m_deqShow.clear();
     m_deqShowTop.clear();
     m_deqShowFirst.clear();
+    // The spirit roles take the hero's layer without being its objects.
+    GetSpiritRoles().LeaveLayer(this);
 }
 
 BOOL CInteractiveLayer::LoadObjects(FILE* pFile) {

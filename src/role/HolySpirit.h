@@ -97,8 +97,6 @@ private:
     OBJID m_idSpiritOwner = 0;
     CMyPos m_posOwnerCell{0, 0};
     int m_nNamedLevel = 0;
-    WORD m_usReserved = 0;
-    DWORD m_dwReserved = 0;
     DWORD m_dwDisplay = 255;
     int m_nDodgeBase = 0;
     CMyPos m_posFollow{0, 0};

@@ -56,7 +56,6 @@ private:
     int TakeFrameAmount(Variant eVariant);
 
     int m_nNumber = -1;
-    int m_nSecondId = -1;
     IRoleView* m_pRoleView = nullptr;
     ISimple3DObj* m_pObject = nullptr;
     int m_nLook = 0;

@@ -115,7 +115,7 @@ constexpr ChatAdminRow kChatAdminRows[] = {
 }  // namespace
 
 void CMyShellDlg::BindShellControls(CDataExchange* pDX) {
-    auto bind = [this, pDX](CWnd& ctrl, int nId) {
+    auto bind = [pDX](CWnd& ctrl, int nId) {
         if (ctrl.GetSafeHwnd()) return;
         DDX_Control(pDX, nId, ctrl);
         // Enabling is how a feature shows its control.

@@ -29,6 +29,11 @@ void CSpiritRoles::Clear() {
     m_mapRole.clear();
 }
 
+void CSpiritRoles::LeaveLayer(const MapLayer* pLayer) {
+    for (auto& entry : m_mapRole)
+        if (entry.second->GetLayer() == pLayer) entry.second->SetLayer(nullptr);
+}
+
 CSpiritRoles& GetSpiritRoles() {
     static CSpiritRoles s_roles;
     return s_roles;

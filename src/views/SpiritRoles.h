@@ -6,6 +6,7 @@
 #include "platform/core/Types.h"
 
 class CPlayer;
+class MapLayer;
 
 class CSpiritRoles {
 public:
@@ -21,6 +22,9 @@ public:
     // Removes and frees the owner's spirit role.
     void Hide(OBJID idOwner);
     void Clear();
+    // The roles placed on the layer stand nowhere from now on: the layer is
+    // going away or dropping its objects.
+    void LeaveLayer(const MapLayer* pLayer);
     int GetAmount() const { return static_cast<int>(m_mapRole.size()); }
 
 private:

@@ -10,8 +10,6 @@ constexpr const char* kPictureFolder = "/data2/interface/Style01/fangpian/";
 
 }  // namespace
 
-BOOL CDlgAntiFraudWarn::Create() { return CDialog::Create(IDD, nullptr); }
-
 void CDlgAntiFraudWarn::ShowKind(int /*nTextId*/, int nKind) {
     m_nKind = nKind;
     ++m_nShown;

@@ -14,8 +14,6 @@ public:
 
     explicit CDlgAntiFraudWarn(CWnd* pParent = nullptr) : CDialog(IDD, pParent) {}
 
-    // Modeless from template 488, without parent; FALSE without the template.
-    BOOL Create();
     // The warning of the kind: its picture, centred, shown top-most, both
     // timers started. The text is not shown.
     void ShowKind(int nTextId, int nKind);

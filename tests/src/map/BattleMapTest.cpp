@@ -95,7 +95,7 @@ TEST_F(BattleMapTest, AShortMapLineFailsAndWithoutBattleZeroNothingIsBuilt) {
     WriteBattle(6, "[Map]\n7 0 3\n");
     EXPECT_FALSE(Map().Create(6));
     EXPECT_TRUE(Logged(Log(), 1362));
-    EXPECT_EQ(Map().GetCell(0, 0), nullptr);
+    EXPECT_EQ(Map().GetBattleCell(0, 0), nullptr);
     EXPECT_TRUE(Map().GetBgObjs().empty());
     EXPECT_FALSE(Map().Load(nullptr));
     EXPECT_FALSE(Map().Load("map\\battle\\missing.BMap"));
@@ -122,8 +122,8 @@ TEST_F(BattleMapTest, NumbersAreKeptInSixteenBits) {
     WriteBattle(1, MapLine(3, 3) + "[Cell]\n0 0 0 70000 65537\n" + kMesh);
     ASSERT_TRUE(Map().Create(1));
     EXPECT_EQ(Map().GetCellInfo(0, 0).nExtra, 70000 & 0xFFFF);
-    EXPECT_EQ(Map().GetCell(0, 0)->GetExtra(), 70000 & 0xFFFF);
-    EXPECT_EQ(Map().GetCell(0, 0)->GetTerrain(), 1);
+    EXPECT_EQ(Map().GetBattleCell(0, 0)->GetExtra(), 70000 & 0xFFFF);
+    EXPECT_EQ(Map().GetBattleCell(0, 0)->GetTerrain(), 1);
 }
 
 TEST_F(BattleMapTest, OnlyTheSecondBgLineCountsAndAnUnknownHeaderEmptiesTheList) {
@@ -206,15 +206,15 @@ TEST_F(BattleMapTest, TheScreenConversionsGoThroughTheGameCamera) {
 
 TEST_F(BattleMapTest, CellsExistOnlyInsideTheGridAndAfterTheyAreBuilt) {
     WriteBattle(1, MapLine(5, 3) + kMesh);
-    EXPECT_EQ(Map().GetCell(0, 0), nullptr);
+    EXPECT_EQ(Map().GetBattleCell(0, 0), nullptr);
     ASSERT_TRUE(Map().Load("map\\battle\\1.BMap"));
-    EXPECT_EQ(Map().GetCell(0, 0), nullptr) << "not built yet";
+    EXPECT_EQ(Map().GetBattleCell(0, 0), nullptr) << "not built yet";
     Map().BuildCells();
-    ASSERT_NE(Map().GetCell(2, 1), nullptr);
-    EXPECT_EQ(Map().GetCell(3, 0), nullptr);
-    EXPECT_EQ(Map().GetCell(0, -2), nullptr);
-    EXPECT_EQ(Map().GetCell(-2, -1)->GetWorldX(), -160);
-    EXPECT_EQ(Map().GetCell(-2, -1)->GetWorldY(), -80);
+    ASSERT_NE(Map().GetBattleCell(2, 1), nullptr);
+    EXPECT_EQ(Map().GetBattleCell(3, 0), nullptr);
+    EXPECT_EQ(Map().GetBattleCell(0, -2), nullptr);
+    EXPECT_EQ(Map().GetBattleCell(-2, -1)->GetWorldX(), -160);
+    EXPECT_EQ(Map().GetBattleCell(-2, -1)->GetWorldY(), -80);
 }
 
 TEST_F(BattleMapTest, ACellMarkColoursTheCellsAroundItsCentre) {
@@ -224,7 +224,7 @@ TEST_F(BattleMapTest, ACellMarkColoursTheCellsAroundItsCentre) {
     const int size3[2] = {3, 3};
     const DWORD red = 0x80FF0000;
     Map().AddCellMark(pos, size3, &red);
-    auto marked = [](int x, int y) { return Map().GetCell(x, y)->GetColorG() == 0.0f; };
+    auto marked = [](int x, int y) { return Map().GetBattleCell(x, y)->GetColorG() == 0.0f; };
     int n = 0;
     for (int y = -2; y <= 2; ++y)
         for (int x = -2; x <= 2; ++x) {
@@ -233,8 +233,8 @@ TEST_F(BattleMapTest, ACellMarkColoursTheCellsAroundItsCentre) {
             n += marked(x, y);
         }
     EXPECT_EQ(n, 9);
-    EXPECT_NEAR(Map().GetCell(1, 1)->GetColorA(), 128 * 0.003921569f, 1e-6);
-    EXPECT_FLOAT_EQ(Map().GetCell(1, 1)->GetColorR(), 1.0f);
+    EXPECT_NEAR(Map().GetBattleCell(1, 1)->GetColorA(), 128 * 0.003921569f, 1e-6);
+    EXPECT_FLOAT_EQ(Map().GetBattleCell(1, 1)->GetColorR(), 1.0f);
 
     ASSERT_TRUE(Map().Create(1));
     const int size2[2] = {2, 2};
@@ -245,21 +245,21 @@ TEST_F(BattleMapTest, ACellMarkColoursTheCellsAroundItsCentre) {
     const DWORD none = 0;
     const int size1[2] = {1, 1};
     Map().AddCellMark(pos, size1, &none);
-    EXPECT_EQ(Map().GetCell(0, 0)->GetColorA(), 0.0f);
-    EXPECT_EQ(Map().GetCell(0, 0)->GetColorR(), 0.0f);
+    EXPECT_EQ(Map().GetBattleCell(0, 0)->GetColorA(), 0.0f);
+    EXPECT_EQ(Map().GetBattleCell(0, 0)->GetColorR(), 0.0f);
     const int size0[2] = {0, 3};
     const int far[2] = {9, 9};
     Map().AddCellMark(pos, size0, &red);
     Map().AddCellMark(far, size3, &red);
-    EXPECT_EQ(Map().GetCell(0, 0)->GetColorR(), 0.0f) << "nothing changed";
+    EXPECT_EQ(Map().GetBattleCell(0, 0)->GetColorR(), 0.0f) << "nothing changed";
 }
 
 TEST_F(BattleMapTest, SlabsFollowTheCellHeight) {
     WriteBattle(1, MapLine(5, 1) + "[Cell]\n-2 0 20 0 0\n-1 0 40 0 0\n0 0 0 0 0\n1 0 -100 0 0\n2 0 -80 0 0\n" + kMesh);
     ASSERT_TRUE(Map().Create(1));
-    auto layers = [](int x) { return Map().GetCell(x, 0)->GetLayerAmount(); };
-    auto height = [](int x, int i) { return Map().GetCell(x, 0)->GetLayer(i)->fHeight; };
-    auto scale = [](int x, int i) { return Map().GetCell(x, 0)->GetLayer(i)->fScale; };
+    auto layers = [](int x) { return Map().GetBattleCell(x, 0)->GetLayerAmount(); };
+    auto height = [](int x, int i) { return Map().GetBattleCell(x, 0)->GetLayer(i)->fHeight; };
+    auto scale = [](int x, int i) { return Map().GetBattleCell(x, 0)->GetLayer(i)->fScale; };
     ASSERT_EQ(layers(-2), 1);
     EXPECT_FLOAT_EQ(height(-2, 0), 20.0f);
     EXPECT_FLOAT_EQ(scale(-2, 0), 0.5f);
@@ -282,7 +282,7 @@ TEST_F(BattleMapTest, SlabsFollowTheCellHeight) {
     Map().Process(0);
     EXPECT_FLOAT_EQ(height(1, 3), -100.0f) << "unchanged by later frames";
     // Every slab has the mesh of the file: one triangle of three vertices.
-    const auto* pLog = platform::scene3d::RecordedSlots(Map().GetCell(1, 0)->GetLayer(0)->m_pBG);
+    const auto* pLog = platform::scene3d::RecordedSlots(Map().GetBattleCell(1, 0)->GetLayer(0)->m_pBG);
     ASSERT_NE(pLog, nullptr);
     ASSERT_NE(pLog->Last(105), nullptr);
     EXPECT_EQ(pLog->Last(105)->args[0], 1.0);
@@ -291,8 +291,8 @@ TEST_F(BattleMapTest, SlabsFollowTheCellHeight) {
 TEST_F(BattleMapTest, ACellWithoutTextureOrMeshHasLayersWithoutObjects) {
     WriteBattle(1, MapLine(1, 1, 0.0f, 0) + kMesh);
     ASSERT_TRUE(Map().Create(1));
-    ASSERT_EQ(Map().GetCell(0, 0)->GetLayerAmount(), 1);
-    EXPECT_EQ(Map().GetCell(0, 0)->GetLayer(0)->m_pBG, nullptr);
+    ASSERT_EQ(Map().GetBattleCell(0, 0)->GetLayerAmount(), 1);
+    EXPECT_EQ(Map().GetBattleCell(0, 0)->GetLayer(0)->m_pBG, nullptr);
     C3DBattleCell cell;
     cell.Init(7, 0, nullptr, nullptr, 0, 0, 0, 0, 0.0f);
     EXPECT_EQ(cell.GetLayerAmount(), 0);
@@ -306,7 +306,7 @@ TEST_F(BattleMapTest, TheCellTextureSpansTheWholeGrid) {
     EXPECT_EQ(C3DBattleMap::s_idCellTex, 9u) << "the later line wins";
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x) {
-            const std::vector<float>& tex = Map().GetCell(x, y)->GetTexCoor();
+            const std::vector<float>& tex = Map().GetBattleCell(x, y)->GetTexCoor();
             ASSERT_EQ(tex.size(), 6u);
             EXPECT_FLOAT_EQ(tex[0], (1.0f + y) / 3.0f) << x << "," << y;
             EXPECT_FLOAT_EQ(tex[1], (1.0f + x) / 3.0f) << x << "," << y;
@@ -441,7 +441,7 @@ TEST_F(BattleMapTest, TheFrameDrawsBackgroundsCellsAndObjectsWithTheirValues) {
     EXPECT_EQ(pBg->Last(5)->args[0], 0.0);
     EXPECT_EQ(pBg->Last(2)->args[2], 5.0);
     EXPECT_EQ(pBg->Last(2)->args[3], 6.0);
-    const auto* pCell = platform::scene3d::RecordedSlots(Map().GetCell(1, 1)->GetLayer(0)->m_pBG);
+    const auto* pCell = platform::scene3d::RecordedSlots(Map().GetBattleCell(1, 1)->GetLayer(0)->m_pBG);
     ASSERT_NE(pCell, nullptr);
     EXPECT_EQ(pCell->Last(14)->args[0], 0.0);
     EXPECT_EQ(pCell->Last(5)->args[0], 80.0) << "the world y of row 1";
@@ -480,7 +480,7 @@ TEST_F(BattleMapTest, PictureOfTheSampleBattleMap) {
     EXPECT_EQ(Map().GetCellHeight(), 5);
     EXPECT_EQ(Map().GetBgObjs().size(), 1u);
     EXPECT_EQ(Map().GetMapObjs().size(), 2u);
-    EXPECT_EQ(Map().GetCell(3, 1)->GetLayerAmount(), 4);
+    EXPECT_EQ(Map().GetBattleCell(3, 1)->GetLayerAmount(), 4);
     const int pos[2] = {-1, 0};
     const int size[2] = {3, 3};
     const DWORD mark = 0xFFFF4040;

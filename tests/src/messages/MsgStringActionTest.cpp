@@ -532,6 +532,27 @@ TEST_F(MsgStringActionTest, TheSpiritRoleTakesTheHolySpiritsLook) {
     g_objHero.SetHolySpiritType(0);
 }
 
+// The spirit role stands on the hero's layer without being one of its
+// objects: when the hero enters another map the old layers are deleted, and
+// the role must not keep pointing at them (hiding it frees it, which reads
+// its map).
+TEST_F(MsgStringActionTest, TheSpiritRoleLeavesTheLayersOfAMapTheHeroLeft) {
+    ASSERT_NE(nullptr, g_objHero.GetHolySpirit());
+    Run(StringAction(STRACT_SPIRIT_SHOW, worldkit::kHeroId, {}));
+    CPlayer* pRole = GetSpiritRoles().Find(worldkit::kHeroId);
+    ASSERT_NE(nullptr, pRole);
+    ASSERT_NE(nullptr, pRole->GetLayer());
+    EXPECT_EQ(pRole->GetLayer(), g_objHero.GetLayer());
+
+    Run(Action(worldkit::kHeroId, actionEnterMap, worldkit::kSpecialMapDoc, 3, 3, 0));
+    ASSERT_EQ(worldkit::kSpecialMapDoc, GetGameMap()->GetDocID());
+    EXPECT_EQ(nullptr, pRole->GetLayer());
+    EXPECT_EQ(nullptr, pRole->GetMap());
+    Run(StringAction(STRACT_SPIRIT_HIDE, worldkit::kHeroId, {}));
+    EXPECT_EQ(nullptr, GetSpiritRoles().Find(worldkit::kHeroId));
+    g_objHero.DestroyHolySpirit();
+}
+
 // The requests the hero and its helpers send: action, data and strings.
 TEST_F(MsgStringActionTest, RequestSenders) {
     struct Case {
