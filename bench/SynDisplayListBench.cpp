@@ -29,7 +29,7 @@ void BM_RebuildSynDisplayList(benchmark::State& state) {
     }
     syn.SetRankGroup(static_cast<WORD>(state.range(1)));
     for (auto _ : state) {
-        syn.RebuildDisplayList();
+        syn.UpdateMemberList();
         benchmark::DoNotOptimize(syn.GetDisplayMember(0));
     }
     state.counters["shown"] = syn.GetDisplayCount();

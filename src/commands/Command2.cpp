@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int kInviteAccept = 118;
-constexpr int kInviteRefuse = 112;
-constexpr int kInviteCancel = 113;
 constexpr int kRoleFlagInvited = 2;
 constexpr DWORD kCmdReenterGame = 4010;
 constexpr DWORD kCmdExitWay = 129;
@@ -45,9 +42,9 @@ void CMyShellDlg::OnCommand2(DWORD dwCmd) {
     case 1012: if (pWedding) pWedding->SendTree(); break;
     case 1013: if (pWedding) pWedding->StartPairAction(10); break;
     case 1014: if (pWedding) pWedding->AnswerPairAction(); break;
-    case 1200: pInvites->SendInvite(kInviteAccept); break;
+    case 1200: pInvites->SendRequest118(); break;
     case 1202:
-        pInvites->SendInvite(kInviteRefuse);
+        pInvites->SendRequest112();
         pInvites->ClearCurrent();
         g_objHero.DelFlag(kRoleFlagInvited);
         break;
@@ -58,7 +55,7 @@ void CMyShellDlg::OnCommand2(DWORD dwCmd) {
         break;
     case 1204:
         if (pInvites->IsSender(g_objHero.GetID())) {
-            pInvites->SendInvite(kInviteCancel, g_objHero.GetID());
+            pInvites->SendRequest113();
             pInvites->ClearCurrent();
         }
         break;

@@ -47,6 +47,6 @@ BOOL CMyShellDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CMyShellDlg::OnBtnLeaveAscension() {
-    GetInvitationList()->RunAnswerStep(g_objHero.GetID());
+    GetInvitationList()->RequestLeaveConfirm();
     if (GetDlgLightDirection().QueryState()) GetDlgCrystalBallToggle().Toggle();
 }

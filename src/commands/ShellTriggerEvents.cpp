@@ -127,4 +127,4 @@ void CMyShellDlg::ShowAscendGuest() {
     DisableShownButton(kBtnAscendPanel);
 }
 
-void CMyShellDlg::ResetAscendInvite() { GetInvitationList()->ResetInvitation(); }
+void CMyShellDlg::ResetAscendInvite() { GetInvitationList()->Reset(); }

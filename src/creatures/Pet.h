@@ -220,19 +220,6 @@ public:
         return nIndex >= 0 && nIndex < GetMagicRecordAmount() ? &m_vecMagicRecord[static_cast<size_t>(nIndex)]
                                                                : nullptr;
     }
-    // The creature's casts, kept in order: (type, target or x, y or flag).
-    struct CCastRequest {
-        DWORD idMagicType;
-        int nA, nB;
-        BOOL bAtPoint;
-    };
-    void CastMagicAt(DWORD idMagicType, OBJID idTarget, int nFlag, int) {
-        m_vecCast.push_back({idMagicType, static_cast<int>(idTarget), nFlag, FALSE});
-    }
-    void CastMagicAtPoint(DWORD idMagicType, int nPosX, int nPosY) {
-        m_vecCast.push_back({idMagicType, nPosX, nPosY, TRUE});
-    }
-    std::vector<CCastRequest> m_vecCast;
     // Walks (or runs) to a cell through the role's own command.
     void MoveToCell(int nPosX, int nPosY, BOOL bRun) {
         CommandInfo cmd = MakeCommand(bRun ? _COMMAND_HEROPATH : _COMMAND_MOVETO);

@@ -63,7 +63,7 @@ LRESULT CDlgMoviePanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CDlgMoviePanel::OnMovieCommand(const char* pszCommand, const char* pszArgs) {
     if (!pszCommand || std::strcmp(pszCommand, kMovieOver) != 0) return;
     CInvitationList* pInvitations = GetInvitationList();
-    if (pInvitations->IsSender(g_objHero.GetID())) pInvitations->SendMovieOver();
+    if (pInvitations->IsSender(g_objHero.GetID())) pInvitations->SendRequest132();
     CDlgMovieBase::OnMovieCommand(pszCommand, pszArgs);
 }
 

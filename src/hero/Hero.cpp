@@ -12,7 +12,6 @@
 #include "base/FunctionHideMgr.h"
 #include "base/IniGet.h"
 #include "base/PostCmd.h"
-#include "chat/TalkHint.h"
 #include "creatures/CounsellorManager.h"
 #include "creatures/PairActionManager.h"
 #include "creatures/PetTotemManager.h"
@@ -165,7 +164,6 @@ void CHero::Init() {
     // The per-login state of the neighbours, in their order.
     GetMonsterFace()->Reset();
     GetPkGame()->Reset();
-    GetGameUtilMgr()->ClearCards();
     GetPetTotemManager()->Reset();
     GetQuizManager()->Reset();
     if (CSyndicateManager* pSyn = GetSynMgr()) pSyn->Reset();
@@ -173,7 +171,7 @@ void CHero::Init() {
     GetOnlineTimeReminder()->Reset();
     GetGuideManager()->ClearTrackedValue();
     GetGuideManager()->Reset();
-    GetTalkHint()->Reset();
+    GetGameUtilMgr()->ClearCards();  // the talk helper and its guide hints
     GetTutor()->Reset();
     GetTrainingGroundMgr()->Reset();
     GetPromptQueue()->Reset();
@@ -397,8 +395,9 @@ void CHero::Reset() {
 
     Init();
 
-    // The player part, energy, commands.
+    // The player part, energy, the syndicate member list, commands.
     m_nEnergyLimit = 100;
+    if (CSyndicateManager* pSyn = GetSynMgr()) pSyn->UpdateMemberList();
     m_objCasino.Reset();
     PostCmd(1084, 0);
     m_deqCmd.clear();

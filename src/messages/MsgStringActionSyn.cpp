@@ -127,7 +127,7 @@ void SynMembers(const CMsgStringAction::Record& rec) {
         PostCmd(1071, 1);
         return;
     }
-    pSyn->RebuildDisplayList();
+    pSyn->UpdateMemberList();
     PostCmd(1071);
 }
 
@@ -181,7 +181,7 @@ void SynMembersEx(const CMsgStringAction::Record& rec) {
         if (rec.GetString(i, szText, sizeof szText)) idLast = pSyn->AddMemberEx(szText);
     pSyn->m_nReceivedRecords += static_cast<int>(rec.nStrings);
     if (pSyn->m_nReceivedRecords < 0 || static_cast<DWORD>(pSyn->m_nReceivedRecords) < rec.dwData) return;
-    pSyn->RebuildDisplayList();
+    pSyn->UpdateMemberList();
     if (idLast != pSyn->GetSynId())
         PostCmd(1071, 1);
     else

@@ -7,7 +7,6 @@
 
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
-#include "chat/TalkHint.h"
 #include "creatures/PairActionManager.h"
 #include "effects/MagicFieldManager.h"
 #include "hero/Hero.h"
@@ -109,7 +108,6 @@ void CGameUI::Reset() {
 
 void CGameUI::Process() {
     if (m_pMagicFieldMgr) m_pMagicFieldMgr->Process();
-    GetTalkHint()->Process();
     GetGameUtilMgr()->Process();
     GetPairActionManager()->Process();
     const DWORD dwNow = timeGetTime();

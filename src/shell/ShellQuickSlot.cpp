@@ -228,7 +228,7 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
         } else {
             if (nKind == 3) {
                 if (pPet && !HasHiddenState(pPet) && !pPet->m_bDead && !pPet->m_bBusy)
-                    pPet->CastMagicAtPoint(idType, ptCell.x, ptCell.y);
+                    pPet->CastAtCell(idType, ptCell.x, ptCell.y);
                 return;
             }
             if (hero.IsAutoBusy()) return;
@@ -316,7 +316,7 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
     // 20: the cast.
     const int nForceAttack = bCtrl && g_nPkMode != 1 ? 1 : 0;
     if (nKind == 3) {
-        if (pPet && !pPet->m_bDead && !pPet->m_bBusy) pPet->CastMagicAt(idType, idTarget, nForceAttack, 0);
+        if (pPet && !pPet->m_bDead && !pPet->m_bBusy) pPet->CastOnRole(idType, idTarget, nForceAttack, FALSE);
     } else if (nKind == 6) {
         hero.CastSecondMagic(idType, idTarget);
     } else if (!hero.IsAutoBusy() || pMagic->IsSort(65)) {

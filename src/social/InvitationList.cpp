@@ -80,14 +80,6 @@ BOOL CInvitationList::CreateEventMap() {
     return TRUE;
 }
 
-void CInvitationList::SendInvite(int nAction, OBJID idRole) {
-    m_vecSent.emplace_back(nAction, idRole);
-    // 112 and 113 carry the hero's id as their second value.
-    const bool bSecond = nAction == 112 || nAction == 113;
-    CMsgInvite msg;
-    if (msg.Create(nAction, bSecond ? idRole : 0, 0, 0, bSecond ? 0 : idRole, nullptr)) msg.Send();
-}
-
 void CInvitationList::SetEventPlace(const char* pszName, int nX, int nY) {
     m_strPlaceName = pszName ? pszName : "";
     m_nPlaceX = nX;

@@ -172,35 +172,18 @@ public:
     // The global event flag of answers 107 and 110.
     static BOOL s_bEventFlag;
 
-    // The invitation actions sent (CMsgInvite action, role id); recorded until
-    // the invitation message gets its builder.
-    void SendInvite(int nAction, OBJID idRole = 0);
-    const std::vector<std::pair<int, OBJID>>& GetSent() const { return m_vecSent; }
-    // The current invitation is forgotten; DropCurrent also removes its entry.
+    // The current invitation is forgotten.
     void ClearCurrent() { m_idSender = 0; }
-    void DropCurrent() {
-        ++m_nDropped;
-        m_idSender = 0;
-    }
-    int GetDropped() const { return m_nDropped; }
-    // The answer step of the ascension invitation for a role (button 3487).
-    void RunAnswerStep(OBJID idRole) { m_vecAnswered.push_back(idRole); }
-    std::vector<OBJID> m_vecAnswered;
-    // The sender's step when the hero's invitation was taken (trigger 1200),
-    // the host state of the hero's ascension and the invitation itself.
+    // The entry of a go-now whose preparation script did not run (1203), the
+    // host's step when its invitation was taken (trigger 1200) and the host
+    // state when the host layout opens; counted until they get their bodies.
+    // Least form: the ascension windows (CDlgAscendPrompt, CDlgPendingInviteList) fill it.
+    void DropCurrent() { ++m_nDropped; }
     void RunSenderStep() { ++m_nSenderSteps; }
-    // The movie of the hero's invitation has ended.
-    void SendMovieOver() { ++m_nMovieOvers; }
-    int m_nMovieOvers = 0;
     void ResetHostState() { ++m_nHostResets; }
-    void ResetInvitation() { ++m_nInviteResets; }
+    int m_nDropped = 0;
     int m_nSenderSteps = 0;
     int m_nHostResets = 0;
-    int m_nInviteResets = 0;
-    void ClearRecord() {
-        m_vecSent.clear();
-        m_nDropped = 0;
-    }
 
 private:
     void SendAction(int nAction, OBJID idTarget, DWORD dwAt16 = 0);
@@ -220,8 +203,6 @@ private:
     std::vector<Guest> m_setGuest;
     int m_nJoinMode = 0;
     int m_nJoinModeCopy = 0;
-    std::vector<std::pair<int, OBJID>> m_vecSent;
-    int m_nDropped = 0;
 };
 
 CInvitationList* GetInvitationList();

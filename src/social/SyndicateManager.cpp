@@ -423,7 +423,7 @@ const CSyndicateManager::SynMemberInfo* CSyndicateManager::GetDisplayMember(int 
                                                                             : nullptr;
 }
 
-void CSyndicateManager::RebuildDisplayList() {
+void CSyndicateManager::UpdateMemberList() {
     m_deqDisplay.clear();
     const MemberList& list = m_vecMemberList[0];
     // One pass builds the lookups; each keeps the first record of a key, as

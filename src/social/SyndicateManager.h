@@ -163,7 +163,6 @@ public:
     void QuerySynInfo();
     void QuerySynMembers();
     void SendSynText(DWORD idSyn, int nAction, int nValue);
-    void UpdateMemberList() { ++m_nMemberListUpdates; }
     // The ally (A, 0) and enemy (B, 1) lists of the own (0) and the last
     // queried (1) syndicate, as string actions 100 to 103 fill them.
     struct SynRelationInfo {
@@ -212,7 +211,6 @@ public:
     // window reads it when a page arrives.
     void SetRankListValue(DWORD dwValue) { m_dwRankListValue = dwValue; }
     DWORD GetRankListValue() const { return m_dwRankListValue; }
-    int m_nMemberListUpdates = 0;
     // The current member page number and the page count (string actions 11
     // and 21); the next page asked for is the current one + 1.
     int m_nMemberPage = 0;
@@ -255,9 +253,10 @@ public:
     // The display list: the members of the chosen rank group in member list
     // order, each followed by its partner (and the partner's linked member),
     // its linked member and, for the leader, the members under the leader.
+    // UpdateMemberList builds it again from the member list.
     void SetRankGroup(WORD usGroup) { m_usRankGroup = usGroup; }
     WORD GetRankGroup() const { return m_usRankGroup; }
-    void RebuildDisplayList();
+    void UpdateMemberList();
     int GetDisplayCount() const { return static_cast<int>(m_deqDisplay.size()); }
     const SynMemberInfo* GetDisplayMember(int nIndex) const;
     // The data word of string action 26.

@@ -10,14 +10,16 @@
 
 namespace testkit {
 
-// An offensive type (column 4) harms its target.
-inline void AddMagicTableType(const ClientFolder& folder, DWORD idType, DWORD dwLevel = 0, DWORD dwOffensive = 0) {
+// An offensive type (column 4) harms its target; the target flags are column 7.
+inline void AddMagicTableType(const ClientFolder& folder, DWORD idType, DWORD dwLevel = 0, DWORD dwOffensive = 0,
+                              DWORD dwTargetFlags = 0) {
     std::string line;
     for (int col = 1; col <= 61; ++col) {
         std::string tok = "0";
         if (col == 1) tok = std::to_string(idType);
         if (col == 3) tok = "Skill";
         if (col == 4) tok = std::to_string(dwOffensive);
+        if (col == 7) tok = std::to_string(dwTargetFlags);
         if (col == 8) tok = std::to_string(dwLevel);
         if ((col >= 38 && col <= 42) || (col >= 44 && col <= 47) || col == 53) tok = "NULL";
         line += (col > 1 ? " " : "") + tok;

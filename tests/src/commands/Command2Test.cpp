@@ -9,7 +9,10 @@
 #include "hero/Hero.h"
 #include "platform/ui/Pump.h"
 #include "shell/ClientState.h"
+#include "network/Network.h"
 #include "social/InvitationList.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/Packet.h"
 #include "tests/support/Gbk.h"
 #include "tests/support/ShellKit.h"
 #include "map/GameMap.h"
@@ -34,7 +37,6 @@ std::vector<DWORD>& ExitWays() {
 class Command2Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        GetInvitationList()->ClearRecord();
         GetInvitationList()->Reset();
         GetDlgConfirm().ClearRequests();
         g_objHero.SetID(kHeroId);
@@ -149,6 +151,9 @@ TEST_F(Command2Test, BoxAndPromptRows) {
 }
 
 TEST_F(Command2Test, InvitationRows) {
+    testkit::LoopbackPeer peer;
+    ASSERT_TRUE(g_objNetwork.Create(testkit::LoopbackPeer::Address(), peer.Port(), 5));
+    ASSERT_TRUE(peer.Accept());
     CInvitationList* pList = GetInvitationList();
     Run(1200);
     g_objHero.AddFlag(2);
@@ -160,7 +165,6 @@ TEST_F(Command2Test, InvitationRows) {
     const int refreshed = GetDlgPendingInviteList().GetRefreshed();
     pList->SetHost(55);
     Run(1203);
-    EXPECT_EQ(pList->GetDropped(), 1);
     EXPECT_EQ(GetDlgPendingInviteList().GetRefreshed(), refreshed + 1);
     EXPECT_EQ(pList->GetHost(), 0u);
 
@@ -171,7 +175,15 @@ TEST_F(Command2Test, InvitationRows) {
     pList->SetHost(kHeroId);
     Run(1204);
     EXPECT_EQ(pList->GetHost(), 0u);
-    EXPECT_EQ(pList->GetSent(), (std::vector<std::pair<int, OBJID>>{{118, 0}, {112, 0}, {113, kHeroId}}));
+    // Invitation actions 118 and 112 bare, 113 with the hero's id at +16.
+    g_objNetwork.Flush();
+    const std::vector<std::string> sent = testkit::SplitPackets(peer.ReceiveAvailable());
+    g_objNetwork.Destroy();
+    auto invite = [](BYTE ucAction, DWORD dwAt16) {
+        return testkit::PacketWriter(2231).U8(ucAction).Bytes(std::string(11, '\0')).U32(dwAt16).Bytes(std::string(7, '\0'))
+            .Build();
+    };
+    EXPECT_EQ(sent, (std::vector<std::string>{invite(118, 0), invite(112, 0), invite(113, kHeroId)}));
 }
 
 TEST_F(Command2Test, ReentryAndHideAllRows) {

@@ -344,15 +344,16 @@ TEST_F(ShellHelpersTest, ButtonsOfTheMainWindow) {
     EXPECT_EQ(Posted(267), std::vector<DWORD>{0});
     SetHeroStatusBit(118, false);
 
-    // 3487: the invitation answer for the hero, the toggle only while the light direction is chosen.
-    CInvitationList* pInvites = GetInvitationList();
-    pInvites->m_vecAnswered.clear();
+    // 3487: the leave confirmation of the hero's event, the toggle only while the light direction is chosen.
     const BOOL bShown = GetDlgCrystalBallToggle().IsWindowVisible();
+    TakeConfirms();
     m_dlg.SendMessage(WM_COMMAND, 3487, 0);
     GetDlgLightDirection().m_nState = 1;
     m_dlg.SendMessage(WM_COMMAND, 3487, 0);
     GetDlgLightDirection().m_nState = 0;
-    EXPECT_EQ(pInvites->m_vecAnswered.size(), 2u);
+    size_t nLeaveBoxes = 0;
+    for (const ConfirmRequest& c : TakeConfirms()) nLeaveBoxes += c.dwKind == 100001;
+    EXPECT_EQ(nLeaveBoxes, 2u);
     EXPECT_EQ(GetDlgCrystalBallToggle().IsWindowVisible(), !bShown);
 }
 
@@ -502,7 +503,6 @@ TEST_F(TriggerEventTest, ConfirmationsAndTheHerosRoutines) {
 TEST_F(ShellHelpersTest, TheAscensionHostAndGuestViews) {
     CInvitationList* pInvites = GetInvitationList();
     const int nHost = pInvites->m_nHostResets;
-    const int nInvite = pInvites->m_nInviteResets;
     GetDlgGroup().ShowWindow(SW_SHOW);
     GetDlgTeamInfo().ShowWindow(SW_SHOW);
     GetDlgLightEffect().ShowWindow(SW_SHOW);
@@ -514,8 +514,11 @@ TEST_F(ShellHelpersTest, TheAscensionHostAndGuestViews) {
     EXPECT_EQ(pInvites->m_nHostResets, nHost + 1);
     m_dlg.ShowAscendGuest();
     EXPECT_TRUE(GetDlgRoleDetailChild().IsWindowVisible());
+    pInvites->SetHost(55);
+    pInvites->AddPending(56, "Ann", FALSE);
     m_dlg.ResetAscendInvite();
-    EXPECT_EQ(pInvites->m_nInviteResets, nInvite + 1);
+    EXPECT_EQ(pInvites->GetHost(), 0u);
+    EXPECT_EQ(pInvites->GetPendingAmount(), 0);
     GetDlgAscendPrompt().ShowWindow(SW_HIDE);
     GetDlgRoleDetailChild().ShowWindow(SW_HIDE);
 }

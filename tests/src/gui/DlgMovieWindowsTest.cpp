@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "hero/Hero.h"
+#include "network/Network.h"
 #include "platform/mfc/MediaHosts.h"
 #include "social/InvitationList.h"
 #include "tests/src/gui/PopupTestKit.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/Packet.h"
 #include "ui/system/DlgMediaPlayer.h"
 
 namespace {
@@ -32,14 +35,21 @@ TEST_F(DlgMovieWindowsTest, OnlyTheMovieOverCommandClosesTheWindow) {
     dlg.GetMovie()->RaiseCommand("NEXT", "");
     EXPECT_TRUE(dlg.IsOpen());
     EXPECT_NE(nullptr, dlg.GetMovie());
-    const int nBefore = GetInvitationList()->m_nMovieOvers;
+    testkit::LoopbackPeer peer;
+    ASSERT_TRUE(g_objNetwork.Create(testkit::LoopbackPeer::Address(), peer.Port(), 5));
+    ASSERT_TRUE(peer.Accept());
     GetInvitationList()->SetHost(g_objHero.GetID() ? g_objHero.GetID() : 77);
     const OBJID idSaved = g_objHero.GetID();
     if (!idSaved) g_objHero.SetID(77);
     dlg.GetMovie()->RaiseCommand("MOVIEOVER", "");
     EXPECT_FALSE(dlg.IsOpen());
     EXPECT_EQ(nullptr, dlg.GetMovie());
-    EXPECT_EQ(nBefore + 1, GetInvitationList()->m_nMovieOvers) << "the hero's own invitation reports the end";
+    // The hero's own invitation reports the end: invitation action 132, 27 bytes, no values.
+    g_objNetwork.Flush();
+    const std::vector<std::string> sent = testkit::SplitPackets(peer.ReceiveAvailable());
+    g_objNetwork.Destroy();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], testkit::PacketWriter(2231).U8(132).Bytes(std::string(22, '\0')).Build());
     g_objHero.SetID(idSaved);
     GetInvitationList()->Reset();
     // Shown again: a new control plays from the start.

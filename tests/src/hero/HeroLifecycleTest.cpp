@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "chat/GameUtilMgr.h"
 #include "platform/partners/PartnerCalls.h"
 #include "tests/src/hero/HeroTestKit.h"
 
@@ -39,6 +40,23 @@ TEST_F(HeroTest, ResetGivesTheLoginScreenState) {
     EXPECT_EQ(hero.m_nEnergyLimit, 100);
     EXPECT_NE(hero.m_pCurItem, nullptr);
     EXPECT_GE(CountCommands(1895), 1u);  // the guide manager's reset
+}
+
+TEST_F(HeroTest, ResetStopsTheGuideHintsOfTheLastLogin) {
+    // Half a minute after the start a hero of level 16 to 20 gets hint 2.
+    CHero& hero = g_objHero;
+    hero.SetLevel(18);
+    GetGameUtilMgr()->SetStartTime(timeGetTime());
+    m_clock.Advance(30001);
+    GetGameUtilMgr()->Process();
+    EXPECT_EQ(CountNotices(2), 1u);
+    GetGameUtilMgr()->ClearCards();
+    GetGameUtilMgr()->SetStartTime(timeGetTime());
+    hero.Reset();
+    hero.SetLevel(18);
+    m_clock.Advance(30001);
+    GetGameUtilMgr()->Process();
+    EXPECT_EQ(CountNotices(2), 1u) << "the reset cleared the start time";
 }
 
 TEST_F(HeroTest, TwoResetsEqualOne) {

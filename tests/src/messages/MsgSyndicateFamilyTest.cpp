@@ -113,7 +113,7 @@ TEST_F(MsgSyndicateFamilyTest, MembersAlliesAndEnemiesLeaveTheirLists) {
     ASSERT_TRUE(syn.AddMember("77 Ann 990 1 1000901 30"));
     ASSERT_TRUE(syn.AddMember("77 Bo 980 1 1000902 30"));
     syn.SetRankGroup(990);
-    syn.RebuildDisplayList();
+    syn.UpdateMemberList();
     ASSERT_EQ(syn.GetDisplayCount(), 2);
     const size_t nMembersCmd = CountCommands(1613);
     Run(Syn(SYNACT_NAMED4, 1000901));
@@ -180,6 +180,9 @@ TEST_F(MsgSyndicateFamilyTest, DetailRecordsFillTheOwnOrTheViewedSyndicate) {
             .U8(1).U8(2).U8(3).Text("Hawks", 16).Text(pszLeader, 16).Build();
     };
     syn.AddMember("77 Ann 200 1 5 10");
+    syn.SetRankGroup(200);
+    syn.UpdateMemberList();
+    ASSERT_EQ(syn.GetDisplayCount(), 1);
     syn.m_nMemberPage = 6;
     syn.SetLeaderName("Old");
     Sent();
@@ -191,6 +194,7 @@ TEST_F(MsgSyndicateFamilyTest, DetailRecordsFillTheOwnOrTheViewedSyndicate) {
     EXPECT_STREQ(syn.m_synData[0].szName, "Hawks");
     EXPECT_STREQ(syn.GetLeaderName(), "Boss");
     EXPECT_TRUE(syn.GetMemberList(0).empty());
+    EXPECT_EQ(syn.GetDisplayCount(), 0) << "the member view is built again from the empty list";
     EXPECT_EQ(CommandData(1163), std::vector<DWORD>{0});
     std::vector<std::string> asked = Sent();
     ASSERT_EQ(asked.size(), 1u);

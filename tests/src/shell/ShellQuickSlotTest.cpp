@@ -12,6 +12,7 @@
 #include "gui/MyDialog.h"
 #include "hero/Magic.h"
 #include "items/Item.h"
+#include "messages/MsgInteract.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
@@ -75,7 +76,7 @@ protected:
         info.dwDistance = 1000;  // every role and the mouse cell are in range
         auto* pMagic = new CMagic(info);
         g_objHero.InsertMagic(pMagic, nList);
-        testkit::AddMagicTableType(m_folder, idType, info.dwLevel);
+        testkit::AddMagicTableType(m_folder, idType, info.dwLevel, 0, dwTarget);
         return pMagic;
     }
     static void Entry(int nCell, int nKind, DWORD dwA, DWORD dwB) {
@@ -97,6 +98,20 @@ protected:
         return pRole;
     }
     const std::vector<CHero::CMagicRequest>& Casts() { return g_objHero.m_vecMagicRequest; }
+    // The magic attacks (interaction 1022, kind 21) sent for a creature since the last look.
+    size_t CreatureCasts(OBJID idCreature) {
+        size_t n = 0;
+        for (const std::string& p : SentPackets()) {
+            testkit::PacketReader r(p);
+            if (r.Type() != 1022) continue;
+            r.Seek(8);
+            const OBJID idSender = r.U32();
+            r.Seek(20);
+            n += idSender == idCreature && r.U16() == INTERACT_MAGICATTACK;
+        }
+        m_received.clear();
+        return n;
+    }
 
     std::vector<CPet*> m_pets;
 };
@@ -229,11 +244,13 @@ TEST_F(ShellQuickSlotTest, CreatureEntries) {
     g_objHero.AddPetRole(pOut, 0);
     g_objHero.m_vecActivePet.push_back(pOut->GetRoleId());
     Magic(8000, 10, 2, 2);
+    pOut->SetMagic(8000, 1, 0);
+    pOut->SetStatus(0, 0, 0, 0);
     Entry(0, 3, 555, 8000);
+    SentPackets();
+    m_received.clear();
     m_dlg.UseMagic(1, FALSE, FALSE, FALSE);
-    ASSERT_EQ(pOut->m_vecCast.size(), 1u);
-    EXPECT_EQ(pOut->m_vecCast[0].idMagicType, 8000u);
-    EXPECT_EQ(static_cast<OBJID>(pOut->m_vecCast[0].nA), pOut->GetRoleId());
+    EXPECT_EQ(CreatureCasts(pOut->GetRoleId()), 1u) << "the creature's own magic attack is sent";
     EXPECT_TRUE(Casts().empty());
 
     // Not out but known: the entry casts as a hero magic with the creature's id.
@@ -241,7 +258,6 @@ TEST_F(ShellQuickSlotTest, CreatureEntries) {
     g_objHero.AddAttachedPet(555);
     Magic(8000, 10, 2);
     m_dlg.UseMagic(1, FALSE, FALSE, FALSE);
-    EXPECT_EQ(pOut->m_vecCast.size(), 1u);
     ASSERT_EQ(Casts().size(), 1u);
     EXPECT_EQ(Casts()[0].idCreature, pOut->GetRoleId());
     EXPECT_EQ(Casts()[0].idTarget, g_objHero.GetRoleId());

@@ -110,7 +110,7 @@ TEST_F(SyndicateManagerTest, TheDisplayListFollowsPartnersAndLinks) {
     Member("Spe", 980, 6);
     Member("Bob", 200, 7);
     m_pSyn->SetRankGroup(990);
-    m_pSyn->RebuildDisplayList();
+    m_pSyn->UpdateMemberList();
     EXPECT_EQ(DisplayNames(), (std::vector<std::string>{"Sec", "Pia", "Pil", "Lin", "Spe"}))
         << "each 990 or 980 member in list order, its partner, the partner's link, then its own link";
     EXPECT_EQ(m_pSyn->GetDisplayMember(-1), nullptr);
@@ -122,10 +122,10 @@ TEST_F(SyndicateManagerTest, TheDisplayListFollowsPartnersAndLinks) {
     Member("Sub", 200, 9, "...", 8);
     Member("Su2", 200, 10, "...", 8);
     m_pSyn->SetRankGroup(1000);
-    m_pSyn->RebuildDisplayList();
+    m_pSyn->UpdateMemberList();
     EXPECT_EQ(DisplayNames(), (std::vector<std::string>{"Lea", "Sub", "Su2"})) << "a partner not in the list adds nothing";
     m_pSyn->SetRankGroup(200);
-    m_pSyn->RebuildDisplayList();
+    m_pSyn->UpdateMemberList();
     EXPECT_EQ(m_pSyn->GetDisplayCount(), 8) << "Pia brings Pil twice";
 
     // Clearing the member list empties the display list too.
@@ -311,7 +311,7 @@ TEST_F(SyndicateManagerTest, TheResetClearsTheSessionStateAndKeepsTheSyndicate) 
     m_pSyn->SetRank(990);
     Member("Ann", 990, 5);
     m_pSyn->SetRankGroup(990);
-    m_pSyn->RebuildDisplayList();
+    m_pSyn->UpdateMemberList();
     m_pSyn->SetLinkedName("Ann");
     m_pSyn->SetLeaderName("Lead");
     m_pSyn->AddWarReport("line");

@@ -1,6 +1,0 @@
-#include "chat/TalkHint.h"
-
-CTalkHint* GetTalkHint() {
-    static CTalkHint s_objTalkHint;
-    return &s_objTalkHint;
-}
