@@ -11,6 +11,7 @@
 #include "base/SharedHelpers.h"
 #include "gui/GuiConfig.h"
 #include "map/GameMap.h"
+#include "platform/data/ClientData.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
@@ -28,6 +29,22 @@ namespace {
 
 constexpr DWORD kTipSecondColor = 0xffffff00;
 constexpr int kPlainTipFontSize = 12;
+
+// A caption in the button's colour and size, styled by the current set-up
+// record: its first value, its style flag (a shadow when set), its effect
+// colour and its caption font, the effect moved by (1, 1).
+void ShowCaptionText(int nX, int nY, DWORD dwColor, const char* pszText, int nFontSize) {
+    IClientDataMgr* pClient = QueryClientDataMgr();
+    platform::data::CSetupTable* pTable = pClient ? pClient->QuerySetupData() : nullptr;
+    const platform::data::CSetupInfo* pSetup = pTable ? pTable->GetCurrent() : nullptr;
+    if (!pSetup) {
+        CMyBitmap::ShowString(nX, nY, dwColor, pszText, nullptr, nFontSize);
+        return;
+    }
+    const char* pszFont = pSetup->strCaptionFont.empty() ? nullptr : pSetup->strCaptionFont.c_str();
+    CMyBitmap::ShowString(nX, nY, dwColor, pszText, pszFont, nFontSize, static_cast<int>(pSetup->dwWord0),
+                          pSetup->dwWord1 != 0 ? _TEXT_STYLE_SHADOW : _TEXT_STYLE_NORMAL, pSetup->dwWord2, CMyPos{1, 1});
+}
 
 platform::data::IDataAni* ControlPicture(const char* pszTitle) {
     if (!pszTitle || !pszTitle[0] || strcasecmp(pszTitle, "NULL") == 0) return nullptr;
@@ -197,8 +214,8 @@ void CMyButton::Show(int nDlgX, int nDlgY) {
     if (m_bCaptionMode) {
         char szText[64] = {};
         CopyDBCSString(szText, GetWindowText().c_str(), 63);
-        if (m_nFrame == 0) CMyBitmap::ShowString(m_nDrawX + 1, m_nDrawY, m_dwCaptionColor, szText, nullptr, m_nCaptionFontSize);
-        CMyBitmap::ShowString(m_nDrawX, m_nDrawY, m_dwCaptionColor, szText, nullptr, m_nCaptionFontSize);
+        if (m_nFrame == 0) ShowCaptionText(m_nDrawX + 1, m_nDrawY, m_dwCaptionColor, szText, m_nCaptionFontSize);
+        ShowCaptionText(m_nDrawX, m_nDrawY, m_dwCaptionColor, szText, m_nCaptionFontSize);
     } else {
         if (platform::data::IDataAni* pBack = ControlPicture(m_szBackground))
             pBack->Show(0, m_nDrawX + m_nPicOffsetX + m_nBackOffsetX - 2, m_nDrawY + m_nPicOffsetY + m_nBackOffsetY - 2,

@@ -2451,8 +2451,11 @@ public:
     // The hero's called-out pets, in a fixed order.
     std::vector<CPlayer*> GetPetRoles() const;
     int GetPetAmount() const { return static_cast<int>(m_setPet.size()); }
-    // The kill chain and the kill counter of the statuses that count kills.
+    // The kills of the statuses that count them (status 58): each monster
+    // the hero or its creature kills under one adds one; the main panel's
+    // status bar shows the count (command 4031 with 37).
     void StepKillCounter() { ++m_nKillCounter; }
+    int GetKillCounter() const { return m_nKillCounter; }
     int m_nKillCounter = 0;
     // TRUE on the map whose id is the number of game text 220010.
     BOOL IsNoticeFreeMap(OBJID idMap) const;

@@ -6,6 +6,7 @@
 #include "base/PostCmd.h"
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
+#include "hero/Magic.h"
 #include "items/BoothBusiness.h"
 #include "items/EquipBindManager.h"
 #include "items/Item.h"
@@ -16,6 +17,8 @@
 #include "social/SocialManagers.h"
 
 namespace {
+
+constexpr DWORD kWeaponMasterySort = 15;
 
 // Kinds 0 to 2 answer the package queries; kind 3 is only searched.
 CItemPackage* QueriedPackage(const CHero& hero, int nPackage) {
@@ -200,7 +203,17 @@ int CHero::GetWeaponValue() {
     const CItem* pLeft = GetEquipment(5);
     const int a = pRight ? pRight->GetInfo().usValue32 : 0;
     const int b = pLeft ? pLeft->GetInfo().usValue32 : 0;
-    const int nValue = a && b ? (a + b) / 2 : (a ? a : (b ? b : 1));
+    int nValue = a && b ? (a + b) / 2 : (a ? a : (b ? b : 1));
+    // Weapon mastery: each magic of sort 15 made for a weapon kind in hand
+    // (its weapon type, column 22) adds its value (column 14).
+    const int nRightKind = pRight ? pRight->GetWeaponKind() : 0;
+    const int nLeftKind = pLeft ? pLeft->GetWeaponKind() : 0;
+    for (const CMagic* pMagic : m_setMagic) {
+        const MagicTypeRecord& r = pMagic->m_infoMagicType;
+        const int nKind = static_cast<int>(r.dwWeaponType);
+        if (r.dwSort == kWeaponMasterySort && nKind != 0 && (nKind == nRightKind || nKind == nLeftKind))
+            nValue += static_cast<int>(r.dwColumn14);
+    }
     return nValue;
 }
 

@@ -99,8 +99,7 @@ public:
     // The incoming request window, unless a mission or the cultivation view takes it.
     void ShowIncomingRequest(DWORD dwData, const char* pszText, DWORD dwRecord, int nKind);
     // Picks up the map item on the hero's cell.
-    void PickItemAtHero() { ++m_nPickAtHero; }
-    int m_nPickAtHero = 0;
+    void PickItemAtHero();
     // The game start's bars: the creature bar shown, its sub window hidden,
     // the mini map in its game state.
     void ShowGameBars();

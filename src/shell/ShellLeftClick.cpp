@@ -480,6 +480,15 @@ BOOL CMyShellDlg::PickItemUnderMouse() {
     return TRUE;
 }
 
+void CMyShellDlg::PickItemAtHero() {
+    CGameMap* pMap = GetGameMap();
+    if (!pMap) return;
+    const int nX = g_objHero.GetPosX();
+    const int nY = g_objHero.GetPosY();
+    const OBJID idItem = pMap->GetMapItemAt(nX, nY);
+    if (MapItemInfo* pItem = idItem != 0 ? pMap->GetMapItemManager().Find(idItem) : nullptr) PickItem(pItem, nX, nY);
+}
+
 void CMyShellDlg::PickItem(MapItemInfo* pItem, int nCellX, int nCellY) {
     if (!pItem) return;
     CHero& hero = g_objHero;

@@ -185,3 +185,42 @@ TEST_F(MyButtonTest, ACheckCyclesThroughItsStatesAndRefusesOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MyButtonTest, ACaptionTakesTheStyleOfTheSetUpRecord) {
+    // The record's style flag gives the caption a shadow in the record's
+    // effect colour, one pixel right and down; without it the text stands alone.
+    auto redPixels = [](const RECT& rc) {
+        int n = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x) {
+                const uint32_t c = platform::gfx::BackBuffer().At(x, y);
+                n += ((c >> 16) & 0xff) > 0xc0 && ((c >> 8) & 0xff) < 0x40 && (c & 0xff) < 0x40;
+            }
+        return n;
+    };
+    struct Case {
+        const char* pszRecord;
+        bool bShadow;
+    };
+    const Case cases[] = {
+        {"Word0\tWord1\tWord2\tFontName\tCaptionFont\n0\t1\t0xFFFF0000\t\t\n", true},
+        {"Word0\tWord1\tWord2\tFontName\tCaptionFont\n0\t0\t0xFFFF0000\t\t\n", false},
+    };
+    for (const Case& c : cases) {
+        m_folder.Write("data/clientdata/setup.tsv", c.pszRecord);
+        platform::data::ReloadDataLibraries();
+        CMyButton btn;
+        Make(btn, CRect(100, 100, 200, 120));
+        btn.SetSkin(0, 0, "Two", nullptr, 0);
+        btn.SetCaption("WWWW", 0xffffff);
+        platform::gfx::ResetForTest();
+        btn.Show(0, 0);
+        EXPECT_EQ(redPixels(RECT{95, 95, 205, 130}) > 10, c.bShadow) << c.pszRecord;
+    }
+    m_folder.Remove("data/clientdata/setup.tsv");
+    platform::data::ReloadDataLibraries();
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hero/Hero.h"
+#include "hero/Magic.h"
 #include "items/Item.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/HeroPackages.h"
@@ -243,6 +244,43 @@ TEST_F(HeroPackageTest, WhoMayWearAnItem) {
     EXPECT_FALSE(hero.CanWear(pSpirit, 0));
     EXPECT_EQ(testkit::ChatLineTexts(), std::vector<std::string>{"spirit item"});
     delete pSpirit;
+}
+
+TEST_F(HeroPackageTest, TheWeaponValueAveragesTheHandsAndAddsTheMasteryOfTheirKinds) {
+    CHero& hero = g_objHero;
+    auto weapon = [](DWORD id, DWORD idType, WORD usValue) {
+        CItem* pItem = new CItem(id, idType);
+        pItem->GetInfo().usValue32 = usValue;
+        return pItem;
+    };
+    // A mastery magic: sort 15 for a weapon kind, its value in column 14.
+    auto mastery = [&hero](DWORD idType, DWORD dwSort, DWORD dwWeaponKind, DWORD dwValue) {
+        MagicTypeRecord info{};
+        info.idMagicType = idType;
+        info.dwSort = dwSort;
+        info.dwWeaponType = dwWeaponKind;
+        info.dwColumn14 = dwValue;
+        hero.InsertMagic(new CMagic(info), 0);
+    };
+    EXPECT_EQ(hero.GetWeaponValue(), 1) << "empty hands";
+    CItem* pRight = weapon(51, 410001, 30);  // weapon kind 410
+    CItem* pLeft = weapon(52, 420002, 21);   // weapon kind 420
+    hero.SetEquipment(4, pRight);
+    EXPECT_EQ(hero.GetWeaponValue(), 30);
+    hero.SetEquipment(5, pLeft);
+    EXPECT_EQ(hero.GetWeaponValue(), 25);
+    mastery(7101, 15, 410, 4);
+    mastery(7102, 15, 420, 3);
+    mastery(7103, 15, 430, 100);  // a kind not in hand
+    mastery(7104, 14, 410, 100);  // another sort
+    mastery(7105, 15, 0, 100);    // no weapon kind
+    EXPECT_EQ(hero.GetWeaponValue(), 32);
+    hero.SetEquipment(5, nullptr);
+    EXPECT_EQ(hero.GetWeaponValue(), 34);
+    hero.ClearMagic();
+    hero.SetEquipment(4, nullptr);
+    delete pRight;
+    delete pLeft;
 }
 
 }  // namespace

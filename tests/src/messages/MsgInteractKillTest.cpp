@@ -191,6 +191,41 @@ TEST_F(MsgInteractKillTest, KillsByTheHeroCountForTheKoEventOnly) {
     hero.m_nKoScale = 100;
 }
 
+TEST_F(MsgInteractKillTest, KillsUnderTheCountingStatusStepTheKillCounter) {
+    CHero& hero = g_objHero;
+    hero.ResetCombat();
+    struct Case {
+        bool bCounting;
+        OBJID idKiller;
+        int nCount;
+        size_t nRefreshes;
+    };
+    const Case cases[] = {
+        {false, kHeroId, 0, 0},  // no counting status
+        {true, kHeroId, 1, 1},
+        {true, kPlayerId, 1, 0},  // another player's kill
+        {true, kHeroId, 2, 1},
+    };
+    AddViewed(kPlayerId, 11, 12);
+    for (const Case& c : cases) {
+        if (c.bCounting)
+            hero.AddStatus(StatusMask(58));
+        else
+            hero.ClearStatus(StatusMask(58));
+        ClearPosted();
+        AddViewed(kMonsterId, 12, 12, 401);
+        Run(Interact(INTERACT_KILLED, c.idKiller, kMonsterId, 0, 0, 12, 12));
+        EXPECT_EQ(hero.GetKillCounter(), c.nCount);
+        size_t nRefreshes = 0;
+        for (const auto& post : TakePosted()) nRefreshes += post.first == 4031 && post.second == 37;
+        EXPECT_EQ(nRefreshes, c.nRefreshes);
+        GetGameMap()->GetPlayerSet()->DelPlayer(kMonsterId, TRUE, TRUE);
+    }
+    hero.ClearStatus(StatusMask(58));
+    hero.ResetCombat();
+    EXPECT_EQ(hero.GetKillCounter(), 0) << "a new combat starts from none";
+}
+
 TEST_F(MsgInteractKillTest, AKillerOutOfViewIsLookedUpAmongThePets) {
     CMonsterFace* pFace = GetMonsterFace();
     CPet* pPet = new CPet;

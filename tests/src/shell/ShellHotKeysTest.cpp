@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "map/MapItemManager.h"
 #include "platform/gui/DiZarMgr.h"
 #include "platform/gui/JxEdit.h"
 #include "platform/partners/PartnerCalls.h"
@@ -277,6 +278,30 @@ TEST_F(ShellHotKeysTest, TheTotemHallAndCastleSceneCloseByTheirModeAndTheWebPage
     EXPECT_FALSE(page.IsWindowVisible());
     EXPECT_EQ(page.GetUrl(), "about:blank");
     EXPECT_TRUE(m_dlg.CloseTopWindow(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellHotKeysTest, ThePickUpKeyPicksTheItemOnTheHerosCellOnly) {
+    BindKey('P', 0, 21);
+    CGameMap* pMap = GetGameMap();
+    CMapItemManager& items = pMap->GetMapItemManager();
+    auto picking = [](OBJID idItem) {
+        const CommandInfo& cmd = g_objHero.m_Info.cmdProc;
+        return cmd.iType == _COMMAND_PICKUP && cmd.idTarget == idItem;
+    };
+    items.Add(880101, 1010010, 0, 11, 10, 0, 0);  // beside the hero
+    g_objHero.m_Info.cmdProc = MakeCommand(_COMMAND_STAND);
+    EXPECT_TRUE(m_dlg.ProcessHotKey('P'));
+    EXPECT_FALSE(picking(880101));
+    items.Add(880102, 1010010, 0, 10, 10, 0, 0);  // under the hero
+    EXPECT_TRUE(m_dlg.ProcessHotKey('P'));
+    EXPECT_TRUE(picking(880102));
+    EXPECT_EQ(g_objHero.m_Info.cmdProc.posTarget.x, 10);
+    EXPECT_EQ(g_objHero.m_Info.cmdProc.posTarget.y, 10);
+    items.Clear();
 }
 
 }  // namespace
