@@ -15,6 +15,9 @@ public:
     POINT GetPos() const { return m_ptPos; }
     void Reset() { ++m_nResets; }
     void EnableWindow(BOOL bEnable) { m_bEnabled = bEnable; }
+    // The embedded browser takes input only while enabled.
+    void EnableBrowser(BOOL bEnable) { m_bBrowserEnabled = bEnable; }
+    BOOL IsBrowserEnabled() const { return m_bBrowserEnabled; }
     BOOL IsWindowEnabled() const { return m_bEnabled; }
     // Starts the window's closing step (mode 1 from the close-all step).
     void BeginClose(int nMode) {
@@ -29,6 +32,7 @@ public:
 private:
     BOOL m_bVisible = FALSE;
     BOOL m_bEnabled = TRUE;
+    BOOL m_bBrowserEnabled = TRUE;
     POINT m_ptPos{0, 0};
 };
 
