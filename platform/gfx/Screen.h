@@ -29,6 +29,11 @@ void SetFlipDumpFolder(const std::string& folder);
 // lock held: the window shows the image. Null removes it; ResetForTest keeps it.
 using FlipListener = void (*)(const Surface& screen);
 void SetFlipListener(FlipListener listener);
+// Called by ShowString, ShowStringEx and ShowEmotionString with each text they draw (point,
+// colour, text, size as asked): tests read where a window put its lines.
+// Null removes it; ResetForTest keeps it.
+using TextListener = void (*)(int nX, int nY, DWORD dwColor, const char* pszText, int nFontSize);
+void SetTextListener(TextListener listener);
 // Back to a fresh 1024 x 768 device: black buffers, no targets, no post
 // effect, default camera, frame count 0, device usable.
 void ResetForTest();

@@ -127,7 +127,11 @@ bool GlyphSetsPixels(const Unit& unit, int size) {
     return false;
 }
 
+TextListener g_textListener = nullptr;
+
 }  // namespace
+
+void SetTextListener(TextListener listener) { g_textListener = listener; }
 
 }  // namespace platform::gfx
 
@@ -140,6 +144,7 @@ BOOL CMyBitmap::GameFontCreate() {
 
 void CMyBitmap::ShowString(int nX, int nY, DWORD dwColor, const char* pszText, const char*, int nFontSize, int,
                            RENDER_TEXT_STYLE nStyle, DWORD dwEffectColor, CMyPos posEffectOffset) {
+    if (g_textListener && pszText) g_textListener(nX, nY, dwColor, pszText, nFontSize);
     DrawStyled(nX, nY, dwColor, pszText, EffectiveSize(nFontSize), nStyle, dwEffectColor, posEffectOffset, false,
                false);
 }
@@ -160,6 +165,7 @@ void CMyBitmap::ShowTString(int nX, int nY, DWORD dwColor, const char* pszText, 
 void CMyBitmap::ShowEmotionString(int nX, int nY, DWORD dwColor, const char* pszText, const char*, int nFontSize,
                                   int, RENDER_TEXT_STYLE nStyle, DWORD dwEffectColor, CMyPos posEffectOffset,
                                   IDataIcon* pIcons) {
+    if (g_textListener && pszText) g_textListener(nX, nY, dwColor, pszText, nFontSize);
     DrawStyled(nX, nY, dwColor, pszText, EffectiveSize(nFontSize), nStyle, dwEffectColor, posEffectOffset, false,
                pIcons != nullptr);
 }

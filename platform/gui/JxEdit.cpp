@@ -316,6 +316,7 @@ void CJxEdit::ShowContent() {
             CMyBitmap::ShowBlock(xOf(line.nStart, from), y, xOf(line.nStart, to), y + size, 0x80000000 | m_dwCaretColor);
         }
         std::string shown = m_strText.substr(line.nStart, line.nLength);
+        if (m_bPassword) shown.assign(shown.size(), '*');
         while (!shown.empty() && platform::gui::CellWidth(shown, size) > maxWidth) {
             shown.resize(static_cast<size_t>(PrevCharStart(shown, static_cast<int>(shown.size()))));
         }

@@ -38,6 +38,10 @@ public:
     void SetMoneyType(BOOL bMoney = TRUE) { m_bNumber = bMoney ? 1 : 0; }
     // The next typed key first empties the text.
     void SetCleanTxtDownFirst(BOOL bClean = TRUE) { m_bCleanFirst = bClean ? 1 : 0; }
+    // Password entry: every byte is drawn as '*' (a double-byte character as
+    // two, which take its width); the text itself is only read by the program.
+    void SetPassword(BOOL bPassword) { m_bPassword = bPassword ? 1 : 0; }
+    BOOL IsPassword() const { return m_bPassword; }
     void SetWindowTextA(const char* text) override;
 
     // Lines of a multi-line edit: broken at "\r\n" and wrapped at the maximum line length.
@@ -59,6 +63,7 @@ public:
     BYTE m_bNumber = 0;
     BYTE m_bChinese = 1;
     BYTE m_bCleanFirst = 0;
+    BYTE m_bPassword = 0;
 
 protected:
     struct Line {

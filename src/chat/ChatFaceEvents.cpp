@@ -21,7 +21,7 @@
 #include "ui/chat/DlgChatReport.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgFriendAmityPanel.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgSystemMenu.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/data/GameDataSet.h"
 #include "ui/chat/DlgChatInsert.h"
 #include "ui/chat/DlgPigeonQueue.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 #include "views/ChatLinkMgr.h"
 
 namespace {

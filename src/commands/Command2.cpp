@@ -16,7 +16,7 @@
 #include "social/InvitationList.h"
 #include "ui/main/DlgTwoLinePrompt.h"
 #include "ui/relations/DlgPendingInviteList.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
 

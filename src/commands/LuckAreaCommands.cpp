@@ -3,7 +3,7 @@
 // the main panel's luck-area icon.
 #include "base/GameTextFormat.h"
 #include "commands/CommandTable.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 #include "views/LuckAreaManager.h"
 
 namespace {

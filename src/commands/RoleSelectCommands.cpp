@@ -15,7 +15,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/activities/DlgLeaveButton.h"
 #include "ui/main/DlgMain.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "shell/ClientState.h"
 #include "shell/LoginStep.h"
 #include "shell/MyShellDlg.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
 

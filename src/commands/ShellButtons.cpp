@@ -7,7 +7,7 @@
 #include "social/InvitationList.h"
 #include "ui/activities/DlgLightDirection.h"
 #include "ui/main/DlgMain.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
 

@@ -111,7 +111,7 @@ LRESULT RunWindowProc(CMyShellDlg& dlg, UINT message, WPARAM wParam, LPARAM lPar
         const DWORD dwKind = static_cast<DWORD>(wParam);
         CMultiInfoManager* pManager = GetMultiInfoManager();
         if (CMyData* pData = pManager->GetMyData(dwHandle)) {
-            if (dwKind > 100000 && dwKind < 100092) GetDlgConfirm().OnRequest(dwKind, pData);
+            if (dwKind > 100000 && dwKind < 100092) GetDlgConfirm().OnRequest(static_cast<int>(dwKind), pData);
             pManager->DelMyData(dwHandle);
         }
         return ShellBaseProc(dlg, message, wParam, lParam);

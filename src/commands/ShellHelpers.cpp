@@ -18,7 +18,7 @@
 #include "role/ScreenEffectManager.h"
 #include "shell/MyShellDlg.h"
 #include "ui/activities/DlgNumenSelect.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgSkipAnimation.h"
 
 OBJID g_idMemoryStoneItem = 0;

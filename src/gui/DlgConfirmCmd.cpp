@@ -11,8 +11,6 @@
 #include "platform/core/Clock.h"
 #include "platform/ui/Messages.h"
 
-DWORD g_dwConfirmCmdPending = 0;
-
 namespace {
 
 constexpr DWORD kCmdCancel = 130;
@@ -172,10 +170,10 @@ void CDlgConfirmCmd::OnOk() {
 void CDlgConfirmCmd::OnSpecial() {
     if (OtherClientsPlay()) {
         AskServerConfirm(kCmdSpecialConfirmed, 0, false);
-        g_dwConfirmCmdPending = m_dwData;
+        g_objHero.m_dwPendingExerciseTarget = m_dwData;
     } else if (g_objHero.GetToggleState()) {
         g_objHero.SetToggleState(0);
-        g_dwConfirmCmdPending = m_dwData;
+        g_objHero.m_dwPendingExerciseTarget = m_dwData;
     } else {
         PostCmd(kCmdToggleOn, kToggleOnData);
     }

@@ -7,9 +7,6 @@
 #include "gui/KvDialog.h"
 #include "gui/KvStatic.h"
 
-// The data value a special button left for the main window's command handling.
-extern DWORD g_dwConfirmCmdPending;
-
 class CItem;
 
 class CDlgConfirmCmd : public CKvDialog {

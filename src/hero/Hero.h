@@ -2111,6 +2111,28 @@ public:
     const CVipInfo& GetVipInfo() const { return m_infoVip; }
     void SetVipLevel(DWORD dwLevel) { m_infoVip = CVipInfo{dwLevel > 0 ? 1u : 0u, dwLevel}; }
     int m_nToggleState = 0;
+    // What the confirm box leaves with the hero or reads of it: the flower
+    // question waits for its answer (commands 251 and 252 clear it); the
+    // crystal question of typed box 52 is open; the offline training the
+    // box ends when it closes; the target the exercise question left for the
+    // main window's commands 129 and 1627 and the tip box; the role an item is
+    // being used on.
+    BOOL m_bFlowerPending = FALSE;
+    BOOL m_bCrystalQuestion = FALSE;
+    BOOL IsOfflineTraining() const { return m_bOfflineTraining; }
+    void SetOfflineTraining(BOOL bTraining) { m_bOfflineTraining = bTraining; }
+    BOOL m_bOfflineTraining = FALSE;
+    DWORD m_dwPendingExerciseTarget = 0;
+    OBJID m_idPendingItemTarget = 0;
+    // The hero's pending counter (typed box 404 reads it); mode 1 also asks
+    // the server for it. Least form: the counter's feature sets it.
+    int GetPendingCount(int nMode);
+    int m_nPendingCount = 0;
+    // An item of the packages into the creature package: not for a bound
+    // item (state 2 or 3) or a full creature package; posts 1015.
+    void PutItemInBestionPackage(OBJID idItem);
+    // String action 31 with the text (at most 255 bytes); nothing for null.
+    int SendStringAction31(const char* pszText);
     // The state count that action messages set (the guide hints read it).
     int GetStateCount() const { return m_nStateCount; }
     void SetStateCount(int nCount) { m_nStateCount = nCount; }

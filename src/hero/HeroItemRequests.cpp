@@ -209,3 +209,16 @@ int CHero::SendItem2043Act7(DWORD a, DWORD b) { return CMsgItem2043::SendRequest
 
 int CHero::SendBstPackage9(OBJID id) { return id ? SendBst(9, 1, id, 0) : 0; }
 int CHero::SendBstPackage10() { return SendBst(10, 1, 1, 0); }
+
+void CHero::PutItemInBestionPackage(OBJID idItem) {
+    CItem* pItem = FindItem(idItem, true);
+    if (!pItem || pItem->m_ucBindState == 2 || pItem->m_ucBindState == 3) return;
+    if (GetPackageAmount(1) >= GetPackageCapacity(1)) return;
+    if (!SendBst(1, GetID(), idItem, 0)) return;
+    PostCmd(1015, 0);
+}
+
+int CHero::GetPendingCount(int nMode) {
+    (void)nMode;
+    return m_nPendingCount;
+}

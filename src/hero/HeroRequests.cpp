@@ -7,6 +7,7 @@
 #include "base/BaseFunc.h"
 #include "base/MyData.h"
 #include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "items/BoothBusiness.h"
@@ -129,6 +130,12 @@ void CHero::SetPkMode(int nMode, BOOL bSend) {
 
 int CHero::SendAction9628() { return SendActionA(GetID(), m_Info.posCell.x, m_Info.posCell.y, GetDir(), 9628, 0); }
 int CHero::SendAction9629() { return SendActionB(GetID(), 9629); }
+int CHero::SendStringAction31(const char* pszText) {
+    if (!pszText) return 0;
+    char szText[256] = "";
+    CopyDBCSString(szText, pszText, sizeof szText - 1);
+    return SendStringAction(31, szText, 0);
+}
 int CHero::SendAction9630() { return SendActionB(GetID(), 9630); }
 int CHero::SendAction9633(DWORD dwValue) { return SendActionE(dwValue, GetID(), 9633); }
 

@@ -12,7 +12,7 @@
 #include "messages/MsgReader.h"
 #include "platform/data/ClientData.h"
 #include "social/InvitationList.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/tasks/AutoPathManager.h"
 
 namespace {
@@ -165,7 +165,7 @@ void CMsgInvite::Process(void* /*pInfo*/) {
             list.SetInviteType(1);
             if (idTarget == idHero) {
                 PostCmd1126(105, 0);
-                ShowConfirmBox(100088, GameText(220301));
+                ShowConfirmBoxEx(GameText(220301), 100088);
                 PostCmd(3432, 0);
             } else {
                 PostCmd1126(89, 0);

@@ -12,7 +12,7 @@
 #include "messages/MsgReader.h"
 #include "platform/data/ClientData.h"
 #include "social/RequestMgr.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/core/Clock.h"
 #include "platform/data/RoleData.h"
 #include "role/SpeechHandlers.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "base/MyData.h"
+#include "base/PostCmd.h"
 #include "messages/MsgStringAction.h"
 
 namespace {
@@ -57,6 +59,27 @@ CConfirmListener::CConfirmListener() : m_idEvent(0) {
 
 CConfirmListener::~CConfirmListener() {
     if (CConfirmListenerMgr* pMgr = GetConfirmListenerMgr()) pMgr->Unregister(m_idEvent);
+}
+
+void CConfirmForwardListener::OnConfirmOk(CMyData* pData) {
+    if (m_pOwner) m_pOwner->OnConfirmOk(pData);
+}
+
+void CConfirmForwardListener::OnConfirmCancel(CMyData* pData) {
+    if (m_pOwner) m_pOwner->OnConfirmCancel(pData);
+}
+
+void CConfirmForwardListener::OnConfirmEvent(CMyData* pData) {
+    if (m_pOwner) m_pOwner->OnConfirmEvent(pData);
+}
+
+int CConfirmForwardListener::AskConfirm(CMyData& request) {
+    request["EventIdOkCFM"].SetInt(GetEventId());
+    const auto& children = request.GetChildren();
+    const auto it = children.find(CMyString("confirmTypeCFM"));
+    if (it == children.end() || it->second->GetType() != CMyData::TYPE_INT || it->second->GetInt() == 0)
+        request["confirmTypeCFM"].SetInt(2);
+    return PostCmdData1128(request, 100001);
 }
 
 int CConfirmListenerMgr::Register(CConfirmListener* pListener) {

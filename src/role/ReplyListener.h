@@ -53,6 +53,31 @@ private:
     int m_idEvent;
 };
 
+// The owner side of a forwarding listener: the handlers the answers go to.
+class IConfirmAnswer {
+public:
+    virtual ~IConfirmAnswer() = default;
+    virtual void OnConfirmOk(CMyData* pData) = 0;
+    virtual void OnConfirmCancel(CMyData* pData) = 0;
+    virtual void OnConfirmEvent(CMyData* pData) = 0;
+};
+
+// A listener that hands its answers on to its owner, and asks the question.
+class CConfirmForwardListener : public CConfirmListener {
+public:
+    explicit CConfirmForwardListener(IConfirmAnswer* pOwner = nullptr) : m_pOwner(pOwner) {}
+    void SetOwner(IConfirmAnswer* pOwner) { m_pOwner = pOwner; }
+    void OnConfirmOk(CMyData* pData) override;
+    void OnConfirmCancel(CMyData* pData) override;
+    void OnConfirmEvent(CMyData* pData) override;
+    // Posts the request as a plain confirm request whose answers come back
+    // here ("EventIdOkCFM" is this listener; layout 2 unless it has one).
+    int AskConfirm(CMyData& request);
+
+private:
+    IConfirmAnswer* m_pOwner;
+};
+
 class CConfirmListenerMgr {
 public:
     // The next free event id (the first is 1).

@@ -37,6 +37,8 @@ public:
     void ReloadEffect() { m_bReloadEffect = TRUE; }
 
     int GetNumber() const { return m_nNumber; }
+    // The next show loads its look again.
+    void ResetLook() { m_nNumber = -1; }
     int GetMotion() const { return m_nMotion; }
     int GetFrame() const { return m_nFrame; }
     int GetSize() const { return m_nSize; }

@@ -46,6 +46,7 @@
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 
 int g_nStatus = _STATUS_NONE;
@@ -85,12 +86,12 @@ void ShowStateLoading() {
 
 void DrawStateConfirm() {
     CDlgConfirm& confirm = GetDlgConfirm();
-    if (confirm.IsShown()) confirm.ShowDialog();
+    if (confirm.IsWindowVisible()) confirm.Show();
 }
 
 void HideStateConfirm() {
     CDlgConfirm& confirm = GetDlgConfirm();
-    if (confirm.IsShown()) confirm.ShowWindow(SW_HIDE);
+    if (confirm.IsWindowVisible()) confirm.ShowWindow(SW_HIDE);
 }
 
 void StopStateSounds() {
@@ -222,13 +223,13 @@ void CMyShellDlg::ShowStatusCheckPwdProtect() {
     m_dlgSecurityCardRemove.Show();
     m_dlgSecurityCardInput.Show();
     CDlgConfirm& confirm = GetDlgConfirm();
-    if (confirm.IsShown()) {
+    if (confirm.IsWindowVisible()) {
         // The box stays the player's way out of a lost connection.
         if (!bConnected) {
             g_nStatus = _STATUS_CHECKPWDPROTECT;
             g_objLoginAnswer.Clear();
         }
-        confirm.ShowDialog();
+        confirm.Show();
     }
     EndShow();
     ReadAnswer();
@@ -337,7 +338,7 @@ void CMyShellDlg::ShowStatusError() {
     if (!BeginShow()) return;
     ClearStateScreen();
     CDlgConfirm& confirm = GetDlgConfirm();
-    if (confirm.IsShown()) confirm.ShowDialog();
+    if (confirm.IsWindowVisible()) confirm.Show();
     EndShow();
     DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_ERROR")
 }

@@ -137,7 +137,7 @@ void CMyCommandMsg::OnTeamEvent(HWND hSender) {
     if (GetValue(3) != 0 && pEntry) {
         char szText[256] = "";
         if (FormatGameText(szText, sizeof szText, GameText(kTextTeamLeft), {pEntry->szName}))
-            GetDlgConfirm().ShowText(szText);
+            GetDlgConfirm().ShowByType(999999, szText, 0, 0, 0, 0);
     }
     team.ClearRegistration();
 }

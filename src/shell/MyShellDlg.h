@@ -520,6 +520,9 @@ public:
     BOOL m_bSetupFlag2 = FALSE;
     BOOL m_bSetupFlag3 = FALSE;
     char m_szSetupName[64] = "";
+    // The two amounts typed confirm box 100 shows, set by the command that opens it.
+    I64 m_i64ConfirmFirst = 0;
+    I64 m_i64ConfirmSecond = 0;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -29,6 +29,7 @@
 #include "shell/MyShellDlg.h"
 #include "shell/ScreenMode.h"
 #include "ui/system/DlgConfirm.h"
+#include "ui/system/DlgConfirmTip.h"
 #include "ui/system/DlgMediaPlayer.h"
 
 namespace {
@@ -235,8 +236,13 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
         GetDlgLoading().Create(CDlgLoading::IDD, GetSafeHwnd());
         GetDlgLoading().ShowWindow(SW_HIDE);
         break;
-    case 158:
+    case CDlgConfirm::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgConfirm(), 0, 1);
         GetDlgConfirm().ShowWindow(SW_HIDE);
+        break;
+    case CDlgConfirmTip::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgConfirmTip(), 0, 0);
+        GetDlgConfirmTip().ShowWindow(SW_HIDE);
         break;
     case CDlgMediaPlayer::IDD:
         GetDlgMediaPlayer().RegisterDialog(CDlgMediaPlayer::IDD, this, 0);

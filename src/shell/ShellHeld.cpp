@@ -31,7 +31,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {

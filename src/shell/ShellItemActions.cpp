@@ -21,6 +21,7 @@
 #include "role/GamePlayerSet.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgWebPopup.h"
 
@@ -276,7 +277,7 @@ void CMyShellDlg::OfferHeldToTrade() {
         }
         const CFriendInfo* pRecord = hero.GetFriend(idPartner, 1);
         if (hero.IsPetItemInUse(pItem) && (!pRecord || pRecord->partnerGrade > 0)) {
-            ShowConfirmBoxEx(GameText(127316), 446, 0, 0, pRecord ? 0 : static_cast<int>(idPartner));
+            GetDlgConfirm().ShowByType(446, GameText(127316), pRecord ? 0 : static_cast<int>(idPartner), 0, 0, 0);
             PostCmd(kCmdRefreshItems, 0);
             return;
         }

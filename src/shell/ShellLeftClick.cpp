@@ -41,6 +41,7 @@
 #include "ui/main/ScriptWindows.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgSmallPrompt.h"
 #include "ui/tasks/AutoPathManager.h"
@@ -225,7 +226,11 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     if (dlgConfirm.IsWaitingSynName() && (GetKeyState(VK_SHIFT) & 0x8000) && pSet) {
         CPlayer* pFocus = pSet->GetFocusPlayer(1);
         CSyndicateManager* pSyn = pFocus ? pFocus->GetSynMgr() : nullptr;
-        if (pSyn && pSyn->GetSynId() != 0) dlgConfirm.SetInputText(pSyn->GetSynName());
+        if (pSyn && pSyn->GetSynId() != 0) {
+            char szName[17] = "";
+            CopyDBCSString(szName, pSyn->GetSynName(), 16);
+            dlgConfirm.SetClickedName(szName);
+        }
     }
 
     // 7: the role under the cursor.

@@ -69,7 +69,7 @@ void CMyShellDlg::OnRButtonDown(UINT nFlags, CPoint point) {
         g_objChatMsgManager.AddMsgById(130006, kRightChannel, kRightRed);
         return;
     }
-    if (GetDlgConfirm().IsShown() && (GetKeyState(VK_SHIFT) & 0x8000)) return;
+    if (GetDlgConfirm().IsWindowVisible() && (GetKeyState(VK_SHIFT) & 0x8000)) return;
     // 5.
     CDlgPlayerMenu& playerMenu = GetDlgTargetHead().m_dlgPlayerMenu;
     if (playerMenu.IsWindowVisible()) playerMenu.ShowWindow(0);

@@ -27,7 +27,7 @@
 #include "social/SyndicateManager.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgNpcTalk.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "views/CorpsWarManager.h"
 

@@ -375,3 +375,15 @@ void CInvitationList::SendRequest113() { SendAction(113, 0, g_objHero.GetID()); 
 void CInvitationList::SendRequest109() { SendAction(109, 0); }
 
 void CInvitationList::SendRequest132() { SendAction(132, 0); }
+
+void CInvitationList::SendAction119() {
+    SendAction(119, 0);
+    PostCmd(4014, 0);
+}
+
+int CInvitationList::s_nState = 0;
+
+int CInvitationList::SetState(int nState) {
+    m_nState = s_nState = nState;
+    return nState;
+}

@@ -146,6 +146,12 @@ public:
     void SendRequest113();
     void SendRequest109();
     void SendRequest132();
+    // The invitation answer of the confirm box (action 119); posts 4014.
+    void SendAction119();
+    // The list's state, kept with a process-wide copy; returns it.
+    int SetState(int nState);
+    int GetState() const { return m_nState; }
+    static int s_nState;
 
     // Posts 4017 with the inviter's name, id and flag.
     void PostInviteReceived(const char* pszName, OBJID idInviter, int nFlag);
@@ -203,6 +209,7 @@ private:
     std::vector<Guest> m_setGuest;
     int m_nJoinMode = 0;
     int m_nJoinModeCopy = 0;
+    int m_nState = 0;
 };
 
 CInvitationList* GetInvitationList();

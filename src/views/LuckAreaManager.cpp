@@ -6,7 +6,7 @@
 #include "hero/Hero.h"
 #include "messages/MsgLuckArea.h"
 #include "platform/data/ClientData.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
 

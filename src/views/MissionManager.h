@@ -241,6 +241,10 @@ public:
     const CTypeRecord* GetTypeRecord(WORD usKey) const;
     void ClearTypeRecords() { m_mapTypeRecord.clear(); }
     BOOL SendListRequest();
+    // The confirm box's mission questions: the list of instance missions,
+    // and the sign-up answer (a non-zero value signs up).
+    BOOL SendMissionQuery() { return SendListRequest(); }
+    BOOL SendMissionQuery2(int nValue) { return SendSignUp(nValue != 0); }
     void SetTeamInfo(int nA, int nB, UI64 u64C) { m_infoTeam = {nA, nB, u64C}; }
     const CTeamInfo& GetTeamInfo() const { return m_infoTeam; }
 

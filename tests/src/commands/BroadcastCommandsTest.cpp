@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "platform/data/DataLibraries.h"
 #include "network/Network.h"
+#include "tests/support/ConfirmBox.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/Packet.h"
 #include "tests/support/ShellKit.h"
@@ -49,18 +50,18 @@ TEST_F(BroadcastCommandsTest, BelowLevelFiftyTheHeroIsToldWhy) {
 }
 
 TEST_F(BroadcastCommandsTest, DataZeroAsksWithTheBroadcastTextShowingItsLinkByName) {
-    GetDlgConfirm().ClearRequests();
     GetDlgChatInsert().SetBroadcastText("buy $[1 77 2 Sword]$ now");
     SendMainWndMsg(WM_MY_MESSAGE, 231, 0);
     kit.Pump();
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    const CDlgConfirm::Request& request = GetDlgConfirm().GetRequests()[0];
-    EXPECT_EQ(request.dwKind, 100007u);
-    EXPECT_EQ(request.strText, "buy [Sword] now");
-    EXPECT_EQ(request.nOkCmd, 231);
-    EXPECT_EQ(request.nOkData, 1);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxClass(), "CConfirmEmoteTextHandler");
+    EXPECT_EQ(testkit::BoxMessage().rfind("buy [Sword] now", 0), 0u) << testkit::BoxMessage();
+    // OK confirms the broadcast: command 231 with data 1.
+    kit.Dlg().received.clear();
+    testkit::Box().OnOk();
+    EXPECT_EQ(Posted(231), 1);
+    EXPECT_FALSE(testkit::BoxShown());
     GetDlgChatInsert().SetBroadcastText("");
-    GetDlgConfirm().ClearRequests();
 }
 
 // What the confirmed broadcast sends: the request, then the queue window's

@@ -14,6 +14,7 @@
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/Packet.h"
 #include "tests/support/Gbk.h"
+#include "tests/support/ConfirmBox.h"
 #include "tests/support/ShellKit.h"
 #include "map/GameMap.h"
 #include "role/ReplyListener.h"
@@ -38,7 +39,7 @@ class Command2Test : public ::testing::Test {
 protected:
     void SetUp() override {
         GetInvitationList()->Reset();
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         g_objHero.SetID(kHeroId);
         dlg.received.clear();
     }
@@ -109,16 +110,17 @@ TEST_F(Command2Test, TheLeaveButtonShowsOnTheCeremonyMapAndLeavesItOnOk) {
     } rows[] = {{kHeroId, 1000778, TRUE, "couple, during"}, {1000778, kHeroId, FALSE, "couple, after"},
                 {1000778, 1000779, TRUE, "guest, during"}, {0, 0, FALSE, "guest, after"}};
     for (const auto& row : rows) {
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         pWedding->SetCouple(row.idFirst, row.idSecond);
         pWedding->SetActive(row.bActive);
         leave.OnLeave();
         platform::ui::Pump();
-        ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u) << row.text;
-        EXPECT_EQ(GetDlgConfirm().GetRequests()[0].dwKind, 100001u);
-        EXPECT_EQ(GetDlgConfirm().GetRequests()[0].strText, row.text);
-        EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nOkEventId, leave.GetLeaveEventId());
+        ASSERT_TRUE(testkit::BoxShown()) << row.text;
+        EXPECT_EQ(testkit::BoxClass(), "CConfirmHandler");
+        EXPECT_EQ(testkit::BoxMessage(), row.text);
+        EXPECT_EQ(testkit::BoxInt("EventIdOkCFM"), leave.GetLeaveEventId());
     }
+    testkit::CloseBox();
     pWedding->SetActive(FALSE);
 
     // OK hides the button and leaves: the hero is told to stand.
@@ -134,17 +136,17 @@ TEST_F(Command2Test, TheLeaveButtonShowsOnTheCeremonyMapAndLeavesItOnOk) {
     EXPECT_EQ(g_objHero.m_deqCmd.back().iType, _COMMAND_STAND);
     g_objHero.m_deqCmd.clear();
     pWedding->SetMap(1008);
-    GetDlgConfirm().ClearRequests();
 }
 
 TEST_F(Command2Test, BoxAndPromptRows) {
     GetDlgTwoLinePrompt().ShowWindow(SW_HIDE);
     Run(1010);
     platform::ui::Pump();  // the request it posted
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].dwKind, 100001u);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].strText, "go on?");
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nOkCmd, 0);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxMessage(), "go on?");
+    EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 0);
+    EXPECT_EQ(testkit::BoxInt("confirmTypeCFM"), 1) << "a box without a command has OK alone";
+    testkit::CloseBox();
     Run(1011);
     EXPECT_TRUE(GetDlgTwoLinePrompt().IsWindowVisible());
     GetDlgTwoLinePrompt().ShowWindow(SW_HIDE);

@@ -14,6 +14,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Pump.h"
 #include "social/GuideManager.h"
+#include "tests/support/ConfirmBox.h"
 #include "tests/support/ShellKit.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgTimedNotice.h"
@@ -223,25 +224,35 @@ TEST_F(CommandDispatchTest, DataTreesRunOnlyWhileRegisteredAndAreReleasedOnce) {
 
 TEST_F(CommandDispatchTest, ConfirmRequestsOutsideTheKindsAreReleasedWithoutABox) {
     CMultiInfoManager* manager = GetMultiInfoManager();
-    CDlgConfirm& confirm = GetDlgConfirm();
-    confirm.ClearRequests();
+    testkit::CloseBox();
     CMyData data;
     data["strTextCFM"].SetString("sure?");
     data["PostCmdOkIdCFM"].SetInt(255);
     const size_t stored = manager->GetStoredAmount();
-    for (DWORD dwKind : {100000u, 100092u, 100001u, 100091u}) {
+    const struct {
+        DWORD dwKind;
+        bool bShown;
+        const char* pszClass;
+    } kRows[] = {{100000, false, ""},
+                 {100092, false, ""},
+                 {100001, true, "CConfirmHandler"},
+                 {100091, true, "CConfirmCmd919Handler"}};
+    for (const auto& row : kRows) {
         const DWORD dwHandle = manager->AddMyData(data);
-        SendMainWndMsg(WM_MY_CONFIRM, dwKind, dwHandle);
-        EXPECT_EQ(manager->GetMyData(dwHandle), nullptr) << dwKind;
+        SendMainWndMsg(WM_MY_CONFIRM, row.dwKind, dwHandle);
+        EXPECT_EQ(manager->GetMyData(dwHandle), nullptr) << row.dwKind;
+        EXPECT_EQ(testkit::BoxShown(), row.bShown) << row.dwKind;
+        EXPECT_EQ(testkit::BoxClass(), row.pszClass) << row.dwKind;
+        if (row.bShown) {
+            EXPECT_EQ(testkit::BoxMessage(), "sure?");
+        }
     }
     EXPECT_EQ(manager->GetStoredAmount(), stored);
-    ASSERT_EQ(confirm.GetRequests().size(), 2u);
-    EXPECT_EQ(confirm.GetRequests()[0].dwKind, 100001u);
-    EXPECT_EQ(confirm.GetRequests()[0].strText, "sure?");
-    EXPECT_EQ(confirm.GetRequests()[0].nOkCmd, 255);
-    EXPECT_EQ(confirm.GetRequests()[1].dwKind, 100091u);
+    EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 255);
+    // A tree id that is no longer registered changes nothing.
     SendMainWndMsg(WM_MY_CONFIRM, 100001, 999999);
-    EXPECT_EQ(confirm.GetRequests().size(), 2u);
+    EXPECT_EQ(testkit::BoxClass(), "CConfirmCmd919Handler");
+    testkit::CloseBox();
 }
 
 TEST_F(CommandDispatchTest, SyndicateJobPagesAndTimedNoticesReachTheirDialogs) {

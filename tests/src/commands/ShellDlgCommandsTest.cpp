@@ -54,7 +54,10 @@ TEST_F(ShellDlgCommandsTest, TreesAreReleasedOnceHandledAndTheirIdsReused) {
     ASSERT_TRUE(PostCmdData1128(data, 5));  // no confirm-box kind: only released
     platform::ui::Pump();
     const auto messages = Messages();
-    ASSERT_EQ(messages.size(), 3u);
+    // The box that the request opened posts command 429 last.
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[3].message, WM_MY_MESSAGE);
+    EXPECT_EQ(messages[3].wParam, 429u);
     EXPECT_EQ(treesThere, 3);
     EXPECT_NE(messages[0].lParam, messages[1].lParam);
     EXPECT_NE(messages[1].lParam, messages[2].lParam);
@@ -63,8 +66,8 @@ TEST_F(ShellDlgCommandsTest, TreesAreReleasedOnceHandledAndTheirIdsReused) {
     // The first id freed is the first one given out again.
     ASSERT_TRUE(PostCmdData(4043, data));
     platform::ui::Pump();
-    ASSERT_EQ(Messages().size(), 4u);
-    EXPECT_EQ(Messages()[3].lParam, messages[0].lParam);
+    ASSERT_EQ(Messages().size(), 5u);
+    EXPECT_EQ(Messages()[4].lParam, messages[0].lParam);
 }
 
 TEST_F(ShellDlgCommandsTest, UnknownTreeIdsAreIgnored) {

@@ -18,7 +18,7 @@
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/activities/DlgLightDirection.h"
 #include "ui/main/DlgMain.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgSkipAnimation.h"
 #include "ui/main/DlgLightEffect.h"
 #include "items/ShopPriceRecord.h"
@@ -225,7 +225,6 @@ TEST_F(ShellHelpersTest, ElectricMedicineOnRolesAndOnTheHerosCreature) {
         pCreatureItem->SetBestionAttr(attr);
         pCreatureItem->m_nCreatureLevel = c.nLevel;
         pCreatureItem->m_ucGrade = c.ucGrade;
-        GetDlgConfirm().ClearRequests();
         m_dlg.UseItemOnRole(pPet);
         if (c.dwText) {
             EXPECT_EQ(Posted(1197), std::vector<DWORD>{c.dwText});

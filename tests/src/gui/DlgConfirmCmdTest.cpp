@@ -43,7 +43,7 @@ protected:
         GetKeyedDataMgr()->SetMainClient(FALSE);
         GetKeyedDataMgr()->ClearRoles();
         g_objHero.SetToggleValue(0);
-        g_dwConfirmCmdPending = 0;
+        g_objHero.m_dwPendingExerciseTarget = 0;
         m_kit.Add(m_dlg, false);
         m_kit.ClearPosted();
     }
@@ -158,11 +158,11 @@ TEST_F(DlgConfirmCmdTest, TheSpecialButtonEndsTheToggleOrAsksForIt) {
     m_dlg.Show(8);
     m_kit.ClickCtrl(m_dlg, 1104);
     EXPECT_EQ(CommandCount(1214, 4), 1);
-    EXPECT_EQ(g_dwConfirmCmdPending, 0u);
+    EXPECT_EQ(g_objHero.m_dwPendingExerciseTarget, 0u);
     g_objHero.SetToggleValue(1);
     m_dlg.Show(8);
     m_kit.ClickCtrl(m_dlg, 1104);  // asks the server to end the toggle (9757 with 0)
-    EXPECT_EQ(g_dwConfirmCmdPending, 8u);
+    EXPECT_EQ(g_objHero.m_dwPendingExerciseTarget, 8u);
     EXPECT_EQ(CommandCount(1214, 4), 1);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/data/ClientData.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/ConfirmBox.h"
 #include "tests/support/HeroPackages.h"
 
 namespace {
@@ -81,15 +82,15 @@ TEST_F(BestionRebornSelectTest, TheMainCreatureTakesItsTableRow) {
     EXPECT_EQ(Select().SetMainItem(2), 1) << "not a creature";
     Creature(3, kOtherKind, 40);
     EXPECT_EQ(Select().SetMainItem(3), 3) << "no table row";
-    GetDlgConfirm().ClearRequests();
+    testkit::CloseBox();
     Creature(4, kType, 40, 29);
     EXPECT_EQ(Select().SetMainItem(4), 5) << "the rebirth amount is not reached";
     EXPECT_EQ(Select().GetMainItem(), 0u);
     platform::ui::Pump();
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].dwKind, 100001u);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].strText, "grade 0 needs 30");
-    GetDlgConfirm().ClearRequests();
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxClass(), "CConfirmHandler");
+    EXPECT_EQ(testkit::BoxMessage(), "grade 0 needs 30");
+    testkit::CloseBox();
     Creature(5, kType, 40);
     EXPECT_EQ(Select().SetMainItem(5), 0);
     EXPECT_EQ(Select().GetMainItem(), 5u);

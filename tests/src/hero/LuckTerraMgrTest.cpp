@@ -11,7 +11,7 @@
 #include "network/NetMsg.h"
 #include "platform/data/DataLibraries.h"
 #include "social/RequestMgr.h"
-#include "ui/system/DlgConfirm.h"
+#include "tests/support/ConfirmBox.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/LevelTable.h"
 
@@ -168,32 +168,40 @@ TEST_F(LuckTerraMgrTest, RequestsFromOthersOpenOneConfirmBoxEach) {
     m_folder.Write("data/clientdata/luckarea.tsv", "Kind\tName\tEffect\tFee\tAddition\n77\tMeadow\tfx\t0\t0\n");
     platform::data::ReloadDataLibraries();
     GetRequestMgr()->Reset();
-    GetDlgConfirm().ClearRequests();
+    testkit::CloseBox();
     Run(Answer(8, 0, 0, 0, {"3 Elder 1", "4 Warden 2"}));
     auto request = [](uint8_t ucType, uint32_t uRecord, uint32_t idRole, uint32_t idEntry, uint32_t uValue,
                       const std::string& text) {
         return testkit::PacketWriter(2518).U8(ucType).Zeros(3).U32(uRecord).U32(idRole).U32(0).U32(idEntry)
             .U32(uValue).Strings({text}).Build();
     };
+    // The box shows the text and OK posts its command with the role.
+    auto expectBox = [this](const char* pszText, DWORD dwOk, DWORD dwData) {
+        platform::ui::Pump();
+        ASSERT_TRUE(testkit::BoxShown()) << pszText;
+        EXPECT_EQ(testkit::BoxMessage(), pszText);
+        ClearCommands();
+        testkit::Box().OnOk();
+        EXPECT_EQ(CommandData(dwOk), std::vector<DWORD>{dwData}) << pszText;
+        EXPECT_FALSE(testkit::BoxShown());
+    };
     Run(request(1, 0, 1000501, 3, 5, "come"));
+    expectBox("Elder|come|5", 4255, 1000501);
     Run(request(1, 0, 1000501, 3, 5, "again"));     // already pending
     Run(request(1, 0, 1000504, 9, 5, "nobody"));    // no entry of that id
     Run(request(4, 77, 1000502, 3, 6, "no record"));  // a luck area, but no table 66 record
+    platform::ui::Pump();
+    EXPECT_FALSE(testkit::BoxShown()) << "no box for these";
     Run(request(4, 66, 1000503, 4, 7, "join"));
     platform::ui::Pump();
-    const std::vector<CDlgConfirm::Request>& boxes = GetDlgConfirm().GetRequests();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].strText, "Elder|come|5");
-    EXPECT_EQ(boxes[0].nOkCmd, 4255);
-    EXPECT_EQ(boxes[0].nOkData, 1000501);
-    EXPECT_EQ(boxes[0].nCancelCmd, 4256);
-    EXPECT_EQ(boxes[1].strText, "Warden|join|7|Grove");
-    EXPECT_EQ(boxes[1].nOkCmd, 4253);
-    EXPECT_EQ(boxes[1].nCancelCmd, 4254);
-    EXPECT_EQ(boxes[1].nCancelData, 1000503);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxMessage(), "Warden|join|7|Grove");
+    EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 4253);
+    ClearCommands();
+    testkit::Box().OnCancel();
+    EXPECT_EQ(CommandData(4254), std::vector<DWORD>{1000503});
     EXPECT_STREQ(g_objHero.GetTitleA(), "come");
     EXPECT_STREQ(g_objHero.GetTitleB(), "join");
-    GetDlgConfirm().ClearRequests();
     GetRequestMgr()->Reset();
 }
 

@@ -21,7 +21,7 @@
 #include "tests/support/Packet.h"
 #include "tests/support/ShellKit.h"
 #include "ui/main/DlgMain.h"
-#include "ui/system/DlgConfirm.h"
+#include "tests/support/ConfirmBox.h"
 
 namespace {
 
@@ -244,11 +244,11 @@ TEST_F(RoleSelectTest, AFullAccountHidesTheListAndARestorationIsAnnounced) {
     EXPECT_FALSE(roles.IsWindowVisible());
 
     Post(3726, 903);
-    EXPECT_TRUE(GetDlgConfirm().IsShown());
-    EXPECT_EQ(GetDlgConfirm().GetText(), "Back%s is back");
-    GetDlgConfirm().ShowWindow(SW_HIDE);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxMessage(), "Back%s is back");
+    testkit::CloseBox();
     Post(3726, 4444);
-    EXPECT_FALSE(GetDlgConfirm().IsShown());
+    EXPECT_FALSE(testkit::BoxShown());
     g_objHero.SetLevel(nLevel);
 }
 

@@ -24,7 +24,7 @@
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/Packet.h"
 #include "tests/support/ShellKit.h"
-#include "ui/system/DlgConfirm.h"
+#include "tests/support/ConfirmBox.h"
 #include "tests/support/ChatLines.h"
 
 namespace {
@@ -286,7 +286,7 @@ class SecurityCardCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_objChatMsgManager.ClearLines(1);
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         dlg.received.clear();
     }
     void TearDown() override { g_objChatMsgManager.ClearLines(1); }
@@ -378,7 +378,7 @@ TEST_F(SecurityCardCommandTest, TheServersAnswersFollowTheirTable) {
         if (c.removeShown) remove.ShowWindow(SW_SHOW);
         g_nStatus = c.status;
         g_objChatMsgManager.ClearLines(1);
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         dlg.received.clear();
         const size_t nSent = server.StringActions().size();
 
@@ -390,16 +390,14 @@ TEST_F(SecurityCardCommandTest, TheServersAnswersFollowTheirTable) {
         EXPECT_EQ(remove.IsWindowVisible() != 0, c.removeAfter) << what;
         EXPECT_EQ(g_nStatus, c.statusAfter) << what;
         EXPECT_EQ(Posted(1197), c.msgBoxes) << what;
-        const auto& requests = GetDlgConfirm().GetRequests();
         if (c.confirmCmd == 0) {
-            EXPECT_TRUE(requests.empty()) << what;
-        } else if (requests.size() != 1) {
-            ADD_FAILURE() << what << ": " << requests.size() << " confirm boxes";
+            EXPECT_FALSE(testkit::BoxShown()) << what;
         } else {
-            EXPECT_EQ(requests[0].nOkCmd, c.confirmCmd) << what;
-            EXPECT_EQ(requests[0].strText, c.confirmText) << what;
-            EXPECT_EQ(requests[0].nOkData, c.confirmData) << what;
-            EXPECT_EQ(requests[0].nCancelCmd, 0) << what;
+            EXPECT_TRUE(testkit::BoxShown()) << what;
+            EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), c.confirmCmd) << what;
+            EXPECT_EQ(testkit::BoxMessage(), c.confirmText) << what;
+            EXPECT_EQ(testkit::BoxInt("PostCmdOkDataCFM"), c.confirmData) << what;
+            EXPECT_EQ(testkit::BoxInt("PostCmdCancelIdCFM"), 0) << what;
         }
     }
     EXPECT_TRUE(server.Actions().empty());
@@ -437,19 +435,20 @@ TEST_F(SecurityCardCommandTest, CardRemovalAndStateAskFirstThenSend) {
     };
     const Case cases[] = {{382, "remove the card?", CardAction(9798, 1)}, {383, "card state?", CardAction(9798, 2)}};
     for (const Case& c : cases) {
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         remove.ShowWindow(SW_SHOW);
         const size_t nSent = server.Actions().size();
         Send(c.cmd, 0);
-        ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u) << c.cmd;
-        const CDlgConfirm::Request& r = GetDlgConfirm().GetRequests()[0];
-        EXPECT_EQ(r.nOkCmd, static_cast<int>(c.cmd));
-        EXPECT_EQ(r.nOkData, 1);
-        EXPECT_EQ(r.strText, c.text);
+        ASSERT_TRUE(testkit::BoxShown()) << c.cmd;
+        EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), static_cast<int>(c.cmd));
+        EXPECT_EQ(testkit::BoxInt("PostCmdOkDataCFM"), 1);
+        EXPECT_EQ(testkit::BoxMessage(), c.text);
         EXPECT_EQ(server.Actions().size(), nSent);
         EXPECT_TRUE(remove.IsWindowVisible());
 
-        Send(c.cmd, static_cast<DWORD>(r.nOkData));
+        // The player's OK sends the command again with data 1.
+        testkit::Box().OnOk();
+        kit.Pump();
         EXPECT_EQ(server.Actions().back(), c.sent) << c.cmd;
         EXPECT_EQ(server.Actions().size(), nSent + 1);
         // Only the removal hides the prompt.

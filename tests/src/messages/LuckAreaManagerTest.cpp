@@ -11,7 +11,7 @@
 #include "hero/Hero.h"
 #include "shell/MyShellDlg.h"
 #include "tests/src/messages/InteractTestKit.h"
-#include "ui/system/DlgConfirm.h"
+#include "tests/support/ConfirmBox.h"
 #include "views/LuckAreaManager.h"
 
 namespace {
@@ -30,12 +30,12 @@ protected:
         m_pMgr->Reset();
         m_pMgr->UpdateArea(Area(11, ""), 1);      // free
         m_pMgr->UpdateArea(Area(12, "Wolves"), 1);  // held by others
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         g_objHero.SetMoneyForTest(1000);
     }
     void TearDown() override {
         m_pMgr->Reset();
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         InteractTest::TearDown();
     }
     static CLuckArea Area(DWORD idArea, const char* pszOwner, int nValue = 0) {
@@ -63,13 +63,15 @@ protected:
         }
         return out;
     }
-    // The confirm boxes raised: (command, text, data); then none.
+    // The question the confirm box asks, as "OK command, text, OK data", and
+    // the box closed; a message box without an OK command stays.
     std::vector<std::string> TakeBoxes() {
         platform::ui::Pump();
         std::vector<std::string> out;
-        for (const CDlgConfirm::Request& r : GetDlgConfirm().GetRequests())
-            out.push_back(std::to_string(r.nOkCmd) + " " + r.strText + " " + std::to_string(r.nOkData));
-        GetDlgConfirm().ClearRequests();
+        if (!testkit::BoxShown() || testkit::BoxInt("PostCmdOkIdCFM") == 0) return out;
+        out.push_back(std::to_string(testkit::BoxInt("PostCmdOkIdCFM")) + " " + testkit::BoxMessage() + " " +
+                      std::to_string(testkit::BoxInt("PostCmdOkDataCFM")));
+        testkit::CloseBox();
         return out;
     }
     void RunCommand(DWORD dwCmd, DWORD dwData) {
@@ -109,7 +111,8 @@ TEST_F(LuckAreaManagerTest, AnOccupiedAreaAsksForTheFeeFirst) {
     m_pMgr->EnterArea(12, TRUE, TRUE);
     EXPECT_TRUE(LuckSent().empty());
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_EQ(GetDlgConfirm().GetText(), "need 90 silver");
+    EXPECT_EQ(testkit::BoxMessage(), "need 90 silver");
+    EXPECT_EQ(testkit::BoxInt("confirmTypeCFM"), 1) << "OK alone";
 }
 
 TEST_F(LuckAreaManagerTest, HoldingOrChallengingAnotherAreaAsksBeforeEntering) {

@@ -12,7 +12,7 @@
 #include "base/BaseFunc.h"
 #include "tests/src/messages/InteractTestKit.h"
 #include "tests/support/VirtualClock.h"
-#include "ui/system/DlgConfirm.h"
+#include "tests/support/ConfirmBox.h"
 #include "views/MissionManager.h"
 
 namespace {
@@ -30,13 +30,13 @@ protected:
         m_folder.Write("data/clientdata/55.tsv", "Type\tName\tMinCount\tDuration\n3\tRaid\t2\t600\n");
         platform::data::ReloadDataLibraries();
         ReleaseMissionManager();
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         TakePosted();
     }
     void TearDown() override {
         GetGameMap()->GetRegionTables().Clear();
         ReleaseMissionManager();
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         InteractTest::TearDown();
     }
     static CMissionManager& Mgr() { return *GetMissionManager(); }
@@ -99,15 +99,18 @@ TEST_F(MissionRunTest, TheTeleportConfirmAsksOnlyWhileDueInTheMissionRegion) {
     Mgr().SetTeleport(0, nNow + 10, 5);
     Mgr().ShowTeleportConfirm(4, 5, "gate");
     Commands();
-    EXPECT_TRUE(GetDlgConfirm().GetRequests().empty()) << "not ready: no box";
+    EXPECT_FALSE(testkit::BoxShown()) << "not ready: no box";
     Mgr().SetTeleport(1, nNow + 10, 5);
     Mgr().ShowTeleportConfirm(4, 5, "gate");
     Commands();
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].dwKind, 100002u);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].strText, "leave for Raid?");
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nOkCmd, 3827);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nSubKind, 100001);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxClass(), "CConfirmDataCmdHandler");
+    EXPECT_EQ(testkit::BoxMessage(), "leave for Raid?");
+    EXPECT_EQ(testkit::BoxInt("subconfirmTypeCFM"), 100001);
+    // OK hands the whole request on as data command 3827.
+    testkit::Box().OnOk();
+    EXPECT_EQ(CountDataCommands(3827), 1u);
+    EXPECT_EQ(CountCommands(3827), 0u);
 }
 
 TEST_F(MissionRunTest, CompletionAndConditionTexts) {
@@ -160,8 +163,8 @@ TEST_F(MissionRunTest, TextsUsedAsFormatsTakeOnlyTheirArguments) {
     Mgr().SetTeleport(1, static_cast<int>(platform::clock::Now()) + 10, 5);
     Mgr().ShowTeleportConfirm(4, 5, "gate");
     Commands();
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].strText, "") << "a text that asks for numbers gets no name";
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxMessage(), "") << "a text that asks for numbers gets no name";
 }
 
 TEST_F(MissionRunTest, KillLevelsAndTheDurationText) {

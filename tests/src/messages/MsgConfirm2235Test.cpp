@@ -16,7 +16,7 @@
 #include "tests/src/messages/WorldTestKit.h"
 #include "tests/support/Gbk.h"
 #include "tests/support/SampleMap.h"
-#include "ui/system/DlgConfirm.h"
+#include "tests/support/ConfirmBox.h"
 #include "views/WeddingMgr.h"
 
 namespace {
@@ -35,7 +35,7 @@ protected:
         WorldTest::SetUp();
         m_folder.Write("data/text/wedding.txt", "230239\tleave the hall?\n");
         platform::data::ReloadDataLibraries();
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         Mgr().End(TRUE);
         Mgr().SetMap(1008);
         GetPairActionManager()->Reset();
@@ -44,7 +44,7 @@ protected:
         Mgr().End(TRUE);
         Mgr().SetMap(1008);
         GetPairActionManager()->Reset();
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         WorldTest::TearDown();
     }
     static CWeddingMgr& Mgr() { return *GetWeddingMgr(); }
@@ -109,7 +109,7 @@ TEST_F(WeddingTest, TheLeadingHerosCeremony) {
     EXPECT_EQ(pOther->m_Info.nMarkWord, 1);
     EXPECT_EQ(PartCalls(pOther), (std::vector<std::pair<int, int>>{{6, 0}, {5, 0}, {6, 1}, {5, 1}}));
     EXPECT_EQ(CeremonyStates(), (std::vector<DWORD>{0, 1}));
-    EXPECT_TRUE(GetDlgConfirm().GetRequests().empty());
+    EXPECT_FALSE(testkit::BoxShown());
 
     // A new ceremony counts its step again.
     Run(Ceremony(4, worldkit::kHeroId, kOtherId, kCeremonyMap));
@@ -194,18 +194,16 @@ TEST_F(WeddingTest, EndingByActionSixAsksToLeave) {
     Run(Ceremony(6));
     EXPECT_FALSE(Mgr().IsActive());
     Commands();
-    const std::vector<CDlgConfirm::Request>& boxes = GetDlgConfirm().GetRequests();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].dwKind, 100001u);
-    EXPECT_EQ(boxes[0].strText, "leave the hall?");
-    EXPECT_EQ(boxes[0].nOkEventId, Mgr().GetOkEventId());
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxClass(), "CConfirmHandler");
+    EXPECT_EQ(testkit::BoxMessage(), "leave the hall?");
+    EXPECT_EQ(testkit::BoxInt("EventIdOkCFM"), Mgr().GetOkEventId());
     EXPECT_EQ(GetPairActionManager()->GetMode(), 0);
 
     // The box's OK fires the ceremony's event: 2235 action 5, then the hero stands.
-    CConfirmListener* pEvent = GetConfirmListenerMgr()->Find(Mgr().GetOkEventId());
-    ASSERT_NE(pEvent, nullptr);
     g_objHero.m_deqCmd.clear();
-    pEvent->OnConfirmOk(nullptr);
+    testkit::Box().OnOk();
+    EXPECT_FALSE(testkit::BoxShown());
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     testkit::PacketReader r(sent[0]);
@@ -240,11 +238,10 @@ TEST_F(WeddingTest, TheSlashCommandsAskToLeaveSendTheTreeAndTheEnd) {
     // Each word is matched in any case and the line still goes on as chat.
     EXPECT_FALSE(shell.ProcessSlashCmd("LeaveMap"));
     Commands();
-    const std::vector<CDlgConfirm::Request>& boxes = GetDlgConfirm().GetRequests();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].dwKind, 100001u);
-    EXPECT_EQ(boxes[0].strText, "leave the hall?");
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxMessage(), "leave the hall?");
     EXPECT_TRUE(Sent().empty()) << "the question sends nothing";
+    testkit::CloseBox();
 
     EXPECT_FALSE(shell.ProcessSlashCmd("tree"));
     EXPECT_FALSE(shell.ProcessSlashCmd("ENDWEDDING now"));
@@ -258,7 +255,8 @@ TEST_F(WeddingTest, TheSlashCommandsAskToLeaveSendTheTreeAndTheEnd) {
         codes.push_back(static_cast<BYTE>(p[4]));
     }
     EXPECT_EQ(codes, (std::vector<int>{3, 6}));
-    EXPECT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
+    Commands();
+    EXPECT_FALSE(testkit::BoxShown()) << "only the first word asks";
 }
 
 TEST_F(WeddingTest, ThePairedActionsOfTheLeadingHero) {

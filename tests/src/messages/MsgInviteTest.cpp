@@ -14,7 +14,7 @@
 #include "platform/ui/Pump.h"
 #include "social/InvitationList.h"
 #include "tests/src/messages/InteractTestKit.h"
-#include "ui/system/DlgConfirm.h"
+#include "tests/support/ConfirmBox.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/SampleMap.h"
@@ -42,7 +42,7 @@ protected:
                        "230226\t%s: %s left\n230225\t%s is gone\n");
         m_folder.Write("data/clientdata/57.tsv", "Number\tText\n220303\t12,34\n");
         platform::data::ReloadDataLibraries();
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         List().Reset();
         List().SetHostName("");
     }
@@ -50,7 +50,7 @@ protected:
         List().Reset();
         List().SetHostName("");
         GetAutoPathManager()->Reset();
-        GetDlgConfirm().ClearRequests();
+        testkit::CloseBox();
         InteractTest::TearDown();
     }
     static CInvitationList& List() { return *GetInvitationList(); }
@@ -71,14 +71,18 @@ TEST_F(MsgInviteTest, TheHostsInvitationAsksAnotherRolesShowsWhoInvites) {
     EXPECT_EQ(List().GetHost(), kHeroId);
     EXPECT_EQ(List().GetInviteType(), 1);
     platform::ui::Pump();
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].strText, "go to the party?");
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nOkCmd, 100088);
-    EXPECT_EQ(TakePosted(), (Posts{{3432, 0}}));
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxMessage(), "go to the party?");
+    // The question of kind 100088: OK answers with command 850, data 1.
+    EXPECT_EQ(testkit::BoxClass(), "CConfirmCmd850Handler");
+    EXPECT_EQ(TakePosted(), (Posts{{3432, 0}, {429, 0}}));
+    testkit::Box().OnOk();
+    EXPECT_EQ(TakePosted(), (Posts{{850, 1}}));
     List().SetHostName("%s%s");
     Run(Invite(111, kPlayerId));
-    EXPECT_EQ(GetDlgConfirm().GetText(), "invited by %s%s") << "the name is an argument, never a format";
-    EXPECT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
+    platform::ui::Pump();
+    EXPECT_EQ(testkit::BoxMessage(), "invited by %s%s") << "the name is an argument, never a format";
+    EXPECT_EQ(testkit::BoxInt("confirmTypeCFM"), 1);
 }
 
 TEST_F(MsgInviteTest, TheMeetingCellStartsTheAutomaticPath) {

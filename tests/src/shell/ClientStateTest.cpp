@@ -20,6 +20,7 @@
 #include "platform/ui/Window.h"
 #include "shell/MyShellApp.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/TextTrace.h"
 #include "ui/system/DlgConfirm.h"
 #include "tests/support/ShellKit.h"
 
@@ -236,12 +237,12 @@ TEST_F(ClientStateMachineTest, ABoundAccountIsOfferedTheBindingTool) {
 TEST_F(ClientStateMachineTest, TheSecurityCardStateHoldsWhileItsBoxIsUp) {
     // Without a connection the pump finds it lost and asks for the exit state.
     g_nStatus = _STATUS_CHECKPWDPROTECT;
-    GetDlgConfirm().ShowText("card code?");
-    const int nShown = GetDlgConfirm().GetShowCount();
+    GetDlgConfirm().ShowByType(999999, "card code?", 0, 0, 0, 0);
+    testkit::TextTrace trace;
     FrameAfter(20);
     EXPECT_EQ(g_nStatus, _STATUS_CHECKPWDPROTECT);
     EXPECT_EQ(g_objLoginAnswer.GetNext(), nullptr);
-    EXPECT_EQ(GetDlgConfirm().GetShowCount(), nShown + 1);
+    EXPECT_EQ(trace.Find("card code?").size(), 1u) << "the state draws the box";
     // Without the box the lost connection's text is read at once: back to the login screen.
     GetDlgConfirm().ShowWindow(SW_HIDE);
     FrameAfter(20);
@@ -255,8 +256,9 @@ TEST_F(ClientStateMachineTest, TheCreationAnswerStartsTheGameOrGoesBack) {
     g_objRegisterAnswer.PushText("name taken");
     FrameAfter(20);
     EXPECT_EQ(g_nStatus, _STATUS_NONE);
-    EXPECT_TRUE(GetDlgConfirm().IsShown());
-    EXPECT_EQ(GetDlgConfirm().GetText(), "name taken");
+    kit.Pump();  // the message box's request
+    EXPECT_TRUE(GetDlgConfirm().IsWindowVisible());
+    EXPECT_STREQ(GetDlgConfirm().GetMessage(), "name taken");
     EXPECT_FALSE(kit.Dlg().m_bGameStarted);
 
     g_nStatus = _STATUS_REGISTER;

@@ -552,7 +552,7 @@ TEST_F(ClientSwitchTest, TeamEventsOfAnotherClientRegisterAskOrClear) {
     CTeam& team = g_objHero.GetTeam();
     team.Clear();
     team.ClearRegistration();
-    GetDlgConfirm().ShowText("");
+    GetDlgConfirm().ShowWindow(SW_HIDE);
     // A join request of an unlisted role does nothing.
     DeliverCommand(hAlt, 2013, 1000099, 1, 1);
     EXPECT_EQ(team.GetRegisteredRole(), 0u);
@@ -578,7 +578,7 @@ TEST_F(ClientSwitchTest, TeamEventsOfAnotherClientRegisterAskOrClear) {
     // With value 3 the user is asked about the listed role, by its name.
     team.SetRegistration(1000001, "alt");
     DeliverCommand(hAlt, 2013, 1000001, 0, 1);
-    EXPECT_EQ(GetDlgConfirm().GetText(), "alt leaves the team?");
+    EXPECT_EQ(std::string(GetDlgConfirm().GetMessage()), "alt leaves the team?");
     EXPECT_EQ(team.GetRegisteredRole(), 0u);
     // The hero's own team events go to the client of the leader.
     EXPECT_TRUE(CMProcessManager::Instance()->SendTeamEvent(3, 4));
@@ -586,7 +586,7 @@ TEST_F(ClientSwitchTest, TeamEventsOfAnotherClientRegisterAskOrClear) {
     EXPECT_EQ(alt.records[1], (std::vector<DWORD>{1001, 2013, g_objHero.GetID()}));
     team.Clear();
     EXPECT_FALSE(CMProcessManager::Instance()->SendTeamEvent(3, 4));
-    GetDlgConfirm().ShowText("");
+    GetDlgConfirm().ShowWindow(SW_HIDE);
 }
 
 TEST_F(ClientSwitchTest, AChildOutsideTheMainClientsMapAnswersThePositionQueryWithTwo) {

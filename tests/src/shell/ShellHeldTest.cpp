@@ -65,7 +65,8 @@ protected:
         dlgMain.m_idReservedSkill = 0;
         g_objShopList.Close();
         GetItemTypeData()->Clear();
-        GetDlgConfirm().ClearRequests();
+        TakeConfirms();
+        TakeMsgBox();
     }
     void TearDown() override {
         g_objHero.SetMoneyForTest(0);
@@ -429,7 +430,7 @@ TEST_F(ShellHeldTest, TheSellListAndTheMallRefuseInTheirOrder) {
         SCOPED_TRACE(c.pszCase);
         SentPackets();
         m_received.clear();
-        GetDlgConfirm().ShowText("");
+        TakeMsgBox();
         g_objShopList.SetType(c.dwShopFlags);
         CItem* pItem = Item(++id, c.idType);
         pItem->m_ucProperty = c.ucProperty;
@@ -443,7 +444,7 @@ TEST_F(ShellHeldTest, TheSellListAndTheMallRefuseInTheirOrder) {
         m_dlg.DropHeld(static_cast<int>(c.dwTarget));
         EXPECT_EQ(g_bHoldingIcon, 0);
         EXPECT_EQ(ItemRequests().size(), c.bSold ? 1u : 0u);
-        EXPECT_EQ(GetDlgConfirm().GetText(), c.pszBox);
+        EXPECT_EQ(TakeMsgBox(), c.pszBox);
         if (c.dwBoxCmd) {
             const auto boxes = Posted(1197);
             ASSERT_EQ(boxes.size(), nBoxes + 1);

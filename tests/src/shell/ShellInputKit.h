@@ -86,7 +86,9 @@ protected:
     }
 
     // The confirm-box requests (message 1128) posted and not yet delivered,
-    // taken off the queue with their trees.
+    // taken off the queue with their trees. Message boxes (plain requests
+    // without an OK command or listener, as ShowMsgBox posts) are kept apart: TakeMsgBox answers the text of
+    // the last one.
     struct ConfirmRequest {
         DWORD dwKind;
         std::string strText;
@@ -94,19 +96,15 @@ protected:
         int nTarget;
     };
     std::vector<ConfirmRequest> TakeConfirms() {
+        DrainConfirms();
         std::vector<ConfirmRequest> out;
-        MSG msg{};
-        while (PeekMessageA(&msg, nullptr, WM_MY_CONFIRM, WM_MY_CONFIRM, PM_REMOVE)) {
-            ConfirmRequest request{static_cast<DWORD>(msg.wParam), "", 0, 0};
-            CMultiInfoManager* pManager = GetMultiInfoManager();
-            if (CMyData* pData = pManager->GetMyData(static_cast<DWORD>(msg.lParam))) {
-                request.strText = (*pData)["strTextCFM"].GetString().c_str();
-                request.nOkCmd = (*pData)["PostCmdOkIdCFM"].GetInt();
-                request.nTarget = (*pData)["targetIDCFM"].GetInt();
-                pManager->DelMyData(static_cast<DWORD>(msg.lParam));
-            }
-            out.push_back(request);
-        }
+        out.swap(m_vecConfirm);
+        return out;
+    }
+    std::string TakeMsgBox() {
+        DrainConfirms();
+        std::string out;
+        out.swap(m_strMsgBox);
         return out;
     }
 
@@ -138,6 +136,31 @@ protected:
     bool NoRoleRequest() { return SentRoleRequests().empty() && g_objHero.m_vecClickRequest.empty(); }
 
     CMyShellDlg m_dlg;
+    std::vector<ConfirmRequest> m_vecConfirm;
+    std::string m_strMsgBox;
+
+private:
+    void DrainConfirms() {
+        MSG msg{};
+        while (PeekMessageA(&msg, nullptr, WM_MY_CONFIRM, WM_MY_CONFIRM, PM_REMOVE)) {
+            CMultiInfoManager* pManager = GetMultiInfoManager();
+            CMyData* pData = pManager->GetMyData(static_cast<DWORD>(msg.lParam));
+            if (!pData) continue;
+            const std::string strText = (*pData)["strTextCFM"].GetString().c_str();
+            const bool bMsgBox = msg.wParam == 100001 && !pData->GetChildren().count(CMyString("PostCmdOkIdCFM")) &&
+                                 !pData->GetChildren().count(CMyString("EventIdOkCFM"));
+            if (bMsgBox) {
+                m_strMsgBox = strText;
+            } else {
+                m_vecConfirm.push_back(ConfirmRequest{static_cast<DWORD>(msg.wParam), strText,
+                                                      (*pData)["PostCmdOkIdCFM"].GetInt(),
+                                                      (*pData)["targetIDCFM"].GetInt()});
+            }
+            pManager->DelMyData(static_cast<DWORD>(msg.lParam));
+        }
+    }
+
+protected:
     std::vector<std::string> m_sounds;
 };
 

@@ -40,7 +40,8 @@ protected:
         g_objHero.GetTrade().vecOwnItem.clear();
         g_objHero.m_nTradeCancels = 0;
         g_objHero.SetInteractRoleId(kPartner);
-        GetDlgConfirm().ClearRequests();
+        TakeConfirms();
+        TakeMsgBox();
     }
     void TearDown() override {
         m_dlg.SetGridOfCode(21, nullptr);
@@ -88,7 +89,7 @@ protected:
         g_objHero.AddFriendRecord(pInfo, 1);
     }
     size_t Offered() { return g_objHero.GetTrade().vecOwnItem.size(); }
-    std::string LastMsgBox() { return GetDlgConfirm().GetText(); }
+    std::string LastMsgBox() { return TakeMsgBox(); }
 
     CKvGrid m_bag;
     std::vector<std::unique_ptr<CItem>> m_items;
@@ -130,7 +131,7 @@ TEST_F(ShellItemActionsTest, ConfirmsByKind) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
         ClearSent();
-        GetDlgConfirm().ShowText("");
+        TakeMsgBox();
         CItem* pItem = Item(++id, c.idType);
         pItem->m_ucMonopoly = c.ucMonopoly;
         pItem->m_dwFlags = c.dwFlags;
@@ -222,7 +223,7 @@ TEST_F(ShellItemActionsTest, TradeOfferLimitAndLevels) {
         g_objHero.GetTrade().vecOwnItem.clear();
         g_objHero.ClearFriendLists();
         if (c.bFriend) Friend(0);
-        GetDlgConfirm().ShowText("");
+        TakeMsgBox();
         pPartner->SetLevel(c.nPartnerLevel);
         CItem* pEquip = Item(++id, 190000);
         pEquip->m_ucReqLevel = static_cast<BYTE>(c.nReqLevel);
@@ -269,7 +270,7 @@ TEST_F(ShellItemActionsTest, CreaturesOfTwentyStars) {
         g_objHero.GetTrade().vecOwnItem.clear();
         g_objHero.ClearFriendLists();
         if (c.bFriend) Friend(0);
-        GetDlgConfirm().ShowText("");
+        TakeMsgBox();
         pPartner->SetLevel(c.nPartnerLevel);
         CItem* pCreature = Item(++id, 10700000, 1);
         CItemBestionAttr attr;

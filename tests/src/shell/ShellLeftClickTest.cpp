@@ -376,14 +376,18 @@ TEST_F(ShellLeftClickRoleTest, AnotherOwnersProtectedItemAsksBeforeThePickUp) {
     GetItemTypeData()->Clear();
 }
 
-TEST_F(ShellLeftClickRoleTest, TheConfirmBoxsSyndicateNameKeepsSixteenBytes) {
+TEST_F(ShellLeftClickRoleTest, AClickedNameReachesOnlyTheSyndicateNameBox) {
     CDlgConfirm& confirm = GetDlgConfirm();
-    confirm.SetWaitingSynName(TRUE);
     confirm.SetInputText("");
-    // The input keeps 16 bytes at most.
-    confirm.SetInputText("a very long syndicate name");
-    EXPECT_EQ(confirm.GetInputText(), "a very long synd");
-    confirm.SetWaitingSynName(FALSE);
+    confirm.ShowByType(999999, "a notice", 0, 0, 0, 0);
+    confirm.SetClickedName("Wolves");
+    EXPECT_STREQ(confirm.GetInputText(), "") << "another box takes no clicked name";
+    confirm.ShowByType(518, nullptr, 0, 0, 0, 0);
+    confirm.SetClickedName("Wolves");
+    EXPECT_STREQ(confirm.GetInputText(), "Wolves");
+    EXPECT_EQ(confirm.NameEdit().GetText(), "Wolves");
+    confirm.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(confirm.IsWaitingSynName()) << "hiding ends the wait";
     confirm.SetInputText("");
 }
 

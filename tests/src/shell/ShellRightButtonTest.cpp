@@ -55,7 +55,8 @@ protected:
         GetDlgMain().m_nMineMarkA = GetDlgMain().m_nMineMarkB = -1;
         g_objHero.ClearTeam();
         GetChatClickState() = CChatClickState{};
-        GetDlgConfirm().ClearRequests();
+        TakeConfirms();
+        TakeMsgBox();
         ShellInputTest::TearDown();
     }
     size_t Casts() const { return g_objHero.m_vecMagicRequest.size(); }

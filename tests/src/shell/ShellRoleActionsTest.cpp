@@ -30,7 +30,8 @@ protected:
                        "170059\tfriends\n161244\tlevel\n300204\tspirit\n100066\tbusy\n142259\tno challenge\n"
                        "10352\tguard\n10354\tguard two\n129058\thas a family\n129057\tnot a chief\n");
         platform::data::ReloadDataLibraries();
-        GetDlgConfirm().ClearRequests();
+        TakeConfirms();
+        TakeMsgBox();
     }
     // A role of the id and kind at a cell, owned by the test.
     CPlayer* Role(OBJID id, int nKind, int x = 12, int y = 10) {
@@ -108,7 +109,7 @@ TEST_F(ShellRoleActionsTest, ARefusingTargetShowsItsNameAndTheKindsText) {
     m_dlg.m_nOperateMode = 4;
     m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10);
     EXPECT_TRUE(NoRoleRequest());
-    EXPECT_EQ(GetDlgConfirm().GetText(), "Cara refuses friends");
+    EXPECT_EQ(TakeMsgBox(), "Cara refuses friends");
 }
 
 TEST_F(ShellRoleActionsTest, APairActionModeInvitesAndShowsTheRefusalInABox) {
@@ -121,7 +122,7 @@ TEST_F(ShellRoleActionsTest, APairActionModeInvitesAndShowsTheRefusalInABox) {
     ASSERT_TRUE(set.AddPlayer(pPlayer, 12, 10));
     m_dlg.m_nOperateMode = 37;
     EXPECT_TRUE(m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10));
-    EXPECT_EQ(GetDlgConfirm().GetText(), "not with the same sex");
+    EXPECT_EQ(TakeMsgBox(), "not with the same sex");
     EXPECT_EQ(m_dlg.GetOperateMode(), 0);
     EXPECT_EQ(GetPairActionManager()->GetState(), 0) << "no invitation";
     set.DelPlayer(1000350, FALSE, TRUE);
