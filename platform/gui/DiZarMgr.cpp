@@ -91,7 +91,12 @@ BOOL CDiZarMgr::BuildWindow(CJxBaseWindow* pWnd) {
         pWnd->InitData();
         return TRUE;
     }
-    if (dlg->m_bBuilt) return TRUE;
+    if (dlg->m_bBuilt) {
+        // A dialog built by another manager brings its controls and children along.
+        for (auto& entry : dlg->m_mapCtrl) entry.second->Init(this);
+        for (CJxDialog* pChild : dlg->m_vecChild) BuildWindow(pChild);
+        return TRUE;
+    }
     dlg->LoadTemplate();
     if (!dlg->PreInitData()) platform::Logf("dialog %d: PreInitData failed", dlg->GetID());
     CDataExchange exchange(dlg);

@@ -11,6 +11,8 @@
 #include "map/GameMapManager.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/Screen.h"
+#include "platform/gui/DiZarMgr.h"
+#include "platform/gui/JxCtrl.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
@@ -162,6 +164,29 @@ void ShellKit::Key(int vk) {
     m_dlg->PostMessage(WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
     m_dlg->PostMessage(WM_KEYUP, static_cast<WPARAM>(vk), 0);
     Pump();
+}
+
+void ShellKit::ClickGui(int x, int y) {
+    IDiZarMgr* pMgr = m_dlg->GetGuiMgr();
+    if (!pMgr) return;
+    const LPARAM at = platform::gui::LParamFromPoint(x, y);
+    pMgr->MsgDispatcher(WM_MOUSEMOVE, 0, at);
+    pMgr->MsgDispatcher(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    pMgr->MsgDispatcher(WM_LBUTTONUP, 0, at);
+}
+
+void ShellKit::ClickCtrl(CJxDialog& dialog, int ctrlId) {
+    CJxCtrl* pCtrl = dialog.GetCtrl(ctrlId);
+    if (!pCtrl) return;
+    RECT rc{};
+    pCtrl->GetWindowRect(&rc);
+    ClickGui((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}
+
+void ShellKit::TypeGui(const std::string& gbk) {
+    IDiZarMgr* pMgr = m_dlg->GetGuiMgr();
+    if (!pMgr) return;
+    for (unsigned char c : gbk) pMgr->MsgDispatcher(WM_CHAR, c, 1);
 }
 
 unsigned ShellKit::Flips() const { return platform::gfx::FrameCount(); }

@@ -68,6 +68,13 @@ public:
     void Click(int x, int y);
     void Key(int vk);
 
+    // Input to the windows of the main window's GUI manager, as the main
+    // window routes it there: a click at a screen point or at the centre of
+    // a dialog's control, typed GBK bytes to the focused edit.
+    void ClickGui(int x, int y);
+    void ClickCtrl(CJxDialog& dialog, int ctrlId);
+    void TypeGui(const std::string& gbk);
+
     // Frames presented since the kit began, and the screen they left.
     unsigned Flips() const;
     const platform::gfx::Surface& Screen() const;

@@ -104,6 +104,9 @@ BOOL CDlgConfirm::OnInitDialog() {
         pCtrl->ShowWindow(SW_HIDE);
     }
     m_staModelMark.SetWindowTextA("");
+    // The notice lines are text over the box's picture; the marker only keeps a place.
+    for (CJxBaseWindow* pWnd : std::initializer_list<CJxBaseWindow*>{&m_staNoticeTitle, &m_staNoticeText, &m_staModelMark})
+        pWnd->m_nBgShowMode = 6;
     m_ptModel = m_staModelMark.GetPos();
     auto home = [this](CJxBaseWindow& ctrl, RECT& rc) {
         ctrl.GetWindowRect(&rc);
@@ -467,8 +470,12 @@ void CDlgConfirm::OnShowChanged(BOOL bShow) {
 void CDlgConfirm::OnAmountChanged() {
     char szText[13] = "";
     m_edtAmount.GetWindowText(szText, sizeof szText);
-    if (std::strcmp(szText, "0") == 0) {
-        m_edtAmount.SetWindowTextA("");
+    // "0" empties the field; the edit tells programmatic changes too, and an
+    // emptied field stays empty.
+    const bool bZero = std::strcmp(szText, "0") == 0;
+    if (bZero || szText[0] == '\0') {
+        if (bZero) m_edtAmount.SetWindowTextA("");
+        TellAmount(0);
         return;
     }
     char szDigits[16] = "";
@@ -485,10 +492,15 @@ void CDlgConfirm::OnAmountChanged() {
     // The edit tells every change, its own too: an unchanged text is not written again.
     if (std::strcmp(szShown, szText) != 0) m_edtAmount.SetWindowTextA(szShown);
     m_edtAmount.SetSel(12, 12);
+    TellAmount(m_nAmount);
+}
+
+void CDlgConfirm::TellAmount(int nAmount) {
+    m_nAmount = nAmount;
     if (!m_holder.HasHandler()) return;
     CMyData params;
     m_holder.GetParams(params);
-    params["nEdtDataNumCFM"].SetInt(m_nAmount);
+    params["nEdtDataNumCFM"].SetInt(nAmount);
     m_holder.SetParam(params);
 }
 

@@ -142,6 +142,8 @@ private:
     };
 
     void OnAmountChanged();
+    // The amount typed, kept and written into the handler's tree.
+    void TellAmount(int nAmount);
     void OnShowChanged(BOOL bShow);
     void PlaceBox(int nOffsetX, int nOffsetY);
     // The key a layout reads from the handler's tree (0 without a handler).

@@ -113,6 +113,10 @@ void CDlgConfirm::ShowByType(int nType, const char* pszText, int nTarget, int nF
     m_edtAmount.SetWindowTextA("");
     for (CJxBaseWindow* pWnd : std::initializer_list<CJxBaseWindow*>{&m_edtName, &m_btnRegister, &m_btnPartner})
         pWnd->ShowWindow(SW_HIDE);
+    // Nor does a play-time notice's part stay from a request shown before.
+    for (CJxBaseWindow* pWnd : std::initializer_list<CJxBaseWindow*>{&m_staNoticeTitle, &m_staNoticeText, &m_imgItem,
+                                                                     &m_btnClose, &m_imgIcon})
+        pWnd->ShowWindow(SW_HIDE);
     m_nType = nType;
     m_nFourth = nFourth;
     m_nTarget = nTarget;
