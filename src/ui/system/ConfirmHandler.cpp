@@ -7,6 +7,7 @@
 
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/GameDataSet.h"
@@ -81,6 +82,12 @@ void AddConfirmLine(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<i
 
 DWORD GameTextColour(DWORD idText) {
     return static_cast<DWORD>(std::strtoul(GameText(idText), nullptr, 16));
+}
+
+void CopyConfirmText(char* pszDest, size_t nSize, const char* pszSource) {
+    if (!pszDest || nSize == 0) return;
+    std::memset(pszDest, 0, nSize);
+    CopyDBCSString(pszDest, pszSource ? pszSource : "", static_cast<int>(nSize) - 1);
 }
 
 void PostConfirmCmd(int nCmd, int nData) { PostCmd(static_cast<DWORD>(nCmd), static_cast<DWORD>(nData)); }

@@ -37,6 +37,13 @@ void PlayConfirmSound(const char* pszFile);
 void AddConfirmLine(DWORD idText);
 // A hexadecimal colour held by a game text (0 when it is none).
 DWORD GameTextColour(DWORD idText);
+// Whole characters of a text into a buffer, at most its size - 1 bytes,
+// the rest of the buffer zeroed.
+void CopyConfirmText(char* pszDest, size_t nSize, const char* pszSource);
+template <size_t N>
+void CopyConfirmText(char (&szDest)[N], const char* pszSource) {
+    CopyConfirmText(szDest, N, pszSource);
+}
 // Command `nCmd` with `nData` to the main window (message 1124).
 void PostConfirmCmd(int nCmd, int nData);
 // The text without spaces, tabs and line breaks at both ends.

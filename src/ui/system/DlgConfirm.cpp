@@ -173,8 +173,7 @@ BOOL CDlgConfirm::OnRequest(int nKind, const CMyData* pRequest) {
     m_szMessage[0] = '\0';
     const char* pszText = ConfirmText(params, "strTextCFM");
     if (std::strlen(pszText) < sizeof m_szMessage) SafeStrCopy(m_szMessage, sizeof m_szMessage, pszText);
-    m_szSecond[0] = '\0';
-    CopyDBCSString(m_szSecond, ConfirmText(params, "szTextEXCFM"), sizeof m_szSecond - 1);
+    CopyConfirmText(m_szSecond, ConfirmText(params, "szTextEXCFM"));
     m_strTitle = ConfirmText(params, "strTitleCFM");
 
     // The count comes with the request: no more parts than the array holds.
@@ -518,13 +517,11 @@ int CDlgConfirm::GetCentredTextX(const char* pszText, int nFontSize) const {
 }
 
 void CDlgConfirm::SetMessage(const char* pszText) {
-    m_szMessage[0] = '\0';
-    CopyDBCSString(m_szMessage, pszText ? pszText : "", sizeof m_szMessage - 1);
+    CopyConfirmText(m_szMessage, pszText);
 }
 
 void CDlgConfirm::SetInputText(const char* pszText) {
-    std::memset(m_szInput, 0, sizeof m_szInput);
-    CopyDBCSString(m_szInput, pszText ? pszText : "", sizeof m_szInput - 1);
+    CopyConfirmText(m_szInput, pszText);
 }
 
 void CDlgConfirm::SetClickedName(const char* pszName) {

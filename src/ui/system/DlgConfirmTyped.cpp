@@ -171,8 +171,7 @@ void CDlgConfirm::OpenTyped(const char* pszText) {
         const int nLevel = PlayTimeLevel();
         const DWORD idText = nLevel == 0 ? id0 : nLevel == 1 ? id1 : id2;
         if (idText != 0) {
-            m_szSecond[0] = '\0';
-            CopyDBCSString(m_szSecond, GameText(idText), sizeof m_szSecond - 1);
+            CopyConfirmText(m_szSecond, GameText(idText));
         }
         ApplyLayout(13);
     };
@@ -315,8 +314,7 @@ void CDlgConfirm::OpenTyped(const char* pszText) {
     case 430: SetCentredMessage(Formatted(140706, {nT}).c_str(), 18); break;
     case 54:
         SetCentredMessage(Formatted(129002, {pszGiven, nT}).c_str(), 18);
-        m_szName[0] = '\0';
-        CopyDBCSString(m_szName, pszGiven, 127);
+        CopyConfirmText(m_szName, pszGiven);
         OffsetButtons(0, 12);
         break;
     case 56:
@@ -426,7 +424,7 @@ void CDlgConfirm::OpenTyped(const char* pszText) {
         ApplyLayout(5);
         m_btnSpecial.SetBackGroundAni("letter_skyrocket");
         SetMessage(GameText(145601));
-        CopyDBCSString(m_szSecond, GameText(145602), sizeof m_szSecond - 1);
+        CopyConfirmText(m_szSecond, GameText(145602));
         break;
     case 404: SetMessage(Formatted(129241, {GameText(129998)}).c_str()); break;
     case 410:
@@ -579,14 +577,16 @@ void CDlgConfirm::DrawTypedCountdown() {
     if (m_nType == 2 && m_nTarget != 0) {
         CMyBitmap::ShowString(box.x + m_nCentre + 30, box.y + 40, kLabelColour, m_szMessage, GameText(50000),
                               kLabelSize);
+        // The whole seconds still to go, a signed difference: 4 down to 0,
+        // and the box cancels itself once the deadline has come.
         const int nLeft = static_cast<int>(m_dwDeadline - timeGetTime());
-        if (nLeft < 0) {
+        if (nLeft <= 0) {
             m_bTypedCancelled = TRUE;
             OnCancel();
             return;
         }
         char szText[64] = "";
-        if (FormatGameText(szText, sizeof szText, GameText(61066), {nLeft / 1000}))
+        if (FormatGameText(szText, sizeof szText, GameText(61066), {(nLeft - 1) / 1000}))
             CMyBitmap::ShowString(box.x + 76, box.y + 80, kLabelColour, szText, GameText(50000), kLabelSize);
         return;
     }
