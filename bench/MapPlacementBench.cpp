@@ -52,7 +52,7 @@ private:
     fs::path m_path;
 };
 
-PlacementFolder& Folder() {
+PlacementFolder& PlacementBenchFolder() {
     static PlacementFolder folder;
     return folder;
 }
@@ -81,7 +81,7 @@ void FillGrid(CGameMap& map, int nPreviewKind) {
 }
 
 void BM_PlacementUpdateConflicts(benchmark::State& state) {
-    benchkit::ScopedHomeFolder home(Folder().Path());
+    benchkit::ScopedHomeFolder home(PlacementBenchFolder().Path());
     platform::data::ReloadDataLibraries();
     {
         CGameMap map;
@@ -108,7 +108,7 @@ BENCHMARK(BM_PlacementUpdateConflicts)
 // The baseline: the footprints of the same records intersected with the
 // preview's, nothing else.
 void BM_PlacementFootprintPass(benchmark::State& state) {
-    benchkit::ScopedHomeFolder home(Folder().Path());
+    benchkit::ScopedHomeFolder home(PlacementBenchFolder().Path());
     platform::data::ReloadDataLibraries();
     {
         CGameMap map;

@@ -13,6 +13,13 @@ namespace {
 constexpr int kMessageBand = 90;
 constexpr int kEmoteStep = 20;
 
+// A lead byte that has its trail byte: the walks go character by character
+// from the start, so the byte they stand on always starts a character.
+bool StartsPair(const std::string& text, int i) {
+    const unsigned char c = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
+    return c >= 0x81 && c <= 0xFE && i + 1 < static_cast<int>(text.size());
+}
+
 bool IsEmoteCodeAt(const std::string& text, int i) {
     return i >= 0 && i + 2 < static_cast<int>(text.size()) && text[i] == '#' && text[i + 1] >= '0' &&
            text[i + 1] <= '9' && text[i + 2] >= '0' && text[i + 2] <= '9';
@@ -22,7 +29,7 @@ bool IsEmoteCodeAt(const std::string& text, int i) {
 int FindInLine(const std::string& text, int nStart, int nLength, const char* pszPart, int nPartLength) {
     for (int i = 0; i + nPartLength <= nLength;) {
         if (std::memcmp(text.data() + nStart + i, pszPart, static_cast<size_t>(nPartLength)) == 0) return i;
-        i += IsDBCSLeadByteAt(text.c_str() + nStart, i) && i + 1 < nLength ? 2 : 1;
+        i += StartsPair(text, nStart + i) && i + 1 < nLength ? 2 : 1;
     }
     return -1;
 }
@@ -53,7 +60,7 @@ int CDlgConfirm::BreakLines(const std::string& text, int nWidth, std::vector<Lin
                 bLineFeed = true;
                 break;
             }
-            const int nStep = IsDBCSLeadByteAt(text.c_str(), i) && i + 1 < n ? 2 : 1;
+            const int nStep = StartsPair(text, i) ? 2 : 1;
             // A character that would pass the width starts the next line; a
             // line always takes one character.
             if (nColumns > 0 && nColumns + nStep > nWidth) break;

@@ -68,10 +68,9 @@ void CDlgConfirmTip::ShowEntries() {
     CKeyedDataMgr* pKeyed = GetKeyedDataMgr();
     const int n = pKeyed->GetEntryAmount();
     if (n == 0) return;
-    RECT rcView{};
-    GetGameViewRect(&rcView);
-    const int x = rcView.left;
-    int y = rcView.top;
+    // The top left corner of the game view: the whole drawing surface.
+    const int x = 0;
+    int y = 0;
     m_style.Draw(x, y, 0xFF00FF00, GameText(kTextHeader), kFontSize);
     y += kLineStep;
     DWORD dwColour = GameTextColour(kTextEntryColour);
