@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/GameTextFormat.h"
-#include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
 #include "items/Item.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Messages.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ constexpr DWORD kCmdSpecialConfirmed = 3742;
 constexpr DWORD kCmdToggleOn = 1214;
 constexpr DWORD kToggleOnData = 4;
 constexpr DWORD kCmdTraining = 1484;
-constexpr DWORD kConfirmKind = 100001;
 constexpr DWORD kTextOtherClients = 240193;
 constexpr DWORD kTextTip2 = 143515;
 constexpr DWORD kTextTimeLeft = 140029;
@@ -30,25 +29,9 @@ constexpr DWORD kTextForOther = 140032;
 constexpr DWORD kTextTimeShort = 140033;
 constexpr DWORD kTextNoItemFirst = 10410;
 constexpr DWORD kTextNoItemSecond = 10411;
-constexpr DWORD kKeyedPlaying = 1;
 
-// A main client while one of its other characters plays in another client.
-bool OtherClientsPlay() {
-    CKeyedDataMgr* pKeyed = GetKeyedDataMgr();
-    if (!pKeyed->IsMainClient()) return false;
-    for (int i = 0; i < pKeyed->GetRoleAmount(); ++i) {
-        const KEYED_ROLE_INFO* pRole = pKeyed->GetRoleByIndex(i);
-        if (pRole && pRole->dwState == kKeyedPlaying) return true;
-    }
-    return false;
-}
-
-void AskServerConfirm(DWORD dwOkCmd, DWORD dwData, bool bWithData) {
-    CMyData data;
-    data["strTextCFM"].SetString(GameText(kTextOtherClients));
-    data["PostCmdOkIdCFM"].SetInt(static_cast<int>(dwOkCmd));
-    if (bWithData) data["PostCmdOkDataCFM"].SetInt(static_cast<int>(dwData));
-    PostCmdData1128(data, kConfirmKind);
+void AskServerConfirm(DWORD dwOkCmd, DWORD dwData) {
+    ShowConfirmBox(static_cast<int>(dwOkCmd), GameText(kTextOtherClients), static_cast<int>(dwData));
 }
 
 }  // namespace
@@ -160,16 +143,16 @@ void CDlgConfirmCmd::OnCancel() {
 }
 
 void CDlgConfirmCmd::OnOk() {
-    if (OtherClientsPlay())
-        AskServerConfirm(kCmdOk, m_dwData, true);
+    if (GetKeyedDataMgr()->IsOtherClientPlaying())
+        AskServerConfirm(kCmdOk, m_dwData);
     else
         PostCmd(kCmdOk, m_dwData);
     ShowWindow(SW_HIDE);
 }
 
 void CDlgConfirmCmd::OnSpecial() {
-    if (OtherClientsPlay()) {
-        AskServerConfirm(kCmdSpecialConfirmed, 0, false);
+    if (GetKeyedDataMgr()->IsOtherClientPlaying()) {
+        AskServerConfirm(kCmdSpecialConfirmed, 0);
         g_objHero.m_dwPendingExerciseTarget = m_dwData;
     } else if (g_objHero.GetToggleState()) {
         g_objHero.SetToggleState(0);

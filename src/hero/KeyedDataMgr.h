@@ -114,6 +114,9 @@ public:
     BOOL SelectRole(DWORD idRole);
     // The list-1 records with state 1.
     int GetPlayingAmount() const;
+    // A main client while other characters of the account play: questions
+    // are asked again before anything goes out.
+    BOOL IsOtherClientPlaying() const { return IsMainClient() && GetPlayingAmount() > 0; }
     // The first list-1 record with state 0, or null.
     const KEYED_ROLE_INFO* FindIdleRole() const;
     // The start queue: the ids of the idle characters in list order, started

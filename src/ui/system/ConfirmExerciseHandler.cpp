@@ -10,6 +10,7 @@
 #include "hero/KeyedDataMgr.h"
 #include "ui/system/ConfirmDrawing.h"
 #include "ui/system/ConfirmHandlerClasses.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 
 namespace {
@@ -20,18 +21,8 @@ constexpr DWORD kCmdExerciseCancel = 130;
 constexpr DWORD kCmdToggleConfirmed = 3742;
 constexpr DWORD kCmdToggleOn = 1214;
 
-BOOL KeyedRecordsActive() {
-    CKeyedDataMgr* pKeyed = GetKeyedDataMgr();
-    return pKeyed->IsMainClient() && pKeyed->GetPlayingAmount() > 0;
-}
-
-void AskAgain(int nOkCmd, const int* pnOkData) {
-    CMyData data;
-    data["strTextCFM"].SetString(GameText(kTextAskAgain));
-    data["PostCmdOkIdCFM"].SetInt(nOkCmd);
-    if (pnOkData) data["PostCmdOkDataCFM"].SetInt(*pnOkData);
-    PostCmdData1128(data, CONFIRM_KIND_PLAIN);
-}
+// Asked again as a plain question: its OK posts the command.
+void AskAgain(int nOkCmd, int nOkData) { ShowConfirmBox(nOkCmd, GameText(kTextAskAgain), nOkData); }
 
 class CConfirmExerciseHandler : public CConfirmHandler {
 public:
@@ -60,8 +51,8 @@ public:
 
     void OnOk() override {
         const int nTarget = Target();
-        if (KeyedRecordsActive()) {
-            AskAgain(kCmdExercise, &nTarget);
+        if (GetKeyedDataMgr()->IsOtherClientPlaying()) {
+            AskAgain(kCmdExercise, nTarget);
             return;
         }
         CKvDialog::PostCmd(kCmdExercise, static_cast<DWORD>(nTarget));
@@ -75,8 +66,8 @@ public:
 
     int OnSpecial() override {
         const DWORD dwTarget = static_cast<DWORD>(Target());
-        if (KeyedRecordsActive()) {
-            AskAgain(kCmdToggleConfirmed, nullptr);
+        if (GetKeyedDataMgr()->IsOtherClientPlaying()) {
+            AskAgain(kCmdToggleConfirmed, 0);
             g_objHero.m_dwPendingExerciseTarget = dwTarget;
             return 0;
         }
