@@ -104,6 +104,9 @@ BOOL CDlgConfirm::OnInitDialog() {
         pCtrl->ShowWindow(SW_HIDE);
     }
     m_staModelMark.SetWindowTextA("");
+    // The picture cells show pictures, not their template words.
+    m_imgIcon.SetWindowTextA("");
+    m_imgItem.SetWindowTextA("");
     // The notice lines are text over the box's picture; the marker only keeps a place.
     for (CJxBaseWindow* pWnd : std::initializer_list<CJxBaseWindow*>{&m_staNoticeTitle, &m_staNoticeText, &m_staModelMark})
         pWnd->m_nBgShowMode = 6;
@@ -304,6 +307,8 @@ void CDlgConfirm::ApplyLayout(int nLayout) {
     case 13:
     case 14: {
         MarkPlayTimeNotice();
+        // Not a button of the notice: no special button stays from the box before.
+        m_btnSpecial.ShowWindow(SW_HIDE);
         const int Wn = LayoutNumber(kTextNoticeWidth, BOX_WIDTH);
         const int Hn = LayoutNumber(kTextNoticeHeight, BOX_HEIGHT);
         MoveWindow(CMyBitmap::GetScreenWidth() / 2 - Wn / 2 - 100, CMyBitmap::GetScreenHeight() / 2 - Hn / 2, Wn, Hn);
@@ -404,11 +409,12 @@ void CDlgConfirm::SetBackground() {
 }
 
 BOOL CDlgConfirm::Show() {
+    // The picture is set before the box draws: its first frame has it too.
+    if (IsWindowVisible()) SetBackground();
     const BOOL bDrawn = CKvDialog::Show();
     m_edtAmount.ShowWindow(SW_HIDE);
     m_edtName.ShowWindow(SW_HIDE);
     if (!IsWindowVisible()) return bDrawn;
-    SetBackground();
     if (m_holder.HasHandler()) {
         DrawMessage(m_nTextWidth, m_nFontSize, m_nTextY, m_nTextX, m_dwTextColor, FALSE);
         m_holder.ShowHook();

@@ -37,6 +37,9 @@ BOOL CDlgConfirmTip::OnInitDialog() {
     for (CJxCtrl* pCtrl :
          std::initializer_list<CJxCtrl*>{&m_staTip, &m_staOtherTip, &m_btnOk, &m_btnCancel, &m_btnHelp})
         AddCtrl(pCtrl);
+    // The tips are text on the box's own picture.
+    m_staTip.m_nBgShowMode = 6;
+    m_staOtherTip.m_nBgShowMode = 6;
     m_style.ReadSetup();
     return TRUE;
 }
@@ -45,6 +48,8 @@ void CDlgConfirmTip::Open(int nValue) {
     m_nValue = nValue;
     m_staTip.SetWindowTextA(GameText(kTextTip));
     ShowWindow(SW_SHOW);
+    // On top of the windows, so that the list it draws over the game view stays readable.
+    BringWindowToTop();
 }
 
 void CDlgConfirmTip::OnOk() {

@@ -514,7 +514,9 @@ void CDlgConfirm::ShowTyped() {
     const POINT box = GetPos();
     const BOOL bInvitation = m_nType == 0 || m_nType == 1 || m_nType == 2 || m_nType == 3 || m_nType == 4 ||
                              m_nType == 14 || m_nType == 30 || m_nType == 31;
-    if (bInvitation && !(m_nType == 2 && m_nTarget != 0)) {
+    if (m_nType == 2 && m_nTarget != 0) {
+        // The countdown draws the message with its seconds.
+    } else if (bInvitation) {
         const int nX = m_nType == 2 ? m_nCentre + 30 : m_nType == 30 || m_nType == 31 ? m_nCentre : m_nCentre + 20;
         CMyBitmap::ShowString(box.x + nX, box.y + 40, kLabelColour, m_szMessage, GameText(50000), kLabelSize);
     } else {

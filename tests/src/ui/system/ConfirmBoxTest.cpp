@@ -158,8 +158,8 @@ TEST_F(ConfirmBoxTest, EachLayoutShowsItsButtons) {
         {18, true, true, false, "PublicConfirm"},
     };
     // The template's places of OK and cancel (res/158.dlg).
-    const RECT okHome{40, 136, 90, 158};
-    const RECT cancelHome{119, 136, 169, 158};
+    const RECT okHome{24, 118, 74, 140};
+    const RECT cancelHome{135, 118, 185, 140};
     for (const LayoutRow& row : rows) {
         SCOPED_TRACE(row.nLayout);
         CMyData data;
