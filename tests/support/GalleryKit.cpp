@@ -37,6 +37,10 @@ bool GalleryWindow::IsShown() const {
 }
 
 void GalleryWindow::Show(bool bShow) {
+    if (m_show) {
+        m_show(bShow);
+        return;
+    }
     if (m_pWnd) m_pWnd->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     if (m_pMfc) m_pMfc->EnableWindow(bShow ? TRUE : FALSE);
 }
@@ -57,6 +61,7 @@ GalleryKit::GalleryKit() : m_kit(std::make_unique<ShellKit>()) {
 }
 
 GalleryKit::~GalleryKit() {
+    for (auto it = m_vecRestore.rbegin(); it != m_vecRestore.rend(); ++it) (*it)();
     g_objHero.SetLayer(nullptr);
     g_objHero.Reset();
     GetGameMap()->Destroy();

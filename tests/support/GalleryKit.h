@@ -15,8 +15,10 @@
 // The body gets `kit` (the GalleryKit) and returns the window to look at.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,9 @@ class GalleryWindow {
 public:
     GalleryWindow(CJxBaseWindow* pWnd) : m_pWnd(pWnd) {}
     GalleryWindow(CMyDialog* pDlg) : m_pMfc(pDlg) {}
+    // A window whose hiding ends what it shows (the confirm box lets its
+    // question go): `show` hides it, and shows it again by opening it anew.
+    GalleryWindow(CJxBaseWindow* pWnd, std::function<void(bool)> show) : m_pWnd(pWnd), m_show(std::move(show)) {}
     bool IsNull() const { return !m_pWnd && !m_pMfc; }
     RECT Rect() const;
     bool IsShown() const;
@@ -43,6 +48,7 @@ public:
 private:
     CJxBaseWindow* m_pWnd = nullptr;
     CMyDialog* m_pMfc = nullptr;
+    std::function<void(bool)> m_show;
 };
 
 class GalleryKit {
@@ -57,6 +63,8 @@ public:
     ShellKit& Shell() { return *m_kit; }
     LoopbackPeer& Peer() { return m_peer; }
     void RunFrames(int nFrames) { m_kit->RunFrames(nFrames); }
+    // Runs when the row ends: a row that set up shared state puts it back.
+    void AtEnd(std::function<void()> restore) { m_vecRestore.push_back(std::move(restore)); }
     // A click at the centre of a control of a shown dialog, as the player makes it.
     void ClickCtrl(CJxDialog& dialog, int nCtrlId);
 
@@ -67,6 +75,7 @@ public:
 private:
     std::unique_ptr<ShellKit> m_kit;
     LoopbackPeer m_peer;
+    std::vector<std::function<void()>> m_vecRestore;
 };
 
 }  // namespace testkit
