@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "platform/gui/JxButton.h"
+#include "platform/gfx/Screen.h"
 #include "platform/gui/JxEdit.h"
 #include "tests/support/DialogKit.h"
 #include "tests/support/Gbk.h"
@@ -239,6 +241,35 @@ TEST_F(EditTest, GetWindowTextNeverCutsACharacter) {
     char big[16];
     EXPECT_EQ(4, edit->GetWindowTextA(big, sizeof big));
     EXPECT_EQ(4, edit->GetWindowTextLengthA());
+}
+
+}  // namespace
+
+namespace {
+
+// The edit's pixels as one frame draws them.
+std::vector<uint32_t> EditPixels(DialogKit& kit, CJxEdit& edit) {
+    kit.Draw();
+    RECT rc{};
+    edit.GetWindowRect(&rc);
+    const platform::gfx::Surface& screen = platform::gfx::BackBuffer();
+    std::vector<uint32_t> out;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x) out.push_back(screen.Row(y)[x]);
+    return out;
+}
+
+TEST_F(EditTest, APasswordIsDrawnAsStarsAndReadAsTyped) {
+    edit->SetPassword(TRUE);
+    kit.Type("a" + kZhong);
+    EXPECT_EQ("a" + kZhong, kit.Text(dlg, 1002)) << "the program reads the text itself";
+    kit.ClickCtrl(dlg, 1001);  // no caret in the picture
+    const std::vector<uint32_t> masked = EditPixels(kit, *edit);
+    edit->SetPassword(FALSE);
+    edit->SetWindowTextA("***");
+    EXPECT_EQ(masked, EditPixels(kit, *edit)) << "one star a byte, in the same cells";
+    edit->SetWindowTextA(("a" + kZhong).c_str());
+    EXPECT_NE(masked, EditPixels(kit, *edit));
 }
 
 }  // namespace

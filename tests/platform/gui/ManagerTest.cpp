@@ -240,3 +240,28 @@ TEST(ShowAll, HiddenWindowsAreNotDrawnAndTheTipFollowsTheCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog that lives longer than its manager (a window object of the whole
+// run) joins the next manager with its controls: they take the focus there.
+TEST(ManagerHandOver, ADialogBuiltByAnEarlierManagerBringsItsControlsAlong) {
+    TemplateDialog dlg(500);
+    {
+        DialogKit first;
+        first.Add(dlg);
+        ASSERT_NE(dlg.GetCtrl(1002), nullptr);
+    }
+    EXPECT_EQ(dlg.GetCtrl(1002)->GetGuiMgr(), nullptr) << "the ended manager lets its windows go";
+    DialogKit second;
+    second.Add(dlg);
+    CJxEdit* pEdit = dynamic_cast<CJxEdit*>(dlg.GetCtrl(1002));
+    ASSERT_NE(pEdit, nullptr);
+    EXPECT_EQ(static_cast<IDiZarMgr*>(pEdit->GetGuiMgr()), second.Mgr());
+    pEdit->SetFocus();
+    EXPECT_TRUE(pEdit->IsFocus());
+    second.Type("ok");
+    EXPECT_EQ(second.Text(dlg, 1002), "ok");
+}
+
+}  // namespace

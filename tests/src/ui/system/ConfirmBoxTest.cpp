@@ -207,6 +207,21 @@ TEST_F(ConfirmBoxTest, EachLayoutShowsItsButtons) {
     Box().GetWindowRect(&box);
     EXPECT_EQ(box.right - box.left, 300);
     EXPECT_EQ(box.bottom - box.top, 200);
+    // 5 moves the text field to (20, 42) unless the request keeps it where it is.
+    data["confirmTypeCFM"].SetInt(5);
+    Request(100001, data);
+    EXPECT_EQ(Place(CDlgConfirm::IDC_NAME).left, 20);
+    EXPECT_EQ(Place(CDlgConfirm::IDC_NAME).top, 42);
+    Box().NameEdit().MoveWindow(33, 55, 130, 20);
+    data["bMoveEditCFM"].SetInt(1);
+    Request(100001, data);
+    EXPECT_EQ(Place(CDlgConfirm::IDC_NAME).left, 33);
+    data["bMoveEditCFM"].SetInt(0);
+    data["confirmTypeCFM"].SetInt(2);
+    Request(100001, data);
+    RECT home{};
+    Box().GetParamRect(&home);
+    EXPECT_EQ(Place(CDlgConfirm::IDC_NAME).left, home.left) << "every other layout puts it back";
     // A layout outside the table keeps the buttons at home.
     data["confirmTypeCFM"].SetInt(99);
     Request(100001, data);
