@@ -231,9 +231,6 @@ public:
     // Non-zero when the item's creature may be called out automatically now
     // (a creature item of level band 10 or more).
     int CanAutoCallPet(CItem* pItem);
-    // Calls out the creature of the item; the answer of the request.
-    int CallPet(DWORD idItem);
-    std::vector<DWORD> m_vecCalledPet;
     static int GetPackageCapacity(int nPackage);
     // Files an item in the package of its use class (0, 1 or 2; another use
     // class adds nothing). 0 when the package refused it: the caller keeps it.
@@ -528,8 +525,8 @@ public:
     int SendItem2043Act7(DWORD a, DWORD b);
     int SendBstPackage9(OBJID id);
     int SendBstPackage10();
-    // The hero's routine of trigger events 2010, 2020, 2030 and 2040;
-    // recorded until the routines get their bodies.
+    // The hero's routine of trigger events 2010, 2020, 2030 and 2040.
+    // Least form (recorded): the beginner task manager (CBeginnerTaskManager) fills it.
     void RunEventRoutine(DWORD idEvent) { m_vecEventRoutine.push_back(idEvent); }
     std::vector<DWORD> m_vecEventRoutine;
     // 0 when the hero cannot pay, 1 when it can.
@@ -548,10 +545,13 @@ public:
     void SetMoneyForTest(DWORD dwMoney) { m_dwMoney = dwMoney; }
     // Requests of the operate modes to a clicked role.
     void Court(CRole* pRole);
+    // Least form (recorded in m_vecClickRequest): the tutor board windows (CDlgTutorBoard) fill it.
     void ApplyApprentice(OBJID idRole);
     // The talk request (message 2031) to a non-player role.
     void TalkToNpc(OBJID idRole, int nParam);
+    // Least form (recorded in m_vecClickRequest): the tutor board windows (CDlgTutorBoard) fill it.
     void ApplyTutor(OBJID idRole);
+    // Least form (recorded in m_vecClickRequest): the flower window (CDlgFlowerReceived) fills them.
     void FlowerRequest(OBJID idRole);
     void StoneRequest(OBJID idRole);
     // Team and family messages of a click: the action with the target's id.
@@ -878,6 +878,7 @@ public:
     CPlayer* FindListedCreature(OBJID idRole);
     BOOL IsActivePet(OBJID idRole) const;
     // Re-evaluates the role standing on the hero's cell.
+    // Least form (counts the roles met): the castle scene windows (CDlgCastleScene) fill it.
     void RefreshCellRole(int nPosX, int nPosY);
     int GetCellRefreshCount() const { return m_nCellRefreshCount; }
     // Busy states that keep greetings of other players away.
@@ -1071,8 +1072,10 @@ public:
     std::vector<CLifeSkill*> m_vecLifeSkill;
     DWORD m_dwLifeSkillInUse = 0;
     BOOL m_bLifeSkillMark = FALSE;
+    // Least form (recorded casts): the main panel's quick bars (CDlgMain) fill it.
     void CastSecondMagic(DWORD idMagicType, OBJID idTarget);
     void QueueMagic(DWORD idMagicType, DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey);
+    // Least form (recorded casts): the main panel's quick bars (CDlgMain) fill them.
     void SwitchStateOn(OBJID idRole);
     void SwitchStateOff(OBJID idRole);
     void ToggleMount(BOOL bSort76);
@@ -1093,9 +1096,11 @@ public:
     // 98 or 99 are the creatures in use.
     void FillPetItemsInUse();
     BOOL IsPetItemInUse(const CItem* pItem) const;
+    // Least form (recorded): the main panel's quick bars (CDlgMain) fill it.
     void CommandPet(DWORD idItem, DWORD dwCommand, int nParam) {
         m_vecPetCommand.push_back({static_cast<int>(idItem), static_cast<int>(dwCommand), nParam});
     }
+    // Least form (recorded): the main panel's quick bars (CDlgMain) fill it.
     void RunQuickAction(DWORD idAction) { m_vecPetCommand.push_back({-1, static_cast<int>(idAction), 0}); }
     // The remaining cool-down (ms) of a creature's skill record at a tick;
     // 0 when it is ready.
@@ -1120,6 +1125,7 @@ public:
     // a return to the login screen, the flying sword's end, the interface
     // reset of a capture, the light effect's end time (0 none) and the
     // per-frame marks.
+    // Least form (counted): the main panel's skill bars (CDlgMain) fill it.
     void ResetMagicState() { ++m_nMagicStateResets; }
     int m_nMagicStateResets = 0;
     BOOL IsRidingFlySword() const { return m_bRidingFlySword; }
@@ -1133,9 +1139,11 @@ public:
         m_posCarriedCell = posCell;
     }
     CMyPos m_posCarriedCell{0, 0};
+    // Least form (counted): the main panel (CDlgMain) fills it.
     void ResetInterface() { ++m_nInterfaceResets; }
     int m_nInterfaceResets = 0;
     DWORD m_dwLightEffectTime = 0;
+    // Least form (counted): the main panel (CDlgMain) fills it.
     void ShowMarks() { ++m_nMarkShows; }
     int m_nMarkShows = 0;
     // The castle and model placement preview under the mouse (role id
@@ -1160,6 +1168,7 @@ public:
     OBJID m_idPlacement = 0;
     int m_nPlaceKind = 0;
     // The placement preview of castle mode 15.
+    // Least form (counted): the castle scene windows (CDlgCastleScene) fill it.
     void ClearPreviewRole() { ++m_nPreviewClears; }
     int m_nPreviewClears = 0;
     // The five-state mode, 0 to 4.
@@ -1856,6 +1865,7 @@ public:
     void FollowAttack(CRole* pRole, int nA, BOOL bB, BOOL bC);
     OBJID GetFollowAttackTarget() const { return m_idFollowAttack; }
     // Clears the pending list and its counters.
+    // Least form (counted): the castle scene windows (CDlgCastleScene) fill it.
     void ResetPendingList();
     int GetPendingResets() const { return m_nPendingResets; }
     // The role that carries the hero on a paired ride.
@@ -1884,6 +1894,7 @@ public:
         int nValue;
         int nFlag;
     };
+    // Least form (recorded): the creature main window (CDlgBestionMain) fills it.
     void PetCommand(OBJID idPet, int nKind, int nAction, int nValue, int nFlag) {
         m_vecPetOrder.push_back({idPet, nKind, nAction, nValue, nFlag});
     }
@@ -1900,6 +1911,7 @@ public:
     DWORD m_dwPreviewLook = 0;
     int m_nPreviewMode = 0;
     // The hero's step after an object is attached to or detached from a view.
+    // Least form (counted): the hero's role panel (CDlgRoleDetail) fills it.
     void RefreshAttachedObjects() { ++m_nAttachedRefreshes; }
     int m_nAttachedRefreshes = 0;
     // The hero's cool-down start of a kind.
@@ -2376,6 +2388,7 @@ public:
     // and a state with a code shows text 143500 + code (command 1197).
     DWORD CheckSecurityState(int nKind);
     // Resets the store item list of the kind for the hero.
+    // Least form (counted per kind): the depot window (CDlgDepot) fills it.
     void InitStore(OBJID idHero, int nKind);
     int GetStoreResets(int nKind) const;
     // The family map: the number of game-data text 220011.

@@ -23,7 +23,3 @@ int CHero::CanAutoCallPet(CItem* pItem) {
     return pRecord && pRecord->dwKey1 / 1000 >= 10 ? 1 : 0;
 }
 
-int CHero::CallPet(DWORD idItem) {
-    m_vecCalledPet.push_back(idItem);
-    return 1;
-}

@@ -129,6 +129,7 @@ public:
     void SetChatAdminRights(DWORD dwRights) override { m_dwChatAdminRights = dwRights; }
     void SetTeleportName(const char* pszName) override { m_strTeleportName = pszName ? pszName : ""; }
     const std::string& GetTeleportName() const { return m_strTeleportName; }
+    // Least form (recorded): the main window's item use on a target (CMyShellDlg) fills it.
     void UseItemOnTarget(DWORD idTarget, DWORD dwValue, DWORD idItem) override {
         m_vecTargetUse.push_back({idTarget, dwValue, idItem});
     }

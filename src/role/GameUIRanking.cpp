@@ -91,7 +91,7 @@ int CGameUI::RunAutoCall() {
         CItem* pItem = g_objHero.GetItem(i, 0);
         nResult = pItem ? g_objHero.CanAutoCallPet(pItem) : 0;
         if (nResult)
-            return g_objHero.CallPet(pItem->GetID());
+            return g_objHero.CallOutPet(pItem->GetID(), FALSE);
     }
     return nResult;
 }

@@ -3,6 +3,7 @@
 
 class CHelpTipManager {
 public:
+    // Least form (counted): the help-tip window (CDlgHelpTips) fills it.
     void Process() { ++m_nSteps; }
     int m_nSteps = 0;
 };

@@ -35,6 +35,7 @@ public:
 
     // A left click of a button or a left press on an image cell (dialog id,
     // control id), and the guide events of the game.
+    // Least form (recorded): the tutorial steps of CBeginnerTaskManager fill it.
     void OnControlClick(int nDialogId, int nCtrlId) { m_vecClick.emplace_back(nDialogId, nCtrlId); }
     void OnGuideClick(int nDialogId, int nCtrlId) { m_vecGuideClick.emplace_back(nDialogId, nCtrlId); }
     void NotifyEvent(int nEvent, int nValue) { m_vecEvent.emplace_back(nEvent, nValue); }
