@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,14 @@ bool DrainPipe(int fd, std::string& into) {
         if (n == 0) return false;
         return errno == EAGAIN || errno == EINTR;
     }
+}
+
+// A child the test started ends with the test, even when the test is killed
+// before its destructors run (a hung test stopped by ctest or by hand), so no
+// server, display or client outlives it.
+void DieWithParent(pid_t parent) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) _exit(125);
 }
 
 }  // namespace
@@ -89,12 +98,14 @@ ChildResult RunProcess(const std::vector<std::string>& args, std::chrono::millis
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(&e[0]);
     envp.push_back(nullptr);
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
         if (in[0] >= 0) ::dup2(in[0], 3);
         if (bDrop && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(126);
+        DieWithParent(parent);  // after the change of user, which clears it
         ::execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
@@ -179,8 +190,10 @@ BackgroundChild::BackgroundChild(const std::vector<std::string>& args, const std
     for (std::string& e : words) envp.push_back(&e[0]);
     envp.push_back(nullptr);
     if (out >= 0 && err >= 0 && nul >= 0) {
+        const pid_t parent = ::getpid();
         const pid_t pid = ::fork();
         if (pid == 0) {
+            DieWithParent(parent);
             ::dup2(nul, 0);
             ::dup2(out, 1);
             ::dup2(err, 2);
