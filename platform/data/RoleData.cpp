@@ -501,6 +501,7 @@ public:
     const CRoleEffectInfo* QueryInfo65(DWORD id) override { return RoleDataStore().roleEffects.Find(id); }
     const CRoleMoveInfo* QueryInfo66(DWORD id) override { return RoleDataStore().roleMoves.Find(id); }
     IDataAni* QueryAni68(DWORD type, int mode) override { return RoleDataStore().Picture("QueryAni68", mode, Number(type), ""); }
+    IDataAni* QueryAni70(DWORD face, int mode) override { return RoleDataStore().Picture("QueryAni70", mode, Number(face), ""); }
     IDataAni* QueryAni69(DWORD face, DWORD look, int mode) override {
         return RoleDataStore().Picture("QueryAni69", mode, Number(face), Number(look));
     }

@@ -89,6 +89,8 @@ public:
     // Pictures through aniref.tsv: the icon of an item type, the face of a look.
     virtual platform::data::IDataAni* QueryAni68(DWORD type, int mode) = 0;
     virtual platform::data::IDataAni* QueryAni69(DWORD face, DWORD look, int mode) = 0;
+    // The face picture of a non-player character's face id.
+    virtual platform::data::IDataAni* QueryAni70(DWORD face, int mode) = 0;
     // The icon cells' pictures: a skill (80), a creature type (82), a talent
     // (83), a creature skill record (84), a look (85), a face (90) and a
     // picture by its number text (99).
@@ -179,6 +181,11 @@ public:
     virtual const char* QueryInfo19(DWORD id) = 0;
     virtual const char* QueryInfo20(const char* section, int key) = 0;
     virtual int QueryInfo21(int index) = 0;
+    // An amount of money in worth units (the units of an item's worth): the
+    // amount x the rate (worth per 10,000) of the goldworth.tsv step with the
+    // largest key at or below the amount; the amount itself without a step.
+    // Saturates at 32 bits.
+    virtual DWORD GoldToWorth(DWORD amount) = 0;
     virtual const platform::data::CMonsterFaceInfo* QueryInfo25(DWORD look) = 0;
     // The chat-effect record of an id, or null.
     virtual const platform::data::CChatEffectInfo* QueryChatEffect(DWORD id) = 0;

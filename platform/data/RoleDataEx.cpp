@@ -28,6 +28,7 @@ struct CRoleDataExStore {
     CDataTable<CTextRow> bankNames;
     CDataTable<CSectionTextRow> sectionTexts;
     CDataTable<CNumberRow> serviceValues;
+    CDataTable<CNumberRow> goldWorth;
     CDataTable<CTextRow> showEffects;
     CDataTable<CTemplateRow> templates;
     CDataTable<CNumberRow> itemScores;
@@ -61,6 +62,7 @@ struct CRoleDataExStore {
             talentLimits.Load("data/roledataex/04.tsv", layout());
             rankValues.Load("data/roledataex/14.tsv", layout());
             serviceValues.Load("data/roledataex/21.tsv", layout());
+            goldWorth.Load("data/roledataex/goldworth.tsv", layout());
             itemScores.Load("data/roledataex/32.tsv", layout());
             levelValues.Load("data/roledataex/103.tsv", layout());
             bookValues.Load("data/roledataex/40.tsv", layout());
@@ -234,6 +236,18 @@ public:
         return r ? r->strText.c_str() : nullptr;
     }
     int QueryInfo21(int index) override { return NumberOf(RoleDataExStore().serviceValues, index); }
+    DWORD GoldToWorth(DWORD amount) override {
+        const CDataTable<CNumberRow>& steps = RoleDataExStore().goldWorth;
+        const CNumberRow* pStep = nullptr;
+        for (int i = 0; i < steps.GetAmount(); ++i) {
+            const CNumberRow* r = steps.GetRecord(i);
+            if (r->idKey <= static_cast<I64>(amount) && (!pStep || r->idKey >= pStep->idKey)) pStep = r;
+        }
+        if (!pStep) return amount;
+        const unsigned long long worth = static_cast<unsigned long long>(amount) *
+                                         static_cast<unsigned long long>(pStep->nValue < 0 ? 0 : pStep->nValue) / 10000;
+        return worth > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<DWORD>(worth);
+    }
     const CMonsterFaceInfo* QueryInfo25(DWORD look) override { return RoleDataExStore().monsterFaces.Find(look); }
     const CChatEffectInfo* QueryChatEffect(DWORD id) override { return RoleDataExStore().chatEffects.Find(id); }
     const char* QueryInfo26(DWORD code) override { return TextOf(RoleDataExStore().showEffects, code); }

@@ -22,4 +22,6 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterBroadcastCommandBodies(table);
     RegisterScriptCommandBodies(table);
     RegisterLuckAreaCommandBodies(table);
+    RegisterTradeCommandBodies(table);
+    RegisterBagCommandBodies(table);
 }

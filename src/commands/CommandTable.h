@@ -65,3 +65,5 @@ void RegisterRoleSelectCommandBodies(CCommandTable& table);
 void RegisterSecurityCardCommandBodies(CCommandTable& table);
 void RegisterBroadcastCommandBodies(CCommandTable& table);
 void RegisterScriptCommandBodies(CCommandTable& table);
+void RegisterTradeCommandBodies(CCommandTable& table);
+void RegisterBagCommandBodies(CCommandTable& table);

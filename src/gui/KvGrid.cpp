@@ -585,7 +585,7 @@ CItem* CKvGrid::FindCellItem(const CellRecord& cell) const {
         if (nCode == 25)
             pItem = g_objHero.GetStorageItemByIndex(static_cast<int>(cell.dwData), 10);
         else if (nCode == 259)
-            pItem = GetHeroDepot()->FindItemB(cell.dwKey);
+            pItem = GetHeroDepot()->GetItem2(cell.dwKey);
         else
             pItem = g_objHero.GetStorageItemByIndex(static_cast<int>(cell.dwData), -1);
         return pItem ? pItem : g_objHero.FindItem(cell.dwKey, 1);

@@ -506,7 +506,7 @@ void CKvImage::ShowListedAmount(const RECT& rc) const {
     CItem* pItem = ListedBoothItem();
     if (!pItem) return;
     const int nSort = ItemTypeToSort(pItem->GetTypeID());
-    const int nSmelt = pItem->GetSmeltLevel() / 10000;
+    const int nSmelt = pItem->GetTypeCode() / 10000;
     if (!(nSort == 0 || (nSort == 4 && (nSmelt == 1 || nSmelt == 2)))) return;
     if (pItem->GetUseClass() == 2 || pItem->m_dwAmountLimit <= 1) return;
     char szAmount[16];

@@ -534,6 +534,10 @@ public:
     int CheckMoney(DWORD dwAmount, BOOL bAllowSecond) const;
     DWORD GetPoints() const { return m_dwPoints; }
     DWORD m_dwPoints = 0;
+    // The wood the item bag shows.
+    DWORD m_dwWood = 0;
+    // Run each time the item bag is shown; the hero's bag hints fill it.
+    void OnBagShown() {}
     // The hero depot's lock flag.
     BOOL m_bDepotLock = FALSE;
     // The map test of the click and cursor code: TRUE where the hero may
@@ -1248,13 +1252,13 @@ public:
     BOOL IsRecordKept() const { return m_bRecordKept; }
     void SetRecordKept(BOOL bKept) { m_bRecordKept = bKept ? TRUE : FALSE; }
     // The trade's status; 0 while the hero is in no trade.
-    int GetTradeStatus() const { return m_nTradeStatus; }
+    int GetTradeStatus() const { return m_objTrade.bOpen ? 1 : 0; }
     // While the event-block word is not 0 the hero cannot be invited to an
     // event. Nothing sets it yet: 0 after Init.
     DWORD GetEventBlock() const { return m_dwEventBlock; }
     void SetEventBlock(DWORD dwBlock) { m_dwEventBlock = dwBlock; }
     DWORD m_dwEventBlock = 0;
-    void SetTradeStatus(int nStatus) { m_nTradeStatus = nStatus; }
+    void SetTradeStatus(int nStatus) { m_objTrade.bOpen = nStatus != 0; }
     BOOL IsPMName() const { return m_bPMName; }
     BOOL IsGMName() const { return m_bGMName; }
     void SetNameMarks(BOOL bPM, BOOL bGM) {
@@ -2307,7 +2311,6 @@ public:
     DWORD m_idSynAsked = 0;
     BOOL m_bPMName = FALSE;
     BOOL m_bRecordKept = FALSE;
-    int m_nTradeStatus = 0;
     BOOL m_bGMName = FALSE;
     int m_nLookSource = 0;
     int m_nLookSourcePrev = 0;

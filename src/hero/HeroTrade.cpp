@@ -94,6 +94,10 @@ void CHero::AddTradeMoney(DWORD dwAmount) {
 }
 
 void CHero::AddTradeEMoney(DWORD dwAmount) {
+    if (m_nAccountLock == 1) {
+        PostCmd(2002, 0);
+        return;
+    }
     if (m_dwMoney2 < dwAmount) {
         ShowRefusal(100039);
         return;

@@ -366,7 +366,7 @@ void CMyShellDlg::DrawHeldIcon() {
         CItem* pItem = nullptr;
         const int nSlot = static_cast<int>(m_objHeld.dwDragState);
         if (dwCode == 259)
-            pItem = GetHeroDepot()->FindItemB(m_objHeld.dwKey);
+            pItem = GetHeroDepot()->GetItem2(m_objHeld.dwKey);
         else if (dwCode == 256)
             pItem = GetHeroDepot()->GetItem2(m_objHeld.dwKey);
         else if (dwCode == GRID_DEPOT)

@@ -43,7 +43,7 @@ void ItemRefusal(DWORD idText) { g_objChatMsgManager.AddMsgById(idText, kItemCha
 
 // Valuable items ask before they are used or given away.
 bool IsValuableToUse(const CItem& item) {
-    if (item.GetSort() == 1 && item.GetSmeltLevel() == 10000) return true;
+    if (item.GetSort() == 1 && item.GetTypeCode() == 10000) return true;
     if (item.m_ucMonopoly == 2 || item.m_ucMonopoly == 3 || item.TestMonopoly(4)) return true;
     if (item.GetUseClass() == 0 &&
         (HeldGrowthLevel(item.m_dwGrowth) >= 9 || item.m_ucAdditionLevel >= 4 || item.m_idLinkedType != 0))

@@ -289,7 +289,7 @@ void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int
     const int current = item.m_nDurability;
     const int maximum = item.m_nMaxDurability;
     const int amount = item.GetAmount();
-    if (sort == 0 || (sort == 4 && item.GetSmeltLevel() / 10000 == 1)) {
+    if (sort == 0 || (sort == 4 && item.GetTypeCode() / 10000 == 1)) {
         if (amount >= 2)
             lines.AddText(310058, WHITE, {amount});
         else if (amount == 1)

@@ -1,5 +1,7 @@
 #include "tests/support/GalleryKit.h"
 
+#include <poll.h>
+
 #include <filesystem>
 
 #include "gui/MyDialog.h"
@@ -8,7 +10,13 @@
 #include "map/InteractiveLayer.h"
 #include "map/MapInfo.h"
 #include "network/Network.h"
+#include "base/PostCmd.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
+#include "tests/support/Packet.h"
 #include "platform/gui/JxDialog.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/WindowAttributes.h"
 #include "shell/ClientState.h"
 #include "tests/support/SampleMap.h"
 
@@ -41,7 +49,9 @@ void GalleryWindow::Show(bool bShow) {
         m_show(bShow);
         return;
     }
-    if (m_pWnd) m_pWnd->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    // The window is taken off the screen without being told, so that it keeps
+    // what its opening filled in.
+    if (m_pWnd) m_pWnd->m_bVisible = bShow ? 1 : 0;
     if (m_pMfc) m_pMfc->EnableWindow(bShow ? TRUE : FALSE);
 }
 
@@ -70,13 +80,82 @@ GalleryKit::~GalleryKit() {
     m_kit.reset();
 }
 
-void GalleryKit::ClickCtrl(CJxDialog& dialog, int nCtrlId) {
+// The press and release at a control's centre as the application's loop
+// delivers them: the cursor there first, since the GUI manager reads it.
+void GalleryKit::ClickAt(CJxDialog& dialog, int nCtrlId, UINT uDown, UINT uUp, WPARAM wButton) {
     CJxCtrl* pCtrl = dialog.GetCtrl(nCtrlId);
-    if (!pCtrl) return;
+    if (!pCtrl) {
+        ADD_FAILURE() << "dialog " << dialog.GetID() << " has no control " << nCtrlId;
+        return;
+    }
     RECT rc;
     pCtrl->GetWindowRect(&rc);
-    m_kit->Click((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    POINT pt{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    const LPARAM lParam = static_cast<LPARAM>((pt.y << 16) | (pt.x & 0xFFFF));
+    ::ClientToScreen(m_kit->Dlg().GetSafeHwnd(), &pt);
+    SetCursorPos(pt.x, pt.y);
+    m_kit->Dlg().PostMessage(WM_MOUSEMOVE, 0, lParam);
+    m_kit->Dlg().PostMessage(uDown, wButton, lParam);
+    m_kit->Dlg().PostMessage(uUp, 0, lParam);
+    m_kit->PumpAsApplication();
+}
+
+void GalleryKit::ClickCtrl(CJxDialog& dialog, int nCtrlId) {
+    ClickAt(dialog, nCtrlId, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+}
+
+void GalleryKit::RightClickCtrl(CJxDialog& dialog, int nCtrlId) {
+    ClickAt(dialog, nCtrlId, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
+}
+
+void GalleryKit::TypeInto(CJxDialog& dialog, int nCtrlId, const std::string& gbk) {
+    ClickCtrl(dialog, nCtrlId);
+    for (unsigned char c : gbk) m_kit->Dlg().PostMessage(WM_CHAR, c, 0);
+    m_kit->PumpAsApplication();
+}
+
+void GalleryKit::Command(DWORD dwCmd, DWORD dwData) {
+    PostCmd(dwCmd, dwData);
     m_kit->Pump();
+}
+
+void GalleryKit::Receive(const std::string& packet) {
+    EXPECT_TRUE(m_peer.Send(packet));
+    // The connection is read once a frame: the frame waits until the bytes
+    // have arrived (a guard against a broken test, not a timing).
+    if (CGameSocket* pSocket = g_objNetwork.GetSocket()) {
+        pollfd p{static_cast<int>(pSocket->GetSocket()), POLLIN, 0};
+        ::poll(&p, 1, 10000);
+    }
+    m_kit->RunFrame();
+    // What the packet posted.
+    m_kit->Pump();
+}
+
+std::vector<std::string> GalleryKit::Sent(uint16_t usType) {
+    m_kit->Pump();
+    m_kit->RunFrame();
+    m_stream += m_peer.ReceiveAvailable();
+    std::vector<std::string> out;
+    size_t nUsed = 0;
+    for (const std::string& packet : SplitPackets(m_stream)) {
+        if (packet.size() < 4) break;
+        const size_t nSize = static_cast<uint8_t>(packet[0]) | static_cast<uint8_t>(packet[1]) << 8;
+        if (nSize != packet.size()) break;
+        nUsed += nSize;
+        if (PacketReader(packet).Type() == usType) out.push_back(packet);
+    }
+    m_stream.erase(0, nUsed);
+    return out;
+}
+
+CPlayer* GalleryKit::AddPlayer(OBJID id, const char* pszName, int nCellX, int nCellY) {
+    CPlayer* pPlayer = new CPlayer;
+    pPlayer->SetID(id);
+    pPlayer->SetName(pszName);
+    GetGameMap()->GetPlayerSet()->AddPlayer(pPlayer, nCellX, nCellY);
+    pPlayer->CRole::SetCellPos(nCellX, nCellY);
+    return pPlayer;
 }
 
 ::testing::AssertionResult GalleryKit::Shoot(const char* pszClass, GalleryWindow window, const std::string& folder) {

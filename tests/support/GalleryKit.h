@@ -16,6 +16,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 class CJxBaseWindow;
 class CJxDialog;
 class CMyDialog;
+class CPlayer;
 
 namespace testkit {
 
@@ -67,15 +69,31 @@ public:
     void AtEnd(std::function<void()> restore) { m_vecRestore.push_back(std::move(restore)); }
     // A click at the centre of a control of a shown dialog, as the player makes it.
     void ClickCtrl(CJxDialog& dialog, int nCtrlId);
+    void RightClickCtrl(CJxDialog& dialog, int nCtrlId);
+    // A click on a control, then the GBK bytes typed into it one WM_CHAR each.
+    void TypeInto(CJxDialog& dialog, int nCtrlId, const std::string& gbk);
+    // A command posted to the main window, carried out with what it posts.
+    void Command(DWORD dwCmd, DWORD dwData = 0);
+    // A packet from the server, taken in by the client's next frame.
+    void Receive(const std::string& packet);
+    // The packets of a type the client sent since the last call (other types
+    // are dropped).
+    std::vector<std::string> Sent(uint16_t usType);
+    // A player standing at a cell of the sample map (the map's set owns it).
+    CPlayer* AddPlayer(OBJID id, const char* pszName, int nCellX = 22, int nCellY = 20);
 
     // Draws a frame without the window and one with it, saves the second as
     // "<folder>/<class>.png" and answers whether the window's rectangle changed.
     ::testing::AssertionResult Shoot(const char* pszClass, GalleryWindow window, const std::string& folder);
 
 private:
+    void ClickAt(CJxDialog& dialog, int nCtrlId, UINT uDown, UINT uUp, WPARAM wButton);
+
     std::unique_ptr<ShellKit> m_kit;
     LoopbackPeer m_peer;
     std::vector<std::function<void()>> m_vecRestore;
+    // What the client sent and Sent has not read yet.
+    std::string m_stream;
 };
 
 }  // namespace testkit

@@ -65,6 +65,10 @@ public:
     BOOL m_bFlag2 = TRUE;
     // The panel shows its skill mode.
     BOOL m_bSkillMode = FALSE;
+    // The trade mode a trade puts the panel in; the creature window fills it.
+    void SetTradeMode(BOOL bTrade) { m_bTradeMode = bTrade; }
+    BOOL IsTradeMode() const { return m_bTradeMode; }
+    BOOL m_bTradeMode = FALSE;
     // The second store's page is drawn again from the hero's own store.
     void RefreshStorePage() { ++m_nStorePageRefreshes; }
     int m_nStorePageRefreshes = 0;

@@ -54,6 +54,9 @@
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgItemBag.h"
+#include "ui/trade/DlgTrade.h"
+#include "ui/trade/DlgTradeTip.h"
 #include "ui/trade/TradeDialogs.h"
 
 struct CDlgMainMembers {

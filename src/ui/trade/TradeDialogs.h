@@ -13,27 +13,6 @@ public:
     CDlgBuyMaterial() : CKvDialog(IDD) {}
 };
 
-// The trade, dialog 137 (player trade window).
-class CDlgTrade : public CKvDialog {
-public:
-    enum { IDD = 137 };
-    CDlgTrade() : CKvDialog(IDD) {}
-};
-
-// The trade tip, dialog 1619 (player trade window).
-class CDlgTradeTip : public CKvDialog {
-public:
-    enum { IDD = 1619 };
-    CDlgTradeTip() : CKvDialog(IDD) {}
-};
-
-// The item bag, dialog 153 (item bags).
-class CDlgItemBag : public CKvDialog {
-public:
-    enum { IDD = 153 };
-    CDlgItemBag() : CKvDialog(IDD) {}
-};
-
 // The item bag ex, dialog 703 (item bags).
 class CDlgItemBagEx : public CKvDialog {
 public:
@@ -442,9 +421,6 @@ public:
 };
 
 CDlgBuyMaterial& GetDlgBuyMaterial();
-CDlgTrade& GetDlgTrade();
-CDlgTradeTip& GetDlgTradeTip();
-CDlgItemBag& GetDlgItemBag();
 CDlgItemBagEx& GetDlgItemBagEx();
 CDlgItemAmount& GetDlgItemAmount();
 CDlgItemSplit& GetDlgItemSplit();

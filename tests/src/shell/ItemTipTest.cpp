@@ -388,3 +388,23 @@ TEST_F(ItemTipTest, AKillCounterShowsItsMonsterTheKillsSinceItsStartAndTheTarget
 }
 
 }  // namespace
+
+namespace {
+
+// The amount line of a sort-4 item follows the type code of its type id
+// (1xxxx: counted in pieces), not the item's grade.
+TEST_F(ItemTipTest, ASortFourItemCountsPiecesByItsTypeCode) {
+    m_folder.Write("data/text/itemtip2.txt", "310058\tAmount %d\n");
+    platform::data::ReloadDataLibraries();
+    const struct {
+        DWORD idType;
+        bool bAmount;
+    } kCases[] = {{810010, true}, {819999, true}, {820010, false}, {800010, false}};
+    for (const auto& c : kCases) {
+        CItem item(1, c.idType);
+        item.SetAmount(3);
+        EXPECT_EQ(Has(Build(item), "Amount 3"), c.bAmount) << c.idType;
+    }
+}
+
+}  // namespace

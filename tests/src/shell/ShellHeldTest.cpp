@@ -360,7 +360,7 @@ TEST_F(ShellHeldTest, TheHeldIconComesFromItsSource) {
     SetCursorPos(rcWindow.left + 620, rcWindow.top + 180);
     CHeroDepot* pDepot = GetHeroDepot();
     pDepot->Add(CHeroDepot::LIST_A, new CItem(9001, 1000003));
-    pDepot->Add(CHeroDepot::LIST_B, new CItem(9002, 1000003));
+    pDepot->Add(CHeroDepot::LIST_2, new CItem(9002, 1000003));
     ASSERT_TRUE(testkit::OpenShop(m_folder, 44, 0, {{1000003, 100}}));
     const struct {
         const char* pszCase;
@@ -393,7 +393,7 @@ TEST_F(ShellHeldTest, TheHeldIconComesFromItsSource) {
     }
     g_bHoldingIcon = 0;
     pDepot->ClearOf(CHeroDepot::LIST_A);
-    pDepot->ClearOf(CHeroDepot::LIST_B);
+    pDepot->ClearOf(CHeroDepot::LIST_2);
     g_objShopList.Close();
 }
 

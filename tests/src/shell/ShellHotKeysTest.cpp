@@ -33,6 +33,7 @@
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgItemBag.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 #include "views/GameUtilitySet.h"

@@ -1,0 +1,150 @@
+// The main window's commands of a trade with another player: the trade
+// opens (the other windows make room for the trade window), the partner's
+// offers and agreement arrive, the trade ends, and the window's questions.
+#include "base/GameTextFormat.h"
+#include "chat/ChatMsgManager.h"
+#include "commands/CommandTable.h"
+#include "gui/MyDialog.h"
+#include "hero/Hero.h"
+#include "shell/MyShellDlg.h"
+#include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgMain.h"
+#include "ui/system/DlgConfirm.h"
+#include "ui/trade/DlgItemBag.h"
+#include "ui/trade/DlgTrade.h"
+#include "ui/trade/TradeDialogs.h"
+
+namespace {
+
+constexpr int kTradeWindowKind = 22;
+constexpr int kKeptWindow = 141;
+constexpr DWORD kShowDelayMs = 100;
+constexpr DWORD kBagDelayMs = 1000;
+
+void ChatLine(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), 2005, 0xFF0000); }
+
+// A queued showing of the windows, `dwDelay` ms ahead.
+void QueueShow(DWORD dwDelay, std::initializer_list<CKvDialog*> dialogs) {
+    WindowCmd* pCmd = CKvDialog::CreateCmd(WINDOW_CMD_SHOW, dwDelay);
+    for (CKvDialog* pDlg : dialogs) CKvDialog::AddCmdWindow(pCmd, pDlg);
+    CKvDialog::PushCmd(pCmd);
+}
+
+void RestoreWindows() {
+    CMyDialog::RestoreAllWindow();
+    CKvDialog::RestoreAllWindow();
+}
+
+void OnTradeOpened(CMyShellDlg&, DWORD) {
+    CMyDialog::AddKeepWindow(kKeptWindow);
+    CKvDialog::AddKeepWindow(kKeptWindow);
+    CMyDialog::HideAllWindow();
+    CKvDialog::HideAllWindow();
+    CDlgMain& dlgMain = GetDlgMain();
+    dlgMain.ClosePanel(0);
+    dlgMain.ClosePanel(1);
+    dlgMain.ClosePanel(2);
+    GetDlgConfirm().ShowWindow(SW_HIDE);
+    GetDlgEcoTimeBuy().ShowWindow(SW_HIDE);
+    dlgMain.SetPanelKind(0, kTradeWindowKind);
+    GetDlgBestionMain().SetTradeMode(TRUE);
+    QueueShow(kShowDelayMs, {&GetDlgTrade()});
+    QueueShow(kShowDelayMs, {&GetDlgBestionMain(), &GetDlgItemBag()});
+}
+
+void OnTradeCompleted(CMyShellDlg& dlg, DWORD) {
+    dlg.PlayUISound(10010);
+    GetDlgTrade().SetKeepBag(TRUE);
+    GetDlgTrade().ShowWindow(SW_HIDE);
+    PostCmd(191, 198);
+    RestoreWindows();
+    QueueShow(kBagDelayMs, {&GetDlgItemBag()});
+}
+
+void OnTradeFailed(CMyShellDlg& dlg, DWORD) {
+    dlg.PlayUISound(10009);
+    if (g_objHero.GetTradeStatus()) ChatLine(10109);
+    GetDlgTrade().ShowWindow(SW_HIDE);
+    PostCmd(191, 198);
+    if (GetDlgItemBag().IsWindowVisible()) GetDlgItemBag().Refresh();
+    RestoreWindows();
+}
+
+void OnPartnerAmount(CMyShellDlg&, DWORD dwData) {
+    if (dwData == 0)
+        GetDlgTrade().ShowOtherMoney();
+    else
+        GetDlgTrade().ShowOtherStones();
+}
+
+void OnPartnerItems(CMyShellDlg&, DWORD) { GetDlgTrade().RefreshOtherGrid(); }
+void OnOwnItems(CMyShellDlg&, DWORD) { GetDlgTrade().OnMyItemsChanged(); }
+
+void OnPartnerAgreed(CMyShellDlg&, DWORD) {
+    ChatLine(10108);
+    GetDlgTrade().OnOtherAgreed();
+}
+
+// 1219: the server refused the money offer (0) or answered action 16 (1).
+void OnOfferRefused(CMyShellDlg&, DWORD dwData) {
+    if (dwData == 0) GetDlgTrade().OnMoneyRefused();
+}
+
+void OnAgreementWithdrawn(CMyShellDlg&, DWORD) {
+    CHero& hero = g_objHero;
+    const bool bItems = hero.GetMyTradeItemAmount() > 0 || hero.GetOtherTradeItemAmount() > 0;
+    ShowMsgBox(GameText(bItems ? 143304 : 143306));
+    GetDlgTrade().OnAgreeWithdrawn();
+}
+
+void OnAgreeRequested(CMyShellDlg&, DWORD dwData) {
+    if (dwData != 0 && g_objHero.GetTradeStatus() && GetDlgTrade().IsWindowVisible()) GetDlgTrade().Agree();
+}
+
+// 35: the agree button's warning (1 to 3) and its answers (-1 leaves the trade).
+void OnTradeQuestion(CMyShellDlg&, DWORD dwData) {
+    const int nStep = static_cast<int>(dwData);
+    if (nStep >= 1 && nStep <= 3) {
+        ShowConfirmBox(35, GameText(static_cast<DWORD>(140501 + nStep)), -1, 35, -2);
+    } else if (nStep == -1) {
+        GetDlgTrade().CloseTrade();
+    }
+}
+
+// 33: the trade window was hidden.
+void OnTradeWindowHidden(CMyShellDlg&, DWORD) {
+    CDlgMain& dlgMain = GetDlgMain();
+    if (dlgMain.GetPanelKind(0) == kTradeWindowKind) dlgMain.SetPanelKind(0, -1);
+    CDlgTrade& trade = GetDlgTrade();
+    CDlgItemBag& bag = GetDlgItemBag();
+    if (trade.GetKeepBag()) {
+        trade.SetKeepBag(FALSE);
+        if (!bag.IsWindowVisible()) bag.ShowWindow(SW_SHOW);
+    } else {
+        bag.ShowWindow(SW_HIDE);
+    }
+    GetDlgBestionMain().ShowWindow(SW_HIDE);
+    GetDlgBestionMain().SetTradeMode(FALSE);
+}
+
+void OnFriendListsChanged(CMyShellDlg&, DWORD) {
+    if (GetDlgTrade().IsWindowVisible()) GetDlgTrade().RefreshRelationButtons();
+}
+
+}  // namespace
+
+void RegisterTradeCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_WINDOWPROC, 1005, OnTradeOpened);
+    table.SetBody(CMD_STAGE_WINDOWPROC, 1006, OnTradeCompleted);
+    table.SetBody(CMD_STAGE_WINDOWPROC, 1007, OnTradeFailed);
+    table.SetBody(CMD_STAGE_WINDOWPROC, 1008, OnPartnerAmount);
+    table.SetBody(CMD_STAGE_WINDOWPROC, 1010, OnPartnerItems);
+    table.SetBody(CMD_STAGE_WINDOWPROC, 1012, OnOwnItems);
+    table.SetBody(CMD_STAGE_WINDOWPROC, 1013, OnPartnerAgreed);
+    table.SetBody(CMD_STAGE_WINDOWPROC, 1219, OnOfferRefused);
+    table.SetBody(CMD_STAGE_WINDOWPROC, 1629, OnAgreementWithdrawn);
+    table.SetBody(CMD_STAGE_DISPATCH2, 3945, OnFriendListsChanged);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 33, OnTradeWindowHidden);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 35, OnTradeQuestion);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 408, OnAgreeRequested);
+}
