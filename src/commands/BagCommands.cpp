@@ -6,7 +6,7 @@
 #include "commands/CommandTable.h"
 #include "platform/data/RoleData.h"
 #include "shell/MyShellDlg.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/trade/DlgItemBag.h"
 
 namespace {

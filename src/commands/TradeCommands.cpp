@@ -9,6 +9,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgTrade.h"
@@ -88,12 +89,13 @@ void OnPartnerAgreed(CMyShellDlg&, DWORD) {
 // 1219: the server refused the money offer (0) or answered action 16 (1).
 void OnOfferRefused(CMyShellDlg&, DWORD dwData) {
     if (dwData == 0) GetDlgTrade().OnMoneyRefused();
+    GetDlgConfirm().ShowByType(61, nullptr, static_cast<int>(dwData), 0, 0, 0);
 }
 
 void OnAgreementWithdrawn(CMyShellDlg&, DWORD) {
     CHero& hero = g_objHero;
     const bool bItems = hero.GetMyTradeItemAmount() > 0 || hero.GetOtherTradeItemAmount() > 0;
-    ShowMsgBox(GameText(bItems ? 143304 : 143306));
+    GetDlgConfirm().ShowByType(312, GameText(bItems ? 143304 : 143306), 0, 0, 0, 0);
     GetDlgTrade().OnAgreeWithdrawn();
 }
 
@@ -106,7 +108,8 @@ void OnTradeQuestion(CMyShellDlg&, DWORD dwData) {
     const int nStep = static_cast<int>(dwData);
     if (nStep >= 1 && nStep <= 3) {
         ShowConfirmBox(35, GameText(static_cast<DWORD>(140501 + nStep)), -1, 35, -2);
-    } else if (nStep == -1) {
+    } else if (nStep == -1 && GetDlgTrade().IsWindowVisible()) {
+        // A question left over from a trade that has ended leaves nothing.
         GetDlgTrade().CloseTrade();
     }
 }

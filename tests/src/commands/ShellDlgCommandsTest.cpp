@@ -34,14 +34,15 @@ int ShellDlgCommandsTest::treesThere = 0;
 
 TEST_F(ShellDlgCommandsTest, TheMainWindowIsPublishedWhileItLives) {
     EXPECT_EQ(g_hwnd.load(), dlg.GetSafeHwnd());
-    EXPECT_TRUE(PostCmd(1197, 3));
+    // A command without a body anywhere.
+    EXPECT_TRUE(PostCmd(5001, 3));
     platform::ui::Pump();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].message, WM_MY_MESSAGE);
 
     dlg.RealExit();
     EXPECT_EQ(g_hwnd.load(), nullptr);
-    EXPECT_FALSE(PostCmd(1197, 3));
+    EXPECT_FALSE(PostCmd(5001, 3));
 }
 
 TEST_F(ShellDlgCommandsTest, TreesAreReleasedOnceHandledAndTheirIdsReused) {

@@ -391,7 +391,8 @@ TEST_F(SecurityCardCommandTest, TheServersAnswersFollowTheirTable) {
         EXPECT_EQ(g_nStatus, c.statusAfter) << what;
         EXPECT_EQ(Posted(1197), c.msgBoxes) << what;
         if (c.confirmCmd == 0) {
-            EXPECT_FALSE(testkit::BoxShown()) << what;
+            // A posted 1197 shows its text in the box; nothing else opens it.
+            EXPECT_EQ(testkit::BoxShown(), !c.msgBoxes.empty()) << what;
         } else {
             EXPECT_TRUE(testkit::BoxShown()) << what;
             EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), c.confirmCmd) << what;

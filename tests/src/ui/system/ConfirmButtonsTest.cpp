@@ -1,5 +1,6 @@
 // What the confirm box's buttons do: a request's handler answers, a typed
 // box answers from its type's row; Esc cancels, Enter does nothing.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,11 @@ TEST_F(ConfirmButtonsTest, TypedRowsByButton) {
         if (row.nButton == CDlgConfirm::IDC_TRAINING) Box().TrainingButton().ShowWindow(SW_SHOW);
         Posted();
         Click(row.nButton);
-        EXPECT_EQ(Posted(), row.posts);
-        EXPECT_EQ(testkit::BoxShown(), row.bStaysOpen);
+        const Answers posts = Posted();
+        EXPECT_EQ(posts, row.posts);
+        // A posted 1197 opens the box again with its text.
+        const bool bTextBox = std::any_of(posts.begin(), posts.end(), [](const auto& p) { return p.first == 1197; });
+        EXPECT_EQ(testkit::BoxShown(), row.bStaysOpen || bTextBox);
         EXPECT_EQ(RedLines(), row.lines);
         if (row.nType == 1200) {
             EXPECT_EQ(Box().NameEdit().GetText(), "") << "the bad text is emptied";

@@ -1,6 +1,7 @@
 // The handler classes of the confirm kinds: which class a kind makes, what
 // its answers post, its checks of the hero and the typed amount or name, and
 // the countdowns on the virtual clock.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,10 @@ TEST_F(ConfirmHandlersTest, AnswersByKind) {
         Open(row.nKind, row.nTarget);
         ASSERT_TRUE(Visible(row.nButton));
         EXPECT_EQ(Press(row.nButton), row.posts);
-        EXPECT_FALSE(testkit::BoxShown());
+        // A posted 1197 opens the box again with its text.
+        const bool bTextBox =
+            std::any_of(row.posts.begin(), row.posts.end(), [](const auto& p) { return p.first == 1197; });
+        EXPECT_EQ(testkit::BoxShown(), bTextBox);
     }
 }
 
