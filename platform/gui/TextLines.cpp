@@ -64,9 +64,25 @@ std::vector<std::string> WrapLines(const std::string& text, int width, int size)
             size_t n = IsPairAt(line, i) ? 2 : 1;
             int w = n == 2 ? size : half;
             if (used + w > width && !current.empty()) {
-                lines.push_back(current);
-                current.clear();
-                used = 0;
+                // A word of single-byte text moves to the next line whole
+                // when the line holds an earlier space to break at.
+                const size_t space = current.find_last_of(' ');
+                if (line[i] != ' ' && space != std::string::npos && space > 0) {
+                    std::string rest = current.substr(space + 1);
+                    current.resize(space);
+                    lines.push_back(current);
+                    current = rest;
+                    used = CellWidth(rest, size);
+                } else {
+                    lines.push_back(current);
+                    current.clear();
+                    used = 0;
+                }
+                // The space a line ends at is not carried to the next one.
+                if (line[i] == ' ' && current.empty()) {
+                    ++i;
+                    continue;
+                }
             }
             current.append(line, i, n);
             used += w;

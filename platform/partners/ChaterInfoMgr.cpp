@@ -87,11 +87,12 @@ public:
         NotePartnerCall("Chater RemoveSink");
     }
     // The stand-in shows a partner by name, with the chat type in brackets
-    // for the types that are not private chats.
+    // for the types that are not private chats; a bulletin (type 8) is its
+    // text as it stands.
     const char* FormatText(const char* pszName, int nType) override {
         m_strFormatted = pszName ? pszName : "";
         if (m_strFormatted.size() > 255) m_strFormatted.resize(255);
-        if (nType != 0 && nType != 3) m_strFormatted += "[" + std::to_string(nType) + "]";
+        if (nType != 0 && nType != 3 && nType != 8) m_strFormatted += "[" + std::to_string(nType) + "]";
         return m_strFormatted.c_str();
     }
     void OnClick() override { NotePartnerCall("Chater OnClick"); }

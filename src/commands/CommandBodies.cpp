@@ -24,4 +24,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterLuckAreaCommandBodies(table);
     RegisterTradeCommandBodies(table);
     RegisterBagCommandBodies(table);
+    RegisterNoticeCommandBodies(table);
 }

@@ -67,3 +67,4 @@ void RegisterBroadcastCommandBodies(CCommandTable& table);
 void RegisterScriptCommandBodies(CCommandTable& table);
 void RegisterTradeCommandBodies(CCommandTable& table);
 void RegisterBagCommandBodies(CCommandTable& table);
+void RegisterNoticeCommandBodies(CCommandTable& table);

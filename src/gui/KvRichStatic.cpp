@@ -45,6 +45,15 @@ void CKvRichStatic::SetWindowTextA(const char* text) {
     ResetScroll();
 }
 
+BOOL CKvRichStatic::InitData() {
+    const BOOL bOk = CJxStatic::InitData();
+    if (m_vecItem.empty() && !m_strText.empty()) {
+        const std::string strCaption = m_strText;
+        SetWindowTextA(strCaption.c_str());
+    }
+    return bOk;
+}
+
 BOOL CKvRichStatic::Parse() {
     std::string work = m_strText;
     ReplaceLineBreakEscapes(work);
@@ -194,7 +203,9 @@ void CKvRichStatic::WalkVisible(Fn fn) {
     RECT rc{};
     GetWindowRect(&rc);
     const int height = rc.bottom - rc.top;
-    const int gap = static_cast<int>(m_wLinePitch) - m_Font.m_btFontHeight;
+    // The pitch is the whole line's height; one below the font height (the
+    // library's 0 when no layout sets it) would draw the lines over each other.
+    const int gap = std::max(0, static_cast<int>(m_wLinePitch) - m_Font.m_btFontHeight);
     int y = 0;
     int current = m_nFirstLine;
     int previousHeight = 0;

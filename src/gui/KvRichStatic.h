@@ -34,6 +34,8 @@ public:
 
     // Lays the text out and scrolls back to the top; GetLineCount tells the lines.
     void SetWindowTextA(const char* text) override;
+    // The template's caption is laid out like any text set later.
+    BOOL InitData() override;
     void ShowWindowText() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

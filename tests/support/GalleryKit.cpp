@@ -9,13 +9,13 @@
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
 #include "map/MapInfo.h"
+#include "platform/ui/Input.h"
 #include "network/Network.h"
 #include "base/PostCmd.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "tests/support/Packet.h"
 #include "platform/gui/JxDialog.h"
-#include "platform/ui/Input.h"
 #include "platform/ui/WindowAttributes.h"
 #include "shell/ClientState.h"
 #include "tests/support/SampleMap.h"
@@ -157,6 +157,16 @@ CPlayer* GalleryKit::AddPlayer(OBJID id, const char* pszName, int nCellX, int nC
     pPlayer->CRole::SetCellPos(nCellX, nCellY);
     return pPlayer;
 }
+
+bool GalleryKit::GotCommand(DWORD dwCmd, DWORD dwData) const {
+    for (const WindowMessage& m : m_kit->Dlg().received)
+        if (m.message == WM_MY_MESSAGE && m.wParam == dwCmd &&
+            (dwData == static_cast<DWORD>(-1) || static_cast<DWORD>(m.lParam) == dwData))
+            return true;
+    return false;
+}
+
+void GalleryKit::ClearCommands() { m_kit->Dlg().received.clear(); }
 
 ::testing::AssertionResult GalleryKit::Shoot(const char* pszClass, GalleryWindow window, const std::string& folder) {
     if (!window.IsShown()) return ::testing::AssertionFailure() << pszClass << " is not shown";

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Types.h"
+#include "platform/ui/Messages.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/ShellKit.h"
 
@@ -81,6 +82,10 @@ public:
     std::vector<std::string> Sent(uint16_t usType);
     // A player standing at a cell of the sample map (the map's set owns it).
     CPlayer* AddPlayer(OBJID id, const char* pszName, int nCellX = 22, int nCellY = 20);
+    // Whether the main window got command 1124 with that id (and data, unless -1).
+    bool GotCommand(DWORD dwCmd, DWORD dwData = static_cast<DWORD>(-1)) const;
+    // Forgets the messages the main window got so far.
+    void ClearCommands();
 
     // Draws a frame without the window and one with it, saves the second as
     // "<folder>/<class>.png" and answers whether the window's rectangle changed.

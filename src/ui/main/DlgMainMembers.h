@@ -34,6 +34,8 @@
 #include "ui/main/DlgTwoLinePrompt.h"
 #include "ui/main/MainPanelDialogs.h"
 #include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgContinueAbortConfirm.h"
+#include "ui/organisation/DlgNoticeView.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgFriendAmityPanel.h"

@@ -172,20 +172,6 @@ public:
     CDlgSmallClose() : CKvDialog(IDD) {}
 };
 
-// The abort, dialog 1621 (tutorial abort button and confirmation).
-class CDlgAbort : public CKvDialog {
-public:
-    enum { IDD = 1621 };
-    CDlgAbort() : CKvDialog(IDD) {}
-};
-
-// The continue abort confirm, dialog 1620 (tutorial abort button and confirmation).
-class CDlgContinueAbortConfirm : public CKvDialog {
-public:
-    enum { IDD = 1620 };
-    CDlgContinueAbortConfirm() : CKvDialog(IDD) {}
-};
-
 // The castle overview, dialog 627 (castle overview window).
 class CDlgCastleOverview : public CKvDialog {
 public:
@@ -279,13 +265,6 @@ public:
     CDlgCorpsWarDonate() : CMyDialog(IDD) {}
 };
 
-// The notice view, dialog 1414 (notice window).
-class CDlgNoticeView : public CKvDialog {
-public:
-    enum { IDD = 1414 };
-    CDlgNoticeView() : CKvDialog(IDD) {}
-};
-
 // The map families, dialog 498 (map occupation pages).
 class CDlgMapFamilies : public CKvDialog {
 public:
@@ -359,8 +338,6 @@ CDlgPostHolderList& GetDlgPostHolderList();
 CDlgCorpsTotemRank& GetDlgCorpsTotemRank();
 CDlgPlaceText& GetDlgPlaceText();
 CDlgSmallClose& GetDlgSmallClose();
-CDlgAbort& GetDlgAbort();
-CDlgContinueAbortConfirm& GetDlgContinueAbortConfirm();
 CDlgCastleOverview& GetDlgCastleOverview();
 CDlgCastleBuildingList& GetDlgCastleBuildingList();
 CDlgCastlePlacement& GetDlgCastlePlacement();
@@ -372,7 +349,6 @@ CDlgCorpsWarStatus& GetDlgCorpsWarStatus();
 CDlgTowerFund& GetDlgTowerFund();
 CDlgCorpsWarTowerBar& GetDlgCorpsWarTowerBar();
 CDlgCorpsWarDonate& GetDlgCorpsWarDonate();
-CDlgNoticeView& GetDlgNoticeView();
 CDlgMapFamilies& GetDlgMapFamilies();
 CDlgMapOccupy& GetDlgMapOccupy();
 CDlgMapOccupyInfo& GetDlgMapOccupyInfo();

@@ -1,11 +1,21 @@
 // The tutorial manager. So far: the guide lock of a guided step, which holds
-// the cursor and lets through only the mouse input the step allows.
+// the cursor and lets through only the mouse input the step allows, and the
+// running tasks as far as the abort button reads and ends them (the task
+// runner of the beginner tasks fills them).
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
+
+// A running tutorial task: its id, its flag and the chat line of its abort.
+struct CBeginnerTask {
+    DWORD m_idTask = 0;
+    DWORD m_nTaskFlag = 0;
+    std::string m_strAbortText;
+};
 
 class CBeginnerTaskManager {
 public:
@@ -24,11 +34,9 @@ public:
     void ClearAllowance(DWORD dwWhat) { m_dwAllow &= ~dwWhat; }
     // Esc ends the guided step that holds the cursor.
     void EndGuideStep() { SetGuideLock(FALSE, FALSE, 0); }
-    // The per-login reset: no guided step any more.
-    void Reset() {
-        SetGuideLock(FALSE, FALSE, 0);
-        m_bStarted = FALSE;
-    }
+    // The per-login reset: no guided step, no running task, no open offer
+    // and nothing done yet.
+    void Reset();
     // Started at each game start.
     void Start() { m_bStarted = TRUE; }
     BOOL IsStarted() const { return m_bStarted; }
@@ -49,6 +57,17 @@ public:
     std::vector<std::pair<int, int>> m_vecClick;
     std::vector<std::pair<int, int>> m_vecGuideClick;
     std::vector<std::pair<int, int>> m_vecEvent;
+
+    // The running tasks, the current one first, and the open offer's flag.
+    std::vector<CBeginnerTask> m_setTask;
+    DWORD m_nOfferTaskFlag = 0;
+    // The tasks this run has ended; they do not start again.
+    std::vector<DWORD> m_setDoneTask;
+    // The current task's flag; without a task the open offer's; else 0.
+    DWORD GetTaskFlag() const { return m_setTask.empty() ? m_nOfferTaskFlag : m_setTask.front().m_nTaskFlag; }
+    // Ends the current task when its flag is set: its abort text goes to the
+    // chat, it is marked done and leaves the list. FALSE when nothing ended.
+    BOOL AbortIfFlagged();
 
 private:
     BOOL m_bGuideActive = FALSE;

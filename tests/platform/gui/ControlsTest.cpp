@@ -9,6 +9,7 @@
 #include "platform/gui/JxProgress.h"
 #include "platform/gui/JxSlider.h"
 #include "platform/gui/JxStatic.h"
+#include "platform/gui/TextLines.h"
 #include "tests/support/DialogKit.h"
 
 namespace {
@@ -245,6 +246,21 @@ TEST(Gui3DEffect, FramesIntervalsAndEverPlay) {
     EXPECT_TRUE(effect->Delete(nullptr));
     EXPECT_TRUE(effect->IsEmpty());
     EXPECT_EQ(0, effect->GetFrameAmount("skilltblq"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextLines, WrappedEnglishBreaksBetweenWordsAndChineseAnywhere) {
+    // Size 10: a single-byte character is 5 pixels wide, a pair 10.
+    EXPECT_EQ(platform::gui::WrapLines("open the gates", 40, 10),
+              (std::vector<std::string>{"open the", "gates"}));
+    EXPECT_EQ(platform::gui::WrapLines("abcdefghijkl", 40, 10), (std::vector<std::string>{"abcdefgh", "ijkl"}));
+    EXPECT_EQ(platform::gui::WrapLines("ab  cd", 20, 10), (std::vector<std::string>{"ab ", "cd"}));
+    const std::string strPairs = "\xB3\xC7\xB1\xA4\xB3\xC7\xB1\xA4\xB3\xC7";  // five pairs
+    EXPECT_EQ(platform::gui::WrapLines(strPairs, 40, 10),
+              (std::vector<std::string>{strPairs.substr(0, 8), strPairs.substr(8)}));
 }
 
 }  // namespace

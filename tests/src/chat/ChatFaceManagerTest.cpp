@@ -101,7 +101,7 @@ TEST_F(ChatFaceManagerTest, BulletinsGoInFrontOfTheChatsInTheirOrder) {
     manager.AddItem("news1", 0, 8, 5);
     manager.AddItem("news2", 0, 8, 5);
     manager.AddItem(nullptr, 0, 8, 5);
-    EXPECT_EQ(HeadNames(), (std::vector<std::string>{"news1[8]", "news2[8]", " [8]", "Bob", "Ann"}));
+    EXPECT_EQ(HeadNames(), (std::vector<std::string>{"news1", "news2", " ", "Bob", "Ann"}));
     EXPECT_TRUE(manager.GetItem(0)->m_objEffect.Test("affiche_info"));
     EXPECT_EQ(CountCommands(909), 5u);
     // The row: the first five laid out one head apart, the sixth not at all.
@@ -114,7 +114,7 @@ TEST_F(ChatFaceManagerTest, BulletinsGoInFrontOfTheChatsInTheirOrder) {
     manager.SetItemSize(1);
     EXPECT_EQ(manager.GetItem(1)->m_rc.left, manager.GetItem(0)->m_rc.left + 24);
     manager.RemoveItemAt(0);
-    EXPECT_EQ(manager.GetItemName(0), std::string("news2[8]"));
+    EXPECT_EQ(manager.GetItemName(0), std::string("news2"));
     EXPECT_EQ(manager.GetItemName(9), nullptr);
 }
 
