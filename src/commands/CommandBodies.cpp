@@ -25,4 +25,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterTradeCommandBodies(table);
     RegisterBagCommandBodies(table);
     RegisterNoticeCommandBodies(table);
+    RegisterFameHallCommandBodies(table);
 }

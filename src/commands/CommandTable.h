@@ -68,3 +68,4 @@ void RegisterScriptCommandBodies(CCommandTable& table);
 void RegisterTradeCommandBodies(CCommandTable& table);
 void RegisterBagCommandBodies(CCommandTable& table);
 void RegisterNoticeCommandBodies(CCommandTable& table);
+void RegisterFameHallCommandBodies(CCommandTable& table);

@@ -610,6 +610,8 @@ public:
     // call may run there.
     const RegionInfo* GetHeroRegionRecord();
     int TestHeroRegionCall();
+    // TRUE when the hero's cell carries cell flag 128 or the map's flag word has bit 0x10.
+    BOOL TestHeroCellFlag();
     CMapExplore& GetExplore() { return m_objExplore; }
     BOOL IsTitleShowing() const { return m_bTitleShowing; }
     BOOL IsTitlePending() const { return m_bTitlePending; }

@@ -45,3 +45,9 @@ const RegionInfo* CGameMap::GetHeroRegionRecord() {
 }
 
 int CGameMap::TestHeroRegionCall() { return HeroRegion(0x8000) ? 0 : 1; }
+
+BOOL CGameMap::TestHeroCellFlag() {
+    int nX = 0, nY = 0;
+    g_objHero.GetPosXY(nX, nY);
+    return TestCellFlag(nX, nY, 128) || (GetFlag() & 0x10) != 0;
+}

@@ -295,8 +295,6 @@ void CMyShellDlg::ShowUIOtherInfo() {
     g_objHero.ShowMarks();
     ShowPageCounter();
     ShowSecondInfo();
-    CDlgFameHall& fameHall = GetDlgFameHall();
-    if (fameHall.IsWindowVisible()) fameHall.PageStep();
     GetNewsTicker().Process();
     ShowSystemMessage();
     DrawCursorPicture(m_szCursorPicture);

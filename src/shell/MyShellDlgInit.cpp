@@ -31,6 +31,7 @@
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgConfirmTip.h"
 #include "ui/system/DlgMediaPlayer.h"
+#include "ui/organisation/DlgFameStatuePose.h"
 
 namespace {
 
@@ -265,6 +266,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case 692:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRoleSelectInfo(), 0, 0);
         GetDlgRoleSelectInfo().ShowWindow(SW_HIDE);
+        break;
+    case CDlgFameStatuePose::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgFameStatuePose(), 0, 0);
+        GetDlgFameStatuePose().ShowWindow(SW_HIDE);
         break;
     default:
         break;

@@ -37,6 +37,9 @@
 #include "ui/main/DlgTwoLinePrompt.h"
 #include "ui/main/StatusIconBar.h"
 #include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgFameHall.h"
+#include "ui/organisation/DlgFameStatuePose.h"
+#include "ui/activities/DlgCelebChallenge.h"
 #include "ui/system/DlgQuiz.h"
 #include "ui/system/DlgSkipAnimation.h"
 #include "ui/system/DlgWebPage.h"
@@ -108,8 +111,8 @@ const ExitHideRow kExitHideThird[] = {
 const ExitHideRow kExitHideItemBag[] = {EXIT_ROW(CDlgItemBag)};
 const ExitHideRow kExitHideModelTurn[] = {EXIT_ROW(CDlgModelTurnConfirm)};
 const ExitHideRow kExitHideFourth[] = {
-    EXIT_ROW(CDlgReturnCountdown),  EXIT_DLG(CDlgFameHall, GetDlgFameHall),       EXIT_ROW(CDlgCelebChallenge),
-    EXIT_ROW(CDlgFameStatuePose),   EXIT_ROW(CDlgWeaponUpgradeIntro), EXIT_ROW(CDlgTaskTeleport),
+    EXIT_ROW(CDlgReturnCountdown),  EXIT_DLG(CDlgFameHall, GetDlgFameHall),       EXIT_DLG(CDlgCelebChallenge, GetDlgCelebChallenge),
+    EXIT_DLG(CDlgFameStatuePose, GetDlgFameStatuePose),   EXIT_ROW(CDlgWeaponUpgradeIntro), EXIT_ROW(CDlgTaskTeleport),
     EXIT_ROW(CDlgFlyTaskTeleport),  EXIT_DLG(CDlgTimedNotice, GetDlgTimedNotice),
 };
 const ExitHideRow kExitHideFifth[] = {

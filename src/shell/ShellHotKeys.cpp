@@ -30,6 +30,7 @@
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
 #include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgFameHall.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/relations/DlgTeamSearch.h"

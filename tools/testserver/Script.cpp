@@ -126,6 +126,11 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             std::getline(words >> std::ws, quiz.text);
             ok = ok && !quiz.text.empty();
             if (ok) script.quizzes.push_back(quiz);
+        } else if (verb == "fame") {
+            FameScript fame;
+            ok = static_cast<bool>(words >> fame.rank >> fame.id >> fame.name >> fame.power) && fame.rank >= 1 &&
+                 fame.rank <= 1000 && fame.name.size() < 16;
+            if (ok) script.fame.push_back(fame);
         } else if (verb == "cut" || verb == "malformed") {
             std::string where;
             ok = static_cast<bool>(words >> where) && (where == "account" || where == "game");

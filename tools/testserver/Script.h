@@ -74,6 +74,14 @@ struct QuizScript {
     std::string text;
 };
 
+// A ranked player of the fame hall: rank 1 to 1000.
+struct FameScript {
+    unsigned rank = 0;
+    unsigned id = 0;
+    std::string name;
+    unsigned power = 0;
+};
+
 struct Script {
     std::string picKey = "Pk+1/2=";
     unsigned seed = 20240307;
@@ -99,6 +107,7 @@ struct Script {
     std::vector<RoleScript> roles;
     std::vector<SayScript> says;
     std::vector<QuizScript> quizzes;
+    std::vector<FameScript> fame;
 };
 
 // Reads the script file; the plain passwords in it are hashed and wiped at once.

@@ -540,6 +540,9 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     case 3005:
         AnswerHeroStep(conn, pPacket, nSize);
         return true;
+    case 1032:
+        if (nSize == 28 && reader.U16(22) == 53) SendFamePage(conn, reader.U32(24));
+        return true;
     case 1022:
         LogInteract(reader);
         return true;
@@ -550,6 +553,27 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
         Log("game: message %u", reader.U16(2));
         return true;
     }
+}
+
+// A page of the fame ranking (1143): the ranked players of its 20 ranks.
+void TestServer::SendFamePage(Connection& conn, unsigned nPage) {
+    constexpr unsigned kRecordSize = 28;
+    char buf[8 + 20 * kRecordSize] = {};
+    unsigned nAmount = 0;
+    for (const FameScript& fame : m_script.fame) {
+        if ((fame.rank - 1) / 20 != nPage) continue;
+        char* pRecord = buf + 8 + nAmount * kRecordSize;
+        msgbuild::PutDword(pRecord, fame.id);
+        msgbuild::PutBounded(pRecord + 4, 16, fame.name.c_str());
+        msgbuild::PutDword(pRecord + 20, fame.rank - 1);
+        msgbuild::PutDword(pRecord + 24, fame.power);
+        if (++nAmount == 20) break;
+    }
+    msgbuild::PutHeader(buf, static_cast<WORD>(8 + nAmount * kRecordSize), 1143);
+    msgbuild::PutWord(buf + 4, static_cast<WORD>(nPage));
+    msgbuild::PutWord(buf + 6, static_cast<WORD>(nAmount));
+    SendPacket(conn, std::string(buf, 8 + nAmount * kRecordSize));
+    Log("game: fame page %u with %u ranks", nPage, nAmount);
 }
 
 void TestServer::LogInteract(const CMsgReader& reader) {

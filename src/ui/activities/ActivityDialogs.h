@@ -200,13 +200,6 @@ public:
     CDlgMarketRepair() : CKvDialog(IDD) {}
 };
 
-// The celeb challenge, dialog 554 (celebrity challenge and statue result).
-class CDlgCelebChallenge : public CKvDialog {
-public:
-    enum { IDD = 554 };
-    CDlgCelebChallenge() : CKvDialog(IDD) {}
-};
-
 // The recommend items, dialog 622 (recommendation pages).
 class CDlgRecommendItems : public CKvDialog {
 public:
@@ -294,7 +287,6 @@ CDlgAscendHostList& GetDlgAscendHostList();
 CDlgAscendInvite& GetDlgAscendInvite();
 CDlgGetMagicStone& GetDlgGetMagicStone();
 CDlgMarketRepair& GetDlgMarketRepair();
-CDlgCelebChallenge& GetDlgCelebChallenge();
 CDlgRecommendItems& GetDlgRecommendItems();
 CDlgRecommendPage& GetDlgRecommendPage();
 CDlgScreenshotUpload& GetDlgScreenshotUpload();

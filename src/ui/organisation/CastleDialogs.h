@@ -1,6 +1,5 @@
-// The castle scene, the totem hall and the hall of fame. So far: whether
-// they are shown, the first two's mode, and the fame hall's page step of a
-// drawn frame.
+// The castle scene and the totem hall. So far: whether they are shown and
+// their mode (the corps hall screen and the totem hall fill them).
 #pragma once
 
 #include "gui/KvDialog.h"
@@ -29,14 +28,5 @@ public:
     CDlgTotemHall() : CModeWindow(IDD) {}
 };
 
-class CDlgFameHall : public CKvDialog {
-public:
-    enum { IDD = 757 };
-    CDlgFameHall() : CKvDialog(IDD) {}
-    void PageStep() { ++m_nPageSteps; }
-    int m_nPageSteps = 0;
-};
-
 CDlgCastleScene& GetDlgCastleScene();
 CDlgTotemHall& GetDlgTotemHall();
-CDlgFameHall& GetDlgFameHall();

@@ -37,6 +37,7 @@
 #include "tests/support/TestServerProcess.h"
 #include "base/ScrambledFile.h"
 #include "tests/support/ChatLines.h"
+#include "ui/organisation/DlgFameHall.h"
 
 namespace {
 
@@ -408,6 +409,25 @@ TEST_F(DemoRoadTest, APlayerSteppingOutOfViewIsRemoved) {
     EXPECT_EQ(0u, m_atExit.roles.count(1000200));
     EXPECT_EQ(1u, m_atExit.roles.count(1000201));
     EXPECT_EQ(std::string::npos, ServerLog().find("role 1000200 asked for"));
+}
+
+// In the world, the fame hall asks for its first page when it opens; the test
+// server answers with the ranks of its script (1143) and the rows show them.
+TEST_F(DemoRoadTest, TheFameHallShowsThePageTheServerAnswers) {
+    StartServer("fame 1 1000311 Aldric 91234\nfame 2 1000312 Brenna 88000\nfame 21 1000313 Corwin 5000\n");
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    CDlgFameHall& hall = GetDlgFameHall();
+    hall.ShowWindow(SW_SHOW);
+    for (int i = 0; i < 300 && hall.GetCtrl(3294)->GetWindowTextString() != "Brenna"; ++i) m_kit.RunAppFrame();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: fame page 0 with 2 ranks")) << ServerLog();
+    EXPECT_EQ(hall.GetCtrl(3290)->GetWindowTextString(), "Aldric");
+    EXPECT_EQ(hall.GetCtrl(3291)->GetWindowTextString(), "91234");
+    EXPECT_EQ(hall.GetCtrl(3294)->GetWindowTextString(), "Brenna");
+    EXPECT_TRUE(hall.GetCtrl(3292)->IsWindowVisible());
+    // Rank 21 is on the next page.
+    EXPECT_FALSE(hall.GetCtrl(3298)->IsWindowVisible());
 }
 
 // A server that breaks the login off leaves the client at the login window

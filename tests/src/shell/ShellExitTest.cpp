@@ -24,6 +24,7 @@
 #include "ui/activities/DlgMindCompete.h"
 #include "ui/main/DlgTwoLinePrompt.h"
 #include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgFameHall.h"
 #include "ui/system/DlgQuiz.h"
 #include "ui/system/DlgSkipAnimation.h"
 #include "ui/system/DlgWebPopup.h"

@@ -22,6 +22,7 @@
 #include "ui/main/DlgNewsList.h"
 #include "ui/main/DlgPinnedInfo.h"
 #include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgFameHall.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/relations/DlgTeamSearch.h"

@@ -1,8 +1,15 @@
 // Gallery rows of the organisation windows: castles, the fame hall, the corps
 // war, map occupation, luck areas, notices and the tutorial's abort.
+#include <cstdio>
+
 #include "chat/ChatFaceManager.h"
+#include "hero/Hero.h"
+#include "social/SocialManagers.h"
+#include "views/HallOfFame.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/organisation/DlgContinueAbortConfirm.h"
+#include "ui/organisation/DlgFameHall.h"
+#include "ui/organisation/DlgFameStatuePose.h"
 #include "ui/organisation/DlgNoticeView.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
@@ -28,4 +35,28 @@ GALLERY_ROW(CDlgNoticeView, "a click on a notice head of the chat face row") {
     GetChatFaceManager().AddItem("The castle of the Ember corps opens its gates at eight o'clock tonight.", 0, 8, 5);
     kit.Command(911, 0);
     return &GetDlgNoticeView();
+}
+
+GALLERY_ROW(CDlgFameHall, "a page of ranks from the server opens the fame hall") {
+    const char* const apszName[] = {"Aldric", "Brenna", "Corwin", "Delia", "Edmund", "Fenna", "Garrick", "Hilde"};
+    CFamilyRankManager* pRanks = GetFamilyRankManager();
+    for (int i = 0; i < 8; ++i) {
+        CFamilyRankManager::CFameRecord record{};
+        record.idPlayer = 1000300 + static_cast<DWORD>(i);
+        std::snprintf(record.szName, sizeof record.szName, "%s", apszName[i]);
+        record.nRankIndex = i;
+        record.nBattlePower = 98000 - i * 3170;
+        pRanks->AddRankRecord(i, &record);
+    }
+    kit.PostCommand(3403, 0);
+    kit.RunFrames(1);
+    return &GetDlgFameHall();
+}
+
+GALLERY_ROW(CDlgFameStatuePose, "the server tells a ranked hero to choose the statue's pose") {
+    g_objHero.SetName("Varn");
+    GetHallOfFame()->m_nPageValue = 2;
+    kit.PostCommand(3411, 0);
+    kit.RunFrames(3);
+    return &GetDlgFameStatuePose();
 }
