@@ -48,7 +48,7 @@ GALLERY_ROW(CDlgFameHall, "a page of ranks from the server opens the fame hall")
         record.nBattlePower = 98000 - i * 3170;
         pRanks->AddRankRecord(i, &record);
     }
-    kit.PostCommand(3403, 0);
+    kit.Command(3403, 0);
     kit.RunFrames(1);
     return &GetDlgFameHall();
 }
@@ -56,7 +56,7 @@ GALLERY_ROW(CDlgFameHall, "a page of ranks from the server opens the fame hall")
 GALLERY_ROW(CDlgFameStatuePose, "the server tells a ranked hero to choose the statue's pose") {
     g_objHero.SetName("Varn");
     GetHallOfFame()->m_nPageValue = 2;
-    kit.PostCommand(3411, 0);
+    kit.Command(3411, 0);
     kit.RunFrames(3);
     return &GetDlgFameStatuePose();
 }

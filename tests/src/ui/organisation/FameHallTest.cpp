@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         GetFamilyRankManager()->Clear();
         GetChatMsgManager().ClearLines(1);
-        kit.TakeSent();
+        kit.Sent(1032);
     }
     void TearDown() override { GetFamilyRankManager()->Clear(); }
     // The server's page of ranks.
@@ -54,9 +54,8 @@ protected:
     // The page requests (castle action 53) the client sent.
     std::vector<unsigned> PageRequests() {
         std::vector<unsigned> pages;
-        for (const std::string& p : kit.TakeSent()) {
+        for (const std::string& p : kit.Sent(1032)) {
             PacketReader r(p);
-            if (r.Type() != 1032) continue;
             r.Seek(22);
             if (r.U16() != 53) continue;
             pages.push_back(r.U32());
@@ -65,9 +64,8 @@ protected:
     }
     std::vector<std::pair<unsigned, unsigned>> StringActions() {
         std::vector<std::pair<unsigned, unsigned>> out;
-        for (const std::string& p : kit.TakeSent()) {
+        for (const std::string& p : kit.Sent(1015)) {
             PacketReader r(p);
-            if (r.Type() != 1015) continue;
             r.Seek(4);
             const uint32_t dwData = r.U32();
             const uint16_t usAction = r.U16();
@@ -198,15 +196,15 @@ TEST_F(FameHallTest, TheHerosOwnRowGoesToTheStatueAndDetailsAskForThePlayer) {
     kit.RunFrames(2);
     EXPECT_STREQ(Hall().GetCtrl(CDlgFameHall::IDC_GO_HALL)->GetBackGroundAni(), "Celeb_LeaveCelebBtn");
     WaitPause();
-    kit.TakeSent();
+    kit.Sent(1032);
     kit.ClickCtrl(Hall(), 3292);
     EXPECT_TRUE(GetDlgCelebChallenge().IsWindowVisible());
     EXPECT_TRUE(GetDlgCelebChallenge().IsViewOnly());
     bool bAsked = false;
-    for (const std::string& p : kit.TakeSent()) {
+    for (const std::string& p : kit.Sent(1032)) {
         PacketReader r(p);
         r.Seek(22);
-        if (r.Type() == 1032 && r.U16() == 51 && r.U32() == 1000301) bAsked = true;
+        if (r.U16() == 51 && r.U32() == 1000301) bAsked = true;
     }
     EXPECT_TRUE(bAsked);
 }
@@ -236,7 +234,7 @@ protected:
 };
 
 TEST_F(FameStatuePoseTest, TheServersRankOpensTheWindowOnTheStandingPose) {
-    kit.PostCommand(3411, 0);
+    kit.Command(3411, 0);
     ASSERT_TRUE(Pose().IsWindowVisible());
     EXPECT_EQ(Pose().GetHeroRank(), 6);
     char szRank[32];
@@ -249,7 +247,7 @@ TEST_F(FameStatuePoseTest, TheServersRankOpensTheWindowOnTheStandingPose) {
 }
 
 TEST_F(FameStatuePoseTest, AHeldPoseIsPlacedAsActionFrameAndFacing) {
-    kit.PostCommand(3411, 0);
+    kit.Command(3411, 0);
     kit.ClickCtrl(Pose(), 3309);
     EXPECT_EQ(Preview().GetAction(), 150);
     EXPECT_EQ(Pose().GetCtrl(3309)->GetCheckValue(), 1);
@@ -273,7 +271,7 @@ TEST_F(FameStatuePoseTest, AHeldPoseIsPlacedAsActionFrameAndFacing) {
 }
 
 TEST_F(FameStatuePoseTest, EightTurnsComeBackAndCloseSendsNoPose) {
-    kit.PostCommand(3411, 0);
+    kit.Command(3411, 0);
     for (int i = 0; i < 8; ++i) kit.ClickCtrl(Pose(), CDlgFameStatuePose::IDC_TURN_LEFT);
     EXPECT_EQ(Pose().GetFacing(), 0);
     kit.ClickCtrl(Pose(), CDlgFameStatuePose::IDC_TURN_LEFT);
