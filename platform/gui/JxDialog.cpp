@@ -323,6 +323,17 @@ void CJxDialog::OnLButtonUp(UINT, POINT) { m_bMoving = FALSE; }
 
 void CJxDialog::OnMove(int, int) {}
 
+BOOL CJxDialog::EnableWindow(BOOL bEnable) {
+    const BOOL bWasDisabled = CJxBaseWindow::EnableWindow(bEnable);
+    CJxBaseWindow::ShowWindow(bEnable ? SW_SHOW : SW_HIDE);
+    return bWasDisabled;
+}
+
+BOOL CJxDialog::ShowWindow(int nCmdShow) {
+    if (nCmdShow != SW_HIDE && !IsWindowEnabled()) CJxBaseWindow::EnableWindow(TRUE);
+    return CJxBaseWindow::ShowWindow(nCmdShow);
+}
+
 void CJxDialog::OnShowWindow(BOOL bShow) {
     if (bShow) return;
     m_bMoving = FALSE;

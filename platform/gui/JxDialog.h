@@ -98,6 +98,10 @@ public:
     // --- closing ------------------------------------------------------------
     // Whether the dialog may close for the reason; the base allows it.
     virtual BOOL OnCloseWindow(int nReason);
+    // A dialog is open while it is enabled: disabling one closes (hides) it,
+    // enabling one opens (shows) it, and showing a disabled one enables it.
+    BOOL EnableWindow(BOOL bEnable) override;
+    BOOL ShowWindow(int nCmdShow) override;
     // Hides the dialog when OnCloseWindow allows it; nonzero when closed.
     BOOL CloseDialog(int nReason);
     int m_nCloseMode = 0;   // layout "CloseMode": 0, 1 or 2

@@ -96,6 +96,7 @@ public:
         return m_strFormatted.c_str();
     }
     void OnClick() override { NotePartnerCall("Chater OnClick"); }
+    int Slot16() override { return m_bShown ? 0 : 1; }
     void ShowListAt(int x, int y) override {
         NotePartnerCall("Chater ShowListAt " + std::to_string(x) + " " + std::to_string(y));
     }

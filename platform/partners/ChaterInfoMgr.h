@@ -74,6 +74,8 @@ public:
     // library, valid until the next call).
     virtual const char* FormatText(const char* pszName, int nType) = 0;
     virtual void OnClick() = 0;
+    // The list's state query: 0 while the partner list is open.
+    virtual int Slot16() = 0;
     virtual void ShowListAt(int x, int y) = 0;
     virtual BOOL IsButtonFlashing() = 0;
     virtual BOOL IsChatShown(const char* pszName, int nType) = 0;

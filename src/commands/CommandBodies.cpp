@@ -26,4 +26,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterBagCommandBodies(table);
     RegisterNoticeCommandBodies(table);
     RegisterFameHallCommandBodies(table);
+    RegisterQuickBarCommandBodies(table);
 }

@@ -69,3 +69,4 @@ void RegisterTradeCommandBodies(CCommandTable& table);
 void RegisterBagCommandBodies(CCommandTable& table);
 void RegisterNoticeCommandBodies(CCommandTable& table);
 void RegisterFameHallCommandBodies(CCommandTable& table);
+void RegisterQuickBarCommandBodies(CCommandTable& table);

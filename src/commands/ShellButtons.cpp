@@ -6,6 +6,8 @@
 #include "shell/MyShellDlg.h"
 #include "social/InvitationList.h"
 #include "ui/activities/DlgLightDirection.h"
+#include "ui/creatures/DlgBestionMain.h"
+#include "ui/organisation/OrganisationDialogs.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
 
@@ -26,6 +28,14 @@ void OnBtnStatus118(CMyShellDlg& dlg) {
 }
 
 }  // namespace
+
+BOOL CMyShellDlg::AreCastleWindowsShown() { return GetDlgCastlePlacement().IsWindowVisible(); }
+
+void CMyShellDlg::ToggleCastleWindows() {
+    const BOOL bPlacement = !GetDlgCastlePlacement().IsWindowVisible();
+    GetDlgCastlePlacement().ShowWindow(bPlacement ? SW_SHOW : SW_HIDE);
+    GetDlgBestionBar().ShowWindow(bPlacement ? SW_HIDE : SW_SHOW);
+}
 
 BOOL CMyShellDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (wParam) {

@@ -202,6 +202,8 @@ public:
     BOOL IsCasting() const { return m_bCasting != 0; }
     void StartCoolDown(DWORD idType, DWORD dwTime);
     DWORD GetCoolDown(DWORD idType) const;
+    // TRUE while the magic cools down, with the whole seconds left.
+    BOOL IsInCoolDown(DWORD idType, DWORD dwNow, DWORD* pSeconds) const;
     // The hold flag: a held creature casts nothing and keeps its stand.
     int m_nHold = 0;
     // The remembered cast that waits until the creature is in range.

@@ -136,6 +136,16 @@ void CPet::StartCoolDown(DWORD idType, DWORD dwTime) {
     PostCmd(4302, idType);
 }
 
+BOOL CPet::IsInCoolDown(DWORD idType, DWORD dwNow, DWORD* pSeconds) const {
+    auto it = m_mapCoolDown.find(idType);
+    if (it == m_mapCoolDown.end() || it->second.first == 0) return FALSE;
+    const DWORD dwStart = it->second.first;
+    const DWORD dwDuration = it->second.second;
+    if (dwDuration < dwNow - dwStart) return FALSE;
+    if (pSeconds) *pSeconds = (dwStart + dwDuration - dwNow) / 1000;
+    return TRUE;
+}
+
 DWORD CPet::GetCoolDown(DWORD idType) const {
     auto it = m_mapCoolDown.find(idType);
     return it != m_mapCoolDown.end() ? it->second.second : 0;

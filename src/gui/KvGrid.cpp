@@ -562,7 +562,7 @@ void CKvGrid::ShowCoolingMark(const CItem* pItem, int x, int y) const {
 }
 
 void CKvGrid::ShowSkillCoolDownText(DWORD idMagic, int x, int y) const {
-    const int nLeft = GetDlgMain().GetSkillCoolDownLeft(idMagic);
+    const int nLeft = GetDlgMain().GetRemainingCoolDown(idMagic);
 
     if (nLeft <= 0) return;
     char szText[64];

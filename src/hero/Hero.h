@@ -1729,6 +1729,34 @@ public:
     int FamilyMemberRequest(OBJID id);
     int FamilyRequest8();
     int QueryFamily();
+    // The family information (action 10 with the hero's id) and the family list (action 28).
+    int QueryFamilyInfo();
+    int QueryFamilyList();
+    // Non-zero, after the chat line of the text, when the current map's kind
+    // forbids the action; no map kind forbids one yet (the map rules of the
+    // hero's map handling fill it).
+    int CheckMapForbids(DWORD) { return 0; }
+    // The package hint of a kind (0 to 3): when one applies, command 1197
+    // with text 143500 plus its index. No hint table exists yet (the hero's
+    // hint issue fills it), so none applies.
+    void ShowPackageHint(int) {}
+    // The ground magics the hero has placed (kind, cell, map record id);
+    // the placement messages fill the list.
+    struct CPlacedMagic {
+        DWORD idKind;
+        int nCellX;
+        int nCellY;
+        OBJID idMap;
+    };
+    std::vector<CPlacedMagic> m_vecPlacedMagic;
+    BOOL HasPlacedMagicAt(int nCellX, int nCellY) const {
+        for (const CPlacedMagic& placed : m_vecPlacedMagic)
+            if (placed.nCellX == nCellX && placed.nCellY == nCellY) return TRUE;
+        return FALSE;
+    }
+    // Queues the hero's command for a creature again after a recall (the
+    // hero's creature commands fill it).
+    void ResumePetCommand(DWORD) {}
     int FamilyRequest21(OBJID id);
     BOOL IsFamilyLevelBelow3() const { return m_family.nFamilyLevel < 3; }
     std::deque<CFamilyMemberInfo> m_dqFamilyMember;

@@ -118,6 +118,8 @@ int CHero::LeaveFamily() {
 int CHero::FamilyMemberRequest(OBJID id) { return FindFamilyMember(id) ? SendFamily(7, id, 0) : 0; }
 int CHero::FamilyRequest8() { return SendFamily(8, GetID(), 0); }
 int CHero::QueryFamily() { return SendFamily(11, GetID(), 0); }
+int CHero::QueryFamilyInfo() { return SendFamily(10, GetID(), 0); }
+int CHero::QueryFamilyList() { return SendFamily(28, 0, 0); }
 int CHero::FamilyRequest21(OBJID id) { return SendFamily(21, id, 0); }
 
 CHero::CFamilyItems::~CFamilyItems() {

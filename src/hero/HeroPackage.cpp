@@ -101,7 +101,7 @@ int CHero::DelPackageItem(DWORD idItem, bool bDestroy) {
             PostCmd(1606, 0);
         }
         CGameMap* pMap = GetGameMap();
-        if (pMap && pMap->IsFlag22Set()) GetCastleManager()->RemovePlacementByKey(idItem);
+        if (pMap && pMap->IsCastleMap()) GetCastleManager()->RemovePlacementByKey(idItem);
         const bool bGuard = pMain->IsGuardBaby();
         const int nResult = m_pPackage[0]->DelItem(idItem, bDestroy ? TRUE : FALSE);
         if (bGuard) m_dwGuardMark = HasGuardItem(*m_pPackage[0]) ? timeGetTime() : 0;

@@ -209,7 +209,7 @@ void CGameMap::SetScale(int nScale, int nAlt) {
     m_sizeView = CMySize{1024 * 128 / nScale, 768 * 128 / nScale};
 }
 
-int CGameMap::GetBaseScale() const { return IsFlag22Set() ? m_nScaleAlt : m_nScale; }
+int CGameMap::GetBaseScale() const { return IsCastleMap() ? m_nScaleAlt : m_nScale; }
 
 BOOL CGameMap::IsCellInView(CMyPos posCell, int nMargin) {
     int nWorldX = 0, nWorldY = 0;

@@ -328,7 +328,8 @@ public:
     virtual BOOL NotRegion64NorFlag() { return !HeroRegion(64) && !(m_u64Flag & 0x10000); }
     virtual BOOL NotFlag20() { return !(m_u64Flag & 0x100000); }
     virtual BOOL IsRegion1() { return HeroRegion(1); }
-    virtual BOOL IsFlag22Set() const { return (m_u64Flag & 0x400000) != 0; }
+    // A castle map: type flag 0x400000.
+    virtual BOOL IsCastleMap() const { return (m_u64Flag & 0x400000) != 0; }
     virtual BOOL NotFlag30() { return !(m_u64Flag & 0x40000000); }
     virtual BOOL IsFlag27Set() { return (m_u64Flag & 0x8000000) != 0; }
     // Magic fields may not be raised in a region of type 0x400000 or on a map

@@ -321,6 +321,7 @@ void CMyShellDlg::ShowStatusNormalFrame() {
         g_pScreenEffect->Show(nX, nY, -1);
     }
     g_objHero.ProcessAutoAttach();
+    GetDlgMain().ProcessSaveHotkey();
     CMyDialog::LoopPopWindow();
     CMyDialog::LoopExecuteCmd();
     CKvDialog::LoopPopWindow();

@@ -528,6 +528,14 @@ BOOL CMProcessManager::SendTeamEvent(DWORD dwValue2, DWORD dwValue3) {
     return msg.Create(pLeader->hWnd, kRecordTeamEvent, g_objHero.GetID(), dwValue2, dwValue3) && msg.Send();
 }
 
+BOOL CMProcessManager::NotifyPartner(DWORD dwValue2, DWORD dwValue3) {
+    const OBJID idPartner = g_objHero.GetDepot().GetPartnerId();
+    const MP_CLIENT_ENTRY* pPartner = idPartner ? FindById(idPartner) : nullptr;
+    if (!pPartner) return FALSE;
+    CMyCommandMsg msg;
+    return msg.Create(pPartner->hWnd, kRecordTeamEvent, g_objHero.GetID(), dwValue2, dwValue3) && msg.Send();
+}
+
 BOOL CMProcessManager::SendGoto(HWND hWnd, DWORD dwX, DWORD dwY) {
     CMyCommandMsg msg;
     return msg.Create(hWnd, kRecordGoto, dwX, dwY, 0) && msg.Send();

@@ -132,6 +132,9 @@ public:
     // Record 2013 (hero's role id, the two values) to the client whose role
     // leads the hero's team; FALSE when that client is not listed.
     BOOL SendTeamEvent(DWORD dwValue2, DWORD dwValue3);
+    // Record 2013 (hero's role id, the two values) to the client of the
+    // linked depot partner; FALSE without a partner or when it is not listed.
+    BOOL NotifyPartner(DWORD dwValue2, DWORD dwValue3);
     // Raises this client's frame window and makes it the foreground window.
     void BringToFront();
 

@@ -525,6 +525,12 @@ public:
     // The two amounts typed confirm box 100 shows, set by the command that opens it.
     I64 m_i64ConfirmFirst = 0;
     I64 m_i64ConfirmSecond = 0;
+    // While non-zero, the main-bar buttons ignore clicks with Shift held.
+    int m_nShiftGuard = 0;
+    // The castle windows of a castle map: the castle placement bar, shown
+    // instead of the creature bar (the castle windows' issue widens them).
+    BOOL AreCastleWindowsShown();
+    void ToggleCastleWindows();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -247,8 +247,8 @@ void CMyShellDlg::CleanupWhenExit() {
     g_objLoginAnswer.Clear();
     GetNewsTicker().SetPending(FALSE);
     GetChatReportHandler().Reset();
-    GetDlgMain().StopNewbirthEffect();
-    GetDlgMain().StopGemEffect();
+    GetDlgMain().HideTaskBadge();
+    GetDlgMain().HidePetBadge();
     if (m_pGuiMgr) m_pGuiMgr->SetGuiState(0, 1);
     GetDlgSkipAnimation().ShowWindow(SW_HIDE);
     CDlgBestionSkill& creatureSkill = GetDlgBestionSkill();

@@ -514,13 +514,13 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
             bar.SetCellKey(ptDrop.x + ptDrop.y * 9, m_objHeld.dwKey);
             g_bHoldingIcon = 0;
             bagIconBack();
-            dlgMain.m_bQuickSlotChanged2 = TRUE;
+            dlgMain.SetItemBarDirty();
             return;
         }
         if (!bSkill || dwTarget != GRID_MAIN_QUICKBAR) return;
         CKvGrid& bar = dlgMain.m_gridQuick;
         PlayMainWindowSound(*this, "SoundDropMainSkill");
-        dlgMain.m_bQuickSlotChanged1 = TRUE;
+        dlgMain.SetQuickBarDirty();
         g_bHoldingIcon = 0;
         const POINT ptDrop = bar.GetDragPos();
         const int nCell = ptDrop.x + ptDrop.y * 9;

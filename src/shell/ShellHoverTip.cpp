@@ -205,9 +205,9 @@ void CMyShellDlg::ShowQuickBarHoverTip(int nId) {
         return;
     }
     // The skill bar: a creature command entry shows its skill record.
-    const CQuickSlotEntry* entry = dlgMain.GetQuickSlotEntry(grid.GetHoverIndex());
-    if (!entry || entry->nKind != 5) return;
-    ShowSkillRecordTip(entry->dwValueA, entry->dwValueB);
+    const HotkeyInfo* entry = dlgMain.FindQuickEntryBySlot(grid.GetHoverIndex());
+    if (!entry || entry->nType != 5) return;
+    ShowSkillRecordTip(entry->idOwner, entry->idObject);
     ++m_nHoverTipsDrawn;
 }
 
@@ -309,13 +309,13 @@ void CMyShellDlg::ShowSkillHoverTip(DWORD dwSource) {
         cooling = hero.IsInCoolDown(dwSource, now, &coolSeconds) != FALSE;
     } else {
         CDlgMain& dlgMain = GetDlgMain();
-        const CQuickSlotEntry* entry = dlgMain.GetQuickSlotEntry(dlgMain.m_gridQuick.GetHoverIndex());
+        const HotkeyInfo* entry = dlgMain.FindQuickEntryBySlot(dlgMain.m_gridQuick.GetHoverIndex());
         if (!entry) return;
-        if (entry->nKind == 7) {
+        if (entry->nType == 7) {
             GetDlgEmoteSelect().ShowActionTip(POINT{m_nInfoTipX, m_nInfoTipY});
             return;
         }
-        CPet* pet = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(entry->dwValueA, 0));
+        CPet* pet = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(entry->idOwner, 0));
         magic = pet ? hero.GetPetMagic(dwSource) : nullptr;
         if (!magic) return;
         cooling = pet->IsCooling(dwSource, now, &coolSeconds) != FALSE;

@@ -102,7 +102,7 @@ BOOL ClickChatLink(CMyShellDlg& dlg, CChatClickState& click) {
     if (nKind < 1 || nKind > 9) return FALSE;
     click.nLinkKind = 0;
     switch (nKind) {
-    case 1: GetDlgMain().ToggleAuctionBid(); break;
+    case 1: GetDlgMain().ToggleAuctionBid(1); break;
     case 2:
     case 3: dlg.OpenLinkText(click.strLinkText.c_str()); break;
     case 4: GetLinkTextParser()->SendLinkAction(click.idLink, click.strLinkText.c_str(), click.strLinkText2.c_str()); break;
@@ -563,7 +563,7 @@ BOOL CMyShellDlg::ClickRoleInOtherMode(CPlayer* pRole) {
         PostCmd(3907, 290024);
         return TRUE;
     case 49:
-        GetDlgMain().FinishMineAim(1);
+        GetDlgMain().OnMineClick(TRUE);
         return TRUE;
     default: return FALSE;
     }

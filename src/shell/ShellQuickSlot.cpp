@@ -122,34 +122,34 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
     // 2.
     if (!bHotKey && m_nOperateMode == 47 && dlgMain.m_bRestoreQuickSlot) SetOperateMode(0);
     // 3: the entry of the key.
-    const CQuickSlotEntry* pEntry = nullptr;
-    for (const CQuickSlotEntry& entry : dlgMain.m_vecQuickSlot) {
-        if (entry.nKind != 0 && entry.dwKey == dwKey) {
+    const HotkeyInfo* pEntry = nullptr;
+    for (const HotkeyInfo& entry : dlgMain.m_vecQuickSlot) {
+        if (entry.nType != 0 && entry.nKey == dwKey) {
             pEntry = &entry;
             break;
         }
     }
     if (!pEntry) return;
-    int nKind = pEntry->nKind;
+    int nKind = pEntry->nType;
     // 4: what the entry names.
     DWORD idItem = 0;
     OBJID idCreature = 0;
     CPet* pPet = nullptr;
     switch (nKind) {
     case 1: {
-        const CHero::CMagicItemRecord* pRecord = hero.FindMagicItem(pEntry->dwValueB);
+        const CHero::CMagicItemRecord* pRecord = hero.FindMagicItem(pEntry->idObject);
         if (!pRecord) return;
         m_idCurMagicType = pRecord->idMagicType;
         idItem = pRecord->idItem;
         break;
     }
     case 3: {
-        CPlayer* pRole = hero.FindPetRoleByItemId(pEntry->dwValueA, 1);
+        CPlayer* pRole = hero.FindPetRoleByItemId(pEntry->idOwner, 1);
         if (!pRole) return;
-        pPet = hero.GetPetByItemId(pEntry->dwValueA);
+        pPet = hero.GetPetByItemId(pEntry->idOwner);
         if (pPet) {
             idCreature = pPet->GetRoleId();
-        } else if (hero.FindPetId(pEntry->dwValueA)) {
+        } else if (hero.FindPetId(pEntry->idOwner)) {
             nKind = 2;
             idCreature = pRole->GetRoleId();
         } else {
@@ -158,11 +158,11 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
         }
         break;
     }
-    case 5: hero.CommandPet(pEntry->dwValueA, pEntry->dwValueB, 0); return;
-    case 7: hero.RunQuickAction(pEntry->dwValueB); return;
+    case 5: hero.CommandPet(pEntry->idOwner, pEntry->idObject, 0); return;
+    case 7: hero.RunQuickAction(pEntry->idObject); return;
     default: break;
     }
-    if (nKind != 1) m_idCurMagicType = pEntry->dwValueB;
+    if (nKind != 1) m_idCurMagicType = pEntry->idObject;
     // 5.
     if (!CheckUseByType(nKind == 1 ? idItem : m_idCurMagicType, nKind) || m_idCurMagicType == 0) return;
     // 6: the magic.
@@ -388,19 +388,19 @@ void CMyShellDlg::CastXpMagic() {
 void CMyShellDlg::UpdateQuickSlot(int nCell, int nMode) {
     CDlgMain& dlgMain = GetDlgMain();
     CKvGrid& grid = dlgMain.m_gridQuick;
-    std::vector<CQuickSlotEntry>& list = dlgMain.m_vecQuickSlot;
+    std::vector<HotkeyInfo>& list = dlgMain.m_vecQuickSlot;
     // 1: the clears.
     if (nMode == -1 || nMode == -2) {
         const int nClear = nMode == -1 ? static_cast<int>(grid.GetDragState()) : nCell;
-        for (CQuickSlotEntry& entry : list) {
-            if (entry.nCell != nClear) continue;
+        for (HotkeyInfo& entry : list) {
+            if (entry.nSlot != nClear) continue;
             grid.RemoveItem(0, nClear, FALSE);
-            dlgMain.HideSlotWindow(nClear);
+            dlgMain.HideKeyLabel(nClear);
             grid.DeleteFgEffect(nullptr);
             g_bHoldingIcon = 0;
-            entry.dwValueB = 0;
-            entry.nKind = 0;
-            entry.dwValueA = 0;
+            entry.idObject = 0;
+            entry.nType = 0;
+            entry.idOwner = 0;
         }
         return;
     }
@@ -414,11 +414,11 @@ void CMyShellDlg::UpdateQuickSlot(int nCell, int nMode) {
         for (int i = 0; i < nColumns * nRows; ++i) {
             if (i != nCell && !(grid.GetGridAble(i) && grid.GetCellId(i) == idHeld)) continue;
             grid.RemoveItem(0, i, FALSE);
-            dlgMain.HideSlotWindow(i);
+            dlgMain.HideKeyLabel(i);
         }
         if (idHeld != 0) {
             grid.AddItem(0, nCell, idHeld, static_cast<DWORD>(nCell), dwSource == GRID_SKILL_PICTURE ? 1 : 2, FALSE);
-            dlgMain.ShowSlotWindow(nCell);
+            dlgMain.ShowKeyLabel(nCell);
         }
         if (dlgMain.m_idReservedSkill != 0 && dlgMain.m_idReservedSkill != idHeld) {
             m_objHeld.idHeld = 0;
@@ -429,81 +429,81 @@ void CMyShellDlg::UpdateQuickSlot(int nCell, int nMode) {
     int nRememberedKind = 0;
     DWORD dwRememberedA = 0;
     const CHero::CMagicItemRecord* pHeldRecord = g_objHero.FindMagicItem(idHeld - 1);
-    for (CQuickSlotEntry& entry : list) {
-        const bool bSame = entry.nKind == 1 ? pHeldRecord && entry.dwValueB == pHeldRecord->dwKey
-                                             : entry.nKind != 3 && entry.nKind != 0 && entry.dwValueB == idHeld;
+    for (HotkeyInfo& entry : list) {
+        const bool bSame = entry.nType == 1 ? pHeldRecord && entry.idObject == pHeldRecord->dwKey
+                                             : entry.nType != 3 && entry.nType != 0 && entry.idObject == idHeld;
         if (!bSame) continue;
         if (dwSource == GRID_MAIN_QUICKBAR) {
-            nRememberedKind = entry.nKind;
-            dwRememberedA = entry.dwValueA;
+            nRememberedKind = entry.nType;
+            dwRememberedA = entry.idOwner;
         }
-        entry.dwValueB = 0;
-        entry.nKind = 0;
-        entry.dwValueA = 0;
+        entry.idObject = 0;
+        entry.nType = 0;
+        entry.idOwner = 0;
         break;
     }
-    if (const CQuickSlotEntry* pDragged = dlgMain.GetQuickSlotEntry(static_cast<int>(grid.GetDragState()))) {
-        if (pDragged->nKind == 3) {
+    if (const HotkeyInfo* pDragged = dlgMain.FindQuickEntryBySlot(static_cast<int>(grid.GetDragState()))) {
+        if (pDragged->nType == 3) {
             nRememberedKind = 3;
-            dwRememberedA = pDragged->dwValueA;
+            dwRememberedA = pDragged->idOwner;
         }
     }
     // 4: the entry of the target cell, inserted in cell order when missing.
     const bool bXpCell = nMode == 9 && dlgMain.m_bXpBarShown;
     size_t nAt = 0;
-    while (nAt < list.size() && list[nAt].nCell < nCell) ++nAt;
-    if (nAt == list.size() || list[nAt].nCell != nCell) {
-        CQuickSlotEntry fresh;
-        fresh.nCell = nCell;
+    while (nAt < list.size() && list[nAt].nSlot < nCell) ++nAt;
+    if (nAt == list.size() || list[nAt].nSlot != nCell) {
+        HotkeyInfo fresh;
+        fresh.nSlot = nCell;
         list.insert(list.begin() + static_cast<long>(nAt), fresh);
         if (bXpCell) grid.AddFgEffect(1, 9, "interface052", 0);
     } else if (bXpCell) {
         dlgMain.m_saveSlot = list[nAt];
         grid.AddFgEffect(1, 9, "interface052", 0);
     }
-    CQuickSlotEntry& entry = list[nAt];
+    HotkeyInfo& entry = list[nAt];
     // 5: the entry by the source of the held thing.
-    entry.nCell = nCell;
-    entry.dwKey = static_cast<DWORD>(nCell + 1);
-    entry.dwValueB = idHeld;
+    entry.nSlot = nCell;
+    entry.nKey = static_cast<DWORD>(nCell + 1);
+    entry.idObject = idHeld;
     switch (dwSource) {
     case GRID_SKILL_PICTURE:
-        entry.nKind = 7;
-        entry.dwValueA = 0;
+        entry.nType = 7;
+        entry.idOwner = 0;
         break;
-    case 29: entry.nKind = 2; break;
+    case 29: entry.nType = 2; break;
     case 65:
         if (CItem* pItem = g_objHero.GetPackageItem(GetDlgBestionMain().m_nSelection, 1)) {
-            entry.nKind = 5;
-            entry.dwValueA = pItem->GetID();
+            entry.nType = 5;
+            entry.idOwner = pItem->GetID();
         }
         break;
     case 68:
         if (const OBJID idCreature = GetDlgBestionSkill().m_idCreature) {
-            entry.nKind = 3;
-            entry.dwValueA = idCreature;
+            entry.nType = 3;
+            entry.idOwner = idCreature;
         }
         break;
     case 79:
-        entry.nKind = 1;
+        entry.nType = 1;
         if (!pHeldRecord) {
             OutputDebugStringA("CombieSkill NULL");
             return;
         }
-        entry.dwValueB = pHeldRecord->dwKey;
+        entry.idObject = pHeldRecord->dwKey;
         break;
     case GRID_MAIN_QUICKBAR:
-        entry.nKind = nRememberedKind;
-        entry.dwValueA = dwRememberedA;
+        entry.nType = nRememberedKind;
+        entry.idOwner = dwRememberedA;
         break;
     default:
-        entry.nKind = dlgMain.m_saveSlot.nKind;
-        entry.dwValueA = dlgMain.m_saveSlot.dwValueA;
+        entry.nType = dlgMain.m_saveSlot.nType;
+        entry.idOwner = dlgMain.m_saveSlot.idOwner;
         if (dlgMain.m_idReservedSkill == 0) grid.DeleteFgEffect(1, 9, "interface052");
         break;
     }
     // 6.
-    dlgMain.FindQueuedItem(entry.dwValueB, 1);
+    dlgMain.RefreshCoolDown(entry.idObject, TRUE);
 }
 
 BOOL CMyShellDlg::IsCursorName(const char* pszName) const {

@@ -124,8 +124,8 @@ void CMyShellDlg::OnRButtonDown(UINT nFlags, CPoint point) {
     }
     // 11.
     if (dlgMain.m_bRestoreQuickSlot) dlgMain.RestoreQuickSlot(1);
-    if (dlgMain.IsMineMarkShown()) {
-        dlgMain.FinishMineAim(0);
+    if (dlgMain.m_bMineMark) {
+        dlgMain.OnMineClick(FALSE);
         return;
     }
     // 12.

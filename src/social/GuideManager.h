@@ -35,6 +35,10 @@ public:
     // Per frame: the delayed effect, the guide timer, the bonus decay, the marks.
     void Process();
     int GetGuideMode() const { return m_nGuideMode; }
+    // The guide layer's top offset: windows placed under the creature bar move down by it.
+    void SetTopOffset(int nOffset) { m_nTopOffset = nOffset; }
+    int GetTopOffset() const { return m_nTopOffset; }
+    int m_nTopOffset = 0;
     void SetGuideMode(int nMode) { m_nGuideMode = nMode; }
     void SetGuideValue(DWORD dwValue) { m_dwGuideValue = dwValue; }
     // Operation 0 sets the bits, 1 clears them, any other changes nothing.

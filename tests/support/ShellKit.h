@@ -66,6 +66,13 @@ public:
     void Press(int x, int y);
     void Release(int x, int y);
     void Click(int x, int y);
+    // As the application delivers a player's mouse (through its pre-translation
+    // to the GUI windows): a move with no button held, and a click.
+    void Move(int x, int y);
+    void ClickAsPlayer(int x, int y);
+    // A player's click at the centre of a control of a GUI dialog (screen
+    // pixels are the main window's client pixels).
+    void ClickCtrl(CJxDialog& dialog, int ctrlId);
     void Key(int vk);
 
     // Input to the windows of the main window's GUI manager, as the main

@@ -4,6 +4,8 @@
 // place, or moves it to a file of its own.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 
 // The mission list, dialog 759 (mission lists).
@@ -198,6 +200,8 @@ class CDlgMarketRepair : public CKvDialog {
 public:
     enum { IDD = 407 };
     CDlgMarketRepair() : CKvDialog(IDD) {}
+    void SetValue(int nValue) { m_nValue = nValue; }
+    int m_nValue = 0;
 };
 
 // The recommend items, dialog 622 (recommendation pages).
@@ -248,6 +252,11 @@ class CDlgBestionBuyList : public CKvDialog {
 public:
     enum { IDD = 469 };
     CDlgBestionBuyList() : CKvDialog(IDD) {}
+    void SetParam(int nParam) { m_nParam = nParam; }
+    // The odds value the request editor starts from.
+    int GetValue() const { return m_nValue; }
+    int m_nParam = 0;
+    int m_nValue = 0;
 };
 
 // The prize table of the slot machine, dialog 687.

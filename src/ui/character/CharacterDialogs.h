@@ -4,6 +4,11 @@
 // class in place, or moves it to a file of its own.
 #pragma once
 
+// The list kind of the hair styles a barber offers (1 or 2).
+inline int g_nHairStyleKind = 1;
+
+#include <string>
+
 #include "gui/KvDialog.h"
 #include "ui/character/DlgSkillTabs.h"
 
@@ -33,6 +38,18 @@ class CDlgRoleFrame : public CKvDialog {
 public:
     enum { IDD = 131 };
     CDlgRoleFrame() : CKvDialog(IDD) {}
+    // Pages 0 equipment, 1 details, 2 skills, 4 statistics: ShowPage selects
+    // one and checks its tab, HidePage hides it, UncheckPageTab unchecks the
+    // current page's tab (the character window's issue draws them).
+    void ShowPage(int nPage) {
+        m_nPage = nPage;
+        m_nCheckedTab = nPage;
+    }
+    void HidePage(int) {}
+    void UncheckPageTab() { m_nCheckedTab = -1; }
+    int GetPage() const { return m_nPage; }
+    int m_nPage = 0;
+    int m_nCheckedTab = -1;
     CDlgRoleEquip m_dlgRoleEquip;
     CDlgRoleDetail m_dlgRoleDetail;
     CDlgSkillTabs m_dlgSkillTabs;
@@ -58,6 +75,13 @@ class CDlgBattlePowerDetail : public CKvDialog {
 public:
     enum { IDD = 429 };
     CDlgBattlePowerDetail() : CKvDialog(IDD) {}
+    // Fills the breakdown of a player (1: the hero) and shows it.
+    int Open(int nId) {
+        m_nId = nId;
+        ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+    int m_nId = 0;
 };
 
 // The battle power other, dialog 465 (battle power from other sources).
@@ -65,6 +89,8 @@ class CDlgBattlePowerOther : public CKvDialog {
 public:
     enum { IDD = 465 };
     CDlgBattlePowerOther() : CKvDialog(IDD) {}
+    void Open(int nId) { m_nId = nId; }
+    int m_nId = 0;
 };
 
 // The pk mode, dialog 191 (pK mode menu).
@@ -79,6 +105,14 @@ class CDlgExpBallUse : public CKvDialog {
 public:
     enum { IDD = 427 };
     CDlgExpBallUse() : CKvDialog(IDD) {}
+    // Keeps what the ball is used on and shows itself.
+    void Open(const char* pszData, int nValue) {
+        m_strData = pszData ? pszData : "";
+        m_nValue = nValue;
+        ShowWindow(SW_SHOW);
+    }
+    std::string m_strData;
+    int m_nValue = 0;
 };
 
 // The view equip, dialog 258 (other player's equipment view).
@@ -156,6 +190,14 @@ class CDlgChangeHair : public CKvDialog {
 public:
     enum { IDD = 389 };
     CDlgChangeHair() : CKvDialog(IDD) {}
+    // The chosen style (TRUE when there is one) and the style list of a kind.
+    int SelectStyle(int nStyle) {
+        m_nStyle = nStyle;
+        return nStyle > 0 ? 1 : 0;
+    }
+    void FillStyles(int nKind) { m_nStyleKind = nKind; }
+    int m_nStyle = 0;
+    int m_nStyleKind = 0;
 };
 
 // The soul form preview, dialog 725 (soul form preview).

@@ -2,6 +2,8 @@
 // and the key it takes while one of its entries is selected.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
@@ -15,6 +17,8 @@ public:
         if (!m_bEntrySelected) return;
         m_nAssignedKey = vk >= 0x60 && vk <= 0x69 ? vk - 0x60 + '0' : vk;
     }
+    // The key bound to a hot-key function, empty when none.
+    std::string GetKeyText(int nCommand) const;
     BOOL m_bEntrySelected = FALSE;
     int m_nAssignedKey = 0;
 };

@@ -16,6 +16,8 @@ public:
     }
     int m_nState = 0;
     int m_nResets = 0;
+    // 1 shows the bar beside the shop panel, 0 hides it (the XP bar's issue places it).
+    void ShowBar(int nShow) { ShowWindow(nShow ? SW_SHOW : SW_HIDE); }
 };
 
 CDlgXpBar& GetDlgXpBar();

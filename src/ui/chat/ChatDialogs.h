@@ -4,6 +4,8 @@
 // class in place, or moves it to a file of its own.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 
@@ -33,6 +35,12 @@ class CDlgNamePageList : public CKvDialog {
 public:
     enum { IDD = 646 };
     CDlgNamePageList() : CKvDialog(IDD) {}
+    // Shows the names of a relation list.
+    void Open(unsigned uType) {
+        m_uType = uType;
+        ShowWindow(SW_SHOW);
+    }
+    unsigned m_uType = 0;
 };
 
 // The return countdown, dialog 647 (relation name list and return countdown).

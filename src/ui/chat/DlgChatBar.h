@@ -57,6 +57,9 @@ public:
     void SetInputText(const char* pszText) { m_strInput = pszText ? pszText : ""; }
     const std::string& GetInputText() const { return m_strInput; }
     void ClearInput() { m_strInput.clear(); }
+    // The experience field: the hero's progress to the next level.
+    void SetExpText(const char* pszText) { m_strExp = pszText ? pszText : ""; }
+    const std::string& GetExpText() const { return m_strExp; }
     // Enter: an input without the focus takes it; the line itself goes out
     // with the bar's own send.
     void SendInput() {
@@ -75,6 +78,7 @@ private:
     int m_nTargetKey = 0;
     int m_nChannel = 0;
     std::string m_strInput;
+    std::string m_strExp;
 };
 
 CDlgChatBar& GetDlgChatBar();

@@ -3,6 +3,8 @@
 // broadcast command reads.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
@@ -10,6 +12,16 @@ class CDlgPigeonQueue : public CKvDialog {
 public:
     enum { IDD = 447 };
     CDlgPigeonQueue() : CKvDialog(IDD) {}
+    // Hides the rows of the queue page.
+    void HideRows() { m_bRowsShown = FALSE; }
+    BOOL m_bRowsShown = TRUE;
+    // The value the second queue keeps and its two tabs.
+    BYTE m_ucValue = 0;
+    void CheckTab(int nTab) { m_nCheckedTab = nTab; }
+    void ShowFirstTab() { m_nTabShown = 0; }
+    void ShowSecondTab() { m_nTabShown = 1; }
+    int m_nCheckedTab = -1;
+    int m_nTabShown = -1;
     // 0: the broadcast queue.
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetMode() const { return m_nMode; }

@@ -4,6 +4,8 @@
 // place, or moves it to a file of its own.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 #include "ui/creatures/DlgBestionMain.h"
 
@@ -19,6 +21,9 @@ class CDlgBestionEvolve : public CKvDialog {
 public:
     enum { IDD = 366 };
     CDlgBestionEvolve() : CKvDialog(IDD) {}
+    void SetValue(int nValue) { m_nValue = nValue; }
+    int m_nValue = 0;
+    int m_nSecondValue = 0;
 };
 
 // The bestion revive, dialog 341 (bestion revival and intensifying).
@@ -26,6 +31,13 @@ class CDlgBestionRevive : public CKvDialog {
 public:
     enum { IDD = 341 };
     CDlgBestionRevive() : CKvDialog(IDD) {}
+    // 0 revival (text 10697), 1 intensifying (text 10696).
+    void Open(int nMode) {
+        m_nMode = nMode;
+        m_idText = nMode == 1 ? 10696 : 10697;
+    }
+    int m_nMode = 0;
+    DWORD m_idText = 0;
 };
 
 // The exp crystal, dialog 432 (eXP crystal).
@@ -68,6 +80,11 @@ class CDlgStoreCheckIn : public CKvDialog {
 public:
     enum { IDD = 340 };
     CDlgStoreCheckIn() : CKvDialog(IDD) {}
+    // Store kind 40 gives face 39 and text 10695, another kind face 30 and
+    // text 129212; the hero then opens that store for the keeper.
+    int Open(int nKeeper, int nKind);
+    int m_nFace = 0;
+    DWORD m_idText = 0;
 };
 
 // The luck compose confirm, dialog 438 (luck compose confirmation).
@@ -96,6 +113,7 @@ class CDlgBestionCalcine : public CKvDialog {
 public:
     enum { IDD = 384 };
     CDlgBestionCalcine() : CKvDialog(IDD) {}
+    int m_nValue = 0;
 };
 
 // The bestion rebuild, dialog 383 (rebuild and calcine).
@@ -103,6 +121,7 @@ class CDlgBestionRebuild : public CKvDialog {
 public:
     enum { IDD = 383 };
     CDlgBestionRebuild() : CKvDialog(IDD) {}
+    int m_nValue = 0;
 };
 
 // The bestion rank preview, dialog 671 (rebirth ranking preview).
@@ -117,6 +136,13 @@ class CDlgBestionStarQuery : public CKvDialog {
 public:
     enum { IDD = 422 };
     CDlgBestionStarQuery() : CKvDialog(IDD) {}
+    void Open(int nId) {
+        m_nId = nId;
+        ShowWindow(SW_SHOW);
+    }
+    int m_nId = 0;
+    // The three values the quality view is filled with.
+    int m_anValue[3] = {};
 };
 
 // The bestion quality, dialog 423 (attribute details).
@@ -124,6 +150,22 @@ class CDlgBestionQuality : public CKvDialog {
 public:
     enum { IDD = 423 };
     CDlgBestionQuality() : CKvDialog(IDD) {}
+    void Fill(const char* pszData, int nPackage, int nIndex) {
+        m_strData = pszData ? pszData : "";
+        m_nPackage = nPackage;
+        m_nIndex = nIndex;
+    }
+    void FillValues(int nA, int nB, int nC) {
+        m_anValue[0] = nA;
+        m_anValue[1] = nB;
+        m_anValue[2] = nC;
+    }
+    std::string m_strData;
+    int m_nPackage = 0;
+    int m_nIndex = 0;
+    int m_anValue[3] = {};
+    // Its two sub-windows (the quality window's own issue adds them).
+    void HideSubWindows() {}
 };
 
 // The attribute card of the creature info panel, dialog 1218.
@@ -146,6 +188,10 @@ class CDlgBestionData : public CKvDialog {
 public:
     enum { IDD = 434 };
     CDlgBestionData() : CKvDialog(IDD) {}
+    // The value of the store kind it was opened for.
+    void SetStoreValue(int nValue) { m_nStoreValue = nValue; }
+    int GetStoreValue() const { return m_nStoreValue; }
+    int m_nStoreValue = 0;
     CDlgBestionSkill m_dlgSkill;
     CDlgBestionInfoPanel m_dlgInfoPanel;
 };
@@ -155,6 +201,8 @@ class CDlgBestionDepot : public CKvDialog {
 public:
     enum { IDD = 708 };
     CDlgBestionDepot() : CKvDialog(IDD) {}
+    void SetSide(int nSide) { m_nSide = nSide; }
+    int m_nSide = 0;
 };
 
 // The bestion view, dialog 483 (creature hosting view).
@@ -162,6 +210,8 @@ class CDlgBestionView : public CKvDialog {
 public:
     enum { IDD = 483 };
     CDlgBestionView() : CKvDialog(IDD) {}
+    // Asks for the creature through the hero's store; the store's answer.
+    int Open(int nKeeper, int nKind);
 };
 
 // The talent cooldown, dialog 445 (talent cooldown strip).
@@ -169,6 +219,9 @@ class CDlgTalentCooldown : public CKvDialog {
 public:
     enum { IDD = 445 };
     CDlgTalentCooldown() : CKvDialog(IDD) {}
+    void SetCreature(DWORD idCreature) { m_idCreature = idCreature; }
+    DWORD GetCreature() const { return m_idCreature; }
+    DWORD m_idCreature = 0;
 };
 
 // The creature detail page, dialog 410.
@@ -197,6 +250,9 @@ class CDlgBestionEggDetail : public CKvDialog {
 public:
     enum { IDD = 794 };
     CDlgBestionEggDetail() : CKvDialog(IDD) {}
+    void SetStoreValue(int nValue) { m_nStoreValue = nValue; }
+    int GetStoreValue() const { return m_nStoreValue; }
+    int m_nStoreValue = 0;
     CDlgBestionSkill m_dlgSkill;
     CDlgBestionDetail m_dlgDetail;
     CDlgBestionBrief m_dlgBrief;
@@ -309,6 +365,13 @@ class CDlgTotemRegister : public CKvDialog {
 public:
     enum { IDD = 486 };
     CDlgTotemRegister() : CKvDialog(IDD) {}
+    void Open() {}
+    // Selects a totem; 1 when it is one of the list's.
+    int Select(int nId) {
+        m_nSelected = nId;
+        return 1;
+    }
+    int m_nSelected = 0;
 };
 
 // The totem secret book, dialog 605 (totem registration and secret book).
@@ -323,6 +386,17 @@ class CDlgBestionRankQuery : public CKvDialog {
 public:
     enum { IDD = 433 };
     CDlgBestionRankQuery() : CKvDialog(IDD) {}
+    // Clear empties its rows; Fill shows the ranks of a creature item.
+    void Clear() {
+        m_nIndex = -1;
+        m_nPackage = 0;
+    }
+    void Fill(int nIndex, int nPackage) {
+        m_nIndex = nIndex;
+        m_nPackage = nPackage;
+    }
+    int m_nIndex = -1;
+    int m_nPackage = 0;
 };
 
 // The bestion star rank, dialog 484 (creature star ranking list).
@@ -344,6 +418,11 @@ class CDlgBatchHatch : public CKvDialog {
 public:
     enum { IDD = 481 };
     CDlgBatchHatch() : CKvDialog(IDD) {}
+    void Reset() { m_strData.clear(); }
+    void SetData(const char* pszData) { m_strData = pszData ? pszData : ""; }
+    // Rebuilds an egg list page (the hatch window's issue fills it).
+    void Reload(int) {}
+    std::string m_strData;
     CDlgHatchNumPad m_dlgNumPad;
 };
 
@@ -373,6 +452,8 @@ class CDlgBestionSale : public CKvDialog {
 public:
     enum { IDD = 467 };
     CDlgBestionSale() : CKvDialog(IDD) {}
+    // Refreshes the offers (the sale window's issue fills them).
+    void Refresh() {}
 };
 
 // The bestion affinity reshape, dialog 444 (affinity reshaping window).
@@ -380,6 +461,9 @@ class CDlgBestionAffinityReshape : public CKvDialog {
 public:
     enum { IDD = 444 };
     CDlgBestionAffinityReshape() : CKvDialog(IDD) {}
+    using CKvDialog::Init;
+    // Shows the choices of its stored mode (the reshape window's issue draws them).
+    void Init() {}
 };
 
 // The bestion buy platform, dialog 468 (purchase offers and purchase-request platform).
@@ -387,6 +471,9 @@ class CDlgBestionBuyPlatform : public CKvDialog {
 public:
     enum { IDD = 468 };
     CDlgBestionBuyPlatform() : CKvDialog(IDD) {}
+    // 0 the publish view, 1 the second view.
+    void Open(int nPage) { m_nPage = nPage; }
+    int m_nPage = 0;
 };
 
 // The bestion sell confirm, dialog 475 (purchase offers and purchase-request platform).
@@ -394,6 +481,8 @@ class CDlgBestionSellConfirm : public CKvDialog {
 public:
     enum { IDD = 475 };
     CDlgBestionSellConfirm() : CKvDialog(IDD) {}
+    void Open(const char* pszData) { m_strData = pszData ? pszData : ""; }
+    std::string m_strData;
 };
 
 // The star progress reward, dialog 665 (sacrifice progress and reward window).
@@ -415,6 +504,9 @@ class CDlgBestionSelect : public CKvDialog {
 public:
     enum { IDD = 485 };
     CDlgBestionSelect() : CKvDialog(IDD) {}
+    // Rebuilds its list when shown (the selection window's issue fills it).
+    void Open() {}
+    int m_nValue = 0;
 };
 
 // The bestion skill book, dialog 658 (soul pact creature selection and counsellor secret book).
@@ -429,6 +521,7 @@ class CDlgBestionObjectTip : public CKvDialog {
 public:
     enum { IDD = 446 };
     CDlgBestionObjectTip() : CKvDialog(IDD) {}
+    void Open() { ShowWindow(SW_SHOW); }
 };
 
 // The content confirm, dialog 1231 (creature placing prompt and screenshot confirmation).
@@ -450,6 +543,11 @@ class CDlgBestionTalentTable : public CKvDialog {
 public:
     enum { IDD = 470 };
     CDlgBestionTalentTable() : CKvDialog(IDD) {}
+    void Open(int nValue) {
+        m_nValue = nValue;
+        ShowWindow(SW_SHOW);
+    }
+    int m_nValue = 0;
 };
 
 CDlgBestionFusion& GetDlgBestionFusion();

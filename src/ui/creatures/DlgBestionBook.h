@@ -1,4 +1,4 @@
-// The creature book. So far: whether it is shown.
+// The creature book. So far: opened and closed as a whole.
 #pragma once
 
 #include "gui/KvDialog.h"
@@ -8,6 +8,10 @@ class CDlgBestionBook : public CKvDialog {
 public:
     enum { IDD = 464 };
     CDlgBestionBook() : CKvDialog(IDD) {}
+    // Opens the handbook; Close hides it (the handbook manager of the
+    // handbook window's own issue is told then).
+    void Open() { ShowWindow(SW_SHOW); }
+    void Close() { ShowWindow(SW_HIDE); }
 };
 
 CDlgBestionBook& GetDlgBestionBook();

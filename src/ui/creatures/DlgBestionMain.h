@@ -4,7 +4,9 @@
 // selected slot that F1 to F8 bind.
 #pragma once
 
+#include "base/PostCmd.h"
 #include "gui/DlgCompareTabs.h"
+#include "gui/KvImage.h"
 #include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
@@ -26,6 +28,8 @@ public:
     DWORD m_aSlotSkill[SLOT_AMOUNT] = {};
     // The selected slot's highlight picture.
     BOOL m_bSlotImageOn = FALSE;
+    // Its skills are shown again (the creature window's issue draws them).
+    void Refresh() {}
 };
 
 // The brooding strip of the creature main window, dialog 378.
@@ -69,6 +73,39 @@ public:
     void SetTradeMode(BOOL bTrade) { m_bTradeMode = bTrade; }
     BOOL IsTradeMode() const { return m_bTradeMode; }
     BOOL m_bTradeMode = FALSE;
+    // The panel's mode (0 the plain list); leaving a non-zero mode for 0
+    // posts command 866 with -1.
+    void SetMode(int nMode) {
+        if (nMode == 0 && m_nMode != 0) PostCmd(866, static_cast<DWORD>(-1));
+        m_nMode = nMode;
+    }
+    int GetMode() const { return m_nMode; }
+    int m_nMode = 0;
+    // The creature shown (its item id; 0 none).
+    BOOL SelectCreature(DWORD idItem) {
+        m_idCurrentItem = idItem;
+        return TRUE;
+    }
+    DWORD GetCurrentItemId() const { return m_idCurrentItem; }
+    void SetCurrentItemId(DWORD idItem) { m_idCurrentItem = idItem; }
+    DWORD m_idCurrentItem = 0;
+    // The list is built again from the hero's creatures (the creature
+    // window's own issue fills it).
+    void RefreshList(int) {}
+    void SetDataMode(BOOL bOn) { m_bDataMode = bOn; }
+    void SetDepotMode(BOOL bOn) { m_bDepotMode = bOn; }
+    BOOL SetListPage(int nPage) {
+        m_nPage = nPage < 0 ? 0 : nPage;
+        return TRUE;
+    }
+    void ResetListView() { m_nPage = 0; }
+    BOOL m_bDataMode = FALSE;
+    BOOL m_bDepotMode = FALSE;
+    // The four cells of the creature list's page.
+    CJxBaseWindow& ListCell(int nCell) { return m_imgListCell[nCell >= 0 && nCell < 4 ? nCell : 0]; }
+    CKvImage m_imgListCell[4];
+    // The byte flag the openers clear or set to 2.
+    BYTE m_ucPageFlag = 0;
     // The second store's page is drawn again from the hero's own store.
     void RefreshStorePage() { ++m_nStorePageRefreshes; }
     int m_nStorePageRefreshes = 0;
@@ -91,6 +128,11 @@ public:
     }
     // A sub window of the bar.
     void ShowSubBar(BOOL bShow) { m_bSubBar = bShow; }
+    // The creature the bar shows (its item id): a switched creature that left
+    // the hero's creature list stays selected, one still in it is not.
+    void SetSelected(DWORD idItem, BOOL bInList) { m_idCurrent = bInList ? 0 : idItem; }
+    DWORD GetCurrentId() const { return m_idCurrent; }
+    DWORD m_idCurrent = 0;
     DWORD m_aSlot[SLOT_AMOUNT] = {};
     int m_nResets = 0;
     BOOL m_bSubBar = FALSE;

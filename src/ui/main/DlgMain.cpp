@@ -7,22 +7,14 @@
 #include "shell/MyShellDlg.h"
 #include "social/NobilityManager.h"
 #include "ui/main/DlgMainMembers.h"
+#include "ui/main/DlgMainPanelKit.h"
 #include "views/PkGame.h"
 
 namespace {
 
+using namespace mainpanel;
+
 CDlgMain* g_pCurrentDlgMain = nullptr;
-
-// Shows a hidden window and hides a shown one.
-void ToggleWindow(CJxBaseWindow& wnd) { wnd.ShowWindow(wnd.IsWindowVisible() ? SW_HIDE : SW_SHOW); }
-
-void HideIfShown(CJxBaseWindow& wnd) {
-    if (wnd.IsWindowVisible()) wnd.ShowWindow(SW_HIDE);
-}
-
-// The PK-mode button's pictures for PK modes 0 to 4.
-const char* const kPkModePictures[] = {"Inter_FreeBtn", "Inter_SafeBtn", "Inter_RankBtn", "Inter_KillBtn",
-                                       "Inter_SynBtn"};
 
 }  // namespace
 
@@ -66,6 +58,17 @@ void CDlgMain::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, 5471, m_staExpValue);
 }
 
+void CDlgMain::PreSetParam() {
+    CKvDialog::PreSetParam();
+    // The skill bar: one row of nine cells, each with its cool-down overlay;
+    // the item bar: one row of four.
+    m_gridQuick.PreSetParam(QUICK_SLOT_AMOUNT, 1, 84);
+    m_gridQuick.AddEffectToCells(QUICK_SLOT_AMOUNT, "skilltblq");
+    m_gridQuick2.PreSetParam(ITEM_SLOT_AMOUNT, 1, 3);
+    m_progressExp.PreSetParam(0, 100, 1, 2, nullptr);
+    m_progressExp2.PreSetParam(0, 100, 1, 2, nullptr);
+}
+
 void CDlgMain::MessageMap() {
     CKvDialog::MessageMap();
     PushMsgMap(WM_COMMAND, 1005, &CDlgMain::OnBtnRole);
@@ -85,67 +88,13 @@ void CDlgMain::MessageMap() {
     PushMsgMap(WM_COMMAND, 1006, &CDlgMain::OnBtnTutor);
 }
 
-CKvHoverButton* CDlgMain::GetMainButton(int nId) {
-    for (int i = 0; i < MAIN_BUTTON_AMOUNT; ++i)
-        if (s_aMainButtonId[i] == nId) return &m_btnMain[i];
-    return nullptr;
-}
-
-int CDlgMain::GetPanelKind(int nSlot) const {
-    if (nSlot < 0 || nSlot >= PANEL_SLOT_AMOUNT) return -1;
-    return m_aPanelKind[nSlot];
-}
-
-void CDlgMain::SetPanelKind(int nSlot, int nKind) {
-    if (nSlot < 0 || nSlot >= PANEL_SLOT_AMOUNT) return;
-    m_aPanelKind[nSlot] = nKind;
-}
-
-void CDlgMain::ClosePanel(int nWhich) {
-    if (!m_bInitialised) return;
-    int nSlot = -1;
-    if (nWhich == 0) nSlot = 0;
-    else if (nWhich == 2 || nWhich == 10) nSlot = 1;
-    else if (nWhich == 1) nSlot = 2;
-    if (nSlot >= 0) m_aPanelKind[nSlot] = -1;
-}
-
-// --- main-bar buttons ------------------------------------------------------------
-
-void CDlgMain::OnBtnRole() { ToggleWindow(m_pMembers->m_dlgRoleFrame); }
-void CDlgMain::OnBtnKitbag() { ToggleWindow(m_pMembers->m_dlgItemBag); }
-void CDlgMain::OnBtnSkill() { ToggleWindow(m_pMembers->m_dlgRoleFrame); }
-void CDlgMain::OnBtnSetup() { ToggleWindow(m_pMembers->m_dlgSystemMenu); }
-void CDlgMain::OnBtnPet() { ToggleWindow(m_pMembers->m_dlgBestionMain); }
-void CDlgMain::OnBtnSyn() { ToggleWindow(m_pMembers->m_dlgCorpsFamily); }
-void CDlgMain::OnBtnTrade() { ToggleWindow(m_pMembers->m_dlgItemMall); }
-void CDlgMain::OnBtnTeam() { ToggleWindow(m_pMembers->m_dlgGroup); }
-void CDlgMain::OnBtnFriend() { ToggleWindow(m_pMembers->m_dlgFriendPanel); }
-void CDlgMain::OnBtnTaskLog() { ToggleWindow(m_pMembers->m_dlgTaskJournal); }
-void CDlgMain::OnBtnBook() { ToggleWindow(m_pMembers->m_dlgBestionBook); }
-void CDlgMain::OnBtnHideAll() { ToggleWindow(m_pMembers->m_dlgViewEquip); }
-void CDlgMain::OnBtnPkMode() { ToggleWindow(m_pMembers->m_dlgPkMode); }
-void CDlgMain::OnBtnBattlePower() { ToggleWindow(m_pMembers->m_dlgBattlePowerDetail); }
-void CDlgMain::OnBtnTutor() { ToggleWindow(m_pMembers->m_dlgTutorPanel); }
-void CDlgMain::ToggleItemMall() { ToggleWindow(m_pMembers->m_dlgItemMall); }
-void CDlgMain::ToggleBagPage() { ToggleWindow(m_pMembers->m_dlgItemBagEx); }
-
-void CDlgMain::UpdatePkModeButton() {
-    if (g_nPkMode < 0 || g_nPkMode >= static_cast<int>(sizeof kPkModePictures / sizeof kPkModePictures[0])) return;
-    m_btnPkMode.SetBackGroundAni(kPkModePictures[g_nPkMode]);
-}
-
-// --- side panels and small openers ---------------------------------------------------
-
-void CDlgMain::HideSidePanels() { HideIfShown(m_pMembers->m_dlgAwardClaim); }
+// --- side panels ---------------------------------------------------------------------
 
 void CDlgMain::HideBoothPanels() {
     HideIfShown(m_pMembers->m_dlgShopOwnership);
     HideIfShown(m_pMembers->m_dlgShopPurchase);
     HideIfShown(m_pMembers->m_dlgTrade);
 }
-
-void CDlgMain::ToggleAuctionBid() { ToggleWindow(m_pMembers->m_dlgAuctionBid); }
 
 void CDlgMain::ShowSynPage(int nPage, int nSubPage) {
     m_nSynPage = nPage;
@@ -157,66 +106,19 @@ BOOL CDlgMain::IsSynWindowShown() { return m_pMembers->m_dlgSyndicate.IsWindowVi
 
 void CDlgMain::HideEvolutionPanel() { HideIfShown(m_pMembers->m_dlgBestionEvolve); }
 
-void CDlgMain::ShowShopPanel(BOOL bOwnership) {
-    ClosePanel(0);
-    if (bOwnership) {
-        m_pMembers->m_dlgShopOwnership.ShowWindow(SW_SHOW);
-        SetPanelKind(0, 39);
-    } else {
-        m_pMembers->m_dlgShopPurchase.ShowWindow(SW_SHOW);
-        SetPanelKind(0, 40);
-    }
-}
-
 void CDlgMain::ToggleChatLines() {
     CDlgChatBar& bar = m_pMembers->m_dlgChatBar;
     bar.SetCollapsed(!bar.IsCollapsed());
 }
 
-void CDlgMain::ToggleChatBar() { ToggleWindow(m_pMembers->m_dlgChatBar); }
+void CDlgMain::ToggleChatBar() {
+    CDlgChatBar& bar = m_pMembers->m_dlgChatBar;
+    bar.ShowWindow(bar.IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
 
 void CDlgMain::OnEnterKey() { m_pMembers->m_dlgChatBar.SendInput(); }
 
-// --- quick bars -------------------------------------------------------------------------
-
-void CDlgMain::SetMineMark(int nA, int nB) {
-    m_nMineMarkA = nA;
-    m_nMineMarkB = nB;
-}
-
-CQuickSlotEntry* CDlgMain::GetQuickSlotEntry(int nCell) {
-    for (CQuickSlotEntry& entry : m_vecQuickSlot)
-        if (entry.nCell == nCell) return &entry;
-    return nullptr;
-}
-
-CQuickSlotEntry* CDlgMain::FindQueuedItem(DWORD dwValue, int) {
-    for (CQuickSlotEntry& entry : m_vecQuickSlot)
-        if (entry.dwValueB == dwValue) return &entry;
-    return nullptr;
-}
-
 void CDlgMain::RestoreQuickSlot(int) { m_bRestoreQuickSlot = FALSE; }
-
-void CDlgMain::FinishMineAim(int bCast) {
-    const DWORD dwKey = static_cast<DWORD>(m_nMineMarkB);
-    const bool bPending = IsMineMarkShown() && m_nMineMarkB > 0;
-    m_nMineMarkA = 0;
-    m_nMineMarkB = 0;
-    if (!g_pShellDlg) return;
-    if (bCast && bPending) g_pShellDlg->UseMagic(dwKey, FALSE, FALSE, FALSE, TRUE);
-    g_pShellDlg->SetOperateMode(1000);
-}
-
-void CDlgMain::HideAllKeyLabels() {
-    for (CKvStatic& label : m_staKeyLabel) label.ShowWindow(SW_HIDE);
-}
-
-void CDlgMain::ClearQueuedItems() {
-    m_vecQuickSlot.clear();
-    m_gridQuick.RemoveItem(0, 0, TRUE);
-    HideAllKeyLabels();
-}
 
 // --- per frame ------------------------------------------------------------------------------
 

@@ -8,7 +8,9 @@
 // member through its accessor (GetDlgGroup() ...), declared with its class.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,20 +21,23 @@
 #include "gui/KvProgress.h"
 #include "gui/KvStatic.h"
 #include "platform/core/Types.h"
+#include "role/GameEffectSet.h"
+#include "role/RoleId.h"
 
 class CMyDialog;
 struct CDlgMainMembers;
 
-// A quick-slot entry of the main quick bar: kind 1 magic-carrying item (B its
-// record's key), 2 hero magic, 3 creature magic (A the creature, B the magic
-// type), 5 creature command (A the creature item, B the command), 6 magic of
-// the second list, 7 quick action (B); the key is always cell + 1.
-struct CQuickSlotEntry {
-    int nCell = 0;
-    int nKind = 0;
-    DWORD dwValueA = 0;
-    DWORD dwValueB = 0;
-    DWORD dwKey = 0;
+// One entry of the skill quick bar: its cell (0 to 8), what it holds (1 a
+// combined skill, 2 a hero skill, 3 a creature skill, 5 a creature talent,
+// 6 and 7 further kinds the drop handler places), the creature item that
+// owns a creature skill, the skill type or object id, and the one-based key
+// (always the cell + 1). An entry whose object is 0 is empty.
+struct HotkeyInfo {
+    int nSlot = 0;
+    int nType = 0;
+    DWORD idOwner = 0;
+    DWORD idObject = 0;
+    DWORD nKey = 0;
 };
 
 class CDlgMain : public CKvDialog {
@@ -42,6 +47,10 @@ public:
     enum { MAIN_BUTTON_AMOUNT = 11 };
     static const int s_aMainButtonId[MAIN_BUTTON_AMOUNT];
     enum { KEY_LABEL_FIRST = 5289, KEY_LABEL_AMOUNT = 8 };
+    // The skill quick bar's cells (the last one the XP cell) and the item bar's.
+    enum { QUICK_SLOT_AMOUNT = 9, ITEM_SLOT_AMOUNT = 4 };
+    // The quick bars' settings texts on the game server.
+    enum { SETTING_ITEM_BAR = 1, SETTING_SKILL_BAR = 2 };
 
     explicit CDlgMain(CJxBaseWindow* pParent = nullptr);
     ~CDlgMain() override;
@@ -50,9 +59,9 @@ private:
     int m_aPanelKind[PANEL_SLOT_AMOUNT] = {-1, -1, -1};
     BOOL m_bInitialised = FALSE;
     int m_nMode = 0;
-    BOOL m_bModalShown = FALSE;
     int m_nButtonSelect = -1;
-    BOOL m_bSlotWindow[8] = {};
+    // Set while a skill cell's cool-down runs (cells 0 to 7).
+    int m_aCoolingMark[KEY_LABEL_AMOUNT] = {};
 
 public:
     // --- the window -----------------------------------------------------------
@@ -60,7 +69,15 @@ public:
     // their pages and shows the bars of the game screen.
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    // Prepares the two quick-bar grids and the experience bars.
+    void PreSetParam() override;
     void MessageMap() override;
+    // Shown: the window region is rebuilt; hidden: the transformed skill goes
+    // back and the parked creature skills are dropped.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The experience bar: a press posts 115, crossing it posts 14 (7) and 12 (0).
+    void OnLButtonDown(UINT nFlags, POINT pt) override;
+    void OnMouseMove(UINT nFlags, POINT pt) override;
     // 0 until OnInitDialog has run; the panel slots stay as they are till then.
     BOOL IsInitialised() const { return m_bInitialised; }
 
@@ -85,15 +102,20 @@ public:
     int GetMode2() const { return m_nMode2; }
     int m_nMode2 = -1;
 
-    // --- panel slots ---------------------------------------------------------------
+    // --- panel slots (DlgMainSlots.cpp) --------------------------------------------
     // The kind of window in a slot, -1 when empty.
     int GetPanelKind(int nSlot) const;
     void SetPanelKind(int nSlot, int nKind);
-    // 0 closes slot 0, 2 (or 10) slot 1 and 1 slot 2; nothing before OnInitDialog.
+    // 0 closes slot 0, 2 (or 10) slot 1 and 1 slot 2, 3 the team panel's
+    // expanded view, the bag and the text input; nothing before OnInitDialog.
     void ClosePanel(int nWhich);
+    // TRUE while one of the three binding lists is shown; the main bar and
+    // many commands refuse then.
+    BOOL IsModalShown();
 
-    // --- main-bar buttons ----------------------------------------------------------
-    // Each opens its panel when it is hidden and hides it when it is shown.
+    // --- main-bar toggles (DlgMainSlots.cpp) ---------------------------------------
+    // Each opens its panel when it is hidden and closes it when it is shown,
+    // behind the lock mode, the binding lists and the Shift guard.
     void OnBtnRole();
     void OnBtnKitbag();
     void OnBtnSkill();
@@ -105,17 +127,51 @@ public:
     void OnBtnFriend();
     void OnBtnTaskLog();
     void OnBtnBook();
+    void OnBtnVip();
+    // The item mall and the item bag's page, as the hot keys toggle them.
+    void ToggleItemMall();
+    void ToggleBagPage();
+    // The hover button of a main-bar id (s_aMainButtonId); null for another id.
+    CKvHoverButton* GetMainButton(int nId);
+    // The value the creature button hands on (command 1195) when it opens the
+    // creature panel; 0 none.
+    void SetPendingPetData(int nValue) { m_nPendingPet = nValue; }
+    int GetPendingPetData() const { return m_nPendingPet; }
+    int m_nPendingPet = 0;
+    // The creature button stops flashing once the panel was opened at level 20.
+    BOOL m_bPetFlashDone = FALSE;
+    // The chat partners' answer the trade and view-equipment buttons keep (1: it was 0).
+    BOOL m_bChatPartnerClicked = FALSE;
+
+    // --- buttons, tips and badges (DlgMainButtons.cpp) -------------------------------
     void OnBtnHideAll();
     void OnBtnPkMode();
     void OnBtnBattlePower();
     void OnBtnTutor();
-    // The item mall and the item bag's page, as the hot keys toggle them.
-    void ToggleItemMall();
-    void ToggleBagPage();
-    // The PK-mode button's picture for the hero's PK mode.
+    // The PK-mode button's picture for the hero's PK mode, and its tip (0 to 4).
     void UpdatePkModeButton();
-    // The hover button of a main-bar id (s_aMainButtonId); null for another id.
-    CKvHoverButton* GetMainButton(int nId);
+    void SetPkButtonTip(int nIndex);
+    // The main-bar tips from the hot keys: key number - 1, or 99 for all.
+    void RefreshButtonTips(int nIndex);
+    // The item button's "PKamerce" badge: a text starts it, none stops it.
+    void SetPkBadge(const char* pszText);
+    BOOL IsPkBadgeRunning() const { return m_bPkBadge; }
+    void DrawPkBadge();
+    void DrawContributionBadge();
+    void PlayLotteryEnd();
+    // 0 adds "newadd_att" to the team button, 1 removes it.
+    void SetTeamBadge(int nMode);
+    void ShowTaskBadge();
+    void HideTaskBadge();
+    void ShowPetBadge();
+    void HidePetBadge();
+    void OnTutorExp();
+    void OnAuctionBid();
+    void ShowExpPercent();
+    // Skill 9024 becomes 90240 while the hero is transformed (or back with
+    // force), 90240 becomes 9024; one cell a call.
+    void SwapTransformSkill(BOOL bForce);
+    void FocusChatInput();
 
     // The game start records seven control places (y less 20) and the bar
     // rectangle, in main-window client pixels.
@@ -123,73 +179,237 @@ public:
     POINT m_aCtrlPos[LAID_OUT_CTRL_AMOUNT] = {};
     RECT m_rcBar{0, 0, 0, 0};
     // The experience bar's hot rectangle relative to the panel (10 px taller
-    // than the bar); set by OnInitDialog.
+    // than the bar); set by OnInitDialog. The cursor is over it while set.
     RECT m_rcExpBar{0, 0, 0, 0};
+    BOOL m_bExpBarHover = FALSE;
 
-    // The return to the login screen: the quick bars and chat options are
-    // saved, the side panels hidden, effects dropped.
-    void SaveHotkeyBars() {}
+    // The return to the login screen: the chat options are saved, the XP
+    // gauge is reset.
     void SaveChatRecord() {}
-    void HideSidePanels();
     void ResetPowerEffect() {}
-    void StopNewbirthEffect() {}
-    void StopGemEffect() {}
     // Frees the skill-bar records, empties the skill grid and hides the key labels.
     void ClearQueuedItems();
-    // The eight F-key labels of the quick bar.
+
+    // --- quick bars (DlgMainQuickBars.cpp) ----------------------------------------
+    // The skill bar's and the item bar's settings texts: built and sent when
+    // they changed; both, item bar first.
+    void SaveHotkeyString();
+    void SaveHotkeyString2();
+    void SaveHotkeyBars();
+    // A drop changed the skill bar (both bars are saved) or the item bar.
+    void SetQuickBarDirty() { m_bSaveBothBars = TRUE; }
+    void SetItemBarDirty() { m_bSaveItemBar = TRUE; }
+    // Once a frame: a changed bar is saved at most once in five minutes.
+    void ProcessSaveHotkey();
+    // The last text of a bar the server has (1 the item bar, else the skill bar).
+    void SetHotkeyCache(const char* pszText, int nIndex);
+    const char* GetHotkeyCache(int nIndex) const { return m_szHotkeyCache[nIndex == SETTING_ITEM_BAR ? 1 : 0]; }
+    // Rebuilds both bars from the server's texts.
+    void LoadHotkeyString();
+    BOOL m_bSaveBothBars = FALSE;
+    BOOL m_bSaveItemBar = FALSE;
+    DWORD m_dwLastHotkeySave = 0;
+
+    // The key labels F1 to F8 under cells 0 to 7 (other cells have none);
+    // showing or hiding one clears the cell's cooling mark.
+    void ShowKeyLabel(int nCell);
+    void HideKeyLabel(int nCell);
     void HideAllKeyLabels();
+    BOOL IsKeyLabelShown(int nCell) const;
+    BOOL IsCoolingMarked(int nCell) const { return nCell >= 0 && nCell < KEY_LABEL_AMOUNT && m_aCoolingMark[nCell]; }
+    // Starts (or stops, when none runs) the cool-down animation of the cells holding id.
+    void RefreshCoolDown(DWORD id, BOOL bWithProgress);
+    // Seconds left of id's cool-down, -1 when none runs (the cell tip asks).
+    int GetRemainingCoolDown(DWORD id);
+    // The entry of a cell, or null.
+    HotkeyInfo* FindQuickEntryBySlot(int nCell);
+    // FALSE when the first creature-skill entry of id belongs to another
+    // creature than the creature panel shows.
+    BOOL IsSkillOwnerCurrent(DWORD id);
+    // The cursor lies over the skill quick bar.
+    BOOL IsCursorOnBar();
+    // A recalled creature's skills leave the bar and wait by creature;
+    // calling it out again brings them back.
+    void ParkCreatureSkill(DWORD idMagicType, DWORD idOwner);
+    void ParkCurrentCreatureSkills();
+    void ParkSkill(const HotkeyInfo& copy);
+    void RestoreParkedSkills(DWORD idOwner);
+    void ClearParkedSkills();
+    const std::vector<HotkeyInfo>* GetParkedSkills(DWORD idOwner) const;
 
-    // TRUE while one of the blocking dialogs is shown.
-    BOOL IsModalShown() const { return m_bModalShown; }
-    void SetModalShown(BOOL bShown) { m_bModalShown = bShown; }
+    // The skill bar's entries in the order they were made.
+    std::vector<HotkeyInfo> m_vecQuickSlot;
+    // A copy of cell 8's entry taken while the XP bar showed.
+    HotkeyInfo m_saveSlot;
+    // Puts back the quick-bar entry held during a drag: the restore flag goes.
+    void RestoreQuickSlot(int nMode);
+    // The first quick bar's restore flag: an entry was taken for a drag.
+    BOOL m_bRestoreQuickSlot = FALSE;
 
-    // The auction bid panel is shown or hidden.
-    void ToggleAuctionBid();
-    // The remaining cool-down the main panel reports for a magic type
-    // (0: none); the skill bars set it.
-    int GetSkillCoolDownLeft(DWORD idMagic) const {
-        for (const auto& entry : m_vecSkillCoolDown)
-            if (entry.first == idMagic) return entry.second;
-        return 0;
-    }
-    std::vector<std::pair<DWORD, int>> m_vecSkillCoolDown;
+    // --- window region, quick-bar tips, placement mark (DlgMainWindow.cpp) -------
+    void UpdateWindowRgn();
+    // Grid 1874's tip: 8 the XP cell's text, 0 to 7 the cells' text, else cleared.
+    void SetQuickBarTip2(int nValue);
+    // Grid 1873's tip: 0 to 3 its text, else cleared.
+    void SetQuickBarTip1(int nValue);
+    BOOL IsQuickBarTip2Shown() const { return m_bQuickTip2; }
+    // Where the first entry of id is: the slot (0 to 7 for the normal cells,
+    // or the XP cell with bLast), or other = 1 for an entry of the other part.
+    BOOL FindQuickEntry(int* pOther, int* pSlot, DWORD id, BOOL bLast);
+    // The placement mark of a mine magic (the key of its quick-bar entry).
+    void SetMineMark(BOOL bOn, int nMagic);
+    void ShowMineMark();
+    // A left click places the mine (TRUE), a right click cancels; the
+    // operation mode then returns to 1000.
+    void OnMineClick(BOOL bPlace);
+    BOOL CanPlaceMine(POINT ptCell, BOOL bReport);
+    BOOL m_bMineMark = FALSE;
+    int m_nMineMagic = 0;
+    BOOL m_bQuickTip2 = FALSE;
+    CGameEffectSet m_effMineMark;
+
+    // --- openers (DlgMainOpeners.cpp) ------------------------------------------------
+    // Each closes the slots of its panel, records its kind and opens it with
+    // its arguments; a shown panel is left as it is unless said otherwise.
+    void OpenChatContacts();
+    void OpenChangeCoat();
+    void OpenNpcShop(int nMode, int nShopId);
+    void ShowRebornMain();
+    int ShowBattlePowerDetail(BOOL bShow, int nId);
+    void ShowBattlePowerOther(BOOL bShow, int nId);
+    void OpenBuyRequestInfo();
+    void OpenBuyRequestInfo2(int nIndex);
+    void RefreshBuyRequestInfo(int nIndex);
+    void OpenBestionSale();
+    void OpenVipLevel(int nValue);
+    void OpenBestionSellConfirm(const char* pszData);
+    int OpenTotemRegister(int nId);
+    void OpenBestionBuyKind();
+    void RefreshBatchHatch(const char* pszData);
+    int OpenBatchHatch(const char* pszData);
+    void OpenBetOdds(int nArg);
+    void OpenBuyRequestEdit(int nArg);
+    void OpenBestionBuyPlatform();
+    void OpenBestionBuyPublish(int nValue);
+    void OpenPigeonQueue();
+    void OpenBestionAffinityReshape();
+    // 1 beside the friend panel, 2 beside the character frame; else hidden.
+    void ShowTutorBlessing(int nWhere);
+    void OpenExpBallUse(const char* pszData, int nArg);
+    void OpenExpCrystal();
+    void OpenDepot(int nArg);
+    void SubmitChatInput();
+    void ShowDiceBet(BOOL bShow);
+    BOOL ShowBestionMain(int nMode, BOOL bForce);
+    void OpenPlayerTaskList(int nType);
+    void OpenPlayerTaskSet();
+    void OpenTaskItemPick(int nValue);
+    void OpenTutorBoard();
+    void OpenTutorBoardPublish();
+    void OpenFamilyNotice(int nMode);
+    void OpenTutorBoardMine();
+    void OpenBestionFace(int nId, int nCode);
+    void OpenBestionData(int nId, BOOL bFlag);
+    void OpenBestionEvolve(int nValue, int nSecond);
+    void OpenBestionRebuild(int nArg);
+    void OpenBestionCalcine(int nArg);
+    void OpenBestionRankQuery(int nIndex, int nPackage);
+    void OpenBestionRevive(int nMode);
+    void OpenItemAmount(int nValue);
+    void OpenAuctionDepot(int nId, int nValue);
+    void OpenItemConfirm(const char* pszData);
+    void ToggleRoleDetail();
+    void OpenChangeHair(int nStyle);
+    void OpenSpecialRepair(int nArg);
+    void OpenMarketRepair(int nValue);
+    void OpenBestionStarQuery(int nId);
+    void OpenBestionQuality(const char* pszData);
+    void ShowBestionMainMode2(DWORD idItem);
+    void OpenEcoTimeBuy(int nA, int nB, int nC);
+    void OpenSetupPage();
+    void OpenSetupChatPage(const char* pszText);
+    void OpenInvestDeposit(unsigned uType);
+    void OpenDepotPayChoice(unsigned uType);
+    void OpenStallInvest();
+    void OpenNobleDonate();
+    void OpenBuyFaceHair();
+    void OpenNobleDonateList();
+    void OpenStallOccupy();
+    void OpenMagicStoneDeduct(int nValue);
+    void OpenBestionObjectTip();
+    void OpenAwardClaim();
+    void OpenPigeonQueue2(BYTE ucValue, int nTab);
+    void OpenPigeonQueue3();
+    void OpenTalentTable(int nArg);
+    // Marks the creature-talent cells of a skill whose creature cooled it.
+    void MarkCooledCreatureSkill(DWORD idCreature, DWORD idMagicType);
+    void TogglePathPanel();
+    void ToggleBoothTargetList();
+    int OpenBestionView(int nId, int nCode);
+    void OpenBestionSelect(int nArg);
+    void OpenOccupyChallenge(int nId, const char* pszData);
+    void OpenOptions();
+    void OpenNewsList();
+    void OpenBoothSalesRecord(int nMode);
+    void OpenTotemWithPet();
+    void ShowGetMagicStone();
+    void SetShareRankKind();
+    void OpenNamePageList(unsigned uType);
+    // Where the talent cool-down strip of a creature goes: the poster
+    // allocates the record with new, the panel frees it.
+    struct TalentCooldownPlace {
+        DWORD idCreature;
+        DWORD nRow;
+    };
+    void PlaceTalentCooldown(const TalentCooldownPlace* pPlace);
+    void RequestTradeWith(OBJID idRole);
+    // The egg data the batch hatch works on, kept for it while it is closed.
+    std::string m_strPendingHatch;
+
+    // --- side panels (DlgMainSidePanels.cpp) ---------------------------------------
+    void OpenAlchemyRefine();
+    // 0 improve, 1 compose, 2 level-up, any other value smelting in that mode.
+    void OpenEquipCraft(int nType);
+    void OpenInlayChoice();
+    void OpenGemInlay();
+    // The two-sided depot view while the hero is linked with a partner.
+    void OpenLinkedDepot();
+    void HideLinkedDepotPanels();
+    void ShowLinkedItemSide(int nSide);
+    void ShowLinkedCreatureSide(int nSide);
+    void OpenLinkedCreatureKind(int nSide, int nKind);
+    void OpenLinkedItemSide(int nSide, int nPage);
+    void CloseLinkedDepotIfIdle();
+    int GetLinkedSideValue(int nSide);
+    void CloseLinkedDepot();
+    void OpenBindingLists();
+    void LayoutBindingLists();
+    // Hides the side panels of the item bag and the creature panel; the
+    // slots stay as they are.
+    void HideSidePanels();
+    // Hides the booth and trade side panels.
+    void HideBoothPanels();
+    // The creature evolution panel.
+    void HideEvolutionPanel();
+    // The auction bid panel for an id: shown it hides, else it opens.
+    void ToggleAuctionBid(int nId);
+    // Opens the creature panel through its button when it is closed.
+    void OpenCreaturePanel(BOOL bWhenDisabled);
     // The syndicate window's page and sub-page, and the syndicate window
     // shown on them.
     int m_nSynPage = 0;
     int m_nSynSubPage = 0;
     void ShowSynPage(int nPage, int nSubPage);
     BOOL IsSynWindowShown();
-    // The creature evolution panel.
-    void HideEvolutionPanel();
     // The booth panels a click opens: 1 the owner's (shop ownership), 0 the buyer's (purchase).
     void ShowShopPanel(BOOL bOwnership);
+    void FillBuyRequestInfo2(int nIndex);
     // The quick slot key of mode 47 (0: none).
     DWORD m_dwPendingQuickSlot = 0;
 
-    // Puts back the quick-bar entry held during a drag: the restore flag goes.
-    void RestoreQuickSlot(int nMode);
-    void SetMineMark(int nA, int nB);
-    // The main quick bar's entries, sorted by cell; null for a cell without one.
-    CQuickSlotEntry* GetQuickSlotEntry(int nCell);
-    std::vector<CQuickSlotEntry> m_vecQuickSlot;
-    // A copy of cell 8's entry taken while the XP bar showed.
-    CQuickSlotEntry m_saveSlot;
-    // The record of a value on the quick bar, or null when the bar holds none
-    // of that value; its refresh comes with the quick-bar cells.
-    CQuickSlotEntry* FindQueuedItem(DWORD dwValue, int nMode);
-    // The small window of quick-bar cells 0 to 7 (other cells have none).
-    void ShowSlotWindow(int nCell) { SetSlotWindow(nCell, TRUE); }
-    void HideSlotWindow(int nCell) { SetSlotWindow(nCell, FALSE); }
-    BOOL IsSlotWindowShown(int nCell) const { return nCell >= 0 && nCell < 8 && m_bSlotWindow[nCell]; }
     // The slot whose ground magic is being aimed (operate mode 48).
     void SetGroundMark(DWORD dwKey) { m_dwGroundMarkKey = dwKey; }
     DWORD m_dwGroundMarkKey = 0;
-    // While the mine marks show, FinishMineAim ends them (with the flag set
-    // it casts the pending key's magic) and the operate mode becomes 1000.
-    BOOL IsMineMarkShown() const { return m_nMineMarkA != 0 && m_nMineMarkA != -1; }
-    void FinishMineAim(int bCast);
-    // The first quick bar's restore flag: an entry was taken for a drag.
-    BOOL m_bRestoreQuickSlot = FALSE;
     // The XP bar: shown, on its second page, and busy.
     BOOL m_bXpBarShown = FALSE;
     BOOL m_bXpBarSecondPage = FALSE;
@@ -199,8 +419,6 @@ public:
     // The hot keys' toggles: the chat line object's switch and the chat bar.
     void ToggleChatLines();
     void ToggleChatBar();
-    // Hides the booth and trade side panels.
-    void HideBoothPanels();
     // The message-notice rectangle and the chat area, in main-window client pixels.
     RECT m_rcMessageNotice{0, 0, 0, 0};
     RECT m_rcChatArea{0, 0, 0, 0};
@@ -209,9 +427,7 @@ public:
     // The select state of the main panel's mode-18 button.
     void SetButtonSelect(int nState) { m_nButtonSelect = nState; }
     int GetButtonSelect() const { return m_nButtonSelect; }
-    // The cursor lies over the main bar; the main quick bar's drag flag.
-    BOOL IsCursorOnBar() const { return m_bCursorOnBar; }
-    void SetCursorOnBar(BOOL bOn) { m_bCursorOnBar = bOn; }
+    // The main quick bar's drag flag.
     void SetQuickBarDrag(BOOL bDrag) { m_bQuickBarDrag = bDrag; }
     BOOL GetQuickBarDrag() const { return m_bQuickBarDrag; }
 
@@ -238,7 +454,7 @@ private:
 public:
     // --- the panel's controls ------------------------------------------------------
     CKvHoverButton m_btnMain[MAIN_BUTTON_AMOUNT];
-    // The main quick bar (control 1874, grid code 84) and the second quick bar
+    // The skill quick bar (control 1874, grid code 84) and the item quick bar
     // (control 1873, grid code 3).
     CKvGrid m_gridQuick;
     CKvGrid m_gridQuick2;
@@ -256,18 +472,25 @@ public:
     CKvStatic m_staExpValue;
 
     BOOL m_bHasQuickGrid2 = TRUE;
-    BOOL m_bQuickSlotChanged1 = FALSE;
-    BOOL m_bQuickSlotChanged2 = FALSE;
     DWORD m_idReservedSkill = 0;
-    std::vector<DWORD> m_vecUsedSlot;
-    std::vector<std::pair<int, int>> m_vecQuickSlotUpdate;
-    BOOL m_bCursorOnBar = FALSE;
     BOOL m_bQuickBarDrag = FALSE;
-    int m_nMineMarkA = -1;
-    int m_nMineMarkB = -1;
-    // The two quick bars' texts as the game server keeps them.
+    // The two quick bars' texts as the game server keeps them: [0] the skill
+    // bar's, [1] the item bar's.
     enum { HOTKEY_CACHE_SIZE = 512 };
     char m_szHotkeyCache[2][HOTKEY_CACHE_SIZE] = {};
+    // Parked creature skills and whether their creature was in the hero's
+    // creature list when they left, by creature item id.
+    std::map<DWORD, std::vector<HotkeyInfo>> m_mapParkedSkill;
+    std::map<DWORD, BOOL> m_mapParkedMark;
+    // The panel's window region (its own rectangle, the PK-mode and
+    // battle-power buttons').
+    std::vector<RECT> m_rgnWindow;
+    // The badges of the bar's buttons.
+    CGameEffectSet m_effPkBadge;
+    BOOL m_bPkBadge = FALSE;
+    CGameEffectSet m_effContribution;
+    CGameEffectSet m_effLottery;
+    CGameEffectSet m_effBoothLetter;
 
 private:
     // Draws the bound controls with the panel.
@@ -287,10 +510,23 @@ private:
     void SetMainBarTips();
     // The last members, from the award tip to the lesson introduction.
     void RegisterLastMembers();
-    void SetSlotWindow(int nCell, BOOL bShown) {
-        if (nCell >= 0 && nCell < 8) m_bSlotWindow[nCell] = bShown;
-    }
-
+    // The three guards of the main-bar toggles: the lock mode (text 130006),
+    // a shown binding list (text 161466) and Shift under the Shift guard.
+    BOOL PassesLockGuard();
+    BOOL PassesModalGuard();
+    BOOL PassesShiftGuard();
+    BOOL PassesToggleGuards() { return PassesLockGuard() && PassesModalGuard() && PassesShiftGuard(); }
+    // What a main-bar panel does as it opens: help tips hidden, 168 and 695 posted.
+    void AnnouncePanelOpen();
+    void CheckMainButton(int nId, int nChecked);
+    // Shows the role frame on a page (0 equipment, 1 details, 2 skills).
+    void SwitchRoleFramePage(int nPage);
+    // The three slots' closing tables.
+    void CloseSlot0Kind(int nKind);
+    void CloseSlot1Kind(int nKind);
+    void CloseSlot2Kind(int nKind);
+    // Places an entry on the skill grid and shows its key label.
+    void PlaceQuickEntry(const HotkeyInfo& entry, int nCellKind);
 };
 
 // The main window's main panel; without a main window, one of the process's own.

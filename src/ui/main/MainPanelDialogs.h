@@ -4,6 +4,8 @@
 // grows its class in place, or moves it to a file of its own.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 #include "ui/chat/ChatDialogs.h"
 
@@ -82,6 +84,8 @@ class CDlgProbationPartnerList : public CKvDialog {
 public:
     enum { IDD = 1607 };
     CDlgProbationPartnerList() : CKvDialog(IDD) {}
+    // Refreshes its list (the partner list's issue fills it).
+    void Open() {}
     CDlgPlayerInfo m_dlgPlayerInfo;
 };
 
@@ -97,6 +101,8 @@ class CDlgChangeCoat : public CKvDialog {
 public:
     enum { IDD = 504 };
     CDlgChangeCoat() : CKvDialog(IDD) {}
+    // Fills the coats the hero may exchange for (the coat exchange's issue).
+    void Load() {}
 };
 
 // The chat area buttons, dialog 326 (chat area buttons and emote selector).

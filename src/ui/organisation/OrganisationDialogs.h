@@ -4,6 +4,8 @@
 // class in place, or moves it to a file of its own.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 #include "ui/chat/ChatDialogs.h"
@@ -77,6 +79,8 @@ class CDlgFamilyNotice : public CKvDialog {
 public:
     enum { IDD = 466 };
     CDlgFamilyNotice() : CKvDialog(IDD) {}
+    void Open(int nMode) { m_nMode = nMode; }
+    int m_nMode = 0;
 };
 
 // The family information page of the corps and family window, dialog 308.
@@ -291,6 +295,12 @@ class CDlgOccupyChallenge : public CKvDialog {
 public:
     enum { IDD = 501 };
     CDlgOccupyChallenge() : CKvDialog(IDD) {}
+    void Open(int nId, const char* pszData) {
+        m_nId = nId;
+        m_strData = pszData ? pszData : "";
+    }
+    int m_nId = 0;
+    std::string m_strData;
 };
 
 // The occupy gift notice, dialog 686 (occupation challenge and gift notice).

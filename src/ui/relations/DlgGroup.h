@@ -38,6 +38,10 @@ public:
     // The member list is open; the panel's icon is empty.
     BOOL m_bMemberListShown = FALSE;
     BOOL m_bIconEmpty = TRUE;
+    // The expanded view shows the member list; SetAllRgn recomputes the
+    // clickable regions after a change.
+    BOOL m_bExpanded = FALSE;
+    void SetAllRgn() { m_bMemberListShown = m_bExpanded; }
     // The member images' rectangles recorded by the first game start.
     RECT m_aMemberImage[4] = {};
 };

@@ -4,7 +4,10 @@
 // class in place, or moves it to a file of its own.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
+#include "social/RoleListInfo.h"
 #include "ui/organisation/OrganisationDialogs.h"
 
 // The friend card, dialog 1214 (friends tab and friend card).
@@ -124,6 +127,8 @@ class CDlgNobleDonate : public CKvDialog {
 public:
     enum { IDD = 510 };
     CDlgNobleDonate() : CKvDialog(IDD) {}
+    // Fills the donation page (the nobility windows' issue).
+    void Open() {}
 };
 
 // The noble donate list, dialog 512 (nobility donation list).
@@ -131,6 +136,7 @@ class CDlgNobleDonateList : public CKvDialog {
 public:
     enum { IDD = 512 };
     CDlgNobleDonateList() : CKvDialog(IDD) {}
+    void Open() {}
 };
 
 // The top positions, dialog 637 (top positions).
@@ -194,6 +200,9 @@ class CDlgPlayerInfo746 : public CKvDialog {
 public:
     enum { IDD = 746 };
     CDlgPlayerInfo746() : CKvDialog(IDD) {}
+    // The relation record it shows.
+    void SetRecord(const CRoleListInfo& record) { m_idRole = record.idRole; }
+    OBJID m_idRole = 0;
 };
 
 // The player info 748, dialog 748 (player information cards).

@@ -2,6 +2,8 @@
 // user has come to the front (record 2006), counted until the menu is built.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 #include "ui/character/DlgSetupHotkey.h"
 #include "platform/core/Types.h"
@@ -30,6 +32,13 @@ class CDlgSetupChat : public CKvDialog {
 public:
     enum { IDD = 303 };
     CDlgSetupChat() : CKvDialog(IDD) {}
+    // The page reset with the text in its input field and a value kept.
+    void SetTarget(const char* pszText, int nValue) {
+        m_strTarget = pszText ? pszText : "";
+        m_nTargetValue = nValue;
+    }
+    std::string m_strTarget;
+    int m_nTargetValue = 0;
 };
 
 class CDlgSystemMenu : public CKvDialog {
@@ -41,6 +50,11 @@ public:
     // The first page is selected (after the system menu is toggled).
     void ShowFirstPage() { ++m_nFirstPages; }
     int m_nFirstPages = 0;
+    void Close() { ShowWindow(SW_HIDE); }
+    // Leaves the current page and shows page 3 (chat) or 4.
+    void ShowChatPage() { m_nPage = 3; }
+    void ShowPage4() { m_nPage = 4; }
+    int m_nPage = 0;
 
     CDlgSetupHotkey m_dlgSetupHotkey;
     CDlgSetupGraph m_dlgSetupGraph;

@@ -47,6 +47,8 @@ public:
     void OnControlClick(int nDialogId, int nCtrlId) { m_vecClick.emplace_back(nDialogId, nCtrlId); }
     void OnGuideClick(int nDialogId, int nCtrlId) { m_vecGuideClick.emplace_back(nDialogId, nCtrlId); }
     void NotifyEvent(int nEvent, int nValue) { m_vecEvent.emplace_back(nEvent, nValue); }
+    // A tutorial event (the task journal's toggle reports 5 and 6).
+    void ReportEvent(int nEvent) { NotifyEvent(nEvent, 0); }
     // A trigger event of a role.
     void OnTriggerEvent(int nEvent) { m_vecTrigger.push_back(nEvent); }
     std::vector<int> m_vecTrigger;

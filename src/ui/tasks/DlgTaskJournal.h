@@ -8,6 +8,8 @@ class CDlgTaskJournal : public CKvDialog {
 public:
     enum { IDD = 103 };
     CDlgTaskJournal() : CKvDialog(IDD) {}
+    // Its lists are filled again (the journal's own issue builds them).
+    void Refresh() {}
 };
 
 CDlgTaskJournal& GetDlgTaskJournal();

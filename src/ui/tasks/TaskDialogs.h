@@ -4,6 +4,8 @@
 // class in place, or moves it to a file of its own.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 
 // The beginner reward, dialog 1622.
@@ -242,6 +244,10 @@ class CDlgPlayerTaskList : public CKvDialog {
 public:
     enum { IDD = 328 };
     CDlgPlayerTaskList() : CKvDialog(IDD) {}
+    // Reset empties its tables; Fill keeps the list type and asks for it.
+    void Reset() { m_nType = -1; }
+    void Fill(int nType) { m_nType = nType; }
+    int m_nType = -1;
 };
 
 // The third edit page of the player task publishing window, dialog 332.
@@ -280,6 +286,8 @@ class CDlgTaskItemPick : public CKvDialog {
 public:
     enum { IDD = 334 };
     CDlgTaskItemPick() : CKvDialog(IDD) {}
+    void SetValue(int nValue) { m_nValue = nValue; }
+    int m_nValue = 0;
 };
 
 // The fastest record, dialog 711 (instance panels).

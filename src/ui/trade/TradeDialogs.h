@@ -4,6 +4,8 @@
 // class in place, or moves it to a file of its own.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 
 // The buy material, dialog 724.
@@ -18,6 +20,9 @@ class CDlgItemBagEx : public CKvDialog {
 public:
     enum { IDD = 703 };
     CDlgItemBagEx() : CKvDialog(IDD) {}
+    // The package it shows.
+    void SetPackage(int nPackage) { m_nPackage = nPackage; }
+    int m_nPackage = 0;
 };
 
 // The item amount, dialog 350 (amount and split prompts).
@@ -25,6 +30,8 @@ class CDlgItemAmount : public CKvDialog {
 public:
     enum { IDD = 350 };
     CDlgItemAmount() : CKvDialog(IDD) {}
+    void SetValue(int nValue) { m_nValue = nValue; }
+    int m_nValue = 0;
 };
 
 // The item split, dialog 1601 (amount and split prompts).
@@ -46,6 +53,17 @@ class CDlgDepot : public CKvDialog {
 public:
     enum { IDD = 161 };
     CDlgDepot() : CKvDialog(IDD) {}
+    // Opens the store of a kind (the second value: opened for the linked view).
+    void OpenStore(int nKind, int nLinked) {
+        m_nStore = nKind;
+        m_nLinked = nLinked;
+    }
+    void ShowItemPage() { m_nPage = 0; }
+    void ShowMoneyPage() { m_nPage = 1; }
+    void Close() { ShowWindow(SW_HIDE); }
+    int m_nStore = 0;
+    int m_nLinked = 0;
+    int m_nPage = 0;
 };
 
 // The depot money, dialog 713 (storage view and transfers).
@@ -53,6 +71,9 @@ class CDlgDepotMoney : public CKvDialog {
 public:
     enum { IDD = 713 };
     CDlgDepotMoney() : CKvDialog(IDD) {}
+    void ShowFirstPage() { m_nPage = 0; }
+    void ShowSecondPage() { m_nPage = 1; }
+    int m_nPage = 0;
 };
 
 // The storage menu, dialog 792 (storage view and transfers).
@@ -60,6 +81,12 @@ class CDlgStorageMenu : public CKvDialog {
 public:
     enum { IDD = 792 };
     CDlgStorageMenu() : CKvDialog(IDD) {}
+    // The side of the linked depot view (0 own, 1 the partner's); its VIP
+    // parts show for a VIP level (the storage menu's issue draws them).
+    void SetSide(int nSide) { m_nSide = nSide; }
+    void Refresh(DWORD dwVipLevel) { m_dwVipLevel = dwVipLevel; }
+    int m_nSide = 0;
+    DWORD m_dwVipLevel = 0;
 };
 
 // The trade money, dialog 800 (storage view and transfers).
@@ -95,6 +122,8 @@ class CDlgAuctionBid : public CKvDialog {
 public:
     enum { IDD = 346 };
     CDlgAuctionBid() : CKvDialog(IDD) {}
+    void Open(int nId) { m_nId = nId; }
+    int m_nId = 0;
 };
 
 // The auction depot, dialog 349 (auction warehouse and bid).
@@ -102,6 +131,12 @@ class CDlgAuctionDepot : public CKvDialog {
 public:
     enum { IDD = 349 };
     CDlgAuctionDepot() : CKvDialog(IDD) {}
+    void Open(int nId, int nValue) {
+        m_nId = nId;
+        m_nValue = nValue;
+    }
+    int m_nId = 0;
+    int m_nValue = 0;
 };
 
 // The booth sales record, dialog 597 (booth sales record).
@@ -109,6 +144,11 @@ class CDlgBoothSalesRecord : public CKvDialog {
 public:
     enum { IDD = 597 };
     CDlgBoothSalesRecord() : CKvDialog(IDD) {}
+    void Open(int nMode) {
+        m_nMode = nMode;
+        ShowWindow(SW_SHOW);
+    }
+    int m_nMode = 0;
 };
 
 // The syn announcement, dialog 618 (syndicate announcement board).
@@ -123,6 +163,7 @@ class CDlgShopOwnership : public CKvDialog {
 public:
     enum { IDD = 233 };
     CDlgShopOwnership() : CKvDialog(IDD) {}
+    void Open() { ShowWindow(SW_SHOW); }
 };
 
 // The shop purchase, dialog 234 (booth ownership and purchase panels).
@@ -130,6 +171,8 @@ class CDlgShopPurchase : public CKvDialog {
 public:
     enum { IDD = 234 };
     CDlgShopPurchase() : CKvDialog(IDD) {}
+    // Shows the panel on its first view.
+    void Open() { ShowWindow(SW_SHOW); }
 };
 
 // The depot pay choice, dialog 454 (stall site occupation, investment and deposits).
@@ -137,6 +180,11 @@ class CDlgDepotPayChoice : public CKvDialog {
 public:
     enum { IDD = 454 };
     CDlgDepotPayChoice() : CKvDialog(IDD) {}
+    void Open(unsigned uType) {
+        m_uType = uType;
+        ShowWindow(SW_SHOW);
+    }
+    unsigned m_uType = 0;
 };
 
 // The invest deposit, dialog 453 (stall site occupation, investment and deposits).
@@ -144,6 +192,13 @@ class CDlgInvestDeposit : public CKvDialog {
 public:
     enum { IDD = 453 };
     CDlgInvestDeposit() : CKvDialog(IDD) {}
+    // Shows itself for investment types 1 to 6.
+    void Open(unsigned uType) {
+        if (uType < 1 || uType > 6) return;
+        m_uType = uType;
+        ShowWindow(SW_SHOW);
+    }
+    unsigned m_uType = 0;
 };
 
 // The magic stone deduct, dialog 452 (stall site occupation, investment and deposits).
@@ -151,6 +206,11 @@ class CDlgMagicStoneDeduct : public CKvDialog {
 public:
     enum { IDD = 452 };
     CDlgMagicStoneDeduct() : CKvDialog(IDD) {}
+    void Open(int nValue) {
+        m_nValue = nValue;
+        ShowWindow(SW_SHOW);
+    }
+    int m_nValue = 0;
 };
 
 // The stall invest, dialog 455 (stall site occupation, investment and deposits).
@@ -158,6 +218,7 @@ class CDlgStallInvest : public CKvDialog {
 public:
     enum { IDD = 455 };
     CDlgStallInvest() : CKvDialog(IDD) {}
+    void Open() { ShowWindow(SW_SHOW); }
 };
 
 // The stall occupy, dialog 451 (stall site occupation, investment and deposits).
@@ -165,6 +226,7 @@ class CDlgStallOccupy : public CKvDialog {
 public:
     enum { IDD = 451 };
     CDlgStallOccupy() : CKvDialog(IDD) {}
+    void Open() { ShowWindow(SW_SHOW); }
 };
 
 // The sell items, dialog 152 (nPC shop window).
@@ -172,6 +234,18 @@ class CDlgSellItems : public CKvDialog {
 public:
     enum { IDD = 152 };
     CDlgSellItems() : CKvDialog(IDD) {}
+    void Close() { ShowWindow(SW_HIDE); }
+    // Opens the shop of an NPC; Reset empties the shop and sets mode 24.
+    void Open(int nShopId) {
+        m_nShopId = nShopId;
+        ShowWindow(SW_SHOW);
+    }
+    void Reset() {
+        m_nShopId = 0;
+        m_nMode = 24;
+    }
+    int m_nShopId = 0;
+    int m_nMode = 0;
 };
 
 // The detained redeem, dialog 699 (detained and seized items).
@@ -200,6 +274,11 @@ class CDlgItemMall : public CKvDialog {
 public:
     enum { IDD = 480 };
     CDlgItemMall() : CKvDialog(IDD) {}
+    void Open(int nShopId) {
+        m_nShopId = nShopId;
+        ShowWindow(SW_SHOW);
+    }
+    int m_nShopId = 0;
 };
 
 // The shop guide, dialog 726 (shop purchase confirm and shop guide).
@@ -242,6 +321,9 @@ class CDlgVipLevel : public CKvDialog {
 public:
     enum { IDD = 600 };
     CDlgVipLevel() : CKvDialog(IDD) {}
+    // Its text is numbered text 128199 + value.
+    void Open(int nValue) { m_idText = 128199 + static_cast<DWORD>(nValue); }
+    DWORD m_idText = 0;
 };
 
 // The vip award, dialog 700 (vIP award wheel).
@@ -263,6 +345,12 @@ class CDlgEcoTimeBuy : public CKvDialog {
 public:
     enum { IDD = 439 };
     CDlgEcoTimeBuy() : CKvDialog(IDD) {}
+    void Fill(int nA, int nB, int nC) {
+        m_anValue[0] = nA;
+        m_anValue[1] = nB;
+        m_anValue[2] = nC;
+    }
+    int m_anValue[3] = {};
 };
 
 // The buy upgrade offer, dialog 511 (buy or upgrade offer).
@@ -277,6 +365,11 @@ class CDlgItemConfirm : public CKvDialog {
 public:
     enum { IDD = 284 };
     CDlgItemConfirm() : CKvDialog(IDD) {}
+    void Open(const char* pszData) {
+        m_strData = pszData ? pszData : "";
+        ShowWindow(SW_SHOW);
+    }
+    std::string m_strData;
 };
 
 // The tip confirm close, dialog 639 (item confirm and tip prompts).
@@ -291,6 +384,7 @@ class CDlgEquipCompose : public CKvDialog {
 public:
     enum { IDD = 729 };
     CDlgEquipCompose() : CKvDialog(IDD) {}
+    void Close() { ShowWindow(SW_HIDE); }
 };
 
 // The equip improve, dialog 730 (quality improvement and level-up windows).
@@ -298,6 +392,7 @@ class CDlgEquipImprove : public CKvDialog {
 public:
     enum { IDD = 730 };
     CDlgEquipImprove() : CKvDialog(IDD) {}
+    void Close() { ShowWindow(SW_HIDE); }
 };
 
 // The equip level up, dialog 706 (quality improvement and level-up windows).
@@ -305,6 +400,7 @@ class CDlgEquipLevelUp : public CKvDialog {
 public:
     enum { IDD = 706 };
     CDlgEquipLevelUp() : CKvDialog(IDD) {}
+    void Close() { ShowWindow(SW_HIDE); }
 };
 
 // The bindable equip list, dialog 1605 (equipment binding lists).
@@ -312,6 +408,8 @@ class CDlgBindableEquipList : public CKvDialog {
 public:
     enum { IDD = 1605 };
     CDlgBindableEquipList() : CKvDialog(IDD) {}
+    // Refreshes its list (the binding lists' issue fills it).
+    void Open() {}
 };
 
 // The equip bind list, dialog 679 (equipment binding lists).
@@ -326,6 +424,7 @@ class CDlgUnbindingEquipList : public CKvDialog {
 public:
     enum { IDD = 1606 };
     CDlgUnbindingEquipList() : CKvDialog(IDD) {}
+    void Open() {}
 };
 
 // The special repair, dialog 408 (special repair window).
@@ -333,6 +432,7 @@ class CDlgSpecialRepair : public CKvDialog {
 public:
     enum { IDD = 408 };
     CDlgSpecialRepair() : CKvDialog(IDD) {}
+    int m_nValue = 0;
 };
 
 // The equip smelt, dialog 211 (smelting window).
@@ -340,6 +440,9 @@ class CDlgEquipSmelt : public CKvDialog {
 public:
     enum { IDD = 211 };
     CDlgEquipSmelt() : CKvDialog(IDD) {}
+    // The smelting mode the opener writes before showing it.
+    int m_nMode = 0;
+    void Close() { ShowWindow(SW_HIDE); }
 };
 
 // The gem inlay, dialog 375 (gem inlay and soul-stone inlay windows).
@@ -354,6 +457,7 @@ class CDlgSoulStoneInlay : public CKvDialog {
 public:
     enum { IDD = 229 };
     CDlgSoulStoneInlay() : CKvDialog(IDD) {}
+    void Close() { ShowWindow(SW_HIDE); }
 };
 
 // The alchemy refine, dialog 727 (alchemy refine window).
@@ -382,6 +486,18 @@ class CDlgBuyRequestInfo : public CKvDialog {
 public:
     enum { IDD = 462 };
     CDlgBuyRequestInfo() : CKvDialog(IDD) {}
+    void Open(int nIndex, const char* pszText) {
+        m_nIndex = nIndex;
+        m_strText = pszText ? pszText : "";
+    }
+    void SetItemType(DWORD idType) { m_idItemType = idType; }
+    void SetPublishValue(int nValue) { m_nPublishValue = nValue; }
+    void SetFieldText(const char* pszText) { m_strField = pszText ? pszText : ""; }
+    int m_nIndex = 0;
+    std::string m_strText;
+    std::string m_strField;
+    DWORD m_idItemType = 0;
+    int m_nPublishValue = 0;
 };
 
 // The bestion buy kind, dialog 474 (creature purchase-request publishing).
@@ -389,6 +505,9 @@ class CDlgBestionBuyKind : public CKvDialog {
 public:
     enum { IDD = 474 };
     CDlgBestionBuyKind() : CKvDialog(IDD) {}
+    // Lists the kinds from its first shown row (the purchase windows' issue fills it).
+    void Refresh() {}
+    int m_nFirstRow = 0;
 };
 
 // The popup of the creature purchase-request publishing window, dialog 799.
@@ -403,6 +522,16 @@ class CDlgBestionBuyPublish : public CKvDialog {
 public:
     enum { IDD = 473 };
     CDlgBestionBuyPublish() : CKvDialog(IDD) {}
+    void Open(int nValue) { m_nPublishValue = nValue; }
+    DWORD GetItemType() const { return m_idItemType; }
+    int GetPublishValue() const { return m_nPublishValue; }
+    // The text of one of its input fields.
+    std::string GetFieldText(int nIndex) const {
+        return nIndex >= 0 && nIndex < 4 ? m_strField[nIndex] : std::string();
+    }
+    DWORD m_idItemType = 0;
+    int m_nPublishValue = 0;
+    std::string m_strField[4];
     CDlgBlankPopup m_dlgBlankPopup;
 };
 
@@ -418,6 +547,10 @@ class CDlgBuyRequestEdit : public CKvDialog {
 public:
     enum { IDD = 472 };
     CDlgBuyRequestEdit() : CKvDialog(IDD) {}
+    void SetParam(int nParam) { m_nParam = nParam; }
+    void SetValue(int nValue) { m_nValue = nValue; }
+    int m_nParam = 0;
+    int m_nValue = 0;
 };
 
 CDlgBuyMaterial& GetDlgBuyMaterial();

@@ -23,7 +23,7 @@ protected:
         GetFunctionHideMgr()->SetStateWord(5);
         GetFunctionHideMgr()->SetModeWord(6);
         CDlgMain& dlgMain = GetDlgMain();
-        dlgMain.m_nMineMarkA = dlgMain.m_nMineMarkB = -1;
+        dlgMain.SetMineMark(FALSE, 0);
         dlgMain.SetButtonSelect(-1);
         GetGameUI()->SetPlayerOnlyMode(3);
     }
@@ -98,9 +98,11 @@ TEST_F(OperateModeTest, ExitStepsOfTheMainPanelAndTheTargetedUse) {
     dlgMain.SetGroundMark(7);
     Switch(48, 5);
     EXPECT_EQ(dlgMain.m_dwGroundMarkKey, 0u);
+    // Leaving the mine aim drops its mark.
+    dlgMain.SetMineMark(TRUE, 3);
     Switch(49, 5);
-    EXPECT_EQ(dlgMain.m_nMineMarkA, 0);
-    EXPECT_EQ(dlgMain.m_nMineMarkB, 0);
+    EXPECT_FALSE(dlgMain.m_bMineMark);
+    EXPECT_EQ(dlgMain.m_nMineMagic, 0);
 
     Switch(18, 0);
     EXPECT_EQ(dlgMain.GetButtonSelect(), 0);

@@ -31,6 +31,7 @@
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/system/DlgMediaPlayer.h"
+#include "ui/trade/TradeDialogs.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/HeroPackages.h"
@@ -334,10 +335,10 @@ TEST_F(ShellHelpersTest, TheSkipAnimationPromptShowsForItsScenesOnly) {
 
 TEST_F(ShellHelpersTest, ButtonsOfTheMainWindow) {
     // 2300 under a modal panel: the system line, nothing posted.
-    GetDlgMain().SetModalShown(TRUE);
+    GetDlgBindableEquipList().ShowWindow(SW_SHOW);
     m_dlg.SendMessage(WM_COMMAND, 2300, 0);
     EXPECT_EQ(LastLine(), "a panel is open");
-    GetDlgMain().SetModalShown(FALSE);
+    GetDlgBindableEquipList().ShowWindow(SW_HIDE);
     SetHeroStatusBit(118, true);
     m_dlg.SendMessage(WM_COMMAND, 2300, 0);
     EXPECT_EQ(Posted(267), std::vector<DWORD>{0});

@@ -578,15 +578,26 @@ TEST_F(KvGridTest, AMagicCellWritesTheRemainingCoolDownTheMainPanelReports) {
         return n;
     };
     EXPECT_EQ(greenPixels(), 0);
+    // The main panel reports the seconds left of a cooling skill of its quick bar.
     CDlgMain& dlgMain = GetDlgMain();
-    dlgMain.m_vecSkillCoolDown = {{3002, 9}};
+    CHero& hero = g_objHero;
+    for (DWORD idMagic : {3001u, 3002u}) {
+        hero.SetCoolDownTime(idMagic, 7500);
+        hero.StartCoolDown(idMagic, timeGetTime());
+    }
+    HotkeyInfo entry;
+    entry.nType = 2;
+    entry.idObject = 3002;
+    entry.nKey = 1;
+    dlgMain.m_vecQuickSlot = {entry};
     EXPECT_EQ(greenPixels(), 0);
-    dlgMain.m_vecSkillCoolDown = {{3001, 7}};
+    dlgMain.m_vecQuickSlot[0].idObject = 3001;
     EXPECT_GT(greenPixels(), 5);
     // A role data picture cell (kind 3) writes none.
     grid.SetCell(0, 0, 3001, 0, 3);
     EXPECT_EQ(greenPixels(), 0);
-    dlgMain.m_vecSkillCoolDown.clear();
+    dlgMain.m_vecQuickSlot.clear();
+    hero.ClearCoolDowns();
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(MapCellsTest, ScaleAndFlags) {
     EXPECT_EQ(m_map.GetBaseScale(), 64);
     m_map.SetZoomPercent(50);
     EXPECT_EQ(m_map.GetScale(), 32);
-    EXPECT_TRUE(m_map.IsFlag22Set());
+    EXPECT_TRUE(m_map.IsCastleMap());
     EXPECT_TRUE(m_map.TestFlag(0x400001, 0));
     EXPECT_FALSE(m_map.TestFlag(0, 0xFFFFFFFF));
     m_map.SetFlag(0, 0x800);

@@ -248,23 +248,23 @@ TEST_F(HoverTipTest, TheMainPanelsQuickBarsShowTheHoveredItemAndCreatureCommand)
 
     // The skill bar: a creature command entry shows its record; a magic entry not here.
     skills.SetCell(2, 0, 200, 0, 5);
-    CQuickSlotEntry entry;
-    entry.nCell = 2;
-    entry.nKind = 5;
-    entry.dwValueB = 200;
-    entry.dwKey = 3;
+    HotkeyInfo entry;
+    entry.nSlot = 2;
+    entry.nType = 5;
+    entry.idObject = 200;
+    entry.nKey = 3;
     dlgMain.m_vecQuickSlot.assign(1, entry);
     hover(skills, 2);
     Request(11, 84);
     m_dlg.ShowHoverTip();
     EXPECT_EQ(m_dlg.m_nSkillTipShown, 1);
-    dlgMain.m_vecQuickSlot[0].nKind = 2;
+    dlgMain.m_vecQuickSlot[0].nType = 2;
     m_dlg.ShowHoverTip();
     EXPECT_EQ(m_dlg.m_nSkillTipShown, 1);
 
     // A hidden bar shows nothing.
     skills.ShowWindow(SW_HIDE);
-    dlgMain.m_vecQuickSlot[0].nKind = 5;
+    dlgMain.m_vecQuickSlot[0].nType = 5;
     m_dlg.ShowHoverTip();
     EXPECT_EQ(m_dlg.m_nSkillTipShown, 1);
     dlgMain.m_vecQuickSlot.clear();
@@ -339,9 +339,9 @@ TEST_F(HoverTipTest, ASkillTipListsItsLevelEntriesAndTheCoolDown) {
     POINT pt{};
     dlgMain.m_gridQuick.GetCellCenter(4, &pt);
     dlgMain.m_gridQuick.OnMouseMove(0, pt);
-    CQuickSlotEntry entry;
-    entry.nCell = 4;
-    entry.nKind = 7;
+    HotkeyInfo entry;
+    entry.nSlot = 4;
+    entry.nType = 7;
     dlgMain.m_vecQuickSlot.assign(1, entry);
     const int nActionTips = GetDlgEmoteSelect().m_nActionTips;
     m_dlg.m_nHoverTipsDrawn = 0;
@@ -349,7 +349,7 @@ TEST_F(HoverTipTest, ASkillTipListsItsLevelEntriesAndTheCoolDown) {
     m_dlg.ShowHoverTip();
     EXPECT_EQ(GetDlgEmoteSelect().m_nActionTips, nActionTips + 1);
     // A creature entry whose creature is not out shows nothing.
-    dlgMain.m_vecQuickSlot[0].nKind = 3;
+    dlgMain.m_vecQuickSlot[0].nType = 3;
     m_dlg.ShowHoverTip();
     EXPECT_EQ(m_dlg.m_nHoverTipsDrawn, 0);
     dlgMain.m_vecQuickSlot.clear();

@@ -65,11 +65,11 @@ TEST_F(KeyboardHookTest, FunctionKeysCastTheirQuickSlots) {
     info.dwTargetFlags = 2;  // on the hero
     g_objHero.InsertMagic(new CMagic(info), 0);
     testkit::AddMagicTableType(kit.Folder(), 7000);
-    CQuickSlotEntry entry;
-    entry.nCell = 2;
-    entry.nKind = 2;
-    entry.dwValueB = 7000;
-    entry.dwKey = 3;
+    HotkeyInfo entry;
+    entry.nSlot = 2;
+    entry.nType = 2;
+    entry.idObject = 7000;
+    entry.nKey = 3;
     GetDlgMain().m_vecQuickSlot.assign(1, entry);
     g_objHero.m_vecMagicRequest.clear();
     Send(WM_KEYDOWN, 0x72);  // F3

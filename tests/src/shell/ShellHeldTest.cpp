@@ -70,7 +70,6 @@ protected:
     }
     void TearDown() override {
         g_objHero.SetMoneyForTest(0);
-        GetDlgMain().m_vecQuickSlotUpdate.clear();
         ShellInputTest::TearDown();
     }
     CKvGrid& Grid(DWORD code) { return *m_dlg.GetGridOfCode(code); }

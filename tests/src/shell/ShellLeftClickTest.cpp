@@ -145,16 +145,16 @@ TEST_F(ShellLeftClickTest, TheReleaseAsksForTheLastLeaveMessage) {
 TEST_F(ShellLeftClickTest, AHeldMainBarSkillIsRemovedWhenReleasedOffTheBar) {
     // The skill was lifted from the bar's first cell, whose entry it is.
     CDlgMain& dlgMain = GetDlgMain();
-    CQuickSlotEntry entry;
-    entry.nKind = 2;
-    entry.dwValueB = 7000;
-    entry.dwKey = 1;
+    HotkeyInfo entry;
+    entry.nType = 2;
+    entry.idObject = 7000;
+    entry.nKey = 1;
     dlgMain.m_vecQuickSlot.assign(1, entry);
     g_bHoldingIcon = 1;
     m_dlg.GetHeld().dwGridCode = GRID_MAIN_QUICKBAR;
     m_dlg.OnLButtonUp(0, CPoint(10, 10));
     EXPECT_EQ(g_bHoldingIcon, 0);
-    EXPECT_EQ(dlgMain.m_vecQuickSlot[0].nKind, 0);
+    EXPECT_EQ(dlgMain.m_vecQuickSlot[0].nType, 0);
     dlgMain.m_vecQuickSlot.clear();
 }
 

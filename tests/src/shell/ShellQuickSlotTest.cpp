@@ -42,11 +42,11 @@ protected:
         dlgMain.m_gridQuick.PreSetParam(9, 1, 84);
         dlgMain.m_gridQuick.MoveWindow(100, 600, 378, 42, TRUE);
         dlgMain.m_vecQuickSlot.clear();
-        dlgMain.m_saveSlot = CQuickSlotEntry{};
+        dlgMain.m_saveSlot = HotkeyInfo{};
         dlgMain.m_idReservedSkill = 0;
         dlgMain.m_bXpBarShown = FALSE;
         dlgMain.m_bXpBarSecondPage = FALSE;
-        dlgMain.m_nMineMarkA = dlgMain.m_nMineMarkB = -1;
+        dlgMain.SetMineMark(FALSE, 0);
         dlgMain.m_dwGroundMarkKey = 0;
         g_objHero.m_vecMagicRequest.clear();
         g_objHero.m_vecPetCommand.clear();
@@ -80,12 +80,12 @@ protected:
         return pMagic;
     }
     static void Entry(int nCell, int nKind, DWORD dwA, DWORD dwB) {
-        CQuickSlotEntry entry;
-        entry.nCell = nCell;
-        entry.nKind = nKind;
-        entry.dwValueA = dwA;
-        entry.dwValueB = dwB;
-        entry.dwKey = static_cast<DWORD>(nCell + 1);
+        HotkeyInfo entry;
+        entry.nSlot = nCell;
+        entry.nType = nKind;
+        entry.idOwner = dwA;
+        entry.idObject = dwB;
+        entry.nKey = static_cast<DWORD>(nCell + 1);
         GetDlgMain().m_vecQuickSlot.push_back(entry);
     }
     CPlayer* Player(OBJID id, int nKind, int x = 14, int y = 10) {
@@ -179,7 +179,7 @@ TEST_F(ShellQuickSlotTest, SkillUseSteps) {
             EXPECT_EQ(GetDlgMain().m_dwGroundMarkKey, 3u);
         }
         if (c.nMode == 49) {
-            EXPECT_EQ(GetDlgMain().m_nMineMarkB, 3);
+            EXPECT_EQ(GetDlgMain().m_nMineMagic, 3);
         }
         GetGameMap()->GetPlayerSet()->DelAllPlayer(0);
     }
@@ -300,7 +300,7 @@ protected:
         m_dlg.GetHeld().idHeld = idHeld;
         m_dlg.GetHeld().dwGridCode = dwSource;
     }
-    static CQuickSlotEntry* At(int nCell) { return GetDlgMain().GetQuickSlotEntry(nCell); }
+    static HotkeyInfo* At(int nCell) { return GetDlgMain().FindQuickEntryBySlot(nCell); }
 };
 
 TEST_F(QuickSlotEntryTest, ASkillSitsInOneCellOnly) {
@@ -308,32 +308,31 @@ TEST_F(QuickSlotEntryTest, ASkillSitsInOneCellOnly) {
     Hold(7000, 29);
     m_dlg.UpdateQuickSlot(0, 3);  // into cell 2
     ASSERT_NE(At(2), nullptr);
-    EXPECT_EQ(At(2)->nKind, 2);
-    EXPECT_EQ(At(2)->dwValueB, 7000u);
-    EXPECT_EQ(At(2)->dwKey, 3u);
+    EXPECT_EQ(At(2)->nType, 2);
+    EXPECT_EQ(At(2)->idObject, 7000u);
+    EXPECT_EQ(At(2)->nKey, 3u);
     EXPECT_EQ(grid.GetCellId(2), 7000u);
     EXPECT_TRUE(grid.IsGridUsed(2));
-    EXPECT_TRUE(GetDlgMain().IsSlotWindowShown(2));
+    EXPECT_TRUE(GetDlgMain().IsKeyLabelShown(2));
 
     m_dlg.UpdateQuickSlot(0, 6);  // moved to cell 5
     EXPECT_FALSE(grid.IsGridUsed(2));
-    EXPECT_FALSE(GetDlgMain().IsSlotWindowShown(2));
-    EXPECT_EQ(At(2)->nKind, 0);
-    EXPECT_EQ(At(2)->dwValueB, 0u);
-    EXPECT_EQ(At(5)->nKind, 2);
+    EXPECT_FALSE(GetDlgMain().IsKeyLabelShown(2));
+    EXPECT_EQ(At(2)->nType, 0);
+    EXPECT_EQ(At(2)->idObject, 0u);
+    EXPECT_EQ(At(5)->nType, 2);
     EXPECT_EQ(grid.GetCellId(5), 7000u);
     // Sorted by cell: 2 then 5.
     ASSERT_EQ(GetDlgMain().m_vecQuickSlot.size(), 2u);
-    EXPECT_EQ(GetDlgMain().m_vecQuickSlot[0].nCell, 2);
-    EXPECT_EQ(GetDlgMain().m_vecQuickSlot[1].nCell, 5);
+    EXPECT_EQ(GetDlgMain().m_vecQuickSlot[0].nSlot, 2);
+    EXPECT_EQ(GetDlgMain().m_vecQuickSlot[1].nSlot, 5);
 
     // Into the cell that already shows it: emptied, refilled, same place in the list.
     m_dlg.UpdateQuickSlot(0, 6);
     EXPECT_TRUE(grid.IsGridUsed(5));
     EXPECT_EQ(grid.GetCellId(5), 7000u);
-    EXPECT_EQ(GetDlgMain().m_vecQuickSlot[1].nCell, 5);
-    EXPECT_EQ(GetDlgMain().m_vecQuickSlot[1].nKind, 2);
-    EXPECT_EQ(GetDlgMain().FindQueuedItem(7000, 1), At(5));
+    EXPECT_EQ(GetDlgMain().m_vecQuickSlot[1].nSlot, 5);
+    EXPECT_EQ(GetDlgMain().m_vecQuickSlot[1].nType, 2);
 }
 
 TEST_F(QuickSlotEntryTest, ClearingACellClearsExactlyItsEntries) {
@@ -342,12 +341,12 @@ TEST_F(QuickSlotEntryTest, ClearingACellClearsExactlyItsEntries) {
     Entry(3, 7, 0, 7002);
     g_bHoldingIcon = 1;
     m_dlg.UpdateQuickSlot(3, -2);
-    EXPECT_EQ(At(1)->nKind, 2);
-    for (const CQuickSlotEntry& entry : GetDlgMain().m_vecQuickSlot) {
-        if (entry.nCell != 3) continue;
-        EXPECT_EQ(entry.nKind, 0);
-        EXPECT_EQ(entry.dwValueA, 0u);
-        EXPECT_EQ(entry.dwValueB, 0u);
+    EXPECT_EQ(At(1)->nType, 2);
+    for (const HotkeyInfo& entry : GetDlgMain().m_vecQuickSlot) {
+        if (entry.nSlot != 3) continue;
+        EXPECT_EQ(entry.nType, 0);
+        EXPECT_EQ(entry.idOwner, 0u);
+        EXPECT_EQ(entry.idObject, 0u);
     }
     EXPECT_EQ(g_bHoldingIcon, 0);
 }
@@ -361,21 +360,21 @@ TEST_F(QuickSlotEntryTest, AReservedSkillOnlyTakesItself) {
     Hold(7000, 29);
     m_dlg.UpdateQuickSlot(1, 0);  // mode 0 still records
     ASSERT_NE(At(1), nullptr);
-    EXPECT_EQ(At(1)->dwValueB, 7000u);
-    EXPECT_EQ(At(1)->nKind, 2);
+    EXPECT_EQ(At(1)->idObject, 7000u);
+    EXPECT_EQ(At(1)->nType, 2);
 }
 
 TEST_F(QuickSlotEntryTest, KindsBySource) {
     Hold(33, 28);
     m_dlg.UpdateQuickSlot(0, 0);
-    EXPECT_EQ(At(0)->nKind, 7);
-    EXPECT_EQ(At(0)->dwValueA, 0u);
+    EXPECT_EQ(At(0)->nType, 7);
+    EXPECT_EQ(At(0)->idOwner, 0u);
     // A magic-carrying item: B is the key of the record of held id - 1.
     g_objHero.AddMagicItem({4400, 12, 7300});
     Hold(13, 79);
     m_dlg.UpdateQuickSlot(1, 0);
-    EXPECT_EQ(At(1)->nKind, 1);
-    EXPECT_EQ(At(1)->dwValueB, 12u);
+    EXPECT_EQ(At(1)->nType, 1);
+    EXPECT_EQ(At(1)->idObject, 12u);
     // Without its record: the debug output says so.
     testing::internal::CaptureStderr();
     Hold(99, 79);

@@ -40,11 +40,11 @@ protected:
         info.dwTargetFlags = 2;
         g_objHero.InsertMagic(new CMagic(info), 0);
         testkit::AddMagicTableType(m_folder, 7000);
-        CQuickSlotEntry entry;
-        entry.nCell = 8;
-        entry.nKind = 2;
-        entry.dwValueB = 7000;
-        entry.dwKey = CMyShellDlg::RIGHT_BUTTON_SLOT_KEY;
+        HotkeyInfo entry;
+        entry.nSlot = 8;
+        entry.nType = 2;
+        entry.idObject = 7000;
+        entry.nKey = CMyShellDlg::RIGHT_BUTTON_SLOT_KEY;
         GetDlgMain().m_vecQuickSlot.assign(1, entry);
         g_objHero.m_vecMagicRequest.clear();
     }
@@ -52,7 +52,7 @@ protected:
         g_objHero.ClearMagic();
         g_objHero.m_vecMagicRequest.clear();
         GetDlgMain().m_vecQuickSlot.clear();
-        GetDlgMain().m_nMineMarkA = GetDlgMain().m_nMineMarkB = -1;
+        GetDlgMain().SetMineMark(FALSE, 0);
         g_objHero.ClearTeam();
         GetChatClickState() = CChatClickState{};
         TakeConfirms();

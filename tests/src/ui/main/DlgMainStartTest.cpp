@@ -342,11 +342,11 @@ TEST(MainPanelMovieSetting, TheStartUpMoviePromptFollowsTheSetting) {
 }
 
 TEST_F(MainPanelStartTest, ClearingTheQueuedItemsEmptiesTheSkillBarAndHidesTheKeyLabels) {
-    CQuickSlotEntry entry;
-    entry.nCell = 2;
-    entry.nKind = 2;
-    entry.dwValueB = 7000;
-    entry.dwKey = 3;
+    HotkeyInfo entry;
+    entry.nSlot = 2;
+    entry.nType = 2;
+    entry.idObject = 7000;
+    entry.nKey = 3;
     Panel().m_vecQuickSlot.assign(1, entry);
     Panel().m_gridQuick.PreSetParam(9, 1, 84);
     ASSERT_GE(Panel().m_gridQuick.AddItem(0, 2, 7000, 0, 2, FALSE), 0);

@@ -1,0 +1,1004 @@
+// The main panel's openers: the main window's commands open most member
+// windows through them, so that each panel first closes what its slot holds
+// and then records its kind there. A few operations place a window beside
+// another or hide groups of side panels.
+#include <initializer_list>
+
+#include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
+#include "creatures/XiuzhenManager.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "map/GameMap.h"
+#include "platform/data/RoleData.h"
+#include "role/GamePlayerSet.h"
+#include "shell/MyShellDlg.h"
+#include "social/GuideManager.h"
+#include "social/NobilityManager.h"
+#include "ui/main/DlgMain.h"
+#include "ui/main/DlgMainMembers.h"
+#include "ui/main/DlgMainPanelKit.h"
+#include "views/OnlineTimeReminder.h"
+#include "gui/KvImage.h"
+
+namespace {
+
+using namespace mainpanel;
+
+constexpr DWORD kTextTargetDead = 10713;
+constexpr DWORD kTextTargetBusy = 142249;
+constexpr DWORD kTextNoAuction = 190063;
+constexpr DWORD kCmdMessageBox = 1197;
+constexpr DWORD kCmdOnlineNotice = 1859;
+// The mall's own shop among the NPC shops.
+constexpr int kMallShopId = 1207;
+
+// Closes panel slots by number (slot 0 by ClosePanel(0), slot 1 by
+// ClosePanel(2), slot 2 by ClosePanel(1)), in the order given.
+void CloseSlots(CDlgMain& panel, std::initializer_list<int> slots) {
+    for (int nSlot : slots) panel.ClosePanel(nSlot == 0 ? 0 : nSlot == 1 ? 2 : 1);
+}
+
+// Moves a window's top left corner, its size kept.
+void MoveKeepingSize(CJxBaseWindow& wnd, int x, int y) {
+    RECT rc;
+    wnd.GetWindowRect(&rc);
+    wnd.MoveWindow(x, y, rc.right - rc.left, rc.bottom - rc.top, FALSE);
+}
+
+}  // namespace
+
+// --- the bag and the creature panel the openers bring along ------------------------------
+
+namespace {
+
+void ShowBag(CDlgMainMembers& m) { ShowIfHidden(m.m_dlgItemBag); }
+
+}  // namespace
+
+// --- openers ---------------------------------------------------------------------------------
+
+void CDlgMain::OpenChatContacts() {
+    CDlgChatContacts& dlg = m_pMembers->m_dlgChatContacts;
+    CloseSlots(*this, {1});
+    if (dlg.IsWindowVisible()) return;
+    m_aPanelKind[1] = 88;
+    dlg.ShowWindow(SW_SHOW);
+}
+
+void CDlgMain::OpenChangeCoat() {
+    CDlgMainMembers& m = *m_pMembers;
+    if (m.m_dlgChangeCoat.IsWindowVisible()) return;
+    CloseSlots(*this, {0, 2});
+    m_aPanelKind[0] = 161;
+    ShowBag(m);
+    m.m_dlgChangeCoat.ShowWindow(SW_SHOW);
+    m.m_dlgChangeCoat.Load();
+}
+
+void CDlgMain::OpenNpcShop(int nMode, int nShopId) {
+    CDlgMainMembers& m = *m_pMembers;
+    if (IsModalShown()) {
+        SystemLine(kTextModalShown);
+        return;
+    }
+    if (m.m_dlgTrade.IsWindowVisible()) return;
+    ClosePanel(0);
+    if (nMode != 1) return;
+    if (nShopId == kMallShopId) {
+        ClosePanel(1);
+        m_aPanelKind[0] = 139;
+        m_aPanelKind[2] = 139;
+        HideIfShown(m.m_dlgBestionEggExchange);
+        m.m_dlgItemMall.ShowWindow(SW_SHOW);
+        m.m_dlgItemMall.Open(kMallShopId);
+    } else {
+        m_aPanelKind[0] = 20;
+        m.m_dlgSellItems.ShowWindow(SW_SHOW);
+        m.m_dlgSellItems.Open(nShopId);
+    }
+    ShowBag(m);
+}
+
+void CDlgMain::ShowRebornMain() {
+    m_aPanelKind[0] = 94;
+    m_pMembers->m_dlgBestionRebornMain.ShowWindow(SW_SHOW);
+}
+
+int CDlgMain::ShowBattlePowerDetail(BOOL bShow, int nId) {
+    CDlgBattlePowerDetail& dlg = m_pMembers->m_dlgBattlePowerDetail;
+    if (!bShow) {
+        dlg.ShowWindow(SW_HIDE);
+        return 0;
+    }
+    m_aPanelKind[2] = 19;
+    return dlg.Open(nId);
+}
+
+void CDlgMain::ShowBattlePowerOther(BOOL bShow, int nId) {
+    CDlgBattlePowerOther& dlg = m_pMembers->m_dlgBattlePowerOther;
+    if (!bShow) {
+        dlg.ShowWindow(SW_HIDE);
+        return;
+    }
+    m_aPanelKind[2] = 124;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.Open(nId);
+}
+
+void CDlgMain::OpenBuyRequestInfo() {
+    CDlgBuyRequestInfo& dlg = m_pMembers->m_dlgBuyRequestInfo[0];
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {0, 2, 1});
+    m_aPanelKind[2] = 122;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.Open(0, "");
+}
+
+void CDlgMain::FillBuyRequestInfo2(int nIndex) {
+    CDlgMainMembers& m = *m_pMembers;
+    CDlgBuyRequestInfo& dlg = m.m_dlgBuyRequestInfo[1];
+    CDlgBestionBuyPublish& publish = m.m_dlgBestionBuyPublish;
+    if (const DWORD idType = publish.GetItemType()) dlg.SetItemType(idType);
+    dlg.SetPublishValue(publish.GetPublishValue());
+    const std::string strText = publish.GetFieldText(nIndex);
+    dlg.Open(nIndex, strText.c_str());
+    dlg.SetFieldText(strText.c_str());
+}
+
+void CDlgMain::OpenBuyRequestInfo2(int nIndex) {
+    CDlgBuyRequestInfo& dlg = m_pMembers->m_dlgBuyRequestInfo[1];
+    if (!dlg.IsWindowVisible()) {
+        CloseSlots(*this, {2, 1});
+        dlg.EnableWindow(TRUE);
+    }
+    m_aPanelKind[2] = 134;
+    FillBuyRequestInfo2(nIndex);
+}
+
+void CDlgMain::RefreshBuyRequestInfo(int nIndex) {
+    if (!m_pMembers->m_dlgBuyRequestInfo[1].IsWindowVisible()) return;
+    m_aPanelKind[2] = 134;
+    FillBuyRequestInfo2(nIndex);
+}
+
+void CDlgMain::OpenCreaturePanel(BOOL bWhenDisabled) {
+    CDlgBestionMain& pets = m_pMembers->m_dlgBestionMain;
+    const BOOL bClosed = bWhenDisabled ? !pets.IsWindowEnabled() || !pets.IsWindowVisible() : !pets.IsWindowVisible();
+    if (bClosed) OnBtnPet();
+}
+
+void CDlgMain::OpenBestionSale() {
+    CDlgMainMembers& m = *m_pMembers;
+    if (m.m_dlgBestionSale.IsWindowVisible()) return;
+    CloseSlots(*this, {0, 2});
+    m_aPanelKind[2] = 126;
+    m.m_dlgBestionSale.ShowWindow(SW_SHOW);
+    if (!m.m_dlgBestionMain.IsWindowVisible()) {
+        ClosePanel(2);
+        m_aPanelKind[1] = 63;
+        m.m_dlgBestionMain.EnableWindow(TRUE);
+    }
+    m.m_dlgBestionSale.Refresh();
+}
+
+void CDlgMain::OpenVipLevel(int nValue) {
+    CDlgVipLevel& dlg = m_pMembers->m_dlgVipLevel;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {0, 2});
+    m_aPanelKind[2] = 177;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.Open(nValue);
+}
+
+void CDlgMain::OpenBestionSellConfirm(const char* pszData) {
+    CDlgMainMembers& m = *m_pMembers;
+    if (!pszData) return;
+    CDlgBestionSellConfirm& dlg = m.m_dlgBestionSellConfirm;
+    if (dlg.IsWindowVisible()) return;
+    if (!m.m_dlgBestionData.IsWindowVisible() && !m.m_dlgBatchHatch.IsWindowVisible()) CloseSlots(*this, {0});
+    CloseSlots(*this, {2});
+    m_aPanelKind[2] = 136;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.Open(pszData);
+    dlg.BringWindowToTop();
+}
+
+int CDlgMain::OpenTotemRegister(int nId) {
+    CDlgMainMembers& m = *m_pMembers;
+    CDlgTotemRegister& dlg = m.m_dlgTotemRegister;
+    if (!dlg.IsWindowVisible()) {
+        if (!(m_aPanelKind[1] == 63 && m.m_dlgBestionMain.IsWindowVisible())) OnBtnPet();
+        CloseSlots(*this, {2});
+        m_aPanelKind[2] = 149;
+        dlg.ShowWindow(SW_SHOW);
+        dlg.Open();
+    }
+    return nId != 0 ? dlg.Select(nId) : 0;
+}
+
+void CDlgMain::OpenBestionBuyKind() {
+    CDlgBestionBuyKind& dlg = m_pMembers->m_dlgBestionBuyKind;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {2});
+    m_aPanelKind[2] = 135;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.m_nFirstRow = 0;
+    dlg.Refresh();
+}
+
+void CDlgMain::RefreshBatchHatch(const char* pszData) {
+    if (g_objHero.GetStorageCapacity() != 120) return;
+    m_strPendingHatch = pszData ? pszData : "";
+    CDlgBatchHatch& dlg = m_pMembers->m_dlgBatchHatch;
+    if (!dlg.IsWindowVisible()) return;
+    dlg.Reset();
+    dlg.SetData(pszData);
+    dlg.Reload(0);
+}
+
+int CDlgMain::OpenBatchHatch(const char* pszData) {
+    CDlgMainMembers& m = *m_pMembers;
+    CHero& hero = g_objHero;
+    hero.OpenStore(hero.GetInteractRoleId(), 120, -1, false);
+    CDlgBatchHatch& dlg = m.m_dlgBatchHatch;
+    if (!dlg.IsWindowVisible()) {
+        CloseSlots(*this, {0, 2});
+        m_aPanelKind[0] = 144;
+        dlg.ShowWindow(SW_SHOW);
+    }
+    dlg.Reset();
+    dlg.SetData(pszData);
+    if (!m.m_dlgBestionMain.IsWindowVisible()) {
+        ClosePanel(2);
+        OnBtnPet();
+    }
+    return hero.RequestBstPackage(TRUE);
+}
+
+void CDlgMain::OpenBetOdds(int nArg) {
+    CDlgBestionBuyList& dlg = m_pMembers->m_dlgBestionBuyList;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {1, 2});
+    m_aPanelKind[2] = 131;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.SetParam(nArg);
+}
+
+void CDlgMain::OpenBuyRequestEdit(int nArg) {
+    CDlgMainMembers& m = *m_pMembers;
+    CDlgBuyRequestEdit& dlg = m.m_dlgBuyRequestEdit;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {2});
+    m_aPanelKind[2] = 132;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.SetParam(nArg);
+    dlg.SetValue(m.m_dlgBestionBuyList.GetValue());
+}
+
+void CDlgMain::OpenBestionBuyPlatform() {
+    CDlgBestionBuyPlatform& dlg = m_pMembers->m_dlgBestionBuyPlatform;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {0});
+    m_aPanelKind[0] = 127;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.Open(0);
+}
+
+void CDlgMain::OpenBestionBuyPublish(int nValue) {
+    CDlgBestionBuyPublish& dlg = m_pMembers->m_dlgBestionBuyPublish;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {0});
+    m_aPanelKind[0] = 133;
+    dlg.EnableWindow(TRUE);
+    dlg.Open(nValue);
+}
+
+void CDlgMain::OpenPigeonQueue() {
+    CDlgPigeonQueue& dlg = m_pMembers->m_dlgPigeonQueue[0];
+    if (dlg.IsWindowVisible()) {
+        dlg.HideRows();
+        return;
+    }
+    CloseSlots(*this, {2});
+    g_objHero.SendAction9698(1);
+    g_objHero.FillBroadcastPage(1, 0);
+    m_aPanelKind[2] = 109;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.SetMode(0);
+}
+
+void CDlgMain::OpenBestionAffinityReshape() {
+    CDlgBestionAffinityReshape& dlg = m_pMembers->m_dlgBestionAffinityReshape;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {2});
+    m_aPanelKind[2] = 107;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.Init();
+}
+
+void CDlgMain::ShowTutorBlessing(int nWhere) {
+    CDlgMainMembers& m = *m_pMembers;
+    CDlgTutorBlessing& dlg = m.m_dlgTutorBlessing;
+    CJxBaseWindow* pAnchor = nWhere == 1 ? static_cast<CJxBaseWindow*>(&m.m_dlgFriendPanel)
+                             : nWhere == 2 ? static_cast<CJxBaseWindow*>(&m.m_dlgRoleFrame)
+                                           : nullptr;
+    if (!pAnchor) {
+        dlg.ShowWindow(SW_HIDE);
+        return;
+    }
+    RECT rcAnchor, rcDlg;
+    pAnchor->GetWindowRect(&rcAnchor);
+    dlg.GetWindowRect(&rcDlg);
+    const int nWidth = rcDlg.right - rcDlg.left;
+    dlg.MoveWindow(rcAnchor.left - nWidth, rcAnchor.top + (nWhere == 2 ? 120 : 0), nWidth, rcDlg.bottom - rcDlg.top,
+                   FALSE);
+    dlg.ShowWindow(SW_SHOW);
+}
+
+void CDlgMain::OpenExpBallUse(const char* pszData, int nArg) {
+    CDlgMainMembers& m = *m_pMembers;
+    if (m.m_dlgExpBallUse.IsWindowVisible()) return;
+    COnlineTimeReminder* pReminder = GetOnlineTimeReminder();
+    if (pReminder && pReminder->IsEnabled()) {
+        static const DWORD kNotice[] = {160884, 160885, 160886};
+        const int nState = pReminder->GetPlayTimeLevel();
+        if (nState >= 0 && nState <= 2) PostCmd(kCmdOnlineNotice, kNotice[nState]);
+    }
+    CloseSlots(*this, {0});
+    m.m_dlgExpBallUse.Open(pszData, nArg);
+    ShowBag(m);
+    if (pszData) OpenCreaturePanel(FALSE);
+    m_aPanelKind[0] = 99;
+}
+
+void CDlgMain::OpenExpCrystal() {
+    CDlgMainMembers& m = *m_pMembers;
+    if (m.m_dlgExpCrystal.IsWindowVisible()) return;
+    CloseSlots(*this, {0, 2});
+    m_aPanelKind[0] = 100;
+    m.m_dlgExpCrystal.ShowWindow(SW_SHOW);
+    ShowBag(m);
+}
+
+void CDlgMain::OpenDepot(int nArg) {
+    CDlgMainMembers& m = *m_pMembers;
+    if (g_objHero.IsXiuzhenOpen()) {
+        GetXiuzhenManager()->OpenDialog();
+        return;
+    }
+    if (m.m_dlgTrade.IsWindowVisible()) return;
+    CloseSlots(*this, {1});
+    m_aPanelKind[1] = 25;
+    ShowBag(m);
+    ShowIfHidden(m.m_dlgDepot);
+    m.m_dlgDepot.OpenStore(nArg, 0);
+}
+
+void CDlgMain::SubmitChatInput() {
+    CDlgChatBar& bar = m_pMembers->m_dlgChatBar;
+    bar.SendInput();
+    bar.SetInputFocused(TRUE);
+    bar.BringWindowToTop();
+}
+
+void CDlgMain::ShowDiceBet(BOOL bShow) {
+    CDlgMainMembers& m = *m_pMembers;
+    m.m_dlgDiceBet.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    HideIfShown(m.m_dlgCasinoList);
+}
+
+BOOL CDlgMain::ShowBestionMain(int nMode, BOOL bForce) {
+    CDlgMainMembers& m = *m_pMembers;
+    CDlgBestionMain& pets = m.m_dlgBestionMain;
+    if (!pets.IsWindowVisible() || bForce) {
+        HideIfShown(m.m_dlgHelpTips);
+        AnnouncePanelOpen();
+        if (!pets.IsWindowVisible()) CloseSlots(*this, {1});
+        m_aPanelKind[1] = 63;
+        pets.ShowWindow(SW_SHOW);
+        pets.SetMode(nMode);
+        pets.m_ucPageFlag = 0;
+        pets.SelectCreature(0);
+        return bForce ? pets.SetListPage(0) : FALSE;
+    }
+    if (pets.GetMode() == nMode) {
+        m_aPanelKind[1] = -1;
+        pets.ShowWindow(SW_HIDE);
+        pets.SelectCreature(0);
+        return FALSE;
+    }
+    m_aPanelKind[1] = 63;
+    pets.ShowWindow(SW_SHOW);
+    pets.SetMode(nMode);
+    pets.m_ucPageFlag = 0;
+    pets.SelectCreature(0);
+    return FALSE;
+}
+
+void CDlgMain::OpenPlayerTaskList(int nType) {
+    CDlgPlayerTaskList& dlg = m_pMembers->m_dlgPlayerTaskList;
+    if (dlg.IsWindowVisible()) {
+        dlg.Reset();
+    } else {
+        CloseSlots(*this, {1});
+        m_aPanelKind[1] = 7;
+        dlg.ShowWindow(SW_SHOW);
+    }
+    dlg.Fill(nType);
+}
+
+namespace {
+
+// The pattern of the plainest openers: nothing when shown, else the slots
+// (by number) closed in order, the kind recorded and the window shown.
+bool OpenInSlot(CDlgMain& panel, CJxBaseWindow& dlg, std::initializer_list<int> slots, int nSlot, int nKind) {
+    if (dlg.IsWindowVisible()) return false;
+    CloseSlots(panel, slots);
+    panel.SetPanelKind(nSlot, nKind);
+    dlg.ShowWindow(SW_SHOW);
+    return true;
+}
+
+}  // namespace
+
+void CDlgMain::OpenPlayerTaskSet() { OpenInSlot(*this, m_pMembers->m_dlgPlayerTaskSet, {1}, 1, 8); }
+
+void CDlgMain::OpenTaskItemPick(int nValue) {
+    if (OpenInSlot(*this, m_pMembers->m_dlgTaskItemPick, {2}, 2, 62)) m_pMembers->m_dlgTaskItemPick.SetValue(nValue);
+}
+
+void CDlgMain::OpenTutorBoard() { OpenInSlot(*this, m_pMembers->m_dlgTutorBoard, {1}, 1, 57); }
+void CDlgMain::OpenTutorBoardPublish() { OpenInSlot(*this, m_pMembers->m_dlgTutorBoardPublish, {1}, 1, 59); }
+
+void CDlgMain::OpenFamilyNotice(int nMode) {
+    if (OpenInSlot(*this, m_pMembers->m_dlgFamilyNotice, {0, 2}, 2, 125)) m_pMembers->m_dlgFamilyNotice.Open(nMode);
+}
+
+void CDlgMain::OpenTutorBoardMine() { OpenInSlot(*this, m_pMembers->m_dlgTutorBoardMine, {0}, 0, 58); }
+
+void CDlgMain::OpenBestionFace(int nId, int nCode) {
+    CDlgMainMembers& m = *m_pMembers;
+    if (!OpenInSlot(*this, m.m_dlgStoreCheckIn, {0}, 0, 69)) return;
+    m.m_dlgStoreCheckIn.Open(nId, nCode);
+    m_aPanelKind[1] = 63;
+    OpenCreaturePanel(FALSE);
+}
+
+void CDlgMain::OpenBestionData(int nId, BOOL bFlag) {
+    CDlgMainMembers& m = *m_pMembers;
+    CHero& hero = g_objHero;
+    if (hero.IsXiuzhenOpen()) {
+        GetXiuzhenManager()->OpenDialog();
+        return;
+    }
+    if (m.m_dlgBestionData.IsWindowVisible()) return;
+    ClosePanel(0);
+    m_aPanelKind[0] = 70;
+    hero.OpenStore(static_cast<OBJID>(nId), bFlag ? 110 : 50, -1, false);
+    m.m_dlgBestionData.ShowWindow(SW_SHOW);
+    m.m_dlgBestionMain.SetDataMode(TRUE);
+    if (m.m_dlgBestionMain.IsWindowVisible()) {
+        m.m_dlgBestionMain.SelectCreature(0);
+    } else {
+        ClosePanel(2);
+        m_aPanelKind[1] = 63;
+        OnBtnPet();
+    }
+}
+
+void CDlgMain::OpenBestionEvolve(int nValue, int nSecond) {
+    CDlgMainMembers& m = *m_pMembers;
+    CDlgBestionEvolve& dlg = m.m_dlgBestionEvolve;
+    if (!dlg.IsWindowVisible()) {
+        CloseSlots(*this, {0});
+        dlg.ShowWindow(SW_SHOW);
+    }
+    m_aPanelKind[0] = 73;
+    dlg.SetValue(nValue);
+    dlg.m_nSecondValue = nSecond;
+    OpenCreaturePanel(FALSE);
+}
+
+void CDlgMain::OpenBestionRebuild(int nArg) {
+    if (!OpenInSlot(*this, m_pMembers->m_dlgBestionRebuild, {2}, 2, 80)) return;
+    m_pMembers->m_dlgBestionRebuild.m_nValue = nArg;
+    OpenCreaturePanel(FALSE);
+}
+
+void CDlgMain::OpenBestionCalcine(int nArg) {
+    if (!OpenInSlot(*this, m_pMembers->m_dlgBestionCalcine, {2}, 2, 81)) return;
+    m_pMembers->m_dlgBestionCalcine.m_nValue = nArg;
+    OpenCreaturePanel(FALSE);
+}
+
+void CDlgMain::OpenBestionRankQuery(int nIndex, int nPackage) {
+    CDlgMainMembers& m = *m_pMembers;
+    CDlgBestionRankQuery& dlg = m.m_dlgBestionRankQuery;
+    if (!OpenInSlot(*this, dlg, {2}, 2, 106)) return;
+    dlg.Clear();
+    dlg.Fill(nIndex, nPackage);
+    // The creature panel's four list cells of its current page.
+    CHero& hero = g_objHero;
+    CDlgBestionMain& pets = m.m_dlgBestionMain;
+    IRoleData* pRoleData = RoleDataQuery();
+    const int nFirst = pets.m_nPage * 4;
+    const int nAmount = hero.GetItemAmountIn(nPackage);
+    for (int i = nFirst; i < nFirst + 4 && i < nAmount; ++i) {
+        CItem* pItem = hero.GetItem(i, nPackage);
+        const CCreatureRecord* pCreature = pItem ? pItem->GetCreatureRecord() : nullptr;
+        if (!pCreature || pCreature->dwState == 0) continue;
+        CJxBaseWindow& cell = pets.ListCell(i % 4);
+        cell.ShowWindow(SW_SHOW);
+        const platform::data::CTextListInfo* pRecord = pRoleData ? pRoleData->QueryInfo57(pItem->GetTypeID(), 0) : nullptr;
+        if (!pRecord || pRecord->vecText.empty()) continue;
+        DelWindowEffect(&cell, nullptr);
+        AddWindowEffect(&cell, pRecord->vecText.front().c_str(), 1, true);
+    }
+    CItem* pChosen = hero.GetItem(nIndex, nPackage);
+    const platform::data::CTextListInfo* pSecond =
+        pChosen && pRoleData ? pRoleData->QueryInfo57(pChosen->GetTypeID(), 1) : nullptr;
+    if (pSecond && pSecond->vecText.size() >= 2) {
+        CJxBaseWindow& cell = pets.ListCell(nIndex % 4);
+        DelWindowEffect(&cell, nullptr);
+        AddWindowEffect(&cell, pSecond->vecText[1].c_str(), 1, true);
+    }
+}
+
+void CDlgMain::OpenBestionRevive(int nMode) {
+    CDlgMainMembers& m = *m_pMembers;
+    if (!OpenInSlot(*this, m.m_dlgBestionRevive, {0}, 0, 71)) return;
+    m.m_dlgBestionRevive.Open(nMode);
+    OpenCreaturePanel(FALSE);
+    if (!m.m_dlgItemBag.IsWindowVisible()) {
+        if (m.m_dlgTeamInfo.m_dlgLootBar.IsWindowVisible()) m.m_dlgTeamInfo.m_dlgLootBar.EnableWindow(FALSE);
+        m.m_dlgItemBag.ShowWindow(SW_SHOW);
+    }
+}
+
+void CDlgMain::OpenItemAmount(int nValue) {
+    CDlgMainMembers& m = *m_pMembers;
+    if (nValue == 0 || g_objHero.IsXiuzhenOpen()) return;
+    if (!OpenInSlot(*this, m.m_dlgItemAmount, {2}, 2, 76)) return;
+    m.m_dlgItemAmount.SetValue(nValue);
+    ShowBag(m);
+}
+
+void CDlgMain::ToggleAuctionBid(int nId) {
+    CDlgAuctionBid& dlg = m_pMembers->m_dlgAuctionBid;
+    if (dlg.IsWindowVisible()) {
+        dlg.ShowWindow(SW_HIDE);
+        return;
+    }
+    if (nId == 0) return;
+    if (g_objHero.IsXiuzhenOpen()) {
+        GetXiuzhenManager()->OpenDialog();
+        return;
+    }
+    CGameMap* pMap = GetGameMap();
+    if (pMap && pMap->IsFlag20Set()) {
+        PostCmd(kCmdMessageBox, kTextNoAuction);
+        return;
+    }
+    CloseSlots(*this, {2});
+    m_aPanelKind[2] = 75;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.Open(nId);
+}
+
+void CDlgMain::OpenAuctionDepot(int nId, int nValue) {
+    CDlgMainMembers& m = *m_pMembers;
+    if (g_objHero.IsXiuzhenOpen()) {
+        GetXiuzhenManager()->OpenDialog();
+        return;
+    }
+    if (!OpenInSlot(*this, m.m_dlgAuctionDepot, {2}, 2, 74)) return;
+    m.m_dlgAuctionDepot.Open(nId, nValue);
+    ShowBag(m);
+}
+
+void CDlgMain::OpenItemConfirm(const char* pszData) {
+    CDlgMainMembers& m = *m_pMembers;
+    if (!OpenInSlot(*this, m.m_dlgItemConfirm, {0, 2}, 2, 55)) return;
+    m.m_dlgItemConfirm.Open(pszData);
+    ShowBag(m);
+}
+
+void CDlgMain::ToggleRoleDetail() {
+    CDlgRoleFrame& frame = m_pMembers->m_dlgRoleFrame;
+    if (!frame.IsWindowVisible()) {
+        CloseSlots(*this, {2, 1});
+        m_aPanelKind[1] = 4;
+        PostCmd(168, 0);
+        PostCmd(695, 0);
+        frame.ShowWindow(SW_SHOW);
+        frame.ShowPage(1);
+    } else if (frame.GetPage() == 1) {
+        frame.ShowWindow(SW_HIDE);
+        m_aPanelKind[1] = -1;
+    } else {
+        SwitchRoleFramePage(1);
+    }
+}
+
+void CDlgMain::OpenChangeHair(int nStyle) {
+    CDlgChangeHair& dlg = m_pMembers->m_dlgChangeHair;
+    if (nStyle == 0 || dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {0});
+    m_aPanelKind[0] = 87;
+    dlg.ShowWindow(SW_SHOW);
+    if (dlg.SelectStyle(nStyle) == 1) dlg.FillStyles(g_nHairStyleKind);
+}
+
+void CDlgMain::OpenSpecialRepair(int nArg) {
+    if (!OpenInSlot(*this, m_pMembers->m_dlgSpecialRepair, {2}, 2, 92)) return;
+    m_pMembers->m_dlgSpecialRepair.m_nValue = nArg;
+    ShowBag(*m_pMembers);
+}
+
+void CDlgMain::OpenMarketRepair(int nValue) {
+    if (!OpenInSlot(*this, m_pMembers->m_dlgMarketRepair, {2}, 2, 93)) return;
+    m_pMembers->m_dlgMarketRepair.SetValue(nValue);
+    ShowBag(*m_pMembers);
+}
+
+void CDlgMain::OpenBestionStarQuery(int nId) {
+    if (!OpenInSlot(*this, m_pMembers->m_dlgBestionStarQuery, {2}, 2, 96)) return;
+    m_pMembers->m_dlgBestionStarQuery.Open(nId);
+    OpenCreaturePanel(TRUE);
+}
+
+void CDlgMain::OpenBestionQuality(const char* pszData) {
+    CDlgMainMembers& m = *m_pMembers;
+    CDlgBestionQuality& dlg = m.m_dlgBestionQuality;
+    if (dlg.IsWindowVisible()) return;
+    if (!m.m_dlgBatchHatch.IsWindowVisible()) CloseSlots(*this, {2});
+    m_aPanelKind[2] = 97;
+    dlg.ShowWindow(SW_SHOW);
+    if (pszData) {
+        dlg.Fill(pszData, 3, 0);
+    } else {
+        const CDlgBestionStarQuery& query = m.m_dlgBestionStarQuery;
+        dlg.FillValues(query.m_anValue[0], query.m_anValue[1], query.m_anValue[2]);
+    }
+}
+
+void CDlgMain::ShowBestionMainMode2(DWORD idItem) {
+    CDlgBestionMain& pets = m_pMembers->m_dlgBestionMain;
+    if (pets.IsWindowVisible()) {
+        if (idItem == pets.GetCurrentItemId())
+            pets.ShowWindow(SW_HIDE);
+        else
+            pets.SelectCreature(idItem);
+        return;
+    }
+    CloseSlots(*this, {1});
+    pets.SetMode(0);
+    pets.m_ucPageFlag = 2;
+    pets.SetCurrentItemId(idItem);
+    pets.ShowWindow(SW_SHOW);
+    m_aPanelKind[1] = 63;
+}
+
+void CDlgMain::OpenEcoTimeBuy(int nA, int nB, int nC) {
+    CDlgMainMembers& m = *m_pMembers;
+    m.m_dlgEcoTimeBuy.Fill(nA, nB, nC);
+    HideIfShown(m.m_dlgVipShop);
+}
+
+void CDlgMain::OpenSetupPage() {
+    OnBtnSetup();
+    m_pMembers->m_dlgSystemMenu.ShowPage4();
+}
+
+void CDlgMain::OpenSetupChatPage(const char* pszText) {
+    OnBtnSetup();
+    CDlgSystemMenu& menu = m_pMembers->m_dlgSystemMenu;
+    menu.ShowChatPage();
+    menu.m_dlgSetupChat.SetTarget(pszText, 1);
+}
+
+void CDlgMain::OpenInvestDeposit(unsigned uType) {
+    CDlgInvestDeposit& dlg = m_pMembers->m_dlgInvestDeposit;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {2, 1});
+    m_aPanelKind[2] = 112;
+    dlg.Open(uType);
+}
+
+void CDlgMain::OpenDepotPayChoice(unsigned uType) {
+    CDlgDepotPayChoice& dlg = m_pMembers->m_dlgDepotPayChoice;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {2, 1});
+    m_aPanelKind[2] = 113;
+    dlg.Open(uType);
+}
+
+void CDlgMain::OpenStallInvest() {
+    CDlgStallInvest& dlg = m_pMembers->m_dlgStallInvest;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {2, 1});
+    dlg.Open();
+    m_aPanelKind[2] = 114;
+}
+
+void CDlgMain::OpenNobleDonate() {
+    CDlgNobleDonate& dlg = m_pMembers->m_dlgNobleDonate;
+    if (dlg.IsWindowVisible()) return;
+    GetNobilityManager()->SendNobilityQuery165();
+    CloseSlots(*this, {2, 1});
+    m_aPanelKind[2] = 172;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.Open();
+}
+
+void CDlgMain::OpenBuyFaceHair() { OpenInSlot(*this, m_pMembers->m_dlgBuyFaceHair, {0, 2}, 2, 174); }
+
+void CDlgMain::OpenNobleDonateList() {
+    CDlgNobleDonateList& dlg = m_pMembers->m_dlgNobleDonateList;
+    if (dlg.IsWindowVisible()) return;
+    GetNobilityManager()->SendNobilityQuery165();
+    CloseSlots(*this, {2, 1});
+    dlg.EnableWindow(TRUE);
+    m_aPanelKind[2] = 173;
+    dlg.Open();
+}
+
+void CDlgMain::OpenStallOccupy() {
+    CDlgStallOccupy& dlg = m_pMembers->m_dlgStallOccupy;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {2, 1});
+    dlg.Open();
+    m_aPanelKind[2] = 115;
+}
+
+void CDlgMain::OpenMagicStoneDeduct(int nValue) {
+    CDlgMagicStoneDeduct& dlg = m_pMembers->m_dlgMagicStoneDeduct;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {2, 1});
+    m_aPanelKind[2] = 116;
+    dlg.Open(nValue);
+}
+
+void CDlgMain::OpenBestionObjectTip() {
+    CDlgMainMembers& m = *m_pMembers;
+    if (m.m_dlgBestionObjectTip.IsWindowVisible()) return;
+    CloseSlots(*this, {0});
+    m_aPanelKind[0] = 110;
+    m.m_dlgBestionObjectTip.Open();
+    ShowBag(m);
+    OpenCreaturePanel(FALSE);
+}
+
+void CDlgMain::OpenAwardClaim() {
+    if (!OpenInSlot(*this, m_pMembers->m_dlgAwardClaim, {0, 2}, 0, 118)) return;
+    OpenCreaturePanel(TRUE);
+}
+
+void CDlgMain::OpenPigeonQueue2(BYTE ucValue, int nTab) {
+    CDlgPigeonQueue& dlg = m_pMembers->m_dlgPigeonQueue[1];
+    if (!dlg.IsWindowVisible()) CloseSlots(*this, {0});
+    m_aPanelKind[0] = 121;
+    dlg.EnableWindow(TRUE);
+    dlg.m_ucValue = ucValue;
+    MoveKeepingSize(dlg, 0, 160);
+    if (nTab == 1) {
+        dlg.CheckTab(0);
+        dlg.ShowFirstTab();
+    } else if (nTab == 2) {
+        dlg.CheckTab(1);
+        dlg.ShowSecondTab();
+    }
+}
+
+void CDlgMain::OpenPigeonQueue3() {
+    CDlgMainMembers& m = *m_pMembers;
+    if (!m.m_dlgPigeonQueue[1].IsWindowVisible()) return;
+    m.m_dlgPigeonQueue[2].EnableWindow(TRUE);
+    RECT rc;
+    m.m_dlgPigeonQueue[1].GetWindowRect(&rc);
+    MoveKeepingSize(m.m_dlgPigeonQueue[2], rc.right - rc.left, 160);
+}
+
+void CDlgMain::OpenTalentTable(int nArg) {
+    CDlgMainMembers& m = *m_pMembers;
+    HideIfShown(m.m_dlgCorpsFamily);
+    m_aPanelKind[2] = 129;
+    m.m_dlgBestionTalentTable.Open(nArg);
+}
+
+void CDlgMain::MarkCooledCreatureSkill(DWORD idCreature, DWORD idMagicType) {
+    CHero& hero = g_objHero;
+    if (!hero.FindPetId(idCreature) || !hero.GetPetMagic(idMagicType)) return;
+    for (const HotkeyInfo& entry : m_vecQuickSlot) {
+        if (entry.nType != 5 || entry.idObject != idMagicType) continue;
+        if (entry.idOwner != idCreature && hero.FindPetRoleByItemId(entry.idOwner, 0)) continue;
+        m_gridQuick.AddFgEffect(entry.nSlot, 0, "cooldowned", TRUE);
+    }
+}
+
+void CDlgMain::TogglePathPanel() {
+    CDlgMainMembers& m = *m_pMembers;
+    if (m.m_dlgPathPanel.IsWindowVisible()) {
+        m.m_dlgPathPanel.ShowWindow(SW_HIDE);
+        return;
+    }
+    m.m_dlgBoothTargetList.ShowWindow(SW_HIDE);
+    m.m_dlgPathPanel.ShowWindow(SW_SHOW);
+}
+
+void CDlgMain::ToggleBoothTargetList() {
+    CDlgMainMembers& m = *m_pMembers;
+    if (m.m_dlgBoothTargetList.IsWindowVisible()) {
+        m.m_dlgBoothTargetList.ShowWindow(SW_HIDE);
+        return;
+    }
+    m.m_dlgPathPanel.ShowWindow(SW_HIDE);
+    m.m_dlgBoothTargetList.ShowWindow(SW_SHOW);
+}
+
+int CDlgMain::OpenBestionView(int nId, int nCode) {
+    CDlgBestionView& dlg = m_pMembers->m_dlgBestionView;
+    if (dlg.IsWindowVisible()) {
+        dlg.ShowWindow(SW_HIDE);
+        return 0;
+    }
+    CloseSlots(*this, {0, 2});
+    m_aPanelKind[0] = 145;
+    dlg.ShowWindow(SW_SHOW);
+    return dlg.Open(nId, nCode);
+}
+
+void CDlgMain::OpenBestionSelect(int nArg) {
+    CDlgMainMembers& m = *m_pMembers;
+    CDlgBestionSelect& dlg = m.m_dlgBestionSelect;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {0, 2});
+    m_aPanelKind[0] = 148;
+    m_aPanelKind[2] = 148;
+    HideIfShown(m.m_dlgTextInput);
+    HideIfShown(m.m_dlgBestionSale);
+    HideIfShown(m.m_dlgBestionDiscard);
+    HideIfShown(m.m_dlgStarBestionDiscard[0]);
+    dlg.m_nValue = nArg;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.Open();
+}
+
+void CDlgMain::OpenOccupyChallenge(int nId, const char* pszData) {
+    CDlgOccupyChallenge& dlg = m_pMembers->m_dlgOccupyChallenge;
+    if (dlg.IsWindowVisible()) return;
+    g_objHero.QueryFamilyInfo();
+    CloseSlots(*this, {0, 2, 1});
+    m_aPanelKind[2] = 150;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.Open(nId, pszData);
+}
+
+void CDlgMain::OpenOptions() { OpenInSlot(*this, m_pMembers->m_dlgOptions, {2}, 2, 162); }
+void CDlgMain::OpenNewsList() { OpenInSlot(*this, m_pMembers->m_dlgNewsList, {2}, 2, 163); }
+
+void CDlgMain::OpenBoothSalesRecord(int nMode) {
+    CDlgBoothSalesRecord& dlg = m_pMembers->m_dlgBoothSalesRecord;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {2});
+    m_aPanelKind[2] = 164;
+    dlg.Open(nMode);
+}
+
+void CDlgMain::OpenTotemWithPet() {
+    OpenCreaturePanel(FALSE);
+    OpenTotemRegister(0);
+}
+
+void CDlgMain::ShowGetMagicStone() { m_pMembers->m_dlgGetMagicStone.ShowWindow(SW_SHOW); }
+
+void CDlgMain::SetShareRankKind() {
+    CloseSlots(*this, {2});
+    m_aPanelKind[2] = 44;
+}
+
+void CDlgMain::OpenNamePageList(unsigned uType) {
+    CDlgNamePageList& dlg = m_pMembers->m_dlgNamePageList;
+    if (dlg.IsWindowVisible()) return;
+    CloseSlots(*this, {2});
+    m_aPanelKind[2] = 180;
+    dlg.Open(uType);
+}
+
+void CDlgMain::PlaceTalentCooldown(const TalentCooldownPlace* pPlace) {
+    if (!pPlace) return;
+    const TalentCooldownPlace place = *pPlace;
+    delete pPlace;
+    CDlgMainMembers& m = *m_pMembers;
+    CDlgTalentCooldown& dlg = m.m_dlgTalentCooldown;
+    auto placeIt = [&]() {
+        RECT rcBar;
+        m.m_dlgBestionBar.GetWindowRect(&rcBar);
+        MoveKeepingSize(dlg, static_cast<int>(place.nRow) * 148 + 77,
+                        (rcBar.bottom - rcBar.top) + GetGuideManager()->GetTopOffset());
+    };
+    if (place.idCreature == 0) {
+        if (place.nRow == 0) dlg.ShowWindow(SW_HIDE);
+        return;
+    }
+    if (place.idCreature != dlg.GetCreature()) {
+        dlg.SetCreature(place.idCreature);
+        placeIt();
+        dlg.ShowWindow(SW_SHOW);
+        return;
+    }
+    if (!dlg.IsWindowVisible()) placeIt();
+    dlg.ShowWindow(dlg.IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void CDlgMain::RequestTradeWith(OBJID idRole) {
+    CDlgMainMembers& m = *m_pMembers;
+    CHero& hero = g_objHero;
+    CPlayer* pRole = GetPlayerSet().GetPlayer(idRole, FALSE);
+    if (!pRole || m.m_dlgTrade.IsWindowVisible()) return;
+    if (hero.TestStatusBit(kStatusBusy)) {
+        SystemLine(kTextHeroBusy);
+        return;
+    }
+    if (!PassesToggleGuards()) return;
+    if (hero.TestStatusBit(kStatusDead)) {
+        SystemLine(kTextHeroDead);
+        return;
+    }
+    // Trades are offered to players only.
+    if (idRole >= 1000000 && idRole <= 1999999999) {
+        if (pRole->TestStatusBit(kStatusDead)) {
+            SystemLine(kTextTargetDead);
+            return;
+        }
+        if (pRole->TestStatusBit(kStatusBusy)) {
+            SystemLine(kTextTargetBusy);
+            return;
+        }
+        hero.ApplyTrade(pRole);
+    }
+    if (CKvHoverButton* pBtn = GetMainButton(1010)) pBtn->SetChecked(pBtn->GetCheckValue() ? 0 : 1);
+    m.m_dlgSellItems.ShowWindow(SW_HIDE);
+    m.m_dlgSellItems.Reset();
+    m.m_dlgItemMall.ShowWindow(SW_HIDE);
+    m.m_dlgBestionBook.Close();
+    m.m_dlgBestionAlbum.ShowWindow(SW_HIDE);
+}
+
+void CDlgMain::HideSidePanels() {
+    CDlgMainMembers& m = *m_pMembers;
+    for (CJxBaseWindow* pWnd : {static_cast<CJxBaseWindow*>(&m.m_dlgInstanceRecord), static_cast<CJxBaseWindow*>(&m.m_dlgOccupyGiftNotice),
+                                static_cast<CJxBaseWindow*>(&m.m_dlgOccupyChallenge), static_cast<CJxBaseWindow*>(&m.m_dlgShopPurchase),
+                                static_cast<CJxBaseWindow*>(&m.m_dlgBestionData), static_cast<CJxBaseWindow*>(&m.m_dlgBestionEvolve),
+                                static_cast<CJxBaseWindow*>(&m.m_dlgBestionRevive), static_cast<CJxBaseWindow*>(&m.m_dlgStoreCheckIn),
+                                static_cast<CJxBaseWindow*>(&m.m_dlgBestionRebuild), static_cast<CJxBaseWindow*>(&m.m_dlgBestionCalcine),
+                                static_cast<CJxBaseWindow*>(&m.m_dlgBestionFusion)})
+        HideIfShown(*pWnd);
+    m.m_dlgSellItems.Close();
+    m.m_dlgDepot.Close();
+    m.m_dlgSoulStoneInlay.Close();
+    HideIfShown(m.m_dlgGemInlay);
+    m.m_dlgEquipSmelt.Close();
+    m.m_dlgEquipCompose.Close();
+    m.m_dlgEquipImprove.Close();
+    m.m_dlgEquipLevelUp.Close();
+    HideIfShown(m.m_dlgAlchemyRefine);
+    m.m_dlgBuyMaterial.EnableWindow(FALSE);
+    for (CJxBaseWindow* pWnd :
+         {static_cast<CJxBaseWindow*>(&m.m_dlgSoulFormPreview), static_cast<CJxBaseWindow*>(&m.m_dlgPlayerTaskList),
+          static_cast<CJxBaseWindow*>(&m.m_dlgPlayerTaskDetail), static_cast<CJxBaseWindow*>(&m.m_dlgPlayerTaskSet),
+          static_cast<CJxBaseWindow*>(&m.m_dlgTutorBoardPublish), static_cast<CJxBaseWindow*>(&m.m_dlgTutorBoardMine),
+          static_cast<CJxBaseWindow*>(&m.m_dlgTutorBoard), static_cast<CJxBaseWindow*>(&m.m_dlgChangeHair),
+          static_cast<CJxBaseWindow*>(&m.m_dlgChangeFace), static_cast<CJxBaseWindow*>(&m.m_dlgBestionFusion),
+          static_cast<CJxBaseWindow*>(&m.m_dlgBestionFusionSuccess), static_cast<CJxBaseWindow*>(&m.m_dlgBestionStarQuery)})
+        HideIfShown(*pWnd);
+    if (m.m_dlgBestionQuality.IsWindowVisible()) {
+        m.m_dlgBestionQuality.ShowWindow(SW_HIDE);
+        m.m_dlgBestionQuality.HideSubWindows();
+    }
+    for (CJxBaseWindow* pWnd :
+         {static_cast<CJxBaseWindow*>(&m.m_dlgExpBallUse), static_cast<CJxBaseWindow*>(&m.m_dlgExpCrystal),
+          static_cast<CJxBaseWindow*>(&m.m_dlgLuckComposeConfirm), static_cast<CJxBaseWindow*>(&m.m_dlgAwardClaim)})
+        HideIfShown(*pWnd);
+}
