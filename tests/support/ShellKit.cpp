@@ -14,7 +14,6 @@
 #include "platform/gui/DiZarMgr.h"
 #include "platform/gui/JxCtrl.h"
 #include "platform/sound/SoundManager.h"
-#include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Pump.h"
@@ -161,44 +160,14 @@ void ShellKit::Click(int x, int y) {
     Release(x, y);
 }
 
-namespace {
-
-// The cursor over a client point of the main window, as the device puts it.
-void PutCursor(CWnd& wnd, int x, int y) {
-    POINT pt{x, y};
-    ::ClientToScreen(wnd.GetSafeHwnd(), &pt);
-    SetCursorPos(pt.x, pt.y);
-}
-
-}  // namespace
-
-void ShellKit::Move(int x, int y) {
-    PutCursor(*m_dlg, x, y);
-    m_dlg->PostMessage(WM_MOUSEMOVE, 0, static_cast<LPARAM>((y << 16) | (x & 0xFFFF)));
-    PumpAsApplication();
-}
-
-void ShellKit::ClickAsPlayer(int x, int y) {
-    PutCursor(*m_dlg, x, y);
-    const LPARAM lParam = static_cast<LPARAM>((y << 16) | (x & 0xFFFF));
-    m_dlg->PostMessage(WM_MOUSEMOVE, 0, lParam);
-    m_dlg->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
-    m_dlg->PostMessage(WM_LBUTTONUP, 0, lParam);
-    PumpAsApplication();
-}
-
-void ShellKit::ClickCtrl(CJxDialog& dialog, int ctrlId) {
-    CJxCtrl* pCtrl = dialog.GetCtrl(ctrlId);
-    if (!pCtrl) return;
-    RECT rc;
-    pCtrl->GetWindowRect(&rc);
-    ClickAsPlayer((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-}
-
 void ShellKit::Key(int vk) {
     m_dlg->PostMessage(WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
     m_dlg->PostMessage(WM_KEYUP, static_cast<WPARAM>(vk), 0);
     Pump();
+}
+
+void ShellKit::MoveGui(int x, int y) {
+    if (IDiZarMgr* pMgr = m_dlg->GetGuiMgr()) pMgr->MsgDispatcher(WM_MOUSEMOVE, 0, platform::gui::LParamFromPoint(x, y));
 }
 
 void ShellKit::ClickGui(int x, int y) {

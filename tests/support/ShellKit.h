@@ -66,18 +66,12 @@ public:
     void Press(int x, int y);
     void Release(int x, int y);
     void Click(int x, int y);
-    // As the application delivers a player's mouse (through its pre-translation
-    // to the GUI windows): a move with no button held, and a click.
-    void Move(int x, int y);
-    void ClickAsPlayer(int x, int y);
-    // A player's click at the centre of a control of a GUI dialog (screen
-    // pixels are the main window's client pixels).
-    void ClickCtrl(CJxDialog& dialog, int ctrlId);
     void Key(int vk);
 
     // Input to the windows of the main window's GUI manager, as the main
-    // window routes it there: a click at a screen point or at the centre of
-    // a dialog's control, typed GBK bytes to the focused edit.
+    // window routes it there: a move or a click at a screen point, a click at
+    // the centre of a dialog's control, typed GBK bytes to the focused edit.
+    void MoveGui(int x, int y);
     void ClickGui(int x, int y);
     void ClickCtrl(CJxDialog& dialog, int ctrlId);
     void TypeGui(const std::string& gbk);
