@@ -27,4 +27,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterNoticeCommandBodies(table);
     RegisterFameHallCommandBodies(table);
     RegisterQuickBarCommandBodies(table);
+    RegisterStorageCommandBodies(table);
 }

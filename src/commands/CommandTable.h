@@ -70,3 +70,4 @@ void RegisterBagCommandBodies(CCommandTable& table);
 void RegisterNoticeCommandBodies(CCommandTable& table);
 void RegisterFameHallCommandBodies(CCommandTable& table);
 void RegisterQuickBarCommandBodies(CCommandTable& table);
+void RegisterStorageCommandBodies(CCommandTable& table);

@@ -19,7 +19,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/activities/DlgNumenSelect.h"
 #include "ui/system/ConfirmRequests.h"
-#include "ui/system/DlgSkipAnimation.h"
+#include "ui/trade/DlgSkipAnimation.h"
 
 OBJID g_idMemoryStoneItem = 0;
 

@@ -17,7 +17,7 @@
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/system/DlgMediaPlayer.h"
-#include "ui/system/DlgSkipAnimation.h"
+#include "ui/trade/DlgSkipAnimation.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {

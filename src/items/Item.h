@@ -614,6 +614,10 @@ public:
         if (pidText) *pidText = idText;
         return idText == 0;
     }
+    // The type record's flag byte (column 3; bit 8 sends the item through
+    // command 370) and its restriction value (column 12; above 0 restricted).
+    BYTE GetTypeFlagByte() const { return m_info.ucValue3; }
+    int GetTypeRestriction() const { return m_info.usValue12; }
     // The creature attribute record's restriction value (above 0: restricted).
     int GetRestrictionValue() const { return m_nRestriction; }
     int m_nRestriction = 0;

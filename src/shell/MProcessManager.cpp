@@ -12,6 +12,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "shell/MyCopyDataMsg.h"
+#include "views/HeroDepot.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
 #include "ui/activities/DlgMindCompete.h"

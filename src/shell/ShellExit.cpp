@@ -41,7 +41,7 @@
 #include "ui/organisation/DlgFameStatuePose.h"
 #include "ui/activities/DlgCelebChallenge.h"
 #include "ui/system/DlgQuiz.h"
-#include "ui/system/DlgSkipAnimation.h"
+#include "ui/trade/DlgSkipAnimation.h"
 #include "ui/system/DlgWebPage.h"
 #include "ui/system/DlgWebPopup.h"
 #include "ui/tasks/BeginnerTaskManager.h"

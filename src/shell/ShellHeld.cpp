@@ -31,6 +31,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/trade/DlgItemAmount.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
@@ -172,6 +173,8 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
         }
         if (m_dwPendingItemAction == 0 && m_dwPendingPickAction == 0) {
             hold(-1);
+            // The windows that take a dropped item learn which one is carried.
+            if (GetDlgItemAmount().IsWindowVisible()) GetDlgItemAmount().SetItem(m_objHeld.dwKey);
             // Lifting an item of status flag 8 is a beginner task step.
             if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1); pItem && pItem->TestStatus(8))
                 GetBeginnerTaskManager().NotifyEvent(1214, 0);

@@ -15,6 +15,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "tests/support/Packet.h"
+#include "gui/KvGrid.h"
 #include "platform/gui/JxDialog.h"
 #include "platform/ui/WindowAttributes.h"
 #include "shell/ClientState.h"
@@ -90,7 +91,10 @@ void GalleryKit::ClickAt(CJxDialog& dialog, int nCtrlId, UINT uDown, UINT uUp, W
     }
     RECT rc;
     pCtrl->GetWindowRect(&rc);
-    POINT pt{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    ClickPoint(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}, uDown, uUp, wButton);
+}
+
+void GalleryKit::ClickPoint(POINT pt, UINT uDown, UINT uUp, WPARAM wButton) {
     const LPARAM lParam = static_cast<LPARAM>((pt.y << 16) | (pt.x & 0xFFFF));
     ::ClientToScreen(m_kit->Dlg().GetSafeHwnd(), &pt);
     SetCursorPos(pt.x, pt.y);
@@ -98,6 +102,26 @@ void GalleryKit::ClickAt(CJxDialog& dialog, int nCtrlId, UINT uDown, UINT uUp, W
     m_kit->Dlg().PostMessage(uDown, wButton, lParam);
     m_kit->Dlg().PostMessage(uUp, 0, lParam);
     m_kit->PumpAsApplication();
+}
+
+void GalleryKit::ClickCtrlCell(CJxDialog& dialog, int nGridId, int nCell) {
+    CKvGrid* pGrid = dynamic_cast<CKvGrid*>(dialog.GetCtrl(nGridId));
+    POINT pt{0, 0};
+    if (!pGrid || !pGrid->GetCellCenter(nCell, &pt)) {
+        ADD_FAILURE() << "dialog " << dialog.GetID() << " has no grid " << nGridId << " with cell " << nCell;
+        return;
+    }
+    ClickPoint(pt, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+}
+
+void GalleryKit::ShiftClickCtrlCell(CJxDialog& dialog, int nGridId, int nCell) {
+    CKvGrid* pGrid = dynamic_cast<CKvGrid*>(dialog.GetCtrl(nGridId));
+    POINT pt{0, 0};
+    if (!pGrid || !pGrid->GetCellCenter(nCell, &pt)) {
+        ADD_FAILURE() << "dialog " << dialog.GetID() << " has no grid " << nGridId << " with cell " << nCell;
+        return;
+    }
+    ClickPoint(pt, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON | MK_SHIFT);
 }
 
 void GalleryKit::ClickCtrl(CJxDialog& dialog, int nCtrlId) {

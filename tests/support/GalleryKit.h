@@ -71,6 +71,9 @@ public:
     // A click at the centre of a control of a shown dialog, as the player makes it.
     void ClickCtrl(CJxDialog& dialog, int nCtrlId);
     void RightClickCtrl(CJxDialog& dialog, int nCtrlId);
+    // A click on a cell of a grid control (with Shift held for the shifted one).
+    void ClickCtrlCell(CJxDialog& dialog, int nGridId, int nCell);
+    void ShiftClickCtrlCell(CJxDialog& dialog, int nGridId, int nCell);
     // A click on a control, then the GBK bytes typed into it one WM_CHAR each.
     void TypeInto(CJxDialog& dialog, int nCtrlId, const std::string& gbk);
     // A command posted to the main window, carried out with what it posts.
@@ -93,6 +96,7 @@ public:
 
 private:
     void ClickAt(CJxDialog& dialog, int nCtrlId, UINT uDown, UINT uUp, WPARAM wButton);
+    void ClickPoint(POINT pt, UINT uDown, UINT uUp, WPARAM wButton);
 
     std::unique_ptr<ShellKit> m_kit;
     LoopbackPeer m_peer;

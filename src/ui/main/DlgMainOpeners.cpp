@@ -372,7 +372,7 @@ void CDlgMain::OpenDepot(int nArg) {
     m_aPanelKind[1] = 25;
     ShowBag(m);
     ShowIfHidden(m.m_dlgDepot);
-    m.m_dlgDepot.OpenStore(nArg, 0);
+    m.m_dlgDepot.Open(static_cast<DWORD>(nArg), FALSE);
 }
 
 void CDlgMain::SubmitChatInput() {
@@ -560,7 +560,7 @@ void CDlgMain::OpenItemAmount(int nValue) {
     CDlgMainMembers& m = *m_pMembers;
     if (nValue == 0 || g_objHero.IsXiuzhenOpen()) return;
     if (!OpenInSlot(*this, m.m_dlgItemAmount, {2}, 2, 76)) return;
-    m.m_dlgItemAmount.SetValue(nValue);
+    m.m_dlgItemAmount.SetTarget(static_cast<DWORD>(nValue));
     ShowBag(m);
 }
 

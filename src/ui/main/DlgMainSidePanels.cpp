@@ -180,7 +180,6 @@ void CDlgMain::ShowLinkedItemSide(int nSide) {
         HideIfShown(m.m_dlgDepotMoney);
         CHeroDepot& depot = g_objHero.GetDepot();
         depot.CloseLinkedPackage(50);
-        m.m_dlgItemBagEx.SetPackage(50);
         m.m_dlgItemBagEx.ShowWindow(SW_SHOW);
     }
 }
@@ -233,9 +232,9 @@ void CDlgMain::OpenLinkedItemSide(int nSide, int nPage) {
         PlaceByText(m.m_dlgDepot, 300045);
         if (dwValue != 0) {
             HideIfShown(m.m_dlgItemBag);
-            m.m_dlgDepot.OpenStore(static_cast<int>(dwValue), 1);
+            m.m_dlgDepot.Open(dwValue, TRUE);
             if (nPage == 0)
-                m.m_dlgDepot.ShowItemPage();
+                m.m_dlgDepot.ShowItemsPage();
             else if (nPage == 1)
                 m.m_dlgDepot.ShowMoneyPage();
         }
@@ -245,9 +244,9 @@ void CDlgMain::OpenLinkedItemSide(int nSide, int nPage) {
         m.m_dlgDepotMoney.ShowWindow(SW_SHOW);
         PlaceByText(m.m_dlgDepotMoney, 300044);
         if (nPage == 0)
-            m.m_dlgDepotMoney.ShowFirstPage();
+            m.m_dlgDepotMoney.SetPage(CDlgDepotMoney::PAGE_ITEMS);
         else if (nPage == 1)
-            m.m_dlgDepotMoney.ShowSecondPage();
+            m.m_dlgDepotMoney.SetPage(CDlgDepotMoney::PAGE_MONEY);
         HideIfShown(m.m_dlgItemBagEx);
     }
 }

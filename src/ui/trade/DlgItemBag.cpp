@@ -1,4 +1,5 @@
 #include "ui/trade/DlgItemBag.h"
+#include "ui/trade/GoodsHelpers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -190,7 +191,7 @@ void CDlgItemBag::OnClose() {
 
 void CDlgItemBag::OnMoneyButton() {
     if (GetHeroDepot()->GetFlag()) {
-        g_objChatMsgManager.AddMsgById(300171, 2005, 0xFF0000);
+        RedLine(300171);
         return;
     }
     PostCmd(30, 0);

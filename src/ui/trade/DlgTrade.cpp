@@ -1,4 +1,5 @@
 #include "ui/trade/DlgTrade.h"
+#include "ui/trade/GoodsHelpers.h"
 
 #include <cstdio>
 #include <string>
@@ -24,8 +25,6 @@ constexpr int kChannel = 2005;
 constexpr DWORD kRed = 0xFF0000;
 constexpr DWORD kStoneColorText = 241004;
 constexpr DWORD kCreatureClass = 107;
-
-void Refuse(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), kChannel, kRed); }
 
 CPlayer* Partner() {
     const OBJID idPartner = g_objHero.GetTrade().GetPartnerId();
@@ -289,7 +288,7 @@ void CDlgTrade::RefreshMyGrid() { FillGrid(true); }
 
 void CDlgTrade::OnMyItemsChanged() {
     if (g_objHero.GetMyTradeItemAmount() >= MAX_ITEMS) {
-        Refuse(10390);
+        RedLine(10390);
         m_gridMine.SetCellValue(0, -1);
     }
     RefreshMyGrid();
@@ -367,15 +366,15 @@ void CDlgTrade::OnConfirmAmounts() {
         return;
     }
     if (i64Money < 0) {
-        Refuse(10028);
+        RedLine(10028);
         return;
     }
     if (i64Money > hero.GetMoney()) {
-        Refuse(10045);
+        RedLine(10045);
         return;
     }
     if (i64Stones < 0) {
-        Refuse(10028);
+        RedLine(10028);
         return;
     }
     if (i64Stones > MAX_OFFER) {
@@ -383,7 +382,7 @@ void CDlgTrade::OnConfirmAmounts() {
         return;
     }
     if (i64Stones > hero.GetMagicStone()) {
-        Refuse(140501);
+        RedLine(140501);
         return;
     }
     m_edtMoney.EnableWindow(FALSE);
@@ -528,7 +527,7 @@ void CDlgTrade::OnAddChatFriend() {
     CHero& hero = g_objHero;
     const OBJID idPartner = hero.GetTrade().GetPartnerId();
     if (hero.IsRelationRecord(idPartner)) {
-        Refuse(300239);
+        RedLine(300239);
     } else if (hero.GetFriend(idPartner, 0)) {
         char szText[256];
         FormatGameText(szText, sizeof szText, GameText(300240), {hero.GetPartnerName()});

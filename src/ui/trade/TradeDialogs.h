@@ -7,93 +7,13 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/trade/DlgBlankPopup.h"
 
 // The buy material, dialog 724.
 class CDlgBuyMaterial : public CKvDialog {
 public:
     enum { IDD = 724 };
     CDlgBuyMaterial() : CKvDialog(IDD) {}
-};
-
-// The item bag ex, dialog 703 (item bags).
-class CDlgItemBagEx : public CKvDialog {
-public:
-    enum { IDD = 703 };
-    CDlgItemBagEx() : CKvDialog(IDD) {}
-    // The package it shows.
-    void SetPackage(int nPackage) { m_nPackage = nPackage; }
-    int m_nPackage = 0;
-};
-
-// The item amount, dialog 350 (amount and split prompts).
-class CDlgItemAmount : public CKvDialog {
-public:
-    enum { IDD = 350 };
-    CDlgItemAmount() : CKvDialog(IDD) {}
-    void SetValue(int nValue) { m_nValue = nValue; }
-    int m_nValue = 0;
-};
-
-// The item split, dialog 1601 (amount and split prompts).
-class CDlgItemSplit : public CKvDialog {
-public:
-    enum { IDD = 1601 };
-    CDlgItemSplit() : CKvDialog(IDD) {}
-};
-
-// The date picker, dialog 784 (depot and date picker).
-class CDlgDatePicker : public CKvDialog {
-public:
-    enum { IDD = 784 };
-    CDlgDatePicker() : CKvDialog(IDD) {}
-};
-
-// The depot, dialog 161 (depot and date picker).
-class CDlgDepot : public CKvDialog {
-public:
-    enum { IDD = 161 };
-    CDlgDepot() : CKvDialog(IDD) {}
-    // Opens the store of a kind (the second value: opened for the linked view).
-    void OpenStore(int nKind, int nLinked) {
-        m_nStore = nKind;
-        m_nLinked = nLinked;
-    }
-    void ShowItemPage() { m_nPage = 0; }
-    void ShowMoneyPage() { m_nPage = 1; }
-    void Close() { ShowWindow(SW_HIDE); }
-    int m_nStore = 0;
-    int m_nLinked = 0;
-    int m_nPage = 0;
-};
-
-// The depot money, dialog 713 (storage view and transfers).
-class CDlgDepotMoney : public CKvDialog {
-public:
-    enum { IDD = 713 };
-    CDlgDepotMoney() : CKvDialog(IDD) {}
-    void ShowFirstPage() { m_nPage = 0; }
-    void ShowSecondPage() { m_nPage = 1; }
-    int m_nPage = 0;
-};
-
-// The storage menu, dialog 792 (storage view and transfers).
-class CDlgStorageMenu : public CKvDialog {
-public:
-    enum { IDD = 792 };
-    CDlgStorageMenu() : CKvDialog(IDD) {}
-    // The side of the linked depot view (0 own, 1 the partner's); its VIP
-    // parts show for a VIP level (the storage menu's issue draws them).
-    void SetSide(int nSide) { m_nSide = nSide; }
-    void Refresh(DWORD dwVipLevel) { m_dwVipLevel = dwVipLevel; }
-    int m_nSide = 0;
-    DWORD m_dwVipLevel = 0;
-};
-
-// The trade money, dialog 800 (storage view and transfers).
-class CDlgTradeMoney : public CKvDialog {
-public:
-    enum { IDD = 800 };
-    CDlgTradeMoney() : CKvDialog(IDD) {}
 };
 
 // The booth target list, dialog 606 (booth target list).
@@ -510,13 +430,6 @@ public:
     int m_nFirstRow = 0;
 };
 
-// The popup of the creature purchase-request publishing window, dialog 799.
-class CDlgBlankPopup : public CKvDialog {
-public:
-    enum { IDD = 799 };
-    CDlgBlankPopup() : CKvDialog(IDD) {}
-};
-
 // The bestion buy publish, dialog 473 (creature purchase-request publishing).
 class CDlgBestionBuyPublish : public CKvDialog {
 public:
@@ -554,15 +467,6 @@ public:
 };
 
 CDlgBuyMaterial& GetDlgBuyMaterial();
-CDlgItemBagEx& GetDlgItemBagEx();
-CDlgItemAmount& GetDlgItemAmount();
-CDlgItemSplit& GetDlgItemSplit();
-CDlgDatePicker& GetDlgDatePicker();
-CDlgDepot& GetDlgDepot();
-CDlgDepotMoney& GetDlgDepotMoney();
-// Instance 1 to 2; any other number gives the first.
-CDlgStorageMenu& GetDlgStorageMenu(int nInstance);
-CDlgTradeMoney& GetDlgTradeMoney();
 CDlgBoothTargetList& GetDlgBoothTargetList();
 CDlgBillboardList& GetDlgBillboardList();
 CDlgBillboardPublish& GetDlgBillboardPublish();

@@ -19,7 +19,7 @@
 #include "ui/activities/DlgLightDirection.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
-#include "ui/system/DlgSkipAnimation.h"
+#include "ui/trade/DlgSkipAnimation.h"
 #include "ui/main/DlgLightEffect.h"
 #include "items/ShopPriceRecord.h"
 #include "messages/MsgAction.h"

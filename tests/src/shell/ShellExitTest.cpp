@@ -26,7 +26,7 @@
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/organisation/DlgFameHall.h"
 #include "ui/system/DlgQuiz.h"
-#include "ui/system/DlgSkipAnimation.h"
+#include "ui/trade/DlgSkipAnimation.h"
 #include "ui/system/DlgWebPopup.h"
 #include "views/ChatReportHandler.h"
 #include "role/ScreenEffectManager.h"

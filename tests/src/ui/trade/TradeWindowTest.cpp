@@ -9,6 +9,7 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "tests/src/ui/trade/GoodsTestKit.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
@@ -20,8 +21,7 @@
 
 namespace {
 
-constexpr OBJID kPartner = 1000500;
-constexpr uint16_t kMsgTrade = 1056;
+using namespace goodskit;
 
 std::string TradePacket(uint32_t dwData, uint16_t usAction) {
     return testkit::PacketWriter(kMsgTrade).U32(dwData).U16(usAction).U16(0).Build();

@@ -1,4 +1,0 @@
-#include "ui/system/DlgSkipAnimation.h"
-
-int g_nSkipAnimation = 0;
-

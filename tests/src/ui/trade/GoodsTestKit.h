@@ -1,0 +1,58 @@
+// What the goods window tests share: the ids of the roles they deal with,
+// the message types they read back and readers of those messages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "role/RoleId.h"
+#include "tests/support/ChatLines.h"
+#include "tests/support/Packet.h"
+
+namespace goodskit {
+
+// The role the hero deals with (a keeper, a shop) and a player in view.
+constexpr OBJID kKeeper = 2000001;
+constexpr OBJID kPartner = 1000500;
+
+constexpr uint16_t kMsgItem = 1009;
+constexpr uint16_t kMsgStringAction = 1015;
+constexpr uint16_t kMsgTrade = 1056;
+constexpr uint16_t kMsgItem2043 = 2043;
+constexpr uint16_t kMsgHeroData = 1045;
+
+// An item message as the client sends it (type 1009, 22 bytes).
+struct ItemRequest {
+    uint32_t dwId;
+    uint32_t dwValue;
+    uint16_t usAction;
+    uint16_t usAmount;  // the buy request's amount at 16
+    uint8_t ucCurrency;  // the buy request's currency at 19
+};
+
+inline std::vector<ItemRequest> ItemRequests(const std::vector<std::string>& packets) {
+    std::vector<ItemRequest> out;
+    for (const std::string& packet : packets) {
+        testkit::PacketReader r(packet);
+        r.Seek(4);
+        ItemRequest req{};
+        req.dwId = r.U32();
+        req.dwValue = r.U32();
+        r.Seek(14);
+        req.usAction = r.U16();
+        req.usAmount = r.U16();
+        r.Seek(19);
+        req.ucCurrency = r.U8();
+        out.push_back(req);
+    }
+    return out;
+}
+
+// The newest chat line, "" when none.
+inline std::string LastLine() {
+    const std::vector<std::string> lines = testkit::ChatLineTexts();
+    return lines.empty() ? "" : lines.back();
+}
+
+}  // namespace goodskit
