@@ -23,7 +23,12 @@ public:
     int m_nValue = 0;
 
 protected:
+    // Without a fill picture the background picture is the bar: only its
+    // filled part is drawn.
+    void ShowBackGround() override;
     void ShowContent() override;
+    // The filled width in pixels.
+    int FilledWidth() const;
 
     int m_nMin = 0;
     int m_nMax = 100;

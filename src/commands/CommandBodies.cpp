@@ -24,8 +24,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterLuckAreaCommandBodies(table);
     RegisterTradeCommandBodies(table);
     RegisterBagCommandBodies(table);
-    RegisterNoticeCommandBodies(table);
-    RegisterFameHallCommandBodies(table);
     RegisterQuickBarCommandBodies(table);
     RegisterStorageCommandBodies(table);
+    RegisterOrganisationCommandBodies(table);
 }

@@ -65,9 +65,9 @@ void RegisterRoleSelectCommandBodies(CCommandTable& table);
 void RegisterSecurityCardCommandBodies(CCommandTable& table);
 void RegisterBroadcastCommandBodies(CCommandTable& table);
 void RegisterScriptCommandBodies(CCommandTable& table);
+// The organisation windows' commands (OrganisationCommands.cpp and the files it names).
+void RegisterOrganisationCommandBodies(CCommandTable& table);
 void RegisterTradeCommandBodies(CCommandTable& table);
 void RegisterBagCommandBodies(CCommandTable& table);
-void RegisterNoticeCommandBodies(CCommandTable& table);
-void RegisterFameHallCommandBodies(CCommandTable& table);
 void RegisterQuickBarCommandBodies(CCommandTable& table);
 void RegisterStorageCommandBodies(CCommandTable& table);

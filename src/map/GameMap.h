@@ -115,6 +115,8 @@ public:
     virtual OBJID GetID() { return m_idMap; }
     virtual void SetDocID(OBJID idDoc) { m_idDoc = idDoc; }
     virtual OBJID GetDocID() { return m_idDoc; }
+    // The number of the map's mini-map picture: its document's.
+    DWORD GetMiniMapId() const { return m_idDoc; }
     // The two map values of the map state message.
     virtual void SetMapValues(DWORD dwFirst, DWORD dwSecond) {
         m_dwMapValue[0] = dwFirst;

@@ -30,6 +30,7 @@
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
 #include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgCorpsWarStatus.h"
 #include "ui/organisation/DlgFameHall.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/relations/DlgTeamInfo.h"
@@ -266,7 +267,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_ROW(CDlgCastleUpgrade, CLOSE_COUNTED),
     CLOSE_ROW(CDlgRecommendPage, CLOSE_COUNTED),
     CLOSE_ROW(CDlgRecommendItems, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCorpsWarStatus, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsWarStatus, GetDlgCorpsWarStatus, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTopPositions, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTipConfirmClose, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionDiscard, CLOSE_COUNTED),

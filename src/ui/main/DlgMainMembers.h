@@ -37,6 +37,7 @@
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/organisation/DlgFameHall.h"
 #include "ui/organisation/DlgContinueAbortConfirm.h"
+#include "ui/organisation/DlgCorpsWarStatus.h"
 #include "ui/organisation/DlgNoticeView.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/OrganisationDialogs.h"

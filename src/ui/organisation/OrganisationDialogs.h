@@ -225,29 +225,6 @@ public:
     CDlgCreateCastle() : CKvDialog(IDD) {}
 };
 
-// The personal ranking page of the corps war status window, dialog 790.
-class CDlgCorpsWarPersonalRank : public CKvDialog {
-public:
-    enum { IDD = 790 };
-    CDlgCorpsWarPersonalRank() : CKvDialog(IDD) {}
-};
-
-// The ranking page of the corps war status window, dialog 787.
-class CDlgCorpsWarRankList : public CKvDialog {
-public:
-    enum { IDD = 787 };
-    CDlgCorpsWarRankList() : CKvDialog(IDD) {}
-};
-
-// The corps war status, dialog 626 (corps war status window).
-class CDlgCorpsWarStatus : public CKvDialog {
-public:
-    enum { IDD = 626 };
-    CDlgCorpsWarStatus() : CKvDialog(IDD) {}
-    CDlgCorpsWarPersonalRank m_dlgPersonalRank;
-    CDlgCorpsWarRankList m_dlgRankList;
-};
-
 // The tower fund, dialog 791 (tower funds window).
 class CDlgTowerFund : public CKvDialog {
 public:
@@ -355,7 +332,6 @@ CDlgCastleEnter& GetDlgCastleEnter();
 CDlgHolyCrystalTip& GetDlgHolyCrystalTip();
 CDlgCastleUpgrade& GetDlgCastleUpgrade();
 CDlgCreateCastle& GetDlgCreateCastle();
-CDlgCorpsWarStatus& GetDlgCorpsWarStatus();
 CDlgTowerFund& GetDlgTowerFund();
 CDlgCorpsWarTowerBar& GetDlgCorpsWarTowerBar();
 CDlgCorpsWarDonate& GetDlgCorpsWarDonate();

@@ -265,3 +265,29 @@ TEST(ManagerHandOver, ADialogBuiltByAnEarlierManagerBringsItsControlsAlong) {
 }
 
 }  // namespace
+
+namespace {
+
+// A progress bar whose background picture is its bar draws the filled part of
+// it only; with a fill picture of its own the background stays whole.
+TEST(Manager, AProgressBackgroundPictureIsDrawnAsFarAsItsValue) {
+    DialogKit kit;
+    TemplateDialog dlg(600);
+    kit.Add(dlg);
+    auto* bar = dynamic_cast<CJxProgress*>(dlg.GetCtrl(6008));
+    ASSERT_NE(nullptr, bar);
+    dlg.AddCtrl(bar);
+    bar->SetBackGroundAni("TestBar");
+    bar->SetWindowTextA("");
+    RECT rc;
+    bar->GetWindowRect(&rc);
+    const int nWidth = rc.right - rc.left, nHeight = rc.bottom - rc.top;
+    for (int nValue : {0, 25, 100}) {
+        SCOPED_TRACE(nValue);
+        bar->m_nValue = nValue;
+        kit.Draw();
+        EXPECT_EQ(nWidth * nValue / 100 * nHeight, Pixels(rc, 0xFFC03020));
+    }
+}
+
+}  // namespace

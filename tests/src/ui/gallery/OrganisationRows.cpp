@@ -5,9 +5,13 @@
 #include "chat/ChatFaceManager.h"
 #include "hero/Hero.h"
 #include "social/SocialManagers.h"
+#include "role/GamePlayerSet.h"
+#include "social/SyndicateManager.h"
+#include "views/CorpsWarManager.h"
 #include "views/HallOfFame.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/organisation/DlgContinueAbortConfirm.h"
+#include "ui/organisation/DlgCorpsWarStatus.h"
 #include "ui/organisation/DlgFameHall.h"
 #include "ui/organisation/DlgFameStatuePose.h"
 #include "ui/organisation/DlgNoticeView.h"
@@ -59,4 +63,71 @@ GALLERY_ROW(CDlgFameStatuePose, "the server tells a ranked hero to choose the st
     kit.Command(3411, 0);
     kit.RunFrames(3);
     return &GetDlgFameStatuePose();
+}
+
+namespace {
+
+// A corps war under way: the holders, the head counts, the hero's totals, the
+// three towers and the rankings.
+void StageCorpsWar(testkit::GalleryKit& kit) {
+    CCorpsWarManager& war = *GetCorpsWarManager();
+    war.OnWarStart();
+    war.SetCountdown(2400);
+    war.SetHolderSynId(900001);
+    war.SetHolderSynName("Ember");
+    war.SetPillarSynName("Ash");
+    war.SetLeader("Rhiannon", 88210);
+    war.SetHeadCounts(46, 38);
+    war.ParseCounters("17 3200 152000");
+    war.SetWarExp(48000);
+    war.SetGeneralValue(1240);
+    war.AddRank2("960 Ash Torvald 0");
+    war.AddRank("1100 Slate Corbin 0");
+    war.AddRank("870 Birch Maelis 0");
+    war.SetTower1Name("Ember");
+    war.SetTower1Funds(150000000);
+    war.SetTower2Funds(100000000);
+    war.SetTower3Name("Slate");
+    war.SetTower3Funds(60000000);
+    war.SetTower3Hp(25000);
+    const char* const apszKiller[] = {"Aldric", "Brenna", "", "Delia", "Edmund"};
+    for (int i = 0; i < 5; ++i) war.SetTopEntry(i, 40 - i * 6, apszKiller[i]);
+    const char* const apszCorps[] = {"Ember", "Slate", "Ash"};
+    for (int i = 0; i < 3; ++i) {
+        war.SetTower1Entry(i, 900 - i * 120, apszCorps[i]);
+        war.SetTower2Entry(i, 700 - i * 90, apszCorps[(i + 1) % 3]);
+        war.SetTower3Entry(i, 500 - i * 60, apszCorps[(i + 2) % 3]);
+    }
+    GetPlayerSet().AddSynInfo(900001, 0, "Ember", "", 0);
+    g_objHero.GetSynMgr()->SetSynId(900001);
+    g_objHero.SetName("Varn");
+    kit.AtEnd([] {
+        GetCorpsWarManager()->Reset();
+        g_objHero.GetSynMgr()->SetSynId(0);
+    });
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgCorpsWarStatus, "the mini-map's corps war button during a war") {
+    StageCorpsWar(kit);
+    kit.Command(602, 0);
+    kit.RunFrames(3);
+    return &GetDlgCorpsWarStatus();
+}
+
+GALLERY_ROW(CDlgCorpsWarPersonalRank, "the kill ranking button of the corps war status") {
+    StageCorpsWar(kit);
+    kit.Command(602, 0);
+    kit.ClickCtrl(GetDlgCorpsWarStatus(), CDlgCorpsWarStatus::IDC_KILLS);
+    kit.RunFrames(1);
+    return &GetDlgCorpsWarStatus().m_dlgPersonalRank;
+}
+
+GALLERY_ROW(CDlgCorpsWarRankList, "the record ranking button of the corps war status") {
+    StageCorpsWar(kit);
+    kit.Command(602, 0);
+    kit.ClickCtrl(GetDlgCorpsWarStatus(), CDlgCorpsWarStatus::IDC_RECORDS);
+    kit.RunFrames(1);
+    return &GetDlgCorpsWarStatus().m_dlgRankList;
 }

@@ -1,0 +1,13 @@
+// The organisation windows' command bodies, one file per window family; this
+// file registers them all.
+#include "commands/CommandTable.h"
+
+void RegisterNoticeCommandBodies(CCommandTable& table);
+void RegisterFameHallCommandBodies(CCommandTable& table);
+void RegisterCorpsWarCommandBodies(CCommandTable& table);
+
+void RegisterOrganisationCommandBodies(CCommandTable& table) {
+    RegisterNoticeCommandBodies(table);
+    RegisterFameHallCommandBodies(table);
+    RegisterCorpsWarCommandBodies(table);
+}
