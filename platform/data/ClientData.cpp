@@ -164,6 +164,7 @@ struct CClientDataStore {
     IClientDataTable43 t43;
     IClientDataTable44 t44;
     IClientDataTable45 t45;
+    IClientDataTable46 t46;
     IClientDataTable47 t47;
     IClientDataTable52 t52;
     IClientDataTable54 t54;
@@ -392,6 +393,10 @@ struct CClientDataStore {
             t45.Load(File("45").c_str(), CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strEffect));
         }
         {
+            using R = CPowerPictureInfo;
+            t46.Load(File("46").c_str(), CTableSpec<R>().DATA_KEY(nMinPower).DATA_COL(strPicture));
+        }
+        {
             using R = CDateTextInfo;
             t47.Load(File("47").c_str(), CTableSpec<R>().DATA_KEY(idExtra).DATA_COL(strFormat));
         }
@@ -591,6 +596,7 @@ public:
     IClientDataTable43* GetTable43() override { return &ClientDataStore().t43; }
     IClientDataTable44* GetTable44() override { return &ClientDataStore().t44; }
     IClientDataTable45* GetTable45() override { return &ClientDataStore().t45; }
+    IClientDataTable46* GetTable46() override { return &ClientDataStore().t46; }
     IClientDataTable47* GetTable47() override { return &ClientDataStore().t47; }
     IClientDataTable52* GetTable52() override { return &ClientDataStore().t52; }
     IClientDataTable54* GetTable54() override { return &ClientDataStore().t54; }
@@ -634,6 +640,15 @@ IClientDataMgr* QueryClientDataMgr() {
 }
 
 namespace platform::data {
+
+const char* IClientDataTable46::GetName(int nPower) const {
+    const CPowerPictureInfo* pBest = nullptr;
+    for (int i = 0; i < GetAmount(); ++i) {
+        const CPowerPictureInfo* pRow = GetRecord(i);
+        if (pRow->nMinPower <= nPower && (!pBest || pRow->nMinPower > pBest->nMinPower)) pBest = pRow;
+    }
+    return pBest ? pBest->strPicture.c_str() : nullptr;
+}
 
 std::string IClientDataTable47::GetText(BYTE year, BYTE month, BYTE day, BYTE extra) const {
     const CDateTextInfo* pRow = Find(static_cast<DWORD>(extra));

@@ -79,6 +79,12 @@ public:
     CDataTable<CTimedNoticeInfo> m_byText;
 };
 using IClientDataTable45 = CDataTable<CClientEffectInfo>;  // Find(id)
+class IClientDataTable46 : public CDataTable<CPowerPictureInfo> {
+public:
+    // The picture of the row with the highest lowest power that the power
+    // reaches; null when it reaches none.
+    const char* GetName(int nPower) const;
+};
 class IClientDataTable47 : public CDataTable<CDateTextInfo> {
 public:
     // The date text: the row of the fourth byte (else of 0) with "{y}",
@@ -214,6 +220,7 @@ public:
     virtual platform::data::IClientDataTable43* GetTable43() = 0;
     virtual platform::data::IClientDataTable44* GetTable44() = 0;
     virtual platform::data::IClientDataTable45* GetTable45() = 0;
+    virtual platform::data::IClientDataTable46* GetTable46() = 0;
     virtual platform::data::IClientDataTable47* GetTable47() = 0;
     virtual platform::data::IClientDataTable52* GetTable52() = 0;
     virtual platform::data::IClientDataTable54* GetTable54() = 0;

@@ -326,6 +326,12 @@ struct CDateTextInfo {
     std::string strFormat;
 };
 
+// Table 46: the battle-power button's picture from a lowest power on.
+struct CPowerPictureInfo {
+    int nMinPower;
+    std::string strPicture;
+};
+
 // Table 45: client effects by id.
 struct CClientEffectInfo {
     DWORD idKey;

@@ -401,6 +401,9 @@ class CRoleData final : public IRoleData {
     std::atomic<int> m_nListenerY{0};
     double m_dSoundVolume = 1.0;
     int m_nEnvSoundVolume = 100;
+    std::atomic<bool> m_bEffectSoundOn{true};
+    std::atomic<bool> m_bMessageToneOn{true};
+    std::atomic<bool> m_bEnvSoundOn{true};
 
 public:
     BOOL LoadData() override {
@@ -415,12 +418,17 @@ public:
         const CItemSoundRow* row = RoleDataStore().itemSounds.Find(kind, type);
         return row ? row->strFile.c_str() : nullptr;
     }
-    BOOL PlaySound(const char* name) override { return RoleDataStore().Play(name, false, 0, 0, 0, 0, 100); }
+    BOOL PlaySound(const char* name) override {
+        if (!m_bEffectSoundOn.load()) return FALSE;
+        return RoleDataStore().Play(name, false, 0, 0, 0, 0, 100);
+    }
     BOOL PlaySound3D(const char* name, int x, int y, int height, int range, int /*loop*/, int volume) override {
+        if (!m_bEffectSoundOn.load()) return FALSE;
         return RoleDataStore().Play(name, true, x, y, height, range, volume);
     }
     BOOL PlaySoundFile(const char* name) override { return RoleDataStore().Play(name, false, 0, 0, 0, 0, 100); }
     BOOL PlaySoundEx(const char* name, int /*value1*/, int /*value2*/) override {
+        if (!m_bEffectSoundOn.load()) return FALSE;
         return RoleDataStore().Play(name, false, 0, 0, 0, 0, 100);
     }
     BOOL QueryInfo06(DWORD look) override {
@@ -456,7 +464,13 @@ public:
     double GetSoundVolume() override { return m_dSoundVolume; }
     void QueryInfo104(double dVolume) override { m_dSoundVolume = dVolume < 0.0 ? 0.0 : dVolume; }
     int GetEnvSoundVolume() override { return m_nEnvSoundVolume; }
-    void SetEnvSoundVolume(int nVolume) override { m_nEnvSoundVolume = nVolume < 0 ? 0 : (nVolume > 100 ? 100 : nVolume); }
+    void QueryInfo113(int nVolume) override { m_nEnvSoundVolume = nVolume < 0 ? 0 : (nVolume > 100 ? 100 : nVolume); }
+    void QueryInfo103(BOOL bOn) override { m_bEffectSoundOn = bOn != FALSE; }
+    void QueryInfo111(BOOL bOn) override { m_bMessageToneOn = bOn != FALSE; }
+    void QueryInfo112(BOOL bOn) override { m_bEnvSoundOn = bOn != FALSE; }
+    BOOL IsEffectSoundOn() override { return m_bEffectSoundOn.load() ? TRUE : FALSE; }
+    BOOL IsMessageToneOn() override { return m_bMessageToneOn.load() ? TRUE : FALSE; }
+    BOOL IsEnvSoundOn() override { return m_bEnvSoundOn.load() ? TRUE : FALSE; }
     int GetSoundVolumeAt(int x, int y, int range, int /*mode*/) override {
         if (range <= 0) return 0;
         const double dx = static_cast<double>(x) - m_nListenerX.load();

@@ -151,7 +151,16 @@ public:
     virtual void QueryInfo104(double dVolume) = 0;
     // The environment sound volume 0..100 (100 at start) and its setter.
     virtual int GetEnvSoundVolume() = 0;
-    virtual void SetEnvSoundVolume(int nVolume) = 0;
+    virtual void QueryInfo113(int nVolume) = 0;
+    // The sound switches of the settings, all on at start: effect sounds
+    // (off, PlaySound, PlaySound3D and PlaySoundEx play nothing), the chat
+    // message tone and the environment sounds.
+    virtual void QueryInfo103(BOOL bOn) = 0;
+    virtual void QueryInfo111(BOOL bOn) = 0;
+    virtual void QueryInfo112(BOOL bOn) = 0;
+    virtual BOOL IsEffectSoundOn() = 0;
+    virtual BOOL IsMessageToneOn() = 0;
+    virtual BOOL IsEnvSoundOn() = 0;
 
     // Game tips: pages of lines, and every line as one tip.
     virtual int GetTipPageCount() = 0;

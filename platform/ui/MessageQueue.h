@@ -77,6 +77,10 @@ struct State {
     unsigned long long lastZOrder = 0;
     HWND focus = nullptr;
     HWND foreground = nullptr;
+    // Procedures that are no plain function, by the token GWL_WNDPROC gave
+    // for them. Kept for the whole run, so that a token is never given to a
+    // second procedure and never mistaken for a function.
+    std::unordered_map<uintptr_t, std::shared_ptr<const WindowProc>> procTokens;
 };
 
 using Lock = std::unique_lock<std::mutex>;

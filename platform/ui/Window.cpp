@@ -99,3 +99,54 @@ BOOL IsWindow(HWND hwnd) {
     Lock lock(state.lock);
     return LookUpWindow(state, hwnd) ? TRUE : FALSE;
 }
+
+namespace {
+
+using PlainProc = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+
+// The WNDPROC value of a procedure: the function itself when it is a plain
+// one, else a token (the address of the procedure object, never code) that
+// CallWindowProc looks up.
+intptr_t ProcValue(State& state, const std::shared_ptr<const platform::ui::WindowProc>& proc) {
+    if (!proc || !*proc) return 0;
+    if (const PlainProc* pfn = proc->target<PlainProc>()) return reinterpret_cast<intptr_t>(*pfn);
+    const uintptr_t token = reinterpret_cast<uintptr_t>(proc.get());
+    state.procTokens.emplace(token, proc);
+    return static_cast<intptr_t>(token);
+}
+
+}  // namespace
+
+namespace platform::ui::detail {
+
+intptr_t ExchangeWindowProc(HWND hwnd, bool set, intptr_t value) {
+    State& state = GetState();
+    Lock lock(state.lock);
+    WindowEntry* window = LookUpWindow(state, hwnd);
+    if (!window) return 0;
+    const intptr_t old = ProcValue(state, window->proc);
+    if (!set || value == 0) return old;
+    auto token = state.procTokens.find(static_cast<uintptr_t>(value));
+    if (token != state.procTokens.end()) {
+        window->proc = token->second;
+    } else {
+        const PlainProc pfn = reinterpret_cast<PlainProc>(value);
+        window->proc = std::make_shared<const platform::ui::WindowProc>(pfn);
+    }
+    return old;
+}
+
+}  // namespace platform::ui::detail
+
+LRESULT CallWindowProcA(WNDPROC pfnPrev, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!pfnPrev) return 0;
+    std::shared_ptr<const platform::ui::WindowProc> proc;
+    {
+        State& state = GetState();
+        Lock lock(state.lock);
+        auto token = state.procTokens.find(reinterpret_cast<uintptr_t>(pfnPrev));
+        if (token != state.procTokens.end()) proc = token->second;
+    }
+    if (proc) return *proc ? (*proc)(hwnd, message, wParam, lParam) : 0;
+    return pfnPrev(hwnd, message, wParam, lParam);
+}

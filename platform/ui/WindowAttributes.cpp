@@ -207,6 +207,7 @@ int GetWindowTextA(HWND hwnd, char* pszText, int nMax) {
 
 intptr_t SetWindowLongPtrA(HWND hwnd, int nIndex, intptr_t value) {
     intptr_t old = 0;
+    if (nIndex == GWL_WNDPROC) return platform::ui::detail::ExchangeWindowProc(hwnd, true, value);
     if (nIndex != GWLP_USERDATA) return 0;
     ChangeAttributes(hwnd, [&](State&, WindowAttributes& a) {
         old = a.userData;
@@ -217,6 +218,7 @@ intptr_t SetWindowLongPtrA(HWND hwnd, int nIndex, intptr_t value) {
 
 intptr_t GetWindowLongPtrA(HWND hwnd, int nIndex) {
     intptr_t value = 0;
+    if (nIndex == GWL_WNDPROC) return platform::ui::detail::ExchangeWindowProc(hwnd, false, 0);
     if (nIndex != GWLP_USERDATA) return 0;
     ChangeAttributes(hwnd, [&](State&, WindowAttributes& a) { value = a.userData; });
     return value;

@@ -36,6 +36,10 @@ constexpr UINT SWP_SHOWWINDOW = 0x0040;
 constexpr UINT SWP_HIDEWINDOW = 0x0080;
 
 constexpr int GWLP_USERDATA = -21;
+// The window procedure (a WNDPROC) and the same user data slot by their
+// older names.
+constexpr int GWL_WNDPROC = -4;
+constexpr int GWL_USERDATA = GWLP_USERDATA;
 
 // Previous visibility; WM_SHOWWINDOW when it changes. The minimising
 // commands make the window iconic, SW_RESTORE, SW_SHOWNORMAL and SW_MAXIMIZE

@@ -238,7 +238,9 @@ void CChatFaceManager::OnChaterEvent(int nEvent, int nParam, ChaterEventData* pD
         GetDlgSystemMenu().ShowFirstPage();
         break;
     case 226:
-        if (IRoleData* pRoleData = RoleDataQuery()) pRoleData->PlaySoundFile("Sound/NewMessage.wav");
+        // The message tone of the sound settings.
+        if (IRoleData* pRoleData = RoleDataQuery(); pRoleData && pRoleData->IsMessageToneOn())
+            pRoleData->PlaySoundFile("Sound/NewMessage.wav");
         break;
     case 227:
         if (pData) {

@@ -455,7 +455,8 @@ void CBgMusicManager::ProcessEnvSound(int hx, int hy) {
         m_pEnvSound->Stop();
         m_strEnvPlaying = m_strEnvChosen;
     }
-    const int nVolume = pRoleData->GetEnvSoundVolume();
+    // The environment switch of the sound settings silences it.
+    const int nVolume = pRoleData->IsEnvSoundOn() ? pRoleData->GetEnvSoundVolume() : 0;
     if (m_pEnvSound->GetState() == 1)
         m_pEnvSound->SetVolume(nVolume);
     else

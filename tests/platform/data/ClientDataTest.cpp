@@ -121,6 +121,26 @@ TEST_F(ClientDataTest, NoticesByIdAndByText) {
     EXPECT_EQ(0u, notices->FindByText(nullptr));
 }
 
+TEST_F(ClientDataTest, PowerPicturesByLowestPowerReached) {
+    // Rows in any order: the highest lowest power the value reaches wins.
+    folder.Write("data/clientdata/46.tsv", "MinPower\tPicture\n5000\tPowerGold\n0\tPowerPlain\n1000\tPowerSilver\n");
+    folder.Reload();
+    IClientDataTable46* pictures = mgr->GetTable46();
+    const struct {
+        int power;
+        const char* picture;
+    } cases[] = {{-1, nullptr}, {0, "PowerPlain"}, {999, "PowerPlain"}, {1000, "PowerSilver"}, {4999, "PowerSilver"},
+                 {5000, "PowerGold"}, {2000000000, "PowerGold"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.power);
+        const char* name = pictures->GetName(c.power);
+        if (!c.picture)
+            EXPECT_EQ(nullptr, name);
+        else
+            EXPECT_STREQ(c.picture, name);
+    }
+}
+
 TEST_F(ClientDataTest, LifeStagesByPercent) {
     folder.Write("data/clientdata/06.tsv",
                  "Type\tStage\tMinPercent\tMaxPercent\tLook\n900\t1\t51\t100\t0\n900\t2\t0\t50\t9001\n");

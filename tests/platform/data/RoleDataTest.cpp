@@ -121,6 +121,35 @@ TEST_F(RoleDataTest, SoundsByNameAndByNumber) {
     EXPECT_EQ(1, log.Count("10348"));
 }
 
+TEST_F(RoleDataTest, SoundSwitchesSilenceEffectsAndKeepTheirState) {
+    std::vector<CSoundRequest> played;
+    SetSoundPlayer([&](const CSoundRequest& r) { played.push_back(r); });
+    EXPECT_TRUE(role->IsEffectSoundOn());
+    EXPECT_TRUE(role->IsMessageToneOn());
+    EXPECT_TRUE(role->IsEnvSoundOn());
+    role->QueryInfo103(FALSE);
+    role->QueryInfo111(FALSE);
+    role->QueryInfo112(FALSE);
+    role->QueryInfo113(140);
+    EXPECT_FALSE(role->PlaySound("sound/a.wav"));
+    EXPECT_FALSE(role->PlaySound3D("sound/a.wav", 0, 0, 0, 100, 0, 100));
+    EXPECT_FALSE(role->PlaySoundEx("sound/a.wav", 0, 0));
+    // A plain file (the message tone's) is the caller's to gate.
+    EXPECT_TRUE(role->PlaySoundFile("Sound/NewMessage.wav"));
+    EXPECT_EQ(1u, played.size());
+    EXPECT_FALSE(role->IsEffectSoundOn());
+    EXPECT_FALSE(role->IsMessageToneOn());
+    EXPECT_FALSE(role->IsEnvSoundOn());
+    EXPECT_EQ(100, role->GetEnvSoundVolume());
+    role->QueryInfo113(-3);
+    EXPECT_EQ(0, role->GetEnvSoundVolume());
+    role->QueryInfo103(TRUE);
+    role->QueryInfo111(TRUE);
+    role->QueryInfo112(TRUE);
+    role->QueryInfo113(100);
+    EXPECT_TRUE(role->PlaySound("sound/a.wav"));
+}
+
 TEST_F(RoleDataTest, ActionIndexesDefaultToThemselves) {
     folder.Write("data/roledata/125.tsv", "Key\tValue\n8\t100\n");
     folder.Write("data/roledata/126.tsv", "Key\tValue\n8\t200\n");

@@ -141,4 +141,53 @@ TEST_F(WindowAttributesTest, MessageBoxesTakeScriptedAnswersThenTheirDefault) {
     platform::ui::ClearMessageBoxes();
 }
 
+// A subclass procedure that notes what it saw and hands every message on
+// to the procedure it replaced, kept in the window's user data.
+std::vector<UINT> g_vecSubclassSeen;
+LRESULT SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    g_vecSubclassSeen.push_back(message);
+    const WNDPROC pfnOld = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWL_USERDATA));
+    if (message == WM_DESTROY) SetWindowLongPtrA(hwnd, GWL_WNDPROC, reinterpret_cast<intptr_t>(pfnOld));
+    return CallWindowProc(pfnOld, hwnd, message, wParam, lParam) + 1;
+}
+
+std::vector<UINT> g_vecPlainSeen;
+LRESULT PlainProc(HWND, UINT message, WPARAM, LPARAM) {
+    g_vecPlainSeen.push_back(message);
+    return 10;
+}
+
+TEST_F(WindowAttributesTest, SubclassedProcedureHandsMessagesOnAndIsPutBack) {
+    g_vecSubclassSeen.clear();
+    g_vecPlainSeen.clear();
+    // A procedure object (not a plain function) and a plain function: both
+    // come back from GWL_WNDPROC in a form CallWindowProc calls.
+    std::vector<MSG> seen;
+    HWND hwndObject = RecordingWindow(&seen, 5);
+    HWND hwndPlain = platform::ui::CreateWindowHandle(&PlainProc);
+    EXPECT_EQ(GetWindowLongPtrA(hwndPlain, GWL_WNDPROC), reinterpret_cast<intptr_t>(&PlainProc));
+    for (HWND hwnd : {hwndObject, hwndPlain}) {
+        const intptr_t old = SetWindowLongPtrA(hwnd, GWL_WNDPROC, reinterpret_cast<intptr_t>(&SubclassProc));
+        ASSERT_NE(old, 0);
+        SetWindowLongPtrA(hwnd, GWL_USERDATA, old);
+        EXPECT_EQ(GetWindowLongPtrA(hwnd, GWL_WNDPROC), reinterpret_cast<intptr_t>(&SubclassProc));
+    }
+    EXPECT_EQ(SendMessageA(hwndObject, WM_LBUTTONDOWN, 0, 0), 6);
+    EXPECT_EQ(SendMessageA(hwndPlain, WM_LBUTTONDOWN, 0, 0), 11);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].message, static_cast<UINT>(WM_LBUTTONDOWN));
+    EXPECT_EQ(g_vecPlainSeen, (std::vector<UINT>{WM_LBUTTONDOWN}));
+
+    // The subclass puts the old procedure back on WM_DESTROY; the window's
+    // own procedure still hears it.
+    const intptr_t tokenObject = GetWindowLongPtrA(hwndObject, GWL_USERDATA);
+    DestroyWindow(hwndObject);
+    EXPECT_EQ(seen.back().message, static_cast<UINT>(WM_DESTROY));
+    EXPECT_EQ(g_vecSubclassSeen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDOWN, WM_DESTROY}));
+    // The old procedure's token stays callable after its window is gone.
+    EXPECT_EQ(CallWindowProc(reinterpret_cast<WNDPROC>(tokenObject), hwndObject, WM_USER, 0, 0), 5);
+    EXPECT_EQ(CallWindowProc(nullptr, hwndPlain, WM_USER, 0, 0), 0);
+    EXPECT_EQ(SetWindowLongPtrA(nullptr, GWL_WNDPROC, reinterpret_cast<intptr_t>(&PlainProc)), 0);
+}
+
 }  // namespace
