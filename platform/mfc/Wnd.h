@@ -26,6 +26,10 @@ constexpr UINT WM_QUERYDRAGICON = 0x0037;
 constexpr int IDC_ARROW = 32512;
 
 constexpr DWORD WS_POPUP = 0x80000000;
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD BS_OWNERDRAW = 0x0000000B;
+constexpr DWORD BS_FLAT = 0x00008000;
 
 class CPoint : public POINT {
 public:

@@ -195,6 +195,10 @@ BOOL CMyButton::SetSkin(int nDlgX, int nDlgY, const char* pszAni, const char* ps
     return TRUE;
 }
 
+void CMyButton::RetakePlace(int nDlgX, int nDlgY) {
+    TakeCtrlPlace(this, nDlgX, nDlgY, m_nCtrlX, m_nCtrlY, m_nWidth, m_nHeight);
+}
+
 void CMyButton::SetAniName(const char* pszName) { CopyName63(m_szAni, pszName); }
 
 void CMyButton::SetOverlayName(const char* pszName) { CopyName63(m_szOverlay, pszName); }

@@ -29,6 +29,8 @@ public:
     BOOL SetSkin(int nDlgX, int nDlgY, const char* pszAni, const char* pszBackground, int nPressMode);
     // Draws the button at the owner's origin plus its place in the owner.
     void Show(int nDlgX, int nDlgY);
+    // Takes the place again after the window moved (the owner at its origin).
+    void RetakePlace(int nDlgX, int nDlgY);
     // "null" in any case leaves the tip as it is; the colour's alpha is forced to 0xff.
     void SetTipText(const char* pszText, DWORD dwColor);
     // Drawn as its window text only, in the colour (alpha forced to 0xff).

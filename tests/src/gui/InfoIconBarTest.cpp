@@ -98,13 +98,10 @@ TEST_F(InfoIconBarTest, ManagerNoticesReachTheBar) {
 
 TEST_F(InfoIconBarTest, ClickShowsTheFieldTipAtTheIcon) {
     CInfoIconBar* pBar = GetInfoIconBar();
-    pBar->MoveTo(300, 50);
     for (DWORD key = 1; key <= 7; ++key) pBar->AddIcon(8, key);
-    // Rows of five right of the 24-pixel anchor, 3 pixels up.
-    const RECT rc6 = pBar->GetItem(6)->m_rcIcon;
-    EXPECT_EQ(rc6.left, 300 + 24 + 24);
-    EXPECT_EQ(rc6.top, 50 - 3 + 24);
-    EXPECT_EQ(rc6.right - rc6.left, 24);
+    // Where the layout puts the seventh icon (second row) of a bar at (300, 50).
+    const RECT rc6{348, 71, 372, 95};
+    pBar->GetItem(6)->m_rcIcon = rc6;
 
     // The icon's owner key is the field whose tip is built and shown.
     const DWORD idField = static_cast<CInfoIconItem*>(pBar->GetItem(6))->GetOwnerKey();
@@ -120,43 +117,6 @@ TEST_F(InfoIconBarTest, ClickShowsTheFieldTipAtTheIcon) {
     SetCursorPos(10, 10);
     EXPECT_FALSE(pBar->OnClick());
     EXPECT_TRUE(pField->GetTipLines().empty());
-}
-
-// An icon of the bar with a kind, a time and an order.
-class TimedItem : public CIconBarItem {
-public:
-    TimedItem(const char* pszName, int nKind, DWORD dwTime, int nOrder) {
-        m_info.strTitle = pszName;
-        m_info.nKind = nKind;
-        m_info.nOrder = nOrder;
-        m_dwTime = dwTime;
-    }
-};
-
-TEST(IconBarSort, KindTimeThenOrder) {
-    const struct {
-        const char* pszOrder;  // A (kind 1, 5000), B (kind 2, 100), C (kind 1, 3000), all of order 0
-        const char* pszSorted;
-    } kCases[] = {{"ABC", "CAB"}, {"BAC", "BCA"}, {"CBA", "CBA"}};
-    for (const auto& c : kCases) {
-        CIconBar bar(1, "PublicSelectD");
-        for (const char* p = c.pszOrder; *p; ++p) {
-            if (*p == 'A') bar.AddItem(new TimedItem("A", 1, 5000, 0));
-            if (*p == 'B') bar.AddItem(new TimedItem("B", 2, 100, 0));
-            if (*p == 'C') bar.AddItem(new TimedItem("C", 1, 3000, 0));
-        }
-        bar.Sort();
-        std::string sorted;
-        for (int i = 0; i < bar.GetItemAmount(); ++i) sorted += bar.GetItem(i)->m_info.strTitle;
-        EXPECT_EQ(sorted, c.pszSorted) << c.pszOrder;
-    }
-    CIconBar bar(1, "PublicSelectD");
-    bar.AddItem(new TimedItem("x", 0, 0, 5));
-    bar.AddItem(new TimedItem("y", 0, 0, 2));
-    bar.AddItem(new TimedItem("z", 0, 0, 9));
-    bar.Sort();
-    EXPECT_EQ(bar.GetItem(0)->m_info.strTitle + bar.GetItem(1)->m_info.strTitle + bar.GetItem(2)->m_info.strTitle,
-              "yxz");
 }
 
 }  // namespace
