@@ -372,6 +372,8 @@ void CHero::Reset() {
     ClearMentorRelations();
     GetPlayerInfoHelper()->Clear();
     ClearStatusValues();
+    m_objStatusIcons.Clear();
+    m_icon = CIconValues{};
     ClearSkills();
     ClearDialogLines();
     ClearTaskTitles();

@@ -31,6 +31,7 @@
 #include "role/Player.h"
 #include "hero/MapItemNote.h"
 #include "hero/RoseRecord.h"
+#include "hero/StatusIconTable.h"
 #include "hero/StallSiteRecord.h"
 #include "social/FriendInfo.h"
 #include "social/RoleListInfo.h"
@@ -1304,12 +1305,43 @@ public:
     }
     int m_nCountDownScale = 100;
     int m_nCountDownCount = 0;
-    // The hero's record of a 64-bit status value; null when unknown.
-    const void* FindStatusRecord(unsigned long long u64Status) const {
-        return m_setStatusRecord.count(u64Status) ? this : nullptr;
+    // The status-icon table (keys of the icons the status icon bar shows).
+    CStatusIconTable& GetStatusIcons() { return m_objStatusIcons; }
+    CStatusIconTable m_objStatusIcons;
+    // The values the status icons show that features leave on the hero.
+    DWORD GetGuardValue() const { return m_dwGuardianValue; }
+    DWORD GetGuardTick() const { return m_dwGuardianStart; }
+    void SetGuardBlink(int nValue) { m_nGuardBlink = nValue; }
+    int m_nGuardBlink = 0;
+    BYTE GetStatusIconFlagA() const { return m_icon.ucFlagA; }
+    BYTE GetStatusIconFlagB() const { return m_icon.ucFlagB; }
+    BYTE GetStatusIconFlagC() const { return m_icon.ucFlagC; }
+    DWORD GetStatusIconEndA() const { return m_icon.dwEndA; }
+    DWORD GetStatusIconEndB() const { return m_icon.dwEndB; }
+    DWORD GetEventEndTick() const { return m_icon.dwEventEnd; }
+    int GetStatusIconAmount() const { return m_icon.nAmount; }
+    int GetStatusIconValueE() const { return m_icon.nValueE; }
+    int GetStatusIconValueH() const { return m_icon.nValueH; }
+    int GetStatusIconValueI() const { return m_icon.nValueI; }
+    int GetStatusIconValueJ() const { return m_icon.nValueJ; }
+    void SetStatusIconValueB(int nValue) { m_icon.nValueB = nValue; }
+    void SetStatusIconValueC(int nValue) { m_icon.nValueC = nValue; }
+    void SetStatusIconValueD(int nValue) { m_icon.nValueD = nValue; }
+    // The hero's cultivation stage (1 to 3), 0 without one.
+    int HasCultivation() const { return m_icon.nCultivation; }
+    // The hero's four rose counts.
+    void GetRoseCounts(int& n1, int& n2, int& n3, int& n4) const {
+        n1 = m_icon.anRoseCount[0], n2 = m_icon.anRoseCount[1], n3 = m_icon.anRoseCount[2], n4 = m_icon.anRoseCount[3];
     }
-    void AddStatusRecord(unsigned long long u64Status) { m_setStatusRecord.insert(u64Status); }
-    void ClearStatusRecords() { m_setStatusRecord.clear(); }
+    struct CIconValues {
+        BYTE ucFlagA = 0, ucFlagB = 0, ucFlagC = 0;
+        DWORD dwEndA = 0, dwEndB = 0, dwEventEnd = 0;
+        int nAmount = 0;
+        int nValueB = 0, nValueC = 0, nValueD = 0, nValueE = 0, nValueH = 0, nValueI = 0, nValueJ = 0;
+        int anRoseCount[4] = {};
+        int nCultivation = 0;
+    };
+    CIconValues m_icon;
     // The role at the other end of the hero's line effect.
     OBJID m_idLinePartner = 0;
     // The boss line of the monster battle level.
@@ -2335,7 +2367,6 @@ public:
     std::deque<CChatName> m_dqNearbyName;
     std::string m_strLastChatFriend;
     std::map<DWORD, CSynRecord> m_mapSynRecord;
-    std::set<unsigned long long> m_setStatusRecord;
     DWORD m_idSynAsked = 0;
     BOOL m_bPMName = FALSE;
     BOOL m_bRecordKept = FALSE;
@@ -2996,8 +3027,9 @@ public:
     DWORD GetGuardStamp() const { return m_dwGuardStamp; }
     void SetItemFlag(DWORD dwFlag) { m_byItemFlag = static_cast<BYTE>(dwFlag); }
     BYTE GetItemFlag() const { return m_byItemFlag; }
-    void SetToggleData(int nData) { m_nToggleData = nData; }
-    int GetToggleData() const { return m_nToggleData; }
+    // The value that comes with the toggle state (the status icon shows it).
+    void SetToggleAmount(int nAmount) { m_nToggleData = nAmount; }
+    int GetToggleAmount() const { return m_nToggleData; }
     void SetStateValue(int nValue) { m_nStateValue = nValue; }
     int GetStateValue() const { return m_nStateValue; }
     void SetBatchValue(int nValue) { m_nBatchValue = nValue; }

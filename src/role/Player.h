@@ -399,6 +399,10 @@ public:
     const char* GetSecondName() const { return m_szSecondName; }
     void SetRoleDataKey(DWORD dwKey, BOOL bShow);
     DWORD GetRoleDataKey() const { return m_dwRoleDataKey; }
+    // The camp the player stands in (1 or 2 for the two camps, 0 none).
+    int GetCampValue() const { return m_nCampValue; }
+    void SetCampValue(int nCamp) { m_nCampValue = nCamp; }
+    int m_nCampValue = 0;
     void SetDisplayKind(int nKind) { m_nDisplayKind = nKind; }
     // FALSE at life or maximum life 0; a user-side role only with display kind 220.
     BOOL HasLifeBar();

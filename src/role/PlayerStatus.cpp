@@ -374,8 +374,7 @@ BOOL CPlayer::HasStatusIcon(DWORD dwLow, DWORD dwHigh) {
             break;
         }
     }
-    const unsigned long long u64 = (static_cast<unsigned long long>(dwHigh) << 32) | dwLow;
-    if (g_objHero.FindStatusRecord(u64) && TestStatus(CStatusSet{{0, 0, dwLow, dwHigh}}))
+    if (g_objHero.GetStatusIcons().Find(dwLow, dwHigh) && TestStatus(CStatusSet{{0, 0, dwLow, dwHigh}}))
         return TRUE;
     return FALSE;
 }

@@ -356,6 +356,11 @@ public:
     BOOL TestStatusBit(int nBit) const { return TestStatus(StatusMask(nBit)); }
     BOOL TestStatusBit65() const { return TestStatusBit(65); }
     BOOL TestStatusBit66() const { return TestStatusBit(66); }
+    // Two values of the role the status icons of keys 130 and 131 show.
+    int GetStatusIconValueF() const { return m_nStatusIconValueF; }
+    int GetStatusIconValueG() const { return m_nStatusIconValueG; }
+    int m_nStatusIconValueF = 0;
+    int m_nStatusIconValueG = 0;
     int CompareStatus(const CStatusSet& mask, const CStatusSet& setNew) const;
     void AddStatus(const CStatusSet& mask);
     void ClearStatus(const CStatusSet& mask);

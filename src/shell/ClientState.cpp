@@ -22,6 +22,7 @@
 #include "views/ScreenView.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
+#include "gui/InfoIconBar.h"
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 #include "login/DlgLoading.h"
@@ -46,6 +47,7 @@
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/StatusIconBar.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 
@@ -443,6 +445,8 @@ void CMyShellDlg::ResetToLoginOnExit() {
         StopStateSounds();
     }
     HideStateConfirm();
+    if (CStatusIconBar* pStatusBar = GetStatusIconBar()) pStatusBar->ClearAll();
+    if (CInfoIconBar* pInfoBar = GetInfoIconBar()) pInfoBar->ClearAll();
     if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->Reset();
     CDlgLogin& login = GetDlgLogin();
     login.RequestPicKey();

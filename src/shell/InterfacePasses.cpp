@@ -261,7 +261,7 @@ void CMyShellDlg::ShowUIDialog() {
         ShowDialogStep();
     }
     if (GetDlgTargetHead().IsWindowVisible())
-        if (CAttackStatusIconBar* pBar = GetAttackStatusIconBar(); pBar && pBar->GetItemAmount() > 0) pBar->Show();
+        if (CAttackStatusIconBar* pBar = GetAttackStatusIconBar(); pBar && pBar->IsActive()) pBar->Show();
     GetDlgMultiClientBar().ShowWindow(CMProcessManager::Instance()->GetAccountCount() > 1 ? SW_SHOW : SW_HIDE);
     CDistil* pDistil = GetDistil();
     GetDlgPillRefine().ShowWindow(pDistil->HasDistillate() || pDistil->HasDistilling() ? SW_SHOW : SW_HIDE);

@@ -7,6 +7,7 @@
 #include "platform/core/Process.h"
 #include "platform/ui/ProcessChannel.h"
 #include "gui/InfoIconBar.h"
+#include "ui/main/StatusIconBar.h"
 #include "items/RolePercentSetting.h"
 
 #include <climits>
@@ -374,6 +375,8 @@ void CMyShellApp::DestroySingletons() {
     DestroyScreenEdgeBars();
     DestroyGameUI();
     DestroyInfoIconBar();
+    DestroyStatusIconBar();
+    DestroyAttackStatusIconBar();
     DestroyScreenEffect();
     DestroyChatRecordStore();
     DestroyAttribTipManager();

@@ -14,6 +14,8 @@
 #include "creatures/PairActionManager.h"
 #include "gui/DlgContinuePrompt.h"
 #include "gui/InfoIconBar.h"
+#include "ui/character/DlgHeads.h"
+#include "ui/main/StatusIconBar.h"
 #include "gui/KvGrid.h"
 #include "hero/Hero.h"
 #include "items/Distil.h"
@@ -330,6 +332,10 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         if (dlgGroup.GetSelectedMemberId() != 0 && !dlgGroup.IsWindowVisible()) return;
         ShowRedText(m_bUseOnRole ? 140750 : 140758);
     }
+    // The icon bars take a press on their icons: the status bar while the
+    // hero's head portrait shows it.
+    if (CStatusIconBar* pStatusBar = GetStatusIconBar(); pStatusBar && GetDlgRoleHead().IsWindowVisible())
+        if (pStatusBar->OnClick()) return;
     if (CInfoIconBar* pInfoBar = GetInfoIconBar()) {
         if (pInfoBar->OnClick()) return;
     }

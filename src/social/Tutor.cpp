@@ -336,6 +336,11 @@ BOOL ITutor::IsTimer1Running() const { return static_cast<int>(GetServerTime()) 
 
 BOOL ITutor::IsTimer2Running() const { return static_cast<int>(GetServerTime()) < m_nTimerEnd[1]; }
 
+DWORD ITutor::TimerRemaining(int nTimer) const {
+    const long long llLeft = static_cast<long long>(m_nTimerEnd[nTimer]) - static_cast<long long>(GetServerTime());
+    return llLeft > 0 ? static_cast<DWORD>(llLeft * 1000) : 0;
+}
+
 const char* ITutor::GetTutorName() const {
     const CRoleListInfo* pTutor = HasKind4Member() ? GetKind4Member() : nullptr;
     return pTutor ? pTutor->szName : nullptr;

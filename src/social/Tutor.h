@@ -177,10 +177,14 @@ public:
     void SetDate1(DWORD dwTime) { SetDate(m_nDate[0], dwTime); }
     int GetDate1() const { return m_nDate[0]; }
     BOOL IsTimer1Running() const;
+    // Milliseconds to the end of the timer, 0 once it is over.
+    DWORD GetTimer1Remaining() const { return TimerRemaining(0); }
     void SetTimer2End(int nSeconds) { m_nTimerEnd[1] = nSeconds; }
     void SetDate2(DWORD dwTime) { SetDate(m_nDate[1], dwTime); }
     int GetDate2() const { return m_nDate[1]; }
     BOOL IsTimer2Running() const;
+    DWORD GetTimer2Remaining() const { return TimerRemaining(1); }
+    DWORD TimerRemaining(int nTimer) const;
     const char* GetTutorName() const;
     BOOL IsCountReached() const { return CountMembersOfKind(CRoleListInfo::KIND_APPRENTICE) >= GetCountLimit(); }
     int GetCountLimit() const;

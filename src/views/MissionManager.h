@@ -162,6 +162,8 @@ public:
     // A named holder gets "record_holder" (the hero also "welcome_recordholder").
     void AddRecordHolder(const char* pszName);
     BOOL HasKey(int nKey) const { return m_setKey.count(nKey) ? TRUE : FALSE; }
+    // Whether a finished run lists the value among its keys.
+    BOOL TestEntry(int nValue) const { return IsFinished() && HasKey(nValue) ? TRUE : FALSE; }
     void AddKey(int nKey) { m_setKey.insert(nKey); }
     void ClearKeys() { m_setKey.clear(); }
     // Asks for the types sorted, each once.

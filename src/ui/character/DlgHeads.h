@@ -1,14 +1,20 @@
 // The head portraits: the hero's own (role head) and the target's (target
-// head). So far: whether they are shown, and the target head's player menu.
+// head), with the status icon bars beside them and the target head's player
+// menu.
 #pragma once
 
 #include "gui/KvDialog.h"
 #include "platform/core/Types.h"
+#include "role/RoleId.h"
 
+// The hero's head portrait; the character window fills it. So far it draws
+// the status icon bar beside itself and hands that bar the presses on it.
 class CDlgRoleHead : public CKvDialog {
 public:
     enum { IDD = 277 };
     CDlgRoleHead() : CKvDialog(IDD) {}
+    BOOL Show() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 };
 
 // The player context menu, a child of the target head.
@@ -18,11 +24,19 @@ public:
     CDlgPlayerMenu() : CKvDialog(IDD) {}
 };
 
+// The target's head portrait; the character window fills it. So far it
+// shows and drops its role, which the attack-status bar follows.
 class CDlgTargetHead : public CKvDialog {
 public:
     enum { IDD = 853 };
     CDlgTargetHead() : CKvDialog(IDD) {}
+    void ShowRole(OBJID idRole);
+    void DropRole();
+    OBJID GetRoleId() const { return m_idRole; }
     CDlgPlayerMenu m_dlgPlayerMenu;
+
+private:
+    OBJID m_idRole = 0;
 };
 
 CDlgRoleHead& GetDlgRoleHead();
