@@ -19,6 +19,7 @@
 #include "base/MyIni.h"
 #include "base/ZrIni.h"
 #include "platform/core/Profile.h"
+#include "ui/tasks/AutoRunSerial.h"
 
 namespace {
 
@@ -144,6 +145,14 @@ void ReadOtherForms() {
     }
 }
 
+void SearchRelations() {
+    static CAutoRunSerial s_serial;
+    s_serial.LoadRelationFile(kFile);
+    for (int idFrom : {0, 1, 2, 1001})
+        for (int idTo : {1, 2, 3, 1002}) (void)s_serial.SearchRoute(idFrom, idTo, 1, 1);
+    s_serial.Reset();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -156,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzzkit::PutFile(kFile, data, size)) return 0;
     ReadSectionsAndLookUp();
     ReadOtherForms();
+    SearchRelations();
     // The level table reads its own file name.
     fuzzkit::PutFile("ini/LevelData.dat", data, size);
     CLevelData level;

@@ -511,7 +511,8 @@ struct CClientDataStore {
         {
             using R = CAreaMarkInfo;
             t83.Load(File("83").c_str(), CTableSpec<R>().DATA_COL(idMap).DATA_COL(nCellX).DATA_COL(nCellY)
-                                             .DATA_COL(strText));
+                                             .DATA_COL(strText).DATA_COL(nWidth).DATA_COL(nHeight)
+                                             .DATA_COL(strName).DATA_COL(strText2));
         }
         {
             using R = CMissionSignInfo;

@@ -498,13 +498,18 @@ struct CSpiritLookInfo {
     std::string strEffect;
 };
 
-// Table 83: the map window's area marks, by index: the map, the cell and the
-// title of the mark.
+// Table 83: the map regions, by index: the map (its document id), the
+// region's origin cell, the title of its mark on the big map, its size in
+// cells and the two lines the auto-run map shows over it.
 struct CAreaMarkInfo {
     DWORD idMap;
     int nCellX;
     int nCellY;
     std::string strText;
+    int nWidth;
+    int nHeight;
+    std::string strName;
+    std::string strText2;
 };
 
 // Table 55: mission types by id.

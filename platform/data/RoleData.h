@@ -235,6 +235,10 @@ public:
     virtual void SetFolderB(const char* folder) = 0;
     virtual const char* GetFolderA() = 0;
     virtual const char* GetFolderB() = 0;
+    // Slot 22: empties `out` and fills it with the destinations of a map;
+    // slot 23: those of a sub-menu key. In file order; texts cut to their fields.
+    virtual void QueryInfo22(DWORD idMap, std::vector<platform::data::CDestinationInfo>& out) = 0;
+    virtual void QueryInfo23(int nKey, std::vector<platform::data::CDestinationInfo>& out) = 0;
     // The battle camera record, or null.
     virtual const platform::data::CBattleCameraInfo* QueryInfo77() = 0;
     // A battle's record, or null.

@@ -42,6 +42,8 @@ struct CRoleDataExStore {
     CDataTable<CBookPairRow> bookPairs;
     CDataTable<CPetLookRow> petLooks;
     CDataTable<CCodeRow> codes;
+    CDataTable<CDestinationRow> mapDestinations;
+    CDataTable<CDestinationRow> subMenuDestinations;
     CDataTable<CBattleCameraInfo> battleCamera;
     CDataTable<CBattleInfo> battles;
     CDataTable<CBattleCameraInput> battleInput;
@@ -151,6 +153,15 @@ struct CRoleDataExStore {
             codes.Load("data/roledataex/code.tsv", CTableSpec<R>().DATA_KEY(strCode).DATA_COL(nValue).DATA_COL(strText));
         }
         {
+            using R = CDestinationRow;
+            mapDestinations.Load("data/roledataex/22.tsv", CTableSpec<R>()
+                                                              .DATA_COL(idMap).DATA_COL(strName).DATA_COL(strTip)
+                                                              .DATA_COL(nSubMenu).DATA_COL(nCellX).DATA_COL(nCellY));
+            subMenuDestinations.Load("data/roledataex/23.tsv", CTableSpec<R>()
+                                                                  .DATA_COL(nKey).DATA_COL(strName).DATA_COL(strTip)
+                                                                  .DATA_COL(nSubMenu).DATA_COL(nCellX).DATA_COL(nCellY));
+        }
+        {
             using R = CBattleCameraInfo;
             battleCamera.Load("data/roledataex/77.tsv", CTableSpec<R>()
                                                             .DATA_COL(fEyeX).DATA_COL(fEyeY).DATA_COL(fEyeZ)
@@ -192,6 +203,23 @@ struct CRoleDataExStore {
         }
     }
 };
+
+// The destinations of one list whose rows the test accepts, as records.
+template <class Test>
+void FillDestinations(const CDataTable<CDestinationRow>& table, std::vector<CDestinationInfo>& out, Test test) {
+    out.clear();
+    for (int i = 0; i < table.GetAmount(); ++i) {
+        const CDestinationRow& row = *table.GetRecord(i);
+        if (!test(row)) continue;
+        CDestinationInfo info{};
+        CopyGbk(info.szName, sizeof info.szName, row.strName.c_str());
+        CopyGbk(info.szTip, sizeof info.szTip, row.strTip.c_str());
+        info.nSubMenu = row.nSubMenu;
+        info.nCellX = row.nCellX;
+        info.nCellY = row.nCellY;
+        out.push_back(info);
+    }
+}
 
 CStoreHolder<CRoleDataExStore>& RoleDataExHolder() {
     static CStoreHolder<CRoleDataExStore> holder;
@@ -315,6 +343,14 @@ public:
     int QueryInfo48(int first, int second) override {
         const CBookPairRow* r = RoleDataExStore().bookPairs.Find(first, second);
         return r ? r->nValue : 0;
+    }
+    void QueryInfo22(DWORD idMap, std::vector<CDestinationInfo>& out) override {
+        FillDestinations(RoleDataExStore().mapDestinations, out,
+                         [idMap](const CDestinationRow& row) { return row.idMap == idMap; });
+    }
+    void QueryInfo23(int nKey, std::vector<CDestinationInfo>& out) override {
+        FillDestinations(RoleDataExStore().subMenuDestinations, out,
+                         [nKey](const CDestinationRow& row) { return row.nKey == nKey; });
     }
     const CBattleCameraInfo* QueryInfo77() override { return RoleDataExStore().battleCamera.GetRecord(0); }
     const CBattleInfo* QueryInfo80(DWORD idBattle) override { return RoleDataExStore().battles.Find(idBattle); }

@@ -438,4 +438,18 @@ struct CBattleCameraKey {
     float fLookP, fLookQ, fLookR;
 };
 
+// IRoleDataEx::QueryInfo22 and QueryInfo23: one destination of the route
+// panel's lists, 532 bytes as the library hands them out. The tip's lines are
+// parted by the line mark (a backslash and "b"); a sub-menu key of -1, or one without
+// entries, opens no sub-menu.
+struct CDestinationInfo {
+    char szName[255];
+    char szTip[257];
+    int nSubMenu;
+    int nCellX;
+    int nCellY;
+    BYTE ucReserved[8];
+};
+static_assert(sizeof(CDestinationInfo) == 532, "a destination is 532 bytes");
+
 }  // namespace platform::data

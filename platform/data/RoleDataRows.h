@@ -14,6 +14,17 @@ struct CNumberRow {
     int nValue;
 };
 
+// The route panel's destinations: by map (22.tsv) and by sub-menu key (23.tsv).
+struct CDestinationRow {
+    DWORD idMap;
+    int nKey;
+    std::string strName;
+    std::string strTip;
+    int nSubMenu;
+    int nCellX;
+    int nCellY;
+};
+
 struct CTextRow {
     I64 idKey;
     std::string strText;

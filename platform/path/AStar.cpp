@@ -1,6 +1,7 @@
 #include "platform/path/AStar.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -41,10 +42,11 @@ public:
 
     void Release() override { delete this; }
     void SetNodeBudget(int nNodes) override { m_nBudget = nNodes > 0 ? nNodes : 1; }
+    void Stop(BOOL bStop) override { m_bStop.store(bStop != FALSE, std::memory_order_relaxed); }
 
     int Search(IAStarCheck* pCheck, int nX0, int nY0, int nX1, int nY1, int /*nMode*/) override {
         m_vecResult.clear();
-        if (!pCheck || !Inside(nX0, nY0) || !Inside(nX1, nY1))
+        if (!pCheck || !Inside(nX0, nY0) || !Inside(nX1, nY1) || Stopped())
             return 0;
         if (nX0 == nX1 && nY0 == nY1)
             return 0;
@@ -68,7 +70,7 @@ public:
                 return static_cast<int>(m_vecResult.size());
             }
             m_vecClosed[nCur] = m_nStamp;
-            if (++nExpanded > m_nBudget)
+            if (++nExpanded > m_nBudget || Stopped())
                 break;
             const int x = cur.nIndex % m_nWidth;
             const int y = cur.nIndex / m_nWidth;
@@ -103,6 +105,7 @@ public:
     }
 
 private:
+    bool Stopped() const { return m_bStop.load(std::memory_order_relaxed); }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight; }
     int Index(int x, int y) const { return y * m_nWidth + x; }
 
@@ -142,6 +145,7 @@ private:
     int m_nWidth;
     int m_nHeight;
     int m_nBudget;
+    std::atomic<bool> m_bStop{false};
     uint32_t m_nStamp = 0;
     std::vector<int> m_vecG;
     std::vector<int8_t> m_vecDir;

@@ -1,7 +1,8 @@
 // The path library's finder: an 8-neighbour A* over a grid of nWidth x nHeight
 // cells. Which steps are allowed is the caller's: the finder asks the check
 // object for every step it considers. Objects share nothing, so a worker
-// thread may search with its own finder while the GUI thread uses another.
+// thread may search with its own finder while the GUI thread uses another;
+// Stop is the one call another thread may make on a finder that searches.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -28,6 +29,9 @@ public:
     virtual void FillPath(IPath* pPath) = 0;
     // At most this many cells are expanded by one search; at least 1.
     virtual void SetNodeBudget(int nNodes) = 0;
+    // TRUE: a search under way ends at its next cell with 0, and so does
+    // every later one until Stop(FALSE). Safe to call from any thread.
+    virtual void Stop(BOOL bStop) = 0;
 
 protected:
     virtual ~IAStar() = default;

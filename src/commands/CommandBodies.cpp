@@ -27,4 +27,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterQuickBarCommandBodies(table);
     RegisterStorageCommandBodies(table);
     RegisterOrganisationCommandBodies(table);
+    RegisterRouteCommandBodies(table);
 }

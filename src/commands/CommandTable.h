@@ -54,6 +54,7 @@ void RegisterLoginCommandBodies(CCommandTable& table);
 void RegisterMapCommandBodies(CCommandTable& table);
 void RegisterFrameCommandBodies(CCommandTable& table);
 void RegisterLuckAreaCommandBodies(CCommandTable& table);
+void RegisterRouteCommandBodies(CCommandTable& table);
 
 class CMyData;
 // Command 4027 {0: trigger id, 1: role id}: the shell's trigger-end step.

@@ -26,7 +26,7 @@ void OnLoadingScreen(CMyShellDlg&, DWORD dwData) {
 // A skill effect has ended: a waiting automatic route goes on.
 void OnMagicEffectOver(CMyShellDlg&, DWORD) {
     CAutoPathManager* pAuto = GetAutoPathManager();
-    if (pAuto->IsActive()) pAuto->Continue();
+    if (pAuto->IsSearching()) pAuto->StartWalk();
 }
 
 void OnUpdateLeaveFade(CMyShellDlg& dlg, DWORD) { dlg.UpdateLeavingRoles(); }

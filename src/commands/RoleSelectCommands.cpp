@@ -16,6 +16,7 @@
 #include "ui/activities/DlgLeaveButton.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/tasks/AutoRunSerial.h"
 
 namespace {
 
@@ -31,14 +32,15 @@ constexpr const char* kRoleLinkKey = "20010";
 constexpr int kPanelSlot2 = 2;
 constexpr int kClosePanelSlot2 = 1;
 
-// The map is entered: the ceremony's leave button shows on its map only, and
-// the loading screen may finish its movie. The game server answers the map
-// entry and the login together, so the screen may only be asked for (it
-// shows with the next frame).
+// The map is entered: the ceremony's leave button shows on its map only, the
+// loading screen may finish its movie and a cross-map route walks its next
+// leg. The game server answers the map entry and the login together, so the
+// screen may only be asked for (it shows with the next frame).
 void OnCmdMapEntered(CMyShellDlg& dlg, DWORD) {
     if (CGameMap* pMap = GetGameMap()) GetDlgLeaveButton().ShowForMap(pMap->GetID());
     CDlgLoading& loading = GetDlgLoading();
     if (loading.IsWindowVisible() || dlg.m_bWantLoading) loading.SetReady();
+    if (CAutoRunSerial* pRoute = GetAutoRunSerial(); pRoute->IsRunning()) pRoute->RunNextLeg();
 }
 
 // The deleted list joins the GUI manager the first time it is opened.

@@ -129,7 +129,7 @@ BOOL CPairActionManager::IsWaiting(int nKind) const {
     const bool bSide = m_block.nSide == 1 || m_block.nSide == 2;
     if (!bSide || m_block.nState != 2 || (nKind != 0 && nKind != m_block.nKind)) return FALSE;
     const int nSex = SexOf(g_objHero);
-    return nSex == 2 || (nSex == 1 && !GetAutoPathManager()->IsRunning());
+    return nSex == 2 || (nSex == 1 && !GetAutoPathManager()->IsSearching());
 }
 
 const char* CPairActionManager::GetKindName(int nKind) {

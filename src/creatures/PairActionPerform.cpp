@@ -82,7 +82,8 @@ BOOL CPairActionManager::WalkToPlacement(int nKind, CPlayer& partner) {
         PostCmd(1197, 161724);
         return FALSE;
     }
-    return GetAutoPathManager()->GoTo(pos.x, pos.y, pRow->nPlaceMode) != 2;
+    // Walked by name "" without offset; the placement mode comes back with 1507 on arrival.
+    return GetAutoPathManager()->MoveTo(pos.x, pos.y, "", 0, pRow->nPlaceMode, 0) != CAutoPathManager::MOVE_AT_TARGET;
 }
 
 void CPairActionManager::OnAnswer(int nSide, int nKind, int bRefused, OBJID idPartner, int nPosX, int nPosY) {
@@ -303,7 +304,7 @@ void CPairActionManager::OnEnd(OBJID idA, OBJID idB, int nKind, int nDir) {
     DelNamedEffect(*pB, GetKindTextId(230163, nKind));
     const bool bHeroIn = idA == idHero || idB == idHero;
     if (bHeroIn) {
-        if (idA == idHero && m_block.nState == 2 && GetAutoPathManager()->IsRunning()) GetAutoPathManager()->Stop();
+        if (idA == idHero && m_block.nState == 2 && GetAutoPathManager()->IsSearching()) GetAutoPathManager()->Stop();
         if (idB == idHero && idA == m_idInviter) PostCmd(1969, 0);
         if (m_block.nState == 1 || m_block.nState == 2) nDir = -1;
         if (ShowsNotices()) PostCmd(1971, 0);

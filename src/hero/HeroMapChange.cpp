@@ -178,7 +178,7 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     CCombatRegionMark::ClearMarks();
     MapChangeProgress(95);
 
-    GetAutoPathManager()->StopWithNotice();
+    GetAutoPathManager()->Interrupt();
     if (order.bStaged) MapChangeProgress(100);
     g_nStatus = _STATUS_NORMAL;
     if (order.bStaged)

@@ -38,7 +38,7 @@ bool HeroIsMotion(int nMotion, std::initializer_list<int> motions) {
     return std::find(motions.begin(), motions.end(), nMotion) != motions.end();
 }
 
-BOOL HeroAutoPathRunning() { return GetAutoPathManager()->IsRunning(); }
+BOOL HeroAutoPathRunning() { return GetAutoPathManager()->IsSearching(); }
 
 // Actions of the role (by role-data index) that stand still.
 constexpr int kHeroStandActionsGate[] = {8, 12, 31, 83, 95, 96, 148, 156, 186, 224};
@@ -347,7 +347,7 @@ int CHero::SetCommand(const CommandInfo* pCmd, int nQueueOnly) {
     }
     CommandInfo cmd = *pCmd;
     if (cmd.iType != 35) m_bCmd35Marker = FALSE;
-    if (cmd.iType != 4) GetAutoPathManager()->StopRoute();
+    if (cmd.iType != 4 && GetAutoPathManager()->IsSearching()) GetAutoPathManager()->Stop();
     cmd.nSeq = ++m_Info.nCmdSeq;
 
     auto isMove = [](int nType) { return nType == 3 || nType == 4 || nType == 5 || nType == 19; };
@@ -476,7 +476,9 @@ BOOL CHero::ProcessCommand() {
     if (cmd.iType == 19 && cmd.iStatus == _CMDSTATUS_DONE) SendLockSwing();
     if ((cmd.iType == 102 || cmd.iType == 103 || cmd.iType == 112 || cmd.iType == 113) && HeroAutoPathRunning()) {
         CAutoPathManager* pAuto = GetAutoPathManager();
-        pAuto->Restart(pAuto->GetTarget(), 0, 1, 0, 1);
+        int nX = 0, nY = 0;
+        pAuto->GetRequestedTarget(&nX, &nY);
+        pAuto->MoveTo(nX, nY, nullptr, 1, 0, 1);
     }
     return bResult;
 }

@@ -208,7 +208,7 @@ const CMapItemNote* CHero::GetMapItemNote(int nIndex) const {
 
 void CHero::StopAutoPath() {
     CAutoPathManager* pManager = GetAutoPathManager();
-    if (pManager && pManager->IsRunning()) pManager->Stop();
+    if (pManager && pManager->IsSearching()) pManager->Stop();
 }
 
 int CHero::GetGaugeBand(DWORD dwValue, DWORD dwMax) {

@@ -174,7 +174,7 @@ void CHero::StartDeathWait() {
 }
 
 void CHero::RunDeathSteps() {
-    if (CAutoPathManager* pPath = GetAutoPathManager(); pPath && pPath->IsRunning()) pPath->Stop();
+    if (CAutoPathManager* pPath = GetAutoPathManager(); pPath && pPath->IsSearching()) pPath->Stop();
     m_dwDeadTime = timeGetTime();
     CancelTrade();
     EndTrade(FALSE);

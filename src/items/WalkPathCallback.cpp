@@ -33,17 +33,21 @@ void CWalkPathCallback::OnEvent(int nKind) {
         if (m_nStepCount < 1 || m_nStepCount > m_nLimit) return;
         cmd.iStatus = _CMDSTATUS_DONE;
         m_pRole->ProcessStand();
-        m_pRole->FindPath(m_pRole->m_Info.posCell, pAuto->GetTarget(), m_nLimit, 0);
+        {
+            CMyPos posTarget{0, 0};
+            pAuto->GetTarget(&posTarget.x, &posTarget.y);
+            m_pRole->FindPath(m_pRole->m_Info.posCell, posTarget, m_nLimit, 0);
+        }
         break;
     case EVENT_ROUTE_END:
         m_pRole->ClearPath();
         cmd.iStatus = _CMDSTATUS_DONE;
         m_pRole->ProcessStand();
-        pAuto->Continue();
+        pAuto->StartWalk();
         break;
     case EVENT_HOLD: cmd.iStatus = _CMDSTATUS_RUNNING; break;
     case EVENT_STOP:
-        if (pAuto->IsRunning()) pAuto->Stop();
+        if (pAuto->IsSearching()) pAuto->Stop();
         break;
     default: break;
     }

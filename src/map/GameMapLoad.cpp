@@ -16,6 +16,7 @@
 #include "platform/core/Files.h"
 #include "platform/data/GameDataSet.h"
 #include "role/RoleBaseScale.h"
+#include "ui/tasks/AutoPathManager.h"
 
 namespace {
 
@@ -195,6 +196,9 @@ BOOL CGameMap::LoadDataMap(const char* pszFile) {
 }
 
 BOOL CGameMap::Create(OBJID idDoc) {
+    // The automatic walk's search reads the current map on its own thread:
+    // it ends before the map is built anew.
+    if (IsCurrentGameMap(this)) GetAutoPathManager()->StopSearchThread();
     const MapInfo* pInfo = GetMapInfo(idDoc);
     if (!pInfo) {
         LogMsg("game map  id = %d load failed.", static_cast<int>(idDoc));

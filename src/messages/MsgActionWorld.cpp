@@ -223,7 +223,7 @@ void TransPos(CMsgAction::Record& rec, CRole& role) {
     g_objHero.SyncPos(FALSE);
     CCombatRegionMark::ClearMarks();
     pMap->ClearCurrentRegion();
-    GetAutoPathManager()->StopWithNotice();
+    GetAutoPathManager()->Interrupt();
     ActionHeroStand();
     if (!g_objHero.IsFamilyMap(pMap->GetDocID())) return;
     CFamilyRankManager* pRank = GetFamilyRankManager();

@@ -94,8 +94,7 @@ void CMsgCastle::Process(void* /*pInfo*/) {
     switch (r.U16(22)) {
     case CASTLEACT_GOTO:
         if (g_objHero.m_bWalkLock) break;
-        GetAutoPathManager()->SetTargetMap(r.U32(8));
-        GetAutoPathManager()->Start(r.U16(16), r.U16(18), 0, 1, 0, 1);
+        GetAutoPathManager()->MoveTo(r.U16(16), r.U16(18), nullptr, 1, 0, 1);
         break;
     case CASTLEACT_NOBILITY_NOTE:
         if (const CNobilityManager::CLandRecordA* pLand = GetNobilityManager()->GetLandRecordA())

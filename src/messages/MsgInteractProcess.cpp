@@ -199,10 +199,10 @@ void InteractMeleeHero(Context& ctx, DWORD dwDamage, int nDir) {
     CHero& hero = g_objHero;
     CPlayer* pSender = ctx.pSender;
     CAutoPathManager* pPath = GetAutoPathManager();
-    if (IsPlayerRole(pSender)) pPath->StopWithNotice();
+    if (IsPlayerRole(pSender)) pPath->Interrupt();
     hero.MarkFightTime();
     const bool bReacts = !hero.IsMoving() && !hero.IsInAttackMotion() && !hero.IsReactionBlocked() &&
-                         (!pPath->IsRunning() || !IsMonsterRole(pSender));
+                         (!pPath->IsSearching() || !IsMonsterRole(pSender));
     if (bReacts) {
         if (dwDamage > 0) {
             Float(hero, static_cast<int>(dwDamage), kColourRed, kFloatDelay, ctx.nFloatKind);

@@ -179,7 +179,7 @@ void CMsgInvite::Process(void* /*pInfo*/) {
             const bool bCell = ReadMeetingCell(pos);
             list.SetInviteType(1);
             list.SetHost(idTarget);
-            if (bCell) GetAutoPathManager()->Start(pos);  // flags 0, 1, 0, 1: the stand-in takes none
+            if (bCell) GetAutoPathManager()->MoveTo(pos.x, pos.y, nullptr, 1, 0, 1);
             break;
         }
         case 113: list.SetInviteType(2); break;

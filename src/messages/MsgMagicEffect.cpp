@@ -87,7 +87,7 @@ void LoseLifeNow(CPlayer& role, int nDamage) {
 
 void StopHeroPath() {
     CAutoPathManager* pPath = GetAutoPathManager();
-    if (pPath->IsRunning()) pPath->Stop();
+    if (pPath->IsSearching()) pPath->Stop();
 }
 
 void HeroTargets(OBJID idCaster) {

@@ -207,18 +207,20 @@ BOOL CRole::ProcessPathWalk() {
 
 // Type 4: like type 3, but the hero keeps the route the automatic-path manager
 // has placed while that route runs, and takes each of its steps through the
-// walk callback unless flying or riding.
+// walk callback unless flying or riding; at the route's end the manager checks
+// the arrival.
 BOOL CRole::ProcessHeroPathWalk() {
     CGameMap* pMap = GetMap();
     if (!pMap)
         return FALSE;
-    const BOOL bRoute = this == &g_objHero && GetAutoPathManager()->GetRunState() != 0;
+    const BOOL bRoute = this == &g_objHero && GetAutoPathManager()->IsSearching() != FALSE;
     if (!bRoute)
         return ProcessPathWalk();
     CommandInfo& cmd = m_Info.cmdProc;
     auto finish = [this, &cmd]() {
         ProcessStand();
         cmd.iStatus = _CMDSTATUS_DONE;
+        GetAutoPathManager()->CheckArrival();
         if (IsHeroOrOwnPet())
             PostCmd(4052, 0);
         return TRUE;

@@ -185,7 +185,7 @@ void CMyCommandMsg::Process(int) {
         break;
     case 2015:
         if (!GetKeyedDataMgr()->IsMainClient())
-            GetAutoPathManager()->Start(CMyPos{static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2))});
+            GetAutoPathManager()->MoveTo(static_cast<int>(GetValue(1)), static_cast<int>(GetValue(2)), "", 0, 1, 1);
         break;
     case 2016: pMgr->SetRegistrationTarget(CopyDataHandle(GetValue(1))); break;
     case 2018:

@@ -39,7 +39,8 @@
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
-#include "ui/main/DlgNpcTalk.h"
+#include "ui/main/DlgNpcExchange.h"
+#include "ui/tasks/DlgNpcTalk.h"
 #include "ui/main/ScriptWindows.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
@@ -280,7 +281,7 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         }
     }
     // 14: a running automatic path asks whether to stop.
-    if (GetAutoPathManager()->IsRunning()) {
+    if (GetAutoPathManager()->IsSearching()) {
         if (GetPairActionManager()->GetState() == 2) {
             ShowConfirmBox(333, GameText(161752), 1);
             m_bLeftHeld = 0;

@@ -132,7 +132,7 @@ void CMyShellDlg::WalkToMouse() {
     pMap->Screen2Cell(nX, nY, &nCellX, &nCellY);
     // 4.
     CAutoPathManager* pAutoPath = GetAutoPathManager();
-    if (!m_bLeftHeld || hero.TestStatusBit(kExtrasStatusHidden) || (pAutoPath && pAutoPath->IsRunning()) ||
+    if (!m_bLeftHeld || hero.TestStatusBit(kExtrasStatusHidden) || (pAutoPath && pAutoPath->IsSearching()) ||
         hero.HasStopStatus())
         return;
     // 5: a mission ending soon asks before the hero leaves its region.

@@ -26,7 +26,7 @@
 #include "social/SocialManagers.h"
 #include "social/SyndicateManager.h"
 #include "ui/main/DlgMain.h"
-#include "ui/main/DlgNpcTalk.h"
+#include "ui/tasks/DlgNpcTalk.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "views/CorpsWarManager.h"

@@ -21,7 +21,6 @@ namespace {
 constexpr int kNearCells = 4;
 constexpr int kMaxBlockedSteps = 99;
 constexpr int kPathLimit = 100;
-constexpr int kGoToRefused = 2;
 constexpr int kWanderKind = 4;
 
 enum { LINE_TEXT = 0, LINE_OPTION = 1, LINE_FACE = 3, LINE_CLOSE = 4 };
@@ -70,7 +69,8 @@ BOOL CCastleManager::WalkToCell(int nPurpose, CMyPos posCell) {
         SendWalkRequest(posFree);
         return TRUE;
     }
-    if (GetAutoPathManager()->GoTo(posFree.x, posFree.y, nPurpose) == kGoToRefused) PostCmd(castlecmd::NEAR_CELL, kNearCells);
+    if (GetAutoPathManager()->MoveTo(posFree.x, posFree.y, nullptr, 0, nPurpose, 1) == CAutoPathManager::MOVE_AT_TARGET)
+        PostCmd(castlecmd::NEAR_CELL, kNearCells);
     return TRUE;
 }
 

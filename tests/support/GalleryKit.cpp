@@ -19,15 +19,14 @@
 #include "platform/gui/JxDialog.h"
 #include "platform/ui/WindowAttributes.h"
 #include "shell/ClientState.h"
+#include "tests/support/MapFiles.h"
 #include "tests/support/SampleMap.h"
+#include "platform/data/DataLibraries.h"
 
 namespace testkit {
 
 namespace {
 
-// The hero of the gallery stands in the middle of the sample map.
-constexpr OBJID kGalleryHero = 1000777;
-constexpr int kHeroCell = 20;
 // Fewer changed pixels than this in the window's rectangle: it drew nothing.
 constexpr int kLeastChangedPixels = 16;
 
@@ -56,16 +55,29 @@ void GalleryWindow::Show(bool bShow) {
     if (m_pMfc) m_pMfc->EnableWindow(bShow ? TRUE : FALSE);
 }
 
-GalleryKit::GalleryKit() : m_kit(std::make_unique<ShellKit>()) {
+GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<ShellKit>(setup.strTexts, false)) {
+    if (setup.prepare) {
+        setup.prepare(m_kit->Folder());
+        platform::data::ReloadDataLibraries();
+        ClearMapInfoCache();
+    }
+    m_kit->Create();
     // The game state pumps a live connection every frame.
     EXPECT_TRUE(g_objNetwork.Create(LoopbackPeer::Address(), m_peer.Port(), 5));
     EXPECT_TRUE(m_peer.Accept());
-    EXPECT_TRUE(GetGameMap()->Create(kSampleMapDoc));
+    EXPECT_TRUE(GetGameMap()->Create(setup.idMapDoc));
+    // The server names the map by its record's number.
+    GetGameMap()->SetID(setup.idMapDoc);
     g_objHero.Reset();
-    g_objHero.SetID(kGalleryHero);
+    // Statuses and flags an earlier test left (a hold, a bond) go too.
+    g_objHero.SetStatus(0, 0, 0, 0);
+    for (int nFlag = 1; nFlag <= _MAX_ROLE_FLAG; ++nFlag) g_objHero.DelFlag(nFlag);
+    g_objHero.SetID(HERO_ID);
     g_objHero.CreateRoleView(1, 1);
     g_objHero.SetLayer(GetGameMap()->GetInteractiveLayer());
-    g_objHero.CRole::SetCellPos(kHeroCell, kHeroCell);
+    // In the map's interactive layer the hero takes its commands and walks.
+    GetGameMap()->AddInteractiveObj(&g_objHero);
+    g_objHero.CRole::SetCellPos(setup.nHeroX, setup.nHeroY);
     g_nStatus = _STATUS_NORMAL;
     m_kit->Dlg().StartGame();
     m_kit->RunFrames(3);
@@ -73,6 +85,7 @@ GalleryKit::GalleryKit() : m_kit(std::make_unique<ShellKit>()) {
 
 GalleryKit::~GalleryKit() {
     for (auto it = m_vecRestore.rbegin(); it != m_vecRestore.rend(); ++it) (*it)();
+    GetGameMap()->ForgetInteractiveObj(&g_objHero);
     g_objHero.SetLayer(nullptr);
     g_objHero.Reset();
     GetGameMap()->Destroy();
@@ -167,7 +180,7 @@ std::vector<std::string> GalleryKit::Sent(uint16_t usType) {
         const size_t nSize = static_cast<uint8_t>(packet[0]) | static_cast<uint8_t>(packet[1]) << 8;
         if (nSize != packet.size()) break;
         nUsed += nSize;
-        if (PacketReader(packet).Type() == usType) out.push_back(packet);
+        if (usType == 0 || PacketReader(packet).Type() == usType) out.push_back(packet);
     }
     m_stream.erase(0, nUsed);
     return out;
@@ -215,6 +228,20 @@ void GalleryKit::ClearCommands() { m_kit->Dlg().received.clear(); }
     if (nChanged < kLeastChangedPixels)
         return ::testing::AssertionFailure() << pszClass << " drew " << nChanged << " pixels of its place";
     return ::testing::AssertionSuccess() << path;
+}
+
+void AddTestMap(ClientFolder& folder, DWORD idDoc, const std::string& name, int w, int h,
+                const std::function<bool(int x, int y)>& wall) {
+    DataMapWriter map(w, h, 1005);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) map.SetCell(x, y, {static_cast<uint16_t>(wall && wall(x, y) ? 1 : 0), 1, 0});
+    const std::string file = "map/map/" + name + ".DMap";
+    folder.Write(file, map.Build());
+    folder.Write("ini/GameMap.ini", folder.Read("ini/GameMap.ini") + "[Map" + std::to_string(idDoc) + "]\nFile=" + file +
+                                        "\nName=" + name +
+                                        "\nSnow=0\nRoleScale=100\nUplev=1-20\nzoom1=100\nzoom2=150\nAlpha=255\nRed=255"
+                                        "\nGreen=255\nBlue=255\nswitch=0\ndaysound=NULL\nnightsound=NULL\nday=0"
+                                        "\nnightfall=0\nnight=0\ndawn=0\nJumpCost=0\nTeamHelp=0\n");
 }
 
 }  // namespace testkit

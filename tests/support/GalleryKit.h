@@ -26,6 +26,7 @@
 #include "platform/core/Types.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/SampleMap.h"
 #include "tests/support/ShellKit.h"
 
 class CJxBaseWindow;
@@ -54,11 +55,26 @@ private:
     std::function<void(bool)> m_show;
 };
 
+// What a kit's client folder and world hold beyond the sample's.
+struct GalleryKitSetup {
+    // Game texts ("<id>\t<text>" lines) over the sample's.
+    std::string strTexts;
+    // Writes further files into the client folder before the main window is made.
+    std::function<void(ClientFolder&)> prepare;
+    // The map entered (its record of "ini/GameMap.ini", also its id) and the hero's cell.
+    DWORD idMapDoc = kSampleMapDoc;
+    int nHeroX = 20;
+    int nHeroY = 20;
+};
+
 class GalleryKit {
 public:
+    static constexpr OBJID HERO_ID = 1000777;
+
     // The sample client with a connection to a loopback server, the hero on
     // the sample map and the game started; a few frames drawn.
-    GalleryKit();
+    GalleryKit() : GalleryKit(GalleryKitSetup()) {}
+    explicit GalleryKit(const GalleryKitSetup& setup);
     ~GalleryKit();
     GalleryKit(const GalleryKit&) = delete;
     GalleryKit& operator=(const GalleryKit&) = delete;
@@ -81,8 +97,8 @@ public:
     // A packet from the server, taken in by the client's next frame.
     void Receive(const std::string& packet);
     // The packets of a type the client sent since the last call (other types
-    // are dropped).
-    std::vector<std::string> Sent(uint16_t usType);
+    // are dropped); type 0: all of them, in order.
+    std::vector<std::string> Sent(uint16_t usType = 0);
     // A player standing at a cell of the sample map (the map's set owns it).
     CPlayer* AddPlayer(OBJID id, const char* pszName, int nCellX = 22, int nCellY = 20);
     // Whether the main window got command 1124 with that id (and data, unless -1).
@@ -104,6 +120,11 @@ private:
     // What the client sent and Sent has not read yet.
     std::string m_stream;
 };
+
+// A map record of "ini/GameMap.ini" and its data file of w x h cells, added to
+// the folder; `wall` tells the blocked cells.
+void AddTestMap(ClientFolder& folder, DWORD idDoc, const std::string& name, int w, int h,
+                const std::function<bool(int x, int y)>& wall);
 
 }  // namespace testkit
 

@@ -57,6 +57,7 @@
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgTaskBoard.h"
 #include "ui/tasks/DlgTaskJournal.h"
+#include "ui/tasks/DlgPathPanel.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgDatePicker.h"

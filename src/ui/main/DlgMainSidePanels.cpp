@@ -15,7 +15,8 @@
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMainMembers.h"
 #include "ui/main/DlgMainPanelKit.h"
-#include "ui/main/DlgNpcTalk.h"
+#include "ui/main/DlgNpcExchange.h"
+#include "ui/tasks/DlgNpcTalk.h"
 #include "views/HeroDepot.h"
 
 namespace {

@@ -211,13 +211,6 @@ public:
     CDlgTaskTraceSmall() : CKvDialog(IDD) {}
 };
 
-// The path panel, dialog 477 (route panel and auto-run map).
-class CDlgPathPanel : public CKvDialog {
-public:
-    enum { IDD = 477 };
-    CDlgPathPanel() : CKvDialog(IDD) {}
-};
-
 // The task board intro, dialog 1612 (family task board).
 class CDlgTaskBoardIntro : public CKvDialog {
 public:
@@ -459,7 +452,6 @@ CDlgSpiritSkillIntro& GetDlgSpiritSkillIntro();
 CDlgNpcTalkConfirm& GetDlgNpcTalkConfirm();
 CDlgTaskTrace& GetDlgTaskTrace();
 CDlgTaskTraceSmall& GetDlgTaskTraceSmall();
-CDlgPathPanel& GetDlgPathPanel();
 CDlgTaskBoardIntro& GetDlgTaskBoardIntro();
 CDlgTaskPublish& GetDlgTaskPublish();
 CDlgPlayerTaskDetail& GetDlgPlayerTaskDetail();

@@ -266,5 +266,32 @@ TEST_F(RoleDataTest, ExtendedLookups) {
     EXPECT_EQ(0u, roleEx->QueryInfo06()->dwFlag);
 }
 
+TEST_F(RoleDataTest, DestinationsOfAMapAndOfASubMenuInFileOrder) {
+    const std::string longName(300, 'n');
+    folder.Write("data/roledataex/22.tsv", "Map\tName\tTip\tSubMenu\tCellX\tCellY\n"
+                                           "1001\tGate\tnorth\\bgate\t7\t10\t11\n"
+                                           "1002\tElsewhere\t\t-1\t1\t1\n"
+                                           "1001\t" + longName + "\t\t-1\t12\t13\n");
+    folder.Write("data/roledataex/23.tsv", "Key\tName\tTip\tSubMenu\tCellX\tCellY\n7\tInner\t\t-1\t30\t31\n");
+    folder.Reload();
+    std::vector<CDestinationInfo> list(3);
+    roleEx->QueryInfo22(1001, list);
+    ASSERT_EQ(2u, list.size());
+    EXPECT_STREQ("Gate", list[0].szName);
+    EXPECT_STREQ("north\\bgate", list[0].szTip) << "the line mark stays for the panel to split";
+    EXPECT_EQ(7, list[0].nSubMenu);
+    EXPECT_EQ(10, list[0].nCellX);
+    EXPECT_EQ(11, list[0].nCellY);
+    EXPECT_EQ(254u, std::strlen(list[1].szName)) << "a name is cut to its 255-byte field";
+    EXPECT_EQ(12, list[1].nCellX);
+    roleEx->QueryInfo23(7, list);
+    ASSERT_EQ(1u, list.size());
+    EXPECT_STREQ("Inner", list[0].szName);
+    roleEx->QueryInfo23(8, list);
+    EXPECT_TRUE(list.empty());
+    roleEx->QueryInfo22(4242, list);
+    EXPECT_TRUE(list.empty());
+}
+
 }  // namespace
 }  // namespace platform::data

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <set>
 #include <thread>
 #include <string>
@@ -138,6 +139,44 @@ TEST(AStarTest, FindersSearchOnTwoThreadsAtOnce) {
     b.join();
     EXPECT_GT(results[0], 0);
     EXPECT_EQ(results[0], results[1]);
+}
+
+// An open grid whose first question hands control to the test, then waits
+// until the test has made its call.
+class HandOverCheck : public IAStarCheck {
+public:
+    BOOL CanStep(int, int, int, int) override {
+        if (++m_nAsked == 1) {
+            m_asked.set_value();
+            m_go.get_future().wait();
+        }
+        return TRUE;
+    }
+    std::promise<void> m_asked;
+    std::promise<void> m_go;
+    int m_nAsked = 0;
+};
+
+TEST(AStarTest, StopEndsASearchOnAnotherThreadUntilItIsLifted) {
+    Finder f(1024, 1024);
+    HandOverCheck check;
+    std::future<void> asked = check.m_asked.get_future();
+    int nSteps = -1;
+    std::thread worker([&] { nSteps = f.pAStar->Search(&check, 0, 0, 1023, 1023, 0); });
+    asked.wait();
+    f.pAStar->Stop(TRUE);
+    check.m_go.set_value();
+    worker.join();
+    EXPECT_EQ(nSteps, 0);
+    EXPECT_LT(check.m_nAsked, 16) << "the search ends at its next cell";
+
+    // While stopped every search answers 0 without a question.
+    GridCheck open({std::string(1024, '.')});
+    EXPECT_EQ(f.pAStar->Search(&open, 0, 0, 3, 0, 0), 0);
+    EXPECT_EQ(open.m_nAsked, 0);
+    f.pAStar->Stop(FALSE);
+    open.m_rows.assign(1024, std::string(1024, '.'));
+    EXPECT_EQ(f.pAStar->Search(&open, 0, 0, 3, 3, 0), 3);
 }
 
 TEST(AStarTest, AGridTooLargeToNumberIsRefused) {

@@ -6,28 +6,34 @@
 #include <vector>
 
 #include "base/PostCmd.h"
-#include "tests/support/ShellKit.h"
+#include "tests/support/GalleryKit.h"
 #include "ui/tasks/AutoPathManager.h"
 
 namespace {
 
 class MapCommandsTest : public ::testing::Test {
 protected:
-    ~MapCommandsTest() override { GetAutoPathManager()->Reset(); }
+    ~MapCommandsTest() override { GetAutoPathManager()->Stop(); }
     bool Posted(DWORD dwId) {
-        kit.Pump();
-        const std::vector<DWORD> commands = kit.Dlg().Commands();
+        kit.Shell().Pump();
+        const std::vector<DWORD> commands = kit.Shell().Dlg().Commands();
+        kit.Shell().Dlg().received.clear();
         return std::find(commands.begin(), commands.end(), dwId) != commands.end();
     }
-    testkit::ShellKit kit;
+    testkit::GalleryKit kit;
 };
 
 TEST_F(MapCommandsTest, SkillEffectEndContinuesARunningRouteOnly) {
-    GetAutoPathManager()->Reset();
+    GetAutoPathManager()->Stop();
+    Posted(4031);
     SendMainWndMsg(WM_MY_MESSAGE, 4244, 0);
     EXPECT_FALSE(Posted(4031));
 
-    GetAutoPathManager()->Start(CMyPos{12, 14});
+    // A walk on the sample map, on the hero's side of the river: its search
+    // found the path and the walk began.
+    ASSERT_EQ(GetAutoPathManager()->MoveTo(24, 12, nullptr, 0, 0, 1), CAutoPathManager::MOVE_STARTED);
+    GetAutoPathManager()->WaitForSearch();
+    EXPECT_TRUE(Posted(4031));
     SendMainWndMsg(WM_MY_MESSAGE, 4244, 0);
     EXPECT_TRUE(Posted(4031));
 }

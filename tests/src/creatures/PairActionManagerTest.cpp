@@ -345,10 +345,10 @@ protected:
         m_folder.Write("data/clientdata/58.tsv",
                        "Style\tMotion1\tMotion2\tMotion3\tAction1\tAction2\n5\t301\t302\t303\t\t\n");
         platform::data::ReloadDataLibraries();
-        GetAutoPathManager()->Reset();
+        GetAutoPathManager()->Stop();
     }
     void TearDown() override {
-        GetAutoPathManager()->Reset();
+        GetAutoPathManager()->Stop();
         g_objHero.pInteractRole = nullptr;
         g_objHero.m_Info.nLinkKind = _LINK_NONE;
         PairActionManagerTest::TearDown();
@@ -360,7 +360,7 @@ TEST_F(PairActionPerformTest, AnAcceptedKissWalksTheHeroBesideThePartner) {
     for (int nMode : {0, 1}) {
         CPairActionManager* pMgr = GetPairActionManager();
         pMgr->Reset();
-        GetAutoPathManager()->Reset();
+        GetAutoPathManager()->Stop();
         g_objChatMsgManager.ClearLines(1);
         const OBJID idPartner = kPartnerId + static_cast<OBJID>(nMode);
         CPlayer* pPartner = Partner(idPartner);
@@ -374,10 +374,12 @@ TEST_F(PairActionPerformTest, AnAcceptedKissWalksTheHeroBesideThePartner) {
         EXPECT_EQ(CountChat("kiss Lin"), nMode == 1 ? 0u : 1u) << nMode;
         EXPECT_TRUE(pMgr->IsHeroHeld());
         // The partner faces direction 0, (0, 1): the hero walks there in mode 2.
-        EXPECT_TRUE(GetAutoPathManager()->IsRunning());
-        EXPECT_EQ(GetAutoPathManager()->GetTarget().x, 20);
-        EXPECT_EQ(GetAutoPathManager()->GetTarget().y, 21);
-        EXPECT_EQ(GetAutoPathManager()->GetPurpose(), 2);
+        EXPECT_TRUE(GetAutoPathManager()->IsSearching());
+        int nTargetX = 0, nTargetY = 0;
+        GetAutoPathManager()->GetTarget(&nTargetX, &nTargetY);
+        EXPECT_EQ(nTargetX, 20);
+        EXPECT_EQ(nTargetY, 21);
+        EXPECT_EQ(GetAutoPathManager()->GetMoveFlag(), 0) << "the pairing's walk, without offset";
         const CPairActionManager::CPairBlock block = *pMgr->GetPairBlock();
         EXPECT_EQ(block.idFirst, herokit::kHeroId);
         EXPECT_EQ(block.idSecond, idPartner);
@@ -394,7 +396,7 @@ TEST_F(PairActionPerformTest, NoFreeCellBesideThePartnerFailsTheWalk) {
     const size_t nShown = CountCommands(1197);
     pMgr->OnAnswer(1, 2, 0, pPartner->GetID(), 0, 0);
     EXPECT_EQ(CountCommands(1197) - nShown, 1u) << "161724";
-    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
+    EXPECT_FALSE(GetAutoPathManager()->IsSearching());
     EXPECT_NE(pMgr->GetState(), 2);
     for (int d = 0; d < 8; ++d) m_map.SetMask(20 + pairact::kOffsets[d][0], 20 + pairact::kOffsets[d][1], 0);
 }
@@ -433,7 +435,7 @@ TEST_F(PairActionPerformTest, AnInvitedHeroOfSexTwoGoesToTheServersCell) {
     EXPECT_EQ(g_objHero.m_Info.posCell.y, 31);
     EXPECT_EQ(LastCommand(&g_objHero).iType, 7) << "stopped with the stand motion";
     EXPECT_TRUE(pMgr->IsHeroHeld());
-    EXPECT_FALSE(GetAutoPathManager()->IsRunning()) << "only a hero of sex 1 walks";
+    EXPECT_FALSE(GetAutoPathManager()->IsSearching()) << "only a hero of sex 1 walks";
     EXPECT_EQ(CountChat("kissed by Lin"), 1u);
 }
 

@@ -406,12 +406,12 @@ TEST_F(HeroSmallStateTest, InvitationGuestsTakeTheirRelationKindsAndAreCounted) 
 
 TEST_F(HeroSmallStateTest, TheAutoPathStopsOnlyWhileItRuns) {
     CHero& hero = g_objHero;
-    GetAutoPathManager()->Start(CMyPos{3, 4});
-    ASSERT_TRUE(GetAutoPathManager()->IsRunning());
+    GetAutoPathManager()->MoveTo(3, 4, nullptr, 0, 0, 1);
+    ASSERT_TRUE(GetAutoPathManager()->IsSearching());
     hero.StopAutoPath();
-    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
+    EXPECT_FALSE(GetAutoPathManager()->IsSearching());
     hero.StopAutoPath();
-    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
+    EXPECT_FALSE(GetAutoPathManager()->IsSearching());
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST_F(MsgActionWorldTest, ChangeOfMapRunsItsStepsBehindTheLoadingScreen) {
     Enter();
     g_objHero.m_idHeroAttached = 77;
     CCombatRegionMark::AddMark(CMyPos{1, 1});
-    GetAutoPathManager()->Start(CMyPos{5, 5});
+    GetAutoPathManager()->MoveTo(5, 5, nullptr, 0, 0, 1);
     struct Step {
         int nProgress;
         int nStatus;
@@ -237,7 +237,7 @@ TEST_F(MsgActionWorldTest, ChangeOfMapRunsItsStepsBehindTheLoadingScreen) {
     EXPECT_EQ(77, g_objHero.GetFollower()->m_Info.usLook);
     EXPECT_EQ(4, g_objHero.GetFollower()->m_Info.posCell.x);
     EXPECT_EQ(0, CCombatRegionMark::GetMarkAmount());
-    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
+    EXPECT_FALSE(GetAutoPathManager()->IsSearching());
     std::vector<DWORD> posted;
     for (const Command& c : Commands())
         if (c.dwCmd == 3219 || c.dwCmd == 4024 || c.dwCmd == 1060 || c.dwCmd == 4030 || c.dwCmd == 3952)
@@ -313,7 +313,7 @@ TEST_F(MsgActionWorldTest, TheIntroductionMapWithAnAcceptedTriggerIsStaged) {
 
 TEST_F(MsgActionWorldTest, MovesWithinTheMap) {
     Enter();
-    GetAutoPathManager()->Start(CMyPos{5, 5});
+    GetAutoPathManager()->MoveTo(5, 5, nullptr, 0, 0, 1);
     GetFamilyRankManager()->SetSearchPos(-1, 5);
     Run(Action(kWorldHeroId, actionTransPos, 0, 20, 21));
     CMyPos pos{};
@@ -321,7 +321,7 @@ TEST_F(MsgActionWorldTest, MovesWithinTheMap) {
     EXPECT_EQ(20, pos.x);
     EXPECT_EQ(21, pos.y);
     EXPECT_EQ(20, g_objHero.GetServerPos().x);
-    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
+    EXPECT_FALSE(GetAutoPathManager()->IsSearching());
     EXPECT_EQ(_COMMAND_STAND, g_objHero.GetCommandQueue().back().iType);
     // The family map (text 220011 names the sample map): a mark (-1, y) posts nothing.
     EXPECT_EQ(0u, CountCommands(3230));

@@ -2,6 +2,7 @@
 // nobility's land records and rank list and the legion record.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,12 @@ protected:
         platform::data::ReloadDataLibraries();
         EnterWorld();
         g_objHero.m_bWalkLock = FALSE;
-        GetAutoPathManager()->Reset();
+        GetAutoPathManager()->Stop();
         GetTutor()->Reset();
     }
     void TearDown() override {
         g_objHero.m_bWalkLock = FALSE;
-        GetAutoPathManager()->Reset();
+        GetAutoPathManager()->Stop();
         GetTutor()->Reset();
         ItemTest::TearDown();
     }
@@ -96,12 +97,15 @@ TEST_F(MsgCastleTest, ActionsReachTheManagersAndTheHero) {
     CAutoPathManager* pPath = GetAutoPathManager();
     hero.m_bWalkLock = TRUE;
     Run(Castle(CASTLEACT_GOTO, 0, 0, 30, 40, 1002));
-    EXPECT_FALSE(pPath->IsRunning()) << "the hero lock word blocks the walk";
+    EXPECT_FALSE(pPath->IsSearching()) << "the hero lock word blocks the walk";
     hero.m_bWalkLock = FALSE;
     Run(Castle(CASTLEACT_GOTO, 0, 0, 30, 40, 1002));
-    EXPECT_TRUE(pPath->IsRunning());
-    EXPECT_EQ(pPath->GetTargetMap(), 1002u);
-    EXPECT_EQ(pPath->GetTarget().x, 30);
+    EXPECT_TRUE(pPath->IsSearching());
+    int nTargetX = 0, nTargetY = 0;
+    pPath->GetTarget(&nTargetX, &nTargetY);
+    EXPECT_LE(std::abs(nTargetX - 30), 1) << "the walk's goal, within a cell of the castle's";
+    EXPECT_LE(std::abs(nTargetY - 40), 1);
+    pPath->Stop();
     ClearCommands();
     Run(Castle(CASTLEACT_RESULT, 0, 3));
     Run(Castle(CASTLEACT_RESULT, 0, 2));

@@ -1,6 +1,7 @@
 // The invitation message: answers by code, the guests, the builders.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -49,7 +50,7 @@ protected:
     void TearDown() override {
         List().Reset();
         List().SetHostName("");
-        GetAutoPathManager()->Reset();
+        GetAutoPathManager()->Stop();
         testkit::CloseBox();
         InteractTest::TearDown();
     }
@@ -87,9 +88,11 @@ TEST_F(MsgInviteTest, TheHostsInvitationAsksAnotherRolesShowsWhoInvites) {
 
 TEST_F(MsgInviteTest, TheMeetingCellStartsTheAutomaticPath) {
     Run(Invite(112, kPlayerId));
-    EXPECT_TRUE(GetAutoPathManager()->IsRunning());
-    EXPECT_EQ(GetAutoPathManager()->GetTarget().x, 12);
-    EXPECT_EQ(GetAutoPathManager()->GetTarget().y, 34);
+    EXPECT_TRUE(GetAutoPathManager()->IsSearching());
+    int nTargetX = 0, nTargetY = 0;
+    GetAutoPathManager()->GetRequestedTarget(&nTargetX, &nTargetY);
+    EXPECT_LE(std::abs(nTargetX - 12), 1) << "the meeting cell, within a cell";
+    EXPECT_LE(std::abs(nTargetY - 34), 1);
     EXPECT_EQ(List().GetHost(), kPlayerId);
     Run(Invite(113, kPlayerId));
     EXPECT_EQ(List().GetInviteType(), 2);

@@ -298,10 +298,10 @@ TEST_F(MsgMagicEffectTest, StatusMagicsLeaveHurtRecordsWithTheCaster) {
     CPlayer* pOther = AddViewed(kOtherPlayerId, 13, 13);
     CHero& hero = g_objHero;
     CAutoPathManager* pPath = GetAutoPathManager();
-    pPath->Start(CMyPos{30, 30});
+    pPath->MoveTo(30, 30, nullptr, 0, 0, 1);
     Run(MagicResult(kMonsterId, kOtherPlayerId, 3020, 0, {{kHeroId, 20}, {kOtherPlayerId, 30}, {4888888, 40}}));
     EXPECT_EQ(hero.m_idAttackTarget, kMonsterId);
-    EXPECT_FALSE(pPath->IsRunning());
+    EXPECT_FALSE(pPath->IsSearching());
     ASSERT_EQ(hero.m_listChainDamage.size(), 1u);
     EXPECT_EQ(hero.m_listChainDamage.front().nKind, 1);
     EXPECT_EQ(hero.m_listChainDamage.front().nAmount, 20);

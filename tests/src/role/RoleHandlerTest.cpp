@@ -258,7 +258,7 @@ protected:
         });
     }
     ~HeroRouteTest() override {
-        GetAutoPathManager()->Reset();
+        GetAutoPathManager()->Stop();
         g_objHero.ClearStatus(StatusMask(4));
         g_objHero.ClearPath();
         // The hero stands still again: a moving hero lifts the hide switches of later tests.
@@ -269,15 +269,20 @@ protected:
         g_hwnd = nullptr;
         platform::ui::Reset();
     }
+    // A route under way towards (13, 10) whose search has ended.
+    static void StartRoute() {
+        GetAutoPathManager()->MoveTo(13, 10, nullptr, 0, 0, 1);
+        GetAutoPathManager()->WaitForSearch();
+    }
     // The route: three steps in a direction (6: x + 1).
     void PlaceRoute(int nDir = 6) {
+        StartRoute();
         IPath* pPath = g_objHero.GetPath();
         pPath->SetStepCount(3);
         for (int i = 0; i < 3; ++i)
             pPath->SetStep(i, nDir);
         pPath->Reset();
         g_objHero.m_Info.nPathStep = 0;
-        GetAutoPathManager()->Start(CMyPos{13, 10});
     }
     void Walk() {
         CommandInfo cmd = MakeCommand(_COMMAND_HEROPATH);
@@ -323,7 +328,7 @@ TEST_F(HeroRouteTest, ARidingHeroPassesTheBlockedCell) {
 }
 
 TEST_F(HeroRouteTest, AnEmptyRouteFinishesAtOnce) {
-    GetAutoPathManager()->Start(CMyPos{13, 10});
+    StartRoute();
     g_objHero.ClearPath();
     Walk();
     EXPECT_TRUE(g_objHero.ProcessCommand());
@@ -365,7 +370,8 @@ TEST(WalkPathCallback, RefusesBlockedCellsTheEdgeAndAFlyingRole) {
 
 TEST_F(HeroRouteTest, TheCallbacksEventsSearchAgainGoOnHoldAndStop) {
     m_map.ResetGrid(30, 30);
-    GetAutoPathManager()->Start(CMyPos{14, 10});
+    GetAutoPathManager()->MoveTo(14, 10, nullptr, 0, 0, 1);
+    GetAutoPathManager()->WaitForSearch();
     CWalkPathCallback callback(&g_objHero, &m_map, 30, 20);
     CommandInfo& cmd = g_objHero.m_Info.cmdProc;
     // A search again only for a step count of 1 to the limit.
@@ -382,7 +388,8 @@ TEST_F(HeroRouteTest, TheCallbacksEventsSearchAgainGoOnHoldAndStop) {
     EXPECT_EQ(g_objHero.GetPathStepsLeft(), 4) << "a path towards the route's target";
     callback.OnEvent(CWalkPathCallback::EVENT_HOLD);
     EXPECT_EQ(cmd.iStatus, _CMDSTATUS_RUNNING);
-    // The route's end forgets the path and goes on (4031 with 14).
+    // The route's end forgets the path and asks the manager to go on: with
+    // no path left its walk does not start again (no 4031 with 14).
     int nGoOn = 0;
     g_hwnd = platform::ui::CreateWindowHandle([&nGoOn](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_MY_MESSAGE && wParam == 4031 && lParam == 14) ++nGoOn;
@@ -392,9 +399,9 @@ TEST_F(HeroRouteTest, TheCallbacksEventsSearchAgainGoOnHoldAndStop) {
     platform::ui::Pump();
     EXPECT_EQ(g_objHero.GetPathStepsLeft(), 0);
     EXPECT_EQ(cmd.iStatus, _CMDSTATUS_DONE);
-    EXPECT_EQ(nGoOn, 1);
+    EXPECT_EQ(nGoOn, 0);
     callback.OnEvent(CWalkPathCallback::EVENT_STOP);
-    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
+    EXPECT_FALSE(GetAutoPathManager()->IsSearching());
 }
 
 }  // namespace

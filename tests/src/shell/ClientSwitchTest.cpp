@@ -438,12 +438,14 @@ TEST_F(ClientSwitchTest, CommandSubCodesByCase) {
     // A go-to request moves only a child.
     GetAutoPathManager()->Stop();
     deliver(2015, 30, 40);
-    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
+    EXPECT_FALSE(GetAutoPathManager()->IsSearching());
     GetKeyedDataMgr()->SetMainClient(FALSE);
     deliver(2015, 30, 40);
     GetKeyedDataMgr()->SetMainClient(TRUE);
-    EXPECT_EQ(GetAutoPathManager()->GetTarget().x, 30);
-    EXPECT_EQ(GetAutoPathManager()->GetTarget().y, 40);
+    int nTargetX = 0, nTargetY = 0;
+    GetAutoPathManager()->GetTarget(&nTargetX, &nTargetY);
+    EXPECT_EQ(nTargetX, 30);
+    EXPECT_EQ(nTargetY, 40);
     GetAutoPathManager()->Stop();
     // A position query is answered with the map and the hero's cell.
     peer.records.clear();

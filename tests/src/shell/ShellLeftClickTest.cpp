@@ -14,7 +14,8 @@
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
-#include "ui/main/DlgNpcTalk.h"
+#include "ui/main/DlgNpcExchange.h"
+#include "ui/tasks/DlgNpcTalk.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "tests/support/HeroPackages.h"
@@ -247,7 +248,7 @@ TEST_F(ShellLeftClickRoleTest, TheContinuePromptRefusesAndTheEmotePanelCloses) {
 }
 
 TEST_F(ShellLeftClickRoleTest, ARunningRouteAsksWhetherToStop) {
-    GetAutoPathManager()->Start(CMyPos{40, 40});
+    GetAutoPathManager()->MoveTo(40, 40, nullptr, 0, 0, 1);
     PressCell(10, 16);
     auto confirms = TakeConfirms();
     ASSERT_EQ(confirms.size(), 1u);

@@ -78,7 +78,7 @@ protected:
         }
         m_pMap->GetPlayerSet()->ProcessDelPlayer();
         m_pMap->ResetGrid(0, 0);
-        GetAutoPathManager()->Reset();
+        GetAutoPathManager()->Stop();
         CastleTest::TearDown();
     }
     CPlayer* Role(OBJID id) { return m_pMap->GetPlayerSet()->GetPlayer(id, FALSE); }
@@ -534,14 +534,17 @@ TEST_F(CastleObjectsTest, WalkingToACellNearOrFar) {
     ASSERT_EQ(CommandIds(), (std::vector<DWORD>{1607}));
     EXPECT_EQ(Commands()[0].dwData, 4u);
     EXPECT_TRUE(SentCastles().empty());
-    EXPECT_FALSE(GetAutoPathManager()->IsRunning());
+    EXPECT_FALSE(GetAutoPathManager()->IsSearching());
     // A blocked target moves towards the hero: (16, 10) is blocked, (15, 10)
     // free; the auto path goes there.
     m_pMap->SetCellBlock(16, 10, 1);
     EXPECT_TRUE(m_castle.WalkToCell(3, CMyPos{16, 10}));
-    EXPECT_TRUE(GetAutoPathManager()->IsRunning());
-    EXPECT_EQ(GetAutoPathManager()->GetTarget().x, 15);
-    EXPECT_EQ(GetAutoPathManager()->GetPurpose(), 3);
+    EXPECT_TRUE(GetAutoPathManager()->IsSearching());
+    int nTargetX = 0, nTargetY = 0;
+    GetAutoPathManager()->GetTarget(&nTargetX, &nTargetY);
+    EXPECT_EQ(nTargetX, 15);
+    EXPECT_EQ(nTargetY, 10);
+    GetAutoPathManager()->Stop();
     EXPECT_TRUE(SentCastles().empty());
     // Far away the server walks the hero.
     m_castle.SetCastleData(0, 77);

@@ -1,0 +1,106 @@
+// Commands of the automatic walk: 332 walks the hero to the route panel's
+// walk target (data 0) or to the hero's auto-run mark (data 1); 1607 carries
+// the auto-path manager's reports to it and to the cross-map route.
+#include "base/PostCmd.h"
+#include "commands/CommandTable.h"
+#include "creatures/PairActionManager.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "shell/MyShellDlg.h"
+#include "ui/tasks/AutoPathManager.h"
+#include "ui/tasks/AutoRunSerial.h"
+#include "ui/tasks/DlgPathPanel.h"
+#include "views/MissionManager.h"
+
+namespace {
+
+constexpr DWORD kCmdWalkToTarget = 332;
+constexpr DWORD kCmdAutoPathNotice = 1607;
+constexpr DWORD kTextBusy = 230180;
+constexpr DWORD kTextPairWaiting = 230178;
+constexpr DWORD kCmdPairPending = 1970;
+constexpr DWORD kCmdPairClear = 1972;
+
+// The hero's state lets it set off by itself; a refusal shows at most one line.
+bool HeroMayWalk() {
+    CHero& hero = g_objHero;
+    if (!hero.CanAct() || hero.TestFlag(3)) return false;
+    if (hero.CheckBusyWithText(kTextBusy)) return false;
+    CPairActionManager* pPair = GetPairActionManager();
+    if (pPair->GetState() == 2) {
+        PostCmd(kCmdPairPending, 0);
+        PostCmd(kCmdPairClear, 0);
+        return false;
+    }
+    if (pPair->IsBusy(1, 0)) return false;
+    if (pPair->IsWaiting(0)) {
+        hero.ShowRefusal(kTextPairWaiting);
+        return false;
+    }
+    return true;
+}
+
+void OnWalkToTarget(CMyShellDlg&, DWORD dwData) {
+    if (!HeroMayWalk()) return;
+    CGameMap* pMap = GetGameMap();
+    if (!pMap) return;
+    int nX = 0, nY = 0;
+    const char* pszName = "";
+    if (dwData == 0) {
+        const CDlgPathPanel& panel = GetDlgPathPanel();
+        nX = panel.GetWalkX();
+        nY = panel.GetWalkY();
+        pszName = panel.GetWalkName();
+    } else if (dwData == 1) {
+        CMyPos posMark{0, 0};
+        g_objHero.GetAutoRunTarget(posMark);
+        int nWorldX = 0, nWorldY = 0;
+        pMap->Bg2World(posMark.x, posMark.y, &nWorldX, &nWorldY);
+        pMap->World2Cell(nWorldX, nWorldY, &nX, &nY);
+    } else {
+        return;
+    }
+    CMissionManager* pMission = GetMissionManager();
+    if (pMission->IsTeleportReady() && pMission->IsTeleportDue() && !pMap->TestRegionType(nX, nY, 1)) {
+        pMission->ShowTeleportConfirm(nX, nY, pszName);
+        return;
+    }
+    GetAutoPathManager()->MoveTo(nX, nY, pszName, 1, 0, 1);
+}
+
+void OnAutoPathNotice(CMyShellDlg&, DWORD dwData) {
+    CAutoPathManager* pPath = GetAutoPathManager();
+    CAutoRunSerial* pRoute = GetAutoRunSerial();
+    switch (dwData) {
+    case CAutoPathManager::NOTICE_FOUND:
+        pPath->StartWalk();
+        break;
+    case CAutoPathManager::NOTICE_STOPPED:
+        // A leg that ended at a teleporter waits for its map; any other stop ends the run.
+        if (pRoute->IsRunning() && !pRoute->IsWaitingMapChange()) pRoute->SetRunning(0);
+        break;
+    case CAutoPathManager::NOTICE_ARRIVED:
+        if (pRoute->IsRunning()) pRoute->ChangeMap();
+        break;
+    case 4:
+        if (pRoute->IsRunning()) pRoute->SetRunning(0);
+        break;
+    case 5:
+        // The nearest cell the search could reach is where the hero stands.
+        if (pRoute->IsRunning()) pRoute->SetRunning(0);
+        pPath->Stop();
+        break;
+    case CAutoPathManager::NOTICE_SEARCH_FAILED:
+        pPath->OnSearchFailed();
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void RegisterRouteCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdWalkToTarget, OnWalkToTarget);
+    table.SetBody(CMD_STAGE_WINDOWPROC, kCmdAutoPathNotice, OnAutoPathNotice);
+}
