@@ -176,7 +176,8 @@ void CMyShellDlg::CleanupWhenExit() {
         HideShown(kExitHideItemBag);
         GetDlgChatBar().ClearInput();
         main.SaveChatRecord();
-        main.m_gridQuick.RemoveItem(0, 0, TRUE);
+        // The next character's quick bars come from its own texts.
+        main.ClearQueuedItems();
         main.m_gridQuick2.RemoveItem(0, 0, TRUE);
         main.ResetPowerEffect();
         HideShown(kExitHideModelTurn);

@@ -81,6 +81,14 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> script.hero.name >> script.hero.id >> script.hero.look >> script.hero.level);
         } else if (verb == "map") {
             ok = static_cast<bool>(words >> script.hero.map >> script.hero.x >> script.hero.y >> script.hero.dir);
+        } else if (verb == "quickbar") {
+            // quickbar <index 1 or 2> [text]: one of the hero's settings texts.
+            unsigned index = 0;
+            ok = static_cast<bool>(words >> index) && (index == 1 || index == 2);
+            std::string text;
+            words >> text;
+            ok = ok && text.size() <= 255;
+            if (ok) script.hero.settings[index] = text;
         } else if (verb == "time") {
             ok = static_cast<bool>(words >> script.hero.serverTime >> script.hero.zone);
         } else if (verb == "relay") {

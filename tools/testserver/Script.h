@@ -36,6 +36,9 @@ struct HeroScript {
     unsigned dir = 3;
     unsigned serverTime = 1700000000;
     unsigned zone = 0;
+    // The hero's settings texts the game server keeps: [1] the item quick
+    // bar, [2] the skill quick bar ([0] unused).
+    std::string settings[3];
 };
 
 // A role of the demo world: a player (1014) that walks its route, one step

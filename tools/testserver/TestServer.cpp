@@ -13,6 +13,7 @@
 #include "login/LoginKeyTable.h"
 #include "login/PasswordBlock.h"
 #include "login/ProtectedInput.h"
+#include "base/StringPack.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgLoginKey.h"
 #include "messages/MsgAction.h"
@@ -543,6 +544,9 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     case 1032:
         if (nSize == 28 && reader.U16(22) == 53) SendFamePage(conn, reader.U32(24));
         return true;
+    case 1015:
+        HandleSettings(conn, pPacket, nSize);
+        return true;
     case 1022:
         LogInteract(reader);
         return true;
@@ -553,6 +557,47 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
         Log("game: message %u", reader.U16(2));
         return true;
     }
+}
+
+// The hero's settings texts (string action 1015): 214 asks for the item and
+// the skill quick bar's texts, 215 stores one of them for the rest of the run.
+void TestServer::HandleSettings(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    if (nSize < 11) {
+        Log("game: string action too short");
+        return;
+    }
+    const unsigned usAction = reader.U16(8);
+    std::string* settings = m_script.hero.settings;
+    if (usAction == 214) {
+        char buf[1024] = {};
+        CStringPack pack;
+        pack.SetBuffer(buf + 10, sizeof buf - 10);
+        pack.AddString(settings[1].c_str());
+        pack.AddString(settings[2].c_str());
+        msgbuild::PutHeader(buf, static_cast<WORD>(10 + pack.GetSize()), 1015);
+        msgbuild::PutWord(buf + 8, 214);
+        SendPacket(conn, std::string(buf, 10 + pack.GetSize()));
+        Log("game: settings sent: items \"%s\" skills \"%s\"", settings[1].c_str(), settings[2].c_str());
+        return;
+    }
+    if (usAction != 215) {
+        Log("game: string action %u", usAction);
+        return;
+    }
+    const unsigned index = reader.U32(4);
+    // The pack is read from a copy of its bytes (attaching zeroes them).
+    std::string copy(static_cast<size_t>(nSize - 10), '\0');
+    CStringPack pack;
+    pack.SetBuffer(copy.data(), static_cast<unsigned>(copy.size()));
+    std::memcpy(copy.data(), pPacket + 10, copy.size());
+    char text[256] = {};
+    if ((index != 1 && index != 2) || !pack.GetString(0, text, sizeof text)) {
+        Log("game: settings text %u refused", index);
+        return;
+    }
+    settings[index] = text;
+    Log("game: settings text %u stored: \"%s\"", index, text);
 }
 
 // A page of the fame ranking (1143): the ranked players of its 20 ranks.

@@ -43,6 +43,7 @@ private:
     // The world after the hand-over: the hero's data, the clock and the
     // answers of the login query chain.
     void SendFamePage(Connection& conn, unsigned nPage);
+    void HandleSettings(Connection& conn, const char* pPacket, int nSize);
     void SendHeroData(Connection& conn);
     bool HandleWorld(Connection& conn, const char* pPacket, int nSize);
     void SendAction(Connection& conn, unsigned idUser, unsigned short usAction, unsigned dwData, unsigned x = 0,

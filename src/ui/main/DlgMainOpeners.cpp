@@ -60,8 +60,9 @@ void ShowBag(CDlgMainMembers& m) { ShowIfHidden(m.m_dlgItemBag); }
 
 void CDlgMain::OpenChatContacts() {
     CDlgChatContacts& dlg = m_pMembers->m_dlgChatContacts;
+    const BOOL bShown = dlg.IsWindowVisible();
     CloseSlots(*this, {1});
-    if (dlg.IsWindowVisible()) return;
+    if (bShown) return;
     m_aPanelKind[1] = 88;
     dlg.ShowWindow(SW_SHOW);
 }
@@ -101,6 +102,7 @@ void CDlgMain::OpenNpcShop(int nMode, int nShopId) {
 }
 
 void CDlgMain::ShowRebornMain() {
+    if (m_pMembers->m_dlgBestionRebornMain.IsWindowVisible()) return;
     m_aPanelKind[0] = 94;
     m_pMembers->m_dlgBestionRebornMain.ShowWindow(SW_SHOW);
 }
@@ -111,6 +113,7 @@ int CDlgMain::ShowBattlePowerDetail(BOOL bShow, int nId) {
         dlg.ShowWindow(SW_HIDE);
         return 0;
     }
+    if (dlg.IsWindowVisible()) return 0;
     m_aPanelKind[2] = 19;
     return dlg.Open(nId);
 }
@@ -121,6 +124,7 @@ void CDlgMain::ShowBattlePowerOther(BOOL bShow, int nId) {
         dlg.ShowWindow(SW_HIDE);
         return;
     }
+    if (dlg.IsWindowVisible()) return;
     m_aPanelKind[2] = 124;
     dlg.ShowWindow(SW_SHOW);
     dlg.Open(nId);
@@ -240,13 +244,12 @@ void CDlgMain::RefreshBatchHatch(const char* pszData) {
 int CDlgMain::OpenBatchHatch(const char* pszData) {
     CDlgMainMembers& m = *m_pMembers;
     CHero& hero = g_objHero;
-    hero.OpenStore(hero.GetInteractRoleId(), 120, -1, false);
     CDlgBatchHatch& dlg = m.m_dlgBatchHatch;
-    if (!dlg.IsWindowVisible()) {
-        CloseSlots(*this, {0, 2});
-        m_aPanelKind[0] = 144;
-        dlg.ShowWindow(SW_SHOW);
-    }
+    if (dlg.IsWindowVisible()) return 0;
+    hero.OpenStore(hero.GetInteractRoleId(), 120, -1, false);
+    CloseSlots(*this, {0, 2});
+    m_aPanelKind[0] = 144;
+    dlg.ShowWindow(SW_SHOW);
     dlg.Reset();
     dlg.SetData(pszData);
     if (!m.m_dlgBestionMain.IsWindowVisible()) {
@@ -368,10 +371,13 @@ void CDlgMain::OpenDepot(int nArg) {
         return;
     }
     if (m.m_dlgTrade.IsWindowVisible()) return;
-    CloseSlots(*this, {1});
-    m_aPanelKind[1] = 25;
-    ShowBag(m);
-    ShowIfHidden(m.m_dlgDepot);
+    // A shown depot only opens the store again.
+    if (!m.m_dlgDepot.IsWindowVisible()) {
+        CloseSlots(*this, {1});
+        m_aPanelKind[1] = 25;
+        ShowBag(m);
+        m.m_dlgDepot.ShowWindow(SW_SHOW);
+    }
     m.m_dlgDepot.Open(static_cast<DWORD>(nArg), FALSE);
 }
 
@@ -802,6 +808,7 @@ void CDlgMain::OpenPigeonQueue3() {
 
 void CDlgMain::OpenTalentTable(int nArg) {
     CDlgMainMembers& m = *m_pMembers;
+    if (m.m_dlgBestionTalentTable.IsWindowVisible()) return;
     HideIfShown(m.m_dlgCorpsFamily);
     m_aPanelKind[2] = 129;
     m.m_dlgBestionTalentTable.Open(nArg);

@@ -76,11 +76,14 @@ void RegisterDeferred(CMyDialog& dlg, int nId, const RECT* pPlace) {
 
 void CDlgMain::AddBarCtrls() {
     for (CKvHoverButton& btn : m_btnMain) AddCtrl(&btn);
-    for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_gridQuick, &m_gridQuick2, &m_progressExp, &m_progressExp2,
-                                                          &m_imgBar, &m_btnContribution, &m_btnViewEquip, &m_btnPkMode,
-                                                          &m_btnBattlePower, &m_staTutorName, &m_staTutorPower,
-                                                          &m_staExpLabel, &m_staExpValue})
+    for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_gridQuick, &m_gridQuick2, &m_btnContribution,
+                                                          &m_btnViewEquip, &m_btnPkMode, &m_btnBattlePower,
+                                                          &m_staTutorName, &m_staTutorPower, &m_staExpLabel,
+                                                          &m_staExpValue})
         AddCtrl(pCtrl);
+    // The experience bar and its picture leave the mouse to the panel itself.
+    for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_progressExp, &m_progressExp2, &m_imgBar})
+        AddCtrl(pCtrl, FALSE);
     for (CKvStatic& label : m_staKeyLabel) AddCtrl(&label);
     // The tutor portrait only takes its click; the auction and remote booth
     // buttons of the template are not the panel's.

@@ -6,6 +6,7 @@
 #include "views/ServerDelayProbe.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "tests/support/SampleMap.h"
 #include "tests/support/RecordFile.h"
 #include "tests/support/TestServerProcess.h"
+#include "ui/main/DlgMain.h"
 
 namespace {
 
@@ -382,6 +384,124 @@ TEST_F(LoginRoadTest, EntersTheWorldThroughTheLoginQueryChain) {
     g_objHero.GetPos(pos);
     EXPECT_EQ(10, pos.x);
     EXPECT_EQ(12, pos.y);
+    if (CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet()) pSet->DelAllPlayer(0);
+    g_objHero.SetID(0);
+    g_objHero.SetName("");
+    ClearMapInfoCache();
+    loading.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// The quick bars live on the game server: at the first login the server's
+// texts fill them; the bars the player changed are saved as the game is left
+// and come back from the server at the next login.
+TEST_F(LoginRoadTest, TheQuickBarsComeBackAtTheNextLogin) {
+    for (const auto& file : testkit::SampleMapFiles()) m_folder.Write(file.first, file.second);
+    ClearMapInfoCache();
+    StartServer("account player 4242 " + std::string(kRoadPassword) + "\nhero Hero 1000123 1005 1\n" + "map " +
+                std::to_string(testkit::kSampleMapDoc) + " 10 12 3\nquickbar 2 3|2|1102|2|0\n");
+    m_folder.Write("res.dat", "3.1.4 more");
+    std::string strMovie;
+    ASSERT_TRUE(platform::ReadWholeFile(VARNEL_SAMPLE_DIR "/data2/main/loading.dat", strMovie));
+    m_folder.Write("data2/main/loading.dat", strMovie);
+    CMyShellDlg shell;
+    CDlgLoading& loading = GetDlgLoading();
+    ASSERT_TRUE(loading.Create(CDlgLoading::IDD, m_hwnd));
+    CDlgMain& main = GetDlgMain();
+    main.ClearQueuedItems();
+    // The commands of the way into the game run as the main window runs them.
+    size_t nCommandsRun = 0;
+    auto runCommands = [&] {
+        const std::vector<Command>& commands = Commands();
+        for (; nCommandsRun < commands.size(); ++nCommandsRun) {
+            const DWORD dwCmd = commands[nCommandsRun].dwCmd;
+            if (dwCmd != 1060 && dwCmd != 1025 && dwCmd != 4140 && dwCmd != 1642) continue;
+            CommandBody pBody = GetCommandTable().FindBody(CMD_STAGE_WINDOWPROC, dwCmd);
+            if (!pBody) pBody = GetCommandTable().FindBody(CMD_STAGE_DISPATCH2, dwCmd);
+            if (pBody) pBody(shell, commands[nCommandsRun].dwData);
+        }
+    };
+    // Logs in and plays until the bars the server sent are loaded.
+    auto login = [&](size_t nSettingsSent) {
+        TypePassword("player", kRoadPassword);
+        GetKeyAndEnter();
+        auto countSent = [this] {
+            const std::string log = ServerLog();
+            size_t n = 0;
+            for (size_t at = log.find("game: settings sent"); at != std::string::npos;
+                 at = log.find("game: settings sent", at + 1))
+                ++n;
+            return n;
+        };
+        for (int i = 0; i < 800 && countSent() < nSettingsSent; ++i) {
+            if (g_nStatus != _STATUS_NORMAL) {
+                Frame();
+                if (const char* pszAnswer = g_objLoginAnswer.GetNext())
+                    if (std::string(pszAnswer) == "ANSWER_OK") shell.m_bWantLoading = TRUE;
+                if (shell.m_bWantLoading && !loading.IsWindowVisible()) loading.ShowWindow(SW_SHOW);
+            } else {
+                g_objNetwork.Flush();
+                pollfd p{g_objNetwork.GetSocket()->GetSocket(), POLLIN, 0};
+                ::poll(&p, 1, 20);
+                g_objNetwork.ProcessMsg(1);
+                g_objHero.Process(0);
+                platform::ui::Pump();
+                m_clock.Advance(50);
+            }
+            runCommands();
+        }
+        // The answer to the request: its texts stored, then loaded.
+        for (int i = 0; i < 20; ++i) {
+            g_objNetwork.Flush();
+            pollfd p{g_objNetwork.GetSocket()->GetSocket(), POLLIN, 0};
+            ::poll(&p, 1, 20);
+            g_objNetwork.ProcessMsg(1);
+            platform::ui::Pump();
+            runCommands();
+        }
+    };
+
+    login(1);
+    ASSERT_TRUE(ServerLogged("game: settings sent: items \"\" skills \"3|2|1102|2|0\"")) << ServerLog();
+    ASSERT_EQ(main.m_vecQuickSlot.size(), 1u);
+    EXPECT_EQ(main.m_vecQuickSlot[0].idObject, 1102u);
+    EXPECT_EQ(main.m_vecQuickSlot[0].nSlot, 2);
+
+    // The player puts a skill into cell 5; leaving the game saves the bar.
+    HotkeyInfo dropped;
+    dropped.nSlot = 5;
+    dropped.nType = 2;
+    dropped.idObject = 1300;
+    dropped.nKey = 6;
+    main.m_vecQuickSlot.push_back(dropped);
+    main.SetQuickBarDirty();
+    main.SaveHotkeyBars();
+    main.ClearQueuedItems();
+    for (int i = 0; i < 50 && !ServerLogged("game: settings text 2 stored"); ++i) {
+        g_objNetwork.Flush();
+        platform::ui::Pump();
+        ::usleep(10000);
+    }
+    ASSERT_TRUE(ServerLogged("game: settings text 2 stored: \"3|2|1102|2|0-6|5|1300|2|0\"")) << ServerLog();
+
+    // The next login: the server has the saved bar.
+    g_objNetwork.Destroy();
+    g_nStatus = _STATUS_NONE;
+    g_nLoginStep = 0;
+    loading.ShowWindow(SW_HIDE);
+    shell.m_bWantLoading = FALSE;
+    Dlg().ResetLoginState();
+    Dlg().ClearLoginAttempt();
+    login(2);
+    ASSERT_TRUE(ServerLogged("game: settings sent: items \"\" skills \"3|2|1102|2|0-6|5|1300|2|0\"")) << ServerLog();
+    ASSERT_EQ(main.m_vecQuickSlot.size(), 2u);
+    EXPECT_EQ(main.m_vecQuickSlot[1].idObject, 1300u);
+    EXPECT_EQ(main.m_vecQuickSlot[1].nSlot, 5);
+
+    main.ClearQueuedItems();
     if (CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet()) pSet->DelAllPlayer(0);
     g_objHero.SetID(0);
     g_objHero.SetName("");

@@ -26,9 +26,12 @@ namespace testkit {
 
 class MainPanelFixture : public ::testing::Test {
 protected:
-    // `texts`: further game texts ("<id>\t<text>" lines).
-    explicit MainPanelFixture(const std::string& texts = "")
+    // `texts`: further game texts ("<id>\t<text>" lines); `files`: client
+    // files (client name, bytes) written before the game starts.
+    explicit MainPanelFixture(const std::string& texts = "",
+                              const std::vector<std::pair<std::string, std::string>>& files = {})
         : kit("130006\tThe buttons are locked\n161466\tClose the open list first\n" + texts, false) {
+        for (const auto& file : files) kit.Folder().Write(file.first, file.second);
         platform::data::SetSoundPlayer([this](const platform::data::CSoundRequest& r) { m_vecSound.push_back(r.file); });
         EXPECT_TRUE(kit.Create());
         kit.Dlg().StartGame();
