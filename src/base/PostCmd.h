@@ -32,5 +32,16 @@ BOOL PostCmd1129(DWORD dwCmd);
 BOOL PostCmdData(DWORD dwCmd, const CMyData& data);
 BOOL PostCmdData1128(const CMyData& data, DWORD dwKind);
 
+// GUI thread: a command whose data is a name. The name travels in a
+// registered tree ({"0_MY_DATA_INT_INDEX": name}) and the command's data is
+// the tree's id, so no address crosses the message queue; the body takes the
+// name out with TakeCmdName, which frees the tree. A post that fails frees it.
+BOOL PostCmdName(DWORD dwCmd, const char* pszName);
+// The name of a PostCmdName command, cut to the buffer (never inside a GBK
+// character), and the tree freed; FALSE and an empty buffer for an unknown id
+// or a tree without a name. PeekCmdName reads it and keeps the tree.
+BOOL TakeCmdName(DWORD dwData, char* pszBuf, int nSize);
+BOOL PeekCmdName(DWORD dwData, char* pszBuf, int nSize);
+
 // GUI thread: sends the message and returns the main window's answer.
 LRESULT SendMainWndMsg(UINT uMsg, WPARAM wParam, LPARAM lParam);

@@ -28,4 +28,6 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterStorageCommandBodies(table);
     RegisterOrganisationCommandBodies(table);
     RegisterRouteCommandBodies(table);
+    RegisterRelationCommandBodies(table);
+    RegisterTeamCommandBodies(table);
 }

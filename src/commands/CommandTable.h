@@ -72,3 +72,5 @@ void RegisterTradeCommandBodies(CCommandTable& table);
 void RegisterBagCommandBodies(CCommandTable& table);
 void RegisterQuickBarCommandBodies(CCommandTable& table);
 void RegisterStorageCommandBodies(CCommandTable& table);
+void RegisterRelationCommandBodies(CCommandTable& table);
+void RegisterTeamCommandBodies(CCommandTable& table);

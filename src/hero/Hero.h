@@ -1638,6 +1638,16 @@ public:
     void RequestRelationDetails(OBJID id);
     void CheckRelationDetails();
     void SetRelationDetailsAnswered() { m_bRelationQueryAnswered = TRUE; }
+    OBJID GetRelationDetailsId() const { return m_idRelationQuery; }
+    // The last trace answer: the traced role and the map it is on.
+    void SetTracedRole(OBJID idRole, OBJID idMap) {
+        m_idTracedRole = idRole;
+        m_idTracedMap = idMap;
+    }
+    OBJID GetTracedRoleId() const { return m_idTracedRole; }
+    OBJID GetTracedMapId() const { return m_idTracedMap; }
+    OBJID m_idTracedRole = 0;
+    OBJID m_idTracedMap = 0;
     void AddTeamMember(const CTeamMemberInfo& info) { m_objTeam.AddMember(info); }
     // Empties the team and clears the accepting and automatic switches;
     // posts 1020 with 4.
@@ -1652,6 +1662,15 @@ public:
     const CTeamMemberInfo* GetTeamMember(OBJID idRole) const { return m_objTeam.GetMember(idRole); }
     // The member record at a team index (0 is the leader), or null.
     const CTeamMemberInfo* GetTeamMemberByIndex(int nIndex) const { return m_objTeam.GetMemberByIndex(nIndex); }
+    void ClearTeamMemberMark(OBJID idRole) { m_objTeam.ClearMemberMark(idRole); }
+    BOOL IsTeamLocked() const { return m_objTeam.IsLocked(); }
+    // The team's creation time in server seconds (the creation notice's value).
+    DWORD GetTeamCreateTime() const { return m_objTeam.GetTeamId(); }
+    // Set by the login's user information while the account may not invite.
+    BOOL m_bAccountRestricted = FALSE;
+    // The experience the hero shares in the team (the team information shows it).
+    DWORD GetSharedExp() const { return m_dwSharedExp; }
+    DWORD m_dwSharedExp = 0;
     // The spouse's name ("" without one).
     const char* GetMateName() const { return m_szMateName; }
     // The auto-run state: 1 while auto-running, with its target cell.

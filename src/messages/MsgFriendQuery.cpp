@@ -127,6 +127,10 @@ void CMsgFriendInfo::Process(void* /*pInfo*/) {
             pRelation->synId = r.U32(16) & 0xffffff;
             pRelation->synRank = r.U16(40);
             pRelation->synType = r.U8(38);
+            pRelation->level = r.U8(12);
+            pRelation->pkValue = r.U16(14);
+            r.Text(20, 16, pRelation->spouseName, sizeof pRelation->spouseName);
+            pRelation->nobility = r.U8(36);
             hero.SetRelationDetailsAnswered();
         }
         if (hero.m_idShownFriend[nShown] == id) hero.m_bShownFriendChanged[nShown] = TRUE;

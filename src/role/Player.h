@@ -403,6 +403,13 @@ public:
     int GetCampValue() const { return m_nCampValue; }
     void SetCampValue(int nCamp) { m_nCampValue = nCamp; }
     int m_nCampValue = 0;
+    // The test stake the player measures its damage on, and the damage.
+    OBJID GetErgoTargetId() const { return m_idErgoTarget; }
+    void SetErgoTargetId(OBJID id) { m_idErgoTarget = id; }
+    int GetErgoDamage() const { return m_nErgoDamage; }
+    void SetErgoDamage(int nDamage) { m_nErgoDamage = nDamage; }
+    OBJID m_idErgoTarget = 0;
+    int m_nErgoDamage = 0;
     void SetDisplayKind(int nKind) { m_nDisplayKind = nKind; }
     // FALSE at life or maximum life 0; a user-side role only with display kind 220.
     BOOL HasLifeBar();

@@ -273,7 +273,8 @@ void CMyShellDlg::ShowUIDialog() {
     CDlgEmoneyCardWeb& cardWeb = GetDlgEmoneyCardWeb();
     if (cardWeb.IsWindowVisible()) cardWeb.Show();
     const CDlgGroup& group = GetDlgGroup();
-    if (GetDlgRoleHead().IsWindowVisible() && !group.m_bMemberListShown && group.m_bIconEmpty)
+    // While the team panel shows a member in its first row it draws the bar itself.
+    if (GetDlgRoleHead().IsWindowVisible() && !(group.IsWindowVisible() && group.RowHasMember(1)))
         if (CInfoIconBar* pInfoBar = GetInfoIconBar()) pInfoBar->Show();
     DEBUG_CATCH("CMyShellDlg::ShowUIDialog")
 }

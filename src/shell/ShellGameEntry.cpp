@@ -95,7 +95,7 @@ void RecordPanelPlaces() {
     CDlgMain& main = GetDlgMain();
     for (POINT& pt : main.m_aCtrlPos) pt.y -= 20;
     CDlgGroup& group = GetDlgGroup();
-    for (int i = 0; i < 4; ++i) group.m_aMemberImage[i] = group.m_aRow[i + 1].rc;
+    for (int i = 0; i < 4; ++i) group.m_aMemberImage[i] = group.GetHeadRect(i + 1);
     const int nHeight = CMyBitmap::GetScreenHeight();
     main.m_rcBar = RECT{20, nHeight - 110, 40, nHeight - 95};
 }

@@ -330,7 +330,7 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     if (m_bUseOnRole || (m_nUseTarget && m_nOperateMode == 21)) {
         PostCmd(209, 0);
         CDlgGroup& dlgGroup = GetDlgGroup();
-        if (dlgGroup.GetSelectedMemberId() != 0 && !dlgGroup.IsWindowVisible()) return;
+        if (dlgGroup.GetHoverMemberId() != 0 && !dlgGroup.IsWindowVisible()) return;
         ShowRedText(m_bUseOnRole ? 140750 : 140758);
     }
     // The icon bars take a press on their icons: the status bar while the
@@ -359,7 +359,7 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     // 20: the experience ball on a team member, the repair of the hero's
     // syndicate roles, the pending ground skill, then the player-like kinds.
     if (!pRole && m_nOperateMode == 21 && g_bHoldingIcon) {
-        const OBJID idMember = GetDlgGroup().GetSelectedMemberId();
+        const OBJID idMember = GetDlgGroup().GetHoverMemberId();
         if (idMember != 0 && pSet && pSet->GetPlayer(idMember, FALSE)) {
             hero.UseItem(m_objHeld.dwKey, idMember);
             SetOperateMode(0);

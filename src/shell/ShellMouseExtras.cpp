@@ -60,11 +60,11 @@ void CMyShellDlg::OnLButtonDblClk(UINT nFlags, CPoint point) {
     if (g_objHero.GetTeamMemberAmount() > 1) {
         const CDlgGroup& group = GetDlgGroup();
         const int nRow = group.RowAt(POINT{point.x, point.y});
-        const OBJID idMember = nRow > 0 ? group.m_aRow[nRow].idMember : 0;
-        if (idMember != 0 && g_objHero.GetTeamMember(idMember)) {
+        const OBJID idMember = group.GetRowMemberId(nRow);
+        if (const CTeamMemberInfo* pRecord = idMember != 0 ? g_objHero.GetTeamMember(idMember) : nullptr) {
             CDlgChatBar& bar = GetDlgChatBar();
             CPlayer* pMember = GetGameMap() ? GetGameMap()->GetPlayerSet()->GetPlayer(idMember, FALSE) : nullptr;
-            bar.SetTarget(pMember ? pMember->GetName() : group.m_aRow[nRow].strName.c_str(), kChannelPrivate);
+            bar.SetTarget(pMember ? pMember->GetName() : pRecord->szName, kChannelPrivate);
             bar.SetChannel(kChannelPrivate);
             bar.SetInputFocused(TRUE);
             CDialog::OnLButtonDblClk(nFlags, point);

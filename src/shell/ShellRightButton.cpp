@@ -159,8 +159,8 @@ void CMyShellDlg::OnRButtonUp(UINT nFlags, CPoint point) {
     const int nMembers = g_objHero.GetTeamMemberAmount();
     if (nMembers > 1) {
         CDlgGroup& group = GetDlgGroup();
-        for (int nRow = 1; nRow <= nMembers - 1 && nRow < CDlgGroup::MAX_ROWS; ++nRow)
-            if (InRect(group.m_aRow[nRow].rc, point)) group.ToggleMemberMenu(nRow);
+        for (int nRow = 1; nRow <= nMembers - 1 && nRow <= CDlgGroup::ROWS; ++nRow)
+            if (InRect(group.GetHeadRect(nRow), point)) group.OpenMemberMenu(nRow);
     }
     m_bRightHeld = 0;
     m_bLeftHeld = 0;
@@ -172,7 +172,7 @@ void CMyShellDlg::OnRButtonDblClk(UINT nFlags, CPoint point) {
     if (g_objHero.GetTeamMemberAmount() > 1) {
         const CDlgGroup& group = GetDlgGroup();
         const int nRow = group.RowAt(POINT{point.x, point.y});
-        if (nRow > 0 && g_objHero.GetTeamMember(group.m_aRow[nRow].idMember)) {
+        if (nRow > 0 && g_objHero.GetTeamMember(group.GetRowMemberId(nRow))) {
             CDialog::OnRButtonDblClk(nFlags, point);
             return;
         }

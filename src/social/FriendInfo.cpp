@@ -50,6 +50,7 @@ void CFriendInfo::SetFriendliness(DWORD dwValue) {
 
 const ProfessionInfo* CFriendInfo::GetProfessionInfo() const { return g_objHero.GetProfessionInfo(profession); }
 const char* CFriendInfo::GetRankName() const { return RankName(synRank, synType); }
+const char* CFriendInfo::GetSynName() const { return SynName(synId); }
 
 CContactInfo* CContactInfo::Create(OBJID id, const char* pszName, BYTE ucOnline, BYTE ucValue) {
     CContactInfo* pInfo = new CContactInfo;

@@ -50,6 +50,9 @@ struct CFriendInfo {
     DWORD GetLookFace() const { return body + 10000 * face; }
     const ProfessionInfo* GetProfessionInfo() const;
     const char* GetRankName() const;
+    const char* GetSynName() const;
+    // A partner's remaining probation time (0: none).
+    int GetBusinessTime() const { return partnerGrade; }
     void SetValue1(DWORD dw) { value1 = dw; }
     void SetValue2(DWORD dw) { value2 = dw; }
     DWORD GetValue1() const { return value1; }
@@ -87,6 +90,10 @@ struct CContactInfo {
     const char* GetSynName() const;
     const char* GetRankName() const;
     const ProfessionInfo* GetProfessionInfo() const;
+    // The detail fields of message 1037 as the contact card shows them.
+    const char* GetSpouseName() const { return detailText; }
+    DWORD GetPkValue() const { return sortValue; }
+    int GetNobilityRank() const { return static_cast<int>(detailValue); }
 };
 
 struct CMentorInfo {
@@ -106,6 +113,11 @@ struct CMentorInfo {
     DWORD value = 0;  // given at creation
     DWORD friendliness = 0;
     char title[16] = {};
+    // The details of message 2033 the enemy card shows.
+    DWORD level = 0;
+    DWORD pkValue = 0;
+    char spouseName[16] = {};
+    BYTE nobility = 0;
 
     static CMentorInfo* Create(OBJID id, const char* pszName, DWORD dwLook, int nOnline, DWORD dwValue = 0);
     void SetLook(DWORD dwLook);

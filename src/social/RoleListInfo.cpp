@@ -11,6 +11,12 @@ DWORD CRoleListInfo::KindOfIndex(unsigned nIndex) {
     return nIndex < sizeof s_dwKind / sizeof s_dwKind[0] ? s_dwKind[nIndex] : 0;
 }
 
+const char* CRoleListInfo::GetTutorLevelText(int nClass, int nLevel) {
+    static const DWORD s_idBase[] = {230059, 230079, 230099};
+    if (nClass < 1 || nClass > 3 || nLevel <= 0) return GameText(230123);
+    return GameText(s_idBase[nClass - 1] + static_cast<DWORD>(nLevel));
+}
+
 const char* CRoleListInfo::GetRelationTitle() const {
     DWORD idBase = 0;
     if (dwKind == KIND_TUTOR) idBase = 230059;

@@ -81,6 +81,17 @@ struct CRoleListInfo {
     const ProfessionInfo* GetProfessionInfo() const;
     const char* GetSynName() const;
     const char* GetRankName() const;
+    // The values of the record that the tutor windows show: the 16-bit value
+    // is the battle power, the fifth byte the nobility rank, the seventh the
+    // PK value and the fourth the flag byte (bit 0: the god's blessing).
+    int GetBattlePower() const { return usValue; }
+    int GetNobilityRank() const { return ucValueA; }
+    int GetPkValue() const { return ucValueB; }
+    BOOL HasGodBlessing() const { return (ucValue8 & 1) != 0; }
+    DWORD GetFaceCode() const { return GetLookFace(); }
+    // The relation level as text: 230059 + level for class 1, 230079 + level
+    // for class 2, 230099 + level for class 3; 230123 otherwise.
+    static const char* GetTutorLevelText(int nClass, int nLevel);
     void GetPos(int& nX, int& nY) const {
         nX = nCellX;
         nY = nCellY;

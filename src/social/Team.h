@@ -104,6 +104,13 @@ public:
     // The level number the team information window shows.
     void SetLevelNumber(int nLevel) { m_nLevelNumber = nLevel; }
     int GetLevelNumber() const { return m_nLevelNumber; }
+    // Clears a member's mark without a notice (the team panel showed it).
+    void ClearMemberMark(OBJID idRole) {
+        if (CTeamMemberInfo* pInfo = FindMember(idRole)) pInfo->ucMark = 0;
+    }
+    // Non-zero refuses invitations.
+    void SetLocked(BOOL bLocked) { m_bLocked = bLocked; }
+    BOOL IsLocked() const { return m_bLocked; }
     // The leader is the first member.
     OBJID GetLeaderId() const {
         const CTeamMemberInfo* pLeader = GetMemberByIndex(0);
@@ -161,4 +168,5 @@ private:
     std::string m_strRegisteredName;
     CMyPos m_posLeader{0, 0};
     DWORD m_dwLeaderTime = 0;
+    BOOL m_bLocked = FALSE;
 };

@@ -15,6 +15,7 @@
 #include "platform/gui/JxCtrl.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Pump.h"
 #include "platform/ui/WindowAttributes.h"
@@ -192,6 +193,33 @@ void ShellKit::TypeGui(const std::string& gbk) {
     if (!pMgr) return;
     for (unsigned char c : gbk) pMgr->MsgDispatcher(WM_CHAR, c, 1);
 }
+
+void ShellKit::MouseAsApplication(UINT message, WPARAM wParam, int x, int y) {
+    // The routing reads the cursor, as the device leaves it.
+    POINT pt{x, y};
+    ::ClientToScreen(m_dlg->GetSafeHwnd(), &pt);
+    ::SetCursorPos(pt.x, pt.y);
+    m_dlg->PostMessage(message, wParam, static_cast<LPARAM>((y << 16) | (x & 0xFFFF)));
+    PumpAsApplication();
+}
+
+void ShellKit::ClickAsApplication(int x, int y) {
+    MouseAsApplication(WM_LBUTTONDOWN, MK_LBUTTON, x, y);
+    MouseAsApplication(WM_LBUTTONUP, 0, x, y);
+}
+
+void ShellKit::RightClickAsApplication(int x, int y) {
+    MouseAsApplication(WM_RBUTTONDOWN, MK_RBUTTON, x, y);
+    MouseAsApplication(WM_RBUTTONUP, 0, x, y);
+}
+
+void ShellKit::DoubleClickAsApplication(int x, int y) {
+    ClickAsApplication(x, y);
+    MouseAsApplication(WM_LBUTTONDBLCLK, MK_LBUTTON, x, y);
+    MouseAsApplication(WM_LBUTTONUP, 0, x, y);
+}
+
+void ShellKit::MoveAsApplication(int x, int y) { MouseAsApplication(WM_MOUSEMOVE, 0, x, y); }
 
 unsigned ShellKit::Flips() const { return platform::gfx::FrameCount(); }
 

@@ -67,6 +67,14 @@ public:
     void Release(int x, int y);
     void Click(int x, int y);
     void Key(int vk);
+    // Mouse input as the application's loop delivers it: posted to the main
+    // window and routed by its pre-translation, so that a window of the GUI
+    // manager under the point takes it.
+    void MouseAsApplication(UINT message, WPARAM wParam, int x, int y);
+    void ClickAsApplication(int x, int y);
+    void RightClickAsApplication(int x, int y);
+    void DoubleClickAsApplication(int x, int y);
+    void MoveAsApplication(int x, int y);
 
     // Input to the windows of the main window's GUI manager, as the main
     // window routes it there: a move or a click at a screen point, a click at

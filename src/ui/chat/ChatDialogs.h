@@ -9,25 +9,11 @@
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 
-// The friend list, dialog 1400 (friend list window).
-class CDlgFriendList : public CKvDialog {
-public:
-    enum { IDD = 1400 };
-    CDlgFriendList() : CKvDialog(IDD) {}
-};
-
 // The chat show filter, dialog 405 (chat display filter).
 class CDlgChatShowFilter : public CKvDialog {
 public:
     enum { IDD = 405 };
     CDlgChatShowFilter() : CKvDialog(IDD) {}
-};
-
-// The friend info card, dialog 1404 (friend info card).
-class CDlgFriendInfoCard : public CKvDialog {
-public:
-    enum { IDD = 1404 };
-    CDlgFriendInfoCard() : CKvDialog(IDD) {}
 };
 
 // The name page list, dialog 646 (relation name list and return countdown).
@@ -48,13 +34,6 @@ class CDlgReturnCountdown : public CKvDialog {
 public:
     enum { IDD = 647 };
     CDlgReturnCountdown() : CKvDialog(IDD) {}
-};
-
-// The tutor blessing, dialog 443 (tutor blessing window).
-class CDlgTutorBlessing : public CKvDialog {
-public:
-    enum { IDD = 443 };
-    CDlgTutorBlessing() : CKvDialog(IDD) {}
 };
 
 // The chat log toggle, dialog 753 (chat bar).
@@ -248,12 +227,9 @@ public:
     CDlgChatPartnerCard m_dlgPartnerCard;
 };
 
-CDlgFriendList& GetDlgFriendList();
 CDlgChatShowFilter& GetDlgChatShowFilter();
-CDlgFriendInfoCard& GetDlgFriendInfoCard();
 CDlgNamePageList& GetDlgNamePageList();
 CDlgReturnCountdown& GetDlgReturnCountdown();
-CDlgTutorBlessing& GetDlgTutorBlessing();
 CDlgChatLogToggle& GetDlgChatLogToggle();
 CDlgChatReportList& GetDlgChatReportList();
 CDlgFriendPanel& GetDlgFriendPanel();

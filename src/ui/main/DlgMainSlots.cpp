@@ -95,8 +95,8 @@ void CDlgMain::ClosePanel(int nWhich) {
         m_aPanelKind[1] = -1;
         break;
     case 3:
-        if (m.m_dlgGroup.IsWindowVisible() && m.m_dlgGroup.m_bExpanded) {
-            m.m_dlgGroup.m_bExpanded = FALSE;
+        if (m.m_dlgGroup.IsWindowVisible() && m.m_dlgGroup.AreButtonsOpen()) {
+            m.m_dlgGroup.SetButtonsOpen(FALSE);
             m.m_dlgGroup.SetAllRgn();
         }
         HideIfShown(m.m_dlgItemBag);
@@ -494,12 +494,12 @@ void CDlgMain::OnBtnTeam() {
     if (!group.IsWindowVisible()) {
         group.ShowWindow(SW_SHOW);
         CheckMainButton(1011, 1);
-        group.m_bExpanded = TRUE;
-    } else if (!group.m_bExpanded) {
-        group.m_bExpanded = TRUE;
+        group.SetButtonsOpen(TRUE);
+    } else if (!group.AreButtonsOpen()) {
+        group.SetButtonsOpen(TRUE);
         CheckMainButton(1011, 1);
     } else {
-        group.m_bExpanded = FALSE;
+        group.SetButtonsOpen(FALSE);
         CheckMainButton(1011, 0);
     }
     group.SetAllRgn();

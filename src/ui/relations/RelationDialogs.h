@@ -8,112 +8,8 @@
 
 #include "gui/KvDialog.h"
 #include "social/RoleListInfo.h"
+#include "role/RoleId.h"
 #include "ui/organisation/OrganisationDialogs.h"
-
-// The friend card, dialog 1214 (friends tab and friend card).
-class CDlgFriendCard : public CKvDialog {
-public:
-    enum { IDD = 1214 };
-    CDlgFriendCard() : CKvDialog(IDD) {}
-};
-
-// The friend tab, dialog 1213 (friends tab and friend card).
-class CDlgFriendTab : public CKvDialog {
-public:
-    enum { IDD = 1213 };
-    CDlgFriendTab() : CKvDialog(IDD) {}
-};
-
-// The partner card, dialog 1216 (business partners tab and card).
-class CDlgPartnerCard : public CKvDialog {
-public:
-    enum { IDD = 1216 };
-    CDlgPartnerCard() : CKvDialog(IDD) {}
-};
-
-// The partner tab, dialog 1215 (business partners tab and card).
-class CDlgPartnerTab : public CKvDialog {
-public:
-    enum { IDD = 1215 };
-    CDlgPartnerTab() : CKvDialog(IDD) {}
-};
-
-// The contact card, dialog 1228 (contacts tab and card).
-class CDlgContactCard : public CKvDialog {
-public:
-    enum { IDD = 1228 };
-    CDlgContactCard() : CKvDialog(IDD) {}
-};
-
-// The contact tab, dialog 1227 (contacts tab and card).
-class CDlgContactTab : public CKvDialog {
-public:
-    enum { IDD = 1227 };
-    CDlgContactTab() : CKvDialog(IDD) {}
-};
-
-// The enemy card, dialog 1226 (enemies tab and card).
-class CDlgEnemyCard : public CKvDialog {
-public:
-    enum { IDD = 1226 };
-    CDlgEnemyCard() : CKvDialog(IDD) {}
-};
-
-// The enemy tab, dialog 1225 (enemies tab and card).
-class CDlgEnemyTab : public CKvDialog {
-public:
-    enum { IDD = 1225 };
-    CDlgEnemyTab() : CKvDialog(IDD) {}
-};
-
-// The sect card, dialog 1223 (tutor sect tab and card).
-class CDlgSectCard : public CKvDialog {
-public:
-    enum { IDD = 1223 };
-    CDlgSectCard() : CKvDialog(IDD) {}
-};
-
-// The sect tab, dialog 1222 (tutor sect tab and card).
-class CDlgSectTab : public CKvDialog {
-public:
-    enum { IDD = 1222 };
-    CDlgSectTab() : CKvDialog(IDD) {}
-};
-
-// The grand student card, dialog 1221 (students tab and student cards).
-class CDlgGrandStudentCard : public CKvDialog {
-public:
-    enum { IDD = 1221 };
-    CDlgGrandStudentCard() : CKvDialog(IDD) {}
-};
-
-// The student card, dialog 1220 (students tab and student cards).
-class CDlgStudentCard : public CKvDialog {
-public:
-    enum { IDD = 1220 };
-    CDlgStudentCard() : CKvDialog(IDD) {}
-};
-
-// The student tab, dialog 1219 (students tab and student cards).
-class CDlgStudentTab : public CKvDialog {
-public:
-    enum { IDD = 1219 };
-    CDlgStudentTab() : CKvDialog(IDD) {}
-};
-
-// The tutor card, dialog 1224 (tutor card).
-class CDlgTutorCard : public CKvDialog {
-public:
-    enum { IDD = 1224 };
-    CDlgTutorCard() : CKvDialog(IDD) {}
-};
-
-// The tutor panel, dialog 743 (tutor panel).
-class CDlgTutorPanel : public CKvDialog {
-public:
-    enum { IDD = 743 };
-    CDlgTutorPanel() : CKvDialog(IDD) {}
-};
 
 // The team troop, dialog 728 (team troop selection).
 class CDlgTeamTroop : public CKvDialog {
@@ -188,14 +84,22 @@ public:
     CDlgPlayerInfo744() : CKvDialog(IDD) {}
 };
 
-// The player info 745, dialog 745 (player information cards).
+// The player info 745, dialog 745 (player information cards). So far: the
+// relation record's name it was asked to show and the page mode.
 class CDlgPlayerInfo745 : public CKvDialog {
 public:
     enum { IDD = 745 };
     CDlgPlayerInfo745() : CKvDialog(IDD) {}
+    void ShowRelation(const char* pszName, int nMode) {
+        m_strName = pszName ? pszName : "";
+        m_nMode = nMode;
+    }
+    std::string m_strName;
+    int m_nMode = -1;
 };
 
-// The player info 746, dialog 746 (player information cards).
+// The player info 746, dialog 746 (player information cards), the tutor's.
+// So far: the relation record's name it was asked to show.
 class CDlgPlayerInfo746 : public CKvDialog {
 public:
     enum { IDD = 746 };
@@ -203,6 +107,8 @@ public:
     // The relation record it shows.
     void SetRecord(const CRoleListInfo& record) { m_idRole = record.idRole; }
     OBJID m_idRole = 0;
+    void ShowRelation(const char* pszName) { m_strName = pszName ? pszName : ""; }
+    std::string m_strName;
 };
 
 // The player info 748, dialog 748 (player information cards).
@@ -212,11 +118,18 @@ public:
     CDlgPlayerInfo748() : CKvDialog(IDD) {}
 };
 
-// The relation list child, dialog 339 (relation list child).
+// The relation list child, dialog 339 (relation list child). So far: the
+// student whose own students it was asked to list.
 class CDlgRelationListChild : public CKvDialog {
 public:
     enum { IDD = 339 };
     CDlgRelationListChild() : CKvDialog(IDD) {}
+    void ShowStudent(OBJID idStudent, const char* pszName) {
+        m_idStudent = idStudent;
+        m_strStudent = pszName ? pszName : "";
+    }
+    OBJID m_idStudent = 0;
+    std::string m_strStudent;
 };
 
 // The online show setup, dialog 738 (online show settings).
@@ -270,21 +183,6 @@ public:
     CDlgTutorBoardPublish() : CKvDialog(IDD) {}
 };
 
-CDlgFriendCard& GetDlgFriendCard();
-CDlgFriendTab& GetDlgFriendTab();
-CDlgPartnerCard& GetDlgPartnerCard();
-CDlgPartnerTab& GetDlgPartnerTab();
-CDlgContactCard& GetDlgContactCard();
-CDlgContactTab& GetDlgContactTab();
-CDlgEnemyCard& GetDlgEnemyCard();
-CDlgEnemyTab& GetDlgEnemyTab();
-CDlgSectCard& GetDlgSectCard();
-CDlgSectTab& GetDlgSectTab();
-CDlgGrandStudentCard& GetDlgGrandStudentCard();
-CDlgStudentCard& GetDlgStudentCard();
-CDlgStudentTab& GetDlgStudentTab();
-CDlgTutorCard& GetDlgTutorCard();
-CDlgTutorPanel& GetDlgTutorPanel();
 CDlgTeamTroop& GetDlgTeamTroop();
 CDlgNobleDonate& GetDlgNobleDonate();
 CDlgNobleDonateList& GetDlgNobleDonateList();

@@ -98,13 +98,13 @@ TEST_F(ShellHotKeysTest, EscClosesTheOpenWindows) {
     GetDlgTaskJournal().ShowWindow(0);
     CDlgGroup& group = GetDlgGroup();
     group.ShowWindow(1);
-    group.m_aRow[1].bSelected = TRUE;
+    group.SetMaskRow(1);
     EXPECT_FALSE(m_dlg.CloseTopWindow(1, 1));
     EXPECT_FALSE(group.IsWindowVisible());
-    EXPECT_TRUE(group.m_aRow[1].bSelected);
+    EXPECT_EQ(group.GetMaskRow(), 1);
     group.ShowWindow(1);
     EXPECT_FALSE(m_dlg.CloseTopWindow(0, 0));
-    EXPECT_FALSE(group.m_aRow[1].bSelected);
+    EXPECT_EQ(group.GetMaskRow(), 0);
 }
 
 TEST_F(ShellHotKeysTest, EscTreatsTheQuizAndTheBoothBarApartAndHidesTheOtherWindows) {
@@ -152,12 +152,16 @@ TEST_F(ShellHotKeysTest, EscTreatsTheQuizAndTheBoothBarApartAndHidesTheOtherWind
         {"team invitations", [] { GetDlgTeamInviteList().ShowWindow(1); },
          [] { return GetDlgTeamInviteList().IsWindowVisible(); }},
     };
+    // The team information shows only while the hero has a team.
+    g_objHero.AddTeamMember({g_objHero.GetID(), 100, 100});
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.pszName);
         row.pfnShow();
+        EXPECT_TRUE(row.pfnShown());
         EXPECT_FALSE(m_dlg.CloseTopWindow(1, 1));
         EXPECT_FALSE(row.pfnShown());
     }
+    g_objHero.ClearTeam();
 }
 
 TEST_F(ShellHotKeysTest, HotKeysRunTheirFunctions) {

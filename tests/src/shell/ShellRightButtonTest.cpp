@@ -2,6 +2,7 @@
 // walking towards the mouse and the sound muted while the window is inactive.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -167,13 +168,14 @@ TEST_F(ShellRightButtonTest, TheCastHidesTheTalkWindowsAndAllianceModesShowTheSy
 }
 
 TEST_F(ShellRightButtonTest, DoubleClickOnAMemberRowOpensPrivateTalk) {
-    g_objHero.AddTeamMember({1000777, 100, 100});
-    g_objHero.AddTeamMember({1000888, 100, 100});
+    g_objHero.AddTeamMember({g_objHero.GetID(), 100, 100});
+    CTeamMemberInfo mate{1000888, 100, 100};
+    std::snprintf(mate.szName, sizeof mate.szName, "Mate");
+    mate.dwPortrait = 1;
+    g_objHero.AddTeamMember(mate);
     CDlgGroup& group = GetDlgGroup();
-    group.m_aRow[1].rc = RECT{10, 100, 110, 130};
-    group.m_aRow[1].bShown = TRUE;
-    group.m_aRow[1].idMember = 1000888;
-    group.m_aRow[1].strName = "Mate";
+    group.m_imgHead[0].NotifyMoveWnd(10, 100, 100, 30);
+    group.SetGroupContain();
     GetChatClickState().strName = "Someone";  // no friendship question this time
     m_dlg.OnLButtonDblClk(0, CPoint(20, 110));
     EXPECT_EQ(GetDlgChatBar().GetTarget(), "Mate");

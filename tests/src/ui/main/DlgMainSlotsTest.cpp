@@ -270,11 +270,11 @@ TEST_F(MainPanelSlotsTest, TheCloseRequestsOwnSteps) {
     // 3: the team panel collapses, the bag and the text input hide, no slot changes.
     Panel().SetPanelKind(1, 4);
     M().m_dlgGroup.ShowWindow(SW_SHOW);
-    M().m_dlgGroup.m_bExpanded = TRUE;
+    M().m_dlgGroup.SetButtonsOpen(TRUE);
     M().m_dlgItemBag.ShowWindow(SW_SHOW);
     M().m_dlgTextInput.ShowWindow(SW_SHOW);
     Panel().ClosePanel(3);
-    EXPECT_FALSE(M().m_dlgGroup.m_bExpanded);
+    EXPECT_FALSE(M().m_dlgGroup.AreButtonsOpen());
     EXPECT_TRUE(M().m_dlgGroup.IsWindowVisible());
     EXPECT_FALSE(M().m_dlgItemBag.IsWindowVisible());
     EXPECT_FALSE(M().m_dlgTextInput.IsWindowVisible());
@@ -412,9 +412,9 @@ TEST_F(MainPanelSlotsTest, PanelsOfOneSlotReplaceEachOther) {
     // The team button uses no slot: it expands, then collapses the team panel.
     kit.ClickCtrl(Panel(), 1011);
     EXPECT_TRUE(M().m_dlgGroup.IsWindowVisible());
-    EXPECT_TRUE(M().m_dlgGroup.m_bExpanded);
+    EXPECT_TRUE(M().m_dlgGroup.AreButtonsOpen());
     kit.ClickCtrl(Panel(), 1011);
-    EXPECT_FALSE(M().m_dlgGroup.m_bExpanded);
+    EXPECT_FALSE(M().m_dlgGroup.AreButtonsOpen());
     EXPECT_EQ(Panel().GetMainButton(1011)->GetCheckValue(), 0);
 }
 

@@ -164,7 +164,7 @@ TEST_F(MainPanelStartTest, TheBarsOfTheGameScreenShowAndTheOtherMembersStayHidde
     EXPECT_TRUE(Panel().IsWindowVisible());
     // The panel's start: the team rows filled, the creature bar's slots and
     // the creature panel's selection reset.
-    EXPECT_GE(M().m_dlgGroup.m_nContainFills, 1);
+    EXPECT_EQ(M().m_dlgGroup.GetRemoteState(), CDlgGroup::REMOTE_NO_TEAM);
     EXPECT_GE(M().m_dlgBestionBar.m_nResets, 1);
     EXPECT_EQ(M().m_dlgBestionMain.m_nSelection, -1);
     // The first broadcast queue is in its queue mode.

@@ -1,0 +1,225 @@
+// Gallery rows of the relation pages and their cards, the chat-friend list,
+// the tutor panel and blessing, the team column and the team information.
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "social/RoleListInfo.h"
+#include "tests/support/GalleryKit.h"
+#include "tests/support/RelationKit.h"
+#include "ui/relations/DlgContactTab.h"
+#include "ui/relations/DlgEnemyTab.h"
+#include "ui/relations/DlgFriendList.h"
+#include "ui/relations/DlgFriendTab.h"
+#include "ui/relations/DlgGroup.h"
+#include "ui/relations/DlgPartnerTab.h"
+#include "ui/relations/DlgSectTab.h"
+#include "ui/relations/DlgStudentTab.h"
+#include "ui/relations/DlgTeamInfo.h"
+#include "ui/relations/DlgTutorBlessing.h"
+#include "ui/relations/DlgTutorCard.h"
+#include "ui/relations/DlgTutorPanel.h"
+
+namespace {
+
+using testkit::RelationPerson;
+
+const RelationPerson kAlder{2000101, "Alder", TRUE, 62, 40002, 280};
+const RelationPerson kBryony{2000102, "Bryony", TRUE, 45, 50003, 160};
+const RelationPerson kCorin{2000103, "Corin", FALSE, 38, 60004, 90};
+const RelationPerson kDara{2000104, "Dara", FALSE, 71, 70005, 300};
+
+// Posts a command as a window does and lets the frames run it.
+void Post(testkit::GalleryKit& kit, DWORD dwCmd, DWORD dwData) {
+    PostCmd(dwCmd, dwData);
+    kit.RunFrames(2);
+}
+
+// The relation windows show the hero's own name.
+void NameTheHero() { g_objHero.SetName("Varn"); }
+
+void AddFourFriends(int nKind) {
+    NameTheHero();
+    for (const RelationPerson& p : {kAlder, kBryony, kCorin, kDara}) testkit::AddFriend(p, nKind);
+}
+
+// The fellow students come with the server's answer to the page's question.
+void AddFellowStudents(testkit::GalleryKit& kit) {
+    testkit::AddTutorMember(RelationPerson{2000202, "Fenn", TRUE, 48, 20002}, CRoleListInfo::KIND_SECT, 1500);
+    testkit::AddTutorMember(RelationPerson{2000203, "Ysolde", FALSE, 41, 30003}, CRoleListInfo::KIND_SECT, 1300);
+    kit.RunFrames(2);
+}
+
+void AddTutorSystem() {
+    NameTheHero();
+    testkit::AddTutorMember(RelationPerson{2000201, "Master Ilex", TRUE, 92, 80006}, CRoleListInfo::KIND_TUTOR, 4200);
+    testkit::AddTutorMember(RelationPerson{2000202, "Fenn", TRUE, 48, 20002}, CRoleListInfo::KIND_SECT, 1500);
+    testkit::AddTutorMember(RelationPerson{2000203, "Ysolde", FALSE, 41, 30003}, CRoleListInfo::KIND_SECT, 1300);
+    testkit::AddTutorMember(RelationPerson{2000204, "Perrin", TRUE, 33, 40004}, CRoleListInfo::KIND_APPRENTICE, 900);
+    testkit::AddTutorMember(RelationPerson{2000205, "Wren", FALSE, 29, 50005}, CRoleListInfo::KIND_APPRENTICE, 700);
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgFriendTab, "command 836 with 1 (a relation page's friends tab)") {
+    testkit::ClearRelations();
+    AddFourFriends(0);
+    Post(kit, 836, 1);
+    return &GetDlgFriendTab();
+}
+
+GALLERY_ROW(CDlgFriendCard, "a friend row's message button, then the details answer (command 1040)") {
+    testkit::ClearRelations();
+    AddFourFriends(0);
+    Post(kit, 836, 1);
+    GetDlgFriendTab().m_rows.m_btnMessage[0].ShowWindow(SW_SHOW);
+    kit.ClickCtrl(GetDlgFriendTab(), 5245);
+    Post(kit, 1040, 0);
+    return &GetDlgFriendCard();
+}
+
+GALLERY_ROW(CDlgPartnerTab, "command 836 with 4") {
+    testkit::ClearRelations();
+    AddFourFriends(1);
+    Post(kit, 836, 4);
+    return &GetDlgPartnerTab();
+}
+
+GALLERY_ROW(CDlgPartnerCard, "a partner row's message button, then the details answer (command 1040)") {
+    testkit::ClearRelations();
+    AddFourFriends(1);
+    Post(kit, 836, 4);
+    kit.ClickCtrl(GetDlgPartnerTab(), 5245);
+    Post(kit, 1040, 0);
+    return &GetDlgPartnerCard();
+}
+
+GALLERY_ROW(CDlgContactTab, "command 836 with 5") {
+    testkit::ClearRelations();
+    for (const RelationPerson& p : {kAlder, kCorin}) testkit::AddContact(p);
+    Post(kit, 836, 5);
+    return &GetDlgContactTab();
+}
+
+GALLERY_ROW(CDlgContactCard, "the contact details answer (command 1453)") {
+    testkit::ClearRelations();
+    testkit::AddContact(kAlder);
+    g_objHero.QueryContactInfo(kAlder.id);
+    Post(kit, 1453, 0);
+    return &GetDlgContactCard();
+}
+
+GALLERY_ROW(CDlgEnemyTab, "command 836 with 6") {
+    testkit::ClearRelations();
+    testkit::AddEnemy(kBryony, 48);
+    testkit::AddEnemy(kCorin, 7);
+    Post(kit, 836, 6);
+    return &GetDlgEnemyTab();
+}
+
+GALLERY_ROW(CDlgEnemyCard, "the enemy details answer (command 1082)") {
+    testkit::ClearRelations();
+    testkit::AddEnemy(kBryony, 48);
+    g_objHero.RequestRelationDetails(kBryony.id);
+    Post(kit, 1082, 0);
+    return &GetDlgEnemyCard();
+}
+
+GALLERY_ROW(CDlgSectTab, "command 836 with 3") {
+    testkit::ClearRelations();
+    AddTutorSystem();
+    Post(kit, 836, 3);
+    AddFellowStudents(kit);
+    return &GetDlgSectTab();
+}
+
+GALLERY_ROW(CDlgSectCard, "command 861 after a sect row's message button") {
+    testkit::ClearRelations();
+    AddTutorSystem();
+    Post(kit, 861, 2000202);
+    return &GetDlgSectCard();
+}
+
+GALLERY_ROW(CDlgStudentTab, "command 836 with 2") {
+    testkit::ClearRelations();
+    AddTutorSystem();
+    Post(kit, 836, 2);
+    return &GetDlgStudentTab();
+}
+
+GALLERY_ROW(CDlgStudentCard, "command 859 after a student row's message button") {
+    testkit::ClearRelations();
+    AddTutorSystem();
+    Post(kit, 859, 2000204);
+    return &GetDlgStudentCard();
+}
+
+GALLERY_ROW(CDlgGrandStudentCard, "command 863 from the student's list") {
+    testkit::ClearRelations();
+    testkit::AddTutorMember(RelationPerson{2000301, "Lark", TRUE, 22, 60006}, CRoleListInfo::KIND_INVITE, 400);
+    Post(kit, 863, 2000301);
+    return &GetDlgGrandStudentCard();
+}
+
+GALLERY_ROW(CDlgTutorCard, "command 862 from the sect tab's message-to-tutor button") {
+    testkit::ClearRelations();
+    AddTutorSystem();
+    Post(kit, 862, 2000201);
+    return &GetDlgTutorCard();
+}
+
+GALLERY_ROW(CDlgFriendList, "command 914 (a relation page's chat-friends tab)") {
+    testkit::ClearRelations();
+    for (const RelationPerson& p : {kAlder, kBryony, kCorin, kDara}) testkit::AddChatFriend(p);
+    Post(kit, 914, 0);
+    return &GetDlgFriendList();
+}
+
+GALLERY_ROW(CDlgFriendInfoCard, "a chat friend's details answer (command 4235)") {
+    testkit::ClearRelations();
+    CFriendInfo* pInfo = testkit::AddChatFriend(kAlder);
+    pInfo->detailValue = 3100;
+    SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, "Oakhold");
+    Post(kit, 4235, kAlder.id);
+    return &GetDlgFriendInfoCard();
+}
+
+GALLERY_ROW(CDlgTutorPanel, "the main bar's tutor portrait") {
+    testkit::ClearRelations();
+    AddTutorSystem();
+    GetDlgTutorPanel().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    AddFellowStudents(kit);
+    return &GetDlgTutorPanel();
+}
+
+GALLERY_ROW(CDlgTutorBlessing, "the tutor panel's blessing button (command 229 with 1)") {
+    testkit::ClearRelations();
+    GetDlgTutorPanel().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgTutorPanel(), CDlgTutorPanel::IDC_BLESSING);
+    kit.RunFrames(2);
+    return &GetDlgTutorBlessing();
+}
+
+GALLERY_ROW(CDlgGroup, "the team column with four members") {
+    testkit::ClearRelations();
+    NameTheHero();
+    CHero& hero = g_objHero;
+    hero.AddTeamMember(testkit::MakeTeamMember(2000401, "Tamsin", 55, 20002));
+    hero.AddTeamMember(testkit::MakeTeamMember(hero.GetID(), hero.GetName(), 40, 10001));
+    hero.AddTeamMember(testkit::MakeTeamMember(2000402, "Osric", 47, 30003));
+    hero.AddTeamMember(testkit::MakeTeamMember(2000403, "Maud", 39, 40004));
+    GetDlgGroup().SetGroupContain();
+    GetDlgGroup().ShowWindow(SW_SHOW);
+    kit.RunFrames(2);
+    return &GetDlgGroup();
+}
+
+GALLERY_ROW(CDlgTeamInfo, "the team column's first button (command 42 with 100)") {
+    testkit::ClearRelations();
+    NameTheHero();
+    CHero& hero = g_objHero;
+    hero.AddTeamMember(testkit::MakeTeamMember(hero.GetID(), hero.GetName(), 40, 10001));
+    hero.AddTeamMember(testkit::MakeTeamMember(2000401, "Tamsin", 55, 20002));
+    Post(kit, 42, 100);
+    return &GetDlgTeamInfo();
+}
