@@ -216,6 +216,7 @@ void GalleryKit::ClearCommands() { m_kit->Dlg().received.clear(); }
     for (int y = rc.top; y < rc.bottom; ++y)
         for (int x = rc.left; x < rc.right; ++x) without.push_back(screen.Contains(x, y) ? screen.Row(y)[x] : 0);
     window.Show(true);
+    if (m_answerOnShow) m_answerOnShow();
     m_kit->RunFrame();
     int nChanged = 0;
     size_t i = 0;

@@ -106,6 +106,10 @@ public:
     // Forgets the messages the main window got so far.
     void ClearCommands();
 
+    // Run right after the window is shown again for its picture: the answer
+    // the server would give to what the window asks for on every show.
+    void SetAnswerOnShow(std::function<void()> answer) { m_answerOnShow = std::move(answer); }
+
     // Draws a frame without the window and one with it, saves the second as
     // "<folder>/<class>.png" and answers whether the window's rectangle changed.
     ::testing::AssertionResult Shoot(const char* pszClass, GalleryWindow window, const std::string& folder);
@@ -119,6 +123,7 @@ private:
     std::vector<std::function<void()>> m_vecRestore;
     // What the client sent and Sent has not read yet.
     std::string m_stream;
+    std::function<void()> m_answerOnShow;
 };
 
 // A map record of "ini/GameMap.ini" and its data file of w x h cells, added to

@@ -149,6 +149,12 @@ BOOL CDlgTeamInfo::OnInitDialog() {
     return TRUE;
 }
 
+BOOL CDlgTeamInfo::HitTest(POINT pt) const {
+    if (CKvDialog::HitTest(pt)) return TRUE;
+    return (m_dlgLootBar.IsWindowVisible() && m_dlgLootBar.HitTest(pt)) ||
+           (m_dlgMemberMenu.IsWindowVisible() && m_dlgMemberMenu.HitTest(pt));
+}
+
 void CDlgTeamInfo::SetRemoteTime(DWORD dwTime) {
     g_objHero.QueryServerTime(1);
     m_dwRemoteTime = dwTime;

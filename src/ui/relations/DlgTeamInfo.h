@@ -58,6 +58,9 @@ public:
 
     BOOL Show() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The loot bar and the member menu take the mouse where they stand out
+    // of the window.
+    BOOL HitTest(POINT pt) const override;
 
     CDlgTeamLootBar m_dlgLootBar;
     CDlgTeamMemberMenu m_dlgMemberMenu;

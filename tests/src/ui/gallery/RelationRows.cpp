@@ -41,11 +41,12 @@ void AddFourFriends(int nKind) {
     for (const RelationPerson& p : {kAlder, kBryony, kCorin, kDara}) testkit::AddFriend(p, nKind);
 }
 
-// The fellow students come with the server's answer to the page's question.
-void AddFellowStudents(testkit::GalleryKit& kit) {
+// The fellow students come with the server's answer to the question a page
+// asks whenever it is shown.
+void AddFellowStudents() {
     testkit::AddTutorMember(RelationPerson{2000202, "Fenn", TRUE, 48, 20002}, CRoleListInfo::KIND_SECT, 1500);
     testkit::AddTutorMember(RelationPerson{2000203, "Ysolde", FALSE, 41, 30003}, CRoleListInfo::KIND_SECT, 1300);
-    kit.RunFrames(2);
+    PostCmd(1889, 0);
 }
 
 void AddTutorSystem() {
@@ -126,8 +127,8 @@ GALLERY_ROW(CDlgEnemyCard, "the enemy details answer (command 1082)") {
 GALLERY_ROW(CDlgSectTab, "command 836 with 3") {
     testkit::ClearRelations();
     AddTutorSystem();
+    kit.SetAnswerOnShow(AddFellowStudents);
     Post(kit, 836, 3);
-    AddFellowStudents(kit);
     return &GetDlgSectTab();
 }
 
@@ -185,9 +186,9 @@ GALLERY_ROW(CDlgFriendInfoCard, "a chat friend's details answer (command 4235)")
 GALLERY_ROW(CDlgTutorPanel, "the main bar's tutor portrait") {
     testkit::ClearRelations();
     AddTutorSystem();
+    kit.SetAnswerOnShow(AddFellowStudents);
     GetDlgTutorPanel().ShowWindow(SW_SHOW);
-    kit.RunFrames(1);
-    AddFellowStudents(kit);
+    kit.RunFrames(2);
     return &GetDlgTutorPanel();
 }
 

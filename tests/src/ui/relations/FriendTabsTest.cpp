@@ -1,0 +1,322 @@
+// The friends, business partners, contacts and enemies pages and their cards
+// in the sample client: the capacity line, the break and remove questions,
+// the detail questions the rows send and the cards their answers fill, the
+// view button, and the enemy trace.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
+#include "tests/support/ChatLines.h"
+#include "tests/support/RelationKit.h"
+#include "ui/relations/DlgContactTab.h"
+#include "ui/relations/DlgEnemyTab.h"
+#include "ui/relations/DlgFriendTab.h"
+#include "ui/relations/DlgPartnerTab.h"
+#include "ui/relations/RelationRows.h"
+#include "ui/system/DlgConfirm.h"
+
+namespace {
+
+using testkit::RelationPerson;
+using testkit::RelationRoad;
+using testkit::RowOf;
+
+const RelationPerson kAlder{1000501, "Alder", TRUE, 61};
+const RelationPerson kBryony{1000502, "Bryony", FALSE, 44};
+
+bool HasCommand(const std::vector<DWORD>& ids, DWORD id) { return testkit::CountOf(ids, id) > 0; }
+
+TEST(FriendsTab, TheCapacityLineCountsTheFriendsAgainstTheVipLevelsCapacity) {
+    const struct {
+        DWORD dwVip;
+        const char* pszLine;
+    } kCases[] = {
+        {0, "Friends 25/25"},
+        {3, "VIP 3 friends 25/60"},
+        {6, "VIP 6 friends 25/100"},
+        {9, "VIP 6 friends 25/100"},  // above 6 counts as 6
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwVip);
+        RelationRoad road;
+        g_objHero.SetVipLevel(c.dwVip);
+        for (int i = 0; i < 25; ++i) {
+            const std::string name = "Friend" + std::to_string(i);
+            testkit::AddFriend(RelationPerson{static_cast<OBJID>(1000600 + i), name.c_str(), i < 3});
+        }
+        road.Post(836, 1);
+        CDlgFriendTab& tab = GetDlgFriendTab();
+        EXPECT_EQ(tab.m_staPage.GetWindowTextString(), "1/3");
+        EXPECT_EQ(tab.m_staVipLine.GetWindowTextString(), c.pszLine);
+        g_objHero.SetVipLevel(0);
+    }
+}
+
+TEST(FriendsTab, BreakingAsksForTheUnlockASelectionOrTheConfirm) {
+    RelationRoad road;
+    testkit::AddFriend(kAlder);
+    testkit::AddFriend(kBryony);
+    road.Post(836, 1);
+    CDlgFriendTab& tab = GetDlgFriendTab();
+    road.Take();
+
+    // A locked account is asked to unlock first.
+    g_objHero.m_nAccountLock = 1;
+    road.Click(tab, CDlgFriendTab::IDC_BREAK);
+    std::vector<DWORD> ids = road.TakeCommandIds();
+    EXPECT_EQ(testkit::CountOf(ids, 3204), 1);
+    EXPECT_FALSE(HasCommand(ids, 72));
+    g_objHero.m_nAccountLock = 0;
+
+    // No row selected: the red system line.
+    road.Click(tab, CDlgFriendTab::IDC_BREAK);
+    DWORD dwChannel = 0, dwColor = 0;
+    EXPECT_EQ(testkit::LastChatLine(&dwChannel, &dwColor), "Select a friend first.");
+    EXPECT_EQ(dwChannel, 2005u);
+    EXPECT_EQ(dwColor, 0xff0000u);
+    EXPECT_FALSE(HasCommand(road.TakeCommandIds(), 72));
+
+    // A selected friend: command 72 with 0, whose question's OK removes it.
+    const int nRow = RowOf(tab, "Bryony");
+    ASSERT_GE(nRow, 0);
+    road.Click(tab, kRelationRowFrame[nRow]);
+    ASSERT_EQ(tab.GetSelectedRow(), nRow);
+    GetDlgConfirm().ClearRequests();
+    road.Click(tab, CDlgFriendTab::IDC_BREAK);
+    ids = road.TakeCommandIds();
+    EXPECT_EQ(testkit::CountOf(ids, 72), 1);
+    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
+    const CDlgConfirm::Request request = GetDlgConfirm().GetRequests()[0];
+    EXPECT_EQ(request.dwKind, 100049u);
+    EXPECT_EQ(request.nOkCmd, 49);
+    EXPECT_EQ(request.nOkData, 0);
+    EXPECT_NE(request.strText.find("Bryony"), std::string::npos);
+    // The OK plays the break sound and asks for the selected friend's break.
+    road.TakeSounds();
+    road.Post(static_cast<DWORD>(request.nOkCmd), static_cast<DWORD>(request.nOkData));
+    std::vector<DWORD> breaks;
+    for (const testkit::WindowMessage& m : road.TakeCommands())
+        if (m.wParam == 3936) breaks.push_back(static_cast<DWORD>(m.lParam));
+    EXPECT_EQ(breaks, std::vector<DWORD>{kBryony.id});
+    EXPECT_EQ(testkit::CountOf(road.TakeSounds(), 10005), 1);
+}
+
+TEST(FriendsTab, AnOnlineRowsButtonAsksForTheDetailsWhoseAnswerFillsTheCard) {
+    RelationRoad road;
+    testkit::AddFriend(kAlder);
+    testkit::AddFriend(kBryony);
+    road.Post(836, 1);
+    CDlgFriendTab& tab = GetDlgFriendTab();
+    const int nOnline = RowOf(tab, "Alder");
+    const int nOffline = RowOf(tab, "Bryony");
+    ASSERT_GE(nOnline, 0);
+    ASSERT_GE(nOffline, 0);
+    EXPECT_TRUE(tab.m_rows.m_btnMessage[nOnline].IsWindowVisible());
+    EXPECT_FALSE(tab.m_rows.m_btnMessage[nOffline].IsWindowVisible());
+    road.Take();
+    tab.OnRowButton(nOffline);  // an offline row asks nothing
+    EXPECT_TRUE(road.TakeSent(1010).empty());
+
+    road.Click(tab, kRelationRowMessage9[nOnline]);
+    const std::vector<std::string> sent = road.TakeSent(1010);
+    ASSERT_EQ(testkit::ActionCodes(sent), (std::vector<uint16_t>{9560}));
+    EXPECT_EQ(testkit::Dword(sent[0], 20), kAlder.id);
+
+    road.Post(1040);  // the answer's command
+    CDlgFriendCard& card = GetDlgFriendCard();
+    ASSERT_TRUE(card.IsWindowVisible());
+    EXPECT_EQ(card.GetPlayerId(), kAlder.id);
+    EXPECT_EQ(card.m_fields.m_staName.GetWindowTextString(), "Alder");
+    EXPECT_STREQ(card.m_fields.m_imgInsignia.GetTitle(), "InsigniaNoble01");
+    EXPECT_EQ(card.m_fields.m_imgInsignia.GetTipText(), "No nobility");
+    RECT rc;
+    card.GetWindowRect(&rc);
+    EXPECT_EQ(rc.left, 606);
+    EXPECT_EQ(rc.top, 140);
+
+    // An answer for a friend who left the list meanwhile shows no card.
+    card.ShowWindow(SW_HIDE);
+    g_objHero.DelFriendRecord(kAlder.id, 0);
+    road.Post(1040);
+    EXPECT_FALSE(card.IsWindowVisible());
+}
+
+TEST(PlayerCards, TheViewButtonAsksTheServerOnlyForAPersonOutsideTheScene) {
+    for (bool bInScene : {true, false}) {
+        SCOPED_TRACE(bInScene ? "in the scene" : "elsewhere");
+        RelationRoad road;
+        testkit::AddFriend(kAlder);
+        if (bInScene) {
+            CPlayer* pRole = new CPlayer;
+            pRole->SetID(kAlder.id);
+            pRole->m_Info.nRoleKind = 11;
+            GetGameMap()->GetPlayerSet()->AddPlayer(pRole, 12, 12);
+        }
+        road.Post(836, 1);
+        GetDlgFriendCard().ShowFriend(kAlder.id);
+        road.Frames();
+        road.Take();
+        road.Click(GetDlgFriendCard(), CDlgPlayerCardBase::IDC_VIEW);
+        const std::vector<uint16_t> actions = testkit::ActionCodes(road.TakeSent(1010));
+        EXPECT_EQ(std::count(actions.begin(), actions.end(), 9837), bInScene ? 0 : 1);
+        if (bInScene) GetGameMap()->GetPlayerSet()->DelPlayer(kAlder.id, TRUE, TRUE);
+    }
+}
+
+TEST(PartnersTab, EveryShowAsksForThePartnerList) {
+    RelationRoad road;
+    for (int i = 0; i < 2; ++i) {
+        road.Post(836, 4);
+        ASSERT_TRUE(GetDlgPartnerTab().IsWindowVisible());
+        const std::vector<std::string> sent = road.TakeSent(2059);
+        ASSERT_EQ(sent.size(), 1u) << "show " << i;
+        EXPECT_EQ(testkit::Word(sent[0], 4), 5);
+        road.Click(GetDlgPartnerTab(), CDlgPartnerTab::IDC_CLOSE);
+        EXPECT_TRUE(road.TakeSent(2059).empty());
+    }
+}
+
+TEST(ContactsTab, ADoubleClickAsksForAnOnlineContactsDetailsAndTheButtonsChatOrLeaveAMessage) {
+    RelationRoad road;
+    testkit::AddContact(kAlder);
+    testkit::AddContact(kBryony);
+    road.Post(836, 5);
+    CDlgContactTab& tab = GetDlgContactTab();
+    const int nOnline = RowOf(tab, "Alder");
+    const int nOffline = RowOf(tab, "Bryony");
+    ASSERT_GE(nOnline, 0);
+    ASSERT_GE(nOffline, 0);
+    road.Take();
+
+    road.DoubleClick(tab, kRelationRowFrame[nOffline]);
+    EXPECT_TRUE(road.TakeSent(1036).empty());
+    road.DoubleClick(tab, kRelationRowFrame[nOnline]);
+    const std::vector<std::string> sent = road.TakeSent(1036);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(testkit::Dword(sent[0], 4), kAlder.id);
+    EXPECT_EQ(testkit::Word(sent[0], 8), 5);
+
+    // The answer opens the card with the contact's own look.
+    road.Post(1453);
+    CDlgContactCard& card = GetDlgContactCard();
+    ASSERT_TRUE(card.IsWindowVisible());
+    EXPECT_EQ(card.GetPortraitCode(), kAlder.dwLook);
+    EXPECT_EQ(card.m_fields.m_staName.GetWindowTextString(), "Alder");
+
+    // Every row has a message button: online it chats, offline it leaves a message.
+    road.Take();
+    road.Click(tab, kRelationRowMessage[nOffline]);
+    EXPECT_TRUE(HasCommand(road.TakeCommandIds(), 694));
+    road.Click(tab, kRelationRowMessage[nOnline]);
+    const std::vector<DWORD> ids = road.TakeCommandIds();
+    EXPECT_TRUE(HasCommand(ids, 71));
+    EXPECT_FALSE(HasCommand(ids, 694));
+}
+
+TEST(ContactsTab, RemovingAsksAboutTheSelectedContactAndItsOkRemovesIt) {
+    RelationRoad road;
+    testkit::AddContact(kAlder);
+    road.Post(836, 5);
+    CDlgContactTab& tab = GetDlgContactTab();
+    road.Take();
+    road.Click(tab, CDlgContactTab::IDC_REMOVE);
+    EXPECT_FALSE(HasCommand(road.TakeCommandIds(), 609));
+
+    road.Click(tab, kRelationRowFrame[0]);
+    GetDlgConfirm().ClearRequests();
+    road.Click(tab, CDlgContactTab::IDC_REMOVE);
+    bool bFound = false;
+    for (const testkit::WindowMessage& m : road.TakeCommands())
+        if (m.wParam == 609) {
+            bFound = true;
+            EXPECT_EQ(static_cast<OBJID>(m.lParam), kAlder.id);
+        }
+    EXPECT_TRUE(bFound);
+    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
+    const CDlgConfirm::Request request = GetDlgConfirm().GetRequests()[0];
+    EXPECT_EQ(request.nOkCmd, 610);
+    EXPECT_NE(request.strText.find("Alder"), std::string::npos);
+    road.Post(610, static_cast<DWORD>(request.nOkData));
+    EXPECT_EQ(g_objHero.GetContactPerson(kAlder.id), nullptr);
+    EXPECT_EQ(tab.GetRowName(0), std::string());
+}
+
+TEST(EnemiesTab, TracingNeedsTheServiceAndASelection) {
+    RelationRoad road;
+    testkit::AddEnemy(kAlder);
+    road.Post(836, 6);
+    CDlgEnemyTab& tab = GetDlgEnemyTab();
+    EXPECT_EQ(tab.m_staPage.GetWindowTextString(), "1/1");
+    road.Take();
+
+    g_objHero.SetToggleValue(0);
+    road.Click(tab, CDlgEnemyTab::IDC_TRACE);
+    EXPECT_EQ(GetDlgConfirm().GetText(), "Tracing needs the tracing service.");
+    g_objHero.SetToggleValue(1);
+    road.Click(tab, CDlgEnemyTab::IDC_TRACE);
+    EXPECT_EQ(GetDlgConfirm().GetText(), "Select an enemy to trace.");
+    EXPECT_TRUE(road.TakeSent(1010).empty());
+
+    road.Click(tab, kRelationRowFrame[0]);
+    road.Click(tab, CDlgEnemyTab::IDC_TRACE);
+    const std::vector<std::string> sent = road.TakeSent(1010);
+    ASSERT_EQ(testkit::ActionCodes(sent), (std::vector<uint16_t>{9633}));
+    g_objHero.SetToggleValue(0);
+}
+
+TEST(EnemiesTab, TheCardTracesAtOnceWithTheServiceOnAndShowsOnlyItsEnemysMap) {
+    for (int nToggle : {0, 1}) {
+        SCOPED_TRACE(nToggle);
+        RelationRoad road;
+        testkit::AddEnemy(kAlder);
+        testkit::AddEnemy(kBryony);
+        road.Post(836, 6);
+        g_objHero.SetToggleValue(nToggle);
+        road.Take();
+        GetDlgEnemyCard().ShowEnemy(kAlder.id);
+        road.Frames();
+        CDlgEnemyCard& card = GetDlgEnemyCard();
+        ASSERT_TRUE(card.IsWindowVisible());
+        EXPECT_EQ(testkit::ActionCodes(road.TakeSent(1010)),
+                  nToggle ? std::vector<uint16_t>{9633} : std::vector<uint16_t>{});
+        EXPECT_FALSE(card.m_staMap.IsWindowVisible());
+
+        // A trace answer about another enemy leaves the card's map hidden.
+        g_objHero.SetTracedRole(kBryony.id, 1001);
+        CKvDialog::BroadcastEvent(CDlgEnemyCard::GUI_EVENT_TRACE);
+        EXPECT_FALSE(card.m_staMap.IsWindowVisible());
+        g_objHero.SetTracedRole(kAlder.id, 1001);
+        CKvDialog::BroadcastEvent(CDlgEnemyCard::GUI_EVENT_TRACE);
+        EXPECT_TRUE(card.m_staMap.IsWindowVisible());
+        EXPECT_EQ(card.m_staMap.GetWindowTextString(), "Sample");
+        // A map the client does not know keeps what it showed.
+        g_objHero.SetTracedRole(kAlder.id, 999999);
+        CKvDialog::BroadcastEvent(CDlgEnemyCard::GUI_EVENT_TRACE);
+        EXPECT_EQ(card.m_staMap.GetWindowTextString(), "Sample");
+        g_objHero.SetToggleValue(0);
+        g_objHero.SetTracedRole(0, 0);
+    }
+}
+
+TEST(EnemiesTab, RemovingAsksFirstAndTheOkRemovesTheSelectedEnemy) {
+    RelationRoad road;
+    testkit::AddEnemy(kAlder);
+    road.Post(836, 6);
+    CDlgEnemyTab& tab = GetDlgEnemyTab();
+    road.Click(tab, kRelationRowFrame[0]);
+    GetDlgConfirm().ClearRequests();
+    road.Click(tab, CDlgEnemyTab::IDC_REMOVE);
+    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
+    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nOkCmd, 120);
+    EXPECT_NE(g_objHero.GetMentorRelation(kAlder.id), nullptr);
+    road.Post(120);
+    EXPECT_EQ(g_objHero.GetMentorRelation(kAlder.id), nullptr);
+}
+
+}  // namespace
