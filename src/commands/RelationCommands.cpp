@@ -32,7 +32,7 @@
 #include "ui/relations/DlgTutorCard.h"
 #include "ui/relations/DlgTutorPanel.h"
 #include "ui/relations/RelationDialogs.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
 

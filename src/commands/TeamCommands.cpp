@@ -20,7 +20,7 @@
 #include "ui/relations/DlgTeamMemberMenu.h"
 #include "ui/relations/DlgTeamSearch.h"
 #include "ui/relations/RelationDialogs.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "social/RoleListInfo.h"
 #include "social/Tutor.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/relations/DlgRelationListBase.h"
@@ -184,13 +185,31 @@ public:
     }
 
     // The commands (message 1124) the main window received since the last take.
-    std::vector<WindowMessage> TakeCommands() {
-        std::vector<WindowMessage> out;
-        for (const WindowMessage& m : m_kit.Shell().Dlg().received)
-            if (m.message == WM_MY_MESSAGE) out.push_back(m);
-        m_kit.Shell().Dlg().received.clear();
+    std::vector<WindowMessage> TakeCommands() { return TakeMessages(WM_MY_MESSAGE); }
+    // The questions (message 1128) put to the player since the last take:
+    // their kinds, and for the newest what the confirm box shows of it.
+    struct Question {
+        DWORD dwKind = 0;
+        std::string strText;
+        int nOkCmd = 0;
+        int nOkData = 0;
+    };
+    std::vector<Question> TakeQuestions() {
+        std::vector<Question> out;
+        for (const WindowMessage& m : TakeMessages(WM_MY_CONFIRM)) {
+            Question question;
+            question.dwKind = static_cast<DWORD>(m.wParam);
+            out.push_back(question);
+        }
+        if (!out.empty()) {
+            out.back().strText = BoxText("strTextCFM");
+            out.back().nOkCmd = BoxInt("PostCmdOkIdCFM");
+            out.back().nOkData = BoxInt("PostCmdOkDataCFM");
+        }
         return out;
     }
+    // The player's OK on the confirm box.
+    void AnswerOk() { Click(Box(), Box().OkButton().GetID()); }
     std::vector<DWORD> TakeCommandIds() {
         std::vector<DWORD> out;
         for (const WindowMessage& m : TakeCommands()) out.push_back(static_cast<DWORD>(m.wParam));
@@ -227,12 +246,26 @@ public:
     // Commands, packets and sounds of the road so far are forgotten.
     void Take() {
         TakeCommands();
+        TakeQuestions();
+        m_messages.clear();
         TakeSent();
         m_sounds.clear();
     }
 
 private:
+    // The main window's messages of a kind since they were last taken; the
+    // others wait for their take.
+    std::vector<WindowMessage> TakeMessages(UINT message) {
+        for (const WindowMessage& m : m_kit.Shell().Dlg().received) m_messages.push_back(m);
+        m_kit.Shell().Dlg().received.clear();
+        std::vector<WindowMessage> out, kept;
+        for (const WindowMessage& m : m_messages) (m.message == message ? out : kept).push_back(m);
+        m_messages = kept;
+        return out;
+    }
+
     GalleryKit m_kit;
+    std::vector<WindowMessage> m_messages;
     std::string m_raw;
     std::vector<std::string> m_sent;
     std::vector<std::string> m_sounds;

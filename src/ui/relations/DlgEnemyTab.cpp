@@ -7,7 +7,7 @@
 #include "map/MapInfo.h"
 #include "platform/ui/Messages.h"
 #include "social/FriendInfo.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "social/FriendInfo.h"
 #include "ui/main/MainPanelDialogs.h"
 #include "ui/relations/RelationCardFields.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
 

@@ -29,14 +29,6 @@ BOOL CDlgTutorBlessing::OnInitDialog() {
     return TRUE;
 }
 
-void CDlgTutorBlessing::PlaceBeside(const CJxBaseWindow& wnd, int nDown) {
-    RECT rcBeside, rcOwn;
-    wnd.GetWindowRect(&rcBeside);
-    GetWindowRect(&rcOwn);
-    const int nWidth = rcOwn.right - rcOwn.left;
-    NotifyMoveWnd(rcBeside.left - nWidth, rcBeside.top + nDown, nWidth, rcOwn.bottom - rcOwn.top);
-}
-
 LRESULT CDlgTutorBlessing::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SHOWWINDOW && wParam != 0) {
         BringWindowToTop();

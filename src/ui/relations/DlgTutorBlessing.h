@@ -12,8 +12,6 @@ public:
     enum { IDD = 443, IDC_TITLE = 2275, IDC_TEXT = 2276, IDC_CLOSE = 1221, IDC_HELP = 1926 };
     explicit CDlgTutorBlessing(CJxBaseWindow* pParent = nullptr);
 
-    // Its right edge against the window's left edge, its top nDown below the window's top.
-    void PlaceBeside(const CJxBaseWindow& wnd, int nDown);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     CKvStatic m_staTitle, m_staText;

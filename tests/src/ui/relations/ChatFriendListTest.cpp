@@ -10,7 +10,6 @@
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgFriendList.h"
 #include "ui/relations/RelationRows.h"
-#include "ui/system/DlgConfirm.h"
 
 namespace {
 
@@ -90,7 +89,7 @@ TEST(ChatFriendList, AddingByNameRefusesKnownPeopleAndSendsTheRest) {
         const char* pszName;
         const char* pszLine;  // null: the query is sent
     } kCases[] = {
-        {"Gwen", "That player is already your chat friend."},
+        {"Gwen", "This player is already among your contacts."},
         {"Ivo", "Ivo is already your friend."},
         {"Juno", nullptr},
     };
@@ -155,22 +154,24 @@ TEST(ChatFriendList, RemovingAFullFriendshipAsksTheCostlyQuestionElseThePlainOne
     EXPECT_EQ(testkit::LastChatLine(), "Select a chat friend first.");
 
     road.Click(list, kRelationRowFrame[RowOf(list, "Lark")]);
-    GetDlgConfirm().ClearRequests();
+    road.TakeQuestions();
     road.Click(list, CDlgFriendList::IDC_REMOVE);
     EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 3938), std::vector<DWORD>{1000904});
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nOkCmd, 815);
+    const std::vector<RelationRoad::Question> costly = road.TakeQuestions();
+    ASSERT_EQ(costly.size(), 1u);
+    EXPECT_EQ(costly[0].nOkCmd, 815);
 
     road.Click(list, kRelationRowFrame[RowOf(list, "Moss")]);
-    GetDlgConfirm().ClearRequests();
+    road.TakeQuestions();
     road.Click(list, CDlgFriendList::IDC_REMOVE);
     EXPECT_TRUE(testkit::CommandData(road.TakeCommands(), 3938).empty());
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    const CDlgConfirm::Request ask = GetDlgConfirm().GetRequests()[0];
-    EXPECT_EQ(ask.strText, "Remove Moss from your chat friends?");
-    EXPECT_EQ(ask.nOkCmd, 917);
+    const std::vector<RelationRoad::Question> plain = road.TakeQuestions();
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].strText, "Remove Moss from your chat friends?");
+    EXPECT_EQ(plain[0].nOkCmd, 917);
+    EXPECT_EQ(plain[0].nOkData, 1000905);
     road.Take();
-    road.Post(917, static_cast<DWORD>(ask.nOkData));
+    road.AnswerOk();
     const std::vector<std::string> sent = road.TakeSent(2250);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(static_cast<unsigned char>(sent[0][4]), 2);  // remove

@@ -19,7 +19,6 @@
 #include "ui/relations/DlgFriendTab.h"
 #include "ui/relations/DlgPartnerTab.h"
 #include "ui/relations/RelationRows.h"
-#include "ui/system/DlgConfirm.h"
 
 namespace {
 
@@ -87,19 +86,20 @@ TEST(FriendsTab, BreakingAsksForTheUnlockASelectionOrTheConfirm) {
     ASSERT_GE(nRow, 0);
     road.Click(tab, kRelationRowFrame[nRow]);
     ASSERT_EQ(tab.GetSelectedRow(), nRow);
-    GetDlgConfirm().ClearRequests();
+    road.TakeQuestions();
     road.Click(tab, CDlgFriendTab::IDC_BREAK);
     ids = road.TakeCommandIds();
     EXPECT_EQ(testkit::CountOf(ids, 72), 1);
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    const CDlgConfirm::Request request = GetDlgConfirm().GetRequests()[0];
+    const std::vector<RelationRoad::Question> asked = road.TakeQuestions();
+    ASSERT_EQ(asked.size(), 1u);
+    const RelationRoad::Question request = asked[0];
     EXPECT_EQ(request.dwKind, 100049u);
     EXPECT_EQ(request.nOkCmd, 49);
     EXPECT_EQ(request.nOkData, 0);
     EXPECT_NE(request.strText.find("Bryony"), std::string::npos);
     // The OK plays the break sound and asks for the selected friend's break.
     road.TakeSounds();
-    road.Post(static_cast<DWORD>(request.nOkCmd), static_cast<DWORD>(request.nOkData));
+    road.AnswerOk();
     std::vector<DWORD> breaks;
     for (const testkit::WindowMessage& m : road.TakeCommands())
         if (m.wParam == 3936) breaks.push_back(static_cast<DWORD>(m.lParam));
@@ -152,12 +152,7 @@ TEST(PlayerCards, TheViewButtonAsksTheServerOnlyForAPersonOutsideTheScene) {
         SCOPED_TRACE(bInScene ? "in the scene" : "elsewhere");
         RelationRoad road;
         testkit::AddFriend(kAlder);
-        if (bInScene) {
-            CPlayer* pRole = new CPlayer;
-            pRole->SetID(kAlder.id);
-            pRole->m_Info.nRoleKind = 11;
-            GetGameMap()->GetPlayerSet()->AddPlayer(pRole, 12, 12);
-        }
+        if (bInScene) road.Kit().AddPlayer(kAlder.id, kAlder.pszName)->m_Info.nRoleKind = 11;
         road.Post(836, 1);
         GetDlgFriendCard().ShowFriend(kAlder.id);
         road.Frames();
@@ -229,7 +224,7 @@ TEST(ContactsTab, RemovingAsksAboutTheSelectedContactAndItsOkRemovesIt) {
     EXPECT_FALSE(HasCommand(road.TakeCommandIds(), 609));
 
     road.Click(tab, kRelationRowFrame[0]);
-    GetDlgConfirm().ClearRequests();
+    road.TakeQuestions();
     road.Click(tab, CDlgContactTab::IDC_REMOVE);
     bool bFound = false;
     for (const testkit::WindowMessage& m : road.TakeCommands())
@@ -238,11 +233,12 @@ TEST(ContactsTab, RemovingAsksAboutTheSelectedContactAndItsOkRemovesIt) {
             EXPECT_EQ(static_cast<OBJID>(m.lParam), kAlder.id);
         }
     EXPECT_TRUE(bFound);
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    const CDlgConfirm::Request request = GetDlgConfirm().GetRequests()[0];
+    const std::vector<RelationRoad::Question> asked = road.TakeQuestions();
+    ASSERT_EQ(asked.size(), 1u);
+    const RelationRoad::Question request = asked[0];
     EXPECT_EQ(request.nOkCmd, 610);
     EXPECT_NE(request.strText.find("Alder"), std::string::npos);
-    road.Post(610, static_cast<DWORD>(request.nOkData));
+    road.AnswerOk();
     EXPECT_EQ(g_objHero.GetContactPerson(kAlder.id), nullptr);
     EXPECT_EQ(tab.GetRowName(0), std::string());
 }
@@ -257,10 +253,10 @@ TEST(EnemiesTab, TracingNeedsTheServiceAndASelection) {
 
     g_objHero.SetToggleValue(0);
     road.Click(tab, CDlgEnemyTab::IDC_TRACE);
-    EXPECT_EQ(GetDlgConfirm().GetText(), "Tracing needs the tracing service.");
+    EXPECT_EQ(testkit::BoxMessage(), "Tracing needs the tracing service.");
     g_objHero.SetToggleValue(1);
     road.Click(tab, CDlgEnemyTab::IDC_TRACE);
-    EXPECT_EQ(GetDlgConfirm().GetText(), "Select an enemy to trace.");
+    EXPECT_EQ(testkit::BoxMessage(), "Select an enemy to trace.");
     EXPECT_TRUE(road.TakeSent(1010).empty());
 
     road.Click(tab, kRelationRowFrame[0]);
@@ -310,12 +306,13 @@ TEST(EnemiesTab, RemovingAsksFirstAndTheOkRemovesTheSelectedEnemy) {
     road.Post(836, 6);
     CDlgEnemyTab& tab = GetDlgEnemyTab();
     road.Click(tab, kRelationRowFrame[0]);
-    GetDlgConfirm().ClearRequests();
+    road.TakeQuestions();
     road.Click(tab, CDlgEnemyTab::IDC_REMOVE);
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nOkCmd, 120);
+    const std::vector<RelationRoad::Question> asked = road.TakeQuestions();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].nOkCmd, 120);
     EXPECT_NE(g_objHero.GetMentorRelation(kAlder.id), nullptr);
-    road.Post(120);
+    road.AnswerOk();
     EXPECT_EQ(g_objHero.GetMentorRelation(kAlder.id), nullptr);
 }
 

@@ -70,8 +70,8 @@ TEST(TeamInfo, TheLinesShowNameLevelRelationAndProfessionInTheirColours) {
     EXPECT_FALSE(info.m_chkAutoInvite.IsWindowEnabled());
     EXPECT_EQ(info.GetMenuHeight(), 81);
 
-    // The same command again closes it; without a team it does not stay open.
-    road.Post(42, 100);
+    // Its close button closes it; without a team it does not stay open.
+    road.Click(info, CDlgTeamInfo::IDC_CLOSE);
     EXPECT_FALSE(info.IsWindowVisible());
     g_objHero.ClearTeam();
     road.Post(42, 100);

@@ -12,7 +12,6 @@
 #include "tests/support/RelationKit.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/relations/DlgGroup.h"
-#include "ui/system/DlgConfirm.h"
 
 namespace {
 
@@ -239,13 +238,14 @@ TEST(TeamPanel, TheLeaveButtonAsksFirst) {
     RelationRoad road;
     MakeTeam(3, 1);
     CDlgGroup& group = ShowTeamPanel(road);
-    GetDlgConfirm().ClearRequests();
+    road.TakeQuestions();
     road.Take();
     road.Click(group, CDlgGroup::IDC_BTN_LEAVE);
     EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 47), std::vector<DWORD>{2});
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].dwKind, 100028u);
-    EXPECT_EQ(GetDlgConfirm().GetRequests()[0].nOkCmd, 48);
+    const std::vector<RelationRoad::Question> asked = road.TakeQuestions();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].dwKind, 100028u);
+    EXPECT_EQ(asked[0].nOkCmd, 48);
     EXPECT_TRUE(road.TakeSent(1023).empty());
 }
 

@@ -17,7 +17,6 @@
 #include "ui/relations/DlgTutorCard.h"
 #include "ui/relations/DlgTutorPanel.h"
 #include "ui/relations/RelationRows.h"
-#include "ui/system/DlgConfirm.h"
 
 namespace {
 
@@ -112,31 +111,34 @@ TEST(StudentsTab, ExpellingNeedsTheUnlockASelectionAndTwoQuestions) {
     EXPECT_EQ(testkit::CountOf(road.TakeCommandIds(), 150), 0);
 
     road.Click(tab, kRelationRowFrame[0]);
-    GetDlgConfirm().ClearRequests();
+    road.TakeQuestions();
     road.Click(tab, CDlgStudentTab::IDC_EXPEL);
     EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 150), std::vector<DWORD>{2});
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    const CDlgConfirm::Request ask = GetDlgConfirm().GetRequests()[0];
+    const std::vector<RelationRoad::Question> asked = road.TakeQuestions();
+    ASSERT_EQ(asked.size(), 1u);
+    const RelationRoad::Question ask = asked[0];
     EXPECT_EQ(ask.dwKind, 100030u);
     EXPECT_EQ(ask.strText, "Expel Pell?");
     EXPECT_EQ(ask.nOkCmd, 151);
     EXPECT_EQ(ask.nOkData, 2);
 
     road.Take();
-    road.Post(151, 2);
+    road.AnswerOk();
     EXPECT_EQ(road.TakeSounds(), std::vector<DWORD>{10004});
     const std::vector<std::string> sent = road.TakeSent(1010);
     ASSERT_EQ(testkit::ActionCodes(sent), (std::vector<uint16_t>{9603}));
     EXPECT_EQ(testkit::Dword(sent[0], 20), kStudent.id);
 }
 
-// Leaving the tutor from either window: 150/1, its question's OK 151/1 with
-// the leave sound and the second question, whose OK 3913/1 sends the leave.
+// Leaving the tutor from either window: 150/1 asks; its OK, with the money
+// the leave costs, posts 3913/1 and 151/1, which plays the leave sound and
+// asks again; that OK posts 3913/1, which sends the leave.
 class LeaveTutor : public ::testing::TestWithParam<bool> {};
 
 TEST_P(LeaveTutor, GoesThroughTwoQuestionsToTheLeaveRequest) {
     const bool bFromPanel = GetParam();
     RelationRoad road;
+    g_objHero.SetMoneyForTest(50000);
     testkit::AddTutorMember(kTutor, CRoleListInfo::KIND_TUTOR);
     if (bFromPanel) {
         GetDlgTutorPanel().ShowWindow(SW_SHOW);
@@ -146,45 +148,62 @@ TEST_P(LeaveTutor, GoesThroughTwoQuestionsToTheLeaveRequest) {
         road.Post(836, 3);
     }
     road.Take();
-    GetDlgConfirm().ClearRequests();
     if (bFromPanel)
         road.Click(GetDlgTutorPanel(), CDlgTutorPanel::IDC_TEACHER);
     else
         road.Click(GetDlgSectTab(), CDlgSectTab::IDC_BREAK);
     EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 150), std::vector<DWORD>{1});
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    const CDlgConfirm::Request first = GetDlgConfirm().GetRequests()[0];
-    EXPECT_EQ(first.dwKind, 100030u);
-    EXPECT_EQ(first.nOkCmd, 151);
-    EXPECT_EQ(first.nOkData, 1);
+    const std::vector<RelationRoad::Question> firstAsked = road.TakeQuestions();
+    ASSERT_EQ(firstAsked.size(), 1u);
+    EXPECT_EQ(firstAsked[0].dwKind, 100030u);
+    EXPECT_EQ(firstAsked[0].strText, "Leave your tutor?");
 
-    GetDlgConfirm().ClearRequests();
-    road.Post(151, 1);
+    road.AnswerOk();
+    const std::vector<testkit::WindowMessage> commands = road.TakeCommands();
+    EXPECT_EQ(testkit::CommandData(commands, 3913), std::vector<DWORD>{1});
+    EXPECT_EQ(testkit::CommandData(commands, 151), std::vector<DWORD>{1});
     EXPECT_EQ(road.TakeSounds(), std::vector<DWORD>{10003});
-    ASSERT_EQ(GetDlgConfirm().GetRequests().size(), 1u);
-    const CDlgConfirm::Request second = GetDlgConfirm().GetRequests()[0];
+    const std::vector<RelationRoad::Question> secondAsked = road.TakeQuestions();
+    ASSERT_EQ(secondAsked.size(), 1u);
+    const RelationRoad::Question second = secondAsked[0];
     EXPECT_EQ(second.dwKind, 100047u);
     EXPECT_EQ(second.strText, "Leaving Orla costs the blessing. Leave anyway?");
     EXPECT_EQ(second.nOkCmd, 3913);
     EXPECT_EQ(second.nOkData, 1);
-    EXPECT_TRUE(road.TakeSent(1010).empty());
+    road.TakeSent(1010);
 
-    road.Post(3913, 1);
+    road.AnswerOk();
+    EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 3913), std::vector<DWORD>{1});
     const std::vector<std::string> sent = road.TakeSent(1010);
     ASSERT_EQ(testkit::ActionCodes(sent), (std::vector<uint16_t>{9604}));
     EXPECT_EQ(testkit::Dword(sent[0], 20), kTutor.id);
+    g_objHero.SetMoneyForTest(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromSectPageAndPanel, LeaveTutor, ::testing::Values(false, true));
 
-TEST(LeaveTutorGates, TheBusyHeroIsRefusedAndAClosedWindowSendsNothing) {
+TEST(LeaveTutorGates, TheBusyHeroThePoorHeroAndAClosedWindowGetNoLeave) {
     RelationRoad road;
     testkit::AddTutorMember(kTutor, CRoleListInfo::KIND_TUTOR);
+    // Less money than the leave costs: the OK only names the cost.
+    g_objHero.SetMoneyForTest(49999);
+    road.Post(836, 3);
+    road.Take();
+    road.Post(150, 1);
+    road.AnswerOk();
+    const std::vector<testkit::WindowMessage> commands = road.TakeCommands();
+    EXPECT_EQ(testkit::CommandData(commands, 3911), std::vector<DWORD>{290027});
+    EXPECT_TRUE(testkit::CommandData(commands, 151).empty());
+    EXPECT_TRUE(road.TakeSent(1010).empty());
+    g_objHero.SetMoneyForTest(0);
+    GetDlgSectTab().ShowWindow(SW_HIDE);
+    road.Frames();
+
     g_objHero.AddStatus(StatusMask(65));
-    GetDlgConfirm().ClearRequests();
+    road.Take();
     road.Post(150, 1);
     EXPECT_EQ(testkit::LastChatLine(), "You cannot leave the tutor now.");
-    EXPECT_TRUE(GetDlgConfirm().GetRequests().empty());
+    EXPECT_TRUE(road.TakeQuestions().empty());
     g_objHero.ClearStatus(StatusMask(65));
 
     // The leave's OK once both windows closed meanwhile.

@@ -144,9 +144,11 @@ TEST_F(ConfirmHandlersTest, AnswersByKind) {
         Open(row.nKind, row.nTarget);
         ASSERT_TRUE(Visible(row.nButton));
         EXPECT_EQ(Press(row.nButton), row.posts);
-        // A posted 1197 opens the box again with its text.
-        const bool bTextBox =
-            std::any_of(row.posts.begin(), row.posts.end(), [](const auto& p) { return p.first == 1197; });
+        // A posted 1197 opens the box again with its text, 151 with 1 with the
+        // tutor-leave question.
+        const bool bTextBox = std::any_of(row.posts.begin(), row.posts.end(), [](const auto& p) {
+            return p.first == 1197 || (p.first == 151 && p.second == 1);
+        });
         EXPECT_EQ(testkit::BoxShown(), bTextBox);
     }
 }
