@@ -26,19 +26,13 @@ void CDlgContactTab::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);
     m_rows.Bind(*this, pDX, RelationRowIds{kRelationRowPortrait, kRelationRowName, kRelationRowFrame, kRelationRowMessage, kRelationRowState});
     m_tabs.Bind(*this, pDX);
-    DDX_Control(pDX, IDC_PAGE, m_staPage);
     DDX_Control(pDX, IDC_ADD, m_btnAdd);
     DDX_Control(pDX, IDC_REMOVE, m_btnRemove);
-    DDX_Control(pDX, IDC_CLOSE, m_btnClose);
-    DDX_Control(pDX, IDC_PREV, m_btnPrev);
-    DDX_Control(pDX, IDC_NEXT, m_btnNext);
-    DDX_Control(pDX, IDC_BACKGROUND, m_imgBackground);
     DDX_Control(pDX, IDC_NOTE, m_staNote);
 }
 
 void CDlgContactTab::PreSetParam() {
     CDlgRelationListBase::PreSetParam();
-    m_imgBackground.SetIconStyle(nullptr, 2, -1, nullptr);
     m_rows.PreSetParam();
 }
 
@@ -46,9 +40,6 @@ void CDlgContactTab::MessageMap() {
     CDlgRelationListBase::MessageMap();
     PushMsgMap(WM_COMMAND, IDC_ADD, &CDlgContactTab::OnAdd);
     PushMsgMap(WM_COMMAND, IDC_REMOVE, &CDlgContactTab::OnRemove);
-    PushMsgMap(WM_COMMAND, IDC_CLOSE, &CDlgContactTab::OnClose);
-    PushMsgMap(WM_COMMAND, IDC_NEXT, &CDlgContactTab::NextPage);
-    PushMsgMap(WM_COMMAND, IDC_PREV, &CDlgContactTab::PrevPage);
     m_tabs.MessageMap(*this);
     // Here the message buttons chat or leave a message.
     m_rows.MessageMap(*this, &CDlgRelationListBase::OnRowDoubleClick);
@@ -56,12 +47,10 @@ void CDlgContactTab::MessageMap() {
 
 BOOL CDlgContactTab::OnInitDialog() {
     CDlgRelationListBase::OnInitDialog();
-    AddCtrl(&m_imgBackground, FALSE);
     m_rows.AddCtrls(*this);
     m_tabs.AddCtrls(*this);
-    AddTextCtrl(*this, m_staPage);
     AddTextCtrl(*this, m_staNote);
-    for (CKvButton* pBtn : {&m_btnAdd, &m_btnRemove, &m_btnClose, &m_btnPrev, &m_btnNext}) AddCtrl(pBtn);
+    for (CKvButton* pBtn : {&m_btnAdd, &m_btnRemove}) AddCtrl(pBtn);
     m_tabs.SetTip(3592, 161230);
     m_tabs.SetTip(3591, 230177);
     m_tabs.SetTip(3593, 127203);
@@ -113,15 +102,9 @@ void CDlgContactTab::RefreshList() {
     hero.SortContacts();
     int nFirst = 0, nEnd = 0;
     GetPageRange(nFirst, nEnd);
-    char szText[64];
-    FormatPageLabel(szText, sizeof szText);
-    m_staPage.SetWindowTextA(szText);
+    ShowPageControls();
     for (int i = nFirst; i < nEnd; ++i)
         if (const CContactInfo* pInfo = hero.GetContactByIndex(i)) SetRow(i % ROWS_PER_PAGE, pInfo);
-    // The arrows follow the pages here too.
-    const int nArrows = m_nMaxPage != 0 ? SW_SHOW : SW_HIDE;
-    m_btnPrev.ShowWindow(nArrows);
-    m_btnNext.ShowWindow(nArrows);
 }
 
 void CDlgContactTab::OnRemove() {

@@ -19,8 +19,7 @@ class CDlgContactTab : public CDlgRelationListBase {
 public:
     enum { IDD = 1227, GUI_EVENT_CONTACTS = 5 };
     enum {
-        IDC_ADD = 1636, IDC_REMOVE = 1115, IDC_CLOSE = 1180, IDC_PAGE = 1621, IDC_PREV = 1623, IDC_NEXT = 1624,
-        IDC_BACKGROUND = 1466, IDC_NOTE = 3584, IDC_OWN_TAB = 3595
+        IDC_ADD = 1636, IDC_REMOVE = 1115, IDC_NOTE = 3584, IDC_OWN_TAB = 3595
     };
     explicit CDlgContactTab(CJxBaseWindow* pParent = nullptr);
 
@@ -37,7 +36,6 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CRelationRows m_rows{ROWS_PER_PAGE};
-    CKvStatic m_staPage;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -48,11 +46,9 @@ protected:
 private:
     void OnAdd() { PostCmd(608, 0); }
     void OnRemove();
-    void OnClose() { ShowWindow(SW_HIDE); }
 
     CRelationTabStrip m_tabs;
-    CKvButton m_btnAdd, m_btnRemove, m_btnClose, m_btnPrev, m_btnNext;
-    CKvImage m_imgBackground;
+    CKvButton m_btnAdd, m_btnRemove;
     CKvStatic m_staNote;
 };
 

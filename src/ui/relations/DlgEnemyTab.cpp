@@ -32,18 +32,12 @@ void CDlgEnemyTab::DoDataExchange(CDataExchange* pDX) {
     m_rows.Bind(*this, pDX, RelationRowIds{kRelationRowPortrait, kRelationRowName, kRelationRowFrame, kRelationRowMessage9, kRelationRowState});
     m_tabs.Bind(*this, pDX);
     m_header.Bind(*this, pDX);
-    DDX_Control(pDX, IDC_PAGE, m_staPage);
     DDX_Control(pDX, IDC_REMOVE, m_btnRemove);
     DDX_Control(pDX, IDC_TRACE, m_btnTrace);
-    DDX_Control(pDX, IDC_CLOSE, m_btnClose);
-    DDX_Control(pDX, IDC_PREV, m_btnPrev);
-    DDX_Control(pDX, IDC_NEXT, m_btnNext);
-    DDX_Control(pDX, IDC_BACKGROUND, m_imgBackground);
 }
 
 void CDlgEnemyTab::PreSetParam() {
     CDlgRelationListBase::PreSetParam();
-    m_imgBackground.SetIconStyle(nullptr, 2, -1, nullptr);
     m_rows.PreSetParam();
     m_header.PreSetParam();
 }
@@ -52,21 +46,16 @@ void CDlgEnemyTab::MessageMap() {
     CDlgRelationListBase::MessageMap();
     PushMsgMap(WM_COMMAND, IDC_REMOVE, &CDlgEnemyTab::OnRemove);
     PushMsgMap(WM_COMMAND, IDC_TRACE, &CDlgEnemyTab::OnTrace);
-    PushMsgMap(WM_COMMAND, IDC_CLOSE, &CDlgEnemyTab::OnClose);
-    PushMsgMap(WM_COMMAND, IDC_NEXT, &CDlgEnemyTab::NextPage);
-    PushMsgMap(WM_COMMAND, IDC_PREV, &CDlgEnemyTab::PrevPage);
     m_tabs.MessageMap(*this);
     m_rows.MessageMap(*this, &CDlgRelationListBase::OnRowButton);
 }
 
 BOOL CDlgEnemyTab::OnInitDialog() {
     CDlgRelationListBase::OnInitDialog();
-    AddCtrl(&m_imgBackground, FALSE);
     m_rows.AddCtrls(*this);
     m_tabs.AddCtrls(*this);
     m_header.Init(*this);
-    AddTextCtrl(*this, m_staPage);
-    for (CKvButton* pBtn : {&m_btnRemove, &m_btnTrace, &m_btnClose, &m_btnPrev, &m_btnNext}) AddCtrl(pBtn);
+    for (CKvButton* pBtn : {&m_btnRemove, &m_btnTrace}) AddCtrl(pBtn);
     m_tabs.SetTip(3592, 161230);
     m_tabs.SetTip(3591, 230177);
     m_tabs.SetTip(3593, 127203);
@@ -122,14 +111,9 @@ void CDlgEnemyTab::RefreshList() {
     int nFirst = 0, nEnd = 0;
     GetPageRange(nFirst, nEnd);
     // The page label is written here too, so that it follows the pages.
-    char szText[64];
-    FormatPageLabel(szText, sizeof szText);
-    m_staPage.SetWindowTextA(szText);
+    ShowPageControls();
     for (int i = nFirst; i < nEnd; ++i)
         if (const CMentorInfo* pInfo = hero.GetMentorRelationByIndex(i)) SetRow(i % ROWS_PER_PAGE, pInfo);
-    const int nArrows = m_nMaxPage != 0 ? SW_SHOW : SW_HIDE;
-    m_btnPrev.ShowWindow(nArrows);
-    m_btnNext.ShowWindow(nArrows);
     m_header.Refresh();
 }
 
@@ -173,7 +157,6 @@ void CDlgEnemyCard::PreSetParam() {
 
 void CDlgEnemyCard::MessageMap() {
     CKvDialog::MessageMap();
-    PushMsgMap(WM_COMMAND, IDC_CLOSE, &CDlgEnemyCard::OnClose);
     PushMsgMap(WM_COMMAND, IDC_VIEW, &CDlgEnemyCard::OnViewPlayer);
 }
 

@@ -18,8 +18,7 @@ class CDlgEnemyTab : public CDlgRelationListBase {
 public:
     enum { IDD = 1225, GUI_EVENT_ENEMIES = 4 };
     enum {
-        IDC_REMOVE = 1115, IDC_TRACE = 5467, IDC_CLOSE = 1180, IDC_PAGE = 1621, IDC_PREV = 1623, IDC_NEXT = 1624,
-        IDC_BACKGROUND = 1466, IDC_OWN_TAB = 1605
+        IDC_REMOVE = 1115, IDC_TRACE = 5467, IDC_OWN_TAB = 1605
     };
     explicit CDlgEnemyTab(CJxBaseWindow* pParent = nullptr);
 
@@ -38,7 +37,6 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CRelationRows m_rows{ROWS_PER_PAGE};
-    CKvStatic m_staPage;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -49,12 +47,10 @@ protected:
 private:
     void OnRemove() { PostCmd(119, 0); }
     void OnTrace();
-    void OnClose() { ShowWindow(SW_HIDE); }
 
     CRelationTabStrip m_tabs;
     CRelationHeader m_header;
-    CKvButton m_btnRemove, m_btnTrace, m_btnClose, m_btnPrev, m_btnNext;
-    CKvImage m_imgBackground;
+    CKvButton m_btnRemove, m_btnTrace;
 };
 
 class CDlgEnemyCard : public CDlgPlayerCardBase {

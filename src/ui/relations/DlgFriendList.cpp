@@ -33,7 +33,7 @@ constexpr DWORD kFriendInfoCard = 1404;
 }  // namespace
 
 CDlgFriendList::CDlgFriendList(CJxBaseWindow* pParent)
-    : CDlgRelationListBase(IDD, 0, pParent),
+    : CDlgRelationListBase(IDD, 0, pParent, RelationFrameIds{IDC_CLOSE, IDC_BACKGROUND, "Chat_ChatLongBG"}),
       m_tabs(IDC_OWN_TAB, {{1433, TAB_FRIENDS},
                            {1434, TAB_ENEMIES},
                            {1435, TAB_STUDENTS},
@@ -51,20 +51,14 @@ void CDlgFriendList::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_NAME_FIELD, m_edtName);
     DDX_Control(pDX, IDC_HINT, m_staHint);
     DDX_Control(pDX, IDC_COUNT, m_staCount);
-    DDX_Control(pDX, IDC_PAGE, m_staPage);
     DDX_Control(pDX, IDC_ADD, m_btnAdd);
     DDX_Control(pDX, IDC_POINT, m_btnPoint);
     DDX_Control(pDX, IDC_REMOVE, m_btnRemove);
     DDX_Control(pDX, IDC_MAKE_FRIEND, m_btnMakeFriend);
-    DDX_Control(pDX, IDC_CLOSE, m_btnClose);
-    DDX_Control(pDX, IDC_PREV, m_btnPrev);
-    DDX_Control(pDX, IDC_NEXT, m_btnNext);
-    DDX_Control(pDX, IDC_BACKGROUND, m_imgBackground);
 }
 
 void CDlgFriendList::PreSetParam() {
     CDlgRelationListBase::PreSetParam();
-    m_imgBackground.SetIconStyle("Chat_ChatLongBG", 2, -1, nullptr);
     m_rows.PreSetParam();
     m_edtName.PreSetParam(FALSE, 0, 0xffffff);
     m_edtName.SetLimitText(kNameFieldBytes);
@@ -74,10 +68,7 @@ void CDlgFriendList::PreSetParam() {
 
 void CDlgFriendList::MessageMap() {
     CDlgRelationListBase::MessageMap();
-    PushMsgMap(WM_COMMAND, IDC_CLOSE, &CDlgFriendList::OnClose);
     PushMsgMap(WM_COMMAND, IDC_REMOVE, &CDlgFriendList::OnRemove);
-    PushMsgMap(WM_COMMAND, IDC_PREV, &CDlgFriendList::PrevPage);
-    PushMsgMap(WM_COMMAND, IDC_NEXT, &CDlgFriendList::NextPage);
     PushMsgMap(WM_COMMAND, IDC_ADD, &CDlgFriendList::OnAddByName);
     PushMsgMap(WM_COMMAND, IDC_POINT, &CDlgFriendList::OnAddByPointing);
     PushMsgMap(WM_COMMAND, IDC_MAKE_FRIEND, &CDlgFriendList::OnMakeFriend);
@@ -90,14 +81,13 @@ void CDlgFriendList::MessageMap() {
 BOOL CDlgFriendList::OnInitDialog() {
     CDlgRelationListBase::OnInitDialog();
     m_pAddFriendChoice = &GetDlgAddFriendChoice();
-    AddCtrl(&m_imgBackground, FALSE);
     m_rows.AddCtrls(*this);
     for (CKvButton& btn : m_btnFriendliness) AddCtrl(&btn);
     m_tabs.AddCtrls(*this);
     m_header.Init(*this);
     AddCtrl(&m_edtName);
-    for (CKvStatic* pSta : {&m_staHint, &m_staCount, &m_staPage}) AddTextCtrl(*this, *pSta);
-    for (CKvButton* pBtn : {&m_btnAdd, &m_btnPoint, &m_btnRemove, &m_btnMakeFriend, &m_btnClose, &m_btnPrev, &m_btnNext})
+    for (CKvStatic* pSta : {&m_staHint, &m_staCount}) AddTextCtrl(*this, *pSta);
+    for (CKvButton* pBtn : {&m_btnAdd, &m_btnPoint, &m_btnRemove, &m_btnMakeFriend})
         AddCtrl(pBtn);
     if (CKvCheck* pFriends = m_tabs.Find(1433)) pFriends->SetChecked(1);
     m_tabs.SetTip(1439, 161230);
@@ -180,11 +170,7 @@ void CDlgFriendList::RefreshList() {
     SetSelectedRow(-1);
     int nFirst = 0, nEnd = 0;
     GetPageRange(nFirst, nEnd);
-    FormatPageLabel(szText, sizeof szText);
-    m_staPage.SetWindowTextA(szText);
-    const int nArrows = m_nMaxPage != 0 ? SW_SHOW : SW_HIDE;
-    m_btnPrev.ShowWindow(nArrows);
-    m_btnNext.ShowWindow(nArrows);
+    ShowPageControls();
     for (int i = nFirst; i < nEnd; ++i) {
         const CFriendInfo* pInfo = hero.GetRelationRecordByIndex(i);
         if (!pInfo) continue;

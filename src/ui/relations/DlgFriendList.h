@@ -23,8 +23,7 @@ public:
     enum { IDD = 1400 };
     enum {
         IDC_NAME_FIELD = 1093, IDC_HINT = 2302, IDC_ADD = 5228, IDC_POINT = 1432, IDC_REMOVE = 5229,
-        IDC_MAKE_FRIEND = 5465, IDC_COUNT = 5230, IDC_CLOSE = 1424, IDC_BACKGROUND = 1442, IDC_PAGE = 1621,
-        IDC_PREV = 1623, IDC_NEXT = 1624, IDC_OWN_TAB = 1488
+        IDC_MAKE_FRIEND = 5465, IDC_COUNT = 5230, IDC_CLOSE = 1424, IDC_BACKGROUND = 1442, IDC_OWN_TAB = 1488
     };
     explicit CDlgFriendList(CJxBaseWindow* pParent = nullptr);
 
@@ -56,7 +55,7 @@ public:
     CRelationRows m_rows{ROWS_PER_PAGE};
     CKvButton m_btnFriendliness[ROWS_PER_PAGE];
     CKvEdit m_edtName;
-    CKvStatic m_staHint, m_staCount, m_staPage;
+    CKvStatic m_staHint, m_staCount;
     CKvButton m_btnAdd, m_btnPoint, m_btnRemove, m_btnMakeFriend;
 
 protected:
@@ -78,7 +77,7 @@ private:
     void OnRemove();
     void OnMakeFriend();
     void OnQuickFriendliness(int nRow);
-    void OnClose();
+    void OnClose() override;
     // The hint box over the name field while the typed name is refused.
     void ShowNameHint();
 
@@ -87,8 +86,6 @@ private:
     CDlgAddFriendChoice* m_pAddFriendChoice = nullptr;
     CRelationTabStrip m_tabs;
     CRelationHeader m_header;
-    CKvButton m_btnClose, m_btnPrev, m_btnNext;
-    CKvImage m_imgBackground;
 };
 
 class CDlgFriendInfoCard : public CDlgPlayerCardBase {

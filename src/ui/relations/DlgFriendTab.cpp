@@ -44,21 +44,15 @@ void CDlgFriendTab::DoDataExchange(CDataExchange* pDX) {
     }
     m_tabs.Bind(*this, pDX);
     m_header.Bind(*this, pDX);
-    DDX_Control(pDX, IDC_PAGE, m_staPage);
     DDX_Control(pDX, IDC_VIP_LINE, m_staVipLine);
     DDX_Control(pDX, IDC_MAKE_FRIENDS, m_btnMakeFriends);
     DDX_Control(pDX, IDC_BREAK, m_btnBreak);
     DDX_Control(pDX, IDC_CONTRIBUTION, m_btnContribution);
     DDX_Control(pDX, IDC_SHOW_SETUP, m_btnShowSetup);
-    DDX_Control(pDX, IDC_CLOSE, m_btnClose);
-    DDX_Control(pDX, IDC_PREV, m_btnPrev);
-    DDX_Control(pDX, IDC_NEXT, m_btnNext);
-    DDX_Control(pDX, IDC_BACKGROUND, m_imgBackground);
 }
 
 void CDlgFriendTab::PreSetParam() {
     CDlgRelationListBase::PreSetParam();
-    m_imgBackground.SetIconStyle(nullptr, 2, -1, nullptr);
     m_rows.PreSetParam();
     m_header.PreSetParam();
 }
@@ -66,11 +60,8 @@ void CDlgFriendTab::PreSetParam() {
 void CDlgFriendTab::MessageMap() {
     CDlgRelationListBase::MessageMap();
     PushMsgMap(WM_COMMAND, IDC_MAKE_FRIENDS, &CDlgFriendTab::OnMakeFriends);
-    PushMsgMap(WM_COMMAND, IDC_CLOSE, &CDlgFriendTab::OnClose);
     PushMsgMap(WM_COMMAND, IDC_BREAK, &CDlgFriendTab::OnBreak);
     PushMsgMap(WM_COMMAND, IDC_CONTRIBUTION, &CDlgFriendTab::OnContribution);
-    PushMsgMap(WM_COMMAND, IDC_NEXT, &CDlgFriendTab::NextPage);
-    PushMsgMap(WM_COMMAND, IDC_PREV, &CDlgFriendTab::PrevPage);
     PushMsgMap(WM_COMMAND, IDC_SHOW_SETUP, &CDlgFriendTab::OnShowSetup);
     m_tabs.MessageMap(*this);
     m_rows.MessageMap(*this, &CDlgRelationListBase::OnRowButton);
@@ -78,15 +69,11 @@ void CDlgFriendTab::MessageMap() {
 
 BOOL CDlgFriendTab::OnInitDialog() {
     CDlgRelationListBase::OnInitDialog();
-    AddCtrl(&m_imgBackground, FALSE);
-    m_imgBackground.SetAdjustStatus(TRUE);
     m_rows.AddCtrls(*this);
     m_tabs.AddCtrls(*this);
     m_header.Init(*this);
-    AddTextCtrl(*this, m_staPage);
     AddTextCtrl(*this, m_staVipLine);
-    for (CKvButton* pBtn : {&m_btnMakeFriends, &m_btnBreak, &m_btnContribution, &m_btnShowSetup, &m_btnClose,
-                            &m_btnPrev, &m_btnNext})
+    for (CKvButton* pBtn : {&m_btnMakeFriends, &m_btnBreak, &m_btnContribution, &m_btnShowSetup})
         AddCtrl(pBtn);
     m_btnContribution.SetTipShow(GameText(145919));
     m_tabs.SetTip(3592, 161230);
@@ -163,13 +150,9 @@ void CDlgFriendTab::RefreshList() {
     int nFirst = 0, nEnd = 0;
     GetPageRange(nFirst, nEnd);
     char szText[256];
-    FormatPageLabel(szText, 64);
-    m_staPage.SetWindowTextA(szText);
+    ShowPageControls();
     for (int i = nFirst; i < nEnd; ++i)
         if (const CFriendInfo* pInfo = hero.GetFriendByIndex(i, 0)) SetRow(i % ROWS_PER_PAGE, pInfo);
-    const int nArrows = m_nMaxPage != 0 ? SW_SHOW : SW_HIDE;
-    m_btnPrev.ShowWindow(nArrows);
-    m_btnNext.ShowWindow(nArrows);
     m_header.Refresh();
     const int nCount = hero.GetFriendAmount(0);
     const int nVip = CapacityVipLevel();

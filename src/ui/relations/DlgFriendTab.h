@@ -20,7 +20,6 @@ public:
     enum { IDD = 1213, GUI_EVENT_FRIENDS = 1 };
     enum {
         IDC_MAKE_FRIENDS = 1636, IDC_BREAK = 1115, IDC_CONTRIBUTION = 1193, IDC_SHOW_SETUP = 1506,
-        IDC_CLOSE = 1180, IDC_PAGE = 1621, IDC_PREV = 1623, IDC_NEXT = 1624, IDC_BACKGROUND = 1466,
         IDC_VIP_LINE = 5464, IDC_OWN_TAB = 1486
     };
     explicit CDlgFriendTab(CJxBaseWindow* pParent = nullptr);
@@ -49,7 +48,6 @@ public:
     CRelationRows m_rows{ROWS_PER_PAGE};
     CKvStatic m_staBattlePower[ROWS_PER_PAGE];
     CKvButton m_btnPlus[ROWS_PER_PAGE];
-    CKvStatic m_staPage;
     CKvStatic m_staVipLine;
 
 protected:
@@ -63,12 +61,10 @@ private:
     void OnBreak();
     void OnContribution();
     void OnShowSetup() { PostCmd(3038, 0); }
-    void OnClose() { ShowWindow(SW_HIDE); }
 
     CRelationTabStrip m_tabs;
     CRelationHeader m_header;
-    CKvButton m_btnMakeFriends, m_btnBreak, m_btnContribution, m_btnShowSetup, m_btnClose, m_btnPrev, m_btnNext;
-    CKvImage m_imgBackground;
+    CKvButton m_btnMakeFriends, m_btnBreak, m_btnContribution, m_btnShowSetup;
 };
 
 class CDlgFriendCard : public CDlgPlayerCardBase {

@@ -32,19 +32,13 @@ void CDlgPartnerTab::DoDataExchange(CDataExchange* pDX) {
     for (int i = 0; i < ROWS_PER_PAGE; ++i) DDX_Control(pDX, kProbationFirst + i, m_staProbation[i]);
     m_tabs.Bind(*this, pDX);
     m_header.Bind(*this, pDX);
-    DDX_Control(pDX, IDC_PAGE, m_staPage);
     DDX_Control(pDX, IDC_COUNT, m_staCount);
     DDX_Control(pDX, IDC_MAKE_PARTNERS, m_btnMake);
     DDX_Control(pDX, IDC_BREAK, m_btnBreak);
-    DDX_Control(pDX, IDC_CLOSE, m_btnClose);
-    DDX_Control(pDX, IDC_PREV, m_btnPrev);
-    DDX_Control(pDX, IDC_NEXT, m_btnNext);
-    DDX_Control(pDX, IDC_BACKGROUND, m_imgBackground);
 }
 
 void CDlgPartnerTab::PreSetParam() {
     CDlgRelationListBase::PreSetParam();
-    m_imgBackground.SetIconStyle(nullptr, 2, -1, nullptr);
     m_rows.PreSetParam();
     m_header.PreSetParam();
 }
@@ -53,17 +47,12 @@ void CDlgPartnerTab::MessageMap() {
     CDlgRelationListBase::MessageMap();
     PushMsgMap(WM_COMMAND, IDC_MAKE_PARTNERS, &CDlgPartnerTab::OnMakePartners);
     PushMsgMap(WM_COMMAND, IDC_BREAK, &CDlgPartnerTab::OnBreak);
-    PushMsgMap(WM_COMMAND, IDC_CLOSE, &CDlgPartnerTab::OnClose);
-    PushMsgMap(WM_COMMAND, IDC_NEXT, &CDlgPartnerTab::NextPage);
-    PushMsgMap(WM_COMMAND, IDC_PREV, &CDlgPartnerTab::PrevPage);
     m_tabs.MessageMap(*this);
     m_rows.MessageMap(*this, &CDlgRelationListBase::OnRowButton);
 }
 
 BOOL CDlgPartnerTab::OnInitDialog() {
     CDlgRelationListBase::OnInitDialog();
-    AddCtrl(&m_imgBackground, FALSE);
-    m_imgBackground.SetAdjustStatus(TRUE);
     m_rows.AddCtrls(*this);
     for (CKvStatic& sta : m_staProbation) {
         AddCtrl(&sta, FALSE);
@@ -71,9 +60,8 @@ BOOL CDlgPartnerTab::OnInitDialog() {
     }
     m_tabs.AddCtrls(*this);
     m_header.Init(*this);
-    AddTextCtrl(*this, m_staPage);
     AddTextCtrl(*this, m_staCount);
-    for (CKvButton* pBtn : {&m_btnMake, &m_btnBreak, &m_btnClose, &m_btnPrev, &m_btnNext}) AddCtrl(pBtn);
+    for (CKvButton* pBtn : {&m_btnMake, &m_btnBreak}) AddCtrl(pBtn);
     m_tabs.SetTip(3592, 161230);
     m_tabs.SetTip(3591, 230177);
     m_tabs.SetTip(3593, 127203);
@@ -134,13 +122,9 @@ void CDlgPartnerTab::RefreshList() {
     int nFirst = 0, nEnd = 0;
     GetPageRange(nFirst, nEnd);
     char szText[128];
-    FormatPageLabel(szText, 64);
-    m_staPage.SetWindowTextA(szText);
+    ShowPageControls();
     for (int i = nFirst; i < nEnd; ++i)
         if (const CFriendInfo* pInfo = hero.GetFriendByIndex(i, 1)) SetRow(i % ROWS_PER_PAGE, pInfo);
-    const int nArrows = m_nMaxPage != 0 ? SW_SHOW : SW_HIDE;
-    m_btnPrev.ShowWindow(nArrows);
-    m_btnNext.ShowWindow(nArrows);
     m_header.Refresh();
     FormatGameText(szText, sizeof szText, GameText(kTextPartnerCount), {hero.GetFriendAmount(1)});
     m_staCount.SetWindowTextA(szText);

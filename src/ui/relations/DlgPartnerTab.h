@@ -18,8 +18,7 @@ class CDlgPartnerTab : public CDlgRelationListBase {
 public:
     enum { IDD = 1215, GUI_EVENT_PARTNERS = 2 };
     enum {
-        IDC_MAKE_PARTNERS = 1636, IDC_BREAK = 1115, IDC_CLOSE = 1180, IDC_PAGE = 1621, IDC_PREV = 1623,
-        IDC_NEXT = 1624, IDC_BACKGROUND = 1466, IDC_COUNT = 5230, IDC_OWN_TAB = 3593
+        IDC_MAKE_PARTNERS = 1636, IDC_BREAK = 1115, IDC_COUNT = 5230, IDC_OWN_TAB = 3593
     };
     explicit CDlgPartnerTab(CJxBaseWindow* pParent = nullptr);
 
@@ -42,7 +41,6 @@ public:
 
     CRelationRows m_rows{ROWS_PER_PAGE};
     CKvStatic m_staProbation[ROWS_PER_PAGE];
-    CKvStatic m_staPage;
     CKvStatic m_staCount;
 
 protected:
@@ -54,12 +52,10 @@ protected:
 private:
     void OnMakePartners() { PostCmd(69, 3); }
     void OnBreak();
-    void OnClose() { ShowWindow(SW_HIDE); }
 
     CRelationTabStrip m_tabs;
     CRelationHeader m_header;
-    CKvButton m_btnMake, m_btnBreak, m_btnClose, m_btnPrev, m_btnNext;
-    CKvImage m_imgBackground;
+    CKvButton m_btnMake, m_btnBreak;
 };
 
 class CDlgPartnerCard : public CDlgPlayerCardBase {

@@ -8,6 +8,7 @@
 #include "platform/gui/JxCtrl.h"
 #include "platform/ui/Messages.h"
 #include "social/LeaveMsgManager.h"
+#include "ui/relations/RelationCardFields.h"
 
 int g_nRelationWndX = 0;
 int g_nRelationWndY = 0;
@@ -38,9 +39,31 @@ DWORD ReadColor(DWORD& dwCache, DWORD idText) {
 
 }  // namespace
 
-CDlgRelationListBase::CDlgRelationListBase(int nTemplateId, int nRefreshEvent, CJxBaseWindow* pParent)
-    : CKvDialog(nTemplateId, pParent), m_nRefreshEvent(nRefreshEvent) {
+CDlgRelationListBase::CDlgRelationListBase(int nTemplateId, int nRefreshEvent, CJxBaseWindow* pParent,
+                                           const RelationFrameIds& frame)
+    : CKvDialog(nTemplateId, pParent), m_nRefreshEvent(nRefreshEvent), m_frame(frame) {
     if (nRefreshEvent != 0) RegisterEvent(nRefreshEvent);
+}
+
+void CDlgRelationListBase::DoDataExchange(CDataExchange* pDX) {
+    CKvDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PAGE, m_staPage);
+    DDX_Control(pDX, IDC_PREV, m_btnPrev);
+    DDX_Control(pDX, IDC_NEXT, m_btnNext);
+    DDX_Control(pDX, m_frame.nClose, m_btnClose);
+    DDX_Control(pDX, m_frame.nBackground, m_imgBackground);
+}
+
+void CDlgRelationListBase::PreSetParam() {
+    CKvDialog::PreSetParam();
+    m_imgBackground.SetIconStyle(m_frame.pszBackground, 2, -1, nullptr);
+}
+
+void CDlgRelationListBase::MessageMap() {
+    CKvDialog::MessageMap();
+    PushMsgMap(WM_COMMAND, static_cast<UINT>(m_frame.nClose), [this] { OnClose(); });
+    PushMsgMap(WM_COMMAND, IDC_NEXT, &CDlgRelationListBase::NextPage);
+    PushMsgMap(WM_COMMAND, IDC_PREV, &CDlgRelationListBase::PrevPage);
 }
 
 void CDlgRelationListBase::RestorePosition() {
@@ -87,8 +110,13 @@ void CDlgRelationListBase::GetPageRange(int& nFirst, int& nEnd) {
     nEnd = m_nCurPage < m_nMaxPage ? nFirst + nPer : nTotal;
 }
 
-void CDlgRelationListBase::FormatPageLabel(char* pszBuf, int nSize) const {
-    std::snprintf(pszBuf, static_cast<size_t>(nSize), "%d/%d", m_nCurPage + 1, m_nMaxPage + 1);
+void CDlgRelationListBase::ShowPageControls() {
+    char szLabel[32];
+    std::snprintf(szLabel, sizeof szLabel, "%d/%d", m_nCurPage + 1, m_nMaxPage + 1);
+    m_staPage.SetWindowTextA(szLabel);
+    const int nArrows = m_nMaxPage != 0 ? SW_SHOW : SW_HIDE;
+    m_btnPrev.ShowWindow(nArrows);
+    m_btnNext.ShowWindow(nArrows);
 }
 
 void CDlgRelationListBase::OnRowClick(int nRow) {
@@ -179,6 +207,11 @@ LRESULT CDlgRelationListBase::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
 
 BOOL CDlgRelationListBase::OnInitDialog() {
     CKvDialog::OnInitDialog();
+    // The background first, beneath every other control.
+    AddCtrl(&m_imgBackground, FALSE);
+    m_imgBackground.SetAdjustStatus(TRUE);
+    AddTextCtrl(*this, m_staPage);
+    for (CKvButton* pBtn : {&m_btnClose, &m_btnPrev, &m_btnNext}) AddCtrl(pBtn);
     if (g_nRelationWndX == 0 && g_nRelationWndY == 0) {
         RECT rc;
         GetWindowRect(&rc);

@@ -1,14 +1,18 @@
 // The base of the paged person lists of the relation windows (friends,
 // business partners, contacts, enemies, tutor sect, students and the chat
-// friends): the page and its bounds, the selected row, the row actions of a
-// left press, right press, double click and row button, the tab switch, the
-// one window place all these windows share and the two name colours. A
-// derived list supplies the rows through the virtual operations.
+// friends): the page and its bounds with the page label, the arrows, the
+// close button and the background every list has, the selected row, the row
+// actions of a left press, right press, double click and row button, the tab
+// switch, the one window place all these windows share and the two name
+// colours. A derived list supplies the rows through the virtual operations.
 #pragma once
 
 #include <string>
 
+#include "gui/KvButton.h"
 #include "gui/KvDialog.h"
+#include "gui/KvImage.h"
+#include "gui/KvStatic.h"
 #include "platform/core/Types.h"
 
 class CJxCtrl;
@@ -22,14 +26,25 @@ extern DWORD g_dwRelationOfflineColor;
 // The name of the last double-clicked row.
 extern char g_szRelationChatName[32];
 
+// The close button and the background of a list (those of most lists by
+// default), and the background's picture (null: none).
+struct RelationFrameIds {
+    int nClose = 1180;
+    int nBackground = 1466;
+    const char* pszBackground = nullptr;
+};
+
 class CDlgRelationListBase : public CKvDialog {
 public:
     enum { ROWS_PER_PAGE = 10 };
     // The tabs of command 836.
     enum { TAB_FRIENDS = 1, TAB_STUDENTS = 2, TAB_SECT = 3, TAB_PARTNERS = 4, TAB_CONTACTS = 5, TAB_ENEMIES = 6 };
+    // The page frame's controls of most lists.
+    enum { IDC_PAGE = 1621, IDC_PREV = 1623, IDC_NEXT = 1624, IDC_CLOSE = 1180, IDC_BACKGROUND = 1466 };
 
     // nRefreshEvent: the GUI event on which the list refreshes (0: none).
-    CDlgRelationListBase(int nTemplateId, int nRefreshEvent, CJxBaseWindow* pParent = nullptr);
+    CDlgRelationListBase(int nTemplateId, int nRefreshEvent, CJxBaseWindow* pParent = nullptr,
+                         const RelationFrameIds& frame = RelationFrameIds{});
 
     // --- the list, supplied by each window ---------------------------------
     // Clears the rows, drops the selection and fills the current page.
@@ -75,15 +90,24 @@ public:
     void OnMove(int x, int y) override;
     BOOL OnEvent(int nEvent) override;
 
+    CKvStatic m_staPage;
+
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void PreSetParam() override;
+    void MessageMap() override;
+    virtual void OnClose() { ShowWindow(SW_HIDE); }
+    // The page label "%d/%d" of the current page, and the arrows only while
+    // there is more than one page.
+    void ShowPageControls();
+
     // The first of the row frames that has the cursor over it; -1 for none.
     static int RowUnderCursor(CJxCtrl* const* apFrame, int nRows);
     // Left press, right press and double click on a row frame go to the row
     // actions; nothing is consumed.
     void HitTestRows(const MSG* pMsg, CJxCtrl* const* apFrame, int nRows);
-    // The page label "%d/%d" of the current page.
-    void FormatPageLabel(char* pszBuf, int nSize) const;
-
+    CKvButton m_btnPrev, m_btnNext, m_btnClose;
+    CKvImage m_imgBackground;
     int m_nCurPage = 0;
     int m_nMaxPage = 0;
     int m_nSelRow = -1;
@@ -92,4 +116,5 @@ protected:
 
 private:
     int m_nRefreshEvent;
+    RelationFrameIds m_frame;
 };

@@ -38,7 +38,6 @@ void CDlgSectTab::DoDataExchange(CDataExchange* pDX) {
     m_rows.Bind(*this, pDX, RelationRowIds{kRelationRowPortrait, kRelationRowName, kRelationRowFrame, kRelationRowMessage, kRelationRowState});
     m_tabs.Bind(*this, pDX);
     m_header.Bind(*this, pDX);
-    DDX_Control(pDX, IDC_PAGE, m_staPage);
     DDX_Control(pDX, IDC_TUTOR_NAME, m_staTutorName);
     DDX_Control(pDX, IDC_TUTOR_TITLE, m_staTutorTitle);
     DDX_Control(pDX, IDC_TUTOR_TEXT, m_staTutorText);
@@ -50,15 +49,10 @@ void CDlgSectTab::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_MESSAGE_TUTOR, m_btnMessageTutor);
     DDX_Control(pDX, IDC_GRAND_TUTOR, m_btnGrandTutor);
     DDX_Control(pDX, IDC_BOOK, m_btnBook);
-    DDX_Control(pDX, IDC_CLOSE, m_btnClose);
-    DDX_Control(pDX, IDC_PREV, m_btnPrev);
-    DDX_Control(pDX, IDC_NEXT, m_btnNext);
-    DDX_Control(pDX, IDC_BACKGROUND, m_imgBackground);
 }
 
 void CDlgSectTab::PreSetParam() {
     CDlgRelationListBase::PreSetParam();
-    m_imgBackground.SetIconStyle(nullptr, 2, -1, nullptr);
     m_rows.PreSetParam();
     m_header.PreSetParam();
     m_imgTutor.SetIconStyle(nullptr, 3, -1, "");
@@ -68,20 +62,15 @@ void CDlgSectTab::MessageMap() {
     CDlgRelationListBase::MessageMap();
     PushMsgMap(WM_COMMAND, IDC_ASK_TUTOR, &CDlgSectTab::OnAskTutor);
     PushMsgMap(WM_COMMAND, IDC_BREAK, &CDlgSectTab::OnBreak);
-    PushMsgMap(WM_COMMAND, IDC_NEXT, &CDlgSectTab::NextPage);
-    PushMsgMap(WM_COMMAND, IDC_PREV, &CDlgSectTab::PrevPage);
     PushMsgMap(WM_COMMAND, IDC_BOOK, &CDlgSectTab::OnBook);
     PushMsgMap(WM_COMMAND, IDC_MESSAGE_TUTOR, &CDlgSectTab::OnMessageTutor);
     PushMsgMap(WM_COMMAND, IDC_GRAND_TUTOR, &CDlgSectTab::OnGrandTutor);
-    PushMsgMap(WM_COMMAND, IDC_CLOSE, &CDlgSectTab::OnClose);
     m_tabs.MessageMap(*this);
     m_rows.MessageMap(*this, &CDlgRelationListBase::OnRowButton);
 }
 
 BOOL CDlgSectTab::OnInitDialog() {
     CDlgRelationListBase::OnInitDialog();
-    AddCtrl(&m_imgBackground, FALSE);
-    m_imgBackground.SetAdjustStatus(TRUE);
     if (CJxCtrl* pHeaderBack = GetCtrl(5450)) AddCtrl(pHeaderBack, FALSE);
     ShowTemplateLabel(*this, 1457);
     m_rows.AddCtrls(*this);
@@ -89,10 +78,9 @@ BOOL CDlgSectTab::OnInitDialog() {
     m_header.Init(*this);
     AddCtrl(&m_staTutorFrame, FALSE);
     AddCtrl(&m_imgTutor, FALSE);
-    for (CKvStatic* pSta : {&m_staTutorName, &m_staTutorTitle, &m_staTutorText, &m_staTutorPower, &m_staPage})
+    for (CKvStatic* pSta : {&m_staTutorName, &m_staTutorTitle, &m_staTutorText, &m_staTutorPower})
         AddTextCtrl(*this, *pSta);
-    for (CKvButton* pBtn : {&m_btnAskTutor, &m_btnBreak, &m_btnMessageTutor, &m_btnGrandTutor, &m_btnBook, &m_btnClose,
-                            &m_btnPrev, &m_btnNext})
+    for (CKvButton* pBtn : {&m_btnAskTutor, &m_btnBreak, &m_btnMessageTutor, &m_btnGrandTutor, &m_btnBook})
         AddCtrl(pBtn);
     m_btnMessageTutor.SetTipShow(GameText(290340));
     m_btnGrandTutor.SetTipShow(GameText(290341));
@@ -163,13 +151,9 @@ void CDlgSectTab::RefreshList() {
     int nFirst = 0, nEnd = 0;
     GetPageRange(nFirst, nEnd);
     char szText[128];
-    FormatPageLabel(szText, 64);
-    m_staPage.SetWindowTextA(szText);
+    ShowPageControls();
     for (int i = nFirst; i < nEnd && i < static_cast<int>(list.size()); ++i)
         if (list[static_cast<size_t>(i)]) FillRow(i % ROWS, list[static_cast<size_t>(i)]);
-    const int nArrows = m_nMaxPage != 0 ? SW_SHOW : SW_HIDE;
-    m_btnPrev.ShowWindow(nArrows);
-    m_btnNext.ShowWindow(nArrows);
     if (const CRoleListInfo* pTutor = GetTutor()->GetKind4Member()) {
         m_btnBreak.ShowWindow(SW_SHOW);
         m_staTutorName.SetWindowTextA(pTutor->szName);

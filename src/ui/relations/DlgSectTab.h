@@ -20,8 +20,7 @@ public:
     enum {
         IDC_ASK_TUTOR = 1636, IDC_BREAK = 1115, IDC_BOOK = 5268, IDC_MESSAGE_TUTOR = 5255, IDC_GRAND_TUTOR = 5468,
         IDC_TUTOR_PORTRAIT = 5276, IDC_TUTOR_NAME = 5277, IDC_TUTOR_TITLE = 5272, IDC_TUTOR_TEXT = 5273,
-        IDC_TUTOR_POWER = 1439, IDC_TUTOR_FRAME = 5278, IDC_CLOSE = 1180, IDC_PAGE = 1621, IDC_PREV = 1623,
-        IDC_NEXT = 1624, IDC_BACKGROUND = 1466, IDC_OWN_TAB = 3592
+        IDC_TUTOR_POWER = 1439, IDC_TUTOR_FRAME = 5278, IDC_OWN_TAB = 3592
     };
     explicit CDlgSectTab(CJxBaseWindow* pParent = nullptr);
 
@@ -39,7 +38,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CRelationRows m_rows{ROWS};
-    CKvStatic m_staPage, m_staTutorName, m_staTutorTitle, m_staTutorText, m_staTutorPower, m_staTutorFrame;
+    CKvStatic m_staTutorName, m_staTutorTitle, m_staTutorText, m_staTutorPower, m_staTutorFrame;
     CKvImage m_imgTutor;
     CKvButton m_btnAskTutor, m_btnBreak, m_btnMessageTutor, m_btnGrandTutor, m_btnBook;
 
@@ -56,14 +55,11 @@ private:
     void OnBook() { PostCmd(835, 0); }
     void OnMessageTutor();
     void OnGrandTutor();
-    void OnClose() { ShowWindow(SW_HIDE); }
     // A double click on the tutor's frame: the chat, or the leave-message question.
     void OnTutorDoubleClick();
 
     CRelationTabStrip m_tabs;
     CRelationHeader m_header;
-    CKvButton m_btnClose, m_btnPrev, m_btnNext;
-    CKvImage m_imgBackground;
 };
 
 class CDlgSectCard : public CDlgPlayerCardBase {

@@ -41,20 +41,14 @@ void CDlgStudentTab::DoDataExchange(CDataExchange* pDX) {
     for (int i = 0; i < ROWS_PER_PAGE; ++i) DDX_Control(pDX, kGrandStudentIds[i], m_btnGrandStudent[i]);
     m_tabs.Bind(*this, pDX);
     m_header.Bind(*this, pDX);
-    DDX_Control(pDX, IDC_PAGE, m_staPage);
     DDX_Control(pDX, IDC_ASK_STUDENTS, m_btnAsk);
     DDX_Control(pDX, IDC_EXPEL, m_btnExpel);
     DDX_Control(pDX, IDC_CONTRIBUTION, m_btnContribution);
     DDX_Control(pDX, IDC_BOOK, m_btnBook);
-    DDX_Control(pDX, IDC_CLOSE, m_btnClose);
-    DDX_Control(pDX, IDC_PREV, m_btnPrev);
-    DDX_Control(pDX, IDC_NEXT, m_btnNext);
-    DDX_Control(pDX, IDC_BACKGROUND, m_imgBackground);
 }
 
 void CDlgStudentTab::PreSetParam() {
     CDlgRelationListBase::PreSetParam();
-    m_imgBackground.SetIconStyle(nullptr, 2, -1, nullptr);
     m_rows.PreSetParam();
     m_header.PreSetParam();
 }
@@ -62,11 +56,8 @@ void CDlgStudentTab::PreSetParam() {
 void CDlgStudentTab::MessageMap() {
     CDlgRelationListBase::MessageMap();
     PushMsgMap(WM_COMMAND, IDC_ASK_STUDENTS, &CDlgStudentTab::OnAskStudents);
-    PushMsgMap(WM_COMMAND, IDC_CLOSE, &CDlgStudentTab::OnClose);
     PushMsgMap(WM_COMMAND, IDC_EXPEL, &CDlgStudentTab::OnExpel);
     PushMsgMap(WM_COMMAND, IDC_CONTRIBUTION, &CDlgStudentTab::OnContribution);
-    PushMsgMap(WM_COMMAND, IDC_NEXT, &CDlgStudentTab::NextPage);
-    PushMsgMap(WM_COMMAND, IDC_PREV, &CDlgStudentTab::PrevPage);
     PushMsgMap(WM_COMMAND, IDC_BOOK, &CDlgStudentTab::OnBook);
     m_tabs.MessageMap(*this);
     m_rows.MessageMap(*this, &CDlgRelationListBase::OnRowButton);
@@ -76,8 +67,6 @@ void CDlgStudentTab::MessageMap() {
 
 BOOL CDlgStudentTab::OnInitDialog() {
     CDlgRelationListBase::OnInitDialog();
-    AddCtrl(&m_imgBackground, FALSE);
-    m_imgBackground.SetAdjustStatus(TRUE);
     if (CJxCtrl* pHeaderBack = GetCtrl(5450)) AddCtrl(pHeaderBack, FALSE);
     ShowTemplateLabel(*this, 1457);
     m_rows.AddCtrls(*this);
@@ -87,8 +76,7 @@ BOOL CDlgStudentTab::OnInitDialog() {
     }
     m_tabs.AddCtrls(*this);
     m_header.Init(*this);
-    AddTextCtrl(*this, m_staPage);
-    for (CKvButton* pBtn : {&m_btnAsk, &m_btnExpel, &m_btnContribution, &m_btnBook, &m_btnClose, &m_btnPrev, &m_btnNext})
+    for (CKvButton* pBtn : {&m_btnAsk, &m_btnExpel, &m_btnContribution, &m_btnBook})
         AddCtrl(pBtn);
     m_btnAsk.SetTipShow(GameText(290306));
     m_btnExpel.SetTipShow(GameText(290307));
@@ -152,14 +140,9 @@ void CDlgStudentTab::RefreshList() {
     const ITutor::RecordView list = StudentList();
     int nFirst = 0, nEnd = 0;
     GetPageRange(nFirst, nEnd);
-    char szText[64];
-    FormatPageLabel(szText, sizeof szText);
-    m_staPage.SetWindowTextA(szText);
+    ShowPageControls();
     for (int i = nFirst; i < nEnd && i < static_cast<int>(list.size()); ++i)
         if (list[static_cast<size_t>(i)]) FillRow(i % ROWS_PER_PAGE, list[static_cast<size_t>(i)]);
-    const int nArrows = m_nMaxPage != 0 ? SW_SHOW : SW_HIDE;
-    m_btnPrev.ShowWindow(nArrows);
-    m_btnNext.ShowWindow(nArrows);
     m_header.Refresh();
 }
 

@@ -20,8 +20,7 @@ class CDlgStudentTab : public CDlgRelationListBase {
 public:
     enum { IDD = 1219, GUI_EVENT_TUTOR = 3, GUI_EVENT_STUDENTS = 7 };
     enum {
-        IDC_ASK_STUDENTS = 1636, IDC_EXPEL = 1115, IDC_CONTRIBUTION = 1193, IDC_BOOK = 5268, IDC_CLOSE = 1180,
-        IDC_PAGE = 1621, IDC_PREV = 1623, IDC_NEXT = 1624, IDC_BACKGROUND = 1466, IDC_OWN_TAB = 3591
+        IDC_ASK_STUDENTS = 1636, IDC_EXPEL = 1115, IDC_CONTRIBUTION = 1193, IDC_BOOK = 5268, IDC_OWN_TAB = 3591
     };
     explicit CDlgStudentTab(CJxBaseWindow* pParent = nullptr);
 
@@ -42,7 +41,6 @@ public:
 
     CRelationRows m_rows{ROWS_PER_PAGE};
     CKvButton m_btnGrandStudent[ROWS_PER_PAGE];
-    CKvStatic m_staPage;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -56,12 +54,10 @@ private:
     void OnExpel();
     void OnContribution();
     void OnBook() { PostCmd(834, 0); }
-    void OnClose() { ShowWindow(SW_HIDE); }
 
     CRelationTabStrip m_tabs;
     CRelationHeader m_header;
-    CKvButton m_btnAsk, m_btnExpel, m_btnContribution, m_btnBook, m_btnClose, m_btnPrev, m_btnNext;
-    CKvImage m_imgBackground;
+    CKvButton m_btnAsk, m_btnExpel, m_btnContribution, m_btnBook;
 };
 
 // A student's card: join date, relation level and the contribution.
