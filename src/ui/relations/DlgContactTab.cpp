@@ -51,12 +51,6 @@ BOOL CDlgContactTab::OnInitDialog() {
     m_tabs.AddCtrls(*this);
     AddTextCtrl(*this, m_staNote);
     for (CKvButton* pBtn : {&m_btnAdd, &m_btnRemove}) AddCtrl(pBtn);
-    m_tabs.SetTip(3592, 161230);
-    m_tabs.SetTip(3591, 230177);
-    m_tabs.SetTip(3593, 127203);
-    m_tabs.SetTip(1486, 230270);
-    m_tabs.SetTip(1605, 230271);
-    m_tabs.SetTip(3595, 230272);
     m_btnAdd.SetTipShow(GameText(160907));
     m_btnRemove.SetTipShow(GameText(160908));
     m_staNote.SetWindowTextA(GameText(230281));

@@ -56,12 +56,6 @@ BOOL CDlgEnemyTab::OnInitDialog() {
     m_tabs.AddCtrls(*this);
     m_header.Init(*this);
     for (CKvButton* pBtn : {&m_btnRemove, &m_btnTrace}) AddCtrl(pBtn);
-    m_tabs.SetTip(3592, 161230);
-    m_tabs.SetTip(3591, 230177);
-    m_tabs.SetTip(3593, 127203);
-    m_tabs.SetTip(1486, 230270);
-    m_tabs.SetTip(1605, 230271);
-    m_tabs.SetTip(1488, 290332);
     m_btnRemove.SetTipShow(GameText(290321));
     m_btnTrace.SetTipShow(GameText(290327));
     for (CKvButton& btn : m_rows.m_btnMessage) btn.SetTipShow(GameText(290340));

@@ -90,10 +90,6 @@ BOOL CDlgFriendList::OnInitDialog() {
     for (CKvButton* pBtn : {&m_btnAdd, &m_btnPoint, &m_btnRemove, &m_btnMakeFriend})
         AddCtrl(pBtn);
     if (CKvCheck* pFriends = m_tabs.Find(1433)) pFriends->SetChecked(1);
-    m_tabs.SetTip(1439, 161230);
-    m_tabs.SetTip(1435, 230177);
-    m_tabs.SetTip(1437, 127203);
-    m_tabs.SetTip(1488, 290332);
     m_btnRemove.SetTipShow(GameText(290317));
     m_btnPoint.SetTipShow(GameText(300246));
     m_btnAdd.SetTipShow(GameText(290318));

@@ -76,12 +76,6 @@ BOOL CDlgFriendTab::OnInitDialog() {
     for (CKvButton* pBtn : {&m_btnMakeFriends, &m_btnBreak, &m_btnContribution, &m_btnShowSetup})
         AddCtrl(pBtn);
     m_btnContribution.SetTipShow(GameText(145919));
-    m_tabs.SetTip(3592, 161230);
-    m_tabs.SetTip(3591, 230177);
-    m_tabs.SetTip(3593, 127203);
-    m_tabs.SetTip(1486, 230270);
-    m_tabs.SetTip(1605, 230271);
-    m_tabs.SetTip(1488, 290332);
     m_btnMakeFriends.SetTipShow(GameText(160907));
     m_btnBreak.SetTipShow(GameText(160908));
     m_staVipLine.SetTipShow(GameText(290331));

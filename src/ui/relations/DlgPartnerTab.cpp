@@ -62,12 +62,6 @@ BOOL CDlgPartnerTab::OnInitDialog() {
     m_header.Init(*this);
     AddTextCtrl(*this, m_staCount);
     for (CKvButton* pBtn : {&m_btnMake, &m_btnBreak}) AddCtrl(pBtn);
-    m_tabs.SetTip(3592, 161230);
-    m_tabs.SetTip(3591, 230177);
-    m_tabs.SetTip(3593, 127203);
-    m_tabs.SetTip(1486, 230270);
-    m_tabs.SetTip(1605, 230271);
-    m_tabs.SetTip(1488, 290332);
     m_btnMake.SetTipShow(GameText(290308));
     m_btnBreak.SetTipShow(GameText(290309));
     for (CKvButton& btn : m_rows.m_btnMessage) btn.SetTipShow(GameText(290340));

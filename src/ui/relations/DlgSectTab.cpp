@@ -87,12 +87,6 @@ BOOL CDlgSectTab::OnInitDialog() {
     m_btnAskTutor.SetTipShow(GameText(290319));
     m_btnBreak.SetTipShow(GameText(290320));
     for (CKvButton& btn : m_rows.m_btnMessage) btn.SetTipShow(GameText(290340));
-    m_tabs.SetTip(3591, 230177);
-    m_tabs.SetTip(3592, 161230);
-    m_tabs.SetTip(3593, 127203);
-    m_tabs.SetTip(1486, 230270);
-    m_tabs.SetTip(1605, 230271);
-    m_tabs.SetTip(1488, 290332);
     return TRUE;
 }
 

@@ -82,12 +82,6 @@ BOOL CDlgStudentTab::OnInitDialog() {
     m_btnExpel.SetTipShow(GameText(290307));
     m_btnContribution.SetTipShow(GameText(230285));
     for (CKvButton& btn : m_rows.m_btnMessage) btn.SetTipShow(GameText(290340));
-    m_tabs.SetTip(3591, 230177);
-    m_tabs.SetTip(3592, 161230);
-    m_tabs.SetTip(3593, 127203);
-    m_tabs.SetTip(1486, 230270);
-    m_tabs.SetTip(1605, 230271);
-    m_tabs.SetTip(1488, 290332);
     return TRUE;
 }
 

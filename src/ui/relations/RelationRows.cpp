@@ -48,18 +48,24 @@ void CRelationTabStrip::MessageMap(CDlgRelationListBase& dlg) {
 }
 
 void CRelationTabStrip::AddCtrls(CDlgRelationListBase& dlg) {
+    // The tip of each page's check, the same in every strip that has it.
+    static const struct {
+        int nCtrlId;
+        DWORD idText;
+    } s_aTip[] = {
+        {1486, 230270}, {1488, 290332}, {1605, 230271}, {3591, 230177}, {3592, 161230},
+        {3593, 127203}, {3595, 230272}, {1435, 230177}, {1437, 127203}, {1439, 161230},
+    };
     for (Tab& tab : m_vecTab) {
         tab.chk.SetAdjustStatus(TRUE);
         dlg.AddCtrl(&tab.chk);
+        for (const auto& tip : s_aTip)
+            if (tip.nCtrlId == tab.nCtrlId) tab.chk.SetTipShow(GameText(tip.idText));
     }
 }
 
 void CRelationTabStrip::Update() {
     for (Tab& tab : m_vecTab) tab.chk.SetChecked(tab.nCtrlId == m_nOwnCtrlId ? 1 : 0);
-}
-
-void CRelationTabStrip::SetTip(int nCtrlId, DWORD idText) {
-    if (CKvCheck* pChk = Find(nCtrlId)) pChk->SetTipShow(GameText(idText));
 }
 
 CKvCheck* CRelationTabStrip::Find(int nCtrlId) {

@@ -39,11 +39,10 @@ public:
 
     void Bind(CDlgRelationListBase& dlg, CDataExchange* pDX);
     void MessageMap(CDlgRelationListBase& dlg);
-    // Draws them, in the pressed look while checked.
+    // Draws them, in the pressed look while checked, each with its page's tip.
     void AddCtrls(CDlgRelationListBase& dlg);
     // This page's check on, every other off.
     void Update();
-    void SetTip(int nCtrlId, DWORD idText);
     CKvCheck* Find(int nCtrlId);
 
 private:

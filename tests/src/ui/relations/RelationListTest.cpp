@@ -272,6 +272,24 @@ TEST(RelationLists, APageMovedByThePlayerIsWhereTheNextTabOpens) {
     EXPECT_EQ(rcEnemies.right - rcEnemies.left, 300);  // its size kept
 }
 
+TEST(RelationLists, EveryTabCheckCarriesItsPagesTip) {
+    RelationRoad road;
+    const struct {
+        CDlgRelationListBase& (*pfnDlg)();
+        int nCtrlId;
+        const char* pszTip;
+    } kCases[] = {
+        {FriendTab, 1605, "Enemies"},          {FriendTab, 1488, "Chat friends"},   {ContactTab, 3595, "Contacts"},
+        {ContactTab, 3592, "Tutor sect"},      {EnemyTab, 1486, "Friends"},         {StudentTab, 3593, "Business partners"},
+        {ChatFriendList, 1439, "Tutor sect"},  {ChatFriendList, 1435, "Students"},  {ChatFriendList, 1433, ""},
+    };
+    for (const auto& c : kCases) {
+        CJxCtrl* pCheck = c.pfnDlg().GetCtrl(c.nCtrlId);
+        ASSERT_NE(pCheck, nullptr) << c.nCtrlId;
+        EXPECT_EQ(pCheck->GetTipText(), c.pszTip) << c.nCtrlId;
+    }
+}
+
 TEST(RelationLists, RowsOutsideThePageAndEmptyRowsDoNothing) {
     RelationRoad road;
     testkit::AddEnemy(RelationPerson{1000401, "Ebon", TRUE});
