@@ -308,6 +308,13 @@ inline std::string LastChatLine(DWORD* pChannel = nullptr, DWORD* pColor = nullp
     return lines.back().strText;
 }
 
+// A setup with game texts over the sample's.
+inline GalleryKitSetup WithTexts(const std::string& texts) {
+    GalleryKitSetup setup;
+    setup.strTexts = texts;
+    return setup;
+}
+
 inline int CountOf(const std::vector<DWORD>& ids, DWORD id) {
     int n = 0;
     for (DWORD d : ids) n += d == id;

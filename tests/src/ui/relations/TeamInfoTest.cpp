@@ -230,7 +230,7 @@ TEST(TeamInfo, ALinesMenuOpensAboveItsButtonAndItsEntriesActOnThatMember) {
 }
 
 TEST(TeamInfo, ABlinkPeriodTextOfMinusOneDrawsTheAltFrameWithoutFault) {
-    RelationRoad road(testkit::GalleryKitSetup{"160158\t-1\n"});
+    RelationRoad road(testkit::WithTexts("160158\t-1\n"));
     ASSERT_EQ(GameTextNumber(160158), -1);
     MakeInfoTeam(1);
     road.Post(42, 100);

@@ -271,7 +271,7 @@ TEST(TutorPanel, TheAltFrameBlinksByThePeriodTextAndAPeriodOfMinusOneStaysSteady
 }
 
 TEST(TutorPanel, APeriodTextOfMinusOneDrawsTheAltFrameWithoutFault) {
-    RelationRoad road(testkit::GalleryKitSetup{"160156\t-1\n"});
+    RelationRoad road(testkit::WithTexts("160156\t-1\n"));
     ASSERT_EQ(GameTextNumber(160156), -1);
     testkit::AddTutorMember(kTutor, CRoleListInfo::KIND_TUTOR);
     CDlgTutorPanel& panel = GetDlgTutorPanel();
