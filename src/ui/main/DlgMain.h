@@ -516,6 +516,9 @@ private:
     BOOL PassesModalGuard();
     BOOL PassesShiftGuard();
     BOOL PassesToggleGuards() { return PassesLockGuard() && PassesModalGuard() && PassesShiftGuard(); }
+    // Every window hidden but the team (the trade and view-equipment buttons),
+    // the trade button's checked state inverted.
+    void HideAllButTeam();
     // What a main-bar panel does as it opens: help tips hidden, 168 and 695 posted.
     void AnnouncePanelOpen();
     void CheckMainButton(int nId, int nChecked);

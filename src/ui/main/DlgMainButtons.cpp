@@ -9,9 +9,7 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
-#include "platform/partners/ChaterInfoMgr.h"
 #include "role/GameUI.h"
-#include "shell/MyShellDlg.h"
 #include "social/Tutor.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMainMembers.h"
@@ -29,7 +27,6 @@ constexpr DWORD kTextTopLevel = 290301;
 
 constexpr DWORD kCmdHideAll = 109;
 constexpr DWORD kCmdTutorExp = 622;
-constexpr int kTradeButton = 1010;
 
 // The transformable skill and its transformed form.
 constexpr DWORD kSkillPlain = 9024;
@@ -85,27 +82,8 @@ POINT ScreenToScene(int x, int y) {
 // --- the status buttons -------------------------------------------------------------
 
 void CDlgMain::OnBtnHideAll() {
-    CDlgMainMembers& m = *m_pMembers;
     PostCmd(kCmdHideAll, 1);
-    if (CKvHoverButton* pBtn = GetMainButton(kTradeButton)) pBtn->SetChecked(pBtn->GetCheckValue() ? 0 : 1);
-    m.m_dlgSellItems.ShowWindow(SW_HIDE);
-    m.m_dlgSellItems.Reset();
-    m.m_dlgItemMall.ShowWindow(SW_HIDE);
-    m.m_dlgRelationTeleport.EnableWindow(FALSE);
-    m.m_dlgBestionBook.Close();
-    m.m_dlgBestionAlbum.ShowWindow(SW_HIDE);
-    HideIfShown(m.m_dlgRoseRank);
-    HideIfShown(m.m_dlgBestionRankQuery);
-    IChaterInfoMgr* pChater = ChaterInfoMgrQuery();
-    m_bChatPartnerClicked = pChater && pChater->Slot16() == 0 ? TRUE : FALSE;
-    if (m_bChatPartnerClicked) pChater->OnClick();
-    CGameMap* pMap = GetGameMap();
-    if (pMap && pMap->IsCastleMap() && g_pShellDlg && g_pShellDlg->AreCastleWindowsShown())
-        g_pShellDlg->ToggleCastleWindows();
-    CKvDialog::AddKeepWindow(kKeptWindowId);
-    CKvDialog::HideAllWindow();
-    CMyDialog::AddKeepWindow(kKeptWindowId);
-    CMyDialog::HideAllWindow();
+    HideAllButTeam();
     if (IGameUI* pUI = GetGameUI()) pUI->SetPlayerOnlyMode(1);
 }
 

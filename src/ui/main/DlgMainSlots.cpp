@@ -626,6 +626,11 @@ void CDlgMain::OnBtnTrade() {
         return;
     }
     PostCmd(kCmdTradeButton, 0);
+    HideAllButTeam();
+}
+
+void CDlgMain::HideAllButTeam() {
+    CDlgMainMembers& m = *m_pMembers;
     if (CKvHoverButton* pBtn = GetMainButton(1010)) pBtn->SetChecked(pBtn->GetCheckValue() ? 0 : 1);
     m.m_dlgSellItems.ShowWindow(SW_HIDE);
     m.m_dlgSellItems.Reset();
@@ -635,13 +640,10 @@ void CDlgMain::OnBtnTrade() {
     m.m_dlgBestionAlbum.ShowWindow(SW_HIDE);
     HideIfShown(m.m_dlgRoseRank);
     HideIfShown(m.m_dlgBestionRankQuery);
+    // The chat partners' list closes with the rest (noted to come back).
     IChaterInfoMgr* pChater = ChaterInfoMgrQuery();
-    if (pChater && pChater->Slot16() == 0) {
-        m_bChatPartnerClicked = TRUE;
-        pChater->OnClick();
-    } else {
-        m_bChatPartnerClicked = FALSE;
-    }
+    m_bChatPartnerClicked = pChater && pChater->Slot16() == 0 ? TRUE : FALSE;
+    if (m_bChatPartnerClicked) pChater->OnClick();
     CGameMap* pMap = GetGameMap();
     if (pMap && pMap->IsCastleMap() && g_pShellDlg && g_pShellDlg->AreCastleWindowsShown())
         g_pShellDlg->ToggleCastleWindows();

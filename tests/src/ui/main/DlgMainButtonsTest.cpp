@@ -9,6 +9,8 @@
 #include "gui/MyDialog.h"
 #include "hero/Hero.h"
 #include "role/GameUI.h"
+#include "social/RoleListInfo.h"
+#include "social/Tutor.h"
 #include "tests/src/ui/main/MainPanelFixture.h"
 #include "views/GameUtilitySet.h"
 
@@ -119,6 +121,31 @@ TEST_F(MainBarButtonsTest, ViewEquipmentHidesEveryWindowButTheTeamAndShowsPlayer
     EXPECT_EQ(commands.front(), (std::pair<DWORD, DWORD>{109, 1}));
     GetGameUI()->SetPlayerOnlyMode(0);
     CKvDialog::AddKeepWindow(0);
+}
+
+TEST_F(MainBarButtonsTest, TheTutorPortraitShowsTheTutorsCardAndAsksForThePlayer) {
+    Connect();
+    CDlgPlayerInfo746& card = M().m_dlgPlayerInfo746;
+    // Without a tutor the portrait does nothing.
+    kit.ClickCtrl(Panel(), 1006);
+    EXPECT_FALSE(card.IsWindowVisible());
+    auto* pTutor = new CRoleListInfo;
+    pTutor->idRole = 1000444;
+    pTutor->dwKind = CRoleListInfo::KIND_TUTOR;
+    ASSERT_TRUE(GetTutor()->AddMember(pTutor));
+    Sent().Clear();
+    kit.ClickCtrl(Panel(), 1006);
+    EXPECT_TRUE(card.IsWindowVisible());
+    EXPECT_EQ(card.m_idRole, 1000444u);
+    // The player's information is asked for: action 9837 with the tutor's id.
+    const std::vector<std::string> actions = Sent().OfType(1010);
+    ASSERT_EQ(actions.size(), 1u);
+    testkit::PacketReader r(actions[0]);
+    r.Seek(24);
+    EXPECT_EQ(r.U16(), 9837);
+    kit.ClickCtrl(Panel(), 1006);
+    EXPECT_FALSE(card.IsWindowVisible());
+    GetTutor()->ClearMembers();
 }
 
 TEST_F(MainBarButtonsTest, OneSwapChangesTheFirstTransformableCell) {
