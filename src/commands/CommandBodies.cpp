@@ -30,4 +30,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterRouteCommandBodies(table);
     RegisterRelationCommandBodies(table);
     RegisterTeamCommandBodies(table);
+    RegisterShopCommandBodies(table);
 }

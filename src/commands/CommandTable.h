@@ -74,3 +74,4 @@ void RegisterQuickBarCommandBodies(CCommandTable& table);
 void RegisterStorageCommandBodies(CCommandTable& table);
 void RegisterRelationCommandBodies(CCommandTable& table);
 void RegisterTeamCommandBodies(CCommandTable& table);
+void RegisterShopCommandBodies(CCommandTable& table);

@@ -533,6 +533,11 @@ public:
     // 0 when the hero cannot pay, 1 when it can.
     // 2 when the second currency may pay and does; else 1 when the money does; else 0.
     int CheckMoney(DWORD dwAmount, BOOL bAllowSecond) const;
+    // The item mall's payment: 2 when the gift magic stones may pay and
+    // cover the amount, else 1 when the magic stones do, else 0; and the
+    // magic stones, or with the gift ones allowed the larger balance.
+    int CheckMallMoney(DWORD dwAmount, BOOL bAllowGift) const;
+    DWORD GetMallMoney(BOOL bAllowGift) const;
     DWORD GetPoints() const { return m_dwPoints; }
     DWORD m_dwPoints = 0;
     // The wood the item bag shows.

@@ -44,6 +44,15 @@ int CHero::CheckMoney(DWORD dwAmount, BOOL bAllowSecond) const {
     return GetMoney() >= dwAmount ? 1 : 0;
 }
 
+int CHero::CheckMallMoney(DWORD dwAmount, BOOL bAllowGift) const {
+    if (bAllowGift && m_dwMoney3 >= dwAmount) return 2;
+    return GetMagicStone() >= dwAmount ? 1 : 0;
+}
+
+DWORD CHero::GetMallMoney(BOOL bAllowGift) const {
+    return bAllowGift ? std::max(GetMagicStone(), m_dwMoney3) : GetMagicStone();
+}
+
 int CHero::GetRelationKind(const char* pszName) {
     if (!pszName) return 7;
     if (std::strcmp(pszName, GetName()) == 0) return 0;

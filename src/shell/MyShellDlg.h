@@ -335,9 +335,6 @@ public:
     // a dialog handed over (null when none).
     CKvGrid* GetGridOfCode(DWORD dwGridCode);
     void SetGridOfCode(DWORD dwGridCode, CKvGrid* pGrid);
-    // The item mall's purchase fields of a bulk purchase.
-    DWORD m_nMallSelectedType = 0;
-    int m_nMallPurchaseCount = 0;
     // The two effect marks of the main bar, each with its map point.
     struct CEffectMark {
         CGui3DEffect* pEffect = nullptr;

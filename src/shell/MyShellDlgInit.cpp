@@ -32,6 +32,7 @@
 #include "ui/system/DlgConfirmTip.h"
 #include "ui/system/DlgMediaPlayer.h"
 #include "ui/organisation/DlgFameStatuePose.h"
+#include "ui/trade/DlgShopBuyConfirm.h"
 
 namespace {
 
@@ -266,6 +267,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case 692:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRoleSelectInfo(), 0, 0);
         GetDlgRoleSelectInfo().ShowWindow(SW_HIDE);
+        break;
+    case CDlgShopBuyConfirm::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgShopBuyConfirm(), 0, 0);
+        GetDlgShopBuyConfirm().ShowWindow(SW_HIDE);
         break;
     case CDlgFameStatuePose::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgFameStatuePose(), 0, 0);

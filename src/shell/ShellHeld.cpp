@@ -31,7 +31,11 @@
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/creatures/CreatureDialogs.h"
 #include "ui/trade/DlgItemAmount.h"
+#include "ui/trade/DlgItemMall.h"
+#include "ui/trade/DlgSellItems.h"
+#include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
@@ -41,6 +45,14 @@ constexpr DWORD kHeldChannel = 2005;
 constexpr DWORD kHeldRed = 0xff0000;
 
 void HeldRefusal(DWORD idText) { g_objChatMsgManager.AddMsgById(idText, kHeldChannel, kHeldRed, 0, 0, 0); }
+
+// Goods dragged from a shop grid and let go: the NPC shop shows its first
+// page again, the mall its current page.
+static void RefreshShopGrids(DWORD dwSource) {
+    if (dwSource == GRID_SELL_LIST && GetDlgSellItems().IsWindowVisible()) GetDlgSellItems().RefillFirstPage();
+    CDlgItemMall& mall = GetDlgItemMall();
+    if (dwSource == static_cast<DWORD>(CDlgItemMall::PANEL_KIND) && mall.IsWindowVisible()) mall.RefreshPage(mall.GetTab());
+}
 
 // The growth level: half the growth value raised to 0.33333334, truncated.
 int GrowthLevel(DWORD dwGrowth) {
@@ -552,6 +564,7 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         // The sell list and the item mall buy the hero's items.
         if (dwSource == dwTarget) {
             g_bHoldingIcon = 0;
+            RefreshShopGrids(dwSource);
             return;
         }
         if (dwSource != GRID_ITEM_BAG && dwSource != 66) return;
@@ -928,9 +941,11 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
             else
                 BuyShopItem(m_objHeld.idHeld);
             if (pSourceGrid) pSourceGrid->RestoreDragCell();
+            RefreshShopGrids(dwSource);
         } else if (dwSource >= 139 && dwSource <= 142) {
             g_bHoldingIcon = 0;
             BuyShopItem(m_objHeld.idHeld);
+            RefreshShopGrids(dwSource);
         } else if (dwSource == GRID_EQUIPMENT) {
             g_bHoldingIcon = 0;
             hero.UnequipItem(nDragState + 1);
@@ -1009,30 +1024,43 @@ void CMyShellDlg::UseGridCell(DWORD dwCodeAndCell) {
 
 void CMyShellDlg::BuyShopItem(DWORD idItemType) {
     const CShopList& shop = g_objShopList;
+    CHero& hero = g_objHero;
     if (!(shop.GetType() & 4)) {
-        g_objHero.BuyItem(idItemType);
+        hero.BuyItem(idItemType);
         return;
     }
-    const int nRoom = CHero::GetPackageCapacity(0) - g_objHero.GetPackageAmount(0);
+    // The counted purchase: room in the bag (or the batch hatching's list).
+    const BOOL bHatch = GetDlgBatchHatch().IsWindowVisible();
+    const int nRoom = bHatch ? hero.GetStoreCapacity(-1) - hero.GetStorageAmount(-1)
+                             : CHero::GetPackageCapacity(0) - hero.GetPackageAmount(0);
     if (nRoom <= 0) {
-        HeldRefusal(141500);
+        HeldRefusal(bHatch ? 129254 : 141500);
         return;
     }
+    CDlgItemMall& mall = GetDlgItemMall();
+    CDlgShopBuyConfirm& confirm = GetDlgShopBuyConfirm();
+    mall.SetPurchaseItem(nullptr);
+    confirm.ShowWindow(SW_HIDE);
     for (int i = 0; i < shop.GetAmount(); ++i) {
         const CItem* pItem = shop.GetItem(i);
         if (!pItem || pItem->GetTypeID() != idItemType) continue;
+        const BOOL bGift = !pItem->IsMoneyBag() && mall.IsWindowVisible() && !pItem->IsSynWarRebornItem();
         const DWORD dwPrice = pItem->GetInfo().dwPrice;
-        if (dwPrice == 0) return;
-        const DWORD dwMoney = g_objHero.GetMoney();
-        if (g_objHero.CheckMoney(dwPrice, 0) == 0) {
+        const int nPays = hero.CheckMallMoney(dwPrice, bGift);
+        if (nPays == 0) {
             HeldRefusal(141104);
             return;
         }
-        const int nAffordable = static_cast<int>(dwMoney / dwPrice);
-        const int nCount = nAffordable < nRoom ? nAffordable : nRoom;
-        m_nMallSelectedType = pItem->GetTypeID();
-        m_nMallPurchaseCount = nCount;
-        PostCmd(27, nAffordable < nRoom ? 4 : 3);
+        confirm.SetGiftPay(nPays == 2);
+        if (dwPrice == 0) return;
+        mall.SetPurchaseItem(pItem);
+        const DWORD dwAffordable = hero.GetMallMoney(bGift) / dwPrice;
+        const BOOL bMoneyLimits = dwAffordable < static_cast<DWORD>(nRoom);
+        mall.SetPurchaseCount(bMoneyLimits ? static_cast<int>(dwAffordable) : nRoom);
+        if (pItem->IsSpecialMount())
+            ShowConfirmBox(bMoneyLimits ? 478 : 477, GameText(160489));
+        else
+            PostCmd(27, bMoneyLimits ? 4 : 3);
         return;
     }
 }

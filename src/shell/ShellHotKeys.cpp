@@ -44,6 +44,7 @@
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgTaskJournal.h"
+#include "ui/trade/DlgShopBuyConfirm.h"
 #include "views/MissionManager.h"
 #include "views/GameUtilitySet.h"
 
@@ -211,7 +212,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_DLG(CDlgBestionBook, GetDlgBestionBook, CLOSE_COUNTED),
     CLOSE_ROW(CDlgFlowerReceived, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTextInput, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgShopBuyConfirm, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgShopBuyConfirm, GetDlgShopBuyConfirm, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBillboardPublish, CLOSE_COUNTED),
     CLOSE_DLG(CDlgPigeonQueue, GetPigeonQueue2, CLOSE_COUNTED),
     CLOSE_DLG(CDlgPigeonQueue, GetPigeonQueue3, CLOSE_COUNTED),

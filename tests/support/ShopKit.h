@@ -39,4 +39,32 @@ inline bool OpenShop(const ClientFolder& folder, DWORD idShop, DWORD dwType, con
     return g_objShopList.Open(idShop) != FALSE;
 }
 
+// A goods of the item mall: its item type, price and the mall line's words.
+struct MallGoods {
+    DWORD idType;
+    DWORD dwPrice;
+    std::string strCategory;
+    std::string strMark = "none";
+    std::string strNote = "null";
+};
+
+// Writes the mall (shop 1207 of the given type bits) with its goods lines
+// and opens it in the shop list.
+inline bool OpenMall(const ClientFolder& folder, DWORD dwType, const std::vector<MallGoods>& goods) {
+    std::string text = "[Header]\nAmount=1\n[Shop]\nID=1207\nName=mall\nType=" + std::to_string(dwType) +
+                       "\nItemAmount=" + std::to_string(goods.size()) + "\n";
+    for (size_t i = 0; i < goods.size(); ++i) {
+        const MallGoods& g = goods[i];
+        text += "Item" + std::to_string(i) + "=" + std::to_string(g.idType) + " " + g.strCategory + " " + g.strMark +
+                " spare " + g.strNote + "\n";
+        if (GetItemTypeData()->GetItemType(g.idType)) continue;
+        ItemTypeInfo info;
+        info.SetName(("goods" + std::to_string(g.idType % 1000)).c_str());
+        info.dwPrice = g.dwPrice;
+        GetItemTypeData()->SetItemType(g.idType, info);
+    }
+    WriteShopFile(folder, text);
+    return g_objShopList.Open(1207) != FALSE;
+}
+
 }  // namespace testkit

@@ -42,8 +42,10 @@ BOOL CDlgItemBagEx::OnInitDialog() {
     m_grid.SetGridSpace(5, 5);
     m_grid.SetGridMode(1);
     m_staTitle.SetWindowTextA(GameText(10302));
+    // The other character's wood, points and tokens are not shown (the tokens
+    // button goes too, so that no label stands without its amount).
     for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_btnWood, &m_btnPoints, &m_staWood, &m_staTokens,
-                                                         &m_staPoints})
+                                                         &m_staPoints, &m_btnTokens})
         pCtrl->ShowWindow(SW_HIDE);
     for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{
              &m_staTitle, &m_grid, &m_btnMoney, &m_staMoney, &m_btnStones, &m_staStones, &m_btnPoints, &m_staPoints,

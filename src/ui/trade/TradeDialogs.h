@@ -149,24 +149,6 @@ public:
     void Open() { ShowWindow(SW_SHOW); }
 };
 
-// The sell items, dialog 152 (nPC shop window).
-class CDlgSellItems : public CKvDialog {
-public:
-    enum { IDD = 152 };
-    CDlgSellItems() : CKvDialog(IDD) {}
-    void Close() { ShowWindow(SW_HIDE); }
-    // Opens the shop of an NPC; Reset empties the shop and sets mode 24.
-    void Open(int nShopId) {
-        m_nShopId = nShopId;
-        ShowWindow(SW_SHOW);
-    }
-    void Reset() {
-        m_nShopId = 0;
-        m_nMode = 24;
-    }
-    int m_nShopId = 0;
-    int m_nMode = 0;
-};
 
 // The detained redeem, dialog 699 (detained and seized items).
 class CDlgDetainedRedeem : public CKvDialog {
@@ -189,24 +171,7 @@ public:
     CDlgSeizedRedeem() : CKvDialog(IDD) {}
 };
 
-// The item mall, dialog 480 (item mall).
-class CDlgItemMall : public CKvDialog {
-public:
-    enum { IDD = 480 };
-    CDlgItemMall() : CKvDialog(IDD) {}
-    void Open(int nShopId) {
-        m_nShopId = nShopId;
-        ShowWindow(SW_SHOW);
-    }
-    int m_nShopId = 0;
-};
 
-// The shop guide, dialog 726 (shop purchase confirm and shop guide).
-class CDlgShopGuide : public CKvDialog {
-public:
-    enum { IDD = 726 };
-    CDlgShopGuide() : CKvDialog(IDD) {}
-};
 
 // The vip shop, dialog 695 (vIP shop).
 class CDlgVipShop : public CKvDialog {
@@ -481,12 +446,9 @@ CDlgInvestDeposit& GetDlgInvestDeposit();
 CDlgMagicStoneDeduct& GetDlgMagicStoneDeduct();
 CDlgStallInvest& GetDlgStallInvest();
 CDlgStallOccupy& GetDlgStallOccupy();
-CDlgSellItems& GetDlgSellItems();
 CDlgDetainedRedeem& GetDlgDetainedRedeem();
 CDlgSeizedClaim& GetDlgSeizedClaim();
 CDlgSeizedRedeem& GetDlgSeizedRedeem();
-CDlgItemMall& GetDlgItemMall();
-CDlgShopGuide& GetDlgShopGuide();
 CDlgVipShop& GetDlgVipShop();
 CDlgIntroAcceptSkip& GetDlgIntroAcceptSkip();
 CDlgTaskGiftNotice& GetDlgTaskGiftNotice();

@@ -31,6 +31,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/trade/DlgItemMall.h"
 
 int HeldGrowthLevel(DWORD dwGrowth);
 
@@ -301,15 +302,15 @@ TEST_F(ShellHeldTest, QuickBarCellsUseTheirItem) {
 TEST_F(ShellHeldTest, ABulkPurchaseIsLimitedByMoneyOrRoom) {
     ASSERT_TRUE(testkit::OpenShop(m_folder, 44, 4, {{1000005, 100}}));
     for (int i = 0; i < 35; ++i) Item(100 + static_cast<DWORD>(i), 1000000);  // room for 5
-    g_objHero.SetMoneyForTest(399);                                            // money for 3
+    g_objHero.m_dwMoney2 = 399;                                                // magic stones for 3
     m_dlg.BuyShopItem(1000005);
     EXPECT_EQ(Posted(27), std::vector<DWORD>{4});
-    EXPECT_EQ(m_dlg.m_nMallPurchaseCount, 3);
+    EXPECT_EQ(GetDlgItemMall().GetPurchaseCount(), 3);
 
-    g_objHero.SetMoneyForTest(100000);
+    g_objHero.m_dwMoney2 = 100000;
     m_dlg.BuyShopItem(1000005);
     EXPECT_EQ(Posted(27), (std::vector<DWORD>{4, 3}));
-    EXPECT_EQ(m_dlg.m_nMallPurchaseCount, 5);
+    EXPECT_EQ(GetDlgItemMall().GetPurchaseCount(), 5);
 }
 
 TEST_F(ShellHeldTest, ADistillateWithoutCountIsRefused) {

@@ -6,13 +6,30 @@
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
 #include "ui/main/DlgMain.h"
+#include "platform/data/DataLibraries.h"
+#include "tests/support/ShopKit.h"
+#include "ui/trade/DlgDatePicker.h"
+#include "ui/trade/DlgDepot.h"
+#include "ui/trade/DlgDepotMoney.h"
+#include "ui/trade/DlgItemAmount.h"
 #include "ui/trade/DlgItemBag.h"
+#include "ui/trade/DlgItemBagEx.h"
+#include "ui/trade/DlgItemMall.h"
+#include "ui/trade/DlgItemSplit.h"
+#include "ui/trade/DlgSellItems.h"
+#include "ui/trade/DlgShopBuyConfirm.h"
+#include "ui/trade/DlgShopGuide.h"
+#include "ui/trade/DlgSkipAnimation.h"
+#include "ui/trade/DlgStorageMenu.h"
 #include "ui/trade/DlgTrade.h"
+#include "ui/trade/DlgTradeMoney.h"
 #include "ui/trade/DlgTradeTip.h"
+#include "views/HeroDepot.h"
 
 namespace {
 
 constexpr OBJID kPartner = 1000500;
+constexpr OBJID kKeeper = 2000001;
 
 void FillBag(int nItems) {
     g_objHero.SetName("Varn");
@@ -29,6 +46,35 @@ CDlgTrade& OpenTrade(testkit::GalleryKit& kit) {
     kit.Receive(testkit::PacketWriter(1056).U32(kPartner).U16(3).U16(0).Build());
     kit.RunFrames(25);
     return GetDlgTrade();
+}
+
+// The mall of the sample: a recommended goods, goods of two tabs with marks.
+void OpenSampleMall(testkit::GalleryKit& kit) {
+    std::vector<testkit::MallGoods> goods = {{1090001, 120, "recommend", "none", "Daily_pick"},
+                                             {1050001, 300, "recommend", "hot", "null"}};
+    const char* const kMarks[] = {"price", "new", "hot", "refine", "none", "none", "new"};
+    for (DWORD i = 0; i < 7; ++i) goods.push_back({1060001 + i, 20 + 5 * i, i < 3 ? "special" : "item", kMarks[i]});
+    testkit::OpenMall(kit.Shell().Folder(), 4, goods);
+    g_objHero.SetLevel(40);
+    g_objHero.m_dwMoney2 = 1234567;
+    g_objHero.m_dwMoney3 = 880;
+    kit.Command(1101, 1);
+}
+
+// The view of the alternate character's storage beside the hero's.
+void OpenStorageView(testkit::GalleryKit& kit) {
+    FillBag(8);
+    CHeroDepot* pDepot = GetHeroDepot();
+    pDepot->SetPartner(1000888, "Alt", TRUE, FALSE);
+    kit.Command(4211, 0);
+    for (int i = 0; i < 5; ++i) pDepot->AddToPackageA(new CItem(7100000 + static_cast<DWORD>(i), 1050001));
+    pDepot->SetMoney(52000);
+    pDepot->SetValue(610);
+    kit.Command(4214);
+    kit.AtEnd([] {
+        GetHeroDepot()->ClearPackageA();
+        GetHeroDepot()->SetPartner(0, "", FALSE, FALSE);
+    });
 }
 
 }  // namespace
@@ -54,4 +100,98 @@ GALLERY_ROW(CDlgItemBag, "the item button of the main bar") {
     FillBag(13);
     kit.ClickCtrl(GetDlgMain(), 1007);
     return &GetDlgItemBag();
+}
+
+GALLERY_ROW(CDlgItemAmount, "window number 21 at a keeper (command 1119)") {
+    FillBag(4);
+    g_objHero.SetInteractRoleId(kKeeper);
+    kit.Command(1119);
+    return &GetDlgItemAmount();
+}
+
+GALLERY_ROW(CDlgItemSplit, "split a stack of the bag (command 4118)") {
+    FillBag(1);
+    CItem* pStack = testkit::PutInPackage(8100001, 1090001);
+    pStack->SetAmount(20);
+    pStack->m_dwAmountLimit = 50;
+    kit.Command(4118, pStack->GetID());
+    return &GetDlgItemSplit();
+}
+
+GALLERY_ROW(CDlgDepot, "window number 3 at a keeper (command 1104), the money page") {
+    FillBag(4);
+    g_objHero.SetInteractRoleId(kKeeper);
+    kit.Command(1104);
+    g_objHero.GetDepotMoney().SetMoney(7654321, 0);
+    kit.ClickCtrl(GetDlgDepot(), 1029);
+    kit.Command(1016);
+    return &GetDlgDepot();
+}
+
+GALLERY_ROW(CDlgDatePicker, "window number 77 (command 4009)") {
+    kit.Command(4009);
+    return &GetDlgDatePicker();
+}
+
+GALLERY_ROW(CDlgStorageMenu, "the storage view (command 4211 with 0), the alternate side's menu") {
+    OpenStorageView(kit);
+    return &GetDlgStorageMenu(2);
+}
+
+GALLERY_ROW(CDlgItemBagEx, "the storage view shows the alternate character's bag") {
+    OpenStorageView(kit);
+    return &GetDlgItemBagEx();
+}
+
+GALLERY_ROW(CDlgDepotMoney, "the storage menu's warehouse button of the alternate side (command 870)") {
+    OpenStorageView(kit);
+    kit.Command(870, 1000);
+    return &GetDlgDepotMoney();
+}
+
+GALLERY_ROW(CDlgTradeMoney, "the storage menu's gold button (command 869)") {
+    OpenStorageView(kit);
+    kit.Command(869, 0);
+    return &GetDlgTradeMoney();
+}
+
+GALLERY_ROW(CDlgSkipAnimation, "a skippable scene of the hero starts") {
+    kit.Shell().Dlg().ShowSkipAnimation(2201);
+    return &GetDlgSkipAnimation();
+}
+
+GALLERY_ROW(CDlgSellItems, "talking to a keeper with a shop (command 1101 with 0)") {
+    FillBag(6);
+    testkit::ShopGoods goods;
+    for (DWORD i = 0; i < 7; ++i) goods.push_back({1060001 + i, 10 + i});
+    goods.push_back({1050001, 40});
+    goods.push_back({1090001, 60});
+    testkit::OpenShop(kit.Shell().Folder(), kKeeper, 0, goods);
+    g_objHero.SetInteractRoleId(kKeeper);
+    kit.Command(1101, 0);
+    return &GetDlgSellItems();
+}
+
+GALLERY_ROW(CDlgItemMall, "the mall button (command 1101 with 1), a goods selected") {
+    OpenSampleMall(kit);
+    kit.ClickCtrl(GetDlgItemMall(), 5602);
+    return &GetDlgItemMall();
+}
+
+GALLERY_ROW(CDlgShopBuyConfirm, "buying mall goods asks for the amount (command 4308)") {
+    OpenSampleMall(kit);
+    kit.Command(4308, 1060002);
+    kit.RunFrames(2);
+    return &GetDlgShopBuyConfirm();
+}
+
+GALLERY_ROW(CDlgShopGuide, "a crafting window shows the guide with its page of pearls") {
+    kit.Shell().Folder().Write("data/clientdata/27.tsv", "Name\tType\nDragonPearl\t1060001;1060002;1060003\n");
+    platform::data::ReloadClientData();
+    testkit::OpenShop(kit.Shell().Folder(), CDlgShopGuide::SHOP_ID, 4, {{1060001, 40}, {1060002, 60}, {1060003, 90}});
+    CDlgShopGuide& guide = GetDlgShopGuide();
+    guide.ShowWindow(SW_SHOW);
+    guide.SendMessageA(CDlgShopGuide::MSG_PAGE, 0, 0);
+    kit.AtEnd([] { platform::data::ReloadClientData(); });
+    return &guide;
 }

@@ -177,7 +177,7 @@ TEST_F(MainPanelOpenersTest, EachOpenerClosesItsSlotsRecordsItsKindAndShowsItsPa
 
 TEST_F(MainPanelOpenersTest, TheMallsShopIsClosedFromEitherOfItsSlots) {
     Panel().OpenNpcShop(1, 1207);
-    EXPECT_EQ(M().m_dlgItemMall.m_nShopId, 1207);
+    EXPECT_TRUE(M().m_dlgItemMall.IsWindowVisible());
     EXPECT_TRUE(M().m_dlgItemBag.IsWindowVisible());
     Panel().ClosePanel(0);
     EXPECT_FALSE(M().m_dlgItemMall.IsWindowVisible());

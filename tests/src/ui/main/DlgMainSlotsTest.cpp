@@ -225,7 +225,7 @@ TEST_F(MainPanelSlotsTest, EachKindOfTheThreeClosingTablesClosesItsWindows) {
     M().m_dlgSellItems.ShowWindow(SW_SHOW);
     Panel().SetPanelKind(0, 20);
     Panel().ClosePanel(0);
-    EXPECT_EQ(M().m_dlgSellItems.m_nMode, 24);
+    EXPECT_EQ(M().m_dlgSellItems.GetPageEnd(), 24);
 }
 
 TEST_F(MainPanelSlotsTest, TheCloseRequestsOwnSteps) {

@@ -113,9 +113,10 @@ TEST_F(ConfirmHandlersTest, AnswersByKind) {
         {"money check below the threshold", 100030, 1, 49999, CDlgConfirm::IDC_OK, {{3911, 290027}}},
         {"money check at the threshold", 100030, 1, 50000, CDlgConfirm::IDC_OK, {{3913, 1}, {151, 1}}},
         {"money check of another target", 100030, 8, 0, CDlgConfirm::IDC_OK, {{151, 8}}},
-        {"command 27, first title", 100033, 0x10005, 0, CDlgConfirm::IDC_OK, {{27, static_cast<DWORD>(-5)}}},
+        // The mall's -5 and -6 ask for the amount again (27 with 3 and 4).
+        {"command 27, first title", 100033, 0x10005, 0, CDlgConfirm::IDC_OK, {{27, static_cast<DWORD>(-5)}, {27, 3}}},
         {"command 27 cancelled", 100033, 0x10005, 0, CDlgConfirm::IDC_CANCEL, {{27, 101}}},
-        {"command 27, other title", 100034, 5, 0, CDlgConfirm::IDC_OK, {{27, static_cast<DWORD>(-6)}}},
+        {"command 27, other title", 100034, 5, 0, CDlgConfirm::IDC_OK, {{27, static_cast<DWORD>(-6)}, {27, 4}}},
         {"command 27, other title cancelled", 100034, 5, 0, CDlgConfirm::IDC_CANCEL, {{27, 100}}},
         {"star reward 2120", 100040, 2120, 0, CDlgConfirm::IDC_OK, {{660, 20}}},
         {"star reward 2021 cancelled", 100040, 2021, 0, CDlgConfirm::IDC_CANCEL, {{659, static_cast<DWORD>(-1)}}},
