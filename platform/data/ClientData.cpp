@@ -56,6 +56,12 @@ const char* IClientDataTable57::GetText(DWORD id) const {
     return row ? row->strText.c_str() : nullptr;
 }
 
+const CClientActionLayout& CClientActionTable::GetLayout() const {
+    static const CClientActionLayout s_none{};
+    const CClientActionLayout* pFirst = m_layout.GetRecord(0);
+    return pFirst ? *pFirst : s_none;
+}
+
 BOOL IClientDataTable58::TestTag(DWORD style, int place, DWORD action) const {
     const CPairStyleInfo* row = Find(style);
     if (!row || (place != 1 && place != 2)) return FALSE;
@@ -170,6 +176,7 @@ struct CClientDataStore {
     IClientDataTable54 t54;
     IClientDataTable57 t57;
     IClientDataTable58 t58;
+    CClientActionTable actions;
     IClientDataTable61 t61;
     IClientDataTable62 t62;
     IClientDataTable29 t29;
@@ -422,6 +429,21 @@ struct CClientDataStore {
                                              .DATA_COL(idMotion3).DATA_COL(vecAction1).DATA_COL(vecAction2));
         }
         {
+            using R = CClientActionInfo;
+            actions.Load(File("actions").c_str(), CTableSpec<R>()
+                                                      .DATA_COL(dwWord1).DATA_COL(dwWord2).DATA_COL(dwWord3)
+                                                      .DATA_COL(dwWord4).DATA_COL(dwWord5).DATA_COL(dwWord6)
+                                                      .DATA_COL(strIcon).DATA_COL(strText));
+        }
+        {
+            using R = CClientActionLayout;
+            actions.m_layout.Load(File("actionlayout").c_str(), CTableSpec<R>()
+                                                                    .DATA_COL(nCount).DATA_COL(nColumns)
+                                                                    .DATA_COL(nGridX).DATA_COL(nGridY)
+                                                                    .DATA_COL(nValue5).DATA_COL(nValue6)
+                                                                    .DATA_COL(nCellWidth).DATA_COL(nCellHeight));
+        }
+        {
             using R = CTypeNameInfo;
             t61.Load(File("61").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(strName));
             t66.Load(File("66").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(strName));
@@ -603,6 +625,7 @@ public:
     IClientDataTable54* GetTable54() override { return &ClientDataStore().t54; }
     IClientDataTable57* QueryStrData() override { return &ClientDataStore().t57; }
     IClientDataTable58* GetTable58() override { return &ClientDataStore().t58; }
+    CClientActionTable* QueryInfo58() override { return &ClientDataStore().actions; }
     IClientDataTable61* GetTable61() override { return &ClientDataStore().t61; }
     IClientDataTable62* GetTable62() override { return &ClientDataStore().t62; }
     IClientDataTable29* GetTable29() override { return &ClientDataStore().t29; }

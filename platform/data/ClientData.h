@@ -107,6 +107,14 @@ public:
     // TRUE when the style's list of `place` (1 or 2) holds the action.
     BOOL TestTag(DWORD style, int place, DWORD action) const;
 };
+// The client action table: the actions by 1-based index and the layout record.
+class CClientActionTable : public CDataTable<CClientActionInfo> {
+public:
+    const CClientActionInfo* GetAction(int index) const { return GetRecord(index - 1); }
+    // The first layout row; zeros without one.
+    const CClientActionLayout& GetLayout() const;
+    CDataTable<CClientActionLayout> m_layout;
+};
 using IClientDataTable61 = CDataTable<CTypeNameInfo>;      // Find(type)
 using IClientDataTable50 = CDataTable<CRankRequirementInfo>;  // Find(rank)
 using IClientDataTable29 = CDataTable<CTutorRuleInfo>;     // Find(nobility rank + 1)
@@ -226,6 +234,7 @@ public:
     virtual platform::data::IClientDataTable54* GetTable54() = 0;
     virtual platform::data::IClientDataTable57* QueryStrData() = 0;
     virtual platform::data::IClientDataTable58* GetTable58() = 0;
+    virtual platform::data::CClientActionTable* QueryInfo58() = 0;
     virtual platform::data::IClientDataTable61* GetTable61() = 0;
     virtual platform::data::IClientDataTable62* GetTable62() = 0;
     virtual platform::data::IClientDataTable29* GetTable29() = 0;

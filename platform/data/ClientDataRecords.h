@@ -381,6 +381,36 @@ struct CPairStyleInfo {
     std::vector<DWORD> vecAction2;
 };
 
+// QueryInfo58: one action of the client action table (the role actions of the
+// emote grid): its id is the first word, its kind the sixth; the icon names a
+// picture of the control animation file.
+struct CClientActionInfo {
+    DWORD dwWord1;
+    DWORD dwWord2;
+    DWORD dwWord3;
+    DWORD dwWord4;
+    DWORD dwWord5;
+    DWORD dwWord6;
+    std::string strIcon;
+    std::string strText;
+    DWORD GetActionId() const { return dwWord1; }
+    DWORD GetKind() const { return dwWord6; }
+};
+
+// The client action table's grid: the count of actions shown, the cells of a
+// row, the first cell's place in the window, two values the grid leaves
+// alone, and the cell pitch.
+struct CClientActionLayout {
+    int nCount;
+    int nColumns;
+    int nGridX;
+    int nGridY;
+    int nValue5;
+    int nValue6;
+    int nCellWidth;
+    int nCellHeight;
+};
+
 // Table 61: alternate names of character types.
 struct CTypeNameInfo {
     DWORD idType;

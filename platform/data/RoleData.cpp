@@ -43,6 +43,7 @@ struct CRoleDataStore {
     CDataTable<CSpeedCurveInfo> speedCurves;
     CDataTable<CMagicTypeInfo> magicTypes;
     CDataTable<CTextListInfo> textLists;
+    CDataTable<CFaceReservationInfo> faceReservations;
     CDataTable<CTalentInfo> talents;
     CDataTable<CStarGradeInfo> starGrades;
     CDataTable<CItemTypeRoleInfo> itemTypes;
@@ -200,6 +201,10 @@ struct CRoleDataStore {
         {
             using R = CTextListInfo;
             textLists.Load("data/roledata/57.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_KEY(nKind).DATA_COL(vecText));
+        }
+        {
+            using R = CFaceReservationInfo;
+            faceReservations.Load("data/roledata/58.tsv", CTableSpec<R>().DATA_COL(strText));
         }
         {
             using R = CTalentInfo;
@@ -487,6 +492,10 @@ public:
     const CSpeedCurveInfo* QuerySpeedCurve(DWORD curve) override { return RoleDataStore().speedCurves.Find(curve); }
     const CMagicTypeInfo* QueryInfo56(DWORD id) override { return RoleDataStore().magicTypes.Find(id); }
     const CTextListInfo* QueryInfo57(DWORD key, int kind) override { return RoleDataStore().textLists.Find(key, kind); }
+    const CFaceReservationInfo* QueryInfo58(int index) override {
+        return RoleDataStore().faceReservations.GetRecord(index);
+    }
+    int QueryInfo59() override { return RoleDataStore().faceReservations.GetAmount(); }
     const CTalentInfo* QueryTalent(DWORD id) override { return RoleDataStore().talents.Find(id); }
     const CStarGradeInfo* QueryStarGrade(int star) override { return RoleDataStore().starGrades.Find(star); }
     const CItemTypeRoleInfo* QueryInfo05(DWORD type) override { return RoleDataStore().itemTypes.Find(type); }

@@ -71,6 +71,9 @@ public:
     virtual const platform::data::CSpeedCurveInfo* QuerySpeedCurve(DWORD curve) = 0;
     virtual const platform::data::CMagicTypeInfo* QueryInfo56(DWORD id) = 0;
     virtual const platform::data::CTextListInfo* QueryInfo57(DWORD key, int kind) = 0;
+    // The chat face reservations by index (null outside) and their count.
+    virtual const platform::data::CFaceReservationInfo* QueryInfo58(int index) = 0;
+    virtual int QueryInfo59() = 0;
     virtual const char* QueryInfo61(DWORD id) = 0;
     // The format text of a talk line's format id ("%s" sender, "%s" receiver).
     virtual const char* QueryTalkFormat(DWORD id) = 0;

@@ -240,6 +240,12 @@ struct CTextListInfo {
     TextList vecText;
 };
 
+// IRoleData::QueryInfo58: a chat face reservation by index; a text that
+// begins with "chat" reserves the face code that follows.
+struct CFaceReservationInfo {
+    std::string strText;
+};
+
 // IRoleData::QueryInfo65: an effect a role shows on the server's word, with
 // its time value and the sound played at a cell ("" for none).
 struct CRoleEffectInfo {

@@ -27,6 +27,43 @@ TEST_F(ClientDataTest, EveryTableExistsWithoutFiles) {
     EXPECT_EQ("", setup->strFontName);
 }
 
+TEST_F(ClientDataTest, TheActionTableCountsFromOneAndKeepsItsLayout) {
+    folder.Reload();
+    CClientActionTable* actions = mgr->QueryInfo58();
+    ASSERT_NE(nullptr, actions);
+    EXPECT_EQ(nullptr, actions->GetAction(1));
+    EXPECT_EQ(0, actions->GetLayout().nColumns);  // no layout row: zeros
+
+    folder.Write("data/clientdata/actions.tsv",
+                 "Word1\tWord2\tWord3\tWord4\tWord5\tWord6\tIcon\tText\n"
+                 "211\t0\t0\t0\t0\t1\tActBow\tBow to the others\n"
+                 "212\t0\t0\t0\t0\t2\tActWave\t\n");
+    folder.Write("data/clientdata/actionlayout.tsv",
+                 "Count\tColumns\tGridX\tGridY\tValue5\tValue6\tCellWidth\tCellHeight\n"
+                 "2\t6\t8\t10\t0\t0\t34\t36\n"
+                 "9\t9\t9\t9\t9\t9\t9\t9\n");
+    folder.Reload();
+    actions = mgr->QueryInfo58();
+    EXPECT_EQ(nullptr, actions->GetAction(0));
+    const CClientActionInfo* bow = actions->GetAction(1);
+    ASSERT_NE(nullptr, bow);
+    EXPECT_EQ(211u, bow->GetActionId());
+    EXPECT_EQ(1u, bow->GetKind());
+    EXPECT_EQ("ActBow", bow->strIcon);
+    EXPECT_EQ("Bow to the others", bow->strText);
+    ASSERT_NE(nullptr, actions->GetAction(2));
+    EXPECT_EQ("", actions->GetAction(2)->strText);
+    EXPECT_EQ(nullptr, actions->GetAction(3));
+    // The first layout row counts.
+    const CClientActionLayout& layout = actions->GetLayout();
+    EXPECT_EQ(2, layout.nCount);
+    EXPECT_EQ(6, layout.nColumns);
+    EXPECT_EQ(8, layout.nGridX);
+    EXPECT_EQ(10, layout.nGridY);
+    EXPECT_EQ(34, layout.nCellWidth);
+    EXPECT_EQ(36, layout.nCellHeight);
+}
+
 TEST_F(ClientDataTest, SetupRecordIsTheFirstRow) {
     folder.Write("data/clientdata/setup.tsv", "Word0\tWord1\tWord2\tFontName\n400\t1\t0xFF000000\tSong\n");
     folder.Reload();

@@ -51,6 +51,19 @@ TEST_F(RoleDataTest, TextListsByKeyAndKind) {
     EXPECT_EQ(nullptr, role->QueryInfo57(301002, 3));
 }
 
+TEST_F(RoleDataTest, ChatFaceReservationsByIndexAndTheirCount) {
+    EXPECT_EQ(0, role->QueryInfo59());
+    EXPECT_EQ(nullptr, role->QueryInfo58(0));
+    folder.Write("data/roledata/58.tsv", "Text\nchat05\nmount_fx\nchat12vip\n");
+    folder.Reload();
+    ASSERT_EQ(3, role->QueryInfo59());
+    ASSERT_NE(nullptr, role->QueryInfo58(0));
+    EXPECT_EQ("chat05", role->QueryInfo58(0)->strText);
+    EXPECT_EQ("chat12vip", role->QueryInfo58(2)->strText);
+    EXPECT_EQ(nullptr, role->QueryInfo58(3));
+    EXPECT_EQ(nullptr, role->QueryInfo58(-1));
+}
+
 TEST_F(RoleDataTest, IconsByIndexAndByKeyPair) {
     folder.Write("data/roledata/88.tsv",
                  "Picture\tKind\tTitle\tValueFormat\tOrder\tKey1\tKey2\tDescription\n"
