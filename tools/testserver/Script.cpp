@@ -139,6 +139,16 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> fame.rank >> fame.id >> fame.name >> fame.power) && fame.rank >= 1 &&
                  fame.rank <= 1000 && fame.name.size() < 16;
             if (ok) script.fame.push_back(fame);
+        } else if (verb == "friend") {
+            // friend <id> <name> <look> <online 0 or 1> <level> [<family> <power>]
+            FriendScript f;
+            ok = static_cast<bool>(words >> f.id >> f.name >> f.look >> f.online >> f.level) && f.online <= 1 &&
+                 f.name.size() < 16;
+            words >> f.family >> f.power;
+            ok = ok && f.family.size() < 16;
+            if (ok) script.friends.push_back(f);
+        } else if (verb == "team") {
+            ok = static_cast<bool>(words >> script.teamMate) && script.teamMate != 0;
         } else if (verb == "cut" || verb == "malformed") {
             std::string where;
             ok = static_cast<bool>(words >> where) && (where == "account" || where == "game");

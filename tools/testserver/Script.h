@@ -85,6 +85,18 @@ struct FameScript {
     unsigned power = 0;
 };
 
+// A friend of the hero (the friend list after the map is entered) and the
+// details that answer the client's question about it.
+struct FriendScript {
+    unsigned id = 0;
+    std::string name;
+    unsigned look = 0;
+    unsigned online = 0;
+    unsigned level = 1;
+    std::string family;
+    unsigned power = 0;
+};
+
 struct Script {
     std::string picKey = "Pk+1/2=";
     unsigned seed = 20240307;
@@ -111,6 +123,10 @@ struct Script {
     std::vector<SayScript> says;
     std::vector<QuizScript> quizzes;
     std::vector<FameScript> fame;
+    std::vector<FriendScript> friends;
+    // The player who joins the team the hero creates (0: the creation is
+    // only logged).
+    unsigned teamMate = 0;
 };
 
 // Reads the script file; the plain passwords in it are hashed and wiped at once.

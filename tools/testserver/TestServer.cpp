@@ -53,6 +53,8 @@ namespace {
 
 constexpr const char* kRoleNames[] = {"key", "bind", "account", "game"};
 constexpr unsigned kTestServerRefuseWrong = 10;
+// The client's question about a friend's details (an action of 1010).
+constexpr unsigned short kFriendDetailsAction = 9560;
 
 int OpenListener(int* pPort, bool bListen) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -506,6 +508,10 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     case 1010: {
         const unsigned short usAction = reader.U16(24);
         const unsigned idUser = reader.U32(8);
+        if (usAction == kFriendDetailsAction) {
+            SendFriendDetails(conn, reader.U32(20));
+            return true;
+        }
         if (usAction == actionQueryPlayer) {
             // A role the client does not know: its data again, where it stands now.
             const unsigned idRole = reader.U32(20);
@@ -533,6 +539,7 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             msgbuild::PutDword(state + 8, hero.map);
             SendPacket(conn, std::string(state, sizeof state));
             SendWorldRoles(conn);
+            SendFriends(conn);
         } else {
             SendAction(conn, hero.id, usAction, usAction == actionQueryCard ? 1 : 0);
         }
@@ -549,6 +556,9 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
         return true;
     case 1022:
         LogInteract(reader);
+        return true;
+    case 1023:
+        HandleTeam(conn, pPacket, nSize);
         return true;
     case 1118:
         LogMagicSet(reader);
@@ -757,6 +767,81 @@ void TestServer::StepRoles(Connection& conn) {
             Log("game: %s says a line on %u", role.name.c_str(), say.channel);
         }
     }
+}
+
+// The friend list (1019, action 15 a friend's record) once the hero is in the map.
+void TestServer::SendFriends(Connection& conn) {
+    for (const FriendScript& f : m_script.friends) {
+        char buf[40] = {};
+        msgbuild::PutHeader(buf, sizeof buf, 1019);
+        msgbuild::PutDword(buf + 4, f.id);
+        msgbuild::PutDword(buf + 8, f.look);
+        buf[12] = 15;
+        buf[13] = static_cast<char>(f.online);
+        buf[14] = static_cast<char>(f.level);
+        msgbuild::PutBounded(buf + 16, 16, f.name.c_str());
+        SendPacket(conn, std::string(buf, sizeof buf));
+        Log("game: friend %s %u (%s) sent", f.name.c_str(), f.id, f.online ? "online" : "offline");
+    }
+}
+
+// A friend's details (2033, list byte 0): look, level, family and battle power.
+void TestServer::SendFriendDetails(Connection& conn, unsigned idFriend) {
+    for (const FriendScript& f : m_script.friends) {
+        if (f.id != idFriend) continue;
+        char buf[72] = {};
+        msgbuild::PutHeader(buf, sizeof buf, 2033);
+        msgbuild::PutDword(buf + 4, f.id);
+        msgbuild::PutDword(buf + 8, f.look);
+        buf[12] = static_cast<char>(f.level);
+        msgbuild::PutDword(buf + 52, f.power);
+        msgbuild::PutBounded(buf + 56, 16, f.family.c_str());
+        SendPacket(conn, std::string(buf, sizeof buf));
+        Log("game: friend %u details sent", idFriend);
+        return;
+    }
+    Log("game: friend %u details asked for, unknown", idFriend);
+}
+
+// Team requests (1023: the action at 4, the role at 8). The creation is
+// answered with the member list (1026, action 1): the hero, then the mate.
+void TestServer::HandleTeam(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    const unsigned usAction = reader.U16(4);
+    if (nSize < 12 || usAction != 0 || m_script.teamMate == 0) {
+        Log("game: team action %u for %u", usAction, nSize < 12 ? 0u : reader.U32(8));
+        return;
+    }
+    const RoleScript* pMate = nullptr;
+    for (const LiveRole& live : m_roles)
+        if (live.script.id == m_script.teamMate) pMate = &live.script;
+    if (!pMate) {
+        Log("game: team mate %u unknown", m_script.teamMate);
+        return;
+    }
+    constexpr unsigned kRecord = 68;
+    char buf[8 + 2 * kRecord] = {};
+    msgbuild::PutHeader(buf, sizeof buf, 1026);
+    buf[4] = 1;
+    buf[5] = 2;
+    const HeroScript& hero = m_script.hero;
+    struct Member {
+        const char* pszName;
+        unsigned id, look, level;
+    } members[2] = {{hero.name.c_str(), hero.id, hero.look, hero.level}, {pMate->name.c_str(), pMate->id, pMate->look, 1}};
+    for (unsigned i = 0; i < 2; ++i) {
+        char* pRecord = buf + 8 + i * kRecord;
+        msgbuild::PutBounded(pRecord, 16, members[i].pszName);
+        msgbuild::PutDword(pRecord + 16, members[i].id);
+        msgbuild::PutDword(pRecord + 20, members[i].look);
+        msgbuild::PutDword(pRecord + 24, 100);  // life: most and now
+        msgbuild::PutDword(pRecord + 28, 100);
+        msgbuild::PutWord(pRecord + 32, 10);    // profession
+        msgbuild::PutWord(pRecord + 34, static_cast<WORD>(members[i].level));
+        msgbuild::PutDword(pRecord + 56, hero.serverTime);
+    }
+    SendPacket(conn, std::string(buf, sizeof buf));
+    Log("game: team of %s and %s made", hero.name.c_str(), pMate->name.c_str());
 }
 
 void TestServer::AnswerHeroStep(Connection& conn, const char* pPacket, int nSize) {

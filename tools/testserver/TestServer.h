@@ -58,6 +58,11 @@ private:
     // The answer to the client's query for a role it does not know.
     bool AnswerRoleQuery(Connection& conn, unsigned idRole);
     void StepRoles(Connection& conn);
+    // The hero's friends, a friend's details (2033) and the team the hero
+    // creates (1026: the hero leads, the script's team mate joins).
+    void SendFriends(Connection& conn);
+    void SendFriendDetails(Connection& conn, unsigned idFriend);
+    void HandleTeam(Connection& conn, const char* pPacket, int nSize);
     void AnswerHeroStep(Connection& conn, const char* pPacket, int nSize);
     // The combat requests as the server reads them, unscrambled, into the log.
     void LogInteract(const CMsgReader& reader);

@@ -37,7 +37,12 @@
 #include "tests/support/TestServerProcess.h"
 #include "base/ScrambledFile.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/RelationKit.h"
+#include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgFameHall.h"
+#include "ui/relations/DlgFriendTab.h"
+#include "ui/relations/DlgGroup.h"
+#include "ui/relations/RelationRows.h"
 
 namespace {
 
@@ -428,6 +433,54 @@ TEST_F(DemoRoadTest, TheFameHallShowsThePageTheServerAnswers) {
     EXPECT_TRUE(hall.GetCtrl(3292)->IsWindowVisible());
     // Rank 21 is on the next page.
     EXPECT_FALSE(hall.GetCtrl(3298)->IsWindowVisible());
+}
+
+// In the world the hero's two friends arrive with the friend list; the main
+// bar's friend button opens the friends page, the online friend's row button
+// asks for the details and the server's answer opens the friend card. The
+// team button, then the column's make-team button, makes a team that the
+// server answers with the hero and Tamsin, whose row the team column shows.
+TEST_F(DemoRoadTest, TheFriendsPageShowsTheCardAndTheTeamColumnTamsinsRow) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered") && g_objHero.GetFriendAmount(0) == 2; });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    ASSERT_EQ(g_objHero.GetFriendAmount(0), 2) << ServerLog();
+    auto click = [&](CJxDialog& dlg, int nCtrlId) {
+        CJxCtrl* pCtrl = dlg.GetCtrl(nCtrlId);
+        ASSERT_TRUE(pCtrl) << nCtrlId;
+        RECT r{};
+        pCtrl->GetWindowRect(&r);
+        const POINT pt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        demo::DemoMouse(pt, true);
+        m_kit.RunAppFrame();
+        demo::DemoMouse(pt, false);
+        for (int i = 0; i < 3; ++i) m_kit.RunAppFrame();
+    };
+    click(GetDlgMain(), 1026);
+    CDlgFriendTab& tab = GetDlgFriendTab();
+    ASSERT_TRUE(tab.IsWindowVisible());
+    const int nRow = testkit::RowOf(tab, "Tamsin");
+    ASSERT_GE(nRow, 0);
+    EXPECT_GE(testkit::RowOf(tab, "Brannoc"), 0);
+    click(tab, kRelationRowMessage9[nRow]);
+    CDlgFriendCard& card = GetDlgFriendCard();
+    for (int i = 0; i < 300 && !card.IsWindowVisible(); ++i) m_kit.RunAppFrame();
+    ASSERT_TRUE(card.IsWindowVisible()) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: friend 1000200 details sent")) << ServerLog();
+    EXPECT_EQ(card.m_fields.m_staName.GetWindowTextString(), "Tamsin");
+    EXPECT_EQ(card.m_fields.m_staLevel.GetWindowTextString(), "Lv 42");
+
+    click(GetDlgMain(), 1011);
+    CDlgGroup& group = GetDlgGroup();
+    ASSERT_TRUE(group.IsWindowVisible());
+    click(group, CDlgGroup::IDC_BTN_TEAM);
+    for (int i = 0; i < 300 && group.GetRowMemberId(1) == 0; ++i) m_kit.RunAppFrame();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: team of Varn and Tamsin made")) << ServerLog();
+    EXPECT_EQ(group.GetRowMemberId(1), 1000200u);
+    EXPECT_TRUE(group.RowHasMember(1));
+    EXPECT_FALSE(group.RowHasMember(2));
+    EXPECT_EQ(group.GetTeamState(), CDlgGroup::TEAM_LEADER);
 }
 
 // A server that breaks the login off leaves the client at the login window
