@@ -93,6 +93,8 @@ void CDialog::DoDataExchange(CDataExchange*) {}
 void CDialog::OnPaint() { platform::mfc::PaintDefault(GetSafeHwnd()); }
 
 BOOL CDialog::OnCommand(WPARAM wParam, LPARAM) {
+    // Only clicks (notification code 0): an edit's change notice is no OK.
+    if ((wParam >> 16) != 0) return FALSE;
     switch (wParam & 0xFFFF) {
     case IDOK: OnOK(); return TRUE;
     case IDCANCEL: OnCancel(); return TRUE;

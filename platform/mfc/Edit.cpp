@@ -272,6 +272,19 @@ void CEdit::OnEditKey(UINT nKey) {
 }
 
 LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool bEdit = message == WM_CHAR || message == WM_IME_CHAR || message == WM_KEYDOWN || message == WM_PASTE ||
+                       message == WM_CUT || message == EM_REPLACESEL;
+    if (!bEdit) return EditProc(message, wParam, lParam);
+    const std::string strBefore = GetWindowText();
+    const LRESULT lResult = EditProc(message, wParam, lParam);
+    if (GetWindowText() != strBefore)
+        if (CWnd* pParent = GetParent())
+            pParent->SendMessage(WM_COMMAND, MAKELONG(static_cast<WORD>(GetDlgCtrlID()), EN_CHANGE),
+                                 reinterpret_cast<LPARAM>(GetSafeHwnd()));
+    return lResult;
+}
+
+LRESULT CEdit::EditProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case EM_GETSEL: {
         const std::string s = GetWindowText();

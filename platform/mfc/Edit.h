@@ -31,6 +31,9 @@ constexpr UINT WM_COPY = 0x0301;
 constexpr UINT WM_PASTE = 0x0302;
 
 constexpr DWORD ES_MULTILINE = 0x0004;
+// The notification code of WM_COMMAND an edit sends its parent when the
+// player changed its text.
+constexpr WORD EN_CHANGE = 0x0300;
 
 constexpr UINT SB_CTL = 2;
 
@@ -54,10 +57,13 @@ public:
     POINT PosFromChar(int nIndex) const;
     void ReplaceSel(const char* pszText);
 
-    // The edit's own handling of its messages (its owners' default handling).
+    // The edit's own handling of its messages (its owners' default handling);
+    // a typed, pasted, cut or deleted change of the text is told to the parent
+    // (EN_CHANGE).
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    LRESULT EditProc(UINT message, WPARAM wParam, LPARAM lParam);
     struct Line {
         int nStart;
         int nEnd;  // past the last byte shown, before the line break

@@ -1,8 +1,16 @@
 // The corps war windows' commands: the status window opens and closes (602,
-// 603) and is refilled when war data arrives (1872, 1873).
+// 603) and is refilled when war data arrives (1872, 1873); the tower funds
+// open (881) and refill (4204); the tower bar is shown (4202), refreshed
+// (4203) and placed (880); the donation opens (3716) and hears its answer
+// (3715).
+#include "base/PostCmd.h"
 #include "commands/CommandTable.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/organisation/DlgCorpsWarDonate.h"
 #include "ui/organisation/DlgCorpsWarStatus.h"
+#include "ui/organisation/DlgCorpsWarTowerBar.h"
+#include "ui/organisation/DlgTowerFund.h"
 #include "views/CorpsWarManager.h"
 
 namespace {
@@ -38,6 +46,67 @@ void OnRefillWarPage(CMyShellDlg&, DWORD dwPage) {
     if (dlg.IsWindowVisible() && static_cast<DWORD>(dlg.GetPage()) == dwPage) dlg.FillPage();
 }
 
+constexpr int kPanelTowerFund = 261;
+constexpr DWORD kCmdWarMessageBox = 1197;
+constexpr DWORD kTextDonationRefused = 240152, kTextDonationTaken = 240153;
+
+void OnOpenTowerFund(CMyShellDlg&, DWORD) {
+    CDlgTowerFund& dlg = GetDlgTowerFund();
+    if (dlg.IsWindowVisible()) {
+        dlg.Fill();
+        return;
+    }
+    CDlgMain& dlgMain = GetDlgMain();
+    dlgMain.ClosePanel(1);
+    dlgMain.SetPanelKind(2, kPanelTowerFund);
+    dlg.ShowWindow(SW_SHOW);
+}
+
+void OnRefillTowerFund(CMyShellDlg&, DWORD) {
+    CDlgTowerFund& dlg = GetDlgTowerFund();
+    if (dlg.IsWindowVisible()) dlg.Fill();
+}
+
+void OnShowTowerBar(CMyShellDlg&, DWORD dwState) {
+    CDlgCorpsWarTowerBar& bar = GetDlgCorpsWarTowerBar();
+    if (!bar.IsOpen()) bar.EnableWindow(TRUE);
+    bar.SetState(static_cast<int>(dwState));
+}
+
+void OnRefreshTowerBar(CMyShellDlg&, DWORD) {
+    CDlgCorpsWarTowerBar& bar = GetDlgCorpsWarTowerBar();
+    if (bar.IsOpen()) bar.Refresh();
+}
+
+void OnPlaceTowerBar(CMyShellDlg&, DWORD dwState) {
+    CDlgCorpsWarTowerBar& bar = GetDlgCorpsWarTowerBar();
+    if (!bar.IsOpen()) bar.EnableWindow(TRUE);
+    CDlgBestionBar& creatures = GetDlgBestionBar();
+    if (dwState == 2) {
+        if (!creatures.IsWindowVisible()) creatures.ShowWindow(SW_SHOW);
+        bar.SetLayoutRect(215, 100, 625, 43);
+    } else if (dwState == 1) {
+        if (creatures.IsWindowVisible()) creatures.ShowWindow(SW_HIDE);
+        bar.SetLayoutRect(215, 0, 625, 43);
+    } else if (dwState == 0) {
+        if (!creatures.IsWindowVisible()) creatures.ShowWindow(SW_SHOW);
+        if (bar.IsOpen()) bar.EnableWindow(FALSE);
+    }
+}
+
+void OnOpenDonation(CMyShellDlg&, DWORD) {
+    CDlgCorpsWarDonate& dlg = GetDlgCorpsWarDonate();
+    if (dlg.IsOpen()) return;
+    dlg.EnableWindow(TRUE);
+    dlg.Refresh(CDlgCorpsWarDonate::STEP_ENTRY);
+}
+
+void OnDonationAnswer(CMyShellDlg&, DWORD dwResult) {
+    PostCmd(kCmdWarMessageBox, dwResult ? kTextDonationTaken : kTextDonationRefused);
+    CDlgCorpsWarDonate& dlg = GetDlgCorpsWarDonate();
+    if (dlg.IsOpen()) dlg.ClearSent();
+}
+
 }  // namespace
 
 void RegisterCorpsWarCommandBodies(CCommandTable& table) {
@@ -45,4 +114,11 @@ void RegisterCorpsWarCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE2, 603, OnHideWarStatus);
     table.SetBody(CMD_STAGE_DISPATCH2, 1872, OnRefreshWarStatus);
     table.SetBody(CMD_STAGE_DISPATCH2, 1873, OnRefillWarPage);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 881, OnOpenTowerFund);
+    table.SetBody(CMD_STAGE_DISPATCH2, 4204, OnRefillTowerFund);
+    table.SetBody(CMD_STAGE_DISPATCH2, 4202, OnShowTowerBar);
+    table.SetBody(CMD_STAGE_DISPATCH2, 4203, OnRefreshTowerBar);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 880, OnPlaceTowerBar);
+    table.SetBody(CMD_STAGE_DISPATCH2, 3716, OnOpenDonation);
+    table.SetBody(CMD_STAGE_DISPATCH2, 3715, OnDonationAnswer);
 }

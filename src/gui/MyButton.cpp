@@ -203,6 +203,12 @@ void CMyButton::SetAniName(const char* pszName) { CopyName63(m_szAni, pszName); 
 
 void CMyButton::SetOverlayName(const char* pszName) { CopyName63(m_szOverlay, pszName); }
 
+void CMyButton::SetPosition(int x, int y) {
+    m_nCtrlX = x;
+    m_nCtrlY = y;
+    if (GetSafeHwnd()) CWnd::MoveWindow(x, y, m_nWidth, m_nHeight, FALSE);
+}
+
 BOOL CMyButton::IsCursorOver() const { return CursorInWindow(*this); }
 
 int CMyButton::PictureFrames() const { return FrameCountOf(m_szAni); }

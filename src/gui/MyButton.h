@@ -37,6 +37,9 @@ public:
     void SetCaption(const char* pszText, DWORD dwColor);
     void SetAniName(const char* pszName);
     void SetOverlayName(const char* pszName);
+    // Moves the button to (x, y) in its owner: its window and where it is drawn.
+    void SetPosition(int x, int y);
+    POINT GetPosition() const { return POINT{m_nCtrlX, m_nCtrlY}; }
     void SetTipOffset(int x, int y) { m_nTipOffsetX = x, m_nTipOffsetY = y; }
     void SetPictureOffset(int x, int y) { m_nPicOffsetX = x, m_nPicOffsetY = y; }
     void SetBackgroundOffset(int x, int y) { m_nBackOffsetX = x, m_nBackOffsetY = y; }

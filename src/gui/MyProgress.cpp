@@ -10,6 +10,7 @@
 #include "gui/GuiConfig.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
+#include "platform/core/Clock.h"
 #include "platform/gfx/MyBitmap.h"
 #include "shell/MyShellDlg.h"
 
@@ -78,6 +79,21 @@ void CMyProgress::Show(int nDlgX, int nDlgY, int nValue, int nSecondValue, int n
     m_vecShown.clear();
     m_nDrawX = nDlgX + m_nCtrlX;
     m_nDrawY = nDlgY + m_nCtrlY;
+    ShowBars(nValue, nSecondValue, nAlpha, bKeepEnd);
+    // Each effect loops through its picture's frames, ten a second, over the bar's place.
+    for (const BackEffect& effect : m_vecEffect) {
+        platform::data::IDataAni* pEffect = BarPicture(effect.strName.c_str());
+        const int nFrames = pEffect ? pEffect->GetFrameAmount() : 0;
+        if (nFrames <= 0) continue;
+        const int nFrame = static_cast<int>((timeGetTime() - effect.dwStart) / 100 % static_cast<DWORD>(nFrames));
+        int nPicW = 0, nPicH = 0;
+        pEffect->GetSize(nFrame, nPicW, nPicH);
+        const RECT rcSource{0, 0, nPicW, nPicH};
+        pEffect->ShowEx(nFrame, m_nDrawX, m_nDrawY, &rcSource, m_nWidth, m_nHeight, 0, 0);
+    }
+}
+
+void CMyProgress::ShowBars(int nValue, int nSecondValue, int nAlpha, BOOL bKeepEnd) {
     nSecondValue = std::max(nSecondValue, m_nMin);
     nValue = std::min(nValue, m_nMax);
     if (m_fScale <= 0.0f) return;
@@ -122,6 +138,29 @@ void CMyProgress::Show(int nDlgX, int nDlgY, int nValue, int nSecondValue, int n
         }
     }
     if (m_bMarker && pAni && pAni->GetFrameAmount() > 1) pAni->Show(1, m_nDrawX - m_nMarkerX, m_nDrawY - m_nMarkerY, 255, 0);
+}
+
+BOOL CMyProgress::HasEffect(const char* pszEffect) const {
+    if (!pszEffect) return FALSE;
+    for (const BackEffect& effect : m_vecEffect)
+        if (effect.strName == pszEffect) return TRUE;
+    return FALSE;
+}
+
+BOOL CMyProgress::AddEffect(const char* pszEffect) {
+    if (!pszEffect || !pszEffect[0] || HasEffect(pszEffect)) return FALSE;
+    m_vecEffect.push_back(BackEffect{pszEffect, timeGetTime()});
+    return TRUE;
+}
+
+void CMyProgress::DelEffect(const char* pszEffect) {
+    if (!pszEffect || !pszEffect[0]) {
+        m_vecEffect.clear();
+        return;
+    }
+    m_vecEffect.erase(std::remove_if(m_vecEffect.begin(), m_vecEffect.end(),
+                                     [&](const BackEffect& effect) { return effect.strName == pszEffect; }),
+                      m_vecEffect.end());
 }
 
 LRESULT CMyProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

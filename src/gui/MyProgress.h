@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/Types.h"
+#include <string>
+
 #include "platform/mfc/Wnd.h"
 
 class CMyProgress : public CWnd {
@@ -21,8 +23,16 @@ public:
     void SetAniName(const char* pszName);
     void SetSubMode(int nMode, int nSecondFrameWidth) { m_nSubMode = nMode, m_nSecondFrameWidth = nSecondFrameWidth; }
     void SetHoverCommand(DWORD dwCmd) { m_dwHoverCmd = dwCmd; }
+    // Draws the bar, then its background effects over its place.
     void Show(int nDlgX, int nDlgY, int nValue, int nSecondValue, int nAlpha, BOOL bKeepEnd);
+    // A background effect of the bar, a looping picture of the control
+    // animation file: FALSE for an empty name or one present.
+    BOOL AddEffect(const char* pszEffect);
+    // An empty name removes them all.
+    void DelEffect(const char* pszEffect);
+    BOOL HasEffect(const char* pszEffect) const;
 
+    const char* GetAniName() const { return m_szAni; }
     float GetScale() const { return m_fScale; }
     // The widths of the frame pieces and blocks the last Show drew, in order
     // (a negative width is a red block).
@@ -32,6 +42,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void ShowBars(int nValue, int nSecondValue, int nAlpha, BOOL bKeepEnd);
     void ShowFromBottom(int nFrame, int nUnits, int nAlpha, int nWidth);
 
     char m_szAni[64] = {};
@@ -49,4 +60,9 @@ private:
     DWORD m_dwHoverCmd = 0;
     int m_nDrawX = 0, m_nDrawY = 0;
     std::vector<int> m_vecShown;
+    struct BackEffect {
+        std::string strName;
+        DWORD dwStart;
+    };
+    std::vector<BackEffect> m_vecEffect;
 };

@@ -166,6 +166,11 @@ public:
     BOOL CanDeposit() const;
     void SendDeposit(int nAmount, bool bFlag);
     double GetSelectedRepairCost() const;
+    // The money the missing durability of the selected tower costs: its
+    // missing share of life times its price, taken as its maximum life (no
+    // message carries another price), truncated; 0 without the role or its
+    // maximum life.
+    int GetRepairCost() const;
     // Kind 141: the hero's corps holds the map; otherwise the hero's corps
     // name equals the name.
     BOOL IsOwnSide(int nKind, const char* pszName) const;

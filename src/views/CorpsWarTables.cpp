@@ -103,6 +103,15 @@ double CCorpsWarManager::GetSelectedRepairCost() const {
     return pRole ? pRole->GetRepairCost() : 0.0;
 }
 
+int CCorpsWarManager::GetRepairCost() const {
+    CGameMap* pMap = GetGameMap();
+    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+    CPlayer* pRole = pSet ? pSet->GetPlayer(static_cast<OBJID>(m_idSelectedTower), FALSE) : nullptr;
+    if (!pRole || pRole->GetMaxLife() == 0) return 0;
+    const double dCost = pRole->GetRepairCost() * static_cast<double>(pRole->GetMaxLife());
+    return dCost >= 2147483647.0 ? 2147483647 : static_cast<int>(dCost);
+}
+
 BOOL CCorpsWarManager::IsOwnSide(int nKind, const char* pszName) const {
     CSyndicateManager* pSyn = g_objHero.GetSynMgr();
     if (!pSyn) return FALSE;

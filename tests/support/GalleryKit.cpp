@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "gui/GuiConfig.h"
 #include "gui/MyDialog.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
@@ -80,6 +81,8 @@ GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<Sh
     g_objHero.CRole::SetCellPos(setup.nHeroX, setup.nHeroY);
     g_nStatus = _STATUS_NORMAL;
     m_kit->Dlg().StartGame();
+    // The framework dialogs' layout, read on the way through the logo screen.
+    g_objGuiConfig.Reload();
     m_kit->RunFrames(3);
 }
 
@@ -114,6 +117,25 @@ void GalleryKit::ClickPoint(POINT pt, UINT uDown, UINT uUp, WPARAM wButton) {
     m_kit->Dlg().PostMessage(WM_MOUSEMOVE, 0, lParam);
     m_kit->Dlg().PostMessage(uDown, wButton, lParam);
     m_kit->Dlg().PostMessage(uUp, 0, lParam);
+    m_kit->PumpAsApplication();
+}
+
+void GalleryKit::ClickMfcCtrl(CWnd& dialog, int nCtrlId) {
+    CWnd* pCtrl = dialog.GetDlgItem(nCtrlId);
+    if (!pCtrl) {
+        ADD_FAILURE() << "framework dialog has no control " << nCtrlId;
+        return;
+    }
+    RECT rc;
+    pCtrl->GetWindowRect(&rc);
+    POINT pt{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    SetCursorPos(pt.x, pt.y);
+    HWND hTarget = ::WindowFromPoint(pt);
+    if (!hTarget) return;
+    ::ScreenToClient(hTarget, &pt);
+    const LPARAM lParam = static_cast<LPARAM>((pt.y << 16) | (pt.x & 0xFFFF));
+    ::PostMessageA(hTarget, WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+    ::PostMessageA(hTarget, WM_LBUTTONUP, 0, lParam);
     m_kit->PumpAsApplication();
 }
 

@@ -32,6 +32,7 @@
 class CJxBaseWindow;
 class CJxDialog;
 class CMyDialog;
+class CWnd;
 class CPlayer;
 
 namespace testkit {
@@ -44,6 +45,8 @@ public:
     // A window whose hiding ends what it shows (the confirm box lets its
     // question go): `show` hides it, and shows it again by opening it anew.
     GalleryWindow(CJxBaseWindow* pWnd, std::function<void(bool)> show) : m_pWnd(pWnd), m_show(std::move(show)) {}
+    // A framework dialog that closing destroys: shown again by opening it anew.
+    GalleryWindow(CMyDialog* pDlg, std::function<void(bool)> show) : m_pMfc(pDlg), m_show(std::move(show)) {}
     bool IsNull() const { return !m_pWnd && !m_pMfc; }
     RECT Rect() const;
     bool IsShown() const;
@@ -87,6 +90,10 @@ public:
     // A click at the centre of a control of a shown dialog, as the player makes it.
     void ClickCtrl(CJxDialog& dialog, int nCtrlId);
     void RightClickCtrl(CJxDialog& dialog, int nCtrlId);
+    // A click at the centre of a control of a framework dialog: the cursor
+    // there and the press and release delivered to the window under it (the
+    // control unless something covers it or it is disabled).
+    void ClickMfcCtrl(CWnd& dialog, int nCtrlId);
     // A click on a cell of a grid control (with Shift held for the shifted one).
     void ClickCtrlCell(CJxDialog& dialog, int nGridId, int nCell);
     void ShiftClickCtrlCell(CJxDialog& dialog, int nGridId, int nCell);

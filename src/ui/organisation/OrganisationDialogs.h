@@ -225,27 +225,6 @@ public:
     CDlgCreateCastle() : CKvDialog(IDD) {}
 };
 
-// The tower fund, dialog 791 (tower funds window).
-class CDlgTowerFund : public CKvDialog {
-public:
-    enum { IDD = 791 };
-    CDlgTowerFund() : CKvDialog(IDD) {}
-};
-
-// The corps war tower bar, dialog 786 (tower status bar).
-class CDlgCorpsWarTowerBar : public CMyDialog {
-public:
-    enum { IDD = 786 };
-    CDlgCorpsWarTowerBar() : CMyDialog(IDD) {}
-};
-
-// The corps war donate, dialog 760 (corps war donation window).
-class CDlgCorpsWarDonate : public CMyDialog {
-public:
-    enum { IDD = 760 };
-    CDlgCorpsWarDonate() : CMyDialog(IDD) {}
-};
-
 // The map families, dialog 498 (map occupation pages).
 class CDlgMapFamilies : public CKvDialog {
 public:
@@ -332,9 +311,6 @@ CDlgCastleEnter& GetDlgCastleEnter();
 CDlgHolyCrystalTip& GetDlgHolyCrystalTip();
 CDlgCastleUpgrade& GetDlgCastleUpgrade();
 CDlgCreateCastle& GetDlgCreateCastle();
-CDlgTowerFund& GetDlgTowerFund();
-CDlgCorpsWarTowerBar& GetDlgCorpsWarTowerBar();
-CDlgCorpsWarDonate& GetDlgCorpsWarDonate();
 CDlgMapFamilies& GetDlgMapFamilies();
 CDlgMapOccupy& GetDlgMapOccupy();
 CDlgMapOccupyInfo& GetDlgMapOccupyInfo();

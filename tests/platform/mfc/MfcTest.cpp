@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "platform/mfc/Dialog.h"
+#include "platform/mfc/Edit.h"
 #include "platform/mfc/Resources.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Pump.h"
 #include "platform/ui/Timer.h"
 #include "tests/support/ClientFolder.h"
@@ -165,6 +167,43 @@ TEST_F(MfcTest, ResourcesTheProgramCarries) {
     EXPECT_STREQ(text, "0");
     EXPECT_EQ(AfxLoadString(103, text, sizeof text), 0);
     EXPECT_NE(GetStockObject(NULL_BRUSH), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog that counts its OK and the change notices of its edits.
+class NoticeDialog : public CDialog {
+public:
+    NoticeDialog() : CDialog(300) {}
+    int okCount = 0;
+    std::vector<UINT> changes;  // the ids that told a change
+    void OnOK() override { ++okCount; }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if ((wParam >> 16) == EN_CHANGE) changes.push_back(static_cast<UINT>(wParam & 0xFFFF));
+        return CDialog::OnCommand(wParam, lParam);
+    }
+};
+
+TEST_F(MfcTest, AnEditTellsItsParentWhenThePlayerChangesItsTextAndTheNoticeIsNoOk) {
+    NoticeDialog dlg;
+    ASSERT_TRUE(dlg.Create(300));
+    CEdit edit;  // id 1: the OK id, as a click it would be OK
+    ASSERT_TRUE(edit.Create(0, CRect(10, 10, 70, 24), &dlg, IDOK));
+    edit.LimitText(2);
+    edit.SendMessage(WM_CHAR, 'a', 1);
+    edit.SendMessage(WM_CHAR, 'b', 1);
+    edit.SendMessage(WM_CHAR, 'c', 1);  // over the limit: no change
+    EXPECT_EQ((std::vector<UINT>{IDOK, IDOK}), dlg.changes);
+    edit.SendMessage(WM_KEYDOWN, VK_LEFT, 0);  // the caret moves, the text stays
+    edit.SetWindowText("xy");                   // the program's own change
+    EXPECT_EQ(2u, dlg.changes.size());
+    edit.SendMessage(WM_CHAR, VK_BACK, 1);
+    EXPECT_EQ(3u, dlg.changes.size());
+    EXPECT_EQ(0, dlg.okCount);
+    dlg.SendMessage(WM_COMMAND, IDOK, 0);  // a click
+    EXPECT_EQ(1, dlg.okCount);
 }
 
 }  // namespace

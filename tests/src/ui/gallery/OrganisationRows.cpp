@@ -4,6 +4,7 @@
 
 #include "chat/ChatFaceManager.h"
 #include "hero/Hero.h"
+#include "role/Player.h"
 #include "social/SocialManagers.h"
 #include "role/GamePlayerSet.h"
 #include "social/SyndicateManager.h"
@@ -11,7 +12,10 @@
 #include "views/HallOfFame.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/organisation/DlgContinueAbortConfirm.h"
+#include "ui/organisation/DlgCorpsWarDonate.h"
 #include "ui/organisation/DlgCorpsWarStatus.h"
+#include "ui/organisation/DlgCorpsWarTowerBar.h"
+#include "ui/organisation/DlgTowerFund.h"
 #include "ui/organisation/DlgFameHall.h"
 #include "ui/organisation/DlgFameStatuePose.h"
 #include "ui/organisation/DlgNoticeView.h"
@@ -130,4 +134,54 @@ GALLERY_ROW(CDlgCorpsWarRankList, "the record ranking button of the corps war st
     kit.ClickCtrl(GetDlgCorpsWarStatus(), CDlgCorpsWarStatus::IDC_RECORDS);
     kit.RunFrames(1);
     return &GetDlgCorpsWarStatus().m_dlgRankList;
+}
+
+GALLERY_ROW(CDlgTowerFund, "the fund button of the corps page during a war") {
+    StageCorpsWar(kit);
+    g_objHero.GetSynMgr()->SetFund(8400000);
+    g_objHero.GetSynMgr()->SetRank(1000);
+    kit.AtEnd([] { g_objHero.GetSynMgr()->SetFund(0); });
+    kit.Command(881);
+    GetDlgTowerFund().GetShare(0).SetSliderValue(40, FALSE);
+    kit.RunFrames(2);
+    return &GetDlgTowerFund();
+}
+
+GALLERY_ROW(CDlgCorpsWarTowerBar, "the corps war starting, with the leader of a corps holding a damaged tower") {
+    StageCorpsWar(kit);
+    g_objHero.GetSynMgr()->SetRank(1000);
+    // A new holder empties the tower's records: the first is given again.
+    GetCorpsWarManager()->SetTower2Name("Ember");
+    GetCorpsWarManager()->SetTower2Entry(0, 700, "Slate");
+    kit.Command(4202, 1);
+    kit.RunFrames(3);
+    kit.AtEnd([] { GetDlgCorpsWarTowerBar().EnableWindow(FALSE); });
+    // Closing the strip destroys it; the war's command opens it again.
+    return testkit::GalleryWindow(&GetDlgCorpsWarTowerBar(), [&kit](bool bShow) {
+        if (!bShow) {
+            GetDlgCorpsWarTowerBar().EnableWindow(FALSE);
+            return;
+        }
+        kit.Command(4202, 1);
+        kit.RunFrames(2);
+    });
+}
+
+GALLERY_ROW(CDlgCorpsWarDonate, "a click on the damaged war object of the own side") {
+    StageCorpsWar(kit);
+    CPlayer* pObject = kit.AddPlayer(7801, "Ember");
+    pObject->SetMaxLife(1000000);
+    pObject->SetLife(712000);
+    GetCorpsWarManager()->SelectTower(7801);
+    kit.Command(3716);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgCorpsWarDonate().EnableWindow(FALSE); });
+    return testkit::GalleryWindow(&GetDlgCorpsWarDonate(), [&kit](bool bShow) {
+        if (!bShow) {
+            GetDlgCorpsWarDonate().EnableWindow(FALSE);
+            return;
+        }
+        kit.Command(3716);
+        kit.RunFrames(2);
+    });
 }
