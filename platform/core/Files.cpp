@@ -110,6 +110,42 @@ int OpenFlagsOf(const char* mode) {
     }
 }
 
+// ResolvePath; `pMissing`, when given, is set when a part of the name
+// names nothing in its folder. A folder whose listing is kept answers from
+// the listing, so a name looked up again costs one stat of its folder and
+// no failing call until the folder changes.
+std::string ResolveHostPath(const char* name, bool* pMissing) {
+    if (pMissing) *pMissing = false;
+    if (!name) return std::string();
+    if (name[0] == '/') return name;
+    std::string path = CurrentHome();
+    bool missing = false;
+    for (const std::string& part : SplitName(name)) {
+        std::string next = path + "/" + part;
+        if (!missing && part != "..") {
+            std::string found;
+            switch (LookUpKeptListing(path, part, found)) {
+            case KeptEntry::kMissing: missing = true; break;
+            case KeptEntry::kSame: break;
+            case KeptEntry::kOtherCase:
+                if (!Exists(next)) next = path + "/" + found;
+                break;
+            case KeptEntry::kUnknown:
+                if (Exists(next)) break;
+                if (FindFolderEntryNoCase(path, part, found)) {
+                    next = path + "/" + found;
+                } else {
+                    missing = true;
+                }
+                break;
+            }
+        }
+        path = std::move(next);
+    }
+    if (pMissing) *pMissing = missing;
+    return path;
+}
+
 // Opens without waiting (a named pipe would hold an fopen for ever), then
 // keeps the file only when it is a regular one of at most maxSize bytes.
 FILE* OpenRegular(const char* name, const char* mode, bool makeFolders, long long maxSize) {
@@ -119,10 +155,14 @@ FILE* OpenRegular(const char* name, const char* mode, bool makeFolders, long lon
         errno = EINVAL;
         return nullptr;
     }
-    std::string path = ResolvePath(name);
+    bool missing = false;
+    std::string path = ResolveHostPath(name, &missing);
     if (OpensForWriting(mode)) {
         if (makeFolders) MakeHostFolders(ParentOf(path));
         ForgetListingOfParent(path);
+    } else if (missing) {
+        errno = ENOENT;
+        return nullptr;
     }
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) {
@@ -174,25 +214,7 @@ const std::string& HomeFolder() {
     return Home();
 }
 
-std::string ResolvePath(const char* name) {
-    if (!name) return std::string();
-    if (name[0] == '/') return name;
-    std::string path = CurrentHome();
-    bool missing = false;
-    for (const std::string& part : SplitName(name)) {
-        std::string next = path + "/" + part;
-        if (!missing && part != ".." && !Exists(next)) {
-            std::string found;
-            if (FindFolderEntryNoCase(path, part, found)) {
-                next = path + "/" + found;
-            } else {
-                missing = true;
-            }
-        }
-        path = std::move(next);
-    }
-    return path;
-}
+std::string ResolvePath(const char* name) { return ResolveHostPath(name, nullptr); }
 
 FILE* OpenFile(const char* name, const char* mode, bool makeFolders) {
     return OpenRegular(name, mode, makeFolders, -1);

@@ -93,6 +93,24 @@ bool FindFolderEntryNoCase(const std::string& folder, const std::string& name, s
     return bFound;
 }
 
+KeptEntry LookUpKeptListing(const std::string& folder, const std::string& name, std::string& found) {
+    {
+        std::lock_guard<std::mutex> guard(g_listingLock);
+        if (KeptListings().find(folder) == KeptListings().end()) return KeptEntry::kUnknown;
+    }
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return KeptEntry::kUnknown;
+    std::lock_guard<std::mutex> guard(g_listingLock);
+    auto it = KeptListings().find(folder);
+    if (it == KeptListings().end()) return KeptEntry::kUnknown;
+    if (!SameFolderState(it->second, st)) {
+        KeptListings().erase(it);
+        return KeptEntry::kUnknown;
+    }
+    if (!LookUpListingEntry(it->second, name, found)) return KeptEntry::kMissing;
+    return found == name ? KeptEntry::kSame : KeptEntry::kOtherCase;
+}
+
 void ForgetFolderListing(const std::string& folder) {
     std::lock_guard<std::mutex> guard(g_listingLock);
     KeptListings().erase(folder);

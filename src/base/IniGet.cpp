@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/BaseFunc.h"
 #include "base/DebugLog.h"
@@ -20,12 +21,24 @@ const size_t kSectionNameMax = 253;
 const size_t kKeyNameMax = 250;
 const int kMissingInt = 444444;
 
+// Bytes of an open file, or of a file read before.
+struct FileBytes {
+    FILE* file;
+    int Get() { return std::getc(file); }
+};
+struct TextBytes {
+    const std::string& text;
+    size_t pos = 0;
+    int Get() { return pos < text.size() ? static_cast<unsigned char>(text[pos++]) : EOF; }
+};
+
 // Reads the next token; false at the end of the file. A token longer than the
 // limit is consumed whole and reported as `tooLong`.
-bool NextToken(FILE* file, char* token, bool& tooLong) {
+template <typename Bytes>
+bool NextToken(Bytes& in, char* token, bool& tooLong) {
     int c;
     do {
-        c = std::getc(file);
+        c = in.Get();
     } while (c != EOF && IsBlankChar(c));
     if (c == EOF) return false;
     size_t n = 0;
@@ -36,7 +49,7 @@ bool NextToken(FILE* file, char* token, bool& tooLong) {
         } else {
             tooLong = true;
         }
-        c = std::getc(file);
+        c = in.Get();
     }
     token[n] = '\0';
     return true;
@@ -74,35 +87,59 @@ enum Search { kNoFile, kNotFound, kFound };
 
 // Finds the key's value text in the first matching section and hands it to
 // `take`, which says whether the value converts.
+template <typename Bytes, typename Take>
+bool FindValueIn(Bytes& in, const char* title, const char* key, Take take) {
+    size_t keyLen = std::strlen(key);
+    if (std::strlen(title) > kSectionNameMax || keyLen > kKeyNameMax) return false;
+    char section[kSectionNameMax + 3];
+    std::snprintf(section, sizeof section, "[%s]", title);
+    char token[kTokenMax + 1];
+    bool tooLong = false;
+    bool inSection = false;
+    while (NextToken(in, token, tooLong)) {
+        if (!tooLong && stricmp(token, section) == 0) {
+            inSection = true;
+            break;
+        }
+    }
+    while (inSection && NextToken(in, token, tooLong)) {
+        if (tooLong) continue;
+        if (HoldsBrackets(token)) break;
+        if (std::strncmp(token, key, keyLen) == 0 && token[keyLen] == '=' && take(token + keyLen + 1)) return true;
+    }
+    return false;
+}
+
 template <typename Take>
 Search FindValue(const char* file, const char* title, const char* key, Take take) {
     FILE* in = platform::OpenConfigFile(file, "r");
     if (!in) return kNoFile;
-    bool found = false;
-    size_t keyLen = std::strlen(key);
-    if (std::strlen(title) <= kSectionNameMax && keyLen <= kKeyNameMax) {
-        char section[kSectionNameMax + 3];
-        std::snprintf(section, sizeof section, "[%s]", title);
-        char token[kTokenMax + 1];
-        bool tooLong = false;
-        bool inSection = false;
-        while (NextToken(in, token, tooLong)) {
-            if (!tooLong && stricmp(token, section) == 0) {
-                inSection = true;
-                break;
-            }
-        }
-        while (inSection && NextToken(in, token, tooLong)) {
-            if (tooLong) continue;
-            if (HoldsBrackets(token)) break;
-            if (std::strncmp(token, key, keyLen) == 0 && token[keyLen] == '=' && take(token + keyLen + 1)) {
-                found = true;
-                break;
-            }
-        }
-    }
+    FileBytes bytes{in};
+    const bool found = FindValueIn(bytes, title, key, take);
     std::fclose(in);
     return found ? kFound : kNotFound;
+}
+
+// The value text copied as IniStringGetEx copies it.
+auto CopyValueTo(char* pszValue, int nValueSize) {
+    return [pszValue, nValueSize](const char* value) {
+        if (!*value) return false;
+        size_t len = std::strlen(value);
+        if (len > static_cast<size_t>(nValueSize) - 1) len = GbkWholeLength(value, static_cast<size_t>(nValueSize) - 1);
+        std::memcpy(pszValue, value, len);
+        pszValue[len] = '\0';
+        return true;
+    };
+}
+
+// The number as IniDataGet reads it.
+auto ReadNumberTo(int* nData) {
+    return [nData](const char* value) {
+        int v = 0;
+        if (!ReadInt(value, v)) return false;
+        *nData = v;
+        return true;
+    };
 }
 
 void ReportMissing(const char* file, const char* title, const char* key, BOOL critical) {
@@ -118,14 +155,7 @@ void ReportMissing(const char* file, const char* title, const char* key, BOOL cr
 BOOL IniStringGetEx(const char* szIniFile, const char* szTitle, const char* szSubtitle, char* pszValue,
                     int nValueSize, BOOL bCritical) {
     if (!szIniFile || !szTitle || !szSubtitle || !pszValue || nValueSize < 1) return FALSE;
-    Search result = FindValue(szIniFile, szTitle, szSubtitle, [&](const char* value) {
-        if (!*value) return false;
-        size_t len = std::strlen(value);
-        if (len > static_cast<size_t>(nValueSize) - 1) len = GbkWholeLength(value, static_cast<size_t>(nValueSize) - 1);
-        std::memcpy(pszValue, value, len);
-        pszValue[len] = '\0';
-        return true;
-    });
+    Search result = FindValue(szIniFile, szTitle, szSubtitle, CopyValueTo(pszValue, nValueSize));
     if (result == kNotFound) ReportMissing(szIniFile, szTitle, szSubtitle, bCritical);
     return result == kFound;
 }
@@ -137,14 +167,30 @@ BOOL IniStringGet(const char* szIniFile, const char* szTitle, const char* szSubt
 
 BOOL IniDataGet(const char* szIniFile, const char* szTitle, const char* szSubtitle, int* nData, BOOL bCritical) {
     if (!szIniFile || !szTitle || !szSubtitle || !nData) return FALSE;
-    Search result = FindValue(szIniFile, szTitle, szSubtitle, [&](const char* value) {
-        int v = 0;
-        if (!ReadInt(value, v)) return false;
-        *nData = v;
-        return true;
-    });
+    Search result = FindValue(szIniFile, szTitle, szSubtitle, ReadNumberTo(nData));
     if (result == kNotFound) ReportMissing(szIniFile, szTitle, szSubtitle, bCritical);
     return result == kFound;
+}
+
+CIniText::CIniText(const char* szIniFile) : m_strFile(szIniFile ? szIniFile : "") {
+    m_bRead = szIniFile && platform::ReadWholeFile(szIniFile, m_strText);
+}
+
+BOOL CIniText::StringGet(const char* szTitle, const char* szSubtitle, char* pszValue, int nValueSize,
+                         BOOL bCritical) const {
+    if (!szTitle || !szSubtitle || !pszValue || nValueSize < 1 || !m_bRead) return FALSE;
+    TextBytes bytes{m_strText};
+    if (FindValueIn(bytes, szTitle, szSubtitle, CopyValueTo(pszValue, nValueSize))) return TRUE;
+    ReportMissing(m_strFile.c_str(), szTitle, szSubtitle, bCritical);
+    return FALSE;
+}
+
+BOOL CIniText::DataGet(const char* szTitle, const char* szSubtitle, int* nData, BOOL bCritical) const {
+    if (!szTitle || !szSubtitle || !nData || !m_bRead) return FALSE;
+    TextBytes bytes{m_strText};
+    if (FindValueIn(bytes, szTitle, szSubtitle, ReadNumberTo(nData))) return TRUE;
+    ReportMissing(m_strFile.c_str(), szTitle, szSubtitle, bCritical);
+    return FALSE;
 }
 
 BOOL ReadIniIntInCurDir(const char* pszFile, const char* pszSection, const char* pszKey, int* pnValue) {

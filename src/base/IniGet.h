@@ -4,6 +4,8 @@
 // ends the section. Only the first section of a name is searched.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Types.h"
 
 // The value text into pszValue, which must hold any value of the file (up to
@@ -17,6 +19,19 @@ BOOL IniStringGetEx(const char* szIniFile, const char* szTitle, const char* szSu
 // The value's sign and leading digits ("640px" gives 640); entries whose value
 // is no number are passed over.
 BOOL IniDataGet(const char* szIniFile, const char* szTitle, const char* szSubtitle, int* nData, BOOL bCritical);
+// A file of that form read once for several values: the answers of
+// IniStringGetEx and IniDataGet on the file as it was read.
+class CIniText {
+public:
+    explicit CIniText(const char* szIniFile);
+    BOOL StringGet(const char* szTitle, const char* szSubtitle, char* pszValue, int nValueSize, BOOL bCritical) const;
+    BOOL DataGet(const char* szTitle, const char* szSubtitle, int* nData, BOOL bCritical) const;
+
+private:
+    std::string m_strFile;
+    std::string m_strText;
+    bool m_bRead = false;
+};
 // Through the private-profile reader, from a file of the client folder. The
 // value (444444 when missing) is always stored; FALSE when it reads 444444.
 BOOL ReadIniIntInCurDir(const char* pszFile, const char* pszSection, const char* pszKey, int* pnValue);

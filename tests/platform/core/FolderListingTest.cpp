@@ -64,6 +64,41 @@ TEST_F(FolderListingTest, ChangesByOtherProgramsShowInTheFolderTime) {
     EXPECT_EQ(ReadsOf("data/RIVER.dat", "data/River.dat"), 1u);
 }
 
+// A file looked up in vain is answered from the kept listings until its
+// folder changes; one that another program puts there later is found.
+TEST_F(FolderListingTest, AMissingFileIsRememberedUntilItsFolderChanges) {
+    const struct {
+        const char* name;
+        const char* created;  // made by another program
+        const char* folder;   // the one made for it, or null
+    } cases[] = {
+        {"data/LATER.dat", "data/Later.dat", nullptr},
+        {"Maps/Town.DMAP", "maps/Town.dmap", "maps"},  // its folder is missing too
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::OpenFile(c.name, "rb"), nullptr) << c.name;
+        const unsigned long long reads = platform::FolderListingReads();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(platform::OpenFile(c.name, "rb"), nullptr) << c.name;
+            EXPECT_FALSE(platform::FileExists(c.name)) << c.name;
+        }
+        EXPECT_EQ(platform::FolderListingReads(), reads) << c.name;
+        if (c.folder) {
+            ASSERT_EQ(::mkdir(m_folder.HostPath(c.folder).c_str(), 0777), 0);
+        }
+        std::FILE* made = std::fopen(m_folder.HostPath(c.created).c_str(), "wb");
+        ASSERT_NE(made, nullptr);
+        std::fputs("found", made);
+        std::fclose(made);
+        std::FILE* file = platform::OpenFile(c.name, "rb");
+        ASSERT_NE(file, nullptr) << c.name;
+        char text[8] = "";
+        EXPECT_EQ(std::fread(text, 1, 5, file), 5u);
+        std::fclose(file);
+        EXPECT_STREQ(text, "found");
+    }
+}
+
 // The client's own changes are seen even when the folder time cannot tell
 // them (the same tick of a coarse file-system clock): here the folder gets
 // back the very time it had when it was listed.

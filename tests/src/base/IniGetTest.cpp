@@ -67,6 +67,14 @@ TEST_P(IniGetTableTest, Reads) {
     int number = -99;
     EXPECT_EQ(IniDataGet(kFile, c.section, c.key, &number, FALSE), c.hasInt ? TRUE : FALSE);
     EXPECT_EQ(number, c.hasInt ? c.number : -99);
+    // The file read once answers the same.
+    const CIniText ini(kFile);
+    char kept[256] = "untouched";
+    EXPECT_EQ(ini.StringGet(c.section, c.key, kept, sizeof kept, FALSE), found);
+    EXPECT_STREQ(kept, value);
+    int keptNumber = -99;
+    EXPECT_EQ(ini.DataGet(c.section, c.key, &keptNumber, FALSE), c.hasInt ? TRUE : FALSE);
+    EXPECT_EQ(keptNumber, number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,6 +106,24 @@ TEST_F(IniGetTest, FileNameResolvesCaseInsensitively) {
     int number = 0;
     EXPECT_TRUE(IniDataGet("INI\\Test.ini", "Audio", "volume", &number, FALSE));
     EXPECT_EQ(number, 5);
+}
+
+TEST_F(IniGetTest, AFileReadOnceKeepsItsTextAndItsMissingValuesSayTheSame) {
+    const CIniText ini(kFile);
+    m_folder.Remove(kFile);
+    char value[16];
+    ASSERT_TRUE(ini.StringGet("Audio", "volume", value, 2, FALSE));  // cut as IniStringGetEx cuts
+    EXPECT_STREQ(value, "5");
+    EXPECT_FALSE(ini.StringGet("Audio", "Volume", value, sizeof value, TRUE));
+    int number = 0;
+    EXPECT_FALSE(ini.DataGet("Video", "Depth", &number, TRUE));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Error: [Audio] Volume not found in ini/test.ini.",
+                                                   "Error: [Video] Depth not found in ini/test.ini."}));
+    // A missing file has no values and says nothing.
+    const CIniText none("ini/none.ini");
+    EXPECT_FALSE(none.StringGet("Audio", "volume", value, sizeof value, TRUE));
+    EXPECT_FALSE(none.DataGet("Audio", "volume", &number, TRUE));
+    EXPECT_EQ(Entries().size(), 2u);
 }
 
 TEST_F(IniGetTest, MissingValueGoesToDebugLogWhenCritical) {
