@@ -11,6 +11,11 @@ void LogIfNot(const char* pszExpression, const char* pszFile, int nLine) {
     LogMsg("★IF_NOT(%s)★ in %s, %d", pszExpression ? pszExpression : "", pszFile ? pszFile : "", nLine);
 }
 
+void LogIfNotLimited(const char* pszExpression, const char* pszFile, int nLine) {
+    LogMsgLimited(pszExpression ? pszExpression : "", nLine, "★IF_NOT(%s)★ in %s, %d",
+                  pszExpression ? pszExpression : "", pszFile ? pszFile : "", nLine);
+}
+
 void LogIfSuc(const char* pszCall, const char* pszFile, int nLine) {
     LogMsg("★IF_SUC(%s)★ failed in %s, %d", pszCall ? pszCall : "", pszFile ? pszFile : "", nLine);
 }

@@ -20,6 +20,9 @@ constexpr const char* RepoSourceName(const char* pszFile) {
 void LogAssert(const char* pszExpression, int nLine, const char* pszFile);
 // "★IF_NOT(<expression>)★ in <file>, <line>"
 void LogIfNot(const char* pszExpression, const char* pszFile, int nLine);
+// The same for a check that server messages can fail without end: under the
+// flood rule of LogMsgLimited, per expression and line.
+void LogIfNotLimited(const char* pszExpression, const char* pszFile, int nLine);
 // "★IF_SUC(<call>)★ failed in <file>, <line>"
 void LogIfSuc(const char* pszCall, const char* pszFile, int nLine);
 

@@ -71,7 +71,7 @@ BOOL CHero::ApplyMapChange(const MapChangeOrder& order) {
     CGuideManager* pGuide = GetGuideManager();
     if (pGuide->IsMapChanging() != 0) pGuide->SetMapChanging(0);
     if (order.idUser != GetID()) {
-        LogIfNot(order.pszUserCheck, order.pszSource, order.nUserLine);
+        LogIfNotLimited(order.pszUserCheck, order.pszSource, order.nUserLine);
         pAni->Begin(FALSE);
         return FALSE;
     }

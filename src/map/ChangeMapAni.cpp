@@ -25,16 +25,20 @@ constexpr int kChangeMapMaxLines = 63;
 constexpr int kChangeMapSideStep = 512;
 // At most one frame per this many ms: the load on the GUI thread keeps its core.
 constexpr DWORD kChangeMapFramePace = 16;
+// A screen is first drawn once it has run this long (ms) without another
+// starting: one stopped at once, as when a map change is refused right after
+// it began, is never drawn.
+constexpr DWORD kChangeMapFirstFrameWait = 1;
 
-std::string ChangeMapString(const char* pszSection, const char* pszKey) {
+std::string ChangeMapString(const CIniText& ini, const char* pszSection, const char* pszKey) {
     char szValue[1024] = "";
-    if (!IniStringGetEx(kChangeMapTextIni, pszSection, pszKey, szValue, sizeof szValue, FALSE)) return "";
+    if (!ini.StringGet(pszSection, pszKey, szValue, sizeof szValue, FALSE)) return "";
     return szValue;
 }
 
-int ChangeMapNumber(const char* pszSection, const char* pszKey, int nDefault) {
+int ChangeMapNumber(const CIniText& ini, const char* pszSection, const char* pszKey, int nDefault) {
     int nValue = nDefault;
-    if (!IniDataGet(kChangeMapTextIni, pszSection, pszKey, &nValue, FALSE)) return nDefault;
+    if (!ini.DataGet(pszSection, pszKey, &nValue, FALSE)) return nDefault;
     return nValue;
 }
 
@@ -69,12 +73,14 @@ CChangeMapAni::CChangeMapAni() {
     InitializeCriticalSection(&m_csRender);
     InitializeCriticalSection(&m_csProgress);
     InitializeCriticalSection(&m_csText);
-    m_hWake = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    m_hQuit = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    m_hStart = CreateEventA(nullptr, FALSE, FALSE, nullptr);
 }
 
 CChangeMapAni::~CChangeMapAni() {
-    StopThread(FALSE);
-    if (m_hWake) CloseHandle(m_hWake);
+    EndThread();
+    if (m_hStart) CloseHandle(m_hStart);
+    if (m_hQuit) CloseHandle(m_hQuit);
     DeleteCriticalSection(&m_csText);
     DeleteCriticalSection(&m_csProgress);
     DeleteCriticalSection(&m_csRender);
@@ -84,22 +90,24 @@ CChangeMapAni::~CChangeMapAni() {
 int CChangeMapAni::LoadText(int idMap) {
     char szSection[16];
     std::snprintf(szSection, sizeof szSection, "%d", idMap);
+    // The file is read once for all its keys.
+    const CIniText ini(kChangeMapTextIni);
     EnterCriticalSection(&m_csText);
-    m_strText = ChangeMapString(szSection, "Text");
-    const std::string strColor = ChangeMapString(szSection, "Color");
+    m_strText = ChangeMapString(ini, szSection, "Text");
+    const std::string strColor = ChangeMapString(ini, szSection, "Color");
     unsigned int uColor = 0;
     m_dwTextColor = std::sscanf(strColor.c_str(), "%x", &uColor) == 1 ? uColor : 0;
-    m_strBarBgTitle = ChangeMapString(szSection, "LBGTitle");
-    m_strBarMaskTitle = m_strBarBgTitle.empty() ? "" : ChangeMapString(szSection, "MskTitle");
-    m_strAniTitle = ChangeMapString(szSection, "ChangeTitle");
+    m_strBarBgTitle = ChangeMapString(ini, szSection, "LBGTitle");
+    m_strBarMaskTitle = m_strBarBgTitle.empty() ? "" : ChangeMapString(ini, szSection, "MskTitle");
+    m_strAniTitle = ChangeMapString(ini, szSection, "ChangeTitle");
     if (m_strAniTitle.empty()) m_strAniTitle = "ChangeMapAni";
-    int nLoad = ChangeMapNumber(szSection, "LoadTime", 0);
+    int nLoad = ChangeMapNumber(ini, szSection, "LoadTime", 0);
     if (nLoad > kChangeMapMaxLoadSeconds) nLoad = kChangeMapMaxLoadSeconds;
     if (nLoad < 0) nLoad = 0;
     m_dwLoadTime = static_cast<DWORD>(nLoad) * 1000;
-    m_bHShow = ChangeMapNumber(szSection, "HShow", 0) > 0;
-    m_nShowX = ChangeMapNumber(szSection, "ShowX", 100);
-    m_nShowY = ChangeMapNumber(szSection, "ShowY", 100);
+    m_bHShow = ChangeMapNumber(ini, szSection, "HShow", 0) > 0;
+    m_nShowX = ChangeMapNumber(ini, szSection, "ShowX", 100);
+    m_nShowY = ChangeMapNumber(ini, szSection, "ShowY", 100);
     LeaveCriticalSection(&m_csText);
     return 1;
 }
@@ -124,17 +132,26 @@ void CChangeMapAni::ReadLayout() {
     if (l.nBarY <= 0) l.nBarY = 650;
 }
 
-void CChangeMapAni::StopThread(BOOL bPost) {
+void CChangeMapAni::StopScreen() {
     EnterCriticalSection(&m_csState);
     EnterCriticalSection(&m_csRender);
-    HANDLE hThread = m_hThread;
-    m_hThread = nullptr;
+    // Cleared under the render lock: the drawing thread draws no frame after
+    // it and parks at its next check.
     m_bRunning = FALSE;
-    if (m_hWake) SetEvent(m_hWake);
     LeaveCriticalSection(&m_csRender);
     LeaveCriticalSection(&m_csState);
-    if (bPost) PostCmd(kCmdChangeMapScreen, 0);
-    // The thread ends at its next check; waiting with no lock held lets it.
+}
+
+void CChangeMapAni::EndThread() {
+    EnterCriticalSection(&m_csState);
+    m_bQuit = TRUE;
+    HANDLE hThread = m_hThread;
+    m_hThread = nullptr;
+    LeaveCriticalSection(&m_csState);
+    StopScreen();
+    if (m_hQuit) SetEvent(m_hQuit);
+    if (m_hStart) SetEvent(m_hStart);
+    // The thread ends at once; waiting with no lock held lets it.
     if (hThread) {
         WaitForSingleObject(hThread, INFINITE);
         CloseHandle(hThread);
@@ -147,7 +164,8 @@ void CChangeMapAni::ReleaseTilesIfAsked() {
 
 int CChangeMapAni::Begin(BOOL bShow) {
     if (!bShow) {
-        StopThread(TRUE);
+        StopScreen();
+        PostCmd(kCmdChangeMapScreen, 0);
         ReleaseTilesIfAsked();
         if (m_observer) m_observer(-1);
         return 1;
@@ -169,8 +187,11 @@ int CChangeMapAni::Begin(BOOL bShow) {
         LeaveCriticalSection(&m_csProgress);
         m_dwBeginTime = timeGetTime();
         m_nFrames = 0;
-        if (m_hWake) ResetEvent(m_hWake);
-        m_hThread = BeginThread([this] { return ChangeMapAniThread(this); });
+        ++m_nScreen;
+        // One drawing thread serves every screen: started with the first and
+        // parked in between, so a screen costs no thread of its own.
+        if (!m_hThread && !m_bQuit) m_hThread = BeginThread([this] { return ChangeMapAniThread(this); });
+        if (m_hStart) SetEvent(m_hStart);
         PostCmd(kCmdChangeMapScreen, 1);
         if (m_observer) m_observer(-2);
     }
@@ -202,31 +223,70 @@ BOOL CChangeMapAni::IsRunning() {
     return bRunning;
 }
 
+BOOL CChangeMapAni::IsThreadRunning() {
+    EnterCriticalSection(&m_csState);
+    const BOOL bDrawing = m_hThread != nullptr && m_bRunning;
+    LeaveCriticalSection(&m_csState);
+    return bDrawing;
+}
+
+BOOL CChangeMapAni::IsQuitting() {
+    EnterCriticalSection(&m_csState);
+    const BOOL bQuit = m_bQuit;
+    LeaveCriticalSection(&m_csState);
+    return bQuit;
+}
+
 unsigned CChangeMapAni::ChangeMapAniThread(CChangeMapAni* pAni) {
-    if (!pAni || !pAni->IsRunning()) return 0;
+    if (!pAni) return 0;
     for (;;) {
-        EnterCriticalSection(&pAni->m_csRender);
+        if (pAni->m_hStart) WaitForSingleObject(pAni->m_hStart, INFINITE);
+        if (pAni->IsQuitting()) return 0;
+        pAni->DrawWhileRunning();
+    }
+}
+
+bool CChangeMapAni::WaitForSteadyScreen() {
+    EnterCriticalSection(&m_csState);
+    unsigned nScreen = m_nScreen;
+    LeaveCriticalSection(&m_csState);
+    for (;;) {
+        if (m_hQuit) WaitForSingleObject(m_hQuit, kChangeMapFirstFrameWait);
+        EnterCriticalSection(&m_csState);
+        const bool bSteady = m_bRunning && !m_bQuit && m_nScreen == nScreen;
+        const bool bGoOn = m_bRunning && !m_bQuit;
+        nScreen = m_nScreen;
+        LeaveCriticalSection(&m_csState);
+        if (bSteady) return true;
+        if (!bGoOn) return false;
+    }
+}
+
+void CChangeMapAni::DrawWhileRunning() {
+    if (!WaitForSteadyScreen()) return;
+    for (;;) {
+        EnterCriticalSection(&m_csRender);
         // Begin changes the flag only while holding both locks.
-        if (!pAni->m_bRunning) {
-            LeaveCriticalSection(&pAni->m_csRender);
-            return 0;
+        if (!m_bRunning) {
+            LeaveCriticalSection(&m_csRender);
+            return;
         }
         const int nLost = CMyBitmap::IfDeviceLost();
         if (nLost == 1) {
-            pAni->m_bReleaseTiles = true;
-            ++pAni->m_nSkipped;
+            m_bReleaseTiles = true;
+            ++m_nSkipped;
         } else {
             if (nLost == 2) CMyBitmap::ResetDevice();
             if (CMyBitmap::Begin3D()) {
-                pAni->Show();
+                Show();
                 CMyBitmap::End3D();
                 CMyBitmap::Flip(nullptr, nullptr, nullptr);
-                ++pAni->m_nFrames;
+                ++m_nFrames;
             }
         }
-        LeaveCriticalSection(&pAni->m_csRender);
-        if (!pAni->IsRunning()) return 0;
-        if (pAni->m_hWake) WaitForSingleObject(pAni->m_hWake, kChangeMapFramePace);
+        LeaveCriticalSection(&m_csRender);
+        if (!IsRunning()) return;
+        if (m_hQuit) WaitForSingleObject(m_hQuit, kChangeMapFramePace);
     }
 }
 

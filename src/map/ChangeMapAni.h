@@ -5,6 +5,7 @@
 //
 // Locks: Begin takes state, then render; the drawing thread holds render for
 // each frame and never waits for state while holding it. The drawing thread
+// starts with the first screen and waits, parked, for the next one. The drawing thread
 // reads nothing of the map being loaded: a lost device's tile-cache release
 // is left to the GUI thread (SetProgress and Begin carry it out).
 #pragma once
@@ -27,8 +28,8 @@ public:
     // Reads the map's section of "./ini/MapChangeText.ini"; 1.
     int LoadText(int idMap);
     // Starts (bShow set) or stops the screen; posts 3952 with 1 or 0.
-    // Starting a running screen changes nothing; stopping waits for the
-    // drawing thread once the locks are free. 1.
+    // Starting a running screen changes nothing; once stopped, the drawing
+    // thread draws no more frames. 1.
     int Begin(BOOL bShow);
     // The progress, kept within 0..100.
     void SetProgress(int nProgress);
@@ -65,7 +66,8 @@ public:
     const std::string& GetBarBgTitle() const { return m_strBarBgTitle; }
     DWORD GetBeginTime() const { return m_dwBeginTime; }
     DWORD GetLoadTime() const { return m_dwLoadTime; }
-    BOOL IsThreadRunning() const { return m_hThread != nullptr; }
+    // The drawing thread draws the screen.
+    BOOL IsThreadRunning();
     // Frames the drawing thread has drawn since the screen started.
     int GetFrameCount() const { return m_nFrames.load(); }
     // Frames skipped for a lost device.
@@ -85,7 +87,15 @@ private:
     void ReadLayout();
     // Drawing-thread helpers: the fraction of a time span gone since the start.
     double Elapsed(DWORD dwNow, DWORD dwSpan, int nScale) const;
-    void StopThread(BOOL bPost);
+    // The drawing thread's frames of one screen, until it stops.
+    void DrawWhileRunning();
+    // Waits until a screen has run for a moment with no other started; false
+    // when it stopped first.
+    bool WaitForSteadyScreen();
+    void StopScreen();
+    // The drawing thread ends (at destruction).
+    void EndThread();
+    BOOL IsQuitting();
     void ReleaseTilesIfAsked();
 
     CRITICAL_SECTION m_csState;
@@ -93,8 +103,11 @@ private:
     CRITICAL_SECTION m_csProgress;
     CRITICAL_SECTION m_csText;
     HANDLE m_hThread = nullptr;  // none: the stand-in's null handle
-    HANDLE m_hWake = nullptr;    // set when the screen stops; paces the frames
+    HANDLE m_hQuit = nullptr;   // set when the thread is to end; paces the frames
+    HANDLE m_hStart = nullptr;  // set when a screen starts or the thread is to end
     BOOL m_bRunning = FALSE;
+    BOOL m_bQuit = FALSE;
+    unsigned m_nScreen = 0;  // screens started
     int m_nProgress = 0;
     DWORD m_dwTextColor = 0;
     int m_nBgFrame = 0;

@@ -2,6 +2,7 @@
 // loading bar, text) on the virtual clock, and its drawing thread.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,35 @@ TEST_F(ChangeMapAniTest, OneDrawingThreadRunsWhileTheScreenIsShown) {
     const int nFrames = ani.GetFrameCount();
     EXPECT_EQ(nFrames, ani.GetFrameCount());  // joined: no frame after the stop
     EXPECT_EQ((std::vector<DWORD>{39520, 39521, 39520}), Posted());
+}
+
+// The threads of this process, from the kernel's count.
+int ProcessThreads() {
+    std::FILE* pFile = std::fopen("/proc/self/status", "r");
+    if (!pFile) return -1;
+    char szLine[256];
+    int nThreads = -1;
+    while (std::fgets(szLine, sizeof szLine, pFile))
+        if (std::sscanf(szLine, "Threads: %d", &nThreads) == 1) break;
+    std::fclose(pFile);
+    return nThreads;
+}
+
+// Map changes refused right after they began (a flood of them from a server)
+// start no thread each: the one drawing thread waits between screens.
+TEST_F(ChangeMapAniTest, ScreensStoppedAtOnceShareOneDrawingThread) {
+    CChangeMapAni ani;
+    ani.Begin(TRUE);
+    ani.Begin(FALSE);
+    const int nThreads = ProcessThreads();
+    ASSERT_GT(nThreads, 0);
+    for (int i = 0; i < 200; ++i) {
+        ani.Begin(TRUE);
+        EXPECT_LE(ProcessThreads(), nThreads) << i;
+        ani.Begin(FALSE);
+    }
+    EXPECT_FALSE(ani.IsThreadRunning());
+    EXPECT_EQ(Posted().size(), 2u * 201);
 }
 
 TEST_F(ChangeMapAniTest, ALostDeviceSkipsFrames) {
