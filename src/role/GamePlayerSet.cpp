@@ -55,11 +55,7 @@ bool IsKeptKind(int nKind) { return nKind >= 35 && nKind <= 42; }
 
 // The cell the set compares a role at for the far test: the announced one
 // when the non-player-character message stored it.
-CMyPos PlayerSetFarCell(CPlayer* pRole) {
-    if (pRole->m_bAnnounced)
-        return pRole->m_posAnnounced;
-    return PlayerSetCellOf(pRole);
-}
+CMyPos PlayerSetFarCell(CPlayer* pRole) { return pRole->GetViewTestCell(); }
 
 // How far ahead a sweep asks for the next roles' fields. A prefetch neither
 // reads nor faults, so the pointer ahead needs no check yet; the field
@@ -182,6 +178,7 @@ BOOL CGamePlayerSet::AddPlayer(CPlayer* pRole, int nPosX, int nPosY) {
         NoteAllLive(GetRoleFreeSerial(), true);
     m_deqPlayer.push_back(pRole);
     m_mapIndex[id] = static_cast<int>(m_deqPlayer.size()) - 1;
+    m_objCellBounds.Add(pRole);
     if (IsCreatureId(id))
         m_vecCreature.push_back(pRole);
     m_pMap->AddInteractiveObj(pRole);
@@ -295,6 +292,7 @@ void CGamePlayerSet::DelPlayerByIndex(int nIndex) {
     // Compared by value only: a dead entry is never read.
     if (auto itCreature = std::find(m_vecCreature.begin(), m_vecCreature.end(), pRole); itCreature != m_vecCreature.end())
         m_vecCreature.erase(itCreature);
+    m_objCellBounds.Remove(pRole);
     m_deqPlayer.erase(m_deqPlayer.begin() + nIndex);
     // Every later role moved down by one; the index holds no entry for the
     // removed position any more, so one pass over it moves them all.
@@ -360,10 +358,17 @@ void CGamePlayerSet::DelFarPlayers(int nPosX, int nPosY) {
 void CGamePlayerSet::UpdateAroundHero(int nPosX, int nPosY) {
     if (nPosX <= 0 || nPosY <= 0)
         return;
+    const CMyPos posHero{nPosX, nPosY};
+    // The view is a square around the hero: when the corners of the roles'
+    // bounds lie within it, so does every role, and the walk would remove
+    // no one.
+    CMyPos posMin{0, 0}, posMax{0, 0};
+    if (m_objCellBounds.GetBox(posMin, posMax) && !m_pMap->IsOutOfRange(posMin, posHero) &&
+        !m_pMap->IsOutOfRange(posMax, posHero))
+        return;
     const unsigned long long ullSerial = GetRoleFreeSerial();
     bool bTrusted = m_bAllLive && m_ullLiveSerial == ullSerial;
     bool bAllLive = true;
-    const CMyPos posHero{nPosX, nPosY};
     for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
         if (i >= GetPlayerAmount())
             continue;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Types.h"
+#include "role/RoleCellBounds.h"
 #include "role/RoleId.h"
 
 class CGameMap;
@@ -134,6 +135,8 @@ private:
 
     std::deque<CPlayer*> m_deqPlayer;
     std::unordered_map<OBJID, int> m_mapIndex;
+    // The roles' cells for the view test, beside the queue.
+    CRoleCellBounds m_objCellBounds;
     std::vector<CPlayer*> m_vecCreature;  // the entries of creature ids
     CPlayer* m_pFocusPlayer;
     CGameMap* m_pMap;

@@ -213,7 +213,11 @@ public:
     void SetAnnouncedCell(int nPosX, int nPosY) {
         m_posAnnounced = CMyPos{nPosX, nPosY};
         m_bAnnounced = TRUE;
+        NoteCellChange();
     }
+    // The cell the player set's view test reads: the announced one when
+    // there is one.
+    CMyPos GetViewTestCell() const { return m_bAnnounced ? m_posAnnounced : m_Info.posCell; }
 
     // Statuses: the per-bit reactions, the data-driven effects, the timed
     // statuses and the icons over the name.

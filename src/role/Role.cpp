@@ -9,6 +9,7 @@
 #include "platform/path/Path.h"
 #include "platform/scene3d/RoleView.h"
 #include "role/GamePlayerSet.h"
+#include "role/RoleCellBounds.h"
 
 const int _DELTA_X[_MAX_DIRECTION] = {0, -1, -1, -1, 0, 1, 1, 1};
 const int _DELTA_Y[_MAX_DIRECTION] = {1, 1, 0, -1, -1, -1, 0, 1};
@@ -20,6 +21,8 @@ CRole::CRole()
 }
 
 CRole::~CRole() {
+    if (m_pCellBounds)
+        m_pCellBounds->Gone(this);
     Destroy();
     if (m_pPath)
         m_pPath->Release();

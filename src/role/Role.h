@@ -32,6 +32,7 @@ struct CStepEffectInfo;
 class CFloatingStr;
 class CPlayer;
 class CGamePlayerSet;
+class CRoleCellBounds;
 class IGame3DEffect;
 class IPath;
 
@@ -521,6 +522,9 @@ public:
     void PlaceCell(int nPosX, int nPosY);
     void SetWorldPos(int nWorldX, int nWorldY);
     void SetCellPosEx(int nPosX, int nPosY);
+    // The player set's bounds the role tells its cell changes to, or null.
+    CRoleCellBounds* GetCellBounds() const { return m_pCellBounds; }
+    void SetCellBounds(CRoleCellBounds* pBounds) { m_pCellBounds = pBounds; }
     int SyncPos(BOOL bForce);
     BOOL IsMoving() const;
 
@@ -981,6 +985,8 @@ public:
     platform::data::CDataTexture* m_pGhostTexture;  // its grey copy
 
 protected:
+    // Called after every change of the cell: the set's bounds follow it.
+    void NoteCellChange();
     // The garment record of a mount id (0: of the garment type) with its key,
     // or null while a transformation hides the appearance.
     const platform::data::CGarmentInfo* FindMountGarment(DWORD id, DWORD* pKey) const;
@@ -1060,6 +1066,9 @@ public:
     int m_nTargetHeight = 0;
     std::unique_ptr<CMotionValue> m_pViewMotion[2];
     CMyPos m_posViewMotion{0, 0};
+
+private:
+    CRoleCellBounds* m_pCellBounds = nullptr;
 };
 
 // Who receives a placed object of view kind 9 or 11.

@@ -11,6 +11,7 @@
 #include "platform/scene3d/RoleView.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
+#include "role/RoleCellBounds.h"
 
 namespace {
 
@@ -301,6 +302,7 @@ int CRole::SetCellPos(int nPosX, int nPosY) {
 void CRole::PlaceCell(int nPosX, int nPosY) {
     const CMyPos posOld = m_Info.posCell;
     m_Info.posCell = CMyPos{nPosX, nPosY};
+    NoteCellChange();
     if (!SamePos(posOld, m_Info.posCell))
         OnPosChange(posOld, m_Info.posCell);
 }
@@ -309,6 +311,7 @@ void CRole::SetWorldPos(int nWorldX, int nWorldY) {
     CGameMap* pMap = GetGameMap();
     m_Info.posWorld = CMyPos{nWorldX, nWorldY};
     pMap->World2Cell(nWorldX, nWorldY, &m_Info.posCell.x, &m_Info.posCell.y);
+    NoteCellChange();
     pMap->World2Screen(nWorldX, nWorldY, &m_Info.posScreen.x, &m_Info.posScreen.y);
     m_Info.posStepStart = m_Info.posStepEnd = m_Info.posWorld;
 }
@@ -318,6 +321,7 @@ void CRole::SetCellPosEx(int nPosX, int nPosY) {
     if (!pMap)
         return;
     m_Info.posCell = CMyPos{nPosX, nPosY};
+    NoteCellChange();
     pMap->Cell2World(nPosX, nPosY, &m_Info.posWorld.x, &m_Info.posWorld.y);
     pMap->Cell2Screen(nPosX, nPosY, &m_Info.posScreen.x, &m_Info.posScreen.y);
 }
@@ -326,9 +330,15 @@ void CRole::CopyPos(CRole* pRole) {
     if (!pRole)
         return;
     m_Info.posCell = pRole->m_Info.posCell;
+    NoteCellChange();
     m_Info.posWorld = pRole->m_Info.posWorld;
     m_Info.posScreen = pRole->m_Info.posScreen;
     m_Info.posStepStart = m_Info.posStepEnd = m_Info.posWorld;
+}
+
+void CRole::NoteCellChange() {
+    if (m_pCellBounds)
+        m_pCellBounds->Moved(this);
 }
 
 int CRole::SyncPos(BOOL bForce) {

@@ -181,6 +181,32 @@ TEST_F(MsgActionRolesTest, ARemovalBeforeTheLookupStopsAtACombatRegionHold) {
     GetCombatRegionSet().ClearAll();
 }
 
+// A burst in which a role leaves the view and later packets still name it:
+// they find no role (the walk asks the server about it once), and the view
+// sweeps after the removal look only at the roles still there.
+TEST_F(MsgActionRolesTest, PacketsAfterARemovalInTheSameBurstFindNoRole) {
+    AddViewed(kPlayerId, 11, 12);
+    AddViewed(kOtherPlayerId, 12, 12);
+    AddViewed(kMonsterId, 13, 13, 401);
+    const std::string walk = testkit::PacketWriter(3005).U32(0).U32(kPlayerId).U16(14).U16(14).U8(2).U8(0).U16(0).Build();
+    const std::string attrib = testkit::PacketWriter(1017).U32(kPlayerId).U32(1).U32(0).U32(77).Build();
+    for (const std::string& packet :
+         {RoleAction(kPlayerId, actionTransPos, 0, 13, 12), RoleAction(kPlayerId, actionDelRole, 0),
+          RoleAction(kPlayerId, actionTransPos, 0, 14, 12), attrib, walk,
+          RoleAction(kOtherPlayerId, actionTransPos, 0, 12 + 19, 12), RoleAction(kOtherPlayerId, actionTransPos, 0, 12, 12),
+          RoleAction(kMonsterId, actionTransPos, 0, 14, 14)})
+        Run(packet);
+    EXPECT_EQ(Role(kPlayerId), nullptr);
+    EXPECT_EQ(Role(kOtherPlayerId), nullptr);  // moved out of view: the sweep took it
+    ASSERT_NE(Role(kMonsterId), nullptr);
+    EXPECT_EQ(CellOf(*Role(kMonsterId)).x, 14);
+    EXPECT_EQ(GetGameMap()->GetPlayerSet()->GetPlayerAmount(), 1);
+    const std::vector<SentRecord> sent = SentRecords();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].action, actionQueryPlayer);
+    EXPECT_EQ(sent[0].data, kPlayerId);
+}
+
 // The command a role was last given: queued behind its current one, or current.
 const CommandInfo& RolesGivenCommand(const CPlayer& role) {
     return role.GetCommandQueue().empty() ? role.m_Info.cmdProc : role.GetCommandQueue().back();

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "base/SharedHelpers.h"
 #include "creatures/Pet.h"
 #include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
+#include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
 #include "platform/gfx/Screen.h"
 #include "platform/scene3d/RoleView.h"
@@ -264,6 +266,72 @@ TEST_F(GamePlayerSetTest, FarSweepRunsEveryMinuteWhileTheHeroStands) {
     Set().Process(20, 20, FALSE);
     EXPECT_EQ(Set().GetPlayerAmount(), 1);
     EXPECT_NE(Set().GetPlayer(1000002, FALSE), nullptr);
+}
+
+// The sweep of the hero's view finds a role however it left the view: the
+// set's bounds of its roles' cells follow every way a cell changes.
+TEST_F(GamePlayerSetTest, TheViewSweepFindsARoleHoweverItLeftTheView) {
+    const struct {
+        const char* how;
+        void (*move)(CPlayer* p, CPlayer* pThere);
+    } cases[] = {
+        {"cell", [](CPlayer* p, CPlayer*) { p->SetCellPos(30, 5); }},
+        {"cell only", [](CPlayer* p, CPlayer*) { p->SetCellPosEx(30, 5); }},
+        {"world point",
+         [](CPlayer* p, CPlayer*) {
+             CMyPos world{0, 0};
+             GetGameMap()->Cell2World(30, 5, &world.x, &world.y);
+             p->SetWorldPos(world.x, world.y);
+         }},
+        {"copied", [](CPlayer* p, CPlayer* pThere) { p->CopyPos(pThere); }},
+        {"announced", [](CPlayer* p, CPlayer*) { p->SetAnnouncedCell(30, 5); }},
+    };
+    CPlayer* pThere = new CPlayer;  // outside the set
+    pThere->SetLayer(m_pLayer);
+    pThere->SetCellPos(30, 5);
+    for (const auto& c : cases) {
+        CPlayer* pMover = Add(1000001, 6, 6);
+        Add(1000002, 7, 7);
+        Set().UpdateAroundHero(5, 5);
+        ASSERT_EQ(Set().GetPlayerAmount(), 2) << c.how;
+        c.move(pMover, pThere);
+        Set().UpdateAroundHero(5, 5);
+        EXPECT_EQ(Set().GetPlayer(1000001, FALSE), nullptr) << c.how;
+        EXPECT_NE(Set().GetPlayer(1000002, FALSE), nullptr) << c.how;
+        Set().DelAllPlayer(0);
+    }
+    pThere->Release();
+}
+
+// The bounds never outlive what they describe: a role freed behind the set's
+// back, a role two sets hold, a set that goes before its role.
+TEST_F(GamePlayerSetTest, TheViewBoundsFollowRolesAndSetsThatGo) {
+    CPlayer* pFreed = Add(1000001, 6, 6);
+    CPlayer* pShared = Add(1000002, 7, 7);
+    pFreed->SetCellPos(30, 30);
+    pFreed->Release();  // the set still holds the dead entry
+    Set().UpdateAroundHero(5, 5);
+    EXPECT_EQ(Set().GetPlayerAmount(), 2);
+    // A second map's set holds the shared role too: its sweep walks them all.
+    auto pOther = std::make_unique<CGameMap>();
+    ASSERT_TRUE(pOther->GetPlayerSet()->AddPlayer(pShared, 7, 7));
+    pShared->SetCellPos(7, 30);
+    pOther->GetPlayerSet()->UpdateAroundHero(5, 5);
+    EXPECT_EQ(pOther->GetPlayerSet()->GetPlayerAmount(), 0);  // and deleted
+    Set().UpdateAroundHero(5, 5);
+    EXPECT_EQ(Set().GetPlayerAmount(), 2);  // two dead entries, skipped
+    Set().Process(0, 0, FALSE);
+    EXPECT_EQ(Set().GetPlayerAmount(), 0);
+    // A kept kind outlives its set.
+    CPlayer* pKept = new CPlayer;
+    pKept->SetID(1000003);
+    pKept->m_Info.nRoleKind = 35;
+    pKept->SetLayer(m_pLayer);
+    ASSERT_TRUE(pOther->GetPlayerSet()->AddPlayer(pKept, 0, 0));
+    pOther.reset();
+    pKept->SetCellPos(8, 8);
+    pKept->SetAnnouncedCell(9, 9);
+    pKept->Release();
 }
 
 TEST_F(GamePlayerSetTest, MovingHeroHoldsTheSweep) {
