@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <map>
+#include <deque>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "base/BaseFunc.h"
@@ -120,6 +122,32 @@ const int kFloodLinesPerWindow = 3;
 // Kinds tracked at most; beyond that, all new kinds share one state.
 const size_t kFloodKindsMax = 4096;
 
+// The states by kind text, then key: a line costs two hash look-ups and no
+// copy of its kind.
+struct FloodTable {
+    std::mutex lock;
+    std::deque<std::string> kinds;  // the texts the keys below view
+    std::unordered_map<std::string_view, std::unordered_map<long, FloodState>> states;
+    size_t nStates = 0;
+    FloodState shared;
+
+    FloodState& StateOf(const char* pszKind, long nKey) {
+        const std::string_view kind(pszKind);
+        auto it = states.find(kind);
+        if (it != states.end()) {
+            auto found = it->second.find(nKey);
+            if (found != it->second.end()) return found->second;
+        }
+        if (nStates >= kFloodKindsMax) return shared;
+        if (it == states.end()) {
+            kinds.emplace_back(kind);
+            it = states.emplace(std::string_view(kinds.back()), std::unordered_map<long, FloodState>{}).first;
+        }
+        ++nStates;
+        return it->second[nKey];
+    }
+};
+
 }  // namespace
 
 int LogMsg(const char* pszFormat, ...) {
@@ -144,14 +172,11 @@ void LogMsgText(const char* pszFormat, ...) {
 
 void LogMsgLimited(const char* pszKind, long nKey, const char* pszFormat, ...) {
     if (!pszFormat) return;
-    static std::mutex s_floodLock;
-    static auto* s_floods = new std::map<std::pair<std::string, long>, FloodState>;
+    static auto* s_floods = new FloodTable;
     int nLeftOut = 0;
     {
-        std::lock_guard<std::mutex> guard(s_floodLock);
-        std::pair<std::string, long> id(pszKind ? pszKind : "", nKey);
-        if (s_floods->size() >= kFloodKindsMax && s_floods->find(id) == s_floods->end()) id = {"", 0};
-        FloodState& state = (*s_floods)[id];
+        std::lock_guard<std::mutex> guard(s_floods->lock);
+        FloodState& state = s_floods->StateOf(pszKind ? pszKind : "", nKey);
         const DWORD dwNow = timeGetTime();
         if (state.nWritten == 0 || dwNow - state.dwWindowStart >= kFloodWindowMs) {
             state.dwWindowStart = dwNow;
