@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +21,7 @@
 
 #include "bench/BenchHome.h"
 #include "network/NetSettings.h"
+#include "network/NetMsg.h"
 #include "network/Network.h"
 #include "network/PacketCipher.h"
 #include "platform/core/Files.h"
@@ -142,13 +145,25 @@ public:
 
     // Sends the burst enciphered in stream order.
     void Send(std::string burst) {
+        Queue(std::move(burst));
+        while (m_nSent < m_queued.size())
+            if (!SendSome(0)) return;
+    }
+    // Enciphers the burst for SendSome.
+    void Queue(std::string burst) {
         m_pCipher->Encrypt(burst.data(), static_cast<int>(burst.size()));
-        size_t at = 0;
-        while (at < burst.size()) {
-            const ssize_t n = ::send(m_peer, burst.data() + at, burst.size() - at, MSG_NOSIGNAL);
-            if (n <= 0) return;
-            at += static_cast<size_t>(n);
+        m_queued = std::move(burst);
+        m_nSent = 0;
+    }
+    // What the socket takes of the queued burst now (flags 0: all of it, as
+    // the socket drains); false when the connection failed.
+    bool SendSome(int nFlags = MSG_DONTWAIT) {
+        while (m_nSent < m_queued.size()) {
+            const ssize_t n = ::send(m_peer, m_queued.data() + m_nSent, m_queued.size() - m_nSent, MSG_NOSIGNAL | nFlags);
+            if (n <= 0) return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+            m_nSent += static_cast<size_t>(n);
         }
+        return true;
     }
     // Pumps until the last packet of the burst (request id `last`) is handled.
     static void PumpUntil(DWORD last) {
@@ -170,6 +185,8 @@ private:
     int m_listen = -1;
     int m_peer = -1;
     CPacketCipher* m_pCipher = nullptr;
+    std::string m_queued;
+    size_t m_nSent = 0;
 };
 
 // A packet of the target-pick message of `nSize` bytes. From 31 bytes on it
@@ -239,5 +256,71 @@ void BM_PumpBurstOfSmallPackets(benchmark::State& state) {
     state.counters["cipher_ns_per_byte"] = dCipherNs / (static_cast<double>(kCipherRounds) * bytes.size());
 }
 BENCHMARK(BM_PumpBurstOfSmallPackets)->Arg(20)->Arg(31)->Unit(benchmark::kMicrosecond);
+
+// A burst of 100,000 header-only packets of 1,000 types the factory has no
+// class for (a server speaking a newer protocol), then one full target-pick
+// packet that tells the burst is done, fed to the socket as it drains and
+// pumped a frame at a time. Only the pumps are timed; goals: no pump above
+// 5 ms, and an unknown packet at most 4 x a known small one
+// (BM_PumpBurstOfSmallPackets/20 in the same run).
+void BM_PumpBurstOfUnknownPackets(benchmark::State& state) {
+    constexpr int kUnknownPackets = 100000;
+    constexpr size_t kUnknownTypes = 1000;
+    PumpRig rig;
+    if (!rig.Ready()) {
+        state.SkipWithError("no loopback connection");
+        return;
+    }
+    g_nStatus = _STATUS_NORMAL;
+    const std::vector<WORD> vecKnown = FactoryMsgTypes();
+    std::vector<WORD> vecUnknown;
+    for (unsigned nType = 1; vecUnknown.size() < kUnknownTypes; ++nType)
+        if (!std::binary_search(vecKnown.begin(), vecKnown.end(), static_cast<WORD>(nType)))
+            vecUnknown.push_back(static_cast<WORD>(nType));
+    std::string burst;
+    burst.reserve(static_cast<size_t>(kUnknownPackets) * 4 + 31);
+    for (int i = 0; i < kUnknownPackets; ++i) {
+        const WORD usType = vecUnknown[static_cast<size_t>(i) % vecUnknown.size()];
+        const char packet[4] = {4, 0, static_cast<char>(usType & 0xFF), static_cast<char>(usType >> 8)};
+        burst.append(packet, sizeof packet);
+    }
+    constexpr DWORD kLast = 7;
+    burst += PickPacket(31, kLast);
+    using Clock = std::chrono::steady_clock;
+    double dLongestPump = 0;
+    int nPumps = 0;
+    for (auto _ : state) {
+        CTargetPickRequest& request = GetGameUtilitySet()->GetTargetPickRequest();
+        request.Clear();
+        rig.Queue(burst);
+        double dPumps = 0;
+        for (int guard = 0; guard < 100000 && request.GetRequestId() != kLast; ++guard) {
+            CGameSocket* pSocket = g_objNetwork.GetSocket();
+            if (!pSocket || !pSocket->IsConnected() || !rig.SendSome()) break;
+            if (pSocket->GetRingCount() < 2) {
+                pollfd p{pSocket->GetSocket(), POLLIN, 0};
+                if (::poll(&p, 1, 5000) <= 0) break;
+            }
+            const auto t0 = Clock::now();
+            g_objNetwork.ProcessMsg(TRUE);
+            const double dPump = std::chrono::duration<double>(Clock::now() - t0).count();
+            dPumps += dPump;
+            dLongestPump = std::max(dLongestPump, dPump);
+            ++nPumps;
+        }
+        state.SetIterationTime(dPumps);
+        if (request.GetRequestId() != kLast) {
+            state.SkipWithError("the burst was not handled whole");
+            break;
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * (kUnknownPackets + 1));
+    state.counters["pumps_per_burst"] = state.iterations() ? static_cast<double>(nPumps) / state.iterations() : 0;
+    state.counters["longest_pump_ms"] = dLongestPump * 1000.0;
+    state.counters["ns_per_message"] = benchmark::Counter(static_cast<double>(kUnknownPackets + 1) * 1e-9,
+                                                          benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PumpBurstOfUnknownPackets)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

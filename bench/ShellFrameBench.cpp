@@ -78,6 +78,7 @@ public:
         platform::data::ReloadDataLibraries();
         ClearMapInfoCache();
         platform::gfx::ResetForTest();
+        m_idOldDoc = GetGameMap()->GetDocID();
         m_bReady = m_dlg.Create(CMyShellDlg::IDD, nullptr) && GetGameMap()->Create(testkit::kSampleMapDoc) &&
                    m_server.Port() != 0 && g_objNetwork.Create("127.0.0.1", m_server.Port(), 5);
         if (!m_bReady) return;
@@ -113,7 +114,11 @@ public:
         while (pSet->GetPlayerAmount() > 0) pSet->DelPlayer(pSet->GetPlayerByIndex(0)->GetRoleId(), TRUE, TRUE);
         g_objHero.SetLayer(nullptr);
         g_objHero.Reset();
+        // The map as the next benchmark expects it: its standard layers, no
+        // file and the document it had.
         GetGameMap()->Destroy();
+        GetGameMap()->Reset();
+        GetGameMap()->SetDocID(m_idOldDoc);
         m_dlg.RealExit();
         platform::ui::Reset();
         platform::gfx::ResetForTest();
@@ -151,6 +156,7 @@ private:
     CMyShellDlg m_dlg;
     bool m_bReady = false;
     int m_nOldStatus = _STATUS_NONE;
+    OBJID m_idOldDoc = 0;
 };
 
 // A frame that only clears and presents the back buffer.

@@ -51,8 +51,12 @@ public:
         platform::clock::UseVirtual(1000);
         m_pMap = GetGameMap();
         m_pMap->ResetGrid(200, 200);
-        m_pLayer = new CInteractiveLayer;
-        m_pMap->AddLayer(m_pLayer, -1);
+        // The map's own layer, added once when a map left none behind.
+        m_pLayer = m_pMap->GetInteractiveLayer();
+        if (!m_pLayer) {
+            m_pLayer = new CInteractiveLayer;
+            m_pMap->AddLayer(m_pLayer, -1);
+        }
         g_objHero.SetID(kWalkBenchHero);
         // Every step stays within view of the hero's confirmed cell.
         g_objHero.SetServerPos(50, 50, 0);

@@ -24,6 +24,8 @@ constexpr int kWorldBenchRoles = 500;
 constexpr size_t kWorldBenchBurst = 64 * 1024;
 constexpr OBJID kWorldBenchHero = 1000123;
 constexpr OBJID kWorldBenchFirstRole = 1100000;
+// The map the hero plays in: a map change the burst orders leads elsewhere.
+constexpr OBJID kWorldBenchMapDoc = 1001;
 
 std::string AttribPacket(OBJID id, unsigned nSeed) {
     std::string packet(12 + 8 * 126, '\0');
@@ -57,8 +59,14 @@ public:
         platform::clock::UseVirtual(1000);
         m_pMap = GetGameMap();
         m_pMap->ResetGrid(200, 200);
-        m_pLayer = new CInteractiveLayer;
-        m_pMap->AddLayer(m_pLayer, -1);
+        m_idOldDoc = m_pMap->GetDocID();
+        m_pMap->SetDocID(kWorldBenchMapDoc);
+        // The map's own layer, added once when a map left none behind.
+        m_pLayer = m_pMap->GetInteractiveLayer();
+        if (!m_pLayer) {
+            m_pLayer = new CInteractiveLayer;
+            m_pMap->AddLayer(m_pLayer, -1);
+        }
         g_objHero.SetID(kWorldBenchHero);
         // Roles move within view of the hero, so none leaves the set.
         g_objHero.SetServerPos(24, 47, 0);
@@ -85,6 +93,7 @@ public:
     }
     ~WorldBenchScene() {
         m_pMap->GetPlayerSet()->DelAllPlayer(0);
+        m_pMap->SetDocID(m_idOldDoc);
         g_objHero.SetID(0);
         platform::clock::UseReal();
     }
@@ -105,6 +114,7 @@ private:
     }
     CGameMap* m_pMap = nullptr;
     CInteractiveLayer* m_pLayer = nullptr;
+    OBJID m_idOldDoc = 0;
     std::vector<std::string> m_vecPacket;
     size_t m_nBytes = 0;
 };

@@ -527,3 +527,11 @@ CNetMsg* CreateMsg(const char* pBuf, int nLen) {
     if (!pMsg->Create(pBuf, static_cast<unsigned short>(nLen))) return nullptr;
     return pMsg;
 }
+
+std::vector<WORD> FactoryMsgTypes() {
+    const MsgTypeTable& table = BuildMsgTypeTable();
+    std::vector<WORD> vecTypes;
+    for (int nType = 0; nType < kMsgTypeBound; ++nType)
+        if (table.apMsg[nType]) vecTypes.push_back(static_cast<WORD>(nType));
+    return vecTypes;
+}

@@ -3,6 +3,8 @@
 // 16-bit type, little-endian), and the six operations every message has.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Types.h"
 
 class CNetMsg {
@@ -61,3 +63,5 @@ BOOL CopyForRecord(const char* pPacket, int nSize, char* pOut);
 // null: for a null buffer, a length below 4 or above 1,024, a type the factory
 // does not know ("Find NoUse Msg %d" is logged) or a packet its class refuses.
 CNetMsg* CreateMsg(const char* pBuf, int nLen);
+// The types the factory builds a message object of, in ascending order.
+std::vector<WORD> FactoryMsgTypes();
