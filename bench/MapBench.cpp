@@ -216,14 +216,22 @@ public:
     void Release() override {}
 };
 
-void BM_InteractiveLayerSort500(benchmark::State& state) {
-    CGameMap map;
-    map.SetMapSize(200, 200);
-    CInteractiveLayer* pLayer = map.GetInteractiveLayer();
+// 500 objects on 40 x 40 cells, the same in both benchmarks below.
+std::vector<SortedObj> ShowListObjects() {
     std::vector<SortedObj> objs(500);
     std::mt19937 rng(7);
     for (auto& o : objs)
         o.SetPos(static_cast<int>(rng() % 40), static_cast<int>(rng() % 40));
+    return objs;
+}
+
+// The interactive layer's draw order of 500 objects, built object by object
+// as a frame adds them (goal: at most 10 x BM_ShowListStableSortBaseline).
+void BM_InteractiveLayerSort500(benchmark::State& state) {
+    CGameMap map;
+    map.SetMapSize(200, 200);
+    CInteractiveLayer* pLayer = map.GetInteractiveLayer();
+    std::vector<SortedObj> objs = ShowListObjects();
     for (auto _ : state) {
         pLayer->ClearShowLists();
         for (auto& o : objs)
@@ -232,5 +240,23 @@ void BM_InteractiveLayerSort500(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InteractiveLayerSort500)->Unit(benchmark::kMicrosecond);
+
+// The baseline: a std::stable_sort of the same objects by their depth (x + y).
+void BM_ShowListStableSortBaseline(benchmark::State& state) {
+    std::vector<SortedObj> objs = ShowListObjects();
+    std::vector<std::pair<long long, SortedObj*>> keys;
+    keys.reserve(objs.size());
+    for (auto _ : state) {
+        keys.clear();
+        for (auto& o : objs) {
+            CMyPos pos{0, 0};
+            o.GetPos(&pos);
+            keys.emplace_back(static_cast<long long>(pos.x) + pos.y, &o);
+        }
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        benchmark::DoNotOptimize(keys.data());
+    }
+}
+BENCHMARK(BM_ShowListStableSortBaseline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

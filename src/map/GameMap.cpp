@@ -266,8 +266,8 @@ void CGameMap::AddShowObj(CMapObj* pObj) {
         pLayer->AddShowObj(pObj);
 }
 
-const std::deque<CMapObj*>& CGameMap::GetShowObjs() {
-    static const std::deque<CMapObj*> s_empty;
+const std::vector<CMapObj*>& CGameMap::GetShowObjs() {
+    static const std::vector<CMapObj*> s_empty;
     CInteractiveLayer* pLayer = GetInteractiveLayer();
     return pLayer ? pLayer->GetShowList() : s_empty;
 }

@@ -556,7 +556,7 @@ public:
     void SetViewPos(int nX, int nY) { m_posView = CMyPos{nX, nY}; }
     void GetViewOrigin(int* pX, int* pY) const;
     void ZoomPoint(int* pX, int* pY) const;
-    const std::deque<CMapObj*>& GetShowObjs();
+    const std::vector<CMapObj*>& GetShowObjs();
     void ClearShowObjs();
     BOOL HitTestById(OBJID idRole);
     BOOL HitTestById2(OBJID idRole);

@@ -98,7 +98,7 @@ void CInteractiveLayer::Show(int /*nViewX*/, int /*nViewY*/) {
             (*it)->Show(0);
     }
     pMap->ShowPlacementOverlay();
-    for (CMapObj* pObj : m_deqShow.objs) {
+    for (CMapObj* pObj : m_deqShow.Objs()) {
         if (!pObj)
             continue;
         const int nType = pObj->GetObjType();
@@ -117,7 +117,7 @@ void CInteractiveLayer::Show(int /*nViewX*/, int /*nViewY*/) {
             pObj->Show(0);
     }
     m_deqShow.clear();
-    for (CMapObj* pObj : m_deqShowTop.objs) {
+    for (CMapObj* pObj : m_deqShowTop.Objs()) {
         if (pObj)
             pObj->Show(0);
     }
@@ -144,20 +144,11 @@ void CInteractiveLayer::AddShowObj(CMapObj* pObj) {
     InsertSortedObj(pObj, IsShowTop(pObj) ? m_deqShowTop : m_deqShow);
 }
 
-void CShowList::remove(CMapObj* pObj) {
-    for (size_t i = objs.size(); i-- > 0;) {
-        if (objs[i] == pObj) {
-            objs.erase(objs.begin() + static_cast<long>(i));
-            keys.erase(keys.begin() + static_cast<long>(i));
-        }
-    }
-}
-
 bool CInteractiveLayer::AttachToTerrainPart(CMapObj* pObj, const CShowList& list) {
+    if (list.GetPartAmount() == 0)
+        return false;
     const CMyPos cell = CellOf(pObj);
-    for (CMapObj* q : list.objs) {
-        if (!q || q->GetObjType() != MAP_TERRAIN_PART)
-            continue;
+    for (CMapObj* q : list.Parts()) {
         auto* pPart = dynamic_cast<C2DMapTerrainPart*>(q);
         if (pPart && pPart->IsInFootprint(cell)) {
             pPart->InsertAttached(pObj);
@@ -175,77 +166,17 @@ void CInteractiveLayer::InsertSortedObj(CMapObj* pObj, CShowList& list) {
         m_deqShowFirst.push_back(pObj);
         return;
     }
-    if (pObj->GetObjType() != MAP_TERRAIN_PART) {
+    const bool bPart = pObj->GetObjType() == MAP_TERRAIN_PART;
+    if (!bPart) {
         DEBUG_TRY
         if (AttachToTerrainPart(pObj, list))
             return;
         DEBUG_CATCH("CInteractiveLayer::InsertSortedObj")
     }
-
     const CMyPos o = CellOf(pObj);
     const CMySize os = CGameMap::GetFootprint(pObj);
     const CShowList::Key key{o.x, o.y, os.iWidth, os.iHeight, ShowOrderOf(pObj)};
-    const long long nDepth = static_cast<long long>(o.x) + o.y;
-    const int n = static_cast<int>(list.objs.size());
-    auto depthAt = [&list](int j) {
-        const CShowList::Key& k = list.keys[static_cast<size_t>(j)];
-        return static_cast<long long>(k.x) + k.y;
-    };
-    int nAfter = -1;
-    for (int i = 0; i < n; ++i) {
-        if (!list.objs[static_cast<size_t>(i)])
-            continue;
-        const CShowList::Key& c = list.keys[static_cast<size_t>(i)];
-        bool bBefore = false;
-        bool bScan = false;
-        if (!(o.x - os.iWidth + 1 > c.x) && !(c.x - c.w + 1 > o.x)) {
-            (o.y < c.y ? bBefore : bScan) = true;
-        } else if (!(o.y - os.iHeight + 1 > c.y) && !(c.y - c.h + 1 > o.y)) {
-            (o.x < c.x ? bBefore : bScan) = true;
-        }
-        if (!bBefore && !bScan)
-            continue;
-        const long long nDepthC = depthAt(i);
-        if (bBefore) {
-            int k = i;
-            for (int j = i - 1; j >= 0; --j) {
-                if (!list.objs[static_cast<size_t>(j)])
-                    continue;
-                const long long d = depthAt(j);
-                if (d != nDepthC && nDepth >= d)
-                    break;
-                if (j <= nAfter)
-                    break;
-                if (key.nOrder > c.nOrder)
-                    break;
-                k = j;
-            }
-            list.insert(static_cast<size_t>(k), pObj, key);
-            return;
-        }
-        nAfter = i;
-        for (int j = i + 1; j < n; ++j) {
-            if (!list.objs[static_cast<size_t>(j)])
-                continue;
-            const long long d = depthAt(j);
-            if (d == nDepthC)
-                nAfter = j;
-            else if (nDepth <= d)
-                break;
-            else if (key.nOrder < c.nOrder)
-                break;
-            else
-                nAfter = j;
-        }
-    }
-    if (nAfter >= 0) {
-        list.insert(static_cast<size_t>(nAfter) + 1, pObj, key);
-        return;
-    }
-    size_t nAt = 0;
-    while (nAt < list.objs.size() && !(list.objs[nAt] && depthAt(static_cast<int>(nAt)) > nDepth))
-        ++nAt;
-    list.insert(nAt, pObj, key);
+    list.Add(pObj, key, bPart);
 }
 
 C2DMapTerrainPart* CInteractiveLayer::GetFocusPart() {
@@ -265,7 +196,7 @@ C2DMapTerrainPart* CInteractiveLayer::GetFocusPart() {
                 InsertSortedObj(pPart, deqParts);
         }
     }
-    for (auto it = deqParts.objs.rbegin(); it != deqParts.objs.rend(); ++it) {
+    for (auto it = deqParts.Objs().rbegin(); it != deqParts.Objs().rend(); ++it) {
         if ((*it)->IsFocus())
             return static_cast<C2DMapTerrainPart*>(*it);
     }

@@ -9,30 +9,11 @@
 #include <vector>
 
 #include "map/MapLayer.h"
+#include "map/ShowList.h"
 #include "platform/gfx/MyPos.h"
 #include "role/RoleId.h"
 
 class C2DMapTerrainPart;
-
-// A draw list: the objects and, beside each, what the sort reads of it, so
-// that the sort does not ask every entry again for every insertion.
-struct CShowList {
-    struct Key {
-        int x, y, w, h, nOrder;
-    };
-    std::deque<CMapObj*> objs;
-    std::deque<Key> keys;
-
-    void clear() {
-        objs.clear();
-        keys.clear();
-    }
-    void insert(size_t nIndex, CMapObj* pObj, const Key& key) {
-        objs.insert(objs.begin() + static_cast<long>(nIndex), pObj);
-        keys.insert(keys.begin() + static_cast<long>(nIndex), key);
-    }
-    void remove(CMapObj* pObj);
-};
 
 struct StepMark {
     int nPosX;  // world pixels
@@ -88,8 +69,8 @@ public:
     BOOL LoadObjects(FILE* pFile);
 
     // This frame's draw lists, for the map's callers.
-    const std::deque<CMapObj*>& GetShowList() const { return m_deqShow.objs; }
-    const std::deque<CMapObj*>& GetShowTopList() const { return m_deqShowTop.objs; }
+    const std::vector<CMapObj*>& GetShowList() const { return m_deqShow.Objs(); }
+    const std::vector<CMapObj*>& GetShowTopList() const { return m_deqShowTop.Objs(); }
     const std::deque<CMapObj*>& GetShowFirstList() const { return m_deqShowFirst; }
     void ClearShowLists();
     const std::vector<StepMark>& GetStepMarks() const { return m_vecStepMark; }

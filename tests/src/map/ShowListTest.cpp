@@ -1,0 +1,134 @@
+#include "map/ShowList.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// The order as the layer first built it, one entry at a time, kept here to
+// hold the list to it: a scan of every entry with a walk forward from every
+// entry behind the object and a walk back from the first in front of it.
+size_t ReferencePlace(const std::vector<CShowList::Key>& list, const CShowList::Key& o) {
+    const long long nDepth = static_cast<long long>(o.x) + o.y;
+    const int n = static_cast<int>(list.size());
+    auto depthAt = [&list](int j) { return static_cast<long long>(list[j].x) + list[j].y; };
+    int nAfter = -1;
+    for (int i = 0; i < n; ++i) {
+        const CShowList::Key& c = list[i];
+        bool bBefore = false, bScan = false;
+        if (!(o.x - o.w + 1 > c.x) && !(c.x - c.w + 1 > o.x)) {
+            (o.y < c.y ? bBefore : bScan) = true;
+        } else if (!(o.y - o.h + 1 > c.y) && !(c.y - c.h + 1 > o.y)) {
+            (o.x < c.x ? bBefore : bScan) = true;
+        }
+        if (!bBefore && !bScan) continue;
+        const long long nDepthC = depthAt(i);
+        if (bBefore) {
+            int k = i;
+            for (int j = i - 1; j >= 0; --j) {
+                const long long d = depthAt(j);
+                if (d != nDepthC && nDepth >= d) break;
+                if (j <= nAfter) break;
+                if (o.nOrder > c.nOrder) break;
+                k = j;
+            }
+            return static_cast<size_t>(k);
+        }
+        nAfter = i;
+        for (int j = i + 1; j < n; ++j) {
+            const long long d = depthAt(j);
+            if (d == nDepthC)
+                nAfter = j;
+            else if (nDepth <= d)
+                break;
+            else if (o.nOrder < c.nOrder)
+                break;
+            else
+                nAfter = j;
+        }
+    }
+    if (nAfter >= 0) return static_cast<size_t>(nAfter) + 1;
+    size_t nAt = 0;
+    while (nAt < list.size() && !(depthAt(static_cast<int>(nAt)) > nDepth)) ++nAt;
+    return nAt;
+}
+
+// Lists grown object by object on crowded grids (every entry shares spans
+// with many others), with footprints, order values and negative cells, and
+// objects taken out on the way: each place must be the reference's and the
+// drawing order the reference's, whatever the list's length, with the wide
+// steps and one entry at a time.
+void GrowListsAsTheReference(bool bWide) {
+    CShowList::UseWideSteps(bWide);
+    struct Grid {
+        int nSide;
+        int nMaxFoot;
+        int nOrders;
+        int nObjects;
+    } grids[] = {{4, 1, 1, 200}, {12, 1, 3, 300}, {40, 1, 1, 500}, {20, 4, 3, 300}, {8, 3, 2, 120}};
+    std::mt19937 rng(76);
+    for (const Grid& g : grids) {
+        for (int nRound = 0; nRound < 20; ++nRound) {
+            CShowList list;
+            std::vector<CShowList::Key> reference;
+            std::vector<CMapObj*> referenceObjs;
+            std::vector<int> objs(static_cast<size_t>(g.nObjects));
+            for (int i = 0; i < g.nObjects; ++i) {
+                const CShowList::Key key{static_cast<int>(rng() % g.nSide) - 2, static_cast<int>(rng() % g.nSide) - 2,
+                                         1 + static_cast<int>(rng() % g.nMaxFoot),
+                                         1 + static_cast<int>(rng() % g.nMaxFoot), static_cast<int>(rng() % g.nOrders)};
+                const size_t nExpected = ReferencePlace(reference, key);
+                ASSERT_EQ(list.FindPlace(key), nExpected) << "side " << g.nSide << " round " << nRound << " object " << i;
+                CMapObj* pObj = reinterpret_cast<CMapObj*>(&objs[static_cast<size_t>(i)]);
+                list.Add(pObj, key, false);
+                reference.insert(reference.begin() + static_cast<long>(nExpected), key);
+                referenceObjs.insert(referenceObjs.begin() + static_cast<long>(nExpected), pObj);
+                // Now and then an object leaves (a hidden or released one).
+                if (i % 7 == 6) {
+                    const size_t nGone = rng() % referenceObjs.size();
+                    list.remove(referenceObjs[nGone]);
+                    reference.erase(reference.begin() + static_cast<long>(nGone));
+                    referenceObjs.erase(referenceObjs.begin() + static_cast<long>(nGone));
+                }
+            }
+            ASSERT_EQ(list.size(), reference.size());
+            ASSERT_EQ(list.Objs(), referenceObjs) << "side " << g.nSide << " round " << nRound;
+        }
+    }
+}
+
+TEST(ShowListTest, EveryPlaceIsTheOneTheEntryByEntryScanGives) {
+    for (const bool bWide : {true, false}) {
+        SCOPED_TRACE(bWide ? "wide steps" : "one entry at a time");
+        GrowListsAsTheReference(bWide);
+    }
+    CShowList::UseWideSteps(true);
+}
+
+TEST(ShowListTest, RemovalTakesEveryEntryOfTheObjectAndItsPartMark) {
+    CShowList list;
+    int a = 0, b = 0;
+    CMapObj* pA = reinterpret_cast<CMapObj*>(&a);
+    CMapObj* pB = reinterpret_cast<CMapObj*>(&b);
+    list.insert(0, pA, CShowList::Key{1, 1, 1, 1, 0}, true);
+    list.insert(1, pB, CShowList::Key{2, 2, 1, 1, 0}, false);
+    list.insert(2, pA, CShowList::Key{3, 3, 1, 1, 0}, true);
+    EXPECT_EQ(list.GetPartAmount(), 2);
+    list.remove(pA);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.Objs(), std::vector<CMapObj*>{pB});
+    EXPECT_EQ(list.GetPartAmount(), 0);
+    // What the removed entries were does not steer later places: the list
+    // answers as one that only ever held the other object.
+    CShowList fresh;
+    fresh.insert(0, pB, CShowList::Key{2, 2, 1, 1, 0}, false);
+    const CShowList::Key key{3, 3, 1, 1, 0};
+    EXPECT_EQ(list.FindPlace(key), fresh.FindPlace(key));
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.FindPlace(key), 0u);
+}
+
+}  // namespace
