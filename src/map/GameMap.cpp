@@ -82,7 +82,7 @@ void CGameMap::Reset() {
     DeleteLayers();
     AddStandardLayers();
     m_vecCellRecord.clear();
-    m_mapCellRecordIndex.clear();
+    m_objCellRecordIndex.clear();
     m_mapCellOverride.clear();
     m_dwWeatherTimer = 0;
     StopRegionWeather();
@@ -99,7 +99,7 @@ void CGameMap::Destroy() {
     while (!m_mapRoleObj.empty())
         DelRoleMapObj(m_mapRoleObj.begin()->first);
     m_vecCellRecord.clear();
-    m_mapCellRecordIndex.clear();
+    m_objCellRecordIndex.clear();
     m_mapCellOverride.clear();
     m_objTerrainEffectMgr.Clear();
     m_mapActiveEvent.clear();

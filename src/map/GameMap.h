@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "effects/WeatherEffect.h"
+#include "map/CellRecordIndex.h"
 #include "map/MagicEffectList.h"
 #include "map/MapInfo.h"
 #include "map/MapItemManager.h"
@@ -685,7 +686,7 @@ private:
     CMyPos m_posMark{0, 0};
     BOOL m_bMapChanged = FALSE;
     std::vector<CellRecord> m_vecCellRecord;
-    std::unordered_map<unsigned long long, int> m_mapCellRecordIndex;  // packed record -> index
+    CCellRecordIndex m_objCellRecordIndex;  // packed record -> index
     std::map<std::pair<int, int>, CellOverride> m_mapCellOverride;
     struct MapHistoryEntry {
         OBJID idDoc;

@@ -46,7 +46,7 @@ void CGameMap::SetMapSize(int nWidth, int nHeight) {
     m_sizeWorld = CMySize{nWidth * _CELL_WIDTH, nHeight * _CELL_HEIGHT};
     m_posOrigin = CMyPos{nWidth * 32, 16};
     m_vecCellRecord.clear();
-    m_mapCellRecordIndex.clear();
+    m_objCellRecordIndex.clear();
     m_mapCellOverride.clear();
     m_mapBlock.clear();
     m_mapFloorHeight.clear();
@@ -58,14 +58,14 @@ void CGameMap::SetMapSize(int nWidth, int nHeight) {
 
 int CGameMap::GetCellRecordIndex(const CellRecord& record) {
     const unsigned long long key = PackRecord(record);
-    auto it = m_mapCellRecordIndex.find(key);
-    if (it != m_mapCellRecordIndex.end())
-        return it->second;
+    const int nFound = m_objCellRecordIndex.Find(key);
+    if (nFound >= 0)
+        return nFound;
     if (m_vecCellRecord.size() >= MAX_CELL_RECORDS)
         return -1;
     m_vecCellRecord.push_back(record);
     const int nIndex = static_cast<int>(m_vecCellRecord.size()) - 1;
-    m_mapCellRecordIndex[key] = nIndex;
+    m_objCellRecordIndex.Insert(key, nIndex);
     return nIndex;
 }
 

@@ -1,5 +1,6 @@
 // The map data file and the map record: Create ties a record of
 // "ini/GameMap.ini" to its data file, LoadDataMap reads the file.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "base/BaseFunc.h"
 #include "base/DebugLog.h"
 #include "map/GameMap.h"
+#include "map/DataMapCells.h"
 #include "map/GameMapManager.h"
 #include "map/InteractiveLayer.h"
 #include "map/MapFileRead.h"
@@ -23,9 +25,10 @@ namespace {
 constexpr int DATAMAP_HEADER_NAME = 260;
 constexpr int DATAMAP_CELL_BYTES = 6;
 constexpr int DATAMAP_MAX_SIDE = 65535;
-constexpr int DATAMAP_RECENT_BITS = 12;
-constexpr size_t DATAMAP_READ_BUFFER = 256 * 1024;
-constexpr size_t DATAMAP_RECENT_SLOTS = size_t{1} << DATAMAP_RECENT_BITS;
+constexpr size_t DATAMAP_READ_BUFFER = 64 * 1024;
+// Cell rows are read this many bytes at a time at most (whole rows), past the
+// file's buffer into the chunk.
+constexpr size_t DATAMAP_READ_CHUNK = 1024 * 1024;
 
 // The header up to the grid's size: version, a word, the background name,
 // width and height.
@@ -62,7 +65,7 @@ CTerrainLayer* CGameMap::GetTerrainLayer() { return static_cast<CTerrainLayer*>(
 void CGameMap::FreeCells() {
     m_vecCellInfo.clear();  // the storage stays for the next grid
     m_vecCellRecord.clear();
-    m_mapCellRecordIndex.clear();
+    m_objCellRecordIndex.clear();
     m_mapCellOverride.clear();
     m_sizeMap = CMySize{0, 0};
     m_sizeWorld = CMySize{0, 0};
@@ -75,55 +78,31 @@ BOOL CGameMap::ReadCellRows(FILE* pFile, int nWidth, int nHeight) {
     SetMapSize(nWidth, nHeight);
     // The file's records only: the grid's default record goes.
     m_vecCellRecord.clear();
-    m_mapCellRecordIndex.clear();
-    std::vector<unsigned char> vecRow(nRowBytes);
-    // Recently met records by a hash of their values, before the table's own
-    // look-up: most cells repeat a record met a few cells or a row before.
-    struct RecentRecord {
-        uint64_t uKey;
-        int nIndex;
-    };
-    std::vector<RecentRecord> vecRecent(DATAMAP_RECENT_SLOTS, RecentRecord{~0ULL, -1});
-    for (int y = 0; y < nHeight; ++y) {
-        if (!MapFileRead(pFile, vecRow.data(), nRowBytes))
+    m_objCellRecordIndex.clear();
+    CDataMapCells cells([](void* pMap, const CellRecord& record) {
+        return static_cast<CGameMap*>(pMap)->GetCellRecordIndex(record);
+    }, this);
+    // Rows are read many at a time, straight into the chunk.
+    const int nChunkRows = static_cast<int>(std::max<size_t>(1, DATAMAP_READ_CHUNK / nRowBytes));
+    std::vector<unsigned char> vecChunk(static_cast<size_t>(std::min(nChunkRows, nHeight)) * nRowBytes);
+    for (int y0 = 0; y0 < nHeight; y0 += nChunkRows) {
+        const int nRows = std::min(nChunkRows, nHeight - y0);
+        if (!MapFileRead(pFile, vecChunk.data(), static_cast<size_t>(nRows) * nRowBytes))
             return FALSE;
-        CellInfo* pRow = CellAt(0, y);
-        ASSERT(pRow);
-        if (!pRow)
-            return FALSE;
-        uint32_t uSum = 0;
-        uint64_t uLastKey = ~0ULL;
-        int nLastIndex = -1;
-        const unsigned char* p = vecRow.data();
-        for (int x = 0; x < nWidth; ++x, p += DATAMAP_CELL_BYTES) {
-            uint16_t cell[3];
-            memcpy(cell, p, sizeof(cell));
-            const uint32_t uMask = cell[0];
-            const uint32_t uTerrain = cell[1];
-            const int16_t sAltitude = static_cast<int16_t>(cell[2]);
-            uSum += uMask * (uTerrain + static_cast<uint32_t>(y) + 1) +
-                    static_cast<uint32_t>(sAltitude + 2) * (uTerrain + static_cast<uint32_t>(x) + 1);
-            const uint64_t uKey = static_cast<uint64_t>(uTerrain) << 24 | static_cast<uint64_t>(uMask & 0xFF) << 16 |
-                                  cell[2];
-            if (uKey != uLastKey) {
-                RecentRecord& recent = vecRecent[(uKey * 0x9E3779B97F4A7C15ULL) >> (64 - DATAMAP_RECENT_BITS)];
-                if (recent.uKey != uKey) {
-                    const CellRecord record{static_cast<WORD>(uTerrain), static_cast<BYTE>(uMask & 0xFF), sAltitude};
-                    recent = RecentRecord{uKey, GetCellRecordIndex(record)};
-                }
-                nLastIndex = recent.nIndex;
-                uLastKey = uKey;
-            }
-            if (nLastIndex < 0) {
-                LogMsg("game map: more than %d distinct cell records", 0x8000);
+        for (int y = y0; y < y0 + nRows; ++y) {
+            CellInfo* pRow = CellAt(0, y);
+            ASSERT(pRow);
+            if (!pRow)
+                return FALSE;
+            const unsigned char* pBytes = vecChunk.data() + static_cast<size_t>(y - y0) * nRowBytes;
+            const bool bAbove = y > y0;  // the row before is in the chunk too
+            if (!cells.DecodeRow(pBytes, bAbove ? pBytes - nRowBytes : nullptr, bAbove ? CellAt(0, y - 1) : nullptr,
+                                 nWidth, y, pRow)) {
+                if (cells.IsFull())
+                    LogMsg("game map: more than %d distinct cell records", 0x8000);
                 return FALSE;
             }
-            pRow[x] = static_cast<CellInfo>(nLastIndex);
         }
-        uint32_t uFileSum = 0;
-        memcpy(&uFileSum, p, sizeof(uFileSum));
-        if (uFileSum != uSum)
-            return FALSE;
     }
     return TRUE;
 }

@@ -1,9 +1,13 @@
 // The map record and the map data file.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
+#include <tuple>
 
 #include "map/3DMapEffect.h"
+#include "map/DataMapCells.h"
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
 #include "map/MapInfo.h"
@@ -192,6 +196,60 @@ TEST_F(MapFileTest, MoreDistinctRecordsThanFifteenBitsFail) {
     ASSERT_TRUE(m_map.LoadDataMap("map/2.DMap"));
     EXPECT_EQ(m_map.GetCellRecordAmount(), 32768);
     EXPECT_EQ(m_map.GetTerrainRaw(255, 127), 32767);
+}
+
+// The cells of maps whose rows repeat the one above in whole or in part, run
+// on or change every few cells, differ only in the mask's high byte (one
+// record, two checksums) or hold negative altitudes, at widths around the
+// decoder's steps: every cell names the record of its values, the records
+// numbered as first met row by row, with the wide steps and one cell at a
+// time; a map loaded after another keeps none of its records.
+TEST_F(MapFileTest, EveryCellNamesTheRecordOfItsValuesNumberedAsFirstMet) {
+    std::mt19937 rng(76);
+    for (const bool bWide : {true, false}) {
+        CDataMapCells::UseWideSteps(bWide);
+        for (const int nWidth : {1, 7, 8, 9, 23, 64, 101}) {
+            const int nHeight = 12;
+            DataMapWriter w(nWidth, nHeight);
+            for (int y = 0; y < nHeight; ++y) {
+                for (int x = 0; x < nWidth; ++x) {
+                    MapCellValue cell{static_cast<uint16_t>(rng() % 3 == 0 ? 0x100 * (rng() % 3) + rng() % 2 : 0),
+                                      static_cast<uint16_t>(x / (1 + static_cast<int>(rng() % 9)) % 5),
+                                      static_cast<int16_t>(static_cast<int>(rng() % 7) - 3)};
+                    if (y % 4 == 1) cell = w.Cell(x, y - 1);                           // the row above again
+                    if (y % 4 == 2 && x < nWidth / 2) cell = w.Cell(x, y - 1);       // its first half
+                    w.SetCell(x, y, cell);
+                }
+            }
+            WriteData(1, w.Build());
+            ASSERT_TRUE(m_map.LoadDataMap("map/1.DMap")) << nWidth << (bWide ? " wide" : "");
+            std::map<std::tuple<int, int, int>, int> records;  // terrain, low mask byte, altitude -> index
+            for (int y = 0; y < nHeight; ++y) {
+                for (int x = 0; x < nWidth; ++x) {
+                    const MapCellValue& cell = w.Cell(x, y);
+                    const auto key = std::make_tuple(cell.usTerrain, cell.usMask & 0xFF, cell.sAltitude);
+                    const int nExpected = records.emplace(key, static_cast<int>(records.size())).first->second;
+                    ASSERT_NE(m_map.GetCell(x, y), nullptr);
+                    ASSERT_EQ(*m_map.GetCell(x, y), nExpected) << x << "," << y << " width " << nWidth;
+                    EXPECT_EQ(m_map.GetTerrainRaw(x, y), cell.usTerrain);
+                    EXPECT_EQ(m_map.GetMaskRaw(x, y), cell.usMask & 0xFF);
+                    EXPECT_EQ(m_map.GetAltitudeRaw(x, y), cell.sAltitude);
+                }
+            }
+            EXPECT_EQ(m_map.GetCellRecordAmount(), static_cast<int>(records.size()));
+            // A repeated row with a wrong sum fails as any row does.
+            WriteData(1, w.Build(1));
+            EXPECT_FALSE(m_map.LoadDataMap("map/1.DMap")) << nWidth;
+        }
+        // The next map's records start anew.
+        DataMapWriter other(3, 1);
+        other.SetCell(2, 0, MapCellValue{0, 9, 1});
+        WriteData(2, other.Build());
+        ASSERT_TRUE(m_map.LoadDataMap("map/2.DMap"));
+        EXPECT_EQ(m_map.GetCellRecordAmount(), 2);
+        EXPECT_EQ(*m_map.GetCell(2, 0), 1);
+    }
+    CDataMapCells::UseWideSteps(true);
 }
 
 TEST_F(MapFileTest, ExtraLayersAndSceneBlocks) {
