@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cwchar>
 #include <vector>
 
 namespace platform::gfx {
@@ -31,7 +32,12 @@ struct Surface {
         height = h > 0 ? h : 0;
         pixels.assign(static_cast<size_t>(width) * height, fill);
     }
-    void Fill(uint32_t argb) { pixels.assign(pixels.size(), argb); }
+    // Every pixel one colour, with the C library's wide fill (a 32-bit
+    // wchar_t on this platform), several times the speed of a plain loop.
+    void Fill(uint32_t argb) {
+        static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wmemset fills 32-bit pixels");
+        if (!pixels.empty()) std::wmemset(reinterpret_cast<wchar_t*>(pixels.data()), static_cast<wchar_t>(argb), pixels.size());
+    }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     // 0 outside the surface.
     uint32_t At(int x, int y) const { return Contains(x, y) ? pixels[static_cast<size_t>(y) * width + x] : 0; }

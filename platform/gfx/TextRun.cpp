@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,36 +24,42 @@ constexpr size_t kMaxRunBytes = 64 * 1024;
 constexpr size_t kMaxCachedBytes = 8 * 1024 * 1024;
 constexpr int kMaxRunSize = 256;
 
+// Texts of a few bytes (single characters drawn cell by cell) are found by a
+// packed key in a small direct-mapped table before the map of every run.
+constexpr size_t kShortTextBytes = 6;
+constexpr size_t kShortSlots = 1024;
+
+struct ShortRunSlot {
+    uint64_t key = 0;  // 0: empty (a packed key is never 0)
+    const TextRun* run = nullptr;
+};
+
 struct RunCache {
     std::unordered_map<std::string, std::unique_ptr<TextRun>> runs;
     size_t bytes = 0;
     std::string key;  // reused, so a look-up allocates nothing
+    ShortRunSlot shortRuns[kShortSlots];
+
+    void Clear() {
+        runs.clear();
+        bytes = 0;
+        for (ShortRunSlot& slot : shortRuns) slot = ShortRunSlot{};
+    }
 };
+
+// Bytes, length, size and flags in one word; 0 for a longer text.
+uint64_t ShortRunKey(const char* text, int size, bool vertical, bool faces) {
+    uint64_t key = 0;
+    size_t n = 0;
+    for (; n < kShortTextBytes && text[n]; ++n) key |= static_cast<uint64_t>(static_cast<unsigned char>(text[n])) << (8 * n);
+    if (text[n]) return 0;
+    return key | static_cast<uint64_t>(n) << 48 | static_cast<uint64_t>(size & 0x1ff) << 51 |
+           static_cast<uint64_t>((vertical ? 1 : 0) | (faces ? 2 : 0)) << 60;
+}
 
 RunCache& RunCacheOf() {
     static RunCache* cache = new RunCache;  // lives until the process ends
     return *cache;
-}
-
-// Pixels of one colour whose alpha is alpha * coverage / 255, rounded as
-// Mul255 rounds: eight at a time where the processor has 16-bit lanes.
-void CoverageSource(uint32_t* out, const uint8_t* cov, int n, uint32_t alpha, uint32_t rgb) {
-    int k = 0;
-#if defined(__x86_64__) && defined(__GNUC__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i a16 = _mm_set1_epi16(static_cast<short>(alpha));
-    const __m128i k128 = _mm_set1_epi16(128), k257 = _mm_set1_epi16(257);
-    const __m128i colour = _mm_set1_epi32(static_cast<int>(rgb));
-    for (; k + 8 <= n; k += 8) {
-        const __m128i c = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cov + k)), zero);
-        const __m128i a = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(c, a16), k128), k257);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
-                         _mm_or_si128(_mm_slli_epi32(_mm_unpacklo_epi16(a, zero), 24), colour));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k + 4),
-                         _mm_or_si128(_mm_slli_epi32(_mm_unpackhi_epi16(a, zero), 24), colour));
-    }
-#endif
-    for (; k < n; ++k) out[k] = (Mul255(alpha, cov[k]) << 24) | rgb;
 }
 
 bool IsFaceCode(const unsigned char* p) {
@@ -127,42 +134,152 @@ TextUnit NextTextUnit(const unsigned char* p, int size, bool faces) {
 const TextRun* CachedTextRun(const char* text, int size, bool vertical, bool faces) {
     if (!text || !*text || size <= 0 || size > kMaxRunSize || !HasFont()) return nullptr;
     RunCache& cache = RunCacheOf();
+    const uint64_t uShort = ShortRunKey(text, size, vertical, faces);
+    ShortRunSlot* pSlot = uShort ? &cache.shortRuns[(uShort * 0x9E3779B97F4A7C15ULL) >> 54] : nullptr;
+    if (pSlot && pSlot->key == uShort) return pSlot->run;
     cache.key.assign(text);
     cache.key.push_back('\0');
     cache.key.push_back(static_cast<char>(size >> 8));
     cache.key.push_back(static_cast<char>(size & 0xff));
     cache.key.push_back(static_cast<char>((vertical ? 1 : 0) | (faces ? 2 : 0)));
     auto found = cache.runs.find(cache.key);
-    if (found != cache.runs.end()) return found->second.get();
-    std::unique_ptr<TextRun> run = LayOutRun(text, size, vertical, faces);
-    if (!run) return nullptr;
-    const size_t bytes = run->coverage.size() + run->spans.size() * sizeof(TextRun::Span) + cache.key.size();
-    if (cache.bytes + bytes > kMaxCachedBytes) {
-        cache.runs.clear();
-        cache.bytes = 0;
+    const TextRun* pRun = nullptr;
+    if (found != cache.runs.end()) {
+        pRun = found->second.get();
+    } else {
+        std::unique_ptr<TextRun> run = LayOutRun(text, size, vertical, faces);
+        if (!run) return nullptr;
+        const size_t bytes = run->coverage.size() + run->spans.size() * sizeof(TextRun::Span) + cache.key.size();
+        if (cache.bytes + bytes > kMaxCachedBytes) cache.Clear();
+        cache.bytes += bytes;
+        pRun = cache.runs.emplace(cache.key, std::move(run)).first->second.get();
     }
-    cache.bytes += bytes;
-    return cache.runs.emplace(cache.key, std::move(run)).first->second.get();
+    if (pSlot) *pSlot = ShortRunSlot{uShort, pRun};
+    return pRun;
 }
 
-void DrawRun(Surface& target, int x, int y, uint32_t colour, const TextRun& run) {
-    // Each span becomes source pixels of the colour at the coverage's alpha,
-    // a chunk at a time, drawn over the row as a picture row is.
-    constexpr int kChunk = 256;
-    uint32_t source[kChunk];
-    const uint32_t alpha = Alpha(colour), rgb = colour & 0x00ffffffu;
+namespace {
+
+// One colour at alpha * coverage / 255 drawn over each pixel as BlendOver
+// draws it: a pixel of no coverage keeps its colour.
+void DrawRunPortable(Surface& target, int x, int y, uint32_t alpha, uint32_t rgb, const TextRun& run) {
+    for (const TextRun::Span& span : run.spans) {
+        const int ty = y + span.row;
+        if (ty < 0 || ty >= target.height) continue;
+        const int left = std::max(span.left, -x), right = std::min(span.right, target.width - x);
+        const uint8_t* cov = run.coverage.data() + static_cast<size_t>(span.row) * run.width;
+        uint32_t* row = target.Row(ty);
+        for (int i = left; i < right; ++i) {
+            const uint32_t a = Mul255(alpha, cov[i]);
+            uint32_t& dst = row[x + i];
+            if (a == 255)
+                dst = 0xff000000u | rgb;
+            else if (a != 0)
+                dst = BlendOverPacked(dst, (a << 24) | rgb);
+        }
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same eight pixels a step: each channel's round(source * a / 255) +
+// round(target * (255 - a) / 255) in 16-bit lanes, the alpha channel's source
+// 255; with no coverage that is the target itself, so a step needs no
+// per-pixel choice. A short step reads and writes only its pixels.
+struct CoverageBlend256 {
+    __m256i zero, k128, k255, k257, sourceLo, sourceHi, lanes;
+    __m128i alpha16, k128x, k257x;
+};
+
+__attribute__((target("avx2"))) inline __m256i BlendCoverageHalf(const CoverageBlend256& b, __m256i s16, __m256i d16,
+                                                                 __m256i a) {
+    const __m256i ts = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(s16, a), b.k128), b.k257);
+    const __m256i td =
+        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(b.k255, a)), b.k128), b.k257);
+    return _mm256_add_epi16(ts, td);
+}
+
+__attribute__((target("avx2"))) inline void BlendCoverageStep(const CoverageBlend256& b, uint32_t* p, uint64_t uCov,
+                                                              int m) {
+    // The pixels' alphas, then each alpha in the four bytes of its pixel.
+    const __m128i c16 = _mm_cvtepu8_epi16(_mm_cvtsi64_si128(static_cast<long long>(uCov)));
+    const __m128i a16 = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(c16, b.alpha16), b.k128x), b.k257x);
+    const __m256i a8 =
+        _mm256_mullo_epi32(_mm256_cvtepu8_epi32(_mm_packus_epi16(a16, a16)), _mm256_set1_epi32(0x01010101));
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), b.lanes);
+    const __m256i d = m == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))
+                             : _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
+    const __m256i lo = BlendCoverageHalf(b, b.sourceLo, _mm256_unpacklo_epi8(d, b.zero), _mm256_unpacklo_epi8(a8, b.zero));
+    const __m256i hi = BlendCoverageHalf(b, b.sourceHi, _mm256_unpackhi_epi8(d, b.zero), _mm256_unpackhi_epi8(a8, b.zero));
+    const __m256i out = _mm256_packus_epi16(lo, hi);
+    if (m == 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), out);
+    else
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(p), mask, out);
+}
+
+__attribute__((target("avx2"))) void DrawRun256(Surface& target, int x, int y, uint32_t alpha, uint32_t rgb,
+                                                const TextRun& run) {
+    CoverageBlend256 b;
+    b.zero = _mm256_setzero_si256();
+    b.k128 = _mm256_set1_epi16(128);
+    b.k255 = _mm256_set1_epi16(255);
+    b.k257 = _mm256_set1_epi16(257);
+    const __m256i source = _mm256_set1_epi32(static_cast<int>(0xff000000u | rgb));
+    b.sourceLo = _mm256_unpacklo_epi8(source, b.zero);
+    b.sourceHi = _mm256_unpackhi_epi8(source, b.zero);
+    b.lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    b.alpha16 = _mm_set1_epi16(static_cast<short>(alpha));
+    b.k128x = _mm_set1_epi16(128);
+    b.k257x = _mm_set1_epi16(257);
+    // The spans' walk is written out here: a lambda would not take the
+    // processor's wide steps inline.
     for (const TextRun::Span& span : run.spans) {
         const int ty = y + span.row;
         if (ty < 0 || ty >= target.height) continue;
         const int left = std::max(span.left, -x), right = std::min(span.right, target.width - x);
         if (left >= right) continue;
-        const uint8_t* cov = run.coverage.data() + static_cast<size_t>(span.row) * run.width;
-        for (int i = left; i < right; i += kChunk) {
-            const int n = std::min(kChunk, right - i);
-            CoverageSource(source, cov + i, n, alpha, rgb);
-            BlendOverRun(target.Row(ty) + (x + i), source, n);
+        const uint8_t* cov = run.coverage.data() + static_cast<size_t>(span.row) * run.width + left;
+        uint32_t* dst = target.Row(ty) + (x + left);
+        const int n = right - left;
+        for (int i = 0; i < n; i += 8) {
+            const int m = n - i < 8 ? n - i : 8;
+            uint64_t uCov = 0;
+            if (m == 8)
+                std::memcpy(&uCov, cov + i, 8);
+            else
+                for (int k = 0; k < m; ++k) uCov |= static_cast<uint64_t>(cov[i + k]) << (8 * k);
+            if (uCov != 0) BlendCoverageStep(b, dst + i, uCov, m);
         }
     }
+}
+
+using DrawRunFn = void (*)(Surface&, int, int, uint32_t, uint32_t, const TextRun&);
+DrawRunFn g_drawRun = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? &DrawRun256 : &DrawRunPortable;
+}();
+#else
+using DrawRunFn = void (*)(Surface&, int, int, uint32_t, uint32_t, const TextRun&);
+DrawRunFn g_drawRun = &DrawRunPortable;
+#endif
+
+}  // namespace
+
+bool UseWideCoverageRuns(bool bWide) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool s_bCanWide = g_drawRun == &DrawRun256;
+    g_drawRun = bWide && s_bCanWide ? &DrawRun256 : &DrawRunPortable;
+    return g_drawRun != &DrawRunPortable;
+#else
+    (void)bWide;
+    return false;
+#endif
+}
+
+void DrawRun(Surface& target, int x, int y, uint32_t colour, const TextRun& run) {
+    const uint32_t alpha = Alpha(colour);
+    if (alpha == 0) return;  // nothing shows
+    g_drawRun(target, x, y, alpha, colour & 0x00ffffffu, run);
 }
 
 }  // namespace platform::gfx

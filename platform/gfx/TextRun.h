@@ -41,5 +41,8 @@ const TextRun* CachedTextRun(const char* text, int size, bool vertical, bool fac
 
 // Blends the run's coverage in `colour` with its top-left corner at (x, y).
 void DrawRun(Surface& target, int x, int y, uint32_t colour, const TextRun& run);
+// Whether runs are blended eight pixels a step where the processor can (the
+// default) or one at a time (for tests); what is in force.
+bool UseWideCoverageRuns(bool bWide);
 
 }  // namespace platform::gfx

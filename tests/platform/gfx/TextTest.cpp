@@ -5,6 +5,7 @@
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Raster.h"
 #include "platform/gfx/Surface.h"
+#include "platform/gfx/TextRun.h"
 #include "tests/platform/gfx/GfxTestKit.h"
 
 namespace {
@@ -222,25 +223,31 @@ TEST_F(TextDrawing, KeptLinesBlendExactlyAsGlyphByGlyph) {
         {"long line", longLine, -2000, 400, 12, 0xffffffff, false},
         {"wide kept line", wideLine, 3, 500, 14, 0xb0e0f0ff, false},
         {"wide kept line cut on the left", wideLine, -101, 530, 14, 0xffffffff, false},
+        {"one character", "a", 17, 640, 12, 0xd0ff8040, false},  // spans shorter than a wide step
+        {"one pair", "中", 1017, 700, 12, 0xffffffff, false},
     };
-    for (const Case& c : cases) {
-        for (int pass = 0; pass < 2; ++pass) {  // the second draw takes the kept line
-            platform::gfx::Surface& back = platform::gfx::CurrentTarget();  // the back buffer
-            for (int py = 0; py < back.height; ++py)
-                for (int px = 0; px < back.width; ++px)
-                    back.Row(py)[px] = (static_cast<uint32_t>((px * 7 + py * 13) % 256) << 24) |
-                                       (static_cast<uint32_t>(px * 0x010203 + py * 0x030201) & 0xffffffu);
-            platform::gfx::Surface expected = back;
-            ReferenceText(expected, c.x, c.y, c.colour, c.text, c.size, c.vertical);
-            if (c.vertical)
-                CMyBitmap::ShowTString(c.x, c.y, c.colour, c.text.c_str(), nullptr, c.size);
-            else
-                CMyBitmap::ShowString(c.x, c.y, c.colour, c.text.c_str(), nullptr, c.size);
-            int differing = 0;
-            for (size_t i = 0; i < back.pixels.size(); ++i) differing += back.pixels[i] != expected.pixels[i];
-            EXPECT_EQ(differing, 0) << c.name << ", draw " << pass + 1;
+    for (const bool bWide : {true, false}) {
+        for (const Case& c : cases) {
+            platform::gfx::UseWideCoverageRuns(bWide);
+            for (int pass = 0; pass < 2; ++pass) {  // the second draw takes the kept line
+                platform::gfx::Surface& back = platform::gfx::CurrentTarget();  // the back buffer
+                for (int py = 0; py < back.height; ++py)
+                    for (int px = 0; px < back.width; ++px)
+                        back.Row(py)[px] = (static_cast<uint32_t>((px * 7 + py * 13) % 256) << 24) |
+                                           (static_cast<uint32_t>(px * 0x010203 + py * 0x030201) & 0xffffffu);
+                platform::gfx::Surface expected = back;
+                ReferenceText(expected, c.x, c.y, c.colour, c.text, c.size, c.vertical);
+                if (c.vertical)
+                    CMyBitmap::ShowTString(c.x, c.y, c.colour, c.text.c_str(), nullptr, c.size);
+                else
+                    CMyBitmap::ShowString(c.x, c.y, c.colour, c.text.c_str(), nullptr, c.size);
+                int differing = 0;
+                for (size_t i = 0; i < back.pixels.size(); ++i) differing += back.pixels[i] != expected.pixels[i];
+                EXPECT_EQ(differing, 0) << c.name << ", draw " << pass + 1 << (bWide ? "" : ", pixel by pixel");
+            }
         }
     }
+    platform::gfx::UseWideCoverageRuns(true);
 }
 
 TEST_F(TextDrawing, HugeSizesAreMeasuredButNotDrawn) {
