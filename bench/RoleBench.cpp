@@ -15,6 +15,7 @@
 #include "base/FunctionHideMgr.h"
 #include "base/SharedHelpers.h"
 #include "bench/BenchHome.h"
+#include "bench/DollFrame.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
@@ -107,24 +108,10 @@ private:
     fs::path m_path;
 };
 
-// One frame of the stand-in's dolls with a name and a bar each: the baseline.
-double DollFrameMs(std::vector<IRoleView*>& views, int nFrames) {
+// The stand-in's doll frame of BM_RoleDolls300, ms a frame: the baseline.
+double DollFrameMs(benchkit::DollFrame& dolls, int nFrames) {
     const auto t0 = std::chrono::steady_clock::now();
-    for (int f = 0; f < nFrames; ++f) {
-        CMyBitmap::Begin3D();
-        for (size_t i = 0; i < views.size(); ++i) {
-            IRoleView* view = views[i];
-            view->SetVariable(8, f % 12);
-            view->Draw(0, 0);
-            const int x = 40 + static_cast<int>(i % 20) * 50, y = 120 + static_cast<int>(i / 20) * 42;
-            CMyBitmap::ShowString(x - 20, y - 62, 0xffffff00, "Role", nullptr, 0, 0, _TEXT_STYLE_SHADOW,
-                                  0xff000000, CMyPos{1, 1});
-            CMyBitmap::ShowBlock(x - 26, y - 49, x + 26, y - 43, 0x777f7f7f);
-            CMyBitmap::ShowRect(x - 26, y - 49, x + 25, y - 44, 0x77ff0000);
-            CMyBitmap::ShowBlock(x - 25, y - 48, x - 25 + static_cast<int>(i % 50), y - 44, 0xffffff00);
-        }
-        CMyBitmap::End3D();
-    }
+    for (int f = 0; f < nFrames; ++f) dolls.Draw(f);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / nFrames;
 }
 
@@ -166,15 +153,8 @@ void BM_PlayerShow300(benchmark::State& state) {
             p->GetBodyEffect().Add("aura");
             roles.push_back(p);
         }
-        std::vector<IRoleView*> dolls;
-        for (int i = 0; i < 300; ++i) {
-            IRoleView* view = RoleViewCreate(1);
-            view->SetVariable(0, i % 7);
-            view->SetPos(40 + (i % 20) * 50, 120 + (i / 20) * 42, 0, (i % 8) * 45, 0.75f);
-            view->SetColor(1.0f, 1.0f, 1.0f, 1.0f);
-            dolls.push_back(view);
-        }
-        const double dBaselineMs = DollFrameMs(dolls, 20);
+        benchkit::DollFrame dolls;
+        const double dBaselineMs = DollFrameMs(dolls, 50);
         double dTotalMs = 0;
         for (auto _ : state) {
             const auto t0 = std::chrono::steady_clock::now();
@@ -192,7 +172,6 @@ void BM_PlayerShow300(benchmark::State& state) {
         const double dFrameMs = state.iterations() ? dTotalMs / static_cast<double>(state.iterations()) : 0;
         state.counters["doll_frame_ms"] = dBaselineMs;
         state.counters["ratio_to_dolls"] = dBaselineMs > 0 ? dFrameMs / dBaselineMs : 0;
-        for (IRoleView* view : dolls) view->Release();
         for (CPlayer* p : roles) p->Release();
     }
     GetFunctionHideMgr()->Reset();

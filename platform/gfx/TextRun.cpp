@@ -24,13 +24,20 @@ constexpr size_t kMaxRunBytes = 64 * 1024;
 constexpr size_t kMaxCachedBytes = 8 * 1024 * 1024;
 constexpr int kMaxRunSize = 256;
 
-// Texts of a few bytes (single characters drawn cell by cell) are found by a
-// packed key in a small direct-mapped table before the map of every run.
-constexpr size_t kShortTextBytes = 6;
+// Texts of a few bytes (single characters drawn cell by cell, short names)
+// are found by a packed key in a small direct-mapped table before the map of
+// every run.
+constexpr size_t kShortTextBytes = 8;
 constexpr size_t kShortSlots = 1024;
 
+struct ShortRunKey {
+    uint64_t text = 0;  // the bytes, zero after the end
+    uint32_t rest = 0;  // length, size and flags; 0: no short key
+    bool operator==(const ShortRunKey& o) const { return text == o.text && rest == o.rest; }
+};
+
 struct ShortRunSlot {
-    uint64_t key = 0;  // 0: empty (a packed key is never 0)
+    ShortRunKey key;  // an empty slot's rest is 0, which no key has
     const TextRun* run = nullptr;
 };
 
@@ -47,14 +54,17 @@ struct RunCache {
     }
 };
 
-// Bytes, length, size and flags in one word; 0 for a longer text.
-uint64_t ShortRunKey(const char* text, int size, bool vertical, bool faces) {
-    uint64_t key = 0;
+// The packed key of a text of at most kShortTextBytes bytes; rest 0 for a
+// longer text.
+ShortRunKey ShortKeyOf(const char* text, int size, bool vertical, bool faces) {
+    ShortRunKey key;
     size_t n = 0;
-    for (; n < kShortTextBytes && text[n]; ++n) key |= static_cast<uint64_t>(static_cast<unsigned char>(text[n])) << (8 * n);
-    if (text[n]) return 0;
-    return key | static_cast<uint64_t>(n) << 48 | static_cast<uint64_t>(size & 0x1ff) << 51 |
-           static_cast<uint64_t>((vertical ? 1 : 0) | (faces ? 2 : 0)) << 60;
+    for (; n < kShortTextBytes && text[n]; ++n)
+        key.text |= static_cast<uint64_t>(static_cast<unsigned char>(text[n])) << (8 * n);
+    if (text[n]) return ShortRunKey{};
+    key.rest = static_cast<uint32_t>(n) | static_cast<uint32_t>(size & 0x1ff) << 4 |
+               static_cast<uint32_t>((vertical ? 1 : 0) | (faces ? 2 : 0)) << 13 | 1u << 15;
+    return key;
 }
 
 RunCache& RunCacheOf() {
@@ -134,9 +144,10 @@ TextUnit NextTextUnit(const unsigned char* p, int size, bool faces) {
 const TextRun* CachedTextRun(const char* text, int size, bool vertical, bool faces) {
     if (!text || !*text || size <= 0 || size > kMaxRunSize || !HasFont()) return nullptr;
     RunCache& cache = RunCacheOf();
-    const uint64_t uShort = ShortRunKey(text, size, vertical, faces);
-    ShortRunSlot* pSlot = uShort ? &cache.shortRuns[(uShort * 0x9E3779B97F4A7C15ULL) >> 54] : nullptr;
-    if (pSlot && pSlot->key == uShort) return pSlot->run;
+    const ShortRunKey shortKey = ShortKeyOf(text, size, vertical, faces);
+    ShortRunSlot* pSlot =
+        shortKey.rest ? &cache.shortRuns[((shortKey.text ^ shortKey.rest) * 0x9E3779B97F4A7C15ULL) >> 54] : nullptr;
+    if (pSlot && pSlot->key == shortKey) return pSlot->run;
     cache.key.assign(text);
     cache.key.push_back('\0');
     cache.key.push_back(static_cast<char>(size >> 8));
@@ -154,7 +165,7 @@ const TextRun* CachedTextRun(const char* text, int size, bool vertical, bool fac
         cache.bytes += bytes;
         pRun = cache.runs.emplace(cache.key, std::move(run)).first->second.get();
     }
-    if (pSlot) *pSlot = ShortRunSlot{uShort, pRun};
+    if (pSlot) *pSlot = ShortRunSlot{shortKey, pRun};
     return pRun;
 }
 
@@ -198,20 +209,22 @@ __attribute__((target("avx2"))) inline __m256i BlendCoverageHalf(const CoverageB
     return _mm256_add_epi16(ts, td);
 }
 
+// m pixels at p; with bWhole the step reads and writes eight (the pixels past
+// m have no coverage and get their own colour back).
 __attribute__((target("avx2"))) inline void BlendCoverageStep(const CoverageBlend256& b, uint32_t* p, uint64_t uCov,
-                                                              int m) {
+                                                              int m, bool bWhole) {
     // The pixels' alphas, then each alpha in the four bytes of its pixel.
     const __m128i c16 = _mm_cvtepu8_epi16(_mm_cvtsi64_si128(static_cast<long long>(uCov)));
     const __m128i a16 = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(c16, b.alpha16), b.k128x), b.k257x);
     const __m256i a8 =
         _mm256_mullo_epi32(_mm256_cvtepu8_epi32(_mm_packus_epi16(a16, a16)), _mm256_set1_epi32(0x01010101));
     const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), b.lanes);
-    const __m256i d = m == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))
+    const __m256i d = bWhole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))
                              : _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
     const __m256i lo = BlendCoverageHalf(b, b.sourceLo, _mm256_unpacklo_epi8(d, b.zero), _mm256_unpacklo_epi8(a8, b.zero));
     const __m256i hi = BlendCoverageHalf(b, b.sourceHi, _mm256_unpackhi_epi8(d, b.zero), _mm256_unpackhi_epi8(a8, b.zero));
     const __m256i out = _mm256_packus_epi16(lo, hi);
-    if (m == 8)
+    if (bWhole)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), out);
     else
         _mm256_maskstore_epi32(reinterpret_cast<int*>(p), mask, out);
@@ -231,6 +244,7 @@ __attribute__((target("avx2"))) void DrawRun256(Surface& target, int x, int y, u
     b.alpha16 = _mm_set1_epi16(static_cast<short>(alpha));
     b.k128x = _mm_set1_epi16(128);
     b.k257x = _mm_set1_epi16(257);
+    const uint32_t* pEnd = target.pixels.data() + target.pixels.size();
     // The spans' walk is written out here: a lambda would not take the
     // processor's wide steps inline.
     for (const TextRun::Span& span : run.spans) {
@@ -248,7 +262,9 @@ __attribute__((target("avx2"))) void DrawRun256(Surface& target, int x, int y, u
                 std::memcpy(&uCov, cov + i, 8);
             else
                 for (int k = 0; k < m; ++k) uCov |= static_cast<uint64_t>(cov[i + k]) << (8 * k);
-            if (uCov != 0) BlendCoverageStep(b, dst + i, uCov, m);
+            // A short step inside the surface is taken whole: cheaper than
+            // a masked one.
+            if (uCov != 0) BlendCoverageStep(b, dst + i, uCov, m, m == 8 || dst + i + 8 <= pEnd);
         }
     }
 }

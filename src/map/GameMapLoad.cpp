@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "base/Assert.h"
@@ -84,17 +85,18 @@ BOOL CGameMap::ReadCellRows(FILE* pFile, int nWidth, int nHeight) {
     }, this);
     // Rows are read many at a time, straight into the chunk.
     const int nChunkRows = static_cast<int>(std::max<size_t>(1, DATAMAP_READ_CHUNK / nRowBytes));
-    std::vector<unsigned char> vecChunk(static_cast<size_t>(std::min(nChunkRows, nHeight)) * nRowBytes);
+    // Filled by each read before it is decoded: not cleared first.
+    const std::unique_ptr<unsigned char[]> pChunk(new unsigned char[static_cast<size_t>(std::min(nChunkRows, nHeight)) * nRowBytes]);
     for (int y0 = 0; y0 < nHeight; y0 += nChunkRows) {
         const int nRows = std::min(nChunkRows, nHeight - y0);
-        if (!MapFileRead(pFile, vecChunk.data(), static_cast<size_t>(nRows) * nRowBytes))
+        if (!MapFileRead(pFile, pChunk.get(), static_cast<size_t>(nRows) * nRowBytes))
             return FALSE;
         for (int y = y0; y < y0 + nRows; ++y) {
             CellInfo* pRow = CellAt(0, y);
             ASSERT(pRow);
             if (!pRow)
                 return FALSE;
-            const unsigned char* pBytes = vecChunk.data() + static_cast<size_t>(y - y0) * nRowBytes;
+            const unsigned char* pBytes = pChunk.get() + static_cast<size_t>(y - y0) * nRowBytes;
             const bool bAbove = y > y0;  // the row before is in the chunk too
             if (!cells.DecodeRow(pBytes, bAbove ? pBytes - nRowBytes : nullptr, bAbove ? CellAt(0, y - 1) : nullptr,
                                  nWidth, y, pRow)) {

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "chat/ChatText.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Gbk.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
@@ -120,7 +122,35 @@ void CSpeechBubble::DrawText(int nFrameTop, int nPetStyle) {
     IGameDataSet* pData = GameDataSetQuery();
     IDataIcon* pFaces = pData ? pData->Slot23(0) : nullptr;
     const int nLineH = m_sizeFont.iHeight + 1;
+    // Plain characters in cell after cell of one line are drawn as one text:
+    // a text gives a byte half a cell of the font's size and a pair a whole
+    // one, as the cells do, and cuts each glyph to its cell, so each lands
+    // where it would alone, for one draw a line instead of one a character.
+    // Faces, and bytes a text would read otherwise (a pair not led by a lead
+    // byte), are drawn alone, in their turn.
+    std::string strRun;
+    int nRunCell = 0, nNextCell = -1;
+    const auto showRun = [&] {
+        if (strRun.empty()) return;
+        CMyBitmap::ShowString(nOriginX + (nRunCell % nCells) * nCellW, nOriginY + (nRunCell / nCells) * nLineH, 0xFFFF00,
+                              strRun.c_str(), nullptr, 0, 0, _TEXT_STYLE_NORMAL, 0xFF000000);
+        strRun.clear();
+    };
     LayOut(m_szText, nCells, IsBubbleEnglish(), [&](int c, const char* p, int nBytes, int nKind) {
+        const bool bPlain = nCellW * 2 == CMyBitmap::GetFontSize() &&
+                            (nKind == 0 ? static_cast<BYTE>(p[0]) < 0x80
+                                        : nKind == 1 && ::IsDBCSLeadByte(static_cast<BYTE>(p[0])) && p[1] != 0);
+        if (bPlain) {
+            if (c != nNextCell || c / nCells != nRunCell / nCells) {
+                showRun();
+                nRunCell = c;
+            }
+            strRun.append(p, static_cast<size_t>(nBytes));
+            nNextCell = c + (nKind == 1 ? 2 : 1);
+            return;
+        }
+        showRun();
+        nNextCell = -1;
         const int x = nOriginX + (c % nCells) * nCellW;
         const int y = nOriginY + (c / nCells) * nLineH;
         char szPiece[4] = {};
@@ -130,4 +160,5 @@ void CSpeechBubble::DrawText(int nFrameTop, int nPetStyle) {
         else
             CMyBitmap::ShowString(x, y, 0xFFFF00, szPiece, nullptr, 0, 0, _TEXT_STYLE_NORMAL, 0xFF000000);
     });
+    showRun();
 }

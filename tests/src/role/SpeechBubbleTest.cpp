@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "chat/ChatText.h"
+#include "platform/gfx/Device.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "tests/src/role/RoleTestKit.h"
+#include "tests/support/Gbk.h"
 #include "tests/support/VirtualClock.h"
 
 namespace {
@@ -164,6 +167,61 @@ TEST_F(SpeechBubblePictureTest, BubblesOpeningEitherWay) {
     m_clock.Advance(6000);
     EXPECT_EQ(right.Show(300, 300, 1, 0), 0);
     EXPECT_STREQ(right.GetText(), "");
+}
+
+// The text drawn a line at a time lands pixel for pixel where the
+// characters drawn one at a time land: plain and double-byte runs, a pair
+// pushed to the next line, faces between runs, pairs not led by a lead byte.
+TEST_F(SpeechBubblePictureTest, LinesDrawnWholeLookAsCharactersDrawnOneByOne) {
+    // A frame that draws nothing: only the text reaches the buffer.
+    WriteData("ani/common.ani", "[Dialog]\nFrames=2\nFrame0=#00000000 184x64\nFrame1=#00000000 184x64\n");
+    platform::gfx::ResetForTest();
+    ASSERT_EQ(CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1), 1);
+    CMySize sizeFont{0, 0};
+    CMyBitmap::GetFontSize(sizeFont);
+    const int nCells = 160 / (sizeFont.iWidth + 1);
+    const std::string texts[] = {
+        "Hello there, well met!",
+        testkit::Gbk(u8"你好世界，欢迎来到样本地图的世界里面看看走走"),
+        std::string("abcdefghijklmnopqrstu") + testkit::Gbk(u8"中") + "xyz",  // the pair moves to the next line
+        "ab#12cd#3xe",
+        std::string("A\x80") + "B\xff" + "C" + testkit::Gbk(u8"文") + "D\x81",
+        std::string("x\x80\xc4\xe3Z"),  // a pair led by 0x80, then a lead byte paired with the next byte
+    };
+    auto fillGround = [] {
+        platform::gfx::Surface& back = platform::gfx::CurrentTarget();
+        for (int y = 0; y < back.height; ++y)
+            for (int x = 0; x < back.width; ++x) back.Row(y)[x] = 0xff000000u | static_cast<uint32_t>(x * 131 + y * 7);
+    };
+    for (const std::string& text : texts) {
+        CSpeechBubble bubble;
+        bubble.SetText(text.c_str(), 6000, 1.0f);
+        CMyBitmap::Begin3D();
+        fillGround();
+        ASSERT_EQ(bubble.Show(300, 300, 1, 0), 1);
+        const platform::gfx::Surface drawn = platform::gfx::CurrentTarget();
+        // The same text a character at a time, at the cells the layout gives.
+        fillGround();
+        CSpeechBubble::LayOut(text.c_str(), nCells, false, [&](int c, const char* p, int n, int k) {
+            const int x = 312 + (c % nCells) * sizeFont.iWidth, y = 308 + (c / nCells) * (sizeFont.iHeight + 1);
+            const std::string piece(p, static_cast<size_t>(n));
+            if (k == 2)
+                ShowChatText(x, y, 0xFFFF00, piece.c_str(), nullptr, 22, 22, 0, 14, 1, 0);
+            else
+                CMyBitmap::ShowString(x, y, 0xFFFF00, piece.c_str(), nullptr, 0, 0, _TEXT_STYLE_NORMAL, 0xFF000000);
+        });
+        const platform::gfx::Surface& expected = platform::gfx::CurrentTarget();
+        CMyBitmap::End3D();
+        int nDiffering = 0, nTextPixels = 0;
+        for (int y = 0; y < drawn.height; ++y)
+            for (int x = 0; x < drawn.width; ++x) {
+                const size_t i = static_cast<size_t>(y) * drawn.width + x;
+                nDiffering += drawn.pixels[i] != expected.pixels[i];
+                nTextPixels += expected.pixels[i] != (0xff000000u | static_cast<uint32_t>(x * 131 + y * 7));
+            }
+        EXPECT_EQ(nDiffering, 0) << text;
+        EXPECT_GT(nTextPixels, 100) << text;
+    }
 }
 
 }  // namespace
