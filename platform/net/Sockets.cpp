@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/net/SocketDouble.h"
+
 namespace {
 
 thread_local int t_nLastError = 0;
@@ -60,6 +62,7 @@ int WsaErrorOf(int posixErrno) {
 }
 
 SOCKET socket(int af, int type, int protocol) {
+    if (type == SOCK_STREAM && IsSocketDoubleOn()) return DoubleSocket();
     const int fd = ::socket(af, type | SOCK_CLOEXEC, protocol);
     if (fd < 0) return Fail();
     return fd;
@@ -70,6 +73,7 @@ int connect(SOCKET s, const sockaddr* name, int namelen) {
         t_nLastError = WSAEFAULT;
         return SOCKET_ERROR;
     }
+    if (IsDoubleSocket(s)) return 0;  // connected at once
     if (::connect(s, name, static_cast<socklen_t>(namelen)) != 0) return Fail();
     return 0;
 }
@@ -112,6 +116,7 @@ int recv(SOCKET s, char* buf, int len, int flags) {
         t_nLastError = WSAEFAULT;
         return SOCKET_ERROR;
     }
+    if (IsDoubleSocket(s)) return DoubleRecv(s, buf, len, flags, &t_nLastError);
     ssize_t n;
     do {
         n = ::recv(s, buf, static_cast<size_t>(len), flags);
@@ -125,6 +130,7 @@ int send(SOCKET s, const char* buf, int len, int flags) {
         t_nLastError = WSAEFAULT;
         return SOCKET_ERROR;
     }
+    if (IsDoubleSocket(s)) return DoubleSend(s, len, &t_nLastError);
     ssize_t n;
     do {
         n = ::send(s, buf, static_cast<size_t>(len), flags | MSG_NOSIGNAL);
@@ -287,6 +293,7 @@ int WSACleanup() {
 int WSAGetLastError() { return t_nLastError; }
 
 int closesocket(SOCKET s) {
+    if (platform::net::IsDoubleSocket(s)) return platform::net::DoubleClose(s, &t_nLastError);
     if (::close(s) != 0) return Fail();
     return 0;
 }
@@ -296,6 +303,7 @@ int ioctlsocket(SOCKET s, long cmd, unsigned long* argp) {
         t_nLastError = WSAEINVAL;
         return SOCKET_ERROR;
     }
+    if (platform::net::IsDoubleSocket(s)) return 0;  // never waits anyway
     const int flags = ::fcntl(s, F_GETFL, 0);
     if (flags < 0) return Fail();
     const int wanted = *argp ? (flags | O_NONBLOCK) : (flags & ~O_NONBLOCK);

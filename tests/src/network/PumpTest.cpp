@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "NetFixture.h"
+#include "network/PacketCipher.h"
+#include "platform/net/SocketDouble.h"
 #include "views/GameUtilitySet.h"
 
 namespace {
@@ -164,6 +166,30 @@ TEST_F(PumpTest, PacketsInTheRingAreHandledWhenTheCloseComesAtTheWrap) {
             g_nStatus = _STATUS_NORMAL;
         }
     }
+}
+
+TEST_F(PumpTest, ASocketDoubleFeedsTheRingAsTheServerWould) {
+    // The fuzz target's path: the bytes handed to the double are read as
+    // the server's stream, then the connection is found closed.
+    g_nStatus = _STATUS_NORMAL;
+    std::string stream;
+    for (DWORD id = 600; id < 700; ++id) stream += PickPacket(id);
+    CPacketCipher* pCipher = CreateNetworkCipher();
+    pCipher->Encrypt(stream.data(), static_cast<int>(stream.size()));
+    pCipher->Release();
+    platform::net::UseSocketDouble(true);
+    platform::net::SetSocketDoubleInput(stream.data(), stream.size());
+    const BOOL bCreated = g_objNetwork.Create("127.0.0.1", 5816, 5);
+    platform::net::UseSocketDouble(false);
+    ASSERT_TRUE(bCreated);
+    GetGameUtilitySet()->GetTargetPickRequest().Clear();
+    EXPECT_TRUE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(CountCommands(4047), 100u);
+    EXPECT_EQ(GetGameUtilitySet()->GetTargetPickRequest().GetRequestId(), 699u);
+    EXPECT_FALSE(g_objNetwork.ProcessMsg(TRUE));
+    EXPECT_EQ(g_nStatus, _STATUS_EXIT);
+    g_objNetwork.Destroy();
+    EXPECT_EQ(platform::net::OpenDoubleSockets(), 0);
 }
 
 // Bytes the client's socket holds unread (not yet in the ring).
