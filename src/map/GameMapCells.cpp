@@ -1,8 +1,10 @@
 // Cell values with their overrides, the conversions between cells, world,
 // background, screen and the mini-map's flat grid, directions, distances and
 // straight lines.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "base/Assert.h"
 #include "map/2DMapTerrainObj.h"
@@ -18,6 +20,10 @@ constexpr int MAX_CELL_RECORDS = 0x8000;  // the low 15 bits of an entry
 
 // Truncate, then one up when v + 0.5 truncates higher (halves round up for v >= 0).
 int RoundHalf(double v) {
+    // Held inside the ints' range first: a point far off every map gives the
+    // farthest cell rather than an undefined conversion.
+    v = std::clamp(v, static_cast<double>(std::numeric_limits<int>::min()),
+                   static_cast<double>(std::numeric_limits<int>::max() - 1));
     const int t = static_cast<int>(v);
     return static_cast<int>(v + 0.5) > t ? t + 1 : t;
 }
@@ -268,13 +274,18 @@ void CGameMap::GetBgOrigin(int* pX, int* pY) {
 }
 
 void CGameMap::Cell2World(int nCellX, int nCellY, int* pWorldX, int* pWorldY) const {
-    *pWorldX = m_posOrigin.x + (nCellX - nCellY) * 32;
-    *pWorldY = m_posOrigin.y + (nCellX + nCellY) * 16;
+    // Cells from outside (a server's words) may lie far off any map: the
+    // point is worked out wide and held to the ints' range.
+    const auto clamp = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    *pWorldX = clamp(m_posOrigin.x + (static_cast<long long>(nCellX) - nCellY) * 32);
+    *pWorldY = clamp(m_posOrigin.y + (static_cast<long long>(nCellX) + nCellY) * 16);
 }
 
 void CGameMap::World2Cell(int nWorldX, int nWorldY, int* pCellX, int* pCellY) const {
-    const double dx = nWorldX - m_posOrigin.x;
-    const double dy = nWorldY - m_posOrigin.y;
+    const double dx = static_cast<double>(nWorldX) - m_posOrigin.x;
+    const double dy = static_cast<double>(nWorldY) - m_posOrigin.y;
     *pCellX = RoundHalf(dx / 64 + dy / 32);
     *pCellY = RoundHalf(dy / 32 - dx / 64);
 }

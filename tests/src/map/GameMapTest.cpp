@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "map/MapLayer.h"
@@ -34,6 +35,27 @@ TEST_F(GameMapTest, MidwayBetweenCellsRoundsUp) {
     m_map.World2Cell(wx + 16, wy + 8, &cx, &cy);
     EXPECT_EQ(cx, 1);
     EXPECT_EQ(cy, 0);
+}
+
+// Cells a server names far off any map (a combat region's corner is a
+// 32-bit word) give the farthest points and back the farthest cells, with
+// no arithmetic past the ints' range.
+TEST_F(GameMapTest, CellsFarOffTheMapGiveTheFarthestPoints) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    int wx = 0, wy = 0;
+    m_map.Cell2World(kMax, kMin, &wx, &wy);
+    EXPECT_EQ(wx, kMax);
+    EXPECT_EQ(wy, 0);  // x + y is -1: a row above the origin's 16
+    m_map.Cell2World(-1644167158, 0, &wx, &wy);
+    EXPECT_EQ(wx, kMin);
+    EXPECT_EQ(wy, kMin);
+    int cx = 0, cy = 0;
+    m_map.World2Cell(kMin, kMax, &cx, &cy);
+    EXPECT_GT(cx, 0);
+    EXPECT_GT(cy, 0);
+    m_map.World2Cell(kMin, kMin, &cx, &cy);
+    EXPECT_LT(cx, 0);
+    EXPECT_LE(cy, 1);
 }
 
 struct DirCase {
