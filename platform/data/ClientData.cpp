@@ -563,7 +563,8 @@ struct CClientDataStore {
                           .DATA_COL(dwAward2).DATA_COL(dwAward3).DATA_COL(vecAwardItem).DATA_COL(strAwardText)
                           .DATA_COL(idMap).DATA_COL(strContent).DATA_COL(nTimeLimit).DATA_COL(nXiuZhenLevel)
                           .DATA_COL(nRepeatClass).DATA_COL(usMinHandLevel).DATA_COL(usMaxHandLevel)
-                          .DATA_COL(ucProfessionSort));
+                          .DATA_COL(ucProfessionSort).DATA_COL(nMercenaryKind).DATA_COL(strMercenaryText)
+                          .DATA_COL(nMercenaryValue).DATA_COL(nMercenaryLimit));
         }
         {
             using R = CTaskListInfo;

@@ -641,6 +641,12 @@ struct CTaskInfo {
     WORD usMinHandLevel;  // the hero's level range for handing in, 0 none
     WORD usMaxHandLevel;
     BYTE ucProfessionSort;  // 0 any
+    // Mercenary tasks: which mercenary value is shown, a line of text, a
+    // number and the limit (0 none, 9999 unbounded).
+    int nMercenaryKind;
+    std::string strMercenaryText;
+    int nMercenaryValue;
+    int nMercenaryLimit;
 
     // The number of conditions (the kind list decides); a condition outside
     // them, or a missing item of a shorter list, reads 0.

@@ -31,4 +31,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterRelationCommandBodies(table);
     RegisterTeamCommandBodies(table);
     RegisterShopCommandBodies(table);
+    RegisterTaskCommandBodies(table);
 }

@@ -55,6 +55,7 @@ void RegisterMapCommandBodies(CCommandTable& table);
 void RegisterFrameCommandBodies(CCommandTable& table);
 void RegisterLuckAreaCommandBodies(CCommandTable& table);
 void RegisterRouteCommandBodies(CCommandTable& table);
+void RegisterTaskCommandBodies(CCommandTable& table);
 
 class CMyData;
 // Command 4027 {0: trigger id, 1: role id}: the shell's trigger-end step.

@@ -762,7 +762,7 @@ void CKvGrid::AfterPress(int nIndex, BOOL bHolding, BOOL bCellUsed) {
         if (nCode != 21 && nCode != 61 && nCode != 258) return;
         CItem* pItem = bCellUsed ? g_objHero.GetPackageItem(static_cast<int>(m_dwHoverData), 0) : nullptr;
         CKvDialog::PostCmd(273, pItem ? pItem->GetID() : 0);
-        if (pItem && pItem->m_bGuideFlag) GetBeginnerTaskManager().NotifyEvent(21, 0);
+        if (pItem && pItem->m_bGuideFlag) GetBeginnerTaskManager().OnEvent(21, 0);
         return;
     }
     const CellRecord& target = m_aCell[nIndex];

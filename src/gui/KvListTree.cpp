@@ -168,6 +168,14 @@ BOOL CKvListTree::RowToItem(int nRow, int& nNode, int& nSub, int& nLeaf) const {
     return FALSE;
 }
 
+std::string CKvListTree::GetRowText(int nRow) const {
+    int nNode = 0, nSub = 0, nLeaf = 0;
+    if (!RowToItem(nRow, nNode, nSub, nLeaf)) return "";
+    if (nSub < 0) return m_vecNode[nNode].strText;
+    const SubItem& sub = m_vecNode[nNode].vecSub[nSub];
+    return nLeaf < 0 ? sub.strText : sub.vecLeaf[nLeaf].strText;
+}
+
 int CKvListTree::CountRows() const {
     int n = 0;
     for (const Node& node : m_vecNode) {

@@ -53,6 +53,8 @@ public:
     int GetVisibleRows() const { return m_btVisibleRows; }
     // Finds the node, sub-item (-1 for a node row) and leaf (-1 for none) of a row.
     BOOL RowToItem(int nRow, int& nNode, int& nSub, int& nLeaf) const;
+    // The text of a row as added ("" past the last row).
+    std::string GetRowText(int nRow) const;
 
     void ShowChar() override;
     void OnLButtonDown(UINT nFlags, POINT pt) override;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/PostCmd.h"
+#include "platform/core/Clock.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "messages/MsgGemEffect.h"
@@ -231,6 +232,10 @@ void CHeroTaskMgr::UpdateTask(const CTaskRecord& record) {
         m_setTask.push_back(std::make_unique<TaskState>());
         pState = m_setTask.back().get();
         pState->idTask = idTask;
+        // A time limit runs from the task's acceptance.
+        if (const CTaskInfo* pTask = FindTaskInfo(idTask); pTask && pTask->nTimeLimit > 0)
+            pState->dwTimeLimit = static_cast<DWORD>(pTask->nTimeLimit);
+        pState->dwStartTick = timeGetTime();
     }
     pState->ucState = record.ucBytes[4];
     pState->ucState2 = record.ucBytes[5];

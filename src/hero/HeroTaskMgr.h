@@ -21,6 +21,8 @@ struct TaskState {
     BYTE ucState2 = 0;
     std::vector<DWORD> vecCounter;
     BYTE bComplete = 0;  // every condition holds
+    DWORD dwTimeLimit = 0;  // minutes, 0 none
+    DWORD dwStartTick = 0;  // timeGetTime() when the limit began to run
 };
 
 class CHeroTaskMgr {

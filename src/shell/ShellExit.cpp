@@ -256,7 +256,7 @@ void CMyShellDlg::CleanupWhenExit() {
     creatureSkill.ClearSelection();
     creatureSkill.m_bSlotImageOn = FALSE;
     m_idSelectedTarget = 0;
-    GetTrackTask().Save();
+    SaveTrackedTasks();
     GetServerDelayProbe()->ClearState();
     GetGameUtilitySet()->GetTargetPickRequest().Clear();
     GetServerDelayProbe()->GetDeferredMagicUse().Clear();

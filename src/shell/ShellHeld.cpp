@@ -189,7 +189,7 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
             if (GetDlgItemAmount().IsWindowVisible()) GetDlgItemAmount().SetItem(m_objHeld.dwKey);
             // Lifting an item of status flag 8 is a beginner task step.
             if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1); pItem && pItem->TestStatus(8))
-                GetBeginnerTaskManager().NotifyEvent(1214, 0);
+                GetBeginnerTaskManager().OnEvent(1214, 0);
             break;
         }
         putBack();
@@ -552,7 +552,7 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         if (ucType == 2) {
             // A skill of sort 75 or 76 on the bar is a step of the beginner tasks.
             const CMagic* pMagic = hero.GetMagic(m_objHeld.idHeld);
-            if (pMagic && (pMagic->IsSort(75) || pMagic->IsSort(76))) GetBeginnerTaskManager().NotifyEvent(3012, 0);
+            if (pMagic && (pMagic->IsSort(75) || pMagic->IsSort(76))) GetBeginnerTaskManager().OnEvent(3012, 0);
         }
         UpdateQuickSlot(nCell, 0);
         return;
@@ -864,7 +864,7 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         if (!pItem) return;
         if (hero.IsAccountLocked()) {
             PostCmd(3204, 0);
-            GetBeginnerTaskManager().NotifyEvent(32, 0);
+            GetBeginnerTaskManager().OnEvent(32, 0);
         } else if (pItem->IsExpBall()) {
             HeldRefusal(260052);
         } else if (!pItem->IsEquipment()) {

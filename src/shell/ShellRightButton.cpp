@@ -115,7 +115,7 @@ void CMyShellDlg::OnRButtonDown(UINT nFlags, CPoint point) {
         case 8:
         case 9: dlgMain.OnBtnSyn(); break;
         case 29: PostCmd(4205, 0); break;
-        case 24: GetBeginnerTaskManager().NotifyEvent(1300, 0); break;
+        case 24: GetBeginnerTaskManager().OnEvent(1300, 0); break;
         default: break;
         }
         PlayUISound(kSoundCancel);

@@ -572,14 +572,14 @@ void CDlgMain::OnBtnTaskLog() {
     if (journal.IsWindowVisible()) {
         journal.ShowWindow(SW_HIDE);
         CheckMainButton(1027, 0);
-        GetBeginnerTaskManager().ReportEvent(5);
-        GetBeginnerTaskManager().ReportEvent(6);
+        GetBeginnerTaskManager().OnKindEvent(5);
+        GetBeginnerTaskManager().OnKindEvent(6);
         return;
     }
     ClosePanel(0);
     m_aPanelKind[0] = 240;
     journal.ShowWindow(SW_SHOW);
-    journal.Refresh();
+    journal.OpenAccepted();
     CheckMainButton(1027, 1);
 }
 

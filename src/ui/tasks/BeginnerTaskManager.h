@@ -46,9 +46,32 @@ public:
     // Least form (recorded): the tutorial steps of CBeginnerTaskManager fill it.
     void OnControlClick(int nDialogId, int nCtrlId) { m_vecClick.emplace_back(nDialogId, nCtrlId); }
     void OnGuideClick(int nDialogId, int nCtrlId) { m_vecGuideClick.emplace_back(nDialogId, nCtrlId); }
-    void NotifyEvent(int nEvent, int nValue) { m_vecEvent.emplace_back(nEvent, nValue); }
-    // A tutorial event (the task journal's toggle reports 5 and 6).
-    void ReportEvent(int nEvent) { NotifyEvent(nEvent, 0); }
+    void OnEvent(int nEvent, int nValue) { m_vecEvent.emplace_back(nEvent, nValue); }
+    // The task windows' reports: a kind event (the task journal reports 5
+    // and 6), the end of a task of a kind, and the journal's and trace
+    // panels' start, take and stop of a beginner task.
+    void OnKindEvent(int nKind) { m_vecKindEvent.push_back(nKind); }
+    BOOL CompleteTaskOfKind(int nKind) {
+        m_vecCompletedKind.push_back(nKind);
+        return FALSE;
+    }
+    BOOL StartTask(DWORD idTask, BOOL bAuto) {
+        m_vecStarted.emplace_back(idTask, bAuto);
+        return FALSE;
+    }
+    void AcceptTask(DWORD idTask) { m_vecAccepted.push_back(idTask); }
+    void StopCurrentTask() { ++m_nStops; }
+    // The tutorial's auto-run map hands back its task value.
+    BOOL AdvanceTask(DWORD idTask) {
+        m_vecAdvanced.push_back(idTask);
+        return FALSE;
+    }
+    std::vector<int> m_vecKindEvent;
+    std::vector<int> m_vecCompletedKind;
+    std::vector<std::pair<DWORD, BOOL>> m_vecStarted;
+    std::vector<DWORD> m_vecAccepted;
+    std::vector<DWORD> m_vecAdvanced;
+    int m_nStops = 0;
     // A trigger event of a role.
     void OnTriggerEvent(int nEvent) { m_vecTrigger.push_back(nEvent); }
     std::vector<int> m_vecTrigger;

@@ -197,20 +197,6 @@ public:
     CDlgNpcTalkConfirm() : CKvDialog(IDD) {}
 };
 
-// The task trace, dialog 1615 (task trace panels).
-class CDlgTaskTrace : public CKvDialog {
-public:
-    enum { IDD = 1615 };
-    CDlgTaskTrace() : CKvDialog(IDD) {}
-};
-
-// The task trace small, dialog 806 (task trace panels).
-class CDlgTaskTraceSmall : public CKvDialog {
-public:
-    enum { IDD = 806 };
-    CDlgTaskTraceSmall() : CKvDialog(IDD) {}
-};
-
 // The task board intro, dialog 1612 (family task board).
 class CDlgTaskBoardIntro : public CKvDialog {
 public:
@@ -450,8 +436,6 @@ CDlgActiveSkillIntro& GetDlgActiveSkillIntro();
 CDlgActiveSkillLearned& GetDlgActiveSkillLearned();
 CDlgSpiritSkillIntro& GetDlgSpiritSkillIntro();
 CDlgNpcTalkConfirm& GetDlgNpcTalkConfirm();
-CDlgTaskTrace& GetDlgTaskTrace();
-CDlgTaskTraceSmall& GetDlgTaskTraceSmall();
 CDlgTaskBoardIntro& GetDlgTaskBoardIntro();
 CDlgTaskPublish& GetDlgTaskPublish();
 CDlgPlayerTaskDetail& GetDlgPlayerTaskDetail();

@@ -122,8 +122,8 @@ LRESULT CDlgItemBag::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             PostCmd(191, 193);
             PostCmd(719, 0);
             if (m_bGuidance) {
-                GetBeginnerTaskManager().NotifyEvent(21, 0);
-                GetBeginnerTaskManager().NotifyEvent(32, 0);
+                GetBeginnerTaskManager().OnEvent(21, 0);
+                GetBeginnerTaskManager().OnEvent(32, 0);
                 m_bGuidance = FALSE;
             }
         }
@@ -181,11 +181,11 @@ void CDlgItemBag::OnSortButton() {
         if (idItem) m_grid.SetCellStateByKey(idItem, 0);
     Sort();
     Refresh();
-    GetBeginnerTaskManager().NotifyEvent(21, 0);
+    GetBeginnerTaskManager().OnEvent(21, 0);
 }
 
 void CDlgItemBag::OnClose() {
-    GetBeginnerTaskManager().NotifyEvent(11, 0);
+    GetBeginnerTaskManager().OnEvent(11, 0);
     PostCmd(29, 0);
 }
 

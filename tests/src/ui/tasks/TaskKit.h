@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "hero/Hero.h"
+#include "hero/HeroTaskMgr.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 
@@ -32,6 +36,69 @@ inline testkit::GalleryKitSetup WalledSetup(int nHeroX = 10, int nHeroY = 10, co
         testkit::AddTestMap(folder, kWalledMap, "walled", 64, 64, WalledCell);
     };
     return setup;
+}
+
+// One task of a test's task table; its targets are counters 1, 2 ... in the
+// order of the target lines.
+struct TaskRow {
+    explicit TaskRow(DWORD id) : idTask(id) {}
+    DWORD idTask;
+    int nType = 1;
+    int nSubType = 0;
+    std::string strName = "A task";
+    int nMinLevel = 1;
+    int nMaxLevel = 100;
+    DWORD idAccept = 10;
+    DWORD idFinish = 11;
+    std::string strDescribe;
+    std::vector<std::string> vecTargetText;
+    std::vector<int> vecTargetAmount;
+    std::vector<DWORD> vecTargetPath;
+    int nTimeLimit = 0;
+    int nProfession = 0;
+    DWORD dwAward1 = 0;
+    std::string strContent;
+};
+
+// "data/clientdata/task.tsv" of the rows.
+inline std::string TaskTable(const std::vector<TaskRow>& rows) {
+    auto list = [](const auto& items) {
+        std::string out;
+        for (const auto& item : items) {
+            if (!out.empty()) out += ";";
+            if constexpr (std::is_same_v<std::decay_t<decltype(item)>, std::string>)
+                out += item;
+            else
+                out += std::to_string(item);
+        }
+        return out;
+    };
+    std::string out = "Task\tType\tSubType\tName\tMinLevel\tMaxLevel\tProfession\tAcceptPath\tFinishPath\tDescribe"
+                      "\tTargetText\tTargetKind\tTargetIndex\tTargetAmount\tTargetPath\tAward1\tContent\tTimeLimit\n";
+    for (const TaskRow& r : rows) {
+        std::vector<int> kinds, indexes;
+        for (size_t i = 0; i < r.vecTargetText.size(); ++i) {
+            kinds.push_back(1);
+            indexes.push_back(static_cast<int>(i) + 1);
+        }
+        out += std::to_string(r.idTask) + "\t" + std::to_string(r.nType) + "\t" + std::to_string(r.nSubType) + "\t" +
+               r.strName + "\t" + std::to_string(r.nMinLevel) + "\t" + std::to_string(r.nMaxLevel) + "\t" +
+               std::to_string(r.nProfession) + "\t" + std::to_string(r.idAccept) + "\t" + std::to_string(r.idFinish) +
+               "\t" + r.strDescribe + "\t" + list(r.vecTargetText) + "\t" + list(kinds) + "\t" + list(indexes) + "\t" +
+               list(r.vecTargetAmount) + "\t" + list(r.vecTargetPath) + "\t" + std::to_string(r.dwAward1) + "\t" +
+               r.strContent + "\t" + std::to_string(r.nTimeLimit) + "\n";
+    }
+    return out;
+}
+
+// The hero holds the task with its state and counters, as the task message sets it.
+inline void GiveTask(DWORD idTask, BYTE ucState = 0, std::vector<DWORD> counters = {}) {
+    CHeroTaskMgr::CTaskRecord record{};
+    std::memcpy(record.ucBytes, &idTask, 4);
+    record.ucBytes[4] = ucState;
+    for (size_t i = 0; i < counters.size() && i < CHeroTaskMgr::TASK_COUNTERS; ++i)
+        std::memcpy(record.ucBytes + 8 + 4 * i, &counters[i], 4);
+    GetHeroTask()->UpdateTask(record);
 }
 
 // The commands (id, data) the main window received since the last call.

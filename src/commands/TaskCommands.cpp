@@ -1,0 +1,80 @@
+// Commands of the task windows: the journal opens on a task (830), on its
+// accepted tab (3710) and closes (738); a task is given up after a question
+// (739, 740); the trace panel traces (887), refreshes (4132) and drops (4141)
+// tasks; back in the world (1643) the tracked tasks are read again and a
+// cross-map route left from before ends.
+#include "base/GameTextFormat.h"
+#include "commands/CommandTable.h"
+#include "hero/HeroTaskMgr.h"
+#include "shell/MyShellDlg.h"
+#include "ui/system/ConfirmRequests.h"
+#include "ui/tasks/AutoRunSerial.h"
+#include "ui/tasks/DlgTaskJournal.h"
+#include "ui/tasks/DlgTaskTrace.h"
+#include "ui/tasks/TrackTask.h"
+
+namespace {
+
+constexpr DWORD kCmdOpenJournal = 830;
+constexpr DWORD kCmdCloseJournal = 738;
+constexpr DWORD kCmdAskGiveUp = 739;
+constexpr DWORD kCmdGiveUp = 740;
+constexpr DWORD kCmdTrack = 887;
+constexpr DWORD kCmdJournalAccepted = 3710;
+constexpr DWORD kCmdRefreshTrace = 4132;
+constexpr DWORD kCmdUntrack = 4141;
+constexpr DWORD kCmdBackInWorld = 1643;
+constexpr DWORD kTextGiveUp = 240018;
+
+void OnOpenJournal(CMyShellDlg&, DWORD dwData) {
+    CDlgTaskJournal& journal = GetDlgTaskJournal();
+    if (!journal.IsWindowVisible()) journal.ShowWindow(SW_SHOW);
+    journal.Open(dwData);
+}
+
+void OnCloseJournal(CMyShellDlg&, DWORD) { GetDlgTaskJournal().ShowWindow(SW_HIDE); }
+
+void OnJournalAccepted(CMyShellDlg&, DWORD) {
+    CDlgTaskJournal& journal = GetDlgTaskJournal();
+    if (journal.IsWindowVisible()) journal.OpenAccepted();
+}
+
+void OnAskGiveUp(CMyShellDlg&, DWORD dwData) {
+    ShowConfirmBox(static_cast<int>(kCmdGiveUp), GameText(kTextGiveUp), static_cast<int>(dwData));
+}
+
+void OnGiveUp(CMyShellDlg&, DWORD dwData) {
+    GetHeroTask()->SendTaskQuery(dwData);
+    GetDlgTaskTrace().Untrack(dwData);
+}
+
+void OnTrack(CMyShellDlg&, DWORD dwData) {
+    CDlgTaskTrace& trace = GetDlgTaskTrace();
+    trace.Track(dwData);
+    if (!trace.IsWindowVisible()) trace.ShowWindow(SW_SHOW);
+}
+
+void OnRefreshTrace(CMyShellDlg&, DWORD dwData) { GetDlgTaskTrace().Refresh(dwData); }
+
+void OnUntrack(CMyShellDlg&, DWORD dwData) { GetDlgTaskTrace().Untrack(dwData); }
+
+void OnBackInWorld(CMyShellDlg&, DWORD) {
+    LoadTrackedTasks();
+    CAutoRunSerial* pRoute = GetAutoRunSerial();
+    if (pRoute->IsRunning()) pRoute->SetRunning(0);
+    pRoute->Reset();
+}
+
+}  // namespace
+
+void RegisterTaskCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdOpenJournal, OnOpenJournal);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdCloseJournal, OnCloseJournal);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, kCmdAskGiveUp, OnAskGiveUp);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, kCmdGiveUp, OnGiveUp);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, kCmdTrack, OnTrack);
+    table.SetBody(CMD_STAGE_DISPATCH2, kCmdJournalAccepted, OnJournalAccepted);
+    table.SetBody(CMD_STAGE_DISPATCH2, kCmdRefreshTrace, OnRefreshTrace);
+    table.SetBody(CMD_STAGE_DISPATCH2, kCmdUntrack, OnUntrack);
+    table.SetBody(CMD_STAGE_WINDOWPROC, kCmdBackInWorld, OnBackInWorld);
+}
