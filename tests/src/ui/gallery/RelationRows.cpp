@@ -1,6 +1,7 @@
 // Gallery rows of the relation pages and their cards, the chat-friend list,
 // the tutor panel and blessing, the team column and the team information.
 #include "base/PostCmd.h"
+#include "base/ServerClock.h"
 #include "hero/Hero.h"
 #include "social/RoleListInfo.h"
 #include "tests/support/GalleryKit.h"
@@ -221,6 +222,8 @@ GALLERY_ROW(CDlgTeamInfo, "the team column's first button (command 42 with 100)"
     CHero& hero = g_objHero;
     hero.AddTeamMember(testkit::MakeTeamMember(hero.GetID(), hero.GetName(), 40, 10001));
     hero.AddTeamMember(testkit::MakeTeamMember(2000401, "Tamsin", 55, 20002));
+    // The team was made an hour, two minutes and five seconds ago.
+    hero.SetTeamId(GetServerTime() - 3725);
     Post(kit, 42, 100);
     return &GetDlgTeamInfo();
 }

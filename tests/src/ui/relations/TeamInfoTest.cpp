@@ -12,6 +12,7 @@
 #include "platform/ui/Input.h"
 #include "social/TeamRecruitManager.h"
 #include "tests/support/RelationKit.h"
+#include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgTeamInfo.h"
 
 namespace {
@@ -241,6 +242,54 @@ TEST(TeamInfo, ABlinkPeriodTextOfMinusOneDrawsTheAltFrameWithoutFault) {
     platform::ui::NoteKey(VK_MENU, false);
     EXPECT_TRUE(info.IsWindowVisible());
     EXPECT_NE(info.GetLine(CDlgTeamInfo::LEADER_LINE).GetWindowTextString(), "");
+}
+
+// The server's team changes reach the windows as command 1020: the column is
+// shown and refilled (all but 6, 8 and 9, which only set a settings check),
+// and 1 also plays the team sound and refills an open team information.
+TEST(TeamInfo, ATeamChangeRefillsTheColumnAndSetsTheSettingsChecks) {
+    const struct {
+        DWORD dwData;
+        bool bColumnShown;
+        int nAutoInvite, nClosed;  // -1: left as it was
+    } kCases[] = {
+        {1, true, -1, -1}, {2, true, -1, -1}, {5, true, -1, -1}, {6, false, 0, -1},
+        {7, true, 1, -1},  {8, false, -1, 1}, {9, false, -1, 0}, {12, true, -1, -1},
+    };
+    RelationRoad road;
+    MakeInfoTeam(1);
+    road.Post(42, 100);
+    CDlgTeamInfo& info = GetDlgTeamInfo();
+    CDlgGroup& group = GetDlgGroup();
+    ASSERT_TRUE(info.IsWindowVisible());
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwData);
+        // The whole team shown (the new team's own 1020 run), then Osric
+        // leaves without a word: only a refill drops him.
+        MakeInfoTeam(1);
+        road.Frames();
+        group.SetGroupContain();
+        info.ShowOwnTeam();
+        ASSERT_EQ(group.GetRowMemberId(2), kOsric);
+        ASSERT_EQ(info.GetLineMember(2), kOsric);
+        group.ShowWindow(SW_HIDE);
+        info.m_chkAutoInvite.SetChecked(c.nAutoInvite == 0 ? 1 : 0);
+        info.m_chkClosed.SetChecked(c.nClosed == 0 ? 1 : 0);
+        g_objHero.RemoveTeamMember(kOsric);
+        road.Take();
+        road.Post(1020, c.dwData);
+        EXPECT_EQ(group.IsWindowVisible() != FALSE, c.bColumnShown);
+        EXPECT_EQ(group.GetRowMemberId(2), c.bColumnShown ? 0u : kOsric);
+        if (c.nAutoInvite >= 0) {
+            EXPECT_EQ(info.m_chkAutoInvite.GetCheckValue(), c.nAutoInvite);
+        }
+        if (c.nClosed >= 0) {
+            EXPECT_EQ(info.m_chkClosed.GetCheckValue(), c.nClosed);
+        }
+        const bool bRefreshed = c.dwData == 1;
+        EXPECT_EQ(info.GetLineMember(2), bRefreshed ? 0u : kOsric);
+        EXPECT_EQ(testkit::CountOf(road.TakeSounds(), 10011), bRefreshed ? 1 : 0);
+    }
 }
 
 }  // namespace
