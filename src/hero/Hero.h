@@ -1899,6 +1899,42 @@ public:
     // Family actions 10 (the hero), 13 (the member of that name), 20 and 22
     // (money into the fund, refused with a notice when it cannot be paid).
     BOOL SendFamilyAction(WORD usAction, const char* pszName = nullptr, DWORD dwAmount = 0);
+    // The map of the family battle or occupation that the family windows show
+    // and enter; the family message's occupation data sets it.
+    void SetFamilyBattleMap(OBJID idMap) { m_idFamilyBattleMap = idMap; }
+    OBJID GetFamilyBattleMap() const { return m_idFamilyBattleMap; }
+    // The occupying family's name and the challenge fee of the occupation data.
+    const char* GetOccupierName() const { return m_szFamilyText; }
+    DWORD GetChallengeFee() const { return m_dwChallengeFee; }
+    void SetChallengeFee(DWORD dwFee) { m_dwChallengeFee = dwFee; }
+    // The 32 bytes of the family territory record, read field by field (all
+    // zero before the record has come).
+    struct OccupationRecord {
+        BYTE ucState = 0;
+        DWORD dwOccupationGift = 0;
+        BYTE ucReminderBlock = 0;
+        OBJID idMap = 0;
+        DWORD dwContinuousGift = 0;
+        BYTE ucRewardFlag = 0;
+        int nDaysHeld = 0;
+        BYTE ucCanEnter = 0;
+    };
+    OccupationRecord GetOccupationRecord() const;
+    CItem* GetOccupationGiftItem() const { return GetFamilyItem(0); }
+    CItem* GetContinuousGiftItem() const { return GetFamilyItem(1); }
+    // Family actions with the battle map: 24 enter (refused with text 143241
+    // while the family battle is barred), 26 apply for the challenge, 29 claim
+    // the occupation revenue.
+    int EnterFamilyBattle();
+    int ApplyOccupationChallenge() { return SendFamilyMapAction(26, 1); }
+    int CancelOccupationChallenge() { return SendFamilyMapAction(26, 0); }
+    int ClaimOccupationRevenue() { return SendFamilyMapAction(29, 0); }
+    void SetFamilyBattleBarred(BOOL bBarred) { m_bFamilyBattleBarred = bBarred; }
+    // The family's grade (family data) below 3.
+    BOOL IsLowFamilyGrade() { return GetFamily().nFamilyLevel < 3; }
+    // 0 lets the occupier's view remind of the eve of a seven-day mark.
+    DWORD GetOccupationNoticeValue() const { return m_dwOccupationNotice; }
+    void SetOccupationNoticeValue(DWORD dwValue) { m_dwOccupationNotice = dwValue; }
     // The family word (action 24), the fields of action 25 and the notice flag.
     DWORD m_dwFamilyWord = 0;
     DWORD m_dwFamilyField[4] = {};
@@ -1918,6 +1954,11 @@ public:
     std::vector<CFamilyListRecord> m_vecFamilyRecord;
     CFamilyTerritory m_familyTerritory;
     BOOL m_bHasTerritory = FALSE;
+    int SendFamilyMapAction(WORD usAction, DWORD dwValue);
+    OBJID m_idFamilyBattleMap = 0;
+    DWORD m_dwChallengeFee = 0;
+    DWORD m_dwOccupationNotice = 0;
+    BOOL m_bFamilyBattleBarred = FALSE;
     BYTE m_ucFamilyData[80] = {};
     BYTE m_ucFamilyRecord52[52] = {};
     DWORD m_dwFriendOptions = 0;

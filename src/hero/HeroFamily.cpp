@@ -122,6 +122,35 @@ int CHero::QueryFamilyInfo() { return SendFamily(10, GetID(), 0); }
 int CHero::QueryFamilyList() { return SendFamily(28, 0, 0); }
 int CHero::FamilyRequest21(OBJID id) { return SendFamily(21, id, 0); }
 
+int CHero::SendFamilyMapAction(WORD usAction, DWORD dwValue) { return SendFamily(usAction, m_idFamilyBattleMap, dwValue); }
+
+int CHero::EnterFamilyBattle() {
+    if (m_bFamilyBattleBarred) {
+        g_objChatMsgManager.AddMsgById(143241, 2005, 0xFF0000, 0, 0, 0);
+        return 0;
+    }
+    return SendFamilyMapAction(24, 0);
+}
+
+CHero::OccupationRecord CHero::GetOccupationRecord() const {
+    OccupationRecord record;
+    if (!m_bHasTerritory) return record;
+    const BYTE* p = m_familyTerritory.ucParam;
+    auto u32 = [p](int nOffset) {
+        return static_cast<DWORD>(p[nOffset]) | static_cast<DWORD>(p[nOffset + 1]) << 8 |
+               static_cast<DWORD>(p[nOffset + 2]) << 16 | static_cast<DWORD>(p[nOffset + 3]) << 24;
+    };
+    record.ucState = p[0];
+    record.dwOccupationGift = u32(4);
+    record.ucReminderBlock = p[8];
+    record.idMap = u32(12);
+    record.dwContinuousGift = u32(16);
+    record.ucRewardFlag = p[20];
+    record.nDaysHeld = static_cast<int>(u32(24));
+    record.ucCanEnter = p[28];
+    return record;
+}
+
 CHero::CFamilyItems::~CFamilyItems() {
     for (CItem*& pKept : pItem) {
         if (pKept) pKept->Release();

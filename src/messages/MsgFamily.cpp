@@ -93,6 +93,7 @@ void FamilyTerritory(const CMsgReader& r, OBJID id, DWORD dwValue, DWORD dwValue
     hero.m_dwFamilyField[0] = idNamed;
     platform::CopyGbk(hero.m_szFamilyText, sizeof hero.m_szFamilyText, str1.c_str());
     hero.m_dwFamilyField[1] = dwValue;
+    hero.SetFamilyBattleMap(dwValue);
     hero.m_dwFamilyField[2] = id;
     const DWORD idLegionFamily = hero.GetSynInfo().idSyn;
     if (idLegionFamily == 0 || idLegionFamily != idNamed)

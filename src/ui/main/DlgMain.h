@@ -347,7 +347,7 @@ public:
     void ToggleBoothTargetList();
     int OpenBestionView(int nId, int nCode);
     void OpenBestionSelect(int nArg);
-    void OpenOccupyChallenge(int nId, const char* pszData);
+    void OpenOccupyChallenge(int nMode, int nValue);
     void OpenOptions();
     void OpenNewsList();
     void OpenBoothSalesRecord(int nMode);

@@ -872,14 +872,14 @@ void CDlgMain::OpenBestionSelect(int nArg) {
     dlg.Open();
 }
 
-void CDlgMain::OpenOccupyChallenge(int nId, const char* pszData) {
+void CDlgMain::OpenOccupyChallenge(int nMode, int nValue) {
     CDlgOccupyChallenge& dlg = m_pMembers->m_dlgOccupyChallenge;
     if (dlg.IsWindowVisible()) return;
     g_objHero.QueryFamilyInfo();
     CloseSlots(*this, {0, 2, 1});
     m_aPanelKind[2] = 150;
     dlg.ShowWindow(SW_SHOW);
-    dlg.Open(nId, pszData);
+    dlg.Open(nMode, nValue);
 }
 
 void CDlgMain::OpenOptions() { OpenInSlot(*this, m_pMembers->m_dlgOptions, {2}, 2, 162); }

@@ -4,8 +4,6 @@
 // class in place, or moves it to a file of its own.
 #pragma once
 
-#include <string>
-
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 #include "ui/chat/ChatDialogs.h"
@@ -225,68 +223,6 @@ public:
     CDlgCreateCastle() : CKvDialog(IDD) {}
 };
 
-// The map families, dialog 498 (map occupation pages).
-class CDlgMapFamilies : public CKvDialog {
-public:
-    enum { IDD = 498 };
-    CDlgMapFamilies() : CKvDialog(IDD) {}
-};
-
-// The map occupy, dialog 502 (map occupation pages).
-class CDlgMapOccupy : public CKvDialog {
-public:
-    enum { IDD = 502 };
-    CDlgMapOccupy() : CKvDialog(IDD) {}
-};
-
-// The map occupy info, dialog 503 (map occupation pages).
-class CDlgMapOccupyInfo : public CKvDialog {
-public:
-    enum { IDD = 503 };
-    CDlgMapOccupyInfo() : CKvDialog(IDD) {}
-};
-
-// The occupy challenge, dialog 501 (occupation challenge and gift notice).
-class CDlgOccupyChallenge : public CKvDialog {
-public:
-    enum { IDD = 501 };
-    CDlgOccupyChallenge() : CKvDialog(IDD) {}
-    void Open(int nId, const char* pszData) {
-        m_nId = nId;
-        m_strData = pszData ? pszData : "";
-    }
-    int m_nId = 0;
-    std::string m_strData;
-};
-
-// The occupy gift notice, dialog 686 (occupation challenge and gift notice).
-class CDlgOccupyGiftNotice : public CKvDialog {
-public:
-    enum { IDD = 686 };
-    CDlgOccupyGiftNotice() : CKvDialog(IDD) {}
-};
-
-// The luck area info, dialog 1304 (luck area information).
-class CDlgLuckAreaInfo : public CKvDialog {
-public:
-    enum { IDD = 1304 };
-    CDlgLuckAreaInfo() : CKvDialog(IDD) {}
-};
-
-// The luck area control, dialog 1407 (luck area list and controlled area).
-class CDlgLuckAreaControl : public CKvDialog {
-public:
-    enum { IDD = 1407 };
-    CDlgLuckAreaControl() : CKvDialog(IDD) {}
-};
-
-// The luck area list, dialog 1306 (luck area list and controlled area).
-class CDlgLuckAreaList : public CKvDialog {
-public:
-    enum { IDD = 1306 };
-    CDlgLuckAreaList() : CKvDialog(IDD) {}
-};
-
 CDlgCorpsAlliance& GetDlgCorpsAlliance();
 CDlgCorpsPost& GetDlgCorpsPost();
 CDlgCorpsRankList& GetDlgCorpsRankList();
@@ -311,11 +247,3 @@ CDlgCastleEnter& GetDlgCastleEnter();
 CDlgHolyCrystalTip& GetDlgHolyCrystalTip();
 CDlgCastleUpgrade& GetDlgCastleUpgrade();
 CDlgCreateCastle& GetDlgCreateCastle();
-CDlgMapFamilies& GetDlgMapFamilies();
-CDlgMapOccupy& GetDlgMapOccupy();
-CDlgMapOccupyInfo& GetDlgMapOccupyInfo();
-CDlgOccupyChallenge& GetDlgOccupyChallenge();
-CDlgOccupyGiftNotice& GetDlgOccupyGiftNotice();
-CDlgLuckAreaInfo& GetDlgLuckAreaInfo();
-CDlgLuckAreaControl& GetDlgLuckAreaControl();
-CDlgLuckAreaList& GetDlgLuckAreaList();

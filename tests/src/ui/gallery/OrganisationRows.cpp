@@ -4,6 +4,19 @@
 
 #include "chat/ChatFaceManager.h"
 #include "hero/Hero.h"
+#include "hero/LuckTerraMgr.h"
+#include "platform/core/Clock.h"
+#include "social/FamilyTerritoryManager.h"
+#include "tests/support/Packet.h"
+#include "ui/organisation/DlgLuckAreaControl.h"
+#include "ui/organisation/DlgLuckAreaInfo.h"
+#include "ui/organisation/DlgLuckAreaList.h"
+#include "ui/organisation/DlgMapFamilies.h"
+#include "ui/organisation/DlgMapOccupy.h"
+#include "ui/organisation/DlgMapOccupyInfo.h"
+#include "ui/organisation/DlgOccupyChallenge.h"
+#include "ui/organisation/DlgOccupyGiftNotice.h"
+#include "views/LuckAreaManager.h"
 #include "role/Player.h"
 #include "social/SocialManagers.h"
 #include "role/GamePlayerSet.h"
@@ -184,4 +197,108 @@ GALLERY_ROW(CDlgCorpsWarDonate, "a click on the damaged war object of the own si
         kit.Command(3716);
         kit.RunFrames(2);
     });
+}
+
+GALLERY_ROW(CDlgMapFamilies, "the server's territory list of the first page") {
+    testkit::PacketWriter w(2051);
+    w.U16(27).U16(0).U32(1).U32(1).U32(0);
+    w.Strings({"1001 1 Ember 0", "5002 1 Slate 1", "5003 2 Ash 0", "5004 2 Birch 0", "5005 3 Moss 1"});
+    kit.Receive(w.Build());
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetFamilyTerritoryManager()->Clear(); });
+    return &GetDlgMapFamilies();
+}
+
+GALLERY_ROW(CDlgMapOccupy, "the server's territory list of the second page") {
+    testkit::PacketWriter w(2051);
+    w.U16(27).U16(0).U32(2).U32(0).U32(0);
+    w.Strings({"1001 4 Ember 0", "5012 4 Slate 1", "5013 5 Fern 0"});
+    kit.Receive(w.Build());
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetFamilyTerritoryManager()->Clear(); });
+    return &GetDlgMapOccupy();
+}
+
+GALLERY_ROW(CDlgMapOccupyInfo, "the revenue tab of the occupation pages") {
+    kit.Command(445);
+    return &GetDlgMapOccupyInfo();
+}
+
+GALLERY_ROW(CDlgOccupyChallenge, "the occupation data for the family leader of the occupier") {
+    g_objHero.SetFamilyInfo(77, 100);
+    g_objHero.SetFamilyBattleMap(1001);
+    CHero::CFamilyTerritory territory;
+    territory.ucParam[12] = 0xE9;  // map 1001
+    territory.ucParam[13] = 0x03;
+    territory.ucParam[24] = 12;    // days held
+    g_objHero.SetFamilyTerritory(territory);
+    kit.Command(1617, 0);
+    kit.AtEnd([] {
+        g_objHero.SetFamilyInfo(0, 0);
+        g_objHero.SetFamilyBattleMap(0);
+        g_objHero.SetFamilyTerritory(CHero::CFamilyTerritory());
+    });
+    return &GetDlgOccupyChallenge();
+}
+
+GALLERY_ROW(CDlgOccupyGiftNotice, "the details button of the occupation challenge") {
+    kit.Command(3602);
+    return &GetDlgOccupyGiftNotice();
+}
+
+GALLERY_ROW(CDlgLuckAreaInfo, "a luck area held by another side while challenges are taken") {
+    CLuckArea area;
+    area.idArea = 70;
+    area.idKind = 1;
+    area.bOccupied = TRUE;
+    area.nDays = 3;
+    area.nBonus = 15;
+    area.dwExpiry = timeGetTime() / 1000 + 90061;
+    area.nPosX = 40;
+    area.nPosY = 52;
+    area.strMapName = "Sample";
+    area.strOwner = "Ember";
+    GetLuckAreaManager()->UpdateArea(area, 1);
+    GetLuckAreaManager()->SetOccupying(1);
+    GetDlgLuckAreaInfo().Open(70);
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetLuckAreaManager()->Reset(); });
+    return &GetDlgLuckAreaInfo();
+}
+
+GALLERY_ROW(CDlgLuckAreaList, "the list of luck areas with six areas") {
+    const char* const apszOwner[] = {"Ember", "", "Slate", "Ash", "Birch", "Moss"};
+    for (DWORD i = 0; i < 6; ++i) {
+        CLuckArea area;
+        area.idArea = 80 + i;
+        area.idKind = 1;
+        area.bOccupied = apszOwner[i][0] ? TRUE : FALSE;
+        area.nValue = i == 2 ? 1 : 0;
+        area.nBonus = 10 + 5 * static_cast<int>(i);
+        area.nPosX = 30 + static_cast<int>(i);
+        area.nPosY = 50;
+        area.strMapName = "Sample";
+        area.strOwner = apszOwner[i];
+        GetLuckAreaManager()->UpdateArea(area, 0);
+    }
+    GetDlgLuckAreaList().Open(0);
+    kit.AtEnd([] { GetLuckAreaManager()->Reset(); });
+    return &GetDlgLuckAreaList();
+}
+
+GALLERY_ROW(CDlgLuckAreaControl, "the luck-area panel of the hero who controls an area") {
+    LuckTerraInfo own;
+    own.strText1 = "Ember";
+    own.strText2 = "Sample";
+    own.idArea = 70;
+    own.nPosX = 40;
+    own.nPosY = 52;
+    own.dwData = 5;
+    own.dwValue = 9;
+    own.nValue7 = 2;
+    own.bValid = 1;
+    GetLuckTerraMgr()->SetOwn(own);
+    kit.Command(4249, 1);
+    kit.AtEnd([] { GetLuckTerraMgr()->SetOwn(LuckTerraInfo()); });
+    return &GetDlgLuckAreaControl();
 }

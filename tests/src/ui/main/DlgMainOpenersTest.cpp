@@ -124,7 +124,7 @@ TEST_F(MainPanelOpenersTest, EachOpenerClosesItsSlotsRecordsItsKindAndShowsItsPa
         {"talent table", [](P p) { p.OpenTalentTable(1); }, &m.m_dlgBestionTalentTable, {}, {{2, 129}}, SAME},
         {"creature view", [](P p) { p.OpenBestionView(1, 2); }, &m.m_dlgBestionView, {0, 2}, {{0, 145}}, TOGGLES},
         {"creature selection", [](P p) { p.OpenBestionSelect(1); }, &m.m_dlgBestionSelect, {0, 2}, {{0, 148}, {2, 148}}, SAME},
-        {"occupation challenge", [](P p) { p.OpenOccupyChallenge(1, "x"); }, &m.m_dlgOccupyChallenge, {0, 1, 2}, {{2, 150}}, SAME},
+        {"occupation challenge", [](P p) { p.OpenOccupyChallenge(1, 0); }, &m.m_dlgOccupyChallenge, {0, 1, 2}, {{2, 150}}, SAME},
         {"options", [](P p) { p.OpenOptions(); }, &m.m_dlgOptions, {2}, {{2, 162}}, SAME},
         {"news list", [](P p) { p.OpenNewsList(); }, &m.m_dlgNewsList, {2}, {{2, 163}}, SAME},
         {"booth sales", [](P p) { p.OpenBoothSalesRecord(0); }, &m.m_dlgBoothSalesRecord, {2}, {{2, 164}}, SAME},
