@@ -761,11 +761,15 @@ int MoveWindowRect(CJxBaseWindow* pWnd, const RECT& rect, BOOL bRepaint) {
     return MoveWindowRect(pWnd, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, bRepaint);
 }
 
+BOOL IsPointInWindow(const CJxBaseWindow& wnd, POINT pt) {
+    RECT rc{};
+    wnd.GetWindowRect(&rc);
+    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
+}
+
 BOOL IsCursorInWindow(CJxBaseWindow* pWnd) {
     if (!pWnd) return FALSE;
     POINT pt{0, 0};
     GetCursorPos(&pt);
-    RECT rc{};
-    pWnd->GetWindowRect(&rc);
-    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
+    return IsPointInWindow(*pWnd, pt);
 }

@@ -122,6 +122,8 @@ void SetWindowPosXY(CJxBaseWindow* pWnd, int x, int y);
 int MoveWindowRect(CJxBaseWindow* pWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint);
 int MoveWindowRect(CJxBaseWindow* pWnd, const RECT& rect, BOOL bRepaint);
 BOOL IsCursorInWindow(CJxBaseWindow* pWnd);
+// Whether a point (GUI coordinates) lies in the window's rectangle.
+BOOL IsPointInWindow(const CJxBaseWindow& wnd, POINT pt);
 
 // The process-wide picture files the icon cells read.
 extern const char* const g_szMagicIconAni;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/GameTextFormat.h"
+#include "gui/KvImage.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "platform/gui/DiZarMgr.h"
@@ -47,12 +48,6 @@ std::string Number(int nValue) {
     char szText[32];
     std::snprintf(szText, sizeof szText, "%d", nValue);
     return szText;
-}
-
-bool CursorIn(const CJxBaseWindow& wnd, POINT pt) {
-    RECT rc;
-    wnd.GetWindowRect(&rc);
-    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
 
 // A layout number of the map view: 0 (or no number) keeps the default.
@@ -366,7 +361,7 @@ BOOL CDlgCorpsWarStatus::Show() {
     POINT ptCursor{-100000, -100000};
     if (GetGuiMgr()) GetGuiMgr()->GetCursorPos(&ptCursor);
     for (const CKvProgress& bar : m_barShown) {
-        if (!CursorIn(bar, ptCursor)) continue;
+        if (!IsPointInWindow(bar, ptCursor)) continue;
         RECT rcFirst;
         m_barShown[0].GetWindowRect(&rcFirst);
         ShowTowerTip(rcFirst.left, rcFirst.top + 20);

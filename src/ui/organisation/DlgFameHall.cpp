@@ -7,6 +7,7 @@
 
 #include "base/Assert.h"
 #include "base/GameTextFormat.h"
+#include "gui/KvImage.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
@@ -37,12 +38,6 @@ constexpr DWORD kFameCurrentPageColour = 0xFFFDFE;
 void SendFameHallAction(DWORD dwData) {
     CMsgStringAction msg;
     if (msg.Create(kFameHallAction, dwData)) msg.Send();
-}
-
-bool PointIn(const CJxBaseWindow& wnd, POINT pt) {
-    RECT rc;
-    wnd.GetWindowRect(&rc);
-    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
 
 // Map id 0 is no map: a folder without a fame hall map names 0.
@@ -256,28 +251,28 @@ BOOL CDlgFameHall::PreTranslateMessage(MSG* pMsg) {
     if (pMsg && pMsg->message == WM_LBUTTONDOWN) {
         const POINT pt = pMsg->pt;
         for (int k = 0; k < RANGES; ++k) {
-            if (!PointIn(m_chkRange[k], pt)) continue;
+            if (!IsPointInWindow(m_chkRange[k], pt)) continue;
             ChangePage(k, m_nSubPage);
             return TRUE;
         }
         for (int j = 0; j < SUB_PAGES; ++j) {
-            if (!PointIn(m_staPageNumber[j], pt)) continue;
+            if (!IsPointInWindow(m_staPageNumber[j], pt)) continue;
             ChangePage(m_nRange, j);
             return TRUE;
         }
         for (int k = 0; k < ROWS; ++k) {
-            if (m_btnDetails[k].IsWindowVisible() && PointIn(m_btnDetails[k], pt)) {
+            if (m_btnDetails[k].IsWindowVisible() && IsPointInWindow(m_btnDetails[k], pt)) {
                 ShowDetails(k);
                 return TRUE;
             }
-            if (m_btnChallenge[k].IsWindowVisible() && PointIn(m_btnChallenge[k], pt)) {
+            if (m_btnChallenge[k].IsWindowVisible() && IsPointInWindow(m_btnChallenge[k], pt)) {
                 Challenge(k);
                 return TRUE;
             }
         }
     } else if (pMsg && pMsg->message == WM_LBUTTONDBLCLK) {
         for (int k = 0; k < ROWS; ++k) {
-            if (!m_staName[k].IsWindowVisible() || !PointIn(m_staName[k], pMsg->pt)) continue;
+            if (!m_staName[k].IsWindowVisible() || !IsPointInWindow(m_staName[k], pMsg->pt)) continue;
             PostCmd(kCmdFameNameToChat, static_cast<DWORD>(RankIndexOfRow(k)));
             return TRUE;
         }

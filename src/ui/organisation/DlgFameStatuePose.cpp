@@ -1,6 +1,7 @@
 #include "ui/organisation/DlgFameStatuePose.h"
 
 #include "base/GameTextFormat.h"
+#include "gui/KvImage.h"
 #include "hero/Hero.h"
 #include "hero/HeroItems.h"
 #include "platform/data/ClientData.h"
@@ -15,12 +16,6 @@ constexpr int kPoseStandingAction = 100;
 constexpr int kPoseDirection = 7;
 constexpr DWORD kTextPoseTitle = 220008;
 constexpr DWORD kTextPoseRank = 220009;
-
-bool PoseHit(const CJxBaseWindow& wnd, POINT pt) {
-    RECT rc;
-    wnd.GetWindowRect(&rc);
-    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
-}
 
 CDummy& PosePreview() { return *GetEquipViewDummy(); }
 
@@ -115,10 +110,10 @@ void CDlgFameStatuePose::ChoosePose(int nIndex) {
 
 BOOL CDlgFameStatuePose::PreTranslateMessage(MSG* pMsg) {
     if (pMsg && pMsg->message == WM_LBUTTONDOWN) {
-        if (PoseHit(m_btnTurnRight, pMsg->pt)) m_nFacing = (m_nFacing + 1) % 8;
-        if (PoseHit(m_btnTurnLeft, pMsg->pt)) m_nFacing = (m_nFacing + 7) % 8;
+        if (IsPointInWindow(m_btnTurnRight, pMsg->pt)) m_nFacing = (m_nFacing + 1) % 8;
+        if (IsPointInWindow(m_btnTurnLeft, pMsg->pt)) m_nFacing = (m_nFacing + 7) % 8;
         for (int i = 0; i < POSES; ++i) {
-            if (PoseHit(m_chkPose[i], pMsg->pt)) {
+            if (IsPointInWindow(m_chkPose[i], pMsg->pt)) {
                 // The check itself then takes the press and checks itself.
                 ChoosePose(i);
                 break;

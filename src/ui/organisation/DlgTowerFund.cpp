@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/GameTextFormat.h"
+#include "gui/KvImage.h"
 #include "hero/Hero.h"
 #include "platform/gui/DiZarMgr.h"
 #include "platform/ui/Messages.h"
@@ -31,12 +32,6 @@ std::string FundText(DWORD idText, std::initializer_list<GameTextArg> args) {
     char szText[256] = "";
     FormatGameText(szText, sizeof szText, GameText(idText), args);
     return szText;
-}
-
-bool FundCursorIn(const CJxBaseWindow& wnd, POINT pt) {
-    RECT rc;
-    wnd.GetWindowRect(&rc);
-    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
 
 unsigned long long CorpsFund() {
@@ -184,10 +179,10 @@ BOOL CDlgTowerFund::Show() {
     if (GetGuiMgr()) GetGuiMgr()->GetCursorPos(&ptCursor);
     for (int n = 0; n < TOWERS; ++n) {
         RECT rc;
-        if (FundCursorIn(m_barTower[n], ptCursor)) {
+        if (IsPointInWindow(m_barTower[n], ptCursor)) {
             m_barTower[n].GetWindowRect(&rc);
             ShowHpTip(n, rc.left, rc.top + 20);
-        } else if (FundCursorIn(m_sldShare[n], ptCursor)) {
+        } else if (IsPointInWindow(m_sldShare[n], ptCursor)) {
             m_sldShare[n].GetWindowRect(&rc);
             ShowDepositTip(n, rc.left, rc.top + 20);
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/GameTextFormat.h"
+#include "gui/KvImage.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
@@ -17,12 +18,6 @@ constexpr DWORD kTextOccupied = 160435;
 constexpr DWORD kTextEnterBattle = 127271;
 constexpr DWORD kPageCmdRevenue = 445;
 constexpr DWORD kPageCmdHowTo = 446;
-
-bool CursorOver(const CJxBaseWindow& wnd, POINT pt) {
-    RECT rc;
-    wnd.GetWindowRect(&rc);
-    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
-}
 
 }  // namespace
 
@@ -163,7 +158,7 @@ bool CMapOccupationPage::EnterBattle(int nRow) {
 BOOL CMapOccupationPage::PreTranslateMessage(MSG* pMsg) {
     if (pMsg && pMsg->message == WM_LBUTTONDOWN && IsWindowVisible()) {
         for (int r = 0; r < m_nRows; ++r) {
-            if (!CursorOver(m_btnEnter[r], pMsg->pt)) continue;
+            if (!IsPointInWindow(m_btnEnter[r], pMsg->pt)) continue;
             if (m_btnEnter[r].IsWindowVisible() && EnterBattle(r)) return TRUE;
             break;
         }

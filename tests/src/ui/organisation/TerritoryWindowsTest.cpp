@@ -12,6 +12,8 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "hero/LuckTerraMgr.h"
+#include "platform/core/Shell.h"
+#include "platform/data/DataLibraries.h"
 #include "social/FamilyTerritoryManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
@@ -234,6 +236,32 @@ TEST_F(TerritoryWindowsTest, TheRevenueTabShowsTheFiveEntriesAndLeadsBack) {
     kit.RunFrames(2);
     EXPECT_FALSE(info.IsWindowVisible());
     EXPECT_TRUE(first.IsWindowVisible());
+}
+
+TEST_F(TerritoryWindowsTest, HowToOpensTheRoleDataAddressOnlyWhenItIsAWebAddress) {
+    std::vector<std::string> vecOpened;
+    platform::SetShellHandler([&vecOpened](HWND, const char*, const char* pszFile, const char*, const char*, int) {
+        vecOpened.push_back(pszFile ? pszFile : "");
+        return 42;
+    });
+    struct Case {
+        const char* pszAddress;
+        bool bOpened;
+    } aCase[] = {{"https://example.org/occupy", true}, {"http://example.org/occupy", true},
+                 {"file:///etc/passwd", false}, {"", false}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.pszAddress);
+        kit.Shell().Folder().Write("data/roledataex/code.tsv",
+                                   std::string("Code\tValue\tText\n20003\t0\t") + c.pszAddress + "\n");
+        platform::data::ReloadDataLibraries();
+        vecOpened.clear();
+        kit.Command(448);
+        kit.ClickCtrl(GetDlgMapFamilies(), 2498);
+        kit.RunFrames(2);
+        EXPECT_EQ(CMapOccupationPage::TAB_HOW_TO, GetDlgMapFamilies().GetCheckedTab());
+        EXPECT_EQ(c.bOpened ? std::vector<std::string>{c.pszAddress} : std::vector<std::string>{}, vecOpened);
+    }
+    platform::SetShellHandler(nullptr);
 }
 
 // --- the occupation challenge ----------------------------------------------
