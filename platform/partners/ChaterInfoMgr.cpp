@@ -97,6 +97,28 @@ public:
     }
     void OnClick() override { NotePartnerCall("Chater OnClick"); }
     int Slot16() override { return m_bShown ? 0 : 1; }
+    void OnTradeStart() override { NotePartnerCall("Chater OnTradeStart"); }
+    void OnEnterWorld() override { NotePartnerCall("Chater OnEnterWorld"); }
+    void SetRelationData(const char* pszTitle, int nKind, const char* pszText) override {
+        NotePartnerCall(std::string("Chater SetRelationData ") + (pszTitle ? pszTitle : "") + " " +
+                        std::to_string(nKind) + " " + (pszText ? pszText : ""));
+    }
+    int GetNoticeType() override { return m_nNoticeType; }
+    const char* GetNoticeName() override { return m_bNoticeName ? m_strNoticeName.c_str() : nullptr; }
+    const char* GetNoticeText(const char* pszName, int nType) override {
+        m_strNoticeText = std::string(pszName ? pszName : "") + ":" + std::to_string(nType);
+        return m_strNoticeText.c_str();
+    }
+    void NotePartner(const char* pszName, int nValue) override {
+        NotePartnerCall(std::string("Chater NotePartner ") + (pszName ? pszName : "") + " " + std::to_string(nValue));
+    }
+    BOOL IsPartnerKnown(const char* pszName, int) override { return IsPartnerOpen(pszName); }
+    void ActivatePartner(const char* pszName) override {
+        NotePartnerCall(std::string("Chater ActivatePartner ") + (pszName ? pszName : ""));
+    }
+    void SetSelfInfo(const char* pszName, int nValue) override {
+        NotePartnerCall(std::string("Chater SetSelfInfo ") + (pszName ? pszName : "") + " " + std::to_string(nValue));
+    }
     void ShowListAt(int x, int y) override {
         NotePartnerCall("Chater ShowListAt " + std::to_string(x) + " " + std::to_string(y));
     }
@@ -142,6 +164,10 @@ public:
     BOOL m_bShown = FALSE;
     BOOL m_bHasSecond = FALSE;
     BOOL m_bSecondShown = FALSE;
+    int m_nNoticeType = 0;
+    BOOL m_bNoticeName = FALSE;
+    std::string m_strNoticeName;
+    std::string m_strNoticeText;
 
     HWND m_hMainWnd = nullptr;
     CHATER_EVENT_CALLBACK m_callback = nullptr;
@@ -169,6 +195,12 @@ void SetChaterChatShown(const char* pszName, int nType, bool bShown) {
         Chater().m_setShown.insert(key);
     else
         Chater().m_setShown.erase(key);
+}
+void SetChaterListOpen(bool bOpen) { Chater().m_bShown = bOpen ? TRUE : FALSE; }
+void SetChaterNotice(int nType, const char* pszName) {
+    Chater().m_nNoticeType = nType;
+    Chater().m_bNoticeName = pszName ? TRUE : FALSE;
+    Chater().m_strNoticeName = pszName ? pszName : "";
 }
 void SetChaterPartnerOpen(const char* pszName, bool bOpen) {
     if (bOpen)

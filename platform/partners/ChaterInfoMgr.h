@@ -88,6 +88,21 @@ public:
     virtual void SetPartnerState(const char* pszName, int nType, int nState) = 0;
     virtual BOOL IsPartnerOpen(const char* pszName) = 0;
     virtual void SetReportName(const char* pszName, int nValue) = 0;
+    // The player's trade begins; the hero entered the world.
+    virtual void OnTradeStart() = 0;
+    virtual void OnEnterWorld() = 0;
+    // A relation list as the text form of a value tree, with its title and kind.
+    virtual void SetRelationData(const char* pszTitle, int nKind, const char* pszText) = 0;
+    // The notice of the newest partner line: its type, partner and text.
+    virtual int GetNoticeType() = 0;
+    virtual const char* GetNoticeName() = 0;
+    virtual const char* GetNoticeText(const char* pszName, int nType) = 0;
+    // A partner the hero is asked to add.
+    virtual void NotePartner(const char* pszName, int nValue) = 0;
+    virtual BOOL IsPartnerKnown(const char* pszName, int nType) = 0;
+    virtual void ActivatePartner(const char* pszName) = 0;
+    // The hero's name and its face number.
+    virtual void SetSelfInfo(const char* pszName, int nValue) = 0;
     // The face the partner windows show for the hero ((face + 1) x 10000 + look).
     virtual void SetHeroFace(DWORD dwFace) { m_dwHeroFace = dwFace; }
     virtual DWORD GetHeroFace() { return m_dwHeroFace; }

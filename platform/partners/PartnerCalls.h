@@ -20,6 +20,10 @@ void SetChaterSecondWindow(bool bHas);
 void SetChaterButtonFlashing(bool bFlashing);
 void SetChaterChatShown(const char* pszName, int nType, bool bShown);
 void SetChaterPartnerOpen(const char* pszName, bool bOpen);
+// The partner list's window open or closed; the newest partner line's notice
+// (its type and partner, null for none). A partner is known while open.
+void SetChaterListOpen(bool bOpen);
+void SetChaterNotice(int nType, const char* pszName);
 // The library raises an event to its sink; FALSE without a sink.
 BOOL RaiseChaterEvent(int nEvent, int nParam, ChaterEventData* pData);
 // Forgets the calls and the libraries' state (the sink stays).

@@ -22,6 +22,7 @@ public:
     virtual bool StopIfExpired();
     virtual void Stop();
     virtual bool IsRunning();
+    DWORD GetStartTick() const { return m_dwStartTick; }
 
 private:
     DWORD m_dwInterval = 0;

@@ -60,6 +60,8 @@ public:
     int GetCurIndex() const { return m_nCurIndex; }
     CMyData* GetParent() const { return m_pParent; }
     const CHILD_MAP& GetChildren() const { return m_mapChildren; }
+    // The tree's text form, written into the node's name buffer.
+    const char* GetText();
 
 private:
     bool HoldsInSubtree(const CMyData* pNode) const;

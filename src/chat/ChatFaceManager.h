@@ -30,6 +30,12 @@ public:
     enum { VISIBLE_HEADS = 5, LIBRARY_BUTTON_ID = 2, MORE_BUTTON_ID = 3 };
 
     CChatFaceManager();
+
+    // The name of the current chat face item (at most 63 characters).
+
+    void SetCurrentName(const char* pszName) { m_strCurrent.assign(pszName ? pszName : "", 0, 63); }
+
+    const char* GetCurrentName() const { return m_strCurrent.c_str(); }
     ~CChatFaceManager();
     CChatFaceManager(const CChatFaceManager&) = delete;
     CChatFaceManager& operator=(const CChatFaceManager&) = delete;
@@ -94,6 +100,7 @@ private:
     std::deque<std::unique_ptr<CChatHeadItem>> m_items;
     std::string m_strPending;
     std::string m_strPartner;
+    std::string m_strCurrent;
     std::string m_strConfirm;
     RECT m_rcHighlight{0, 0, 0, 0};
     BOOL m_bHighlight = FALSE;

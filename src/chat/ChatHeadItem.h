@@ -38,4 +38,11 @@ public:
     int m_nKind = 0;
     CGameEffectSet m_objEffect;
     int m_nIndex = 0;
+    // 0 opened (no longer blinking), 1 waiting (blinking); other states are kept only.
+    void SetState(int nState) {
+        m_nState = nState;
+        if (nState == 0) m_bBlink = FALSE;
+        if (nState == 1) m_bBlink = TRUE;
+    }
+    int m_nState = 0;
 };

@@ -202,7 +202,7 @@ void CChatMsgManager::ShowWindowRows(int nMouseOn) {
 
 BOOL CChatMsgManager::ShowBulletinBar(int x, int y, int nMouseOn) {
     IGameUI* pGameUI = GetGameUI();
-    const DWORD dwRights = pGameUI ? pGameUI->GetChatAdminRights() : 0;
+    const DWORD dwRights = pGameUI ? pGameUI->GetMode() : 0;
     const bool bReplace = (dwRights & 16) != 0, bImpeach = (dwRights & 4) != 0;
     SetButtonPos(2, -1, -1);
     SetButtonPos(3, -1, -1);

@@ -196,6 +196,22 @@ public:
     enum { BUTTON_AMOUNT = 4 };
     void SetButtonPos(int nIndex, int x, int y);
     POINT GetButtonPos(int nIndex) const;
+    // The newest line that carried a line id: its sender (never null) and the
+    // id (0 none); and the line last reported (-1 none).
+    void SetPickedLine(const char* pszSender, int idLine) {
+        m_strPickedName = pszSender ? pszSender : "";
+        m_idPickedLine = idLine;
+    }
+    const char* GetPickedName() const { return m_strPickedName.c_str(); }
+    int GetPickedLineId() const { return m_idPickedLine; }
+    void SetReportedLineId(int idLine) { m_idReportedLine = idLine; }
+    int GetReportedLineId() const { return m_idReportedLine; }
+    // Where the newest broadcast line stands (its effect plays there).
+    POINT GetNewestBroadcastPos() const { return m_ptNewestBroadcast; }
+    POINT m_ptNewestBroadcast{0, 0};
+    std::string m_strPickedName;
+    int m_idPickedLine = 0;
+    int m_idReportedLine = -1;
     // The partner name under the mouse in the last window pass (16 bytes).
     void SetPartnerName(const char* pszName);
     const char* GetPartnerName() const { return m_szPartnerName; }

@@ -32,4 +32,9 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterTeamCommandBodies(table);
     RegisterShopCommandBodies(table);
     RegisterTaskCommandBodies(table);
+    RegisterActivityCommandBodies(table);
+    RegisterSpiritCommandBodies(table);
+    RegisterPanelCommandBodies(table);
+    RegisterGameEventCommandBodies(table);
+    RegisterCreatureEventCommandBodies(table);
 }

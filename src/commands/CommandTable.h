@@ -58,8 +58,6 @@ void RegisterRouteCommandBodies(CCommandTable& table);
 void RegisterTaskCommandBodies(CCommandTable& table);
 
 class CMyData;
-// Command 4027 {0: trigger id, 1: role id}: the shell's trigger-end step.
-void OnTriggerEnd(CMyData& data);
 // Command 86 {0: a name}: "lastleavemsg" becomes the newest leave-message's sender.
 void OnLeaveMsgName(CMyData& data);
 void RegisterGridCommandBodies(CCommandTable& table);
@@ -76,3 +74,11 @@ void RegisterStorageCommandBodies(CCommandTable& table);
 void RegisterRelationCommandBodies(CCommandTable& table);
 void RegisterTeamCommandBodies(CCommandTable& table);
 void RegisterShopCommandBodies(CCommandTable& table);
+void RegisterActivityCommandBodies(CCommandTable& table);
+void RegisterSpiritCommandBodies(CCommandTable& table);
+void RegisterPanelCommandBodies(CCommandTable& table);
+void RegisterGameEventCommandBodies(CCommandTable& table);
+void RegisterCreatureEventCommandBodies(CCommandTable& table);
+// The body of 1839 that 1044 runs as well: the castle scene's texts, the
+// billboard and the syndicate's information page, each when shown.
+void RunCastleTextsRefresh(CMyShellDlg& dlg, DWORD dwData);

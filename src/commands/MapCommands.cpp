@@ -1,6 +1,5 @@
 // Commands of the map: the loading screen's notice (3952) marks the hero with
-// role flag 20 while the screen is shown; the end of a skill effect (4244)
-// lets a waiting automatic route go on; 4121 fades the roles that leave the
+// role flag 20 while the screen is shown; 4121 fades the roles that leave the
 // map after a time; 4044 runs the hero's magic use kept during a jump.
 #include <cstring>
 
@@ -23,12 +22,6 @@ void OnLoadingScreen(CMyShellDlg&, DWORD dwData) {
     if (dwData == 0) g_objHero.DelFlag(kLoadingScreenFlag);
 }
 
-// A skill effect has ended: a waiting automatic route goes on.
-void OnMagicEffectOver(CMyShellDlg&, DWORD) {
-    CAutoPathManager* pAuto = GetAutoPathManager();
-    if (pAuto->IsSearching()) pAuto->StartWalk();
-}
-
 void OnUpdateLeaveFade(CMyShellDlg& dlg, DWORD) { dlg.UpdateLeavingRoles(); }
 
 void OnRunDeferredMagic(CMyShellDlg&, DWORD) { GetServerDelayProbe()->GetDeferredMagicUse().Fire(); }
@@ -37,15 +30,8 @@ void OnRunDeferredMagic(CMyShellDlg&, DWORD) { GetServerDelayProbe()->GetDeferre
 
 void RegisterMapCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 3952, OnLoadingScreen);
-    table.SetBody(CMD_STAGE_WINDOWPROC, 4244, OnMagicEffectOver);
     table.SetBody(CMD_STAGE_DISPATCH2, 4121, OnUpdateLeaveFade);
     table.SetBody(CMD_STAGE_DISPATCH2, 4044, OnRunDeferredMagic);
-}
-
-void OnTriggerEnd(CMyData& data) {
-    // The map-entry triggers of the four professions carry out the staged change.
-    const int idTrigger = data["0_MY_DATA_INT_INDEX"].GetInt();
-    if (idTrigger == 2010 || idTrigger == 2020 || idTrigger == 2030 || idTrigger == 2040) g_objHero.ChangeMap();
 }
 
 void OnLeaveMsgName(CMyData& data) {

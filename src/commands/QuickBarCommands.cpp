@@ -33,18 +33,9 @@ void OnParkedSkillsDropped(CMyShellDlg&, DWORD) { GetDlgMain().ClearParkedSkills
 void OnSkillCellHovered(CMyShellDlg&, DWORD dwCell) { GetDlgMain().SetQuickBarTip2(static_cast<int>(dwCell)); }
 void OnItemCellHovered(CMyShellDlg&, DWORD dwCell) { GetDlgMain().SetQuickBarTip1(static_cast<int>(dwCell)); }
 
-// The game entered: the main-bar tips from the hot keys, then the request for
-// the quick bars' texts (the per-character settings of this command come with
-// the window procedure's own commands).
-void OnGameEntered(CMyShellDlg&, DWORD) {
-    GetDlgMain().RefreshButtonTips(99);
-    if (IGameUI* pUI = GetGameUI()) pUI->SendStringAction214();
-}
-
 }  // namespace
 
 void RegisterQuickBarCommandBodies(CCommandTable& table) {
-    table.SetBody(CMD_STAGE_WINDOWPROC, 1025, OnGameEntered);
     table.SetBody(CMD_STAGE_DISPATCH2, 1642, OnSettingsArrived);
     table.SetBody(CMD_STAGE_DISPATCH2, 4122, OnCreatureSwitched);
     table.SetBody(CMD_STAGE_DISPATCH2, 4134, OnCreatureCalledOut);

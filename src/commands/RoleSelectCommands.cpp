@@ -1,5 +1,5 @@
-// The commands of the loading screen and the map entry, the character
-// offered at account selection and the deleted-character list.
+// The commands of the character offered at account selection and the
+// deleted-character list.
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "commands/CommandTable.h"
@@ -22,7 +22,6 @@ namespace {
 
 constexpr DWORD kCmdRoleLink = 705;
 constexpr DWORD kCmdOpenDeletedRoles = 742;
-constexpr DWORD kCmdMapEntered = 1060;
 constexpr DWORD kCmdShowRoleSelectInfo = 1933;
 constexpr DWORD kCmdShowDeletedRoles = 3721;
 constexpr DWORD kCmdDeletedRolesRefresh = 3724;
@@ -31,17 +30,6 @@ constexpr DWORD kRoleRestoredText = 240204;
 constexpr const char* kRoleLinkKey = "20010";
 constexpr int kPanelSlot2 = 2;
 constexpr int kClosePanelSlot2 = 1;
-
-// The map is entered: the ceremony's leave button shows on its map only, the
-// loading screen may finish its movie and a cross-map route walks its next
-// leg. The game server answers the map entry and the login together, so the
-// screen may only be asked for (it shows with the next frame).
-void OnCmdMapEntered(CMyShellDlg& dlg, DWORD) {
-    if (CGameMap* pMap = GetGameMap()) GetDlgLeaveButton().ShowForMap(pMap->GetID());
-    CDlgLoading& loading = GetDlgLoading();
-    if (loading.IsWindowVisible() || dlg.m_bWantLoading) loading.SetReady();
-    if (CAutoRunSerial* pRoute = GetAutoRunSerial(); pRoute->IsRunning()) pRoute->RunNextLeg();
-}
 
 // The deleted list joins the GUI manager the first time it is opened.
 CDlgDeletedRoles& DeletedRolesBuilt(CMyShellDlg& dlg) {
@@ -105,7 +93,6 @@ void OnCmdRoleRestored(CMyShellDlg&, DWORD dwData) {
 }  // namespace
 
 void RegisterRoleSelectCommandBodies(CCommandTable& table) {
-    table.SetBody(CMD_STAGE_WINDOWPROC, kCmdMapEntered, OnCmdMapEntered);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdShowRoleSelectInfo, OnCmdShowRoleSelectInfo);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdShowDeletedRoles, OnCmdShowDeletedRoles);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdDeletedRolesRefresh, OnCmdDeletedRolesRefresh);

@@ -1,6 +1,6 @@
 // Commands of the automatic walk: 332 walks the hero to the route panel's
-// walk target (data 0) or to the hero's auto-run mark (data 1); 1607 carries
-// the auto-path manager's reports to it and to the cross-map route.
+// walk target (data 0) or to the hero's auto-run mark (data 1). The
+// auto-path manager's reports (1607) are among the panel commands.
 #include "base/PostCmd.h"
 #include "commands/CommandTable.h"
 #include "creatures/PairActionManager.h"
@@ -8,14 +8,12 @@
 #include "map/GameMap.h"
 #include "shell/MyShellDlg.h"
 #include "ui/tasks/AutoPathManager.h"
-#include "ui/tasks/AutoRunSerial.h"
 #include "ui/tasks/DlgPathPanel.h"
 #include "views/MissionManager.h"
 
 namespace {
 
 constexpr DWORD kCmdWalkToTarget = 332;
-constexpr DWORD kCmdAutoPathNotice = 1607;
 constexpr DWORD kTextBusy = 230180;
 constexpr DWORD kTextPairWaiting = 230178;
 constexpr DWORD kCmdPairPending = 1970;
@@ -68,39 +66,8 @@ void OnWalkToTarget(CMyShellDlg&, DWORD dwData) {
     GetAutoPathManager()->MoveTo(nX, nY, pszName, 1, 0, 1);
 }
 
-void OnAutoPathNotice(CMyShellDlg&, DWORD dwData) {
-    CAutoPathManager* pPath = GetAutoPathManager();
-    CAutoRunSerial* pRoute = GetAutoRunSerial();
-    switch (dwData) {
-    case CAutoPathManager::NOTICE_FOUND:
-        pPath->StartWalk();
-        break;
-    case CAutoPathManager::NOTICE_STOPPED:
-        // A leg that ended at a teleporter waits for its map; any other stop ends the run.
-        if (pRoute->IsRunning() && !pRoute->IsWaitingMapChange()) pRoute->SetRunning(0);
-        break;
-    case CAutoPathManager::NOTICE_ARRIVED:
-        if (pRoute->IsRunning()) pRoute->ChangeMap();
-        break;
-    case 4:
-        if (pRoute->IsRunning()) pRoute->SetRunning(0);
-        break;
-    case 5:
-        // The nearest cell the search could reach is where the hero stands.
-        if (pRoute->IsRunning()) pRoute->SetRunning(0);
-        pPath->Stop();
-        break;
-    case CAutoPathManager::NOTICE_SEARCH_FAILED:
-        pPath->OnSearchFailed();
-        break;
-    default:
-        break;
-    }
-}
-
 }  // namespace
 
 void RegisterRouteCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdWalkToTarget, OnWalkToTarget);
-    table.SetBody(CMD_STAGE_WINDOWPROC, kCmdAutoPathNotice, OnAutoPathNotice);
 }

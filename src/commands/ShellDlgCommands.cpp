@@ -152,17 +152,14 @@ void CMyShellDlg::OnMyMessage2(DWORD dwCmd, DWORD dwData) {
     if (CommandBody pBody = GetCommandTable().FindBody(CMD_STAGE_MYMESSAGE2, dwCmd)) pBody(*this, dwData);
 }
 
-void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
-    if (dwCmd == 4027 && pData) OnTriggerEnd(*pData);
-    if (pData) OnScriptDataCommand(dwCmd, *pData);
-    if (dwCmd == 86 && pData) OnLeaveMsgName(*pData);
-}
-
 BOOL CMyShellDlg::StartAsChild() {
     const int nMode = CMProcessManager::Instance()->GetMode();
     if (nMode != 1 && nMode != 2) return FALSE;
     GetDlgLogin().ShowWindow(SW_HIDE);
     g_nStatus = _STATUS_NONE;
-    if (nMode == 1) PostCmd(3, 0);
+    if (nMode == 1) {
+        PostCmd(3, 0);
+        CMProcessManager::Instance()->AskMainPosition();
+    }
     return TRUE;
 }

@@ -6,6 +6,7 @@
 #include "base/GameTextFormat.h"
 #include "base/LevelData.h"
 #include "base/PostCmd.h"
+#include "commands/CommandReplies.h"
 #include "chat/ChatMsgManager.h"
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
@@ -41,7 +42,6 @@ constexpr int kSoulDigits = 5;
 // Soul effects sit at the button plus (20, 20).
 constexpr int kSoulEffectOffset = 20;
 
-void SystemLine(DWORD idText) { GetChatMsgManager().AddMsgById(idText, kNoticeChannel, kNoticeRed); }
 
 // The countdown effect of a second (0 to 4): text 310019 with digit 5 - second.
 BOOL SoulDigitName(int nSecond, char* pszName, int nSize) {
@@ -84,16 +84,16 @@ void CMyShellDlg::UseItemOnRole(CRole* pRole) {
     if (pItem->IsMoonBoxCommon()) return;
     if (pItem->IsMedicaBstStar()) {
         // Only a wild monster takes it.
-        if (!IsMonsterId(idRole) || bOwned) return SystemLine(142200);
+        if (!IsMonsterId(idRole) || bOwned) return cmdreply::SystemLine(142200);
         IRoleData* pRoleData = RoleDataQuery();
         const platform::data::CMonsterTypeInfo* pRecord = pRoleData ? pRoleData->QueryInfo10(pRole->m_Info.idType) : nullptr;
         if (!pRecord) return;
-        if (pRecord->nStar > 0) return SystemLine(142201);
+        if (pRecord->nStar > 0) return cmdreply::SystemLine(142201);
         int nLevelGap = 10;
         GetLevelData().GetLevel("ROLE", "HeroLowerThanPet_MaxLevel", &nLevelGap);
         CPlayer* pPlayer = dynamic_cast<CPlayer*>(pRole);
         const int nRoleLevel = pPlayer ? pPlayer->GetLevel() : 0;
-        if (!(g_objHero.GetLevel() + nLevelGap > nRoleLevel)) return SystemLine(142202);
+        if (!(g_objHero.GetLevel() + nLevelGap > nRoleLevel)) return cmdreply::SystemLine(142202);
     } else if (pItem->IsMedicaEletric()) {
         if (!IsCreatureId(idRole) || bOwned) {
             PostCmd(kCmdTextBox, 142220);
@@ -142,7 +142,7 @@ void CMyShellDlg::UseItemOnCreature(CItem* pItem, CPlayer* pCreature) {
         SetOperateMode(0);
         return;
     }
-    if (pItem->IsMedicaBstRelive() && (!pAttr || pAttr->dwF1 == 0)) return SystemLine(142261);
+    if (pItem->IsMedicaBstRelive() && (!pAttr || pAttr->dwF1 == 0)) return cmdreply::SystemLine(142261);
     g_objHero.UseItem(pItem->GetID(), pCreature->GetRoleId());
     SetOperateMode(0);
 }
@@ -155,7 +155,7 @@ void CMyShellDlg::UseMemoryStone(CItem* pItem) {
         return;
     }
     CGameMap* pMap = GetGameMap();
-    if (!pMap || pItem->m_idMemoryMap != pMap->GetID()) return SystemLine(141408);
+    if (!pMap || pItem->m_idMemoryMap != pMap->GetID()) return cmdreply::SystemLine(141408);
     if (g_objHero.TestStatusBit(kStatusNoTeleport)) {
         char szText[256] = "";
         if (FormatGameText(szText, sizeof szText, GameText(110105), {pItem->GetName()}))

@@ -21,17 +21,14 @@ void CMyShellDlg::ShowGameBars() {
 // handling; they have nothing to draw until their commands come.
 void CMyShellDlg::UpdateSpiritButtons() {}
 void CMyShellDlg::ShowDialogStep() {}
-void CMyShellDlg::ShowMemberEffects() {}
 void CMyShellDlg::ShowPageCounter() {}
-void CMyShellDlg::ShowSecondInfo() {}
 void CMyShellDlg::ShowBoothStep() {}
 void CMyShellDlg::ShowCursorArea() {}
 void CMyShellDlg::ShowFireMark() {}
 
 void CMyShellDlg::OnScreenshot() {
     // The effect plays at the screen's centre.
-    GetScreenEffectManager()->AddEffectAt(CMyBitmap::GetScreenWidth() / 2, CMyBitmap::GetScreenHeight() / 2,
-                                          "ScreenShot", FALSE);
+    m_ptScreenShotEffect = POINT{CMyBitmap::GetScreenWidth() / 2, CMyBitmap::GetScreenHeight() / 2};
+    m_objScreenShotEffect.Add("ScreenShot", 0, 0, 0, 0);
     PlayUISound(kSoundScreenShot);
-    ++m_nScreenshots;
 }

@@ -8,10 +8,8 @@
 #include "hero/HeroTaskMgr.h"
 #include "shell/MyShellDlg.h"
 #include "ui/system/ConfirmRequests.h"
-#include "ui/tasks/AutoRunSerial.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgTaskTrace.h"
-#include "ui/tasks/TrackTask.h"
 
 namespace {
 
@@ -23,7 +21,6 @@ constexpr DWORD kCmdTrack = 887;
 constexpr DWORD kCmdJournalAccepted = 3710;
 constexpr DWORD kCmdRefreshTrace = 4132;
 constexpr DWORD kCmdUntrack = 4141;
-constexpr DWORD kCmdBackInWorld = 1643;
 constexpr DWORD kTextGiveUp = 240018;
 
 void OnOpenJournal(CMyShellDlg&, DWORD dwData) {
@@ -58,13 +55,6 @@ void OnRefreshTrace(CMyShellDlg&, DWORD dwData) { GetDlgTaskTrace().Refresh(dwDa
 
 void OnUntrack(CMyShellDlg&, DWORD dwData) { GetDlgTaskTrace().Untrack(dwData); }
 
-void OnBackInWorld(CMyShellDlg&, DWORD) {
-    LoadTrackedTasks();
-    CAutoRunSerial* pRoute = GetAutoRunSerial();
-    if (pRoute->IsRunning()) pRoute->SetRunning(0);
-    pRoute->Reset();
-}
-
 }  // namespace
 
 void RegisterTaskCommandBodies(CCommandTable& table) {
@@ -76,5 +66,4 @@ void RegisterTaskCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdJournalAccepted, OnJournalAccepted);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdRefreshTrace, OnRefreshTrace);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdUntrack, OnUntrack);
-    table.SetBody(CMD_STAGE_WINDOWPROC, kCmdBackInWorld, OnBackInWorld);
 }

@@ -2,6 +2,7 @@
 
 #include "hero/Hero.h"
 #include "platform/ui/Messages.h"
+#include "scripts/ScriptStream.h"
 #include "views/ScriptStreamMgr.h"
 
 CDlgContinuePrompt::CDlgContinuePrompt(CJxBaseWindow* pParent) : CKvDialog(IDD, pParent) {}
@@ -31,7 +32,18 @@ void CDlgContinuePrompt::SetText(const char* pszText) {
 }
 
 void CDlgContinuePrompt::OnContinue() {
-    if (!m_strStream.empty()) GetScriptStreamMgr()->ResumeScript(m_strStream.c_str(), g_objHero.GetID());
+    CScriptStreamMgr* pMgr = GetScriptStreamMgr();
+    if (!m_strStream.empty()) {
+        pMgr->ResumeScript(m_strStream.c_str(), g_objHero.GetID());
+    } else {
+        // A step that names no stream: every stream paused on it goes on,
+        // so that no script waits for ever.
+        for (int i = 0; i < pMgr->GetStreamAmount(); ++i) {
+            CScriptStream* pStream = pMgr->GetStream(i);
+            if (pStream && pStream->m_bPaused)
+                pMgr->ResumeScript(static_cast<const char*>(pStream->m_strName), pStream->m_idOwner);
+        }
+    }
     ShowWindow(SW_HIDE);
 }
 

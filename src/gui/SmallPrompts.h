@@ -3,6 +3,8 @@
 // and the online-time reminder with its link (dialog 1405).
 #pragma once
 
+#include <string>
+
 #include "gui/KvButton.h"
 #include "gui/KvDialog.h"
 #include "gui/KvRichStatic.h"
@@ -36,6 +38,13 @@ class CDlgAgreePrompt : public CKvDialog {
 public:
     enum { IDD = 1519, IDC_TEXT = 5297, IDC_AGREE = 1970, IDC_CANCEL = 1258, EVENT_REFRESH = 31 };
     explicit CDlgAgreePrompt(CJxBaseWindow* pParent = nullptr);
+    // The three values the prompt answers with.
+    void SetData(int nA, int nB, int nC) {
+        m_aData[0] = nA;
+        m_aData[1] = nB;
+        m_aData[2] = nC;
+    }
+    int m_aData[3] = {};
 
     // The offered skill (type and level) and the value the text names; 1.
     int SetOffer(DWORD idMagicType, DWORD dwLevel, DWORD dwValue);

@@ -526,10 +526,9 @@ public:
     int SendItem2043Act7(DWORD a, DWORD b);
     int SendBstPackage9(OBJID id);
     int SendBstPackage10();
-    // The hero's routine of trigger events 2010, 2020, 2030 and 2040.
-    // Least form (recorded): the beginner task manager (CBeginnerTaskManager) fills it.
-    void RunEventRoutine(DWORD idEvent) { m_vecEventRoutine.push_back(idEvent); }
-    std::vector<DWORD> m_vecEventRoutine;
+    // The hero's routine of trigger events 2010, 2020, 2030 and 2040: the
+    // map entry of the four professions carries out the staged map change.
+    void RunEventRoutine(DWORD) { ChangeMap(); }
     // 0 when the hero cannot pay, 1 when it can.
     // 2 when the second currency may pay and does; else 1 when the money does; else 0.
     int CheckMoney(DWORD dwAmount, BOOL bAllowSecond) const;
@@ -3531,6 +3530,150 @@ public:
         PublishedTaskReward reward[5] = {};
     };
     PublishedTask m_objPublishedTask;
+
+    // --- what the main window's commands and buttons read of the hero --------
+    // The kill tasks: a monster type, the count required and the kill count
+    // at acceptance.
+    struct KillTarget {
+        DWORD idMonsterType = 0;
+        DWORD dwRequired = 0;
+        DWORD dwAccepted = 0;
+    };
+    int GetKillTargetAmount() const { return static_cast<int>(m_vecKillTarget.size()); }
+    const KillTarget* GetKillTarget(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetKillTargetAmount() ? &m_vecKillTarget[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    std::vector<KillTarget> m_vecKillTarget;
+    // The alternate-character mark of the account.
+    BOOL m_bAltMark = FALSE;
+    // Set while the hidden-function mode runs (the user information sets it,
+    // the end of its script clears it).
+    BOOL GetFunctionHideState() const { return m_bFunctionHide; }
+    BOOL m_bFunctionHide = FALSE;
+    // A role status that keeps the hero from acting on its own.
+    BOOL IsStatusBlocked() const { return m_bStatusBlocked; }
+    BOOL m_bStatusBlocked = FALSE;
+    int GetActionState() const { return m_Info.nActionState; }
+    // The request of a name and two amounts the hero is asked about (1601).
+    struct TwoAmountRequest {
+        char szName[65] = "";
+        unsigned long long u64First = 0;
+        unsigned long long u64Second = 0;
+    };
+    TwoAmountRequest m_objTwoAmountRequest;
+    // Waiting for the server (0 not) and the help flag of the game's start.
+    void SetWaitState(int nState) { m_nWaitState = nState; }
+    int m_nWaitState = 0;
+    BOOL m_bHelpFlag = FALSE;
+    // The alternate characters: the function exists while the role data holds
+    // setting "10001"; the characters of the account in play.
+    BOOL HasAltFunction();
+    int GetAltCount() const { return m_nAltCount; }
+    int m_nAltCount = 0;
+    // The OK and cancel prompt waits for the player.
+    void SetPromptPending(BOOL bPending) { m_bPromptPending = bPending; }
+    BOOL m_bPromptPending = FALSE;
+    // The two form values of the hero's current spirit type.
+    DWORD GetFormValue1() const { return m_dwFormValue[0]; }
+    DWORD GetFormValue2() const { return m_dwFormValue[1]; }
+    DWORD m_dwFormValue[2] = {};
+    // For every monster-item entry whose item the hero holds, that monster's face shows.
+    void RefreshMonsterFaces() { ++m_nMonsterFaceRefreshes; }
+    int m_nMonsterFaceRefreshes = 0;
+    // The hero's XP value and ascension value, its beginner tests and value.
+    int GetXp() const { return m_nXp; }
+    int m_nXp = 0;
+    int GetAscension() const { return m_nAscension; }
+    int m_nAscension = 0;
+    BOOL GetBeginnerTest(int nTest) const { return nTest >= 0 && nTest < 2 && m_bBeginnerTest[nTest]; }
+    BOOL m_bBeginnerTest[2] = {};
+    void RunBeginnerStep(int nStep) { m_vecBeginnerStep.push_back(nStep); }
+    std::vector<int> m_vecBeginnerStep;
+    int m_nBeginnerValue = 0;
+    // The texts the hero keeps for requests: a team's, the typed box 28's
+    // (command 1088) and the two sides'.
+    const char* GetTeamRequestText() const { return m_strTeamRequestText.c_str(); }
+    std::string m_strTeamRequestText;
+    const char* GetRequestNoticeText() const { return m_strRequestNoticeText.c_str(); }
+    std::string m_strRequestNoticeText;
+    const char* GetSideRequestText(int nSide) const { return m_strSideRequestText[nSide == 1 ? 1 : 0].c_str(); }
+    DWORD GetSideRequestValue(int nSide) const { return m_dwSideRequestValue[nSide == 1 ? 1 : 0]; }
+    std::string m_strSideRequestText[2];
+    DWORD m_dwSideRequestValue[2] = {};
+    // The role whose enemy card shows.
+    OBJID GetEnemyCardRole() const { return m_idEnemyCardRole; }
+    OBJID m_idEnemyCardRole = 0;
+    // The shop: its assets list, and the hero's routine at a shop NPC.
+    void ResetShopAssets() { ++m_nShopAssetResets; }
+    int m_nShopAssetResets = 0;
+    void RunShopRoutine() { ++m_nShopRoutines; }
+    int m_nShopRoutines = 0;
+    // The creatures' update (creature changed with data 4) and the notice of
+    // a creature that reached level 70.
+    void UpdateCreatures() { ++m_nCreatureUpdates; }
+    int m_nCreatureUpdates = 0;
+    void ShowCreatureLevelNotice(CItem* pItem);
+    std::vector<DWORD> m_vecLevelNoticeItem;
+    // What the creature and broadcast commands read and ask of the hero.
+    void BuildNoticeText(DWORD dwData, char* pszBuf, int nSize) const;
+    void FeedCreature(int nMode, int nValue, OBJID idCreature) {
+        m_vecFeed.push_back({nMode, nValue, idCreature});
+    }
+    struct FeedRequest {
+        int nMode;
+        int nValue;
+        OBJID idCreature;
+    };
+    std::vector<FeedRequest> m_vecFeed;
+    // An item of the hero's stores by id (null none).
+    CItem* FindStoredItem(DWORD idItem);
+    // The two texts of a billboard entry (0 or 1; "" outside).
+    const char* GetBillboardText(int nIndex, int nText) const;
+    std::vector<std::pair<std::string, std::string>> m_vecBillboardText;
+    long long GetDepositAmount(int nWhich) const { return m_i64Deposit[nWhich == 1 ? 1 : 0]; }
+    long long m_i64Deposit[2] = {};
+    const char* GetKind7RequestText(int nWhich) const { return m_strKind7Text[nWhich == 1 ? 1 : 0].c_str(); }
+    std::string m_strKind7Text[2];
+    DWORD GetKissRecord() const { return m_dwKissRecord; }
+    DWORD m_dwKissRecord = 0;
+    long long GetTeamValue() const { return m_i64TeamValue; }
+    long long m_i64TeamValue = 0;
+    BOOL HasExpBallsInUse() const { return m_bExpBallsInUse; }
+    BOOL m_bExpBallsInUse = FALSE;
+    // The hero's broadcast view of an entry (0 or 1).
+    void ShowBroadcastView(DWORD idEntry, int nMode) { m_vecBroadcastView.push_back({idEntry, nMode}); }
+    std::vector<std::pair<DWORD, int>> m_vecBroadcastView;
+    // The training-time notice waits.
+    BOOL m_bTrainingNotice = FALSE;
+    // The main panel's first option control, handed on at the map entry.
+    BOOL m_bOptionSetting = FALSE;
+    // The first value of typed box 459.
+    int GetTypedBoxValue() const { return m_nTypedBoxValue; }
+    int m_nTypedBoxValue = 0;
+    // The role the hero marked: its id, map and cell; null when none.
+    struct MarkedTarget {
+        DWORD idTarget = 0;
+        DWORD idMap = 0;
+        int nCellX = 0;
+        int nCellY = 0;
+    };
+    const MarkedTarget* GetMarkedTarget() const { return m_objMarkedTarget.idTarget ? &m_objMarkedTarget : nullptr; }
+    MarkedTarget m_objMarkedTarget;
+    // A relation record's kind (1, 2, 3 its grade) sets its limit (150, 250,
+    // 300); the cost is what raising its value to that limit takes, at least 1.
+    int GetRelationLimit(const CFriendInfo& record) const;
+    int GetRelationCost(const CFriendInfo& record) const;
+    // Set while a spirit item use waits for its answer.
+    void SetSpiritItemPending(BOOL bPending) { m_bSpiritItemPending = bPending; }
+    BOOL m_bSpiritItemPending = FALSE;
+    // A creature skill was chosen for the beginner task.
+    BOOL m_bSkillChoice = FALSE;
+    // The ascension stage: 1 the first trial, 2 the second.
+    int GetStage() const { return m_nStage; }
+    int m_nStage = 0;
+    // Back to the mortal state: only as a ghost (status bit 3 or 4); a marked
+    // cell refuses with notice 99 and line 230263, else action 9868 is sent.
+    void RequestReturnMortal();
 
 private:
     CDialogLineList m_objTaskDialog;

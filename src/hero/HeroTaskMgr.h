@@ -27,6 +27,12 @@ struct TaskState {
 
 class CHeroTaskMgr {
 public:
+    // The task the task windows show.
+    void Select(DWORD idTask) { m_idSelected = idTask; }
+    // The tasks' roles in view are looked up again.
+    void UpdateRolesInView() { ++m_nViewUpdates; }
+    int m_nViewUpdates = 0;
+    DWORD m_idSelected = 0;
     // A task record of the task message: the id at 0, the state at 4, the
     // second state at 5, the seven counters from 8.
     enum { TASK_RECORD_SIZE = 52, TASK_COUNTERS = 7, MAX_TASKS = 1024 };

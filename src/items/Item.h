@@ -92,6 +92,8 @@ struct ItemPetInfo {
     DWORD dwValue32 = 0;
     DWORD dwTag = 0;
     DWORD dwValue200 = 0;
+    // The creature value: its level times 1,000 and the level's progress.
+    DWORD dwCreatureValue = 0;
     // Class bits 16, 32, ... 16384 give the class index 1 to 11.
     WORD usClassBits = 0;
     WORD usRate = 0;
@@ -428,6 +430,8 @@ public:
         m_pPetInfo->dwMaxLife = dwMaxLife;
     }
     DWORD GetCreatureLife() const { return m_pPetInfo ? m_pPetInfo->dwLife : 0; }
+    // 0 without creature data.
+    DWORD GetCreatureValue() const { return m_pPetInfo ? m_pPetInfo->dwCreatureValue : 0; }
     DWORD GetCreatureMaxLife() const { return m_pPetInfo ? m_pPetInfo->dwMaxLife : 0; }
     void SetPowerValue(WORD usValue) {
         if (m_pPetInfo) m_pPetInfo->usPower = usValue;

@@ -325,6 +325,9 @@ public:
     // A named item (type 18) on the cell, in the interactive layer.
     virtual void AddNamedItem(OBJID idItem, OBJID idType, int nPosX, int nPosY);
     virtual BOOL NotRegion8() { return !HeroRegion(8); }
+    // The map has no auctions.
+    virtual BOOL ForbidsAuction() { return m_bNoAuction; }
+    BOOL m_bNoAuction = FALSE;
     virtual BOOL NotFlag21AndNotRegion() { return !(m_u64Flag & 0x200000) && !HeroRegion(0x200000); }
     virtual BOOL IsRegion8192OrFlag() { return HeroRegion(8192) || (m_u64Flag & 0x8000) != 0; }
     virtual BOOL IsRegion128OrFlag() { return HeroRegion(128) || (m_u64Flag & 0x10) != 0; }

@@ -174,9 +174,6 @@ public:
     virtual BOOL SendStringAction288() = 0;                                        // 104
     virtual BOOL SendCastleAction54(DWORD idCelebrity) = 0;                        // 105
     virtual BOOL SendFamilyRankAction287() = 0;                                    // 106
-    // The game master's chat rights: 2 ban, 1 report.
-    virtual DWORD GetChatAdminRights() = 0;                                        // 107
-    virtual void SetChatAdminRights(DWORD dwRights) = 0;                           // 108
     // The world click's requests of the interface: the relation teleport's
     // name, the item use on the current target (id, value, item id), the
     // current target, the second switch of chat icons 2 and 3, and the
@@ -189,6 +186,12 @@ public:
     virtual BOOL IsItemUnsellable(DWORD idItem) = 0;                               // 114
     // An item the interface keeps locked gets a message box instead of its use.
     virtual BOOL IsItemLocked(DWORD idItem) = 0;                                   // 115
+    // The chat management of the game master's tools: managing while mode
+    // byte 1 is set, the input box while mode byte 2 is (both false while
+    // the mode word is 0). The mode word's bits 1 report, 2 ban, 4 and 16
+    // the report marks of chat areas 3 and 2.
+    virtual BOOL IsChatManaging() { return GetModeByte1() != 0; }
+    virtual BOOL CanChatInput() { return GetModeByte2() != 0; }
 
 protected:
     // Destroyed only through DestroyGameUI.

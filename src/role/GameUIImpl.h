@@ -125,8 +125,6 @@ public:
     BOOL SendStringAction288() override;
     BOOL SendCastleAction54(DWORD idCelebrity) override;
     BOOL SendFamilyRankAction287() override;
-    DWORD GetChatAdminRights() override { return m_dwChatAdminRights; }
-    void SetChatAdminRights(DWORD dwRights) override { m_dwChatAdminRights = dwRights; }
     void SetTeleportName(const char* pszName) override { m_strTeleportName = pszName ? pszName : ""; }
     const std::string& GetTeleportName() const { return m_strTeleportName; }
     // Least form (recorded): the main window's item use on a target (CMyShellDlg) fills it.
@@ -209,7 +207,6 @@ private:
     DWORD m_dwWordD = 0;
     DWORD m_dwWordE = 0;
     DWORD m_dwWordF = 0;
-    DWORD m_dwChatAdminRights = 0;
     std::string m_strTeleportName;
     OBJID m_idTarget = 0;
     DWORD m_dwTargetValue = 0;

@@ -10,7 +10,24 @@ class CItem;
 class CHolySpirit : public CPlayer {
 public:
     CHolySpirit();
+    // The spirit's pending count and range of an experience ball.
+    int m_nPendingCount = 0;
+    int m_nPendingFrom = 0;
+    int m_nPendingTo = 0;
     ~CHolySpirit() override;
+
+    // What the hero's commands read of the spirit: its experience-ball item,
+    // the balls it took, its base level, experience value and level cap.
+    DWORD GetExpBallItemId() const { return m_idExpBallItem; }
+    int GetBallCount() const { return m_nBallCount; }
+    int GetBaseLevel() const { return m_nBaseLevel; }
+    DWORD GetExpValue() const { return m_dwExpValue; }
+    DWORD GetLevelCap() const { return m_dwLevelCap; }
+    DWORD m_idExpBallItem = 0;
+    int m_nBallCount = 0;
+    int m_nBaseLevel = 0;
+    DWORD m_dwExpValue = 0;
+    DWORD m_dwLevelCap = 0;
 
     // The overrides, in the player table's order.
     void Process(int nParam) override;        // 2

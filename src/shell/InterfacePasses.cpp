@@ -38,7 +38,6 @@
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgPillRefine.h"
-#include "ui/main/ScriptWindows.h"
 #include "ui/main/StatusIconBar.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/relations/DlgGroup.h"
@@ -71,7 +70,7 @@ constexpr ShellCtrlRow kShellCtrlOrder[] = {
     {1627, SHELL_CTRL_BUTTON},
 };
 // Buttons that are bound but drawn elsewhere or not by this pass.
-constexpr int kShellCtrlOther[] = {1618, 1626};
+constexpr int kShellCtrlOther[] = {1618, 1626, 1194, 1621, 1624, 3488};
 constexpr int kHallButtonFirst = 3385;
 
 constexpr int kCtrlReturn = 3584;
@@ -79,6 +78,7 @@ constexpr int kCtrlLeaveHall = 1627;
 constexpr int kCtrlFamilyNotice = 1628;
 constexpr int kCtrlChatBan = 3245;
 constexpr int kCtrlChatReport = 2302;
+constexpr int kCtrlCardHistory = 1196;
 
 constexpr DWORD kRightBan = 2;
 constexpr DWORD kRightReport = 1;
@@ -130,6 +130,12 @@ void CMyShellDlg::BindShellControls(CDataExchange* pDX) {
         m_pHallButtons[i] = &btn;
     }
     bind(m_btnLoopKill, 2399);
+    bind(m_imgWarBarBack, 1629);
+    bind(m_imgWarBarBack2, 1622);
+    bind(m_progressWar1, 1523);
+    bind(m_progressWar2, 1524);
+    bind(m_staWarText1, 3070);
+    bind(m_staWarText2, 3071);
     bind(m_staGmTitle, 3235);
 }
 
@@ -153,7 +159,7 @@ void CMyShellDlg::UpdateReturnButton() {
 
 void CMyShellDlg::UpdateChatAdminButtons() {
     IGameUI* pGameUI = GetGameUI();
-    const DWORD dwRights = pGameUI ? pGameUI->GetChatAdminRights() : 0;
+    const DWORD dwRights = pGameUI ? pGameUI->GetMode() : 0;
     for (const ChatAdminRow& row : kChatAdminRows) {
         CMyButton* pBtn = GetCtrlButton(row.nCtrl);
         const bool bGranted = (dwRights & row.dwRight) != 0;
@@ -237,6 +243,11 @@ void CMyShellDlg::ShowUICtrl() {
         }
         if (row.nId == kCtrlReturn) UpdateReturnButton();
         if (row.nId == kCtrlChatBan) UpdateChatAdminButtons();
+        if (row.nId == kCtrlCardHistory) {
+            ShowCtrlButton(row.nId);
+            ShowCardNumber();
+            continue;
+        }
         if (row.nId == kCtrlFamilyNotice) {
             CMyButton* pBtn = GetCtrlButton(row.nId);
             if (pBtn && pBtn->GetSafeHwnd() && pBtn->IsWindowEnabled() && UpdateFamilyNotice()) pBtn->Show(0, 0);
@@ -254,8 +265,6 @@ void CMyShellDlg::ShowUIDialog() {
         GetDlgMain().ProcessFrame();
         GetDlgMain().ShowChatInfo();
         GetChatMsgManager().ShowChatInfo(0, 1);
-        GetDlgStepConfirm().Show();
-        GetDlgScriptTalk().Show();
         GetCounsellorManager()->ShowTeleportClock();
         GetCorpsWarManager()->Show();
         ShowDialogStep();

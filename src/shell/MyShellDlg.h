@@ -4,6 +4,7 @@
 // in the game state runs the world and draws the frame.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "gui/DragMgr.h"
 #include "gui/MyButton.h"
 #include "gui/MyImageButton.h"
+#include "gui/MyProgress.h"
 #include "gui/MyRichStatic.h"
 #include <map>
 
@@ -31,6 +33,7 @@
 #include "shell/HeldThing.h"
 
 class CDlgMain;
+struct CRoleListInfo;
 class CGui3DEffect;
 class CItem;
 struct CItemLinkRecord;
@@ -106,7 +109,6 @@ public:
     // The screenshot keys' step: the "ScreenShot" effect at the screen's
     // centre and sound 10349.
     void OnScreenshot();
-    int m_nScreenshots = 0;
     // Set while the main window takes no switch-bar clicks.
     BOOL m_bBlocking = FALSE;
     // The character registration page, with the focus.
@@ -156,6 +158,14 @@ public:
     void ShowUIOtherInfo();
     // The engine-drawn controls of the window's template (null for an id it has not).
     CMyButton* GetCtrlButton(int nId);
+    // The kill-statistics image button (2399) and the operator title (3235).
+    CMyImageButton& GetLoopKillButton() { return m_btnLoopKill; }
+    CMyRichStatic& GetGmTitle() { return m_staGmTitle; }
+    // Enables or disables one of them (nothing for an id it has not).
+    void EnableCtrlButton(int nId, BOOL bEnable) {
+        CMyButton* pBtn = GetCtrlButton(nId);
+        if (pBtn && pBtn->GetSafeHwnd()) pBtn->EnableWindow(bEnable);
+    }
     enum { HALL_BUTTON_AMOUNT = 5 };
     // The special key: TRUE while its flag is set and the GUI is disabled.
     BOOL IsSpecialKeyActive();
@@ -247,7 +257,6 @@ public:
     void SendHeroCard();
     // The two chat administration counters: reports made and allowed.
     int m_nChatAdminCount[2] = {};
-    std::vector<std::pair<OBJID, int>> m_vecTeacherCheck;
     // TRUE for a role that is the hero of a child client of this machine.
     BOOL IsChildClientRole(OBJID idRole);
     // The tick of the last alliance request (0: none).
@@ -292,6 +301,7 @@ public:
         DWORD idTarget = 0;
         int nCellX = 0;
         int nCellY = 0;
+        DWORD dwData = 0;
     };
     CPendingCast m_objPendingCast;
     // The held item used or given away at a map cell; risky items ask first.
@@ -440,6 +450,17 @@ public:
     // The current map's resource id; 0 without a map.
     DWORD GetCurMapId() const;
 
+    // The per-character settings file "Log/<server>/<hero>/Setup.ini" of the
+    // game entry, and its "FacWordRecord" (-1 when missing).
+    enum { SETUP_INI_SIZE = 128 };
+    char m_szSetupIni[SETUP_INI_SIZE] = "";
+    int m_nFacWord = -1;
+    // The frame window is shown.
+    BOOL IsFrameVisible() const;
+    // The light-effect countdown of the current mission stage.
+    void StartMissionCountdown();
+    void StopMissionCountdown();
+    BOOL m_bMissionCountdown = FALSE;
     // The mouse operation mode; changed only here, which runs the old mode's exit step.
     void SetOperateMode(int nMode);
     int GetOperateMode() const { return m_nOperateMode; }
@@ -452,9 +473,100 @@ public:
     DWORD m_nUseTarget = 0;
     DWORD m_idUseTargetRole = 0;
     DWORD m_idUseTargetItem = 0;
+    // The action counter of command 1211 and the confirmation a training
+    // notice clears.
+    int m_nActionCount = 0;
+    DWORD m_idPendingConfirm = 0;
     DWORD m_bSoulCounting = 0;
     DWORD m_dwSoulStart = 0;
     DWORD m_bSoulDone = 0;
+    // --- the main window's own buttons, overlays and shared operations ---------
+    // Buttons of the message map (the castle, corps-war, chat-management,
+    // hall-of-fame, ascension and contest buttons over the game view).
+    void OnButton1617();
+    void OnButton1619();
+    void OnButton1193();
+    void OnButton1620();
+    void OnButton3232();
+    void OnButton1618();
+    void OnButton1194();
+    void OnButton1621();
+    void OnButton1723();
+    void OnButton1724();
+    void OnButton1626();
+    void OnButton1196();
+    void OnBtnAnnounceWeb();
+    void OnButton2302();
+    void OnButton3245();
+    void OnButton3244();
+    void OnButton3482();
+    void OnButton3483();
+    void OnButton3484();
+    void OnButton3485();
+    void OnButton3511();
+    void OnButton1627();
+    void OnButton1628();
+    void OnButton3584();
+    // Hall buttons 3385 to 3389 (0 to 4): enter that hall.
+    void OnEnterHallButton(int nHall);
+    // The castle placement bar and the creature bar take turns; the war
+    // buttons switch together.
+    void ShowPlacementBar();
+    void ShowCreatureBar();
+    void ToggleCreatureBar();
+    void ToggleWarButtons();
+    BOOL AreWarButtonsEnabled();
+    // The kill counters beside button 2399 and their colour (the button cycles it).
+    void OnKillStatButton();
+    void ShowKillCounters();
+    DWORD GetKillColor() const;
+    int m_nKillColorMode = 0;
+    // The chat areas' hover tips.
+    void ShowChatAreaTips();
+    // The territory reward of a day count in a 28-day cycle.
+    static int GetTerritoryReward(int nDays);
+    // The VIP button of the main panel, behind the modal guard.
+    void OpenVip();
+    // Per-frame drawing: the corps-war bar, the card count beside button
+    // 1196 (digits "Card_Num0" to "Card_Num9"), the title bar's tips, the
+    // add-item and screenshot effects and the celebrity overlay.
+    void DrawCorpsWarBar();
+    void DrawCardNumber(int x, int y, int nNumber);
+    void ShowCardNumber();
+    void DrawTitleBarTips();
+    void DrawAddItemEffect();
+    void DrawScreenShotEffect();
+    void SetCelebOverlay(BOOL bOn) { m_bCelebOverlay = bOn; }
+    void DrawCelebOverlay();
+    BOOL m_bCelebOverlay = FALSE;
+    // Command 1893 adds "additem01"; the screenshot keys add "ScreenShot" at
+    // the screen's centre.
+    CGameEffectSet m_objAddItemEffect;
+    CGameEffectSet m_objScreenShotEffect;
+    POINT m_ptScreenShotEffect{0, 0};
+    // The vertical offset of the main window's own drawing (command 371 writes it).
+    int m_nTopOffset = 0;
+    // The hero's mentor relations for the chat partner library.
+    void SendTutorInfoToPartner();
+    void AppendRelationEntries(const std::deque<CRoleListInfo*>& list, CMyData& data, int nFirst);
+    // The hero-side teacher checks of modes 30 and 31 (refusals as system lines).
+    BOOL CanTeachNow(int nMode);
+    // The report questions of the newest chat line with a line id.
+    void ConfirmLineReport();
+    void ConfirmLineReport2();
+    // A chat head for a sender, and the private chat opened for it.
+    void AddChatFace(const char* pszName, int nValue, int nType, int nKind);
+    void OpenChatWithFace(const char* pszName, int nValue, int nType, int nKind);
+    // The trigger of the event region under the cursor; FALSE when none ran.
+    BOOL RunRegionTriggerAtCursor();
+    void OpenAltCharWindow();
+    // A child client: the shared position to the main client, then this client ends.
+    BOOL ReportPositionToMain();
+    void ResetGuiFocus(int nValue);
+    void HideItemBag();
+    // The item bag's link to the window that opened it (0 none).
+    int m_nBagLink = 0;
+
     // The child-client step of the start-up; TRUE when this is a child client.
     BOOL StartAsChild();
     // The title strip text of a drawn game frame.
@@ -605,6 +717,13 @@ private:
     std::map<int, CMyButton> m_mapCtrlButton;
     CMyButton* m_pHallButtons[HALL_BUTTON_AMOUNT] = {};
     CMyImageButton m_btnLoopKill;
+    // The corps-war bar: its two backgrounds, values and texts.
+    CMyImageButton m_imgWarBarBack;
+    CMyImageButton m_imgWarBarBack2;
+    CMyProgress m_progressWar1;
+    CMyProgress m_progressWar2;
+    CMyRichStatic m_staWarText1;
+    CMyRichStatic m_staWarText2;
     CMyRichStatic m_staGmTitle;
 };
 

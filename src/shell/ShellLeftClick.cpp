@@ -14,8 +14,6 @@
 #include "creatures/PairActionManager.h"
 #include "gui/DlgContinuePrompt.h"
 #include "gui/InfoIconBar.h"
-#include "ui/character/DlgHeads.h"
-#include "ui/main/StatusIconBar.h"
 #include "gui/KvGrid.h"
 #include "hero/Hero.h"
 #include "items/Distil.h"
@@ -36,18 +34,19 @@
 #include "shell/MyShellDlg.h"
 #include "social/LeaveMsgManager.h"
 #include "social/SyndicateManager.h"
+#include "ui/character/DlgHeads.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgNpcExchange.h"
-#include "ui/tasks/DlgNpcTalk.h"
-#include "ui/main/ScriptWindows.h"
+#include "ui/main/StatusIconBar.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgSmallPrompt.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "ui/tasks/DlgNpcTalk.h"
 #include "views/CorpsWarManager.h"
 #include "views/LinkTextParser.h"
 #include "views/MissionManager.h"
@@ -203,8 +202,6 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     const int nY = point.y;
     // 1, 2: the logic library sees every press; a map hot spot runs its trigger.
     if (IZrLogic* pLogic = QueryZrLogic()) pLogic->OnMouseInput(nX, nY, 1);
-    // The script windows over the map take a press on them.
-    if (GetDlgStepConfirm().OnClick(nX, nY) || GetDlgScriptTalk().OnClick(nX, nY)) return;
     if (ClickMapHotspot()) return;
 
     // 3: the hero's gates.

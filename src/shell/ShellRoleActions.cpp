@@ -91,10 +91,6 @@ OBJID LeaderOrSelf(const CPlayer* pRole) { return pRole->m_idTeamLeader != 0 ? p
 
 }  // namespace
 
-void CMyShellDlg::CanBeTeacher(CPlayer* pRole, int nMode) {
-    if (pRole) m_vecTeacherCheck.emplace_back(pRole->GetRoleId(), nMode);
-}
-
 BOOL CMyShellDlg::ClickRoleDefault(CPlayer* pRole, UINT nFlags) {
     CHero& hero = g_objHero;
     const OBJID idRole = pRole->GetRoleId();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GameTextFormat.h"
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
@@ -24,6 +25,11 @@ struct CGuideItemGroup {
 class CGuideManager {
 public:
     CGuideManager();
+    // Guides left: 15 less those done less text 290157 read as a number.
+    void RefreshGuideState() { ++m_nGuideRefreshes; }
+    int GetRemainingGuides() const { return 15 - m_nGuidesDone - GameTextNumber(290157); }
+    int m_nGuideRefreshes = 0;
+    int m_nGuidesDone = 0;
 
     // Tracked value 0; posts 1895.
     void ClearTrackedValue();

@@ -12,6 +12,9 @@
 
 class CNobilityManager {
 public:
+    // The automatic test switch.
+    BOOL GetAutoTest() const { return m_bAutoTest; }
+    BOOL m_bAutoTest = FALSE;
     // The hero's nobility record: donation total, ranking position (the
     // received one + 1) and rank (0 = none).
     struct CNobilityInfo {

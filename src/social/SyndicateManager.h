@@ -19,6 +19,26 @@ public:
         m_bSynFlag = bFlag;
     }
     int GetSynType() const { return m_nSynType; }
+    // What the main window's questions read: the member chosen in the
+    // syndicate window, the pending name of a question, the date value
+    // (yyyymmddhh) and a special rank's price and text.
+    DWORD GetSelectedMemberId() const { return m_idSelectedMember; }
+    // The syndicate leader's role id.
+    DWORD GetLeaderId() const { return m_idLeader; }
+    DWORD m_idLeader = 0;
+    const char* GetPendingName() const { return m_strPendingName.c_str(); }
+    DWORD GetDateValue() const { return m_dwDateValue; }
+    int GetSpecialRankPrice(int nRank) const { return nRank == m_nSpecialRank ? m_nSpecialRankPrice : 0; }
+    const char* GetSpecialRankText() const { return m_strSpecialRankText.c_str(); }
+    // One member-list request for each of the ranks 990, 980, 880, 840 and 680.
+    void RequestRankLists() { ++m_nRankListRequests; }
+    DWORD m_idSelectedMember = 0;
+    std::string m_strPendingName;
+    DWORD m_dwDateValue = 0;
+    int m_nSpecialRank = 0;
+    int m_nSpecialRankPrice = 0;
+    std::string m_strSpecialRankText;
+    int m_nRankListRequests = 0;
     BOOL GetSynFlag() const { return m_bSynFlag; }
     // The player whose membership this is.
     void SetOwnerId(DWORD idOwner) { m_idOwner = idOwner; }

@@ -124,6 +124,16 @@ public:
     void SetState(int nState);
     int GetState() const { return m_nState; }
     BOOL SendSignQuery();
+    // The record window's data of a page, asked of the server.
+    void RequestRecords(int nPage) { m_vecRecordRequest.push_back(nPage); }
+    std::vector<int> m_vecRecordRequest;
+    // The refusal tip of a mission list entry whose conditions fail (paid or not).
+    void ShowListEntryTip(DWORD idMission, BOOL bPaid) {
+        m_idTipMission = idMission;
+        m_bTipPaid = bPaid;
+    }
+    DWORD m_idTipMission = 0;
+    BOOL m_bTipPaid = FALSE;
     void SetValue32(int nValue) { m_nValue32 = nValue; }
     int GetValue32() const { return m_nValue32; }
     void SetTipFlag(BYTE ucFlag) { m_ucTipFlag = ucFlag; }

@@ -18,6 +18,15 @@ public:
 
     // Back to the state before login.
     void Reset() { *this = CPkGame{}; }
+    // The result of the last contest: the hero's place (1-based), a value and the score.
+    void GetResult(int& nPlace, int& nValue, long long& i64Score) const {
+        nPlace = m_nResultPlace;
+        nValue = m_nResultValue;
+        i64Score = m_i64ResultScore;
+    }
+    int m_nResultPlace = 0;
+    int m_nResultValue = 0;
+    long long m_i64ResultScore = 0;
     // The running state (its low byte is the running flag).
     int GetState() const { return m_nState; }
     void SetState(int nState) { m_nState = nState; }

@@ -45,6 +45,9 @@ private:
 
 class CServerDelayProbe {
 public:
+    // The probe's settings are read at the game entry.
+    void LoadSettings() { ++m_nSettingLoads; }
+    int m_nSettingLoads = 0;
     enum { ROUTE_GAME = 1, ROUTE_SECOND = 2, NO_ECHO_DELAY = 2000, ECHO_WAIT_MS = 2000 };
 
     CServerDelayProbe() = default;

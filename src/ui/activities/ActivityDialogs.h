@@ -7,12 +7,15 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "gui/MyDialog.h"
 
 // The mission list, dialog 759 (mission lists).
 class CDlgMissionList : public CKvDialog {
 public:
     enum { IDD = 759 };
     CDlgMissionList() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The vip mission, dialog 758 (mission lists).
@@ -20,6 +23,10 @@ class CDlgVipMission : public CKvDialog {
 public:
     enum { IDD = 758 };
     CDlgVipMission() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    void RefreshSignUp() { ++m_nSignUpRefreshes; }
+    int m_nRefreshes = 0;
+    int m_nSignUpRefreshes = 0;
 };
 
 // The brief page of the mission sign-up window, dialog 697.
@@ -55,6 +62,19 @@ class CDlgMissionSignUp : public CKvDialog {
 public:
     enum { IDD = 705 };
     CDlgMissionSignUp() : CKvDialog(IDD) {}
+    // Its embedded list page.
+    BOOL IsListShown() const { return IsWindowVisible() && m_bListShown; }
+    void RefreshList() { ++m_nListRefreshes; }
+    // Shows its list control and refills it.
+    void Reopen() {
+        m_bListShown = TRUE;
+        RefreshList();
+    }
+    // 2 paid, 3 free.
+    void SetPaidMode(int nMode) { m_nPaidMode = nMode; }
+    BOOL m_bListShown = FALSE;
+    int m_nListRefreshes = 0;
+    int m_nPaidMode = 0;
     CDlgMissionBrief m_dlgBrief;
     CDlgMissionBackground m_dlgBackground;
     CDlgMissionRecordList m_dlgRecordList;
@@ -66,6 +86,8 @@ class CDlgMissionCountdown : public CKvDialog {
 public:
     enum { IDD = 720 };
     CDlgMissionCountdown() : CKvDialog(IDD) {}
+    void SetData(int nData) { m_nData = nData; }
+    int m_nData = 0;
 };
 
 // The seat strip of the mission departure window, dialog 718.
@@ -80,6 +102,11 @@ class CDlgMissionDepart : public CKvDialog {
 public:
     enum { IDD = 717 };
     CDlgMissionDepart() : CKvDialog(IDD) {}
+    // Forty seat buttons with their "VIP_signup3" marks.
+    void RefreshSeats() { ++m_nSeatRefreshes; }
+    void ShowCountdown() { m_bCountdown = TRUE; }
+    int m_nSeatRefreshes = 0;
+    BOOL m_bCountdown = FALSE;
     CDlgMissionSeat m_dlgSeat;
 };
 
@@ -186,6 +213,12 @@ class CDlgAscendInvite : public CKvDialog {
 public:
     enum { IDD = 902 };
     CDlgAscendInvite() : CKvDialog(IDD) {}
+    // Shows the invitation, with its sub-window when asked.
+    void Open(BOOL bSubWindow) {
+        m_bSubWindow = bSubWindow;
+        ShowWindow(SW_SHOW);
+    }
+    BOOL m_bSubWindow = FALSE;
 };
 
 // The get magic stone, dialog 640 (ascension windows and the magic-stone prompt).
@@ -256,6 +289,7 @@ public:
     // The odds value the request editor starts from.
     int GetValue() const { return m_nValue; }
     int m_nParam = 0;
+    void SetValue(int nValue) { m_nValue = nValue; }
     int m_nValue = 0;
 };
 
@@ -271,7 +305,46 @@ class CDlgSlotMachine : public CKvDialog {
 public:
     enum { IDD = 570 };
     CDlgSlotMachine() : CKvDialog(IDD) {}
+    // The stake: its mode, the two counts and the multiplier.
+    int GetMode() const { return m_nMode; }
+    int GetCountA() const { return m_nCountA; }
+    int GetCountB() const { return m_nCountB; }
+    int GetMultiplier() const { return m_nMultiplier; }
+    int m_nMode = 0;
+    int m_nCountA = 0;
+    int m_nCountB = 0;
+    int m_nMultiplier = 0;
     CDlgSlotPrizeTable m_dlgPrizeTable;
+};
+
+// Held by the main window (ShellMemberDialogs.cpp).
+// The celebrity statue result, dialog 755.
+class CDlgCelebStatueResult : public CKvDialog {
+public:
+    enum { IDD = 755 };
+    CDlgCelebStatueResult() : CKvDialog(IDD) {}
+    // When hidden and the celebrity manager has a result, fills and shows it.
+    void Open() {
+        if (!IsWindowVisible()) ++m_nOpens;
+    }
+    int m_nOpens = 0;
+};
+
+// The lucky wheel, dialog 880: a movie window.
+class CDlgLuckyTurn : public CMyDialog {
+public:
+    enum { IDD = 880 };
+    CDlgLuckyTurn() : CMyDialog(IDD) {}
+    // Sends "CMD_START|<data>" to its movie through "VCTOFLASH" and starts its timer.
+    void Start(int nData) {
+        m_nStart = nData;
+        m_bTurning = TRUE;
+    }
+    // Sends "CMD_SET_NOW_AWARD|<data>" to the movie.
+    void SetAward(int nAward) { m_nAward = nAward; }
+    BOOL m_bTurning = FALSE;
+    int m_nStart = 0;
+    int m_nAward = 0;
 };
 
 CDlgMissionList& GetDlgMissionList();
@@ -303,3 +376,5 @@ CDlgDiceBet& GetDlgDiceBet();
 CDlgDiceChips& GetDlgDiceChips();
 CDlgBestionBuyList& GetDlgBestionBuyList();
 CDlgSlotMachine& GetDlgSlotMachine();
+CDlgCelebStatueResult& GetDlgCelebStatueResult();
+CDlgLuckyTurn& GetDlgLuckyTurn();

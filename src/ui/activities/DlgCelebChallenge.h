@@ -16,6 +16,20 @@ public:
     // action 51 with the key); mode 1 shows it without the challenge button.
     void Show(DWORD idKey, int nMode);
     BOOL IsViewOnly() const { return m_bViewOnly; }
+    void Refresh() { ++m_nRefreshes; }
+    void RefreshCreatures() { ++m_nCreatureRefreshes; }
+    void SetData(int nData, int nSecond) {
+        m_nData = nData;
+        m_nSecond = nSecond;
+    }
+    int m_nRefreshes = 0;
+    int m_nCreatureRefreshes = 0;
+    int m_nData = 0;
+    int m_nSecond = 0;
+    // The challenger creatures' information over the game view (every frame
+    // while the overlay is on).
+    void DrawCreatureInfo() { ++m_nCreatureInfoDraws; }
+    int m_nCreatureInfoDraws = 0;
 
 private:
     BOOL m_bViewOnly = FALSE;

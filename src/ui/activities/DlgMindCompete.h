@@ -7,6 +7,36 @@
 
 class CDlgMindCompete {
 public:
+    // The contest window's steps: its end, results, answer marks and data.
+    void SetCounterBase(int nBase) { m_nCounterBase = nBase; }
+    // Rebuilds itself for the contest mode; shown (with 1) unless the frame is minimised, enabled and raised.
+    void Refresh(int nShow) {
+        if (nShow) ShowWindow(1);
+        EnableWindow(TRUE);
+        ++m_nRefreshes;
+    }
+    void EndContest(int nMode) { m_nEndMode = nMode, ++m_nEnds; }
+    void ShowResult(int nResult) { m_nResult = nResult; }
+    void ShowAnswerMark(int nMark, int nSecond) { m_nAnswerMark = nMark, m_nAnswerSecond = nSecond; }
+    void SetContestData(int nData) { m_nContestData = nData; }
+    int m_nCounterBase = 0;
+    int m_nRefreshes = 0;
+    int m_nEndMode = 0;
+    int m_nEnds = 0;
+    int m_nResult = 0;
+    int m_nAnswerMark = 0;
+    int m_nAnswerSecond = 0;
+    int m_nContestData = 0;
+    // The slide-in counter: the window slides open while it climbs to 108.
+    int GetCounter() const { return m_nCounter; }
+    void SetCounter(int nCounter) { m_nCounter = nCounter; }
+    void SetSlideIn(BOOL bSlide) { m_bSlideIn = bSlide; }
+    BOOL IsSlidingIn() const { return m_bSlideIn; }
+    void BringToTop() { ++m_nRaises; }
+    int m_nCounter = 0;
+    BOOL m_bSlideIn = FALSE;
+    int m_nRaises = 0;
+
     void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
     BOOL IsWindowVisible() const { return m_bVisible; }
     void OnGameStart() { ++m_nGameStarts; }

@@ -17,6 +17,10 @@ class CDlgRoleEquip : public CKvDialog {
 public:
     enum { IDD = 279 };
     CDlgRoleEquip() : CKvDialog(IDD) {}
+    void RefreshDecorations() { ++m_nDecorationRefreshes; }
+    void RefreshEquipment() { ++m_nEquipmentRefreshes; }
+    int m_nDecorationRefreshes = 0;
+    int m_nEquipmentRefreshes = 0;
 };
 
 // The character details page of the character window, dialog 132.
@@ -24,6 +28,8 @@ class CDlgRoleDetail : public CKvDialog {
 public:
     enum { IDD = 132 };
     CDlgRoleDetail() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The kill statistics page of the character window, dialog 478.
@@ -31,6 +37,10 @@ class CDlgKillStatistics : public CKvDialog {
 public:
     enum { IDD = 478 };
     CDlgKillStatistics() : CKvDialog(IDD) {}
+    void SetValue(int nValue) { m_nValue = nValue; }
+    void Refresh() { ++m_nRefreshes; }
+    int m_nValue = 0;
+    int m_nRefreshes = 0;
 };
 
 // The role frame, dialog 131 (character window frame).
@@ -47,6 +57,8 @@ public:
     }
     void HidePage(int) {}
     void UncheckPageTab() { m_nCheckedTab = -1; }
+    // Checks a page's tab without switching to it.
+    void CheckTab(int nPage) { m_nCheckedTab = nPage; }
     int GetPage() const { return m_nPage; }
     int m_nPage = 0;
     int m_nCheckedTab = -1;
@@ -61,6 +73,17 @@ class CDlgIntoneProgress : public CKvDialog {
 public:
     enum { IDD = 854 };
     CDlgIntoneProgress() : CKvDialog(IDD) {}
+    // Shows the progress with a text for a duration; Update moves it on.
+    void Start(const char* pszText, int nDuration) {
+        m_strText = pszText ? pszText : "";
+        m_nDuration = nDuration;
+        m_nValue = 0;
+        ShowWindow(SW_SHOW);
+    }
+    void Update(int nValue) { m_nValue = nValue; }
+    std::string m_strText;
+    int m_nDuration = 0;
+    int m_nValue = 0;
 };
 
 // The skill learn done, dialog 1418 (skill progress bar and learning notice).
@@ -113,6 +136,21 @@ public:
     }
     std::string m_strData;
     int m_nValue = 0;
+    // The target kind (0 the hero, 1 a creature, 2 the spirit) and the amount it holds.
+    int GetTargetKind() const { return m_nTargetKind; }
+    long long GetAmount() const { return m_i64Amount; }
+    void RefreshValues() { ++m_nValueRefreshes; }
+    void SetStoredValue(int nValue) { m_nStoredValue = nValue; }
+    void TakeItem(DWORD idItem) { m_idItem = idItem; }
+    int m_nTargetKind = 0;
+    long long m_i64Amount = 0;
+    int m_nValueRefreshes = 0;
+    int m_nStoredValue = 0;
+    DWORD m_idItem = 0;
+    void SetStatePicture(const char* pszName) { m_strStatePicture = pszName ? pszName : ""; }
+    std::string m_strStatePicture;
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The view equip, dialog 258 (other player's equipment view).
@@ -120,6 +158,12 @@ class CDlgViewEquip : public CKvDialog {
 public:
     enum { IDD = 258 };
     CDlgViewEquip() : CKvDialog(IDD) {}
+    void RefreshEquipment() { ++m_nEquipmentRefreshes; }
+    void RefreshColors() { ++m_nColorRefreshes; }
+    int m_nEquipmentRefreshes = 0;
+    int m_nColorRefreshes = 0;
+    // Takes a look and hair and does nothing with them.
+    void SetLookHair(int, int) {}
 };
 
 // The damage notice, dialog 1533 (damage and sandbag notices).
@@ -127,6 +171,15 @@ class CDlgDamageNotice : public CKvDialog {
 public:
     enum { IDD = 1533 };
     CDlgDamageNotice() : CKvDialog(IDD) {}
+    // The name (at most 255 characters), the damage and the experience shown.
+    void SetData(const char* pszName, int nHurt, int nExp) {
+        m_strName.assign(pszName ? pszName : "", 0, 255);
+        m_nHurt = nHurt;
+        m_nExp = nExp;
+    }
+    std::string m_strName;
+    int m_nHurt = 0;
+    int m_nExp = 0;
 };
 
 // The sandbag notice, dialog 1534 (damage and sandbag notices).
@@ -134,6 +187,12 @@ class CDlgSandbagNotice : public CKvDialog {
 public:
     enum { IDD = 1534 };
     CDlgSandbagNotice() : CKvDialog(IDD) {}
+    void SetData(const char* pszName, int nExp) {
+        m_strName.assign(pszName ? pszName : "", 0, 255);
+        m_nExp = nExp;
+    }
+    std::string m_strName;
+    int m_nExp = 0;
 };
 
 // The attrib change, dialog 1417 (attribute change panel).
@@ -162,6 +221,8 @@ class CDlgPointsOverview : public CKvDialog {
 public:
     enum { IDD = 604 };
     CDlgPointsOverview() : CKvDialog(IDD) {}
+    void Refresh(int nPoints) { m_nPoints = nPoints; }
+    int m_nPoints = 0;
 };
 
 // The guide evolve prompt, dialog 1502 (guided evolution prompt).
@@ -198,6 +259,9 @@ public:
     void FillStyles(int nKind) { m_nStyleKind = nKind; }
     int m_nStyle = 0;
     int m_nStyleKind = 0;
+    // Set up for the NPC's styles.
+    void SetUp() { ++m_nSetUps; }
+    int m_nSetUps = 0;
 };
 
 // The soul form preview, dialog 725 (soul form preview).
@@ -205,6 +269,9 @@ class CDlgSoulFormPreview : public CKvDialog {
 public:
     enum { IDD = 725 };
     CDlgSoulFormPreview() : CKvDialog(IDD) {}
+    // Loads the spirit's forms.
+    void Init() { ++m_nInits; }
+    int m_nInits = 0;
 };
 
 // The model turn confirm, dialog 242 (model placement turn).
@@ -219,6 +286,22 @@ class CDlgNameDelList : public CKvDialog {
 public:
     enum { IDD = 1048 };
     CDlgNameDelList() : CKvDialog(IDD) {}
+};
+
+
+// Held by the main window (ShellMemberDialogs.cpp).
+// The remote browse confirm, dialog 602: a code entered for a remote look.
+class CDlgRemoteBrowseConfirm : public CKvDialog {
+public:
+    enum { IDD = 602 };
+    CDlgRemoteBrowseConfirm() : CKvDialog(IDD) {}
+    // Opens in a mode with the code entry's context.
+    void Open(int nMode, int nData) {
+        m_nMode = nMode;
+        m_nData = nData;
+    }
+    int m_nMode = 0;
+    int m_nData = 0;
 };
 
 CDlgRoleFrame& GetDlgRoleFrame();
@@ -242,3 +325,4 @@ CDlgChangeHair& GetDlgChangeHair();
 CDlgSoulFormPreview& GetDlgSoulFormPreview();
 CDlgModelTurnConfirm& GetDlgModelTurnConfirm();
 CDlgNameDelList& GetDlgNameDelList();
+CDlgRemoteBrowseConfirm& GetDlgRemoteBrowseConfirm();

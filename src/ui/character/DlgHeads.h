@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/KvDialog.h"
+#include "gui/KvImage.h"
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
@@ -15,6 +16,9 @@ public:
     CDlgRoleHead() : CKvDialog(IDD) {}
     BOOL Show() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Window effects of the portrait; AddEffect adds a name once.
+    void AddEffect(const char* pszName, int nFlag) { AddWindowEffect(this, pszName, nFlag, true); }
+    void RemoveEffect(const char* pszName) { DelWindowEffect(this, pszName); }
 };
 
 // The player context menu, a child of the target head.

@@ -9,6 +9,25 @@ class CDlgXpBar : public CKvDialog {
 public:
     enum { IDD = 189 };
     CDlgXpBar() : CKvDialog(IDD) {}
+    // The XP effect ("interface061" or "interface064") for 0 or 1.
+    void ShowXpEffect(int nWhich) { m_nXpEffect = nWhich; }
+    int m_nXpEffect = -1;
+    BOOL m_bFirstFlag = FALSE;
+    BOOL m_bSecondFlag = FALSE;
+    BOOL m_bShowFlag = FALSE;
+    int m_nCounter = 0;
+    DWORD m_dwStartTime = 0;
+    // The bar holds an XP skill entry.
+    BOOL HasCurrentEntry() const { return m_idEntry != 0; }
+    DWORD m_idEntry = 0;
+    // The bar's pending flag, its first and second flags and its counter.
+    BOOL IsPending() const { return m_bPending; }
+    void LayoutButtons() { ++m_nLayouts; }
+    // The "ReliveEgis" button in the game view.
+    void ShowReviveButton() { m_bReviveButton = TRUE; }
+    BOOL m_bPending = FALSE;
+    int m_nLayouts = 0;
+    BOOL m_bReviveButton = FALSE;
     // Hides the bar's current state and clears its field.
     void Reset() {
         m_nState = 0;

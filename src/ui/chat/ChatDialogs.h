@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/MyData.h"
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 
@@ -27,6 +28,8 @@ public:
         ShowWindow(SW_SHOW);
     }
     unsigned m_uType = 0;
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The return countdown, dialog 647 (relation name list and return countdown).
@@ -55,6 +58,15 @@ class CDlgFriendPanel : public CKvDialog {
 public:
     enum { IDD = 269 };
     CDlgFriendPanel() : CKvDialog(IDD) {}
+    // The tab shown: 1 the enemies, 3 the contacts.
+    int GetTab() const { return m_nTab; }
+    void RefreshTab() { ++m_nTabRefreshes; }
+    void RefreshFriends() { ++m_nFriendRefreshes; }
+    void RefreshEnemies() { ++m_nEnemyRefreshes; }
+    int m_nTab = 0;
+    int m_nTabRefreshes = 0;
+    int m_nFriendRefreshes = 0;
+    int m_nEnemyRefreshes = 0;
 };
 
 // The player info, dialog 270 (friend panel).
@@ -97,6 +109,12 @@ class CDlgShowPreview : public CKvDialog {
 public:
     enum { IDD = 741 };
     CDlgShowPreview() : CKvDialog(IDD) {}
+    // Reads its keys ("LookFace", "ArmorType" ...) from the tree and shows itself.
+    void Open(CMyData& data) {
+        m_nLookFace = data["LookFace"].GetInt();
+        ShowWindow(SW_SHOW);
+    }
+    int m_nLookFace = 0;
 };
 
 // The command menu, dialog 677 (command menu).
@@ -181,6 +199,8 @@ class CDlgInvite : public CKvDialog {
 public:
     enum { IDD = 903 };
     CDlgInvite() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
     CDlgInviteCandidateList m_dlgCandidateList;
     CDlgInviteListPartner m_dlgListPartner;
     CDlgInviteListTutor m_dlgListTutor;
@@ -203,6 +223,9 @@ class CDlgRoseRank : public CKvDialog {
 public:
     enum { IDD = 614 };
     CDlgRoseRank() : CKvDialog(IDD) {}
+    // 0 red roses, 1 white.
+    void ShowList(int nList) { m_nList = nList; }
+    int m_nList = -1;
 };
 
 // The friend share rank, dialog 644 (friend share ranking).
@@ -227,6 +250,26 @@ public:
     CDlgChatPartnerCard m_dlgPartnerCard;
 };
 
+
+// Held by the main window (ShellMemberDialogs.cpp).
+// The flowers received, dialog 463: the sender's name, the kind and the kiss record.
+class CDlgFlowerReceived : public CKvDialog {
+public:
+    enum { IDD = 463 };
+    CDlgFlowerReceived() : CKvDialog(IDD) {}
+    // Shown with the sender's name, the kind (0 flowers, 1 a kiss) and the
+    // kiss record.
+    void Show(const char* pszName, int nKind, DWORD dwRecord) {
+        m_strSender = pszName ? pszName : "";
+        m_nKind = nKind;
+        m_dwRecord = dwRecord;
+        ShowWindow(SW_SHOW);
+    }
+    std::string m_strSender;
+    int m_nKind = 0;
+    DWORD m_dwRecord = 0;
+};
+
 CDlgChatShowFilter& GetDlgChatShowFilter();
 CDlgNamePageList& GetDlgNamePageList();
 CDlgReturnCountdown& GetDlgReturnCountdown();
@@ -247,3 +290,4 @@ CDlgOnlineRank& GetDlgOnlineRank();
 CDlgRoseRank& GetDlgRoseRank();
 CDlgFriendShareRank& GetDlgFriendShareRank();
 CDlgChatPartnerRecommend& GetDlgChatPartnerRecommend();
+CDlgFlowerReceived& GetDlgFlowerReceived();

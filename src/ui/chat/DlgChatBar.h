@@ -20,6 +20,9 @@ class CDlgChatBar : public CKvDialog {
 public:
     enum { IDD = 145 };
     CDlgChatBar() : CKvDialog(IDD) {}
+    // The bar's extra button hides only at level 39 or less in an "English" client.
+    void UpdateLevelButton() { ++m_nLevelButtonUpdates; }
+    int m_nLevelButtonUpdates = 0;
     struct ItemLink {
         DWORD dwValueA;
         DWORD dwValueB;

@@ -16,6 +16,11 @@ class CDlgChatReport : public CKvDialog {
 public:
     enum { IDD = 683 };
     CDlgChatReport() : CKvDialog(IDD) {}
+    void RefreshCount() { ++m_nCountRefreshes; }
+    int m_nCountRefreshes = 0;
+    // Opens on a report.
+    void Open(int idReport) { m_idReport = idReport; }
+    int m_idReport = 0;
     CDlgReportDropList m_dlgReportDropList;
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetMode() const { return m_nMode; }

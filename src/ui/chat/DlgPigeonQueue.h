@@ -22,6 +22,23 @@ public:
     void ShowSecondTab() { m_nTabShown = 1; }
     int m_nCheckedTab = -1;
     int m_nTabShown = -1;
+    // A queue window marks itself changed and takes a value.
+    void MarkAndAdd(DWORD dwValue) {
+        m_bMarked = TRUE;
+        m_vecValue.push_back(dwValue);
+    }
+    void Refresh() { ++m_nRefreshes; }
+    // The current entry's id and kind (0 none).
+    DWORD GetCurrentEntryId() const { return m_idCurrentEntry; }
+    int GetCurrentEntryKind() const { return m_nCurrentEntryKind; }
+    BOOL m_bMarked = FALSE;
+    std::vector<DWORD> m_vecValue;
+    int m_nRefreshes = 0;
+    DWORD m_idCurrentEntry = 0;
+    int m_nCurrentEntryKind = 0;
+    // The queue moves on to its next entry.
+    void Advance() { ++m_nAdvances; }
+    int m_nAdvances = 0;
     // 0: the broadcast queue.
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetMode() const { return m_nMode; }

@@ -14,6 +14,10 @@ class CDlgBestionFusion : public CKvDialog {
 public:
     enum { IDD = 417 };
     CDlgBestionFusion() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
+    // The user value kept in its dialog base.
+    int m_nUserValue = 0;
 };
 
 // The bestion evolve, dialog 366 (bestion evolution).
@@ -24,6 +28,11 @@ public:
     void SetValue(int nValue) { m_nValue = nValue; }
     int m_nValue = 0;
     int m_nSecondValue = 0;
+    // The creature item it shows.
+    DWORD GetItemId() const { return m_idItem; }
+    void Refresh() { ++m_nRefreshes; }
+    DWORD m_idItem = 0;
+    int m_nRefreshes = 0;
 };
 
 // The bestion revive, dialog 341 (bestion revival and intensifying).
@@ -66,6 +75,14 @@ class CDlgBestionConvert : public CKvDialog {
 public:
     enum { IDD = 1416 };
     CDlgBestionConvert() : CKvDialog(IDD) {}
+    // The item is a creature item of type group 107 that passes the checks (refusals as lines 300404, 300405, 340189).
+    BOOL CanConvert(DWORD idItem) { return idItem != 0 && m_bConvertible; }
+    // Adds "bst_conversion" and sets the done flag while shown.
+    void ShowDone() {
+        if (IsWindowVisible()) m_bDone = TRUE;
+    }
+    BOOL m_bConvertible = TRUE;
+    BOOL m_bDone = FALSE;
 };
 
 // The bestion album, dialog 785 (bestion album dialog).
@@ -85,6 +102,8 @@ public:
     int Open(int nKeeper, int nKind);
     int m_nFace = 0;
     DWORD m_idText = 0;
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The luck compose confirm, dialog 438 (luck compose confirmation).
@@ -106,6 +125,10 @@ class CDlgBestionStarRaise : public CKvDialog {
 public:
     enum { IDD = 601 };
     CDlgBestionStarRaise() : CKvDialog(IDD) {}
+    void ShowResult(int nResult) { m_nResult = nResult; }
+    void MarkRedraw() { ++m_nRedraws; }
+    int m_nResult = 0;
+    int m_nRedraws = 0;
 };
 
 // The bestion calcine, dialog 384 (rebuild and calcine).
@@ -114,6 +137,9 @@ public:
     enum { IDD = 384 };
     CDlgBestionCalcine() : CKvDialog(IDD) {}
     int m_nValue = 0;
+    // Its success state ("EduNewTantleSuc").
+    void ShowSuccess(const char* pszState) { m_strSuccess = pszState ? pszState : ""; }
+    std::string m_strSuccess;
 };
 
 // The bestion rebuild, dialog 383 (rebuild and calcine).
@@ -122,6 +148,10 @@ public:
     enum { IDD = 383 };
     CDlgBestionRebuild() : CKvDialog(IDD) {}
     int m_nValue = 0;
+    void ShowSuccess(const char* pszState) { m_strSuccess = pszState ? pszState : ""; }
+    void RefreshValues() { ++m_nValueRefreshes; }
+    std::string m_strSuccess;
+    int m_nValueRefreshes = 0;
 };
 
 // The bestion rank preview, dialog 671 (rebirth ranking preview).
@@ -129,6 +159,8 @@ class CDlgBestionRankPreview : public CKvDialog {
 public:
     enum { IDD = 671 };
     CDlgBestionRankPreview() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The bestion star query, dialog 422 (star-score query).
@@ -166,6 +198,9 @@ public:
     int m_anValue[3] = {};
     // Its two sub-windows (the quality window's own issue adds them).
     void HideSubWindows() {}
+    // It and its two companion windows come to the top.
+    void BringToTopWithCompanions() { ++m_nRaises; }
+    int m_nRaises = 0;
 };
 
 // The attribute card of the creature info panel, dialog 1218.
@@ -192,6 +227,8 @@ public:
     void SetStoreValue(int nValue) { m_nStoreValue = nValue; }
     int GetStoreValue() const { return m_nStoreValue; }
     int m_nStoreValue = 0;
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
     CDlgBestionSkill m_dlgSkill;
     CDlgBestionInfoPanel m_dlgInfoPanel;
 };
@@ -212,6 +249,8 @@ public:
     CDlgBestionView() : CKvDialog(IDD) {}
     // Asks for the creature through the hero's store; the store's answer.
     int Open(int nKeeper, int nKind);
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The talent cooldown, dialog 445 (talent cooldown strip).
@@ -222,6 +261,13 @@ public:
     void SetCreature(DWORD idCreature) { m_idCreature = idCreature; }
     DWORD GetCreature() const { return m_idCreature; }
     DWORD m_idCreature = 0;
+    // The creature's quick slot cools down ("cooldowned").
+    void MarkCooled(DWORD idCreature, int nCoolDown) {
+        m_idCooled = idCreature;
+        m_nCoolDown = nCoolDown;
+    }
+    DWORD m_idCooled = 0;
+    int m_nCoolDown = 0;
 };
 
 // The creature detail page, dialog 410.
@@ -264,6 +310,8 @@ class CDlgBestionEggList : public CKvDialog {
 public:
     enum { IDD = 796 };
     CDlgBestionEggList() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
     CDlgBestionSkill m_dlgSkill;
     CDlgBestionDetail m_dlgDetail;
     CDlgBestionBrief m_dlgBrief;
@@ -317,6 +365,14 @@ class CDlgBestionRebornMain : public CKvDialog {
 public:
     enum { IDD = 810 };
     CDlgBestionRebornMain() : CKvDialog(IDD) {}
+    void Open(int nPage, int nValue) {
+        m_nPage = nPage;
+        m_nValue = nValue;
+    }
+    int m_nPage = 0;
+    int m_nValue = 0;
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
     CDlgRebornDeputySlot m_dlgDeputySlot;
     CDlgRebornMainSlot m_dlgMainSlot;
     CDlgRebornPay m_dlgPay;
@@ -330,6 +386,8 @@ class CDlgBestionTransform : public CKvDialog {
 public:
     enum { IDD = 482 };
     CDlgBestionTransform() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The rebirth count claim, dialog 651 (rebirth-count claim window).
@@ -358,6 +416,10 @@ class CDlgTotemBattlePower : public CKvDialog {
 public:
     enum { IDD = 611 };
     CDlgTotemBattlePower() : CKvDialog(IDD) {}
+    void SetValue(int nValue) { m_nValue = nValue; }
+    void Refresh() { ++m_nRefreshes; }
+    int m_nValue = 0;
+    int m_nRefreshes = 0;
 };
 
 // The totem register, dialog 486 (totem registration and secret book).
@@ -372,6 +434,8 @@ public:
         return 1;
     }
     int m_nSelected = 0;
+    void SetValue(int nValue) { m_nValue = nValue; }
+    int m_nValue = 0;
 };
 
 // The totem secret book, dialog 605 (totem registration and secret book).
@@ -404,6 +468,10 @@ class CDlgBestionStarRank : public CKvDialog {
 public:
     enum { IDD = 484 };
     CDlgBestionStarRank() : CKvDialog(IDD) {}
+    void SetRankListValue(int nValue) { m_nRankListValue = nValue; }
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRankListValue = 0;
+    int m_nRefreshes = 0;
 };
 
 // The number pad of the batch hatching window, dialog 516.
@@ -423,6 +491,23 @@ public:
     // Rebuilds an egg list page (the hatch window's issue fills it).
     void Reload(int) {}
     std::string m_strData;
+    // The new egg of a value ("newegg").
+    void ShowNewEgg(DWORD dwValue) { m_dwNewEgg = dwValue; }
+    DWORD m_dwNewEgg = 0;
+    void Refresh(int nMode) { m_nRefreshMode = nMode, ++m_nRefreshes; }
+    int m_nRefreshMode = 0;
+    int m_nRefreshes = 0;
+    // Result kind 1 to 3.
+    void ShowResult(int nKind) { m_nResult = nKind; }
+    void SetItem(DWORD idItem, int nFlag) {
+        m_idItem = idItem;
+        m_nItemFlag = nFlag;
+    }
+    void ShowItem(DWORD idItem) { m_idShownItem = idItem; }
+    int m_nResult = 0;
+    DWORD m_idItem = 0;
+    int m_nItemFlag = 0;
+    DWORD m_idShownItem = 0;
     CDlgHatchNumPad m_dlgNumPad;
 };
 
@@ -452,8 +537,10 @@ class CDlgBestionSale : public CKvDialog {
 public:
     enum { IDD = 467 };
     CDlgBestionSale() : CKvDialog(IDD) {}
-    // Refreshes the offers (the sale window's issue fills them).
-    void Refresh() {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
+    void SetValue(int nValue) { m_nValue = nValue; }
+    int m_nValue = 0;
 };
 
 // The bestion affinity reshape, dialog 444 (affinity reshaping window).
@@ -507,6 +594,8 @@ public:
     // Rebuilds its list when shown (the selection window's issue fills it).
     void Open() {}
     int m_nValue = 0;
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The bestion skill book, dialog 658 (soul pact creature selection and counsellor secret book).
@@ -522,6 +611,10 @@ public:
     enum { IDD = 446 };
     CDlgBestionObjectTip() : CKvDialog(IDD) {}
     void Open() { ShowWindow(SW_SHOW); }
+    void SetMode(int nMode) { m_nMode = nMode; }
+    void Fill() { ++m_nFills; }
+    int m_nMode = 0;
+    int m_nFills = 0;
 };
 
 // The content confirm, dialog 1231 (creature placing prompt and screenshot confirmation).
@@ -548,6 +641,17 @@ public:
         ShowWindow(SW_SHOW);
     }
     int m_nValue = 0;
+};
+
+
+// Held by the main window (ShellMemberDialogs.cpp).
+// The totem's automatic register, dialog 505.
+class CDlgTotemAutoRegister : public CKvDialog {
+public:
+    enum { IDD = 505 };
+    CDlgTotemAutoRegister() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 CDlgBestionFusion& GetDlgBestionFusion();
@@ -601,3 +705,4 @@ CDlgBestionObjectTip& GetDlgBestionObjectTip();
 CDlgContentConfirm& GetDlgContentConfirm();
 CDlgBestionDeathChoice& GetDlgBestionDeathChoice();
 CDlgBestionTalentTable& GetDlgBestionTalentTable();
+CDlgTotemAutoRegister& GetDlgTotemAutoRegister();

@@ -1,6 +1,8 @@
 // The creature book. So far: opened and closed as a whole.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
@@ -12,6 +14,13 @@ public:
     // handbook window's own issue is told then).
     void Open() { ShowWindow(SW_SHOW); }
     void Close() { ShowWindow(SW_HIDE); }
+    void SelectType(DWORD idType) { m_idSelectedType = idType; }
+    void Refresh() { ++m_nRefreshes; }
+    // The name of the creature the book shows.
+    const char* GetCreatureName() const { return m_strCreatureName.c_str(); }
+    DWORD m_idSelectedType = 0;
+    int m_nRefreshes = 0;
+    std::string m_strCreatureName;
 };
 
 CDlgBestionBook& GetDlgBestionBook();

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "base/PostCmd.h"
+#include <map>
+#include <string>
+
 #include "gui/DlgCompareTabs.h"
 #include "gui/KvImage.h"
 #include "gui/KvDialog.h"
@@ -14,6 +17,8 @@ class CDlgBestionSkill : public CKvDialog {
 public:
     enum { IDD = 362, SLOT_AMOUNT = 8 };
     CDlgBestionSkill() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
     // The creature whose skills the page shows; 0 none.
     DWORD m_idCreature = 0;
     // The selected skill slot (0 to 7) and its creature's item id; -1 when none.
@@ -28,8 +33,6 @@ public:
     DWORD m_aSlotSkill[SLOT_AMOUNT] = {};
     // The selected slot's highlight picture.
     BOOL m_bSlotImageOn = FALSE;
-    // Its skills are shown again (the creature window's issue draws them).
-    void Refresh() {}
 };
 
 // The brooding strip of the creature main window, dialog 378.
@@ -37,6 +40,8 @@ class CDlgBestionBrood : public CKvDialog {
 public:
     enum { IDD = 378 };
     CDlgBestionBrood() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The attribute page of the creature function menu, dialog 815.
@@ -58,6 +63,12 @@ class CDlgBestionMain : public CKvDialog {
 public:
     enum { IDD = 299 };
     CDlgBestionMain() : CKvDialog(IDD) {}
+    void RefreshSelection() { ++m_nSelectionRefreshes; }
+    int m_nSelectionRefreshes = 0;
+    void Refresh() { ++m_nRefreshes; }
+    void RefreshEvolve() { ++m_nEvolveRefreshes; }
+    int m_nRefreshes = 0;
+    int m_nEvolveRefreshes = 0;
     // The selected package index of the creature list (-1 none).
     int m_nSelection = -1;
     void ResetPage(int nPage) { m_nPage = nPage; }
@@ -106,6 +117,13 @@ public:
     CKvImage m_imgListCell[4];
     // The byte flag the openers clear or set to 2.
     BYTE m_ucPageFlag = 0;
+    // The creature skill chosen for the beginner task and its owner (0 none).
+    DWORD GetChosenMagic() const { return m_idChosenMagic; }
+    void SetChosenMagic(DWORD idMagicType) { m_idChosenMagic = idMagicType; }
+    DWORD GetChosenOwner() const { return m_idChosenOwner; }
+    void SetChosenOwner(DWORD idOwner) { m_idChosenOwner = idOwner; }
+    DWORD m_idChosenMagic = 0;
+    DWORD m_idChosenOwner = 0;
     // The second store's page is drawn again from the hero's own store.
     void RefreshStorePage() { ++m_nStorePageRefreshes; }
     int m_nStorePageRefreshes = 0;
@@ -122,6 +140,42 @@ class CDlgBestionBar : public CKvDialog {
 public:
     enum { IDD = 363, SLOT_AMOUNT = 8 };
     CDlgBestionBar() : CKvDialog(IDD) {}
+    // The call button's effect ("interface054" or "interface045").
+    void RefreshCallEffect() { ++m_nCallEffectRefreshes; }
+    int m_nCallEffectRefreshes = 0;
+    // The slots, their icons, buttons and state built again; slot effects by creature.
+    void RebuildSlots() { ++m_nSlotRebuilds; }
+    void RebuildIcons() { ++m_nIconRebuilds; }
+    void RefreshButtons() { ++m_nButtonRefreshes; }
+    void RefreshState() { ++m_nStateRefreshes; }
+    void PlaySlotEffect(DWORD idCreature, const char* pszEffect) {
+        m_idEffectCreature = idCreature;
+        m_strSlotEffect = pszEffect ? pszEffect : "";
+    }
+    void ClearSlotEffects() {
+        m_idEffectCreature = 0;
+        m_strSlotEffect.clear();
+    }
+    void ClearXpEffect() { ++m_nXpEffectClears; }
+    int m_nSlotRebuilds = 0;
+    int m_nIconRebuilds = 0;
+    int m_nButtonRefreshes = 0;
+    int m_nStateRefreshes = 0;
+    DWORD m_idEffectCreature = 0;
+    std::string m_strSlotEffect;
+    int m_nXpEffectClears = 0;
+    // Drops the slots of items the hero lost, sorts and lays them out again.
+    void RemoveMissingItems() { ++m_nItemChecks; }
+    void SortSlots() { ++m_nSorts; }
+    void Relayout() { ++m_nLayouts; }
+    void ClearDeathMarks() { ++m_nDeathMarkClears; }
+    int m_nItemChecks = 0;
+    int m_nSorts = 0;
+    int m_nLayouts = 0;
+    int m_nDeathMarkClears = 0;
+    // The state level (0 to 4) of a creature, by id; a record is made on first use.
+    void SetCreatureState(DWORD idCreature, int nLevel) { m_mapCreatureState[idCreature] = nLevel; }
+    std::map<DWORD, int> m_mapCreatureState;
     void ResetSlots() {
         for (DWORD& dwSlot : m_aSlot) dwSlot = 0;
         ++m_nResets;

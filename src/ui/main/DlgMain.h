@@ -102,6 +102,78 @@ public:
     int GetMode2() const { return m_nMode2; }
     int m_nMode2 = -1;
 
+    // --- what the main window's commands ask of the panel ---------------------------
+    // The "PKamerce" effect on the panel's effects (once) or off.
+    void ShowPkEffect(BOOL bOn) { m_bPkEffect = bOn; }
+    BOOL m_bPkEffect = FALSE;
+    // "newbirth" on the panel's hover button, once.
+    void ShowNewbirthEffect() { m_bNewbirthEffect = TRUE; }
+    BOOL m_bNewbirthEffect = FALSE;
+    // The skill bar entry of a record key waits for its target (command 4303).
+    void RefreshQueuedItem2(DWORD dwKey) { m_dwQueuedItem2 = dwKey; }
+    DWORD m_dwQueuedItem2 = 0;
+
+    // The chat partner window was toggled away when trade opened.
+    BOOL m_bChaterWasOpen = FALSE;
+    // When the hero's XP value was last seen at 0 (0 none).
+    DWORD m_dwXpEndTime = 0;
+    // The corps member the member windows show, and the castle points value.
+    DWORD GetCorpsMemberId() const { return m_idCorpsMember; }
+    DWORD m_idCorpsMember = 0;
+    int GetPointsValue() const { return m_nPointsValue; }
+    int m_nPointsValue = 0;
+    // The panel's displays the commands refresh: the PK buttons, the
+    // experience and XP bars, the XP state and effects, the online tutors and
+    // the three option controls handed on at the map entry.
+    void RefreshPkButtons() { UpdatePkModeButton(); }
+    void RefreshExpDisplay() { ++m_nExpDisplayRefreshes; }
+    int m_nExpDisplayRefreshes = 0;
+    void RefreshXpBar() { ++m_nXpBarRefreshes; }
+    int m_nXpBarRefreshes = 0;
+    void LayoutXpBar() { ++m_nXpBarLayouts; }
+    int m_nXpBarLayouts = 0;
+    void SetXpState(int nState) { m_nXpState = nState; }
+    int GetXpState() const { return m_nXpState; }
+    int m_nXpState = 0;
+    void RecordXpStart(int nFlag) { m_dwXpStartFlag = static_cast<DWORD>(nFlag); }
+    DWORD m_dwXpStartFlag = 0;
+    // The XP effects ("ssxp_erupt" and the like).
+    void StartXpEffects(int nMode) { m_nXpEffectMode = nMode, ++m_nXpEffectStarts; }
+    int m_nXpEffectMode = 0;
+    int m_nXpEffectStarts = 0;
+    void RefreshOnlineTutors() { ++m_nTutorCountRefreshes; }
+    int m_nTutorCountRefreshes = 0;
+    // The hover button's animations.
+    void StartHoverAnimation(const char* pszName, int, int) { m_strHoverAnimation = pszName ? pszName : ""; }
+    BOOL IsHoverAnimationRunning(const char* pszName) const {
+        return pszName && m_strHoverAnimation == pszName;
+    }
+    std::string m_strHoverAnimation;
+    // The XP image's window effect, the experience bar's refresh, the
+    // creature's cooled-down quick slot ("cooldowned"), the sound flag, the
+    // remembered creature and a value of the corps lists.
+    void PlayXpImageEffect(const char* pszName) { m_strXpImageEffect = pszName ? pszName : ""; }
+    std::string m_strXpImageEffect;
+    void RefreshExpBar(int nMode) { m_nExpBarMode = nMode, ++m_nExpBarRefreshes; }
+    int m_nExpBarMode = 0;
+    int m_nExpBarRefreshes = 0;
+    void MarkCooledSlot(DWORD idCreature, int nCoolDown) { m_idCooledCreature = idCreature, m_nCooledTime = nCoolDown; }
+    DWORD m_idCooledCreature = 0;
+    int m_nCooledTime = 0;
+    BOOL m_bSoundFlag = FALSE;
+    DWORD m_idRememberedCreature = 0;
+    int m_nCorpsListValue = 0;
+    void ApplyOptionControls();
+    // The three option controls' states.
+    BOOL m_bOption[3] = {};
+    // The item lock panel for an item (command 1252); which window it is the
+    // item windows' issue decides, so the panel only keeps the item's id.
+    void OpenItemLock(DWORD idItem) { m_idItemLockPanel = idItem; }
+    DWORD m_idItemLockPanel = 0;
+    // The window the panel keeps as its side window (null none).
+    CKvDialog* GetSideWindow() const { return m_pSideWindow; }
+    CKvDialog* m_pSideWindow = nullptr;
+
     // --- panel slots (DlgMainSlots.cpp) --------------------------------------------
     // The kind of window in a slot, -1 when empty.
     int GetPanelKind(int nSlot) const;
@@ -186,6 +258,7 @@ public:
     // The return to the login screen: the chat options are saved, the XP
     // gauge is reset.
     void SaveChatRecord() {}
+    void LoadChatRecord() {}
     void ResetPowerEffect() {}
     // Frees the skill-bar records, empties the skill grid and hides the key labels.
     void ClearQueuedItems();
@@ -395,6 +468,14 @@ public:
     void ToggleAuctionBid(int nId);
     // Opens the creature panel through its button when it is closed.
     void OpenCreaturePanel(BOOL bWhenDisabled);
+    // The remaining cool-down the main panel reports for a magic type
+    // (0: none); the skill bars set it.
+    int GetSkillCoolDownLeft(DWORD idMagic) const {
+        for (const auto& entry : m_vecSkillCoolDown)
+            if (entry.first == idMagic) return entry.second;
+        return 0;
+    }
+    std::vector<std::pair<DWORD, int>> m_vecSkillCoolDown;
     // The syndicate window's page and sub-page, and the syndicate window
     // shown on them.
     int m_nSynPage = 0;

@@ -1009,3 +1009,8 @@ void CDlgMain::HideSidePanels() {
           static_cast<CJxBaseWindow*>(&m.m_dlgLuckComposeConfirm), static_cast<CJxBaseWindow*>(&m.m_dlgAwardClaim)})
         HideIfShown(*pWnd);
 }
+
+void CDlgMain::ApplyOptionControls() {
+    // The first option is the hero's; the panel keeps the other two.
+    g_objHero.m_bOptionSetting = m_bOption[0];
+}

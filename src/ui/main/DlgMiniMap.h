@@ -9,6 +9,14 @@ class CDlgMiniMap : public CKvDialog {
 public:
     enum { IDD = 278 };
     CDlgMiniMap() : CKvDialog(IDD) {}
+    void RefreshMapName() { ++m_nMapNameRefreshes; }
+    int m_nMapNameRefreshes = 0;
+    // The castle sub-bar.
+    void ShowSubBar(BOOL bShow) { m_bCastleSubBar = bShow; }
+    BOOL m_bCastleSubBar = FALSE;
+    // The bar toggle's face: TRUE the castle things' ("alc_thing", tip 180001), FALSE the creatures' ("alc_pet", tip 180000).
+    void SetBarToggle(BOOL bPlacement) { m_bBarToggle = bPlacement; }
+    BOOL m_bBarToggle = TRUE;
     void ShowSubWindow(BOOL bShow) { m_bSubWindow = bShow; }
     BOOL IsSubWindowShown() const { return m_bSubWindow; }
     void SetGameState(BOOL bInGame) { m_bInGame = bInGame; }

@@ -5,6 +5,12 @@
 
 class CDlgNpcExchange {
 public:
+    // Shown in mode 0 or 1.
+    void Open(int nMode) {
+        m_nMode = nMode;
+        m_bShown = TRUE;
+    }
+    int m_nMode = 0;
     BOOL IsWindowVisible() const { return m_bShown; }
     void ShowWindow(int nCmd) { m_bShown = nCmd != 0; }
 

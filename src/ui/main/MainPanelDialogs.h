@@ -56,6 +56,16 @@ class CDlgExploreProgress : public CKvDialog {
 public:
     enum { IDD = 1233 };
     CDlgExploreProgress() : CKvDialog(IDD) {}
+    void Start(const char* pszText, int nValue) {
+        m_strText = pszText ? pszText : "";
+        m_nTotal = nValue;
+        m_nValue = 0;
+        ShowWindow(SW_SHOW);
+    }
+    void Update(int nValue) { m_nValue = nValue; }
+    std::string m_strText;
+    int m_nTotal = 0;
+    int m_nValue = 0;
 };
 
 // The timed gauge, dialog 636 (timed progress bar, land gauge and digit countdown).
@@ -70,6 +80,8 @@ class CDlgAccountSecurityTip : public CKvDialog {
 public:
     enum { IDD = 509 };
     CDlgAccountSecurityTip() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The member dismiss list, dialog 520 (subordinate dismiss list).
@@ -77,6 +89,8 @@ class CDlgMemberDismissList : public CKvDialog {
 public:
     enum { IDD = 520 };
     CDlgMemberDismissList() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The probation partner list, dialog 1607 (probation partner list).
@@ -101,8 +115,11 @@ class CDlgChangeCoat : public CKvDialog {
 public:
     enum { IDD = 504 };
     CDlgChangeCoat() : CKvDialog(IDD) {}
-    // Fills the coats the hero may exchange for (the coat exchange's issue).
-    void Load() {}
+    void SetFlag() { m_bFlag = TRUE; }
+    BOOL m_bFlag = FALSE;
+    // Fills itself from the hero's coats.
+    void Load() { ++m_nLoads; }
+    int m_nLoads = 0;
 };
 
 // The chat area buttons, dialog 326 (chat area buttons and emote selector).
@@ -112,6 +129,18 @@ public:
     CDlgChatAreaButtons() : CKvDialog(IDD) {}
     // Puts the strip's buttons and slider back in their places once it is made.
     void Relayout() {}
+};
+
+
+// Held by the main window (ShellMemberDialogs.cpp).
+// The OK and cancel prompt, dialog 500.
+class CDlgOkCancelPrompt : public CKvDialog {
+public:
+    enum { IDD = 500 };
+    CDlgOkCancelPrompt() : CKvDialog(IDD) {}
+    // Shows text 127291 or 127290 by the hero's prompt record; nothing without a record.
+    void Open() { ++m_nOpens; }
+    int m_nOpens = 0;
 };
 
 CDlgAddFriendChoice& GetDlgAddFriendChoice();
@@ -128,3 +157,4 @@ CDlgProbationPartnerList& GetDlgProbationPartnerList();
 CDlgCardList& GetDlgCardList();
 CDlgChangeCoat& GetDlgChangeCoat();
 CDlgChatAreaButtons& GetDlgChatAreaButtons();
+CDlgOkCancelPrompt& GetDlgOkCancelPrompt();

@@ -20,12 +20,28 @@ class CDlgCastleScene : public CModeWindow {
 public:
     enum { IDD = 613 };
     CDlgCastleScene() : CModeWindow(IDD) {}
+    void RefreshCastle() { ++m_nCastleRefreshes; }
+    int m_nCastleRefreshes = 0;
+    void Open(int nMode, int nData) {
+        m_nOpenMode = nMode;
+        m_nOpenData = nData;
+    }
+    void RefreshText() { ++m_nTextRefreshes; }
+    void SetEffectFlag(BOOL bOn) { m_bEffect = bOn; }
+    int m_nOpenMode = 0;
+    int m_nOpenData = 0;
+    int m_nTextRefreshes = 0;
+    BOOL m_bEffect = FALSE;
 };
 
 class CDlgTotemHall : public CModeWindow {
 public:
     enum { IDD = 610 };
     CDlgTotemHall() : CModeWindow(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
+    void SetData(int nData) { m_nData = nData; }
+    int m_nData = 0;
 };
 
 CDlgCastleScene& GetDlgCastleScene();

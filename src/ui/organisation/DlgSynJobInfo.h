@@ -11,6 +11,10 @@ class CDlgSynJobInfo : public CKvDialog {
 public:
     enum { IDD = 515 };
     CDlgSynJobInfo() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
+    void ShowCheckIn() { ++m_nCheckIns; }
+    int m_nCheckIns = 0;
 
     // Pages 0 to 8.
     void ShowPage(int nPage, int nData);

@@ -13,6 +13,8 @@ class CDlgCorpsAlliance : public CKvDialog {
 public:
     enum { IDD = 608 };
     CDlgCorpsAlliance() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The corps post, dialog 612 (syndicate main window).
@@ -20,6 +22,20 @@ class CDlgCorpsPost : public CKvDialog {
 public:
     enum { IDD = 612 };
     CDlgCorpsPost() : CKvDialog(IDD) {}
+    // Filled with the data of command 1071.
+    void Fill(DWORD dwData) { m_dwFillData = dwData; }
+    void FillPopup() { ++m_nPopupFills; }
+    DWORD m_dwFillData = 0;
+    int m_nPopupFills = 0;
+    CKvDialog m_dlgPopup{0};
+    // 1 or 2 while choosing.
+    int GetMode() const { return m_nMode; }
+    void Refresh(int nMode) { m_nRefreshMode = nMode, ++m_nRefreshes; }
+    void ApplySelection() { ++m_nApplied; }
+    int m_nMode = 0;
+    int m_nRefreshMode = 0;
+    int m_nRefreshes = 0;
+    int m_nApplied = 0;
 };
 
 // The corps rank list, dialog 609 (syndicate main window).
@@ -27,6 +43,8 @@ class CDlgCorpsRankList : public CKvDialog {
 public:
     enum { IDD = 609 };
     CDlgCorpsRankList() : CKvDialog(IDD) {}
+    void SetData(int nData) { m_nData = nData; }
+    int m_nData = 0;
 };
 
 // The information page of the syndicate window, dialog 793.
@@ -48,6 +66,15 @@ class CDlgCorpsMemberInfo : public CKvDialog {
 public:
     enum { IDD = 489 };
     CDlgCorpsMemberInfo() : CKvDialog(IDD) {}
+    void FillPopup() { ++m_nPopupFills; }
+    int m_nPopupFills = 0;
+    CKvDialog m_dlgPopup{0};
+    void ShowMember(DWORD idMember, int nMode) {
+        m_idMember = idMember;
+        m_nMode = nMode;
+    }
+    DWORD m_idMember = 0;
+    int m_nMode = 0;
     CDlgDropDownList m_dlgDropDownList;
     CDlgPlayerCard m_dlgPlayerCard;
 };
@@ -64,6 +91,29 @@ class CDlgSyndicate : public CKvDialog {
 public:
     enum { IDD = 306 };
     CDlgSyndicate() : CKvDialog(IDD) {}
+    BOOL IsAlliancePageShown() const { return IsWindowVisible() && m_bAlliancePage; }
+    BOOL m_bAlliancePage = FALSE;
+    // The syndicate window's page (3 the member page), its mode and the member it keeps.
+    void SetPage(int nPage) { m_nPage = nPage; }
+    void ShowCurrentPage(DWORD idMember) { m_idShownMember = idMember; }
+    DWORD GetKeptMemberId() const { return m_idKeptMember; }
+    int GetMode() const { return m_nMode; }
+    BOOL IsRankPageShown() const { return IsWindowVisible() && m_bRankPage; }
+    void RefreshRankPage(int nMode) { m_nRankRefresh = nMode, ++m_nRankRefreshes; }
+    int m_nPage = 0;
+    DWORD m_idShownMember = 0;
+    DWORD m_idKeptMember = 0;
+    int m_nMode = 0;
+    BOOL m_bRankPage = FALSE;
+    int m_nRankRefresh = 0;
+    int m_nRankRefreshes = 0;
+    // Its embedded information page.
+    BOOL IsInfoPageShown() const { return IsWindowVisible() && m_nPageShown == 0; }
+    void RefreshInfoPage(int nMode) { m_nInfoRefresh = nMode, ++m_nInfoRefreshes; }
+    void OpenDefaultPage() { m_nPageShown = 0; }
+    int m_nPageShown = 0;
+    int m_nInfoRefresh = 0;
+    int m_nInfoRefreshes = 0;
     CDlgSynInfo m_dlgSynInfo;
     CDlgCorpsRankList m_dlgCorpsRankList;
     CDlgCorpsPost m_dlgCorpsPost;
@@ -78,6 +128,7 @@ public:
     enum { IDD = 466 };
     CDlgFamilyNotice() : CKvDialog(IDD) {}
     void Open(int nMode) { m_nMode = nMode; }
+    void SetMode(int nMode) { m_nMode = nMode; }
     int m_nMode = 0;
 };
 
@@ -93,6 +144,11 @@ class CDlgFamilyMemberList : public CKvDialog {
 public:
     enum { IDD = 309 };
     CDlgFamilyMemberList() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    // The selected member's card shown in the player card window.
+    void ShowSelectedCard() { ++m_nCardsShown; }
+    int m_nRefreshes = 0;
+    int m_nCardsShown = 0;
 };
 
 // The corps family, dialog 307 (corps and family window).
@@ -100,6 +156,20 @@ class CDlgCorpsFamily : public CKvDialog {
 public:
     enum { IDD = 307 };
     CDlgCorpsFamily() : CKvDialog(IDD) {}
+    // The page shown (1 the corps, 2 the family).
+    int GetPage() const { return m_nPage; }
+    void Refresh() { ++m_nRefreshes; }
+    void RefreshTitle() { ++m_nTitleRefreshes; }
+    int m_nPage = 1;
+    int m_nRefreshes = 0;
+    int m_nTitleRefreshes = 0;
+    // The selected row (-1 none) and the territory sub-page.
+    int GetSelectedRow() const { return m_nSelectedRow; }
+    BOOL IsTerritoryPageShown() const { return IsWindowVisible() && m_bTerritoryPage; }
+    void RefreshTerritoryPage() { ++m_nTerritoryRefreshes; }
+    int m_nSelectedRow = -1;
+    BOOL m_bTerritoryPage = FALSE;
+    int m_nTerritoryRefreshes = 0;
     CDlgFamilyInfo m_dlgFamilyInfo;
     CDlgFamilyMemberList m_dlgFamilyMemberList;
 };
@@ -130,6 +200,9 @@ class CDlgCorpsAppoint : public CKvDialog {
 public:
     enum { IDD = 499 };
     CDlgCorpsAppoint() : CKvDialog(IDD) {}
+    // The member chosen for a rank.
+    DWORD GetChosenMemberId() const { return m_idChosenMember; }
+    DWORD m_idChosenMember = 0;
 };
 
 // The corps appoint child, dialog 674 (corps appointment window and its description child).
@@ -144,6 +217,8 @@ class CDlgAssistants : public CKvDialog {
 public:
     enum { IDD = 521 };
     CDlgAssistants() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The post holder list, dialog 522 (assistant and confidant window, and the post holders list).
@@ -151,6 +226,10 @@ class CDlgPostHolderList : public CKvDialog {
 public:
     enum { IDD = 522 };
     CDlgPostHolderList() : CKvDialog(IDD) {}
+    // The rank whose holders it lists.
+    void Refresh(int nRank) { m_nRank = nRank; }
+    int GetRank() const { return m_nRank; }
+    int m_nRank = 0;
 };
 
 // The corps totem rank, dialog 493 (corps creature-totem ranking window and two text popups).
@@ -158,6 +237,8 @@ class CDlgCorpsTotemRank : public CKvDialog {
 public:
     enum { IDD = 493 };
     CDlgCorpsTotemRank() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The place text, dialog 104 (corps creature-totem ranking window and two text popups).
@@ -179,6 +260,8 @@ class CDlgCastleOverview : public CKvDialog {
 public:
     enum { IDD = 627 };
     CDlgCastleOverview() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The castle building list, dialog 635 (castle building windows).
@@ -193,6 +276,9 @@ class CDlgCastlePlacement : public CKvDialog {
 public:
     enum { IDD = 607 };
     CDlgCastlePlacement() : CKvDialog(IDD) {}
+    // Empties and refills its two rows of ten placement cells.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The castle enter, dialog 631 (castle plot, castle entry and crystal notice windows).
@@ -223,6 +309,14 @@ public:
     CDlgCreateCastle() : CKvDialog(IDD) {}
 };
 
+// Held by the main window (ShellMemberDialogs.cpp).
+// The corps payment choice, dialog 496.
+class CDlgCorpsPayChoice : public CKvDialog {
+public:
+    enum { IDD = 496 };
+    CDlgCorpsPayChoice() : CKvDialog(IDD) {}
+};
+
 CDlgCorpsAlliance& GetDlgCorpsAlliance();
 CDlgCorpsPost& GetDlgCorpsPost();
 CDlgCorpsRankList& GetDlgCorpsRankList();
@@ -247,3 +341,4 @@ CDlgCastleEnter& GetDlgCastleEnter();
 CDlgHolyCrystalTip& GetDlgHolyCrystalTip();
 CDlgCastleUpgrade& GetDlgCastleUpgrade();
 CDlgCreateCastle& GetDlgCreateCastle();
+CDlgCorpsPayChoice& GetDlgCorpsPayChoice();

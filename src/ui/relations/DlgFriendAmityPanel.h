@@ -2,13 +2,20 @@
 // gives it, with its flag.
 #pragma once
 
-#include "gui/KvDialog.h"
 #include <string>
+
+#include "gui/KvDialog.h"
 
 class CDlgFriendAmityPanel : public CKvDialog {
 public:
     enum { IDD = 747 };
     CDlgFriendAmityPanel() : CKvDialog(IDD) {}
+    void SelectFriend(const char* pszName, int nFlag) {
+        m_strSelected = pszName ? pszName : "";
+        m_nSelectFlag = nFlag;
+    }
+    std::string m_strSelected;
+    int m_nSelectFlag = 0;
     void SetName(const char* pszName, int nFlag) {
         m_strName = pszName ? pszName : "";
         m_nFlag = nFlag;

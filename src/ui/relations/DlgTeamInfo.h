@@ -37,6 +37,16 @@ public:
     void SetRemoteTime(DWORD dwTime);
     void ShowOwnTeam();
     void ShowRemoteTeam();
+    // The shown team again, its own or the remote one by the mode.
+    void Refresh() {
+        if (m_nMode == MODE_REMOTE)
+            ShowRemoteTeam();
+        else
+            ShowOwnTeam();
+    }
+    // Its benefits page again (the team windows fill it).
+    void RefreshBenefits() { ++m_nBenefitRefreshes; }
+    int m_nBenefitRefreshes = 0;
     // The leader's settings back to the start: money shared, the rest not,
     // the team open.
     void ResetTeamSettings();

@@ -9,6 +9,9 @@ class CDlgTeamSearch : public CKvDialog {
 public:
     enum { IDD = 650, ROWS_PER_PAGE = 5 };
     CDlgTeamSearch() : CKvDialog(IDD) {}
+    // Its searched flags set and the "teamsch" effect added once.
+    void MarkSearched() { m_bSearched = TRUE; }
+    BOOL m_bSearched = FALSE;
     // The apply button of a row: a hero already in a team is told so and the
     // window closes; otherwise team action 34 goes to the row's team leader.
     // FALSE when the row holds no team.

@@ -16,6 +16,8 @@ class CDlgTeamTroop : public CKvDialog {
 public:
     enum { IDD = 728 };
     CDlgTeamTroop() : CKvDialog(IDD) {}
+    void SetData(int nData) { m_nData = nData; }
+    int m_nData = 0;
 };
 
 // The noble donate, dialog 510 (nobility donation).
@@ -33,6 +35,8 @@ public:
     enum { IDD = 512 };
     CDlgNobleDonateList() : CKvDialog(IDD) {}
     void Open() {}
+    void Refresh(int nPage) { m_nPage = nPage; }
+    int m_nPage = 0;
 };
 
 // The top positions, dialog 637 (top positions).
@@ -40,6 +44,8 @@ class CDlgTopPositions : public CKvDialog {
 public:
     enum { IDD = 637 };
     CDlgTopPositions() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The chat contacts, dialog 280 (chat contacts).
@@ -47,6 +53,11 @@ class CDlgChatContacts : public CKvDialog {
 public:
     enum { IDD = 280 };
     CDlgChatContacts() : CKvDialog(IDD) {}
+    // The list shown (1 or 2).
+    int GetList() const { return m_nList; }
+    void Refresh() { ++m_nRefreshes; }
+    int m_nList = 1;
+    int m_nRefreshes = 0;
 };
 
 // The timed blank, dialog 673 (broadcast link tip window).
@@ -82,6 +93,8 @@ class CDlgPlayerInfo744 : public CKvDialog {
 public:
     enum { IDD = 744 };
     CDlgPlayerInfo744() : CKvDialog(IDD) {}
+    void Refresh(const char* pszName) { m_strName = pszName ? pszName : ""; }
+    std::string m_strName;
 };
 
 // The player info 745, dialog 745 (player information cards). So far: the
@@ -144,6 +157,8 @@ class CDlgStudentPanel : public CKvDialog {
 public:
     enum { IDD = 742 };
     CDlgStudentPanel() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The tutor exp, dialog 652 (tutor experience window).
@@ -160,6 +175,8 @@ class CDlgTutorBoard : public CKvDialog {
 public:
     enum { IDD = 337 };
     CDlgTutorBoard() : CKvDialog(IDD) {}
+    void Refill() { ++m_nRefills; }
+    int m_nRefills = 0;
 };
 
 // The tutor board card, dialog 1515 (tutor notice board and board card).
@@ -174,6 +191,10 @@ class CDlgTutorBoardMine : public CKvDialog {
 public:
     enum { IDD = 338 };
     CDlgTutorBoardMine() : CKvDialog(IDD) {}
+    void MarkChanged() { m_bChanged = TRUE; }
+    void Refresh() { ++m_nRefreshes; }
+    BOOL m_bChanged = FALSE;
+    int m_nRefreshes = 0;
 };
 
 // The tutor board publish, dialog 335 (tutor notice board and board card).

@@ -21,6 +21,10 @@ class CDlgQuiz : public CMyDialog {
 public:
     enum { IDD = 805 };
     CDlgQuiz() : CMyDialog(IDD) {}
+    // The quiz's flag the contest sets once.
+    int GetFlag() const { return m_nFlag; }
+    void SetFlag(int nFlag) { m_nFlag = nFlag; }
+    int m_nFlag = 0;
     // Resets the quiz and its child quizzes.
     void Reset() { ++m_nResets; }
     int m_nResets = 0;

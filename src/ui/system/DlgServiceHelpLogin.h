@@ -7,6 +7,8 @@
 class CDlgServiceHelpLogin {
 public:
     CDlgServiceHelpLogin() = default;
+    void ClearFirstFlag() { m_bFirstFlag = FALSE; }
+    BOOL m_bFirstFlag = TRUE;
     virtual ~CDlgServiceHelpLogin() = default;
     CDlgServiceHelpLogin(const CDlgServiceHelpLogin&) = delete;
     CDlgServiceHelpLogin& operator=(const CDlgServiceHelpLogin&) = delete;

@@ -20,6 +20,9 @@ class CDlgSetupAttach : public CKvDialog {
 public:
     enum { IDD = 441 };
     CDlgSetupAttach() : CKvDialog(IDD) {}
+    // The "AutoAttach" setting.
+    void SetAutoAttach(BOOL bOn) { m_bAutoAttach = bOn; }
+    BOOL m_bAutoAttach = FALSE;
 };
 
 class CDlgSetupSound : public CKvDialog {

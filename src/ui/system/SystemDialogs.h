@@ -4,6 +4,7 @@
 // class in place, or moves it to a file of its own.
 #pragma once
 
+#include "gui/Dlg3DViewBase.h"
 #include "gui/KvDialog.h"
 
 // The page bar, dialog 365.
@@ -46,6 +47,8 @@ class CDlgAltCharManager : public CKvDialog {
 public:
     enum { IDD = 801 };
     CDlgAltCharManager() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The task next step, dialog 776 (continue-game and next-step prompts).
@@ -53,6 +56,9 @@ class CDlgTaskNextStep : public CKvDialog {
 public:
     enum { IDD = 776 };
     CDlgTaskNextStep() : CKvDialog(IDD) {}
+    // Background "Godbless_Class1BG" or "Godbless_Class2BG".
+    void SetClass(int nClass) { m_nClass = nClass; }
+    int m_nClass = 0;
 };
 
 // The complaint prompt, dialog 663 (customer-service help).
@@ -95,8 +101,81 @@ class CDlgCasinoList : public CKvDialog {
 public:
     enum { IDD = 267 };
     CDlgCasinoList() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
+// Held by the main window (ShellMemberDialogs.cpp).
+// The map document view, dialog 1230: a map in a 3D view.
+class CDlgMapDocInfo : public CDlg3DViewBase {
+public:
+    enum { IDD = 1230 };
+    CDlgMapDocInfo() : CDlg3DViewBase(IDD) {}
+};
+
+// The input box, dialog 685: a line of text for the chat management tools.
+class CDlgInputBox : public CKvDialog {
+public:
+    enum { IDD = 685 };
+    CDlgInputBox() : CKvDialog(IDD) {}
+};
+
+// The input twice box, dialog 684: the same text typed twice.
+class CDlgInputTwiceBox : public CKvDialog {
+public:
+    enum { IDD = 684 };
+    CDlgInputTwiceBox() : CKvDialog(IDD) {}
+};
+
+// The countdown prompt, dialog 707: the time a countdown has run.
+class CDlgCountdownPrompt : public CKvDialog {
+public:
+    enum { IDD = 707 };
+    CDlgCountdownPrompt() : CKvDialog(IDD) {}
+    // Shows the prompt with the elapsed milliseconds.
+    void Open(DWORD dwElapsed) {
+        m_dwElapsed = dwElapsed;
+        ShowWindow(SW_SHOW);
+    }
+    DWORD m_dwElapsed = 0;
+};
+
+// The alternate characters' training, dialog 710.
+class CDlgAltEcoTraining : public CKvDialog {
+public:
+    enum { IDD = 710 };
+    CDlgAltEcoTraining() : CKvDialog(IDD) {}
+    void Open(int nData) {
+        m_nData = nData;
+        ShowWindow(SW_SHOW);
+    }
+    int m_nData = 0;
+};
+
+// The continue-game prompt, dialog 406.
+class CDlgContinueGame : public CKvDialog {
+public:
+    enum { IDD = 406 };
+    CDlgContinueGame() : CKvDialog(IDD) {}
+};
+
+// The OK, cancel and help box, dialog 440.
+class CDlgOkCancelHelp : public CKvDialog {
+public:
+    enum { IDD = 440 };
+    CDlgOkCancelHelp() : CKvDialog(IDD) {}
+    // Shown with a value for its text.
+    void ShowWithParam(DWORD dwParam) {
+        m_dwParam = dwParam;
+        ShowWindow(SW_SHOW);
+    }
+    DWORD m_dwParam = 0;
+};
+
+CDlgMapDocInfo& GetDlgMapDocInfo();
+CDlgInputBox& GetDlgInputBox();
+CDlgInputTwiceBox& GetDlgInputTwiceBox();
+CDlgCountdownPrompt& GetDlgCountdownPrompt();
 CDlgPageBar& GetDlgPageBar();
 CDlgSacrificeRequest& GetDlgSacrificeRequest();
 CDlgTextInput& GetDlgTextInput();
@@ -110,3 +189,6 @@ CDlgServiceHelp& GetDlgServiceHelp();
 CDlgFlightHeight& GetDlgFlightHeight();
 CDlgAwardClaim& GetDlgAwardClaim();
 CDlgCasinoList& GetDlgCasinoList();
+CDlgAltEcoTraining& GetDlgAltEcoTraining();
+CDlgContinueGame& GetDlgContinueGame();
+CDlgOkCancelHelp& GetDlgOkCancelHelp();

@@ -19,6 +19,16 @@ struct CBeginnerTask {
 
 class CBeginnerTaskManager {
 public:
+    void StartTask(DWORD idTask) { m_vecStartedTask.push_back(idTask); }
+    void Update() { ++m_nUpdates; }
+    std::vector<DWORD> m_vecStartedTask;
+    int m_nUpdates = 0;
+    // An event of the beginner tasks.
+    void OnEvent(int nEvent) { m_vecBeginnerEvent.push_back(nEvent); }
+    std::vector<int> m_vecBeginnerEvent;
+    // A step of the beginner tasks reached (step, value).
+    void OnStep(int nStep, int nValue) { m_vecStep.emplace_back(nStep, nValue); }
+    std::vector<std::pair<int, int>> m_vecStep;
     // What a guided step lets through while it holds the cursor.
     enum { GUIDE_ALLOW_LEFT = 1, GUIDE_ALLOW_RIGHT = 2, GUIDE_ALLOW_MOVE = 4 };
 

@@ -7,12 +7,16 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "platform/core/Clock.h"
 
 // The beginner reward, dialog 1622.
 class CDlgBeginnerReward : public CKvDialog {
 public:
     enum { IDD = 1622 };
     CDlgBeginnerReward() : CKvDialog(IDD) {}
+    // While locked the alternate-character window stays closed.
+    BOOL IsLocked() const { return m_bLocked; }
+    BOOL m_bLocked = FALSE;
 };
 
 // The explain prompt, dialog 782.
@@ -27,6 +31,18 @@ class CDlgGoNowNotice : public CKvDialog {
 public:
     enum { IDD = 920 };
     CDlgGoNowNotice() : CKvDialog(IDD) {}
+    // Shows the inviter's notice; it closes after the time (ms) from now.
+    void Open(DWORD idInviter, const char* pszName, DWORD dwLifeMs) {
+        m_idInviter = idInviter;
+        m_strName = pszName ? pszName : "";
+        m_dwLifeMs = dwLifeMs;
+        m_dwStart = timeGetTime();
+        ShowWindow(SW_SHOW);
+    }
+    DWORD m_idInviter = 0;
+    std::string m_strName;
+    DWORD m_dwLifeMs = 0;
+    DWORD m_dwStart = 0;
 };
 
 // The holy crystal notice, dialog 763.
@@ -146,6 +162,7 @@ class CDlgSpiritTransformLesson : public CKvDialog {
 public:
     enum { IDD = 767 };
     CDlgSpiritTransformLesson() : CKvDialog(IDD) {}
+    int m_nUserValue = 0;
 };
 
 // The start task prompt, dialog 762.
@@ -195,6 +212,13 @@ class CDlgNpcTalkConfirm : public CKvDialog {
 public:
     enum { IDD = 1212 };
     CDlgNpcTalkConfirm() : CKvDialog(IDD) {}
+    void Open(const char* pszText, int nValue) {
+        m_strText = pszText ? pszText : "";
+        m_nValue = nValue;
+        ShowWindow(SW_SHOW);
+    }
+    std::string m_strText;
+    int m_nValue = 0;
 };
 
 // The task board intro, dialog 1612 (family task board).
@@ -216,6 +240,11 @@ class CDlgPlayerTaskDetail : public CKvDialog {
 public:
     enum { IDD = 327 };
     CDlgPlayerTaskDetail() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    // The buttons of a list mode (0, 1 or 2).
+    void SetButtons(int nMode) { m_nButtonMode = nMode; }
+    int m_nRefreshes = 0;
+    int m_nButtonMode = 0;
 };
 
 // The player task list, dialog 328 (player task publishing).
@@ -224,9 +253,15 @@ public:
     enum { IDD = 328 };
     CDlgPlayerTaskList() : CKvDialog(IDD) {}
     // Reset empties its tables; Fill keeps the list type and asks for it.
-    void Reset() { m_nType = -1; }
+    void Reset() {
+        m_nType = -1;
+        ++m_nResets;
+    }
     void Fill(int nType) { m_nType = nType; }
+    int m_nResets = 0;
     int m_nType = -1;
+    void RefreshList() { ++m_nListRefreshes; }
+    int m_nListRefreshes = 0;
 };
 
 // The third edit page of the player task publishing window, dialog 332.
@@ -274,6 +309,8 @@ class CDlgFastestRecord : public CKvDialog {
 public:
     enum { IDD = 711 };
     CDlgFastestRecord() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The instance icon, dialog 690 (instance panels).
@@ -288,6 +325,10 @@ class CDlgInstanceRecord : public CKvDialog {
 public:
     enum { IDD = 689 };
     CDlgInstanceRecord() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    void ShowPage(int nPage) { m_nPage = nPage; }
+    int m_nRefreshes = 0;
+    int m_nPage = 0;
 };
 
 // The instance status, dialog 696 (instance panels).
@@ -295,6 +336,9 @@ class CDlgInstanceStatus : public CKvDialog {
 public:
     enum { IDD = 696 };
     CDlgInstanceStatus() : CKvDialog(IDD) {}
+    // "missionupdate" on its own effects and "missionchange" on the screen's, each once.
+    void PlayUpdateEffects() { ++m_nUpdateEffects; }
+    int m_nUpdateEffects = 0;
 };
 
 // The go now prompt, dialog 909 (travel prompts and teleport offers).
@@ -302,6 +346,19 @@ class CDlgGoNowPrompt : public CKvDialog {
 public:
     enum { IDD = 909 };
     CDlgGoNowPrompt() : CKvDialog(IDD) {}
+    void Open(DWORD idFriend, const char* pszName, int nFlag, DWORD dwLifeMs) {
+        m_idFriend = idFriend;
+        m_strName = pszName ? pszName : "";
+        m_nFlag = nFlag;
+        m_dwLifeMs = dwLifeMs;
+        m_dwStart = timeGetTime();
+        ShowWindow(SW_SHOW);
+    }
+    DWORD m_idFriend = 0;
+    std::string m_strName;
+    int m_nFlag = 0;
+    DWORD m_dwLifeMs = 0;
+    DWORD m_dwStart = 0;
 };
 
 // The bestion revive intro, dialog 774 (beginner prompts and notices).
@@ -309,6 +366,9 @@ class CDlgBestionReviveIntro : public CKvDialog {
 public:
     enum { IDD = 774 };
     CDlgBestionReviveIntro() : CKvDialog(IDD) {}
+    // Step 1 shows text 290114 with its two controls, step 2 the other layout.
+    void SetStep(int nStep) { m_nStep = nStep; }
+    int m_nStep = 0;
 };
 
 // The god bless intro, dialog 775 (beginner prompts and notices).
@@ -316,6 +376,8 @@ class CDlgGodBlessIntro : public CKvDialog {
 public:
     enum { IDD = 775 };
     CDlgGodBlessIntro() : CKvDialog(IDD) {}
+    void SetStep(int nStep) { m_nStep = nStep; }
+    int m_nStep = 0;
 };
 
 // The lesson take skip, dialog 1308 (beginner prompts and notices).
@@ -330,6 +392,9 @@ class CDlgNextCloseNotice : public CKvDialog {
 public:
     enum { IDD = 769 };
     CDlgNextCloseNotice() : CKvDialog(IDD) {}
+    // The task its button starts (0 none).
+    DWORD GetPendingTask() const { return m_idPendingTask; }
+    DWORD m_idPendingTask = 0;
 };
 
 // The task step guide, dialog 1001 (beginner prompts and notices).

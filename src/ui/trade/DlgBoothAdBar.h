@@ -9,6 +9,15 @@ class CDlgBoothAdBar : public CKvDialog {
 public:
     enum { IDD = 603 };
     CDlgBoothAdBar() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    void ShowSubPanel(int nPanel) { m_nSubPanel = nPanel; }
+    void UpdateTitle() { ++m_nTitleUpdates; }
+    int m_nRefreshes = 0;
+    int m_nSubPanel = -1;
+    int m_nTitleUpdates = 0;
+    // The advertisements the bar holds.
+    int GetAdCount() const { return m_nAdCount; }
+    int m_nAdCount = 0;
     void OnGameStart() { ++m_nGameStarts; }
     // Reset(1) comes before the bar is hidden.
     void Reset(int nMode) { m_nLastReset = nMode; }
@@ -20,6 +29,9 @@ class CDlgVipBar : public CKvDialog {
 public:
     enum { IDD = 1412 };
     CDlgVipBar() : CKvDialog(IDD) {}
+    // Starts its 500 ms timer on the first opening.
+    void Open(int nData) { m_nOpenData = nData; }
+    int m_nOpenData = 0;
     // The bar's second optional button (its entry).
     void SetEntryShown(BOOL bShown) { m_bEntryShown = bShown; }
     BOOL IsEntryShown() const { return m_bEntryShown; }

@@ -56,6 +56,12 @@ public:
     int GetMarkedCell() const { return m_nMarkedCell; }
     void MarkCell(DWORD idType, BOOL bOn);
     void MarkCell2(DWORD idType, BOOL bOn);
+    // The two markers of one item key (A the first, B the second): the cell
+    // marked before loses its marker; the key is remembered while the flag
+    // is set.
+    void MarkCellA(DWORD idKey, BOOL bFlag) { m_idKeyMark[0] = bFlag ? idKey : 0; }
+    void MarkCellB(DWORD idKey, BOOL bFlag) { m_idKeyMark[1] = bFlag ? idKey : 0; }
+    DWORD GetKeyMark(int n) const { return n == 0 || n == 1 ? m_idKeyMark[n] : 0; }
     // 1 + the first column holding an item with status bit 8.
     BOOL FindStatusColumn(int* pColumn);
     void SetGuidanceFlag(BOOL bFlag) { m_bGuidance = bFlag; }
@@ -99,6 +105,7 @@ private:
     BOOL m_bGuidance = FALSE;
     int m_nPickedMark = 0;
     DWORD m_dwTipValue = 0;
+    DWORD m_idKeyMark[2] = {};
 };
 
 CDlgItemBag& GetDlgItemBag();

@@ -28,6 +28,15 @@ class CDlgBillboardList : public CKvDialog {
 public:
     enum { IDD = 461 };
     CDlgBillboardList() : CKvDialog(IDD) {}
+    // Shows a billboard entry with its two texts.
+    void ShowEntry(const char* pszFirst, const char* pszSecond, int nIndex) {
+        m_strFirst = pszFirst ? pszFirst : "";
+        m_strSecond = pszSecond ? pszSecond : "";
+        m_nIndex = nIndex;
+    }
+    std::string m_strFirst;
+    std::string m_strSecond;
+    int m_nIndex = 0;
 };
 
 // The billboard publish, dialog 460 (billboards).
@@ -44,6 +53,16 @@ public:
     CDlgAuctionBid() : CKvDialog(IDD) {}
     void Open(int nId) { m_nId = nId; }
     int m_nId = 0;
+    // Its item and its current bid value (0 none).
+    void RefreshItem() { ++m_nItemRefreshes; }
+    DWORD GetBidValue() const { return m_dwBidValue; }
+    void UpdateBid(DWORD dwValue) { m_dwUpdatedBid = dwValue; }
+    int m_nItemRefreshes = 0;
+    DWORD m_dwBidValue = 0;
+    DWORD m_dwUpdatedBid = 0;
+    // The hero's money with thousands separators.
+    void ShowMoney() { ++m_nMoneyShows; }
+    int m_nMoneyShows = 0;
 };
 
 // The auction depot, dialog 349 (auction warehouse and bid).
@@ -57,6 +76,8 @@ public:
     }
     int m_nId = 0;
     int m_nValue = 0;
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The booth sales record, dialog 597 (booth sales record).
@@ -69,6 +90,10 @@ public:
         ShowWindow(SW_SHOW);
     }
     int m_nMode = 0;
+    void Refresh() { ++m_nRefreshes; }
+    void UpdateButtons() { ++m_nButtonUpdates; }
+    int m_nRefreshes = 0;
+    int m_nButtonUpdates = 0;
 };
 
 // The syn announcement, dialog 618 (syndicate announcement board).
@@ -76,6 +101,8 @@ class CDlgSynAnnouncement : public CKvDialog {
 public:
     enum { IDD = 618 };
     CDlgSynAnnouncement() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The shop ownership, dialog 233 (booth ownership and purchase panels).
@@ -84,6 +111,14 @@ public:
     enum { IDD = 233 };
     CDlgShopOwnership() : CKvDialog(IDD) {}
     void Open() { ShowWindow(SW_SHOW); }
+    void Refresh() { ++m_nRefreshes; }
+    // Set up for the shop NPC the hero talks to.
+    void SetUp() { ++m_nSetUps; }
+    int m_nRefreshes = 0;
+    int m_nSetUps = 0;
+    // Shown while the shop's sale flag is 0.
+    void UpdateVisibility() { ShowWindow(m_bSaleFlag ? SW_HIDE : SW_SHOW); }
+    BOOL m_bSaleFlag = FALSE;
 };
 
 // The shop purchase, dialog 234 (booth ownership and purchase panels).
@@ -93,6 +128,8 @@ public:
     CDlgShopPurchase() : CKvDialog(IDD) {}
     // Shows the panel on its first view.
     void Open() { ShowWindow(SW_SHOW); }
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The depot pay choice, dialog 454 (stall site occupation, investment and deposits).
@@ -119,6 +156,11 @@ public:
         ShowWindow(SW_SHOW);
     }
     unsigned m_uType = 0;
+    void SetAmounts(long long i64First, long long i64Second) {
+        m_i64Amount[0] = i64First;
+        m_i64Amount[1] = i64Second;
+    }
+    long long m_i64Amount[2] = {};
 };
 
 // The magic stone deduct, dialog 452 (stall site occupation, investment and deposits).
@@ -155,6 +197,12 @@ class CDlgDetainedRedeem : public CKvDialog {
 public:
     enum { IDD = 699 };
     CDlgDetainedRedeem() : CKvDialog(IDD) {}
+    // 0 or 1.
+    void SetMode(int nMode) { m_nMode = nMode; }
+    int GetMode() const { return m_nMode; }
+    void Refresh() { ++m_nRefreshes; }
+    int m_nMode = 0;
+    int m_nRefreshes = 0;
 };
 
 // The seized claim, dialog 702 (detained and seized items).
@@ -162,6 +210,8 @@ class CDlgSeizedClaim : public CKvDialog {
 public:
     enum { IDD = 702 };
     CDlgSeizedClaim() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The seized redeem, dialog 701 (detained and seized items).
@@ -169,6 +219,8 @@ class CDlgSeizedRedeem : public CKvDialog {
 public:
     enum { IDD = 701 };
     CDlgSeizedRedeem() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 
@@ -236,6 +288,11 @@ public:
         m_anValue[2] = nC;
     }
     int m_anValue[3] = {};
+    // Its own current value, and its refresh with a value.
+    int GetValue() const { return m_nValue; }
+    void Refresh(int nValue) { m_nValue = nValue, ++m_nRefreshes; }
+    int m_nValue = 0;
+    int m_nRefreshes = 0;
 };
 
 // The buy upgrade offer, dialog 511 (buy or upgrade offer).
@@ -243,6 +300,9 @@ class CDlgBuyUpgradeOffer : public CKvDialog {
 public:
     enum { IDD = 511 };
     CDlgBuyUpgradeOffer() : CKvDialog(IDD) {}
+    void Refresh(int nMode) { m_nMode = nMode, ++m_nRefreshes; }
+    int m_nMode = 0;
+    int m_nRefreshes = 0;
 };
 
 // The item confirm, dialog 284 (item confirm and tip prompts).
@@ -270,6 +330,8 @@ public:
     enum { IDD = 729 };
     CDlgEquipCompose() : CKvDialog(IDD) {}
     void Close() { ShowWindow(SW_HIDE); }
+    void ToggleCompose() { m_bCompose = !m_bCompose; }
+    BOOL m_bCompose = FALSE;
 };
 
 // The equip improve, dialog 730 (quality improvement and level-up windows).
@@ -286,6 +348,15 @@ public:
     enum { IDD = 706 };
     CDlgEquipLevelUp() : CKvDialog(IDD) {}
     void Close() { ShowWindow(SW_HIDE); }
+    // Result 1 failed (line 280072), 2 done ("equipup_succeed"); the status text follows it.
+    void ShowResult(int nResult, int nData, int nSecond) {
+        m_nResult = nResult;
+        m_nResultData = nData;
+        m_nResultSecond = nSecond;
+    }
+    int m_nResult = 0;
+    int m_nResultData = 0;
+    int m_nResultSecond = 0;
 };
 
 // The bindable equip list, dialog 1605 (equipment binding lists).
@@ -310,6 +381,8 @@ public:
     enum { IDD = 1606 };
     CDlgUnbindingEquipList() : CKvDialog(IDD) {}
     void Open() {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The special repair, dialog 408 (special repair window).
@@ -410,6 +483,8 @@ public:
     DWORD m_idItemType = 0;
     int m_nPublishValue = 0;
     std::string m_strField[4];
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
     CDlgBlankPopup m_dlgBlankPopup;
 };
 
@@ -418,6 +493,8 @@ class CDlgLostItemDepot : public CKvDialog {
 public:
     enum { IDD = 662 };
     CDlgLostItemDepot() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The buy request edit, dialog 472 (purchase request edit and cancel).
@@ -429,6 +506,22 @@ public:
     void SetValue(int nValue) { m_nValue = nValue; }
     int m_nParam = 0;
     int m_nValue = 0;
+};
+
+
+// Held by the main window (ShellMemberDialogs.cpp).
+// The booth price, dialog 431.
+class CDlgBoothPrice : public CKvDialog {
+public:
+    enum { IDD = 431 };
+    CDlgBoothPrice() : CKvDialog(IDD) {}
+};
+
+// The shop purchase confirmation, dialog 471.
+class CDlgShopBuyConfirm : public CKvDialog {
+public:
+    enum { IDD = 471 };
+    CDlgShopBuyConfirm() : CKvDialog(IDD) {}
 };
 
 CDlgBuyMaterial& GetDlgBuyMaterial();
@@ -479,3 +572,5 @@ CDlgBestionBuyKind& GetDlgBestionBuyKind();
 CDlgBestionBuyPublish& GetDlgBestionBuyPublish();
 CDlgLostItemDepot& GetDlgLostItemDepot();
 CDlgBuyRequestEdit& GetDlgBuyRequestEdit();
+CDlgBoothPrice& GetDlgBoothPrice();
+CDlgShopBuyConfirm& GetDlgShopBuyConfirm();

@@ -60,7 +60,10 @@ TEST_F(BroadcastCommandsTest, DataZeroAsksWithTheBroadcastTextShowingItsLinkByNa
     kit.Dlg().received.clear();
     testkit::Box().OnOk();
     EXPECT_EQ(Posted(231), 1);
-    EXPECT_FALSE(testkit::BoxShown());
+    // Below level 50 the answer is the level text, in a message box of its own.
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxMessage(), "level 50 first");
+    EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 0);
     GetDlgChatInsert().SetBroadcastText("");
 }
 

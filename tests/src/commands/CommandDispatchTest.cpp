@@ -15,6 +15,7 @@
 #include "platform/ui/Pump.h"
 #include "social/GuideManager.h"
 #include "tests/support/ConfirmBox.h"
+#include "tests/support/ScopedBodies.h"
 #include "tests/support/ShellKit.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgTimedNotice.h"
@@ -40,26 +41,6 @@ void ThrowingBody(CMyShellDlg&, DWORD dwData) {
     throw std::runtime_error("body failed");
 }
 
-// Bodies a test puts into the main window's table; the old ones come back after.
-class ScopedBodies {
-public:
-    ~ScopedBodies() {
-        for (auto it = m_vecOld.rbegin(); it != m_vecOld.rend(); ++it)
-            GetCommandTable().SetBody(it->nStage, it->dwId, it->pOld);
-    }
-    void Set(int nStage, DWORD dwId, CommandBody pBody) {
-        m_vecOld.push_back(Old{nStage, dwId, GetCommandTable().SetBody(nStage, dwId, pBody)});
-    }
-
-private:
-    struct Old {
-        int nStage;
-        DWORD dwId;
-        CommandBody pOld;
-    };
-    std::vector<Old> m_vecOld;
-};
-
 const std::pair<int, DWORD> Ran(int nStage, DWORD dwData) { return {nStage, dwData}; }
 
 class CommandDispatchTest : public ::testing::Test {
@@ -69,7 +50,7 @@ protected:
 
     testkit::ShellKit kit;
     testkit::RecordingShellDlg& dlg = kit.Dlg();
-    ScopedBodies bodies;
+    testkit::ScopedBodies bodies;
 };
 
 TEST_F(CommandDispatchTest, AWindowProcBodyExcludesTheSecondDispatcherAndStillReachesTheMessageMap) {
@@ -82,13 +63,13 @@ TEST_F(CommandDispatchTest, AWindowProcBodyExcludesTheSecondDispatcherAndStillRe
 }
 
 TEST_F(CommandDispatchTest, AnIdWithoutTheFirstBodiesGoesThroughTheOtherDispatchersInOrder) {
-    bodies.Set(CMD_STAGE_DISPATCH2, 1600, RecordBody<CMD_STAGE_DISPATCH2>);
-    bodies.Set(CMD_STAGE_MYMESSAGE2, 1600, RecordBody<CMD_STAGE_MYMESSAGE2>);
-    bodies.Set(CMD_STAGE_MYMESSAGE2, 1601, RecordBody<CMD_STAGE_MYMESSAGE2>);
+    bodies.Set(CMD_STAGE_DISPATCH2, 1900, RecordBody<CMD_STAGE_DISPATCH2>);
+    bodies.Set(CMD_STAGE_MYMESSAGE2, 1900, RecordBody<CMD_STAGE_MYMESSAGE2>);
+    bodies.Set(CMD_STAGE_MYMESSAGE2, 1901, RecordBody<CMD_STAGE_MYMESSAGE2>);
     // Posted commands wait in the queue; a sent one runs inside the call.
-    ASSERT_TRUE(PostCmd(1600, 1));
+    ASSERT_TRUE(PostCmd(1900, 1));
     EXPECT_TRUE(Calls().empty());
-    Send(1601, 2);
+    Send(1901, 2);
     EXPECT_EQ(Calls(), (std::vector<std::pair<int, DWORD>>{Ran(CMD_STAGE_MYMESSAGE2, 2)}));
     platform::ui::Pump();
     EXPECT_EQ(Calls(), (std::vector<std::pair<int, DWORD>>{Ran(CMD_STAGE_MYMESSAGE2, 2), Ran(CMD_STAGE_DISPATCH2, 1),
@@ -102,7 +83,7 @@ TEST_F(CommandDispatchTest, TheEmptyIdsOfTheWindowProcedureBlockTheSecondDispatc
     for (DWORD dwId : kEmpty) {
         SCOPED_TRACE(dwId);
         Calls().clear();
-        ScopedBodies scoped;
+        testkit::ScopedBodies scoped;
         scoped.Set(CMD_STAGE_DISPATCH2, dwId, RecordBody<CMD_STAGE_DISPATCH2>);
         scoped.Set(CMD_STAGE_MYMESSAGE2, dwId, RecordBody<CMD_STAGE_MYMESSAGE2>);
         Send(dwId, dwId);

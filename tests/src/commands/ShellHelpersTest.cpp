@@ -362,7 +362,6 @@ protected:
     void SetUp() override {
         ShellHelpersTest::SetUp();
         GetBeginnerTaskManager().m_vecTrigger.clear();
-        g_objHero.m_vecEventRoutine.clear();
         SentActions();
         PostedCmds();
     }
@@ -495,9 +494,13 @@ TEST_F(TriggerEventTest, ConfirmationsAndTheHerosRoutines) {
     pPairs->Reset();
     GetWeddingMgr()->SetCouple(0, 0);
     g_objHero.SetID(idHero);
+    // The four professions' map-entry events carry out the staged map change
+    // (which posts 1608); another event does not.
+    PostedCmds();
     for (DWORD id : {2010u, 2020u, 2030u, 2040u, 2050u}) m_dlg.OnTriggerEvent(id, 0);
-    const std::vector<DWORD> expected = {2010, 2020, 2030, 2040};
-    EXPECT_EQ(g_objHero.m_vecEventRoutine, expected);
+    int nChanges = 0;
+    for (DWORD dwCmd : PostedCmds()) nChanges += dwCmd == 1608;
+    EXPECT_EQ(nChanges, 4);
 }
 
 TEST_F(ShellHelpersTest, TheAscensionHostAndGuestViews) {

@@ -318,7 +318,13 @@ TEST_F(LoginRoadTest, EntersTheWorldThroughTheLoginQueryChain) {
     std::string strMovie;
     ASSERT_TRUE(platform::ReadWholeFile(VARNEL_SAMPLE_DIR "/data2/main/loading.dat", strMovie));
     m_folder.Write("data2/main/loading.dat", strMovie);
+    // The main window sits in a shown frame, as in a playing client: the map
+    // entry leaves the state to the loading movie.
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, "MyWnd", "frame", 0, RECT{0, 0, 1024, 768}, nullptr, 0));
+    frame.ShowWindow(SW_SHOW);
     CMyShellDlg shell;
+    ASSERT_TRUE(shell.CreateEx(0, "MyWnd", "shell", 0, RECT{0, 0, 1024, 768}, &frame, 0));
     CDlgLoading& loading = GetDlgLoading();
     ASSERT_TRUE(loading.Create(CDlgLoading::IDD, m_hwnd));
     DWORD dwStampAt = 0, dwQueryAt = 0;
@@ -389,6 +395,8 @@ TEST_F(LoginRoadTest, EntersTheWorldThroughTheLoginQueryChain) {
     g_objHero.SetName("");
     ClearMapInfoCache();
     loading.DestroyWindow();
+    shell.DestroyWindow();
+    frame.DestroyWindow();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/MyData.h"
-#include "commands/ScriptCommands.h"
+#include "gui/DlgContinuePrompt.h"
+#include "gui/SmallPrompts.h"
 #include "effects/AttribTipManager.h"
 #include "effects/ScreenPictureList.h"
 #include "gui/DlgMovieWindows.h"
@@ -10,7 +11,7 @@
 #include "scripts/ScriptSequence.h"
 #include "shell/MyShellDlg.h"
 #include "tests/src/scripts/ScriptTestKit.h"
-#include "ui/main/ScriptWindows.h"
+#include "views/ScriptStreamMgr.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(ScriptScenePartsTest, TheScriptSlashCommandPlaysForTheHeroOrANamedRole) {
     EXPECT_EQ(pMgr->GetStreamAmount(), 2);
 }
 
-TEST_F(ScriptScenePartsTest, TheStepConfirmWindowShowsItsTextAndItsAnswerLetsPausedScriptsGoOn) {
+TEST_F(ScriptScenePartsTest, TheContinuePromptShowsTheStepTextAndItsContinueLetsPausedScriptsGoOn) {
     WriteScript("ask", "[3]\n2:Dir=1\n");
     CScriptStreamMgr* pMgr = GetScriptStreamMgr();
     ASSERT_TRUE(pMgr->PlayScript("ask", 3, 1, scriptkit::kHeroId, 0, 0, 0, 0));
@@ -151,56 +152,60 @@ TEST_F(ScriptScenePartsTest, TheStepConfirmWindowShowsItsTextAndItsAnswerLetsPau
     CMyData data;
     data["5_MY_DATA_INT_INDEX"].SetInt(1001);
     data["8_MY_DATA_INT_INDEX"].SetString("Open the gate?");
-    ASSERT_TRUE(OnScriptDataCommand(4034, data));
-    CDlgStepConfirm& dlg = GetDlgStepConfirm();
-    ASSERT_TRUE(dlg.IsOpen());
-    EXPECT_EQ(dlg.GetText(), "Open the gate?");
-    const RECT rc = dlg.GetBox();
-    EXPECT_FALSE(dlg.OnClick(rc.left - 1, rc.top)) << "a press beside the box is the map's";
+    CMyShellDlg dlg;
+    CDlgContinuePrompt& prompt = GetDlgContinuePrompt();
+    prompt.ShowWindow(SW_HIDE);
+    dlg.OnDataCommand(4034, &data);
+    ASSERT_TRUE(prompt.IsWindowVisible());
+    EXPECT_EQ(prompt.GetText(), "Open the gate?");
     EXPECT_TRUE(pMgr->GetStream(0)->m_bPaused);
-    EXPECT_TRUE(dlg.OnClick(rc.left + 1, rc.top + 1));
-    EXPECT_FALSE(dlg.IsOpen());
+    prompt.OnContinue();
+    EXPECT_FALSE(prompt.IsWindowVisible());
     EXPECT_FALSE(pMgr->GetStream(0)->m_bPaused);
     ASSERT_EQ(pMgr->m_vecResumed.size(), 1u);
     EXPECT_EQ(pMgr->m_vecResumed[0].first, "ask");
+    // A step without a text shows nothing.
+    CMyData empty;
+    dlg.OnDataCommand(4034, &empty);
+    EXPECT_FALSE(prompt.IsWindowVisible());
 }
 
-TEST_F(ScriptScenePartsTest, TheTalkWindowOpensWithItsPlaceTextAndLook) {
+TEST_F(ScriptScenePartsTest, ThePortraitMessageOpensWithItsPlaceTextAndPortrait) {
     CMyData data;
     data["6_MY_DATA_INT_INDEX"].SetInt(40);
     data["7_MY_DATA_INT_INDEX"].SetInt(50);
     data["8_MY_DATA_INT_INDEX"].SetString("Welcome, traveller");
     data["10_MY_DATA_INT_INDEX"].SetInt(3003);
-    data["11_MY_DATA_INT_INDEX"].SetInt(7);
-    ASSERT_TRUE(OnScriptDataCommand(4035, data));
-    CDlgScriptTalk& dlg = GetDlgScriptTalk();
-    ASSERT_TRUE(dlg.IsOpen());
-    EXPECT_EQ(dlg.GetText(), "Welcome, traveller");
-    EXPECT_EQ(dlg.GetPos().x, 40);
-    EXPECT_EQ(dlg.GetPos().y, 50);
-    EXPECT_EQ(dlg.GetLook(), 3003);
-    EXPECT_EQ(dlg.GetValue(), 7);
-    EXPECT_TRUE(dlg.OnClick(45, 55));
-    EXPECT_FALSE(dlg.IsOpen());
+    data["11_MY_DATA_INT_INDEX"].SetInt(7000);
+    CMyShellDlg dlg;
+    CDlgPortraitMessage& message = GetDlgPortraitMessage();
+    message.ShowWindow(SW_HIDE);
+    dlg.OnDataCommand(4035, &data);
+    ASSERT_TRUE(message.IsWindowVisible());
+    EXPECT_EQ(message.GetText(), "Welcome, traveller");
+    EXPECT_EQ(message.GetPos().x, 40);
+    EXPECT_EQ(message.GetPos().y, 50);
+    EXPECT_EQ(message.GetPortrait(), 3003);
 }
 
 TEST_F(ScriptScenePartsTest, AMovieOfTheTableIsPlayedAtItsPlaceAndAnUnknownOneIsNot) {
     m_folder.Write("data/clientdata/movie.tsv", "Name\tMovie\ngate\tmovie/gate.dat\n");
     platform::data::ReloadDataLibraries();
-    CDlgMovieWindow& dlg = GetDlgMovieWindow();
-    dlg.SetMoviePath("");
+    CDlgMovieWindow& movie = GetDlgMovieWindow();
+    movie.SetMoviePath("");
+    CMyShellDlg dlg;
     CMyData unknown;
     unknown["0_MY_DATA_INT_INDEX"].SetString("nothing");
-    ASSERT_TRUE(OnScriptDataCommand(4032, unknown));
-    EXPECT_EQ(dlg.GetMoviePath(), "");
+    dlg.OnDataCommand(4032, &unknown);
+    EXPECT_EQ(movie.GetMoviePath(), "");
     CMyData data;
     data["0_MY_DATA_INT_INDEX"].SetString("gate");
     data["1_MY_DATA_INT_INDEX"].SetInt(10);
     data["2_MY_DATA_INT_INDEX"].SetInt(20);
     data["3_MY_DATA_INT_INDEX"].SetInt(300);
     data["4_MY_DATA_INT_INDEX"].SetInt(200);
-    ASSERT_TRUE(OnScriptDataCommand(4032, data));
-    EXPECT_EQ(dlg.GetMoviePath(), "movie/gate.dat");
+    dlg.OnDataCommand(4032, &data);
+    EXPECT_EQ(movie.GetMoviePath(), "movie/gate.dat");
 }
 
 }  // namespace

@@ -218,8 +218,10 @@ TEST_F(HookActionTest, BothScreenshotKeysTakeAPictureWithItsNoticeEffectAndComma
     EXPECT_FALSE(Reached(WM_KEYDOWN, 0x7B));
     Send(WM_KEYDOWN, 0x2C);  // Print Screen
     EXPECT_EQ(shots.GetTakenCount(), nTaken + 2);
-    EXPECT_EQ(kit.Dlg().m_nScreenshots, 2);
-    EXPECT_TRUE(GetScreenEffectManager()->HasEffect("ScreenShot"));
+    // The effect plays at the screen's centre.
+    EXPECT_TRUE(kit.Dlg().m_objScreenShotEffect.Test("ScreenShot"));
+    EXPECT_EQ(kit.Dlg().m_ptScreenShotEffect.x, CMyBitmap::GetScreenWidth() / 2);
+    EXPECT_EQ(kit.Dlg().m_ptScreenShotEffect.y, CMyBitmap::GetScreenHeight() / 2);
     // The second notice of the same text flashes the first.
     size_t nNotices = 0;
     for (const CChatLine& line : testkit::ChatLines()) {

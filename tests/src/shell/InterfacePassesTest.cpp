@@ -63,7 +63,7 @@ protected:
         m_gui.ShowWindow(SW_SHOW);
     }
     ~InterfacePassesTest() override {
-        GetGameUI()->SetChatAdminRights(0);
+        GetGameUI()->SetMode(0);
         g_dwChatAdminShown = 0;
         GetDistil()->Reset();
         GetChatFaceManager().ClearItems();
@@ -143,7 +143,7 @@ TEST_F(InterfacePassesTest, ADisabledGuiDrawsOnlyTheWindowsThatFollowIt) {
 TEST_F(InterfacePassesTest, ChatAdminButtonsFollowTheRightsOnce) {
     CMyButton& ban = Button(3245);
     CMyButton& report = Button(2302);
-    GetGameUI()->SetChatAdminRights(2);
+    GetGameUI()->SetMode(2);
     Passes();
     Passes();
     EXPECT_TRUE(ban.IsWindowEnabled());
@@ -156,14 +156,14 @@ TEST_F(InterfacePassesTest, ChatAdminButtonsFollowTheRightsOnce) {
     EXPECT_EQ(ban.GetShowCount(), 2);
     EXPECT_FALSE(report.IsWindowEnabled());
 
-    GetGameUI()->SetChatAdminRights(1);
+    GetGameUI()->SetMode(1);
     Passes();
     EXPECT_FALSE(ban.IsWindowEnabled());
     EXPECT_TRUE(report.IsWindowEnabled());
     EXPECT_EQ(report.GetTipText(), "ChatAdmin-Complain");
     EXPECT_EQ(g_dwChatAdminShown, 1u);
     // A right granted again is set up again.
-    GetGameUI()->SetChatAdminRights(3);
+    GetGameUI()->SetMode(3);
     Passes();
     EXPECT_EQ(ban.GetTipSetCount(), 2);
     EXPECT_EQ(report.GetTipSetCount(), 1);

@@ -17,6 +17,7 @@
 #include "platform/data/RoleData.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
+#include "tests/support/ScopedBodies.h"
 #include "tests/support/ShellKit.h"
 #include "tests/support/TextTrace.h"
 #include "ui/system/ConfirmRequests.h"
@@ -39,6 +40,10 @@ protected:
         platform::data::SetSoundPlayer(nullptr);
         g_objChatMsgManager.ClearLines(1);
     }
+
+    // The main window's body of the training notice the box answers with
+    // (1214) is kept away: it would answer on.
+    testkit::ScopedBodies m_answerBodies{1214};
 
     CDlgConfirm& Box() { return GetDlgConfirm(); }
     // A request of a kind, as the client posts it; delivered at once.

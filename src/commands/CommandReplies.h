@@ -1,0 +1,62 @@
+// The ways a command body answers the player, shared by the command files and
+// the main window's own operations: a red line on the system channel, a game
+// text formatted into a bounded buffer, and the small show and hide steps of
+// dialogs that many bodies repeat.
+#pragma once
+
+#include <initializer_list>
+
+#include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
+#include "platform/core/Types.h"
+
+class CMyData;
+
+namespace cmdreply {
+
+constexpr int kSystemChannel = 2005;
+constexpr DWORD kSystemColor = 0xFF0000;
+
+// Game text N as a red line of the system channel.
+inline void SystemLine(DWORD idText) {
+    g_objChatMsgManager.AddMsgById(static_cast<int>(idText), kSystemChannel, kSystemColor, 0, 0, 0);
+}
+// A text already formatted, the same way.
+inline void SystemText(const char* pszText) {
+    g_objChatMsgManager.AddMsg(pszText ? pszText : "", kSystemChannel, kSystemColor, 0, 0, 0);
+}
+
+// Game text N formatted into the buffer; FALSE (and an empty buffer) when the
+// text asks for other arguments than those given.
+inline BOOL Format(char* pszBuf, int nSize, DWORD idText, std::initializer_list<GameTextArg> args) {
+    return FormatGameText(pszBuf, nSize, GameText(idText), args);
+}
+
+// The confirm box opened in one of its numbered types with a text.
+void ShowTypedBox(int nType, const char* pszText, int nFirst = 0);
+// A confirm request of a kind with the tree's keys: the box shows the text
+// and its handler acts on the answer.
+void PostConfirmRequest(CMyData& data, const char* pszText, DWORD dwKind);
+// The same without keys of its own (layout 2).
+void ShowKindBox(const char* pszText, DWORD dwKind);
+
+// A command's number handed to a panel opener that takes its data as text:
+// null for 0 (the opener's "no data"), else the number in decimal, valid
+// until the next call.
+const char* NumberAsData(DWORD dwValue);
+
+// The main window posting a command to itself: the same queue as PostCmd.
+inline void PostToSelf(DWORD idCmd, DWORD dwData) { PostCmd(idCmd, dwData); }
+
+// Show and hide steps for any window type with IsWindowVisible and ShowWindow.
+template <class T>
+void HideIfShown(T& dlg) {
+    if (dlg.IsWindowVisible()) dlg.ShowWindow(0);
+}
+template <class T>
+void ShowIfHidden(T& dlg) {
+    if (!dlg.IsWindowVisible()) dlg.ShowWindow(5);
+}
+
+}  // namespace cmdreply
