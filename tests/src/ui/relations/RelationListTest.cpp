@@ -4,6 +4,7 @@
 // all the pages share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -193,8 +194,21 @@ TEST(RelationLists, ADoubleClickChatsWithTheOnlineAndWhoLeftMessagesAndLeavesThe
         road.Take();
         road.DoubleClick(tab, kRelationRowFrame[nRow]);
         const std::vector<WindowMessage> commands = road.TakeCommands();
-        EXPECT_EQ(NameOfCommand(commands, c.dwCmd), c.pszName);
-        EXPECT_EQ(NameOfCommand(commands, c.dwCmd == 71 ? 694 : 71), "");
+        const auto posted = [&](DWORD dwCmd) {
+            return std::count_if(commands.begin(), commands.end(),
+                                 [dwCmd](const WindowMessage& m) { return m.wParam == dwCmd; });
+        };
+        EXPECT_EQ(posted(c.dwCmd), 1);
+        EXPECT_EQ(posted(c.dwCmd == 71 ? 694 : 71), 0);
+        if (c.dwCmd == 71) {
+            EXPECT_EQ(NameOfCommand(commands, 71), c.pszName);
+        } else {
+            // 694 takes its name out of the command and asks whether to leave
+            // the offline player a message.
+            const std::vector<RelationRoad::Question> questions = road.TakeQuestions();
+            ASSERT_EQ(questions.size(), 1u);
+            EXPECT_EQ(testkit::BoxText("szNameCFM"), c.pszName);
+        }
         EXPECT_STREQ(g_szRelationChatName, c.pszName);
         EXPECT_EQ(tab.GetSelectedRow(), nRow);  // the press of the double click selected it
     }
