@@ -30,7 +30,6 @@ CDlgRemoteBrowseConfirm& GetDlgRemoteBrowseConfirm() { return ProcessDialog<CDlg
 CDlgOkCancelPrompt& GetDlgOkCancelPrompt() { return ProcessDialog<CDlgOkCancelPrompt>(); }
 CDlgAltEcoTraining& GetDlgAltEcoTraining() { return ProcessDialog<CDlgAltEcoTraining>(); }
 CDlgBoothPrice& GetDlgBoothPrice() { return ProcessDialog<CDlgBoothPrice>(); }
-CDlgShopBuyConfirm& GetDlgShopBuyConfirm() { return ProcessDialog<CDlgShopBuyConfirm>(); }
 CDlgCorpsPayChoice& GetDlgCorpsPayChoice() { return ProcessDialog<CDlgCorpsPayChoice>(); }
 CDlgFlowerReceived& GetDlgFlowerReceived() { return ProcessDialog<CDlgFlowerReceived>(); }
 CDlgContinueGame& GetDlgContinueGame() { return ProcessDialog<CDlgContinueGame>(); }

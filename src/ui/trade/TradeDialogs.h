@@ -517,13 +517,6 @@ public:
     CDlgBoothPrice() : CKvDialog(IDD) {}
 };
 
-// The shop purchase confirmation, dialog 471.
-class CDlgShopBuyConfirm : public CKvDialog {
-public:
-    enum { IDD = 471 };
-    CDlgShopBuyConfirm() : CKvDialog(IDD) {}
-};
-
 CDlgBuyMaterial& GetDlgBuyMaterial();
 CDlgBoothTargetList& GetDlgBoothTargetList();
 CDlgBillboardList& GetDlgBillboardList();
@@ -573,4 +566,3 @@ CDlgBestionBuyPublish& GetDlgBestionBuyPublish();
 CDlgLostItemDepot& GetDlgLostItemDepot();
 CDlgBuyRequestEdit& GetDlgBuyRequestEdit();
 CDlgBoothPrice& GetDlgBoothPrice();
-CDlgShopBuyConfirm& GetDlgShopBuyConfirm();
