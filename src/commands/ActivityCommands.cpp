@@ -270,10 +270,6 @@ void OnNpcExchange(CMyShellDlg&, DWORD dwData) {
 void OnAddFriendInView(CMyShellDlg&, DWORD dwData) {
     if (CPlayer* pPlayer = GetPlayerSet().GetPlayer(dwData, FALSE)) g_objHero.ApplyAddFriend(pPlayer->GetID(), 0);
 }
-void OnOccupyGift(CMyShellDlg&, DWORD) {
-    GetDlgOccupyGiftNotice().ShowWindow(SW_SHOW);
-    GetDlgOccupyGiftNotice().Refresh();
-}
 void OnTeamTroop(CMyShellDlg&, DWORD dwData) {
     GetDlgMain().SetPanelKind(2, 239);
     GetDlgTeamTroop().ShowWindow(SW_SHOW);
@@ -400,7 +396,7 @@ void RegisterActivityCommandBodies(CCommandTable& table) {
         {3409, OnSurrenderButton},    {3410, OnHallButtons},          {3412, OnFamilyRankCountdown}, {3413, OnHallQuestion},        {3414, OnInstanceEffects},
         {3415, OnMissionEffect},      {3416, OnInstancePanels},       {3432, OnAscendInvite},
         {3500, OnTypedNotice459},     {3501, OnNpcExchange},          {3600, OnAddFriendInView},
-        {3602, OnOccupyGift},         {3607, OnTeamTroop},            {3608, OnTeamSearched},
+        {3607, OnTeamTroop},            {3608, OnTeamSearched},
         {3609, OnTeamSearchClose},    {3610, OnTextRequest},          {3611, OnMissionPlay<0>},
         {3612, OnMissionPlay<1>},     {3613, OnMissionPlay<2>},       {3614, OnInstanceRecord},
         {3615, OnInstanceRecordRefresh}, {3616, OnReturnHome},        {3617, OnReturnHome},

@@ -146,15 +146,6 @@ void OnContestData(CMyShellDlg&, DWORD dwData) {
 
 // --- syndicate, corps and family panels -----------------------------------------
 
-void OnTerritoryRefresh(CMyShellDlg&, DWORD) {
-    if (GetDlgOccupyChallenge().IsWindowVisible()) {
-        GetDlgOccupyChallenge().Refresh();
-        return;
-    }
-    CDlgCorpsFamily& family = GetDlgCorpsFamily();
-    if (family.GetSelectedRow() == -1 && family.IsTerritoryPageShown()) family.RefreshTerritoryPage();
-}
-
 void OnChangeCoat(CMyShellDlg&, DWORD) { GetDlgMain().OpenChangeCoat(); }
 void OnTotemAutoRegister(CMyShellDlg&, DWORD) { GetDlgTotemAutoRegister().Refresh(); }
 
@@ -378,9 +369,6 @@ void OnMemberInfo(CMyShellDlg&, DWORD) {
 }
 
 void OnTotemRank(CMyShellDlg&, DWORD) { GetDlgCorpsTotemRank().Refresh(); }
-void OnOccupyChallenge(CMyShellDlg&, DWORD dwData) { GetDlgMain().OpenOccupyChallenge(0, cmdreply::NumberAsData(dwData)); }
-void OnOccupyChallenge2(CMyShellDlg&, DWORD dwData) { GetDlgMain().OpenOccupyChallenge(1, cmdreply::NumberAsData(dwData)); }
-
 void OnOkCancelPrompt(CMyShellDlg&, DWORD) {
     CDlgOkCancelPrompt& prompt = GetDlgOkCancelPrompt();
     if (prompt.IsWindowVisible()) return;
@@ -600,20 +588,6 @@ void OnAppointDateNotice(CMyShellDlg&, DWORD) {
     ShowConfirmBox(436, szText, 0);
 }
 
-void OnMapFamilies(CMyShellDlg&, DWORD dwData) {
-    if (dwData == 1) {
-        cmdreply::HideIfShown(GetDlgMapOccupy());
-        GetDlgMain().SetPanelKind(2, 156);
-        GetDlgMapFamilies().ShowWindow(SW_SHOW);
-        GetDlgMapFamilies().Refresh();
-    } else if (dwData == 2) {
-        cmdreply::HideIfShown(GetDlgMapFamilies());
-        GetDlgMain().SetPanelKind(2, 157);
-        GetDlgMapOccupy().ShowWindow(SW_SHOW);
-        GetDlgMapOccupy().Refresh();
-    }
-}
-
 void OnEvolveRefresh(CMyShellDlg&, DWORD) {
     if (GetDlgBestionMain().IsWindowEnabled()) GetDlgBestionMain().RefreshEvolve();
 }
@@ -741,7 +715,7 @@ void RegisterPanelCommandBodies(CCommandTable& table) {
     };
     static const Row kRows[] = {
         {1426, OnQuizContest},          {1427, OnPathPanelClose},       {1428, OnContestResult},
-        {1429, OnContestAnswer},        {1430, OnTerritoryRefresh},     {1432, OnChangeCoat},
+        {1429, OnContestAnswer},        {1432, OnChangeCoat},
         {1433, OnTotemAutoRegister},    {1435, OnDonationRanks},        {1436, NoCommandBody},
         {1437, OnHatchResult},          {1438, OnHatchItem},            {1440, OnShopOwnershipVisibility},
         {1441, OnRemoteBrowse},         {1442, OnBoothAdTitle},         {1444, OnQuizContestClose},
@@ -751,7 +725,7 @@ void RegisterPanelCommandBodies(CCommandTable& table) {
         {1608, OnXpBarButtons},         {1609, OnXpBarRevive},          {1610, OnAppointQuestion},
         {1611, OnPendingNameQuestion},  {1612, OnPendingRankQuestion},  {1613, OnCorpsPostRefresh},
         {1614, OnRepostAs174},          {1615, OnMemberInfo},           {1616, OnTotemRank},
-        {1617, OnOccupyChallenge},      {1618, OnOccupyChallenge2},     {1623, OnOkCancelPrompt},
+        {1623, OnOkCancelPrompt},
         {1624, OnOkCancelPromptClose},  {1626, OnAuctionMoney},
         {1627, OnAltCharacters},        {1628, OnItemNameBox},          {1630, OnBoothSalesRefresh},    {1631, OnPartnerQuestion},      {1632, OnBattlePowerDetail},
         {1633, OnBattlePowerOther},     {1634, OnFusionResult},         {1635, OnFusionShow},
@@ -762,7 +736,7 @@ void RegisterPanelCommandBodies(CCommandTable& table) {
         {1808, OnRankPage},             {1809, OnRankPage},             {1810, OnPointsOverview},
         {1811, OnItemNoticeBox},        {1812, OnCorpsPostApply},       {1813, OnBestionDataOfRole},
         {1814, OnBookLevelBox},         {1815, OnBestionMainRefresh},   {1816, OnRankDateNotice},
-        {1817, OnAppointDateNotice},    {1818, OnMapFamilies},          {1819, OnEvolveRefresh},
+        {1817, OnAppointDateNotice},    {1819, OnEvolveRefresh},
         {1820, OnMemberInfoToggle},     {1821, OnMessageBox160489},     {1822, OnSecurityTip},
         {1823, OnMessageBox160513},     {1824, OnCardRemovalQuestion},  {1825, OnUpgradeOffer},
         {1826, OnPendingRankQuestion2}, {1827, OnRetainerRefresh},      {1828, OnTotemPostToggle},

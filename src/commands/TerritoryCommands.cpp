@@ -20,6 +20,7 @@
 #include "ui/organisation/DlgMapOccupyInfo.h"
 #include "ui/organisation/DlgOccupyChallenge.h"
 #include "ui/organisation/DlgOccupyGiftNotice.h"
+#include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/ConfirmRequests.h"
 
 namespace {
@@ -69,9 +70,15 @@ void OnChallengerView(CMyShellDlg&, DWORD dwValue) {
     GetDlgMain().OpenOccupyChallenge(1, static_cast<int>(dwValue));
 }
 
+// The challenge window when shown, else the family window's territory page.
 void OnOccupationRecord(CMyShellDlg&, DWORD) {
     CDlgOccupyChallenge& dlg = GetDlgOccupyChallenge();
-    if (dlg.IsWindowVisible()) dlg.Refresh();
+    if (dlg.IsWindowVisible()) {
+        dlg.Refresh();
+        return;
+    }
+    CDlgCorpsFamily& family = GetDlgCorpsFamily();
+    if (family.GetSelectedRow() == -1 && family.IsTerritoryPageShown()) family.RefreshTerritoryPage();
 }
 
 void OnGiftNotice(CMyShellDlg&, DWORD) {
