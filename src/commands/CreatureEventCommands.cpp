@@ -37,6 +37,7 @@
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgOccupyChallenge.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgGroup.h"
