@@ -11,10 +11,6 @@ constexpr int kKeptSlotBits = 15;
 
 CCellRecordIndex::CCellRecordIndex() : m_vecSlot(size_t{1} << kFirstSlotBits, 0), m_nSlotBits(kFirstSlotBits) {}
 
-size_t CCellRecordIndex::SlotOf(uint64_t uKey) const {
-    return static_cast<size_t>((uKey * 0x9E3779B97F4A7C15ULL) >> (64 - m_nSlotBits));
-}
-
 int CCellRecordIndex::Find(uint64_t uKey) const {
     const size_t nMask = m_vecSlot.size() - 1;
     for (size_t nSlot = SlotOf(uKey);; nSlot = (nSlot + 1) & nMask) {

@@ -12,13 +12,17 @@ public:
     CCellRecordIndex();
     // The index of the key, or -1.
     int Find(uint64_t uKey) const;
+    // Asks the processor to fetch the key's first slot ahead of a Find.
+    void Prefetch(uint64_t uKey) const { __builtin_prefetch(&m_vecSlot[SlotOf(uKey)]); }
     // The key (not yet held) takes the index (0 to 65,534).
     void Insert(uint64_t uKey, int nIndex);
     void clear();
     size_t size() const { return m_nKeys; }
 
 private:
-    size_t SlotOf(uint64_t uKey) const;
+    size_t SlotOf(uint64_t uKey) const {
+        return static_cast<size_t>((uKey * 0x9E3779B97F4A7C15ULL) >> (64 - m_nSlotBits));
+    }
     void Grow();
 
     // A slot holds the key above its index plus one; 0 when empty. Half full

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "map/CellRecordIndex.h"
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define DATA_MAP_WIDE 1
@@ -25,8 +27,8 @@ bool g_bDataMapWide = [] {
 
 }  // namespace
 
-CDataMapCells::CDataMapCells(Lookup lookup, void* pContext)
-    : m_lookup(lookup), m_pContext(pContext) {}
+CDataMapCells::CDataMapCells(Lookup lookup, void* pContext, const CCellRecordIndex* pIndex)
+    : m_lookup(lookup), m_pContext(pContext), m_pIndex(pIndex) {}
 
 bool CDataMapCells::UseWideSteps(bool bWide) {
 #if DATA_MAP_WIDE
@@ -98,7 +100,44 @@ __attribute__((target("avx2"))) inline void SplitCells(const unsigned char* p, _
         _mm_shuffle_epi8(v2, _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15)));
 }
 
+// The lanes (bits 0 to 7) whose cell equals the cell before it: the lane
+// before, or the last lane of the step before (vPrev...) for lane 0. Masks
+// are compared by their low byte (vMaskLow).
+__attribute__((target("avx2"))) inline unsigned SameAsBefore(__m128i vMaskLow, __m128i vTerrain, __m128i vAltitude,
+                                                             __m128i vPrevMask, __m128i vPrevTerrain,
+                                                             __m128i vPrevAltitude) {
+    const __m128i vSame = _mm_and_si128(
+        _mm_and_si128(_mm_cmpeq_epi16(vTerrain, _mm_alignr_epi8(vTerrain, vPrevTerrain, 14)),
+                      _mm_cmpeq_epi16(vMaskLow, _mm_alignr_epi8(vMaskLow, vPrevMask, 14))),
+        _mm_cmpeq_epi16(vAltitude, _mm_alignr_epi8(vAltitude, vPrevAltitude, 14)));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(vSame, vSame))) & 0xFFu;
+}
+
 }  // namespace
+
+// The row's steps as DecodeWide takes them, only the keys of the changed
+// cells computed: the look-ups then wait for no memory one after the other.
+__attribute__((target("avx2"))) void CDataMapCells::PrefetchChanged(const unsigned char* pRow, int nWidth) const {
+    const __m128i vLowByte = _mm_set1_epi16(0x00FF);
+    __m128i vPrevMask = _mm_setzero_si128(), vPrevTerrain = _mm_setzero_si128(), vPrevAltitude = _mm_setzero_si128();
+    const unsigned char* p = pRow;
+    for (int x = 0; x + 8 <= nWidth; x += 8, p += 8 * kDataMapCellBytes) {
+        __m128i vMask, vTerrain, vAltitude;
+        SplitCells(p, vMask, vTerrain, vAltitude);
+        const __m128i vMaskLow = _mm_and_si128(vMask, vLowByte);
+        unsigned uChanged = ~SameAsBefore(vMaskLow, vTerrain, vAltitude, vPrevMask, vPrevTerrain, vPrevAltitude) & 0xFFu;
+        if (x == 0) uChanged |= 1u;
+        vPrevMask = vMaskLow;
+        vPrevTerrain = vTerrain;
+        vPrevAltitude = vAltitude;
+        for (; uChanged; uChanged &= uChanged - 1) {
+            const unsigned char* pCell = p + __builtin_ctz(uChanged) * kDataMapCellBytes;
+            uint16_t cell[3];
+            std::memcpy(cell, pCell, sizeof(cell));
+            m_pIndex->Prefetch(CellKey(cell[0], cell[1], cell[2]));
+        }
+    }
+}
 
 // Eight cells a step: the checksum's terms in 32-bit lanes, and a record
 // looked up only where a cell's key differs from the cell before it.
@@ -111,6 +150,7 @@ __attribute__((target("avx2"))) int CDataMapCells::DecodeWide(const unsigned cha
     __m256i vX1 = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8);
     const __m128i vLowByte = _mm_set1_epi16(0x00FF);
     __m128i vPrevMask = _mm_setzero_si128(), vPrevTerrain = _mm_setzero_si128(), vPrevAltitude = _mm_setzero_si128();
+    if (m_pIndex) PrefetchChanged(pRow, nWidth);
     int x = 0;
     const unsigned char* p = pRow;
     bool bLastKeyKnown = true;  // uLastKey is the key of the cell before x
@@ -127,11 +167,7 @@ __attribute__((target("avx2"))) int CDataMapCells::DecodeWide(const unsigned cha
         vX1 = _mm256_add_epi32(vX1, vEight);
         // Each cell beside the one before it (the last of the step before).
         const __m128i vMaskLow = _mm_and_si128(vMask, vLowByte);
-        const __m128i vSame = _mm_and_si128(
-            _mm_and_si128(_mm_cmpeq_epi16(vTerrain, _mm_alignr_epi8(vTerrain, vPrevTerrain, 14)),
-                          _mm_cmpeq_epi16(vMaskLow, _mm_alignr_epi8(vMaskLow, vPrevMask, 14))),
-            _mm_cmpeq_epi16(vAltitude, _mm_alignr_epi8(vAltitude, vPrevAltitude, 14)));
-        unsigned uSame = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(vSame, vSame))) & 0xFFu;
+        unsigned uSame = SameAsBefore(vMaskLow, vTerrain, vAltitude, vPrevMask, vPrevTerrain, vPrevAltitude);
         if (x == 0) uSame &= ~1u;  // the first cell has none before it
         vPrevTerrain = vTerrain;
         vPrevMask = vMaskLow;

@@ -8,11 +8,15 @@
 
 #include "map/GameMap.h"
 
+class CCellRecordIndex;
+
 class CDataMapCells {
 public:
     // The table's index of a record (added when new); negative when full.
     using Lookup = int (*)(void* pContext, const CellRecord& record);
-    CDataMapCells(Lookup lookup, void* pContext);
+    // pIndex, when given, is the index the lookup searches: a row's records
+    // are fetched from it ahead of their look-ups.
+    CDataMapCells(Lookup lookup, void* pContext, const CCellRecordIndex* pIndex = nullptr);
 
     // Row nY of nWidth cells at pRow into pCells; false when its checksum is
     // wrong or the table is full (IsFull tells which). pAbove and
@@ -39,8 +43,13 @@ private:
                    int nY, CellInfo* pCells, uint32_t& uSum, uint32_t& uMaskSum, uint64_t& uLastKey,
                    int& nLastIndex);
 
+    // Fetches the index slots of the row's cells that differ from the cell
+    // before them, so that the look-ups that follow find them in the cache.
+    void PrefetchChanged(const unsigned char* pRow, int nWidth) const;
+
     Lookup m_lookup;
     void* m_pContext;
+    const CCellRecordIndex* m_pIndex;
     bool m_bFull = false;
     // The last row decoded, its sum and its masks' sum.
     int m_nLastY = -2;

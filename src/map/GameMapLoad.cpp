@@ -82,7 +82,7 @@ BOOL CGameMap::ReadCellRows(FILE* pFile, int nWidth, int nHeight) {
     m_objCellRecordIndex.clear();
     CDataMapCells cells([](void* pMap, const CellRecord& record) {
         return static_cast<CGameMap*>(pMap)->GetCellRecordIndex(record);
-    }, this);
+    }, this, &m_objCellRecordIndex);
     // Rows are read many at a time, straight into the chunk.
     const int nChunkRows = static_cast<int>(std::max<size_t>(1, DATAMAP_READ_CHUNK / nRowBytes));
     // Filled by each read before it is decoded: not cleared first.
