@@ -119,6 +119,12 @@ public:
         for (const WindowMessage& m : TakeCommands()) out.push_back(static_cast<DWORD>(m.wParam));
         return out;
     }
+    // The ids of the commands that carried a data tree (message WM_MY_DATA).
+    std::vector<DWORD> TakeDataCommandIds() {
+        std::vector<DWORD> out;
+        for (const WindowMessage& m : TakeMessages(WM_MY_DATA)) out.push_back(static_cast<DWORD>(m.wParam));
+        return out;
+    }
     // The packets of one type (0: every type) the client sent since they
     // were last taken, in order; packets of other types wait for their take.
     std::vector<std::string> TakeSent(uint16_t usType = 0) {

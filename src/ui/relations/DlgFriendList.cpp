@@ -368,8 +368,8 @@ void CDlgFriendInfoCard::MessageMap() {
     CKvDialog::MessageMap();
     PushMsgMap(WM_COMMAND, 1113, &CDlgFriendInfoCard::OnHelp);
     PushMsgMap(WM_COMMAND, 1180, &CDlgFriendInfoCard::OnClose);
-    PushMsgMap(WM_COMMAND, 2551, &CDlgFriendInfoCard::OnPrivateChat);
-    PushMsgMap(WM_COMMAND, 1528, &CDlgFriendInfoCard::OnViewPlayer);
+    PushMsgMap(WM_COMMAND, IDC_CHAT, &CDlgFriendInfoCard::OnPrivateChat);
+    PushMsgMap(WM_COMMAND, IDC_VIEW_LOOK, &CDlgFriendInfoCard::OnViewPlayer);
     PushMsgMap(WM_COMMAND, 1968, &CDlgFriendInfoCard::OnAddFriend);
 }
 

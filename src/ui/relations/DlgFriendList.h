@@ -90,7 +90,7 @@ private:
 
 class CDlgFriendInfoCard : public CDlgPlayerCardBase {
 public:
-    enum { IDD = 1404 };
+    enum { IDD = 1404, IDC_VIEW_LOOK = 1528, IDC_CHAT = 2551 };
     explicit CDlgFriendInfoCard(CJxBaseWindow* pParent = nullptr);
 
     const char* GetPlayerName() override { return m_staName.GetWindowTextString().c_str(); }

@@ -206,6 +206,24 @@ TEST(ChatFriendList, RowButtonsShowBelowAFullFriendshipAndAskForTheDetails) {
     // An answer about a chat friend no longer listed leaves the fields empty.
     road.Post(4235, 4242);
     EXPECT_EQ(card.m_staName.GetWindowTextString(), "");
+
+    // The card's view and private chat act on the answered person; shown
+    // again without a new answer they do nothing.
+    for (bool bAnswered : {true, false}) {
+        SCOPED_TRACE(bAnswered ? "answered" : "shown again");
+        road.Post(4235, 1000905);
+        if (!bAnswered) {
+            card.ShowWindow(SW_HIDE);
+            card.ShowWindow(SW_SHOW);
+            road.Frames();
+        }
+        road.Take();
+        road.Click(card, CDlgFriendInfoCard::IDC_VIEW_LOOK);
+        road.Click(card, CDlgFriendInfoCard::IDC_CHAT);
+        const std::vector<uint16_t> actions = testkit::ActionCodes(road.TakeSent(1010));
+        EXPECT_EQ(testkit::CountOf(std::vector<DWORD>(actions.begin(), actions.end()), 9837), bAnswered ? 1 : 0);
+        EXPECT_EQ(testkit::CountOf(road.TakeDataCommandIds(), 4007), bAnswered ? 1 : 0);
+    }
 }
 
 }  // namespace
