@@ -164,6 +164,29 @@ TEST(PlayerCards, TheViewButtonAsksTheServerOnlyForAPersonOutsideTheScene) {
     }
 }
 
+// A shown card closes the panel of the main panel's first slot (518); its
+// private chat opens the chat with the person only while the person is
+// still on the list.
+TEST(PlayerCards, ShowingClosesTheFirstPanelAndTheChatNeedsThePersonListed) {
+    RelationRoad road;
+    testkit::AddFriend(kAlder);
+    road.Post(836, 1);
+    road.Take();
+    CDlgFriendCard& card = GetDlgFriendCard();
+    card.ShowFriend(kAlder.id);
+    road.Frames();
+    ASSERT_TRUE(card.IsWindowVisible());
+    EXPECT_EQ(testkit::CountOf(road.TakeCommandIds(), 518), 1);
+    for (bool bListed : {true, false}) {
+        SCOPED_TRACE(bListed ? "listed" : "removed");
+        if (!bListed) g_objHero.DelFriendRecord(kAlder.id, 0);
+        road.Take();
+        ASSERT_TRUE(card.IsWindowVisible());
+        road.Click(card, CDlgPlayerCardBase::IDC_PRIVATE_CHAT);
+        EXPECT_EQ(testkit::CountOf(road.TakeDataCommandIds(), 4007), bListed ? 1 : 0);
+    }
+}
+
 TEST(PartnersTab, EveryShowAsksForThePartnerList) {
     RelationRoad road;
     for (int i = 0; i < 2; ++i) {
