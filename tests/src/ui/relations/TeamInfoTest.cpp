@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/GameTextFormat.h"
+#include "base/ServerClock.h"
 #include "hero/Hero.h"
 #include "platform/ui/Input.h"
 #include "social/TeamRecruitManager.h"
@@ -160,6 +161,29 @@ TEST(TeamInfo, TheAgeReadsHoursMinutesAndSecondsUnpadded) {
         CDlgTeamInfo::FormatAge(szAge, sizeof szAge, c.dwSeconds);
         EXPECT_STREQ(szAge, c.pszAge) << c.dwSeconds;
     }
+
+    // The own team counts from its creation, a remote team from its own time.
+    RelationRoad road;
+    MakeInfoTeam(1);
+    g_objHero.SetTeamId(GetServerTime() - 3725);
+    road.Post(42, 100);
+    CDlgTeamInfo& info = GetDlgTeamInfo();
+    ASSERT_EQ(info.GetMode(), CDlgTeamInfo::MODE_OWN);
+    EXPECT_EQ(info.m_staAge.GetWindowTextString(), "1:2:5");
+    info.ShowWindow(SW_HIDE);
+    g_objHero.ClearTeam();
+    CTeamRecruitManager* pBoard = GetTeamRecruitManager();
+    pBoard->ClearMembers();
+    auto* pLeader = new CTeamRecruitMember;
+    SafeStrCopy(pLeader->szName, sizeof pLeader->szName, "Ysolt");
+    pLeader->idRole = 1002101;
+    pBoard->AddMember(pLeader);
+    info.SetRemoteTime(GetServerTime() - 59);
+    road.Post(42, 300);
+    ASSERT_EQ(info.GetMode(), CDlgTeamInfo::MODE_REMOTE);
+    road.Frames();
+    EXPECT_EQ(info.m_staAge.GetWindowTextString(), "0:0:59");
+    pBoard->ClearMembers();
 }
 
 TEST(TeamInfo, ARemoteTeamIsAppliedToOnlyWithoutATeam) {
