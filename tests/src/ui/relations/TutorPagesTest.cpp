@@ -76,6 +76,41 @@ TEST(SectTab, AnOnlineFellowsButtonAsksForTheRoleAndItsRelationThenOpensItsCard)
     EXPECT_FALSE(card.IsWindowVisible());
 }
 
+// The sect page's header buttons by the hero's tutor: none asks for one
+// only; a tutor can be left and messaged, and online also shows the power
+// and the grand-tutor button.
+TEST(SectTab, TheHeaderShowsTheTutorButtonsByTheTutorsState) {
+    const struct {
+        const char* pszCase;
+        bool bTutor, bOnline;
+        const char* pszPower;
+        bool bAsk, bBreak, bMessage, bGrandTutor;
+    } kCases[] = {
+        {"no tutor", false, false, "", true, false, false, false},
+        {"online tutor", true, true, "Power 3100", false, true, true, true},
+        {"offline tutor", true, false, "Offline", false, true, true, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        RelationRoad road;
+        if (c.bTutor) {
+            RelationPerson tutor = kTutor;
+            tutor.bOnline = c.bOnline ? TRUE : FALSE;
+            testkit::AddTutorMember(tutor, CRoleListInfo::KIND_TUTOR, 3100);
+        }
+        road.Post(836, 3);
+        CDlgSectTab& tab = GetDlgSectTab();
+        ASSERT_TRUE(tab.IsWindowVisible());
+        EXPECT_EQ(tab.m_staTutorName.GetWindowTextString(), c.bTutor ? "Orla" : "");
+        EXPECT_EQ(tab.m_staTutorPower.GetWindowTextString(), c.pszPower);
+        EXPECT_EQ(tab.m_btnAskTutor.IsWindowVisible() != FALSE, c.bAsk);
+        EXPECT_EQ(tab.m_btnBreak.IsWindowVisible() != FALSE, c.bBreak);
+        EXPECT_EQ(tab.m_btnMessageTutor.IsWindowVisible() != FALSE, c.bMessage);
+        EXPECT_EQ(tab.m_btnGrandTutor.IsWindowVisible() != FALSE, c.bGrandTutor);
+        tab.ShowWindow(SW_HIDE);
+    }
+}
+
 TEST(StudentsTab, StudentsStandOnlineByLevelThenOfflineByNameDescending) {
     RelationRoad road;
     testkit::AddTutorMember(RelationPerson{1000811, "a", FALSE, 70}, CRoleListInfo::KIND_APPRENTICE);
@@ -245,10 +280,19 @@ TEST(TutorPanel, ShowsTheTutorAndTheFellowsWithTheirPowerOrOffline) {
     EXPECT_EQ(panel.GetPage(), 1);
     EXPECT_EQ(panel.m_staPage.GetWindowTextString(), "2/2");
 
-    // Without a tutor the button asks for one.
+    EXPECT_TRUE(panel.m_btnBook.IsWindowVisible());
+    EXPECT_STREQ(panel.m_btnTeacher.GetBackGroundAni(), "Teac_panshi");
+
+    // Without a tutor: the face frame and the hint, no tutor name, no
+    // address book, and the button asks for one.
     GetTutor()->ClearMembers();
     panel.Refresh();
     EXPECT_EQ(panel.GetRelationState(), CDlgTutorPanel::RELATION_NONE);
+    EXPECT_TRUE(panel.m_imgTutorFrame.IsWindowVisible());
+    EXPECT_EQ(panel.m_staNoTutor.GetWindowTextString(), "You have no tutor yet.");
+    EXPECT_EQ(panel.m_staTutorName.GetWindowTextString(), "");
+    EXPECT_FALSE(panel.m_btnBook.IsWindowVisible());
+    EXPECT_STREQ(panel.m_btnTeacher.GetBackGroundAni(), "Teac_baishi");
     road.Take();
     road.Click(panel, CDlgTutorPanel::IDC_TEACHER);
     const std::vector<DWORD> ids = road.TakeCommandIds();
