@@ -111,6 +111,32 @@ TEST(SectTab, TheHeaderShowsTheTutorButtonsByTheTutorsState) {
     }
 }
 
+// The sect page's message-to-tutor button shows the tutor's card (862); a
+// tutor of no nobility wears the first insignia with its tip; the card goes
+// when the tutor leaves the list, and an unknown id never shows it.
+TEST(TutorCard, TheSectPagesTutorButtonShowsTheCardWhichGoesWithTheTutor) {
+    RelationRoad road;
+    ShowSectPage(road);
+    CDlgSectTab& tab = GetDlgSectTab();
+    road.Take();
+    road.Click(tab, CDlgSectTab::IDC_MESSAGE_TUTOR);
+    EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 862), std::vector<DWORD>{kTutor.id});
+    CDlgTutorCard& card = GetDlgTutorCard();
+    ASSERT_TRUE(card.IsWindowVisible());
+    EXPECT_EQ(card.GetPlayerId(), kTutor.id);
+    EXPECT_EQ(card.m_fields.m_staName.GetWindowTextString(), "Orla");
+    EXPECT_EQ(card.m_fields.m_staLevel.GetWindowTextString(), "Lv 90");
+    EXPECT_EQ(card.m_fields.m_staPower.GetWindowTextString(), "3100");
+    EXPECT_STREQ(card.m_fields.m_imgInsignia.GetTitle(), "InsigniaNoble01");
+    EXPECT_EQ(card.m_fields.m_imgInsignia.GetTipText(), "No nobility");
+
+    GetTutor()->ClearMembers();
+    CKvDialog::BroadcastEvent(CDlgTutorCard::GUI_EVENT_TUTOR);
+    EXPECT_FALSE(card.IsWindowVisible());
+    road.Post(862, kTutor.id);
+    EXPECT_FALSE(card.IsWindowVisible());
+}
+
 TEST(StudentsTab, StudentsStandOnlineByLevelThenOfflineByNameDescending) {
     RelationRoad road;
     testkit::AddTutorMember(RelationPerson{1000811, "a", FALSE, 70}, CRoleListInfo::KIND_APPRENTICE);
