@@ -150,6 +150,20 @@ TEST(StudentsTab, StudentsStandOnlineByLevelThenOfflineByNameDescending) {
     std::vector<std::string> rows;
     for (int nRow = 0; nRow < 5; ++nRow) rows.push_back(tab.GetRowName(nRow) ? tab.GetRowName(nRow) : "");
     EXPECT_EQ(rows, (std::vector<std::string>{"Cato", "Dane", "b", "a", ""}));
+
+    // An offline row reads "Offline" without its two buttons, and its message
+    // button opens no card; an online row's opens the student card (859).
+    EXPECT_EQ(tab.m_rows.m_staState[2].GetWindowTextString(), "Offline");
+    EXPECT_FALSE(tab.m_rows.m_btnMessage[2].IsWindowVisible());
+    EXPECT_FALSE(tab.m_btnGrandStudent[2].IsWindowVisible());
+    EXPECT_TRUE(tab.m_rows.m_btnMessage[0].IsWindowVisible());
+    EXPECT_TRUE(tab.m_btnGrandStudent[0].IsWindowVisible());
+    road.Take();
+    tab.OnRowButton(2);
+    road.Frames();
+    EXPECT_TRUE(testkit::CommandData(road.TakeCommands(), 859).empty());
+    road.Click(tab, kRelationRowMessage[0]);
+    EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 859), std::vector<DWORD>{1000814});
 }
 
 TEST(StudentsTab, ExpellingNeedsTheUnlockASelectionAndTwoQuestions) {
