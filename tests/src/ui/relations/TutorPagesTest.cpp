@@ -12,8 +12,11 @@
 #include "platform/ui/Input.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/RelationKit.h"
+#include "ui/character/CharacterDialogs.h"
+#include "ui/chat/ChatDialogs.h"
 #include "ui/relations/DlgSectTab.h"
 #include "ui/relations/DlgStudentTab.h"
+#include "ui/relations/DlgTutorBlessing.h"
 #include "ui/relations/DlgTutorCard.h"
 #include "ui/relations/DlgTutorPanel.h"
 #include "ui/relations/RelationRows.h"
@@ -135,6 +138,36 @@ TEST(TutorCard, TheSectPagesTutorButtonShowsTheCardWhichGoesWithTheTutor) {
     EXPECT_FALSE(card.IsWindowVisible());
     road.Post(862, kTutor.id);
     EXPECT_FALSE(card.IsWindowVisible());
+}
+
+// Command 229 docks the blessing window left of the friend panel (1) or of
+// the character frame, 120 pixels lower (2), with its title and text; any
+// other value and its close button hide it.
+TEST(TutorBlessing, DocksLeftOfItsAnchorAndHidesOnAnyOtherValue) {
+    RelationRoad road;  // the game's windows first: the anchors are theirs
+    const struct {
+        DWORD dwWhere;
+        CJxBaseWindow* pAnchor;
+        int nLower;
+    } kCases[] = {{1, &GetDlgFriendPanel(), 0}, {2, &GetDlgRoleFrame(), 120}};
+    CDlgTutorBlessing& dlg = GetDlgTutorBlessing();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwWhere);
+        road.Post(229, c.dwWhere);
+        ASSERT_TRUE(dlg.IsWindowVisible());
+        RECT rcAnchor, rcDlg;
+        c.pAnchor->GetWindowRect(&rcAnchor);
+        dlg.GetWindowRect(&rcDlg);
+        EXPECT_EQ(rcDlg.right, rcAnchor.left);
+        EXPECT_EQ(rcDlg.top, rcAnchor.top + c.nLower);
+        EXPECT_EQ(dlg.m_staTitle.GetWindowTextString(), "Tutor blessing");
+        EXPECT_NE(dlg.m_staText.GetWindowTextString().find("share a blessing"), std::string::npos);
+        road.Post(229, 3);
+        EXPECT_FALSE(dlg.IsWindowVisible());
+    }
+    road.Post(229, 1);
+    road.Click(dlg, CDlgTutorBlessing::IDC_CLOSE);
+    EXPECT_FALSE(dlg.IsWindowVisible());
 }
 
 TEST(StudentsTab, StudentsStandOnlineByLevelThenOfflineByNameDescending) {
