@@ -200,6 +200,37 @@ TEST(PartnersTab, EveryShowAsksForThePartnerList) {
     }
 }
 
+// The probation mark shows on an online partner's row with business time
+// left, never on an offline row; the card's probation line needs the time.
+TEST(PartnersTab, TheProbationMarkNeedsBusinessTimeAndAnOnlineRow) {
+    const struct {
+        const char* pszName;
+        BOOL bOnline;
+        int nMinutes;
+        bool bMark;
+    } kCases[] = {
+        {"Ansel", TRUE, 45, true}, {"Berit", TRUE, 0, false}, {"Cyra", FALSE, 45, false}, {"Doran", FALSE, 0, false}};
+    RelationRoad road;
+    OBJID id = 1000601;
+    for (const auto& c : kCases)
+        testkit::AddFriend(RelationPerson{id++, c.pszName, c.bOnline}, 1)->partnerGrade = c.nMinutes;
+    road.Post(836, 4);
+    CDlgPartnerTab& tab = GetDlgPartnerTab();
+    CDlgPartnerCard& card = GetDlgPartnerCard();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        const int nRow = RowOf(tab, c.pszName);
+        ASSERT_GE(nRow, 0);
+        EXPECT_EQ(tab.m_staProbation[nRow].IsWindowVisible() != FALSE, c.bMark);
+        card.ShowPartner(tab.m_rows.GetRoleId(nRow));
+        ASSERT_TRUE(card.IsWindowVisible());
+        EXPECT_EQ(card.m_staProbation.IsWindowVisible() != FALSE, c.nMinutes > 0);
+        if (c.nMinutes > 0) {
+            EXPECT_EQ(card.m_staProbation.GetWindowTextString(), "Probation: 45 min left");
+        }
+    }
+}
+
 TEST(ContactsTab, ADoubleClickAsksForAnOnlineContactsDetailsAndTheButtonsChatOrLeaveAMessage) {
     RelationRoad road;
     testkit::AddContact(kAlder);
