@@ -14,6 +14,7 @@
 #include "role/Player.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/RelationKit.h"
+#include "tests/support/TextTrace.h"
 #include "ui/relations/DlgContactTab.h"
 #include "ui/relations/DlgEnemyTab.h"
 #include "ui/relations/DlgFriendTab.h"
@@ -145,6 +146,24 @@ TEST(FriendsTab, AnOnlineRowsButtonAsksForTheDetailsWhoseAnswerFillsTheCard) {
     g_objHero.DelFriendRecord(kAlder.id, 0);
     road.Post(1040);
     EXPECT_FALSE(card.IsWindowVisible());
+}
+
+// The cursor on a friend's row frame draws the friendliness tip; on an
+// empty row nothing.
+TEST(FriendsTab, AFriendsRowFrameTipsItsFriendlinessAnEmptyRowNothing) {
+    RelationRoad road;
+    testkit::AddFriend(kAlder);
+    road.Post(836, 1);
+    CDlgFriendTab& tab = GetDlgFriendTab();
+    const int nRow = RowOf(tab, "Alder");
+    ASSERT_EQ(nRow, 0);
+    for (int nHover : {nRow, 5}) {
+        SCOPED_TRACE(nHover);
+        testkit::TextTrace trace;
+        road.MoveTo(tab, tab.m_rows.m_staFrame[nHover].GetID());
+        road.Frames();
+        EXPECT_EQ(trace.Has("Friendliness 120"), nHover == nRow);
+    }
 }
 
 TEST(PlayerCards, TheViewButtonAsksTheServerOnlyForAPersonOutsideTheScene) {
