@@ -287,6 +287,30 @@ TEST(ContactsTab, ADoubleClickAsksForAnOnlineContactsDetailsAndTheButtonsChatOrL
     EXPECT_FALSE(HasCommand(ids, 694));
 }
 
+// Online contacts stand first by level, then the offline ones by name in
+// descending byte order (a double-byte name's lead byte is above every
+// letter); the answer's card opens while the page is hidden as well.
+TEST(ContactsTab, ContactsStandOnlineByLevelThenOfflineByNameBytesDescending) {
+    RelationRoad road;
+    testkit::AddContact(RelationPerson{1000701, "Abel", FALSE, 70});
+    testkit::AddContact(RelationPerson{1000702, "Mira", TRUE, 30});
+    testkit::AddContact(RelationPerson{1000703, "张伟", FALSE, 20});
+    testkit::AddContact(RelationPerson{1000704, "Zeno", FALSE, 10});
+    testkit::AddContact(RelationPerson{1000705, "Lute", TRUE, 50});
+    road.Post(836, 5);
+    CDlgContactTab& tab = GetDlgContactTab();
+    std::vector<std::string> rows;
+    for (int nRow = 0; nRow < 6; ++nRow) rows.push_back(tab.GetRowName(nRow) ? tab.GetRowName(nRow) : "");
+    EXPECT_EQ(rows, (std::vector<std::string>{"Lute", "Mira", "张伟", "Zeno", "Abel", ""}));
+
+    tab.ShowWindow(SW_HIDE);
+    g_objHero.QueryContactInfo(1000702);
+    road.Post(1453);
+    CDlgContactCard& card = GetDlgContactCard();
+    ASSERT_TRUE(card.IsWindowVisible());
+    EXPECT_EQ(card.m_fields.m_staName.GetWindowTextString(), "Mira");
+}
+
 TEST(ContactsTab, RemovingAsksAboutTheSelectedContactAndItsOkRemovesIt) {
     RelationRoad road;
     testkit::AddContact(kAlder);
