@@ -224,6 +224,12 @@ TEST(ChatFriendList, RowButtonsShowBelowAFullFriendshipAndAskForTheDetails) {
         EXPECT_EQ(testkit::CountOf(std::vector<DWORD>(actions.begin(), actions.end()), 9837), bAnswered ? 1 : 0);
         EXPECT_EQ(testkit::CountOf(road.TakeDataCommandIds(), 4007), bAnswered ? 1 : 0);
     }
+
+    // Closing the list closes its card.
+    ASSERT_TRUE(card.IsWindowVisible());
+    road.Click(list, CDlgFriendList::IDC_CLOSE);
+    EXPECT_FALSE(list.IsWindowVisible());
+    EXPECT_FALSE(card.IsWindowVisible());
 }
 
 }  // namespace
