@@ -95,7 +95,11 @@ public:
         if (nType != 0 && nType != 3 && nType != 8) m_strFormatted += "[" + std::to_string(nType) + "]";
         return m_strFormatted.c_str();
     }
-    void OnClick() override { NotePartnerCall("Chater OnClick"); }
+    // The library's button opens and closes the partner list.
+    void OnClick() override {
+        m_bShown = !m_bShown;
+        NotePartnerCall("Chater OnClick");
+    }
     int Slot16() override { return m_bShown ? 0 : 1; }
     void OnTradeStart() override { NotePartnerCall("Chater OnTradeStart"); }
     void OnEnterWorld() override { NotePartnerCall("Chater OnEnterWorld"); }

@@ -213,12 +213,12 @@ void SetCreatureState(const CMyData& data) {
 }
 
 // 4008: the name question of command 694 at once; the name travels in a
-// registered tree, as every poster of 694 sends it.
+// registered tree as entry 0, as every poster of 694 sends it.
 void AskAboutName(CMyShellDlg& dlg, const std::string& strName) {
     CommandBody pBody = GetCommandTable().FindBody(CMD_STAGE_WINDOWPROC, 694);
     if (!pBody) return;
     CMyData name;
-    name["name"].SetString(strName.c_str());
+    Entry(name, 0).SetString(strName.c_str());
     CMultiInfoManager* pRegistry = GetMultiInfoManager();
     const DWORD dwHandle = pRegistry->AddMyData(name);
     if (dwHandle == 0) return;

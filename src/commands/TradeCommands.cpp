@@ -6,6 +6,8 @@
 #include "commands/CommandTable.h"
 #include "gui/MyDialog.h"
 #include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "platform/partners/ChaterInfoMgr.h"
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
@@ -36,7 +38,29 @@ void RestoreWindows() {
     CKvDialog::RestoreAllWindow();
 }
 
-void OnTradeOpened(CMyShellDlg&, DWORD) {
+BOOL OnCastleMap() {
+    CGameMap* pMap = GetGameMap();
+    return pMap && pMap->IsCastleMap();
+}
+
+// The partner list and the castle buttons make room for the trade window.
+void MakeRoomForTrade(CMyShellDlg& dlg) {
+    IChaterInfoMgr* pChater = ChaterInfoMgrQuery();
+    BOOL& bChaterWasOpen = GetDlgMain().m_bChaterWasOpen;
+    bChaterWasOpen = pChater && pChater->Slot16() == 0;
+    if (bChaterWasOpen) pChater->OnClick();
+    if (OnCastleMap() && dlg.AreWarButtonsEnabled()) dlg.ToggleWarButtons();
+}
+
+// ... and come back as they were when the trade ends.
+void GiveRoomBack(CMyShellDlg& dlg) {
+    IChaterInfoMgr* pChater = ChaterInfoMgrQuery();
+    if (GetDlgMain().m_bChaterWasOpen && pChater && pChater->Slot16() != 0) pChater->OnClick();
+    if (OnCastleMap() && !dlg.AreWarButtonsEnabled()) dlg.ToggleWarButtons();
+}
+
+void OnTradeOpened(CMyShellDlg& dlg, DWORD) {
+    MakeRoomForTrade(dlg);
     CMyDialog::AddKeepWindow(kKeptWindow);
     CKvDialog::AddKeepWindow(kKeptWindow);
     CMyDialog::HideAllWindow();
@@ -49,11 +73,13 @@ void OnTradeOpened(CMyShellDlg&, DWORD) {
     GetDlgEcoTimeBuy().ShowWindow(SW_HIDE);
     dlgMain.SetPanelKind(0, kTradeWindowKind);
     GetDlgBestionMain().SetTradeMode(TRUE);
+    if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->OnTradeStart();
     QueueShow(kShowDelayMs, {&GetDlgTrade()});
     QueueShow(kShowDelayMs, {&GetDlgBestionMain(), &GetDlgItemBag()});
 }
 
 void OnTradeCompleted(CMyShellDlg& dlg, DWORD) {
+    GiveRoomBack(dlg);
     dlg.PlayUISound(10010);
     GetDlgTrade().SetKeepBag(TRUE);
     GetDlgTrade().ShowWindow(SW_HIDE);
@@ -63,6 +89,7 @@ void OnTradeCompleted(CMyShellDlg& dlg, DWORD) {
 }
 
 void OnTradeFailed(CMyShellDlg& dlg, DWORD) {
+    GiveRoomBack(dlg);
     dlg.PlayUISound(10009);
     if (g_objHero.GetTradeStatus()) ChatLine(10109);
     GetDlgTrade().ShowWindow(SW_HIDE);

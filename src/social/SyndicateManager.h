@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Types.h"
+#include "role/RoleId.h"
 
 class CSyndicateManager {
 public:

@@ -1,0 +1,142 @@
+// The commands that carry a value tree, posted to the main window of the
+// sample client: the entries each reads, in numbered or named form, and the
+// windows and messages that answer.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/MyData.h"
+#include "base/PostCmd.h"
+#include "tests/support/GalleryKit.h"
+#include "tests/support/Packet.h"
+#include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgTimedNotice.h"
+#include "ui/relations/RelationDialogs.h"
+#include "ui/system/DlgWebPopup.h"
+#include "views/MissionManager.h"
+
+namespace {
+
+constexpr uint16_t kMsgDungeon = 2227;
+
+CMyData& Entry(CMyData& data, int nIndex) {
+    char szKey[32];
+    std::snprintf(szKey, sizeof szKey, "%d_MY_DATA_INT_INDEX", nIndex);
+    return data[szKey];
+}
+
+class DataCommandsTest : public ::testing::Test {
+protected:
+    void Post(DWORD dwCmd, const CMyData& data) {
+        ASSERT_TRUE(PostCmdData(dwCmd, data));
+        kit.RunFrames(2);
+    }
+    testkit::GalleryKit kit;
+};
+
+TEST_F(DataCommandsTest, PlayerInfoOpensThePageOfItsKindOnly) {
+    const struct {
+        int nKind;
+        bool b744;
+        bool b745;
+    } kCases[] = {{3, false, false}, {4, true, false}, {5, false, true}, {6, false, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nKind);
+        GetDlgPlayerInfo744().ShowWindow(SW_HIDE);
+        GetDlgPlayerInfo745().ShowWindow(SW_HIDE);
+        GetDlgPlayerInfo744().m_strName.clear();
+        GetDlgPlayerInfo745().m_strName.clear();
+        CMyData data;
+        Entry(data, 0).SetString("Rowan");
+        Entry(data, 1).SetInt(c.nKind);
+        Post(839, data);
+        EXPECT_EQ(GetDlgPlayerInfo744().IsWindowVisible() != 0, c.b744);
+        EXPECT_EQ(GetDlgPlayerInfo745().IsWindowVisible() != 0, c.b745);
+        EXPECT_EQ(GetDlgPlayerInfo744().m_strName, c.b744 ? "Rowan" : "");
+        EXPECT_EQ(GetDlgPlayerInfo745().m_strName, c.b745 ? "Rowan" : "");
+        if (c.b745) {
+            EXPECT_EQ(GetDlgPlayerInfo745().m_nMode, 5);
+        }
+    }
+}
+
+TEST_F(DataCommandsTest, TimedLinesReadTheirCountAndTakeTheCountsOwnEntryAsAText) {
+    CMyData data;
+    Entry(data, 0).SetString("first");
+    Entry(data, 1).SetString("second");
+    Entry(data, 2).SetInt(3);  // the count, read again as the third text
+    Entry(data, 3).SetInt(77);
+    Post(4022, data);
+    EXPECT_EQ(GetDlgTimedNotice().m_nLinesValue, 77);
+    EXPECT_EQ(GetDlgTimedNotice().m_vecLine, (std::vector<std::string>{"first", "second", ""}));
+
+    CMyData none;
+    Entry(none, 2).SetInt(-4);
+    Entry(none, 3).SetInt(78);
+    Post(4022, none);
+    EXPECT_EQ(GetDlgTimedNotice().m_nLinesValue, 78);
+    EXPECT_TRUE(GetDlgTimedNotice().m_vecLine.empty());
+}
+
+TEST_F(DataCommandsTest, CreatureStateCodesGiveTwoCodesALevel) {
+    const int kLevels[] = {0, 1, 1, 2, 2, 3, 3, 4, 4, 0, 0};
+    for (int nCode = 0; nCode <= 10; ++nCode) {
+        CMyData data;
+        Entry(data, 0).SetInt(500 + nCode);
+        Entry(data, 1).SetInt(nCode);
+        Post(4143, data);
+        EXPECT_EQ(GetDlgBestionBar().m_mapCreatureState[500 + nCode], kLevels[nCode]) << "code " << nCode;
+    }
+    CMyData negative;
+    Entry(negative, 0).SetInt(499);
+    Entry(negative, 1).SetInt(-1);
+    Post(4143, negative);
+    EXPECT_EQ(GetDlgBestionBar().m_mapCreatureState[499], 0);
+}
+
+TEST_F(DataCommandsTest, AMissionTipNeedsANumberedMission) {
+    CMissionManager* pMissions = GetMissionManager();
+    const struct {
+        const char* pszCase;
+        bool bText;
+        int nMission;
+        DWORD idTip;
+    } kCases[] = {{"a text", true, 0, 0}, {"zero", false, 0, 0}, {"a mission", false, 41, 41}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        pMissions->ShowListEntryTip(0, FALSE);
+        kit.Sent();
+        CMyData data;
+        data["bPay"].SetInt(1);
+        if (c.bText)
+            data["mission_id"].SetString("41");
+        else
+            data["mission_id"].SetInt(c.nMission);
+        Post(3822, data);
+        EXPECT_EQ(kit.Sent(kMsgDungeon).size(), 1u);  // the query goes out in every case
+        EXPECT_EQ(pMissions->m_idTipMission, c.idTip);
+    }
+}
+
+TEST_F(DataCommandsTest, OnlyWebAddressesOpenThePopup) {
+    const struct {
+        const char* pszAddress;
+        bool bOpens;
+    } kCases[] = {{"http://example.test/news", true},
+                  {"https://example.test/pay", true},
+                  {"file:///etc/passwd", false},
+                  {"javascript:alert(1)", false},
+                  {"", false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszAddress);
+        GetDlgWebPopup().ShowPage("", nullptr);
+        CMyData data;
+        Entry(data, 0).SetString(c.pszAddress);
+        Post(4119, data);
+        EXPECT_EQ(GetDlgWebPopup().GetPage(), c.bOpens ? c.pszAddress : "");
+    }
+}
+
+}  // namespace
