@@ -118,7 +118,7 @@ void ResetForTest() {
     s.dumpFolder.clear();
     s.window = nullptr;
     ResetCamera();
-    InstallAniPainter();
+    InstallAniPainter(true);
 }
 
 }  // namespace platform::gfx

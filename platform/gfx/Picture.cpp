@@ -98,9 +98,11 @@ bool PicturePixels(const IMyBitmap* picture, PixelView& pixels, RECT& source) {
     return !pixels.Empty();
 }
 
-void InstallAniPainter() {
+void InstallAniPainter(bool bReplace) {
     static AniPainter painter;
-    if (platform::data::GetAniPainter() != &painter) platform::data::SetAniPainter(&painter);
+    // Unless replaced, a painter a test put in place (a recorder) stays until
+    // it takes itself away.
+    if (bReplace || !platform::data::GetAniPainter()) platform::data::SetAniPainter(&painter);
 }
 
 }  // namespace platform::gfx

@@ -30,6 +30,7 @@ bool PicturePixels(const IMyBitmap* picture, PixelView& pixels, RECT& source);
 
 // Lets the data set's frames and animations draw through this library: the
 // data library cannot call it, so the device installs its painter there.
-void InstallAniPainter();
+// Without `bReplace` another painter already in place is kept.
+void InstallAniPainter(bool bReplace = false);
 
 }  // namespace platform::gfx

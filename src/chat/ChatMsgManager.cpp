@@ -388,6 +388,20 @@ CChatMsgManager g_objChatMsgManager;
 
 CChatMsgManager& GetChatMsgManager() { return g_objChatMsgManager; }
 
+void CChatMsgManager::SetChannelData(DWORD dwChannel, int nValue) {
+    switch (dwChannel) {
+    case 2002: case 2003: case 2004: case 2006: case 2007: case 2009: case 2014: case 2023:
+        m_mapChannelSetting[dwChannel] = nValue;
+        break;
+    default: break;
+    }
+}
+
+int CChatMsgManager::GetChannelSetting(DWORD dwChannel) const {
+    auto it = m_mapChannelSetting.find(dwChannel);
+    return it == m_mapChannelSetting.end() ? 1 : it->second;
+}
+
 void CChatMsgManager::AddIgnoreName(const char* pszName, int nValue) {
     constexpr DWORD kTextAlreadyIgnored = 20001;
     if (!pszName || !pszName[0]) return;

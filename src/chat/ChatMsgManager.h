@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <mutex>
 #include <deque>
 #include <string>
@@ -72,6 +73,15 @@ public:
     void RemoveTemporaryIgnoreNames();
     void ClearIgnoreList() { m_vecIgnore.clear(); }
     int GetIgnoreAmount() const { return static_cast<int>(m_vecIgnore.size()); }
+    // Whether the lines of channels 2002, 2003, 2004, 2006, 2007, 2009, 2014
+    // and 2023 are received (other channels keep nothing), and whether private
+    // messages are accepted from anyone.
+    void SetChannelData(DWORD dwChannel, int nValue);
+    int GetChannelSetting(DWORD dwChannel) const;
+    void SetAcceptAllPrivate(int nValue) { m_nAcceptAllPrivate = nValue; }
+    int GetAcceptAllPrivate() const { return m_nAcceptAllPrivate; }
+    int m_nAcceptAllPrivate = 1;
+    std::map<DWORD, int> m_mapChannelSetting;
     const char* GetIgnoreName(int nIndex) const;
     int IsIgnored(const char* pszName) const;
     // The parts of a "|"-separated text (at most four, each at most 255

@@ -208,7 +208,7 @@ void OnGameEntered(CMyShellDlg& dlg, DWORD) {
     GetDlgMain().RefreshButtonTips(99);
     if (IGameUI* pUI = GetGameUI()) pUI->SendStringAction214();
     dlg.m_nFacWord = static_cast<int>(GetPrivateProfileIntA(szSection, "FacWordRecord", -1, dlg.m_szSetupIni));
-    GetDlgMain().LoadChatRecord();
+    GetDlgMain().LoadChatRecord(dlg.m_szSetupIni);
     if (static_cast<int>(GetPrivateProfileIntA(szSection, "AutoAttach", 2, dlg.m_szSetupIni)) > 0)
         GetDlgSystemMenu().m_dlgSetupAttach.SetAutoAttach(TRUE);
     PostCmd(1625, 0);
@@ -317,7 +317,7 @@ void OnXpEnded(CMyShellDlg& dlg, DWORD) {
     GetDlgRoleHead().RemoveEffect("XPZD01");
     GetDlgRoleHead().RemoveEffect("XPZD02");
     GetDlgBestionBar().ClearXpEffect();
-    GetDlgMain().ResetPowerEffect();
+    GetDlgMain().ResetXpGauge();
     GetDlgMain().m_dwXpEndTime = 0;
     CDlgXpBar& bar = GetDlgXpBar();
     if (hero.GetXp() == 0 && !hero.TestStatusBit(66) && !bar.m_bFirstFlag && bar.m_nCounter == 0 && !bar.m_bSecondFlag) {

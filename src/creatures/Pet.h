@@ -202,6 +202,11 @@ public:
     BOOL IsCasting() const { return m_bCasting != 0; }
     void StartCoolDown(DWORD idType, DWORD dwTime);
     DWORD GetCoolDown(DWORD idType) const;
+    // When the creature last used the skill (0 when never).
+    DWORD GetSkillUseTime(WORD usType) const {
+        auto it = m_mapCoolDown.find(usType);
+        return it != m_mapCoolDown.end() ? it->second.first : 0;
+    }
     // TRUE while the magic cools down, with the whole seconds left.
     BOOL IsInCoolDown(DWORD idType, DWORD dwNow, DWORD* pSeconds) const;
     // The hold flag: a held creature casts nothing and keeps its stand.

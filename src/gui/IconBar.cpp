@@ -229,6 +229,16 @@ void CIconBar::CreateAnchorWindow() {
     RECT rcMainScreen{0, 0, 0, 0};
     pMain->GetWindowRect(&rcMainScreen);
     m_pAnchor->SetSkin(rcMainScreen.left, rcMainScreen.top, m_strAnchorPicture.c_str(), "NULL", 0);
+    // Without a place in the layout settings the button would keep the main
+    // window's size and take every click on the world: it keeps its corner
+    // at an icon's size.
+    RECT rcAnchor{0, 0, 0, 0};
+    m_pAnchor->GetWindowRect(&rcAnchor);
+    if (rcAnchor.right - rcAnchor.left >= rcMain.right - rcMain.left &&
+        rcAnchor.bottom - rcAnchor.top >= rcMain.bottom - rcMain.top) {
+        m_pAnchor->MoveWindow(0, 0, CIconBarItem::ICON_SIZE, CIconBarItem::ICON_SIZE, FALSE);
+        m_pAnchor->RetakePlace(rcMainScreen.left, rcMainScreen.top);
+    }
     // The bar keeps itself in the window's user data, so the button's own
     // command from it stays off.
     m_pAnchor->SetLinkFlag(FALSE);

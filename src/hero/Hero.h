@@ -1346,6 +1346,23 @@ public:
         int nCultivation = 0;
     };
     CIconValues m_icon;
+    // What the main panel shows of the hero: the XP points (0 to 100, the
+    // hero's value 35) and their full value; the XP stage of the phase from
+    // its two counts (0 when either is 0); the experience bar's catch-up (the
+    // shown experience and its step a frame); the battle power of the power
+    // map; the creature notice.
+    int GetXpPoints() const { return static_cast<int>(GetUserAttrib(35)); }
+    static int GetMaxXp() { return 100; }
+    int GetXpStage() const;
+    int m_anXpStageCount[2] = {};
+    long long m_i64BarExp = 0;
+    DWORD m_dwBarExpStep = 0;
+    // TRUE for the map record id that text 220010 names.
+    static BOOL IsPowerMap(DWORD idMapDoc);
+    int GetPowerMapValue() const { return m_nPowerMapValue; }
+    int m_nPowerMapValue = 0;
+    BOOL HasBestionNotice() const { return m_ucBestionNotice != 0; }
+    BYTE m_ucBestionNotice = 0;
     // The role at the other end of the hero's line effect.
     OBJID m_idLinePartner = 0;
     // The boss line of the monster battle level.
@@ -2450,6 +2467,10 @@ public:
     void SetBgMusicSwitch(int nSwitch) { m_objBgMusic.SetSwitch(nSwitch); }
     int GetBgMusicSwitch() const { return m_objBgMusic.GetSwitch(); }
     CBgMusicManager m_objBgMusic;
+    // The music volume (0 to 100) and switch of the sound settings.
+    void SetMusicVolume(int nVolume) { m_objBgMusic.SetVolume(nVolume); }
+    void EnableMusic(BOOL bOn) { m_objBgMusic.Enable(bOn); }
+    void ResetMusic() { m_objBgMusic.Reset(); }
     // Resets the list of roles seen around the hero (a new map).
     void ResetViewList() { m_vecViewList.clear(); }
     void AddToViewList(OBJID id) { m_vecViewList.push_back(id); }

@@ -303,6 +303,7 @@ public:
     long long GetPrevExp() const { return m_i64PrevExp; }
     // The shown experience the experience bar reads is that mark.
     void SetShownExp(long long i64Value) { MarkPrevExp(i64Value); }
+    long long GetShownExp() const { return m_i64PrevExp; }
     // The smaller of the current experience and the value.
     void SetExpBaseline(long long i64Value) { m_i64ExpBaseline = i64Value < m_i64Exp ? i64Value : m_i64Exp; }
     void ClearExpBaseline() { m_i64ExpBaseline = 0; }

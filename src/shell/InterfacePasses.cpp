@@ -301,7 +301,7 @@ void CMyShellDlg::ShowUIOtherInfo() {
     DEBUG_TRY
     ShowMemberEffects();
     GetScreenPictureList()->Show();
-    GetDlgMain().ShowMapItemIcons();
+    GetDlgMain().ShowPickUpIcons();
     g_objHero.ShowMarks();
     ShowPageCounter();
     ShowSecondInfo();

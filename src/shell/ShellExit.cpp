@@ -179,7 +179,7 @@ void CMyShellDlg::CleanupWhenExit() {
         // The next character's quick bars come from its own texts.
         main.ClearQueuedItems();
         main.m_gridQuick2.RemoveItem(0, 0, TRUE);
-        main.ResetPowerEffect();
+        main.ResetXpGauge();
         HideShown(kExitHideModelTurn);
         ++m_nAnimationViewResets;
         DEBUG_CATCH("CMyShellDlg::CleanupWhenExit()")

@@ -125,6 +125,12 @@ void CMyShellDlg::StartGame() {
     }
     if (m_pGuiMgr) m_pGuiMgr->SetMode(0);
     CDlgMain& main = GetDlgMain();
+    // A new stay saves its settings again and shows no change of a power
+    // known before; the message icon's place.
+    main.ClearChatRecordSaved();
+    main.m_nLastPower = 0;
+    const int nMessageTop = CMyBitmap::GetScreenHeight() - 110;
+    main.m_rcMessageNotice = RECT{20, nMessageTop, 40, nMessageTop + 15};
     // Making the panel's window registers its members (OnInitDialog).
     if (m_pGuiMgr) m_pGuiMgr->AddWindow(&main, 0, 0);
     main.ShowWindow(SW_SHOW);

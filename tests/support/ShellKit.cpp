@@ -4,6 +4,9 @@
 
 #include "base/CrashReport.h"
 #include "base/DebugLog.h"
+#include "gui/GuiConfig.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputDelivery.h"
 #include "hero/Hero.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
@@ -84,6 +87,8 @@ ShellKit::ShellKit(const std::string& texts, bool create) {
     // come last, over the sample's.
     if (!texts.empty()) m_folder->Write("data/text/zz-test.txt", texts);
     m_clock = std::make_unique<VirtualClock>(100000);
+    // The data sets as the logo splash loads them, the GUI layout settings first.
+    g_objGuiConfig.Reload();
     platform::data::ReloadDataLibraries();
     platform::gfx::ResetForTest();
     platform::sound::ResetForTest();
@@ -154,6 +159,13 @@ void ShellKit::Press(int x, int y) {
 void ShellKit::Release(int x, int y) {
     m_dlg->PostMessage(WM_LBUTTONUP, 0, static_cast<LPARAM>((y << 16) | (x & 0xFFFF)));
     Pump();
+}
+
+void ShellKit::ClickScreen(int x, int y) {
+    SetCursorPos(x, y);
+    platform::ui::PostButtonMessage(WM_LBUTTONDOWN, POINT{x, y});
+    platform::ui::PostButtonMessage(WM_LBUTTONUP, POINT{x, y});
+    PumpAsApplication();
 }
 
 void ShellKit::Click(int x, int y) {

@@ -62,6 +62,11 @@ public:
     // A frame with PumpAsApplication instead of Pump.
     void RunAppFrame(DWORD stepMs = 20);
 
+    // A left click at a screen point as the window system delivers it: the
+    // cursor there, then the press and release to the window under it (a
+    // child control of the main window takes its own), through the
+    // application's loop.
+    void ClickScreen(int x, int y);
     // Input to the main window, in client pixels; delivered at once.
     void Press(int x, int y);
     void Release(int x, int y);

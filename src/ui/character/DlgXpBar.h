@@ -37,6 +37,22 @@ public:
     int m_nResets = 0;
     // 1 shows the bar beside the shop panel, 0 hides it (the XP bar's issue places it).
     void ShowBar(int nShow) { ShowWindow(nShow ? SW_SHOW : SW_HIDE); }
+    // What the main panel's placement uses; the XP skill bar window fills
+    // the cells and modes behind them.
+    BOOL IsPlaced() const { return m_bPlaced; }
+    void SetPlaced(BOOL bPlaced) { m_bPlaced = bPlaced; }
+    static BOOL IsLocked() { return s_bLocked; }
+    static void SetLocked(BOOL bLocked) { s_bLocked = bLocked; }
+    int GetOffset() const { return m_nOffset; }
+    void SetMode(int nMode) { m_nMode = nMode; }
+    int GetMode() const { return m_nMode; }
+    void ClearCells() {}
+    void SetExtraCells(BOOL bOn) { m_bExtraCells = bOn; }
+    BOOL m_bPlaced = FALSE;
+    int m_nOffset = 0;
+    int m_nMode = 0;
+    BOOL m_bExtraCells = FALSE;
+    static inline BOOL s_bLocked = FALSE;
 };
 
 CDlgXpBar& GetDlgXpBar();

@@ -1,5 +1,7 @@
 #include "ui/chat/DlgChatBar.h"
 
+#include "base/SharedHelpers.h"
+
 void CDlgChatBar::SetCopiedLink(DWORD dwValueA, DWORD dwValueB, const char* pszText) {
     m_copied = ItemLink{dwValueA, dwValueB, pszText ? pszText : ""};
     m_bHasLink = TRUE;
@@ -7,6 +9,17 @@ void CDlgChatBar::SetCopiedLink(DWORD dwValueA, DWORD dwValueB, const char* pszT
 
 void CDlgChatBar::InsertItemLink(DWORD dwValueA, DWORD dwValueB, const char* pszText) {
     m_vecInserted.push_back(ItemLink{dwValueA, dwValueB, pszText ? pszText : ""});
+}
+
+BOOL CDlgChatBar::AddTalkTarget(int nNumber, const char* pszName) {
+    if (m_vecTalkTarget.size() >= MAX_TALK_TARGETS) return FALSE;
+    TalkTarget target;
+    target.nNumber = nNumber;
+    char szName[16] = {};
+    if (pszName) CopyDBCSString(szName, pszName, 15);
+    target.strName = szName;
+    m_vecTalkTarget.push_back(target);
+    return TRUE;
 }
 
 void CDlgChatBar::Reset() {

@@ -69,6 +69,19 @@ public:
         if (!m_bInputFocused) m_bInputFocused = TRUE;
     }
 
+    // The recent private-chat targets (at most ten): the number kept with
+    // each and its name (at most 15 bytes); the list window lists them.
+    enum { MAX_TALK_TARGETS = 10 };
+    struct TalkTarget {
+        int nNumber = 0;
+        std::string strName;
+    };
+    // FALSE once the list is full.
+    BOOL AddTalkTarget(int nNumber, const char* pszName);
+    const std::vector<TalkTarget>& GetTalkTargets() const { return m_vecTalkTarget; }
+    void ClearTalkTargets() { m_vecTalkTarget.clear(); }
+    std::vector<TalkTarget> m_vecTalkTarget;
+
     CDlgChatChannelSel m_dlgChannelSel;
 
 private:

@@ -67,6 +67,8 @@ void CDlgMain::PreSetParam() {
     m_gridQuick2.PreSetParam(ITEM_SLOT_AMOUNT, 1, 3);
     m_progressExp.PreSetParam(0, 100, 1, 2, nullptr);
     m_progressExp2.PreSetParam(0, 100, 1, 2, nullptr);
+    // The XP gauge shows the stage animations of the hero's XP.
+    m_imgBar.SetIconStyle(nullptr, 2, -1, nullptr);
 }
 
 void CDlgMain::MessageMap() {
@@ -118,20 +120,19 @@ void CDlgMain::ToggleChatBar() {
 
 void CDlgMain::OnEnterKey() { m_pMembers->m_dlgChatBar.SendInput(); }
 
-void CDlgMain::RestoreQuickSlot(int) { m_bRestoreQuickSlot = FALSE; }
-
 // --- per frame ------------------------------------------------------------------------------
 
 void CDlgMain::ShowChatInfo() {
     CChatMsgManager& chat = GetChatMsgManager();
     chat.SetHoveredLink(nullptr);
-    const BOOL bDetail = (GetKeyState(VK_MENU) & 0x8000) != 0;
+    // Alt, or the relation teleport waiting for a name, makes names clickable.
+    const CDlgRelationTeleport& teleport = m_pMembers->m_dlgRelationTeleport;
+    const BOOL bDetail = (GetKeyState(VK_MENU) & 0x8000) != 0 || (teleport.IsWindowVisible() && !teleport.IsWaiting());
     if (!m_pMembers->m_dlgChatBar.IsCollapsed()) chat.ShowChatInfo(bDetail, 0);
     if (GetPkGame()->GetState() != 0) GetPkGame()->Show(700, 130);
 }
 
 void CDlgMain::ProcessFrame() {
-    g_objHero.ProcessHud();
     // The count and the seconds left of a timed castle event.
     GetNobilityManager()->ShowBattleNumbers();
 }

@@ -255,11 +255,6 @@ public:
     RECT m_rcExpBar{0, 0, 0, 0};
     BOOL m_bExpBarHover = FALSE;
 
-    // The return to the login screen: the chat options are saved, the XP
-    // gauge is reset.
-    void SaveChatRecord() {}
-    void LoadChatRecord() {}
-    void ResetPowerEffect() {}
     // Frees the skill-bar records, empties the skill grid and hides the key labels.
     void ClearQueuedItems();
 
@@ -312,11 +307,9 @@ public:
 
     // The skill bar's entries in the order they were made.
     std::vector<HotkeyInfo> m_vecQuickSlot;
-    // A copy of cell 8's entry taken while the XP bar showed.
+    // The entry cell 8 held before an XP skill took it.
     HotkeyInfo m_saveSlot;
-    // Puts back the quick-bar entry held during a drag: the restore flag goes.
-    void RestoreQuickSlot(int nMode);
-    // The first quick bar's restore flag: an entry was taken for a drag.
+    // An XP skill sits in cell 8 (the placed flag).
     BOOL m_bRestoreQuickSlot = FALSE;
 
     // --- window region, quick-bar tips, placement mark (DlgMainWindow.cpp) -------
@@ -520,7 +513,90 @@ public:
     // link cleared, names clickable while Alt is held, nothing while the
     // chat bar is collapsed.
     void ShowChatInfo();
-    void ShowMapItemIcons() {}
+
+    // --- the panel's drawing (DlgMainShow.cpp) -------------------------------------
+    // The panel, the message icon, the battle power, the experience bars,
+    // the usable skill cells, the XP gauge, the creature button's reminders
+    // and the tips of the PK-mode and battle-power buttons.
+    BOOL Show() override;
+    void RefreshSkillBarUsable();
+    // The effect holder that follows the mouse.
+    void ShowMouseEffect();
+    CGameEffectSet m_effMouse;
+    // The message icon's blink and its last toggle.
+    BYTE m_ucMessageBlink = 0;
+    DWORD m_dwMessageToggle = 0;
+    // The creature button: its pulse while the hatching or creature panel
+    // is shown, and the flash other handlers ask for.
+    BYTE m_ucPetPulse = 0;
+    DWORD m_dwPetPulseStart = 0;
+    BYTE m_ucPetFlash = 0;
+
+    // --- battle power and experience text (DlgMainPower.cpp) -----------------------
+    void DrawBattlePowerDigits(int nValue);
+    void StartPowerChange(BOOL bUp, int nAmount);
+    void PlacePowerChange();
+    // 0 asks for the text, 1 is a click on the experience bar: a press on
+    // the bar toggles the text before the usual translation.
+    void ToggleExpText(int nMode);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void ShowExpGain();
+    void UpdateExpText();
+    int m_nLastPower = 0;
+    DWORD m_dwPowerChangeStart = 0;
+    int m_nPowerChangeDigits = 0;
+    enum { POWER_DIGIT_HOLDERS = 4 };
+    CGameEffectSet m_effPowerMain;
+    CGameEffectSet m_effPowerSign;
+    CGameEffectSet m_effPowerDigit[POWER_DIGIT_HOLDERS];
+    BOOL m_bExpTextWanted = FALSE;
+    BOOL m_bExpTextRefresh = FALSE;
+    DWORD m_dwExpTextShown = 0;
+    DWORD m_dwExpTextAsked = 0;
+
+    // --- the XP gauge and the XP cell (DlgMainXp.cpp) --------------------------------
+    void UpdateXpGauge();
+    void SetXpGaugeMode(DWORD dwStartTick, int nMode);
+    // Removes the gauge's animations, back to mode 0.
+    void ResetXpGauge();
+    void PlayXpBurst(BOOL bErupt);
+    void SetXpState(int nValue) { m_nXpState = nValue; }
+    int GetXpState() const { return m_nXpState; }
+    // The XP skill offered by the server takes cell 8 until it is cast or
+    // cancelled; the earlier occupant comes back.
+    BOOL PutXpSkill(const HotkeyInfo* pEntry);
+    BOOL PutXpSkillById(DWORD idSkill);
+    BOOL RestoreQuickSlot(BOOL bClearUsed);
+    BOOL UseXpSkill(OBJID idTarget);
+    // The XP skill bar at the bottom right of the screen.
+    void ShowXpBar();
+    void UpdateXpBarExtras();
+    void HideXpBarExtras();
+    int m_nXpGaugeMode = 0;
+    DWORD m_dwXpGaugeStart = 0;
+    int m_nXpLastStage = -1;
+    std::string m_strXpStageAni;
+    int m_nXpState = 0;
+    BOOL m_bXpSlotSaved = FALSE;
+    BOOL m_bXpSlotUsed = FALSE;
+
+    // --- pick-up icons (DlgMainPickUp.cpp) -----------------------------------------------
+    // The gained money or item drops into the bag button, a gained creature
+    // item into the creature button.
+    void ShowPickUpIcons();
+
+    // --- the character's settings file (DlgMainSettings.cpp) ----------------------------
+    void LoadChatRecord(const char* pszPath);
+    void CreateDefaultRecord();
+    // Once a stay in the game; StartGame lets the next stay save again.
+    void SaveChatRecord();
+    void ClearChatRecordSaved() { m_bChatRecordSaved = FALSE; }
+    BOOL ShouldPopToday();
+    void SetNotPopToday(BOOL bOff);
+    const char* GetRecordPath() const { return m_szRecordPath; }
+    BOOL m_bShowTyroHelp = FALSE;
+    char m_szRecordPath[128] = {};
+    BOOL m_bChatRecordSaved = FALSE;
 
     // The game frame takes half the screen height when the start flag is set
     // and slides while timeGetTime() is at or past the due time.

@@ -66,17 +66,6 @@ void DelButtonEffect(CJxBaseWindow* pWnd, const char* pszName) {
     if (pWnd && pWnd->TestFgEffect(pszName)) pWnd->DeleteFgEffect(pszName);
 }
 
-// A point of the screen in the scene's coordinates (where effect holders draw).
-POINT ScreenToScene(int x, int y) {
-    POINT pt{x, y};
-    if (CGameMap* pMap = GetGameMap()) {
-        int nWorldX = 0, nWorldY = 0;
-        pMap->Screen2World(x, y, &nWorldX, &nWorldY);
-        pMap->World2Bg(nWorldX, nWorldY, reinterpret_cast<int*>(&pt.x), reinterpret_cast<int*>(&pt.y));
-    }
-    return pt;
-}
-
 }  // namespace
 
 // --- the status buttons -------------------------------------------------------------

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chat/ChatMsgManager.h"
+#include "map/GameMap.h"
 #include "platform/gui/JxBaseWindow.h"
 
 namespace mainpanel {
@@ -29,6 +30,17 @@ inline void HideIfShown(CJxBaseWindow& wnd) {
 
 inline void ShowIfHidden(CJxBaseWindow& wnd) {
     if (!wnd.IsWindowVisible()) wnd.ShowWindow(SW_SHOW);
+}
+
+// A point of the screen in the scene's coordinates (where effect holders draw).
+inline POINT ScreenToScene(int x, int y) {
+    POINT pt{x, y};
+    if (CGameMap* pMap = GetGameMap()) {
+        int nWorldX = 0, nWorldY = 0;
+        pMap->Screen2World(x, y, &nWorldX, &nWorldY);
+        pMap->World2Bg(nWorldX, nWorldY, reinterpret_cast<int*>(&pt.x), reinterpret_cast<int*>(&pt.y));
+    }
+    return pt;
 }
 
 }  // namespace mainpanel

@@ -87,6 +87,8 @@ class CDlgFlightHeight : public CKvDialog {
 public:
     enum { IDD = 1415 };
     CDlgFlightHeight() : CKvDialog(IDD) {}
+    // The per-frame step of the window, which the flight height window fills.
+    void Update() {}
 };
 
 // The award claim, dialog 458 (award claim).

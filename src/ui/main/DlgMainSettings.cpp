@@ -1,0 +1,474 @@
+// The character's settings file: sound, display and chat choices and the two
+// lists of chat partners, kept per character in "Setup.ini" and
+// "ChatFriend.ini" of the character's log folder, read when the game is
+// entered and written once when it is left; and the once-a-day reminder.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#include <string>
+
+#include "base/PostCmd.h"
+#include "base/LevelData.h"
+#include "base/SharedHelpers.h"
+#include "chat/ChatMsgManager.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+#include "platform/core/Profile.h"
+#include "platform/data/RoleData.h"
+#include "shell/ClientState.h"
+#include "shell/NewsTicker.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/main/DlgMain.h"
+#include "ui/main/DlgMainMembers.h"
+#include "ui/main/DlgOptions.h"
+#include "ui/system/DlgSystemMenu.h"
+
+extern int g_nShadowMode;
+
+namespace {
+
+constexpr int kRecordSectionSize = 32;
+constexpr int kBlackListBytes = 1024;
+constexpr int kTalkListBytes = 432;
+constexpr int kMaxBlackNames = 24;
+constexpr int kNameBytes = 15;
+constexpr int kTalkTokenBytes = 31;
+constexpr int kNewsChannels = 30;
+constexpr DWORD kCmdShowNames = 114;
+constexpr DWORD kCmdFirstEntry = 256;
+// The chat channels of TalkChannelRecord's switches, in the record's order
+// (the fourth, 0, is the accept-all-private flag).
+constexpr int kTalkSwitchCtrl[5] = {CDlgSetupChat::CTRL_BAN, CDlgSetupChat::CTRL_FRIEND, CDlgSetupChat::CTRL_PUB,
+                                    CDlgSetupChat::CTRL_SEC, CDlgSetupChat::CTRL_TEAM};
+constexpr DWORD kTalkSwitchChannel[5] = {2004, 2009, 2007, 0, 2003};
+
+// "<hero>Record", the first "[" as "(" and the first "]" as ")".
+void RecordSection(char (&szSection)[kRecordSectionSize]) {
+    std::snprintf(szSection, sizeof szSection, "%sRecord", g_objHero.GetName());
+    if (char* p = std::strchr(szSection, '[')) *p = '(';
+    if (char* p = std::strchr(szSection, ']')) *p = ')';
+}
+
+// The partner file beside the record file: its folder and "ChatFriend.ini".
+std::string PartnerFile(const char* pszRecordPath) {
+    std::string strPath = pszRecordPath;
+    const size_t nSlash = strPath.find_last_of('/');
+    return (nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash)) + "/ChatFriend.ini";
+}
+
+std::string SiblingFile(const char* pszRecordPath, const char* pszName) {
+    std::string strPath = pszRecordPath;
+    const size_t nSlash = strPath.find_last_of('/');
+    return (nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash + 1)) + pszName;
+}
+
+int ReadInt(const char* pszSection, const char* pszKey, int nDefault, const char* pszFile) {
+    return static_cast<int>(GetPrivateProfileIntA(pszSection, pszKey, nDefault, pszFile));
+}
+
+void WriteInt(const char* pszSection, const char* pszKey, int nValue, const char* pszFile) {
+    char szValue[16];
+    std::snprintf(szValue, sizeof szValue, "%d", nValue);
+    WritePrivateProfileStringA(pszSection, pszKey, szValue, pszFile);
+}
+
+// One sound channel of the sound page: its slider, switch, default volume
+// and where the volume and the switch go.
+struct SoundChannel {
+    const char* pszKey;
+    int nSlider;
+    int nSwitch;
+    int nDefault;
+    void (*pfnApply)(int nVolume, BOOL bOn);
+};
+
+void ApplyMusic(int nVolume, BOOL bOn) {
+    g_objHero.SetMusicVolume(nVolume);
+    g_objHero.EnableMusic(bOn);
+}
+void ApplyEffects(int nVolume, BOOL bOn) {
+    if (IRoleData* pRoleData = RoleDataQuery()) {
+        pRoleData->QueryInfo104(nVolume / 100.0);
+        pRoleData->QueryInfo103(bOn);
+    }
+}
+void ApplyEnvironment(int nVolume, BOOL bOn) {
+    if (IRoleData* pRoleData = RoleDataQuery()) {
+        pRoleData->QueryInfo113(nVolume);
+        pRoleData->QueryInfo112(bOn);
+    }
+}
+
+const SoundChannel kSoundChannels[] = {
+    {"MusicRecord", CDlgSetupSound::CTRL_MUSIC, CDlgSetupSound::CTRL_MUSIC_ON, 30, &ApplyMusic},
+    {"EffectRecord", CDlgSetupSound::CTRL_EFFECT, CDlgSetupSound::CTRL_EFFECT_ON, 90, &ApplyEffects},
+    {"EnvEffectRecord", CDlgSetupSound::CTRL_ENV, CDlgSetupSound::CTRL_ENV_ON, 80, &ApplyEnvironment},
+};
+
+// A channel's slider, switch and arrows as the value says, and its sound.
+void SetSoundChannel(CDlgSetupSound& page, const SoundChannel& channel, int nVolume, BOOL bOn) {
+    page.SetValue(channel.nSlider, nVolume);
+    page.SetValue(channel.nSwitch, bOn);
+    for (int nCtrl : {channel.nSlider, CDlgSetupSound::LowerArrowOf(channel.nSlider),
+                      CDlgSetupSound::RaiseArrowOf(channel.nSlider)})
+        page.ShowPageCtrl(nCtrl, bOn);
+    channel.pfnApply(bOn ? nVolume : 0, bOn);
+}
+
+void SetMessageTone(CDlgSetupSound& page, BOOL bOn) {
+    if (IRoleData* pRoleData = RoleDataQuery()) pRoleData->QueryInfo111(bOn);
+    page.SetValue(CDlgSetupSound::CTRL_TONE_ON, bOn);
+}
+
+// The sound defaults: effects 90, music 30, environment 80, all on.
+void DefaultSound(CDlgSetupSound& page) {
+    for (const SoundChannel& channel : kSoundChannels) SetSoundChannel(page, channel, channel.nDefault, TRUE);
+}
+
+// The next piece up to "|" (at most nMax bytes, GBK-safe); FALSE without one.
+bool NextPiece(const char*& pszAt, char* pszOut, int nMax) {
+    const char* pszBar = std::strchr(pszAt, '|');
+    if (!pszBar) return false;
+    const std::string strPiece(pszAt, static_cast<size_t>(pszBar - pszAt));
+    std::memset(pszOut, 0, static_cast<size_t>(nMax) + 1);
+    CopyDBCSString(pszOut, strPiece.c_str(), nMax);
+    pszAt = pszBar + 1;
+    return true;
+}
+
+}  // namespace
+
+// --- loading -------------------------------------------------------------------------
+
+void CDlgMain::LoadChatRecord(const char* pszPath) {
+    if (!pszPath) return;
+    SafeStrCopy(m_szRecordPath, sizeof m_szRecordPath, pszPath);
+    const char* pszFile = m_szRecordPath;
+    CHero& hero = g_objHero;
+    CDlgMainMembers& m = *m_pMembers;
+
+    const std::string strTyro = SiblingFile(pszFile, "TyroHelp.ini");
+    m_bShowTyroHelp = ReadInt("TyroHelp", "NoShow", 0, strTyro.c_str()) == 0 ? TRUE : FALSE;
+
+    char szSection[kRecordSectionSize];
+    RecordSection(szSection);
+    const std::string strPartners = PartnerFile(pszFile);
+
+    // The names the player wrote to and the names that wrote to the player;
+    // a missing name is left out.
+    struct PartnerList {
+        const char* pszCount;
+        const char* pszName;
+        void (*pfnClear)();
+        void (*pfnAdd)(const char*);
+    };
+    static const PartnerList kLists[] = {
+        {"FriendAcount", "Friend%d", [] { g_objHero.ClearChatFriends(); },
+         [](const char* pszName) { g_objHero.AddChatFriend(pszName, TRUE); }},
+        {"CurAcount", "Cur%d", [] { g_objHero.ClearRecentPartners(); },
+         [](const char* pszName) { g_objHero.AddRecentPartner(pszName, TRUE); }},
+    };
+    for (const PartnerList& list : kLists) {
+        const int nCount = ReadInt(szSection, list.pszCount, -1, strPartners.c_str());
+        list.pfnClear();
+        for (int i = nCount - 1; i >= 0; --i) {
+            char szKey[32], szName[32] = "";
+            std::snprintf(szKey, sizeof szKey, list.pszName, i);
+            if (GetPrivateProfileStringA(szSection, szKey, "", szName, sizeof szName, strPartners.c_str()) == 0) continue;
+            list.pfnAdd(szName);
+        }
+    }
+
+    CDlgSystemMenu& menu = m.m_dlgSystemMenu;
+    menu.ResetPages();
+    if (ReadInt(szSection, "RecordAmount", -1, pszFile) == -1) {
+        CreateDefaultRecord();
+        return;
+    }
+
+    // Sound: volume x 10 + 1 when on; an empty or missing value takes the default.
+    CDlgSetupSound& sound = menu.m_dlgSetupSound;
+    for (const SoundChannel& channel : kSoundChannels) {
+        const int nValue = ReadInt(szSection, channel.pszKey, -1, pszFile);
+        if (nValue < 0)
+            SetSoundChannel(sound, channel, channel.nDefault, TRUE);
+        else
+            SetSoundChannel(sound, channel, nValue / 10, nValue % 10 == 1);
+    }
+    SetMessageTone(sound, ReadInt(szSection, "MessageSoundRecord", 1, pszFile) == 1);
+    sound.RefreshState();
+    sound.ShowValues();
+
+    CDlgSetupGraph& graph = menu.m_dlgSetupGraph;
+    const int nShadow = ReadInt(szSection, "ShadowRecord", -1, pszFile);
+    if (nShadow >= 0) {
+        g_nShadowMode = nShadow;
+        if (nShadow == 2) {
+            graph.SetValue(CDlgSetupGraph::CTRL_SHADOW_REAL, 1);
+            graph.SetValue(CDlgSetupGraph::CTRL_SHADOW_SIMPLE, 0);
+        } else if (nShadow == 0) {
+            graph.SetValue(CDlgSetupGraph::CTRL_SHADOW_REAL, 0);
+        }
+    }
+    const int nShift = ReadInt(szSection, "ShiftRecord", -1, pszFile);
+    if (nShift >= 0) PostCmd(kCmdShowNames, static_cast<DWORD>(nShift));
+    graph.SetValue(CDlgSetupGraph::CTRL_NAMES_ON, nShift > 0);
+    graph.SetValue(CDlgSetupGraph::CTRL_NAMES_OFF, nShift <= 0);
+
+    CDlgSetupChat& chatPage = menu.m_dlgSetupChat;
+    char szColors[16] = "";
+    GetPrivateProfileStringA(szSection, "ChatColorRecord", "", szColors, sizeof szColors, pszFile);
+    chatPage.ApplyColorRecord(szColors);
+    hero.SetPkMode(1, TRUE);
+
+    CChatMsgManager& chat = GetChatMsgManager();
+    char szBlack[kBlackListBytes] = "";
+    GetPrivateProfileStringA(szSection, "BlackNameRecord", "", szBlack, sizeof szBlack, pszFile);
+    if (const char* pszBar = std::strchr(szBlack, '|')) {
+        const int nCount = std::atoi(szBlack);
+        if (nCount > 0) {
+            chat.ClearIgnoreList();
+            const char* pszAt = pszBar + 1;
+            char szName[kNameBytes + 1];
+            for (int i = 0; i < nCount && i < kMaxBlackNames && NextPiece(pszAt, szName, kNameBytes); ++i)
+                chat.AddIgnoreName(szName, 0);
+        }
+    }
+
+    CDlgChatBar& chatBar = m.m_dlgChatBar;
+    char szTalk[kTalkListBytes] = "";
+    GetPrivateProfileStringA(szSection, "TalkListRecord", "", szTalk, sizeof szTalk, pszFile);
+    const char* pszTalkBar = std::strchr(szTalk, '|');
+    if (pszTalkBar && chatBar.GetTalkTargets().empty()) {
+        const int nCount = std::atoi(szTalk);
+        const char* pszAt = pszTalkBar + 1;
+        char szToken[kTalkTokenBytes + 1];
+        for (int i = 0; i < nCount && i < CDlgChatBar::MAX_TALK_TARGETS && NextPiece(pszAt, szToken, kTalkTokenBytes); ++i) {
+            const char* pszUnder = std::strchr(szToken, '_');
+            if (pszUnder)
+                chatBar.AddTalkTarget(std::atoi(szToken), pszUnder + 1);
+            else
+                chatBar.AddTalkTarget(0, szToken);
+        }
+    }
+
+    char szChannels[16] = "";
+    GetPrivateProfileStringA(szSection, "TalkChannelRecord", "", szChannels, sizeof szChannels, pszFile);
+    if (szChannels[0]) {
+        int anValue[5] = {};
+        std::sscanf(szChannels, "%d|%d|%d|%d|%d", &anValue[0], &anValue[1], &anValue[2], &anValue[3], &anValue[4]);
+        for (int i = 0; i < 5; ++i) {
+            chatPage.SetValue(kTalkSwitchCtrl[i], anValue[i]);
+            if (kTalkSwitchChannel[i] != 0)
+                chat.SetChannelData(kTalkSwitchChannel[i], anValue[i]);
+            else
+                chat.SetAcceptAllPrivate(anValue[i]);
+        }
+    }
+
+    // The news channels: without the first one's key, channel 1 and the news
+    // display are on.
+    CDlgOptions& options = m.m_dlgOptions;
+    options.Reset();
+    for (int n = 1; n <= kNewsChannels; ++n) {
+        char szKey[32];
+        std::snprintf(szKey, sizeof szKey, "NewsChannel%d", n);
+        const int nValue = ReadInt(szSection, szKey, -1, pszFile);
+        if (n == 1 && nValue == -1) {
+            options.SetChannel(0, 1);
+            options.SetShowNews(1);
+            break;
+        }
+        options.SetChannel(n - 1, nValue == 1 ? 1 : 0);
+    }
+    const int nShowNews = ReadInt(szSection, "ShowNews", -1, pszFile);
+    if (nShowNews != -1) options.SetShowNews(nShowNews == 1 ? 1 : 0);
+    GetNewsTicker().Restart();
+}
+
+void CDlgMain::CreateDefaultRecord() {
+    const char* pszFile = m_szRecordPath;
+    CHero& hero = g_objHero;
+    // The server's and the character's folders; the log root is expected.
+    const std::string strPath = pszFile;
+    const size_t nFirst = strPath.find('/');
+    const size_t nSecond = nFirst == std::string::npos ? std::string::npos : strPath.find('/', nFirst + 1);
+    if (nSecond != std::string::npos) CreateDirectoryA(strPath.substr(0, nSecond).c_str(), nullptr);
+    const size_t nLast = strPath.find_last_of('/');
+    if (nLast != std::string::npos) CreateDirectoryA(strPath.substr(0, nLast).c_str(), nullptr);
+
+    char szSection[kRecordSectionSize];
+    RecordSection(szSection);
+    WritePrivateProfileStringA(szSection, nullptr, nullptr, pszFile);
+    std::string strBytes;
+    platform::ReadWholeFile(pszFile, strBytes);
+    const bool bCrLf = strBytes.find("\r\n") != std::string::npos;
+    const char* pszEol = bCrLf ? "\r\n" : "\n";
+    if (!strBytes.empty() && strBytes.back() != '\n') strBytes += pszEol;
+    std::string strBlock = std::string("[") + szSection + "]" + pszEol + " RecordAmount=1" + pszEol;
+    std::vector<std::string> vecKeys = {"MusicRecord", "EffectRecord", "PkModeRecord", "RunModeRecord",
+                                        "MapModeRecord", "TalkModeRecord"};
+    for (int i = 1; i <= 10; ++i) vecKeys.push_back("QItem" + std::to_string(i) + "Record");
+    for (int i = 1; i <= 8; ++i) vecKeys.push_back("SkillHotKeyF" + std::to_string(i));
+    for (const char* pszKey : {"TalkListRecord", "ShadowRecord", "LineRecord", "LogRecord", "FacWordRecord",
+                               "ShiftRecord", "ChatColorRecord", "ChatChannelRecord"})
+        vecKeys.push_back(pszKey);
+    for (const std::string& strKey : vecKeys) strBlock += " " + strKey + "=" + pszEol;
+    platform::WriteWholeFile(pszFile, strBytes + strBlock);
+
+    m_gridQuick2.RemoveItem(0, 0, TRUE);
+    int nMinLevel = 1;
+    GetLevelData().GetLevel("ROLE", "MinLevel", &nMinLevel);
+    if (hero.GetLevel() == nMinLevel && (hero.GetProfession() == 20 || hero.GetProfession() == 40))
+        PostCmd(kCmdFirstEntry, 0);
+    // The first two item-bar cells: the first potion of each kind in the bag.
+    static const DWORD kDefaultItemTypes[2] = {1010000, 1011000};
+    for (int nCell = 0; nCell < 2; ++nCell) {
+        for (int i = 0; i < hero.GetPackageAmount(0); ++i) {
+            CItem* pItem = hero.GetPackageItem(i, 0);
+            if (!pItem || pItem->GetTypeID() != kDefaultItemTypes[nCell]) continue;
+            m_gridQuick2.AddItem(0, nCell, pItem->GetTypeID(), static_cast<DWORD>(i), 8, TRUE);
+            break;
+        }
+    }
+    CDlgSystemMenu& menu = m_pMembers->m_dlgSystemMenu;
+    DefaultSound(menu.m_dlgSetupSound);
+    menu.m_dlgSetupSound.RefreshState();
+    hero.SetPkMode(1, TRUE);
+    hero.ResetMusic();
+    menu.m_dlgSetupChat.ApplyColorRecord("");
+}
+
+// --- saving ----------------------------------------------------------------------------
+
+void CDlgMain::SaveChatRecord() {
+    CHero& hero = g_objHero;
+    if (g_nStatus == _STATUS_EXIT) {
+        SetPanelKind(0, -1);
+        hero.ClearCombineSkills();
+    }
+    const char* pszFile = m_szRecordPath;
+    if (!hero.GetName()[0] || !pszFile[0] || m_bChatRecordSaved) return;
+    char szSection[kRecordSectionSize];
+    RecordSection(szSection);
+    ClearQueuedItems();
+    const std::string strPartners = PartnerFile(pszFile);
+
+    struct PartnerList {
+        const char* pszCount;
+        const char* pszName;
+        int (*pfnAmount)();
+        const char* (*pfnName)(int);
+    };
+    static const PartnerList kLists[] = {
+        {"FriendAcount", "Friend%d", [] { return g_objHero.GetChatFriendAmount(); },
+         [](int i) { return g_objHero.GetChatFriend(i); }},
+        {"CurAcount", "Cur%d", [] { return g_objHero.GetRecentPartnerAmount(); },
+         [](int i) { return g_objHero.GetRecentPartner(i); }},
+    };
+    for (const PartnerList& list : kLists) {
+        const int nCount = list.pfnAmount();
+        WriteInt(szSection, list.pszCount, nCount, strPartners.c_str());
+        for (int i = nCount - 1; i >= 0; --i) {
+            const char* pszName = list.pfnName(i);
+            if (!pszName) continue;
+            char szKey[32];
+            std::snprintf(szKey, sizeof szKey, list.pszName, i);
+            WritePrivateProfileStringA(szSection, szKey, pszName, strPartners.c_str());
+        }
+    }
+
+    CDlgSystemMenu& menu = m_pMembers->m_dlgSystemMenu;
+    const CDlgSetupSound& sound = menu.m_dlgSetupSound;
+    for (const SoundChannel& channel : kSoundChannels)
+        WriteInt(szSection, channel.pszKey, sound.GetValue(channel.nSlider) * 10 + (sound.GetValue(channel.nSwitch) ? 1 : 0),
+                 pszFile);
+    WriteInt(szSection, "MessageSoundRecord", sound.GetValue(CDlgSetupSound::CTRL_TONE_ON) ? 1 : 0, pszFile);
+    char szColors[CDlgSetupChat::COLOR_CHANNELS + 1];
+    menu.m_dlgSetupChat.GetColorRecord(szColors);
+    WritePrivateProfileStringA(szSection, "ChatColorRecord", szColors, pszFile);
+
+    CChatMsgManager& chat = GetChatMsgManager();
+    std::string strBlack;
+    if (chat.GetIgnoreAmount() > 0) {
+        strBlack = std::to_string(chat.GetIgnoreAmount()) + "|";
+        for (int i = 0; i < chat.GetIgnoreAmount() && i < kMaxBlackNames; ++i) {
+            const char* pszName = chat.GetIgnoreName(i);
+            strBlack += std::string(pszName ? pszName : "") + "|";
+        }
+    }
+    char szBlack[kBlackListBytes] = "";
+    CopyDBCSString(szBlack, strBlack.c_str(), kBlackListBytes - 1);
+    WritePrivateProfileStringA(szSection, "BlackNameRecord", szBlack, pszFile);
+    WriteInt(szSection, "ShadowRecord", g_nShadowMode, pszFile);
+    WriteInt(szSection, "ShiftRecord", menu.m_dlgSetupGraph.GetValue(CDlgSetupGraph::CTRL_NAMES_ON) ? 1 : 0, pszFile);
+
+    const std::vector<CDlgChatBar::TalkTarget>& targets = m_pMembers->m_dlgChatBar.GetTalkTargets();
+    std::string strTalk;
+    if (!targets.empty()) {
+        strTalk = std::to_string(targets.size()) + "|";
+        for (size_t i = 0; i < targets.size() && i < CDlgChatBar::MAX_TALK_TARGETS; ++i)
+            strTalk += std::to_string(targets[i].nNumber) + "_" + targets[i].strName + "|";
+    }
+    char szTalk[kTalkListBytes] = "";
+    CopyDBCSString(szTalk, strTalk.c_str(), kTalkListBytes - 1);
+    WritePrivateProfileStringA(szSection, "TalkListRecord", szTalk, pszFile);
+
+    const CDlgSetupChat& chatPage = menu.m_dlgSetupChat;
+    char szChannels[64];
+    std::snprintf(szChannels, sizeof szChannels, "%d|%d|%d|%d|%d", chatPage.GetValue(kTalkSwitchCtrl[0]),
+                  chatPage.GetValue(kTalkSwitchCtrl[1]), chatPage.GetValue(kTalkSwitchCtrl[2]),
+                  chatPage.GetValue(kTalkSwitchCtrl[3]), chatPage.GetValue(kTalkSwitchCtrl[4]));
+    WritePrivateProfileStringA(szSection, "TalkChannelRecord", szChannels, pszFile);
+    const CDlgOptions& options = m_pMembers->m_dlgOptions;
+    for (int n = 1; n <= kNewsChannels; ++n) {
+        char szKey[32];
+        std::snprintf(szKey, sizeof szKey, "NewsChannel%d", n);
+        WriteInt(szSection, szKey, options.GetChannel(static_cast<unsigned>(n - 1)), pszFile);
+    }
+    WriteInt(szSection, "ShowNews", options.m_bShowNews, pszFile);
+    m_bChatRecordSaved = TRUE;
+}
+
+// --- the once-a-day reminder -------------------------------------------------------------------
+
+namespace {
+
+// Today by the process clock's calendar.
+void LocalToday(int& nYear, int& nMonth, int& nDay) {
+    const std::tm local = platform::clock::LocalNow();
+    nYear = local.tm_year + 1900;
+    nMonth = local.tm_mon + 1;
+    nDay = local.tm_mday;
+}
+
+}  // namespace
+
+BOOL CDlgMain::ShouldPopToday() {
+    if (!g_objHero.GetName()[0] || !m_szRecordPath[0]) return FALSE;
+    char szSection[kRecordSectionSize];
+    RecordSection(szSection);
+    if (ReadInt(szSection, "NotPopToday", 0, m_szRecordPath) == 0) return TRUE;
+    int nYear = 0, nMonth = 0, nDay = 0;
+    LocalToday(nYear, nMonth, nDay);
+    return ReadInt(szSection, "Year", 0, m_szRecordPath) == nYear &&
+                   ReadInt(szSection, "Month", 0, m_szRecordPath) == nMonth &&
+                   ReadInt(szSection, "Day", 0, m_szRecordPath) == nDay
+               ? FALSE
+               : TRUE;
+}
+
+void CDlgMain::SetNotPopToday(BOOL bOff) {
+    if (!g_objHero.GetName()[0] || !m_szRecordPath[0] || m_bChatRecordSaved) return;
+    char szSection[kRecordSectionSize];
+    RecordSection(szSection);
+    WritePrivateProfileStringA(szSection, "NotPopToday", bOff ? "1" : "0", m_szRecordPath);
+    int nYear = 0, nMonth = 0, nDay = 0;
+    LocalToday(nYear, nMonth, nDay);
+    WriteInt(szSection, "Year", nYear, m_szRecordPath);
+    WriteInt(szSection, "Month", nMonth, m_szRecordPath);
+    WriteInt(szSection, "Day", nDay, m_szRecordPath);
+}
