@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "role/RoleId.h"
 #include "social/SyndicateManager.h"
 
 namespace {

@@ -95,6 +95,9 @@ GalleryKit::~GalleryKit() {
     ClearMapInfoCache();
     g_objNetwork.Destroy();
     m_kit.reset();
+    // Without the folder the layout is empty again: a later test that reads
+    // no layout of its own sees none of this one's.
+    g_objGuiConfig.Reload();
 }
 
 // The press and release at a control's centre as the application's loop

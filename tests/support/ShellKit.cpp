@@ -4,7 +4,6 @@
 
 #include "base/CrashReport.h"
 #include "base/DebugLog.h"
-#include "gui/GuiConfig.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputDelivery.h"
 #include "hero/Hero.h"
@@ -87,8 +86,6 @@ ShellKit::ShellKit(const std::string& texts, bool create) {
     // come last, over the sample's.
     if (!texts.empty()) m_folder->Write("data/text/zz-test.txt", texts);
     m_clock = std::make_unique<VirtualClock>(100000);
-    // The data sets as the logo splash loads them, the GUI layout settings first.
-    g_objGuiConfig.Reload();
     platform::data::ReloadDataLibraries();
     platform::gfx::ResetForTest();
     platform::sound::ResetForTest();

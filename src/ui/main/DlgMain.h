@@ -132,9 +132,6 @@ public:
     int m_nXpBarRefreshes = 0;
     void LayoutXpBar() { ++m_nXpBarLayouts; }
     int m_nXpBarLayouts = 0;
-    void SetXpState(int nState) { m_nXpState = nState; }
-    int GetXpState() const { return m_nXpState; }
-    int m_nXpState = 0;
     void RecordXpStart(int nFlag) { m_dwXpStartFlag = static_cast<DWORD>(nFlag); }
     DWORD m_dwXpStartFlag = 0;
     // The XP effects ("ssxp_erupt" and the like).
