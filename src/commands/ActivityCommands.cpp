@@ -25,7 +25,7 @@
 #include "ui/chat/DlgChatReport.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
-#include "ui/main/DlgNpcExchange.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/main/MainPanelDialogs.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/organisation/DlgFameHall.h"
@@ -87,7 +87,7 @@ void OnTalkToRole(CMyShellDlg&, DWORD dwData) {
     CloseAllSlots();
     GetDlgMain().HideSidePanels();
     cmdreply::HideIfShown(GetDlgNpcTalk());
-    cmdreply::HideIfShown(GetDlgNpcExchange());
+    cmdreply::HideIfShown(GetDlgNpcScriptDialog());
     g_objHero.ActivateNpc(dwData, 0);
 }
 
@@ -258,7 +258,7 @@ void OnTypedNotice459(CMyShellDlg&, DWORD dwData) {
     cmdreply::ShowTypedBox(459, GameText(dwData), g_objHero.GetTypedBoxValue());
 }
 void OnNpcExchange(CMyShellDlg&, DWORD dwData) {
-    CDlgNpcExchange& exchange = GetDlgNpcExchange();
+    CDlgNpcScriptDialog& exchange = GetDlgNpcScriptDialog();
     if (!exchange.IsWindowVisible()) {
         GetDlgMain().ClosePanel(0);
         GetDlgMain().ClosePanel(2);

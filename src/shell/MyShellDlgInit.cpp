@@ -32,6 +32,7 @@
 #include "ui/system/DlgConfirmTip.h"
 #include "ui/system/DlgMediaPlayer.h"
 #include "ui/organisation/DlgFameStatuePose.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 
 namespace {
@@ -99,7 +100,7 @@ const ShellMemberRow kShellMembers[] = {
     {"CDlgRemoteBrowseConfirm", 602, SETUP_GUI},
     {"CDlgInputBox", 685, SETUP_GUI},
     {"CDlgInputTwiceBox", 684, SETUP_GUI},
-    {"CDlgNpcExchange", 714, SETUP_GUI},
+    {"CDlgNpcScriptDialog", 714, SETUP_GUI},
     {"CDlgRoleSelectInfo", 692, SETUP_GUI},
     {"CDlgOpenLinkPrompt", 693, SETUP_GUI},
     {"CDlgEndAction", 751, SETUP_GUI},
@@ -271,6 +272,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgShopBuyConfirm::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgShopBuyConfirm(), 0, 0);
         GetDlgShopBuyConfirm().ShowWindow(SW_HIDE);
+        break;
+    case CDlgNpcScriptDialog::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgNpcScriptDialog(), 0, 0);
+        GetDlgNpcScriptDialog().ShowWindow(SW_HIDE);
         break;
     case CDlgFameStatuePose::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgFameStatuePose(), 0, 0);

@@ -24,7 +24,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/main/DlgNewsList.h"
-#include "ui/main/DlgNpcExchange.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/main/DlgOptions.h"
 #include "ui/main/DlgPinnedInfo.h"
@@ -196,7 +196,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_DLG(CDlgGroup, GetDlgGroup, CLOSE_TEAM_FIRST),
     CLOSE_DLG(CDlgTaskJournal, GetDlgTaskJournal, CLOSE_JOURNAL),
     CLOSE_DLG(CDlgNpcTalk, GetDlgNpcTalk, CLOSE_COUNTED),
-    CLOSE_DLG(CDlgNpcExchange, GetDlgNpcExchange, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgNpcScriptDialog, GetDlgNpcScriptDialog, CLOSE_COUNTED),
     CLOSE_DLG(CDlgTeamInfo, GetDlgTeamInfo, CLOSE_COUNTED),
     CLOSE_DLG(CDlgGroup, GetDlgGroup, CLOSE_TEAM_SECOND),
     CLOSE_DLG(CDlgRequestReply, GetDlgRequestReply, CLOSE_COUNTED),

@@ -38,8 +38,8 @@
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
-#include "ui/main/DlgNpcExchange.h"
 #include "ui/main/StatusIconBar.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
 #include "ui/system/ConfirmRequests.h"
@@ -477,7 +477,7 @@ BOOL CMyShellDlg::ClickTeamPortrait(CPoint point) {
 
 void CMyShellDlg::HideTalkWindows() {
     if (GetDlgNpcTalk().IsWindowVisible()) GetDlgNpcTalk().ShowWindow(0);
-    if (GetDlgNpcExchange().IsWindowVisible()) GetDlgNpcExchange().ShowWindow(0);
+    if (GetDlgNpcScriptDialog().IsWindowVisible()) GetDlgNpcScriptDialog().ShowWindow(0);
 }
 
 BOOL CMyShellDlg::PickItemUnderMouse() {

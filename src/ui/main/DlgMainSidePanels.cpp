@@ -15,7 +15,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMainMembers.h"
 #include "ui/main/DlgMainPanelKit.h"
-#include "ui/main/DlgNpcExchange.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "views/HeroDepot.h"
 
@@ -319,7 +319,7 @@ void CDlgMain::OpenBindingLists() {
     }
     HideSidePanels();
     if (GetDlgNpcTalk().IsWindowVisible()) GetDlgNpcTalk().ShowWindow(SW_HIDE);
-    if (GetDlgNpcExchange().IsWindowVisible()) GetDlgNpcExchange().ShowWindow(SW_HIDE);
+    if (GetDlgNpcScriptDialog().IsWindowVisible()) GetDlgNpcScriptDialog().ShowWindow(SW_HIDE);
     ClosePanel(0);
     ClosePanel(2);
     ClosePanel(1);

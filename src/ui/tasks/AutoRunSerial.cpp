@@ -16,7 +16,7 @@
 #include "messages/MsgHeroTask2031.h"
 #include "platform/core/Files.h"
 #include "platform/core/Profile.h"
-#include "ui/main/DlgNpcExchange.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/tasks/AutoPathManager.h"
 
@@ -275,7 +275,7 @@ void CAutoRunSerial::RunNextLeg() {
     if (m_nStep != 0 && m_nStep >= nLegs) {
         m_bRunning = 0;
         Reset();
-        GetDlgNpcExchange().ShowWindow(0);
+        GetDlgNpcScriptDialog().ShowWindow(0);
         return;
     }
     if (m_vecRoute.empty()) {
@@ -294,7 +294,7 @@ void CAutoRunSerial::RunNextLeg() {
     }
     if (GetAutoPathManager()->MoveTo(nGoalX, nGoalY, nullptr, 1, 0, 1) == CAutoPathManager::MOVE_AT_TARGET)
         PostCmd(1607, CAutoPathManager::NOTICE_ARRIVED);
-    GetDlgNpcExchange().ShowWindow(0);
+    GetDlgNpcScriptDialog().ShowWindow(0);
 }
 
 std::vector<int> CAutoRunSerial::TeleportAnswers(int nLinkType, int nLinkIndex) const {

@@ -82,6 +82,13 @@ public:
     std::vector<DWORD> m_vecAccepted;
     std::vector<DWORD> m_vecAdvanced;
     int m_nStops = 0;
+    // The script dialog's answer (its index), cancel and closing.
+    // Least form (recorded): the tutorial steps of CBeginnerTaskManager fill it.
+    enum { TALK_OPTION = 0, TALK_CANCELLED = 1, TALK_CLOSED = 2 };
+    void OnTalkOption(int nIndex) { m_vecTalk.emplace_back(TALK_OPTION, nIndex); }
+    void OnTalkCancelled() { m_vecTalk.emplace_back(TALK_CANCELLED, 0); }
+    void OnTalkClosed() { m_vecTalk.emplace_back(TALK_CLOSED, 0); }
+    std::vector<std::pair<int, int>> m_vecTalk;
     // A trigger event of a role.
     void OnTriggerEvent(int nEvent) { m_vecTrigger.push_back(nEvent); }
     std::vector<int> m_vecTrigger;

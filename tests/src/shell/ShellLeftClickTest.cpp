@@ -14,7 +14,7 @@
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
-#include "ui/main/DlgNpcExchange.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/AutoPathManager.h"
@@ -268,10 +268,10 @@ TEST_F(ShellLeftClickRoleTest, ARunningRouteAsksWhetherToStop) {
 
 TEST_F(ShellLeftClickRoleTest, AWalkHidesTheTalkWindows) {
     GetDlgNpcTalk().ShowWindow(1);
-    GetDlgNpcExchange().ShowWindow(1);
+    GetDlgNpcScriptDialog().ShowWindow(1);
     PressCell(10, 16);
     EXPECT_FALSE(GetDlgNpcTalk().IsWindowVisible());
-    EXPECT_FALSE(GetDlgNpcExchange().IsWindowVisible());
+    EXPECT_FALSE(GetDlgNpcScriptDialog().IsWindowVisible());
 }
 
 TEST_F(ShellLeftClickRoleTest, ARoleOfAnotherKindWaitsForTheTradeAndIsRemovedInMode17) {

@@ -19,7 +19,7 @@
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/OrganisationDialogs.h"
-#include "ui/main/DlgNpcExchange.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/system/DlgConfirm.h"
@@ -141,11 +141,11 @@ TEST_F(ShellRightButtonTest, TheCastAndItsGates) {
 
 TEST_F(ShellRightButtonTest, TheCastHidesTheTalkWindowsAndAllianceModesShowTheSyndicatePage) {
     GetDlgNpcTalk().ShowWindow(1);
-    GetDlgNpcExchange().ShowWindow(1);
+    GetDlgNpcScriptDialog().ShowWindow(1);
     Press();
     EXPECT_EQ(Casts(), 1u);
     EXPECT_FALSE(GetDlgNpcTalk().IsWindowVisible());
-    EXPECT_FALSE(GetDlgNpcExchange().IsWindowVisible());
+    EXPECT_FALSE(GetDlgNpcScriptDialog().IsWindowVisible());
 
     // A cancel ends before the talk windows are reached.
     CDlgMain& dlgMain = GetDlgMain();

@@ -16,6 +16,7 @@
 #include "ui/trade/DlgItemBagEx.h"
 #include "ui/trade/DlgItemMall.h"
 #include "ui/trade/DlgItemSplit.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/trade/DlgSellItems.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/trade/DlgShopGuide.h"
@@ -59,6 +60,15 @@ void OpenSampleMall(testkit::GalleryKit& kit) {
     g_objHero.m_dwMoney2 = 1234567;
     g_objHero.m_dwMoney3 = 880;
     kit.Command(1101, 1);
+}
+
+// A line of a character's script dialog as the server sends it.
+std::string ScriptLine(uint8_t action, const std::string& text, uint8_t index = 0, uint16_t value = 0) {
+    testkit::PacketWriter w(2070);
+    w.U16(0).U16(0).U16(value).U8(index).U8(action);
+    if (text.empty()) w.U8(0);
+    else w.Strings({text});
+    return w.Build();
 }
 
 // The view of the alternate character's storage beside the hero's.
@@ -194,4 +204,16 @@ GALLERY_ROW(CDlgShopGuide, "a crafting window shows the guide with its page of p
     guide.SendMessageA(CDlgShopGuide::MSG_PAGE, 0, 0);
     kit.AtEnd([] { platform::data::ReloadClientData(); });
     return &guide;
+}
+
+GALLERY_ROW(CDlgNpcScriptDialog, "a character's script talks: face, text, two answers and a money input") {
+    for (const std::string& line :
+         {ScriptLine(4, "", 0, 1), ScriptLine(1, "Welcome, traveller. </#Y>The old bridge</#W> is closed since the storm. "),
+          ScriptLine(1, "I can row you across the river for a fee."), ScriptLine(2, "Row me across.", 1),
+          ScriptLine(2, "I will find another way.", 2), ScriptLine(6, "Fee to offer:", 3, 9), ScriptLine(100, "", 9, 0)})
+        kit.Receive(line);
+    kit.RunFrames(2);
+    kit.TypeInto(GetDlgNpcScriptDialog(), 3283, "25000");
+    kit.AtEnd([] { g_objHero.ClearDialogLines(); });
+    return &GetDlgNpcScriptDialog();
 }
