@@ -38,6 +38,7 @@
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/TradeDialogs.h"
@@ -324,7 +325,7 @@ void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
     }
     case 4037: {
         const std::string strText = ReadText(data, 0);
-        GetDlgNpcTalkConfirm().Open(strText.c_str(), ReadInt(data, 1));
+        GetDlgNpcTalkConfirm().Show(strText.c_str(), static_cast<DWORD>(ReadInt(data, 1)));
         break;
     }
     case 4042: {

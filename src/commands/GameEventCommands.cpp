@@ -139,7 +139,7 @@ void OnNpcTalk(CMyShellDlg&, DWORD dwData) {
     if (GetDlgNpcTalk().IsWindowVisible()) return;
     GetDlgMain().ClosePanel(0);
     GetDlgMain().ClosePanel(2);
-    if (dwData <= 1) GetDlgNpcTalk().ShowMode(static_cast<int>(dwData));
+    if (dwData <= 1) GetDlgNpcTalk().Show(static_cast<int>(dwData));
 }
 
 void OnEquipmentChanged(CMyShellDlg&, DWORD) {

@@ -1,6 +1,8 @@
 // Commands of the automatic walk: 332 walks the hero to the route panel's
 // walk target (data 0) or to the hero's auto-run mark (data 1). The
-// auto-path manager's reports (1607) are among the panel commands.
+// auto-path manager's reports (1607) are among the panel commands. 331 and
+// 142 toggle the route panel and the auto-run map; 4103 opens the auto-run
+// map for the tutorial and 4104 hands its task value back.
 #include "base/PostCmd.h"
 #include "commands/CommandTable.h"
 #include "creatures/PairActionManager.h"
@@ -8,12 +10,19 @@
 #include "map/GameMap.h"
 #include "shell/MyShellDlg.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "ui/main/DlgMain.h"
+#include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgPathPanel.h"
 #include "views/MissionManager.h"
 
 namespace {
 
 constexpr DWORD kCmdWalkToTarget = 332;
+constexpr DWORD kCmdToggleAutoRunMap = 142;
+constexpr DWORD kCmdTogglePathPanel = 331;
+constexpr DWORD kCmdTutorialAutoRunMap = 4103;
+constexpr DWORD kCmdTutorialAutoRunMapClosed = 4104;
 constexpr DWORD kTextBusy = 230180;
 constexpr DWORD kTextPairWaiting = 230178;
 constexpr DWORD kCmdPairPending = 1970;
@@ -50,11 +59,11 @@ void OnWalkToTarget(CMyShellDlg&, DWORD dwData) {
         nY = panel.GetWalkY();
         pszName = panel.GetWalkName();
     } else if (dwData == 1) {
+        // The auto-run map keeps the clicked cell as the hero's mark.
         CMyPos posMark{0, 0};
         g_objHero.GetAutoRunTarget(posMark);
-        int nWorldX = 0, nWorldY = 0;
-        pMap->Bg2World(posMark.x, posMark.y, &nWorldX, &nWorldY);
-        pMap->World2Cell(nWorldX, nWorldY, &nX, &nY);
+        nX = posMark.x;
+        nY = posMark.y;
     } else {
         return;
     }
@@ -66,8 +75,24 @@ void OnWalkToTarget(CMyShellDlg&, DWORD dwData) {
     GetAutoPathManager()->MoveTo(nX, nY, pszName, 1, 0, 1);
 }
 
+void OnToggleAutoRunMap(CMyShellDlg& dlg, DWORD) { dlg.ToggleAutoRunMap(); }
+
+void OnTogglePathPanel(CMyShellDlg&, DWORD) { GetDlgMain().TogglePathPanel(); }
+
+void OnTutorialAutoRunMap(CMyShellDlg&, DWORD dwData) { GetDlgAutoRunMap().OpenTutorial(dwData); }
+
+void OnTutorialAutoRunMapClosed(CMyShellDlg&, DWORD) {
+    CDlgAutoRunMap& map = GetDlgAutoRunMap();
+    GetBeginnerTaskManager().AdvanceTask(map.GetTaskValue());
+    map.ClearTutorialMode();
+}
+
 }  // namespace
 
 void RegisterRouteCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdWalkToTarget, OnWalkToTarget);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdToggleAutoRunMap, OnToggleAutoRunMap);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdTogglePathPanel, OnTogglePathPanel);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, kCmdTutorialAutoRunMap, OnTutorialAutoRunMap);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, kCmdTutorialAutoRunMapClosed, OnTutorialAutoRunMapClosed);
 }

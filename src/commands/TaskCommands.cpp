@@ -1,13 +1,13 @@
 // Commands of the task windows: the journal opens on a task (830), on its
 // accepted tab (3710) and closes (738); a task is given up after a question
 // (739, 740); the trace panel traces (887), refreshes (4132) and drops (4141)
-// tasks; back in the world (1643) the tracked tasks are read again and a
-// cross-map route left from before ends.
+// tasks; the talk window closes with its cancel answer (379).
 #include "base/GameTextFormat.h"
 #include "commands/CommandTable.h"
 #include "hero/HeroTaskMgr.h"
 #include "shell/MyShellDlg.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgTaskTrace.h"
 
@@ -21,6 +21,7 @@ constexpr DWORD kCmdTrack = 887;
 constexpr DWORD kCmdJournalAccepted = 3710;
 constexpr DWORD kCmdRefreshTrace = 4132;
 constexpr DWORD kCmdUntrack = 4141;
+constexpr DWORD kCmdCloseTalk = 379;
 constexpr DWORD kTextGiveUp = 240018;
 
 void OnOpenJournal(CMyShellDlg&, DWORD dwData) {
@@ -55,6 +56,8 @@ void OnRefreshTrace(CMyShellDlg&, DWORD dwData) { GetDlgTaskTrace().Refresh(dwDa
 
 void OnUntrack(CMyShellDlg&, DWORD dwData) { GetDlgTaskTrace().Untrack(dwData); }
 
+void OnCloseTalk(CMyShellDlg&, DWORD) { GetDlgNpcTalk().CloseWithAnswer(); }
+
 }  // namespace
 
 void RegisterTaskCommandBodies(CCommandTable& table) {
@@ -66,4 +69,5 @@ void RegisterTaskCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdJournalAccepted, OnJournalAccepted);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdRefreshTrace, OnRefreshTrace);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdUntrack, OnUntrack);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdCloseTalk, OnCloseTalk);
 }

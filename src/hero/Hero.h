@@ -1704,6 +1704,9 @@ public:
         return m_nAutoRunFlag;
     }
     void ClearAutoRunTarget() { SetAutoRunTarget(0, 0, 0); }
+    // How far some panels are placed lower at start-up.
+    int GetPanelOffsetY() const { return m_nPanelOffsetY; }
+    void SetPanelOffsetY(int nOffset) { m_nPanelOffsetY = nOffset; }
     // Turns to the non-player character and asks to talk to it; nothing for id 0.
     void ActivateNpc(DWORD idNpc, int nParam);
     // Team requests (HeroTeam.cpp): each checks the hero's place in the team
@@ -2948,6 +2951,7 @@ private:
     std::vector<CMagicItemRecord> m_vecMagicItem;
     int m_nAutoRunFlag = 0;
     CMyPos m_posAutoRunTarget{0, 0};
+    int m_nPanelOffsetY = 0;
 
     // Status reactions: the hero's reaction to each changed status bit after
     // the player's own, the pets' targets and the revive effect.

@@ -28,6 +28,7 @@
 #include "role/Start3D.h"
 #include "shell/MyShellDlg.h"
 #include "shell/ScreenMode.h"
+#include "ui/tasks/DlgNpcTalk.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgConfirmTip.h"
 #include "ui/system/DlgMediaPlayer.h"
@@ -242,6 +243,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgConfirm::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgConfirm(), 0, 1);
         GetDlgConfirm().ShowWindow(SW_HIDE);
+        break;
+    case CDlgNpcTalk::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgNpcTalk(), 0, 0);
+        GetDlgNpcTalk().ShowWindow(SW_HIDE);
         break;
     case CDlgConfirmTip::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgConfirmTip(), 0, 0);

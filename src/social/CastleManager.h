@@ -129,6 +129,10 @@ public:
     int GetLevelCapacity() const;
     void SetCastleState(int nState) { m_nCastleState = nState; }
     int GetCastleState() const { return m_nCastleState; }
+    // The option the player chose in the talk window in castle mode; the
+    // castle building windows will act on it.
+    void TakeTalkOption(int nOption) { m_nTalkOption = nOption; }
+    int GetTalkOption() const { return m_nTalkOption; }
 
     // --- Requests ---
     // The hero's placements sent with castle actions 20, 22 and 23, and the
@@ -307,6 +311,7 @@ private:
     DWORD m_dwEffectTime = 0;
     OBJID m_idLevelUpBuilding = 0;
     int m_nCastleState = 0;
+    int m_nTalkOption = -1;
     DWORD m_idSelected = 0;
     DWORD m_dwSelectedValue = 0;
     OBJID m_idTarget = 0;

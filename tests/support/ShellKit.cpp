@@ -189,6 +189,14 @@ void ShellKit::ClickGui(int x, int y) {
     pMgr->MsgDispatcher(WM_LBUTTONUP, 0, at);
 }
 
+void ShellKit::PressGui(int x, int y) {
+    if (IDiZarMgr* pMgr = m_dlg->GetGuiMgr()) pMgr->MsgDispatcher(WM_LBUTTONDOWN, MK_LBUTTON, platform::gui::LParamFromPoint(x, y));
+}
+
+void ShellKit::ReleaseGui(int x, int y) {
+    if (IDiZarMgr* pMgr = m_dlg->GetGuiMgr()) pMgr->MsgDispatcher(WM_LBUTTONUP, 0, platform::gui::LParamFromPoint(x, y));
+}
+
 void ShellKit::ClickCtrl(CJxDialog& dialog, int ctrlId) {
     CJxCtrl* pCtrl = dialog.GetCtrl(ctrlId);
     if (!pCtrl) return;

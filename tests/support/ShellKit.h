@@ -86,6 +86,10 @@ public:
     // the centre of a dialog's control, typed GBK bytes to the focused edit.
     void MoveGui(int x, int y);
     void ClickGui(int x, int y);
+    // The left button held down at a point and let go there, apart, so that
+    // frames may run between them.
+    void PressGui(int x, int y);
+    void ReleaseGui(int x, int y);
     void ClickCtrl(CJxDialog& dialog, int ctrlId);
     void TypeGui(const std::string& gbk);
 

@@ -78,6 +78,7 @@
 #include "ui/tasks/DlgTaskBoard.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgPathPanel.h"
+#include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/DlgTaskTrace.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"

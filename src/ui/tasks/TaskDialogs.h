@@ -207,20 +207,6 @@ public:
     CDlgSpiritSkillIntro() : CKvDialog(IDD) {}
 };
 
-// The npc talk confirm, dialog 1212 (non-player-character talk window and its confirm box).
-class CDlgNpcTalkConfirm : public CKvDialog {
-public:
-    enum { IDD = 1212 };
-    CDlgNpcTalkConfirm() : CKvDialog(IDD) {}
-    void Open(const char* pszText, int nValue) {
-        m_strText = pszText ? pszText : "";
-        m_nValue = nValue;
-        ShowWindow(SW_SHOW);
-    }
-    std::string m_strText;
-    int m_nValue = 0;
-};
-
 // The task board intro, dialog 1612 (family task board).
 class CDlgTaskBoardIntro : public CKvDialog {
 public:
@@ -500,7 +486,6 @@ CDlgXpTaskPrompt& GetDlgXpTaskPrompt();
 CDlgActiveSkillIntro& GetDlgActiveSkillIntro();
 CDlgActiveSkillLearned& GetDlgActiveSkillLearned();
 CDlgSpiritSkillIntro& GetDlgSpiritSkillIntro();
-CDlgNpcTalkConfirm& GetDlgNpcTalkConfirm();
 CDlgTaskBoardIntro& GetDlgTaskBoardIntro();
 CDlgTaskPublish& GetDlgTaskPublish();
 CDlgPlayerTaskDetail& GetDlgPlayerTaskDetail();
