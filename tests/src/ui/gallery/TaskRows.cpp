@@ -57,7 +57,7 @@ GALLERY_ROW(CDlgTaskTrace, "command 887 traces the accepted sample task") {
 }
 
 GALLERY_ROW(CDlgNpcTalk, "the server's task-dialog lines: speech, three options and the show line") {
-    kit.Receive(TalkLine(TASKDLG_TEXT, "</#Y>Elder Mor:</#W> the river has risen again. Will you help the ferryman "
+    kit.Receive(TalkLine(TASKDLG_TEXT, "</#R>Elder Mor:</#K> the river has risen again. Will you help the ferryman "
                                        "carry the lotus baskets across before nightfall?"));
     kit.Receive(TalkLine(TASKDLG_LINK, "I will carry the baskets.", 1));
     kit.Receive(TalkLine(TASKDLG_LINK, "Tell me about the river first.", 2));
