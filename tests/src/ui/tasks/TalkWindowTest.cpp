@@ -11,6 +11,7 @@
 #include "base/PostCmd.h"
 #include "messages/MsgTaskDialog.h"
 #include "tests/src/ui/tasks/TaskKit.h"
+#include "social/CastleManager.h"
 #include "tests/support/Packet.h"
 #include "ui/tasks/DlgNpcTalk.h"
 
@@ -169,6 +170,23 @@ TEST_F(TalkWindowTest, TheServerOpensTheSpeechAndEightOfNineOptions) {
     EXPECT_EQ(answers[0].nOption, 12);
     EXPECT_EQ(answers[0].strText, "");
     EXPECT_FALSE(Talk().IsWindowVisible());
+}
+
+TEST_F(TalkWindowTest, InCastleModeTheOptionGoesToTheCastleManager) {
+    for (const std::string& line : {Line(TASKDLG_TEXT, "Build here?"), Line(TASKDLG_LINK, "The tower", 31)}) kit.Receive(line);
+    kit.RunFrames(1);
+    kit.Command(1017, CDlgNpcTalk::MODE_CASTLE);
+    ASSERT_TRUE(Talk().IsWindowVisible());
+    ASSERT_EQ(Talk().GetOptions().size(), 1u);
+    Answers();
+    const RECT rcOption = Screen(Talk().GetOptions()[0].rcHit);
+    kit.Shell().MoveGui(rcOption.left + 20, rcOption.top + 12);
+    kit.Shell().ClickGui(rcOption.left + 20, rcOption.top + 12);
+    kit.RunFrames(1);
+    EXPECT_EQ(GetCastleManager()->GetTalkOption(), 31);
+    EXPECT_TRUE(Answers().empty()) << "nothing goes to the server";
+    EXPECT_FALSE(Talk().IsWindowVisible());
+    GetCastleManager()->TakeTalkOption(-1);
 }
 
 TEST_F(TalkWindowTest, AShortTalkIsTheLeastHeightAndClosesWithItsCloseAnswer) {
