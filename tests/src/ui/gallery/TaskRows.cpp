@@ -1,10 +1,8 @@
 // Gallery rows of the task and walking windows: the journal, the trace panel,
 // the talk window and its yes/no box, the route panel and the auto-run map.
-#include <cstring>
-#include <string>
-
 #include "hero/HeroTaskMgr.h"
 #include "messages/MsgTaskDialog.h"
+#include "tests/src/ui/tasks/TaskKit.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/main/DlgMain.h"
@@ -14,39 +12,15 @@
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgTaskTrace.h"
 
-namespace {
-
-// The hero holds the sample task 1001 with two of its five flowers.
-void HoldSampleTask() {
-    CHeroTaskMgr::CTaskRecord record{};
-    const DWORD idTask = 1001;
-    const DWORD dwCount = 2;
-    std::memcpy(record.ucBytes, &idTask, 4);
-    std::memcpy(record.ucBytes + 8, &dwCount, 4);
-    GetHeroTask()->UpdateTask(record);
-}
-
-std::string TalkLine(BYTE action, const std::string& text, BYTE index = 0, WORD lineData = 0) {
-    testkit::PacketWriter w(2032);
-    w.U16(0).U16(0).U16(lineData).U8(index).U8(action);
-    if (text.empty())
-        w.U8(0);
-    else
-        w.Strings({text});
-    return w.Zeros(3).Build();
-}
-
-}  // namespace
-
 GALLERY_ROW(CDlgTaskJournal, "the task button of the main bar, with the sample task accepted") {
-    HoldSampleTask();
+    taskkit::GiveTask(1001, 0, {2});  // two of its five flowers
     kit.AtEnd([] { GetHeroTask()->ClearAll(); });
     kit.ClickCtrl(GetDlgMain(), 1027);
     return &GetDlgTaskJournal();
 }
 
 GALLERY_ROW(CDlgTaskTrace, "command 887 traces the accepted sample task") {
-    HoldSampleTask();
+    taskkit::GiveTask(1001, 0, {2});  // two of its five flowers
     kit.AtEnd([] {
         GetDlgTaskTrace().ClearTraces();
         GetHeroTask()->ClearAll();
@@ -57,12 +31,12 @@ GALLERY_ROW(CDlgTaskTrace, "command 887 traces the accepted sample task") {
 }
 
 GALLERY_ROW(CDlgNpcTalk, "the server's task-dialog lines: speech, three options and the show line") {
-    kit.Receive(TalkLine(TASKDLG_TEXT, "</#R>Elder Mor:</#K> the river has risen again. Will you help the ferryman "
+    kit.Receive(taskkit::TalkLine(TASKDLG_TEXT, "</#R>Elder Mor:</#K> the river has risen again. Will you help the ferryman "
                                        "carry the lotus baskets across before nightfall?"));
-    kit.Receive(TalkLine(TASKDLG_LINK, "I will carry the baskets.", 1));
-    kit.Receive(TalkLine(TASKDLG_LINK, "Tell me about the river first.", 2));
-    kit.Receive(TalkLine(TASKDLG_LINK, "</#G>Not now.", 3));
-    kit.Receive(TalkLine(TASKDLG_SHOW, "", 0, 0));
+    kit.Receive(taskkit::TalkLine(TASKDLG_LINK, "I will carry the baskets.", 1));
+    kit.Receive(taskkit::TalkLine(TASKDLG_LINK, "Tell me about the river first.", 2));
+    kit.Receive(taskkit::TalkLine(TASKDLG_LINK, "</#G>Not now.", 3));
+    kit.Receive(taskkit::TalkLine(TASKDLG_SHOW, "", 0, 0));
     kit.RunFrames(2);
     return &GetDlgNpcTalk();
 }

@@ -19,16 +19,7 @@ namespace {
 
 using Piece = CDlgNpcTalk::ColourPiece;
 
-// A task-dialog line from the server: the action picks its kind.
-std::string Line(BYTE action, const std::string& text, BYTE index = 0, WORD lineData = 0) {
-    testkit::PacketWriter w(2032);
-    w.U16(0).U16(0).U16(lineData).U8(index).U8(action);
-    if (text.empty())
-        w.U8(0);
-    else
-        w.Strings({text});
-    return w.Zeros(3).Build();
-}
+using taskkit::TalkLine;
 
 // The answers (option, text) the client sent since the last look.
 struct Answer {
@@ -47,7 +38,7 @@ protected:
     // The lines arrive, the last one shows the window (action 100).
     void Receive(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) kit.Receive(line);
-        kit.Receive(Line(TASKDLG_SHOW, ""));
+        kit.Receive(TalkLine(TASKDLG_SHOW, ""));
         kit.RunFrames(2);
     }
     std::vector<Answer> Answers() {
@@ -140,8 +131,8 @@ TEST(TalkLayout, OptionLinesBreakAtThirtySixColumns) {
 }
 
 TEST_F(TalkWindowTest, TheServerOpensTheSpeechAndEightOfNineOptions) {
-    std::vector<std::string> lines = {Line(TASKDLG_TEXT, "</#R>Hello</#W>world"), Line(TASKDLG_FACE, "", 0, 1234)};
-    for (int i = 0; i < 9; ++i) lines.push_back(Line(TASKDLG_LINK, "Option " + std::to_string(i), static_cast<BYTE>(10 + i)));
+    std::vector<std::string> lines = {TalkLine(TASKDLG_TEXT, "</#R>Hello</#W>world"), TalkLine(TASKDLG_FACE, "", 0, 1234)};
+    for (int i = 0; i < 9; ++i) lines.push_back(TalkLine(TASKDLG_LINK, "Option " + std::to_string(i), static_cast<BYTE>(10 + i)));
     Receive(lines);
     ASSERT_TRUE(Talk().IsWindowVisible());
     const std::vector<Piece>& speech = Talk().GetSpeech();
@@ -173,7 +164,7 @@ TEST_F(TalkWindowTest, TheServerOpensTheSpeechAndEightOfNineOptions) {
 }
 
 TEST_F(TalkWindowTest, InCastleModeTheOptionGoesToTheCastleManager) {
-    for (const std::string& line : {Line(TASKDLG_TEXT, "Build here?"), Line(TASKDLG_LINK, "The tower", 31)}) kit.Receive(line);
+    for (const std::string& line : {TalkLine(TASKDLG_TEXT, "Build here?"), TalkLine(TASKDLG_LINK, "The tower", 31)}) kit.Receive(line);
     kit.RunFrames(1);
     kit.Command(1017, CDlgNpcTalk::MODE_CASTLE);
     ASSERT_TRUE(Talk().IsWindowVisible());
@@ -190,7 +181,7 @@ TEST_F(TalkWindowTest, InCastleModeTheOptionGoesToTheCastleManager) {
 }
 
 TEST_F(TalkWindowTest, AShortTalkIsTheLeastHeightAndClosesWithItsCloseAnswer) {
-    Receive({Line(TASKDLG_TEXT, "Good day.")});
+    Receive({TalkLine(TASKDLG_TEXT, "Good day.")});
     ASSERT_TRUE(Talk().IsWindowVisible());
     RECT rc{};
     Talk().GetWindowRect(&rc);
@@ -206,8 +197,8 @@ TEST_F(TalkWindowTest, AShortTalkIsTheLeastHeightAndClosesWithItsCloseAnswer) {
 
 TEST_F(TalkWindowTest, TheCloseLineGivesTheCloseAnswerAndCommand379Answers255) {
     // Action 100 both adds the close line (kind 4: role 321, answer 9) and shows.
-    kit.Receive(Line(TASKDLG_TEXT, "Well?"));
-    kit.Receive(Line(TASKDLG_SHOW, "", 9, 321));
+    kit.Receive(TalkLine(TASKDLG_TEXT, "Well?"));
+    kit.Receive(TalkLine(TASKDLG_SHOW, "", 9, 321));
     kit.RunFrames(2);
     ASSERT_TRUE(Talk().IsWindowVisible());
     EXPECT_EQ(Talk().GetCloseAnswer(), 9);
@@ -217,7 +208,7 @@ TEST_F(TalkWindowTest, TheCloseLineGivesTheCloseAnswerAndCommand379Answers255) {
     EXPECT_EQ(answers[0].nOption, 9);
     // Shown again, then closed by the main window's command.
     g_objHero.ClearDialogLines();
-    Receive({Line(TASKDLG_TEXT, "Again")});
+    Receive({TalkLine(TASKDLG_TEXT, "Again")});
     ASSERT_TRUE(Talk().IsWindowVisible());
     kit.Command(379);
     answers = Answers();
@@ -229,7 +220,7 @@ TEST_F(TalkWindowTest, TheCloseLineGivesTheCloseAnswerAndCommand379Answers255) {
 }
 
 TEST_F(TalkWindowTest, ANumberInputGroupsItsDigitsAndSendsThemPlain) {
-    Receive({Line(TASKDLG_TEXT, "How many?"), Line(TASKDLG_EDIT_TEXT, "Amount", 44, 12)});
+    Receive({TalkLine(TASKDLG_TEXT, "How many?"), TalkLine(TASKDLG_EDIT_TEXT, "Amount", 44, 12)});
     ASSERT_TRUE(Talk().IsInputShown());
     EXPECT_TRUE(Talk().IsNumberInput());
     EXPECT_STREQ(Talk().GetPrompt(), "Amount");
@@ -247,14 +238,14 @@ TEST_F(TalkWindowTest, ANumberInputGroupsItsDigitsAndSendsThemPlain) {
 }
 
 TEST_F(TalkWindowTest, ALeadingZeroIsDroppedAndALongPromptIsCut) {
-    Receive({Line(TASKDLG_EDIT_TEXT, std::string(40, 'p'), 3, 20)});
+    Receive({TalkLine(TASKDLG_EDIT_TEXT, std::string(40, 'p'), 3, 20)});
     EXPECT_EQ(std::strlen(Talk().GetPrompt()), 31u);
     Talk().GetCtrl(CDlgNpcTalk::IDC_INPUT)->SetWindowTextA("05");
     EXPECT_EQ(Talk().GetCtrl(CDlgNpcTalk::IDC_INPUT)->GetWindowTextString(), "5");
 }
 
 TEST_F(TalkWindowTest, TextThatIsNotGbkIsRefusedWithASystemLine) {
-    Receive({Line(TASKDLG_EDIT_FOCUS, "Name", 5, 16)});
+    Receive({TalkLine(TASKDLG_EDIT_FOCUS, "Name", 5, 16)});
     ASSERT_TRUE(Talk().IsInputShown());
     EXPECT_FALSE(Talk().IsNumberInput());
     Talk().GetCtrl(CDlgNpcTalk::IDC_INPUT)->SetWindowTextA("a\x80" "b");

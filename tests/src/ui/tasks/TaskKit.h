@@ -16,6 +16,7 @@
 #include "hero/HeroTaskMgr.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/Packet.h"
 
 namespace taskkit {
 
@@ -99,6 +100,17 @@ inline void GiveTask(DWORD idTask, BYTE ucState = 0, std::vector<DWORD> counters
     for (size_t i = 0; i < counters.size() && i < CHeroTaskMgr::TASK_COUNTERS; ++i)
         std::memcpy(record.ucBytes + 8 + 4 * i, &counters[i], 4);
     GetHeroTask()->UpdateTask(record);
+}
+
+// A task-dialog line from the server (type 2032): its action picks the line's kind.
+inline std::string TalkLine(BYTE action, const std::string& text, BYTE index = 0, WORD lineData = 0) {
+    testkit::PacketWriter w(2032);
+    w.U16(0).U16(0).U16(lineData).U8(index).U8(action);
+    if (text.empty())
+        w.U8(0);
+    else
+        w.Strings({text});
+    return w.Zeros(3).Build();
 }
 
 // The commands (id, data) the main window received since the last call.
