@@ -71,7 +71,7 @@ void CMyShellDlg::OnRButtonDown(UINT nFlags, CPoint point) {
     }
     if (GetDlgConfirm().IsWindowVisible() && (GetKeyState(VK_SHIFT) & 0x8000)) return;
     // 5.
-    CDlgPlayerMenu& playerMenu = GetDlgTargetHead().m_dlgPlayerMenu;
+    CDlgPlayerMenu& playerMenu = GetDlgTargetHead().m_dlgMenu;
     if (playerMenu.IsWindowVisible()) playerMenu.ShowWindow(0);
     SetFocus();
     // 6: the held thing goes back to its source.

@@ -7,6 +7,7 @@
 #include "gui/KvImage.h"
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
+#include "ui/relations/DlgPlayerMenu.h"
 
 // The hero's head portrait; the character window fills it. So far it draws
 // the status icon bar beside itself and hands that bar the presses on it.
@@ -21,13 +22,6 @@ public:
     void RemoveEffect(const char* pszName) { DelWindowEffect(this, pszName); }
 };
 
-// The player context menu, a child of the target head.
-class CDlgPlayerMenu : public CKvDialog {
-public:
-    enum { IDD = 869 };
-    CDlgPlayerMenu() : CKvDialog(IDD) {}
-};
-
 // The target's head portrait; the character window fills it. So far it
 // shows and drops its role, which the attack-status bar follows.
 class CDlgTargetHead : public CKvDialog {
@@ -37,7 +31,7 @@ public:
     void ShowRole(OBJID idRole);
     void DropRole();
     OBJID GetRoleId() const { return m_idRole; }
-    CDlgPlayerMenu m_dlgPlayerMenu;
+    CDlgPlayerMenu m_dlgMenu{this};
 
 private:
     OBJID m_idRole = 0;

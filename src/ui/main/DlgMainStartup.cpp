@@ -486,7 +486,7 @@ void CDlgMain::RegisterFirstMembers() {
     Register(m.m_dlgBestionBar);
     RegisterPlainHolder(m.m_dlgBestionBar);
     Register(m.m_dlgTargetHead);
-    AttachPages(m.m_dlgTargetHead, {&m.m_dlgTargetHead.m_dlgPlayerMenu});
+    AttachPages(m.m_dlgTargetHead, {&m.m_dlgTargetHead.m_dlgMenu});
     Register(m.m_dlgGetMagicStone);
     Register(m.m_dlgAnnounceHistory);
     Register(m.m_dlgPagedInfo);

@@ -275,7 +275,7 @@ TEST_F(ShellRightButtonTest, AClickEffectKeepsItsPointAndOnlyTheNamedEffect) {
 }
 
 TEST_F(ShellRightButtonTest, APressHidesTheTargetHeadsPlayerMenu) {
-    CDlgPlayerMenu& menu = GetDlgTargetHead().m_dlgPlayerMenu;
+    CDlgPlayerMenu& menu = GetDlgTargetHead().m_dlgMenu;
     menu.ShowWindow(1);
     Press();
     EXPECT_FALSE(menu.IsWindowVisible());
