@@ -37,4 +37,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterPanelCommandBodies(table);
     RegisterGameEventCommandBodies(table);
     RegisterCreatureEventCommandBodies(table);
+    RegisterCharacterCommandBodies(table);
 }

@@ -82,3 +82,4 @@ void RegisterCreatureEventCommandBodies(CCommandTable& table);
 // The body of 1839 that 1044 runs as well: the castle scene's texts, the
 // billboard and the syndicate's information page, each when shown.
 void RunCastleTextsRefresh(CMyShellDlg& dlg, DWORD dwData);
+void RegisterCharacterCommandBodies(CCommandTable& table);

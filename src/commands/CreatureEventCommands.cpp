@@ -408,8 +408,8 @@ void OnTalentResult(CMyShellDlg&, DWORD dwData) {
 void OnXpEffects(CMyShellDlg&, DWORD) {
     CDlgRoleHead& head = GetDlgRoleHead();
     for (const char* pszName : {"XPZD01", "XPZD02"}) {
-        head.RemoveEffect(pszName);
-        head.AddEffect(pszName, 0);
+        head.DelEffect(pszName);
+        head.AddEffect(pszName, TRUE);
     }
     GetDlgBestionBar().PlaySlotEffect(0, "XPZD04");
     GetDlgMain().PlayXpImageEffect("XPZD03");
@@ -421,14 +421,16 @@ void OnKillStatistics(CMyShellDlg&, DWORD dwData) {
     CDlgKillStatistics& stats = GetDlgRoleFrame().m_dlgKillStatistics;
     if (nSelector == 0) {
         CDlgRoleFrame& frame = GetDlgRoleFrame();
-        frame.HidePage(frame.GetPage());
-        frame.UncheckPageTab();
-        frame.ShowPage(4);
+        frame.HidePage(frame.m_ucPage);
+        frame.UncheckPageButton();
+        frame.m_ucPage = CDlgRoleFrame::PAGE_STATISTICS;
+        frame.ShowPage(CDlgRoleFrame::PAGE_STATISTICS);
+        frame.m_chkStatistics.SetChecked(1);
         stats.SetValue(nValue);
         stats.Refresh();
         return;
     }
-    GetDlgRoleFrame().CheckTab(4);
+    GetDlgRoleFrame().m_chkStatistics.SetChecked(1);
     stats.Refresh();
     stats.SetValue(nValue);
 }

@@ -333,7 +333,7 @@ void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
         GetDlgIntoneProgress().Start(ReadText(data, 0).c_str(), nDuration);
         break;
     }
-    case 4043: GetDlgIntoneProgress().Update(ReadInt(data, 2)); break;
+    case 4043: GetDlgIntoneProgress().Finish(ReadInt(data, 2)); break;
     case 4049: {
         const int nValue = ReadInt(data, 4);
         GetDlgExploreProgress().Start(ReadText(data, 3).c_str(), nValue);

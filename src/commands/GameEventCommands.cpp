@@ -314,8 +314,8 @@ void OnXpStarted(CMyShellDlg&, DWORD) {
 void OnXpEnded(CMyShellDlg& dlg, DWORD) {
     CHero& hero = g_objHero;
     hero.DelFlag(29);
-    GetDlgRoleHead().RemoveEffect("XPZD01");
-    GetDlgRoleHead().RemoveEffect("XPZD02");
+    GetDlgRoleHead().DelEffect("XPZD01");
+    GetDlgRoleHead().DelEffect("XPZD02");
     GetDlgBestionBar().ClearXpEffect();
     GetDlgMain().ResetXpGauge();
     GetDlgMain().m_dwXpEndTime = 0;

@@ -14,6 +14,7 @@
 #include "shell/ClientState.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
+#include "ui/character/DlgIntoneProgress.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgTimedNotice.h"
 #include "ui/organisation/DlgSynJobInfo.h"

@@ -364,15 +364,17 @@ void OnAttributePage(CMyShellDlg&, DWORD) {
         PostCmd(168, 0);
         PostCmd(695, 0);
         main.SetPanelKind(1, 4);
-        frame.UncheckPageTab();
-        frame.ShowPage(1);
+        frame.m_ucPage = CDlgRoleFrame::PAGE_ATTRIBUTE;
+        frame.m_chkAttribute.SetChecked(1);
         frame.ShowWindow(SW_SHOW);
         return;
     }
-    if (frame.GetPage() == 1) return;
-    frame.UncheckPageTab();
-    frame.HidePage(frame.GetPage());
-    frame.ShowPage(1);
+    if (frame.m_ucPage == CDlgRoleFrame::PAGE_ATTRIBUTE) return;
+    frame.UncheckPageButton();
+    frame.HidePage(frame.m_ucPage);
+    frame.m_ucPage = CDlgRoleFrame::PAGE_ATTRIBUTE;
+    frame.m_chkAttribute.SetChecked(1);
+    frame.ShowPage(CDlgRoleFrame::PAGE_ATTRIBUTE);
 }
 
 // --- creature conversion ----------------------------------------------------------

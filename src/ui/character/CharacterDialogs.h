@@ -10,88 +10,8 @@ inline int g_nHairStyleKind = 1;
 #include <string>
 
 #include "gui/KvDialog.h"
-#include "ui/character/DlgSkillTabs.h"
-
-// The role and equipment page of the character window, dialog 279.
-class CDlgRoleEquip : public CKvDialog {
-public:
-    enum { IDD = 279 };
-    CDlgRoleEquip() : CKvDialog(IDD) {}
-    void RefreshDecorations() { ++m_nDecorationRefreshes; }
-    void RefreshEquipment() { ++m_nEquipmentRefreshes; }
-    int m_nDecorationRefreshes = 0;
-    int m_nEquipmentRefreshes = 0;
-};
-
-// The character details page of the character window, dialog 132.
-class CDlgRoleDetail : public CKvDialog {
-public:
-    enum { IDD = 132 };
-    CDlgRoleDetail() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The kill statistics page of the character window, dialog 478.
-class CDlgKillStatistics : public CKvDialog {
-public:
-    enum { IDD = 478 };
-    CDlgKillStatistics() : CKvDialog(IDD) {}
-    void SetValue(int nValue) { m_nValue = nValue; }
-    void Refresh() { ++m_nRefreshes; }
-    int m_nValue = 0;
-    int m_nRefreshes = 0;
-};
-
-// The role frame, dialog 131 (character window frame).
-class CDlgRoleFrame : public CKvDialog {
-public:
-    enum { IDD = 131 };
-    CDlgRoleFrame() : CKvDialog(IDD) {}
-    // Pages 0 equipment, 1 details, 2 skills, 4 statistics: ShowPage selects
-    // one and checks its tab, HidePage hides it, UncheckPageTab unchecks the
-    // current page's tab (the character window's issue draws them).
-    void ShowPage(int nPage) {
-        m_nPage = nPage;
-        m_nCheckedTab = nPage;
-    }
-    void HidePage(int) {}
-    void UncheckPageTab() { m_nCheckedTab = -1; }
-    // Checks a page's tab without switching to it.
-    void CheckTab(int nPage) { m_nCheckedTab = nPage; }
-    int GetPage() const { return m_nPage; }
-    int m_nPage = 0;
-    int m_nCheckedTab = -1;
-    CDlgRoleEquip m_dlgRoleEquip;
-    CDlgRoleDetail m_dlgRoleDetail;
-    CDlgSkillTabs m_dlgSkillTabs;
-    CDlgKillStatistics m_dlgKillStatistics;
-};
-
-// The intone progress, dialog 854 (skill progress bar and learning notice).
-class CDlgIntoneProgress : public CKvDialog {
-public:
-    enum { IDD = 854 };
-    CDlgIntoneProgress() : CKvDialog(IDD) {}
-    // Shows the progress with a text for a duration; Update moves it on.
-    void Start(const char* pszText, int nDuration) {
-        m_strText = pszText ? pszText : "";
-        m_nDuration = nDuration;
-        m_nValue = 0;
-        ShowWindow(SW_SHOW);
-    }
-    void Update(int nValue) { m_nValue = nValue; }
-    std::string m_strText;
-    int m_nDuration = 0;
-    int m_nValue = 0;
-};
-
-// The skill learn done, dialog 1418 (skill progress bar and learning notice).
-class CDlgSkillLearnDone : public CKvDialog {
-public:
-    enum { IDD = 1418 };
-    CDlgSkillLearnDone() : CKvDialog(IDD) {}
-};
+#include "ui/character/DlgIntoneProgress.h"
+#include "ui/character/DlgRoleFrame.h"
 
 // The battle power detail, dialog 429 (battle power breakdown).
 class CDlgBattlePowerDetail : public CKvDialog {
@@ -288,25 +208,6 @@ public:
     CDlgNameDelList() : CKvDialog(IDD) {}
 };
 
-
-// Held by the main window (ShellMemberDialogs.cpp).
-// The remote browse confirm, dialog 602: a code entered for a remote look.
-class CDlgRemoteBrowseConfirm : public CKvDialog {
-public:
-    enum { IDD = 602 };
-    CDlgRemoteBrowseConfirm() : CKvDialog(IDD) {}
-    // Opens in a mode with the code entry's context.
-    void Open(int nMode, int nData) {
-        m_nMode = nMode;
-        m_nData = nData;
-    }
-    int m_nMode = 0;
-    int m_nData = 0;
-};
-
-CDlgRoleFrame& GetDlgRoleFrame();
-CDlgIntoneProgress& GetDlgIntoneProgress();
-CDlgSkillLearnDone& GetDlgSkillLearnDone();
 CDlgBattlePowerDetail& GetDlgBattlePowerDetail();
 CDlgBattlePowerOther& GetDlgBattlePowerOther();
 CDlgPkMode& GetDlgPkMode();

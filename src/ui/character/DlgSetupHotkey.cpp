@@ -2,9 +2,15 @@
 
 #include "views/GameUtilitySet.h"
 
-std::string CDlgSetupHotkey::GetKeyText(int nCommand) const {
+void GetHotKeyTextForCommand(int nCommand, char* pszKey, int nKeySize) {
+    if (!pszKey || nKeySize <= 0) return;
+    pszKey[0] = '\0';
     CGameUtilitySet* pSet = GetGameUtilitySet();
-    char szKey[64] = "";
-    if (!pSet || !pSet->GetHotKeyTable().GetKeyTextByCommand(nCommand, szKey, sizeof szKey)) return std::string();
+    if (pSet && !pSet->GetHotKeyTable().GetKeyTextByCommand(nCommand, pszKey, nKeySize)) pszKey[0] = '\0';
+}
+
+std::string CDlgSetupHotkey::GetKeyText(int nCommand) const {
+    char szKey[64];
+    GetHotKeyTextForCommand(nCommand, szKey, sizeof szKey);
     return szKey;
 }

@@ -24,3 +24,7 @@ public:
 };
 
 CDlgSetupHotkey& GetDlgSetupHotkey();
+
+// The key text of the first hot-key binding of a command code into the
+// buffer; empty when no binding has that code.
+void GetHotKeyTextForCommand(int nCommand, char* pszKey, int nKeySize);

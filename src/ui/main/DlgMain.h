@@ -381,7 +381,7 @@ public:
     void OpenItemAmount(int nValue);
     void OpenAuctionDepot(int nId, int nValue);
     void OpenItemConfirm(const char* pszData);
-    void ToggleRoleDetail();
+    void OnBtnAttribute();
     void OpenChangeHair(int nStyle);
     void OpenSpecialRepair(int nArg);
     void OpenMarketRepair(int nValue);
@@ -678,6 +678,8 @@ private:
     void CheckMainButton(int nId, int nChecked);
     // Shows the role frame on a page (0 equipment, 1 details, 2 skills).
     void SwitchRoleFramePage(int nPage);
+    // Makes a page the role frame's current one and presses its button.
+    void SetRoleFramePage(int nPage);
     // The three slots' closing tables.
     void CloseSlot0Kind(int nKind);
     void CloseSlot1Kind(int nKind);

@@ -610,20 +610,23 @@ void CDlgMain::OpenItemConfirm(const char* pszData) {
     ShowBag(m);
 }
 
-void CDlgMain::ToggleRoleDetail() {
+void CDlgMain::OnBtnAttribute() {
     CDlgRoleFrame& frame = m_pMembers->m_dlgRoleFrame;
     if (!frame.IsWindowVisible()) {
-        CloseSlots(*this, {2, 1});
+        CloseSlots(*this, {1, 2});
         m_aPanelKind[1] = 4;
         PostCmd(168, 0);
         PostCmd(695, 0);
+        SetRoleFramePage(1);
         frame.ShowWindow(SW_SHOW);
-        frame.ShowPage(1);
-    } else if (frame.GetPage() == 1) {
+    } else if (frame.m_ucPage == 1) {
         frame.ShowWindow(SW_HIDE);
         m_aPanelKind[1] = -1;
     } else {
-        SwitchRoleFramePage(1);
+        // Shows page 0 while page 1 is set: the frame's next drawn frame shows page 1 as well.
+        frame.HidePage(frame.m_ucPage);
+        SetRoleFramePage(1);
+        frame.ShowPage(0);
     }
 }
 

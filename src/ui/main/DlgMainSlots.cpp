@@ -365,9 +365,16 @@ CKvHoverButton* CDlgMain::GetMainButton(int nId) {
 
 void CDlgMain::SwitchRoleFramePage(int nPage) {
     CDlgRoleFrame& frame = m_pMembers->m_dlgRoleFrame;
-    frame.HidePage(frame.GetPage());
-    frame.UncheckPageTab();
+    frame.UncheckPageButton();
+    frame.HidePage(frame.m_ucPage);
+    SetRoleFramePage(nPage);
     frame.ShowPage(nPage);
+}
+
+void CDlgMain::SetRoleFramePage(int nPage) {
+    CDlgRoleFrame& frame = m_pMembers->m_dlgRoleFrame;
+    frame.m_ucPage = static_cast<BYTE>(nPage);
+    if (CKvCheck* pButton = frame.GetPageButton(nPage)) pButton->SetChecked(1);
 }
 
 void CDlgMain::OnBtnRole() {
@@ -378,14 +385,14 @@ void CDlgMain::OnBtnRole() {
         ClosePanel(2);
         ClosePanel(10);
         m_aPanelKind[1] = 4;
+        SetRoleFramePage(kPageEquipment);
         frame.ShowWindow(SW_SHOW);
-        frame.ShowPage(kPageEquipment);
         CheckMainButton(1005, 1);
         for (int i = 0; i < g_objHero.GetPetAmount(); ++i) {
             if (const CPet* pPet = g_objHero.GetPetAt(i, 0)) GetBattlePowerManager()->QueryOtherPower(pPet->GetItemId());
         }
         g_objHero.QueryFamilyInfo();
-    } else if (frame.GetPage() == kPageEquipment) {
+    } else if (frame.m_ucPage == kPageEquipment) {
         ClosePanel(2);
         m_aPanelKind[1] = -1;
         CheckMainButton(1005, 0);
@@ -403,9 +410,10 @@ void CDlgMain::OnBtnSkill() {
         ClosePanel(1);
         m_aPanelKind[1] = 4;
         frame.ShowWindow(SW_SHOW);
-        frame.ShowPage(kPageSkills);
+        frame.m_dlgSkillTabs.ShowWindow(SW_SHOW);
+        SetRoleFramePage(kPageSkills);
         CheckMainButton(1022, 1);
-    } else if (frame.GetPage() == kPageSkills) {
+    } else if (frame.m_ucPage == kPageSkills) {
         ClosePanel(2);
         m_aPanelKind[1] = -1;
         frame.ShowWindow(SW_HIDE);

@@ -92,6 +92,12 @@ public:
     // A trigger event of a role.
     void OnTriggerEvent(int nEvent) { m_vecTrigger.push_back(nEvent); }
     std::vector<int> m_vecTrigger;
+    // A window's tutorial action: it completes the task that waits for it,
+    // else it counts towards it (CountAction).
+    void ReportAction(int nAction) { m_vecAction.push_back(nAction); }
+    void CountAction(int nAction) { m_vecCount.push_back(nAction); }
+    std::vector<int> m_vecAction;
+    std::vector<int> m_vecCount;
     int GetCurrentStep() const { return m_nCurrentStep; }
     // TRUE at the creature-skill steps 20175 and 20992.
     BOOL IsSelectStep() const { return m_nCurrentStep == 20175 || m_nCurrentStep == 20992; }
