@@ -66,6 +66,9 @@ public:
     virtual void Slot18(int nValue) = 0;
     // A web address kept under an index; null when none.
     virtual const char* Slot39(int nIndex) = 0;
+    // Nonzero while the manager is busy with a modal state (two kinds).
+    virtual BOOL Slot20() = 0;
+    virtual int Slot41() = 0;
 };
 
 class CDiZarMgr final : public IDiZarMgr {
@@ -94,6 +97,13 @@ public:
     void Slot3() override;
     void Slot18(int nValue) override { m_nSlot18 = nValue; }
     const char* Slot39(int nIndex) override;
+    BOOL Slot20() override { return m_bModal20; }
+    int Slot41() override { return m_nModal41; }
+    // The two modal states those answer (set by the library's modal loops, and by tests).
+    void SetModalState(BOOL bSlot20, int nSlot41) {
+        m_bModal20 = bSlot20;
+        m_nModal41 = nSlot41;
+    }
 
     // --- used by the windows and controls --------------------------------
     HWND GetMainWnd() const { return m_hMainWnd; }
@@ -122,6 +132,8 @@ public:
     BOOL BuildWindow(CJxBaseWindow* pWnd);
 
 private:
+    BOOL m_bModal20 = FALSE;
+    int m_nModal41 = 0;
     struct Slot {
         CJxBaseWindow* pWnd;
         int nTopMost;

@@ -44,6 +44,12 @@ public:
     void OnSelectAnswer(CRole* pRole, BOOL bOk);
     void OnRoleLost(CRole* pRole);
     void SetSelectRect(int x1, int y1, int x2, int y2);
+    // The main window's size.
+    // Least form: the target selector (CTargetSelector) reads them.
+    void SetScreenSize(int nWidth, int nHeight) {
+        m_nScreenW = nWidth;
+        m_nScreenH = nHeight;
+    }
     BOOL SelectNearestMonster();
     void ShowGuide(OBJID id);
     BOOL CanTarget(CRole* pRole);
@@ -79,6 +85,8 @@ private:
     DWORD m_nLastDist = 0;
     int m_nRectW = 10240;
     int m_nRectH = 7680;
+    int m_nScreenW = 0;
+    int m_nScreenH = 0;
     std::vector<OBJID> m_vecRecent;
     OBJID m_idGuideRole = 0;
 };

@@ -2,7 +2,10 @@
 // the XP bar and the intone bar.
 #include "base/MyData.h"
 #include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
 #include "tests/support/GalleryKit.h"
+#include "ui/character/DlgHeads.h"
 #include "ui/character/DlgIntoneProgress.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/main/DlgMain.h"
@@ -27,4 +30,24 @@ GALLERY_ROW(CDlgSkillLearnDone, "the tutorial's notice of a learnt skill") {
     GetDlgSkillLearnDone().SetText(300460);
     kit.RunFrames(1);
     return &GetDlgSkillLearnDone();
+}
+
+GALLERY_ROW(CDlgRoleHead, "the game screen: the hero at level 42 with a worn stamina bar and a half-full experience ball") {
+    g_objHero.SetLevel(42);
+    g_objHero.SetMaxLife(400);
+    g_objHero.SetLife(260);
+    g_objHero.m_nEnergy = 150;
+    g_objHero.m_nEnergyLimit = 200;
+    CItem* pBall = new CItem(7001, 723000);
+    pBall->SetKindName("Expball");
+    pBall->m_nStoredExp = 50000;
+    g_objHero.SetEquipment(12, pBall);
+    kit.AtEnd([pBall] {
+        g_objHero.SetEquipment(12, nullptr);
+        delete pBall;
+        g_objHero.m_nEnergy = 0;
+        g_objHero.m_nEnergyLimit = 100;
+    });
+    kit.RunFrames(2);
+    return &GetDlgRoleHead();
 }
