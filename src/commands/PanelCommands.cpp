@@ -254,8 +254,8 @@ void OnAutoRunNotice(CMyShellDlg&, DWORD dwData) {
     switch (dwData) {
     case CAutoPathManager::NOTICE_FOUND: pPath->StartWalk(); break;
     case CAutoPathManager::NOTICE_STOPPED:
-        head.RemoveEffect("autorun_wait");
-        head.RemoveEffect("autorun");
+        head.DelEffect("autorun_wait");
+        head.DelEffect("autorun");
         // A leg that ended at a teleporter waits for its map; any other stop ends the run.
         if (pRoute->IsRunning() && !pRoute->IsWaitingMapChange()) pRoute->SetRunning(0);
         break;

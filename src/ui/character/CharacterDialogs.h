@@ -208,6 +208,21 @@ public:
     CDlgNameDelList() : CKvDialog(IDD) {}
 };
 
+// Held by the main window (ShellMemberDialogs.cpp).
+// The remote browse confirm, dialog 602: a code entered for a remote look.
+class CDlgRemoteBrowseConfirm : public CKvDialog {
+public:
+    enum { IDD = 602 };
+    CDlgRemoteBrowseConfirm() : CKvDialog(IDD) {}
+    // Opens in a mode with the code entry's context.
+    void Open(int nMode, int nData) {
+        m_nMode = nMode;
+        m_nData = nData;
+    }
+    int m_nMode = 0;
+    int m_nData = 0;
+};
+
 CDlgBattlePowerDetail& GetDlgBattlePowerDetail();
 CDlgBattlePowerOther& GetDlgBattlePowerOther();
 CDlgPkMode& GetDlgPkMode();
