@@ -35,6 +35,11 @@ void CWindowHolder::Hide() {
     }
 }
 
+void CSelfOpeningHolder::Show() {
+    CKvDialog* pDialog = GetDialog();
+    if (pDialog && !pDialog->IsWindowVisible()) pDialog->RestoreShowState();
+}
+
 CMyDialog* CWindowHolder::GetMfcDialog() { return m_pMfcDialog; }
 CKvDialog* CWindowHolder::GetDialog() { return m_pDialog; }
 

@@ -49,6 +49,15 @@ private:
     CKvDialog* m_pDialog;
 };
 
+// The holder of a dialog that opens itself from its RestoreShowState (it
+// posts the command that opens it): showing it only runs that hook, so that
+// the opening is not done twice (a toggle would shut it again).
+class CSelfOpeningHolder : public CWindowHolder {
+public:
+    CSelfOpeningHolder(void* pOwner, CKvDialog* pDialog) : CWindowHolder(pOwner, nullptr, pDialog) {}
+    void Show() override;
+};
+
 // Window command modes.
 constexpr int WINDOW_CMD_SHOW = 0;
 constexpr int WINDOW_CMD_HIDE = 1;

@@ -254,7 +254,8 @@ void CDlgMain::RegisterFirstMembers() {
     AttachPages(skillTabs.m_dlgTreeNormal, {&skillTabs.m_dlgTreeNormal.m_dlgFKeyBar});
     AttachPages(skillTabs.m_dlgTreeSpirit, {&skillTabs.m_dlgTreeSpirit.m_dlgFKeyBar});
     AttachPages(skillTabs.m_dlgTreeState, {&skillTabs.m_dlgTreeState.m_dlgFKeyBar});
-    RegisterToggleHolder(m.m_dlgRoleFrame, &CDlgMain::OnBtnRole);
+    // The frame reopens through the commands its restore posts (307 or 308).
+    CKvDialog::RegisterDialog(m.m_dlgRoleFrame.GetID(), new CSelfOpeningHolder(this, &m.m_dlgRoleFrame));
     Register(m.m_dlgItemBag);
     RegisterToggleHolder(m.m_dlgItemBag, &CDlgMain::OnBtnKitbag);
     Register(m.m_dlgSeizedRedeem);

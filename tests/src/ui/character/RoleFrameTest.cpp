@@ -209,7 +209,15 @@ TEST_F(RoleFrameTest, HideAllAndRestoreReopenOnlyTheEquipmentAndSkillPages) {
     const struct {
         int nPage;
         Posted restore;
-    } kCases[] = {{0, {{307, 0}}}, {1, {}}, {2, {{308, 0}}}, {3, {}}, {4, {}}};
+        bool bShown;
+        std::vector<int> children, checked;
+    } kCases[] = {
+        {0, {{307, 0}}, true, {0}, {1020}},
+        {1, {}, false, {}, {}},
+        {2, {{308, 0}}, true, {2}, {1611}},
+        {3, {}, false, {}, {}},
+        {4, {}, false, {}, {}},
+    };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.nPage);
         Open();
@@ -224,6 +232,14 @@ TEST_F(RoleFrameTest, HideAllAndRestoreReopenOnlyTheEquipmentAndSkillPages) {
         for (const auto& cmd : CommandsWithData())
             if (cmd.first == 307 || cmd.first == 308) posted.push_back(cmd);
         EXPECT_EQ(posted, c.restore);
+        // The restored window is open on its page, with its main bar button pressed.
+        EXPECT_EQ(Frame().IsWindowVisible(), c.bShown);
+        if (c.bShown) {
+            EXPECT_EQ(Frame().m_ucPage, c.nPage);
+            EXPECT_EQ(ShownChildren(), c.children);
+            EXPECT_EQ(CheckedButtons(), c.checked);
+            EXPECT_TRUE(Panel().GetCtrl(c.nPage == 0 ? 1005 : 1022)->GetCheckValue());
+        }
         Frame().ShowWindow(SW_HIDE);
     }
 }

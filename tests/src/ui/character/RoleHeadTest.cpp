@@ -10,9 +10,11 @@
 
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "creatures/CounsellorManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/core/Clock.h"
+#include "platform/data/DataLibraries.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/gui/DiZarMgr.h"
 #include "platform/gfx/Surface.h"
@@ -85,6 +87,37 @@ TEST_F(RoleHeadTest, StaminaUsesOneBarUpToAHundredAndThreeAbove) {
         }
     }
     EXPECT_EQ(Head().m_staStaminaTip.GetTipText(), "SP:0/101");
+}
+
+TEST_F(RoleHeadTest, TheCounsellorsStaminaBonusBandsTheBarsAboveAHundred) {
+    // The stamina counsellor (position 8) whose table row gives 30 more points.
+    kit.Shell().Folder().Write("data/clientdata/35.tsv", "Position\tKey\tValue\tText\n80\t7\t30\tstamina\n");
+    platform::data::ReloadDataLibraries();
+    CCounsellorRecord record;
+    record.nPosCode = 80;
+    record.idItem = 9001;
+    record.nValue = 7;
+    GetCounsellorManager()->AddCounsellor(record);
+    const struct {
+        int nStamina;
+        int nFirst, nUpper, nBand;
+    } kCases[] = {
+        {150, 100, 150, 130},  // above the band: the upper bar holds it all over the band
+        {130, 100, 0, 130},    // up to 100 + bonus: the band bar alone
+        {100, 100, 0, 0},
+        {90, 90, 0, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nStamina);
+        g_objHero.m_nEnergy = c.nStamina;
+        g_objHero.m_nEnergyLimit = 200;
+        kit.RunFrames(1);
+        EXPECT_EQ(Head().m_prgStamina.m_nValue, c.nFirst);
+        EXPECT_EQ(Head().m_prgStaminaUpper.m_nValue, c.nUpper);
+        EXPECT_EQ(Head().m_prgStaminaBand.m_nValue, c.nBand);
+        EXPECT_TRUE(Head().m_prgStaminaBand.IsWindowVisible());
+    }
+    GetCounsellorManager()->ClearCounsellors();
 }
 
 TEST_F(RoleHeadTest, ALifeFallingToAThirdAlertsAndOtherChangesRunThePkCheck) {

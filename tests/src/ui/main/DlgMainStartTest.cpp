@@ -274,7 +274,7 @@ TEST_F(MainPanelStartTest, PagesAreWiredToTheirWindows) {
 
 TEST_F(MainPanelStartTest, HoldersReShowToggledPanelsThroughThePanelAndPlainOnesDirectly) {
     // A toggle holder: its dialog comes back through the panel's button.
-    const int toggled[] = {307, 299, 131, 153, 103, 747, 269, 141, 796, 794};
+    const int toggled[] = {307, 299, 153, 103, 747, 269, 141, 796, 794};
     for (int nId : toggled) {
         SCOPED_TRACE(nId);
         CWindowHolder* pHolder = CKvDialog::FindHolder(nId);
@@ -283,10 +283,12 @@ TEST_F(MainPanelStartTest, HoldersReShowToggledPanelsThroughThePanelAndPlainOnes
         ASSERT_NE(pHolder->GetDialog(), nullptr);
         EXPECT_EQ(pHolder->GetDialog()->GetID(), nId);
     }
+    // The character window opens itself from its restore hook (command 307
+    // from its equipment page), so its holder shows nothing by itself.
     CDlgRoleFrame& frame = M().m_dlgRoleFrame;
+    ASSERT_NE(CKvDialog::FindHolder(131), nullptr);
+    EXPECT_EQ(CKvDialog::FindHolder(131)->GetOwner(), &Panel());
     CKvDialog::FindHolder(131)->Show();
-    EXPECT_TRUE(frame.IsWindowVisible());
-    CKvDialog::FindHolder(131)->Hide();
     EXPECT_FALSE(frame.IsWindowVisible());
     // A plain holder shows and hides its dialog itself.
     const int plain[] = {644, 137, 138, 665, 278, 607, 277, 363};
