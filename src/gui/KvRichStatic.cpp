@@ -134,7 +134,9 @@ void CKvRichStatic::LayoutItems() {
             i = last + 1;
             if (count < capacity && text[last] != '\n') continue;
             size_t brk = last;
-            if (english) {
+            // A line feed ends the line where it stands; only a full line
+            // moves back to its last space.
+            if (english && text[last] != '\n') {
                 const size_t lowest = last >= static_cast<size_t>(capacity) ? last - capacity : 0;
                 for (size_t j = last + 1; j-- > std::max(lowest, runStart);) {
                     if (text[j] == ' ') {

@@ -343,13 +343,19 @@ void CDlgNpcScriptDialog::ShowBackGround() {
     IGameDataSet* pData = GameDataSetQuery();
     platform::data::IDataAni* pBack = pData ? pData->GetDataAni(g_szControlAni, "TaskTalk", 1, 30000) : nullptr;
     if (pBack && pBack->GetFrameAmount() >= 3) {
-        const int nMiddle = std::max(0, nHeight - kBackgroundFixed);
+        // The talk window shares the picture with shorter end frames: the
+        // middle always starts where the top frame ends and fills the window.
+        int w = 0, nTop = 0, nBottom = 0, h = 0;
+        pBack->GetSize(0, w, nTop);
+        pBack->GetSize(2, w, nBottom);
+        nTop = std::min(nTop > 0 ? nTop : kBackgroundTop, kBackgroundTop);
+        nBottom = nBottom > 0 ? nBottom : kBackgroundFixed - kBackgroundTop;
+        const int nMiddle = std::max(0, nHeight - nTop - nBottom);
         pBack->Show(0, rc.left, rc.top, 0, 0);
-        int w = 0, h = 0;
         pBack->GetSize(1, w, h);
         const RECT rcSource{0, 0, w, h};
-        if (nMiddle > 0) pBack->ShowEx(1, rc.left, rc.top + kBackgroundTop, &rcSource, nWidth, nMiddle, 0, 0);
-        pBack->Show(2, rc.left, rc.top + kBackgroundTop + nMiddle, 0, 0);
+        if (nMiddle > 0) pBack->ShowEx(1, rc.left, rc.top + nTop, &rcSource, nWidth, nMiddle, 0, 0);
+        pBack->Show(2, rc.left, rc.top + nTop + nMiddle, 0, 0);
     } else {
         CKvDialog::ShowBackGround();
     }

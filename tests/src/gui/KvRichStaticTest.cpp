@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/PostCmd.h"
 #include "platform/data/DataLibraries.h"
@@ -110,6 +111,20 @@ TEST_F(KvRichStaticTest, LineFeedsAndEscapesBreakLines) {
     EXPECT_EQ("ab\n", items[0].strText);
     EXPECT_EQ(2, items[2].nLine);
     EXPECT_EQ("ab\ncd\nef", m_dlg.m_rich.GetWindowTextString());
+}
+
+TEST_F(KvRichStaticTest, EnglishBreaksFullLinesAtTheirLastSpaceAndLineFeedsWhereTheyStand) {
+    m_kit.Folder().Write("data/gamedata.ini", "[GameData]\nLanguage=English\n");
+    platform::data::ReloadDataLibraries();
+    m_dlg.m_rich.SetWindowTextA(("1200 experience\n300 silver\n" + std::string(45, 'a') + " bbbbbbbbbb").c_str());
+    std::vector<std::string> lines;
+    for (const CKvRichItem& item : m_dlg.m_rich.GetItems()) {
+        if (item.nLine >= static_cast<int>(lines.size())) lines.resize(item.nLine + 1);
+        lines[item.nLine] += item.strText;
+    }
+    const std::vector<std::string> expected = {"1200 experience\n", "300 silver\n", std::string(45, 'a') + " ",
+                                               "bbbbbbbbbb"};
+    EXPECT_EQ(expected, lines);
 }
 
 TEST_F(KvRichStaticTest, AFlashingRunBlinksRedAndWhite) {

@@ -208,7 +208,7 @@ GALLERY_ROW(CDlgShopGuide, "a crafting window shows the guide with its page of p
 
 GALLERY_ROW(CDlgNpcScriptDialog, "a character's script talks: face, text, two answers and a money input") {
     for (const std::string& line :
-         {ScriptLine(4, "", 0, 1), ScriptLine(1, "Welcome, traveller. </#Y>The old bridge</#W> is closed since the storm. "),
+         {ScriptLine(4, "", 0, 1), ScriptLine(1, "Welcome, traveller. </#R>The old bridge</#K> is closed since the storm. "),
           ScriptLine(1, "I can row you across the river for a fee."), ScriptLine(2, "Row me across.", 1),
           ScriptLine(2, "I will find another way.", 2), ScriptLine(6, "Fee to offer:", 3, 9), ScriptLine(100, "", 9, 0)})
         kit.Receive(line);
