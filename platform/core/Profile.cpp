@@ -259,52 +259,99 @@ UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValu
     return negative ? 0u - number : number;
 }
 
+namespace {
+
+// One write's change to the text, by WritePrivateProfileStringA's rules.
+void ApplyProfileWrite(std::string& text, const char* section, const char* key, const char* value) {
+    std::shared_ptr<ProfileIndex> index = IndexProfile(std::move(text));
+    std::string& out = index->text;
+    const ProfileSection* span = index->FindSection(section);
+    size_t newlineAt = out.find('\n');
+    const std::string eol = (newlineAt != std::string::npos && newlineAt > 0 && out[newlineAt - 1] == '\r')
+                                ? "\r\n"
+                                : "\n";
+    if (!key) {
+        if (span) out.erase(span->begin, span->end - span->begin);
+    } else if (const ProfileEntry* at = index->FindEntry(span, key)) {
+        size_t lineBegin = 0, lineEnd = 0, lineNext = 0;
+        index->LineOf(*at, lineBegin, lineEnd, lineNext);
+        if (!value) {
+            out.erase(lineBegin, lineNext - lineBegin);
+        } else {
+            // The key keeps its spelling in the file; only its line changes.
+            std::string replaced = std::string(index->Part(at->name, at->nameLen)) + "=" + value;
+            out.replace(lineBegin, lineEnd - lineBegin, replaced);
+        }
+    } else if (value) {
+        std::string entry = std::string(key) + "=" + value;
+        if (span) {
+            // After the section's last non-empty line, before the blank lines
+            // that part it from the next section.
+            std::string insert = entry + eol;
+            if (!span->contentHasEol) insert = eol + insert;  // the last line had no line end
+            out.insert(span->contentNext, insert);
+        } else {
+            if (!out.empty() && out.back() != '\n') out += eol;
+            out += "[" + std::string(section) + "]" + eol + entry + eol;
+        }
+    }
+    text = std::move(out);
+}
+
+// The file's bytes for a write: a missing file is empty; one that exists but
+// cannot be read (not a regular file, too large) is refused, to be left
+// alone rather than replaced by the new lines.
+bool ReadForWrite(const char* fileName, std::string& bytes) {
+    return platform::ReadWholeFile(fileName, bytes) || !platform::FileExists(fileName);
+}
+
+BOOL StoreProfile(const char* fileName, const std::string& text) {
+    // What this process writes is what it reads next.
+    ForgetProfile(fileName);
+    return platform::WriteWholeFile(fileName, text) ? TRUE : FALSE;
+}
+
+}  // namespace
+
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* fileName) {
     if (!section || !fileName) return FALSE;
     std::lock_guard<std::mutex> guard(g_writeLock);
-    // What this process writes is what it reads next.
     ForgetProfile(fileName);
-    std::string bytes;
-    // A missing file is empty; one that exists but cannot be read (not a
-    // regular file, too large) is left alone rather than replaced by the one
-    // new line.
-    if (!platform::ReadWholeFile(fileName, bytes) && platform::FileExists(fileName)) return FALSE;
-    std::shared_ptr<ProfileIndex> index = IndexProfile(std::move(bytes));
-    std::string& text = index->text;
-    const ProfileSection* span = index->FindSection(section);
-    size_t newlineAt = text.find('\n');
-    const std::string eol = (newlineAt != std::string::npos && newlineAt > 0 && text[newlineAt - 1] == '\r')
-                                ? "\r\n"
-                                : "\n";
-
-    if (!key) {
-        if (!span) return TRUE;
-        text.erase(span->begin, span->end - span->begin);
-        return platform::WriteWholeFile(fileName, text) ? TRUE : FALSE;
-    }
-    const ProfileEntry* at = index->FindEntry(span, key);
-    size_t lineBegin = 0, lineEnd = 0, lineNext = 0;
-    if (at) index->LineOf(*at, lineBegin, lineEnd, lineNext);
-    if (!value) {
-        if (!at) return TRUE;
-        text.erase(lineBegin, lineNext - lineBegin);
-        return platform::WriteWholeFile(fileName, text) ? TRUE : FALSE;
-    }
-
-    std::string entry = std::string(key) + "=" + value;
-    if (at) {
-        // The key keeps its spelling in the file; only its line changes.
-        std::string replaced = std::string(index->Part(at->name, at->nameLen)) + "=" + value;
-        text.replace(lineBegin, lineEnd - lineBegin, replaced);
-    } else if (span) {
-        // After the section's last non-empty line, before the blank lines
-        // that part it from the next section.
-        std::string insert = entry + eol;
-        if (!span->contentHasEol) insert = eol + insert;  // the last line had no line end
-        text.insert(span->contentNext, insert);
-    } else {
-        if (!text.empty() && text.back() != '\n') text += eol;
-        text += "[" + std::string(section) + "]" + eol + entry + eol;
-    }
-    return platform::WriteWholeFile(fileName, text) ? TRUE : FALSE;
+    std::string text;
+    if (!ReadForWrite(fileName, text)) return FALSE;
+    const bool bDelete = !key || !value;
+    const std::string before = bDelete ? text : std::string();
+    ApplyProfileWrite(text, section, key, value);
+    // Deleting what is not there leaves the file as it was (a missing one missing).
+    if (bDelete && text == before) return TRUE;
+    return StoreProfile(fileName, text);
 }
+
+namespace platform {
+
+ProfileWriter::ProfileWriter(const char* fileName) : m_strFile(fileName ? fileName : "") {
+    m_bReadable = fileName && ReadForWrite(fileName, m_strText);
+}
+
+void ProfileWriter::Write(const char* section, const char* key, const char* value) {
+    if (!m_bReadable || !section) return;
+    const bool bDelete = !key || !value;
+    const std::string strBefore = bDelete ? m_strText : std::string();
+    ApplyProfileWrite(m_strText, section, key, value);
+    // As one write at a time: deleting what is not there writes nothing.
+    if (!bDelete || m_strText != strBefore) m_bChanged = true;
+}
+
+void ProfileWriter::WriteInt(const char* section, const char* key, int value) {
+    Write(section, key, std::to_string(value).c_str());
+}
+
+BOOL ProfileWriter::Commit() {
+    if (!m_bReadable) return FALSE;
+    if (!m_bChanged) return TRUE;
+    std::lock_guard<std::mutex> guard(g_writeLock);
+    m_bChanged = false;
+    return StoreProfile(m_strFile.c_str(), m_strText);
+}
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 // a write is seen by the next read.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Types.h"
 
 // Copies the value (or default) into buf, bounded, DBCS-safe; returns its length.
@@ -19,6 +21,25 @@ UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValu
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* fileName);
 
 namespace platform {
+
+// Many writes to one file for the price of one: the file is read once, each
+// write changes the text as WritePrivateProfileStringA would, and Commit
+// stores the result once, byte for byte what the writes one at a time leave.
+// A file that exists but cannot be read takes no writes (Commit is FALSE).
+class ProfileWriter {
+public:
+    explicit ProfileWriter(const char* fileName);
+    void Write(const char* section, const char* key, const char* value);
+    void WriteInt(const char* section, const char* key, int value);
+    BOOL Commit();
+
+private:
+    std::string m_strFile;
+    std::string m_strText;
+    bool m_bReadable = false;
+    bool m_bChanged = false;
+};
+
 // Drops every parsed file (for measurements that start cold).
 void ForgetProfileCache();
 }  // namespace platform

@@ -297,15 +297,16 @@ void OnPendingMagic(CMyShellDlg& dlg, DWORD) {
 void OnXpStarted(CMyShellDlg&, DWORD) {
     CHero& hero = g_objHero;
     hero.AddFlag(29);
-    if (hero.GetXp() >= 100 && !hero.TestStatusBit(65) && !OnRestrictedSpotB() && !OnRestrictedSpotA()) {
+    if (hero.GetXpPoints() >= 100 && !hero.TestStatusBit(65) && !OnRestrictedSpotB() && !OnRestrictedSpotA()) {
         GetDlgConfirm().ShowWindow(SW_HIDE);
         if (GetDlgChangeCoat().IsWindowVisible()) GetDlgChangeCoat().SetFlag();
         GetDlgConfirmCmd().ShowWindow(SW_HIDE);
-        GetDlgMain().LayoutXpBar();
+        GetDlgMain().ShowXpBar();
         if (GetDlgConfirm().GetConfirmType() == 56) GetDlgConfirm().ShowWindow(SW_HIDE);
         GetDlgXpBar().m_dwStartTime = timeGetTime();
-        GetDlgMain().RecordXpStart(1);
-        GetDlgMain().StartXpEffects(0);
+        // The gauge counts the phase down from now, after the phase burst.
+        GetDlgMain().SetXpGaugeMode(timeGetTime(), 1);
+        GetDlgMain().PlayXpBurst(FALSE);
         if (hero.TestStatusBit(106)) GetXpBurstList().clear();
     }
     GetDlgMain().SetXpState(5);
@@ -320,7 +321,9 @@ void OnXpEnded(CMyShellDlg& dlg, DWORD) {
     GetDlgMain().ResetXpGauge();
     GetDlgMain().m_dwXpEndTime = 0;
     CDlgXpBar& bar = GetDlgXpBar();
-    if (hero.GetXp() == 0 && !hero.TestStatusBit(66) && !bar.m_bFirstFlag && bar.m_nCounter == 0 && !bar.m_bSecondFlag) {
+    // The next phase places the skill bar again.
+    bar.SetPlaced(FALSE);
+    if (hero.GetXpPoints() == 0 && !hero.TestStatusBit(66) && !bar.m_bFirstFlag && bar.m_nCounter == 0 && !bar.m_bSecondFlag) {
         if (bar.HasCurrentEntry() && bar.m_bShowFlag)
             dlg.m_objClickEffect.Add("interface061", 0, 0, 0, 0),
                 dlg.m_ptClickEffect = POINT{CMyBitmap::GetScreenWidth() - 360, CMyBitmap::GetScreenHeight() - 100};
@@ -334,7 +337,7 @@ void OnXpEnded(CMyShellDlg& dlg, DWORD) {
 }
 
 void OnXpZero(CMyShellDlg&, DWORD) {
-    if (g_objHero.GetXp() == 0) GetDlgMain().m_dwXpEndTime = timeGetTime();
+    if (g_objHero.GetXpPoints() == 0) GetDlgMain().m_dwXpEndTime = timeGetTime();
 }
 
 void ShowErrorBox(DWORD idText) {

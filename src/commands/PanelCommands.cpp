@@ -706,9 +706,19 @@ void OnCorpsRankList(CMyShellDlg&, DWORD dwData) {
     list.SetData(static_cast<int>(dwData));
 }
 
+// 3940 (from the chat bar): the customer-service help, unless the player
+// switched it off for today; 3943 (from the help's check box): that choice.
+void OnServiceHelpOffer(CMyShellDlg&, DWORD) {
+    CDlgServiceHelp& help = GetDlgServiceHelp();
+    if (GetDlgMain().ShouldPopToday() && !help.IsWindowVisible()) help.ShowWindow(SW_SHOW);
+}
+void OnServiceHelpNotToday(CMyShellDlg&, DWORD dwData) { GetDlgMain().SetNotPopToday(dwData != 0); }
+
 }  // namespace
 
 void RegisterPanelCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_DISPATCH2, 3940, OnServiceHelpOffer);
+    table.SetBody(CMD_STAGE_DISPATCH2, 3943, OnServiceHelpNotToday);
     struct Row {
         DWORD dwId;
         CommandBody pBody;

@@ -450,12 +450,15 @@ void OnSkillLightEffect(CMyShellDlg&, DWORD dwData) {
     light.SetData(nLevel * 1000, 0);
 }
 
+// 4303 (a magic type that found no target): its quick-bar entry waits in the
+// XP cell for a click on a target (mode 47); a second one while it waits
+// drops the cursor, which puts the cell back.
 void OnQueuedItemTarget(CMyShellDlg& dlg, DWORD dwData) {
-    if (GetDlgMain().m_dwPendingQuickSlot != 0) {
+    if (GetDlgMain().m_bRestoreQuickSlot) {
         dlg.SetOperateMode(0);
         return;
     }
-    GetDlgMain().RefreshQueuedItem2(dwData);
+    GetDlgMain().PutXpSkillById(dwData);
     cmdreply::SystemLine(340030);
     dlg.SetOperateMode(47);
 }

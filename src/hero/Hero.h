@@ -3605,9 +3605,7 @@ public:
     // For every monster-item entry whose item the hero holds, that monster's face shows.
     void RefreshMonsterFaces() { ++m_nMonsterFaceRefreshes; }
     int m_nMonsterFaceRefreshes = 0;
-    // The hero's XP value and ascension value, its beginner tests and value.
-    int GetXp() const { return m_nXp; }
-    int m_nXp = 0;
+    // The hero's ascension value, its beginner tests and value.
     int GetAscension() const { return m_nAscension; }
     int m_nAscension = 0;
     BOOL GetBeginnerTest(int nTest) const { return nTest >= 0 && nTest < 2 && m_bBeginnerTest[nTest]; }

@@ -126,8 +126,9 @@ BOOL CMyShellDlg::ClickRoleDefault(CPlayer* pRole, UINT nFlags) {
             hero.UseMagic(hero.m_idNobilitySkill, idRole, 0, 0, 0, 0, 0);
             return;
         }
-        if (nMode == 47 && GetDlgMain().m_dwPendingQuickSlot != 0) {
-            UseMagic(GetDlgMain().m_dwPendingQuickSlot, FALSE, FALSE, FALSE);
+        // The skill waiting in the XP cell is cast on the chosen role.
+        if (nMode == 47 && GetDlgMain().m_bRestoreQuickSlot) {
+            GetDlgMain().UseXpSkill(idRole);
             return;
         }
         if (hero.GetProfession() == 30 || hero.GetTargetSelectorId() == idRole) hero.FollowAttack(pRole, 1, TRUE, TRUE);

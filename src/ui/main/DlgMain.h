@@ -109,9 +109,6 @@ public:
     // "newbirth" on the panel's hover button, once.
     void ShowNewbirthEffect() { m_bNewbirthEffect = TRUE; }
     BOOL m_bNewbirthEffect = FALSE;
-    // The skill bar entry of a record key waits for its target (command 4303).
-    void RefreshQueuedItem2(DWORD dwKey) { m_dwQueuedItem2 = dwKey; }
-    DWORD m_dwQueuedItem2 = 0;
 
     // The chat partner window was toggled away when trade opened.
     BOOL m_bChaterWasOpen = FALSE;
@@ -130,14 +127,6 @@ public:
     int m_nExpDisplayRefreshes = 0;
     void RefreshXpBar() { ++m_nXpBarRefreshes; }
     int m_nXpBarRefreshes = 0;
-    void LayoutXpBar() { ++m_nXpBarLayouts; }
-    int m_nXpBarLayouts = 0;
-    void RecordXpStart(int nFlag) { m_dwXpStartFlag = static_cast<DWORD>(nFlag); }
-    DWORD m_dwXpStartFlag = 0;
-    // The XP effects ("ssxp_erupt" and the like).
-    void StartXpEffects(int nMode) { m_nXpEffectMode = nMode, ++m_nXpEffectStarts; }
-    int m_nXpEffectMode = 0;
-    int m_nXpEffectStarts = 0;
     void RefreshOnlineTutors() { ++m_nTutorCountRefreshes; }
     int m_nTutorCountRefreshes = 0;
     // The hover button's animations.
@@ -475,9 +464,6 @@ public:
     // The booth panels a click opens: 1 the owner's (shop ownership), 0 the buyer's (purchase).
     void ShowShopPanel(BOOL bOwnership);
     void FillBuyRequestInfo2(int nIndex);
-    // The quick slot key of mode 47 (0: none).
-    DWORD m_dwPendingQuickSlot = 0;
-
     // The slot whose ground magic is being aimed (operate mode 48).
     void SetGroundMark(DWORD dwKey) { m_dwGroundMarkKey = dwKey; }
     DWORD m_dwGroundMarkKey = 0;

@@ -355,7 +355,9 @@ void CDlgMain::SaveChatRecord() {
     char szSection[kRecordSectionSize];
     RecordSection(szSection);
     ClearQueuedItems();
-    const std::string strPartners = PartnerFile(pszFile);
+    // Each file is read and written once, whatever the number of values.
+    platform::ProfileWriter partners(PartnerFile(pszFile).c_str());
+    platform::ProfileWriter record(pszFile);
 
     struct PartnerList {
         const char* pszCount;
@@ -371,25 +373,25 @@ void CDlgMain::SaveChatRecord() {
     };
     for (const PartnerList& list : kLists) {
         const int nCount = list.pfnAmount();
-        WriteInt(szSection, list.pszCount, nCount, strPartners.c_str());
+        partners.WriteInt(szSection, list.pszCount, nCount);
         for (int i = nCount - 1; i >= 0; --i) {
             const char* pszName = list.pfnName(i);
             if (!pszName) continue;
             char szKey[32];
             std::snprintf(szKey, sizeof szKey, list.pszName, i);
-            WritePrivateProfileStringA(szSection, szKey, pszName, strPartners.c_str());
+            partners.Write(szSection, szKey, pszName);
         }
     }
 
     CDlgSystemMenu& menu = m_pMembers->m_dlgSystemMenu;
     const CDlgSetupSound& sound = menu.m_dlgSetupSound;
     for (const SoundChannel& channel : kSoundChannels)
-        WriteInt(szSection, channel.pszKey, sound.GetValue(channel.nSlider) * 10 + (sound.GetValue(channel.nSwitch) ? 1 : 0),
-                 pszFile);
-    WriteInt(szSection, "MessageSoundRecord", sound.GetValue(CDlgSetupSound::CTRL_TONE_ON) ? 1 : 0, pszFile);
+        record.WriteInt(szSection, channel.pszKey,
+                        sound.GetValue(channel.nSlider) * 10 + (sound.GetValue(channel.nSwitch) ? 1 : 0));
+    record.WriteInt(szSection, "MessageSoundRecord", sound.GetValue(CDlgSetupSound::CTRL_TONE_ON) ? 1 : 0);
     char szColors[CDlgSetupChat::COLOR_CHANNELS + 1];
     menu.m_dlgSetupChat.GetColorRecord(szColors);
-    WritePrivateProfileStringA(szSection, "ChatColorRecord", szColors, pszFile);
+    record.Write(szSection, "ChatColorRecord", szColors);
 
     CChatMsgManager& chat = GetChatMsgManager();
     std::string strBlack;
@@ -402,9 +404,9 @@ void CDlgMain::SaveChatRecord() {
     }
     char szBlack[kBlackListBytes] = "";
     CopyDBCSString(szBlack, strBlack.c_str(), kBlackListBytes - 1);
-    WritePrivateProfileStringA(szSection, "BlackNameRecord", szBlack, pszFile);
-    WriteInt(szSection, "ShadowRecord", g_nShadowMode, pszFile);
-    WriteInt(szSection, "ShiftRecord", menu.m_dlgSetupGraph.GetValue(CDlgSetupGraph::CTRL_NAMES_ON) ? 1 : 0, pszFile);
+    record.Write(szSection, "BlackNameRecord", szBlack);
+    record.WriteInt(szSection, "ShadowRecord", g_nShadowMode);
+    record.WriteInt(szSection, "ShiftRecord", menu.m_dlgSetupGraph.GetValue(CDlgSetupGraph::CTRL_NAMES_ON) ? 1 : 0);
 
     const std::vector<CDlgChatBar::TalkTarget>& targets = m_pMembers->m_dlgChatBar.GetTalkTargets();
     std::string strTalk;
@@ -415,21 +417,23 @@ void CDlgMain::SaveChatRecord() {
     }
     char szTalk[kTalkListBytes] = "";
     CopyDBCSString(szTalk, strTalk.c_str(), kTalkListBytes - 1);
-    WritePrivateProfileStringA(szSection, "TalkListRecord", szTalk, pszFile);
+    record.Write(szSection, "TalkListRecord", szTalk);
 
     const CDlgSetupChat& chatPage = menu.m_dlgSetupChat;
     char szChannels[64];
     std::snprintf(szChannels, sizeof szChannels, "%d|%d|%d|%d|%d", chatPage.GetValue(kTalkSwitchCtrl[0]),
                   chatPage.GetValue(kTalkSwitchCtrl[1]), chatPage.GetValue(kTalkSwitchCtrl[2]),
                   chatPage.GetValue(kTalkSwitchCtrl[3]), chatPage.GetValue(kTalkSwitchCtrl[4]));
-    WritePrivateProfileStringA(szSection, "TalkChannelRecord", szChannels, pszFile);
+    record.Write(szSection, "TalkChannelRecord", szChannels);
     const CDlgOptions& options = m_pMembers->m_dlgOptions;
     for (int n = 1; n <= kNewsChannels; ++n) {
         char szKey[32];
         std::snprintf(szKey, sizeof szKey, "NewsChannel%d", n);
-        WriteInt(szSection, szKey, options.GetChannel(static_cast<unsigned>(n - 1)), pszFile);
+        record.WriteInt(szSection, szKey, options.GetChannel(static_cast<unsigned>(n - 1)));
     }
-    WriteInt(szSection, "ShowNews", options.m_bShowNews, pszFile);
+    record.WriteInt(szSection, "ShowNews", options.m_bShowNews);
+    partners.Commit();
+    record.Commit();
     m_bChatRecordSaved = TRUE;
 }
 

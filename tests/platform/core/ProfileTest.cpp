@@ -283,4 +283,72 @@ TEST(Profile, AFileOfManyBlankLinesIsReadAndWrittenWhole) {
     EXPECT_EQ(folder.Read("big.ini").size(), (12u << 20) + 12u);
 }
 
+// A writer leaves the bytes the same writes one at a time leave, and touches
+// the file only when it commits.
+TEST(Profile, AWriterStoresWhatTheWritesOneAtATimeStore) {
+    struct Write {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const std::vector<Write> writes = {
+        {"Audio", "music", "off"},   {"audio", "Effects", "3"},  {"Sound", "Rate", "44"},
+        {"video", "Width", nullptr}, {"Video", "None", nullptr}, {"Gone", nullptr, nullptr},
+        {"sound", "Rate", "48"},     {"Audio", "Name", "中文"},  {"Old", nullptr, nullptr},
+    };
+    struct Start {
+        const char* name;
+        const char* text;  // null: no file
+    };
+    const Start starts[] = {
+        {"CRLF", "; top\r\n[Audio]\r\nVolume=5\r\nMusic = on\r\n\r\n[Video]\r\nWidth=640\r\n[Old]\r\nk=1\r\n"},
+        {"LF without a last line end", "[Audio]\nVolume=5\n[Video]\nWidth=640"},
+        {"empty", ""},
+        {"missing", nullptr},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        testkit::ClientFolder folder;
+        if (start.text) {
+            folder.Write("one.ini", start.text);
+            folder.Write("batch.ini", start.text);
+        }
+        for (const Write& w : writes) WritePrivateProfileStringA(w.section, w.key, w.value, "one.ini");
+        platform::ProfileWriter writer("batch.ini");
+        for (const Write& w : writes) writer.Write(w.section, w.key, w.value);
+        writer.WriteInt("Audio", "Level", -12);
+        WritePrivateProfileStringA("Audio", "Level", "-12", "one.ini");
+        EXPECT_EQ(folder.Exists("batch.ini"), start.text != nullptr);
+        if (start.text) {
+            EXPECT_EQ(folder.Read("batch.ini"), start.text);
+        }
+        EXPECT_TRUE(writer.Commit());
+        EXPECT_EQ(folder.Read("batch.ini"), folder.Read("one.ini"));
+        // What it stored is what the next read sees.
+        EXPECT_EQ(GetPrivateProfileIntA("SOUND", "rate", 0, "batch.ini"), 48u);
+    }
+}
+
+TEST(Profile, AWriterOfOnlyMissingDeletesCreatesNothing) {
+    testkit::ClientFolder folder;
+    platform::ProfileWriter writer("x.ini");
+    writer.Write("a", "b", nullptr);
+    writer.Write("a", nullptr, nullptr);
+    EXPECT_TRUE(writer.Commit());
+    EXPECT_FALSE(folder.Exists("x.ini"));
+}
+
+TEST(Profile, AWriterLeavesAnUnreadableFileAlone) {
+    testkit::ClientFolder folder;
+    ::mkfifo(folder.HostPath("pipe.ini").c_str(), 0666);
+    platform::SetLogSink([](const char*) {});
+    platform::ProfileWriter writer("pipe.ini");
+    writer.Write("a", "b", "1");
+    EXPECT_FALSE(writer.Commit());
+    platform::SetLogSink(nullptr);
+    struct stat st {};
+    ASSERT_EQ(::lstat(folder.HostPath("pipe.ini").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 }  // namespace

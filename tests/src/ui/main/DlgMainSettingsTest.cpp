@@ -17,6 +17,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMainMembers.h"
 #include "ui/system/DlgSystemMenu.h"
+#include "ui/system/SystemDialogs.h"
 
 namespace {
 
@@ -182,16 +183,29 @@ TEST_F(SettingsFileTest, TheChoicesAreSavedOnceAStay) {
 TEST_F(SettingsFileTest, TheReminderSwitchedOffStaysOffForTheDay) {
     WriteRecord("");
     EnterGame();
-    EXPECT_TRUE(Panel().ShouldPopToday());
-    Panel().SetNotPopToday(TRUE);
-    EXPECT_FALSE(Panel().ShouldPopToday());
+    CDlgServiceHelp& help = GetDlgServiceHelp();
+    // The chat bar's offer (3940) shows the help; the help's check box (3943)
+    // switches it off for today.
+    auto offered = [&] {
+        help.ShowWindow(SW_HIDE);
+        PostCmd(3940, 0);
+        kit.Pump();
+        return help.IsWindowVisible() != FALSE;
+    };
+    EXPECT_TRUE(offered());
+    PostCmd(3943, 1);
+    kit.Pump();
+    EXPECT_NE(kit.Folder().Read(kRecordFile).find("NotPopToday=1\n"), std::string::npos);
+    EXPECT_FALSE(offered());
     kit.Clock().Advance(3600 * 1000);
     EXPECT_FALSE(Panel().ShouldPopToday());
     kit.Clock().Advance(24 * 3600 * 1000);
-    EXPECT_TRUE(Panel().ShouldPopToday());
-    Panel().SetNotPopToday(TRUE);
-    Panel().SetNotPopToday(FALSE);
-    EXPECT_TRUE(Panel().ShouldPopToday());
+    EXPECT_TRUE(offered());
+    PostCmd(3943, 1);
+    PostCmd(3943, 0);
+    kit.Pump();
+    EXPECT_TRUE(offered());
+    help.ShowWindow(SW_HIDE);
 }
 
 TEST_F(SettingsFileTest, TheFolderIsMadeOfCleanedNames) {

@@ -11,6 +11,7 @@
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/gfx/MyBitmap.h"
+#include "shell/MyShellDlg.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/character/DlgXpBar.h"
 #include "ui/main/DlgMain.h"
@@ -234,6 +235,89 @@ TEST_F(XpGaugeTest, TheXpSkillBarStandsAtTheBottomRightByItsSkills) {
     EXPECT_EQ(rc.left, 0);
     bar.SetPlaced(FALSE);
     bar.ShowWindow(SW_HIDE);
+}
+
+// The main window's road: command 1037 when the XP points are full, 1038
+// when the phase ends.
+TEST_F(XpGaugeTest, AFullChargeStartsThePhaseAndItsEndClearsTheGauge) {
+    CDlgXpBar& bar = Panel().Members().m_dlgXpBar;
+    bar.SetPlaced(FALSE);
+    bar.ShowWindow(SW_HIDE);
+    g_objHero.SetProfession(20);
+    for (DWORD i = 0; i < 3; ++i) {
+        MagicTypeRecord info{};
+        info.idMagicType = 7000 + i;
+        info.dwLevel = 1;
+        info.dwKind = 1;
+        g_objHero.InsertMagic(new CMagic(info), 0);
+    }
+    g_objHero.SetUserAttrib(35, 100);
+    const int nWidth = CMyBitmap::GetScreenWidth();
+    for (int nPhase = 0; nPhase < 2; ++nPhase) {
+        SCOPED_TRACE(nPhase);
+        bar.ShowWindow(SW_HIDE);
+        const DWORD dwStart = timeGetTime();
+        kit.Command(1037);
+        // The skill bar stands at the bottom right, placed again each phase.
+        EXPECT_TRUE(bar.IsWindowVisible());
+        RECT rc{0, 0, 0, 0};
+        bar.GetWindowRect(&rc);
+        EXPECT_EQ(rc.left, nWidth - 55 - 3 * 50);
+        EXPECT_EQ(Panel().GetXpState(), 5);
+        EXPECT_TRUE(Shows("fldxp_chit_clew"));
+        kit.RunFrames(1);
+        EXPECT_TRUE(Shows("fldxp_slip_1"));
+        EXPECT_FALSE(Shows("fldxp_chit_5"));
+        // The countdown runs from the command, not from the last charge.
+        kit.Shell().Clock().AdvanceTo(dwStart + 10000);
+        kit.RunFrames(1);
+        EXPECT_TRUE(Shows("fldxp_slip_3"));
+
+        g_objHero.SetUserAttrib(35, 0);
+        kit.Command(1038);
+        EXPECT_EQ(Panel().GetXpState(), 0);
+        EXPECT_EQ(Panel().m_nXpGaugeMode, 0);
+        EXPECT_FALSE(Shows("fldxp_slip_3"));
+        EXPECT_FALSE(Shows("fldxp_chit_clew"));
+        EXPECT_FALSE(bar.IsPlaced());
+        g_objHero.SetUserAttrib(35, 100);
+    }
+    bar.ShowWindow(SW_HIDE);
+}
+
+// A skill that found no target (4303) waits in the XP cell; a click on a
+// role in that cursor mode casts it there and puts the cell back.
+TEST_F(XpGaugeTest, ASkillWaitingForItsTargetIsCastByTheClickOnARole) {
+    CDlgMain& panel = Panel();
+    CMyShellDlg& shell = *g_pShellDlg;
+    panel.m_vecQuickSlot = {Entry(2, 2, 5001), Entry(8, 2, 1100)};
+    panel.m_gridQuick.AddItem(0, 2, 5001, 2, 2, FALSE);
+    panel.m_gridQuick.AddItem(0, 8, 1100, 8, 2, FALSE);
+    kit.Command(4303, 5001);
+    EXPECT_EQ(shell.GetOperateMode(), 47);
+    EXPECT_TRUE(panel.m_bRestoreQuickSlot);
+    EXPECT_EQ(panel.m_gridQuick.GetCellId(8), 5001u);
+    ASSERT_NE(panel.FindQuickEntryBySlot(8), nullptr);
+    EXPECT_EQ(panel.FindQuickEntryBySlot(8)->nKey, 9u);
+
+    CPlayer* pRole = kit.AddPlayer(1000123, "Rook");
+    shell.m_idCurMagicType = 0;
+    shell.ClickRoleDefault(pRole, 8);
+    // Cast through the XP cell's key, then the cell holds its occupant again.
+    EXPECT_EQ(shell.m_idCurMagicType, 5001u);
+    EXPECT_TRUE(panel.m_bXpSlotUsed);
+    EXPECT_FALSE(panel.m_bRestoreQuickSlot);
+    EXPECT_EQ(panel.m_gridQuick.GetCellId(8), 1100u);
+    ASSERT_NE(panel.FindQuickEntryBySlot(8), nullptr);
+    EXPECT_EQ(panel.FindQuickEntryBySlot(8)->idObject, 1100u);
+
+    // A second skill while one waits drops the cursor and restores the cell.
+    kit.Command(4303, 5001);
+    ASSERT_TRUE(panel.m_bRestoreQuickSlot);
+    kit.Command(4303, 5001);
+    EXPECT_EQ(shell.GetOperateMode(), 0);
+    EXPECT_FALSE(panel.m_bRestoreQuickSlot);
+    EXPECT_EQ(panel.m_gridQuick.GetCellId(8), 1100u);
 }
 
 }  // namespace
