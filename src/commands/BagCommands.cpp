@@ -1,6 +1,6 @@
 // The main window's commands of the item bag and the message boxes the goods
 // windows raise: items changed, the bag's buttons, its filter and alchemy
-// marks, and the numbered-text message box.
+// marks, and the numbered-text message and confirm boxes.
 #include "base/GameTextFormat.h"
 #include "base/MyData.h"
 #include "commands/CommandTable.h"
@@ -43,6 +43,13 @@ void OnAlchemyItem(CMyShellDlg&, DWORD dwData) { Bag().SetAlchemyItem(dwData); }
 // 1197: the message box of a numbered text.
 void OnTextBox(CMyShellDlg&, DWORD dwData) { ShowMsgBox(GameText(dwData)); }
 
+// 133: the confirm box that shows the numbered text of the data.
+void OnTextConfirm(CMyShellDlg&, DWORD dwData) {
+    CMyData data;
+    data["targetIDCFM"].SetInt(static_cast<int>(dwData));
+    PostConfirmBox(data, "", 100055);
+}
+
 // 3204: the account lock refuses an action.
 void OnAccountLocked(CMyShellDlg&, DWORD dwData) { ShowMsgBox(GameText(dwData == 0 ? 190010 : 190014)); }
 
@@ -57,4 +64,5 @@ void RegisterBagCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, 3709, OnAlchemyItem);
     table.SetBody(CMD_STAGE_MYMESSAGE, 29, OnBagClosed);
     table.SetBody(CMD_STAGE_MYMESSAGE, 30, OnBagMoneyButton);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 133, OnTextConfirm);
 }

@@ -538,7 +538,7 @@ void OnHeroTextBox(CMyShellDlg&, DWORD dwData) {
         cmdreply::ShowKindBox(pszText, 100060);
 }
 
-void OnItemConfirm(CMyShellDlg&, DWORD dwData) { GetDlgMain().OpenItemConfirm(cmdreply::NumberAsData(dwData)); }
+void OnItemConfirm(CMyShellDlg&, DWORD dwData) { GetDlgMain().OpenItemConfirm(static_cast<int>(dwData)); }
 void OnTypedBox28(CMyShellDlg&, DWORD) { cmdreply::ShowTypedBox(28, g_objHero.GetRequestNoticeText()); }
 
 void OnTutorNotice(CMyShellDlg& dlg, DWORD) {

@@ -35,9 +35,9 @@
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgLostItemDepot.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/CorpsWarManager.h"
-
 
 namespace {
 
@@ -231,9 +231,9 @@ void CMyShellDlg::OnButton1724() {
     if (BlockedByModalPanel()) return;
     CDlgLostItemDepot& depot = GetDlgLostItemDepot();
     if (depot.IsWindowVisible()) return;
-    g_objHero.OpenStore(0, 130, 100, true);
+    g_objHero.OpenStore(0, CDlgLostItemDepot::STORE_KIND, CDlgLostItemDepot::STORE_CAPACITY, true);
     GetDlgMain().ClosePanel(1);
-    GetDlgMain().SetPanelKind(2, 216);
+    GetDlgMain().SetPanelKind(2, CDlgLostItemDepot::PANEL_KIND);
     depot.Refresh();
     depot.ShowWindow(SW_SHOW);
 }

@@ -1,9 +1,11 @@
 // The main window's commands of the depot, the prompts on an item and the
 // storage view: opening them for the role the hero deals with, their
-// refreshes, the pairing with an alternate character and its transfers.
+// refreshes, the pairing with an alternate character and its transfers, and
+// the lost-items warehouse's button.
 #include "base/DebugLog.h"
 #include "base/PostCmd.h"
 #include "commands/CommandTable.h"
+#include "gui/MyButton.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/gui/DiZarMgr.h"
@@ -17,6 +19,7 @@
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgItemBagEx.h"
 #include "ui/trade/DlgItemSplit.h"
+#include "ui/trade/DlgLostItemDepot.h"
 #include "ui/trade/DlgTradeMoney.h"
 #include "views/HeroDepot.h"
 
@@ -35,6 +38,27 @@ void OnOpenDepot(CMyShellDlg&, DWORD) {
 void OnStoreChanged(CMyShellDlg&, DWORD dwData) {
     if (dwData == kStoreDepot || g_objHero.GetStoreKind() == static_cast<int>(kStoreDepot))
         GetDlgDepot().RefreshItems();
+    CDlgLostItemDepot& lost = GetDlgLostItemDepot();
+    if (g_objHero.GetStoreKind() == CDlgLostItemDepot::STORE_KIND && lost.IsWindowVisible()) lost.Refresh();
+}
+
+void EnableLostFoundButton(CMyShellDlg& dlg, BOOL bEnable) {
+    if (CMyButton* pButton = dlg.GetCtrlButton(CDlgLostItemDepot::SHELL_BUTTON)) pButton->EnableWindow(bEnable);
+}
+
+// 1900: the lost-and-found button on or off.
+void OnLostFoundButton(CMyShellDlg& dlg, DWORD dwData) { EnableLostFoundButton(dlg, dwData != 0); }
+
+// 1905: an item left a store; the warehouse ends with its last item.
+void OnStoreItemGone(CMyShellDlg& dlg, DWORD) {
+    CDlgLostItemDepot& depot = GetDlgLostItemDepot();
+    if (!depot.IsWindowVisible()) return;
+    if (g_objHero.GetStorageAmount(-1) > 0) {
+        depot.Refresh();
+        return;
+    }
+    depot.ShowWindow(SW_HIDE);
+    EnableLostFoundButton(dlg, FALSE);
 }
 
 void OnDepotItems(CMyShellDlg&, DWORD) {
@@ -140,6 +164,8 @@ void RegisterStorageCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_WINDOWPROC, 1016, OnDepotMoney);
     table.SetBody(CMD_STAGE_WINDOWPROC, 1104, OnOpenDepot);
     table.SetBody(CMD_STAGE_WINDOWPROC, 1119, OnOpenItemAmount);
+    table.SetBody(CMD_STAGE_DISPATCH2, 1900, OnLostFoundButton);
+    table.SetBody(CMD_STAGE_DISPATCH2, 1905, OnStoreItemGone);
     table.SetBody(CMD_STAGE_DISPATCH2, 3947, OnSkipAnimation);
     table.SetBody(CMD_STAGE_DISPATCH2, 4009, OnDatePicker);
     table.SetBody(CMD_STAGE_DISPATCH2, 4118, OnSplitItem);

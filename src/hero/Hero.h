@@ -3510,6 +3510,9 @@ public:
     }
     // The answers (2032 action 101 with the option or id and the input text).
     BOOL AnswerTaskDialog(int nOption, const char* pszText);
+    // Item action 16 for an item of the packages that may be confirmed, with
+    // the mode and the value the server stored (HeroItemConfirm.cpp).
+    BOOL ConfirmItemAction(DWORD idItem, int nMode);
     BOOL SendExchangeChoice(int idNpc, const char* pszText);
     // The player-task action of one of the codes the task dialogs send
     // (9607, 9608, 9610, 9611, 9615, 9617) with one data word.

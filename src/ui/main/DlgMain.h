@@ -369,7 +369,8 @@ public:
     void OpenBestionRevive(int nMode);
     void OpenItemAmount(int nValue);
     void OpenAuctionDepot(int nId, int nValue);
-    void OpenItemConfirm(const char* pszData);
+    // Command 1087: the item confirm in a mode (0: window number 28, 1: the server).
+    void OpenItemConfirm(int nMode);
     void OnBtnAttribute();
     void OpenChangeHair(int nStyle);
     void OpenSpecialRepair(int nArg);

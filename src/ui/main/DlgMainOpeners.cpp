@@ -603,10 +603,10 @@ void CDlgMain::OpenAuctionDepot(int nId, int nValue) {
     ShowBag(m);
 }
 
-void CDlgMain::OpenItemConfirm(const char* pszData) {
+void CDlgMain::OpenItemConfirm(int nMode) {
     CDlgMainMembers& m = *m_pMembers;
     if (!OpenInSlot(*this, m.m_dlgItemConfirm, {0, 2}, 2, 55)) return;
-    m.m_dlgItemConfirm.Open(pszData);
+    m.m_dlgItemConfirm.Open(nMode);
     ShowBag(m);
 }
 

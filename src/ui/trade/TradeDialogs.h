@@ -305,25 +305,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The item confirm, dialog 284 (item confirm and tip prompts).
-class CDlgItemConfirm : public CKvDialog {
-public:
-    enum { IDD = 284 };
-    CDlgItemConfirm() : CKvDialog(IDD) {}
-    void Open(const char* pszData) {
-        m_strData = pszData ? pszData : "";
-        ShowWindow(SW_SHOW);
-    }
-    std::string m_strData;
-};
-
-// The tip confirm close, dialog 639 (item confirm and tip prompts).
-class CDlgTipConfirmClose : public CKvDialog {
-public:
-    enum { IDD = 639 };
-    CDlgTipConfirmClose() : CKvDialog(IDD) {}
-};
-
 // The equip compose, dialog 729 (equipment upgrade window).
 class CDlgEquipCompose : public CKvDialog {
 public:
@@ -488,15 +469,6 @@ public:
     CDlgBlankPopup m_dlgBlankPopup;
 };
 
-// The lost item depot, dialog 662 (lost-items warehouse).
-class CDlgLostItemDepot : public CKvDialog {
-public:
-    enum { IDD = 662 };
-    CDlgLostItemDepot() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
 // The buy request edit, dialog 472 (purchase request edit and cancel).
 class CDlgBuyRequestEdit : public CKvDialog {
 public:
@@ -544,8 +516,6 @@ CDlgVipAward& GetDlgVipAward();
 CDlgVipBarPage& GetDlgVipBarPage();
 CDlgEcoTimeBuy& GetDlgEcoTimeBuy();
 CDlgBuyUpgradeOffer& GetDlgBuyUpgradeOffer();
-CDlgItemConfirm& GetDlgItemConfirm();
-CDlgTipConfirmClose& GetDlgTipConfirmClose();
 CDlgEquipCompose& GetDlgEquipCompose();
 CDlgEquipImprove& GetDlgEquipImprove();
 CDlgEquipLevelUp& GetDlgEquipLevelUp();
@@ -563,6 +533,5 @@ CDlgTokenCard& GetDlgTokenCard();
 CDlgBuyRequestInfo& GetDlgBuyRequestInfo(int nInstance);
 CDlgBestionBuyKind& GetDlgBestionBuyKind();
 CDlgBestionBuyPublish& GetDlgBestionBuyPublish();
-CDlgLostItemDepot& GetDlgLostItemDepot();
 CDlgBuyRequestEdit& GetDlgBuyRequestEdit();
 CDlgBoothPrice& GetDlgBoothPrice();

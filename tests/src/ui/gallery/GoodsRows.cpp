@@ -15,13 +15,16 @@
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgItemBagEx.h"
 #include "ui/trade/DlgItemMall.h"
+#include "ui/trade/DlgItemConfirm.h"
 #include "ui/trade/DlgItemSplit.h"
+#include "ui/trade/DlgLostItemDepot.h"
 #include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/trade/DlgSellItems.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/trade/DlgShopGuide.h"
 #include "ui/trade/DlgSkipAnimation.h"
 #include "ui/trade/DlgStorageMenu.h"
+#include "ui/trade/DlgTipConfirmClose.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/trade/DlgTradeMoney.h"
 #include "ui/trade/DlgTradeTip.h"
@@ -216,4 +219,33 @@ GALLERY_ROW(CDlgNpcScriptDialog, "a character's script talks: face, text, two an
     kit.TypeInto(GetDlgNpcScriptDialog(), 3283, "25000");
     kit.AtEnd([] { g_objHero.ClearDialogLines(); });
     return &GetDlgNpcScriptDialog();
+}
+
+GALLERY_ROW(CDlgLostItemDepot, "the lost-and-found button; the server lists seven kept items") {
+    kit.Shell().Dlg().SendMessage(WM_COMMAND, CDlgLostItemDepot::SHELL_BUTTON, 0);
+    testkit::PacketWriter w(1102);
+    w.U32(0).U8(0).U8(130).U16(0).U32(0).U16(7).U16(0);
+    for (DWORD i = 0; i < 7; ++i) w.U32(9100000 + i).U32(i % 2 ? 1050001 : 1090001).U16(1).U16(1).Zeros(84);
+    kit.Receive(w.Build());
+    kit.RunFrames(2);
+    kit.AtEnd([] { g_objHero.ClearStorage(130); });
+    return &GetDlgLostItemDepot();
+}
+
+GALLERY_ROW(CDlgItemConfirm, "window number 28 (command 1087 with 0), an item put into the slot") {
+    FillBag(4);
+    g_objHero.FindItem(8000001, true)->m_ucProperty = 1;
+    kit.Command(1087, 0);
+    GetDlgItemConfirm().SetItemId(8000001);
+    kit.ClickCtrl(GetDlgItemConfirm(), 1480);
+    kit.AtEnd([] { GetDlgItemConfirm().Reset(); });
+    return &GetDlgItemConfirm();
+}
+
+GALLERY_ROW(CDlgTipConfirmClose, "the corps war's tip while it is shown") {
+    CDlgTipConfirmClose& tip = GetDlgTipConfirmClose();
+    tip.ShowWindow(SW_SHOW);
+    tip.SetTip(1, "The corps war begins at eight tonight. Join your corps on the field?", 0);
+    kit.RunFrames(1);
+    return &tip;
 }

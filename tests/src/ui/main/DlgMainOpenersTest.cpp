@@ -101,7 +101,7 @@ TEST_F(MainPanelOpenersTest, EachOpenerClosesItsSlotsRecordsItsKindAndShowsItsPa
         {"item amount", [](P p) { p.OpenItemAmount(5); }, &m.m_dlgItemAmount, {2}, {{2, 76}}, SAME},
         {"auction bid", [](P p) { p.ToggleAuctionBid(1); }, &m.m_dlgAuctionBid, {2}, {{2, 75}}, TOGGLES},
         {"auction depot", [](P p) { p.OpenAuctionDepot(1, 2); }, &m.m_dlgAuctionDepot, {2}, {{2, 74}}, SAME},
-        {"item confirm", [](P p) { p.OpenItemConfirm("x"); }, &m.m_dlgItemConfirm, {0, 2}, {{2, 55}}, SAME},
+        {"item confirm", [](P p) { p.OpenItemConfirm(1); }, &m.m_dlgItemConfirm, {0, 2}, {{2, 55}}, SAME},
         {"role details", [](P p) { p.OnBtnAttribute(); }, &m.m_dlgRoleFrame, {1, 2}, {{1, 4}}, TOGGLES},
         {"hair styles", [](P p) { p.OpenChangeHair(3); }, &m.m_dlgChangeHair, {0}, {{0, 87}}, SAME},
         {"special repair", [](P p) { p.OpenSpecialRepair(1); }, &m.m_dlgSpecialRepair, {2}, {{2, 92}}, SAME},
