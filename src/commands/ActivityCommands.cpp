@@ -1,6 +1,6 @@
 // The main window's own commands of the login window and exit, castle
-// placement, item texts, the chat report, seized and detained items, the hall
-// of fame and the celebrity challenge, team missions and instances.
+// placement, item texts, the chat report, the hall of fame and the celebrity
+// challenge, team missions and instances.
 #include <cstdio>
 
 #include "base/MyData.h"
@@ -41,7 +41,6 @@
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
-#include "ui/trade/DlgItemBag.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 
@@ -171,32 +170,6 @@ void OnSlotMachineStake(CMyShellDlg&, DWORD) {
 }
 
 void OnPkEffect(CMyShellDlg&, DWORD dwData) { GetDlgMain().ShowPkEffect(dwData != 0); }
-
-// --- seized and detained items ----------------------------------------------------
-
-void OnSeizedRedeem(CMyShellDlg&, DWORD) {
-    cmdreply::ShowIfHidden(GetDlgSeizedRedeem());
-    GetDlgSeizedRedeem().Refresh();
-}
-void OnSeizedClaim(CMyShellDlg&, DWORD) {
-    cmdreply::ShowIfHidden(GetDlgSeizedClaim());
-    GetDlgSeizedClaim().Refresh();
-}
-void OnDetainedRedeem(CMyShellDlg&, DWORD dwData) {
-    if (!GetDlgItemBag().IsWindowVisible()) return;
-    CDlgDetainedRedeem& redeem = GetDlgDetainedRedeem();
-    if (dwData <= 1) {
-        redeem.SetMode(static_cast<int>(dwData));
-        cmdreply::ShowIfHidden(redeem);
-    }
-    redeem.Refresh();
-}
-void OnSeizedRedeemClosed(CMyShellDlg&, DWORD) {
-    if (!GetDlgSeizedRedeem().IsWindowVisible()) cmdreply::SystemLine(220007);
-}
-void OnSeizedClaimClosed(CMyShellDlg&, DWORD) {
-    if (!GetDlgSeizedClaim().IsWindowVisible()) cmdreply::SystemLine(220007);
-}
 
 // --- hall of fame and celebrity challenge -------------------------------------
 
@@ -389,8 +362,7 @@ void RegisterActivityCommandBodies(CCommandTable& table) {
         {3003, OnItemFlagText<8>},    {3004, OnItemFlagText<9>},      {3005, OnItemFlagText<10>},
         {3006, OnItemFlagText<11>},   {3007, OnItemRelease},          {3100, OnChatReport},
         {3101, OnReportNotice},       {3119, OnSelectTask},           {3132, OnPlainNotice},
-        {3133, OnSlotMachineStake},   {3200, OnPkEffect},             {3205, OnSeizedRedeem},       {3206, OnSeizedClaim},          {3207, OnDetainedRedeem},
-        {3210, OnSeizedRedeemClosed}, {3211, OnSeizedClaimClosed},    {3230, OnWalkToStatue},
+        {3133, OnSlotMachineStake},   {3200, OnPkEffect},             {3230, OnWalkToStatue},
         {3404, OnCelebRefresh},         {3405, NoCommandBody},
         {3406, OnCelebCreatures},     {3407, OnCelebStatueResult},    {3408, OnCelebData},
         {3409, OnSurrenderButton},    {3410, OnHallButtons},          {3412, OnFamilyRankCountdown}, {3413, OnHallQuestion},        {3414, OnInstanceEffects},

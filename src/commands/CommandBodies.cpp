@@ -26,6 +26,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterBagCommandBodies(table);
     RegisterQuickBarCommandBodies(table);
     RegisterStorageCommandBodies(table);
+    RegisterDetainedItemCommandBodies(table);
     RegisterOrganisationCommandBodies(table);
     RegisterRouteCommandBodies(table);
     RegisterRelationCommandBodies(table);

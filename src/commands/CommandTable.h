@@ -71,6 +71,7 @@ void RegisterTradeCommandBodies(CCommandTable& table);
 void RegisterBagCommandBodies(CCommandTable& table);
 void RegisterQuickBarCommandBodies(CCommandTable& table);
 void RegisterStorageCommandBodies(CCommandTable& table);
+void RegisterDetainedItemCommandBodies(CCommandTable& table);
 void RegisterRelationCommandBodies(CCommandTable& table);
 void RegisterTeamCommandBodies(CCommandTable& table);
 void RegisterShopCommandBodies(CCommandTable& table);

@@ -18,7 +18,7 @@
 #include "items/CoolingTimer.h"
 #include "views/HeroDepot.h"
 #include "items/Item.h"
-#include "items/ItemLinkTable.h"
+#include "items/DetainedManager.h"
 #include "items/ShopList.h"
 #include "platform/data/ClientData.h"
 #include "map/GameMap.h"
@@ -535,14 +535,15 @@ void CKvGrid::ShowGridItem(int nColumn, int nRow, int x, int y) {
     }
     case 14: case 15: case 16: case 17: {
         static const int kGroups[4] = {2, 1, 4, 3};
-        const CItemLinkRecord* pLink =
-            GetItemLinkTable()->Find(kGroups[cell.ucKind - 14], static_cast<int>(cell.dwData & 0xffff));
-        if (!pLink) return;
-        if (pLink->nMoneyKind == 0) {
-            if (pLink->pItem) pLink->pItem->ShowIcon(x, y, TRUE, -1, m_usIconEdge);
-        } else if (const char* pszIcon = pLink->nMoneyKind == 1 ? "PK_CurrencyIco"
-                                         : pLink->nMoneyKind == 2 ? "PK_RansomIco" : nullptr) {
-            platform::gui::DrawPicture(g_szControlAni, pszIcon, 0, x, y);
+        const DetainedRecord* pRecord =
+            GetDetainedManager()->GetRecord(kGroups[cell.ucKind - 14], static_cast<int>(cell.dwData & 0xffff));
+        if (!pRecord) return;
+        if (pRecord->bNoItem || pRecord->dwKind == DetainedRecord::KIND_CURRENCY) {
+            platform::gui::DrawPicture(g_szControlAni, "PK_CurrencyIco", 0, x, y);
+        } else if (pRecord->dwKind == DetainedRecord::KIND_RANSOM) {
+            platform::gui::DrawPicture(g_szControlAni, "PK_RansomIco", 0, x, y);
+        } else if (pRecord->pItem) {
+            pRecord->pItem->ShowIcon(x, y, TRUE, -1, m_usIconEdge);
         }
         ShowCellEffect(nColumn, nRow);
         return;
@@ -858,8 +859,8 @@ void CKvGrid::OnRButtonDown(UINT, POINT pt) {
     case 232:
         if (g_objHero.GetPackageAmount(0) >= CHero::GetPackageCapacity(0)) {
             CKvDialog::PostCmd(1197, 190030);
-        } else if (const CItemLinkRecord* pLink = GetItemLinkTable()->Find(1, static_cast<int>(cell.dwData & 0xffff))) {
-            GetItemLinkTable()->Take(pLink->pItem, 1);
+        } else if (const DetainedRecord* pRecord = GetDetainedManager()->GetRecord(1, static_cast<int>(cell.dwData & 0xffff))) {
+            GetDetainedManager()->SendRedeem(1, pRecord->idRecord);
         }
         break;
     default: break;

@@ -10,6 +10,8 @@
 class CItem;
 
 struct DetainedRecord {
+    // The string-action records' kinds.
+    enum : DWORD { KIND_ITEM = 0, KIND_CURRENCY = 1, KIND_RANSOM = 2 };
     CItem* pItem = nullptr;  // owned by the manager
     DWORD dwPrice = 0;       // the redeem price in emoney
     DWORD dwFirstValue = 0;

@@ -40,10 +40,6 @@ public:
     }
     void Set(int nKind, int nIndex, const CItemLinkRecord& record) { m_mapRecord[{nKind, nIndex}] = record; }
     void Clear() { m_mapRecord.clear(); }
-    // Asks for a record's item of a group to be taken into the bag.
-    // Least form (recorded): the claim window (CDlgSeizedClaim) fills it.
-    void Take(CItem* pItem, int nKind) { m_vecTake.emplace_back(pItem, nKind); }
-    std::vector<std::pair<CItem*, int>> m_vecTake;
 
 private:
     std::map<std::pair<int, int>, CItemLinkRecord> m_mapRecord;

@@ -19,6 +19,15 @@ namespace testkit {
 // (item type id, price)
 using ShopGoods = std::vector<std::pair<DWORD, DWORD>>;
 
+// Puts an item type into the item type data unless it is known already.
+inline void EnsureItemType(DWORD idType, const std::string& strName, DWORD dwPrice) {
+    if (GetItemTypeData()->GetItemType(idType)) return;
+    ItemTypeInfo info;
+    info.SetName(strName.c_str());
+    info.dwPrice = dwPrice;
+    GetItemTypeData()->SetItemType(idType, info);
+}
+
 inline void WriteShopFile(const ClientFolder& folder, const std::string& text) {
     folder.Write("ini/Shop.dat", Scramble(text, GetScrambleSeed()));
     GetShopData().Load();
@@ -29,11 +38,7 @@ inline bool OpenShop(const ClientFolder& folder, DWORD idShop, DWORD dwType, con
                        std::to_string(dwType) + "\nItemAmount=" + std::to_string(goods.size()) + "\n";
     for (size_t i = 0; i < goods.size(); ++i) {
         text += "Item" + std::to_string(i) + "=" + std::to_string(goods[i].first) + "\n";
-        if (GetItemTypeData()->GetItemType(goods[i].first)) continue;
-        ItemTypeInfo info;
-        info.SetName("goods");
-        info.dwPrice = goods[i].second;
-        GetItemTypeData()->SetItemType(goods[i].first, info);
+        EnsureItemType(goods[i].first, "goods", goods[i].second);
     }
     WriteShopFile(folder, text);
     return g_objShopList.Open(idShop) != FALSE;
@@ -57,11 +62,7 @@ inline bool OpenMall(const ClientFolder& folder, DWORD dwType, const std::vector
         const MallGoods& g = goods[i];
         text += "Item" + std::to_string(i) + "=" + std::to_string(g.idType) + " " + g.strCategory + " " + g.strMark +
                 " spare " + g.strNote + "\n";
-        if (GetItemTypeData()->GetItemType(g.idType)) continue;
-        ItemTypeInfo info;
-        info.SetName(("goods" + std::to_string(g.idType % 1000)).c_str());
-        info.dwPrice = g.dwPrice;
-        GetItemTypeData()->SetItemType(g.idType, info);
+        EnsureItemType(g.idType, "goods" + std::to_string(g.idType % 1000), g.dwPrice);
     }
     WriteShopFile(folder, text);
     return g_objShopList.Open(1207) != FALSE;

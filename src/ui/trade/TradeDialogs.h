@@ -191,40 +191,6 @@ public:
     void Open() { ShowWindow(SW_SHOW); }
 };
 
-
-// The detained redeem, dialog 699 (detained and seized items).
-class CDlgDetainedRedeem : public CKvDialog {
-public:
-    enum { IDD = 699 };
-    CDlgDetainedRedeem() : CKvDialog(IDD) {}
-    // 0 or 1.
-    void SetMode(int nMode) { m_nMode = nMode; }
-    int GetMode() const { return m_nMode; }
-    void Refresh() { ++m_nRefreshes; }
-    int m_nMode = 0;
-    int m_nRefreshes = 0;
-};
-
-// The seized claim, dialog 702 (detained and seized items).
-class CDlgSeizedClaim : public CKvDialog {
-public:
-    enum { IDD = 702 };
-    CDlgSeizedClaim() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The seized redeem, dialog 701 (detained and seized items).
-class CDlgSeizedRedeem : public CKvDialog {
-public:
-    enum { IDD = 701 };
-    CDlgSeizedRedeem() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-
-
 // The vip shop, dialog 695 (vIP shop).
 class CDlgVipShop : public CKvDialog {
 public:
@@ -504,9 +470,6 @@ CDlgInvestDeposit& GetDlgInvestDeposit();
 CDlgMagicStoneDeduct& GetDlgMagicStoneDeduct();
 CDlgStallInvest& GetDlgStallInvest();
 CDlgStallOccupy& GetDlgStallOccupy();
-CDlgDetainedRedeem& GetDlgDetainedRedeem();
-CDlgSeizedClaim& GetDlgSeizedClaim();
-CDlgSeizedRedeem& GetDlgSeizedRedeem();
 CDlgVipShop& GetDlgVipShop();
 CDlgIntroAcceptSkip& GetDlgIntroAcceptSkip();
 CDlgTaskGiftNotice& GetDlgTaskGiftNotice();

@@ -1,6 +1,7 @@
 // Gallery rows of the goods windows: trade, bags, prompts, depots, shops,
 // the mall, the script dialog and the lost and detained items.
 #include "hero/Hero.h"
+#include "items/DetainedManager.h"
 #include "items/Item.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
@@ -9,6 +10,7 @@
 #include "platform/data/DataLibraries.h"
 #include "tests/support/ShopKit.h"
 #include "ui/trade/DlgDatePicker.h"
+#include "ui/trade/DlgDetainedRedeem.h"
 #include "ui/trade/DlgDepot.h"
 #include "ui/trade/DlgDepotMoney.h"
 #include "ui/trade/DlgItemAmount.h"
@@ -19,6 +21,8 @@
 #include "ui/trade/DlgItemSplit.h"
 #include "ui/trade/DlgLostItemDepot.h"
 #include "ui/trade/DlgNpcScriptDialog.h"
+#include "ui/trade/DlgSeizedClaim.h"
+#include "ui/trade/DlgSeizedRedeem.h"
 #include "ui/trade/DlgSellItems.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/trade/DlgShopGuide.h"
@@ -71,6 +75,22 @@ std::string ScriptLine(uint8_t action, const std::string& text, uint8_t index = 
     w.U16(0).U16(0).U16(value).U8(index).U8(action);
     if (text.empty()) w.U8(0);
     else w.Strings({text});
+    return w.Build();
+}
+
+// The server's detained totals (redeemable, claimable, the question's mode)
+// and a page of a list: (record id, grade, price, kind) records of item type 1050001.
+std::string DetainedTotals(uint32_t dwRedeem, uint32_t dwClaim, uint32_t dwMode) {
+    return testkit::PacketWriter(1142).U32(dwRedeem).U16(5).U16(0).U32(dwClaim).U32(dwMode).Build();
+}
+std::string DetainedPage(uint16_t usKind, int nRecords) {
+    testkit::EnsureItemType(1050001, "Iron sword", 100);
+    testkit::EnsureItemType(1090001, "Bronze ring", 60);
+    testkit::PacketWriter w(1142);
+    w.U32(0).U16(usKind).U16(0).U32(0).U16(static_cast<uint16_t>(nRecords)).U16(0);
+    for (int i = 0; i < nRecords; ++i)
+        w.U32(500 + static_cast<uint32_t>(i)).U32(8400000 + static_cast<uint32_t>(i))
+            .U32(i % 2 ? 1050001 : 1090001).Zeros(92).U32(i == 1 ? 9 : 3).U32(120 + 40 * static_cast<uint32_t>(i)).U32(0);
     return w.Build();
 }
 
@@ -248,4 +268,30 @@ GALLERY_ROW(CDlgTipConfirmClose, "the corps war's tip while it is shown") {
     tip.SetTip(1, "The corps war begins at eight tonight. Join your corps on the field?", 0);
     kit.RunFrames(1);
     return &tip;
+}
+
+GALLERY_ROW(CDlgSeizedRedeem, "the server sends a page of detained equipment to redeem") {
+    kit.Receive(DetainedTotals(6, 0, 2));
+    kit.Receive(DetainedPage(2, 4));
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDetainedManager()->Reset(); });
+    return &GetDlgSeizedRedeem();
+}
+
+GALLERY_ROW(CDlgSeizedClaim, "the server sends a page of rewards to claim") {
+    kit.Receive(DetainedTotals(0, 15, 1));
+    kit.Receive(DetainedPage(1, 7));
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDetainedManager()->Reset(); });
+    return &GetDlgSeizedClaim();
+}
+
+GALLERY_ROW(CDlgDetainedRedeem, "the item button while equipment is detained") {
+    FillBag(5);
+    kit.ClickCtrl(GetDlgMain(), 1007);
+    kit.Receive(DetainedTotals(5, 2, 1));
+    kit.Receive(DetainedPage(4, 3));
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDetainedManager()->Reset(); });
+    return &GetDlgDetainedRedeem();
 }

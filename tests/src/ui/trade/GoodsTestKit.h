@@ -8,6 +8,7 @@
 
 #include "role/RoleId.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 
 namespace goodskit {
@@ -47,6 +48,14 @@ inline std::vector<ItemRequest> ItemRequests(const std::vector<std::string>& pac
         out.push_back(req);
     }
     return out;
+}
+
+// The packets of a type the client sent since the last look; up to 30
+// frames are let run for a message still in the client's send buffer.
+inline std::vector<std::string> SentSoon(testkit::GalleryKit& kit, uint16_t usType) {
+    std::vector<std::string> packets;
+    for (int i = 0; i < 30 && packets.empty(); ++i) packets = kit.Sent(usType);
+    return packets;
 }
 
 // The newest chat line, "" when none.

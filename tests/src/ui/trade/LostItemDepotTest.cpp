@@ -90,13 +90,7 @@ protected:
         m_kit.RunFrames(1);
         m_kit.Sent();
     }
-    // The store requests sent since the last look; up to 30 frames are let
-    // run for a request still in the client's send buffer.
-    std::vector<StoreRequest> SentRequests() {
-        std::vector<std::string> packets;
-        for (int i = 0; i < 30 && packets.empty(); ++i) packets = m_kit.Sent(kMsgPackage);
-        return StoreRequests(packets);
-    }
+    std::vector<StoreRequest> SentRequests() { return StoreRequests(SentSoon(m_kit, kMsgPackage)); }
     bool Shows(int nCtrl) { return Depot().GetCtrl(nCtrl)->IsWindowVisible() != FALSE; }
     int TakeButtons() {
         int n = 0;
