@@ -10,6 +10,7 @@
 #include "items/ShopList.h"
 #include "map/GameMap.h"
 #include "messages/MsgItem.h"
+#include "platform/core/Clock.h"
 #include "role/GamePlayerSet.h"
 #include "role/GameUI.h"
 #include "social/GuideManager.h"
