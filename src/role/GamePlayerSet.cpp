@@ -177,7 +177,7 @@ BOOL CGamePlayerSet::AddPlayer(CPlayer* pRole, int nPosX, int nPosY) {
     if (m_deqPlayer.empty())
         NoteAllLive(GetRoleFreeSerial(), true);
     m_deqPlayer.push_back(pRole);
-    m_mapIndex[id] = static_cast<int>(m_deqPlayer.size()) - 1;
+    m_objIndex.Set(id, static_cast<int>(m_deqPlayer.size()) - 1);
     m_objCellBounds.Add(pRole);
     if (IsCreatureId(id))
         m_vecCreature.push_back(pRole);
@@ -226,10 +226,10 @@ BOOL CGamePlayerSet::DelPlayer(OBJID id, BOOL bDelete, BOOL bForce) {
 
     // The index is exact, so its position is the one the walk would find.
     int nIndex = -1;
-    if (auto it = m_mapIndex.find(id); it != m_mapIndex.end()) {
-        CPlayer* pIndexed = GetPlayerByIndex(it->second);
+    if (const int nIndexed = m_objIndex.Find(id); nIndexed >= 0) {
+        CPlayer* pIndexed = GetPlayerByIndex(nIndexed);
         if (IsValidRolePtr(pIndexed) && pIndexed->GetID() == id)
-            nIndex = it->second;
+            nIndex = nIndexed;
     }
     for (int i = GetPlayerAmount() - 1; i >= 0 && nIndex < 0; --i) {
         CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
@@ -269,9 +269,8 @@ void CGamePlayerSet::DelPlayerByIndex(int nIndex) {
     CPlayer* pRole = m_deqPlayer[static_cast<size_t>(nIndex)];
     if (IsValidRolePtr(pRole)) {
         const OBJID id = pRole->GetID();
-        auto it = m_mapIndex.find(id);
-        if (it != m_mapIndex.end() && it->second == nIndex)
-            m_mapIndex.erase(it);
+        if (m_objIndex.Find(id) == nIndex)
+            m_objIndex.Erase(id);
         if (pRole->GetActionQueueSize() > 0)
             pRole->ClearSummons();
         if (pRole->m_Info.idOwner != 0) {
@@ -282,12 +281,7 @@ void CGamePlayerSet::DelPlayerByIndex(int nIndex) {
     } else {
         // A dead entry's id cannot be read; its index entry must not go on
         // naming the position, or the role moving there would answer for it.
-        for (auto it = m_mapIndex.begin(); it != m_mapIndex.end();) {
-            if (it->second == nIndex)
-                it = m_mapIndex.erase(it);
-            else
-                ++it;
-        }
+        m_objIndex.EraseIndex(nIndex);
     }
     // Compared by value only: a dead entry is never read.
     if (auto itCreature = std::find(m_vecCreature.begin(), m_vecCreature.end(), pRole); itCreature != m_vecCreature.end())
@@ -296,9 +290,7 @@ void CGamePlayerSet::DelPlayerByIndex(int nIndex) {
     m_deqPlayer.erase(m_deqPlayer.begin() + nIndex);
     // Every later role moved down by one; the index holds no entry for the
     // removed position any more, so one pass over it moves them all.
-    for (auto& entry : m_mapIndex)
-        if (entry.second > nIndex)
-            --entry.second;
+    m_objIndex.CloseGap(nIndex);
 }
 
 void CGamePlayerSet::RemoveAndDelete(int nIndex, CPlayer* pRole) {
@@ -468,10 +460,8 @@ CPlayer* CGamePlayerSet::GetPlayer(OBJID id, BOOL bWithHero) {
         return nullptr;
     if (bWithHero && id == g_objHero.GetID())
         return &g_objHero;
-    auto it = m_mapIndex.find(id);
-    if (it == m_mapIndex.end())
-        return nullptr;
-    return GetPlayerByIndex(it->second);
+    const int nIndex = m_objIndex.Find(id);
+    return nIndex < 0 ? nullptr : GetPlayerByIndex(nIndex);
 }
 
 void CGamePlayerSet::GetCreaturesOf(OBJID idOwner, std::vector<CPlayer*>& vecOut) const {

@@ -13,6 +13,7 @@
 #include "platform/core/Types.h"
 #include "role/RoleCellBounds.h"
 #include "role/RoleId.h"
+#include "role/RoleIdIndex.h"
 
 class CGameMap;
 class CPlayer;
@@ -134,7 +135,7 @@ private:
     void SetFrame(IGame3DEffect* pEffect, const char* pszName);
 
     std::deque<CPlayer*> m_deqPlayer;
-    std::unordered_map<OBJID, int> m_mapIndex;
+    CRoleIdIndex m_objIndex;
     // The roles' cells for the view test, beside the queue.
     CRoleCellBounds m_objCellBounds;
     std::vector<CPlayer*> m_vecCreature;  // the entries of creature ids

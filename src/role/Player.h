@@ -15,6 +15,7 @@
 #include "items/CostumeRecord.h"
 #include "items/ShadowTrail.h"
 #include "items/SuitQueue.h"
+#include "role/CommandQueue.h"
 #include "role/FlowerRank.h"
 #include "role/Role.h"
 #include "views/TitleList.h"
@@ -688,7 +689,7 @@ public:
     IGame3DEffect* GetPlayerEffect(int nIndex) const;
     int GetNameOffsetX() const { return m_nNameOffsetX; }
     int GetNameOffsetY() const { return m_nNameOffsetY; }
-    const std::deque<CommandInfo>& GetCommandQueue() const { return m_deqCmd; }
+    const CCommandQueue& GetCommandQueue() const { return m_deqCmd; }
     void AddRegisteredId(OBJID id) { m_vecRegisteredId.push_back(id); }
     // Values the role message carries as they come: the role byte, a role
     // value, the part record, the special figure's id, the action data of
@@ -798,7 +799,7 @@ public:
     int m_nNameOffsetX;
     int m_nNameOffsetY;
     std::list<CDelayedCommand*> m_listDelayed;
-    std::deque<CommandInfo> m_deqCmd;
+    CCommandQueue m_deqCmd;
     CTransformRecord* m_pTransform;
     CPlayer* m_pFollower;
     std::vector<FollowerEntry> m_vecFollowerEntry;
@@ -835,7 +836,7 @@ public:
     WORD m_usChainStage;
     WORD m_usChainHitsLeft;
     BYTE m_ucBigHit;
-    std::deque<CommandInfo> m_deqMove;
+    CCommandQueue m_deqMove;
     BOOL m_bMovingByQueue;
     struct CEscort {
         int nRun;

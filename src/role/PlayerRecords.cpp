@@ -52,7 +52,7 @@ void CPlayer::ClearCombineMembers() {
 
 void CPlayer::ResetCommands() {
     SyncPos(TRUE);
-    const std::deque<CommandInfo> deqCmd = m_deqCmd;
+    const CCommandQueue deqCmd = m_deqCmd;
     m_deqCmd.clear();
     for (const CommandInfo& cmd : deqCmd) SetCommand(&cmd, 0);
 }

@@ -525,6 +525,8 @@ public:
     // The player set's bounds the role tells its cell changes to, or null.
     CRoleCellBounds* GetCellBounds() const { return m_pCellBounds; }
     void SetCellBounds(CRoleCellBounds* pBounds) { m_pCellBounds = pBounds; }
+    // The cell those bounds count the role at.
+    CMyPos& BoundsCell() { return m_posBoundsCell; }
     int SyncPos(BOOL bForce);
     BOOL IsMoving() const;
 
@@ -1069,6 +1071,7 @@ public:
 
 private:
     CRoleCellBounds* m_pCellBounds = nullptr;
+    CMyPos m_posBoundsCell{0, 0};
 };
 
 // Who receives a placed object of view kind 9 or 11.

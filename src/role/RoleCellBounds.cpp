@@ -9,63 +9,68 @@ void CRoleCellBounds::Count(std::map<int, int>& mapCount, int nValue, int nStep)
 }
 
 void CRoleCellBounds::Add(CPlayer* pRole) {
-    if (!pRole || m_mapCell.count(pRole)) return;
+    if (!pRole || m_setRole.count(pRole)) return;
     if (pRole->GetCellBounds()) {
         m_setForeign.insert(pRole);
         return;
     }
     const CMyPos pos = pRole->GetViewTestCell();
-    m_mapCell.emplace(pRole, pos);
+    m_setRole.insert(pRole);
+    pRole->BoundsCell() = pos;
     Count(m_mapX, pos.x, 1);
     Count(m_mapY, pos.y, 1);
     pRole->SetCellBounds(this);
 }
 
-void CRoleCellBounds::Leave(std::unordered_map<const CRole*, CMyPos>::iterator it) {
-    Count(m_mapX, it->second.x, -1);
-    Count(m_mapY, it->second.y, -1);
-    m_mapCell.erase(it);
+void CRoleCellBounds::Leave(CRole* pRole) {
+    const CMyPos pos = pRole->BoundsCell();
+    Count(m_mapX, pos.x, -1);
+    Count(m_mapY, pos.y, -1);
+    m_setRole.erase(pRole);
 }
 
 void CRoleCellBounds::Remove(const CPlayer* pRole) {
-    auto it = m_mapCell.find(pRole);
-    if (it == m_mapCell.end()) {
+    if (!m_setRole.count(pRole)) {
         m_setForeign.erase(pRole);
         return;
     }
     // Registered roles tell their end (Gone): this one is alive.
-    const_cast<CPlayer*>(pRole)->SetCellBounds(nullptr);
-    Leave(it);
+    CPlayer* pLive = const_cast<CPlayer*>(pRole);
+    pLive->SetCellBounds(nullptr);
+    Leave(pLive);
 }
 
 void CRoleCellBounds::Moved(CRole* pRole) {
-    auto it = m_mapCell.find(pRole);
-    if (it == m_mapCell.end()) return;
-    // Only players are added.
+    // Only registered roles report (their bounds pointer names these), and
+    // only players are added.
     const CMyPos pos = static_cast<CPlayer*>(pRole)->GetViewTestCell();
-    if (pos.x == it->second.x && pos.y == it->second.y) return;
-    Count(m_mapX, it->second.x, -1);
-    Count(m_mapY, it->second.y, -1);
-    it->second = pos;
-    Count(m_mapX, pos.x, 1);
-    Count(m_mapY, pos.y, 1);
+    CMyPos& posCounted = pRole->BoundsCell();
+    if (pos.x == posCounted.x && pos.y == posCounted.y) return;
+    if (pos.x != posCounted.x) {
+        Count(m_mapX, posCounted.x, -1);
+        Count(m_mapX, pos.x, 1);
+    }
+    if (pos.y != posCounted.y) {
+        Count(m_mapY, posCounted.y, -1);
+        Count(m_mapY, pos.y, 1);
+    }
+    posCounted = pos;
 }
 
 void CRoleCellBounds::Gone(CRole* pRole) {
-    auto it = m_mapCell.find(pRole);
-    if (it != m_mapCell.end()) Leave(it);
+    if (m_setRole.count(pRole)) Leave(pRole);
 }
 
 void CRoleCellBounds::Clear() {
-    for (auto& entry : m_mapCell) const_cast<CRole*>(entry.first)->SetCellBounds(nullptr);
-    m_mapCell.clear();
+    for (const CRole* pRole : m_setRole) const_cast<CRole*>(pRole)->SetCellBounds(nullptr);
+    m_setRole.clear();
     m_mapX.clear();
     m_mapY.clear();
     m_setForeign.clear();
 }
 
 bool CRoleCellBounds::GetBox(CMyPos& posMin, CMyPos& posMax) const {
-    if (m_mapCell.empty() || !m_setForeign.empty()) return false;
+    if (m_setRole.empty() || !m_setForeign.empty()) return false;
     posMin = CMyPos{m_mapX.begin()->first, m_mapY.begin()->first};
     posMax = CMyPos{m_mapX.rbegin()->first, m_mapY.rbegin()->first};
     return true;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <map>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/gfx/MyPos.h"
@@ -35,13 +34,15 @@ public:
     // The smallest and largest x and y over the roles; false when there is
     // none or the bounds are unknown.
     bool GetBox(CMyPos& posMin, CMyPos& posMax) const;
-    int GetAmount() const { return static_cast<int>(m_mapCell.size()); }
+    int GetAmount() const { return static_cast<int>(m_setRole.size()); }
 
 private:
     static void Count(std::map<int, int>& mapCount, int nValue, int nStep);
-    void Leave(std::unordered_map<const CRole*, CMyPos>::iterator it);
+    void Leave(CRole* pRole);
 
-    std::unordered_map<const CRole*, CMyPos> m_mapCell;
+    // The roles that report to these bounds; each keeps the cell counted
+    // for it (CRole::BoundsCell), so a move looks nothing up.
+    std::unordered_set<const CRole*> m_setRole;
     std::map<int, int> m_mapX;
     std::map<int, int> m_mapY;
     std::unordered_set<const CRole*> m_setForeign;
