@@ -11,6 +11,7 @@ inline int g_nHairStyleKind = 1;
 
 #include "gui/KvDialog.h"
 #include "ui/character/DlgIntoneProgress.h"
+#include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleFrame.h"
 
 // The battle power detail, dialog 429 (battle power breakdown).
@@ -152,13 +153,6 @@ public:
     CDlgGuideEvolvePrompt() : CKvDialog(IDD) {}
 };
 
-// The intro movie prompt, dialog 688 (sound, fusion order and introduction prompt settings).
-class CDlgIntroMoviePrompt : public CKvDialog {
-public:
-    enum { IDD = 688 };
-    CDlgIntroMoviePrompt() : CKvDialog(IDD) {}
-};
-
 // The change face, dialog 212 (face and hair shops).
 class CDlgChangeFace : public CKvDialog {
 public:
@@ -235,7 +229,6 @@ CDlgSkillBar& GetDlgSkillBar();
 CDlgTitle& GetDlgTitle();
 CDlgPointsOverview& GetDlgPointsOverview();
 CDlgGuideEvolvePrompt& GetDlgGuideEvolvePrompt();
-CDlgIntroMoviePrompt& GetDlgIntroMoviePrompt();
 CDlgChangeFace& GetDlgChangeFace();
 CDlgChangeHair& GetDlgChangeHair();
 CDlgSoulFormPreview& GetDlgSoulFormPreview();

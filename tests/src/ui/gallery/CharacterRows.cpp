@@ -7,6 +7,7 @@
 #include "tests/support/GalleryKit.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/character/DlgIntoneProgress.h"
+#include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/main/DlgMain.h"
 
@@ -50,4 +51,10 @@ GALLERY_ROW(CDlgRoleHead, "the game screen: the hero at level 42 with a worn sta
     });
     kit.RunFrames(2);
     return &GetDlgRoleHead();
+}
+
+GALLERY_ROW(CDlgIntroMoviePrompt, "the game's start with no showing counted yet") {
+    GetDlgIntroMoviePrompt().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    return &GetDlgIntroMoviePrompt();
 }
