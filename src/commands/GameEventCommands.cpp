@@ -143,7 +143,7 @@ void OnNpcTalk(CMyShellDlg&, DWORD dwData) {
 }
 
 void OnEquipmentChanged(CMyShellDlg&, DWORD) {
-    RoleEquip().RefreshDecorations();
+    RoleEquip().RefreshValues();
     RoleEquip().RefreshEquipment();
     if (CDummy* pDummy = GetEquipViewDummy()) pDummy->CopyPlayer(g_objHero.GetID(), TRUE, 0, 0);
     PostCmd(4031, 17);
@@ -217,7 +217,7 @@ void OnGameEntered(CMyShellDlg& dlg, DWORD) {
 void OnHeroChanged(CMyShellDlg& dlg, DWORD) {
     dlg.PlayUISound(10036);
     RoleEquip().RefreshEquipment();
-    RoleEquip().RefreshDecorations();
+    RoleEquip().RefreshValues();
     RoleDetail().Refresh();
     GetHeroTask()->UpdateRolesInView();
     if (GetDlgBestionRebornMain().IsWindowVisible()) GetDlgBestionRebornMain().Refresh();

@@ -1188,6 +1188,23 @@ public:
     void SetXiuzhenOpen(BOOL bOpen);
     int CheckXiuzhenOpen() const { return m_bXiuzhenOpen == 1 ? 1 : 0; }
     BOOL IsXiuzhenOpen() const { return m_bXiuzhenOpen; }
+    // Fighting values: the hero's own part plus its 34 equipment positions'
+    // (with each item's addition level); never below 0.
+    int GetAttack() const;
+    int GetDefence() const;
+    int GetMagicAttack() const;
+    int GetMagicDefence() const;
+    int GetDodge() const { return m_nDodge < 0 ? 0 : m_nDodge; }
+    float GetEquipDefence() const;
+    float GetEquipMagicDefence() const;
+    // The defence bonus of the hero's active effects (the effect manager sets it).
+    float GetEffectDefenceBonus() const { return m_fEffectDefenceBonus; }
+    int m_nOwnAttack = 0;
+    int m_nOwnDefence = 0;
+    int m_nOwnMagicAttack = 0;
+    int m_nOwnMagicDefence = 0;
+    int m_nDodge = 0;
+    float m_fEffectDefenceBonus = 0.0f;
     int OpenXiuzhen();
     BOOL m_bXiuzhenOpen = FALSE;
     // Sends the hero to pick up a ground item; 0 when it may not go.

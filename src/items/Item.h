@@ -577,6 +577,9 @@ public:
     // start time (ms).
     DWORD m_dwCountdown = 0;
     DWORD m_dwCountStart = 0;
+    // An item that counts down its use (run out: value 0 or less of a total above 0).
+    int m_nCountdownValue = 0;
+    int m_nCountdownTotal = 0;
     DWORD m_dwExtraValue = 0;
     WORD m_usI1 = 0;
     WORD m_usI2 = 0;

@@ -11,9 +11,34 @@
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/main/DlgMain.h"
 
+#include <utility>
+
 GALLERY_ROW(CDlgRoleFrame, "the main bar's role button") {
     kit.ClickCtrl(GetDlgMain(), 1005);
     kit.RunFrames(2);
+    return &GetDlgRoleFrame();
+}
+
+GALLERY_ROW(CDlgRoleEquip, "the main bar's role button: a hero in a helmet, armour, a weapon, shoes and on a mount") {
+    g_objHero.SetProfession(10);
+    g_objHero.SetLevel(42);
+    g_objHero.SetMaxLife(400);
+    g_objHero.SetLife(260);
+    g_objHero.m_nOwnAttack = 180;
+    g_objHero.m_nOwnDefence = 75;
+    g_objHero.m_nDodge = 12;
+    static const std::pair<int, DWORD> kWorn[] = {{1, 120005}, {3, 130005}, {4, 410005}, {8, 160005}, {9, 150001}};
+    for (const auto& worn : kWorn) g_objHero.SetEquipment(worn.first, new CItem(600000 + worn.first, worn.second));
+    kit.AtEnd([] {
+        for (const auto& worn : kWorn) {
+            CItem* pItem = g_objHero.GetEquipment(worn.first);
+            g_objHero.SetEquipment(worn.first, nullptr);
+            delete pItem;
+        }
+        g_objHero.m_nOwnAttack = g_objHero.m_nOwnDefence = g_objHero.m_nDodge = 0;
+    });
+    kit.ClickCtrl(GetDlgMain(), 1005);
+    kit.RunFrames(3);
     return &GetDlgRoleFrame();
 }
 
