@@ -20,6 +20,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterRoleSelectCommandBodies(table);
     RegisterSecurityCardCommandBodies(table);
     RegisterBroadcastCommandBodies(table);
+    RegisterChatCommandBodies(table);
     RegisterScriptCommandBodies(table);
     RegisterLuckAreaCommandBodies(table);
     RegisterTradeCommandBodies(table);

@@ -64,6 +64,7 @@ void RegisterGridCommandBodies(CCommandTable& table);
 void RegisterRoleSelectCommandBodies(CCommandTable& table);
 void RegisterSecurityCardCommandBodies(CCommandTable& table);
 void RegisterBroadcastCommandBodies(CCommandTable& table);
+void RegisterChatCommandBodies(CCommandTable& table);
 void RegisterScriptCommandBodies(CCommandTable& table);
 // The organisation windows' commands (OrganisationCommands.cpp and the files it names).
 void RegisterOrganisationCommandBodies(CCommandTable& table);

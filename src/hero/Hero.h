@@ -31,6 +31,7 @@
 #include "role/Player.h"
 #include "hero/MapItemNote.h"
 #include "hero/RoseRecord.h"
+#include "hero/SpeechDecoration.h"
 #include "hero/StatusIconTable.h"
 #include "hero/StallSiteRecord.h"
 #include "social/FriendInfo.h"
@@ -789,6 +790,12 @@ public:
     void ClearHelpTipCounters();
     int SetHelpTipValue(int nValue) { return m_nHelpTipValue = nValue; }
     int GetHelpTipValue() const { return m_nHelpTipValue; }
+    // Chat: an emote played from a chat line, the line's at-sign codes
+    // (an at sign with two digits) removed in place, and the decoration.
+    using CPlayer::PlayAction;
+    int PlayAction(int nAction, CRole* pTarget);
+    static void StripChatCodes(char* pszText, int nSize);
+    CSpeechDecoration m_objSpeechDecoration;
     int SetHelpTipState(int nState) { return m_nHelpTipState = nState; }
     int GetHelpTipState() const { return m_nHelpTipState; }
     // While 0 only tips of condition type 0 and no map are taken.

@@ -53,9 +53,6 @@ constexpr int kVkLeft = 0x25;
 constexpr int kVkUp = 0x26;
 constexpr int kVkRight = 0x27;
 constexpr int kVkDown = 0x28;
-// The chat bar's previous and next.
-constexpr int kCyclePrevious = 6;
-constexpr int kCycleNext = 7;
 // Quick-slot kinds the F keys bind: a hero skill, an action, a creature skill.
 constexpr int kSlotKindHeroSkill = 29;
 constexpr int kSlotKindAction = 28;
@@ -210,9 +207,9 @@ LRESULT CMyShellDlg::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
         if (bCtrl) {
             CDlgChatBar& bar = GetDlgChatBar();
             if (vk == kVkLeft || vk == kVkRight)
-                bar.CycleHistory(vk == kVkLeft ? kCyclePrevious : kCycleNext);
+                bar.CycleRecentTarget(vk == kVkLeft ? CDlgChatBar::CYCLE_BACK : CDlgChatBar::CYCLE_FORWARD);
             else
-                bar.CycleChannel(vk == kVkUp ? kCyclePrevious : kCycleNext);
+                bar.CycleChannel(vk == kVkUp ? CDlgChatBar::CYCLE_BACK : CDlgChatBar::CYCLE_FORWARD);
             return 1;
         }
     } else if (vk == kVkSnapshot || vk == kVkF12) {

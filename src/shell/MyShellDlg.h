@@ -279,6 +279,9 @@ public:
     void DropHeldOnWorld(int nCellX, int nCellY);
     void ThrowHeldCreature(int nCellX, int nCellY);
     void PlayUISound(DWORD idSound);
+    // The chat insertion prefix: '#' or '$' hands picked names to the chat report.
+    BOOL IsSpecialChatPrefix() const { return m_cChatPrefix == '#' || m_cChatPrefix == '$'; }
+    char m_cChatPrefix = 0;
     // The skill cast of a quick-slot key (the main bar's cell + 1, 9 the right
     // button): bHold asks for a ground point to be chosen, bHotKey suppresses
     // the target request, bForce casts sort 253 at once.

@@ -94,6 +94,7 @@ void CMissionManager::Reset() {
     m_nPhase = 0;
     m_usFinishCount = 0;
     m_nState = 0;
+    m_ucDifficulty = 0;
     m_nFinishFlag = 0;
     m_nUnread = -1;
     m_strMissionName.clear();

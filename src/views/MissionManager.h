@@ -105,6 +105,9 @@ public:
     // The old mark role loses its "interstellarsign", the new one gets it.
     void SetMarkRole(DWORD idRole, int nValue1, int nValue2, const char* pszName);
     BOOL IsRunning() const { return m_nState == 2 || m_nState == 3; }
+    // Nonzero while a mission is under way.
+    BYTE GetDifficulty() const { return m_ucDifficulty; }
+    void SetDifficulty(BYTE ucDifficulty) { m_ucDifficulty = ucDifficulty; }
     BOOL IsFinished() const { return m_nState == 4; }
     // Takes the record unless an equal one is held (FALSE: the caller frees it).
     BOOL AddCondition(CCondition* pCondition);
@@ -319,6 +322,7 @@ private:
     int m_nStageValue = 0;
     int m_nStageKey = 0;
     std::map<DWORD, int> m_mapKillLevel;
+    BYTE m_ucDifficulty = 0;
     DWORD m_idMarkRole = 0;
     std::string m_strMissionName;
     int m_nMarkValue1 = 0;

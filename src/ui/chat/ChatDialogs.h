@@ -46,13 +46,6 @@ public:
     CDlgChatLogToggle() : CKvDialog(IDD) {}
 };
 
-// The chat report list, dialog 345 (drop-down name list).
-class CDlgChatReportList : public CKvDialog {
-public:
-    enum { IDD = 345 };
-    CDlgChatReportList() : CKvDialog(IDD) {}
-};
-
 // The friend panel, dialog 269 (friend panel).
 class CDlgFriendPanel : public CKvDialog {
 public:
@@ -259,7 +252,7 @@ public:
     CDlgFlowerReceived() : CKvDialog(IDD) {}
     // Shown with the sender's name, the kind (0 flowers, 1 a kiss) and the
     // kiss record.
-    void Show(const char* pszName, int nKind, DWORD dwRecord) {
+    void ShowNotice(const char* pszName, int nKind, DWORD dwRecord) {
         m_strSender = pszName ? pszName : "";
         m_nKind = nKind;
         m_dwRecord = dwRecord;
@@ -274,7 +267,6 @@ CDlgChatShowFilter& GetDlgChatShowFilter();
 CDlgNamePageList& GetDlgNamePageList();
 CDlgReturnCountdown& GetDlgReturnCountdown();
 CDlgChatLogToggle& GetDlgChatLogToggle();
-CDlgChatReportList& GetDlgChatReportList();
 CDlgFriendPanel& GetDlgFriendPanel();
 CDlgPlayerInfo& GetDlgPlayerInfo();
 CDlgPlayerInfoAmity& GetDlgPlayerInfoAmity();

@@ -5,12 +5,7 @@
 #include "gui/KvDialog.h"
 #include <string>
 
-// The reason list of the chat report, dialog 1608.
-class CDlgReportDropList : public CKvDialog {
-public:
-    enum { IDD = 1608 };
-    CDlgReportDropList() : CKvDialog(IDD) {}
-};
+#include "ui/chat/DlgNameDropList.h"
 
 class CDlgChatReport : public CKvDialog {
 public:

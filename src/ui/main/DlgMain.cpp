@@ -118,7 +118,7 @@ void CDlgMain::ToggleChatBar() {
     bar.ShowWindow(bar.IsWindowVisible() ? SW_HIDE : SW_SHOW);
 }
 
-void CDlgMain::OnEnterKey() { m_pMembers->m_dlgChatBar.SendInput(); }
+void CDlgMain::OnEnterKey() { m_pMembers->m_dlgChatBar.SendLine(); }
 
 // --- per frame ------------------------------------------------------------------------------
 

@@ -218,7 +218,7 @@ void CDlgMain::ShowExpPercent() {
     } else {
         std::snprintf(szText, sizeof szText, "%s", GameText(kTextTopLevel));
     }
-    m_pMembers->m_dlgChatBar.SetExpText(szText);
+    m_pMembers->m_dlgChatBar.SetExperienceText(szText);
 }
 
 void CDlgMain::FocusChatInput() {

@@ -383,7 +383,7 @@ void CDlgMain::OpenDepot(int nArg) {
 
 void CDlgMain::SubmitChatInput() {
     CDlgChatBar& bar = m_pMembers->m_dlgChatBar;
-    bar.SendInput();
+    bar.SendLine();
     bar.SetInputFocused(TRUE);
     bar.BringWindowToTop();
 }

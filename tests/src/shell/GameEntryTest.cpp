@@ -162,8 +162,7 @@ protected:
         g_dwLastHookKeyTime = 0;
         platform::ui::ResetInput();
         GetDlgTargetHead().ShowWindow(SW_HIDE);
-        GetDlgChatBar().m_vecHistoryCycle.clear();
-        GetDlgChatBar().m_vecChannelCycle.clear();
+        GetDlgChatBar().Reset();
     }
     void Send(UINT message, int vk) {
         kit.Clock().Advance(1000);
@@ -196,17 +195,29 @@ TEST_F(HookActionTest, TabPicksTheNextTargetAndEscLetsGoOfTheShownTarget) {
 
 TEST_F(HookActionTest, CtrlArrowsCycleTheChatBarAndPlainArrowsPass) {
     CDlgChatBar& bar = GetDlgChatBar();
+    bar.Reset();
+    bar.AddTalkTarget(CDlgChatBar::CHANNEL_TEAM, "Ann");
+    bar.AddTalkTarget(CDlgChatBar::CHANNEL_FRIEND, "Bob");
     platform::ui::NoteKey(VK_CONTROL, true);
-    for (int vk : {0x25, 0x27, 0x26, 0x28}) {
-        Send(WM_KEYDOWN, vk);
-        EXPECT_FALSE(Reached(WM_KEYDOWN, vk)) << vk;
+    // Left and right walk the recent targets, up and down the channels.
+    const struct {
+        int vk;
+        const char* pszTarget;
+        int nChannel;
+    } steps[] = {{0x25, "Bob", CDlgChatBar::CHANNEL_FRIEND},
+                 {0x27, "Ann", CDlgChatBar::CHANNEL_TEAM},
+                 {0x26, "Ann", CDlgChatBar::CHANNEL_FRIEND},
+                 {0x28, "Ann", CDlgChatBar::CHANNEL_TEAM}};
+    for (const auto& step : steps) {
+        Send(WM_KEYDOWN, step.vk);
+        EXPECT_FALSE(Reached(WM_KEYDOWN, step.vk)) << step.vk;
+        EXPECT_EQ(bar.GetTarget(), step.pszTarget) << step.vk;
+        EXPECT_EQ(bar.GetChannel(), step.nChannel) << step.vk;
     }
     platform::ui::NoteKey(VK_CONTROL, false);
-    EXPECT_EQ(bar.m_vecHistoryCycle, (std::vector<int>{6, 7}));
-    EXPECT_EQ(bar.m_vecChannelCycle, (std::vector<int>{6, 7}));
     Send(WM_KEYDOWN, 0x25);
     EXPECT_TRUE(Reached(WM_KEYDOWN, 0x25));
-    EXPECT_EQ(bar.m_vecHistoryCycle.size(), 2u);
+    EXPECT_EQ(bar.GetTarget(), "Ann");
 }
 
 TEST_F(HookActionTest, BothScreenshotKeysTakeAPictureWithItsNoticeEffectAndCommand) {

@@ -13,6 +13,7 @@
 #include "shell/KeyboardHook.h"
 #include "shell/MyShellApp.h"
 #include "ui/chat/DlgChatBar.h"
+#include "views/ChatLinkMgr.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "tests/support/ShellKit.h"
@@ -187,11 +188,13 @@ TEST_F(KeyboardHookTest, CtrlVPastesOnlyTheCopiedItemLink) {
         Send(WM_KEYDOWN, 'V');
         platform::ui::NoteKey(VK_CONTROL, false);
         EXPECT_EQ(Reached(WM_KEYDOWN, 'V'), c.bReachesWindows);
-        ASSERT_EQ(bar.GetInsertedLinks().size(), c.nInserted);
+        const std::vector<ChatLink>& links = GetChatLinkMgr()->GetLinks();
+        ASSERT_EQ(links.size(), c.nInserted);
+        EXPECT_EQ(bar.GetInputText(), c.nInserted ? link : std::string());
         if (c.nInserted) {
-            EXPECT_EQ(bar.GetInsertedLinks()[0].dwValueA, 31u);
-            EXPECT_EQ(bar.GetInsertedLinks()[0].dwValueB, 4700u);
-            EXPECT_EQ(bar.GetInsertedLinks()[0].strText, link);
+            EXPECT_EQ(links[0].nType, 31);
+            EXPECT_EQ(links[0].nId, 4700);
+            EXPECT_EQ(links[0].strName, link);
         }
         EXPECT_EQ(testkit::ChatLines().size(), nLines + c.nNotices);
         // The clipboard is closed again for the next owner.

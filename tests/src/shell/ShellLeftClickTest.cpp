@@ -111,7 +111,6 @@ TEST_F(ShellLeftClickTest, ChatNamesAndLinks) {
     click.dwLineChannel = 2003;
     PressCell(10, 16);
     EXPECT_EQ(GetDlgChatBar().GetTarget(), "Ann");
-    EXPECT_EQ(GetDlgChatBar().GetTargetKey(), 5000);
     EXPECT_EQ(GetDlgChatBar().GetChannel(), 5004);
     EXPECT_TRUE(m_sounds.empty());
 

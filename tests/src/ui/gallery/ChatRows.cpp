@@ -1,0 +1,45 @@
+// Gallery rows of the chat bar, its channel selector and its list of recent
+// private targets.
+#include "hero/Hero.h"
+#include "tests/support/GalleryKit.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/chat/DlgNameDropList.h"
+
+namespace {
+
+// The bar with a private target and a line half typed.
+CDlgChatBar& TypedBar(testkit::GalleryKit& kit) {
+    g_objHero.SetName("Varn");
+    CDlgChatBar& bar = GetDlgChatBar();
+    bar.Reset();
+    kit.AtEnd([] { GetDlgChatBar().Reset(); });
+    bar.SetTarget("Tamsin", 5002);
+    kit.TypeInto(bar, CDlgChatBar::IDC_INPUT, "meet me at the bridge");
+    bar.SetExperienceText("Exp 42.5%");
+    return bar;
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgChatBar, "the game starts; a private target is picked and a line typed into the input") {
+    return &TypedBar(kit);
+}
+
+GALLERY_ROW(CDlgChatChannelSel, "the chat bar's channel button") {
+    CDlgChatBar& bar = TypedBar(kit);
+    kit.ClickCtrl(bar, CDlgChatBar::IDC_CHANNEL);
+    kit.RunFrames(2);
+    return &bar.m_dlgChannelSel;
+}
+
+GALLERY_ROW(CDlgChatReportList, "three private targets kept with the bar's V button, then its TARGET button") {
+    CDlgChatBar& bar = TypedBar(kit);
+    for (const char* pszName : {"Tamsin", "Osric", "Bryony"}) {
+        bar.SetTargetText(pszName);
+        kit.ClickCtrl(bar, CDlgChatBar::IDC_ADD_TARGET);
+    }
+    kit.ClickCtrl(bar, CDlgChatBar::IDC_TARGET_LIST);
+    kit.ClickCtrl(bar, CDlgChatBar::IDC_TARGET_LIST);
+    kit.RunFrames(2);
+    return &GetDlgChatReportList();
+}
