@@ -221,8 +221,9 @@ void AskAboutName(CMyShellDlg& dlg, const std::string& strName) {
     CMyData name;
     Entry(name, 0).SetString(strName.c_str());
     CMultiInfoManager* pRegistry = GetMultiInfoManager();
+    // Handle 0 is a handle like any other (the registry's first slot).
     const DWORD dwHandle = pRegistry->AddMyData(name);
-    if (dwHandle == 0) return;
+    if (dwHandle == CMultiInfoManager::INVALID_ID) return;
     pBody(dlg, dwHandle);
 }
 

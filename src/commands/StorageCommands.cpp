@@ -11,6 +11,8 @@
 #include "platform/gui/DiZarMgr.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
+#include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/trade/DlgDatePicker.h"
 #include "ui/trade/DlgDepot.h"
@@ -21,6 +23,7 @@
 #include "ui/trade/DlgItemSplit.h"
 #include "ui/trade/DlgLostItemDepot.h"
 #include "ui/trade/DlgTradeMoney.h"
+#include "ui/trade/TradeDialogs.h"
 #include "views/HeroDepot.h"
 
 namespace {
@@ -34,12 +37,33 @@ void OnOpenDepot(CMyShellDlg&, DWORD) {
     dlgMain.OpenDepot(static_cast<int>(g_objHero.GetInteractRoleId()));
 }
 
-// 1015: the current store's items changed (10: the depot's).
+// 1015: the items of a store changed: data 10 the depot's, any other the
+// store the hero has open; the window of that store's kind redraws them.
 void OnStoreChanged(CMyShellDlg&, DWORD dwData) {
-    if (dwData == kStoreDepot || g_objHero.GetStoreKind() == static_cast<int>(kStoreDepot))
-        GetDlgDepot().RefreshItems();
-    CDlgLostItemDepot& lost = GetDlgLostItemDepot();
-    if (g_objHero.GetStoreKind() == CDlgLostItemDepot::STORE_KIND && lost.IsWindowVisible()) lost.Refresh();
+    const int nKind = dwData == kStoreDepot ? static_cast<int>(kStoreDepot) : g_objHero.GetStoreKind();
+    switch (nKind) {
+    case static_cast<int>(kStoreDepot): GetDlgDepot().RefreshItems(); break;
+    case 50:
+    case 110: GetDlgBestionData().Refresh(); break;
+    case 40:
+    case 80:
+        if (!GetDlgBatchHatch().IsWindowVisible()) GetDlgStoreCheckIn().Refresh();
+        break;
+    case 120:
+        if (GetDlgBatchHatch().IsWindowVisible()) GetDlgBatchHatch().Refresh(1);
+        break;
+    case 60: GetDlgAuctionDepot().Refresh(); break;
+    case 90: GetDlgBestionView().Refresh(); break;
+    case CDlgLostItemDepot::STORE_KIND:
+        if (GetDlgLostItemDepot().IsWindowVisible()) GetDlgLostItemDepot().Refresh();
+        break;
+    case 131:
+        if (GetDlgBestionRankPreview().IsWindowVisible()) GetDlgBestionRankPreview().Refresh();
+        break;
+    default: break;
+    }
+    CDlgBestionBrood& brood = GetDlgBestionMain().m_dlgBrood;
+    if (brood.IsWindowVisible()) brood.Refresh();
 }
 
 void EnableLostFoundButton(CMyShellDlg& dlg, BOOL bEnable) {

@@ -1551,9 +1551,9 @@ public:
     // A store item by id (store 10 is the second store, any other the first), or null.
     CItem* GetStorageItem(DWORD idItem, int nStore);
     void AddStorageItem(CItem* pItem, int nStore);
-    // The first store's capacity word (131 for the store of counsellor candidates).
-    DWORD GetStorageCapacity() const { return m_dwStorageCapacity; }
-    void SetStorageCapacity(DWORD dw) { m_dwStorageCapacity = dw; }
+    // The first store's word: the kind of the store open (131 for the store of counsellor candidates).
+    DWORD GetStorageCapacity() const { return static_cast<DWORD>(m_nOpenStoreKind); }
+    void SetStorageCapacity(DWORD dw) { m_nOpenStoreKind = static_cast<int>(dw); }
     int GetStorageAmount(int nStore) const;
     // The places of a store (10 the depot, any other the first store).
     int GetStoreCapacity(int nStore) const { return m_nStoreCapacity[nStore == 10 ? 1 : 0]; }
@@ -2896,7 +2896,6 @@ private:
     std::vector<DWORD> m_setMercenaryTask;
     DWORD m_dwMercenaryValue = 0;
     std::vector<CItem*> m_vecStore[2];
-    DWORD m_dwStorageCapacity = 0;
     // The first store's and the depot's places as a store opens them by default.
     int m_nStoreCapacity[2] = {20, 100};
     int m_nOwnStoreLimit = 0;

@@ -9,6 +9,8 @@
 
 #include "base/MyData.h"
 #include "base/PostCmd.h"
+#include "items/MultiInfoManager.h"
+#include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/DlgBestionMain.h"
@@ -33,7 +35,11 @@ protected:
         ASSERT_TRUE(PostCmdData(dwCmd, data));
         kit.RunFrames(2);
     }
-    testkit::GalleryKit kit;
+    testkit::GalleryKit kit{[] {
+        testkit::GalleryKitSetup setup;
+        setup.strTexts = "230269\tLeave %s a message?\n";
+        return setup;
+    }()};
 };
 
 TEST_F(DataCommandsTest, PlayerInfoOpensThePageOfItsKindOnly) {
@@ -136,6 +142,32 @@ TEST_F(DataCommandsTest, OnlyWebAddressesOpenThePopup) {
         Entry(data, 0).SetString(c.pszAddress);
         Post(4119, data);
         EXPECT_EQ(GetDlgWebPopup().GetPage(), c.bOpens ? c.pszAddress : "");
+    }
+}
+
+TEST_F(DataCommandsTest, TheImmediateNameQuestionAsksAboutItsName) {
+    const size_t nStored = GetMultiInfoManager()->GetStoredAmount();
+    for (const char* pszName : {"Ash", ""}) {
+        SCOPED_TRACE(pszName);
+        testkit::CloseBox();
+        CMyData data;
+        Entry(data, 0).SetString(pszName);
+        Post(4008, data);
+        EXPECT_EQ(testkit::BoxShown(), pszName[0] != 0);
+        // The question took its name out of the registry.
+        EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
+        if (!pszName[0]) continue;
+        EXPECT_EQ(testkit::BoxText("strTextCFM"), "Leave Ash a message?");
+        // Its OK posts 71 with the name, as the name commands' questions do.
+        kit.ClearCommands();
+        kit.ClickCtrl(testkit::Box(), testkit::Box().OkButton().GetID());
+        kit.RunFrames(2);
+        DWORD dwTree = 0;
+        for (const auto& m : kit.Shell().Dlg().received)
+            if (m.message == WM_MY_MESSAGE && m.wParam == 71) dwTree = static_cast<DWORD>(m.lParam);
+        char szName[64] = "";
+        EXPECT_TRUE(TakeCmdName(dwTree, szName, sizeof szName));
+        EXPECT_STREQ(szName, "Ash");
     }
 }
 

@@ -11,6 +11,9 @@
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "hero/Magic.h"
+#include "items/Item.h"
+#include "items/ItemTypeData.h"
 #include "items/MultiInfoManager.h"
 #include "login/DlgLogin.h"
 #include "map/GameMap.h"
@@ -18,19 +21,32 @@
 #include "platform/data/GameDataSet.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "platform/partners/PartnerCalls.h"
+#include "role/Player.h"
+#include "shell/ClientState.h"
+#include "social/CastleManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
+#include "tests/support/MagicTables.h"
 #include "tests/support/Packet.h"
+#include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgMiniMap.h"
+#include "ui/organisation/OrganisationDialogs.h"
 #include "ui/tasks/DlgNpcTalk.h"
+#include "ui/trade/DlgDepot.h"
+#include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgTrade.h"
+#include "ui/trade/TradeDialogs.h"
 
 namespace {
 
 testkit::GalleryKitSetup WithTexts() {
     testkit::GalleryKitSetup setup;
-    setup.strTexts = "10109\tThe trade was cancelled.\n230269\tLeave %s a message?\n290050\tTake %s as a student?\n110083\tThe shop opens at level 40.\n";
+    setup.strTexts = "10109\tThe trade was cancelled.\n230269\tLeave %s a message?\n290050\tTake %s as a student?\n110083\tThe shop opens at level 40.\n"
+        "143250\tThe card was wrong.\n143251\tThe card check ran out.\n";
     return setup;
 }
 
@@ -45,6 +61,8 @@ protected:
         PostCmd(dwCmd, dwData);
         kit.RunFrames(2);
     }
+    // The command carried out at once, without running a frame.
+    void Send(DWORD dwCmd, DWORD dwData = 0) { dlg.SendMessage(WM_MY_MESSAGE, dwCmd, dwData); }
     void SetLanguage(const char* pszLanguage) {
         kit.Shell().Folder().Write("data/gamedata.ini", std::string("[GameData]\nLanguage=") + pszLanguage + "\n");
         platform::data::ReloadDataLibraries();
@@ -224,6 +242,230 @@ TEST_F(WindowProcCommandsTest, ACancelledTradeSaysSoWhileTheHeroStillTrades) {
         }
     }
     g_objHero.SetTradeStatus(0);
+}
+
+TEST_F(WindowProcCommandsTest, ATradeShowsItsWindowThenTheCreaturePanelAndTheBagOnceTheirDelayRanOut) {
+    GetDlgTrade().ShowWindow(SW_HIDE);
+    GetDlgBestionMain().ShowWindow(SW_HIDE);
+    GetDlgItemBag().ShowWindow(SW_SHOW);
+    kit.AddPlayer(1000800, "Tam");
+    g_objHero.OpenTrade(1000800);  // posts 1005, as the server's opening does
+    kit.RunFrames(1);
+    EXPECT_EQ(GetDlgMain().GetPanelKind(0), 22);
+    // Every window went for the trade, and none is back before its delay.
+    EXPECT_FALSE(GetDlgItemBag().IsWindowVisible());
+    kit.RunFrames(4);
+    EXPECT_FALSE(GetDlgTrade().IsWindowVisible());
+    EXPECT_FALSE(GetDlgBestionMain().IsWindowVisible());
+    kit.RunFrames(30);
+    EXPECT_TRUE(GetDlgTrade().IsWindowVisible());
+    EXPECT_TRUE(GetDlgBestionMain().IsWindowVisible());
+    EXPECT_TRUE(GetDlgItemBag().IsWindowVisible());
+    EXPECT_EQ(GetDlgMain().GetPanelKind(0), 22);
+    Post(1007);
+    kit.RunFrames(30);
+}
+
+TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodGrid) {
+    CDlgBestionBrood& brood = GetDlgBestionMain().m_dlgBrood;
+    // The refresh counts of the store windows, in the order of kNames.
+    auto counts = [&] {
+        return std::vector<int>{GetDlgBestionData().m_nRefreshes,  GetDlgStoreCheckIn().m_nRefreshes,
+                                GetDlgBatchHatch().m_nRefreshes,   GetDlgAuctionDepot().m_nRefreshes,
+                                GetDlgBestionView().m_nRefreshes,  GetDlgBestionRankPreview().m_nRefreshes};
+    };
+    enum { DATA, CHECK_IN, HATCH, AUCTION, VIEW, RANK, NONE };
+    const struct {
+        DWORD dwData;
+        int nStoreKind;
+        bool bHatchShown;
+        int nRefreshed;
+    } kCases[] = {{0, 50, false, DATA},    {0, 110, false, DATA},  {0, 40, false, CHECK_IN}, {0, 80, true, NONE},
+                  {0, 120, true, HATCH},   {0, 120, false, NONE},  {0, 60, false, AUCTION},  {0, 90, false, VIEW},
+                  {0, 131, false, RANK},   {0, 100, false, NONE},  {10, 50, false, NONE}};
+    brood.ShowWindow(SW_SHOW);
+    GetDlgBestionRankPreview().ShowWindow(SW_SHOW);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.dwData) + " in store " + std::to_string(c.nStoreKind));
+        g_objHero.SetOpenStoreKind(c.nStoreKind);
+        GetDlgBatchHatch().ShowWindow(c.bHatchShown ? SW_SHOW : SW_HIDE);
+        std::vector<int> expected = counts();
+        if (c.nRefreshed != NONE) ++expected[static_cast<size_t>(c.nRefreshed)];
+        const int nBrood = brood.m_nRefreshes;
+        Post(1015, c.dwData);
+        EXPECT_EQ(counts(), expected);
+        EXPECT_EQ(brood.m_nRefreshes, nBrood + 1);
+    }
+    // A hidden brood grid is left alone.
+    brood.ShowWindow(SW_HIDE);
+    const int nBrood = brood.m_nRefreshes;
+    Post(1015, 0);
+    EXPECT_EQ(brood.m_nRefreshes, nBrood);
+    GetDlgBatchHatch().ShowWindow(SW_HIDE);
+    GetDlgBestionRankPreview().ShowWindow(SW_HIDE);
+    g_objHero.SetOpenStoreKind(0);
+}
+
+TEST_F(WindowProcCommandsTest, EveryEggTheHeroCouldHatchAsksForItsHatchingInPackageOrder) {
+    g_objHero.SetLevel(30);
+    g_objHero.m_nPetLimit = 3;
+    // (item id, creature value, creature level, required level, required profession)
+    const struct {
+        DWORD id;
+        DWORD dwValue;
+        int nLevel;
+        int nReqLevel;
+        int nReqProfession;
+    } kEggs[] = {{7003, 50, 5, 30, 0},       {7001, 49, 5, 1, 0},  {7002, 0x10032, 39, 1, 0},
+                 {7004, 80, 40, 1, 0},        {7005, 80, 5, 31, 0}, {7006, 80, 5, 1, 77},
+                 {7007, 80, 5, 1, 0}};
+    if (!GetItemTypeData()->GetItemType(10800000)) GetItemTypeData()->SetItemType(10800000, ItemTypeInfo{});
+    for (const auto& e : kEggs) {
+        auto* pNew = new CItem(e.id, 10800000);
+        ASSERT_TRUE(pNew->Create(e.id, 10800000));  // a creature item carries creature data
+        CItem* pEgg = testkit::PutInPackage(pNew, 1);
+        ASSERT_NE(pEgg->GetPetInfo(), nullptr);
+        pEgg->GetPetInfo()->dwCreatureValue = e.dwValue;
+        pEgg->m_nCreatureLevel = e.nLevel;
+        pEgg->m_ucReqLevel = static_cast<BYTE>(e.nReqLevel);
+        pEgg->m_ucReqProfession = static_cast<BYTE>(e.nReqProfession);
+    }
+    auto posted = [&] {
+        std::vector<DWORD> out;
+        for (const auto& m : dlg.received)
+            if (m.message == WM_MY_MESSAGE && m.wParam == 173) out.push_back(static_cast<DWORD>(m.lParam));
+        return out;
+    };
+    kit.ClearCommands();
+    Post(1165);
+    // 7001 is too young, 7004 too far above the hero, 7005 and 7006 not for this hero.
+    EXPECT_EQ(posted(), (std::vector<DWORD>{7003, 7002, 7007}));
+    // No room for another creature: no egg asks.
+    g_objHero.m_nPetLimit = 0;
+    kit.ClearCommands();
+    Post(1165);
+    EXPECT_TRUE(posted().empty());
+    g_objHero.ClearPackages();
+}
+
+class PendingCastTest : public WindowProcCommandsTest {
+protected:
+    PendingCastTest() {
+        MagicTypeRecord info{};
+        info.idMagicType = kRoleSkill;
+        g_objHero.InsertMagic(new CMagic(info), 0);
+        info.idMagicType = kGroundSkill;
+        info.dwTargetFlags = 4;
+        g_objHero.InsertMagic(new CMagic(info), 0);
+        GetGameMap()->SetFlag(0x8000, 0);  // restricted spot A everywhere
+        g_objHero.m_vecMagicRequest.clear();
+    }
+    ~PendingCastTest() override {
+        g_objHero.ClearMagic();
+        g_objHero.m_vecMagicRequest.clear();
+        GetGameMap()->SetFlag(0, 0);
+        dlg.m_objPendingCast = CMyShellDlg::CPendingCast{};
+    }
+    void Pend(DWORD idMagic, OBJID idTarget) {
+        CMyShellDlg::CPendingCast& cast = dlg.m_objPendingCast;
+        cast = CMyShellDlg::CPendingCast{};
+        cast.dwFlag = 1;
+        cast.idMagicType = idMagic;
+        cast.idTarget = idTarget;
+        cast.nCellX = 31;
+        cast.nCellY = 32;
+        cast.dwData = 5;
+    }
+    static constexpr DWORD kRoleSkill = 7100;
+    static constexpr DWORD kGroundSkill = 7101;
+};
+
+TEST_F(PendingCastTest, ThePendingUseStaysWhileItsTargetStandsAndGoesWithIt) {
+    CPlayer* pRole = kit.AddPlayer(1000700, "Wren");
+    pRole->m_Info.nRoleKind = 22;
+    CPlayer* pOther = kit.AddPlayer(1000701, "Elm");
+    pOther->m_Info.nRoleKind = 21;
+    const struct {
+        DWORD idMagic;
+        OBJID idTarget;
+        bool bSpotA;
+        int nRequestKind;  // 1 at a role, 2 at a cell, 0 none
+        bool bKept;
+    } kCases[] = {{kRoleSkill, 1000700, true, 1, true},   {kRoleSkill, 1000701, true, 0, false},
+                  {kRoleSkill, 1000799, true, 0, false},  {kGroundSkill, 1000799, true, 2, true},
+                  {kRoleSkill, 1000700, false, 0, false}, {7199, 1000700, true, 0, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.idMagic) + " at " + std::to_string(c.idTarget) + (c.bSpotA ? "" : " off the spot"));
+        GetGameMap()->SetFlag(c.bSpotA ? 0x8000 : 0, 0);
+        Pend(c.idMagic, c.idTarget);
+        g_objHero.m_vecMagicRequest.clear();
+        Send(1036);  // no frames: the hero would go on casting
+        EXPECT_EQ(dlg.m_objPendingCast.dwFlag != 0, c.bKept);
+        ASSERT_EQ(g_objHero.m_vecMagicRequest.size(), c.nRequestKind ? 1u : 0u);
+        if (c.nRequestKind == 0) continue;
+        const auto& request = g_objHero.m_vecMagicRequest[0];
+        EXPECT_EQ(request.nKind, c.nRequestKind);
+        EXPECT_EQ(request.idMagicType, c.idMagic);
+    }
+    // Nothing pending, nothing cast.
+    dlg.m_objPendingCast.dwFlag = 0;
+    g_objHero.m_vecMagicRequest.clear();
+    Send(1036);
+    EXPECT_TRUE(g_objHero.m_vecMagicRequest.empty());
+}
+
+TEST_F(WindowProcCommandsTest, TheCardAnswerAtLoginHidesTheInputAndAsksAgain) {
+    const struct {
+        DWORD dwData;
+        int nStatusBefore;
+        int nStatusAfter;
+        const char* pszBox;
+        int nOkData;
+    } kCases[] = {{0, _STATUS_LOGIN, _STATUS_LOGIN, "The card was wrong.", 0},
+                  {1, _STATUS_NONE, _STATUS_LOGIN, "", 0},
+                  {2, _STATUS_LOGIN, _STATUS_CHECKPWDPROTECT, "The card check ran out.", 1},
+                  {2, _STATUS_NONE, _STATUS_NONE, "The card check ran out.", 1},
+                  {3, _STATUS_NONE, _STATUS_NONE, "", 0}};
+    const int nStatus = g_nStatus;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.dwData) + " in state " + std::to_string(c.nStatusBefore));
+        testkit::CloseBox();
+        dlg.m_dlgSecurityCardInput.ShowWindow(SW_SHOW);
+        g_nStatus = c.nStatusBefore;
+        Send(1622, c.dwData);
+        EXPECT_EQ(g_nStatus, c.nStatusAfter);
+        g_nStatus = nStatus;
+        kit.RunFrames(2);
+        EXPECT_EQ(dlg.m_dlgSecurityCardInput.IsWindowVisible() != 0, c.dwData == 3);
+        EXPECT_EQ(testkit::BoxShown(), c.pszBox[0] != 0);
+        if (c.pszBox[0] == 0) continue;
+        EXPECT_EQ(testkit::BoxText("strTextCFM"), c.pszBox);
+        EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 381);
+        EXPECT_EQ(testkit::BoxInt("PostCmdOkDataCFM"), c.nOkData);
+    }
+    dlg.m_dlgSecurityCardInput.ShowWindow(SW_HIDE);
+}
+
+TEST_F(WindowProcCommandsTest, TheCastleSubBarShowsOnlyWithoutACastleOrInTheOwnOne) {
+    CCastleManager* pCastle = GetCastleManager();
+    for (int nState : {0, 1, 2, 3}) {
+        SCOPED_TRACE(nState);
+        pCastle->SetCastleState(nState);
+        GetDlgMiniMap().ShowSubBar(FALSE);
+        Post(2200, 1);
+        EXPECT_EQ(GetDlgMiniMap().m_bCastleSubBar != FALSE, nState <= 1);
+    }
+    // Data 0 puts the creature bar back in the placement bar's stead.
+    GetDlgMiniMap().ShowSubBar(TRUE);
+    GetDlgBestionBar().ShowWindow(SW_HIDE);
+    GetDlgCastlePlacement().ShowWindow(SW_SHOW);
+    GetDlgMiniMap().SetBarToggle(FALSE);
+    Post(2200, 0);
+    EXPECT_FALSE(GetDlgMiniMap().m_bCastleSubBar);
+    EXPECT_TRUE(GetDlgBestionBar().IsWindowVisible());
+    EXPECT_FALSE(GetDlgCastlePlacement().IsWindowVisible());
+    EXPECT_TRUE(GetDlgMiniMap().m_bBarToggle);
+    pCastle->SetCastleState(0);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
         g_objHero.SetSyndicate(kOwnSyn, 10);
         g_objHero.GetSynMgr()->SetSynId(kOwnSyn);
         g_objHero.GetSynMgr()->SetSynLevel(3);
-        GetPlayerSet().SetSynNames(kOwnSyn, "Ravens", "");
+        NameSyndicate(kOwnSyn, "Ravens");
         GetGuideManager()->SetGuideValue(199);
         GetGuideManager()->SetSynGuideCount(0);
         GetGuideManager()->ClearNames();
@@ -39,11 +39,17 @@ protected:
         GetGuideManager()->SetGuideValue(0);
         GetGuideManager()->ClearNames();
     }
-    // The newest system line's text id, 0 for none since the last call.
+    // The name the player set gives a syndicate id (set only once the id is known).
+    static void NameSyndicate(DWORD idSyn, const char* pszName) {
+        GetPlayerSet().AddSynInfo(idSyn, idSyn, pszName, "", 0);
+        GetPlayerSet().SetSynNames(idSyn, pszName, "");
+    }
+    // The newest system line's text, empty for none since the last call. The
+    // lines go each time: a line equal to one on show only flashes it.
     std::string NewLine() {
         const testkit::ChatLineView lines = testkit::ChatLines();
-        std::string strText = lines.size() > m_nLines ? lines.back().strText : std::string();
-        m_nLines = lines.size();
+        std::string strText = lines.empty() ? std::string() : lines.back().strText;
+        g_objChatMsgManager.ClearLines(1);
         return strText;
     }
     CPlayer* Target(OBJID id, int nLevel, DWORD idSyn) {
@@ -72,7 +78,6 @@ protected:
         return setup;
     }()};
     testkit::RecordingShellDlg& dlg;
-    size_t m_nLines = testkit::ChatLines().size();
 };
 
 TEST_F(TeacherChecksTest, TheHerosGuideRoomAndLevelDecide) {
@@ -86,9 +91,13 @@ TEST_F(TeacherChecksTest, TheHerosGuideRoomAndLevelDecide) {
     } kCases[] = {
         {30, 199, 3, 130, true, ""},     {30, 100, 3, 130, true, ""},     {30, 99, 3, 130, false, "no room"},
         {30, 199, 3, 99, false, "too low"},
+        // Mode 31 counts the guides the syndicate's level still allows: level - 1 - those taken.
+        {31, 0, 3, 130, true, ""},       {31, 0, 2, 130, true, ""},       {31, 0, 1, 130, false, "no room"},
+        {31, 99, 3, 99, false, "too low"},
     };
     for (const auto& c : kCases) {
-        SCOPED_TRACE(std::to_string(c.nMode) + " guide " + std::to_string(c.dwGuide));
+        SCOPED_TRACE(std::to_string(c.nMode) + " guide " + std::to_string(c.dwGuide) + " syndicate level " +
+                     std::to_string(c.nSynLevel));
         GetGuideManager()->SetGuideValue(c.dwGuide);
         g_objHero.GetSynMgr()->SetSynLevel(static_cast<BYTE>(c.nSynLevel));
         g_objHero.SetLevel(c.nLevel);
@@ -117,6 +126,49 @@ TEST_F(TeacherChecksTest, TheTargetMustBeAPlayerFarEnoughBelow) {
         dlg.CanBeTeacher(pTarget, 30);
         EXPECT_EQ(NewLine(), c.pszLine);
         EXPECT_EQ(Actions(), c.bSent ? std::vector<int>{150} : std::vector<int>{});
+        if (c.bSent) {
+            EXPECT_EQ(GetGuideManager()->GetTargetId(), c.id);
+        }
+    }
+}
+
+TEST_F(TeacherChecksTest, TheSyndicateRoomShrinksWithTheGuidesTaken) {
+    g_objHero.GetSynMgr()->SetSynLevel(4);
+    for (int nTaken : {0, 2, 3, 5}) {
+        SCOPED_TRACE(nTaken);
+        GetGuideManager()->SetSynGuideCount(nTaken);
+        NewLine();
+        EXPECT_EQ(dlg.CanTeachNow(31) != FALSE, nTaken < 3);
+        EXPECT_EQ(NewLine(), nTaken < 3 ? "" : "no room");
+    }
+}
+
+TEST_F(TeacherChecksTest, ASyndicateGuideNeedsTheSameSyndicateNameAndANewName) {
+    constexpr DWORD kOtherSyn = 62, kSameNameSyn = 63, kCaseSyn = 64;
+    NameSyndicate(kOtherSyn, "Crows");
+    NameSyndicate(kSameNameSyn, "Ravens");
+    NameSyndicate(kCaseSyn, "ravens");
+    const struct {
+        OBJID id;
+        DWORD idSyn;
+        bool bListed;
+        const char* pszLine;
+        bool bSent;
+    } kCases[] = {{1000600, 0, false, "not ours", false},       {1000601, kOtherSyn, false, "not ours", false},
+                  {1000602, kCaseSyn, false, "not ours", false}, {1000603, kOwnSyn, true, "done already", false},
+                  {1000604, kOwnSyn, false, "", true},           {1000605, kSameNameSyn, false, "", true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.id);
+        CPlayer* pTarget = Target(c.id, 100, c.idSyn);
+        GetGuideManager()->ClearNames();
+        if (c.bListed) GetGuideManager()->AddName("Wren");
+        GetGuideManager()->SetFlags(8, 0);
+        kit.Sent();
+        NewLine();
+        dlg.CanBeTeacher(pTarget, 31);
+        EXPECT_EQ(NewLine(), c.pszLine);
+        EXPECT_EQ(Actions(), c.bSent ? std::vector<int>{151} : std::vector<int>{});
+        EXPECT_EQ(GetGuideManager()->TestFlags(8) == FALSE, c.bSent);  // the mark goes with the request
         if (c.bSent) {
             EXPECT_EQ(GetGuideManager()->GetTargetId(), c.id);
         }
