@@ -21,7 +21,6 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/ClientFolder.h"
 #include "ui/main/DlgMain.h"
-#include "ui/main/DlgTimedNotice.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 
 namespace {
@@ -95,11 +94,9 @@ public:
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ++n;
         return n;
     }
-    // The records the dialogs of 1125 and 1126 keep are dropped between frames.
-    void DropRecords() {
-        GetDlgSynJobInfo().ClearShownPages();
-        GetDlgTimedNotice().ClearNotices();
-    }
+    // The records the dialog of 1125 keeps are dropped between frames (1126
+    // carries notice 0, which the timed notice drops).
+    void DropRecords() { GetDlgSynJobInfo().ClearShownPages(); }
     size_t StoredTrees() const { return GetMultiInfoManager()->GetStoredAmount(); }
 
 private:

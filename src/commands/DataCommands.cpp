@@ -169,12 +169,13 @@ void ShowOrNotify(CKvDialog& dlg, int nEvent) {
         dlg.OnEvent(nEvent);
 }
 
-void ShowTimedLines(CMyData& data) {
-    const int nValue = ReadInt(data, 3);
+// The notice id under 3, the number of values under 2, the values from 0.
+void ShowTimedNotice(CMyData& data) {
+    const int nNotice = ReadInt(data, 3);
     const int nCount = ReadInt(data, 2);
     std::vector<std::string> vecText;
     for (int i = 0; i < nCount && i < 1024; ++i) vecText.push_back(ReadText(data, i));
-    GetDlgTimedNotice().ShowLines(nValue, vecText);
+    GetDlgTimedNotice().AddNotice(static_cast<DWORD>(nNotice), vecText);
 }
 
 void PlayFlashWindow(CMyData& data) {
@@ -296,7 +297,7 @@ void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
         GetDlgGoNowPrompt().Open(idFriend, strName.c_str(), nFlag, 20000);
         break;
     }
-    case 4022: ShowTimedLines(data); break;
+    case 4022: ShowTimedNotice(data); break;
     case 4023: {
         const int n2 = ReadInt(data, 2), n3 = ReadInt(data, 3), n4 = ReadInt(data, 4);
         GetDlgLightEffect().SetData2(n4);

@@ -96,7 +96,7 @@ LRESULT RunWindowProc(CMyShellDlg& dlg, UINT message, WPARAM wParam, LPARAM lPar
         return ShellBaseProc(dlg, message, wParam, lParam);
     }
     case WM_MY_NOTICE:
-        GetDlgTimedNotice().OnNotice(static_cast<int>(wParam), static_cast<int>(lParam));
+        GetDlgTimedNotice().AddNoticeValue(static_cast<DWORD>(wParam), static_cast<int>(lParam));
         return ShellBaseProc(dlg, message, wParam, lParam);
     case WM_MY_DATA: {
         const DWORD dwHandle = static_cast<DWORD>(lParam);

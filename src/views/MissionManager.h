@@ -139,6 +139,9 @@ public:
     BOOL m_bTipPaid = FALSE;
     void SetValue32(int nValue) { m_nValue32 = nValue; }
     int GetValue32() const { return m_nValue32; }
+    // Set when the timed notice has nothing left to show.
+    void SetShowFlag(BYTE ucFlag) { m_ucShowFlag = ucFlag; }
+    BYTE GetShowFlag() const { return m_ucShowFlag; }
     void SetTipFlag(BYTE ucFlag) { m_ucTipFlag = ucFlag; }
     BYTE GetTipFlag() const { return m_ucTipFlag; }
     int GetStartTime() const { return m_nStartTime; }
@@ -309,6 +312,7 @@ private:
     int m_nMode = 0;
     std::vector<std::unique_ptr<CCondition>> m_vecCondition;
     BYTE m_ucTipFlag = 0;
+    BYTE m_ucShowFlag = 0;
     BYTE m_ucActive = 0;
     int m_nUnread = -1;
     int m_nRecordBlock[16] = {};

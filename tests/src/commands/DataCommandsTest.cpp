@@ -68,22 +68,28 @@ TEST_F(DataCommandsTest, PlayerInfoOpensThePageOfItsKindOnly) {
     }
 }
 
-TEST_F(DataCommandsTest, TimedLinesReadTheirCountAndTakeTheCountsOwnEntryAsAText) {
+TEST_F(DataCommandsTest, ATimedNoticeReadsItsIdAndCountAndTakesTheCountsOwnEntryAsAText) {
+    CDlgTimedNotice& notice = GetDlgTimedNotice();
+    notice.ShowWindow(SW_HIDE);
     CMyData data;
     Entry(data, 0).SetString("first");
     Entry(data, 1).SetString("second");
     Entry(data, 2).SetInt(3);  // the count, read again as the third text
     Entry(data, 3).SetInt(77);
     Post(4022, data);
-    EXPECT_EQ(GetDlgTimedNotice().m_nLinesValue, 77);
-    EXPECT_EQ(GetDlgTimedNotice().m_vecLine, (std::vector<std::string>{"first", "second", ""}));
+    EXPECT_TRUE(notice.IsWindowVisible());
+    EXPECT_EQ(notice.GetCurrent().idNotice, 77u);
+    EXPECT_EQ(notice.GetCurrent().vecValue, (std::vector<std::string>{"first", "second", ""}));
 
+    // A second notice waits behind the first, with no values for a negative count.
     CMyData none;
     Entry(none, 2).SetInt(-4);
-    Entry(none, 3).SetInt(78);
+    Entry(none, 3).SetInt(7);
     Post(4022, none);
-    EXPECT_EQ(GetDlgTimedNotice().m_nLinesValue, 78);
-    EXPECT_TRUE(GetDlgTimedNotice().m_vecLine.empty());
+    ASSERT_EQ(notice.GetQueue().size(), 1u);
+    EXPECT_EQ(notice.GetQueue().front().idNotice, 7u);
+    EXPECT_TRUE(notice.GetQueue().front().vecValue.empty());
+    notice.ShowWindow(SW_HIDE);
 }
 
 TEST_F(DataCommandsTest, CreatureStateCodesGiveTwoCodesALevel) {
