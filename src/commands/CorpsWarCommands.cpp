@@ -2,16 +2,24 @@
 // 603) and is refilled when war data arrives (1872, 1873); the tower funds
 // open (881) and refill (4204); the tower bar is shown (4202), refreshed
 // (4203) and placed (880); the donation opens (3716) and hears its answer
-// (3715).
+// (3715); a war's start asks the hero to join it (1841).
+#include <cstdio>
+
+#include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "commands/CommandTable.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "social/SyndicateManager.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgCorpsWarDonate.h"
 #include "ui/organisation/DlgCorpsWarStatus.h"
 #include "ui/organisation/DlgCorpsWarTowerBar.h"
 #include "ui/organisation/DlgTowerFund.h"
+#include "ui/trade/DlgTipConfirmClose.h"
 #include "views/CorpsWarManager.h"
+#include "views/PkGame.h"
 
 namespace {
 
@@ -107,11 +115,60 @@ void OnDonationAnswer(CMyShellDlg&, DWORD dwResult) {
     if (dlg.IsOpen()) dlg.ClearSent();
 }
 
+constexpr DWORD kRegionNoCorpsWar = 0x8000;
+constexpr unsigned long long kMapFlagsNoCorpsWar = 0x80 | 0x100;
+constexpr DWORD kTextWarNoAttacker = 160736, kTextWarNoCorps = 160737, kTextWarOwnCorps = 160738,
+                kTextWarOtherCorps = 160739;
+
+// The join question suits the hero only outside busy states, war maps, the
+// PK contest and the map of text 220010.
+BOOL CanAskToJoinWar() {
+    if (GetDlgMain().m_bXpBarBusy) return FALSE;
+    CGameMap* pMap = GetGameMap();
+    if (!pMap || (pMap->GetFlag() & kMapFlagsNoCorpsWar)) return FALSE;
+    CMyPos pos{0, 0};
+    g_objHero.GetPos(&pos);
+    if (pMap->TestRegionType(pos.x, pos.y, kRegionNoCorpsWar)) return FALSE;
+    return GetPkGame()->GetState() == 0 && !CHero::IsPowerMap(pMap->GetDocID());
+}
+
+// The tip by the hero's corps: none, the attacking one or another; the
+// attacker's name fills the first and the last.
+void ComposeWarTip(char* pszTip, int nSize) {
+    pszTip[0] = '\0';
+    const CCorpsWarManager& war = *GetCorpsWarManager();
+    const int idAttacker = war.GetHolderSynId();
+    const char* pszAttacker = war.GetHolderSynName();
+    if (idAttacker == 0) {
+        std::snprintf(pszTip, static_cast<size_t>(nSize), "%s", GameText(kTextWarNoAttacker));
+        return;
+    }
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    const int idOwn = pSyn ? static_cast<int>(pSyn->GetSynId()) : 0;
+    if (idOwn == idAttacker) {
+        std::snprintf(pszTip, static_cast<size_t>(nSize), "%s", GameText(kTextWarOwnCorps));
+        return;
+    }
+    if (pszAttacker[0] == '\0') return;
+    FormatGameText(pszTip, nSize, GameText(idOwn == 0 ? kTextWarNoCorps : kTextWarOtherCorps), {pszAttacker});
+}
+
+// 1841: a corps war began; the tip asks the hero to join it.
+void OnCorpsWarNotice(CMyShellDlg&, DWORD) {
+    if (!CanAskToJoinWar()) return;
+    char szTip[256];
+    ComposeWarTip(szTip, sizeof szTip);
+    CDlgTipConfirmClose& tip = GetDlgTipConfirmClose();
+    tip.ShowWindow(SW_SHOW);
+    tip.SetTip(CDlgTipConfirmClose::KIND_CORPS_WAR, szTip, 0);
+}
+
 }  // namespace
 
 void RegisterCorpsWarCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE2, 602, OnToggleWarStatus);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 603, OnHideWarStatus);
+    table.SetBody(CMD_STAGE_DISPATCH2, 1841, OnCorpsWarNotice);
     table.SetBody(CMD_STAGE_DISPATCH2, 1872, OnRefreshWarStatus);
     table.SetBody(CMD_STAGE_DISPATCH2, 1873, OnRefillWarPage);
     table.SetBody(CMD_STAGE_MYMESSAGE, 881, OnOpenTowerFund);

@@ -262,12 +262,14 @@ GALLERY_ROW(CDlgItemConfirm, "window number 28 (command 1087 with 0), an item pu
     return &GetDlgItemConfirm();
 }
 
-GALLERY_ROW(CDlgTipConfirmClose, "the corps war's tip while it is shown") {
-    CDlgTipConfirmClose& tip = GetDlgTipConfirmClose();
-    tip.ShowWindow(SW_SHOW);
-    tip.SetTip(1, "The corps war begins at eight tonight. Join your corps on the field?", 0);
+GALLERY_ROW(CDlgTipConfirmClose, "the server starts a corps war opened by another corps") {
+    g_objHero.GetSynMgr()->SetSynId(5);
+    testkit::PacketWriter w(1033);
+    w.U16(1).U16(1).U32(77).Text("Redhill", 16);
+    kit.Receive(w.Build());
     kit.RunFrames(1);
-    return &tip;
+    kit.AtEnd([] { g_objHero.GetSynMgr()->SetSynId(0); });
+    return &GetDlgTipConfirmClose();
 }
 
 GALLERY_ROW(CDlgSeizedRedeem, "the server sends a page of detained equipment to redeem") {
