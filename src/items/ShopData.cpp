@@ -54,6 +54,7 @@ void CShopData::Clear() {
     m_setShop.clear();
     for (MallItemRecord* pRec : m_vecMall) delete pRec;
     m_vecMall.clear();
+    m_mapMallByType.clear();
 }
 
 void CShopData::Load() {
@@ -104,6 +105,7 @@ void CShopData::Load() {
                 continue;
             }
             m_vecMall.push_back(new MallItemRecord(rec));
+            m_mapMallByType.emplace(rec.idItemType, m_vecMall.back());
             pShop->vecItemType.push_back(static_cast<DWORD>(rec.idItemType));
         }
         if (bEnded) {
@@ -156,9 +158,8 @@ const MallItemRecord* CShopData::GetMallRecord(int nIndex) const {
 }
 
 const MallItemRecord* CShopData::FindMallRecord(int idItemType) const {
-    for (const MallItemRecord* pRec : m_vecMall)
-        if (pRec->idItemType == idItemType) return pRec;
-    return nullptr;
+    const auto it = m_mapMallByType.find(idItemType);
+    return it == m_mapMallByType.end() ? nullptr : it->second;
 }
 
 unsigned CShopData::GetMallAmount(int nCategory) const {

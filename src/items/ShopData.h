@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -43,6 +44,7 @@ public:
     BOOL GetItemList(DWORD idShop, std::deque<CItem*>& setItem, char* pszName, DWORD& dwType) const;
     // Null for a negative index or one past the end.
     const MallItemRecord* GetMallRecord(int nIndex) const;
+    // The first record of the item type.
     const MallItemRecord* FindMallRecord(int idItemType) const;
     // Records of a known item type in category 0 "special", 1 "present",
     // 2 "equipment", 3 "egg", 4 "item", or 5 every one but "recommend".
@@ -54,6 +56,8 @@ public:
 private:
     std::deque<ShopRecord*> m_setShop;
     std::vector<MallItemRecord*> m_vecMall;
+    // The first record of each item type, for the mall's page fills.
+    std::unordered_map<int, const MallItemRecord*> m_mapMallByType;
 };
 
 // The process-wide store, read on first use.

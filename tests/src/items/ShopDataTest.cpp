@@ -129,6 +129,18 @@ TEST_F(ShopDataTest, MallLinesGiveRecordsUntilAShortLine) {
     EXPECT_EQ(GetShopData().FindMallRecord(1000040), nullptr);
 }
 
+TEST_F(ShopDataTest, AMallTypeListedTwiceFindsItsFirstRecordAndAReloadForgetsTheOld) {
+    Write("[Header]\nAmount=1\n" +
+          Mall("ItemAmount=3\nItem0=1000000 special price x null\nItem1=1000010 egg new x null\n"
+               "Item2=1000000 item none x null\n"));
+    ASSERT_EQ(GetShopData().GetMallRecordAmount(), 3);
+    EXPECT_EQ(GetShopData().FindMallRecord(1000000), GetShopData().GetMallRecord(0));
+    Write("[Header]\nAmount=1\n" + Mall("ItemAmount=1\nItem0=1000010 item none x null\n"));
+    EXPECT_EQ(GetShopData().FindMallRecord(1000000), nullptr);
+    ASSERT_NE(GetShopData().FindMallRecord(1000010), nullptr);
+    EXPECT_STREQ(GetShopData().FindMallRecord(1000010)->szCategory, "item");
+}
+
 TEST_F(ShopDataTest, MallAmountsCountKnownTypesByCategory) {
     Write("[Header]\nAmount=1\n" +
           Mall("ItemAmount=6\nItem0=1000000 special price x null\nItem1=1000010 EGG new x null\n"
