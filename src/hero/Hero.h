@@ -1212,6 +1212,13 @@ public:
     int m_nOwnMagicDefence = 0;
     int m_nDodge = 0;
     float m_fEffectDefenceBonus = 0.0f;
+    // What the details page reads of the hero: its title, troop level,
+    // cultivation points and the kind its nobility rank 3 names.
+    const char* GetTitleText() const { return m_strTitleText.c_str(); }
+    std::string m_strTitleText;
+    int m_nTroopLevel = 0;
+    int m_nCultivationPoints = 0;
+    int m_nNobilityKind = 0;
     int OpenXiuzhen();
     BOOL m_bXiuzhenOpen = FALSE;
     // Sends the hero to pick up a ground item; 0 when it may not go.

@@ -457,6 +457,10 @@ public:
     int GetUserInfoValue() const { return m_nUserInfoValue; }
     void SetTutorLevel(int nLevel) { m_nTutorLevel = nLevel; }
     int GetTutorLevel() const { return m_nTutorLevel; }
+    // The tutor experience (attribute 32 of the attribute update).
+    void SetTutorExp(int nExp) { m_nTutorExp = nExp; }
+    int GetTutorExp() const { return m_nTutorExp; }
+    int m_nTutorExp = 0;
     void SetPairWord(DWORD dw) { m_dwPairWord = dw; }
     // 1 for bit 0, else 2 for bit 1, else 3 for bit 2, else 0.
     void SetUserModeFromBits(DWORD dwBits) {

@@ -12,6 +12,7 @@
 #include "platform/ui/Input.h"
 #include "role/HolySpirit.h"
 #include "shell/MyShellDlg.h"
+#include "ui/character/DefenceTips.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
@@ -34,8 +35,8 @@ constexpr int kTopQuality = 5;
 constexpr int kNoteAmount = 10;
 constexpr DWORD kTextNotes = 160228, kTextNoNotes = 160229;
 constexpr DWORD kColorNotes = 0x0000FFFF, kColorNoNotes = 0x00E6B400;
-constexpr DWORD kTextSlotTip = 340080, kTextDefenceTip = 340010, kTextMagicDefenceTip = 340011;
-constexpr DWORD kTextSoulRelease = 240127;
+constexpr DWORD kTextSlotTip = 340080;
+constexpr DWORD kTextSoulReleaseTip = 240127;
 // Degrees the preview turns per millisecond the button is held.
 constexpr float kTurnPerMs = 0.08f;
 constexpr int kPersonScale = 130, kSpiritScale = 200, kPreviewHeight = -35;
@@ -59,17 +60,10 @@ CHolySpirit* HeroSpirit() {
 // An item that counts down has run out of its time while it still had some.
 bool IsInCountdownState(const CItem& item) { return item.m_nCountdownValue <= 0 && item.m_nCountdownTotal > 0; }
 
-void SetNumber(CKvStatic& sta, long long nValue) {
+void SetNumberText(CKvStatic& sta, long long nValue) {
     char sz[32];
     std::snprintf(sz, sizeof sz, "%lld", nValue);
     sta.SetWindowTextA(sz);
-}
-
-// A tip formatted from a numbered text (empty when the text does not fit its arguments).
-void SetFormattedTip(CKvStatic& sta, DWORD idText, std::initializer_list<GameTextArg> args) {
-    char sz[256];
-    FormatGameText(sz, sizeof sz, GameText(idText), args);
-    sta.SetTipShow(sz, 0xFFFFFFFF, nullptr);
 }
 
 }  // namespace
@@ -143,7 +137,7 @@ BOOL CDlgRoleEquip::OnInitDialog() {
     }
     m_imgNote.SetIconStyle("ROleNote", 2, -1, nullptr);
     m_imgSoulRelease.SetIconStyle("RoleInfo_ArmsDisPic", 2, -1, nullptr);
-    m_imgSoulRelease.SetTipShow(GameText(kTextSoulRelease), 0xFFFFFFFF, nullptr);
+    m_imgSoulRelease.SetTipShow(GameText(kTextSoulReleaseTip), 0xFFFFFFFF, nullptr);
     m_imgStagePicture.SetIconStyle("RoleInfo_ReMomentPic", 2, -1, nullptr);
     m_staStageBack.SetBackGroundAni("RoleInfo_ReMoment1BG");
     m_imgTitle.SetIconStyle("RoleInfo_RoleEqTitle", 2, -1, nullptr);
@@ -243,25 +237,16 @@ void CDlgRoleEquip::RefreshSlotTips() {
 void CDlgRoleEquip::RefreshDefenceTips() {
     CKvStatic* const defence[] = {&m_staLabel[ROW_DEFENCE], &m_staValue[ROW_DEFENCE]};
     CKvStatic* const magic[] = {&m_staLabel[ROW_MAGIC_DEFENCE], &m_staValue[ROW_MAGIC_DEFENCE]};
+    char szDefence[256] = "", szMagic[256] = "";
     if (!m_bSpiritMode) {
-        const int nBonus = static_cast<int>(g_objHero.GetEffectDefenceBonus());
-        const int nEquip = static_cast<int>(g_objHero.GetEquipDefence());
-        const int nMagicEquip = static_cast<int>(g_objHero.GetEquipMagicDefence());
-        for (CKvStatic* p : defence)
-            SetFormattedTip(*p, kTextDefenceTip, {g_objHero.m_nOwnDefence, nEquip, nBonus, g_objHero.GetDefence()});
-        for (CKvStatic* p : magic)
-            SetFormattedTip(*p, kTextMagicDefenceTip,
-                            {g_objHero.m_nOwnMagicDefence, nMagicEquip, nBonus, g_objHero.GetMagicDefence()});
-        return;
+        FormatHeroDefenceTips(szDefence, szMagic, sizeof szDefence);
+    } else if (CHolySpirit* pSpirit = HeroSpirit()) {
+        const int nDefence = pSpirit->GetDefence(), nMagic = pSpirit->GetMagicDefence();
+        FormatDefenceTip(szDefence, sizeof szDefence, 0, nDefence, 0, nDefence);
+        FormatMagicDefenceTip(szMagic, sizeof szMagic, 0, nMagic, 0, nMagic);
     }
-    CHolySpirit* pSpirit = HeroSpirit();
-    if (!pSpirit) {
-        for (CKvStatic* p : {defence[0], defence[1], magic[0], magic[1]}) p->SetTipShow("", 0xFFFFFFFF, nullptr);
-        return;
-    }
-    const int nDefence = pSpirit->GetDefence(), nMagic = pSpirit->GetMagicDefence();
-    for (CKvStatic* p : defence) SetFormattedTip(*p, kTextDefenceTip, {0, nDefence, 0, nDefence});
-    for (CKvStatic* p : magic) SetFormattedTip(*p, kTextMagicDefenceTip, {0, nMagic, 0, nMagic});
+    for (CKvStatic* p : defence) p->SetTipShow(szDefence, 0xFFFFFFFF, nullptr);
+    for (CKvStatic* p : magic) p->SetTipShow(szMagic, 0xFFFFFFFF, nullptr);
 }
 
 void CDlgRoleEquip::RefreshStageTips() {
@@ -275,22 +260,22 @@ void CDlgRoleEquip::RefreshValues() {
         m_staValue[nRow].SetTipShow("", 0xFFFFFFFF, nullptr);
     }
     if (!m_bSpiritMode) {
-        SetNumber(m_staValue[ROW_ATTACK], g_objHero.GetAttack());
-        SetNumber(m_staValue[ROW_DEFENCE], g_objHero.GetDefence());
-        SetNumber(m_staValue[ROW_MAGIC_ATTACK], g_objHero.GetMagicAttack());
-        SetNumber(m_staValue[ROW_MAGIC_DEFENCE], g_objHero.GetMagicDefence());
-        SetNumber(m_staValue[ROW_DODGE], g_objHero.GetDodge());
+        SetNumberText(m_staValue[ROW_ATTACK], g_objHero.GetAttack());
+        SetNumberText(m_staValue[ROW_DEFENCE], g_objHero.GetDefence());
+        SetNumberText(m_staValue[ROW_MAGIC_ATTACK], g_objHero.GetMagicAttack());
+        SetNumberText(m_staValue[ROW_MAGIC_DEFENCE], g_objHero.GetMagicDefence());
+        SetNumberText(m_staValue[ROW_DODGE], g_objHero.GetDodge());
         m_imgSoulRelease.ShowWindow(g_objHero.IsXiuzhenOpen() ? SW_SHOW : SW_HIDE);
         const char* pszStage = g_objHero.GetXiuZhenName();
         m_staStageName.SetWindowTextA(pszStage ? pszStage : "");
         m_imgStagePicture.SetFrame(g_objHero.GetXiuZhenLevel());
         RefreshDefenceTips();
     } else if (CHolySpirit* pSpirit = HeroSpirit()) {
-        SetNumber(m_staValue[ROW_ATTACK], pSpirit->GetAttack());
-        SetNumber(m_staValue[ROW_DEFENCE], pSpirit->GetDefence());
-        SetNumber(m_staValue[ROW_MAGIC_ATTACK], pSpirit->GetMagicAttack());
-        SetNumber(m_staValue[ROW_MAGIC_DEFENCE], pSpirit->GetMagicDefence());
-        SetNumber(m_staValue[ROW_DODGE], pSpirit->GetDodge());
+        SetNumberText(m_staValue[ROW_ATTACK], pSpirit->GetAttack());
+        SetNumberText(m_staValue[ROW_DEFENCE], pSpirit->GetDefence());
+        SetNumberText(m_staValue[ROW_MAGIC_ATTACK], pSpirit->GetMagicAttack());
+        SetNumberText(m_staValue[ROW_MAGIC_DEFENCE], pSpirit->GetMagicDefence());
+        SetNumberText(m_staValue[ROW_DODGE], pSpirit->GetDodge());
         RefreshDefenceTips();
     } else {
         return;

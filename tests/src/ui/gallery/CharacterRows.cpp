@@ -8,6 +8,7 @@
 #include "ui/character/DlgHeads.h"
 #include "ui/character/DlgIntoneProgress.h"
 #include "ui/character/DlgIntroMoviePrompt.h"
+#include "ui/character/DlgRoleDetailChild.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/main/DlgMain.h"
 
@@ -40,6 +41,33 @@ GALLERY_ROW(CDlgRoleEquip, "the main bar's role button: a hero in a helmet, armo
     kit.ClickCtrl(GetDlgMain(), 1005);
     kit.RunFrames(3);
     return &GetDlgRoleFrame();
+}
+
+GALLERY_ROW(CDlgRoleDetail, "the character window's attributes button: a titled level-42 hero with a PK value") {
+    g_objHero.SetProfession(20);
+    g_objHero.SetLevel(42);
+    g_objHero.SetMaxLife(400);
+    g_objHero.SetLife(260);
+    g_objHero.m_nOwnAttack = 180;
+    g_objHero.m_nOwnDefence = 75;
+    g_objHero.m_nDodge = 12;
+    g_objHero.m_nPkValue = 12;
+    g_objHero.m_strTitleText = "Wanderer";
+    kit.AtEnd([] {
+        g_objHero.m_nOwnAttack = g_objHero.m_nOwnDefence = g_objHero.m_nDodge = g_objHero.m_nPkValue = 0;
+        g_objHero.m_strTitleText.clear();
+    });
+    kit.ClickCtrl(GetDlgMain(), 1005);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgRoleFrame(), 1609);
+    kit.RunFrames(2);
+    return &GetDlgRoleFrame();
+}
+
+GALLERY_ROW(CDlgRoleDetailChild, "the prompt an ascension guest sees beside the details page") {
+    GetDlgRoleDetailChild().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    return &GetDlgRoleDetailChild();
 }
 
 GALLERY_ROW(CDlgIntoneProgress, "the hero starts a two-second cast (data command 4042), half of it gone") {
