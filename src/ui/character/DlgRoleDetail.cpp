@@ -254,7 +254,8 @@ void CDlgRoleDetail::Refresh() {
     SetText(IDC_PROFESSION, pProfession ? pProfession->szName : "");
     const DWORD idSect = nProfession == 10 ? 300347 : nProfession == 20 ? 300348 : nProfession == 30 ? 300349
                          : nProfession == 40 ? 300350 : 0;
-    Sta(IDC_SECT)->SetTipShow(GameText(idSect), 0xFFFFFFFF, nullptr);
+    // Other professions have no sect: their tip is empty (text 0 is none).
+    Sta(IDC_SECT)->SetTipShow(idSect ? GameText(idSect) : "", 0xFFFFFFFF, nullptr);
     SetText(IDC_SPOUSE, g_objHero.GetMateName());
     SetNumber(IDC_DODGE, g_objHero.GetDodge());
     SetNumber(IDC_ATTACK, g_objHero.GetAttack());

@@ -180,8 +180,10 @@ TEST_F(RoleFrameTest, ClosingPlaysThePagesSoundAndTellsTheMainWindowAndTheTutori
             EXPECT_EQ(Sounds(), std::vector<std::string>{c.pszSound});
         else
             EXPECT_TRUE(Sounds().empty());
-        // 28/4 and 287/0 by the close, 229/3 by the hide (the docked tutor blessing goes).
-        const Posted kClose{{28, 4}, {287, 0}, {229, 3}};
+        // 28/4 and 287/0 by the close, 229/3 by the hide (the docked tutor
+        // blessing goes); the details page releases the role button as it goes.
+        const Posted kClose = c.nPage == 1 ? Posted{{28, 4}, {287, 0}, {191, 192}, {229, 3}}
+                                           : Posted{{28, 4}, {287, 0}, {229, 3}};
         EXPECT_EQ(CommandsWithData(), kClose);
         EXPECT_EQ(GetBeginnerTaskManager().m_vecAction, (std::vector<int>{20, 13}));
         EXPECT_EQ(GetBeginnerTaskManager().m_vecCount, std::vector<int>{11});
