@@ -744,6 +744,8 @@ public:
     };
     void SetChallenge(DWORD dwData, int nValue, const char* pszName) { m_challenge = {dwData, nValue, pszName ? pszName : ""}; }
     CChallenge m_challenge;
+    // The answer to a sparring challenge: 1 agrees, 0 refuses.
+    void AnswerCombat(OBJID idChallenger, int nAccept);
     // A member's state (string action 168); nothing for a non-member.
     void SetTeamMemberState(OBJID idRole, BYTE ucState) { m_objTeam.SetMemberState(idRole, ucState); }
     // Set when the last page of the board's applicants arrived.

@@ -12,6 +12,7 @@
 #include "effects/MagicEffect.h"
 #include "messages/MsgFriend2059.h"
 #include "messages/MsgTalk.h"
+#include "social/RelationRequestHelper.h"
 #include "platform/core/Clock.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
@@ -95,6 +96,10 @@ int CHero::RefuseRequest(int nKind, const char* pszRecordName) {
     if (nKind < 0 || nKind > 7) return nKind;
     const char* pszName = nullptr;
     switch (nKind) {
+    case 0:
+        GetRelationRequestHelper()->SendRefusal(GetFriendRequesterId(0), 6);
+        pszName = GetFriendRequesterName(0);
+        break;
     case 5: {
         CMsgFriend2059 msg;
         if (m_idPendingFriend != 0 && msg.Create(3, m_idPendingFriend)) msg.Send();

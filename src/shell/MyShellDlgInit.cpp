@@ -33,6 +33,7 @@
 #include "ui/system/DlgConfirmTip.h"
 #include "ui/system/DlgMediaPlayer.h"
 #include "ui/organisation/DlgFameStatuePose.h"
+#include "ui/chat/DlgRequestReply.h"
 #include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 
@@ -265,6 +266,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgSecurityCardInput::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&m_dlgSecurityCardInput, 0, 0);
         m_dlgSecurityCardInput.ShowWindow(SW_HIDE);
+        break;
+    case CDlgRequestReply::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRequestReply(), 0, 0);
+        GetDlgRequestReply().ShowWindow(SW_HIDE);
         break;
     case CDlgConfirmCmd::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgConfirmCmd(), 0, 0);

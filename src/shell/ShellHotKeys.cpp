@@ -489,5 +489,5 @@ void CMyShellDlg::ShowIncomingRequest(DWORD dwData, const char* pszText, DWORD d
         return;
     }
     if (g_objHero.OpenXiuzhen() != 0) return;
-    GetDlgRequestReply().Show(dwData, pszText, dwRecord, nKind);
+    GetDlgRequestReply().Open(nKind, pszText, dwData, static_cast<int>(dwRecord));
 }

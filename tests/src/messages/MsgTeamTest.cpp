@@ -312,11 +312,11 @@ TEST_F(MsgTeamTest, TeamBoardWindowsApplyInviteAndAnswer) {
     EXPECT_EQ(SentTeam(), (std::vector<std::pair<uint16_t, uint32_t>>{{TEAMACT_BOARDINVITE, kThirdId}}));
     // The request window's agree sends 37 for the title answer, 35 for the note.
     CDlgRequestReply& reply = GetDlgRequestReply();
-    reply.Show(kMateId, "t", 0, CDlgRequestReply::KIND_RECRUIT_TITLE);
+    reply.Open(CDlgRequestReply::KIND_RECRUIT_TITLE, "t", kMateId, 0);
     reply.OnAgree();
-    reply.Show(kThirdId, "n", 0, CDlgRequestReply::KIND_RECRUIT_NOTE);
+    reply.Open(CDlgRequestReply::KIND_RECRUIT_NOTE, "n", kThirdId, 0);
     reply.OnAgree();
-    reply.Show(kThirdId, "x", 0, 2);
+    reply.Open(2, "x", kThirdId, 0);
     reply.OnAgree();
     EXPECT_FALSE(reply.IsWindowVisible());
     EXPECT_EQ(SentTeam(),

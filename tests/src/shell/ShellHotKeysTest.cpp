@@ -239,8 +239,8 @@ TEST_F(ShellHotKeysTest, IncomingRequestWaitsForAMission) {
     GetMissionManager()->SetState(0);
     m_dlg.ShowIncomingRequest(5, "join?", 7, 3);
     EXPECT_TRUE(GetDlgRequestReply().IsWindowVisible());
-    EXPECT_EQ(GetDlgRequestReply().m_strText, "join?");
-    EXPECT_EQ(GetDlgRequestReply().m_nKind, 3);
+    EXPECT_STREQ(GetDlgRequestReply().GetText(), "join?");
+    EXPECT_EQ(GetDlgRequestReply().GetKind(), 3);
 }
 
 TEST_F(ShellHotKeysTest, TheTotemHallAndCastleSceneCloseByTheirModeAndTheWebPageIsClearedLast) {

@@ -4,6 +4,7 @@
 #include "tests/support/GalleryKit.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/chat/DlgNameDropList.h"
+#include "ui/chat/DlgRequestReply.h"
 
 namespace {
 
@@ -42,4 +43,20 @@ GALLERY_ROW(CDlgChatReportList, "three private targets kept with the bar's V but
     kit.ClickCtrl(bar, CDlgChatBar::IDC_TARGET_LIST);
     kit.RunFrames(2);
     return &GetDlgChatReportList();
+}
+
+GALLERY_ROW(CDlgRequestReply, "a friend request from the server (command 1052)") {
+    g_objHero.SetName("Varn");
+    g_objHero.m_strSideRequestText[0] = "Tamsin would like to add you as a friend. Will you accept her?";
+    g_objHero.m_dwSideRequestValue[0] = 3000123;
+    g_objHero.SetFriendRequesterName("Tamsin", 0);
+    kit.AtEnd([] {
+        g_objHero.m_strSideRequestText[0].clear();
+        g_objHero.m_dwSideRequestValue[0] = 0;
+        g_objHero.SetFriendRequesterName("", 0);
+        GetDlgRequestReply().ShowWindow(SW_HIDE);
+    });
+    kit.Command(1052, 0);
+    kit.RunFrames(2);
+    return &GetDlgRequestReply();
 }

@@ -1,0 +1,8 @@
+// The hero's answer to a sparring challenge.
+#include "hero/Hero.h"
+#include "messages/MsgCombat.h"
+
+void CHero::AnswerCombat(OBJID idChallenger, int nAccept) {
+    CMsgCombat msg;
+    if (msg.Create(GetID(), idChallenger, static_cast<WORD>(nAccept ? 1 : 0))) msg.Send();
+}
