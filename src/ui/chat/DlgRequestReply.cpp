@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
