@@ -2,15 +2,21 @@
 // goes to the chat bar, the world channel (1477) opens the broadcast window,
 // and the incoming requests of contacts (1452) and of the team board's
 // answers (1462, 1463) open the request window, which gives way to a
-// mission when the map or the mission changes (3219).
+// mission when the map or the mission changes (3219). The input boxes open
+// on 3115, 3214 and 3220 and their text goes out as a string action (722).
+#include <cstring>
+
 #include "commands/CommandTable.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "shell/MyShellDlg.h"
+#include "messages/MsgStringAction.h"
+#include "role/GameUI.h"
 #include "social/TeamRecruitManager.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/chat/DlgChatInsert.h"
+#include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgRequestReply.h"
 
 namespace {
@@ -49,6 +55,38 @@ void OnInstanceChange(CMyShellDlg&, DWORD) {
     if (reply.IsWindowVisible()) reply.RefuseIfMissionBusy();
 }
 
+void SendInputAction(int nAction, const char* pszText) {
+    CMsgStringAction msg;
+    if (msg.Create(nAction, pszText, 0)) msg.Send();
+}
+
+// 1 sends the twice-typed word (action 272), else the line (action 274);
+// the box hides either way and the buffer is wiped.
+void OnInputDone(CMyShellDlg&, DWORD dwData) {
+    char szText[CDlgInputBox::TEXT_BYTES] = {};
+    if (dwData == 1) {
+        CDlgInputTwiceBox& box = GetDlgInputTwiceBox();
+        if (!box.IsWindowVisible()) return;
+        if (box.GetInputText(szText)) SendInputAction(272, szText);
+        box.ShowWindow(SW_HIDE);
+    } else {
+        CDlgInputBox& box = GetDlgInputBox();
+        if (!box.IsWindowVisible()) return;
+        if (box.GetInputText(szText)) SendInputAction(274, szText);
+        box.ShowWindow(SW_HIDE);
+    }
+    std::memset(szText, 0, sizeof szText);
+}
+
+void OnShowInputBox(CMyShellDlg&, DWORD) { GetDlgInputBox().ShowWindow(SW_SHOW); }
+
+void OnReportInputBox(CMyShellDlg&, DWORD) {
+    IGameUI* pUI = GetGameUI();
+    if (pUI && pUI->GetMode() != 0 && pUI->CanChatInput() && !pUI->IsChatManaging()) GetDlgInputBox().ShowWindow(SW_SHOW);
+}
+
+void OnShowInputTwiceBox(CMyShellDlg&, DWORD) { GetDlgInputTwiceBox().ShowWindow(SW_SHOW); }
+
 }  // namespace
 
 void RegisterChatCommandBodies(CCommandTable& table) {
@@ -58,4 +96,8 @@ void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, 1462, OnRecruitNoteAnswer);
     table.SetBody(CMD_STAGE_DISPATCH2, 1463, OnRecruitTitleAnswer);
     table.SetBody(CMD_STAGE_DISPATCH2, 3219, OnInstanceChange);
+    table.SetBody(CMD_STAGE_MYMESSAGE, CDlgInputBox::CMD_INPUT_DONE, OnInputDone);
+    table.SetBody(CMD_STAGE_DISPATCH2, 3115, OnShowInputBox);
+    table.SetBody(CMD_STAGE_DISPATCH2, 3214, OnReportInputBox);
+    table.SetBody(CMD_STAGE_DISPATCH2, 3220, OnShowInputTwiceBox);
 }

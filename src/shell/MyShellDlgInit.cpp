@@ -33,6 +33,7 @@
 #include "ui/system/DlgConfirmTip.h"
 #include "ui/system/DlgMediaPlayer.h"
 #include "ui/organisation/DlgFameStatuePose.h"
+#include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgRequestReply.h"
 #include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
@@ -270,6 +271,14 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgRequestReply::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRequestReply(), 0, 0);
         GetDlgRequestReply().ShowWindow(SW_HIDE);
+        break;
+    case CDlgInputBox::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgInputBox(), 0, 0);
+        GetDlgInputBox().ShowWindow(SW_HIDE);
+        break;
+    case CDlgInputTwiceBox::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgInputTwiceBox(), 0, 0);
+        GetDlgInputTwiceBox().ShowWindow(SW_HIDE);
         break;
     case CDlgConfirmCmd::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgConfirmCmd(), 0, 0);

@@ -1,3 +1,4 @@
+#include "ui/chat/DlgInputBox.h"
 #include "shell/RecordedInput.h"
 
 #include "login/DlgLogin.h"
@@ -28,6 +29,7 @@ int ButtonRecordType(UINT message) {
 
 bool IsSecretFieldFocused() {
     if (GetDlgLogin().IsSecretFieldFocused()) return true;
+    if (GetDlgInputTwiceBox().IsEditFocused()) return true;
     return g_pShellDlg && g_pShellDlg->m_dlgSecurityCardInput.IsEditFocused();
 }
 

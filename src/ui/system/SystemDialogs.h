@@ -6,6 +6,7 @@
 
 #include "gui/Dlg3DViewBase.h"
 #include "gui/KvDialog.h"
+#include "ui/chat/DlgInputBox.h"
 
 // The page bar, dialog 365.
 class CDlgPageBar : public CKvDialog {
@@ -115,20 +116,6 @@ public:
     CDlgMapDocInfo() : CDlg3DViewBase(IDD) {}
 };
 
-// The input box, dialog 685: a line of text for the chat management tools.
-class CDlgInputBox : public CKvDialog {
-public:
-    enum { IDD = 685 };
-    CDlgInputBox() : CKvDialog(IDD) {}
-};
-
-// The input twice box, dialog 684: the same text typed twice.
-class CDlgInputTwiceBox : public CKvDialog {
-public:
-    enum { IDD = 684 };
-    CDlgInputTwiceBox() : CKvDialog(IDD) {}
-};
-
 // The countdown prompt, dialog 707: the time a countdown has run.
 class CDlgCountdownPrompt : public CKvDialog {
 public:
@@ -175,8 +162,6 @@ public:
 };
 
 CDlgMapDocInfo& GetDlgMapDocInfo();
-CDlgInputBox& GetDlgInputBox();
-CDlgInputTwiceBox& GetDlgInputTwiceBox();
 CDlgCountdownPrompt& GetDlgCountdownPrompt();
 CDlgPageBar& GetDlgPageBar();
 CDlgSacrificeRequest& GetDlgSacrificeRequest();

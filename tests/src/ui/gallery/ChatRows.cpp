@@ -3,6 +3,7 @@
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/chat/DlgChatBar.h"
+#include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgNameDropList.h"
 #include "ui/chat/DlgRequestReply.h"
 
@@ -59,4 +60,19 @@ GALLERY_ROW(CDlgRequestReply, "a friend request from the server (command 1052)")
     kit.Command(1052, 0);
     kit.RunFrames(2);
     return &GetDlgRequestReply();
+}
+
+GALLERY_ROW(CDlgInputBox, "the server asks for a line (command 3115); a name typed") {
+    kit.Command(3115, 0);
+    kit.TypeInto(GetDlgInputBox(), CDlgInputBox::IDC_TEXT, "Osric");
+    kit.AtEnd([] { GetDlgInputBox().ShowWindow(SW_HIDE); });
+    return &GetDlgInputBox();
+}
+
+GALLERY_ROW(CDlgInputTwiceBox, "the server asks for a new secret word (command 3220); typed once, then again") {
+    kit.Command(3220, 0);
+    kit.TypeInto(GetDlgInputTwiceBox(), CDlgInputTwiceBox::IDC_FIRST, "wordword");
+    kit.TypeInto(GetDlgInputTwiceBox(), CDlgInputTwiceBox::IDC_SECOND, "word");
+    kit.AtEnd([] { GetDlgInputTwiceBox().ShowWindow(SW_HIDE); });
+    return &GetDlgInputTwiceBox();
 }
