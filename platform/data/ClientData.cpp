@@ -27,6 +27,15 @@ int CLevelTable::GetLastLevel(int kind) const {
     return last;
 }
 
+int CLevelTable::GetFirstLevel(int kind) const {
+    int first = 0;
+    for (int i = 0; i < GetAmount(); ++i) {
+        const CLevelInfo* r = GetRecord(i);
+        if (r->nKind == kind && (first == 0 || r->nLevel < first)) first = r->nLevel;
+    }
+    return first;
+}
+
 BOOL IClientDataTable27::IsKind(const char* name, DWORD type) const {
     const CItemKindInfo* kind = name ? Find(name) : nullptr;
     if (!kind) return FALSE;
@@ -216,7 +225,8 @@ struct CClientDataStore {
             using R = CLevelInfo;
             level.Load(File("level").c_str(), CTableSpec<R>()
                                                   .DATA_KEY(nKind).DATA_KEY(nLevel).DATA_COL(i64Exp)
-                                                  .DATA_COL(nPoint).DATA_COL(nUnits));
+                                                  .DATA_COL(nPoint).DATA_COL(nUnits).DATA_COL(nValue8)
+                                                  .DATA_COL(nValue9));
         }
         {
             using R = CMapDocInfo;

@@ -171,10 +171,12 @@ public:
     // language defaults); without a row, a record of the process's own.
     CSetupInfo* GetCurrentToFill();
 };
-// Find(kind, level); GetLastLevel(kind) the highest level of a kind (0 for none).
+// Find(kind, level); GetLastLevel(kind) the highest level of a kind and
+// GetFirstLevel(kind) its lowest (0 for none).
 class CLevelTable : public CDataTable<CLevelInfo> {
 public:
     int GetLastLevel(int kind) const;
+    int GetFirstLevel(int kind) const;
 };
 using CLuckAreaTable = CDataTable<CLuckAreaInfo>;  // Find(kind)
 using CXiuZhenTable = CDataTable<CXiuZhenInfo>;    // Find(profession, level, stage)

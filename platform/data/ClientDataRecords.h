@@ -417,13 +417,16 @@ struct CTypeNameInfo {
     std::string strName;
 };
 
-// Level table: experience to the next level of (kind, level).
+// Level table: experience to the next level of (kind, level), and the
+// record's eighth and ninth values (the family task board's, kind 10).
 struct CLevelInfo {
     int nKind;
     int nLevel;
     I64 i64Exp;
     int nPoint;
     int nUnits;
+    int nValue8;
+    int nValue9;
 };
 
 // The movie table: a movie file by name.

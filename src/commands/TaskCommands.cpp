@@ -1,13 +1,17 @@
 // Commands of the task windows: the journal opens on a task (830), on its
 // accepted tab (3710) and closes (738); a task is given up after a question
 // (739, 740); the trace panel traces (887), refreshes (4132) and drops (4141)
-// tasks; the talk window closes with its cancel answer (379).
+// tasks; the talk window closes with its cancel answer (379); the family
+// task board takes the server's page (4124), closes with a line (3966) and
+// opens (827) with its publish dialog (828).
 #include "base/GameTextFormat.h"
+#include "chat/ChatMsgManager.h"
 #include "commands/CommandTable.h"
 #include "hero/HeroTaskMgr.h"
 #include "shell/MyShellDlg.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/tasks/DlgNpcTalk.h"
+#include "ui/tasks/DlgTaskBoard.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgTaskTrace.h"
 
@@ -23,6 +27,11 @@ constexpr DWORD kCmdRefreshTrace = 4132;
 constexpr DWORD kCmdUntrack = 4141;
 constexpr DWORD kCmdCloseTalk = 379;
 constexpr DWORD kTextGiveUp = 240018;
+constexpr DWORD kCmdBoardPage = 4124;
+constexpr DWORD kCmdBoardClosed = 3966;
+constexpr DWORD kCmdShowPublish = 828;
+constexpr DWORD kCmdShowBoard = 827;
+constexpr DWORD kTextBoardClosed = 290404;
 
 void OnOpenJournal(CMyShellDlg&, DWORD dwData) {
     CDlgTaskJournal& journal = GetDlgTaskJournal();
@@ -58,6 +67,26 @@ void OnUntrack(CMyShellDlg&, DWORD dwData) { GetDlgTaskTrace().Untrack(dwData); 
 
 void OnCloseTalk(CMyShellDlg&, DWORD) { GetDlgNpcTalk().CloseWithAnswer(); }
 
+void OnBoardPage(CMyShellDlg&, DWORD) {
+    CDlgTaskBoard& board = GetDlgTaskBoard();
+    if (board.IsWindowVisible()) board.RefreshPage();
+}
+
+void OnBoardClosed(CMyShellDlg&, DWORD) {
+    char szLine[256] = {};
+    FormatGameText(szLine, sizeof szLine, "%s", {GameText(kTextBoardClosed)});
+    g_objChatMsgManager.AddMsg(szLine, 2005, 0xff0000, 0, 0, 0);
+    CDlgTaskBoard& board = GetDlgTaskBoard();
+    if (board.IsWindowVisible()) board.ShowWindow(SW_HIDE);
+}
+
+void OnShowBoard(CMyShellDlg& dlg, DWORD) { dlg.ShowTaskBoard(); }
+
+void OnShowPublish(CMyShellDlg&, DWORD) {
+    CDlgTaskPublish& publish = GetDlgTaskPublish();
+    if (!publish.IsWindowVisible()) publish.ShowWindow(SW_SHOW);
+}
+
 }  // namespace
 
 void RegisterTaskCommandBodies(CCommandTable& table) {
@@ -70,4 +99,8 @@ void RegisterTaskCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdRefreshTrace, OnRefreshTrace);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdUntrack, OnUntrack);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdCloseTalk, OnCloseTalk);
+    table.SetBody(CMD_STAGE_DISPATCH2, kCmdBoardPage, OnBoardPage);
+    table.SetBody(CMD_STAGE_DISPATCH2, kCmdBoardClosed, OnBoardClosed);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdShowBoard, OnShowBoard);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdShowPublish, OnShowPublish);
 }

@@ -1,6 +1,9 @@
 #include "tests/support/GalleryKit.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <filesystem>
 
@@ -11,6 +14,7 @@
 #include "map/InteractiveLayer.h"
 #include "map/MapInfo.h"
 #include "platform/ui/Input.h"
+#include "network/GameSocket.h"
 #include "network/Network.h"
 #include "base/PostCmd.h"
 #include "role/GamePlayerSet.h"
@@ -66,6 +70,12 @@ GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<Sh
     // The game state pumps a live connection every frame.
     EXPECT_TRUE(g_objNetwork.Create(LoopbackPeer::Address(), m_peer.Port(), 5));
     EXPECT_TRUE(m_peer.Accept());
+    // Each flush reaches the peer at once: otherwise a small write after an
+    // unacknowledged one waits in the client's socket and Sent misses it.
+    if (CGameSocket* pSocket = g_objNetwork.GetSocket()) {
+        int nOn = 1;
+        ::setsockopt(pSocket->GetSocket(), IPPROTO_TCP, TCP_NODELAY, &nOn, sizeof nOn);
+    }
     EXPECT_TRUE(GetGameMap()->Create(setup.idMapDoc));
     // The server names the map by its record's number.
     GetGameMap()->SetID(setup.idMapDoc);

@@ -207,20 +207,6 @@ public:
     CDlgSpiritSkillIntro() : CKvDialog(IDD) {}
 };
 
-// The task board intro, dialog 1612 (family task board).
-class CDlgTaskBoardIntro : public CKvDialog {
-public:
-    enum { IDD = 1612 };
-    CDlgTaskBoardIntro() : CKvDialog(IDD) {}
-};
-
-// The task publish, dialog 1522 (family task board).
-class CDlgTaskPublish : public CKvDialog {
-public:
-    enum { IDD = 1522 };
-    CDlgTaskPublish() : CKvDialog(IDD) {}
-};
-
 // The player task detail, dialog 327 (player task publishing).
 class CDlgPlayerTaskDetail : public CKvDialog {
 public:
@@ -486,8 +472,6 @@ CDlgXpTaskPrompt& GetDlgXpTaskPrompt();
 CDlgActiveSkillIntro& GetDlgActiveSkillIntro();
 CDlgActiveSkillLearned& GetDlgActiveSkillLearned();
 CDlgSpiritSkillIntro& GetDlgSpiritSkillIntro();
-CDlgTaskBoardIntro& GetDlgTaskBoardIntro();
-CDlgTaskPublish& GetDlgTaskPublish();
 CDlgPlayerTaskDetail& GetDlgPlayerTaskDetail();
 CDlgPlayerTaskList& GetDlgPlayerTaskList();
 CDlgPlayerTaskSet& GetDlgPlayerTaskSet();

@@ -1,5 +1,6 @@
 // Gallery rows of the task and walking windows: the journal, the trace panel,
-// the talk window and its yes/no box, the route panel and the auto-run map.
+// the talk window and its yes/no box, the route panel and the auto-run map,
+// the family task board with its publish dialog and introduction.
 #include "hero/HeroTaskMgr.h"
 #include "messages/MsgTaskDialog.h"
 #include "tests/src/ui/tasks/TaskKit.h"
@@ -9,6 +10,7 @@
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/DlgPathPanel.h"
+#include "ui/tasks/DlgTaskBoard.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgTaskTrace.h"
 
@@ -60,4 +62,36 @@ GALLERY_ROW(CDlgAutoRunMap, "command 142 toggles the auto-run map") {
     kit.Command(142);
     kit.RunFrames(2);
     return &GetDlgAutoRunMap();
+}
+
+GALLERY_ROW(CDlgTaskBoard, "command 827 opens the family task board on the others' tab with a page from the server") {
+    const int nLevel = g_objHero.GetLevel();
+    g_objHero.SetLevel(25);
+    kit.AtEnd([nLevel] {
+        GetTaskBoardManager()->Reset();
+        g_objHero.SetLevel(nLevel);
+    });
+    kit.Command(827);
+    kit.ClickCtrl(GetDlgTaskBoard(), CDlgTaskBoard::IDC_TAB_OTHERS);
+    kit.Receive(taskkit::BoardPage(2, 3, 0,
+                                   {{71, 10, 20, "Ada", "", 875, 300},
+                                    {72, 5, 9, "Bo", "Cy", 870, 40},
+                                    {73, 30, 40, "Elder Mor", "", 0, 1200}}));
+    GetTaskBoardManager()->SetValueA(250);
+    kit.RunFrames(2);
+    return &GetDlgTaskBoard();
+}
+
+GALLERY_ROW(CDlgTaskPublish, "the family task board's publish button") {
+    kit.Command(827);
+    kit.ClickCtrl(GetDlgTaskBoard(), CDlgTaskBoard::IDC_PUBLISH);
+    kit.RunFrames(1);
+    return &GetDlgTaskPublish();
+}
+
+GALLERY_ROW(CDlgTaskBoardIntro, "the family task board's introduction button") {
+    kit.Command(827);
+    kit.ClickCtrl(GetDlgTaskBoard(), CDlgTaskBoard::IDC_INTRO);
+    kit.RunFrames(1);
+    return &GetDlgTaskBoardIntro();
 }

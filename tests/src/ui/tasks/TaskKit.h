@@ -138,4 +138,24 @@ inline std::vector<std::string> SystemLines() {
     return out;
 }
 
+// A task of the family task board as the server lists it.
+struct BoardTask {
+    DWORD id;
+    int nFrom, nTo;
+    std::string strPublisher, strTaker;
+    int nTenths;
+    int nShown;
+};
+
+// The server's page (2520 action 104) of a wire type.
+inline std::string BoardPage(BYTE ucType, DWORD dwPages, DWORD dwPage, const std::vector<BoardTask>& tasks) {
+    testkit::PacketWriter w(2520);
+    w.U8(104).Zeros(3).U32(dwPages).U32(dwPage).U32(static_cast<DWORD>(tasks.size())).U8(ucType).Zeros(55);
+    for (const BoardTask& t : tasks)
+        w.U32(t.id).U32(0).Text(t.strPublisher, 16).U32(static_cast<DWORD>(t.nFrom) * 1000000u + t.nTo * 10000u)
+            .U32(0).Text(t.strTaker, 16).Zeros(8).U32(static_cast<DWORD>(t.nTenths)).U32(0)
+            .U32(static_cast<DWORD>(t.nShown));
+    return w.Build();
+}
+
 }  // namespace taskkit
