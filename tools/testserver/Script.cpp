@@ -147,6 +147,16 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             words >> f.family >> f.power;
             ok = ok && f.family.size() < 16;
             if (ok) script.friends.push_back(f);
+        } else if (verb == "talk") {
+            TalkScript talk;
+            ok = static_cast<bool>(words >> talk.npc >> talk.option);
+            std::getline(words >> std::ws, talk.text);
+            ok = ok && !talk.text.empty();
+            if (ok) script.talks.push_back(talk);
+        } else if (verb == "task") {
+            TaskGiftScript gift;
+            ok = static_cast<bool>(words >> gift.npc >> gift.option >> gift.task) && gift.task != 0;
+            if (ok) script.taskGifts.push_back(gift);
         } else if (verb == "team") {
             ok = static_cast<bool>(words >> script.teamMate) && script.teamMate != 0;
         } else if (verb == "cut" || verb == "malformed") {

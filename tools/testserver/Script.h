@@ -97,6 +97,21 @@ struct FriendScript {
     unsigned power = 0;
 };
 
+// A line of a non-player character's talk (task-dialog lines, 2032): a
+// speech line (option 0) or an answer option with its index.
+struct TalkScript {
+    unsigned npc = 0;
+    unsigned option = 0;
+    std::string text;
+};
+
+// The task (1146) that an answer option of a character's talk gives the hero.
+struct TaskGiftScript {
+    unsigned npc = 0;
+    unsigned option = 0;
+    unsigned task = 0;
+};
+
 struct Script {
     std::string picKey = "Pk+1/2=";
     unsigned seed = 20240307;
@@ -124,6 +139,8 @@ struct Script {
     std::vector<QuizScript> quizzes;
     std::vector<FameScript> fame;
     std::vector<FriendScript> friends;
+    std::vector<TalkScript> talks;
+    std::vector<TaskGiftScript> taskGifts;
     // The player who joins the team the hero creates (0: the creation is
     // only logged).
     unsigned teamMate = 0;

@@ -19,6 +19,7 @@
 #include "messages/MsgAction.h"
 #include "messages/MsgReader.h"
 #include "messages/MsgTalk.h"
+#include "messages/MsgTaskDialog.h"
 #include "messages/MsgWalkEx.h"
 #include "messages/MsgQuiz.h"
 #include "network/MsgScramble.h"
@@ -40,6 +41,8 @@ struct TestServer::Connection {
     // Game link: 0 waits for the login, 1 for the "res.dat" report, 2 the
     // world, 3 for the choice of the offered character.
     int nGameStage = 0;
+    // The character the hero talks to (0: none).
+    unsigned idTalkNpc = 0;
 
     ~Connection() {
         if (fd >= 0) ::close(fd);
@@ -563,6 +566,12 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     case 1118:
         LogMagicSet(reader);
         return true;
+    case 2031:
+        if (nSize == 16 && reader.U16(12) == 0) SendTalk(conn, reader.U32(4));
+        return true;
+    case 2032:
+        HandleTalkAnswer(conn, pPacket, nSize);
+        return true;
     default:
         Log("game: message %u", reader.U16(2));
         return true;
@@ -770,6 +779,46 @@ void TestServer::StepRoles(Connection& conn) {
 }
 
 // The friend list (1019, action 15 a friend's record) once the hero is in the map.
+void TestServer::SendTalk(Connection& conn, unsigned idNpc) {
+    int nLines = 0;
+    auto send = [&](int nIndex, const char* pszText, int nAction) {
+        CMsgTaskDialog msg;
+        if (msg.Create(nIndex, pszText, 0, nAction)) SendPacket(conn, Packet(msg.GetBuf()));
+    };
+    for (const TalkScript& t : m_script.talks) {
+        if (t.npc != idNpc) continue;
+        send(static_cast<int>(t.option), t.text.c_str(), t.option == 0 ? TASKDLG_TEXT : TASKDLG_LINK);
+        ++nLines;
+    }
+    if (nLines == 0) {
+        Log("game: talk with %u, nothing to say", idNpc);
+        return;
+    }
+    send(0, nullptr, TASKDLG_SHOW);
+    conn.idTalkNpc = idNpc;
+    Log("game: talk with %u, %d lines sent", idNpc, nLines);
+}
+
+// The hero's answer: the option at 10, the action at 11.
+void TestServer::HandleTalkAnswer(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    if (nSize < 12 || reader.U8(11) != TASKDLG_ANSWER) return;
+    const unsigned nOption = reader.U8(10);
+    Log("game: talk answer %u", nOption);
+    for (const TaskGiftScript& gift : m_script.taskGifts) {
+        if (gift.npc != conn.idTalkNpc || gift.option != nOption) continue;
+        // 1146 type 0: one task record (id, state 0, counters 0) at 16.
+        char buf[68] = {};
+        msgbuild::PutHeader(buf, sizeof buf, 1146);
+        msgbuild::PutDword(buf + 8, m_script.hero.id);
+        msgbuild::PutDword(buf + 12, 1);
+        msgbuild::PutDword(buf + 16, gift.task);
+        SendPacket(conn, std::string(buf, sizeof buf));
+        Log("game: task %u given", gift.task);
+    }
+    conn.idTalkNpc = 0;
+}
+
 void TestServer::SendFriends(Connection& conn) {
     for (const FriendScript& f : m_script.friends) {
         char buf[40] = {};

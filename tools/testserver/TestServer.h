@@ -54,6 +54,10 @@ private:
     // The demo world once the hero is in the map: its roles come into view;
     // each of the hero's steps is confirmed and steps every walking role.
     void SendWorldRoles(Connection& conn);
+    // A character's talk (2031 action 0) answered with its lines, and the
+    // hero's answer (2032 action 101) with the task it gives.
+    void SendTalk(Connection& conn, unsigned idNpc);
+    void HandleTalkAnswer(Connection& conn, const char* pPacket, int nSize);
     void SendRole(Connection& conn, const RoleScript& role);
     // The answer to the client's query for a role it does not know.
     bool AnswerRoleQuery(Connection& conn, unsigned idRole);

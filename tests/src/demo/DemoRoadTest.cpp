@@ -43,6 +43,10 @@
 #include "ui/relations/DlgFriendTab.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/RelationRows.h"
+#include "ui/tasks/DlgNpcTalk.h"
+#include "ui/tasks/DlgTaskJournal.h"
+#include "ui/tasks/DlgTaskTrace.h"
+#include "hero/HeroTaskMgr.h"
 
 namespace {
 
@@ -481,6 +485,67 @@ TEST_F(DemoRoadTest, TheFriendsPageShowsTheCardAndTheTeamColumnTamsinsRow) {
     EXPECT_TRUE(group.RowHasMember(1));
     EXPECT_FALSE(group.RowHasMember(2));
     EXPECT_EQ(group.GetTeamState(), CDlgGroup::TEAM_LEADER);
+}
+
+// In the world the hero talks to the Elder: the server's talk lines open the
+// talk window with the speech and two answers; the first answer gives the
+// hero the lotus task, which the task journal lists and its track button
+// traces with its target line.
+TEST_F(DemoRoadTest, TheEldersTalkGivesATaskThatTheJournalListsAndTheTraceFollows) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    auto clickAt = [&](POINT pt) {
+        // The pointer comes to the point first: the talk window answers the option under it.
+        m_kit.MoveAsApplication(pt.x, pt.y);
+        m_kit.RunAppFrame();
+        demo::DemoMouse(pt, true);
+        m_kit.RunAppFrame();
+        demo::DemoMouse(pt, false);
+        for (int i = 0; i < 3; ++i) m_kit.RunAppFrame();
+    };
+    auto click = [&](CJxDialog& dlg, int nCtrlId) {
+        CJxCtrl* pCtrl = dlg.GetCtrl(nCtrlId);
+        ASSERT_TRUE(pCtrl) << nCtrlId;
+        RECT r{};
+        pCtrl->GetWindowRect(&r);
+        clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    };
+    // What a click on the character sends.
+    g_objHero.TalkToNpc(2000001, 0);
+    CDlgNpcTalk& talk = GetDlgNpcTalk();
+    for (int i = 0; i < 300 && !talk.IsWindowVisible(); ++i) m_kit.RunAppFrame();
+    ASSERT_TRUE(talk.IsWindowVisible()) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: talk with 2000001, 3 lines sent")) << ServerLog();
+    EXPECT_EQ(talk.GetSpeechText(), "Elder: the lotus flowers by the pond are in bloom. Will you pick five for me?");
+    ASSERT_EQ(talk.GetOptions().size(), 2u);
+    EXPECT_EQ(talk.GetOptions()[0].strText, "I will pick them.");
+    EXPECT_EQ(talk.GetOptions()[1].strText, "Not now.");
+    RECT rcTalk{};
+    talk.GetWindowRect(&rcTalk);
+    const RECT& rcHit = talk.GetOptions()[0].rcHit;
+    clickAt(POINT{rcTalk.left + rcHit.left + 20, rcTalk.top + rcHit.top + 12});
+    for (int i = 0; i < 300 && !GetHeroTask()->FindTask(1001); ++i) m_kit.RunAppFrame();
+    ASSERT_TRUE(GetHeroTask()->FindTask(1001)) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: talk answer 1")) << ServerLog();
+
+    click(GetDlgMain(), 1027);
+    CDlgTaskJournal& journal = GetDlgTaskJournal();
+    ASSERT_TRUE(journal.IsWindowVisible());
+    EXPECT_EQ(journal.GetSelectedTask(), 1001u) << "the first accepted task is chosen";
+    click(journal, CDlgTaskJournal::IDC_TRACK);
+    CDlgTaskTrace& trace = GetDlgTaskTrace();
+    for (int i = 0; i < 10; ++i) m_kit.RunAppFrame();
+    ASSERT_TRUE(trace.IsWindowVisible());
+    ASSERT_EQ(trace.GetTraces().size(), 1u);
+    EXPECT_EQ(trace.GetTraces()[0].idTask, 1001u);
+    std::vector<std::string> drawn;
+    for (const TraceText& t : trace.GetDrawnTexts()) drawn.push_back(t.strText);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Lotus flowers picked: 0/5"), drawn.end())
+        << testing::PrintToString(drawn);
+    trace.ClearTraces();
+    GetHeroTask()->ClearAll();
 }
 
 // A server that breaks the login off leaves the client at the login window
