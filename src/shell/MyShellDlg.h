@@ -648,6 +648,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // Binds the engine-drawn controls, each disabled once bound.
     void BindShellControls(CDataExchange* pDX);
+    // Gives the bound controls their pictures and captions.
+    void SkinShellControls();
     void OnSysCommand(UINT nID, LPARAM lParam) override;
     // The main window's buttons (the message map's WM_COMMAND entries).
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

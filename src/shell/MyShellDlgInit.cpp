@@ -216,6 +216,7 @@ BOOL CMyShellDlg::OnInitDialog() {
     m_nTitleBarBack = ApplyInterfaceRecord(g_szControlAni, sizeof g_szControlAni);
     m_dlgTitleBar.SetBackBitmap(m_nTitleBarBack);
     m_ptCtrlText = POINT{GameTextNumber(161559), GameTextNumber(161560)};
+    SkinShellControls();
 
     CDlgLogin& login = GetDlgLogin();
     login.Create(379, GetSafeHwnd());

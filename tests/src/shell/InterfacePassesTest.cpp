@@ -143,6 +143,7 @@ TEST_F(InterfacePassesTest, ADisabledGuiDrawsOnlyTheWindowsThatFollowIt) {
 TEST_F(InterfacePassesTest, ChatAdminButtonsFollowTheRightsOnce) {
     CMyButton& ban = Button(3245);
     CMyButton& report = Button(2302);
+    const int nCaptions = ban.GetCaptionSetCount();  // the start-up's own caption
     GetGameUI()->SetMode(2);
     Passes();
     Passes();
@@ -152,7 +153,7 @@ TEST_F(InterfacePassesTest, ChatAdminButtonsFollowTheRightsOnce) {
     EXPECT_TRUE(ban.IsCaptionMode());
     EXPECT_EQ(ban.GetCaptionColor(), 0xffffffffu);
     EXPECT_EQ(ban.GetTipSetCount(), 1);
-    EXPECT_EQ(ban.GetCaptionSetCount(), 1);
+    EXPECT_EQ(ban.GetCaptionSetCount(), nCaptions + 1);
     EXPECT_EQ(ban.GetShowCount(), 2);
     EXPECT_FALSE(report.IsWindowEnabled());
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "chat/GameUtilMgr.h"
+#include "gui/MyProgress.h"
+#include "gui/MyRichStatic.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "platform/data/GameDataSet.h"
@@ -31,7 +33,7 @@ constexpr int kGap = 30;
 
 testkit::GalleryKitSetup OverlaySetup() {
     testkit::GalleryKitSetup setup;
-    setup.strTexts = "143311\t30\n142551\tKill %s\n";
+    setup.strTexts = "143311\t30\n142551\tKill %s\n161033\t1000\n161034\t1000\n";
     setup.prepare = [](testkit::ClientFolder& folder) {
         folder.Write("data/roledataex/25.tsv",
                      "Look\tPicture\tName\n101\tPublicSash32\tField Rat\n102\tPublicSash32\tForest Wolf\n"
@@ -185,6 +187,21 @@ TEST_F(ShellOverlaysTest, ACorpsWarMapDrawsTheWarBarWithTheCardCountAndTheCounte
     CCorpsWarManager* pWar = GetCorpsWarManager();
     pWar->SetTower1Funds(600);
     pWar->SetTower2Funds(250);
+    // The funds command gives the bars their range and their labels.
+    for (int nId : {1523, 1524}) {
+        auto* pBar = dynamic_cast<CMyProgress*>(dlg.GetDlgItem(nId));
+        ASSERT_NE(pBar, nullptr) << nId;
+        pBar->SetRange(0, 1000);
+    }
+    const struct {
+        int nId;
+        const char* pszText;
+    } kLabels[] = {{3070, "Red towers 600 of 1000"}, {3071, "Blue towers 250 of 1000"}};
+    for (const auto& l : kLabels) {
+        auto* pLabel = dynamic_cast<CMyRichStatic*>(dlg.GetDlgItem(l.nId));
+        ASSERT_NE(pLabel, nullptr) << l.nId;
+        pLabel->SetWindowText(l.pszText, 0, 0);
+    }
     g_objHero.m_vecKillTarget = {{kRat, 5, 0}, {kWolf, 10, 0}, {kGuard, 2, 0}};
     GetMonsterFace()->SetFaceValue(101, 3);
     GetMonsterFace()->SetFaceValue(102, 10);
@@ -193,10 +210,30 @@ TEST_F(ShellOverlaysTest, ACorpsWarMapDrawsTheWarBarWithTheCardCountAndTheCounte
     GetGameMap()->SetFlag(0x80, 0);
     testkit::TextTrace trace;
     kit.RunFrames(1);
-    EXPECT_TRUE(trace.Has("3/5"));
-    EXPECT_TRUE(trace.Has("10/10"));
-    EXPECT_TRUE(trace.Has("0/2"));
+    const std::vector<testkit::DrawnText> counters = Counters(trace);
+    ASSERT_EQ(counters.size(), 3u);
+    EXPECT_EQ(counters[0].text, "3/5");
+    EXPECT_EQ(counters[1].text, "10/10");
+    EXPECT_EQ(counters[2].text, "0/2");
+    // All three stand on the screen, with room for the last one's text.
+    EXPECT_LT(counters[2].x + 9 * 3, platform::gfx::ScreenImage().width);
+    EXPECT_TRUE(trace.Has("Red towers 600 of 1000"));
+    EXPECT_TRUE(trace.Has("Blue towers 250 of 1000"));
     const platform::gfx::Surface& war = platform::gfx::ScreenImage();
+    // Each bar fills its share of its width in its side's colour: 60 % red, 25 % blue.
+    const struct {
+        int nId;
+        DWORD dwColour;
+        int nFilled;
+    } kBars[] = {{1523, 0xC83C32, 180}, {1524, 0x3C78C8, 75}};
+    for (const auto& b : kBars) {
+        SCOPED_TRACE(b.nId);
+        const RECT rc = ClientRect(b.nId);
+        const int y = rc.top + 5;
+        EXPECT_EQ(war.At(rc.left + 2, y) & 0xFFFFFF, b.dwColour);
+        EXPECT_EQ(war.At(rc.left + b.nFilled - 2, y) & 0xFFFFFF, b.dwColour);
+        EXPECT_NE(war.At(rc.left + b.nFilled + 4, y) & 0xFFFFFF, b.dwColour);
+    }
     // The card count's two digits stand right of the card-history button.
     const RECT rcCards = ClientRect(1196);
     int nDigitPixels = 0;
