@@ -351,7 +351,7 @@ void OnMissionCountdownStart(CMyShellDlg& dlg, DWORD) { dlg.StartMissionCountdow
 void OnMissionCountdownStop(CMyShellDlg& dlg, DWORD) { dlg.StopMissionCountdown(); }
 
 void OnTargetGone(CMyShellDlg&, DWORD dwData) {
-    if (GetDlgTargetHead().GetRoleId() == dwData) GetDlgTargetHead().DropRole();
+    if (GetDlgTargetHead().GetTargetId() == dwData) GetDlgTargetHead().Hide(FALSE);
 }
 
 // The character frame on its attribute page.
@@ -428,10 +428,7 @@ void OnBeginnerEvent21(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().OnEvent(2
 void OnBeginnerUpdate(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().Update(); }
 
 void OnTargetChosen(CMyShellDlg&, DWORD dwData) {
-    if (dwData != 0)
-        GetDlgTargetHead().ShowRole(dwData);
-    else
-        GetDlgTargetHead().DropRole();
+    GetDlgTargetHead().SetTarget(dwData);
     if (GetBeginnerTaskManager().IsSelectStep()) g_objHero.GetTargetSelector().ShowGuide(dwData);
 }
 

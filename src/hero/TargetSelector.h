@@ -35,6 +35,10 @@ public:
     BOOL Select(OBJID id, BOOL bById);
     BOOL CanSelect(OBJID id);
     void SetTarget(OBJID id);
+    // Drops the selection of that role (its mark goes; a player target is told).
+    void Deselect(OBJID id) {
+        if (id != 0 && id == m_idTarget) SetTarget(0);
+    }
     BOOL SelectNext();
     CPlayer* FindNearest(DWORD dwMask, BOOL bRestart);
     void Reset();

@@ -363,14 +363,3 @@ BOOL CDlgRoleHead::Show() {
     return TRUE;
 }
 
-void CDlgTargetHead::ShowRole(OBJID idRole) {
-    m_idRole = idRole;
-    ShowWindow(SW_SHOW);
-    if (CAttackStatusIconBar* pBar = GetAttackStatusIconBar()) pBar->ShowForRole(idRole);
-}
-
-void CDlgTargetHead::DropRole() {
-    m_idRole = 0;
-    ShowWindow(SW_HIDE);
-    if (CAttackStatusIconBar* pBar = GetAttackStatusIconBar()) pBar->Hide();
-}

@@ -96,19 +96,94 @@ private:
     static void ShowAlone(CGameEffectSet& set, const char* pszName);
 };
 
-// The target's head portrait; the character window fills it. So far it
-// shows and drops its role, which the attack-status bar follows.
+class CPlayer;
+
+// The head portrait of the role the hero has selected (dialog 853): a person,
+// bestion or monster head, the name, the level digits and up to three bars
+// whose numbers show under the cursor. It hides itself once the target can
+// no longer be shown; a right click on a player opens the player menu, whose
+// choices the head carries out.
 class CDlgTargetHead : public CKvDialog {
 public:
-    enum { IDD = 853 };
-    CDlgTargetHead() : CKvDialog(IDD) {}
-    void ShowRole(OBJID idRole);
-    void DropRole();
-    OBJID GetRoleId() const { return m_idRole; }
+    enum {
+        IDD = 853,
+        IDC_PERSON = 5294,
+        IDC_BESTION = 5304,
+        IDC_MONSTER = 5307,
+        IDC_LEVEL_BK = 5303,
+        IDC_NAME = 5296,
+        IDC_LIFE = 5300,
+        IDC_MANA = 5299,
+        IDC_STAMINA = 5306,
+        IDC_LIFE_TEXT = 5301,
+        IDC_MANA_TEXT = 5302,
+        IDC_STAMINA_TEXT = 5305,
+        IDC_LEVEL = 5295,
+        IDC_BK = 5297,
+        IDC_DLG_BK = 5298,
+    };
+    // The menu's choices (window message 1124 with 918 and the type).
+    enum {
+        MENU_VIEW_EQUIP = 0,
+        MENU_FOLLOW = 1,
+        MENU_TRADE = 2,
+        MENU_WHISPER = 3,
+        MENU_SPAR = 4,
+        MENU_FRIEND = 5,
+        MENU_TEAM = 6,
+        MENU_SYNDICATE = 7,
+        MENU_FAMILY = 8,
+        MENU_CANCEL = 9,
+    };
+
+    explicit CDlgTargetHead(CJxBaseWindow* pParent = nullptr);
+
+    BOOL Show() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnRButtonUp(UINT nFlags, POINT pt) override;
+    // A right click anywhere on the head, its pictures and texts included.
+    BOOL OnMouseMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Shows the role (0: hides the head and leaves the selection to the selector).
+    void SetTarget(OBJID idTarget);
+    // Hides the head; without the keep flag the selection goes too.
+    void Hide(BOOL bKeepSelection);
+    OBJID GetTargetId() const { return m_idTarget; }
+    // The target in the scene; null when there is none.
+    CPlayer* GetTarget();
+    // Fills the head from the role; answers the background section.
+    int SetupHead(CPlayer& role);
+    void DrawLevel();
+    BOOL IsMenuOpen() const { return m_bMenuOpen; }
+    int GetLevel() const { return m_nLevel; }
+
     CDlgPlayerMenu m_dlgMenu{this};
+    CKvImage m_imgPerson, m_imgBestion, m_imgMonster, m_imgLevelBk;
+    CKvStatic m_staName;
+    CKvProgress m_prgLife, m_prgMana, m_prgStamina;
+    CKvStatic m_staLifeText, m_staManaText, m_staStaminaText, m_staLevel, m_staBk, m_staDlgBk;
+
+protected:
+    void PreSetParam() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
 
 private:
-    OBJID m_idRole = 0;
+    void CloseMenu();
+    void ShowHoveredBar(CPlayer& role);
+    void ShowPlayerTip(CPlayer& role);
+    BOOL IsOnScreen(CPlayer& role);
+    BOOL CanShowTarget(CPlayer& role);
+    void RunMenuItem(int nType, CPlayer& role);
+    void Trade(CPlayer& role);
+    void Spar(CPlayer& role);
+    void InviteToFamily(CPlayer& role);
+
+    OBJID m_idTarget = 0;
+    BOOL m_bKeepSelection = FALSE;
+    BOOL m_bMenuOpen = FALSE;
+    int m_nLevel = 0;
+    RECT m_rcMainWnd{0, 0, 1024, 768};
 };
 
 CDlgRoleHead& GetDlgRoleHead();

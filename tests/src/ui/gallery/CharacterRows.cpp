@@ -4,6 +4,7 @@
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "role/Player.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/character/DlgIntoneProgress.h"
@@ -68,6 +69,18 @@ GALLERY_ROW(CDlgRoleDetailChild, "the prompt an ascension guest sees beside the 
     GetDlgRoleDetailChild().ShowWindow(SW_SHOW);
     kit.RunFrames(1);
     return &GetDlgRoleDetailChild();
+}
+
+GALLERY_ROW(CDlgTargetHead, "the hero selects a level-30 player standing beside it") {
+    CPlayer* pOther = kit.AddPlayer(1000321, "Mira", 22, 20);
+    pOther->SetLevel(30);
+    pOther->SetMaxLife(500);
+    pOther->SetLife(320);
+    pOther->SetMaxMana(200);
+    pOther->SetMana(150);
+    PostCmd(4301, 1000321);
+    kit.RunFrames(2);
+    return &GetDlgTargetHead();
 }
 
 GALLERY_ROW(CDlgIntoneProgress, "the hero starts a two-second cast (data command 4042), half of it gone") {

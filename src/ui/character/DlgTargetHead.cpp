@@ -1,0 +1,393 @@
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "base/DebugLog.h"
+#include "base/GameTextFormat.h"
+#include "chat/ChatMsgManager.h"
+#include "hero/Hero.h"
+#include "hero/HeroItems.h"
+#include "map/GameMap.h"
+#include "messages/MsgCombat.h"
+#include "platform/data/GameDataSet.h"
+#include "platform/gui/DiZarMgr.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/WindowRect.h"
+#include "role/GamePlayerSet.h"
+#include "role/RoleId.h"
+#include "social/ProfessionTable.h"
+#include "ui/character/DlgHeads.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/main/DlgMain.h"
+#include "ui/main/StatusIconBar.h"
+#include "ui/trade/DlgTrade.h"
+#include "views/HeroDepot.h"
+
+namespace {
+
+constexpr DWORD kTextDigitWidthOfHead = 340188, kTextPlayerTip = 340174;
+constexpr int kDigitWidthOfHead = 10;
+constexpr int kStatusDead = 65, kStatusHidden = 73, kStatusBusy = 118, kStatusSparring = 68;
+constexpr DWORD kChatChannel = 2005, kChatColor = 0xFF0000;
+// The chat bar keeps its channel and is told to take the name.
+constexpr int kWhisperChannel = 5000, kWhisperTake = 5002;
+constexpr DWORD kCmdAccountLocked = 3204, kCmdDepotBusy = 4212, kDataDepotBusy = 13;
+constexpr DWORD kCmdSparDone = 191, kDataSparDone = 271, kCmdFamilyFull = 1086;
+constexpr int kFamilyLeader = 100, kFamilyGuest = 50, kFamilyLimit = 6;
+
+bool IsMonsterHead(const CPlayer& role) {
+    const OBJID id = role.GetRoleId();
+    return !role.HasPlayerFlag() && ((id >= 400001 && id <= 599999) || (id >= 801000 && id <= 829999));
+}
+bool IsBestionHead(const CPlayer& role) {
+    const OBJID id = role.GetRoleId();
+    return !role.HasPlayerFlag() && id >= 2000000000u && id <= 3999999999u;
+}
+bool IsPlayerTarget(const CPlayer& role) {
+    const OBJID id = role.GetRoleId();
+    return (id >= 1000000 && id <= 1999999999) || role.HasPlayerFlag();
+}
+// The id the requests name: the owner's when the role stands for another player.
+OBJID RequestId(const CPlayer& role) { return role.GetOwnerId() ? role.GetOwnerId() : role.GetRoleId(); }
+
+void ChatText(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), kChatChannel, kChatColor, 0, 0, 0); }
+
+// The stamina of a role the head shows: only the hero's is known.
+int MaxStaminaOf(const CPlayer& role) { return &role == &g_objHero ? g_objHero.m_nEnergyLimit : 0; }
+int StaminaOf(const CPlayer& role) { return &role == &g_objHero ? g_objHero.m_nEnergy : 0; }
+
+BOOL CursorIn(CJxBaseWindow& wnd) {
+    POINT pt{0, 0};
+    GetCursorPos(&pt);
+    return IsPointInWindow(wnd, pt);
+}
+
+}  // namespace
+
+CDlgTargetHead::CDlgTargetHead(CJxBaseWindow* pParent) : CKvDialog(IDD, pParent) {}
+
+void CDlgTargetHead::PreSetParam() {
+    CKvDialog::PreSetParam();
+    m_imgPerson.SetIconStyle(nullptr, 3, -1, nullptr);
+    m_imgBestion.SetIconStyle(nullptr, 10, -1, nullptr);
+    m_imgLevelBk.SetIconStyle(nullptr, 3, -1, nullptr);
+    m_imgMonster.SetIconStyle(nullptr, 29, -1, nullptr);
+    for (CKvProgress* pBar : {&m_prgLife, &m_prgMana, &m_prgStamina}) pBar->PreSetParam(0, 100, 1, 0, nullptr);
+}
+
+void CDlgTargetHead::DoDataExchange(CDataExchange* pDX) {
+    CKvDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PERSON, m_imgPerson);
+    DDX_Control(pDX, IDC_BESTION, m_imgBestion);
+    DDX_Control(pDX, IDC_MONSTER, m_imgMonster);
+    DDX_Control(pDX, IDC_LEVEL_BK, m_imgLevelBk);
+    DDX_Control(pDX, IDC_NAME, m_staName);
+    DDX_Control(pDX, IDC_LIFE, m_prgLife);
+    DDX_Control(pDX, IDC_MANA, m_prgMana);
+    DDX_Control(pDX, IDC_STAMINA, m_prgStamina);
+    DDX_Control(pDX, IDC_LIFE_TEXT, m_staLifeText);
+    DDX_Control(pDX, IDC_MANA_TEXT, m_staManaText);
+    DDX_Control(pDX, IDC_STAMINA_TEXT, m_staStaminaText);
+    DDX_Control(pDX, IDC_LEVEL, m_staLevel);
+    DDX_Control(pDX, IDC_BK, m_staBk);
+    DDX_Control(pDX, IDC_DLG_BK, m_staDlgBk);
+}
+
+BOOL CDlgTargetHead::OnInitDialog() {
+    for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_staBk, &m_staDlgBk, &m_imgPerson, &m_imgBestion,
+                                                          &m_imgMonster, &m_imgLevelBk, &m_staName, &m_prgLife,
+                                                          &m_prgMana, &m_prgStamina, &m_staLifeText, &m_staManaText,
+                                                          &m_staStaminaText, &m_staLevel})
+        AddCtrl(pCtrl, TRUE);
+    CKvDialog::OnInitDialog();
+    // The background statics' captions only name them.
+    m_staBk.SetWindowTextA("");
+    m_staDlgBk.SetWindowTextA("");
+    m_bMenuOpen = FALSE;
+    if (HWND hMain = g_hwnd.load()) ::GetWindowRect(hMain, &m_rcMainWnd);
+    return TRUE;
+}
+
+CPlayer* CDlgTargetHead::GetTarget() { return m_idTarget ? GetPlayerSet().GetPlayer(m_idTarget, TRUE) : nullptr; }
+
+void CDlgTargetHead::CloseMenu() {
+    m_bMenuOpen = FALSE;
+    m_dlgMenu.ShowWindow(SW_HIDE);
+}
+
+void CDlgTargetHead::SetTarget(OBJID idTarget) {
+    m_idTarget = idTarget;
+    if (idTarget == 0) {
+        Hide(TRUE);
+        return;
+    }
+    if (m_bMenuOpen) {
+        CPlayer* pRole = GetTarget();
+        if (pRole && IsPlayerTarget(*pRole))
+            m_dlgMenu.Refresh();
+        else
+            CloseMenu();
+    }
+    if (CAttackStatusIconBar* pBar = GetAttackStatusIconBar()) pBar->ShowForRole(idTarget);
+    ShowWindow(SW_SHOW);
+}
+
+void CDlgTargetHead::Hide(BOOL bKeepSelection) {
+    if (!IsWindowVisible()) return;
+    CloseMenu();
+    m_bKeepSelection = bKeepSelection;
+    if (CAttackStatusIconBar* pBar = GetAttackStatusIconBar()) pBar->Hide();
+    ShowWindow(SW_HIDE);
+}
+
+BOOL CDlgTargetHead::IsOnScreen(CPlayer& role) {
+    CMyPos posCell{0, 0};
+    role.GetPos(posCell);
+    int x = -1, y = -1;
+    if (CGameMap* pMap = GetGameMap()) pMap->Cell2Screen(posCell.x, posCell.y, &x, &y);
+    return x >= 0 && y >= 0 && x <= m_rcMainWnd.right - m_rcMainWnd.left && y <= m_rcMainWnd.bottom - m_rcMainWnd.top;
+}
+
+BOOL CDlgTargetHead::CanShowTarget(CPlayer& role) { return !role.TestStatusBit(kStatusHidden); }
+
+int CDlgTargetHead::SetupHead(CPlayer& role) {
+    if (IsMonsterHead(role)) {
+        m_imgMonster.ClearIcon();
+        m_imgMonster.SetIcon(nullptr, role.GetRoleId(), role.m_Info.usLook, 0, 0);
+        m_imgPerson.ShowWindow(SW_HIDE);
+        m_imgBestion.ShowWindow(SW_HIDE);
+        m_imgMonster.ShowWindow(SW_SHOW);
+    } else if (IsBestionHead(role)) {
+        m_imgBestion.ClearIcon();
+        m_imgBestion.SetIcon(nullptr, role.GetRoleId(), role.m_Info.usLook, role.TestStatusBit(kStatusDead) ? 3 : 2, 0);
+        m_imgPerson.ShowWindow(SW_HIDE);
+        m_imgMonster.ShowWindow(SW_HIDE);
+        m_imgBestion.ShowWindow(SW_SHOW);
+    } else {
+        if (role.m_Info.usFace)
+            m_imgPerson.SetIcon(nullptr, role.m_Info.usFace, role.m_Info.usLook, 3, 0);
+        else
+            m_imgPerson.ClearIcon();
+        m_imgBestion.ShowWindow(SW_HIDE);
+        m_imgMonster.ShowWindow(SW_HIDE);
+        m_imgPerson.ShowWindow(SW_SHOW);
+    }
+    int nSection = 0;
+    const int nLevel = role.GetLevel();
+    if (nLevel > 0) {
+        m_imgLevelBk.ShowWindow(SW_SHOW);
+    } else {
+        m_imgLevelBk.ShowWindow(SW_HIDE);
+        nSection += 3;
+    }
+    m_nLevel = nLevel;
+    const int nMaxLife = static_cast<int>(role.GetMaxLife());
+    const int nMaxMana = static_cast<int>(role.GetMaxMana());
+    const int nMaxStamina = IsPlayerTarget(role) ? MaxStaminaOf(role) : 0;
+    struct BarFill {
+        CKvProgress* pBar;
+        int nMax, nValue;
+    } const bars[] = {
+        {&m_prgLife, nMaxLife, static_cast<int>(role.GetLife())},
+        {&m_prgMana, nMaxMana, static_cast<int>(role.GetMana())},
+        {&m_prgStamina, nMaxStamina, StaminaOf(role) < nMaxStamina ? StaminaOf(role) : nMaxStamina},
+    };
+    for (const BarFill& b : bars) {
+        if (b.nMax <= 0) {
+            b.pBar->ShowWindow(SW_HIDE);
+            continue;
+        }
+        b.pBar->ResetValue(0, b.nMax);
+        b.pBar->m_nValue = b.nValue;
+        b.pBar->ShowWindow(SW_SHOW);
+        ++nSection;
+    }
+    m_staName.SetWindowTextA(role.GetName());
+    return nSection;
+}
+
+void CDlgTargetHead::ShowHoveredBar(CPlayer& role) {
+    CKvProgress* pHovered = nullptr;
+    for (CKvProgress* pBar : {&m_prgLife, &m_prgMana, &m_prgStamina})
+        if (CursorIn(*pBar)) pHovered = pBar;
+    for (CKvStatic* p : {&m_staLifeText, &m_staManaText, &m_staStaminaText}) p->ShowWindow(SW_HIDE);
+    char sz[64];
+    if (pHovered == &m_prgLife && role.GetMaxLife() > 0) {
+        std::snprintf(sz, sizeof sz, "HP:%u/%u", role.GetLife(), role.GetMaxLife());
+        m_staLifeText.SetWindowTextA(sz);
+        m_staLifeText.ShowWindow(SW_SHOW);
+    } else if (pHovered == &m_prgMana && role.GetMaxMana() > 0) {
+        std::snprintf(sz, sizeof sz, "MP:%u/%u", role.GetMana(), role.GetMaxMana());
+        m_staManaText.SetWindowTextA(sz);
+        m_staManaText.ShowWindow(SW_SHOW);
+    } else if (pHovered == &m_prgStamina && MaxStaminaOf(role) > 0 && IsPlayerTarget(role)) {
+        const int nMax = MaxStaminaOf(role);
+        std::snprintf(sz, sizeof sz, "SP:%d/%d", StaminaOf(role) < nMax ? StaminaOf(role) : nMax, nMax);
+        m_staStaminaText.SetWindowTextA(sz);
+        m_staStaminaText.ShowWindow(SW_SHOW);
+    }
+}
+
+void CDlgTargetHead::DrawLevel() {
+    if (m_nLevel <= 0) return;
+    int nWidth = GameTextNumber(kTextDigitWidthOfHead);
+    if (nWidth == 0) nWidth = kDigitWidthOfHead;
+    CDiZarMgr* pMgr = GetGuiMgr();
+    IGameDataSet* pData = GameDataSetQuery();
+    platform::data::IDataAni* pAni =
+        pData ? pData->GetDataAni(pMgr ? pMgr->GetControlAniFile() : "ani/Control.Ani", "Num_Humanlev", 1, 30000) : nullptr;
+    if (!pAni) return;
+    char szLevel[16];
+    const int nDigits = std::snprintf(szLevel, sizeof szLevel, "%d", m_nLevel);
+    RECT rcBox;
+    m_staLevel.GetWindowRect(&rcBox);
+    int x = rcBox.left + (rcBox.right - rcBox.left - nDigits * nWidth) / 2;
+    for (const char* p = szLevel; *p; ++p, x += nWidth) pAni->Show(*p - '0', x, rcBox.top, 0, 0);
+}
+
+void CDlgTargetHead::ShowPlayerTip(CPlayer& role) {
+    m_imgPerson.SetTipShow(nullptr, 0xFFFFFFFF, nullptr);
+    if (!CursorIn(m_imgPerson)) return;
+    const ProfessionInfo* pProfession = g_objHero.GetProfessionInfo(static_cast<DWORD>(role.GetProfession()));
+    char sz[128];
+    FormatGameText(sz, sizeof sz, GameText(kTextPlayerTip),
+                   {role.GetName(), pProfession ? pProfession->szName : "", role.GetLevel()});
+    m_imgPerson.SetTipShow(sz, 0xFFFFFFFF, nullptr);
+    m_imgPerson.ShowTip();
+}
+
+BOOL CDlgTargetHead::Show() {
+    if (!IsWindowVisible()) return TRUE;
+    CPlayer* pRole = GetTarget();
+    if (!pRole || (pRole->TestStatusBit(kStatusDead) && !IsPlayerTarget(*pRole))) {
+        DebugMsg("[HeadAttack] GeTarget Fail!");
+        Hide(FALSE);
+        return FALSE;
+    }
+    if (!IsOnScreen(*pRole)) {
+        DebugMsg("[HeadAttack] CheckDistance Fail!");
+        Hide(FALSE);
+        return FALSE;
+    }
+    if (!CanShowTarget(*pRole)) {
+        DebugMsg("[HeadAttack] CheckCondition Fail!");
+        Hide(FALSE);
+        return FALSE;
+    }
+    LoadBackGroundOffset(SetupHead(*pRole));
+    ShowHoveredBar(*pRole);
+    CJxDialog::Show();
+    DrawLevel();
+    if (IsPlayerTarget(*pRole)) ShowPlayerTip(*pRole);
+    return TRUE;
+}
+
+void CDlgTargetHead::OnRButtonUp(UINT nFlags, POINT pt) {
+    if (m_bMenuOpen) {
+        CloseMenu();
+        return;
+    }
+    CPlayer* pRole = GetTarget();
+    if (!pRole || !IsPlayerTarget(*pRole)) {
+        CKvDialog::OnRButtonUp(nFlags, pt);
+        return;
+    }
+    m_dlgMenu.ShowWindow(SW_SHOW);
+    m_bMenuOpen = TRUE;
+}
+
+BOOL CDlgTargetHead::OnMouseMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_RBUTTONUP) return CKvDialog::OnMouseMsg(message, wParam, lParam);
+    OnRButtonUp(static_cast<UINT>(wParam), POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+    return TRUE;
+}
+
+LRESULT CDlgTargetHead::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SHOWWINDOW && !wParam) {
+        if (!m_bKeepSelection) {
+            g_objHero.GetTargetSelector().Deselect(m_idTarget);
+            if (CAttackStatusIconBar* pBar = GetAttackStatusIconBar()) pBar->Hide();
+        } else {
+            m_bKeepSelection = FALSE;
+        }
+        if (m_bMenuOpen) CloseMenu();
+    } else if (message == WM_MY_MESSAGE && wParam == CDlgPlayerMenu::CMD_MENU_ITEM) {
+        if (CPlayer* pRole = GetPlayerSet().GetPlayer(m_idTarget, TRUE)) RunMenuItem(static_cast<int>(lParam), *pRole);
+        m_bMenuOpen = FALSE;
+    }
+    return CKvDialog::WindowProc(message, wParam, lParam);
+}
+
+void CDlgTargetHead::RunMenuItem(int nType, CPlayer& role) {
+    switch (nType) {
+    case MENU_VIEW_EQUIP:
+        if (CDummy* pDummy = GetEquipViewDummy()) pDummy->CopyPlayer(role.GetRoleId(), FALSE, 0, 0);
+        break;
+    case MENU_TRADE: Trade(role); break;
+    case MENU_WHISPER:
+        GetDlgChatBar().SetTarget(role.GetName(), kWhisperChannel);
+        GetDlgChatBar().PostMessageA(WM_MY_MESSAGE, kWhisperChannel, kWhisperTake);
+        break;
+    case MENU_SPAR: Spar(role); break;
+    case MENU_FAMILY: InviteToFamily(role); break;
+    case MENU_CANCEL: Hide(FALSE); break;
+    default: break;  // following has no action of its own
+    }
+}
+
+void CDlgTargetHead::Trade(CPlayer& role) {
+    if (GetDlgTrade().IsWindowVisible()) return;
+    if (g_objHero.OpenXiuzhen()) return;
+    if (g_objHero.IsAccountLocked()) {
+        PostCmd(kCmdAccountLocked, 0);
+        return;
+    }
+    if (CHeroDepot* pDepot = GetHeroDepot(); pDepot && pDepot->GetFlag()) {
+        PostCmd(kCmdDepotBusy, kDataDepotBusy);
+        return;
+    }
+    if (g_objHero.TestStatusBit(kStatusBusy)) return ChatText(142258);
+    if (GetDlgMain().IsModalShown()) return ChatText(161466);
+    if (g_objHero.TestStatusBit(kStatusDead)) return ChatText(10712);
+    if (!IsPlayerTarget(role)) return;
+    if (role.TestStatusBit(kStatusDead)) return ChatText(10713);
+    if (role.TestStatusBit(kStatusBusy)) return ChatText(142249);
+    if (role.IsOwnedByHero()) return ChatText(290228);
+    g_objHero.ApplyTrade(&role);
+}
+
+void CDlgTargetHead::Spar(CPlayer& role) {
+    if (GetDlgMain().IsModalShown()) return ChatText(161466);
+    if (g_objHero.TestStatusBit(kStatusDead)) return ChatText(142241);
+    if (g_objHero.TestStatusBit(kStatusSparring)) return ChatText(142242);
+    if (g_objHero.TestStatusBit(kStatusBusy)) return ChatText(142255);
+    if (IsPlayerTarget(role)) {
+        if (role.GetOwnerId() == g_objHero.GetRoleId())
+            ChatText(290236);
+        else if (role.TestStatusBit(kStatusDead))
+            ChatText(142247);
+        else if (role.TestStatusBit(kStatusSparring))
+            ChatText(142248);
+        else if (role.TestStatusBit(kStatusBusy))
+            ChatText(142251);
+        else {
+            ChatText(142259);
+            CMsgCombat msg;
+            if (msg.Create(g_objHero.GetRoleId(), RequestId(role), 1)) msg.Send();
+        }
+    }
+    PostCmd(kCmdSparDone, kDataSparDone);
+}
+
+void CDlgTargetHead::InviteToFamily(CPlayer& role) {
+    if (g_objHero.GetFamily().idFamily == 0) return;
+    if (g_objHero.GetFamilyRank() != kFamilyLeader) return;
+    if (g_objHero.GetFamilyMemberAmount() - g_objHero.CountFamilyRank(kFamilyGuest) >= kFamilyLimit) {
+        g_objHero.FormatName(GameText(129208));
+        PostCmd(kCmdFamilyFull, 0);
+        return;
+    }
+    if (!IsPlayerTarget(role)) return;
+    if (role.TestStatusBit(kStatusDead)) return ChatText(100066);
+    g_objHero.FamilyRequest2(role.GetRoleId());
+}
