@@ -29,6 +29,7 @@
 #include "ui/chat/ChatDialogs.h"
 #include "ui/chat/DlgChatReport.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgCountdownPrompt.h"
 #include "ui/main/DlgLightEffect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/OrganisationDialogs.h"

@@ -3640,6 +3640,14 @@ public:
     // For every monster-item entry whose item the hero holds, that monster's face shows.
     void RefreshMonsterFaces() { ++m_nMonsterFaceRefreshes; }
     int m_nMonsterFaceRefreshes = 0;
+    // The countdown prompt's request: its id, a number and the requester's
+    // name, filled before the prompt opens.
+    struct CCountdownRequest {
+        DWORD idRequest = 0;
+        DWORD dwNumber = 0;
+        std::string strName;
+    };
+    CCountdownRequest m_objCountdownRequest;
     // The hero's ascension value, its beginner tests and value.
     int GetAscension() const { return m_nAscension; }
     int m_nAscension = 0;

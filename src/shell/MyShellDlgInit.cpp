@@ -28,6 +28,7 @@
 #include "role/Start3D.h"
 #include "shell/MyShellDlg.h"
 #include "shell/ScreenMode.h"
+#include "ui/main/DlgCountdownPrompt.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgConfirmTip.h"
@@ -300,6 +301,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgFameStatuePose::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgFameStatuePose(), 0, 0);
         GetDlgFameStatuePose().ShowWindow(SW_HIDE);
+        break;
+    case CDlgCountdownPrompt::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgCountdownPrompt(), 0, 0);
+        GetDlgCountdownPrompt().ShowWindow(SW_HIDE);
         break;
     default:
         break;

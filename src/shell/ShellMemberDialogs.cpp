@@ -4,6 +4,7 @@
 #include "ui/character/CharacterDialogs.h"
 #include "ui/chat/ChatDialogs.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/main/DlgCountdownPrompt.h"
 #include "ui/main/MainPanelDialogs.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/SystemDialogs.h"

@@ -116,19 +116,6 @@ public:
     CDlgMapDocInfo() : CDlg3DViewBase(IDD) {}
 };
 
-// The countdown prompt, dialog 707: the time a countdown has run.
-class CDlgCountdownPrompt : public CKvDialog {
-public:
-    enum { IDD = 707 };
-    CDlgCountdownPrompt() : CKvDialog(IDD) {}
-    // Shows the prompt with the elapsed milliseconds.
-    void Open(DWORD dwElapsed) {
-        m_dwElapsed = dwElapsed;
-        ShowWindow(SW_SHOW);
-    }
-    DWORD m_dwElapsed = 0;
-};
-
 // The alternate characters' training, dialog 710.
 class CDlgAltEcoTraining : public CKvDialog {
 public:
@@ -162,7 +149,6 @@ public:
 };
 
 CDlgMapDocInfo& GetDlgMapDocInfo();
-CDlgCountdownPrompt& GetDlgCountdownPrompt();
 CDlgPageBar& GetDlgPageBar();
 CDlgSacrificeRequest& GetDlgSacrificeRequest();
 CDlgTextInput& GetDlgTextInput();
