@@ -33,6 +33,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterRelationCommandBodies(table);
     RegisterTeamCommandBodies(table);
     RegisterShopCommandBodies(table);
+    RegisterBoothCommandBodies(table);
     RegisterTaskCommandBodies(table);
     RegisterActivityCommandBodies(table);
     RegisterSpiritCommandBodies(table);

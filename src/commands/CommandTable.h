@@ -76,6 +76,7 @@ void RegisterDetainedItemCommandBodies(CCommandTable& table);
 void RegisterRelationCommandBodies(CCommandTable& table);
 void RegisterTeamCommandBodies(CCommandTable& table);
 void RegisterShopCommandBodies(CCommandTable& table);
+void RegisterBoothCommandBodies(CCommandTable& table);
 void RegisterActivityCommandBodies(CCommandTable& table);
 void RegisterSpiritCommandBodies(CCommandTable& table);
 void RegisterPanelCommandBodies(CCommandTable& table);

@@ -75,6 +75,7 @@
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
+#include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 #include "views/ServerDelayProbe.h"

@@ -36,6 +36,7 @@
 #include "ui/organisation/DlgFameStatuePose.h"
 #include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgRequestReply.h"
+#include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 
@@ -289,6 +290,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case 692:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRoleSelectInfo(), 0, 0);
         GetDlgRoleSelectInfo().ShowWindow(SW_HIDE);
+        break;
+    case CDlgBoothPrice::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgBoothPrice(), 0, 0);
+        GetDlgBoothPrice().ShowWindow(SW_HIDE);
         break;
     case CDlgShopBuyConfirm::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgShopBuyConfirm(), 0, 0);

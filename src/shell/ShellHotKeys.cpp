@@ -39,6 +39,7 @@
 #include "ui/system/DlgSubmitForm.h"
 #include "ui/system/DlgSystemMenu.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgBoothPrice.h"
 #include "ui/system/DlgWebPage.h"
 #include "ui/system/DlgWebPopup.h"
 #include "ui/tasks/BeginnerTaskManager.h"

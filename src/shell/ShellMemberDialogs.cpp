@@ -8,6 +8,7 @@
 #include "ui/main/MainPanelDialogs.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/SystemDialogs.h"
+#include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace {

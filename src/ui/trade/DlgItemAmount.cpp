@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kImage = 1609;
 constexpr int kMaxDigits = 9;
-constexpr DWORD kWorthFloor = 1000;
-constexpr DWORD kWorthFactor = 5;
 
 // The first check that refuses the item, as the command or line it gives;
 // TRUE when the item may be placed.
@@ -175,10 +173,9 @@ void CDlgItemAmount::OnOk() {
     }
     CHero& hero = g_objHero;
     if (CItem* pItem = hero.FindItem(m_idItem, true)) {
-        const DWORD dwWorth = static_cast<DWORD>(pItem->GetRoleDataInfo());
         IRoleDataEx* pRoleData = RoleDataQueryEx();
         const unsigned long long u64Price = pRoleData ? pRoleData->GoldToWorth(m_dwAmount) : m_dwAmount;
-        if (!m_bWarned && dwWorth >= kWorthFloor && dwWorth > kWorthFactor * u64Price) {
+        if (!m_bWarned && IsFarBelowWorth(pItem->GetRoleDataInfo(), u64Price)) {
             m_bWarned = TRUE;
             PostCmd(412, 0);
             return;

@@ -9,3 +9,9 @@ DWORD PairedStorageId() {
     IRoleDataEx* pRoleData = RoleDataQueryEx();
     return pRoleData ? static_cast<DWORD>(pRoleData->QueryInfo21(1)) : 0;
 }
+
+BOOL IsFarBelowWorth(int nWorth, unsigned long long u64Price) {
+    constexpr int kWorthFloor = 1000;
+    constexpr unsigned long long kWorthFactor = 5;
+    return nWorth >= kWorthFloor && static_cast<unsigned long long>(nWorth) > kWorthFactor * u64Price;
+}

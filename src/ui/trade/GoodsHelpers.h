@@ -1,5 +1,5 @@
-// What the goods windows share: their refusals as red system lines, and the
-// storage id of the paired storage.
+// What the goods windows share: their refusals as red system lines, the
+// storage id of the paired storage and the rule of a price far below worth.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -8,3 +8,6 @@
 void RedLine(DWORD idText);
 // The storage id the role data gives the paired storage (its value 1).
 DWORD PairedStorageId();
+// An item of worth 1000 or more priced at under a fifth of its worth (the
+// price in worth units); the windows then ask before they go on.
+BOOL IsFarBelowWorth(int nWorth, unsigned long long u64Price);

@@ -446,15 +446,6 @@ public:
     int m_nValue = 0;
 };
 
-
-// Held by the main window (ShellMemberDialogs.cpp).
-// The booth price, dialog 431.
-class CDlgBoothPrice : public CKvDialog {
-public:
-    enum { IDD = 431 };
-    CDlgBoothPrice() : CKvDialog(IDD) {}
-};
-
 CDlgBuyMaterial& GetDlgBuyMaterial();
 CDlgBoothTargetList& GetDlgBoothTargetList();
 CDlgBillboardList& GetDlgBillboardList();
@@ -497,4 +488,3 @@ CDlgBuyRequestInfo& GetDlgBuyRequestInfo(int nInstance);
 CDlgBestionBuyKind& GetDlgBestionBuyKind();
 CDlgBestionBuyPublish& GetDlgBestionBuyPublish();
 CDlgBuyRequestEdit& GetDlgBuyRequestEdit();
-CDlgBoothPrice& GetDlgBoothPrice();

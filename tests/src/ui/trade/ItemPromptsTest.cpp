@@ -15,6 +15,7 @@
 #include "role/GameUIImpl.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
@@ -156,7 +157,9 @@ TEST_F(ItemPromptsTest, AValuableItemForLittleWarnsOnceAShowing) {
         m_kit.ClickCtrl(Prompt(), 1610);
         EXPECT_EQ(Posted(412).size(), 1u);
         EXPECT_TRUE(m_kit.Sent(kMsgItem2043).empty());
-        // The second OK goes on.
+        // The warning's box is closed; the second OK goes on.
+        ASSERT_TRUE(testkit::BoxShown());
+        testkit::CloseBox();
         m_kit.ClickCtrl(Prompt(), 1610);
         EXPECT_EQ(Posted(412).size(), 1u);
         EXPECT_EQ(m_kit.Sent(kMsgItem2043).size(), 1u);

@@ -1,0 +1,14 @@
+// The dialog gallery's rows of the booth windows.
+#include "hero/Hero.h"
+#include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
+#include "ui/trade/DlgBoothPrice.h"
+
+GALLERY_ROW(CDlgBoothPrice, "an item of the bag priced in magic stones for the hero's booth") {
+    testkit::PutInPackage(8100001, 1050001);
+    GetDlgBoothPrice().Open(8100001);
+    kit.TypeInto(GetDlgBoothPrice(), CDlgBoothPrice::STONE_EDIT, "1250");
+    kit.RunFrames(1);
+    kit.AtEnd([] { g_objHero.ClearPackages(); });
+    return &GetDlgBoothPrice();
+}
