@@ -165,6 +165,7 @@ struct CClientDataStore {
     IClientDataTable19 t19;
     IClientDataTable20 t20;
     IClientDataTable21 t21;
+    IClientDataTable22 t22;
     IClientDataTable23 t23;
     IClientDataTable25 t25;
     IClientDataTable26 t26;
@@ -313,6 +314,12 @@ struct CClientDataStore {
                                              .DATA_KEY(idType).DATA_COL(idLook).DATA_COL(strName)
                                              .DATA_COL(nHalfX).DATA_COL(nHalfY).DATA_COL(vecForbidden)
                                              .DATA_COL(nWalkWidth).DATA_COL(nWalkHeight).DATA_COL(vecTalk));
+        }
+        {
+            using R = CCastleUpgradeInfo;
+            t22.Load(File("22").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(nLevel).DATA_COL(dwGold).DATA_COL(dwStone)
+                                             .DATA_COL(dwWood).DATA_COL(dwPopulation));
         }
         {
             using R = CRegionEffectInfo;
@@ -616,6 +623,7 @@ public:
     IClientDataTable19* GetTable19() override { return &ClientDataStore().t19; }
     IClientDataTable20* GetTable20() override { return &ClientDataStore().t20; }
     IClientDataTable21* GetTable21() override { return &ClientDataStore().t21; }
+    IClientDataTable22* GetTable22() override { return &ClientDataStore().t22; }
     IClientDataTable23* GetTable23() override { return &ClientDataStore().t23; }
     IClientDataTable25* GetTable25() override { return &ClientDataStore().t25; }
     IClientDataTable26* QueryGuideData() override { return &ClientDataStore().t26; }

@@ -33,6 +33,7 @@ public:
     CDataTable<CCastleTalkInfo> m_byText;
 };
 using IClientDataTable21 = CDataTable<CBuildingLookInfo>;  // Find(type)
+using IClientDataTable22 = CDataTable<CCastleUpgradeInfo>;  // Find(level)
 using IClientDataTable23 = CDataTable<CRegionEffectInfo>;  // Find(kind)
 using IClientDataTable25 = CDataTable<CUseKindInfo>;       // Find(type)
 using IClientDataTable26 = CDataTable<CGuideInfo>;         // FindAll(out, record id)
@@ -216,6 +217,7 @@ public:
     virtual platform::data::IClientDataTable19* GetTable19() = 0;
     virtual platform::data::IClientDataTable20* GetTable20() = 0;
     virtual platform::data::IClientDataTable21* GetTable21() = 0;
+    virtual platform::data::IClientDataTable22* GetTable22() = 0;
     virtual platform::data::IClientDataTable23* GetTable23() = 0;
     virtual platform::data::IClientDataTable25* GetTable25() = 0;
     virtual platform::data::IClientDataTable26* QueryGuideData() = 0;

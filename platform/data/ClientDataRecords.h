@@ -183,6 +183,15 @@ struct CBuildingLookInfo {
     std::vector<int> vecTalk;  // the talk text ids the object may say
 };
 
+// Table 22: what raising the castle to a level costs and needs.
+struct CCastleUpgradeInfo {
+    DWORD nLevel;
+    DWORD dwGold = 0;
+    DWORD dwStone = 0;
+    DWORD dwWood = 0;
+    DWORD dwPopulation = 0;
+};
+
 // Table 23: region effects (magic-field kinds) and their icons.
 struct CRegionEffectInfo {
     DWORD idKind;

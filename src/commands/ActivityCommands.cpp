@@ -29,6 +29,7 @@
 #include "ui/main/MainPanelDialogs.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/organisation/DlgFameHall.h"
+#include "ui/organisation/DlgCastlePlacement.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgTeamInfo.h"

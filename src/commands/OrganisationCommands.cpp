@@ -6,10 +6,12 @@ void RegisterNoticeCommandBodies(CCommandTable& table);
 void RegisterFameHallCommandBodies(CCommandTable& table);
 void RegisterCorpsWarCommandBodies(CCommandTable& table);
 void RegisterTerritoryCommandBodies(CCommandTable& table);
+void RegisterCastleWindowCommandBodies(CCommandTable& table);
 
 void RegisterOrganisationCommandBodies(CCommandTable& table) {
     RegisterNoticeCommandBodies(table);
     RegisterFameHallCommandBodies(table);
     RegisterCorpsWarCommandBodies(table);
     RegisterTerritoryCommandBodies(table);
+    RegisterCastleWindowCommandBodies(table);
 }

@@ -32,6 +32,8 @@
 #include "ui/main/DlgCountdownPrompt.h"
 #include "ui/main/DlgLightEffect.h"
 #include "ui/main/DlgMain.h"
+#include "ui/organisation/DlgCastleOverview.h"
+#include "ui/organisation/DlgCastlePlacement.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/SystemDialogs.h"
@@ -162,6 +164,7 @@ void CMyShellDlg::OnButton1619() {
     GetDlgMain().ClosePanel(0);
     GetDlgMain().SetPanelKind(0, 197);
     overview.ShowWindow(SW_SHOW);
+    overview.BringWindowToTop();
     overview.Refresh();
 }
 

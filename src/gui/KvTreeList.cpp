@@ -63,6 +63,14 @@ void CKvTreeList::SetSubItemData(int nGroup, int nRow, DWORD value) {
     if (HasRow(nGroup, nRow)) m_vecGroup[nGroup].vecRow[nRow].dwData = value;
 }
 
+void CKvTreeList::SetSubRowIcon(int nGroup, int nRow, const char* pszTitle) {
+    if (HasRow(nGroup, nRow)) m_vecGroup[nGroup].vecRow[nRow].strIcon = pszTitle ? pszTitle : "";
+}
+
+void CKvTreeList::SetGroupColor(int nGroup, DWORD color) {
+    if (nGroup >= 0 && nGroup < GetGroupCount()) m_vecGroup[nGroup].dwColor = color;
+}
+
 DWORD CKvTreeList::GetSubItemData(int nGroup, int nRow) const {
     return HasRow(nGroup, nRow) ? m_vecGroup[nGroup].vecRow[nRow].dwData : 0;
 }
@@ -105,7 +113,8 @@ void CKvTreeList::Refresh() {
     const int nTop = m_nTopIndex;
     ResetContent();
     for (const Group& group : m_vecGroup) {
-        AddString(group.strText.c_str());
+        const int nGroupRow = AddString(group.strText.c_str());
+        if (group.dwColor != 0xFFFFFFFF) SetItemColor(nGroupRow, group.dwColor);
         if (!group.bExpanded) continue;
         for (const SubRow& row : group.vecRow) {
             const int index = AddString(row.strText.c_str());
@@ -156,7 +165,14 @@ void CKvTreeList::ShowChar() {
             if (frames > 1) pSkin->Show(m_vecGroup[nGroup].bExpanded ? 1 : 0, x, rect.top, 255, 0);
             x += 20;
         } else {
-            if (frames > 3) pSkin->Show(m_vecGroup[nGroup].vecRow[nRow].bChecked ? 2 : 3, x + 16, rect.top, 255, 0);
+            const SubRow& sub = m_vecGroup[nGroup].vecRow[nRow];
+            if (!sub.strIcon.empty()) {
+                if (platform::data::IDataAni* pIcon =
+                        pData ? pData->GetDataAni(g_szControlAni, sub.strIcon.c_str(), 1, 30000) : nullptr)
+                    pIcon->Show(0, x + 16, rect.top, 255, 0);
+            } else if (frames > 3) {
+                pSkin->Show(sub.bChecked ? 2 : 3, x + 16, rect.top, 255, 0);
+            }
             x += 34;
         }
         CMyBitmap::ShowStringEx(x, rect.top, color, text.c_str(), nullptr, GetTextHeight(), 0, _TEXT_STYLE_NORMAL,

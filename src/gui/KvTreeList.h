@@ -14,10 +14,12 @@ public:
         BYTE bChecked = 1;
         DWORD dwData = 0;
         DWORD dwColor = 0xFFFFFFFF;  // -1: the list's own colour
+        std::string strIcon;         // a picture of the control file drawn before the text
     };
     struct Group {
         std::string strText;
         BYTE bExpanded = 0;
+        DWORD dwColor = 0xFFFFFFFF;
         CSafeVector<SubRow> vecRow;
     };
 
@@ -29,6 +31,8 @@ public:
     int AppendSubRow(int nGroup, const char* text, DWORD color, BOOL bRefresh);
     int SetSubRow(int nGroup, int nRow, const char* text, DWORD color, BOOL bRefresh);
     void SetSubItemData(int nGroup, int nRow, DWORD value);
+    void SetSubRowIcon(int nGroup, int nRow, const char* pszTitle);
+    void SetGroupColor(int nGroup, DWORD color);
     DWORD GetSubItemData(int nGroup, int nRow) const;
     BOOL IsGroupExpanded(int nGroup) const;
     BOOL IsRowChecked(int nGroup, int nRow) const;

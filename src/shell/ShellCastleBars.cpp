@@ -6,6 +6,7 @@
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/organisation/DlgCorpsWarTowerBar.h"
+#include "ui/organisation/DlgCastlePlacement.h"
 #include "ui/organisation/OrganisationDialogs.h"
 
 namespace {

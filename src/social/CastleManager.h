@@ -84,8 +84,8 @@ public:
     int GetBuildingAmount() const { return m_objBuildingList.GetAmount(); }
     CastleBuildingInfo* GetBuildingByIndex(int nIndex) const { return m_objBuildingList.GetAt(nIndex); }
     CastleBuildingInfo* GetBuilding(OBJID idRole) const { return m_objBuildingList.Find(idRole); }
-    // The first building whose base type is the type id in all but its last
-    // digit and whose key byte is the key.
+    // The first building of the type id's line (the type id in all but its
+    // last digit) whose key byte (its level) is the key.
     CastleBuildingInfo* FindBuildingByType(DWORD idType, int nKey) const;
     // The entry filled from the record of the next level (false for a type
     // id ending in 9 or without a record), or of the type itself.

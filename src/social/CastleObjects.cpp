@@ -209,7 +209,7 @@ platform::data::IDataAni* CCastleManager::GetBuildingRoleRecord(DWORD idType) {
 CastleBuildingInfo* CCastleManager::FindBuildingByType(DWORD idType, int nKey) const {
     for (int i = 0; i < m_objBuildingList.GetAmount(); ++i) {
         CastleBuildingInfo* pInfo = m_objBuildingList.GetAt(i);
-        if (pInfo->GetBaseType() / 10 == idType / 10 && pInfo->GetKeyByte() == nKey) return pInfo;
+        if (pInfo->idType / 10 == idType / 10 && pInfo->GetKeyByte() == nKey) return pInfo;
     }
     return nullptr;
 }

@@ -2,6 +2,8 @@
 // window's keys, its sub window and the game state the game start sets.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
@@ -14,6 +16,9 @@ public:
     // The castle sub-bar.
     void ShowSubBar(BOOL bShow) { m_bCastleSubBar = bShow; }
     BOOL m_bCastleSubBar = FALSE;
+    // The castle's name on the sub-bar.
+    void SetCastleText(const char* pszText) { m_strCastleText = pszText ? pszText : ""; }
+    const std::string& GetCastleText() const { return m_strCastleText; }
     // The bar toggle's face: TRUE the castle things' ("alc_thing", tip 180001), FALSE the creatures' ("alc_pet", tip 180000).
     void SetBarToggle(BOOL bPlacement) { m_bBarToggle = bPlacement; }
     BOOL m_bBarToggle = TRUE;
@@ -23,6 +28,7 @@ public:
     BOOL IsInGame() const { return m_bInGame; }
 
 private:
+    std::string m_strCastleText;
     BOOL m_bSubWindow = FALSE;
     BOOL m_bInGame = FALSE;
 };

@@ -255,60 +255,6 @@ public:
     CDlgSmallClose() : CKvDialog(IDD) {}
 };
 
-// The castle overview, dialog 627 (castle overview window).
-class CDlgCastleOverview : public CKvDialog {
-public:
-    enum { IDD = 627 };
-    CDlgCastleOverview() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The castle building list, dialog 635 (castle building windows).
-class CDlgCastleBuildingList : public CKvDialog {
-public:
-    enum { IDD = 635 };
-    CDlgCastleBuildingList() : CKvDialog(IDD) {}
-};
-
-// The castle placement, dialog 607 (castle landscape and placement windows).
-class CDlgCastlePlacement : public CKvDialog {
-public:
-    enum { IDD = 607 };
-    CDlgCastlePlacement() : CKvDialog(IDD) {}
-    // Empties and refills its two rows of ten placement cells.
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The castle enter, dialog 631 (castle plot, castle entry and crystal notice windows).
-class CDlgCastleEnter : public CKvDialog {
-public:
-    enum { IDD = 631 };
-    CDlgCastleEnter() : CKvDialog(IDD) {}
-};
-
-// The holy crystal tip, dialog 781 (castle plot, castle entry and crystal notice windows).
-class CDlgHolyCrystalTip : public CKvDialog {
-public:
-    enum { IDD = 781 };
-    CDlgHolyCrystalTip() : CKvDialog(IDD) {}
-};
-
-// The castle upgrade, dialog 634 (castle creation and castle upgrade windows).
-class CDlgCastleUpgrade : public CKvDialog {
-public:
-    enum { IDD = 634 };
-    CDlgCastleUpgrade() : CKvDialog(IDD) {}
-};
-
-// The create castle, dialog 624 (castle creation and castle upgrade windows).
-class CDlgCreateCastle : public CKvDialog {
-public:
-    enum { IDD = 624 };
-    CDlgCreateCastle() : CKvDialog(IDD) {}
-};
-
 // Held by the main window (ShellMemberDialogs.cpp).
 // The corps payment choice, dialog 496.
 class CDlgCorpsPayChoice : public CKvDialog {
@@ -334,11 +280,4 @@ CDlgPostHolderList& GetDlgPostHolderList();
 CDlgCorpsTotemRank& GetDlgCorpsTotemRank();
 CDlgPlaceText& GetDlgPlaceText();
 CDlgSmallClose& GetDlgSmallClose();
-CDlgCastleOverview& GetDlgCastleOverview();
-CDlgCastleBuildingList& GetDlgCastleBuildingList();
-CDlgCastlePlacement& GetDlgCastlePlacement();
-CDlgCastleEnter& GetDlgCastleEnter();
-CDlgHolyCrystalTip& GetDlgHolyCrystalTip();
-CDlgCastleUpgrade& GetDlgCastleUpgrade();
-CDlgCreateCastle& GetDlgCreateCastle();
 CDlgCorpsPayChoice& GetDlgCorpsPayChoice();

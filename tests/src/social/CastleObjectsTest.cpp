@@ -157,9 +157,11 @@ TEST_F(CastleObjectsTest, BuildingValuesGiveOneBuildingPerNonZeroDigit) {
     m_castle.PlaceBuildingsByDigits(5, 1);
     EXPECT_EQ(m_castle.GetBuildingAmount(), 2);
     // Lookups by type and by the castle level.
-    EXPECT_EQ(m_castle.FindBuildingByType(13, 1), nullptr);
-    EXPECT_EQ(m_castle.FindBuildingByType(7, 2), m_castle.GetBuilding(kFirstBuildingId + 1))
-        << "no base type matches a type id of one digit; the key byte picks the well";
+    EXPECT_EQ(m_castle.FindBuildingByType(110213, 1), m_castle.GetBuilding(kFirstBuildingId));
+    EXPECT_EQ(m_castle.FindBuildingByType(110230, 2), m_castle.GetBuilding(kFirstBuildingId + 1))
+        << "the line of the type id, whatever its last digit";
+    EXPECT_EQ(m_castle.FindBuildingByType(110231, 1), nullptr) << "the well's key byte is 2";
+    EXPECT_EQ(m_castle.FindBuildingByType(7, 2), nullptr) << "the required-building field is not the line";
     std::vector<CastleBuildingInfo*> vecShown;
     EXPECT_EQ(m_castle.CollectBuildingsForLevel(vecShown), 2);
     ASSERT_EQ(vecShown.size(), 1u) << "the well shows from castle level 5";
