@@ -1,12 +1,19 @@
 // The map occupation and luck-area commands: the occupation pages (1818 with
 // the page a territory message names, 445 to 448 from the pages' tabs and
 // buttons), the occupation challenge (1617, 1618, 1430), its gift notice
-// (3602), the challenge and give-up questions (373 to 377, 536), and the
-// luck-area windows' refills (3759, 3761, 4249).
+// (3602), the challenge and give-up questions (373 to 377, 512, 536), the
+// territory reward questions and the next-day preview (517, 520, 521), and
+// the luck-area windows' refills (3759, 3761, 4249).
+#include <cstring>
+
 #include "base/GameTextFormat.h"
+#include "base/MyData.h"
+#include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
 #include "map/GameMap.h"
 #include "platform/data/RoleData.h"
 #include "shell/MyShellApp.h"
@@ -22,6 +29,8 @@
 #include "ui/organisation/DlgOccupyGiftNotice.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/system/SystemDialogs.h"
+#include "views/OnlineTimeReminder.h"
 
 namespace {
 
@@ -140,6 +149,74 @@ void OnGiveUpTerritory(CMyShellDlg&, DWORD dwStep) {
     }
 }
 
+// The challenge question of the family's own map: OK asks for the challenge (373).
+void OnAskChallenge(CMyShellDlg&, DWORD dwAnswer) {
+    if (dwAnswer == 1) {
+        PostCmd(373, 0);
+        return;
+    }
+    CGameMap* pMap = GetGameMap();
+    const MapInfo* pInfo = pMap ? pMap->GetMapInfo(g_objHero.GetFamily().idFamilyMap) : nullptr;
+    char szText[256] = "";
+    FormatGameText(szText, sizeof szText, GameText(127275), {pInfo ? pInfo->strName.c_str() : ""});
+    ShowConfirmBox(512, szText, 1);
+}
+
+// The reward questions take the play-time reminder's look while it counts.
+void FillRewardQuestion(CMyData& data) {
+    data["strTitleCFM"].SetString("PublicInfoBG02");
+    COnlineTimeReminder* pReminder = GetOnlineTimeReminder();
+    const int nLevel = pReminder && pReminder->IsEnabled() ? pReminder->GetPlayTimeLevel() : 0;
+    if (nLevel == 0) return;
+    char szExtra[1024] = "";
+    if (nLevel == 1 || nLevel == 2) CopyDBCSString(szExtra, GameText(nLevel == 1 ? 160896 : 160897), sizeof szExtra - 1);
+    data["strTitleCFM"].SetString("Avoid_AvoidEnthralmentBG");
+    data["confirmTypeCFM"].SetInt(13);
+    data["szTextEXCFM"].SetString(szExtra);
+    data["STextWidthCFM"].SetInt(46);
+}
+
+// 517 and 520 ask (data 0) whether to take the territory's reward; the
+// answer (data 1) announces the next day's and asks the server.
+void TakeTerritoryReward() {
+    PostCmd(521, 0);
+    GetFamilyTerritoryManager()->SendFamilyAction30(g_objHero.GetOccupationRecord().idMap);
+}
+
+void OnAskReward(CMyShellDlg&, DWORD dwAnswer) {
+    if (dwAnswer != 0) return TakeTerritoryReward();
+    CMyData data;
+    FillRewardQuestion(data);
+    FillConfirmBox(data, 517, GameText(127220), 1, 522, 0, 0);
+}
+
+void OnAskRewardAmount(CMyShellDlg&, DWORD dwAnswer) {
+    if (dwAnswer != 0) return TakeTerritoryReward();
+    const int nDays = g_objHero.GetOccupationRecord().nDaysHeld;
+    char szText[256] = "";
+    FormatGameText(szText, sizeof szText, GameText(127236), {nDays, CMyShellDlg::GetTerritoryReward(nDays)});
+    CMyData data;
+    FillRewardQuestion(data);
+    FillConfirmBox(data, 520, szText, 1, 522, 0, 0);
+}
+
+// On the eve of a seventh day, once: the next day's reward and its item.
+void OnNextDayReward(CMyShellDlg&, DWORD) {
+    if (!g_objHero.GetFamilyTerritory()) return;
+    const int nDays = g_objHero.GetOccupationRecord().nDaysHeld;
+    if ((nDays + 1) % 7 != 0 || g_objHero.GetNextDayFlag() != 0) return;
+    g_objHero.SetNextDayFlag(1);
+    char szName[64] = "item";
+    if (const CItem* pItem = g_objHero.GetOccupationGiftItem()) {
+        std::memset(szName, 0, sizeof szName);
+        CopyDBCSString(szName, pItem->GetName(), sizeof szName - 1);
+    }
+    CDlgNextDayReward& dlg = GetDlgNextDayReward();
+    dlg.ShowWindow(SW_SHOW);
+    dlg.BringWindowToTop();
+    dlg.SetInfo(nDays, szName, CMyShellDlg::GetTerritoryReward(nDays + 1));
+}
+
 void OnLuckAreaList(CMyShellDlg&, DWORD) { GetDlgLuckAreaList().Refresh(); }
 
 void OnLuckAreaChanged(CMyShellDlg&, DWORD) {
@@ -176,6 +253,10 @@ void RegisterTerritoryCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 376, OnAskCancelAgain);
     table.SetBody(CMD_STAGE_MYMESSAGE, 377, OnCancel);
     table.SetBody(CMD_STAGE_MYMESSAGE, 536, OnGiveUpTerritory);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 512, OnAskChallenge);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 517, OnAskReward);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 520, OnAskRewardAmount);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 521, OnNextDayReward);
     table.SetBody(CMD_STAGE_DISPATCH2, 3759, OnLuckAreaList);
     table.SetBody(CMD_STAGE_DISPATCH2, 3761, OnLuckAreaChanged);
     table.SetBody(CMD_STAGE_DISPATCH2, 4249, OnLuckAreaControl);

@@ -1982,6 +1982,9 @@ public:
     int CancelOccupationChallenge() { return SendFamilyMapAction(26, 0); }
     int ClaimOccupationRevenue() { return SendFamilyMapAction(29, 0); }
     void SetFamilyBattleBarred(BOOL bBarred) { m_bFamilyBattleBarred = bBarred; }
+    // Set once the next-day reward has been announced.
+    int GetNextDayFlag() const { return m_nNextDayFlag; }
+    void SetNextDayFlag(int nFlag) { m_nNextDayFlag = nFlag; }
     // The family's grade (family data) below 3.
     BOOL IsLowFamilyGrade() { return GetFamily().nFamilyLevel < 3; }
     // 0 lets the occupier's view remind of the eve of a seven-day mark.
@@ -2011,6 +2014,7 @@ public:
     DWORD m_dwChallengeFee = 0;
     DWORD m_dwOccupationNotice = 0;
     BOOL m_bFamilyBattleBarred = FALSE;
+    int m_nNextDayFlag = 0;
     BYTE m_ucFamilyData[80] = {};
     BYTE m_ucFamilyRecord52[52] = {};
     DWORD m_dwFriendOptions = 0;

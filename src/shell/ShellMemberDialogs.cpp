@@ -36,3 +36,4 @@ CDlgCorpsPayChoice& GetDlgCorpsPayChoice() { return ProcessDialog<CDlgCorpsPayCh
 CDlgFlowerReceived& GetDlgFlowerReceived() { return ProcessDialog<CDlgFlowerReceived>(); }
 CDlgContinueGame& GetDlgContinueGame() { return ProcessDialog<CDlgContinueGame>(); }
 CDlgOkCancelHelp& GetDlgOkCancelHelp() { return ProcessDialog<CDlgOkCancelHelp>(); }
+CDlgNextDayReward& GetDlgNextDayReward() { return ProcessDialog<CDlgNextDayReward>(); }

@@ -4,6 +4,8 @@
 // class in place, or moves it to a file of its own.
 #pragma once
 
+#include <string>
+
 #include "gui/Dlg3DViewBase.h"
 #include "gui/KvDialog.h"
 #include "ui/chat/DlgInputBox.h"
@@ -135,6 +137,22 @@ public:
     CDlgContinueGame() : CKvDialog(IDD) {}
 };
 
+// The next-day reward preview, dialog 514 (the small prompts fill it).
+class CDlgNextDayReward : public CKvDialog {
+public:
+    enum { IDD = 514 };
+    CDlgNextDayReward() : CKvDialog(IDD) {}
+    // The day count, the reward item's name and the amount the notice shows.
+    void SetInfo(int nDay, const char* pszName, int nValue) {
+        m_nDay = nDay;
+        m_strName = pszName ? pszName : "";
+        m_nValue = nValue;
+    }
+    int m_nDay = 0;
+    std::string m_strName;
+    int m_nValue = 0;
+};
+
 // The OK, cancel and help box, dialog 440.
 class CDlgOkCancelHelp : public CKvDialog {
 public:
@@ -165,3 +183,4 @@ CDlgCasinoList& GetDlgCasinoList();
 CDlgAltEcoTraining& GetDlgAltEcoTraining();
 CDlgContinueGame& GetDlgContinueGame();
 CDlgOkCancelHelp& GetDlgOkCancelHelp();
+CDlgNextDayReward& GetDlgNextDayReward();

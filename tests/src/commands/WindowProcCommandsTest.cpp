@@ -34,6 +34,7 @@
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
+#include "ui/organisation/DlgCastlePlacement.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/trade/DlgDepot.h"

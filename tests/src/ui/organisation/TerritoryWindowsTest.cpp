@@ -30,6 +30,7 @@
 #include "ui/organisation/DlgOccupyChallenge.h"
 #include "ui/organisation/DlgOccupyGiftNotice.h"
 #include "ui/organisation/LuckAreaWindows.h"
+#include "ui/system/SystemDialogs.h"
 #include "views/LuckAreaManager.h"
 
 namespace {
@@ -77,6 +78,8 @@ void PutU32(BYTE* p, DWORD dw) {
 class TerritoryWindowsTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        g_objHero.SetNextDayFlag(0);
+        g_objHero.GetFamily().idFamilyMap = 0;
         GetFamilyTerritoryManager()->Clear();
         GetFamilyTerritoryManager()->SetFlag(false);
         GetLuckAreaManager()->Reset();
@@ -410,6 +413,64 @@ TEST_F(TerritoryWindowsTest, TheChallengerAppliesThroughTheConfirmBoxAndOthersAr
     EXPECT_TRUE(FamilyActions().empty());
     ASSERT_FALSE(testkit::ChatLineTexts().empty());
     EXPECT_EQ(GameText(143225), testkit::ChatLineTexts().back());
+}
+
+TEST_F(TerritoryWindowsTest, TheChallengeQuestionNamesTheFamilysMapAndItsAnswerApplies) {
+    g_objHero.GetFamily().idFamilyMap = testkit::kSampleMapDoc;
+    kit.Command(512, 0);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(Text(127275, {"Sample"}), testkit::BoxMessage());
+    EXPECT_EQ(512, testkit::BoxInt("PostCmdOkIdCFM"));
+    EXPECT_EQ(1, testkit::BoxInt("PostCmdOkDataCFM"));
+    testkit::CloseBox();
+    kit.ClearCommands();
+    kit.Command(512, 1);
+    EXPECT_TRUE(kit.GotCommand(373, 0));
+}
+
+TEST_F(TerritoryWindowsTest, TheRewardQuestionsNameTheAmountAndTheirAnswerAsksTheServer) {
+    OccupationBytes o;
+    o.idMap = 1001;
+    o.nDays = 21;
+    Territory(o);
+    kit.Command(520, 0);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(Text(127236, {21, 200}), testkit::BoxMessage());
+    EXPECT_EQ(520, testkit::BoxInt("PostCmdOkIdCFM"));
+    EXPECT_EQ(522, testkit::BoxInt("PostCmdCancelIdCFM"));
+    EXPECT_EQ("PublicInfoBG02", testkit::BoxText("strTitleCFM"));
+    testkit::CloseBox();
+    kit.Command(517, 0);
+    EXPECT_EQ(GameText(127220), testkit::BoxMessage());
+    testkit::CloseBox();
+    kit.Sent(2051);
+    kit.ClearCommands();
+    kit.Command(517, 1);
+    EXPECT_TRUE(kit.GotCommand(521, 0));
+    const std::vector<SentFamilyAction> sent = FamilyActions();
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(30u, sent[0].nAction);
+    EXPECT_EQ(1001u, sent[0].dwData);
+}
+
+TEST_F(TerritoryWindowsTest, TheNextDayPreviewShowsOnceOnTheEveOfASeventhDay) {
+    struct Case {
+        int nDays;
+        bool bShown;
+    } aCase[] = {{12, false}, {13, true}, {20, false}};  // once announced, the next eve stays quiet
+    CDlgNextDayReward& dlg = GetDlgNextDayReward();
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.nDays);
+        OccupationBytes o;
+        o.nDays = c.nDays;
+        Territory(o);
+        dlg.ShowWindow(SW_HIDE);
+        kit.Command(521);
+        EXPECT_EQ(c.bShown, dlg.IsWindowVisible() != 0);
+    }
+    EXPECT_EQ(13, dlg.m_nDay);
+    EXPECT_EQ("item", dlg.m_strName);
+    EXPECT_EQ(100, dlg.m_nValue) << "the reward of day 14";
 }
 
 TEST_F(TerritoryWindowsTest, AnotherMapsRecordLeavesTheWindowWithoutRecordData) {
