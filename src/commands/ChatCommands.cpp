@@ -15,6 +15,7 @@
 #include "role/GameUI.h"
 #include "social/TeamRecruitManager.h"
 #include "ui/chat/DlgChatBar.h"
+#include "ui/chat/DlgChatContacts.h"
 #include "ui/chat/DlgChatInsert.h"
 #include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgRequestReply.h"
@@ -87,6 +88,9 @@ void OnReportInputBox(CMyShellDlg&, DWORD) {
 
 void OnShowInputTwiceBox(CMyShellDlg&, DWORD) { GetDlgInputTwiceBox().ShowWindow(SW_SHOW); }
 
+// The chat contacts' picked name becomes the private target.
+void OnContactTarget(CMyShellDlg&, DWORD) { GetDlgChatBar().SetTarget(GetDlgChatContacts().GetSelectedName(), 5000); }
+
 }  // namespace
 
 void RegisterChatCommandBodies(CCommandTable& table) {
@@ -100,4 +104,5 @@ void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, 3115, OnShowInputBox);
     table.SetBody(CMD_STAGE_DISPATCH2, 3214, OnReportInputBox);
     table.SetBody(CMD_STAGE_DISPATCH2, 3220, OnShowInputTwiceBox);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 179, OnContactTarget);
 }

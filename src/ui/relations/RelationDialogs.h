@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/chat/DlgChatContacts.h"
 #include "social/RoleListInfo.h"
 #include "role/RoleId.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -45,18 +46,6 @@ public:
     enum { IDD = 637 };
     CDlgTopPositions() : CKvDialog(IDD) {}
     void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The chat contacts, dialog 280 (chat contacts).
-class CDlgChatContacts : public CKvDialog {
-public:
-    enum { IDD = 280 };
-    CDlgChatContacts() : CKvDialog(IDD) {}
-    // The list shown (1 or 2).
-    int GetList() const { return m_nList; }
-    void Refresh() { ++m_nRefreshes; }
-    int m_nList = 1;
     int m_nRefreshes = 0;
 };
 
@@ -208,7 +197,6 @@ CDlgTeamTroop& GetDlgTeamTroop();
 CDlgNobleDonate& GetDlgNobleDonate();
 CDlgNobleDonateList& GetDlgNobleDonateList();
 CDlgTopPositions& GetDlgTopPositions();
-CDlgChatContacts& GetDlgChatContacts();
 CDlgTimedBlank& GetDlgTimedBlank();
 CDlgTeamBenefit& GetDlgTeamBenefit();
 CDlgTeamInvite& GetDlgTeamInvite();

@@ -3,6 +3,8 @@
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/chat/DlgChatBar.h"
+#include "ui/chat/DlgChatContacts.h"
+#include "ui/main/DlgMain.h"
 #include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgNameDropList.h"
 #include "ui/chat/DlgRequestReply.h"
@@ -75,4 +77,18 @@ GALLERY_ROW(CDlgInputTwiceBox, "the server asks for a new secret word (command 3
     kit.TypeInto(GetDlgInputTwiceBox(), CDlgInputTwiceBox::IDC_SECOND, "word");
     kit.AtEnd([] { GetDlgInputTwiceBox().ShowWindow(SW_HIDE); });
     return &GetDlgInputTwiceBox();
+}
+
+GALLERY_ROW(CDlgChatContacts, "the main panel opens the chat contacts; the recent partners' list, a name picked") {
+    g_objHero.ClearRecentPartners();
+    for (const char* pszName : {"Tamsin", "Osric", "Bryony", "Corin"}) g_objHero.AddRecentPartner(pszName, TRUE);
+    kit.AtEnd([] {
+        g_objHero.ClearRecentPartners();
+        GetDlgChatContacts().ShowWindow(SW_HIDE);
+    });
+    GetDlgMain().OpenChatContacts();
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgChatContacts(), CDlgChatContacts::IDC_MODE_RECENT);
+    kit.ClickCtrl(GetDlgChatContacts(), 1951);
+    return &GetDlgChatContacts();
 }
