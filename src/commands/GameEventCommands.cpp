@@ -72,6 +72,7 @@
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/AutoRunSerial.h"
 #include "ui/tasks/DlgNpcTalk.h"
+#include "ui/tasks/DlgPlayerTaskDetail.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/trade/DlgShopBuyConfirm.h"

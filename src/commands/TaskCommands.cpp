@@ -3,14 +3,18 @@
 // (739, 740); the trace panel traces (887), refreshes (4132) and drops (4141)
 // tasks; the talk window closes with its cancel answer (379); the family
 // task board takes the server's page (4124), closes with a line (3966) and
-// opens (827) with its publish dialog (828).
+// opens (827) with its publish dialog (828); a player task's item picker
+// opens (101), its detail shows (103) and hides (104) and its list returns (105).
 #include "base/GameTextFormat.h"
 #include "chat/ChatMsgManager.h"
 #include "commands/CommandTable.h"
 #include "hero/HeroTaskMgr.h"
 #include "shell/MyShellDlg.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/main/DlgMain.h"
 #include "ui/tasks/DlgNpcTalk.h"
+#include "ui/tasks/DlgPlayerTaskDetail.h"
+#include "ui/tasks/TaskDialogs.h"
 #include "ui/tasks/DlgTaskBoard.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgTaskTrace.h"
@@ -31,6 +35,10 @@ constexpr DWORD kCmdBoardPage = 4124;
 constexpr DWORD kCmdBoardClosed = 3966;
 constexpr DWORD kCmdShowPublish = 828;
 constexpr DWORD kCmdShowBoard = 827;
+constexpr DWORD kCmdPickTaskItem = 101;
+constexpr DWORD kCmdShowPlayerTask = 103;
+constexpr DWORD kCmdHidePlayerTask = 104;
+constexpr DWORD kCmdPlayerTaskList = 105;
 constexpr DWORD kTextBoardClosed = 290404;
 
 void OnOpenJournal(CMyShellDlg&, DWORD dwData) {
@@ -80,6 +88,34 @@ void OnBoardClosed(CMyShellDlg&, DWORD) {
     if (board.IsWindowVisible()) board.ShowWindow(SW_HIDE);
 }
 
+void OnPickTaskItem(CMyShellDlg&, DWORD dwData) { GetDlgMain().OpenTaskItemPick(static_cast<int>(dwData)); }
+
+void OnShowPlayerTask(CMyShellDlg&, DWORD) {
+    CDlgPlayerTaskDetail& detail = GetDlgPlayerTaskDetail();
+    if (detail.IsWindowVisible()) return;
+    CDlgMain& main = GetDlgMain();
+    main.ClosePanel(2);
+    detail.ShowWindow(SW_SHOW);
+    main.SetPanelKind(1, 9);
+}
+
+void OnHidePlayerTask(CMyShellDlg&, DWORD) {
+    CDlgPlayerTaskDetail& detail = GetDlgPlayerTaskDetail();
+    if (!detail.IsWindowVisible()) return;
+    detail.ShowWindow(SW_HIDE);
+    GetDlgMain().SetPanelKind(1, -1);
+}
+
+void OnPlayerTaskList(CMyShellDlg&, DWORD) {
+    CDlgPlayerTaskList& list = GetDlgPlayerTaskList();
+    if (list.IsWindowVisible()) return;
+    CDlgMain& main = GetDlgMain();
+    main.ClosePanel(2);
+    main.SetPanelKind(1, 7);
+    list.ShowWindow(SW_SHOW);
+    main.OpenPlayerTaskList(list.m_nType);
+}
+
 void OnShowBoard(CMyShellDlg& dlg, DWORD) { dlg.ShowTaskBoard(); }
 
 void OnShowPublish(CMyShellDlg&, DWORD) {
@@ -102,5 +138,9 @@ void RegisterTaskCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdBoardPage, OnBoardPage);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdBoardClosed, OnBoardClosed);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdShowBoard, OnShowBoard);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdPickTaskItem, OnPickTaskItem);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdShowPlayerTask, OnShowPlayerTask);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdHidePlayerTask, OnHidePlayerTask);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdPlayerTaskList, OnPlayerTaskList);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdShowPublish, OnShowPublish);
 }

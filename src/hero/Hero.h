@@ -3553,6 +3553,8 @@ public:
     // The player-task action of one of the codes the task dialogs send
     // (9607, 9608, 9610, 9611, 9615, 9617) with one data word.
     BOOL SendPlayerTaskAction(int nCode, DWORD dwData);
+    // A player task handed in with its item (0: none): item action 27.
+    BOOL SubmitPlayerTask(DWORD idTask, DWORD idItem);
     // The mercenary queries about the role the hero interacts with (2049
     // actions 1 and 5).
     BOOL SendMercenaryQuery(DWORD dwData);

@@ -1,6 +1,7 @@
 // The hero's answers to task and script dialogs.
 #include "hero/Hero.h"
 #include "messages/MsgActionRequests.h"
+#include "messages/MsgItem.h"
 #include "messages/MsgMercenary.h"
 #include "messages/MsgTaskList2039.h"
 #include "messages/MsgTaskDialog.h"
@@ -20,6 +21,11 @@ BOOL CHero::SendPlayerTaskAction(int nCode, DWORD dwData) {
     case 9607: case 9608: case 9610: case 9611: case 9615: case 9617: return SendActionRequest(nCode, dwData);
     default: return FALSE;
     }
+}
+
+BOOL CHero::SubmitPlayerTask(DWORD idTask, DWORD idItem) {
+    CMsgItem msg;
+    return msg.Create(idTask, idItem, 27) && msg.Send();
 }
 
 BOOL CHero::SendMercenaryQuery(DWORD dwData) {

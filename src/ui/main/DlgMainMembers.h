@@ -82,6 +82,7 @@
 #include "ui/system/DlgSystemMenu.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/DlgAutoRunMap.h"
+#include "ui/tasks/DlgPlayerTaskDetail.h"
 #include "ui/tasks/DlgTaskBoard.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgPathPanel.h"

@@ -451,7 +451,7 @@ bool OpenInSlot(CDlgMain& panel, CJxBaseWindow& dlg, std::initializer_list<int> 
 void CDlgMain::OpenPlayerTaskSet() { OpenInSlot(*this, m_pMembers->m_dlgPlayerTaskSet, {1}, 1, 8); }
 
 void CDlgMain::OpenTaskItemPick(int nValue) {
-    if (OpenInSlot(*this, m_pMembers->m_dlgTaskItemPick, {2}, 2, 62)) m_pMembers->m_dlgTaskItemPick.SetValue(nValue);
+    if (OpenInSlot(*this, m_pMembers->m_dlgTaskItemPick, {2}, 2, 62)) m_pMembers->m_dlgTaskItemPick.SetTaskId(static_cast<DWORD>(nValue));
 }
 
 void CDlgMain::OpenTutorBoard() { OpenInSlot(*this, m_pMembers->m_dlgTutorBoard, {1}, 1, 57); }

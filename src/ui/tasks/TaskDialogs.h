@@ -207,18 +207,6 @@ public:
     CDlgSpiritSkillIntro() : CKvDialog(IDD) {}
 };
 
-// The player task detail, dialog 327 (player task publishing).
-class CDlgPlayerTaskDetail : public CKvDialog {
-public:
-    enum { IDD = 327 };
-    CDlgPlayerTaskDetail() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    // The buttons of a list mode (0, 1 or 2).
-    void SetButtons(int nMode) { m_nButtonMode = nMode; }
-    int m_nRefreshes = 0;
-    int m_nButtonMode = 0;
-};
-
 // The player task list, dialog 328 (player task publishing).
 class CDlgPlayerTaskList : public CKvDialog {
 public:
@@ -265,15 +253,6 @@ public:
     CDlgPlayerTaskEdit3 m_dlgEdit3;
     CDlgPlayerTaskEdit1 m_dlgEdit1;
     CDlgPlayerTaskEdit2 m_dlgEdit2;
-};
-
-// The task item pick, dialog 334 (player task publishing).
-class CDlgTaskItemPick : public CKvDialog {
-public:
-    enum { IDD = 334 };
-    CDlgTaskItemPick() : CKvDialog(IDD) {}
-    void SetValue(int nValue) { m_nValue = nValue; }
-    int m_nValue = 0;
 };
 
 // The fastest record, dialog 711 (instance panels).
@@ -472,10 +451,8 @@ CDlgXpTaskPrompt& GetDlgXpTaskPrompt();
 CDlgActiveSkillIntro& GetDlgActiveSkillIntro();
 CDlgActiveSkillLearned& GetDlgActiveSkillLearned();
 CDlgSpiritSkillIntro& GetDlgSpiritSkillIntro();
-CDlgPlayerTaskDetail& GetDlgPlayerTaskDetail();
 CDlgPlayerTaskList& GetDlgPlayerTaskList();
 CDlgPlayerTaskSet& GetDlgPlayerTaskSet();
-CDlgTaskItemPick& GetDlgTaskItemPick();
 CDlgFastestRecord& GetDlgFastestRecord();
 CDlgInstanceIcon& GetDlgInstanceIcon();
 CDlgInstanceRecord& GetDlgInstanceRecord();

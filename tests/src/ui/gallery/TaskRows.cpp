@@ -1,6 +1,7 @@
 // Gallery rows of the task and walking windows: the journal, the trace panel,
 // the talk window and its yes/no box, the route panel and the auto-run map,
-// the family task board with its publish dialog and introduction.
+// the family task board with its publish dialog and introduction, a
+// published player task and its item picker.
 #include "hero/HeroTaskMgr.h"
 #include "messages/MsgTaskDialog.h"
 #include "tests/src/ui/tasks/TaskKit.h"
@@ -10,6 +11,7 @@
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/DlgPathPanel.h"
+#include "ui/tasks/DlgPlayerTaskDetail.h"
 #include "ui/tasks/DlgTaskBoard.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgTaskTrace.h"
@@ -94,4 +96,36 @@ GALLERY_ROW(CDlgTaskBoardIntro, "the family task board's introduction button") {
     kit.ClickCtrl(GetDlgTaskBoard(), CDlgTaskBoard::IDC_INTRO);
     kit.RunFrames(1);
     return &GetDlgTaskBoardIntro();
+}
+
+namespace {
+
+// A published item task as the server sends it (2039).
+std::string GalleryPlayerTask() {
+    testkit::PacketWriter w(2039);
+    w.U32(500).U32(4711).U32(3).U8(7).U8(9).U8(1).U8(2).Zeros(40);
+    return w.Strings({"Wolf pelts", "The tanner by the ford pays well for three good pelts.", "Wolf pelt"})
+        .Zeros(3)
+        .Build();
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgPlayerTaskDetail, "a published item task from the submit list (command 103)") {
+    kit.Receive(GalleryPlayerTask());
+    kit.RunFrames(2);
+    kit.Command(1096);
+    kit.Command(103);
+    kit.AtEnd([] { GetDlgPlayerTaskDetail().ShowWindow(SW_HIDE); });
+    return &GetDlgPlayerTaskDetail();
+}
+
+GALLERY_ROW(CDlgTaskItemPick, "the item task's submit button opens the item picker") {
+    kit.Receive(GalleryPlayerTask());
+    kit.RunFrames(2);
+    kit.Command(1096);
+    kit.Command(103);
+    kit.ClickCtrl(GetDlgPlayerTaskDetail(), CDlgPlayerTaskDetail::IDC_OK);
+    kit.RunFrames(1);
+    return &GetDlgTaskItemPick();
 }
