@@ -1,5 +1,7 @@
 #include "messages/MsgFamilyTask2520.h"
 
+#include <climits>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -33,7 +35,11 @@ CTaskRecord ReadTask(const CMsgReader& reader, unsigned nId, unsigned nPublisher
 std::string HeroLevelProgressText() {
     const int nLevel = g_objHero.GetLevel();
     const long long i64Need = g_objHero.CheckLevelData(0, nLevel);
-    const long long i64Thousandths = i64Need > 0 ? g_objHero.GetExp() * 1000 / i64Need : 0;
+    // In 128 bits: any experience the server names, times 1,000, fits.
+    const __int128 i128Thousandths = i64Need > 0 ? static_cast<__int128>(g_objHero.GetExp()) * 1000 / i64Need : 0;
+    const long long i64Thousandths = i128Thousandths > LLONG_MAX   ? LLONG_MAX
+                                     : i128Thousandths < LLONG_MIN ? LLONG_MIN
+                                                                   : static_cast<long long>(i128Thousandths);
     char szText[64];
     if (nLevel < g_objHero.GetLevUpExp(0))
         std::snprintf(szText, sizeof(szText), "%0.3f", nLevel + static_cast<double>(i64Thousandths) * 0.001);

@@ -2,6 +2,8 @@
 // order to the role, the hero's own values and the interface.
 #include "messages/MsgUserAttrib.h"
 
+#include <climits>
+
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
@@ -58,7 +60,10 @@ void AttribApplyExp(CPlayer& role, bool bHero, DWORD dwLow, DWORD dwHigh) {
         return;
     }
     const long long i64Exp = static_cast<long long>(static_cast<UI64>(dwLow) | (static_cast<UI64>(dwHigh) << 32));
-    if (i64Exp > role.GetExp()) hero.m_i64ShownExpGain = bHero ? i64Exp - role.GetExp() : hero.m_i64ShownExpGain;
+    // A gain from a far negative experience is held at the largest one.
+    long long i64Gain = 0;
+    if (i64Exp > role.GetExp() && bHero)
+        hero.m_i64ShownExpGain = __builtin_sub_overflow(i64Exp, role.GetExp(), &i64Gain) ? LLONG_MAX : i64Gain;
     if (bHero && hero.m_bExpHoldB) {
         hero.m_dwParkedExp[0] = dwLow;
         hero.m_dwParkedExp[1] = dwHigh;

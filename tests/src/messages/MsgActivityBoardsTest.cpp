@@ -176,6 +176,10 @@ TEST_F(MsgActivityBoardsTest, LevelProgressWithoutExperienceShowsThreeZeros) {
     g_objHero.SetExp(0);
     ASSERT_LT(g_objHero.GetLevel(), g_objHero.GetLevUpExp(0));
     EXPECT_EQ(HeroLevelProgressText(), "1.000");
+    // Experience a thousand times of which passes 64 bits.
+    g_objHero.SetExp(1LL << 62);
+    EXPECT_EQ(HeroLevelProgressText().rfind("4611686018427", 0), 0u) << HeroLevelProgressText();
+    g_objHero.SetExp(0);
     g_objHero.SetLevel(2);
     EXPECT_EQ(HeroLevelProgressText(), "top level");
 }

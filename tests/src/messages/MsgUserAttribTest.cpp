@@ -2,6 +2,8 @@
 // kinds table, the status words, the experience pair and team members.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -168,6 +170,13 @@ TEST_F(MsgUserAttribTest, ExperienceTravelsAsTwoWords) {
     EXPECT_EQ((2LL << 32) + 7, g_objHero.GetExp());
     EXPECT_EQ(1u, g_objHero.m_dwParkedExp[0]);
     g_objHero.m_bExpHoldB = FALSE;
+    // From a far negative experience to a large one: the gain shown is held
+    // at the largest, not wrapped round.
+    Run(Attrib(kAttribHeroId, {{5, 0}, {47, 0x80000000u}}));
+    ASSERT_LT(g_objHero.GetExp(), 0);
+    Run(Attrib(kAttribHeroId, {{5, 0xffffffffu}, {47, 0x7fffffffu}}));
+    EXPECT_EQ(LLONG_MAX, g_objHero.GetExp());
+    EXPECT_EQ(LLONG_MAX, g_objHero.m_i64ShownExpGain);
 }
 
 TEST_F(MsgUserAttribTest, ATeamMemberOutOfViewGetsOnlyItsLife) {
