@@ -4,6 +4,7 @@
 // then the info-view list) against the graphics stand-in's 300 dolls.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -109,10 +110,16 @@ private:
 };
 
 // The stand-in's doll frame of BM_RoleDolls300, ms a frame: the baseline.
-double DollFrameMs(benchkit::DollFrame& dolls, int nFrames) {
+double DollFrameMs(benchkit::DollFrame& dolls, int nFrames, int nFirstFrame) {
     const auto t0 = std::chrono::steady_clock::now();
-    for (int f = 0; f < nFrames; ++f) dolls.Draw(f);
+    for (int f = 0; f < nFrames; ++f) dolls.Draw(nFirstFrame + f);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / nFrames;
+}
+
+double MedianOf(std::vector<double> vec) {
+    if (vec.empty()) return 0;
+    std::nth_element(vec.begin(), vec.begin() + static_cast<long>(vec.size() / 2), vec.end());
+    return vec[vec.size() / 2];
 }
 
 void BM_PlayerShow300(benchmark::State& state) {
@@ -154,8 +161,11 @@ void BM_PlayerShow300(benchmark::State& state) {
             roles.push_back(p);
         }
         benchkit::DollFrame dolls;
-        const double dBaselineMs = DollFrameMs(dolls, 50);
-        double dTotalMs = 0;
+        // A doll frame between every two player frames, outside the timing:
+        // the baseline sees the same machine as the frames it is compared
+        // with, and the medians leave out frames another process cut into.
+        std::vector<double> vecFrameMs, vecDollMs;
+        int nDollFrame = 0;
         for (auto _ : state) {
             const auto t0 = std::chrono::steady_clock::now();
             CMyBitmap::Begin3D();
@@ -166,10 +176,14 @@ void BM_PlayerShow300(benchmark::State& state) {
             g_objScreenView.Show();
             CMyBitmap::End3D();
             platform::clock::Advance(20);
-            dTotalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            vecFrameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
             benchmark::ClobberMemory();
+            state.PauseTiming();
+            vecDollMs.push_back(DollFrameMs(dolls, 1, nDollFrame++));
+            state.ResumeTiming();
         }
-        const double dFrameMs = state.iterations() ? dTotalMs / static_cast<double>(state.iterations()) : 0;
+        const double dFrameMs = MedianOf(vecFrameMs), dBaselineMs = MedianOf(vecDollMs);
+        state.counters["frame_ms"] = dFrameMs;
         state.counters["doll_frame_ms"] = dBaselineMs;
         state.counters["ratio_to_dolls"] = dBaselineMs > 0 ? dFrameMs / dBaselineMs : 0;
         for (CPlayer* p : roles) p->Release();

@@ -269,27 +269,76 @@ __attribute__((target("avx2"))) void DrawRun256(Surface& target, int x, int y, u
     }
 }
 
+// The same blend sixteen pixels a step where the processor has AVX-512 (byte
+// and word lanes): the lanes hold the same values as the eight-pixel step's,
+// and a step's masks read and write only the pixels of its span.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void DrawRun512(Surface& target, int x, int y, uint32_t alpha,
+                                                                      uint32_t rgb, const TextRun& run) {
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i k128 = _mm512_set1_epi16(128), k255 = _mm512_set1_epi16(255), k257 = _mm512_set1_epi16(257);
+    const __m512i source = _mm512_set1_epi32(static_cast<int>(0xff000000u | rgb));
+    const __m512i sourceLo = _mm512_unpacklo_epi8(source, zero), sourceHi = _mm512_unpackhi_epi8(source, zero);
+    const __m256i alpha16 = _mm256_set1_epi16(static_cast<short>(alpha));
+    const __m256i k128x = _mm256_set1_epi16(128), k257x = _mm256_set1_epi16(257);
+    const __m512i spread = _mm512_set1_epi32(0x01010101);
+    for (const TextRun::Span& span : run.spans) {
+        const int ty = y + span.row;
+        if (ty < 0 || ty >= target.height) continue;
+        const int left = std::max(span.left, -x), right = std::min(span.right, target.width - x);
+        if (left >= right) continue;
+        const uint8_t* cov = run.coverage.data() + static_cast<size_t>(span.row) * run.width + left;
+        uint32_t* dst = target.Row(ty) + (x + left);
+        const int n = right - left;
+        for (int i = 0; i < n; i += 16) {
+            const int m = n - i < 16 ? n - i : 16;
+            const __mmask16 mask = static_cast<__mmask16>(m == 16 ? 0xFFFFu : (1u << m) - 1);
+            const __m128i c8 = _mm_maskz_loadu_epi8(mask, cov + i);
+            if (_mm_test_epi8_mask(c8, c8) == 0) continue;  // no coverage: the pixels keep their colours
+            // The pixels' alphas, then each alpha in the four bytes of its pixel.
+            const __m256i c16 = _mm256_cvtepu8_epi16(c8);
+            const __m256i a16 = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(c16, alpha16), k128x), k257x);
+            const __m512i a8 = _mm512_mullo_epi32(_mm512_maskz_cvtepu16_epi32(0xFFFF, a16), spread);
+            const __m512i d = _mm512_maskz_loadu_epi32(mask, dst + i);
+            const __m512i aLo = _mm512_unpacklo_epi8(a8, zero), aHi = _mm512_unpackhi_epi8(a8, zero);
+            // round(source * a / 255) + round(target * (255 - a) / 255), as the eight-pixel step.
+            const __m512i lo = _mm512_add_epi16(
+                _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(sourceLo, aLo), k128), k257),
+                _mm512_mulhi_epu16(
+                    _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(d, zero), _mm512_sub_epi16(k255, aLo)), k128),
+                    k257));
+            const __m512i hi = _mm512_add_epi16(
+                _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(sourceHi, aHi), k128), k257),
+                _mm512_mulhi_epu16(
+                    _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpackhi_epi8(d, zero), _mm512_sub_epi16(k255, aHi)), k128),
+                    k257));
+            _mm512_mask_storeu_epi32(dst + i, mask, _mm512_packus_epi16(lo, hi));
+        }
+    }
+}
+
 using DrawRunFn = void (*)(Surface&, int, int, uint32_t, uint32_t, const TextRun&);
-DrawRunFn g_drawRun = [] {
+DrawRunFn DrawRunOfWidth(int nPixels) {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? &DrawRun256 : &DrawRunPortable;
-}();
+    if (nPixels >= 16 && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return &DrawRun512;
+    if (nPixels >= 8 && __builtin_cpu_supports("avx2")) return &DrawRun256;
+    return &DrawRunPortable;
+}
+DrawRunFn g_drawRun = DrawRunOfWidth(16);
 #else
 using DrawRunFn = void (*)(Surface&, int, int, uint32_t, uint32_t, const TextRun&);
+DrawRunFn DrawRunOfWidth(int) { return &DrawRunPortable; }
 DrawRunFn g_drawRun = &DrawRunPortable;
 #endif
 
 }  // namespace
 
-bool UseWideCoverageRuns(bool bWide) {
+int UseCoverageRunWidth(int nPixels) {
+    g_drawRun = DrawRunOfWidth(nPixels);
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool s_bCanWide = g_drawRun == &DrawRun256;
-    g_drawRun = bWide && s_bCanWide ? &DrawRun256 : &DrawRunPortable;
-    return g_drawRun != &DrawRunPortable;
-#else
-    (void)bWide;
-    return false;
+    if (g_drawRun == &DrawRun512) return 16;
+    if (g_drawRun == &DrawRun256) return 8;
 #endif
+    return 1;
 }
 
 void DrawRun(Surface& target, int x, int y, uint32_t colour, const TextRun& run) {

@@ -41,8 +41,9 @@ const TextRun* CachedTextRun(const char* text, int size, bool vertical, bool fac
 
 // Blends the run's coverage in `colour` with its top-left corner at (x, y).
 void DrawRun(Surface& target, int x, int y, uint32_t colour, const TextRun& run);
-// Whether runs are blended eight pixels a step where the processor can (the
-// default) or one at a time (for tests); what is in force.
-bool UseWideCoverageRuns(bool bWide);
+// Runs are blended up to that many pixels a step (16, 8 or 1) where the
+// processor can: the widest by default, narrower ones for tests. Gives the
+// width in force.
+int UseCoverageRunWidth(int nPixels);
 
 }  // namespace platform::gfx

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <new>
+#include <typeinfo>
 
 #include "base/Assert.h"
 #include "base/BaseFunc.h"
@@ -61,6 +62,16 @@ CAniFrameView* CreateAniFrameView(const char* pszFile, const char* pszTitle, CMy
 void CInfoViewList::AddString(const char* pszText, CMyPos pos, DWORD dwColor) {
     if (pszText && !*pszText)
         return;
+    if (pszText && !m_vecSpareText.empty() && std::strlen(pszText) < sizeof m_vecSpareText.back()->m_szText) {
+        CStringInfoView* pView = m_vecSpareText.back();
+        m_vecSpareText.pop_back();
+        SafeStrCopy(pView->m_szText, sizeof pView->m_szText, pszText);
+        pView->m_nX = pos.x;
+        pView->m_nY = pos.y;
+        pView->m_dwColor = dwColor;
+        m_vecView.push_back(pView);
+        return;
+    }
     if (CStringInfoView* pView = CreateStringInfoView(pszText, pos, dwColor))
         m_vecView.push_back(pView);
 }
@@ -76,9 +87,19 @@ void CInfoViewList::Show() {
     Clear();
 }
 
-void CInfoViewList::Clear() {
-    for (CInfoView* pView : m_vecView)
+CInfoViewList::~CInfoViewList() {
+    Clear();
+    for (CStringInfoView* pView : m_vecSpareText)
         delete pView;
+}
+
+void CInfoViewList::Clear() {
+    for (CInfoView* pView : m_vecView) {
+        if (typeid(*pView) == typeid(CStringInfoView))
+            m_vecSpareText.push_back(static_cast<CStringInfoView*>(pView));
+        else
+            delete pView;
+    }
     m_vecView.clear();
 }
 

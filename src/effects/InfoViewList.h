@@ -46,7 +46,7 @@ public:
     CInfoViewList() = default;
     CInfoViewList(const CInfoViewList&) = delete;
     CInfoViewList& operator=(const CInfoViewList&) = delete;
-    virtual ~CInfoViewList() { Clear(); }
+    virtual ~CInfoViewList();
 
     void AddString(const char* pszText, CMyPos pos, DWORD dwColor);
     void AddAni(const char* pszFile, const char* pszTitle, CMyPos pos, int nFrame);
@@ -65,4 +65,7 @@ public:
 
 private:
     std::vector<CInfoView*> m_vecView;
+    // Text views of earlier frames, filled again by the next texts: a frame
+    // of names queues hundreds, each would otherwise be allocated and freed.
+    std::vector<CStringInfoView*> m_vecSpareText;
 };

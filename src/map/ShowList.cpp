@@ -420,11 +420,16 @@ bool CShowList::FindNeighbours(const Key& key, Place& front, Place& behind) cons
     Place end{m_vecBlock.size() - 1, m_vecBlock.back()->n, m_nSize};
     size_t nIndex = 0;
     const size_t nBlocks = m_vecBlock.size();
+    const long long* pMaxDepth = m_vecMaxDepth.data();
+    const int* pCount = m_vecCount.data();
     for (size_t b = 0; b < nBlocks; ++b) {
-        // The skip reads only the blocks' depths, one array.
-        if (m_vecMaxDepth[b] < nFrontDepth) {
-            nIndex += static_cast<size_t>(m_vecCount[b]);
-            continue;
+        // The skip reads only the blocks' depths and sizes, in a loop of its
+        // own that keeps its counts in registers.
+        {
+            size_t nSkipped = 0;
+            while (b < nBlocks && pMaxDepth[b] < nFrontDepth) nSkipped += static_cast<size_t>(pCount[b++]);
+            nIndex += nSkipped;
+            if (b == nBlocks) break;
         }
         const Block* pBlock = m_vecBlock[b];
         const int i = FirstFront(o, pBlock->x, pBlock->xLo, pBlock->y, pBlock->yLo, pBlock->n);

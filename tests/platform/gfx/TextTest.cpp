@@ -226,9 +226,9 @@ TEST_F(TextDrawing, KeptLinesBlendExactlyAsGlyphByGlyph) {
         {"one character", "a", 17, 640, 12, 0xd0ff8040, false},  // spans shorter than a wide step
         {"one pair", "中", 1017, 700, 12, 0xffffffff, false},
     };
-    for (const bool bWide : {true, false}) {
+    for (const int nWidth : {16, 8, 1}) {
+        if (platform::gfx::UseCoverageRunWidth(nWidth) != nWidth) continue;  // not on this processor
         for (const Case& c : cases) {
-            platform::gfx::UseWideCoverageRuns(bWide);
             for (int pass = 0; pass < 2; ++pass) {  // the second draw takes the kept line
                 platform::gfx::Surface& back = platform::gfx::CurrentTarget();  // the back buffer
                 for (int py = 0; py < back.height; ++py)
@@ -243,11 +243,11 @@ TEST_F(TextDrawing, KeptLinesBlendExactlyAsGlyphByGlyph) {
                     CMyBitmap::ShowString(c.x, c.y, c.colour, c.text.c_str(), nullptr, c.size);
                 int differing = 0;
                 for (size_t i = 0; i < back.pixels.size(); ++i) differing += back.pixels[i] != expected.pixels[i];
-                EXPECT_EQ(differing, 0) << c.name << ", draw " << pass + 1 << (bWide ? "" : ", pixel by pixel");
+                EXPECT_EQ(differing, 0) << c.name << ", draw " << pass + 1 << ", " << nWidth << " pixels a step";
             }
         }
     }
-    platform::gfx::UseWideCoverageRuns(true);
+    platform::gfx::UseCoverageRunWidth(16);
 }
 
 TEST_F(TextDrawing, HugeSizesAreMeasuredButNotDrawn) {
