@@ -16,6 +16,13 @@ public:
     // its refusal (command 1197 with the text) and posts 1972.
     int TestStateEx(BOOL bTell, int nKind);
 
+    // The action grid's questions: a state under way with its value, and the
+    // refusal text of an action kind in a state (its text id offset by the
+    // kind until the creature state windows give their own).
+    BOOL IsStateActive() const { return TestState(0); }
+    int GetActiveStateValue() const { return m_nStateValue; }
+    DWORD GetRefusalText(int nKind, DWORD idStateText) const { return idStateText + static_cast<DWORD>(nKind); }
+
     void SetStateValue(int nValue) { m_nStateValue = nValue; }
     void SetBlockingKind(int nKind) { m_nBlockingKind = nKind; }
     void SetSecondState(int nKind, DWORD idText) {

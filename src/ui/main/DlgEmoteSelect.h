@@ -6,14 +6,8 @@
 
 #include "gui/KvDialog.h"
 #include "platform/core/Types.h"
+#include "ui/chat/DlgActionGrid.h"
 #include "ui/system/SystemDialogs.h"
-
-// The action grid of the emote selector, dialog 750.
-class CDlgActionGrid : public CKvDialog {
-public:
-    enum { IDD = 750 };
-    CDlgActionGrid() : CKvDialog(IDD) {}
-};
 
 // The action panel of the emote selector, dialog 428.
 class CDlgActionPanel : public CKvDialog {

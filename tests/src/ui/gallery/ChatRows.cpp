@@ -4,6 +4,7 @@
 #include "tests/support/GalleryKit.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/chat/DlgChatContacts.h"
+#include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgNameDropList.h"
@@ -91,4 +92,16 @@ GALLERY_ROW(CDlgChatContacts, "the main panel opens the chat contacts; the recen
     kit.ClickCtrl(GetDlgChatContacts(), CDlgChatContacts::IDC_MODE_RECENT);
     kit.ClickCtrl(GetDlgChatContacts(), 1951);
     return &GetDlgChatContacts();
+}
+
+GALLERY_ROW(CDlgActionGrid, "the emote selector's action grid, the cursor over the third action") {
+    CDlgEmoteSelect& emote = GetDlgEmoteSelect();
+    kit.AtEnd([] { GetDlgEmoteSelect().ShowWindow(SW_HIDE); });
+    emote.ShowWindow(SW_SHOW);
+    emote.m_dlgActionGrid.ShowWindow(SW_SHOW);
+    RECT rc{0, 0, 0, 0};
+    emote.m_dlgActionGrid.GetWindowRect(&rc);
+    kit.Shell().MoveAsApplication(rc.left + 8 + 2 * 44 + 20, rc.top + 8 + 20);
+    kit.RunFrames(2);
+    return &emote.m_dlgActionGrid;
 }
