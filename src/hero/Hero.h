@@ -1737,6 +1737,20 @@ public:
         return m_nAutoRunFlag;
     }
     void ClearAutoRunTarget() { SetAutoRunTarget(0, 0, 0); }
+    // The map the auto-run map shows in place of the current one: drawn while
+    // the view-map switch is off and the hero holds a view map. Least form:
+    // the view-map feature's messages will set it.
+    BOOL IsViewMapSwitchOff() const { return m_bViewMapSwitchOff; }
+    BOOL HasViewMap() const { return m_bHasViewMap; }
+    DWORD GetViewMapId() const { return m_idViewMap; }
+    void SetViewMap(BOOL bSwitchOff, BOOL bHasViewMap, DWORD idMap) {
+        m_bViewMapSwitchOff = bSwitchOff;
+        m_bHasViewMap = bHasViewMap;
+        m_idViewMap = idMap;
+    }
+    BOOL m_bViewMapSwitchOff = FALSE;
+    BOOL m_bHasViewMap = FALSE;
+    DWORD m_idViewMap = 0;
     // How far some panels are placed lower at start-up.
     int GetPanelOffsetY() const { return m_nPanelOffsetY; }
     void SetPanelOffsetY(int nOffset) { m_nPanelOffsetY = nOffset; }

@@ -221,7 +221,12 @@ BOOL CDlgAutoRunMap::Show() {
     if (!IsWindowVisible()) return TRUE;
     CGameMap* pMap = GetGameMap();
     if (!pMap) return CKvDialog::Show();
-    const DWORD dwMap = m_nTutorialMode >= 1 ? static_cast<DWORD>(m_nTutorialMode) * 65536 : pMap->GetDocID();
+    DWORD dwMap = pMap->GetDocID();
+    const CHero& hero = g_objHero;
+    if (m_nTutorialMode >= 1)
+        dwMap = static_cast<DWORD>(m_nTutorialMode) * 65536;
+    else if (hero.IsViewMapSwitchOff() && hero.HasViewMap())
+        dwMap = hero.GetViewMapId();
     RECT rc{};
     GetWindowRect(&rc);
     CRadar* pRadar = GetRadar();

@@ -29,7 +29,10 @@ testkit::GalleryKitSetup RunMapSetup(DWORD idMap = taskkit::kWalledMap) {
         if (idMap != taskkit::kWalledMap) testkit::AddTestMap(folder, idMap, "tutorial", 64, 64, taskkit::WalledCell);
         // A big-map picture larger than the panel's view: it fills the view from its corner.
         const std::string strPicture = "Frames=3\nFrame0=#FF3C6E46 128x128\nFrame1=#FF3C6E46 256x256\nFrame2=#FF46785A 1024x1024\n";
-        folder.Write("ani/MiniMap.ani", "[" + std::to_string(idMap) + "]\n" + strPicture + "[Area02]\n" + strPicture);
+        // The view map's picture is smaller than the view: it is centred.
+        folder.Write("ani/MiniMap.ani", "[" + std::to_string(idMap) + "]\n" + strPicture + "[Area02]\n" + strPicture +
+                                            "[1095]\nFrames=3\nFrame0=#FF101010 64x64\nFrame1=#FF101010 128x128\n"
+                                            "Frame2=#FF202020 200x100\n");
         folder.Write("data/clientdata/83.tsv",
                      "Map\tCellX\tCellY\tText\tWidth\tHeight\tName\tText2\n"
                      "1090\t0\t0\tNULL\t30\t30\tOld field\tNULL\n"
@@ -49,6 +52,7 @@ protected:
         g_objHero.ClearAutoRunTarget();
         g_objHero.ClearStatus(StatusMask(31));
         g_objHero.ClearStatus(StatusMask(40));
+        g_objHero.SetViewMap(FALSE, FALSE, 0);
     }
     static CDlgAutoRunMap& RunMap() { return GetDlgAutoRunMap(); }
     void Open() {
@@ -88,6 +92,26 @@ TEST_F(AutoRunMapTest, AClickOnThePictureMarksTheCellAndWalksTheHeroThere) {
     // The mark is drawn where the radar places it.
     kit.RunFrames(1);
     EXPECT_TRUE(RunMap().GetCtrl(CDlgAutoRunMap::IDC_MARK)->IsWindowVisible());
+}
+
+TEST_F(AutoRunMapTest, TheHerosViewMapReplacesTheMapOnlyWhileItsSwitchIsOff) {
+    Open();
+    // The picture's width over the map's: 1024 pixels for the current map, 200 for the view map.
+    auto scale = [&] {
+        kit.RunFrames(1);
+        CMyPos pos{0, 0};
+        float fScaleX = 0, fScaleY = 0;
+        GetRadar()->GetBigMapTransform(pos, fScaleX, fScaleY);
+        return fScaleX;
+    };
+    const float fOwn = scale();
+    ASSERT_GT(fOwn, 0.0f);
+    g_objHero.SetViewMap(FALSE, TRUE, 1095);
+    EXPECT_FLOAT_EQ(scale(), fOwn) << "the switch is on: the current map";
+    g_objHero.SetViewMap(TRUE, FALSE, 1095);
+    EXPECT_FLOAT_EQ(scale(), fOwn) << "no view map held";
+    g_objHero.SetViewMap(TRUE, TRUE, 1095);
+    EXPECT_FLOAT_EQ(scale(), fOwn * 200 / 1024) << "the view map's picture";
 }
 
 TEST_F(AutoRunMapTest, ABoundOrChangedHeroIsRefused) {
