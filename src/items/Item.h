@@ -580,6 +580,9 @@ public:
     // An item that counts down its use (run out: value 0 or less of a total above 0).
     int m_nCountdownValue = 0;
     int m_nCountdownTotal = 0;
+    // The two marks a moon box leaves on an equipment item.
+    BYTE m_ucMoonMarkA = 0;
+    BYTE m_ucMoonMarkB = 0;
     DWORD m_dwExtraValue = 0;
     WORD m_usI1 = 0;
     WORD m_usI2 = 0;

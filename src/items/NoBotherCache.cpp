@@ -108,6 +108,26 @@ void CNoBotherCache::Add(List list, DWORD idPlayer, int nKind) {
     Save();
 }
 
+int CNoBotherCache::PairedKind(int nKind) {
+    switch (nKind) {
+    case 1: return 2;
+    case 2: return 1;
+    case 3: return 4;
+    case 4: return 3;
+    case 9: return 10;
+    case 10: return 9;
+    case 12: return 13;
+    case 13: return 12;
+    default: return nKind;
+    }
+}
+
+bool CNoBotherCache::IsBlocked(DWORD idPlayer, int nKind) {
+    RemoveFromListA(idPlayer, nKind);
+    if (PairedKind(nKind) != nKind) RemoveFromListA(idPlayer, PairedKind(nKind));
+    return IsBlockedB(idPlayer, nKind);
+}
+
 void CNoBotherCache::Remove(List list, DWORD idPlayer, int nKind) {
     auto it = m_mapOwner.find(m_idOwner);
     if (it == m_mapOwner.end()) return;

@@ -46,6 +46,14 @@ public:
     void RemoveFromListB(DWORD idPlayer, int nKind) { Remove(&NoBotherOwner::vecB, idPlayer, nKind); }
     bool IsBlockedA(DWORD idPlayer, int nKind) const { return IsBlocked(&NoBotherOwner::vecA, m_nLimitA, idPlayer, nKind); }
     bool IsBlockedB(DWORD idPlayer, int nKind) const { return IsBlocked(&NoBotherOwner::vecB, m_nLimitB, idPlayer, nKind); }
+    // A request about to be made: the role's first-list entry of the kind goes.
+    void ClearMark(DWORD idPlayer, int nKind) { RemoveFromListA(idPlayer, nKind); }
+    // The role's first-list entries of the kind and its pair (1/2, 3/4,
+    // 9/10, 12/13) go; then whether the role asked not to be bothered with
+    // the kind again today (its second-list count at the limit).
+    bool IsBlocked(DWORD idPlayer, int nKind);
+    // The other kind of a pair, or the kind itself.
+    static int PairedKind(int nKind);
 
     // Reads the file: only a file written today, and of it the owner records
     // of today, up to the first field that does not fit.

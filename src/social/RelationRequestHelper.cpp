@@ -52,19 +52,7 @@ void SendRefusalMessage(OBJID idRole, int nKind) {
 
 }  // namespace
 
-int CRelationRequestHelper::PairedKind(int nKind) {
-    switch (nKind) {
-    case 1: return 2;
-    case 2: return 1;
-    case 3: return 4;
-    case 4: return 3;
-    case 9: return 10;
-    case 10: return 9;
-    case 12: return 13;
-    case 13: return 12;
-    default: return nKind;
-    }
-}
+int CRelationRequestHelper::PairedKind(int nKind) { return CNoBotherCache::PairedKind(nKind); }
 
 CNoBotherCache& CRelationRequestHelper::OwnedCache() {
     m_objCache.SetOwnerId(g_objHero.GetID() ? g_objHero.GetID() : m_idOwner);

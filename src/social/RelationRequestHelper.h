@@ -35,9 +35,10 @@ public:
     // The other kind of a pair, or the kind itself.
     static int PairedKind(int nKind);
     CNoBotherCache& GetCache() { return m_objCache; }
+    // The cache with the hero as its owner.
+    CNoBotherCache& OwnedCache();
 
 private:
-    CNoBotherCache& OwnedCache();
     OBJID m_idOwner = 0;
     CNoBotherCache m_objCache;
 };

@@ -178,6 +178,8 @@ private:
     void Trade(CPlayer& role);
     void Spar(CPlayer& role);
     void InviteToFamily(CPlayer& role);
+    // FALSE after it told the player that the target asked not to be bothered.
+    BOOL PassesRepeatCheck(CPlayer& role, int nKind, DWORD idKindText);
 
     OBJID m_idTarget = 0;
     BOOL m_bKeepSelection = FALSE;

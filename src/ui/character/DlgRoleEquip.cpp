@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "base/GameTextFormat.h"
+#include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
@@ -505,4 +506,46 @@ void CDlgRoleEquip::EquipHeldItem(int nPosition) {
     g_bHoldingIcon = 0;
     m_idHeldItem = 0;
     PostCmd(kCmdDropHeld, kDataDropHeld);
+}
+
+namespace {
+
+void ToolRefusal(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), 2005, 0xFF0000, 0, 0, 0); }
+
+void ToolRefusal(DWORD idText, const CItem& tool) {
+    char sz[256];
+    FormatGameText(sz, sizeof sz, GameText(idText), {tool.GetName()});
+    g_objChatMsgManager.AddMsg(sz, 2005, 0xFF0000, 0, 0, 0);
+}
+
+}  // namespace
+
+BOOL CanApplyToEquipment(CItem* pTarget, CItem* pTool) {
+    if (!pTarget || !pTool) return FALSE;
+    const int nSort = pTarget->GetSort();
+    if (!pTarget->IsEquipment() || nSort == 110 || nSort == 104) {
+        ToolRefusal(141411);
+        return FALSE;
+    }
+    if (pTarget->TestProperty(1)) {
+        ToolRefusal(141414, *pTool);
+        return FALSE;
+    }
+    const bool bMarkA = pTarget->m_ucMoonMarkA != 0, bMarkB = pTarget->m_ucMoonMarkB != 0;
+    if (pTool->IsMoonBoxEx()) {
+        if (bMarkA && bMarkB) {
+            ToolRefusal(142211);
+            return FALSE;
+        }
+        if (!bMarkA && !bMarkB) {
+            ToolRefusal(142210);
+            return FALSE;
+        }
+    } else if (bMarkA || bMarkB) {
+        ToolRefusal(141412);
+        return FALSE;
+    }
+    if (static_cast<DWORD>(static_cast<WORD>(pTarget->GetAmount())) >= pTarget->m_dwAmountLimit) return TRUE;
+    ToolRefusal(141413, *pTool);
+    return FALSE;
 }

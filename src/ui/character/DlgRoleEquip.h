@@ -133,3 +133,7 @@ private:
     int m_nNoteCount = 0;
     BOOL m_bGuideNotify = FALSE;
 };
+
+// Whether a held tool may work on an equipment item; a refusal is told in
+// the chat.
+BOOL CanApplyToEquipment(CItem* pTarget, CItem* pTool);

@@ -16,16 +16,19 @@
 #include "role/GamePlayerSet.h"
 #include "role/RoleId.h"
 #include "social/ProfessionTable.h"
+#include "social/RelationRequestHelper.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/StatusIconBar.h"
+#include "ui/system/DlgConfirm.h"
 #include "ui/trade/DlgTrade.h"
 #include "views/HeroDepot.h"
 
 namespace {
 
-constexpr DWORD kTextDigitWidthOfHead = 340188, kTextPlayerTip = 340174;
+constexpr DWORD kTextDigitWidthOfHead = 340188, kTextPlayerTip = 340174, kTextBlocked = 170053;
+constexpr int kConfirmBlocked = 999999;
 constexpr int kDigitWidthOfHead = 10;
 constexpr int kStatusDead = 65, kStatusHidden = 73, kStatusBusy = 118, kStatusSparring = 68;
 constexpr DWORD kChatChannel = 2005, kChatColor = 0xFF0000;
@@ -49,6 +52,10 @@ bool IsPlayerTarget(const CPlayer& role) {
 }
 // The id the requests name: the owner's when the role stands for another player.
 OBJID RequestId(const CPlayer& role) { return role.GetOwnerId() ? role.GetOwnerId() : role.GetRoleId(); }
+
+void ClearMark(const CPlayer& role, int nKind) {
+    if (CRelationRequestHelper* pHelper = GetRelationRequestHelper()) pHelper->OwnedCache().ClearMark(role.GetRoleId(), nKind);
+}
 
 void ChatText(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), kChatChannel, kChatColor, 0, 0, 0); }
 
@@ -335,6 +342,15 @@ void CDlgTargetHead::RunMenuItem(int nType, CPlayer& role) {
     }
 }
 
+BOOL CDlgTargetHead::PassesRepeatCheck(CPlayer& role, int nKind, DWORD idKindText) {
+    CRelationRequestHelper* pHelper = GetRelationRequestHelper();
+    if (!pHelper || !pHelper->OwnedCache().IsBlocked(role.GetRoleId(), nKind)) return TRUE;
+    char sz[512];
+    FormatGameText(sz, sizeof sz, GameText(kTextBlocked), {GameText(idKindText), role.GetName()});
+    GetDlgConfirm().ShowByType(kConfirmBlocked, sz, 0, 0, 0, 0);
+    return FALSE;
+}
+
 void CDlgTargetHead::Trade(CPlayer& role) {
     if (GetDlgTrade().IsWindowVisible()) return;
     if (g_objHero.OpenXiuzhen()) return;
@@ -350,10 +366,11 @@ void CDlgTargetHead::Trade(CPlayer& role) {
     if (GetDlgMain().IsModalShown()) return ChatText(161466);
     if (g_objHero.TestStatusBit(kStatusDead)) return ChatText(10712);
     if (!IsPlayerTarget(role)) return;
+    ClearMark(role, 5);
     if (role.TestStatusBit(kStatusDead)) return ChatText(10713);
     if (role.TestStatusBit(kStatusBusy)) return ChatText(142249);
     if (role.IsOwnedByHero()) return ChatText(290228);
-    g_objHero.ApplyTrade(&role);
+    if (PassesRepeatCheck(role, 5, 170058)) g_objHero.ApplyTrade(&role);
 }
 
 void CDlgTargetHead::Spar(CPlayer& role) {
@@ -388,6 +405,7 @@ void CDlgTargetHead::InviteToFamily(CPlayer& role) {
         return;
     }
     if (!IsPlayerTarget(role)) return;
+    ClearMark(role, 4);
     if (role.TestStatusBit(kStatusDead)) return ChatText(100066);
-    g_objHero.FamilyRequest2(role.GetRoleId());
+    if (PassesRepeatCheck(role, 4, 170057)) g_objHero.FamilyRequest2(role.GetRoleId());
 }

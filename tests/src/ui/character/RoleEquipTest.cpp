@@ -17,6 +17,7 @@
 #include "platform/ui/Messages.h"
 #include "role/HolySpirit.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/character/DlgRoleFrame.h"
@@ -35,7 +36,8 @@ protected:
         testkit::GalleryKitSetup setup;
         setup.strTexts =
             "160228\t%d to improve, %d kept\n160229\tAll kept\n340080\tShoes here\n340091\tRight ring here\n"
-            "340010\tD %d+%d+%d=%d\n340011\tM %d+%d+%d=%d\n";
+            "340010\tD %d+%d+%d=%d\n340011\tM %d+%d+%d=%d\n141411\tNot equipment\n141412\tMarked\n"
+            "141413\t%s needs it worn down\n141414\t%s cannot work on it\n142210\tNo mark\n142211\tBoth marks\n";
         return setup;
     }
     RoleEquipTest() : kit(EquipSetup()) {
@@ -266,6 +268,50 @@ TEST_F(RoleEquipTest, ValuesShowTheHeroWithEquipmentAndTheDefenceTipsTellThePart
     g_objHero.m_nOwnDefence = 0;
     g_objHero.m_nOwnAttack = 0;
     g_objHero.m_nDodge = 0;
+}
+
+TEST_F(RoleEquipTest, AToolWorksOnlyOnUnmarkedFullEquipmentAndSaysWhyNot) {
+    const struct {
+        const char* pszCase;
+        DWORD idTargetType;
+        BYTE ucProperty, ucMarkA, ucMarkB;
+        int nAmount;
+        DWORD dwLimit;
+        bool bMoonBox;
+        bool bAllowed;
+        const char* pszLine;
+    } kCases[] = {
+        {"a full helmet", 111005, 0, 0, 0, 10, 10, false, true, nullptr},
+        {"not equipment", 1050001, 0, 0, 0, 10, 10, false, false, "Not equipment"},
+        {"property bit 1", 111005, 1, 0, 0, 10, 10, false, false, "Hammer cannot work on it"},
+        {"the excluded sort 110", 190005, 0, 0, 0, 10, 10, false, false, "Not equipment"},
+        {"a marked item and a plain tool", 111005, 0, 1, 0, 10, 10, false, false, "Marked"},
+        {"a moon box on an unmarked item", 111005, 0, 0, 0, 10, 10, true, false, "No mark"},
+        {"a moon box on a twice marked item", 111005, 0, 1, 1, 10, 10, true, false, "Both marks"},
+        {"a moon box on a once marked item", 111005, 0, 0, 1, 10, 10, true, true, nullptr},
+        {"below its limit", 111005, 0, 0, 0, 9, 10, false, false, "Hammer needs it worn down"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        CItem target(1, c.idTargetType);
+        target.SetProperty(c.ucProperty);
+        target.m_ucMoonMarkA = c.ucMarkA;
+        target.m_ucMoonMarkB = c.ucMarkB;
+        target.SetAmount(c.nAmount);
+        target.m_dwAmountLimit = c.dwLimit;
+        CItem tool(2, 1060001);
+        tool.SetName("Hammer");
+        if (c.bMoonBox) tool.SetKindName("MoonBoxEx");
+        // A marker line first: the refusal, if any, is the line after it.
+        // (lines are ordered by their creation tick).
+        kit.Shell().Clock().Advance(10);
+        g_objChatMsgManager.AddMsg("--", 2005, 0xFF0000, 0, 0, 0);
+        kit.Shell().Clock().Advance(10);
+        EXPECT_EQ(CanApplyToEquipment(&target, &tool) != FALSE, c.bAllowed);
+        EXPECT_EQ(testkit::ChatLines().back().strText, c.pszLine ? c.pszLine : "--");
+    }
+    CItem tool(2, 1060001);
+    EXPECT_FALSE(CanApplyToEquipment(nullptr, &tool));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "role/GamePlayerSet.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "social/RelationRequestHelper.h"
+#include "ui/system/DlgConfirm.h"
 #include "ui/character/DlgHeads.h"
 
 namespace {
@@ -190,6 +192,17 @@ TEST_F(TargetHeadTest, MenuChoicesTradeSparInviteAndCancel) {
     Choose(CDlgTargetHead::MENU_FAMILY);
     EXPECT_TRUE(GotPosted(1086, 0));
     EXPECT_TRUE(kit.Sent().empty()) << "nobody is invited";
+
+    // A player who asked not to be bothered again today gets the confirm box instead.
+    g_objHero.ClearFamilyMembers();
+    GetRelationRequestHelper()->OwnedCache().AddToListB(1000123, 5);
+    kit.Sent();
+    Choose(CDlgTargetHead::MENU_TRADE);
+    EXPECT_TRUE(GetDlgConfirm().IsWindowVisible());
+    EXPECT_EQ(GetDlgConfirm().GetConfirmType(), 999999);
+    EXPECT_TRUE(kit.Sent().empty());
+    GetRelationRequestHelper()->OwnedCache().RemoveFromListB(1000123, 5);
+    GetDlgConfirm().ShowWindow(SW_HIDE);
 
     // Cancel: the head goes and the selection with it.
     g_objHero.GetTargetSelector().SetTargetIdRaw(1000123);
