@@ -2,6 +2,7 @@
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "ui/activities/DlgNumenSelect.h"
 #include "ui/trade/DlgBoothPrice.h"
 
 GALLERY_ROW(CDlgBoothPrice, "an item of the bag priced in magic stones for the hero's booth") {
@@ -11,4 +12,12 @@ GALLERY_ROW(CDlgBoothPrice, "an item of the bag priced in magic stones for the h
     kit.RunFrames(1);
     kit.AtEnd([] { g_objHero.ClearPackages(); });
     return &GetDlgBoothPrice();
+}
+
+GALLERY_ROW(CDlgGoToAreaConfirm, "the deity selection screen asks before it takes the hero to the chosen area") {
+    GetDlgNumenSelect().Open();
+    GetDlgNumenSelect().m_dlgGoToAreaConfirm.Open("Starfall Ridge");
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetDlgNumenSelect().Close(); });
+    return &GetDlgNumenSelect().m_dlgGoToAreaConfirm;
 }
