@@ -1,6 +1,6 @@
 // The main window's commands of the hero's own booth: the price prompt shown
 // or hidden (628), its worth warning (412) and the priced item put on sale
-// (92).
+// (92); and the luck-area notice (3762).
 #include "base/GameTextFormat.h"
 #include "base/LevelData.h"
 #include "base/PostCmd.h"
@@ -12,6 +12,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/trade/DlgBoothPrice.h"
+#include "ui/trade/DlgLuckAreaNotice.h"
 
 namespace {
 
@@ -44,10 +45,14 @@ void OnBoothPrice(CMyShellDlg&, DWORD dwPrice) {
     }
 }
 
+// 3762: the luck-area notice.
+void OnLuckAreaNotice(CMyShellDlg&, DWORD) { GetDlgLuckAreaNotice().ShowWindow(SW_SHOW); }
+
 }  // namespace
 
 void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgBoothPrice::CMD_PRICE, OnBoothPrice);
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgBoothPrice::CMD_WORTH_WARNING, OnLowPriceWarning);
     table.SetBody(CMD_STAGE_MYMESSAGE, 628, OnShowBoothPrice);
+    table.SetBody(CMD_STAGE_DISPATCH2, CDlgLuckAreaNotice::CMD_SHOW, OnLuckAreaNotice);
 }

@@ -372,20 +372,6 @@ public:
     CDlgAlchemyRefine() : CKvDialog(IDD) {}
 };
 
-// The luck area notice, dialog 1305 (token card and luck-area notices).
-class CDlgLuckAreaNotice : public CKvDialog {
-public:
-    enum { IDD = 1305 };
-    CDlgLuckAreaNotice() : CKvDialog(IDD) {}
-};
-
-// The token card, dialog 1529 (token card and luck-area notices).
-class CDlgTokenCard : public CKvDialog {
-public:
-    enum { IDD = 1529 };
-    CDlgTokenCard() : CKvDialog(IDD) {}
-};
-
 // The buy request info, dialog 462 (purchase request detail).
 class CDlgBuyRequestInfo : public CKvDialog {
 public:
@@ -481,8 +467,6 @@ CDlgEquipSmelt& GetDlgEquipSmelt();
 CDlgGemInlay& GetDlgGemInlay();
 CDlgSoulStoneInlay& GetDlgSoulStoneInlay();
 CDlgAlchemyRefine& GetDlgAlchemyRefine();
-CDlgLuckAreaNotice& GetDlgLuckAreaNotice();
-CDlgTokenCard& GetDlgTokenCard();
 // Instance 1 to 2; any other number gives the first.
 CDlgBuyRequestInfo& GetDlgBuyRequestInfo(int nInstance);
 CDlgBestionBuyKind& GetDlgBestionBuyKind();

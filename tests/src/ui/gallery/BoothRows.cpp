@@ -4,6 +4,8 @@
 #include "tests/support/HeroPackages.h"
 #include "ui/activities/DlgNumenSelect.h"
 #include "ui/trade/DlgBoothPrice.h"
+#include "ui/trade/DlgLuckAreaNotice.h"
+#include "ui/trade/DlgTokenCard.h"
 
 GALLERY_ROW(CDlgBoothPrice, "an item of the bag priced in magic stones for the hero's booth") {
     testkit::PutInPackage(8100001, 1050001);
@@ -20,4 +22,16 @@ GALLERY_ROW(CDlgGoToAreaConfirm, "the deity selection screen asks before it take
     kit.RunFrames(1);
     kit.AtEnd([] { GetDlgNumenSelect().Close(); });
     return &GetDlgNumenSelect().m_dlgGoToAreaConfirm;
+}
+
+GALLERY_ROW(CDlgLuckAreaNotice, "the luck-area message ends the hero's hold on the area") {
+    kit.Command(CDlgLuckAreaNotice::CMD_SHOW);
+    return &GetDlgLuckAreaNotice();
+}
+
+GALLERY_ROW(CDlgTokenCard, "the token card notice with its number") {
+    GetDlgTokenCard().SetNumber(3);
+    GetDlgTokenCard().ShowWindow(SW_SHOW);
+    kit.AtEnd([] { GetDlgTokenCard().SetNumber(0); });
+    return &GetDlgTokenCard();
 }
