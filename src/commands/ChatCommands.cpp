@@ -4,23 +4,66 @@
 // answers (1462, 1463) open the request window, which gives way to a
 // mission when the map or the mission changes (3219). The input boxes open
 // on 3115, 3214 and 3220 and their text goes out as a string action (722).
+// A name asks for a private talk in the bar (70) or a leave-message chat
+// window (71); it comes in a registry handle that the body frees.
 #include <cstring>
 
 #include "commands/CommandTable.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "chat/ChatFaceManager.h"
+#include "chat/ChatHeadItem.h"
+#include "commands/CommandReplies.h"
 #include "hero/Hero.h"
-#include "shell/MyShellDlg.h"
 #include "messages/MsgStringAction.h"
+#include "platform/ui/Messages.h"
 #include "role/GameUI.h"
+#include "shell/MyShellDlg.h"
+#include "social/LeaveMsgManager.h"
 #include "social/TeamRecruitManager.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/chat/DlgChatContacts.h"
 #include "ui/chat/DlgChatInsert.h"
 #include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgRequestReply.h"
+#include "ui/main/DlgMain.h"
 
 namespace {
+
+constexpr int kChannelPrivate = 5002;
+constexpr DWORD kTextNoLeaveMessage = 143401;
+// The chat kinds of a leave-message window: an online relation talks at
+// once, anybody else gets the message left (and its item waits, state 2).
+constexpr int kKindOnline = 0;
+constexpr int kKindLeave = 2;
+
+// 70: a private talk with the name in the chat bar.
+void OnPrivateChat(CMyShellDlg&, DWORD dwData) {
+    char szName[16] = "";
+    if (!TakeCmdName(dwData, szName, sizeof szName)) return;
+    CDlgChatBar& bar = GetDlgChatBar();
+    bar.SetTargetText(szName);
+    bar.SetChannel(kChannelPrivate);
+    bar.SetInputFocused(TRUE);
+}
+
+// 71: the chat window of a leave message for the name.
+void OnLeaveMessageChat(CMyShellDlg&, DWORD dwData) {
+    CDlgMain& main = GetDlgMain();
+    for (int nSlot = 0; nSlot < 3; ++nSlot) main.ClosePanel(nSlot);
+    char szName[16] = "";
+    TakeCmdName(dwData, szName, sizeof szName);
+    if (szName[0] == '\0') return;
+    CLeaveMsgManager* pLeave = GetLeaveMsgManager();
+    if (!pLeave->CanLeaveMessage(szName)) return cmdreply::SystemLine(kTextNoLeaveMessage);
+    IGameUI* pGameUI = GetGameUI();
+    const int nHead = pGameUI ? pGameUI->GetLocationCodeByName(szName) : 0;
+    const int nKind = pLeave->IsOnline(szName) ? kKindOnline : kKindLeave;
+    CChatFaceManager& faces = GetChatFaceManager();
+    faces.AddItem(szName, nHead, nKind, nKind);
+    if (CChatHeadItem* pItem = faces.FindItemByName(szName, nKind, nKind)) pItem->SetState(nKind);
+    OpenChatWindow(szName, nHead, nKind);
+}
 
 void OnChatBarChannel(CMyShellDlg&, DWORD dwData) {
     GetDlgChatBar().PostMessageA(WM_MY_MESSAGE, CDlgChatChannelSel::CMD_CHANNEL, static_cast<LPARAM>(dwData));
@@ -94,6 +137,8 @@ void OnContactTarget(CMyShellDlg&, DWORD) { GetDlgChatBar().SetTarget(GetDlgChat
 }  // namespace
 
 void RegisterChatCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_MYMESSAGE, 70, OnPrivateChat);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 71, OnLeaveMessageChat);
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgChatChannelSel::CMD_CHANNEL, OnChatBarChannel);
     table.SetBody(CMD_STAGE_WINDOWPROC, CDlgChatChannelSel::CMD_WORLD, OnWorldChannel);
     table.SetBody(CMD_STAGE_DISPATCH2, 1452, OnContactRequest);

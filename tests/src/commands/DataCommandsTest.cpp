@@ -9,7 +9,9 @@
 
 #include "base/MyData.h"
 #include "base/PostCmd.h"
+#include "hero/Hero.h"
 #include "items/MultiInfoManager.h"
+#include "platform/partners/PartnerCalls.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
@@ -164,16 +166,18 @@ TEST_F(DataCommandsTest, TheImmediateNameQuestionAsksAboutItsName) {
         EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
         if (!pszName[0]) continue;
         EXPECT_EQ(testkit::BoxText("strTextCFM"), "Leave Ash a message?");
-        // Its OK posts 71 with the name, as the name commands' questions do.
-        kit.ClearCommands();
+        // Its OK posts 71 with the name, as the name commands' questions do: the chat opens.
+        const int nLevel = g_objHero.GetLevel();
+        g_objHero.SetLevel(60);  // old enough to leave anybody a message
+        platform::partners::ResetForTest();
         kit.ClickCtrl(testkit::Box(), testkit::Box().OkButton().GetID());
         kit.RunFrames(2);
-        DWORD dwTree = 0;
-        for (const auto& m : kit.Shell().Dlg().received)
-            if (m.message == WM_MY_MESSAGE && m.wParam == 71) dwTree = static_cast<DWORD>(m.lParam);
-        char szName[64] = "";
-        EXPECT_TRUE(TakeCmdName(dwTree, szName, sizeof szName));
-        EXPECT_STREQ(szName, "Ash");
+        bool bOpened = false;
+        for (const std::string& call : platform::partners::PartnerCalls())
+            bOpened = bOpened || call.rfind("Chater OpenChat Ash ", 0) == 0;
+        EXPECT_TRUE(bOpened);
+        EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
+        g_objHero.SetLevel(nLevel);
     }
 }
 

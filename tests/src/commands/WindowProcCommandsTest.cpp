@@ -96,16 +96,18 @@ TEST_F(WindowProcCommandsTest, NameQuestionsAskAboutAtMostThirtyOneCharacters) {
     }
     // Every question took its name out of its command.
     EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
-    // The OK of the last question posts 71 with the name in a tree of its own.
-    kit.ClearCommands();
+    // The OK of the last question posts 71 with the name: the chat for it opens.
+    const int nLevel = g_objHero.GetLevel();
+    g_objHero.SetLevel(60);  // old enough to leave anybody a message
+    platform::partners::ResetForTest();
     kit.ClickCtrl(testkit::Box(), testkit::Box().OkButton().GetID());
     kit.RunFrames(2);
-    DWORD dwTree = 0;
-    for (const auto& m : dlg.received)
-        if (m.message == WM_MY_MESSAGE && m.wParam == 71) dwTree = static_cast<DWORD>(m.lParam);
-    char szName[64] = "";
-    EXPECT_TRUE(TakeCmdName(dwTree, szName, sizeof szName));
-    EXPECT_STREQ(szName, "Elm");
+    bool bOpened = false;
+    for (const std::string& call : platform::partners::PartnerCalls())
+        bOpened = bOpened || call.rfind("Chater OpenChat Elm ", 0) == 0;
+    EXPECT_TRUE(bOpened);
+    EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
+    g_objHero.SetLevel(nLevel);
 }
 
 TEST_F(WindowProcCommandsTest, NpcTalkLeavesThePanelsAloneWhileItShows) {

@@ -10,6 +10,7 @@
 
 #include "base/PostCmd.h"
 #include "map/LeaveMsg.h"
+#include "platform/partners/PartnerCalls.h"
 #include "social/LeaveMsgManager.h"
 #include "tests/support/RelationKit.h"
 #include "ui/chat/DlgChatBar.h"
@@ -111,17 +112,6 @@ std::vector<std::pair<DWORD, DWORD>> CommandsAmong(RelationRoad& road, std::init
     return out;
 }
 
-// The name a name command carries, or "" for none.
-std::string NameOfCommand(const std::vector<WindowMessage>& commands, DWORD dwCmd) {
-    for (const WindowMessage& m : commands) {
-        if (m.wParam != dwCmd) continue;
-        char szName[64] = "";
-        PeekCmdName(static_cast<DWORD>(m.lParam), szName, sizeof szName);
-        return szName;
-    }
-    return "";
-}
-
 TEST(RelationLists, EveryTabPagesItsRecordsAndShowsArrowsOnlyWithMoreThanOnePage) {
     for (const TabCase& tab : kTabs) {
         for (int i = 0; i < 4; ++i) {
@@ -192,6 +182,7 @@ TEST(RelationLists, ADoubleClickChatsWithTheOnlineAndWhoLeftMessagesAndLeavesThe
         const int nRow = RowOf(tab, c.pszName);
         ASSERT_GE(nRow, 0);
         road.Take();
+        platform::partners::ResetForTest();
         road.DoubleClick(tab, kRelationRowFrame[nRow]);
         const std::vector<WindowMessage> commands = road.TakeCommands();
         const auto posted = [&](DWORD dwCmd) {
@@ -201,7 +192,11 @@ TEST(RelationLists, ADoubleClickChatsWithTheOnlineAndWhoLeftMessagesAndLeavesThe
         EXPECT_EQ(posted(c.dwCmd), 1);
         EXPECT_EQ(posted(c.dwCmd == 71 ? 694 : 71), 0);
         if (c.dwCmd == 71) {
-            EXPECT_EQ(NameOfCommand(commands, 71), c.pszName);
+            // 71 takes its name out of the command and opens the chat for it.
+            const std::vector<std::string> calls = platform::partners::PartnerCalls();
+            EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
+                return call.rfind(std::string("Chater OpenChat ") + c.pszName + " ", 0) == 0;
+            }));
         } else {
             // 694 takes its name out of the command and asks whether to leave
             // the offline player a message.

@@ -1,0 +1,117 @@
+// The chats a name asks for, posted to the sample client as the windows post
+// them: the private talk in the chat bar and the leave-message chat window,
+// each with its name in a registry handle that the command frees.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/PostCmd.h"
+#include "chat/ChatFaceManager.h"
+#include "chat/ChatHeadItem.h"
+#include "hero/Hero.h"
+#include "items/MultiInfoManager.h"
+#include "platform/partners/ChaterInfoMgr.h"
+#include "platform/partners/PartnerCalls.h"
+#include "social/FriendInfo.h"
+#include "tests/support/ChatLines.h"
+#include "tests/support/GalleryKit.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/main/DlgMain.h"
+
+namespace {
+
+class ChatCommandsTest : public ::testing::Test {
+protected:
+    ChatCommandsTest() {
+        GetChatFaceManager().ClearItems();
+        g_objChatMsgManager.ClearLines(1);
+    }
+    ~ChatCommandsTest() override {
+        GetChatFaceManager().ClearItems();
+        g_objHero.DelFriendRecord(kFriendId, 0);
+        g_objHero.SetLevel(1);
+    }
+    void PostName(DWORD dwCmd, const char* pszName) {
+        ASSERT_TRUE(PostCmdName(dwCmd, pszName));
+        kit.RunFrames(2);
+    }
+    // The chat windows the partner library was asked to open.
+    static std::vector<std::string> Opened() {
+        std::vector<std::string> out;
+        for (const std::string& call : platform::partners::PartnerCalls())
+            if (call.rfind("Chater OpenChat ", 0) == 0) out.push_back(call.substr(16, call.find(' ', 16) - 16));
+        return out;
+    }
+    std::string LastLine() const {
+        const testkit::ChatLineView lines = testkit::ChatLines();
+        return lines.empty() ? std::string() : lines.back().strText;
+    }
+
+    static constexpr OBJID kFriendId = 1000900;
+    testkit::GalleryKit kit{[] {
+        testkit::GalleryKitSetup setup;
+        setup.strTexts = "143401\tOnly friends get a message below level 50.\n";
+        return setup;
+    }()};
+};
+
+TEST_F(ChatCommandsTest, APrivateTalkPutsTheNameIntoTheChatBar) {
+    const size_t nStored = GetMultiInfoManager()->GetStoredAmount();
+    PostName(70, "Wren");
+    CDlgChatBar& bar = GetDlgChatBar();
+    EXPECT_EQ(bar.GetTarget(), "Wren");
+    EXPECT_EQ(bar.GetChannel(), 5002);
+    EXPECT_TRUE(bar.IsInputFocused());
+    // A long name keeps its first 15 bytes.
+    PostName(70, "Abcdefghijklmnopqrst");
+    EXPECT_EQ(bar.GetTarget(), "Abcdefghijklmno");
+    EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
+}
+
+TEST_F(ChatCommandsTest, ALeaveMessageChatOpensForFriendsAndForHeroesOfLevelFifty) {
+    g_objHero.AddFriendRecord(CFriendInfo::Create(kFriendId, "Pal", 0, 1), 0);
+    const struct {
+        const char* pszName;
+        int nLevel;
+        bool bOpens;
+        int nKind;  // of the chat face item and the window: 0 an online relation, 2 a message left
+    } kCases[] = {{"Stranger", 49, false, 0}, {"Stranger", 50, true, 2}, {"Pal", 1, true, 0}};
+    const size_t nStored = GetMultiInfoManager()->GetStoredAmount();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.pszName) + " at level " + std::to_string(c.nLevel));
+        g_objHero.SetLevel(c.nLevel);
+        GetChatFaceManager().ClearItems();
+        g_objChatMsgManager.ClearLines(1);
+        platform::partners::ResetForTest();
+        CDlgMain& main = GetDlgMain();
+        for (int nSlot = 0; nSlot < 3; ++nSlot) main.SetPanelKind(nSlot, 20 + nSlot);
+        PostName(71, c.pszName);
+        for (int nSlot = 0; nSlot < 3; ++nSlot) EXPECT_EQ(main.GetPanelKind(nSlot), -1) << nSlot;
+        EXPECT_EQ(Opened(), c.bOpens ? std::vector<std::string>{c.pszName} : std::vector<std::string>{});
+        // The face item goes by the name as the partner library shows it.
+        const std::string strShown = ChaterInfoMgrQuery()->FormatText(c.pszName, c.nKind);
+        CChatHeadItem* pItem = GetChatFaceManager().FindItemByName(strShown.c_str(), c.nKind, c.nKind);
+        EXPECT_EQ(pItem != nullptr, c.bOpens);
+        if (pItem && c.nKind == 0) {
+            EXPECT_EQ(pItem->m_nState, 0);  // opened: it no longer blinks
+            EXPECT_FALSE(pItem->m_bBlink);
+        }
+        EXPECT_EQ(LastLine(), c.bOpens ? "" : "Only friends get a message below level 50.");
+    }
+    EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
+}
+
+TEST_F(ChatCommandsTest, AnEmptyNameOnlyClosesThePanels) {
+    g_objHero.SetLevel(60);
+    platform::partners::ResetForTest();
+    GetDlgMain().SetPanelKind(1, 30);
+    const size_t nStored = GetMultiInfoManager()->GetStoredAmount();
+    PostName(71, "");
+    EXPECT_EQ(GetDlgMain().GetPanelKind(1), -1);
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_EQ(GetChatFaceManager().GetItemAmount(), 0);
+    EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
+}
+
+}  // namespace
