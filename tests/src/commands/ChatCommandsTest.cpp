@@ -16,6 +16,7 @@
 #include "social/FriendInfo.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/PartnerChats.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
 
@@ -35,13 +36,6 @@ protected:
     void PostName(DWORD dwCmd, const char* pszName) {
         ASSERT_TRUE(PostCmdName(dwCmd, pszName));
         kit.RunFrames(2);
-    }
-    // The chat windows the partner library was asked to open.
-    static std::vector<std::string> Opened() {
-        std::vector<std::string> out;
-        for (const std::string& call : platform::partners::PartnerCalls())
-            if (call.rfind("Chater OpenChat ", 0) == 0) out.push_back(call.substr(16, call.find(' ', 16) - 16));
-        return out;
     }
     std::string LastLine() const {
         const testkit::ChatLineView lines = testkit::ChatLines();
@@ -88,7 +82,7 @@ TEST_F(ChatCommandsTest, ALeaveMessageChatOpensForFriendsAndForHeroesOfLevelFift
         for (int nSlot = 0; nSlot < 3; ++nSlot) main.SetPanelKind(nSlot, 20 + nSlot);
         PostName(71, c.pszName);
         for (int nSlot = 0; nSlot < 3; ++nSlot) EXPECT_EQ(main.GetPanelKind(nSlot), -1) << nSlot;
-        EXPECT_EQ(Opened(), c.bOpens ? std::vector<std::string>{c.pszName} : std::vector<std::string>{});
+        EXPECT_EQ(testkit::ChatsOpened(), c.bOpens ? std::vector<std::string>{c.pszName} : std::vector<std::string>{});
         // The face item goes by the name as the partner library shows it.
         const std::string strShown = ChaterInfoMgrQuery()->FormatText(c.pszName, c.nKind);
         CChatHeadItem* pItem = GetChatFaceManager().FindItemByName(strShown.c_str(), c.nKind, c.nKind);
@@ -109,7 +103,7 @@ TEST_F(ChatCommandsTest, AnEmptyNameOnlyClosesThePanels) {
     const size_t nStored = GetMultiInfoManager()->GetStoredAmount();
     PostName(71, "");
     EXPECT_EQ(GetDlgMain().GetPanelKind(1), -1);
-    EXPECT_TRUE(Opened().empty());
+    EXPECT_TRUE(testkit::ChatsOpened().empty());
     EXPECT_EQ(GetChatFaceManager().GetItemAmount(), 0);
     EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
 }

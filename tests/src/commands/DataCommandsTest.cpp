@@ -14,6 +14,7 @@
 #include "platform/partners/PartnerCalls.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/PartnerChats.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgTimedNotice.h"
@@ -172,10 +173,7 @@ TEST_F(DataCommandsTest, TheImmediateNameQuestionAsksAboutItsName) {
         platform::partners::ResetForTest();
         kit.ClickCtrl(testkit::Box(), testkit::Box().OkButton().GetID());
         kit.RunFrames(2);
-        bool bOpened = false;
-        for (const std::string& call : platform::partners::PartnerCalls())
-            bOpened = bOpened || call.rfind("Chater OpenChat Ash ", 0) == 0;
-        EXPECT_TRUE(bOpened);
+        EXPECT_TRUE(testkit::ChatOpened("Ash"));
         EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
         g_objHero.SetLevel(nLevel);
     }

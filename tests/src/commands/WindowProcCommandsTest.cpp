@@ -27,6 +27,7 @@
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/PartnerChats.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/MagicTables.h"
 #include "tests/support/Packet.h"
@@ -102,10 +103,7 @@ TEST_F(WindowProcCommandsTest, NameQuestionsAskAboutAtMostThirtyOneCharacters) {
     platform::partners::ResetForTest();
     kit.ClickCtrl(testkit::Box(), testkit::Box().OkButton().GetID());
     kit.RunFrames(2);
-    bool bOpened = false;
-    for (const std::string& call : platform::partners::PartnerCalls())
-        bOpened = bOpened || call.rfind("Chater OpenChat Elm ", 0) == 0;
-    EXPECT_TRUE(bOpened);
+    EXPECT_TRUE(testkit::ChatOpened("Elm"));
     EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
     g_objHero.SetLevel(nLevel);
 }

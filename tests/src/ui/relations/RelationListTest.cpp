@@ -12,6 +12,7 @@
 #include "map/LeaveMsg.h"
 #include "platform/partners/PartnerCalls.h"
 #include "social/LeaveMsgManager.h"
+#include "tests/support/PartnerChats.h"
 #include "tests/support/RelationKit.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/relations/DlgContactTab.h"
@@ -193,10 +194,7 @@ TEST(RelationLists, ADoubleClickChatsWithTheOnlineAndWhoLeftMessagesAndLeavesThe
         EXPECT_EQ(posted(c.dwCmd == 71 ? 694 : 71), 0);
         if (c.dwCmd == 71) {
             // 71 takes its name out of the command and opens the chat for it.
-            const std::vector<std::string> calls = platform::partners::PartnerCalls();
-            EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
-                return call.rfind(std::string("Chater OpenChat ") + c.pszName + " ", 0) == 0;
-            }));
+            EXPECT_TRUE(testkit::ChatOpened(c.pszName));
         } else {
             // 694 takes its name out of the command and asks whether to leave
             // the offline player a message.
