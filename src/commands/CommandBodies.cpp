@@ -21,6 +21,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterSecurityCardCommandBodies(table);
     RegisterBroadcastCommandBodies(table);
     RegisterChatCommandBodies(table);
+    RegisterHandlerShortcutCommandBodies(table);
     RegisterScriptCommandBodies(table);
     RegisterLuckAreaCommandBodies(table);
     RegisterTradeCommandBodies(table);

@@ -65,6 +65,7 @@ void RegisterRoleSelectCommandBodies(CCommandTable& table);
 void RegisterSecurityCardCommandBodies(CCommandTable& table);
 void RegisterBroadcastCommandBodies(CCommandTable& table);
 void RegisterChatCommandBodies(CCommandTable& table);
+void RegisterHandlerShortcutCommandBodies(CCommandTable& table);
 void RegisterScriptCommandBodies(CCommandTable& table);
 // The organisation windows' commands (OrganisationCommands.cpp and the files it names).
 void RegisterOrganisationCommandBodies(CCommandTable& table);

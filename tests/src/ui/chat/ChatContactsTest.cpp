@@ -9,7 +9,9 @@
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "platform/partners/PartnerCalls.h"
 #include "tests/support/ChatKit.h"
+#include "tests/support/PartnerChats.h"
 #include "ui/chat/DlgChatContacts.h"
 #include "ui/main/DlgMain.h"
 
@@ -59,12 +61,14 @@ TEST(ChatContacts, ARowButtonAsksForAPrivateChatWithItsName) {
     OpenOn(road, CDlgChatContacts::IDC_MODE_RECENT);
     ASSERT_STREQ(Contacts().GetRowName(0), "Bryony");
     road.Take();
+    const int nLevel = g_objHero.GetLevel();
+    g_objHero.SetLevel(60);  // old enough to leave anybody a message
+    platform::partners::ResetForTest();
     road.Click(Contacts(), 1181);
-    const std::vector<DWORD> data = testkit::CommandData(road.TakeCommands(), 71);
-    ASSERT_EQ(data.size(), 1u);
-    char szName[32] = {};
-    EXPECT_TRUE(TakeCmdName(data[0], szName, sizeof szName));
-    EXPECT_STREQ(szName, "Bryony");
+    // One 71 with the name, which opens the chat for it.
+    EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 71).size(), 1u);
+    EXPECT_TRUE(testkit::ChatOpened("Bryony"));
+    g_objHero.SetLevel(nLevel);
     Contacts().ShowWindow(SW_HIDE);
     ClearNames();
 }
