@@ -82,9 +82,9 @@ void CMsgMonsterFace::Process(void* /*pInfo*/) {
             const int nCount = r.I32(kPairsAt + kPairSize * i + 4);
             const int nValue = pFace->GetFaceValue(idKind, 0);
             if (nValue >= 0) {
-                pFace->SetFaceValue(idKind, nValue + nCount);
+                pFace->SetFaceValue(idKind, CMonsterFace::AddCounts(nValue, nCount));
                 const int nTotal = pFace->GetFaceValue(CMonsterFace::TOTAL_KIND, 0);
-                pFace->SetFaceValue(CMonsterFace::TOTAL_KIND, (nTotal < 0 ? 0 : nTotal) + nCount);
+                pFace->SetFaceValue(CMonsterFace::TOTAL_KIND, CMonsterFace::AddCounts(nTotal < 0 ? 0 : nTotal, nCount));
                 if (pFace->FindFace(idKind)) pFace->SetKillCount(idKind, nCount, 1);
             }
             pFace->AddTeamKill(idKind, nCount);

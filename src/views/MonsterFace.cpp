@@ -1,5 +1,6 @@
 #include "views/MonsterFace.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -123,13 +124,18 @@ const CMonsterFace::Face* CMonsterFace::GetFace(DWORD idKind) const {
     return nullptr;
 }
 
+int CMonsterFace::AddCounts(int nKept, int nAdded) {
+    const long long nSum = static_cast<long long>(nKept) + nAdded;
+    return nSum > INT_MAX ? INT_MAX : nSum < INT_MIN ? INT_MIN : static_cast<int>(nSum);
+}
+
 void CMonsterFace::SetKillCount(DWORD idKind, int nCount, int bAdd) {
     if (idKind == 0) return;
     auto it = m_dequeFace.begin();
     for (; it != m_dequeFace.end() && it->idFace < idKind; ++it) {
     }
     if (it != m_dequeFace.end() && it->idFace == idKind) {
-        it->nCount = bAdd ? it->nCount + nCount : nCount;
+        it->nCount = bAdd ? AddCounts(it->nCount, nCount) : nCount;
         it->dwExpire = 0;
         it->ucState = STATE_CHANGED;
         return;

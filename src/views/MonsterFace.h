@@ -47,6 +47,9 @@ public:
     void StartTeamKillShow(DWORD dwTime);
     BOOL FindFace(DWORD idKind) const;
     // Sets (or with bAdd adds to) the count of a kind, inserting its entry.
+    // A count added to a kept one, held within an int: the server's counts
+    // may be anything.
+    static int AddCounts(int nKept, int nAdded);
     void SetKillCount(DWORD idKind, int nCount, int bAdd);
     void ExpireFace(DWORD idKind);
     void ExpireAllFaces();

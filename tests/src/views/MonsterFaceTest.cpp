@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "base/SharedHelpers.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
@@ -155,6 +157,11 @@ TEST_F(MonsterFaceTest, TheFaceMessageFillsValuesCountsAndTheTeamList) {
     EXPECT_EQ(-1, pFace->GetFaceValue(7009, 0)) << "an unknown kind stays unknown";
     EXPECT_EQ(2, pFace->GetFaceValue(CMonsterFace::TOTAL_KIND, 0));
     EXPECT_NE(0u, pFace->GetTeamShowTime());
+    // Team kills past the largest count hold the value and the total there.
+    Run(face(7, 0, {{1000007001, 0x7ffffff0u}, {1000007001, 0x7ffffff0u}}));
+    EXPECT_EQ(INT_MAX, pFace->GetFaceValue(7001, 0));
+    EXPECT_EQ(INT_MAX, pFace->GetFaceValue(CMonsterFace::TOTAL_KIND, 0));
+    EXPECT_EQ(INT_MAX, pFace->GetFace(7001)->nCount);
     // A count larger than the message carries reads only the pairs inside it.
     std::string cut = face(1, 3, {{1000007003, 8}});
     cut[9] = 40;
