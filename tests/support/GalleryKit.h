@@ -19,10 +19,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/PostCmd.h"
 #include "platform/core/Types.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/LoopbackPeer.h"
@@ -131,6 +133,27 @@ private:
     // What the client sent and Sent has not read yet.
     std::string m_stream;
     std::function<void()> m_answerOnShow;
+};
+
+// The commands (id, data) the main window got since the last call, read
+// after the posted messages are taken in.
+class NewCommands {
+public:
+    explicit NewCommands(GalleryKit& kit) : m_kit(kit) {}
+    std::vector<std::pair<DWORD, DWORD>> operator()() {
+        m_kit.Shell().Pump();
+        std::vector<std::pair<DWORD, DWORD>> out;
+        const auto& received = m_kit.Shell().Dlg().received;
+        for (size_t i = m_nSeen; i < received.size(); ++i)
+            if (received[i].message == WM_MY_MESSAGE)
+                out.emplace_back(static_cast<DWORD>(received[i].wParam), static_cast<DWORD>(received[i].lParam));
+        m_nSeen = received.size();
+        return out;
+    }
+
+private:
+    GalleryKit& m_kit;
+    size_t m_nSeen = 0;
 };
 
 // A map record of "ini/GameMap.ini" and its data file of w x h cells, added to

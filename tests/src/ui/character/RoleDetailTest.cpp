@@ -43,21 +43,13 @@ protected:
         kit.RunFrames(2);
         Commands();
     }
-    Posted Commands() {
-        kit.Shell().Pump();
-        Posted out;
-        const auto& received = kit.Shell().Dlg().received;
-        for (size_t i = m_nSeen; i < received.size(); ++i)
-            if (received[i].message == WM_MY_MESSAGE)
-                out.emplace_back(static_cast<DWORD>(received[i].wParam), static_cast<DWORD>(received[i].lParam));
-        m_nSeen = received.size();
-        return out;
-    }
+    // The commands posted to the main window since the last call, with their data.
+    Posted Commands() { return m_newCommands(); }
     std::string Text(int nId) { return Detail().Sta(nId)->GetWindowTextString(); }
     bool Shown(int nId) { return Detail().Sta(nId)->IsWindowVisible() != FALSE; }
 
     testkit::GalleryKit kit;
-    size_t m_nSeen = 0;
+    testkit::NewCommands m_newCommands{kit};
 };
 
 TEST_F(RoleDetailTest, ThePkLineShowsOnlyAboveZero) {

@@ -69,16 +69,8 @@ protected:
         kit.RunFrames(1);
         Commands();
     }
-    Posted Commands() {
-        kit.Shell().Pump();
-        Posted out;
-        const auto& received = kit.Shell().Dlg().received;
-        for (size_t i = m_nSeen; i < received.size(); ++i)
-            if (received[i].message == WM_MY_MESSAGE)
-                out.emplace_back(static_cast<DWORD>(received[i].wParam), static_cast<DWORD>(received[i].lParam));
-        m_nSeen = received.size();
-        return out;
-    }
+    // The commands posted to the main window since the last call, with their data.
+    Posted Commands() { return m_newCommands(); }
     // The posted commands of the hold protocol and the item sound.
     Posted HoldCommands() {
         Posted out;
@@ -94,7 +86,7 @@ protected:
     bool Glows() { return Equip().m_imgBack.TestFgEffect("MasterWork01") != FALSE; }
 
     testkit::GalleryKit kit;
-    size_t m_nSeen = 0;
+    testkit::NewCommands m_newCommands{kit};
     std::vector<std::pair<int, std::unique_ptr<CItem>>> m_vecItem;
 };
 

@@ -34,21 +34,12 @@ protected:
     }
     CDlgMain& Panel() { return GetDlgMain(); }
     // The commands posted to the main window since the last call, with their data.
-    Posted CommandsWithData() {
-        kit.Shell().Pump();
-        Posted out;
-        const auto& received = kit.Shell().Dlg().received;
-        for (size_t i = m_nSeen; i < received.size(); ++i)
-            if (received[i].message == WM_MY_MESSAGE)
-                out.emplace_back(static_cast<DWORD>(received[i].wParam), static_cast<DWORD>(received[i].lParam));
-        m_nSeen = received.size();
-        return out;
-    }
+    Posted CommandsWithData() { return m_newCommands(); }
     const std::vector<std::string>& Sounds() const { return m_vecSound; }
     void ClearSounds() { m_vecSound.clear(); }
 
     testkit::GalleryKit kit;
-    size_t m_nSeen = 0;
+    testkit::NewCommands m_newCommands{kit};
     std::vector<std::string> m_vecSound;
 
     CDlgRoleFrame& Frame() { return GetDlgRoleFrame(); }
