@@ -2,14 +2,19 @@
 // and landscape (1857) tabs, its refreshes (1854, 1860) and the castle
 // manager's news of a building (1855, 1899) and a facility (1856); the
 // creation window (1846), the entry list (1850), the castle upgrade (588) and
-// the buildings that hold it back (584).
+// the buildings that hold it back (584); the castle plot's windows (1446,
+// 1447) and its purchase answer (566).
+#include "chat/ChatMsgManager.h"
 #include "commands/CommandTable.h"
+#include "hero/Hero.h"
+#include "social/NobilityManager.h"
 #include "social/CastleManager.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/organisation/DlgCastleBuildingList.h"
 #include "ui/organisation/DlgCastleEnter.h"
 #include "ui/organisation/DlgCastleOverview.h"
+#include "ui/organisation/DlgCastlePlot.h"
 #include "ui/organisation/DlgCastleUpgrade.h"
 #include "ui/organisation/DlgCreateCastle.h"
 
@@ -68,6 +73,23 @@ void OnBuildingLevelUp(CMyShellDlg&, DWORD) {
     if (page.IsWindowVisible()) page.PlayEffect("buildlevupeff_big");
 }
 
+void OnPlotInfo(CMyShellDlg&, DWORD) { GetDlgCastlePlotInfo().Open(); }
+
+void OnPlotTakeover(CMyShellDlg&, DWORD) { GetDlgCastlePlotTakeover().Open(); }
+
+// The answer of the plot's purchase question: 1 buys (at least 100,000 in
+// the purse), 2 shows the plot again.
+void OnPlotPurchase(CMyShellDlg&, DWORD dwAnswer) {
+    if (dwAnswer == 1) {
+        if (g_objHero.GetMoney() < 100000)
+            GetChatMsgManager().AddMsgById(145580, 2005, 0xFF0000);
+        else
+            GetNobilityManager()->SendCastleAction12();
+    } else if (dwAnswer == 2) {
+        GetDlgCastlePlotInfo().Open();
+    }
+}
+
 void OnCreateCastle(CMyShellDlg&, DWORD) {
     CDlgCreateCastle& dlg = GetDlgCreateCastle();
     if (dlg.IsWindowVisible()) return;
@@ -109,6 +131,9 @@ void RegisterCastleWindowCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, 1855, OnBuildingChanged);
     table.SetBody(CMD_STAGE_DISPATCH2, 1856, OnFacilityChanged);
     table.SetBody(CMD_STAGE_DISPATCH2, 1899, OnBuildingLevelUp);
+    table.SetBody(CMD_STAGE_DISPATCH2, 1446, OnPlotInfo);
+    table.SetBody(CMD_STAGE_DISPATCH2, 1447, OnPlotTakeover);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 566, OnPlotPurchase);
     table.SetBody(CMD_STAGE_DISPATCH2, 1846, OnCreateCastle);
     table.SetBody(CMD_STAGE_DISPATCH2, 1850, OnCastleEntry);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 588, OnCastleUpgrade);

@@ -33,6 +33,7 @@
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgConfirmTip.h"
 #include "ui/system/DlgMediaPlayer.h"
+#include "ui/organisation/DlgCastlePlot.h"
 #include "ui/organisation/DlgFameStatuePose.h"
 #include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgRequestReply.h"
@@ -90,9 +91,9 @@ const ShellMemberRow kShellMembers[] = {
     {"CDlgOkCancelHelp", 440, SETUP_GUI},
     {"CDlgOkModifyHelp", 442, SETUP_GUI},
     {"CDlgNextDayReward", 514, SETUP_GUI},
-    {"CDlgCastleLotInfo", 632, SETUP_GUI},
+    {"CDlgCastlePlotInfo", 632, SETUP_GUI},
     {"CDlgAccountLock", 666, SETUP_GUI},
-    {"CDlgCastleLotTakeover", 633, SETUP_GUI},
+    {"CDlgCastlePlotTakeover", 633, SETUP_GUI},
     {"CDlgFlowerReceived", 463, SETUP_GUI},
     {"CDlgShopBuyConfirm", 471, SETUP_GUI},
     {"CDlgOkCancelPrompt", 500, SETUP_GUI},
@@ -302,6 +303,14 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgNpcScriptDialog::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgNpcScriptDialog(), 0, 0);
         GetDlgNpcScriptDialog().ShowWindow(SW_HIDE);
+        break;
+    case CDlgCastlePlotInfo::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgCastlePlotInfo(), 0, 0);
+        GetDlgCastlePlotInfo().ShowWindow(SW_HIDE);
+        break;
+    case CDlgCastlePlotTakeover::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgCastlePlotTakeover(), 0, 0);
+        GetDlgCastlePlotTakeover().ShowWindow(SW_HIDE);
         break;
     case CDlgFameStatuePose::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgFameStatuePose(), 0, 0);

@@ -31,6 +31,7 @@
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
 #include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgCastlePlot.h"
 #include "ui/organisation/DlgCorpsWarStatus.h"
 #include "ui/organisation/DlgFameHall.h"
 #include "ui/organisation/DlgSynJobInfo.h"
@@ -203,8 +204,8 @@ const CloseRow kCloseRows[] = {
     CLOSE_DLG(CDlgRequestReply, GetDlgRequestReply, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBoothPrice, CLOSE_COUNTED),
     CLOSE_ROW(CDlgNextDayReward, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCastleLotInfo, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCastleLotTakeover, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCastlePlotInfo, GetDlgCastlePlotInfo, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCastlePlotTakeover, GetDlgCastlePlotTakeover, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBattlePowerDetail, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBattlePowerOther, CLOSE_COUNTED),
     CLOSE_ROW(CDlgBestionTalentTable, CLOSE_COUNTED),

@@ -6,6 +6,7 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/main/DlgCountdownPrompt.h"
 #include "ui/main/MainPanelDialogs.h"
+#include "ui/organisation/DlgCastlePlot.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/trade/DlgBoothPrice.h"
@@ -37,3 +38,5 @@ CDlgFlowerReceived& GetDlgFlowerReceived() { return ProcessDialog<CDlgFlowerRece
 CDlgContinueGame& GetDlgContinueGame() { return ProcessDialog<CDlgContinueGame>(); }
 CDlgOkCancelHelp& GetDlgOkCancelHelp() { return ProcessDialog<CDlgOkCancelHelp>(); }
 CDlgNextDayReward& GetDlgNextDayReward() { return ProcessDialog<CDlgNextDayReward>(); }
+CDlgCastlePlotInfo& GetDlgCastlePlotInfo() { return ProcessDialog<CDlgCastlePlotInfo>(); }
+CDlgCastlePlotTakeover& GetDlgCastlePlotTakeover() { return ProcessDialog<CDlgCastlePlotTakeover>(); }

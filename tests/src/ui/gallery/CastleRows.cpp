@@ -1,6 +1,8 @@
 // Gallery rows of the castle windows: the castle window on its three tabs,
 // the placement bar, the buildings that hold the upgrade back, the castle
 // upgrade and creation, the castle entry and the crystal notice.
+#include <cstdio>
+
 #include "hero/Hero.h"
 #include "social/CastleManager.h"
 #include "tests/support/GalleryKit.h"
@@ -8,6 +10,8 @@
 #include "ui/organisation/DlgCastleEnter.h"
 #include "ui/organisation/DlgCastleOverview.h"
 #include "ui/organisation/DlgCastlePlacement.h"
+#include "ui/organisation/DlgCastlePlot.h"
+#include "social/NobilityManager.h"
 #include "ui/organisation/DlgCastleUpgrade.h"
 #include "ui/organisation/DlgCreateCastle.h"
 #include "ui/organisation/DlgHolyCrystalTip.h"
@@ -140,4 +144,33 @@ GALLERY_ROW(CDlgHolyCrystalTip, "the crystal notice, shown by its template id") 
     GetDlgHolyCrystalTip().BringWindowToTop();
     kit.RunFrames(2);
     return &GetDlgHolyCrystalTip();
+}
+
+GALLERY_ROW(CDlgCastlePlotInfo, "a click on a castle plot the hero owns") {
+    CNobilityManager::CLandRecordA a;
+    std::snprintf(a.szName, sizeof a.szName, "%s", "Hillside");
+    std::snprintf(a.szSecondName, sizeof a.szSecondName, "%s", "By the river");
+    a.dwValue = g_objHero.GetID();
+    a.nValue = 1;
+    GetNobilityManager()->SetLandRecordA(&a);
+    kit.AtEnd([] { GetNobilityManager()->ResetLand(); });
+    kit.Command(1446);
+    kit.RunFrames(2);
+    return &GetDlgCastlePlotInfo();
+}
+
+GALLERY_ROW(CDlgCastlePlotTakeover, "the management button of the plot's information") {
+    CNobilityManager::CLandRecordA a;
+    std::snprintf(a.szName, sizeof a.szName, "%s", "Hillside");
+    GetNobilityManager()->SetLandRecordA(&a);
+    CNobilityManager::CLandRecordB b;
+    std::snprintf(b.szName, sizeof b.szName, "%s", "Hillside");
+    b.idOwner = g_objHero.GetID();
+    const DWORD aValue[6] = {1200, 340, 6, 2, 3, 4};
+    for (int i = 0; i < 6; ++i) b.dwValue[i] = aValue[i];
+    GetNobilityManager()->SetLandRecordB(&b);
+    kit.AtEnd([] { GetNobilityManager()->ResetLand(); });
+    kit.Command(1447);
+    kit.RunFrames(2);
+    return &GetDlgCastlePlotTakeover();
 }

@@ -4,6 +4,7 @@
 // upgrade, the castle creation, the castle entry and the crystal notice.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "social/CastleManager.h"
+#include "social/NobilityManager.h"
 #include "tests/src/social/CastleSent.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
@@ -20,6 +22,7 @@
 #include "ui/organisation/DlgCastleBuildingList.h"
 #include "ui/organisation/DlgCastleEnter.h"
 #include "ui/organisation/DlgCastleOverview.h"
+#include "ui/organisation/DlgCastlePlot.h"
 #include "ui/organisation/DlgCastlePlacement.h"
 #include "ui/organisation/DlgCastleUpgrade.h"
 #include "ui/organisation/DlgCreateCastle.h"
@@ -58,6 +61,7 @@ protected:
         GetCastleManager()->SetCastleState(0);
         GetCastleManager()->SetSelectedId(0);
         GetCastleManager()->ClearEntryRecords();
+        GetNobilityManager()->ResetLand();
         g_objHero.m_dwMoney3 = 0;
         g_objHero.SetMoneyForTest(0);
         g_objHero.SetUserAttrib(52, 0);
@@ -602,6 +606,72 @@ TEST_F(CostlyCastleTest, AGoldCostAboveThirtyTwoBitsIsComparedWhole) {
     kit.RunFrames(1);
     EXPECT_TRUE(kit.GotCommand(1197, 160763));
     EXPECT_TRUE(kit.Sent(1015).empty());
+}
+
+// --- the castle plot -------------------------------------------------------
+
+void SetPlot(OBJID idOwner, int nEnterable) {
+    CNobilityManager::CLandRecordA a;
+    std::snprintf(a.szName, sizeof a.szName, "%s", "Hillside");
+    std::snprintf(a.szSecondName, sizeof a.szSecondName, "%s", "By the river");
+    a.dwValue = idOwner;
+    a.nValue = nEnterable;
+    GetNobilityManager()->SetLandRecordA(&a);
+    CNobilityManager::CLandRecordB b;
+    std::snprintf(b.szName, sizeof b.szName, "%s", "Hillside");
+    b.idOwner = idOwner;
+    for (int i = 0; i < 6; ++i) b.dwValue[i] = static_cast<DWORD>(10 * (i + 1));
+    GetNobilityManager()->SetLandRecordB(&b);
+}
+
+TEST_F(CastleWindowsTest, APlotOffersEnteringOrItsMainCastleByOwnerAndFlag) {
+    CDlgCastlePlotInfo& dlg = GetDlgCastlePlotInfo();
+    kit.Command(1446);
+    EXPECT_FALSE(dlg.IsWindowVisible()) << "no land record";
+    const OBJID idHero = g_objHero.GetID();
+    struct Case {
+        OBJID idOwner;
+        int nEnterable;
+        bool bEnter, bMainCastle;
+    } aCase[] = {{idHero, 0, false, true}, {idHero, 1, true, false}, {idHero + 1, 1, true, false},
+                 {idHero + 1, 0, false, false}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.idOwner == idHero ? "own" : "another's");
+        SCOPED_TRACE(c.nEnterable);
+        SetPlot(c.idOwner, c.nEnterable);
+        kit.Command(1446);
+        ASSERT_TRUE(dlg.IsWindowVisible());
+        EXPECT_EQ(c.bEnter, Shown(dlg, CDlgCastlePlotInfo::IDC_ENTER));
+        EXPECT_EQ(c.bEnter, Shown(dlg, CDlgCastlePlotInfo::IDC_LINE3));
+        EXPECT_EQ(c.bMainCastle, Shown(dlg, CDlgCastlePlotInfo::IDC_MAIN_CASTLE));
+        EXPECT_TRUE(Shown(dlg, CDlgCastlePlotInfo::IDC_MANAGE));
+        EXPECT_EQ(CastleText(121001, {"Hillside"}), CtrlText(dlg, CDlgCastlePlotInfo::IDC_LINE1));
+    }
+    // The management button opens the takeover window through its command.
+    kit.ClickCtrl(dlg, CDlgCastlePlotInfo::IDC_MANAGE);
+    kit.RunFrames(2);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    CDlgCastlePlotTakeover& takeover = GetDlgCastlePlotTakeover();
+    ASSERT_TRUE(takeover.IsWindowVisible());
+    EXPECT_EQ(CastleText(121005, {"Hillside", 10, 20, 30, 40, 50, 60}), CtrlText(takeover, CDlgCastlePlotTakeover::IDC_FIGURES));
+}
+
+TEST_F(CastleWindowsTest, GivingUpAnothersPlotIsRefusedAndTheOwnAsksTheMainWindow) {
+    SetPlot(g_objHero.GetID() + 1, 1);
+    kit.Command(1447);
+    CDlgCastlePlotTakeover& dlg = GetDlgCastlePlotTakeover();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    kit.ClearCommands();
+    kit.ClickCtrl(dlg, CDlgCastlePlotTakeover::IDC_GIVE_UP);
+    kit.RunFrames(1);
+    EXPECT_TRUE(RedLine(141805));
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    EXPECT_FALSE(kit.GotCommand(570));
+    SetPlot(g_objHero.GetID(), 1);
+    kit.ClickCtrl(dlg, CDlgCastlePlotTakeover::IDC_GIVE_UP);
+    kit.RunFrames(1);
+    EXPECT_TRUE(kit.GotCommand(570, 0));
+    EXPECT_FALSE(dlg.IsWindowVisible());
 }
 
 // --- the castle entry and the crystal notice -------------------------------
