@@ -714,9 +714,23 @@ void OnServiceHelpOffer(CMyShellDlg&, DWORD) {
 }
 void OnServiceHelpNotToday(CMyShellDlg&, DWORD dwData) { GetDlgMain().SetNotPopToday(dwData != 0); }
 
+// 505 (from the syndicate window, data the list mode): the member dismiss
+// list takes the panel's third slot.
+void OnMemberDismissList(CMyShellDlg&, DWORD dwData) {
+    CDlgMemberDismissList& list = GetDlgMemberDismissList();
+    if (!list.IsWindowVisible()) {
+        GetDlgMain().ClosePanel(1);
+        GetDlgMain().SetPanelKind(2, 171);
+        list.ShowWindow(SW_SHOW);
+    }
+    list.SetMode(static_cast<int>(dwData));
+    list.Refresh();
+}
+
 }  // namespace
 
 void RegisterPanelCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_MYMESSAGE, 505, OnMemberDismissList);
     table.SetBody(CMD_STAGE_DISPATCH2, 3940, OnServiceHelpOffer);
     table.SetBody(CMD_STAGE_DISPATCH2, 3943, OnServiceHelpNotToday);
     struct Row {

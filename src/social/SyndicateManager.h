@@ -49,6 +49,10 @@ public:
     const char* GetSynName() const;
     const char* GetSynSecondName() const;
     int GetRank() const { return m_nRank; }
+    // A name the manager keeps for its unit's lists (may be empty).
+    const char* GetNameText() const { return m_strNameText.c_str(); }
+    void SetNameText(const char* pszName) { m_strNameText = pszName ? pszName : ""; }
+    std::string m_strNameText;
     // A change of the hero's own rank posts 1034 first.
     void SetRank(int nRank);
     // Every field to its reset value; the identity, the member, information

@@ -8,6 +8,7 @@
 
 #include "gui/KvDialog.h"
 #include "ui/chat/ChatDialogs.h"
+#include "ui/main/DlgMemberDismissList.h"
 
 // The add friend choice, dialog 1401.
 class CDlgAddFriendChoice : public CKvDialog {
@@ -84,15 +85,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The member dismiss list, dialog 520 (subordinate dismiss list).
-class CDlgMemberDismissList : public CKvDialog {
-public:
-    enum { IDD = 520 };
-    CDlgMemberDismissList() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
 // The probation partner list, dialog 1607 (probation partner list).
 class CDlgProbationPartnerList : public CKvDialog {
 public:
@@ -152,7 +144,6 @@ CDlgPlainNotice& GetDlgPlainNotice();
 CDlgExploreProgress& GetDlgExploreProgress();
 CDlgTimedGauge& GetDlgTimedGauge();
 CDlgAccountSecurityTip& GetDlgAccountSecurityTip();
-CDlgMemberDismissList& GetDlgMemberDismissList();
 CDlgProbationPartnerList& GetDlgProbationPartnerList();
 CDlgCardList& GetDlgCardList();
 CDlgChangeCoat& GetDlgChangeCoat();

@@ -2,8 +2,10 @@
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "shell/MyShellDlg.h"
+#include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/main/DlgCountdownPrompt.h"
+#include "ui/main/DlgMemberDismissList.h"
 #include "ui/main/DlgTimedNotice.h"
 
 GALLERY_ROW(CDlgTimedNotice, "game logic posts notice 7 (the castle gate opens) with the values 3 and 12") {
@@ -19,4 +21,18 @@ GALLERY_ROW(CDlgCountdownPrompt, "the main window's family-rank button after com
     ::SendMessageA(g_pShellDlg->GetSafeHwnd(), WM_COMMAND, 1628, 0);
     kit.RunFrames(2);
     return &GetDlgCountdownPrompt();
+}
+
+GALLERY_ROW(CDlgMemberDismissList, "command 505 from the syndicate window, three listed members, Bea chosen") {
+    CSyndicateManager& syn = *g_objHero.GetSynMgr();
+    syn.ClearListedMembers();
+    syn.AddListedMember(501, "Ann", 40);
+    syn.AddListedMember(502, "Bea", 52);
+    syn.AddListedMember(503, "Cid", 61);
+    kit.Command(505, 0);
+    CDlgMemberDismissList& list = GetDlgMemberDismissList();
+    RECT rc{0, 0, 0, 0};
+    if (list.m_lstMembers.GetItemRect(1, &rc)) kit.Shell().ClickGui((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    kit.RunFrames(2);
+    return &list;
 }
