@@ -4,7 +4,8 @@
 // tasks; the talk window closes with its cancel answer (379); the family
 // task board takes the server's page (4124), closes with a line (3966) and
 // opens (827) with its publish dialog (828); a player task's item picker
-// opens (101), its detail shows (103) and hides (104) and its list returns (105).
+// opens (101), its detail shows (103) and hides (104), its list returns (105),
+// the publish form closes (102) and learns which target was set (107).
 #include "base/GameTextFormat.h"
 #include "chat/ChatMsgManager.h"
 #include "commands/CommandTable.h"
@@ -14,6 +15,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/DlgPlayerTaskDetail.h"
+#include "ui/tasks/DlgPlayerTaskSet.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/tasks/DlgTaskBoard.h"
 #include "ui/tasks/DlgTaskJournal.h"
@@ -39,6 +41,8 @@ constexpr DWORD kCmdPickTaskItem = 101;
 constexpr DWORD kCmdShowPlayerTask = 103;
 constexpr DWORD kCmdHidePlayerTask = 104;
 constexpr DWORD kCmdPlayerTaskList = 105;
+constexpr DWORD kCmdPublishClosed = 102;
+constexpr DWORD kCmdTargetSet = 107;
 constexpr DWORD kTextBoardClosed = 290404;
 
 void OnOpenJournal(CMyShellDlg&, DWORD dwData) {
@@ -116,6 +120,10 @@ void OnPlayerTaskList(CMyShellDlg&, DWORD) {
     main.OpenPlayerTaskList(list.m_nType);
 }
 
+void OnPublishClosed(CMyShellDlg&, DWORD) { GetDlgMain().SetPanelKind(1, -1); }
+
+void OnTargetSet(CMyShellDlg&, DWORD dwData) { GetDlgPlayerTaskSet().ShowType(static_cast<int>(dwData)); }
+
 void OnShowBoard(CMyShellDlg& dlg, DWORD) { dlg.ShowTaskBoard(); }
 
 void OnShowPublish(CMyShellDlg&, DWORD) {
@@ -142,5 +150,7 @@ void RegisterTaskCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdShowPlayerTask, OnShowPlayerTask);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdHidePlayerTask, OnHidePlayerTask);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdPlayerTaskList, OnPlayerTaskList);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdPublishClosed, OnPublishClosed);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdTargetSet, OnTargetSet);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdShowPublish, OnShowPublish);
 }

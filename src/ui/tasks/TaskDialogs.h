@@ -224,37 +224,6 @@ public:
     int m_nListRefreshes = 0;
 };
 
-// The third edit page of the player task publishing window, dialog 332.
-class CDlgPlayerTaskEdit3 : public CKvDialog {
-public:
-    enum { IDD = 332 };
-    CDlgPlayerTaskEdit3() : CKvDialog(IDD) {}
-};
-
-// The first edit page of the player task publishing window, dialog 331.
-class CDlgPlayerTaskEdit1 : public CKvDialog {
-public:
-    enum { IDD = 331 };
-    CDlgPlayerTaskEdit1() : CKvDialog(IDD) {}
-};
-
-// The second edit page of the player task publishing window, dialog 330.
-class CDlgPlayerTaskEdit2 : public CKvDialog {
-public:
-    enum { IDD = 330 };
-    CDlgPlayerTaskEdit2() : CKvDialog(IDD) {}
-};
-
-// The player task set, dialog 329 (player task publishing).
-class CDlgPlayerTaskSet : public CKvDialog {
-public:
-    enum { IDD = 329 };
-    CDlgPlayerTaskSet() : CKvDialog(IDD) {}
-    CDlgPlayerTaskEdit3 m_dlgEdit3;
-    CDlgPlayerTaskEdit1 m_dlgEdit1;
-    CDlgPlayerTaskEdit2 m_dlgEdit2;
-};
-
 // The fastest record, dialog 711 (instance panels).
 class CDlgFastestRecord : public CKvDialog {
 public:
@@ -452,7 +421,6 @@ CDlgActiveSkillIntro& GetDlgActiveSkillIntro();
 CDlgActiveSkillLearned& GetDlgActiveSkillLearned();
 CDlgSpiritSkillIntro& GetDlgSpiritSkillIntro();
 CDlgPlayerTaskList& GetDlgPlayerTaskList();
-CDlgPlayerTaskSet& GetDlgPlayerTaskSet();
 CDlgFastestRecord& GetDlgFastestRecord();
 CDlgInstanceIcon& GetDlgInstanceIcon();
 CDlgInstanceRecord& GetDlgInstanceRecord();

@@ -12,6 +12,7 @@
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/DlgPathPanel.h"
 #include "ui/tasks/DlgPlayerTaskDetail.h"
+#include "ui/tasks/DlgPlayerTaskSet.h"
 #include "ui/tasks/DlgTaskBoard.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgTaskTrace.h"
@@ -128,4 +129,21 @@ GALLERY_ROW(CDlgTaskItemPick, "the item task's submit button opens the item pick
     kit.ClickCtrl(GetDlgPlayerTaskDetail(), CDlgPlayerTaskDetail::IDC_OK);
     kit.RunFrames(1);
     return &GetDlgTaskItemPick();
+}
+
+GALLERY_ROW(CDlgPlayerTaskSet, "command 1100 opens the publish form, filled in, with the item form open") {
+    kit.Command(1100);
+    CDlgPlayerTaskSet& form = GetDlgPlayerTaskSet();
+    form.GetCtrl(CDlgPlayerTaskSet::IDC_TITLE)->SetWindowTextA("Wolf pelts");
+    form.GetCtrl(CDlgPlayerTaskSet::IDC_TEXT)->SetWindowTextA("Three good pelts for the tanner.");
+    form.GetCtrl(CDlgPlayerTaskSet::IDC_MONEY)->SetWindowTextA("300");
+    kit.ClickCtrl(form, CDlgPlayerTaskSet::IDC_ITEM);
+    form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_NAME)->SetWindowTextA("Wolf pelt");
+    form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_COUNT)->SetWindowTextA("3");
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgPlayerTaskSet().m_dlgEdit1.ShowWindow(SW_HIDE);
+        GetDlgPlayerTaskSet().ShowWindow(SW_HIDE);
+    });
+    return &form;
 }
