@@ -2140,6 +2140,8 @@ public:
     BOOL RequestMentorExp();
     BOOL RequestMentorExp2();
     BOOL SendHolySpiritOut();
+    // The spirit is out of the body (the spirit messages set it).
+    BOOL m_bSpiritOut = FALSE;
     BOOL SendHolySpiritBack();
     // Action 9797 with the card number the removal dialog took.
     BOOL RequestCardRemove(DWORD dwData);

@@ -101,6 +101,8 @@ void CDlgRoleEquip::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_STAGE_NAME, m_staStageName);
     DDX_Control(pDX, IDC_STAGE_PICTURE, m_imgStagePicture);
     DDX_Control(pDX, IDC_SOUL_RELEASE, m_imgSoulRelease);
+    DDX_Control(pDX, IDC_SPIRIT_OUT, m_btnSpiritOut);
+    DDX_Control(pDX, IDC_SPIRIT_BACK, m_btnSpiritBack);
 }
 
 void CDlgRoleEquip::MessageMap() {
@@ -111,6 +113,8 @@ void CDlgRoleEquip::MessageMap() {
     PushMsgMap(WM_COMMAND, IDC_GUIDE, [] { PostCmd(kCmdBattlePowerGuide, kDataGuideTopic); });
     PushMsgMap(WM_COMMAND, IDC_PERSON, &CDlgRoleEquip::OnBtnPerson);
     PushMsgMap(WM_COMMAND, IDC_SPIRIT, &CDlgRoleEquip::OnBtnSpirit);
+    PushMsgMap(WM_COMMAND, IDC_SPIRIT_OUT, &CDlgRoleEquip::OnBtnSpiritOut);
+    PushMsgMap(WM_COMMAND, IDC_SPIRIT_BACK, &CDlgRoleEquip::OnBtnSpiritBack);
 }
 
 void CDlgRoleEquip::PreSetParam() {
@@ -129,7 +133,8 @@ BOOL CDlgRoleEquip::OnInitDialog() {
     for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_imgBack, &m_staPreview, &m_btnTurnLeft, &m_btnTurnRight,
                                                           &m_richTip, &m_imgNote, &m_btnGuide, &m_chkPerson,
                                                           &m_chkSpirit, &m_imgTitle, &m_staStageBack, &m_staStageName,
-                                                          &m_imgStagePicture, &m_imgSoulRelease})
+                                                          &m_imgStagePicture, &m_imgSoulRelease, &m_btnSpiritOut,
+                                                          &m_btnSpiritBack})
         AddCtrl(pCtrl, TRUE);
     for (int i = 0; i < VALUE_AMOUNT; ++i) {
         AddCtrl(&m_staLabel[i], TRUE);
@@ -139,6 +144,8 @@ BOOL CDlgRoleEquip::OnInitDialog() {
     m_imgNote.SetIconStyle("ROleNote", 2, -1, nullptr);
     m_imgSoulRelease.SetIconStyle("RoleInfo_ArmsDisPic", 2, -1, nullptr);
     m_imgSoulRelease.SetTipShow(GameText(kTextSoulReleaseTip), 0xFFFFFFFF, nullptr);
+    m_btnSpiritOut.SetTipShow(GameText(300258), 0xFFFFFFFF, nullptr);
+    m_btnSpiritBack.SetTipShow(GameText(300259), 0xFFFFFFFF, nullptr);
     m_imgStagePicture.SetIconStyle("RoleInfo_ReMomentPic", 2, -1, nullptr);
     m_staStageBack.SetBackGroundAni("RoleInfo_ReMoment1BG");
     m_imgTitle.SetIconStyle("RoleInfo_RoleEqTitle", 2, -1, nullptr);
@@ -303,6 +310,35 @@ void CDlgRoleEquip::RefreshLifeMana() {
     m_staValue[ROW_LIFE].SetWindowTextA(sz);
     std::snprintf(sz, sizeof sz, "%u/%u", pSpirit->GetMana(), pSpirit->GetSpiritMaxMana());
     m_staValue[ROW_MANA].SetWindowTextA(sz);
+    ShowSpiritButtons(SW_SHOW);
+}
+
+void CDlgRoleEquip::ShowSpiritButtons(int nShow) {
+    if (nShow == SW_HIDE) {
+        m_btnSpiritOut.ShowWindow(SW_HIDE);
+        m_btnSpiritBack.ShowWindow(SW_HIDE);
+        return;
+    }
+    if (nShow != SW_SHOW) return;
+    const bool bSpirit = HeroSpirit() != nullptr;
+    m_btnSpiritBack.ShowWindow(bSpirit && g_objHero.m_bSpiritOut ? SW_SHOW : SW_HIDE);
+    m_btnSpiritOut.ShowWindow(bSpirit && !g_objHero.m_bSpiritOut ? SW_SHOW : SW_HIDE);
+}
+
+void CDlgRoleEquip::OnBtnSpiritOut() {
+    if (g_objHero.TestStatusBit66()) {
+        g_objChatMsgManager.AddMsgById(300274, 2005, 0xFF0000, 0, 0, 0);
+        return;
+    }
+    g_objHero.SendHolySpiritOut();
+}
+
+void CDlgRoleEquip::OnBtnSpiritBack() {
+    if (g_objHero.TestStatusBit66()) {
+        g_objChatMsgManager.AddMsgById(300274, 2005, 0xFF0000, 0, 0, 0);
+        return;
+    }
+    g_objHero.SendHolySpiritBack();
 }
 
 void CDlgRoleEquip::ApplyPage() {
@@ -321,6 +357,7 @@ void CDlgRoleEquip::ApplyPage() {
         m_staLabel[i].ShowWindow(nPerson);
         m_staValue[i].ShowWindow(nPerson);
     }
+    ShowSpiritButtons(m_bSpiritMode ? SW_SHOW : SW_HIDE);
 }
 
 void CDlgRoleEquip::OnBtnPerson() {

@@ -35,6 +35,8 @@ public:
         IDC_STAGE_PICTURE = 3481,
         IDC_SOUL_RELEASE = 3477,
         IDC_TOP_EFFECT = 5292,
+        IDC_SPIRIT_OUT = 5245,
+        IDC_SPIRIT_BACK = 5246,
     };
     enum { SLOT_AMOUNT = 12, VALUE_AMOUNT = 7 };
     // What the slots report to the panel (window message 1124).
@@ -96,6 +98,7 @@ public:
     CKvStatic m_staValue[VALUE_AMOUNT];
     CKvStatic m_staStageBack, m_staStageName;
     CKvImage m_imgStagePicture, m_imgSoulRelease;
+    CKvButton m_btnSpiritOut, m_btnSpiritBack;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -106,6 +109,11 @@ protected:
 private:
     void OnBtnPerson();
     void OnBtnSpirit();
+    // Send the spirit out of the body or call it back (not while status 66 holds).
+    void OnBtnSpiritOut();
+    void OnBtnSpiritBack();
+    // 0 hides both spirit buttons; 5 shows the one that fits while there is a spirit.
+    void ShowSpiritButtons(int nShow);
     void ClearSlots();
     void RefreshNotes();
     void RefreshSlotTips();

@@ -16,6 +16,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "role/HolySpirit.h"
+#include "role/RoleStatus.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
@@ -37,7 +38,8 @@ protected:
         setup.strTexts =
             "160228\t%d to improve, %d kept\n160229\tAll kept\n340080\tShoes here\n340091\tRight ring here\n"
             "340010\tD %d+%d+%d=%d\n340011\tM %d+%d+%d=%d\n141411\tNot equipment\n141412\tMarked\n"
-            "141413\t%s needs it worn down\n141414\t%s cannot work on it\n142210\tNo mark\n142211\tBoth marks\n";
+            "141413\t%s needs it worn down\n141414\t%s cannot work on it\n142210\tNo mark\n142211\tBoth marks\n"
+            "300274\tNot now\n";
         return setup;
     }
     RoleEquipTest() : kit(EquipSetup()) {
@@ -260,6 +262,38 @@ TEST_F(RoleEquipTest, ValuesShowTheHeroWithEquipmentAndTheDefenceTipsTellThePart
     g_objHero.m_nOwnDefence = 0;
     g_objHero.m_nOwnAttack = 0;
     g_objHero.m_nDodge = 0;
+}
+
+TEST_F(RoleEquipTest, TheSpiritPageSendsTheSpiritOutUnlessTheHeroMayNotMoveIt) {
+    g_objHero.GetHolySpirit()->SetLevel(3);
+    Open();
+    ASSERT_TRUE(Equip().m_chkSpirit.IsWindowVisible()) << "the spirit page's check shows with a spirit";
+    kit.ClickCtrl(Equip(), CDlgRoleEquip::IDC_SPIRIT);
+    kit.RunFrames(1);
+    ASSERT_TRUE(Equip().IsSpiritMode());
+    EXPECT_TRUE(Equip().m_btnSpiritOut.IsWindowVisible());
+    EXPECT_FALSE(Equip().m_btnSpiritBack.IsWindowVisible());
+    // Status 66: only the chat line, nothing sent.
+    g_objHero.AddStatus(StatusMask(66));
+    kit.Sent();
+    kit.Shell().Clock().Advance(10);
+    kit.ClickCtrl(Equip(), CDlgRoleEquip::IDC_SPIRIT_OUT);
+    EXPECT_TRUE(kit.Sent(1015).empty());
+    EXPECT_EQ(testkit::ChatLines().back().strText, "Not now");
+    g_objHero.ClearStatus(StatusMask(66));
+    kit.ClickCtrl(Equip(), CDlgRoleEquip::IDC_SPIRIT_OUT);
+    EXPECT_EQ(kit.Sent(1015).size(), 1u) << "string action 462";
+    // Out of the body, the page offers to call it back.
+    g_objHero.m_bSpiritOut = TRUE;
+    kit.RunFrames(1);
+    EXPECT_TRUE(Equip().m_btnSpiritBack.IsWindowVisible());
+    EXPECT_FALSE(Equip().m_btnSpiritOut.IsWindowVisible());
+    g_objHero.m_bSpiritOut = FALSE;
+    g_objHero.GetHolySpirit()->SetLevel(0);
+    // Back on the person page both buttons go.
+    kit.ClickCtrl(Equip(), CDlgRoleEquip::IDC_PERSON);
+    EXPECT_FALSE(Equip().m_btnSpiritOut.IsWindowVisible());
+    EXPECT_FALSE(Equip().m_btnSpiritBack.IsWindowVisible());
 }
 
 TEST_F(RoleEquipTest, AToolWorksOnlyOnUnmarkedFullEquipmentAndSaysWhyNot) {
