@@ -198,20 +198,6 @@ public:
     CDlgVipShop() : CKvDialog(IDD) {}
 };
 
-// The intro accept skip, dialog 1235 (task gift notice and introduction prompt).
-class CDlgIntroAcceptSkip : public CKvDialog {
-public:
-    enum { IDD = 1235 };
-    CDlgIntroAcceptSkip() : CKvDialog(IDD) {}
-};
-
-// The task gift notice, dialog 1234 (task gift notice and introduction prompt).
-class CDlgTaskGiftNotice : public CKvDialog {
-public:
-    enum { IDD = 1234 };
-    CDlgTaskGiftNotice() : CKvDialog(IDD) {}
-};
-
 // The vip, dialog 476 (vIP services window and VIP level window).
 class CDlgVip : public CKvDialog {
 public:
@@ -448,8 +434,6 @@ CDlgMagicStoneDeduct& GetDlgMagicStoneDeduct();
 CDlgStallInvest& GetDlgStallInvest();
 CDlgStallOccupy& GetDlgStallOccupy();
 CDlgVipShop& GetDlgVipShop();
-CDlgIntroAcceptSkip& GetDlgIntroAcceptSkip();
-CDlgTaskGiftNotice& GetDlgTaskGiftNotice();
 CDlgVip& GetDlgVip();
 CDlgVipLevel& GetDlgVipLevel();
 CDlgVipAward& GetDlgVipAward();

@@ -4,6 +4,8 @@
 #include "tests/support/HeroPackages.h"
 #include "ui/activities/DlgNumenSelect.h"
 #include "ui/trade/DlgBoothPrice.h"
+#include "ui/trade/DlgIntroAcceptSkip.h"
+#include "ui/trade/DlgTaskGiftNotice.h"
 #include "ui/trade/DlgLuckAreaNotice.h"
 #include "ui/trade/DlgTokenCard.h"
 
@@ -34,4 +36,16 @@ GALLERY_ROW(CDlgTokenCard, "the token card notice with its number") {
     GetDlgTokenCard().ShowWindow(SW_SHOW);
     kit.AtEnd([] { GetDlgTokenCard().SetNumber(0); });
     return &GetDlgTokenCard();
+}
+
+GALLERY_ROW(CDlgTaskGiftNotice, "the notice of a task with a gift") {
+    GetDlgTaskGiftNotice().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    return &GetDlgTaskGiftNotice();
+}
+
+GALLERY_ROW(CDlgIntroAcceptSkip, "an introduction the hero may accept or skip") {
+    GetDlgIntroAcceptSkip().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    return &GetDlgIntroAcceptSkip();
 }
