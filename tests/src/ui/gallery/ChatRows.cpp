@@ -4,6 +4,7 @@
 #include "tests/support/GalleryKit.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/chat/DlgChatContacts.h"
+#include "ui/chat/DlgChatReport.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/chat/DlgInputBox.h"
@@ -104,4 +105,23 @@ GALLERY_ROW(CDlgActionGrid, "the emote selector's action grid, the cursor over t
     kit.Shell().MoveAsApplication(rc.left + 8 + 2 * 44 + 20, rc.top + 8 + 20);
     kit.RunFrames(2);
     return &emote.m_dlgActionGrid;
+}
+
+GALLERY_ROW(CDlgChatReport, "a chat head's report (command 3100 with the line count); a line and a reason picked") {
+    CDlgChatReport& report = GetDlgChatReport();
+    report.SetMode(0);
+    report.SetName("Osric");
+    report.SetLevel(47);
+    report.SetLines({"Osric says: cheap gold, visit our site", "Osric says: you all play badly",
+                     "Osric says: give me your sword", "Osric says: meet at the bridge"});
+    kit.AtEnd([] {
+        GetDlgChatReport().SetLines({});
+        GetDlgChatReport().ShowWindow(SW_HIDE);
+    });
+    kit.Command(3100, 4);
+    kit.RunFrames(1);
+    kit.ClickCtrl(report, 1464);
+    kit.ClickCtrl(report, CDlgChatReport::IDC_REASON_BUTTON);
+    kit.RunFrames(1);
+    return &report;
 }
