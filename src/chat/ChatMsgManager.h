@@ -21,6 +21,9 @@ public:
     // AddMsg with the numbered game text.
     int AddMsgById(int idText, int nChannel, unsigned int dwColor, short sFlags = 0, int nExtra = 0,
                    char cSpecial = 0);
+    // The numbered game text as a red line of the system channel 2005: how
+    // the windows tell the player what they refused.
+    void AddRefusalById(DWORD idText) { AddMsgById(static_cast<int>(idText), 2005, 0xff0000); }
     // The format through the checked formatter (1024 bytes), then AddMsg in
     // colour 0xff0000; a null format, or a result of 256 bytes or more, gives 0.
     int AddMsgFormat(int nChannel, const char* pszFormat, std::initializer_list<GameTextArg> args = {});

@@ -44,7 +44,6 @@ constexpr DWORD kGroupMaskMs = 5000;
 constexpr int kGroupMenuHeight = 64;
 
 // The system line of a refusal.
-void GroupLine(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), 2005, 0xff0000, 0, 0, 0); }
 
 CPlayer* GroupRoleInView(OBJID id) {
     CGameMap* pMap = GetGameMap();
@@ -403,7 +402,7 @@ BOOL CDlgGroup::ButtonsIdle(BOOL bCheckCultivation) const {
 }
 
 void CDlgGroup::RefuseAndHide(DWORD idText) {
-    GroupLine(idText);
+    g_objChatMsgManager.AddRefusalById(idText);
     ShowWindow(SW_HIDE);
 }
 
@@ -432,7 +431,7 @@ void CDlgGroup::OnBtnInvite() {
         return;
     }
     if (pPets->TestStateEx(TRUE, 0) != 0) return;
-    if (pPets->GetStateValue() != 0) return GroupLine(230178);
+    if (pPets->GetStateValue() != 0) return g_objChatMsgManager.AddRefusalById(230178);
     if (hero.IsTriggerBlocking()) return;
     switch (m_nTeamState) {
     case TEAM_NONE:
@@ -441,8 +440,8 @@ void CDlgGroup::OnBtnInvite() {
         break;
     case TEAM_LEADER:
         if (hero.TestStatusBit(66)) return RefuseAndHide(10706);
-        if (hero.IsTeamLocked()) return GroupLine(100112);
-        GroupLine(10701);
+        if (hero.IsTeamLocked()) return g_objChatMsgManager.AddRefusalById(100112);
+        g_objChatMsgManager.AddRefusalById(10701);
         PostCmd(44, 0);
         break;
     default:
@@ -461,7 +460,7 @@ void CDlgGroup::OnBtnLeave() {
         PostCmd(47, 2);
     } else {
         if (hero.TestStatusBit(65)) return RefuseAndHide(10705);
-        GroupLine(10702);
+        g_objChatMsgManager.AddRefusalById(10702);
         PostCmd(43, 0);
     }
 }
@@ -475,19 +474,19 @@ void CDlgGroup::OnBtnFold() {
 void CDlgGroup::OnBtnRemote() {
     if (!ButtonsIdle(TRUE)) return;
     const DWORD dwNow = timeGetTime();
-    if (m_bRemoteClicked && dwNow - m_dwRemoteClickTime < REMOTE_CLICK_MS) return GroupLine(127354);
+    if (m_bRemoteClicked && dwNow - m_dwRemoteClickTime < REMOTE_CLICK_MS) return g_objChatMsgManager.AddRefusalById(127354);
     m_dwRemoteClickTime = dwNow;
     m_bRemoteClicked = TRUE;
     CGameMap* pMap = GetGameMap();
     const BOOL bRestricted = pMap && pMap->IsRestricted();
     if (m_nRemoteState == REMOTE_LEADER) {
         if (g_objHero.TestStatusBit(65)) return RefuseAndHide(10706);
-        if (bRestricted) return GroupLine(127355);
+        if (bRestricted) return g_objChatMsgManager.AddRefusalById(127355);
         PostCmd(615, 0);
         PostCmd(612, 0);
     } else if (m_nRemoteState == REMOTE_NO_TEAM) {
         if (g_objHero.TestStatusBit(65)) return RefuseAndHide(10705);
-        if (bRestricted) return GroupLine(127352);
+        if (bRestricted) return g_objChatMsgManager.AddRefusalById(127352);
         PostCmd(613, 0);
         PostCmd(615, 0);
     }

@@ -63,7 +63,6 @@ DWORD RankColor(int nRank) {
     }
 }
 
-void InfoLine(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), 2005, 0xff0000, 0, 0, 0); }
 
 }  // namespace
 
@@ -353,7 +352,7 @@ void CDlgTeamInfo::OnMenuEntry(int nEntry) {
     case CDlgTeamMemberMenu::ENTRY_CHAT_FRIEND: {
         const char* pszName = pMember ? pMember->szName : "";
         if (hero.IsRelationRecord(idMember)) {
-            InfoLine(300239);
+            g_objChatMsgManager.AddRefusalById(300239);
         } else if (hero.IsFriend(idMember)) {
             char szText[64];
             if (FormatGameText(szText, sizeof szText, GameText(300240), {pszName}))
@@ -414,7 +413,7 @@ void CDlgTeamInfo::OnApply() {
     if (m_idRemoteLeader == 0) return;
     CHero& hero = g_objHero;
     if (hero.GetTeamMemberAmount() > 0) {
-        InfoLine(127357);
+        g_objChatMsgManager.AddRefusalById(127357);
         ShowWindow(SW_HIDE);
         return;
     }

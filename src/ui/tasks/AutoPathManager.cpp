@@ -32,7 +32,6 @@ constexpr DWORD kTextBoundStatus = 290217;
 constexpr DWORD kTextSealedStatus = 300325;
 constexpr int kPairedTextBase = 220090;
 
-void RedLine(DWORD idText) { g_objChatMsgManager.AddMsgById(idText, kChannelSystem, kColourRefusal); }
 
 // The refusal text of a request the hero may not make now, 0 when it may.
 DWORD RefusalText(int nArriveValue) {
@@ -68,7 +67,7 @@ void CAutoPathManager::HeroCell(int& x, int& y) {
 
 int CAutoPathManager::MoveTo(int x, int y, const char* pszName, int bRandom, int nArriveValue, BYTE bFlag) {
     if (const DWORD idRefusal = RefusalText(nArriveValue)) {
-        RedLine(idRefusal);
+        g_objChatMsgManager.AddRefusalById(idRefusal);
         return MOVE_REFUSED;
     }
     m_nArriveValue = nArriveValue;
@@ -214,7 +213,7 @@ int CAutoPathManager::CheckArrival() {
     }
     if (!m_bWalking) return 0;
     if (x == m_nLastX && y == m_nLastY) {
-        RedLine(kTextNoProgress);
+        g_objChatMsgManager.AddRefusalById(kTextNoProgress);
         EndFailed();
         return 1;
     }
@@ -222,12 +221,12 @@ int CAutoPathManager::CheckArrival() {
     if (m_nSearchCount > 1 && llStuck != 0 &&
         static_cast<long long>(std::difftime(platform::clock::Now(), static_cast<std::time_t>(llStuck))) >
             STUCK_SECONDS) {
-        RedLine(kTextStuck);
+        g_objChatMsgManager.AddRefusalById(kTextStuck);
         EndFailed();
         return 1;
     }
     if (m_nResearches > MAX_RESEARCHES) {
-        RedLine(kTextNoProgress);
+        g_objChatMsgManager.AddRefusalById(kTextNoProgress);
         EndFailed();
         return 1;
     }
@@ -246,7 +245,7 @@ void CAutoPathManager::EndFailed() {
 
 void CAutoPathManager::OnSearchFailed() {
     if (!m_bFailurePending.exchange(false, std::memory_order_acquire)) return;
-    RedLine(kTextNoPath);
+    g_objChatMsgManager.AddRefusalById(kTextNoPath);
     EndFailed();
 }
 
@@ -270,7 +269,7 @@ void CAutoPathManager::Stop() {
 
 int CAutoPathManager::Interrupt() {
     if (!m_bSearching) return 0;
-    RedLine(kTextInterrupted);
+    g_objChatMsgManager.AddRefusalById(kTextInterrupted);
     Stop();
     return 1;
 }

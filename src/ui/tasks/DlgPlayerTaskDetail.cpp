@@ -29,7 +29,6 @@ constexpr int kDetailActionAccept = 9615;
 constexpr int kDetailActionCancel = 9617;
 constexpr WPARAM kDetailWindowExit = 2;
 
-void DetailRefusal(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), 2005, 0xff0000); }
 
 const CHero::PublishedTask& ShownTask() { return g_objHero.m_objPublishedTask; }
 
@@ -131,7 +130,7 @@ void CDlgPlayerTaskDetail::OnOk() {
     if (m_nMode == MODE_ACCEPT) {
         // A player is not set on himself.
         if (task.ucMode == KIND_PLAYER && task.strTarget == hero.GetName()) {
-            DetailRefusal(kDetailTextOwnTarget);
+            g_objChatMsgManager.AddRefusalById(kDetailTextOwnTarget);
             return;
         }
         hero.SendPlayerTaskAction(kDetailActionAccept, task.idTask);
@@ -209,6 +208,6 @@ void CDlgTaskItemPick::OnOk() {
     if (m_idTask != 0 && m_idItem != 0)
         g_objHero.SubmitPlayerTask(m_idTask, m_idItem);
     else
-        DetailRefusal(kPickTextNoItem);
+        g_objChatMsgManager.AddRefusalById(kPickTextNoItem);
     ShowWindow(SW_HIDE);
 }

@@ -30,7 +30,6 @@ constexpr const char* kSetGradeRows[] = {"  D  ", "  C  ", "  B  ", "  A  ", "  
 constexpr WPARAM kSetWindowClose = 2;
 constexpr WPARAM kSetWindowSwallowed = 1;
 
-void SetRefusal(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), 2005, 0xff0000); }
 
 BOOL KnownTypeName(const std::string& strName) {
     CItemTypeData* pTypes = GetItemTypeData();
@@ -90,7 +89,7 @@ void CDlgPlayerTaskEdit2::Clear() {
 
 void CDlgPlayerTaskEdit2::OnOk() {
     if (GetName().empty()) {
-        SetRefusal(kSetTextNoPlayer);
+        g_objChatMsgManager.AddRefusalById(kSetTextNoPlayer);
         return;
     }
     Accept(CDlgPlayerTaskSet::KIND_PLAYER);
@@ -126,7 +125,7 @@ void CDlgPlayerTaskEdit1::OnOk() {
     if (KnownTypeName(GetName()))
         PostCmd(kSetCmdTargetSet, CDlgPlayerTaskSet::KIND_ITEM);
     else
-        SetRefusal(kSetTextUnknownItem);
+        g_objChatMsgManager.AddRefusalById(kSetTextUnknownItem);
     ShowWindow(SW_HIDE);
 }
 
@@ -161,13 +160,13 @@ void CDlgPlayerTaskEdit3::Clear() {
 
 void CDlgPlayerTaskEdit3::OnOk() {
     if (GetName().empty())
-        SetRefusal(kSetTextNoMonster);
+        g_objChatMsgManager.AddRefusalById(kSetTextNoMonster);
     else if (!KnownTypeName(GetName()))
-        SetRefusal(kSetTextUnknownMonster);
+        g_objChatMsgManager.AddRefusalById(kSetTextUnknownMonster);
     else if (m_edtFirst.GetText().empty())
-        SetRefusal(kSetTextNoFirst);
+        g_objChatMsgManager.AddRefusalById(kSetTextNoFirst);
     else if (m_edtSecond.GetText().empty())
-        SetRefusal(kSetTextNoSecond);
+        g_objChatMsgManager.AddRefusalById(kSetTextNoSecond);
     else
         Accept(CDlgPlayerTaskSet::KIND_MONSTER);
 }
@@ -293,15 +292,15 @@ void CDlgPlayerTaskSet::OnOk() {
     const std::string strMoney = m_edtMoney.GetText();
     const DWORD dwMoney = EditNumber(m_edtMoney);
     const bool bNoReward = std::all_of(std::begin(m_adwReward), std::end(m_adwReward), [](DWORD id) { return id == 0; });
-    if (strTitle.empty()) return SetRefusal(kSetTextNoTitle);
-    if (strText.empty()) return SetRefusal(kSetTextNoText);
-    if (strMoney.empty()) return SetRefusal(kSetTextNoMoney);
-    if (dwMoney == 0 && bNoReward) return SetRefusal(kSetTextNoReward);
+    if (strTitle.empty()) return g_objChatMsgManager.AddRefusalById(kSetTextNoTitle);
+    if (strText.empty()) return g_objChatMsgManager.AddRefusalById(kSetTextNoText);
+    if (strMoney.empty()) return g_objChatMsgManager.AddRefusalById(kSetTextNoMoney);
+    if (dwMoney == 0 && bNoReward) return g_objChatMsgManager.AddRefusalById(kSetTextNoReward);
     CHero& hero = g_objHero;
     BOOL bSent = FALSE;
     if (m_nKind == KIND_PLAYER && m_dlgEdit2.IsSet()) {
         const std::string strName = m_dlgEdit2.GetName();
-        if (strName == hero.GetName()) return SetRefusal(kSetTextSelf);
+        if (strName == hero.GetName()) return g_objChatMsgManager.AddRefusalById(kSetTextSelf);
         bSent = hero.PublishPlayerTask(strName.c_str(), strTitle.c_str(), strText.c_str(), dwMoney, m_ucGrade,
                                        m_adwReward);
     } else if (m_nKind == KIND_ITEM && m_dlgEdit1.IsSet()) {

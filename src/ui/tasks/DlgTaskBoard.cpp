@@ -44,13 +44,10 @@ constexpr DWORD kBoardCmdShowPublish = 828;
 constexpr DWORD kBoardCmdLevelTooLow = 126;
 constexpr OBJID kBoardForbiddenMap = 8800;
 constexpr int kBoardKind = 10;
-constexpr int kBoardChannel = 2005;
-constexpr DWORD kBoardRed = 0xff0000;
 constexpr DWORD kBoardDefaultRefreshMs = 10000;
 constexpr int kBoardTabIds[CDlgTaskBoard::TABS] = {CDlgTaskBoard::IDC_TAB_MINE, CDlgTaskBoard::IDC_TAB_OTHERS,
                                               CDlgTaskBoard::IDC_TAB_ALL, CDlgTaskBoard::IDC_TAB_TAKEN};
 
-void BoardRefusal(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), kBoardChannel, kBoardRed); }
 
 // The kind-10 record of the hero's level; null without one.
 const platform::data::CLevelInfo* HeroBoardRecord() { return g_objHero.QueryLevelData(kBoardKind, g_objHero.GetLevel()); }
@@ -248,22 +245,22 @@ void CDlgTaskBoard::OnSlider() {
 
 void CDlgTaskBoard::OnAccept() {
     if (m_nSelRow < 0 || m_nSelRow >= static_cast<int>(m_vecPage.size())) {
-        BoardRefusal(kBoardTextNoSelection);
+        g_objChatMsgManager.AddRefusalById(kBoardTextNoSelection);
         return;
     }
     CGameMap* pMap = GetGameMap();
     if (pMap && pMap->GetID() == kBoardForbiddenMap) {
-        BoardRefusal(kBoardTextWrongMap);
+        g_objChatMsgManager.AddRefusalById(kBoardTextWrongMap);
         return;
     }
     const CTaskRecord& record = m_vecPage[static_cast<size_t>(m_nSelRow)];
     if (std::strncmp(record.szPublisher, g_objHero.GetName(), sizeof record.szPublisher) == 0) {
-        BoardRefusal(kBoardTextOwnTask);
+        g_objChatMsgManager.AddRefusalById(kBoardTextOwnTask);
         return;
     }
     CTaskBoardManager* pBoard = GetTaskBoardManager();
     if (pBoard->HasTakenTask()) {
-        BoardRefusal(kBoardTextHasTask);
+        g_objChatMsgManager.AddRefusalById(kBoardTextHasTask);
         return;
     }
     pBoard->SendTakeTask(record.idTask);
@@ -282,7 +279,7 @@ void CDlgTaskBoard::OnRefresh() {
     const DWORD dwWait = nWait > 0 ? static_cast<DWORD>(nWait) : kBoardDefaultRefreshMs;
     const DWORD dwNow = timeGetTime();
     if (dwNow - m_dwRefreshTime < dwWait) {
-        BoardRefusal(kBoardTextRefreshTooSoon);
+        g_objChatMsgManager.AddRefusalById(kBoardTextRefreshTooSoon);
         return;
     }
     m_dwRefreshTime = dwNow;
@@ -378,11 +375,11 @@ void CDlgTaskPublish::OnOk() {
     }
     const long long llAmount = std::atoll(m_edtAmount.GetText().c_str());
     if (llAmount < MIN_AMOUNT) {
-        BoardRefusal(kPublishTextTooLittle);
+        g_objChatMsgManager.AddRefusalById(kPublishTextTooLittle);
     } else if (llAmount > static_cast<long long>(g_objHero.GetMoney2())) {
-        BoardRefusal(kPublishTextTooPoor);
+        g_objChatMsgManager.AddRefusalById(kPublishTextTooPoor);
     } else if (llAmount > MAX_AMOUNT) {
-        BoardRefusal(kPublishTextTooMuch);
+        g_objChatMsgManager.AddRefusalById(kPublishTextTooMuch);
     } else {
         GetTaskBoardManager()->SendAction100(static_cast<int>(llAmount));
         ShowWindow(SW_HIDE);
