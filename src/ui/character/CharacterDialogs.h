@@ -183,9 +183,9 @@ class CDlgSoulFormPreview : public CKvDialog {
 public:
     enum { IDD = 725 };
     CDlgSoulFormPreview() : CKvDialog(IDD) {}
-    // Loads the spirit's forms.
-    void Init() { ++m_nInits; }
-    int m_nInits = 0;
+    using CKvDialog::Init;
+    // Loads the spirit's forms; the soul form preview window fills it.
+    void Init() {}
 };
 
 // The model turn confirm, dialog 242 (model placement turn).
