@@ -3401,8 +3401,9 @@ public:
     void ClearPigeonRecords1() { m_dqPigeon1.clear(); }
     void ClearPigeonRecords2() { m_dqPigeon2.clear(); }
     // The creature-info records of message 1116: one object per id, a newer
-    // one replaces the older.
-    void AddPetInfo(CPet* pPet);
+    // one replaces the older. The list owns what it is given: FALSE when the
+    // bound refused a new id, and the creature is deleted then.
+    BOOL AddPetInfo(CPet* pPet);
     CPet* GetPetInfo(OBJID id) const;
     int GetPetInfoAmount() const { return static_cast<int>(m_mapPetInfo.size()); }
     std::map<OBJID, std::shared_ptr<CPet>> m_mapPetInfo;

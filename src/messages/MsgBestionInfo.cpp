@@ -49,11 +49,12 @@ void CMsgBestionInfo::Process(void* /*pInfo*/) {
         pPet->m_Info.nRoleKind = kPetViewKind;
         pPet->CreateRoleView(static_cast<int>(dwLookFace % 10000), 1);
         if (bInfoOnly) {
-            g_objHero.AddPetInfo(pPet);
+            // A list full of other ids deleted the creature: nothing to fill.
+            if (!g_objHero.AddPetInfo(pPet)) return;
         } else if (!pSet || !pSet->AddPlayer(pPet, 0, 0)) {
             LogMsg("★ASSERT(g_objPlayerSet.AddPlayer(pPet)) in %d line of %s★", __LINE__, "MsgBestionInfo");
             // The fields still go on the creature, which no set holds.
-            g_objHero.AddPetInfo(pPet);
+            if (!g_objHero.AddPetInfo(pPet)) return;
         }
     }
     pPet->SetName(szName);

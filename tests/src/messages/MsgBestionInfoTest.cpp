@@ -96,6 +96,32 @@ TEST_F(MsgBestionInfoTest, InfoRecordsKeepOneObjectPerId) {
     EXPECT_EQ(Beast(), nullptr) << "not in the map";
 }
 
+// The list is bounded at 256 ids: a new id past it is refused (and its
+// creature deleted) while a known one is still replaced; the message must
+// not go on filling the refused creature.
+TEST_F(MsgBestionInfoTest, AFullInfoListRefusesNewIdsAndStillReplacesKnownOnes) {
+    Appear a;
+    a.infoOnly = 1;
+    for (OBJID i = 0; i < 256; ++i) {
+        a.id = kBeast + i;
+        Run(Bestion(a));
+    }
+    ASSERT_EQ(g_objHero.GetPetInfoAmount(), 256);
+    a.id = kBeast + 256;
+    a.level = 50;
+    Run(Bestion(a));
+    EXPECT_EQ(g_objHero.GetPetInfoAmount(), 256);
+    EXPECT_EQ(g_objHero.GetPetInfo(kBeast + 256), nullptr);
+    a.id = kBeast + 7;
+    Run(Bestion(a));
+    ASSERT_NE(g_objHero.GetPetInfo(kBeast + 7), nullptr);
+    EXPECT_EQ(g_objHero.GetPetInfo(kBeast + 7)->GetLevel(), 50);
+
+    CPet* pRefused = new CPet;
+    pRefused->SetID(kBeast + 300);
+    EXPECT_FALSE(g_objHero.AddPetInfo(pRefused));
+}
+
 TEST_F(MsgBestionInfoTest, GradesAppearanceAndFollowing) {
     const struct {
         int value;
