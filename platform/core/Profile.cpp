@@ -261,8 +261,9 @@ UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValu
 
 namespace {
 
-// One write's change to the text, by WritePrivateProfileStringA's rules.
-void ApplyProfileWrite(std::string& text, const char* section, const char* key, const char* value) {
+// One write's change to the text, by WritePrivateProfileStringA's rules:
+// false when it was a delete of what is not there (the text is unchanged).
+bool ApplyProfileWrite(std::string& text, const char* section, const char* key, const char* value) {
     std::shared_ptr<ProfileIndex> index = IndexProfile(std::move(text));
     std::string& out = index->text;
     const ProfileSection* span = index->FindSection(section);
@@ -270,8 +271,12 @@ void ApplyProfileWrite(std::string& text, const char* section, const char* key, 
     const std::string eol = (newlineAt != std::string::npos && newlineAt > 0 && out[newlineAt - 1] == '\r')
                                 ? "\r\n"
                                 : "\n";
+    bool bChanged = true;
     if (!key) {
-        if (span) out.erase(span->begin, span->end - span->begin);
+        if (span)
+            out.erase(span->begin, span->end - span->begin);
+        else
+            bChanged = false;
     } else if (const ProfileEntry* at = index->FindEntry(span, key)) {
         size_t lineBegin = 0, lineEnd = 0, lineNext = 0;
         index->LineOf(*at, lineBegin, lineEnd, lineNext);
@@ -294,8 +299,11 @@ void ApplyProfileWrite(std::string& text, const char* section, const char* key, 
             if (!out.empty() && out.back() != '\n') out += eol;
             out += "[" + std::string(section) + "]" + eol + entry + eol;
         }
+    } else {
+        bChanged = false;
     }
     text = std::move(out);
+    return bChanged;
 }
 
 // The file's bytes for a write: a missing file is empty; one that exists but
@@ -316,14 +324,10 @@ BOOL StoreProfile(const char* fileName, const std::string& text) {
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* fileName) {
     if (!section || !fileName) return FALSE;
     std::lock_guard<std::mutex> guard(g_writeLock);
-    ForgetProfile(fileName);
     std::string text;
     if (!ReadForWrite(fileName, text)) return FALSE;
-    const bool bDelete = !key || !value;
-    const std::string before = bDelete ? text : std::string();
-    ApplyProfileWrite(text, section, key, value);
     // Deleting what is not there leaves the file as it was (a missing one missing).
-    if (bDelete && text == before) return TRUE;
+    if (!ApplyProfileWrite(text, section, key, value)) return TRUE;
     return StoreProfile(fileName, text);
 }
 
@@ -335,11 +339,8 @@ ProfileWriter::ProfileWriter(const char* fileName) : m_strFile(fileName ? fileNa
 
 void ProfileWriter::Write(const char* section, const char* key, const char* value) {
     if (!m_bReadable || !section) return;
-    const bool bDelete = !key || !value;
-    const std::string strBefore = bDelete ? m_strText : std::string();
-    ApplyProfileWrite(m_strText, section, key, value);
     // As one write at a time: deleting what is not there writes nothing.
-    if (!bDelete || m_strText != strBefore) m_bChanged = true;
+    if (ApplyProfileWrite(m_strText, section, key, value)) m_bChanged = true;
 }
 
 void ProfileWriter::WriteInt(const char* section, const char* key, int value) {
