@@ -86,6 +86,9 @@ void CDlgTaskJournal::PreSetParam() {
     CKvDialog::PreSetParam();
     for (CJxSlider* pSlider : {&m_sldTask, &m_sldSide, &m_sldDescription, &m_sldAward, &m_sldContent})
         pSlider->PreSetParam(100, 1);
+    // Before the framework runs every control's InitData, which the trees refuse unset.
+    m_lstTask.PreSetParam(&m_sldTask);
+    m_lstSide.PreSetParam(&m_sldSide);
 }
 
 void CDlgTaskJournal::DoDataExchange(CDataExchange* pDX) {
@@ -166,8 +169,6 @@ BOOL CDlgTaskJournal::OnInitDialog() {
              &m_sldContent, &m_btnContentUp, &m_btnContentDown, &m_imgTargetTitle, &m_imgAwardTitle, &m_btnTrack,
              &m_btnUntrack, &m_btnNext, &m_btnGiveUp, &m_staCount, &m_imgDoneMark, &m_btnHelp, &m_btnClose})
         AddCtrl(pCtrl);
-    m_lstTask.PreSetParam(&m_sldTask);
-    m_lstSide.PreSetParam(&m_sldSide);
     m_staDescription.SetSlider(&m_sldDescription);
     m_staAward.SetSlider(&m_sldAward);
     m_staContent.SetSlider(&m_sldContent);

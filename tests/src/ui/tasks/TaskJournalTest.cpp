@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/src/ui/tasks/TaskKit.h"
+#include "base/DebugLog.h"
 #include "tests/support/ConfirmBox.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/AutoPathManager.h"
@@ -142,6 +143,10 @@ TEST_F(TaskJournalTest, TheMainBarOpensTheAcceptedTasksWithTheFirstSelected) {
     taskkit::GiveTask(501);
     taskkit::GiveTask(502, 3);
     OpenFromMainBar();
+    // Both trees were set up before the framework initialised the controls.
+    char szLog[64];
+    GetDebugLogName(szLog, sizeof szLog);
+    EXPECT_EQ(kit.Shell().Folder().Read(szLog).find("ASSERT(m_bPreSetParam)"), std::string::npos);
     EXPECT_EQ(Journal().GetMode(), CDlgTaskJournal::MODE_ACCEPTED);
     EXPECT_EQ(Rows(Journal().GetList()), (std::vector<std::string>{"Main", "Herbs", "Side", "Far away (failed)"}));
     EXPECT_EQ(Journal().GetSelectedTask(), 501u);
