@@ -530,10 +530,13 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
                              reader.U32(20) == ActionDataMarker(usAction, 0, hero.id);
         Log("game: action %u marker %s", usAction, bMarker ? "ok" : "wrong");
         if (usAction == actionEnterMap) {
-            SendAction(conn, hero.id, usAction, hero.map, hero.x, hero.y, hero.dir);
+            // The login answer comes before the map, as the client expects: it
+            // wants the loading screen from the answer on and readies the screen
+            // when the map is entered; the other order leaves it waiting.
             CMsgTalk talk;
             if (talk.Create("SYSTEM", "ALLUSERS", "ANSWER_OK", "", 0xffffff, 0, 2101, 0))
                 SendPacket(conn, Packet(talk.GetBuf()));
+            SendAction(conn, hero.id, usAction, hero.map, hero.x, hero.y, hero.dir);
             Log("game: map %u entered, login answer sent", hero.map);
             // Which map the hero is in: its id and its record.
             char state[20] = {};
