@@ -22,6 +22,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterBroadcastCommandBodies(table);
     RegisterChatCommandBodies(table);
     RegisterHandlerShortcutCommandBodies(table);
+    RegisterXpSkillCommandBodies(table);
     RegisterScriptCommandBodies(table);
     RegisterLuckAreaCommandBodies(table);
     RegisterTradeCommandBodies(table);

@@ -66,6 +66,7 @@ void RegisterSecurityCardCommandBodies(CCommandTable& table);
 void RegisterBroadcastCommandBodies(CCommandTable& table);
 void RegisterChatCommandBodies(CCommandTable& table);
 void RegisterHandlerShortcutCommandBodies(CCommandTable& table);
+void RegisterXpSkillCommandBodies(CCommandTable& table);
 void RegisterScriptCommandBodies(CCommandTable& table);
 // The organisation windows' commands (OrganisationCommands.cpp and the files it names).
 void RegisterOrganisationCommandBodies(CCommandTable& table);

@@ -931,6 +931,10 @@ public:
     CMagic* GetXpMagicByIndex(int nIndex);
     int GetKind3MagicAmount();
     CMagic* GetKind3MagicByIndex(int nIndex);
+    // The XP magic the player took up (0 none).
+    void SetXpSkill(DWORD idType) { m_idXpSkill = idType; }
+    DWORD GetXpSkill() const { return m_idXpSkill; }
+    DWORD m_idXpSkill = 0;
     BOOL IsClickSort11Magic(DWORD idMagicType);
     // A magic-carrying item of the hero by its key: item id, key, magic type.
     struct CMagicItemRecord {

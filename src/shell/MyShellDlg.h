@@ -297,6 +297,8 @@ public:
     enum { RIGHT_BUTTON_SLOT_KEY = 9 };
     // The magic type last chosen by UseMagic.
     DWORD m_idCurMagicType = 0;
+    // The XP skill the player chose and has not used yet (0 none).
+    DWORD m_nXpPending = 0;
     // The pending cast: its ground form (1, type, 0, cell) or role form (1, type, target).
     struct CPendingCast {
         DWORD dwFlag = 0;

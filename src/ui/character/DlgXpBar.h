@@ -20,6 +20,11 @@ public:
     // The bar holds an XP skill entry.
     BOOL HasCurrentEntry() const { return m_idEntry != 0; }
     DWORD m_idEntry = 0;
+    // The XP skill the player chose: the bar's entry and its picture.
+    void SetCurrentSkill(DWORD idType) { m_idEntry = m_idPicture = idType; }
+    DWORD GetCurrentSkill() const { return m_idEntry; }
+    void ResetPicture() { m_idPicture = 0; }
+    DWORD m_idPicture = 0;
     // The bar's pending flag, its first and second flags and its counter.
     BOOL IsPending() const { return m_bPending; }
     void LayoutButtons() { ++m_nLayouts; }
