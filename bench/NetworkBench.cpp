@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -257,12 +258,21 @@ void BM_PumpBurstOfSmallPackets(benchmark::State& state) {
 }
 BENCHMARK(BM_PumpBurstOfSmallPackets)->Arg(20)->Arg(31)->Unit(benchmark::kMicrosecond);
 
+// The processor time this thread has used: a pump whose wall time is far
+// above it waited for the processor (the machine's load), not on its work.
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // A burst of 100,000 header-only packets of 1,000 types the factory has no
 // class for (a server speaking a newer protocol), then one full target-pick
 // packet that tells the burst is done, fed to the socket as it drains and
 // pumped a frame at a time. Only the pumps are timed; goals: no pump above
 // 5 ms, and an unknown packet at most 4 x a known small one
-// (BM_PumpBurstOfSmallPackets/20 in the same run).
+// (BM_PumpBurstOfSmallPackets/20 in the same run). The longest pump is given
+// in wall time and, apart, in this thread's processor time.
 void BM_PumpBurstOfUnknownPackets(benchmark::State& state) {
     constexpr int kUnknownPackets = 100000;
     constexpr size_t kUnknownTypes = 1000;
@@ -288,6 +298,7 @@ void BM_PumpBurstOfUnknownPackets(benchmark::State& state) {
     burst += PickPacket(31, kLast);
     using Clock = std::chrono::steady_clock;
     double dLongestPump = 0;
+    double dLongestPumpCpu = 0;
     int nPumps = 0;
     for (auto _ : state) {
         CTargetPickRequest& request = GetGameUtilitySet()->GetTargetPickRequest();
@@ -301,11 +312,13 @@ void BM_PumpBurstOfUnknownPackets(benchmark::State& state) {
                 pollfd p{pSocket->GetSocket(), POLLIN, 0};
                 if (::poll(&p, 1, 5000) <= 0) break;
             }
+            const double dCpu0 = ThreadCpuSeconds();
             const auto t0 = Clock::now();
             g_objNetwork.ProcessMsg(TRUE);
             const double dPump = std::chrono::duration<double>(Clock::now() - t0).count();
             dPumps += dPump;
             dLongestPump = std::max(dLongestPump, dPump);
+            dLongestPumpCpu = std::max(dLongestPumpCpu, ThreadCpuSeconds() - dCpu0);
             ++nPumps;
         }
         state.SetIterationTime(dPumps);
@@ -317,6 +330,7 @@ void BM_PumpBurstOfUnknownPackets(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * (kUnknownPackets + 1));
     state.counters["pumps_per_burst"] = state.iterations() ? static_cast<double>(nPumps) / state.iterations() : 0;
     state.counters["longest_pump_ms"] = dLongestPump * 1000.0;
+    state.counters["longest_pump_cpu_ms"] = dLongestPumpCpu * 1000.0;
     state.counters["ns_per_message"] = benchmark::Counter(static_cast<double>(kUnknownPackets + 1) * 1e-9,
                                                           benchmark::Counter::kIsIterationInvariantRate |
                                                               benchmark::Counter::kInvert);

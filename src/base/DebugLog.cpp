@@ -110,41 +110,63 @@ int WriteEntry(const char* text) {
     return 0;
 }
 
-// The state of one kind of flooding line.
+const DWORD kFloodWindowMs = 60000;
+const int kFloodLinesPerWindow = 3;
+// A kind writes at most this many lines a window over all its keys, so that
+// a flood of many keys at once (a server sending a thousand unknown types in
+// one frame) costs the frame a few writes, not thousands.
+const int kFloodLinesPerKindWindow = 30;
+// Kinds tracked at most; beyond that, all new kinds share one state.
+const size_t kFloodKindsMax = 4096;
+
+// The lines of one kind, or of one kind and key, written in the current
+// window, and (for a key) those left out since its last written line.
 struct FloodState {
     DWORD dwWindowStart = 0;
     int nWritten = 0;
     int nLeftOut = 0;
+
+    // Starts a new window when the last one ended; TRUE while the window
+    // still has room for a line.
+    bool HasRoom(DWORD dwNow, int nLinesPerWindow) {
+        if (nWritten == 0 || dwNow - dwWindowStart >= kFloodWindowMs) {
+            dwWindowStart = dwNow;
+            nWritten = 0;
+        }
+        return nWritten < nLinesPerWindow;
+    }
 };
 
-const DWORD kFloodWindowMs = 60000;
-const int kFloodLinesPerWindow = 3;
-// Kinds tracked at most; beyond that, all new kinds share one state.
-const size_t kFloodKindsMax = 4096;
+// The states of one kind: its own window and one state a key.
+struct FloodKind {
+    FloodState lines;
+    std::unordered_map<long, FloodState> keys;
+};
 
 // The states by kind text, then key: a line costs two hash look-ups and no
 // copy of its kind.
 struct FloodTable {
     std::mutex lock;
     std::deque<std::string> kinds;  // the texts the keys below view
-    std::unordered_map<std::string_view, std::unordered_map<long, FloodState>> states;
+    std::unordered_map<std::string_view, FloodKind> states;
     size_t nStates = 0;
-    FloodState shared;
+    FloodKind shared;
 
-    FloodState& StateOf(const char* pszKind, long nKey) {
+    // The kind's states and its key's; the shared ones past the bound.
+    std::pair<FloodState*, FloodState*> StateOf(const char* pszKind, long nKey) {
         const std::string_view kind(pszKind);
         auto it = states.find(kind);
         if (it != states.end()) {
-            auto found = it->second.find(nKey);
-            if (found != it->second.end()) return found->second;
+            auto found = it->second.keys.find(nKey);
+            if (found != it->second.keys.end()) return {&it->second.lines, &found->second};
         }
-        if (nStates >= kFloodKindsMax) return shared;
+        if (nStates >= kFloodKindsMax) return {&shared.lines, &shared.keys[0]};
         if (it == states.end()) {
             kinds.emplace_back(kind);
-            it = states.emplace(std::string_view(kinds.back()), std::unordered_map<long, FloodState>{}).first;
+            it = states.emplace(std::string_view(kinds.back()), FloodKind{}).first;
         }
         ++nStates;
-        return it->second[nKey];
+        return {&it->second.lines, &it->second.keys[nKey]};
     }
 };
 
@@ -176,19 +198,17 @@ void LogMsgLimited(const char* pszKind, long nKey, const char* pszFormat, ...) {
     int nLeftOut = 0;
     {
         std::lock_guard<std::mutex> guard(s_floods->lock);
-        FloodState& state = s_floods->StateOf(pszKind ? pszKind : "", nKey);
+        const auto [pKind, pKey] = s_floods->StateOf(pszKind ? pszKind : "", nKey);
         const DWORD dwNow = timeGetTime();
-        if (state.nWritten == 0 || dwNow - state.dwWindowStart >= kFloodWindowMs) {
-            state.dwWindowStart = dwNow;
-            state.nWritten = 0;
-        }
-        if (state.nWritten >= kFloodLinesPerWindow) {
-            ++state.nLeftOut;
+        const bool bKeyRoom = pKey->HasRoom(dwNow, kFloodLinesPerWindow);
+        if (!bKeyRoom || !pKind->HasRoom(dwNow, kFloodLinesPerKindWindow)) {
+            ++pKey->nLeftOut;
             return;
         }
-        ++state.nWritten;
-        nLeftOut = state.nLeftOut;
-        state.nLeftOut = 0;
+        ++pKind->nWritten;
+        ++pKey->nWritten;
+        nLeftOut = pKey->nLeftOut;
+        pKey->nLeftOut = 0;
     }
     char text[kLogTextSize];
     va_list args;

@@ -13,8 +13,9 @@ int LogMsg(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 void LogMsgText(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 // For lines that outside input can repeat without end (one per received
 // packet, say): written like LogMsgText at most 3 times a minute (process
-// clock) per kind and key; the next line written after some were left out
-// ends with their count.
+// clock) per kind and key, and 30 times a minute per kind over all its keys;
+// the next line of a key written after some were left out ends with their
+// count.
 void LogMsgLimited(const char* pszKind, long nKey, const char* pszFormat, ...) __attribute__((format(printf, 3, 4)));
 // printf-style text with a line feed to the debugger output only.
 void DebugMsg(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));

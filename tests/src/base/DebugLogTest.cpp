@@ -124,12 +124,24 @@ TEST_F(DebugLogTest, RepeatedLinesAreLimitedPerKindAndKeyWithTheirCount) {
         "Find NoUse Msg 4000", "Find NoUse Msg 4000", "Find NoUse Msg 4000", "Find NoUse Msg 4001",
         "Process Msg:4000", "Find NoUse Msg 4000 (8 more like it not logged)", "Find NoUse Msg 4000"};
     // The clock moved on: each entry without its own time.
-    std::vector<std::string> got;
-    std::string log = Log();
-    for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
-        got.push_back(log.substr(start, log.rfind(" -- ", end) - start));
-    }
-    EXPECT_EQ(got, want);
+    EXPECT_EQ(EntriesOfAnyTime(), want);
+}
+
+// Many keys of one kind at once (a server sending a thousand unknown types in
+// one burst) write a few lines, not three a key; the others keep their counts.
+TEST_F(DebugLogTest, AKindWritesThirtyLinesAMinuteOverAllItsKeys) {
+    for (int nType = 0; nType < 40; ++nType) LogMsgLimited("many keys", nType, "Find NoUse Msg %d", nType);
+    LogMsgLimited("other kind", 7, "Process Msg:%d", 7);
+    LogMsgLimited("many keys", 35, "Find NoUse Msg %d", 35);
+    m_clock.Advance(60000);
+    LogMsgLimited("many keys", 35, "Find NoUse Msg %d", 35);
+    LogMsgLimited("many keys", 0, "Find NoUse Msg %d", 0);
+    std::vector<std::string> want;
+    for (int nType = 0; nType < 30; ++nType) want.push_back("Find NoUse Msg " + std::to_string(nType));
+    want.push_back("Process Msg:7");
+    want.push_back("Find NoUse Msg 35 (2 more like it not logged)");
+    want.push_back("Find NoUse Msg 0");
+    EXPECT_EQ(EntriesOfAnyTime(), want);
 }
 
 TEST_F(DebugLogTest, DebugMsgGoesToDebuggerOnly) {

@@ -39,4 +39,14 @@ protected:
         }
         return entries;
     }
+
+    // The entries of today's log, each without its " -- <ctime>" tail,
+    // whatever time each was written at.
+    std::vector<std::string> EntriesOfAnyTime() const {
+        std::vector<std::string> entries;
+        const std::string log = Log();
+        for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+            entries.push_back(log.substr(start, log.rfind(" -- ", end) - start));
+        return entries;
+    }
 };
