@@ -23,6 +23,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterChatCommandBodies(table);
     RegisterHandlerShortcutCommandBodies(table);
     RegisterXpSkillCommandBodies(table);
+    RegisterLandAndWarCommandBodies(table);
     RegisterScriptCommandBodies(table);
     RegisterLuckAreaCommandBodies(table);
     RegisterTradeCommandBodies(table);

@@ -129,6 +129,10 @@ public:
     void SetLandOwnerInfo(const CLandOwnerInfo* pRecord);
     BOOL SendCastleAction18();
     const CLandRecordB& GetLandRecordB() const { return m_landB; }
+    // The plot's 64-bit land value (the words at 8 and 12 of the land
+    // message) and its rent (the word at 24).
+    UI64 GetLandValue() const { return m_landB.dwValue[0] | static_cast<UI64>(m_landB.dwValue[1]) << 32; }
+    DWORD GetLandRent() const { return m_landB.dwValue[2]; }
     void SetLandRecordB(const CLandRecordB* pRecord);
     // Posts 1447.
     void OpenLandDialog();

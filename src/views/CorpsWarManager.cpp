@@ -54,6 +54,13 @@ void CCorpsWarManager::SendActivity(WORD usAction, const DWORD* pValue) {
     if (msg.Create(usAction, pValue ? record : nullptr)) msg.Send();
 }
 
+void CCorpsWarManager::SetJoinFlag(int nValue, int nA, int nB) {
+    m_aJoinFlag[0] = nValue;
+    m_aJoinFlag[1] = nA;
+    m_aJoinFlag[2] = nB;
+    if (m_dwJoinFlagTime == 0) m_dwJoinFlagTime = timeGetTime();
+}
+
 void CCorpsWarManager::SendZoneRequest() {
     CGameMap* pMap = GetGameMap();
     if (pMap) {

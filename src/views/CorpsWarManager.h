@@ -79,6 +79,11 @@ public:
     // Form 1 sends action 6 with the id, form 0 action 7; both end the queue.
     void SendReviveEx(int nForm, int nId);
     BOOL IsPendingEmpty() const { return m_deqPending.empty(); }
+    // The join answer of the death choice: its three values, and the time of the first.
+    void SetJoinFlag(int nValue, int nA, int nB);
+    const int* GetJoinFlag() const { return m_aJoinFlag; }
+    int m_aJoinFlag[3] = {};
+    DWORD m_dwJoinFlagTime = 0;
     void Reset();
     // -1 not started, 0 running, 1 ended.
     int GetState() const { return m_nWarState; }

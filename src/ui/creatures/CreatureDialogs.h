@@ -629,6 +629,14 @@ class CDlgBestionDeathChoice : public CKvDialog {
 public:
     enum { IDD = 620 };
     CDlgBestionDeathChoice() : CKvDialog(IDD) {}
+    // Least form (the mode and creature kept): the death choice window fills it.
+    void Setup(int nMode, DWORD idCreature) {
+        m_nMode = nMode;
+        m_idCreature = idCreature;
+    }
+    DWORD GetCreatureId() const { return m_idCreature; }
+    int m_nMode = 0;
+    DWORD m_idCreature = 0;
 };
 
 // The bestion talent table, dialog 470 (creature battle-power talent table).
