@@ -255,6 +255,8 @@ public:
     // Sets (non-zero) or clears the battle map flag; QueryInfo94 reads it.
     virtual void QueryInfo93(int nOn) = 0;
     virtual int QueryInfo94() = 0;
+    // The booth place of a target id, or null.
+    virtual const platform::data::CBoothTargetInfo* QueryBoothTarget(DWORD idTarget) = 0;
 };
 
 IRoleData* RoleDataQuery();

@@ -48,6 +48,7 @@ struct CRoleDataExStore {
     CDataTable<CBattleInfo> battles;
     CDataTable<CBattleCameraInput> battleInput;
     std::map<std::string, std::vector<CBattleCameraKey>> cameraPaths;
+    CDataTable<CBoothTargetInfo> boothTargets;
 
     void Load() {
         {
@@ -99,6 +100,12 @@ struct CRoleDataExStore {
             riseStars.Load("data/roledataex/31.tsv", CTableSpec<R>()
                                                           .DATA_KEY(nStar).DATA_COL(dwValue).DATA_COL(dwShow)
                                                           .DATA_COL(dwAction));
+        }
+        {
+            using R = CBoothTargetInfo;
+            boothTargets.Load("data/roledataex/boothtarget.tsv", CTableSpec<R>()
+                                                                    .DATA_KEY(idTarget).DATA_COL(strName)
+                                                                    .DATA_COL(nCellX).DATA_COL(nCellY));
         }
         {
             using R = CCreatureNameInfo;
@@ -257,6 +264,7 @@ public:
     }
     int QueryInfo14(int rank) override { return NumberOf(RoleDataExStore().rankValues, rank); }
     const CCreatureNameInfo* QueryInfo15(DWORD type) override { return RoleDataExStore().creatureNames.Find(type); }
+    const CBoothTargetInfo* QueryBoothTarget(DWORD idTarget) override { return RoleDataExStore().boothTargets.Find(idTarget); }
     const char* QueryInfo19(DWORD id) override { return TextOf(RoleDataExStore().bankNames, id); }
     const char* QueryInfo20(const char* section, int key) override {
         if (!section) return nullptr;

@@ -458,4 +458,12 @@ struct CDestinationInfo {
 };
 static_assert(sizeof(CDestinationInfo) == 532, "a destination is 532 bytes");
 
+// IRoleDataEx::QueryBoothTarget: a booth place and its map cell.
+struct CBoothTargetInfo {
+    DWORD idTarget;
+    std::string strName;
+    int nCellX;
+    int nCellY;
+};
+
 }  // namespace platform::data

@@ -1,6 +1,7 @@
 // The main window's commands of the hero's own booth: the price prompt shown
 // or hidden (628), its worth warning (412) and the priced item put on sale
-// (92); and the luck-area notice (3762).
+// (92); the booth target list toggled (527) and refreshed (1638); and the
+// luck-area notice (3762).
 #include "base/GameTextFormat.h"
 #include "base/LevelData.h"
 #include "base/PostCmd.h"
@@ -11,7 +12,9 @@
 #include "items/Item.h"
 #include "shell/MyShellDlg.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/main/DlgMain.h"
 #include "ui/trade/DlgBoothPrice.h"
+#include "ui/trade/DlgBoothTargetList.h"
 #include "ui/trade/DlgLuckAreaNotice.h"
 
 namespace {
@@ -45,6 +48,15 @@ void OnBoothPrice(CMyShellDlg&, DWORD dwPrice) {
     }
 }
 
+// 527: the booth target list on or off.
+void OnToggleBoothTargets(CMyShellDlg&, DWORD) { GetDlgMain().ToggleBoothTargetList(); }
+
+// 1638: the bridge's booth places changed.
+void OnBoothTargetsChanged(CMyShellDlg&, DWORD) {
+    CDlgBoothTargetList& list = GetDlgBoothTargetList();
+    if (list.IsWindowVisible()) list.Refresh();
+}
+
 // 3762: the luck-area notice.
 void OnLuckAreaNotice(CMyShellDlg&, DWORD) { GetDlgLuckAreaNotice().ShowWindow(SW_SHOW); }
 
@@ -55,4 +67,6 @@ void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgBoothPrice::CMD_WORTH_WARNING, OnLowPriceWarning);
     table.SetBody(CMD_STAGE_MYMESSAGE, 628, OnShowBoothPrice);
     table.SetBody(CMD_STAGE_DISPATCH2, CDlgLuckAreaNotice::CMD_SHOW, OnLuckAreaNotice);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 527, OnToggleBoothTargets);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 1638, OnBoothTargetsChanged);
 }

@@ -1,5 +1,6 @@
 // Commands of the automatic walk: 332 walks the hero to the route panel's
-// walk target (data 0) or to the hero's auto-run mark (data 1). The
+// walk target (data 0), to the hero's auto-run mark (data 1) or to the place
+// chosen in the booth target list (any other data). The
 // auto-path manager's reports (1607) are among the panel commands. 331 and
 // 142 toggle the route panel and the auto-run map; 4103 opens the auto-run
 // map for the tutorial and 4104 hands its task value back.
@@ -14,6 +15,8 @@
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgPathPanel.h"
+#include "ui/trade/DlgBoothTargetList.h"
+#include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 
 namespace {
@@ -65,7 +68,12 @@ void OnWalkToTarget(CMyShellDlg&, DWORD dwData) {
         nX = posMark.x;
         nY = posMark.y;
     } else {
-        return;
+        // The list stays open while the booth panel that asked for it shows.
+        CDlgBoothTargetList& list = GetDlgBoothTargetList();
+        if (!GetDlgShopOwnership().IsWindowVisible()) list.ShowWindow(SW_HIDE);
+        nX = list.GetChosenX();
+        nY = list.GetChosenY();
+        pszName = list.GetChosenName();
     }
     CMissionManager* pMission = GetMissionManager();
     if (pMission->IsTeleportReady() && pMission->IsTeleportDue() && !pMap->TestRegionType(nX, nY, 1)) {

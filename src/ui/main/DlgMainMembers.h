@@ -91,6 +91,7 @@
 #include "ui/tasks/DlgTaskTrace.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgBoothTargetList.h"
 #include "ui/trade/DlgDatePicker.h"
 #include "ui/trade/DlgDepot.h"
 #include "ui/trade/DlgDepotMoney.h"

@@ -16,13 +16,6 @@ public:
     CDlgBuyMaterial() : CKvDialog(IDD) {}
 };
 
-// The booth target list, dialog 606 (booth target list).
-class CDlgBoothTargetList : public CKvDialog {
-public:
-    enum { IDD = 606 };
-    CDlgBoothTargetList() : CKvDialog(IDD) {}
-};
-
 // The billboard list, dialog 461 (billboards).
 class CDlgBillboardList : public CKvDialog {
 public:
@@ -419,7 +412,6 @@ public:
 };
 
 CDlgBuyMaterial& GetDlgBuyMaterial();
-CDlgBoothTargetList& GetDlgBoothTargetList();
 CDlgBillboardList& GetDlgBillboardList();
 CDlgBillboardPublish& GetDlgBillboardPublish();
 CDlgAuctionBid& GetDlgAuctionBid();

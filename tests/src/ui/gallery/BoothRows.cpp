@@ -3,7 +3,9 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/activities/DlgNumenSelect.h"
+#include "tests/support/Packet.h"
 #include "ui/trade/DlgBoothPrice.h"
+#include "ui/trade/DlgBoothTargetList.h"
 #include "ui/trade/DlgIntroAcceptSkip.h"
 #include "ui/trade/DlgTaskGiftNotice.h"
 #include "ui/trade/DlgLuckAreaNotice.h"
@@ -48,4 +50,21 @@ GALLERY_ROW(CDlgIntroAcceptSkip, "an introduction the hero may accept or skip") 
     GetDlgIntroAcceptSkip().ShowWindow(SW_SHOW);
     kit.RunFrames(1);
     return &GetDlgIntroAcceptSkip();
+}
+
+GALLERY_ROW(CDlgBoothTargetList, "the booth places the server lists, opened from the booth panel") {
+    testkit::PacketWriter w(2062);
+    w.U16(1).U16(4).Zeros(4);
+    for (uint32_t id : {1u, 2u, 3u, 5u}) w.U32(id).U8(id == 2 ? 2 : id == 3 ? 3 : 1).Zeros(3);
+    kit.Receive(w.Build());
+    kit.RunFrames(1);
+    kit.Command(527);
+    kit.RunFrames(1);
+    kit.AtEnd([&kit] {
+        GetDlgBoothTargetList().ShowWindow(SW_HIDE);
+        testkit::PacketWriter clear(2062);
+        clear.U16(2).U16(0).Zeros(4);
+        kit.Receive(clear.Build());
+    });
+    return &GetDlgBoothTargetList();
 }
