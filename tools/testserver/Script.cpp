@@ -91,6 +91,16 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             if (ok) script.hero.settings[index] = text;
         } else if (verb == "time") {
             ok = static_cast<bool>(words >> script.hero.serverTime >> script.hero.zone);
+        } else if (verb == "purse") {
+            ok = static_cast<bool>(words >> script.hero.money >> script.hero.stones);
+        } else if (verb == "trader") {
+            TraderScript trader;
+            ok = static_cast<bool>(words >> trader.id >> trader.money >> trader.stones) && trader.id != 0;
+            if (ok) script.traders.push_back(trader);
+        } else if (verb == "goods") {
+            GoodsScript goods;
+            ok = static_cast<bool>(words >> goods.type >> goods.price) && goods.type != 0 && goods.price != 0;
+            if (ok) script.goods.push_back(goods);
         } else if (verb == "relay") {
             std::string name, kind;
             ok = static_cast<bool>(words >> name >> kind);

@@ -36,6 +36,9 @@ struct HeroScript {
     unsigned dir = 3;
     unsigned serverTime = 1700000000;
     unsigned zone = 0;
+    // The hero's gold and magic stones.
+    unsigned money = 0;
+    unsigned stones = 0;
     // The hero's settings texts the game server keeps: [1] the item quick
     // bar, [2] the skill quick bar ([0] unused).
     std::string settings[3];
@@ -112,6 +115,20 @@ struct TaskGiftScript {
     unsigned task = 0;
 };
 
+// The player who takes up a trade the hero asks for, and what it offers.
+struct TraderScript {
+    unsigned id = 0;
+    unsigned money = 0;
+    unsigned stones = 0;
+};
+
+// A goods of the item mall as the server sells it: its item type and its
+// price in magic stones.
+struct GoodsScript {
+    unsigned type = 0;
+    unsigned price = 0;
+};
+
 struct Script {
     std::string picKey = "Pk+1/2=";
     unsigned seed = 20240307;
@@ -144,6 +161,8 @@ struct Script {
     // The player who joins the team the hero creates (0: the creation is
     // only logged).
     unsigned teamMate = 0;
+    std::vector<TraderScript> traders;
+    std::vector<GoodsScript> goods;
 };
 
 // Reads the script file; the plain passwords in it are hashed and wiped at once.

@@ -17,6 +17,7 @@
 #include "messages/MsgBuild.h"
 #include "messages/MsgLoginKey.h"
 #include "messages/MsgAction.h"
+#include "messages/MsgItemInfo.h"
 #include "messages/MsgReader.h"
 #include "messages/MsgTalk.h"
 #include "messages/MsgTaskDialog.h"
@@ -53,6 +54,24 @@ struct TestServer::Connection {
 };
 
 namespace {
+
+// The trade steps (1056) the server reads and answers.
+enum : unsigned short {
+    kTradeApply = 1,
+    kTradeQuit = 2,
+    kTradeOpen = 3,
+    kTradeDone = 4,
+    kTradeFailed = 5,
+    kTradeAddMoney = 7,
+    kTradePartnerMoney = 8,
+    kTradeAgree = 10,
+    kTradePartnerStones = 12,
+    kTradeAddStones = 13,
+};
+constexpr unsigned short kItemBuy = 1;
+constexpr unsigned kNewItemAction = 1;
+constexpr unsigned kFirstBagPosition = 50;
+constexpr unsigned kAttribStones = 64;
 
 constexpr const char* kRoleNames[] = {"key", "bind", "account", "game"};
 constexpr unsigned kTestServerRefuseWrong = 10;
@@ -469,6 +488,10 @@ void TestServer::SendHeroData(Connection& conn) {
     char buf[1024] = {};
     msgbuild::PutDword(buf + 4, hero.id);
     msgbuild::PutDword(buf + 8, hero.look);
+    m_heroMoney = hero.money;
+    m_heroStones = hero.stones;
+    msgbuild::PutDword(buf + 20, hero.money);
+    msgbuild::PutDword(buf + 160, hero.stones);
     msgbuild::PutDword(buf + 60, 100);
     msgbuild::PutDword(buf + 64, 100);
     msgbuild::PutWord(buf + 68, 50);
@@ -565,6 +588,12 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
         return true;
     case 1023:
         HandleTeam(conn, pPacket, nSize);
+        return true;
+    case 1056:
+        HandleTrade(conn, pPacket, nSize);
+        return true;
+    case 1009:
+        HandleItem(conn, pPacket, nSize);
         return true;
     case 1118:
         LogMagicSet(reader);
@@ -911,6 +940,125 @@ void TestServer::AnswerHeroStep(Connection& conn, const char* pPacket, int nSize
     if (walk.Create(idRole, x, y, dir, reader.U8(17))) SendPacket(conn, Packet(walk.GetBuf()));
     Log("game: hero step at %u,%u direction %u confirmed", x, y, dir);
     StepRoles(conn);
+}
+
+void TestServer::SendTrade(Connection& conn, unsigned dwData, unsigned short usAction) {
+    char buf[12] = {};
+    msgbuild::PutHeader(buf, sizeof buf, 1056);
+    msgbuild::PutDword(buf + 4, dwData);
+    msgbuild::PutWord(buf + 8, usAction);
+    SendPacket(conn, std::string(buf, sizeof buf));
+}
+
+void TestServer::HandleTrade(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    if (nSize != 12) {
+        Log("game: trade message of %d bytes refused", nSize);
+        return;
+    }
+    const unsigned dwData = reader.U32(4);
+    const unsigned short usAction = reader.U16(8);
+    switch (usAction) {
+    case kTradeApply: {
+        const TraderScript* pTrader = nullptr;
+        for (const TraderScript& trader : m_script.traders)
+            if (trader.id == dwData) pTrader = &trader;
+        const RoleScript* pRole = nullptr;
+        for (const LiveRole& live : m_roles)
+            if (live.script.id == dwData && !live.left) pRole = &live.script;
+        if (!pTrader || !pRole || m_pTrader) {
+            Log("game: trade with %u asked for, no answer", dwData);
+            return;
+        }
+        m_pTrader = pTrader;
+        m_tradeMoney = m_tradeStones = 0;
+        SendTrade(conn, pTrader->id, kTradeOpen);
+        SendTrade(conn, pTrader->money, kTradePartnerMoney);
+        SendTrade(conn, pTrader->stones, kTradePartnerStones);
+        Log("game: trade with %s opened, %u gold and %u stones offered", pRole->name.c_str(), pTrader->money,
+            pTrader->stones);
+        return;
+    }
+    case kTradeAddMoney:
+    case kTradeAddStones: {
+        const bool bMoney = usAction == kTradeAddMoney;
+        unsigned& offered = bMoney ? m_tradeMoney : m_tradeStones;
+        const unsigned purse = bMoney ? m_heroMoney : m_heroStones;
+        if (!m_pTrader || dwData > purse) {
+            Log("game: trade offer of %u %s refused", dwData, bMoney ? "gold" : "stones");
+            return;
+        }
+        offered = dwData;
+        Log("game: hero offers %u %s", dwData, bMoney ? "gold" : "stones");
+        return;
+    }
+    case kTradeAgree:
+        if (!m_pTrader) {
+            Log("game: trade agreement without a trade");
+            return;
+        }
+        // The trader agrees too and the goods change hands.
+        SendTrade(conn, m_pTrader->id, kTradeAgree);
+        SendTrade(conn, 0, kTradeDone);
+        m_heroMoney = m_heroMoney - m_tradeMoney + m_pTrader->money;
+        m_heroStones = m_heroStones - m_tradeStones + m_pTrader->stones;
+        Log("game: trade done, the hero has %u gold and %u stones", m_heroMoney, m_heroStones);
+        m_pTrader = nullptr;
+        return;
+    case kTradeQuit:
+        if (m_pTrader) SendTrade(conn, 0, kTradeFailed);
+        m_pTrader = nullptr;
+        Log("game: trade left");
+        return;
+    default:
+        Log("game: trade action %u data %u", usAction, dwData);
+        return;
+    }
+}
+
+void TestServer::HandleItem(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    if (nSize < 20 || reader.U16(14) != kItemBuy) {
+        Log("game: item action %u", nSize < 16 ? 0u : reader.U16(14));
+        return;
+    }
+    const unsigned idType = reader.U32(8);
+    const unsigned nAmount = reader.U16(16);
+    const unsigned nCurrency = reader.U8(19);
+    const GoodsScript* pGoods = nullptr;
+    for (const GoodsScript& goods : m_script.goods)
+        if (goods.type == idType) pGoods = &goods;
+    const unsigned long long ullCost = pGoods ? static_cast<unsigned long long>(pGoods->price) * nAmount : 0;
+    if (!pGoods || nAmount == 0 || nAmount > 40 || nCurrency != 2 || ullCost > m_heroStones) {
+        Log("game: purchase of %u x %u (currency %u) refused", nAmount, idType, nCurrency);
+        return;
+    }
+    m_heroStones -= static_cast<unsigned>(ullCost);
+    // Each piece of the goods into the first bag.
+    for (unsigned i = 0; i < nAmount; ++i) {
+        char item[CMsgItemInfo::MSG_FIXED_SIZE + 1] = {};
+        msgbuild::PutHeader(item, sizeof item, 1008);
+        msgbuild::PutDword(item + 4, m_script.hero.id);
+        msgbuild::PutDword(item + 8, m_nextItemId++);
+        msgbuild::PutDword(item + 12, idType);
+        msgbuild::PutWord(item + 16, 1);
+        msgbuild::PutWord(item + 18, 1);
+        item[20] = static_cast<char>(kNewItemAction);
+        item[22] = static_cast<char>(kFirstBagPosition);
+        SendPacket(conn, std::string(item, sizeof item));
+    }
+    SendHeroStones(conn);
+    Log("game: %u x %u bought for %llu stones, %u left", nAmount, idType, ullCost, m_heroStones);
+}
+
+void TestServer::SendHeroStones(Connection& conn) {
+    char buf[20] = {};
+    msgbuild::PutHeader(buf, sizeof buf, 1017);
+    msgbuild::PutDword(buf + 4, m_script.hero.id);
+    msgbuild::PutDword(buf + 8, 1);
+    msgbuild::PutDword(buf + 12, kAttribStones);
+    msgbuild::PutDword(buf + 16, m_heroStones);
+    SendPacket(conn, std::string(buf, sizeof buf));
 }
 
 }  // namespace testserver

@@ -68,6 +68,15 @@ private:
     void SendFriendDetails(Connection& conn, unsigned idFriend);
     void HandleTeam(Connection& conn, const char* pPacket, int nSize);
     void AnswerHeroStep(Connection& conn, const char* pPacket, int nSize);
+    // A trade with a scripted trader (1056): the hero's request opens the
+    // window with the trader's offers (3, 8, 12); the hero's agreement is
+    // answered with the trader's (10) and the completed trade (4).
+    void HandleTrade(Connection& conn, const char* pPacket, int nSize);
+    void SendTrade(Connection& conn, unsigned dwData, unsigned short usAction);
+    // A purchase of the item mall (1009 action 1): the goods into the bag
+    // (1008) and the hero's stones after the price (1017).
+    void HandleItem(Connection& conn, const char* pPacket, int nSize);
+    void SendHeroStones(Connection& conn);
     // The combat requests as the server reads them, unscrambled, into the log.
     void LogInteract(const CMsgReader& reader);
     void LogMagicSet(const CMsgReader& reader);
@@ -96,6 +105,13 @@ private:
     std::vector<RoleScript> m_npcs;
     // The hero's cell as the server last confirmed it.
     unsigned m_heroX = 0, m_heroY = 0;
+    // The hero's purse as the server keeps it.
+    unsigned m_heroMoney = 0, m_heroStones = 0;
+    // The open trade: the trader and what the hero offered.
+    const TraderScript* m_pTrader = nullptr;
+    unsigned m_tradeMoney = 0, m_tradeStones = 0;
+    // The id the next item the server makes gets.
+    unsigned m_nextItemId = 9000001;
 };
 
 }  // namespace testserver

@@ -227,6 +227,10 @@ void CDlgTrade::OnShown() {
     m_staOtherPage.SetWindowTextA("");
     m_staMyPage.SetWindowTextA("");
     m_btnAppraise.EnableWindow(FALSE);
+    // What the partner offered between the opening and this showing (the
+    // window shows 100 ms after the trade opened) is shown, not lost.
+    if (hero.GetPartnerMoney() != 0 || hero.GetPartnerEMoney() != 0) ShowOtherAmounts();
+    if (hero.GetOtherTradeItemAmount() > 0) RefreshOtherGrid();
 }
 
 void CDlgTrade::OnHidden() {
@@ -280,6 +284,12 @@ void CDlgTrade::ShowOtherMoney() {
 void CDlgTrade::ShowOtherStones() {
     if (!IsWindowVisible()) return;
     if (!m_chkReceived.GetCheckValue()) m_chkReceived.SetChecked(1);
+    m_staOtherStones.SetWindowTextA(GroupedAmount(g_objHero.GetPartnerEMoney()).c_str());
+}
+
+void CDlgTrade::ShowOtherAmounts() {
+    m_chkReceived.SetChecked(1);
+    m_staOtherMoney.SetWindowTextA(GroupedAmount(g_objHero.GetPartnerMoney()).c_str());
     m_staOtherStones.SetWindowTextA(GroupedAmount(g_objHero.GetPartnerEMoney()).c_str());
 }
 

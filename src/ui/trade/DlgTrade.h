@@ -70,6 +70,8 @@ protected:
 private:
     void OnShown();
     void OnHidden();
+    // Both partner amounts and the received mark, as the showing finds them.
+    void ShowOtherAmounts();
     void ResetControls();
     void OnMoneyChanged();
     void OnStonesChanged();

@@ -47,6 +47,12 @@
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgTaskTrace.h"
 #include "hero/HeroTaskMgr.h"
+#include "items/Item.h"
+#include "ui/character/DlgHeads.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/trade/DlgItemMall.h"
+#include "ui/trade/DlgShopBuyConfirm.h"
+#include "ui/trade/DlgTrade.h"
 
 namespace {
 
@@ -546,6 +552,119 @@ TEST_F(DemoRoadTest, TheEldersTalkGivesATaskThatTheJournalListsAndTheTraceFollow
         << testing::PrintToString(drawn);
     trace.ClearTraces();
     GetHeroTask()->ClearAll();
+}
+
+// In the world the hero trades with Tamsin: the player menu of her portrait
+// asks for the trade, the server opens the window with her 500 gold and 20
+// stones; the hero offers 1,000 gold and agrees, Tamsin agrees and the trade
+// is done. Then the chat bar's shop button opens the item mall, whose
+// goods the hero buys two of with magic stones; the server puts them into
+// the bag and takes the price.
+TEST_F(DemoRoadTest, TheHeroTradesWithTamsinAndBuysMallGoods) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) m_kit.RunAppFrame();
+    };
+    auto clickAt = [&](POINT pt) {
+        m_kit.MoveAsApplication(pt.x, pt.y);
+        m_kit.RunAppFrame();
+        demo::DemoMouse(pt, true);
+        m_kit.RunAppFrame();
+        demo::DemoMouse(pt, false);
+        frames(3);
+    };
+    auto centre = [](CJxBaseWindow& wnd) {
+        RECT r{};
+        wnd.GetWindowRect(&r);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    auto click = [&](CJxDialog& dlg, int nCtrlId) {
+        CJxCtrl* pCtrl = dlg.GetCtrl(nCtrlId);
+        ASSERT_TRUE(pCtrl) << nCtrlId;
+        ASSERT_TRUE(pCtrl->IsWindowVisible() && pCtrl->IsWindowEnabled()) << nCtrlId;
+        clickAt(centre(*pCtrl));
+    };
+    auto type = [&](CJxDialog& dlg, int nCtrlId, const std::string& text) {
+        click(dlg, nCtrlId);
+        dlg.GetCtrl(nCtrlId)->SetWindowTextA("");
+        m_kit.TypeGui(text);
+        frames(2);
+    };
+    auto waitFor = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) m_kit.RunAppFrame();
+        return done();
+    };
+    CHero& hero = g_objHero;
+    ASSERT_EQ(hero.GetMoney(), 5000u) << "the hero's purse";
+    ASSERT_EQ(hero.GetMagicStone(), 100u);
+
+    // What choosing Tamsin as the target posts; her portrait's menu asks for the trade.
+    CKvDialog::PostCmd(4301, 1000200);
+    CDlgTargetHead& head = GetDlgTargetHead();
+    ASSERT_TRUE(waitFor([&] { return head.IsWindowVisible() != FALSE; }));
+    const POINT ptName = centre(*head.GetCtrl(CDlgTargetHead::IDC_NAME));
+    m_kit.RightClickAsApplication(ptName.x, ptName.y);
+    frames(3);
+    ASSERT_TRUE(head.m_dlgMenu.IsWindowVisible());
+    // The menu's entries are not laid out yet: the trade entry's own handler.
+    head.m_dlgMenu.OnItem(CDlgTargetHead::MENU_TRADE);
+    CDlgTrade& trade = GetDlgTrade();
+    ASSERT_TRUE(waitFor([&] { return trade.IsWindowVisible() != FALSE; })) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: trade with Tamsin opened, 500 gold and 20 stones offered"))
+        << ServerLog();
+    ASSERT_TRUE(waitFor([&] { return trade.GetCtrl(1143)->GetWindowTextString() == "20"; }));
+    EXPECT_EQ(trade.GetCtrl(1142)->GetWindowTextString(), "500");
+    frames(10);
+    m_kit.SavePng(m_kit.Folder().HostPath("screens/trade.png"));
+    ExpectScreenPng("trade.png");
+
+    type(trade, 1094, "1000");
+    click(trade, 1145);
+    EXPECT_TRUE(waitFor([&] { return ServerLog().find("game: hero offers 1000 gold") != std::string::npos; }))
+        << ServerLog();
+    EXPECT_EQ(hero.GetMoney(), 4000u) << "the offer is held back";
+    click(trade, 1139);
+    ASSERT_TRUE(waitFor([&] { return !trade.IsWindowVisible(); })) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: trade done, the hero has 4500 gold and 120 stones"));
+    EXPECT_EQ(hero.GetMoney(), 4500u);
+    EXPECT_EQ(hero.GetMagicStone(), 120u);
+
+    // The mall: the chat bar's shop button, the moon lantern's cell, Buy.
+    click(GetDlgChatBar(), CDlgChatBar::IDC_VIPSHOP);
+    CDlgItemMall& mall = GetDlgItemMall();
+    ASSERT_TRUE(mall.IsWindowVisible());
+    int nCell = -1;
+    for (int i = 0; i < CDlgItemMall::CELLS; ++i)
+        if (mall.GetCellKey(i) == 1060013) nCell = i;
+    ASSERT_GE(nCell, 0) << "the sample mall lists the moon lantern";
+    // The base image of each goods cell, and the buy button.
+    constexpr int kCellBase[CDlgItemMall::CELLS] = {5593, 5602, 5608, 5614, 5620, 5626};
+    constexpr int kBuy = 3274;
+    click(mall, kCellBase[nCell]);
+    EXPECT_TRUE(mall.IsCellSelected(nCell));
+    frames(5);
+    m_kit.SavePng(m_kit.Folder().HostPath("screens/mall.png"));
+    ExpectScreenPng("mall.png");
+    click(mall, kBuy);
+    CDlgShopBuyConfirm& confirm = GetDlgShopBuyConfirm();
+    ASSERT_TRUE(waitFor([&] { return confirm.IsWindowVisible() != FALSE; }));
+    EXPECT_EQ(confirm.GetMode(), CDlgShopBuyConfirm::MODE_AMOUNT);
+    type(confirm, 1093, "2");
+    click(confirm, 2234);
+    ASSERT_TRUE(waitFor([&] { return confirm.GetMode() == CDlgShopBuyConfirm::MODE_PAY; }));
+    click(confirm, 2234);
+    ASSERT_TRUE(waitFor([&] { return hero.GetMagicStone() == 10; })) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: 2 x 1060013 bought for 110 stones, 10 left")) << ServerLog();
+    int nLanterns = 0;
+    for (int i = 0; i < CHero::GetPackageCapacity(0); ++i)
+        if (CItem* pItem = hero.GetPackageItem(i, 0); pItem && pItem->GetTypeID() == 1060013) ++nLanterns;
+    EXPECT_EQ(nLanterns, 2);
+    EXPECT_FALSE(confirm.IsWindowVisible());
+    EXPECT_EQ(std::string::npos, ServerLog().find("refused")) << ServerLog();
+    EXPECT_EQ(std::string::npos, m_kit.Log().find("GetStr: no text")) << m_kit.Log();
 }
 
 // A server that breaks the login off leaves the client at the login window

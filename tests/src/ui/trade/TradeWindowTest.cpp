@@ -218,6 +218,20 @@ TEST_F(TradeWindowTest, ThePartnersOffersAndAgreementShow) {
     EXPECT_EQ(Trade().GetCtrl(1150)->GetCheckValue(), 1);
 }
 
+// Offers that come with the opening, before the window shows 100 ms later,
+// are shown when it does.
+TEST_F(TradeWindowTest, OffersThatCameBeforeTheWindowShowedAreShown) {
+    m_kit.Receive(TradePacket(kPartner, 3));
+    m_kit.Receive(TradePacket(500, 8));
+    m_kit.Receive(TradePacket(20, 12));
+    ASSERT_FALSE(Trade().IsWindowVisible());
+    m_kit.RunFrames(25);
+    ASSERT_TRUE(Trade().IsWindowVisible());
+    EXPECT_EQ(Text(1142), "500");
+    EXPECT_EQ(Text(1143), "20");
+    EXPECT_EQ(Trade().GetCtrl(1149)->GetCheckValue(), 1);
+}
+
 TEST_F(TradeWindowTest, ACompletedTradeQueuesTheBagAndLeavesNothing) {
     Open();
     g_objHero.AddOtherTradeItem(new CItem(7000001, 1050001));
