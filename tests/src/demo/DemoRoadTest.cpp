@@ -259,6 +259,27 @@ protected:
         return std::find(m_steps.begin(), m_steps.end(), step) != m_steps.end() && demo::DemoRoadStepName() != step;
     }
 
+    // A click as the player makes it: the pointer comes to the point first
+    // (the talk window answers the option under it), then the left button.
+    void ClickAt(POINT pt) {
+        m_kit.MoveAsApplication(pt.x, pt.y);
+        m_kit.RunAppFrame();
+        demo::DemoMouse(pt, true);
+        m_kit.RunAppFrame();
+        demo::DemoMouse(pt, false);
+        for (int i = 0; i < 3; ++i) m_kit.RunAppFrame();
+    }
+    static POINT Centre(CJxBaseWindow& wnd) {
+        RECT r{};
+        wnd.GetWindowRect(&r);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    void ClickCtrl(CJxDialog& dlg, int nCtrlId) {
+        CJxCtrl* pCtrl = dlg.GetCtrl(nCtrlId);
+        ASSERT_TRUE(pCtrl) << nCtrlId;
+        ClickAt(Centre(*pCtrl));
+    }
+
     std::string ServerLog() { return m_kit.Folder().Read("server/log.txt"); }
 
     // A PNG of the screen's size whose pixels are not all one colour.
@@ -456,24 +477,13 @@ TEST_F(DemoRoadTest, TheFriendsPageShowsTheCardAndTheTeamColumnTamsinsRow) {
     RunRoad(3000, [&] { return Passed("the map entered") && g_objHero.GetFriendAmount(0) == 2; });
     ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
     ASSERT_EQ(g_objHero.GetFriendAmount(0), 2) << ServerLog();
-    auto click = [&](CJxDialog& dlg, int nCtrlId) {
-        CJxCtrl* pCtrl = dlg.GetCtrl(nCtrlId);
-        ASSERT_TRUE(pCtrl) << nCtrlId;
-        RECT r{};
-        pCtrl->GetWindowRect(&r);
-        const POINT pt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        demo::DemoMouse(pt, true);
-        m_kit.RunAppFrame();
-        demo::DemoMouse(pt, false);
-        for (int i = 0; i < 3; ++i) m_kit.RunAppFrame();
-    };
-    click(GetDlgMain(), 1026);
+    ClickCtrl(GetDlgMain(), 1026);
     CDlgFriendTab& tab = GetDlgFriendTab();
     ASSERT_TRUE(tab.IsWindowVisible());
     const int nRow = testkit::RowOf(tab, "Tamsin");
     ASSERT_GE(nRow, 0);
     EXPECT_GE(testkit::RowOf(tab, "Brannoc"), 0);
-    click(tab, kRelationRowMessage9[nRow]);
+    ClickCtrl(tab, kRelationRowMessage9[nRow]);
     CDlgFriendCard& card = GetDlgFriendCard();
     for (int i = 0; i < 300 && !card.IsWindowVisible(); ++i) m_kit.RunAppFrame();
     ASSERT_TRUE(card.IsWindowVisible()) << ServerLog();
@@ -481,10 +491,10 @@ TEST_F(DemoRoadTest, TheFriendsPageShowsTheCardAndTheTeamColumnTamsinsRow) {
     EXPECT_EQ(card.m_fields.m_staName.GetWindowTextString(), "Tamsin");
     EXPECT_EQ(card.m_fields.m_staLevel.GetWindowTextString(), "Lv 42");
 
-    click(GetDlgMain(), 1011);
+    ClickCtrl(GetDlgMain(), 1011);
     CDlgGroup& group = GetDlgGroup();
     ASSERT_TRUE(group.IsWindowVisible());
-    click(group, CDlgGroup::IDC_BTN_TEAM);
+    ClickCtrl(group, CDlgGroup::IDC_BTN_TEAM);
     for (int i = 0; i < 300 && group.GetRowMemberId(1) == 0; ++i) m_kit.RunAppFrame();
     EXPECT_NE(std::string::npos, ServerLog().find("game: team of Varn and Tamsin made")) << ServerLog();
     EXPECT_EQ(group.GetRowMemberId(1), 1000200u);
@@ -502,22 +512,6 @@ TEST_F(DemoRoadTest, TheEldersTalkGivesATaskThatTheJournalListsAndTheTraceFollow
     StartRoad();
     RunRoad(3000, [&] { return Passed("the map entered"); });
     ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
-    auto clickAt = [&](POINT pt) {
-        // The pointer comes to the point first: the talk window answers the option under it.
-        m_kit.MoveAsApplication(pt.x, pt.y);
-        m_kit.RunAppFrame();
-        demo::DemoMouse(pt, true);
-        m_kit.RunAppFrame();
-        demo::DemoMouse(pt, false);
-        for (int i = 0; i < 3; ++i) m_kit.RunAppFrame();
-    };
-    auto click = [&](CJxDialog& dlg, int nCtrlId) {
-        CJxCtrl* pCtrl = dlg.GetCtrl(nCtrlId);
-        ASSERT_TRUE(pCtrl) << nCtrlId;
-        RECT r{};
-        pCtrl->GetWindowRect(&r);
-        clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    };
     // What a click on the character sends.
     g_objHero.TalkToNpc(2000001, 0);
     CDlgNpcTalk& talk = GetDlgNpcTalk();
@@ -531,16 +525,16 @@ TEST_F(DemoRoadTest, TheEldersTalkGivesATaskThatTheJournalListsAndTheTraceFollow
     RECT rcTalk{};
     talk.GetWindowRect(&rcTalk);
     const RECT& rcHit = talk.GetOptions()[0].rcHit;
-    clickAt(POINT{rcTalk.left + rcHit.left + 20, rcTalk.top + rcHit.top + 12});
+    ClickAt(POINT{rcTalk.left + rcHit.left + 20, rcTalk.top + rcHit.top + 12});
     for (int i = 0; i < 300 && !GetHeroTask()->FindTask(1001); ++i) m_kit.RunAppFrame();
     ASSERT_TRUE(GetHeroTask()->FindTask(1001)) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk answer 1")) << ServerLog();
 
-    click(GetDlgMain(), 1027);
+    ClickCtrl(GetDlgMain(), 1027);
     CDlgTaskJournal& journal = GetDlgTaskJournal();
     ASSERT_TRUE(journal.IsWindowVisible());
     EXPECT_EQ(journal.GetSelectedTask(), 1001u) << "the first accepted task is chosen";
-    click(journal, CDlgTaskJournal::IDC_TRACK);
+    ClickCtrl(journal, CDlgTaskJournal::IDC_TRACK);
     CDlgTaskTrace& trace = GetDlgTaskTrace();
     for (int i = 0; i < 10; ++i) m_kit.RunAppFrame();
     ASSERT_TRUE(trace.IsWindowVisible());
@@ -568,24 +562,10 @@ TEST_F(DemoRoadTest, TheHeroTradesWithTamsinAndBuysMallGoods) {
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) m_kit.RunAppFrame();
     };
-    auto clickAt = [&](POINT pt) {
-        m_kit.MoveAsApplication(pt.x, pt.y);
-        m_kit.RunAppFrame();
-        demo::DemoMouse(pt, true);
-        m_kit.RunAppFrame();
-        demo::DemoMouse(pt, false);
-        frames(3);
-    };
-    auto centre = [](CJxBaseWindow& wnd) {
-        RECT r{};
-        wnd.GetWindowRect(&r);
-        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    };
     auto click = [&](CJxDialog& dlg, int nCtrlId) {
         CJxCtrl* pCtrl = dlg.GetCtrl(nCtrlId);
-        ASSERT_TRUE(pCtrl) << nCtrlId;
-        ASSERT_TRUE(pCtrl->IsWindowVisible() && pCtrl->IsWindowEnabled()) << nCtrlId;
-        clickAt(centre(*pCtrl));
+        ASSERT_TRUE(pCtrl && pCtrl->IsWindowVisible() && pCtrl->IsWindowEnabled()) << nCtrlId;
+        ClickCtrl(dlg, nCtrlId);
     };
     auto type = [&](CJxDialog& dlg, int nCtrlId, const std::string& text) {
         click(dlg, nCtrlId);
@@ -605,7 +585,7 @@ TEST_F(DemoRoadTest, TheHeroTradesWithTamsinAndBuysMallGoods) {
     CKvDialog::PostCmd(4301, 1000200);
     CDlgTargetHead& head = GetDlgTargetHead();
     ASSERT_TRUE(waitFor([&] { return head.IsWindowVisible() != FALSE; }));
-    const POINT ptName = centre(*head.GetCtrl(CDlgTargetHead::IDC_NAME));
+    const POINT ptName = Centre(*head.GetCtrl(CDlgTargetHead::IDC_NAME));
     m_kit.RightClickAsApplication(ptName.x, ptName.y);
     frames(3);
     ASSERT_TRUE(head.m_dlgMenu.IsWindowVisible());
