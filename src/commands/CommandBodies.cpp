@@ -23,6 +23,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterChatCommandBodies(table);
     RegisterHandlerShortcutCommandBodies(table);
     RegisterXpSkillCommandBodies(table);
+    RegisterExitCommandBodies(table);
     RegisterLandAndWarCommandBodies(table);
     RegisterScriptCommandBodies(table);
     RegisterLuckAreaCommandBodies(table);

@@ -67,6 +67,7 @@ void RegisterBroadcastCommandBodies(CCommandTable& table);
 void RegisterChatCommandBodies(CCommandTable& table);
 void RegisterHandlerShortcutCommandBodies(CCommandTable& table);
 void RegisterXpSkillCommandBodies(CCommandTable& table);
+void RegisterExitCommandBodies(CCommandTable& table);
 void RegisterLandAndWarCommandBodies(CCommandTable& table);
 void RegisterScriptCommandBodies(CCommandTable& table);
 // The organisation windows' commands (OrganisationCommands.cpp and the files it names).

@@ -3650,6 +3650,7 @@ public:
     TwoAmountRequest m_objTwoAmountRequest;
     // Waiting for the server (0 not) and the help flag of the game's start.
     void SetWaitState(int nState) { m_nWaitState = nState; }
+    int GetWaitState() const { return m_nWaitState; }
     int m_nWaitState = 0;
     BOOL m_bHelpFlag = FALSE;
     // The alternate characters: the function exists while the role data holds

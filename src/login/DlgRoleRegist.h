@@ -19,6 +19,10 @@ public:
     void SetFocus() { m_bFocused = TRUE; }
     BOOL HasFocus() const { return m_bVisible && m_bFocused; }
     BOOL m_bFocused = FALSE;
+    // The account the page registers characters for (at most 127 bytes).
+    void SetAccount(const char* pszAccount);
+    const char* GetAccount() const { return m_szAccount; }
+    char m_szAccount[128] = "";
     void SetVariable(const char* pszName, const char* pszValue) { m_mapVariables[pszName] = pszValue; }
     std::string GetVariable(const char* pszName) const;
 

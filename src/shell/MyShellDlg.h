@@ -61,8 +61,12 @@ public:
     // Clears g_hwnd and g_pShellDlg, then ends the window; later posts are
     // not delivered.
     void RealExit();
-    // Mode 1 exits at once; any other asks through the exit confirm box.
+    // Mode 1 exits at once; any other asks: before the game through the exit
+    // confirm box, in the game through the exit choice (a second request
+    // while a confirm box shows only closes that box).
     void OnExitRequest(int nMode);
+    // An exit question is on screen: no minimising, no exit at once.
+    BOOL m_bExitAsked = FALSE;
     // Mode 1 full screen, any other windowed; bInit only at start-up.
     void ScreenModeSwitch(BYTE mode, BOOL bInit);
 

@@ -74,6 +74,9 @@ public:
     void ResetPage(int nPage) { m_nPage = nPage; }
     int m_nPage = 0;
     void ClearSelection() { m_nSelection = -1; }
+    // The creature slot being dragged (-1 none).
+    void ClearDragSlot() { m_nDragSlot = -1; }
+    int m_nDragSlot = -1;
     void SetGameStarted(BOOL bStarted) { m_bGameStarted = bStarted; }
     void SetFlag2(BOOL bFlag) { m_bFlag2 = bFlag; }
     BOOL m_bGameStarted = FALSE;

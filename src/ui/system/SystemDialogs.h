@@ -135,6 +135,11 @@ class CDlgContinueGame : public CKvDialog {
 public:
     enum { IDD = 406 };
     CDlgContinueGame() : CKvDialog(IDD) {}
+    // Least form (mode and value kept): the continue prompt fills it.
+    void SetMode(int nMode) { m_nMode = nMode; }
+    void SetValue(int nValue) { m_nValue = nValue; }
+    int m_nMode = 0;
+    int m_nValue = 0;
 };
 
 // The next-day reward preview, dialog 514 (the small prompts fill it).

@@ -17,6 +17,7 @@ public:
     int m_nTitleUpdates = 0;
     // The advertisements the bar holds.
     int GetAdCount() const { return m_nAdCount; }
+    void SetAdCount(int nCount) { m_nAdCount = nCount; }
     int m_nAdCount = 0;
     void OnGameStart() { ++m_nGameStarts; }
     // Reset(1) comes before the bar is hidden.
