@@ -76,6 +76,7 @@
 #include "ui/tasks/AutoRunSerial.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/DlgPlayerTaskDetail.h"
+#include "ui/tasks/DlgPlayerTaskList.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/trade/DlgShopBuyConfirm.h"

@@ -15,6 +15,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/DlgPlayerTaskDetail.h"
+#include "ui/tasks/DlgPlayerTaskList.h"
 #include "ui/tasks/DlgPlayerTaskSet.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/tasks/DlgTaskBoard.h"
@@ -117,7 +118,7 @@ void OnPlayerTaskList(CMyShellDlg&, DWORD) {
     main.ClosePanel(2);
     main.SetPanelKind(1, 7);
     list.ShowWindow(SW_SHOW);
-    main.OpenPlayerTaskList(list.m_nType);
+    main.OpenPlayerTaskList(list.GetKind());
 }
 
 void OnPublishClosed(CMyShellDlg&, DWORD) { GetDlgMain().SetPanelKind(1, -1); }

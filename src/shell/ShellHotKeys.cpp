@@ -45,6 +45,7 @@
 #include "ui/system/DlgWebPopup.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgAutoRunMap.h"
+#include "ui/tasks/DlgPlayerTaskList.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "views/MissionManager.h"

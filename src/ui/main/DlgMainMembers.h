@@ -83,6 +83,7 @@
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgPlayerTaskDetail.h"
+#include "ui/tasks/DlgPlayerTaskList.h"
 #include "ui/tasks/DlgPlayerTaskSet.h"
 #include "ui/tasks/DlgTaskBoard.h"
 #include "ui/tasks/DlgTaskJournal.h"

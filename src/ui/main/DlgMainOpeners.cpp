@@ -431,7 +431,7 @@ void CDlgMain::OpenPlayerTaskList(int nType) {
         m_aPanelKind[1] = 7;
         dlg.ShowWindow(SW_SHOW);
     }
-    dlg.Fill(nType);
+    dlg.ShowKind(nType);
 }
 
 namespace {

@@ -207,23 +207,6 @@ public:
     CDlgSpiritSkillIntro() : CKvDialog(IDD) {}
 };
 
-// The player task list, dialog 328 (player task publishing).
-class CDlgPlayerTaskList : public CKvDialog {
-public:
-    enum { IDD = 328 };
-    CDlgPlayerTaskList() : CKvDialog(IDD) {}
-    // Reset empties its tables; Fill keeps the list type and asks for it.
-    void Reset() {
-        m_nType = -1;
-        ++m_nResets;
-    }
-    void Fill(int nType) { m_nType = nType; }
-    int m_nResets = 0;
-    int m_nType = -1;
-    void RefreshList() { ++m_nListRefreshes; }
-    int m_nListRefreshes = 0;
-};
-
 // The fastest record, dialog 711 (instance panels).
 class CDlgFastestRecord : public CKvDialog {
 public:
@@ -420,7 +403,6 @@ CDlgXpTaskPrompt& GetDlgXpTaskPrompt();
 CDlgActiveSkillIntro& GetDlgActiveSkillIntro();
 CDlgActiveSkillLearned& GetDlgActiveSkillLearned();
 CDlgSpiritSkillIntro& GetDlgSpiritSkillIntro();
-CDlgPlayerTaskList& GetDlgPlayerTaskList();
 CDlgFastestRecord& GetDlgFastestRecord();
 CDlgInstanceIcon& GetDlgInstanceIcon();
 CDlgInstanceRecord& GetDlgInstanceRecord();

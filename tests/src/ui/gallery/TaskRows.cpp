@@ -1,7 +1,7 @@
 // Gallery rows of the task and walking windows: the journal, the trace panel,
 // the talk window and its yes/no box, the route panel and the auto-run map,
 // the family task board with its publish dialog and introduction, a
-// published player task and its item picker.
+// published player task and its item picker, the player task list.
 #include "hero/HeroTaskMgr.h"
 #include "messages/MsgTaskDialog.h"
 #include "tests/src/ui/tasks/TaskKit.h"
@@ -12,6 +12,7 @@
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/DlgPathPanel.h"
 #include "ui/tasks/DlgPlayerTaskDetail.h"
+#include "ui/tasks/DlgPlayerTaskList.h"
 #include "ui/tasks/DlgPlayerTaskSet.h"
 #include "ui/tasks/DlgTaskBoard.h"
 #include "ui/tasks/DlgTaskJournal.h"
@@ -119,6 +120,14 @@ GALLERY_ROW(CDlgPlayerTaskDetail, "a published item task from the submit list (c
     kit.Command(103);
     kit.AtEnd([] { GetDlgPlayerTaskDetail().ShowWindow(SW_HIDE); });
     return &GetDlgPlayerTaskDetail();
+}
+
+GALLERY_ROW(CDlgPlayerTaskList, "command 1097 lists the tasks to take; the server sends a page and more") {
+    kit.Command(1097);
+    kit.Receive(taskkit::PlayerTaskRows(4701, 16, 1, "Wolf pelts for the tanner"));
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgPlayerTaskList().ShowWindow(SW_HIDE); });
+    return &GetDlgPlayerTaskList();
 }
 
 GALLERY_ROW(CDlgTaskItemPick, "the item task's submit button opens the item picker") {

@@ -61,6 +61,9 @@ protected:
         kit.Command(dwModeCmd);
         kit.Command(103);
         ASSERT_TRUE(Detail().IsWindowVisible());
+        // The list's page query of the mode.
+        kit.RunFrames(1);
+        kit.Sent(1010);
     }
     std::vector<ItemAction> ItemActions() {
         std::vector<ItemAction> out;
@@ -140,7 +143,8 @@ TEST_F(PlayerTaskDetailTest, SubmittingAnItemTaskOpensThePickerWhoseOkHandsTheIt
     EXPECT_EQ(ItemActions(), (std::vector<ItemAction>{{4713, 0, 27}}));
     Show(PlayerTask(4714, 2, 0, "Wolf"), 1099);
     kit.ClickCtrl(Detail(), CDlgPlayerTaskDetail::IDC_CANCEL_TASK);
-    EXPECT_EQ(Actions(), (std::vector<std::pair<DWORD, DWORD>>{{9617, 4714}}));
+    EXPECT_EQ(Actions(), (std::vector<std::pair<DWORD, DWORD>>{{9617, 4714}, {9610, 0}}))
+        << "the list shows again and asks for its page";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -111,6 +112,19 @@ inline std::string TalkLine(BYTE action, const std::string& text, BYTE index = 0
     else
         w.Strings({text});
     return w.Zeros(3).Build();
+}
+
+// The server's rows of a player-task page (2040): the kind at 4, the amount
+// at 6, then 40 bytes a row: the task id, a byte, the title in 35.
+inline std::string PlayerTaskRows(DWORD idFirst, int nRows, WORD usKind = 1, const char* pszTitle = "Task") {
+    testkit::PacketWriter w(2040);
+    w.U16(usKind).U16(static_cast<WORD>(nRows));
+    for (int i = 0; i < nRows; ++i) {
+        char szTitle[35] = {};
+        std::snprintf(szTitle, sizeof szTitle, "%s %u", pszTitle, static_cast<unsigned>(idFirst) + i);
+        w.U32(idFirst + static_cast<DWORD>(i)).U8(0).Bytes(std::string(szTitle, sizeof szTitle));
+    }
+    return w.Build();
 }
 
 // The commands (id, data) the main window received since the last call.
