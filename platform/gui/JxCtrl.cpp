@@ -51,6 +51,7 @@ BOOL CJxCtrl::PreInitData() {
     m_dwFontColor = layout->GetHex("FontColor", m_dwFontColor) & 0xffffff;
     m_nFontFormat = layout->GetInt("Format", m_nFontFormat);
     m_bMultiLine = layout->GetInt("MultiLine", m_bMultiLine) != 0;
+    m_bShowText = layout->GetInt("ShowText", m_bShowText) != 0;
     if (const char* tip = layout->GetValue("Tip")) SetTipShow(tip);
     if (const char* sound = layout->GetValue("Sound")) m_strSound = sound;
     return TRUE;

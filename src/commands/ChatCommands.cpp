@@ -5,7 +5,9 @@
 // mission when the map or the mission changes (3219). The input boxes open
 // on 3115, 3214 and 3220 and their text goes out as a string action (722).
 // A name asks for a private talk in the bar (70) or a leave-message chat
-// window (71); it comes in a registry handle that the body frees.
+// window (71); it comes in a registry handle that the body frees. The chat
+// bar's companion toggles on 845, the announcements open on 1458 and the
+// statue greeting on 1886.
 #include <cstring>
 
 #include "commands/CommandTable.h"
@@ -21,11 +23,14 @@
 #include "shell/MyShellDlg.h"
 #include "social/LeaveMsgManager.h"
 #include "social/TeamRecruitManager.h"
+#include "ui/chat/DlgAnnounceHistory.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/chat/DlgChatContacts.h"
 #include "ui/chat/DlgChatInsert.h"
+#include "ui/chat/DlgChatLogToggle.h"
 #include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgRequestReply.h"
+#include "ui/chat/DlgStatueGreet.h"
 #include "ui/main/DlgMain.h"
 
 namespace {
@@ -134,6 +139,23 @@ void OnShowInputTwiceBox(CMyShellDlg&, DWORD) { GetDlgInputTwiceBox().ShowWindow
 // The chat contacts' picked name becomes the private target.
 void OnContactTarget(CMyShellDlg&, DWORD) { GetDlgChatBar().SetTarget(GetDlgChatContacts().GetSelectedName(), 5000); }
 
+void OnChatLogToggle(CMyShellDlg&, DWORD) {
+    CDlgChatLogToggle& dlg = GetDlgChatLogToggle();
+    dlg.ShowWindow(dlg.IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void OnAnnounceHistory(CMyShellDlg&, DWORD) { GetDlgAnnounceHistory().ShowWindow(SW_SHOW); }
+
+void OnStatueGreet(CMyShellDlg&, DWORD) {
+    CDlgStatueGreet& dlg = GetDlgStatueGreet();
+    if (!dlg.IsWindowVisible()) {
+        CDlgMain& main = GetDlgMain();
+        main.ClosePanel(2);
+        main.SetPanelKind(2, 209);
+    }
+    dlg.Open();
+}
+
 }  // namespace
 
 void RegisterChatCommandBodies(CCommandTable& table) {
@@ -150,4 +172,7 @@ void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, 3214, OnReportInputBox);
     table.SetBody(CMD_STAGE_DISPATCH2, 3220, OnShowInputTwiceBox);
     table.SetBody(CMD_STAGE_MYMESSAGE, 179, OnContactTarget);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 845, OnChatLogToggle);
+    table.SetBody(CMD_STAGE_DISPATCH2, 1458, OnAnnounceHistory);
+    table.SetBody(CMD_STAGE_DISPATCH2, 1886, OnStatueGreet);
 }

@@ -530,27 +530,23 @@ void OnObjectTip(CMyShellDlg&, DWORD dwData, int nMode) {
 void OnObjectTip0(CMyShellDlg& dlg, DWORD dwData) { OnObjectTip(dlg, dwData, 0); }
 void OnObjectTip1(CMyShellDlg& dlg, DWORD dwData) { OnObjectTip(dlg, dwData, 1); }
 
-// The broadcast queue: values below 9998 are entries; 9999 plays "Pigeon".
+// The broadcast queue: below 9998 the page that arrived; 9999 plays
+// "Pigeon" over the newest broadcast line; both 9998 and 9999 ask a shown
+// queue for its page again.
 void OnBroadcastQueue(CMyShellDlg& dlg, DWORD dwData) {
     CDlgPigeonQueue& queue = GetDlgPigeonQueue(1);
     if (dwData < 9998) {
-        queue.MarkAndAdd(dwData);
-    } else if (dwData == 9999 && !GetNobilityManager()->GetAutoTest()) {
+        queue.SetDataReady(1);
+        queue.OnPageData(static_cast<WORD>(dwData));
+        return;
+    }
+    if (dwData == 9999 && !GetNobilityManager()->GetAutoTest()) {
         const POINT pt = g_objChatMsgManager.GetNewestBroadcastPos();
         dlg.m_ptClickEffect = pt;
         dlg.m_objClickEffect.Add("Pigeon", 0, 0, 0, 0);
         dlg.PlayUISound(10342);
     }
-    if (!queue.IsWindowVisible()) return;
-    const DWORD idEntry = queue.GetCurrentEntryId();
-    switch (queue.GetCurrentEntryKind()) {
-    case 1:
-    case 7: g_objHero.SendAction9698(idEntry); break;
-    case 2: g_objHero.SendAction9699(idEntry); break;
-    case 3: g_objHero.ShowBroadcastView(idEntry & 0xFFFF, 0); break;
-    case 4: g_objHero.ShowBroadcastView(idEntry & 0xFFFF, 1); break;
-    default: break;
-    }
+    queue.RequeryPage();
 }
 
 void OnRunCommand14(CMyShellDlg& dlg, DWORD dwData) { dlg.OnMyMessage(14, dwData); }
@@ -589,17 +585,21 @@ void OnNoticeTextBox(CMyShellDlg&, DWORD dwData) {
     ShowMsgBox(szText);
 }
 
-void OnSecondQueue(CMyShellDlg&, DWORD dwData) { GetDlgPigeonQueue(2).MarkAndAdd(dwData); }
+void OnQueuePage(CDlgPigeonQueue& queue, DWORD dwData) {
+    queue.SetDataReady(1);
+    queue.OnPageData(static_cast<WORD>(dwData));
+}
+void OnSecondQueue(CMyShellDlg&, DWORD dwData) { OnQueuePage(GetDlgPigeonQueue(2), dwData); }
 void OnThirdQueue(CMyShellDlg&, DWORD dwData) {
     cmdreply::PostToSelf(263, 0);
-    GetDlgPigeonQueue(3).MarkAndAdd(dwData);
+    OnQueuePage(GetDlgPigeonQueue(3), dwData);
 }
 void OnBillboardEntry(CMyShellDlg&, DWORD dwData) {
     const int nIndex = static_cast<int>(dwData);
     GetDlgBillboardList().ShowEntry(g_objHero.GetBillboardText(nIndex - 1, 0), g_objHero.GetBillboardText(nIndex - 1, 1),
                                     nIndex);
-    GetDlgPigeonQueue(3).Refresh();
-    GetDlgPigeonQueue(2).Refresh();
+    GetDlgPigeonQueue(3).RequeryTab();
+    GetDlgPigeonQueue(2).RequeryTab();
 }
 void OnPurchaseRequestPanel(CMyShellDlg&, DWORD) { GetDlgMain().OpenBuyRequestInfo(); }
 

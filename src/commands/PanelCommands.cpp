@@ -469,9 +469,10 @@ void OnBackInWorld(CMyShellDlg& dlg, DWORD) {
 
 void OnBookRefresh(CMyShellDlg&, DWORD) { GetDlgBestionBook().Refresh(); }
 
+// The board queue and its detail ask for their page again.
 void OnPigeonAdvance(CMyShellDlg&, DWORD) {
-    GetDlgPigeonQueue(1).Advance();
-    GetDlgPigeonQueue(2).Advance();
+    GetDlgPigeonQueue(2).RequeryTab();
+    GetDlgPigeonQueue(3).RequeryTab();
 }
 void OnPlayerInfoClear(CMyShellDlg&, DWORD) { GetPlayerInfoHelper()->Clear(); }
 void OnBestionView(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionView(g_objHero.GetInteractRoleId(), 90); }

@@ -254,6 +254,7 @@ void CHero::InitOwn() {
     m_dequeBroadcastAll.clear();
     m_dequeBroadcastMine.clear();
     m_dequeBroadcastPage.clear();
+    m_dequeTextRecord.clear();
     m_bToggleSent = FALSE;
     m_nStateFlags = 0;
 

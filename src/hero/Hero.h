@@ -3525,6 +3525,16 @@ public:
     // The page list from position (page - 1) x 10 of all (0) or the hero's
     // own lines to their end, numbered from there; posts 1227 with the page.
     void FillBroadcastPage(int nPage, int nWhich);
+    // The text records the hero received, oldest first, the latest 64 (type
+    // 8 an announcement). Least form: the system-notice talk lines fill it.
+    struct TextRecord {
+        DWORD dwType = 0;
+        std::string strText;
+    };
+    void AddTextRecord(DWORD dwType, const char* pszText);
+    int GetTextRecordAmount() const { return static_cast<int>(m_dequeTextRecord.size()); }
+    const TextRecord* GetTextRecord(int nIndex) const;
+    std::deque<TextRecord> m_dequeTextRecord;
     std::deque<BroadcastRecord> m_dequeBroadcast;
     std::deque<BroadcastRecord> m_dequeBroadcastPage;
     std::deque<BroadcastRecord> m_dequeBroadcastAll;

@@ -126,3 +126,14 @@ int CHero::CheckBoothSpace(CPlayer* pRole) {
             if (pSet->GetPlayerAtCell(x + dx, y + dy, 14) || pSet->GetPlayerAtCell(x + dx, y + dy, 34)) return 0;
     return 1;
 }
+
+void CHero::AddTextRecord(DWORD dwType, const char* pszText) {
+    constexpr size_t kMaxTextRecords = 64;
+    m_dequeTextRecord.push_back(TextRecord{dwType, pszText ? pszText : ""});
+    if (m_dequeTextRecord.size() > kMaxTextRecords) m_dequeTextRecord.pop_front();
+}
+
+const CHero::TextRecord* CHero::GetTextRecord(int nIndex) const {
+    if (nIndex < 0 || nIndex >= GetTextRecordAmount()) return nullptr;
+    return &m_dequeTextRecord[static_cast<size_t>(nIndex)];
+}

@@ -114,6 +114,7 @@ public:
     }
     // The player's OK on the confirm box.
     void AnswerOk() { Click(Box(), Box().OkButton().GetID()); }
+    void AnswerCancel() { Click(Box(), Box().CancelButton().GetID()); }
     std::vector<DWORD> TakeCommandIds() {
         std::vector<DWORD> out;
         for (const WindowMessage& m : TakeCommands()) out.push_back(static_cast<DWORD>(m.wParam));

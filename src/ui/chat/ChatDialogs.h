@@ -10,13 +10,6 @@
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 
-// The chat show filter, dialog 405 (chat display filter).
-class CDlgChatShowFilter : public CKvDialog {
-public:
-    enum { IDD = 405 };
-    CDlgChatShowFilter() : CKvDialog(IDD) {}
-};
-
 // The name page list, dialog 646 (relation name list and return countdown).
 class CDlgNamePageList : public CKvDialog {
 public:
@@ -37,13 +30,6 @@ class CDlgReturnCountdown : public CKvDialog {
 public:
     enum { IDD = 647 };
     CDlgReturnCountdown() : CKvDialog(IDD) {}
-};
-
-// The chat log toggle, dialog 753 (chat bar).
-class CDlgChatLogToggle : public CKvDialog {
-public:
-    enum { IDD = 753 };
-    CDlgChatLogToggle() : CKvDialog(IDD) {}
 };
 
 // The friend panel, dialog 269 (friend panel).
@@ -115,20 +101,6 @@ class CDlgCommandMenu : public CMyDialog {
 public:
     enum { IDD = 677 };
     CDlgCommandMenu() : CMyDialog(IDD) {}
-};
-
-// The announce history, dialog 641 (announcement history).
-class CDlgAnnounceHistory : public CKvDialog {
-public:
-    enum { IDD = 641 };
-    CDlgAnnounceHistory() : CKvDialog(IDD) {}
-};
-
-// The statue greet, dialog 654 (statue greeting).
-class CDlgStatueGreet : public CKvDialog {
-public:
-    enum { IDD = 654 };
-    CDlgStatueGreet() : CKvDialog(IDD) {}
 };
 
 // The candidate page of the invitation window, dialog 904.
@@ -263,10 +235,8 @@ public:
     DWORD m_dwRecord = 0;
 };
 
-CDlgChatShowFilter& GetDlgChatShowFilter();
 CDlgNamePageList& GetDlgNamePageList();
 CDlgReturnCountdown& GetDlgReturnCountdown();
-CDlgChatLogToggle& GetDlgChatLogToggle();
 CDlgFriendPanel& GetDlgFriendPanel();
 CDlgPlayerInfo& GetDlgPlayerInfo();
 CDlgPlayerInfoAmity& GetDlgPlayerInfoAmity();
@@ -275,8 +245,6 @@ CDlgGreetingInput& GetDlgGreetingInput();
 CDlgShowSetup& GetDlgShowSetup();
 CDlgShowPreview& GetDlgShowPreview();
 CDlgCommandMenu& GetDlgCommandMenu();
-CDlgAnnounceHistory& GetDlgAnnounceHistory();
-CDlgStatueGreet& GetDlgStatueGreet();
 CDlgInvite& GetDlgInvite();
 CDlgOnlineRank& GetDlgOnlineRank();
 CDlgRoseRank& GetDlgRoseRank();

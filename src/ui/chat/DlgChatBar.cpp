@@ -10,6 +10,7 @@
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
+#include "chat/TalkTools.h"
 #include "hero/Hero.h"
 #include "platform/core/Clock.h"
 #include "platform/data/GameDataSet.h"
@@ -27,6 +28,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/chat/DlgChatInsert.h"
 #include "views/ChatLinkMgr.h"
 #include "views/DungeonInviteMgr.h"
 #include "views/MissionManager.h"
@@ -85,10 +87,6 @@ const ChannelRow* FindChannel(int nChannel) {
 void RedNotice(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), kChannelSystem, kRed); }
 void Notice(DWORD idText, std::initializer_list<GameTextArg> args = {}) {
     g_objChatMsgManager.AddMsgFormat(kChannelNotice, GameText(idText), args);
-}
-
-bool IsGmName(const char* pszName) {
-    return pszName && (std::strstr(pszName, "[GM]") || std::strstr(pszName, "[PM]"));
 }
 
 void TrimRight(std::string& str) {
@@ -527,7 +525,7 @@ void CDlgChatBar::SendLine() {
         CKvDialog::PostCmd(3940, 0);
         m_bWatchArmed = FALSE;
     }
-    if (szLine[0] == '/' && IsGmName(hero.GetName()) && g_pShellDlg && g_pShellDlg->ProcessSlashCmd(szLine + 1)) return;
+    if (szLine[0] == '/' && CTalkTools::IsGmName(hero.GetName()) && g_pShellDlg && g_pShellDlg->ProcessSlashCmd(szLine + 1)) return;
     int nAction = 0;
     if ((std::sscanf(szLine, "#a%d", &nAction) == 1 || std::sscanf(szLine, "#A%d", &nAction) == 1) && nAction > 0) {
         IRoleData* pData = RoleDataQuery();
@@ -617,6 +615,7 @@ void CDlgChatBar::TalkOnChannel(const char* pszLine, const std::string& strName)
         CHero::StripChatCodes(szText, sizeof szText);
         StripComment(szText);
         m_strBroadcast = szText;
+        GetDlgChatInsert().SetBroadcastText(szText);
         PostCmd(231, 0);
         break;
     }

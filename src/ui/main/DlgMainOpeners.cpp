@@ -300,7 +300,7 @@ void CDlgMain::OpenBestionBuyPublish(int nValue) {
 void CDlgMain::OpenPigeonQueue() {
     CDlgPigeonQueue& dlg = m_pMembers->m_dlgPigeonQueue[0];
     if (dlg.IsWindowVisible()) {
-        dlg.HideRows();
+        dlg.HideRowButtons();
         return;
     }
     CloseSlots(*this, {2});
@@ -789,14 +789,14 @@ void CDlgMain::OpenPigeonQueue2(BYTE ucValue, int nTab) {
     if (!dlg.IsWindowVisible()) CloseSlots(*this, {0});
     m_aPanelKind[0] = 121;
     dlg.EnableWindow(TRUE);
-    dlg.m_ucValue = ucValue;
+    dlg.SetBoardNumber(ucValue);
     MoveKeepingSize(dlg, 0, 160);
     if (nTab == 1) {
-        dlg.CheckTab(0);
-        dlg.ShowFirstTab();
+        dlg.m_btnTab[1].SetChecked(1);
+        dlg.OnTabMine();
     } else if (nTab == 2) {
-        dlg.CheckTab(1);
-        dlg.ShowSecondTab();
+        dlg.m_btnTab[0].SetChecked(1);
+        dlg.OnTabUpcoming();
     }
 }
 

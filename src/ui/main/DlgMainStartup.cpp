@@ -387,7 +387,9 @@ void CDlgMain::RegisterFirstMembers() {
     Register(m.m_dlgBillboardList);
     Register(m.m_dlgBillboardPublish);
     Register(m.m_dlgPigeonQueue[1]);
+    m.m_dlgPigeonQueue[1].SetMode(1);
     Register(m.m_dlgPigeonQueue[2]);
+    m.m_dlgPigeonQueue[2].SetMode(2);
     Register(m.m_dlgBestionBook);
     Register(m.m_dlgPathPanel, 1);
     Register(m.m_dlgBoothTargetList);

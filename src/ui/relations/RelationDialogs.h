@@ -49,13 +49,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The timed blank, dialog 673 (broadcast link tip window).
-class CDlgTimedBlank : public CKvDialog {
-public:
-    enum { IDD = 673 };
-    CDlgTimedBlank() : CKvDialog(IDD) {}
-};
-
 // The team benefit, dialog 648 (team invitation and team benefit prompt).
 class CDlgTeamBenefit : public CKvDialog {
 public:
@@ -197,7 +190,6 @@ CDlgTeamTroop& GetDlgTeamTroop();
 CDlgNobleDonate& GetDlgNobleDonate();
 CDlgNobleDonateList& GetDlgNobleDonateList();
 CDlgTopPositions& GetDlgTopPositions();
-CDlgTimedBlank& GetDlgTimedBlank();
 CDlgTeamBenefit& GetDlgTeamBenefit();
 CDlgTeamInvite& GetDlgTeamInvite();
 CDlgPendingInviteTip& GetDlgPendingInviteTip();

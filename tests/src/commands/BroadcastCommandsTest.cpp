@@ -92,17 +92,16 @@ TEST_F(BroadcastCommandsTest, TheRequestIsFollowedByTheShownQueuesPageRequest) {
     CDlgPigeonQueue& queue = GetDlgPigeonQueue(1);
     SendMainWndMsg(WM_MY_MESSAGE, 231, 1);
     EXPECT_EQ(sent(), (std::vector<std::pair<int, DWORD>>{{1015, 0}})) << "no queue shown";
-    queue.ShowWindow(1);
-    queue.SetSelectedEntry(4);
-    queue.SetState(2);
+    queue.ShowWindow(1);  // the upcoming broadcasts, page 1
+    sent();
     SendMainWndMsg(WM_MY_MESSAGE, 231, 1);
-    EXPECT_EQ(sent(), (std::vector<std::pair<int, DWORD>>{{1015, 0}, {9699, 4}}));
-    queue.SetState(1);
+    EXPECT_EQ(sent(), (std::vector<std::pair<int, DWORD>>{{1015, 0}, {9698, 1}})) << "the queue's page again";
+    queue.m_btnTab[1].SetChecked(1);
+    queue.OnTabMine();
+    sent();
     SendMainWndMsg(WM_MY_MESSAGE, 231, 1);
-    EXPECT_EQ(sent(), (std::vector<std::pair<int, DWORD>>{{1015, 0}, {9698, 4}}));
+    EXPECT_EQ(sent(), (std::vector<std::pair<int, DWORD>>{{1015, 0}, {9699, 1}})) << "the hero's own queued page";
     queue.ShowWindow(0);
-    queue.SetState(0);
-    queue.SetSelectedEntry(0);
     g_objNetwork.Destroy();
 }
 

@@ -155,10 +155,17 @@ TEST_F(HeroBroadcastTest, TheQueuePageMessageFillsTheHerosPage) {
     EXPECT_EQ(pFirst->usData, 7u);
     EXPECT_EQ(pFirst->strWords, "words 11");
     EXPECT_EQ(CountCommands(1227), nPosted);
-    // A count beyond the records carried reads only what is there.
-    deliver(page(2, 1, {13}, 40));
+    // A count beyond the records carried, or a negative one, drops the
+    // message: the page stays and nothing is posted.
+    deliver(page(2, 0, {13}, 40));
+    deliver(page(2, 0, {}, 0xffff));
+    EXPECT_EQ(hero.GetBroadcastAmount(0), 2);
+    EXPECT_EQ(CountCommands(1227), nPosted);
+    deliver(page(2, 1, {13}, 1));
     EXPECT_EQ(hero.GetBroadcastAmount(0), 3);
     EXPECT_EQ(CountCommands(1227), nPosted + 1);
+    deliver(page(3, 0, {}, 0));
+    EXPECT_EQ(hero.GetBroadcastAmount(0), 0) << "mode 0 without records empties the page";
 }
 
 }  // namespace

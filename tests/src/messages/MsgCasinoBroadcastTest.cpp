@@ -128,7 +128,7 @@ TEST_F(MsgCasinoBroadcastTest, BroadcastLists) {
             w.U32(20 + i).U32(0).U16(1).U16(0).U32(2).Text("Bob", 16).U16(3).U16(0).Text("words", 84);
         return w.Build();
     };
-    Run(lists(2, 1, 50, 2));
+    Run(lists(2, 1, 2, 2));
     EXPECT_EQ(g_objHero.GetPigeonAmount2(), 2);
     EXPECT_EQ(g_objHero.GetPigeonRecord2(0)->strName, "Bob");
     EXPECT_EQ(TakePosted(), (Posts{{1248, 9}}));
@@ -137,6 +137,11 @@ TEST_F(MsgCasinoBroadcastTest, BroadcastLists) {
     EXPECT_EQ(TakePosted(), (Posts{{1247, 9}}));
     Run(lists(3, 0, 0, 0));
     EXPECT_EQ(g_objHero.GetPigeonAmount1() + g_objHero.GetPigeonAmount2(), 3) << "another kind empties nothing";
+    // A count past the packet, or a negative one, is dropped whole: the lists stay.
+    Run(lists(2, 0, 50, 2));
+    Run(lists(2, 0, 0xffff, 0));
+    EXPECT_EQ(g_objHero.GetPigeonAmount2(), 2);
+    EXPECT_TRUE(TakePosted().empty());
 }
 
 TEST_F(MsgCasinoBroadcastTest, HeroRequestCarriesItsKindAndValues) {

@@ -1,15 +1,28 @@
 // Gallery rows of the chat bar, its channel selector and its list of recent
 // private targets.
+#include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
+#include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/chat/DlgChatBar.h"
+#include "ui/chat/DlgAnnounceHistory.h"
 #include "ui/chat/DlgChatContacts.h"
+#include "ui/chat/DlgChatLogToggle.h"
+#include "ui/chat/DlgChatShowFilter.h"
+#include "ui/chat/DlgStatueGreet.h"
+#include "social/GuideManager.h"
+#include "ui/chat/DlgChatInsert.h"
 #include "ui/chat/DlgChatReport.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgNameDropList.h"
+#include "ui/chat/DlgPigeonQueue.h"
+#include "tests/support/Packet.h"
 #include "ui/chat/DlgRequestReply.h"
+#include "items/Item.h"
+#include "ui/relations/DlgTimedBlank.h"
+#include "views/ChatLinkMgr.h"
 
 namespace {
 
@@ -124,4 +137,114 @@ GALLERY_ROW(CDlgChatReport, "a chat head's report (command 3100 with the line co
     kit.ClickCtrl(report, CDlgChatReport::IDC_REASON_BUTTON);
     kit.RunFrames(1);
     return &report;
+}
+
+GALLERY_ROW(CDlgChatInsert, "the channel selector's world button; a broadcast with an item link typed, a second link refused") {
+    CDlgChatBar& bar = TypedBar(kit);
+    g_objHero.SetLevel(60);
+    g_objHero.SetMoneyForTest(1000);
+    kit.AtEnd([] {
+        GetDlgChatInsert().ShowWindow(SW_HIDE);
+        GetChatLinkMgrEx()->ClearLinks();
+    });
+    kit.ClickCtrl(bar, CDlgChatBar::IDC_CHANNEL);
+    kit.ClickCtrl(bar.m_dlgChannelSel, CDlgChatChannelSel::IDC_WORLD);
+    kit.RunFrames(1);
+    CDlgChatInsert& insert = GetDlgChatInsert();
+    kit.TypeInto(insert, CDlgChatInsert::IDC_TEXT, "Selling ");
+    GetChatLinkMgrEx()->AddLink(31, 4700, "[Moon Sword]", 0xFF0000, 1);
+    insert.InsertLinkText("[Moon Sword]");
+    kit.TypeInto(insert, CDlgChatInsert::IDC_TEXT, " at the bridge, 40 gold");
+    insert.InsertLinkText("[Shield]");
+    kit.RunFrames(1);
+    return &insert;
+}
+
+GALLERY_ROW(CDlgTimedBlank, "a broadcast link's item came from the server (command 1480); 300 ms later") {
+    CItem* pItem = new CItem(7, 410005);
+    pItem->SetName("Moon Sword");
+    GetChatLinkMgr()->SetLinkObject(pItem);
+    kit.AtEnd([] {
+        GetDlgTimedBlank().ShowWindow(SW_HIDE);
+        GetChatLinkMgr()->Reset();
+    });
+    kit.Command(1480, 0);
+    kit.Shell().Clock().Advance(400);
+    kit.RunFrames(2);
+    return &GetDlgTimedBlank();
+}
+
+GALLERY_ROW(CDlgPigeonQueue, "the broadcast queue from the main panel: two queued (one the hero's), the published under the separator") {
+    g_objHero.SetName("Varn");
+    g_objHero.SetID(1000500);
+    const char* pszPublished[] = {"Guild Dawn recruits fighters of level 40 and above, whisper Corin",
+                                  "Selling a moon sword", "Who has the map of the northern caves?"};
+    for (const char* pszText : pszPublished) {
+        CHero::BroadcastRecord line;
+        line.strSender = "Osric";
+        line.strWords = pszText;
+        g_objHero.PushBroadcastAll(line);
+    }
+    kit.AtEnd([] {
+        GetDlgPigeonQueue(1).ShowWindow(SW_HIDE);
+        for (int i = 0; i < 2; ++i) g_objHero.ClearBroadcast(i);
+        g_objHero.m_dequeBroadcastAll.clear();
+        g_objHero.SetID(0);
+    });
+    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
+    GetDlgMain().OpenPigeonQueue();
+    testkit::PacketWriter w(1128);
+    w.U32(1).U16(0).U16(2);
+    w.U32(71).U16(3).Zeros(2).U32(1000500).Text("Varn", 16).U16(5).Zeros(2).Text("Buying wolf pelts, 3 gold each", 120);
+    w.U32(72).U16(4).Zeros(2).U32(1000600).Text("Tamsin", 16).U16(15).Zeros(2)
+        .Text("Meet at the bridge tonight for the dragon hunt, bring potions", 120);
+    kit.Receive(w.Build());
+    kit.Receive(testkit::PacketWriter(1128).U32(1).U16(1).U16(0).Build());
+    kit.RunFrames(2);
+    return &GetDlgPigeonQueue(1);
+}
+
+GALLERY_ROW(CDlgAnnounceHistory, "three announcements received; the server opens the history (command 1458)") {
+    g_objHero.m_dequeTextRecord.clear();
+    g_objHero.AddTextRecord(8, "The spring festival starts tomorrow at noon in the capital square.");
+    g_objHero.AddTextRecord(8, "Server maintenance on Tuesday from 6 to 8 in the morning.");
+    g_objHero.AddTextRecord(8, "Double experience this weekend.");
+    kit.AtEnd([] {
+        GetDlgAnnounceHistory().ShowWindow(SW_HIDE);
+        g_objHero.m_dequeTextRecord.clear();
+    });
+    kit.Command(1458, 0);
+    kit.RunFrames(1);
+    return &GetDlgAnnounceHistory();
+}
+
+GALLERY_ROW(CDlgStatueGreet, "the hero stands at Tamsin's statue (command 1886)") {
+    g_objHero.SetName("Varn");
+    GetGuideManager()->SetGuideInfo(120, 7, 3, "Tamsin");
+    kit.AtEnd([] {
+        GetDlgStatueGreet().ShowWindow(SW_HIDE);
+        GetGuideManager()->SetGuideInfo(0, 0, 0, "");
+    });
+    kit.Command(1886, 0);
+    kit.RunFrames(1);
+    return &GetDlgStatueGreet();
+}
+
+GALLERY_ROW(CDlgChatLogToggle, "the chat bar's assist button (command 845)") {
+    kit.AtEnd([] { GetDlgChatLogToggle().ShowWindow(SW_HIDE); });
+    TypedBar(kit);
+    kit.Command(845, 0);
+    kit.RunFrames(1);
+    return &GetDlgChatLogToggle();
+}
+
+GALLERY_ROW(CDlgChatShowFilter, "the chat display filter above the chat lines; the team button pressed") {
+    kit.AtEnd([] {
+        GetDlgChatShowFilter().ShowWindow(SW_HIDE);
+        g_objChatMsgManager.SetCurrentChannel(2000);
+    });
+    GetDlgChatShowFilter().ShowWindow(SW_SHOW);
+    kit.ClickCtrl(GetDlgChatShowFilter(), CDlgChatShowFilter::IDC_TEAM);
+    kit.RunFrames(1);
+    return &GetDlgChatShowFilter();
 }
