@@ -8,10 +8,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "creatures/Pet.h"
@@ -140,6 +142,17 @@ void SeedWorld() {
     g_objHero.SetPos(10, 12);
     CGamePlayerSet* pSet = pMap->GetPlayerSet();
     if (!pSet) return;
+    // The roles an earlier input brought in go: every input meets the same
+    // roles, and the set does not grow from one input to the next (it held
+    // hundreds after a few minutes, and a worker slowed by half, most of it
+    // in the map changes' sweeps over them).
+    for (int i = pSet->GetPlayerAmount() - 1; i >= 0; --i) {
+        CPlayer* pRole = pSet->GetPlayerByIndex(i);
+        if (!pRole) continue;
+        const OBJID id = pRole->GetID();
+        if (id != kFuzzPetId && std::find(std::begin(kFuzzRoleIds), std::end(kFuzzRoleIds), id) == std::end(kFuzzRoleIds))
+            pSet->DelPlayer(id, TRUE, TRUE);
+    }
     // The string-action message's watched role and the talk lines' speaker.
     GetTargetInfo().SetRoleId(kFuzzRoleIds[0]);
     for (OBJID id : kFuzzRoleIds) {

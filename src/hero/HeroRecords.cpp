@@ -5,6 +5,7 @@
 #include "base/Assert.h"
 #include "base/BaseFunc.h"
 #include "base/PostCmd.h"
+#include "base/SaturatingAdd.h"
 #include "creatures/XiuzhenManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
@@ -165,9 +166,9 @@ void CHero::AddFlowerGiver(const char* pszName, int nKind, int nCount) {
         it = m_deqFlowerGiver.end() - 1;
     }
     if (nKind == kFlowerKindFirst)
-        it->nCountA += nCount;
+        it->nCountA = SaturatingAdd(it->nCountA, nCount);
     else if (nKind == kFlowerKindSecond)
-        it->nCountB += nCount;
+        it->nCountB = SaturatingAdd(it->nCountB, nCount);
 }
 
 void CHero::SetOtherRoleValues(DWORD dw2, DWORD dw3, DWORD dw5) {

@@ -125,7 +125,13 @@ private:
     size_t m_nRemoved = 0;
 };
 
-CRoleBlockSet s_setRoleBlock;
+// Never destroyed: roles that objects of static duration hold (the hero's
+// follower) are still checked and deleted while the program exits, after
+// the statics of this file may have gone.
+CRoleBlockSet& RoleBlocks() {
+    static CRoleBlockSet* s_pSet = new CRoleBlockSet;
+    return *s_pSet;
+}
 // Counts every block given back, so a holder that saw all its pointers live
 // knows they still are while the count is unchanged.
 unsigned long long s_ullRoleFrees = 0;
@@ -139,7 +145,7 @@ void* CPlayer::operator new(size_t nSize) noexcept {
             return nullptr;
     }
     void* p = HeapAlloc(s_hRoleHeap, HEAP_ZERO_MEMORY, nSize);
-    if (p && !s_setRoleBlock.Insert(reinterpret_cast<uintptr_t>(p))) {
+    if (p && !RoleBlocks().Insert(reinterpret_cast<uintptr_t>(p))) {
         HeapFree(s_hRoleHeap, 0, p);
         p = nullptr;
     }
@@ -152,13 +158,13 @@ void CPlayer::operator delete(void* p) noexcept {
     if (!s_hRoleHeap || s_dwRoleCount == 0 || !p)
         return;
     if (HeapFree(s_hRoleHeap, 0, p)) {
-        s_setRoleBlock.Erase(reinterpret_cast<uintptr_t>(p));
+        RoleBlocks().Erase(reinterpret_cast<uintptr_t>(p));
         --s_dwRoleCount;
         ++s_ullRoleFrees;
     }
     if (s_dwRoleCount == 0 && HeapDestroy(s_hRoleHeap)) {
         s_hRoleHeap = nullptr;
-        s_setRoleBlock.Clear();
+        RoleBlocks().Clear();
     }
 }
 
@@ -170,7 +176,7 @@ BOOL IsValidRolePtr(const void* p) {
         return FALSE;
     // The live blocks of the heap, as the heap itself would answer; the
     // memory is not read.
-    return s_setRoleBlock.Contains(n) ? TRUE : FALSE;
+    return RoleBlocks().Contains(n) ? TRUE : FALSE;
 }
 
 DWORD GetRoleHeapCount() { return s_dwRoleCount; }

@@ -1,11 +1,11 @@
 #include "views/MonsterFace.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "base/SaturatingAdd.h"
 #include "base/SharedHelpers.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
@@ -124,10 +124,7 @@ const CMonsterFace::Face* CMonsterFace::GetFace(DWORD idKind) const {
     return nullptr;
 }
 
-int CMonsterFace::AddCounts(int nKept, int nAdded) {
-    const long long nSum = static_cast<long long>(nKept) + nAdded;
-    return nSum > INT_MAX ? INT_MAX : nSum < INT_MIN ? INT_MIN : static_cast<int>(nSum);
-}
+int CMonsterFace::AddCounts(int nKept, int nAdded) { return SaturatingAdd(nKept, nAdded); }
 
 void CMonsterFace::SetKillCount(DWORD idKind, int nCount, int bAdd) {
     if (idKind == 0) return;

@@ -3,6 +3,7 @@
 // creatures, and of players, flowers, mounts, mentors and organisations.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -477,6 +478,11 @@ TEST_F(MsgDataArrayTest, PlayersAndOrganisationsTable) {
     Run(DataValues(_DATAARRAY_RECEIVEFLOWER_INFO, {kDataRoleId, worldkit::kHeroId, 1, 6, 8, 0}));
     ASSERT_EQ(g_objHero.GetFlowerGivers().size(), 1u);
     EXPECT_EQ(g_objHero.GetFlowerGivers()[0].nCountB, 8);
+    // A giver's count is held at the largest int, not wrapped negative.
+    Run(DataValues(_DATAARRAY_RECEIVEFLOWER_INFO, {kDataRoleId, worldkit::kHeroId, 1, 6, 0x7FFFFFFFu, 0}));
+    EXPECT_EQ(g_objHero.GetFlowerGivers()[0].nCountB, INT_MAX);
+    Run(DataValues(_DATAARRAY_RECEIVEFLOWER_INFO, {kDataRoleId, worldkit::kHeroId, 1, 6, 0x80000009u, 0}));
+    EXPECT_EQ(g_objHero.GetFlowerGivers()[0].nCountB, INT_MAX);
     // From the hero: the effect, the sound and the line with the receiver's name.
     Run(DataValues(_DATAARRAY_RECEIVEFLOWER_INFO, {worldkit::kHeroId, kDataRoleId, 0, 1, 1, 0}));
     EXPECT_TRUE(g_objHero.GetBodyEffect().Test("flower1"));

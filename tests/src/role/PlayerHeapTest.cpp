@@ -215,4 +215,19 @@ TEST_F(PlayerHeapTest, SweepsStillSkipARoleFreedAfterTheyFoundAllLive) {
     EXPECT_FALSE(HasRoleHeap());
 }
 
+// The hero is an object of static duration: a follower it still has when the
+// program ends is checked and deleted while the statics are destroyed (a
+// use of freed memory under the sanitizers when the heap's block set went
+// first).
+TEST_F(PlayerHeapTest, AFollowerTheHeroKeepsToTheEndIsDeletedAtExit) {
+    EXPECT_EXIT(
+        {
+            Place(g_objHero, 5, 5);
+            g_objHero.CreateFollower(3);
+            if (!g_objHero.GetFollower()) std::_Exit(2);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

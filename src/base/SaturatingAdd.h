@@ -1,0 +1,10 @@
+// Sums of counts a server adds to: held at the ends of int instead of
+// overflowing.
+#pragma once
+
+#include <climits>
+
+inline int SaturatingAdd(int nKept, int nAdded) {
+    const long long nSum = static_cast<long long>(nKept) + nAdded;
+    return nSum > INT_MAX ? INT_MAX : nSum < INT_MIN ? INT_MIN : static_cast<int>(nSum);
+}
