@@ -1,27 +1,126 @@
-// The main window's commands of the hero's own booth: the price prompt shown
-// or hidden (628), its worth warning (412) and the priced item put on sale
-// (92); the booth target list toggled (527) and refreshed (1638); and the
-// luck-area notice (3762).
+// The main window's commands of the booths: the item put into the own booth
+// (90), its price prompt shown or hidden (628), its worth warning (412) and
+// the priced item put on sale (92); the own booth's panel closed (93), its
+// advertising text (96) and sales record (513); the other booth's panel
+// closed (97) and its purchase warnings and confirms (409, 410, 475, 479,
+// 480, 27 with 1 and -1); remote browsing asked (528); the booth target
+// list toggled (527) and refreshed (1638); and the luck-area notice (3762).
 #include "base/GameTextFormat.h"
+#include "base/MyData.h"
 #include "base/LevelData.h"
 #include "base/PostCmd.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
+#include "items/BoothAssets.h"
 #include "items/BoothBusiness.h"
 #include "items/Item.h"
 #include "shell/MyShellDlg.h"
+#include "ui/character/CharacterDialogs.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/system/SystemDialogs.h"
 #include "ui/main/DlgMain.h"
 #include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/DlgBoothTargetList.h"
+#include "ui/trade/DlgShopOwnership.h"
+#include "ui/trade/DlgShopPurchase.h"
+#include "ui/trade/GoodsHelpers.h"
+#include "ui/trade/TradeDialogs.h"
 #include "ui/trade/DlgLuckAreaNotice.h"
 
 namespace {
 
 constexpr int kDefaultCreatureSaleLevel = 10;
 constexpr DWORD kTextYoungCreature = 141613, kTextBound = 160242, kTextInUse = 127317, kTextLowPrice = 143302;
-constexpr int kBoxInUse = 446, kBoxLowPrice = 312;
+constexpr DWORD kTextBoothFull = 10692, kTextOwnCreature = 110019, kTextKeyEquipment = 127636,
+                kTextItemProperty = 127246, kTextItemBusy = 161430, kTextStolen = 143350, kTextFarBelowWorth = 143301,
+                kTextSpecialMount = 160489, kTextStonePrice = 140706;
+constexpr int kBoxInUse = 446, kBoxLowPrice = 312, kBoxInform = 312;
+constexpr DWORD kCmdBuySelected = 480, kCmdStonePrice = 27;
+constexpr int kItemPropertyRefused = 64;
+
+// 90: the item put into the own booth asks its price, unless it may not be sold.
+void OnPutIntoBooth(CMyShellDlg&, DWORD) {
+    CHero& hero = g_objHero;
+    const DWORD idItem = GetDlgShopOwnership().GetItemId();
+    if (GetBoothBusiness()->GetItemAmount() >= CDlgShopOwnership::MAX_ITEMS) {
+        RedLine(kTextBoothFull);
+        return;
+    }
+    if (hero.FindPetId(idItem)) {
+        RedLine(kTextOwnCreature);
+        return;
+    }
+    CItem* pItem = hero.FindItem(idItem, false);
+    if (!pItem) return;
+    if (const char* pszFlag = pItem->GetFlagText(2); pszFlag && *pszFlag) {
+        ShowMsgBox(pszFlag);
+    } else if (pItem->m_dwBound != 0) {
+        ShowMsgBox(GameText(kTextBound));
+    } else if (pItem->TestProperty(kItemPropertyRefused)) {
+        PostCmd(1197, kTextItemProperty);
+    } else if (hero.IsPetItemInUse(pItem)) {
+        cmdreply::ShowTypedBox(kBoxInUse, GameText(kTextInUse));
+    } else {
+        GetDlgBoothPrice().Open(idItem);
+    }
+}
+
+// 93: the own booth's panel closes.
+void OnOwnBoothClosed(CMyShellDlg&, DWORD) {
+    if (!GetDlgShopOwnership().IsWindowVisible()) return;
+    GetDlgShopOwnership().ShowWindow(SW_HIDE);
+    GetDlgMain().SetPanelKind(0, -1);
+}
+
+// 96: the advertising text in place of the sales record.
+void OnBoothAdvertising(CMyShellDlg&, DWORD) {
+    cmdreply::HideIfShown(GetDlgBoothSalesRecord());
+    cmdreply::ShowIfHidden(GetDlgTextInput());
+}
+
+// 513: the sales record in place of the advertising text.
+void OnBoothSalesRecord(CMyShellDlg&, DWORD dwMode) {
+    cmdreply::HideIfShown(GetDlgTextInput());
+    GetDlgMain().OpenBoothSalesRecord(static_cast<int>(dwMode));
+}
+
+// 97: the other booth's panel closed: its items are forgotten.
+void OnViewedBoothClosed(CMyShellDlg&, DWORD) { GetBoothAssets()->Clear(); }
+
+// 528: remote browsing is asked for.
+void OnRemoteBrowseAsk(CMyShellDlg&, DWORD) {
+    CDlgRemoteBrowseConfirm& confirm = GetDlgRemoteBrowseConfirm();
+    if (confirm.IsWindowVisible()) return;
+    confirm.ShowWindow(SW_SHOW);
+    confirm.Open(0, 0);
+}
+
+// 409: the chosen item is priced far below its worth; OK buys it.
+void OnFarBelowWorth(CMyShellDlg&, DWORD) {
+    const DWORD idItem = GetDlgShopPurchase().GetSelectedItemId();
+    if (!GetBoothAssets()->GetItem(idItem)) return;
+    CMyData data;
+    data["STextColorCFM"].SetInt(0xFF0000);
+    FillConfirmBox(data, kCmdBuySelected, GameText(kTextFarBelowWorth), static_cast<int>(idItem));
+}
+
+// 410: the chosen item is stolen goods (the next press buys it).
+void OnStolenGoods(CMyShellDlg&, DWORD) { cmdreply::ShowTypedBox(kBoxInform, GameText(kTextStolen)); }
+
+// 479: a special mount asks before it is bought.
+void OnSpecialMount(CMyShellDlg&, DWORD) { ShowConfirmBox(kCmdBuySelected, GameText(kTextSpecialMount)); }
+
+// 475 and 27 with 1 (a price in magic stones): the price asks, OK buys.
+void AskStonePrice() {
+    char szText[256];
+    cmdreply::Format(szText, sizeof szText, kTextStonePrice, {static_cast<unsigned>(GetDlgShopPurchase().GetPendingPrice())});
+    ShowConfirmBox(kCmdStonePrice, szText, -1);
+}
+void OnSpecialMountStones(CMyShellDlg&, DWORD) { AskStonePrice(); }
+
+// 480: the chosen item is bought.
+void OnBuySelected(CMyShellDlg&, DWORD) { GetBoothAssets()->BuyItem(GetDlgShopPurchase().GetSelectedItemId(), FALSE); }
 
 // 628: the price prompt on (data not 0) or off.
 void OnShowBoothPrice(CMyShellDlg&, DWORD dwShow) { GetDlgBoothPrice().ShowWindow(dwShow ? SW_SHOW : SW_HIDE); }
@@ -62,11 +161,32 @@ void OnLuckAreaNotice(CMyShellDlg&, DWORD) { GetDlgLuckAreaNotice().ShowWindow(S
 
 }  // namespace
 
+void OnBoothStonePurchase(int nStep) {
+    if (nStep == -1) {
+        GetDlgShopPurchase().ConfirmBuy();
+    } else if (GetDlgShopPurchase().IsPendingSpecialMount()) {
+        ShowConfirmBox(475, GameText(kTextSpecialMount));
+    } else {
+        AskStonePrice();
+    }
+}
+
 void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgBoothPrice::CMD_PRICE, OnBoothPrice);
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgBoothPrice::CMD_WORTH_WARNING, OnLowPriceWarning);
     table.SetBody(CMD_STAGE_MYMESSAGE, 628, OnShowBoothPrice);
     table.SetBody(CMD_STAGE_DISPATCH2, CDlgLuckAreaNotice::CMD_SHOW, OnLuckAreaNotice);
     table.SetBody(CMD_STAGE_MYMESSAGE, 527, OnToggleBoothTargets);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 90, OnPutIntoBooth);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 93, OnOwnBoothClosed);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 96, OnBoothAdvertising);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 97, OnViewedBoothClosed);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 409, OnFarBelowWorth);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 410, OnStolenGoods);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 475, OnSpecialMountStones);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 479, OnSpecialMount);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 480, OnBuySelected);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 513, OnBoothSalesRecord);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 528, OnRemoteBrowseAsk);
     table.SetBody(CMD_STAGE_MYMESSAGE, 1638, OnBoothTargetsChanged);
 }

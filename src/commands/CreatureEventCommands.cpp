@@ -48,6 +48,8 @@
 #include "ui/system/SystemDialogs.h"
 #include "login/DlgRoleRegist.h"
 #include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/DlgShopPurchase.h"
+#include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
@@ -556,9 +558,9 @@ void OnDepositAmounts(CMyShellDlg&, DWORD) {
 
 void OnShopSetUp(CMyShellDlg&, DWORD) {
     if (GetDlgShopPurchase().IsWindowVisible()) {
-        GetDlgShopPurchase().Refresh();
+        GetDlgShopPurchase().ShowFull();
     } else if (GetDlgShopOwnership().IsWindowVisible()) {
-        GetDlgShopOwnership().SetUp();
+        GetDlgShopOwnership().ShowFull();
     } else {
         PostCmd(g_objHero.IsAccountLocked() ? 3204 : 1117, g_objHero.IsAccountLocked() ? 0 : 1);
     }

@@ -78,6 +78,8 @@
 #include "ui/tasks/DlgPlayerTaskDetail.h"
 #include "ui/tasks/DlgPlayerTaskList.h"
 #include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/DlgShopPurchase.h"
+#include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/trade/DlgBoothPrice.h"
@@ -434,11 +436,11 @@ void OnMapEntered(CMyShellDlg& dlg, DWORD dwData) {
 }
 
 void OnShopRefresh(CMyShellDlg&, DWORD) {
-    if (GetDlgShopPurchase().IsWindowVisible()) GetDlgShopPurchase().Refresh();
+    if (GetDlgShopPurchase().IsWindowVisible()) GetDlgShopPurchase().FillRows();
     if (GetDlgBoothAdBar().IsWindowVisible()) GetDlgBoothAdBar().Refresh();
 }
 void OnShopOwnershipRefresh(CMyShellDlg&, DWORD) {
-    if (GetDlgShopOwnership().IsWindowVisible()) GetDlgShopOwnership().Refresh();
+    if (GetDlgShopOwnership().IsWindowVisible()) GetDlgShopOwnership().FillRows();
     if (GetDlgBoothAdBar().IsWindowVisible()) GetDlgBoothAdBar().Refresh();
 }
 
@@ -600,7 +602,7 @@ void OnShopPanel(CMyShellDlg&, DWORD) {
     GetDlgMain().ShowShopPanel(TRUE);
     GetDlgTextInput().ShowWindow(SW_SHOW);
     CPlayer* pNpc = GetPlayerSet().GetPlayer(InteractNpc(), FALSE);
-    if (pNpc && pNpc->m_Info.nRoleKind == 33) GetDlgShopOwnership().SetUp();
+    if (pNpc && pNpc->m_Info.nRoleKind == 33) GetDlgShopOwnership().ShowFull();
 }
 
 void OnShopPrice(CMyShellDlg&, DWORD dwData) {

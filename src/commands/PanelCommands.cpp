@@ -55,6 +55,7 @@
 #include "ui/tasks/AutoRunSerial.h"
 #include "ui/tasks/DlgPathPanel.h"
 #include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/tasks/TrackTask.h"
@@ -175,7 +176,7 @@ void OnHatchItem(CMyShellDlg&, DWORD dwData) {
     GetDlgBatchHatch().SetItem(dwData, 1);
     GetDlgBatchHatch().ShowItem(dwData);
 }
-void OnShopOwnershipVisibility(CMyShellDlg&, DWORD) { GetDlgShopOwnership().UpdateVisibility(); }
+void OnShopOwnershipVisibility(CMyShellDlg&, DWORD) { GetDlgShopOwnership().RefreshRemoteButton(); }
 void OnRemoteBrowse(CMyShellDlg&, DWORD dwData) {
     cmdreply::ShowIfHidden(GetDlgRemoteBrowseConfirm());
     GetDlgRemoteBrowseConfirm().Open(1, static_cast<int>(dwData));

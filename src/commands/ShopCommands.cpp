@@ -111,6 +111,8 @@ void OnMallPurchase(CMyShellDlg&, DWORD dwData) {
     CItem* pItem = mall.GetPurchaseItem();
     const int nStep = static_cast<int>(dwData);
     switch (nStep) {
+    case 1:
+    case -1: OnBoothStonePurchase(nStep); return;
     case 3:
     case 4:
         if (!pItem) return;

@@ -29,6 +29,7 @@
 #include "platform/core/DebugOut.h"
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
+#include "ui/trade/DlgShopOwnership.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -187,6 +188,7 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
             hold(-1);
             // The windows that take a dropped item learn which one is carried.
             if (GetDlgItemAmount().IsWindowVisible()) GetDlgItemAmount().SetItem(m_objHeld.dwKey);
+            GetDlgShopOwnership().SetHeldItem(1, m_objHeld.dwKey);
             // Lifting an item of status flag 8 is a beginner task step.
             if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1); pItem && pItem->TestStatus(8))
                 GetBeginnerTaskManager().OnEvent(1214, 0);
@@ -241,6 +243,7 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
             g_bHoldingIcon = 1;
         }
         m_objHeld.dwKey = pCreature->GetID();
+        GetDlgShopOwnership().SetHeldItem(1, m_objHeld.dwKey);
         break;
     }
     case 68: {

@@ -12,6 +12,7 @@
 #include "hero/Hero.h"
 #include "hero/HeroItems.h"
 #include "hero/MagicData.h"
+#include "items/BoothAssets.h"
 #include "items/Item.h"
 #include "items/RoleRecordMap.h"
 #include "map/GameMap.h"
@@ -25,6 +26,8 @@
 #include "social/RelationRequestHelper.h"
 #include "social/SocialManagers.h"
 #include "social/SyndicateManager.h"
+#include "ui/trade/DlgShopPurchase.h"
+#include "ui/trade/DlgShopOwnership.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/system/ConfirmRequests.h"
@@ -532,12 +535,17 @@ void CMyShellDlg::ClickRoleByKind(CPlayer* pRole) {
     case 14:
     case 34: {
         CDlgMain& dlgMain = GetDlgMain();
+        const bool bStallSite = pRole->m_Info.nRoleKind == 34;
         if (idRole == hero.m_idOwnBooth) {
+            hero.OpenInvestSessionWith(idRole);
             dlgMain.ShowShopPanel(TRUE);
-        } else if (hero.GetTrade().bOpen) {
+            if (bStallSite) GetDlgShopOwnership().ShowFull();
+        } else if (hero.GetTrade().bOpen ||
+                   (GetDlgShopPurchase().IsWindowVisible() && GetBoothAssets()->GetId() == idRole)) {
             ShowRoleRefusal(10398);
-        } else {
+        } else if (GetBoothAssets()->Open(idRole)) {
             dlgMain.ShowShopPanel(FALSE);
+            if (bStallSite) GetDlgShopPurchase().ShowFull();
         }
         hero.SetInteractRoleId(0);
         break;

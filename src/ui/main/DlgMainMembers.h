@@ -118,6 +118,8 @@
 #include "ui/trade/DlgTipConfirmClose.h"
 #include "ui/trade/DlgTokenCard.h"
 #include "ui/trade/DlgShopGuide.h"
+#include "ui/trade/DlgShopOwnership.h"
+#include "ui/trade/DlgShopPurchase.h"
 #include "ui/trade/DlgSkipAnimation.h"
 #include "ui/trade/DlgStorageMenu.h"
 #include "ui/trade/DlgTradeMoney.h"

@@ -119,7 +119,7 @@ void CDlgMain::ShowShopPanel(BOOL bOwnership) {
     CDlgMainMembers& m = *m_pMembers;
     if (!bOwnership) {
         ClosePanel(0);
-        m.m_dlgShopPurchase.Open();
+        m.m_dlgShopPurchase.ShowPlain();
         CDlgBestionMain& pets = m.m_dlgBestionMain;
         if (pets.IsWindowVisible() && pets.GetMode() != 0) {
             pets.SetListPage(0);
@@ -131,7 +131,7 @@ void CDlgMain::ShowShopPanel(BOOL bOwnership) {
     const bool bPurchaseShown = m.m_dlgShopPurchase.IsWindowVisible() != FALSE;
     if (!bPurchaseShown && (m.m_dlgShopOwnership.IsWindowVisible() || m.m_dlgTrade.IsWindowVisible())) return;
     ClosePanel(0);
-    m.m_dlgShopOwnership.Open();
+    m.m_dlgShopOwnership.ShowPlain();
     m_aPanelKind[0] = 39;
     ShowIfHidden(m.m_dlgItemBag);
     HideIfShown(m.m_dlgStarProgressReward);

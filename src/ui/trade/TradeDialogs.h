@@ -98,33 +98,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The shop ownership, dialog 233 (booth ownership and purchase panels).
-class CDlgShopOwnership : public CKvDialog {
-public:
-    enum { IDD = 233 };
-    CDlgShopOwnership() : CKvDialog(IDD) {}
-    void Open() { ShowWindow(SW_SHOW); }
-    void Refresh() { ++m_nRefreshes; }
-    // Set up for the shop NPC the hero talks to.
-    void SetUp() { ++m_nSetUps; }
-    int m_nRefreshes = 0;
-    int m_nSetUps = 0;
-    // Shown while the shop's sale flag is 0.
-    void UpdateVisibility() { ShowWindow(m_bSaleFlag ? SW_HIDE : SW_SHOW); }
-    BOOL m_bSaleFlag = FALSE;
-};
-
-// The shop purchase, dialog 234 (booth ownership and purchase panels).
-class CDlgShopPurchase : public CKvDialog {
-public:
-    enum { IDD = 234 };
-    CDlgShopPurchase() : CKvDialog(IDD) {}
-    // Shows the panel on its first view.
-    void Open() { ShowWindow(SW_SHOW); }
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
 // The depot pay choice, dialog 454 (stall site occupation, investment and deposits).
 class CDlgDepotPayChoice : public CKvDialog {
 public:
@@ -418,8 +391,6 @@ CDlgAuctionBid& GetDlgAuctionBid();
 CDlgAuctionDepot& GetDlgAuctionDepot();
 CDlgBoothSalesRecord& GetDlgBoothSalesRecord();
 CDlgSynAnnouncement& GetDlgSynAnnouncement();
-CDlgShopOwnership& GetDlgShopOwnership();
-CDlgShopPurchase& GetDlgShopPurchase();
 CDlgDepotPayChoice& GetDlgDepotPayChoice();
 CDlgInvestDeposit& GetDlgInvestDeposit();
 CDlgMagicStoneDeduct& GetDlgMagicStoneDeduct();

@@ -1,11 +1,19 @@
 // The dialog gallery's rows of the booth windows.
+#include <cstdio>
+
 #include "hero/Hero.h"
+#include "items/BoothAssets.h"
+#include "items/BoothBusiness.h"
+#include "items/Item.h"
+#include "ui/main/DlgMain.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/activities/DlgNumenSelect.h"
 #include "tests/support/Packet.h"
 #include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/DlgBoothTargetList.h"
+#include "ui/trade/DlgShopOwnership.h"
+#include "ui/trade/DlgShopPurchase.h"
 #include "ui/trade/DlgIntroAcceptSkip.h"
 #include "ui/trade/DlgTaskGiftNotice.h"
 #include "ui/trade/DlgLuckAreaNotice.h"
@@ -67,4 +75,45 @@ GALLERY_ROW(CDlgBoothTargetList, "the booth places the server lists, opened from
         kit.Receive(clear.Build());
     });
     return &GetDlgBoothTargetList();
+}
+
+GALLERY_ROW(CDlgShopOwnership, "the hero's own booth on a personal stall site, one item in magic stones") {
+    CStallSiteRecord& site = g_objHero.m_stallSite;
+    const CStallSiteRecord saved = site;
+    site.usSiteType = 0;
+    site.usBooth = 207;
+    std::snprintf(site.szOwnerName, sizeof site.szOwnerName, "%s", "Hero");
+    const DWORD kPrices[][2] = {{1200, 0}, {0, 350}, {25000, 0}};
+    for (DWORD i = 0; i < 3; ++i) {
+        testkit::PutInPackage(8400001 + i, 1050001);
+        GetBoothBusiness()->AddItem(8400001 + i, kPrices[i][0] ? kPrices[i][0] : kPrices[i][1], FALSE, kPrices[i][1] != 0);
+    }
+    GetDlgMain().ShowShopPanel(TRUE);
+    GetDlgShopOwnership().ShowFull();
+    kit.RunFrames(2);
+    kit.AtEnd([saved] {
+        GetDlgShopOwnership().ShowWindow(SW_HIDE);
+        GetBoothBusiness()->DeleteAll();
+        g_objHero.m_stallSite = saved;
+        g_objHero.ClearPackages();
+    });
+    return &GetDlgShopOwnership();
+}
+
+GALLERY_ROW(CDlgShopPurchase, "another player's booth with a stolen item and one priced in magic stones") {
+    const DWORD kOffers[][3] = {{9501, 800, 0}, {9502, 0, 1500}, {9503, 45000, 0}};
+    for (const auto& o : kOffers) {
+        CItem* pItem = new CItem(o[0], 1050001);
+        pItem->SetBoothPrice(o[1]);
+        pItem->SetBoothEMoney(static_cast<int>(o[2]));
+        if (o[0] == 9503) pItem->SetProperty(CBoothPanel::STOLEN_BIT);
+        GetBoothAssets()->AddItem(pItem);
+    }
+    GetDlgMain().ShowShopPanel(FALSE);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgShopPurchase().ShowWindow(SW_HIDE);
+        GetBoothAssets()->Clear();
+    });
+    return &GetDlgShopPurchase();
 }
