@@ -1,5 +1,5 @@
-// The main window's commands of the booths: the item put into the own booth
-// (90), its price prompt shown or hidden (628), its worth warning (412) and
+// The main window's commands of the booths: the own booth closed (89), the
+// item put into it (90), its price prompt shown or hidden (628), its worth warning (412) and
 // the priced item put on sale (92); the own booth's panel closed (93), its
 // advertising text (96) and sales record (513); the other booth's panel
 // closed (97) and its purchase warnings and confirms (409, 410, 475, 479,
@@ -21,6 +21,7 @@
 #include "ui/system/SystemDialogs.h"
 #include "ui/main/DlgMain.h"
 #include "ui/trade/DlgBoothPrice.h"
+#include "ui/trade/DlgBoothSalesRecord.h"
 #include "ui/trade/DlgBoothTargetList.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgShopPurchase.h"
@@ -64,6 +65,16 @@ void OnPutIntoBooth(CMyShellDlg&, DWORD) {
     } else {
         GetDlgBoothPrice().Open(idItem);
     }
+}
+
+// 89: the own booth closed: its panel goes and its sales record shows once.
+void OnOwnBoothEnded(CMyShellDlg&, DWORD) {
+    if (GetDlgShopOwnership().IsWindowVisible()) {
+        GetDlgShopOwnership().ShowWindow(SW_HIDE);
+        GetDlgMain().SetPanelKind(0, -1);
+    }
+    cmdreply::HideIfShown(GetDlgTextInput());
+    GetDlgMain().OpenBoothSalesRecord(2);
 }
 
 // 93: the own booth's panel closes.
@@ -177,6 +188,7 @@ void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 628, OnShowBoothPrice);
     table.SetBody(CMD_STAGE_DISPATCH2, CDlgLuckAreaNotice::CMD_SHOW, OnLuckAreaNotice);
     table.SetBody(CMD_STAGE_MYMESSAGE, 527, OnToggleBoothTargets);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 89, OnOwnBoothEnded);
     table.SetBody(CMD_STAGE_MYMESSAGE, 90, OnPutIntoBooth);
     table.SetBody(CMD_STAGE_MYMESSAGE, 93, OnOwnBoothClosed);
     table.SetBody(CMD_STAGE_MYMESSAGE, 96, OnBoothAdvertising);

@@ -55,6 +55,7 @@
 #include "ui/tasks/AutoRunSerial.h"
 #include "ui/tasks/DlgPathPanel.h"
 #include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/DlgBoothSalesRecord.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgTrade.h"
@@ -413,8 +414,8 @@ void OnItemNameBox(CMyShellDlg&, DWORD dwData) {
     cmdreply::ShowTypedBox(312, szText);
 }
 
-void OnBoothSalesRefresh(CMyShellDlg&, DWORD) { GetDlgBoothSalesRecord().Refresh(); }
-void OnBoothSalesButtons(CMyShellDlg&, DWORD) { GetDlgBoothSalesRecord().UpdateButtons(); }
+void OnBoothSalesRefresh(CMyShellDlg&, DWORD) { GetDlgBoothSalesRecord().Refill(); }
+void OnBoothSalesButtons(CMyShellDlg&, DWORD) { GetDlgBoothSalesRecord().RefreshViews(); }
 
 void OnPartnerQuestion(CMyShellDlg&, DWORD) {
     const char* pszName = g_objHero.GetPartnerName();

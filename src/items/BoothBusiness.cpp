@@ -130,7 +130,7 @@ void CBoothBusiness::AddItem(DWORD idItem, DWORD dwPrice, BOOL bRequest, BOOL bS
     // On sale the booth owns the item.
     if (hero.DelPackageItem(idItem, false)) m_deqItem.push_back(pItem);
     // Currency 1 for a price in magic stones; the kind flag marks a money price.
-    GetSaleRecords()->Add(idItem, pItem->GetTypeID(), dwPrice, bStones ? 1 : 0, bStones ? 0 : 1);
+    GetSaleRecords()->Add(idItem, pItem->GetTypeID(), dwPrice, pItem->m_ucAdditionLevel, bStones ? 0 : 1);
     PostCmd(1063, 0);
     PostCmd(1003, 0);
 }

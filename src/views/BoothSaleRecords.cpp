@@ -29,8 +29,8 @@ void CBoothSaleRecords::Release() {
     delete this;
 }
 
-void CBoothSaleRecords::Add(DWORD idItem, DWORD idType, DWORD dwPrice, DWORD dwCurrency, DWORD dwKind) {
-    m_vecOpen.push_back({idItem, idType, dwPrice, dwCurrency, dwKind, 1});
+void CBoothSaleRecords::Add(DWORD idItem, DWORD idType, DWORD dwPrice, DWORD dwSuffix, DWORD dwCurrency) {
+    m_vecOpen.push_back({idItem, idType, dwPrice, dwSuffix, dwCurrency, 1});
     PostCmd(kCmdBoothRecordsChanged, 0);
 }
 
@@ -40,21 +40,21 @@ void CBoothSaleRecords::Remove(DWORD idItem) {
     PostCmd(kCmdBoothRecordsChanged, 0);
 }
 
-void CBoothSaleRecords::Settle(DWORD idItem, DWORD dwState) {
+void CBoothSaleRecords::Settle(DWORD idItem, DWORD dwPlace) {
     auto it = std::find_if(m_vecOpen.begin(), m_vecOpen.end(), [idItem](const BoothSaleRecord& r) { return r.idItem == idItem; });
     if (it != m_vecOpen.end()) {
         BoothSaleRecord record = *it;
-        record.dwState = dwState;
+        record.dwPlace = dwPlace;
         m_vecSettled.push_back(record);
         m_vecOpen.erase(it);
     }
     PostCmd(kCmdBoothRecordsChanged, 0);
 }
 
-UI64 CBoothSaleRecords::SumPrice(DWORD dwKind, DWORD dwState) const {
+UI64 CBoothSaleRecords::SumPrice(DWORD dwCurrency, DWORD dwPlace) const {
     UI64 u64Sum = 0;
     for (const BoothSaleRecord& r : m_vecSettled)
-        if (r.dwKind == dwKind && r.dwState == dwState) u64Sum += r.dwPrice;
+        if (r.dwCurrency == dwCurrency && r.dwPlace == dwPlace) u64Sum += r.dwPrice;
     return u64Sum;
 }
 

@@ -11,9 +11,9 @@ struct BoothSaleRecord {
     DWORD idItem;
     DWORD idType;
     DWORD dwPrice;
-    DWORD dwCurrency;
-    DWORD dwKind;   // 1 when put up with the booth's flag argument 0
-    DWORD dwState;  // 1 when added, then the settling state
+    DWORD dwSuffix;    // the item's addition level, shown after its name
+    DWORD dwCurrency;  // 1 gold, 0 magic stones
+    DWORD dwPlace;     // 1 sold at the booth (and while for sale), 0 from afar
 };
 
 class CBoothSaleRecords {
@@ -21,11 +21,11 @@ public:
     virtual ~CBoothSaleRecords() = default;
 
     // Each posts command 1630 (Settle also when the item is not on sale).
-    virtual void Add(DWORD idItem, DWORD idType, DWORD dwPrice, DWORD dwCurrency, DWORD dwKind);
+    virtual void Add(DWORD idItem, DWORD idType, DWORD dwPrice, DWORD dwSuffix, DWORD dwCurrency);
     virtual void Remove(DWORD idItem);
-    virtual void Settle(DWORD idItem, DWORD dwState);
-    // The prices of the settled records of that kind and state, in 64 bits.
-    virtual UI64 SumPrice(DWORD dwKind, DWORD dwState) const;
+    virtual void Settle(DWORD idItem, DWORD dwPlace);
+    // The prices of the sold records of that currency and place, in 64 bits.
+    virtual UI64 SumPrice(DWORD dwCurrency, DWORD dwPlace) const;
     virtual void IncCounter(BOOL b) { ++m_nCounter[b ? 0 : 1]; }
     virtual int GetCounter(BOOL b) const { return m_nCounter[b ? 0 : 1]; }
     virtual int GetAmount(BOOL bSettled) const;

@@ -97,6 +97,7 @@
 #include "ui/tasks/DlgTaskTrace.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgBoothSalesRecord.h"
 #include "ui/trade/DlgBoothTargetList.h"
 #include "ui/trade/DlgDatePicker.h"
 #include "ui/trade/DlgDepot.h"

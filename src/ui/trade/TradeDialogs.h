@@ -73,22 +73,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The booth sales record, dialog 597 (booth sales record).
-class CDlgBoothSalesRecord : public CKvDialog {
-public:
-    enum { IDD = 597 };
-    CDlgBoothSalesRecord() : CKvDialog(IDD) {}
-    void Open(int nMode) {
-        m_nMode = nMode;
-        ShowWindow(SW_SHOW);
-    }
-    int m_nMode = 0;
-    void Refresh() { ++m_nRefreshes; }
-    void UpdateButtons() { ++m_nButtonUpdates; }
-    int m_nRefreshes = 0;
-    int m_nButtonUpdates = 0;
-};
-
 // The syn announcement, dialog 618 (syndicate announcement board).
 class CDlgSynAnnouncement : public CKvDialog {
 public:
@@ -389,7 +373,6 @@ CDlgBillboardList& GetDlgBillboardList();
 CDlgBillboardPublish& GetDlgBillboardPublish();
 CDlgAuctionBid& GetDlgAuctionBid();
 CDlgAuctionDepot& GetDlgAuctionDepot();
-CDlgBoothSalesRecord& GetDlgBoothSalesRecord();
 CDlgSynAnnouncement& GetDlgSynAnnouncement();
 CDlgDepotPayChoice& GetDlgDepotPayChoice();
 CDlgInvestDeposit& GetDlgInvestDeposit();

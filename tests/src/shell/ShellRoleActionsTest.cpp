@@ -16,6 +16,8 @@
 #include "social/SyndicateManager.h"
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/main/DlgMain.h"
+#include "ui/trade/DlgShopOwnership.h"
+#include "ui/trade/DlgShopPurchase.h"
 #include "ui/trade/TradeDialogs.h"
 #include "ui/system/DlgConfirm.h"
 

@@ -1,5 +1,6 @@
 // The dialog gallery's rows of the booth windows.
 #include <cstdio>
+#include <string>
 
 #include "hero/Hero.h"
 #include "items/BoothAssets.h"
@@ -10,7 +11,10 @@
 #include "tests/support/HeroPackages.h"
 #include "ui/activities/DlgNumenSelect.h"
 #include "tests/support/Packet.h"
+#include "tests/support/ShopKit.h"
+#include "views/BoothSaleRecords.h"
 #include "ui/trade/DlgBoothPrice.h"
+#include "ui/trade/DlgBoothSalesRecord.h"
 #include "ui/trade/DlgBoothTargetList.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgShopPurchase.h"
@@ -88,10 +92,13 @@ GALLERY_ROW(CDlgShopOwnership, "the hero's own booth on a personal stall site, o
         testkit::PutInPackage(8400001 + i, 1050001);
         GetBoothBusiness()->AddItem(8400001 + i, kPrices[i][0] ? kPrices[i][0] : kPrices[i][1], FALSE, kPrices[i][1] != 0);
     }
+    const std::string strName = g_objHero.GetName();
+    g_objHero.SetName("Hero");
     GetDlgMain().ShowShopPanel(TRUE);
     GetDlgShopOwnership().ShowFull();
     kit.RunFrames(2);
-    kit.AtEnd([saved] {
+    kit.AtEnd([saved, strName] {
+        g_objHero.SetName(strName.c_str());
         GetDlgShopOwnership().ShowWindow(SW_HIDE);
         GetBoothBusiness()->DeleteAll();
         g_objHero.m_stallSite = saved;
@@ -101,6 +108,8 @@ GALLERY_ROW(CDlgShopOwnership, "the hero's own booth on a personal stall site, o
 }
 
 GALLERY_ROW(CDlgShopPurchase, "another player's booth with a stolen item and one priced in magic stones") {
+    kit.AddPlayer(720050, "Marlo");
+    GetBoothAssets()->Open(720050);
     const DWORD kOffers[][3] = {{9501, 800, 0}, {9502, 0, 1500}, {9503, 45000, 0}};
     for (const auto& o : kOffers) {
         CItem* pItem = new CItem(o[0], 1050001);
@@ -116,4 +125,24 @@ GALLERY_ROW(CDlgShopPurchase, "another player's booth with a stolen item and one
         GetBoothAssets()->Clear();
     });
     return &GetDlgShopPurchase();
+}
+
+GALLERY_ROW(CDlgBoothSalesRecord, "the sold items of the hero's booth with their totals") {
+    testkit::EnsureItemType(700001, "Healing herb", 10);
+    testkit::EnsureItemType(111004, "Sword", 10);
+    CBoothSaleRecords* pStore = GetBoothSaleRecords();
+    const DWORD kSales[][5] = {{1, 111004, 12500, 1, 1}, {2, 700001, 300, 0, 1}, {3, 700001, 4200, 1, 0}};
+    for (const auto& s : kSales) {
+        pStore->Add(s[0], s[1], s[2], s[0] == 1 ? 2 : 0, s[3]);
+        pStore->Settle(s[0], s[4]);
+    }
+    pStore->IncCounter(TRUE);
+    kit.Command(513, 1);
+    kit.RunFrames(1);
+    kit.AtEnd([pStore] {
+        GetDlgBoothSalesRecord().ShowWindow(SW_HIDE);
+        pStore->Clear();
+        pStore->Release();
+    });
+    return &GetDlgBoothSalesRecord();
 }
