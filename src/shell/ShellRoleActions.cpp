@@ -543,7 +543,8 @@ void CMyShellDlg::ClickRoleByKind(CPlayer* pRole) {
         } else if (hero.GetTrade().bOpen ||
                    (GetDlgShopPurchase().IsWindowVisible() && GetBoothAssets()->GetId() == idRole)) {
             ShowRoleRefusal(10398);
-        } else if (GetBoothAssets()->Open(idRole)) {
+        } else {
+            GetBoothAssets()->Open(idRole);
             dlgMain.ShowShopPanel(FALSE);
             if (bStallSite) GetDlgShopPurchase().ShowFull();
         }

@@ -215,10 +215,10 @@ TEST_F(MsgItemTest, TheBoothSalesRecordFollowsTheGoodsOfTheHerosBooth) {
     const BoothSaleRecord* pStone = pRecords->GetRecord(0, FALSE);
     EXPECT_EQ(902u, pStone->idItem);
     EXPECT_EQ(300u, pStone->dwPrice);
-    EXPECT_EQ(1u, pStone->dwCurrency);
-    EXPECT_EQ(0u, pStone->dwKind);  // a price in magic stones
-    EXPECT_EQ(1u, pStone->dwState);
-    EXPECT_EQ(1u, pRecords->GetRecord(1, FALSE)->dwKind);
+    EXPECT_EQ(0u, pStone->dwSuffix) << "the item's addition level";
+    EXPECT_EQ(0u, pStone->dwCurrency);  // a price in magic stones
+    EXPECT_EQ(1u, pStone->dwPlace);
+    EXPECT_EQ(1u, pRecords->GetRecord(1, FALSE)->dwCurrency);
     // Outcome 0 takes it back (forgotten); 1 sold (state 1); 3 another end (state 0).
     ClearCommands();
     Run(ItemAnswer(902, 5555, ITEMACT_BOOTH_DEL, 0u << 16));
@@ -227,8 +227,8 @@ TEST_F(MsgItemTest, TheBoothSalesRecordFollowsTheGoodsOfTheHerosBooth) {
     EXPECT_EQ(0, pRecords->GetAmount(FALSE));
     ASSERT_EQ(2, pRecords->GetAmount(TRUE));
     EXPECT_EQ(903u, pRecords->GetRecord(0, TRUE)->idItem);
-    EXPECT_EQ(1u, pRecords->GetRecord(0, TRUE)->dwState);
-    EXPECT_EQ(0u, pRecords->GetRecord(1, TRUE)->dwState);
+    EXPECT_EQ(1u, pRecords->GetRecord(0, TRUE)->dwPlace);
+    EXPECT_EQ(0u, pRecords->GetRecord(1, TRUE)->dwPlace);
     EXPECT_EQ(500u, pRecords->SumPrice(1, 1));
     EXPECT_EQ(3u, Count(1630));
     pRecords->Clear();
