@@ -96,10 +96,10 @@ void OnTalkToRole(CMyShellDlg&, DWORD dwData) {
 void OnCastleSubBar(CMyShellDlg& dlg, DWORD dwData) {
     CCastleManager* pCastle = GetCastleManager();
     if (dwData != 0) {
-        if (pCastle->IsCastleState0() || pCastle->IsCastleState1()) GetDlgMiniMap().ShowSubBar(TRUE);
+        if (pCastle->IsCastleState0() || pCastle->IsCastleState1()) GetDlgMiniMap().ShowPlaceButton(TRUE);
         return;
     }
-    GetDlgMiniMap().ShowSubBar(FALSE);
+    GetDlgMiniMap().ShowPlaceButton(FALSE);
     dlg.ShowCreatureBar();
 }
 

@@ -53,7 +53,7 @@ void RefreshOverviewTab() {
 void OnCastleNamed(CMyShellDlg&, DWORD) {
     RefreshOverviewTab();
     const char* pszName = GetCastleManager()->GetCastleText(0);
-    GetDlgMiniMap().SetCastleText(pszName ? pszName : "");
+    GetDlgMiniMap().SetCastleName(pszName ? pszName : "");
 }
 
 void OnCastleValues(CMyShellDlg&, DWORD) { RefreshOverviewTab(); }

@@ -730,10 +730,23 @@ void OnMemberDismissList(CMyShellDlg&, DWORD dwData) {
     list.Refresh();
 }
 
+// 688 (the card-history button): the card list takes the third slot and
+// shows the current cards.
+void OnCardList(CMyShellDlg&, DWORD) {
+    CDlgCardList& list = GetDlgCardList();
+    if (!list.IsWindowVisible()) {
+        GetDlgMain().ClosePanel(1);
+        GetDlgMain().SetPanelKind(2, 228);
+        list.ShowWindow(SW_SHOW);
+    }
+    list.Refresh();
+}
+
 }  // namespace
 
 void RegisterPanelCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 505, OnMemberDismissList);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 688, OnCardList);
     table.SetBody(CMD_STAGE_DISPATCH2, 3940, OnServiceHelpOffer);
     table.SetBody(CMD_STAGE_DISPATCH2, 3943, OnServiceHelpNotToday);
     struct Row {

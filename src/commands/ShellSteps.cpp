@@ -14,7 +14,7 @@ void CMyShellDlg::ShowGameBars() {
     CDlgBestionBar& bestionBar = GetDlgBestionBar();
     bestionBar.ShowWindow(SW_SHOW);
     bestionBar.ShowSubBar(FALSE);
-    GetDlgMiniMap().SetGameState(TRUE);
+    GetDlgMiniMap().SetPlaceButtonMode(TRUE);
 }
 
 // The per-frame steps of the interface passes that belong to the command

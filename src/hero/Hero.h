@@ -2577,6 +2577,8 @@ public:
     };
     BOOL ApplyMapChange(const MapChangeOrder& order);
     BOOL IsMapChgPending() const { return m_bMapChgPending; }
+    // The map the staged change goes to (0 without one).
+    DWORD GetMapChgId() const { return m_idMapChg; }
     void SetMapChgPending(BYTE b) { m_bMapChgPending = b; }
     BOOL IsMagicBusy() const { return m_bMagicBusy; }
     // The special mode that the teleport start sets (0 when off).

@@ -4,6 +4,8 @@
 // x axis runs down to the right, y down to the left.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <cstdio>
 #include <cstdlib>
@@ -273,6 +275,14 @@ public:
         if (pX) *pX = nCellX;
         if (pY) *pY = nCellY;
     }
+    // The coordinate pair the player reads for a world point: 64 pixels a
+    // step across from the origin, 32 a step up from the world's bottom.
+    void World2MapCoord(int nWorldX, int nWorldY, int* pA, int* pB) const {
+        const double a = (static_cast<double>(nWorldX) + m_posOrigin.x - 32) / 64.0;
+        const double b = (static_cast<double>(m_sizeWorld.iHeight) - m_posOrigin.y - nWorldY - 16) / 32.0;
+        if (pA) *pA = static_cast<int>(std::clamp(std::lround(a), -0x7FFFFFFFL, 0x7FFFFFFFL));
+        if (pB) *pB = static_cast<int>(std::clamp(std::lround(b), -0x7FFFFFFFL, 0x7FFFFFFFL));
+    }
     DWORD GetTeamMarkTime() const { return m_dwTeamMarkTime; }
     CMyPos m_posTeamMark{0, 0};
     DWORD m_dwTeamMarkTime = 0;
@@ -381,6 +391,8 @@ public:
     virtual void ShowMapObj(int nIndex, int bShow);
     virtual void DelAllMapEffects();
     virtual const char* GetName() { return m_szName; }
+    // Cut to the name's field, never halving a double-byte character.
+    void SetName(const char* pszName);
     // Stop of every terrain effect object of that id: on to its end effect.
     virtual void StopTerrainEffectObj(OBJID idKey);
     virtual void RemoveMapItem(OBJID idItem) { m_objMapItemMgr.Remove(idItem); }

@@ -233,3 +233,5 @@ void CGameMap::CellOfMapToFlat(OBJID idDoc, int nX, int nY, int* pFlatX, int* pF
     *pFlatX = DataMapRoundHalf(((nX - nY) * 32.0 + W * 64 - 32) / 64 + 0.5);
     *pFlatY = DataMapRoundHalf((H * 32 - (nX + nY) * 16.0 - 48) / 32 + 0.5);
 }
+
+void CGameMap::SetName(const char* pszName) { SafeStrCopy(m_szName, sizeof(m_szName), pszName ? pszName : ""); }

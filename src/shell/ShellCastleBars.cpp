@@ -25,7 +25,7 @@ BOOL HasOwnOrNoCastle() {
 void CMyShellDlg::ShowPlacementBar() {
     GetDlgBestionBar().ShowWindow(SW_HIDE);
     GetDlgCastlePlacement().ShowWindow(SW_SHOW);
-    GetDlgMiniMap().SetBarToggle(FALSE);
+    GetDlgMiniMap().SetPlaceButtonMode(FALSE);
 }
 
 void CMyShellDlg::ShowCreatureBar() {
@@ -34,7 +34,7 @@ void CMyShellDlg::ShowCreatureBar() {
     const BOOL bTowerSpread = tower.IsWindowVisible() && tower.GetState() == 1;
     GetDlgBestionBar().ShowWindow(bTowerSpread ? SW_HIDE : SW_SHOW);
     GetDlgCastlePlacement().ShowWindow(SW_HIDE);
-    GetDlgMiniMap().SetBarToggle(TRUE);
+    GetDlgMiniMap().SetPlaceButtonMode(TRUE);
 }
 
 void CMyShellDlg::ToggleCreatureBar() {

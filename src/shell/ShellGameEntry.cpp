@@ -159,7 +159,7 @@ void CMyShellDlg::StartGame() {
         xpBar.Reset();
     }
 
-    GetDlgMiniMap().ShowSubWindow(FALSE);
+    GetDlgMiniMap().ShowPlaceButton(FALSE);
     ShowGameBars();
     m_nQuickSlotKind = 0;
     main.SetMode(0);

@@ -166,6 +166,8 @@ public:
     void SendTowerQuery();
     // Keeps the tower for a deposit and asks for its repair (string action 420).
     void SelectTower(int idRole);
+    // The chosen tower alone, nothing sent (0 when leaving a war map).
+    void SetSelection(int idRole) { m_idSelectedTower = idRole; }
     // TRUE while the war runs, the hero's corps holds the map and the hero
     // ranks 1000, 990 or 980 in it.
     BOOL CanDeposit() const;

@@ -3,6 +3,7 @@
 // holds, then records the kind it opens. The toggles share three guards.
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "items/DetainedManager.h"
 #include "map/GameMap.h"

@@ -8,6 +8,8 @@
 
 #include "gui/KvDialog.h"
 #include "ui/chat/ChatDialogs.h"
+#include "ui/main/DlgCardList.h"
+#include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMemberDismissList.h"
 
 // The add friend choice, dialog 1401.
@@ -95,12 +97,6 @@ public:
     CDlgPlayerInfo m_dlgPlayerInfo;
 };
 
-// The card list, dialog 682 (card list).
-class CDlgCardList : public CKvDialog {
-public:
-    enum { IDD = 682 };
-    CDlgCardList() : CKvDialog(IDD) {}
-};
 
 // The change coat, dialog 504 (coat exchange).
 class CDlgChangeCoat : public CKvDialog {
@@ -114,14 +110,6 @@ public:
     int m_nLoads = 0;
 };
 
-// The chat area buttons, dialog 326 (chat area buttons and emote selector).
-class CDlgChatAreaButtons : public CKvDialog {
-public:
-    enum { IDD = 326 };
-    CDlgChatAreaButtons() : CKvDialog(IDD) {}
-    // Puts the strip's buttons and slider back in their places once it is made.
-    void Relayout() {}
-};
 
 
 // Held by the main window (ShellMemberDialogs.cpp).
@@ -145,7 +133,5 @@ CDlgExploreProgress& GetDlgExploreProgress();
 CDlgTimedGauge& GetDlgTimedGauge();
 CDlgAccountSecurityTip& GetDlgAccountSecurityTip();
 CDlgProbationPartnerList& GetDlgProbationPartnerList();
-CDlgCardList& GetDlgCardList();
 CDlgChangeCoat& GetDlgChangeCoat();
-CDlgChatAreaButtons& GetDlgChatAreaButtons();
 CDlgOkCancelPrompt& GetDlgOkCancelPrompt();

@@ -452,20 +452,20 @@ TEST_F(WindowProcCommandsTest, TheCastleSubBarShowsOnlyWithoutACastleOrInTheOwnO
     for (int nState : {0, 1, 2, 3}) {
         SCOPED_TRACE(nState);
         pCastle->SetCastleState(nState);
-        GetDlgMiniMap().ShowSubBar(FALSE);
+        GetDlgMiniMap().ShowPlaceButton(FALSE);
         Post(2200, 1);
-        EXPECT_EQ(GetDlgMiniMap().m_bCastleSubBar != FALSE, nState <= 1);
+        EXPECT_EQ(GetDlgMiniMap().m_btnPlace.IsWindowVisible() != FALSE, nState <= 1);
     }
     // Data 0 puts the creature bar back in the placement bar's stead.
-    GetDlgMiniMap().ShowSubBar(TRUE);
+    GetDlgMiniMap().ShowPlaceButton(TRUE);
     GetDlgBestionBar().ShowWindow(SW_HIDE);
     GetDlgCastlePlacement().ShowWindow(SW_SHOW);
-    GetDlgMiniMap().SetBarToggle(FALSE);
+    GetDlgMiniMap().SetPlaceButtonMode(FALSE);
     Post(2200, 0);
-    EXPECT_FALSE(GetDlgMiniMap().m_bCastleSubBar);
+    EXPECT_FALSE(GetDlgMiniMap().m_btnPlace.IsWindowVisible());
     EXPECT_TRUE(GetDlgBestionBar().IsWindowVisible());
     EXPECT_FALSE(GetDlgCastlePlacement().IsWindowVisible());
-    EXPECT_TRUE(GetDlgMiniMap().m_bBarToggle);
+    EXPECT_STREQ(GetDlgMiniMap().m_btnPlace.GetBackGroundAni(), "alc_thing");
     pCastle->SetCastleState(0);
 }
 

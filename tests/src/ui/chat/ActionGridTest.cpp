@@ -17,9 +17,10 @@ using testkit::ChatRoad;
 
 CDlgActionGrid& Grid() { return GetDlgEmoteSelect().m_dlgActionGrid; }
 
+// The selector opens on its emotes; the grid is on the action tab.
 void OpenGrid(ChatRoad& road) {
     GetDlgEmoteSelect().ShowWindow(SW_SHOW);
-    Grid().ShowWindow(SW_SHOW);
+    road.Kit().ClickCtrl(GetDlgEmoteSelect(), CDlgEmoteSelect::IDC_TAB_ACTIONS);
     road.Frames(1);
 }
 

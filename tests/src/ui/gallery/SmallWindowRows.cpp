@@ -1,11 +1,19 @@
 // Gallery rows of the main interface's small windows.
+#include <string>
+#include <vector>
+
 #include "base/PostCmd.h"
+#include "chat/GameUtilMgr.h"
 #include "hero/Hero.h"
 #include "shell/MyShellDlg.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/main/DlgCountdownPrompt.h"
+#include "ui/main/DlgEmoteSelect.h"
+#include "ui/main/DlgCardList.h"
+#include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMemberDismissList.h"
+#include "ui/main/DlgMiniMap.h"
 #include "ui/main/DlgTimedNotice.h"
 
 GALLERY_ROW(CDlgTimedNotice, "game logic posts notice 7 (the castle gate opens) with the values 3 and 12") {
@@ -35,4 +43,40 @@ GALLERY_ROW(CDlgMemberDismissList, "command 505 from the syndicate window, three
     if (list.m_lstMembers.GetItemRect(1, &rc)) kit.Shell().ClickGui((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
     kit.RunFrames(2);
     return &list;
+}
+
+GALLERY_ROW(CDlgMiniMap, "shown at game start in the top right corner, the hero's mark on the sample map") {
+    kit.RunFrames(2);
+    return &GetDlgMiniMap();
+}
+
+GALLERY_ROW(CDlgChatAreaButtons, "shown at game start beside the chat lines") {
+    kit.RunFrames(2);
+    return &GetDlgChatAreaButtons();
+}
+
+GALLERY_ROW(CDlgCardList, "the card-history button (command 688) with two cards, the reward card chosen") {
+    GetGameUtilMgr()->ClearCards();
+    for (const auto& strings : {std::vector<std::string>{"12:00", "Ashford"}, std::vector<std::string>{"300 gold"}}) {
+        CCardRecord card;
+        card.dwValue[0] = strings.size() == 2 ? 7002 : 7001;
+        card.vecText = strings;
+        GetGameUtilMgr()->AddCard(card);
+    }
+    kit.AtEnd([] { GetGameUtilMgr()->ClearCards(); });
+    kit.Command(688);
+    CDlgCardList& list = GetDlgCardList();
+    RECT rc{};
+    list.m_staRow[0].GetWindowRect(&rc);
+    kit.Shell().ClickGui((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    kit.RunFrames(2);
+    return &list;
+}
+
+GALLERY_ROW(CDlgEmoteSelect, "the emote selector above the chat bar, switched to its action tab") {
+    CDlgEmoteSelect& sel = GetDlgEmoteSelect();
+    sel.ShowWindow(SW_SHOW);
+    kit.ClickCtrl(sel, CDlgEmoteSelect::IDC_TAB_ACTIONS);
+    kit.RunFrames(2);
+    return &sel;
 }

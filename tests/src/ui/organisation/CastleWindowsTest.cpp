@@ -200,7 +200,7 @@ TEST_F(CastleWindowsTest, RenameAndUpgradeBelongToTheLordBelowTheHighestLevel) {
 TEST_F(CastleWindowsTest, TheNameCommandReachesTheMiniMapAndTheTabsSwitchTheirContent) {
     FillCastle();
     kit.Command(1854);
-    EXPECT_EQ("Ashford", GetDlgMiniMap().GetCastleText());
+    EXPECT_EQ("Ashford", GetDlgMiniMap().m_staCastleName.GetText());
     CDlgCastleOverview& dlg = OpenOverview();
     kit.ClickCtrl(dlg, 2568);
     kit.RunFrames(1);
