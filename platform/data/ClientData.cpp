@@ -200,6 +200,9 @@ struct CClientDataStore {
     IAttackTypeTable t24;
     IClientDataTable70 t70;
     IClientDataTable76 t76;
+    IClientDataTable77 t77;
+    CSkillTreeTable skillTree;
+    CSkillTreeLayoutTable skillTreeLayout;
     IClientDataTable78 t78;
     IClientDataTable79 t79;
     IClientDataTable81 t81;
@@ -519,6 +522,36 @@ struct CClientDataStore {
             using R = CSkillLevelInfo;
             t76.Load(File("76").c_str(),
                      CTableSpec<R>().DATA_KEY(idMagic).DATA_KEY(dwLevel).DATA_COL(vecEntry));
+            t77.Load(File("77").c_str(),
+                     CTableSpec<R>().DATA_KEY(idMagic).DATA_KEY(dwLevel).DATA_COL(vecEntry));
+        }
+        {
+            using R = SkillTreeEntry;
+            auto columns = [](CTableSpec<R>& layout) {
+                layout.DATA_COL(idEntry).DATA_COL(dwSpiritLevel).DATA_COL(dwHeroLevel).DATA_COL(dwGlint)
+                    .DATA_COL(dwXiuZhenLevel).DATA_COL(usColumn).DATA_COL(usRow).DATA_COL(dwCost).DATA_COL(idTask)
+                    .DATA_COL(idTask10).DATA_COL(idTask20).DATA_COL(idTask30).DATA_COL(idTask40)
+                    .DATA_COL(dwListLevel);
+            };
+            CTableSpec<R> byEntry, byTree;
+            byEntry.DATA_KEY(idMagicType).DATA_KEY(ucLevel).DATA_KEY(ucKind).DATA_COL(ucProfession);
+            byTree.DATA_KEY(ucProfession).DATA_KEY(ucKind).DATA_COL(idMagicType).DATA_COL(ucLevel);
+            columns(byEntry);
+            columns(byTree);
+            skillTree.Load(File("skilltree").c_str(), byEntry);
+            skillTree.m_byTree.Load(File("skilltree").c_str(), byTree);
+        }
+        {
+            using R = SkillTreeLayout;
+            skillTreeLayout.Load(File("skilltreelayout").c_str(),
+                                 CTableSpec<R>()
+                                     .DATA_KEY(idProfession).DATA_COL(nCellWidth).DATA_COL(nCellHeight)
+                                     .DATA_COL(nQuickLeft).DATA_COL(nQuickTop).DATA_COL(nQuickRight)
+                                     .DATA_COL(nQuickBottom).DATA_COL(nMarkerLeft).DATA_COL(nMarkerTop)
+                                     .DATA_COL(nMarkerRight).DATA_COL(nMarkerBottom).DATA_COL(nUpgradeLeft)
+                                     .DATA_COL(nUpgradeTop).DATA_COL(nUpgradeRight).DATA_COL(nUpgradeBottom)
+                                     .DATA_COL(nTreeX).DATA_COL(nTreeY).DATA_COL(nTreeWidth).DATA_COL(nTreeHeight)
+                                     .DATA_COL(strTitle).DATA_COL(vecCellPos));
         }
         {
             using R = CCursorInfo;
@@ -659,6 +692,9 @@ public:
     IAttackTypeTable* GetTable24() override { return &ClientDataStore().t24; }
     IClientDataTable70* GetTable70() override { return &ClientDataStore().t70; }
     IClientDataTable76* GetTable76() override { return &ClientDataStore().t76; }
+    IClientDataTable77* GetTable77() override { return &ClientDataStore().t77; }
+    CSkillTreeTable* QuerySkillTreeData() override { return &ClientDataStore().skillTree; }
+    CSkillTreeLayoutTable* QuerySkillTreeLayout() override { return &ClientDataStore().skillTreeLayout; }
     IClientDataTable78* GetTable78() override { return &ClientDataStore().t78; }
     IClientDataTable79* GetTable79() override { return &ClientDataStore().t79; }
     IClientDataTable81* GetTable81() override { return &ClientDataStore().t81; }
@@ -691,6 +727,16 @@ const char* IClientDataTable46::GetName(int nPower) const {
         if (pRow->nMinPower <= nPower && (!pBest || pRow->nMinPower > pBest->nMinPower)) pBest = pRow;
     }
     return pBest ? pBest->strPicture.c_str() : nullptr;
+}
+
+int CSkillTreeTable::QueryList(int nHeroLevel, BYTE ucProfession, std::vector<const SkillTreeEntry*>& out,
+                               int nKind) const {
+    m_byTree.FindAll(out, ucProfession, nKind);
+    size_t nKept = 0;
+    for (const SkillTreeEntry* pEntry : out)
+        if (static_cast<I64>(pEntry->dwListLevel) <= nHeroLevel) out[nKept++] = pEntry;
+    out.resize(nKept);
+    return static_cast<int>(nKept);
 }
 
 std::string IClientDataTable47::GetText(BYTE year, BYTE month, BYTE day, BYTE extra) const {

@@ -145,6 +145,19 @@ public:
     BOOL Has(DWORD map, int kind) const { return Find(map, kind) ? TRUE : FALSE; }
 };
 using IClientDataTable76 = CDataTable<CSkillLevelInfo>;    // Find(magic, level)
+using IClientDataTable77 = CDataTable<CSkillLevelInfo>;    // Find(magic, level)
+// Find(magic type, level, kind) is one entry; QueryList the entries of a tree.
+class CSkillTreeTable : public CDataTable<SkillTreeEntry> {
+public:
+    // The entries of a profession index's tree of a kind that a hero of the
+    // level sees, in file order (`out` is emptied first); their count.
+    int QueryList(int nHeroLevel, BYTE ucProfession, std::vector<const SkillTreeEntry*>& out, int nKind) const;
+    const SkillTreeEntry* QueryEntry(DWORD idMagicType, int nLevel, int nKind) const {
+        return Find(idMagicType, nLevel, nKind);
+    }
+    CDataTable<SkillTreeEntry> m_byTree;
+};
+using CSkillTreeLayoutTable = CDataTable<SkillTreeLayout>;  // Find(profession index)
 using IClientDataTable78 = CDataTable<CCursorInfo>;        // Find(cursor)
 using IClientDataTable79 = CDataTable<CFontInfo>;        // GetRecord(0): the title font
 using IClientDataTable81 = CDataTable<CAttackMotionInfo>;  // Find(override)
@@ -251,6 +264,9 @@ public:
     virtual platform::data::IAttackTypeTable* GetTable24() = 0;
     virtual platform::data::IClientDataTable70* GetTable70() = 0;
     virtual platform::data::IClientDataTable76* GetTable76() = 0;
+    virtual platform::data::IClientDataTable77* GetTable77() = 0;
+    virtual platform::data::CSkillTreeTable* QuerySkillTreeData() = 0;
+    virtual platform::data::CSkillTreeLayoutTable* QuerySkillTreeLayout() = 0;
     virtual platform::data::IClientDataTable78* GetTable78() = 0;
     virtual platform::data::IClientDataTable79* GetTable79() = 0;
     virtual platform::data::IClientDataTable81* GetTable81() = 0;

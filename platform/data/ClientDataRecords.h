@@ -497,6 +497,45 @@ struct CSkillLevelInfo {
     TextList vecEntry;
 };
 
+// The skill tree of a profession: one entry per skill and tree level. Kind is
+// the tree (0 normal, 1 spirit, 2 state); an entry is listed from the hero
+// level ListLevel on. A task of 0 for a profession falls back to Task.
+struct SkillTreeEntry {
+    DWORD idEntry;
+    DWORD idMagicType;
+    BYTE ucLevel;
+    DWORD dwSpiritLevel;
+    DWORD dwHeroLevel;
+    DWORD dwGlint;
+    DWORD dwXiuZhenLevel;
+    WORD usColumn;
+    WORD usRow;
+    DWORD dwCost;
+    DWORD idTask;
+    DWORD idTask10;
+    DWORD idTask20;
+    DWORD idTask30;
+    DWORD idTask40;
+    BYTE ucProfession;
+    BYTE ucKind;
+    DWORD dwListLevel;
+};
+
+// The skill tree page's geometry of a profession: the cell size, the quick,
+// marker and upgrade button rectangles from a cell's corner, the tree picture
+// and the 16 cell corners (x, y) indexed column x 4 + row.
+struct SkillTreeLayout {
+    DWORD idProfession;
+    int nCellWidth;
+    int nCellHeight;
+    int nQuickLeft, nQuickTop, nQuickRight, nQuickBottom;
+    int nMarkerLeft, nMarkerTop, nMarkerRight, nMarkerBottom;
+    int nUpgradeLeft, nUpgradeTop, nUpgradeRight, nUpgradeBottom;
+    int nTreeX, nTreeY, nTreeWidth, nTreeHeight;
+    std::string strTitle;
+    std::vector<int> vecCellPos;
+};
+
 // Table 78: cursor names.
 struct CCursorInfo {
     DWORD idCursor;

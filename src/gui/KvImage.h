@@ -27,6 +27,7 @@ public:
     }
     void SetRect(int nLeft, int nTop, int nRight, int nBottom);
     void SetFrame(int nFrame);
+    int GetFrame() const { return m_usFrame; }
     void ClearIcon();
     BOOL HasIcon() const { return m_bHasIcon; }
     DWORD GetIconData() const { return m_dwData1; }

@@ -919,6 +919,8 @@ public:
     void InsertMagic(CMagic* pMagic, int nList);
     void ClearMagic();
     CMagic* GetMagic(DWORD idMagicType);
+    // The skills whose level never rises by skill points.
+    static BOOL IsUnupgradableMagic(DWORD idMagicType);
     CMagic* GetSecondMagic(DWORD idMagicType);
     CMagic* GetPetMagic(DWORD idMagicType);
     // The creature magic records by index (list 0; other lists hold none).

@@ -103,6 +103,13 @@ CMagic* CHero::GetMagic(DWORD idMagicType) {
     return FindMagicOfType(m_vecSecondMagic, idMagicType);
 }
 
+BOOL CHero::IsUnupgradableMagic(DWORD idMagicType) {
+    switch (idMagicType) {
+    case 1005: case 1006: case 2005: case 2006: case 3005: case 3006: case 4005: case 4006: return TRUE;
+    default: return FALSE;
+    }
+}
+
 CMagic* CHero::GetMagicWithAlias(DWORD idMagicType) {
     CMagic* pMagic = GetMagic(idMagicType);
     if (pMagic && pMagic->IsSort(43)) pMagic = GetMagic(pMagic->m_infoMagicType.idAliasMagic);

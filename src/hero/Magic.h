@@ -23,9 +23,14 @@ public:
     // The person record of (type, level) and the experience; 0 when unknown.
     int Init(DWORD idType, DWORD dwLevel, DWORD dwExp);
     const char* GetName() const { return m_infoMagicType.szName; }
-    const char* GetColumn38Text() const { return m_infoMagicType.szColumn38; }
+    const char* GetDescription() const { return m_infoMagicType.szDescription; }
     DWORD GetColumn59() const { return m_infoMagicType.dwColumn59; }
     DWORD TestUseFlags(DWORD dwMask) const { return dwMask & m_infoMagicType.dwUseFlags; }
+    // Use flag 8 marks a passive skill; XP kind 1 an XP skill, 3 one of the second XP list.
+    BOOL IsPassive() const { return TestUseFlags(8) != 0; }
+    DWORD GetXpKind() const { return m_infoMagicType.dwKind; }
+    // A skill the player puts on a key: neither passive nor an XP skill.
+    BOOL IsKeyable() const { return !IsPassive() && GetXpKind() != 1; }
     // The timed lock's length, read as 16 bits.
     void SetLockTime(DWORD dwTime) { m_dwLockTime = dwTime; }
     WORD GetLockTime() const { return static_cast<WORD>(m_dwLockTime); }

@@ -59,7 +59,7 @@ BOOL ParseMagicTypeLine(const char* pszLine, MagicTypeRecord& r) {
         size_t nSize;
     };
     const TextColumn texts[] = {
-        {3, r.szName, sizeof r.szName},           {38, r.szColumn38, sizeof r.szColumn38},
+        {3, r.szName, sizeof r.szName},           {38, r.szDescription, sizeof r.szDescription},
         {39, r.szSenderEffect, sizeof r.szSenderEffect}, {40, r.szColumn40, sizeof r.szColumn40},
         {41, r.szColumn41, sizeof r.szColumn41},   {42, r.szColumn42, sizeof r.szColumn42},
         {44, r.szColumn44, sizeof r.szColumn44},   {45, r.szColumn45, sizeof r.szColumn45},

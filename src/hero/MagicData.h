@@ -45,7 +45,7 @@ struct MagicTypeRecord {
     DWORD dwClickSort;          // 34
     DWORD dwSenderAction;       // 35
     DWORD dwColumn36, dwColumn37;
-    char szColumn38[256];
+    char szDescription[256];    // 38: the skill tip's description
     char szSenderEffect[64];    // 39: shown on the caster
     char szColumn40[260];
     char szColumn41[260];

@@ -92,11 +92,11 @@ int BindFunctionKey(CMyShellDlg& dlg, int nSlot) {
     CDlgSkillTabs& tabs = GetDlgSkillTabs();
     CDlgEmoteSelect& emote = GetDlgEmoteSelect();
     if (tabs.IsSkillPageOpen() || emote.IsActionPanelVisible()) {
-        if (tabs.IsSkillUnderCursor()) {
+        if (tabs.IsCursorOverSkill()) {
             dlg.m_nQuickSlotKind = kSlotKindHeroSkill;
-            dlg.m_nQuickSlotId = tabs.GetFKeySkill();
+            dlg.m_nQuickSlotId = tabs.GetHoveredSkillType();
             CMagic* pMagic = g_objHero.GetMagic(dlg.m_nQuickSlotId);
-            if (pMagic && pMagic->m_bEnabled) {
+            if (pMagic && pMagic->m_bEnabled && pMagic->IsKeyable()) {
                 dlg.UpdateQuickSlot(0, nSlot);
                 return 0;
             }

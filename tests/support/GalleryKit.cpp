@@ -123,6 +123,22 @@ void GalleryKit::ClickAt(CJxDialog& dialog, int nCtrlId, UINT uDown, UINT uUp, W
     ClickPoint(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}, uDown, uUp, wButton);
 }
 
+void GalleryKit::MoveToCtrl(CJxDialog& dialog, int nCtrlId) {
+    CJxCtrl* pCtrl = dialog.GetCtrl(nCtrlId);
+    if (!pCtrl) {
+        ADD_FAILURE() << "dialog " << dialog.GetID() << " has no control " << nCtrlId;
+        return;
+    }
+    RECT rc;
+    pCtrl->GetWindowRect(&rc);
+    POINT pt{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    const LPARAM lParam = static_cast<LPARAM>((pt.y << 16) | (pt.x & 0xFFFF));
+    ::ClientToScreen(m_kit->Dlg().GetSafeHwnd(), &pt);
+    SetCursorPos(pt.x, pt.y);
+    m_kit->Dlg().PostMessage(WM_MOUSEMOVE, 0, lParam);
+    m_kit->PumpAsApplication();
+}
+
 void GalleryKit::ClickPoint(POINT pt, UINT uDown, UINT uUp, WPARAM wButton) {
     const LPARAM lParam = static_cast<LPARAM>((pt.y << 16) | (pt.x & 0xFFFF));
     ::ClientToScreen(m_kit->Dlg().GetSafeHwnd(), &pt);

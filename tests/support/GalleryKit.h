@@ -92,6 +92,8 @@ public:
     // A click at the centre of a control of a shown dialog, as the player makes it.
     void ClickCtrl(CJxDialog& dialog, int nCtrlId);
     void RightClickCtrl(CJxDialog& dialog, int nCtrlId);
+    // The cursor moved to the centre of a control, as the player moves it.
+    void MoveToCtrl(CJxDialog& dialog, int nCtrlId);
     // A click at the centre of a control of a framework dialog: the cursor
     // there and the press and release delivered to the window under it (the
     // control unless something covers it or it is disabled).

@@ -81,6 +81,38 @@ TEST_F(ClientDataTest, StringTableAnswersTextsOrNull) {
     EXPECT_EQ(nullptr, mgr->QueryStrData()->GetText(340024));
 }
 
+TEST_F(ClientDataTest, TheSkillTreeListsATreeFromTheHeroLevelInFileOrder) {
+    folder.Write("data/clientdata/skilltree.tsv",
+                 "Entry\tMagicType\tLevel\tKind\tProfession\tListLevel\tCost\tTask10\n"
+                 "1\t1101\t2\t0\t1\t0\t4\t7001\n"
+                 "2\t1101\t1\t0\t1\t0\t0\t0\n"
+                 "3\t1102\t1\t0\t1\t30\t0\t0\n"
+                 "4\t1201\t1\t1\t1\t0\t0\t0\n"
+                 "5\t2101\t1\t0\t2\t0\t0\t0\n");
+    folder.Reload();
+    CSkillTreeTable* pTable = mgr->QuerySkillTreeData();
+    std::vector<const SkillTreeEntry*> list{nullptr};
+    const struct {
+        int nHeroLevel, nProfession, nKind;
+        std::vector<DWORD> entries;
+    } kCases[] = {
+        {29, 1, 0, {1, 2}}, {30, 1, 0, {1, 2, 3}}, {99, 1, 1, {4}}, {99, 2, 0, {5}}, {99, 3, 0, {}}, {99, 1, 2, {}},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(static_cast<int>(c.entries.size()),
+                  pTable->QueryList(c.nHeroLevel, static_cast<BYTE>(c.nProfession), list, c.nKind));
+        std::vector<DWORD> ids;
+        for (const SkillTreeEntry* pEntry : list) ids.push_back(pEntry->idEntry);
+        EXPECT_EQ(c.entries, ids) << c.nHeroLevel << " " << c.nProfession << " " << c.nKind;
+    }
+    const SkillTreeEntry* pEntry = pTable->QueryEntry(1101, 2, 0);
+    ASSERT_NE(nullptr, pEntry);
+    EXPECT_EQ(4u, pEntry->dwCost);
+    EXPECT_EQ(7001u, pEntry->idTask10);
+    EXPECT_EQ(nullptr, pTable->QueryEntry(1101, 2, 1));
+    EXPECT_EQ(nullptr, pTable->QueryEntry(1101, 3, 0));
+}
+
 TEST_F(ClientDataTest, ItemKindsListTheirTypes) {
     folder.Write("data/clientdata/27.tsv", "Name\tType\nExpcrystal\t1090001;1090002\n");
     folder.Reload();

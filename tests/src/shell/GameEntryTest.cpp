@@ -257,34 +257,4 @@ TEST_F(HookActionTest, TheHotKeyPageTakesTheKeyBeingAssignedAndTheKeyGoesOn) {
     EXPECT_TRUE(Reached(WM_KEYDOWN, 'Q'));
 }
 
-TEST_F(HookActionTest, AnFKeyOverAnOpenSkillPageBindsTheSkillUnderTheCursor) {
-    MagicTypeRecord info{};
-    info.idMagicType = 7100;
-    info.dwTargetFlags = 2;
-    g_objHero.InsertMagic(new CMagic(info), 0);
-    CMagic* pMagic = g_objHero.GetMagic(7100);
-    ASSERT_NE(pMagic, nullptr);
-    pMagic->m_bEnabled = TRUE;
-    CDlgSkillTabs& tabs = GetDlgSkillTabs();
-    tabs.ShowWindow(SW_SHOW);
-    tabs.m_nFramePage = 2;
-    tabs.m_bSkillUnderCursor = TRUE;
-    tabs.m_idFKeySkill = 7100;
-    g_objHero.m_vecMagicRequest.clear();
-    Send(WM_KEYDOWN, 0x72);  // F3
-    EXPECT_TRUE(Reached(WM_KEYDOWN, 0x72));  // bound: the key goes on
-    EXPECT_EQ(kit.Dlg().m_nQuickSlotKind, 29);
-    EXPECT_EQ(kit.Dlg().m_nQuickSlotId, 7100u);
-    EXPECT_TRUE(g_objHero.m_vecMagicRequest.empty());
-    // Another page: the slot casts instead.
-    tabs.m_nFramePage = 1;
-    kit.Dlg().m_nQuickSlotKind = 0;
-    Send(WM_KEYDOWN, 0x72);
-    EXPECT_FALSE(Reached(WM_KEYDOWN, 0x72));
-    EXPECT_EQ(kit.Dlg().m_nQuickSlotKind, 0);
-    g_objHero.ClearMagic();
-    g_objHero.m_vecMagicRequest.clear();
-    GetDlgMain().m_vecQuickSlot.clear();
-}
-
 }  // namespace

@@ -104,13 +104,14 @@ TEST_F(RoleFrameTest, PageButtonsSwitchPagesAndTellTheMainWindowForAttributesAnd
         std::vector<int> children;
         Posted posted;
     } kCases[] = {
-        // The button of the page shown stays pressed; only 1609 and 1611 tell the main window.
+        // The button of the page shown stays pressed; only 1609 and 1611 tell
+        // the main window; the skill tabs release the skill button as they go.
         {2, 1611, 2, {2}, {{28, 4}}},
         {1, 1609, 1, {1}, {{28, 4}}},
         {0, 1020, 0, {0}, {}},
         {0, 1609, 1, {1}, {{28, 4}}},
         {0, 1611, 2, {2}, {{28, 4}}},
-        {2, 1020, 0, {0}, {}},
+        {2, 1020, 0, {0}, {{191, 829}}},
         {4, 1609, 1, {1}, {{28, 4}}},
     };
     for (const auto& c : kCases) {
@@ -172,9 +173,11 @@ TEST_F(RoleFrameTest, ClosingPlaysThePagesSoundAndTellsTheMainWindowAndTheTutori
         else
             EXPECT_TRUE(Sounds().empty());
         // 28/4 and 287/0 by the close, 229/3 by the hide (the docked tutor
-        // blessing goes); the details page releases the role button as it goes.
-        const Posted kClose = c.nPage == 1 ? Posted{{28, 4}, {287, 0}, {191, 192}, {229, 3}}
-                                           : Posted{{28, 4}, {287, 0}, {229, 3}};
+        // blessing goes); the details page releases the role button as it
+        // goes, the skill tabs the skill button.
+        const Posted kClose = c.nPage == 1   ? Posted{{28, 4}, {287, 0}, {191, 192}, {229, 3}}
+                              : c.nPage == 2 ? Posted{{28, 4}, {287, 0}, {191, 829}, {229, 3}}
+                                             : Posted{{28, 4}, {287, 0}, {229, 3}};
         EXPECT_EQ(CommandsWithData(), kClose);
         EXPECT_EQ(GetBeginnerTaskManager().m_vecAction, (std::vector<int>{20, 13}));
         EXPECT_EQ(GetBeginnerTaskManager().m_vecCount, std::vector<int>{11});

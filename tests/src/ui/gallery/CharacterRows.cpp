@@ -11,6 +11,8 @@
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleDetailChild.h"
 #include "ui/character/DlgRoleFrame.h"
+#include "ui/character/DlgSkillTabs.h"
+#include "tests/support/SkillTreeTables.h"
 #include "ui/main/DlgMain.h"
 
 #include <utility>
@@ -123,4 +125,62 @@ GALLERY_ROW(CDlgIntroMoviePrompt, "the game's start with no showing counted yet"
     GetDlgIntroMoviePrompt().ShowWindow(SW_SHOW);
     kit.RunFrames(1);
     return &GetDlgIntroMoviePrompt();
+}
+
+namespace {
+
+// A level-32 hero of the first profession who knows five of the sample's
+// normal skills (one at its top level, one passive) and has 6 skill points.
+void GiveSkilledHero(testkit::GalleryKit& kit) {
+    g_objHero.SetProfession(10);
+    g_objHero.SetLevel(32);
+    g_objHero.SetUserAttrib(87, 6);
+    g_objHero.ClearMagic();
+    testkit::GiveHeroMagic(1101, 2);
+    testkit::GiveHeroMagic(1102, 1);
+    testkit::GiveHeroMagic(1103, 0);
+    testkit::GiveHeroMagic(1104, 0, TRUE);
+    testkit::GiveHeroMagic(1105, 0);
+    testkit::GiveHeroMagic(1201, 0);
+    testkit::GiveHeroMagic(1301, 1);
+    kit.AtEnd([] {
+        g_objHero.ClearMagic();
+        g_objHero.SetUserAttrib(87, 0);
+    });
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgSkillTabs, "the main bar's skill button: the normal tree of a level-32 hero with five skills") {
+    GiveSkilledHero(kit);
+    kit.ClickCtrl(GetDlgMain(), 1022);
+    kit.RunFrames(2);
+    return &GetDlgRoleFrame();
+}
+
+GALLERY_ROW(CDlgSkillTreeSpirit, "the skill page's spirit tab") {
+    GiveSkilledHero(kit);
+    kit.ClickCtrl(GetDlgMain(), 1022);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgSkillTabs(), 1617);
+    kit.RunFrames(2);
+    return &GetDlgRoleFrame();
+}
+
+GALLERY_ROW(CDlgSkillTreeState, "the skill page's state tab") {
+    GiveSkilledHero(kit);
+    kit.ClickCtrl(GetDlgMain(), 1022);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgSkillTabs(), 1618);
+    kit.RunFrames(2);
+    return &GetDlgRoleFrame();
+}
+
+GALLERY_ROW(CDlgFKeyBarNormal, "the quick button of a learnt skill on the normal tree") {
+    GiveSkilledHero(kit);
+    kit.ClickCtrl(GetDlgMain(), 1022);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgSkillTabs().m_dlgTreeNormal, 5360);
+    kit.RunFrames(2);
+    return &GetDlgRoleFrame();
 }
