@@ -1,7 +1,8 @@
 // The character windows in the sample client with the game started: one
 // drawn frame of the hero's head, the head of a selected player and the
 // character window on its equipment page with five worn items (goal: at most
-// 0.5 ms on one core).
+// 0.5 ms on one core); and the skill page's refresh of a tree of 64 entries
+// (goal: at most 50 us).
 #include <benchmark/benchmark.h>
 
 #include "base/PostCmd.h"
@@ -9,8 +10,10 @@
 #include "items/Item.h"
 #include "role/Player.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/SkillTreeTables.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/character/DlgRoleFrame.h"
+#include "ui/character/DlgSkillTabs.h"
 #include "ui/main/DlgMain.h"
 
 namespace {
@@ -80,5 +83,55 @@ void BM_CharacterWindowsFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CharacterWindowsFrame)->Unit(benchmark::kMicrosecond);
+
+// Sixteen skills of four levels each on the normal tree; the hero knows every
+// other one at its second level.
+class SkillTreeScene {
+public:
+    SkillTreeScene() {
+        g_objHero.SetProfession(10);
+        g_objHero.SetLevel(60);
+        g_objHero.SetUserAttrib(87, 20);
+        g_objHero.ClearMagic();
+        std::vector<testkit::SkillTreeRow> rows;
+        for (int e = 0; e < 16; ++e)
+            for (int lv = 1; lv <= 4; ++lv)
+                rows.push_back({static_cast<DWORD>(e * 4 + lv), static_cast<DWORD>(1101 + e), lv, e % 4, e / 4,
+                                lv * 10, lv, 0, 1});
+        testkit::WriteSkillTreeRows(m_kit.Shell().Folder(), rows);
+        testkit::WriteSkillTreeLayout(m_kit.Shell().Folder());
+        for (int e = 0; e < 16; e += 2) testkit::GiveHeroMagic(static_cast<DWORD>(1101 + e), 1);
+        m_kit.ClickCtrl(GetDlgMain(), 1022);
+        m_kit.RunFrames(2);
+        CDlgSkillTreeNormal& page = GetDlgSkillTabs().m_dlgTreeNormal;
+        m_bReady = page.IsWindowVisible() && page.GetEntries().size() == 64;
+    }
+    ~SkillTreeScene() {
+        GetDlgRoleFrame().ShowWindow(SW_HIDE);
+        g_objHero.ClearMagic();
+        g_objHero.SetUserAttrib(87, 0);
+    }
+    SkillTreeScene(const SkillTreeScene&) = delete;
+    SkillTreeScene& operator=(const SkillTreeScene&) = delete;
+    bool IsReady() const { return m_bReady; }
+
+private:
+    testkit::GalleryKit m_kit;
+    bool m_bReady = false;
+};
+
+void BM_SkillTreeRefresh(benchmark::State& state) {
+    SkillTreeScene scene;
+    if (!scene.IsReady()) {
+        state.SkipWithError("the skill page did not open with its 64 entries");
+        return;
+    }
+    CDlgSkillTreeNormal& page = GetDlgSkillTabs().m_dlgTreeNormal;
+    for (auto _ : state) {
+        page.Refresh();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SkillTreeRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -20,7 +20,7 @@ void CheckText(const char (&sz)[N]) {
 
 void CheckRecord(const MagicTypeRecord& r) {
     CheckText(r.szName);
-    CheckText(r.szColumn38);
+    CheckText(r.szDescription);
     CheckText(r.szSenderEffect);
     CheckText(r.szColumn45);
     CheckText(r.szColumn53);

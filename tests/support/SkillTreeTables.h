@@ -28,7 +28,8 @@ struct SkillTreeRow {
     int nProfession = 1;
 };
 
-inline void WriteSkillTree(const ClientFolder& folder, std::initializer_list<SkillTreeRow> rows) {
+template <class Rows>
+inline void WriteSkillTreeRows(const ClientFolder& folder, const Rows& rows) {
     std::string text = "Entry\tMagicType\tLevel\tKind\tProfession\tHeroLevel\tColumn\tRow\tCost\tTask\tGlint\n";
     for (const SkillTreeRow& r : rows)
         text += std::to_string(r.idEntry) + "\t" + std::to_string(r.idType) + "\t" + std::to_string(r.nLevel) + "\t" +
@@ -37,6 +38,10 @@ inline void WriteSkillTree(const ClientFolder& folder, std::initializer_list<Ski
                 "\t" + std::to_string(r.idTask) + "\t" + std::to_string(r.nGlint) + "\n";
     folder.Write("data/clientdata/skilltree.tsv", text);
     platform::data::ReloadClientData();
+}
+
+inline void WriteSkillTree(const ClientFolder& folder, std::initializer_list<SkillTreeRow> rows) {
+    WriteSkillTreeRows(folder, rows);
 }
 
 // The layout of a profession index: 40 x 40 cells 70 apart from (20, 20), the

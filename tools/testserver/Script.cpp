@@ -97,6 +97,12 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             TraderScript trader;
             ok = static_cast<bool>(words >> trader.id >> trader.money >> trader.stones) && trader.id != 0;
             if (ok) script.traders.push_back(trader);
+        } else if (verb == "wear") {
+            // wear <equipment position 1 to 12> <item type>
+            WornScript worn;
+            ok = static_cast<bool>(words >> worn.position >> worn.type) && worn.position >= 1 && worn.position <= 12 &&
+                 worn.type != 0;
+            if (ok) script.worn.push_back(worn);
         } else if (verb == "goods") {
             GoodsScript goods;
             ok = static_cast<bool>(words >> goods.type >> goods.price) && goods.type != 0 && goods.price != 0;

@@ -129,6 +129,13 @@ struct GoodsScript {
     unsigned price = 0;
 };
 
+// An item the hero wears when it enters the world: its equipment position
+// (1 to 12) and its item type.
+struct WornScript {
+    unsigned position = 0;
+    unsigned type = 0;
+};
+
 struct Script {
     std::string picKey = "Pk+1/2=";
     unsigned seed = 20240307;
@@ -163,6 +170,7 @@ struct Script {
     unsigned teamMate = 0;
     std::vector<TraderScript> traders;
     std::vector<GoodsScript> goods;
+    std::vector<WornScript> worn;
 };
 
 // Reads the script file; the plain passwords in it are hashed and wiped at once.

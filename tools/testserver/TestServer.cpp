@@ -569,6 +569,8 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             SendPacket(conn, std::string(state, sizeof state));
             SendWorldRoles(conn);
             SendFriends(conn);
+            for (const WornScript& worn : m_script.worn) SendNewItem(conn, worn.type, worn.position);
+            if (!m_script.worn.empty()) Log("game: %zu worn items sent", m_script.worn.size());
         } else {
             SendAction(conn, hero.id, usAction, usAction == actionQueryCard ? 1 : 0);
         }
@@ -1035,20 +1037,22 @@ void TestServer::HandleItem(Connection& conn, const char* pPacket, int nSize) {
     }
     m_heroStones -= static_cast<unsigned>(ullCost);
     // Each piece of the goods into the first bag.
-    for (unsigned i = 0; i < nAmount; ++i) {
-        char item[CMsgItemInfo::MSG_FIXED_SIZE + 1] = {};
-        msgbuild::PutHeader(item, sizeof item, 1008);
-        msgbuild::PutDword(item + 4, m_script.hero.id);
-        msgbuild::PutDword(item + 8, m_nextItemId++);
-        msgbuild::PutDword(item + 12, idType);
-        msgbuild::PutWord(item + 16, 1);
-        msgbuild::PutWord(item + 18, 1);
-        item[20] = static_cast<char>(kNewItemAction);
-        item[22] = static_cast<char>(kFirstBagPosition);
-        SendPacket(conn, std::string(item, sizeof item));
-    }
+    for (unsigned i = 0; i < nAmount; ++i) SendNewItem(conn, idType, kFirstBagPosition);
     SendHeroStones(conn);
     Log("game: %u x %u bought for %llu stones, %u left", nAmount, idType, ullCost, m_heroStones);
+}
+
+void TestServer::SendNewItem(Connection& conn, unsigned idType, unsigned ucPosition) {
+    char item[CMsgItemInfo::MSG_FIXED_SIZE + 1] = {};
+    msgbuild::PutHeader(item, sizeof item, 1008);
+    msgbuild::PutDword(item + 4, m_script.hero.id);
+    msgbuild::PutDword(item + 8, m_nextItemId++);
+    msgbuild::PutDword(item + 12, idType);
+    msgbuild::PutWord(item + 16, 1);
+    msgbuild::PutWord(item + 18, 1);
+    item[20] = static_cast<char>(kNewItemAction);
+    item[22] = static_cast<char>(ucPosition);
+    SendPacket(conn, std::string(item, sizeof item));
 }
 
 void TestServer::SendHeroStones(Connection& conn) {

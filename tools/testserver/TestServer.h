@@ -76,6 +76,9 @@ private:
     // A purchase of the item mall (1009 action 1): the goods into the bag
     // (1008) and the hero's stones after the price (1017).
     void HandleItem(Connection& conn, const char* pPacket, int nSize);
+    // A new item of the hero's (item message 1008, action 1) at a position:
+    // an equipment position, or a bag.
+    void SendNewItem(Connection& conn, unsigned idType, unsigned ucPosition);
     void SendHeroStones(Connection& conn);
     // The combat requests as the server reads them, unscrambled, into the log.
     void LogInteract(const CMsgReader& reader);

@@ -49,6 +49,8 @@
 #include "hero/HeroTaskMgr.h"
 #include "items/Item.h"
 #include "ui/character/DlgHeads.h"
+#include "ui/character/DlgRoleFrame.h"
+#include "gui/KvImage.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/trade/DlgItemMall.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
@@ -464,6 +466,40 @@ TEST_F(DemoRoadTest, TheFameHallShowsThePageTheServerAnswers) {
     EXPECT_TRUE(hall.GetCtrl(3292)->IsWindowVisible());
     // Rank 21 is on the next page.
     EXPECT_FALSE(hall.GetCtrl(3298)->IsWindowVisible());
+}
+
+// In the world the hero wears what the server sends on entering (a helmet,
+// armour, a weapon and shoes); the main bar's role button opens the character
+// window on its equipment page, whose slots show the four.
+TEST_F(DemoRoadTest, TheRoleButtonShowsTheEquipmentTheHeroEntersIn) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered") && g_objHero.GetEquipment(8); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: 4 worn items sent")) << ServerLog();
+    ClickCtrl(GetDlgMain(), 1005);
+    for (int i = 0; i < 3; ++i) m_kit.RunAppFrame();
+    CDlgRoleFrame& frame = GetDlgRoleFrame();
+    ASSERT_TRUE(frame.IsWindowVisible());
+    EXPECT_EQ(frame.GetPage(), CDlgRoleFrame::PAGE_EQUIP);
+    ASSERT_TRUE(frame.m_dlgRoleEquip.IsWindowVisible());
+    const struct {
+        int nPosition, nSlot;
+        DWORD idType;
+    } kWorn[] = {{1, 1438, 120005}, {3, 1472, 130005}, {4, 1565, 410005}, {8, 1449, 160005}};
+    for (const auto& w : kWorn) {
+        SCOPED_TRACE(w.nSlot);
+        const CItem* pItem = g_objHero.GetEquipment(w.nPosition);
+        ASSERT_NE(pItem, nullptr);
+        EXPECT_EQ(pItem->GetTypeID(), w.idType);
+        const auto* pSlot = dynamic_cast<const CKvImage*>(frame.m_dlgRoleEquip.GetCtrl(w.nSlot));
+        ASSERT_NE(pSlot, nullptr);
+        EXPECT_TRUE(pSlot->HasIcon());
+    }
+    // The necklace slot stays empty.
+    const auto* pEmpty = dynamic_cast<const CKvImage*>(frame.m_dlgRoleEquip.GetCtrl(1470));
+    ASSERT_NE(pEmpty, nullptr);
+    EXPECT_FALSE(pEmpty->HasIcon());
 }
 
 // In the world the hero's two friends arrive with the friend list; the main
