@@ -45,6 +45,13 @@ void OpenTeamInfo(int nMode) {
     info.ShowWindow(info.IsWindowVisible() ? SW_HIDE : SW_SHOW);
 }
 
+// The team column shown with its rows filled again.
+void ShowTeamColumn() {
+    CDlgGroup& group = GetDlgGroup();
+    if (!group.IsWindowVisible()) group.ShowWindow(SW_SHOW);
+    group.SetGroupContain();
+}
+
 void Cmd42(CMyShellDlg&, DWORD dwData) {
     if (dwData == 100 || dwData == 300) {
         OpenTeamInfo(dwData == 100 ? CDlgTeamInfo::MODE_OWN : CDlgTeamInfo::MODE_REMOTE);
@@ -68,9 +75,23 @@ void Cmd1020(CMyShellDlg& dlg, DWORD dwData) {
     case 9: info.m_chkClosed.SetChecked(0); return;
     default: break;
     }
-    CDlgGroup& group = GetDlgGroup();
-    if (!group.IsWindowVisible()) group.ShowWindow(SW_SHOW);
-    group.SetGroupContain();
+    ShowTeamColumn();
+}
+
+// 45: the leader takes the pending join request.
+void Cmd45(CMyShellDlg&, DWORD) {
+    g_objHero.AcceptTeamApply();
+    ShowTeamColumn();
+}
+
+// 46: data 10 asks for the team list; any other creates a team.
+void Cmd46(CMyShellDlg&, DWORD dwData) {
+    if (dwData == 10) {
+        g_objHero.SendHeroRequest1();
+        return;
+    }
+    g_objHero.CreateTeam();
+    ShowTeamColumn();
 }
 
 void Cmd43(CMyShellDlg& dlg, DWORD) { dlg.SetOperateMode(6); }
@@ -183,7 +204,7 @@ void RegisterTeamCommandBodies(CCommandTable& table) {
         CommandBody pBody;
     } kBodies[] = {
         {CMD_STAGE_MYMESSAGE, 42, Cmd42},   {CMD_STAGE_MYMESSAGE, 43, Cmd43},   {CMD_STAGE_MYMESSAGE, 44, Cmd44},
-        {CMD_STAGE_MYMESSAGE, 47, Cmd47},   {CMD_STAGE_MYMESSAGE, 48, Cmd48},   {CMD_STAGE_MYMESSAGE, 184, Cmd184},
+        {CMD_STAGE_MYMESSAGE, 45, Cmd45},   {CMD_STAGE_MYMESSAGE, 46, Cmd46},   {CMD_STAGE_MYMESSAGE, 47, Cmd47},   {CMD_STAGE_MYMESSAGE, 48, Cmd48},   {CMD_STAGE_MYMESSAGE, 184, Cmd184},
         {CMD_STAGE_MYMESSAGE, 213, Cmd213}, {CMD_STAGE_MYMESSAGE, 612, Cmd612}, {CMD_STAGE_MYMESSAGE, 613, Cmd613},
         {CMD_STAGE_MYMESSAGE, 614, Cmd614}, {CMD_STAGE_MYMESSAGE, 615, Cmd615}, {CMD_STAGE_DISPATCH2, 1461, Cmd1461},
         {CMD_STAGE_WINDOWPROC, 1020, Cmd1020},

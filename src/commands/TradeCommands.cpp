@@ -142,6 +142,11 @@ void OnTradeQuestion(CMyShellDlg&, DWORD dwData) {
 }
 
 // 33: the trade window was hidden.
+// 32: the trade request of the hero's partner is answered.
+void OnTradeAsked(CMyShellDlg&, DWORD) {
+    if (!GetDlgTrade().IsWindowVisible()) g_objHero.AcceptTrade();
+}
+
 void OnTradeWindowHidden(CMyShellDlg&, DWORD) {
     CDlgMain& dlgMain = GetDlgMain();
     if (dlgMain.GetPanelKind(0) == kTradeWindowKind) dlgMain.SetPanelKind(0, -1);
@@ -174,6 +179,7 @@ void RegisterTradeCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_WINDOWPROC, 1219, OnOfferRefused);
     table.SetBody(CMD_STAGE_WINDOWPROC, 1629, OnAgreementWithdrawn);
     table.SetBody(CMD_STAGE_DISPATCH2, 3945, OnFriendListsChanged);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 32, OnTradeAsked);
     table.SetBody(CMD_STAGE_MYMESSAGE, 33, OnTradeWindowHidden);
     table.SetBody(CMD_STAGE_MYMESSAGE, 35, OnTradeQuestion);
     table.SetBody(CMD_STAGE_MYMESSAGE, 408, OnAgreeRequested);

@@ -397,6 +397,11 @@ public:
     BYTE m_ucLastHintIndex = 255;
     BOOL m_bHintChanged = FALSE;
     DWORD m_dwHintChangeTick = 0;
+    // The role a kind-14 tip belongs to (24 bits), set when it changed, and
+    // the two tip timers a new role starts from 0.
+    OBJID m_idInfoTipTarget = 0;
+    BOOL m_bInfoTipNew = FALSE;
+    DWORD m_dwInfoTipTimer[2] = {};
     // The last hint drawn and how many hover and link tips were drawn.
     char m_szLastHint[256] = "";
     int m_nHoverTipsDrawn = 0;
