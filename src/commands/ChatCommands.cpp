@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "commands/CommandTable.h"
+#include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "chat/ChatFaceManager.h"
@@ -18,6 +19,7 @@
 #include "commands/CommandReplies.h"
 #include "hero/Hero.h"
 #include "messages/MsgStringAction.h"
+#include "platform/partners/ChaterInfoMgr.h"
 #include "platform/ui/Messages.h"
 #include "role/GameUI.h"
 #include "shell/MyShellDlg.h"
@@ -41,6 +43,8 @@ constexpr DWORD kTextNoLeaveMessage = 143401;
 // once, anybody else gets the message left (and its item waits, state 2).
 constexpr int kKindOnline = 0;
 constexpr int kKindLeave = 2;
+// The chat kind of a leave-message sender's window.
+constexpr int kKindLeaveSender = 3;
 
 // 70: a private talk with the name in the chat bar.
 void OnPrivateChat(CMyShellDlg&, DWORD dwData) {
@@ -68,6 +72,14 @@ void OnLeaveMessageChat(CMyShellDlg&, DWORD dwData) {
     faces.AddItem(szName, nHead, nKind, nKind);
     if (CChatHeadItem* pItem = faces.FindItemByName(szName, nKind, nKind)) pItem->SetState(nKind);
     OpenChatWindow(szName, nHead, nKind);
+}
+
+// 86 without a tree: the chat face manager's pending text names the sender.
+void OnLeaveMsgSenderChat(CMyShellDlg&, DWORD) {
+    char szName[33];
+    SafeStrCopy(szName, sizeof szName, GetChatFaceManager().GetPendingText());
+    ResolveLeaveMsgName(szName, sizeof szName);
+    OpenLeaveMsgSenderChat(szName);
 }
 
 void OnChatBarChannel(CMyShellDlg&, DWORD dwData) {
@@ -158,9 +170,28 @@ void OnStatueGreet(CMyShellDlg&, DWORD) {
 
 }  // namespace
 
+void OpenLeaveMsgSenderChat(const char* pszName) {
+    char szName[33];
+    SafeStrCopy(szName, sizeof szName, pszName);
+    if (szName[0] == '\0') return;
+    CChatFaceManager& faces = GetChatFaceManager();
+    IChaterInfoMgr* pChat = ChaterInfoMgrQuery();
+    const bool bOpen = pChat && pChat->IsChatShown(szName, kKindLeaveSender);
+    if (!bOpen) {
+        faces.AddItem(szName, 0, kKindLeaveSender, 1);
+        OpenChatWindow(szName, 0, kKindLeaveSender);
+        // Its leave messages are read now.
+        GetLeaveMsgManager()->RemoveAllByName(szName);
+    }
+    faces.SetCurrentName(szName);
+    if (CChatHeadItem* pItem = faces.FindItemByName(szName, kKindLeaveSender, 1)) pItem->SetState(0);
+    if (!bOpen) GetDlgMain().ClosePanel(1);
+}
+
 void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 70, OnPrivateChat);
     table.SetBody(CMD_STAGE_MYMESSAGE, 71, OnLeaveMessageChat);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 86, OnLeaveMsgSenderChat);
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgChatChannelSel::CMD_CHANNEL, OnChatBarChannel);
     table.SetBody(CMD_STAGE_WINDOWPROC, CDlgChatChannelSel::CMD_WORLD, OnWorldChannel);
     table.SetBody(CMD_STAGE_DISPATCH2, 1452, OnContactRequest);

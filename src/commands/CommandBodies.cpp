@@ -24,6 +24,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterHandlerShortcutCommandBodies(table);
     RegisterXpSkillCommandBodies(table);
     RegisterExitCommandBodies(table);
+    RegisterGuildRequestCommandBodies(table);
     RegisterLandAndWarCommandBodies(table);
     RegisterScriptCommandBodies(table);
     RegisterLuckAreaCommandBodies(table);

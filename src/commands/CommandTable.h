@@ -58,8 +58,13 @@ void RegisterRouteCommandBodies(CCommandTable& table);
 void RegisterTaskCommandBodies(CCommandTable& table);
 
 class CMyData;
-// Command 86 {0: a name}: "lastleavemsg" becomes the newest leave-message's sender.
+// Command 86 {0: a name}: "lastleavemsg" becomes the newest leave-message's
+// sender, then the chat with the sender opens.
 void OnLeaveMsgName(CMyData& data);
+// "lastleavemsg" in the buffer becomes the newest leave-message's sender.
+void ResolveLeaveMsgName(char* pszName, int nSize);
+// The chat with a leave-message sender (32 bytes of the name; empty: nothing).
+void OpenLeaveMsgSenderChat(const char* pszName);
 void RegisterGridCommandBodies(CCommandTable& table);
 void RegisterRoleSelectCommandBodies(CCommandTable& table);
 void RegisterSecurityCardCommandBodies(CCommandTable& table);
@@ -68,6 +73,7 @@ void RegisterChatCommandBodies(CCommandTable& table);
 void RegisterHandlerShortcutCommandBodies(CCommandTable& table);
 void RegisterXpSkillCommandBodies(CCommandTable& table);
 void RegisterExitCommandBodies(CCommandTable& table);
+void RegisterGuildRequestCommandBodies(CCommandTable& table);
 void RegisterLandAndWarCommandBodies(CCommandTable& table);
 void RegisterScriptCommandBodies(CCommandTable& table);
 // The organisation windows' commands (OrganisationCommands.cpp and the files it names).

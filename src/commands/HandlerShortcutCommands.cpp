@@ -2,11 +2,19 @@
 // (10), the repair mode (31), the typed box 7 (36), the message record (37,
 // 38), the panel slots the bag and its neighbours leave (40, 41), the
 // kick-out question box of type 9 (56), the guild confirmation of kind 100050
-// (59), the friend panel (73) and the screen mode switch (74).
+// (59), the friend panel (73) and the screen mode switch (74); the friend
+// accepted (50), the kick-out question (55), money dropped (65), the web
+// pop-up (68), an experience ball given to a creature (79) and the title
+// bar's drag mode (82).
+#include "base/BaseFunc.h"
 #include "base/MyData.h"
+#include "base/PostCmd.h"
 #include "chat/ChatRecordStore.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
+#include "hero/Hero.h"
+#include "platform/core/Shell.h"
+#include "platform/data/RoleData.h"
 #include "shell/MyShellDlg.h"
 #include "ui/chat/ChatDialogs.h"
 #include "ui/chat/DlgMessageRecord.h"
@@ -25,6 +33,47 @@ constexpr int kConfirmGuild = 100050;
 constexpr int kModeRepair = 14;
 constexpr DWORD kCmdShellButton = 191, kButtonRepair = 198;
 constexpr int kConfirmTypeBag = 49;
+
+void OnAcceptFriend(CMyShellDlg&, DWORD idRole) { g_objHero.AcceptFriend(idRole, 0); }
+
+void OnKickOutQuestion(CMyShellDlg&, DWORD) {
+    char szText[256] = "";
+    SafeStrCopy(szText, sizeof szText, GameText(160289));
+    if (IRoleData* pRoleData = RoleDataQuery()) pRoleData->PlaySound("sound/10101.wav");
+    CMyData data;
+    data["bShowKickOutCFM"].SetInt(1);
+    PostConfirmBox(data, szText, 100051);
+}
+
+void OnDropMoney(CMyShellDlg&, DWORD dwAmount) {
+    if (dwAmount == 0) return;
+    CMyPos pos{0, 0};
+    g_objHero.GetPos(&pos);
+    g_objHero.DropMoney(dwAmount, pos.x, pos.y);
+}
+
+// 68: the web pop-up on an address carried in a registry handle; only
+// http and https addresses open.
+void OnWebPopup(CMyShellDlg& dlg, DWORD dwData) {
+    char szAddress[256] = "";
+    if (!TakeCmdName(dwData, szAddress, sizeof szAddress)) return;
+    if (!platform::IsWebAddress(szAddress)) return;
+    dlg.ShowWebPage(szAddress, TRUE, nullptr);
+}
+
+void OnExpBallOnCreature(CMyShellDlg& dlg, DWORD idCreatureItem) { dlg.UseExpBallOnPet(idCreatureItem); }
+
+// 82: the title bar drags the frame with it while the mode is on.
+void OnDragMode(CMyShellDlg& dlg, DWORD) {
+    dlg.m_bDragging = !dlg.m_bDragging;
+    if (dlg.GetSafeHwnd()) {
+        if (dlg.m_bDragging)
+            dlg.SetTimer(CMyShellDlg::TIMER_DRAG, 100);
+        else
+            dlg.KillTimer(CMyShellDlg::TIMER_DRAG);
+    }
+    if (CWnd* pFrame = dlg.GetParent()) pFrame->GetWindowRect(&dlg.m_rcFrame);
+}
 
 void OnFocusChat(CMyShellDlg&, DWORD) { GetDlgMain().FocusChatInput(); }
 
@@ -92,8 +141,14 @@ void RegisterHandlerShortcutCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 38, OnMessageRecordClosed);
     table.SetBody(CMD_STAGE_MYMESSAGE, 40, OnSlotTwoClosed);
     table.SetBody(CMD_STAGE_MYMESSAGE, 41, OnSlotZeroClosed);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 50, OnAcceptFriend);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 55, OnKickOutQuestion);
     table.SetBody(CMD_STAGE_MYMESSAGE, 56, OnTypedBox9);
     table.SetBody(CMD_STAGE_MYMESSAGE, 59, OnGuildConfirm);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 65, OnDropMoney);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 68, OnWebPopup);
     table.SetBody(CMD_STAGE_MYMESSAGE, 73, OnFriendPanel);
     table.SetBody(CMD_STAGE_MYMESSAGE, 74, OnScreenMode);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 79, OnExpBallOnCreature);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 82, OnDragMode);
 }

@@ -34,13 +34,17 @@ void RegisterMapCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, 4044, OnRunDeferredMagic);
 }
 
-void OnLeaveMsgName(CMyData& data) {
+void ResolveLeaveMsgName(char* pszName, int nSize) {
     // "lastleavemsg" names the sender of the newest leave-message.
+    if (std::strcmp(pszName, "lastleavemsg") != 0) return;
+    if (CLeaveMsg* pMsg = GetLeaveMsgManager()->GetLast()) SafeStrCopy(pszName, nSize, pMsg->GetSender());
+}
+
+void OnLeaveMsgName(CMyData& data) {
     CMyData& name = data["0_MY_DATA_STR_INDEX"];
-    if (std::strcmp(name.GetString().c_str(), "lastleavemsg") != 0) return;
-    CLeaveMsg* pMsg = GetLeaveMsgManager()->GetLast();
-    if (!pMsg) return;
-    char szSender[33];
-    SafeStrCopy(szSender, sizeof szSender, pMsg->GetSender());
-    name.SetString(szSender);
+    char szName[33];
+    SafeStrCopy(szName, sizeof szName, name.GetString().c_str());
+    ResolveLeaveMsgName(szName, sizeof szName);
+    name.SetString(szName);
+    OpenLeaveMsgSenderChat(szName);
 }

@@ -618,8 +618,10 @@ public:
     BOOL m_bRegisterOk = FALSE;
     BOOL m_bEnterFromCreate = FALSE;
     DWORD m_dwEnterFromCreateTime = 0;
-    // The window drag of the title bar (timer 1000).
+    // The window drag of the title bar (timer 1000), and the frame's screen
+    // rectangle when the drag mode last changed.
     BOOL m_bDragging = FALSE;
+    RECT m_rcFrame{0, 0, 0, 0};
     // The map is drawn with its item names (a command switches it).
     BOOL m_bShowItemName = FALSE;
     // 1 full screen, 2 windowed; 0 after construction.

@@ -4,6 +4,8 @@
 // class in place, or moves it to a file of its own.
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 #include "ui/chat/ChatDialogs.h"
@@ -32,6 +34,9 @@ public:
     int GetMode() const { return m_nMode; }
     void Refresh(int nMode) { m_nRefreshMode = nMode, ++m_nRefreshes; }
     void ApplySelection() { ++m_nApplied; }
+    // The name of the selected row (empty when none).
+    const char* GetSelectedName() const { return m_strSelectedName.c_str(); }
+    std::string m_strSelectedName;
     int m_nMode = 0;
     int m_nRefreshMode = 0;
     int m_nRefreshes = 0;

@@ -13,7 +13,10 @@
 #include "items/MultiInfoManager.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "platform/partners/PartnerCalls.h"
+#include "base/MyData.h"
+#include "map/LeaveMsg.h"
 #include "social/FriendInfo.h"
+#include "social/LeaveMsgManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/PartnerChats.h"
@@ -106,6 +109,58 @@ TEST_F(ChatCommandsTest, AnEmptyNameOnlyClosesThePanels) {
     EXPECT_TRUE(testkit::ChatsOpened().empty());
     EXPECT_EQ(GetChatFaceManager().GetItemAmount(), 0);
     EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
+}
+
+TEST_F(ChatCommandsTest, TheLeaveMessageSenderChatOpensBothWaysAndReadsItsMessages) {
+    CLeaveMsgManager& leave = *GetLeaveMsgManager();
+    const auto addLeft = [&leave](const char* pszSender) {
+        CLeaveMsg* pMsg = CreateLeaveMsg();
+        pMsg->SetSender(pszSender);
+        pMsg->SetText("words");
+        leave.Add(pMsg);
+    };
+    const struct {
+        const char* pszCase;
+        bool bDataCommand;  // a tree with the name, else PostCmd(86, 0) with the pending text
+        const char* pszName;
+        const char* pszLeftBy;  // the newest leave message's sender (null: none)
+        const char* pszOpened;
+    } kCases[] = {
+        {"a tree with a name", true, "Rook", "Rook", "Rook"},
+        {"the pending text", false, "Wren", nullptr, "Wren"},
+        {"the newest sender by a tree", true, "lastleavemsg", "Moth", "Moth"},
+        {"the newest sender by the pending text", false, "lastleavemsg", "Moth", "Moth"},
+        {"no leave message left", false, "lastleavemsg", nullptr, "lastleavemsg"},
+        {"an empty name", false, "", nullptr, nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        leave.Clear();
+        if (c.pszLeftBy) addLeft(c.pszLeftBy);
+        platform::partners::ResetForTest();
+        GetChatFaceManager().ClearItems();
+        GetDlgMain().SetPanelKind(2, 30);  // the panel ClosePanel(1) closes
+        if (c.bDataCommand) {
+            CMyData data;
+            data["0_MY_DATA_STR_INDEX"].SetString(c.pszName);
+            ASSERT_TRUE(PostCmdData(86, data));
+        } else {
+            GetChatFaceManager().SetPendingText(c.pszName);
+            PostCmd(86, 0);
+        }
+        kit.RunFrames(2);
+        if (!c.pszOpened) {
+            EXPECT_TRUE(testkit::ChatsOpened().empty());
+            EXPECT_EQ(GetDlgMain().GetPanelKind(2), 30);
+            continue;
+        }
+        EXPECT_EQ(testkit::ChatsOpened(), std::vector<std::string>{c.pszOpened});
+        EXPECT_STREQ(GetChatFaceManager().GetCurrentName(), c.pszOpened);
+        EXPECT_EQ(leave.GetAmountByName(c.pszOpened), 0);
+        EXPECT_EQ(GetDlgMain().GetPanelKind(2), -1);
+    }
+    leave.Clear();
+    GetChatFaceManager().SetPendingText("");
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include "tests/support/GalleryKit.h"
 #include "ui/chat/ChatDialogs.h"
 #include "ui/system/DlgConfirm.h"
+#include "items/MultiInfoManager.h"
+#include "platform/ui/Timer.h"
+#include "shell/MyShellDlg.h"
+#include "ui/system/DlgWebPopup.h"
 
 namespace {
 
@@ -48,6 +52,46 @@ TEST_F(HandlerShortcutCommandsTest, TheScreenModeSwitchesOnlyToAnotherMode) {
     EXPECT_EQ(dlg.m_nScreenMode, nMode);
     Post(74, static_cast<DWORD>(nOther));
     EXPECT_EQ(dlg.m_nScreenMode, nOther);
+}
+
+TEST_F(HandlerShortcutCommandsTest, TheDragModeRunsTheDragTimerOnlyWhileItIsOn) {
+    testkit::RecordingShellDlg& dlg = kit.Shell().Dlg();
+    dlg.m_bDragging = FALSE;
+    Post(82);
+    EXPECT_TRUE(dlg.m_bDragging);
+    Post(82);
+    EXPECT_FALSE(dlg.m_bDragging);
+    EXPECT_FALSE(::KillTimer(dlg.GetSafeHwnd(), CMyShellDlg::TIMER_DRAG));
+    Post(82);
+    EXPECT_TRUE(::KillTimer(dlg.GetSafeHwnd(), CMyShellDlg::TIMER_DRAG));
+    dlg.m_bDragging = FALSE;
+}
+
+TEST_F(HandlerShortcutCommandsTest, TheWebPopupOpensOnlyWebAddressesAndFreesTheName) {
+    const size_t nStored = GetMultiInfoManager()->GetStoredAmount();
+    const struct {
+        const char* pszAddress;
+        bool bOpens;
+    } kCases[] = {{"https://example.org/news", true}, {"file:///etc/passwd", false}, {"", false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszAddress);
+        GetDlgWebPopup().ShowWindow(SW_HIDE);
+        ASSERT_TRUE(PostCmdName(68, c.pszAddress));
+        kit.RunFrames(2);
+        EXPECT_EQ(GetDlgWebPopup().IsWindowVisible() != 0, c.bOpens);
+        if (c.bOpens) {
+            EXPECT_EQ(GetDlgWebPopup().GetPage(), c.pszAddress);
+        }
+        EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
+    }
+    GetDlgWebPopup().ShowWindow(SW_HIDE);
+}
+
+TEST_F(HandlerShortcutCommandsTest, TheKickOutQuestionAsksWithItsKey) {
+    testkit::CloseBox();
+    Post(55);
+    EXPECT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxInt("bShowKickOutCFM"), 1);
 }
 
 }  // namespace
