@@ -29,6 +29,7 @@
 #include "platform/core/DebugOut.h"
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
+#include "ui/tasks/DlgPlayerTaskSet.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
@@ -831,16 +832,31 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
     case GRID_TRADE:
         OfferHeldToTrade();
         return;
-    case 8:
+    case CDlgPlayerTaskSet::GRID_REWARDS: {
+        // A reward of the player task being published: the item stays in
+        // the bag, the cell shows it.
+        g_bHoldingIcon = 0;
+        CDlgPlayerTaskSet& publish = GetDlgPlayerTaskSet();
+        if (dwSource != GRID_ITEM_BAG && dwSource != 66) return;
+        if (publish.IsWindowVisible()) {
+            const CItem* pItem = hero.FindItem(dwKey, true);
+            if (publish.CanPutRewardItem(dwKey))
+                publish.PutRewardItem(dwKey);
+            else if (!pItem || pItem->TestMonopoly(0))
+                HeldRefusal(10676);  // a monopoly item has its own line
+        }
+        PostCmd(1003, 0);
+        return;
+    }
     case 99:
     case 102:
     case 110:
     case 118:
     case 236:
     case 237:
-        // The task setup, the experience ball use, the second fusion slot, the
-        // creature object tip, the award claim and the rebirth panels take
-        // the key while they are open; none of them is built yet.
+        // The experience ball use, the second fusion slot, the creature
+        // object tip, the award claim and the rebirth panels take the key
+        // while they are open; none of them is built yet.
         g_bHoldingIcon = 0;
         if (dwTarget == 99) bagIconBack();
         return;

@@ -28,6 +28,9 @@ constexpr DWORD kPickCmdGridsChanged = 1003;
 constexpr int kDetailActionAccept = 9615;
 constexpr int kDetailActionCancel = 9617;
 constexpr WPARAM kDetailWindowExit = 2;
+// Reward cells show the type's small icon; the grid takes no drags.
+constexpr BYTE kDetailRewardCellKind = 10;
+constexpr int kDetailRewardGridCode = 0;
 
 
 const CHero::PublishedTask& ShownTask() { return g_objHero.m_objPublishedTask; }
@@ -48,6 +51,12 @@ void CDlgPlayerTaskDetail::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_BACK, m_btnBack);
     DDX_Control(pDX, IDC_EXIT, m_btnExit);
     DDX_Control(pDX, IDC_CLOSE, m_btnClose);
+    DDX_Control(pDX, IDC_REWARDS, m_gridReward);
+}
+
+void CDlgPlayerTaskDetail::PreSetParam() {
+    CKvDialog::PreSetParam();
+    m_gridReward.PreSetParam(REWARD_CELLS, 1, kDetailRewardGridCode);
 }
 
 void CDlgPlayerTaskDetail::MessageMap() {
@@ -63,8 +72,9 @@ BOOL CDlgPlayerTaskDetail::OnInitDialog() {
     CKvDialog::OnInitDialog();
     for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_staTitle, &m_staGrade, &m_staText, &m_staMoney, &m_staNeed,
                                                           &m_btnOk, &m_btnCancelTask, &m_btnBack, &m_btnExit,
-                                                          &m_btnClose})
+                                                          &m_btnClose, &m_gridReward})
         AddCtrl(pCtrl);
+    m_gridReward.SetDragEnable(FALSE);
     SetButtons(m_nMode);
     return TRUE;
 }
@@ -102,6 +112,14 @@ void CDlgPlayerTaskDetail::Refresh() {
     default: break;
     }
     m_staNeed.SetWindowTextA(szNeed);
+    m_gridReward.RemoveItem(0, 0, TRUE);
+    int nCell = 0;
+    for (const CHero::PublishedTaskReward& reward : task.reward)
+        if (reward.dwValue != 0 && nCell < REWARD_CELLS) m_gridReward.SetCell(nCell++, 0, reward.dwValue, 0, kDetailRewardCellKind);
+}
+
+DWORD CDlgPlayerTaskDetail::GetRewardType(int nCell) const {
+    return nCell >= 0 && nCell < REWARD_CELLS ? m_gridReward.GetCellId(nCell) : 0;
 }
 
 void CDlgPlayerTaskDetail::SetButtons(int nMode) {

@@ -6,6 +6,7 @@
 
 #include "gui/KvButton.h"
 #include "gui/KvDialog.h"
+#include "gui/KvGrid.h"
 #include "gui/KvRichStatic.h"
 #include "gui/KvStatic.h"
 #include "platform/core/Types.h"
@@ -24,6 +25,8 @@ public:
         IDC_BACK = 1612,
         IDC_EXIT = 1613,
         IDC_CLOSE = 1180,
+        IDC_REWARDS = 1609,
+        REWARD_CELLS = 10,
         // The list the task was chosen from.
         MODE_ACCEPT = 0,
         MODE_SUBMIT = 1,
@@ -42,10 +45,13 @@ public:
     int GetMode() const { return m_nMode; }
     void OnOk();
     void OnCancelTask();
+    // The item type a reward cell shows (0 when empty).
+    DWORD GetRewardType(int nCell) const;
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void PreSetParam() override;
     void MessageMap() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -55,6 +61,8 @@ private:
     // The description wraps at the control's width.
     CKvRichStatic m_staText;
     CKvButton m_btnOk, m_btnCancelTask, m_btnBack, m_btnExit, m_btnClose;
+    // The rewards by item type, shown only.
+    CKvGrid m_gridReward;
 };
 
 class CDlgTaskItemPick : public CKvDialog {

@@ -8,6 +8,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "platform/gui/GuiMessages.h"
 
@@ -26,6 +27,10 @@ constexpr DWORD kSetTextUnknownMonster = 10618;
 constexpr DWORD kSetTextNoFirst = 10619;
 constexpr DWORD kSetTextNoSecond = 10620;
 constexpr DWORD kSetTextNoPlayer = 10624;
+constexpr DWORD kSetTextMonopoly = 10670;
+constexpr DWORD kSetCmdPutBack = 19;
+constexpr DWORD kSetCmdPutBackData = 60;
+constexpr DWORD kSetCmdItemsChanged = 1003;
 constexpr const char* kSetGradeRows[] = {"  D  ", "  C  ", "  B  ", "  A  ", "  S  "};
 constexpr WPARAM kSetWindowClose = 2;
 constexpr WPARAM kSetWindowSwallowed = 1;
@@ -187,6 +192,12 @@ void CDlgPlayerTaskSet::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_OK, m_btnOk);
     DDX_Control(pDX, IDC_CLOSE, m_btnClose);
     DDX_Control(pDX, IDC_CLOSE2, m_btnClose2);
+    DDX_Control(pDX, IDC_REWARDS, m_gridReward);
+}
+
+void CDlgPlayerTaskSet::PreSetParam() {
+    CKvDialog::PreSetParam();
+    m_gridReward.PreSetParam(REWARD_CELLS, 1, GRID_REWARDS);
 }
 
 void CDlgPlayerTaskSet::MessageMap() {
@@ -204,7 +215,7 @@ BOOL CDlgPlayerTaskSet::OnInitDialog() {
     CKvDialog::OnInitDialog();
     for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_edtTitle, &m_edtText, &m_edtMoney, &m_btnGrade, &m_lstGrade,
                                                           &m_staGrade, &m_btnPlayer, &m_btnItem, &m_btnMonster,
-                                                          &m_btnOk, &m_btnClose, &m_btnClose2})
+                                                          &m_btnOk, &m_btnClose, &m_btnClose2, &m_gridReward})
         AddCtrl(pCtrl);
     m_edtText.SetLimitText(128);
     for (const char* pszRow : kSetGradeRows) m_lstGrade.AddString(pszRow);
@@ -234,7 +245,7 @@ void CDlgPlayerTaskSet::Reset() {
     m_staGrade.SetWindowTextA(" D ");
     m_edtText.SetWindowTextA("");
     m_edtMoney.SetWindowTextA("");
-    std::fill(std::begin(m_adwReward), std::end(m_adwReward), 0u);
+    ClearRewards();
     m_nKind = KIND_NONE;
     m_ucGrade = 0;
     for (CKvButton* pButton : {&m_btnPlayer, &m_btnItem, &m_btnMonster}) pButton->ShowWindow(SW_SHOW);
@@ -315,6 +326,36 @@ void CDlgPlayerTaskSet::OnOk() {
         return;
     }
     if (!bSent) return;
-    std::fill(std::begin(m_adwReward), std::end(m_adwReward), 0u);
+    ClearRewards();
     Close();
+}
+
+void CDlgPlayerTaskSet::ClearRewards() {
+    std::fill(std::begin(m_adwReward), std::end(m_adwReward), 0u);
+    std::fill(std::begin(m_adwRewardItem), std::end(m_adwRewardItem), 0u);
+    m_gridReward.RemoveItem(0, 0, TRUE);
+}
+
+BOOL CDlgPlayerTaskSet::CanPutRewardItem(DWORD idItem) {
+    const CItem* pItem = g_objHero.FindItem(idItem, 1);
+    // Only what the hero holds can be promised.
+    if (!pItem || idItem == 0) return FALSE;
+    if (!pItem->TestMonopoly(0)) {
+        g_objChatMsgManager.AddRefusalById(kSetTextMonopoly);
+        PostCmd(kSetCmdPutBack, kSetCmdPutBackData);
+        PostCmd(kSetCmdItemsChanged, 0);
+        return FALSE;
+    }
+    return std::find(std::begin(m_adwRewardItem), std::end(m_adwRewardItem), idItem) == std::end(m_adwRewardItem);
+}
+
+void CDlgPlayerTaskSet::PutRewardItem(DWORD idItem) {
+    const CItem* pItem = g_objHero.FindItem(idItem, 1);
+    DWORD* pFree = std::find(std::begin(m_adwRewardItem), std::end(m_adwRewardItem), 0u);
+    if (!pItem || pFree == std::end(m_adwRewardItem)) return;
+    const int nCell = static_cast<int>(pFree - std::begin(m_adwRewardItem));
+    *pFree = idItem;
+    m_adwReward[nCell] = pItem->GetTypeID();
+    m_gridReward.SetCell(nCell, 0, pItem->GetTypeID(), 0, 0);
+    m_gridReward.SetCellKey(nCell, idItem);
 }

@@ -6,6 +6,7 @@
 
 #include "gui/KvButton.h"
 #include "gui/KvDialog.h"
+#include "gui/KvGrid.h"
 #include "gui/KvEdit.h"
 #include "gui/KvList.h"
 #include "gui/KvStatic.h"
@@ -107,7 +108,10 @@ public:
         IDC_OK = 1611,
         IDC_CLOSE = 1180,
         IDC_CLOSE2 = 1615,
+        IDC_REWARDS = 1609,
         REWARD_CELLS = 5,
+        // The reward grid's code in the main window's drag handling.
+        GRID_REWARDS = 8,
         // The target kinds of the form (the wire's item kind is 1, monster 2).
         KIND_NONE = 0,
         KIND_PLAYER = 1,
@@ -121,6 +125,13 @@ public:
     int GetKind() const { return m_nKind; }
     BYTE GetGrade() const { return m_ucGrade; }
     void OnOk();
+    // A held item of the hero dropped on the reward grid: an item held by
+    // the hero, no monopoly item (10670, the item goes back) and in no cell yet.
+    BOOL CanPutRewardItem(DWORD idItem);
+    // Into the first free cell (the check passed).
+    void PutRewardItem(DWORD idItem);
+    // The item type id of a reward cell (0 when empty).
+    DWORD GetRewardType(int nCell) const { return nCell >= 0 && nCell < REWARD_CELLS ? m_adwReward[nCell] : 0; }
 
     CDlgPlayerTaskEdit3 m_dlgEdit3;
     CDlgPlayerTaskEdit1 m_dlgEdit1;
@@ -129,11 +140,13 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void PreSetParam() override;
     void MessageMap() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void Reset();
+    void ClearRewards();
     void OnGradeButton();
     void ChooseGrade(int nRow);
     void OpenTarget(int nKind);
@@ -142,7 +155,10 @@ private:
 
     int m_nKind = KIND_NONE;
     BYTE m_ucGrade = 0;
+    // Per reward cell: the item's type id (what is sent) and the item's id.
     DWORD m_adwReward[REWARD_CELLS] = {};
+    DWORD m_adwRewardItem[REWARD_CELLS] = {};
+    CKvGrid m_gridReward;
     CKvEdit m_edtTitle, m_edtText, m_edtMoney;
     CKvList m_lstGrade;
     CKvStatic m_staGrade;

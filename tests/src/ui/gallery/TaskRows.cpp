@@ -6,6 +6,7 @@
 #include "messages/MsgTaskDialog.h"
 #include "tests/src/ui/tasks/TaskKit.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/DlgAutoRunMap.h"
@@ -17,6 +18,7 @@
 #include "ui/tasks/DlgTaskBoard.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgTaskTrace.h"
+#include "ui/trade/DlgItemBag.h"
 
 GALLERY_ROW(CDlgTaskJournal, "the task button of the main bar, with the sample task accepted") {
     taskkit::GiveTask(1001, 0, {2});  // two of its five flowers
@@ -105,7 +107,9 @@ namespace {
 // A published item task as the server sends it (2039).
 std::string GalleryPlayerTask() {
     testkit::PacketWriter w(2039);
-    w.U32(500).U32(4711).U32(3).U8(7).U8(9).U8(1).U8(2).Zeros(40);
+    w.U32(500).U32(4711).U32(3).U8(7).U8(9).U8(1).U8(2);
+    // Two rewards (the item type first in 8 bytes), three empty.
+    w.U32(1060003).Zeros(4).U32(1060005).Zeros(4).Zeros(24);
     return w.Strings({"Wolf pelts", "The tanner by the ford pays well for three good pelts.", "Wolf pelt"})
         .Zeros(3)
         .Build();
@@ -140,16 +144,27 @@ GALLERY_ROW(CDlgTaskItemPick, "the item task's submit button opens the item pick
     return &GetDlgTaskItemPick();
 }
 
-GALLERY_ROW(CDlgPlayerTaskSet, "command 1100 opens the publish form, filled in, with the item form open") {
+GALLERY_ROW(CDlgPlayerTaskSet, "command 1100 opens the publish form, filled in, two rewards dropped, the item target set") {
     kit.Command(1100);
     CDlgPlayerTaskSet& form = GetDlgPlayerTaskSet();
     form.GetCtrl(CDlgPlayerTaskSet::IDC_TITLE)->SetWindowTextA("Wolf pelts");
     form.GetCtrl(CDlgPlayerTaskSet::IDC_TEXT)->SetWindowTextA("Three good pelts for the tanner.");
     form.GetCtrl(CDlgPlayerTaskSet::IDC_MONEY)->SetWindowTextA("300");
+    // Two items of the bag dropped on the reward cells.
+    testkit::PutInPackage(8300001, 1060003);
+    testkit::PutInPackage(8300002, 1060005);
+    GetDlgItemBag().ShowWindow(SW_SHOW);
+    for (int nCell : {0, 1}) {
+        kit.ClickCtrlCell(GetDlgItemBag(), 1131, nCell);
+        kit.ClickCtrl(form, CDlgPlayerTaskSet::IDC_REWARDS);
+        kit.RunFrames(2);
+    }
+    GetDlgItemBag().ShowWindow(SW_HIDE);
     kit.ClickCtrl(form, CDlgPlayerTaskSet::IDC_ITEM);
-    form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_NAME)->SetWindowTextA("Wolf pelt");
+    form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_NAME)->SetWindowTextA("MoonLantern");
     form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_COUNT)->SetWindowTextA("3");
-    kit.RunFrames(1);
+    kit.ClickCtrl(form.m_dlgEdit1, CDlgPlayerTaskEdit1::IDC_OK);
+    kit.RunFrames(2);
     kit.AtEnd([] {
         GetDlgPlayerTaskSet().m_dlgEdit1.ShowWindow(SW_HIDE);
         GetDlgPlayerTaskSet().ShowWindow(SW_HIDE);

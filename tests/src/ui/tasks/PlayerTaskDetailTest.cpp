@@ -20,10 +20,13 @@ constexpr char kDetailTexts[] =
 // The server's record of a published task (2039): the money at 4, the id at
 // 8, the count at 12, the two small numbers at 16 and 17, the kind at 18, the
 // grade at 19, then title, description and target.
+// Five rewards of 8 bytes follow at 20, the item type first.
 std::string PlayerTask(DWORD idTask, BYTE ucKind, BYTE ucGrade, const std::string& strTarget, DWORD dwMoney = 500,
-                       DWORD dwCount = 3) {
+                       DWORD dwCount = 3, std::vector<DWORD> rewards = {}) {
     testkit::PacketWriter w(2039);
-    w.U32(dwMoney).U32(idTask).U32(dwCount).U8(7).U8(9).U8(ucKind).U8(ucGrade).Zeros(40);
+    w.U32(dwMoney).U32(idTask).U32(dwCount).U8(7).U8(9).U8(ucKind).U8(ucGrade);
+    rewards.resize(5, 0);
+    for (DWORD idType : rewards) w.U32(idType).Zeros(4);
     return w.Strings({"Wolf pelts", "The tanner pays well.", strTarget}).Zeros(3).Build();
 }
 
@@ -107,6 +110,15 @@ TEST_F(PlayerTaskDetailTest, TheRecordFillsTheFieldsByKind) {
         kit.Command(104);
         EXPECT_FALSE(Detail().IsWindowVisible());
     }
+}
+
+TEST_F(PlayerTaskDetailTest, TheRewardCellsShowTheRewardTypes) {
+    Show(PlayerTask(4711, 1, 0, "Lotus", 0, 3, {1050001, 0, 1090001}), 1097);
+    EXPECT_EQ(Detail().GetRewardType(0), 1050001u);
+    EXPECT_EQ(Detail().GetRewardType(1), 1090001u) << "empty rewards leave no gap";
+    EXPECT_EQ(Detail().GetRewardType(2), 0u);
+    Show(PlayerTask(4712, 1, 0, "Lotus"), 1097);
+    EXPECT_EQ(Detail().GetRewardType(0), 0u) << "the next task's rewards replace them";
 }
 
 TEST_F(PlayerTaskDetailTest, AcceptingRefusesATaskSetOnTheReader) {

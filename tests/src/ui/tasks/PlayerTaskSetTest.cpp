@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "items/Item.h"
 #include "tests/src/ui/tasks/TaskKit.h"
+#include "tests/support/HeroPackages.h"
+#include "ui/trade/DlgItemBag.h"
 #include "ui/tasks/DlgPlayerTaskSet.h"
 
 namespace {
 
 constexpr char kSetTexts[] =
     "10610\tno title\n10611\tno text\n10612\tno money\n10613\tno reward\n10614\tnot yourself\n10616\tno such item\n"
-    "10617\tno monster\n10618\tno such monster\n10619\tno first\n10620\tno second\n10624\tno player\n";
+    "10617\tno monster\n10618\tno such monster\n10619\tno first\n10620\tno second\n10624\tno player\n"
+    "10670\tbound to you\n10676\tcannot be a reward\n";
 
 class PlayerTaskSetTest : public ::testing::Test {
 protected:
@@ -137,6 +141,49 @@ TEST_F(PlayerTaskSetTest, OkRefusesInOrderThenSendsAKillTask) {
     EXPECT_NE(sent[0].find("Bring me his sword."), std::string::npos);
     EXPECT_FALSE(Form().IsWindowVisible());
     EXPECT_TRUE(kit.GotCommand(102, 0));
+}
+
+// Items of the bag dropped on the reward cells: each once, no monopoly item;
+// money 0 with a reward is a task, and the rewards go out by item type.
+TEST_F(PlayerTaskSetTest, BagItemsDroppedOnTheRewardCellsAreSentByType) {
+    testkit::PutInPackage(8200001, 1050001);
+    testkit::PutInPackage(8200002, 1090001)->m_ucMonopoly = 1;
+    testkit::PutInPackage(8200003, 1060002);
+    GetDlgItemBag().ShowWindow(SW_SHOW);
+    kit.AtEnd([] { GetDlgItemBag().ShowWindow(SW_HIDE); });
+    auto drop = [&](int nBagCell) {
+        kit.ClickCtrlCell(GetDlgItemBag(), 1131, nBagCell);
+        kit.ClickCtrl(Form(), CDlgPlayerTaskSet::IDC_REWARDS);
+        // Past the double-click time: the next press on the bag lifts again.
+        kit.RunFrames(80);
+    };
+    drop(0);
+    EXPECT_EQ(Form().GetRewardType(0), 1050001u);
+    EXPECT_TRUE(Lines().empty());
+    drop(2);
+    EXPECT_EQ(Form().GetRewardType(1), 1060002u);
+    // A reward already in a cell, or an item the hero does not hold, is refused.
+    EXPECT_FALSE(Form().CanPutRewardItem(8200001));
+    EXPECT_FALSE(Form().CanPutRewardItem(8299999));
+    drop(1);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"bound to you"}));
+    EXPECT_EQ(Form().GetRewardType(2), 0u);
+
+    Fill("Pelts", "Three wolf pelts.", "0");
+    Click(Form(), CDlgPlayerTaskSet::IDC_PLAYER);
+    Type(Form().m_dlgEdit2, CDlgPlayerTaskEdit2::IDC_NAME, "Orrel");
+    Click(Form().m_dlgEdit2, CDlgPlayerTaskEdit2::IDC_OK);
+    Click(Form(), CDlgPlayerTaskSet::IDC_OK);
+    const std::vector<std::string> sent = kit.Sent(2039);
+    ASSERT_EQ(sent.size(), 1u) << testing::PrintToString(Lines());
+    testkit::PacketReader r(sent[0]);
+    r.Seek(20);
+    EXPECT_EQ(r.U32(), 1050001u);
+    r.Seek(28);
+    EXPECT_EQ(r.U32(), 1060002u);
+    // The next showing starts without rewards.
+    kit.Command(1100);
+    EXPECT_EQ(Form().GetRewardType(0), 0u);
 }
 
 }  // namespace
