@@ -32,6 +32,7 @@ constexpr int kInputStep = 75;
 constexpr int kBackgroundTop = 290;
 constexpr int kBackgroundFixed = 345;
 constexpr DWORD kPromptColor = 0xFFFFFF00;
+constexpr DWORD kPromptOutline = 0xFF000000;
 
 // A number held by a game text; 0 when there is none.
 int TextNumber(DWORD idText) { return std::atoi(GameText(idText)); }
@@ -375,7 +376,14 @@ void CDlgNpcScriptDialog::ShowBackGround() {
     if (m_nInputs > 0) {
         RECT rcEdit{};
         m_edtInput.GetWindowRect(&rcEdit);
-        m_setup.Draw(rcEdit.left, rcEdit.top - 18, kPromptColor, m_strPrompt.c_str(), 12);
+        // The prompt keeps its yellow; on the light background it is
+        // outlined in the set-up's effect colour (black when it has none) so
+        // that it reads.
+        CConfirmTextStyle outlined = m_setup;
+        outlined.nStyle = _TEXT_STYLE_OUTLINE;
+        outlined.posOffset = CMyPos{1, 1};
+        if ((outlined.dwEffectColor >> 24) == 0) outlined.dwEffectColor = kPromptOutline;
+        outlined.Draw(rcEdit.left, rcEdit.top - 18, kPromptColor, m_strPrompt.c_str(), 12);
     }
 }
 

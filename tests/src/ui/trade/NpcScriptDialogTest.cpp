@@ -184,6 +184,26 @@ TEST_F(NpcScriptDialogTest, AnswersAndTheInputAreLaidOutBelowTheText) {
     EXPECT_EQ(Dlg().GetPrompt(), "Name");
 }
 
+// The input's prompt keeps its yellow and is outlined dark, so that it reads
+// on the light background.
+TEST_F(NpcScriptDialogTest, TheYellowPromptIsOutlined) {
+    Talk({ScriptLine(1, "Your name?"), ScriptLine(3, "Name of the hero", 1, 16)});
+    m_kit.RunFrames(1);
+    RECT rcEdit{};
+    Dlg().GetCtrl(3283)->GetWindowRect(&rcEdit);
+    const platform::gfx::Surface& screen = m_kit.Shell().Screen();
+    int nYellow = 0, nDark = 0;
+    for (int y = rcEdit.top - 20; y < rcEdit.top - 2; ++y)
+        for (int x = rcEdit.left - 2; x < rcEdit.left + 100; ++x) {
+            const uint32_t c = screen.At(x, y);
+            const uint32_t r = platform::gfx::Red(c), g = (c >> 8) & 0xff, b = c & 0xff;
+            nYellow += r > 200 && g > 200 && b < 90;
+            nDark += r < 70 && g < 70 && b < 70;
+        }
+    EXPECT_GT(nYellow, 20) << "the prompt is drawn in yellow";
+    EXPECT_GT(nDark, 20) << "with a dark outline around it";
+}
+
 TEST_F(NpcScriptDialogTest, ALongAnswerGrowsItsRowAndTheWindow) {
     std::vector<std::string> lines;
     lines.push_back(ScriptLine(2, std::string(80, 'w'), 1));  // three lines of 36
