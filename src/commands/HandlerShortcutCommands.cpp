@@ -5,7 +5,8 @@
 // (59), the friend panel (73) and the screen mode switch (74); the friend
 // accepted (50), the kick-out question (55), money dropped (65), the web
 // pop-up (68), an experience ball given to a creature (79) and the title
-// bar's drag mode (82).
+// bar's drag mode (82), the creature window's first page (81) and the bag
+// closed beside its neighbour (84).
 #include "base/BaseFunc.h"
 #include "base/MyData.h"
 #include "base/PostCmd.h"
@@ -73,6 +74,15 @@ void OnDragMode(CMyShellDlg& dlg, DWORD) {
             dlg.KillTimer(CMyShellDlg::TIMER_DRAG);
     }
     if (CWnd* pFrame = dlg.GetParent()) pFrame->GetWindowRect(&dlg.m_rcFrame);
+}
+
+void OnCreaturePage(CMyShellDlg&, DWORD) { GetDlgMain().ShowBestionMain(1, FALSE); }
+
+void OnBagBesideClosed(CMyShellDlg&, DWORD) {
+    GetDlgMain().SetPanelKind(2, -1);
+    CDlgItemBag& bag = GetDlgItemBag();
+    cmdreply::HideIfShown(bag);
+    bag.RefreshGridEffects();
 }
 
 void OnFocusChat(CMyShellDlg&, DWORD) { GetDlgMain().FocusChatInput(); }
@@ -150,5 +160,7 @@ void RegisterHandlerShortcutCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 73, OnFriendPanel);
     table.SetBody(CMD_STAGE_MYMESSAGE, 74, OnScreenMode);
     table.SetBody(CMD_STAGE_MYMESSAGE, 79, OnExpBallOnCreature);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 81, OnCreaturePage);
     table.SetBody(CMD_STAGE_MYMESSAGE, 82, OnDragMode);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 84, OnBagBesideClosed);
 }

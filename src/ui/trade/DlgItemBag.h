@@ -35,6 +35,8 @@ public:
     DWORD GetAlchemyItem() const { return m_idAlchemy; }
     // Enables only the cells the filter item may combine with; 0 enables all.
     void SetFilterItem(DWORD idItem);
+    // The grid's marks drawn again (the alchemy family of the chosen item).
+    void RefreshGridEffects() { ApplyMarks(); }
     DWORD GetFilterItem() const { return m_idFilter; }
 
     // --- the guidance lookups (0 while hidden or for a key of 0) -------------

@@ -17,7 +17,9 @@
 #include "tests/support/Packet.h"
 #include "tests/support/ShopKit.h"
 #include "ui/chat/DlgMessageRecord.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/trade/DlgItemBag.h"
 #include "ui/system/DlgSystemMenu.h"
 
 namespace {
@@ -154,13 +156,26 @@ TEST_F(LowCommandsTest, TheClosedNeighboursClearTheirSlots) {
     const struct {
         DWORD dwCmd;
         int nSlot;
-    } kCases[] = {{40, 2}, {41, 0}};
+    } kCases[] = {{40, 2}, {41, 0}, {84, 2}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwCmd);
         dlgMain.SetPanelKind(c.nSlot, 7);
+        GetDlgItemBag().ShowWindow(SW_SHOW);
         kit.Command(c.dwCmd);
         EXPECT_EQ(dlgMain.GetPanelKind(c.nSlot), -1);
+        // The bag goes with the slot-2 neighbour.
+        EXPECT_EQ(GetDlgItemBag().IsWindowVisible() != 0, c.nSlot == 0);
     }
+}
+
+TEST_F(LowCommandsTest, TheCreatureWindowOpensOnItsFirstPageInSlotOne) {
+    CDlgBestionMain& pets = GetDlgBestionMain();
+    pets.ShowWindow(SW_HIDE);
+    kit.Command(81);
+    EXPECT_TRUE(pets.IsWindowVisible());
+    EXPECT_EQ(pets.GetMode(), 1);
+    EXPECT_EQ(GetDlgMain().GetPanelKind(1), 63);
+    pets.ShowWindow(SW_HIDE);
 }
 
 TEST_F(LowCommandsTest, TheTeamListRequestAndTheTradeAnswerAreSent) {
