@@ -10,6 +10,7 @@
 #include "platform/data/GameDataSet.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
+#include "ui/main/CardTypes.h"
 
 namespace {
 
@@ -17,16 +18,10 @@ constexpr int kPictureIconKind = 2;
 constexpr int kNameSize = 256;
 constexpr int kTextSize = 512;
 
-const platform::data::CTimedNoticeInfo* FindType(DWORD idType) {
-    IClientDataMgr* pData = QueryClientDataMgr();
-    platform::data::IClientDataTable44* pTable = pData ? pData->GetTable44() : nullptr;
-    return pTable ? pTable->Find(idType) : nullptr;
-}
-
 // The card at a list index together with its type, or false.
 bool CardAt(int nIndex, const CCardRecord*& pCard, const platform::data::CTimedNoticeInfo*& pType) {
     pCard = GetGameUtilMgr()->GetCard(nIndex);
-    pType = pCard ? FindType(pCard->dwValue[0]) : nullptr;
+    pType = pCard ? FindCardType(pCard->dwValue[0]) : nullptr;
     return pCard && pType;
 }
 

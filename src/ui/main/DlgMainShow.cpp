@@ -4,9 +4,11 @@
 // and flash, and the tips of the PK-mode and battle-power buttons.
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
+#include "hero/Magic.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"

@@ -7,6 +7,7 @@
 #include "chat/GameUtilMgr.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
+#include "ui/main/CardTypes.h"
 #include "ui/main/DlgMainPanelKit.h"
 #include "views/MissionManager.h"
 
@@ -14,17 +15,9 @@ namespace {
 
 constexpr DWORD kCmdNoticeEnded = 687;
 
-// A setting of the data set's texts; 0 (or no number) takes the default.
-int Setting(DWORD idText, int nDefault) {
-    const long nValue = std::strtol(GameText(idText), nullptr, 10);
-    return nValue == 0 || nValue > 0x7FFFFFFF || nValue < -0x7FFFFFFF ? nDefault : static_cast<int>(nValue);
-}
+int Setting(DWORD idText, int nDefault) { return CardSetting(idText, nDefault); }
 
-const platform::data::CTimedNoticeInfo* FindRecord(DWORD idNotice) {
-    IClientDataMgr* pData = QueryClientDataMgr();
-    platform::data::IClientDataTable44* pTable = pData ? pData->GetTable44() : nullptr;
-    return pTable ? pTable->Find(idNotice) : nullptr;
-}
+const platform::data::CTimedNoticeInfo* FindRecord(DWORD idNotice) { return FindCardType(idNotice); }
 
 // What the card history keeps of a notice.
 CCardRecord CardOf(const CDlgTimedNotice::NoticeEntry& entry) {

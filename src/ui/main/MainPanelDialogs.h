@@ -9,6 +9,7 @@
 #include "gui/KvDialog.h"
 #include "ui/chat/ChatDialogs.h"
 #include "ui/main/DlgCardList.h"
+#include "ui/main/DlgCardPopup.h"
 #include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMemberDismissList.h"
 
@@ -33,12 +34,6 @@ public:
     CDlgCounterDisplay() : CKvDialog(IDD) {}
 };
 
-// The card popup, dialog 681 (card popup).
-class CDlgCardPopup : public CKvDialog {
-public:
-    enum { IDD = 681 };
-    CDlgCardPopup() : CKvDialog(IDD) {}
-};
 
 // The award tip, dialog 881 (small notices and choices).
 class CDlgAwardTip : public CKvDialog {
@@ -126,7 +121,6 @@ public:
 CDlgAddFriendChoice& GetDlgAddFriendChoice();
 CDlgBuyFaceHair& GetDlgBuyFaceHair();
 CDlgCounterDisplay& GetDlgCounterDisplay();
-CDlgCardPopup& GetDlgCardPopup();
 CDlgAwardTip& GetDlgAwardTip();
 CDlgPlainNotice& GetDlgPlainNotice();
 CDlgExploreProgress& GetDlgExploreProgress();

@@ -11,6 +11,7 @@
 #include "ui/main/DlgCountdownPrompt.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgCardList.h"
+#include "ui/main/DlgCardPopup.h"
 #include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMemberDismissList.h"
 #include "ui/main/DlgMiniMap.h"
@@ -79,4 +80,13 @@ GALLERY_ROW(CDlgEmoteSelect, "the emote selector above the chat bar, switched to
     kit.ClickCtrl(sel, CDlgEmoteSelect::IDC_TAB_ACTIONS);
     kit.RunFrames(2);
     return &sel;
+}
+
+GALLERY_ROW(CDlgCardPopup, "three cards arrive: the gate card with 3 and 12, a reward card, the ascent card") {
+    CDlgCardPopup& popup = GetDlgCardPopup();
+    popup.AddCard(7, {"3", "12"});
+    popup.AddCard(77, {"5"});
+    popup.AddCard(107, {});
+    kit.RunFrames(3);
+    return &popup;
 }
