@@ -3,7 +3,8 @@
 // the priced item put on sale (92); the own booth's panel closed (93), its
 // advertising text (96) and sales record (513); the other booth's panel
 // closed (97) and its purchase warnings and confirms (409, 410, 475, 479,
-// 480, 27 with 1 and -1); remote browsing asked (528); the booth target
+// 480, 27 with 1 and -1); the advertisement bar's (530 to 533, 27 with 8 and
+// -8); remote browsing asked (528); the booth target
 // list toggled (527) and refreshed (1638); and the luck-area notice (3762).
 #include "base/GameTextFormat.h"
 #include "base/MyData.h"
@@ -20,6 +21,7 @@
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/main/DlgMain.h"
+#include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/DlgBoothSalesRecord.h"
 #include "ui/trade/DlgBoothTargetList.h"
@@ -122,13 +124,29 @@ void OnStolenGoods(CMyShellDlg&, DWORD) { cmdreply::ShowTypedBox(kBoxInform, Gam
 // 479: a special mount asks before it is bought.
 void OnSpecialMount(CMyShellDlg&, DWORD) { ShowConfirmBox(kCmdBuySelected, GameText(kTextSpecialMount)); }
 
-// 475 and 27 with 1 (a price in magic stones): the price asks, OK buys.
-void AskStonePrice() {
+// 475 and 27 with 1 (a price in magic stones at the booth), 533 and 27 with 8
+// (from afar): the price asks, OK buys.
+void AskStonePrice(DWORD dwPrice, int nOkData) {
     char szText[256];
-    cmdreply::Format(szText, sizeof szText, kTextStonePrice, {static_cast<unsigned>(GetDlgShopPurchase().GetPendingPrice())});
-    ShowConfirmBox(kCmdStonePrice, szText, -1);
+    cmdreply::Format(szText, sizeof szText, kTextStonePrice, {static_cast<unsigned>(dwPrice)});
+    ShowConfirmBox(kCmdStonePrice, szText, nOkData);
 }
-void OnSpecialMountStones(CMyShellDlg&, DWORD) { AskStonePrice(); }
+void AskBoothStonePrice() { AskStonePrice(GetDlgShopPurchase().GetPendingPrice(), -1); }
+void AskBarStonePrice() { AskStonePrice(GetDlgBoothAdBar().GetSelectedStonePrice(), -8); }
+void OnSpecialMountStones(CMyShellDlg&, DWORD) { AskBoothStonePrice(); }
+void OnBarSpecialMountStones(CMyShellDlg&, DWORD) { AskBarStonePrice(); }
+
+// 530: the bar's chosen item is priced far below its worth; 532: it is a
+// special mount. OK buys it from afar (531).
+constexpr DWORD kCmdBarBuySelected = 531;
+void OnBarFarBelowWorth(CMyShellDlg&, DWORD) {
+    if (!GetRemoteBoothAssets()->GetItem(GetDlgBoothAdBar().GetSelectedItemId())) return;
+    ShowConfirmBox(kCmdBarBuySelected, GameText(kTextFarBelowWorth));
+}
+void OnBarSpecialMount(CMyShellDlg&, DWORD) { ShowConfirmBox(kCmdBarBuySelected, GameText(kTextSpecialMount)); }
+void OnBarBuySelected(CMyShellDlg&, DWORD) {
+    GetRemoteBoothAssets()->BuyItem(GetDlgBoothAdBar().GetSelectedItemId(), TRUE);
+}
 
 // 480: the chosen item is bought.
 void OnBuySelected(CMyShellDlg&, DWORD) { GetBoothAssets()->BuyItem(GetDlgShopPurchase().GetSelectedItemId(), FALSE); }
@@ -173,12 +191,22 @@ void OnLuckAreaNotice(CMyShellDlg&, DWORD) { GetDlgLuckAreaNotice().ShowWindow(S
 }  // namespace
 
 void OnBoothStonePurchase(int nStep) {
-    if (nStep == -1) {
-        GetDlgShopPurchase().ConfirmBuy();
-    } else if (GetDlgShopPurchase().IsPendingSpecialMount()) {
-        ShowConfirmBox(475, GameText(kTextSpecialMount));
-    } else {
-        AskStonePrice();
+    switch (nStep) {
+    case -1: GetDlgShopPurchase().ConfirmBuy(); return;
+    case -8: GetDlgBoothAdBar().BuySelected(); return;
+    case 1:
+        if (GetDlgShopPurchase().IsPendingSpecialMount())
+            ShowConfirmBox(475, GameText(kTextSpecialMount));
+        else
+            AskBoothStonePrice();
+        return;
+    case 8:
+        if (GetDlgBoothAdBar().IsSelectedSpecialMount())
+            ShowConfirmBox(533, GameText(kTextSpecialMount));
+        else
+            AskBarStonePrice();
+        return;
+    default: return;
     }
 }
 
@@ -200,5 +228,9 @@ void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 480, OnBuySelected);
     table.SetBody(CMD_STAGE_MYMESSAGE, 513, OnBoothSalesRecord);
     table.SetBody(CMD_STAGE_MYMESSAGE, 528, OnRemoteBrowseAsk);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 530, OnBarFarBelowWorth);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 531, OnBarBuySelected);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 532, OnBarSpecialMount);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 533, OnBarSpecialMountStones);
     table.SetBody(CMD_STAGE_MYMESSAGE, 1638, OnBoothTargetsChanged);
 }

@@ -437,11 +437,11 @@ void OnMapEntered(CMyShellDlg& dlg, DWORD dwData) {
 
 void OnShopRefresh(CMyShellDlg&, DWORD) {
     if (GetDlgShopPurchase().IsWindowVisible()) GetDlgShopPurchase().FillRows();
-    if (GetDlgBoothAdBar().IsWindowVisible()) GetDlgBoothAdBar().Refresh();
+    if (GetDlgBoothAdBar().IsWindowVisible()) GetDlgBoothAdBar().Fill();
 }
 void OnShopOwnershipRefresh(CMyShellDlg&, DWORD) {
     if (GetDlgShopOwnership().IsWindowVisible()) GetDlgShopOwnership().FillRows();
-    if (GetDlgBoothAdBar().IsWindowVisible()) GetDlgBoothAdBar().Refresh();
+    if (GetDlgBoothAdBar().IsWindowVisible()) GetDlgBoothAdBar().Fill();
 }
 
 void OnLocateMode(CMyShellDlg& dlg, DWORD) {

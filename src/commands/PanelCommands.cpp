@@ -80,8 +80,8 @@ void RunQuizContest(CMyShellDlg& dlg, DWORD dwData, BOOL bClose) {
         if (pContest && pContest->IsWindowVisible()) pContest->EndContest(0);
         if (adBar.GetAdCount() > 0) {
             adBar.ShowWindow(SW_SHOW);
-            adBar.Refresh();
-            adBar.ShowSubPanel(0);
+            adBar.Fill();
+            adBar.SetOpenedFlag(FALSE);
         }
         if (bClose) dlg.EnableCtrlButton(kBtnContest, FALSE);
         return;
@@ -183,7 +183,7 @@ void OnRemoteBrowse(CMyShellDlg&, DWORD dwData) {
     GetDlgRemoteBrowseConfirm().Open(1, static_cast<int>(dwData));
 }
 void OnBoothAdTitle(CMyShellDlg&, DWORD) {
-    if (GetDlgBoothAdBar().IsWindowVisible()) GetDlgBoothAdBar().UpdateTitle();
+    if (GetDlgBoothAdBar().IsWindowVisible()) GetDlgBoothAdBar().RefreshOwner();
 }
 
 // --- the chat partner notice and the pending two-amount request -----------------

@@ -112,7 +112,9 @@ void OnMallPurchase(CMyShellDlg&, DWORD dwData) {
     const int nStep = static_cast<int>(dwData);
     switch (nStep) {
     case 1:
-    case -1: OnBoothStonePurchase(nStep); return;
+    case -1:
+    case 8:
+    case -8: OnBoothStonePurchase(nStep); return;
     case 3:
     case 4:
         if (!pItem) return;

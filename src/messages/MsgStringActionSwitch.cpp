@@ -7,6 +7,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+#include "items/BoothAssets.h"
 #include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
 #include "role/GameUI.h"
@@ -78,6 +79,8 @@ void NoticeValues(const CMsgStringAction::Record& rec) {
             hero.m_usNoticeValue = rec.usData1;
             hero.m_dwNoticeValue = rec.dwData;
             hero.m_strNoticeText = rec.szText;
+            // The booth the advertisement bar shows from afar.
+            GetRemoteBoothAssets()->SetId(rec.dwData);
             PostCmd(1442);
             return;
     }

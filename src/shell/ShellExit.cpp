@@ -204,7 +204,7 @@ void CMyShellDlg::CleanupWhenExit() {
         }
         CDlgBoothAdBar& boothAd = GetDlgBoothAdBar();
         if (boothAd.IsWindowVisible()) {
-            boothAd.Reset(1);
+            boothAd.StartClose(1);
             boothAd.ShowWindow(SW_HIDE);
         }
         GetDlgQuiz().Reset();

@@ -117,7 +117,7 @@ void CloseQuiz() {
 void HideBoothAdBar() {
     CDlgBoothAdBar& bar = GetDlgBoothAdBar();
     bar.ShowWindow(0);
-    bar.Reset(1);
+    bar.StartClose(1);
 }
 
 // The windows in the order Esc visits them; a class named more than once

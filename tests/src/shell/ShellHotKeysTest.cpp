@@ -121,7 +121,8 @@ TEST_F(ShellHotKeysTest, EscTreatsTheQuizAndTheBoothBarApartAndHidesTheOtherWind
     EXPECT_EQ(pQuiz->m_nCloseMode, 1);
     EXPECT_FALSE(pQuiz->IsWindowEnabled());
     EXPECT_FALSE(GetDlgBoothAdBar().IsWindowVisible());
-    EXPECT_EQ(GetDlgBoothAdBar().m_nLastReset, 1);
+    EXPECT_EQ(GetDlgBoothAdBar().GetHeight(), 1) << "the bar collapses";
+    EXPECT_EQ(GetDlgBoothAdBar().GetSlideState(), 2);
     pQuiz->ShowWindow(0);
     DeleteDlgMindCompete();
     EXPECT_TRUE(m_dlg.CloseTopWindow(0, 1));  // a quiz window not yet made

@@ -13,6 +13,7 @@
 #include "tests/support/Packet.h"
 #include "tests/support/ShopKit.h"
 #include "views/BoothSaleRecords.h"
+#include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/DlgBoothSalesRecord.h"
 #include "ui/trade/DlgBoothTargetList.h"
@@ -145,4 +146,27 @@ GALLERY_ROW(CDlgBoothSalesRecord, "the sold items of the hero's booth with their
         pStore->Release();
     });
     return &GetDlgBoothSalesRecord();
+}
+
+GALLERY_ROW(CDlgBoothAdBar, "the advertisement bar slid down over another player's booth") {
+    g_objHero.m_dwNoticeValue = 12;
+    g_objHero.m_strNoticeText = "Marlo";
+    GetRemoteBoothAssets()->SetId(730001);
+    const DWORD kWares[][3] = {{9701, 800, 0}, {9702, 0, 10001}, {9703, 45000, 0}, {9704, 0, 60}};
+    for (const auto& w : kWares) {
+        CItem* pItem = new CItem(w[0], 1050001);
+        pItem->SetBoothPrice(w[1]);
+        pItem->SetBoothEMoney(static_cast<int>(w[2]));
+        GetRemoteBoothAssets()->AddItem(pItem);
+    }
+    GetDlgBoothAdBar().Open(TRUE);
+    GetDlgBoothAdBar().Fill();
+    kit.RunFrames(4);
+    kit.AtEnd([] {
+        GetDlgBoothAdBar().ShowWindow(SW_HIDE);
+        GetRemoteBoothAssets()->Clear();
+        g_objHero.m_dwNoticeValue = 0;
+        g_objHero.m_strNoticeText.clear();
+    });
+    return &GetDlgBoothAdBar();
 }
