@@ -4,7 +4,7 @@
 // advertising text (96) and sales record (513); the other booth's panel
 // closed (97) and its purchase warnings and confirms (409, 410, 475, 479,
 // 480, 27 with 1 and -1); the advertisement bar's (530 to 533, 27 with 8 and
-// -8); remote browsing asked (528); the booth target
+// -8) and the bar opened (893); remote browsing asked (528); the booth target
 // list toggled (527) and refreshed (1638); and the luck-area notice (3762).
 #include "base/GameTextFormat.h"
 #include "base/MyData.h"
@@ -78,6 +78,9 @@ void OnOwnBoothEnded(CMyShellDlg&, DWORD) {
     cmdreply::HideIfShown(GetDlgTextInput());
     GetDlgMain().OpenBoothSalesRecord(2);
 }
+
+// 893: the advertisement bar asks for the next booth.
+void OnBoothAdBar(CMyShellDlg&, DWORD) { GetDlgMain().OpenBoothAdBar(); }
 
 // 93: the own booth's panel closes.
 void OnOwnBoothClosed(CMyShellDlg&, DWORD) {
@@ -228,6 +231,7 @@ void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 480, OnBuySelected);
     table.SetBody(CMD_STAGE_MYMESSAGE, 513, OnBoothSalesRecord);
     table.SetBody(CMD_STAGE_MYMESSAGE, 528, OnRemoteBrowseAsk);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 893, OnBoothAdBar);
     table.SetBody(CMD_STAGE_MYMESSAGE, 530, OnBarFarBelowWorth);
     table.SetBody(CMD_STAGE_MYMESSAGE, 531, OnBarBuySelected);
     table.SetBody(CMD_STAGE_MYMESSAGE, 532, OnBarSpecialMount);

@@ -398,6 +398,8 @@ public:
     void MarkCooledCreatureSkill(DWORD idCreature, DWORD idMagicType);
     void TogglePathPanel();
     void ToggleBoothTargetList();
+    // The booth advertisement bar, asking for the next booth (command 893).
+    void OpenBoothAdBar();
     int OpenBestionView(int nId, int nCode);
     void OpenBestionSelect(int nArg);
     void OpenOccupyChallenge(int nMode, int nValue);

@@ -847,6 +847,24 @@ void CDlgMain::ToggleBoothTargetList() {
     m.m_dlgBoothTargetList.ShowWindow(SW_SHOW);
 }
 
+void CDlgMain::OpenBoothAdBar() {
+    if (IsModalShown()) {
+        g_objChatMsgManager.AddMsgById(161466, 2005, 0xff0000);
+        return;
+    }
+    CGameMap* pMap = GetGameMap();
+    if (pMap && pMap->IsRestricted()) {
+        PostCmd(1197, 161655);
+        return;
+    }
+    CDlgBoothAdBar& bar = m_pMembers->m_dlgBoothAdBar;
+    g_objHero.m_dwNoticeValue = 0;
+    g_objHero.m_strNoticeText.clear();
+    g_objHero.RequestBoothAds();
+    bar.Open(FALSE);
+    bar.Fill();
+}
+
 int CDlgMain::OpenBestionView(int nId, int nCode) {
     CDlgBestionView& dlg = m_pMembers->m_dlgBestionView;
     if (dlg.IsWindowVisible()) {

@@ -304,7 +304,6 @@ void CDlgBoothAdBar::OnBuy(int nSlot) {
     }
     CItem* pItem = ItemAt(nIndex);
     if (m_abStones[nSlot]) {
-        m_nClicked = nIndex;
         m_dwClickedPrice = m_adwStonePrice[nSlot];
         if (!pItem) {
             m_idSelected = 0;

@@ -101,7 +101,6 @@ private:
     int m_nPage = 0;
     BOOL m_abStones[SLOTS] = {};
     DWORD m_adwStonePrice[SLOTS] = {};
-    int m_nClicked = 0;
     DWORD m_dwClickedPrice = 0;
     DWORD m_idSelected = 0;
     BOOL m_bSpecialMount = FALSE;

@@ -156,7 +156,6 @@ void CDlgShopPurchase::OnBuy(int nRow) {
     CItem* pItem = ListItem(nIndex);
     if (m_abStoneRow[nRow]) {
         m_dwPendingPrice = m_adwRowPrice[nRow];
-        m_nPendingIndex = nIndex;
         if (!pItem) {
             m_idSelected = 0;
             return;

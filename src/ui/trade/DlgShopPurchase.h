@@ -49,7 +49,6 @@ private:
     BOOL m_abStoneRow[ROWS] = {};
     DWORD m_adwRowPrice[ROWS] = {};
     DWORD m_dwPendingPrice = 0;
-    int m_nPendingIndex = 0;
     DWORD m_idSelected = 0;
     BOOL m_bStolenWarned = FALSE;
     BOOL m_bPendingMount = FALSE;

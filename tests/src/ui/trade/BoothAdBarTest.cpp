@@ -69,7 +69,10 @@ protected:
 
 TEST_F(BoothAdBarTest, OpeningGrowsByFourUpToItsHeightReportingEachStep) {
     testkit::NewCommands commands(m_kit);
-    Bar().Open(FALSE);
+    m_kit.Sent(kMsgItem);
+    m_kit.Command(893);
+    ASSERT_TRUE(Bar().IsWindowVisible());
+    EXPECT_EQ(SentActions(), std::vector<WORD>{115}) << "the bar asks for the next booth";
     for (int i = 0; i < 60; ++i) m_kit.RunFrames(1);
     std::vector<DWORD> heights;
     for (const auto& c : commands())
