@@ -25,6 +25,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterXpSkillCommandBodies(table);
     RegisterExitCommandBodies(table);
     RegisterGuildRequestCommandBodies(table);
+    RegisterHandlerOneStepCommandBodies(table);
     RegisterLandAndWarCommandBodies(table);
     RegisterScriptCommandBodies(table);
     RegisterLuckAreaCommandBodies(table);

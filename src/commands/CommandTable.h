@@ -74,6 +74,7 @@ void RegisterHandlerShortcutCommandBodies(CCommandTable& table);
 void RegisterXpSkillCommandBodies(CCommandTable& table);
 void RegisterExitCommandBodies(CCommandTable& table);
 void RegisterGuildRequestCommandBodies(CCommandTable& table);
+void RegisterHandlerOneStepCommandBodies(CCommandTable& table);
 void RegisterLandAndWarCommandBodies(CCommandTable& table);
 void RegisterScriptCommandBodies(CCommandTable& table);
 // The organisation windows' commands (OrganisationCommands.cpp and the files it names).

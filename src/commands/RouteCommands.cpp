@@ -16,6 +16,7 @@
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgPathPanel.h"
 #include "ui/trade/DlgBoothTargetList.h"
+#include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 

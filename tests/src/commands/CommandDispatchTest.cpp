@@ -101,10 +101,11 @@ TEST_F(CommandDispatchTest, CommandThreeOneOneSevenRunsInTheSecondDispatcherAndT
 TEST_F(CommandDispatchTest, ADirectMessageMapCallReachesOnlyTheLastTwoDispatchers) {
     for (int nStage = 0; nStage < CMD_STAGE_AMOUNT; ++nStage)
         bodies.Set(nStage, 130, nStage == 0 ? RecordBody<0> : nStage == 1 ? RecordBody<1> : RecordBody<2>);
-    bodies.Set(CMD_STAGE_WINDOWPROC, 131, RecordBody<CMD_STAGE_WINDOWPROC>);
-    bodies.Set(CMD_STAGE_MYMESSAGE2, 131, RecordBody<CMD_STAGE_MYMESSAGE2>);
+    // 39 has no body of the message handler's own.
+    bodies.Set(CMD_STAGE_WINDOWPROC, 39, RecordBody<CMD_STAGE_WINDOWPROC>);
+    bodies.Set(CMD_STAGE_MYMESSAGE2, 39, RecordBody<CMD_STAGE_MYMESSAGE2>);
     EXPECT_EQ(dlg.OnMyMessage(130, 5), 0);
-    dlg.OnMyMessage(131, 6);
+    dlg.OnMyMessage(39, 6);
     EXPECT_EQ(Calls(), (std::vector<std::pair<int, DWORD>>{Ran(CMD_STAGE_MYMESSAGE, 5), Ran(CMD_STAGE_MYMESSAGE2, 6)}));
 }
 

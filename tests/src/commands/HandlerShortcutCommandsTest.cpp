@@ -11,6 +11,8 @@
 #include "platform/ui/Timer.h"
 #include "shell/MyShellDlg.h"
 #include "ui/system/DlgWebPopup.h"
+#include "ui/main/DlgMiniMap.h"
+#include "ui/tasks/DlgNpcTalk.h"
 
 namespace {
 
@@ -52,6 +54,42 @@ TEST_F(HandlerShortcutCommandsTest, TheScreenModeSwitchesOnlyToAnotherMode) {
     EXPECT_EQ(dlg.m_nScreenMode, nMode);
     Post(74, static_cast<DWORD>(nOther));
     EXPECT_EQ(dlg.m_nScreenMode, nOther);
+}
+
+TEST_F(HandlerShortcutCommandsTest, TheOneStepQuestionsAskOnlyForTheirData) {
+    const struct {
+        DWORD dwCmd;
+        DWORD dwData;
+        bool bAsks;
+    } kCases[] = {{131, 0, true}, {177, 1, true}, {181, 0, true}, {185, 10, true}, {185, 3, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwCmd * 100 + c.dwData);
+        testkit::CloseBox();
+        Post(c.dwCmd, c.dwData);
+        EXPECT_EQ(testkit::BoxShown(), c.bAsks);
+        if (c.dwCmd == 177) {
+            EXPECT_EQ(testkit::BoxInt("targetIDCFM"), static_cast<int>(testkit::GalleryKit::HERO_ID));
+        }
+    }
+}
+
+TEST_F(HandlerShortcutCommandsTest, TheOneStepWindowCommands) {
+    testkit::RecordingShellDlg& dlg = kit.Shell().Dlg();
+    dlg.SetOperateMode(0);
+    Post(108);
+    EXPECT_EQ(dlg.GetOperateMode(), 17);
+    dlg.SetOperateMode(0);
+    GetDlgFriendPanel().ShowWindow(SW_SHOW);
+    Post(121);
+    EXPECT_FALSE(GetDlgFriendPanel().IsWindowVisible());
+    const BOOL bMiniMap = GetDlgMiniMap().IsWindowVisible();
+    Post(141);
+    EXPECT_NE(GetDlgMiniMap().IsWindowVisible(), bMiniMap);
+    Post(141);
+    EXPECT_EQ(GetDlgMiniMap().IsWindowVisible(), bMiniMap);
+    GetDlgNpcTalk().ShowWindow(SW_SHOW);
+    Post(168);
+    EXPECT_FALSE(GetDlgNpcTalk().IsWindowVisible());
 }
 
 TEST_F(HandlerShortcutCommandsTest, TheDragModeRunsTheDragTimerOnlyWhileItIsOn) {
