@@ -229,8 +229,8 @@ void OnGroupMark(CMyShellDlg&, DWORD dwData) {
     switch (dwData) {
     case 1: break;
     case 2: GetDlgGroup().SetExpState(1); break;
-    case 3: GetDlgXpBar().ShowXpEffect(0); break;
-    case 4: GetDlgXpBar().ShowXpEffect(1); break;
+    case 3: GetDlgXpBar().SetTeamEffect(0); break;
+    case 4: GetDlgXpBar().SetTeamEffect(1); break;
     default: GetDlgGroup().SetExpState(0); break;
     }
 }

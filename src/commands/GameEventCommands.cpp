@@ -311,7 +311,7 @@ void OnXpStarted(CMyShellDlg&, DWORD) {
         GetDlgConfirmCmd().ShowWindow(SW_HIDE);
         GetDlgMain().ShowXpBar();
         if (GetDlgConfirm().GetConfirmType() == 56) GetDlgConfirm().ShowWindow(SW_HIDE);
-        GetDlgXpBar().m_dwStartTime = timeGetTime();
+        GetDlgXpBar().m_dwXpShownTime = timeGetTime();
         // The gauge counts the phase down from now, after the phase burst.
         GetDlgMain().SetXpGaugeMode(timeGetTime(), 1);
         GetDlgMain().PlayXpBurst(FALSE);
@@ -330,17 +330,17 @@ void OnXpEnded(CMyShellDlg& dlg, DWORD) {
     GetDlgMain().m_dwXpEndTime = 0;
     CDlgXpBar& bar = GetDlgXpBar();
     // The next phase places the skill bar again.
-    bar.SetPlaced(FALSE);
-    if (hero.GetXpPoints() == 0 && !hero.TestStatusBit(66) && !bar.m_bFirstFlag && bar.m_nCounter == 0 && !bar.m_bSecondFlag) {
-        if (bar.HasCurrentEntry() && bar.m_bShowFlag)
+    bar.m_bXpActive = FALSE;
+    if (hero.GetXpPoints() == 0 && !hero.TestStatusBit(66) && !bar.m_ucBooth && !bar.m_bRevive && !bar.m_ucSecondListShown) {
+        if (bar.m_ucSelected != 0 && bar.m_ucTeam)
             dlg.m_objClickEffect.Add("interface061", 0, 0, 0, 0),
                 dlg.m_ptClickEffect = POINT{CMyBitmap::GetScreenWidth() - 360, CMyBitmap::GetScreenHeight() - 100};
-        bar.Reset();
+        bar.ResetModes();
         bar.ShowWindow(SW_HIDE);
         GetDlgMain().SetXpState(0);
         return;
     }
-    if (bar.m_bSecondFlag && hero.TestStatusBit(121)) return;
+    if (bar.m_ucSecondListShown && hero.TestStatusBit(121)) return;
     GetDlgMain().SetXpState(0);
 }
 
@@ -420,7 +420,7 @@ void OnMapEntered(CMyShellDlg& dlg, DWORD dwData) {
         }
     }
     CDlgXpBar& xp = GetDlgXpBar();
-    if (OnRestrictedSpotB() && xp.IsWindowVisible() && !xp.m_bFirstFlag && xp.m_nCounter == 0) xp.ShowWindow(SW_HIDE);
+    if (OnRestrictedSpotB() && xp.IsWindowVisible() && !xp.m_ucBooth && !xp.m_bRevive) xp.ShowWindow(SW_HIDE);
     GetDlgMain().ApplyOptionControls();
     CGameMap* pMap = GetGameMap();
     if (pMap && pMap->GetDocID() == 1000 && dwData == 0 && g_objHero.GetBeginnerTest(0) &&

@@ -280,8 +280,8 @@ void OnAutoRunNotice(CMyShellDlg&, DWORD dwData) {
     }
 }
 
-void OnXpBarButtons(CMyShellDlg&, DWORD) { GetDlgXpBar().LayoutButtons(); }
-void OnXpBarRevive(CMyShellDlg&, DWORD) { GetDlgXpBar().ShowReviveButton(); }
+void OnXpBarButtons(CMyShellDlg&, DWORD) { GetDlgXpBar().LeaveReliveEgis(); }
+void OnXpBarRevive(CMyShellDlg&, DWORD) { GetDlgXpBar().EnterReliveEgis(); }
 
 // --- syndicate questions ---------------------------------------------------------
 

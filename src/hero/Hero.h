@@ -3032,6 +3032,22 @@ public:
     // and the corps-war flag is 0.
     BOOL IsCorpsWarReviveMap();
     BOOL CanRevive();
+    // What the XP skill and revive bar reads and asks of the hero. The server
+    // sets the revive-ready byte, the VIP revive option and the call block;
+    // the XP period comes with the XP values.
+    BOOL IsReviveReady() const { return m_ucReviveReady != 0; }
+    // Kind 0 plain, 1 in place, 2 VIP (action 9552, 9687, 9859); a moving hero is told 100034.
+    void SendReviveRequest(int nKind);
+    void BeginFlight();
+    void EndFlight();
+    BOOL IsOnRestrictedMap();
+    void SetXpBarOffset(int nOffset) { m_nXpBarOffset = nOffset; }
+    BYTE m_ucReviveReady = 0;
+    BYTE m_ucVipRevive = 0;
+    BYTE m_ucCallBlock = 0;
+    DWORD m_dwXpPeriodStart = 0;
+    DWORD m_dwXpPeriodLength = 0;
+    DWORD m_dwFlightViewPart = 0;
     void OnTimedStateMagic(DWORD idMagicType, DWORD dwLevel);
     void ShowStateCountdown();
     void UpdateStateCancelOffer();

@@ -156,7 +156,7 @@ void CMyShellDlg::StartGame() {
         refreshPanels();
         CDlgXpBar& xpBar = GetDlgXpBar();
         xpBar.ShowWindow(SW_HIDE);
-        xpBar.Reset();
+        xpBar.ResetModes();
     }
 
     GetDlgMiniMap().ShowPlaceButton(FALSE);

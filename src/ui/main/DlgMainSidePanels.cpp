@@ -135,7 +135,7 @@ void CDlgMain::ShowShopPanel(BOOL bOwnership) {
     m_aPanelKind[0] = 39;
     ShowIfHidden(m.m_dlgItemBag);
     HideIfShown(m.m_dlgStarProgressReward);
-    m.m_dlgXpBar.ShowBar(1);
+    m.m_dlgXpBar.SetBoothMode(1);
 }
 
 // --- the linked depot view ------------------------------------------------------------------

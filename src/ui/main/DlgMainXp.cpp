@@ -196,11 +196,11 @@ BOOL CDlgMain::UseXpSkill(OBJID /*idTarget*/) {
 
 void CDlgMain::ShowXpBar() {
     CDlgXpBar& bar = m_pMembers->m_dlgXpBar;
-    if (bar.IsPlaced() || CDlgXpBar::IsLocked()) return;
+    if (bar.m_bXpActive || CDlgXpBar::IsLocked() || bar.IsBoothMode() || g_objHero.m_ucCallBlock) return;
     CHero& hero = g_objHero;
     int nSkills = std::min(hero.GetXpMagicAmount(), kMaxXpSkills);
     if (nSkills <= 0) {
-        bar.SetPlaced(TRUE);
+        bar.m_bXpActive = TRUE;
         return;
     }
     const BOOL bFull = hero.GetXpPoints() >= CHero::GetMaxXp();
@@ -208,16 +208,16 @@ void CDlgMain::ShowXpBar() {
     GetChatMsgManager().AddMsgById(static_cast<int>(kTextXpBar), 2005, 0xff0000);
     const int nScreenWidth = CMyBitmap::GetScreenWidth();
     const int nX = nSkills <= 7 ? nScreenWidth - 55 - nSkills * 50 : nScreenWidth - 405;
-    const int nY = bar.GetOffset() + CMyBitmap::GetScreenHeight() - 165;
+    const int nY = bar.GetYOffset() + CMyBitmap::GetScreenHeight() - 165;
     bar.MoveWindow(nX, nY, nSkills * 50, 100, TRUE);
     if (bFull) {
-        bar.SetMode(3);
+        bar.ShowXpSkills(3);
     } else {
-        bar.ClearCells();
-        bar.SetMode(0);
+        bar.ClearImages();
+        bar.ShowXpSkills(0);
     }
-    bar.ShowWindow(SW_SHOW);
-    bar.SetPlaced(TRUE);
+    bar.BringWindowToTop();
+    bar.m_bXpActive = TRUE;
 }
 
 void CDlgMain::UpdateXpBarExtras() {
@@ -225,7 +225,7 @@ void CDlgMain::UpdateXpBarExtras() {
     CMissionManager* pMission = GetMissionManager();
     const CMissionManager::CTeamInfo& team = pMission->GetTeamInfo();
     const BOOL bLeaderless = pMission->GetState() == 4 && team.nA != 0 && team.nB == 0;
-    if (!bLeaderless) m_pMembers->m_dlgXpBar.SetExtraCells(TRUE);
+    if (!bLeaderless) m_pMembers->m_dlgXpBar.ShowRevive(1);
 }
 
-void CDlgMain::HideXpBarExtras() { m_pMembers->m_dlgXpBar.SetExtraCells(FALSE); }
+void CDlgMain::HideXpBarExtras() { m_pMembers->m_dlgXpBar.ShowRevive(0); }

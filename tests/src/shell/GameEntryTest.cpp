@@ -87,16 +87,17 @@ TEST_F(GameEntryTest, TheFirstEntryLaysOutOnceAndALaterEntryResetsTheExperienceB
     kit.Dlg().StartGame();
     EXPECT_EQ(main.m_aCtrlPos[0].y, 680);
     EXPECT_TRUE(xpBar.IsWindowVisible());
-    EXPECT_EQ(xpBar.m_nResets, 0);
     const int nHeight = CMyBitmap::GetScreenHeight();
     EXPECT_EQ(main.m_rcBar.top, nHeight - 110);
     EXPECT_EQ(main.m_rcBar.bottom, nHeight - 95);
-    xpBar.m_nState = 4;
+    // A booth and revive pictures left from the last game go.
+    xpBar.SetBoothMode(1);
+    xpBar.m_bRevive = TRUE;
     kit.Dlg().StartGame();
     EXPECT_EQ(main.m_aCtrlPos[0].y, 680);
     EXPECT_FALSE(xpBar.IsWindowVisible());
-    EXPECT_EQ(xpBar.m_nResets, 1);
-    EXPECT_EQ(xpBar.m_nState, 0);
+    EXPECT_FALSE(xpBar.IsBoothMode());
+    EXPECT_FALSE(xpBar.m_bRevive);
 }
 
 TEST_F(GameEntryTest, TheChatAreasComeFromTheTextsAndTheFont) {

@@ -12,6 +12,8 @@
 #include "ui/character/DlgRoleDetailChild.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/character/DlgSkillTabs.h"
+#include "ui/character/DlgXpBar.h"
+#include "hero/Magic.h"
 #include "tests/support/SkillTreeTables.h"
 #include "ui/main/DlgMain.h"
 
@@ -183,4 +185,24 @@ GALLERY_ROW(CDlgFKeyBarNormal, "the quick button of a learnt skill on the normal
     kit.ClickCtrl(GetDlgSkillTabs().m_dlgTreeNormal, 5360);
     kit.RunFrames(2);
     return &GetDlgRoleFrame();
+}
+
+GALLERY_ROW(CDlgXpBar, "the hero's XP is full (command 1037) with three XP skills") {
+    g_objHero.ClearMagic();
+    for (DWORD idType : {1401u, 1402u, 1403u}) {
+        MagicTypeRecord info{};
+        info.idMagicType = idType;
+        info.dwKind = 1;
+        g_objHero.InsertMagic(new CMagic(info), 0);
+    }
+    g_objHero.SetUserAttrib(35, 100);
+    kit.AtEnd([] {
+        GetDlgXpBar().ShowWindow(SW_HIDE);
+        GetDlgXpBar().m_bXpActive = FALSE;
+        g_objHero.ClearMagic();
+        g_objHero.SetUserAttrib(35, 0);
+    });
+    kit.Command(1037);
+    kit.RunFrames(2);
+    return &GetDlgXpBar();
 }

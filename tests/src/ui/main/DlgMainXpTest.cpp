@@ -201,7 +201,7 @@ TEST_F(XpGaugeTest, TheXpSkillBarStandsAtTheBottomRightByItsSkills) {
         DWORD dwPoints;
         int nX;
         int nCells;
-        int nMode;
+        int nListKind;
     };
     const Case cases[] = {
         {3, 2, 50, nWidth - 55 - 3 * 50, 3, 0},
@@ -215,17 +215,21 @@ TEST_F(XpGaugeTest, TheXpSkillBarStandsAtTheBottomRightByItsSkills) {
         addSkills(c.nXpSkills, 1, 7000);
         addSkills(c.nFullSkills, 3, 7100);
         g_objHero.SetUserAttrib(35, c.dwPoints);
-        bar.SetPlaced(FALSE);
+        bar.m_bXpActive = FALSE;
         Panel().ShowXpBar();
         RECT rc{0, 0, 0, 0};
         bar.GetWindowRect(&rc);
         EXPECT_EQ(rc.left, c.nX);
-        EXPECT_EQ(rc.top, bar.GetOffset() + nHeight - 165);
+        EXPECT_EQ(rc.top, bar.GetYOffset() + nHeight - 165);
         EXPECT_EQ(rc.right - rc.left, c.nCells * 50);
         EXPECT_EQ(rc.bottom - rc.top, 100);
-        EXPECT_EQ(bar.GetMode(), c.nMode);
+        EXPECT_EQ(bar.GetMode(), CDlgXpBar::MODE_XP);
+        EXPECT_EQ(bar.m_ucListKind, c.nListKind);
+        // Every cell holds a skill, the second list's first on a full charge.
+        for (int i = 0; i < c.nCells; ++i) EXPECT_NE(bar.GetSlotType(i), 0u) << i;
+        EXPECT_EQ(bar.GetSlotType(0), c.nListKind == 3 && c.nFullSkills > 0 ? 7100u : 7000u);
         EXPECT_TRUE(bar.IsWindowVisible());
-        EXPECT_TRUE(bar.IsPlaced());
+        EXPECT_TRUE(bar.m_bXpActive);
     }
     // Placed once: a second call moves nothing.
     bar.MoveWindow(0, 0, 50, 100, FALSE);
@@ -233,7 +237,7 @@ TEST_F(XpGaugeTest, TheXpSkillBarStandsAtTheBottomRightByItsSkills) {
     RECT rc{0, 0, 0, 0};
     bar.GetWindowRect(&rc);
     EXPECT_EQ(rc.left, 0);
-    bar.SetPlaced(FALSE);
+    bar.m_bXpActive = FALSE;
     bar.ShowWindow(SW_HIDE);
 }
 
@@ -241,7 +245,7 @@ TEST_F(XpGaugeTest, TheXpSkillBarStandsAtTheBottomRightByItsSkills) {
 // when the phase ends.
 TEST_F(XpGaugeTest, AFullChargeStartsThePhaseAndItsEndClearsTheGauge) {
     CDlgXpBar& bar = Panel().Members().m_dlgXpBar;
-    bar.SetPlaced(FALSE);
+    bar.m_bXpActive = FALSE;
     bar.ShowWindow(SW_HIDE);
     g_objHero.SetProfession(20);
     for (DWORD i = 0; i < 3; ++i) {
@@ -279,7 +283,7 @@ TEST_F(XpGaugeTest, AFullChargeStartsThePhaseAndItsEndClearsTheGauge) {
         EXPECT_EQ(Panel().m_nXpGaugeMode, 0);
         EXPECT_FALSE(Shows("fldxp_slip_3"));
         EXPECT_FALSE(Shows("fldxp_chit_clew"));
-        EXPECT_FALSE(bar.IsPlaced());
+        EXPECT_FALSE(bar.m_bXpActive);
         g_objHero.SetUserAttrib(35, 100);
     }
     bar.ShowWindow(SW_HIDE);
