@@ -72,8 +72,9 @@ void PlayerSetPrefetch(CPlayer* pLive, const CPlayer* pAhead) {
 }
 
 void DeleteRoleQuietly(CPlayer* pRole) {
-    // The hero's creature list must not keep a role the set frees.
+    // The hero's creature list and the spirits must not keep a role the set frees.
     g_objHero.ForgetPetRole(pRole);
+    g_objHolySpiritMgr.ForgetDeletedRole(pRole);
     try {
         pRole->Release();
     } catch (...) {

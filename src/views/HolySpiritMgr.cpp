@@ -97,6 +97,15 @@ void CHolySpiritMgr::RemoveSpiritById(OBJID idSpirit) {
     }
 }
 
+void CHolySpiritMgr::ForgetDeletedRole(const CPlayer* pRole) {
+    for (auto it = m_mapSpirit.begin(); it != m_mapSpirit.end(); ++it) {
+        if (!it->second || static_cast<const CPlayer*>(it->second) != pRole) continue;
+        Forget(it->second);
+        m_mapSpirit.erase(it);
+        return;
+    }
+}
+
 void CHolySpiritMgr::Reset() {
     m_lstFreeId.clear();
     // Every entry goes, also one whose set is gone with its map.

@@ -9,6 +9,7 @@
 #include "role/RoleId.h"
 
 class CHolySpirit;
+class CPlayer;
 
 class CHolySpiritMgr {
 public:
@@ -25,6 +26,10 @@ public:
     BOOL RemoveSpirit(OBJID idOwner);
     // Forgets the spirit without touching a player set (the set deletes it).
     void RemoveSpiritById(OBJID idSpirit);
+    // The same for a role a player set deletes, whatever removed it (a
+    // server's removal of the spirit's id included): nothing is kept that
+    // points at the freed role.
+    void ForgetDeletedRole(const CPlayer* pRole);
     // Removes every spirit and restores the id pool.
     void Reset();
 

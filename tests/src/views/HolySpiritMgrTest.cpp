@@ -113,4 +113,21 @@ TEST_F(HolySpiritMgrTest, TheSetForgetsSpiritsItDeletesAndResetClearsEveryEntry)
     pLost->SetLayer(m_pLayer);
 }
 
+// A removal by the spirit's id (a server naming it) deletes the role: the
+// registry lets go of it, and the owner's next spirit is a new live one.
+TEST_F(HolySpiritMgrTest, ASpiritTheSetDeletesByIdLeavesTheRegistry) {
+    AddOwner(1000001, 3, 4);
+    CHolySpirit* pSpirit = g_objHolySpiritMgr.CreateSpirit(1000001);
+    ASSERT_NE(nullptr, pSpirit);
+    const OBJID idSpirit = pSpirit->GetID();
+    ASSERT_TRUE(Set().DelPlayer(idSpirit, TRUE, TRUE));
+    EXPECT_EQ(nullptr, g_objHolySpiritMgr.GetSpirit(1000001));
+    EXPECT_EQ(0, g_objHolySpiritMgr.GetSpiritAmount());
+    CHolySpirit* pNext = g_objHolySpiritMgr.CreateSpirit(1000001);
+    ASSERT_NE(nullptr, pNext);
+    EXPECT_TRUE(IsValidRolePtr(pNext));
+    EXPECT_EQ(pNext, Set().GetPlayer(pNext->GetID(), FALSE));
+    EXPECT_EQ(idSpirit, pNext->GetID()) << "the deleted spirit's id was freed";
+}
+
 }  // namespace
