@@ -36,6 +36,7 @@
 #include "ui/organisation/DlgCastlePlot.h"
 #include "ui/organisation/DlgFameStatuePose.h"
 #include "ui/chat/DlgInputBox.h"
+#include "ui/chat/DlgMessageRecord.h"
 #include "ui/chat/DlgRequestReply.h"
 #include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/DlgNpcScriptDialog.h"
@@ -275,6 +276,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgRequestReply::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRequestReply(), 0, 0);
         GetDlgRequestReply().ShowWindow(SW_HIDE);
+        break;
+    case CDlgMessageRecord::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgMessageRecord(), 0, 0);
+        GetDlgMessageRecord().ShowWindow(SW_HIDE);
         break;
     case CDlgInputBox::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgInputBox(), 0, 0);

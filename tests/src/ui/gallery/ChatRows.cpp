@@ -9,6 +9,9 @@
 #include "ui/chat/DlgChatContacts.h"
 #include "ui/chat/DlgChatLogToggle.h"
 #include "ui/chat/DlgChatShowFilter.h"
+#include "ui/chat/DlgMessageRecord.h"
+#include "chat/ChatRecordStore.h"
+#include "platform/core/Clock.h"
 #include "ui/chat/DlgStatueGreet.h"
 #include "social/GuideManager.h"
 #include "ui/chat/DlgChatInsert.h"
@@ -247,4 +250,40 @@ GALLERY_ROW(CDlgChatShowFilter, "the chat display filter above the chat lines; t
     kit.ClickCtrl(GetDlgChatShowFilter(), CDlgChatShowFilter::IDC_TEAM);
     kit.RunFrames(1);
     return &GetDlgChatShowFilter();
+}
+
+GALLERY_ROW(CDlgMessageRecord, "the chat bar's records command (37) with four private and public lines kept") {
+    g_objHero.SetName("Varn");
+    IChatRecordStore* pStore = GetChatRecordStore();
+    pStore->Close();
+    kit.Shell().Folder().Write("LOG/CHAT/folder", "");  // the store's folder
+    pStore->Open("LOG/CHAT/record_gallery");
+    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
+    const int nNow = static_cast<int>(platform::clock::Now());
+    const struct {
+        int nAgo;
+        const char* pszSender;
+        const char* pszReceiver;
+        int nChannel;
+        const char* pszMsg;
+    } lines[] = {{60, "Tamsin", "Varn", 2001, "are you coming to the bridge?"},
+                 {120, "Varn", "Tamsin", 2001, "on my way, two minutes"},
+                 {400, "Osric", "everyone", 2007, "selling wolf pelts, 3 gold each"},
+                 {900, "Bryony", "everyone", 2007, "who has the map of the northern caves?"}};
+    for (const auto& line : lines) {
+        ChatRecord record;
+        record.nTime = nNow - line.nAgo;
+        record.nChannel = line.nChannel;
+        record.strSender = line.pszSender;
+        record.strReceiver = line.pszReceiver;
+        record.strMsg = line.pszMsg;
+        pStore->AddRecord(&record, FALSE, 0);
+    }
+    kit.AtEnd([] {
+        GetDlgMessageRecord().ShowWindow(SW_HIDE);
+        GetChatRecordStore()->Close();
+    });
+    kit.Command(37, 0);
+    kit.RunFrames(1);
+    return &GetDlgMessageRecord();
 }
