@@ -7,8 +7,8 @@
 // A name asks for a private talk in the bar (70) or a leave-message chat
 // window (71); it comes in a registry handle that the body frees. The chat
 // bar's companion toggles on 845, the announcements open on 1458 and the
-// statue greeting on 1886; the chat record box opens or closes on 37, closes
-// on 38 and deletes today's records on 919.
+// statue greeting on 1886; the chat record box deletes today's records on
+// 919, once the player agreed.
 #include <cstring>
 
 #include "commands/CommandTable.h"
@@ -26,7 +26,6 @@
 #include "shell/MyShellDlg.h"
 #include "social/LeaveMsgManager.h"
 #include "social/TeamRecruitManager.h"
-#include "chat/ChatRecordStore.h"
 #include "ui/chat/DlgAnnounceHistory.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/chat/DlgChatContacts.h"
@@ -36,9 +35,7 @@
 #include "ui/chat/DlgMessageRecord.h"
 #include "ui/chat/DlgRequestReply.h"
 #include "ui/chat/DlgStatueGreet.h"
-#include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
-#include "ui/system/DlgSystemMenu.h"
 
 namespace {
 
@@ -173,28 +170,6 @@ void OnStatueGreet(CMyShellDlg&, DWORD) {
     dlg.Open();
 }
 
-// 37: the record box closes when it is shown; else it opens, on the private
-// (2001) or leave-message (2110) talks with the store's target name.
-void OnMessageRecord(CMyShellDlg&, DWORD dwData) {
-    CDlgMessageRecord& record = GetDlgMessageRecord();
-    if (record.IsWindowVisible()) {
-        record.ShowWindow(SW_HIDE);
-        return;
-    }
-    CDlgEmoteSelect& emote = GetDlgEmoteSelect();
-    if (emote.IsWindowVisible()) emote.ShowWindow(SW_HIDE);
-    CDlgSystemMenu& menu = GetDlgSystemMenu();
-    if (menu.IsWindowVisible()) menu.ShowWindow(SW_HIDE);
-    record.ShowWindow(SW_SHOW);
-    IChatRecordStore* pStore = GetChatRecordStore();
-    if ((dwData == 2001 || dwData == 2110) && pStore) record.ShowPerson(pStore->GetTargetName().c_str());
-}
-
-void OnHideMessageRecord(CMyShellDlg&, DWORD) {
-    CDlgMessageRecord& record = GetDlgMessageRecord();
-    if (record.IsWindowVisible()) record.ShowWindow(SW_HIDE);
-}
-
 void OnDeleteTodaysRecords(CMyShellDlg&, DWORD) { GetDlgMessageRecord().DeleteToday(); }
 
 }  // namespace
@@ -233,8 +208,6 @@ void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, 3220, OnShowInputTwiceBox);
     table.SetBody(CMD_STAGE_MYMESSAGE, 179, OnContactTarget);
     table.SetBody(CMD_STAGE_MYMESSAGE, 845, OnChatLogToggle);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 37, OnMessageRecord);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 38, OnHideMessageRecord);
     table.SetBody(CMD_STAGE_MYMESSAGE, 919, OnDeleteTodaysRecords);
     table.SetBody(CMD_STAGE_DISPATCH2, 1458, OnAnnounceHistory);
     table.SetBody(CMD_STAGE_DISPATCH2, 1886, OnStatueGreet);

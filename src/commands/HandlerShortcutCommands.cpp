@@ -113,7 +113,7 @@ void OnMessageRecord(CMyShellDlg&, DWORD dwChannel) {
     if (dwChannel != 2001 && dwChannel != 2110) return;
     IChatRecordStore* pStore = GetChatRecordStore();
     const std::string strName = pStore ? pStore->GetTargetName() : std::string();
-    record.SetSource(strName.c_str(), static_cast<int>(dwChannel), dwChannel == 2001 ? 3 : 4);
+    record.ShowPerson(strName.c_str());
 }
 
 void OnMessageRecordClosed(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgMessageRecord()); }

@@ -132,16 +132,16 @@ TEST_F(LowCommandsTest, TheMessageRecordTogglesAndOpensOnItsChannel) {
     GetDlgSystemMenu().ShowWindow(SW_SHOW);
     const struct {
         DWORD dwChannel;
-        int nKind;
-    } kCases[] = {{2001, 3}, {2110, 4}, {5, 0}};
+        int nCategory;
+    } kCases[] = {{2001, CDlgMessageRecord::CATEGORY_PERSON}, {2110, CDlgMessageRecord::CATEGORY_PERSON},
+                  {5, CDlgMessageRecord::CATEGORY_NORMAL}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwChannel);
         record.ShowWindow(SW_HIDE);
-        record.SetSource("", 0, 0);
         kit.Command(37, c.dwChannel);
         EXPECT_TRUE(record.IsWindowVisible());
         EXPECT_FALSE(GetDlgSystemMenu().IsWindowVisible());
-        EXPECT_EQ(record.m_nKind, c.nKind);
+        EXPECT_EQ(record.GetCategory(), c.nCategory) << "2001 and 2110 open on the store's person";
         // A second one only closes it.
         kit.Command(37, c.dwChannel);
         EXPECT_FALSE(record.IsWindowVisible());
