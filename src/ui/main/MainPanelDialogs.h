@@ -12,20 +12,7 @@
 #include "ui/main/DlgCardPopup.h"
 #include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMemberDismissList.h"
-
-// The add friend choice, dialog 1401.
-class CDlgAddFriendChoice : public CKvDialog {
-public:
-    enum { IDD = 1401 };
-    CDlgAddFriendChoice() : CKvDialog(IDD) {}
-};
-
-// The buy face hair, dialog 513.
-class CDlgBuyFaceHair : public CKvDialog {
-public:
-    enum { IDD = 513 };
-    CDlgBuyFaceHair() : CKvDialog(IDD) {}
-};
+#include "ui/main/DlgSmallChoices.h"
 
 // The counter display, dialog 1531.
 class CDlgCounterDisplay : public CKvDialog {
@@ -40,13 +27,6 @@ class CDlgAwardTip : public CKvDialog {
 public:
     enum { IDD = 881 };
     CDlgAwardTip() : CKvDialog(IDD) {}
-};
-
-// The plain notice, dialog 732 (small notices and choices).
-class CDlgPlainNotice : public CKvDialog {
-public:
-    enum { IDD = 732 };
-    CDlgPlainNotice() : CKvDialog(IDD) {}
 };
 
 // The explore progress, dialog 1233 (timed progress bar, land gauge and digit countdown).
@@ -118,11 +98,8 @@ public:
     int m_nOpens = 0;
 };
 
-CDlgAddFriendChoice& GetDlgAddFriendChoice();
-CDlgBuyFaceHair& GetDlgBuyFaceHair();
 CDlgCounterDisplay& GetDlgCounterDisplay();
 CDlgAwardTip& GetDlgAwardTip();
-CDlgPlainNotice& GetDlgPlainNotice();
 CDlgExploreProgress& GetDlgExploreProgress();
 CDlgTimedGauge& GetDlgTimedGauge();
 CDlgAccountSecurityTip& GetDlgAccountSecurityTip();

@@ -15,6 +15,7 @@
 #include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMemberDismissList.h"
 #include "ui/main/DlgMiniMap.h"
+#include "ui/main/DlgSmallChoices.h"
 #include "ui/main/DlgTimedNotice.h"
 
 GALLERY_ROW(CDlgTimedNotice, "game logic posts notice 7 (the castle gate opens) with the values 3 and 12") {
@@ -89,4 +90,25 @@ GALLERY_ROW(CDlgCardPopup, "three cards arrive: the gate card with 3 and 12, a r
     popup.AddCard(107, {});
     kit.RunFrames(3);
     return &popup;
+}
+
+GALLERY_ROW(CDlgAddFriendChoice, "the friend list's add button for a player standing near the hero") {
+    kit.AddPlayer(4243, "Near", 22, 20);
+    CDlgAddFriendChoice& choice = GetDlgAddFriendChoice();
+    choice.SetTarget(4243);
+    choice.ShowWindow(SW_SHOW);
+    kit.RunFrames(2);
+    return &choice;
+}
+
+GALLERY_ROW(CDlgBuyFaceHair, "the portrait or hairstyle chooser as the face seller's talk opens it") {
+    GetDlgBuyFaceHair().ShowWindow(SW_SHOW);
+    kit.RunFrames(2);
+    return &GetDlgBuyFaceHair();
+}
+
+GALLERY_ROW(CDlgPlainNotice, "the plain notice with its text") {
+    GetDlgPlainNotice().ShowWindow(SW_SHOW);
+    kit.RunFrames(2);
+    return &GetDlgPlainNotice();
 }

@@ -1,0 +1,104 @@
+#include "ui/main/DlgSmallChoices.h"
+
+#include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "role/GamePlayerSet.h"
+#include "ui/main/DlgMainPanelKit.h"
+
+namespace {
+
+constexpr DWORD kTextPlainNotice = 200168;
+constexpr DWORD kTextNotInView = 300254;
+constexpr DWORD kCmdInteractShop = 1101;
+
+}  // namespace
+
+// --- plain notice --------------------------------------------------------------------------
+
+void CDlgPlainNotice::DoDataExchange(CDataExchange* pDX) {
+    CKvDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TEXT, m_staText);
+    DDX_Control(pDX, IDC_OK, m_btnOk);
+}
+
+void CDlgPlainNotice::MessageMap() {
+    CKvDialog::MessageMap();
+    PushMsgMap(WM_COMMAND, IDC_OK, [this] { ShowWindow(SW_HIDE); });
+}
+
+BOOL CDlgPlainNotice::OnInitDialog() {
+    CKvDialog::OnInitDialog();
+    AddCtrl(&m_staText, FALSE);
+    AddCtrl(&m_btnOk);
+    m_staText.SetWindowTextA(GameText(kTextPlainNotice));
+    return TRUE;
+}
+
+// --- add-friend choice ---------------------------------------------------------------------
+
+void CDlgAddFriendChoice::DoDataExchange(CDataExchange* pDX) {
+    CKvDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_FRIEND, m_btnFriend);
+    DDX_Control(pDX, IDC_PARTNER, m_btnPartner);
+}
+
+void CDlgAddFriendChoice::MessageMap() {
+    CKvDialog::MessageMap();
+    PushMsgMap(WM_COMMAND, IDC_FRIEND, &CDlgAddFriendChoice::OnAddFriend);
+    PushMsgMap(WM_COMMAND, IDC_PARTNER, &CDlgAddFriendChoice::OnAddPartner);
+}
+
+BOOL CDlgAddFriendChoice::OnInitDialog() {
+    CKvDialog::OnInitDialog();
+    m_idTarget = 0;
+    AddCtrl(&m_btnFriend);
+    AddCtrl(&m_btnPartner);
+    return TRUE;
+}
+
+void CDlgAddFriendChoice::OnAddFriend() {
+    ShowWindow(SW_HIDE);
+    CGameMap* pMap = GetGameMap();
+    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+    if (pSet && m_idTarget && pSet->GetPlayer(m_idTarget, FALSE))
+        g_objHero.ApplyAddFriend(m_idTarget, 0);
+    else
+        mainpanel::SystemLine(kTextNotInView);
+}
+
+void CDlgAddFriendChoice::OnAddPartner() {
+    ShowWindow(SW_HIDE);
+    g_objHero.ApplyAddFriend(m_idTarget, 1);
+}
+
+// --- portrait or hairstyle -----------------------------------------------------------------
+
+void CDlgBuyFaceHair::DoDataExchange(CDataExchange* pDX) {
+    CKvDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_HEAD, m_btnHead);
+    DDX_Control(pDX, IDC_HAIR, m_btnHair);
+    DDX_Control(pDX, IDC_CLOSE, m_btnClose);
+}
+
+void CDlgBuyFaceHair::MessageMap() {
+    CKvDialog::MessageMap();
+    PushMsgMap(WM_COMMAND, IDC_HEAD, [this] { OpenShop(HEAD_SELLER); });
+    PushMsgMap(WM_COMMAND, IDC_HAIR, [this] { OpenShop(HAIR_SELLER); });
+    PushMsgMap(WM_COMMAND, IDC_CLOSE, [this] { ShowWindow(SW_HIDE); });
+}
+
+BOOL CDlgBuyFaceHair::OnInitDialog() {
+    CKvDialog::OnInitDialog();
+    AddCtrl(&m_btnHair);
+    AddCtrl(&m_btnHead);
+    AddCtrl(&m_btnClose);
+    return TRUE;
+}
+
+void CDlgBuyFaceHair::OpenShop(OBJID idSeller) {
+    g_objHero.SetInteractRoleId(idSeller, 0);
+    PostCmd(kCmdInteractShop, 0);
+    ShowWindow(SW_HIDE);
+}

@@ -1,0 +1,72 @@
+// The small choices: the add-friend choice adds a friend only while the
+// player is in view and a business partner in any case, the portrait and
+// hairstyle buttons open their sellers' shops, the plain notice closes on OK.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hero/Hero.h"
+#include "tests/support/ChatLines.h"
+#include "tests/support/GalleryKit.h"
+#include "ui/main/DlgSmallChoices.h"
+
+namespace {
+
+class SmallChoicesTest : public ::testing::Test {
+protected:
+    SmallChoicesTest() { kit.ClearCommands(); }
+    testkit::GalleryKit kit;
+};
+
+TEST_F(SmallChoicesTest, AFriendOutOfViewIsRefusedAndAPartnerIsAskedForInAnyCase) {
+    CDlgAddFriendChoice& choice = GetDlgAddFriendChoice();
+    choice.SetTarget(4242);
+    choice.ShowWindow(SW_SHOW);
+    kit.Sent();
+    kit.ClickCtrl(choice, CDlgAddFriendChoice::IDC_FRIEND);
+    EXPECT_FALSE(choice.IsWindowVisible());
+    EXPECT_EQ(testkit::ChatLines().back().strText, "That player is not near you.");
+    kit.RunFrames(1);
+    EXPECT_TRUE(kit.Sent().empty()) << "nothing goes to the server";
+    // The partner request needs no view: the partner message goes out.
+    choice.SetTarget(4242);
+    choice.ShowWindow(SW_SHOW);
+    kit.ClickCtrl(choice, CDlgAddFriendChoice::IDC_PARTNER);
+    bool bSent = false;
+    for (int i = 0; i < 20 && !bSent; ++i) bSent = !kit.Sent(2059).empty();
+    EXPECT_TRUE(bSent);
+    // In view: the hero goes on with the request (without a chat-friend record it asks for one first).
+    kit.AddPlayer(4243, "Near", 22, 20);
+    choice.SetTarget(4243);
+    choice.ShowWindow(SW_SHOW);
+    kit.ClearCommands();
+    kit.ClickCtrl(choice, CDlgAddFriendChoice::IDC_FRIEND);
+    kit.Shell().Pump();
+    EXPECT_TRUE(kit.GotCommand(3935, 4243));
+}
+
+TEST_F(SmallChoicesTest, ThePortraitAndHairButtonsOpenTheirSellersShops) {
+    CDlgBuyFaceHair& chooser = GetDlgBuyFaceHair();
+    const struct {
+        int nCtrl;
+        OBJID idSeller;
+    } cases[] = {{CDlgBuyFaceHair::IDC_HEAD, 1998}, {CDlgBuyFaceHair::IDC_HAIR, 1997}};
+    for (const auto& c : cases) {
+        chooser.ShowWindow(SW_SHOW);
+        kit.ClearCommands();
+        kit.ClickCtrl(chooser, c.nCtrl);
+        EXPECT_EQ(g_objHero.GetInteractRoleId(), c.idSeller);
+        EXPECT_TRUE(kit.GotCommand(1101, 0));
+        EXPECT_FALSE(chooser.IsWindowVisible());
+    }
+}
+
+TEST_F(SmallChoicesTest, ThePlainNoticeShowsItsTextAndClosesOnOk) {
+    CDlgPlainNotice& notice = GetDlgPlainNotice();
+    notice.ShowWindow(SW_SHOW);
+    EXPECT_EQ(notice.m_staText.GetText(), "The server has a notice for you.");
+    kit.ClickCtrl(notice, CDlgPlainNotice::IDC_OK);
+    EXPECT_FALSE(notice.IsWindowVisible());
+}
+
+}  // namespace
