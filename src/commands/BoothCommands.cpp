@@ -5,7 +5,8 @@
 // closed (97) and its purchase warnings and confirms (409, 410, 475, 479,
 // 480, 27 with 1 and -1); the advertisement bar's (530 to 533, 27 with 8 and
 // -8) and the bar opened (893); remote browsing asked (528); the booth target
-// list toggled (527) and refreshed (1638); and the luck-area notice (3762).
+// list toggled (527) and refreshed (1638); the syndicate announcement shown
+// (562) and hidden (564); and the luck-area notice (3762).
 #include "base/GameTextFormat.h"
 #include "base/MyData.h"
 #include "base/LevelData.h"
@@ -26,6 +27,7 @@
 #include "ui/trade/DlgBoothSalesRecord.h"
 #include "ui/trade/DlgBoothTargetList.h"
 #include "ui/trade/DlgShopOwnership.h"
+#include "ui/trade/DlgSynAnnouncement.h"
 #include "ui/trade/DlgShopPurchase.h"
 #include "ui/trade/GoodsHelpers.h"
 #include "ui/trade/TradeDialogs.h"
@@ -81,6 +83,19 @@ void OnOwnBoothEnded(CMyShellDlg&, DWORD) {
 
 // 893: the advertisement bar asks for the next booth.
 void OnBoothAdBar(CMyShellDlg&, DWORD) { GetDlgMain().OpenBoothAdBar(); }
+
+// 562: a syndicate's announcement (data 0 the own, 1 the castle scene's); 564 hides it.
+void OnSynAnnouncement(CMyShellDlg&, DWORD dwMode) {
+    CDlgSynAnnouncement& dlg = GetDlgSynAnnouncement();
+    if (dlg.IsWindowVisible()) return;
+    CDlgMain& main = GetDlgMain();
+    main.ClosePanel(2);
+    main.SetPanelKind(2, 192);
+    dlg.ShowWindow(SW_SHOW);
+    dlg.SetMode(static_cast<int>(dwMode));
+    dlg.Refresh();
+}
+void OnSynAnnouncementHide(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgSynAnnouncement()); }
 
 // 93: the own booth's panel closes.
 void OnOwnBoothClosed(CMyShellDlg&, DWORD) {
@@ -232,6 +247,8 @@ void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 513, OnBoothSalesRecord);
     table.SetBody(CMD_STAGE_MYMESSAGE, 528, OnRemoteBrowseAsk);
     table.SetBody(CMD_STAGE_MYMESSAGE, 893, OnBoothAdBar);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 562, OnSynAnnouncement);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 564, OnSynAnnouncementHide);
     table.SetBody(CMD_STAGE_MYMESSAGE, 530, OnBarFarBelowWorth);
     table.SetBody(CMD_STAGE_MYMESSAGE, 531, OnBarBuySelected);
     table.SetBody(CMD_STAGE_MYMESSAGE, 532, OnBarSpecialMount);

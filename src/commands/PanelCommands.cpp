@@ -56,6 +56,7 @@
 #include "ui/tasks/DlgPathPanel.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgBoothSalesRecord.h"
+#include "ui/trade/DlgSynAnnouncement.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgTrade.h"

@@ -61,6 +61,16 @@ public:
     // The viewed syndicate's notice (string actions 133 and 134).
     const char* GetViewedNotice() const { return m_strViewedNotice.c_str(); }
     void SetViewedNotice(const char* pszText) { m_strViewedNotice = pszText ? pszText : ""; }
+    // The viewed syndicate's type, leader and announcement time, and the own
+    // announcement's time, for the announcement window.
+    int GetViewedSynType() const { return m_nViewedSynType; }
+    void SetViewedSynType(int nType) { m_nViewedSynType = nType; }
+    const char* GetViewedLeaderName() const { return m_strViewedLeader.c_str(); }
+    void SetViewedLeaderName(const char* pszText) { m_strViewedLeader = pszText ? pszText : ""; }
+    const char* GetViewedNoticeTime() const { return m_strViewedNoticeTime.c_str(); }
+    void SetViewedNoticeTime(const char* pszText) { m_strViewedNoticeTime = pszText ? pszText : ""; }
+    const char* GetSynNoticeTime() const { return m_strNoticeTime.c_str(); }
+    void SetSynNoticeTime(const char* pszText) { m_strNoticeTime = pszText ? pszText : ""; }
     // The title of the owner's rank for its syndicate type; empty when none.
     const char* GetRankName() const;
     // Whether the hero's ally (enemy) list holds the syndicate; its position
@@ -433,6 +443,10 @@ private:
     DWORD m_dwWord[2] = {0, 0};
     BYTE m_ucWord = 0;
     std::string m_strViewedNotice;
+    int m_nViewedSynType = 0;
+    std::string m_strViewedLeader;
+    std::string m_strViewedNoticeTime;
+    std::string m_strNoticeTime;
     BYTE m_ucWarSwitch = 0;
     std::deque<std::string> m_deqWarReport;
     DWORD m_dwWarReportTime = 0;

@@ -121,6 +121,7 @@
 #include "ui/trade/DlgShopGuide.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgShopPurchase.h"
+#include "ui/trade/DlgSynAnnouncement.h"
 #include "ui/trade/DlgSkipAnimation.h"
 #include "ui/trade/DlgStorageMenu.h"
 #include "ui/trade/DlgTradeMoney.h"

@@ -73,15 +73,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The syn announcement, dialog 618 (syndicate announcement board).
-class CDlgSynAnnouncement : public CKvDialog {
-public:
-    enum { IDD = 618 };
-    CDlgSynAnnouncement() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
 // The depot pay choice, dialog 454 (stall site occupation, investment and deposits).
 class CDlgDepotPayChoice : public CKvDialog {
 public:
@@ -373,7 +364,6 @@ CDlgBillboardList& GetDlgBillboardList();
 CDlgBillboardPublish& GetDlgBillboardPublish();
 CDlgAuctionBid& GetDlgAuctionBid();
 CDlgAuctionDepot& GetDlgAuctionDepot();
-CDlgSynAnnouncement& GetDlgSynAnnouncement();
 CDlgDepotPayChoice& GetDlgDepotPayChoice();
 CDlgInvestDeposit& GetDlgInvestDeposit();
 CDlgMagicStoneDeduct& GetDlgMagicStoneDeduct();

@@ -19,6 +19,8 @@
 #include "ui/trade/DlgBoothTargetList.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgShopPurchase.h"
+#include "ui/trade/DlgSynAnnouncement.h"
+#include "social/SyndicateManager.h"
 #include "ui/trade/DlgIntroAcceptSkip.h"
 #include "ui/trade/DlgTaskGiftNotice.h"
 #include "ui/trade/DlgLuckAreaNotice.h"
@@ -169,4 +171,18 @@ GALLERY_ROW(CDlgBoothAdBar, "the advertisement bar slid down over another player
         g_objHero.m_strNoticeText.clear();
     });
     return &GetDlgBoothAdBar();
+}
+
+GALLERY_ROW(CDlgSynAnnouncement, "the castle scene's syndicate announcement") {
+    CSyndicateManager& syn = *g_objHero.GetSynMgr();
+    syn.SetViewedNotice("The keep is ours. Gather at the east gate at dusk; bring torches.");
+    syn.SetViewedLeaderName("Brann");
+    syn.SetViewedNoticeTime("2026-12-19 20:00");
+    kit.Command(562, 1);
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgSynAnnouncement().ShowWindow(SW_HIDE);
+        g_objHero.GetSynMgr()->SetViewedNotice("");
+    });
+    return &GetDlgSynAnnouncement();
 }
