@@ -155,6 +155,7 @@ struct CClientDataStore {
     CMapDocTable mapDoc;
     CLuckAreaTable luckArea;
     CXiuZhenTable xiuZhen;
+    CSoulFormTable soulForm;
     IClientDataTable05 t05;
     IClientDataTable06 t06;
     IClientDataTable07 t07;
@@ -248,6 +249,12 @@ struct CClientDataStore {
                                                       .DATA_KEY(nProfession).DATA_KEY(nLevel).DATA_KEY(nStage)
                                                       .DATA_COL(nFigure).DATA_COL(nLastStage).DATA_COL(usNeed)
                                                       .DATA_COL(strName).DATA_COL(nOpen).DATA_COL(nSecondFlag));
+        }
+        {
+            using R = CSoulFormInfo;
+            soulForm.Load(File("soulform").c_str(), CTableSpec<R>()
+                                                        .DATA_KEY(nProfession).DATA_KEY(nKind)
+                                                        .DATA_COL(vecForm).DATA_COL(vecHair));
         }
         {
             using R = CLifeStageInfo;
@@ -646,6 +653,7 @@ public:
     CMapDocTable* QueryMapDocData() override { return &ClientDataStore().mapDoc; }
     CLuckAreaTable* QueryLuckAreaData() override { return &ClientDataStore().luckArea; }
     CXiuZhenTable* QueryXiuZhenData() override { return &ClientDataStore().xiuZhen; }
+    CSoulFormTable* QuerySoulFormData() override { return &ClientDataStore().soulForm; }
     IClientDataTable05* GetTable05() override { return &ClientDataStore().t05; }
     IClientDataTable06* GetTable06() override { return &ClientDataStore().t06; }
     IClientDataTable07* GetTable07() override { return &ClientDataStore().t07; }

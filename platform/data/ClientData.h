@@ -194,6 +194,7 @@ public:
 };
 using CLuckAreaTable = CDataTable<CLuckAreaInfo>;  // Find(kind)
 using CXiuZhenTable = CDataTable<CXiuZhenInfo>;    // Find(profession, level, stage)
+using CSoulFormTable = CDataTable<CSoulFormInfo>;  // Find(profession, kind)
 using CMapDocTable = CDataTable<CMapDocInfo>;      // Find(doc id)
 
 // The task table: Find(task id) (its slot 6) and the records in file order;
@@ -219,6 +220,7 @@ public:
     virtual platform::data::CMapDocTable* QueryMapDocData() = 0;
     virtual platform::data::CLuckAreaTable* QueryLuckAreaData() = 0;
     virtual platform::data::CXiuZhenTable* QueryXiuZhenData() = 0;
+    virtual platform::data::CSoulFormTable* QuerySoulFormData() = 0;
 
     virtual platform::data::IClientDataTable05* GetTable05() = 0;
     virtual platform::data::IClientDataTable06* GetTable06() = 0;

@@ -639,6 +639,14 @@ struct CXiuZhenInfo {
     int nSecondFlag;  // the stage's second flag
 };
 
+// The nascent soul's choices of a profession and kind: its forms and hairs.
+struct CSoulFormInfo {
+    int nProfession;
+    int nKind;
+    std::vector<DWORD> vecForm;
+    std::vector<DWORD> vecHair;
+};
+
 // Map documents by id.
 struct CMapDocInfo {
     DWORD idDoc;

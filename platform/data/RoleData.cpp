@@ -467,12 +467,12 @@ public:
         m_nListenerY = y;
     }
     double GetSoundVolume() override { return m_dSoundVolume; }
-    void QueryInfo104(double dVolume) override { m_dSoundVolume = dVolume < 0.0 ? 0.0 : dVolume; }
+    void SetInfo104(double dVolume) override { m_dSoundVolume = dVolume < 0.0 ? 0.0 : dVolume; }
     int GetEnvSoundVolume() override { return m_nEnvSoundVolume; }
-    void QueryInfo113(int nVolume) override { m_nEnvSoundVolume = nVolume < 0 ? 0 : (nVolume > 100 ? 100 : nVolume); }
-    void QueryInfo103(BOOL bOn) override { m_bEffectSoundOn = bOn != FALSE; }
-    void QueryInfo111(BOOL bOn) override { m_bMessageToneOn = bOn != FALSE; }
-    void QueryInfo112(BOOL bOn) override { m_bEnvSoundOn = bOn != FALSE; }
+    void SetInfo113(int nVolume) override { m_nEnvSoundVolume = nVolume < 0 ? 0 : (nVolume > 100 ? 100 : nVolume); }
+    void SetInfo103(BOOL bOn) override { m_bEffectSoundOn = bOn != FALSE; }
+    void SetInfo111(BOOL bOn) override { m_bMessageToneOn = bOn != FALSE; }
+    void SetInfo112(BOOL bOn) override { m_bEnvSoundOn = bOn != FALSE; }
     BOOL IsEffectSoundOn() override { return m_bEffectSoundOn.load() ? TRUE : FALSE; }
     BOOL IsMessageToneOn() override { return m_bMessageToneOn.load() ? TRUE : FALSE; }
     BOOL IsEnvSoundOn() override { return m_bEnvSoundOn.load() ? TRUE : FALSE; }

@@ -151,16 +151,16 @@ public:
     // own volume by it.
     virtual double GetSoundVolume() = 0;
     // Sets the effect sound volume factor (negative counts as 0).
-    virtual void QueryInfo104(double dVolume) = 0;
+    virtual void SetInfo104(double dVolume) = 0;
     // The environment sound volume 0..100 (100 at start) and its setter.
     virtual int GetEnvSoundVolume() = 0;
-    virtual void QueryInfo113(int nVolume) = 0;
+    virtual void SetInfo113(int nVolume) = 0;
     // The sound switches of the settings, all on at start: effect sounds
     // (off, PlaySound, PlaySound3D and PlaySoundEx play nothing), the chat
     // message tone and the environment sounds.
-    virtual void QueryInfo103(BOOL bOn) = 0;
-    virtual void QueryInfo111(BOOL bOn) = 0;
-    virtual void QueryInfo112(BOOL bOn) = 0;
+    virtual void SetInfo103(BOOL bOn) = 0;
+    virtual void SetInfo111(BOOL bOn) = 0;
+    virtual void SetInfo112(BOOL bOn) = 0;
     virtual BOOL IsEffectSoundOn() = 0;
     virtual BOOL IsMessageToneOn() = 0;
     virtual BOOL IsEnvSoundOn() = 0;

@@ -22,7 +22,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgFriendAmityPanel.h"
 #include "ui/system/ConfirmRequests.h"
-#include "ui/system/DlgSystemMenu.h"
+#include "ui/character/DlgSystemMenu.h"
 
 namespace {
 
@@ -235,7 +235,7 @@ void CChatFaceManager::OnChaterEvent(int nEvent, int nParam, ChaterEventData* pD
         break;
     case 225:
         GetDlgMain().OnBtnSetup();
-        GetDlgSystemMenu().ShowFirstPage();
+        GetDlgSystemMenu().SelectSoundPage();
         break;
     case 226:
         // The message tone of the sound settings.

@@ -21,6 +21,8 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterSecurityCardCommandBodies(table);
     RegisterBroadcastCommandBodies(table);
     RegisterChatCommandBodies(table);
+    RegisterSetupCommandBodies(table);
+    RegisterCharacterWindowCommandBodies(table);
     RegisterHandlerShortcutCommandBodies(table);
     RegisterXpSkillCommandBodies(table);
     RegisterExitCommandBodies(table);

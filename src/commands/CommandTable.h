@@ -70,6 +70,8 @@ void RegisterRoleSelectCommandBodies(CCommandTable& table);
 void RegisterSecurityCardCommandBodies(CCommandTable& table);
 void RegisterBroadcastCommandBodies(CCommandTable& table);
 void RegisterChatCommandBodies(CCommandTable& table);
+void RegisterSetupCommandBodies(CCommandTable& table);
+void RegisterCharacterWindowCommandBodies(CCommandTable& table);
 void RegisterHandlerShortcutCommandBodies(CCommandTable& table);
 void RegisterXpSkillCommandBodies(CCommandTable& table);
 void RegisterExitCommandBodies(CCommandTable& table);

@@ -40,6 +40,7 @@
 #include "platform/partners/ChaterInfoMgr.h"
 #include "platform/ui/MessageBox.h"
 #include "role/Dummy.h"
+#include "role/GameUI.h"
 #include "role/GamePlayerSet.h"
 #include "role/ReplyListener.h"
 #include "shell/ClientState.h"
@@ -63,6 +64,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/main/DlgPillRefine.h"
+#include "ui/main/MainPanelDialogs.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgGroup.h"
@@ -71,7 +73,7 @@
 #include "ui/system/ConfirmHandler.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
-#include "ui/system/DlgSystemMenu.h"
+#include "ui/character/DlgSystemMenu.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/AutoRunSerial.h"
 #include "ui/tasks/DlgNpcTalk.h"
@@ -80,6 +82,7 @@
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgShopPurchase.h"
 #include "ui/trade/DlgShopOwnership.h"
+#include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/trade/DlgBoothPrice.h"
@@ -185,15 +188,7 @@ void OnTeamRequest(CMyShellDlg& dlg, DWORD dwData) {
 }
 void OnTeamRequest2(CMyShellDlg& dlg, DWORD) { dlg.ShowIncomingRequest(0, g_objHero.GetTeamRequestText(), 0, 2); }
 
-// The per-character settings file and its section: "%sRecord" of the hero's
-// name with its first '[' written '(' and its first ']' written ')'.
-void RecordSection(char* pszSection, int nSize) {
-    char szName[32] = "";
-    SafeStrCopy(szName, sizeof szName, g_objHero.GetName());
-    if (char* p = std::strchr(szName, '[')) *p = '(';
-    if (char* p = std::strchr(szName, ']')) *p = ')';
-    std::snprintf(pszSection, static_cast<size_t>(nSize), "%sRecord", szName);
-}
+void RecordSection(char* pszSection, int nSize) { BuildRecordSection(pszSection, nSize, g_objHero.GetName()); }
 
 void OnPkModeChanged(CMyShellDlg& dlg, DWORD) {
     GetDlgMain().UpdatePkModeButton();
@@ -218,7 +213,7 @@ void OnGameEntered(CMyShellDlg& dlg, DWORD) {
     dlg.m_nFacWord = static_cast<int>(GetPrivateProfileIntA(szSection, "FacWordRecord", -1, dlg.m_szSetupIni));
     GetDlgMain().LoadChatRecord(dlg.m_szSetupIni);
     if (static_cast<int>(GetPrivateProfileIntA(szSection, "AutoAttach", 2, dlg.m_szSetupIni)) > 0)
-        GetDlgSystemMenu().m_dlgSetupAttach.SetAutoAttach(TRUE);
+        GetDlgSystemMenu().m_dlgSetupAttach.SetMode(CDlgSetupAttach::MODE_AUTO);
     PostCmd(1625, 0);
 }
 
@@ -595,7 +590,6 @@ void OnTutorLists(CMyShellDlg&, DWORD) {
 }
 void OnChangeHair(CMyShellDlg&, DWORD) {
     GetDlgMain().OpenChangeHair(static_cast<int>(InteractNpc()));
-    GetDlgChangeHair().SetUp();
 }
 
 void OnShopPanel(CMyShellDlg&, DWORD) {

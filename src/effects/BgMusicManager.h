@@ -95,6 +95,7 @@ public:
     // One frame of the hero's step.
     void Process();
     void SetVolume(int nVolume) { m_nVolume = nVolume; }
+    int GetVolume() const { return m_nVolume; }
     // Music on or off; off stops the three channels at once.
     void Enable(int bEnable);
     int IsEnabled() const { return m_bEnable; }

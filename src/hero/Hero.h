@@ -2167,6 +2167,8 @@ public:
     int RequestSecurityAdviceClose();
     // Nothing is sent for a count of 0 or less.
     int RequestRemoteBrowse(int nCount);
+    // The nascent soul's chosen hair and form (2231 action 107).
+    BOOL SendSoulForm(DWORD dwHair, DWORD dwForm);
     int RequestAction9789(DWORD dwData);
     // Faces the direction (taken modulo 8, -1 is 7) and tells the server.
     int Turn(int nDir);
@@ -2311,6 +2313,15 @@ public:
     // The hero's account lock word; the client never sets it.
     BOOL IsAccountLocked() const { return m_nAccountLock != 0; }
     int m_nAccountLock = 0;
+    // The headwear: hidden while the look is overridden; the look key of the
+    // current form is its garment with the form's variant.
+    BOOL IsHeadwearHidden() const { return m_bLookOverride; }
+    void SetHeadwearLook(DWORD dwLook) {
+        SetArmor(dwLook);
+        m_bLookOverride = dwLook == 0 ? TRUE : FALSE;
+    }
+    DWORD GetHolySpiritLook() const { return m_Info.idGarment; }
+    DWORD GetHolySpiritVariant() const { return m_Info.usLook; }
 
     // The last requests made, as the server would see them.
     struct Request {

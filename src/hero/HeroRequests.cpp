@@ -381,6 +381,11 @@ int CHero::RequestRemoteBrowse(int nCount) {
     return SendActionA(GetID(), 0, 0, nCount, 9855, 0);
 }
 
+BOOL CHero::SendSoulForm(DWORD dwHair, DWORD dwForm) {
+    CMsgInvite msg;
+    return msg.Create(107, dwForm, 0, dwHair, 0, nullptr) && msg.Send();
+}
+
 int CHero::RequestAction9789(DWORD dwData) {
     CMsgAction msg;
     return SendBuilt(msg, msg.CreateUnstamped(GetID(), dwData, 9789));

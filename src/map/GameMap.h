@@ -250,6 +250,10 @@ public:
     // The colour while an override runs (the clock decides), else FALSE.
     BOOL GetLightOverride(DWORD& dwColour) const;
     BOOL m_bLightOverride = FALSE;
+    // Whether role names are drawn on the map (the graphics settings' switch).
+    void SetShowNames(BOOL bShow) { m_bShowNames = bShow ? TRUE : FALSE; }
+    BOOL IsShowNames() const { return m_bShowNames; }
+    BOOL m_bShowNames = TRUE;
     DWORD m_dwLightOverrideColour = 0;
     DWORD m_dwLightOverrideEnd = 0;
     // The map's timed screen effects 9, 10 and 11: the start of each.

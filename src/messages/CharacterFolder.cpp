@@ -1,5 +1,8 @@
 #include "messages/CharacterFolder.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "base/BaseFunc.h"
 #include "platform/core/Gbk.h"
 
@@ -38,4 +41,13 @@ int BuildCharacterFolder(char* pszBuf, int nSize, const char* pszRoot, const cha
         std::string(pszRoot ? pszRoot : "") + "/" + CleanFolderName(pszServer) + "/" + CleanFolderName(pszHero) + "/";
     SafeStrCopy(pszBuf, nSize, strFolder.c_str());
     return static_cast<int>(std::char_traits<char>::length(pszBuf));
+}
+
+void BuildRecordSection(char* pszSection, int nSize, const char* pszHero) {
+    if (!pszSection || nSize <= 0) return;
+    char szName[32] = "";
+    SafeStrCopy(szName, sizeof szName, pszHero ? pszHero : "");
+    if (char* p = std::strchr(szName, '[')) *p = '(';
+    if (char* p = std::strchr(szName, ']')) *p = ')';
+    std::snprintf(pszSection, static_cast<size_t>(nSize), "%sRecord", szName);
 }

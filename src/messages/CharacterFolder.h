@@ -14,3 +14,7 @@ std::string CleanFolderName(const char* pszName);
 // "<pszRoot>/<server>/<hero>/" into the buffer (at most nSize - 1 bytes);
 // the length written.
 int BuildCharacterFolder(char* pszBuf, int nSize, const char* pszRoot, const char* pszServer, const char* pszHero);
+
+// The section of the character's records in its settings file: "<hero>Record"
+// with the name's first '[' written '(' and its first ']' written ')'.
+void BuildRecordSection(char* pszSection, int nSize, const char* pszHero);

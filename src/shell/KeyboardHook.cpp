@@ -154,7 +154,7 @@ LRESULT CMyShellDlg::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
     // The hot-key page records the key being set and the key goes on.
     IChaterInfoMgr* pChater = ChaterInfoMgrQuery();
     const BOOL bChaterHasKeys = pChater && pChater->HoldsKeyboard();
-    if (GetDlgSetupHotkey().IsWindowVisible() && !bChaterHasKeys) GetDlgSetupHotkey().OnHookKey(vk);
+    if (GetDlgSetupHotkey().IsWindowVisible() && !bChaterHasKeys) GetDlgSetupHotkey().OnKeyDown(vk);
     if (CMyDialog::AnyPopupActive() && vk != VK_ESCAPE && !(vk >= kVkF1 && vk <= kVkF12))
         return PassHookKey(nCode, wParam, lParam);
     if (IsDown(VK_SHIFT) && vk == '5') return 1;

@@ -22,7 +22,7 @@
 #include "shell/MyShellDlg.h"
 #include "social/Team.h"
 #include "ui/system/DlgConfirm.h"
-#include "ui/system/DlgSystemMenu.h"
+#include "ui/character/DlgSystemMenu.h"
 #include "ui/tasks/AutoPathManager.h"
 
 namespace {
@@ -163,7 +163,7 @@ void CMyCommandMsg::Process(int) {
     }
     case 2004: pMgr->OnSwitchReply(hSender, static_cast<int>(GetValue(1))); break;
     case 2005: pMgr->ShowClient(static_cast<int>(GetValue(1) & 0xFFFF)); break;
-    case 2006: GetDlgSystemMenu().OnClientSwitched(); break;
+    case 2006: GetDlgSystemMenu().OnBtnDeleteRole(); break;
     case 2012: PostCmd(1, 0); break;
     case 2013: OnTeamEvent(hSender); break;
     case 2014:

@@ -28,6 +28,7 @@
 #include "role/Start3D.h"
 #include "shell/MyShellDlg.h"
 #include "shell/ScreenMode.h"
+#include "ui/character/DlgRemoteBrowseConfirm.h"
 #include "ui/main/DlgCountdownPrompt.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/system/DlgConfirm.h"
@@ -324,6 +325,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgCountdownPrompt::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgCountdownPrompt(), 0, 0);
         GetDlgCountdownPrompt().ShowWindow(SW_HIDE);
+        break;
+    case CDlgRemoteBrowseConfirm::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRemoteBrowseConfirm(), 0, 0);
+        GetDlgRemoteBrowseConfirm().ShowWindow(SW_HIDE);
         break;
     default:
         break;

@@ -38,7 +38,7 @@
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/relations/DlgTeamSearch.h"
 #include "ui/system/DlgSubmitForm.h"
-#include "ui/system/DlgSystemMenu.h"
+#include "ui/character/DlgSystemMenu.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgBoothPrice.h"
 #include "ui/system/DlgWebPage.h"

@@ -4,12 +4,14 @@
 // class in place, or moves it to a file of its own.
 #pragma once
 
-// The list kind of the hair styles a barber offers (1 or 2).
-inline int g_nHairStyleKind = 1;
-
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/character/DlgChangeLook.h"
+#include "ui/character/DlgModelTurnConfirm.h"
+#include "ui/character/DlgNameDelList.h"
+#include "ui/character/DlgRemoteBrowseConfirm.h"
+#include "ui/character/DlgSoulFormPreview.h"
 #include "ui/character/DlgIntoneProgress.h"
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleFrame.h"
@@ -153,70 +155,6 @@ public:
     CDlgGuideEvolvePrompt() : CKvDialog(IDD) {}
 };
 
-// The change face, dialog 212 (face and hair shops).
-class CDlgChangeFace : public CKvDialog {
-public:
-    enum { IDD = 212 };
-    CDlgChangeFace() : CKvDialog(IDD) {}
-};
-
-// The change hair, dialog 389 (face and hair shops).
-class CDlgChangeHair : public CKvDialog {
-public:
-    enum { IDD = 389 };
-    CDlgChangeHair() : CKvDialog(IDD) {}
-    // The chosen style (TRUE when there is one) and the style list of a kind.
-    int SelectStyle(int nStyle) {
-        m_nStyle = nStyle;
-        return nStyle > 0 ? 1 : 0;
-    }
-    void FillStyles(int nKind) { m_nStyleKind = nKind; }
-    int m_nStyle = 0;
-    int m_nStyleKind = 0;
-    // Set up for the NPC's styles.
-    void SetUp() { ++m_nSetUps; }
-    int m_nSetUps = 0;
-};
-
-// The soul form preview, dialog 725 (soul form preview).
-class CDlgSoulFormPreview : public CKvDialog {
-public:
-    enum { IDD = 725 };
-    CDlgSoulFormPreview() : CKvDialog(IDD) {}
-    using CKvDialog::Init;
-    // Loads the spirit's forms; the soul form preview window fills it.
-    void Init() {}
-};
-
-// The model turn confirm, dialog 242 (model placement turn).
-class CDlgModelTurnConfirm : public CKvDialog {
-public:
-    enum { IDD = 242 };
-    CDlgModelTurnConfirm() : CKvDialog(IDD) {}
-};
-
-// The name del list, dialog 1048 (luck area name list).
-class CDlgNameDelList : public CKvDialog {
-public:
-    enum { IDD = 1048 };
-    CDlgNameDelList() : CKvDialog(IDD) {}
-};
-
-// Held by the main window (ShellMemberDialogs.cpp).
-// The remote browse confirm, dialog 602: a code entered for a remote look.
-class CDlgRemoteBrowseConfirm : public CKvDialog {
-public:
-    enum { IDD = 602 };
-    CDlgRemoteBrowseConfirm() : CKvDialog(IDD) {}
-    // Opens in a mode with the code entry's context.
-    void Open(int nMode, int nData) {
-        m_nMode = nMode;
-        m_nData = nData;
-    }
-    int m_nMode = 0;
-    int m_nData = 0;
-};
-
 CDlgBattlePowerDetail& GetDlgBattlePowerDetail();
 CDlgBattlePowerOther& GetDlgBattlePowerOther();
 CDlgPkMode& GetDlgPkMode();
@@ -229,9 +167,3 @@ CDlgSkillBar& GetDlgSkillBar();
 CDlgTitle& GetDlgTitle();
 CDlgPointsOverview& GetDlgPointsOverview();
 CDlgGuideEvolvePrompt& GetDlgGuideEvolvePrompt();
-CDlgChangeFace& GetDlgChangeFace();
-CDlgChangeHair& GetDlgChangeHair();
-CDlgSoulFormPreview& GetDlgSoulFormPreview();
-CDlgModelTurnConfirm& GetDlgModelTurnConfirm();
-CDlgNameDelList& GetDlgNameDelList();
-CDlgRemoteBrowseConfirm& GetDlgRemoteBrowseConfirm();

@@ -372,7 +372,7 @@ public:
     // Command 1087: the item confirm in a mode (0: window number 28, 1: the server).
     void OpenItemConfirm(int nMode);
     void OnBtnAttribute();
-    void OpenChangeHair(int nStyle);
+    void OpenChangeHair(int idNpc);
     void OpenSpecialRepair(int nArg);
     void OpenMarketRepair(int nValue);
     void OpenBestionStarQuery(int nId);

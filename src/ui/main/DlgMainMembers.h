@@ -84,7 +84,7 @@
 #include "ui/system/DlgQuiz.h"
 #include "ui/system/DlgSmallPrompt.h"
 #include "ui/system/DlgSubmitForm.h"
-#include "ui/system/DlgSystemMenu.h"
+#include "ui/character/DlgSystemMenu.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgPlayerTaskDetail.h"

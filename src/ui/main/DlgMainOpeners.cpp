@@ -630,13 +630,13 @@ void CDlgMain::OnBtnAttribute() {
     }
 }
 
-void CDlgMain::OpenChangeHair(int nStyle) {
+void CDlgMain::OpenChangeHair(int idNpc) {
     CDlgChangeHair& dlg = m_pMembers->m_dlgChangeHair;
-    if (nStyle == 0 || dlg.IsWindowVisible()) return;
+    if (idNpc == 0 || dlg.IsWindowVisible()) return;
     CloseSlots(*this, {0});
     m_aPanelKind[0] = 87;
     dlg.ShowWindow(SW_SHOW);
-    if (dlg.SelectStyle(nStyle) == 1) dlg.FillStyles(g_nHairStyleKind);
+    if (dlg.Open(static_cast<DWORD>(idNpc))) dlg.Fill(g_objHero.m_ucSex);
 }
 
 void CDlgMain::OpenSpecialRepair(int nArg) {
@@ -697,14 +697,14 @@ void CDlgMain::OpenEcoTimeBuy(int nA, int nB, int nC) {
 
 void CDlgMain::OpenSetupPage() {
     OnBtnSetup();
-    m_pMembers->m_dlgSystemMenu.ShowPage4();
+    m_pMembers->m_dlgSystemMenu.SelectAttachPage();
 }
 
 void CDlgMain::OpenSetupChatPage(const char* pszText) {
     OnBtnSetup();
     CDlgSystemMenu& menu = m_pMembers->m_dlgSystemMenu;
-    menu.ShowChatPage();
-    menu.m_dlgSetupChat.SetTarget(pszText, 1);
+    menu.SelectChatPage();
+    menu.m_dlgSetupChat.EnterBlackName(pszText, 1);
 }
 
 void CDlgMain::OpenInvestDeposit(unsigned uType) {

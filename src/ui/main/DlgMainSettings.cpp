@@ -14,6 +14,7 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "messages/CharacterFolder.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Profile.h"
@@ -24,7 +25,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMainMembers.h"
 #include "ui/main/DlgOptions.h"
-#include "ui/system/DlgSystemMenu.h"
+#include "ui/character/DlgSystemMenu.h"
 
 extern int g_nShadowMode;
 
@@ -39,17 +40,13 @@ constexpr int kTalkTokenBytes = 31;
 constexpr int kNewsChannels = 30;
 constexpr DWORD kCmdShowNames = 114;
 constexpr DWORD kCmdFirstEntry = 256;
-// The chat channels of TalkChannelRecord's switches, in the record's order
-// (the fourth, 0, is the accept-all-private flag).
-constexpr int kTalkSwitchCtrl[5] = {CDlgSetupChat::CTRL_BAN, CDlgSetupChat::CTRL_FRIEND, CDlgSetupChat::CTRL_PUB,
-                                    CDlgSetupChat::CTRL_SEC, CDlgSetupChat::CTRL_TEAM};
-constexpr DWORD kTalkSwitchChannel[5] = {2004, 2009, 2007, 0, 2003};
+// The filters of TalkChannelRecord, in the record's order: BAN, FRIEND,
+// PUB, SEC, TEAM.
+constexpr int kTalkFilters[5] = {CDlgSetupChat::POS_BAN, CDlgSetupChat::POS_FRIEND, CDlgSetupChat::POS_PUB,
+                                 CDlgSetupChat::POS_SEC, CDlgSetupChat::POS_TEAM};
 
-// "<hero>Record", the first "[" as "(" and the first "]" as ")".
 void RecordSection(char (&szSection)[kRecordSectionSize]) {
-    std::snprintf(szSection, sizeof szSection, "%sRecord", g_objHero.GetName());
-    if (char* p = std::strchr(szSection, '[')) *p = '(';
-    if (char* p = std::strchr(szSection, ']')) *p = ')';
+    BuildRecordSection(szSection, kRecordSectionSize, g_objHero.GetName());
 }
 
 // The partner file beside the record file: its folder and "ChatFriend.ini".
@@ -75,57 +72,20 @@ void WriteInt(const char* pszSection, const char* pszKey, int nValue, const char
     WritePrivateProfileStringA(pszSection, pszKey, szValue, pszFile);
 }
 
-// One sound channel of the sound page: its slider, switch, default volume
-// and where the volume and the switch go.
-struct SoundChannel {
+// The sound channels' records and their first-time volumes (all on).
+struct SoundRecord {
     const char* pszKey;
-    int nSlider;
-    int nSwitch;
+    int nChannel;
     int nDefault;
-    void (*pfnApply)(int nVolume, BOOL bOn);
+};
+const SoundRecord kSoundRecords[] = {
+    {"MusicRecord", CDlgSetupSound::CHANNEL_MUSIC, 30},
+    {"EffectRecord", CDlgSetupSound::CHANNEL_EFFECT, 90},
+    {"EnvEffectRecord", CDlgSetupSound::CHANNEL_ENV, 80},
 };
 
-void ApplyMusic(int nVolume, BOOL bOn) {
-    g_objHero.SetMusicVolume(nVolume);
-    g_objHero.EnableMusic(bOn);
-}
-void ApplyEffects(int nVolume, BOOL bOn) {
-    if (IRoleData* pRoleData = RoleDataQuery()) {
-        pRoleData->QueryInfo104(nVolume / 100.0);
-        pRoleData->QueryInfo103(bOn);
-    }
-}
-void ApplyEnvironment(int nVolume, BOOL bOn) {
-    if (IRoleData* pRoleData = RoleDataQuery()) {
-        pRoleData->QueryInfo113(nVolume);
-        pRoleData->QueryInfo112(bOn);
-    }
-}
-
-const SoundChannel kSoundChannels[] = {
-    {"MusicRecord", CDlgSetupSound::CTRL_MUSIC, CDlgSetupSound::CTRL_MUSIC_ON, 30, &ApplyMusic},
-    {"EffectRecord", CDlgSetupSound::CTRL_EFFECT, CDlgSetupSound::CTRL_EFFECT_ON, 90, &ApplyEffects},
-    {"EnvEffectRecord", CDlgSetupSound::CTRL_ENV, CDlgSetupSound::CTRL_ENV_ON, 80, &ApplyEnvironment},
-};
-
-// A channel's slider, switch and arrows as the value says, and its sound.
-void SetSoundChannel(CDlgSetupSound& page, const SoundChannel& channel, int nVolume, BOOL bOn) {
-    page.SetValue(channel.nSlider, nVolume);
-    page.SetValue(channel.nSwitch, bOn);
-    for (int nCtrl : {channel.nSlider, CDlgSetupSound::LowerArrowOf(channel.nSlider),
-                      CDlgSetupSound::RaiseArrowOf(channel.nSlider)})
-        page.ShowPageCtrl(nCtrl, bOn);
-    channel.pfnApply(bOn ? nVolume : 0, bOn);
-}
-
-void SetMessageTone(CDlgSetupSound& page, BOOL bOn) {
-    if (IRoleData* pRoleData = RoleDataQuery()) pRoleData->QueryInfo111(bOn);
-    page.SetValue(CDlgSetupSound::CTRL_TONE_ON, bOn);
-}
-
-// The sound defaults: effects 90, music 30, environment 80, all on.
 void DefaultSound(CDlgSetupSound& page) {
-    for (const SoundChannel& channel : kSoundChannels) SetSoundChannel(page, channel, channel.nDefault, TRUE);
+    for (const SoundRecord& record : kSoundRecords) page.SetChannel(record.nChannel, record.nDefault, TRUE);
 }
 
 // The next piece up to "|" (at most nMax bytes, GBK-safe); FALSE without one.
@@ -183,7 +143,7 @@ void CDlgMain::LoadChatRecord(const char* pszPath) {
     }
 
     CDlgSystemMenu& menu = m.m_dlgSystemMenu;
-    menu.ResetPages();
+    menu.LoadSettings();
     if (ReadInt(szSection, "RecordAmount", -1, pszFile) == -1) {
         CreateDefaultRecord();
         return;
@@ -191,14 +151,14 @@ void CDlgMain::LoadChatRecord(const char* pszPath) {
 
     // Sound: volume x 10 + 1 when on; an empty or missing value takes the default.
     CDlgSetupSound& sound = menu.m_dlgSetupSound;
-    for (const SoundChannel& channel : kSoundChannels) {
-        const int nValue = ReadInt(szSection, channel.pszKey, -1, pszFile);
+    for (const SoundRecord& record : kSoundRecords) {
+        const int nValue = ReadInt(szSection, record.pszKey, -1, pszFile);
         if (nValue < 0)
-            SetSoundChannel(sound, channel, channel.nDefault, TRUE);
+            sound.SetChannel(record.nChannel, record.nDefault, TRUE);
         else
-            SetSoundChannel(sound, channel, nValue / 10, nValue % 10 == 1);
+            sound.SetChannel(record.nChannel, nValue / 10, nValue % 10 == 1);
     }
-    SetMessageTone(sound, ReadInt(szSection, "MessageSoundRecord", 1, pszFile) == 1);
+    sound.SetMessageTone(ReadInt(szSection, "MessageSoundRecord", 1, pszFile) == 1);
     sound.RefreshState();
     sound.ShowValues();
 
@@ -207,16 +167,16 @@ void CDlgMain::LoadChatRecord(const char* pszPath) {
     if (nShadow >= 0) {
         g_nShadowMode = nShadow;
         if (nShadow == 2) {
-            graph.SetValue(CDlgSetupGraph::CTRL_SHADOW_REAL, 1);
-            graph.SetValue(CDlgSetupGraph::CTRL_SHADOW_SIMPLE, 0);
+            graph.m_chkLightReal.SetChecked(1);
+            graph.m_chkLightSimple.SetChecked(0);
         } else if (nShadow == 0) {
-            graph.SetValue(CDlgSetupGraph::CTRL_SHADOW_REAL, 0);
+            graph.m_chkLightReal.SetChecked(0);
         }
     }
     const int nShift = ReadInt(szSection, "ShiftRecord", -1, pszFile);
     if (nShift >= 0) PostCmd(kCmdShowNames, static_cast<DWORD>(nShift));
-    graph.SetValue(CDlgSetupGraph::CTRL_NAMES_ON, nShift > 0);
-    graph.SetValue(CDlgSetupGraph::CTRL_NAMES_OFF, nShift <= 0);
+    graph.m_chkNamesOn.SetChecked(nShift > 0);
+    graph.m_chkNamesOff.SetChecked(nShift <= 0);
 
     CDlgSetupChat& chatPage = menu.m_dlgSetupChat;
     char szColors[16] = "";
@@ -260,13 +220,7 @@ void CDlgMain::LoadChatRecord(const char* pszPath) {
     if (szChannels[0]) {
         int anValue[5] = {};
         std::sscanf(szChannels, "%d|%d|%d|%d|%d", &anValue[0], &anValue[1], &anValue[2], &anValue[3], &anValue[4]);
-        for (int i = 0; i < 5; ++i) {
-            chatPage.SetValue(kTalkSwitchCtrl[i], anValue[i]);
-            if (kTalkSwitchChannel[i] != 0)
-                chat.SetChannelData(kTalkSwitchChannel[i], anValue[i]);
-            else
-                chat.SetAcceptAllPrivate(anValue[i]);
-        }
+        for (int i = 0; i < 5; ++i) chatPage.SetFilter(kTalkFilters[i], anValue[i] != 0);
     }
 
     // The news channels: without the first one's key, channel 1 and the news
@@ -385,15 +339,16 @@ void CDlgMain::SaveChatRecord() {
 
     CDlgSystemMenu& menu = m_pMembers->m_dlgSystemMenu;
     const CDlgSetupSound& sound = menu.m_dlgSetupSound;
-    for (const SoundChannel& channel : kSoundChannels)
-        record.WriteInt(szSection, channel.pszKey,
-                        sound.GetValue(channel.nSlider) * 10 + (sound.GetValue(channel.nSwitch) ? 1 : 0));
-    record.WriteInt(szSection, "MessageSoundRecord", sound.GetValue(CDlgSetupSound::CTRL_TONE_ON) ? 1 : 0);
+    for (const SoundRecord& sr : kSoundRecords)
+        record.WriteInt(szSection, sr.pszKey, sound.GetVolume(sr.nChannel) * 10 + (sound.IsChannelOn(sr.nChannel) ? 1 : 0));
+    record.WriteInt(szSection, "MessageSoundRecord", sound.IsMessageToneOn() ? 1 : 0);
     char szColors[CDlgSetupChat::COLOR_CHANNELS + 1];
     menu.m_dlgSetupChat.GetColorRecord(szColors);
     record.Write(szSection, "ChatColorRecord", szColors);
 
     CChatMsgManager& chat = GetChatMsgManager();
+    // Names black-listed for this stay only are not kept.
+    chat.RemoveTemporaryIgnoreNames();
     std::string strBlack;
     if (chat.GetIgnoreAmount() > 0) {
         strBlack = std::to_string(chat.GetIgnoreAmount()) + "|";
@@ -406,7 +361,7 @@ void CDlgMain::SaveChatRecord() {
     CopyDBCSString(szBlack, strBlack.c_str(), kBlackListBytes - 1);
     record.Write(szSection, "BlackNameRecord", szBlack);
     record.WriteInt(szSection, "ShadowRecord", g_nShadowMode);
-    record.WriteInt(szSection, "ShiftRecord", menu.m_dlgSetupGraph.GetValue(CDlgSetupGraph::CTRL_NAMES_ON) ? 1 : 0);
+    record.WriteInt(szSection, "ShiftRecord", menu.m_dlgSetupGraph.AreNamesShown() ? 1 : 0);
 
     const std::vector<CDlgChatBar::TalkTarget>& targets = m_pMembers->m_dlgChatBar.GetTalkTargets();
     std::string strTalk;
@@ -421,9 +376,9 @@ void CDlgMain::SaveChatRecord() {
 
     const CDlgSetupChat& chatPage = menu.m_dlgSetupChat;
     char szChannels[64];
-    std::snprintf(szChannels, sizeof szChannels, "%d|%d|%d|%d|%d", chatPage.GetValue(kTalkSwitchCtrl[0]),
-                  chatPage.GetValue(kTalkSwitchCtrl[1]), chatPage.GetValue(kTalkSwitchCtrl[2]),
-                  chatPage.GetValue(kTalkSwitchCtrl[3]), chatPage.GetValue(kTalkSwitchCtrl[4]));
+    std::snprintf(szChannels, sizeof szChannels, "%d|%d|%d|%d|%d", chatPage.IsFilterOn(kTalkFilters[0]),
+                  chatPage.IsFilterOn(kTalkFilters[1]), chatPage.IsFilterOn(kTalkFilters[2]),
+                  chatPage.IsFilterOn(kTalkFilters[3]), chatPage.IsFilterOn(kTalkFilters[4]));
     record.Write(szSection, "TalkChannelRecord", szChannels);
     const CDlgOptions& options = m_pMembers->m_dlgOptions;
     for (int n = 1; n <= kNewsChannels; ++n) {

@@ -299,7 +299,7 @@ void CDlgMain::RegisterFirstMembers() {
     Register(m.m_dlgTrade);
     RegisterPlainHolder(m.m_dlgTrade);
     Register(m.m_dlgSystemMenu);
-    AttachPages(m.m_dlgSystemMenu, {&m.m_dlgSystemMenu.m_dlgSetupHotkey, &m.m_dlgSystemMenu.m_dlgSetupGraph, &m.m_dlgSystemMenu.m_dlgSetupAttach, &m.m_dlgSystemMenu.m_dlgSetupSound, &m.m_dlgSystemMenu.m_dlgSetupChat}, TRUE);
+    AttachPages(m.m_dlgSystemMenu, {&m.m_dlgSystemMenu.m_dlgSetupGraph, &m.m_dlgSystemMenu.m_dlgSetupSound, &m.m_dlgSystemMenu.m_dlgSetupHotkey, &m.m_dlgSystemMenu.m_dlgSetupChat, &m.m_dlgSystemMenu.m_dlgSetupAttach});
     RegisterPlainHolder(m.m_dlgSystemMenu);
     m.m_dlgPigeonQueue[0].SetMode(0);
     Register(m.m_dlgSellItems);

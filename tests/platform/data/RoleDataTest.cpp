@@ -140,10 +140,10 @@ TEST_F(RoleDataTest, SoundSwitchesSilenceEffectsAndKeepTheirState) {
     EXPECT_TRUE(role->IsEffectSoundOn());
     EXPECT_TRUE(role->IsMessageToneOn());
     EXPECT_TRUE(role->IsEnvSoundOn());
-    role->QueryInfo103(FALSE);
-    role->QueryInfo111(FALSE);
-    role->QueryInfo112(FALSE);
-    role->QueryInfo113(140);
+    role->SetInfo103(FALSE);
+    role->SetInfo111(FALSE);
+    role->SetInfo112(FALSE);
+    role->SetInfo113(140);
     EXPECT_FALSE(role->PlaySound("sound/a.wav"));
     EXPECT_FALSE(role->PlaySound3D("sound/a.wav", 0, 0, 0, 100, 0, 100));
     EXPECT_FALSE(role->PlaySoundEx("sound/a.wav", 0, 0));
@@ -154,12 +154,12 @@ TEST_F(RoleDataTest, SoundSwitchesSilenceEffectsAndKeepTheirState) {
     EXPECT_FALSE(role->IsMessageToneOn());
     EXPECT_FALSE(role->IsEnvSoundOn());
     EXPECT_EQ(100, role->GetEnvSoundVolume());
-    role->QueryInfo113(-3);
+    role->SetInfo113(-3);
     EXPECT_EQ(0, role->GetEnvSoundVolume());
-    role->QueryInfo103(TRUE);
-    role->QueryInfo111(TRUE);
-    role->QueryInfo112(TRUE);
-    role->QueryInfo113(100);
+    role->SetInfo103(TRUE);
+    role->SetInfo111(TRUE);
+    role->SetInfo112(TRUE);
+    role->SetInfo113(100);
     EXPECT_TRUE(role->PlaySound("sound/a.wav"));
 }
 

@@ -100,8 +100,9 @@ struct AnswerCase {
 
 TEST_F(ClientStateMachineTest, TheLoginAnswerDecidesTheNextState) {
     const AnswerCase cases[] = {
-        // The first start makes the main panel, which posts 910 as it starts.
-        {"answer_ok", _STATUS_LOGIN, true, {910, 371}, false, nullptr},
+        // The first start makes the main panel, which posts 910 as it starts,
+        // and the system menu's graphics page, which shows the role names (114).
+        {"answer_ok", _STATUS_LOGIN, true, {910, 114, 371}, false, nullptr},
         {"ANSWER_OK", _STATUS_LOGIN, true, {371}, false, nullptr},
         {"NEW_ROLE", _STATUS_NONE, false, {3}, false, nullptr},
         {"Role_Resume_Err", _STATUS_CONFIRM_RESTORE_ACCOUNT, false, {}, true, nullptr},

@@ -23,7 +23,7 @@
 #include "tests/support/ClientFolder.h"
 #include "tests/support/VirtualClock.h"
 #include "ui/system/DlgConfirm.h"
-#include "ui/system/DlgSystemMenu.h"
+#include "ui/character/DlgSystemMenu.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "tests/support/ChatLines.h"
 
@@ -424,10 +424,12 @@ TEST_F(ClientSwitchTest, CommandSubCodesByCase) {
     EXPECT_TRUE(pMgr->AnswerRegistration(hPeer));
     ASSERT_EQ(peer.records.size(), 1u);
     EXPECT_EQ(peer.records[0][1], 2023u);
-    // The follow-up of a switch reaches the system menu.
-    const int nSwitches = GetDlgSystemMenu().m_nSwitches;
+    // The main client's order to delete the character reaches the system
+    // menu: with no other character listed the main window asks (790).
+    GetKeyedDataMgr()->ClearRoles();
+    AllPostedToMain();
     deliver(2006, 0);
-    EXPECT_EQ(GetDlgSystemMenu().m_nSwitches, nSwitches + 1);
+    EXPECT_EQ(PostedToMain(790, 0), 1u);
     // The main client's position exchange: 0, 1 and 2 post their commands.
     AllPostedToMain();
     deliver(2014, 0, 11);

@@ -246,16 +246,20 @@ TEST_F(HookActionTest, BothScreenshotKeysTakeAPictureWithItsNoticeEffectAndComma
 }
 
 TEST_F(HookActionTest, TheHotKeyPageTakesTheKeyBeingAssignedAndTheKeyGoesOn) {
+    kit.Folder().Write("ini/GameSetUp.ini", "[HotKey]\nhotKeyAmount=1\nHotKeyVersion=1\nHotKey0=10745+0+75+7\n");
+    GetGameUtilitySet()->GetHotKeyTable().LoadDefault();
     CDlgSetupHotkey& page = GetDlgSetupHotkey();
     page.ShowWindow(SW_SHOW);
     Send(WM_KEYDOWN, 'Q');
-    EXPECT_EQ(page.m_nAssignedKey, 0);  // no entry selected
-    page.m_bEntrySelected = TRUE;
-    Send(WM_KEYDOWN, 0x63);  // keypad 3
-    EXPECT_EQ(page.m_nAssignedKey, '3');
+    EXPECT_STREQ(page.GetEditedText(0), "K");  // no row selected
+    page.SelectRow(0);
+    Send(WM_KEYDOWN, 0x67);  // keypad 7
+    EXPECT_STREQ(page.GetEditedText(0), "7");
     Send(WM_KEYDOWN, 'Q');
-    EXPECT_EQ(page.m_nAssignedKey, 'Q');
+    EXPECT_STREQ(page.GetEditedText(0), "Q");
     EXPECT_TRUE(Reached(WM_KEYDOWN, 'Q'));
+    page.ShowWindow(SW_HIDE);
+    GetGameUtilitySet()->GetHotKeyTable().Clear();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/relations/DlgTeamSearch.h"
 #include "ui/system/DlgSubmitForm.h"
-#include "ui/system/DlgSystemMenu.h"
+#include "ui/character/DlgSystemMenu.h"
 #include "ui/system/DlgWebPage.h"
 #include "ui/system/DlgWebPopup.h"
 #include "ui/tasks/BeginnerTaskManager.h"

@@ -13,11 +13,14 @@
 #include "hero/Hero.h"
 #include "login/DlgLogin.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Profile.h"
 #include "tests/src/ui/main/MainPanelFixture.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMainMembers.h"
-#include "ui/system/DlgSystemMenu.h"
+#include "ui/character/DlgSystemMenu.h"
 #include "ui/system/SystemDialogs.h"
+
+extern int g_nShadowMode;
 
 namespace {
 
@@ -77,17 +80,18 @@ TEST_F(SettingsFileTest, TheSoundRecordsGiveVolumeAndSwitchAndAnEmptyValueTheDef
         WriteRecord(c.pszKeys);
         EnterGame();
         EXPECT_EQ(Panel().GetRecordPath(), std::string(kRecordFile));
-        EXPECT_EQ(Sound().GetValue(CDlgSetupSound::CTRL_MUSIC), c.nMusic);
-        EXPECT_EQ(Sound().GetValue(CDlgSetupSound::CTRL_MUSIC_ON), c.bMusicOn);
-        for (int nCtrl : {static_cast<int>(CDlgSetupSound::CTRL_MUSIC), CDlgSetupSound::LowerArrowOf(CDlgSetupSound::CTRL_MUSIC),
-                          CDlgSetupSound::RaiseArrowOf(CDlgSetupSound::CTRL_MUSIC)}) {
-            EXPECT_EQ(Sound().IsPageCtrlShown(nCtrl), c.bMusicOn) << nCtrl;
+        EXPECT_EQ(Sound().GetVolume(CDlgSetupSound::CHANNEL_MUSIC), c.nMusic);
+        EXPECT_EQ(Sound().IsChannelOn(CDlgSetupSound::CHANNEL_MUSIC), c.bMusicOn);
+        CDlgSetupSound::Channel& music = Sound().m_channel[CDlgSetupSound::CHANNEL_MUSIC];
+        for (CJxCtrl* pCtrl : {static_cast<CJxCtrl*>(&music.sldVolume), static_cast<CJxCtrl*>(&music.btnLower),
+                               static_cast<CJxCtrl*>(&music.btnRaise)}) {
+            EXPECT_EQ(pCtrl->IsWindowVisible(), c.bMusicOn);
         }
         EXPECT_EQ(g_objHero.m_objBgMusic.IsEnabled() != 0, c.bMusicOn != FALSE);
-        EXPECT_EQ(Sound().GetValue(CDlgSetupSound::CTRL_EFFECT), c.nEffect);
-        EXPECT_EQ(Sound().GetValue(CDlgSetupSound::CTRL_EFFECT_ON), TRUE);
-        EXPECT_EQ(Sound().GetValue(CDlgSetupSound::CTRL_ENV), c.nEnv);
-        EXPECT_EQ(Sound().GetValue(CDlgSetupSound::CTRL_ENV_ON), TRUE);
+        EXPECT_EQ(Sound().GetVolume(CDlgSetupSound::CHANNEL_EFFECT), c.nEffect);
+        EXPECT_EQ(Sound().IsChannelOn(CDlgSetupSound::CHANNEL_EFFECT), TRUE);
+        EXPECT_EQ(Sound().GetVolume(CDlgSetupSound::CHANNEL_ENV), c.nEnv);
+        EXPECT_EQ(Sound().IsChannelOn(CDlgSetupSound::CHANNEL_ENV), TRUE);
     }
 }
 
@@ -118,7 +122,7 @@ TEST_F(SettingsFileTest, AHeroNameWithBracketsUsesRoundOnesInItsSection) {
     g_objHero.SetName("a[b]c");
     kit.Folder().Write("Log/Spring/a[b]c/Setup.ini", "[a(b)cRecord]\nRecordAmount=1\nMusicRecord=121\n");
     EnterGame();
-    EXPECT_EQ(Sound().GetValue(CDlgSetupSound::CTRL_MUSIC), 12);
+    EXPECT_EQ(Sound().GetVolume(CDlgSetupSound::CHANNEL_MUSIC), 12);
     Panel().SaveChatRecord();
     const std::string strFile = kit.Folder().Read("Log/Spring/a[b]c/Setup.ini");
     EXPECT_NE(strFile.find("[a(b)cRecord]"), std::string::npos);
@@ -136,21 +140,24 @@ TEST_F(SettingsFileTest, ASectionWithoutItsMarkBecomesTheDefaultSection) {
     size_t nStart = strFile.find('\n', nAt) + 1;
     for (size_t nEnd; (nEnd = strFile.find('\n', nStart)) != std::string::npos; nStart = nEnd + 1)
         lines.push_back(strFile.substr(nStart, nEnd - nStart));
-    ASSERT_EQ(lines.size(), 33u);
+    // The default section, then the automatic fusion order of a character
+    // without a stored one.
+    ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[0], " RecordAmount=1");
     EXPECT_EQ(lines[1], " MusicRecord=");
     EXPECT_EQ(lines[7], " QItem1Record=");
     EXPECT_EQ(lines[16], " QItem10Record=");
     EXPECT_EQ(lines[17], " SkillHotKeyF1=");
     EXPECT_EQ(lines[32], " ChatChannelRecord=");
+    EXPECT_EQ(lines[33], "AutoAttach=1");
     // The defaults are on: music 30, effects 90, environment 80.
-    EXPECT_EQ(Sound().GetValue(CDlgSetupSound::CTRL_MUSIC), 30);
-    EXPECT_EQ(Sound().GetValue(CDlgSetupSound::CTRL_EFFECT), 90);
-    EXPECT_EQ(Sound().GetValue(CDlgSetupSound::CTRL_ENV), 80);
+    EXPECT_EQ(Sound().GetVolume(CDlgSetupSound::CHANNEL_MUSIC), 30);
+    EXPECT_EQ(Sound().GetVolume(CDlgSetupSound::CHANNEL_EFFECT), 90);
+    EXPECT_EQ(Sound().GetVolume(CDlgSetupSound::CHANNEL_ENV), 80);
     // The next entry reads the empty values as missing ones: the defaults again.
     EnterGame();
-    EXPECT_EQ(Sound().GetValue(CDlgSetupSound::CTRL_MUSIC), 30);
-    EXPECT_EQ(Sound().GetValue(CDlgSetupSound::CTRL_MUSIC_ON), TRUE);
+    EXPECT_EQ(Sound().GetVolume(CDlgSetupSound::CHANNEL_MUSIC), 30);
+    EXPECT_EQ(Sound().IsChannelOn(CDlgSetupSound::CHANNEL_MUSIC), TRUE);
 }
 
 TEST_F(SettingsFileTest, TheChoicesAreSavedOnceAStay) {
@@ -171,7 +178,7 @@ TEST_F(SettingsFileTest, TheChoicesAreSavedOnceAStay) {
     EXPECT_EQ(strPartners.find("NULL"), std::string::npos);
 
     // A second way out of the same stay writes nothing.
-    Sound().SetValue(CDlgSetupSound::CTRL_MUSIC, 40);
+    Sound().SetChannel(CDlgSetupSound::CHANNEL_MUSIC, 40, TRUE);
     Panel().SaveChatRecord();
     EXPECT_EQ(kit.Folder().Read(kRecordFile), strFile);
     // The next stay writes again.
@@ -214,6 +221,85 @@ TEST_F(SettingsFileTest, TheFolderIsMadeOfCleanedNames) {
     EnterGame();
     EXPECT_EQ(Panel().GetRecordPath(), std::string("Log/a_b/_._x/Setup.ini"));
     EXPECT_TRUE(kit.Folder().Exists("Log/a_b/_._x/Setup.ini"));
+}
+
+}  // namespace
+
+namespace {
+
+// What the player changed on the system menu's pages comes back at the next
+// entry: each record is written on the way out and read at the entry.
+TEST_F(SettingsFileTest, EveryPageSettingSurvivesASaveAndTheNextEntry) {
+    WriteRecord("");
+    EnterGame();
+    CDlgSystemMenu& menu = M().m_dlgSystemMenu;
+    menu.m_dlgSetupGraph.m_chkLightReal.SetChecked(0);
+    g_nShadowMode = 1;
+    menu.m_dlgSetupGraph.m_chkNamesOn.SetChecked(0);
+    Sound().SetChannel(CDlgSetupSound::CHANNEL_MUSIC, 25, FALSE);
+    Sound().SetChannel(CDlgSetupSound::CHANNEL_EFFECT, 70, TRUE);
+    Sound().SetChannel(CDlgSetupSound::CHANNEL_ENV, 55, FALSE);
+    Sound().SetMessageTone(FALSE);
+    CDlgSetupChat& chatPage = menu.m_dlgSetupChat;
+    chatPage.ApplyColorRecord("918273");
+    chatPage.SetFilter(CDlgSetupChat::POS_BAN, FALSE);
+    chatPage.SetFilter(CDlgSetupChat::POS_SEC, FALSE);
+    GetChatMsgManager().ClearIgnoreList();
+    GetChatMsgManager().AddIgnoreName("Bob", 0);
+    GetChatMsgManager().AddIgnoreName("Passing", 1);
+    Panel().SaveChatRecord();
+    const std::string strFile = kit.Folder().Read(kRecordFile);
+    for (const char* pszLine : {"ShadowRecord=1\n", "ShiftRecord=0\n", "MusicRecord=250\n", "EffectRecord=701\n",
+                                "EnvEffectRecord=550\n", "MessageSoundRecord=0\n", "ChatColorRecord=918273\n",
+                                "TalkChannelRecord=0|1|1|0|1\n", "BlackNameRecord=1|Bob|\n"})
+        EXPECT_NE(strFile.find(pszLine), std::string::npos) << pszLine;
+
+    // Everything changed back, then the next entry reads the file.
+    g_nShadowMode = 2;
+    Sound().SetChannel(CDlgSetupSound::CHANNEL_MUSIC, 30, TRUE);
+    chatPage.ApplyColorRecord("");
+    chatPage.SetFilter(CDlgSetupChat::POS_BAN, TRUE);
+    GetChatMsgManager().ClearIgnoreList();
+    Panel().ClearChatRecordSaved();
+    EnterGame();
+    EXPECT_EQ(g_nShadowMode, 1);
+    EXPECT_EQ(menu.m_dlgSetupGraph.m_chkNamesOff.GetCheckValue(), 1);
+    EXPECT_EQ(Sound().GetVolume(CDlgSetupSound::CHANNEL_MUSIC), 25);
+    EXPECT_FALSE(Sound().IsChannelOn(CDlgSetupSound::CHANNEL_MUSIC));
+    EXPECT_EQ(Sound().GetVolume(CDlgSetupSound::CHANNEL_EFFECT), 70);
+    EXPECT_TRUE(Sound().IsChannelOn(CDlgSetupSound::CHANNEL_EFFECT));
+    EXPECT_EQ(Sound().GetVolume(CDlgSetupSound::CHANNEL_ENV), 55);
+    EXPECT_FALSE(Sound().IsMessageToneOn());
+    EXPECT_EQ(Colors(), "918273");
+    EXPECT_FALSE(chatPage.IsFilterOn(CDlgSetupChat::POS_BAN));
+    EXPECT_FALSE(chatPage.IsFilterOn(CDlgSetupChat::POS_SEC));
+    EXPECT_TRUE(chatPage.IsFilterOn(CDlgSetupChat::POS_PUB));
+    EXPECT_EQ(GetChatMsgManager().GetChannelShow(2004), 0);
+    EXPECT_FALSE(GetChatMsgManager().IsPrivateShown("Stranger"));
+    EXPECT_EQ(BlackList(), std::vector<std::string>{"Bob"});
+    GetChatMsgManager().SetPrivateShow(1);
+    GetChatMsgManager().SetChannelShow(2004, 1);
+}
+
+TEST_F(SettingsFileTest, ACharacterWithoutAStoredFusionOrderEntersInTheAutomaticOne) {
+    struct Case {
+        const char* pszKeys;
+        BOOL bAuto;
+    };
+    const Case cases[] = {{"", TRUE}, {"AutoAttach=1\n", TRUE}, {"AutoAttach=0\n", FALSE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszKeys);
+        kit.Folder().Write("ini/Gamesetup.ini", "");
+        WriteRecord(c.pszKeys);
+        g_objHero.m_bAutoAttach = FALSE;
+        EnterGame();
+        EXPECT_EQ(M().m_dlgSystemMenu.m_dlgSetupAttach.IsAutoMode(), c.bAuto);
+        EXPECT_EQ(g_objHero.m_bAutoAttach, c.bAuto);
+        char sz[8] = "";
+        GetPrivateProfileStringA("AnnRecord", "AutoAttach", "", sz, sizeof sz, kRecordFile);
+        EXPECT_STREQ(sz, c.bAuto ? "1" : "0");
+    }
+    g_objHero.m_bAutoAttach = FALSE;
 }
 
 }  // namespace

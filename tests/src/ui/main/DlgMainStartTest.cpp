@@ -231,7 +231,7 @@ TEST_F(MainPanelStartTest, PagesAreWiredToTheirWindows) {
         {"spirit skills", &M().m_dlgRoleFrame.m_dlgSkillTabs.m_dlgTreeSpirit, {875}},
         {"state skills", &M().m_dlgRoleFrame.m_dlgSkillTabs.m_dlgTreeState, {876}},
         {"friend panel", &M().m_dlgFriendPanel, {}},
-        {"system menu", &M().m_dlgSystemMenu, {304, 302, 441, 305, 303}},
+        {"system menu", &M().m_dlgSystemMenu, {302, 305, 304, 303, 441}},
         {"batch hatching", &M().m_dlgBatchHatch, {516}},
         {"purchase publishing", &M().m_dlgBestionBuyPublish, {799}},
         {"dice", &M().m_dlgDiceBet, {736}},

@@ -76,6 +76,12 @@ protected:
             n += line.dwChannel == 2005 && (line.dwColor & 0xffffff) == 0xff0000 && line.strText == GameText(idText);
         return n;
     }
+    size_t RedLines(const std::string& strText) {
+        size_t n = 0;
+        for (const CChatLine& line : ChatLines())
+            n += line.dwChannel == 2005 && (line.dwColor & 0xffffff) == 0xff0000 && line.strText == strText;
+        return n;
+    }
 
     // The role data's sounds asked for.
     bool PlayedSound(const std::string& strFile) const {

@@ -1,0 +1,40 @@
+// The main window's side of two small character windows: remote browsing
+// (its input page, and the offer to try again when the silver is short) and
+// the luck-area name list's confirmed delete.
+#include "base/GameTextFormat.h"
+#include "commands/CommandTable.h"
+#include "hero/LuckTerraMgr.h"
+#include "shell/MyShellDlg.h"
+#include "ui/character/DlgRemoteBrowseConfirm.h"
+#include "ui/system/ConfirmRequests.h"
+
+namespace {
+
+constexpr DWORD kCmdRemoteBrowse = 528;
+constexpr DWORD kCmdRemoteBrowseShort = 529;
+constexpr DWORD kCmdDeleteLuckName = 902;
+constexpr DWORD kTextSilverShort = 127256;
+
+void OnRemoteBrowseInput(CMyShellDlg&, DWORD dwData) {
+    CDlgRemoteBrowseConfirm& dlg = GetDlgRemoteBrowseConfirm();
+    if (!dlg.IsWindowVisible()) dlg.ShowWindow(SW_SHOW);
+    dlg.BringWindowToTop();
+    dlg.Open(CDlgRemoteBrowseConfirm::PAGE_INPUT, static_cast<int>(dwData));
+}
+
+// OK opens the input page again.
+void OnRemoteBrowseShort(CMyShellDlg&, DWORD) {
+    ShowConfirmBox(static_cast<int>(kCmdRemoteBrowse), GameText(kTextSilverShort));
+}
+
+void OnDeleteLuckName(CMyShellDlg&, DWORD idEntry) {
+    if (CLuckTerraMgr* pMgr = GetLuckTerraMgr()) pMgr->SendRequest7(idEntry);
+}
+
+}  // namespace
+
+void RegisterCharacterWindowCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdRemoteBrowse, OnRemoteBrowseInput);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdRemoteBrowseShort, OnRemoteBrowseShort);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdDeleteLuckName, OnDeleteLuckName);
+}
