@@ -35,6 +35,7 @@ public:
 
     // A key pressed while the page can take it (the keyboard hook): the
     // combination of the selected row.
+    using CKvDialog::OnKeyDown;
     void OnKeyDown(int vk);
     // The key bound to a hot-key function, empty when none.
     std::string GetKeyText(int nCommand) const;
