@@ -82,7 +82,6 @@
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgShopPurchase.h"
 #include "ui/trade/DlgShopOwnership.h"
-#include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/trade/DlgBoothPrice.h"
