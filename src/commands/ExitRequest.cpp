@@ -21,7 +21,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
-#include "ui/system/DlgSystemMenu.h"
+#include "ui/character/DlgSystemMenu.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgNpcExchange.h"
@@ -58,7 +58,7 @@ void HideMindCompete() {
 void ShowRegistPage(CMyShellDlg& dlg, DWORD) { dlg.ShowRoleRegist(); }
 
 void RestoreRoleDataSound() {
-    if (IRoleData* pRoleData = RoleDataQuery()) pRoleData->QueryInfo104(kRoleDataRestore);
+    if (IRoleData* pRoleData = RoleDataQuery()) pRoleData->SetInfo104(kRoleDataRestore);
 }
 
 // 3: data 1 drops the queued items, any other opens the registration page on

@@ -22,7 +22,7 @@
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
-#include "ui/system/DlgSystemMenu.h"
+#include "ui/character/DlgSystemMenu.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/system/ConfirmRequests.h"
 
