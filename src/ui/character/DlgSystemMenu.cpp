@@ -15,7 +15,7 @@ constexpr DWORD kCmdMenuHidden = 191;
 constexpr DWORD kMenuHiddenData = 201;
 constexpr DWORD kCmdCancelProtection = 383;
 constexpr DWORD kCmdDeleteRole = 790;
-constexpr DWORD kCmdMessageBox = 1197;
+constexpr DWORD kCmdMenuMessageBox = 1197;
 constexpr DWORD kTextOthersPlaying = 240189;
 constexpr DWORD kCmdUnlockOffer = 3204;
 constexpr int kLeaveExit = 0;
@@ -134,7 +134,7 @@ void CDlgSystemMenu::OnBtnDeleteRole() {
     }
     CKeyedDataMgr* pKeyed = GetKeyedDataMgr();
     if (pKeyed->IsMainClient() && pKeyed->GetRoleAmount() > 0) {
-        ::PostCmd(kCmdMessageBox, kTextOthersPlaying);
+        ::PostCmd(kCmdMenuMessageBox, kTextOthersPlaying);
         return;
     }
     PostCmd(kCmdDeleteRole, 0);
