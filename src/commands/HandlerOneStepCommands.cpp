@@ -1,17 +1,22 @@
 // One-step commands of the message handler between 100 and 199: the item-pick
 // mode (108), the questions of kinds
 // 100054, 100028, 100008 and 100022 (131, 177, 181, 185), the friend panel and
-// the talk window put away (121, 168), the main panel's empty operation (140)
-// and the mini map (141).
+// the talk window put away (121, 168), the main panel's empty operation (140),
+// the mini map (141), the dice-table list (118, 122) and the repair windows
+// closed with the bag (189, 190).
 #include "base/MyData.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
 #include "platform/data/RoleData.h"
 #include "shell/MyShellDlg.h"
+#include "ui/activities/ActivityDialogs.h"
 #include "ui/chat/ChatDialogs.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/system/SystemDialogs.h"
 #include "ui/tasks/DlgNpcTalk.h"
+#include "ui/trade/DlgItemBag.h"
+#include "ui/trade/TradeDialogs.h"
 
 namespace {
 
@@ -37,6 +42,20 @@ void OnAskAboutHero(CMyShellDlg&, DWORD) {
     PostConfirmBox(data, "", 100028);
 }
 
+void OnToggleCasinoList(CMyShellDlg&, DWORD) {
+    CDlgCasinoList& list = GetDlgCasinoList();
+    list.ShowWindow(list.IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+void OnHideCasinoList(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgCasinoList()); }
+void OnSpecialRepairClosed(CMyShellDlg&, DWORD) {
+    GetDlgSpecialRepair().ShowWindow(SW_HIDE);
+    GetDlgItemBag().ShowWindow(SW_HIDE);
+}
+void OnMarketRepairClosed(CMyShellDlg&, DWORD) {
+    GetDlgMarketRepair().ShowWindow(SW_HIDE);
+    GetDlgItemBag().ShowWindow(SW_HIDE);
+}
+
 void OnAsk100008(CMyShellDlg&, DWORD) {
     PlayAskSound();
     ShowConfirmBoxEx("", 100008);
@@ -55,6 +74,7 @@ void RegisterHandlerOneStepCommandBodies(CCommandTable& table) {
         CommandBody pBody;
     } kBodies[] = {{108, OnPickItemMode},  {121, OnHideFriendPanel}, {131, OnAsk100054},
                    {140, OnNothing},       {141, OnToggleMiniMap}, {168, OnHideNpcTalk},     {177, OnAskAboutHero},
-                   {181, OnAsk100008},     {185, OnAsk100022}};
+                   {181, OnAsk100008},     {185, OnAsk100022},     {118, OnToggleCasinoList},
+                   {122, OnHideCasinoList}, {189, OnSpecialRepairClosed}, {190, OnMarketRepairClosed}};
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
 }

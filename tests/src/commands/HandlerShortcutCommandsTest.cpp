@@ -13,6 +13,9 @@
 #include "ui/system/DlgWebPopup.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/tasks/DlgNpcTalk.h"
+#include "ui/activities/ActivityDialogs.h"
+#include "ui/system/SystemDialogs.h"
+#include "ui/trade/DlgItemBag.h"
 
 namespace {
 
@@ -90,6 +93,18 @@ TEST_F(HandlerShortcutCommandsTest, TheOneStepWindowCommands) {
     GetDlgNpcTalk().ShowWindow(SW_SHOW);
     Post(168);
     EXPECT_FALSE(GetDlgNpcTalk().IsWindowVisible());
+    // The dice-table list toggles and hides.
+    GetDlgCasinoList().ShowWindow(SW_HIDE);
+    Post(118);
+    EXPECT_TRUE(GetDlgCasinoList().IsWindowVisible());
+    Post(122);
+    EXPECT_FALSE(GetDlgCasinoList().IsWindowVisible());
+    // A repair window closes with the bag.
+    GetDlgMarketRepair().ShowWindow(SW_SHOW);
+    GetDlgItemBag().ShowWindow(SW_SHOW);
+    Post(190);
+    EXPECT_FALSE(GetDlgMarketRepair().IsWindowVisible());
+    EXPECT_FALSE(GetDlgItemBag().IsWindowVisible());
 }
 
 TEST_F(HandlerShortcutCommandsTest, TheDragModeRunsTheDragTimerOnlyWhileItIsOn) {
