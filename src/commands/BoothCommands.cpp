@@ -37,8 +37,8 @@ namespace {
 
 constexpr int kDefaultCreatureSaleLevel = 10;
 constexpr DWORD kTextYoungCreature = 141613, kTextBound = 160242, kTextInUse = 127317, kTextLowPrice = 143302;
-constexpr DWORD kTextBoothFull = 10692, kTextOwnCreature = 110019, kTextKeyEquipment = 127636,
-                kTextItemProperty = 127246, kTextItemBusy = 161430, kTextStolen = 143350, kTextFarBelowWorth = 143301,
+constexpr DWORD kTextBoothFull = 10692, kTextOwnCreature = 110019,
+                kTextItemProperty = 127246, kTextStolen = 143350, kTextFarBelowWorth = 143301,
                 kTextSpecialMount = 160489, kTextStonePrice = 140706;
 constexpr int kBoxInUse = 446, kBoxLowPrice = 312, kBoxInform = 312;
 constexpr DWORD kCmdBuySelected = 480, kCmdStonePrice = 27;
