@@ -42,6 +42,7 @@
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgVipBar.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 
@@ -330,8 +331,11 @@ void OnVipMissionOpen(CMyShellDlg& dlg, DWORD) {
     cmdreply::ShowIfHidden(GetDlgMissionSignUp());
 }
 void OnVipBar(CMyShellDlg&, DWORD dwData) {
-    if (GetDlgVipBar().IsWindowVisible()) GetDlgVipBar().Open(static_cast<int>(dwData));
+    if (GetDlgVipBar().IsWindowVisible()) GetDlgVipBar().StartAlert(dwData);
 }
+void OnVipBarNextRow(CMyShellDlg&, DWORD) { GetDlgVipBar().NextRow(); }
+void OnVipBarHide(CMyShellDlg&, DWORD) { GetDlgVipBar().ShowWindow(SW_HIDE); }
+void OnVipBarBlink(CMyShellDlg&, DWORD) { GetDlgVipBar().StartBlink(TRUE); }
 void OnDepartSeats(CMyShellDlg&, DWORD) {
     if (GetDlgMissionDepart().IsWindowVisible()) GetDlgMissionDepart().RefreshSeats();
 }
@@ -379,7 +383,8 @@ void RegisterActivityCommandBodies(CCommandTable& table) {
         {3800, OnVipMissions},        {3804, OnVipMissionOpen},       {3805, NoCommandBody},
         {3806, OnVipBar},             {3807, OnDepartSeats},          {3808, OnDepartCountdown},
         {3810, OnLevelUpFailed},      {3811, OnLevelUpDone},          {3814, OnExpAmountQuestion},
-        {3815, OnExpBallRefresh},
+        {3815, OnExpBallRefresh},     {895, OnVipBarNextRow},         {896, OnVipBarHide},
+        {3965, OnVipBarBlink},
     };
     for (const Row& row : kRows) table.SetBody(CMD_STAGE_WINDOWPROC, row.dwId, row.pBody);
 }

@@ -51,6 +51,7 @@
 #include "ui/trade/DlgShopPurchase.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgVipBar.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 
@@ -717,7 +718,7 @@ void OnBuyPublish(CMyShellDlg&, DWORD dwData) {
     if (dwData == 0 && GetDlgBestionBuyPublish().IsWindowVisible()) GetDlgBestionBuyPublish().Refresh();
 }
 void OnBetOddsValue(CMyShellDlg&, DWORD dwData) { GetDlgBestionBuyList().SetValue(static_cast<int>(dwData)); }
-void OnVipBarShown(CMyShellDlg&, DWORD dwData) { GetDlgVipBar().ShowWindow(dwData != 0 ? SW_SHOW : SW_HIDE); }
+void OnVipButtonShown(CMyShellDlg&, DWORD dwData) { GetDlgVipBar().SetVipButtonVisible(dwData != 0); }
 void OnBestionFace80(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionFace(static_cast<int>(Partner()), 80); }
 void OnBatchHatch(CMyShellDlg&, DWORD dwData) { GetDlgMain().OpenBatchHatch(cmdreply::NumberAsData(dwData)); }
 void OnNewEgg(CMyShellDlg&, DWORD dwData) { GetDlgBatchHatch().ShowNewEgg(dwData); }
@@ -796,7 +797,7 @@ void RegisterCreatureEventCommandBodies(CCommandTable& table) {
         {1403, OnOccupyOrFamily},      {1404, OnMemberCard},           {1405, OnFamilyNoticeMode},
         {1406, OnObjectTip1},          {1407, OnCooledCreature},       {1408, OnBestionSale},
         {1409, OnBestionSaleValue},    {1410, OnBuyPlatform},          {1411, OnBetOdds},
-        {1412, OnBuyPublish},          {1413, OnBetOddsValue},         {1414, OnVipBarShown},
+        {1412, OnBuyPublish},          {1413, OnBetOddsValue},         {1414, OnVipButtonShown},
         {1415, OnBestionFace80},       {1416, OnBatchHatch},           {1417, OnNewEgg},
         {1418, OnBatchHatchRefresh},   {1419, OnQualityOpen},          {1420, OnBookRefresh},
         {1421, OnTotemRegisterOpen},   {1422, OnTotemRegisterValue},   {1423, OnTotemQuestion},

@@ -25,6 +25,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void AdjustFrame() override;
     BOOL IsPressedOnce() const { return m_bPressedOnce; }
+    // Cleared: the button blinks again; set: it rests.
+    void SetPressedOnce(BOOL bPressed) { m_bPressedOnce = bPressed ? 1 : 0; }
 
 private:
     int m_bPressedOnce = 0;

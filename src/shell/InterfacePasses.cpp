@@ -43,6 +43,7 @@
 #include "ui/relations/DlgGroup.h"
 #include "ui/system/DlgWebPage.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgVipBar.h"
 #include "views/CorpsWarManager.h"
 #include "views/HelpTipManager.h"
 
@@ -199,9 +200,9 @@ void CMyShellDlg::UpdateSceneButtons() {
     if (bCastleScreen) {
         DisableShownButton(kCtrlTodo);
         DisableShownButton(kCtrlContest);
-        GetDlgVipBar().SetEntryShown(FALSE);
+        GetDlgVipBar().SetMultiButtonVisible(FALSE);
     } else if (GetKeyedDataMgr()->IsMainClient()) {
-        GetDlgVipBar().SetEntryShown(TRUE);
+        GetDlgVipBar().SetMultiButtonVisible(TRUE);
     }
     CMyButton* pTransform = GetCtrlButton(kCtrlTransform);
     if (!pTransform || !pTransform->GetSafeHwnd()) return;

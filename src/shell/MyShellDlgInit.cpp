@@ -42,6 +42,7 @@
 #include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
+#include "ui/trade/DlgVipBar.h"
 
 namespace {
 
@@ -216,6 +217,8 @@ BOOL CMyShellDlg::OnInitDialog() {
     }
     ApplyClientSetup();
     InitMemberDialogs();
+    GetDlgVipBar().SetVipButtonVisible(FALSE);
+    GetDlgVipBar().SetMultiButtonVisible(GetKeyedDataMgr()->IsMainClient());
     if (CWnd* pFrame = GetParent()) pFrame->CenterWindow();
     m_dlgTitleBar.Create(CDlgTitleBar::IDD, this);
     m_nTitleBarBack = ApplyInterfaceRecord(g_szControlAni, sizeof g_szControlAni);

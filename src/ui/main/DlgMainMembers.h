@@ -127,6 +127,8 @@
 #include "ui/trade/DlgTradeMoney.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/trade/DlgTradeTip.h"
+#include "ui/trade/DlgVipBar.h"
+#include "ui/trade/DlgVipBarPage.h"
 #include "ui/trade/TradeDialogs.h"
 
 struct CDlgMainMembers {

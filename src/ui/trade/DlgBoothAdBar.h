@@ -2,7 +2,7 @@
 // the screen and shows one booth from afar, its number in digits, its owner
 // and six wares a page with their prices. The player steps to the next
 // booth, looks at a typed number, pages and buys from afar (on the own booth
-// the buttons take the wares back). Beside it, the VIP bar's least form.
+// the buttons take the wares back).
 #pragma once
 
 #include "gui/KvButton.h"
@@ -114,20 +114,4 @@ private:
     CKvButton m_btnPrevious, m_btnNext, m_btnNextBooth, m_btnLook, m_btnClose, m_btnSecondClose;
 };
 
-class CDlgVipBar : public CKvDialog {
-public:
-    enum { IDD = 1412 };
-    CDlgVipBar() : CKvDialog(IDD) {}
-    // Starts its 500 ms timer on the first opening.
-    void Open(int nData) { m_nOpenData = nData; }
-    int m_nOpenData = 0;
-    // The bar's second optional button (its entry).
-    void SetEntryShown(BOOL bShown) { m_bEntryShown = bShown; }
-    BOOL IsEntryShown() const { return m_bEntryShown; }
-
-private:
-    BOOL m_bEntryShown = TRUE;
-};
-
 CDlgBoothAdBar& GetDlgBoothAdBar();
-CDlgVipBar& GetDlgVipBar();

@@ -163,13 +163,6 @@ public:
     CDlgVipAward() : CKvDialog(IDD) {}
 };
 
-// The vip bar page, dialog 1413 (vIP function bar).
-class CDlgVipBarPage : public CKvDialog {
-public:
-    enum { IDD = 1413 };
-    CDlgVipBarPage() : CKvDialog(IDD) {}
-};
-
 // The eco time buy, dialog 439 (offline training time window).
 class CDlgEcoTimeBuy : public CKvDialog {
 public:
@@ -373,7 +366,6 @@ CDlgVipShop& GetDlgVipShop();
 CDlgVip& GetDlgVip();
 CDlgVipLevel& GetDlgVipLevel();
 CDlgVipAward& GetDlgVipAward();
-CDlgVipBarPage& GetDlgVipBarPage();
 CDlgEcoTimeBuy& GetDlgEcoTimeBuy();
 CDlgBuyUpgradeOffer& GetDlgBuyUpgradeOffer();
 CDlgEquipCompose& GetDlgEquipCompose();

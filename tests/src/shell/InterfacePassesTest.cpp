@@ -29,6 +29,7 @@
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgVipBar.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/ShellKit.h"
 #include "tests/support/HeroPackages.h"
@@ -252,7 +253,7 @@ TEST_F(InterfacePassesTest, TheCastleScreensTakeTheSceneButtonsAndTheTransformat
     GetDlgCastleScene().ShowWindow(SW_SHOW);
     Passes();
     for (int nId : {1723, 1626, 1618, 3482}) EXPECT_FALSE(Button(nId).IsWindowEnabled()) << nId;
-    EXPECT_FALSE(GetDlgVipBar().IsEntryShown());
+    EXPECT_FALSE(GetDlgVipBar().IsMultiButtonAllowed());
     GetDlgCastleScene().ShowWindow(SW_HIDE);
 
     // The creature book takes the transformation too.
@@ -273,7 +274,7 @@ TEST_F(InterfacePassesTest, TheCastleScreensTakeTheSceneButtonsAndTheTransformat
     g_objHero.ClearMagic();
     Passes();
     EXPECT_FALSE(Button(1618).IsWindowEnabled());
-    GetDlgVipBar().SetEntryShown(TRUE);
+    GetDlgVipBar().SetMultiButtonVisible(TRUE);
 }
 
 TEST_F(InterfacePassesTest, TheSystemMessageTakesTheTimeBeforeItsFirstDrawing) {

@@ -151,10 +151,10 @@ TEST_F(MainPanelStartTest, TheFrameworkDialogsAreRegisteredForLaterAndPlacedWhen
 }
 
 TEST_F(MainPanelStartTest, TheBarsOfTheGameScreenShowAndTheOtherMembersStayHidden) {
-    // The panel shows seven bars; the main window's game start adds the creature bar.
-    const std::set<std::string> shownAtStart{"CDlgVipBarPage", "CDlgChatBar",          "CDlgChatAreaButtons", "CDlgMiniMap",
-                                             "CDlgRoleHead",   "CDlgIntroMoviePrompt", "CDlgVipBar",
-                                             "CDlgBestionBar"};
+    // The panel shows seven bars; the main window's game start adds the creature
+    // bar. The VIP bar hides its page buttons again while one row holds its buttons.
+    const std::set<std::string> shownAtStart{"CDlgChatBar",          "CDlgChatAreaButtons", "CDlgMiniMap", "CDlgRoleHead",
+                                             "CDlgIntroMoviePrompt", "CDlgVipBar",          "CDlgBestionBar"};
     std::vector<CDlgMain::MemberEntry> members;
     Panel().ListMembers(members);
     for (const auto& e : members) {
