@@ -5,8 +5,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ShopList.h"
-#include "platform/core/Clock.h"
-#include "platform/ui/Input.h"
+#include "ui/character/PreviewTurn.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -17,7 +16,6 @@ constexpr DWORD kTextNoSilver = 10024;
 constexpr DWORD kCmdFaceClosed = 41;
 constexpr DWORD kPriceColour = 0xC69608;
 // Degrees a held turn button turns the preview per millisecond.
-constexpr float kHairTurnPerMs = 0.08F;
 
 void ShowPrice(CKvStatic& sta, DWORD idText, const CItem& entry) {
     char szText[256] = "";
@@ -293,15 +291,7 @@ void CDlgChangeHair::OnBtnOk() {
 }
 
 void CDlgChangeHair::TurnPreview() {
-    const DWORD dwNow = timeGetTime();
-    // The first frame after a showing starts the turn from now.
-    const float fStep = m_dwLastTick == 0 ? 0.0F : static_cast<float>(dwNow - m_dwLastTick) * kHairTurnPerMs;
-    m_dwLastTick = dwNow;
-    if (!(GetKeyState(VK_LBUTTON) & 0x8000)) return;
-    if (m_btnLeft.m_bMouseOver)
-        m_fAngle -= fStep;
-    else if (m_btnRight.m_bMouseOver)
-        m_fAngle += fStep;
+    m_fAngle += PreviewTurnStep(m_dwLastTick, m_btnLeft.m_bMouseOver, m_btnRight.m_bMouseOver);
 }
 
 BOOL CDlgChangeHair::Show() {

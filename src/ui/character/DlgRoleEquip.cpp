@@ -10,6 +10,7 @@
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "platform/core/Clock.h"
+#include "ui/character/PreviewTurn.h"
 #include "platform/ui/Input.h"
 #include "role/HolySpirit.h"
 #include "shell/MyShellDlg.h"
@@ -38,8 +39,6 @@ constexpr DWORD kTextNotes = 160228, kTextNoNotes = 160229;
 constexpr DWORD kColorNotes = 0x0000FFFF, kColorNoNotes = 0x00E6B400;
 constexpr DWORD kTextSlotTip = 340080;
 constexpr DWORD kTextSoulReleaseTip = 240127;
-// Degrees the preview turns per millisecond the button is held.
-constexpr float kTurnPerMs = 0.08f;
 constexpr int kPersonScale = 130, kSpiritScale = 200, kPreviewHeight = -35;
 // The GUI events the panel registers.
 constexpr int kEvents[] = {9, 10, 7, 11, 16, 18, 19, 17, 30};
@@ -393,16 +392,7 @@ BOOL CDlgRoleEquip::OnEvent(int nEvent) {
 }
 
 void CDlgRoleEquip::TurnPreview() {
-    const DWORD dwNow = timeGetTime();
-    // The first frame after a show has no earlier frame to measure from.
-    if ((GetKeyState(VK_LBUTTON) & 0x8000) && m_dwLastTick != 0) {
-        const float fStep = static_cast<float>(dwNow - m_dwLastTick) * kTurnPerMs;
-        if (IsCursorInWindow(&m_btnTurnLeft))
-            m_fAngle -= fStep;
-        else if (IsCursorInWindow(&m_btnTurnRight))
-            m_fAngle += fStep;
-    }
-    m_dwLastTick = dwNow ? dwNow : 1;
+    m_fAngle += PreviewTurnStep(m_dwLastTick, IsCursorInWindow(&m_btnTurnLeft), IsCursorInWindow(&m_btnTurnRight));
 }
 
 BOOL CDlgRoleEquip::Show() {

@@ -6,15 +6,13 @@
 #include "chat/ChatMsgManager.h"
 #include "chat/NormalMsgBox.h"
 #include "hero/Hero.h"
-#include "platform/core/Clock.h"
+#include "ui/character/PreviewTurn.h"
 #include "platform/data/ClientData.h"
-#include "platform/ui/Input.h"
 
 namespace {
 
 constexpr DWORD kTextTitle = 260120;
 constexpr DWORD kTextFigureTip = 240137;
-constexpr float kSoulTurnPerMs = 0.08F;
 
 void ShowPosition(CKvStatic& sta, int nIndex, size_t nCount) {
     char szText[32];
@@ -119,15 +117,7 @@ LRESULT CDlgSoulFormPreview::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void CDlgSoulFormPreview::TurnFigure() {
-    const DWORD dwNow = timeGetTime();
-    // The first frame after a showing starts the turn from now.
-    const float fStep = m_dwLastTick == 0 ? 0.0F : static_cast<float>(dwNow - m_dwLastTick) * kSoulTurnPerMs;
-    m_dwLastTick = dwNow;
-    if (!(GetKeyState(VK_LBUTTON) & 0x8000)) return;
-    if (m_btnTurnLeft.m_bMouseOver)
-        m_fAngle -= fStep;
-    else if (m_btnTurnRight.m_bMouseOver)
-        m_fAngle += fStep;
+    m_fAngle += PreviewTurnStep(m_dwLastTick, m_btnTurnLeft.m_bMouseOver, m_btnTurnRight.m_bMouseOver);
 }
 
 BOOL CDlgSoulFormPreview::Show() {
