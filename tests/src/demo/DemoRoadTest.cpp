@@ -3,6 +3,7 @@
 // with the demo world on ephemeral loopback ports, the road playing the
 // player's part through the login window's fields and buttons.
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +27,8 @@
 #include "login/LoginKeyTable.h"
 #include "login/ProtectedInput.h"
 #include "network/GameRecorder.h"
+#include "network/GameSocket.h"
+#include "network/Network.h"
 #include "network/ServerLogin.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataPicture.h"
@@ -609,13 +612,26 @@ TEST_F(DemoRoadTest, TheHeroTradesWithTamsinAndBuysMallGoods) {
         m_kit.TypeGui(text);
         frames(2);
     };
+    // Frames do not wait under the virtual clock: between them the wait
+    // gives the server's answer a bounded while to come.
     auto waitFor = [&](const std::function<bool()>& done) {
-        for (int i = 0; i < 1000 && !done(); ++i) m_kit.RunAppFrame();
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            if (CGameSocket* pSocket = g_objNetwork.GetSocket(); pSocket && pSocket->GetSocket() != INVALID_SOCKET) {
+                pollfd p{static_cast<int>(pSocket->GetSocket()), POLLIN, 0};
+                ::poll(&p, 1, 20);
+            }
+            m_kit.RunAppFrame();
+        }
         return done();
     };
     CHero& hero = g_objHero;
     ASSERT_EQ(hero.GetMoney(), 5000u) << "the hero's purse";
     ASSERT_EQ(hero.GetMagicStone(), 100u);
+    // Tamsin is in view before the hero picks her.
+    ASSERT_TRUE(waitFor([&] {
+        CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
+        return pSet && pSet->GetPlayer(1000200, FALSE) != nullptr;
+    })) << ServerLog();
 
     // What choosing Tamsin as the target posts; her portrait's menu asks for the trade.
     CKvDialog::PostCmd(4301, 1000200);
