@@ -26,8 +26,6 @@ constexpr DWORD kSortGround = 14;
 constexpr int kStatusSelfCast = 102;
 constexpr int kTutorialXpReady = 1202;
 
-void AddRedLine(DWORD idText) { g_objChatMsgManager.AddMsgById(idText, 2005, 0xff0000, 0, 0, 0); }
-
 // The held thing goes back into cell 8 of the main bar's skill grid.
 void PutHeldIntoXpCell(CMyShellDlg& dlg, DWORD idHeld) {
     dlg.GetHeld().idHeld = idHeld;
@@ -57,7 +55,7 @@ void OnXpSkillChosen(CMyShellDlg& dlg, DWORD dwType) {
     } kRefusals[] = {{31, 290217}, {40, 300327}, {120, 290448}};
     for (const auto& r : kRefusals)
         if (hero.TestStatusBit(r.nBit)) {
-            AddRedLine(r.idText);
+            g_objChatMsgManager.AddRefusalById(r.idText);
             return;
         }
     CDlgMain& dlgMain = GetDlgMain();

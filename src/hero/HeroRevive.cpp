@@ -21,7 +21,7 @@ int SendHeroActionCode(int nAction) {
 
 void CHero::SendReviveRequest(int nKind) {
     if (IsMoving()) {
-        g_objChatMsgManager.AddMsgById(kTextMoving, 2005, 0xff0000);
+        g_objChatMsgManager.AddRefusalById(kTextMoving);
         return;
     }
     if (!TestStatusBit66() && !IsReviveReady()) return;

@@ -114,7 +114,7 @@ void CDlgActionGrid::Perform() {
     CHero& hero = g_objHero;
     if (hero.GetHolySpiritType() == 1) return Refuse(220323);
     if (hero.TestStatusBit(120)) {
-        g_objChatMsgManager.AddMsgById(290451, 2005, 0xff0000);
+        g_objChatMsgManager.AddRefusalById(290451);
         return;
     }
     if (m_nSelected < 0) return;

@@ -25,8 +25,6 @@ constexpr DWORD kCmdPrivateChat = 71;
 constexpr DWORD kCmdAddressBook = 607;
 constexpr DWORD kCmdContactTarget = 179;
 
-void ContactNotice(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), 2005, 0xff0000); }
-
 // Ids of players: above 999,999 and below 2,000,000,000.
 bool IsAroundPlayerId(OBJID id) { return id > 999999u && id < 2000000000u; }
 
@@ -173,9 +171,9 @@ void CDlgChatContacts::OnAdd() {
     CHero& hero = g_objHero;
     if (hero.GetChatFriendAmount() < MAX_CHAT_FRIENDS) {
         hero.AddChatFriend(m_szSelectedName, FALSE);
-        ContactNotice(kTextChatFriendAdded);
+        g_objChatMsgManager.AddRefusalById(kTextChatFriendAdded);
     } else {
-        ContactNotice(kTextChatFriendsFull);
+        g_objChatMsgManager.AddRefusalById(kTextChatFriendsFull);
     }
     m_btnAdd.ShowWindow(SW_HIDE);
 }

@@ -64,7 +64,7 @@ void CDlgChatShowFilter::OnChannel(int nIndex) {
     CChatMsgManager& chat = g_objChatMsgManager;
     if (nIndex == kFilterAuction) {
         m_btnChannel[nIndex].SetChecked(0);
-        chat.AddMsgById(static_cast<int>(kFilterTextAuctionOff), 2005, 0xff0000);
+        chat.AddRefusalById(kFilterTextAuctionOff);
         return;
     }
     if (nIndex == 0 && !IsWindowVisible()) return;

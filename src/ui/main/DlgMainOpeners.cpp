@@ -849,7 +849,7 @@ void CDlgMain::ToggleBoothTargetList() {
 
 void CDlgMain::OpenBoothAdBar() {
     if (IsModalShown()) {
-        g_objChatMsgManager.AddMsgById(161466, 2005, 0xff0000);
+        g_objChatMsgManager.AddRefusalById(161466);
         return;
     }
     CGameMap* pMap = GetGameMap();
