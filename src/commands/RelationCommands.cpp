@@ -118,10 +118,10 @@ void Cmd836(CMyShellDlg&, DWORD dwData) {
 void Cmd914(CMyShellDlg&, DWORD) { ShowRelationWindow(GetDlgFriendList()); }
 
 // A friend's or partner's details: the first visible of the windows that
-// asked gets them (the friend panel's and the probation list's own steps
-// belong to those windows).
+// asked gets them (the friend panel's own step belongs to that window).
 void Cmd1040(CMyShellDlg&, DWORD) {
     HideRelationWindow(GetDlgFriendShareRank());
+    if (GetDlgProbationPartnerList().IsWindowVisible()) GetDlgProbationPartnerList().ShowPartnerInfo();
     if (GetDlgFriendPanel().IsWindowVisible() || GetDlgProbationPartnerList().IsWindowVisible()) return;
     if (GetDlgFriendTab().IsWindowVisible())
         GetDlgFriendCard().ShowFriend(g_objHero.GetFriendInfoQueryId(0));

@@ -49,10 +49,22 @@ public:
 };
 
 // The player info, dialog 270 (friend panel).
+// The player information window fills this in place: so far it keeps the
+// name and list kind it was asked to show.
 class CDlgPlayerInfo : public CKvDialog {
 public:
     enum { IDD = 270 };
     CDlgPlayerInfo() : CKvDialog(IDD) {}
+    void SetPlayerInfo(const char* pszName, int nKind) {
+        m_strName = pszName ? pszName : "";
+        m_nKind = nKind;
+    }
+    const std::string& GetPlayerName() const { return m_strName; }
+    int GetKind() const { return m_nKind; }
+
+private:
+    std::string m_strName;
+    int m_nKind = 0;
 };
 
 // The player info amity, dialog 749 (player information with friendliness).

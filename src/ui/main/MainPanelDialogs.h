@@ -12,6 +12,7 @@
 #include "ui/main/DlgCardPopup.h"
 #include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMemberDismissList.h"
+#include "ui/main/DlgProbationPartnerList.h"
 #include "ui/main/DlgSmallChoices.h"
 
 // The counter display, dialog 1531.
@@ -62,17 +63,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The probation partner list, dialog 1607 (probation partner list).
-class CDlgProbationPartnerList : public CKvDialog {
-public:
-    enum { IDD = 1607 };
-    CDlgProbationPartnerList() : CKvDialog(IDD) {}
-    // Refreshes its list (the partner list's issue fills it).
-    void Open() {}
-    CDlgPlayerInfo m_dlgPlayerInfo;
-};
-
-
 // The change coat, dialog 504 (coat exchange).
 class CDlgChangeCoat : public CKvDialog {
 public:
@@ -103,6 +93,5 @@ CDlgAwardTip& GetDlgAwardTip();
 CDlgExploreProgress& GetDlgExploreProgress();
 CDlgTimedGauge& GetDlgTimedGauge();
 CDlgAccountSecurityTip& GetDlgAccountSecurityTip();
-CDlgProbationPartnerList& GetDlgProbationPartnerList();
 CDlgChangeCoat& GetDlgChangeCoat();
 CDlgOkCancelPrompt& GetDlgOkCancelPrompt();

@@ -5,6 +5,8 @@
 #include "base/PostCmd.h"
 #include "chat/GameUtilMgr.h"
 #include "hero/Hero.h"
+#include "items/EquipBindManager.h"
+#include "social/FriendInfo.h"
 #include "shell/MyShellDlg.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
@@ -14,7 +16,9 @@
 #include "ui/main/DlgCardPopup.h"
 #include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMemberDismissList.h"
+#include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
+#include "ui/main/DlgProbationPartnerList.h"
 #include "ui/main/DlgSmallChoices.h"
 #include "ui/main/DlgTimedNotice.h"
 
@@ -111,4 +115,26 @@ GALLERY_ROW(CDlgPlainNotice, "the plain notice with its text") {
     GetDlgPlainNotice().ShowWindow(SW_SHOW);
     kit.RunFrames(2);
     return &GetDlgPlainNotice();
+}
+
+GALLERY_ROW(CDlgProbationPartnerList, "the binding reminder opens the lists with three partners on probation") {
+    g_objHero.ClearFriendLists();
+    const struct {
+        OBJID id;
+        const char* pszName;
+        int nOnline;
+    } partners[] = {{5001, "Alder", 1}, {5002, "Bryony", 0}, {5003, "Cedric", 1}};
+    for (const auto& p : partners) {
+        CFriendInfo* pInfo = CFriendInfo::Create(p.id, p.pszName, 30001, p.nOnline);
+        pInfo->partnerGrade = 1;
+        if (!g_objHero.AddFriendRecord(pInfo, 1)) delete pInfo;
+    }
+    kit.AtEnd([] {
+        g_objHero.ClearFriendLists();
+        GetEquipBindManager()->Reset();
+    });
+    GetEquipBindManager()->SetReminder(4);
+    GetDlgMain().OpenBindingLists();
+    kit.RunFrames(2);
+    return &GetDlgProbationPartnerList();
 }
