@@ -208,6 +208,8 @@ public:
     void OnBtnTutor();
     // The PK-mode button's picture for the hero's PK mode, and its tip (0 to 4).
     void UpdatePkModeButton();
+    // The tutor corner: the online tutor's label and battle power, else empty.
+    void RefreshTutorTexts();
     void SetPkButtonTip(int nIndex);
     // The main-bar tips from the hot keys: key number - 1, or 99 for all.
     void RefreshButtonTips(int nIndex);

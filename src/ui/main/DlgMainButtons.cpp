@@ -24,6 +24,7 @@ constexpr DWORD kTextNoHotKey = 340070;
 constexpr DWORD kTextPkTipFirst = 190069;
 constexpr DWORD kTextExpPercent = 300278;
 constexpr DWORD kTextTopLevel = 290301;
+constexpr DWORD kTextTutorLabel = 230172;
 
 constexpr DWORD kCmdHideAll = 109;
 constexpr DWORD kCmdTutorExp = 622;
@@ -103,6 +104,17 @@ void CDlgMain::OnBtnTutor() {
 void CDlgMain::UpdatePkModeButton() {
     if (g_nPkMode < 0 || g_nPkMode >= static_cast<int>(sizeof kPkModePictures / sizeof kPkModePictures[0])) return;
     m_btnPkMode.SetBackGroundAni(kPkModePictures[g_nPkMode]);
+}
+
+void CDlgMain::RefreshTutorTexts() {
+    m_staTutorName.SetWindowTextA("");
+    m_staTutorPower.SetWindowTextA("");
+    const CRoleListInfo* pTutor = GetTutor()->GetKind4Member();
+    if (!pTutor || !pTutor->IsOnline()) return;
+    m_staTutorName.SetWindowTextA(GameText(kTextTutorLabel));
+    char szPower[32];
+    std::snprintf(szPower, sizeof szPower, "%d", pTutor->GetBattlePower());
+    m_staTutorPower.SetWindowTextA(szPower);
 }
 
 void CDlgMain::SetPkButtonTip(int nIndex) {

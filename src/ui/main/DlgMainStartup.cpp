@@ -601,6 +601,10 @@ void CDlgMain::RegisterLastMembers() {
     Register(m.m_dlgItemSplit);
     Register(m.m_dlgSkipAnimation);
     m_btnViewEquip.ShowWindow(SW_HIDE);
+    // The experience text shows only once asked for; the tutor corner only
+    // with a tutor online.
+    m_staExpValue.ShowWindow(SW_HIDE);
+    RefreshTutorTexts();
     UpdatePkModeButton();
     Register(m.m_dlgVipBar);
     m.m_dlgVipBar.ShowWindow(SW_SHOW);

@@ -103,7 +103,10 @@ TEST_F(GameEntryTest, TheFirstEntryLaysOutOnceAndALaterEntryResetsTheExperienceB
 TEST_F(GameEntryTest, TheChatAreasComeFromTheTextsAndTheFont) {
     kit.Dlg().StartGame();
     CChatMsgManager& chat = GetChatMsgManager();
-    const int nLine = GetCurrentSetupRecord().nFontHeight / 2;
+    // The client data's set-up row gives size 12 and the font's name.
+    ASSERT_EQ(GetCurrentSetupRecord().nFontHeight, 12);
+    ASSERT_STREQ(GetCurrentSetupRecord().szFontName, "WenQuanYi Zen Hei");
+    const int nLine = 6;
     const CChatMsgManager::ChatLayout* pMain = chat.FindLayout(2);
     ASSERT_NE(pMain, nullptr);
     EXPECT_EQ(pMain->nLeft, 10);

@@ -208,6 +208,11 @@ TEST_F(MainPanelStartTest, TheBarGetsItsPicturesAndTipsTheHandbookIsDisabledAndV
     EXPECT_EQ(Panel().m_rcExpBar.right, rcBar.right - rcPanel.left);
     EXPECT_EQ(Panel().m_rcExpBar.bottom, rcBar.bottom - rcPanel.top + 10);
     EXPECT_GT(Panel().m_rcExpBar.right, Panel().m_rcExpBar.left);
+    // The experience text waits to be asked for; without a tutor the tutor
+    // corner shows no template captions.
+    EXPECT_FALSE(Panel().m_staExpValue.IsWindowVisible());
+    EXPECT_EQ(Panel().m_staTutorName.GetText(), "");
+    EXPECT_EQ(Panel().m_staTutorPower.GetText(), "");
 }
 
 TEST_F(MainPanelStartTest, PagesAreWiredToTheirWindows) {
