@@ -42,6 +42,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterTeamCommandBodies(table);
     RegisterShopCommandBodies(table);
     RegisterBoothCommandBodies(table);
+    RegisterStallSiteCommandBodies(table);
     RegisterTaskCommandBodies(table);
     RegisterActivityCommandBodies(table);
     RegisterSpiritCommandBodies(table);

@@ -52,6 +52,7 @@
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgVipBar.h"
+#include "ui/trade/DlgInvestDeposit.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 
@@ -554,7 +555,7 @@ void OnBroadcastQueue(CMyShellDlg& dlg, DWORD dwData) {
 
 void OnRunCommand14(CMyShellDlg& dlg, DWORD dwData) { dlg.OnMyMessage(14, dwData); }
 void OnDepositAmounts(CMyShellDlg&, DWORD) {
-    GetDlgInvestDeposit().SetAmounts(g_objHero.GetDepositAmount(0), g_objHero.GetDepositAmount(1));
+    GetDlgInvestDeposit().SetInfo(g_objHero.GetDepositAmount(0), g_objHero.GetDepositAmount(1));
 }
 
 void OnShopSetUp(CMyShellDlg&, DWORD) {

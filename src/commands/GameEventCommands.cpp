@@ -612,15 +612,17 @@ void OnShopPrice(CMyShellDlg&, DWORD dwData) {
         cmdreply::PostConfirmRequest(data, "", 100072);
         return;
     }
+    // The notice of the stall site record that just came: its owner and fee.
+    const CStallSiteRecord& site = g_objHero.m_stallSite;
     char szAmount[64] = "";
-    std::snprintf(szAmount, sizeof szAmount, "%lld", record.i64Amount);
+    std::snprintf(szAmount, sizeof szAmount, "%u", static_cast<unsigned>(site.dwFee));
     FormatThousands(szAmount);
-    const BOOL bType23 = record.usType == 2 || record.usType == 3;
+    const BOOL bSyndicate = site.usSiteType == 2 || site.usSiteType == 3;
     char szText[256] = "";
-    if (record.dwFlag)
-        cmdreply::Format(szText, sizeof szText, bType23 ? 141810 : 141809, {szAmount});
+    if (site.dwOwnerFlag)
+        cmdreply::Format(szText, sizeof szText, bSyndicate ? 141810 : 141809, {szAmount});
     else
-        cmdreply::Format(szText, sizeof szText, bType23 ? 141751 : 141750, {record.strName.c_str(), szAmount});
+        cmdreply::Format(szText, sizeof szText, bSyndicate ? 141751 : 141750, {site.szOwnerName, szAmount});
     cmdreply::PostConfirmRequest(data, szText, 100072);
 }
 

@@ -3765,8 +3765,11 @@ public:
     // The two texts of a billboard entry (0 or 1; "" outside).
     const char* GetBillboardText(int nIndex, int nText) const;
     std::vector<std::pair<std::string, std::string>> m_vecBillboardText;
-    long long GetDepositAmount(int nWhich) const { return m_i64Deposit[nWhich == 1 ? 1 : 0]; }
-    long long m_i64Deposit[2] = {};
+    // The stall site's revenue (0) or deposit (1) of the investment information, low word first.
+    UI64 GetDepositAmount(int nWhich) const {
+        const int n = nWhich == 1 ? 2 : 0;
+        return m_dwInvestInfo[n] | static_cast<UI64>(m_dwInvestInfo[n + 1]) << 32;
+    }
     const char* GetKind7RequestText(int nWhich) const { return m_strKind7Text[nWhich == 1 ? 1 : 0].c_str(); }
     std::string m_strKind7Text[2];
     DWORD GetKissRecord() const { return m_dwKissRecord; }

@@ -727,7 +727,7 @@ void CDlgMain::OpenStallInvest() {
     CDlgStallInvest& dlg = m_pMembers->m_dlgStallInvest;
     if (dlg.IsWindowVisible()) return;
     CloseSlots(*this, {2, 1});
-    dlg.Open();
+    dlg.Refresh();
     m_aPanelKind[2] = 114;
 }
 
@@ -757,7 +757,7 @@ void CDlgMain::OpenStallOccupy() {
     CDlgStallOccupy& dlg = m_pMembers->m_dlgStallOccupy;
     if (dlg.IsWindowVisible()) return;
     CloseSlots(*this, {2, 1});
-    dlg.Open();
+    dlg.Refresh();
     m_aPanelKind[2] = 115;
 }
 

@@ -21,8 +21,10 @@ I64 AmountOfDigits(const std::string& strDigits) {
     return i64Value;
 }
 
-std::string GroupedAmount(I64 i64Value) {
-    std::string strDigits = std::to_string(i64Value < 0 ? 0 : i64Value);
+std::string GroupedAmount(I64 i64Value) { return GroupedUnsigned(i64Value < 0 ? 0ull : static_cast<unsigned long long>(i64Value)); }
+
+std::string GroupedUnsigned(unsigned long long u64Value) {
+    std::string strDigits = std::to_string(u64Value);
     for (int n = static_cast<int>(strDigits.size()) - 3; n > 0; n -= 3) strDigits.insert(static_cast<size_t>(n), 1, ',');
     return strDigits;
 }

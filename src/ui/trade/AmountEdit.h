@@ -37,3 +37,5 @@ std::string AmountDigits(const std::string& strText);
 I64 AmountOfDigits(const std::string& strDigits);
 // A value (0 for a negative one) as decimal digits with a comma before every third from the right.
 std::string GroupedAmount(I64 i64Value);
+// The same for an unsigned 64-bit value (amounts past the signed range too).
+std::string GroupedUnsigned(unsigned long long u64Value);

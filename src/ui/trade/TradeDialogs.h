@@ -73,65 +73,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The depot pay choice, dialog 454 (stall site occupation, investment and deposits).
-class CDlgDepotPayChoice : public CKvDialog {
-public:
-    enum { IDD = 454 };
-    CDlgDepotPayChoice() : CKvDialog(IDD) {}
-    void Open(unsigned uType) {
-        m_uType = uType;
-        ShowWindow(SW_SHOW);
-    }
-    unsigned m_uType = 0;
-};
-
-// The invest deposit, dialog 453 (stall site occupation, investment and deposits).
-class CDlgInvestDeposit : public CKvDialog {
-public:
-    enum { IDD = 453 };
-    CDlgInvestDeposit() : CKvDialog(IDD) {}
-    // Shows itself for investment types 1 to 6.
-    void Open(unsigned uType) {
-        if (uType < 1 || uType > 6) return;
-        m_uType = uType;
-        ShowWindow(SW_SHOW);
-    }
-    unsigned m_uType = 0;
-    void SetAmounts(long long i64First, long long i64Second) {
-        m_i64Amount[0] = i64First;
-        m_i64Amount[1] = i64Second;
-    }
-    long long m_i64Amount[2] = {};
-};
-
-// The magic stone deduct, dialog 452 (stall site occupation, investment and deposits).
-class CDlgMagicStoneDeduct : public CKvDialog {
-public:
-    enum { IDD = 452 };
-    CDlgMagicStoneDeduct() : CKvDialog(IDD) {}
-    void Open(int nValue) {
-        m_nValue = nValue;
-        ShowWindow(SW_SHOW);
-    }
-    int m_nValue = 0;
-};
-
-// The stall invest, dialog 455 (stall site occupation, investment and deposits).
-class CDlgStallInvest : public CKvDialog {
-public:
-    enum { IDD = 455 };
-    CDlgStallInvest() : CKvDialog(IDD) {}
-    void Open() { ShowWindow(SW_SHOW); }
-};
-
-// The stall occupy, dialog 451 (stall site occupation, investment and deposits).
-class CDlgStallOccupy : public CKvDialog {
-public:
-    enum { IDD = 451 };
-    CDlgStallOccupy() : CKvDialog(IDD) {}
-    void Open() { ShowWindow(SW_SHOW); }
-};
-
 // The vip shop, dialog 695 (vIP shop).
 class CDlgVipShop : public CKvDialog {
 public:
@@ -357,11 +298,6 @@ CDlgBillboardList& GetDlgBillboardList();
 CDlgBillboardPublish& GetDlgBillboardPublish();
 CDlgAuctionBid& GetDlgAuctionBid();
 CDlgAuctionDepot& GetDlgAuctionDepot();
-CDlgDepotPayChoice& GetDlgDepotPayChoice();
-CDlgInvestDeposit& GetDlgInvestDeposit();
-CDlgMagicStoneDeduct& GetDlgMagicStoneDeduct();
-CDlgStallInvest& GetDlgStallInvest();
-CDlgStallOccupy& GetDlgStallOccupy();
 CDlgVipShop& GetDlgVipShop();
 CDlgVip& GetDlgVip();
 CDlgVipLevel& GetDlgVipLevel();

@@ -22,6 +22,7 @@ constexpr uint16_t kMsgStringAction = 1015;
 constexpr uint16_t kMsgTrade = 1056;
 constexpr uint16_t kMsgItem2043 = 2043;
 constexpr uint16_t kMsgHeroData = 1045;
+constexpr uint16_t kMsgAction = 1010;
 
 // An item message as the client sends it (type 1009, 22 bytes).
 struct ItemRequest {
@@ -45,6 +46,36 @@ inline std::vector<ItemRequest> ItemRequests(const std::vector<std::string>& pac
         req.usAmount = r.U16();
         r.Seek(19);
         req.ucCurrency = r.U8();
+        out.push_back(req);
+    }
+    return out;
+}
+
+// An action message as the client sends it (type 1010, 28 bytes): the
+// leading id, the two 16-bit values, the direction word, the data and the code.
+struct ActionRequest {
+    uint32_t dwId;
+    uint16_t usX, usY, usDir;
+    uint32_t dwData;
+    uint16_t usAction;
+    size_t uSize;
+};
+
+inline std::vector<ActionRequest> ActionRequests(const std::vector<std::string>& packets) {
+    std::vector<ActionRequest> out;
+    for (const std::string& packet : packets) {
+        testkit::PacketReader r(packet);
+        ActionRequest req{};
+        r.Seek(4);
+        req.dwId = r.U32();
+        r.Seek(12);
+        req.usX = r.U16();
+        req.usY = r.U16();
+        req.usDir = r.U16();
+        r.Seek(20);
+        req.dwData = r.U32();
+        req.usAction = r.U16();
+        req.uSize = packet.size();
         out.push_back(req);
     }
     return out;
