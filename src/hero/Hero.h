@@ -1726,7 +1726,8 @@ public:
     BOOL IsTeamLocked() const { return m_objTeam.IsLocked(); }
     // The team's creation time in server seconds (the creation notice's value).
     DWORD GetTeamCreateTime() const { return m_objTeam.GetTeamId(); }
-    // Set by the login's user information while the account may not invite.
+    // Set by the login's user information while the hero may not act on others
+    // (invite, spar).
     BOOL m_bAccountRestricted = FALSE;
     // The experience the hero shares in the team (the team information shows it).
     DWORD GetSharedExp() const { return m_dwSharedExp; }
@@ -2656,7 +2657,6 @@ public:
     char m_szThirdName[16] = {};
     BOOL m_bHelpTipsOn = FALSE;
     BOOL m_bHeroSwitch164 = FALSE;  // bit 2 of the flag byte of the hero's data
-    BOOL m_bHeroFlag164 = FALSE;    // bit 3
     BYTE m_bBare = 0;               // no armour shown
     BOOL m_bExpHoldA = FALSE;       // experience parked while set
     BOOL m_bExpHoldB = FALSE;

@@ -183,7 +183,7 @@ void CMsgUserInfo::Process(void*) {
         hero.SetArmorFor(1, 0);
         hero.m_bBare = 1;
     }
-    hero.m_bHeroFlag164 = (ucFlags & 8) != 0;
+    hero.m_bAccountRestricted = (ucFlags & 8) != 0;
     hero.m_dwActivity[1] = static_cast<DWORD>(reader.U16(188)) * 2;
     hero.m_dwActivity[2] = reader.U16(186);
     hero.m_dwActivity[3] = reader.U32(192);

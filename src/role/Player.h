@@ -462,6 +462,8 @@ public:
     int GetTutorExp() const { return m_nTutorExp; }
     int m_nTutorExp = 0;
     void SetPairWord(DWORD dw) { m_dwPairWord = dw; }
+    // The kind of the paired action the player is in (0: none).
+    DWORD GetPairWord() const { return m_dwPairWord; }
     // 1 for bit 0, else 2 for bit 1, else 3 for bit 2, else 0.
     void SetUserModeFromBits(DWORD dwBits) {
         m_nUserMode = (dwBits & 1) ? 1 : (dwBits & 2) ? 2 : (dwBits & 4) ? 3 : 0;

@@ -85,6 +85,8 @@ public:
     void RefreshColors() { ++m_nColorRefreshes; }
     int m_nEquipmentRefreshes = 0;
     int m_nColorRefreshes = 0;
+    // Set when the view is to open on the spirit page (another player's spirit).
+    BOOL m_bSpiritPageRequested = FALSE;
     // Takes a look and hair and does nothing with them.
     void SetLookHair(int, int) {}
 };

@@ -156,6 +156,8 @@ public:
     void DrawLevel();
     BOOL IsMenuOpen() const { return m_bMenuOpen; }
     int GetLevel() const { return m_nLevel; }
+    // A player's id, or any role that carries the player flag.
+    static BOOL IsPlayerTarget(const CPlayer& role);
 
     CDlgPlayerMenu m_dlgMenu{this};
     CKvImage m_imgPerson, m_imgBestion, m_imgMonster, m_imgLevelBk;
@@ -174,9 +176,15 @@ private:
     void ShowPlayerTip(CPlayer& role);
     BOOL IsOnScreen(CPlayer& role);
     BOOL CanShowTarget(CPlayer& role);
+    // The menu's choices (TargetHeadMenu.cpp).
     void RunMenuItem(int nType, CPlayer& role);
+    void ViewEquipment(CPlayer& role);
     void Trade(CPlayer& role);
     void Spar(CPlayer& role);
+    void AddFriend(CPlayer& role);
+    void InviteToTeam(CPlayer& role);
+    void ApplyToTeam(CPlayer& role);
+    void InviteToSyndicate(CPlayer& role);
     void InviteToFamily(CPlayer& role);
     // FALSE after it told the player that the target asked not to be bothered.
     BOOL PassesRepeatCheck(CPlayer& role, int nKind, DWORD idKindText);

@@ -27,16 +27,9 @@
 
 namespace {
 
-constexpr DWORD kTextDigitWidthOfHead = 340188, kTextPlayerTip = 340174, kTextBlocked = 170053;
-constexpr int kConfirmBlocked = 999999;
+constexpr DWORD kTextDigitWidthOfHead = 340188, kTextPlayerTip = 340174;
 constexpr int kDigitWidthOfHead = 10;
-constexpr int kStatusDead = 65, kStatusHidden = 73, kStatusBusy = 118, kStatusSparring = 68;
-constexpr DWORD kChatChannel = 2005, kChatColor = 0xFF0000;
-// The chat bar keeps its channel and is told to take the name.
-constexpr int kWhisperChannel = 5000, kWhisperTake = 5002;
-constexpr DWORD kCmdAccountLocked = 3204, kCmdDepotBusy = 4212, kDataDepotBusy = 13;
-constexpr DWORD kCmdSparDone = 191, kDataSparDone = 271, kCmdFamilyFull = 1086;
-constexpr int kFamilyLeader = 100, kFamilyGuest = 50, kFamilyLimit = 6;
+constexpr int kStatusDead = 65, kStatusHidden = 73;
 
 bool IsMonsterHead(const CPlayer& role) {
     const OBJID id = role.GetRoleId();
@@ -46,18 +39,6 @@ bool IsBestionHead(const CPlayer& role) {
     const OBJID id = role.GetRoleId();
     return !role.HasPlayerFlag() && id >= 2000000000u && id <= 3999999999u;
 }
-bool IsPlayerTarget(const CPlayer& role) {
-    const OBJID id = role.GetRoleId();
-    return (id >= 1000000 && id <= 1999999999) || role.HasPlayerFlag();
-}
-// The id the requests name: the owner's when the role stands for another player.
-OBJID RequestId(const CPlayer& role) { return role.GetOwnerId() ? role.GetOwnerId() : role.GetRoleId(); }
-
-void ClearMark(const CPlayer& role, int nKind) {
-    if (CRelationRequestHelper* pHelper = GetRelationRequestHelper()) pHelper->OwnedCache().ClearMark(role.GetRoleId(), nKind);
-}
-
-void ChatText(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), kChatChannel, kChatColor, 0, 0, 0); }
 
 // The stamina of a role the head shows: only the hero's is known.
 int MaxStaminaOf(const CPlayer& role) { return &role == &g_objHero ? g_objHero.m_nEnergyLimit : 0; }
@@ -325,87 +306,7 @@ LRESULT CDlgTargetHead::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CKvDialog::WindowProc(message, wParam, lParam);
 }
 
-void CDlgTargetHead::RunMenuItem(int nType, CPlayer& role) {
-    switch (nType) {
-    case MENU_VIEW_EQUIP:
-        if (CDummy* pDummy = GetEquipViewDummy()) pDummy->CopyPlayer(role.GetRoleId(), FALSE, 0, 0);
-        break;
-    case MENU_TRADE: Trade(role); break;
-    case MENU_WHISPER:
-        GetDlgChatBar().SetTarget(role.GetName(), kWhisperChannel);
-        GetDlgChatBar().PostMessageA(WM_MY_MESSAGE, kWhisperChannel, kWhisperTake);
-        break;
-    case MENU_SPAR: Spar(role); break;
-    case MENU_FAMILY: InviteToFamily(role); break;
-    case MENU_CANCEL: Hide(FALSE); break;
-    default: break;  // following has no action of its own
-    }
-}
-
-BOOL CDlgTargetHead::PassesRepeatCheck(CPlayer& role, int nKind, DWORD idKindText) {
-    CRelationRequestHelper* pHelper = GetRelationRequestHelper();
-    if (!pHelper || !pHelper->OwnedCache().IsBlocked(role.GetRoleId(), nKind)) return TRUE;
-    char sz[512];
-    FormatGameText(sz, sizeof sz, GameText(kTextBlocked), {GameText(idKindText), role.GetName()});
-    GetDlgConfirm().ShowByType(kConfirmBlocked, sz, 0, 0, 0, 0);
-    return FALSE;
-}
-
-void CDlgTargetHead::Trade(CPlayer& role) {
-    if (GetDlgTrade().IsWindowVisible()) return;
-    if (g_objHero.OpenXiuzhen()) return;
-    if (g_objHero.IsAccountLocked()) {
-        PostCmd(kCmdAccountLocked, 0);
-        return;
-    }
-    if (CHeroDepot* pDepot = GetHeroDepot(); pDepot && pDepot->GetFlag()) {
-        PostCmd(kCmdDepotBusy, kDataDepotBusy);
-        return;
-    }
-    if (g_objHero.TestStatusBit(kStatusBusy)) return ChatText(142258);
-    if (GetDlgMain().IsModalShown()) return ChatText(161466);
-    if (g_objHero.TestStatusBit(kStatusDead)) return ChatText(10712);
-    if (!IsPlayerTarget(role)) return;
-    ClearMark(role, 5);
-    if (role.TestStatusBit(kStatusDead)) return ChatText(10713);
-    if (role.TestStatusBit(kStatusBusy)) return ChatText(142249);
-    if (role.IsOwnedByHero()) return ChatText(290228);
-    if (PassesRepeatCheck(role, 5, 170058)) g_objHero.ApplyTrade(&role);
-}
-
-void CDlgTargetHead::Spar(CPlayer& role) {
-    if (GetDlgMain().IsModalShown()) return ChatText(161466);
-    if (g_objHero.TestStatusBit(kStatusDead)) return ChatText(142241);
-    if (g_objHero.TestStatusBit(kStatusSparring)) return ChatText(142242);
-    if (g_objHero.TestStatusBit(kStatusBusy)) return ChatText(142255);
-    if (IsPlayerTarget(role)) {
-        if (role.GetOwnerId() == g_objHero.GetRoleId())
-            ChatText(290236);
-        else if (role.TestStatusBit(kStatusDead))
-            ChatText(142247);
-        else if (role.TestStatusBit(kStatusSparring))
-            ChatText(142248);
-        else if (role.TestStatusBit(kStatusBusy))
-            ChatText(142251);
-        else {
-            ChatText(142259);
-            CMsgCombat msg;
-            if (msg.Create(g_objHero.GetRoleId(), RequestId(role), 1)) msg.Send();
-        }
-    }
-    PostCmd(kCmdSparDone, kDataSparDone);
-}
-
-void CDlgTargetHead::InviteToFamily(CPlayer& role) {
-    if (g_objHero.GetFamily().idFamily == 0) return;
-    if (g_objHero.GetFamilyRank() != kFamilyLeader) return;
-    if (g_objHero.GetFamilyMemberAmount() - g_objHero.CountFamilyRank(kFamilyGuest) >= kFamilyLimit) {
-        g_objHero.FormatName(GameText(129208));
-        PostCmd(kCmdFamilyFull, 0);
-        return;
-    }
-    if (!IsPlayerTarget(role)) return;
-    ClearMark(role, 4);
-    if (role.TestStatusBit(kStatusDead)) return ChatText(100066);
-    if (PassesRepeatCheck(role, 4, 170057)) g_objHero.FamilyRequest2(role.GetRoleId());
+BOOL CDlgTargetHead::IsPlayerTarget(const CPlayer& role) {
+    const OBJID id = role.GetRoleId();
+    return (id >= 1000000 && id <= 1999999999) || role.HasPlayerFlag();
 }

@@ -170,6 +170,8 @@ public:
     // TRUE while one of the three binding lists is shown; the main bar and
     // many commands refuse then.
     BOOL IsModalShown();
+    // FALSE while Shift is held under the Shift guard (the guarded actions wait).
+    BOOL PassesShiftGuard();
 
     // --- main-bar toggles (DlgMainSlots.cpp) ---------------------------------------
     // Each opens its panel when it is hidden and closes it when it is shown,
@@ -659,7 +661,6 @@ private:
     // a shown binding list (text 161466) and Shift under the Shift guard.
     BOOL PassesLockGuard();
     BOOL PassesModalGuard();
-    BOOL PassesShiftGuard();
     BOOL PassesToggleGuards() { return PassesLockGuard() && PassesModalGuard() && PassesShiftGuard(); }
     // Every window hidden but the team (the trade and view-equipment buttons),
     // the trade button's checked state inverted.

@@ -15,6 +15,13 @@ void CBeginnerTaskManager::Reset() {
     m_setTask.clear();
     m_nOfferTaskFlag = 0;
     m_setDoneTask.clear();
+    m_nWaitedUiCommand = 0;
+}
+
+BOOL CBeginnerTaskManager::OnUiCommand(int nCommand, int /*nValue*/) {
+    if (m_nWaitedUiCommand == 0 || nCommand != m_nWaitedUiCommand) return FALSE;
+    m_nWaitedUiCommand = 0;
+    return TRUE;
 }
 
 BOOL CBeginnerTaskManager::AbortIfFlagged() {

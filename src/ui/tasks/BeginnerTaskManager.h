@@ -102,6 +102,9 @@ public:
     // TRUE at the creature-skill steps 20175 and 20992.
     BOOL IsSelectStep() const { return m_nCurrentStep == 20175 || m_nCurrentStep == 20992; }
     void SetCurrentStep(int nStep) { m_nCurrentStep = nStep; }
+    // A step that waits for a window command takes it once: TRUE then.
+    void WaitForUiCommand(int nCommand) { m_nWaitedUiCommand = nCommand; }
+    BOOL OnUiCommand(int nCommand, int nValue);
     std::vector<std::pair<int, int>> m_vecClick;
     std::vector<std::pair<int, int>> m_vecGuideClick;
     std::vector<std::pair<int, int>> m_vecEvent;
@@ -123,6 +126,7 @@ private:
     DWORD m_dwAllow = 0;
     int m_nCurrentStep = 0;
     BOOL m_bStarted = FALSE;
+    int m_nWaitedUiCommand = 0;
 };
 
 CBeginnerTaskManager& GetBeginnerTaskManager();

@@ -1,7 +1,7 @@
 // The selected role's head portrait as the game shows it: its background by
 // the bars and level it shows, the bar numbers under the cursor, hiding once
 // the target is gone or off the screen, the player menu on a right click and
-// the menu's trade, spar, family and cancel choices.
+// the menu's choices with the checks that stop them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,15 +9,24 @@
 #include <vector>
 
 #include "base/PostCmd.h"
+#include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "role/GamePlayerSet.h"
+#include "role/HolySpirit.h"
+#include "shell/MProcessManager.h"
+#include "social/FriendInfo.h"
+#include "social/RelationRequestHelper.h"
+#include "social/SyndicateManager.h"
+#include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
-#include "social/RelationRequestHelper.h"
-#include "ui/system/DlgConfirm.h"
+#include "ui/character/CharacterDialogs.h"
 #include "ui/character/DlgHeads.h"
+#include "ui/system/DlgConfirm.h"
+#include "ui/tasks/BeginnerTaskManager.h"
+#include "views/HolySpiritMgr.h"
 
 namespace {
 
@@ -30,7 +39,19 @@ protected:
         g_objHero.m_nAccountLock = 0;
         g_objHero.ClearFamilyMembers();
         g_objHero.SetFamilyInfo(0, 0);
+        g_objHero.m_bAccountRestricted = FALSE;
+        g_objHero.ClearTeam();
+        g_objHero.ClearFriendLists();
+        g_objHero.GetSynMgr()->SetSynId(0);
+        g_objHero.GetSynMgr()->SetRank(0);
+        g_objHero.ClearStatus(StatusMask(65));
+        GetBeginnerTaskManager().Reset();
+        GetPairActionManager()->Reset();
+        CMProcessManager::Instance()->RemoveById(kOther);
+        g_objHolySpiritMgr.RemoveSpirit(kOther);
+        kit.Shell().Dlg().m_nShiftGuard = 0;
     }
+    static constexpr OBJID kOther = 1000123;
     CDlgTargetHead& Head() { return GetDlgTargetHead(); }
     // The selector's choice reaches the head as command 4301 does.
     void Select(OBJID id) {
@@ -58,6 +79,39 @@ protected:
         p->SetMaxMana(dwMaxMana);
         p->SetMana(dwMaxMana);
         return p;
+    }
+
+    // The packets of one type sent since the last look.
+    std::vector<std::string> SentOf(uint16_t usType) { return kit.Sent(usType); }
+    // A request's action word and the id after it (team, syndicate and family messages).
+    static std::pair<uint16_t, uint32_t> ActionAndId(const std::string& packet) {
+        testkit::PacketReader r(packet);
+        r.Seek(4);
+        const uint16_t usAction = r.U16();
+        r.Seek(8);
+        return {usAction, r.U32()};
+    }
+    // The requests naming the target (action, id): the joining and inviting ones.
+    std::vector<std::pair<uint16_t, uint32_t>> Requests(uint16_t usType) {
+        std::vector<std::pair<uint16_t, uint32_t>> out;
+        for (const std::string& packet : SentOf(usType))
+            if (ActionAndId(packet).second == kOther) out.push_back(ActionAndId(packet));
+        return out;
+    }
+    bool SaidLast(DWORD idText) {
+        const testkit::ChatLineView lines = testkit::ChatLines();
+        return !lines.empty() && lines.back().strText == GameText(idText);
+    }
+    bool SaidLastText(const std::string& strText) {
+        const testkit::ChatLineView lines = testkit::ChatLines();
+        return !lines.empty() && lines.back().strText == strText;
+    }
+    // The hero leads a team of itself and one other member.
+    void LeadTeam() {
+        CTeamMemberInfo leader{g_objHero.GetID(), 100, 100};
+        CTeamMemberInfo member{2000001, 100, 100};
+        g_objHero.AddTeamMember(leader);
+        g_objHero.AddTeamMember(member);
     }
 
     testkit::GalleryKit kit;
@@ -201,6 +255,200 @@ TEST_F(TargetHeadTest, MenuChoicesTradeSparInviteAndCancel) {
     Choose(CDlgTargetHead::MENU_CANCEL);
     EXPECT_FALSE(Head().IsWindowVisible());
     EXPECT_EQ(g_objHero.GetTargetSelector().GetTargetId(), 0u);
+}
+
+TEST_F(TargetHeadTest, TradeWaitsForShiftAndLeavesOwnClientsToTheClientSwitch) {
+    AddPlayer(kOther, 30, 500, 200);
+    Select(kOther);
+    kit.Sent();
+    // Shift held under the main window's Shift guard: nothing at all.
+    kit.Shell().Dlg().m_nShiftGuard = 1;
+    platform::ui::NoteKey(VK_SHIFT, true);
+    Choose(CDlgTargetHead::MENU_TRADE);
+    platform::ui::NoteKey(VK_SHIFT, false);
+    EXPECT_FALSE(GotPosted(4211, kOther));
+    EXPECT_TRUE(SentOf(1056).empty());
+    // Another client on this machine plays the target: the two pair their storage instead.
+    CMProcessManager::Instance()->AddOrTouch(MP_CLIENT_ENTRY{nullptr, 0, kOther, "Other"});
+    Commands();
+    Choose(CDlgTargetHead::MENU_TRADE);
+    EXPECT_TRUE(GotPosted(4211, kOther));
+    EXPECT_TRUE(SentOf(1056).empty());
+    // Anybody else is asked to trade.
+    CMProcessManager::Instance()->RemoveById(kOther);
+    g_objHero.GetDepot().SetPartner(0, "", FALSE, FALSE);
+    Choose(CDlgTargetHead::MENU_TRADE);
+    const std::vector<std::string> sent = SentOf(1056);
+    ASSERT_EQ(sent.size(), 1u);
+}
+
+TEST_F(TargetHeadTest, SparDefersToTheTutorialPairedActionsAndTheNoActionFlag) {
+    CPlayer* pOther = AddPlayer(kOther, 30, 500, 200);
+    Select(kOther);
+    const struct {
+        const char* pszCase;
+        void (*pfnSetUp)(CPlayer&);
+        size_t nRequests;
+        bool bDonePosted;
+        std::pair<DWORD, DWORD> extra;  // another command expected, {0, 0} for none
+    } kCases[] = {
+        {"a plain request", [](CPlayer&) {}, 1, true, {0, 0}},
+        {"the hero may not act on others", [](CPlayer&) { g_objHero.m_bAccountRestricted = TRUE; }, 0, false, {0, 0}},
+        {"the tutorial takes the spar", [](CPlayer&) { GetBeginnerTaskManager().WaitForUiCommand(1300); }, 0, true,
+         {0, 0}},
+        {"the target is in a paired action of kind 4",
+         [](CPlayer& role) { role.SetPairWord(4); }, 0, false, {1197, 220157}},
+        {"the hero's own pair is under way",
+         [](CPlayer&) { *GetPairActionManager()->GetPairBlock() = {g_objHero.GetID(), 1000123, 2, 1, 1}; }, 0, true,
+         {1511, 1000123}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        c.pfnSetUp(*pOther);
+        kit.Sent();
+        Commands();
+        Choose(CDlgTargetHead::MENU_SPAR);
+        EXPECT_EQ(SentOf(1030).size(), c.nRequests);
+        const Posted posted = Commands();
+        auto has = [&posted](std::pair<DWORD, DWORD> cmd) {
+            for (const auto& p : posted)
+                if (p == cmd) return true;
+            return false;
+        };
+        EXPECT_EQ(has({191, 271}), c.bDonePosted);
+        if (c.extra.first) {
+            EXPECT_TRUE(has(c.extra));
+        }
+        g_objHero.m_bAccountRestricted = FALSE;
+        GetBeginnerTaskManager().Reset();
+        GetPairActionManager()->Reset();
+        pOther->SetPairWord(0);
+    }
+}
+
+TEST_F(TargetHeadTest, FriendChoiceTellsAFriendAndAsksAfterAnyoneElseByName) {
+    AddPlayer(kOther, 30, 500, 200);
+    Select(kOther);
+    kit.Sent();
+    Choose(CDlgTargetHead::MENU_FRIEND);
+    const std::vector<std::string> sent = SentOf(2250);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("Other"), std::string::npos) << "the query names the player";
+
+    ASSERT_TRUE(g_objHero.AddFriendRecord(CFriendInfo::Create(kOther, "Other", 0, 1), 0));
+    Choose(CDlgTargetHead::MENU_FRIEND);
+    EXPECT_TRUE(SaidLastText("Other is already your friend."));
+    EXPECT_TRUE(SentOf(0).empty());
+}
+
+TEST_F(TargetHeadTest, TeamChoiceInvitesAsTheLeaderAndAsksToJoinOtherwise) {
+    CPlayer* pOther = AddPlayer(kOther, 30, 500, 200);
+    pOther->m_Info.idOwner = 1000456;  // it stands for another player: requests name that one
+    Select(kOther);
+    kit.Sent();
+    Choose(CDlgTargetHead::MENU_TEAM);
+    std::vector<std::string> sent = SentOf(1023);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(ActionAndId(sent[0]), std::make_pair(uint16_t{1}, uint32_t{1000456}));
+
+    LeadTeam();
+    Choose(CDlgTargetHead::MENU_TEAM);
+    sent = SentOf(1023);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(ActionAndId(sent[0]), std::make_pair(uint16_t{4}, uint32_t{1000456}));
+
+    // A dead target is refused either way; a dead hero without a team loses the head.
+    pOther->AddStatus(StatusMask(65));
+    Choose(CDlgTargetHead::MENU_TEAM);
+    EXPECT_TRUE(SaidLast(100066));
+    EXPECT_TRUE(SentOf(1023).empty());
+    pOther->ClearStatus(StatusMask(65));
+    g_objHero.ClearTeam();
+    g_objHero.AddStatus(StatusMask(65));
+    Choose(CDlgTargetHead::MENU_TEAM);
+    EXPECT_TRUE(SaidLast(10705));
+    EXPECT_FALSE(Head().IsWindowVisible());
+    EXPECT_TRUE(SentOf(1023).empty());
+}
+
+TEST_F(TargetHeadTest, SyndicateChoiceInvitesByRankAndAsksARecruiterOtherwise) {
+    CPlayer* pOther = AddPlayer(kOther, 30, 500, 200);
+    Select(kOther);
+    CSyndicateManager& own = *g_objHero.GetSynMgr();
+    CSyndicateManager& theirs = *pOther->GetSynMgr();
+    own.SetSynId(5);
+    own.SetRank(880);
+    const struct {
+        const char* pszCase;
+        DWORD idTheirSyn;
+        DWORD idText;
+    } kRefusals[] = {
+        {"already in the hero's syndicate", 5, 160281},
+        {"in another syndicate", 6, 160282},
+    };
+    for (const auto& c : kRefusals) {
+        SCOPED_TRACE(c.pszCase);
+        theirs.SetSynId(c.idTheirSyn);
+        kit.Sent();
+        Choose(CDlgTargetHead::MENU_SYNDICATE);
+        EXPECT_TRUE(SaidLast(c.idText));
+        EXPECT_TRUE(SentOf(1107).empty());
+    }
+    theirs.SetSynId(0);
+    Choose(CDlgTargetHead::MENU_SYNDICATE);
+    EXPECT_EQ(Requests(1107), (std::vector<std::pair<uint16_t, uint32_t>>{{2, kOther}}));
+    EXPECT_TRUE(SaidLastText("You invited Other to join ."));
+    // Below the recruiting rank the hero may only ask a recruiter to take it in.
+    own.SetSynId(0);
+    own.SetRank(0);
+    theirs.SetSynId(9);
+    theirs.SetRank(880);
+    Choose(CDlgTargetHead::MENU_SYNDICATE);
+    EXPECT_EQ(Requests(1107), (std::vector<std::pair<uint16_t, uint32_t>>{{1, kOther}}));
+    theirs.SetSynId(0);
+    theirs.SetRank(0);
+}
+
+TEST_F(TargetHeadTest, FamilyChoiceInvitesWithTheInvitationAndAsksALeaderToTakeTheHeroIn) {
+    CPlayer* pOther = AddPlayer(kOther, 30, 500, 200);
+    Select(kOther);
+    g_objHero.SetFamilyInfo(77, 100);
+    kit.Sent();
+    Choose(CDlgTargetHead::MENU_FAMILY);
+    std::vector<std::string> sent = SentOf(2051);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(ActionAndId(sent[0]), std::make_pair(uint16_t{4}, uint32_t{kOther})) << "an invitation, not an application";
+    // A guest of the hero's own family is refused.
+    pOther->GetSynInfo() = CSynLink{nullptr, 77, 50};
+    Choose(CDlgTargetHead::MENU_FAMILY);
+    EXPECT_TRUE(SaidLast(129207));
+    EXPECT_TRUE(SentOf(2051).empty());
+    // Without a family the hero asks a family's leader to take it in.
+    g_objHero.SetFamilyInfo(0, 0);
+    pOther->GetSynInfo() = CSynLink{nullptr, 88, 100};
+    Choose(CDlgTargetHead::MENU_FAMILY);
+    sent = SentOf(2051);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(ActionAndId(sent[0]), std::make_pair(uint16_t{2}, uint32_t{kOther}));
+    pOther->ClearSynInfo();
+}
+
+TEST_F(TargetHeadTest, ViewEquipmentAsksAfterAPlayersLuckAreaAndOpensASpiritOnItsPage) {
+    AddPlayer(kOther, 30, 500, 200);
+    Select(kOther);
+    kit.Sent();
+    Choose(CDlgTargetHead::MENU_VIEW_EQUIP);
+    EXPECT_EQ(SentOf(2518).size(), 2u) << "the player's area and its linked area";
+    EXPECT_FALSE(GetDlgViewEquip().m_bSpiritPageRequested);
+
+    CHolySpirit* pSpirit = g_objHolySpiritMgr.CreateSpirit(kOther);
+    ASSERT_NE(pSpirit, nullptr);
+    pSpirit->CRole::SetCellPos(22, 21);
+    Select(pSpirit->GetRoleId());
+    Choose(CDlgTargetHead::MENU_VIEW_EQUIP);
+    EXPECT_TRUE(GetDlgViewEquip().m_bSpiritPageRequested);
+    EXPECT_TRUE(SentOf(2518).empty()) << "a spirit is no player";
+    GetDlgViewEquip().m_bSpiritPageRequested = FALSE;
 }
 
 }  // namespace
