@@ -70,6 +70,7 @@ struct CRoleDataStore {
     CDataTable<HelpTipRecord> helpTips;
     CDataTable<CTerrainObjTypeInfo> terrainObjTypes;
     CDataTable<CNumberRow> actionIndexes;
+    CDataTable<CActionEntryRow> actionEntries;
     CDataTable<CNumberRow> monsterActionIndexes;
     CDataTable<CSoundRow> sounds;
     CDataTable<CItemSoundRow> itemSounds;
@@ -278,6 +279,10 @@ struct CRoleDataStore {
             mountHeights.Load("data/roledata/123.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue));
             actionIndexes.Load("data/roledata/125.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue));
             monsterActionIndexes.Load("data/roledata/126.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue));
+        }
+        {
+            using R = CActionEntryRow;
+            actionEntries.Load("data/roledata/actiontable.tsv", CTableSpec<R>().DATA_COL(idAction));
         }
         {
             using R = CTerrainObjTypeInfo;
@@ -590,6 +595,15 @@ public:
     int QueryInfo126(int index) override {
         const CNumberRow* r = RoleDataStore().monsterActionIndexes.Find(index);
         return r ? r->nValue : index;
+    }
+    int GetActionAmount() override { return RoleDataStore().actionEntries.GetAmount(); }
+    DWORD GetActionIdByIndex(int index) override {
+        const CActionEntryRow* r = RoleDataStore().actionEntries.GetRecord(index);
+        return r ? r->idAction : 0;
+    }
+    void QueryInfo91(int x, int y, int width, int height) override {
+        if (IDataAni* pBox = RoleDataStore().Picture("QueryInfo91", 0, "", ""))
+            pBox->ShowEx(0, x, y, nullptr, width, height, 255, 0);
     }
     int GetTipPageCount() override { return static_cast<int>(RoleDataStore().tipPages.size()); }
     int GetTipLineCount(int page) override {

@@ -165,6 +165,14 @@ public:
     virtual BOOL IsMessageToneOn() = 0;
     virtual BOOL IsEnvSoundOn() = 0;
 
+    // The action panel's table: its entries in file order, each an action id
+    // (0 for an index outside the table).
+    virtual int GetActionAmount() = 0;
+    virtual DWORD GetActionIdByIndex(int index) = 0;
+    // A plain tip frame stretched over the rectangle, for a tip whose own
+    // frame picture is missing.
+    virtual void QueryInfo91(int x, int y, int width, int height) = 0;
+
     // Game tips: pages of lines, and every line as one tip.
     virtual int GetTipPageCount() = 0;
     virtual int GetTipLineCount(int page) = 0;

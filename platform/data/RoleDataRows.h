@@ -9,6 +9,11 @@
 
 namespace platform::data {
 
+// The action panel's entries (actiontable.tsv), in file order.
+struct CActionEntryRow {
+    DWORD idAction;
+};
+
 struct CNumberRow {
     I64 idKey;
     int nValue;

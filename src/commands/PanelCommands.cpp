@@ -28,6 +28,7 @@
 #include "social/SyndicateManager.h"
 #include "social/Tutor.h"
 #include "ui/activities/ActivityDialogs.h"
+#include "ui/main/DlgEmoteSelect.h"
 #include "ui/activities/DlgMindCompete.h"
 #include "ui/character/CharacterDialogs.h"
 #include "ui/character/DlgHeads.h"
@@ -56,6 +57,7 @@
 #include "ui/tasks/DlgPathPanel.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgBoothSalesRecord.h"
+#include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgSynAnnouncement.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgBoothAdBar.h"
@@ -743,9 +745,39 @@ void OnCardList(CMyShellDlg&, DWORD) {
     list.Refresh();
 }
 
+// 169 (the chat bar's emote button with 0, or a screen position with x in
+// the high word): the emote picker. Pressed again from the same opener it
+// closes; at a position it stands there.
+void OnEmotePicker(CMyShellDlg& dlg, DWORD dwData) {
+    CDlgEmoteSelect& picker = GetDlgEmoteSelect();
+    const int nData = static_cast<int>(dwData);
+    if (picker.IsWindowVisible() && ((nData == 0 && picker.GetMode() == CDlgEmoteSelect::MODE_CHAT_BAR) ||
+                                     (nData > 0 && picker.GetMode() == CDlgEmoteSelect::MODE_AT_POSITION))) {
+        picker.ShowWindow(SW_HIDE);
+        return;
+    }
+    cmdreply::HideIfShown(GetDlgItemBag());
+    cmdreply::HideIfShown(picker.m_dlgPageBar);
+    picker.DefaultMove();
+    picker.ShowWindow(SW_SHOW);
+    if (nData > 0) {
+        RECT rc{0, 0, 0, 0};
+        picker.GetWindowRect(&rc);
+        const int x = static_cast<int>(dwData >> 16), y = static_cast<int>(dwData & 0xFFFF);
+        RECT rcTo{x, y, x + rc.right - rc.left, y + rc.bottom - rc.top};
+        if (dlg.GetSafeHwnd()) dlg.ScreenToClient(&rcTo);
+        picker.MoveWindow(rcTo.left, rcTo.top, rcTo.right - rcTo.left, rcTo.bottom - rcTo.top, TRUE);
+        picker.SetMode(CDlgEmoteSelect::MODE_AT_POSITION);
+    } else {
+        picker.SetMode(CDlgEmoteSelect::MODE_CHAT_BAR);
+        picker.ShowWindow(SW_SHOW);
+    }
+}
+
 }  // namespace
 
 void RegisterPanelCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_MYMESSAGE, 169, OnEmotePicker);
     table.SetBody(CMD_STAGE_MYMESSAGE, 505, OnMemberDismissList);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 688, OnCardList);
     table.SetBody(CMD_STAGE_DISPATCH2, 3940, OnServiceHelpOffer);

@@ -36,6 +36,7 @@
 #include "social/SocialManagers.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/creatures/DlgBestionBook.h"
+#include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgPillRefine.h"
 #include "ui/main/StatusIconBar.h"
@@ -310,6 +311,7 @@ void CMyShellDlg::ShowUIOtherInfo() {
     ShowSystemMessage();
     DrawCursorPicture(m_szCursorPicture);
     ShowBoothStep();
+    GetDlgEmoteSelect().m_dlgActionPanel.ShowPendingTip();
     // The held icon, else the hover tip of a tip source.
     if (m_objHeld.idHeld != 0 && g_bHoldingIcon)
         DrawHeldIcon();

@@ -100,9 +100,9 @@ int BindFunctionKey(CMyShellDlg& dlg, int nSlot) {
                 dlg.UpdateQuickSlot(0, nSlot);
                 return 0;
             }
-        } else if (emote.IsActionPanelVisible() && emote.GetActionUnderCursor()) {
+        } else if (emote.IsActionPanelVisible() && emote.m_dlgActionPanel.GetActionUnderCursor()) {
             dlg.m_nQuickSlotKind = kSlotKindAction;
-            dlg.m_nQuickSlotId = emote.GetActionUnderCursor();
+            dlg.m_nQuickSlotId = emote.m_dlgActionPanel.GetActionUnderCursor();
             dlg.UpdateQuickSlot(0, nSlot);
             return 0;
         }

@@ -312,7 +312,7 @@ void CMyShellDlg::ShowSkillHoverTip(DWORD dwSource) {
         const HotkeyInfo* entry = dlgMain.FindQuickEntryBySlot(dlgMain.m_gridQuick.GetHoverIndex());
         if (!entry) return;
         if (entry->nType == 7) {
-            GetDlgEmoteSelect().ShowActionTip(POINT{m_nInfoTipX, m_nInfoTipY});
+            GetDlgEmoteSelect().m_dlgActionPanel.ShowActionTip(dwSource, m_nInfoTipX, m_nInfoTipY);
             return;
         }
         CPet* pet = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(entry->idOwner, 0));

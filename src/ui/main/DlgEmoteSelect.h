@@ -8,14 +8,8 @@
 #include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 #include "ui/chat/DlgActionGrid.h"
+#include "ui/main/DlgActionPanel.h"
 #include "ui/system/SystemDialogs.h"
-
-// The action panel of the emote selector, dialog 428.
-class CDlgActionPanel : public CKvDialog {
-public:
-    enum { IDD = 428 };
-    CDlgActionPanel() : CKvDialog(IDD) {}
-};
 
 class CDlgEmoteSelect : public CKvDialog {
 public:
@@ -23,17 +17,12 @@ public:
     CDlgEmoteSelect() : CKvDialog(IDD) {}
 
     BOOL IsActionPanelVisible() const { return m_dlgActionPanel.IsWindowVisible(); }
-    // 0 when no action is under the cursor.
-    DWORD GetActionUnderCursor() const { return m_idActionUnderCursor; }
-    DWORD m_idActionUnderCursor = 0;
-    // The action panel's tip of a quick-bar action at a point of the main window.
-    void ShowActionTip(POINT pt) {
-        m_ptActionTip = pt;
-        ++m_nActionTips;
-    }
-    POINT m_ptActionTip{0, 0};
-    int m_nActionTips = 0;
 
+    // Who opened it: the chat bar, command 169 at a screen position, the chat
+    // insert window.
+    enum { MODE_CHAT_BAR = 0, MODE_AT_POSITION = 1, MODE_CHAT_INSERT = 2 };
+    int GetMode() const { return m_nMode; }
+    void SetMode(int nMode) { m_nMode = nMode; }
     int GetTab() const { return m_nTab; }
     // Closes the tab shown before, when it differs.
     void SelectTab(int nTab);
@@ -57,6 +46,7 @@ private:
     void OpenTab(int nTab);
 
     int m_nTab = TAB_EMOTES;
+    int m_nMode = MODE_CHAT_BAR;
 };
 
 CDlgEmoteSelect& GetDlgEmoteSelect();

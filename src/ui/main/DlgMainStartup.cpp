@@ -211,7 +211,7 @@ void CDlgMain::RegisterFirstMembers() {
     Register(m.m_dlgInvite, 1);
     AttachPages(m.m_dlgInvite, {&m.m_dlgInvite.m_dlgListPartner, &m.m_dlgInvite.m_dlgListCustom, &m.m_dlgInvite.m_dlgCandidateList, &m.m_dlgInvite.m_dlgListTutor, &m.m_dlgInvite.m_dlgListFellow, &m.m_dlgInvite.m_dlgListFamily, &m.m_dlgInvite.m_dlgListContact, &m.m_dlgInvite.m_dlgSpouse});
     Register(m.m_dlgEmoteSelect);
-    AttachPages(m.m_dlgEmoteSelect, {&m.m_dlgEmoteSelect.m_dlgPageBar, &m.m_dlgEmoteSelect.m_dlgActionPanel, &m.m_dlgEmoteSelect.m_dlgActionGrid}, TRUE);
+    AttachPages(m.m_dlgEmoteSelect, {&m.m_dlgEmoteSelect.m_dlgPageBar, &m.m_dlgEmoteSelect.m_dlgActionPanel, &m.m_dlgEmoteSelect.m_dlgActionGrid});
     m.m_dlgEmoteSelect.ShowWindow(SW_HIDE);
     Register(m.m_dlgPageBar);
     Register(m.m_dlgAuctionBid);

@@ -343,11 +343,16 @@ TEST_F(HoverTipTest, ASkillTipListsItsLevelEntriesAndTheCoolDown) {
     entry.nSlot = 4;
     entry.nType = 7;
     dlgMain.m_vecQuickSlot.assign(1, entry);
-    const int nActionTips = GetDlgEmoteSelect().m_nActionTips;
+    m_folder.Write("data/roledata/53.tsv", "Action\tNameFlag\tName\n62\t1\tWave\n");
+    platform::data::ReloadDataLibraries();
     m_dlg.m_nHoverTipsDrawn = 0;
-    Request(15, 7100);
+    Request(15, 62);
     m_dlg.ShowHoverTip();
-    EXPECT_EQ(GetDlgEmoteSelect().m_nActionTips, nActionTips + 1);
+    // The action's tip stands left of the point and below it.
+    const RECT rcTip = GetDlgEmoteSelect().m_dlgActionPanel.GetTipRect();
+    EXPECT_EQ(rcTip.right, 400);
+    EXPECT_LT(rcTip.left, 400 - 54);
+    EXPECT_EQ(rcTip.top, 300);
     // A creature entry whose creature is not out shows nothing.
     dlgMain.m_vecQuickSlot[0].nType = 3;
     m_dlg.ShowHoverTip();

@@ -12,6 +12,7 @@
 #include "tests/support/GalleryKit.h"
 #include "ui/main/DlgCountdownPrompt.h"
 #include "ui/main/DlgEmoteSelect.h"
+#include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgCardList.h"
 #include "ui/main/DlgCardPopup.h"
 #include "ui/main/DlgChatAreaButtons.h"
@@ -137,4 +138,13 @@ GALLERY_ROW(CDlgProbationPartnerList, "the binding reminder opens the lists with
     GetDlgMain().OpenBindingLists();
     kit.RunFrames(2);
     return &GetDlgProbationPartnerList();
+}
+
+GALLERY_ROW(CDlgActionPanel, "the chat bar's emote button, the action tab, the cursor on the third action") {
+    CDlgEmoteSelect& picker = GetDlgEmoteSelect();
+    kit.ClickCtrl(GetDlgChatBar(), CDlgChatBar::IDC_EMOTION);
+    kit.ClickCtrl(picker, CDlgEmoteSelect::IDC_TAB_ACTIONS);
+    kit.MoveToCtrl(picker.m_dlgActionPanel, CDlgActionPanel::IDC_FIRST_ACTION + 2);
+    kit.RunFrames(2);
+    return &picker;
 }
