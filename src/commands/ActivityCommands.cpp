@@ -245,10 +245,10 @@ void OnNpcExchange(CMyShellDlg&, DWORD dwData) {
 void OnAddFriendInView(CMyShellDlg&, DWORD dwData) {
     if (CPlayer* pPlayer = GetPlayerSet().GetPlayer(dwData, FALSE)) g_objHero.ApplyAddFriend(pPlayer->GetID(), 0);
 }
-void OnTeamTroop(CMyShellDlg&, DWORD dwData) {
+void OnTeamTroop(CMyShellDlg&, DWORD) {
     GetDlgMain().SetPanelKind(2, 239);
     GetDlgTeamTroop().ShowWindow(SW_SHOW);
-    GetDlgTeamTroop().SetData(static_cast<int>(dwData));
+    GetDlgTeamTroop().Open();
 }
 void OnTeamSearched(CMyShellDlg&, DWORD) {
     if (GetDlgTeamSearch().IsWindowVisible()) GetDlgTeamSearch().MarkSearched();

@@ -8,7 +8,9 @@
 // window (71); it comes in a registry handle that the body frees. The chat
 // bar's companion toggles on 845, the announcements open on 1458 and the
 // statue greeting on 1886; the chat record box deletes today's records on
-// 919, once the player agreed.
+// 919, once the player agreed. Queued greetings show one after the other in
+// the request window (3603, 3605, 3606). The recommended chat partners
+// open from the chat face strip (915).
 #include <cstring>
 
 #include "commands/CommandTable.h"
@@ -31,6 +33,7 @@
 #include "ui/chat/DlgChatContacts.h"
 #include "ui/chat/DlgChatInsert.h"
 #include "ui/chat/DlgChatLogToggle.h"
+#include "ui/chat/DlgChatPartnerRecommend.h"
 #include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgMessageRecord.h"
 #include "ui/chat/DlgRequestReply.h"
@@ -192,6 +195,34 @@ void OpenLeaveMsgSenderChat(const char* pszName) {
     if (!bOpen) GetDlgMain().ClosePanel(1);
 }
 
+// The greeting queue of the interface bridge: 3603 asks for the front
+// greeting to be shown (3605); 3606 drops the one shown and asks for the next.
+void OnGreetingQueued(CMyShellDlg&, DWORD) {
+    GreetingRecord record;
+    if (CDlgRequestReply::ReadFrontGreeting(record)) PostCmd(3605, 0);
+}
+
+void OnShowGreeting(CMyShellDlg& dlg, DWORD) {
+    GreetingRecord record;
+    if (CDlgRequestReply::ReadFrontGreeting(record))
+        dlg.ShowIncomingRequest(0, record.strText.c_str(), 0, CDlgRequestReply::KIND_GREETING);
+}
+
+void OnGreetingShown(CMyShellDlg&, DWORD) {
+    IGameUI* pUI = GetGameUI();
+    NOTICE_INFO info{};
+    if (!pUI || !pUI->PopNotice(info, 1)) return;
+    if (pUI->PopNotice(info, 0)) PostCmd(3603, 0);
+}
+
+// The chat face strip's recommendation item: the recommended partners open.
+void OnRecommendedPartners(CMyShellDlg&, DWORD) {
+    GetChatFaceManager().RemoveItem("chatterinfo", 6, 4);
+    CDlgChatPartnerRecommend& dlg = GetDlgChatPartnerRecommend();
+    if (!dlg.IsWindowVisible()) dlg.ShowWindow(SW_SHOW);
+    dlg.LoadList();
+}
+
 void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 70, OnPrivateChat);
     table.SetBody(CMD_STAGE_MYMESSAGE, 71, OnLeaveMessageChat);
@@ -202,6 +233,9 @@ void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, 1462, OnRecruitNoteAnswer);
     table.SetBody(CMD_STAGE_DISPATCH2, 1463, OnRecruitTitleAnswer);
     table.SetBody(CMD_STAGE_DISPATCH2, 3219, OnInstanceChange);
+    table.SetBody(CMD_STAGE_DISPATCH2, 3603, OnGreetingQueued);
+    table.SetBody(CMD_STAGE_DISPATCH2, 3605, OnShowGreeting);
+    table.SetBody(CMD_STAGE_DISPATCH2, 3606, OnGreetingShown);
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgInputBox::CMD_INPUT_DONE, OnInputDone);
     table.SetBody(CMD_STAGE_DISPATCH2, 3115, OnShowInputBox);
     table.SetBody(CMD_STAGE_DISPATCH2, 3214, OnReportInputBox);
@@ -209,6 +243,7 @@ void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 179, OnContactTarget);
     table.SetBody(CMD_STAGE_MYMESSAGE, 845, OnChatLogToggle);
     table.SetBody(CMD_STAGE_MYMESSAGE, 919, OnDeleteTodaysRecords);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 915, OnRecommendedPartners);
     table.SetBody(CMD_STAGE_DISPATCH2, 1458, OnAnnounceHistory);
     table.SetBody(CMD_STAGE_DISPATCH2, 1886, OnStatueGreet);
 }

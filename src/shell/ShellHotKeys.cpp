@@ -492,5 +492,10 @@ void CMyShellDlg::ShowIncomingRequest(DWORD dwData, const char* pszText, DWORD d
         return;
     }
     if (g_objHero.OpenXiuzhen() != 0) return;
+    if (nKind == CDlgRequestReply::KIND_GREETING) {
+        GreetingRecord record;
+        if (CDlgRequestReply::ReadFrontGreeting(record)) GetDlgRequestReply().OpenGreeting(record);
+        return;
+    }
     GetDlgRequestReply().Open(nKind, pszText, dwData, static_cast<int>(dwRecord));
 }

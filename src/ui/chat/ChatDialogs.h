@@ -9,6 +9,7 @@
 #include "base/MyData.h"
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
+#include "ui/chat/DlgChatPartnerRecommend.h"
 
 // The name page list, dialog 646 (relation name list and return countdown).
 class CDlgNamePageList : public CKvDialog {
@@ -212,20 +213,6 @@ public:
     CDlgFriendShareRank() : CKvDialog(IDD) {}
 };
 
-// The partner card of the chat partner recommendation, dialog 1403.
-class CDlgChatPartnerCard : public CKvDialog {
-public:
-    enum { IDD = 1403 };
-    CDlgChatPartnerCard() : CKvDialog(IDD) {}
-};
-
-// The chat partner recommend, dialog 1402 (chat partner recommendation).
-class CDlgChatPartnerRecommend : public CKvDialog {
-public:
-    enum { IDD = 1402 };
-    CDlgChatPartnerRecommend() : CKvDialog(IDD) {}
-    CDlgChatPartnerCard m_dlgPartnerCard;
-};
 
 
 // Held by the main window (ShellMemberDialogs.cpp).
@@ -261,5 +248,4 @@ CDlgInvite& GetDlgInvite();
 CDlgOnlineRank& GetDlgOnlineRank();
 CDlgRoseRank& GetDlgRoseRank();
 CDlgFriendShareRank& GetDlgFriendShareRank();
-CDlgChatPartnerRecommend& GetDlgChatPartnerRecommend();
 CDlgFlowerReceived& GetDlgFlowerReceived();

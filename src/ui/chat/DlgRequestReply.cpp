@@ -255,6 +255,19 @@ void CDlgRequestReply::OpenGreeting(const GreetingRecord& record) {
     m_btnRefuse.ShowWindow(SW_HIDE);
 }
 
+BOOL CDlgRequestReply::ReadFrontGreeting(GreetingRecord& record) {
+    IGameUI* pUI = GetGameUI();
+    NOTICE_INFO info{};
+    if (!pUI || !pUI->PopNotice(info, 0)) return FALSE;
+    record.idRole = static_cast<DWORD>(info.nNumber1);
+    record.strText = info.szText;
+    record.usSex = info.usWord1;
+    record.usLook1 = info.usWord2;
+    record.usLook2 = static_cast<WORD>(info.nNumber2);
+    record.dwNumber = static_cast<DWORD>(info.nNumber3);
+    return TRUE;
+}
+
 void CDlgRequestReply::RefuseIfMissionBusy() {
     if (!IsWindowVisible() || (m_nKind != KIND_TRADE && m_nKind != KIND_TEAM)) return;
     const int nState = GetMissionManager()->GetState();

@@ -55,6 +55,9 @@ public:
     void Open(int nKind, const char* pszText, DWORD dwData, int nDirection);
     // A greeting (kind 12).
     void OpenGreeting(const GreetingRecord& record);
+    // The front of the interface bridge's greeting queue, left queued;
+    // FALSE when the queue is empty.
+    static BOOL ReadFrontGreeting(GreetingRecord& record);
     // Trade and team requests give way to a running mission.
     void RefuseIfMissionBusy();
     void AddHighlight(const char* pszText, DWORD dwColour);

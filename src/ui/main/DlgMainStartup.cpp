@@ -574,7 +574,7 @@ void CDlgMain::RegisterFirstMembers() {
     Register(m.m_dlgAddFriendChoice);
     Register(m.m_dlgFriendInfoCard);
     Register(m.m_dlgChatPartnerRecommend);
-    AttachPages(m.m_dlgChatPartnerRecommend, {&m.m_dlgChatPartnerRecommend.m_dlgPartnerCard});
+    AttachPages(m.m_dlgChatPartnerRecommend, {&m.m_dlgChatPartnerRecommend.m_card});
     Register(m.m_dlgCrystalBallToggle);
     Register(m.m_dlgServiceHelp);
     Register(m.m_dlgLinkMessage);

@@ -11,15 +11,7 @@
 #include "social/RoleListInfo.h"
 #include "role/RoleId.h"
 #include "ui/organisation/OrganisationDialogs.h"
-
-// The team troop, dialog 728 (team troop selection).
-class CDlgTeamTroop : public CKvDialog {
-public:
-    enum { IDD = 728 };
-    CDlgTeamTroop() : CKvDialog(IDD) {}
-    void SetData(int nData) { m_nData = nData; }
-    int m_nData = 0;
-};
+#include "ui/relations/DlgTeamTroop.h"
 
 // The noble donate, dialog 510 (nobility donation).
 class CDlgNobleDonate : public CKvDialog {
@@ -186,7 +178,6 @@ public:
     CDlgTutorBoardPublish() : CKvDialog(IDD) {}
 };
 
-CDlgTeamTroop& GetDlgTeamTroop();
 CDlgNobleDonate& GetDlgNobleDonate();
 CDlgNobleDonateList& GetDlgNobleDonateList();
 CDlgTopPositions& GetDlgTopPositions();

@@ -8,6 +8,8 @@
 #include "ui/chat/DlgAnnounceHistory.h"
 #include "ui/chat/DlgChatContacts.h"
 #include "ui/chat/DlgChatLogToggle.h"
+#include "ui/chat/DlgChatPartnerRecommend.h"
+#include "base/BaseFunc.h"
 #include "ui/chat/DlgChatShowFilter.h"
 #include "ui/chat/DlgMessageRecord.h"
 #include "chat/ChatRecordStore.h"
@@ -24,6 +26,7 @@
 #include "tests/support/Packet.h"
 #include "ui/chat/DlgRequestReply.h"
 #include "items/Item.h"
+#include "ui/relations/DlgTeamTroop.h"
 #include "ui/relations/DlgTimedBlank.h"
 #include "views/ChatLinkMgr.h"
 
@@ -286,4 +289,31 @@ GALLERY_ROW(CDlgMessageRecord, "the chat bar's records command (37) with four pr
     kit.Command(37, 0);
     kit.RunFrames(1);
     return &GetDlgMessageRecord();
+}
+
+GALLERY_ROW(CDlgTeamTroop, "command 3607; the cursor rests on the third call, which is cut") {
+    kit.Command(3607, 0);
+    kit.MoveToCtrl(GetDlgTeamTroop(), 3258);
+    kit.RunFrames(2);
+    return &GetDlgTeamTroop();
+}
+
+GALLERY_ROW(CDlgChatPartnerRecommend, "twelve recommendations; the chat face item's click (915), the cursor on the third name") {
+    const char* const kNames[] = {"Tamsin", "Osric", "Bryony", "Corwin", "Elspeth", "Fenwick",
+                                  "Gwendolyn", "Hollis", "Isolde", "Jory", "Kestrel", "Linnet"};
+    g_objHero.ClearRecommendedPartners();
+    for (size_t i = 0; i < sizeof kNames / sizeof kNames[0]; ++i) {
+        CHero::CRecommendedPartner record{};
+        SafeStrCopy(record.name, sizeof record.name, kNames[i]);
+        record.level = static_cast<BYTE>(30 + i);
+        record.battlePower = static_cast<DWORD>(4200 + 137 * i);
+        record.face = 3;
+        record.body = 1;
+        g_objHero.AddRecommendedPartner(record);
+    }
+    kit.AtEnd([] { GetDlgChatPartnerRecommend().OnClose(); });
+    kit.Command(915, 0);
+    kit.MoveToCtrl(GetDlgChatPartnerRecommend(), 1478);
+    kit.RunFrames(3);
+    return &GetDlgChatPartnerRecommend();
 }
