@@ -24,6 +24,8 @@ BOOL CJxBaseWindow::Init(IDiZarMgr* pMgr) {
         m_pMgr = mgr;
         if (m_pMgr) m_pMgr->Attach(this);
     }
+    // A handle that went with an earlier main window is made anew.
+    if (m_hWnd && !::IsWindow(m_hWnd)) m_hWnd = nullptr;
     if (!m_hWnd) {
         m_hWnd = platform::ui::CreateWindowHandle(
             [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); });

@@ -87,6 +87,8 @@ void PaintCompose(HWND hWnd, POINT origin, Surface& screen) {
         PaintRecord& rec = PaintRecords()[hWnd];
         if (!rec.wasVisible || rec.pixels.width != w || rec.pixels.height != h) rec.invalid = true;
         rec.wasVisible = true;
+        // A window shrunk to nothing shows nothing, not its last picture.
+        if (w == 0 || h == 0) rec.drew = false;
         if (rec.invalid && w > 0 && h > 0) {
             rec.invalid = false;
             rec.pixels.Resize(w, h, 0);

@@ -31,6 +31,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterLandAndWarCommandBodies(table);
     RegisterScriptCommandBodies(table);
     RegisterLuckAreaCommandBodies(table);
+    RegisterRoleCreateCommandBodies(table);
     RegisterTradeCommandBodies(table);
     RegisterBagCommandBodies(table);
     RegisterQuickBarCommandBodies(table);

@@ -54,6 +54,7 @@ void RegisterLoginCommandBodies(CCommandTable& table);
 void RegisterMapCommandBodies(CCommandTable& table);
 void RegisterFrameCommandBodies(CCommandTable& table);
 void RegisterLuckAreaCommandBodies(CCommandTable& table);
+void RegisterRoleCreateCommandBodies(CCommandTable& table);
 void RegisterRouteCommandBodies(CCommandTable& table);
 void RegisterTaskCommandBodies(CCommandTable& table);
 

@@ -46,7 +46,7 @@
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/SystemDialogs.h"
-#include "login/DlgRoleRegist.h"
+#include "ui/system/DlgRoleRegist.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgShopPurchase.h"
 #include "ui/trade/DlgShopOwnership.h"

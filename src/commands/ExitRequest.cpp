@@ -7,7 +7,7 @@
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
 #include "login/DlgLogin.h"
-#include "login/DlgRoleRegist.h"
+#include "ui/system/DlgRoleRegist.h"
 #include "platform/data/RoleData.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "shell/ClientState.h"
@@ -69,6 +69,8 @@ void OnRegistOrQueue(CMyShellDlg&, DWORD dwData) {
         return;
     }
     RestoreRoleDataSound();
+    // The registration page, not the login screen, is the active one now.
+    GetDlgLogin().m_bLoginScreen = FALSE;
     CDlgRoleRegist& regist = GetDlgRoleRegist();
     regist.ShowWindow(SW_SHOW);
     regist.SetAccount(GetDlgLogin().GetAccount().Get());

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "shell/ClientState.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
+#include "ui/system/DlgCreateRole.h"
+#include "ui/system/DlgRoleRegist.h"
 
 namespace demo {
 namespace {
@@ -52,6 +55,9 @@ struct RoadState {
     int nSelectFrames = 0;
     bool bClicked = false;
     bool bExitAsked = false;
+    // A new account's character: the step of its creation and its frames.
+    int nCreateStep = 0;
+    int nCreateFrames = 0;
     // Frame hashes.
     std::string strHashFile;
     std::vector<std::pair<unsigned, uint64_t>> hashes;
@@ -82,15 +88,19 @@ void Shoot(const char* pszName) {
     if (platform::gfx::SavePng(platform::gfx::ScreenImage(), strPath)) Say("  screen saved: %s", strPath);
 }
 
-// The centre of a button or field of the login movie, on the screen.
-bool MoviePoint(const char* pszKey, const char* pszArgs, POINT* pPoint) {
-    CMovieControl* pMovie = GetDlgLogin().GetMovie();
+// The centre of a movie's button or field, on the screen.
+bool MovieItemPoint(CMovieControl* pMovie, const char* pszKey, const char* pszArgs, POINT* pPoint) {
     RECT r{};
     if (!pMovie || !pMovie->GetSafeHwnd() || !pMovie->FindItemRect(pszKey, pszArgs, &r)) return false;
     POINT pt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     ::ClientToScreen(pMovie->GetSafeHwnd(), &pt);
     *pPoint = pt;
     return true;
+}
+
+// The centre of a button or field of the login movie, on the screen.
+bool MoviePoint(const char* pszKey, const char* pszArgs, POINT* pPoint) {
+    return MovieItemPoint(GetDlgLogin().GetMovie(), pszKey, pszArgs, pPoint);
 }
 
 // A click takes two frames: down, then up.
@@ -165,6 +175,86 @@ void ChooseOfferedCharacter() {
     DemoMouse(pt, road.nSelectFrames % 2 == 0);
 }
 
+// The centre of a control of a GUI dialog, on the screen.
+bool CtrlPoint(CJxDialog& dlg, int nId, POINT* pPoint) {
+    CJxCtrl* pCtrl = dlg.GetCtrl(nId);
+    if (!pCtrl || !pCtrl->IsWindowVisible()) return false;
+    RECT r{};
+    pCtrl->GetWindowRect(&r);
+    *pPoint = DemoScreenPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    return true;
+}
+
+// Types a text into the focused edit, a key a frame.
+bool TypeText(const char* pszText, int nFrame) {
+    const size_t nLength = std::strlen(pszText);
+    const size_t nKey = static_cast<size_t>(nFrame / 2);
+    if (nKey >= nLength) return true;
+    const char ch = pszText[nKey];
+    const SHORT vkScan = VkKeyScanA(ch);
+    const int vk = vkScan < 0 ? 0 : vkScan & 0xFF;
+    DemoKey(vk, nFrame % 2 == 0, ch);
+    return false;
+}
+
+// A new account's character, as a player makes it: on the registration
+// page a faction, a sex and the register button; in the creation window the
+// next step, the two names typed into their fields and the create button.
+void CreateNewCharacter() {
+    static const char* const kRoleName = "Varn";
+    static const char* const kPetName = "Pip";
+    RoadState& road = Road();
+    CDlgRoleRegist& regist = GetDlgRoleRegist();
+    CDlgCreateRole& create = GetDlgCreateRole();
+    const int nFrame = road.nCreateFrames++;
+    POINT pt{};
+    auto click = [&](bool bFound, int nNextStep) {
+        if (!bFound) return;
+        DemoMouse(pt, nFrame % 2 == 0);
+        if (nFrame % 2 == 1) {
+            road.nCreateStep = nNextStep;
+            road.nCreateFrames = 0;
+        }
+    };
+    switch (road.nCreateStep) {
+    case 0:
+        if (!regist.IsWindowVisible() || !regist.GetMovie() || nFrame < 5) return;
+        if (nFrame == 5) {
+            Shoot("registration.png");
+            return;
+        }
+        click(MovieItemPoint(regist.GetMovie(), "CMD_FACTION", "1", &pt), 1);
+        break;
+    case 1: click(MovieItemPoint(regist.GetMovie(), "CMD_SEX", "1", &pt), 2); break;
+    case 2: click(MovieItemPoint(regist.GetMovie(), "RoleRigister", "", &pt), 3); break;
+    case 3:
+        if (!create.IsWindowVisible() || nFrame < 5) return;
+        if (nFrame == 5) {
+            Shoot("creation-look.png");
+            return;
+        }
+        click(CtrlPoint(create, CDlgCreateRole::IDC_NEXT, &pt), 4);
+        break;
+    case 4: click(CtrlPoint(create.m_dlgName, CDlgCreateRoleName::IDC_ROLE_NAME, &pt), 5); break;
+    case 5:
+        if (TypeText(kRoleName, nFrame)) {
+            road.nCreateStep = 6;
+            road.nCreateFrames = 0;
+        }
+        break;
+    case 6: click(CtrlPoint(create.m_dlgName, CDlgCreateRoleName::IDC_PET_NAME, &pt), 7); break;
+    case 7:
+        if (TypeText(kPetName, nFrame)) {
+            road.nCreateStep = 8;
+            road.nCreateFrames = 0;
+            Shoot("creation-name.png");
+        }
+        break;
+    case 8: click(CtrlPoint(create, CDlgCreateRole::IDC_NEXT, &pt), 9); break;
+    default: break;
+    }
+}
+
 bool HeroInWorld() {
     CGameMap* pMap = GetGameMap();
     return g_nStatus == _STATUS_NORMAL && pMap && pMap->GetDocID() != 0 && g_objHero.GetID() != 0;
@@ -220,10 +310,14 @@ void BuildRoad(RoadState& road) {
                              ChooseOfferedCharacter();
                              return false;
                          }
+                         if (g_nStatus == _STATUS_NONE || g_nStatus == _STATUS_REGISTER) {
+                             CreateNewCharacter();
+                             return false;
+                         }
                          // Chosen: the hero's data has come.
                          if (g_nStatus != _STATUS_NORMAL && g_nStatus != _STATUS_RESTORE_ACCOUNT) return false;
                          if (g_objHero.GetID() == 0 || !g_objHero.GetName()[0]) return false;
-                         Say("character selected: %s", g_objHero.GetName());
+                         Say(Road().nCreateStep > 0 ? "character created: %s" : "character selected: %s", g_objHero.GetName());
                          return true;
                      },
                      true});

@@ -1,10 +1,10 @@
 #include "gui/DlgTitleBar.h"
 
 #include "base/PostCmd.h"
-#include "login/DlgCreateRole.h"
+#include "ui/system/DlgCreateRole.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
-#include "login/DlgRoleRegist.h"
+#include "ui/system/DlgRoleRegist.h"
 #include "platform/mfc/Resources.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
@@ -107,7 +107,7 @@ void CDlgTitleBar::OnBtnMin() { PostToOwner(2); }
 
 void CDlgTitleBar::OnBtnClose() {
     CDlgRoleRegist& regist = GetDlgRoleRegist();
-    if (regist.IsWindowVisible()) regist.SetVariable("VAR_EXIT", "0");
+    if (regist.IsWindowVisible()) regist.RequestExit();
     CDlgLogin& login = GetDlgLogin();
     if (login.IsWindowVisible()) login.SetVariable("VAR_SETKEYDOWN", "0");
     CDlgCreateRole& create = GetDlgCreateRole();
@@ -122,7 +122,7 @@ void CDlgTitleBar::OnBtnClose() {
         card.ShowWindow(SW_HIDE);
     }
     if (regist.IsWindowVisible()) {
-        regist.SetVariable("VAR_EXIT", "0");
+        regist.RequestExit();
         return;
     }
     PostToOwner(168);

@@ -84,6 +84,8 @@ LRESULT CDlgLogin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam == 0) g_objNetwork.Destroy();
         g_nLoginStep = 0;
     }
+    // The login screen is the active one again once it shows.
+    if (message == WM_SHOWWINDOW && wParam) m_bLoginScreen = TRUE;
     return CMyDialog::WindowProc(message, wParam, lParam);
 }
 

@@ -59,6 +59,7 @@ public:
     void ShowSpiritEffect(int nForm, BOOL bAdd);
     void ResetBodyEffects();
     void SetHair(int nHair) { m_objBody.SetHair(nHair); }
+    void SetCoat(DWORD idCoat) { m_objBody.SetMount(idCoat); }
     // Look = code mod 10,000, face = code / 10,000 mod 1,000, then the garment again.
     void SetLookCode(int nLookCode, int nHair);
     void SetBodyName(const char* pszName) {

@@ -28,6 +28,8 @@
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
 #include "login/DlgRoleSelectInfo.h"
+#include "ui/system/DlgCreateRole.h"
+#include "ui/system/DlgRoleRegist.h"
 #include "map/GameMap.h"
 #include "network/GameRecorder.h"
 #include "network/Network.h"
@@ -100,6 +102,11 @@ void StopStateSounds() {
     if (IRiVeruzManager* pSound = QuerySoundManagerInstance()) pSound->StopAll();
 }
 
+void DrawCreateRole() {
+    CDlgCreateRole& create = GetDlgCreateRole();
+    if (create.IsWindowVisible()) create.Show();
+}
+
 void ClearStateScreen() { CMyBitmap::ClearBuffer(1, 1, 0xff000000); }
 
 // A message box with caption text 10050.
@@ -167,7 +174,9 @@ void CMyShellDlg::ShowStatusNone() {
     GetLunarTime()->SetCoverColor(0);
     HideStateLoading();
     CDlgLogin& login = GetDlgLogin();
+    CDlgRoleRegist& regist = GetDlgRoleRegist();
     if (login.m_bLoginScreen) {
+        if (regist.IsWindowVisible()) regist.ShowWindow(SW_HIDE);
         HideStateConfirm();
         if (!IsWindowVisible()) {
             ShowWindow(SW_SHOW);
@@ -179,7 +188,15 @@ void CMyShellDlg::ShowStatusNone() {
             CMyBitmap::ClearBuffer(TRUE, TRUE, 0xff000000);
             EndShow();
         }
+    } else if (regist.IsWindowVisible() && !regist.IsMinimized()) {
+        // The registration movie is a window of its own over the whole
+        // client area: present an empty frame so it is drawn.
+        if (BeginShow()) {
+            CMyBitmap::ClearBuffer(TRUE, TRUE, 0xff000000);
+            EndShow();
+        }
     } else if (BeginShow()) {
+        DrawCreateRole();
         DrawStateConfirm();
         StopStateSounds();
         EndShow();
@@ -251,14 +268,20 @@ void CMyShellDlg::ShowStatusRegister() {
             ShowStateLoading();
             m_bWantLoading = TRUE;
         }
+        if (GetDlgRoleRegist().IsWindowVisible()) GetDlgRoleRegist().ShowWindow(SW_HIDE);
+    } else if (bShow) {
+        DrawCreateRole();
+        DrawStateConfirm();
     }
     if (bShow) EndShow();
     if (pszAnswer) {
         if (!IsAnswerText(strAnswer.c_str(), "ANSWER_OK")) {
             ShowMsgBox(strAnswer.c_str());
+            GetDlgCreateRole().ShowWindow(SW_SHOW);
             g_nStatus = _STATUS_NONE;
             GetDlgLogin().m_bAnswerPending = FALSE;
         } else {
+            GetDlgCreateRole().ShowWindow(SW_HIDE);
             StartGame();
             m_bEnterFromCreate = TRUE;
             g_dwEnterGameTime = timeGetTime();

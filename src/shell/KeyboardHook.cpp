@@ -14,7 +14,7 @@ int g_bHookKeyUp = 0;
 #include "hero/Hero.h"
 #include "hero/Magic.h"
 #include "hero/TargetSelector.h"
-#include "login/DlgRoleRegist.h"
+#include "ui/system/DlgRoleRegist.h"
 #include "platform/core/Clock.h"
 #include "platform/gui/DiZarMgr.h"
 #include "platform/partners/ChaterInfoMgr.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 
 #include "base/BaseFunc.h"
@@ -132,6 +133,35 @@ void CMProcessManager::SetRegisterRecord(const CRegisterRecord& record) {
     m_record = record;
     m_bHasRecord = TRUE;
     PostCmd(kCmdProcessRegister, 0);
+}
+
+BOOL CMProcessManager::ReadRegisterRecord(const BYTE* pBytes, size_t nSize, CRegisterRecord& record) {
+    constexpr size_t kRecordSize = 324;
+    if (!pBytes || nSize < kRecordSize) return FALSE;
+    const char* p = reinterpret_cast<const char*>(pBytes);
+    auto text = [p](char* pszOut, size_t nOut, size_t nAt, size_t nWidth) {
+        const std::string strField(p + nAt, strnlen(p + nAt, nWidth));
+        SafeStrCopy(pszOut, static_cast<int>(nOut), strField.c_str());
+    };
+    auto word = [pBytes](size_t nAt) {
+        return static_cast<DWORD>(pBytes[nAt]) | static_cast<DWORD>(pBytes[nAt + 1]) << 8 |
+               static_cast<DWORD>(pBytes[nAt + 2]) << 16 | static_cast<DWORD>(pBytes[nAt + 3]) << 24;
+    };
+    CRegisterRecord read;
+    text(read.szTag, sizeof read.szTag, 0, 16);
+    text(read.szName, sizeof read.szName, 16, 128);
+    text(read.szName2, sizeof read.szName2, 144, 128);
+    text(read.szTag2, sizeof read.szTag2, 272, 16);
+    read.dwLook = word(288);
+    read.dwData120 = word(292);
+    read.usData124 = static_cast<WORD>(word(296));
+    read.idAccount = word(300);
+    read.ucData126 = static_cast<BYTE>(word(304));
+    read.ucData127 = static_cast<BYTE>(word(308));
+    read.dwData132 = word(316);
+    read.ucData136 = pBytes[320];
+    record = read;
+    return TRUE;
 }
 
 BOOL CMProcessManager::SendRegister(DWORD dwValue) {

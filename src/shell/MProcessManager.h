@@ -115,6 +115,14 @@ public:
 
     // Keeps the record and posts command 2016.
     void SetRegisterRecord(const CRegisterRecord& record);
+    // The record of the creation window's 324 bytes (texts cut to their
+    // fields); FALSE for fewer bytes.
+    static BOOL ReadRegisterRecord(const BYTE* pBytes, size_t nSize, CRegisterRecord& record);
+    // A child client: the kind word of the command line is 1.
+    BOOL IsChildClient() const { return m_nMode == 1; }
+    // The two values a child's registration record carries (112 and 132 of 1001).
+    DWORD GetRegisterValue1() const { return m_cmdRecord.idAccount; }
+    DWORD GetRegisterValue2() const { return m_cmdRecord.dwHiddenValue; }
     // Sends 1001 from the kept record, with 1 at 128 and the value at 132;
     // FALSE without a record or when the message refuses it.
     BOOL SendRegister(DWORD dwValue);

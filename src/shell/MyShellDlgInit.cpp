@@ -32,6 +32,8 @@
 #include "ui/main/DlgCountdownPrompt.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/system/DlgConfirm.h"
+#include "ui/system/DlgCreateRole.h"
+#include "ui/system/DlgRoleRegist.h"
 #include "ui/system/DlgConfirmTip.h"
 #include "ui/system/DlgMediaPlayer.h"
 #include "ui/organisation/DlgCastlePlot.h"
@@ -297,6 +299,19 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgConfirmCmd(), 0, 0);
         GetDlgConfirmCmd().ShowWindow(SW_HIDE);
         break;
+    case CDlgRoleRegist::IDD:
+        GetDlgRoleRegist().Create(CDlgRoleRegist::IDD, this);
+        GetDlgRoleRegist().ShowWindow(SW_HIDE);
+        break;
+    case CDlgCreateRole::IDD: {
+        CDlgCreateRole& create = GetDlgCreateRole();
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&create, 0, 0);
+        create.CleanChildDlg();
+        create.AddChildDlg(&create.m_dlgLook);
+        create.AddChildDlg(&create.m_dlgName);
+        create.ShowWindow(SW_HIDE);
+        break;
+    }
     case 692:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRoleSelectInfo(), 0, 0);
         GetDlgRoleSelectInfo().ShowWindow(SW_HIDE);

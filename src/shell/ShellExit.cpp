@@ -13,7 +13,7 @@
 #include "hero/KeyedDataMgr.h"
 #include "items/Distil.h"
 #include "login/DlgLogin.h"
-#include "login/DlgRoleRegist.h"
+#include "ui/system/DlgRoleRegist.h"
 #include "map/GameMap.h"
 #include "network/Network.h"
 #include "platform/gui/DiZarMgr.h"

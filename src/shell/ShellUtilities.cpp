@@ -15,7 +15,7 @@
 #include "gui/MyWnd.h"
 #include "gui/TimeNow.h"
 #include "hero/Hero.h"
-#include "login/DlgRoleRegist.h"
+#include "ui/system/DlgRoleRegist.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataLibraries.h"

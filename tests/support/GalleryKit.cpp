@@ -41,11 +41,13 @@ RECT GalleryWindow::Rect() const {
     RECT rc{0, 0, 0, 0};
     if (m_pWnd) m_pWnd->GetWindowRect(&rc);
     if (m_pMfc && m_pMfc->GetSafeHwnd()) m_pMfc->GetWindowRect(&rc);
+    if (m_pPlain && m_pPlain->GetSafeHwnd()) m_pPlain->GetWindowRect(&rc);
     return rc;
 }
 
 bool GalleryWindow::IsShown() const {
     if (m_pWnd) return m_pWnd->IsWindowVisible() != FALSE;
+    if (m_pPlain) return m_pPlain->IsWindowVisible() != FALSE;
     return m_pMfc && m_pMfc->IsOpen() && m_pMfc->IsWindowVisible();
 }
 

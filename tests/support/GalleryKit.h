@@ -49,7 +49,10 @@ public:
     GalleryWindow(CJxBaseWindow* pWnd, std::function<void(bool)> show) : m_pWnd(pWnd), m_show(std::move(show)) {}
     // A framework dialog that closing destroys: shown again by opening it anew.
     GalleryWindow(CMyDialog* pDlg, std::function<void(bool)> show) : m_pMfc(pDlg), m_show(std::move(show)) {}
-    bool IsNull() const { return !m_pWnd && !m_pMfc; }
+    // A plain framework window (a dialog of its own over the main window):
+    // `show` hides it and opens it anew.
+    GalleryWindow(CWnd* pWnd, std::function<void(bool)> show) : m_pPlain(pWnd), m_show(std::move(show)) {}
+    bool IsNull() const { return !m_pWnd && !m_pMfc && !m_pPlain; }
     RECT Rect() const;
     bool IsShown() const;
     void Show(bool bShow);
@@ -57,6 +60,7 @@ public:
 private:
     CJxBaseWindow* m_pWnd = nullptr;
     CMyDialog* m_pMfc = nullptr;
+    CWnd* m_pPlain = nullptr;
     std::function<void(bool)> m_show;
 };
 

@@ -73,6 +73,10 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> name >> code);
             script.accounts[name].hasBoundCode = true;
             script.accounts[name].boundCode = code;
+        } else if (verb == "newrole") {
+            std::string name;
+            ok = static_cast<bool>(words >> name);
+            script.accounts[name].newRole = true;
         } else if (verb == "marks") {
             std::string name, marks;
             ok = static_cast<bool>(words >> name >> marks) && marks.size() == 15;

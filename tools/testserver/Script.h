@@ -22,6 +22,9 @@ struct AccountScript {
     std::string marks;         // 15 characters '0'/'1'; empty: all 0
     std::string relay = "1055";  // 1055, 1057 or "refuse"
     unsigned refuseCode = 0;
+    // The account has no character yet: the game server answers "NEW_ROLE"
+    // and the registration (1001) makes the script's hero with its names and look.
+    bool newRole = false;
 };
 
 // The hero the game server hands over and the map it enters.

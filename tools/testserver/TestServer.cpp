@@ -422,6 +422,7 @@ bool TestServer::HandleGame(Connection& conn, const char* pPacket, int nSize) {
     }
     if (conn.nGameStage == 2) return HandleWorld(conn, pPacket, nSize);
     if (conn.nGameStage == 3) return HandleChoice(conn, pPacket, nSize);
+    if (conn.nGameStage == 4) return HandleRegister(conn, pPacket, nSize);
     if (reader.U16(2) != 1052 || nSize != 40) {
         Log("game: unexpected message %u", reader.U16(2));
         return false;
@@ -445,13 +446,53 @@ bool TestServer::HandleGame(Connection& conn, const char* pPacket, int nSize) {
     }
     const bool bReport = reader.U32(4) == m_idHandOver && reader.Text(21, 16) == "res.dat";
     Log("game: res report %s, number %u", bReport ? "ok" : "wrong", reader.U32(8));
-    if (bReport && m_script.offerHero) {
+    auto account = m_script.accounts.find(m_strHandOverAccount);
+    if (bReport && account != m_script.accounts.end() && account->second.newRole) {
+        conn.nGameStage = 4;
+        SendNewRole(conn);
+    } else if (bReport && m_script.offerHero) {
         conn.nGameStage = 3;
         SendHeroOffer(conn);
     } else if (bReport) {
         conn.nGameStage = 2;
         SendHeroData(conn);
     }
+    return true;
+}
+
+void TestServer::SendNewRole(Connection& conn) {
+    CMsgTalk talk;
+    if (talk.Create("SYSTEM", "ALLUSERS", "NEW_ROLE", "", 0xffffff, 0, 2101, 0)) SendPacket(conn, Packet(talk.GetBuf()));
+    Log("game: %s has no character, NEW_ROLE sent", m_strHandOverAccount.c_str());
+}
+
+// The registration (1001, 140 bytes): two names of 1 to 15 bytes make the
+// hero, answered on the registration channel; the world then serves it.
+bool TestServer::HandleRegister(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    if (reader.U16(2) != 1001) {
+        Log("game: message %u before the registration", reader.U16(2));
+        return true;
+    }
+    const std::string name = nSize == 140 ? reader.Text(20, 16) : "";
+    const std::string pet = nSize == 140 ? reader.Text(36, 16) : "";
+    const bool bOk = nSize == 140 && reader.Text(4, 16) == "Regist" && reader.Text(52, 16) == "Regist" &&
+                     !name.empty() && name.size() <= 15 && !pet.empty() && pet.size() <= 15;
+    CMsgTalk talk;
+    if (!bOk) {
+        Log("game: registration refused");
+        if (talk.Create("SYSTEM", "ALLUSERS", "Registration refused by the test server", "", 0xffffff, 0, 2100, 0))
+            SendPacket(conn, Packet(talk.GetBuf()));
+        return true;
+    }
+    HeroScript& hero = m_script.hero;
+    hero.name = name;
+    hero.look = reader.U32(116);
+    Log("game: character %s (creature %s, look %u, hair %u, profession %u, coat %u) registered", name.c_str(),
+        pet.c_str(), hero.look, reader.U32(120), reader.U16(124), static_cast<unsigned>(static_cast<BYTE>(pPacket[136])));
+    if (talk.Create("SYSTEM", "ALLUSERS", "ANSWER_OK", "", 0xffffff, 0, 2100, 0)) SendPacket(conn, Packet(talk.GetBuf()));
+    conn.nGameStage = 2;
+    SendHeroData(conn);
     return true;
 }
 

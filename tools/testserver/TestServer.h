@@ -51,6 +51,9 @@ private:
     // The character offered before the hero's data, and the client's choice.
     void SendHeroOffer(Connection& conn);
     bool HandleChoice(Connection& conn, const char* pPacket, int nSize);
+    // An account without a character: "NEW_ROLE", then its registration.
+    void SendNewRole(Connection& conn);
+    bool HandleRegister(Connection& conn, const char* pPacket, int nSize);
     // The demo world once the hero is in the map: its roles come into view;
     // each of the hero's steps is confirmed and steps every walking role.
     void SendWorldRoles(Connection& conn);

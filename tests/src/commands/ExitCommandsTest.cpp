@@ -10,7 +10,7 @@
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "login/DlgLogin.h"
-#include "login/DlgRoleRegist.h"
+#include "ui/system/DlgRoleRegist.h"
 #include "platform/core/Process.h"
 #include "platform/core/Files.h"
 #include "shell/ClientState.h"
@@ -172,10 +172,10 @@ TEST_F(ExitCommandsTest, TheRegistrationPageOpensOnTheLoginAccountAndItsCancelCo
     kit.Dlg().m_bExitAsked = TRUE;
     GetDlgLogin().ShowWindow(SW_HIDE);
     regist.ShowWindow(SW_SHOW);
-    regist.m_bFocused = FALSE;
+    kit.Dlg().SetFocus();
     Post(130);
     EXPECT_FALSE(kit.Dlg().m_bExitAsked);
-    EXPECT_TRUE(regist.HasFocus());
+    EXPECT_EQ(::GetFocus(), regist.GetSafeHwnd());
     regist.ShowWindow(SW_HIDE);
 }
 

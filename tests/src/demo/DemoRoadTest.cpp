@@ -58,6 +58,8 @@
 #include "ui/trade/DlgItemMall.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/trade/DlgTrade.h"
+#include "ui/system/DlgCreateRole.h"
+#include "ui/system/DlgRoleRegist.h"
 
 namespace {
 
@@ -429,6 +431,30 @@ TEST_F(DemoRoadTest, TheCreateButtonOfTheOfferAsksForTheRegistrationPage) {
     const std::vector<DWORD> commands = m_kit.Dlg().Commands();
     EXPECT_NE(commands.end(), std::find(commands.begin(), commands.end(), 3u));
     EXPECT_EQ(std::string::npos, ServerLog().find("chosen"));
+}
+
+// A new account: the server answers "NEW_ROLE", the road picks a faction and
+// a sex in the registration movie, goes on to the creation window, types the
+// two names and creates the character, which the world then serves.
+TEST_F(DemoRoadTest, ANewAccountCreatesItsCharacterAndEntersTheWorld) {
+    StartServer("newrole demo\n");
+    StartRoad();
+    RunRoad(4000);
+    ASSERT_EQ(0, demo::DemoRoadResult()) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    ExpectStatuses({_STATUS_LOGIN, _STATUS_NONE, _STATUS_REGISTER, _STATUS_NORMAL});
+    const std::string log = ServerLog();
+    EXPECT_NE(std::string::npos, log.find("game: demo has no character, NEW_ROLE sent")) << log;
+    // Faction index 1 is profession 20; head 1 of the male heads, sex 1.
+    EXPECT_NE(std::string::npos, log.find("game: character Varn (creature Pip, look 10001, hair ")) << log;
+    EXPECT_NE(std::string::npos, log.find(", profession 20, coat ")) << log;
+    EXPECT_STREQ("Varn", g_objHero.GetName());
+    EXPECT_FALSE(GetDlgRoleRegist().IsWindowVisible());
+    EXPECT_FALSE(GetDlgCreateRole().IsWindowVisible());
+    ExpectScreenPng("registration.png");
+    ExpectScreenPng("creation-look.png");
+    ExpectScreenPng("creation-name.png");
+    ASSERT_TRUE(m_atExit.bSeen);
+    EXPECT_EQ(16, m_atExit.hero.x);
 }
 
 // A player that steps 19 cells away from the hero's confirmed cell leaves

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "base/PostCmd.h"
-#include "login/DlgCreateRole.h"
+#include "ui/system/DlgCreateRole.h"
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
-#include "login/DlgRoleRegist.h"
+#include "ui/system/DlgRoleRegist.h"
 #include "platform/mfc/Resources.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
@@ -178,18 +178,20 @@ TEST_F(DlgTitleBarTest, CloseTellsTheOpenPagesAndStopsWhereTheyKeepTheClient) {
     };
     GetDlgLogin().ShowWindow(SW_HIDE);
     g_hwnd = owner_.GetSafeHwnd();  // confirm requests go to the main window
+    CDlgRoleRegist& regist = GetDlgRoleRegist();
+    ASSERT_TRUE(regist.Create(CDlgRoleRegist::IDD, &owner_));
     for (const Case& c : cases) {
-        CDlgRoleRegist& regist = GetDlgRoleRegist();
         CDlgEmoneyCardWeb& card = GetDlgEmoneyCardWeb();
         regist.ShowWindow(c.regist ? SW_SHOW : SW_HIDE);
-        regist.SetVariable("VAR_EXIT", "1");
+        if (CMovieControl* pMovie = regist.GetMovie()) pMovie->SetVariable("VAR_EXIT", "1");
         GetDlgCreateRole().ShowWindow(c.create ? SW_SHOW : SW_HIDE);
         GetDlgServiceHelpLogin().ShowWindow(c.help ? SW_SHOW : SW_HIDE);
         card.ShowWindow(c.card ? SW_SHOW : SW_HIDE);
         card.Navigate("https://card.example.invalid/");
         bar_.SendMessage(WM_COMMAND, CDlgTitleBar::IDC_BTN_CLOSE, 0);
         EXPECT_EQ(OwnerCommands(), c.commands) << c.name;
-        EXPECT_EQ(regist.GetVariable("VAR_EXIT"), c.regist ? "0" : "1") << c.name;
+        // The page's movie hears the close; a hidden page has none.
+        EXPECT_EQ(regist.GetMovie() ? regist.GetMovie()->GetVariable("VAR_EXIT") : "", c.regist ? "0" : "") << c.name;
         // The help keeps the card page; otherwise an open one is blanked and closed.
         const bool cleared = c.card && !c.help;
         EXPECT_EQ(card.GetUrl(), cleared ? "about:blank" : "https://card.example.invalid/") << c.name;
@@ -202,7 +204,7 @@ TEST_F(DlgTitleBarTest, CloseTellsTheOpenPagesAndStopsWhereTheyKeepTheClient) {
         }
     }
     g_hwnd = nullptr;
-    GetDlgRoleRegist().ShowWindow(SW_HIDE);
+    regist.DestroyWindow();
     GetDlgCreateRole().ShowWindow(SW_HIDE);
     GetDlgServiceHelpLogin().ShowWindow(SW_HIDE);
     GetDlgEmoneyCardWeb().ShowWindow(SW_HIDE);

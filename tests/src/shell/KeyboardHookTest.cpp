@@ -5,7 +5,7 @@
 #include "hero/Hero.h"
 #include "hero/Magic.h"
 #include "login/DlgLogin.h"
-#include "login/DlgRoleRegist.h"
+#include "ui/system/DlgRoleRegist.h"
 #include "platform/gui/DiZarMgr.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Hook.h"

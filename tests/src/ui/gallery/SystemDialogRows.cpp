@@ -1,0 +1,58 @@
+// Gallery rows of the system dialogs: character registration and creation.
+#include "tests/support/GalleryKit.h"
+#include "ui/system/DlgCreateRole.h"
+#include "ui/system/DlgRoleRegist.h"
+
+namespace {
+
+// The login's "NEW_ROLE" opens the page (command 3), as for a new account.
+void OpenRegistPageForGallery(testkit::GalleryKit& kit) {
+    kit.Command(3, 0);
+    kit.RunFrames(3);
+}
+
+// The page's movie picks the second faction and the male sex, then registers.
+void OpenCreateRoleForGallery(testkit::GalleryKit& kit) {
+    OpenRegistPageForGallery(kit);
+    CMovieControl* pMovie = GetDlgRoleRegist().GetMovie();
+    if (!pMovie) return;
+    pMovie->RaiseCommand("CMD_FACTION", "1");
+    pMovie->RaiseCommand("CMD_SEX", "1");
+    pMovie->RaiseCommand("RoleRigister", "");
+    kit.Shell().Pump();
+    kit.RunFrames(3);
+}
+
+void CloseCreateRoleForGallery() {
+    GetDlgCreateRole().ShowWindow(SW_HIDE);
+    GetDlgRoleRegist().ShowWindow(SW_HIDE);
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgRoleRegist, "a new account's login answer NEW_ROLE: the registration movie over the client") {
+    OpenRegistPageForGallery(kit);
+    kit.AtEnd(CloseCreateRoleForGallery);
+    return testkit::GalleryWindow(&GetDlgRoleRegist(), [&kit](bool bShow) {
+        if (bShow)
+            OpenRegistPageForGallery(kit);
+        else
+            GetDlgRoleRegist().ShowWindow(SW_HIDE);
+    });
+}
+
+GALLERY_ROW(CDlgCreateRole, "the movie's register command after the second faction: step 1, hair and clothes") {
+    OpenCreateRoleForGallery(kit);
+    kit.AtEnd(CloseCreateRoleForGallery);
+    return &GetDlgCreateRole();
+}
+
+GALLERY_ROW(CDlgCreateRoleName, "step 2 of creation after the next button, a name typed") {
+    OpenCreateRoleForGallery(kit);
+    kit.AtEnd(CloseCreateRoleForGallery);
+    // The gallery runs in the game, where the main bar covers the step buttons.
+    GetDlgCreateRole().OnBtnNext();
+    kit.TypeInto(GetDlgCreateRole().m_dlgName, CDlgCreateRoleName::IDC_ROLE_NAME, "Varn");
+    kit.RunFrames(2);
+    return &GetDlgCreateRole().m_dlgName;
+}
