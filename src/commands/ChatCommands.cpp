@@ -156,6 +156,9 @@ void OnShowInputTwiceBox(CMyShellDlg&, DWORD) { GetDlgInputTwiceBox().ShowWindow
 // The chat contacts' picked name becomes the private target.
 void OnContactTarget(CMyShellDlg&, DWORD) { GetDlgChatBar().SetTarget(GetDlgChatContacts().GetSelectedName(), 5000); }
 
+// 51: the chat bar forgets the chosen name of its drop-down.
+void OnRemoveTargetName(CMyShellDlg&, DWORD) { GetDlgChatBar().RemoveRecentTarget(); }
+
 void OnChatLogToggle(CMyShellDlg&, DWORD) {
     CDlgChatLogToggle& dlg = GetDlgChatLogToggle();
     dlg.ShowWindow(dlg.IsWindowVisible() ? SW_HIDE : SW_SHOW);
@@ -224,6 +227,7 @@ void OnRecommendedPartners(CMyShellDlg&, DWORD) {
 }
 
 void RegisterChatCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_MYMESSAGE, 51, OnRemoveTargetName);
     table.SetBody(CMD_STAGE_MYMESSAGE, 70, OnPrivateChat);
     table.SetBody(CMD_STAGE_MYMESSAGE, 71, OnLeaveMessageChat);
     table.SetBody(CMD_STAGE_MYMESSAGE, 86, OnLeaveMsgSenderChat);

@@ -51,4 +51,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterGameEventCommandBodies(table);
     RegisterCreatureEventCommandBodies(table);
     RegisterCharacterCommandBodies(table);
+    RegisterBestionCommandBodies(table);
 }

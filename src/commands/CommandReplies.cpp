@@ -1,8 +1,11 @@
 #include "commands/CommandReplies.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "base/MyData.h"
+#include "base/SharedHelpers.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 
@@ -17,6 +20,24 @@ void PostConfirmRequest(CMyData& data, const char* pszText, DWORD dwKind) {
 }
 
 void ShowKindBox(const char* pszText, DWORD dwKind) { ShowConfirmBoxEx(pszText, dwKind, 0, 0, 0); }
+
+void AddHighlightedName(CMyData& data, const char* pszName, int nSplitBytes) {
+    const std::string strName = pszName ? pszName : "";
+    std::vector<std::string> vecPart{strName};
+    if (nSplitBytes > 0 && strName.size() > static_cast<size_t>(nSplitBytes)) {
+        std::vector<char> vecFirst(static_cast<size_t>(nSplitBytes) + 1, '\0');
+        CopyDBCSString(vecFirst.data(), strName.c_str(), nSplitBytes);
+        const std::string strFirst = vecFirst.data();
+        vecPart = {strFirst, strName.substr(strFirst.size())};
+    }
+    data["SSpecTextNumCFM"].SetInt(static_cast<int>(vecPart.size()));
+    char szKey[32] = "";
+    for (size_t i = 0; i < vecPart.size(); ++i) {
+        std::snprintf(szKey, sizeof szKey, "%d_MY_DATA_INT_INDEX", static_cast<int>(i));
+        data["SSpecTextColorArrayCFM"][szKey].SetInt(static_cast<int>(kSystemColor));
+        data["SSpecTextCFM"][szKey].SetString(vecPart[i].c_str());
+    }
+}
 
 const char* NumberAsData(DWORD dwValue) {
     static char s_szData[16];

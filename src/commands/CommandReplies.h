@@ -41,6 +41,10 @@ void PostConfirmRequest(CMyData& data, const char* pszText, DWORD dwKind);
 // The same without keys of its own (layout 2).
 void ShowKindBox(const char* pszText, DWORD dwKind);
 
+// The confirm keys that draw a name in red: one part, or with nSplitBytes a
+// first part of at most that many bytes (whole GBK characters) and the rest.
+void AddHighlightedName(CMyData& data, const char* pszName, int nSplitBytes = 0);
+
 // A command's number handed to a panel opener that takes its data as text:
 // null for 0 (the opener's "no data"), else the number in decimal, valid
 // until the next call.

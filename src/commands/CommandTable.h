@@ -104,3 +104,4 @@ void RegisterCreatureEventCommandBodies(CCommandTable& table);
 // billboard and the syndicate's information page, each when shown.
 void RunCastleTextsRefresh(CMyShellDlg& dlg, DWORD dwData);
 void RegisterCharacterCommandBodies(CCommandTable& table);
+void RegisterBestionCommandBodies(CCommandTable& table);

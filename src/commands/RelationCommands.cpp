@@ -295,6 +295,9 @@ void Cmd814(CMyShellDlg&, DWORD dwData) {
 // The chat friend goes (815 after the question of a full friendliness, 917 after the plain one).
 void CmdRemoveChatFriend(CMyShellDlg&, DWORD dwData) { g_objHero.DelRelation(dwData); }
 
+// A notice picked on the tutor board is another player's until shown.
+void Cmd143(CMyShellDlg&, DWORD) { GetDlgTutorBoardMine().SetOwnNotice(0); }
+
 }  // namespace
 
 void RegisterRelationCommandBodies(CCommandTable& table) {
@@ -313,6 +316,7 @@ void RegisterRelationCommandBodies(CCommandTable& table) {
         {CMD_STAGE_DISPATCH2, 4236, Cmd4236},          {CMD_STAGE_MYMESSAGE, 49, Cmd49},
         {CMD_STAGE_MYMESSAGE, 69, Cmd69},              {CMD_STAGE_MYMESSAGE, 72, Cmd72},
         {CMD_STAGE_MYMESSAGE, 119, Cmd119},            {CMD_STAGE_MYMESSAGE, 120, Cmd120},
+        {CMD_STAGE_MYMESSAGE, 143, Cmd143},
         {CMD_STAGE_MYMESSAGE, 146, Cmd146},            {CMD_STAGE_MYMESSAGE, 147, Cmd147},
         {CMD_STAGE_MYMESSAGE, 150, Cmd150},            {CMD_STAGE_MYMESSAGE, 151, Cmd151},
         {CMD_STAGE_MYMESSAGE, 229, Cmd229},            {CMD_STAGE_MYMESSAGE, 518, Cmd518},

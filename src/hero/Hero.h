@@ -1525,6 +1525,9 @@ public:
     int GetViewedItemAmount() const;
     // How many creatures may be out or attached at once.
     int m_nPetLimit = 0;
+    // The experience crystal and the creature of a feeding question until its answer.
+    DWORD m_idPendingCrystal = 0;
+    OBJID m_idPendingCrystalCreature = 0;
     std::vector<DWORD> m_vecRememberedOut;
     std::vector<DWORD> m_vecRememberedAttached;
     std::deque<std::unique_ptr<CPet>> m_deqDepotPet;

@@ -328,6 +328,11 @@ public:
     virtual void ShowPlacementOverlay() { m_objPlacement.ShowOverlay(); }
     virtual void SetMark(int nPosX, int nPosY);
     virtual CMyPos GetMark() { return m_posMark; }
+    // The mark is gone: its cell and its time back to 0.
+    void ResetMark() {
+        m_posMark = CMyPos{0, 0};
+        m_dwMarkTime = 0;
+    }
     virtual DWORD GetMarkTime() { return m_dwMarkTime; }
     virtual void GetBgOrigin(int* pX, int* pY);
     virtual BOOL IsShowItemName() { return m_bShowItemName; }

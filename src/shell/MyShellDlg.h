@@ -487,6 +487,9 @@ public:
     DWORD m_nUseTarget = 0;
     DWORD m_idUseTargetRole = 0;
     DWORD m_idUseTargetItem = 0;
+    // The creature and the item of the last medicine given to a creature.
+    OBJID m_idCreatureUse = 0;
+    DWORD m_idCreatureUseItem = 0;
     // The action counter of command 1211 and the confirmation a training
     // notice clears.
     int m_nActionCount = 0;

@@ -22,6 +22,11 @@ inline std::string BoxText(const char* pszKey) {
     const CConfirmHandler* pHandler = Box().GetHolder().GetHandler();
     return pHandler ? ConfirmText(pHandler->Params(), pszKey) : "";
 }
+// Element n of an array key of the tree ("" without a handler or element).
+inline std::string BoxArrayText(const char* pszKey, int nIndex) {
+    const CConfirmHandler* pHandler = Box().GetHolder().GetHandler();
+    return pHandler ? ConfirmArrayText(pHandler->Params(), pszKey, nIndex) : "";
+}
 inline bool BoxHasKey(const char* pszKey) {
     const CConfirmHandler* pHandler = Box().GetHolder().GetHandler();
     return pHandler && pHandler->Params().GetChildren().count(CMyString(pszKey)) != 0;

@@ -551,6 +551,15 @@ public:
     using CKvDialog::Init;
     // Shows the choices of its stored mode (the reshape window's issue draws them).
     void Init() {}
+    // The medicine, the creature and the creature's kind byte the reshape is for.
+    void SetTarget(DWORD idMedicine, DWORD idCreature, int nKind) {
+        m_idMedicine = idMedicine;
+        m_idCreature = idCreature;
+        m_nKind = nKind;
+    }
+    DWORD m_idMedicine = 0;
+    DWORD m_idCreature = 0;
+    int m_nKind = 0;
 };
 
 // The bestion buy platform, dialog 468 (purchase offers and purchase-request platform).

@@ -77,6 +77,8 @@ public:
     // The creature slot being dragged (-1 none).
     void ClearDragSlot() { m_nDragSlot = -1; }
     int m_nDragSlot = -1;
+    // The lock item a creature lock question was asked with.
+    DWORD m_idLockItem = 0;
     void SetGameStarted(BOOL bStarted) { m_bGameStarted = bStarted; }
     void SetFlag2(BOOL bFlag) { m_bFlag2 = bFlag; }
     BOOL m_bGameStarted = FALSE;

@@ -167,6 +167,10 @@ public:
     CDlgTutorBoardMine() : CKvDialog(IDD) {}
     void MarkChanged() { m_bChanged = TRUE; }
     void Refresh() { ++m_nRefreshes; }
+    // 1 while the notice shown is the hero's own (the tutor board's issue draws it).
+    void SetOwnNotice(int nOwn) { m_nOwnNotice = nOwn; }
+    int GetOwnNotice() const { return m_nOwnNotice; }
+    int m_nOwnNotice = 0;
     BOOL m_bChanged = FALSE;
     int m_nRefreshes = 0;
 };

@@ -163,4 +163,19 @@ TEST_F(ChatCommandsTest, TheLeaveMessageSenderChatOpensBothWaysAndReadsItsMessag
     GetChatFaceManager().SetPendingText("");
 }
 
+
+TEST(ChatBarNameListTest, TheChosenNameLeavesTheListAndTheNameField) {
+    testkit::GalleryKit kit;
+    CDlgChatBar& bar = GetDlgChatBar();
+    bar.Reset();
+    bar.AddTalkTarget(5002, "Wren");
+    bar.AddTalkTarget(5002, "Ash");
+    bar.SetTargetText("Wren");
+    kit.Command(51);
+    ASSERT_EQ(bar.GetTalkTargets().size(), 1u);
+    EXPECT_EQ(bar.GetTalkTargets()[0].strName, "Ash");
+    EXPECT_EQ(bar.GetTarget(), "");
+    bar.Reset();
+}
+
 }  // namespace

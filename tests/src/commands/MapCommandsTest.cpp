@@ -1,11 +1,12 @@
 // Commands of the map: the end of a skill effect lets a waiting automatic
-// route go on.
+// route go on; the map's mark is cleared.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "base/PostCmd.h"
+#include "map/GameMap.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/tasks/AutoPathManager.h"
 
@@ -36,6 +37,17 @@ TEST_F(MapCommandsTest, SkillEffectEndContinuesARunningRouteOnly) {
     EXPECT_TRUE(Posted(4031));
     SendMainWndMsg(WM_MY_MESSAGE, 4244, 0);
     EXPECT_TRUE(Posted(4031));
+}
+
+TEST_F(MapCommandsTest, TheMarkGoesOnlyWithDataZero) {
+    CGameMap* pMap = GetGameMap();
+    pMap->SetMark(12, 7);
+    kit.Command(34, 1);
+    EXPECT_EQ(pMap->GetMark().x, 12);
+    kit.Command(34, 0);
+    EXPECT_EQ(pMap->GetMark().x, 0);
+    EXPECT_EQ(pMap->GetMark().y, 0);
+    EXPECT_EQ(pMap->GetMarkTime(), 0u);
 }
 
 }  // namespace
