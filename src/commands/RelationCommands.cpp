@@ -12,6 +12,8 @@
 #include "commands/CommandTable.h"
 #include "gui/KvDialog.h"
 #include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "role/GamePlayerSet.h"
 #include "messages/MsgFriendQuery.h"
 #include "shell/MyShellDlg.h"
 #include "social/FriendInfo.h"
@@ -295,6 +297,13 @@ void Cmd814(CMyShellDlg&, DWORD dwData) {
 // The chat friend goes (815 after the question of a full friendliness, 917 after the plain one).
 void CmdRemoveChatFriend(CMyShellDlg&, DWORD dwData) { g_objHero.DelRelation(dwData); }
 
+// 100: the proposal to a player in view.
+void Cmd100(CMyShellDlg&, DWORD idRole) {
+    CGameMap* pMap = GetGameMap();
+    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+    if (CPlayer* pPlayer = pSet ? pSet->GetPlayer(idRole, FALSE) : nullptr) g_objHero.Marry(pPlayer);
+}
+
 // A notice picked on the tutor board is another player's until shown.
 void Cmd143(CMyShellDlg&, DWORD) { GetDlgTutorBoardMine().SetOwnNotice(0); }
 
@@ -316,7 +325,7 @@ void RegisterRelationCommandBodies(CCommandTable& table) {
         {CMD_STAGE_DISPATCH2, 4236, Cmd4236},          {CMD_STAGE_MYMESSAGE, 49, Cmd49},
         {CMD_STAGE_MYMESSAGE, 69, Cmd69},              {CMD_STAGE_MYMESSAGE, 72, Cmd72},
         {CMD_STAGE_MYMESSAGE, 119, Cmd119},            {CMD_STAGE_MYMESSAGE, 120, Cmd120},
-        {CMD_STAGE_MYMESSAGE, 143, Cmd143},
+        {CMD_STAGE_MYMESSAGE, 100, Cmd100},            {CMD_STAGE_MYMESSAGE, 143, Cmd143},
         {CMD_STAGE_MYMESSAGE, 146, Cmd146},            {CMD_STAGE_MYMESSAGE, 147, Cmd147},
         {CMD_STAGE_MYMESSAGE, 150, Cmd150},            {CMD_STAGE_MYMESSAGE, 151, Cmd151},
         {CMD_STAGE_MYMESSAGE, 229, Cmd229},            {CMD_STAGE_MYMESSAGE, 518, Cmd518},

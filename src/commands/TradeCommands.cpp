@@ -1,6 +1,7 @@
 // The main window's commands of a trade with another player: the trade
 // opens (the other windows make room for the trade window), the partner's
-// offers and agreement arrive, the trade ends, and the window's questions.
+// offers and agreement arrive, the trade ends, and the window's questions;
+// the main bar's button of a closed window is let up.
 #include "base/GameTextFormat.h"
 #include "chat/ChatMsgManager.h"
 #include "commands/CommandTable.h"
@@ -86,6 +87,23 @@ void OnTradeCompleted(CMyShellDlg& dlg, DWORD) {
     PostCmd(191, 198);
     RestoreWindows();
     QueueShow(kBagDelayMs, {&GetDlgItemBag()});
+}
+
+// 191: the main bar's button of the window that closed is let up; the trade
+// window's (198) gives the room back and brings the other windows back.
+void OnWindowClosed(CMyShellDlg& dlg, DWORD dwWindow) {
+    const struct {
+        DWORD dwWindow;
+        int nButton;
+    } kButtons[] = {{117, 1012}, {123, 1012}, {192, 1005}, {193, 1007}, {195, 1009}, {196, 1024}, {197, 1026},
+                    {198, 1010}, {199, 1011}, {200, 1027}, {737, 1027}, {201, 1008}, {829, 1022}};
+    for (const auto& entry : kButtons) {
+        if (entry.dwWindow != dwWindow) continue;
+        if (dwWindow == 198) GiveRoomBack(dlg);
+        if (CKvHoverButton* pButton = GetDlgMain().GetMainButton(entry.nButton)) pButton->SetChecked(FALSE);
+        if (dwWindow == 198) RestoreWindows();
+        return;
+    }
 }
 
 void OnTradeFailed(CMyShellDlg& dlg, DWORD) {
@@ -182,5 +200,6 @@ void RegisterTradeCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 32, OnTradeAsked);
     table.SetBody(CMD_STAGE_MYMESSAGE, 33, OnTradeWindowHidden);
     table.SetBody(CMD_STAGE_MYMESSAGE, 35, OnTradeQuestion);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 191, OnWindowClosed);
     table.SetBody(CMD_STAGE_MYMESSAGE, 408, OnAgreeRequested);
 }

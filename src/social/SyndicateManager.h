@@ -342,6 +342,8 @@ public:
     void AnswerWithAction2();
     void SendSynAction3();
     void SendSynAction4(const char* pszText);
+    // Action 21 with the value; nothing for 0.
+    void SendAction21(DWORD dwValue);
     void DonateAmount(DWORD dwAmount);
     void DonateMoney(DWORD dwAmount);
     void SendSynAction19();

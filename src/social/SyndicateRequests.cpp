@@ -72,6 +72,10 @@ void CSyndicateManager::SendSynAction3() {
 
 void CSyndicateManager::SendSynAction4(const char* pszText) { SendSynWithText(4, pszText); }
 
+void CSyndicateManager::SendAction21(DWORD dwValue) {
+    if (dwValue != 0) SendSyn(21, dwValue);
+}
+
 void CSyndicateManager::DonateAmount(DWORD dwAmount) {
     if (m_idSyn == 0) return msgsocial::Line(100074);
     if (g_objHero.m_dwMoney3 < dwAmount) return msgsocial::Line(100075);

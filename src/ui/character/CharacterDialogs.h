@@ -89,6 +89,9 @@ public:
     BOOL m_bSpiritPageRequested = FALSE;
     // Takes a look and hair and does nothing with them.
     void SetLookHair(int, int) {}
+    // The window's check box (the equipment view's issue lays it out).
+    void SetBoxChecked(BOOL bChecked) { m_bBoxChecked = bChecked; }
+    BOOL m_bBoxChecked = FALSE;
 };
 
 // The damage notice, dialog 1533 (damage and sandbag notices).
