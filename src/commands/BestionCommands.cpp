@@ -1,5 +1,9 @@
 // The main window's creature commands: the item picked up in operate mode 21
-// applied to a creature (80).
+// applied to a creature (80); the face, data and revival windows (152 to
+// 155); the creature bar's slots (157, 173, 174); the release (158); the
+// current creature used (159); creatures out of the stores (160, 161); the
+// evolution window (175); renaming (176); forgetting a skill (182, 183); and
+// the calcine and rebuild requests (187, 188).
 #include "base/BaseFunc.h"
 #include "base/LevelData.h"
 #include "base/MyData.h"
@@ -15,7 +19,11 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/system/DlgConfirm.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgShopOwnership.h"
+#include "ui/main/DlgMain.h"
+#include "base/SharedHelpers.h"
 #include "views/BattlePowerManager.h"
 
 namespace {
@@ -146,6 +154,147 @@ void OnItemOnCreature(CMyShellDlg& dlg, DWORD idCreatureItem) {
     dlg.SetOperateMode(0);
 }
 
+void OnCreatureFace(CMyShellDlg&, DWORD idRole) {
+    if (!GetDlgStoreCheckIn().IsWindowVisible()) GetDlgMain().OpenBestionFace(static_cast<int>(idRole), 40);
+}
+void OnCreatureData(CMyShellDlg&, DWORD idRole) {
+    if (!GetDlgBestionData().IsWindowVisible()) GetDlgMain().OpenBestionData(static_cast<int>(idRole), FALSE);
+}
+void OpenRevive(int nMode) {
+    if (!GetDlgBestionRevive().IsWindowVisible()) GetDlgMain().OpenBestionRevive(nMode);
+}
+void OnCreatureIntensify(CMyShellDlg&, DWORD) { OpenRevive(1); }
+void OnCreatureRevive(CMyShellDlg&, DWORD) { OpenRevive(0); }
+void OnBarZoomOut(CMyShellDlg&, DWORD dwSlot) { GetDlgBestionBar().OpenZoomOut(static_cast<int>(dwSlot)); }
+void OnBarCallOut(CMyShellDlg&, DWORD dwSlot) {
+    CDlgBestionBar& bar = GetDlgBestionBar();
+    bar.CallOut(static_cast<int>(dwSlot));
+    bar.AddSlot(static_cast<int>(dwSlot));
+}
+void OnBarRemoveSlot(CMyShellDlg&, DWORD dwSlot) { GetDlgBestionBar().RemoveSlot(static_cast<int>(dwSlot)); }
+
+constexpr int kPackageCreatures = 1, kPackageStore2 = 2;
+constexpr int kConfirmTypeRelease = 72;
+
+CItem* CurrentCreatureItem() { return g_objHero.GetPackageItem(GetDlgBestionMain().m_nSelection, kPackageCreatures); }
+
+// 158: index + 1 asks; -1 releases the current creature as its kind allows;
+// -2 opens the star release window.
+void OnCreatureRelease(CMyShellDlg&, DWORD dwData) {
+    const int nData = static_cast<int>(dwData);
+    if (nData > 0) {
+        CItem* pItem = g_objHero.GetPackageItem(nData - 1, kPackageCreatures);
+        if (!pItem) return;
+        CMyData data;
+        data["szTextEXCFM"].SetString(pItem->GetName());
+        cmdreply::PostConfirmRequest(data, "", 100013);
+        return;
+    }
+    const int nIndex = GetDlgBestionMain().m_nSelection;
+    if (nData == -1) {
+        CDlgConfirm& box = GetDlgConfirm();
+        if (box.IsWindowVisible() && box.GetConfirmType() == kConfirmTypeRelease) box.ShowWindow(SW_HIDE);
+        CItem* pItem = CurrentCreatureItem();
+        if (!pItem) return;
+        if (g_objHero.IsPetItemInUse(pItem)) {
+            char szText[256] = "";
+            SafeStrCopy(szText, sizeof szText, GameText(127314));
+            return cmdreply::ShowTypedBox(446, szText);
+        }
+        const int nKind = pItem->m_ucGrade;
+        if (nKind / 10 == 2) return cmdreply::PostToSelf(1197, 220196);
+        if (nKind % 10 == 1) {
+            CMyData data;
+            data["targetIDCFM"].SetInt(nIndex);
+            return cmdreply::PostConfirmRequest(data, GameText(220197), 100078);
+        }
+        cmdreply::HideIfShown(GetDlgStarBestionDiscard(0));
+        GetDlgBestionDiscard().ShowWindow(SW_SHOW);
+        GetDlgBestionDiscard().SetItem(nIndex);
+        return;
+    }
+    if (nData == -2) {
+        CDlgBestionDiscard& plain = GetDlgBestionDiscard();
+        if (plain.IsWindowEnabled()) plain.ShowWindow(SW_HIDE);
+        GetDlgStarBestionDiscard(0).ShowWindow(SW_SHOW);
+        GetDlgStarBestionDiscard(0).SetItem(nIndex, 0);
+    }
+}
+
+// 159 with 0: the current creature is used (a creature package to act on).
+void OnUseCurrentCreature(CMyShellDlg&, DWORD dwData) {
+    if (dwData != 0 || g_objHero.GetPackageAmount(kPackageCreatures) == 0) return;
+    if (g_objHero.TestStatusBit(65)) return cmdreply::SystemLine(10694);
+    if (CItem* pItem = CurrentCreatureItem()) g_objHero.UseItem(pItem->GetID(), 0);
+}
+
+bool CreaturePackageFull() {
+    return g_objHero.GetPackageAmount(kPackageStore2) >= CHero::GetPackageCapacity(kPackageStore2);
+}
+
+// 160: a creature of the first store, open as one of the creature stores, into the package.
+void OnFirstStoreCreature(CMyShellDlg&, DWORD dwIndex) {
+    CItem* pItem = g_objHero.GetStorageItemByIndex(static_cast<int>(dwIndex), -1);
+    if (!pItem || pItem->GetUseClass() != 2) return;
+    const DWORD dwStore = g_objHero.GetStorageCapacity();
+    if (dwStore != 40 && dwStore != 80 && dwStore != 70 && dwStore != 120) return;
+    if (CreaturePackageFull()) return cmdreply::SystemLine(10699);
+    g_objHero.MoveStoreItemToPackage(pItem->GetID(), -1, 0);
+}
+
+void OnSecondStoreCreature(CMyShellDlg&, DWORD dwIndex) {
+    CItem* pItem = g_objHero.GetStore2ItemByIndex(static_cast<int>(dwIndex));
+    if (!pItem || pItem->GetUseClass() != 2) return;
+    if (CreaturePackageFull()) return cmdreply::SystemLine(10699);
+    g_objHero.CheckOutOwnStoreItem(pItem->GetID());
+}
+
+void OnEvolveWindow(CMyShellDlg&, DWORD idItem) {
+    GetDlgMain().OpenBestionEvolve(1, 0);
+    GetDlgBestionEvolve().SetItem(idItem);
+}
+
+// 176: 1 reports the current creature's name; an item id renames that
+// creature and 0 or below the current one, with the confirm box's text.
+void OnCreatureRename(CMyShellDlg&, DWORD dwData) {
+    char szName[260] = "";
+    SafeStrCopy(szName, sizeof szName, GetDlgConfirm().GetInputText());
+    const int nData = static_cast<int>(dwData);
+    if (nData == 1) {
+        CItem* pItem = CurrentCreatureItem();
+        char szText[256] = "";
+        cmdreply::Format(szText, sizeof szText, 10724, {pItem ? pItem->GetName() : ""});
+        cmdreply::SystemText(szText);
+    } else {
+        CItem* pItem = nData > 1 ? g_objHero.FindItem(dwData, false) : CurrentCreatureItem();
+        if (!CheckGbkString(szName))
+            cmdreply::SystemLine(10802);
+        else if (pItem)
+            g_objHero.RenamePet(pItem->GetID(), szName);
+    }
+    GetBeginnerTaskManager().OnStep(1006, 0);
+}
+
+void OnForgetSkill(CMyShellDlg&, DWORD) {
+    CDlgBestionSkill& skills = GetDlgBestionSkill();
+    DWORD idCreatureItem = 0;
+    const int nSlot = skills.GetSelectedSlot(&idCreatureItem);
+    if (const DWORD idMagic = skills.GetSlotSkill(nSlot)) g_objHero.ForgetPetMagic(idCreatureItem, idMagic);
+    skills.ClearSelection();
+}
+void OnClearSkillSelection(CMyShellDlg&, DWORD) { GetDlgBestionSkill().ClearSelection(); }
+
+void OnCalcine(CMyShellDlg&, DWORD) {
+    GetDlgBestionCalcine().Submit();
+    GetDlgBestionMain().ShowWindow(SW_HIDE);
+    GetDlgBestionCalcine().ShowWindow(SW_HIDE);
+}
+void OnRebuild(CMyShellDlg&, DWORD) {
+    GetDlgBestionRebuild().Submit();
+    GetDlgBestionMain().ShowWindow(SW_HIDE);
+    GetDlgBestionRebuild().ShowWindow(SW_HIDE);
+}
+
 }  // namespace
 
 void RegisterBestionCommandBodies(CCommandTable& table) {
@@ -153,7 +302,12 @@ void RegisterBestionCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kBodies[] = {
-        {80, OnItemOnCreature},
+        {80, OnItemOnCreature},        {152, OnCreatureFace},        {153, OnCreatureData},
+        {154, OnCreatureIntensify},    {155, OnCreatureRevive},      {157, OnBarZoomOut},
+        {158, OnCreatureRelease},      {159, OnUseCurrentCreature},  {160, OnFirstStoreCreature},
+        {161, OnSecondStoreCreature},  {173, OnBarCallOut},          {174, OnBarRemoveSlot},
+        {175, OnEvolveWindow},         {176, OnCreatureRename},      {182, OnForgetSkill},
+        {183, OnClearSkillSelection},  {187, OnCalcine},             {188, OnRebuild},
     };
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
 }

@@ -30,6 +30,7 @@ public:
     int m_nSecondValue = 0;
     // The creature item it shows.
     DWORD GetItemId() const { return m_idItem; }
+    void SetItem(DWORD idItem) { m_idItem = idItem; }
     void Refresh() { ++m_nRefreshes; }
     DWORD m_idItem = 0;
     int m_nRefreshes = 0;
@@ -61,6 +62,9 @@ class CDlgBestionDiscard : public CKvDialog {
 public:
     enum { IDD = 430 };
     CDlgBestionDiscard() : CKvDialog(IDD) {}
+    // The package index of the creature to release (the release window's issue shows it).
+    void SetItem(int nIndex) { m_nIndex = nIndex; }
+    int m_nIndex = -1;
 };
 
 // The star bestion discard, dialog 449 (bestion discard confirms).
@@ -68,6 +72,13 @@ class CDlgStarBestionDiscard : public CKvDialog {
 public:
     enum { IDD = 449 };
     CDlgStarBestionDiscard() : CKvDialog(IDD) {}
+    // The package index of the creature and the window's flag (the release window's issue shows them).
+    void SetItem(int nIndex, int nFlag) {
+        m_nIndex = nIndex;
+        m_nFlag = nFlag;
+    }
+    int m_nIndex = -1;
+    int m_nFlag = 0;
 };
 
 // The bestion convert, dialog 1416 (bestion conversion dialog).
@@ -136,6 +147,9 @@ class CDlgBestionCalcine : public CKvDialog {
 public:
     enum { IDD = 384 };
     CDlgBestionCalcine() : CKvDialog(IDD) {}
+    // Sends the requests for the chosen materials (the calcine window's issue builds them).
+    void Submit() { ++m_nSubmits; }
+    int m_nSubmits = 0;
     int m_nValue = 0;
     // Its success state ("EduNewTantleSuc").
     void ShowSuccess(const char* pszState) { m_strSuccess = pszState ? pszState : ""; }
@@ -147,6 +161,9 @@ class CDlgBestionRebuild : public CKvDialog {
 public:
     enum { IDD = 383 };
     CDlgBestionRebuild() : CKvDialog(IDD) {}
+    // Sends the rebuild request (the rebuild window's issue builds it).
+    void Submit() { ++m_nSubmits; }
+    int m_nSubmits = 0;
     int m_nValue = 0;
     void ShowSuccess(const char* pszState) { m_strSuccess = pszState ? pszState : ""; }
     void RefreshValues() { ++m_nValueRefreshes; }

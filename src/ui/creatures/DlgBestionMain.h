@@ -162,6 +162,19 @@ public:
         m_strSlotEffect.clear();
     }
     void ClearXpEffect() { ++m_nXpEffectClears; }
+    // The enlarged icon of a slot ("PetIconZoomOut"), a slot's creature called
+    // out and slots taken and given back (the creature bar's issue draws them).
+    void OpenZoomOut(int nSlot) { m_nZoomSlot = nSlot; }
+    void CallOut(int nSlot) { m_nCalledSlot = nSlot; }
+    void AddSlot(int nSlot) {
+        if (nSlot >= 0 && nSlot < SLOT_AMOUNT) m_bSlotTaken[nSlot] = TRUE;
+    }
+    void RemoveSlot(int nSlot) {
+        if (nSlot >= 0 && nSlot < SLOT_AMOUNT) m_bSlotTaken[nSlot] = FALSE;
+    }
+    int m_nZoomSlot = -1;
+    int m_nCalledSlot = -1;
+    BOOL m_bSlotTaken[SLOT_AMOUNT] = {};
     int m_nSlotRebuilds = 0;
     int m_nIconRebuilds = 0;
     int m_nButtonRefreshes = 0;

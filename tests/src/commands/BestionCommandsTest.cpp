@@ -19,6 +19,8 @@
 #include "tests/support/HeroPackages.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/system/DlgConfirm.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
 
@@ -61,6 +63,7 @@ protected:
     // The creature and every item gone again (the map's set deletes the creature).
     void DropCreature() {
         g_objHero.ClearPackages();
+        g_objHero.FillPetItemsInUse();
         g_objHero.m_vecActivePet.clear();
         if (!m_pPet) return;
         g_objHero.RemovePetRole(kCreatureRole);
@@ -89,7 +92,8 @@ protected:
         setup.strTexts =
             "127020\ttoo grown\n127021\talready reshaped\n140864\thero too young\n140868\t%s is above you\n"
             "140865\t%s cannot eat\n110000\tcall it out first\n260056\tfeed %s?\n160145\tunlock %s?\n"
-            "160146\tlock %s?\n160142\t%s is busy\n";
+            "160146\tlock %s?\n160142\t%s is busy\n127314\tin use\n10699\tthe package is full\n"
+            "10724\t%s is now named\n10802\tbad name\n";
         return setup;
     }()};
 };
@@ -231,6 +235,102 @@ TEST_F(BestionCommandsTest, AnyOtherItemIsUsedOnTheCreature) {
     kit.Command(80, kCreatureItem);
     EXPECT_EQ(kit.Sent(1009).size(), 1u);
     EXPECT_EQ(Mode(), 0);
+}
+
+// The release of the creature at package index 0 as its kind byte allows.
+TEST_F(BestionCommandsTest, TheReleaseAsksAsTheCreaturesKindAllows) {
+    CItem& creature = Creature("Rufus");
+    GetDlgBestionMain().m_nSelection = 0;
+    kit.Command(158, 1);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxText("szTextEXCFM"), "Rufus");
+    const struct {
+        BYTE ucKind;
+        bool bInUse;
+        DWORD dwPosted;  // the message box command, 0 none
+        int nKindAsked;  // 0: the release window opens
+    } kCases[] = {{21, false, 1197, 0}, {11, false, 0, 100078}, {3, false, 0, 0}, {3, true, 0, -1}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.ucKind * 10 + c.bInUse);
+        creature.m_ucGrade = c.ucKind;
+        if (c.bInUse) g_objHero.FillPetItemsInUse();
+        testkit::CloseBox();
+        GetDlgBestionDiscard().ShowWindow(SW_HIDE);
+        GetDlgBestionDiscard().SetItem(-1);
+        kit.ClearCommands();
+        kit.Command(158, static_cast<DWORD>(-1));
+        if (c.dwPosted) {
+            EXPECT_TRUE(kit.GotCommand(c.dwPosted, 220196));
+        }
+        if (c.nKindAsked > 0) {
+            EXPECT_TRUE(testkit::BoxShown());
+            EXPECT_EQ(testkit::BoxInt("targetIDCFM"), 0);
+        }
+        if (c.nKindAsked < 0) {
+            EXPECT_TRUE(testkit::BoxShown());
+            EXPECT_EQ(testkit::Box().GetConfirmType(), 446) << "the typed box of a creature in use";
+        }
+        const bool bWindow = !c.dwPosted && c.nKindAsked == 0;
+        EXPECT_EQ(GetDlgBestionDiscard().IsWindowVisible() != FALSE, bWindow);
+        EXPECT_EQ(GetDlgBestionDiscard().m_nIndex, bWindow ? 0 : -1);
+    }
+    GetDlgBestionDiscard().ShowWindow(SW_HIDE);
+    GetDlgBestionMain().m_nSelection = -1;
+}
+
+TEST_F(BestionCommandsTest, ACreatureLeavesTheFirstStoreOnlyFromACreatureStore) {
+    const struct {
+        DWORD dwStore;
+        bool bFull;
+        bool bSent;
+    } kCases[] = {{60, false, false}, {40, true, false}, {40, false, true}, {120, false, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwStore);
+        g_objHero.ClearStorage();
+        g_objHero.ClearPackages();
+        g_objHero.AddStorageItem(new CItem(7300, 10800001), 0);
+        if (c.bFull)
+            for (int i = 0; i < CHero::GetPackageCapacity(2); ++i) testkit::PutInPackage(7400 + i, 10800002, 2);
+        g_objHero.SetStorageCapacity(c.dwStore);
+        g_objChatMsgManager.ClearLines(1);
+        kit.Sent();
+        kit.Command(160, 0);
+        EXPECT_EQ(!kit.Sent().empty(), c.bSent);
+        EXPECT_EQ(LastLine(), c.bFull ? "the package is full" : "");
+    }
+    g_objHero.ClearStorage();
+    g_objHero.SetStorageCapacity(0);
+}
+
+TEST_F(BestionCommandsTest, RenamingChecksTheTextAndTellsTheTutorial) {
+    CItem& creature = Creature("Rufus");
+    GetDlgBestionMain().m_nSelection = 0;
+    const struct {
+        DWORD dwData;
+        const char* pszName;
+        bool bSent;
+        const char* pszLine;
+    } kCases[] = {
+        {1, "Brutus", false, "Rufus is now named"},
+        {kCreatureItem, "Brutus", true, ""},
+        {kCreatureItem, "Bru\x80tus", false, "bad name"},
+        {0, "Brutus", true, ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwData);
+        GetDlgConfirm().SetInputText(c.pszName);
+        g_objChatMsgManager.ClearLines(1);
+        GetBeginnerTaskManager().m_vecStep.clear();
+        kit.Sent();
+        kit.Command(176, c.dwData);
+        EXPECT_EQ(kit.Sent(1015).size(), c.bSent ? 1u : 0u);
+        EXPECT_EQ(LastLine(), c.pszLine);
+        ASSERT_EQ(GetBeginnerTaskManager().m_vecStep.size(), 1u);
+        EXPECT_EQ(GetBeginnerTaskManager().m_vecStep[0].first, 1006);
+    }
+    (void)creature;
+    GetDlgConfirm().SetInputText("");
+    GetDlgBestionMain().m_nSelection = -1;
 }
 
 }  // namespace

@@ -73,10 +73,12 @@ protected:
 TEST_F(AutoRunMapTest, AClickOnThePictureMarksTheCellAndWalksTheHeroThere) {
     Open();
     const POINT pt = PicturePoint(200, 150);
-    kit.ClearCommands();
-    kit.Shell().ClickGui(pt.x, pt.y);
+    // The cell under the point as the click finds it: once the walk starts the
+    // picture may follow the hero.
     int nCellX = -1, nCellY = -1;
     ASSERT_TRUE(RunMap().PictureToCell(pt, nCellX, nCellY));
+    kit.ClearCommands();
+    kit.Shell().ClickGui(pt.x, pt.y);
     EXPECT_GT(nCellX, 10) << "right of and below the hero's cell";
     EXPECT_GT(nCellY, 10);
     kit.Shell().Pump();
