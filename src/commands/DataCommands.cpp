@@ -300,8 +300,8 @@ void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
     case 4022: ShowTimedNotice(data); break;
     case 4023: {
         const int n2 = ReadInt(data, 2), n3 = ReadInt(data, 3), n4 = ReadInt(data, 4);
-        GetDlgLightEffect().SetData2(n4);
-        GetDlgLightEffect().SetData(n2, n3);
+        GetDlgLightEffect().SetMode(n4);
+        GetDlgLightEffect().Start(static_cast<DWORD>(n2), n3);
         break;
     }
     case 4027: {
@@ -341,7 +341,7 @@ void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
         GetDlgExploreProgress().Start(ReadText(data, 3).c_str(), nValue);
         break;
     }
-    case 4050: GetDlgExploreProgress().Update(ReadInt(data, 6)); break;
+    case 4050: GetDlgExploreProgress().Finish(ReadInt(data, 6)); break;
     case 4119: {
         // Only web addresses open; other schemes could start programs or read files.
         const std::string strAddress = ReadText(data, 0);

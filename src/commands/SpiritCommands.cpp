@@ -441,10 +441,10 @@ void OnSkillLightEffect(CMyShellDlg&, DWORD dwData) {
     const int nLevel = pMagic ? static_cast<int>(pMagic->GetLevel()) : 0;
     if (!pMagic || (pMagic->GetSort() != 76 && pMagic->GetSort() != 75)) return;
     CDlgLightEffect& light = GetDlgLightEffect();
-    light.SetData2(3);
-    light.SetLoop(TRUE);
+    light.SetMode(CDlgLightEffect::MODE_LONG_SECONDS);
+    light.SetHundredsVisible(TRUE);
     light.SetShowGuard(FALSE);
-    light.SetData(nLevel * 1000, 0);
+    light.Start(static_cast<DWORD>(nLevel) * 1000, 0);
 }
 
 // 4303 (a magic type that found no target): its quick-bar entry waits in the

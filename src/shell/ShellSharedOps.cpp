@@ -249,12 +249,15 @@ void CMyShellDlg::StartMissionCountdown() {
     const DWORD dwNow = timeGetTime();
     const DWORD dwEnd = GetMissionManager()->GetCountdownEnd();
     m_bMissionCountdown = TRUE;
-    GetDlgLightEffect().ShowWithTime(static_cast<int>(dwEnd - dwNow) > 0 ? dwEnd - dwNow : 0);
+    CDlgLightEffect& light = GetDlgLightEffect();
+    light.SetMode(CDlgLightEffect::MODE_LONG_SECONDS);
+    light.SetHundredsVisible(TRUE);
+    light.Start(static_cast<int>(dwEnd - dwNow) > 0 ? dwEnd - dwNow : 0, 0);
 }
 
 void CMyShellDlg::StopMissionCountdown() {
     m_bMissionCountdown = FALSE;
-    GetDlgLightEffect().ShowWindow(SW_HIDE);
+    GetDlgLightEffect().Close();
 }
 
 BOOL CMyShellDlg::IsFrameVisible() const {

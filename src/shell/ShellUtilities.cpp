@@ -86,12 +86,17 @@ void CMyShellDlg::CaptureGuiSet(int nValue) {
 
 void CMyShellDlg::BeginLightEffectCapture() {
     if (m_pGuiMgr) m_pGuiMgr->SetGuiState(1, kGuiStateCapture);
-    if (const DWORD dwEnd = g_objHero.m_dwLightEffectTime) GetDlgLightEffect().ShowWithTime(dwEnd - timeGetTime());
+    if (const DWORD dwEnd = g_objHero.m_dwLightEffectTime) {
+        CDlgLightEffect& light = GetDlgLightEffect();
+        light.SetMode(CDlgLightEffect::MODE_LONG_SECONDS);
+        light.SetHundredsVisible(TRUE);
+        light.Start(dwEnd - timeGetTime(), 0);
+    }
 }
 
 void CMyShellDlg::EndLightEffectCapture() {
     if (m_pGuiMgr) m_pGuiMgr->SetGuiState(0, kGuiStateCapture);
-    GetDlgLightEffect().ShowWindow(SW_HIDE);
+    GetDlgLightEffect().Close();
 }
 
 void CMyShellDlg::HideLightEffect() { GetDlgLightEffect().ShowWindow(SW_HIDE); }

@@ -14,6 +14,7 @@
 #include "ui/main/DlgMemberDismissList.h"
 #include "ui/main/DlgProbationPartnerList.h"
 #include "ui/main/DlgSmallChoices.h"
+#include "ui/main/DlgTimedBars.h"
 
 // The counter display, dialog 1531.
 class CDlgCounterDisplay : public CKvDialog {
@@ -28,30 +29,6 @@ class CDlgAwardTip : public CKvDialog {
 public:
     enum { IDD = 881 };
     CDlgAwardTip() : CKvDialog(IDD) {}
-};
-
-// The explore progress, dialog 1233 (timed progress bar, land gauge and digit countdown).
-class CDlgExploreProgress : public CKvDialog {
-public:
-    enum { IDD = 1233 };
-    CDlgExploreProgress() : CKvDialog(IDD) {}
-    void Start(const char* pszText, int nValue) {
-        m_strText = pszText ? pszText : "";
-        m_nTotal = nValue;
-        m_nValue = 0;
-        ShowWindow(SW_SHOW);
-    }
-    void Update(int nValue) { m_nValue = nValue; }
-    std::string m_strText;
-    int m_nTotal = 0;
-    int m_nValue = 0;
-};
-
-// The timed gauge, dialog 636 (timed progress bar, land gauge and digit countdown).
-class CDlgTimedGauge : public CKvDialog {
-public:
-    enum { IDD = 636 };
-    CDlgTimedGauge() : CKvDialog(IDD) {}
 };
 
 // The account security tip, dialog 509 (account security advice).
@@ -90,8 +67,6 @@ public:
 
 CDlgCounterDisplay& GetDlgCounterDisplay();
 CDlgAwardTip& GetDlgAwardTip();
-CDlgExploreProgress& GetDlgExploreProgress();
-CDlgTimedGauge& GetDlgTimedGauge();
 CDlgAccountSecurityTip& GetDlgAccountSecurityTip();
 CDlgChangeCoat& GetDlgChangeCoat();
 CDlgOkCancelPrompt& GetDlgOkCancelPrompt();

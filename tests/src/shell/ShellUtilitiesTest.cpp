@@ -24,7 +24,8 @@ TEST(ShellLightCaptureTest, TheCaptureShowsTheLightEffectWithItsTimeLeftAndItsEn
     kit.Clock().Advance(1000);
     kit.Dlg().BeginLightEffectCapture();
     EXPECT_TRUE(light.IsWindowVisible());
-    EXPECT_EQ(light.GetRemaining(), 3000u);
+    EXPECT_EQ(light.GetDuration(), 3000u);
+    EXPECT_EQ(light.GetMode(), CDlgLightEffect::MODE_LONG_SECONDS);
     kit.Dlg().EndLightEffectCapture();
     EXPECT_FALSE(light.IsWindowVisible());
     // Without a light effect the capture shows nothing.

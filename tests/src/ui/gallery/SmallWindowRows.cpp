@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "chat/GameUtilMgr.h"
 #include "hero/Hero.h"
 #include "items/EquipBindManager.h"
+#include "platform/core/Clock.h"
 #include "social/FriendInfo.h"
+#include "social/NobilityManager.h"
 #include "shell/MyShellDlg.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
@@ -19,7 +22,9 @@
 #include "ui/main/DlgMemberDismissList.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
+#include "ui/main/DlgLightEffect.h"
 #include "ui/main/DlgProbationPartnerList.h"
+#include "ui/main/DlgTimedBars.h"
 #include "ui/main/DlgSmallChoices.h"
 #include "ui/main/DlgTimedNotice.h"
 
@@ -147,4 +152,36 @@ GALLERY_ROW(CDlgActionPanel, "the chat bar's emote button, the action tab, the c
     kit.MoveToCtrl(picker.m_dlgActionPanel, CDlgActionPanel::IDC_FIRST_ACTION + 2);
     kit.RunFrames(2);
     return &picker;
+}
+
+GALLERY_ROW(CDlgExploreProgress, "data command 4049: the hero explores for 2 s, half way through") {
+    CMyData data;
+    data["3_MY_DATA_INT_INDEX"].SetString("Searching the ruins");
+    data["4_MY_DATA_INT_INDEX"].SetInt(2000);
+    PostCmdData(4049, data);
+    kit.Shell().RunFrames(50);
+    return &GetDlgExploreProgress();
+}
+
+GALLERY_ROW(CDlgTimedGauge, "command 1863's gauge: the castle land at rate 1.5 with 10 minutes left") {
+    GetNobilityManager()->SetBattleNumbers(600000, 0, timeGetTime(), 1.5f);
+    kit.AtEnd([] { GetNobilityManager()->SetBattleNumbers(0, 0, 0, 0.0f); });
+    CDlgTimedGauge& gauge = GetDlgTimedGauge();
+    gauge.ShowWindow(SW_SHOW);
+    gauge.RefreshLabel();
+    kit.Shell().RunFrames(1, 150000);
+    return &gauge;
+}
+
+GALLERY_ROW(CDlgLightEffect, "data command 4023: an item's countdown of 125 seconds with hundreds") {
+    CDlgLightEffect& light = GetDlgLightEffect();
+    kit.AtEnd([] { GetDlgLightEffect().Close(); });
+    CMyData data;
+    data["2_MY_DATA_INT_INDEX"].SetInt(125000);
+    data["3_MY_DATA_INT_INDEX"].SetInt(0);
+    data["4_MY_DATA_INT_INDEX"].SetInt(CDlgLightEffect::MODE_LONG_SECONDS);
+    light.SetHundredsVisible(TRUE);
+    PostCmdData(4023, data);
+    kit.RunFrames(2);
+    return &light;
 }
