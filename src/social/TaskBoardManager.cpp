@@ -60,13 +60,14 @@ void CTaskBoardManager::SetPageAmount(BYTE ucType, int nAmount) {
 int CTaskBoardManager::GetPageAmount(int nIndex) { return IsIndex(nIndex) ? m_nPageAmount[nIndex] : 0; }
 
 void CTaskBoardManager::UpdateTask(const CTaskRecord& record) {
+    // Walks the kept pages from 0 below the amount, not every page number up
+    // to it: a server's amount near the largest int took minutes a task.
     for (int i = 0; i < CATEGORIES; ++i) {
-        for (int nPage = 0; nPage < m_nPageAmount[i]; ++nPage) {
-            auto it = m_mapCategory[i].find(nPage);
-            if (it == m_mapCategory[i].end()) continue;
+        std::map<int, Page>& pages = m_mapCategory[i];
+        const auto itEnd = pages.lower_bound(std::max(m_nPageAmount[i], 0));
+        for (auto it = pages.lower_bound(0); it != itEnd; ++it)
             for (CTaskRecord& kept : it->second)
                 if (kept.idTask == record.idTask) kept = record;
-        }
     }
 }
 

@@ -230,6 +230,37 @@ TEST_F(FamilyBoardTest, PagesCategoriesAndTheTakenTask) {
     EXPECT_TRUE(page.empty());
 }
 
+TEST_F(FamilyBoardTest, AServersLargestPageAmountUpdatesTheKeptPagesAtOnce) {
+    CTaskBoardManager* pBoard = GetTaskBoardManager();
+    // Every category's page amount the largest int: each changed task the
+    // server sent used to walk every page number up to it, minutes a task.
+    for (BYTE ucType = 1; ucType <= CTaskBoardManager::CATEGORIES; ++ucType) {
+        testkit::PacketWriter w(2520);
+        w.U8(104).Zeros(3).U32(0x7FFFFFFF).U32(0).U32(0).U8(ucType).Zeros(55);
+        Run(w.Build());
+        ASSERT_EQ(pBoard->GetPageAmount(ucType - 1), 0x7FFFFFFF);
+    }
+    pBoard->AddTask(1, Task(1, "", 10), 0);
+    pBoard->AddTask(1, Task(1, "", 10), 2000000000);
+    pBoard->AddTask(1, Task(1, "", 10), -1);
+    pBoard->AddTask(2, Task(1, "", 10), 0);
+    for (DWORD i = 0; i < 4; ++i) Run(TaskChange(1, "Pub", 0, "Ann", 20 + i, 0, 0));
+    // A negative amount updates nothing.
+    pBoard->SetPageAmount(2, -5);
+    Run(TaskChange(1, "Pub", 0, "Ann", 30, 0, 0));
+    struct {
+        int nIndex;
+        int nPage;
+        int nValue;
+    } const kPages[] = {{0, 0, 30}, {0, 2000000000, 30}, {0, -1, 10}, {1, 0, 23}};
+    CTaskBoardManager::Page page;
+    for (const auto& kept : kPages) {
+        pBoard->GetPage(&page, kept.nIndex, kept.nPage);
+        ASSERT_EQ(page.size(), 1u) << kept.nIndex << " " << kept.nPage;
+        EXPECT_EQ(page[0].nTaskValue, kept.nValue) << kept.nIndex << " " << kept.nPage;
+    }
+}
+
 TEST_F(FamilyBoardTest, TodayCountNeedsTheServersDate) {
     CTaskBoardManager* pBoard = GetTaskBoardManager();
     pBoard->SetDailyCounter(30712);  // 7 March, count 12
