@@ -158,13 +158,16 @@ void ItemDropEquipment(const ItemRecord& rec) {
     CItem* pItem = hero.GetEquipment(nPosition);
     if (!pItem) return;
     if (pItem->GetID() != rec.id) LogAssert("pItem->GetID() == m_pInfo->id", __LINE__, MY_SOURCE_FILE);
-    hero.SetEquipment(nPosition, nullptr);
+    // The hero deletes the worn item and empties its position, then the
+    // empty position refreshes the looks. Emptied first, the item lay in no
+    // list the hero searches and was never deleted.
     try {
         hero.ReleaseItem(pItem);
     } catch (const platform::ExitCalled&) {
         throw;
     } catch (...) {
     }
+    hero.SetEquipment(nPosition, nullptr);
     PostCmd(1019, 0);
 }
 

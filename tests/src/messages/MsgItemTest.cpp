@@ -139,6 +139,24 @@ TEST_F(MsgItemTest, EquipmentPositionsOutsideTheRangeAreIgnored) {
     EXPECT_EQ(g_objHero.GetEquipment(35), nullptr);
 }
 
+TEST_F(MsgItemTest, ADroppedWornItemLeavesItsPositionAndIsDeleted) {
+    // Before, the position was emptied first and the item, in no list the
+    // hero searches, was never deleted (a leak the asan preset reports).
+    for (DWORD idNamed : {DWORD{701}, DWORD{9999}}) {
+        GiveItem(701, itemkit::kSwordType);
+        Run(ItemAnswer(701, 4, ITEMACT_EQUIP));
+        ASSERT_NE(g_objHero.GetEquipment(4), nullptr);
+        ASSERT_EQ(g_objHero.GetEquipLook(1, 0), itemkit::kSwordType);
+        ClearCommands();
+        // The server may name another id: the worn item goes all the same.
+        Run(ItemAnswer(idNamed, 4, ITEMACT_DROPEQUIPMENT));
+        EXPECT_EQ(g_objHero.GetEquipment(4), nullptr) << idNamed;
+        EXPECT_EQ(g_objHero.FindItem(701, 1), nullptr) << idNamed;
+        EXPECT_EQ(g_objHero.GetEquipLook(1, 0), 0u) << "the weapon's look goes with it";
+        EXPECT_EQ(Count(1019), 2u) << "the position and the answer both post it";
+    }
+}
+
 TEST_F(MsgItemTest, SynchroAndDrop) {
     Run(ItemAnswer(9999, 5, ITEMACT_SYNCHRO_AMOUNT));
     EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1003, 1019})) << "an unknown item: nothing else";
