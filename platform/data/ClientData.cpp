@@ -197,6 +197,7 @@ struct CClientDataStore {
     IClientDataTable67 t67;
     CFacilityTable tFacility;
     CMovieTable tMovies;
+    CCommandMenuTable tCommandMenu;
     IClientDataTable69 t69;
     IAttackTypeTable t24;
     IClientDataTable70 t70;
@@ -512,6 +513,14 @@ struct CClientDataStore {
             tMovies.Load(File("movie").c_str(), CTableSpec<R>().DATA_KEY(strName).DATA_COL(strMovie));
         }
         {
+            using R = CCommandMenuInfo;
+            tCommandMenu.Load(File("commandmenu").c_str(),
+                              CTableSpec<R>()
+                                  .DATA_KEY(nKind).DATA_KEY(nOwner).DATA_COL(strName).DATA_COL(strTip)
+                                  .DATA_COL(strCommand).DATA_COL(idSubMenu).DATA_COL(nData1).DATA_COL(nData2)
+                                  .DATA_COL(nData3));
+        }
+        {
             using R = CLuckSettingInfo;
             t69.Load(File("69").c_str(),
                      CTableSpec<R>().DATA_KEY(strName).DATA_COL(vecThreshold).DATA_COL(vecPercent)
@@ -695,6 +704,7 @@ public:
     IClientDataTable67* GetTable67() override { return &ClientDataStore().t67; }
     CFacilityTable* GetFacilityTable() override { return &ClientDataStore().tFacility; }
     CMovieTable* GetMovieTable() override { return &ClientDataStore().tMovies; }
+    CCommandMenuTable* QueryCommandMenuData() override { return &ClientDataStore().tCommandMenu; }
     CTaskTable* QueryTaskData() override { return &ClientDataStore().task; }
     IClientDataTable69* GetTable69() override { return &ClientDataStore().t69; }
     IAttackTypeTable* GetTable24() override { return &ClientDataStore().t24; }

@@ -124,6 +124,15 @@ using IClientDataTable66 = CDataTable<CTypeNameInfo>;      // Find(key): a reque
 using IClientDataTable65 = CDataTable<CEffectValueInfo>;   // Find(name)
 using IClientDataTable67 = CDataTable<CSkillEffectInfo>;   // Find(magic type, key)
 using CMovieTable = CDataTable<CMovieInfo>;                // Find(name)
+// The command menu entries of a map or of a sub-menu, in file order.
+class CCommandMenuTable : public CDataTable<CCommandMenuInfo> {
+public:
+    enum { KIND_MAP = 0, KIND_SUBMENU = 1 };
+    void QueryByMap(int idMap, std::vector<const CCommandMenuInfo*>& out) const { FindAll(out, KIND_MAP, idMap); }
+    void QueryBySubMenu(int idSubMenu, std::vector<const CCommandMenuInfo*>& out) const {
+        FindAll(out, KIND_SUBMENU, idSubMenu);
+    }
+};
 using CFacilityTable = CDataTable<CFacilityInfo>;          // Find(facility)
 class IClientDataTable69 : public CDataTable<CLuckSettingInfo> {
 public:
@@ -281,6 +290,7 @@ public:
     virtual platform::data::IClientDataTable80* GetTable80() = 0;
     virtual platform::data::CMovieTable* GetMovieTable() = 0;
     virtual platform::data::CTaskTable* QueryTaskData() = 0;
+    virtual platform::data::CCommandMenuTable* QueryCommandMenuData() = 0;
 };
 
 IClientDataMgr* QueryClientDataMgr();

@@ -438,6 +438,21 @@ struct CLevelInfo {
     int nValue9;
 };
 
+// The command menu table: an entry of the menu of a map (kind 0, owner the
+// map id) or of a sub-menu (kind 1, owner the sub-menu id). SubMenu -1 is
+// none; the three data values ride along.
+struct CCommandMenuInfo {
+    int nKind;
+    int nOwner;
+    std::string strName;
+    std::string strTip;
+    std::string strCommand;
+    int idSubMenu;
+    int nData1;
+    int nData2;
+    int nData3;
+};
+
 // The movie table: a movie file by name.
 struct CMovieInfo {
     std::string strName;

@@ -9,6 +9,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Picture.h"
 #include "platform/mfc/DibSection.h"
+#include "platform/ui/WindowRegion.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ BOOL DeleteObject(void* hObject) {
         std::lock_guard<std::mutex> lock(GdiLock());
         bErased = GdiObjects().erase(hObject) != 0;
     }
-    if (!bErased) return platform::mfc::DeleteDibObject(hObject);
+    if (!bErased) return platform::mfc::DeleteDibObject(hObject) || platform::ui::DeleteRegion(hObject);
     std::free(hObject);
     return TRUE;
 }

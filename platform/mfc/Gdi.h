@@ -35,7 +35,7 @@ constexpr UINT RDW_UPDATENOW = 0x0100;
 HBITMAP LoadImageA(void* hInstance, const char* pszName, UINT uType, int cx, int cy, UINT fuLoad);
 // Null for a bitmap that is not alive.
 HBRUSH CreatePatternBrush(HBITMAP hBitmap);
-// Bitmaps and brushes made above; FALSE for anything else or a second delete.
+// Bitmaps and brushes made above, and regions; FALSE for anything else or a second delete.
 BOOL DeleteObject(void* hObject);
 // With RDW_UPDATENOW the window gets WM_PAINT at once.
 BOOL RedrawWindow(HWND hWnd, const RECT* pRect, void* hRgn, UINT uFlags);

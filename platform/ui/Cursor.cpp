@@ -49,16 +49,27 @@ int ShowCursor(BOOL bShow) {
 
 HWND SetCapture(HWND hWnd) {
     CursorState& state = CursorStateOf();
-    std::lock_guard<std::mutex> guard(state.lock);
-    HWND hOld = state.hCapture;
-    state.hCapture = hWnd;
+    HWND hOld = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        hOld = state.hCapture;
+        state.hCapture = hWnd;
+    }
+    // The window that held the mouse is told it lost it (outside the lock:
+    // its procedure may ask for the capture again).
+    if (hOld && hOld != hWnd) SendMessageA(hOld, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
     return hOld;
 }
 
 BOOL ReleaseCapture() {
     CursorState& state = CursorStateOf();
-    std::lock_guard<std::mutex> guard(state.lock);
-    state.hCapture = nullptr;
+    HWND hOld = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        hOld = state.hCapture;
+        state.hCapture = nullptr;
+    }
+    if (hOld) SendMessageA(hOld, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }
 

@@ -31,6 +31,9 @@ HCURSOR GetCursor();
 // while the count is 0 or more. The count starts at 0.
 int ShowCursor(BOOL bShow);
 
+// The window that loses the capture to another, or by ReleaseCapture, gets
+// WM_CAPTURECHANGED (lParam the new holder or null).
+constexpr UINT WM_CAPTURECHANGED = 0x0215;
 HWND SetCapture(HWND hWnd);
 BOOL ReleaseCapture();
 HWND GetCapture();

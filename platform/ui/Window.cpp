@@ -1,4 +1,5 @@
 #include "platform/ui/Window.h"
+#include "platform/ui/WindowRegion.h"
 
 #include <unistd.h>
 
@@ -90,6 +91,7 @@ BOOL DestroyWindow(HWND hwnd) {
     lock.lock();
     RemoveWindow(state, hwnd);
     lock.unlock();
+    SetWindowRgn(hwnd, nullptr, FALSE);
     if (platform::ui::detail::IsSharedHandle(hwnd)) platform::ui::detail::CloseWindowChannel(hwnd);
     return TRUE;
 }

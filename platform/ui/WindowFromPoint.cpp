@@ -2,13 +2,16 @@
 
 #include "platform/core/Gbk.h"
 #include "platform/ui/WindowRect.h"
+#include "platform/ui/WindowRegion.h"
 
 namespace {
 
 bool HitContains(HWND hwnd, POINT pt) {
     RECT r;
     if (!GetWindowRect(hwnd, &r)) return false;
-    return pt.x >= r.left && pt.x < r.right && pt.y >= r.top && pt.y < r.bottom;
+    if (pt.x < r.left || pt.x >= r.right || pt.y < r.top || pt.y >= r.bottom) return false;
+    // A window with a region takes the point only inside it.
+    return platform::ui::WindowRegionContains(hwnd, POINT{pt.x - r.left, pt.y - r.top});
 }
 
 bool HitCandidate(HWND hwnd, POINT pt) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd) && HitContains(hwnd, pt); }

@@ -165,6 +165,20 @@ void ShellKit::ClickScreen(int x, int y) {
     PumpAsApplication();
 }
 
+void ShellKit::MoveScreen(int x, int y) { SetCursorPos(x, y); }
+
+void ShellKit::PressScreen(int x, int y) {
+    SetCursorPos(x, y);
+    platform::ui::PostButtonMessage(WM_LBUTTONDOWN, POINT{x, y});
+    PumpAsApplication();
+}
+
+void ShellKit::ReleaseScreen(int x, int y) {
+    SetCursorPos(x, y);
+    platform::ui::PostButtonMessage(WM_LBUTTONUP, POINT{x, y});
+    PumpAsApplication();
+}
+
 void ShellKit::Click(int x, int y) {
     Press(x, y);
     Release(x, y);

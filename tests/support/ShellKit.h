@@ -67,6 +67,11 @@ public:
     // child control of the main window takes its own), through the
     // application's loop.
     void ClickScreen(int x, int y);
+    // The same apart: the cursor moved to a screen point (a framework dialog
+    // reads it each frame), the left button put down there, and let go.
+    void MoveScreen(int x, int y);
+    void PressScreen(int x, int y);
+    void ReleaseScreen(int x, int y);
     // Input to the main window, in client pixels; delivered at once.
     void Press(int x, int y);
     void Release(int x, int y);

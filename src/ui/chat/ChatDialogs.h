@@ -10,6 +10,7 @@
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 #include "ui/chat/DlgChatPartnerRecommend.h"
+#include "ui/chat/DlgCommandMenu.h"
 
 // The name page list, dialog 646 (relation name list and return countdown).
 class CDlgNamePageList : public CKvDialog {
@@ -107,13 +108,6 @@ public:
         ShowWindow(SW_SHOW);
     }
     int m_nLookFace = 0;
-};
-
-// The command menu, dialog 677 (command menu).
-class CDlgCommandMenu : public CMyDialog {
-public:
-    enum { IDD = 677 };
-    CDlgCommandMenu() : CMyDialog(IDD) {}
 };
 
 // The candidate page of the invitation window, dialog 904.
@@ -243,7 +237,6 @@ CDlgPlayerCard& GetDlgPlayerCard();
 CDlgGreetingInput& GetDlgGreetingInput();
 CDlgShowSetup& GetDlgShowSetup();
 CDlgShowPreview& GetDlgShowPreview();
-CDlgCommandMenu& GetDlgCommandMenu();
 CDlgInvite& GetDlgInvite();
 CDlgOnlineRank& GetDlgOnlineRank();
 CDlgRoseRank& GetDlgRoseRank();

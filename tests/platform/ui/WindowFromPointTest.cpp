@@ -1,8 +1,12 @@
 #include "platform/ui/WindowAttributes.h"
 
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "platform/ui/Cursor.h"
 #include "platform/ui/WindowRect.h"
+#include "platform/ui/WindowRegion.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace {
@@ -55,6 +59,48 @@ TEST_F(WindowFromPointTest, TheDeepestVisibleEnabledWindowTakesThePoint) {
     EXPECT_EQ(WindowFromPoint(POINT{115, 115}), bar);
     ShowWindow(bar, SW_MINIMIZE);
     EXPECT_EQ(WindowFromPoint(POINT{115, 115}), button);
+}
+
+TEST_F(WindowFromPointTest, AWindowWithARegionTakesThePointOnlyInsideIt) {
+    HWND main = Shown(nullptr, 0, 0, 1024, 768);
+    HWND menu = Shown(main, 100, 100, 400, 300);
+    // Two strips in the menu's own coordinates: (0,0)-(130,64) and (170,40)-(340,90).
+    HRGN hA = CreateRectRgn(0, 0, 130, 64);
+    HRGN hB = CreateRectRgn(170, 40, 340, 90);
+    EXPECT_EQ(CombineRgn(hA, hA, hB, RGN_OR), COMPLEXREGION);
+    EXPECT_EQ(CombineRgn(hA, hA, hB, 1), RGN_ERROR) << "only the union";
+    EXPECT_TRUE(platform::ui::DeleteRegion(hB));
+    EXPECT_FALSE(platform::ui::DeleteRegion(hB)) << "freed once";
+    EXPECT_EQ(SetWindowRgn(menu, hA, TRUE), 1);
+    EXPECT_FALSE(platform::ui::DeleteRegion(hA)) << "the window's own";
+
+    EXPECT_EQ(WindowFromPoint(POINT{110, 110}), menu);
+    EXPECT_EQ(WindowFromPoint(POINT{280, 150}), menu);
+    EXPECT_EQ(WindowFromPoint(POINT{250, 110}), main) << "between the strips";
+    EXPECT_EQ(WindowFromPoint(POINT{110, 380}), main) << "below them";
+    // Without a region the whole rectangle again.
+    EXPECT_EQ(SetWindowRgn(menu, nullptr, TRUE), 1);
+    EXPECT_EQ(WindowFromPoint(POINT{110, 380}), menu);
+    EXPECT_TRUE(platform::ui::WindowRegionRects(menu).empty());
+}
+
+TEST_F(WindowFromPointTest, TheWindowLosingTheCaptureIsTold) {
+    std::vector<std::pair<HWND, LPARAM>> told;
+    auto recorder = [&](HWND hwnd, UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_CAPTURECHANGED) told.emplace_back(hwnd, lParam);
+        return 0;
+    };
+    HWND a = platform::ui::CreateWindowHandle(recorder);
+    HWND b = platform::ui::CreateWindowHandle(recorder);
+    SetCapture(a);
+    SetCapture(a);
+    EXPECT_TRUE(told.empty()) << "taking it again changes nothing";
+    SetCapture(b);
+    ReleaseCapture();
+    ReleaseCapture();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], std::make_pair(a, reinterpret_cast<LPARAM>(b)));
+    EXPECT_EQ(told[1], std::make_pair(b, LPARAM{0}));
 }
 
 int g_pollCalls = 0;

@@ -9,6 +9,7 @@
 #include "ui/chat/DlgChatContacts.h"
 #include "ui/chat/DlgChatLogToggle.h"
 #include "ui/chat/DlgChatPartnerRecommend.h"
+#include "ui/chat/DlgCommandMenu.h"
 #include "base/BaseFunc.h"
 #include "ui/chat/DlgChatShowFilter.h"
 #include "ui/chat/DlgMessageRecord.h"
@@ -316,4 +317,37 @@ GALLERY_ROW(CDlgChatPartnerRecommend, "twelve recommendations; the chat face ite
     kit.MoveToCtrl(GetDlgChatPartnerRecommend(), 1478);
     kit.RunFrames(3);
     return &GetDlgChatPartnerRecommend();
+}
+
+GALLERY_ROW(CDlgCommandMenu, "the main window's button 2400; the cursor on Greetings, then on the sub-menu's second row") {
+    auto open = [&kit] {
+        kit.Shell().Dlg().SendMessage(WM_COMMAND, 2400, 0);
+        kit.RunFrames(30);
+        CDlgCommandMenu& menu = GetDlgCommandMenu();
+        if (menu.GetMainMenu().empty()) return;
+        POINT pt{(menu.GetMainMenu()[0].rcEntry.left + menu.GetMainMenu()[0].rcEntry.right) / 2,
+                 (menu.GetMainMenu()[0].rcEntry.top + menu.GetMainMenu()[0].rcEntry.bottom) / 2};
+        ::ClientToScreen(menu.GetSafeHwnd(), &pt);
+        kit.Shell().MoveScreen(pt.x, pt.y);
+        kit.RunFrames(2);
+        if (menu.GetSubMenu().size() < 2) return;
+        const RECT rc = menu.GetSubMenu()[1].rcEntry;
+        POINT ptSub{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        ::ClientToScreen(menu.GetSafeHwnd(), &ptSub);
+        kit.Shell().MoveScreen(ptSub.x, ptSub.y);
+        kit.RunFrames(2);
+    };
+    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
+    open();
+    kit.AtEnd([] { GetDlgCommandMenu().EnableWindow(FALSE); });
+    // Closing flies the menu out and then destroys it: the picture without
+    // it waits for that, the one with it opens it anew.
+    return testkit::GalleryWindow(&GetDlgCommandMenu(), [open, &kit](bool bShow) {
+        if (bShow) {
+            open();
+            return;
+        }
+        GetDlgCommandMenu().EnableWindow(FALSE);
+        for (int i = 0; i < 100 && GetDlgCommandMenu().GetSafeHwnd(); ++i) kit.RunFrames(1);
+    });
 }
