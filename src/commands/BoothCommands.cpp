@@ -6,13 +6,15 @@
 // 480, 27 with 1 and -1); the advertisement bar's (530 to 533, 27 with 8 and
 // -8) and the bar opened (893); remote browsing asked (528); the booth target
 // list toggled (527) and refreshed (1638); the syndicate announcement shown
-// (562) and hidden (564); and the luck-area notice (3762).
+// (562) and hidden (564); the luck-area notice (3762); and the auction bid's
+// warnings (413, 645).
 #include "base/GameTextFormat.h"
 #include "base/MyData.h"
 #include "base/LevelData.h"
 #include "base/PostCmd.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
+#include "creatures/CounsellorManager.h"
 #include "hero/Hero.h"
 #include "items/BoothAssets.h"
 #include "items/BoothBusiness.h"
@@ -36,7 +38,8 @@
 namespace {
 
 constexpr int kDefaultCreatureSaleLevel = 10;
-constexpr DWORD kTextYoungCreature = 141613, kTextBound = 160242, kTextInUse = 127317, kTextLowPrice = 143302;
+constexpr DWORD kTextYoungCreature = 141613, kTextBound = 160242, kTextInUse = 127317, kTextLowPrice = 143302,
+                kTextLowBid = 143303, kTextCounsellor = 127425;
 constexpr DWORD kTextBoothFull = 10692, kTextOwnCreature = 110019,
                 kTextItemProperty = 127246, kTextStolen = 143350, kTextFarBelowWorth = 143301,
                 kTextSpecialMount = 160489, kTextStonePrice = 140706;
@@ -172,8 +175,17 @@ void OnBuySelected(CMyShellDlg&, DWORD) { GetBoothAssets()->BuyItem(GetDlgShopPu
 // 628: the price prompt on (data not 0) or off.
 void OnShowBoothPrice(CMyShellDlg&, DWORD dwShow) { GetDlgBoothPrice().ShowWindow(dwShow ? SW_SHOW : SW_HIDE); }
 
-// 412: a price far below the item's worth asks before it is kept.
+// 412: a price far below the item's worth asks before it is kept; 413: a bid likewise.
 void OnLowPriceWarning(CMyShellDlg&, DWORD) { cmdreply::ShowTypedBox(kBoxLowPrice, GameText(kTextLowPrice)); }
+void OnLowBidWarning(CMyShellDlg&, DWORD) { cmdreply::ShowTypedBox(kBoxLowPrice, GameText(kTextLowBid)); }
+
+// 645: a counsellor is not for sale: its rank names it.
+void OnCounsellorNotForSale(CMyShellDlg&, DWORD dwRank) {
+    char szText[256];
+    cmdreply::Format(szText, sizeof szText, kTextCounsellor,
+                     {GetCounsellorManager()->GetRankText(static_cast<int>(dwRank))});
+    ShowMsgBox(szText);
+}
 
 // 92: the priced item goes on sale unless it may not be sold.
 void OnBoothPrice(CMyShellDlg&, DWORD dwPrice) {
@@ -231,6 +243,8 @@ void OnBoothStonePurchase(int nStep) {
 void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgBoothPrice::CMD_PRICE, OnBoothPrice);
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgBoothPrice::CMD_WORTH_WARNING, OnLowPriceWarning);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 413, OnLowBidWarning);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 645, OnCounsellorNotForSale);
     table.SetBody(CMD_STAGE_MYMESSAGE, 628, OnShowBoothPrice);
     table.SetBody(CMD_STAGE_DISPATCH2, CDlgLuckAreaNotice::CMD_SHOW, OnLuckAreaNotice);
     table.SetBody(CMD_STAGE_MYMESSAGE, 527, OnToggleBoothTargets);

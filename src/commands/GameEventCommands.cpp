@@ -85,6 +85,8 @@
 #include "ui/trade/DlgTrade.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/trade/DlgBoothPrice.h"
+#include "ui/trade/DlgAuctionBid.h"
+#include "ui/trade/DlgAuctionDepot.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 #include "views/ServerDelayProbe.h"
@@ -632,10 +634,13 @@ void OnShopQuestion(CMyShellDlg&, DWORD) {
     cmdreply::PostConfirmRequest(data, "", 100053);
 }
 void OnAuctionBid(CMyShellDlg&, DWORD) { GetDlgMain().ToggleAuctionBid(static_cast<int>(InteractNpc())); }
-void OnAuctionItem(CMyShellDlg&, DWORD) { GetDlgAuctionBid().RefreshItem(); }
+void OnAuctionItem(CMyShellDlg&, DWORD) {
+    if (GetDlgAuctionBid().IsWindowVisible()) GetDlgAuctionBid().ShowOffer();
+}
+// 1122: another bid came; the offer is asked for again.
 void OnAuctionBidValue(CMyShellDlg&, DWORD) {
     CDlgAuctionBid& bid = GetDlgAuctionBid();
-    if (bid.IsWindowVisible() && bid.GetBidValue() != 0) bid.UpdateBid(bid.GetBidValue());
+    if (bid.IsWindowVisible() && bid.GetNpcId() != 0) bid.Open(bid.GetNpcId());
 }
 void OnAuctionBidHide(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgAuctionBid()); }
 

@@ -63,6 +63,8 @@
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/tasks/TrackTask.h"
+#include "ui/trade/DlgAuctionBid.h"
+#include "ui/trade/DlgAuctionDepot.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/PkGame.h"
 
@@ -384,7 +386,7 @@ void OnOkCancelPrompt(CMyShellDlg&, DWORD) {
 void OnOkCancelPromptClose(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgOkCancelPrompt()); }
 
 void OnAuctionMoney(CMyShellDlg&, DWORD) {
-    if (GetDlgAuctionBid().IsWindowVisible()) GetDlgAuctionBid().ShowMoney();
+    if (GetDlgAuctionBid().IsWindowVisible()) GetDlgAuctionBid().ShowDepotMoney();
 }
 
 void OnAltCharacters(CMyShellDlg&, DWORD dwData) {

@@ -23,6 +23,8 @@
 #include "ui/trade/DlgItemSplit.h"
 #include "ui/trade/DlgLostItemDepot.h"
 #include "ui/trade/DlgTradeMoney.h"
+#include "ui/trade/DlgAuctionBid.h"
+#include "ui/trade/DlgAuctionDepot.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/HeroDepot.h"
 
@@ -52,7 +54,7 @@ void OnStoreChanged(CMyShellDlg&, DWORD dwData) {
     case 120:
         if (GetDlgBatchHatch().IsWindowVisible()) GetDlgBatchHatch().Refresh(1);
         break;
-    case 60: GetDlgAuctionDepot().Refresh(); break;
+    case 60: GetDlgAuctionDepot().Fill(); break;
     case 90: GetDlgBestionView().Refresh(); break;
     case CDlgLostItemDepot::STORE_KIND:
         if (GetDlgLostItemDepot().IsWindowVisible()) GetDlgLostItemDepot().Refresh();

@@ -96,6 +96,8 @@
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/DlgTaskTrace.h"
 #include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/DlgAuctionBid.h"
+#include "ui/trade/DlgAuctionDepot.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgBoothSalesRecord.h"
 #include "ui/trade/DlgBoothTargetList.h"

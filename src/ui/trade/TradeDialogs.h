@@ -39,40 +39,6 @@ public:
     CDlgBillboardPublish() : CKvDialog(IDD) {}
 };
 
-// The auction bid, dialog 346 (auction warehouse and bid).
-class CDlgAuctionBid : public CKvDialog {
-public:
-    enum { IDD = 346 };
-    CDlgAuctionBid() : CKvDialog(IDD) {}
-    void Open(int nId) { m_nId = nId; }
-    int m_nId = 0;
-    // Its item and its current bid value (0 none).
-    void RefreshItem() { ++m_nItemRefreshes; }
-    DWORD GetBidValue() const { return m_dwBidValue; }
-    void UpdateBid(DWORD dwValue) { m_dwUpdatedBid = dwValue; }
-    int m_nItemRefreshes = 0;
-    DWORD m_dwBidValue = 0;
-    DWORD m_dwUpdatedBid = 0;
-    // The hero's money with thousands separators.
-    void ShowMoney() { ++m_nMoneyShows; }
-    int m_nMoneyShows = 0;
-};
-
-// The auction depot, dialog 349 (auction warehouse and bid).
-class CDlgAuctionDepot : public CKvDialog {
-public:
-    enum { IDD = 349 };
-    CDlgAuctionDepot() : CKvDialog(IDD) {}
-    void Open(int nId, int nValue) {
-        m_nId = nId;
-        m_nValue = nValue;
-    }
-    int m_nId = 0;
-    int m_nValue = 0;
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
 // The vip shop, dialog 695 (vIP shop).
 class CDlgVipShop : public CKvDialog {
 public:
@@ -296,8 +262,6 @@ public:
 CDlgBuyMaterial& GetDlgBuyMaterial();
 CDlgBillboardList& GetDlgBillboardList();
 CDlgBillboardPublish& GetDlgBillboardPublish();
-CDlgAuctionBid& GetDlgAuctionBid();
-CDlgAuctionDepot& GetDlgAuctionDepot();
 CDlgVipShop& GetDlgVipShop();
 CDlgVip& GetDlgVip();
 CDlgVipLevel& GetDlgVipLevel();

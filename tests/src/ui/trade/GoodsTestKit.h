@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "role/RoleId.h"
@@ -23,6 +24,7 @@ constexpr uint16_t kMsgTrade = 1056;
 constexpr uint16_t kMsgItem2043 = 2043;
 constexpr uint16_t kMsgHeroData = 1045;
 constexpr uint16_t kMsgAction = 1010;
+constexpr uint16_t kMsgPackage = 1102;
 
 // An item message as the client sends it (type 1009, 22 bytes).
 struct ItemRequest {
@@ -76,6 +78,45 @@ inline std::vector<ActionRequest> ActionRequests(const std::vector<std::string>&
         req.dwData = r.U32();
         req.usAction = r.U16();
         req.uSize = packet.size();
+        out.push_back(req);
+    }
+    return out;
+}
+
+// The server's list of a store: (item id, type id) records; action 0 starts
+// the list, 3 adds to it (a message holds at most ten records).
+inline std::string StoreList(uint8_t ucKind, const std::vector<std::pair<uint32_t, uint32_t>>& items,
+                             uint8_t ucAction = 0) {
+    testkit::PacketWriter w(kMsgPackage);
+    w.U32(0).U8(ucAction).U8(ucKind).U16(0).U32(0).U16(static_cast<uint16_t>(items.size())).U16(0);
+    for (const auto& item : items) w.U32(item.first).U32(item.second).U16(1).U16(1).Zeros(84);
+    return w.Build();
+}
+
+// The server's answer that an item left a store.
+inline std::string StoreRemoved(uint8_t ucKind, uint32_t idItem) {
+    testkit::PacketWriter w(kMsgPackage);
+    w.U32(0).U8(2).U8(ucKind).U16(0).U32(0).U32(idItem).Zeros(96);
+    return w.Build();
+}
+
+// A store request as the client sends it: action, store kind, item id.
+struct StoreRequest {
+    uint8_t ucAction;
+    uint8_t ucKind;
+    uint32_t idItem;
+};
+
+inline std::vector<StoreRequest> StoreRequests(const std::vector<std::string>& packets) {
+    std::vector<StoreRequest> out;
+    for (const std::string& packet : packets) {
+        testkit::PacketReader r(packet);
+        r.Seek(8);
+        StoreRequest req{};
+        req.ucAction = r.U8();
+        req.ucKind = r.U8();
+        r.Seek(16);
+        req.idItem = r.U32();
         out.push_back(req);
     }
     return out;

@@ -21,47 +21,8 @@ namespace {
 
 using namespace goodskit;
 
-constexpr uint16_t kMsgPackage = 1102;
 constexpr int kLostFoundButton = 1724;
-
-// The server's list of the warehouse (store 130): (item id, type id)
-// records; action 0 starts the list, 3 adds to it (a message holds at most
-// ten records).
-std::string StoreList(const std::vector<std::pair<DWORD, DWORD>>& items, uint8_t ucAction = 0) {
-    testkit::PacketWriter w(kMsgPackage);
-    w.U32(0).U8(ucAction).U8(130).U16(0).U32(0).U16(static_cast<uint16_t>(items.size())).U16(0);
-    for (const auto& item : items) w.U32(item.first).U32(item.second).U16(1).U16(1).Zeros(84);
-    return w.Build();
-}
-
-// The server's answer that an item left the warehouse.
-std::string StoreRemoved(DWORD idItem) {
-    testkit::PacketWriter w(kMsgPackage);
-    w.U32(0).U8(2).U8(130).U16(0).U32(0).U32(idItem).Zeros(96);
-    return w.Build();
-}
-
-// A store request as the client sends it: action, store kind, item id.
-struct StoreRequest {
-    uint8_t ucAction;
-    uint8_t ucKind;
-    uint32_t idItem;
-};
-
-std::vector<StoreRequest> StoreRequests(const std::vector<std::string>& packets) {
-    std::vector<StoreRequest> out;
-    for (const std::string& packet : packets) {
-        testkit::PacketReader r(packet);
-        r.Seek(8);
-        StoreRequest req{};
-        req.ucAction = r.U8();
-        req.ucKind = r.U8();
-        r.Seek(16);
-        req.idItem = r.U32();
-        out.push_back(req);
-    }
-    return out;
-}
+constexpr uint8_t kWarehouse = 130;
 
 class LostItemDepotTest : public ::testing::Test {
 protected:
@@ -85,8 +46,8 @@ protected:
         ASSERT_TRUE(Depot().IsWindowVisible());
         std::vector<std::pair<DWORD, DWORD>> items[2];
         for (int i = 0; i < nItems; ++i) items[i / 8].emplace_back(9100000 + static_cast<DWORD>(i), idType);
-        m_kit.Receive(StoreList(items[0]));
-        if (!items[1].empty()) m_kit.Receive(StoreList(items[1], 3));
+        m_kit.Receive(StoreList(kWarehouse, items[0]));
+        if (!items[1].empty()) m_kit.Receive(StoreList(kWarehouse, items[1], 3));
         m_kit.RunFrames(1);
         m_kit.Sent();
     }
@@ -142,7 +103,7 @@ TEST_F(LostItemDepotTest, TakingBackTheOnlyItemEndsTheWarehouse) {
     EXPECT_EQ(sent[0].ucKind, 130);
     EXPECT_EQ(sent[0].idItem, 9100000u);
     EXPECT_TRUE(Depot().IsWindowVisible());
-    m_kit.Receive(StoreRemoved(9100000));
+    m_kit.Receive(StoreRemoved(kWarehouse, 9100000));
     m_kit.RunFrames(1);
     EXPECT_FALSE(Depot().IsWindowVisible());
     EXPECT_FALSE(Shell().GetCtrlButton(kLostFoundButton)->IsWindowEnabled());
@@ -176,7 +137,7 @@ TEST_F(LostItemDepotTest, AFullPackageIsToldAndTheItemStillAskedFor) {
 
 TEST_F(LostItemDepotTest, CreatureItemsAreAskedAboutWhenShown) {
     Open(0);
-    m_kit.Receive(StoreList({{9100000, 10710420}, {9100001, 1050001}}));
+    m_kit.Receive(StoreList(kWarehouse, {{9100000, 10710420}, {9100001, 1050001}}));
     m_kit.RunFrames(1);
     const std::vector<std::string> sent = m_kit.Sent(kMsgStringAction);
     ASSERT_EQ(sent.size(), 1u);
