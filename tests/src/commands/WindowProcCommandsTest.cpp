@@ -41,6 +41,7 @@
 #include "ui/trade/DlgDepot.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgTrade.h"
+#include "ui/trade/DlgAuctionDepot.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace {
@@ -269,10 +270,14 @@ TEST_F(WindowProcCommandsTest, ATradeShowsItsWindowThenTheCreaturePanelAndTheBag
 
 TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodGrid) {
     CDlgBestionBrood& brood = GetDlgBestionMain().m_dlgBrood;
+    // The auction warehouse shows its one item's name each time it fills.
+    g_objHero.AddStoreItem(new CItem(9400001, 1060011), 60);
+    CJxCtrl* pAuctionName = GetDlgAuctionDepot().GetCtrl(CDlgAuctionDepot::FIRST_NAME);
+    int nAuctionFills = 0;
     // The refresh counts of the store windows, in the order of kNames.
     auto counts = [&] {
         return std::vector<int>{GetDlgBestionData().m_nRefreshes,  GetDlgStoreCheckIn().m_nRefreshes,
-                                GetDlgBatchHatch().m_nRefreshes,   GetDlgAuctionDepot().m_nRefreshes,
+                                GetDlgBatchHatch().m_nRefreshes,   nAuctionFills,
                                 GetDlgBestionView().m_nRefreshes,  GetDlgBestionRankPreview().m_nRefreshes};
     };
     enum { DATA, CHECK_IN, HATCH, AUCTION, VIEW, RANK, NONE };
@@ -293,7 +298,9 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
         std::vector<int> expected = counts();
         if (c.nRefreshed != NONE) ++expected[static_cast<size_t>(c.nRefreshed)];
         const int nBrood = brood.m_nRefreshes;
+        pAuctionName->SetWindowTextA("");
         Post(1015, c.dwData);
+        if (pAuctionName->GetWindowTextString() == "HealingTea") ++nAuctionFills;
         EXPECT_EQ(counts(), expected);
         EXPECT_EQ(brood.m_nRefreshes, nBrood + 1);
     }
@@ -305,6 +312,7 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
     GetDlgBatchHatch().ShowWindow(SW_HIDE);
     GetDlgBestionRankPreview().ShowWindow(SW_HIDE);
     g_objHero.SetOpenStoreKind(0);
+    g_objHero.ClearStorage(60);
 }
 
 TEST_F(WindowProcCommandsTest, EveryEggTheHeroCouldHatchAsksForItsHatchingInPackageOrder) {
