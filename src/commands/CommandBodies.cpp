@@ -44,6 +44,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterShopCommandBodies(table);
     RegisterBoothCommandBodies(table);
     RegisterStallSiteCommandBodies(table);
+    RegisterBillboardCommandBodies(table);
     RegisterTaskCommandBodies(table);
     RegisterActivityCommandBodies(table);
     RegisterSpiritCommandBodies(table);

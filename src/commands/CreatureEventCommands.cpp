@@ -52,6 +52,7 @@
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgVipBar.h"
+#include "ui/trade/DlgBillboardList.h"
 #include "ui/trade/DlgInvestDeposit.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
@@ -600,8 +601,7 @@ void OnThirdQueue(CMyShellDlg&, DWORD dwData) {
 }
 void OnBillboardEntry(CMyShellDlg&, DWORD dwData) {
     const int nIndex = static_cast<int>(dwData);
-    GetDlgBillboardList().ShowEntry(g_objHero.GetBillboardText(nIndex - 1, 0), g_objHero.GetBillboardText(nIndex - 1, 1),
-                                    nIndex);
+    GetDlgBillboardList().SetBoard(g_objHero.GetNoticeName(nIndex - 1), g_objHero.GetNoticeWords(nIndex - 1), nIndex);
     GetDlgPigeonQueue(3).RequeryTab();
     GetDlgPigeonQueue(2).RequeryTab();
 }

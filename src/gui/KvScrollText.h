@@ -42,6 +42,7 @@ public:
     int GetRepeat() const { return m_nRepeat; }
     int GetCharsPerLine() const { return m_nCharsPerLine; }
     int GetLineGap() const { return m_nLineGap; }
+    void SetLineGap(int nGap) { m_nLineGap = nGap; }
 
 private:
     void BuildLines();

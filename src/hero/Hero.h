@@ -3765,9 +3765,6 @@ public:
     std::vector<FeedRequest> m_vecFeed;
     // An item of the hero's stores by id (null none).
     CItem* FindStoredItem(DWORD idItem);
-    // The two texts of a billboard entry (0 or 1; "" outside).
-    const char* GetBillboardText(int nIndex, int nText) const;
-    std::vector<std::pair<std::string, std::string>> m_vecBillboardText;
     // The stall site's revenue (0) or deposit (1) of the investment information, low word first.
     UI64 GetDepositAmount(int nWhich) const {
         const int n = nWhich == 1 ? 2 : 0;

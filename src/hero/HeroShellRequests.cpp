@@ -62,8 +62,3 @@ CItem* CHero::FindStoredItem(DWORD idItem) {
     return nullptr;
 }
 
-const char* CHero::GetBillboardText(int nIndex, int nText) const {
-    if (nIndex < 0 || nIndex >= static_cast<int>(m_vecBillboardText.size())) return "";
-    const auto& entry = m_vecBillboardText[static_cast<size_t>(nIndex)];
-    return nText == 0 ? entry.first.c_str() : entry.second.c_str();
-}

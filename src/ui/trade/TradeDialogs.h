@@ -16,29 +16,6 @@ public:
     CDlgBuyMaterial() : CKvDialog(IDD) {}
 };
 
-// The billboard list, dialog 461 (billboards).
-class CDlgBillboardList : public CKvDialog {
-public:
-    enum { IDD = 461 };
-    CDlgBillboardList() : CKvDialog(IDD) {}
-    // Shows a billboard entry with its two texts.
-    void ShowEntry(const char* pszFirst, const char* pszSecond, int nIndex) {
-        m_strFirst = pszFirst ? pszFirst : "";
-        m_strSecond = pszSecond ? pszSecond : "";
-        m_nIndex = nIndex;
-    }
-    std::string m_strFirst;
-    std::string m_strSecond;
-    int m_nIndex = 0;
-};
-
-// The billboard publish, dialog 460 (billboards).
-class CDlgBillboardPublish : public CKvDialog {
-public:
-    enum { IDD = 460 };
-    CDlgBillboardPublish() : CKvDialog(IDD) {}
-};
-
 // The vip shop, dialog 695 (vIP shop).
 class CDlgVipShop : public CKvDialog {
 public:
@@ -260,8 +237,6 @@ public:
 };
 
 CDlgBuyMaterial& GetDlgBuyMaterial();
-CDlgBillboardList& GetDlgBillboardList();
-CDlgBillboardPublish& GetDlgBillboardPublish();
 CDlgVipShop& GetDlgVipShop();
 CDlgVip& GetDlgVip();
 CDlgVipLevel& GetDlgVipLevel();
