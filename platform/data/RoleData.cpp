@@ -29,6 +29,7 @@ struct CRoleDataStore {
     CDataTable<CMonsterTypeInfo> monsters;
     CDataTable<CMonsterTypeInfo> monstersByName;
     CDataTable<CTransformInfo> transforms;
+    CDataTable<CBuyRequestThreshold> buyRequestThresholds;
     CDataTable<CNpcTypeInfo> npcs;
     CDataTable<CMagicKindInfo> magicKinds;
     CDataTable<CFloatingStrInfo> floatingStrs;
@@ -85,6 +86,12 @@ struct CRoleDataStore {
         {
             using R = CLookShadowInfo;
             shadows.Load("data/roledata/06.tsv", CTableSpec<R>().DATA_KEY(idLook).DATA_COL(nShadow));
+        }
+        {
+            using R = CBuyRequestThreshold;
+            buyRequestThresholds.Load("data/roledata/buyrequestthreshold.tsv",
+                                      CTableSpec<R>().DATA_KEY(dwNumber).DATA_KEY(idLook).DATA_COL(dwP1)
+                                          .DATA_COL(dwP2).DATA_COL(dwP3));
         }
         {
             using R = CActionDurationInfo;
@@ -454,6 +461,9 @@ public:
         return name ? RoleDataStore().monstersByName.Find(name) : nullptr;
     }
     const CTransformInfo* QueryInfo12(DWORD id) override { return RoleDataStore().transforms.Find(id); }
+    const CBuyRequestThreshold* QueryBuyRequestThreshold(DWORD dwNumber, DWORD idLook) override {
+        return RoleDataStore().buyRequestThresholds.Find(dwNumber, idLook);
+    }
     const CNpcTypeInfo* QueryInfo17(DWORD id) override { return RoleDataStore().npcs.Find(id); }
     const CMagicKindInfo* QueryInfo18(DWORD kind) override { return RoleDataStore().magicKinds.Find(kind); }
     const CFloatingStrInfo* QueryInfo19(DWORD key) override { return RoleDataStore().floatingStrs.Find(key); }

@@ -58,6 +58,8 @@ public:
     virtual const platform::data::CFloatingStrInfo* QueryInfo19(DWORD key) = 0;
     // The arrow type's record (the second argument is reserved, 0), or null.
     virtual const platform::data::CArrowTypeInfo* QueryArrowType(DWORD type, int reserved) = 0;
+    // A look's purchase-request threshold of number n (60 to 119), or null.
+    virtual const platform::data::CBuyRequestThreshold* QueryBuyRequestThreshold(DWORD dwNumber, DWORD idLook) = 0;
     // The description of a 3D effect by name, or null.
     virtual const platform::data::CEffectStepInfo* QueryInfo14(const char* name) = 0;
     virtual int QueryInfo21() = 0;
@@ -265,6 +267,15 @@ public:
     virtual int QueryInfo94() = 0;
     // The booth place of a target id, or null.
     virtual const platform::data::CBoothTargetInfo* QueryBoothTarget(DWORD idTarget) = 0;
+    // The purchase-request tables (0 creature kinds, 1 attributes): a row by
+    // its place in the table or by its id, and the rows a table holds.
+    virtual const platform::data::CBuyRequestRecord* QueryBuyRequestRecord(int nIndex, int nTable) = 0;
+    virtual const platform::data::CBuyRequestRecord* QueryBuyRequestRecordById(DWORD idRecord, int nTable) = 0;
+    virtual int GetBuyRequestRecordAmount(int nTable) = 0;
+    // A look's attribute maxima and grade (the second argument is reserved, 0).
+    virtual const platform::data::CBestionAttrLimits* QueryBestionAttrLimits(DWORD idLook, int nReserved) = 0;
+    virtual const platform::data::CBuyRequestFactor* QueryBuyRequestFactor(DWORD dwGrade, DWORD idAttribute,
+                                                                           DWORD idLook) = 0;
 };
 
 IRoleData* RoleDataQuery();

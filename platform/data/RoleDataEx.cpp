@@ -49,6 +49,10 @@ struct CRoleDataExStore {
     CDataTable<CBattleCameraInput> battleInput;
     std::map<std::string, std::vector<CBattleCameraKey>> cameraPaths;
     CDataTable<CBoothTargetInfo> boothTargets;
+    CDataTable<CBuyRequestRecord> buyRequestsByTable;
+    CDataTable<CBuyRequestRecord> buyRequestsById;
+    CDataTable<CBestionAttrLimits> attrLimits;
+    CDataTable<CBuyRequestFactor> buyRequestFactors;
 
     void Load() {
         {
@@ -106,6 +110,29 @@ struct CRoleDataExStore {
             boothTargets.Load("data/roledataex/boothtarget.tsv", CTableSpec<R>()
                                                                     .DATA_KEY(idTarget).DATA_COL(strName)
                                                                     .DATA_COL(nCellX).DATA_COL(nCellY));
+        }
+        {
+            using R = CBuyRequestRecord;
+            const char* pszFile = "data/roledataex/buyrequest.tsv";
+            buyRequestsByTable.Load(pszFile, CTableSpec<R>().DATA_KEY(dwTable).DATA_COL(idRecord).DATA_COL(strName)
+                                                 .DATA_COL(dwX).DATA_COL(dwY).DATA_COL(dwZ));
+            buyRequestsById.Load(pszFile, CTableSpec<R>().DATA_KEY(dwTable).DATA_KEY(idRecord).DATA_COL(strName)
+                                              .DATA_COL(dwX).DATA_COL(dwY).DATA_COL(dwZ));
+        }
+        {
+            using R = CBestionAttrLimits;
+            attrLimits.Load("data/roledataex/attrlimits.tsv",
+                            CTableSpec<R>().DATA_KEY(idLook).DATA_COL(dwMax0).DATA_COL(dwMax1).DATA_COL(dwMax2)
+                                .DATA_COL(dwMax3).DATA_COL(dwMax4).DATA_COL(dwMax5).DATA_COL(dwMax6)
+                                .DATA_COL(dwMax7).DATA_COL(dwMax8).DATA_COL(dwMax9).DATA_COL(dwMax10)
+                                .DATA_COL(dwMax11).DATA_COL(dwMax12).DATA_COL(dwMax13).DATA_COL(dwMax14)
+                                .DATA_COL(dwGrade));
+        }
+        {
+            using R = CBuyRequestFactor;
+            buyRequestFactors.Load("data/roledataex/buyrequestfactor.tsv", CTableSpec<R>()
+                                                                              .DATA_KEY(dwGrade).DATA_KEY(idAttribute)
+                                                                              .DATA_KEY(idLook).DATA_COL(dwPercent));
         }
         {
             using R = CCreatureNameInfo;
@@ -265,6 +292,25 @@ public:
     int QueryInfo14(int rank) override { return NumberOf(RoleDataExStore().rankValues, rank); }
     const CCreatureNameInfo* QueryInfo15(DWORD type) override { return RoleDataExStore().creatureNames.Find(type); }
     const CBoothTargetInfo* QueryBoothTarget(DWORD idTarget) override { return RoleDataExStore().boothTargets.Find(idTarget); }
+    const CBuyRequestRecord* QueryBuyRequestRecord(int nIndex, int nTable) override {
+        std::vector<const CBuyRequestRecord*> rows;
+        RoleDataExStore().buyRequestsByTable.FindAll(rows, static_cast<DWORD>(nTable));
+        return nIndex >= 0 && nIndex < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    const CBuyRequestRecord* QueryBuyRequestRecordById(DWORD idRecord, int nTable) override {
+        return RoleDataExStore().buyRequestsById.Find(static_cast<DWORD>(nTable), idRecord);
+    }
+    int GetBuyRequestRecordAmount(int nTable) override {
+        std::vector<const CBuyRequestRecord*> rows;
+        RoleDataExStore().buyRequestsByTable.FindAll(rows, static_cast<DWORD>(nTable));
+        return static_cast<int>(rows.size());
+    }
+    const CBestionAttrLimits* QueryBestionAttrLimits(DWORD idLook, int) override {
+        return RoleDataExStore().attrLimits.Find(idLook);
+    }
+    const CBuyRequestFactor* QueryBuyRequestFactor(DWORD dwGrade, DWORD idAttribute, DWORD idLook) override {
+        return RoleDataExStore().buyRequestFactors.Find(dwGrade, idAttribute, idLook);
+    }
     const char* QueryInfo19(DWORD id) override { return TextOf(RoleDataExStore().bankNames, id); }
     const char* QueryInfo20(const char* section, int key) override {
         if (!section) return nullptr;

@@ -466,4 +466,60 @@ struct CBoothTargetInfo {
     int nCellY;
 };
 
+// IRoleDataEx::QueryBuyRequestRecord(ById): a row of the purchase-request
+// tables. Table 0, creature kinds: X the kind's look, Y the lowest money
+// price, Z the lowest magic-stone price. Table 1, attributes: X 1 for whole
+// values, 0 for decimal ones.
+struct CBuyRequestRecord {
+    DWORD dwTable;
+    DWORD idRecord;
+    std::string strName;
+    DWORD dwX;
+    DWORD dwY;
+    DWORD dwZ;
+};
+
+// IRoleDataEx::QueryBestionAttrLimits: a creature look's maximum of each of
+// the fifteen attribute rows (stored scaled: row 8 in hundredths, rows 9 to
+// 14 in thousandths) and its grade. Element 0 is the look, 1 + r the maximum
+// of row r, 16 the grade.
+struct CBestionAttrLimits {
+    enum { ROWS = 15, ELEMENTS = 17 };
+    DWORD idLook;
+    DWORD dwMax0, dwMax1, dwMax2, dwMax3, dwMax4, dwMax5, dwMax6, dwMax7, dwMax8, dwMax9, dwMax10, dwMax11,
+        dwMax12, dwMax13, dwMax14;
+    DWORD dwGrade;
+    // An element by its number (0 outside 0 to 16).
+    DWORD Element(int nIndex) const {
+        static constexpr DWORD CBestionAttrLimits::*kElements[ELEMENTS] = {
+            &CBestionAttrLimits::idLook, &CBestionAttrLimits::dwMax0,  &CBestionAttrLimits::dwMax1,
+            &CBestionAttrLimits::dwMax2, &CBestionAttrLimits::dwMax3,  &CBestionAttrLimits::dwMax4,
+            &CBestionAttrLimits::dwMax5, &CBestionAttrLimits::dwMax6,  &CBestionAttrLimits::dwMax7,
+            &CBestionAttrLimits::dwMax8, &CBestionAttrLimits::dwMax9,  &CBestionAttrLimits::dwMax10,
+            &CBestionAttrLimits::dwMax11, &CBestionAttrLimits::dwMax12, &CBestionAttrLimits::dwMax13,
+            &CBestionAttrLimits::dwMax14, &CBestionAttrLimits::dwGrade};
+        return nIndex >= 0 && nIndex < ELEMENTS ? this->*kElements[nIndex] : 0;
+    }
+};
+
+// IRoleDataEx::QueryBuyRequestFactor: the percentage applied to a suggested
+// price for a grade, an attribute and a look.
+struct CBuyRequestFactor {
+    DWORD dwGrade;
+    DWORD idAttribute;
+    DWORD idLook;
+    DWORD dwPercent;
+};
+
+// IRoleData::QueryBuyRequestThreshold: the three percentages of a look's
+// threshold number n (60 to 119) past which a request is not published.
+struct CBuyRequestThreshold {
+    DWORD dwNumber;
+    DWORD idLook;
+    DWORD dwReserved;
+    DWORD dwP1;
+    DWORD dwP2;
+    DWORD dwP3;
+};
+
 }  // namespace platform::data

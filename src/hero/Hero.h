@@ -687,6 +687,10 @@ public:
     BOOL SendFamilyBulletin(const char* pszText);
     // The work text of command 1086: a text shorter than 256 bytes with "~" shown as blanks.
     void FormatName(const char* pszText);
+    // A purchase request published (data-array action 96 with the six values);
+    // the account lock asks for the depot password instead.
+    BOOL PublishBuyRequest(DWORD dwFirst, DWORD idKind, DWORD dwPayment, DWORD dwPrice, DWORD idAttribute,
+                           DWORD dwValue);
     const char* GetWorkName() const { return m_szWorkName; }
     // The records of the chat links the hero asked about, in two lists
     // (HeroLinks.cpp), and the pending link texts string action 25 tests.

@@ -137,3 +137,14 @@ const CHero::TextRecord* CHero::GetTextRecord(int nIndex) const {
     if (nIndex < 0 || nIndex >= GetTextRecordAmount()) return nullptr;
     return &m_dequeTextRecord[static_cast<size_t>(nIndex)];
 }
+
+BOOL CHero::PublishBuyRequest(DWORD dwFirst, DWORD idKind, DWORD dwPayment, DWORD dwPrice, DWORD idAttribute,
+                              DWORD dwValue) {
+    if (m_nAccountLock == 1) {
+        PostCmd(2002, 0);
+        return FALSE;
+    }
+    const DWORD values[6] = {dwFirst, idKind, dwPayment, dwPrice, idAttribute, dwValue};
+    CMsgDataArray msg;
+    return msg.Create(96, 6, values) ? msg.Send() : FALSE;
+}

@@ -143,11 +143,11 @@ void CDlgMain::FillBuyRequestInfo2(int nIndex) {
     CDlgMainMembers& m = *m_pMembers;
     CDlgBuyRequestInfo& dlg = m.m_dlgBuyRequestInfo[1];
     CDlgBestionBuyPublish& publish = m.m_dlgBestionBuyPublish;
-    if (const DWORD idType = publish.GetItemType()) dlg.SetItemType(idType);
-    dlg.SetPublishValue(publish.GetPublishValue());
-    const std::string strText = publish.GetFieldText(nIndex);
+    if (const DWORD idType = publish.GetItemType()) dlg.SetCreatureIcon(idType);
+    dlg.SetKind(publish.GetPublishValue());
+    const std::string strText = publish.GetFieldText(nIndex).substr(0, 31);
     dlg.Open(nIndex, strText.c_str());
-    dlg.SetFieldText(strText.c_str());
+    dlg.SetValueText(strText.c_str());
 }
 
 void CDlgMain::OpenBuyRequestInfo2(int nIndex) {

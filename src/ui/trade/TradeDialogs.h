@@ -176,25 +176,6 @@ public:
     CDlgAlchemyRefine() : CKvDialog(IDD) {}
 };
 
-// The buy request info, dialog 462 (purchase request detail).
-class CDlgBuyRequestInfo : public CKvDialog {
-public:
-    enum { IDD = 462 };
-    CDlgBuyRequestInfo() : CKvDialog(IDD) {}
-    void Open(int nIndex, const char* pszText) {
-        m_nIndex = nIndex;
-        m_strText = pszText ? pszText : "";
-    }
-    void SetItemType(DWORD idType) { m_idItemType = idType; }
-    void SetPublishValue(int nValue) { m_nPublishValue = nValue; }
-    void SetFieldText(const char* pszText) { m_strField = pszText ? pszText : ""; }
-    int m_nIndex = 0;
-    std::string m_strText;
-    std::string m_strField;
-    DWORD m_idItemType = 0;
-    int m_nPublishValue = 0;
-};
-
 // The bestion buy kind, dialog 474 (creature purchase-request publishing).
 class CDlgBestionBuyKind : public CKvDialog {
 public:
@@ -255,7 +236,6 @@ CDlgGemInlay& GetDlgGemInlay();
 CDlgSoulStoneInlay& GetDlgSoulStoneInlay();
 CDlgAlchemyRefine& GetDlgAlchemyRefine();
 // Instance 1 to 2; any other number gives the first.
-CDlgBuyRequestInfo& GetDlgBuyRequestInfo(int nInstance);
 CDlgBestionBuyKind& GetDlgBestionBuyKind();
 CDlgBestionBuyPublish& GetDlgBestionBuyPublish();
 CDlgBuyRequestEdit& GetDlgBuyRequestEdit();
