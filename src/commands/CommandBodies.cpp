@@ -32,6 +32,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterScriptCommandBodies(table);
     RegisterLuckAreaCommandBodies(table);
     RegisterRoleCreateCommandBodies(table);
+    RegisterSmallPromptCommandBodies(table);
     RegisterTradeCommandBodies(table);
     RegisterBagCommandBodies(table);
     RegisterQuickBarCommandBodies(table);

@@ -55,6 +55,7 @@ void RegisterMapCommandBodies(CCommandTable& table);
 void RegisterFrameCommandBodies(CCommandTable& table);
 void RegisterLuckAreaCommandBodies(CCommandTable& table);
 void RegisterRoleCreateCommandBodies(CCommandTable& table);
+void RegisterSmallPromptCommandBodies(CCommandTable& table);
 void RegisterRouteCommandBodies(CCommandTable& table);
 void RegisterTaskCommandBodies(CCommandTable& table);
 

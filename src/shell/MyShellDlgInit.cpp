@@ -34,6 +34,7 @@
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgCreateRole.h"
 #include "ui/system/DlgRoleRegist.h"
+#include "ui/system/SystemDialogs.h"
 #include "ui/system/DlgConfirmTip.h"
 #include "ui/system/DlgMediaPlayer.h"
 #include "ui/organisation/DlgCastlePlot.h"
@@ -298,6 +299,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgConfirmCmd::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgConfirmCmd(), 0, 0);
         GetDlgConfirmCmd().ShowWindow(SW_HIDE);
+        break;
+    case CDlgNextDayReward::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgNextDayReward(), 0, 0);
+        GetDlgNextDayReward().ShowWindow(SW_HIDE);
         break;
     case CDlgRoleRegist::IDD:
         GetDlgRoleRegist().Create(CDlgRoleRegist::IDD, this);

@@ -603,6 +603,15 @@ class CDlgStarProgressReward : public CKvDialog {
 public:
     enum { IDD = 665 };
     CDlgStarProgressReward() : CKvDialog(IDD) {}
+    // Least form (the star counts kept): the sacrifice progress window fills it.
+    void SetStars(int nStars, int nExtra) {
+        m_nStars = nStars;
+        m_nExtra = nExtra;
+    }
+    // The stars, with the extra ones when asked and there are some.
+    int GetTotal(BOOL bWithExtra) const { return m_nStars + (bWithExtra && m_nExtra != 0 ? m_nExtra : 0); }
+    int m_nStars = 0;
+    int m_nExtra = 0;
 };
 
 // The bestion feed, dialog 817 (demon pill feeding and refining strip).

@@ -9,27 +9,10 @@
 #include "gui/Dlg3DViewBase.h"
 #include "gui/KvDialog.h"
 #include "ui/chat/DlgInputBox.h"
-
-// The page bar, dialog 365.
-class CDlgPageBar : public CKvDialog {
-public:
-    enum { IDD = 365 };
-    CDlgPageBar() : CKvDialog(IDD) {}
-};
-
-// The sacrifice request, dialog 667.
-class CDlgSacrificeRequest : public CKvDialog {
-public:
-    enum { IDD = 667 };
-    CDlgSacrificeRequest() : CKvDialog(IDD) {}
-};
-
-// The text input, dialog 235.
-class CDlgTextInput : public CKvDialog {
-public:
-    enum { IDD = 235 };
-    CDlgTextInput() : CKvDialog(IDD) {}
-};
+#include "ui/system/DlgNextDayReward.h"
+#include "ui/system/DlgPageBar.h"
+#include "ui/system/DlgSacrificeRequest.h"
+#include "ui/system/DlgTextInput.h"
 
 // The three line prompt, dialog 752.
 class CDlgThreeLinePrompt : public CKvDialog {
@@ -139,22 +122,6 @@ public:
     void SetMode(int nMode) { m_nMode = nMode; }
     void SetValue(int nValue) { m_nValue = nValue; }
     int m_nMode = 0;
-    int m_nValue = 0;
-};
-
-// The next-day reward preview, dialog 514 (the small prompts fill it).
-class CDlgNextDayReward : public CKvDialog {
-public:
-    enum { IDD = 514 };
-    CDlgNextDayReward() : CKvDialog(IDD) {}
-    // The day count, the reward item's name and the amount the notice shows.
-    void SetInfo(int nDay, const char* pszName, int nValue) {
-        m_nDay = nDay;
-        m_strName = pszName ? pszName : "";
-        m_nValue = nValue;
-    }
-    int m_nDay = 0;
-    std::string m_strName;
     int m_nValue = 0;
 };
 

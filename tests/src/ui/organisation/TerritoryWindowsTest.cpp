@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/GameTextFormat.h"
+#include "shell/MyShellApp.h"
 #include "base/ServerClock.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
@@ -468,9 +469,12 @@ TEST_F(TerritoryWindowsTest, TheNextDayPreviewShowsOnceOnTheEveOfASeventhDay) {
         kit.Command(521);
         EXPECT_EQ(c.bShown, dlg.IsWindowVisible() != 0);
     }
-    EXPECT_EQ(13, dlg.m_nDay);
-    EXPECT_EQ("item", dlg.m_strName);
-    EXPECT_EQ(100, dlg.m_nValue) << "the reward of day 14";
+    // 13 days held, the reward of day 14.
+    char szText[512] = "";
+    FormatGameText(szText, sizeof szText, GameText(127237), {13, "item", 100});
+    FormatText(szText, 0);
+    EXPECT_EQ(std::string(szText), dlg.m_staText.GetWindowTextString());
+    EXPECT_NE(std::string::npos, dlg.m_staText.GetWindowTextString().find("x 100"));
 }
 
 TEST_F(TerritoryWindowsTest, AnotherMapsRecordLeavesTheWindowWithoutRecordData) {

@@ -1,0 +1,39 @@
+// Gallery rows of the small prompts.
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "tests/support/GalleryKit.h"
+#include "ui/creatures/CreatureDialogs.h"
+#include "ui/system/SystemDialogs.h"
+
+GALLERY_ROW(CDlgSacrificeRequest, "the server's sacrifice request (command 1472) for seven stars, silver short of the fee") {
+    GetDlgStarProgressReward().SetStars(5, 2);
+    kit.AtEnd([] { GetDlgStarProgressReward().SetStars(0, 0); });
+    kit.Command(1472);
+    kit.RunFrames(2);
+    return &GetDlgSacrificeRequest();
+}
+
+GALLERY_ROW(CDlgTextInput, "the booth's shout button (command 96), a shout typed") {
+    kit.Command(96);
+    kit.TypeInto(GetDlgTextInput(), CDlgTextInput::IDC_TEXT, "Fine goods, fair prices!");
+    kit.RunFrames(2);
+    return &GetDlgTextInput();
+}
+
+GALLERY_ROW(CDlgNextDayReward, "the notice on the eve of the fourteenth day of holding the territory") {
+    CDlgNextDayReward& notice = GetDlgNextDayReward();
+    notice.ShowWindow(SW_SHOW);
+    notice.SetInfo(13, "Seal of the Hall", 100);
+    kit.RunFrames(2);
+    return &notice;
+}
+
+GALLERY_ROW(CDlgPageBar, "the chat insert window's emote button (command 665) at a place, the cursor on an emote") {
+    kit.Command(665, (300u << 16) | 200u);
+    CDlgPageBar& bar = GetDlgPageBar();
+    RECT rc{};
+    bar.GetWindowRect(&rc);
+    kit.Shell().MoveGui(rc.left + 10, rc.top + 10);
+    kit.RunFrames(2);
+    return &bar;
+}

@@ -1,0 +1,172 @@
+// The small prompts as the game opens them: the sacrifice request of the
+// server's message, the booth's shout input, the next-day notice and the
+// emote picker with pages that the chat insert window opens at a place.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "platform/data/RoleData.h"
+#include "ui/system/DlgConfirm.h"
+#include "platform/ui/Input.h"
+#include "tests/src/ui/main/MainPanelFixture.h"
+#include "ui/chat/DlgChatInsert.h"
+#include "ui/creatures/CreatureDialogs.h"
+#include "ui/system/SystemDialogs.h"
+
+namespace {
+
+// 46 emotes: two pages, the second with one.
+std::string ManyEmotes(int nCount) {
+    std::string strRows = "Name\tTitle\n";
+    for (int i = 0; i < nCount; ++i) strRows += "e" + std::to_string(i) + "\tSmile\n";
+    return strRows;
+}
+
+class SmallPromptsTest : public testkit::MainPanelFixture {
+protected:
+    explicit SmallPromptsTest(int nEmotes = 46)
+        : MainPanelFixture("340013\tEmote %d\n", {{"data/roledata/78.tsv", ManyEmotes(nEmotes)}}) {
+        // The kit read the role data before the emotes were written.
+        if (IRoleData* pData = RoleDataQuery()) pData->Reload();
+    }
+    ~SmallPromptsTest() override {
+        g_objHero.SetMoneyForTest(0);
+        GetDlgStarProgressReward().SetStars(0, 0);
+        platform::ui::ResetInput();
+    }
+    static bool Has(const std::vector<std::pair<DWORD, DWORD>>& cmds, DWORD dwCmd, DWORD dwData) {
+        return std::find(cmds.begin(), cmds.end(), std::make_pair(dwCmd, dwData)) != cmds.end();
+    }
+};
+
+class NoEmotesTest : public SmallPromptsTest {
+protected:
+    NoEmotesTest() : SmallPromptsTest(0) {}
+};
+
+TEST_F(SmallPromptsTest, TheSacrificeWarnsAndRefusesShortOfTheFeeAndSendsItWithTheFee) {
+    Connect();
+    GetDlgStarProgressReward().SetStars(5, 2);
+    struct Case {
+        DWORD dwMoney;
+        DWORD dwColour;
+        bool bSent;
+    };
+    for (const Case& c : {Case{79, 0xFF6040, false}, Case{80, 0xFFFFFF, true}}) {
+        SCOPED_TRACE(c.dwMoney);
+        g_objHero.SetMoneyForTest(c.dwMoney);
+        PostCmd(1472, 0);
+        CommandsWithData();
+        CDlgSacrificeRequest& request = GetDlgSacrificeRequest();
+        ASSERT_TRUE(request.IsWindowVisible());
+        char szText[256] = "";
+        FormatGameText(szText, sizeof szText, GameText(127539), {7});
+        EXPECT_EQ(request.m_staText.GetWindowTextString(), szText);
+        EXPECT_EQ(request.m_staText.GetFontColor(), c.dwColour);
+        // A second request while it shows changes nothing.
+        GetDlgStarProgressReward().SetStars(9, 0);
+        PostCmd(1472, 0);
+        CommandsWithData();
+        EXPECT_EQ(request.m_staText.GetWindowTextString(), szText);
+        GetDlgStarProgressReward().SetStars(5, 2);
+        Sent().Clear();
+        kit.ClickCtrl(request, CDlgSacrificeRequest::IDC_HOLD);
+        EXPECT_FALSE(request.IsWindowVisible());
+        EXPECT_EQ(Has(CommandsWithData(), 1197, 127540), !c.bSent);
+        const std::vector<std::string> sent = Sent().OfType(1035);
+        ASSERT_EQ(sent.size(), c.bSent ? 1u : 0u);
+        if (c.bSent) {
+            EXPECT_EQ(static_cast<unsigned char>(sent[0][4]), 5u);
+        }
+        GetDlgConfirm().ShowWindow(SW_HIDE);
+    }
+}
+
+TEST_F(SmallPromptsTest, TheShoutTakesAHundredAndEightBytesSendsNothingEmptyAndComesBack) {
+    Connect();
+    PostCmd(96, 0);
+    CommandsWithData();
+    CDlgTextInput& input = GetDlgTextInput();
+    ASSERT_TRUE(input.IsWindowVisible());
+    EXPECT_EQ(input.m_staTitle.GetWindowTextString(), GameText(61064));
+    kit.ClickCtrl(input, CDlgTextInput::IDC_OK);
+    EXPECT_TRUE(input.IsWindowVisible());
+    kit.ClickCtrl(input, CDlgTextInput::IDC_TEXT);
+    kit.TypeGui(std::string(109, 'a'));
+    EXPECT_EQ(input.m_edtText.GetText(), std::string(108, 'a'));
+    input.m_edtText.SetWindowTextA("Fine goods");
+    Sent().Clear();
+    kit.ClickCtrl(input, CDlgTextInput::IDC_OK);
+    EXPECT_FALSE(input.IsWindowVisible());
+    const std::vector<std::string> talks = Sent().OfType(1004);
+    ASSERT_EQ(talks.size(), 1u);
+    EXPECT_NE(talks[0].find("Fine goods"), std::string::npos);
+    EXPECT_NE(talks[0].find("\xB4\xF3\xBC\xD2"), std::string::npos) << "to everyone";
+    // Opened again, the last shout is there to send once more.
+    input.m_edtText.SetWindowTextA("");
+    PostCmd(96, 0);
+    CommandsWithData();
+    EXPECT_EQ(input.m_edtText.GetText(), "Fine goods");
+    // Enter is swallowed, Esc closes.
+    EXPECT_EQ(input.SendMessageA(WM_COMMAND, 1, 0), 1);
+    EXPECT_TRUE(input.IsWindowVisible());
+    input.SendMessageA(WM_COMMAND, 2, 0);
+    EXPECT_FALSE(input.IsWindowVisible());
+}
+
+TEST_F(SmallPromptsTest, ThePickerOpensAtThePlacePagesAndPostsTheEmoteUnderTheCursor) {
+    CDlgPageBar& bar = GetDlgPageBar();
+    PostCmd(665, (300u << 16) | 200u);
+    CommandsWithData();
+    ASSERT_TRUE(bar.IsWindowVisible());
+    RECT rc{};
+    bar.GetWindowRect(&rc);
+    EXPECT_EQ(rc.left, 300);
+    EXPECT_EQ(rc.top, 200);
+    EXPECT_EQ(bar.GetMode(), CDlgPageBar::MODE_CHAT_INSERT);
+    EXPECT_EQ(bar.m_staPage.GetWindowTextString(), "1/2");
+    kit.ClickCtrl(bar, CDlgPageBar::IDC_RIGHT);
+    EXPECT_EQ(bar.m_staPage.GetWindowTextString(), "2/2");
+    kit.ClickCtrl(bar, CDlgPageBar::IDC_RIGHT);
+    EXPECT_EQ(bar.GetPage(), 1);
+    // The second page's one emote lies in the first cell (the main window
+    // draws the picker every frame; here the frame is its own).
+    platform::ui::NoteCursor(rc.left + 10, rc.top + 10);
+    bar.Show();
+    EXPECT_EQ(bar.GetHovered(), 45);
+    platform::ui::NoteCursor(rc.left + 50, rc.top + 10);
+    bar.Show();
+    EXPECT_EQ(bar.GetHovered(), -1);
+    platform::ui::NoteCursor(rc.left + 10, rc.top + 10);
+    bar.Show();
+    MSG msg{bar.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, 0, 0, {0, 0}};
+    bar.PreTranslateMessage(&msg);
+    // The chosen emote goes to the chat insert window, the picker closes.
+    EXPECT_TRUE(Has(CommandsWithData(), 171, 45));
+    EXPECT_FALSE(bar.IsWindowVisible());
+    kit.ClickCtrl(bar, CDlgPageBar::IDC_LEFT);
+    // Shown again, the same command closes it.
+    PostCmd(665, 0);
+    CommandsWithData();
+    EXPECT_TRUE(bar.IsWindowVisible());
+    PostCmd(665, 0);
+    CommandsWithData();
+    EXPECT_FALSE(bar.IsWindowVisible());
+}
+
+TEST_F(NoEmotesTest, WithoutEmotesThePickerHasOnePage) {
+    CDlgPageBar& bar = GetDlgPageBar();
+    PostCmd(665, 0);
+    CommandsWithData();
+    ASSERT_TRUE(bar.IsWindowVisible());
+    EXPECT_EQ(bar.m_staPage.GetWindowTextString(), "1/1");
+    kit.ClickCtrl(bar, CDlgPageBar::IDC_RIGHT);
+    EXPECT_EQ(bar.m_staPage.GetWindowTextString(), "1/1");
+    bar.Show();
+    EXPECT_EQ(bar.GetHovered(), -1);
+}
+
+}  // namespace
