@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "chat/ChatText.h"
 #include "platform/core/Clock.h"
@@ -128,13 +127,17 @@ void CSpeechBubble::DrawText(int nFrameTop, int nPetStyle) {
     // where it would alone, for one draw a line instead of one a character.
     // Faces, and bytes a text would read otherwise (a pair not led by a lead
     // byte), are drawn alone, in their turn.
-    std::string strRun;
+    // The run is a piece of the text, so it fits a buffer of the text's
+    // size: no allocation a bubble a frame.
+    char szRun[TEXT_SIZE];
+    size_t nRunBytes = 0;
     int nRunCell = 0, nNextCell = -1;
     const auto showRun = [&] {
-        if (strRun.empty()) return;
+        if (nRunBytes == 0) return;
+        szRun[nRunBytes] = '\0';
         CMyBitmap::ShowString(nOriginX + (nRunCell % nCells) * nCellW, nOriginY + (nRunCell / nCells) * nLineH, 0xFFFF00,
-                              strRun.c_str(), nullptr, 0, 0, _TEXT_STYLE_NORMAL, 0xFF000000);
-        strRun.clear();
+                              szRun, nullptr, 0, 0, _TEXT_STYLE_NORMAL, 0xFF000000);
+        nRunBytes = 0;
     };
     LayOut(m_szText, nCells, IsBubbleEnglish(), [&](int c, const char* p, int nBytes, int nKind) {
         const bool bPlain = nCellW * 2 == CMyBitmap::GetFontSize() &&
@@ -145,7 +148,10 @@ void CSpeechBubble::DrawText(int nFrameTop, int nPetStyle) {
                 showRun();
                 nRunCell = c;
             }
-            strRun.append(p, static_cast<size_t>(nBytes));
+            if (nRunBytes + static_cast<size_t>(nBytes) < sizeof szRun) {
+                std::memcpy(szRun + nRunBytes, p, static_cast<size_t>(nBytes));
+                nRunBytes += static_cast<size_t>(nBytes);
+            }
             nNextCell = c + (nKind == 1 ? 2 : 1);
             return;
         }
