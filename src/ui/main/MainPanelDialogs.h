@@ -8,6 +8,7 @@
 
 #include "gui/KvDialog.h"
 #include "ui/chat/ChatDialogs.h"
+#include "ui/main/DlgAccountSecurityTip.h"
 #include "ui/main/DlgCardList.h"
 #include "ui/main/DlgCardPopup.h"
 #include "ui/main/DlgChatAreaButtons.h"
@@ -29,15 +30,6 @@ class CDlgAwardTip : public CKvDialog {
 public:
     enum { IDD = 881 };
     CDlgAwardTip() : CKvDialog(IDD) {}
-};
-
-// The account security tip, dialog 509 (account security advice).
-class CDlgAccountSecurityTip : public CKvDialog {
-public:
-    enum { IDD = 509 };
-    CDlgAccountSecurityTip() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
 };
 
 // The change coat, dialog 504 (coat exchange).
@@ -67,6 +59,5 @@ public:
 
 CDlgCounterDisplay& GetDlgCounterDisplay();
 CDlgAwardTip& GetDlgAwardTip();
-CDlgAccountSecurityTip& GetDlgAccountSecurityTip();
 CDlgChangeCoat& GetDlgChangeCoat();
 CDlgOkCancelPrompt& GetDlgOkCancelPrompt();

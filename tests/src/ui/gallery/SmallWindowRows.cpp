@@ -13,6 +13,7 @@
 #include "shell/MyShellDlg.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
+#include "ui/main/DlgAccountSecurityTip.h"
 #include "ui/main/DlgCountdownPrompt.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/chat/DlgChatBar.h"
@@ -184,4 +185,12 @@ GALLERY_ROW(CDlgLightEffect, "data command 4023: an item's countdown of 125 seco
     PostCmdData(4023, data);
     kit.RunFrames(2);
     return &light;
+}
+
+GALLERY_ROW(CDlgAccountSecurityTip, "command 1822 for a hero whose account is not protected yet (state 1)") {
+    g_objHero.m_server.nSecurityState = 1;
+    kit.AtEnd([] { g_objHero.m_server.nSecurityState = 0; });
+    kit.Command(1822);
+    kit.RunFrames(2);
+    return &GetDlgAccountSecurityTip();
 }
