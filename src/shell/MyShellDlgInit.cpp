@@ -30,6 +30,7 @@
 #include "shell/ScreenMode.h"
 #include "ui/character/DlgRemoteBrowseConfirm.h"
 #include "ui/main/DlgCountdownPrompt.h"
+#include "ui/main/DlgWeaponUpgradeIntro.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgCreateRole.h"
@@ -348,6 +349,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgCountdownPrompt::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgCountdownPrompt(), 0, 0);
         GetDlgCountdownPrompt().ShowWindow(SW_HIDE);
+        break;
+    case CDlgWeaponUpgradeIntro::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgWeaponUpgradeIntro(), 0, 0);
+        GetDlgWeaponUpgradeIntro().ShowWindow(SW_HIDE);
         break;
     case CDlgRemoteBrowseConfirm::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRemoteBrowseConfirm(), 0, 0);

@@ -5,6 +5,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "ui/main/DlgLightEffect.h"
+#include "ui/main/DlgWeaponUpgradeIntro.h"
 #include "gui/DlgContinuePrompt.h"
 #include "gui/InfoIconBar.h"
 #include "gui/KvDialog.h"
@@ -112,7 +113,7 @@ const ExitHideRow kExitHideItemBag[] = {EXIT_ROW(CDlgItemBag)};
 const ExitHideRow kExitHideModelTurn[] = {EXIT_ROW(CDlgModelTurnConfirm)};
 const ExitHideRow kExitHideFourth[] = {
     EXIT_ROW(CDlgReturnCountdown),  EXIT_DLG(CDlgFameHall, GetDlgFameHall),       EXIT_DLG(CDlgCelebChallenge, GetDlgCelebChallenge),
-    EXIT_DLG(CDlgFameStatuePose, GetDlgFameStatuePose),   EXIT_ROW(CDlgWeaponUpgradeIntro), EXIT_ROW(CDlgTaskTeleport),
+    EXIT_DLG(CDlgFameStatuePose, GetDlgFameStatuePose),   EXIT_DLG(CDlgWeaponUpgradeIntro, GetDlgWeaponUpgradeIntro), EXIT_ROW(CDlgTaskTeleport),
     EXIT_ROW(CDlgFlyTaskTeleport),  EXIT_DLG(CDlgTimedNotice, GetDlgTimedNotice),
 };
 const ExitHideRow kExitHideFifth[] = {

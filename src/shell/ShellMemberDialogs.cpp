@@ -5,6 +5,7 @@
 #include "ui/chat/ChatDialogs.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/main/DlgCountdownPrompt.h"
+#include "ui/main/DlgWeaponUpgradeIntro.h"
 #include "ui/main/MainPanelDialogs.h"
 #include "ui/organisation/DlgCastlePlot.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -26,6 +27,7 @@ CDlgMapDocInfo& GetDlgMapDocInfo() { return ProcessDialog<CDlgMapDocInfo>(); }
 CDlgInputBox& GetDlgInputBox() { return ProcessDialog<CDlgInputBox>(); }
 CDlgInputTwiceBox& GetDlgInputTwiceBox() { return ProcessDialog<CDlgInputTwiceBox>(); }
 CDlgCountdownPrompt& GetDlgCountdownPrompt() { return ProcessDialog<CDlgCountdownPrompt>(); }
+CDlgWeaponUpgradeIntro& GetDlgWeaponUpgradeIntro() { return ProcessDialog<CDlgWeaponUpgradeIntro>(); }
 CDlgCelebStatueResult& GetDlgCelebStatueResult() { return ProcessDialog<CDlgCelebStatueResult>(); }
 CDlgLuckyTurn& GetDlgLuckyTurn() { return ProcessDialog<CDlgLuckyTurn>(); }
 CDlgTotemAutoRegister& GetDlgTotemAutoRegister() { return ProcessDialog<CDlgTotemAutoRegister>(); }

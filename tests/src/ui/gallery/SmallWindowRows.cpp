@@ -28,6 +28,7 @@
 #include "ui/main/DlgTimedBars.h"
 #include "ui/main/DlgSmallChoices.h"
 #include "ui/main/DlgTimedNotice.h"
+#include "ui/main/DlgWeaponUpgradeIntro.h"
 
 GALLERY_ROW(CDlgTimedNotice, "game logic posts notice 7 (the castle gate opens) with the values 3 and 12") {
     PostCmd1126(7, (12 << 16) | 3);
@@ -193,4 +194,13 @@ GALLERY_ROW(CDlgAccountSecurityTip, "command 1822 for a hero whose account is no
     kit.Command(1822);
     kit.RunFrames(2);
     return &GetDlgAccountSecurityTip();
+}
+
+GALLERY_ROW(CDlgWeaponUpgradeIntro, "the beginner lesson's gem page (mode 1) as the task runner shows it") {
+    CDlgWeaponUpgradeIntro& intro = GetDlgWeaponUpgradeIntro();
+    intro.SetMode(CDlgWeaponUpgradeIntro::MODE_GEM);
+    intro.ShowWindow(SW_SHOW);
+    kit.AtEnd([] { GetDlgWeaponUpgradeIntro().SetMode(CDlgWeaponUpgradeIntro::MODE_UPGRADE); });
+    kit.RunFrames(2);
+    return &intro;
 }
