@@ -780,6 +780,7 @@ void OnEmotePicker(CMyShellDlg& dlg, DWORD dwData) {
 
 void RegisterPanelCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 169, OnEmotePicker);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 473, [](CMyShellDlg&, DWORD) { GetDlgMain().OpenOptions(); });
     table.SetBody(CMD_STAGE_MYMESSAGE, 505, OnMemberDismissList);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 688, OnCardList);
     table.SetBody(CMD_STAGE_DISPATCH2, 3940, OnServiceHelpOffer);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr DWORD kTextTitle = 160502, kTextHeading = 160503, kTextPhoneHeading = 160504;
+constexpr DWORD kTextSecurityTitle = 160502, kTextHeading = 160503, kTextPhoneHeading = 160504;
 constexpr DWORD kTextApplyPicture1 = 160500, kTextApplyPicture2 = 160501;
 constexpr DWORD kTextProtect = 160505, kTextClaim = 160506, kTextClaimed = 160507;
 constexpr DWORD kTextPackageFull = 160518, kTextRefreshing = 160664;
@@ -62,7 +62,7 @@ BOOL CDlgAccountSecurityTip::OnInitDialog() {
     }
     for (CKvButton* pButton : {&m_btnClose, &m_btnHelp, &m_btnApply, &m_btnApply2, &m_btnRefresh}) AddCtrl(pButton);
     m_staAdvice.SetMutiLine(TRUE);
-    m_staTitle.SetWindowTextA(GameText(kTextTitle));
+    m_staTitle.SetWindowTextA(GameText(kTextSecurityTitle));
     m_staHeading.SetWindowTextA(GameText(kTextHeading));
     m_staPhoneHeading.SetWindowTextA(GameText(kTextPhoneHeading));
     for (CJxCtrl* pCtrl : {static_cast<CJxCtrl*>(&m_staPhoneHeading), static_cast<CJxCtrl*>(&m_staPhoneText),

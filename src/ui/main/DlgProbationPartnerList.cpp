@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr DWORD kTextTitle = 161526;
+constexpr DWORD kTextProbationTitle = 161526;
 constexpr DWORD kTextOffline = 161451;
 constexpr DWORD kTextAskOffline = 161438;
 constexpr DWORD kCmdRevoke = 681;
@@ -81,7 +81,7 @@ BOOL CDlgProbationPartnerList::OnInitDialog() {
     AddCtrl(&m_staPage, FALSE);
     AddCtrl(&m_staTitle, FALSE);
     m_staTitle.m_nBgShowMode = 6;
-    m_staTitle.SetWindowTextA(ConvertedText(kTextTitle).c_str());
+    m_staTitle.SetWindowTextA(ConvertedText(kTextProbationTitle).c_str());
     return TRUE;
 }
 

@@ -23,6 +23,7 @@
 #include "ui/main/DlgMemberDismissList.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
+#include "ui/main/DlgOptions.h"
 #include "ui/main/DlgLightEffect.h"
 #include "ui/main/DlgProbationPartnerList.h"
 #include "ui/main/DlgTimedBars.h"
@@ -203,4 +204,22 @@ GALLERY_ROW(CDlgWeaponUpgradeIntro, "the beginner lesson's gem page (mode 1) as 
     kit.AtEnd([] { GetDlgWeaponUpgradeIntro().SetMode(CDlgWeaponUpgradeIntro::MODE_UPGRADE); });
     kit.RunFrames(2);
     return &intro;
+}
+
+// The options page with the role data's channel list of a news-enabled client.
+TEST(Gallery, CDlgOptions) {
+    SCOPED_TRACE("command 473 (the news list's customise button) with eight channels, two chosen");
+    testkit::GalleryKitSetup setup;
+    setup.prepare = [](testkit::ClientFolder& folder) {
+        folder.Write("data/roledataex/36.tsv", "Name\tUrl\nWorld\t\nTrade\t\nEvents\t\nGuilds\t\nArena\t\n"
+                                               "Patch notes\t\nCommunity\t\nHelp\t\n");
+    };
+    testkit::GalleryKit kit(setup);
+    GetDlgOptions().SetChannel(0, 1);
+    GetDlgOptions().SetChannel(2, 1);
+    kit.Command(473);
+    kit.RunFrames(2);
+    EXPECT_TRUE(kit.Shoot("CDlgOptions", &GetDlgOptions(), VARNEL_SCREENS_DIR));
+    GetDlgOptions().ShowWindow(SW_HIDE);
+    GetDlgOptions().Reset();
 }
