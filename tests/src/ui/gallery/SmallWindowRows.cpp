@@ -1,4 +1,5 @@
 // Gallery rows of the main interface's small windows.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "ui/main/DlgMemberDismissList.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
+#include "ui/main/DlgNewsList.h"
 #include "ui/main/DlgOptions.h"
 #include "ui/main/DlgLightEffect.h"
 #include "ui/main/DlgProbationPartnerList.h"
@@ -222,4 +224,17 @@ TEST(Gallery, CDlgOptions) {
     EXPECT_TRUE(kit.Shoot("CDlgOptions", &GetDlgOptions(), VARNEL_SCREENS_DIR));
     GetDlgOptions().ShowWindow(SW_HIDE);
     GetDlgOptions().Reset();
+}
+
+GALLERY_ROW(CDlgNewsList, "the news button of the news line after the ticker showed three items") {
+    for (const char* pszTitle : {"Harvest festival opens in Ashford this weekend with games for everyone",
+                                 "Server maintenance tomorrow", "New arena season"}) {
+        char item[NEWS_ITEM_SIZE] = {};
+        std::strncpy(item, pszTitle, NEWS_LINK_OFFSET - 1);
+        std::strncpy(item + NEWS_LINK_OFFSET, "http://news.example.org/", NEWS_ITEM_SIZE - NEWS_LINK_OFFSET - 1);
+        GetDlgNewsList().AddNews(item);
+    }
+    GetDlgMain().OpenNewsList();
+    kit.RunFrames(2);
+    return &GetDlgNewsList();
 }
