@@ -46,6 +46,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterBoothCommandBodies(table);
     RegisterStallSiteCommandBodies(table);
     RegisterBillboardCommandBodies(table);
+    RegisterPurchaseRequestCommandBodies(table);
     RegisterTaskCommandBodies(table);
     RegisterActivityCommandBodies(table);
     RegisterSpiritCommandBodies(table);

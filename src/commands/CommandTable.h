@@ -94,6 +94,7 @@ void RegisterShopCommandBodies(CCommandTable& table);
 void RegisterBoothCommandBodies(CCommandTable& table);
 void RegisterStallSiteCommandBodies(CCommandTable& table);
 void RegisterBillboardCommandBodies(CCommandTable& table);
+void RegisterPurchaseRequestCommandBodies(CCommandTable& table);
 // Command 27 with 1 or 8 (an item of the visited booth or of the advertisement bar
 // priced in magic stones asks) and -1 or -8 (it is bought).
 void OnBoothStonePurchase(int nStep);

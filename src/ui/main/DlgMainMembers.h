@@ -101,6 +101,7 @@
 #include "ui/trade/DlgBillboardList.h"
 #include "ui/trade/DlgBillboardPublish.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgBuyRequestEdit.h"
 #include "ui/trade/DlgBuyRequestInfo.h"
 #include "ui/trade/DlgBoothSalesRecord.h"
 #include "ui/trade/DlgBoothTargetList.h"

@@ -275,8 +275,8 @@ void CDlgMain::OpenBuyRequestEdit(int nArg) {
     CloseSlots(*this, {2});
     m_aPanelKind[2] = 132;
     dlg.ShowWindow(SW_SHOW);
-    dlg.SetParam(nArg);
-    dlg.SetValue(m.m_dlgBestionBuyList.GetValue());
+    dlg.ReInit(nArg);
+    dlg.SetListValue(m.m_dlgBestionBuyList.GetValue());
 }
 
 void CDlgMain::OpenBestionBuyPlatform() {

@@ -206,17 +206,6 @@ public:
     CDlgBlankPopup m_dlgBlankPopup;
 };
 
-// The buy request edit, dialog 472 (purchase request edit and cancel).
-class CDlgBuyRequestEdit : public CKvDialog {
-public:
-    enum { IDD = 472 };
-    CDlgBuyRequestEdit() : CKvDialog(IDD) {}
-    void SetParam(int nParam) { m_nParam = nParam; }
-    void SetValue(int nValue) { m_nValue = nValue; }
-    int m_nParam = 0;
-    int m_nValue = 0;
-};
-
 CDlgBuyMaterial& GetDlgBuyMaterial();
 CDlgVipShop& GetDlgVipShop();
 CDlgVip& GetDlgVip();
@@ -238,4 +227,3 @@ CDlgAlchemyRefine& GetDlgAlchemyRefine();
 // Instance 1 to 2; any other number gives the first.
 CDlgBestionBuyKind& GetDlgBestionBuyKind();
 CDlgBestionBuyPublish& GetDlgBestionBuyPublish();
-CDlgBuyRequestEdit& GetDlgBuyRequestEdit();

@@ -1,6 +1,8 @@
 // The dialog gallery's rows of the purchase request windows.
+#include "hero/Hero.h"
 #include "role/GameUI.h"
 #include "tests/support/GalleryKit.h"
+#include "ui/trade/DlgBuyRequestEdit.h"
 #include "ui/trade/DlgBuyRequestInfo.h"
 
 GALLERY_ROW(CDlgBuyRequestInfo, "a purchase request for a creature's strength with the suggested price ticked") {
@@ -16,4 +18,16 @@ GALLERY_ROW(CDlgBuyRequestInfo, "a purchase request for a creature's strength wi
         GetGameUI()->SetPurchaseFlag(0);
     });
     return &GetDlgBuyRequestInfo(0);
+}
+
+GALLERY_ROW(CDlgBuyRequestEdit, "one of the hero's purchase requests, paid in money, opened from the list") {
+    g_objHero.ClearPurchaseRequests();
+    g_objHero.AddPurchaseRequest({7001, 501, 1, 40000, 0, 5000000});
+    kit.Command(302, 0);
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgBuyRequestEdit().ShowWindow(SW_HIDE);
+        g_objHero.ClearPurchaseRequests();
+    });
+    return &GetDlgBuyRequestEdit();
 }

@@ -19,7 +19,6 @@ namespace {
 
 using namespace goodskit;
 
-constexpr uint16_t kMsgDataArray = 2036;
 // Row 0 of the sample kinds: look 2101, grade 2 (factor 150), lowest money
 // 100,000 and lowest stones 10; attribute row 0 (id 1) has a maximum of 100.
 

@@ -25,6 +25,7 @@ constexpr uint16_t kMsgItem2043 = 2043;
 constexpr uint16_t kMsgHeroData = 1045;
 constexpr uint16_t kMsgAction = 1010;
 constexpr uint16_t kMsgPackage = 1102;
+constexpr uint16_t kMsgDataArray = 2036;
 
 // An item message as the client sends it (type 1009, 22 bytes).
 struct ItemRequest {
