@@ -37,7 +37,7 @@ TEST_F(ConfirmRequestsTest, TheBuildersGiveTheirKeysAndTheAnswersPostTheirComman
              FillConfirmBox(data, 300, "t", 7, 301, 8, 44);
          },
          2, {{300, 7}}, {{301, 8}}},
-        {"box of a kind", [] { ShowConfirmBoxEx("t", 100001, 310, 311, 5); }, 2, {{310, 5}}, {{311, 0}}},
+        {"box of a kind", [] { ShowConfirmBoxEx("t", 100001, 7910, 7911, 5); }, 2, {{7910, 5}}, {{7911, 0}}},
         {"posted box keeps its layout",
          [] {
              CMyData data;
