@@ -644,6 +644,9 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     case 2031:
         if (nSize == 16 && reader.U16(12) == 0) SendTalk(conn, reader.U32(4));
         return true;
+    case CMsgTalk::MSG_TYPE:
+        EchoTalk(conn, pPacket, nSize);
+        return true;
     case 2032:
         HandleTalkAnswer(conn, pPacket, nSize);
         return true;
@@ -875,6 +878,19 @@ void TestServer::SendTalk(Connection& conn, unsigned idNpc) {
 }
 
 // The hero's answer: the option at 10, the action at 11.
+// A talk line of the hero goes back as it came, as the world's server
+// shows a line to everyone on its channel, the speaker too.
+void TestServer::EchoTalk(Connection& conn, const char* pPacket, int nSize) {
+    const CMsgReader reader(pPacket);
+    if (nSize < CMsgTalk::FIXED_SIZE + 1 || reader.GetStrAmount(CMsgTalk::FIXED_SIZE) < 4) {
+        Log("game: talk line too short");
+        return;
+    }
+    Log("game: talk on %u: %s", static_cast<unsigned>(reader.U16(10)),
+        reader.GetString(CMsgTalk::FIXED_SIZE, 3).c_str());
+    SendPacket(conn, std::string(pPacket, static_cast<size_t>(nSize)));
+}
+
 void TestServer::HandleTalkAnswer(Connection& conn, const char* pPacket, int nSize) {
     const CMsgReader reader(pPacket);
     if (nSize < 12 || reader.U8(11) != TASKDLG_ANSWER) return;

@@ -61,6 +61,7 @@ private:
     // hero's answer (2032 action 101) with the task it gives.
     void SendTalk(Connection& conn, unsigned idNpc);
     void HandleTalkAnswer(Connection& conn, const char* pPacket, int nSize);
+    void EchoTalk(Connection& conn, const char* pPacket, int nSize);
     void SendRole(Connection& conn, const RoleScript& role);
     // The answer to the client's query for a role it does not know.
     bool AnswerRoleQuery(Connection& conn, unsigned idRole);

@@ -94,6 +94,20 @@ void CDlgMessageRecord::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_RECORDING, m_btnRecording);
     DDX_Control(pDX, IDC_DELETE, m_btnDelete);
     DDX_Control(pDX, IDC_DELETE_ALL, m_btnDeleteAll);
+    DDX_Control(pDX, IDC_NORMAL_SLIDER, m_sldNormal);
+    DDX_Control(pDX, IDC_OTHER_SLIDER, m_sldOther);
+    DDX_Control(pDX, IDC_NAMES_SLIDER, m_sldNames);
+}
+
+void CDlgMessageRecord::PreSetParam() {
+    CKvDialog::PreSetParam();
+    for (CJxSlider* pSlider : {&m_sldNormal, &m_sldOther, &m_sldNames}) {
+        pSlider->PreSetParam(SLIDER_RANGE, 1);
+        pSlider->SetSliderWidth(SLIDER_THUMB);
+    }
+    m_lstNames.PreSetParam(m_lstNames.GetListType(), nullptr, nullptr, 0, 0, &m_sldNames);
+    m_sldNormal.SetOwner(this);
+    m_sldOther.SetOwner(this);
 }
 
 void CDlgMessageRecord::MessageMap() {
@@ -124,7 +138,7 @@ BOOL CDlgMessageRecord::OnInitDialog() {
     for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{
              &m_edtNormalPane, &m_edtOtherPane, &m_lstNames, &m_btnClose, &m_btnHelp, &m_btnNormal, &m_btnSystem,
              &m_btnPerson, &m_btnNormalNewer, &m_btnNormalOlder, &m_btnOtherNewer, &m_btnOtherOlder,
-             &m_btnRecording, &m_btnDelete, &m_btnDeleteAll})
+             &m_btnRecording, &m_btnDelete, &m_btnDeleteAll, &m_sldNormal, &m_sldOther, &m_sldNames})
         AddCtrl(pCtrl);
     for (CKvButton& btn : m_btnChannel) {
         btn.SetAdjustStatus(TRUE);
@@ -169,6 +183,8 @@ std::string CDlgMessageRecord::RecordText(const ChatRecord& record) const {
 }
 
 void CDlgMessageRecord::LoadPage() {
+    m_sldNormal.SetSliderValue(0, FALSE);
+    m_sldOther.SetSliderValue(0, FALSE);
     IChatRecordStore* pStore = GetChatRecordStore();
     const ChatRecordList* pRecords = nullptr;
     const int nAsked = PAGE_RECORDS + 1;  // the 21st tells that an older page exists
@@ -252,6 +268,9 @@ void CDlgMessageRecord::SelectCategory(int nCategory) {
     for (CKvButton& btn : m_btnChannel) btn.ShowWindow(bNormal ? SW_SHOW : SW_HIDE);
     m_edtNormalPane.ShowWindow(bNormal ? SW_SHOW : SW_HIDE);
     m_edtOtherPane.ShowWindow(bNormal ? SW_HIDE : SW_SHOW);
+    m_sldNormal.ShowWindow(bNormal ? SW_SHOW : SW_HIDE);
+    m_sldOther.ShowWindow(bNormal ? SW_HIDE : SW_SHOW);
+    m_sldNames.ShowWindow(nCategory == CATEGORY_PERSON ? SW_SHOW : SW_HIDE);
     m_lstNames.ShowWindow(nCategory == CATEGORY_PERSON ? SW_SHOW : SW_HIDE);
     for (CKvButton* pBtn : {&m_btnNormalNewer, &m_btnNormalOlder, &m_btnOtherNewer, &m_btnOtherOlder})
         pBtn->ShowWindow(SW_HIDE);
@@ -320,12 +339,18 @@ void CDlgMessageRecord::DeleteAll() {
 
 // --- the frame and the mouse ----------------------------------------------------------------
 
+int CDlgMessageRecord::LinesPerView() {
+    RECT rcPane{0, 0, 0, 0};
+    ActivePane().GetWindowRect(&rcPane);
+    return std::max(1, static_cast<int>((rcPane.bottom - rcPane.top) / m_nFontSize));
+}
+
 BOOL CDlgMessageRecord::Show() {
     const BOOL bShown = CKvDialog::Show();
     if (!IsWindowVisible()) return bShown;
     RECT rcPane{0, 0, 0, 0};
     ActivePane().GetWindowRect(&rcPane);
-    const int nLinesPerView = std::max(1, static_cast<int>((rcPane.bottom - rcPane.top) / m_nFontSize));
+    const int nLinesPerView = LinesPerView();
     for (int i = 0; i < nLinesPerView && m_nFirstLine + i < static_cast<int>(m_vecLines.size()); ++i)
         CMyBitmap::ShowString(rcPane.left, rcPane.top + i * m_nFontSize, 0xff000000 | m_dwTextColour,
                               m_vecLines[static_cast<size_t>(m_nFirstLine + i)].c_str(), nullptr, m_nFontSize);
@@ -346,6 +371,14 @@ LRESULT CDlgMessageRecord::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     if (message == WM_SHOWWINDOW && wParam) {
         FillNames();
         SelectCategory(CATEGORY_NORMAL);
+    } else if (message == WM_VSCROLL && wParam >= GUI_SLIDER_DRAG && wParam <= GUI_SLIDER_SET) {
+        // The active pane's bar: its value over the range is the share of
+        // the page's lines scrolled past.
+        // At the bar's end the page's last lines fill the pane, not nothing.
+        const int nLines = static_cast<int>(m_vecLines.size());
+        m_nFirstLine = std::min(ActiveSlider().GetSliderValue() * nLines / SLIDER_RANGE,
+                                std::max(0, nLines - LinesPerView()));
+        return 0;
     } else if (message == GUI_MSG_LIST_CHOSEN && static_cast<int>(lParam) != -1) {
         OnPersonPicked(static_cast<int>(lParam));
         return 0;

@@ -10,6 +10,7 @@
 #include "chat/ChatRecordStore.h"
 #include "gui/KvButton.h"
 #include "gui/KvDialog.h"
+#include "platform/gui/JxSlider.h"
 #include "gui/KvEdit.h"
 #include "gui/KvList.h"
 
@@ -18,11 +19,13 @@ public:
     enum { IDD = 691 };
     enum { CATEGORY_NORMAL = 0, CATEGORY_SYSTEM = 1, CATEGORY_PERSON = 2 };
     enum { PAGE_RECORDS = 20, CHANNEL_PAGES = 11, CONFIRM_DELETE_TODAY = 100091 };
+    enum { SLIDER_RANGE = 100, SLIDER_THUMB = 20 };
     enum {
         IDC_CLOSE = 1180, IDC_HELP = 1113, IDC_NORMAL = 3247, IDC_SYSTEM = 3248, IDC_PERSON = 3249,
         IDC_NAMES = 3253, IDC_NORMAL_PANE = 1093, IDC_OTHER_PANE = 1094, IDC_NORMAL_NEWER = 3259,
         IDC_NORMAL_OLDER = 3260, IDC_OTHER_NEWER = 3262, IDC_OTHER_OLDER = 3265, IDC_RECORDING = 3263,
-        IDC_DELETE = 1115, IDC_DELETE_ALL = 3258
+        IDC_DELETE = 1115, IDC_DELETE_ALL = 3258, IDC_NORMAL_SLIDER = 1615, IDC_OTHER_SLIDER = 1616,
+        IDC_NAMES_SLIDER = 3257
     };
     static const int CHANNEL_BUTTON_IDS[CHANNEL_PAGES];
 
@@ -42,6 +45,9 @@ public:
     // The texts of the shown page, one a record, before they are split.
     const std::vector<std::string>& GetPageTexts() const { return m_vecTexts; }
     const std::vector<std::string>& GetNames() const { return m_vecNames; }
+    // The page's lines as the pane shows them, and the first one shown.
+    const std::vector<std::string>& GetPageLines() const { return m_vecLines; }
+    int GetFirstLine() const { return m_nFirstLine; }
     // A name as the lines show it: the system's names as text 100020, others in brackets.
     static std::string FormatName(const std::string& strName);
 
@@ -54,11 +60,14 @@ public:
         m_btnDeleteAll;
     CKvList m_lstNames;
     CKvEdit m_edtNormalPane, m_edtOtherPane;
+    // The panes' scroll bars (0 to 100 over the page's lines) and the name list's.
+    CJxSlider m_sldNormal, m_sldOther, m_sldNames;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void MessageMap() override;
     BOOL OnInitDialog() override;
+    void PreSetParam() override;
 
 private:
     struct NameRegion {
@@ -73,6 +82,8 @@ private:
     void Turn(int nStep);
     void DeleteAll();
     CKvEdit& ActivePane() { return m_nCategory == CATEGORY_NORMAL ? m_edtNormalPane : m_edtOtherPane; }
+    int LinesPerView();
+    CJxSlider& ActiveSlider() { return m_nCategory == CATEGORY_NORMAL ? m_sldNormal : m_sldOther; }
     std::string RecordText(const ChatRecord& record) const;
 
     int m_nCategory = CATEGORY_NORMAL;

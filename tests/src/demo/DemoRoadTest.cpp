@@ -289,6 +289,19 @@ protected:
 
     std::string ServerLog() { return m_kit.Folder().Read("server/log.txt"); }
 
+    // Frames do not wait under the virtual clock: between them the wait
+    // gives the server's answer a bounded while to come.
+    bool WaitForServer(const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            if (CGameSocket* pSocket = g_objNetwork.GetSocket(); pSocket && pSocket->GetSocket() != INVALID_SOCKET) {
+                pollfd p{static_cast<int>(pSocket->GetSocket()), POLLIN, 0};
+                ::poll(&p, 1, 20);
+            }
+            m_kit.RunAppFrame();
+        }
+        return done();
+    }
+
     // A PNG of the screen's size whose pixels are not all one colour.
     void ExpectScreenPng(const std::string& name) {
         const std::string path = m_kit.Folder().HostPath("screens/" + name);
@@ -638,18 +651,7 @@ TEST_F(DemoRoadTest, TheHeroTradesWithTamsinAndBuysMallGoods) {
         m_kit.TypeGui(text);
         frames(2);
     };
-    // Frames do not wait under the virtual clock: between them the wait
-    // gives the server's answer a bounded while to come.
-    auto waitFor = [&](const std::function<bool()>& done) {
-        for (int i = 0; i < 1000 && !done(); ++i) {
-            if (CGameSocket* pSocket = g_objNetwork.GetSocket(); pSocket && pSocket->GetSocket() != INVALID_SOCKET) {
-                pollfd p{static_cast<int>(pSocket->GetSocket()), POLLIN, 0};
-                ::poll(&p, 1, 20);
-            }
-            m_kit.RunAppFrame();
-        }
-        return done();
-    };
+    auto waitFor = [&](const std::function<bool()>& done) { return WaitForServer(done); };
     CHero& hero = g_objHero;
     ASSERT_EQ(hero.GetMoney(), 5000u) << "the hero's purse";
     ASSERT_EQ(hero.GetMagicStone(), 100u);
@@ -723,6 +725,34 @@ TEST_F(DemoRoadTest, TheHeroTradesWithTamsinAndBuysMallGoods) {
     EXPECT_FALSE(confirm.IsWindowVisible());
     EXPECT_EQ(std::string::npos, ServerLog().find("refused")) << ServerLog();
     EXPECT_EQ(std::string::npos, m_kit.Log().find("GetStr: no text")) << m_kit.Log();
+}
+
+// A line typed into the chat bar on the public channel goes to the server
+// as talk on channel 2007; the server shows it to everyone there, and the
+// client, hearing its own line back, shows it in the chat.
+TEST_F(DemoRoadTest, ATypedLineComesBackFromTheServerIntoTheChat) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    CDlgChatBar& bar = GetDlgChatBar();
+    ASSERT_EQ(bar.GetChannel(), CDlgChatBar::CHANNEL_PUBLIC);
+    const size_t nLinesBefore = testkit::ChatLines().size();
+    ClickCtrl(bar, CDlgChatBar::IDC_INPUT);
+    m_kit.TypeGui("hello from the bridge");
+    m_kit.RunAppFrame();
+    ClickCtrl(bar, CDlgChatBar::IDC_SEND);
+    ASSERT_TRUE(WaitForServer([&] { return ServerLog().find("game: talk on 2007: hello from the bridge") != std::string::npos; }))
+        << ServerLog();
+    auto echoed = [&] {
+        const testkit::ChatLineView lines = testkit::ChatLines();
+        for (size_t i = nLinesBefore; i < lines.size(); ++i)
+            if (lines[i].strText.find("hello from the bridge") != std::string::npos && lines[i].dwChannel == 2007)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(WaitForServer(echoed)) << testkit::LastChatLine();
+    EXPECT_EQ(bar.GetInputText(), "");
 }
 
 // A server that breaks the login off leaves the client at the login window

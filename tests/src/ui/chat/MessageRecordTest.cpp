@@ -85,6 +85,37 @@ TEST(MessageRecord, PagesHoldTwentyAndTheOlderButtonNeedsATwentyFirst) {
     EXPECT_FALSE(box.IsWindowVisible()) << "the records command closes a shown box";
 }
 
+TEST(MessageRecord, ThePanesBarScrollsThePageAndANewPageStartsAtItsTop) {
+    RecordRoad road;
+    // Long lines: each record takes a few lines of the pane.
+    const std::string strLong(150, 'w');
+    for (int i = 0; i < 21; ++i) road.Add(100 + i, "Tamsin", "Varn", 2001, "line " + std::to_string(i) + " " + strLong);
+    road.Post(37);
+    CDlgMessageRecord& box = road.Box();
+    ASSERT_TRUE(box.m_sldNormal.IsWindowVisible());
+    EXPECT_FALSE(box.m_sldOther.IsWindowVisible());
+    const int nLines = static_cast<int>(box.GetPageLines().size());
+    ASSERT_GE(nLines, 60);
+    EXPECT_EQ(box.GetFirstLine(), 0);
+    // Half way down the bar: half the page's lines scrolled past.
+    box.m_sldNormal.SetSliderValue(50, TRUE);
+    EXPECT_EQ(box.GetFirstLine(), 50 * nLines / 100);
+    // At its end the last lines fill the pane instead of nothing.
+    box.m_sldNormal.SetSliderValue(100, TRUE);
+    EXPECT_GT(box.GetFirstLine(), 0);
+    EXPECT_LT(box.GetFirstLine(), nLines);
+    // Another page shows from its first line with the bar at the top.
+    road.Click(box, CDlgMessageRecord::IDC_NORMAL_OLDER);
+    EXPECT_EQ(box.GetPage(), 1);
+    EXPECT_EQ(box.GetFirstLine(), 0);
+    EXPECT_EQ(box.m_sldNormal.GetSliderValue(), 0);
+    // The other categories scroll with their own bar.
+    road.Click(box, CDlgMessageRecord::IDC_PERSON);
+    EXPECT_TRUE(box.m_sldOther.IsWindowVisible());
+    EXPECT_TRUE(box.m_sldNames.IsWindowVisible());
+    EXPECT_FALSE(box.m_sldNormal.IsWindowVisible());
+}
+
 TEST(MessageRecord, ThePersonListLeavesOutTheSystemAndTheHero) {
     RecordRoad road;
     road.Add(10, "Tamsin", "Varn", 2001, "hello");
