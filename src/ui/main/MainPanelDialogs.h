@@ -12,18 +12,11 @@
 #include "ui/main/DlgCardList.h"
 #include "ui/main/DlgCardPopup.h"
 #include "ui/main/DlgChatAreaButtons.h"
+#include "ui/main/DlgCounterDisplay.h"
 #include "ui/main/DlgMemberDismissList.h"
 #include "ui/main/DlgProbationPartnerList.h"
 #include "ui/main/DlgSmallChoices.h"
 #include "ui/main/DlgTimedBars.h"
-
-// The counter display, dialog 1531.
-class CDlgCounterDisplay : public CKvDialog {
-public:
-    enum { IDD = 1531 };
-    CDlgCounterDisplay() : CKvDialog(IDD) {}
-};
-
 
 // The award tip, dialog 881 (small notices and choices).
 class CDlgAwardTip : public CKvDialog {
@@ -57,7 +50,6 @@ public:
     int m_nOpens = 0;
 };
 
-CDlgCounterDisplay& GetDlgCounterDisplay();
 CDlgAwardTip& GetDlgAwardTip();
 CDlgChangeCoat& GetDlgChangeCoat();
 CDlgOkCancelPrompt& GetDlgOkCancelPrompt();

@@ -16,6 +16,7 @@
 #include "tests/support/GalleryKit.h"
 #include "ui/main/DlgAccountSecurityTip.h"
 #include "ui/main/DlgCountdownPrompt.h"
+#include "ui/main/DlgCounterDisplay.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgCardList.h"
@@ -237,4 +238,13 @@ GALLERY_ROW(CDlgNewsList, "the news button of the news line after the ticker sho
     GetDlgMain().OpenNewsList();
     kit.RunFrames(2);
     return &GetDlgNewsList();
+}
+
+GALLERY_ROW(CDlgCounterDisplay, "the counter display after the hero's counter reached 12") {
+    g_objHero.m_nKillCounter = 12;
+    kit.AtEnd([] { g_objHero.m_nKillCounter = 0; });
+    GetDlgCounterDisplay().ShowWindow(SW_SHOW);
+    kit.Command(4031, CDlgCounterDisplay::GUI_EVENT_COUNTER);
+    kit.RunFrames(2);
+    return &GetDlgCounterDisplay();
 }
