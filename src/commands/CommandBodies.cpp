@@ -55,4 +55,6 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterCreatureEventCommandBodies(table);
     RegisterCharacterCommandBodies(table);
     RegisterBestionCommandBodies(table);
+    RegisterFamilyCommandBodies(table);
+    RegisterInterfaceCommandBodies(table);
 }

@@ -108,3 +108,5 @@ void RegisterCreatureEventCommandBodies(CCommandTable& table);
 void RunCastleTextsRefresh(CMyShellDlg& dlg, DWORD dwData);
 void RegisterCharacterCommandBodies(CCommandTable& table);
 void RegisterBestionCommandBodies(CCommandTable& table);
+void RegisterFamilyCommandBodies(CCommandTable& table);
+void RegisterInterfaceCommandBodies(CCommandTable& table);

@@ -192,6 +192,9 @@ public:
     enum { IDD = 473 };
     CDlgBestionBuyPublish() : CKvDialog(IDD) {}
     void Open(int nValue) { m_nPublishValue = nValue; }
+    // The creature the purchase request is published for (the publish window's issue shows it).
+    void SetCreature(DWORD idCreature) { m_idCreature = idCreature; }
+    DWORD m_idCreature = 0;
     DWORD GetItemType() const { return m_idItemType; }
     int GetPublishValue() const { return m_nPublishValue; }
     // The text of one of its input fields.

@@ -1,0 +1,102 @@
+// The family orders of the message handler: appointments by value (277,
+// 278), the two member-pick modes (279, 280), leaving the family (281),
+// the chosen member as the family channel's target (282), expelling a member
+// (283) and breaking the family up (284).
+#include "base/BaseFunc.h"
+#include "commands/CommandReplies.h"
+#include "commands/CommandTable.h"
+#include "hero/Hero.h"
+#include "shell/MyShellDlg.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/main/DlgMain.h"
+#include "ui/organisation/OrganisationDialogs.h"
+#include "ui/system/ConfirmRequests.h"
+
+namespace {
+
+constexpr int kActionAppoint3 = 3, kActionAppoint5 = 5, kActionLeave = 6, kActionDisband = 8, kActionExpel = 21;
+constexpr int kRankNewcomer = 50;
+constexpr int kModePickFamilyA = 25, kModePickFamilyB = 26;
+constexpr int kFamilyChannel = 5005;
+constexpr DWORD kCmdWorkTextBox = 1086;
+
+int FamilyRank() { return g_objHero.GetSynInfo().nRank & 0xFFFF; }
+
+const CFamilyMemberInfo* ChosenMember() {
+    return g_objHero.GetFamilyMemberByIndex(GetDlgCorpsFamily().GetSelectedRow());
+}
+
+void PutFamilyWindowAway() {
+    CDlgCorpsFamily& family = GetDlgCorpsFamily();
+    if (!family.IsWindowVisible()) return;
+    family.ShowWindow(SW_HIDE);
+    GetDlgMain().SetPanelKind(1, -1);
+}
+
+void OnAppoint3(CMyShellDlg&, DWORD dwValue) { g_objHero.SendFamilyMsg(kActionAppoint3, dwValue); }
+void OnAppoint5(CMyShellDlg&, DWORD dwValue) { g_objHero.SendFamilyMsg(kActionAppoint5, dwValue); }
+
+void OnPickModeA(CMyShellDlg& dlg, DWORD) {
+    if (g_objHero.OpenXiuzhen()) return;
+    PutFamilyWindowAway();
+    dlg.SetOperateMode(kModePickFamilyA);
+}
+
+void OnPickModeB(CMyShellDlg& dlg, DWORD) {
+    PutFamilyWindowAway();
+    dlg.SetOperateMode(kModePickFamilyB);
+}
+
+// 281: 0 asks first; a newcomer (rank 50) is told it cannot leave.
+void OnLeaveFamily(CMyShellDlg&, DWORD dwData) {
+    const int nRank = FamilyRank();
+    if (dwData == 0 && nRank != kRankNewcomer) return ShowConfirmBox(281, GameText(129255), 1);
+    if (nRank == kRankNewcomer) {
+        g_objHero.FormatName(GameText(129202));
+        cmdreply::PostToSelf(kCmdWorkTextBox, 0);
+        return;
+    }
+    g_objHero.SendFamilyMsg(kActionLeave, g_objHero.GetID());
+}
+
+void OnFamilyTalkTarget(CMyShellDlg&, DWORD) {
+    const CFamilyMemberInfo* pMember = ChosenMember();
+    CDlgChatBar& bar = GetDlgChatBar();
+    bar.SetTargetText(pMember ? pMember->szName : "");
+    bar.SetChannel(kFamilyChannel);
+    bar.SetInputFocused(TRUE);
+}
+
+// 283: a member id asks (with the member's name); 0 expels the chosen member.
+void OnExpelMember(CMyShellDlg&, DWORD idMember) {
+    if (idMember == 0) {
+        if (const CFamilyMemberInfo* pMember = ChosenMember()) g_objHero.SendFamilyMsg(kActionExpel, pMember->idRole);
+        return;
+    }
+    const CFamilyMemberInfo* pMember = g_objHero.FindFamilyMember(idMember);
+    if (!pMember) return;
+    char szName[sizeof pMember->szName + 1] = "";
+    SafeStrCopy(szName, sizeof szName, pMember->szName);
+    char szText[512] = "";
+    cmdreply::Format(szText, sizeof szText, 129068, {szName});
+    ShowConfirmBox(283, szText, 0);
+}
+
+void OnDisband(CMyShellDlg&, DWORD dwData) {
+    if (dwData != 0) return ShowConfirmBox(284, GameText(129069), 0);
+    g_objHero.SendFamilyMsg(kActionDisband, g_objHero.GetID());
+    GetDlgCorpsFamily().ShowWindow(SW_HIDE);
+}
+
+}  // namespace
+
+void RegisterFamilyCommandBodies(CCommandTable& table) {
+    const struct {
+        DWORD dwId;
+        CommandBody pBody;
+    } kBodies[] = {
+        {277, OnAppoint3},   {278, OnAppoint5},         {279, OnPickModeA},   {280, OnPickModeB},
+        {281, OnLeaveFamily}, {282, OnFamilyTalkTarget}, {283, OnExpelMember}, {284, OnDisband},
+    };
+    for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
+}

@@ -1,0 +1,131 @@
+// The family orders and the small interface commands between 200 and 310,
+// posted to the sample client as the family window and the confirm box post
+// them: leaving, expelling and breaking up ask first and then send the family
+// message; a newcomer may not leave; the pick modes, the handbook button and
+// the item held used on a target.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "base/PostCmd.h"
+#include "gui/KvButton.h"
+#include "hero/Hero.h"
+#include "shell/MyShellDlg.h"
+#include "tests/support/ConfirmBox.h"
+#include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
+#include "ui/main/DlgMain.h"
+#include "ui/organisation/OrganisationDialogs.h"
+
+namespace {
+
+constexpr OBJID kMember = 1000321;
+
+class FamilyCommandsTest : public ::testing::Test {
+protected:
+    FamilyCommandsTest() {
+        CFamilyMemberInfo member{};
+        member.idRole = kMember;
+        std::strcpy(member.szName, "Oriel");
+        g_objHero.AddFamilyMember(&member);
+        kit.Sent();
+    }
+    ~FamilyCommandsTest() override {
+        testkit::CloseBox();
+        g_objHero.ClearFamilyMembers();
+        g_objHero.GetSynInfo().nRank = 0;
+        kit.Shell().Dlg().SetOperateMode(0);
+        GetDlgCorpsFamily().ShowWindow(SW_HIDE);
+        GetDlgCorpsFamily().m_nSelectedRow = -1;
+    }
+    // Answers the box shown with OK and carries out what it posts.
+    void AnswerOk() {
+        ASSERT_TRUE(testkit::BoxShown());
+        testkit::Box().OnOk();
+        kit.RunFrames(2);
+    }
+    testkit::GalleryKit kit{[] {
+        testkit::GalleryKitSetup setup;
+        setup.strTexts = "129255\tleave the family?\n129069\tbreak the family up?\n129068\texpel %s?\n"
+                         "129202\tnewcomers stay a while\n";
+        return setup;
+    }()};
+};
+
+TEST_F(FamilyCommandsTest, LeavingAsksFirstAndANewcomerIsToldToStay) {
+    g_objHero.GetSynInfo().nRank = 10;
+    kit.Command(281, 0);
+    EXPECT_EQ(testkit::BoxMessage(), "leave the family?");
+    EXPECT_TRUE(kit.Sent(2051).empty());
+    AnswerOk();
+    EXPECT_EQ(kit.Sent(2051).size(), 1u);
+
+    g_objHero.GetSynInfo().nRank = 50;
+    testkit::CloseBox();
+    kit.ClearCommands();
+    kit.Command(281, 0);
+    EXPECT_TRUE(kit.GotCommand(1086, 0));
+    EXPECT_TRUE(kit.Sent(2051).empty());
+}
+
+TEST_F(FamilyCommandsTest, ExpellingNamesTheMemberAndBreakingUpClosesTheWindow) {
+    kit.Command(283, kMember + 1);
+    EXPECT_FALSE(testkit::BoxShown()) << "not a member";
+    kit.Command(283, kMember);
+    EXPECT_EQ(testkit::BoxMessage(), "expel Oriel?");
+    GetDlgCorpsFamily().m_nSelectedRow = 0;
+    AnswerOk();
+    EXPECT_EQ(kit.Sent(2051).size(), 1u) << "the chosen member is expelled";
+
+    GetDlgCorpsFamily().ShowWindow(SW_SHOW);
+    kit.Command(284, 1);
+    EXPECT_EQ(testkit::BoxMessage(), "break the family up?");
+    AnswerOk();
+    EXPECT_EQ(kit.Sent(2051).size(), 1u);
+    EXPECT_FALSE(GetDlgCorpsFamily().IsWindowVisible());
+}
+
+TEST_F(FamilyCommandsTest, ThePickModesPutTheFamilyWindowAway) {
+    CMyShellDlg& dlg = kit.Shell().Dlg();
+    const struct {
+        DWORD dwCmd;
+        int nMode;
+    } kCases[] = {{279, 25}, {280, 26}, {253, 23}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwCmd);
+        GetDlgCorpsFamily().ShowWindow(SW_SHOW);
+        dlg.m_idUseItem = 5;
+        kit.Command(c.dwCmd);
+        EXPECT_EQ(dlg.GetOperateMode(), c.nMode);
+        if (c.dwCmd != 253) {
+            EXPECT_FALSE(GetDlgCorpsFamily().IsWindowVisible());
+        } else {
+            EXPECT_EQ(dlg.m_idUseItem, 0u) << "the target pick forgets the held item";
+        }
+        dlg.SetOperateMode(0);
+    }
+}
+
+TEST_F(FamilyCommandsTest, TheHandbookButtonGoesDownForTheHandbookOnly) {
+    CKvHoverButton* pButton = GetDlgMain().GetMainButton(1012);
+    ASSERT_NE(pButton, nullptr);
+    for (DWORD dwData : {5u, 117u, 123u}) {
+        SCOPED_TRACE(dwData);
+        pButton->SetChecked(FALSE);
+        kit.Command(299, dwData);
+        EXPECT_EQ(pButton->GetCheckValue() != 0, dwData != 5);
+    }
+    pButton->SetChecked(FALSE);
+}
+
+TEST_F(FamilyCommandsTest, TheHeldItemIsUsedOnTheTargetGiven) {
+    testkit::PutInPackage(7501, 1000030);
+    kit.Shell().Dlg().m_idUseItem = 7501;
+    kit.Command(265, 1000999);
+    EXPECT_EQ(kit.Sent(1009).size(), 1u);
+    g_objHero.ClearPackages();
+    kit.Shell().Dlg().m_idUseItem = 0;
+}
+
+}  // namespace
