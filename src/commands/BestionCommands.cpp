@@ -2,8 +2,9 @@
 // applied to a creature (80); the face, data and revival windows (152 to
 // 155); the creature bar's slots (157, 173, 174); the release (158); the
 // current creature used (159); creatures out of the stores (160, 161); the
-// evolution window (175); renaming (176); forgetting a skill (182, 183); and
-// the calcine and rebuild requests (187, 188).
+// evolution window (175); renaming (176); forgetting a skill (182, 183); the
+// calcine and rebuild requests (187, 188); a creature given to or exchanged
+// with a team member (206, 209); and the experience crystal's answer (211).
 #include "base/BaseFunc.h"
 #include "base/LevelData.h"
 #include "base/MyData.h"
@@ -23,6 +24,8 @@
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/main/DlgMain.h"
+#include "ui/relations/DlgGroup.h"
+#include "ui/trade/DlgTrade.h"
 #include "base/SharedHelpers.h"
 #include "views/BattlePowerManager.h"
 
@@ -295,6 +298,70 @@ void OnRebuild(CMyShellDlg&, DWORD) {
     GetDlgBestionRebuild().ShowWindow(SW_HIDE);
 }
 
+// 206: the team member's exchange offer answered (1 accepts, 2 refuses).
+void OnExchangeAnswer(CMyShellDlg& dlg, DWORD dwData) {
+    if (!dlg.m_bPendingExchange || dlg.GetOperateMode() == kModeUseItem) return;
+    if (dwData == 1) {
+        if (GetDlgTrade().IsWindowVisible()) GetDlgTrade().CloseTrade();
+        dlg.CloseTopWindow(0, 1);
+        CDlgMain& panel = GetDlgMain();
+        for (int nSlot = 0; nSlot <= 3; ++nSlot) panel.ClosePanel(nSlot);
+        g_objHero.SendRelayAction(1);
+    } else if (dwData == 2) {
+        g_objHero.SendRelayAction(0);
+    }
+    dlg.m_bPendingExchange = FALSE;
+}
+
+// 209: the held creature item given to the member under the mouse, or
+// offered in exchange; a gift ends the use mode, so no offer follows it.
+void OnGiveToMember(CMyShellDlg& dlg, DWORD) {
+    const OBJID idMember = GetDlgGroup().GetHoverMemberId();
+    if (dlg.m_bPendingGive && dlg.GetOperateMode() == kModeUseItem) {
+        if (idMember == 0) {
+            cmdreply::SystemLine(140750);
+        } else if (CItem* pItem = g_objHero.FindItem(dlg.m_idUseItem, false)) {
+            g_objHero.SendAction9749(idMember, pItem->GetID());
+            dlg.SetOperateMode(0);
+            dlg.m_bPendingGive = FALSE;
+        }
+    }
+    if (!dlg.m_bPendingExchange || dlg.GetOperateMode() != kModeUseItem) return;
+    if (idMember == 0) return cmdreply::SystemLine(140750);
+    if (!g_objHero.GetTeamMember(idMember)) return cmdreply::SystemLine(140751);
+    if (CItem* pItem = g_objHero.FindItem(dlg.m_idUseItem, false)) {
+        g_objHero.SendAction9747(idMember, pItem->GetID());
+        dlg.SetOperateMode(0);
+        dlg.m_bPendingGive = FALSE;
+    }
+}
+
+// 211: 1 feeds in mode 1; 2 asks again when the creature would rise too far
+// above the hero, else feeds in mode 2; 3 feeds in mode 2 at once.
+void OnCrystalAnswer(CMyShellDlg&, DWORD dwData) {
+    CHero& hero = g_objHero;
+    CPet* pCreature = dynamic_cast<CPet*>(hero.GetPetById(hero.m_idPendingCrystalCreature));
+    const OBJID idCreature = hero.m_idPendingCrystalCreature;
+    if (dwData == 1) {
+        hero.FeedCrystal(1, hero.m_idPendingCrystal, idCreature);
+    } else if (dwData == 2) {
+        CItem* pItem = pCreature ? hero.FindItem(pCreature->GetItemId(), false) : nullptr;
+        if (!pItem) return;
+        const int nRise = static_cast<int>(hero.m_dwPendingCrystalLevel & 0xFFFF) + pItem->m_nCreatureLevel;
+        if (nRise >= hero.GetLevel() + RoleLevel("ROLE", "HeroLowerThanPet_MaxLevel", 10)) {
+            char szText[255] = "";
+            cmdreply::Format(szText, sizeof szText, 140872, {pItem->GetName()});
+            CMyData data;
+            data["targetIDCFM"].SetInt(3);
+            cmdreply::PostConfirmRequest(data, szText, 100082);
+            return;
+        }
+        hero.FeedCrystal(2, hero.m_idPendingCrystal, idCreature);
+    } else if (dwData == 3) {
+        hero.FeedCrystal(2, hero.m_idPendingCrystal, idCreature);
+    }
+}
+
 }  // namespace
 
 void RegisterBestionCommandBodies(CCommandTable& table) {
@@ -308,6 +375,7 @@ void RegisterBestionCommandBodies(CCommandTable& table) {
         {161, OnSecondStoreCreature},  {173, OnBarCallOut},          {174, OnBarRemoveSlot},
         {175, OnEvolveWindow},         {176, OnCreatureRename},      {182, OnForgetSkill},
         {183, OnClearSkillSelection},  {187, OnCalcine},             {188, OnRebuild},
+        {206, OnExchangeAnswer},       {209, OnGiveToMember},        {211, OnCrystalAnswer},
     };
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
 }

@@ -1532,6 +1532,10 @@ public:
     // The experience crystal and the creature of a feeding question until its answer.
     DWORD m_idPendingCrystal = 0;
     OBJID m_idPendingCrystalCreature = 0;
+    // The level value of that question (its low word is read).
+    DWORD m_dwPendingCrystalLevel = 0;
+    // Mode 1 or 2: the crystal fed to the creature (item action 54).
+    int FeedCrystal(int nMode, DWORD idCrystal, OBJID idCreature);
     std::vector<DWORD> m_vecRememberedOut;
     std::vector<DWORD> m_vecRememberedAttached;
     std::deque<std::unique_ptr<CPet>> m_deqDepotPet;

@@ -185,6 +185,10 @@ int CHero::SendItemAction14(OBJID id, DWORD dwData, DWORD dwValue) { return id ?
 
 int CHero::SendItemAction53(OBJID id, DWORD dwData, DWORD dwValue) { return id ? SendItem(id, dwData, 53, dwValue) : 0; }
 
+int CHero::FeedCrystal(int nMode, DWORD idCrystal, OBJID idCreature) {
+    return idCrystal ? SendItem(idCrystal, idCreature, 54, static_cast<DWORD>(nMode)) : 0;
+}
+
 int CHero::SendItemAction27(OBJID id, DWORD dwData) {
     CMsgItem msg;
     return id && msg.Create(id, dwData, 27) ? msg.Send() : 0;

@@ -490,6 +490,9 @@ public:
     // The creature and the item of the last medicine given to a creature.
     OBJID m_idCreatureUse = 0;
     DWORD m_idCreatureUseItem = 0;
+    // A creature item is to be given to, or exchanged with, the team member clicked.
+    BOOL m_bPendingGive = FALSE;
+    BOOL m_bPendingExchange = FALSE;
     // The action counter of command 1211 and the confirmation a training
     // notice clears.
     int m_nActionCount = 0;

@@ -93,7 +93,7 @@ protected:
             "127020\ttoo grown\n127021\talready reshaped\n140864\thero too young\n140868\t%s is above you\n"
             "140865\t%s cannot eat\n110000\tcall it out first\n260056\tfeed %s?\n160145\tunlock %s?\n"
             "160146\tlock %s?\n160142\t%s is busy\n127314\tin use\n10699\tthe package is full\n"
-            "10724\t%s is now named\n10802\tbad name\n";
+            "10724\t%s is now named\n10802\tbad name\n140872\t%s would pass you\n140750\tno member there\n";
         return setup;
     }()};
 };
@@ -331,6 +331,48 @@ TEST_F(BestionCommandsTest, RenamingChecksTheTextAndTellsTheTutorial) {
     (void)creature;
     GetDlgConfirm().SetInputText("");
     GetDlgBestionMain().m_nSelection = -1;
+}
+
+TEST_F(BestionCommandsTest, TheCrystalAnswerAsksAgainWhenTheCreatureWouldPassTheHeroByTheLimit) {
+    g_objHero.SetLevel(40);
+    const struct {
+        DWORD dwAnswer;
+        int nCreatureLevel;
+        bool bAsks;
+    } kCases[] = {{2, 50, true}, {2, 49, false}, {1, 60, false}, {3, 60, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwAnswer * 100 + c.nCreatureLevel);
+        Creature("Rufus", c.nCreatureLevel);
+        g_objHero.m_idPendingCrystal = kUseItem;
+        g_objHero.m_idPendingCrystalCreature = kCreatureRole;
+        testkit::CloseBox();
+        kit.Sent();
+        kit.Command(211, c.dwAnswer);
+        EXPECT_EQ(testkit::BoxShown(), c.bAsks);
+        if (c.bAsks) {
+            EXPECT_EQ(testkit::BoxMessage(), "Rufus would pass you");
+        }
+        EXPECT_EQ(kit.Sent(1009).size(), c.bAsks ? 0u : 1u);
+        DropCreature();
+    }
+}
+
+TEST_F(BestionCommandsTest, AGiftOrExchangeWithoutAMemberUnderTheMouseIsRefused) {
+    CMyShellDlg& dlg = kit.Shell().Dlg();
+    Held("Expball");
+    dlg.m_bPendingGive = TRUE;
+    kit.Command(209);
+    EXPECT_EQ(LastLine(), "no member there");
+    EXPECT_EQ(Mode(), 21);
+    EXPECT_TRUE(dlg.m_bPendingGive);
+    dlg.m_bPendingGive = FALSE;
+
+    dlg.m_bPendingExchange = TRUE;
+    kit.Command(206, 1);
+    EXPECT_TRUE(dlg.m_bPendingExchange) << "no answer while the item is still held";
+    dlg.SetOperateMode(0);
+    kit.Command(206, 3);
+    EXPECT_FALSE(dlg.m_bPendingExchange);
 }
 
 }  // namespace
