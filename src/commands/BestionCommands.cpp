@@ -24,6 +24,7 @@
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/main/DlgMain.h"
+#include "ui/creatures/DlgBestionBook.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/trade/DlgTrade.h"
 #include "base/SharedHelpers.h"
@@ -362,6 +363,38 @@ void OnCrystalAnswer(CMyShellDlg&, DWORD dwData) {
     }
 }
 
+void OnCrystalBox(CMyShellDlg&, DWORD dwData) {
+    if (static_cast<int>(dwData) > 0) return cmdreply::ShowTypedBox(51, GameText(140856));
+    GetDlgExpCrystal().Clear();
+}
+
+// 215: above 0 asks (text 141109 for 2), else the held item is used on the hero.
+void OnExpBallQuestion(CMyShellDlg& dlg, DWORD dwData) {
+    const int nData = static_cast<int>(dwData);
+    if (nData > 0) {
+        char szText[255] = "";
+        SafeStrCopy(szText, sizeof szText, GameText(nData == 2 ? 141109 : 141108));
+        return ShowConfirmBox(215, szText, -nData);
+    }
+    g_objHero.UseItem(dlg.m_idUseItem, 0);
+}
+
+void OnAlbum(CMyShellDlg&, DWORD) {
+    CDlgBestionAlbum& album = GetDlgBestionAlbum();
+    if (album.IsWindowVisible()) return;
+    album.Open();
+    GetDlgMain().SetPanelKind(2, 117);
+}
+
+void OnBook(CMyShellDlg&, DWORD) {
+    CDlgBestionBook& book = GetDlgBestionBook();
+    if (book.IsWindowVisible()) return;
+    book.Open();
+    GetDlgMain().SetPanelKind(2, 123);
+}
+
+void OnEndSelectMode(CMyShellDlg&, DWORD) { GetDlgBestionMain().SetSelectMode(FALSE); }
+
 }  // namespace
 
 void RegisterBestionCommandBodies(CCommandTable& table) {
@@ -376,6 +409,8 @@ void RegisterBestionCommandBodies(CCommandTable& table) {
         {175, OnEvolveWindow},         {176, OnCreatureRename},      {182, OnForgetSkill},
         {183, OnClearSkillSelection},  {187, OnCalcine},             {188, OnRebuild},
         {206, OnExchangeAnswer},       {209, OnGiveToMember},        {211, OnCrystalAnswer},
+        {212, OnCrystalBox},           {215, OnExpBallQuestion},     {294, OnAlbum},
+        {295, OnBook},                 {309, OnEndSelectMode},
     };
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
 }

@@ -4,7 +4,10 @@
 // 100058, 100059 and 100001 (238), the flower question gone (252), the
 // target pick mode (253), action 9715 (255), the item held used on a target
 // (265, 266), the item sounds (272 to 275), the family notice (286), the
-// handbook button (299) and the creature market's panels (302 to 306).
+// handbook button (299), the creature market's panels (302 to 306), the
+// questions of kind 100012 (218) and of the memory stone (226); 261 does
+// nothing.
+#include "base/BaseFunc.h"
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "commands/CommandReplies.h"
@@ -39,6 +42,22 @@ void OnAskKind(CMyShellDlg&, DWORD dwData) {
     CMyData data;
     data["confirmTypeCFM"].SetInt(1);
     cmdreply::PostConfirmRequest(data, "", dwKind);
+}
+
+// 218: the question of kind 100012 with its text by data.
+void OnAsk100012(CMyShellDlg&, DWORD dwData) {
+    const DWORD idText = dwData == 0 ? 120147 : dwData == 1 ? 120148 : dwData == 3 ? 120149 : 0;
+    char szText[512] = "";
+    if (idText) SafeStrCopy(szText, sizeof szText, GameText(idText));
+    CMyData data;
+    data["targetIDCFM"].SetInt(static_cast<int>(dwData));
+    cmdreply::PostConfirmRequest(data, szText, 100012);
+}
+
+// 226: 1 asks whether to store the place in the memory stone, 2 stores it.
+void OnMemoryStone(CMyShellDlg&, DWORD dwData) {
+    if (dwData == 1) return ShowConfirmBox(226, GameText(141407), 2);
+    if (dwData == 2) g_objHero.UseMemoryStone(g_objHero.m_idMemoryStone);
 }
 
 void OnFlowerQuestionGone(CMyShellDlg&, DWORD) { g_objHero.m_bFlowerPending = FALSE; }
@@ -83,6 +102,7 @@ void RegisterInterfaceCommandBodies(CCommandTable& table) {
         {275, OnSound6},            {286, OnFamilyNotice},     {287, OnPowerOther},     {288, OnPowerDetail},
         {299, OnHandbookShown},     {301, OnPowerOtherShown},  {302, OnBuyRequestEdit}, {303, OnBuyPublish},
         {304, OnBuyRequestInfo},    {305, OnBuyKind},          {306, OnBuyPublishCreature},
+        {218, OnAsk100012},         {226, OnMemoryStone},      {261, NoCommandBody},
     };
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
 }

@@ -22,8 +22,6 @@
 #include "ui/system/ConfirmRequests.h"
 #include "ui/trade/DlgSkipAnimation.h"
 
-OBJID g_idMemoryStoneItem = 0;
-
 namespace {
 
 constexpr DWORD kNoticeChannel = 2005;
@@ -150,7 +148,7 @@ void CMyShellDlg::UseItemOnCreature(CItem* pItem, CPlayer* pCreature) {
 void CMyShellDlg::UseMemoryStone(CItem* pItem) {
     if (!pItem) return;
     if (pItem->m_idMemoryMap == 0) {
-        g_idMemoryStoneItem = pItem->GetID();
+        g_objHero.m_idMemoryStone = pItem->GetID();
         PostCmd(kCmdStoreMemory, 1);
         return;
     }

@@ -1532,6 +1532,8 @@ public:
     // The experience crystal and the creature of a feeding question until its answer.
     DWORD m_idPendingCrystal = 0;
     OBJID m_idPendingCrystalCreature = 0;
+    // The memory stone whose storing question is open.
+    OBJID m_idMemoryStone = 0;
     // The level value of that question (its low word is read).
     DWORD m_dwPendingCrystalLevel = 0;
     // Mode 1 or 2: the crystal fed to the creature (item action 54).

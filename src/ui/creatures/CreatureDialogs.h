@@ -55,6 +55,9 @@ class CDlgExpCrystal : public CKvDialog {
 public:
     enum { IDD = 432 };
     CDlgExpCrystal() : CKvDialog(IDD) {}
+    // Forgets the crystals chosen (the crystal window's issue lists them).
+    void Clear() { m_vecCrystal.clear(); }
+    std::vector<DWORD> m_vecCrystal;
 };
 
 // The bestion discard, dialog 430 (bestion discard confirms).
@@ -101,6 +104,8 @@ class CDlgBestionAlbum : public CKvDialog {
 public:
     enum { IDD = 785 };
     CDlgBestionAlbum() : CKvDialog(IDD) {}
+    // Shows the album (the album's issue fills its pages).
+    void Open() { ShowWindow(SW_SHOW); }
 };
 
 // The store check in, dialog 340 (store check-in).

@@ -7,6 +7,7 @@
 #include "base/PostCmd.h"
 #include <map>
 #include <string>
+#include <vector>
 
 #include "gui/DlgCompareTabs.h"
 #include "gui/KvImage.h"
@@ -97,6 +98,19 @@ public:
     }
     int GetMode() const { return m_nMode; }
     int m_nMode = 0;
+    // TRUE starts picking creatures (mode 2, an empty selection); FALSE ends
+    // it and leaves mode 2 for the plain list.
+    void SetSelectMode(BOOL bSelect) {
+        m_bSelectMode = bSelect;
+        if (bSelect) {
+            m_vecSelected.clear();
+            m_nMode = 2;
+        } else if (m_nMode == 2) {
+            m_nMode = 0;
+        }
+    }
+    BOOL m_bSelectMode = FALSE;
+    std::vector<DWORD> m_vecSelected;
     // The creature shown (its item id; 0 none).
     BOOL SelectCreature(DWORD idItem) {
         m_idCurrentItem = idItem;

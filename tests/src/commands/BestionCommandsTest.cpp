@@ -93,7 +93,7 @@ protected:
             "127020\ttoo grown\n127021\talready reshaped\n140864\thero too young\n140868\t%s is above you\n"
             "140865\t%s cannot eat\n110000\tcall it out first\n260056\tfeed %s?\n160145\tunlock %s?\n"
             "160146\tlock %s?\n160142\t%s is busy\n127314\tin use\n10699\tthe package is full\n"
-            "10724\t%s is now named\n10802\tbad name\n140872\t%s would pass you\n140750\tno member there\n";
+            "10724\t%s is now named\n10802\tbad name\n140872\t%s would pass you\n140750\tno member there\n141109\tball for the creature?\n141108\tball for you?\n";
         return setup;
     }()};
 };
@@ -373,6 +373,40 @@ TEST_F(BestionCommandsTest, AGiftOrExchangeWithoutAMemberUnderTheMouseIsRefused)
     dlg.SetOperateMode(0);
     kit.Command(206, 3);
     EXPECT_FALSE(dlg.m_bPendingExchange);
+}
+
+TEST_F(BestionCommandsTest, TheExpBallQuestionAsksByDataAndItsAnswerUsesTheHeldItem) {
+    const struct {
+        DWORD dwData;
+        const char* pszText;
+    } kCases[] = {{2, "ball for the creature?"}, {1, "ball for you?"}, {7, "ball for you?"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwData);
+        testkit::CloseBox();
+        kit.Command(215, c.dwData);
+        EXPECT_EQ(testkit::BoxMessage(), c.pszText);
+        kit.ClearCommands();
+        testkit::Box().OnOk();
+        kit.RunFrames(2);
+        EXPECT_TRUE(kit.GotCommand(215, static_cast<DWORD>(-static_cast<int>(c.dwData))));
+    }
+    Held("Expball");
+    kit.Sent();
+    kit.Command(215, static_cast<DWORD>(-2));
+    EXPECT_EQ(kit.Sent(1009).size(), 1u);
+}
+
+TEST_F(BestionCommandsTest, TheCreaturePanelLeavesItsPickingModeOnly) {
+    CDlgBestionMain& panel = GetDlgBestionMain();
+    panel.SetSelectMode(TRUE);
+    EXPECT_EQ(panel.GetMode(), 2);
+    kit.Command(309);
+    EXPECT_EQ(panel.GetMode(), 0);
+    EXPECT_FALSE(panel.m_bSelectMode);
+    panel.m_nMode = 5;
+    kit.Command(309);
+    EXPECT_EQ(panel.GetMode(), 5) << "another mode stays";
+    panel.m_nMode = 0;
 }
 
 }  // namespace

@@ -36,8 +36,6 @@
 #include "tests/support/ChatLines.h"
 #include "tests/support/HeroPackages.h"
 
-extern OBJID g_idMemoryStoneItem;
-
 namespace {
 
 // Sets or clears one bit of the hero's status set.
@@ -70,7 +68,7 @@ protected:
         for (auto& pRole : m_roles) g_objHero.RemovePetRole(pRole->GetRoleId());
         m_roles.clear();
         GetScreenEffectManager()->Clear();
-        g_idMemoryStoneItem = 0;
+        g_objHero.m_idMemoryStone = 0;
         ShellInputTest::TearDown();
     }
     CItem* Item(DWORD id, DWORD idType, const char* pszKind) {
@@ -256,7 +254,7 @@ TEST_F(ShellHelpersTest, MemoryStoneCases) {
     CItem* pStone = Item(5040, 1010070, "MemoryStone");
     pStone->SetName("Home stone");
     m_dlg.UseMemoryStone(pStone);
-    EXPECT_EQ(g_idMemoryStoneItem, 5040u);
+    EXPECT_EQ(g_objHero.m_idMemoryStone, 5040u);
     EXPECT_EQ(Posted(226), std::vector<DWORD>{1});
 
     pStone->m_idMemoryMap = 1002;
