@@ -1,12 +1,21 @@
 // The main window's commands of a trade with another player: the trade
 // opens (the other windows make room for the trade window), the partner's
 // offers and agreement arrive, the trade ends, and the window's questions;
-// the main bar's button of a closed window is let up.
+// the main bar's button of a closed window is let up; an item is added to
+// the trade by its command.
 #include "base/GameTextFormat.h"
 #include "chat/ChatMsgManager.h"
+#include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "gui/MyDialog.h"
+#include "base/LevelData.h"
+#include "base/PostCmd.h"
+#include "creatures/CounsellorManager.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
+#include "items/ItemBestionAttr.h"
+#include "role/GamePlayerSet.h"
+#include "social/FriendInfo.h"
 #include "map/GameMap.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "shell/MyShellDlg.h"
@@ -24,6 +33,9 @@ constexpr int kTradeWindowKind = 22;
 constexpr int kKeptWindow = 141;
 constexpr DWORD kShowDelayMs = 100;
 constexpr DWORD kBagDelayMs = 1000;
+constexpr int kMaxTradeItems = 48;
+constexpr DWORD kStarsRefused = 20;
+constexpr int kStarPetPartnerLevel = 70;
 
 void ChatLine(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), 2005, 0xFF0000); }
 
@@ -87,6 +99,59 @@ void OnTradeCompleted(CMyShellDlg& dlg, DWORD) {
     PostCmd(191, 198);
     RestoreWindows();
     QueueShow(kBagDelayMs, {&GetDlgItemBag()});
+}
+
+// 310: an item added to the trade by id, refused in this order; the
+// refusals marked refresh the items afterwards.
+void OnAddTradeItem(CMyShellDlg&, DWORD idItem) {
+    CHero& hero = g_objHero;
+    if (!GetDlgTrade().IsWindowVisible() || hero.GetMyTradeItemAmount() >= kMaxTradeItems) return;
+    CItem* pItem = hero.FindItem(idItem, false);
+    if (!pItem) return;
+    auto refresh = [] { cmdreply::PostToSelf(1003, 0); };
+    DWORD idText = 0;
+    if (!pItem->CheckAllowed(&idText)) return cmdreply::PostToSelf(1197, idText);
+    if (hero.IsAccountLocked()) return cmdreply::PostToSelf(3204, 0);
+    if (pItem->m_dwBound != 0) {
+        ShowMsgBox(pItem->GetFlagText(5));
+        return refresh();
+    }
+    const OBJID idPartner = hero.GetTrade().idPartner;
+    const CFriendInfo* pFriend = hero.GetFriend(idPartner, 1);
+    if (hero.IsPetItemInUse(pItem) && (!pFriend || pFriend->partnerGrade > 0)) {
+        GetDlgConfirm().ShowByType(446, GameText(127316), 0, 0, 0, 0);
+        return refresh();
+    }
+    if (pItem->TestMonopoly(1) || pItem->TestMonopoly(32)) {
+        ChatLine(10673);
+        return refresh();
+    }
+    const bool bRelation = hero.IsRelationRecord(idPartner) != FALSE;
+    const CItemBestionAttr* pAttr = pItem->GetBestionAttr();
+    if (pAttr && (pAttr->ucF18 & 8) && !bRelation) return ShowMsgBox(GameText(160241));
+    if (hero.FindPetId(pItem->GetID())) {
+        ChatLine(110018);
+        return refresh();
+    }
+    if (pItem->GetRestrictionValue() > 0) return cmdreply::PostToSelf(1197, 143200);
+    if (const CCounsellorRecord* pCounsellor = GetCounsellorManager()->FindCounsellorByItem(pItem->GetID()))
+        return cmdreply::PostToSelf(645, static_cast<DWORD>(pCounsellor->nPosCode / 10));
+    CGameMap* pMap = GetGameMap();
+    CPlayer* pPartner = pMap && idPartner ? pMap->GetPlayerSet()->GetPlayer(idPartner, FALSE) : nullptr;
+    if (!pPartner) {
+        hero.CancelTrade();
+        if (hero.GetTradeStatus() == 0) hero.SetTradeOpen(FALSE);
+        return;
+    }
+    int nLevelLimit = kStarPetPartnerLevel;
+    GetLevelData().GetLevel("ROLE", "CanGive20StarPetTo_MinLevel", &nLevelLimit);
+    const DWORD dwStars = pAttr ? pAttr->dwF5 / 1000 : 0;
+    if (dwStars >= kStarsRefused && pPartner->GetLevel() < nLevelLimit && !bRelation) {
+        char szText[128] = "";
+        FormatGameText(szText, sizeof szText, GameText(160514), {static_cast<unsigned>(dwStars)});
+        return ShowMsgBox(szText);
+    }
+    hero.AddTradeItem(pItem);
 }
 
 // 191: the main bar's button of the window that closed is let up; the trade
@@ -201,5 +266,6 @@ void RegisterTradeCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 33, OnTradeWindowHidden);
     table.SetBody(CMD_STAGE_MYMESSAGE, 35, OnTradeQuestion);
     table.SetBody(CMD_STAGE_MYMESSAGE, 191, OnWindowClosed);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 310, OnAddTradeItem);
     table.SetBody(CMD_STAGE_MYMESSAGE, 408, OnAgreeRequested);
 }

@@ -11,6 +11,10 @@
 #include "gui/KvButton.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "items/ItemBestionAttr.h"
+#include "role/Player.h"
+#include "ui/trade/DlgTrade.h"
+#include "tests/support/ConfirmBox.h"
 #include "shell/MyShellDlg.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/ChatLines.h"
@@ -170,6 +174,68 @@ TEST_F(OneStepCommandsTest, SmallSwitchesOfTheMainWindow) {
     GetDlgViewEquip().SetBoxChecked(TRUE);
     kit.Command(186);
     EXPECT_FALSE(GetDlgViewEquip().m_bBoxChecked);
+}
+
+}  // namespace
+
+namespace {
+
+// An item offered to the trade by its command (310).
+class TradeItemCommandTest : public ::testing::Test {
+protected:
+    TradeItemCommandTest() {
+        g_objHero.ClearPackages();
+        m_pPartner = kit.AddPlayer(kPartner, "Tamsin");
+        m_pPartner->SetLevel(69);
+        g_objHero.GetTrade().idPartner = kPartner;
+        g_objHero.GetTrade().bOpen = TRUE;
+        GetDlgTrade().ShowWindow(SW_SHOW);
+    }
+    ~TradeItemCommandTest() override {
+        g_objHero.GetTrade().vecOwnItem.clear();
+        g_objHero.GetTrade().idPartner = 0;
+        g_objHero.GetTrade().bOpen = FALSE;
+        GetDlgTrade().ShowWindow(SW_HIDE);
+        testkit::CloseBox();
+        g_objHero.ClearPackages();
+    }
+    // A creature of so many stars in the creature package.
+    void StarCreature(DWORD dwStars) {
+        CItem* pItem = new CItem(kCreature, 10700001);
+        pItem->SetName("Rufus");
+        CItemBestionAttr attr;
+        attr.dwF5 = dwStars * 1000;
+        pItem->SetBestionAttr(attr);
+        testkit::PutInPackage(pItem, 1);
+    }
+    static constexpr OBJID kPartner = 1000611;
+    static constexpr DWORD kCreature = 7601;
+    CPlayer* m_pPartner = nullptr;
+    testkit::GalleryKit kit{[] {
+        testkit::GalleryKitSetup setup;
+        setup.strTexts = "160514\ta %u-star creature needs a partner of level 70\n";
+        return setup;
+    }()};
+};
+
+TEST_F(TradeItemCommandTest, AFullOfferTakesNothingAndAStarCreatureNeedsAGrownPartner) {
+    StarCreature(20);
+    std::vector<CItem*>& offer = g_objHero.GetTrade().vecOwnItem;
+    offer.assign(48, nullptr);
+    ASSERT_TRUE(GetDlgTrade().IsWindowVisible());
+    kit.Command(310, kCreature);
+    EXPECT_FALSE(testkit::BoxShown()) << "48 items: nothing more";
+    offer.clear();
+
+    kit.Command(310, kCreature);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxMessage(), "a 20-star creature needs a partner of level 70");
+    EXPECT_TRUE(offer.empty());
+
+    testkit::CloseBox();
+    m_pPartner->SetLevel(70);
+    kit.Command(310, kCreature);
+    EXPECT_FALSE(testkit::BoxShown());
 }
 
 }  // namespace
