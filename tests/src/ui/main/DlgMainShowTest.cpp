@@ -205,13 +205,13 @@ TEST_F(MainPanelShowTest, FullXpWithTheXpStatusMarksTheFirstNineCells) {
     hero.SetUserAttrib(35, 0);
 }
 
-TEST_F(MainPanelShowTest, ACreatureSkillWhoseItemLeftAsksEveryFrameForItsCellToGo) {
+TEST_F(MainPanelShowTest, ACreatureSkillWhoseItemLeftAsksForItsCellToGoUntilItIsGone) {
     // Cell 3 holds a creature skill of item 555, which the hero does not
     // have; cell 12 is off the page and is passed over, not the end.
     Panel().m_vecQuickSlot = {SkillEntry(12, 5, 556, 8001), SkillEntry(3, 5, 555, 8000)};
     Posted(235);
     kit.RunFrames(3);
-    EXPECT_EQ(Posted(235), std::vector<DWORD>(3, 3u));
+    EXPECT_EQ(Posted(235), std::vector<DWORD>(1, 3u)) << "the command clears the cell, so it is asked once";
 }
 
 // --- the battle power --------------------------------------------------------------
