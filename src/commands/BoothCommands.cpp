@@ -6,7 +6,7 @@
 // 480, 27 with 1 and -1); the advertisement bar's (530 to 533, 27 with 8 and
 // -8) and the bar opened (893); remote browsing asked (528); the booth target
 // list toggled (527) and refreshed (1638); the syndicate announcement shown
-// (562) and hidden (564); the luck-area notice (3762); and the auction bid's
+// (562), hidden (564) and closed (563); the luck-area notice (3762); and the auction bid's
 // warnings (413, 645).
 #include "base/GameTextFormat.h"
 #include "base/MyData.h"
@@ -24,6 +24,7 @@
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/main/DlgMain.h"
+#include "ui/organisation/CastleDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/DlgBoothSalesRecord.h"
@@ -99,6 +100,11 @@ void OnSynAnnouncement(CMyShellDlg&, DWORD dwMode) {
     dlg.Refresh();
 }
 void OnSynAnnouncementHide(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgSynAnnouncement()); }
+// 563: the announcement closed; the castle scene may open it again.
+void OnSynAnnouncementClosed(CMyShellDlg&, DWORD) {
+    CDlgCastleScene& scene = GetDlgCastleScene();
+    if (scene.IsWindowVisible()) scene.SetAnnouncementOpen(FALSE);
+}
 
 // 93: the own booth's panel closes.
 void OnOwnBoothClosed(CMyShellDlg&, DWORD) {
@@ -263,6 +269,7 @@ void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 893, OnBoothAdBar);
     table.SetBody(CMD_STAGE_MYMESSAGE, 562, OnSynAnnouncement);
     table.SetBody(CMD_STAGE_MYMESSAGE, 564, OnSynAnnouncementHide);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 563, OnSynAnnouncementClosed);
     table.SetBody(CMD_STAGE_MYMESSAGE, 530, OnBarFarBelowWorth);
     table.SetBody(CMD_STAGE_MYMESSAGE, 531, OnBarBuySelected);
     table.SetBody(CMD_STAGE_MYMESSAGE, 532, OnBarSpecialMount);

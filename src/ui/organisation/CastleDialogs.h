@@ -28,6 +28,11 @@ public:
     }
     void RefreshText() { ++m_nTextRefreshes; }
     void SetEffectFlag(BOOL bOn) { m_bEffect = bOn; }
+    // Set while the scene's syndicate announcement is open (the castle scene
+    // window sets it when it opens the announcement).
+    void SetAnnouncementOpen(BOOL bOpen) { m_bAnnouncementOpen = bOpen; }
+    BOOL IsAnnouncementOpen() const { return m_bAnnouncementOpen; }
+    BOOL m_bAnnouncementOpen = FALSE;
     int m_nOpenMode = 0;
     int m_nOpenData = 0;
     int m_nTextRefreshes = 0;

@@ -7,6 +7,7 @@
 #include "hero/Hero.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
+#include "ui/organisation/CastleDialogs.h"
 #include "ui/trade/DlgSynAnnouncement.h"
 
 namespace {
@@ -91,17 +92,23 @@ TEST_F(SynAnnouncementTest, EveryClosePosts563AndLeavesTheModeClosed) {
         {"command 564", [](testkit::GalleryKit& kit) { kit.Command(564); }},
         {"hidden", [](testkit::GalleryKit&) { GetDlgSynAnnouncement().ShowWindow(SW_HIDE); }},
     };
+    // The castle scene that opened the board learns that it closed.
+    CDlgCastleScene& scene = GetDlgCastleScene();
+    scene.ShowWindow(SW_SHOW);
     for (const auto& c : kCloses) {
         SCOPED_TRACE(c.pszName);
         m_kit.Command(562, 0);
         ASSERT_TRUE(Board().IsWindowVisible());
+        scene.SetAnnouncementOpen(TRUE);
         m_kit.ClearCommands();
         c.close(m_kit);
         m_kit.RunFrames(1);
         EXPECT_FALSE(Board().IsWindowVisible());
         EXPECT_TRUE(m_kit.GotCommand(CDlgSynAnnouncement::CMD_CLOSED, 0));
         EXPECT_EQ(Board().GetMode(), -1);
+        EXPECT_FALSE(scene.IsAnnouncementOpen());
     }
+    scene.ShowWindow(SW_HIDE);
 }
 
 }  // namespace
