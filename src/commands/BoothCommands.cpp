@@ -7,7 +7,8 @@
 // -8) and the bar opened (893); remote browsing asked (528); the booth target
 // list toggled (527) and refreshed (1638); the syndicate announcement shown
 // (562), hidden (564) and closed (563); the luck-area notice (3762); and the auction bid's
-// warnings (413, 645).
+// warnings (413, 645); the bar and the quiz contest that shares its place
+// brought back to the front (534, 535) and the bar closed (655).
 #include "base/GameTextFormat.h"
 #include "base/MyData.h"
 #include "base/LevelData.h"
@@ -23,6 +24,7 @@
 #include "ui/character/CharacterDialogs.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/SystemDialogs.h"
+#include "ui/activities/DlgMindCompete.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
@@ -221,6 +223,44 @@ void OnBoothTargetsChanged(CMyShellDlg&, DWORD) {
     if (list.IsWindowVisible()) list.Refresh();
 }
 
+// 534: the quiz contest, which shares the bar's place, comes back to the
+// front: with 1 it takes no input while the bar slides shut, else it takes
+// input again and the bar goes.
+void OnContestBack(CMyShellDlg&, DWORD dwData) {
+    CDlgMindCompete* pContest = GetDlgMindCompete();
+    if (!pContest) return;
+    pContest->ShowWindow(SW_SHOW);
+    pContest->EnableWindow(TRUE);
+    pContest->BringToTop();
+    if (dwData == 1) {
+        pContest->EnableBrowser(FALSE);
+        GetDlgBoothAdBar().StartClose(1);
+    } else {
+        pContest->EnableBrowser(TRUE);
+        GetDlgBoothAdBar().ShowWindow(SW_HIDE);
+    }
+}
+
+// 535: the bar comes back to the front over the contest.
+void OnAdBarBack(CMyShellDlg& dlg, DWORD dwData) {
+    CDlgBoothAdBar& bar = GetDlgBoothAdBar();
+    bar.ShowWindow(SW_SHOW);
+    bar.Fill();
+    CDlgMindCompete* pContest = GetDlgMindCompete();
+    if (pContest) {
+        pContest->ShowWindow(SW_HIDE);
+        pContest->EnableWindow(FALSE);
+    }
+    bar.SetOpenedFlag(pContest && pContest->GetCounter() > 0 ? TRUE : FALSE);
+    if (dwData == 1) dlg.EnableCtrlButton(1617, TRUE);
+}
+
+// 655: the bar closed; a shown contest looks for its question again.
+void OnAdBarClosed(CMyShellDlg&, DWORD) {
+    CDlgMindCompete* pContest = GetDlgMindCompete();
+    if (pContest && pContest->IsWindowVisible()) pContest->SearchQuestion();
+}
+
 // 3762: the luck-area notice.
 void OnLuckAreaNotice(CMyShellDlg&, DWORD) { GetDlgLuckAreaNotice().ShowWindow(SW_SHOW); }
 
@@ -270,6 +310,9 @@ void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 562, OnSynAnnouncement);
     table.SetBody(CMD_STAGE_MYMESSAGE, 564, OnSynAnnouncementHide);
     table.SetBody(CMD_STAGE_MYMESSAGE, 563, OnSynAnnouncementClosed);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 534, OnContestBack);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 535, OnAdBarBack);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 655, OnAdBarClosed);
     table.SetBody(CMD_STAGE_MYMESSAGE, 530, OnBarFarBelowWorth);
     table.SetBody(CMD_STAGE_MYMESSAGE, 531, OnBarBuySelected);
     table.SetBody(CMD_STAGE_MYMESSAGE, 532, OnBarSpecialMount);

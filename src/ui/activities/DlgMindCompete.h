@@ -54,6 +54,9 @@ public:
         m_nCloseMode = nMode;
         ++m_nCloses;
     }
+    // Looks for the contest's current question again (the contest window fills it).
+    void SearchQuestion() { ++m_nSearches; }
+    int m_nSearches = 0;
     int m_nGameStarts = 0;
     int m_nResets = 0;
     int m_nCloses = 0;

@@ -15,6 +15,7 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "ui/activities/DlgMindCompete.h"
 #include "ui/trade/DlgBoothAdBar.h"
 
 namespace {
@@ -141,6 +142,39 @@ TEST_F(BoothAdBarTest, OnTheOwnBoothTheButtonTakesTheWareBackAndElsewhereAStolen
     testkit::CloseBox();
     m_kit.ClickCtrl(Bar(), 2510);
     EXPECT_EQ(SentActions(), std::vector<WORD>{ITEMACT_BOOTH_BUY_REMOTE});
+}
+
+}  // namespace
+
+namespace {
+
+// The quiz contest shares the bar's place: each command brings one of them
+// to the front, and a closed bar sends the contest to its question again.
+TEST_F(BoothAdBarTest, TheBarAndTheQuizContestTakeTurnsAtTheFront) {
+    m_kit.Command(534, 1);
+    EXPECT_FALSE(Bar().IsWindowVisible()) << "no contest window: nothing";
+    CDlgMindCompete* pContest = CreateDlgMindCompete();
+    m_kit.AtEnd([] { DeleteDlgMindCompete(); });
+    Wares(3);
+    OpenFully();
+    pContest->SetCounter(5);
+    m_kit.Command(535, 0);
+    EXPECT_TRUE(Bar().IsWindowVisible());
+    EXPECT_FALSE(pContest->IsWindowVisible());
+    EXPECT_FALSE(pContest->IsWindowEnabled());
+
+    m_kit.Command(534, 0);
+    EXPECT_TRUE(pContest->IsWindowVisible());
+    EXPECT_TRUE(pContest->IsWindowEnabled());
+    EXPECT_TRUE(pContest->IsBrowserEnabled());
+    EXPECT_FALSE(Bar().IsWindowVisible());
+
+    Bar().ShowWindow(SW_SHOW);
+    m_kit.Command(534, 1);
+    EXPECT_FALSE(pContest->IsBrowserEnabled()) << "no input while the bar slides shut";
+    const int nSearches = pContest->m_nSearches;
+    m_kit.Command(655, 0);
+    EXPECT_EQ(pContest->m_nSearches, nSearches + 1);
 }
 
 }  // namespace
