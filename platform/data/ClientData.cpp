@@ -249,7 +249,8 @@ struct CClientDataStore {
             xiuZhen.Load(File("xiuzhen").c_str(), CTableSpec<R>()
                                                       .DATA_KEY(nProfession).DATA_KEY(nLevel).DATA_KEY(nStage)
                                                       .DATA_COL(nFigure).DATA_COL(nLastStage).DATA_COL(usNeed)
-                                                      .DATA_COL(strName).DATA_COL(nOpen).DATA_COL(nSecondFlag));
+                                                      .DATA_COL(strName).DATA_COL(nOpen).DATA_COL(nSecondFlag)
+                                                      .DATA_COL(nTrainLimit));
         }
         {
             using R = CSoulFormInfo;

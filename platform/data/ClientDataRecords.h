@@ -652,6 +652,7 @@ struct CXiuZhenInfo {
     std::string strName;
     int nOpen;        // the stage is open
     int nSecondFlag;  // the stage's second flag
+    int nTrainLimit;  // the most training the level allows
 };
 
 // The nascent soul's choices of a profession and kind: its forms and hairs.

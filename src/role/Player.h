@@ -28,6 +28,7 @@ struct RegionShowInfo;
 namespace platform::data {
 struct CByteListInfo;
 struct CPairStyleInfo;
+struct CXiuZhenInfo;
 }
 
 constexpr int _MAX_PLAYER_DATA = 256;
@@ -490,6 +491,8 @@ public:
     void RefreshNumberView();
     // The cultivation level record's text, or null.
     const char* GetXiuZhenName();
+    // The cultivation record of the player's profession and cultivation level (stage 0), or null.
+    const platform::data::CXiuZhenInfo* GetXiuZhenRecord();
     // Text 310225 + profession / 10 for professions 10..40, else null.
     const char* GetProfessionName() const;
     // The luck-area mark of the area: its name, value and effect, and the

@@ -100,10 +100,14 @@ const char* CPlayer::GetProfessionName() const {
     return GameText(310225 + static_cast<DWORD>(m_nProfession / 10));
 }
 
-const char* CPlayer::GetXiuZhenName() {
+const platform::data::CXiuZhenInfo* CPlayer::GetXiuZhenRecord() {
     IClientDataMgr* pData = QueryClientDataMgr();
     platform::data::CXiuZhenTable* pTable = pData ? pData->QueryXiuZhenData() : nullptr;
-    const platform::data::CXiuZhenInfo* pRecord = pTable ? pTable->Find(m_nProfession, m_nXiuZhenLevel, 0) : nullptr;
+    return pTable ? pTable->Find(m_nProfession, m_nXiuZhenLevel, 0) : nullptr;
+}
+
+const char* CPlayer::GetXiuZhenName() {
+    const platform::data::CXiuZhenInfo* pRecord = GetXiuZhenRecord();
     return pRecord ? pRecord->strName.c_str() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/GameTextFormat.h"
 #include "hero/Hero.h"
+#include "platform/data/ClientDataRecords.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
 #include "platform/gui/DiZarMgr.h"
@@ -278,6 +279,8 @@ void CDlgRoleDetail::Refresh() {
     RefreshTips();
     Img(IDC_STAGE_PICTURE)->SetFrame(g_objHero.GetXiuZhenLevel());
     SetNumber(IDC_STAGE_VALUE, g_objHero.GetXiuZhenStage());
+    if (const platform::data::CXiuZhenInfo* pRecord = g_objHero.GetXiuZhenRecord())
+        SetNumber(IDC_STAGE_LIMIT, pRecord->nTrainLimit);
     CPlayer* pSpirit = g_objHero.FindHolySpirit();
     if (pSpirit && pSpirit->GetLevel() > 0) {
         FormatGameText(sz, sizeof sz, GameText(kTextLevel), {pSpirit->GetLevel()});

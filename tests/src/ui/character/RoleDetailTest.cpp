@@ -25,10 +25,17 @@ protected:
         testkit::GalleryKitSetup setup;
         setup.strTexts = "300384\t6\n129046\tNone\n300386\tLv. %d\n300348\tFlame sect\n"
                          "300363\t20\n300364\t30\n300365\t120\n300366\t18\n";
+        // One cultivation level with its training limit.
+        setup.prepare = [](testkit::ClientFolder& folder) {
+            folder.Write("data/clientdata/xiuzhen.tsv",
+                         "Profession\tLevel\tStage\tName\tTrainLimit\n20\t3\t0\tGolden\t180\n");
+        };
         return setup;
     }
     RoleDetailTest() : kit(DetailSetup()) {}
     ~RoleDetailTest() override {
+        g_objHero.SetXiuZhenLevel(0);
+        g_objHero.SetXiuZhenStage(0);
         g_objHero.m_nPkValue = 0;
         g_objHero.m_strTitleText.clear();
         g_objHero.SetProfession(0);
@@ -101,6 +108,21 @@ TEST_F(RoleDetailTest, TheSectTipFollowsTheProfessionGroup) {
         Detail().Refresh();
         EXPECT_EQ(Detail().Sta(3240)->GetTipText(), c.pszTip);
     }
+}
+
+TEST_F(RoleDetailTest, TheCultivationLevelsRecordGivesTheStageAndItsTrainingLimit) {
+    g_objHero.SetProfession(20);
+    g_objHero.SetXiuZhenLevel(3);
+    g_objHero.SetXiuZhenStage(7);
+    Open();
+    EXPECT_EQ(Text(3480), "Golden");
+    EXPECT_EQ(Text(3607), "7");
+    EXPECT_EQ(Text(3609), "180");
+    // A level without a record leaves the limit as it was.
+    g_objHero.SetXiuZhenLevel(4);
+    Detail().Refresh();
+    EXPECT_EQ(Text(3480), "");
+    EXPECT_EQ(Text(3609), "180");
 }
 
 TEST_F(RoleDetailTest, WithoutSyndicateOrSpiritTheLinesSayNone) {
