@@ -1,10 +1,11 @@
 // The character windows in the sample client with the game started: one
 // drawn frame of the hero's head, the head of a selected player and the
 // character window on its equipment page with five worn items (goal: at most
-// 0.5 ms on one core); and the skill page's refresh of a tree of 64 entries
+// 0.5 ms on one core, no allocation once the windows are set up); and the skill page's refresh of a tree of 64 entries
 // (goal: at most 50 us).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCount.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
@@ -77,10 +78,13 @@ void BM_CharacterWindowsFrame(benchmark::State& state) {
     }
     // Steady state: the first frames have made what the windows keep.
     for (int i = 0; i < 10; ++i) scene.DrawFrame();
+    const std::size_t nBefore = benchalloc::Count();
     for (auto _ : state) {
         scene.DrawFrame();
         benchmark::ClobberMemory();
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(benchalloc::Count() - nBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CharacterWindowsFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1372,6 +1372,8 @@ public:
     int GetStatusIconValueI() const { return m_icon.nValueI; }
     int GetStatusIconValueJ() const { return m_icon.nValueJ; }
     void SetStatusIconValueB(int nValue) { m_icon.nValueB = nValue; }
+    // The energy bonus percentage of status 25 (0 once it ends).
+    int GetStatusIconValueB() const { return m_icon.nValueB; }
     void SetStatusIconValueC(int nValue) { m_icon.nValueC = nValue; }
     void SetStatusIconValueD(int nValue) { m_icon.nValueD = nValue; }
     // The hero's cultivation stage (1 to 3), 0 without one.

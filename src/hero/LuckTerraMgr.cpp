@@ -35,6 +35,11 @@ void CLuckTerraMgr::SendValue(BYTE ucCode, DWORD dwValue) {
     Send(msg, msg.Create(ucCode, g_objHero.GetID(), dwValue, 0, 0, 0));
 }
 
+BOOL CLuckTerraMgr::IsOwnArea() const {
+    const LuckTerraInfo* pArea = GetCurrentArea();
+    return pArea && pArea->idArea != 0 && pArea->idArea == g_objHero.GetID();
+}
+
 void CLuckTerraMgr::QueryRecord(DWORD idRole) { SendValue(kRecordRequest, idRole); }
 
 void CLuckTerraMgr::QueryLinkRecord(BOOL bOwn, DWORD idRole) {

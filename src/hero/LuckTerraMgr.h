@@ -13,7 +13,7 @@ struct LuckTerraInfo {
     std::string strText1;
     std::string strText2;
     std::string strText3;
-    DWORD idArea = 0;
+    DWORD idArea = 0;  // the occupier's id
     int nPosX = 0;
     int nPosY = 0;
     DWORD dwData = 0;
@@ -21,6 +21,8 @@ struct LuckTerraInfo {
     DWORD bValid = 0;  // the record is present only while this is non-zero
     int nValue7 = 0;
     int nValue6 = 0;
+    // The bonus percentage the area gives (its second number).
+    int GetBonusPercent() const { return static_cast<int>(dwValue); }
 };
 
 struct LuckTerraMember {
@@ -79,6 +81,10 @@ public:
     BOOL IsTargetAreaSame() const { return Same(m_infoTarget, m_infoTargetLink); }
     BOOL IsOwnAreaSame() const { return Same(m_infoOwn, m_infoOwnLink); }
     BOOL IsOwnAreaDifferent() const { return Different(m_infoOwn, m_infoOwnLink); }
+    // The area the hero draws on (the linked record of its own query), null
+    // without one; it is the hero's own when the hero occupies it.
+    const LuckTerraInfo* GetCurrentArea() const { return GetOwnLink(); }
+    BOOL IsOwnArea() const;
 
     void SetLevel(int nLevel) { m_nLevel = nLevel; }
     int GetLevel() const { return m_nLevel; }

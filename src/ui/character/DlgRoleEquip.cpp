@@ -15,6 +15,7 @@
 #include "role/HolySpirit.h"
 #include "shell/MyShellDlg.h"
 #include "ui/character/DefenceTips.h"
+#include "ui/organisation/LuckAreaWindows.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
@@ -50,13 +51,6 @@ constexpr int kValueIds[CDlgRoleEquip::VALUE_AMOUNT] = {1569, 3607, 3609, 3611, 
 constexpr DWORD kLabelTexts[CDlgRoleEquip::VALUE_AMOUNT] = {61014, 61011, 61019, 61010, 61013, 61012, 61017};
 enum { ROW_LIFE, ROW_MANA, ROW_ATTACK, ROW_DEFENCE, ROW_MAGIC_ATTACK, ROW_MAGIC_DEFENCE, ROW_DODGE };
 
-// The hero's spirit once the server has told of it (the object itself is made
-// on first use, so a spirit of level 0 is none).
-CHolySpirit* HeroSpirit() {
-    CPlayer* pSpirit = g_objHero.FindHolySpirit();
-    return pSpirit && pSpirit->GetLevel() > 0 ? static_cast<CHolySpirit*>(pSpirit) : nullptr;
-}
-
 // An item that counts down has run out of its time while it still had some.
 bool IsInCountdownState(const CItem& item) { return item.m_nCountdownValue <= 0 && item.m_nCountdownTotal > 0; }
 
@@ -67,6 +61,11 @@ void SetNumberText(CKvStatic& sta, long long nValue) {
 }
 
 }  // namespace
+
+CHolySpirit* CDlgRoleEquip::HeroSpirit() {
+    CPlayer* pSpirit = g_objHero.FindHolySpirit();
+    return pSpirit && pSpirit->GetLevel() > 0 ? static_cast<CHolySpirit*>(pSpirit) : nullptr;
+}
 
 const CDlgRoleEquip::SlotInfo CDlgRoleEquip::s_aSlot[SLOT_AMOUNT] = {
     {1449, 8, "RoleInfoSash06"},  {1565, 4, "RoleInfoSash05"},  {1470, 2, "RoleInfoSash02"},
@@ -102,6 +101,7 @@ void CDlgRoleEquip::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_SOUL_RELEASE, m_imgSoulRelease);
     DDX_Control(pDX, IDC_SPIRIT_OUT, m_btnSpiritOut);
     DDX_Control(pDX, IDC_SPIRIT_BACK, m_btnSpiritBack);
+    BindSpiritPage(pDX);
 }
 
 void CDlgRoleEquip::MessageMap() {
@@ -114,6 +114,7 @@ void CDlgRoleEquip::MessageMap() {
     PushMsgMap(WM_COMMAND, IDC_SPIRIT, &CDlgRoleEquip::OnBtnSpirit);
     PushMsgMap(WM_COMMAND, IDC_SPIRIT_OUT, &CDlgRoleEquip::OnBtnSpiritOut);
     PushMsgMap(WM_COMMAND, IDC_SPIRIT_BACK, &CDlgRoleEquip::OnBtnSpiritBack);
+    PushMsgMap(WM_COMMAND, IDC_LUCK_AREA, &CDlgRoleEquip::OnBtnLuckArea);
 }
 
 void CDlgRoleEquip::PreSetParam() {
@@ -122,6 +123,8 @@ void CDlgRoleEquip::PreSetParam() {
 }
 
 BOOL CDlgRoleEquip::OnInitDialog() {
+    // The spirit page first: its background lies under the buttons the pages share.
+    InitSpiritPage();
     for (int i = 0; i < SLOT_AMOUNT; ++i) {
         CKvNoteImage& slot = m_imgSlot[i];
         slot.SetIconStyle(nullptr, 14, -1, s_aSlot[i].pszBackground);
@@ -153,7 +156,6 @@ BOOL CDlgRoleEquip::OnInitDialog() {
                                                           &m_imgNote, &m_imgStagePicture, &m_imgSoulRelease})
         pCtrl->SetWindowTextA("");
     for (CKvNoteImage& slot : m_imgSlot) slot.SetWindowTextA("");
-    // The spirit page's controls: the spirit page of this panel fills them.
     return TRUE;
 }
 
@@ -257,8 +259,11 @@ void CDlgRoleEquip::RefreshDefenceTips() {
 }
 
 void CDlgRoleEquip::RefreshStageTips() {
-    m_staStageName.SetTipShow("", 0xFFFFFFFF, nullptr);
-    m_staStageName.SetTipShow(g_objHero.GetXiuZhenNextText().c_str(), 0xFFFFFFFF, nullptr);
+    const std::string strNext = g_objHero.GetXiuZhenNextText();
+    for (CKvStatic* pStage : {&m_staStageName, &m_staSpiritStageName}) {
+        pStage->SetTipShow("", 0xFFFFFFFF, nullptr);
+        pStage->SetTipShow(strNext.c_str(), 0xFFFFFFFF, nullptr);
+    }
 }
 
 void CDlgRoleEquip::RefreshValues() {
@@ -284,6 +289,8 @@ void CDlgRoleEquip::RefreshValues() {
         SetNumberText(m_staValue[ROW_MAGIC_DEFENCE], pSpirit->GetMagicDefence());
         SetNumberText(m_staValue[ROW_DODGE], pSpirit->GetDodge());
         RefreshDefenceTips();
+        RefreshSpiritStage();
+        UpdateLuckArea();
     } else {
         return;
     }
@@ -312,34 +319,6 @@ void CDlgRoleEquip::RefreshLifeMana() {
     ShowSpiritButtons(SW_SHOW);
 }
 
-void CDlgRoleEquip::ShowSpiritButtons(int nShow) {
-    if (nShow == SW_HIDE) {
-        m_btnSpiritOut.ShowWindow(SW_HIDE);
-        m_btnSpiritBack.ShowWindow(SW_HIDE);
-        return;
-    }
-    if (nShow != SW_SHOW) return;
-    const bool bSpirit = HeroSpirit() != nullptr;
-    m_btnSpiritBack.ShowWindow(bSpirit && g_objHero.m_bSpiritOut ? SW_SHOW : SW_HIDE);
-    m_btnSpiritOut.ShowWindow(bSpirit && !g_objHero.m_bSpiritOut ? SW_SHOW : SW_HIDE);
-}
-
-void CDlgRoleEquip::OnBtnSpiritOut() {
-    if (g_objHero.TestStatusBit66()) {
-        g_objChatMsgManager.AddMsgById(300274, 2005, 0xFF0000, 0, 0, 0);
-        return;
-    }
-    g_objHero.SendHolySpiritOut();
-}
-
-void CDlgRoleEquip::OnBtnSpiritBack() {
-    if (g_objHero.TestStatusBit66()) {
-        g_objChatMsgManager.AddMsgById(300274, 2005, 0xFF0000, 0, 0, 0);
-        return;
-    }
-    g_objHero.SendHolySpiritBack();
-}
-
 void CDlgRoleEquip::ApplyPage() {
     const int nPerson = m_bSpiritMode ? SW_HIDE : SW_SHOW;
     for (CKvNoteImage& slot : m_imgSlot) slot.ShowWindow(nPerson);
@@ -356,7 +335,9 @@ void CDlgRoleEquip::ApplyPage() {
         m_staLabel[i].ShowWindow(nPerson);
         m_staValue[i].ShowWindow(nPerson);
     }
-    ShowSpiritButtons(m_bSpiritMode ? SW_SHOW : SW_HIDE);
+    ShowSpiritPage(m_bSpiritMode ? SW_SHOW : SW_HIDE);
+    UpdateBottleneck();
+    UpdateSpiritBackground();
 }
 
 void CDlgRoleEquip::OnBtnPerson() {
@@ -379,6 +360,7 @@ void CDlgRoleEquip::OnBtnSpirit() {
     RefreshValues();
     m_imgTitle.SetIconStyle("RoleInfo_HolyEqTitle", 2, -1, nullptr);
     OnEvent(16);
+    luckarea::QueryUseData();
     m_chkPerson.SetChecked(0);
     m_chkSpirit.SetChecked(1);
 }
@@ -387,7 +369,7 @@ BOOL CDlgRoleEquip::OnEvent(int nEvent) {
     const BOOL bResult = CKvDialog::OnEvent(nEvent);
     if (nEvent == kEventReloadLook && !m_bSpiritMode) m_dummy.CopyPlayer(0, FALSE, 0, 0);
     if (nEvent == kEventSpiritLook && m_bSpiritMode) m_dummy.ShowHeroForm(1);
-    // The other events are the spirit page's.
+    OnSpiritEvent(nEvent);
     return bResult;
 }
 
@@ -404,6 +386,9 @@ BOOL CDlgRoleEquip::Show() {
         m_dummy.Show(rc.left, rc.top, m_bSpiritMode ? kSpiritScale : kPersonScale, kPreviewHeight,
                      static_cast<int>(m_fAngle), FALSE);
         RefreshDefenceTips();
+        RefreshSpiritExp();
+        // The page's effects go over everything else.
+        m_staTopEffect.Show();
     }
     RefreshLifeMana();
     return TRUE;

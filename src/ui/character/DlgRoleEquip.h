@@ -8,6 +8,7 @@
 #include "gui/KvButton.h"
 #include "gui/KvDialog.h"
 #include "gui/KvImage.h"
+#include "gui/KvProgress.h"
 #include "gui/KvRichStatic.h"
 #include "gui/KvStatic.h"
 #include "platform/core/Types.h"
@@ -37,6 +38,22 @@ public:
         IDC_TOP_EFFECT = 5292,
         IDC_SPIRIT_OUT = 5245,
         IDC_SPIRIT_BACK = 5246,
+        // The spirit page (RoleEquipSpirit.cpp).
+        IDC_SPIRIT_BG = 5362,
+        IDC_SPIRIT_STAGE_BACK = 3619,
+        IDC_SPIRIT_STAGE_NAME = 3620,
+        IDC_SPIRIT_STAGE_PICTURE = 3621,
+        IDC_SPIRIT_SOUL_RELEASE = 3622,
+        IDC_SPIRIT_LEVEL = 3493,
+        IDC_SPIRIT_EXP = 3494,
+        IDC_ENERGY_SPEED = 5287,
+        IDC_ENERGY_TEXT = 5288,
+        IDC_ENERGY_BAR = 5289,
+        IDC_LUCK_AREA = 5293,
+        IDC_LUCK_AREA_TEXT = 5300,
+        // The bottleneck marks, one a page.
+        IDC_BOTTLENECK_PERSON = 5290,
+        IDC_BOTTLENECK_SPIRIT = 5291,
     };
     enum { SLOT_AMOUNT = 12, VALUE_AMOUNT = 7 };
     // What the slots report to the panel (window message 1124).
@@ -99,6 +116,20 @@ public:
     CKvStatic m_staStageBack, m_staStageName;
     CKvImage m_imgStagePicture, m_imgSoulRelease;
     CKvButton m_btnSpiritOut, m_btnSpiritBack;
+    // The spirit page.
+    CKvImage m_imgSpiritBack;
+    CKvStatic m_staSpiritStageBack, m_staSpiritStageName;
+    CKvImage m_imgSpiritStagePicture, m_imgSpiritSoulRelease;
+    CKvStatic m_staSpiritLevel, m_staSpiritExp, m_staEnergySpeed, m_staEnergyText;
+    CKvProgress m_prgEnergy;
+    CKvButton m_btnLuckArea;
+    CKvStatic m_staLuckArea;
+    CKvImage m_imgBottleneckPerson, m_imgBottleneckSpirit;
+    // Carries the page's effects over the other controls.
+    CKvStatic m_staTopEffect;
+    int GetEnergySpeed() const { return m_nEnergySpeed; }
+    // The spirit's base energy speed, read once for every panel.
+    static int GetBaseEnergySpeed();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -114,6 +145,21 @@ private:
     void OnBtnSpiritBack();
     // 0 hides both spirit buttons; 5 shows the one that fits while there is a spirit.
     void ShowSpiritButtons(int nShow);
+    void OnBtnLuckArea();
+    // The spirit page (RoleEquipSpirit.cpp): its controls bound, set up,
+    // shown or hidden with the buttons, and the spirit page's GUI events.
+    void BindSpiritPage(CDataExchange* pDX);
+    void InitSpiritPage();
+    void ShowSpiritPage(int nShow);
+    void OnSpiritEvent(int nEvent);
+    void UpdateEnergySpeed();
+    void UpdateBottleneck();
+    void UpdateLuckArea();
+    void UpdateSpiritBackground();
+    // The page's cultivation row, filled from the hero as the person page's.
+    void RefreshSpiritStage();
+    // The spirit's experience as a percentage, while its static shows.
+    void RefreshSpiritExp();
     void ClearSlots();
     void RefreshNotes();
     void RefreshSlotTips();
@@ -122,6 +168,9 @@ private:
     void RefreshLifeMana();
     void ApplyPage();
     void TurnPreview();
+    // The hero's spirit once the server has told of it (the object itself is
+    // made on first use, so a spirit of level 0 is none).
+    static CHolySpirit* HeroSpirit();
     // The item a slot shows on the current page.
     CItem* ItemAt(int nPosition);
     void OnPickUp(int nPosition);
@@ -130,6 +179,7 @@ private:
     void EquipHeldItem(int nPosition);
 
     BYTE m_bSpiritMode = 0;
+    int m_nEnergySpeed = 0;
     CDummy m_dummy;
     float m_fAngle = 0.0f;
     DWORD m_dwLastTick = 0;

@@ -1,5 +1,6 @@
 #include "ui/character/DlgSkillTabs.h"
 
+#include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "platform/ui/Messages.h"
 #include "ui/character/DlgRoleFrame.h"

@@ -1,7 +1,8 @@
 // The character window's equipment page as the player sees and uses it: the
 // slots filled from the hero's equipment, the full-set glow, the notes and
 // the tip line, picking up, putting back and taking off with the mouse, and
-// the preview turned by holding its buttons.
+// the preview turned by holding its buttons; the spirit page's energy, luck
+// area and background.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "hero/LuckTerraMgr.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "platform/core/Clock.h"
@@ -294,6 +297,134 @@ TEST_F(RoleEquipTest, TheSpiritPageSendsTheSpiritOutUnlessTheHeroMayNotMoveIt) {
     kit.ClickCtrl(Equip(), CDlgRoleEquip::IDC_PERSON);
     EXPECT_FALSE(Equip().m_btnSpiritOut.IsWindowVisible());
     EXPECT_FALSE(Equip().m_btnSpiritBack.IsWindowVisible());
+}
+
+// The spirit page of a level-1 spirit (level data: 1000 to the next level).
+class RoleEquipSpiritTest : public RoleEquipTest {
+protected:
+    RoleEquipSpiritTest() {
+        g_objHero.GetHolySpirit()->SetLevel(1);
+        Open();
+        kit.ClickCtrl(Equip(), CDlgRoleEquip::IDC_SPIRIT);
+        kit.RunFrames(1);
+    }
+    ~RoleEquipSpiritTest() override {
+        g_objHero.GetHolySpirit()->SetLevel(0);
+        g_objHero.GetHolySpirit()->SetExp(0);
+        g_objHero.ClearStatus(StatusMask(25));
+        g_objHero.SetStatusIconValueB(0);
+        GetLuckTerraMgr()->Reset();
+        GetLuckTerraMgr()->SetOwnLink(LuckTerraInfo{});
+    }
+    // The hero draws on a luck area of this bonus, occupied by the given id.
+    static void UseArea(int nBonus, OBJID idOccupier) {
+        LuckTerraInfo area;
+        area.idArea = idOccupier;
+        area.dwValue = static_cast<DWORD>(nBonus);
+        area.strText1 = "Vale";
+        area.strText2 = "Spring";
+        area.strText3 = "Mira";
+        area.nPosX = 12;
+        area.nPosY = 34;
+        area.bValid = 1;
+        GetLuckTerraMgr()->SetOwnLink(area);
+    }
+    // A GUI event as the main window broadcasts it.
+    void Broadcast(int nEvent) {
+        PostCmd(4031, static_cast<DWORD>(nEvent));
+        kit.RunFrames(1);
+    }
+    bool Carries(const char* pszEffect) { return Equip().m_staTopEffect.TestFgEffect(pszEffect) != FALSE; }
+};
+
+TEST_F(RoleEquipSpiritTest, TheEnergySpeedAddsTheLuckAreaAndOnThisPageTheStatusBonus) {
+    ASSERT_TRUE(Equip().IsSpiritMode());
+    ASSERT_EQ(CDlgRoleEquip::GetBaseEnergySpeed(), 10);
+    UseArea(20, 2000001);
+    const struct {
+        const char* pszCase;
+        bool bStatus;
+        int nSpeed;
+        const char* pszTip;
+        bool bSpeedEffect;
+    } kCases[] = {
+        {"status 25 adds its 15 to the area's 20", true, 13, "Status bonus +3", true},
+        {"the area's 20 alone", false, 12, "", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        if (c.bStatus) {
+            g_objHero.AddStatus(StatusMask(25));
+            g_objHero.SetStatusIconValueB(15);
+        } else {
+            g_objHero.ClearStatus(StatusMask(25));
+            g_objHero.SetStatusIconValueB(0);
+        }
+        Broadcast(16);
+        EXPECT_EQ(Equip().GetEnergySpeed(), c.nSpeed);
+        EXPECT_EQ(Equip().m_staEnergySpeed.GetWindowTextString(), "Energy speed " + std::to_string(c.nSpeed));
+        EXPECT_EQ(Equip().m_staEnergySpeed.GetTipText(), std::string(c.pszTip));
+        EXPECT_EQ(Carries("skd_su"), c.bSpeedEffect);
+    }
+    // On the person page the status does not count.
+    g_objHero.AddStatus(StatusMask(25));
+    g_objHero.SetStatusIconValueB(15);
+    kit.ClickCtrl(Equip(), CDlgRoleEquip::IDC_PERSON);
+    Broadcast(16);
+    EXPECT_EQ(Equip().GetEnergySpeed(), 12);
+}
+
+TEST_F(RoleEquipSpiritTest, TheSpiritsExperienceFillsTheEnergyBarAndItsPercentage) {
+    g_objHero.GetHolySpirit()->SetExp(456);
+    Broadcast(10);
+    EXPECT_EQ(Equip().m_staEnergyText.GetWindowTextString(), "Energy 45%");
+    EXPECT_EQ(Equip().m_prgEnergy.m_nValue, 45);
+    EXPECT_TRUE(Carries("vigourabsorb"));
+    Broadcast(9);
+    EXPECT_EQ(Equip().m_staSpiritLevel.GetWindowTextString(), "Spirit level 1");
+    EXPECT_EQ(Equip().m_staSpiritExp.GetWindowTextString(), "Experience 45.6%");
+}
+
+TEST_F(RoleEquipSpiritTest, TheLuckAreaLineNamesTheOccupierUnlessItIsTheHero) {
+    EXPECT_FALSE(Equip().m_staLuckArea.IsWindowVisible()) << "no area, no line";
+    UseArea(5, 2000001);
+    Broadcast(18);
+    EXPECT_TRUE(Equip().m_staLuckArea.IsWindowVisible());
+    EXPECT_EQ(Equip().m_staLuckArea.GetWindowTextString(), "Mira's Spring (12, 34), Vale");
+    EXPECT_TRUE(Carries("lucky_terra"));
+    UseArea(5, g_objHero.GetID());
+    Broadcast(19);
+    EXPECT_EQ(Equip().m_staLuckArea.GetWindowTextString(), "Your own Spring (12, 34), Vale");
+    GetLuckTerraMgr()->SetOwnLink(LuckTerraInfo{});
+    Broadcast(18);
+    EXPECT_FALSE(Equip().m_staLuckArea.IsWindowVisible());
+    EXPECT_FALSE(Carries("lucky_terra"));
+    // The luck-area button opens its window and asks after the hero's areas.
+    kit.Sent();
+    Commands();
+    kit.ClickCtrl(Equip(), CDlgRoleEquip::IDC_LUCK_AREA);
+    bool bOpened = false;
+    for (const auto& c : Commands()) bOpened = bOpened || c == std::make_pair(DWORD{4249}, DWORD{1});
+    EXPECT_TRUE(bOpened);
+    EXPECT_EQ(kit.Sent(2518).size(), 2u);
+}
+
+TEST_F(RoleEquipSpiritTest, TheBackgroundFollowsTheProfession) {
+    const struct {
+        int nProfession;
+        const char* pszBack;
+    } kCases[] = {{10, "Equip_Baby3BG"}, {20, "Equip_Baby3BG"}, {30, "Equip_Baby4BG"}, {40, "Equip_Baby4BG"}, {0, "RoleVrBG"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nProfession);
+        g_objHero.SetProfession(c.nProfession);
+        kit.ClickCtrl(Equip(), CDlgRoleEquip::IDC_PERSON);
+        kit.ClickCtrl(Equip(), CDlgRoleEquip::IDC_SPIRIT);
+        EXPECT_STREQ(Equip().m_imgSpiritBack.GetTitle(), c.pszBack);
+        EXPECT_TRUE(Equip().m_imgSpiritBack.IsWindowVisible());
+    }
+    kit.ClickCtrl(Equip(), CDlgRoleEquip::IDC_PERSON);
+    EXPECT_FALSE(Equip().m_imgSpiritBack.IsWindowVisible()) << "the person page hides the spirit page";
+    EXPECT_FALSE(Equip().m_staEnergySpeed.IsWindowVisible());
 }
 
 TEST_F(RoleEquipTest, AToolWorksOnlyOnUnmarkedFullEquipmentAndSaysWhyNot) {

@@ -3,6 +3,7 @@
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "hero/LuckTerraMgr.h"
 #include "items/Item.h"
 #include "role/Player.h"
 #include "tests/support/GalleryKit.h"
@@ -44,6 +45,36 @@ GALLERY_ROW(CDlgRoleEquip, "the main bar's role button: a hero in a helmet, armo
         g_objHero.m_nOwnAttack = g_objHero.m_nOwnDefence = g_objHero.m_nDodge = 0;
     });
     kit.ClickCtrl(GetDlgMain(), 1005);
+    kit.RunFrames(3);
+    return &GetDlgRoleFrame();
+}
+
+GALLERY_ROW(CDlgRoleEquipSpiritPage, "the role panel's spirit check: a level-3 spirit drawing on a luck area") {
+    g_objHero.SetProfession(10);
+    g_objHero.SetLevel(42);
+    CPlayer* pSpirit = g_objHero.GetHolySpirit();
+    pSpirit->SetLevel(3);
+    pSpirit->SetExp(1870);
+    LuckTerraInfo area;
+    area.idArea = 2000001;
+    area.dwValue = 20;
+    area.strText1 = "Vale";
+    area.strText2 = "Spring";
+    area.strText3 = "Mira";
+    area.nPosX = 112;
+    area.nPosY = 86;
+    area.bValid = 1;
+    GetLuckTerraMgr()->SetOwnLink(area);
+    kit.AtEnd([pSpirit] {
+        pSpirit->SetLevel(0);
+        pSpirit->SetExp(0);
+        GetLuckTerraMgr()->SetOwnLink(LuckTerraInfo{});
+    });
+    kit.ClickCtrl(GetDlgMain(), 1005);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgRoleFrame().m_dlgRoleEquip, CDlgRoleEquip::IDC_SPIRIT);
+    PostCmd(4031, 10);
+    PostCmd(4031, 9);
     kit.RunFrames(3);
     return &GetDlgRoleFrame();
 }
