@@ -125,7 +125,9 @@ bool CAniFile::Load(const char* name, CPictureCache& pictures) {
 
 CDataAni* CAniFile::Find(const char* title) const {
     if (!title) return nullptr;
-    auto it = m_anis.find(LowerKey(title));
+    thread_local std::string key;
+    LowerKeyInto(title, key);
+    auto it = m_anis.find(key);
     return it == m_anis.end() ? nullptr : it->second.get();
 }
 

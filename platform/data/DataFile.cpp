@@ -136,23 +136,41 @@ std::vector<std::string_view> SplitAt(std::string_view text, char sep) {
 
 std::string LowerKey(std::string_view gbk) { return GbkLowerAscii(gbk); }
 
+void LowerKeyInto(std::string_view gbk, std::string& key) {
+    key.assign(gbk.data(), gbk.size());
+    for (size_t i = 0; i < key.size(); ++i) {
+        const auto c = static_cast<unsigned char>(key[i]);
+        if (IsLead(c) && i + 1 < key.size())
+            ++i;
+        else if (c >= 'A' && c <= 'Z')
+            key[i] = static_cast<char>(c + ('a' - 'A'));
+    }
+}
+
 std::string FileKey(const char* name) {
     std::string key;
-    if (!name) return key;
-    std::string lower = LowerKey(name);
-    for (size_t i = 0; i < lower.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(lower[i]);
-        if (IsLead(c) && i + 1 < lower.size()) {
-            key += lower[i];
-            key += lower[++i];
+    FileKeyInto(name, key);
+    return key;
+}
+
+void FileKeyInto(const char* name, std::string& key) {
+    key.clear();
+    if (!name) return;
+    const std::string_view text(name);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (IsLead(c) && i + 1 < text.size()) {
+            key += text[i];
+            key += text[++i];
             continue;
         }
-        char ch = c == '\\' ? '/' : lower[i];
+        char ch = c == '\\' ? '/' : (c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : text[i]);
         if (ch == '/' && !key.empty() && key.back() == '/') continue;
         key += ch;
     }
-    while (key.size() >= 2 && key[0] == '.' && key[1] == '/') key.erase(0, 2);
-    return key;
+    size_t nDots = 0;
+    while (key.size() >= nDots + 2 && key[nDots] == '.' && key[nDots + 1] == '/') nDots += 2;
+    if (nDots) key.erase(0, nDots);
 }
 
 void LogDataLine(const char* file, int line, const char* message) {

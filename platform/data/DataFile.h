@@ -37,9 +37,12 @@ std::vector<std::string_view> SplitAt(std::string_view text, char sep);
 
 // Lower-case key of a GBK text: ASCII letters folded, trail bytes kept.
 std::string LowerKey(std::string_view gbk);
+// The same into a caller's buffer, which keeps its room between calls.
+void LowerKeyInto(std::string_view gbk, std::string& key);
 // A file name as a cache key: lower case, "\" as "/", no doubled "/", no
 // leading "./".
 std::string FileKey(const char* name);
+void FileKeyInto(const char* name, std::string& key);
 
 // "file:line: message" through the platform log.
 void LogDataLine(const char* file, int line, const char* message);

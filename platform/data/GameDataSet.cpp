@@ -101,7 +101,8 @@ public:
     IDataAni* GetDataAni(const char* file, const char* title, int /*exigence*/, DWORD /*life*/) override {
         if (!file || !title) return nullptr;
         CGameDataStore& s = GameDataStore();
-        std::string key = FileKey(file);
+        thread_local std::string key;  // a frame asks for many pictures: no copy each time
+        FileKeyInto(file, key);
         std::lock_guard<std::mutex> lock(s.mutex);
         auto it = s.aniFiles.find(key);
         if (it == s.aniFiles.end()) {
@@ -114,8 +115,16 @@ public:
         }
         if (!it->second) return nullptr;
         CDataAni* ani = it->second->Find(title);
-        if (!ani && s.loggedTitles.insert(key + '\x1f' + LowerKey(title)).second) {
-            Logf("GetDataAni: no title [%s] in %s", title, file);
+        if (!ani) {
+            // Logged once; a title missing every frame builds its key in place.
+            thread_local std::string missing;
+            LowerKeyInto(title, missing);
+            missing.insert(0, 1, '\x1f');
+            missing.insert(0, key);
+            if (s.loggedTitles.find(missing) == s.loggedTitles.end()) {
+                s.loggedTitles.insert(missing);
+                Logf("GetDataAni: no title [%s] in %s", title, file);
+            }
         }
         return ani;
     }

@@ -377,7 +377,8 @@ struct CRoleDataStore {
             LogOnce(std::string("role data: no picture entry for ") + query + " mode " + std::to_string(mode));
             return nullptr;
         }
-        std::string title = ExpandTitle(ref->strTitle, a, b);
+        thread_local std::string title;  // asked every frame for the heads
+        ExpandTitle(ref->strTitle, a, b, title);
         return GameDataSetQuery()->GetDataAni(ref->strFile.c_str(), title.c_str(), 1, 30000);
     }
 
@@ -642,8 +643,8 @@ void SetSoundPlayer(SoundPlayer player) {
     g_soundPlayer = std::move(player);
 }
 
-std::string ExpandTitle(const std::string& pattern, const std::string& first, const std::string& second) {
-    std::string out;
+void ExpandTitle(const std::string& pattern, const std::string& first, const std::string& second, std::string& out) {
+    out.clear();
     for (size_t i = 0; i < pattern.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(pattern[i]);
         if (IsDBCSLeadByte(c) && i + 1 < pattern.size()) {
@@ -659,7 +660,6 @@ std::string ExpandTitle(const std::string& pattern, const std::string& first, co
             out += pattern[i];
         }
     }
-    return out;
 }
 
 void ReloadRoleDataOnly() { RoleDataHolder().Reload(); }

@@ -127,7 +127,8 @@ struct CAniRefRow {
     std::string strTitle;  // "{1}" and "{2}" stand for the look-up's keys
 };
 
-std::string ExpandTitle(const std::string& pattern, const std::string& first, const std::string& second);
+// The title with its keys put in, written over `out`.
+void ExpandTitle(const std::string& pattern, const std::string& first, const std::string& second, std::string& out);
 
 // Reloads IRoleData alone (IRoleDataEx has its own).
 void ReloadRoleDataOnly();

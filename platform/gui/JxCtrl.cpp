@@ -166,6 +166,16 @@ void CJxCtrl::ShowPlainBlock() {
 void CJxCtrl::DrawText(const RECT& rect, const std::string& text, DWORD color) const {
     const int size = GetTextHeight();
     const int width = rect.right - rect.left;
+    if (!m_bMultiLine && text.find('\n') == std::string::npos) {
+        // One line, centred in the height: drawn as it stands.
+        const int y = rect.top + std::max(0, (rect.bottom - rect.top - size) / 2);
+        const int lineWidth = platform::gui::TextWidth(text, size);
+        int x = rect.left;
+        if (m_nFontFormat == JX_FORMAT_CENTER) x = rect.left + (width - lineWidth) / 2;
+        if (m_nFontFormat == JX_FORMAT_RIGHT) x = rect.right - lineWidth;
+        platform::gui::DrawTextLine(x, y, text, color, size);
+        return;
+    }
     std::vector<std::string> lines =
         m_bMultiLine ? platform::gui::WrapLines(text, width, size) : platform::gui::SplitLines(text);
     const int lineHeight = size + m_wLinePitch;

@@ -392,13 +392,13 @@ void CJxDialog::ShowDialog() {
 }
 
 void CJxDialog::ShowCtrl() {
-    std::vector<CJxCtrl*> ctrls = m_vecCtrl;  // a control's Show may register or remove others
-    for (CJxCtrl* ctrl : ctrls) ctrl->Show();
+    // By index, read afresh each step: a control's Show may register or
+    // remove others, and a removed one is not drawn any more.
+    for (size_t i = 0; i < m_vecCtrl.size(); ++i) m_vecCtrl[i]->Show();
 }
 
 void CJxDialog::ShowChildDlg() {
-    std::vector<CJxDialog*> children = m_vecChild;
-    for (CJxDialog* child : children) child->Show();
+    for (size_t i = 0; i < m_vecChild.size(); ++i) m_vecChild[i]->Show();
 }
 
 void CJxDialog::ShowFrontOfDialog() {}

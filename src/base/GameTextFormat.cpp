@@ -58,8 +58,8 @@ BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initial
     if (!pszBuf || nSize < 1) return FALSE;
     pszBuf[0] = 0;
     if (!pszFormat) return FALSE;
-    std::string out;
-    out.reserve(static_cast<size_t>(nSize < 512 ? nSize : 512));
+    thread_local std::string out;  // keeps its room from one text to the next
+    out.clear();
     const GameTextArg* pArg = args.begin();
     for (const char* p = pszFormat; *p;) {
         if (*p != '%') {

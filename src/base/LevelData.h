@@ -23,7 +23,7 @@ private:
     struct Record {
         int nIndex;
         std::string strName;
-        std::map<std::string, int> mapValues;
+        std::map<std::string, int, std::less<>> mapValues;  // found by a plain text, nothing copied
     };
 
     void Load(const char* pszPath);
