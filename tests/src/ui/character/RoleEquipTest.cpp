@@ -23,6 +23,7 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/LuckAreaKit.h"
 #include "tests/support/Packet.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/main/DlgMain.h"
@@ -314,21 +315,10 @@ protected:
         g_objHero.ClearStatus(StatusMask(25));
         g_objHero.SetStatusIconValueB(0);
         GetLuckTerraMgr()->Reset();
-        GetLuckTerraMgr()->SetOwnLink(LuckTerraInfo{});
+        testkit::ForgetLuckArea();
     }
     // The hero draws on a luck area of this bonus, occupied by the given id.
-    static void UseArea(int nBonus, OBJID idOccupier) {
-        LuckTerraInfo area;
-        area.idArea = idOccupier;
-        area.dwValue = static_cast<DWORD>(nBonus);
-        area.strText1 = "Vale";
-        area.strText2 = "Spring";
-        area.strText3 = "Mira";
-        area.nPosX = 12;
-        area.nPosY = 34;
-        area.bValid = 1;
-        GetLuckTerraMgr()->SetOwnLink(area);
-    }
+    static void UseArea(int nBonus, OBJID idOccupier) { testkit::UseLuckArea(nBonus, idOccupier, 12, 34); }
     // A GUI event as the main window broadcasts it.
     void Broadcast(int nEvent) {
         PostCmd(4031, static_cast<DWORD>(nEvent));
@@ -395,7 +385,7 @@ TEST_F(RoleEquipSpiritTest, TheLuckAreaLineNamesTheOccupierUnlessItIsTheHero) {
     UseArea(5, g_objHero.GetID());
     Broadcast(19);
     EXPECT_EQ(Equip().m_staLuckArea.GetWindowTextString(), "Your own Spring (12, 34), Vale");
-    GetLuckTerraMgr()->SetOwnLink(LuckTerraInfo{});
+    testkit::ForgetLuckArea();
     Broadcast(18);
     EXPECT_FALSE(Equip().m_staLuckArea.IsWindowVisible());
     EXPECT_FALSE(Carries("lucky_terra"));

@@ -3,10 +3,10 @@
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
-#include "hero/LuckTerraMgr.h"
 #include "items/Item.h"
 #include "role/Player.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/LuckAreaKit.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/character/DlgIntoneProgress.h"
 #include "ui/character/DlgIntroMoviePrompt.h"
@@ -55,20 +55,11 @@ GALLERY_ROW(CDlgRoleEquipSpiritPage, "the role panel's spirit check: a level-3 s
     CPlayer* pSpirit = g_objHero.GetHolySpirit();
     pSpirit->SetLevel(3);
     pSpirit->SetExp(1870);
-    LuckTerraInfo area;
-    area.idArea = 2000001;
-    area.dwValue = 20;
-    area.strText1 = "Vale";
-    area.strText2 = "Spring";
-    area.strText3 = "Mira";
-    area.nPosX = 112;
-    area.nPosY = 86;
-    area.bValid = 1;
-    GetLuckTerraMgr()->SetOwnLink(area);
+    testkit::UseLuckArea(20, 2000001, 112, 86);
     kit.AtEnd([pSpirit] {
         pSpirit->SetLevel(0);
         pSpirit->SetExp(0);
-        GetLuckTerraMgr()->SetOwnLink(LuckTerraInfo{});
+        testkit::ForgetLuckArea();
     });
     kit.ClickCtrl(GetDlgMain(), 1005);
     kit.RunFrames(1);
