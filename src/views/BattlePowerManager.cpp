@@ -8,6 +8,7 @@
 #include "creatures/PetTotemManager.h"
 #include "effects/MagicFieldManager.h"
 #include "hero/Hero.h"
+#include "hero/HeroItems.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "messages/MsgAction.h"
@@ -15,6 +16,7 @@
 #include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
 #include "platform/data/RoleData.h"
+#include "role/Dummy.h"
 #include "role/GameUI.h"
 #include "social/NobilityManager.h"
 #include "social/PlayerInfoHelper.h"
@@ -28,8 +30,8 @@ constexpr size_t kMaxThresholds = 64;
 constexpr int kActionNotifyPower = 220;
 constexpr int kActionPowerQuery = 222;
 constexpr int kActionQueryOtherPower = 9788;
-constexpr WORD kStractRankOpen = 121;
-constexpr WORD kStractRankClose = 122;
+constexpr WORD kStractViewedDetail = 121;
+constexpr WORD kStractOtherSources = 122;
 // Status bits of the fourth status word: 0x800000 and 0x80000000.
 constexpr int kStatusBit23 = 96 + 23;
 constexpr int kStatusBit31 = 96 + 31;
@@ -278,22 +280,18 @@ int CBattlePowerManager::GetPowerSum() {
     int nHighGems = 0;
     int nSum = CalcEquipPower(nullptr, nullptr, nullptr, nullptr, nullptr);
     nSum += CalcEquipPowerParts(nullptr, &nHighGems, nullptr) + nHighGems;
-    nSum += GetPetRankPower();
-    nSum += GetPlayerInfoHelper()->GetBonusValue();
     nSum += GetPetItemPower();
-    nSum += GetSynPower();
-    nSum += HasStatusBit23();
-    nSum += GetNobilityManager()->GetState();
-    nSum += GetMagicFieldPower();
-    const int nTutor = GetTutor() ? GetTutor()->GetSharedPower() : -1;
-    if (nTutor >= 0) nSum += nTutor;
+    // The temporary power counts in the total only.
+    return nSum + GetOtherSourcesPower() - HasStatusBit31();
+}
+
+int CBattlePowerManager::GetOtherSourcesPower() {
+    const int nTutor = GetTutor() ? GetTutor()->GetSharedPower() : 0;
     int nAppointed = 0;
     GetCounsellorManager()->CountCounsellors(&nAppointed, nullptr);
-    nSum += nAppointed;
-    nSum += GetCastlePower();
-    nSum += GetPetPower();
-    nSum += GetSpiritValue();
-    return nSum;
+    return GetNobilityManager()->GetState() + GetPetRankPower() + GetCastlePower() + HasStatusBit31() +
+           GetPlayerInfoHelper()->GetBonusValue() + GetPetPower() + GetMagicFieldPower() + GetSynPower() +
+           GetSpiritValue() + HasStatusBit23() + (nTutor > 0 ? nTutor : 0) + nAppointed;
 }
 
 int CBattlePowerManager::GetTotalPower() {
@@ -308,14 +306,16 @@ void CBattlePowerManager::QueryOtherPower(DWORD idItem) {
     if (msg.CreateValued(1, 1, pPet->GetID(), kActionQueryOtherPower)) msg.Send();
 }
 
-void CBattlePowerManager::SendRankOpen() {
+void CBattlePowerManager::QueryViewedDetail() {
+    const CDummy* pViewed = GetEquipViewDummy();
     CMsgStringAction msg;
-    if (msg.Create(kStractRankOpen, static_cast<DWORD>(g_objHero.GetID()))) msg.Send();
+    if (pViewed && msg.Create(kStractViewedDetail, static_cast<DWORD>(pViewed->GetCopiedId()))) msg.Send();
 }
 
-void CBattlePowerManager::SendRankClose() {
+void CBattlePowerManager::QueryOtherSources() {
+    const CDummy* pViewed = GetEquipViewDummy();
     CMsgStringAction msg;
-    if (msg.Create(kStractRankClose, static_cast<DWORD>(g_objHero.GetID()))) msg.Send();
+    if (pViewed && msg.Create(kStractOtherSources, static_cast<DWORD>(pViewed->GetCopiedId()))) msg.Send();
 }
 
 int CBattlePowerManager::GetPetPower() {

@@ -68,6 +68,10 @@ public:
     virtual int GetTotalPower();
     virtual int HasStatusBit31();
     virtual int GetPowerSum();
+    // What neither level nor equipment nor the creatures' stars give: peerage,
+    // creature ranks, castle, temporary and status powers, shares, spirit,
+    // magic domain, syndicate, cultivation and counsellors.
+    virtual int GetOtherSourcesPower();
     virtual int GetSynPower();
     virtual int HasStatusBit23();
     virtual void SetStatusPower(int nValue) { m_nStatusPower = nValue; }
@@ -81,8 +85,10 @@ public:
     virtual void SetOtherPower(DWORD dwValue) { m_nOtherPower = static_cast<int>(dwValue); }
     virtual void SetStatusPowerMilli(int nValue) { m_nStatusPowerMilli = nValue; }
     virtual int GetStatusPowerMilli() { return m_nStatusPowerMilli; }
-    virtual void SendRankOpen();
-    virtual void SendRankClose();
+    // The viewed player's detail (answered by the battle-power message's
+    // first kind) and its other sources (the second kind).
+    virtual void QueryViewedDetail();
+    virtual void QueryOtherSources();
     virtual int GetPetPower();
     virtual int GetSpiritValue();
     virtual void Reset();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/character/DlgBattlePowerDetail.h"
 #include "ui/character/DlgChangeLook.h"
 #include "ui/character/DlgModelTurnConfirm.h"
 #include "ui/character/DlgNameDelList.h"
@@ -15,20 +16,6 @@
 #include "ui/character/DlgIntoneProgress.h"
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleFrame.h"
-
-// The battle power detail, dialog 429 (battle power breakdown).
-class CDlgBattlePowerDetail : public CKvDialog {
-public:
-    enum { IDD = 429 };
-    CDlgBattlePowerDetail() : CKvDialog(IDD) {}
-    // Fills the breakdown of a player (1: the hero) and shows it.
-    int Open(int nId) {
-        m_nId = nId;
-        ShowWindow(SW_SHOW);
-        return TRUE;
-    }
-    int m_nId = 0;
-};
 
 // The battle power other, dialog 465 (battle power from other sources).
 class CDlgBattlePowerOther : public CKvDialog {
@@ -160,7 +147,6 @@ public:
     CDlgGuideEvolvePrompt() : CKvDialog(IDD) {}
 };
 
-CDlgBattlePowerDetail& GetDlgBattlePowerDetail();
 CDlgBattlePowerOther& GetDlgBattlePowerOther();
 CDlgPkMode& GetDlgPkMode();
 CDlgExpBallUse& GetDlgExpBallUse();
