@@ -301,6 +301,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgConfirmCmd(), 0, 0);
         GetDlgConfirmCmd().ShowWindow(SW_HIDE);
         break;
+    case CDlgOkCancelHelp::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgOkCancelHelp(), 0, 0);
+        GetDlgOkCancelHelp().ShowWindow(SW_HIDE);
+        break;
     case CDlgNextDayReward::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgNextDayReward(), 0, 0);
         GetDlgNextDayReward().ShowWindow(SW_HIDE);

@@ -10,6 +10,7 @@
 #include "gui/KvDialog.h"
 #include "ui/chat/DlgInputBox.h"
 #include "ui/system/DlgNextDayReward.h"
+#include "ui/system/DlgOkCancelHelp.h"
 #include "ui/system/DlgPageBar.h"
 #include "ui/system/DlgSacrificeRequest.h"
 #include "ui/system/DlgTextInput.h"
@@ -123,19 +124,6 @@ public:
     void SetValue(int nValue) { m_nValue = nValue; }
     int m_nMode = 0;
     int m_nValue = 0;
-};
-
-// The OK, cancel and help box, dialog 440.
-class CDlgOkCancelHelp : public CKvDialog {
-public:
-    enum { IDD = 440 };
-    CDlgOkCancelHelp() : CKvDialog(IDD) {}
-    // Shown with a value for its text.
-    void ShowWithParam(DWORD dwParam) {
-        m_dwParam = dwParam;
-        ShowWindow(SW_SHOW);
-    }
-    DWORD m_dwParam = 0;
 };
 
 CDlgMapDocInfo& GetDlgMapDocInfo();

@@ -16,6 +16,9 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/system/SystemDialogs.h"
 
+// The training time the network messages keep for command 1214.
+extern DWORD g_dwEcoValue1;
+
 namespace {
 
 // 46 emotes: two pages, the second with one.
@@ -155,6 +158,46 @@ TEST_F(SmallPromptsTest, ThePickerOpensAtThePlacePagesAndPostsTheEmoteUnderTheCu
     PostCmd(665, 0);
     CommandsWithData();
     EXPECT_FALSE(bar.IsWindowVisible());
+}
+
+TEST_F(SmallPromptsTest, TheTrainingQuestionCountsItsTimeAndAnswersOkCancelAndEsc) {
+    Connect();
+    g_objHero.SetID(4242);
+    CDlgOkCancelHelp& question = GetDlgOkCancelHelp();
+    struct Case {
+        const char* pszAnswer;
+        DWORD dwAnswer;
+    };
+    for (const Case& c : {Case{"ok", 5}, Case{"cancel", 6}, Case{"esc", 6}}) {
+        SCOPED_TRACE(c.pszAnswer);
+        g_dwEcoValue1 = 125;
+        PostCmd(1214, 0);
+        CommandsWithData();
+        ASSERT_TRUE(question.IsWindowVisible());
+        question.Show();
+        char szTime[256] = "";
+        FormatGameText(szTime, sizeof szTime, GameText(141126), {2, 5});
+        const std::string strWanted = std::string(GameText(141123)) + GameText(141124) + GameText(141125) + szTime;
+        EXPECT_EQ(question.m_staText.GetWindowTextString(), strWanted);
+        EXPECT_EQ(question.SendMessageA(WM_COMMAND, 1, 0), 1);
+        EXPECT_TRUE(question.IsWindowVisible());
+        Sent().Clear();
+        if (std::string(c.pszAnswer) == "ok")
+            kit.ClickCtrl(question, CDlgOkCancelHelp::IDC_OK);
+        else if (std::string(c.pszAnswer) == "cancel")
+            kit.ClickCtrl(question, CDlgOkCancelHelp::IDC_CANCEL);
+        else
+            question.SendMessageA(WM_COMMAND, 2, 0);
+        EXPECT_FALSE(question.IsWindowVisible());
+        EXPECT_TRUE(Has(CommandsWithData(), 1214, c.dwAnswer));
+        // OK alone tells the server the hero trains on (action 9757 with 1).
+        bool bToggle = false;
+        for (const std::string& p : Sent().OfType(1010))
+            bToggle = bToggle || (static_cast<unsigned char>(p[24]) | static_cast<unsigned char>(p[25]) << 8) == 9757;
+        EXPECT_EQ(bToggle, c.dwAnswer == 5);
+    }
+    g_dwEcoValue1 = 0;
+    g_objHero.SetID(0);
 }
 
 TEST_F(NoEmotesTest, WithoutEmotesThePickerHasOnePage) {
