@@ -31,6 +31,9 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterLandAndWarCommandBodies(table);
     RegisterScriptCommandBodies(table);
     RegisterLuckAreaCommandBodies(table);
+    RegisterTeamCounsellorCommandBodies(table);
+    RegisterCastleTutorPanelCommandBodies(table);
+    RegisterSlotPromptCommandBodies(table);
     RegisterRoleCreateCommandBodies(table);
     RegisterSmallPromptCommandBodies(table);
     RegisterTradeCommandBodies(table);

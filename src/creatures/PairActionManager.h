@@ -117,6 +117,19 @@ public:
     void NotifyConfirmDone(int nKind, int nMode);
     int NotifyConfirmStep(int nKind, int nMode);
 
+    // The companion answers of the main window: the pending pair (null when
+    // none), an answer code with the hero's state (action 3, sent only while a
+    // pair is pending), the cancel (action 5) and the performance of a kind
+    // between two roles (the pair animation, once).
+    const CPairBlock* GetRecord() const { return m_block.nState != 0 ? &m_block : nullptr; }
+    BOOL Answer(int nCode, int nState) {
+        return m_block.nState != 0 &&
+               Send2100(3, m_block.nKind, m_block.idFirst, m_block.idSecond, static_cast<DWORD>(nCode),
+                        static_cast<DWORD>(nState), -1);
+    }
+    BOOL Cancel() { return SendEnd(); }
+    void Perform(OBJID idFirst, OBJID idSecond, int nKind) { StartAnimation(idFirst, idSecond, nKind); }
+
     // Back to no pair (the pending style, pose kind and played flag stay).
     void Reset();
 

@@ -515,6 +515,8 @@ public:
     int SendItemAction53(OBJID id, DWORD dwData, DWORD dwValue);
     int SendItemAction27(OBJID id, DWORD dwData);
     int SendItemAction122(OBJID id);
+    // The item operation of the letter quiz: action 114, or 118 with flag 1.
+    int SendItemOp(OBJID id, int nFlag);
     int SendDataArray2(DWORD a, DWORD b);
     int SendDataArray3(DWORD a, DWORD b);
     int SendDataArray5(DWORD a, DWORD b);

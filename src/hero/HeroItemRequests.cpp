@@ -194,6 +194,11 @@ int CHero::SendItemAction27(OBJID id, DWORD dwData) {
     return id && msg.Create(id, dwData, 27) ? msg.Send() : 0;
 }
 
+int CHero::SendItemOp(OBJID id, int nFlag) {
+    CMsgItem msg;
+    return id && msg.Create(id, nFlag == 1 ? 118 : 114) ? msg.Send() : 0;
+}
+
 int CHero::SendItemAction122(OBJID id) {
     CMsgItem msg;
     return id && msg.Create(id, 122) ? msg.Send() : 0;

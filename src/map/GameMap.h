@@ -234,6 +234,25 @@ public:
     virtual void ShowCell(BOOL bOutline, BOOL bBlocked, BOOL bReserved, BOOL bAltitude);
     virtual void SetShowCell(int nShow) { m_bShowCell = nShow; }
     virtual int IsShowCell() { return m_bShowCell; }
+    // Least form (a cell of the square server grid is a map cell; the
+    // coordinate file keeps a position): the map manager fills them.
+    void ServerPosToWorld(int nX, int nY, int* pWorldX, int* pWorldY) const { Cell2World(nX, nY, pWorldX, pWorldY); }
+    void ServerPosToCell(int nX, int nY, int* pCellX, int* pCellY) const {
+        int nWorldX = 0, nWorldY = 0;
+        ServerPosToWorld(nX, nY, &nWorldX, &nWorldY);
+        World2Cell(nWorldX, nWorldY, pCellX, pCellY);
+    }
+    BOOL ConvertByCoordFile(OBJID idMap, unsigned uX, unsigned uY, unsigned* pX, unsigned* pY) const {
+        (void)idMap;
+        *pX = uX;
+        *pY = uY;
+        return TRUE;
+    }
+    // The event-region and picture-grid displays of the debug commands.
+    void ToggleEventRegions() { m_bShowEventRegions = !m_bShowEventRegions; }
+    BOOL IsShowEventRegions() const { return m_bShowEventRegions; }
+    void SetShowBmpGrid(BOOL bShow) { m_bShowBmpGrid = bShow; }
+    BOOL IsShowBmpGrid() const { return m_bShowBmpGrid; }
     virtual int GetTerrainObjTypeDir(OBJID idKey) { return m_objTerrainObjMgr.GetTypeDir(idKey); }
     virtual BOOL GetTerrainObjPos(OBJID idKey, CMyPos* pPos) { return m_objTerrainObjMgr.GetPos(idKey, pPos); }
     virtual int SetTerrainObjDir(OBJID idKey, int nDir) { return m_objTerrainObjMgr.SetDir(idKey, nDir); }
@@ -793,6 +812,8 @@ private:
     CMyPos m_quadBrume[4] = {};
     CMyPos m_quadWeather[4] = {};
     int m_bShowCell = 0;
+    BOOL m_bShowEventRegions = FALSE;
+    BOOL m_bShowBmpGrid = FALSE;
     std::vector<CellMarkInfo> m_setCellMark;
 
     std::map<std::pair<int, int>, int> m_mapBlock;

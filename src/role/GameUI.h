@@ -192,6 +192,12 @@ public:
     // the report marks of chat areas 3 and 2.
     virtual BOOL IsChatManaging() { return GetModeByte1() != 0; }
     virtual BOOL CanChatInput() { return GetModeByte2() != 0; }
+    // Members after the slots: the prompt text the small prompts show (never
+    // null) and the lesson switch word.
+    virtual const char* GetPromptText() = 0;
+    virtual void SetPromptText(const char* pszText) = 0;
+    virtual BOOL IsLessonEnabled() = 0;
+    virtual void SetLessonEnabled(BOOL bEnabled) = 0;
 
 protected:
     // Destroyed only through DestroyGameUI.

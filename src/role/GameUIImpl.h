@@ -161,7 +161,14 @@ public:
     const std::string& TakeIpInfoAnswer();
     DWORD GetLoginIp() const { return m_dwLoginIp; }
 
+    const char* GetPromptText() override { return m_strPrompt.c_str(); }
+    void SetPromptText(const char* pszText) override { m_strPrompt = pszText ? pszText : ""; }
+    BOOL IsLessonEnabled() override { return m_bLessonEnabled; }
+    void SetLessonEnabled(BOOL bEnabled) override { m_bLessonEnabled = bEnabled; }
+
 private:
+    std::string m_strPrompt;
+    BOOL m_bLessonEnabled = FALSE;
     struct EggEntry {
         DWORD idItem;
         int nCount;

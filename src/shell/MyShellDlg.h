@@ -165,6 +165,12 @@ public:
     // The kill-statistics image button (2399) and the operator title (3235).
     CMyImageButton& GetLoopKillButton() { return m_btnLoopKill; }
     CMyRichStatic& GetGmTitle() { return m_staGmTitle; }
+    // The corps-war bar's sides 0 (A) and 1 (B): background, value and text.
+    CMyImageButton& GetWarBarBack(int nSide) { return nSide ? m_imgWarBarBack2 : m_imgWarBarBack; }
+    CMyProgress& GetWarProgress(int nSide) { return nSide ? m_progressWar2 : m_progressWar1; }
+    CMyRichStatic& GetWarText(int nSide) { return nSide ? m_staWarText2 : m_staWarText1; }
+    // Set while a logout waits for the server's answer.
+    int m_nPendingLogout = 0;
     // Enables or disables one of them (nothing for an id it has not).
     void EnableCtrlButton(int nId, BOOL bEnable) {
         CMyButton* pBtn = GetCtrlButton(nId);
@@ -586,6 +592,8 @@ public:
     void HideItemBag();
     // The item bag's link to the window that opened it (0 none).
     int m_nBagLink = 0;
+    // The two item-bag request words a chat link's bag request sets.
+    int m_anBagRequest[2] = {};
 
     // The child-client step of the start-up; TRUE when this is a child client.
     BOOL StartAsChild();

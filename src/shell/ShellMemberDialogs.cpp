@@ -38,6 +38,7 @@ CDlgBoothPrice& GetDlgBoothPrice() { return ProcessDialog<CDlgBoothPrice>(); }
 CDlgCorpsPayChoice& GetDlgCorpsPayChoice() { return ProcessDialog<CDlgCorpsPayChoice>(); }
 CDlgFlowerReceived& GetDlgFlowerReceived() { return ProcessDialog<CDlgFlowerReceived>(); }
 CDlgContinueGame& GetDlgContinueGame() { return ProcessDialog<CDlgContinueGame>(); }
+CDlgAccountLock& GetDlgAccountLock() { return ProcessDialog<CDlgAccountLock>(); }
 CDlgOkCancelHelp& GetDlgOkCancelHelp() { return ProcessDialog<CDlgOkCancelHelp>(); }
 CDlgNextDayReward& GetDlgNextDayReward() { return ProcessDialog<CDlgNextDayReward>(); }
 CDlgCastlePlotInfo& GetDlgCastlePlotInfo() { return ProcessDialog<CDlgCastlePlotInfo>(); }

@@ -113,6 +113,10 @@ public:
         m_nAttackCount = nAttack;
         m_nDefendCount = nDefend;
     }
+    // The bonus time of the war, in the millisecond clock.
+    DWORD GetBonus() const { return m_dwBonus; }
+    void SetBonus(DWORD dwTime) { m_dwBonus = dwTime; }
+    DWORD m_dwBonus = 0;
     int GetWarExp() const { return m_nWarExp; }
     void SetWarExp(int nExp) { m_nWarExp = nExp; }
     void SetTower1Funds(int nFunds) { m_nFunds[0] = nFunds; }

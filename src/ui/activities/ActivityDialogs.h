@@ -143,6 +143,11 @@ class CDlgTrainingMembers : public CKvDialog {
 public:
     enum { IDD = 680 };
     CDlgTrainingMembers() : CKvDialog(IDD) {}
+    // Least form (refreshes counted): the training ground member list fills it.
+    void Refresh() { ++m_nRefreshes; }
+    void RefreshMarks() { ++m_nMarkRefreshes; }
+    int m_nRefreshes = 0;
+    int m_nMarkRefreshes = 0;
 };
 
 // The mission assess, dialog 723 (mission assessment window).
@@ -242,6 +247,9 @@ class CDlgRecommendItems : public CKvDialog {
 public:
     enum { IDD = 622 };
     CDlgRecommendItems() : CKvDialog(IDD) {}
+    // Least form: the recommended items window fills it.
+    void Load() { ++m_nLoads; }
+    int m_nLoads = 0;
 };
 
 // The recommend page, dialog 623 (recommendation pages).
@@ -249,6 +257,9 @@ class CDlgRecommendPage : public CKvDialog {
 public:
     enum { IDD = 623 };
     CDlgRecommendPage() : CKvDialog(IDD) {}
+    // Least form: the recommendation page fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The screenshot upload, dialog 1232 (screenshot upload dialog).
@@ -315,6 +326,40 @@ public:
     int m_nCountB = 0;
     int m_nMultiplier = 0;
     CDlgSlotPrizeTable m_dlgPrizeTable;
+    // Least form (what it was told kept): the slot machine table fills it.
+    enum { REELS = 3, SYMBOLS = 7 };
+    struct CReel {
+        float fDuration;
+        int nSymbol;
+    };
+    void SetOwner(OBJID idOwner) { m_idOwner = idOwner; }
+    void SetMoney(DWORD dwMoney) { m_dwMoney = dwMoney; }
+    void SetRate(int nRate) { m_nRate = nRate == 0 ? 1 : nRate; }
+    void SetChallenger(OBJID idChallenger) { m_idChallenger = idChallenger; }
+    void SetStake(int nStake) { m_nStake = nStake; }
+    // Number n (1 to 3) and whether it is shown.
+    void ShowNumber(int n, int nValue, BOOL bShown) {
+        if (n < 1 || n > 3) return;
+        m_anNumber[n - 1] = nValue;
+        m_abNumberShown[n - 1] = bShown;
+    }
+    void Flash() { m_bFlashing = TRUE; }
+    // Each reel keeps its symbol modulo 7.
+    void SpinReel(int nReel, float fDuration, int nSymbol) {
+        if (nReel >= 0 && nReel < REELS) m_aReel[nReel] = CReel{fDuration, nSymbol % SYMBOLS};
+    }
+    void Settle() { ++m_nSettles; }
+    void Close() { ShowWindow(SW_HIDE); }
+    OBJID m_idOwner = 0;
+    DWORD m_dwMoney = 0;
+    int m_nRate = 1;
+    OBJID m_idChallenger = 0;
+    int m_nStake = 0;
+    int m_anNumber[3] = {};
+    BOOL m_abNumberShown[3] = {};
+    BOOL m_bFlashing = FALSE;
+    CReel m_aReel[REELS] = {};
+    int m_nSettles = 0;
 };
 
 // Held by the main window (ShellMemberDialogs.cpp).

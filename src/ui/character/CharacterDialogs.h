@@ -122,6 +122,11 @@ class CDlgSkillBar : public CKvDialog {
 public:
     enum { IDD = 678 };
     CDlgSkillBar() : CKvDialog(IDD) {}
+    // Least form (refreshes counted, the exercised skill kept): the training skill bar fills it.
+    void Refresh() { ++m_nRefreshes; }
+    void OnExercise(DWORD idSkill) { m_idExercised = idSkill; }
+    int m_nRefreshes = 0;
+    DWORD m_idExercised = 0;
 };
 
 // The title, dialog 737 (titles).

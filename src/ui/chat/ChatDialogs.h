@@ -32,6 +32,12 @@ class CDlgReturnCountdown : public CKvDialog {
 public:
     enum { IDD = 647 };
     CDlgReturnCountdown() : CKvDialog(IDD) {}
+    // Least form: the return countdown fills it.
+    void Start(int nSeconds) {
+        m_nSeconds = nSeconds;
+        ShowWindow(SW_SHOW);
+    }
+    int m_nSeconds = 0;
 };
 
 // The friend panel, dialog 269 (friend panel).
@@ -205,6 +211,9 @@ class CDlgFriendShareRank : public CKvDialog {
 public:
     enum { IDD = 644 };
     CDlgFriendShareRank() : CKvDialog(IDD) {}
+    // Least form: the friend share ranking fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 

@@ -525,7 +525,7 @@ void CDlgChatBar::SendLine() {
         CKvDialog::PostCmd(3940, 0);
         m_bWatchArmed = FALSE;
     }
-    if (szLine[0] == '/' && CTalkTools::IsGmName(hero.GetName()) && g_pShellDlg && g_pShellDlg->ProcessSlashCmd(szLine + 1)) return;
+    if (szLine[0] == '/' && (g_bHeroIsPM || g_bHeroIsGM) && g_pShellDlg && g_pShellDlg->ProcessSlashCmd(szLine)) return;
     int nAction = 0;
     if ((std::sscanf(szLine, "#a%d", &nAction) == 1 || std::sscanf(szLine, "#A%d", &nAction) == 1) && nAction > 0) {
         IRoleData* pData = RoleDataQuery();

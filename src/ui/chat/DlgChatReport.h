@@ -23,6 +23,8 @@ public:
         IDC_SUBMIT = 2302, IDC_CANCEL = 2303, IDC_CLOSE = 1180, IDC_HELP = 1113
     };
     CDlgChatReport() : CKvDialog(IDD) {}
+    // Set while a report waits for the server's answer.
+    BOOL m_bReportPending = FALSE;
 
     void SetMode(int nMode) {
         m_nPrevMode = m_nMode;

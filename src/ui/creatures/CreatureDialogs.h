@@ -417,6 +417,11 @@ class CDlgRebirthCountClaim : public CKvDialog {
 public:
     enum { IDD = 651 };
     CDlgRebirthCountClaim() : CKvDialog(IDD) {}
+    // Least form: the rebirth count claim window fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
+    void RefreshRewards() { ++m_nRewardRefreshes; }
+    int m_nRewardRefreshes = 0;
 };
 
 // The counsellor, dialog 656 (counsellors).
@@ -424,6 +429,13 @@ class CDlgCounsellor : public CKvDialog {
 public:
     enum { IDD = 656 };
     CDlgCounsellor() : CKvDialog(IDD) {}
+    // Least form (refreshes counted, the last slot effect kept): the counsellor window fills it.
+    void Refresh() { ++m_nRefreshes; }
+    void PlayAppointEffect(int nSlot) { m_strEffect = "cou-appoint", m_nEffectSlot = nSlot; }
+    void PlayDismissEffect(int nSlot) { m_strEffect = "unappoint", m_nEffectSlot = nSlot; }
+    int m_nRefreshes = 0;
+    std::string m_strEffect;
+    int m_nEffectSlot = -1;
 };
 
 // The candidate, dialog 659 (counsellor candidates).
@@ -431,6 +443,14 @@ class CDlgCandidate : public CKvDialog {
 public:
     enum { IDD = 659 };
     CDlgCandidate() : CKvDialog(IDD) {}
+    // Least form (slot and page kept): the counsellor candidate window fills it.
+    int GetSlot() const { return m_nSlot; }
+    int GetPage() const { return m_nPage; }
+    void SetPage(int nPage) { m_nPage = nPage; }
+    void ShowForSlot(int nSlot) { m_nSlot = nSlot, ++m_nShows; }
+    int m_nSlot = 0;
+    int m_nPage = 1;
+    int m_nShows = 0;
 };
 
 // The totem battle power, dialog 611 (totem battle power).
@@ -538,6 +558,9 @@ class CDlgGuideEffectTip : public CKvDialog {
 public:
     enum { IDD = 655 };
     CDlgGuideEffectTip() : CKvDialog(IDD) {}
+    // Least form: the guide effect tip fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The bestion egg exchange, dialog 675 (egg exchange window).
@@ -617,6 +640,19 @@ public:
     int GetTotal(BOOL bWithExtra) const { return m_nStars + (bWithExtra && m_nExtra != 0 ? m_nExtra : 0); }
     int m_nStars = 0;
     int m_nExtra = 0;
+    // The two progress bars, their overflow mark and the take effect.
+    enum { BARS = 2 };
+    int GetBarValue(int nBar) const { return nBar >= 1 && nBar <= BARS ? m_anBar[nBar - 1] : 0; }
+    void AddProgress(int nBar, int nAmount) {
+        if (nBar >= 1 && nBar <= BARS) m_anBar[nBar - 1] += nAmount;
+    }
+    void SetOverflowFlag(int nFlag) { m_nOverflow = nFlag; }
+    void Refresh() { ++m_nRefreshes; }
+    void PlayTakeEffect() { ++m_nTakeEffects; }
+    int m_anBar[BARS] = {};
+    int m_nOverflow = 0;
+    int m_nRefreshes = 0;
+    int m_nTakeEffects = 0;
 };
 
 // The bestion feed, dialog 817 (demon pill feeding and refining strip).
@@ -643,6 +679,9 @@ class CDlgBestionSkillBook : public CKvDialog {
 public:
     enum { IDD = 658 };
     CDlgBestionSkillBook() : CKvDialog(IDD) {}
+    // Least form: the creature skill book fills it.
+    void SetBook(DWORD idBook) { m_idBook = idBook; }
+    DWORD m_idBook = 0;
 };
 
 // The bestion object tip, dialog 446 (creature placing prompt and screenshot confirmation).

@@ -101,6 +101,9 @@ public:
     void SetMode2(int nMode) { m_nMode2 = nMode; }
     int GetMode2() const { return m_nMode2; }
     int m_nMode2 = -1;
+    // The quiz indicator of the letter quiz (the quiz window's counter was running).
+    void SetQuizIndicator(BOOL bOn) { m_bQuizIndicator = bOn; }
+    BOOL m_bQuizIndicator = FALSE;
 
     // --- what the main window's commands ask of the panel ---------------------------
     // The "PKamerce" effect on the panel's effects (once) or off.

@@ -205,6 +205,9 @@ class CDlgCorpsAppoint : public CKvDialog {
 public:
     enum { IDD = 499 };
     CDlgCorpsAppoint() : CKvDialog(IDD) {}
+    // Least form: the corps appointment window fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
     // The member chosen for a rank.
     DWORD GetChosenMemberId() const { return m_idChosenMember; }
     DWORD m_idChosenMember = 0;
@@ -251,6 +254,9 @@ class CDlgPlaceText : public CKvDialog {
 public:
     enum { IDD = 104 };
     CDlgPlaceText() : CKvDialog(IDD) {}
+    // Least form (the text kept): the place text window fills it.
+    void SetText(const char* pszText) { m_strText = pszText ? pszText : ""; }
+    std::string m_strText;
 };
 
 // The small close, dialog 670 (corps creature-totem ranking window and two text popups).
@@ -258,6 +264,9 @@ class CDlgSmallClose : public CKvDialog {
 public:
     enum { IDD = 670 };
     CDlgSmallClose() : CKvDialog(IDD) {}
+    // Least form (the text kept): the small closable prompt fills it.
+    void SetText(const char* pszText) { m_strText = pszText ? pszText : ""; }
+    std::string m_strText;
 };
 
 // Held by the main window (ShellMemberDialogs.cpp).

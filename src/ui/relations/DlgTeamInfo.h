@@ -46,6 +46,11 @@ public:
     }
     // Its benefits page again (the team windows fill it).
     void RefreshBenefits() { ++m_nBenefitRefreshes; }
+    // The open flag and the team value of the data-array message.
+    void SetOpenFlag(int nFlag) { m_nOpenFlag = nFlag; }
+    void SetTeamValue(int nValue) { m_nTeamValue = nValue; }
+    int m_nOpenFlag = 0;
+    int m_nTeamValue = 0;
     int m_nBenefitRefreshes = 0;
     // The leader's settings back to the start: money shared, the rest not,
     // the team open.

@@ -17,6 +17,12 @@ public:
     // FALSE when the row holds no team.
     BOOL OnApply(int nRow);
     int m_nPage = 0;
+    // Least form (its refreshes counted, the centre kept): the team search window fills it.
+    void Refresh() { ++m_nRefreshes; }
+    void SetCenter(int nCellX, int nCellY) { m_nCenterX = nCellX, m_nCenterY = nCellY; }
+    int m_nRefreshes = 0;
+    int m_nCenterX = 0;
+    int m_nCenterY = 0;
 };
 
 class CDlgTeamInviteList : public CKvDialog {
@@ -27,6 +33,9 @@ public:
     // hero is in a team; otherwise the hero is told so and the window closes.
     BOOL OnInvite(int nRow);
     int m_nPage = 0;
+    // Least form (its refreshes counted): the team invitation list fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 CDlgTeamSearch& GetDlgTeamSearch();

@@ -46,6 +46,13 @@ class CDlgTeamBenefit : public CKvDialog {
 public:
     enum { IDD = 648 };
     CDlgTeamBenefit() : CKvDialog(IDD) {}
+    // Least form: the team benefit prompt fills it (the map region test); shown once a run.
+    void ShowOnce() {
+        if (m_bShownOnce) return;
+        m_bShownOnce = TRUE;
+        ShowWindow(SW_SHOW);
+    }
+    BOOL m_bShownOnce = FALSE;
 };
 
 // The team invite, dialog 392 (team invitation and team benefit prompt).
@@ -131,6 +138,9 @@ class CDlgStudentPanel : public CKvDialog {
 public:
     enum { IDD = 742 };
     CDlgStudentPanel() : CKvDialog(IDD) {}
+    // Least form (counted): the student panel fills it.
+    void RefreshRewards() { ++m_nRewardRefreshes; }
+    int m_nRewardRefreshes = 0;
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
 };

@@ -53,6 +53,9 @@ class CDlgComplaintPrompt : public CKvDialog {
 public:
     enum { IDD = 663 };
     CDlgComplaintPrompt() : CKvDialog(IDD) {}
+    // Least form: the complaint prompt fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The return form, dialog 661 (customer-service help).
@@ -60,6 +63,11 @@ class CDlgReturnForm : public CKvDialog {
 public:
     enum { IDD = 661 };
     CDlgReturnForm() : CKvDialog(IDD) {}
+    // Least form: the return form fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
+    void Clear() { ++m_nClears; }
+    int m_nClears = 0;
 };
 
 // The service help, dialog 1501 (customer-service help).
@@ -115,6 +123,19 @@ public:
 };
 
 // The continue-game prompt, dialog 406.
+// The account safety lock panel, dialog 666: the state the login answers set.
+class CDlgAccountLock : public CKvDialog {
+public:
+    enum { IDD = 666 };
+    CDlgAccountLock() : CKvDialog(IDD) {}
+    // Least form (state kept, refreshes counted): the account safety lock panel fills it.
+    void SetState(int nState) { m_nState = nState; }
+    int GetState() const { return m_nState; }
+    void Refresh() { ++m_nRefreshes; }
+    int m_nState = 0;
+    int m_nRefreshes = 0;
+};
+
 class CDlgContinueGame : public CKvDialog {
 public:
     enum { IDD = 406 };
@@ -142,5 +163,6 @@ CDlgAwardClaim& GetDlgAwardClaim();
 CDlgCasinoList& GetDlgCasinoList();
 CDlgAltEcoTraining& GetDlgAltEcoTraining();
 CDlgContinueGame& GetDlgContinueGame();
+CDlgAccountLock& GetDlgAccountLock();
 CDlgOkCancelHelp& GetDlgOkCancelHelp();
 CDlgNextDayReward& GetDlgNextDayReward();

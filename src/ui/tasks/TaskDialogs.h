@@ -177,6 +177,9 @@ class CDlgTipConfirm : public CKvDialog {
 public:
     enum { IDD = 657 };
     CDlgTipConfirm() : CKvDialog(IDD) {}
+    // Least form: the guide tip confirmation fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The xp task prompt, dialog 780.

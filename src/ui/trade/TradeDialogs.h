@@ -21,6 +21,15 @@ class CDlgVipShop : public CKvDialog {
 public:
     enum { IDD = 695 };
     CDlgVipShop() : CKvDialog(IDD) {}
+    // Least form (layout and list state kept): the VIP shop window fills it.
+    void Reload() { ++m_nReloads; }
+    void SetLayout(BOOL bBagShown) { m_bBagLayout = bBagShown; }
+    void Relayout() { ++m_nRelayouts; }
+    void ClearList() { ++m_nClears; }
+    int m_nReloads = 0;
+    BOOL m_bBagLayout = FALSE;
+    int m_nRelayouts = 0;
+    int m_nClears = 0;
 };
 
 // The vip, dialog 476 (vIP services window and VIP level window).
@@ -124,6 +133,9 @@ class CDlgEquipBindList : public CKvDialog {
 public:
     enum { IDD = 679 };
     CDlgEquipBindList() : CKvDialog(IDD) {}
+    // Least form: the equipment binding list fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The unbinding equip list, dialog 1606 (equipment binding lists).

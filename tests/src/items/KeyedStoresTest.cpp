@@ -143,13 +143,13 @@ TEST_F(KeyedStoresTest, SuitsQueueByPriorityNewestFirstAmongEquals) {
 TEST_F(KeyedStoresTest, TheSuitCommandsWorkOnTheHerosQueue) {
     CMyShellDlg shell;
     CSuitQueue& queue = g_objHero.GetSuitQueue();
-    EXPECT_FALSE(shell.ProcessSlashCmd("AddSpSuit 5"));
-    EXPECT_FALSE(shell.ProcessSlashCmd("AddSpSuit 6"));
+    EXPECT_FALSE(shell.ProcessSlashCmd("/AddSpSuit 5"));
+    EXPECT_FALSE(shell.ProcessSlashCmd("/AddSpSuit 6"));
     EXPECT_EQ(queue.GetSuitAmount(), 2);
-    shell.ProcessSlashCmd("DelSpSuit 5");
+    shell.ProcessSlashCmd("/DelSpSuit 5");
     ASSERT_EQ(queue.GetSuitAmount(), 1);
     EXPECT_EQ(queue.GetSuit(0)->idSuit, 6u);
-    shell.ProcessSlashCmd("ClrSpSuit");
+    shell.ProcessSlashCmd("/ClrSpSuit");
     EXPECT_EQ(queue.GetSuitAmount(), 0);
 }
 
@@ -192,7 +192,7 @@ TEST_F(KeyedStoresTest, TimeCountResetsTheTimingStore) {
     struct Case {
         const char* pszLine;
         int nOn;
-    } const cases[] = {{"TimeCount 1", 1}, {"TimeCount 0", 0}, {"TimeCount 7", 1}, {"TimeCount -2", 1}};
+    } const cases[] = {{"/TimeCount 1", 1}, {"/TimeCount 0", 0}, {"/TimeCount 7", 1}, {"/TimeCount -2", 1}};
     for (const Case& c : cases) {
         pStore->Reset(c.nOn == 0 ? 1 : 0);
         EXPECT_FALSE(shell.ProcessSlashCmd(c.pszLine));

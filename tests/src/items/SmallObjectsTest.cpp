@@ -127,13 +127,13 @@ TEST_F(SmallObjectsTest, TheSlashCommandStoresThePercentForTheRolesLook) {
     g_objRolePercentSetting.Load();
     g_objHero.m_Info.usLook = 2001;
     CMyShellDlg shell;
-    EXPECT_FALSE(shell.ProcessSlashCmd("RolePercent 1000123 120 1")) << "the line goes on";
+    EXPECT_FALSE(shell.ProcessSlashCmd("/RolePercent 1000123 120 1")) << "the line goes on";
     EXPECT_EQ(g_objRolePercentSetting.GetPercent(2001), 120);
     EXPECT_EQ(g_objHero.m_Info.nActionSpeed, 120);
-    shell.ProcessSlashCmd("RolePercent 1000123 90");
+    shell.ProcessSlashCmd("/RolePercent 1000123 90");
     EXPECT_EQ(g_objRolePercentSetting.GetPercent(2001), 120) << "kept without the save flag";
     EXPECT_EQ(g_objHero.m_Info.nActionSpeed, 90);
-    shell.ProcessSlashCmd("RolePercent 424242 70 1");  // no such role
+    shell.ProcessSlashCmd("/RolePercent 424242 70 1");  // no such role
     EXPECT_EQ(g_objRolePercentSetting.GetPercent(2001), 120);
     m_folder.Write("ini/RolePercent.ini", "[Control]\nEnable=0\n");
     g_objRolePercentSetting.Load();

@@ -236,17 +236,17 @@ TEST_F(WeddingTest, TheSlashCommandsAskToLeaveSendTheTreeAndTheEnd) {
     CMyShellDlg shell;
     Sent();
     // Each word is matched in any case and the line still goes on as chat.
-    EXPECT_FALSE(shell.ProcessSlashCmd("LeaveMap"));
+    EXPECT_FALSE(shell.ProcessSlashCmd("/LeaveMap"));
     Commands();
     ASSERT_TRUE(testkit::BoxShown());
     EXPECT_EQ(testkit::BoxMessage(), "leave the hall?");
     EXPECT_TRUE(Sent().empty()) << "the question sends nothing";
     testkit::CloseBox();
 
-    EXPECT_FALSE(shell.ProcessSlashCmd("tree"));
-    EXPECT_FALSE(shell.ProcessSlashCmd("ENDWEDDING now"));
-    EXPECT_FALSE(shell.ProcessSlashCmd("treetop"));
-    EXPECT_FALSE(shell.ProcessSlashCmd("end wedding"));
+    EXPECT_FALSE(shell.ProcessSlashCmd("/tree"));
+    EXPECT_FALSE(shell.ProcessSlashCmd("/ENDWEDDING now"));
+    EXPECT_FALSE(shell.ProcessSlashCmd("/treetop"));
+    EXPECT_FALSE(shell.ProcessSlashCmd("/end wedding"));
     std::vector<int> codes;
     for (const std::string& p : Sent()) {
         const testkit::PacketReader r(p);

@@ -129,17 +129,17 @@ TEST_F(ScriptScenePartsTest, TheScriptSlashCommandPlaysForTheHeroOrANamedRole) {
     pRole->SetName("Walker");
     CMyShellDlg dlg;
     CScriptStreamMgr* pMgr = GetScriptStreamMgr();
-    EXPECT_TRUE(dlg.ProcessSlashCmd("script greet 3"));
+    EXPECT_FALSE(dlg.ProcessSlashCmd("/script greet 3"));
     ASSERT_EQ(pMgr->GetStreamAmount(), 1);
     EXPECT_EQ(pMgr->GetStream(0)->m_idOwner, scriptkit::kHeroId);
-    EXPECT_TRUE(dlg.ProcessSlashCmd("script greet 3 Walker"));
+    EXPECT_FALSE(dlg.ProcessSlashCmd("/script greet 3 Walker"));
     ASSERT_EQ(pMgr->GetStreamAmount(), 2);
     EXPECT_EQ(pMgr->GetStream(1)->m_idOwner, scriptkit::kPlayerId);
-    EXPECT_TRUE(dlg.ProcessSlashCmd("script greet 3 Nobody"));  // no such role: nothing
+    EXPECT_TRUE(dlg.ProcessSlashCmd("/script greet 3 Nobody"));  // no such role: taken, nothing plays
     EXPECT_EQ(pMgr->GetStreamAmount(), 2);
     // A word longer than its field is cut by the scan, never written past it.
-    const std::string strLong = "script " + std::string(400, 'x') + " 3 " + std::string(200, 'y');
-    EXPECT_TRUE(dlg.ProcessSlashCmd(strLong.c_str()));
+    const std::string strLong = "/script " + std::string(400, 'x') + " 3 " + std::string(200, 'y');
+    EXPECT_FALSE(dlg.ProcessSlashCmd(strLong.c_str()));
     EXPECT_EQ(pMgr->GetStreamAmount(), 2);
 }
 

@@ -57,7 +57,7 @@ TEST_F(BattleMapShellTest, WithoutTheFlagTheBattleMapNeitherRunsNorDraws) {
 }
 
 TEST_F(BattleMapShellTest, TheChatCommandTurnsTheBattleMapOnUnderTheLastKeyFrame) {
-    ASSERT_TRUE(m_dlg.ProcessSlashCmd("BattleMapCamera Intro 2"));
+    EXPECT_FALSE(m_dlg.ProcessSlashCmd("/BattleMapCamera Intro 2"));
     EXPECT_TRUE(IsBattleMapOn());
     C3DBattleMap* pMap = GetBattleMap();
     EXPECT_EQ(pMap->GetID(), 2u);
@@ -68,22 +68,22 @@ TEST_F(BattleMapShellTest, TheChatCommandTurnsTheBattleMapOnUnderTheLastKeyFrame
     EXPECT_EQ(pMap->GetCamera(), (BattleCamera{10, 30, 20, 1, 3, 2, 0, 0, 0}));
     EXPECT_EQ(pMap->GetViewport().iWidth, CMyBitmap::GetScreenWidth() * 2);
 
-    ASSERT_TRUE(m_dlg.ProcessSlashCmd("BattleMapCamera Intro"));
+    EXPECT_FALSE(m_dlg.ProcessSlashCmd("/BattleMapCamera Intro"));
     EXPECT_FALSE(IsBattleMapOn());
     EXPECT_EQ(GetBattleMap(), pMap);
     EXPECT_EQ(pMap->GetCellWidth(), 5) << "the battle map stays as it is";
-    EXPECT_FALSE(m_dlg.ProcessSlashCmd("OtherCommand 1 2"));
+    EXPECT_FALSE(m_dlg.ProcessSlashCmd("/OtherCommand 1 2"));
 }
 
 TEST_F(BattleMapShellTest, AMissingPathLeavesTheCameraAtItsDefaults) {
-    ASSERT_TRUE(m_dlg.ProcessSlashCmd("BattleMapCamera Nowhere 9"));
+    EXPECT_FALSE(m_dlg.ProcessSlashCmd("/BattleMapCamera Nowhere 9"));
     EXPECT_TRUE(IsBattleMapOn());
     EXPECT_EQ(GetBattleMap()->GetCellWidth(), 3) << "battle 9 has no file: battle 0";
     EXPECT_FLOAT_EQ(GetBattleMap()->GetCamera().fEyeZ, -1600.0f);
 }
 
 TEST_F(BattleMapShellTest, TheWheelAndTheRightDragDriveTheCameraOnlyWhileTheFlagIsSet) {
-    ASSERT_TRUE(m_dlg.ProcessSlashCmd("BattleMapCamera Intro 2"));
+    EXPECT_FALSE(m_dlg.ProcessSlashCmd("/BattleMapCamera Intro 2"));
     C3DBattleMap* pMap = GetBattleMap();
     pMap->SetCamera(BattleCamera{0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
     m_dlg.OnMouseWheel(0, -120, CPoint(500, 400));
@@ -97,7 +97,7 @@ TEST_F(BattleMapShellTest, TheWheelAndTheRightDragDriveTheCameraOnlyWhileTheFlag
     m_dlg.OnMouseMove(0, CPoint(400, 400));
     EXPECT_FLOAT_EQ(pMap->GetCamera().fYaw, -0.05f) << "the right button is up";
 
-    m_dlg.ProcessSlashCmd("BattleMapCamera");
+    m_dlg.ProcessSlashCmd("/BattleMapCamera");
     m_dlg.m_nViewZoom = 100;
     m_dlg.OnMouseWheel(0, -120, CPoint(500, 400));
     EXPECT_EQ(m_dlg.m_nViewZoom, 125) << "the wheel zooms the world again";

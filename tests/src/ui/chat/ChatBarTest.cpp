@@ -16,6 +16,7 @@
 #include "ui/chat/DlgNameDropList.h"
 #include "views/ChatLinkMgr.h"
 #include "views/DungeonInviteMgr.h"
+#include "ui/main/DlgMiniMap.h"
 
 namespace {
 
@@ -266,14 +267,21 @@ TEST(ChatBar, HashATwelvePlaysTheActionAndOtherHashLinesAreChat) {
 TEST(ChatBar, SlashLinesAreChatButAGameMastersGoToTheMainWindow) {
     ChatRoad road;
     ReadyToTalk(road);
-    road.Say("/x hello");
-    ASSERT_EQ(road.TakeTalks().size(), 1u);
+    const BOOL bFps = GetDlgMiniMap().IsDebugInfo();
+    road.Say("/fps");
+    ASSERT_EQ(road.TakeTalks().size(), 1u) << "without a game master's mark the line is chat";
+    EXPECT_EQ(GetDlgMiniMap().IsDebugInfo(), bFps);
 
-    g_objHero.SetName("[GM]Bob");
+    g_bHeroIsGM = TRUE;
     road.Kit().Shell().Clock().Advance(1000);
-    road.Say("/script nothing");
-    g_objHero.SetName("Varn");
+    road.Say("/fps");
     EXPECT_TRUE(road.TakeTalks().empty()) << "the slash command took the line";
+    EXPECT_NE(GetDlgMiniMap().IsDebugInfo(), bFps);
+    road.Kit().Shell().Clock().Advance(1000);
+    road.Say("/look 5");
+    EXPECT_EQ(road.TakeTalks().size(), 1u) << "a passing command goes on as chat";
+    g_bHeroIsGM = FALSE;
+    GetDlgMiniMap().ToggleDebugInfo();
 }
 
 TEST(ChatBar, RecentTargetsRingKeepsTenAndCtrlArrowsWalkIt) {

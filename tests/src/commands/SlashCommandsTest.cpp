@@ -1,0 +1,134 @@
+// The game masters' chat commands as the chat line hands them over: which
+// lines are taken and which go on as chat, the word's letter case, the access
+// marks, the posted commands and the coordinate files in the client folder.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/PostCmd.h"
+#include "commands/SlashCommands.h"
+#include "hero/Hero.h"
+#include "social/NobilityManager.h"
+#include "tests/support/GalleryKit.h"
+#include "ui/main/DlgMiniMap.h"
+
+namespace {
+
+class SlashCommandsTest : public ::testing::Test {
+protected:
+    SlashCommandsTest() : dlg(kit.Shell().Dlg()) {}
+    ~SlashCommandsTest() override { g_objHero.SetName(m_strName.c_str()); }
+    BOOL Run(const char* pszLine) { return dlg.ProcessSlashCmd(pszLine); }
+    std::string Read(const char* pszName) { return kit.Shell().Folder().Read(pszName); }
+
+    testkit::GalleryKit kit;
+    testkit::RecordingShellDlg& dlg;
+    std::string m_strName = g_objHero.GetName();
+};
+
+TEST_F(SlashCommandsTest, LinesAreTakenOrPassedByTheirWordInAnyLetterCase) {
+    const struct {
+        const char* pszLine;
+        bool bTaken;
+    } kCases[] = {
+        {"fps", false},            // no "/": not a command
+        {"/", false},              // no word
+        {"/   ", false},
+        {"/nosuchword 1", false},
+        {"/fps", true},
+        {"/FPS", true},
+        {"/look 5", false},  // runs and goes on as chat
+        {"/chgdismode", true},     // taken whatever its arguments
+        {"/Action", false},        // taken only with its number
+        {"/Action 3", true},
+        {"/DisplayTitle", true},
+        {"/undisplaytitle", true},
+    };
+    const BOOL bFps = GetDlgMiniMap().IsDebugInfo();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszLine);
+        EXPECT_EQ(Run(c.pszLine) != FALSE, c.bTaken);
+    }
+    EXPECT_EQ(GetDlgMiniMap().IsDebugInfo(), bFps) << "two toggles";
+    EXPECT_FALSE(g_bTitleDisplay);
+}
+
+TEST_F(SlashCommandsTest, LookChangesTheHeroAndPostedWordsReachTheMainWindow) {
+    EXPECT_FALSE(Run("/LOOK 5"));
+    EXPECT_EQ(g_objHero.GetLook(), 5u);
+    dlg.received.clear();
+    EXPECT_TRUE(Run("/chgdismode 1"));
+    EXPECT_FALSE(Run("/todolistmain"));
+    EXPECT_FALSE(Run("/synCastle"));
+    EXPECT_FALSE(Run("/hideallui"));
+    kit.Shell().Pump();
+    std::vector<std::pair<DWORD, DWORD>> posted;
+    for (const auto& m : dlg.received)
+        if (m.message == WM_MY_MESSAGE && (m.wParam == 3707 || m.wParam == 1861 || m.wParam == 1834 || m.wParam == 3749))
+            posted.emplace_back(static_cast<DWORD>(m.wParam), static_cast<DWORD>(m.lParam));
+    EXPECT_EQ(posted, (std::vector<std::pair<DWORD, DWORD>>{{3707, 1}, {1861, 0}, {1834, 0}, {3749, 0}}));
+}
+
+TEST_F(SlashCommandsTest, AutoTestIsTakenOnlyFromANameEndingInThePmMark) {
+    const struct {
+        const char* pszName;
+        bool bTaken;
+    } kCases[] = {{"Ann[PM]", true}, {"Ann[pm]", true}, {"[PM]Ann", false}, {"Ann[GM]", false}, {"PM]", false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        g_objHero.SetName(c.pszName);
+        GetNobilityManager()->m_bAutoTest = FALSE;
+        EXPECT_EQ(Run("/AutoTest 1") != FALSE, c.bTaken);
+        EXPECT_EQ(GetNobilityManager()->GetAutoTest() != FALSE, c.bTaken);
+    }
+    GetNobilityManager()->m_bAutoTest = FALSE;
+}
+
+TEST_F(SlashCommandsTest, ChangeCellWritesBesideItsInputWithEveryDotMarked) {
+    EXPECT_EQ(CellOutputName("a.b.txt"), "a_output.b_output.txt");
+    EXPECT_EQ(CellOutputName("ini/pos.txt"), "ini/pos_output.txt");
+    EXPECT_EQ(CellOutputName("plain"), "");
+
+    kit.Shell().Folder().Write("a.b.txt", "3 4\n10 20\n");
+    EXPECT_FALSE(Run("/changecell 1 a.b.txt"));
+    const std::string strOut = Read("a_output.b_output.txt");
+    EXPECT_NE(strOut.find("3 4 ==> "), std::string::npos) << strOut;
+    EXPECT_NE(strOut.find("10 20 ==> "), std::string::npos) << strOut;
+
+    // A bad line ends the conversion after the lines before it.
+    kit.Shell().Folder().Write("c.txt", "1 2\nbad\n5 6\n");
+    Run("/changecell 2 c.txt");
+    EXPECT_EQ(Read("c_output.txt"), "1 2 ==> 1 2\n");
+    EXPECT_NE(kit.Shell().Log().find("invalid line found in c.txt."), std::string::npos);
+
+    kit.Shell().Folder().Write("plain", "1 2\n");
+    Run("/changecell 1 plain");
+    EXPECT_NE(kit.Shell().Log().find("error on path  plain."), std::string::npos);
+}
+
+TEST_F(SlashCommandsTest, ConversionFilesStayInsideTheClientFolder) {
+    for (const char* pszLine : {"/changecell 1 ../x.txt", "/changecell 1 /etc/hosts", "/changecell 1 ini/../../x.txt",
+                                "/changecell 1 c:\\x.txt", "/changecell 1 missing.txt"}) {
+        SCOPED_TRACE(pszLine);
+        EXPECT_FALSE(Run(pszLine));
+    }
+    EXPECT_NE(kit.Shell().Log().find("error on open ../x.txt."), std::string::npos);
+    EXPECT_NE(kit.Shell().Log().find("error on open /etc/hosts."), std::string::npos);
+
+    // The fixed pair of "coordinate": taken while its input is missing.
+    EXPECT_TRUE(Run("/coordinate"));
+    kit.Shell().Folder().Write("ini/CoordinateInput.txt", "7 8\n");
+    EXPECT_FALSE(Run("/coordinate"));
+    EXPECT_EQ(Read("ini/CoordinateOutput.txt"), "7 8 ==> 7 8\n");
+}
+
+TEST_F(SlashCommandsTest, LongWordsAreCutByTheirFieldWidths) {
+    const std::string strLong = "/addeffect " + std::string(600, 'e');
+    EXPECT_FALSE(Run(strLong.c_str()));
+    const std::string strWord = "/" + std::string(400, 'w');
+    EXPECT_FALSE(Run(strWord.c_str()));
+    const std::string strNpc = "/npcsay 1 " + std::string(500, 's');
+    EXPECT_FALSE(Run(strNpc.c_str()));
+}
+
+}  // namespace

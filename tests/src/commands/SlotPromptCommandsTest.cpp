@@ -1,0 +1,112 @@
+// Commands of the second dispatcher for the slot machine table, the report
+// answer and the XP bar, posted to the sample client as the game posts them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
+#include "items/RoleRecordMap.h"
+#include "tests/support/GalleryKit.h"
+#include "ui/activities/ActivityDialogs.h"
+#include "ui/chat/DlgChatReport.h"
+#include "ui/main/DlgMain.h"
+
+namespace {
+
+constexpr OBJID kTableOwner = 2000000401u;
+
+class SlotPromptCommandsTest : public ::testing::Test {
+protected:
+    SlotPromptCommandsTest() : dlg(kit.Shell().Dlg()) { GetRoleRecordMap()->Clear(); }
+    ~SlotPromptCommandsTest() override {
+        GetRoleRecordMap()->Clear();
+        GetDlgSlotMachine().ShowWindow(SW_HIDE);
+    }
+    // The command at once, and what it posted to the main window.
+    std::vector<std::pair<DWORD, DWORD>> Send(DWORD dwCmd, DWORD dwData) {
+        kit.Shell().Pump();
+        dlg.received.clear();
+        dlg.SendMessage(WM_MY_MESSAGE, dwCmd, dwData);
+        dlg.received.clear();
+        kit.Shell().Pump();
+        std::vector<std::pair<DWORD, DWORD>> posted;
+        for (const auto& m : dlg.received)
+            if (m.message == WM_MY_MESSAGE) posted.emplace_back(static_cast<DWORD>(m.wParam), static_cast<DWORD>(m.lParam));
+        return posted;
+    }
+    RoleRecord* OpenTable() {
+        kit.AddPlayer(kTableOwner, "Teller");
+        CRoleRecordMap* pMap = GetRoleRecordMap();
+        pMap->AddRecord(kTableOwner);
+        pMap->SetCurrentId(kTableOwner);
+        return pMap->GetRecord(kTableOwner);
+    }
+    testkit::GalleryKit kit;
+    testkit::RecordingShellDlg& dlg;
+};
+
+bool Posted(const std::vector<std::pair<DWORD, DWORD>>& posted, DWORD dwCmd, DWORD dwData) {
+    for (const auto& p : posted)
+        if (p.first == dwCmd && p.second == dwData) return true;
+    return false;
+}
+
+TEST_F(SlotPromptCommandsTest, WithoutARecordOnlyTheCloseEventPostsNothing) {
+    CDlgSlotMachine& slot = GetDlgSlotMachine();
+    slot.ShowWindow(SW_SHOW);
+    GetRoleRecordMap()->SetCurrentId(kTableOwner);
+    EXPECT_FALSE(Posted(Send(3015, 1), 3015, 0));
+    EXPECT_FALSE(slot.IsWindowVisible());
+    for (DWORD dwEvent : {2u, 4u, 6u}) EXPECT_TRUE(Posted(Send(3015, dwEvent), 3015, 0)) << dwEvent;
+    // The owner's table opens only for the current owner, and asks to close without a record.
+    EXPECT_TRUE(Posted(Send(3014, kTableOwner), 3015, 0));
+    EXPECT_TRUE(Send(3014, kTableOwner + 1).empty());
+}
+
+TEST_F(SlotPromptCommandsTest, ASpinDrawsOneDurationPerReelInReelOrder) {
+    RoleRecord* pRecord = OpenTable();
+    ASSERT_NE(pRecord, nullptr);
+    pRecord->nValue[2] = 1500;  // money
+    pRecord->nValue[5] = 0;     // rate 0 reads as 1
+    pRecord->ucDigit[0] = 9;
+    pRecord->ucDigit[1] = 3;
+    pRecord->ucDigit[2] = 14;
+    Send(3014, kTableOwner);
+    CDlgSlotMachine& slot = GetDlgSlotMachine();
+    ASSERT_TRUE(slot.IsWindowVisible());
+    EXPECT_EQ(slot.m_dwMoney, 1500u);
+    EXPECT_EQ(slot.m_nRate, 1);
+
+    srand(31);
+    float afExpected[3];
+    for (float& f : afExpected) f = static_cast<float>(RandomInt(5000, FALSE) + 3000);
+    srand(31);
+    Send(3015, 4);
+    const int anSymbol[3] = {2, 3, 0};  // each reel keeps its symbol modulo 7
+    for (int nReel = 0; nReel < 3; ++nReel) {
+        SCOPED_TRACE(nReel);
+        EXPECT_FLOAT_EQ(slot.m_aReel[nReel].fDuration, afExpected[nReel]);
+        EXPECT_EQ(slot.m_aReel[nReel].nSymbol, anSymbol[nReel]);
+    }
+    // The settlement shows the stake in whole units and hides the numbers.
+    pRecord->nValue[4] = 125;
+    Send(3015, 5);
+    EXPECT_EQ(slot.m_nStake, 12);
+    EXPECT_FALSE(slot.m_abNumberShown[0]);
+    Send(3134, 0);
+    EXPECT_FALSE(slot.IsWindowVisible());
+}
+
+TEST_F(SlotPromptCommandsTest, TheReportAnswerAndTheIdleXpBarClearTheirWords) {
+    GetDlgChatReport().m_bReportPending = TRUE;
+    GetDlgMain().m_bXpBarBusy = TRUE;
+    Send(3117, 0);
+    EXPECT_FALSE(GetDlgChatReport().m_bReportPending);
+    EXPECT_TRUE(GetDlgMain().m_bXpBarBusy);
+    Send(3417, 0);
+    EXPECT_FALSE(GetDlgMain().m_bXpBarBusy);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// Commands of the second dispatcher for nobility land, teams, counsellors,
+// the star progress reward, the training ground and paired-action answers,
+// posted to the sample client as the game posts them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/PostCmd.h"
+#include "creatures/PairActionManager.h"
+#include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "social/CastleManager.h"
+#include "social/NobilityManager.h"
+#include "tests/support/ConfirmBox.h"
+#include "tests/support/GalleryKit.h"
+#include "ui/creatures/CreatureDialogs.h"
+#include "ui/main/DlgMain.h"
+#include "ui/relations/DlgTeamSearch.h"
+#include "ui/system/SystemDialogs.h"
+#include "views/TrainingGroundMgr.h"
+
+namespace {
+
+testkit::GalleryKitSetup TeamCounsellorTexts() {
+    testkit::GalleryKitSetup setup;
+    setup.strTexts =
+        "121004\tBuy the lot %s?\n127632\t%d left here.\n127633\tUse %d here?\n127737\tNot from here.\n"
+        "127738\tLeave the training ground first.\n";
+    return setup;
+}
+
+class TeamCounsellorCommandsTest : public ::testing::Test {
+protected:
+    TeamCounsellorCommandsTest() : kit(TeamCounsellorTexts()) {}
+    ~TeamCounsellorCommandsTest() override {
+        testkit::CloseBox();
+        GetGameMap()->SetID(m_idMap);
+        GetTrainingGroundMgr()->SetActive(FALSE);
+    }
+    void Post(DWORD dwCmd, DWORD dwData = 0) {
+        PostCmd(dwCmd, dwData);
+        kit.RunFrames(2);
+    }
+    testkit::GalleryKit kit;
+    OBJID m_idMap = GetGameMap()->GetID();
+};
+
+TEST_F(TeamCounsellorCommandsTest, StarProgressAboveAThousandCarriesTheOverflowMark) {
+    CDlgStarProgressReward& reward = GetDlgStarProgressReward();
+    const struct {
+        DWORD dwData;
+        int nAdded;
+        int nOverflow;
+    } kCases[] = {{1000, 1000, 0}, {1001, 1, 1}, {0, 0, 0}, {2500, 1500, 1}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwData);
+        reward.ShowWindow(SW_SHOW);
+        reward.m_anBar[0] = 5;
+        reward.m_nOverflow = 0;
+        Post(1474, c.dwData);
+        EXPECT_EQ(reward.GetBarValue(1), 5 + c.nAdded);
+        EXPECT_EQ(reward.m_nOverflow, c.nOverflow);
+    }
+    // The second bar takes its amount as given; a hidden window takes nothing.
+    reward.m_anBar[1] = 0;
+    Post(1475, 1200);
+    EXPECT_EQ(reward.GetBarValue(2), 1200);
+    reward.ShowWindow(SW_HIDE);
+    Post(1474, 7);
+    Post(1475, 7);
+    EXPECT_EQ(reward.GetBarValue(1), 5 + 1500);
+    EXPECT_EQ(reward.GetBarValue(2), 1200);
+    // 1473 opens it as panel 222 of slot 0; -1 plays the take effect.
+    const int nEffects = reward.m_nTakeEffects;
+    Post(1473, static_cast<DWORD>(-1));
+    EXPECT_TRUE(reward.IsWindowVisible());
+    EXPECT_EQ(GetDlgMain().GetPanelKind(0), 222);
+    EXPECT_EQ(reward.m_nTakeEffects, nEffects + 1);
+    reward.ShowWindow(SW_HIDE);
+}
+
+TEST_F(TeamCounsellorCommandsTest, CandidatePagesStepBackButNeverBelowTheFirst) {
+    CDlgCandidate& candidate = GetDlgCandidate();
+    const struct {
+        int nPage;
+        int nAfter;
+    } kCases[] = {{1, 1}, {2, 1}, {5, 4}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nPage);
+        candidate.ShowWindow(SW_SHOW);
+        candidate.m_nSlot = 3;
+        candidate.SetPage(c.nPage);
+        Post(1468, static_cast<DWORD>(-1));
+        EXPECT_EQ(candidate.GetPage(), c.nAfter);
+        EXPECT_EQ(candidate.GetSlot(), 3);
+    }
+    // Hidden: a slot number opens it as panel 213 of slot 1 for that slot.
+    candidate.ShowWindow(SW_HIDE);
+    GetDlgMain().SetPanelKind(1, -1);
+    Post(1468, 7);
+    EXPECT_TRUE(candidate.IsWindowVisible());
+    EXPECT_EQ(GetDlgMain().GetPanelKind(1), 213);
+    EXPECT_EQ(candidate.GetSlot(), 7);
+    // -3 closes it.
+    Post(1468, static_cast<DWORD>(-3));
+    EXPECT_FALSE(candidate.IsWindowVisible());
+}
+
+TEST_F(TeamCounsellorCommandsTest, TheLandAnswerOpensTheCastleCreationOrOffersTheLot) {
+    CNobilityManager::CLandText answer;
+    answer.strText = "Oakhill";
+    answer.dwValue = 2;
+    GetNobilityManager()->SetLandText(answer);
+    kit.RunFrames(2);
+    EXPECT_EQ(testkit::BoxMessage(), "Buy the lot Oakhill?");
+    testkit::CloseBox();
+
+    GetCastleManager()->SetSelectedId(44);
+    answer.dwValue = 0;
+    GetNobilityManager()->SetLandText(answer);
+    kit.RunFrames(2);
+    EXPECT_EQ(GetCastleManager()->GetSelectedId(), 0u);
+    EXPECT_FALSE(testkit::BoxShown());
+}
+
+TEST_F(TeamCounsellorCommandsTest, TheMapCountAsksOnlyOnMapOneThousand) {
+    const struct {
+        OBJID idMap;
+        DWORD dwData;
+        const char* pszBox;
+    } kCases[] = {{1000, 0, ""}, {1000, 3, "Use 3 here?"}, {1002, 0, "0 left here."}, {1002, 4, "4 left here."}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.idMap) + " " + std::to_string(c.dwData));
+        testkit::CloseBox();
+        GetGameMap()->SetID(c.idMap);
+        Post(1482, c.dwData);
+        EXPECT_EQ(testkit::BoxShown(), *c.pszBox != '\0');
+        if (*c.pszBox) {
+            EXPECT_EQ(testkit::BoxMessage(), c.pszBox);
+        }
+    }
+}
+
+TEST_F(TeamCounsellorCommandsTest, TheContinueGamePromptWaitsForTheTrainingGround) {
+    CDlgContinueGame& game = GetDlgContinueGame();
+    game.ShowWindow(SW_HIDE);
+    GetTrainingGroundMgr()->SetActive(TRUE);
+    Post(1484);
+    EXPECT_EQ(testkit::BoxMessage(), "Leave the training ground first.");
+    EXPECT_FALSE(game.IsWindowVisible());
+    testkit::CloseBox();
+
+    GetTrainingGroundMgr()->SetActive(FALSE);
+    Post(1484);
+    EXPECT_TRUE(game.IsWindowVisible());
+    EXPECT_EQ(game.m_nMode, 1);
+    EXPECT_EQ(GetDlgMain().GetMode(), 1);
+    GetDlgMain().SetMode(0);
+    game.ShowWindow(SW_HIDE);
+}
+
+TEST_F(TeamCounsellorCommandsTest, PairAnswersOutsideTheirCodesSendNothing) {
+    CPairActionManager* pPair = GetPairActionManager();
+    pPair->Reset();
+    kit.AddPlayer(2000000301u, "Rowan");
+    CPairActionManager::CPairBlock& block = *pPair->GetPairBlock();
+    block = {2000000301u, g_objHero.GetID(), 1, 2, 4};
+    kit.Sent();
+    for (DWORD dwData : {0u, 8u}) Post(1507, dwData);
+    EXPECT_TRUE(kit.Sent(2100).empty());
+    // Code 3 answers 2 with the hero's state, for the pending pair.
+    Post(1507, 3);
+    ASSERT_EQ(kit.Sent(2100).size(), 1u);
+    // Without a pending pair the answer goes nowhere.
+    pPair->Reset();
+    Post(1507, 3);
+    EXPECT_TRUE(kit.Sent(2100).empty());
+}
+
+TEST_F(TeamCounsellorCommandsTest, TeamSearchOpensAtTheHerosCellAndCloses) {
+    CDlgTeamSearch& search = GetDlgTeamSearch();
+    search.ShowWindow(SW_HIDE);
+    Post(1456, 1);
+    EXPECT_TRUE(search.IsWindowVisible());
+    int nX = 0, nY = 0;
+    g_objHero.GetPosXY(nX, nY);
+    EXPECT_EQ(search.m_nCenterX, nX);
+    EXPECT_EQ(search.m_nCenterY, nY);
+    const int nRefreshes = search.m_nRefreshes;
+    Post(1456, 1);
+    EXPECT_EQ(search.m_nRefreshes, nRefreshes + 1);
+    Post(1456, 2);
+    EXPECT_FALSE(search.IsWindowVisible());
+}
+
+}  // namespace
