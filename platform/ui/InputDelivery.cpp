@@ -36,6 +36,20 @@ void PostKeyMessage(HWND hTarget, int vk, bool bDown) {
     PostMessageA(hTarget, bDown ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk), lParam);
 }
 
+char KeyCharacter(int vk, bool bShift) {
+    const int nWanted = (vk & 0xFF) | (bShift ? 0x100 : 0);
+    for (int ch = 0x20; ch < 0x7F; ++ch)
+        if (VkKeyScanA(static_cast<char>(ch)) == nWanted) return static_cast<char>(ch);
+    return 0;
+}
+
+void PostKeyCharacter(HWND hTarget, int vk, bool bShift) {
+    const char ch = KeyCharacter(vk, bShift);
+    if (!hTarget || !ch) return;
+    const LPARAM lParam = 1 | (static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(vk), MAPVK_VK_TO_VSC) & 0xFF) << 16);
+    PostMessageA(hTarget, WM_CHAR, static_cast<WPARAM>(static_cast<BYTE>(ch)), lParam);
+}
+
 HWND PostButtonMessage(UINT message, POINT ptScreen) {
     HWND hTarget = GetCapture();
     if (!hTarget || !::IsWindow(hTarget)) hTarget = WindowFromPoint(ptScreen);

@@ -25,6 +25,8 @@
 #include "shell/ClientState.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
+#include "chat/ChatMsgManager.h"
+#include "ui/chat/DlgChatBar.h"
 #include "ui/system/DlgCreateRole.h"
 #include "ui/system/DlgRoleRegist.h"
 
@@ -55,6 +57,8 @@ struct RoadState {
     int nSelectFrames = 0;
     bool bClicked = false;
     bool bExitAsked = false;
+    // The line said on the public channel, and the server's echo of it.
+    std::string strChatLine = "hello from the demo";
     // A new account's character: the step of its creation and its frames.
     int nCreateStep = 0;
     int nCreateFrames = 0;
@@ -266,6 +270,28 @@ CMyPos HeroCell() {
     return pos;
 }
 
+// A click on a control of the chat bar, in two frames.
+std::function<bool()> ClickChatBar(int nCtrlId) {
+    auto bDown = std::make_shared<bool>(false);
+    return [=] {
+        CJxCtrl* pCtrl = GetDlgChatBar().GetCtrl(nCtrlId);
+        if (!pCtrl || !pCtrl->IsWindowVisible()) return false;
+        RECT r{};
+        pCtrl->GetWindowRect(&r);
+        DemoMouse(DemoScreenPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), !*bDown);
+        *bDown = !*bDown;
+        return !*bDown;
+    };
+}
+
+// The chat holds the line on the public channel.
+bool ChatLineHeard(const std::string& strLine) {
+    for (int i = 0; i < CChatMsgManager::LIST_AMOUNT; ++i)
+        for (const CChatLine* pLine : g_objChatMsgManager.GetLineList(i))
+            if (pLine && pLine->dwChannel == 2007 && pLine->strText.find(strLine) != std::string::npos) return true;
+    return false;
+}
+
 // A few frames of nothing, so the screen shows what the last step did.
 std::function<bool()> WaitFrames(int nFrames) {
     auto pnLeft = std::make_shared<int>(nFrames);
@@ -356,6 +382,18 @@ void BuildRoad(RoadState& road) {
                          return true;
                      },
                      false});
+    steps.push_back({"the chat input", ClickChatBar(CDlgChatBar::IDC_INPUT), false});
+    steps.push_back({"the chat line typed",
+                     TypeInto(&road.strChatLine, [] { return static_cast<int>(GetDlgChatBar().GetInputText().size()); }),
+                     false});
+    steps.push_back({"the chat line sent", ClickChatBar(CDlgChatBar::IDC_SEND), false});
+    steps.push_back({"the chat line heard", [&road] {
+                         if (!ChatLineHeard(road.strChatLine)) return false;
+                         Say("chat heard: %s", road.strChatLine);
+                         return true;
+                     },
+                     true});
+    steps.push_back({"the chat seen", WaitFrames(5), true});
     steps.push_back({"the exit", [&road] {
                          if (!road.bExitAsked && g_pShellDlg) g_pShellDlg->OnExitRequest(1);
                          road.bExitAsked = true;

@@ -375,8 +375,12 @@ void CGameRecorder::PlayRecord(const Record& record, HWND hWnd) {
         const BYTE bScan = static_cast<BYTE>(MapVirtualKey(bVk, MAPVK_VK_TO_VSC));
         const bool bDown = record.nType == 1;
         keybd_event(bVk, bScan, bDown ? 0 : KEYEVENTF_KEYUP, 0);
-        // The key's message, as the keyboard's would come.
-        platform::ui::PostKeyMessage(platform::ui::KeyTargetWindow(TopLevelWindow(hWnd)), bVk, bDown);
+        // The key's message, as the keyboard's would come, and for a press
+        // the character it types, as the keyboard's translation adds it:
+        // the record keeps keys, and edits take characters.
+        HWND hTarget = platform::ui::KeyTargetWindow(TopLevelWindow(hWnd));
+        platform::ui::PostKeyMessage(hTarget, bVk, bDown);
+        if (bDown) platform::ui::PostKeyCharacter(hTarget, bVk, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
         return;
     }
     case 3:

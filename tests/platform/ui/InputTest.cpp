@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/InputDelivery.h"
 #include "platform/ui/WindowRect.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -72,6 +73,17 @@ TEST_F(InputTest, ScanCodesOfAStandardKeyboard) {
                  {0x1B, 0x01}, {0x20, 0x39}, {0x70, 0x3B}, {0x7B, 0x58}, {0x25, 0x4B}, {0xFF, 0}};
     for (const auto& row : table) EXPECT_EQ(MapVirtualKey(row.vk, 0), row.scan) << row.vk;
     EXPECT_EQ(MapVirtualKeyA('A', 1), 0u);
+}
+
+TEST_F(InputTest, AKeyTypesTheCharacterOfItsShiftState) {
+    struct {
+        int vk;
+        bool bShift;
+        char ch;
+    } table[] = {{'A', false, 'a'}, {'A', true, 'A'}, {'7', false, '7'}, {'Z', true, 'Z'},
+                 {0x20, false, ' '}, {0x0D, false, 0}, {0x25, false, 0}, {0x10, false, 0}};
+    for (const auto& row : table)
+        EXPECT_EQ(platform::ui::KeyCharacter(row.vk, row.bShift), row.ch) << row.vk << " " << row.bShift;
 }
 
 TEST_F(InputTest, WindowRectangleFollowsMoveWindow) {

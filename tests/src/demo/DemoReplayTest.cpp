@@ -118,6 +118,8 @@ TEST_F(DemoReplayTest, PlayingTheRecordBackDrawsTheSameFrames) {
     ASSERT_TRUE(liveRun.bEnded);
     ASSERT_EQ(0, liveRun.nExitCode) << liveRun.strOut << liveRun.strErr;
     ASSERT_NE(std::string::npos, liveRun.strOut.find("walked to (16, 12)")) << liveRun.strOut;
+    // A line typed into the chat and its echo: the record plays keys, the edit takes characters.
+    ASSERT_NE(std::string::npos, liveRun.strOut.find("chat heard: hello from the demo")) << liveRun.strOut;
     // The program's road found every text it showed in the sample folder.
     for (const auto& entry : fs::directory_iterator(live / "debug")) {
         std::istringstream lines(ReadRunFile(entry.path()));
@@ -194,8 +196,8 @@ TEST_F(DemoReplayTest, TheRecordKeepsNoSecretOfTheLogin) {
     for (uint16_t usType : {1075, 1059, 1055, 1052, 1006})
         EXPECT_NE(std::find(types.begin(), types.end(), usType), types.end()) << usType;
     // "demo" as typed; "road7pass" as stand-ins that keep only which key
-    // repeats the one before it ("ss").
-    EXPECT_EQ("DEMOABABABABB", typed);
+    // repeats the one before it ("ss"); then the line said in the world.
+    EXPECT_EQ("DEMOABABABABBHELLO FROM THE DEMO", typed);
     EXPECT_EQ(std::string::npos, ReadRunFile(live / "log/record/Record.dat").find(kPassword));
 }
 
