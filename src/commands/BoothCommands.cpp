@@ -20,6 +20,7 @@
 #include "items/BoothAssets.h"
 #include "items/BoothBusiness.h"
 #include "items/Item.h"
+#include "role/GameUI.h"
 #include "shell/MyShellDlg.h"
 #include "ui/character/CharacterDialogs.h"
 #include "ui/system/ConfirmRequests.h"
@@ -49,8 +50,11 @@ constexpr DWORD kTextBoothFull = 10692, kTextOwnCreature = 110019,
 constexpr int kBoxInUse = 446, kBoxLowPrice = 312, kBoxInform = 312;
 constexpr DWORD kCmdBuySelected = 480, kCmdStonePrice = 27;
 constexpr int kItemPropertyRefused = 64;
+constexpr DWORD kTextKeyEquipment = 127636;
 
-// 90: the item put into the own booth asks its price, unless it may not be sold.
+// 90: the item put into the own booth asks its price, unless it may not be
+// sold: a refused trade, a flag, a key equipment, a bound item, a counsellor,
+// the refused property or a creature in use.
 void OnPutIntoBooth(CMyShellDlg&, DWORD) {
     CHero& hero = g_objHero;
     const DWORD idItem = GetDlgShopOwnership().GetItemId();
@@ -64,10 +68,20 @@ void OnPutIntoBooth(CMyShellDlg&, DWORD) {
     }
     CItem* pItem = hero.FindItem(idItem, false);
     if (!pItem) return;
-    if (const char* pszFlag = pItem->GetFlagText(2); pszFlag && *pszFlag) {
+    DWORD idRefusal = 0;
+    IGameUI* pUI = GetGameUI();
+    const CCounsellorRecord* pCounsellor = GetCounsellorManager()->FindCreature(idItem);
+    if (!pItem->CheckAllowed(&idRefusal)) {
+        PostCmd(1197, idRefusal);
+    } else if (const char* pszFlag = pItem->GetFlagText(2); pszFlag && *pszFlag) {
         ShowMsgBox(pszFlag);
+    } else if (pUI && pUI->IsBestOfKind(pItem)) {
+        PostCmd(1197, kTextKeyEquipment);
+        PostCmd(1003, 0);
     } else if (pItem->m_dwBound != 0) {
         ShowMsgBox(GameText(kTextBound));
+    } else if (pCounsellor) {
+        PostCmd(645, pCounsellor->nPosCode / 10);
     } else if (pItem->TestProperty(kItemPropertyRefused)) {
         PostCmd(1197, kTextItemProperty);
     } else if (hero.IsPetItemInUse(pItem)) {

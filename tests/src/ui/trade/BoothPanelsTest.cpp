@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "items/BoothAssets.h"
 #include "items/BoothBusiness.h"
+#include "creatures/CounsellorManager.h"
 #include "items/Item.h"
 #include "messages/MsgItem.h"
 #include "platform/core/Clock.h"
@@ -82,6 +83,18 @@ protected:
         m_kit.Shell().Folder().Write("data/roledataex/32.tsv", std::string("Key\tValue\n") + pszRows);
         platform::data::ReloadDataLibraries();
     }
+    // The held item released over the own panel's page text (an empty row).
+    void DropHeld(DWORD idItem) {
+        Own().SetHeldItem(1, idItem);
+        g_bHoldingIcon = 1;
+        RECT rc{};
+        Own().GetCtrl(2028)->GetWindowRect(&rc);
+        m_kit.Shell().MoveGui(rc.left + 2, rc.top + 2);
+        m_kit.Shell().PressGui(rc.left + 2, rc.top + 2);
+        m_kit.Shell().ReleaseGui(rc.left + 2, rc.top + 2);
+        g_bHoldingIcon = 0;
+        m_kit.RunFrames(1);
+    }
     std::vector<ItemRequest> Bought() {
         std::vector<ItemRequest> out;
         for (const ItemRequest& r : ItemRequests(SentSoon(m_kit, kMsgItem)))
@@ -129,15 +142,7 @@ TEST_F(BoothPanelsTest, AHeldItemGoesInAskingItsPriceUntilTheBoothHoldsEighteen)
     for (int i = 0; i < 4; ++i) m_kit.ClickCtrl(Own(), 1289);
     testkit::PutInPackage(8300001, kItemType);
     m_kit.ClearCommands();
-    Own().SetHeldItem(1, 8300001);
-    g_bHoldingIcon = 1;
-    RECT rc{};
-    Own().GetCtrl(2028)->GetWindowRect(&rc);
-    m_kit.Shell().MoveGui(rc.left + 2, rc.top + 2);
-    m_kit.Shell().PressGui(rc.left + 2, rc.top + 2);
-    m_kit.Shell().ReleaseGui(rc.left + 2, rc.top + 2);
-    g_bHoldingIcon = 0;
-    m_kit.RunFrames(1);
+    DropHeld(8300001);
     EXPECT_TRUE(m_kit.GotCommand(90, 0));
     EXPECT_TRUE(m_kit.GotCommand(19, 60));
     EXPECT_TRUE(m_kit.GotCommand(1003, 0));
@@ -149,6 +154,40 @@ TEST_F(BoothPanelsTest, AHeldItemGoesInAskingItsPriceUntilTheBoothHoldsEighteen)
     m_kit.Command(90);
     EXPECT_FALSE(GetDlgBoothPrice().IsWindowVisible());
     EXPECT_EQ(LastLine(), "Your booth holds no more items.");
+}
+
+TEST_F(BoothPanelsTest, AnItemThatMayNotBeTradedOrIsACounsellorIsKeptOutOfTheBooth) {
+    GetDlgMain().ShowShopPanel(TRUE);
+    m_kit.RunFrames(1);
+    const struct {
+        const char* pszName;
+        BYTE ucBindState;
+        bool bCounsellor;
+        DWORD dwCmd, dwData;
+    } kCases[] = {
+        {"a creature bound by the system", 20, false, 1197, 310069},
+        {"an item bound otherwise", 1, false, 1197, 220195},
+        {"a counsellor in position 3", 0, true, 645, 3},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        g_objHero.ClearPackages();
+        CItem* pItem = testkit::PutInPackage(8400001, kItemType);
+        pItem->m_ucBindState = c.ucBindState;
+        GetCounsellorManager()->ClearCreatures();
+        if (c.bCounsellor) {
+            CCounsellorRecord record;
+            record.nPosCode = 31;
+            record.idItem = 8400001;
+            GetCounsellorManager()->AddCreature(record);
+        }
+        m_kit.ClearCommands();
+        DropHeld(8400001);
+        EXPECT_TRUE(m_kit.GotCommand(90, 0));
+        EXPECT_TRUE(m_kit.GotCommand(c.dwCmd, c.dwData));
+        EXPECT_FALSE(GetDlgBoothPrice().IsWindowVisible());
+    }
+    GetCounsellorManager()->ClearCreatures();
 }
 
 TEST_F(BoothPanelsTest, TheRemoteBrowsingTimeLeftIsShownInHoursAndMinutes) {
