@@ -75,7 +75,13 @@ BOOL UnhookWindowsHookEx(HHOOK hhk) {
 
 namespace platform::ui {
 
+namespace {
+KeyObserver g_keyObserver = nullptr;
+}  // namespace
+
 size_t KeyboardHookCount() { return ChainOf(GetCurrentThreadId(), 0).size(); }
+
+void SetKeyObserver(KeyObserver observer) { g_keyObserver = observer; }
 
 }  // namespace platform::ui
 
@@ -83,6 +89,7 @@ namespace platform::ui::detail {
 
 bool DropByKeyboardHook(const MSG& msg) {
     if (!IsKeyMessage(msg.message)) return false;
+    if (g_keyObserver) g_keyObserver(msg);
     const std::vector<HookEntry> chain = ChainOf(GetCurrentThreadId(), 0);
     if (chain.empty()) return false;
     const bool release = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;

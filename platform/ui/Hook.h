@@ -34,6 +34,10 @@ BOOL UnhookWindowsHookEx(HHOOK hhk);
 namespace platform::ui {
 // Hooks installed on the calling thread.
 size_t KeyboardHookCount();
+// Sees every key message the thread retrieves, before its keyboard hooks
+// (which may drop it); null for none.
+using KeyObserver = void (*)(const MSG& msg);
+void SetKeyObserver(KeyObserver observer);
 }  // namespace platform::ui
 
 namespace platform::ui::detail {

@@ -401,8 +401,11 @@ void CGameRecorder::PlayRecord(const Record& record, HWND hWnd) {
         return;
     }
     SetCursorPos(x, y);
+    // The messages to the window under the cursor, as the mouse's would
+    // come: a press after the pointer's move there, then the button.
+    if (uMessage == WM_LBUTTONDOWN || uMessage == WM_RBUTTONDOWN)
+        platform::ui::PostButtonMessage(WM_MOUSEMOVE, POINT{x, y});
     mouse_event(MOUSEEVENTF_ABSOLUTE | dwButton, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
-    // The button's message to the window under the cursor, as the mouse's would come.
     platform::ui::PostButtonMessage(uMessage, POINT{x, y});
 }
 

@@ -35,6 +35,7 @@
 #include "views/CorpsWarManager.h"
 #include "views/MissionManager.h"
 #include "network/GameRecorder.h"
+#include "platform/ui/Hook.h"
 #include "shell/RecordedInput.h"
 #include "network/NetSettings.h"
 #include "platform/core/Clock.h"
@@ -192,6 +193,8 @@ void CMyShellApp::BeginProcess() {
 
 BOOL CMyShellApp::InitInstance() {
     InstallDebugLogSink();
+    // The session record takes every key before the game's keyboard hook can.
+    platform::ui::SetKeyObserver(&RecordKeyMessage);
     // The libraries the program loads by name are built in.
     platform::net::InstallNewsModule();
     OpenClientChannel();

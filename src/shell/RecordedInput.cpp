@@ -70,20 +70,21 @@ int CRecordedKeys::KeyUp(int vk, bool bSecretField) {
     return bSecretField ? STAND_IN_A : vk;
 }
 
+void RecordKeyMessage(const MSG& msg) {
+    CGameRecorder* pRecorder = GetGameRecorder();
+    if (pRecorder->GetStatus() != CGameRecorder::STATUS_RECORD) return;
+    const int vk = static_cast<int>(msg.wParam & 0xFF);
+    if (msg.message == WM_KEYDOWN || msg.message == kSysKeyDown)
+        pRecorder->AddRecord(kRecordKeyDown, 0, RecordedKeys().KeyDown(vk, IsSecretFieldFocused()), nullptr);
+    else if (msg.message == WM_KEYUP || msg.message == kSysKeyUp)
+        pRecorder->AddRecord(kRecordKeyUp, 0, RecordedKeys().KeyUp(vk, IsSecretFieldFocused()), nullptr);
+}
+
 void RecordInputMessage(const MSG* pMsg) {
     if (!pMsg) return;
     CGameRecorder* pRecorder = GetGameRecorder();
     if (pRecorder->GetStatus() != CGameRecorder::STATUS_RECORD) return;
     const UINT message = pMsg->message;
-    const int vk = static_cast<int>(pMsg->wParam & 0xFF);
-    if (message == WM_KEYDOWN || message == kSysKeyDown) {
-        pRecorder->AddRecord(kRecordKeyDown, 0, RecordedKeys().KeyDown(vk, IsSecretFieldFocused()), nullptr);
-        return;
-    }
-    if (message == WM_KEYUP || message == kSysKeyUp) {
-        pRecorder->AddRecord(kRecordKeyUp, 0, RecordedKeys().KeyUp(vk, IsSecretFieldFocused()), nullptr);
-        return;
-    }
     // The world's buttons are the main window's to record; on the login
     // screens it records none.
     const int nType = ButtonRecordType(message);

@@ -9,8 +9,12 @@
 
 #include "platform/ui/Messages.h"
 
-// Notes one message the loop takes, while the recorder records.
+// Notes one mouse message the loop takes, while the recorder records.
 void RecordInputMessage(const MSG* pMsg);
+// Notes one key message as the thread retrieves it, before the keyboard hook
+// may take it (the game's hook takes Esc, the hot keys and more), while the
+// recorder records. The application makes it the platform's key observer.
+void RecordKeyMessage(const MSG& msg);
 
 // The key a record keeps for a key going down or up.
 class CRecordedKeys {

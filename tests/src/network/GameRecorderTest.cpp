@@ -293,7 +293,8 @@ TEST_F(GameRecorderTest, RecordsDueInOneFramePlayInThatFrame) {
 
 // A played key goes to the focus window, a press with the character it types
 // (as the keyboard's translation adds it), and a played button to the window
-// under the cursor, as the devices' messages would.
+// under the cursor, as the devices' messages would: a press after the
+// pointer's move there.
 TEST_F(GameRecorderTest, PlayedKeysAndButtonsReachTheirWindows) {
     Play({{10, 1, 'D', 0, ""}, {10, 2, 'D', 0, ""}, {20, 4, (30u << 16) | 40u, 0, ""}, {20, 5, (30u << 16) | 40u, 0, ""}});
     HWND hwnd = platform::ui::CreateWindowHandle(nullptr);
@@ -311,6 +312,7 @@ TEST_F(GameRecorderTest, PlayedKeysAndButtonsReachTheirWindows) {
         std::to_string(WM_KEYDOWN) + " 68 1,32",
         std::to_string(WM_CHAR) + " 100 1,32",
         std::to_string(WM_KEYUP) + " 68 1,49184",
+        std::to_string(WM_MOUSEMOVE) + " 0 30,40",
         std::to_string(WM_LBUTTONDOWN) + " " + std::to_string(MK_LBUTTON) + " 30,40",
         std::to_string(WM_LBUTTONUP) + " 0 30,40",
     };

@@ -11,7 +11,9 @@
 #include "network/GameRecorder.h"
 #include "platform/gui/DiZarMgr.h"
 #include "platform/gui/JxDialog.h"
+#include "platform/ui/Hook.h"
 #include "platform/ui/Input.h"
+#include "shell/RecordedInput.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -149,6 +151,35 @@ TEST_F(ShellPreRoutingTest, RecordingNotesButtonsAndTheWheelWithTheClientPoint) 
         EXPECT_EQ(records[i].type, types[i]);
         EXPECT_EQ(records[i].data, points[i]);
     }
+}
+
+// The game's keyboard hook takes Esc (and the hot keys) before the window
+// sees them; the record still keeps both of its keys, so a playback closes
+// the same windows in the same frames.
+TEST_F(ShellPreRoutingTest, RecordingKeepsTheKeysTheKeyboardHookTakes) {
+    kit.Folder().Write("log/record/GameRecord.on", "");
+    kit.Folder().Write("log/record/RecordSetup.ini", "[GameRecord]\nRecordStatus=1\n");
+    GetGameRecorder()->Restart();
+    ASSERT_EQ(GetGameRecorder()->GetStatus(), CGameRecorder::STATUS_RECORD);
+    platform::ui::SetKeyObserver(&RecordKeyMessage);
+    HHOOK hHook = SetWindowsHookEx(
+        WH_KEYBOARD, [](int, WPARAM wParam, LPARAM) -> LRESULT { return wParam == VK_ESCAPE ? 1 : 0; }, nullptr,
+        GetCurrentThreadId());
+    ASSERT_NE(hHook, nullptr);
+    kit.Dlg().PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    kit.Dlg().PostMessage(WM_KEYUP, VK_ESCAPE, 1);
+    kit.PumpAsApplication();
+    UnhookWindowsHookEx(hHook);
+    platform::ui::SetKeyObserver(nullptr);
+    const std::vector<testkit::FileRecord> records =
+        testkit::ReadRecordFile(kit.Folder().Read("log/record/Record.dat"));
+    kit.Folder().Remove("log/record/GameRecord.on");
+    GetGameRecorder()->Restart();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].type, 1);
+    EXPECT_EQ(records[0].data, static_cast<DWORD>(VK_ESCAPE));
+    EXPECT_EQ(records[1].type, 2);
+    EXPECT_EQ(records[1].data, static_cast<DWORD>(VK_ESCAPE));
 }
 
 }  // namespace
