@@ -14,40 +14,99 @@
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
 #include "social/CorpsManager.h"
+#include "ui/activities/ActivityDialogs.h"
 #include "ui/activities/DlgMindCompete.h"
+#include "ui/character/CharacterDialogs.h"
+#include "ui/character/DlgBattlePowerDetail.h"
+#include "ui/character/DlgNameDelList.h"
+#include "ui/character/DlgRemoteBrowseConfirm.h"
+#include "ui/character/DlgRoleFrame.h"
+#include "ui/character/DlgSystemMenu.h"
+#include "ui/chat/ChatDialogs.h"
+#include "ui/chat/DlgAnnounceHistory.h"
+#include "ui/chat/DlgChatContacts.h"
 #include "ui/chat/DlgChatInsert.h"
-#include "ui/main/DlgEmoteSelect.h"
+#include "ui/chat/DlgInputBox.h"
+#include "ui/chat/DlgMessageRecord.h"
 #include "ui/chat/DlgPigeonQueue.h"
+#include "ui/chat/DlgRequestReply.h"
+#include "ui/chat/DlgStatueGreet.h"
+#include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
-#include "ui/chat/DlgRequestReply.h"
+#include "ui/main/DlgAccountSecurityTip.h"
+#include "ui/main/DlgCardList.h"
+#include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgMemberDismissList.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/main/DlgNewsList.h"
-#include "ui/trade/DlgNpcScriptDialog.h"
-#include "ui/tasks/DlgNpcTalk.h"
 #include "ui/main/DlgOptions.h"
 #include "ui/main/DlgPinnedInfo.h"
+#include "ui/main/DlgSmallChoices.h"
+#include "ui/main/MainPanelDialogs.h"
+#include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgCastleBuildingList.h"
+#include "ui/organisation/DlgCastleEnter.h"
+#include "ui/organisation/DlgCastleOverview.h"
+#include "ui/organisation/DlgCastlePlot.h"
+#include "ui/organisation/DlgCastleUpgrade.h"
+#include "ui/organisation/DlgCorpsWarStatus.h"
+#include "ui/organisation/DlgCreateCastle.h"
+#include "ui/organisation/DlgFameHall.h"
+#include "ui/organisation/DlgLuckAreaControl.h"
+#include "ui/organisation/DlgMapFamilies.h"
+#include "ui/organisation/DlgMapOccupy.h"
+#include "ui/organisation/DlgMapOccupyInfo.h"
+#include "ui/organisation/DlgOccupyChallenge.h"
+#include "ui/organisation/DlgOccupyGiftNotice.h"
+#include "ui/organisation/DlgSynJobInfo.h"
+#include "ui/organisation/OrganisationDialogs.h"
+#include "ui/relations/DlgFriendList.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgRelationTeleport.h"
-#include "ui/organisation/CastleDialogs.h"
-#include "ui/organisation/DlgCastlePlot.h"
-#include "ui/organisation/DlgCorpsWarStatus.h"
-#include "ui/organisation/DlgFameHall.h"
-#include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/relations/DlgTeamSearch.h"
+#include "ui/relations/DlgTeamTroop.h"
+#include "ui/relations/DlgTimedBlank.h"
+#include "ui/relations/RelationDialogs.h"
 #include "ui/system/DlgSubmitForm.h"
-#include "ui/character/DlgSystemMenu.h"
-#include "ui/trade/DlgBoothAdBar.h"
-#include "ui/trade/DlgBoothPrice.h"
 #include "ui/system/DlgWebPage.h"
 #include "ui/system/DlgWebPopup.h"
+#include "ui/system/SystemDialogs.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgAutoRunMap.h"
+#include "ui/tasks/DlgNpcTalk.h"
+#include "ui/tasks/DlgPathPanel.h"
+#include "ui/tasks/DlgPlayerTaskDetail.h"
 #include "ui/tasks/DlgPlayerTaskList.h"
+#include "ui/tasks/DlgPlayerTaskSet.h"
 #include "ui/tasks/DlgTaskJournal.h"
+#include "ui/tasks/DlgTaskTrace.h"
+#include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/DlgAuctionBid.h"
+#include "ui/trade/DlgAuctionDepot.h"
+#include "ui/trade/DlgBillboardPublish.h"
+#include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgBoothPrice.h"
+#include "ui/trade/DlgBoothSalesRecord.h"
+#include "ui/trade/DlgBoothTargetList.h"
+#include "ui/trade/DlgBuyRequestEdit.h"
+#include "ui/trade/DlgDepot.h"
+#include "ui/trade/DlgItemAmount.h"
+#include "ui/trade/DlgItemBag.h"
+#include "ui/trade/DlgItemConfirm.h"
+#include "ui/trade/DlgItemMall.h"
+#include "ui/trade/DlgLostItemDepot.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
+#include "ui/trade/DlgSellItems.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
+#include "ui/trade/DlgShopOwnership.h"
+#include "ui/trade/DlgShopPurchase.h"
+#include "ui/trade/DlgSynAnnouncement.h"
+#include "ui/trade/DlgTipConfirmClose.h"
+#include "ui/trade/DlgTrade.h"
+#include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 #include "views/GameUtilitySet.h"
 
@@ -123,79 +182,79 @@ void HideBoothAdBar() {
 // The windows in the order Esc visits them; a class named more than once
 // stands for that many windows.
 const CloseRow kCloseRows[] = {
-    CLOSE_ROW(CDlgAltCharChoice, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgAltCharManager, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgAltCharChoice, GetDlgAltCharChoice, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgAltCharManager, GetDlgAltCharManager, CLOSE_COUNTED),
     CLOSE_DLG(CDlgDeletedRoles, GetDlgDeletedRoles, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionFeed, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgVipMission, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgMissionList, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgMissionSignUp, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTeamTroop, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionFeed, GetDlgBestionFeed, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgVipMission, GetDlgVipMission, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgMissionList, GetDlgMissionList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgMissionSignUp, GetDlgMissionSignUp, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTeamTroop, GetDlgTeamTroop, CLOSE_COUNTED),
     CLOSE_DLG(CDlgAutoRunMap, GetDlgAutoRunMap, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgNobleDonateList, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgRemoteBrowseConfirm, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgNobleDonate, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBuyFaceHair, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgInstanceRecord, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgOccupyGiftNotice, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgOccupyChallenge, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCorpsPayChoice, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTotemAutoRegister, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgNobleDonateList, GetDlgNobleDonateList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgRemoteBrowseConfirm, GetDlgRemoteBrowseConfirm, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgNobleDonate, GetDlgNobleDonate, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBuyFaceHair, GetDlgBuyFaceHair, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgInstanceRecord, GetDlgInstanceRecord, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgOccupyGiftNotice, GetDlgOccupyGiftNotice, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgOccupyChallenge, GetDlgOccupyChallenge, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsPayChoice, GetDlgCorpsPayChoice, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTotemAutoRegister, GetDlgTotemAutoRegister, CLOSE_COUNTED),
     {"CDlgMindCompete", CLOSE_QUIZ, &IsQuizShown, &CloseQuiz, nullptr},
     {"CDlgBoothAdBar", CLOSE_BOOTH_AD, &IsShownOf<CDlgBoothAdBar, &GetDlgBoothAdBar>, &HideBoothAdBar, nullptr},
-    CLOSE_ROW(CDlgShopOwnership, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTotemRegister, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionSale, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionBuyKind, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBatchHatch, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgShopOwnership, GetDlgShopOwnership, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTotemRegister, GetDlgTotemRegister, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionSale, GetDlgBestionSale, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionBuyKind, GetDlgBestionBuyKind, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBatchHatch, GetDlgBatchHatch, CLOSE_COUNTED),
     CLOSE_DLG(CDlgBestionMain, GetDlgBestionMain, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBuyRequestEdit, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionBuyPlatform, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionBuyPublish, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBuyRequestEdit, GetDlgBuyRequestEdit, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionBuyPlatform, GetDlgBestionBuyPlatform, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionBuyPublish, GetDlgBestionBuyPublish, CLOSE_COUNTED),
     CLOSE_ROW(CDlgStarBestionDiscard, CLOSE_COUNTED),
     {"CDlgWebPopup", CLOSE_WEB_POPUP, &IsShownOf<CDlgWebPopup, &GetDlgWebPopup>, &HideOf<CDlgWebPopup, &GetDlgWebPopup>,
      nullptr},
-    CLOSE_ROW(CDlgTalentCooldown, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgMessageRecord, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTalentCooldown, GetDlgTalentCooldown, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgMessageRecord, GetDlgMessageRecord, CLOSE_COUNTED),
     CLOSE_DLG(CDlgPigeonQueue, GetPigeonQueue1, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgShopPurchase, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTrade, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTutorBoardMine, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgItemConfirm, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgSpecialRepair, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgMarketRepair, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgAuctionBid, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgItemAmount, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgAuctionDepot, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionData, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionRevive, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionRebuild, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionCalcine, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionFusion, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionFusionSuccess, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgStoreCheckIn, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTaskItemPick, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgFamilyNotice, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgHelpTips, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgSoulStoneInlay, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgEquipSmelt, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgAlchemyRefine, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgShopPurchase, GetDlgShopPurchase, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTrade, GetDlgTrade, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTutorBoardMine, GetDlgTutorBoardMine, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgItemConfirm, GetDlgItemConfirm, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgSpecialRepair, GetDlgSpecialRepair, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgMarketRepair, GetDlgMarketRepair, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgAuctionBid, GetDlgAuctionBid, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgItemAmount, GetDlgItemAmount, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgAuctionDepot, GetDlgAuctionDepot, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionData, GetDlgBestionData, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionRevive, GetDlgBestionRevive, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionRebuild, GetDlgBestionRebuild, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionCalcine, GetDlgBestionCalcine, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionFusion, GetDlgBestionFusion, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionFusionSuccess, GetDlgBestionFusionSuccess, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgStoreCheckIn, GetDlgStoreCheckIn, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTaskItemPick, GetDlgTaskItemPick, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgFamilyNotice, GetDlgFamilyNotice, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgHelpTips, GetDlgHelpTips, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgSoulStoneInlay, GetDlgSoulStoneInlay, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgEquipSmelt, GetDlgEquipSmelt, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgAlchemyRefine, GetDlgAlchemyRefine, CLOSE_COUNTED),
     CLOSE_DLG(CDlgSystemMenu, GetDlgSystemMenu, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgViewEquip, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTutorBoardPublish, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTutorBoard, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgPlayerTaskDetail, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgPlayerTaskSet, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgPlayerTaskList, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgDepot, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgSellItems, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgItemBag, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionRankQuery, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgFriendPanel, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgFriendShareRank, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgRoleFrame, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTitle, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCorpsFamily, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgViewEquip, GetDlgViewEquip, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTutorBoardPublish, GetDlgTutorBoardPublish, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTutorBoard, GetDlgTutorBoard, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgPlayerTaskDetail, GetDlgPlayerTaskDetail, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgPlayerTaskSet, GetDlgPlayerTaskSet, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgPlayerTaskList, GetDlgPlayerTaskList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgDepot, GetDlgDepot, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgSellItems, GetDlgSellItems, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgItemBag, GetDlgItemBag, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionRankQuery, GetDlgBestionRankQuery, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgFriendPanel, GetDlgFriendPanel, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgFriendShareRank, GetDlgFriendShareRank, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgRoleFrame, GetDlgRoleFrame, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTitle, GetDlgTitle, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsFamily, GetDlgCorpsFamily, CLOSE_COUNTED),
     CLOSE_DLG(CDlgGroup, GetDlgGroup, CLOSE_TEAM_FIRST),
     CLOSE_DLG(CDlgTaskJournal, GetDlgTaskJournal, CLOSE_JOURNAL),
     CLOSE_DLG(CDlgNpcTalk, GetDlgNpcTalk, CLOSE_COUNTED),
@@ -203,133 +262,133 @@ const CloseRow kCloseRows[] = {
     CLOSE_DLG(CDlgTeamInfo, GetDlgTeamInfo, CLOSE_COUNTED),
     CLOSE_DLG(CDlgGroup, GetDlgGroup, CLOSE_TEAM_SECOND),
     CLOSE_DLG(CDlgRequestReply, GetDlgRequestReply, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBoothPrice, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgNextDayReward, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBoothPrice, GetDlgBoothPrice, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgNextDayReward, GetDlgNextDayReward, CLOSE_COUNTED),
     CLOSE_DLG(CDlgCastlePlotInfo, GetDlgCastlePlotInfo, CLOSE_COUNTED),
     CLOSE_DLG(CDlgCastlePlotTakeover, GetDlgCastlePlotTakeover, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBattlePowerDetail, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBattlePowerOther, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionTalentTable, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgOkCancelHelp, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionAlbum, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBattlePowerDetail, GetDlgBattlePowerDetail, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBattlePowerOther, GetDlgBattlePowerOther, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionTalentTable, GetDlgBestionTalentTable, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgOkCancelHelp, GetDlgOkCancelHelp, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionAlbum, GetDlgBestionAlbum, CLOSE_COUNTED),
     CLOSE_DLG(CDlgBestionBook, GetDlgBestionBook, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgFlowerReceived, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTextInput, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgFlowerReceived, GetDlgFlowerReceived, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTextInput, GetDlgTextInput, CLOSE_COUNTED),
     CLOSE_DLG(CDlgShopBuyConfirm, GetDlgShopBuyConfirm, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBillboardPublish, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBillboardPublish, GetDlgBillboardPublish, CLOSE_COUNTED),
     CLOSE_DLG(CDlgPigeonQueue, GetPigeonQueue2, CLOSE_COUNTED),
     CLOSE_DLG(CDlgPigeonQueue, GetPigeonQueue3, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgChatContacts, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionStarQuery, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionQuality, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionObjectTip, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgChatContacts, GetDlgChatContacts, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionStarQuery, GetDlgBestionStarQuery, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionQuality, GetDlgBestionQuality, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionObjectTip, GetDlgBestionObjectTip, CLOSE_COUNTED),
     CLOSE_DLG(CDlgEmoteSelect, GetDlgEmoteSelect, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgExpBallUse, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgPathPanel, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBoothTargetList, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgItemMall, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionMarketMenu, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionBuyList, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionView, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionTransform, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionStarRank, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionSelect, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCorpsAppoint, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgAssistants, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgMapFamilies, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgMapOccupy, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgMapOccupyInfo, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCorpsMemberInfo, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCorpsContribution, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgAccountSecurityTip, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgExpBallUse, GetDlgExpBallUse, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgPathPanel, GetDlgPathPanel, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBoothTargetList, GetDlgBoothTargetList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgItemMall, GetDlgItemMall, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionMarketMenu, GetDlgBestionMarketMenu, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionBuyList, GetDlgBestionBuyList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionView, GetDlgBestionView, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionTransform, GetDlgBestionTransform, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionStarRank, GetDlgBestionStarRank, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionSelect, GetDlgBestionSelect, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsAppoint, GetDlgCorpsAppoint, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgAssistants, GetDlgAssistants, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgMapFamilies, GetDlgMapFamilies, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgMapOccupy, GetDlgMapOccupy, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgMapOccupyInfo, GetDlgMapOccupyInfo, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsMemberInfo, GetDlgCorpsMemberInfo, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsContribution, GetDlgCorpsContribution, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgAccountSecurityTip, GetDlgAccountSecurityTip, CLOSE_COUNTED),
     CLOSE_DLG(CDlgOptions, GetDlgOptions, CLOSE_COUNTED),
     CLOSE_DLG(CDlgNewsList, GetDlgNewsList, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBoothSalesRecord, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBuyUpgradeOffer, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCorpsTotemPost, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgPostHolderList, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgMemberDismissList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBoothSalesRecord, GetDlgBoothSalesRecord, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBuyUpgradeOffer, GetDlgBuyUpgradeOffer, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsTotemPost, GetDlgCorpsTotemPost, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgPostHolderList, GetDlgPostHolderList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgMemberDismissList, GetDlgMemberDismissList, CLOSE_COUNTED),
     {"CDlgSynJobInfo", CLOSE_SYN_JOB, &IsShownOf<CDlgSynJobInfo, &GetDlgSynJobInfo>,
      &HideOf<CDlgSynJobInfo, &GetDlgSynJobInfo>, nullptr},
-    CLOSE_ROW(CDlgCorpsMoneyInput, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgPointsOverview, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionStarRaise, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTotemSecretBook, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCorpsAlliance, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsMoneyInput, GetDlgCorpsMoneyInput, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgPointsOverview, GetDlgPointsOverview, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionStarRaise, GetDlgBestionStarRaise, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTotemSecretBook, GetDlgTotemSecretBook, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsAlliance, GetDlgCorpsAlliance, CLOSE_COUNTED),
     CLOSE_MODE(CDlgTotemHall, GetDlgTotemHall),
-    CLOSE_ROW(CDlgCorpsTotemRank, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTotemBattlePower, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCorpsPost, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCorpsRankList, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgRoseRank, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgSynAnnouncement, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsTotemRank, GetDlgCorpsTotemRank, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTotemBattlePower, GetDlgTotemBattlePower, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsPost, GetDlgCorpsPost, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsRankList, GetDlgCorpsRankList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgRoseRank, GetDlgRoseRank, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgSynAnnouncement, GetDlgSynAnnouncement, CLOSE_COUNTED),
     CLOSE_MODE(CDlgCastleScene, GetDlgCastleScene),
-    CLOSE_ROW(CDlgBestionDeathChoice, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCreateCastle, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCastleOverview, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCastleEnter, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCastleBuildingList, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCastleUpgrade, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgRecommendPage, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgRecommendItems, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionDeathChoice, GetDlgBestionDeathChoice, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCreateCastle, GetDlgCreateCastle, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCastleOverview, GetDlgCastleOverview, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCastleEnter, GetDlgCastleEnter, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCastleBuildingList, GetDlgCastleBuildingList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCastleUpgrade, GetDlgCastleUpgrade, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgRecommendPage, GetDlgRecommendPage, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgRecommendItems, GetDlgRecommendItems, CLOSE_COUNTED),
     CLOSE_DLG(CDlgCorpsWarStatus, GetDlgCorpsWarStatus, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTopPositions, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTipConfirmClose, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionDiscard, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTopPositions, GetDlgTopPositions, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTipConfirmClose, GetDlgTipConfirmClose, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionDiscard, GetDlgBestionDiscard, CLOSE_COUNTED),
     CLOSE_ROW(CDlgStarBestionDiscard, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgAnnounceHistory, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgGetMagicStone, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgAnnounceHistory, GetDlgAnnounceHistory, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgGetMagicStone, GetDlgGetMagicStone, CLOSE_COUNTED),
     CLOSE_DLG(CDlgRelationTeleport, GetDlgRelationTeleport, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgNamePageList, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTeamBenefit, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgNamePageList, GetDlgNamePageList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTeamBenefit, GetDlgTeamBenefit, CLOSE_COUNTED),
     CLOSE_DLG(CDlgTeamSearch, GetDlgTeamSearch, CLOSE_COUNTED),
     CLOSE_DLG(CDlgTeamInviteList, GetDlgTeamInviteList, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTutorExp, CLOSE_COUNTED),
     CLOSE_ROW(CDlgTutorExp, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgRebirthCountClaim, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgStatueGreet, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgGuideEffectTip, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTipConfirm, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionSkillBook, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCandidate, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCounsellor, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgRebirthCountClaim, GetDlgRebirthCountClaim, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgStatueGreet, GetDlgStatueGreet, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgGuideEffectTip, GetDlgGuideEffectTip, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTipConfirm, GetDlgTipConfirm, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionSkillBook, GetDlgBestionSkillBook, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCandidate, GetDlgCandidate, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCounsellor, GetDlgCounsellor, CLOSE_COUNTED),
     CLOSE_DLG(CDlgSubmitForm, GetDlgSubmitForm, CLOSE_UNCOUNTED),
-    CLOSE_ROW(CDlgLostItemDepot, CLOSE_UNCOUNTED),
-    CLOSE_ROW(CDlgComplaintPrompt, CLOSE_UNCOUNTED),
-    CLOSE_ROW(CDlgBattlePowerGuide, CLOSE_UNCOUNTED),
-    CLOSE_ROW(CDlgPagedInfo, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionRankPreview, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgStarProgressReward, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgSacrificeRequest, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgLostItemDepot, GetDlgLostItemDepot, CLOSE_UNCOUNTED),
+    CLOSE_DLG(CDlgComplaintPrompt, GetDlgComplaintPrompt, CLOSE_UNCOUNTED),
+    CLOSE_DLG(CDlgBattlePowerGuide, GetDlgBattlePowerGuide, CLOSE_UNCOUNTED),
+    CLOSE_DLG(CDlgPagedInfo, GetDlgPagedInfo, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionRankPreview, GetDlgBestionRankPreview, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgStarProgressReward, GetDlgStarProgressReward, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgSacrificeRequest, GetDlgSacrificeRequest, CLOSE_COUNTED),
     CLOSE_DLG(CDlgChatInsert, GetDlgChatInsert, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTimedBlank, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCorpsAppointChild, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionEggExchange, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgCardList, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTrainingMembers, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgInputBox, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgInputTwiceBox, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgSkillBar, CLOSE_KEEPSOME),
-    CLOSE_ROW(CDlgVipShop, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTimedBlank, GetDlgTimedBlank, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCorpsAppointChild, GetDlgCorpsAppointChild, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionEggExchange, GetDlgBestionEggExchange, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgCardList, GetDlgCardList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTrainingMembers, GetDlgTrainingMembers, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgInputBox, GetDlgInputBox, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgInputTwiceBox, GetDlgInputTwiceBox, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgSkillBar, GetDlgSkillBar, CLOSE_KEEPSOME),
+    CLOSE_DLG(CDlgVipShop, GetDlgVipShop, CLOSE_COUNTED),
     CLOSE_DLG(CDlgFameHall, GetDlgFameHall, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgGreetingInput, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgOnlineShowSetup, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgBestionRebornMain, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgShowSetup, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTaskTraceSmall, CLOSE_KEEPSOME),
-    CLOSE_ROW(CDlgBuyBlessing, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgSyndicate, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgGreetingInput, GetDlgGreetingInput, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgOnlineShowSetup, GetDlgOnlineShowSetup, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionRebornMain, GetDlgBestionRebornMain, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgShowSetup, GetDlgShowSetup, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTaskTraceSmall, GetDlgTaskTraceSmall, CLOSE_KEEPSOME),
+    CLOSE_DLG(CDlgBuyBlessing, GetDlgBuyBlessing, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgSyndicate, GetDlgSyndicate, CLOSE_COUNTED),
     CLOSE_ROW(BoothPanels, CLOSE_BOOTH),
-    CLOSE_ROW(CDlgBestionReviveIntro, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgGodBlessIntro, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgTaskNextStep, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgXpTaskPrompt, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgExplainPrompt, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgIntroProTutor, CLOSE_KEEPSOME),
-    CLOSE_ROW(CDlgIntroProTask, CLOSE_KEEPSOME),
-    CLOSE_ROW(CDlgFriendList, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgLuckAreaControl, CLOSE_COUNTED),
-    CLOSE_ROW(CDlgNameDelList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgBestionReviveIntro, GetDlgBestionReviveIntro, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgGodBlessIntro, GetDlgGodBlessIntro, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgTaskNextStep, GetDlgTaskNextStep, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgXpTaskPrompt, GetDlgXpTaskPrompt, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgExplainPrompt, GetDlgExplainPrompt, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgIntroProTutor, GetDlgIntroProTutor, CLOSE_KEEPSOME),
+    CLOSE_DLG(CDlgIntroProTask, GetDlgIntroProTask, CLOSE_KEEPSOME),
+    CLOSE_DLG(CDlgFriendList, GetDlgFriendList, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgLuckAreaControl, GetDlgLuckAreaControl, CLOSE_COUNTED),
+    CLOSE_DLG(CDlgNameDelList, GetDlgNameDelList, CLOSE_COUNTED),
 };
 
 #undef CLOSE_ROW

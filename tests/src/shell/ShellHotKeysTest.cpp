@@ -11,6 +11,7 @@
 #include "platform/ui/Input.h"
 #include "tests/src/shell/ShellInputKit.h"
 #include "ui/activities/DlgMindCompete.h"
+#include "ui/character/DlgRoleFrame.h"
 #include "ui/chat/DlgChatInsert.h"
 #include "ui/chat/DlgPigeonQueue.h"
 #include "ui/chat/DlgRequestReply.h"
@@ -152,6 +153,7 @@ TEST_F(ShellHotKeysTest, EscTreatsTheQuizAndTheBoothBarApartAndHidesTheOtherWind
         {"team search", [] { GetDlgTeamSearch().ShowWindow(1); }, [] { return GetDlgTeamSearch().IsWindowVisible(); }},
         {"team invitations", [] { GetDlgTeamInviteList().ShowWindow(1); },
          [] { return GetDlgTeamInviteList().IsWindowVisible(); }},
+        {"character window", [] { GetDlgRoleFrame().ShowWindow(1); }, [] { return GetDlgRoleFrame().IsWindowVisible(); }},
     };
     // The team information shows only while the hero has a team.
     g_objHero.AddTeamMember({g_objHero.GetID(), 100, 100});
