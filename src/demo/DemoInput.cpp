@@ -40,6 +40,7 @@ void DemoKey(int vk, bool bDown, char chTyped) {
 
 void DemoMouse(POINT ptScreen, bool bDown) {
     platform::ui::NoteCursor(ptScreen.x, ptScreen.y);
+    if (bDown) platform::ui::PostButtonMessage(WM_MOUSEMOVE, ptScreen);
     platform::ui::NoteKey(VK_LBUTTON, bDown);
     platform::ui::PostButtonMessage(bDown ? WM_LBUTTONDOWN : WM_LBUTTONUP, ptScreen);
 }

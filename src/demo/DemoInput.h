@@ -15,7 +15,9 @@ POINT DemoScreenPoint(int x, int y);
 // A key down or up: the device state, then WM_KEYDOWN / WM_KEYUP (and the
 // character as WM_CHAR on the way down) to the focus window, else the frame.
 void DemoKey(int vk, bool bDown, char chTyped = 0);
-// The left button down or up at a point of the screen, to the window under it.
+// The left button down or up at a point of the screen, to the window under it;
+// the pointer's move there comes first with the press, as a mouse's would
+// (and as the recorder plays a recorded press back).
 void DemoMouse(POINT ptScreen, bool bDown);
 
 }  // namespace demo

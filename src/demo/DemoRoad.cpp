@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "demo/DemoInput.h"
+#include "demo/DemoSteps.h"
 #include "gui/MovieControl.h"
 #include "hero/Hero.h"
 #include "login/DlgLogin.h"
@@ -32,13 +33,6 @@
 
 namespace demo {
 namespace {
-
-// One step of the road: called every frame until it says it is done.
-struct RoadStep {
-    const char* pszName;
-    std::function<bool()> tick;
-    bool bAwaitsServer;
-};
 
 struct RoadState {
     bool bStarted = false;
@@ -73,16 +67,12 @@ RoadState& Road() {
     return s_road;
 }
 
-void Say(const char* pszFormat, const std::string& strText = "") {
+}  // namespace
+
+void Say(const char* pszFormat, const std::string& strText) {
     std::printf(pszFormat, strText.c_str());
     std::printf("\n");
     std::fflush(stdout);
-}
-
-void WipeText(std::string& strText) {
-    volatile char* p = strText.empty() ? nullptr : &strText[0];
-    for (size_t i = 0; p && i < strText.size(); ++i) p[i] = 0;
-    strText.clear();
 }
 
 void Shoot(const char* pszName) {
@@ -90,6 +80,19 @@ void Shoot(const char* pszName) {
     if (road.options.strShotFolder.empty()) return;
     const std::string strPath = road.options.strShotFolder + "/" + pszName;
     if (platform::gfx::SavePng(platform::gfx::ScreenImage(), strPath)) Say("  screen saved: %s", strPath);
+}
+
+std::function<bool()> WaitFrames(int nFrames) {
+    auto pnLeft = std::make_shared<int>(nFrames);
+    return [=] { return --*pnLeft <= 0; };
+}
+
+namespace {
+
+void WipeText(std::string& strText) {
+    volatile char* p = strText.empty() ? nullptr : &strText[0];
+    for (size_t i = 0; p && i < strText.size(); ++i) p[i] = 0;
+    strText.clear();
 }
 
 // The centre of a movie's button or field, on the screen.
@@ -292,12 +295,6 @@ bool ChatLineHeard(const std::string& strLine) {
     return false;
 }
 
-// A few frames of nothing, so the screen shows what the last step did.
-std::function<bool()> WaitFrames(int nFrames) {
-    auto pnLeft = std::make_shared<int>(nFrames);
-    return [=] { return --*pnLeft <= 0; };
-}
-
 void BuildRoad(RoadState& road) {
     CDlgLogin& login = GetDlgLogin();
     auto& steps = road.steps;
@@ -394,6 +391,7 @@ void BuildRoad(RoadState& road) {
                      },
                      true});
     steps.push_back({"the chat seen", WaitFrames(5), true});
+    AddWindowSteps(steps);
     steps.push_back({"the exit", [&road] {
                          if (!road.bExitAsked && g_pShellDlg) g_pShellDlg->OnExitRequest(1);
                          road.bExitAsked = true;

@@ -107,6 +107,11 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> worn.position >> worn.type) && worn.position >= 1 && worn.position <= 12 &&
                  worn.type != 0;
             if (ok) script.worn.push_back(worn);
+        } else if (verb == "carry") {
+            // carry <item type>: an item in the hero's bag on entering
+            unsigned type = 0;
+            ok = static_cast<bool>(words >> type) && type != 0;
+            if (ok) script.carried.push_back(type);
         } else if (verb == "goods") {
             GoodsScript goods;
             ok = static_cast<bool>(words >> goods.type >> goods.price) && goods.type != 0 && goods.price != 0;

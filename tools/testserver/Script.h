@@ -174,6 +174,7 @@ struct Script {
     std::vector<TraderScript> traders;
     std::vector<GoodsScript> goods;
     std::vector<WornScript> worn;
+    std::vector<unsigned> carried;  // item types in the hero's bag on entering
 };
 
 // Reads the script file; the plain passwords in it are hashed and wiped at once.

@@ -612,6 +612,8 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             SendFriends(conn);
             for (const WornScript& worn : m_script.worn) SendNewItem(conn, worn.type, worn.position);
             if (!m_script.worn.empty()) Log("game: %zu worn items sent", m_script.worn.size());
+            for (unsigned type : m_script.carried) SendNewItem(conn, type, kFirstBagPosition);
+            if (!m_script.carried.empty()) Log("game: %zu carried items sent", m_script.carried.size());
         } else {
             SendAction(conn, hero.id, usAction, usAction == actionQueryCard ? 1 : 0);
         }

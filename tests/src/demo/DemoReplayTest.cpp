@@ -196,8 +196,10 @@ TEST_F(DemoReplayTest, TheRecordKeepsNoSecretOfTheLogin) {
     for (uint16_t usType : {1075, 1059, 1055, 1052, 1006})
         EXPECT_NE(std::find(types.begin(), types.end(), usType), types.end()) << usType;
     // "demo" as typed; "road7pass" as stand-ins that keep only which key
-    // repeats the one before it ("ss"); then the line said in the world.
-    EXPECT_EQ("DEMOABABABABBHELLO FROM THE DEMO", typed);
+    // repeats the one before it ("ss"); then the line said in the world and
+    // the Esc of each window the road closes there (the game's keyboard hook
+    // takes them, the record keeps them).
+    EXPECT_EQ("DEMOABABABABBHELLO FROM THE DEMO" + std::string(4, '\x1B'), typed);
     EXPECT_EQ(std::string::npos, ReadRunFile(live / "log/record/Record.dat").find(kPassword));
 }
 

@@ -55,6 +55,7 @@
 #include "ui/character/DlgRoleFrame.h"
 #include "gui/KvImage.h"
 #include "ui/chat/DlgChatBar.h"
+#include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgItemMall.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/trade/DlgTrade.h"
@@ -182,6 +183,8 @@ protected:
         std::map<OBJID, CMyPos> roles;
         std::map<OBJID, std::string> names;
         std::map<OBJID, int> kinds;
+        std::multiset<DWORD> carried;  // the item types in the bag
+        bool bLotusTask = false;
     };
     void NoteWorld(const std::string& step) {
         // Every cell each player is seen on while the hero walks.
@@ -199,6 +202,9 @@ protected:
         pNote->bSeen = true;
         pNote->nStatus = g_nStatus;
         g_objHero.GetPos(pNote->hero);
+        for (int i = 0; i < g_objHero.GetPackageAmount(0); ++i)
+            if (const CItem* pItem = g_objHero.GetPackageItem(i, 0)) pNote->carried.insert(pItem->GetTypeID());
+        pNote->bLotusTask = GetHeroTask()->FindTask(1001) != nullptr;
         CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
         for (OBJID id : {OBJID{1000200}, OBJID{1000201}, OBJID{2000001}}) {
             CPlayer* pRole = pSet ? pSet->GetPlayer(id, FALSE) : nullptr;
@@ -378,6 +384,29 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin walks to 7,15"));
     EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin runs to 6,15"));
     ExpectScreenPng("world.png");
+    // In the world the road opens the windows a player spends the game in,
+    // the way a player opens them, saves each screen and closes each with
+    // Esc: the bag with the two items the hero carries, the Elder's talk
+    // (a click on him) whose first answer gives the lotus task, the task
+    // journal, the friends page and the character window.
+    std::string previous = m_kit.Folder().Read("screens/world.png");
+    for (const char* name : {"bag.png", "npc-talk.png", "task.png", "friends.png", "character.png"}) {
+        SCOPED_TRACE(name);
+        ExpectScreenPng(name);
+        const std::string picture = m_kit.Folder().Read(std::string("screens/") + name);
+        EXPECT_NE(previous, picture) << "the same screen as before";
+        previous = picture;
+    }
+    EXPECT_NE(std::string::npos, ServerLog().find("game: 2 carried items sent")) << ServerLog();
+    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060012}));
+    EXPECT_NE(std::string::npos, ServerLog().find("game: talk with 2000001, 3 lines sent")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: talk answer 1")) << ServerLog();
+    EXPECT_TRUE(m_atExit.bLotusTask);
+    for (CJxBaseWindow* pWnd : std::initializer_list<CJxBaseWindow*>{&GetDlgItemBag(), &GetDlgNpcTalk(),
+                                                                     &GetDlgTaskJournal(), &GetDlgFriendTab(),
+                                                                     &GetDlgRoleFrame()})
+        EXPECT_FALSE(pWnd->IsWindowVisible());
+    GetHeroTask()->ClearAll();
     // The player's line: on channel 2007 from Tamsin, and as a bubble over
     // Tamsin for 6000 ms of the clock.
     ASSERT_TRUE(m_talk.bSeen) << ServerLog();

@@ -1,0 +1,166 @@
+#include <functional>
+#include <string>
+#include <vector>
+#include <memory>
+
+#include "demo/DemoInput.h"
+#include "demo/DemoSteps.h"
+#include "hero/Hero.h"
+#include "hero/HeroTaskMgr.h"
+#include "map/GameMap.h"
+#include "platform/gui/JxCtrl.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/WindowAttributes.h"
+#include "role/GamePlayerSet.h"
+#include "ui/character/DlgIntroMoviePrompt.h"
+#include "ui/character/DlgRoleFrame.h"
+#include "ui/main/DlgMain.h"
+#include "ui/relations/DlgFriendTab.h"
+#include "ui/tasks/DlgNpcTalk.h"
+#include "ui/tasks/DlgTaskJournal.h"
+#include "ui/trade/DlgItemBag.h"
+
+namespace demo {
+namespace {
+
+constexpr OBJID kElder = 2000001;
+constexpr DWORD kEldersTask = 1001;
+// Main bar buttons.
+constexpr int kBtnRole = 1005;
+constexpr int kBtnBag = 1007;
+constexpr int kBtnTaskLog = 1027;
+constexpr int kBtnFriend = 1026;
+// Frames a window is left on the screen before its picture.
+constexpr int kShowFrames = 8;
+
+POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// A click as a player makes it, one frame each: the pointer comes to the
+// point with the press (windows answer what lies under it), then the
+// release. The point is asked for on the first frame; no point, no click yet.
+std::function<bool()> ClickAt(std::function<bool(POINT*)> where) {
+    auto pbDown = std::make_shared<bool>(false);
+    auto pPoint = std::make_shared<POINT>(POINT{0, 0});
+    return [=] {
+        if (!*pbDown) {
+            if (!where(pPoint.get())) return false;
+            DemoMouse(*pPoint, true);
+            *pbDown = true;
+            return false;
+        }
+        DemoMouse(*pPoint, false);
+        *pbDown = false;
+        return true;
+    };
+}
+
+// The windows are looked up when the step runs: the main panel the road
+// clicks is the one of the game's main window, made after the road was laid.
+using WindowOf = CJxBaseWindow& (*)();
+CJxBaseWindow& MainPanel() { return GetDlgMain(); }
+
+std::function<bool()> ClickCtrl(WindowOf dialog, int nCtrlId) {
+    return ClickAt([dialog, nCtrlId](POINT* pPoint) {
+        auto* pDlg = dynamic_cast<CJxDialog*>(&dialog());
+        CJxCtrl* pCtrl = pDlg && pDlg->IsWindowVisible() ? pDlg->GetCtrl(nCtrlId) : nullptr;
+        if (!pCtrl || !pCtrl->IsWindowVisible()) return false;
+        RECT r{};
+        pCtrl->GetWindowRect(&r);
+        *pPoint = Centre(r);
+        return true;
+    });
+}
+
+// Esc, down one frame and up the next.
+std::function<bool()> PressEsc() {
+    auto pbDown = std::make_shared<bool>(false);
+    return [=] {
+        DemoKey(VK_ESCAPE, !*pbDown);
+        *pbDown = !*pbDown;
+        return !*pbDown;
+    };
+}
+
+// A window opened from the main bar: the click, the window shown, a few
+// frames of it, its picture, then Esc until it is gone.
+void AddPanelSteps(std::vector<RoadStep>& steps, const char* pszButton, const char* pszShown, const char* pszSaved,
+                   const char* pszClosed, int nButton, WindowOf window, const char* pszPicture,
+                   std::function<void()> report) {
+    steps.push_back({pszButton, ClickCtrl(MainPanel, nButton), false});
+    auto wait = WaitFrames(kShowFrames);
+    steps.push_back({pszShown, [window, wait] { return window().IsWindowVisible() && wait(); }, false});
+    steps.push_back({pszSaved, [=] {
+                         report();
+                         Shoot(pszPicture);
+                         return true;
+                     },
+                     false});
+    auto esc = PressEsc();
+    steps.push_back({pszClosed, [window, esc] { return esc() && !window().IsWindowVisible(); }, false});
+}
+
+// The Elder on the screen: a little above the cell he stands on, on his figure.
+bool ElderPoint(POINT* pPoint) {
+    CGameMap* pMap = GetGameMap();
+    CPlayer* pElder = pMap && pMap->GetPlayerSet() ? pMap->GetPlayerSet()->GetPlayer(kElder, FALSE) : nullptr;
+    if (!pElder) return false;
+    CMyPos cell{0, 0};
+    pElder->GetPos(cell);
+    int nX = 0, nY = 0;
+    pMap->Cell2Screen(cell.x, cell.y, &nX, &nY);
+    *pPoint = DemoScreenPoint(nX, nY - 30);
+    return true;
+}
+
+bool FirstAnswerPoint(POINT* pPoint) {
+    CDlgNpcTalk& talk = GetDlgNpcTalk();
+    if (!talk.IsWindowVisible() || talk.GetOptions().empty()) return false;
+    RECT rcTalk{};
+    talk.GetWindowRect(&rcTalk);
+    const RECT& rcHit = talk.GetOptions()[0].rcHit;
+    *pPoint = POINT{rcTalk.left + rcHit.left + 20, rcTalk.top + rcHit.top + 12};
+    return true;
+}
+
+}  // namespace
+
+void AddWindowSteps(std::vector<RoadStep>& steps) {
+    // The introduction's offer first, as a player would answer it: no.
+    auto closePrompt = ClickCtrl([]() -> CJxBaseWindow& { return GetDlgIntroMoviePrompt(); },
+                                 CDlgIntroMoviePrompt::IDC_CLOSE);
+    steps.push_back({"the introduction declined", [closePrompt] {
+                         if (!GetDlgIntroMoviePrompt().IsWindowVisible()) return true;
+                         closePrompt();
+                         return false;
+                     },
+                     false});
+    AddPanelSteps(steps, "the bag button", "the bag", "the bag saved", "the bag closed", kBtnBag, [] () -> CJxBaseWindow& { return GetDlgItemBag(); },
+                  "bag.png", [] {
+                      Say("bag opened: %s items", std::to_string(g_objHero.GetPackageAmount(0)));
+                  });
+
+    steps.push_back({"the click on the Elder", ClickAt(ElderPoint), true});
+    auto talkShown = WaitFrames(kShowFrames);
+    steps.push_back({"the Elder's talk", [talkShown] { return GetDlgNpcTalk().IsWindowVisible() && talkShown(); },
+                     true});
+    steps.push_back({"the talk saved", [] {
+                         Say("the Elder says: %s", GetDlgNpcTalk().GetSpeechText());
+                         Shoot("npc-talk.png");
+                         return true;
+                     },
+                     false});
+    steps.push_back({"the first answer", ClickAt(FirstAnswerPoint), false});
+    steps.push_back({"the task given", [] { return GetHeroTask()->FindTask(kEldersTask) != nullptr; }, true});
+    AddPanelSteps(steps, "the task button", "the task journal", "the task journal saved", "the task journal closed",
+                  kBtnTaskLog, [] () -> CJxBaseWindow& { return GetDlgTaskJournal(); }, "task.png",
+                  [] { Say("task %s in the journal", std::to_string(GetDlgTaskJournal().GetSelectedTask())); });
+
+    AddPanelSteps(steps, "the friend button", "the friends page", "the friends page saved", "the friends page closed",
+                  kBtnFriend, [] () -> CJxBaseWindow& { return GetDlgFriendTab(); }, "friends.png",
+                  [] { Say("friends: %s", std::to_string(g_objHero.GetFriendAmount(0))); });
+    AddPanelSteps(steps, "the character button", "the character window", "the character window saved",
+                  "the character window closed", kBtnRole, [] () -> CJxBaseWindow& { return GetDlgRoleFrame(); }, "character.png",
+                  [] { Say("character window of %s", g_objHero.GetName()); });
+}
+
+}  // namespace demo
