@@ -6,6 +6,7 @@
 #include "commands/CommandTable.h"
 #include "platform/data/RoleData.h"
 #include "shell/MyShellDlg.h"
+#include "ui/creatures/DlgBestionBar.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/trade/DlgItemBag.h"
 
@@ -15,15 +16,27 @@ constexpr DWORD kMoneyInputKind = 100018;
 
 CDlgItemBag& Bag() { return GetDlgItemBag(); }
 
-// 1003: the hero's items changed.
-void OnItemsChanged(CMyShellDlg&, DWORD) {
+// 1003: the hero's items changed; with 1 the bestion bar takes the package again.
+void OnItemsChanged(CMyShellDlg&, DWORD dwData) {
     if (Bag().IsWindowVisible()) Bag().Refresh();
+    if (dwData != 1) return;
+    CDlgBestionBar& bar = GetDlgBestionBar();
+    bar.SyncWithPackage();
+    bar.GroupBestions();
+    bar.RefreshSlots();
+    bar.UpdateSlots();
+    bar.UpdateJoinOrder();
 }
 
 // 1625: the bag is sorted and drawn again.
 void OnSortBag(CMyShellDlg&, DWORD) {
     Bag().Sort();
     Bag().Refresh();
+    CDlgBestionBar& bar = GetDlgBestionBar();
+    bar.SyncWithPackage();
+    bar.SortBestions();
+    bar.RefreshSlots();
+    bar.UpdateSlots();
 }
 
 void OnBagClosed(CMyShellDlg&, DWORD) { Bag().ShowWindow(SW_HIDE); }

@@ -159,9 +159,9 @@ void OnCreatureRecalled(CMyShellDlg&, DWORD dwData) {
     CDlgTalentCooldown& cooldown = GetDlgTalentCooldown();
     CPlayer* pPet = g_objHero.GetPetById(dwData);
     if (pPet && cooldown.GetCreature() == pPet->m_Info.idType) cooldown.ShowWindow(SW_HIDE);
-    GetDlgBestionBar().PlaySlotEffect(dwData, "interface003");
+    GetDlgBestionBar().MarkBestion("interface003", dwData);
 }
-void OnCreatureBaby(CMyShellDlg&, DWORD dwData) { GetDlgBestionBar().PlaySlotEffect(dwData, "baby_d8"); }
+void OnCreatureBaby(CMyShellDlg&, DWORD dwData) { GetDlgBestionBar().MarkBestion("baby_d8", dwData); }
 void OnRebuildOpen(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionRebuild(static_cast<int>(Partner())); }
 void OnCalcineOpen(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionCalcine(static_cast<int>(Partner())); }
 void OnCalcineDone(CMyShellDlg&, DWORD) { GetDlgBestionCalcine().ShowSuccess("EduNewTantleSuc"); }
@@ -407,7 +407,7 @@ void OnFeeding(CMyShellDlg&, DWORD dwData) {
 
 void OnTalentResult(CMyShellDlg&, DWORD dwData) {
     CPlayer* pPet = g_objHero.GetActivePetByIndex(0);
-    GetDlgBestionBar().PlaySlotEffect(pPet ? pPet->GetID() : 0, dwData == 1 ? "talentsucceed1" : "talentfail1");
+    GetDlgBestionBar().MarkBestion(dwData == 1 ? "talentsucceed1" : "talentfail1", pPet ? pPet->GetID() : 0);
 }
 
 void OnXpEffects(CMyShellDlg&, DWORD) {
@@ -416,7 +416,7 @@ void OnXpEffects(CMyShellDlg&, DWORD) {
         head.DelEffect(pszName);
         head.AddEffect(pszName, TRUE);
     }
-    GetDlgBestionBar().PlaySlotEffect(0, "XPZD04");
+    GetDlgBestionBar().MarkBestion("XPZD04", 0);
     GetDlgMain().PlayXpImageEffect("XPZD03");
 }
 

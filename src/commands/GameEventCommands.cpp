@@ -666,10 +666,10 @@ void OnAuctionDepot(CMyShellDlg&, DWORD) { GetDlgMain().OpenAuctionDepot(static_
 void OnCreatureSlotEffect(CMyShellDlg&, DWORD dwData) {
     CDlgBestionBar& bar = GetDlgBestionBar();
     if (dwData != 0) {
-        bar.PlaySlotEffect(dwData, "interface004");
+        bar.MarkBestion("interface004", dwData);
         return;
     }
-    bar.ClearSlotEffects();
+    bar.ResetSlotEffects();
     if (GetDlgBestionMain().IsWindowVisible()) GetDlgBestionMain().RefreshSelection();
 }
 
@@ -677,16 +677,16 @@ void OnCreatureChanged(CMyShellDlg&, DWORD dwData) {
     CDlgBestionMain& main = GetDlgBestionMain();
     if (main.GetMode() == 0) {
         CDlgBestionBar& bar = GetDlgBestionBar();
-        bar.ClearSlotEffects();
+        bar.ResetSlotEffects();
         if (main.IsWindowVisible()) main.RefreshSelection();
         if (GetDlgBestionSkill().IsWindowVisible()) GetDlgBestionSkill().Refresh();
         if (static_cast<int>(dwData) > 0) {
             if (dwData == 4) g_objHero.UpdateCreatures();
-            bar.RebuildSlots();
+            bar.GroupBestions();
             if (bar.GetSafeHwnd()) {
-                bar.Relayout();
-                bar.RefreshButtons();
-                bar.RefreshState();
+                bar.RefreshSlots();
+                bar.UpdateSlots();
+                bar.UpdateJoinOrder();
             }
         }
         if (dwData == 2) {

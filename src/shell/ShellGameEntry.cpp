@@ -140,7 +140,7 @@ void CMyShellDlg::StartGame() {
     auto refreshPanels = [] {
         GetDlgGroup().SetGroupContain();
         CDlgBestionBar& bestionBar = GetDlgBestionBar();
-        bestionBar.ResetSlots();
+        bestionBar.ResetCallOuts();
         bestionBar.ShowWindow(SW_SHOW);
         GetDlgBestionMain().ClearSelection();
     };

@@ -13,6 +13,7 @@
 #include "gui/KvImage.h"
 #include "gui/KvDialog.h"
 #include "platform/core/Types.h"
+#include "ui/creatures/DlgBestionBar.h"
 
 class CDlgBestionSkill : public CKvDialog {
 public:
@@ -154,76 +155,5 @@ public:
 };
 
 
-// The creature bar of the main panel: eight cached slots rebuilt on demand.
-class CDlgBestionBar : public CKvDialog {
-public:
-    enum { IDD = 363, SLOT_AMOUNT = 8 };
-    CDlgBestionBar() : CKvDialog(IDD) {}
-    // The call button's effect ("interface054" or "interface045").
-    void RefreshCallEffect() { ++m_nCallEffectRefreshes; }
-    int m_nCallEffectRefreshes = 0;
-    // The slots, their icons, buttons and state built again; slot effects by creature.
-    void RebuildSlots() { ++m_nSlotRebuilds; }
-    void RebuildIcons() { ++m_nIconRebuilds; }
-    void RefreshButtons() { ++m_nButtonRefreshes; }
-    void RefreshState() { ++m_nStateRefreshes; }
-    void PlaySlotEffect(DWORD idCreature, const char* pszEffect) {
-        m_idEffectCreature = idCreature;
-        m_strSlotEffect = pszEffect ? pszEffect : "";
-    }
-    void ClearSlotEffects() {
-        m_idEffectCreature = 0;
-        m_strSlotEffect.clear();
-    }
-    void ClearXpEffect() { ++m_nXpEffectClears; }
-    // The enlarged icon of a slot ("PetIconZoomOut"), a slot's creature called
-    // out and slots taken and given back (the creature bar's issue draws them).
-    void OpenZoomOut(int nSlot) { m_nZoomSlot = nSlot; }
-    void CallOut(int nSlot) { m_nCalledSlot = nSlot; }
-    void AddSlot(int nSlot) {
-        if (nSlot >= 0 && nSlot < SLOT_AMOUNT) m_bSlotTaken[nSlot] = TRUE;
-    }
-    void RemoveSlot(int nSlot) {
-        if (nSlot >= 0 && nSlot < SLOT_AMOUNT) m_bSlotTaken[nSlot] = FALSE;
-    }
-    int m_nZoomSlot = -1;
-    int m_nCalledSlot = -1;
-    BOOL m_bSlotTaken[SLOT_AMOUNT] = {};
-    int m_nSlotRebuilds = 0;
-    int m_nIconRebuilds = 0;
-    int m_nButtonRefreshes = 0;
-    int m_nStateRefreshes = 0;
-    DWORD m_idEffectCreature = 0;
-    std::string m_strSlotEffect;
-    int m_nXpEffectClears = 0;
-    // Drops the slots of items the hero lost, sorts and lays them out again.
-    void RemoveMissingItems() { ++m_nItemChecks; }
-    void SortSlots() { ++m_nSorts; }
-    void Relayout() { ++m_nLayouts; }
-    void ClearDeathMarks() { ++m_nDeathMarkClears; }
-    int m_nItemChecks = 0;
-    int m_nSorts = 0;
-    int m_nLayouts = 0;
-    int m_nDeathMarkClears = 0;
-    // The state level (0 to 4) of a creature, by id; a record is made on first use.
-    void SetCreatureState(DWORD idCreature, int nLevel) { m_mapCreatureState[idCreature] = nLevel; }
-    std::map<DWORD, int> m_mapCreatureState;
-    void ResetSlots() {
-        for (DWORD& dwSlot : m_aSlot) dwSlot = 0;
-        ++m_nResets;
-    }
-    // A sub window of the bar.
-    void ShowSubBar(BOOL bShow) { m_bSubBar = bShow; }
-    // The creature the bar shows (its item id): a switched creature that left
-    // the hero's creature list stays selected, one still in it is not.
-    void SetSelected(DWORD idItem, BOOL bInList) { m_idCurrent = bInList ? 0 : idItem; }
-    DWORD GetCurrentId() const { return m_idCurrent; }
-    DWORD m_idCurrent = 0;
-    DWORD m_aSlot[SLOT_AMOUNT] = {};
-    int m_nResets = 0;
-    BOOL m_bSubBar = FALSE;
-};
-
 CDlgBestionMain& GetDlgBestionMain();
 CDlgBestionSkill& GetDlgBestionSkill();
-CDlgBestionBar& GetDlgBestionBar();

@@ -484,7 +484,7 @@ void CDlgMain::RegisterFirstMembers() {
     m.m_dlgMiniMap.ShowWindow(SW_SHOW);
     m.m_dlgRoleHead.ShowWindow(SW_SHOW);
     m.m_dlgGroup.SetGroupContain();
-    m.m_dlgBestionBar.ResetSlots();
+    m.m_dlgBestionBar.ResetCallOuts();
     m.m_dlgBestionMain.ClearSelection();
     Register(m.m_dlgBestionBar);
     RegisterPlainHolder(m.m_dlgBestionBar);

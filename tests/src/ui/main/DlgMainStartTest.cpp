@@ -165,7 +165,7 @@ TEST_F(MainPanelStartTest, TheBarsOfTheGameScreenShowAndTheOtherMembersStayHidde
     // The panel's start: the team rows filled, the creature bar's slots and
     // the creature panel's selection reset.
     EXPECT_EQ(M().m_dlgGroup.GetRemoteState(), CDlgGroup::REMOTE_NO_TEAM);
-    EXPECT_GE(M().m_dlgBestionBar.m_nResets, 1);
+    EXPECT_EQ(M().m_dlgBestionBar.GetCallOuts()[0], 0u);
     EXPECT_EQ(M().m_dlgBestionMain.m_nSelection, -1);
     // The first broadcast queue is in its queue mode.
     EXPECT_EQ(M().m_dlgPigeonQueue[0].GetMode(), 0);

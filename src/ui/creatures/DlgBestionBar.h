@@ -1,0 +1,174 @@
+// The bestion bar of the main screen (dialog 363): the hero's bestions on
+// three or four slots a page, each with its icon, name, level and star
+// numbers, life and experience bars and its call, join, talent and ride
+// buttons; page buttons and a fold button. What the slot buttons do is the
+// bar's slot actions (call-out table, revive glow), kept here in least form.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gui/KvButton.h"
+#include "gui/KvDialog.h"
+#include "gui/KvImage.h"
+#include "gui/KvProgress.h"
+#include "gui/KvStatic.h"
+#include "platform/core/Types.h"
+#include "role/GameEffectSet.h"
+
+class CItem;
+
+// The one order of the hero's bestions: the higher star score first; equal
+// scores a non-zero identity number before none, two of them the smaller
+// first; then the higher level, then the greater item id.
+bool BestionOrderBefore(const CItem& a, const CItem& b);
+
+class CDlgBestionBar : public CKvDialog {
+public:
+    enum {
+        IDD = 363,
+        SLOTS = 4,
+        ROSTER_LIMIT = 12,
+        CALL_OUT_AMOUNT = 12,
+        IDC_PAGE_UP = 2035,
+        IDC_PAGE_DOWN = 2036,
+        IDC_FOLD = 2037
+    };
+    // Control ids per slot, slots 1 to 4.
+    static const int s_idIcon[SLOTS], s_idCorner[SLOTS], s_idName[SLOTS], s_idLifeBar[SLOTS], s_idExpBar[SLOTS],
+        s_idThirdBar[SLOTS], s_idBarFrame[SLOTS], s_idLevelBox[SLOTS], s_idStarPic[SLOTS], s_idStarBox[SLOTS],
+        s_idCall[SLOTS], s_idJoin[SLOTS], s_idTalent[SLOTS], s_idJoinOrder[SLOTS], s_idRide[SLOTS],
+        s_idPurchase[SLOTS], s_idElixir[SLOTS], s_idSoar[SLOTS], s_idLand[SLOTS], s_idRevive[SLOTS];
+
+    CDlgBestionBar() : CKvDialog(IDD) {}
+
+    // --- roster -------------------------------------------------------------
+    // Adds the bestion, or removes it when the roster has it already; a
+    // thirteenth id drops the first.
+    void AddBestion(DWORD idItem);
+    // Drops ids the hero no longer has and appends new bestion package items.
+    void SyncWithPackage();
+    void SortBestions();
+    // Sorts, then joined bestions (by join order) and called-out ones lead.
+    void GroupBestions();
+    const std::vector<DWORD>& GetRoster() const { return m_vecItemId; }
+
+    // --- pages and slots ----------------------------------------------------
+    // 3 slots for layout 1 (the small screen), else 4.
+    void SetSlotAmount(int nLayout);
+    int GetSlotAmount() const { return m_nSlotAmount; }
+    int GetPageCount() const;
+    int GetPage() const { return m_nPage; }
+    BOOL IsExpanded() const { return m_bExpand != 0; }
+    void OnPageUp();
+    void OnPageDown();
+    void OnFold();
+    // Assigns the current page to the slots.
+    void RefreshSlots();
+    // Per-slot values, bars, pictures, effects and buttons.
+    void UpdateSlots();
+    void UpdateJoinOrder();
+    void ResetSlotEffects();
+    // Adds an effect to the slot of the bestion of a role id; role id 0
+    // resets every slot's effects.
+    void MarkBestion(const char* pszEffect, DWORD idRole);
+    BOOL SlotHasEffect(int nSlot, const char* pszEffect) const;
+
+    // What a slot shows, read back by the gallery and the tests.
+    CKvImage& Icon(int nSlot) { return m_imgIcon[Clamp(nSlot)]; }
+    CKvStatic& Name(int nSlot) { return m_staName[Clamp(nSlot)]; }
+    CKvProgress& LifeBar(int nSlot) { return m_barLife[Clamp(nSlot)]; }
+    CKvProgress& ExpBar(int nSlot) { return m_barExp[Clamp(nSlot)]; }
+    CKvImage& StarPicture(int nSlot) { return m_imgStar[Clamp(nSlot)]; }
+    CKvButton& CallButton(int nSlot) { return m_btnCall[Clamp(nSlot)]; }
+    CKvButton& JoinButton(int nSlot) { return m_btnJoin[Clamp(nSlot)]; }
+    CKvButton& PageUpButton() { return m_btnPageUp; }
+    CKvButton& PageDownButton() { return m_btnPageDown; }
+    int SlotLevel(int nSlot) const { return m_nSlotLevel[Clamp(nSlot)]; }
+    int SlotStars(int nSlot) const { return m_nSlotStar[Clamp(nSlot)]; }
+    int SlotExpValue(int nSlot) const { return m_nExpValue[Clamp(nSlot)]; }
+
+    BOOL Show() override;
+    // The strip takes the mouse only over its shown controls: the gaps
+    // between slots, and an empty bar, leave the windows beneath usable.
+    BOOL HitTest(POINT pt) const override;
+
+    // --- slot actions (the bar's slot actions fill these) --------------------
+    // The call button's effect ("interface054" or "interface045").
+    void RefreshCallEffect() { ++m_nCallEffectRefreshes; }
+    int m_nCallEffectRefreshes = 0;
+    void ClearXpEffect() { ++m_nXpEffectClears; }
+    int m_nXpEffectClears = 0;
+    // The enlarged icon of a slot ("PetIconZoomOut"), a slot's creature called
+    // out and slots taken and given back.
+    void OpenZoomOut(int nSlot) { m_nZoomSlot = nSlot; }
+    void CallOut(int nSlot) { m_nCalledSlot = nSlot; }
+    void AddSlot(int nSlot) {
+        if (nSlot >= 0 && nSlot < SLOTS) m_bSlotTaken[nSlot] = TRUE;
+    }
+    void RemoveSlot(int nSlot) {
+        if (nSlot >= 0 && nSlot < SLOTS) m_bSlotTaken[nSlot] = FALSE;
+    }
+    int m_nZoomSlot = -1;
+    int m_nCalledSlot = -1;
+    BOOL m_bSlotTaken[SLOTS] = {};
+    void ClearDeathMarks() { ++m_nDeathMarkClears; }
+    int m_nDeathMarkClears = 0;
+    // The state level (0 to 4) of a creature, by id; a record is made on first use.
+    void SetCreatureState(DWORD idCreature, int nLevel) { m_mapCreatureState[idCreature] = nLevel; }
+    std::map<DWORD, int> m_mapCreatureState;
+    // Empties the table of bestions called out through the bar.
+    void ResetCallOuts();
+    const DWORD* GetCallOuts() const { return m_idCallOut; }
+    // A sub window of the bar.
+    void ShowSubBar(BOOL bShow) { m_bSubBar = bShow; }
+    BOOL m_bSubBar = FALSE;
+    // The creature the bar shows (its item id): a switched creature that left
+    // the hero's creature list stays selected, one still in it is not.
+    void SetSelected(DWORD idItem, BOOL bInList) { m_idCurrent = bInList ? 0 : idItem; }
+    DWORD GetCurrentId() const { return m_idCurrent; }
+    DWORD m_idCurrent = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnInitDialog() override;
+    void PreSetParam() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void MessageMap() override;
+
+private:
+    static int Clamp(int nSlot) { return nSlot >= 0 && nSlot < SLOTS ? nSlot : 0; }
+    void RemoveItem(DWORD idItem);
+    void DropLostItems();
+    void ChangePage(int nPage);
+    void UpdateSlot(int nSlot, CItem& item);
+    void UpdateLowLife(int nSlot, long long nLife, long long nMaxLife);
+    void ShowNumber(const CJxBaseWindow& box, int nValue, const char* pszPicture);
+    void ShowPageIndicator();
+
+    std::vector<DWORD> m_vecItemId;
+    int m_nSlotAmount = SLOTS;
+    int m_nPage = 0;
+    BYTE m_bExpand = 1;
+    DWORD m_idCallOut[CALL_OUT_AMOUNT] = {};
+    DWORD m_idLastRecall = 0;
+    DWORD m_dwHoverTime = 0;
+    DWORD m_idTalentItem = 0;
+    int m_nTalentSlot = 0;
+    int m_nBarValue[SLOTS] = {};
+    int m_nExpValue[SLOTS] = {};
+    int m_nSlotLevel[SLOTS] = {};
+    int m_nSlotStar[SLOTS] = {};
+    CGameEffectSet m_objSlotEffect[SLOTS];
+
+    CKvImage m_imgIcon[SLOTS], m_imgStar[SLOTS], m_imgJoinOrder[SLOTS], m_imgPurchase[SLOTS];
+    CKvStatic m_staCorner[SLOTS], m_staName[SLOTS], m_staBarFrame[SLOTS], m_staLevelBox[SLOTS], m_staStarBox[SLOTS],
+        m_staElixir[SLOTS];
+    CKvProgress m_barLife[SLOTS], m_barExp[SLOTS], m_barThird[SLOTS];
+    CKvButton m_btnCall[SLOTS], m_btnJoin[SLOTS], m_btnTalent[SLOTS], m_btnRide[SLOTS], m_btnSoar[SLOTS],
+        m_btnLand[SLOTS], m_btnRevive[SLOTS];
+    CKvButton m_btnPageUp, m_btnPageDown, m_btnFold;
+};
+
+CDlgBestionBar& GetDlgBestionBar();
