@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/SaturatingAdd.h"
 #include "creatures/CounsellorManager.h"
 #include "creatures/Pet.h"
 #include "creatures/PetTotemManager.h"
@@ -158,13 +159,13 @@ int CBattlePowerManager::NotifyPower(int nPower) {
 }
 
 int CBattlePowerManager::GetRankedPower(int nPower) {
-    int p = nPower - GetPlayerInfoHelper()->GetBonusValue();
+    long long p = static_cast<long long>(nPower) - GetPlayerInfoHelper()->GetBonusValue();
     p -= HasStatusBit23();
     p -= GetMagicFieldPower();
     p -= HasStatusBit31();
     const int nTutor = GetTutor() ? GetTutor()->GetSharedPower() : -1;
     if (nTutor >= 0) p -= nTutor;
-    return p;
+    return ClampToInt(p);
 }
 
 int CBattlePowerManager::CalcEquipPower(int* pQuality, int* pLevel, int* pAddition, int* pSockets, int* pAllWorn) {
@@ -254,7 +255,7 @@ int CBattlePowerManager::GetPetRankPower() {
 
 int CBattlePowerManager::HasStatusBit31() {
     if (!g_objHero.TestStatusBit(kStatusBit31)) return 0;
-    return -static_cast<int>(GetNobilityManager()->GetLandOwnerInfo().dwValue[1]);
+    return ClampToInt(-static_cast<long long>(static_cast<int>(GetNobilityManager()->GetLandOwnerInfo().dwValue[1])));
 }
 
 int CBattlePowerManager::HasStatusBit23() {
@@ -273,30 +274,35 @@ int CBattlePowerManager::GetSynPower() {
     if (!pSyn || pSyn->GetSynId() == 0) return 0;
     IRoleDataEx* pData = RoleDataQueryEx();
     const int nRankValue = pData ? pData->QueryInfo14(static_cast<WORD>(pSyn->GetRank())) : 0;
-    return nRankValue * GetPetTotemManager()->GetTotemLevel() / 100;
+    return ClampToInt(static_cast<long long>(nRankValue) * GetPetTotemManager()->GetTotemLevel() / 100);
 }
 
 int CBattlePowerManager::GetPowerSum() {
+    // Sums of server values, in 64 bits and held at the ends of int.
     int nHighGems = 0;
-    int nSum = CalcEquipPower(nullptr, nullptr, nullptr, nullptr, nullptr);
-    nSum += CalcEquipPowerParts(nullptr, &nHighGems, nullptr) + nHighGems;
+    long long nSum = CalcEquipPower(nullptr, nullptr, nullptr, nullptr, nullptr);
+    nSum += CalcEquipPowerParts(nullptr, &nHighGems, nullptr);
+    nSum += nHighGems;
     nSum += GetPetItemPower();
     // The temporary power counts in the total only.
-    return nSum + GetOtherSourcesPower() - HasStatusBit31();
+    return ClampToInt(nSum + GetOtherSourcesPower() - HasStatusBit31());
 }
 
 int CBattlePowerManager::GetOtherSourcesPower() {
     const int nTutor = GetTutor() ? GetTutor()->GetSharedPower() : 0;
     int nAppointed = 0;
     GetCounsellorManager()->CountCounsellors(&nAppointed, nullptr);
-    return GetNobilityManager()->GetState() + GetPetRankPower() + GetCastlePower() + HasStatusBit31() +
-           GetPlayerInfoHelper()->GetBonusValue() + GetPetPower() + GetMagicFieldPower() + GetSynPower() +
-           GetSpiritValue() + HasStatusBit23() + (nTutor > 0 ? nTutor : 0) + nAppointed;
+    long long nSum = 0;
+    for (int n : {GetNobilityManager()->GetState(), GetPetRankPower(), GetCastlePower(), HasStatusBit31(),
+                  GetPlayerInfoHelper()->GetBonusValue(), GetPetPower(), GetMagicFieldPower(), GetSynPower(),
+                  GetSpiritValue(), HasStatusBit23(), nTutor > 0 ? nTutor : 0, nAppointed})
+        nSum += n;
+    return ClampToInt(nSum);
 }
 
 int CBattlePowerManager::GetTotalPower() {
-    const int nTotal = GetPowerSum() + HasStatusBit31() + g_objHero.GetLevel();
-    return nTotal < 1 ? 0 : nTotal;
+    const long long nTotal = static_cast<long long>(GetPowerSum()) + HasStatusBit31() + g_objHero.GetLevel();
+    return nTotal < 1 ? 0 : ClampToInt(nTotal);
 }
 
 void CBattlePowerManager::QueryOtherPower(DWORD idItem) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "tests/src/messages/WorldTestKit.h"
@@ -113,6 +115,13 @@ TEST_F(BattlePowerTest, GemsCountOnlyWithDurabilityAndTheTotalIsNeverNegative) {
     EXPECT_EQ(4, nEquipSockets) << "255 is a filled socket byte here";
     // A castle land taken off can never make the total negative.
     m_power.SetCastlePower(-100000);
+    EXPECT_EQ(0, m_power.GetTotalPower());
+    // Server values at the ends of int hold the sums there instead of
+    // wrapping (a top castle power wrapped the total to nothing).
+    m_power.SetCastlePower(INT_MAX);
+    EXPECT_EQ(INT_MAX, m_power.GetOtherSourcesPower());
+    EXPECT_EQ(INT_MAX, m_power.GetTotalPower());
+    m_power.SetCastlePower(INT_MIN);
     EXPECT_EQ(0, m_power.GetTotalPower());
 }
 
