@@ -63,4 +63,16 @@ void ShowIfHidden(T& dlg) {
     if (!dlg.IsWindowVisible()) dlg.ShowWindow(5);
 }
 
+// Moves a window, its size kept, to the screen point a command packs as
+// x << 16 | y, in the main window's client coordinates.
+template <class T, class Main>
+void MoveToPackedPoint(T& wnd, Main& dlg, DWORD dwPoint) {
+    RECT rc{0, 0, 0, 0};
+    wnd.GetWindowRect(&rc);
+    const int x = static_cast<int>(dwPoint >> 16), y = static_cast<int>(dwPoint & 0xFFFF);
+    RECT rcTo{x, y, x + rc.right - rc.left, y + rc.bottom - rc.top};
+    if (dlg.GetSafeHwnd()) dlg.ScreenToClient(&rcTo);
+    wnd.MoveWindow(rcTo.left, rcTo.top, rcTo.right - rcTo.left, rcTo.bottom - rcTo.top, TRUE);
+}
+
 }  // namespace cmdreply

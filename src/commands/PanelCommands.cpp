@@ -763,12 +763,7 @@ void OnEmotePicker(CMyShellDlg& dlg, DWORD dwData) {
     picker.DefaultMove();
     picker.ShowWindow(SW_SHOW);
     if (nData > 0) {
-        RECT rc{0, 0, 0, 0};
-        picker.GetWindowRect(&rc);
-        const int x = static_cast<int>(dwData >> 16), y = static_cast<int>(dwData & 0xFFFF);
-        RECT rcTo{x, y, x + rc.right - rc.left, y + rc.bottom - rc.top};
-        if (dlg.GetSafeHwnd()) dlg.ScreenToClient(&rcTo);
-        picker.MoveWindow(rcTo.left, rcTo.top, rcTo.right - rcTo.left, rcTo.bottom - rcTo.top, TRUE);
+        cmdreply::MoveToPackedPoint(picker, dlg, dwData);
         picker.SetMode(CDlgEmoteSelect::MODE_AT_POSITION);
     } else {
         picker.SetMode(CDlgEmoteSelect::MODE_CHAT_BAR);

@@ -31,12 +31,7 @@ void OnPageBarToggle(CMyShellDlg& dlg, DWORD dwData) {
     }
     bar.ShowWindow(SW_SHOW);
     if (static_cast<int>(dwData) > 0) {
-        RECT rc{0, 0, 0, 0};
-        bar.GetWindowRect(&rc);
-        const int x = static_cast<int>(dwData >> 16), y = static_cast<int>(dwData & 0xFFFF);
-        RECT rcTo{x, y, x + rc.right - rc.left, y + rc.bottom - rc.top};
-        if (dlg.GetSafeHwnd()) dlg.ScreenToClient(&rcTo);
-        bar.MoveWindow(rcTo.left, rcTo.top, rcTo.right - rcTo.left, rcTo.bottom - rcTo.top, TRUE);
+        cmdreply::MoveToPackedPoint(bar, dlg, dwData);
     }
     bar.SetMode(CDlgPageBar::MODE_CHAT_INSERT);
 }
