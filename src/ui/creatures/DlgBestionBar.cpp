@@ -471,7 +471,7 @@ void CDlgBestionBar::MarkBestion(const char* pszEffect, DWORD idRole) {
 }
 
 BOOL CDlgBestionBar::HitTest(POINT pt) const {
-    if (!CKvDialog::HitTest(pt)) return FALSE;
+    if (m_vecItemId.empty() || !CKvDialog::HitTest(pt)) return FALSE;
     for (const CJxCtrl* pCtrl : GetCtrls()) {
         if (!pCtrl->IsWindowVisible()) continue;
         RECT rc;
@@ -527,6 +527,12 @@ void CDlgBestionBar::ShowPageIndicator() {
 
 BOOL CDlgBestionBar::Show() {
     if (!IsWindowVisible()) return TRUE;
+    // A hero without bestions sees no strip: nothing of the bar is drawn
+    // over the chat lines beneath it.
+    if (m_vecItemId.empty()) {
+        m_dwHoverTime = 0;
+        return TRUE;
+    }
     UpdateSlots();
     for (int n = 0; n < SLOTS; ++n) {
         const int nShow = m_imgIcon[n].IsWindowVisible() ? SW_SHOW : SW_HIDE;

@@ -2,6 +2,7 @@
 // pages the page buttons turn, and what a slot shows of its bestion.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "base/GameTextFormat.h"
@@ -230,6 +231,32 @@ TEST_F(BestionBar, TakesTheMouseOnlyOverItsShownControls) {
     Bar().ShowWindow(SW_HIDE);
     Show({{101}});
     EXPECT_TRUE(Bar().HitTest(ptIcon));
+}
+
+// The pixels of the bar's place in the frame just drawn.
+std::vector<uint32_t> PlacePixels(testkit::GalleryKit& kit, const RECT& rc) {
+    kit.RunFrames(1);
+    const auto& screen = kit.Shell().Screen();
+    std::vector<uint32_t> pixels;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x) pixels.push_back(screen.Contains(x, y) ? screen.Row(y)[x] : 0);
+    return pixels;
+}
+
+TEST_F(BestionBar, WithoutBestionsNothingOfTheStripIsDrawnOrClicked) {
+    RECT rc;
+    Bar().GetWindowRect(&rc);
+    const std::vector<uint32_t> without = PlacePixels(kit, rc);
+    Bar().ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Bar().IsWindowVisible());
+    EXPECT_EQ(PlacePixels(kit, rc), without);
+    RECT rcFold;
+    Bar().GetCtrl(CDlgBestionBar::IDC_FOLD)->GetWindowRect(&rcFold);
+    EXPECT_FALSE(Bar().HitTest(POINT{(rcFold.left + rcFold.right) / 2, (rcFold.top + rcFold.bottom) / 2}));
+    // The first bestion brings the strip back.
+    Give({101});
+    Bar().AddBestion(101);
+    EXPECT_NE(PlacePixels(kit, rc), without);
 }
 
 }  // namespace
