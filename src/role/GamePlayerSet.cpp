@@ -301,6 +301,10 @@ void CGamePlayerSet::RemoveAndDelete(int nIndex, CPlayer* pRole) {
 }
 
 void CGamePlayerSet::DelAllPlayer(int nType) {
+    // Leaving the map or the game: the hero's minute on one cell starts again
+    // on the next map, whatever cell it stood on before.
+    if (nType == 0 || nType == 1)
+        ResetSweepClock();
     for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
         CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
         if (!IsValidRolePtr(pRole)) {

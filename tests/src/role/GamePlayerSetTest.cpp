@@ -268,6 +268,26 @@ TEST_F(GamePlayerSetTest, FarSweepRunsEveryMinuteWhileTheHeroStands) {
     EXPECT_NE(Set().GetPlayer(1000002, FALSE), nullptr);
 }
 
+// Leaving a map starts the minute again: a new session or map whose hero
+// first stands on the cell the last one ended on keeps the roles around it.
+TEST_F(GamePlayerSetTest, LeavingTheMapStartsTheSweepMinuteAgain) {
+    Set().Process(20, 20, FALSE);
+    m_clock.Advance(59000);
+    Set().Process(20, 20, FALSE);
+    for (int nType : {1, 0}) {
+        Set().DelAllPlayer(nType);
+        Add(1000001, 20 + 19, 20);
+        Add(1000002, 20 + 18, 20);
+        m_clock.Advance(2000);
+        Set().Process(20, 20, FALSE);
+        EXPECT_EQ(Set().GetPlayerAmount(), 2) << nType;
+        m_clock.Advance(60001);
+        Set().Process(20, 20, FALSE);
+        EXPECT_EQ(Set().GetPlayerAmount(), 1) << nType;
+        m_clock.Advance(59000);
+    }
+}
+
 // The sweep of the hero's view finds a role however it left the view: the
 // set's bounds of its roles' cells follow every way a cell changes.
 TEST_F(GamePlayerSetTest, TheViewSweepFindsARoleHoweverItLeftTheView) {
