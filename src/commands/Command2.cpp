@@ -14,7 +14,7 @@
 #include "shell/MyShellDlg.h"
 #include "views/WeddingMgr.h"
 #include "social/InvitationList.h"
-#include "ui/main/DlgTwoLinePrompt.h"
+#include "ui/system/DlgTwoLinePrompt.h"
 #include "ui/relations/DlgPendingInviteList.h"
 #include "ui/system/ConfirmRequests.h"
 

@@ -1,9 +1,13 @@
 // The small prompts' commands: the emote picker with pages opened and
 // closed at a place by the chat insert window (665), the emote chosen in it
 // or in the emote selector going into the chat bar's or the chat insert
-// window's input (171), and the sacrifice request (1472).
+// window's input (171), the sacrifice request (1472), the notice with its
+// way to the settings (223), and the paired action's invitation, answer and
+// end (1969, 806, 1971, 807, 809).
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
+#include "creatures/PairActionManager.h"
+#include "hero/Hero.h"
 #include "shell/MyShellDlg.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/chat/DlgChatInsert.h"
@@ -11,6 +15,8 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/trade/DlgItemBag.h"
+#include "ui/main/DlgMain.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/system/SystemDialogs.h"
 
 namespace {
@@ -63,10 +69,70 @@ void OnSacrificeRequest(CMyShellDlg&, DWORD) {
     request.Show(GetDlgStarProgressReward().GetTotal(TRUE));
 }
 
+// 223: 1 shows the notice, 2 opens the system menu on its settings page.
+void OnModifyNotice(CMyShellDlg&, DWORD dwData) {
+    if (dwData == CDlgOkModifyHelp::NOTICE_SHOW) GetDlgOkModifyHelp().ShowWindow(SW_SHOW);
+    if (dwData == CDlgOkModifyHelp::NOTICE_MODIFY) GetDlgMain().OpenSetupPage();
+}
+
+// 806: 1 accepts the pending invitation (a refusal of the manager is told in
+// a message box), anything else refuses it.
+void OnPairInvitationAnswer(CMyShellDlg&, DWORD dwData) {
+    const bool bAccept = dwData == CDlgThreeLinePrompt::ANSWER_ACCEPT;
+    char szText[256] = "";
+    const BOOL bDone = GetPairActionManager()->AnswerInvitation(szText, sizeof szText, bAccept ? 0 : 1);
+    if (bAccept && !bDone && szText[0]) ShowMsgBox(szText);
+}
+
+// 1969: 1 asks the hero about the pending invitation (the scripted mode
+// accepts it at once), anything else closes the question.
+void OnPairInvitation(CMyShellDlg& dlg, DWORD dwData) {
+    CDlgThreeLinePrompt& prompt = GetDlgThreeLinePrompt();
+    if (dwData != 1) {
+        prompt.ShowWindow(SW_HIDE);
+        return;
+    }
+    CPairActionManager* pPair = GetPairActionManager();
+    if (pPair->IsMode(1)) {
+        OnPairInvitationAnswer(dlg, CDlgThreeLinePrompt::ANSWER_ACCEPT);
+        return;
+    }
+    if (g_objHero.TestFlag(3)) return;
+    OBJID idInviter = 0;
+    int nKind = 0;
+    pPair->GetInvitation(&idInviter, &nKind);
+    prompt.Show(idInviter, nKind);
+}
+
+// 1971: 1 shows the end-action window in place of the invitation, anything
+// else hides it.
+void OnPairUnderWay(CMyShellDlg&, DWORD dwData) {
+    CDlgEndAction& end = GetDlgEndAction();
+    if (dwData != 1) {
+        end.ShowWindow(SW_HIDE);
+        return;
+    }
+    end.ShowWindow(SW_SHOW);
+    cmdreply::HideIfShown(GetDlgThreeLinePrompt());
+}
+
+// 807: the current paired action is called off; 809 also hides its window.
+void OnPairCancel(CMyShellDlg&, DWORD) { GetPairActionManager()->Cancel(); }
+void OnPairCancelFromWindow(CMyShellDlg& dlg, DWORD dwData) {
+    cmdreply::HideIfShown(GetDlgEndAction());
+    OnPairCancel(dlg, dwData);
+}
+
 }  // namespace
 
 void RegisterSmallPromptCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgPageBar::CMD_EMOTE_CHOSEN, OnEmoteChosen);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 665, OnPageBarToggle);
     table.SetBody(CMD_STAGE_DISPATCH2, 1472, OnSacrificeRequest);
+    table.SetBody(CMD_STAGE_MYMESSAGE, CDlgOkModifyHelp::CMD_NOTICE, OnModifyNotice);
+    table.SetBody(CMD_STAGE_MYMESSAGE, CDlgThreeLinePrompt::CMD_ANSWER, OnPairInvitationAnswer);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 807, OnPairCancel);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 809, OnPairCancelFromWindow);
+    table.SetBody(CMD_STAGE_DISPATCH2, 1969, OnPairInvitation);
+    table.SetBody(CMD_STAGE_DISPATCH2, 1971, OnPairUnderWay);
 }

@@ -309,6 +309,14 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgNextDayReward(), 0, 0);
         GetDlgNextDayReward().ShowWindow(SW_HIDE);
         break;
+    case CDlgOkModifyHelp::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgOkModifyHelp(), 0, 0);
+        GetDlgOkModifyHelp().ShowWindow(SW_HIDE);
+        break;
+    case CDlgEndAction::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgEndAction(), 0, 0);
+        GetDlgEndAction().ShowWindow(SW_HIDE);
+        break;
     case CDlgRoleRegist::IDD:
         GetDlgRoleRegist().Create(CDlgRoleRegist::IDD, this);
         GetDlgRoleRegist().ShowWindow(SW_HIDE);

@@ -35,7 +35,8 @@
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgTimedNotice.h"
-#include "ui/main/DlgTwoLinePrompt.h"
+#include "ui/system/DlgEndAction.h"
+#include "ui/system/DlgTwoLinePrompt.h"
 #include "ui/main/StatusIconBar.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/organisation/DlgFameHall.h"
@@ -106,7 +107,7 @@ const ExitHideRow kExitHideSecond[] = {
 const ExitHideRow kExitHideThird[] = {
     EXIT_ROW(CDlgInstanceStatus),   EXIT_ROW(CDlgFastestRecord),  EXIT_ROW(CDlgInstanceIcon),
     EXIT_ROW(CDlgMissionRecord),    EXIT_ROW(CDlgMissionSignUp),  EXIT_ROW(CDlgMissionDepart),
-    EXIT_ROW(CDlgMissionCountdown), EXIT_ROW(CDlgEndAction),      EXIT_ROW(CDlgTutorPanel),
+    EXIT_ROW(CDlgMissionCountdown), EXIT_DLG(CDlgEndAction, GetDlgEndAction),      EXIT_ROW(CDlgTutorPanel),
     EXIT_ROW(CDlgStudentPanel),     EXIT_ROW(CDlgRelationListChild),
 };
 const ExitHideRow kExitHideItemBag[] = {EXIT_ROW(CDlgItemBag)};

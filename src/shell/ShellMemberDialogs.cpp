@@ -41,5 +41,7 @@ CDlgContinueGame& GetDlgContinueGame() { return ProcessDialog<CDlgContinueGame>(
 CDlgAccountLock& GetDlgAccountLock() { return ProcessDialog<CDlgAccountLock>(); }
 CDlgOkCancelHelp& GetDlgOkCancelHelp() { return ProcessDialog<CDlgOkCancelHelp>(); }
 CDlgNextDayReward& GetDlgNextDayReward() { return ProcessDialog<CDlgNextDayReward>(); }
+CDlgOkModifyHelp& GetDlgOkModifyHelp() { return ProcessDialog<CDlgOkModifyHelp>(); }
+CDlgEndAction& GetDlgEndAction() { return ProcessDialog<CDlgEndAction>(); }
 CDlgCastlePlotInfo& GetDlgCastlePlotInfo() { return ProcessDialog<CDlgCastlePlotInfo>(); }
 CDlgCastlePlotTakeover& GetDlgCastlePlotTakeover() { return ProcessDialog<CDlgCastlePlotTakeover>(); }

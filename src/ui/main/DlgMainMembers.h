@@ -36,7 +36,7 @@
 #include "ui/main/DlgPillRefine.h"
 #include "ui/main/DlgPinnedInfo.h"
 #include "ui/main/DlgTimedNotice.h"
-#include "ui/main/DlgTwoLinePrompt.h"
+#include "ui/system/DlgTwoLinePrompt.h"
 #include "ui/main/MainPanelDialogs.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/organisation/DlgCastleBuildingList.h"

@@ -1,5 +1,6 @@
 #include "ui/system/DlgMediaPlayer.h"
 
+#include "base/PostCmd.h"
 #include "platform/mfc/Dialog.h"
 #include "platform/ui/WindowAttributes.h"
 #include "shell/MyShellDlg.h"

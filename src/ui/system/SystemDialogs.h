@@ -9,18 +9,15 @@
 #include "gui/Dlg3DViewBase.h"
 #include "gui/KvDialog.h"
 #include "ui/chat/DlgInputBox.h"
+#include "ui/system/DlgEndAction.h"
 #include "ui/system/DlgNextDayReward.h"
 #include "ui/system/DlgOkCancelHelp.h"
+#include "ui/system/DlgOkModifyHelp.h"
 #include "ui/system/DlgPageBar.h"
 #include "ui/system/DlgSacrificeRequest.h"
 #include "ui/system/DlgTextInput.h"
-
-// The three line prompt, dialog 752.
-class CDlgThreeLinePrompt : public CKvDialog {
-public:
-    enum { IDD = 752 };
-    CDlgThreeLinePrompt() : CKvDialog(IDD) {}
-};
+#include "ui/system/DlgThreeLinePrompt.h"
+#include "ui/system/DlgTwoLinePrompt.h"
 
 // The alt char choice, dialog 802 (alternate characters).
 class CDlgAltCharChoice : public CKvDialog {
@@ -151,7 +148,6 @@ CDlgMapDocInfo& GetDlgMapDocInfo();
 CDlgPageBar& GetDlgPageBar();
 CDlgSacrificeRequest& GetDlgSacrificeRequest();
 CDlgTextInput& GetDlgTextInput();
-CDlgThreeLinePrompt& GetDlgThreeLinePrompt();
 CDlgAltCharChoice& GetDlgAltCharChoice();
 CDlgAltCharManager& GetDlgAltCharManager();
 CDlgTaskNextStep& GetDlgTaskNextStep();
@@ -166,3 +162,4 @@ CDlgContinueGame& GetDlgContinueGame();
 CDlgAccountLock& GetDlgAccountLock();
 CDlgOkCancelHelp& GetDlgOkCancelHelp();
 CDlgNextDayReward& GetDlgNextDayReward();
+CDlgOkModifyHelp& GetDlgOkModifyHelp();

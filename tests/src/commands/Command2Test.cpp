@@ -19,7 +19,7 @@
 #include "map/GameMap.h"
 #include "role/ReplyListener.h"
 #include "ui/activities/DlgLeaveButton.h"
-#include "ui/main/DlgTwoLinePrompt.h"
+#include "ui/system/DlgTwoLinePrompt.h"
 #include "ui/relations/DlgPendingInviteList.h"
 #include "ui/system/DlgConfirm.h"
 #include "creatures/PairActionManager.h"

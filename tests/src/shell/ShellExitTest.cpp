@@ -22,7 +22,7 @@
 #include "shell/MProcessManager.h"
 #include "ui/main/DlgMain.h"
 #include "ui/activities/DlgMindCompete.h"
-#include "ui/main/DlgTwoLinePrompt.h"
+#include "ui/system/DlgTwoLinePrompt.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/organisation/DlgFameHall.h"
 #include "ui/system/DlgQuiz.h"

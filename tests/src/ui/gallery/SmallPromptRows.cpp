@@ -1,7 +1,10 @@
 // Gallery rows of the small prompts.
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "creatures/PairActionManager.h"
+#include "role/Player.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/system/SystemDialogs.h"
 
@@ -47,4 +50,33 @@ GALLERY_ROW(CDlgOkCancelHelp, "the training time question (command 1214 with 0) 
     kit.Command(1214, 0);
     kit.RunFrames(2);
     return &GetDlgOkCancelHelp();
+}
+
+GALLERY_ROW(CDlgOkModifyHelp, "the hero's head portrait's settings notice (command 223 with 1)") {
+    kit.Command(223, 1);
+    kit.RunFrames(2);
+    return &GetDlgOkModifyHelp();
+}
+
+GALLERY_ROW(CDlgTwoLinePrompt, "the server's confirmation of a ceremony (message 1129 with 1011)") {
+    PostCmd1129(1011);
+    kit.RunFrames(2);
+    return &GetDlgTwoLinePrompt();
+}
+
+GALLERY_ROW(CDlgThreeLinePrompt, "a player beside the hero invites it to dance (the server's pair message, action 0)") {
+    constexpr OBJID kInviter = 1000901;
+    kit.AddPlayer(kInviter, "Lin")->m_Info.nSex = 2;
+    testkit::PacketWriter w(2100);
+    w.U32(kInviter).U32(testkit::GalleryKit::HERO_ID).U8(0).U8(2).U8(0).U8(0).U32(0).U32(0).U32(0xFFFFFFFF);
+    kit.Receive(w.Build());
+    kit.AtEnd([] { GetPairActionManager()->Reset(); });
+    kit.RunFrames(3);
+    return &GetDlgThreeLinePrompt();
+}
+
+GALLERY_ROW(CDlgEndAction, "a paired action under way (command 1971 with 1)") {
+    kit.Command(1971, 1);
+    kit.RunFrames(2);
+    return &GetDlgEndAction();
 }

@@ -1,6 +1,7 @@
 // The small prompts as the game opens them: the sacrifice request of the
-// server's message, the booth's shout input, the next-day notice and the
-// emote picker with pages that the chat insert window opens at a place.
+// server's message, the booth's shout input, the next-day notice, the emote
+// picker with pages that the chat insert window opens at a place, the
+// settings notice of the head portrait and the server confirmation's prompt.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +15,10 @@
 #include "tests/src/ui/main/MainPanelFixture.h"
 #include "ui/chat/DlgChatInsert.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/character/DlgHeads.h"
+#include "ui/character/DlgSystemMenu.h"
 #include "ui/system/SystemDialogs.h"
+#include "views/WeddingMgr.h"
 
 // The training time the network messages keep for command 1214.
 extern DWORD g_dwEcoValue1;
@@ -197,6 +201,75 @@ TEST_F(SmallPromptsTest, TheTrainingQuestionCountsItsTimeAndAnswersOkCancelAndEs
         EXPECT_EQ(bToggle, c.dwAnswer == 5);
     }
     g_dwEcoValue1 = 0;
+    g_objHero.SetID(0);
+}
+
+TEST_F(SmallPromptsTest, TheSettingsNoticeFromTheHeadClosesOnEscAndItsModifyOpensTheSettingsPage) {
+    CDlgOkModifyHelp& notice = GetDlgOkModifyHelp();
+    CDlgRoleHead& head = M().m_dlgRoleHead;
+    struct Case {
+        const char* pszHow;
+        int nCtrl;  // 0: Esc
+        bool bSettings;
+    };
+    for (const Case& c : {Case{"ok", CDlgOkModifyHelp::IDC_OK, false}, Case{"esc", 0, false},
+                          Case{"modify", CDlgOkModifyHelp::IDC_MODIFY, true}}) {
+        SCOPED_TRACE(c.pszHow);
+        M().m_dlgSystemMenu.ShowWindow(SW_HIDE);
+        head.ShowWindow(SW_SHOW);
+        kit.ClickCtrl(head, CDlgRoleHead::IDC_AUTO_MERGE);
+        EXPECT_TRUE(Has(CommandsWithData(), 223, 1));
+        ASSERT_TRUE(notice.IsWindowVisible());
+        for (int i = 0; i < CDlgOkModifyHelp::LINE_COUNT; ++i)
+            EXPECT_EQ(notice.m_staLine[i].GetWindowTextString(), GameText(141254 + i));
+        EXPECT_EQ(notice.SendMessageA(WM_COMMAND, 1, 0), 1);
+        EXPECT_TRUE(notice.IsWindowVisible()) << "Enter does nothing";
+        if (c.nCtrl)
+            kit.ClickCtrl(notice, c.nCtrl);
+        else
+            notice.SendMessageA(WM_COMMAND, 2, 0);
+        EXPECT_FALSE(notice.IsWindowVisible());
+        EXPECT_EQ(Has(CommandsWithData(), 223, 2), c.bSettings);
+        EXPECT_EQ(M().m_dlgSystemMenu.IsWindowVisible() != 0, c.bSettings);
+        if (c.bSettings) {
+            EXPECT_EQ(M().m_dlgSystemMenu.GetPage(), CDlgSystemMenu::PAGE_ATTACH);
+        }
+    }
+    M().m_dlgSystemMenu.ShowWindow(SW_HIDE);
+}
+
+TEST_F(SmallPromptsTest, TheServerConfirmationRunsTheTriggerOfThePairAndAccepts) {
+    Connect();
+    g_objHero.SetID(4242);
+    CDlgTwoLinePrompt& prompt = GetDlgTwoLinePrompt();
+    CWeddingMgr& confirm = *GetWeddingMgr();
+    EXPECT_EQ(prompt.m_staLine1.GetWindowTextString(), GameText(230231));
+    EXPECT_EQ(prompt.m_staLine2.GetWindowTextString(), GameText(230232));
+    struct Case {
+        const char* pszWho;
+        OBJID idFirst, idSecond;
+        int nCtrl;
+        bool bAccepted;
+    };
+    for (const Case& c : {Case{"first of the pair", 4242, 77, CDlgTwoLinePrompt::IDC_OK, true},
+                          Case{"second of the pair", 77, 4242, CDlgTwoLinePrompt::IDC_OK, true},
+                          Case{"a guest", 77, 78, CDlgTwoLinePrompt::IDC_OK, true},
+                          Case{"cancel", 4242, 77, CDlgTwoLinePrompt::IDC_CANCEL, false}}) {
+        SCOPED_TRACE(c.pszWho);
+        confirm.SetCouple(c.idFirst, c.idSecond);
+        ASSERT_TRUE(PostCmd1129(1011));
+        CommandsWithData();
+        ASSERT_TRUE(prompt.IsWindowVisible());
+        Sent().Clear();
+        kit.ClickCtrl(prompt, c.nCtrl);
+        EXPECT_FALSE(prompt.IsWindowVisible());
+        const std::vector<std::string> sent = Sent().OfType(2235);
+        ASSERT_EQ(sent.size(), c.bAccepted ? 1u : 0u);
+        if (c.bAccepted) {
+            EXPECT_EQ(static_cast<unsigned char>(sent[0][4]), 6);
+        }
+    }
+    confirm.SetCouple(0, 0);
     g_objHero.SetID(0);
 }
 
