@@ -777,6 +777,8 @@ void RegisterPanelCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 169, OnEmotePicker);
     table.SetBody(CMD_STAGE_MYMESSAGE, 473, [](CMyShellDlg&, DWORD) { GetDlgMain().OpenOptions(); });
     table.SetBody(CMD_STAGE_MYMESSAGE, 505, OnMemberDismissList);
+    // 832 (the chat bar's help button) runs the body of 125.
+    table.SetBody(CMD_STAGE_MYMESSAGE, 832, [](CMyShellDlg& dlg, DWORD) { dlg.TogglePinnedInfo(); });
     table.SetBody(CMD_STAGE_MYMESSAGE2, 688, OnCardList);
     table.SetBody(CMD_STAGE_DISPATCH2, 3940, OnServiceHelpOffer);
     table.SetBody(CMD_STAGE_DISPATCH2, 3943, OnServiceHelpNotToday);

@@ -244,7 +244,8 @@ void CKvRichStatic::ShowWindowText() {
                               0xff000000);
             if (item.bUnderline) {
                 const int u = rc.top + fontHeight + 1;
-                CMyBitmap::ShowLine(rc.left, u, rc.right, u, item.dwColor);
+                // Layout colours carry no alpha; the text is drawn opaque, so is its line.
+                CMyBitmap::ShowLine(rc.left, u, rc.right, u, item.dwColor | 0xff000000);
             }
         }
         if (item.dwId != 0 && PointIn(rc, cursor)) {

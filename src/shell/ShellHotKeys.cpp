@@ -517,14 +517,15 @@ BOOL CMyShellDlg::RunHotKeyFunction(int nFunction) {
 void CMyShellDlg::TogglePinnedInfo() {
     CDlgPinnedInfo& dlg = GetDlgPinnedInfo();
     CDlgMain& dlgMain = GetDlgMain();
+    // The panel takes the third slot (index 2, which ClosePanel(1) empties).
     if (!dlg.IsWindowVisible()) {
         dlgMain.ClosePanel(2);
         dlgMain.ClosePanel(1);
-        dlg.ShowWindow(1);
-        dlgMain.SetPanelKind(1, 270);
+        dlgMain.SetPanelKind(2, 270);
+        dlg.ShowWindow(SW_SHOW);
     } else {
-        dlg.ShowWindow(0);
-        dlgMain.SetPanelKind(1, -1);
+        dlg.ShowWindow(SW_HIDE);
+        dlgMain.SetPanelKind(2, -1);
     }
 }
 

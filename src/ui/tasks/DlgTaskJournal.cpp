@@ -3,7 +3,6 @@
 #include "ui/tasks/DlgTaskJournal.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <utility>
 #include <vector>
@@ -519,12 +518,9 @@ void CDlgTaskJournal::OnNext() {
 }
 
 void CDlgTaskJournal::OnDescriptionClick() {
-    const char* pszLink = m_staDescription.GetLinkAtCursor();
-    if (!pszLink) return;
-    int idMap = 0, nX = 0, nY = 0;
-    char szName[64] = "";
-    if (std::sscanf(pszLink, "%d %d %d %63s", &idMap, &nX, &nY, szName) != 4) return;
-    GoToTaskPlace(idMap, nX, nY, szName);
+    PlaceLink link;
+    if (!ReadPlaceLink(m_staDescription.GetLinkAtCursor(), link)) return;
+    GoToTaskPlace(link.idMap, link.nCellX, link.nCellY, link.strName.c_str());
     GetBeginnerTaskManager().CompleteTaskOfKind(kJournalBeginnerKind);
     ShowWindow(SW_HIDE);
 }

@@ -1,5 +1,7 @@
 #include "ui/tasks/TaskPlace.h"
 
+#include <cstdio>
+
 #include "base/PostCmd.h"
 #include "map/GameMap.h"
 #include "ui/tasks/AutoRunSerial.h"
@@ -14,4 +16,12 @@ void GoToTaskPlace(int idMap, int nCellX, int nCellY, const char* pszName) {
         return;
     }
     GetAutoRunSerial()->StartAutoRun(idMap, nCellX, nCellY);
+}
+
+bool ReadPlaceLink(const char* pszLink, PlaceLink& link) {
+    if (!pszLink) return false;
+    char szName[64] = "";
+    if (std::sscanf(pszLink, "%d %d %d %63s", &link.idMap, &link.nCellX, &link.nCellY, szName) != 4) return false;
+    link.strName = szName;
+    return true;
 }

@@ -66,11 +66,12 @@ const char* TaskTextItemName(int idType) {
 // The rendering of one tag's tokens (token 0 the name with its "["); false
 // when the tag does not resolve.
 bool TaskTextRenderTag(const std::vector<std::string>& tokens, TASK_TEXT_RENDERING rendering, std::string& out) {
-    const bool bJournal = rendering == TASK_TEXT_JOURNAL;
+    const bool bJournal = rendering != TASK_TEXT_TRACE;
+    const bool bPlacesOnly = rendering == TASK_TEXT_PLACE_LINKS;
     const size_t n = tokens.size();
     const std::string& strName = tokens[0];
     if (strName == "[map") {
-        if (n == 4) {
+        if (n == 4 && !bPlacesOnly) {
             CGameMap* pMap = GetGameMap();
             const MapInfo* pInfo = pMap ? pMap->GetMapInfo(static_cast<OBJID>(TaskTextNumber(tokens[1]))) : nullptr;
             if (!pInfo) return false;
@@ -93,6 +94,18 @@ bool TaskTextRenderTag(const std::vector<std::string>& tokens, TASK_TEXT_RENDERI
                                  {tokens[3].c_str(), tokens[4].c_str(), tokens[5].c_str(), pszNpc})
                         : TaskTextRenderWord(out, pszNpc);
     }
+    if (strName == "[path") {
+        if (n < 2) return false;
+        const CRoutePointInfo* pPoint = FindPathPoint(static_cast<DWORD>(TaskTextNumber(tokens[1])));
+        if (!pPoint) return false;
+        const char* pszPlace = n == 3 ? tokens[2].c_str() : pPoint->strName.c_str();
+        if (!bJournal) return TaskTextRenderWord(out, pszPlace);
+        char szName[kTaskTextJournalNameSize];
+        SafeStrCopy(szName, sizeof szName, pszPlace);
+        return TaskTextRender(out, GameText(kTaskTextPathLink),
+                      {static_cast<int>(pPoint->idMap), pPoint->nCellX, pPoint->nCellY, szName});
+    }
+    if (bPlacesOnly) return false;
     if (strName == "[item") {
         if (n < 2) return false;
         const char* pszItem = TaskTextItemName(TaskTextNumber(tokens[1]));
@@ -113,17 +126,6 @@ bool TaskTextRenderTag(const std::vector<std::string>& tokens, TASK_TEXT_RENDERI
         if (n != 4) return false;
         const DWORD dwCount = GetHeroTask()->GetTaskCounter(static_cast<DWORD>(TaskTextNumber(tokens[1])), TaskTextNumber(tokens[2]));
         return TaskTextRender(out, "%d/%d", {static_cast<int>(dwCount), TaskTextNumber(tokens[3])});
-    }
-    if (strName == "[path") {
-        if (n < 2) return false;
-        const CRoutePointInfo* pPoint = FindPathPoint(static_cast<DWORD>(TaskTextNumber(tokens[1])));
-        if (!pPoint) return false;
-        const char* pszPlace = n == 3 ? tokens[2].c_str() : pPoint->strName.c_str();
-        if (!bJournal) return TaskTextRenderWord(out, pszPlace);
-        char szName[kTaskTextJournalNameSize];
-        SafeStrCopy(szName, sizeof szName, pszPlace);
-        return TaskTextRender(out, GameText(kTaskTextPathLink),
-                      {static_cast<int>(pPoint->idMap), pPoint->nCellX, pPoint->nCellY, szName});
     }
     return false;
 }

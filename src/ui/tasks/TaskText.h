@@ -17,6 +17,9 @@ struct CRoutePointInfo;
 enum TASK_TEXT_RENDERING {
     TASK_TEXT_JOURNAL,  // links and item references of the rich-text static
     TASK_TEXT_TRACE,    // plain words
+    // Place links only: "[map" with its name given, "[npc" and "[path"; other
+    // tags stay as written.
+    TASK_TEXT_PLACE_LINKS,
 };
 
 // Every tag that resolves is replaced; the rest of the text stays as written.

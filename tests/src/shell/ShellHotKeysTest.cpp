@@ -223,9 +223,9 @@ TEST_F(ShellHotKeysTest, WindowToggles) {
     EXPECT_FALSE(GetDlgMiniMap().IsWindowVisible());
     m_dlg.TogglePinnedInfo();
     EXPECT_TRUE(GetDlgPinnedInfo().IsWindowVisible());
-    EXPECT_EQ(GetDlgMain().GetPanelKind(1), 270);
+    EXPECT_EQ(GetDlgMain().GetPanelKind(2), 270);
     m_dlg.TogglePinnedInfo();
-    EXPECT_EQ(GetDlgMain().GetPanelKind(1), -1);
+    EXPECT_EQ(GetDlgMain().GetPanelKind(2), -1);
     m_dlg.ToggleAutoRunMap();
     EXPECT_TRUE(GetDlgAutoRunMap().IsWindowVisible());
     m_dlg.ToggleAutoRunMap();

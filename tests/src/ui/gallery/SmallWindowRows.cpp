@@ -27,6 +27,7 @@
 #include "ui/main/DlgMiniMap.h"
 #include "ui/main/DlgNewsList.h"
 #include "ui/main/DlgOptions.h"
+#include "ui/main/DlgPinnedInfo.h"
 #include "ui/main/DlgLightEffect.h"
 #include "ui/main/DlgProbationPartnerList.h"
 #include "ui/main/DlgTimedBars.h"
@@ -247,4 +248,28 @@ GALLERY_ROW(CDlgCounterDisplay, "the counter display after the hero's counter re
     kit.Command(4031, CDlgCounterDisplay::GUI_EVENT_COUNTER);
     kit.RunFrames(2);
     return &GetDlgCounterDisplay();
+}
+
+// The pinned help tips of a hero who just entered the sample map, with a
+// place link and an Elder link.
+TEST(Gallery, CDlgPinnedInfo) {
+    SCOPED_TRACE("the chat bar's help button with two pinned pages under their title");
+    testkit::GalleryKitSetup setup;
+    setup.prepare = [](testkit::ClientFolder& folder) {
+        std::string strRows = "Profession\tLevelSubject\tMinLevel\tMaxLevel\tBody\tMap\tCondition\tParam\tKeyA\tKeyB\t"
+                              "KeyC\tSpare\tText\n";
+        for (const char* pszLines :
+             {"Welcome to Sample", "Sell what you find at the market.",
+              "The [map pond 1001 24 12] lies south of the village.;"
+              "Ask [npc 100 x 1001 22 18] about work.[n]He pays in silver.;Press Alt to see names."})
+            strRows += std::string("0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t") + pszLines + "\n";
+        folder.Write("data/roledata/helptip.tsv", strRows);
+    };
+    testkit::GalleryKit kit(setup);
+    g_objHero.SetHelpTip(0, 0, 0, TRUE);
+    kit.ClickCtrl(GetDlgChatBar(), CDlgChatBar::IDC_HELP);
+    kit.RunFrames(2);
+    EXPECT_TRUE(kit.Shoot("CDlgPinnedInfo", &GetDlgPinnedInfo(), VARNEL_SCREENS_DIR));
+    GetDlgPinnedInfo().ShowWindow(SW_HIDE);
+    g_objHero.ResetHelpTips();
 }
