@@ -135,6 +135,9 @@ public:
     void SetVisibleLineCount(int nLines) { m_nVisibleLines = nLines < m_nMaxVisibleLines ? nLines : m_nMaxVisibleLines; }
     int GetVisibleLineCount() const { return m_nVisibleLines; }
     void SetMaxVisibleLines(int nLines) { m_nMaxVisibleLines = nLines; }
+    // The chat area drawn at its expanded size (command 222).
+    void SetExpanded(BOOL bExpanded) { m_bExpanded = bExpanded ? TRUE : FALSE; }
+    BOOL IsExpanded() const { return m_bExpanded; }
     int GetMaxVisibleLines() const { return m_nMaxVisibleLines; }
     int m_nScrollOffset = 0;
 
@@ -330,6 +333,7 @@ private:
     std::mutex m_mutexQueued;
     std::vector<QueuedMsg> m_vecQueuedMsg;
     BOOL m_bNewsEnabled = TRUE;
+    BOOL m_bExpanded = FALSE;
 
     void ShowNotices();
     void ShowWindowRows(int nMouseOn);

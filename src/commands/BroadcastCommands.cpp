@@ -3,7 +3,7 @@
 // request once the hero is experienced enough; 1480 opens the tip of a
 // broadcast link whose object the server sent (0 an item, 1 a creature).
 // The queue windows ask before an urgent broadcast (232, 259) and pay for it
-// (233), open the board queue and its detail (262, 263, 264, 321), and ask
+// (233, 260), put the board windows away (269), open the board queue and its detail (262, 263, 264, 321), and ask
 // before reporting or deleting a queued broadcast (724, 725, 731).
 #include "commands/CommandTable.h"
 #include "base/BaseFunc.h"
@@ -18,7 +18,9 @@
 #include "ui/chat/DlgChatInsert.h"
 #include "ui/chat/DlgChatReport.h"
 #include "ui/chat/DlgPigeonQueue.h"
+#include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgTimedBlank.h"
+#include "ui/trade/DlgBillboardPublish.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
 #include "views/ChatLinkMgr.h"
@@ -83,6 +85,27 @@ void OnUrgent(CMyShellDlg&, DWORD dwData) {
     queue.SetResetPending(1);
 }
 
+// 260: the board queue's urgent answer moves the row it asked about by the
+// amount paid, in the hero's own board view with the flag; a shown detail
+// asks again for its entry.
+void OnBoardUrgent(CMyShellDlg&, DWORD dwAmount) {
+    const CDlgPigeonQueue& board = GetDlgPigeonQueue(2);
+    const BYTE ucBoard = board.GetBoardNumber();
+    const int nOwn = board.GetView() == CDlgPigeonQueue::VIEW_MY_BOARD ? 1 : 0;
+    g_objHero.SendPigeon9777(board.GetUrgentRow(), static_cast<WORD>(dwAmount), nOwn, ucBoard);
+    GetDlgPigeonQueue(1).SetResetPending(1);
+    if (GetDlgPigeonQueue(3).IsWindowVisible()) g_objHero.SendPigeon9780(0, ucBoard, board.GetSelectedEntryId());
+}
+
+// 269: the publish window and both board queues put away, the team column's
+// region cut again.
+void OnBoardWindowsAway(CMyShellDlg&, DWORD) {
+    cmdreply::HideIfShown(GetDlgBillboardPublish());
+    cmdreply::HideIfShown(GetDlgPigeonQueue(2));
+    cmdreply::HideIfShown(GetDlgPigeonQueue(3));
+    GetDlgGroup().SetAllRgn();
+}
+
 void OnBoardQueue(CMyShellDlg&, DWORD dwData) {
     GetDlgMain().OpenPigeonQueue2(static_cast<BYTE>(dwData & 0xffff), static_cast<int>(dwData >> 16));
 }
@@ -125,7 +148,9 @@ void RegisterBroadcastCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgPigeonQueue::CMD_URGENT, OnAskUrgent);
     table.SetBody(CMD_STAGE_MYMESSAGE, 233, OnUrgent);
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgPigeonQueue::CMD_BOARD_URGENT, OnAskBoardUrgent);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 260, OnBoardUrgent);
     table.SetBody(CMD_STAGE_MYMESSAGE, 262, OnBoardQueue);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 269, OnBoardWindowsAway);
     table.SetBody(CMD_STAGE_MYMESSAGE, 263, OnBoardDetail);
     table.SetBody(CMD_STAGE_MYMESSAGE, 264, OnHideBoardDetail);
     table.SetBody(CMD_STAGE_MYMESSAGE, 321, OnAskBoardDetail);

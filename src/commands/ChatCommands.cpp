@@ -10,7 +10,8 @@
 // statue greeting on 1886; the chat record box deletes today's records on
 // 919, once the player agreed. Queued greetings show one after the other in
 // the request window (3603, 3605, 3606). The recommended chat partners
-// open from the chat face strip (915).
+// open from the chat face strip (915). The contacts toggle on 180, the chat
+// area takes its size on 222 and a flower's sender is answered on 276.
 #include <cstring>
 
 #include "commands/CommandTable.h"
@@ -28,6 +29,7 @@
 #include "shell/MyShellDlg.h"
 #include "social/LeaveMsgManager.h"
 #include "social/TeamRecruitManager.h"
+#include "ui/chat/ChatDialogs.h"
 #include "ui/chat/DlgAnnounceHistory.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/chat/DlgChatContacts.h"
@@ -38,6 +40,7 @@
 #include "ui/chat/DlgMessageRecord.h"
 #include "ui/chat/DlgRequestReply.h"
 #include "ui/chat/DlgStatueGreet.h"
+#include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMain.h"
 
 namespace {
@@ -153,6 +156,36 @@ void OnReportInputBox(CMyShellDlg&, DWORD) {
 
 void OnShowInputTwiceBox(CMyShellDlg&, DWORD) { GetDlgInputTwiceBox().ShowWindow(SW_SHOW); }
 
+// 222: 9999 fits the visible chat lines to the strip beside them at the
+// chat window's font; any other value expands (above 0) or shrinks the area.
+void OnChatAreaSize(CMyShellDlg&, DWORD dwData) {
+    CChatMsgManager& chat = g_objChatMsgManager;
+    if (dwData != 9999) return chat.SetExpanded(static_cast<int>(dwData) > 0);
+    const CChatMsgManager::ChatLayout* pLayout = chat.FindLayout(CChatMsgManager::LAYOUT_WINDOW);
+    if (!pLayout) return;
+    RECT rc{0, 0, 0, 0};
+    GetDlgChatAreaButtons().GetWindowRect(&rc);
+    chat.SetVisibleLineCount((rc.bottom - rc.top - 45) / (pLayout->usFontSize + 6));
+}
+
+// 276: the flower sender is answered, 0 in a private chat, 1 or 2 with a
+// thanking line said to him.
+void OnFlowerReply(CMyShellDlg&, DWORD dwData) {
+    char szName[41] = "";
+    SafeStrCopy(szName, sizeof szName, GetDlgFlowerReceived().m_strSender.c_str());
+    if (dwData == 0) {
+        CDlgChatBar& bar = GetDlgChatBar();
+        bar.SetTargetText(szName);
+        bar.SetChannel(5002);
+        bar.SetInputFocused(TRUE);
+        return;
+    }
+    if ((dwData != 1 && dwData != 2) || szName[0] == '\0') return;
+    g_objHero.Talk(szName, GameText(dwData == 1 ? 160048 : 160049), "", 0xFFFFFF, 2001, 0);
+}
+
+void OnChatContacts(CMyShellDlg&, DWORD) { GetDlgMain().OpenChatContacts(); }
+
 // The chat contacts' picked name becomes the private target.
 void OnContactTarget(CMyShellDlg&, DWORD) { GetDlgChatBar().SetTarget(GetDlgChatContacts().GetSelectedName(), 5000); }
 
@@ -245,6 +278,9 @@ void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, 3214, OnReportInputBox);
     table.SetBody(CMD_STAGE_DISPATCH2, 3220, OnShowInputTwiceBox);
     table.SetBody(CMD_STAGE_MYMESSAGE, 179, OnContactTarget);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 180, OnChatContacts);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 222, OnChatAreaSize);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 276, OnFlowerReply);
     table.SetBody(CMD_STAGE_MYMESSAGE, 845, OnChatLogToggle);
     table.SetBody(CMD_STAGE_MYMESSAGE, 919, OnDeleteTodaysRecords);
     table.SetBody(CMD_STAGE_MYMESSAGE, 915, OnRecommendedPartners);

@@ -60,4 +60,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterBestionCommandBodies(table);
     RegisterFamilyCommandBodies(table);
     RegisterInterfaceCommandBodies(table);
+    RegisterCreaturePanelCommandBodies(table);
 }

@@ -113,3 +113,4 @@ void RegisterCharacterCommandBodies(CCommandTable& table);
 void RegisterBestionCommandBodies(CCommandTable& table);
 void RegisterFamilyCommandBodies(CCommandTable& table);
 void RegisterInterfaceCommandBodies(CCommandTable& table);
+void RegisterCreaturePanelCommandBodies(CCommandTable& table);

@@ -1,7 +1,7 @@
 // The commands of the team windows: the team column refilled when the team
 // changed, the team information window opened in
 // its own or remote mode, leaving the team after the question, the team
-// panel's member menu and private chat, the apply and invite pointer modes
+// panel's and the team information's member menus and private chat, the apply and invite pointer modes
 // and the team recruitment board's requests.
 #include "base/MyData.h"
 #include "base/PostCmd.h"
@@ -115,13 +115,12 @@ void Cmd48(CMyShellDlg&, DWORD dwData) {
     GetDlgGroup().QuitTeam();
 }
 
-// The team panel's member menu, for the member of its menu row.
-void Cmd184(CMyShellDlg&, DWORD dwData) {
+// A member menu's entry carried out for a member.
+void RunMemberMenuEntry(OBJID idMember, DWORD dwEntry) {
     CHero& hero = g_objHero;
-    const OBJID idMember = GetDlgGroup().GetRowMemberId(GetDlgGroup().GetMenuRow());
     if (idMember == 0) return;
     const CTeamMemberInfo* pMember = hero.GetTeamMember(idMember);
-    switch (dwData) {
+    switch (dwEntry) {
     case CDlgTeamMemberMenu::ENTRY_MAKE_FRIEND:
         if (hero.GetMentorRelation(idMember))
             PostCmd(3920, idMember);
@@ -155,6 +154,24 @@ void Cmd184(CMyShellDlg&, DWORD dwData) {
     default: break;
     }
 }
+
+// The team panel's member menu, for the member of its menu row.
+void Cmd184(CMyShellDlg&, DWORD dwData) {
+    RunMemberMenuEntry(GetDlgGroup().GetRowMemberId(GetDlgGroup().GetMenuRow()), dwData);
+}
+
+// The team information's chosen member talked to in private; the hero
+// himself is told he cannot.
+void Cmd237(CMyShellDlg&, DWORD) {
+    CDlgTeamInfo& info = GetDlgTeamInfo();
+    const OBJID idMember = info.GetLineMember(info.GetMenuLine());
+    if (idMember == 0) return;
+    if (idMember == g_objHero.GetID()) return TeamCommandLine(61169);
+    RunMemberMenuEntry(idMember, CDlgTeamMemberMenu::ENTRY_CHAT);
+}
+
+// The team column's rows and region built again.
+void Cmd270(CMyShellDlg&, DWORD) { GetDlgGroup().SetGroupContain(); }
 
 // A row (0 to 3) of the team panel: its member becomes the private-chat target.
 void Cmd213(CMyShellDlg&, DWORD dwData) {
@@ -205,7 +222,7 @@ void RegisterTeamCommandBodies(CCommandTable& table) {
     } kBodies[] = {
         {CMD_STAGE_MYMESSAGE, 42, Cmd42},   {CMD_STAGE_MYMESSAGE, 43, Cmd43},   {CMD_STAGE_MYMESSAGE, 44, Cmd44},
         {CMD_STAGE_MYMESSAGE, 45, Cmd45},   {CMD_STAGE_MYMESSAGE, 46, Cmd46},   {CMD_STAGE_MYMESSAGE, 47, Cmd47},   {CMD_STAGE_MYMESSAGE, 48, Cmd48},   {CMD_STAGE_MYMESSAGE, 184, Cmd184},
-        {CMD_STAGE_MYMESSAGE, 213, Cmd213}, {CMD_STAGE_MYMESSAGE, 612, Cmd612}, {CMD_STAGE_MYMESSAGE, 613, Cmd613},
+        {CMD_STAGE_MYMESSAGE, 213, Cmd213}, {CMD_STAGE_MYMESSAGE, 237, Cmd237}, {CMD_STAGE_MYMESSAGE, 270, Cmd270}, {CMD_STAGE_MYMESSAGE, 612, Cmd612}, {CMD_STAGE_MYMESSAGE, 613, Cmd613},
         {CMD_STAGE_MYMESSAGE, 614, Cmd614}, {CMD_STAGE_MYMESSAGE, 615, Cmd615}, {CMD_STAGE_DISPATCH2, 1461, Cmd1461},
         {CMD_STAGE_WINDOWPROC, 1020, Cmd1020},
     };

@@ -424,6 +424,11 @@ public:
         DWORD nRow;
     };
     void PlaceTalentCooldown(const TalentCooldownPlace* pPlace);
+    // Command 230's record travels as a registry handle: Post registers it and
+    // posts the command, Take reads it back and frees the handle (FALSE for an
+    // unknown handle).
+    static BOOL PostTalentCooldownPlace(const TalentCooldownPlace& place);
+    static BOOL TakeTalentCooldownPlace(DWORD dwHandle, TalentCooldownPlace* pPlace);
     void RequestTradeWith(OBJID idRole);
     // The egg data the batch hatch works on, kept for it while it is closed.
     std::string m_strPendingHatch;

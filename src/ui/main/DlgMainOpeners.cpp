@@ -4,11 +4,13 @@
 // another or hide groups of side panels.
 #include <initializer_list>
 
+#include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "creatures/XiuzhenManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "items/MultiInfoManager.h"
 #include "map/GameMap.h"
 #include "platform/data/RoleData.h"
 #include "role/GamePlayerSet.h"
@@ -27,6 +29,7 @@ using namespace mainpanel;
 
 constexpr DWORD kTextTargetDead = 10713;
 constexpr DWORD kTextTargetBusy = 142249;
+constexpr DWORD kCmdTalentCooldownPlace = 230;
 constexpr DWORD kTextNoAuction = 190063;
 constexpr DWORD kCmdMessageBox = 1197;
 constexpr DWORD kCmdOnlineNotice = 1859;
@@ -958,6 +961,28 @@ void CDlgMain::PlaceTalentCooldown(const TalentCooldownPlace* pPlace) {
     }
     if (!dlg.IsWindowVisible()) placeIt();
     dlg.ShowWindow(dlg.IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+BOOL CDlgMain::PostTalentCooldownPlace(const TalentCooldownPlace& place) {
+    CMyData data;
+    data["idCreature"].SetInt(static_cast<int>(place.idCreature));
+    data["nRow"].SetInt(static_cast<int>(place.nRow));
+    CMultiInfoManager* pManager = GetMultiInfoManager();
+    const DWORD dwHandle = pManager->AddMyData(data);
+    if (dwHandle == CMultiInfoManager::INVALID_ID) return FALSE;
+    if (PostCmd(kCmdTalentCooldownPlace, dwHandle)) return TRUE;
+    pManager->DelMyData(dwHandle);
+    return FALSE;
+}
+
+BOOL CDlgMain::TakeTalentCooldownPlace(DWORD dwHandle, TalentCooldownPlace* pPlace) {
+    CMultiInfoManager* pManager = GetMultiInfoManager();
+    CMyData* pData = pManager->GetMyData(dwHandle);
+    if (!pData || !pPlace) return FALSE;
+    pPlace->idCreature = static_cast<DWORD>((*pData)["idCreature"].GetInt());
+    pPlace->nRow = static_cast<DWORD>((*pData)["nRow"].GetInt());
+    pManager->DelMyData(dwHandle);
+    return TRUE;
 }
 
 void CDlgMain::RequestTradeWith(OBJID idRole) {
