@@ -58,6 +58,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterCreatureEventCommandBodies(table);
     RegisterCharacterCommandBodies(table);
     RegisterBestionCommandBodies(table);
+    RegisterFusionCommandBodies(table);
     RegisterFamilyCommandBodies(table);
     RegisterInterfaceCommandBodies(table);
     RegisterCreaturePanelCommandBodies(table);

@@ -440,7 +440,7 @@ void OnKillStatistics(CMyShellDlg&, DWORD dwData) {
     stats.SetValue(nValue);
 }
 
-void OnFusionRefresh(CMyShellDlg&, DWORD) { GetDlgBestionFusion().Refresh(); }
+void OnFusionRefresh(CMyShellDlg&, DWORD) { GetDlgBestionFusion().OnRequirement(); }
 
 // The action counter: 1 resets, 2 counts up, 3 sends action 9678 with it and
 // counts down, never below 0.

@@ -1499,8 +1499,8 @@ public:
     void ClearPets(int nList);
     CPet* GetPetAt(int nIndex, int nList);
     // 1 when the creature is out already; else makes room under the creature
-    // limit and calls it out.
-    int CallOutPetChecked(DWORD idItem);
+    // limit (never recalling or parting idKeep) and calls it out.
+    int CallOutPetChecked(DWORD idItem, DWORD idKeep = 0);
     void RecallAllPets();
     void CallOutRememberedPets();
     void DetachAllPets();
@@ -3361,6 +3361,8 @@ public:
     int SendAction9715();
     // Modes 0 to 4 and 6; 5 and others send nothing.
     int SendFusionAction(OBJID idUser, DWORD dwData, int nMode);
+    // The luck compose of a bestion and an item (action 9760).
+    int SendLuckCompose(DWORD idBestion, DWORD idItem);
     int SendStarAction(DWORD dwData, BOOL bExtra, DWORD dwFirst, DWORD dwExtra);
     int SendAction9747(DWORD dwFirst, DWORD dwData);
     // Nothing while either relay word is 0.

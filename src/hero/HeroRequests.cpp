@@ -164,9 +164,16 @@ int CHero::SendAction9715() { return SendActionB(GetID(), 9715); }
 
 int CHero::SendFusionAction(OBJID idUser, DWORD dwData, int nMode) {
     static const int kCodes[] = {9742, 9745, 9746, 9761, 9762};
+    // Nothing goes out without the main bestion's role (nor, for the
+    // requirement query, without the hero's id).
+    if (idUser == 0) return 0;
     if (nMode >= 0 && nMode <= 4) return SendActionD(m_idInteractRole, idUser, dwData, kCodes[nMode]);
-    if (nMode == 6) return SendActionE(idUser, GetID(), 9756);
+    if (nMode == 6 && GetID() != 0) return SendActionE(idUser, GetID(), 9756);
     return 0;
+}
+
+int CHero::SendLuckCompose(DWORD idBestion, DWORD idItem) {
+    return SendActionD(m_idInteractRole, idBestion, idItem, 9760);
 }
 
 int CHero::SendStarAction(DWORD dwData, BOOL bExtra, DWORD dwFirst, DWORD dwExtra) {

@@ -159,22 +159,54 @@ const char* CItem::GetTypeName() const {
     return pszName ? pszName : "";
 }
 
+// The star text of a score into a 64-byte buffer: the grade text below 1000,
+// else text 120107 with the whole stars.
+static const char* StarTextOf(char (&szText)[64], int nScore) {
+    szText[0] = '\0';
+    if (nScore >= 0 && nScore < 1000) {
+        IRoleData* pRole = RoleDataQuery();
+        const char* pszText = pRole ? pRole->QueryInfo61(static_cast<DWORD>(nScore)) : nullptr;
+        SafeStrCopy(szText, sizeof szText, pszText ? pszText : "");
+    } else {
+        FormatGameText(szText, sizeof szText, GameText(120107), {nScore / 1000});
+    }
+    return szText;
+}
+
 const char* CItem::GetTypeDesc() const {
     static char s_szDesc[64];
-    s_szDesc[0] = '\0';
     if (!m_pPetInfo) {
         SafeStrCopy(s_szDesc, sizeof s_szDesc, GameText(140001));
         return s_szDesc;
     }
-    const int nGrade = m_pPetInfo->nGrade;
-    if (nGrade >= 0 && nGrade < 1000) {
-        IRoleData* pRole = RoleDataQuery();
-        const char* pszText = pRole ? pRole->QueryInfo61(static_cast<DWORD>(nGrade)) : nullptr;
-        SafeStrCopy(s_szDesc, sizeof s_szDesc, pszText ? pszText : "");
-    } else {
-        FormatGameText(s_szDesc, sizeof s_szDesc, GameText(120107), {nGrade / 1000});
+    return StarTextOf(s_szDesc, m_pPetInfo->nGrade);
+}
+
+const char* CItem::GetStarText() const {
+    static char s_szStar[64];
+    if (!m_pPetInfo) {
+        SafeStrCopy(s_szStar, sizeof s_szStar, GameText(140001));
+        return s_szStar;
     }
-    return s_szDesc;
+    return StarTextOf(s_szStar, static_cast<int>(GetBstAttr(25)));
+}
+
+BOOL CItem::IsStarBestion() const {
+    return m_pPetInfo && static_cast<int>(GetBstAttr(25)) >= 1000 && m_idType % 10 != 0;
+}
+
+static int TypeClassOf(DWORD idType) { return static_cast<int>(idType / 10 % 100); }
+BOOL CItem::InTypeClassSetA() const {
+    const int n = TypeClassOf(m_idType);
+    return n == 98 || n == 99;
+}
+BOOL CItem::InTypeClassSetB() const {
+    const int n = TypeClassOf(m_idType);
+    return n == 46 || n == 70 || n == 71;
+}
+BOOL CItem::InTypeClassSetC() const {
+    const int n = TypeClassOf(m_idType);
+    return n == 46 || n == 56 || (n >= 70 && n <= 73);
 }
 
 int CItem::GetLevelledValue() const {

@@ -108,6 +108,8 @@ struct ItemPetInfo {
     DWORD dwResetFlag = 1;
     // The feeding end, seconds since 1970 (0: none).
     DWORD dwFeedEnd = 0;
+    // Not 0 while the creature is registered as totem.
+    DWORD dwTotem = 0;
 };
 
 // An owned extension that a copy of the item duplicates.
@@ -572,6 +574,16 @@ public:
     // its attribute record (null for items without one).
     const char* GetTypeName() const;
     const char* GetTypeDesc() const;
+    // A bestion: a star one has a star score of 1000 or more and a type id
+    // not ending in 0; its star text is text 120107 with the whole stars, the
+    // grade text of a lower score, text 140001 without an extension.
+    BOOL IsStarBestion() const;
+    const char* GetStarText() const;
+    DWORD GetTotemValue() const { return m_pPetInfo ? m_pPetInfo->dwTotem : 0; }
+    // The type class ((type id / 10) % 100): 98, 99; 46, 70, 71; 46, 56, 70 to 73.
+    BOOL InTypeClassSetA() const;
+    BOOL InTypeClassSetB() const;
+    BOOL InTypeClassSetC() const;
     int m_nCreatureLevel = 0;
     // A counting item of the second store: its countdown in seconds from its
     // start time (ms).

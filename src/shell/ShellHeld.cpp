@@ -848,8 +848,12 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         PostCmd(1003, 0);
         return;
     }
-    case 99:
     case 102:
+        // The luck compose of the fusion window takes whatever is held.
+        g_bHoldingIcon = 0;
+        GetDlgBestionFusion().PickCompose(dwKey);
+        return;
+    case 99:
     case 110:
     case 118:
     case 236:
@@ -870,6 +874,11 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         CItem* pItem = hero.FindItem(dwKey, 0);
         if (dwTarget != 222 && (!pItem || pItem->GetUseClass() != 1)) {
             HeldRefusal(140002);
+            return;
+        }
+        if (dwTarget == 94) {
+            const CPlayer* pRole = hero.FindPetRoleByItemId(dwKey, 0);
+            if (pRole && pRole->IsCreature()) GetDlgBestionFusion().Pick(dwKey);
             return;
         }
         // The star query in its first state costs 10,000 magic stones.

@@ -2,8 +2,11 @@
 // the item from then on (ClearPackages deletes it).
 #pragma once
 
+#include <cstdio>
+
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "items/ItemTypeData.h"
 
 namespace testkit {
 
@@ -14,5 +17,18 @@ inline CItem* PutInPackage(CItem* pItem, int nKind = 0) {
 }
 
 inline CItem* PutInPackage(DWORD idItem, DWORD idType, int nKind = 0) { return PutInPackage(new CItem(idItem, idType), nKind); }
+
+// A bestion (a creature type, with its creature extension) of that name in a
+// package; the type joins the item type table when it is missing.
+inline CItem* PutBestion(DWORD idItem, DWORD idType, const char* pszName = "Bestion", int nKind = 1) {
+    if (!GetItemTypeData()->GetItemType(idType)) {
+        ItemTypeInfo info{};
+        std::snprintf(info.szName, sizeof info.szName, "%s", pszName);
+        GetItemTypeData()->SetItemType(idType, info);
+    }
+    CItem* pItem = new CItem;
+    if (!pItem->Create(idItem, idType)) ADD_FAILURE() << "no bestion of type " << idType;
+    return PutInPackage(pItem, nKind);
+}
 
 }  // namespace testkit

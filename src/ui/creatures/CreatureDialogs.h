@@ -7,18 +7,8 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/creatures/DlgBestionFusion.h"
 #include "ui/creatures/DlgBestionMain.h"
-
-// The bestion fusion, dialog 417 (bestion fusion window).
-class CDlgBestionFusion : public CKvDialog {
-public:
-    enum { IDD = 417 };
-    CDlgBestionFusion() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    // The user value kept in its dialog base.
-    int m_nUserValue = 0;
-};
 
 // The bestion evolve, dialog 366 (bestion evolution).
 class CDlgBestionEvolve : public CKvDialog {
@@ -741,7 +731,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-CDlgBestionFusion& GetDlgBestionFusion();
 CDlgBestionEvolve& GetDlgBestionEvolve();
 CDlgBestionRevive& GetDlgBestionRevive();
 CDlgExpCrystal& GetDlgExpCrystal();

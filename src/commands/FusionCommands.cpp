@@ -1,0 +1,78 @@
+// The main window's answers for the bestion fusion window: the warnings it
+// asks to confirm (202), their answers (203) and the star bestion confirm it
+// opens and whose answer it takes (254).
+#include "base/BaseFunc.h"
+#include "base/MyData.h"
+#include "base/GameTextFormat.h"
+#include "commands/CommandReplies.h"
+#include "commands/CommandTable.h"
+#include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionFusion.h"
+
+namespace {
+
+constexpr DWORD kConfirmFusion = 100068;
+
+// A confirm box of the fusion kind whose answer comes back as 203 with the
+// target (negated on cancel).
+void AskFusion(int nTarget, DWORD idText, const char* pszName) {
+    char szText[256] = "";
+    if (pszName)
+        cmdreply::Format(szText, sizeof szText, idText, {pszName});
+    else
+        SafeStrCopy(szText, sizeof szText, GameText(idText));
+    CMyData data;
+    data["targetIDCFM"].SetInt(nTarget);
+    cmdreply::PostConfirmRequest(data, szText, kConfirmFusion);
+}
+
+// 202: 1 the star warning; 101 and 103 the luck and the curse grass.
+void OnFusionWarning(CMyShellDlg&, DWORD dwData) {
+    const int nData = static_cast<int>(dwData);
+    const char* pszGrass = GetDlgBestionFusion().GetGrassName().c_str();
+    if (nData == 1)
+        AskFusion(1, 140010, nullptr);
+    else if (nData == 101)
+        AskFusion(101, 140055, pszGrass);
+    else if (nData == 103)
+        AskFusion(103, 160034, pszGrass);
+}
+
+void OnFusionAnswer(CMyShellDlg&, DWORD dwData) {
+    CDlgBestionFusion& fusion = GetDlgBestionFusion();
+    const int nData = static_cast<int>(dwData);
+    if (nData == 101 || nData == 103) {
+        fusion.SendFusion();
+        fusion.ShowWindow(SW_HIDE);
+    } else if (nData == -101 || nData == -103) {
+        fusion.Close();
+        AskFusion(102, 140056, fusion.GetGrassName().c_str());
+    } else if (nData > 0) {
+        fusion.CheckWarnings();
+    } else {
+        fusion.ClearSecond();
+    }
+}
+
+// 254: n >= 1 confirms consuming the star bestion at package index n - 1;
+// -1 forgets the secondary, any other answer confirms the pair.
+void OnFusionStarConfirm(CMyShellDlg&, DWORD dwData) {
+    const int nData = static_cast<int>(dwData);
+    if (nData >= 1) {
+        CDlgStarBestionDiscard& confirm = GetDlgStarBestionDiscard(2);
+        confirm.ShowWindow(SW_SHOW);
+        confirm.SetItem(nData - 1, 1);
+    } else if (nData == -1) {
+        GetDlgBestionFusion().ClearSecond();
+    } else {
+        GetDlgBestionFusion().m_bConfirmed = 1;
+    }
+}
+
+}  // namespace
+
+void RegisterFusionCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_MYMESSAGE, 202, OnFusionWarning);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 203, OnFusionAnswer);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 254, OnFusionStarConfirm);
+}

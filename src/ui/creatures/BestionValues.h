@@ -1,0 +1,63 @@
+// The values of a bestion item as the creature windows read them: the
+// creature attribute message's numbers, 0 for an item without a creature
+// extension where the value belongs to the extension.
+#pragma once
+
+#include "items/Item.h"
+#include "platform/core/Types.h"
+
+namespace bestion {
+
+enum Attr {
+    ATTR_LIFE = 6,
+    ATTR_MAX_LIFE = 7,
+    ATTR_INTIMACY = 8,
+    ATTR_EXP = 9,
+    ATTR_LEVEL = 10,
+    ATTR_AFFINITY = 12,
+    ATTR_LUCK = 13,
+    ATTR_REBIRTH = 20,
+    ATTR_IDENTITY = 23,
+    ATTR_LEVEL_KIND = 24,
+    ATTR_STAR = 25,
+    ATTR_INIT_ATTACK = 26,
+    ATTR_INIT_MAGIC = 27,
+    ATTR_INIT_DEFENCE = 28,
+    ATTR_INIT_LIFE = 29,
+    ATTR_41 = 41,
+    ATTR_EXP_HIGH = 42
+};
+
+inline int Value(const CItem& item, int nAttr) { return static_cast<int>(item.GetBstAttr(nAttr)); }
+// An extension value: 0 without the creature extension.
+inline int ExtValue(const CItem& item, int nAttr) { return item.GetPetInfo() ? Value(item, nAttr) : 0; }
+inline int Level(const CItem& item) { return Value(item, ATTR_LEVEL); }
+inline int Luck(const CItem& item) { return Value(item, ATTR_LUCK); }
+inline int Intimacy(const CItem& item) { return Value(item, ATTR_INTIMACY) & 0xFFFF; }
+inline int Life(const CItem& item) { return Value(item, ATTR_LIFE); }
+inline int Affinity(const CItem& item) { return Value(item, ATTR_AFFINITY) & 0xFF; }
+inline int StarScore(const CItem& item) { return ExtValue(item, ATTR_STAR); }
+inline int Rebirths(const CItem& item) { return ExtValue(item, ATTR_REBIRTH); }
+inline int Identity(const CItem& item) { return ExtValue(item, ATTR_IDENTITY); }
+inline BOOL DeadFlag(const CItem& item) { return item.GetPetInfo() && item.GetPetInfo()->dwDead != 0; }
+// Dead: the extension's dead flag, or no life left.
+inline BOOL IsDead(const CItem& item) { return DeadFlag(item) || Life(item) == 0; }
+// The level-data kind of the experience table; 1 without an extension.
+inline int LevelDataKind(const CItem& item) { return item.GetPetInfo() ? Value(item, ATTR_LEVEL_KIND) : 1; }
+inline long long Experience(const CItem& item) {
+    return static_cast<long long>((item.GetBstAttr(ATTR_EXP_HIGH) << 32) | (item.GetBstAttr(ATTR_EXP) & 0xFFFFFFFFull));
+}
+// The two numbers of a packed initial value.
+inline int PackedHigh(unsigned nValue) { return static_cast<int>(nValue / 100 % 100); }
+inline int PackedLow(unsigned nValue) { return static_cast<int>(nValue % 100); }
+inline unsigned Packed(const CItem& item, int nAttr) { return static_cast<unsigned>(ExtValue(item, nAttr)); }
+// The evolution stage (last digit of the type id) and the species digits.
+inline int Stage(const CItem& item) { return static_cast<int>(item.GetTypeID() % 10); }
+inline int SpeciesDigits(const CItem& item) { return static_cast<int>(item.GetTypeID() % 1000 / 10); }
+inline int TypeClass(const CItem& item) { return static_cast<int>(item.GetTypeID() / 10 % 100); }
+// The "Mood" frame of an intimacy.
+inline int MoodFrame(int nIntimacy) {
+    return nIntimacy >= 120 ? 4 : nIntimacy >= 100 ? 3 : nIntimacy >= 80 ? 2 : nIntimacy >= 50 ? 1 : 0;
+}
+
+}  // namespace bestion

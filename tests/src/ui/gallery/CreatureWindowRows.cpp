@@ -1,0 +1,67 @@
+// Gallery rows of the bestion fusion, evolution, revival, crystal, discard,
+// conversion, album, store and luck compose windows.
+#include "creatures/Pet.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
+#include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionFusion.h"
+#include "ui/creatures/DlgBestionMain.h"
+
+namespace {
+
+// A bestion of the hero, called out when asked.
+CItem* GalleryBestion(DWORD idItem, const char* pszName, int nLevel, int nStars, bool bOut) {
+    CItem* pItem = testkit::PutBestion(idItem, 10700011, "Ember Fox", 1);
+    pItem->SetName(pszName);
+    pItem->SetBstAttr(6, 800);
+    pItem->SetBstAttr(7, 1000);
+    pItem->SetBstAttr(8, 100);
+    pItem->SetBstAttr(9, 2500);
+    pItem->SetBstAttr(10, static_cast<unsigned>(nLevel));
+    pItem->SetBstAttr(13, 90);
+    pItem->SetBstAttr(25, static_cast<unsigned>(nStars));
+    if (bOut) {
+        CPet* pPet = new CPet;
+        pPet->SetID(2000000000u + idItem);
+        pPet->SetItemId(idItem);
+        g_objHero.AddPetRole(pPet, 0);
+        g_objHero.AddActivePet(2000000000u + idItem);
+    }
+    return pItem;
+}
+
+void ForgetBestions() {
+    g_objHero.ClearActivePets();
+    g_objHero.ClearPets(0);
+    if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+}
+
+// Picks the bestion at a package index up in the bestion window.
+void PickUpBestion(testkit::GalleryKit& kit, int nIndex) {
+    GetDlgBestionMain().m_nSelection = nIndex;
+    kit.Command(18, 63);
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgBestionFusion, "secondary attribute growth with both bestions dropped on the heads") {
+    g_objHero.SetLevel(80);
+    g_objHero.m_nPetLimit = 3;
+    GalleryBestion(911, "Ember Fox", 75, 3000, true);
+    GalleryBestion(912, "Reed Heron", 62, 2000, true);
+    kit.AtEnd([] {
+        GetDlgBestionFusion().ShowWindow(SW_HIDE);
+        ForgetBestions();
+    });
+    CDlgBestionFusion& fusion = GetDlgBestionFusion();
+    fusion.ShowWindow(SW_SHOW);
+    kit.ClickCtrl(fusion, CDlgBestionFusion::IDC_KIND_SECOND);
+    PickUpBestion(kit, 0);
+    kit.ClickCtrl(fusion, CDlgBestionFusion::IDC_MAIN_HEAD);
+    PickUpBestion(kit, 1);
+    kit.ClickCtrl(fusion, CDlgBestionFusion::IDC_SECOND_HEAD);
+    kit.RunFrames(2);
+    return &fusion;
+}
