@@ -230,7 +230,6 @@ int CBattlePowerManager::GetPetItemPower() {
 }
 
 int CBattlePowerManager::GetPetRankPower() {
-    IRoleData* pData = RoleDataQuery();
     int nPower = 0;
     const std::vector<CPlayer*> pets = g_objHero.GetPetRoles();
     for (CPlayer* pRole : pets) {
@@ -239,18 +238,24 @@ int CBattlePowerManager::GetPetRankPower() {
         const CItem* pItem = g_objHero.FindItem(pPet->GetItemId(), 1);
         if (!pItem || !CountsForCultivation(*pItem)) continue;
         nPower += RankPlacePoints(pPet->m_usRankPlace);
-        const BYTE special[5] = {pItem->m_ucSpecial[0], pItem->m_ucSpecial[1], pItem->m_ucSpecial[2],
-                                 pPet->m_ucSpecial[0], pPet->m_ucSpecial[1]};
-        int nBest = 0;
-        for (BYTE uc : special) {
-            if (IsEmptySocket(uc) || !pData) continue;
-            const platform::data::CMagicTypeInfo* pInfo = pData->QueryInfo56(uc);
-            if (!pInfo || pInfo->nKind < 190 || pInfo->nKind > 192) continue;
-            if (pInfo->nPower >= nBest) nBest = pInfo->nPower;
-        }
-        nPower += nBest;
+        nPower += BestTalentPower(*pItem, pPet);
     }
     return nPower;
+}
+
+int CBattlePowerManager::BestTalentPower(const CItem& item, const CPet* pPet) {
+    IRoleData* pData = RoleDataQuery();
+    if (!pData) return 0;
+    const BYTE special[5] = {item.m_ucSpecial[0], item.m_ucSpecial[1], item.m_ucSpecial[2],
+                             pPet ? pPet->m_ucSpecial[0] : BYTE{0}, pPet ? pPet->m_ucSpecial[1] : BYTE{0}};
+    int nBest = 0;
+    for (BYTE uc : special) {
+        if (IsEmptySocket(uc)) continue;
+        const platform::data::CMagicTypeInfo* pInfo = pData->QueryInfo56(uc);
+        if (!pInfo || pInfo->nKind < 190 || pInfo->nKind > 192) continue;
+        if (pInfo->nPower >= nBest) nBest = pInfo->nPower;
+    }
+    return nBest;
 }
 
 int CBattlePowerManager::HasStatusBit31() {
@@ -330,6 +335,23 @@ int CBattlePowerManager::GetPetPower() {
 }
 
 int CBattlePowerManager::GetSpiritValue() { return static_cast<int>(g_objHero.GetSpiritValueWord() / 1000); }
+
+CBattlePowerManager::COtherSources CBattlePowerManager::GetOtherSources() const {
+    // Twelve bytes in three words as the message brought them.
+    auto byte = [this](int k) { return static_cast<int>((static_cast<unsigned>(m_nOtherInfo[k / 4]) >> (8 * (k % 4))) & 0xFF); };
+    auto word = [&byte](int k) { return byte(k) | byte(k + 1) << 8; };
+    COtherSources o;
+    o.nPostRank = word(0);
+    o.nLegionPower = byte(2);
+    o.nPeerageRank = byte(3);
+    o.nPeeragePower = byte(4);
+    o.nStatusPower = byte(5);
+    o.nTemporaryPower = static_cast<short>(word(6));
+    o.nMagicDomainPower = static_cast<short>(word(8));
+    o.nCastlePower = byte(10);
+    o.nNascentSoulLevel = byte(11);
+    return o;
+}
 
 void CBattlePowerManager::Reset() {
     m_bEnabled = 0;

@@ -10,6 +10,7 @@
 #include "platform/core/Types.h"
 
 class CItem;
+class CPet;
 
 class CBattlePowerManager {
 public:
@@ -26,7 +27,8 @@ public:
         short sValue3;
         int nValue4;
     };
-    // A row of another player's details (action 2, kind 8).
+    // A creature of another player's other sources (action 2, kind 8):
+    // its name, item type id, then star rank, talent power and one more.
     struct COtherRow {
         std::string strName;
         int nValue;
@@ -130,6 +132,24 @@ public:
     static int GemPoints(BYTE ucSocket);
     // Points of a creature's ranking place.
     static int RankPlacePoints(int nPlace);
+    // The best battle power among a creature's talents of kinds 190 to 192:
+    // the item's three and its role's two (none without the role).
+    static int BestTalentPower(const CItem& item, const CPet* pPet);
+
+    // The viewed player's other sources, read from the header of the
+    // second kind of the battle-power message.
+    struct COtherSources {
+        int nPostRank = 0;
+        int nLegionPower = 0;
+        int nPeerageRank = 0;
+        int nPeeragePower = 0;
+        int nStatusPower = 0;
+        int nTemporaryPower = 0;
+        int nMagicDomainPower = 0;
+        int nCastlePower = 0;
+        int nNascentSoulLevel = 0;
+    };
+    COtherSources GetOtherSources() const;
 
     // The power level the castle string actions 147 and 148 set.
     void SetPowerLevel(int nLevel) { m_nPowerLevel = nLevel; }

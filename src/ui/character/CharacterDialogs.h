@@ -8,6 +8,7 @@
 
 #include "gui/KvDialog.h"
 #include "ui/character/DlgBattlePowerDetail.h"
+#include "ui/character/DlgBattlePowerOther.h"
 #include "ui/character/DlgChangeLook.h"
 #include "ui/character/DlgModelTurnConfirm.h"
 #include "ui/character/DlgNameDelList.h"
@@ -16,15 +17,6 @@
 #include "ui/character/DlgIntoneProgress.h"
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleFrame.h"
-
-// The battle power other, dialog 465 (battle power from other sources).
-class CDlgBattlePowerOther : public CKvDialog {
-public:
-    enum { IDD = 465 };
-    CDlgBattlePowerOther() : CKvDialog(IDD) {}
-    void Open(int nId) { m_nId = nId; }
-    int m_nId = 0;
-};
 
 // The pk mode, dialog 191 (pK mode menu).
 class CDlgPkMode : public CKvDialog {
@@ -152,7 +144,6 @@ public:
     CDlgGuideEvolvePrompt() : CKvDialog(IDD) {}
 };
 
-CDlgBattlePowerOther& GetDlgBattlePowerOther();
 CDlgPkMode& GetDlgPkMode();
 CDlgExpBallUse& GetDlgExpBallUse();
 CDlgViewEquip& GetDlgViewEquip();

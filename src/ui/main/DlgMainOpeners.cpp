@@ -117,6 +117,8 @@ int CDlgMain::ShowBattlePowerDetail(BOOL bShow, int nId) {
         return 0;
     }
     if (dlg.IsWindowVisible()) return 0;
+    // The breakdown and its other sources take turns in the third slot.
+    if (m_aPanelKind[2] == 124) m_pMembers->m_dlgBattlePowerOther.ShowWindow(SW_HIDE);
     m_aPanelKind[2] = 19;
     return dlg.Open(nId);
 }
@@ -128,6 +130,7 @@ void CDlgMain::ShowBattlePowerOther(BOOL bShow, int nId) {
         return;
     }
     if (dlg.IsWindowVisible()) return;
+    if (m_aPanelKind[2] == 19) m_pMembers->m_dlgBattlePowerDetail.ShowWindow(SW_HIDE);
     m_aPanelKind[2] = 124;
     dlg.ShowWindow(SW_SHOW);
     dlg.Open(nId);

@@ -15,6 +15,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/character/DlgBattlePowerDetail.h"
+#include "ui/character/DlgBattlePowerOther.h"
 #include "ui/main/DlgMain.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(BattlePowerDetailTest, TheMainBarButtonShowsTheHerosOwnPowerAndFollowsIt)
         int nButton;
         DWORD dwCmd, dwData;
     } kButtons[] = {
-        {CDlgBattlePowerDetail::IDC_DETAILS, 287, 0x10001},        {CDlgBattlePowerDetail::IDC_GUIDE_BASICS, 653, 0},
+        {CDlgBattlePowerDetail::IDC_GUIDE_BASICS, 653, 0},
         {CDlgBattlePowerDetail::IDC_GUIDE_EQUIPMENT, 653, 0x00001}, {CDlgBattlePowerDetail::IDC_GUIDE_CREATURES, 653, 0x10001},
         {CDlgBattlePowerDetail::IDC_GUIDE_OTHERS, 653, 0x90001},
     };
@@ -113,6 +114,26 @@ TEST_F(BattlePowerDetailTest, TheMainBarButtonShowsTheHerosOwnPowerAndFollowsIt)
     EXPECT_EQ(Detail().GetPower(), 0);
     EXPECT_EQ(Text(CDlgBattlePowerDetail::IDC_LEVEL_VALUE), "");
     EXPECT_FALSE(Detail().Btn(CDlgBattlePowerDetail::IDC_GUIDE_OTHERS)->IsWindowVisible());
+
+    // The details button opens the other sources in the breakdown's place.
+    kit.ClickCtrl(GetDlgMain(), 1615);
+    kit.RunFrames(1);
+    Commands();
+    kit.ClickCtrl(Detail(), CDlgBattlePowerDetail::IDC_DETAILS);
+    EXPECT_TRUE(GotPosted(287, 0x10001));
+    kit.RunFrames(1);
+    EXPECT_FALSE(Detail().IsWindowVisible());
+    EXPECT_TRUE(GetDlgBattlePowerOther().IsWindowVisible());
+}
+
+TEST_F(BattlePowerDetailTest, TheDetailsPanelsCommandTogglesTheBreakdownInOwnMode) {
+    kit.Command(903);
+    kit.RunFrames(1);
+    ASSERT_TRUE(Detail().IsWindowVisible());
+    EXPECT_EQ(Detail().GetMode(), 1);
+    kit.Command(903);
+    kit.RunFrames(1);
+    EXPECT_FALSE(Detail().IsWindowVisible());
 }
 
 TEST_F(BattlePowerDetailTest, OnlyThreeCreaturesGetLinesButEveryOneCountsTheDeadToo) {
