@@ -36,6 +36,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterSlotPromptCommandBodies(table);
     RegisterRoleCreateCommandBodies(table);
     RegisterSmallPromptCommandBodies(table);
+    RegisterAltCharacterCommandBodies(table);
     RegisterTradeCommandBodies(table);
     RegisterBagCommandBodies(table);
     RegisterQuickBarCommandBodies(table);

@@ -59,6 +59,7 @@ void RegisterCastleTutorPanelCommandBodies(CCommandTable& table);
 void RegisterSlotPromptCommandBodies(CCommandTable& table);
 void RegisterRoleCreateCommandBodies(CCommandTable& table);
 void RegisterSmallPromptCommandBodies(CCommandTable& table);
+void RegisterAltCharacterCommandBodies(CCommandTable& table);
 void RegisterRouteCommandBodies(CCommandTable& table);
 void RegisterTaskCommandBodies(CCommandTable& table);
 

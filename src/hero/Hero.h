@@ -3691,8 +3691,14 @@ public:
         return nIndex >= 0 && nIndex < GetKillTargetAmount() ? &m_vecKillTarget[static_cast<size_t>(nIndex)] : nullptr;
     }
     std::vector<KillTarget> m_vecKillTarget;
-    // The alternate-character mark of the account.
-    BOOL m_bAltMark = FALSE;
+    // The trade with one of the account's alternates under way: its role id.
+    // Least form: the alternate trade's commands (4211, 4212) fill it.
+    struct AltTradePartner {
+        BOOL bActive = FALSE;
+        OBJID idRole = 0;
+    };
+    const AltTradePartner& GetAltTradePartner() const { return m_objAltTrade; }
+    AltTradePartner m_objAltTrade;
     // Set while the hidden-function mode runs (the user information sets it,
     // the end of its script clears it).
     BOOL GetFunctionHideState() const { return m_bFunctionHide; }

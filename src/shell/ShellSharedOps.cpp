@@ -204,7 +204,7 @@ void CMyShellDlg::OpenAltCharWindow() {
         return;
     }
     CDlgMain& main = GetDlgMain();
-    const BOOL bManager = (g_objHero.GetLevel() >= 50 && GetKeyedDataMgr()->GetRoleAmount() > 0) || g_objHero.m_bAltMark;
+    const BOOL bManager = (g_objHero.GetLevel() >= 50 && GetKeyedDataMgr()->GetRoleAmount() > 0) || g_objHero.IsXiuzhenOpen();
     main.ClosePanel(1);
     if (bManager) {
         main.SetPanelKind(2, 251);

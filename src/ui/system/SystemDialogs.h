@@ -9,6 +9,9 @@
 #include "gui/Dlg3DViewBase.h"
 #include "gui/KvDialog.h"
 #include "ui/chat/DlgInputBox.h"
+#include "ui/system/DlgAltCharChoice.h"
+#include "ui/system/DlgAltCharManager.h"
+#include "ui/system/DlgAltEcoTraining.h"
 #include "ui/system/DlgEndAction.h"
 #include "ui/system/DlgNextDayReward.h"
 #include "ui/system/DlgOkCancelHelp.h"
@@ -18,22 +21,6 @@
 #include "ui/system/DlgTextInput.h"
 #include "ui/system/DlgThreeLinePrompt.h"
 #include "ui/system/DlgTwoLinePrompt.h"
-
-// The alt char choice, dialog 802 (alternate characters).
-class CDlgAltCharChoice : public CKvDialog {
-public:
-    enum { IDD = 802 };
-    CDlgAltCharChoice() : CKvDialog(IDD) {}
-};
-
-// The alt char manager, dialog 801 (alternate characters).
-class CDlgAltCharManager : public CKvDialog {
-public:
-    enum { IDD = 801 };
-    CDlgAltCharManager() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
 
 // The task next step, dialog 776 (continue-game and next-step prompts).
 class CDlgTaskNextStep : public CKvDialog {
@@ -107,18 +94,6 @@ public:
     CDlgMapDocInfo() : CDlg3DViewBase(IDD) {}
 };
 
-// The alternate characters' training, dialog 710.
-class CDlgAltEcoTraining : public CKvDialog {
-public:
-    enum { IDD = 710 };
-    CDlgAltEcoTraining() : CKvDialog(IDD) {}
-    void Open(int nData) {
-        m_nData = nData;
-        ShowWindow(SW_SHOW);
-    }
-    int m_nData = 0;
-};
-
 // The continue-game prompt, dialog 406.
 // The account safety lock panel, dialog 666: the state the login answers set.
 class CDlgAccountLock : public CKvDialog {
@@ -148,8 +123,6 @@ CDlgMapDocInfo& GetDlgMapDocInfo();
 CDlgPageBar& GetDlgPageBar();
 CDlgSacrificeRequest& GetDlgSacrificeRequest();
 CDlgTextInput& GetDlgTextInput();
-CDlgAltCharChoice& GetDlgAltCharChoice();
-CDlgAltCharManager& GetDlgAltCharManager();
 CDlgTaskNextStep& GetDlgTaskNextStep();
 CDlgComplaintPrompt& GetDlgComplaintPrompt();
 CDlgReturnForm& GetDlgReturnForm();
@@ -157,7 +130,6 @@ CDlgServiceHelp& GetDlgServiceHelp();
 CDlgFlightHeight& GetDlgFlightHeight();
 CDlgAwardClaim& GetDlgAwardClaim();
 CDlgCasinoList& GetDlgCasinoList();
-CDlgAltEcoTraining& GetDlgAltEcoTraining();
 CDlgContinueGame& GetDlgContinueGame();
 CDlgAccountLock& GetDlgAccountLock();
 CDlgOkCancelHelp& GetDlgOkCancelHelp();

@@ -1,0 +1,52 @@
+// Gallery rows of the alternate characters' windows.
+#include "hero/Hero.h"
+#include "hero/KeyedDataMgr.h"
+#include "tests/support/GalleryKit.h"
+#include "ui/system/DlgAltCharChoice.h"
+#include "ui/system/DlgAltCharManager.h"
+#include "ui/system/DlgAltEcoTraining.h"
+
+namespace {
+
+KEYED_ROLE_INFO GalleryAlt(DWORD id, const char* pszName, DWORD dwKind, DWORD dwLevel, DWORD dwState, BYTE ucTraining) {
+    KEYED_ROLE_INFO alt;
+    alt.idRole = id;
+    alt.strName = pszName;
+    alt.dwKind = dwKind;
+    alt.dwLevel = dwLevel;
+    alt.dwState = dwState;
+    alt.ucMark = ucTraining;
+    return alt;
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgAltCharChoice, "the alternates' window (command 745) of a level 60 hero without alternates") {
+    g_objHero.SetLevel(60);
+    kit.AtEnd([] { g_objHero.SetLevel(1); });
+    kit.Command(745);
+    kit.RunFrames(2);
+    return &GetDlgAltCharChoice();
+}
+
+GALLERY_ROW(CDlgAltCharManager, "the alternates' window (command 745) of a level 120 hero with three alternates") {
+    g_objHero.SetLevel(120);
+    CKeyedDataMgr* pKeyed = GetKeyedDataMgr();
+    pKeyed->ClearRoles();
+    pKeyed->AddRole(GalleryAlt(501, "Fern", 20, 86, 1, 1));
+    pKeyed->AddRole(GalleryAlt(502, "Moss", 10, 52, 0, 0));
+    pKeyed->AddRole(GalleryAlt(503, "Reed", 40, 61, 2, 0));
+    kit.AtEnd([] {
+        GetKeyedDataMgr()->ClearRoles();
+        g_objHero.SetLevel(1);
+    });
+    kit.Command(745);
+    kit.RunFrames(2);
+    return &GetDlgAltCharManager();
+}
+
+GALLERY_ROW(CDlgAltEcoTraining, "the server's offline training question (command 1627)") {
+    kit.Command(1627, 0);
+    kit.RunFrames(2);
+    return &GetDlgAltEcoTraining();
+}
