@@ -209,6 +209,7 @@ struct CClientDataStore {
     IClientDataTable79 t79;
     IClientDataTable81 t81;
     IClientDataTable82 t82;
+    IClientDataTable72 t72;
     IClientDataTable85 t85;
     IClientDataTable87 t87;
     IClientDataTable83 t83;
@@ -585,6 +586,10 @@ struct CClientDataStore {
             t82.Load(File("82").c_str(), CTableSpec<R>().DATA_KEY(nKind).DATA_KEY(nKey).DATA_COL(nLimit));
         }
         {
+            using R = CBestionReviveInfo;
+            t72.Load(File("72").c_str(), CTableSpec<R>().DATA_KEY(nLevel).DATA_COL(dwCost));
+        }
+        {
             using R = CActionOffsetInfo;
             t85.Load(File("85").c_str(), CTableSpec<R>()
                                              .DATA_KEY(idAction).DATA_KEY(nFrame).DATA_KEY(nDir)
@@ -718,6 +723,7 @@ public:
     IClientDataTable79* GetTable79() override { return &ClientDataStore().t79; }
     IClientDataTable81* GetTable81() override { return &ClientDataStore().t81; }
     IClientDataTable82* GetTable82() override { return &ClientDataStore().t82; }
+    IClientDataTable72* GetTable72() override { return &ClientDataStore().t72; }
     IClientDataTable85* GetTable85() override { return &ClientDataStore().t85; }
     IClientDataTable87* GetTable87() override { return &ClientDataStore().t87; }
     IClientDataTable83* GetTable83() override { return &ClientDataStore().t83; }

@@ -170,6 +170,7 @@ using CSkillTreeLayoutTable = CDataTable<SkillTreeLayout>;  // Find(profession i
 using IClientDataTable78 = CDataTable<CCursorInfo>;        // Find(cursor)
 using IClientDataTable79 = CDataTable<CFontInfo>;        // GetRecord(0): the title font
 using IClientDataTable81 = CDataTable<CAttackMotionInfo>;  // Find(override)
+using IClientDataTable72 = CDataTable<CBestionReviveInfo>;  // Find(level)
 class IClientDataTable82 : public CDataTable<CStoreLimitInfo> {
 public:
     int GetLimit(int value) const;   // by a hero value
@@ -282,6 +283,7 @@ public:
     virtual platform::data::IClientDataTable79* GetTable79() = 0;
     virtual platform::data::IClientDataTable81* GetTable81() = 0;
     virtual platform::data::IClientDataTable82* GetTable82() = 0;
+    virtual platform::data::IClientDataTable72* GetTable72() = 0;
     virtual platform::data::IClientDataTable85* GetTable85() = 0;
     virtual platform::data::IClientDataTable87* GetTable87() = 0;
     virtual platform::data::IClientDataTable83* GetTable83() = 0;

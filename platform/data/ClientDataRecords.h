@@ -183,6 +183,12 @@ struct CBuildingLookInfo {
     std::vector<int> vecTalk;  // the talk text ids the object may say
 };
 
+// Table 72: what reviving a dead bestion of a level costs.
+struct CBestionReviveInfo {
+    DWORD nLevel;
+    DWORD dwCost = 0;
+};
+
 // Table 22: what raising the castle to a level costs and needs.
 struct CCastleUpgradeInfo {
     DWORD nLevel;

@@ -645,7 +645,7 @@ void OnItemSound4(CMyShellDlg& dlg, DWORD dwData) { dlg.PlayItemSound(4, dwData,
 void OnItemTypeSound4(CMyShellDlg& dlg, DWORD dwData) { dlg.PlayItemSound(4, dwData, 1); }
 void OnCallButtonSound(CMyShellDlg& dlg, DWORD) {
     dlg.PlayUISound(10018);
-    GetDlgBestionBar().RefreshCallEffect();
+    GetDlgBestionBar().ShowMood();
 }
 void OnExpBallValue(CMyShellDlg&, DWORD dwData) { GetDlgExpBallUse().SetStoredValue(static_cast<int>(dwData)); }
 void OnExpBallItem(CMyShellDlg&, DWORD dwData) { GetDlgExpBallUse().TakeItem(dwData); }

@@ -2,6 +2,7 @@
 // type id and the type record, smelting and the creature extension.
 #include "items/Item.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -207,6 +208,13 @@ BOOL CItem::InTypeClassSetB() const {
 BOOL CItem::InTypeClassSetC() const {
     const int n = TypeClassOf(m_idType);
     return n == 46 || n == 56 || (n >= 70 && n <= 73);
+}
+
+int CItem::GetElixirSeconds() const {
+    long long nEnd = static_cast<long long>(GetBstAttr(47));
+    if (nEnd == 0 && m_pPetInfo) nEnd = m_pPetInfo->dwFeedEnd;
+    const long long nLeft = nEnd - static_cast<long long>(platform::clock::Now());
+    return nLeft > 0 ? static_cast<int>(std::min<long long>(nLeft, 0x7FFFFFFF)) : 0;
 }
 
 int CItem::GetLevelledValue() const {

@@ -662,6 +662,26 @@ public:
     DWORD m_dwPetInUse = 0;
     DWORD m_dwTypeFlags = 0;
     BOOL TestTypeFlag(DWORD dwFlag) const { return (m_dwTypeFlags & dwFlag) != 0; }
+    // What the bestion bar reads of a bestion item: its five talent bytes
+    // (0 and 255 mean none), the purchase request another player made (three
+    // words, the third its time stamp in ms; empty: none), the soul value its
+    // role gives while it is dead, when it died (ms) and its revive counter.
+    BYTE m_ucTalent[5] = {};
+    BOOL HasTalent() const {
+        for (BYTE uc : m_ucTalent)
+            if (uc != 0 && uc != 255) return TRUE;
+        return FALSE;
+    }
+    std::vector<DWORD> m_vecPurchaseBlock;
+    const DWORD* GetPurchaseBlock() const { return m_vecPurchaseBlock.size() >= 3 ? m_vecPurchaseBlock.data() : nullptr; }
+    void FreePurchaseBlock() { m_vecPurchaseBlock.clear(); }
+    DWORD m_dwSoulValue = 0;
+    DWORD m_dwDeathTime = 0;
+    DWORD m_dwReviveCount = 0;
+    // The timed elixir effect: its end (seconds since 1970) is attribute 47,
+    // else the creature extension's feeding end.
+    BOOL IsFeedEffectActive() const { return GetElixirSeconds() > 0; }
+    int GetElixirSeconds() const;
     // Null for items that carry no creature.
     CCreatureRecord* GetCreatureRecord() { return m_bCreature ? &m_creature : nullptr; }
     void SetCreatureRecord(const CCreatureRecord& record) {

@@ -14,18 +14,26 @@
 #include "platform/data/GameDataSet.h"
 #include "platform/gui/DiZarMgr.h"
 #include "platform/ui/Messages.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
 
 constexpr int kPackageBestions = 1;
 constexpr int kAttrLife = 6, kAttrMaxLife = 7, kAttrIntimacy = 8, kAttrExp = 9, kAttrLevel = 10, kAttrIdentity = 23,
-              kAttrStarScore = 25, kAttrExpHigh = 42, kAttrElixirEnd = 47;
+              kAttrStarScore = 25, kAttrExpHigh = 42;
 constexpr int kExpScale = 100000;
 constexpr DWORD kCmdSlotsMoved = 234;
 constexpr DWORD kTextNoExpNeeded = 100168, kTextDigitWidth = 340188;
 constexpr int kDefaultDigitWidth = 10;
 constexpr int kCallIntimacy = 49;
 constexpr int kRoleFlagGone = 28;
+constexpr int kStatusNoJoin = 66;
+constexpr int kStageJoined = 5;
+constexpr DWORD kTypeJoinable = 1, kTypeRideable = 4;
+constexpr int kJoinHeroLevel = 10;
+constexpr DWORD kPurchaseLifeMs = 600000;
+constexpr DWORD kReviveGlowMs = 15000;
+const char* const kReviveGlow = "button_death";
 const char* const kLowLifeEffect = "interface001";
 
 long long Attr(const CItem& item, int nType) { return static_cast<long long>(item.GetBstAttr(nType)); }
@@ -43,13 +51,6 @@ int LevelDataKind(const CItem& item) {
 CPet* OutRole(DWORD idItem) {
     CPet* pPet = g_objHero.GetPetByItemId(idItem);
     return pPet && !pPet->TestFlag(kRoleFlagGone) ? pPet : nullptr;
-}
-// The bestion's timed elixir effect still lasts (its end in seconds since 1970).
-bool ElixirActive(const CItem& item) {
-    const ItemPetInfo* pInfo = item.GetPetInfo();
-    long long nEnd = Attr(item, kAttrElixirEnd);
-    if (nEnd == 0 && pInfo) nEnd = pInfo->dwFeedEnd;
-    return nEnd > static_cast<long long>(platform::clock::Now());
 }
 bool StarsBefore(const CItem& a, const CItem& b) { return StarScore(a) > StarScore(b); }
 int JoinOrder(DWORD idItem) {
@@ -359,9 +360,21 @@ void CDlgBestionBar::UpdateSlot(int s, CItem& item) {
                                   : 0;
     const BOOL bDead = IsDead(item);
     const long long nLife = Attr(item, kAttrLife), nMaxLife = Attr(item, kAttrMaxLife);
-    m_nBarValue[s] = bDead ? 0 : static_cast<int>(nLife);
+    m_nBarValue[s] = bDead ? static_cast<int>(item.m_dwSoulValue) : static_cast<int>(nLife);
     m_barLife[s].ResetValue(0, static_cast<int>(nMaxLife));
     m_barExp[s].ResetValue(0, kExpScale);
+
+    // Another player's request to buy this bestion shows for ten minutes.
+    if (const DWORD* pBlock = item.GetPurchaseBlock()) {
+        if (pBlock[2] + kPurchaseLifeMs < timeGetTime()) {
+            item.FreePurchaseBlock();
+            m_imgPurchase[s].ShowWindow(SW_HIDE);
+        } else {
+            m_imgPurchase[s].ShowWindow(SW_SHOW);
+        }
+    } else {
+        m_imgPurchase[s].ShowWindow(SW_HIDE);
+    }
 
     // Call, join and join-order controls.
     const int nIntimacy = static_cast<int>(Attr(item, kAttrIntimacy));
@@ -371,6 +384,7 @@ void CDlgBestionBar::UpdateSlot(int s, CItem& item) {
         if (bJoined) {
             m_btnJoin[s].SetBackGroundAni("MainPetDisjoint");
             m_btnJoin[s].ShowWindow(SW_SHOW);
+            m_btnTalent[s].ShowWindow(item.HasTalent() ? SW_SHOW : SW_HIDE);
             m_btnCall[s].ShowWindow(SW_HIDE);
             m_imgJoinOrder[s].ShowWindow(SW_SHOW);
         } else {
@@ -387,23 +401,31 @@ void CDlgBestionBar::UpdateSlot(int s, CItem& item) {
             m_btnCall[s].ShowWindow(SW_SHOW);
         else if (m_btnCall[s].IsWindowVisible() && nStage == 5 && bJoined)
             m_btnCall[s].ShowWindow(SW_HIDE);
-        if (bJoined && nStage == 5) {
+        const BOOL bCanJoin = !pOut->TestStatusBit(kStatusNoJoin);
+        if (!bJoined && item.TestTypeFlag(kTypeJoinable) && g_objHero.GetLevel() >= kJoinHeroLevel && bCanJoin) {
+            m_btnJoin[s].SetBackGroundAni("MainPetCostar");
+            m_btnJoin[s].ShowWindow(SW_SHOW);
+            m_imgJoinOrder[s].ShowWindow(SW_HIDE);
+        } else if (bJoined && nStage == kStageJoined) {
             m_btnJoin[s].SetBackGroundAni("MainPetDisjoint");
             m_btnJoin[s].ShowWindow(SW_SHOW);
         }
+        if (bCanJoin && item.HasTalent()) m_btnTalent[s].ShowWindow(SW_SHOW);
     }
 
     UpdateLowLife(s, nLife, nMaxLife);
     if (!bDead) {
         m_imgIcon[s].SetIcon(nullptr, idItem, item.GetTypeID(), 2, 0);
         m_btnRevive[s].ShowWindow(SW_HIDE);
-        if (m_btnRevive[s].TestFgEffect("button_death")) m_btnRevive[s].DeleteFgEffect("button_death");
+        if (m_btnRevive[s].TestFgEffect(kReviveGlow)) m_btnRevive[s].DeleteFgEffect(kReviveGlow);
     } else {
         m_imgIcon[s].SetIcon(nullptr, idItem, item.GetTypeID(), 3, 0);
         m_btnJoin[s].ShowWindow(SW_HIDE);
         m_btnTalent[s].ShowWindow(SW_HIDE);
         m_barLife[s].SetBackGroundAni("ProgressPetSoul");
         m_btnRevive[s].ShowWindow(SW_SHOW);
+        if (timeGetTime() < item.m_dwDeathTime + kReviveGlowMs && !m_btnRevive[s].TestFgEffect(kReviveGlow))
+            m_btnRevive[s].AddFgEffect(kReviveGlow, false, true);
     }
 
     const int nStars = static_cast<int>(StarScore(item) / 1000);
@@ -424,7 +446,14 @@ void CDlgBestionBar::UpdateSlot(int s, CItem& item) {
     m_barExp[s].SetTipShow(szTip, static_cast<DWORD>(-1), nullptr);
     m_barLife[s].m_nValue = m_nBarValue[s];
     m_barExp[s].m_nValue = m_nExpValue[s];
-    m_staElixir[s].ShowWindow(ElixirActive(item) ? SW_SHOW : SW_HIDE);
+    if (item.TestTypeFlag(kTypeRideable)) {
+        const BOOL bRidden = g_objHero.m_idMountPet == idItem && g_objHero.IsRiding();
+        m_btnRide[s].SetBackGroundAni(bRidden ? "MainPetDismount" : "MainPetrRide");
+        m_btnRide[s].ShowWindow(SW_SHOW);
+    } else {
+        m_btnRide[s].ShowWindow(SW_HIDE);
+    }
+    m_staElixir[s].ShowWindow(item.IsFeedEffectActive() ? SW_SHOW : SW_HIDE);
 }
 
 void CDlgBestionBar::UpdateSlots() {
@@ -468,6 +497,120 @@ void CDlgBestionBar::MarkBestion(const char* pszEffect, DWORD idRole) {
     if (i / m_nSlotAmount != m_nPage) return;
     CGameEffectSet& effects = m_objSlotEffect[i % m_nSlotAmount];
     if (!effects.Test(pszEffect)) effects.Add(pszEffect);
+}
+
+void CDlgBestionBar::ShowMood() {
+    if (!m_bExpand || m_nPage != 0 || g_objHero.m_vecActivePet.empty()) return;
+    // The hero's current bestion: the first one it called out.
+    const CPet* pPet = dynamic_cast<const CPet*>(g_objHero.FindPetRole(g_objHero.m_vecActivePet.front(), 0));
+    if (!pPet) return;
+    for (int n = 0; n < m_nSlotAmount; ++n) {
+        if (!m_imgIcon[n].IsWindowVisible() || m_imgIcon[n].GetIconData() != pPet->GetItemId()) continue;
+        const CItem* pItem = g_objHero.FindItem(pPet->GetItemId(), true);
+        if (!pItem) return;
+        const long long nIntimacy = Attr(*pItem, kAttrIntimacy);
+        if (nIntimacy < 50)
+            m_objSlotEffect[n].Add("interface054");
+        else if (nIntimacy > 120)
+            m_objSlotEffect[n].Add("interface045");
+        return;
+    }
+}
+
+int CDlgBestionBar::SlotOfIndex(size_t nIndex) const {
+    if (nIndex >= m_vecItemId.size() || static_cast<int>(nIndex) / m_nSlotAmount != m_nPage) return -1;
+    return static_cast<int>(nIndex) % m_nSlotAmount;
+}
+
+CItem* CDlgBestionBar::SlotItem(int nSlot) const {
+    const size_t i = static_cast<size_t>(m_nPage * m_nSlotAmount + nSlot);
+    return nSlot >= 0 && nSlot < m_nSlotAmount && i < m_vecItemId.size() ? g_objHero.FindItem(m_vecItemId[i], true)
+                                                                         : nullptr;
+}
+
+namespace {
+
+POINT Centre(const CJxBaseWindow& wnd, bool bBottom) {
+    RECT rc;
+    wnd.GetWindowRect(&rc);
+    return POINT{(rc.left + rc.right) / 2, bBottom ? rc.bottom : (rc.top + rc.bottom) / 2};
+}
+
+}  // namespace
+
+int CDlgBestionBar::FindGuideCandidates(int nKinds, int nWanted, POINT& pt) {
+    if (g_objHero.GetLevel() <= 9) return 0;
+    int nFound = 0;
+    for (int n = 0; n < m_nSlotAmount; ++n) {
+        CItem* pItem = SlotItem(n);
+        if (!pItem || g_objHero.FindPetId(pItem->GetID()) || !pItem->TestTypeFlag(kTypeJoinable)) continue;
+        const CPet* pOut = OutRole(pItem->GetID());
+        const bool bJoinable = pOut && !pOut->TestStatusBit(kStatusNoJoin);
+        const bool bCallable = !pOut && Attr(*pItem, kAttrLife) > 0;
+        if (!((nKinds & GUIDE_JOIN) && bJoinable) && !((nKinds & GUIDE_CALL) && bCallable)) continue;
+        if (++nFound == nWanted) {
+            pt = bJoinable ? Centre(m_btnJoin[n], true) : Centre(m_btnCall[n], false);
+            break;
+        }
+    }
+    return nFound;
+}
+
+BOOL CDlgBestionBar::GetJoinGuidePos(POINT& pt) {
+    // A bestion that can join now comes before one still to call out.
+    return FindGuideCandidates(GUIDE_JOIN, 1, pt) >= 1 || FindGuideCandidates(GUIDE_CALL, 1, pt) >= 1;
+}
+
+BOOL CDlgBestionBar::GetNextGuidePos(POINT& pt) { return FindGuideCandidates(GUIDE_JOIN | GUIDE_CALL, 2, pt) >= 2; }
+
+BOOL CDlgBestionBar::GetIconGuidePos(DWORD idItem, POINT& pt) {
+    const auto it = std::find(m_vecItemId.begin(), m_vecItemId.end(), idItem);
+    const int nSlot = SlotOfIndex(static_cast<size_t>(it - m_vecItemId.begin()));
+    if (nSlot < 0) return FALSE;
+    pt = Centre(m_imgIcon[nSlot], true);
+    pt.y += 5;
+    return TRUE;
+}
+
+void CDlgBestionBar::PointToBestion(const char* pszEffect) {
+    const DWORD idItem = GetBeginnerTaskManager().m_idTutorialBestion;
+    const auto it = std::find(m_vecItemId.begin(), m_vecItemId.end(), idItem);
+    // A bestion that is out needs no pointer to its call button.
+    if (!pszEffect || it == m_vecItemId.end() || g_objHero.GetPetByItemId(idItem)) return;
+    const int i = static_cast<int>(it - m_vecItemId.begin());
+    CKvButton& btnCall = m_btnCall[i % m_nSlotAmount];
+    if (!btnCall.TestFgEffect(pszEffect)) btnCall.AddFgEffect(pszEffect, false, true);
+    const int nPage = i / m_nSlotAmount % GetPageCount();
+    if (nPage != m_nPage) ChangePage(nPage);
+}
+
+void CDlgBestionBar::ClearBestionPointer(const char* pszEffect) {
+    const DWORD idItem = GetBeginnerTaskManager().m_idTutorialBestion;
+    const auto it = std::find(m_vecItemId.begin(), m_vecItemId.end(), idItem);
+    if (!pszEffect || it == m_vecItemId.end()) return;
+    CKvButton& btnCall = m_btnCall[static_cast<int>(it - m_vecItemId.begin()) % m_nSlotAmount];
+    if (btnCall.TestFgEffect(pszEffect)) btnCall.DeleteFgEffect(pszEffect);
+}
+
+void CDlgBestionBar::MarkFighting() {
+    if (!g_objHero.TestStatusBit(118)) return;
+    for (int n = 0; n < m_nSlotAmount; ++n) {
+        if (!m_imgIcon[n].IsWindowVisible()) continue;
+        CPet* pPet = dynamic_cast<CPet*>(g_objHero.FindPetRoleByItemId(m_imgIcon[n].GetIconData(), 0));
+        if (pPet && pPet->m_nCombatMark != 0) MarkBestion("combatforbid", pPet->GetRoleId());
+    }
+}
+
+void CDlgBestionBar::EndReviveGlows() {
+    for (int n = 0; n < m_nSlotAmount; ++n) {
+        if (!m_imgIcon[n].IsWindowVisible() || !m_btnRevive[n].TestFgEffect(kReviveGlow)) continue;
+        CItem* pItem = g_objHero.FindItem(m_imgIcon[n].GetIconData(), true);
+        if (!pItem) continue;
+        if (pItem->m_dwDeathTime == 0 || timeGetTime() >= pItem->m_dwDeathTime + kReviveGlowMs) {
+            m_btnRevive[n].DeleteFgEffect(kReviveGlow);
+            pItem->m_dwDeathTime = 0;
+        }
+    }
 }
 
 BOOL CDlgBestionBar::HitTest(POINT pt) const {
@@ -553,6 +696,11 @@ BOOL CDlgBestionBar::Show() {
         m_objSlotEffect[n].Show(rcIcon.left, rcIcon.top);
     }
     ShowPageIndicator();
+    MarkFighting();
+    ShowBestionTip();
+    ShowJoinOrderTip();
+    ShowElixirTip();
+    EndReviveGlows();
     for (int n = 0; n < SLOTS; ++n) {
         if (m_staLevelBox[n].IsWindowVisible() && m_nSlotLevel[n] != 0)
             ShowNumber(m_staLevelBox[n], m_nSlotLevel[n], "Num_Bstlev");

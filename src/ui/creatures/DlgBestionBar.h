@@ -24,6 +24,11 @@ class CItem;
 // first; then the higher level, then the greater item id.
 bool BestionOrderBefore(const CItem& a, const CItem& b);
 
+// A tooltip text in lines of at most nWidth columns (a GBK pair is two and
+// never parted), led by two spaces, at most nMaxLines (the last takes the
+// rest); in English a line breaks at its last space.
+std::vector<std::string> WrapBestionTip(const char* pszText, int nWidth, int nMaxLines, BOOL bEnglish);
+
 class CDlgBestionBar : public CKvDialog {
 public:
     enum {
@@ -74,6 +79,21 @@ public:
     // resets every slot's effects.
     void MarkBestion(const char* pszEffect, DWORD idRole);
     BOOL SlotHasEffect(int nSlot, const char* pszEffect) const;
+    // The mood of the hero's current bestion on its slot (page 0 only).
+    void ShowMood();
+
+    // --- guide arrows and the tutorial -----------------------------------------
+    // The screen point of the first (or second) bestion of the page that can
+    // be joined (its join button's bottom centre) or called out (its call
+    // button's centre); FALSE without one.
+    BOOL GetJoinGuidePos(POINT& pt);
+    BOOL GetNextGuidePos(POINT& pt);
+    // The point under the icon of a bestion on the current page.
+    BOOL GetIconGuidePos(DWORD idItem, POINT& pt);
+    // The tutorial's bestion (its item id) gets or loses a foreground effect
+    // on its call button; pointing turns to its page.
+    void PointToBestion(const char* pszEffect);
+    void ClearBestionPointer(const char* pszEffect);
 
     // What a slot shows, read back by the gallery and the tests.
     CKvImage& Icon(int nSlot) { return m_imgIcon[Clamp(nSlot)]; }
@@ -83,6 +103,12 @@ public:
     CKvImage& StarPicture(int nSlot) { return m_imgStar[Clamp(nSlot)]; }
     CKvButton& CallButton(int nSlot) { return m_btnCall[Clamp(nSlot)]; }
     CKvButton& JoinButton(int nSlot) { return m_btnJoin[Clamp(nSlot)]; }
+    CKvButton& TalentButton(int nSlot) { return m_btnTalent[Clamp(nSlot)]; }
+    CKvButton& RideButton(int nSlot) { return m_btnRide[Clamp(nSlot)]; }
+    CKvButton& ReviveButton(int nSlot) { return m_btnRevive[Clamp(nSlot)]; }
+    CKvImage& JoinOrderImage(int nSlot) { return m_imgJoinOrder[Clamp(nSlot)]; }
+    CKvImage& PurchaseFlag(int nSlot) { return m_imgPurchase[Clamp(nSlot)]; }
+    CKvStatic& ElixirMark(int nSlot) { return m_staElixir[Clamp(nSlot)]; }
     CKvButton& PageUpButton() { return m_btnPageUp; }
     CKvButton& PageDownButton() { return m_btnPageDown; }
     int SlotLevel(int nSlot) const { return m_nSlotLevel[Clamp(nSlot)]; }
@@ -95,9 +121,6 @@ public:
     BOOL HitTest(POINT pt) const override;
 
     // --- slot actions (the bar's slot actions fill these) --------------------
-    // The call button's effect ("interface054" or "interface045").
-    void RefreshCallEffect() { ++m_nCallEffectRefreshes; }
-    int m_nCallEffectRefreshes = 0;
     void ClearXpEffect() { ++m_nXpEffectClears; }
     int m_nXpEffectClears = 0;
     // The enlarged icon of a slot ("PetIconZoomOut"), a slot's creature called
@@ -146,6 +169,22 @@ private:
     void UpdateLowLife(int nSlot, long long nLife, long long nMaxLife);
     void ShowNumber(const CJxBaseWindow& box, int nValue, const char* pszPicture);
     void ShowPageIndicator();
+    // The first slot whose bestion is on the page and under the cursor; -1.
+    int HoveredSlot();
+    void ShowBestionTip();
+    void ShowJoinOrderTip();
+    void ShowElixirTip();
+    void MarkFighting();
+    void EndReviveGlows();
+    void TrackTalentStrip();
+    // The slot of a roster index on the current page, or -1.
+    int SlotOfIndex(size_t nIndex) const;
+    CItem* SlotItem(int nSlot) const;
+    // Scans the page for bestions a guide arrow may point at: one out that
+    // may join, one at home that lives; answers how many were found up to
+    // the wanted one and puts that one's point in pt.
+    enum { GUIDE_JOIN = 1, GUIDE_CALL = 2 };
+    int FindGuideCandidates(int nKinds, int nWanted, POINT& pt);
 
     std::vector<DWORD> m_vecItemId;
     int m_nSlotAmount = SLOTS;
@@ -161,6 +200,7 @@ private:
     int m_nSlotLevel[SLOTS] = {};
     int m_nSlotStar[SLOTS] = {};
     CGameEffectSet m_objSlotEffect[SLOTS];
+    CGameEffectSet m_objEffect;
 
     CKvImage m_imgIcon[SLOTS], m_imgStar[SLOTS], m_imgJoinOrder[SLOTS], m_imgPurchase[SLOTS];
     CKvStatic m_staCorner[SLOTS], m_staName[SLOTS], m_staBarFrame[SLOTS], m_staLevelBox[SLOTS], m_staStarBox[SLOTS],

@@ -47,6 +47,8 @@ public:
     // The per-login reset: no guided step, no running task, no open offer
     // and nothing done yet.
     void Reset();
+    // The bestion (item id) a tutorial step points at on the bestion bar.
+    DWORD m_idTutorialBestion = 0;
     // Started at each game start.
     void Start() { m_bStarted = TRUE; }
     BOOL IsStarted() const { return m_bStarted; }

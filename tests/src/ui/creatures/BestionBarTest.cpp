@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "base/GameTextFormat.h"
+#include "creatures/Pet.h"
+#include "platform/core/Clock.h"
+#include "platform/gfx/MyBitmap.h"
+#include "role/RoleStatus.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "tests/support/GalleryKit.h"
@@ -33,6 +38,17 @@ protected:
         Bar().SetSlotAmount(0);
     }
     void TearDown() override {
+        for (CPet* pPet : m_pets) {
+            g_objHero.RemovePetRole(pPet->GetRoleId());
+            pPet->Release();
+        }
+        m_pets.clear();
+        g_objHero.m_vecActivePet.clear();
+        g_objHero.m_vecAttachedPet.clear();
+        g_objHero.m_idMountPet = 0;
+        g_objHero.m_Info.idMount = 0;
+        g_objHero.ClearStatus(StatusMask(118));
+        g_objHero.SetLevel(m_nHeroLevel);
         Bar().ShowWindow(SW_HIDE);
         Bar().SetSlotAmount(0);
         if (CItemPackage* pPackage = g_objHero.GetPackage(kBestions)) pPackage->Clear(TRUE);
@@ -60,7 +76,26 @@ protected:
             if (Bar().Icon(n).IsWindowVisible()) ids.push_back(Bar().Icon(n).GetIconData());
         return ids;
     }
+    // The bestion's role, called out by the hero.
+    CPet* CallOut(DWORD idItem) {
+        const OBJID idRole = 2000100000u + idItem;
+        CPet* pPet = CreatePet(idRole, 70020, idItem);
+        pPet->SetItemId(idItem);
+        g_objHero.AddPetRole(pPet, 0);
+        g_objHero.m_vecActivePet.push_back(idRole);
+        m_pets.push_back(pPet);
+        return pPet;
+    }
+    static void Join(DWORD idItem) { g_objHero.m_vecAttachedPet.push_back(idItem); }
+    // The screen point a button's centre (or bottom centre) is at.
+    static POINT Point(const CJxBaseWindow& wnd, bool bBottom) {
+        RECT rc;
+        wnd.GetWindowRect(&rc);
+        return POINT{(rc.left + rc.right) / 2, bBottom ? rc.bottom : (rc.top + rc.bottom) / 2};
+    }
     testkit::GalleryKit kit;
+    std::vector<CPet*> m_pets;
+    const int m_nHeroLevel = g_objHero.GetLevel();
 };
 
 TEST_F(BestionBar, PagesWrapBothWaysAndShowTheirEntries) {
@@ -257,6 +292,253 @@ TEST_F(BestionBar, WithoutBestionsNothingOfTheStripIsDrawnOrClicked) {
     Give({101});
     Bar().AddBestion(101);
     EXPECT_NE(PlacePixels(kit, rc), without);
+}
+
+TEST_F(BestionBar, JoinTalentAndCallButtonsFollowWhereTheBestionIs) {
+    struct Case {
+        const char* what;
+        bool out, joined, noJoinStatus;
+        int heroLevel;
+        bool join, talent;
+        const char* joinPicture;
+    };
+    const Case cases[] = {
+        {"out, may join", true, false, false, 10, true, true, "MainPetCostar"},
+        {"out, hero level 9", true, false, false, 9, false, true, nullptr},
+        {"out, status 66", true, false, true, 10, false, false, nullptr},
+        {"joined at home", false, true, false, 10, true, true, "MainPetDisjoint"},
+        {"at home", false, false, false, 10, false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_objHero.SetLevel(c.heroLevel);
+        CItem* pItem = Give({101});
+        pItem->m_dwTypeFlags = 1;
+        pItem->m_ucTalent[2] = 7;
+        if (c.out) {
+            CPet* pPet = CallOut(101);
+            if (c.noJoinStatus) pPet->AddStatus(StatusMask(66));
+        }
+        if (c.joined) Join(101);
+        Bar().ShowWindow(SW_SHOW);
+        Bar().UpdateSlots();
+        EXPECT_EQ(Bar().JoinButton(0).IsWindowVisible() != 0, c.join);
+        if (c.joinPicture) {
+            EXPECT_STREQ(Bar().JoinButton(0).GetBackGroundAni(), c.joinPicture);
+        }
+        EXPECT_EQ(Bar().TalentButton(0).IsWindowVisible() != 0, c.talent);
+        EXPECT_EQ(Bar().JoinOrderImage(0).IsWindowVisible() != 0, c.joined && !c.out);
+        if (c.out) {
+            EXPECT_STREQ(Bar().CallButton(0).GetBackGroundAni(), "MainPetRecall");
+        }
+        TearDown();
+    }
+    // No talent byte, or only 0 and 255, shows no talent button.
+    CItem* pItem = Give({101});
+    pItem->m_ucTalent[0] = 255;
+    Join(101);
+    Bar().ShowWindow(SW_SHOW);
+    Bar().UpdateSlots();
+    EXPECT_FALSE(Bar().TalentButton(0).IsWindowVisible());
+}
+
+TEST_F(BestionBar, ADeadBestionShowsItsSoulAndGlowsFifteenSecondsAfterDeath) {
+    CItem* pItem = Give({101, 0, 0, 30, 0, 1000});
+    pItem->m_dwSoulValue = 640;
+    pItem->m_dwDeathTime = timeGetTime();
+    Bar().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    EXPECT_EQ(Bar().LifeBar(0).m_nValue, 640);
+    EXPECT_EQ(Bar().LifeBar(0).GetTipText(), "640/1000");
+    EXPECT_STREQ(Bar().LifeBar(0).GetBackGroundAni(), "ProgressPetSoul");
+    EXPECT_TRUE(Bar().ReviveButton(0).IsWindowVisible());
+    EXPECT_TRUE(Bar().ReviveButton(0).TestFgEffect("button_death"));
+    kit.Shell().Clock().AdvanceTo(pItem->m_dwDeathTime + 14900);
+    kit.RunFrames(1);  // 14,920 ms
+    EXPECT_TRUE(Bar().ReviveButton(0).TestFgEffect("button_death"));
+    kit.RunFrames(5);
+    EXPECT_FALSE(Bar().ReviveButton(0).TestFgEffect("button_death"));
+    EXPECT_EQ(pItem->m_dwDeathTime, 0u);
+    // A death time of 0 ends a glow at once.
+    Bar().ReviveButton(0).AddFgEffect("button_death", false, true);
+    kit.RunFrames(1);
+    EXPECT_FALSE(Bar().ReviveButton(0).TestFgEffect("button_death"));
+    // Alive again: the revive button goes.
+    pItem->SetBstAttr(6, 500);
+    kit.RunFrames(1);
+    EXPECT_FALSE(Bar().ReviveButton(0).IsWindowVisible());
+    EXPECT_EQ(Bar().LifeBar(0).m_nValue, 500);
+}
+
+TEST_F(BestionBar, PurchaseFlagRideButtonAndElixirMark) {
+    CItem* pItem = Give({101});
+    Bar().ShowWindow(SW_SHOW);
+    Bar().UpdateSlots();
+    EXPECT_FALSE(Bar().PurchaseFlag(0).IsWindowVisible());
+    EXPECT_FALSE(Bar().RideButton(0).IsWindowVisible());
+    EXPECT_FALSE(Bar().ElixirMark(0).IsWindowVisible());
+
+    // A request made now shows for ten minutes, then it is dropped.
+    pItem->m_vecPurchaseBlock = {7, 8, timeGetTime()};
+    Bar().UpdateSlots();
+    EXPECT_TRUE(Bar().PurchaseFlag(0).IsWindowVisible());
+    kit.Shell().Clock().Advance(600000);
+    Bar().UpdateSlots();
+    EXPECT_TRUE(Bar().PurchaseFlag(0).IsWindowVisible());
+    kit.Shell().Clock().Advance(1);
+    Bar().UpdateSlots();
+    EXPECT_FALSE(Bar().PurchaseFlag(0).IsWindowVisible());
+    EXPECT_EQ(pItem->GetPurchaseBlock(), nullptr);
+
+    pItem->m_dwTypeFlags = 4;
+    Bar().UpdateSlots();
+    EXPECT_TRUE(Bar().RideButton(0).IsWindowVisible());
+    EXPECT_STREQ(Bar().RideButton(0).GetBackGroundAni(), "MainPetrRide");
+    g_objHero.m_idMountPet = 101;
+    g_objHero.m_Info.idMount = 70020;
+    Bar().UpdateSlots();
+    EXPECT_STREQ(Bar().RideButton(0).GetBackGroundAni(), "MainPetDismount");
+
+    pItem->SetBstAttr(47, static_cast<unsigned long long>(platform::clock::Now()) + 90);
+    Bar().UpdateSlots();
+    EXPECT_TRUE(Bar().ElixirMark(0).IsWindowVisible());
+    EXPECT_GT(pItem->GetElixirSeconds(), 0);
+    pItem->SetBstAttr(47, static_cast<unsigned long long>(platform::clock::Now()) - 1);
+    Bar().UpdateSlots();
+    EXPECT_FALSE(Bar().ElixirMark(0).IsWindowVisible());
+    EXPECT_EQ(pItem->GetElixirSeconds(), 0);
+}
+
+TEST_F(BestionBar, MoodShowsOnTheCurrentBestionOfPageZeroOnly) {
+    struct Case {
+        unsigned intimacy;
+        const char* effect;  // null: none
+    };
+    for (const Case& c : {Case{49, "interface054"}, Case{50, nullptr}, Case{120, nullptr}, Case{121, "interface045"}}) {
+        SCOPED_TRACE(testing::Message() << "intimacy " << c.intimacy);
+        Show({{101}, {102}});
+        Bar().ResetSlotEffects();
+        g_objHero.FindItem(102, true)->SetBstAttr(8, c.intimacy);
+        CallOut(102);
+        Bar().ShowMood();
+        EXPECT_EQ(Bar().SlotHasEffect(1, "interface054") != 0, c.effect && std::string(c.effect) == "interface054");
+        EXPECT_EQ(Bar().SlotHasEffect(1, "interface045") != 0, c.effect && std::string(c.effect) == "interface045");
+        EXPECT_FALSE(Bar().SlotHasEffect(0, "interface054"));
+        TearDown();
+    }
+    Show({{101}, {102}, {103}, {104}, {105}});
+    g_objHero.FindItem(105, true)->SetBstAttr(8, 10);
+    CallOut(105);
+    kit.ClickCtrl(Bar(), CDlgBestionBar::IDC_PAGE_DOWN);
+    Bar().ShowMood();
+    EXPECT_FALSE(Bar().SlotHasEffect(0, "interface054"));
+}
+
+TEST_F(BestionBar, GuidePointsAtTheFirstAndSecondBestionToJoinOrCall) {
+    g_objHero.SetLevel(10);
+    for (DWORD id : {101u, 102u, 103u, 104u}) Give({id})->m_dwTypeFlags = 1;
+    g_objHero.FindItem(101, true)->m_dwTypeFlags = 0;  // cannot join
+    g_objHero.FindItem(102, true)->SetBstAttr(6, 0);   // dead at home
+    CallOut(104);
+    Bar().ShowWindow(SW_SHOW);
+    Bar().UpdateSlots();
+    POINT pt{};
+    ASSERT_TRUE(Bar().GetJoinGuidePos(pt));
+    EXPECT_EQ(pt.x, Point(Bar().JoinButton(3), true).x);
+    EXPECT_EQ(pt.y, Point(Bar().JoinButton(3), true).y);
+    ASSERT_TRUE(Bar().GetNextGuidePos(pt));  // slot 3 at home, then slot 4 out
+    EXPECT_EQ(pt.y, Point(Bar().JoinButton(3), true).y);
+    EXPECT_EQ(pt.x, Point(Bar().JoinButton(3), true).x);
+    Join(104);
+    ASSERT_TRUE(Bar().GetJoinGuidePos(pt));  // only the call button of slot 3 is left
+    EXPECT_EQ(pt.x, Point(Bar().CallButton(2), false).x);
+    EXPECT_EQ(pt.y, Point(Bar().CallButton(2), false).y);
+    EXPECT_FALSE(Bar().GetNextGuidePos(pt));
+    g_objHero.SetLevel(9);
+    EXPECT_FALSE(Bar().GetJoinGuidePos(pt));
+
+    ASSERT_TRUE(Bar().GetIconGuidePos(102, pt));
+    EXPECT_EQ(pt.x, Point(Bar().Icon(1), true).x);
+    EXPECT_EQ(pt.y, Point(Bar().Icon(1), true).y + 5);
+    Give({105});
+    Bar().SyncWithPackage();
+    EXPECT_FALSE(Bar().GetIconGuidePos(105, pt));  // on page 2
+    EXPECT_FALSE(Bar().GetIconGuidePos(999, pt));
+}
+
+TEST_F(BestionBar, TutorialPointerTurnsToItsBestionsPage) {
+    Show({{101}, {102}, {103}, {104}, {105}, {106}});
+    GetBeginnerTaskManager().m_idTutorialBestion = 106;
+    Bar().PointToBestion("guide_arrow");
+    EXPECT_EQ(Bar().GetPage(), 1);
+    EXPECT_TRUE(Bar().CallButton(1).TestFgEffect("guide_arrow"));
+    Bar().ClearBestionPointer("guide_arrow");
+    EXPECT_FALSE(Bar().CallButton(1).TestFgEffect("guide_arrow"));
+    // A bestion that is out already needs no pointer.
+    kit.ClickCtrl(Bar(), CDlgBestionBar::IDC_PAGE_DOWN);
+    CallOut(106);
+    Bar().PointToBestion("guide_arrow");
+    EXPECT_EQ(Bar().GetPage(), 0);
+    EXPECT_FALSE(Bar().CallButton(1).TestFgEffect("guide_arrow"));
+    GetBeginnerTaskManager().m_idTutorialBestion = 999;
+    Bar().PointToBestion("guide_arrow");
+    EXPECT_EQ(Bar().GetPage(), 0);
+    GetBeginnerTaskManager().m_idTutorialBestion = 0;
+}
+
+TEST_F(BestionBar, AFightingBestionIsMarkedWhileTheHeroHasStatus118) {
+    Show({{101}, {102}});
+    CPet* pPet = CallOut(102);
+    pPet->m_nCombatMark = 1;
+    kit.RunFrames(1);
+    EXPECT_FALSE(Bar().SlotHasEffect(1, "combatforbid"));
+    g_objHero.AddStatus(StatusMask(118));
+    kit.RunFrames(1);
+    EXPECT_TRUE(Bar().SlotHasEffect(1, "combatforbid"));
+    EXPECT_FALSE(Bar().SlotHasEffect(0, "combatforbid"));
+}
+
+TEST_F(BestionBar, TooltipWaitsHalfASecondOnAnIcon) {
+    Show({{101, 2000, 0, 20}});
+    kit.RunFrames(1);
+    RECT rcIcon;
+    Bar().Icon(0).GetWindowRect(&rcIcon);
+    // The tooltip's place: right of the icon, above it on a bar this low.
+    const RECT rcTip{rcIcon.left + 10, rcIcon.top - 90, rcIcon.left + 140, rcIcon.top - 2};
+    const std::vector<uint32_t> without = PlacePixels(kit, rcTip);
+    kit.MoveToCtrl(Bar(), CDlgBestionBar::s_idIcon[0]);
+    kit.RunFrames(1);
+    const DWORD dwStart = timeGetTime();
+    kit.Shell().Clock().AdvanceTo(dwStart + 479);
+    EXPECT_EQ(PlacePixels(kit, rcTip), without);  // 499 ms
+    EXPECT_NE(PlacePixels(kit, rcTip), without);  // 519 ms
+    // Off the icon the wait starts again.
+    kit.MoveToCtrl(Bar(), CDlgBestionBar::IDC_FOLD);
+    EXPECT_EQ(PlacePixels(kit, rcTip), without);
+    kit.MoveToCtrl(Bar(), CDlgBestionBar::s_idIcon[0]);
+    EXPECT_EQ(PlacePixels(kit, rcTip), without);
+}
+
+TEST(BestionTipWrap, LinesKeepTheirWidthAndCharacters) {
+    struct Case {
+        const char* text;
+        int width, lines;
+        BOOL english;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"short", 20, 32, FALSE, {"  short"}},
+        {"abcdefghij", 6, 32, FALSE, {"  abcd", "efghij"}},
+        {"abcdefghijklmnop", 6, 2, FALSE, {"  abcd", "efghijklmnop"}},  // the last line takes the rest
+        {"one two three", 8, 32, TRUE, {"  one", "two", "three"}},
+        // A GBK pair that would cross the width opens the next line.
+        {"ab\xc4\xe3\xba\xc3", 5, 32, FALSE, {"  ab", "\xc4\xe3\xba\xc3"}},
+        {"", 20, 32, FALSE, {"  "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(WrapBestionTip(c.text, c.width, c.lines, c.english), c.expected);
+    }
 }
 
 }  // namespace

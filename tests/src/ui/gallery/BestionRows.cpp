@@ -1,11 +1,12 @@
 // Gallery rows of the bestion windows.
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "platform/core/Clock.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/creatures/DlgBestionBar.h"
 
-GALLERY_ROW(CDlgBestionBar, "five bestions: a full, a wounded and a nearly dead one, starred and plain; page 1 of 2") {
+GALLERY_ROW(CDlgBestionBar, "five bestions: a full one, a joined one with a talent, one wanted by a buyer, a dead one; page 1 of 2") {
     struct Shown {
         DWORD id;
         const char* name;
@@ -24,8 +25,21 @@ GALLERY_ROW(CDlgBestionBar, "five bestions: a full, a wounded and a nearly dead 
         pItem->SetBstAttr(8, 100);
         pItem->SetBstAttr(10, s.level);
         pItem->SetBstAttr(25, s.stars);
+        pItem->m_dwTypeFlags = 1 | 4;
     }
+    // The heron is joined and has a talent; the boar is wanted by a buyer and
+    // under an elixir; the moth lies dead with its soul on the bar.
+    g_objHero.m_vecAttachedPet.push_back(902);
+    CItem* pHeron = g_objHero.FindItem(902, true);
+    pHeron->m_ucTalent[0] = 3;
+    CItem* pBoar = g_objHero.FindItem(903, true);
+    pBoar->m_vecPurchaseBlock = {1, 2, timeGetTime()};
+    pBoar->SetBstAttr(47, static_cast<unsigned long long>(platform::clock::Now()) + 600);
+    CItem* pMoth = g_objHero.FindItem(904, true);
+    pMoth->SetBstAttr(6, 0);
+    pMoth->m_dwSoulValue = 380;
     kit.AtEnd([] {
+        g_objHero.m_vecAttachedPet.clear();
         GetDlgBestionBar().ShowWindow(SW_HIDE);
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
     });
