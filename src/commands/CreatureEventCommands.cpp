@@ -52,6 +52,7 @@
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgVipBar.h"
+#include "ui/trade/DlgBestionBuyPublish.h"
 #include "ui/trade/DlgBillboardList.h"
 #include "ui/trade/DlgInvestDeposit.h"
 #include "ui/trade/TradeDialogs.h"
@@ -716,7 +717,7 @@ void OnBestionSaleValue(CMyShellDlg&, DWORD dwData) { GetDlgBestionSale().SetVal
 void OnBuyPlatform(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionBuyPlatform(); }
 void OnBetOdds(CMyShellDlg&, DWORD dwData) { GetDlgMain().OpenBetOdds(static_cast<int>(dwData)); }
 void OnBuyPublish(CMyShellDlg&, DWORD dwData) {
-    if (dwData == 0 && GetDlgBestionBuyPublish().IsWindowVisible()) GetDlgBestionBuyPublish().Refresh();
+    if (dwData == 0 && GetDlgBestionBuyPublish().IsWindowVisible()) GetDlgBestionBuyPublish().ShowOwnCreature();
 }
 void OnBetOddsValue(CMyShellDlg&, DWORD dwData) { GetDlgBestionBuyList().SetValue(static_cast<int>(dwData)); }
 void OnVipButtonShown(CMyShellDlg&, DWORD dwData) { GetDlgVipBar().SetVipButtonVisible(dwData != 0); }

@@ -83,11 +83,6 @@ void OnHandbookShown(CMyShellDlg&, DWORD dwData) {
     if (CKvHoverButton* pButton = GetDlgMain().GetMainButton(kButtonHandbook)) pButton->SetChecked(TRUE);
 }
 
-void OnBuyRequestEdit(CMyShellDlg&, DWORD dwValue) { GetDlgMain().OpenBuyRequestEdit(static_cast<int>(dwValue)); }
-void OnBuyPublish(CMyShellDlg&, DWORD dwValue) { GetDlgMain().OpenBestionBuyPublish(static_cast<int>(dwValue)); }
-void OnBuyRequestInfo(CMyShellDlg&, DWORD) { GetDlgMain().OpenBuyRequestInfo(); }
-void OnBuyKind(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionBuyKind(); }
-void OnBuyPublishCreature(CMyShellDlg&, DWORD idCreature) { GetDlgBestionBuyPublish().SetCreature(idCreature); }
 
 }  // namespace
 
@@ -100,8 +95,7 @@ void RegisterInterfaceCommandBodies(CCommandTable& table) {
         {252, OnFlowerQuestionGone}, {253, OnPickTargetMode},  {255, OnAction9715},     {265, OnUseOnTarget},
         {266, OnUseAgainOnCreature}, {272, OnSound1},          {273, OnSound2},         {274, OnSound3},
         {275, OnSound6},            {286, OnFamilyNotice},     {287, OnPowerOther},     {288, OnPowerDetail},
-        {299, OnHandbookShown},     {301, OnPowerOtherShown},  {302, OnBuyRequestEdit}, {303, OnBuyPublish},
-        {304, OnBuyRequestInfo},    {305, OnBuyKind},          {306, OnBuyPublishCreature},
+        {299, OnHandbookShown},     {301, OnPowerOtherShown},
         {218, OnAsk100012},         {226, OnMemoryStone},      {261, NoCommandBody},
     };
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);

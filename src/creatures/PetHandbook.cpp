@@ -1,5 +1,7 @@
 #include "creatures/PetHandbook.h"
 
+#include <algorithm>
+
 #include "platform/data/RoleData.h"
 
 #include <cstdio>
@@ -120,4 +122,16 @@ const char* CPetHandbook::GetPairText(int nFirst, int nSecond) const {
 int CPetHandbook::GetPairValue(int nFirst, int nSecond) const {
     IRoleDataEx* pData = RoleDataQueryEx();
     return pData ? pData->QueryInfo48(nFirst, nSecond) : 0;
+}
+
+int CPetHandbook::GetClassList(int nClass) const { return nClass >= 0 && nClass < 3 ? nClass : -1; }
+
+int CPetHandbook::GetClassAmount(int nList) const {
+    if (nList < 0) return 0;
+    return std::clamp(GetRecordValue(nList), 0, 64);
+}
+
+DWORD CPetHandbook::GetClassEntry(int nList, int k) const {
+    if (nList < 0 || k < 0 || k >= GetClassAmount(nList)) return 0;
+    return static_cast<DWORD>(GetRecordValueAt(nList, k));
 }

@@ -50,6 +50,15 @@ public:
     const char* GetPairText(int nFirst, int nSecond) const;
     int GetPairValue(int nFirst, int nSecond) const;
 
+    // The creature types of class 0, 1 or 2: the book record of that number,
+    // whose value is the list's length and whose list holds the types; -1 (an
+    // empty list) for any other class.
+    int GetClassList(int nClass) const;
+    // At most a handbook page's 64 entries, whatever the record says.
+    int GetClassAmount(int nList) const;
+    // The k-th type of the list, 0 for none.
+    DWORD GetClassEntry(int nList, int k) const;
+
 private:
     std::vector<DWORD> m_vecPage[PAGE_AMOUNT];
     std::vector<CSkillRecord> m_vecSkill;

@@ -86,6 +86,8 @@
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgAuctionBid.h"
 #include "ui/trade/DlgAuctionDepot.h"
+#include "ui/trade/DlgBestionBuyKind.h"
+#include "ui/trade/DlgBestionBuyPublish.h"
 #include "ui/trade/DlgBillboardPublish.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgBoothPrice.h"

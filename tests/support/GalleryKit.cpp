@@ -145,9 +145,10 @@ void GalleryKit::ClickPoint(POINT pt, UINT uDown, UINT uUp, WPARAM wButton) {
     const LPARAM lParam = static_cast<LPARAM>((pt.y << 16) | (pt.x & 0xFFFF));
     ::ClientToScreen(m_kit->Dlg().GetSafeHwnd(), &pt);
     SetCursorPos(pt.x, pt.y);
-    m_kit->Dlg().PostMessage(WM_MOUSEMOVE, 0, lParam);
-    m_kit->Dlg().PostMessage(uDown, wButton, lParam);
-    m_kit->Dlg().PostMessage(uUp, 0, lParam);
+    m_kit->Dlg().PostMessage(WM_MOUSEMOVE, uDown ? 0 : wButton, lParam);
+    // 0: no press (or no release), for a button held between two calls.
+    if (uDown) m_kit->Dlg().PostMessage(uDown, wButton, lParam);
+    if (uUp) m_kit->Dlg().PostMessage(uUp, 0, lParam);
     m_kit->PumpAsApplication();
 }
 
@@ -189,6 +190,10 @@ void GalleryKit::ShiftClickCtrlCell(CJxDialog& dialog, int nGridId, int nCell) {
     }
     ClickPoint(pt, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON | MK_SHIFT);
 }
+
+void GalleryKit::PressCtrl(CJxDialog& dialog, int nCtrlId) { ClickAt(dialog, nCtrlId, WM_LBUTTONDOWN, 0, MK_LBUTTON); }
+
+void GalleryKit::ReleaseCtrl(CJxDialog& dialog, int nCtrlId) { ClickAt(dialog, nCtrlId, 0, WM_LBUTTONUP, 0); }
 
 void GalleryKit::ClickCtrl(CJxDialog& dialog, int nCtrlId) {
     ClickAt(dialog, nCtrlId, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);

@@ -98,6 +98,12 @@ public:
     void RightClickCtrl(CJxDialog& dialog, int nCtrlId);
     // The cursor moved to the centre of a control, as the player moves it.
     void MoveToCtrl(CJxDialog& dialog, int nCtrlId);
+    // The left button pressed over the centre of a control and held, then let
+    // go there: a held button between the two.
+    void PressCtrl(CJxDialog& dialog, int nCtrlId);
+    void ReleaseCtrl(CJxDialog& dialog, int nCtrlId);
+    // A left click at a point of the main window's client area.
+    void ClickAtPoint(POINT pt) { ClickPoint(pt, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON); }
     // A click at the centre of a control of a framework dialog: the cursor
     // there and the press and release delivered to the window under it (the
     // control unless something covers it or it is disabled).

@@ -98,6 +98,8 @@
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgAuctionBid.h"
 #include "ui/trade/DlgAuctionDepot.h"
+#include "ui/trade/DlgBestionBuyKind.h"
+#include "ui/trade/DlgBestionBuyPublish.h"
 #include "ui/trade/DlgBillboardList.h"
 #include "ui/trade/DlgBillboardPublish.h"
 #include "ui/trade/DlgBoothAdBar.h"

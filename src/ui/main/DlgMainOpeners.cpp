@@ -149,9 +149,10 @@ void CDlgMain::FillBuyRequestInfo2(int nIndex) {
     CDlgMainMembers& m = *m_pMembers;
     CDlgBuyRequestInfo& dlg = m.m_dlgBuyRequestInfo[1];
     CDlgBestionBuyPublish& publish = m.m_dlgBestionBuyPublish;
-    if (const DWORD idType = publish.GetItemType()) dlg.SetCreatureIcon(idType);
-    dlg.SetKind(publish.GetPublishValue());
-    const std::string strText = publish.GetFieldText(nIndex).substr(0, 31);
+    if (const DWORD idCreature = publish.GetCreatureItemId()) dlg.SetCreatureIcon(idCreature);
+    dlg.SetKind(publish.GetKindIndex());
+    const char* pszText = publish.GetRowText(nIndex);
+    const std::string strText = pszText ? pszText : "";
     dlg.Open(nIndex, strText.c_str());
     dlg.SetValueText(strText.c_str());
 }
@@ -233,8 +234,8 @@ void CDlgMain::OpenBestionBuyKind() {
     CloseSlots(*this, {2});
     m_aPanelKind[2] = 135;
     dlg.ShowWindow(SW_SHOW);
-    dlg.m_nFirstRow = 0;
-    dlg.Refresh();
+    dlg.SetPageStart(0);
+    dlg.Fill();
 }
 
 void CDlgMain::RefreshBatchHatch(const char* pszData) {

@@ -12,6 +12,7 @@
 #include "platform/data/RoleData.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
+#include "ui/trade/AttributeValueBox.h"
 
 namespace {
 
@@ -133,31 +134,12 @@ void CDlgBuyRequestEdit::ReInit(int nIndex) {
     }
 }
 
-BOOL CDlgBuyRequestEdit::AcceptChar(UINT nChar) {
-    const std::string strText = m_edtValue.GetWindowTextString();
-    int nStart = 0, nEnd = 0;
-    m_edtValue.GetSel(nStart, nEnd);
-    const BOOL bSelection = nStart != nEnd;
-    const int nLength = static_cast<int>(strText.size());
-    if (nChar == kEditBackspace) return !bSelection && nEnd == nLength;
-    const BOOL bDigit = nChar >= '0' && nChar <= '9';
-    if (!m_ucDecimal) return bDigit;
-    if (!bDigit && nChar != '.') return FALSE;
-    const size_t nDot = strText.find('.');
-    if (nChar == '.' && nDot != std::string::npos) return FALSE;
-    // At most three decimals: no character once the text after the point is
-    // full and the caret is among its last three characters.
-    if (nDot != std::string::npos && nLength - static_cast<int>(nDot) > 3 && !bSelection && nEnd >= nLength - 3)
-        return FALSE;
-    return TRUE;
-}
-
 BOOL CDlgBuyRequestEdit::PreTranslateMessage(MSG* pMsg) {
     if (pMsg && IsWindowVisible()) {
-        if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == 0x2E || pMsg->wParam == 0x6E)) return TRUE;
+        if (pMsg->message == WM_KEYDOWN && IsRefusedAttributeKey(pMsg->wParam)) return TRUE;
         if (pMsg->message == WM_CHAR && m_edtValue.IsFocus()) {
             const UINT nChar = static_cast<UINT>(pMsg->wParam);
-            if (!AcceptChar(nChar)) return TRUE;
+            if (!AcceptAttributeChar(m_edtValue, m_ucDecimal, nChar)) return TRUE;
             if (nChar != kEditBackspace) m_ucDirty = 1;
         }
     }

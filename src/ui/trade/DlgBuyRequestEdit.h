@@ -34,8 +34,6 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
-    // Whether a typed character may go into the value box.
-    BOOL AcceptChar(UINT nChar);
     void ShowMaximum();
     void OnChange();
     void OnWithdraw();

@@ -19,6 +19,7 @@
 #include "platform/ui/MessageBox.h"
 #include "role/GameUI.h"
 #include "ui/trade/AmountEdit.h"
+#include "ui/trade/PurchaseRequestTables.h"
 
 namespace {
 
@@ -36,15 +37,6 @@ constexpr UI64 kRequestMoneyPerStone = 1000000;
 constexpr UI64 kRequestMoneyLimit = 4000000000ull;
 constexpr DWORD kRequestStoneLimit = 45000;
 constexpr DWORD kRequestLeastMoneyFee = 250000, kRequestLeastStoneFee = 3;
-
-int RowScale(int nRow) { return nRow < 8 ? 1 : nRow == 8 ? 100 : 1000; }
-
-IRoleDataEx* RoleEx() { return RoleDataQueryEx(); }
-
-const CBuyRequestRecord* TableRow(int nIndex, int nTable) {
-    IRoleDataEx* pRole = RoleEx();
-    return pRole ? pRole->QueryBuyRequestRecord(nIndex, nTable) : nullptr;
-}
 
 BOOL PurchaseSwitch() {
     IGameUI* pUI = GetGameUI();
@@ -126,17 +118,9 @@ LRESULT CDlgBuyRequestInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     return CKvDialog::WindowProc(message, wParam, lParam);
 }
 
-const CBestionAttrLimits* CDlgBuyRequestInfo::Limits() const {
-    IRoleDataEx* pRole = RoleEx();
-    return pRole ? pRole->QueryBestionAttrLimits(m_idLook, 0) : nullptr;
-}
+const CBestionAttrLimits* CDlgBuyRequestInfo::Limits() const { return AttrLimitsOf(m_idLook); }
 
-void CDlgBuyRequestInfo::SetCreatureIcon(DWORD dwLook) {
-    if (dwLook == 0) return;
-    char szTitle[32];
-    std::snprintf(szTitle, sizeof szTitle, "Item%u", static_cast<unsigned>(dwLook));
-    m_imgIcon.SetIcon(szTitle, dwLook, dwLook, 1, 0);
-}
+void CDlgBuyRequestInfo::SetCreatureIcon(DWORD dwLook) { ShowLookIcon(m_imgIcon, dwLook); }
 
 void CDlgBuyRequestInfo::SetPaymentPicture(int nPayment) {
     m_imgPayment.SetIconStyle(nPayment == 1 ? "gems" : "yellowboys", 2, 0, nullptr);
@@ -152,8 +136,7 @@ BOOL CDlgBuyRequestInfo::CanPublish() {
     const platform::data::CBuyRequestThreshold* pThreshold = nullptr;
     for (DWORD n = 60; n < 120 && pRole && !pThreshold; ++n) pThreshold = pRole->QueryBuyRequestThreshold(n, m_idLook);
     if (!pThreshold) return bSwitch;
-    IRoleDataEx* pRoleEx = RoleEx();
-    const CBuyRequestRecord* pAttr = pRoleEx ? pRoleEx->QueryBuyRequestRecordById(m_idAttribute, 1) : nullptr;
+    const CBuyRequestRecord* pAttr = BuyRequestRowById(m_idAttribute, 1);
     if (!pAttr) return bSwitch;
     const unsigned uPercent = static_cast<unsigned>(m_nPercent);
     BOOL bReached = FALSE;
@@ -170,7 +153,7 @@ DWORD CDlgBuyRequestInfo::GetSuggestedStones(DWORD idAttribute) const {
     const DWORD dwBase = p >= 100 ? 500 : p >= 60 ? static_cast<DWORD>(5 * p) : 250;
     const DWORD dwGrade = m_nGrade >= 4 ? 200 : m_nGrade == 3 ? 180 : m_nGrade == 2 ? 150 : m_nGrade == 1 ? 120 : 100;
     const DWORD s = dwBase * dwGrade / 100;
-    IRoleDataEx* pRole = RoleEx();
+    IRoleDataEx* pRole = RoleDataQueryEx();
     const platform::data::CBuyRequestFactor* pFactor =
         pRole ? pRole->QueryBuyRequestFactor(static_cast<DWORD>(m_nGrade), idAttribute, m_idLook) : nullptr;
     return pFactor ? static_cast<DWORD>(static_cast<UI64>(s) * pFactor->dwPercent / 100) : s;
@@ -201,7 +184,7 @@ void CDlgBuyRequestInfo::Open(int nRow, const char* pszValue) {
     for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_chkStones, &m_chkMoney, &m_staStones, &m_staMoney,
                                                          &m_staDays})
         pCtrl->ShowWindow(SW_SHOW);
-    if (const CBuyRequestRecord* pKind = TableRow(m_usKind, 0)) {
+    if (const CBuyRequestRecord* pKind = BuyRequestRow(m_usKind, 0)) {
         m_staKind.SetWindowTextA(pKind->strName.c_str());
         m_dwLowestMoney = pKind->dwY;
         m_dwLowestStones = pKind->dwZ;
@@ -209,7 +192,7 @@ void CDlgBuyRequestInfo::Open(int nRow, const char* pszValue) {
         m_idLook = pKind->dwX;
     }
     m_bDecimal = FALSE;
-    const CBuyRequestRecord* pAttr = TableRow(nRow, 1);
+    const CBuyRequestRecord* pAttr = BuyRequestRow(nRow, 1);
     const CBestionAttrLimits* pLimits = pAttr ? Limits() : nullptr;
     if (pAttr) {
         m_idAttribute = pAttr->idRecord;
@@ -221,7 +204,7 @@ void CDlgBuyRequestInfo::Open(int nRow, const char* pszValue) {
         const double dValue = std::atof(strValue.c_str());
         // A maximum of 0 gives no percent (and so no suggestion).
         const DWORD dwMax = pLimits->Element(1 + nRow);
-        m_nPercent = dwMax != 0 ? static_cast<int>(dValue * RowScale(nRow) / dwMax * 100) : 0;
+        m_nPercent = dwMax != 0 ? static_cast<int>(dValue * AttrRowScale(nRow) / dwMax * 100) : 0;
         m_dwSuggested = dwMax != 0 ? GetSuggestedStones(m_idAttribute) : 0;
         char szText[64];
         if (dwMax != 0 && CanPublish()) {
@@ -295,7 +278,7 @@ void CDlgBuyRequestInfo::Step() {
     if (m_nRepeat == -1 || !pLimits || m_usAttr >= ROWS) return;
     const int nRow = m_usAttr;
     float fValue = static_cast<float>(std::atof(m_edtValue.GetWindowTextString().c_str()));
-    const float fMax = static_cast<float>(pLimits->Element(1 + nRow)) / static_cast<float>(RowScale(nRow));
+    const float fMax = static_cast<float>(pLimits->Element(1 + nRow)) / static_cast<float>(AttrRowScale(nRow));
     const float fStep = nRow < 8 ? 1.0f : 0.01f;
     if (m_nRepeat == 1)
         fValue = std::min(fValue + fStep, fMax);
@@ -478,8 +461,8 @@ void CDlgBuyRequestInfo::OnOk() {
         ShowWindow(SW_HIDE);
         return;
     }
-    const CBuyRequestRecord* pKind = TableRow(m_usKind, 0);
-    const CBuyRequestRecord* pAttr = TableRow(m_usAttr, 1);
+    const CBuyRequestRecord* pKind = BuyRequestRow(m_usKind, 0);
+    const CBuyRequestRecord* pAttr = BuyRequestRow(m_usAttr, 1);
     if (!pKind || !pAttr) return;
     if (CanPublish())
         hero.PublishBuyRequest(1, pKind->idRecord, bStones ? 1 : 0, static_cast<DWORD>(u64Price), pAttr->idRecord,

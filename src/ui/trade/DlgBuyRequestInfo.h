@@ -100,5 +100,6 @@ private:
     int m_nRepeat = -1;
 };
 
-// 0 the standalone instance, 1 the creature publishing window's.
+// 1 the standalone instance, 2 the creature publishing window's (any other
+// number the first).
 CDlgBuyRequestInfo& GetDlgBuyRequestInfo(int nInstance);

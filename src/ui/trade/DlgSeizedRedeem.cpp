@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kLabelIds[] = {3270, 3271, 3272, 3262};
-constexpr int kMoneyIds[] = {3273, 3274, 3275, 3263};
-constexpr int kPriceIds[] = {3276, 3277, 3278, 3264};
+constexpr int kSeizedLabelIds[] = {3270, 3271, 3272, 3262};
+constexpr int kSeizedMoneyIds[] = {3273, 3274, 3275, 3263};
+constexpr int kSeizedPriceIds[] = {3276, 3277, 3278, 3264};
 constexpr int kRedeemIds[] = {3261, 3265, 3266, 3267};
 
 }  // namespace
@@ -25,9 +25,9 @@ void CDlgSeizedRedeem::DoDataExchange(CDataExchange* pDX) {
     CKvDialog::DoDataExchange(pDX);
     DDX_Control(pDX, 3269, m_grid);
     for (int i = 0; i < ROWS; ++i) {
-        DDX_Control(pDX, kLabelIds[i], m_staLabel[i]);
-        DDX_Control(pDX, kMoneyIds[i], m_imgMoney[i]);
-        DDX_Control(pDX, kPriceIds[i], m_staPrice[i]);
+        DDX_Control(pDX, kSeizedLabelIds[i], m_staLabel[i]);
+        DDX_Control(pDX, kSeizedMoneyIds[i], m_imgMoney[i]);
+        DDX_Control(pDX, kSeizedPriceIds[i], m_staPrice[i]);
         DDX_Control(pDX, kRedeemIds[i], m_btnRedeem[i]);
     }
     DDX_Control(pDX, 3281, m_staPage);

@@ -4,10 +4,7 @@
 // class in place, or moves it to a file of its own.
 #pragma once
 
-#include <string>
-
 #include "gui/KvDialog.h"
-#include "ui/trade/DlgBlankPopup.h"
 
 // The buy material, dialog 724.
 class CDlgBuyMaterial : public CKvDialog {
@@ -188,39 +185,6 @@ public:
     CDlgAlchemyRefine() : CKvDialog(IDD) {}
 };
 
-// The bestion buy kind, dialog 474 (creature purchase-request publishing).
-class CDlgBestionBuyKind : public CKvDialog {
-public:
-    enum { IDD = 474 };
-    CDlgBestionBuyKind() : CKvDialog(IDD) {}
-    // Lists the kinds from its first shown row (the purchase windows' issue fills it).
-    void Refresh() {}
-    int m_nFirstRow = 0;
-};
-
-// The bestion buy publish, dialog 473 (creature purchase-request publishing).
-class CDlgBestionBuyPublish : public CKvDialog {
-public:
-    enum { IDD = 473 };
-    CDlgBestionBuyPublish() : CKvDialog(IDD) {}
-    void Open(int nValue) { m_nPublishValue = nValue; }
-    // The creature the purchase request is published for (the publish window's issue shows it).
-    void SetCreature(DWORD idCreature) { m_idCreature = idCreature; }
-    DWORD m_idCreature = 0;
-    DWORD GetItemType() const { return m_idItemType; }
-    int GetPublishValue() const { return m_nPublishValue; }
-    // The text of one of its input fields.
-    std::string GetFieldText(int nIndex) const {
-        return nIndex >= 0 && nIndex < 4 ? m_strField[nIndex] : std::string();
-    }
-    DWORD m_idItemType = 0;
-    int m_nPublishValue = 0;
-    std::string m_strField[4];
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    CDlgBlankPopup m_dlgBlankPopup;
-};
-
 CDlgBuyMaterial& GetDlgBuyMaterial();
 CDlgVipShop& GetDlgVipShop();
 CDlgVip& GetDlgVip();
@@ -239,6 +203,3 @@ CDlgEquipSmelt& GetDlgEquipSmelt();
 CDlgGemInlay& GetDlgGemInlay();
 CDlgSoulStoneInlay& GetDlgSoulStoneInlay();
 CDlgAlchemyRefine& GetDlgAlchemyRefine();
-// Instance 1 to 2; any other number gives the first.
-CDlgBestionBuyKind& GetDlgBestionBuyKind();
-CDlgBestionBuyPublish& GetDlgBestionBuyPublish();

@@ -2,6 +2,9 @@
 #include "hero/Hero.h"
 #include "role/GameUI.h"
 #include "tests/support/GalleryKit.h"
+#include "ui/character/DlgIntroMoviePrompt.h"
+#include "ui/trade/DlgBestionBuyKind.h"
+#include "ui/trade/DlgBestionBuyPublish.h"
 #include "ui/trade/DlgBuyRequestEdit.h"
 #include "ui/trade/DlgBuyRequestInfo.h"
 
@@ -30,4 +33,22 @@ GALLERY_ROW(CDlgBuyRequestEdit, "one of the hero's purchase requests, paid in mo
         g_objHero.ClearPurchaseRequests();
     });
     return &GetDlgBuyRequestEdit();
+}
+
+GALLERY_ROW(CDlgBestionBuyPublish, "a creature purchase request prepared for a chosen kind, two rows it does not offer") {
+    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
+    kit.Command(303, 0);
+    kit.Command(CDlgBestionBuyKind::CMD_KIND, 2);
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetDlgBestionBuyPublish().ShowWindow(SW_HIDE); });
+    return &GetDlgBestionBuyPublish();
+}
+
+GALLERY_ROW(CDlgBestionBuyKind, "the first page of the creature kinds a purchase request may ask for, one selected") {
+    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
+    kit.Command(CDlgBestionBuyPublish::CMD_KINDS, 0);
+    kit.ClickCtrl(GetDlgBestionBuyKind(), CDlgBestionBuyKind::PORTRAIT + 2);
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetDlgBestionBuyKind().ShowWindow(SW_HIDE); });
+    return &GetDlgBestionBuyKind();
 }
