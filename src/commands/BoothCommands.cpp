@@ -144,6 +144,9 @@ void OnBoothSalesRecord(CMyShellDlg&, DWORD dwMode) {
 // 97: the other booth's panel closed: its items are forgotten.
 void OnViewedBoothClosed(CMyShellDlg&, DWORD) { GetBoothAssets()->Clear(); }
 
+// 524: the visited booth's creature appraisal: the creature panel's page 4.
+void OnCreatureAppraisal(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionPage(4, FALSE); }
+
 // 528: remote browsing is asked for.
 void OnRemoteBrowseAsk(CMyShellDlg&, DWORD) {
     CDlgRemoteBrowseConfirm& confirm = GetDlgRemoteBrowseConfirm();
@@ -319,6 +322,7 @@ void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 479, OnSpecialMount);
     table.SetBody(CMD_STAGE_MYMESSAGE, 480, OnBuySelected);
     table.SetBody(CMD_STAGE_MYMESSAGE, 513, OnBoothSalesRecord);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 524, OnCreatureAppraisal);
     table.SetBody(CMD_STAGE_MYMESSAGE, 528, OnRemoteBrowseAsk);
     table.SetBody(CMD_STAGE_MYMESSAGE, 893, OnBoothAdBar);
     table.SetBody(CMD_STAGE_MYMESSAGE, 562, OnSynAnnouncement);

@@ -340,6 +340,9 @@ public:
     void OpenBuyRequestInfo2(int nIndex);
     void RefreshBuyRequestInfo(int nIndex);
     void OpenBestionSale();
+    // The creature panel on a page (4 the appraisal); shown on that page it
+    // hides, unless forced.
+    void OpenBestionPage(int nPage, BOOL bForce);
     void OpenVipLevel(int nValue);
     void OpenBestionSellConfirm(const char* pszData);
     int OpenTotemRegister(int nId);

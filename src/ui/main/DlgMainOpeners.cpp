@@ -193,6 +193,22 @@ void CDlgMain::OpenBestionSale() {
     m.m_dlgBestionSale.Refresh();
 }
 
+void CDlgMain::OpenBestionPage(int nPage, BOOL bForce) {
+    CDlgBestionMain& pets = m_pMembers->m_dlgBestionMain;
+    const BOOL bShown = pets.IsWindowVisible();
+    if (bShown && pets.GetMode() == nPage && !bForce) {
+        m_aPanelKind[1] = -1;
+        pets.ShowWindow(SW_HIDE);
+        CheckMainButton(1009, 0);
+        return;
+    }
+    if (!bShown) CloseSlots(*this, {1});
+    m_aPanelKind[1] = 63;
+    pets.SetMode(nPage);
+    pets.ShowWindow(SW_SHOW);
+    CheckMainButton(1009, 1);
+}
+
 void CDlgMain::OpenVipLevel(int nValue) {
     CDlgVipLevel& dlg = m_pMembers->m_dlgVipLevel;
     if (dlg.IsWindowVisible()) return;

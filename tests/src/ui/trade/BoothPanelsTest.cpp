@@ -21,6 +21,7 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/DlgShopOwnership.h"
@@ -272,6 +273,25 @@ TEST_F(BoothPanelsTest, AMagicStonePriceFarBelowWorthAsksAgainAfterThePriceConfi
         EXPECT_EQ(bought[0].dwId, 9201u);
     }
     SetWorth("");
+}
+
+TEST_F(BoothPanelsTest, TheAppraisalButtonOfABoothWithACreatureOpensTheCreaturePanelOnItsAppraisalPageAndASecondPressHidesIt) {
+    CItem* pCreature = new CItem(9201, 10700010);
+    pCreature->SetBoothPrice(500);
+    GetBoothAssets()->AddItem(pCreature);
+    OpenOther();
+    ASSERT_TRUE(Shown(Other(), CDlgShopPurchase::IDC_APPRAISAL));
+    CDlgBestionMain& pets = GetDlgBestionMain();
+    pets.ShowWindow(SW_HIDE);
+    m_kit.ClickCtrl(Other(), CDlgShopPurchase::IDC_APPRAISAL);
+    m_kit.RunFrames(1);
+    ASSERT_TRUE(pets.IsWindowVisible());
+    EXPECT_EQ(pets.GetMode(), 4);
+    EXPECT_EQ(GetDlgMain().GetPanelKind(1), 63);
+    m_kit.ClickCtrl(Other(), CDlgShopPurchase::IDC_APPRAISAL);
+    m_kit.RunFrames(1);
+    EXPECT_FALSE(pets.IsWindowVisible());
+    EXPECT_EQ(GetDlgMain().GetPanelKind(1), -1);
 }
 
 }  // namespace
