@@ -255,7 +255,7 @@ void OnSecondStoreCreature(CMyShellDlg&, DWORD dwIndex) {
 
 void OnEvolveWindow(CMyShellDlg&, DWORD idItem) {
     GetDlgMain().OpenBestionEvolve(1, 0);
-    GetDlgBestionEvolve().SetItem(idItem);
+    GetDlgBestionEvolve().PlaceBestion(idItem);
 }
 
 // 176: 1 reports the current creature's name; an item id renames that

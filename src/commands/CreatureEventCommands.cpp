@@ -102,7 +102,7 @@ void OnCreatureEvolved(CMyShellDlg&, DWORD) {
     CDlgBestionEvolve& evolve = GetDlgBestionEvolve();
     if (CPlayer* pPet = g_objHero.GetPetByItemId(evolve.GetItemId()))
         pPet->GetBodyEffect().Add("PetEvo", TRUE, static_cast<int>(pPet->GetLookFace() & 0xFFFF), 0, 0);
-    if (evolve.IsWindowVisible()) evolve.Refresh();
+    if (evolve.IsWindowVisible()) evolve.OnEvolved();
 }
 void OnEvolvePage(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionEvolve(2, static_cast<int>(Partner())); }
 

@@ -3361,6 +3361,23 @@ public:
     int SendAction9715();
     // Modes 0 to 4 and 6; 5 and others send nothing.
     int SendFusionAction(OBJID idUser, DWORD dwData, int nMode);
+    // The hero's look records (kind, value); kind 3 holds the face the store
+    // and revival windows show. Least form: the hero's look messages fill it.
+    struct CLookRecord {
+        int nKind;
+        DWORD dwValue;
+    };
+    std::vector<CLookRecord> m_vecLookRecord;
+    int GetLookRecordAmount() const { return static_cast<int>(m_vecLookRecord.size()); }
+    const CLookRecord* GetLookRecord(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetLookRecordAmount() ? &m_vecLookRecord[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    // The value of the first look record of a kind; FALSE without one.
+    BOOL FindLookRecord(int nKind, DWORD& dwValue) const {
+        for (const CLookRecord& record : m_vecLookRecord)
+            if (record.nKind == nKind) return dwValue = record.dwValue, TRUE;
+        return FALSE;
+    }
     // The luck compose of a bestion and an item (action 9760).
     int SendLuckCompose(DWORD idBestion, DWORD idItem);
     int SendStarAction(DWORD dwData, BOOL bExtra, DWORD dwFirst, DWORD dwExtra);
@@ -3432,6 +3449,11 @@ public:
     int SendPetAction36(DWORD idItem);
     // Kinds 0 to 2 of the creature item actions; other kinds send nothing.
     int SendCreatureItemAction(OBJID id, OBJID idTarget, int nKind, const char* pszText, BOOL bAlt);
+    // A bestion evolved in a kind (item action 28), revived or intensified
+    // with a soul stone (29, 30).
+    int RequestEvolve(DWORD idBestion, int nKind);
+    int RequestRevive(DWORD idBestion, DWORD idStone);
+    int RequestIntensify(DWORD idBestion, DWORD idStone);
     // A lock attack with a weapon of kind 470 (text 100167 otherwise).
     void WeaponKindAttack(OBJID id);
     // Bit 2: a creature request of kind 1 went out.

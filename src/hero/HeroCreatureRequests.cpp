@@ -147,6 +147,10 @@ int CHero::SendPetAction36(DWORD idItem) {
     return SendItemAction(idItem, 36);
 }
 
+int CHero::RequestEvolve(DWORD idBestion, int nKind) { return SendItemData(idBestion, static_cast<DWORD>(nKind), 28); }
+int CHero::RequestRevive(DWORD idBestion, DWORD idStone) { return SendItemData(idBestion, idStone, 29); }
+int CHero::RequestIntensify(DWORD idBestion, DWORD idStone) { return SendItemData(idBestion, idStone, 30); }
+
 int CHero::SendCreatureItemAction(OBJID id, OBJID idTarget, int nKind, const char* pszText, BOOL bAlt) {
     switch (nKind) {
     case 0:

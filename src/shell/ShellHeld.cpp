@@ -190,6 +190,7 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
             // The windows that take a dropped item learn which one is carried.
             if (GetDlgItemAmount().IsWindowVisible()) GetDlgItemAmount().SetItem(m_objHeld.dwKey);
             GetDlgShopOwnership().SetHeldItem(1, m_objHeld.dwKey);
+            GetDlgBestionRevive().SetStoneCandidate(m_objHeld.dwKey);
             // Lifting an item of status flag 8 is a beginner task step.
             if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1); pItem && pItem->TestStatus(8))
                 GetBeginnerTaskManager().OnEvent(1214, 0);
@@ -245,6 +246,8 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
         }
         m_objHeld.dwKey = pCreature->GetID();
         GetDlgShopOwnership().SetHeldItem(1, m_objHeld.dwKey);
+        GetDlgBestionEvolve().SetCandidate(m_objHeld.dwKey);
+        GetDlgBestionRevive().SetCandidate(m_objHeld.dwKey);
         break;
     }
     case 68: {

@@ -7,38 +7,10 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/creatures/DlgBestionEvolve.h"
 #include "ui/creatures/DlgBestionFusion.h"
+#include "ui/creatures/DlgBestionRevive.h"
 #include "ui/creatures/DlgBestionMain.h"
-
-// The bestion evolve, dialog 366 (bestion evolution).
-class CDlgBestionEvolve : public CKvDialog {
-public:
-    enum { IDD = 366 };
-    CDlgBestionEvolve() : CKvDialog(IDD) {}
-    void SetValue(int nValue) { m_nValue = nValue; }
-    int m_nValue = 0;
-    int m_nSecondValue = 0;
-    // The creature item it shows.
-    DWORD GetItemId() const { return m_idItem; }
-    void SetItem(DWORD idItem) { m_idItem = idItem; }
-    void Refresh() { ++m_nRefreshes; }
-    DWORD m_idItem = 0;
-    int m_nRefreshes = 0;
-};
-
-// The bestion revive, dialog 341 (bestion revival and intensifying).
-class CDlgBestionRevive : public CKvDialog {
-public:
-    enum { IDD = 341 };
-    CDlgBestionRevive() : CKvDialog(IDD) {}
-    // 0 revival (text 10697), 1 intensifying (text 10696).
-    void Open(int nMode) {
-        m_nMode = nMode;
-        m_idText = nMode == 1 ? 10696 : 10697;
-    }
-    int m_nMode = 0;
-    DWORD m_idText = 0;
-};
 
 // The exp crystal, dialog 432 (eXP crystal).
 class CDlgExpCrystal : public CKvDialog {
@@ -731,8 +703,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-CDlgBestionEvolve& GetDlgBestionEvolve();
-CDlgBestionRevive& GetDlgBestionRevive();
 CDlgExpCrystal& GetDlgExpCrystal();
 CDlgBestionDiscard& GetDlgBestionDiscard();
 // Instance 1 to 2; any other number gives the first.

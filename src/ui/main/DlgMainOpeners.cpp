@@ -524,7 +524,7 @@ void CDlgMain::OpenBestionEvolve(int nValue, int nSecond) {
         dlg.ShowWindow(SW_SHOW);
     }
     m_aPanelKind[0] = 73;
-    dlg.SetValue(nValue);
+    dlg.SetKind(nValue);
     dlg.m_nSecondValue = nSecond;
     OpenCreaturePanel(FALSE);
 }
@@ -577,7 +577,7 @@ void CDlgMain::OpenBestionRankQuery(int nIndex, int nPackage) {
 void CDlgMain::OpenBestionRevive(int nMode) {
     CDlgMainMembers& m = *m_pMembers;
     if (!OpenInSlot(*this, m.m_dlgBestionRevive, {0}, 0, 71)) return;
-    m.m_dlgBestionRevive.Open(nMode);
+    m.m_dlgBestionRevive.SetMode(nMode);
     OpenCreaturePanel(FALSE);
     if (!m.m_dlgItemBag.IsWindowVisible()) {
         if (m.m_dlgTeamInfo.m_dlgLootBar.IsWindowVisible()) m.m_dlgTeamInfo.m_dlgLootBar.EnableWindow(FALSE);

@@ -12,8 +12,8 @@
 namespace {
 
 // A bestion of the hero, called out when asked.
-CItem* GalleryBestion(DWORD idItem, const char* pszName, int nLevel, int nStars, bool bOut) {
-    CItem* pItem = testkit::PutBestion(idItem, 10700011, "Ember Fox", 1);
+CItem* GalleryBestion(DWORD idItem, const char* pszName, int nLevel, int nStars, bool bOut, DWORD idType = 10700011) {
+    CItem* pItem = testkit::PutBestion(idItem, idType, "Ember Fox", 1);
     pItem->SetName(pszName);
     pItem->SetBstAttr(6, 800);
     pItem->SetBstAttr(7, 1000);
@@ -50,7 +50,7 @@ GALLERY_ROW(CDlgBestionFusion, "secondary attribute growth with both bestions dr
     g_objHero.SetLevel(80);
     g_objHero.m_nPetLimit = 3;
     GalleryBestion(911, "Ember Fox", 75, 3000, true);
-    GalleryBestion(912, "Reed Heron", 62, 2000, true);
+    GalleryBestion(912, "Reed Heron", 62, 50, true);
     kit.AtEnd([] {
         GetDlgBestionFusion().ShowWindow(SW_HIDE);
         ForgetBestions();
@@ -64,4 +64,33 @@ GALLERY_ROW(CDlgBestionFusion, "secondary attribute growth with both bestions dr
     kit.ClickCtrl(fusion, CDlgBestionFusion::IDC_SECOND_HEAD);
     kit.RunFrames(2);
     return &fusion;
+}
+
+GALLERY_ROW(CDlgBestionEvolve, "the bestion window's evolve of a starred bestion, the result viewed") {
+    GalleryBestion(921, "Ember Fox", 75, 12000, true, 10700010);
+    kit.AtEnd([] {
+        GetDlgBestionEvolve().ShowWindow(SW_HIDE);
+        ForgetBestions();
+    });
+    kit.Command(175, 921);
+    CDlgBestionEvolve& evolve = GetDlgBestionEvolve();
+    kit.ClickCtrl(evolve, CDlgBestionEvolve::IDC_VIEW);
+    kit.RunFrames(2);
+    return &evolve;
+}
+
+GALLERY_ROW(CDlgBestionRevive, "command 155: a dead bestion dropped in the revival frame") {
+    CItem* pItem = GalleryBestion(931, "Reed Heron", 40, 0, false);
+    pItem->SetBstAttr(6, 0);
+    pItem->GetPetInfo()->dwDead = 1;
+    kit.AtEnd([] {
+        GetDlgBestionRevive().ShowWindow(SW_HIDE);
+        ForgetBestions();
+    });
+    kit.Command(155, 0);
+    CDlgBestionRevive& revive = GetDlgBestionRevive();
+    PickUpBestion(kit, 0);
+    kit.ClickCtrl(revive, CDlgBestionRevive::IDC_BESTION);
+    kit.RunFrames(2);
+    return &revive;
 }
