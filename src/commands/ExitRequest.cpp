@@ -140,7 +140,7 @@ void AskToContinue(CMyShellDlg& dlg, int nValue) {
     if (g_objHero.GetWaitState() == 0) {
         CDlgContinueGame& prompt = GetDlgContinueGame();
         prompt.SetMode(0);
-        prompt.SetValue(nValue);
+        prompt.SetKind(nValue);
         prompt.ShowWindow(SW_SHOW);
         dlgMain.SetMode(1);
     }

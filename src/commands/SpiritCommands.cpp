@@ -163,7 +163,7 @@ void OnGodBlessIntro(CMyShellDlg&, DWORD dwData) { ShowIntroStep<CDlgGodBlessInt
 
 void OnTaskNextStep(CMyShellDlg&, DWORD dwData) {
     cmdreply::ShowIfHidden(GetDlgTaskNextStep());
-    GetDlgTaskNextStep().SetClass(static_cast<int>(dwData));
+    GetDlgTaskNextStep().SetType(static_cast<int>(dwData));
     cmdreply::HideIfShown(GetDlgGodBlessIntro());
 }
 void OnExplainPrompt(CMyShellDlg&, DWORD) { cmdreply::ShowIfHidden(GetDlgExplainPrompt()); }

@@ -300,7 +300,7 @@ void OnContinueGame(CMyShellDlg& dlg, DWORD) {
     }
     CDlgContinueGame& game = GetDlgContinueGame();
     game.SetMode(1);
-    game.SetValue(0);
+    game.SetKind(0);
     game.ShowWindow(SW_SHOW);
     GetDlgMain().SetMode(1);
     dlg.CloseTopWindow(0, 0);

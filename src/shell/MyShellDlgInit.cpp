@@ -317,6 +317,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgEndAction(), 0, 0);
         GetDlgEndAction().ShowWindow(SW_HIDE);
         break;
+    case CDlgContinueGame::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgContinueGame(), 0, 0);
+        GetDlgContinueGame().ShowWindow(SW_HIDE);
+        break;
     case CDlgAltEcoTraining::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgAltEcoTraining(), 0, 0);
         GetDlgAltEcoTraining().ShowWindow(SW_HIDE);

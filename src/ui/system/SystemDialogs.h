@@ -12,25 +12,17 @@
 #include "ui/system/DlgAltCharChoice.h"
 #include "ui/system/DlgAltCharManager.h"
 #include "ui/system/DlgAltEcoTraining.h"
+#include "ui/system/DlgContinueGame.h"
 #include "ui/system/DlgEndAction.h"
 #include "ui/system/DlgNextDayReward.h"
 #include "ui/system/DlgOkCancelHelp.h"
 #include "ui/system/DlgOkModifyHelp.h"
 #include "ui/system/DlgPageBar.h"
 #include "ui/system/DlgSacrificeRequest.h"
+#include "ui/system/DlgTaskNextStep.h"
 #include "ui/system/DlgTextInput.h"
 #include "ui/system/DlgThreeLinePrompt.h"
 #include "ui/system/DlgTwoLinePrompt.h"
-
-// The task next step, dialog 776 (continue-game and next-step prompts).
-class CDlgTaskNextStep : public CKvDialog {
-public:
-    enum { IDD = 776 };
-    CDlgTaskNextStep() : CKvDialog(IDD) {}
-    // Background "Godbless_Class1BG" or "Godbless_Class2BG".
-    void SetClass(int nClass) { m_nClass = nClass; }
-    int m_nClass = 0;
-};
 
 // The complaint prompt, dialog 663 (customer-service help).
 class CDlgComplaintPrompt : public CKvDialog {
@@ -94,7 +86,6 @@ public:
     CDlgMapDocInfo() : CDlg3DViewBase(IDD) {}
 };
 
-// The continue-game prompt, dialog 406.
 // The account safety lock panel, dialog 666: the state the login answers set.
 class CDlgAccountLock : public CKvDialog {
 public:
@@ -108,29 +99,16 @@ public:
     int m_nRefreshes = 0;
 };
 
-class CDlgContinueGame : public CKvDialog {
-public:
-    enum { IDD = 406 };
-    CDlgContinueGame() : CKvDialog(IDD) {}
-    // Least form (mode and value kept): the continue prompt fills it.
-    void SetMode(int nMode) { m_nMode = nMode; }
-    void SetValue(int nValue) { m_nValue = nValue; }
-    int m_nMode = 0;
-    int m_nValue = 0;
-};
-
 CDlgMapDocInfo& GetDlgMapDocInfo();
 CDlgPageBar& GetDlgPageBar();
 CDlgSacrificeRequest& GetDlgSacrificeRequest();
 CDlgTextInput& GetDlgTextInput();
-CDlgTaskNextStep& GetDlgTaskNextStep();
 CDlgComplaintPrompt& GetDlgComplaintPrompt();
 CDlgReturnForm& GetDlgReturnForm();
 CDlgServiceHelp& GetDlgServiceHelp();
 CDlgFlightHeight& GetDlgFlightHeight();
 CDlgAwardClaim& GetDlgAwardClaim();
 CDlgCasinoList& GetDlgCasinoList();
-CDlgContinueGame& GetDlgContinueGame();
 CDlgAccountLock& GetDlgAccountLock();
 CDlgOkCancelHelp& GetDlgOkCancelHelp();
 CDlgNextDayReward& GetDlgNextDayReward();

@@ -138,7 +138,7 @@ TEST_F(ExitCommandsTest, TheExitChoiceAsksToContinueLeavesOrGoesBackToTheLogin) 
         GetDlgContinueGame().ShowWindow(SW_HIDE);
         Post(129, dwChoice);
         EXPECT_TRUE(GetDlgContinueGame().IsWindowVisible());
-        EXPECT_EQ(GetDlgContinueGame().m_nValue, static_cast<int>(dwChoice));
+        EXPECT_EQ(GetDlgContinueGame().GetKind(), static_cast<int>(dwChoice));
     }
     GetDlgContinueGame().ShowWindow(SW_HIDE);
     g_objHero.SetWaitState(1);

@@ -153,7 +153,7 @@ TEST_F(TeamCounsellorCommandsTest, TheContinueGamePromptWaitsForTheTrainingGroun
     GetTrainingGroundMgr()->SetActive(FALSE);
     Post(1484);
     EXPECT_TRUE(game.IsWindowVisible());
-    EXPECT_EQ(game.m_nMode, 1);
+    EXPECT_EQ(game.GetMode(), 1);
     EXPECT_EQ(GetDlgMain().GetMode(), 1);
     GetDlgMain().SetMode(0);
     game.ShowWindow(SW_HIDE);

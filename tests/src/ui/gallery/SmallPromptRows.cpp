@@ -3,6 +3,8 @@
 #include "hero/Hero.h"
 #include "creatures/PairActionManager.h"
 #include "role/Player.h"
+#include "role/RoleStatus.h"
+#include "ui/main/DlgMain.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -79,4 +81,22 @@ GALLERY_ROW(CDlgEndAction, "a paired action under way (command 1971 with 1)") {
     kit.Command(1971, 1);
     kit.RunFrames(2);
     return &GetDlgEndAction();
+}
+
+GALLERY_ROW(CDlgContinueGame, "the exit question's countdown (command 129 with 1) two seconds in") {
+    kit.AtEnd([] {
+        GetDlgContinueGame().ShowWindow(SW_HIDE);
+        GetDlgMain().SetMode(0);
+        g_objHero.ClearStatus(StatusMask(74));
+    });
+    kit.Command(129, 1);
+    kit.Shell().Clock().Advance(2000);
+    kit.RunFrames(2);
+    return &GetDlgContinueGame();
+}
+
+GALLERY_ROW(CDlgTaskNextStep, "the god-blessing task's next step (command 3928 with 1)") {
+    kit.Command(3928, 1);
+    kit.RunFrames(2);
+    return &GetDlgTaskNextStep();
 }

@@ -65,7 +65,8 @@ TEST_F(ConfirmButtonsTest, TypedRowsByButton) {
          {}},
         {"special row: 801 above the second balance", 801, 3001, nullptr, nullptr, CDlgConfirm::IDC_SPECIAL,
          {{1197, 190074}}, false, {}},
-        {"training ground of 22", 22, 0, nullptr, nullptr, CDlgConfirm::IDC_TRAINING, {{1484, 0}}, false, {}},
+        // 1484 opens the continue prompt, which stops the automatic walk (1607, 4031).
+        {"training ground of 22", 22, 0, nullptr, nullptr, CDlgConfirm::IDC_TRAINING, {{1484, 0}, {1607, 2}, {4031, 15}}, false, {}},
     };
     for (const ButtonRow& row : rows) {
         SCOPED_TRACE(row.pszName);

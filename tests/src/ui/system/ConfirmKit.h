@@ -22,6 +22,7 @@
 #include "tests/support/TextTrace.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
+#include "ui/system/DlgContinueGame.h"
 
 namespace confirmkit {
 
@@ -37,6 +38,8 @@ protected:
     }
     ~ConfirmTest() override {
         testkit::CloseBox();
+        // An exit answer may have opened the continue countdown.
+        GetDlgContinueGame().ShowWindow(SW_HIDE);
         platform::data::SetSoundPlayer(nullptr);
         g_objChatMsgManager.ClearLines(1);
     }

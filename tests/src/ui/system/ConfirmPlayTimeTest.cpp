@@ -147,7 +147,8 @@ TEST_F(ConfirmPlayTimeTest, TheExerciseShowsTheItemThatRunsOutFirst) {
     // Target 1: OK posts 129 with 1 and plays the answer's sound; target 7 is silent.
     TakeSounds();
     Click(CDlgConfirm::IDC_OK);
-    EXPECT_EQ(Posted(), (Answers{{129, 1}}));
+    // 129 opens the continue prompt, which stops the automatic walk (1607, 4031).
+    EXPECT_EQ(Posted(), (Answers{{129, 1}, {1607, 2}, {4031, 15}}));
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"sound/10102.wav"}));
     Open(100070, "", 7);
     TakeSounds();
@@ -166,6 +167,7 @@ TEST_F(ConfirmPlayTimeTest, TheExerciseShowsTheItemThatRunsOutFirst) {
     ASSERT_TRUE(testkit::BoxShown());
     EXPECT_EQ(testkit::BoxMessage(), "Other characters of your account are playing. Go on?");
     Click(CDlgConfirm::IDC_OK);
+    // The continue prompt shows already: nothing more follows.
     EXPECT_EQ(Posted(), (Answers{{129, 1}}));
 }
 
