@@ -51,10 +51,21 @@ constexpr int kBoxInUse = 446, kBoxLowPrice = 312, kBoxInform = 312;
 constexpr DWORD kCmdBuySelected = 480, kCmdStonePrice = 27;
 constexpr int kItemPropertyRefused = 64;
 constexpr DWORD kTextKeyEquipment = 127636;
+constexpr DWORD kTextItemBusy = 161430;
+
+// The hero's best equipment of its sort for the own profession, of a type
+// held once: the booth keeps it out as the key equipment.
+BOOL IsBestEquipment(CHero& hero, const CItem& item) {
+    if (!item.IsEquipment() || item.GetSort() == 110) return FALSE;
+    if (item.GetInfo().ucReqProfession != hero.GetProfession()) return FALSE;
+    return item.GetRoleDataInfo() >= hero.GetBestItemScore(item.GetSort()) &&
+           hero.CountItemsOfType(item.GetTypeID()) <= 1;
+}
 
 // 90: the item put into the own booth asks its price, unless it may not be
 // sold: a refused trade, a flag, a key equipment, a bound item, a counsellor,
-// the refused property or a creature in use.
+// the refused property, a creature in use, the best equipment of its sort or
+// a locked or unlocking equipment.
 void OnPutIntoBooth(CMyShellDlg&, DWORD) {
     CHero& hero = g_objHero;
     const DWORD idItem = GetDlgShopOwnership().GetItemId();
@@ -86,6 +97,11 @@ void OnPutIntoBooth(CMyShellDlg&, DWORD) {
         PostCmd(1197, kTextItemProperty);
     } else if (hero.IsPetItemInUse(pItem)) {
         cmdreply::ShowTypedBox(kBoxInUse, GameText(kTextInUse));
+    } else if (IsBestEquipment(hero, *pItem)) {
+        ShowMsgBox(GameText(kTextKeyEquipment));
+        PostCmd(1003, 0);
+    } else if (pItem->IsEquipment() && pItem->QueryState(2 | 4)) {
+        ShowMsgBox(GameText(kTextItemBusy));
     } else {
         GetDlgBoothPrice().Open(idItem);
     }

@@ -236,6 +236,12 @@ public:
         }
     }
     DWORD GetLock() const { return m_dwLock; }
+    // The state word as a mask: 1 free (0), 2 locked (1), 4 any other word
+    // (an unlock time).
+    BOOL QueryState(int nMask) const {
+        const int nState = m_dwLock == 0 ? 1 : m_dwLock == 1 ? 2 : 4;
+        return (nState & nMask) != 0;
+    }
     // The unlock date of a lock word written yyMMddhhmm.
     void GetLockDate(int& nYear, int& nMonth, int& nDay) const {
         nYear = static_cast<int>(m_dwLock / 100000000);

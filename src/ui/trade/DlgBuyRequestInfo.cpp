@@ -132,10 +132,8 @@ BOOL CDlgBuyRequestInfo::CanPublish() {
     const BOOL bSwitch = PurchaseSwitch();
     if (m_idLook == 0) return bSwitch;
     if (m_idAttribute == kRequestAttributeNever) return FALSE;
-    IRoleData* pRole = RoleDataQuery();
-    const platform::data::CBuyRequestThreshold* pThreshold = nullptr;
-    for (DWORD n = 60; n < 120 && pRole && !pThreshold; ++n) pThreshold = pRole->QueryBuyRequestThreshold(n, m_idLook);
-    if (!pThreshold) return bSwitch;
+    if (!m_bThreshold) return bSwitch;
+    const platform::data::CBuyRequestThreshold* pThreshold = &m_objThreshold;
     const CBuyRequestRecord* pAttr = BuyRequestRowById(m_idAttribute, 1);
     if (!pAttr) return bSwitch;
     const unsigned uPercent = static_cast<unsigned>(m_nPercent);
@@ -190,6 +188,17 @@ void CDlgBuyRequestInfo::Open(int nRow, const char* pszValue) {
         m_dwLowestStones = pKind->dwZ;
         SetCreatureIcon(pKind->dwX);
         m_idLook = pKind->dwX;
+    }
+    // The look's first threshold of numbers 60 to 119, looked up once an Open:
+    // every frame asks whether the request may be published.
+    m_bThreshold = FALSE;
+    if (IRoleData* pRole = m_idLook != 0 ? RoleDataQuery() : nullptr) {
+        for (DWORD n = 60; n < 120 && !m_bThreshold; ++n) {
+            if (const platform::data::CBuyRequestThreshold* p = pRole->QueryBuyRequestThreshold(n, m_idLook)) {
+                m_objThreshold = *p;
+                m_bThreshold = TRUE;
+            }
+        }
     }
     m_bDecimal = FALSE;
     const CBuyRequestRecord* pAttr = BuyRequestRow(nRow, 1);

@@ -13,6 +13,7 @@
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 #include "platform/core/Types.h"
+#include "platform/data/RoleDataRecords.h"
 #include "role/GameEffectSet.h"
 
 namespace platform::data {
@@ -97,6 +98,9 @@ private:
     int m_nPercent = 0;
     int m_nChoice = OWN_PRICE;
     DWORD m_idAttribute = 0, m_idLook = 0;
+    // The look's threshold, copied by Open.
+    platform::data::CBuyRequestThreshold m_objThreshold{};
+    BOOL m_bThreshold = FALSE;
     int m_nRepeat = -1;
 };
 

@@ -13,6 +13,7 @@
 #include "items/BoothBusiness.h"
 #include "creatures/CounsellorManager.h"
 #include "items/Item.h"
+#include "items/ItemTypeData.h"
 #include "messages/MsgItem.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataLibraries.h"
@@ -189,6 +190,60 @@ TEST_F(BoothPanelsTest, AnItemThatMayNotBeTradedOrIsACounsellorIsKeptOutOfTheBoo
         EXPECT_FALSE(GetDlgBoothPrice().IsWindowVisible());
     }
     GetCounsellorManager()->ClearCreatures();
+}
+
+TEST_F(BoothPanelsTest, TheBestEquipmentOfItsSortAndALockedOneStayOutOfTheBooth) {
+    constexpr DWORD kHelmet = 120005;
+    constexpr BYTE kProfession = 21;
+    m_kit.Shell().Folder().Write("data/roledataex/33.tsv", "Type\tSocket1\tSocket2\tAddition\tValue\n120005\t0\t0\t0\t50\n");
+    platform::data::ReloadDataLibraries();
+    const int nProfession = g_objHero.GetProfession();
+    g_objHero.SetProfession(kProfession);
+    ItemTypeInfo record{};
+    record.SetName("Helmet");
+    GetItemTypeData()->SetItemType(kHelmet, record);
+    GetDlgMain().ShowShopPanel(TRUE);
+    m_kit.RunFrames(1);
+    const struct {
+        const char* pszName;
+        BYTE ucProfession;
+        int nHelmets;
+        DWORD dwLock;
+        const char* pszBox;  // null: the price is asked
+    } kCases[] = {
+        {"the best helmet of the hero's profession", kProfession, 1, 0, "This is your best equipment of its kind; it stays with you."},
+        {"one of two such helmets", kProfession, 2, 0, nullptr},
+        {"a helmet of another profession", kProfession + 1, 1, 0, nullptr},
+        {"a locked helmet", kProfession + 1, 1, 1, "This item is busy and cannot be sold."},
+        {"a helmet being unlocked", kProfession + 1, 1, 2612312359u, "This item is busy and cannot be sold."},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        g_objHero.ClearPackages();
+        record.ucReqProfession = c.ucProfession;
+        GetItemTypeData()->SetItemType(kHelmet, record);
+        for (int i = 0; i < c.nHelmets; ++i) {
+            CItem* pItem = new CItem;
+            ASSERT_TRUE(pItem->Create(8500001 + static_cast<DWORD>(i), kHelmet));
+            pItem->m_dwLock = c.dwLock;
+            testkit::PutInPackage(pItem);
+        }
+        testkit::CloseBox();
+        m_kit.ClearCommands();
+        DropHeld(8500001);
+        m_kit.RunFrames(1);
+        if (c.pszBox) {
+            EXPECT_EQ(testkit::BoxMessage(), c.pszBox);
+            EXPECT_FALSE(GetDlgBoothPrice().IsWindowVisible());
+        } else {
+            EXPECT_FALSE(testkit::BoxShown());
+            EXPECT_TRUE(GetDlgBoothPrice().IsWindowVisible());
+        }
+        GetDlgBoothPrice().ShowWindow(SW_HIDE);
+    }
+    m_kit.Shell().Folder().Remove("data/roledataex/33.tsv");
+    platform::data::ReloadDataLibraries();
+    g_objHero.SetProfession(nProfession);
 }
 
 TEST_F(BoothPanelsTest, TheRemoteBrowsingTimeLeftIsShownInHoursAndMinutes) {
