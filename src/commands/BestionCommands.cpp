@@ -169,13 +169,13 @@ void OpenRevive(int nMode) {
 }
 void OnCreatureIntensify(CMyShellDlg&, DWORD) { OpenRevive(1); }
 void OnCreatureRevive(CMyShellDlg&, DWORD) { OpenRevive(0); }
-void OnBarZoomOut(CMyShellDlg&, DWORD dwSlot) { GetDlgBestionBar().OpenZoomOut(static_cast<int>(dwSlot)); }
-void OnBarCallOut(CMyShellDlg&, DWORD dwSlot) {
+void OnBarAddBestion(CMyShellDlg&, DWORD idItem) { GetDlgBestionBar().AddBestion(idItem); }
+void OnBarCallOut(CMyShellDlg&, DWORD idItem) {
     CDlgBestionBar& bar = GetDlgBestionBar();
-    bar.CallOut(static_cast<int>(dwSlot));
-    bar.AddSlot(static_cast<int>(dwSlot));
+    bar.CallOutBestion(idItem);
+    bar.AddCallOut(idItem);
 }
-void OnBarRemoveSlot(CMyShellDlg&, DWORD dwSlot) { GetDlgBestionBar().RemoveSlot(static_cast<int>(dwSlot)); }
+void OnBarRemoveCallOut(CMyShellDlg&, DWORD idItem) { GetDlgBestionBar().RemoveCallOut(idItem); }
 
 constexpr int kPackageCreatures = 1, kPackageStore2 = 2;
 constexpr int kConfirmTypeRelease = 72;
@@ -403,9 +403,9 @@ void RegisterBestionCommandBodies(CCommandTable& table) {
         CommandBody pBody;
     } kBodies[] = {
         {80, OnItemOnCreature},        {152, OnCreatureFace},        {153, OnCreatureData},
-        {154, OnCreatureIntensify},    {155, OnCreatureRevive},      {157, OnBarZoomOut},
+        {154, OnCreatureIntensify},    {155, OnCreatureRevive},      {157, OnBarAddBestion},
         {158, OnCreatureRelease},      {159, OnUseCurrentCreature},  {160, OnFirstStoreCreature},
-        {161, OnSecondStoreCreature},  {173, OnBarCallOut},          {174, OnBarRemoveSlot},
+        {161, OnSecondStoreCreature},  {173, OnBarCallOut},          {174, OnBarRemoveCallOut},
         {175, OnEvolveWindow},         {176, OnCreatureRename},      {182, OnForgetSkill},
         {183, OnClearSkillSelection},  {187, OnCalcine},             {188, OnRebuild},
         {206, OnExchangeAnswer},       {209, OnGiveToMember},        {211, OnCrystalAnswer},

@@ -321,7 +321,7 @@ void OnXpEnded(CMyShellDlg& dlg, DWORD) {
     hero.DelFlag(29);
     GetDlgRoleHead().DelEffect("XPZD01");
     GetDlgRoleHead().DelEffect("XPZD02");
-    GetDlgBestionBar().ClearXpEffect();
+    GetDlgBestionBar().ResetSlotEffects();
     GetDlgMain().ResetXpGauge();
     GetDlgMain().m_dwXpEndTime = 0;
     CDlgXpBar& bar = GetDlgXpBar();
@@ -669,7 +669,7 @@ void OnCreatureSlotEffect(CMyShellDlg&, DWORD dwData) {
         bar.MarkBestion("interface004", dwData);
         return;
     }
-    bar.ResetSlotEffects();
+    bar.PurgeCallOuts();
     if (GetDlgBestionMain().IsWindowVisible()) GetDlgBestionMain().RefreshSelection();
 }
 
@@ -677,7 +677,7 @@ void OnCreatureChanged(CMyShellDlg&, DWORD dwData) {
     CDlgBestionMain& main = GetDlgBestionMain();
     if (main.GetMode() == 0) {
         CDlgBestionBar& bar = GetDlgBestionBar();
-        bar.ResetSlotEffects();
+        bar.PurgeCallOuts();
         if (main.IsWindowVisible()) main.RefreshSelection();
         if (GetDlgBestionSkill().IsWindowVisible()) GetDlgBestionSkill().Refresh();
         if (static_cast<int>(dwData) > 0) {

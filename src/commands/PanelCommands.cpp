@@ -462,7 +462,7 @@ void OnBackInWorld(CMyShellDlg& dlg, DWORD) {
     hero.DelFlag(1);
     GetDlgServiceHelpLogin().ClearFirstFlag();
     if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->OnEnterWorld();
-    GetDlgBestionBar().ClearDeathMarks();
+    GetDlgBestionBar().StartReviveGlow();
     LoadTrackedTasks();
     hero.SetShownExp(hero.GetExp());
     hero.m_bHelpFlag = TRUE;

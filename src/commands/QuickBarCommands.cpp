@@ -23,9 +23,12 @@ void OnSettingsArrived(CMyShellDlg&, DWORD) { GetDlgMain().LoadHotkeyString(); }
 // A creature was switched or recalled: the bar's selection follows and the
 // creature's skills leave the quick bar.
 void OnCreatureSwitched(CMyShellDlg&, DWORD idCreature) {
-    GetDlgBestionBar().SetSelected(idCreature, g_objHero.FindPetId(idCreature));
+    GetDlgBestionBar().SetLastRecall(idCreature);
     GetDlgMain().ParkCurrentCreatureSkills();
 }
+
+// The bestions the bar called out come out again (after a map change).
+void OnCallOutAgain(CMyShellDlg&, DWORD) { GetDlgBestionBar().CallOutAgain(); }
 
 void OnCreatureCalledOut(CMyShellDlg&, DWORD idItem) { GetDlgMain().RestoreParkedSkills(idItem); }
 void OnParkedSkillsDropped(CMyShellDlg&, DWORD) { GetDlgMain().ClearParkedSkills(); }
@@ -38,6 +41,7 @@ void OnItemCellHovered(CMyShellDlg&, DWORD dwCell) { GetDlgMain().SetQuickBarTip
 void RegisterQuickBarCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, 1642, OnSettingsArrived);
     table.SetBody(CMD_STAGE_DISPATCH2, 4122, OnCreatureSwitched);
+    table.SetBody(CMD_STAGE_DISPATCH2, 4123, OnCallOutAgain);
     table.SetBody(CMD_STAGE_DISPATCH2, 4134, OnCreatureCalledOut);
     table.SetBody(CMD_STAGE_DISPATCH2, 4135, OnParkedSkillsDropped);
     table.SetBody(CMD_STAGE_DISPATCH2, 4140, OnSettingStored);

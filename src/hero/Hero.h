@@ -1047,6 +1047,10 @@ public:
     int m_nSpiritAttack = 0;
     // The pet item the hero sits on.
     DWORD m_idMountPet = 0;
+    // Set by the server: no bestion may be called out (text 61080), and while
+    // the ride block is not 0 none may be ridden (text 300323).
+    BYTE m_ucPetCallBlock = 0;
+    DWORD m_dwRideBlock = 0;
     // Flight: TRUE when the caller must stop because the hero flies in the
     // ride form; the landing request.
     BOOL CheckFlying();

@@ -14,29 +14,25 @@
 #include "platform/data/GameDataSet.h"
 #include "platform/gui/DiZarMgr.h"
 #include "platform/ui/Messages.h"
+#include "ui/creatures/BestionBarValues.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+
+using namespace bestionbar;
 
 namespace {
 
-constexpr int kPackageBestions = 1;
-constexpr int kAttrLife = 6, kAttrMaxLife = 7, kAttrIntimacy = 8, kAttrExp = 9, kAttrLevel = 10, kAttrIdentity = 23,
-              kAttrStarScore = 25, kAttrExpHigh = 42;
 constexpr int kExpScale = 100000;
-constexpr DWORD kCmdSlotsMoved = 234;
 constexpr DWORD kTextNoExpNeeded = 100168, kTextDigitWidth = 340188;
 constexpr int kDefaultDigitWidth = 10;
-constexpr int kCallIntimacy = 49;
-constexpr int kRoleFlagGone = 28;
 constexpr int kStatusNoJoin = 66;
 constexpr int kStageJoined = 5;
 constexpr DWORD kTypeJoinable = 1, kTypeRideable = 4;
 constexpr int kJoinHeroLevel = 10;
 constexpr DWORD kPurchaseLifeMs = 600000;
 constexpr DWORD kReviveGlowMs = 15000;
-const char* const kReviveGlow = "button_death";
+
 const char* const kLowLifeEffect = "interface001";
 
-long long Attr(const CItem& item, int nType) { return static_cast<long long>(item.GetBstAttr(nType)); }
 unsigned StarScore(const CItem& item) { return static_cast<unsigned>(item.GetBstAttr(kAttrStarScore)); }
 BOOL IsDead(const CItem& item) {
     const ItemPetInfo* pInfo = item.GetPetInfo();
@@ -46,11 +42,6 @@ BOOL IsDead(const CItem& item) {
 int LevelDataKind(const CItem& item) {
     const ItemPetInfo* pInfo = item.GetPetInfo();
     return pInfo ? static_cast<int>(pInfo->dwResetFlag) : 1;
-}
-// The called-out role of a bestion, null when it is not out.
-CPet* OutRole(DWORD idItem) {
-    CPet* pPet = g_objHero.GetPetByItemId(idItem);
-    return pPet && !pPet->TestFlag(kRoleFlagGone) ? pPet : nullptr;
 }
 bool StarsBefore(const CItem& a, const CItem& b) { return StarScore(a) > StarScore(b); }
 int JoinOrder(DWORD idItem) {
@@ -148,6 +139,7 @@ void CDlgBestionBar::MessageMap() {
     PushMsgMap(WM_COMMAND, IDC_PAGE_UP, &CDlgBestionBar::OnPageUp);
     PushMsgMap(WM_COMMAND, IDC_PAGE_DOWN, &CDlgBestionBar::OnPageDown);
     PushMsgMap(WM_COMMAND, IDC_FOLD, &CDlgBestionBar::OnFold);
+    SlotMessageMap();
 }
 
 BOOL CDlgBestionBar::OnInitDialog() {
@@ -262,11 +254,6 @@ void CDlgBestionBar::GroupBestions() {
     m_vecItemId = vecJoined;
     m_vecItemId.insert(m_vecItemId.end(), vecOut.begin(), vecOut.end());
     m_vecItemId.insert(m_vecItemId.end(), vecRest.begin(), vecRest.end());
-}
-
-void CDlgBestionBar::ResetCallOuts() {
-    for (DWORD& id : m_idCallOut) id = 0;
-    m_idLastRecall = 0;
 }
 
 // --- pages and slots --------------------------------------------------------------
@@ -677,6 +664,7 @@ BOOL CDlgBestionBar::Show() {
         return TRUE;
     }
     UpdateSlots();
+    TrackTalentStrip();
     for (int n = 0; n < SLOTS; ++n) {
         const int nShow = m_imgIcon[n].IsWindowVisible() ? SW_SHOW : SW_HIDE;
         for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{

@@ -1,8 +1,8 @@
 // The bestion bar of the main screen (dialog 363): the hero's bestions on
 // three or four slots a page, each with its icon, name, level and star
 // numbers, life and experience bars and its call, join, talent and ride
-// buttons; page buttons and a fold button. What the slot buttons do is the
-// bar's slot actions (call-out table, revive glow), kept here in least form.
+// buttons; page buttons and a fold button. The slot buttons act on their
+// bestion, and the bar keeps a table of the bestions called out through it.
 #pragma once
 
 #include <map>
@@ -120,41 +120,45 @@ public:
     // between slots, and an empty bar, leave the windows beneath usable.
     BOOL HitTest(POINT pt) const override;
 
-    // --- slot actions (the bar's slot actions fill these) --------------------
-    void ClearXpEffect() { ++m_nXpEffectClears; }
-    int m_nXpEffectClears = 0;
-    // The enlarged icon of a slot ("PetIconZoomOut"), a slot's creature called
-    // out and slots taken and given back.
-    void OpenZoomOut(int nSlot) { m_nZoomSlot = nSlot; }
-    void CallOut(int nSlot) { m_nCalledSlot = nSlot; }
-    void AddSlot(int nSlot) {
-        if (nSlot >= 0 && nSlot < SLOTS) m_bSlotTaken[nSlot] = TRUE;
-    }
-    void RemoveSlot(int nSlot) {
-        if (nSlot >= 0 && nSlot < SLOTS) m_bSlotTaken[nSlot] = FALSE;
-    }
-    int m_nZoomSlot = -1;
-    int m_nCalledSlot = -1;
-    BOOL m_bSlotTaken[SLOTS] = {};
-    void ClearDeathMarks() { ++m_nDeathMarkClears; }
-    int m_nDeathMarkClears = 0;
+    // --- slot actions ------------------------------------------------------------
+    void OnBtnCall(int nSlot);
+    void OnBtnJoin(int nSlot);
+    void OnIconClick(int nSlot);
+    void OnBtnTalent(int nSlot);
+    void OnBtnRide(int nSlot);
+    void OnBtnRevive(int nSlot);
+    // The call-out with the bar's checks; the request's result or 0.
+    int CallOutBestion(DWORD idItem);
+    // Dismounts the ridden bestion, or mounts another.
+    void ToggleRide(DWORD idItem);
+    // The glow of the shown revive buttons (fifteen seconds).
+    void StartReviveGlow();
+
+    // The table of bestions called out through the bar (12 entries, 0 free):
+    // the entry's index, CALL_OUT_AMOUNT when full.
+    int AddCallOut(DWORD idItem);
+    void RemoveCallOut(DWORD idItem);
+    // Frees the entries of bestions the hero no longer has.
+    void PurgeCallOuts();
+    void ResetCallOuts();
+    // Calls every bestion of the table out again.
+    void CallOutAgain();
+    // The last bestion recalled through the bar; 0 for a joined one.
+    void SetLastRecall(DWORD idItem);
+    DWORD GetLastRecall() const { return m_idLastRecall; }
+
     // The state level (0 to 4) of a creature, by id; a record is made on first use.
     void SetCreatureState(DWORD idCreature, int nLevel) { m_mapCreatureState[idCreature] = nLevel; }
     std::map<DWORD, int> m_mapCreatureState;
-    // Empties the table of bestions called out through the bar.
-    void ResetCallOuts();
     const DWORD* GetCallOuts() const { return m_idCallOut; }
     // A sub window of the bar.
     void ShowSubBar(BOOL bShow) { m_bSubBar = bShow; }
     BOOL m_bSubBar = FALSE;
-    // The creature the bar shows (its item id): a switched creature that left
-    // the hero's creature list stays selected, one still in it is not.
-    void SetSelected(DWORD idItem, BOOL bInList) { m_idCurrent = bInList ? 0 : idItem; }
-    DWORD GetCurrentId() const { return m_idCurrent; }
-    DWORD m_idCurrent = 0;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A double click on an icon opens the bestion window at that bestion.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
     void PreSetParam() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -180,6 +184,11 @@ private:
     // The slot of a roster index on the current page, or -1.
     int SlotOfIndex(size_t nIndex) const;
     CItem* SlotItem(int nSlot) const;
+    // The item id a slot's icon shows, 0 for none.
+    DWORD SlotBestion(int nSlot) const;
+    void SlotMessageMap();
+    // Places the talent strip at a slot (1 to 4; 0 with item 0 hides it).
+    void PlaceTalentStrip(DWORD idItem, int nSlot);
     // Scans the page for bestions a guide arrow may point at: one out that
     // may join, one at home that lives; answers how many were found up to
     // the wanted one and puts that one's point in pt.

@@ -16,27 +16,30 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gui/DiZarMgr.h"
 #include "platform/ui/Input.h"
+#include "ui/creatures/BestionBarValues.h"
 #include "ui/creatures/DlgBestionBar.h"
+
+using namespace bestionbar;
 
 namespace {
 
 constexpr DWORD kHoverMs = 500;
 constexpr DWORD kTextLife = 140780, kTextAttack = 140781, kTextDefence = 140782, kTextSpeed = 140783,
-                kTextStars = 140784, kTextUnknown = 140001, kTextStarWord = 10133, kTextReviveOut = 290241,
-                kTextReviveHome = 290242, kTextJoinOrder = 141259, kTextElixir = 240257;
+                kTextStars = 140784, kTextUnknown = 140001, kTextStarWord = 10133, kTextJoinOrder = 141259,
+                kTextElixir = 240257;
 constexpr int kTipLine = 18, kTipFontSize = 12, kTipPanelWidth = 140;
 constexpr int kDescribeWidth = 20, kDescribeLines = 32;
 constexpr int kJoinTipWidth = 10, kJoinTipLine = 14;
 constexpr DWORD kTipColour = 0xFFFFFFFF, kTipShade = 0xFF000000;
 
-platform::data::IDataAni* ControlPicture(const CJxBaseWindow& wnd, const char* pszTitle) {
+platform::data::IDataAni* TipPicture(const CJxBaseWindow& wnd, const char* pszTitle) {
     IGameDataSet* pData = GameDataSetQuery();
     CDiZarMgr* pMgr = wnd.GetGuiMgr();
     return pData ? pData->GetDataAni(pMgr ? pMgr->GetControlAniFile() : "ani/Control.Ani", pszTitle, 1, 30000)
                  : nullptr;
 }
 
-int TipAttr(const CItem& item, int nType) { return static_cast<int>(item.GetBstAttr(nType)); }
+int TipAttr(const CItem& item, int nType) { return static_cast<int>(Attr(item, nType)); }
 
 }  // namespace
 
@@ -120,7 +123,7 @@ void CDlgBestionBar::ShowBestionTip() {
     // which are drawn after it) opens its tip above the icon.
     if (rcBar.top > CMyBitmap::GetScreenHeight() / 2 || y - 5 + nPanelHeight > CMyBitmap::GetScreenHeight())
         y = rcIcon.top - nPanelHeight + 3;
-    if (platform::data::IDataAni* pPanel = ControlPicture(*this, "DialogNorMsg"))
+    if (platform::data::IDataAni* pPanel = TipPicture(*this, "DialogNorMsg"))
         pPanel->ShowEx(0, x - 10, y - 5, nullptr, kTipPanelWidth, nPanelHeight, 255, 0);
     const auto line = [&](int nY, const char* pszText) {
         CMyBitmap::ShowString(x, nY, kTipColour, pszText, pszFont, kTipFontSize, nEffect, nStyle, kTipShade);
@@ -182,7 +185,7 @@ void CDlgBestionBar::ShowJoinOrderTip() {
         CMySize sizeFont;
         CMyBitmap::GetFontSize(sizeFont);
         const int x = rc.left, y = rc.bottom + 5;
-        if (platform::data::IDataAni* pPanel = ControlPicture(*this, "DialogNorMsg"))
+        if (platform::data::IDataAni* pPanel = TipPicture(*this, "DialogNorMsg"))
             pPanel->ShowEx(0, x - 4, y - 4, nullptr, 2 * kJoinTipWidth * sizeFont.iWidth + 8,
                            static_cast<int>(vecLines.size()) * sizeFont.iHeight + 10, 255, 0);
         for (size_t i = 0; i < vecLines.size(); ++i)

@@ -365,7 +365,7 @@ BOOL CDlgMain::IsCursorOnBar() {
 // --- parked creature skills ------------------------------------------------------------------
 
 void CDlgMain::ParkCurrentCreatureSkills() {
-    const DWORD idCreature = m_pMembers->m_dlgBestionBar.GetCurrentId();
+    const DWORD idCreature = m_pMembers->m_dlgBestionBar.GetLastRecall();
     if (!CalledOutCreature(idCreature)) return;
     CHero& hero = g_objHero;
     for (int i = 0; i < hero.GetPetMagicAmount(0); ++i) {

@@ -2,7 +2,9 @@
 // pages the page buttons turn, and what a slot shows of its bestion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/GameTextFormat.h"
@@ -13,6 +15,9 @@
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "tests/src/ui/trade/GoodsTestKit.h"
+#include "tests/support/ChatLines.h"
+#include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/creatures/DlgBestionBar.h"
@@ -76,14 +81,19 @@ protected:
             if (Bar().Icon(n).IsWindowVisible()) ids.push_back(Bar().Icon(n).GetIconData());
         return ids;
     }
-    // The bestion's role, called out by the hero.
-    CPet* CallOut(DWORD idItem) {
+    // The bestion's role among the hero's creatures, at home.
+    CPet* Role(DWORD idItem) {
         const OBJID idRole = 2000100000u + idItem;
         CPet* pPet = CreatePet(idRole, 70020, idItem);
         pPet->SetItemId(idItem);
         g_objHero.AddPetRole(pPet, 0);
-        g_objHero.m_vecActivePet.push_back(idRole);
         m_pets.push_back(pPet);
+        return pPet;
+    }
+    // The bestion's role, called out by the hero.
+    CPet* CallOut(DWORD idItem) {
+        CPet* pPet = Role(idItem);
+        g_objHero.m_vecActivePet.push_back(pPet->GetRoleId());
         return pPet;
     }
     static void Join(DWORD idItem) { g_objHero.m_vecAttachedPet.push_back(idItem); }
@@ -539,6 +549,231 @@ TEST(BestionTipWrap, LinesKeepTheirWidthAndCharacters) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(WrapBestionTip(c.text, c.width, c.lines, c.english), c.expected);
     }
+}
+
+// --- slot actions ------------------------------------------------------------
+
+class BestionBarActions : public BestionBar {
+protected:
+    void SetUp() override {
+        BestionBar::SetUp();
+        g_objHero.SetLevel(30);
+        m_nLimit = g_objHero.m_nPetLimit;
+        g_objHero.m_nPetLimit = 2;
+        Bar().ResetCallOuts();
+        kit.Sent();
+        g_objChatMsgManager.ClearLines(1);
+    }
+    void TearDown() override {
+        g_objHero.m_nPetLimit = m_nLimit;
+        g_objHero.m_ucPetCallBlock = 0;
+        g_objHero.m_dwRideBlock = 0;
+        Bar().ResetCallOuts();
+        BestionBar::TearDown();
+    }
+    std::vector<goodskit::ItemRequest> Requests() { return goodskit::ItemRequests(kit.Sent(goodskit::kMsgItem)); }
+    static bool Chat(DWORD idText) {
+        for (const std::string& line : testkit::ChatLineTexts())
+            if (line.find(GameText(idText)) != std::string::npos) return true;
+        return false;
+    }
+    int m_nLimit = 0;
+};
+
+TEST_F(BestionBarActions, CallOutChecksIntimacyLevelsRoomAndTheHerosLevel) {
+    struct Case {
+        const char* what;
+        unsigned intimacy, level;
+        int reqLevel, othersOut;
+        DWORD refusal;  // 0: the request goes
+    };
+    const Case cases[] = {
+        {"intimacy 49", 49, 20, 0, 0, 10822},
+        {"intimacy 50", 50, 20, 0, 0, 0},
+        {"hero level + 9", 100, 39, 0, 0, 0},
+        {"hero level + 10", 100, 40, 0, 0, 10808},
+        {"out and joined fill the limit", 100, 20, 0, 2, 10808},
+        {"the hero is below the required level", 100, 20, 31, 0, 10808},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CItem* pItem = Give({101, 0, 0, c.level});
+        pItem->SetBstAttr(8, c.intimacy);
+        pItem->m_ucReqLevel = static_cast<BYTE>(c.reqLevel);
+        Role(101);
+        for (int i = 0; i < c.othersOut; ++i) {
+            Give({static_cast<DWORD>(201 + i)});
+            CallOut(static_cast<DWORD>(201 + i));
+        }
+        Bar().ShowWindow(SW_SHOW);
+        Bar().UpdateSlots();
+        kit.Sent();
+        testkit::NewCommands commands(kit);
+        commands();
+        // Without intimacy there is no call button: the bar's command calls.
+        if (c.intimacy <= 49) {
+            EXPECT_FALSE(Bar().CallButton(0).IsWindowVisible());
+            kit.Command(173, 101);
+        } else {
+            kit.ClickCtrl(Bar(), CDlgBestionBar::s_idCall[0]);
+        }
+        const std::vector<goodskit::ItemRequest> sent = Requests();
+        if (c.refusal != 0) {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_TRUE(Chat(c.refusal));
+        } else {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].usAction, 31);
+            EXPECT_EQ(sent[0].dwId, 101u);
+            EXPECT_EQ(Bar().GetCallOuts()[0], 101u);
+            const auto posted = commands();
+            EXPECT_NE(std::find(posted.begin(), posted.end(), std::make_pair(DWORD{1304}, DWORD{0})), posted.end());
+        }
+        g_objChatMsgManager.ClearLines(1);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(BestionBarActions, CallingOutIsRefusedWhileBlocked) {
+    Give({101});
+    Role(101);
+    g_objHero.m_ucPetCallBlock = 1;
+    Bar().ShowWindow(SW_SHOW);
+    Bar().UpdateSlots();
+    kit.ClickCtrl(Bar(), CDlgBestionBar::s_idCall[0]);
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(Chat(61080));
+}
+
+TEST_F(BestionBarActions, RecallPostsTheBarCommandsAndRemembersTheBestion) {
+    Show({{101}, {102}});
+    CPet* pFirst = CallOut(101);
+    CallOut(102);
+    Join(102);
+    EXPECT_EQ(Bar().AddCallOut(101), 0);
+    Bar().UpdateSlots();
+    testkit::NewCommands commands(kit);
+    commands();
+    kit.ClickCtrl(Bar(), CDlgBestionBar::s_idCall[0]);
+    std::vector<goodskit::ItemRequest> sent = Requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].usAction, 32);
+    EXPECT_EQ(sent[0].dwId, pFirst->GetRoleId());
+    EXPECT_EQ(Bar().GetLastRecall(), 101u);
+    EXPECT_EQ(Bar().GetCallOuts()[0], 0u);
+    const auto posted = commands();
+    EXPECT_NE(std::find(posted.begin(), posted.end(), std::make_pair(DWORD{234}, DWORD{101})), posted.end());
+    EXPECT_NE(std::find(posted.begin(), posted.end(), std::make_pair(DWORD{1305}, DWORD{0})), posted.end());
+    // A joined bestion leaves no last recall.
+    Bar().SetLastRecall(102);
+    EXPECT_EQ(Bar().GetLastRecall(), 0u);
+}
+
+TEST_F(BestionBarActions, TheCallOutTableHoldsTwelveBestions) {
+    for (DWORD id = 1; id <= 12; ++id) EXPECT_EQ(Bar().AddCallOut(id), static_cast<int>(id - 1));
+    EXPECT_EQ(Bar().AddCallOut(13), 12);
+    EXPECT_EQ(std::count(Bar().GetCallOuts(), Bar().GetCallOuts() + 12, 13u), 0);
+    EXPECT_EQ(Bar().AddCallOut(5), 4);  // present: its own entry
+    Bar().RemoveCallOut(5);
+    EXPECT_EQ(Bar().AddCallOut(13), 4);  // the freed entry
+    // Purging keeps only what the hero still has.
+    Give({3});
+    Bar().PurgeCallOuts();
+    EXPECT_EQ(std::count_if(Bar().GetCallOuts(), Bar().GetCallOuts() + 12, [](DWORD id) { return id != 0; }), 1);
+    EXPECT_EQ(Bar().GetCallOuts()[2], 3u);
+    Bar().ResetCallOuts();
+    EXPECT_EQ(Bar().GetCallOuts()[2], 0u);
+}
+
+TEST_F(BestionBarActions, JoiningLeavesTheTableBeforeTheRequestAndPartingUndoes) {
+    g_objHero.SetLevel(30);
+    CItem* pItem = Give({101});
+    pItem->m_dwTypeFlags = 1;
+    CPet* pPet = CallOut(101);
+    Bar().AddCallOut(101);
+    Bar().ShowWindow(SW_SHOW);
+    Bar().UpdateSlots();
+    ASSERT_TRUE(Bar().JoinButton(0).IsWindowVisible());
+    testkit::NewCommands commands(kit);
+    commands();
+    kit.ClickCtrl(Bar(), CDlgBestionBar::s_idJoin[0]);
+    EXPECT_EQ(Bar().GetCallOuts()[0], 0u);
+    std::vector<goodskit::ItemRequest> sent = Requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].usAction, 35);
+    EXPECT_EQ(sent[0].dwId, pPet->GetRoleId());
+    auto posted = commands();
+    EXPECT_NE(std::find(posted.begin(), posted.end(), std::make_pair(DWORD{1302}, DWORD{0})), posted.end());
+
+    Join(101);
+    kit.ClickCtrl(Bar(), CDlgBestionBar::s_idJoin[0]);
+    sent = Requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].usAction, 36);
+    EXPECT_EQ(sent[0].dwId, 101u);
+    posted = commands();
+    EXPECT_NE(std::find(posted.begin(), posted.end(), std::make_pair(DWORD{1303}, DWORD{0})), posted.end());
+}
+
+TEST_F(BestionBarActions, ADoubleClickOpensTheBestionWindowAtItsPackageIndex) {
+    Show({{101}, {102}, {103}});
+    kit.MoveToCtrl(Bar(), CDlgBestionBar::s_idIcon[2]);
+    kit.RunFrames(1);
+    testkit::NewCommands commands(kit);
+    commands();
+    MSG msg{};
+    msg.message = WM_LBUTTONDBLCLK;
+    static_cast<CJxDialog&>(Bar()).PreTranslateMessage(&msg);
+    const auto posted = commands();
+    EXPECT_NE(std::find(posted.begin(), posted.end(), std::make_pair(DWORD{207}, DWORD{2})), posted.end());
+    // A click posts the item's id for the cursor's item use.
+    kit.ClickCtrl(Bar(), CDlgBestionBar::s_idIcon[1]);
+    const auto clicked = commands();
+    EXPECT_NE(std::find(clicked.begin(), clicked.end(), std::make_pair(DWORD{80}, DWORD{102})), clicked.end());
+}
+
+TEST_F(BestionBarActions, ReviveAsksForConfirmationAndTheGlowStartsOnTheServersWord) {
+    CItem* pItem = Give({101, 0, 0, 30, 0, 1000});
+    pItem->m_dwReviveCount = 2;
+    Bar().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    ASSERT_TRUE(Bar().ReviveButton(0).IsWindowVisible());
+    kit.ClickCtrl(Bar(), CDlgBestionBar::s_idRevive[0]);
+    kit.RunFrames(2);
+    EXPECT_FALSE(testkit::Box().IsWindowVisible()) << "no revive record for level 30";
+    kit.Command(1643);
+    EXPECT_TRUE(Bar().ReviveButton(0).TestFgEffect("button_death"));
+    EXPECT_EQ(pItem->m_dwDeathTime, timeGetTime());
+}
+
+TEST_F(BestionBarActions, CallOutAgainCallsEveryBestionOfTheTable) {
+    Give({101});
+    Give({102});
+    Role(101);
+    Role(102);
+    Bar().AddCallOut(101);
+    Bar().AddCallOut(102);
+    testkit::NewCommands commands(kit);
+    commands();
+    kit.Command(4123);
+    const std::vector<goodskit::ItemRequest> sent = Requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].dwId, 101u);
+    EXPECT_EQ(sent[1].dwId, 102u);
+    const auto posted = commands();
+    EXPECT_NE(std::find(posted.begin(), posted.end(), std::make_pair(DWORD{4134}, DWORD{102})), posted.end());
+}
+
+TEST_F(BestionBarActions, RidingIsRefusedWhileBlocked) {
+    CItem* pItem = Give({101});
+    pItem->m_dwTypeFlags = 4;
+    Bar().ShowWindow(SW_SHOW);
+    Bar().UpdateSlots();
+    g_objHero.m_dwRideBlock = 1;
+    kit.ClickCtrl(Bar(), CDlgBestionBar::s_idRide[0]);
+    EXPECT_TRUE(Chat(300323));
+    EXPECT_EQ(g_objHero.m_idMountPet, 0u);
 }
 
 }  // namespace
