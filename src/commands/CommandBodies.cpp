@@ -63,4 +63,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterFamilyCommandBodies(table);
     RegisterInterfaceCommandBodies(table);
     RegisterCreaturePanelCommandBodies(table);
+    RegisterItemUseCommandBodies(table);
 }

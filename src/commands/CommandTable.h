@@ -116,3 +116,4 @@ void RegisterFusionCommandBodies(CCommandTable& table);
 void RegisterFamilyCommandBodies(CCommandTable& table);
 void RegisterInterfaceCommandBodies(CCommandTable& table);
 void RegisterCreaturePanelCommandBodies(CCommandTable& table);
+void RegisterItemUseCommandBodies(CCommandTable& table);

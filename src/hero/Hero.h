@@ -752,6 +752,8 @@ public:
     CChallenge m_challenge;
     // The answer to a sparring challenge: 1 agrees, 0 refuses.
     void AnswerCombat(OBJID idChallenger, int nAccept);
+    // Combat message action 5 about the challenger of a pending request.
+    void SendCombatAction5(OBJID idChallenger);
     // A member's state (string action 168); nothing for a non-member.
     void SetTeamMemberState(OBJID idRole, BYTE ucState) { m_objTeam.SetMemberState(idRole, ucState); }
     // Set when the last page of the board's applicants arrived.
@@ -1546,6 +1548,13 @@ public:
     DWORD m_dwPendingCrystalLevel = 0;
     // Mode 1 or 2: the crystal fed to the creature (item action 54).
     int FeedCrystal(int nMode, DWORD idCrystal, OBJID idCreature);
+    // The team summon item (type 810011): the summons still answerable, the
+    // request flags (bit value 2: a summon was asked) and its use (item
+    // action 58, the flag cleared).
+    BYTE GetSummonCount() const { return m_ucSummonCount; }
+    BYTE m_ucSummonCount = 0;
+    DWORD m_dwRequestFlags = 0;
+    int UseTeamSummonItem(OBJID idItem);
     std::vector<DWORD> m_vecRememberedOut;
     std::vector<DWORD> m_vecRememberedAttached;
     std::deque<std::unique_ptr<CPet>> m_deqDepotPet;

@@ -189,6 +189,12 @@ int CHero::FeedCrystal(int nMode, DWORD idCrystal, OBJID idCreature) {
     return idCrystal ? SendItem(idCrystal, idCreature, 54, static_cast<DWORD>(nMode)) : 0;
 }
 
+int CHero::UseTeamSummonItem(OBJID idItem) {
+    if (!idItem) return 0;
+    m_dwRequestFlags &= ~2u;
+    return SendItem(idItem, 0, 58, 0);
+}
+
 int CHero::SendItemAction27(OBJID id, DWORD dwData) {
     CMsgItem msg;
     return id && msg.Create(id, dwData, 27) ? msg.Send() : 0;

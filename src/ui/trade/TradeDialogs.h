@@ -161,6 +161,10 @@ public:
     // The smelting mode the opener writes before showing it.
     int m_nMode = 0;
     void Close() { ShowWindow(SW_HIDE); }
+    // The smelting request once the player agreed (the smelting window sends
+    // it with its items; until then it keeps the flag it was given).
+    void Submit(int nFlag) { m_nSubmitFlag = nFlag; }
+    int m_nSubmitFlag = 0;
 };
 
 // The gem inlay, dialog 375 (gem inlay and soul-stone inlay windows).
@@ -168,6 +172,10 @@ class CDlgGemInlay : public CKvDialog {
 public:
     enum { IDD = 375 };
     CDlgGemInlay() : CKvDialog(IDD) {}
+    // The inlay request for its item and gems (the gem inlay window sends it;
+    // until then it counts the requests).
+    void Submit() { ++m_nSubmits; }
+    int m_nSubmits = 0;
 };
 
 // The soul stone inlay, dialog 229 (gem inlay and soul-stone inlay windows).
