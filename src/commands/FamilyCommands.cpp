@@ -1,21 +1,27 @@
 // The family orders of the message handler: appointments by value (277,
 // 278), the two member-pick modes (279, 280), leaving the family (281),
 // the chosen member as the family channel's target (282), expelling a member
-// (283) and breaking the family up (284).
+// (283), breaking the family up (284) and giving the family money (285).
 #include "base/BaseFunc.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
+#include "gui/KvEdit.h"
+#include "gui/KvImage.h"
 #include "hero/Hero.h"
+#include "platform/gfx/MyBitmap.h"
 #include "shell/MyShellDlg.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/system/DlgConfirm.h"
 
 namespace {
 
 constexpr int kActionAppoint3 = 3, kActionAppoint5 = 5, kActionLeave = 6, kActionDisband = 8, kActionExpel = 21;
+constexpr int kActionGiveMoney = 22;
 constexpr int kRankNewcomer = 50;
+constexpr int kConfirmFamilyMoney = 100010;
 constexpr int kModePickFamilyA = 25, kModePickFamilyB = 26;
 constexpr int kFamilyChannel = 5005;
 constexpr DWORD kCmdWorkTextBox = 1086;
@@ -88,6 +94,28 @@ void OnDisband(CMyShellDlg&, DWORD dwData) {
     GetDlgCorpsFamily().ShowWindow(SW_HIDE);
 }
 
+// 285: 0 asks for the amount in the money box (its OK comes back with it);
+// an amount goes to the family once the hero's family and money allow it.
+void OnFamilyMoney(CMyShellDlg&, DWORD dwAmount) {
+    if (dwAmount != 0) {
+        g_objHero.SendFamilyAction(kActionGiveMoney, "", dwAmount);
+        return;
+    }
+    constexpr int kWidth = 209, kHeight = 170;
+    CDlgConfirm& box = GetDlgConfirm();
+    box.MoveWindow(CMyBitmap::GetScreenWidth() / 2 - kWidth / 2 - 50, CMyBitmap::GetScreenHeight() / 2 - kHeight / 2,
+                   kWidth, kHeight, TRUE);
+    CKvImage& icon = box.IconCell();
+    icon.ShowWindow(SW_SHOW);
+    icon.SetIcon("PublicBtnMoney01", 0, 0, 1, 1);
+    CKvEdit& amount = box.AmountEdit();
+    amount.m_bPending = 1;
+    amount.ShowWindow(SW_SHOW);
+    amount.SetBackGroundAni("PublicSashName");
+    amount.SetFocus();
+    ShowConfirmBoxEx("", kConfirmFamilyMoney);
+}
+
 }  // namespace
 
 void RegisterFamilyCommandBodies(CCommandTable& table) {
@@ -97,6 +125,7 @@ void RegisterFamilyCommandBodies(CCommandTable& table) {
     } kBodies[] = {
         {277, OnAppoint3},   {278, OnAppoint5},         {279, OnPickModeA},   {280, OnPickModeB},
         {281, OnLeaveFamily}, {282, OnFamilyTalkTarget}, {283, OnExpelMember}, {284, OnDisband},
+        {285, OnFamilyMoney},
     };
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
 }

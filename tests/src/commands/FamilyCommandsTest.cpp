@@ -12,6 +12,8 @@
 #include "gui/KvButton.h"
 #include "hero/Hero.h"
 #include "shell/MyShellDlg.h"
+#include "chat/ChatMsgManager.h"
+#include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
@@ -48,7 +50,7 @@ protected:
     testkit::GalleryKit kit{[] {
         testkit::GalleryKitSetup setup;
         setup.strTexts = "129255\tleave the family?\n129069\tbreak the family up?\n129068\texpel %s?\n"
-                         "129202\tnewcomers stay a while\n";
+                         "129202\tnewcomers stay a while\n100074\tjoin a family first\n100075\tnot enough money\n";
         return setup;
     }()};
 };
@@ -84,6 +86,51 @@ TEST_F(FamilyCommandsTest, ExpellingNamesTheMemberAndBreakingUpClosesTheWindow) 
     AnswerOk();
     EXPECT_EQ(kit.Sent(2051).size(), 1u);
     EXPECT_FALSE(GetDlgCorpsFamily().IsWindowVisible());
+}
+
+TEST_F(FamilyCommandsTest, TheFamilyMoneyIsAskedInTheMoneyBoxAndGivenWithinTheHerosMeans) {
+    kit.Command(285, 0);
+    kit.RunFrames(1);
+    ASSERT_TRUE(testkit::BoxShown());
+    CDlgConfirm& box = testkit::Box();
+    RECT rc{0, 0, 0, 0};
+    box.GetWindowRect(&rc);
+    EXPECT_EQ(rc.right - rc.left, 209);
+    EXPECT_EQ(rc.bottom - rc.top, 170);
+    EXPECT_TRUE(box.AmountEdit().IsWindowVisible());
+    EXPECT_TRUE(box.IconCell().IsWindowVisible());
+    testkit::CloseBox();
+
+    CHero& hero = g_objHero;
+    const DWORD dwMoney = hero.GetMoney();
+    const OBJID idSyn = hero.GetSynInfo().idSyn;
+    const struct {
+        const char* pszCase;
+        OBJID idSyn;
+        DWORD dwMoney;
+        const char* pszLine;
+    } kCases[] = {
+        {"no family", 0, 100000, "join a family first"},
+        {"short of money", 77, 499, "not enough money"},
+        {"given", 77, 500, nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        g_objChatMsgManager.ClearLines(1);
+        hero.GetSynInfo().idSyn = c.idSyn;
+        hero.SetMoneyForTest(c.dwMoney);
+        kit.Command(285, 500);
+        EXPECT_EQ(kit.Sent(2051).size(), c.pszLine ? 0u : 1u);
+        const auto lines = testkit::ChatLines();
+        if (c.pszLine) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back().strText, c.pszLine);
+        } else {
+            EXPECT_TRUE(lines.empty());
+        }
+    }
+    hero.GetSynInfo().idSyn = idSyn;
+    hero.SetMoneyForTest(dwMoney);
 }
 
 TEST_F(FamilyCommandsTest, ThePickModesPutTheFamilyWindowAway) {
