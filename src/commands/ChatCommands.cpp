@@ -11,7 +11,8 @@
 // 919, once the player agreed. Queued greetings show one after the other in
 // the request window (3603, 3605, 3606). The recommended chat partners
 // open from the chat face strip (915). The contacts toggle on 180, the chat
-// area takes its size on 222 and a flower's sender is answered on 276.
+// area takes its size on 222, a flower's sender is answered on 276 and the
+// face strip's partner goes to the chat settings on 293.
 #include <cstring>
 
 #include "commands/CommandTable.h"
@@ -186,6 +187,9 @@ void OnFlowerReply(CMyShellDlg&, DWORD dwData) {
 
 void OnChatContacts(CMyShellDlg&, DWORD) { GetDlgMain().OpenChatContacts(); }
 
+// 293: the chat partner the face strip names goes to the chat settings page.
+void OnPartnerToSettings(CMyShellDlg&, DWORD) { GetDlgMain().OpenSetupChatPage(GetChatFaceManager().GetPartnerName()); }
+
 // The chat contacts' picked name becomes the private target.
 void OnContactTarget(CMyShellDlg&, DWORD) { GetDlgChatBar().SetTarget(GetDlgChatContacts().GetSelectedName(), 5000); }
 
@@ -281,6 +285,7 @@ void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 180, OnChatContacts);
     table.SetBody(CMD_STAGE_MYMESSAGE, 222, OnChatAreaSize);
     table.SetBody(CMD_STAGE_MYMESSAGE, 276, OnFlowerReply);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 293, OnPartnerToSettings);
     table.SetBody(CMD_STAGE_MYMESSAGE, 845, OnChatLogToggle);
     table.SetBody(CMD_STAGE_MYMESSAGE, 919, OnDeleteTodaysRecords);
     table.SetBody(CMD_STAGE_MYMESSAGE, 915, OnRecommendedPartners);

@@ -1,13 +1,18 @@
 // The creature panels the message handler opens: the creature window on a
 // creature (207), the affinity reshape question and window (228), the talent
-// strip placed beside a bar slot (230) or shown again (234) and the talent
-// table (300).
+// strip placed beside a bar slot (230) or shown again (234), the creature
+// book's level-up effect of an item (289) and the seminar item used on a
+// creature type (292), and the talent table (300).
 #include "base/BaseFunc.h"
 #include "base/MyData.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "shell/MyShellDlg.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "items/ItemTypeData.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionBook.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
 
@@ -41,6 +46,40 @@ void OnShowTalentStrip(CMyShellDlg&, DWORD idCreature) {
     if (idCreature == 0 || idCreature == strip.GetCreature()) strip.ShowWindow(SW_SHOW);
 }
 
+constexpr int kModeSeminarUse = 21;
+constexpr DWORD kCmdBookEntryStudy = 290;
+constexpr DWORD kTextBookItemMissing = 127580;
+
+// An item of a kind in the hero's packages (null for none).
+CItem* FindHeldItemOfKind(const char* pszKind) {
+    CHero& hero = g_objHero;
+    for (int nPackage = 0; nPackage < 3; ++nPackage)
+        for (int i = 0; i < hero.GetPackageAmount(nPackage); ++i)
+            if (CItem* pItem = hero.GetPackageItem(i, nPackage); pItem && pItem->IsKindNamed(pszKind)) return pItem;
+    return nullptr;
+}
+
+// 289: the shown book plays the level-up effect of the item's entry.
+void OnBookItemLevelUp(CMyShellDlg&, DWORD idItem) {
+    const CItem* pItem = g_objHero.FindItem(idItem, false);
+    if (!pItem) return cmdreply::SystemLine(kTextBookItemMissing);
+    CDlgBestionBook& book = GetDlgBestionBook();
+    if (book.IsWindowVisible()) book.PlayLevelUpEffect(static_cast<int>((pItem->GetTypeID() % 100 + 1071000) * 10), TRUE);
+}
+
+// 292: the seminar item held over a creature type asks to study it; the OK
+// comes back as 290 with the type.
+void OnSeminarOnType(CMyShellDlg& dlg, DWORD idType) {
+    if (dlg.GetOperateMode() != kModeSeminarUse) return;
+    const CItem* pSeminar = FindHeldItemOfKind("PlantBstSminar");
+    if (!pSeminar) return;
+    dlg.SetOperateMode(0);
+    const char* pszType = GetItemTypeData()->GetTypeName(idType);
+    char szText[256] = "";
+    cmdreply::Format(szText, sizeof szText, 142304, {pSeminar->GetName(), pszType ? pszType : ""});
+    ShowConfirmBox(kCmdBookEntryStudy, szText, static_cast<int>(idType));
+}
+
 void OnTalentTable(CMyShellDlg&, DWORD dwPage) { GetDlgMain().OpenTalentTable(static_cast<int>(dwPage)); }
 
 }  // namespace
@@ -51,7 +90,8 @@ void RegisterCreaturePanelCommandBodies(CCommandTable& table) {
         CommandBody pBody;
     } kBodies[] = {
         {207, OnCreatureWindowFor}, {228, OnAffinityReshape}, {230, OnPlaceTalentStrip},
-        {234, OnShowTalentStrip},   {300, OnTalentTable},
+        {234, OnShowTalentStrip},   {289, OnBookItemLevelUp}, {292, OnSeminarOnType},
+        {300, OnTalentTable},
     };
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
 }

@@ -16,7 +16,7 @@ constexpr DWORD kConfirmFusion = 100068;
 // A confirm box of the fusion kind whose answer comes back as 203 with the
 // target (negated on cancel).
 void AskFusion(int nTarget, DWORD idText, const char* pszName) {
-    char szText[256] = "";
+    char szText[512] = "";
     if (pszName)
         cmdreply::Format(szText, sizeof szText, idText, {pszName});
     else
@@ -26,16 +26,23 @@ void AskFusion(int nTarget, DWORD idText, const char* pszName) {
     cmdreply::PostConfirmRequest(data, szText, kConfirmFusion);
 }
 
-// 202: 1 the star warning; 101 and 103 the luck and the curse grass.
+// 202: 1 the star warning, 2 the second one; 101 and 103 the luck and the
+// curse grass, 102 going on without it. Any other value asks "ERROR" with
+// that value as its target.
 void OnFusionWarning(CMyShellDlg&, DWORD dwData) {
     const int nData = static_cast<int>(dwData);
     const char* pszGrass = GetDlgBestionFusion().GetGrassName().c_str();
-    if (nData == 1)
-        AskFusion(1, 140010, nullptr);
-    else if (nData == 101)
-        AskFusion(101, 140055, pszGrass);
-    else if (nData == 103)
-        AskFusion(103, 160034, pszGrass);
+    switch (nData) {
+    case 1: return AskFusion(1, 140010, nullptr);
+    case 2: return AskFusion(2, 140049, nullptr);
+    case 101: return AskFusion(101, 140055, pszGrass);
+    case 102: return AskFusion(102, 140056, pszGrass);
+    case 103: return AskFusion(103, 160034, pszGrass);
+    default: break;
+    }
+    CMyData data;
+    data["targetIDCFM"].SetInt(nData);
+    cmdreply::PostConfirmRequest(data, "ERROR", kConfirmFusion);
 }
 
 void OnFusionAnswer(CMyShellDlg&, DWORD dwData) {

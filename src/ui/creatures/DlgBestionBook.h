@@ -18,6 +18,15 @@ public:
     void Refresh() { ++m_nRefreshes; }
     // The name of the creature the book shows.
     const char* GetCreatureName() const { return m_strCreatureName.c_str(); }
+    // The level-up effect over an entry (with bItem the value names an
+    // item's entry); the handbook window's issue draws it, until then the
+    // book keeps the last value asked for.
+    void PlayLevelUpEffect(int nValue, BOOL bItem) {
+        m_nLevelUpValue = nValue;
+        m_bLevelUpItem = bItem;
+    }
+    int m_nLevelUpValue = 0;
+    BOOL m_bLevelUpItem = FALSE;
     DWORD m_idSelectedType = 0;
     int m_nRefreshes = 0;
     std::string m_strCreatureName;

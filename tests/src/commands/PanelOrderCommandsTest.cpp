@@ -6,12 +6,18 @@
 
 #include <string>
 
+#include <cstdio>
+
+#include "chat/ChatFaceManager.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
+#include "platform/partners/ChaterInfoMgr.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
 #include "tests/support/RelationPeople.h"
 #include "ui/chat/ChatDialogs.h"
@@ -19,6 +25,9 @@
 #include "ui/chat/DlgChatContacts.h"
 #include "ui/chat/DlgPigeonQueue.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/character/DlgSystemMenu.h"
+#include "ui/creatures/DlgBestionBook.h"
+#include "ui/creatures/DlgBestionFusion.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMain.h"
@@ -58,7 +67,9 @@ protected:
     testkit::GalleryKit kit{[] {
         testkit::GalleryKitSetup setup;
         setup.strTexts = "61169\tnot with yourself\n127022\treshape the affinity?\n160048\tthanks for the flowers\n"
-                         "160049\tthanks for the kiss\n";
+                         "160049\tthanks for the kiss\n140010\tstars are lost\n140049\tgrowth is lost\n"
+                         "140055\tuse the %s?\n140056\tgo on without the %s?\n160034\tthe %s curses\n"
+                         "127580\tno such item\n142304\tstudy %s on %s?\n";
         return setup;
     }()};
 };
@@ -237,6 +248,78 @@ TEST_F(PanelOrderCommandsTest, TheTalentStripIsPlacedByItsRecordAndShownAgainFor
         kit.Command(234, c.dwData);
         EXPECT_EQ(strip.IsWindowVisible() != FALSE, c.bShown);
     }
+}
+
+TEST_F(PanelOrderCommandsTest, TheFusionQuestionsNameTheGrassAndCarryTheirValue) {
+    const struct {
+        DWORD dwData;
+        const char* pszAsked;
+    } kCases[] = {{1, "stars are lost"},        {2, "growth is lost"}, {101, "use the %s?"},
+                  {102, "go on without the %s?"}, {103, "the %s curses"}, {7, "ERROR"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwData);
+        testkit::CloseBox();
+        kit.Command(202, c.dwData);
+        kit.RunFrames(1);
+        ASSERT_TRUE(testkit::BoxShown());
+        std::string strAsked = c.pszAsked;
+        const size_t nAt = strAsked.find("%s");
+        if (nAt != std::string::npos) strAsked.replace(nAt, 2, GetDlgBestionFusion().GetGrassName());
+        EXPECT_EQ(testkit::BoxMessage(), strAsked);
+        EXPECT_EQ(testkit::BoxInt("targetIDCFM"), static_cast<int>(c.dwData));
+    }
+}
+
+TEST_F(PanelOrderCommandsTest, TheBookPlaysAnItemsLevelUpWhileShownAndTheSeminarAsksOverACreatureType) {
+    CHero& hero = g_objHero;
+    hero.ClearPackages();
+    CDlgBestionBook& book = GetDlgBestionBook();
+    kit.Command(289, 7301);
+    ASSERT_FALSE(testkit::ChatLines().empty());
+    EXPECT_EQ(testkit::ChatLines().back().strText, "no such item");
+
+    testkit::PutInPackage(7301, 1070542);
+    book.m_nLevelUpValue = 0;
+    book.ShowWindow(SW_HIDE);
+    kit.Command(289, 7301);
+    EXPECT_EQ(book.m_nLevelUpValue, 0) << "a hidden book plays nothing";
+    book.ShowWindow(SW_SHOW);
+    kit.Command(289, 7301);
+    EXPECT_EQ(book.m_nLevelUpValue, (42 + 1071000) * 10);
+    EXPECT_TRUE(book.m_bLevelUpItem);
+    book.ShowWindow(SW_HIDE);
+
+    CMyShellDlg& dlg = kit.Shell().Dlg();
+    const DWORD idType = 1070542;
+    kit.Command(292, idType);
+    EXPECT_FALSE(testkit::BoxShown()) << "outside the item use mode";
+    dlg.SetOperateMode(21);
+    kit.Command(292, idType);
+    EXPECT_FALSE(testkit::BoxShown()) << "without a seminar item";
+    EXPECT_EQ(dlg.GetOperateMode(), 21);
+    CItem* pSeminar = testkit::PutInPackage(7302, 1080001);
+    pSeminar->SetKindName("PlantBstSminar");
+    pSeminar->SetName("Seminar");
+    kit.Command(292, idType);
+    EXPECT_EQ(dlg.GetOperateMode(), 0);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxMessage().rfind("study Seminar on ", 0), 0u) << testkit::BoxMessage();
+    kit.ClearCommands();
+    testkit::Box().OnOk();
+    kit.RunFrames(2);
+    EXPECT_TRUE(kit.GotCommand(290, idType));
+    hero.ClearPackages();
+}
+
+TEST_F(PanelOrderCommandsTest, TheChatPartnerNamedByTheFaceStripGoesToTheChatSettings) {
+    ChaterEventData event{};
+    std::snprintf(event.szName, sizeof event.szName, "%s", "Oriel");
+    GetChatFaceManager().OnChaterEvent(205, 0, &event);
+    kit.RunFrames(2);
+    CDlgSystemMenu& menu = GetDlgSystemMenu();
+    EXPECT_TRUE(menu.IsWindowVisible());
+    EXPECT_EQ(menu.m_dlgSetupChat.m_edtName.GetWindowTextString(), "Oriel");
+    menu.ShowWindow(SW_HIDE);
 }
 
 }  // namespace
