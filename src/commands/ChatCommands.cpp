@@ -12,7 +12,8 @@
 // the request window (3603, 3605, 3606). The recommended chat partners
 // open from the chat face strip (915). The contacts toggle on 180, the chat
 // area takes its size on 222, a flower's sender is answered on 276 and the
-// face strip's partner goes to the chat settings on 293.
+// face strip's partner goes to the chat settings on 293; a window's chosen
+// name is talked to in private on 335.
 #include <cstring>
 
 #include "commands/CommandTable.h"
@@ -41,7 +42,10 @@
 #include "ui/chat/DlgMessageRecord.h"
 #include "ui/chat/DlgRequestReply.h"
 #include "ui/chat/DlgStatueGreet.h"
+#include "social/SyndicateManager.h"
 #include "ui/main/DlgChatAreaButtons.h"
+#include "ui/organisation/OrganisationDialogs.h"
+#include "ui/relations/DlgTeamInfo.h"
 #include "ui/main/DlgMain.h"
 
 namespace {
@@ -187,6 +191,29 @@ void OnFlowerReply(CMyShellDlg&, DWORD dwData) {
 
 void OnChatContacts(CMyShellDlg&, DWORD) { GetDlgMain().OpenChatContacts(); }
 
+// 335: a private chat with the name a window has chosen: the team
+// information's member (89), the family page's (138) or the syndicate
+// page's (189); any other source leaves the name empty.
+void OnPrivateChatWithChosen(CMyShellDlg&, DWORD dwSource) {
+    std::string strName;
+    if (dwSource == 89) {
+        CDlgTeamInfo& info = GetDlgTeamInfo();
+        if (const CTeamMemberInfo* pMember = g_objHero.GetTeamMember(info.GetLineMember(info.GetMenuLine())))
+            strName = pMember->szName;
+    } else if (dwSource == 138) {
+        if (const CFamilyMemberInfo* pMember = g_objHero.GetFamilyMemberByIndex(GetDlgCorpsFamily().GetSelectedRow()))
+            strName.assign(pMember->szName, strnlen(pMember->szName, sizeof pMember->szName));
+    } else if (dwSource == 189) {
+        const CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+        const CSyndicateManager::SynMemberInfo* pMember = pSyn ? pSyn->GetMember(GetDlgSyndicate().GetKeptMemberId()) : nullptr;
+        if (pMember) strName.assign(pMember->szName, strnlen(pMember->szName, sizeof pMember->szName));
+    }
+    CDlgChatBar& bar = GetDlgChatBar();
+    bar.SetTarget(strName.c_str(), 5000);
+    bar.SetChannel(5002);
+    bar.SetInputFocused(TRUE);
+}
+
 // 293: the chat partner the face strip names goes to the chat settings page.
 void OnPartnerToSettings(CMyShellDlg&, DWORD) { GetDlgMain().OpenSetupChatPage(GetChatFaceManager().GetPartnerName()); }
 
@@ -286,6 +313,7 @@ void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 222, OnChatAreaSize);
     table.SetBody(CMD_STAGE_MYMESSAGE, 276, OnFlowerReply);
     table.SetBody(CMD_STAGE_MYMESSAGE, 293, OnPartnerToSettings);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 335, OnPrivateChatWithChosen);
     table.SetBody(CMD_STAGE_MYMESSAGE, 845, OnChatLogToggle);
     table.SetBody(CMD_STAGE_MYMESSAGE, 919, OnDeleteTodaysRecords);
     table.SetBody(CMD_STAGE_MYMESSAGE, 915, OnRecommendedPartners);

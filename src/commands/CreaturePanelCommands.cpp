@@ -2,7 +2,9 @@
 // creature (207), the affinity reshape question and window (228), the talent
 // strip placed beside a bar slot (230) or shown again (234), the creature
 // book's level-up effect of an item (289) and the seminar item used on a
-// creature type (292), and the talent table (300).
+// creature type (292), the talent table (300), the creature notices (320,
+// 324, 325), the creature window shown (326) and the creature market's menu
+// (337).
 #include "base/BaseFunc.h"
 #include "base/MyData.h"
 #include "commands/CommandReplies.h"
@@ -13,7 +15,9 @@
 #include "items/ItemTypeData.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionBook.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/trade/DlgItemMall.h"
 #include "ui/system/ConfirmRequests.h"
 
 namespace {
@@ -82,6 +86,34 @@ void OnSeminarOnType(CMyShellDlg& dlg, DWORD idType) {
 
 void OnTalentTable(CMyShellDlg&, DWORD dwPage) { GetDlgMain().OpenTalentTable(static_cast<int>(dwPage)); }
 
+void OnCreatureNoticeBox(CMyShellDlg&, DWORD dwData) { ShowMsgBox(GameText(dwData == 0 ? 160139 : 160140)); }
+
+// 324, 325: an information box about an item, its name in red; its OK posts
+// nothing.
+void NoticeAboutItem(DWORD idItem, DWORD idText) {
+    const CItem* pItem = g_objHero.FindItem(idItem, false);
+    if (!pItem) return;
+    char szName[64] = "";
+    SafeStrCopy(szName, sizeof szName, pItem->GetName());
+    char szText[256] = "";
+    cmdreply::Format(szText, sizeof szText, idText, {szName});
+    CMyData data;
+    cmdreply::AddHighlightedName(data, szName);
+    FillConfirmBox(data, 0, szText, 0, 0, 0, 0);
+}
+void OnLockedCreatureNotice(CMyShellDlg&, DWORD idItem) { NoticeAboutItem(idItem, 160147); }
+void OnContractCreatureNotice(CMyShellDlg&, DWORD idItem) { NoticeAboutItem(idItem, 160148); }
+
+void OnShowCreatureWindow(CMyShellDlg&, DWORD) { cmdreply::ShowIfHidden(GetDlgBestionMain()); }
+
+void OnCreatureMarketMenu(CMyShellDlg&, DWORD) {
+    CDlgMain& main = GetDlgMain();
+    main.ClosePanel(1);
+    cmdreply::HideIfShown(GetDlgItemMall());
+    main.SetPanelKind(2, 143);
+    GetDlgBestionMarketMenu().ShowWindow(SW_SHOW);
+}
+
 }  // namespace
 
 void RegisterCreaturePanelCommandBodies(CCommandTable& table) {
@@ -91,7 +123,8 @@ void RegisterCreaturePanelCommandBodies(CCommandTable& table) {
     } kBodies[] = {
         {207, OnCreatureWindowFor}, {228, OnAffinityReshape}, {230, OnPlaceTalentStrip},
         {234, OnShowTalentStrip},   {289, OnBookItemLevelUp}, {292, OnSeminarOnType},
-        {300, OnTalentTable},
+        {300, OnTalentTable},       {320, OnCreatureNoticeBox}, {324, OnLockedCreatureNotice},
+        {325, OnContractCreatureNotice}, {326, OnShowCreatureWindow}, {337, OnCreatureMarketMenu},
     };
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
 }

@@ -1,7 +1,8 @@
 // The family orders of the message handler: appointments by value (277,
 // 278), the two member-pick modes (279, 280), leaving the family (281),
 // the chosen member as the family channel's target (282), expelling a member
-// (283), breaking the family up (284) and giving the family money (285).
+// (283), breaking the family up (284), giving the family money (285) and
+// the family page's chosen member handed the family action 7 (327).
 #include "base/BaseFunc.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr int kActionAppoint3 = 3, kActionAppoint5 = 5, kActionLeave = 6, kActionDisband = 8, kActionExpel = 21;
-constexpr int kActionGiveMoney = 22;
+constexpr int kActionGiveMoney = 22, kActionMember7 = 7;
 constexpr int kRankNewcomer = 50;
 constexpr int kConfirmFamilyMoney = 100010;
 constexpr int kModePickFamilyA = 25, kModePickFamilyB = 26;
@@ -116,6 +117,18 @@ void OnFamilyMoney(CMyShellDlg&, DWORD dwAmount) {
     ShowConfirmBoxEx("", kConfirmFamilyMoney);
 }
 
+// 327: asks first; its OK (0) sends action 7 for the family page's chosen
+// member while he is still in the hero's family list.
+void OnFamilyAction7(CMyShellDlg&, DWORD dwData) {
+    if (dwData != 0) {
+        char szText[512] = "";
+        SafeStrCopy(szText, sizeof szText, GameText(129209));
+        return ShowConfirmBox(327, szText, 0);
+    }
+    const CFamilyMemberInfo* pMember = ChosenMember();
+    if (pMember && g_objHero.FindFamilyMember(pMember->idRole)) g_objHero.SendFamilyMsg(kActionMember7, pMember->idRole);
+}
+
 }  // namespace
 
 void RegisterFamilyCommandBodies(CCommandTable& table) {
@@ -125,7 +138,7 @@ void RegisterFamilyCommandBodies(CCommandTable& table) {
     } kBodies[] = {
         {277, OnAppoint3},   {278, OnAppoint5},         {279, OnPickModeA},   {280, OnPickModeB},
         {281, OnLeaveFamily}, {282, OnFamilyTalkTarget}, {283, OnExpelMember}, {284, OnDisband},
-        {285, OnFamilyMoney},
+        {285, OnFamilyMoney},  {327, OnFamilyAction7},
     };
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
 }

@@ -50,7 +50,7 @@ protected:
     testkit::GalleryKit kit{[] {
         testkit::GalleryKitSetup setup;
         setup.strTexts = "129255\tleave the family?\n129069\tbreak the family up?\n129068\texpel %s?\n"
-                         "129202\tnewcomers stay a while\n100074\tjoin a family first\n100075\tnot enough money\n";
+                         "129202\tnewcomers stay a while\n100074\tjoin a family first\n100075\tnot enough money\n129209\tmake this member the keeper?\n";
         return setup;
     }()};
 };
@@ -131,6 +131,18 @@ TEST_F(FamilyCommandsTest, TheFamilyMoneyIsAskedInTheMoneyBoxAndGivenWithinTheHe
     }
     hero.GetSynInfo().idSyn = idSyn;
     hero.SetMoneyForTest(dwMoney);
+}
+
+TEST_F(FamilyCommandsTest, TheSeventhActionAsksAndGoesOnlyToAChosenMemberStillListed) {
+    kit.Command(327, 1);
+    EXPECT_EQ(testkit::BoxMessage(), "make this member the keeper?");
+    EXPECT_TRUE(kit.Sent(2051).empty());
+    GetDlgCorpsFamily().m_nSelectedRow = -1;
+    AnswerOk();
+    EXPECT_TRUE(kit.Sent(2051).empty()) << "nobody chosen";
+    GetDlgCorpsFamily().m_nSelectedRow = 0;
+    kit.Command(327, 0);
+    EXPECT_EQ(kit.Sent(2051).size(), 1u);
 }
 
 TEST_F(FamilyCommandsTest, ThePickModesPutTheFamilyWindowAway) {

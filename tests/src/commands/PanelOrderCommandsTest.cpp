@@ -29,6 +29,8 @@
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionFusion.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/organisation/OrganisationDialogs.h"
+#include "ui/trade/DlgItemMall.h"
 #include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgTeamInfo.h"
@@ -69,7 +71,8 @@ protected:
         setup.strTexts = "61169\tnot with yourself\n127022\treshape the affinity?\n160048\tthanks for the flowers\n"
                          "160049\tthanks for the kiss\n140010\tstars are lost\n140049\tgrowth is lost\n"
                          "140055\tuse the %s?\n140056\tgo on without the %s?\n160034\tthe %s curses\n"
-                         "127580\tno such item\n142304\tstudy %s on %s?\n";
+                         "127580\tno such item\n142304\tstudy %s on %s?\n160139\tthe creature is tired\n"
+                         "160140\tthe creature is asleep\n160147\t%s is locked\n160148\t%s is under contract\n";
         return setup;
     }()};
 };
@@ -320,6 +323,92 @@ TEST_F(PanelOrderCommandsTest, TheChatPartnerNamedByTheFaceStripGoesToTheChatSet
     EXPECT_TRUE(menu.IsWindowVisible());
     EXPECT_EQ(menu.m_dlgSetupChat.m_edtName.GetWindowTextString(), "Oriel");
     menu.ShowWindow(SW_HIDE);
+}
+
+TEST_F(PanelOrderCommandsTest, TheCreatureNoticesTellTheirTextsAndNameTheItemInRed) {
+    const struct {
+        DWORD dwCmd;
+        DWORD dwData;
+        const char* pszText;
+    } kBoxes[] = {{320, 0, "the creature is tired"}, {320, 1, "the creature is asleep"}};
+    for (const auto& c : kBoxes) {
+        SCOPED_TRACE(c.dwData);
+        testkit::CloseBox();
+        kit.Command(c.dwCmd, c.dwData);
+        kit.RunFrames(1);
+        EXPECT_EQ(testkit::BoxMessage(), c.pszText);
+    }
+
+    g_objHero.ClearPackages();
+    testkit::PutInPackage(7401, 1070101)->SetName("Ember");
+    const struct {
+        DWORD dwCmd;
+        const char* pszText;
+    } kNotices[] = {{324, "Ember is locked"}, {325, "Ember is under contract"}};
+    for (const auto& c : kNotices) {
+        SCOPED_TRACE(c.dwCmd);
+        testkit::CloseBox();
+        kit.Command(c.dwCmd, 7402);
+        EXPECT_FALSE(testkit::BoxShown()) << "no such item";
+        kit.Command(c.dwCmd, 7401);
+        kit.RunFrames(1);
+        ASSERT_TRUE(testkit::BoxShown());
+        EXPECT_EQ(testkit::BoxMessage(), c.pszText);
+        EXPECT_EQ(testkit::BoxArrayText("SSpecTextCFM", 0), "Ember");
+        kit.ClearCommands();
+        testkit::Box().OnOk();
+        kit.RunFrames(2);
+        EXPECT_FALSE(kit.GotCommand(0)) << "an information box posts nothing";
+    }
+    g_objHero.ClearPackages();
+}
+
+TEST_F(PanelOrderCommandsTest, TheCreatureWindowAndTheMarketMenuOpen) {
+    CDlgBestionMain& pets = GetDlgBestionMain();
+    pets.ShowWindow(SW_HIDE);
+    kit.Command(326);
+    EXPECT_TRUE(pets.IsWindowVisible());
+    kit.Command(326);
+    EXPECT_TRUE(pets.IsWindowVisible()) << "shown stays shown";
+
+    GetDlgItemMall().ShowWindow(SW_SHOW);
+    kit.Command(337);
+    EXPECT_TRUE(GetDlgBestionMarketMenu().IsWindowVisible());
+    EXPECT_FALSE(GetDlgItemMall().IsWindowVisible());
+    EXPECT_EQ(GetDlgMain().GetPanelKind(2), 143);
+    GetDlgBestionMarketMenu().ShowWindow(SW_HIDE);
+}
+
+TEST_F(PanelOrderCommandsTest, APrivateChatOpensWithTheNameTheSourceWindowChose) {
+    CHero& hero = g_objHero;
+    hero.AddTeamMember(testkit::MakeTeamMember(kMember, "Tamsin", 55));
+    hero.AddTeamMember(testkit::MakeTeamMember(hero.GetID(), hero.GetName(), 40));
+    CDlgTeamInfo& info = GetDlgTeamInfo();
+    info.ShowOwnTeam();
+    info.OnBtnLine(info.GetLineMember(1) == kMember ? 1 : CDlgTeamInfo::LEADER_LINE);
+    CFamilyMemberInfo member{};
+    member.idRole = kMember + 1;
+    std::snprintf(member.szName, sizeof member.szName, "%s", "Oriel");
+    hero.AddFamilyMember(&member);
+    GetDlgCorpsFamily().m_nSelectedRow = 0;
+
+    CDlgChatBar& bar = GetDlgChatBar();
+    const struct {
+        DWORD dwSource;
+        const char* pszName;
+    } kCases[] = {{89, "Tamsin"}, {138, "Oriel"}, {5, "someone"}};  // the bar keeps its target for no name
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwSource);
+        bar.SetTargetText("someone");
+        bar.SetChannel(5001);
+        kit.Command(335, c.dwSource);
+        EXPECT_EQ(bar.GetTarget(), c.pszName);
+        EXPECT_EQ(bar.GetChannel(), 5002);
+    }
+    hero.ClearFamilyMembers();
+    GetDlgCorpsFamily().m_nSelectedRow = -1;
+    info.m_dlgMemberMenu.ShowWindow(SW_HIDE);
+    info.ShowWindow(SW_HIDE);
 }
 
 }  // namespace

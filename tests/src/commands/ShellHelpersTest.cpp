@@ -16,6 +16,7 @@
 #include "role/ScreenEffectManager.h"
 #include "social/InvitationList.h"
 #include "tests/src/shell/ShellInputKit.h"
+#include "tests/support/HeroStatus.h"
 #include "ui/activities/DlgLightDirection.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
@@ -38,15 +39,7 @@
 
 namespace {
 
-// Sets or clears one bit of the hero's status set.
-void SetHeroStatusBit(int nBit, bool bOn) {
-    CStatusSet status;
-    g_objHero.GetStatusSet(status);
-    const CStatusSet mask = StatusMask(nBit);
-    for (int i = 0; i < 4; ++i)
-        status.dwData[i] = bOn ? (status.dwData[i] | mask.dwData[i]) : (status.dwData[i] & ~mask.dwData[i]);
-    g_objHero.SetStatus(status.dwData[0], status.dwData[1], status.dwData[2], status.dwData[3]);
-}
+using testkit::SetHeroStatusBit;
 
 class ShellHelpersTest : public shellinput::ShellInputTest {
 protected:

@@ -42,9 +42,9 @@ TEST_F(ConfirmRequestsTest, TheBuildersGiveTheirKeysAndTheAnswersPostTheirComman
          [] {
              CMyData data;
              data["confirmTypeCFM"].SetInt(6);
-             PostConfirmBox(data, "t", 100001, 320);
+             PostConfirmBox(data, "t", 100001, 7920);
          },
-         6, {{320, 0}}, {}},
+         6, {{7920, 0}}, {}},
         {"posted box without a layout",
          [] {
              CMyData data;
