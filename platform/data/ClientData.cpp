@@ -211,6 +211,7 @@ struct CClientDataStore {
     IClientDataTable82 t82;
     IClientDataTable72 t72;
     IClientDataTable85 t85;
+    IClientDataTable86 t86;
     IClientDataTable87 t87;
     IClientDataTable83 t83;
     IClientDataTable88 t88;
@@ -596,6 +597,12 @@ struct CClientDataStore {
                                              .DATA_COL(nOffsetX).DATA_COL(nOffsetY));
         }
         {
+            using R = CAwardInfo;
+            t86.Load(File("86").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idDraw).DATA_KEY(nIndex).DATA_COL(nPrize)
+                                             .DATA_COL(strPicture).DATA_COL(strText).DATA_COL(nFlag));
+        }
+        {
             using R = CSpiritLookInfo;
             t87.Load(File("87").c_str(), CTableSpec<R>()
                                              .DATA_KEY(nGroup).DATA_KEY(nSide).DATA_KEY(nLevel).DATA_COL(idLook)
@@ -725,6 +732,7 @@ public:
     IClientDataTable82* GetTable82() override { return &ClientDataStore().t82; }
     IClientDataTable72* GetTable72() override { return &ClientDataStore().t72; }
     IClientDataTable85* GetTable85() override { return &ClientDataStore().t85; }
+    IClientDataTable86* GetTable86() override { return &ClientDataStore().t86; }
     IClientDataTable87* GetTable87() override { return &ClientDataStore().t87; }
     IClientDataTable83* GetTable83() override { return &ClientDataStore().t83; }
     IClientDataTable88* GetTable88() override { return &ClientDataStore().t88; }

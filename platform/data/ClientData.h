@@ -177,6 +177,7 @@ public:
     int GetVipLimit(int vip) const;  // by the VIP value
 };
 using IClientDataTable85 = CDataTable<CActionOffsetInfo>;  // Find(action, frame, dir)
+using IClientDataTable86 = CDataTable<CAwardInfo>;        // Find(draw, index)
 class IClientDataTable87 : public CDataTable<CSpiritLookInfo> {
 public:
     // Fills `out` (zeroed, empty effect first); FALSE without a record.
@@ -285,6 +286,7 @@ public:
     virtual platform::data::IClientDataTable82* GetTable82() = 0;
     virtual platform::data::IClientDataTable72* GetTable72() = 0;
     virtual platform::data::IClientDataTable85* GetTable85() = 0;
+    virtual platform::data::IClientDataTable86* GetTable86() = 0;
     virtual platform::data::IClientDataTable87* GetTable87() = 0;
     virtual platform::data::IClientDataTable83* GetTable83() = 0;
     virtual platform::data::IClientDataTable88* GetTable88() = 0;

@@ -588,6 +588,17 @@ struct CActionOffsetInfo {
     int nOffsetY;
 };
 
+// Table 86: the prizes of a prize draw by (draw id, prize index): the prize
+// number, its picture and the text of the award tip with its flag.
+struct CAwardInfo {
+    int idDraw;
+    int nIndex;
+    int nPrize;
+    std::string strPicture;
+    std::string strText;
+    int nFlag;  // 16-bit; not 0: the tip's second background
+};
+
 // Table 87: companion spirit looks by (profession group, side, level).
 struct CSpiritLookInfo {
     int nGroup;

@@ -154,6 +154,18 @@ void OnContestData(CMyShellDlg&, DWORD dwData) {
 // --- syndicate, corps and family panels -----------------------------------------
 
 void OnChangeCoat(CMyShellDlg&, DWORD) { GetDlgMain().OpenChangeCoat(); }
+// 452: a right click on a coat of the exchange's grid (data: its item type).
+void OnCoatChosen(CMyShellDlg&, DWORD dwData) { GetDlgChangeCoat().SelectNewCoat(dwData); }
+// 453: the exchange asks for confirmation (0), was confirmed (1) or declined (2).
+void OnCoatConfirm(CMyShellDlg&, DWORD dwData) {
+    CDlgChangeCoat& coat = GetDlgChangeCoat();
+    if (dwData == 1)
+        coat.Exchange();
+    else if (dwData == 2)
+        coat.SetFlag();
+    else
+        ShowConfirmBox(453, coat.GetConfirmText(), 1, 453, 2);
+}
 void OnTotemAutoRegister(CMyShellDlg&, DWORD) { GetDlgTotemAutoRegister().Refresh(); }
 
 void OnDonationRanks(CMyShellDlg& dlg, DWORD dwData) {
@@ -776,7 +788,14 @@ void OnEmotePicker(CMyShellDlg& dlg, DWORD dwData) {
 void RegisterPanelCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 169, OnEmotePicker);
     table.SetBody(CMD_STAGE_MYMESSAGE, 473, [](CMyShellDlg&, DWORD) { GetDlgMain().OpenOptions(); });
+    table.SetBody(CMD_STAGE_MYMESSAGE, 452, OnCoatChosen);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 453, OnCoatConfirm);
     table.SetBody(CMD_STAGE_MYMESSAGE, 505, OnMemberDismissList);
+    // 920 (a prize of the prize draw, data its index): the award tip.
+    table.SetBody(CMD_STAGE_MYMESSAGE, 920, [](CMyShellDlg&, DWORD dwData) {
+        GetDlgAwardTip().SetText(static_cast<int>(dwData));
+        GetDlgAwardTip().ShowWindow(SW_SHOW);
+    });
     // 832 (the chat bar's help button) runs the body of 125.
     table.SetBody(CMD_STAGE_MYMESSAGE, 832, [](CMyShellDlg& dlg, DWORD) { dlg.TogglePinnedInfo(); });
     table.SetBody(CMD_STAGE_MYMESSAGE2, 688, OnCardList);

@@ -32,6 +32,7 @@
 #include "ui/tasks/DlgPlayerTaskSet.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgChangeCoat.h"
 #include "ui/main/DlgMain.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/trade/DlgItemAmount.h"
@@ -191,9 +192,12 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
             if (GetDlgItemAmount().IsWindowVisible()) GetDlgItemAmount().SetItem(m_objHeld.dwKey);
             GetDlgShopOwnership().SetHeldItem(1, m_objHeld.dwKey);
             GetDlgBestionRevive().SetStoneCandidate(m_objHeld.dwKey);
-            // Lifting an item of status flag 8 is a beginner task step.
-            if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1); pItem && pItem->TestStatus(8))
-                GetBeginnerTaskManager().OnEvent(1214, 0);
+            if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1)) {
+                // A coat may be dropped onto the coat exchange.
+                if (pItem->GetSort() == CDlgChangeCoat::COAT_SORT) GetDlgChangeCoat().SetHeldItem(pItem->GetID());
+                // Lifting an item of status flag 8 is a beginner task step.
+                if (pItem->TestStatus(8)) GetBeginnerTaskManager().OnEvent(1214, 0);
+            }
             break;
         }
         putBack();

@@ -4,6 +4,7 @@
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
+#include "platform/data/ClientData.h"
 #include "role/GamePlayerSet.h"
 #include "ui/main/DlgMainPanelKit.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr DWORD kTextPlainNotice = 200168;
 constexpr DWORD kTextNotInView = 300254;
 constexpr DWORD kCmdInteractShop = 1101;
+constexpr DWORD kCmdAwardTipClosed = 921;
 
 }  // namespace
 
@@ -34,6 +36,63 @@ BOOL CDlgPlainNotice::OnInitDialog() {
     AddCtrl(&m_btnOk);
     m_staText.SetWindowTextA(GameText(kTextPlainNotice));
     return TRUE;
+}
+
+// --- award tip -----------------------------------------------------------------------------
+
+void CDlgAwardTip::DoDataExchange(CDataExchange* pDX) {
+    CKvDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TEXT, m_staText);
+    DDX_Control(pDX, IDC_OK, m_btnOk);
+}
+
+void CDlgAwardTip::MessageMap() {
+    CKvDialog::MessageMap();
+    PushMsgMap(WM_COMMAND, IDC_OK, [this] { Close(); });
+}
+
+// Our GUI library draws and clicks only the controls a dialog adds.
+BOOL CDlgAwardTip::OnInitDialog() {
+    CKvDialog::OnInitDialog();
+    AddCtrl(&m_staText, FALSE);
+    AddCtrl(&m_btnOk);
+    return TRUE;
+}
+
+void CDlgAwardTip::SetText(int nKey) {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    const platform::data::CAwardInfo* pAward =
+        pData ? pData->GetTable86()->Find(static_cast<int>(g_objHero.m_server.dwLuckyTurn), nKey) : nullptr;
+    if (!pAward) return;
+    m_staText.SetWindowTextA(pAward->strText.c_str());
+    // A flagged prize keeps the second background for later ones too.
+    if (static_cast<WORD>(pAward->nFlag) != 0) m_nBackground = 2;
+}
+
+void CDlgAwardTip::Close() {
+    if (!IsWindowVisible()) return;
+    ShowWindow(SW_HIDE);
+    PostCmd(kCmdAwardTipClosed, 0);
+}
+
+BOOL CDlgAwardTip::Show() {
+    LoadBackGroundOffset(m_nBackground);
+    return CKvDialog::Show();
+}
+
+void CDlgAwardTip::OnTimer(UINT_PTR id) {
+    if (id == TIMER_CLOSE) Close();
+    CKvDialog::OnTimer(id);
+}
+
+LRESULT CDlgAwardTip::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SHOWWINDOW) {
+        if (wParam)
+            SetTimer(TIMER_CLOSE, CLOSE_DELAY);
+        else
+            KillTimer(TIMER_CLOSE);
+    }
+    return CKvDialog::WindowProc(message, wParam, lParam);
 }
 
 // --- add-friend choice ---------------------------------------------------------------------

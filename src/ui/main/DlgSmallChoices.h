@@ -1,6 +1,6 @@
 // Small windows of one text or one or two choices: the plain notice, the
-// add-friend choice (a friend or a business partner) and the portrait or
-// hairstyle chooser.
+// award tip, the add-friend choice (a friend or a business partner) and the
+// portrait or hairstyle chooser.
 #pragma once
 
 #include "gui/KvButton.h"
@@ -20,6 +20,35 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void MessageMap() override;
+};
+
+// The award tip (dialog 881): a prize's text of the hero's prize draw, that
+// closes itself three seconds after it was shown.
+class CDlgAwardTip : public CKvDialog {
+public:
+    enum { IDD = 881, IDC_TEXT = 5590, IDC_OK = 5589, TIMER_CLOSE = 2011, CLOSE_DELAY = 3000 };
+    CDlgAwardTip() : CKvDialog(IDD) {}
+
+    // The prize of the hero's draw with that index; nothing changes without one.
+    void SetText(int nKey);
+    // Hides a shown tip and tells the main window (921).
+    void Close();
+    int GetBackgroundSection() const { return m_nBackground; }
+
+    BOOL Show() override;
+    void OnTimer(UINT_PTR id) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    CKvStatic m_staText;
+    CKvButton m_btnOk;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void MessageMap() override;
+
+private:
+    int m_nBackground = 0;
 };
 
 // The add-friend choice (dialog 1401): the friend list sets the player it is for.
@@ -67,5 +96,6 @@ private:
 };
 
 CDlgPlainNotice& GetDlgPlainNotice();
+CDlgAwardTip& GetDlgAwardTip();
 CDlgAddFriendChoice& GetDlgAddFriendChoice();
 CDlgBuyFaceHair& GetDlgBuyFaceHair();

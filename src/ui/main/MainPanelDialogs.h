@@ -11,6 +11,7 @@
 #include "ui/main/DlgAccountSecurityTip.h"
 #include "ui/main/DlgCardList.h"
 #include "ui/main/DlgCardPopup.h"
+#include "ui/main/DlgChangeCoat.h"
 #include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgCounterDisplay.h"
 #include "ui/main/DlgMemberDismissList.h"
@@ -18,24 +19,7 @@
 #include "ui/main/DlgSmallChoices.h"
 #include "ui/main/DlgTimedBars.h"
 
-// The award tip, dialog 881 (small notices and choices).
-class CDlgAwardTip : public CKvDialog {
-public:
-    enum { IDD = 881 };
-    CDlgAwardTip() : CKvDialog(IDD) {}
-};
 
-// The change coat, dialog 504 (coat exchange).
-class CDlgChangeCoat : public CKvDialog {
-public:
-    enum { IDD = 504 };
-    CDlgChangeCoat() : CKvDialog(IDD) {}
-    void SetFlag() { m_bFlag = TRUE; }
-    BOOL m_bFlag = FALSE;
-    // Fills itself from the hero's coats.
-    void Load() { ++m_nLoads; }
-    int m_nLoads = 0;
-};
 
 
 
@@ -50,6 +34,4 @@ public:
     int m_nOpens = 0;
 };
 
-CDlgAwardTip& GetDlgAwardTip();
-CDlgChangeCoat& GetDlgChangeCoat();
 CDlgOkCancelPrompt& GetDlgOkCancelPrompt();

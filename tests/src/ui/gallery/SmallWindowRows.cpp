@@ -14,6 +14,8 @@
 #include "shell/MyShellDlg.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
+#include "tests/support/ShopKit.h"
 #include "ui/main/DlgAccountSecurityTip.h"
 #include "ui/main/DlgCountdownPrompt.h"
 #include "ui/main/DlgCounterDisplay.h"
@@ -21,6 +23,7 @@
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgCardList.h"
 #include "ui/main/DlgCardPopup.h"
+#include "ui/main/DlgChangeCoat.h"
 #include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMemberDismissList.h"
 #include "ui/main/DlgMain.h"
@@ -272,4 +275,34 @@ TEST(Gallery, CDlgPinnedInfo) {
     EXPECT_TRUE(kit.Shoot("CDlgPinnedInfo", &GetDlgPinnedInfo(), VARNEL_SCREENS_DIR));
     GetDlgPinnedInfo().ShowWindow(SW_HIDE);
     g_objHero.ResetHelpTips();
+}
+
+GALLERY_ROW(CDlgChangeCoat, "command 1432 with five mall coats, one chosen and a worn coat dropped from the bag") {
+    std::vector<testkit::MallGoods> goods;
+    const char* apszNames[] = {"Silk robe", "Hunter's coat", "Wool coat", "Linen shirt", "Leather vest"};
+    for (DWORD i = 0; i < 5; ++i) {
+        testkit::EnsureItemType(190001 + i, apszNames[i], 1500 - 250 * i);
+        goods.push_back({190001 + i, 1500 - 250 * i, "equipment"});
+    }
+    testkit::EnsureItemType(190050, "Worn coat", 600);
+    testkit::OpenMall(kit.Shell().Folder(), 4, goods);
+    CItem* pOld = new CItem(880001, 190050);
+    pOld->Create(880001, 190050);
+    testkit::PutInPackage(pOld);
+    kit.AtEnd([] { g_objHero.ClearPackages(); });
+    kit.Command(1432);
+    kit.RunFrames(1);
+    CDlgChangeCoat& coat = GetDlgChangeCoat();
+    coat.SelectNewCoat(190002);
+    coat.SetOldCoat(880001);
+    kit.RunFrames(2);
+    return &coat;
+}
+
+GALLERY_ROW(CDlgAwardTip, "command 920 with the grand prize of the hero's prize draw") {
+    g_objHero.m_server.dwLuckyTurn = 1;
+    kit.AtEnd([] { g_objHero.m_server.dwLuckyTurn = 0; });
+    kit.Command(920, 2);
+    kit.RunFrames(2);
+    return &GetDlgAwardTip();
 }

@@ -1,9 +1,12 @@
 // The small choices: the add-friend choice adds a friend only while the
 // player is in view and a business partner in any case, the portrait and
-// hairstyle buttons open their sellers' shops, the plain notice closes on OK.
+// hairstyle buttons open their sellers' shops, the plain notice closes on OK,
+// the award tip shows a prize of the hero's draw and closes itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "hero/Hero.h"
 #include "tests/support/ChatLines.h"
@@ -67,6 +70,47 @@ TEST_F(SmallChoicesTest, ThePlainNoticeShowsItsTextAndClosesOnOk) {
     EXPECT_EQ(notice.m_staText.GetText(), "The server has a notice for you.");
     kit.ClickCtrl(notice, CDlgPlainNotice::IDC_OK);
     EXPECT_FALSE(notice.IsWindowVisible());
+}
+
+// The prizes of draw 1 in the sample's table 86: 1 plain, 2 flagged.
+TEST_F(SmallChoicesTest, TheAwardTipShowsThePrizeAndClosesThreeSecondsAfterItsShow) {
+    CDlgAwardTip& tip = GetDlgAwardTip();
+    g_objHero.m_server.dwLuckyTurn = 1;
+    testkit::NewCommands commands(kit);
+    kit.Command(920, 1);
+    ASSERT_TRUE(tip.IsWindowVisible());
+    EXPECT_EQ(tip.m_staText.GetWindowTextString(), "You won 500 gold!");
+    EXPECT_EQ(tip.GetBackgroundSection(), 0);
+    commands();
+    // A second prize while shown changes the text, not the time.
+    kit.Shell().RunFrames(100, 20);
+    kit.Command(920, 2);
+    EXPECT_EQ(tip.m_staText.GetWindowTextString(), "The grand prize: a golden mount!");
+    EXPECT_EQ(tip.GetBackgroundSection(), 2);
+    kit.Command(920, 9);
+    EXPECT_EQ(tip.m_staText.GetWindowTextString(), "The grand prize: a golden mount!") << "no such prize";
+    kit.Shell().RunFrames(49, 20);
+    EXPECT_TRUE(tip.IsWindowVisible());
+    kit.Shell().RunFrames(3, 20);
+    EXPECT_FALSE(tip.IsWindowVisible());
+    const auto closed = commands();
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), std::make_pair(DWORD{921}, DWORD{0})), 1);
+
+    // OK closes it at once; a close of the hidden tip tells nobody.
+    kit.Command(920, 1);
+    EXPECT_EQ(tip.GetBackgroundSection(), 2) << "a flagged prize keeps its background";
+    kit.ClickCtrl(tip, CDlgAwardTip::IDC_OK);
+    EXPECT_FALSE(tip.IsWindowVisible());
+    tip.Close();
+    const auto ok = commands();
+    EXPECT_EQ(std::count(ok.begin(), ok.end(), std::make_pair(DWORD{921}, DWORD{0})), 1);
+    // Another draw has no prize 1 here.
+    g_objHero.m_server.dwLuckyTurn = 7;
+    tip.m_staText.SetWindowTextA("");
+    kit.Command(920, 1);
+    EXPECT_EQ(tip.m_staText.GetWindowTextString(), "");
+    tip.ShowWindow(SW_HIDE);
+    g_objHero.m_server.dwLuckyTurn = 0;
 }
 
 }  // namespace
