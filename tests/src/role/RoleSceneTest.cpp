@@ -1,7 +1,8 @@
 // Roles drawn with their speech bubbles, effects, rising texts and floating
-// numbers into the frame buffer, saved as role-scene.png for a look.
+// numbers into the frame buffer, saved as screens/role-scene.png of the build
+// folder for a look.
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <filesystem>
 
 #include <string>
 
@@ -50,9 +51,9 @@ TEST_F(RoleSceneTest, RolesSpeakAndShowTheirNumbers) {
     }
     CMyBitmap::End3D();
     const platform::gfx::Surface& s = platform::gfx::BackBuffer();
-    char szHere[4096];
-    ASSERT_NE(getcwd(szHere, sizeof szHere), nullptr);
-    ASSERT_TRUE(platform::gfx::SavePng(s, std::string(szHere) + "/role-scene.png"));
+    std::error_code ec;
+    std::filesystem::create_directories(VARNEL_SCREENS_DIR, ec);
+    ASSERT_TRUE(platform::gfx::SavePng(s, std::string(VARNEL_SCREENS_DIR) + "/role-scene.png"));
     int nBubble = 0;
     for (uint32_t p : s.pixels)
         nBubble += (p & 0x00FFFFFF) == 0x3A4A78u;
