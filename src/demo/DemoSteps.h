@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Types.h"
+#include "role/RoleId.h"
+
 namespace demo {
 
 // One step of the road: called every frame until it says it is done.
@@ -14,6 +17,10 @@ struct RoadStep {
     bool bAwaitsServer;
 };
 
+// Frames a window or a moment of the world is left on the screen before its
+// picture.
+constexpr int kShowFrames = 8;
+
 // A line of the road's report, with one text in place of its "%s".
 void Say(const char* pszFormat, const std::string& strText = "");
 // The screen as a PNG in the road's screen folder, when it has one.
@@ -21,9 +28,19 @@ void Shoot(const char* pszName);
 // A few frames of nothing, so the screen shows what the last step did.
 std::function<bool()> WaitFrames(int nFrames);
 
+// A click as a player makes it, one frame each: the pointer comes to the
+// point with the press (windows answer what lies under it), then the
+// release. The point is asked for on the first frame; no point, no click yet.
+std::function<bool()> ClickAt(std::function<bool(POINT*)> where);
+// The screen point of a role in view, on its figure; false when it is not.
+bool RolePoint(OBJID idRole, POINT* pPoint);
+
 // In the world: the bag, the talk with the character and its task, the
 // friends page and the character window, each opened the way a player opens
 // it, its screen saved, then closed with Esc.
 void AddWindowSteps(std::vector<RoadStep>& steps);
+// In the world: a click on the monster by the hero, the fight until it
+// dies, then a click on what it dropped, picked up into the bag.
+void AddFightSteps(std::vector<RoadStep>& steps);
 
 }  // namespace demo

@@ -30,29 +30,8 @@ constexpr int kBtnRole = 1005;
 constexpr int kBtnBag = 1007;
 constexpr int kBtnTaskLog = 1027;
 constexpr int kBtnFriend = 1026;
-// Frames a window is left on the screen before its picture.
-constexpr int kShowFrames = 8;
 
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-// A click as a player makes it, one frame each: the pointer comes to the
-// point with the press (windows answer what lies under it), then the
-// release. The point is asked for on the first frame; no point, no click yet.
-std::function<bool()> ClickAt(std::function<bool(POINT*)> where) {
-    auto pbDown = std::make_shared<bool>(false);
-    auto pPoint = std::make_shared<POINT>(POINT{0, 0});
-    return [=] {
-        if (!*pbDown) {
-            if (!where(pPoint.get())) return false;
-            DemoMouse(*pPoint, true);
-            *pbDown = true;
-            return false;
-        }
-        DemoMouse(*pPoint, false);
-        *pbDown = false;
-        return true;
-    };
-}
 
 // The windows are looked up when the step runs: the main panel the road
 // clicks is the one of the game's main window, made after the road was laid.
@@ -99,18 +78,7 @@ void AddPanelSteps(std::vector<RoadStep>& steps, const char* pszButton, const ch
     steps.push_back({pszClosed, [window, esc] { return esc() && !window().IsWindowVisible(); }, false});
 }
 
-// The Elder on the screen: a little above the cell he stands on, on his figure.
-bool ElderPoint(POINT* pPoint) {
-    CGameMap* pMap = GetGameMap();
-    CPlayer* pElder = pMap && pMap->GetPlayerSet() ? pMap->GetPlayerSet()->GetPlayer(kElder, FALSE) : nullptr;
-    if (!pElder) return false;
-    CMyPos cell{0, 0};
-    pElder->GetPos(cell);
-    int nX = 0, nY = 0;
-    pMap->Cell2Screen(cell.x, cell.y, &nX, &nY);
-    *pPoint = DemoScreenPoint(nX, nY - 30);
-    return true;
-}
+bool ElderPoint(POINT* pPoint) { return RolePoint(kElder, pPoint); }
 
 bool FirstAnswerPoint(POINT* pPoint) {
     CDlgNpcTalk& talk = GetDlgNpcTalk();
@@ -123,6 +91,35 @@ bool FirstAnswerPoint(POINT* pPoint) {
 }
 
 }  // namespace
+
+// A little above the cell the role stands on, on its figure.
+bool RolePoint(OBJID idRole, POINT* pPoint) {
+    CGameMap* pMap = GetGameMap();
+    CPlayer* pRole = pMap && pMap->GetPlayerSet() ? pMap->GetPlayerSet()->GetPlayer(idRole, FALSE) : nullptr;
+    if (!pRole) return false;
+    CMyPos cell{0, 0};
+    pRole->GetPos(cell);
+    int nX = 0, nY = 0;
+    pMap->Cell2Screen(cell.x, cell.y, &nX, &nY);
+    *pPoint = DemoScreenPoint(nX, nY - 30);
+    return true;
+}
+
+std::function<bool()> ClickAt(std::function<bool(POINT*)> where) {
+    auto pbDown = std::make_shared<bool>(false);
+    auto pPoint = std::make_shared<POINT>(POINT{0, 0});
+    return [=] {
+        if (!*pbDown) {
+            if (!where(pPoint.get())) return false;
+            DemoMouse(*pPoint, true);
+            *pbDown = true;
+            return false;
+        }
+        DemoMouse(*pPoint, false);
+        *pbDown = false;
+        return true;
+    };
+}
 
 void AddWindowSteps(std::vector<RoadStep>& steps) {
     // The introduction's offer first, as a player would answer it: no.

@@ -598,9 +598,44 @@ void CGamePlayerSet::ResetSweepClock() {
     s_dwSweepTime = timeGetTime();
 }
 
+// Of the roles under the mouse, one that takes the focus outright ends the
+// search (true); otherwise the one standing furthest down the screen holds it.
+bool CGamePlayerSet::TakeFocusIfUnderMouse(CPlayer* pRole) {
+    if (pRole->TestStatusBit(65) || !pRole->HitTest(0))
+        return false;
+    if (pRole->TakesFocus()) {
+        m_pFocusPlayer = pRole;
+        return true;
+    }
+    if (!m_pFocusPlayer) {
+        m_pFocusPlayer = pRole;
+    } else {
+        const CMyPos posRole = PlayerSetCellOf(pRole);
+        const CMyPos posFocus = PlayerSetCellOf(m_pFocusPlayer);
+        if (posRole.x + posRole.y >= posFocus.x + posFocus.y)
+            m_pFocusPlayer = pRole;
+    }
+    return false;
+}
+
+void CGamePlayerSet::RefreshFocusForMouse() {
+    CMyPos posMouse{0, 0};
+    GetMousePos(&posMouse.x, &posMouse.y);
+    if (m_bFocusGiven || (posMouse.x == m_posFocusMouse.x && posMouse.y == m_posFocusMouse.y))
+        return;
+    m_posFocusMouse = posMouse;
+    m_pFocusPlayer = nullptr;
+    for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
+        CPlayer* pRole = m_deqPlayer[static_cast<size_t>(i)];
+        if (IsLiveEntry(pRole) && TakeFocusIfUnderMouse(pRole))
+            return;
+    }
+}
+
 void CGamePlayerSet::Process(int nPosX, int nPosY, BOOL bDeviceReset) {
     DEBUG_TRY
         m_pFocusPlayer = nullptr;
+        m_bFocusGiven = false;
         const unsigned long long ullSerial = GetRoleFreeSerial();
         bool bWalkedAll = true;
         for (int i = GetPlayerAmount() - 1; i >= 0; --i) {
@@ -614,22 +649,12 @@ void CGamePlayerSet::Process(int nPosX, int nPosY, BOOL bDeviceReset) {
             }
             if (bDeviceReset && pRole->m_pIRoleView)
                 pRole->m_pIRoleView->SetAction(pRole->m_Info.nAction, 1, 0, 0, 0, 0, 0);
-            if (pRole->TestStatusBit(65) || !pRole->HitTest(0))
-                continue;
-            if (pRole->TakesFocus()) {
-                m_pFocusPlayer = pRole;
+            if (TakeFocusIfUnderMouse(pRole)) {
                 bWalkedAll = i == 0;
                 break;
             }
-            if (!m_pFocusPlayer) {
-                m_pFocusPlayer = pRole;
-            } else {
-                const CMyPos posRole = PlayerSetCellOf(pRole);
-                const CMyPos posFocus = PlayerSetCellOf(m_pFocusPlayer);
-                if (posRole.x + posRole.y >= posFocus.x + posFocus.y)
-                    m_pFocusPlayer = pRole;
-            }
         }
+        GetMousePos(&m_posFocusMouse.x, &m_posFocusMouse.y);
         // Dead entries were dropped: what is left was seen live.
         if (bWalkedAll)
             NoteAllLive(ullSerial, true);

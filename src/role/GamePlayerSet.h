@@ -80,7 +80,15 @@ public:
     CPlayer* GetPlayerAtCell(int nPosX, int nPosY, int nKind);
     CPlayer* GetFocusPlayer(int nFlags);
     // The role under the mouse as the hit test of GetFocusPlayer leaves it.
-    void SetFocusPlayer(CPlayer* pRole) { m_pFocusPlayer = pRole; }
+    // A focus given by hand holds until the next frame finds the focus again.
+    void SetFocusPlayer(CPlayer* pRole) {
+        m_pFocusPlayer = pRole;
+        m_bFocusGiven = true;
+    }
+    // The frame finds the role under the mouse; a press that comes with the
+    // pointer's move (a tap, a played record) asks again for where the
+    // pointer is now, so it acts on the role under the press.
+    void RefreshFocusForMouse();
     int GetMaxMonsterLevel();
     int GetPlayerAmount() const { return static_cast<int>(m_deqPlayer.size()); }
     // The live roles of creature ids that the owner's id owns, in the order
@@ -140,6 +148,10 @@ private:
     CRoleCellBounds m_objCellBounds;
     std::vector<CPlayer*> m_vecCreature;  // the entries of creature ids
     CPlayer* m_pFocusPlayer;
+    // The mouse position the focus was found for.
+    CMyPos m_posFocusMouse{-1, -1};
+    bool m_bFocusGiven = false;
+    bool TakeFocusIfUnderMouse(CPlayer* pRole);
     CGameMap* m_pMap;
     std::vector<CSynInfo*> m_vecSynInfo;
     DWORD m_idWhiteFrameSyn;

@@ -16,6 +16,7 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "chat/ChatRecordStore.h"
 #include "effects/LunarTime.h"
 #include "effects/MagicFieldManager.h"
 #include "effects/SkyLayerEffect.h"
@@ -461,6 +462,9 @@ void CMyShellDlg::ReadAnswer() {
 }
 
 void CMyShellDlg::ResetToLoginOnExit() {
+    // The chat history's open batch goes to its file before the lines go:
+    // a cut connection keeps every line said before it.
+    GetChatRecordStore()->Close();
     g_objChatMsgManager.ClearLines(1);
     GetDlgMain().SetMode(0);
     if (m_bGameUiReady) {

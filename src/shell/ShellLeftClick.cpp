@@ -234,6 +234,7 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     }
 
     // 7: the role under the cursor.
+    if (pSet) pSet->RefreshFocusForMouse();
     CPlayer* pRole = pSet ? pSet->GetFocusPlayer(0) : nullptr;
     if (!pRole && IsPairActionMode() && pSet) {
         if (IsClickPlayer(pSet->GetFocusPlayer(2))) {

@@ -112,6 +112,15 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             unsigned type = 0;
             ok = static_cast<bool>(words >> type) && type != 0;
             if (ok) script.carried.push_back(type);
+        } else if (verb == "monster") {
+            // monster <id> <name> <type> <look> <x> <y> <life> <hit> <drop item type>
+            MonsterScript monster;
+            ok = static_cast<bool>(words >> monster.id >> monster.name >> monster.type >> monster.look >> monster.x >>
+                                   monster.y >>
+                                   monster.life >> monster.hit >> monster.drop) &&
+                 monster.id >= 400001 && monster.id <= 599999 && monster.name.size() < 16 && monster.life > 0 &&
+                 monster.hit > 0 && monster.drop != 0;
+            if (ok) script.monsters.push_back(monster);
         } else if (verb == "goods") {
             GoodsScript goods;
             ok = static_cast<bool>(words >> goods.type >> goods.price) && goods.type != 0 && goods.price != 0;
@@ -186,7 +195,8 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> script.teamMate) && script.teamMate != 0;
         } else if (verb == "cut" || verb == "malformed") {
             std::string where;
-            ok = static_cast<bool>(words >> where) && (where == "account" || where == "game");
+            ok = static_cast<bool>(words >> where) &&
+                 (where == "account" || where == "game" || (verb == "cut" && where == "fight"));
             (verb == "cut" ? script.cut : script.malformed) = where;
         } else if (verb == "offer") {
             script.offerHero = true;

@@ -139,6 +139,21 @@ struct WornScript {
     unsigned type = 0;
 };
 
+// A monster of the demo world (id 400001 to 599999) of a monster type of the
+// client's role data that stands where the script puts it: each of the
+// hero's swings takes `hit` of its life; at 0 it dies and leaves an item of
+// type `drop` on its cell for the hero to pick up.
+struct MonsterScript {
+    unsigned id = 0;
+    std::string name;
+    unsigned type = 0;
+    unsigned look = 0;
+    unsigned x = 0, y = 0;
+    unsigned life = 0;
+    unsigned hit = 0;
+    unsigned drop = 0;
+};
+
 struct Script {
     std::string picKey = "Pk+1/2=";
     unsigned seed = 20240307;
@@ -159,6 +174,7 @@ struct Script {
     // Where a server breaks the login: "account" (the account server's
     // answer) or "game" (the game server's login answer). A cut closes the
     // connection there, a malformed point answers a packet of a bad size.
+    // A cut "fight" closes the game connection after the first hit.
     std::string cut;
     std::string malformed;
     std::vector<RoleScript> roles;
@@ -175,6 +191,7 @@ struct Script {
     std::vector<GoodsScript> goods;
     std::vector<WornScript> worn;
     std::vector<unsigned> carried;  // item types in the hero's bag on entering
+    std::vector<MonsterScript> monsters;
 };
 
 // Reads the script file; the plain passwords in it are hashed and wiped at once.

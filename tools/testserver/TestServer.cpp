@@ -70,7 +70,6 @@ enum : unsigned short {
 };
 constexpr unsigned short kItemBuy = 1;
 constexpr unsigned kNewItemAction = 1;
-constexpr unsigned kFirstBagPosition = 50;
 constexpr unsigned kAttribStones = 64;
 
 constexpr const char* kRoleNames[] = {"key", "bind", "account", "game"};
@@ -609,6 +608,7 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             msgbuild::PutDword(state + 8, hero.map);
             SendPacket(conn, std::string(state, sizeof state));
             SendWorldRoles(conn);
+            SendMonsters(conn);
             SendFriends(conn);
             for (const WornScript& worn : m_script.worn) SendNewItem(conn, worn.type, worn.position);
             if (!m_script.worn.empty()) Log("game: %zu worn items sent", m_script.worn.size());
@@ -630,6 +630,9 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
         return true;
     case 1022:
         LogInteract(reader);
+        return HandleSwing(conn, reader);
+    case 1101:
+        HandleGroundItem(conn, pPacket, nSize);
         return true;
     case 1023:
         HandleTeam(conn, pPacket, nSize);

@@ -84,6 +84,14 @@ private:
     // an equipment position, or a bag.
     void SendNewItem(Connection& conn, unsigned idType, unsigned ucPosition);
     void SendHeroStones(Connection& conn);
+    // The monsters (1014) with the world's roles; the hero's swing (1022)
+    // answered with the hit, and at the end of its life the kill and a drop
+    // (1101); the drop's pick-up (1101) answered with the item in the bag.
+    void SendMonsters(Connection& conn);
+    // FALSE when the script cuts the connection in the fight.
+    bool HandleSwing(Connection& conn, const CMsgReader& reader);
+    void HandleGroundItem(Connection& conn, const char* pPacket, int nSize);
+    static constexpr unsigned kFirstBagPosition = 50;
     // The combat requests as the server reads them, unscrambled, into the log.
     void LogInteract(const CMsgReader& reader);
     void LogMagicSet(const CMsgReader& reader);
@@ -117,6 +125,13 @@ private:
     // The open trade: the trader and what the hero offered.
     const TraderScript* m_pTrader = nullptr;
     unsigned m_tradeMoney = 0, m_tradeStones = 0;
+    // The monsters as they stand: their life and the drop left on the ground.
+    struct LiveMonster {
+        MonsterScript script;
+        unsigned life = 0;
+        unsigned idDrop = 0;
+    };
+    std::vector<LiveMonster> m_monsters;
     // The id the next item the server makes gets.
     unsigned m_nextItemId = 9000001;
 };

@@ -51,6 +51,7 @@
 #include "ui/tasks/DlgTaskTrace.h"
 #include "hero/HeroTaskMgr.h"
 #include "items/Item.h"
+#include "items/SqliteDB.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "gui/KvImage.h"
@@ -65,6 +66,8 @@
 namespace {
 
 constexpr const char* kDemoRoadPassword = "road7pass";
+// The demo world's monster.
+constexpr OBJID kWolf = 400101;
 
 std::string ReadHostFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -185,6 +188,7 @@ protected:
         std::map<OBJID, int> kinds;
         std::multiset<DWORD> carried;  // the item types in the bag
         bool bLotusTask = false;
+        bool bWolfInView = false;
     };
     void NoteWorld(const std::string& step) {
         // Every cell each player is seen on while the hero walks.
@@ -206,6 +210,7 @@ protected:
             if (const CItem* pItem = g_objHero.GetPackageItem(i, 0)) pNote->carried.insert(pItem->GetTypeID());
         pNote->bLotusTask = GetHeroTask()->FindTask(1001) != nullptr;
         CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
+        pNote->bWolfInView = pSet && pSet->GetPlayer(kWolf, FALSE) != nullptr;
         for (OBJID id : {OBJID{1000200}, OBJID{1000201}, OBJID{2000001}}) {
             CPlayer* pRole = pSet ? pSet->GetPlayer(id, FALSE) : nullptr;
             if (!pRole) continue;
@@ -370,11 +375,12 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     // The walk: ten cells east, each step confirmed by the server, and the
     // players stepped along.
     ASSERT_TRUE(demo::IsDemoRoadOver());
-    EXPECT_EQ(0, demo::DemoRoadResult()) << demo::DemoRoadStepName();
+    EXPECT_EQ(0, demo::DemoRoadResult()) << demo::DemoRoadStepName() << "\n" << ServerLog();
     ASSERT_TRUE(m_atExit.bSeen);
     EXPECT_EQ(_STATUS_NORMAL, m_atExit.nStatus);
-    EXPECT_EQ(16, m_atExit.hero.x);
-    EXPECT_EQ(12, m_atExit.hero.y);
+    // The road ends where the wolf fell: the hero picked up its drop there.
+    EXPECT_EQ(14, m_atExit.hero.x);
+    EXPECT_EQ(13, m_atExit.hero.y);
     EXPECT_NE(std::string::npos, ServerLog().find("game: hero step at")) << ServerLog();
     EXPECT_EQ(std::string::npos, ServerLog().find("refused"));
     ASSERT_EQ(3u, m_atExit.roles.size());
@@ -388,9 +394,11 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     // the way a player opens them, saves each screen and closes each with
     // Esc: the bag with the two items the hero carries, the Elder's talk
     // (a click on him) whose first answer gives the lotus task, the task
-    // journal, the friends page and the character window.
+    // journal, the friends page and the character window; then the fight
+    // with the wolf and the item it left on the ground.
     std::string previous = m_kit.Folder().Read("screens/world.png");
-    for (const char* name : {"bag.png", "npc-talk.png", "task.png", "friends.png", "character.png"}) {
+    for (const char* name : {"bag.png", "npc-talk.png", "task.png", "friends.png", "character.png", "fight.png",
+                             "loot.png"}) {
         SCOPED_TRACE(name);
         ExpectScreenPng(name);
         const std::string picture = m_kit.Folder().Read(std::string("screens/") + name);
@@ -398,7 +406,23 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
         previous = picture;
     }
     EXPECT_NE(std::string::npos, ServerLog().find("game: 2 carried items sent")) << ServerLog();
-    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060012}));
+    // The wolf: in view when the walk began, three swings of 60 against its
+    // 180 life, each sent by a click on it; its drop picked up into the bag
+    // from its cell, and its body gone with it.
+    EXPECT_NE(std::string::npos, ServerLog().find("game: monster Wolf 400101 shown at 14,13 with 180 life"));
+    EXPECT_TRUE(m_atWalk.bWolfInView);
+    size_t nHits = 0;
+    for (size_t at = ServerLog().find("game: the hero hits Wolf for 60"); at != std::string::npos;
+         at = ServerLog().find("game: the hero hits Wolf for 60", at + 1))
+        ++nHits;
+    EXPECT_EQ(3u, nHits) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: the hero hits Wolf for 60, 0 life left"));
+    EXPECT_NE(std::string::npos, ServerLog().find("game: Wolf dies and drops 1060012 at 14,13")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: the hero picks up 1060012 from 14,13")) << ServerLog();
+    EXPECT_EQ(std::string::npos, ServerLog().find("swing at the dead")) << ServerLog();
+    EXPECT_FALSE(m_atExit.bWolfInView);
+    EXPECT_EQ(GetGameMap()->GetMapItemAt(14, 13), 0u);
+    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060012, 1060012}));
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk with 2000001, 3 lines sent")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk answer 1")) << ServerLog();
     EXPECT_TRUE(m_atExit.bLotusTask);
@@ -432,6 +456,45 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_EQ(std::string::npos, m_kit.Log().find("GetStr: no text")) << m_kit.Log();
 }
 
+// The game server cuts the connection right after the first hit of the
+// fight: the client goes back to the login window with the lost-connection
+// text, and the chat history on disk holds the lines said before the cut
+// (what a second connection to the file reads, so none waits in a batch).
+TEST_F(DemoRoadTest, ACutInTheFightReturnsToTheLoginWindowAndTheChatHistoryKeepsItsLines) {
+    platform::ui::ClearMessageBoxes();
+    StartServer("cut fight\n");
+    StartRoad(100000);
+    int nAfter = 0;
+    RunRoad(20000, [&] {
+        const bool bBack = Passed("the click on the monster") && g_nStatus == _STATUS_NONE &&
+                           GetDlgLogin().IsWindowVisible();
+        return bBack && ++nAfter > 50;
+    });
+    ASSERT_TRUE(Passed("the click on the monster")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: cut in the fight")) << ServerLog();
+    EXPECT_EQ(_STATUS_NONE, g_nStatus);
+    EXPECT_TRUE(GetDlgLogin().IsWindowVisible());
+    const auto& boxes = platform::ui::MessageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ("You have been disconnected from the game server.", boxes.back().strText);
+    // This week's file and last week's, under the client's "log" folder.
+    std::set<std::string> lines;
+    int nFiles = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_kit.Folder().HostPath("log"), ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".db") continue;
+        ++nFiles;
+        CSqliteDB db;
+        ASSERT_TRUE(db.Open(entry.path().string())) << entry.path();
+        if (SqliteTable* pTable = db.GetTable("select msg from msgnormal"))
+            for (int r = 0; r < pTable->nRow; ++r) lines.insert(pTable->Cell(r, 0));
+        db.Close();
+    }
+    EXPECT_EQ(2, nFiles);
+    for (const char* said : {"hello from the demo", "Welcome to the sample map!", "Fine weather for a walk #00"})
+        EXPECT_EQ(1u, lines.count(said)) << said << " in " << testing::PrintToString(lines);
+}
+
 // The server that offers the account's one character instead (dialog 692):
 // its restore button takes it into the game; its create button goes to the
 // character registration page instead.
@@ -446,7 +509,7 @@ TEST_F(DemoRoadTest, TheOfferedCharacterIsRestored) {
     EXPECT_NE(std::string::npos, ServerLog().find("game: character 1000123 chosen"));
     ExpectScreenPng("character-selection.png");
     ASSERT_TRUE(m_atExit.bSeen);
-    EXPECT_EQ(16, m_atExit.hero.x);
+    EXPECT_EQ(14, m_atExit.hero.x);
     EXPECT_EQ(std::string::npos, m_kit.Log().find("GetStr: no text")) << m_kit.Log();
 }
 
@@ -496,7 +559,7 @@ TEST_F(DemoRoadTest, ANewAccountCreatesItsCharacterAndEntersTheWorld) {
     ExpectScreenPng("creation-look.png");
     ExpectScreenPng("creation-name.png");
     ASSERT_TRUE(m_atExit.bSeen);
-    EXPECT_EQ(16, m_atExit.hero.x);
+    EXPECT_EQ(14, m_atExit.hero.x);
 }
 
 // A player that steps 19 cells away from the hero's confirmed cell leaves

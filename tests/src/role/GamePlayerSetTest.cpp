@@ -413,6 +413,30 @@ TEST_F(GamePlayerSetTest, FocusGoesToTheRoleNearerTheViewer) {
     EXPECT_EQ(Set().GetFocusPlayer(0), a);
 }
 
+// A press that comes with the pointer's move finds the role under the press,
+// not the one under the pointer when the frame ran; a pointer that has not
+// moved keeps the frame's focus.
+TEST_F(GamePlayerSetTest, APressWithThePointersMoveFocusesTheRoleUnderIt) {
+    CPlayer* a = Add(1000001, 5, 5);
+    DrawUnderMouse(a);
+    ASSERT_TRUE(AimAt(a));
+    int nX = 0, nY = 0;
+    GetMousePos(&nX, &nY);
+    SetMousePos(1023, 0, FALSE);
+    Set().Process(0, 0, FALSE);
+    EXPECT_EQ(Set().GetFocusPlayer(0), nullptr);
+    Set().RefreshFocusForMouse();
+    EXPECT_EQ(Set().GetFocusPlayer(0), nullptr);
+    SetMousePos(nX, nY, FALSE);
+    Set().RefreshFocusForMouse();
+    EXPECT_EQ(Set().GetFocusPlayer(0), a);
+    Set().Process(0, 0, FALSE);
+    EXPECT_EQ(Set().GetFocusPlayer(0), a);
+    SetMousePos(1023, 0, FALSE);
+    Set().RefreshFocusForMouse();
+    EXPECT_EQ(Set().GetFocusPlayer(0), nullptr);
+}
+
 TEST_F(GamePlayerSetTest, BlockCellsRemembersItsExtents) {
     CPlayer* p = Add(1000001, 10, 10, 141);
     p->SetDir(2);  // facing -x
