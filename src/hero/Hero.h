@@ -2394,6 +2394,15 @@ public:
     void PutItemInBestionPackage(OBJID idItem);
     // String action 31 with the text (at most 255 bytes); nothing for null.
     int SendStringAction31(const char* pszText);
+    // Flying: high (status bit 4) sends action 494, low (bit 3) action 495;
+    // on the ground nothing.
+    void ToggleFlightHeight();
+    // The cool-down keys of rising while low and of lowering while high; 0
+    // when none. Least form: the flight skill's data fills them.
+    DWORD GetRiseCoolKey() const { return m_idRiseCoolKey; }
+    DWORD GetLowerCoolKey() const { return m_idLowerCoolKey; }
+    DWORD m_idRiseCoolKey = 0;
+    DWORD m_idLowerCoolKey = 0;
     // The state count that action messages set (the guide hints read it).
     int GetStateCount() const { return m_nStateCount; }
     void SetStateCount(int nCount) { m_nStateCount = nCount; }

@@ -136,6 +136,13 @@ int CHero::SendStringAction31(const char* pszText) {
     CopyDBCSString(szText, pszText, sizeof szText - 1);
     return SendStringAction(31, szText, 0);
 }
+void CHero::ToggleFlightHeight() {
+    if (TestStatusBit(4))
+        SendStringAction(494, "", 0);
+    else if (TestStatusBit(3))
+        SendStringAction(495, "", 0);
+}
+
 int CHero::SendAction9630() { return SendActionB(GetID(), 9630); }
 int CHero::SendAction9633(DWORD dwValue) { return SendActionE(dwValue, GetID(), 9633); }
 

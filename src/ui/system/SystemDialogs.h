@@ -14,6 +14,7 @@
 #include "ui/system/DlgAltEcoTraining.h"
 #include "ui/system/DlgContinueGame.h"
 #include "ui/system/DlgEndAction.h"
+#include "ui/system/DlgFlightHeight.h"
 #include "ui/system/DlgNextDayReward.h"
 #include "ui/system/DlgOkCancelHelp.h"
 #include "ui/system/DlgOkModifyHelp.h"
@@ -51,15 +52,6 @@ class CDlgServiceHelp : public CKvDialog {
 public:
     enum { IDD = 1501 };
     CDlgServiceHelp() : CKvDialog(IDD) {}
-};
-
-// The flight height, dialog 1415 (flight height and anti-fraud warning).
-class CDlgFlightHeight : public CKvDialog {
-public:
-    enum { IDD = 1415 };
-    CDlgFlightHeight() : CKvDialog(IDD) {}
-    // The per-frame step of the window, which the flight height window fills.
-    void Update() {}
 };
 
 // The award claim, dialog 458 (award claim).
@@ -106,7 +98,6 @@ CDlgTextInput& GetDlgTextInput();
 CDlgComplaintPrompt& GetDlgComplaintPrompt();
 CDlgReturnForm& GetDlgReturnForm();
 CDlgServiceHelp& GetDlgServiceHelp();
-CDlgFlightHeight& GetDlgFlightHeight();
 CDlgAwardClaim& GetDlgAwardClaim();
 CDlgCasinoList& GetDlgCasinoList();
 CDlgAccountLock& GetDlgAccountLock();

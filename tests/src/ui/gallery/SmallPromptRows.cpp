@@ -100,3 +100,14 @@ GALLERY_ROW(CDlgTaskNextStep, "the god-blessing task's next step (command 3928 w
     kit.RunFrames(2);
     return &GetDlgTaskNextStep();
 }
+
+GALLERY_ROW(CDlgFlightHeight, "a hero flying low with its rise ready (status 3)") {
+    g_objHero.m_idRiseCoolKey = 9101;
+    g_objHero.AddStatus(StatusMask(3));
+    kit.AtEnd([] {
+        g_objHero.ClearStatus(StatusMask(3));
+        g_objHero.m_idRiseCoolKey = 0;
+    });
+    kit.RunFrames(2);
+    return &GetDlgFlightHeight();
+}
