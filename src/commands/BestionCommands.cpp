@@ -214,14 +214,14 @@ void OnCreatureRelease(CMyShellDlg&, DWORD dwData) {
         }
         cmdreply::HideIfShown(GetDlgStarBestionDiscard(0));
         GetDlgBestionDiscard().ShowWindow(SW_SHOW);
-        GetDlgBestionDiscard().SetItem(nIndex);
+        GetDlgBestionDiscard().Open(nIndex);
         return;
     }
     if (nData == -2) {
         CDlgBestionDiscard& plain = GetDlgBestionDiscard();
         if (plain.IsWindowEnabled()) plain.ShowWindow(SW_HIDE);
         GetDlgStarBestionDiscard(0).ShowWindow(SW_SHOW);
-        GetDlgStarBestionDiscard(0).SetItem(nIndex, 0);
+        GetDlgStarBestionDiscard(0).Open(nIndex, CDlgStarBestionDiscard::MODE_DISCARD);
     }
 }
 

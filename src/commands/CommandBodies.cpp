@@ -59,7 +59,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterCreatureEventCommandBodies(table);
     RegisterCharacterCommandBodies(table);
     RegisterBestionCommandBodies(table);
-    RegisterFusionCommandBodies(table);
+    RegisterBestionWindowCommandBodies(table);
     RegisterFamilyCommandBodies(table);
     RegisterInterfaceCommandBodies(table);
     RegisterCreaturePanelCommandBodies(table);

@@ -112,7 +112,7 @@ void RegisterCreatureEventCommandBodies(CCommandTable& table);
 void RunCastleTextsRefresh(CMyShellDlg& dlg, DWORD dwData);
 void RegisterCharacterCommandBodies(CCommandTable& table);
 void RegisterBestionCommandBodies(CCommandTable& table);
-void RegisterFusionCommandBodies(CCommandTable& table);
+void RegisterBestionWindowCommandBodies(CCommandTable& table);
 void RegisterFamilyCommandBodies(CCommandTable& table);
 void RegisterInterfaceCommandBodies(CCommandTable& table);
 void RegisterCreaturePanelCommandBodies(CCommandTable& table);

@@ -3476,6 +3476,9 @@ public:
     int RequestEvolve(DWORD idBestion, int nKind);
     int RequestRevive(DWORD idBestion, DWORD idStone);
     int RequestIntensify(DWORD idBestion, DWORD idStone);
+    // An item turned into EXP crystal value (item action 56, with the role the
+    // hero deals with); the account lock asks for the password instead.
+    int UseExpCrystal(DWORD idItem);
     // A lock attack with a weapon of kind 470 (text 100167 otherwise).
     void WeaponKindAttack(OBJID id);
     // Bit 2: a creature request of kind 1 went out.

@@ -150,6 +150,13 @@ int CHero::SendPetAction36(DWORD idItem) {
 int CHero::RequestEvolve(DWORD idBestion, int nKind) { return SendItemData(idBestion, static_cast<DWORD>(nKind), 28); }
 int CHero::RequestRevive(DWORD idBestion, DWORD idStone) { return SendItemData(idBestion, idStone, 29); }
 int CHero::RequestIntensify(DWORD idBestion, DWORD idStone) { return SendItemData(idBestion, idStone, 30); }
+int CHero::UseExpCrystal(DWORD idItem) {
+    if (m_nAccountLock == 1) {
+        PostCmd(2002, 0);
+        return 0;
+    }
+    return SendItemAction(idItem, 0, 56, m_idInteractRole);
+}
 
 int CHero::SendCreatureItemAction(OBJID id, OBJID idTarget, int nKind, const char* pszText, BOOL bAlt) {
     switch (nKind) {

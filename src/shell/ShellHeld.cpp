@@ -913,6 +913,8 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
             data["strTextCFM"].SetString(GameText(260055));
             data["targetIDCFM"].SetInt(static_cast<int>(pItem->GetID()));
             PostCmdData1128(data, 707);
+        } else {
+            GetDlgExpCrystal().PlaceItem(pItem->GetID());
         }
         return;
     }

@@ -7,44 +7,12 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/creatures/DlgBestionDiscard.h"
 #include "ui/creatures/DlgBestionEvolve.h"
+#include "ui/creatures/DlgExpCrystal.h"
 #include "ui/creatures/DlgBestionFusion.h"
 #include "ui/creatures/DlgBestionRevive.h"
 #include "ui/creatures/DlgBestionMain.h"
-
-// The exp crystal, dialog 432 (eXP crystal).
-class CDlgExpCrystal : public CKvDialog {
-public:
-    enum { IDD = 432 };
-    CDlgExpCrystal() : CKvDialog(IDD) {}
-    // Forgets the crystals chosen (the crystal window's issue lists them).
-    void Clear() { m_vecCrystal.clear(); }
-    std::vector<DWORD> m_vecCrystal;
-};
-
-// The bestion discard, dialog 430 (bestion discard confirms).
-class CDlgBestionDiscard : public CKvDialog {
-public:
-    enum { IDD = 430 };
-    CDlgBestionDiscard() : CKvDialog(IDD) {}
-    // The package index of the creature to release (the release window's issue shows it).
-    void SetItem(int nIndex) { m_nIndex = nIndex; }
-    int m_nIndex = -1;
-};
-
-// The star bestion discard, dialog 449 (bestion discard confirms).
-class CDlgStarBestionDiscard : public CKvDialog {
-public:
-    enum { IDD = 449 };
-    CDlgStarBestionDiscard() : CKvDialog(IDD) {}
-    // The package index of the creature and the window's flag (the release window's issue shows them).
-    void SetItem(int nIndex, int nFlag) {
-        m_nIndex = nIndex;
-        m_nFlag = nFlag;
-    }
-    int m_nIndex = -1;
-    int m_nFlag = 0;
-};
 
 // The bestion convert, dialog 1416 (bestion conversion dialog).
 class CDlgBestionConvert : public CKvDialog {
@@ -703,10 +671,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-CDlgExpCrystal& GetDlgExpCrystal();
-CDlgBestionDiscard& GetDlgBestionDiscard();
-// Instance 1 to 2; any other number gives the first.
-CDlgStarBestionDiscard& GetDlgStarBestionDiscard(int nInstance);
 CDlgBestionConvert& GetDlgBestionConvert();
 CDlgBestionAlbum& GetDlgBestionAlbum();
 CDlgStoreCheckIn& GetDlgStoreCheckIn();

@@ -256,7 +256,7 @@ TEST_F(BestionCommandsTest, TheReleaseAsksAsTheCreaturesKindAllows) {
         if (c.bInUse) g_objHero.FillPetItemsInUse();
         testkit::CloseBox();
         GetDlgBestionDiscard().ShowWindow(SW_HIDE);
-        GetDlgBestionDiscard().SetItem(-1);
+        GetDlgBestionDiscard().m_nIndex = -1;
         kit.ClearCommands();
         kit.Command(158, static_cast<DWORD>(-1));
         if (c.dwPosted) {

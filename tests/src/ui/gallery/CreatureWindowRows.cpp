@@ -3,6 +3,8 @@
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "platform/core/Profile.h"
+#include "shell/MyShellDlg.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -93,4 +95,51 @@ GALLERY_ROW(CDlgBestionRevive, "command 155: a dead bestion dropped in the reviv
     kit.ClickCtrl(revive, CDlgBestionRevive::IDC_BESTION);
     kit.RunFrames(2);
     return &revive;
+}
+
+GALLERY_ROW(CDlgExpCrystal, "a four-grade helm with two holes dropped into the crystal frame") {
+    WritePrivateProfileStringA("ExpCrystal", "MinHeroLevel", "1", "ini/GameSetup.ini");
+    g_objHero.SetLevel(50);
+    CItem* pHelm = testkit::PutBestion(941, 111004, "Iron Helm", 0);
+    pHelm->m_nDurability = 100;
+    pHelm->m_ucAdditionLevel = 3;
+    pHelm->m_ucAttr[0] = pHelm->m_ucAttr[1] = 1;
+    kit.AtEnd([] {
+        GetDlgExpCrystal().ShowWindow(SW_HIDE);
+        g_bHoldingIcon = 0;
+        if (CItemPackage* pPackage = g_objHero.GetPackage(0)) pPackage->Clear(TRUE);
+    });
+    CDlgExpCrystal& crystal = GetDlgExpCrystal();
+    crystal.ShowWindow(SW_SHOW);
+    g_bHoldingIcon = 1;
+    kit.Shell().Dlg().m_objHeld.dwGridCode = 21;
+    kit.Shell().Dlg().m_objHeld.dwKey = 941;
+    kit.ClickCtrl(crystal, CDlgExpCrystal::IDC_FRAME);
+    kit.RunFrames(2);
+    return &crystal;
+}
+
+GALLERY_ROW(CDlgBestionDiscard, "the bestion window's release of its selected bestion") {
+    CItem* pItem = GalleryBestion(951, "Mist Moth", 33, 0, false, 10700010);
+    pItem->SetBstAttr(12, 2);
+    kit.AtEnd([] {
+        GetDlgBestionDiscard().ShowWindow(SW_HIDE);
+        ForgetBestions();
+    });
+    GetDlgBestionMain().m_nSelection = 0;
+    kit.Command(158, static_cast<DWORD>(-1));
+    kit.RunFrames(2);
+    return &GetDlgBestionDiscard();
+}
+
+GALLERY_ROW(CDlgStarBestionDiscard, "the fusion window's star bestion confirm (command 254)") {
+    GalleryBestion(961, "Ember Fox", 60, 4000, false);
+    GalleryBestion(962, "Tide Crab", 44, 12345, false);
+    kit.AtEnd([] {
+        GetDlgStarBestionDiscard(2).ShowWindow(SW_HIDE);
+        ForgetBestions();
+    });
+    kit.Command(254, 2);
+    kit.RunFrames(2);
+    return &GetDlgStarBestionDiscard(2);
 }

@@ -1,6 +1,7 @@
-// The main window's answers for the bestion fusion window: the warnings it
-// asks to confirm (202), their answers (203) and the star bestion confirm it
-// opens and whose answer it takes (254).
+// The main window's answers for the bestion windows: the fusion window's
+// warnings (202), their answers (203) and the star bestion confirm it opens
+// and whose answer it takes (254); the refused discard of a bestion under a
+// soul blood contract (369).
 #include "base/BaseFunc.h"
 #include "base/MyData.h"
 #include "base/GameTextFormat.h"
@@ -68,7 +69,7 @@ void OnFusionStarConfirm(CMyShellDlg&, DWORD dwData) {
     if (nData >= 1) {
         CDlgStarBestionDiscard& confirm = GetDlgStarBestionDiscard(2);
         confirm.ShowWindow(SW_SHOW);
-        confirm.SetItem(nData - 1, 1);
+        confirm.Open(nData - 1, CDlgStarBestionDiscard::MODE_FUSION);
     } else if (nData == -1) {
         GetDlgBestionFusion().ClearSecond();
     } else {
@@ -76,10 +77,14 @@ void OnFusionStarConfirm(CMyShellDlg&, DWORD dwData) {
     }
 }
 
+// 369: the discard of a bestion under a soul blood contract is refused.
+void OnContractDiscard(CMyShellDlg&, DWORD) { cmdreply::PostToSelf(1197, 160243); }
+
 }  // namespace
 
-void RegisterFusionCommandBodies(CCommandTable& table) {
+void RegisterBestionWindowCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 202, OnFusionWarning);
     table.SetBody(CMD_STAGE_MYMESSAGE, 203, OnFusionAnswer);
     table.SetBody(CMD_STAGE_MYMESSAGE, 254, OnFusionStarConfirm);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 369, OnContractDiscard);
 }
