@@ -110,6 +110,11 @@ struct ItemPetInfo {
     DWORD dwFeedEnd = 0;
     // Not 0 while the creature is registered as totem.
     DWORD dwTotem = 0;
+    // The ranking code (ranked while its low 16 bits are not 0) and the
+    // ranking effect's record key; the soul contract period's end (0: none).
+    DWORD dwRankCode = 0;
+    DWORD dwRankEffect = 0;
+    DWORD dwContractEnd = 0;
 };
 
 // An owned extension that a copy of the item duplicates.

@@ -12,6 +12,7 @@
 #include "ui/creatures/DlgExpCrystal.h"
 #include "ui/creatures/DlgBestionFusion.h"
 #include "ui/creatures/DlgBestionRevive.h"
+#include "ui/creatures/DlgBestionTagStrip.h"
 #include "ui/creatures/DlgBestionMain.h"
 
 // The bestion convert, dialog 1416 (bestion conversion dialog).
@@ -234,13 +235,6 @@ class CDlgBestionBrief : public CKvDialog {
 public:
     enum { IDD = 416 };
     CDlgBestionBrief() : CKvDialog(IDD) {}
-};
-
-// The creature row card of the egg windows, dialog 798.
-class CDlgBestionTagStrip : public CKvDialog {
-public:
-    enum { IDD = 798 };
-    CDlgBestionTagStrip() : CKvDialog(IDD) {}
 };
 
 // The bestion egg detail, dialog 794 (egg bag and egg depot windows).

@@ -47,6 +47,7 @@ protected:
     }
     CItem* Give(DWORD idItem, DWORD idType, int nStars, bool bDead = false) {
         CItem* pItem = testkit::PutBestion(idItem, idType, "Reed Heron", kBestions);
+        pItem->SetName("Reed Heron");
         pItem->SetBstAttr(6, bDead ? 0 : 700);
         pItem->SetBstAttr(10, 80);
         pItem->SetBstAttr(25, static_cast<unsigned>(nStars));

@@ -153,6 +153,7 @@ protected:
     }
     CItem* Bestion(DWORD idItem, DWORD idType, int nStars, int nIntimacy, int nIdentity) {
         CItem* pItem = testkit::PutBestion(idItem, idType, "Mist Moth", kBestions);
+        pItem->SetName("Mist Moth");
         pItem->SetBstAttr(6, 100);
         pItem->SetBstAttr(8, static_cast<unsigned>(nIntimacy));
         pItem->SetBstAttr(10, 30);

@@ -143,3 +143,21 @@ GALLERY_ROW(CDlgStarBestionDiscard, "the fusion window's star bestion confirm (c
     kit.RunFrames(2);
     return &GetDlgStarBestionDiscard(2);
 }
+
+GALLERY_ROW(CDlgBestionTagStrip, "the first row of the egg list: a locked star bestion reborn once") {
+    CItem* pItem = GalleryBestion(971, "Tide Crab", 44, 12345, false, 10700015);
+    pItem->SetBstAttr(20, 1);
+    pItem->SetBstAttr(23, 88);
+    pItem->GetPetInfo()->usBits = 2;
+    kit.AtEnd([] {
+        GetDlgBestionEggList().ShowWindow(SW_HIDE);
+        ForgetBestions();
+    });
+    CDlgBestionEggList& list = GetDlgBestionEggList();
+    list.ShowWindow(SW_SHOW);
+    CDlgBestionTagStrip& row = list.m_dlgRow[0];
+    row.ShowWindow(SW_SHOW);
+    row.SetBestion(pItem);
+    kit.RunFrames(2);
+    return &row;
+}
