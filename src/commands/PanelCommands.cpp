@@ -523,7 +523,7 @@ void OnRankPage(CMyShellDlg&, DWORD) {
 }
 void OnPointsOverview(CMyShellDlg&, DWORD) {
     if (GetDlgCastleScene().IsWindowVisible() && GetDlgPointsOverview().IsWindowVisible())
-        GetDlgPointsOverview().Refresh(GetDlgMain().GetPointsValue());
+        GetDlgPointsOverview().Open(GetDlgPointsOverview().GetMode());
 }
 void OnItemNoticeBox(CMyShellDlg&, DWORD dwData) {
     CItem* pItem = g_objHero.FindItem(dwData, 1);

@@ -376,6 +376,12 @@ public:
     void SendAction9848();
     void SendAction9854(DWORD dwValue);
     void SendDataArrayAction(DWORD dwValue);
+    // Asks for the details of a points counter of an organisation (string
+    // action 111: the id in decimal as the text, the kind and 0).
+    void SendPointsDetail(WORD usKind, DWORD idOrg);
+    // The organisation the castle scene shows in its mode 1.
+    DWORD GetSceneOrgId() const { return m_idSceneOrg; }
+    void SetSceneOrgId(DWORD idOrg) { m_idSceneOrg = idOrg; }
     void Talk(const char* pszText);
     // Names the own detail record and asks for that member's record.
     void QueryMemberRecord(const char* pszName);
@@ -409,6 +415,7 @@ public:
     };
     CMemberBlock m_viewedMember = {};
     DWORD m_dwKindValue[2][9] = {};
+    DWORD m_idSceneOrg = 0;
     BYTE m_ucSynLevel = 0;
 
 private:

@@ -233,6 +233,13 @@ void CSyndicateManager::SendDataArrayAction(DWORD dwValue) {
     if (msg.Create(210, 1, &dwValue)) msg.Send();
 }
 
+void CSyndicateManager::SendPointsDetail(WORD usKind, DWORD idOrg) {
+    char szId[16];
+    std::snprintf(szId, sizeof szId, "%u", static_cast<unsigned>(idOrg));
+    CMsgStringAction msg;
+    if (msg.Create(111, szId, usKind, WORD{0})) msg.Send();
+}
+
 void CSyndicateManager::Talk(const char* pszText) {
     if (!pszText) return;
     CMsgTalk msg;

@@ -10,20 +10,17 @@
 #include "ui/character/DlgBattlePowerDetail.h"
 #include "ui/character/DlgBattlePowerOther.h"
 #include "ui/character/DlgChangeLook.h"
+#include "ui/character/DlgGuideEvolvePrompt.h"
 #include "ui/character/DlgModelTurnConfirm.h"
+#include "ui/character/DlgPkMode.h"
+#include "ui/character/DlgPointsOverview.h"
+#include "ui/character/DlgTrainingNotice.h"
 #include "ui/character/DlgNameDelList.h"
 #include "ui/character/DlgRemoteBrowseConfirm.h"
 #include "ui/character/DlgSoulFormPreview.h"
 #include "ui/character/DlgIntoneProgress.h"
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleFrame.h"
-
-// The pk mode, dialog 191 (pK mode menu).
-class CDlgPkMode : public CKvDialog {
-public:
-    enum { IDD = 191 };
-    CDlgPkMode() : CKvDialog(IDD) {}
-};
 
 // The exp ball use, dialog 427 (exp ball use).
 class CDlgExpBallUse : public CKvDialog {
@@ -73,35 +70,6 @@ public:
     BOOL m_bBoxChecked = FALSE;
 };
 
-// The damage notice, dialog 1533 (damage and sandbag notices).
-class CDlgDamageNotice : public CKvDialog {
-public:
-    enum { IDD = 1533 };
-    CDlgDamageNotice() : CKvDialog(IDD) {}
-    // The name (at most 255 characters), the damage and the experience shown.
-    void SetData(const char* pszName, int nHurt, int nExp) {
-        m_strName.assign(pszName ? pszName : "", 0, 255);
-        m_nHurt = nHurt;
-        m_nExp = nExp;
-    }
-    std::string m_strName;
-    int m_nHurt = 0;
-    int m_nExp = 0;
-};
-
-// The sandbag notice, dialog 1534 (damage and sandbag notices).
-class CDlgSandbagNotice : public CKvDialog {
-public:
-    enum { IDD = 1534 };
-    CDlgSandbagNotice() : CKvDialog(IDD) {}
-    void SetData(const char* pszName, int nExp) {
-        m_strName.assign(pszName ? pszName : "", 0, 255);
-        m_nExp = nExp;
-    }
-    std::string m_strName;
-    int m_nExp = 0;
-};
-
 // The attrib change, dialog 1417 (attribute change panel).
 class CDlgAttribChange : public CKvDialog {
 public:
@@ -128,29 +96,8 @@ public:
     CDlgTitle() : CKvDialog(IDD) {}
 };
 
-// The points overview, dialog 604 (points overview).
-class CDlgPointsOverview : public CKvDialog {
-public:
-    enum { IDD = 604 };
-    CDlgPointsOverview() : CKvDialog(IDD) {}
-    void Refresh(int nPoints) { m_nPoints = nPoints; }
-    int m_nPoints = 0;
-};
-
-// The guide evolve prompt, dialog 1502 (guided evolution prompt).
-class CDlgGuideEvolvePrompt : public CKvDialog {
-public:
-    enum { IDD = 1502 };
-    CDlgGuideEvolvePrompt() : CKvDialog(IDD) {}
-};
-
-CDlgPkMode& GetDlgPkMode();
 CDlgExpBallUse& GetDlgExpBallUse();
 CDlgViewEquip& GetDlgViewEquip();
-CDlgDamageNotice& GetDlgDamageNotice();
-CDlgSandbagNotice& GetDlgSandbagNotice();
 CDlgAttribChange& GetDlgAttribChange();
 CDlgSkillBar& GetDlgSkillBar();
 CDlgTitle& GetDlgTitle();
-CDlgPointsOverview& GetDlgPointsOverview();
-CDlgGuideEvolvePrompt& GetDlgGuideEvolvePrompt();

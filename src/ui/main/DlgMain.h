@@ -117,11 +117,9 @@ public:
     BOOL m_bChaterWasOpen = FALSE;
     // When the hero's XP value was last seen at 0 (0 none).
     DWORD m_dwXpEndTime = 0;
-    // The corps member the member windows show, and the castle points value.
+    // The corps member the member windows show.
     DWORD GetCorpsMemberId() const { return m_idCorpsMember; }
     DWORD m_idCorpsMember = 0;
-    int GetPointsValue() const { return m_nPointsValue; }
-    int m_nPointsValue = 0;
     // The panel's displays the commands refresh: the PK buttons, the
     // experience and XP bars, the XP state and effects, the online tutors and
     // the three option controls handed on at the map entry.

@@ -1,13 +1,18 @@
-// Gallery rows of the battle power windows.
+// Gallery rows of the battle power windows and the other character windows of the hero.
 #include <cstdio>
 
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
+#include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/character/DlgBattlePowerDetail.h"
 #include "ui/character/DlgBattlePowerOther.h"
+#include "ui/character/DlgGuideEvolvePrompt.h"
+#include "ui/character/DlgPkMode.h"
+#include "ui/character/DlgPointsOverview.h"
+#include "ui/character/DlgTrainingNotice.h"
 #include "ui/main/DlgMain.h"
 
 GALLERY_ROW(CDlgBattlePowerDetail, "the main bar's battle power button: a level-42 hero with two creatures out") {
@@ -51,4 +56,41 @@ GALLERY_ROW(CDlgBattlePowerOther, "an inspected player's other sources, as the s
     kit.Receive(w.Build());
     kit.RunFrames(2);
     return &GetDlgBattlePowerOther();
+}
+
+GALLERY_ROW(CDlgPkMode, "the main bar's PK mode button, the hero in team PK mode") {
+    g_nPkMode = 2;
+    kit.AtEnd([] { g_nPkMode = 1; });
+    kit.ClickCtrl(GetDlgMain(), 3237);
+    kit.RunFrames(2);
+    return &GetDlgPkMode();
+}
+
+GALLERY_ROW(CDlgDamageNotice, "a training hit: the server's string action 497") {
+    kit.Receive(testkit::PacketWriter(1015).U32(0).U16(497).Strings({"Dummy 35 120"}).Build());
+    kit.RunFrames(2);
+    return &GetDlgDamageNotice();
+}
+
+GALLERY_ROW(CDlgSandbagNotice, "a sandbag broken in training: the server's string action 498") {
+    kit.Receive(testkit::PacketWriter(1015).U32(0).U16(498).Strings({"Sandbag 1234"}).Build());
+    kit.RunFrames(2);
+    return &GetDlgSandbagNotice();
+}
+
+GALLERY_ROW(CDlgGuideEvolvePrompt, "a creature of the hero reached its evolve stars (command 3941)") {
+    kit.Command(3941, 760001);
+    kit.RunFrames(2);
+    return &GetDlgGuideEvolvePrompt();
+}
+
+GALLERY_ROW(CDlgPointsOverview, "the castle scene's points button (command 538) with the hero's counters") {
+    static const DWORD kCounters[] = {1200, 340, 85, 60, 12, 7, 3};
+    for (size_t i = 0; i < 7; ++i) g_objHero.GetSynMgr()->m_dwKindValue[0][i + 2] = kCounters[i];
+    kit.AtEnd([] {
+        for (DWORD& dw : g_objHero.GetSynMgr()->m_dwKindValue[0]) dw = 0;
+    });
+    kit.Command(538, 0);
+    kit.RunFrames(2);
+    return &GetDlgPointsOverview();
 }
