@@ -156,8 +156,7 @@ BOOL CDlgBestionBar::PreTranslateMessage(MSG* pMsg) {
 // --- talent strip -----------------------------------------------------------------------
 
 void CDlgBestionBar::PlaceTalentStrip(DWORD idItem, int nSlot) {
-    GetDlgMain().PlaceTalentCooldown(
-        new CDlgMain::TalentCooldownPlace{idItem, static_cast<DWORD>(nSlot)});
+    CDlgMain::PostTalentCooldownPlace(CDlgMain::TalentCooldownPlace{idItem, static_cast<DWORD>(nSlot)});
 }
 
 void CDlgBestionBar::OnBtnTalent(int nSlot) {

@@ -969,8 +969,12 @@ void CDlgMain::PlaceTalentCooldown(const TalentCooldownPlace* pPlace) {
         MoveKeepingSize(dlg, static_cast<int>(place.nRow) * 148 + 77,
                         (rcBar.bottom - rcBar.top) + GetGuideManager()->GetTopOffset());
     };
+    // No creature: the strip follows its creature to another slot, or goes.
     if (place.idCreature == 0) {
-        if (place.nRow == 0) dlg.ShowWindow(SW_HIDE);
+        if (place.nRow == 0)
+            dlg.ShowWindow(SW_HIDE);
+        else
+            placeIt();
         return;
     }
     if (place.idCreature != dlg.GetCreature()) {

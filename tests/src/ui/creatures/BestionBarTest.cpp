@@ -20,6 +20,7 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionBar.h"
 
 namespace {
@@ -774,6 +775,32 @@ TEST_F(BestionBarActions, RidingIsRefusedWhileBlocked) {
     kit.ClickCtrl(Bar(), CDlgBestionBar::s_idRide[0]);
     EXPECT_TRUE(Chat(300323));
     EXPECT_EQ(g_objHero.m_idMountPet, 0u);
+}
+
+TEST_F(BestionBarActions, TheTalentStripFollowsItsBestionAlongTheSlots) {
+    Show({{101}, {102}, {103}, {104}, {105}});
+    g_objHero.FindItem(102, true)->m_ucTalent[0] = 3;
+    Join(102);
+    Bar().UpdateSlots();
+    ASSERT_TRUE(Bar().TalentButton(1).IsWindowVisible());
+    kit.ClickCtrl(Bar(), CDlgBestionBar::s_idTalent[1]);
+    kit.RunFrames(1);
+    CDlgTalentCooldown& strip = GetDlgTalentCooldown();
+    EXPECT_TRUE(strip.IsWindowVisible());
+    EXPECT_EQ(strip.GetCreature(), 102u);
+    RECT rc;
+    strip.GetWindowRect(&rc);
+    const LONG xSecond = rc.left;
+    // Joined bestions lead: the strip moves one slot to the left.
+    Bar().GroupBestions();
+    kit.RunFrames(2);
+    strip.GetWindowRect(&rc);
+    EXPECT_EQ(xSecond - rc.left, 148);
+    EXPECT_TRUE(strip.IsWindowVisible());
+    // Out of the roster's first four places the strip goes.
+    Bar().AddBestion(102);
+    kit.RunFrames(2);
+    EXPECT_FALSE(strip.IsWindowVisible());
 }
 
 }  // namespace
