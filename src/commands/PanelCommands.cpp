@@ -57,6 +57,8 @@
 #include "ui/tasks/DlgPathPanel.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgBoothSalesRecord.h"
+#include "ui/trade/DlgBuyUpgradeOffer.h"
+#include "ui/trade/GoodsHelpers.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgSynAnnouncement.h"
 #include "ui/trade/DlgShopOwnership.h"
@@ -643,8 +645,33 @@ void OnCardRemovalQuestion(CMyShellDlg&, DWORD) { ShowConfirmBox(491, GameText(1
 
 void OnUpgradeOffer(CMyShellDlg&, DWORD) {
     cmdreply::ShowIfHidden(GetDlgBuyUpgradeOffer());
-    GetDlgBuyUpgradeOffer().Refresh(0);
+    GetDlgBuyUpgradeOffer().Open(0);
 }
+
+// 490: the upgrade with the pearls it needs, else the offer to buy the missing ones.
+void OnUpgradeAsked(CMyShellDlg&, DWORD) {
+    CDlgBuyUpgradeOffer& offer = GetDlgBuyUpgradeOffer();
+    int nMissing = 0;
+    if (offer.CountDragonPearls(nMissing)) {
+        g_objHero.RequestItem113();
+        return;
+    }
+    offer.ShowWindow(SW_SHOW);
+    offer.SetBuyCount(nMissing);
+    offer.Open(1);
+}
+
+// 491: the upgrade after the pearls were bought.
+void OnUpgradeConfirmed(CMyShellDlg&, DWORD) {
+    int nMissing = 0;
+    if (GetDlgBuyUpgradeOffer().CountDragonPearls(nMissing))
+        g_objHero.RequestItem113();
+    else
+        RedLine(160538);
+}
+
+void OnUpgradeDeclined(CMyShellDlg&, DWORD) { ShowMsgBox(GameText(160536)); }
+void OnUpgradeOfferHide(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgBuyUpgradeOffer()); }
 
 void OnRetainerRefresh(CMyShellDlg&, DWORD) {
     CDlgPostHolderList& retainers = GetDlgPostHolderList();
@@ -831,6 +858,8 @@ void RegisterPanelCommandBodies(CCommandTable& table) {
         {1817, OnAppointDateNotice},    {1819, OnEvolveRefresh},
         {1820, OnMemberInfoToggle},     {1821, OnMessageBox160489},     {1822, OnSecurityTip},
         {1823, OnMessageBox160513},     {1824, OnCardRemovalQuestion},  {1825, OnUpgradeOffer},
+        {490, OnUpgradeAsked},          {491, OnUpgradeConfirmed},      {492, OnUpgradeDeclined},
+        {493, OnUpgradeOfferHide},
         {1826, OnPendingRankQuestion2}, {1827, OnRetainerRefresh},      {1828, OnTotemPostToggle},
         {1831, OnJobInfo},              {1832, OnAssistantsRefresh},    {1833, OnJobInfoClose},
         {1834, OnCastleScene},          {1835, OnTotemHall},            {1836, OnRoseRank},

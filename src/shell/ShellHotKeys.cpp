@@ -94,6 +94,7 @@
 #include "ui/trade/DlgBoothSalesRecord.h"
 #include "ui/trade/DlgBoothTargetList.h"
 #include "ui/trade/DlgBuyRequestEdit.h"
+#include "ui/trade/DlgBuyUpgradeOffer.h"
 #include "ui/trade/DlgDepot.h"
 #include "ui/trade/DlgItemAmount.h"
 #include "ui/trade/DlgItemBag.h"

@@ -105,6 +105,7 @@
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgBuyRequestEdit.h"
 #include "ui/trade/DlgBuyRequestInfo.h"
+#include "ui/trade/DlgBuyUpgradeOffer.h"
 #include "ui/trade/DlgBoothSalesRecord.h"
 #include "ui/trade/DlgBoothTargetList.h"
 #include "ui/trade/DlgDatePicker.h"

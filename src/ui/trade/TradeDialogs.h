@@ -71,16 +71,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The buy upgrade offer, dialog 511 (buy or upgrade offer).
-class CDlgBuyUpgradeOffer : public CKvDialog {
-public:
-    enum { IDD = 511 };
-    CDlgBuyUpgradeOffer() : CKvDialog(IDD) {}
-    void Refresh(int nMode) { m_nMode = nMode, ++m_nRefreshes; }
-    int m_nMode = 0;
-    int m_nRefreshes = 0;
-};
-
 // The equip compose, dialog 729 (equipment upgrade window).
 class CDlgEquipCompose : public CKvDialog {
 public:
@@ -199,7 +189,6 @@ CDlgVip& GetDlgVip();
 CDlgVipLevel& GetDlgVipLevel();
 CDlgVipAward& GetDlgVipAward();
 CDlgEcoTimeBuy& GetDlgEcoTimeBuy();
-CDlgBuyUpgradeOffer& GetDlgBuyUpgradeOffer();
 CDlgEquipCompose& GetDlgEquipCompose();
 CDlgEquipImprove& GetDlgEquipImprove();
 CDlgEquipLevelUp& GetDlgEquipLevelUp();
