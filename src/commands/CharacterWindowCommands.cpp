@@ -27,13 +27,6 @@ constexpr DWORD kCmdPointsOverview = 538;
 constexpr int kPanelKindPoints = 182;
 constexpr DWORD kTextSilverShort = 127256;
 
-void OnRemoteBrowseInput(CMyShellDlg&, DWORD dwData) {
-    CDlgRemoteBrowseConfirm& dlg = GetDlgRemoteBrowseConfirm();
-    if (!dlg.IsWindowVisible()) dlg.ShowWindow(SW_SHOW);
-    dlg.BringWindowToTop();
-    dlg.Open(CDlgRemoteBrowseConfirm::PAGE_INPUT, static_cast<int>(dwData));
-}
-
 // OK opens the input page again.
 void OnRemoteBrowseShort(CMyShellDlg&, DWORD) {
     ShowConfirmBox(static_cast<int>(kCmdRemoteBrowse), GameText(kTextSilverShort));
@@ -75,7 +68,6 @@ void OnPointsOverview(CMyShellDlg&, DWORD dwMode) {
 }  // namespace
 
 void RegisterCharacterWindowCommandBodies(CCommandTable& table) {
-    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdRemoteBrowse, OnRemoteBrowseInput);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdRemoteBrowseShort, OnRemoteBrowseShort);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdDeleteLuckName, OnDeleteLuckName);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdBattlePowerToggle, OnBattlePowerToggle);

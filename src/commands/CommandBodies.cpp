@@ -29,11 +29,14 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterGuildRequestCommandBodies(table);
     RegisterHandlerOneStepCommandBodies(table);
     RegisterLandAndWarCommandBodies(table);
-    RegisterScriptCommandBodies(table);
     RegisterLuckAreaCommandBodies(table);
     RegisterTeamCounsellorCommandBodies(table);
     RegisterCastleTutorPanelCommandBodies(table);
     RegisterSlotPromptCommandBodies(table);
+    RegisterTutorBindQuizCommandBodies(table);
+    RegisterScreenShowAltClientCommandBodies(table);
+    RegisterTutorInviteModeCommandBodies(table);
+    RegisterDepotPartnerCommandBodies(table);
     RegisterRoleCreateCommandBodies(table);
     RegisterSmallPromptCommandBodies(table);
     RegisterAltCharacterCommandBodies(table);

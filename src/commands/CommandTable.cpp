@@ -3,6 +3,7 @@
 CommandBody CCommandTable::SetBody(int nStage, DWORD dwId, CommandBody pBody) {
     if (nStage < 0 || nStage >= CMD_STAGE_AMOUNT || dwId >= MAX_COMMAND_ID) return nullptr;
     CommandBody pOld = m_aBody[nStage][dwId];
+    if (pOld && pBody && pOld != pBody && m_vecReplaced.size() < 64) m_vecReplaced.emplace_back(nStage, dwId);
     m_aBody[nStage][dwId] = pBody;
     return pOld;
 }

@@ -5,6 +5,7 @@
 // through one registration function named in CommandBodies.cpp.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -30,6 +31,9 @@ public:
     // Puts the body in place and returns the one it replaced (null when none);
     // a null body removes the entry. Ids out of range are refused (null).
     CommandBody SetBody(int nStage, DWORD dwId, CommandBody pBody);
+    // The stages and ids (the first 64) whose body was replaced by another
+    // one, in order: a command file registering an id another already has.
+    const std::vector<std::pair<int, DWORD>>& GetReplaced() const { return m_vecReplaced; }
     CommandBody FindBody(int nStage, DWORD dwId) const {
         if (nStage < 0 || nStage >= CMD_STAGE_AMOUNT || dwId >= MAX_COMMAND_ID) return nullptr;
         return m_aBody[nStage][dwId];
@@ -39,6 +43,7 @@ public:
 
 private:
     CommandBody m_aBody[CMD_STAGE_AMOUNT][MAX_COMMAND_ID] = {};
+    std::vector<std::pair<int, DWORD>> m_vecReplaced;
 };
 
 // The main window's table, filled with every registered body on first use.
@@ -57,6 +62,10 @@ void RegisterLuckAreaCommandBodies(CCommandTable& table);
 void RegisterTeamCounsellorCommandBodies(CCommandTable& table);
 void RegisterCastleTutorPanelCommandBodies(CCommandTable& table);
 void RegisterSlotPromptCommandBodies(CCommandTable& table);
+void RegisterTutorBindQuizCommandBodies(CCommandTable& table);
+void RegisterScreenShowAltClientCommandBodies(CCommandTable& table);
+void RegisterTutorInviteModeCommandBodies(CCommandTable& table);
+void RegisterDepotPartnerCommandBodies(CCommandTable& table);
 void RegisterRoleCreateCommandBodies(CCommandTable& table);
 void RegisterSmallPromptCommandBodies(CCommandTable& table);
 void RegisterAltCharacterCommandBodies(CCommandTable& table);
@@ -84,7 +93,6 @@ void RegisterExitCommandBodies(CCommandTable& table);
 void RegisterGuildRequestCommandBodies(CCommandTable& table);
 void RegisterHandlerOneStepCommandBodies(CCommandTable& table);
 void RegisterLandAndWarCommandBodies(CCommandTable& table);
-void RegisterScriptCommandBodies(CCommandTable& table);
 // The organisation windows' commands (OrganisationCommands.cpp and the files it names).
 void RegisterOrganisationCommandBodies(CCommandTable& table);
 void RegisterTradeCommandBodies(CCommandTable& table);

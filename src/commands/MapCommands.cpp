@@ -17,13 +17,6 @@
 
 namespace {
 
-constexpr int kLoadingScreenFlag = 20;
-
-void OnLoadingScreen(CMyShellDlg&, DWORD dwData) {
-    if (dwData == 1) g_objHero.AddFlag(kLoadingScreenFlag);
-    if (dwData == 0) g_objHero.DelFlag(kLoadingScreenFlag);
-}
-
 void OnUpdateLeaveFade(CMyShellDlg& dlg, DWORD) { dlg.UpdateLeavingRoles(); }
 
 void OnRunDeferredMagic(CMyShellDlg&, DWORD) { GetServerDelayProbe()->GetDeferredMagicUse().Fire(); }
@@ -38,7 +31,6 @@ void OnResetMark(CMyShellDlg&, DWORD dwData) {
 
 void RegisterMapCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 34, OnResetMark);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 3952, OnLoadingScreen);
     table.SetBody(CMD_STAGE_DISPATCH2, 4121, OnUpdateLeaveFade);
     table.SetBody(CMD_STAGE_DISPATCH2, 4044, OnRunDeferredMagic);
 }

@@ -1,5 +1,6 @@
 // Commands of the second dispatcher for the slot machine table, the account
-// lock after a relay, the place text and the beginner-task steps and update.
+// lock after a relay, the place text, a given task's trace and the
+// beginner-task steps and update.
 #include <cstdio>
 
 #include "base/SharedHelpers.h"
@@ -131,6 +132,12 @@ void OnBeginnerStep(CMyShellDlg&, DWORD dwData) { GetBeginnerTaskManager().OnSte
 
 void OnBeginnerUpdate(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().Update(); }
 
+// A task given traces at once; three tasks of the tutorial start no beginner task.
+void OnTaskGiven(CMyShellDlg&, DWORD dwData) {
+    CKvDialog::PostCmd(887, dwData);
+    if (dwData != 20159 && dwData != 20160 && dwData != 20880) GetBeginnerTaskManager().StartTask(dwData, 1);
+}
+
 }  // namespace slot_prompt_cmds
 
 void RegisterSlotPromptCommandBodies(CCommandTable& table) {
@@ -143,7 +150,7 @@ void RegisterSlotPromptCommandBodies(CCommandTable& table) {
         {3117, OnReportAnswered},    {3400, OnAccountLockedByRelay4}, {3417, OnXpBarIdle},
         {3418, OnNoticeText220055}, {3426, OnHolySpiritButton}, {3700, OnPlaceText},
         {3713, OnButton3511},        {3741, OnPostSelf129},     {3750, OnBeginnerStep},
-        {3755, OnBeginnerUpdate},
+        {3753, OnTaskGiven},         {3755, OnBeginnerUpdate},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
 }

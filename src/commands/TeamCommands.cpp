@@ -1,5 +1,4 @@
-// The commands of the team windows: the team column refilled when the team
-// changed, the team information window opened in
+// The commands of the team windows: the team information window opened in
 // its own or remote mode, leaving the team after the question, the team
 // panel's and the team information's member menus and private chat, the apply and invite pointer modes
 // and the team recruitment board's requests.
@@ -58,24 +57,6 @@ void Cmd42(CMyShellDlg&, DWORD dwData) {
     } else if (dwData == 200 && GetDlgTeamInfo().IsWindowVisible()) {
         GetDlgMain().ClosePanel(kTeamPanelSlot);
     }
-}
-
-// The team changed: the column shows and refills its rows; 1 also refreshes
-// the team information, 6 to 9 set its two settings checks.
-void Cmd1020(CMyShellDlg& dlg, DWORD dwData) {
-    CDlgTeamInfo& info = GetDlgTeamInfo();
-    switch (dwData) {
-    case 1:
-        dlg.PlayUISound(10011);
-        if (info.IsWindowVisible()) info.GetMode() == CDlgTeamInfo::MODE_REMOTE ? info.ShowRemoteTeam() : info.ShowOwnTeam();
-        break;
-    case 6: info.m_chkAutoInvite.SetChecked(0); return;
-    case 7: info.m_chkAutoInvite.SetChecked(1); break;
-    case 8: info.m_chkClosed.SetChecked(1); return;
-    case 9: info.m_chkClosed.SetChecked(0); return;
-    default: break;
-    }
-    ShowTeamColumn();
 }
 
 // 45: the leader takes the pending join request.
@@ -224,7 +205,6 @@ void RegisterTeamCommandBodies(CCommandTable& table) {
         {CMD_STAGE_MYMESSAGE, 45, Cmd45},   {CMD_STAGE_MYMESSAGE, 46, Cmd46},   {CMD_STAGE_MYMESSAGE, 47, Cmd47},   {CMD_STAGE_MYMESSAGE, 48, Cmd48},   {CMD_STAGE_MYMESSAGE, 184, Cmd184},
         {CMD_STAGE_MYMESSAGE, 213, Cmd213}, {CMD_STAGE_MYMESSAGE, 237, Cmd237}, {CMD_STAGE_MYMESSAGE, 270, Cmd270}, {CMD_STAGE_MYMESSAGE, 612, Cmd612}, {CMD_STAGE_MYMESSAGE, 613, Cmd613},
         {CMD_STAGE_MYMESSAGE, 614, Cmd614}, {CMD_STAGE_MYMESSAGE, 615, Cmd615}, {CMD_STAGE_DISPATCH2, 1461, Cmd1461},
-        {CMD_STAGE_WINDOWPROC, 1020, Cmd1020},
     };
     for (const auto& entry : kBodies) table.SetBody(entry.nStage, entry.dwId, entry.pBody);
 }

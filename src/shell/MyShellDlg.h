@@ -69,6 +69,8 @@ public:
     BOOL m_bExitAsked = FALSE;
     // Mode 1 full screen, any other windowed; bInit only at start-up.
     void ScreenModeSwitch(BYTE mode, BOOL bInit);
+    // Mode 1 lays the client out for 800 x 600, any other for 1024 x 768.
+    void SwitchScreenSize(int nMode);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Input reaches the GUI manager first; TRUE when the message was taken.

@@ -69,6 +69,18 @@ std::vector<DWORD> RecordingShellDlg::Commands() const {
     return commands;
 }
 
+std::vector<std::pair<DWORD, DWORD>> ShellKit::SendCommand(DWORD dwCmd, DWORD dwData) {
+    Pump();
+    m_dlg->received.clear();
+    m_dlg->SendMessage(WM_MY_MESSAGE, dwCmd, dwData);
+    m_dlg->received.clear();
+    Pump();
+    std::vector<std::pair<DWORD, DWORD>> posted;
+    for (const WindowMessage& m : m_dlg->received)
+        if (m.message == WM_MY_MESSAGE) posted.emplace_back(static_cast<DWORD>(m.wParam), static_cast<DWORD>(m.lParam));
+    return posted;
+}
+
 std::vector<WindowMessage> RecordingShellDlg::ProgramMessages() const {
     std::vector<WindowMessage> messages;
     for (const WindowMessage& m : received)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -55,6 +56,9 @@ public:
     void RunFrames(int nFrames, DWORD stepMs = 20);
     // Delivers what is queued.
     void Pump();
+    // Runs a command in the main window at once (message 1124), then delivers
+    // what it posted: the commands it posted (id, data), in order.
+    std::vector<std::pair<DWORD, DWORD>> SendCommand(DWORD dwCmd, DWORD dwData);
     // The same as the application's loop delivers it: every message taken
     // from the queue goes through the application's pre-translation (the
     // main window's routing to the GUI manager) before it is dispatched.

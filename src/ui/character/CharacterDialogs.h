@@ -94,6 +94,9 @@ class CDlgTitle : public CKvDialog {
 public:
     enum { IDD = 737 };
     CDlgTitle() : CKvDialog(IDD) {}
+    // Least form (counted): the title window fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 CDlgExpBallUse& GetDlgExpBallUse();

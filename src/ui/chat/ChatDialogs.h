@@ -68,6 +68,8 @@ public:
         m_nKind = nKind;
     }
     const std::string& GetPlayerName() const { return m_strName; }
+    // Least form (the name kept): the player information card fills it.
+    void ShowByName(const char* pszName) { m_strName = pszName ? pszName : ""; }
     int GetKind() const { return m_nKind; }
 
 private:
@@ -94,6 +96,15 @@ class CDlgGreetingInput : public CKvDialog {
 public:
     enum { IDD = 739 };
     CDlgGreetingInput() : CKvDialog(IDD) {}
+    // Least form (the kind it was opened with kept, refreshes counted): the greeting input fills it.
+    int GetKind() const { return m_nKind; }
+    void Open(int nKind) {
+        m_nKind = nKind;
+        if (nKind == 1 || nKind == 2) ShowWindow(SW_SHOW);
+    }
+    void Refresh() { ++m_nRefreshes; }
+    int m_nKind = 0;
+    int m_nRefreshes = 0;
 };
 
 // The show setup, dialog 740 (show settings).
@@ -101,6 +112,15 @@ class CDlgShowSetup : public CKvDialog {
 public:
     enum { IDD = 740 };
     CDlgShowSetup() : CKvDialog(IDD) {}
+    // Least form (the kind it was opened with kept, refreshes counted): the show setup fills it.
+    int GetKind() const { return m_nKind; }
+    void Open(int nKind) {
+        m_nKind = nKind;
+        ShowWindow(SW_SHOW);
+    }
+    void Refresh() { ++m_nRefreshes; }
+    int m_nKind = 0;
+    int m_nRefreshes = 0;
 };
 
 // The show preview, dialog 741 (show preview).
@@ -194,6 +214,9 @@ class CDlgOnlineRank : public CKvDialog {
 public:
     enum { IDD = 275 };
     CDlgOnlineRank() : CKvDialog(IDD) {}
+    // Least form (counted): the online ranking fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The rose rank, dialog 614 (rose ranking).

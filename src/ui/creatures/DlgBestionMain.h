@@ -44,6 +44,8 @@ public:
     CDlgBestionBrood() : CKvDialog(IDD) {}
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
+    void SetValue(int nValue) { m_nValue = nValue; }
+    int m_nValue = 0;
 };
 
 // The attribute page of the creature function menu, dialog 815.

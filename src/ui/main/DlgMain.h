@@ -104,6 +104,14 @@ public:
     // The quiz indicator of the letter quiz (the quiz window's counter was running).
     void SetQuizIndicator(BOOL bOn) { m_bQuizIndicator = bOn; }
     BOOL m_bQuizIndicator = FALSE;
+    // The quiz window's state value and the storage prompt's text.
+    // Least form (kept): the quiz window and the storage prompt fill them.
+    void SetQuizWindowValue(int nValue) { m_nQuizWindowValue = nValue; }
+    int m_nQuizWindowValue = 0;
+    void SetStoragePrompt(const char* pszText) { m_strStoragePrompt = pszText ? pszText : ""; }
+    std::string m_strStoragePrompt;
+    // Refreshes the equipment-binding panels that are shown.
+    void RefreshBindPanels();
 
     // --- what the main window's commands ask of the panel ---------------------------
     // The "PKamerce" effect on the panel's effects (once) or off.

@@ -57,6 +57,9 @@ class CDlgSynInfo : public CKvDialog {
 public:
     enum { IDD = 793 };
     CDlgSynInfo() : CKvDialog(IDD) {}
+    // Least form (counted): the syndicate information page fills it.
+    void RefreshGuide() { ++m_nGuideRefreshes; }
+    int m_nGuideRefreshes = 0;
 };
 
 // The drop-down list popup, dialog 490.

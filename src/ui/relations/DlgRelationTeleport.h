@@ -11,6 +11,11 @@ public:
     CDlgRelationTeleport() : CKvDialog(IDD) {}
     BOOL IsWaiting() const { return m_bWaiting; }
     void SetWaiting(BOOL bWaiting) { m_bWaiting = bWaiting; }
+    // Least form (refreshes counted, the open mode kept): the relation teleport fills it.
+    void Refresh() { ++m_nRefreshes; }
+    void Open(int nMode) { m_nOpenMode = nMode; }
+    int m_nRefreshes = 0;
+    int m_nOpenMode = 0;
 
 private:
     BOOL m_bWaiting = FALSE;

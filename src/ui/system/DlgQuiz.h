@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "base/PostCmd.h"
 #include "gui/MyDialog.h"
 #include "platform/core/Types.h"
 
@@ -28,6 +29,12 @@ public:
     // Resets the quiz and its child quizzes.
     void Reset() { ++m_nResets; }
     int m_nResets = 0;
+    // While the quiz waits for the answer state it posts 534(0) on it.
+    void SetAnswerWaiting(BOOL bWaiting) { m_bAnswerWaiting = bWaiting; }
+    void OnAnswerState() {
+        if (m_bAnswerWaiting) PostCmd(534, 0);
+    }
+    BOOL m_bAnswerWaiting = FALSE;
     // Null until the page is made.
     CDlgQuizPage* GetSecondPage() { return m_pSecondPage.get(); }
     CDlgQuizPage& CreateSecondPage() {

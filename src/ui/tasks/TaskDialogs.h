@@ -163,6 +163,9 @@ public:
     enum { IDD = 767 };
     CDlgSpiritTransformLesson() : CKvDialog(IDD) {}
     int m_nUserValue = 0;
+    // Least form (the lesson kept): the spirit transformation lesson fills it.
+    void SetLesson(int nLesson) { m_nLesson = nLesson; }
+    int m_nLesson = 0;
 };
 
 // The start task prompt, dialog 762.

@@ -51,6 +51,11 @@ class CDlgVipAward : public CKvDialog {
 public:
     enum { IDD = 700 };
     CDlgVipAward() : CKvDialog(IDD) {}
+    // Least form (the value kept, refreshes counted): the VIP award window fills it.
+    void SetValue(int nValue) { m_nValue = nValue; }
+    void Refresh() { ++m_nRefreshes; }
+    int m_nValue = 0;
+    int m_nRefreshes = 0;
 };
 
 // The eco time buy, dialog 439 (offline training time window).
@@ -87,6 +92,9 @@ public:
     enum { IDD = 730 };
     CDlgEquipImprove() : CKvDialog(IDD) {}
     void Close() { ShowWindow(SW_HIDE); }
+    // Least form (the mode kept): the equipment improvement window fills it.
+    void SetMode(BOOL bMode) { m_bMode = bMode; }
+    BOOL m_bMode = FALSE;
 };
 
 // The equip level up, dialog 706 (quality improvement and level-up windows).
@@ -113,6 +121,8 @@ public:
     CDlgBindableEquipList() : CKvDialog(IDD) {}
     // Refreshes its list (the binding lists' issue fills it).
     void Open() {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The equip bind list, dialog 679 (equipment binding lists).

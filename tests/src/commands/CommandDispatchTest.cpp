@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -134,6 +136,26 @@ TEST(CommandTableTest, NoIdButThreeOneOneSevenHasBodiesInTwoDispatchers) {
     EXPECT_NE(table.FindBody(CMD_STAGE_WINDOWPROC, 1060), nullptr);
     // The 39 ids taken without a body, 2001 and 1060, with the bodies of the other command files.
     EXPECT_GE(table.GetIds(CMD_STAGE_WINDOWPROC).size(), 41u);
+}
+
+TEST(CommandTableTest, EveryCommandFileRegistersIdsNoOtherFileHas) {
+    auto table = std::make_unique<CCommandTable>();
+    RegisterCommandBodies(*table);
+    std::string strClash;
+    for (const auto& clash : table->GetReplaced())
+        strClash += " stage " + std::to_string(clash.first) + " command " + std::to_string(clash.second);
+    EXPECT_TRUE(table->GetReplaced().empty()) << "registered twice:" << strClash;
+
+    // A second registration of an id is what the check sees.
+    auto pAgain = std::make_unique<CCommandTable>();
+    CCommandTable& again = *pAgain;
+    again.SetBody(CMD_STAGE_DISPATCH2, 1020, RecordBody<CMD_STAGE_DISPATCH2>);
+    again.SetBody(CMD_STAGE_DISPATCH2, 1020, RecordBody<CMD_STAGE_DISPATCH2>);
+    EXPECT_TRUE(again.GetReplaced().empty()) << "the same body again replaces nothing";
+    again.SetBody(CMD_STAGE_DISPATCH2, 1020, RecordBody<CMD_STAGE_MYMESSAGE>);
+    again.SetBody(CMD_STAGE_MYMESSAGE, 528, RecordBody<CMD_STAGE_MYMESSAGE>);
+    again.SetBody(CMD_STAGE_MYMESSAGE, 528, nullptr);
+    EXPECT_EQ(again.GetReplaced(), (std::vector<std::pair<int, DWORD>>{{CMD_STAGE_DISPATCH2, 1020}}));
 }
 
 TEST_F(CommandDispatchTest, AFailingCommandBodyIsLoggedWithItsIdAndTheMessageMapStillRuns) {

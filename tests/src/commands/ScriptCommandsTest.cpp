@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/CommandTable.h"
 #include "tests/support/ShellKit.h"
 
 namespace {
@@ -13,15 +12,8 @@ protected:
     void TearDown() override { GetScriptCommandLog().Clear(); }
 };
 
-TEST_F(ScriptCommandsTest, TheMainWindowRunsTheDialogAndNameCommands) {
+TEST_F(ScriptCommandsTest, TheMainWindowKeepsTheSecondCommandNoHandlerTakes) {
     testkit::ShellKit kit;
-    for (DWORD dwCmd : {4005u, 4006u, 4040u})
-        EXPECT_NE(GetCommandTable().FindBody(CMD_STAGE_MYMESSAGE, dwCmd), nullptr) << dwCmd;
-    GetCommandTable().FindBody(CMD_STAGE_MYMESSAGE, 4040)(kit.Dlg(), 0);
-    EXPECT_EQ(GetScriptCommandLog().m_nNameDisplay, 0);
-    GetCommandTable().FindBody(CMD_STAGE_MYMESSAGE, 4005)(kit.Dlg(), 0);
-    GetCommandTable().FindBody(CMD_STAGE_MYMESSAGE, 4006)(kit.Dlg(), 0);
-    // A second command no handler takes is kept.
     kit.Dlg().OnCommand2(77001);
     EXPECT_EQ(GetScriptCommandLog().m_dwLastCommand2, 77001u);
 }

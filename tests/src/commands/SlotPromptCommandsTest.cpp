@@ -12,6 +12,7 @@
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/chat/DlgChatReport.h"
 #include "ui/main/DlgMain.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
 
@@ -25,17 +26,7 @@ protected:
         GetDlgSlotMachine().ShowWindow(SW_HIDE);
     }
     // The command at once, and what it posted to the main window.
-    std::vector<std::pair<DWORD, DWORD>> Send(DWORD dwCmd, DWORD dwData) {
-        kit.Shell().Pump();
-        dlg.received.clear();
-        dlg.SendMessage(WM_MY_MESSAGE, dwCmd, dwData);
-        dlg.received.clear();
-        kit.Shell().Pump();
-        std::vector<std::pair<DWORD, DWORD>> posted;
-        for (const auto& m : dlg.received)
-            if (m.message == WM_MY_MESSAGE) posted.emplace_back(static_cast<DWORD>(m.wParam), static_cast<DWORD>(m.lParam));
-        return posted;
-    }
+    std::vector<std::pair<DWORD, DWORD>> Send(DWORD dwCmd, DWORD dwData) { return kit.Shell().SendCommand(dwCmd, dwData); }
     RoleRecord* OpenTable() {
         kit.AddPlayer(kTableOwner, "Teller");
         CRoleRecordMap* pMap = GetRoleRecordMap();
@@ -107,6 +98,22 @@ TEST_F(SlotPromptCommandsTest, TheReportAnswerAndTheIdleXpBarClearTheirWords) {
     EXPECT_TRUE(GetDlgMain().m_bXpBarBusy);
     Send(3417, 0);
     EXPECT_FALSE(GetDlgMain().m_bXpBarBusy);
+}
+
+// A given task is traced at once; the tutorial's three own tasks start no beginner task.
+TEST_F(SlotPromptCommandsTest, AGivenTaskIsTracedAndOnlyOtherTasksStartABeginnerTask) {
+    const struct {
+        DWORD dwTask;
+        bool bStarts;
+    } kCases[] = {{1001, true}, {20159, false}, {20160, false}, {20880, false}, {20161, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwTask);
+        CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
+        tasks.m_vecStarted.clear();
+        EXPECT_TRUE(Posted(Send(3753, c.dwTask), 887, c.dwTask));
+        using Started = std::vector<std::pair<DWORD, BOOL>>;
+        EXPECT_EQ(tasks.m_vecStarted, (c.bStarts ? Started{{c.dwTask, TRUE}} : Started{}));
+    }
 }
 
 }  // namespace

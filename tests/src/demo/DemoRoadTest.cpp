@@ -675,8 +675,8 @@ TEST_F(DemoRoadTest, TheFriendsPageShowsTheCardAndTheTeamColumnTamsinsRow) {
 
 // In the world the hero talks to the Elder: the server's talk lines open the
 // talk window with the speech and two answers; the first answer gives the
-// hero the lotus task, which the task journal lists and its track button
-// traces with its target line.
+// hero the lotus task, which the trace follows at once with its target line.
+// The task journal lists it as traced, and its untrack button drops the trace.
 TEST_F(DemoRoadTest, TheEldersTalkGivesATaskThatTheJournalListsAndTheTraceFollows) {
     StartServer();
     StartRoad();
@@ -700,13 +700,8 @@ TEST_F(DemoRoadTest, TheEldersTalkGivesATaskThatTheJournalListsAndTheTraceFollow
     ASSERT_TRUE(GetHeroTask()->FindTask(1001)) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk answer 1")) << ServerLog();
 
-    ClickCtrl(GetDlgMain(), 1027);
-    CDlgTaskJournal& journal = GetDlgTaskJournal();
-    ASSERT_TRUE(journal.IsWindowVisible());
-    EXPECT_EQ(journal.GetSelectedTask(), 1001u) << "the first accepted task is chosen";
-    ClickCtrl(journal, CDlgTaskJournal::IDC_TRACK);
     CDlgTaskTrace& trace = GetDlgTaskTrace();
-    for (int i = 0; i < 10; ++i) m_kit.RunAppFrame();
+    for (int i = 0; i < 10 && trace.GetTraces().empty(); ++i) m_kit.RunAppFrame();
     ASSERT_TRUE(trace.IsWindowVisible());
     ASSERT_EQ(trace.GetTraces().size(), 1u);
     EXPECT_EQ(trace.GetTraces()[0].idTask, 1001u);
@@ -714,6 +709,18 @@ TEST_F(DemoRoadTest, TheEldersTalkGivesATaskThatTheJournalListsAndTheTraceFollow
     for (const TraceText& t : trace.GetDrawnTexts()) drawn.push_back(t.strText);
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Lotus flowers picked: 0/5"), drawn.end())
         << testing::PrintToString(drawn);
+
+    ClickCtrl(GetDlgMain(), 1027);
+    CDlgTaskJournal& journal = GetDlgTaskJournal();
+    ASSERT_TRUE(journal.IsWindowVisible());
+    EXPECT_EQ(journal.GetSelectedTask(), 1001u) << "the first accepted task is chosen";
+    ASSERT_TRUE(journal.GetCtrl(CDlgTaskJournal::IDC_UNTRACK)->IsWindowVisible()) << "it is traced already";
+    EXPECT_FALSE(journal.GetCtrl(CDlgTaskJournal::IDC_TRACK)->IsWindowVisible());
+    ClickCtrl(journal, CDlgTaskJournal::IDC_UNTRACK);
+    for (int i = 0; i < 10; ++i) m_kit.RunAppFrame();
+    EXPECT_TRUE(trace.GetTraces().empty());
+    EXPECT_TRUE(journal.GetCtrl(CDlgTaskJournal::IDC_TRACK)->IsWindowVisible());
+    EXPECT_FALSE(journal.GetCtrl(CDlgTaskJournal::IDC_UNTRACK)->IsWindowVisible());
     trace.ClearTraces();
     GetHeroTask()->ClearAll();
 }

@@ -86,8 +86,9 @@ TEST_F(ConfirmButtonsTest, TypedRowsByButton) {
         Click(row.nButton);
         const Answers posts = Posted();
         EXPECT_EQ(posts, row.posts);
-        // A posted 1197 opens the box again with its text.
-        const bool bTextBox = std::any_of(posts.begin(), posts.end(), [](const auto& p) { return p.first == 1197; });
+        // A posted 1197 or 3911 opens the box again with its text.
+        const bool bTextBox =
+            std::any_of(posts.begin(), posts.end(), [](const auto& p) { return p.first == 1197 || p.first == 3911; });
         EXPECT_EQ(testkit::BoxShown(), row.bStaysOpen || bTextBox);
         EXPECT_EQ(RedLines(), row.lines);
         if (row.nType == 1200) {

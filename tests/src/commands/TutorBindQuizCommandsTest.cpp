@@ -1,0 +1,204 @@
+// Commands of the second dispatcher for the relation teleport, the castle
+// buttons, the tutor experience windows, the binding lists, the card popup,
+// the quiz and the paired-action prompts, sent to the sample client's main
+// window as the game posts them.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "base/PostCmd.h"
+#include "gui/MyButton.h"
+#include "hero/Hero.h"
+#include "social/CastleManager.h"
+#include "tests/support/GalleryKit.h"
+#include "ui/main/DlgMain.h"
+#include "ui/main/DlgProbationPartnerList.h"
+#include "ui/organisation/DlgCastleOverview.h"
+#include "ui/relations/DlgRelationTeleport.h"
+#include "ui/relations/RelationDialogs.h"
+#include "ui/system/DlgQuiz.h"
+#include "ui/system/SystemDialogs.h"
+#include "ui/trade/TradeDialogs.h"
+#include "views/BattlePowerManager.h"
+
+namespace {
+
+class TutorBindQuizCommandsTest : public ::testing::Test {
+protected:
+    TutorBindQuizCommandsTest() : dlg(kit.Shell().Dlg()) {}
+    ~TutorBindQuizCommandsTest() override {
+        GetDlgTutorExp(1).ShowWindow(SW_HIDE);
+        GetDlgTutorExp(2).ShowWindow(SW_HIDE);
+        g_objHero.SetRoleDataKey(m_dwKey, FALSE);
+    }
+    // The command at once, and what it posted to the main window.
+    std::vector<std::pair<DWORD, DWORD>> Send(DWORD dwCmd, DWORD dwData) { return kit.Shell().SendCommand(dwCmd, dwData); }
+    testkit::GalleryKit kit;
+    testkit::RecordingShellDlg& dlg;
+    DWORD m_dwKey = g_objHero.GetRoleDataKey();
+};
+
+TEST_F(TutorBindQuizCommandsTest, TheRelationTeleportRefreshesForLowBoundsAndTheFirstRoleKinds) {
+    CDlgRelationTeleport& teleport = GetDlgRelationTeleport();
+    CBattlePowerManager* pPower = GetBattlePowerManager();
+    pPower->SetRankInfo(0, 0);
+    pPower->UpdateRankBand();  // no server power: a bound far above 50
+    const struct {
+        DWORD dwKey;
+        bool bRefresh;
+    } kCases[] = {{1, true}, {3, true}, {4, false}, {0, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwKey);
+        g_objHero.SetRoleDataKey(c.dwKey, FALSE);
+        teleport.ShowWindow(SW_SHOW);
+        teleport.m_nRefreshes = 0;
+        teleport.m_nOpenMode = 0;
+        Send(1644, 0);
+        EXPECT_EQ(teleport.m_nRefreshes, c.bRefresh ? 1 : 0);
+        EXPECT_EQ(teleport.m_nOpenMode, c.bRefresh ? 0 : 4);
+    }
+    teleport.ShowWindow(SW_HIDE);
+    teleport.m_nOpenMode = 0;
+    Send(1644, 0);
+    EXPECT_EQ(teleport.m_nOpenMode, 0) << "a hidden teleport stays as it is";
+}
+
+TEST_F(TutorBindQuizCommandsTest, TheCastleButtonsFollowTheFlagAndZeroClosesTheCastleWindows) {
+    CMyButton* pLeave = dlg.GetCtrlButton(1620);
+    CMyButton* pOverview = dlg.GetCtrlButton(1619);
+    ASSERT_TRUE(pLeave && pLeave->GetSafeHwnd() && pOverview && pOverview->GetSafeHwnd());
+    ASSERT_TRUE(GetCastleManager()->IsCastleState0() || GetCastleManager()->IsCastleState1());
+    Send(1849, 1);
+    EXPECT_TRUE(pLeave->IsWindowEnabled());
+    EXPECT_TRUE(pOverview->IsWindowEnabled());
+    GetDlgCastleOverview().ShowWindow(SW_SHOW);
+    Send(1849, 0);
+    EXPECT_FALSE(pLeave->IsWindowEnabled());
+    EXPECT_FALSE(pOverview->IsWindowEnabled());
+    EXPECT_FALSE(GetDlgCastleOverview().IsWindowVisible());
+}
+
+TEST_F(TutorBindQuizCommandsTest, TheDetachedTutorExperienceOpensBesideTheFirstOnlyOnce) {
+    CDlgTutorExp& first = GetDlgTutorExp(1);
+    CDlgTutorExp& second = GetDlgTutorExp(2);
+    Send(1891, 0);
+    ASSERT_TRUE(first.IsWindowVisible());
+    EXPECT_EQ(GetDlgMain().GetPanelKind(0), 208);
+    first.MoveWindow(100, 120, 200, 150, TRUE);
+    first.SetMode(3);
+    first.SetName("Mentor");
+    first.m_nValue = 2;
+    Send(1883, 0);
+    ASSERT_TRUE(second.IsWindowVisible());
+    EXPECT_EQ(GetDlgMain().GetPanelKind(2), 207);
+    RECT rcFirst{}, rcSecond{};
+    first.GetWindowRect(&rcFirst);
+    second.GetWindowRect(&rcSecond);
+    EXPECT_EQ(rcSecond.left, rcFirst.right + 20);
+    EXPECT_EQ(rcSecond.top, rcFirst.top);
+    EXPECT_EQ(second.GetMode(), 3);
+    EXPECT_EQ(second.GetName(), "Mentor");
+    EXPECT_EQ(second.GetPage(), 2);
+
+    // Shown already: the name and page follow, the mode and place stay.
+    second.MoveWindow(10, 10, rcSecond.right - rcSecond.left, rcSecond.bottom - rcSecond.top, TRUE);
+    first.SetMode(5);
+    first.SetName("Elder");
+    const int nRefreshes = second.m_nRefreshes;
+    Send(1883, 0);
+    second.GetWindowRect(&rcSecond);
+    EXPECT_EQ(rcSecond.left, 10);
+    EXPECT_EQ(second.GetMode(), 3);
+    EXPECT_EQ(second.GetName(), "Elder");
+    EXPECT_EQ(second.m_nRefreshes, nRefreshes + 1);
+}
+
+TEST_F(TutorBindQuizCommandsTest, TutorRefreshesFollowTheFirstWindowsKindAndPage) {
+    CDlgTutorExp& first = GetDlgTutorExp(1);
+    first.ShowWindow(SW_SHOW);
+    const struct {
+        DWORD dwCmd;
+        int nKind;
+        int nPage;
+        bool bRefresh;
+    } kCases[] = {
+        {1888, 5, 0, true}, {1888, 7, 0, true},  {1888, 4, 0, false}, {1894, 2, 0, true},
+        {1894, 10, 0, true}, {1894, 1, 0, false}, {1890, 1, 0, true},  {1890, 1, 1, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.dwCmd << " kind " << c.nKind << " page " << c.nPage);
+        first.m_nKind = c.nKind;
+        first.SetPage(c.nPage);
+        first.m_nRefreshes = 0;
+        Send(c.dwCmd, 0);
+        EXPECT_EQ(first.m_nRefreshes, c.bRefresh ? 1 : 0);
+    }
+}
+
+// A binding list shown is the main panel's modal panel.
+TEST_F(TutorBindQuizCommandsTest, TheBindingListsActOnlyWhileOneOfThemIsShown) {
+    CDlgBindableEquipList& bindable = GetDlgBindableEquipList();
+    CDlgUnbindingEquipList& unbinding = GetDlgUnbindingEquipList();
+    CDlgProbationPartnerList& probation = GetDlgProbationPartnerList();
+    bindable.ShowWindow(SW_HIDE);
+    unbinding.ShowWindow(SW_HIDE);
+    probation.ShowWindow(SW_HIDE);
+    ASSERT_FALSE(GetDlgMain().IsModalShown());
+    unbinding.m_nRefreshes = 0;
+    Send(1913, 0);
+    EXPECT_EQ(unbinding.m_nRefreshes, 0);
+
+    unbinding.ShowWindow(SW_SHOW);
+    probation.ShowWindow(SW_SHOW);
+    Send(1913, 0);
+    EXPECT_EQ(unbinding.m_nRefreshes, 1);
+    Send(1913, 2);
+    EXPECT_EQ(unbinding.m_nRefreshes, 1) << "data 2 refreshes nothing";
+    // Other data than -1 refreshes the shown ones.
+    bindable.m_nRefreshes = 0;
+    Send(1912, 0);
+    EXPECT_EQ(unbinding.m_nRefreshes, 2);
+    EXPECT_EQ(bindable.m_nRefreshes, 0) << "hidden";
+    Send(1912, static_cast<DWORD>(-1));
+    EXPECT_FALSE(unbinding.IsWindowVisible());
+    EXPECT_FALSE(probation.IsWindowVisible());
+
+    // 1922 opens the binding list when neither list is shown, else refreshes the shown one.
+    CDlgEquipBindList& list = GetDlgEquipBindList();
+    list.ShowWindow(SW_HIDE);
+    list.m_nRefreshes = 0;
+    Send(1922, 0);
+    EXPECT_TRUE(list.IsWindowVisible());
+    EXPECT_EQ(list.m_nRefreshes, 1);
+    bindable.ShowWindow(SW_SHOW);
+    Send(1922, 0);
+    EXPECT_EQ(bindable.m_nRefreshes, 1);
+    EXPECT_EQ(list.m_nRefreshes, 1);
+    bindable.ShowWindow(SW_HIDE);
+    list.ShowWindow(SW_HIDE);
+}
+
+TEST_F(TutorBindQuizCommandsTest, TheQuizAnswerStatePostsOnlyFromItsOpenPageWhileWaiting) {
+    CDlgQuiz& quiz = GetDlgQuiz();
+    quiz.SetAnswerWaiting(TRUE);
+    auto posted534 = [&](DWORD dwData) {
+        for (const auto& p : Send(1967, dwData))
+            if (p == std::make_pair(534u, 0u)) return true;
+        return false;
+    };
+    if (!quiz.GetSecondPage()) {
+        EXPECT_FALSE(posted534(1)) << "no page, no answer";
+    }
+    quiz.CreateSecondPage().ShowWindow(SW_SHOW);
+    EXPECT_TRUE(posted534(1));
+    EXPECT_TRUE(posted534(2));
+    quiz.SetAnswerWaiting(FALSE);
+    EXPECT_FALSE(posted534(1));
+    quiz.SetAnswerWaiting(TRUE);
+    quiz.GetSecondPage()->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(posted534(1));
+    quiz.SetAnswerWaiting(FALSE);
+}
+
+}  // namespace
