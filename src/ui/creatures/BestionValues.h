@@ -3,6 +3,9 @@
 // extension where the value belongs to the extension.
 #pragma once
 
+#include <cstdio>
+
+#include "base/GameTextFormat.h"
 #include "items/Item.h"
 #include "platform/core/Types.h"
 
@@ -55,6 +58,13 @@ inline unsigned Packed(const CItem& item, int nAttr) { return static_cast<unsign
 inline int Stage(const CItem& item) { return static_cast<int>(item.GetTypeID() % 10); }
 inline int SpeciesDigits(const CItem& item) { return static_cast<int>(item.GetTypeID() % 1000 / 10); }
 inline int TypeClass(const CItem& item) { return static_cast<int>(item.GetTypeID() / 10 % 100); }
+// The identity card number as shown, text 140028 without one.
+inline void IdentityText(const CItem& item, char* pszText, int nSize) {
+    if (Identity(item) != 0)
+        std::snprintf(pszText, static_cast<size_t>(nSize), "%d", Identity(item));
+    else
+        FormatGameText(pszText, nSize, "%s", {GameText(140028)});
+}
 // The "Mood" frame of an intimacy.
 inline int MoodFrame(int nIntimacy) {
     return nIntimacy >= 120 ? 4 : nIntimacy >= 100 ? 3 : nIntimacy >= 80 ? 2 : nIntimacy >= 50 ? 1 : 0;

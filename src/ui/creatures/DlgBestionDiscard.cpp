@@ -85,11 +85,7 @@ BOOL CDlgBestionDiscardBase::Fill(int nIndex) {
     // The type picture is the bestion's affinity.
     m_imgType.SetFrame(bestion::Affinity(*pItem) > 0 ? bestion::Affinity(*pItem) - 1 : 0);
     char szText[64] = "";
-    const int nIdentity = bestion::Identity(*pItem);
-    if (nIdentity != 0)
-        std::snprintf(szText, sizeof szText, "%d", nIdentity);
-    else
-        FormatGameText(szText, sizeof szText, "%s", {GameText(140028)});
+    bestion::IdentityText(*pItem, szText, sizeof szText);
     m_staIdentity.SetWindowTextA(szText);
     std::snprintf(szText, sizeof szText, "%d", bestion::Level(*pItem));
     m_staLevel.SetWindowTextA(szText);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "base/GameTextFormat.h"
+#include "gui/KvImage.h"
 #include "chat/ChatMsgManager.h"
 #include "chat/NormalMsgBox.h"
 #include "creatures/Pet.h"
@@ -32,13 +33,6 @@ int RequiredStars(DWORD idText, int nDefault, int nFloor) {
 int WholeStars(const CItem& item) {
     const int nStar = bv::StarScore(item);
     return nStar > 999 ? nStar / 1000 : 0;
-}
-BOOL CursorIn(const CJxBaseWindow& wnd) {
-    POINT pt;
-    GetCursorPos(&pt);
-    RECT rc;
-    wnd.GetWindowRect(&rc);
-    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
 
 }  // namespace bestion_evolve
@@ -115,7 +109,7 @@ LRESULT CDlgBestionEvolve::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 BOOL CDlgBestionEvolve::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg && pMsg->message == WM_LBUTTONDOWN && IsWindowVisible() && ev::CursorIn(m_imgFrame) && g_bHoldingIcon) {
+    if (pMsg && pMsg->message == WM_LBUTTONDOWN && IsWindowVisible() && IsCursorInWindow(&m_imgFrame) && g_bHoldingIcon) {
         if (m_idLockedType == 0 && m_idBestion != 0)
             Place(m_idBestion, TRUE);
         else if (m_idLockedType == 0)
@@ -227,7 +221,7 @@ BOOL CDlgBestionEvolve::Show() {
 
 void CDlgBestionEvolve::ShowFlyTip() {
     CKvDialog::ShowFlyTip();
-    if (m_nKind != 2 || !m_btnEvolve.IsWindowVisible() || m_btnEvolve.IsWindowEnabled() || !ev::CursorIn(m_btnEvolve))
+    if (m_nKind != 2 || !m_btnEvolve.IsWindowVisible() || m_btnEvolve.IsWindowEnabled() || !IsCursorInWindow(&m_btnEvolve))
         return;
     RECT rc;
     m_btnEvolve.GetWindowRect(&rc);

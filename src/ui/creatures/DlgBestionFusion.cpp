@@ -6,6 +6,7 @@
 #include "base/BaseFunc.h"
 #include "base/DebugLog.h"
 #include "base/GameTextFormat.h"
+#include "gui/KvImage.h"
 #include "base/LevelData.h"
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
@@ -178,21 +179,13 @@ LRESULT CDlgBestionFusion::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     return CKvDialog::WindowProc(message, wParam, lParam);
 }
 
-static BOOL CursorIn(const CJxBaseWindow& wnd) {
-    POINT pt;
-    GetCursorPos(&pt);
-    RECT rc;
-    wnd.GetWindowRect(&rc);
-    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
-}
-
 BOOL CDlgBestionFusion::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg && pMsg->message == WM_MOUSEMOVE) m_bShowExpText = CursorIn(m_imgExpBack) ? 1 : 0;
+    if (pMsg && pMsg->message == WM_MOUSEMOVE) m_bShowExpText = IsCursorInWindow(&m_imgExpBack) ? 1 : 0;
     // The luck compose frames are pictures: a press on them is their click.
     if (pMsg && pMsg->message == WM_LBUTTONDOWN && IsWindowVisible()) {
-        if (m_imgComposeHead.IsWindowVisible() && CursorIn(m_imgComposeHead))
+        if (m_imgComposeHead.IsWindowVisible() && IsCursorInWindow(&m_imgComposeHead))
             OnBtnComposeHead();
-        else if (m_imgComposeItem.IsWindowVisible() && CursorIn(m_imgComposeItem))
+        else if (m_imgComposeItem.IsWindowVisible() && IsCursorInWindow(&m_imgComposeItem))
             OnBtnComposeItem();
     }
     return CKvDialog::PreTranslateMessage(pMsg);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "base/GameTextFormat.h"
+#include "gui/KvImage.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
@@ -16,13 +17,6 @@
 namespace bestion_revive {
 
 void Line(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), 2005, 0xFF0000, 0, 0, 0); }
-BOOL CursorIn(const CJxBaseWindow& wnd) {
-    POINT pt;
-    GetCursorPos(&pt);
-    RECT rc;
-    wnd.GetWindowRect(&rc);
-    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
-}
 void ReturnHeld() {
     CKvDialog::PostCmd(19, 60);
     CKvDialog::PostCmd(1003, 0);
@@ -104,15 +98,15 @@ LRESULT CDlgBestionRevive::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 BOOL CDlgBestionRevive::PreTranslateMessage(MSG* pMsg) {
     if (pMsg && IsWindowVisible()) {
         if (pMsg->message == WM_LBUTTONDOWN) {
-            if (rv::CursorIn(m_imgBestion))
+            if (IsCursorInWindow(&m_imgBestion))
                 OnClickBestion();
-            else if (rv::CursorIn(m_imgStone))
+            else if (IsCursorInWindow(&m_imgStone))
                 OnClickStone();
         } else if (pMsg->message == WM_LBUTTONDBLCLK) {
-            if (rv::CursorIn(m_imgBestion) && m_imgBestion.HasIcon() && m_idBestion != 0) {
+            if (IsCursorInWindow(&m_imgBestion) && m_imgBestion.HasIcon() && m_idBestion != 0) {
                 m_imgBestion.ClearIcon();
                 m_idBestion = 0;
-            } else if (rv::CursorIn(m_imgStone) && m_imgStone.HasIcon() && m_idStone != 0) {
+            } else if (IsCursorInWindow(&m_imgStone) && m_imgStone.HasIcon() && m_idStone != 0) {
                 m_imgStone.ClearIcon();
                 m_idStone = m_idStoneCandidate = 0;
             }

@@ -159,11 +159,7 @@ int CDlgBestionTagStrip::SetBestion(CItem* pItem) {
     if (m_staRebirth.IsWindowVisible()) m_staRebirth.SetFontColor(bGold ? 0 : ts::kCommonColour);
     m_imgIntimacy.SetFrame(bestion::MoodFrame(bestion::Intimacy(*pItem)));
     m_imgIntimacy.ShowWindow(SW_SHOW);
-    const int nIdentity = bestion::Identity(*pItem);
-    if (nIdentity != 0)
-        std::snprintf(szText, sizeof szText, "%d", nIdentity);
-    else
-        FormatGameText(szText, sizeof szText, "%s", {GameText(140028)});
+    bestion::IdentityText(*pItem, szText, sizeof szText);
     m_staIdentity.SetWindowTextA(szText);
     m_staIdentity.ShowWindow(SW_SHOW);
     const ItemPetInfo* pInfo = pItem->GetPetInfo();

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "base/GameTextFormat.h"
+#include "gui/KvImage.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
@@ -20,13 +21,6 @@ namespace exp_crystal {
 constexpr int kTaskAction = 32;
 constexpr DWORD kCmdDrop = 19, kCmdMessageBox = 1197, kCmdAccountLocked = 3204, kCmdStatusText = 3004;
 
-BOOL CursorIn(const CJxBaseWindow& wnd) {
-    POINT pt;
-    GetCursorPos(&pt);
-    RECT rc;
-    wnd.GetWindowRect(&rc);
-    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
-}
 
 }  // namespace exp_crystal
 
@@ -111,7 +105,7 @@ LRESULT CDlgExpCrystal::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CDlgExpCrystal::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg && pMsg->message == WM_LBUTTONDOWN && IsWindowVisible() && g_bHoldingIcon && xc::CursorIn(m_imgFrame))
+    if (pMsg && pMsg->message == WM_LBUTTONDOWN && IsWindowVisible() && g_bHoldingIcon && IsCursorInWindow(&m_imgFrame))
         PostCmd(xc::kCmdDrop, 100);
     return CKvDialog::PreTranslateMessage(pMsg);
 }
