@@ -106,10 +106,12 @@ TEST_F(MiniMapTest, APressOnThePictureSendsTheHeroThereAndOneBesideItGoesToTheWo
     for (const POINT pt : {POINT{8, 24}, POINT{100, 120}}) {
         SCOPED_TRACE(pt.x * 1000 + pt.y);
         ClearCommands();
-        ClickAt(pt.x, pt.y);
-        EXPECT_TRUE(WorldPresses().empty());
+        // The cell under the point when it is pressed: the hero may set off
+        // towards the mark, and the picture follows it, before the check.
         POINT cell{corner.x + pt.x, corner.y + pt.y};
         Map().ViewToCell(cell);
+        ClickAt(pt.x, pt.y);
+        EXPECT_TRUE(WorldPresses().empty());
         CMyPos posMark{0, 0};
         EXPECT_EQ(g_objHero.GetAutoRunTarget(posMark), 1);
         EXPECT_EQ(posMark.x, cell.x);
