@@ -72,7 +72,8 @@ protected:
                          "160049\tthanks for the kiss\n140010\tstars are lost\n140049\tgrowth is lost\n"
                          "140055\tuse the %s?\n140056\tgo on without the %s?\n160034\tthe %s curses\n"
                          "127580\tno such item\n142304\tstudy %s on %s?\n160139\tthe creature is tired\n"
-                         "160140\tthe creature is asleep\n160147\t%s is locked\n160148\t%s is under contract\n";
+                         "160140\tthe creature is asleep\n160147\t%s is locked\n160148\t%s is under contract\n"
+                         "160243\tbound to an item\n160244\tnot bound\n160245\tno binder\n160246\talready bound\n";
         return setup;
     }()};
 };
@@ -330,7 +331,8 @@ TEST_F(PanelOrderCommandsTest, TheCreatureNoticesTellTheirTextsAndNameTheItemInR
         DWORD dwCmd;
         DWORD dwData;
         const char* pszText;
-    } kBoxes[] = {{320, 0, "the creature is tired"}, {320, 1, "the creature is asleep"}};
+    } kBoxes[] = {{320, 0, "the creature is tired"}, {320, 1, "the creature is asleep"}, {368, 0, "not bound"},
+                  {369, 0, "bound to an item"},       {370, 0, "no binder"},              {378, 0, "already bound"}};
     for (const auto& c : kBoxes) {
         SCOPED_TRACE(c.dwData);
         testkit::CloseBox();
@@ -376,7 +378,29 @@ TEST_F(PanelOrderCommandsTest, TheCreatureWindowAndTheMarketMenuOpen) {
     EXPECT_TRUE(GetDlgBestionMarketMenu().IsWindowVisible());
     EXPECT_FALSE(GetDlgItemMall().IsWindowVisible());
     EXPECT_EQ(GetDlgMain().GetPanelKind(2), 143);
-    GetDlgBestionMarketMenu().ShowWindow(SW_HIDE);
+
+    // The sale puts the menu and the purchase platform away.
+    GetDlgBestionBuyPlatform().ShowWindow(SW_SHOW);
+    kit.Command(340);
+    EXPECT_FALSE(GetDlgBestionMarketMenu().IsWindowVisible());
+    EXPECT_FALSE(GetDlgBestionBuyPlatform().IsWindowVisible());
+
+    CDlgBestionBook& book = GetDlgBestionBook();
+    book.ShowWindow(SW_SHOW);
+    kit.Command(380);
+    EXPECT_FALSE(book.IsWindowVisible());
+
+    kit.Command(511);
+    EXPECT_TRUE(GetDlgTotemRegister().IsWindowVisible());
+    GetDlgTotemRegister().ShowWindow(SW_HIDE);
+
+    GetDlgCounsellor().ShowWindow(SW_SHOW);
+    GetDlgCandidate().ShowWindow(SW_SHOW);
+    kit.Command(640, 0);
+    EXPECT_TRUE(GetDlgCounsellor().IsWindowVisible()) << "only -1 puts them away";
+    kit.Command(640, static_cast<DWORD>(-1));
+    EXPECT_FALSE(GetDlgCounsellor().IsWindowVisible());
+    EXPECT_FALSE(GetDlgCandidate().IsWindowVisible());
 }
 
 TEST_F(PanelOrderCommandsTest, APrivateChatOpensWithTheNameTheSourceWindowChose) {

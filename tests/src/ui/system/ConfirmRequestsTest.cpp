@@ -56,10 +56,10 @@ TEST_F(ConfirmRequestsTest, TheBuildersGiveTheirKeysAndTheAnswersPostTheirComman
          [] {
              CMyData data;
              data["confirmTypeCFM"].SetInt(5);
-             data["PostCmdOkIdCFM"].SetInt(340);
+             data["PostCmdOkIdCFM"].SetInt(7940);
              PostCmdData1128(data, 100001);
          },
-         5, {{340, 0}}, {}},
+         5, {{7940, 0}}, {}},
     };
     for (const BuilderRow& row : rows) {
         SCOPED_TRACE(row.pszName);
