@@ -3,8 +3,8 @@
 // strip placed beside a bar slot (230) or shown again (234), the creature
 // book's level-up effect of an item (289) and the seminar item used on a
 // creature type (292), the talent table (300), the creature notices (320,
-// 324, 325, 368 to 370, 378), the creature window shown (326), the creature
-// market's menu (337) and sale (340), the book closed (380), the totem
+// 324, 325, 368, 370, 378), the creature window shown (326), the creature
+// market's menu (337), the book closed (380), the totem
 // register shown (511) and the counsellor windows put away (640).
 #include "base/BaseFunc.h"
 #include "base/MyData.h"
@@ -115,16 +115,10 @@ void OnCreatureMarketMenu(CMyShellDlg&, DWORD) {
     GetDlgBestionMarketMenu().ShowWindow(SW_SHOW);
 }
 
-// 368 to 370 and 378: a message box of the creature's state.
+// 368, 370 and 378: a message box of the creature's state.
 template <DWORD idText>
 void OnCreatureStateBox(CMyShellDlg&, DWORD) {
     ShowMsgBox(GameText(idText));
-}
-
-void OnCreatureSale(CMyShellDlg&, DWORD) {
-    cmdreply::HideIfShown(GetDlgBestionMarketMenu());
-    cmdreply::HideIfShown(GetDlgBestionBuyPlatform());
-    GetDlgMain().OpenBestionSale();
 }
 
 void OnCloseBook(CMyShellDlg&, DWORD) {
@@ -151,8 +145,8 @@ void RegisterCreaturePanelCommandBodies(CCommandTable& table) {
         {234, OnShowTalentStrip},   {289, OnBookItemLevelUp}, {292, OnSeminarOnType},
         {300, OnTalentTable},       {320, OnCreatureNoticeBox}, {324, OnLockedCreatureNotice},
         {325, OnContractCreatureNotice}, {326, OnShowCreatureWindow}, {337, OnCreatureMarketMenu},
-        {340, OnCreatureSale},      {368, OnCreatureStateBox<160244>}, {369, OnCreatureStateBox<160243>},
-        {370, OnCreatureStateBox<160245>}, {378, OnCreatureStateBox<160246>}, {380, OnCloseBook},
+        {368, OnCreatureStateBox<160244>}, {370, OnCreatureStateBox<160245>},
+        {378, OnCreatureStateBox<160246>}, {380, OnCloseBook},
         {511, OnShowTotemRegister}, {640, OnCounsellorWindowsAway},
     };
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);

@@ -331,8 +331,9 @@ TEST_F(PanelOrderCommandsTest, TheCreatureNoticesTellTheirTextsAndNameTheItemInR
         DWORD dwCmd;
         DWORD dwData;
         const char* pszText;
-    } kBoxes[] = {{320, 0, "the creature is tired"}, {320, 1, "the creature is asleep"}, {368, 0, "not bound"},
-                  {369, 0, "bound to an item"},       {370, 0, "no binder"},              {378, 0, "already bound"}};
+    } kBoxes[] = {{320, 0, "the creature is tired"}, {320, 1, "the creature is asleep"},
+                  {368, 0, "not bound"},              {370, 0, "no binder"},
+                  {378, 0, "already bound"}};
     for (const auto& c : kBoxes) {
         SCOPED_TRACE(c.dwData);
         testkit::CloseBox();
@@ -379,11 +380,7 @@ TEST_F(PanelOrderCommandsTest, TheCreatureWindowAndTheMarketMenuOpen) {
     EXPECT_FALSE(GetDlgItemMall().IsWindowVisible());
     EXPECT_EQ(GetDlgMain().GetPanelKind(2), 143);
 
-    // The sale puts the menu and the purchase platform away.
-    GetDlgBestionBuyPlatform().ShowWindow(SW_SHOW);
-    kit.Command(340);
-    EXPECT_FALSE(GetDlgBestionMarketMenu().IsWindowVisible());
-    EXPECT_FALSE(GetDlgBestionBuyPlatform().IsWindowVisible());
+    GetDlgBestionMarketMenu().ShowWindow(SW_HIDE);
 
     CDlgBestionBook& book = GetDlgBestionBook();
     book.ShowWindow(SW_SHOW);
