@@ -28,12 +28,6 @@ struct Fight {
     int nDropsInBag = 0;
 };
 
-CPlayer* RoleInView(OBJID id) {
-    CGameMap* pMap = GetGameMap();
-    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
-    return pSet ? pSet->GetPlayer(id, FALSE) : nullptr;
-}
-
 CPlayer* FirstMonsterInView() {
     CGameMap* pMap = GetGameMap();
     CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
@@ -68,8 +62,10 @@ void AddFightSteps(std::vector<RoadStep>& steps) {
                          return true;
                      },
                      true});
-    steps.push_back({"the click on the monster",
-                     ClickAt([pFight](POINT* pPoint) { return RolePoint(pFight->idMonster, pPoint); }), false});
+    auto clickOnMonster = [pFight] {
+        return ClickAt([pFight](POINT* pPoint) { return RolePoint(pFight->idMonster, pPoint); });
+    };
+    steps.push_back({"the click on the monster", clickOnMonster(), false});
     steps.push_back({"the first blow", [pFight] {
                          CPlayer* pMonster = RoleInView(pFight->idMonster);
                          if (!pMonster || pMonster->GetLife() >= pFight->dwLifeAtStart) return false;
@@ -86,7 +82,7 @@ void AddFightSteps(std::vector<RoadStep>& steps) {
                      false});
     // Each click is one swing: the hero clicks again once the last swing's
     // blow has landed, until the monster falls.
-    auto click = ClickAt([pFight](POINT* pPoint) { return RolePoint(pFight->idMonster, pPoint); });
+    auto click = clickOnMonster();
     steps.push_back({"the monster's death", [pFight, click] {
                          CPlayer* pMonster = RoleInView(pFight->idMonster);
                          if ((!pMonster || pMonster->GetLife() == 0) && DropOnTheGround(*pFight) != 0) return true;

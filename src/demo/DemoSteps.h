@@ -8,6 +8,8 @@
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
+class CPlayer;
+
 namespace demo {
 
 // One step of the road: called every frame until it says it is done.
@@ -32,6 +34,8 @@ std::function<bool()> WaitFrames(int nFrames);
 // point with the press (windows answer what lies under it), then the
 // release. The point is asked for on the first frame; no point, no click yet.
 std::function<bool()> ClickAt(std::function<bool(POINT*)> where);
+// A role of the player set in view; null when it is not there.
+CPlayer* RoleInView(OBJID idRole);
 // The screen point of a role in view, on its figure; false when it is not.
 bool RolePoint(OBJID idRole, POINT* pPoint);
 

@@ -92,11 +92,17 @@ bool FirstAnswerPoint(POINT* pPoint) {
 
 }  // namespace
 
+CPlayer* RoleInView(OBJID idRole) {
+    CGameMap* pMap = GetGameMap();
+    CGamePlayerSet* pSet = pMap ? pMap->GetPlayerSet() : nullptr;
+    return pSet ? pSet->GetPlayer(idRole, FALSE) : nullptr;
+}
+
 // A little above the cell the role stands on, on its figure.
 bool RolePoint(OBJID idRole, POINT* pPoint) {
-    CGameMap* pMap = GetGameMap();
-    CPlayer* pRole = pMap && pMap->GetPlayerSet() ? pMap->GetPlayerSet()->GetPlayer(idRole, FALSE) : nullptr;
+    CPlayer* pRole = RoleInView(idRole);
     if (!pRole) return false;
+    CGameMap* pMap = GetGameMap();
     CMyPos cell{0, 0};
     pRole->GetPos(cell);
     int nX = 0, nY = 0;

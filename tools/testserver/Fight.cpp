@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "TestServer.h"
-#include "base/StringPack.h"
 #include "messages/MsgAction.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgInteract.h"
@@ -30,21 +29,11 @@ void TestServer::SendMonsters(Connection& conn) {
     m_monsters.clear();
     for (const MonsterScript& monster : m_script.monsters) {
         m_monsters.push_back(LiveMonster{monster, monster.life, 0});
-        char buf[1024] = {};
-        msgbuild::PutDword(buf + 4, monster.id);
-        msgbuild::PutDword(buf + 12, monster.look);
-        msgbuild::PutDword(buf + 44, monster.life);
-        msgbuild::PutDword(buf + 48, 1);  // level
-        msgbuild::PutWord(buf + 52, static_cast<WORD>(monster.x));
-        msgbuild::PutWord(buf + 54, static_cast<WORD>(monster.y));
-        msgbuild::PutDword(buf + 67, monster.type);
-        msgbuild::PutDword(buf + 100, m_script.hero.map);
-        CStringPack pack;
-        pack.SetBuffer(buf + 109, sizeof buf - 109);
-        pack.AddString(monster.name.c_str());
-        const unsigned nSize = 109 + pack.GetSize();
-        msgbuild::PutHeader(buf, nSize, 1014);
-        SendPacket(conn, std::string(buf, nSize));
+        SendPacket(conn, PlayerPacket(monster.id, monster.look, monster.x, monster.y, 0, monster.name, [&](char* pBuf) {
+                       msgbuild::PutDword(pBuf + 44, monster.life);
+                       msgbuild::PutDword(pBuf + 48, 1);  // level
+                       msgbuild::PutDword(pBuf + 67, monster.type);
+                   }));
         Log("game: monster %s %u shown at %u,%u with %u life", monster.name.c_str(), monster.id, monster.x, monster.y,
             monster.life);
     }

@@ -755,10 +755,27 @@ void TestServer::LogMagicSet(const CMsgReader& reader) {
         UnscramblePosY(idUser, reader.U16(22)), IsMagicSetCheckValue(dwStamp, reader.U32(28)) ? "ok" : "wrong");
 }
 
-void TestServer::SendRole(Connection& conn, const RoleScript& role) {
+std::string TestServer::PlayerPacket(unsigned id, unsigned look, unsigned x, unsigned y, unsigned dir,
+                                     const std::string& name, const std::function<void(char*)>& fillKind) {
     char buf[1024] = {};
+    msgbuild::PutDword(buf + 4, id);
+    msgbuild::PutDword(buf + 12, look);
+    msgbuild::PutWord(buf + 52, static_cast<WORD>(x));
+    msgbuild::PutWord(buf + 54, static_cast<WORD>(y));
+    buf[60] = static_cast<char>(dir % 8);
+    msgbuild::PutDword(buf + 100, m_script.hero.map);
+    fillKind(buf);
     CStringPack pack;
+    pack.SetBuffer(buf + 109, sizeof buf - 109);
+    pack.AddString(name.c_str());
+    msgbuild::PutHeader(buf, 109 + pack.GetSize(), 1014);
+    return Packet(buf);
+}
+
+void TestServer::SendRole(Connection& conn, const RoleScript& role) {
     if (role.npc) {
+        char buf[1024] = {};
+        CStringPack pack;
         msgbuild::PutDword(buf + 4, role.id);
         msgbuild::PutWord(buf + 8, static_cast<WORD>(role.x));
         msgbuild::PutWord(buf + 10, static_cast<WORD>(role.y));
@@ -768,19 +785,11 @@ void TestServer::SendRole(Connection& conn, const RoleScript& role) {
         pack.SetBuffer(buf + 32, sizeof buf - 32);
         pack.AddString(role.name.c_str());
         msgbuild::PutHeader(buf, 32 + pack.GetSize(), 2030);
+        SendPacket(conn, Packet(buf));
     } else {
-        msgbuild::PutDword(buf + 4, role.id);
-        msgbuild::PutDword(buf + 12, role.look);
-        msgbuild::PutWord(buf + 52, static_cast<WORD>(role.x));
-        msgbuild::PutWord(buf + 54, static_cast<WORD>(role.y));
-        buf[60] = static_cast<char>(role.dir % 8);
-        buf[65] = 1;  // level
-        msgbuild::PutDword(buf + 100, m_script.hero.map);
-        pack.SetBuffer(buf + 109, sizeof buf - 109);
-        pack.AddString(role.name.c_str());
-        msgbuild::PutHeader(buf, 109 + pack.GetSize(), 1014);
+        SendPacket(conn, PlayerPacket(role.id, role.look, role.x, role.y, role.dir, role.name,
+                                      [](char* pBuf) { pBuf[65] = 1; }));  // level
     }
-    SendPacket(conn, Packet(buf));
     Log("game: %s %s %u shown at %u,%u", role.npc ? "npc" : "player", role.name.c_str(), role.id, role.x, role.y);
 }
 

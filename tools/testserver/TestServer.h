@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,10 @@ private:
     void HandleTalkAnswer(Connection& conn, const char* pPacket, int nSize);
     void EchoTalk(Connection& conn, const char* pPacket, int nSize);
     void SendRole(Connection& conn, const RoleScript& role);
+    // A role in view (1014) in the hero's map: id, look, cell, direction and
+    // name, with the fields of its kind written by `fillKind`.
+    std::string PlayerPacket(unsigned id, unsigned look, unsigned x, unsigned y, unsigned dir, const std::string& name,
+                             const std::function<void(char*)>& fillKind);
     // The answer to the client's query for a role it does not know.
     bool AnswerRoleQuery(Connection& conn, unsigned idRole);
     void StepRoles(Connection& conn);
