@@ -2029,6 +2029,9 @@ public:
     // while the family battle is barred), 26 apply for the challenge, 29 claim
     // the occupation revenue.
     int EnterFamilyBattle();
+    // The family prompt's answer: goes to the battle map as above, and the
+    // prompt is no longer pending unless the map is barred.
+    int AnswerFamilyNotice();
     int ApplyOccupationChallenge() { return SendFamilyMapAction(26, 1); }
     int CancelOccupationChallenge() { return SendFamilyMapAction(26, 0); }
     int ClaimOccupationRevenue() { return SendFamilyMapAction(29, 0); }

@@ -132,6 +132,11 @@ int CHero::EnterFamilyBattle() {
     return SendFamilyMapAction(24, 0);
 }
 
+int CHero::AnswerFamilyNotice() {
+    if (!m_bFamilyBattleBarred) SetPromptPending(FALSE);
+    return EnterFamilyBattle();
+}
+
 CHero::OccupationRecord CHero::GetOccupationRecord() const {
     OccupationRecord record;
     if (!m_bHasTerritory) return record;

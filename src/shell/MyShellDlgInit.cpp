@@ -30,6 +30,7 @@
 #include "shell/ScreenMode.h"
 #include "ui/character/DlgRemoteBrowseConfirm.h"
 #include "ui/main/DlgCountdownPrompt.h"
+#include "ui/main/DlgSmallChoices.h"
 #include "ui/main/DlgWeaponUpgradeIntro.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/system/DlgConfirm.h"
@@ -312,6 +313,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgOkModifyHelp::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgOkModifyHelp(), 0, 0);
         GetDlgOkModifyHelp().ShowWindow(SW_HIDE);
+        break;
+    case CDlgOkCancelPrompt::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgOkCancelPrompt(), 0, 0);
+        GetDlgOkCancelPrompt().ShowWindow(SW_HIDE);
         break;
     case CDlgEndAction::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgEndAction(), 0, 0);

@@ -14,6 +14,8 @@ constexpr DWORD kTextPlainNotice = 200168;
 constexpr DWORD kTextNotInView = 300254;
 constexpr DWORD kCmdInteractShop = 1101;
 constexpr DWORD kCmdAwardTipClosed = 921;
+constexpr DWORD kTextFamilyCalls = 127290;
+constexpr DWORD kTextFamilyCallsAgain = 127291;
 
 }  // namespace
 
@@ -159,5 +161,39 @@ BOOL CDlgBuyFaceHair::OnInitDialog() {
 void CDlgBuyFaceHair::OpenShop(OBJID idSeller) {
     g_objHero.SetInteractRoleId(idSeller, 0);
     PostCmd(kCmdInteractShop, 0);
+    ShowWindow(SW_HIDE);
+}
+
+// --- family prompt -------------------------------------------------------------------------
+
+void CDlgOkCancelPrompt::DoDataExchange(CDataExchange* pDX) {
+    CKvDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TEXT, m_staText);
+    DDX_Control(pDX, IDC_OK, m_btnOk);
+    DDX_Control(pDX, IDC_CANCEL, m_btnCancel);
+}
+
+void CDlgOkCancelPrompt::MessageMap() {
+    CKvDialog::MessageMap();
+    PushMsgMap(WM_COMMAND, IDC_OK, &CDlgOkCancelPrompt::OnOK);
+    PushMsgMap(WM_COMMAND, IDC_CANCEL, [this] { ShowWindow(SW_HIDE); });
+}
+
+BOOL CDlgOkCancelPrompt::OnInitDialog() {
+    CKvDialog::OnInitDialog();
+    AddCtrl(&m_staText, FALSE);
+    AddCtrl(&m_btnOk);
+    AddCtrl(&m_btnCancel);
+    return TRUE;
+}
+
+void CDlgOkCancelPrompt::Open() {
+    if (g_objHero.GetFamily().idFamily == 0) return;
+    ShowWindow(SW_SHOW);
+    m_staText.SetWindowTextA(GameText(g_objHero.m_dwFamilyWord > 0 ? kTextFamilyCallsAgain : kTextFamilyCalls));
+}
+
+void CDlgOkCancelPrompt::OnOK() {
+    g_objHero.AnswerFamilyNotice();
     ShowWindow(SW_HIDE);
 }

@@ -1,6 +1,6 @@
 // Small windows of one text or one or two choices: the plain notice, the
 // award tip, the add-friend choice (a friend or a business partner) and the
-// portrait or hairstyle chooser.
+// portrait or hairstyle chooser, and the family prompt.
 #pragma once
 
 #include "gui/KvButton.h"
@@ -95,7 +95,30 @@ private:
     void OpenShop(OBJID idSeller);
 };
 
+// The family prompt (dialog 500), held by the main window: the family calls
+// the hero to its battle map; OK answers and goes.
+class CDlgOkCancelPrompt : public CKvDialog {
+public:
+    enum { IDD = 500, IDC_TEXT = 2299, IDC_OK = 1143, IDC_CANCEL = 1102 };
+    CDlgOkCancelPrompt() : CKvDialog(IDD) {}
+
+    // Shows text 127291 while the family word is set, else 127290; nothing
+    // while the hero has no family.
+    void Open();
+    void OnOK();
+
+    CKvStatic m_staText;
+    CKvButton m_btnOk;
+    CKvButton m_btnCancel;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void MessageMap() override;
+};
+
 CDlgPlainNotice& GetDlgPlainNotice();
 CDlgAwardTip& GetDlgAwardTip();
 CDlgAddFriendChoice& GetDlgAddFriendChoice();
 CDlgBuyFaceHair& GetDlgBuyFaceHair();
+CDlgOkCancelPrompt& GetDlgOkCancelPrompt();

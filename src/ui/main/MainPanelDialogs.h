@@ -19,19 +19,3 @@
 #include "ui/main/DlgSmallChoices.h"
 #include "ui/main/DlgTimedBars.h"
 
-
-
-
-
-// Held by the main window (ShellMemberDialogs.cpp).
-// The OK and cancel prompt, dialog 500.
-class CDlgOkCancelPrompt : public CKvDialog {
-public:
-    enum { IDD = 500 };
-    CDlgOkCancelPrompt() : CKvDialog(IDD) {}
-    // Shows text 127291 or 127290 by the hero's prompt record; nothing without a record.
-    void Open() { ++m_nOpens; }
-    int m_nOpens = 0;
-};
-
-CDlgOkCancelPrompt& GetDlgOkCancelPrompt();

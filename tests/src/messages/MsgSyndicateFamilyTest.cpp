@@ -14,6 +14,7 @@
 #include "social/SocialManagers.h"
 #include "social/SyndicateManager.h"
 #include "tests/src/messages/ItemTestKit.h"
+#include "tests/support/FamilyPacket.h"
 
 namespace {
 
@@ -26,16 +27,6 @@ std::string Syn(WORD action, DWORD data, DWORD data2 = 0, const std::vector<std:
     testkit::PacketWriter w(1107);
     w.U16(action).U16(0).U32(data).U32(data2).U8(0);
     if (!strings.empty()) w.Strings(strings);
-    return w.Build();
-}
-
-std::string Family(WORD action, DWORD id, DWORD value, DWORD value2 = 0, const std::vector<std::string>& strings = {}) {
-    testkit::PacketWriter w(2051);
-    w.U16(action).U16(0).U32(id).U32(value).U32(value2);
-    if (strings.empty())
-        w.U8(0);
-    else
-        w.Strings(strings);
     return w.Build();
 }
 
@@ -326,19 +317,19 @@ TEST_F(MsgSyndicateFamilyTest, RecordsOfSyndicateMessagesStayInsideThePacket) {
 
 TEST_F(MsgSyndicateFamilyTest, FamilyListsAnswersAndAlliances) {
     CHero& hero = g_objHero;
-    Run(Family(CMsgFamily::FAMILYACT_LIST, 0, 0, 0, {"5 1 2 Oak 3", "6 1 2 Elm 3"}));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_LIST, 0, 0, 0, {"5 1 2 Oak 3", "6 1 2 Elm 3"}));
     EXPECT_EQ(hero.GetFamilyRecordAmount(), 2);
-    Run(Family(CMsgFamily::FAMILYACT_LIST, 0, 0));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_LIST, 0, 0));
     EXPECT_EQ(hero.GetFamilyRecordAmount(), 2) << "no strings keep the list";
-    Run(Family(CMsgFamily::FAMILYACT_LIST, 0, 0, 0, {"7 1 2 Ash 3"}));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_LIST, 0, 0, 0, {"7 1 2 Ash 3"}));
     EXPECT_EQ(hero.GetFamilyRecordAmount(), 1) << "strings replace it";
     EXPECT_EQ(hero.FindFamilyRecord(7)->nValue, 100);
     // A name longer than the field is cut by the scan's width.
-    Run(Family(CMsgFamily::FAMILYACT_LIST2, 0, 0, 0, {"8 1 2 AVeryLongFamilyNameIndeed 3"}));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_LIST2, 0, 0, 0, {"8 1 2 AVeryLongFamilyNameIndeed 3"}));
     EXPECT_STREQ(hero.FindFamilyRecord(8)->szName, "AVeryLongFamily");
-    Run(Family(CMsgFamily::FAMILYACT_INVITE_ANSWER, kMemberId, 0));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_INVITE_ANSWER, kMemberId, 0));
     EXPECT_EQ(LastLine(), "invite refused");
-    Run(Family(CMsgFamily::FAMILYACT_APPLY_ANSWER, kMemberId, 0));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_APPLY_ANSWER, kMemberId, 0));
     EXPECT_EQ(LastLine(), "apply refused");
     // 2053 alliance lists: a shared id marks another family, never the hero's own.
     CSynRecord own{10, "Own", 1, {50, 0, 0, 0, 0}, {}};
@@ -365,20 +356,20 @@ TEST_F(MsgSyndicateFamilyTest, InvitationsAndApplicationsAreKeptApart) {
     GetPlayerSet().SetSynNames(kOwnSynId, "Legion", "");
     Syndicate().SetSynId(kOwnSynId);
     ClearCommands();
-    Run(Family(CMsgFamily::FAMILYACT_INVITE, kMemberId, 0));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_INVITE, kMemberId, 0));
     EXPECT_STREQ(hero.GetFamilyInvite2Name(), "Inviter") << "an invitation, answered by action 3";
     EXPECT_STREQ(hero.m_inviteFamily2.szName2, "Legion");
     EXPECT_STREQ(hero.GetFamilyInviteName(), "");
     pRole->SetName("Applicant");
-    Run(Family(CMsgFamily::FAMILYACT_APPLY, kMemberId, 0, 0, {"let me in"}));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_APPLY, kMemberId, 0, 0, {"let me in"}));
     EXPECT_STREQ(hero.GetFamilyInviteName(), "Applicant") << "an application, answered by action 5";
     EXPECT_STREQ(hero.m_inviteFamily.szName2, "let me in");
     EXPECT_STREQ(hero.GetFamilyInvite2Name(), "Inviter");
     EXPECT_EQ(CommandIds(), (std::vector<DWORD>{1401, 1400}));
     // The request manager holds both now: the same requests again change nothing.
     pRole->SetName("Again");
-    Run(Family(CMsgFamily::FAMILYACT_INVITE, kMemberId, 0));
-    Run(Family(CMsgFamily::FAMILYACT_APPLY, kMemberId, 0));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_INVITE, kMemberId, 0));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_APPLY, kMemberId, 0));
     EXPECT_STREQ(hero.GetFamilyInvite2Name(), "Inviter");
     EXPECT_STREQ(hero.GetFamilyInviteName(), "Applicant");
     EXPECT_EQ(CommandIds().size(), 2u);
@@ -394,7 +385,7 @@ TEST_F(MsgSyndicateFamilyTest, TheFamilyItemsTakeTheTerritoryParameters) {
     territory.ucParam[0] = 9;
     territory.ucParam[31] = 7;
     hero.SetFamilyTerritory(territory);
-    Run(Family(CMsgFamily::FAMILYACT_ITEMS, 42, itemkit::kSwordType, 1, {"1000005 1 2 3"}));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_ITEMS, 42, itemkit::kSwordType, 1, {"1000005 1 2 3"}));
     CItem* pFirst = hero.GetFamilyItem(0);
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(pFirst->GetID(), 99999u);
@@ -410,12 +401,12 @@ TEST_F(MsgSyndicateFamilyTest, TheFamilyItemsTakeTheTerritoryParameters) {
     EXPECT_EQ(hero.GetFamilyItem(1)->GetID(), 99998u);
     EXPECT_EQ(hero.GetFamilyItem(1)->GetTypeID(), itemkit::kPotionType);
     // The same type keeps the first item; three numbers leave both as they were.
-    Run(Family(CMsgFamily::FAMILYACT_ITEMS, 43, itemkit::kSwordType, 0, {"410025 1 2"}));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_ITEMS, 43, itemkit::kSwordType, 0, {"410025 1 2"}));
     EXPECT_EQ(hero.GetFamilyItem(0), pFirst);
     EXPECT_TRUE(pFirst->GetFamilyParams()->bFirst);
     EXPECT_EQ(hero.GetFamilyItem(1)->GetTypeID(), itemkit::kPotionType);
     // An unknown type makes no item and ends the action.
-    Run(Family(CMsgFamily::FAMILYACT_ITEMS, 44, 123, 0, {"410025 1 2 3"}));
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_ITEMS, 44, 123, 0, {"410025 1 2 3"}));
     EXPECT_EQ(hero.GetFamilyItem(0), pFirst);
     EXPECT_EQ(hero.GetFamilyItem(1)->GetTypeID(), itemkit::kPotionType);
     hero.m_bHasTerritory = FALSE;

@@ -127,6 +127,18 @@ GALLERY_ROW(CDlgBuyFaceHair, "the portrait or hairstyle chooser as the face sell
     return &GetDlgBuyFaceHair();
 }
 
+GALLERY_ROW(CDlgOkCancelPrompt, "the family calls the hero to its battle map while it fights there") {
+    g_objHero.GetFamily().idFamily = 88;
+    g_objHero.m_dwFamilyWord = 7;
+    GetDlgOkCancelPrompt().Open();
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        g_objHero.GetFamily() = CHero::CFamilyRecord{};
+        g_objHero.m_dwFamilyWord = 0;
+    });
+    return &GetDlgOkCancelPrompt();
+}
+
 GALLERY_ROW(CDlgPlainNotice, "the plain notice with its text") {
     GetDlgPlainNotice().ShowWindow(SW_SHOW);
     kit.RunFrames(2);

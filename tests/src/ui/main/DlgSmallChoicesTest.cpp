@@ -1,7 +1,8 @@
 // The small choices: the add-friend choice adds a friend only while the
 // player is in view and a business partner in any case, the portrait and
 // hairstyle buttons open their sellers' shops, the plain notice closes on OK,
-// the award tip shows a prize of the hero's draw and closes itself.
+// the award tip shows a prize of the hero's draw and closes itself, the family
+// prompt calls the hero to the family's battle map.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <utility>
 
 #include "hero/Hero.h"
+#include "tests/support/Packet.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/FamilyPacket.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/main/DlgSmallChoices.h"
 
@@ -111,6 +114,77 @@ TEST_F(SmallChoicesTest, TheAwardTipShowsThePrizeAndClosesThreeSecondsAfterItsSh
     EXPECT_EQ(tip.m_staText.GetWindowTextString(), "");
     tip.ShowWindow(SW_HIDE);
     g_objHero.m_server.dwLuckyTurn = 0;
+}
+
+// The server's family word (action 24) opens the prompt through command 1623;
+// OK answers with the battle map entry (action 24), unless the map is barred.
+TEST_F(SmallChoicesTest, TheFamilyPromptCallsTheHeroToTheBattleMapAndOkGoes) {
+    CDlgOkCancelPrompt& prompt = GetDlgOkCancelPrompt();
+    auto entries = [this] {
+        std::vector<uint32_t> maps;
+        for (const std::string& p : kit.Sent(2051)) {
+            testkit::PacketReader r(p);
+            r.Seek(4);
+            if (r.U16() != 24) continue;
+            r.Seek(8);
+            maps.push_back(r.U32());
+        }
+        return maps;
+    };
+    g_objHero.GetFamily() = CHero::CFamilyRecord{};
+    g_objHero.SetFamilyBattleMap(3001);
+    kit.Sent();
+
+    // Without a family nothing opens.
+    kit.Receive(testkit::FamilyPacket(24, 0, 0));
+    kit.RunFrames(1);
+    EXPECT_FALSE(prompt.IsWindowVisible());
+
+    const struct {
+        DWORD dwWord;
+        const char* pszText;
+    } texts[] = {{0, "Your family calls you to its battle map. Go there now?"},
+                 {7, "Your family is fighting on its battle map. Join the battle now?"}};
+    g_objHero.GetFamily().idFamily = 88;
+    for (const auto& t : texts) {
+        kit.Receive(testkit::FamilyPacket(24, t.dwWord, 0));
+        kit.RunFrames(1);
+        ASSERT_TRUE(prompt.IsWindowVisible());
+        EXPECT_TRUE(g_objHero.m_bPromptPending);
+        EXPECT_EQ(prompt.m_staText.GetWindowTextString(), t.pszText);
+        kit.ClickCtrl(prompt, CDlgOkCancelPrompt::IDC_CANCEL);
+        EXPECT_FALSE(prompt.IsWindowVisible());
+    }
+    kit.RunFrames(1);
+    EXPECT_TRUE(entries().empty()) << "cancel only hides";
+
+    // Barred: the chat line, nothing sent, still pending.
+    g_objHero.SetFamilyBattleBarred(TRUE);
+    kit.Command(1623, 0);
+    kit.ClickCtrl(prompt, CDlgOkCancelPrompt::IDC_OK);
+    EXPECT_FALSE(prompt.IsWindowVisible());
+    EXPECT_EQ(testkit::ChatLines().back().strText, "You cannot enter the battle map now.");
+    EXPECT_TRUE(g_objHero.m_bPromptPending);
+    kit.RunFrames(1);
+    EXPECT_TRUE(entries().empty());
+
+    g_objHero.SetFamilyBattleBarred(FALSE);
+    kit.Command(1623, 0);
+    kit.ClickCtrl(prompt, CDlgOkCancelPrompt::IDC_OK);
+    EXPECT_FALSE(g_objHero.m_bPromptPending);
+    bool bSent = false;
+    for (int i = 0; i < 20 && !bSent; ++i) {
+        const std::vector<uint32_t> maps = entries();
+        bSent = !maps.empty();
+        if (bSent) {
+            EXPECT_EQ(maps, std::vector<uint32_t>{3001});
+        }
+        kit.RunFrames(1);
+    }
+    EXPECT_TRUE(bSent);
+    g_objHero.GetFamily() = CHero::CFamilyRecord{};
+    g_objHero.SetFamilyBattleMap(0);
+    g_objHero.m_dwFamilyWord = 0;
 }
 
 }  // namespace

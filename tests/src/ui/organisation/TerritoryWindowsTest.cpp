@@ -18,6 +18,7 @@
 #include "social/FamilyTerritoryManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
+#include "tests/support/FamilyPacket.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "tests/support/SampleMap.h"
@@ -42,16 +43,6 @@ std::string Text(DWORD idText, std::initializer_list<GameTextArg> args) {
     char sz[512] = "";
     FormatGameText(sz, sizeof sz, GameText(idText), args);
     return sz;
-}
-
-std::string Family(WORD usAction, DWORD id, DWORD dwValue, DWORD dwValue2, const std::vector<std::string>& strings) {
-    testkit::PacketWriter w(2051);
-    w.U16(usAction).U16(0).U32(id).U32(dwValue).U32(dwValue2);
-    if (strings.empty())
-        w.U8(0);
-    else
-        w.Strings(strings);
-    return w.Build();
 }
 
 struct SentFamilyAction {
@@ -140,7 +131,7 @@ protected:
 
 TEST_F(TerritoryWindowsTest, ATerritoryListOpensTheFirstPageWithTheFirstRowsOfEachLevel) {
     // Level 1 has two rows: its third map is not shown.
-    kit.Receive(Family(27, 1, 1, 0,
+    kit.Receive(testkit::FamilyPacket(27, 1, 1, 0,
                        {"1001 1 Ember 0", "5002 1 Slate 1", "5003 1 Ash 0", "5004 2 Birch 1"}));
     kit.RunFrames(2);
     CDlgMapFamilies& page = GetDlgMapFamilies();
@@ -161,14 +152,14 @@ TEST_F(TerritoryWindowsTest, ATerritoryListOpensTheFirstPageWithTheFirstRowsOfEa
     EXPECT_TRUE(Shown(page, 2512));
     // Without the enter flag the challenged text stands instead.
     GetFamilyTerritoryManager()->Clear();
-    kit.Receive(Family(27, 1, 0, 0, {"5002 1 Slate 1"}));
+    kit.Receive(testkit::FamilyPacket(27, 1, 0, 0, {"5002 1 Slate 1"}));
     kit.RunFrames(2);
     EXPECT_FALSE(Shown(page, 2510));
     EXPECT_TRUE(Shown(page, 2501));
 }
 
 TEST_F(TerritoryWindowsTest, EnterSendsTheRowsMapAndAHiddenButtonTakesNoClick) {
-    kit.Receive(Family(27, 1, 0, 0, {"5002 1 Slate 1"}));
+    kit.Receive(testkit::FamilyPacket(27, 1, 0, 0, {"5002 1 Slate 1"}));
     kit.RunFrames(2);
     CDlgMapFamilies& page = GetDlgMapFamilies();
     kit.Sent(2051);
@@ -188,7 +179,7 @@ TEST_F(TerritoryWindowsTest, EnterSendsTheRowsMapAndAHiddenButtonTakesNoClick) {
 }
 
 TEST_F(TerritoryWindowsTest, NextPageAsksTheServerUntilTheHigherLevelsHaveCome) {
-    kit.Receive(Family(27, 1, 0, 0, {"5002 1 Slate 1"}));
+    kit.Receive(testkit::FamilyPacket(27, 1, 0, 0, {"5002 1 Slate 1"}));
     kit.RunFrames(2);
     CDlgMapFamilies& first = GetDlgMapFamilies();
     kit.Sent(2051);
@@ -201,7 +192,7 @@ TEST_F(TerritoryWindowsTest, NextPageAsksTheServerUntilTheHigherLevelsHaveCome) 
     EXPECT_FALSE(first.IsWindowVisible());
     EXPECT_FALSE(GetDlgMapOccupy().IsWindowVisible());
     // The answer for page 2 opens the second page; back, and next again opens it at once.
-    kit.Receive(Family(27, 2, 0, 0, {"5010 4 Moss 0", "5011 5 Fern 0"}));
+    kit.Receive(testkit::FamilyPacket(27, 2, 0, 0, {"5010 4 Moss 0", "5011 5 Fern 0"}));
     kit.RunFrames(2);
     CDlgMapOccupy& second = GetDlgMapOccupy();
     ASSERT_TRUE(second.IsWindowVisible());
