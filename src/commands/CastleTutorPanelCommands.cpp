@@ -111,6 +111,29 @@ void OnDemolishQuestion(CMyShellDlg&, DWORD dwData) {
     ShowConfirmBox(586, szText, AsInt(dwData));
 }
 
+// Who holds the castle: the hero itself or another player, by name.
+void OnCastleOwnerNotice(CMyShellDlg&, DWORD) {
+    const char* pszOwner = GetCastleManager()->GetOwnerName();
+    if (!pszOwner[0]) return;
+    if (std::strcmp(pszOwner, g_objHero.GetName()) == 0) {
+        ShowMsgBox(GameText(160924));
+        return;
+    }
+    char szText[256] = "";
+    cmdreply::Format(szText, sizeof szText, 160925, {pszOwner});
+    ShowMsgBox(szText);
+}
+
+// The hero reached a facility it asked to remove: OK removes it (587), cancel
+// drops the placement (589).
+void OnFacilityRemoveQuestion(CMyShellDlg&, DWORD dwData) {
+    const BuildingEntry* pFacility = GetCastleManager()->GetObjectByRole(dwData);
+    if (!pFacility) return;
+    char szText[256] = "";
+    cmdreply::Format(szText, sizeof szText, 160834, {pFacility->pszName});
+    ShowConfirmBox(587, szText, AsInt(dwData), 589, AsInt(dwData));
+}
+
 // Castle leave or exit: bit 16 asks for the pending value first.
 void OnCastleLeave(CMyShellDlg& dlg, DWORD dwData) {
     const int nLow = static_cast<int>(dwData & 0xFFFF);
@@ -370,6 +393,13 @@ void OnRankPreviewRefresh(CMyShellDlg&, DWORD dwData) {
 
 void OnCorpsAppointRefresh(CMyShellDlg&, DWORD) { RefreshIfShown(GetDlgCorpsAppoint()); }
 
+// The holders of a post rank, in the panel of slot 1.
+void OnPostHolders(CMyShellDlg&, DWORD dwRank) {
+    CDlgPostHolderList& dlg = GetDlgPostHolderList();
+    OpenAsPanel(dlg, 1, 170);
+    dlg.Refresh(AsInt(dwRank));
+}
+
 void OnItemTypeName(CMyShellDlg&, DWORD dwData) {
     ItemTypeInfo info;
     if (!GetItemTypeData()->GetItemType(dwData, info)) return;
@@ -407,6 +437,7 @@ void RegisterCastleTutorPanelCommandBodies(CCommandTable& table) {
         {1645, OnReturnCountdownFor},  {1646, OnIpInformation},        {1647, OnAccountLockedAtLogin},
         {1648, OnAccountLockedByTalk}, {1649, OnAccountLockedByRelay},       {1843, OnDeathChoice},
         {1844, OnDeathChoice1},        {1845, OnDeathChoiceGone},      {1851, OnDemolishQuestion},
+        {1852, OnCastleOwnerNotice},   {1853, OnFacilityRemoveQuestion}, {1910, OnPostHolders},
         {1858, OnCastleLeave},         {1859, OnTextQuestion},         {1861, OnRecommendPage},
         {1862, OnRecommendItems},      {1864, OnBuildingList},         {1865, OnTeachMode},
         {1866, OnTeachMode31},         {1870, OnWarBarsOff},           {1871, OnNobleDonateRefresh},

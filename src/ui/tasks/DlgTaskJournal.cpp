@@ -469,7 +469,9 @@ void CDlgTaskJournal::ShowTaskDetail() {
     m_staName.SetWindowTextA(pTask->strName.c_str());
     m_staContent.SetWindowTextA(ReplaceTaskLineMarks(pTask->strContent).c_str());
     if (m_nMode == MODE_ACCEPTED) {
-        m_btnTrack.EnableWindow(pTask->GetTargetAmount() > 0 && m_btnTrack.IsWindowVisible() ? TRUE : FALSE);
+        // Enabled by the task's target lines alone, so that a traced task's
+        // hidden track button is usable as soon as untracking shows it.
+        m_btnTrack.EnableWindow(pTask->GetTargetAmount() > 0 ? TRUE : FALSE);
         const bool bTraced = GetDlgTaskTrace().IsTracked(pTask->idTask);
         JournalShowIf(m_btnUntrack, bTraced);
         JournalShowIf(m_btnTrack, !bTraced);

@@ -20,6 +20,8 @@
 #include "tests/support/GalleryKit.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/main/DlgMain.h"
+#include "ui/organisation/OrganisationDialogs.h"
+#include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgSubmitForm.h"
 #include "ui/system/SystemDialogs.h"
 #include "views/CorpsWarManager.h"
@@ -31,7 +33,8 @@ testkit::GalleryKitSetup CastleTutorTexts() {
     setup.strTexts =
         "220171\tBonus in %d min %d s.\n161072\tThe bonus time is over.\n145925\tPay %.1f to leave?\n"
         "160876\tLeave for the east?\n160877\tLeave for the west?\n161314\tThe return form was sent.\n"
-        "160966\t%s holds %d of %d.\n";
+        "160966\t%s holds %d of %d.\n160924\tThis castle is yours.\n160925\tThis castle is %s's.\n"
+        "160834\tRemove the %s?\n";
     return setup;
 }
 
@@ -43,6 +46,7 @@ protected:
         g_nStatus = m_nStatus;
         GetGameUI()->SetValuePair(0, 0);
         g_objHero.SetCampValue(0);
+        GetCastleManager()->SetOwnerName("");
     }
     void Post(DWORD dwCmd, DWORD dwData = 0) {
         PostCmd(dwCmd, dwData);
@@ -182,6 +186,67 @@ TEST_F(CastleTutorPanelCommandsTest, ClosingTheReturnFormOpensTheSubmitFormInThe
     ASSERT_EQ(lines.size(), nLines + 1);
     EXPECT_EQ(lines.back(), "The return form was sent.");
     submit.ShowWindow(SW_HIDE);
+}
+
+TEST_F(CastleTutorPanelCommandsTest, TheOwnerNoticeTellsTheHerosOwnCastleFromAnothersByName) {
+    const std::string strName = g_objHero.GetName();
+    g_objHero.SetName("Varn");
+    const struct {
+        std::string strOwner;
+        std::string strText;
+    } kCases[] = {{"Varn", "This castle is yours."},
+                  {"Varna", "This castle is Varna's."},
+                  {"", ""}};  // no owner: no box
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.strOwner);
+        testkit::CloseBox();
+        kit.RunFrames(1);
+        GetCastleManager()->SetOwnerName(c.strOwner.c_str());
+        Post(1852);
+        EXPECT_EQ(testkit::BoxText("strTextCFM"), c.strText);
+    }
+    g_objHero.SetName(strName.c_str());
+}
+
+TEST_F(CastleTutorPanelCommandsTest, ReachingAFacilityToRemoveAsksAndPostsRemoveOrDropWithItsId) {
+    CCastleManager* pCastle = GetCastleManager();
+    pCastle->Reset();
+    const OBJID idOak = pCastle->PlaceObject(500, 1011, 22, 21);
+    ASSERT_NE(0u, idOak);
+    const struct {
+        int nButton;
+        DWORD dwCmd;
+    } kCases[] = {{CDlgConfirm::IDC_OK, 587}, {CDlgConfirm::IDC_CANCEL, 589}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwCmd);
+        Post(1853, idOak);
+        ASSERT_TRUE(testkit::BoxShown());
+        EXPECT_EQ(testkit::BoxMessage(), "Remove the Oak tree?");
+        kit.ClearCommands();
+        kit.ClickCtrl(testkit::Box(), c.nButton);
+        kit.RunFrames(1);
+        EXPECT_TRUE(kit.GotCommand(c.dwCmd, idOak));
+    }
+    testkit::CloseBox();
+    Post(1853, idOak + 1);
+    EXPECT_FALSE(testkit::BoxShown()) << "no such facility";
+    pCastle->Reset();
+}
+
+TEST_F(CastleTutorPanelCommandsTest, ThePostHoldersOpenInSlotOneAndRefillWhenShown) {
+    CDlgMain& main = GetDlgMain();
+    CDlgPostHolderList& holders = GetDlgPostHolderList();
+    holders.ShowWindow(SW_HIDE);
+    main.SetPanelKind(1, 5);
+    Post(1910, 980);
+    EXPECT_TRUE(holders.IsWindowVisible());
+    EXPECT_EQ(main.GetPanelKind(1), 170);
+    EXPECT_EQ(holders.GetRank(), 980);
+    main.SetPanelKind(1, 6);
+    Post(1910, 603);
+    EXPECT_EQ(holders.GetRank(), 603) << "refilled while shown";
+    EXPECT_EQ(main.GetPanelKind(1), 6) << "the slot is left as it is";
+    holders.ShowWindow(SW_HIDE);
 }
 
 }  // namespace

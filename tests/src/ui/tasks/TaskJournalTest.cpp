@@ -335,4 +335,23 @@ TEST_F(TaskJournalTest, TrackingPutsTheTaskOnTheTracePanel) {
     EXPECT_TRUE(Visible(CDlgTaskJournal::IDC_TRACK));
 }
 
+// A task traced before the journal opens: untracking it shows a track button
+// the player can press at once, without another selection.
+TEST_F(TaskJournalTest, UntrackingATaskTracedBeforeOpeningLeavesTrackUsable) {
+    taskkit::GiveTask(501);
+    OpenFromMainBar();
+    Click(CDlgTaskJournal::IDC_TRACK);
+    ASSERT_TRUE(GetDlgTaskTrace().IsTracked(501));
+    Click(CDlgTaskJournal::IDC_CLOSE);
+    OpenFromMainBar();
+    ASSERT_TRUE(Visible(CDlgTaskJournal::IDC_UNTRACK));
+    Click(CDlgTaskJournal::IDC_UNTRACK);
+    ASSERT_TRUE(Visible(CDlgTaskJournal::IDC_TRACK));
+    EXPECT_TRUE(Enabled(CDlgTaskJournal::IDC_TRACK));
+    kit.ClearCommands();
+    Click(CDlgTaskJournal::IDC_TRACK);
+    EXPECT_TRUE(kit.GotCommand(887, 501));
+    EXPECT_TRUE(GetDlgTaskTrace().IsTracked(501));
+}
+
 }  // namespace
