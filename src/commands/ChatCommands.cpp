@@ -47,6 +47,7 @@
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/main/DlgMain.h"
+#include "ui/trade/DlgBillboardList.h"
 
 namespace {
 
@@ -189,6 +190,13 @@ void OnFlowerReply(CMyShellDlg&, DWORD dwData) {
     g_objHero.Talk(szName, GameText(dwData == 1 ? 160048 : 160049), "", 0xFFFFFF, 2001, 0);
 }
 
+// 258: a private chat with the billboard author the mouse points at.
+void OnChatWithPublisher(CMyShellDlg&, DWORD) {
+    char szName[CDlgBillboardList::AUTHOR_SIZE + 1] = "";
+    SafeStrCopy(szName, sizeof szName, GetDlgBillboardList().GetPublisherName());
+    GetDlgChatBar().SetTarget(szName, 5000);
+}
+
 void OnChatContacts(CMyShellDlg&, DWORD) { GetDlgMain().OpenChatContacts(); }
 
 // 335: a private chat with the name a window has chosen: the team
@@ -314,6 +322,7 @@ void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 276, OnFlowerReply);
     table.SetBody(CMD_STAGE_MYMESSAGE, 293, OnPartnerToSettings);
     table.SetBody(CMD_STAGE_MYMESSAGE, 335, OnPrivateChatWithChosen);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 258, OnChatWithPublisher);
     table.SetBody(CMD_STAGE_MYMESSAGE, 845, OnChatLogToggle);
     table.SetBody(CMD_STAGE_MYMESSAGE, 919, OnDeleteTodaysRecords);
     table.SetBody(CMD_STAGE_MYMESSAGE, 915, OnRecommendedPartners);

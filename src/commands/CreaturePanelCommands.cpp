@@ -1,8 +1,10 @@
 // The creature panels the message handler opens: the creature window on a
 // creature (207), the affinity reshape question and window (228), the talent
 // strip placed beside a bar slot (230) or shown again (234), the creature
-// book's level-up effect of an item (289) and the seminar item used on a
-// creature type (292), the talent table (300), the creature notices (320,
+// book's level-up effects of an item (289), of a studied entry (290) and of
+// a seminar item (291), the seminar item used on a creature type (292), the
+// current creature's effect on its list cell (225), the evolve-all question
+// (296) and start (297), the talent table (300), the creature notices (320,
 // 324, 325, 368, 370, 378), the creature window shown (326), the creature
 // market's menu (337), the book closed (380), the totem
 // register shown (511) and the counsellor windows put away (640).
@@ -14,6 +16,10 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
+#include "creatures/PetHandbook.h"
+#include "gui/KvImage.h"
+#include "map/GameMap.h"
+#include "platform/data/RoleData.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
@@ -85,6 +91,66 @@ void OnSeminarOnType(CMyShellDlg& dlg, DWORD idType) {
     ShowConfirmBox(kCmdBookEntryStudy, szText, static_cast<int>(idType));
 }
 
+// 290: a studied entry (its kind) plays its effect once the hero holds a
+// seminar item and the entry's level reached 70.
+void OnBookEntryLevelUp(CMyShellDlg&, DWORD dwKind) {
+    if (!FindHeldItemOfKind("PlantBstSminar")) return;
+    const CPetHandbook::CSkillRecord* pEntry = GetPetHandbook()->FindSkill(dwKind);
+    CDlgBestionBook& book = GetDlgBestionBook();
+    if (pEntry && pEntry->dwValue >= 70 && book.IsWindowVisible()) return book.PlayLevelUpEffect(static_cast<int>(dwKind), FALSE);
+    if (!pEntry || pEntry->dwValue < 70) cmdreply::SystemLine(142306);
+}
+
+// 291: a seminar item plays the effect of the creature it studied.
+void OnBookSeminarLevelUp(CMyShellDlg&, DWORD idItem) {
+    const CItem* pItem = g_objHero.FindItem(idItem, false);
+    if (!pItem) return cmdreply::SystemLine(kTextBookItemMissing);
+    CDlgBestionBook& book = GetDlgBestionBook();
+    if (book.IsWindowVisible()) book.PlayLevelUpEffect(static_cast<int>((pItem->m_nStoredExp + 1070500) * 10), TRUE);
+}
+
+// 225: the current creature of a package kind shows its type's effect on its
+// list cell (cell index mod 4).
+void OnCreatureCellEffect(CMyShellDlg&, DWORD dwKind) {
+    CDlgBestionMain& pets = GetDlgBestionMain();
+    const int nIndex = pets.m_nSelection;
+    const CItem* pItem = nIndex >= 0 ? g_objHero.GetItem(nIndex, static_cast<int>(dwKind)) : nullptr;
+    if (!pItem) return;
+    IRoleData* pData = RoleDataQuery();
+    const platform::data::CTextListInfo* pRecord = pData ? pData->QueryInfo57(pItem->GetTypeID(), 0) : nullptr;
+    if (!pRecord || pRecord->vecText.empty()) return;
+    AddWindowEffect(&pets.ListCell(nIndex % 4), pRecord->vecText.front().c_str(), 1, true);
+}
+
+// 296: 1 asks whether every called-out creature evolves; 2 asks for the
+// second evolution once two creatures may take it.
+void OnEvolveAllQuestion(CMyShellDlg&, DWORD dwData) {
+    if (dwData == 1) return ShowConfirmBox(297, GameText(160052), 0);
+    if (dwData != 2) return;
+    CDlgBestionMain& pets = GetDlgBestionMain();
+    if (!pets.CanFeed()) {
+        cmdreply::SystemLine(160114);
+        pets.ShowWindow(SW_SHOW);
+        return;
+    }
+    bool bFeeding = false;
+    for (DWORD idItem : pets.m_vecSelected) {
+        const CItem* pItem = g_objHero.FindItem(idItem, false);
+        const ItemPetInfo* pInfo = pItem ? pItem->GetPetInfo() : nullptr;
+        if (pInfo && pInfo->dwFeedEnd != 0) bFeeding = true;
+    }
+    CMyData data;
+    if (bFeeding) data["targetIDCFM"].SetInt(1);
+    else data["confirmTypeCFM"].SetInt(1);
+    cmdreply::PostConfirmRequest(data, GameText(bFeeding ? 160054 : 160053), 100035);
+}
+
+// 297: the evolution of every candidate starts where creatures may evolve.
+void OnEvolveAllStart(CMyShellDlg&, DWORD) {
+    CGameMap* pMap = GetGameMap();
+    if (pMap && pMap->TestRegionType(g_objHero.GetPosX(), g_objHero.GetPosY(), 128)) GetDlgBestionMain().FeedAll();
+}
+
 void OnTalentTable(CMyShellDlg&, DWORD dwPage) { GetDlgMain().OpenTalentTable(static_cast<int>(dwPage)); }
 
 void OnCreatureNoticeBox(CMyShellDlg&, DWORD dwData) { ShowMsgBox(GameText(dwData == 0 ? 160139 : 160140)); }
@@ -143,6 +209,8 @@ void RegisterCreaturePanelCommandBodies(CCommandTable& table) {
     } kBodies[] = {
         {207, OnCreatureWindowFor}, {228, OnAffinityReshape}, {230, OnPlaceTalentStrip},
         {234, OnShowTalentStrip},   {289, OnBookItemLevelUp}, {292, OnSeminarOnType},
+        {225, OnCreatureCellEffect}, {290, OnBookEntryLevelUp}, {291, OnBookSeminarLevelUp},
+        {296, OnEvolveAllQuestion}, {297, OnEvolveAllStart},
         {300, OnTalentTable},       {320, OnCreatureNoticeBox}, {324, OnLockedCreatureNotice},
         {325, OnContractCreatureNotice}, {326, OnShowCreatureWindow}, {337, OnCreatureMarketMenu},
         {368, OnCreatureStateBox<160244>}, {370, OnCreatureStateBox<160245>},

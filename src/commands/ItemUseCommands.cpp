@@ -1,7 +1,8 @@
 // Item uses of the message handler that ask first or check the hero: the
 // smelting question (208), the team summon item (217), the gem inlay's fee
 // (219), the time purchase question (224), the flowers given (251) and the
-// sparring answer (267).
+// sparring answer (267), the box opened with an item (227) and the purchase
+// offer on an item accepted (268).
 #include "base/BaseFunc.h"
 #include "base/MyData.h"
 #include "commands/CommandReplies.h"
@@ -11,6 +12,7 @@
 #include "messages/MsgAction.h"
 #include "shell/MyShellDlg.h"
 #include "social/Team.h"
+#include "ui/character/DlgRoleFrame.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/trade/TradeDialogs.h"
 
@@ -94,6 +96,46 @@ void OnSparringAnswer(CMyShellDlg&, DWORD dwData) {
     g_objHero.SendCombatAction5(g_objHero.GetCombatChallenger().id);
 }
 
+// The item a box opens with: the one applied with the mouse, else the
+// equipment the character window points at.
+CItem* BoxOpeningItem(const CMyShellDlg& dlg) {
+    CHero& hero = g_objHero;
+    if (CItem* pItem = hero.FindItem(dlg.m_idUseItem, false)) return pItem;
+    return hero.GetEquipment(GetDlgRoleFrame().m_dlgRoleEquip.GetClickedPosition());
+}
+
+// 227: 1 asks, naming the item in its quality's words and with its plus
+// level, whether the box opens with it; the OK (-1) opens it.
+void OnOpenBoxWith(CMyShellDlg& dlg, DWORD dwData) {
+    CHero& hero = g_objHero;
+    if (static_cast<int>(dwData) == -1) {
+        if (const CItem* pItem = BoxOpeningItem(dlg)) hero.OpenBoxWith(hero.m_idOpenBox, pItem->GetID());
+        hero.m_idOpenBox = 0;
+        return;
+    }
+    if (dwData != 1) return;
+    const CItem* pItem = BoxOpeningItem(dlg);
+    const CItem* pBox = pItem ? hero.FindItem(hero.m_idOpenBox, true) : nullptr;
+    if (!pBox) return dlg.SetOperateMode(0);
+    char szName[128] = "";
+    const int nQuality = pItem->GetQuality();
+    if (nQuality >= 2 && nQuality <= 5)
+        FormatGameText(szName, sizeof szName, "%s%s", {GameText(10128 + static_cast<DWORD>(nQuality)), pItem->GetName()});
+    else
+        SafeStrCopy(szName, sizeof szName, pItem->GetName());
+    if (pItem->m_ucAdditionLevel > 0) {
+        char szPlain[sizeof szName] = "";
+        SafeStrCopy(szPlain, sizeof szPlain, szName);
+        FormatGameText(szName, sizeof szName, "%s(+%d)", {szPlain, static_cast<int>(pItem->m_ucAdditionLevel)});
+    }
+    char szText[256] = "";
+    cmdreply::Format(szText, sizeof szText, pBox->IsMoonBoxEx() ? 142212 : 141415, {szName});
+    ShowConfirmBox(227, szText, -1);
+    dlg.SetOperateMode(0);
+}
+
+void OnAcceptPurchaseOffer(CMyShellDlg&, DWORD idItem) { g_objHero.AcceptPurchaseOffer(idItem); }
+
 }  // namespace
 
 void RegisterItemUseCommandBodies(CCommandTable& table) {
@@ -103,6 +145,7 @@ void RegisterItemUseCommandBodies(CCommandTable& table) {
     } kBodies[] = {
         {208, OnSmeltQuestion},   {217, OnTeamSummon},   {219, OnGemInlay},
         {224, OnTimeBuyQuestion}, {251, OnFlowersGiven}, {267, OnSparringAnswer},
+        {227, OnOpenBoxWith},     {268, OnAcceptPurchaseOffer},
     };
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
 }

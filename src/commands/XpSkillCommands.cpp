@@ -1,11 +1,16 @@
 // The XP skill the player chooses (command 78): it becomes the pending skill
 // and, when the hero may take it, the XP bar's skill with the gauge's eruption;
 // data 0 drops the pending skill and gives cell 8 back what it held before.
+// Command 256 shows magic 3000 in that cell, with its effect, the held thing
+// and the main panel's mode as they were.
+#include <cstring>
+
 #include "base/DebugLog.h"
 #include "chat/ChatMsgManager.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
 #include "hero/Magic.h"
+#include "hero/MagicData.h"
 #include "platform/core/Clock.h"
 #include "platform/gfx/MyBitmap.h"
 #include "shell/MyShellDlg.h"
@@ -97,6 +102,31 @@ void OnXpSkillChosen(CMyShellDlg& dlg, DWORD dwType) {
     if (!pMagic->TestUseFlags(kUseFlagNoQuickBar)) PutHeldIntoXpCell(dlg, dwType);
 }
 
+// 256: magic 3000 previewed in cell 8 of the main bar's skill grid.
+void OnPreviewMagic3000(CMyShellDlg& dlg, DWORD) {
+    constexpr DWORD kPreviewMagic = 3000;
+    CDlgMain& dlgMain = GetDlgMain();
+    const DWORD idHeld = dlg.GetHeld().idHeld;
+    const int nMode = dlgMain.GetMode();
+    dlgMain.SetMode(2);
+    dlg.GetHeld().idHeld = kPreviewMagic;
+    const int nCell = kXpCellMode;
+    dlgMain.m_gridQuick.AddItem(0, nCell - 1, kPreviewMagic, static_cast<DWORD>(nCell - 1), 2, FALSE);
+    MagicTypeRecord record{};
+    if (GetMagicData()->QueryMagicType(kPreviewMagic, 0, record, 0) && record.szSenderEffect[0] &&
+        std::strcmp(record.szSenderEffect, "NULL") != 0) {
+        dlg.m_ptClickEffect = dlgMain.m_gridQuick.GetGridPnt(1, nCell);
+        dlg.m_objClickEffect.Clear();
+        dlg.m_objClickEffect.Add(record.szSenderEffect);
+    }
+    dlg.UpdateQuickSlot(nCell, 0);
+    dlg.GetHeld().idHeld = idHeld;
+    dlgMain.SetMode(nMode);
+}
+
 }  // namespace
 
-void RegisterXpSkillCommandBodies(CCommandTable& table) { table.SetBody(CMD_STAGE_MYMESSAGE, 78, OnXpSkillChosen); }
+void RegisterXpSkillCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_MYMESSAGE, 78, OnXpSkillChosen);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 256, OnPreviewMagic3000);
+}

@@ -1544,6 +1544,15 @@ public:
     OBJID m_idPendingCrystalCreature = 0;
     // The memory stone whose storing question is open.
     OBJID m_idMemoryStone = 0;
+    // The box whose opening question is open (command 227).
+    OBJID m_idOpenBox = 0;
+    // Item message 1009 action 59: the box opened with an item.
+    int OpenBoxWith(OBJID idBox, OBJID idItem);
+    // A purchase offer on an item of the packages (else of the open store)
+    // accepted: data-array action 98 with the offer's words 0, 1, the item and
+    // word 3; refused with line 129206 when the money would reach four
+    // billion, and while the account lock is on the unlock request is posted.
+    int AcceptPurchaseOffer(OBJID idItem);
     // The level value of that question (its low word is read).
     DWORD m_dwPendingCrystalLevel = 0;
     // Mode 1 or 2: the crystal fed to the creature (item action 54).

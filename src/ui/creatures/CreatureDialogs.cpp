@@ -1,6 +1,13 @@
 #include "ui/creatures/CreatureDialogs.h"
 
+#include <cstdlib>
+
+#include "base/GameTextFormat.h"
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
+#include "items/ItemBestionAttr.h"
+#include "ui/creatures/DlgBestionMain.h"
 
 int CDlgStoreCheckIn::Open(int nKeeper, int nKind) {
     m_nFace = nKind == 40 ? 39 : 30;
@@ -12,4 +19,21 @@ int CDlgStoreCheckIn::Open(int nKeeper, int nKind) {
 int CDlgBestionView::Open(int nKeeper, int nKind) {
     g_objHero.OpenStore(static_cast<OBJID>(nKeeper), nKind, -1, false);
     return TRUE;
+}
+
+BOOL CDlgBestionMain::CanFeed() const {
+    int nMinStars = std::atoi(GameText(290181));
+    if (nMinStars <= 0) nMinStars = 35;
+    int nCandidates = 0;
+    CHero& hero = g_objHero;
+    for (int i = 0; i < 64; ++i) {
+        CPet* pPet = hero.GetPetAt(i, 0);
+        if (!pPet) break;
+        const CItem* pItem = hero.FindItem(pPet->GetItemId(), false);
+        const CItemBestionAttr* pAttr = pItem ? pItem->GetBestionAttr() : nullptr;
+        const int nScore = pAttr ? static_cast<int>(pAttr->dwF5) : 0;
+        const int nStars = nScore >= 1000 ? nScore / 1000 : 0;
+        if (pItem && pItem->GetTypeID() % 10 == 1 && nStars >= nMinStars) ++nCandidates;
+    }
+    return nCandidates >= 2;
 }

@@ -150,6 +150,14 @@ public:
     void RefreshStorePage() { ++m_nStorePageRefreshes; }
     int m_nStorePageRefreshes = 0;
 
+    // Two or more called-out creatures may take the second evolution (a type
+    // ending in 1 with the whole stars of text 290181, 35 when unset).
+    BOOL CanFeed() const;
+    // The evolve-all batch starts; the creature window's evolve-all steps run
+    // it, until then the start is kept.
+    void FeedAll() { m_bEvolveAllStarted = TRUE; }
+    BOOL m_bEvolveAllStarted = FALSE;
+
     CDlgBestionSkill m_dlgSkill;
     CDlgBestionBrood m_dlgBrood;
     CDlgBestionMenu m_dlgMenu;

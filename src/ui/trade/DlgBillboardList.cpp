@@ -114,6 +114,16 @@ const char* CDlgBillboardList::GetHeader(int nBoard) const {
     return nBoard >= 1 && nBoard <= BOARDS ? m_board[nBoard - 1].szHeader : "";
 }
 
+const char* CDlgBillboardList::GetPublisherName() const {
+    POINT pt{};
+    GetCursorPos(&pt);
+    for (const Board& board : m_board) {
+        const RECT& rc = board.rcAuthor;
+        if (pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom) return board.szAuthor;
+    }
+    return "";
+}
+
 RECT CDlgBillboardList::GetAuthorRect(int nBoard) const {
     return nBoard >= 1 && nBoard <= BOARDS ? m_board[nBoard - 1].rcAuthor : RECT{};
 }

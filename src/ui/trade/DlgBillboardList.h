@@ -21,6 +21,8 @@ public:
     const char* GetHeader(int nBoard) const;
     // The rectangle of a board's author name (screen pixels) for the hover frame.
     RECT GetAuthorRect(int nBoard) const;
+    // The author whose name the mouse is over, "" when none.
+    const char* GetPublisherName() const;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ShowDialog() override;
 
