@@ -103,6 +103,34 @@ BOOL IAttackTypeTable::IsMagic(DWORD type) const {
     return row && row->nMagic != 0;
 }
 
+int IClientDataTable11::GetClass(DWORD type) const {
+    const CCreatureClassInfo* row = Find(type);
+    return row ? row->nClass : 0;
+}
+
+const char* IClientDataTable12::GetText(int key) const {
+    const CBubbleTextInfo* row = Find(key);
+    return row ? row->strText.c_str() : "";
+}
+
+int IClientDataTable34::GetLines(int category, std::vector<const char*>& out) const {
+    std::vector<const CSecretBookLineInfo*> rows;
+    FindAll(rows, category);
+    out.clear();
+    for (const CSecretBookLineInfo* row : rows) out.push_back(row->strText.c_str());
+    return static_cast<int>(out.size());
+}
+
+const char* IClientDataTable36::GetName(DWORD id) const {
+    const CIdNameInfo* row = Find(id);
+    return row ? row->strName.c_str() : nullptr;
+}
+
+int IClientDataTable71::GetLevel(int star) const {
+    const CSkillStarInfo* row = Find(star);
+    return row ? row->nLevel : 0;
+}
+
 int IClientDataTable82::GetLimit(int value) const {
     const CStoreLimitInfo* row = Find(0, value);
     return row ? row->nLimit : 0;
@@ -218,8 +246,33 @@ struct CClientDataStore {
     IClientDataTable55 t55;
     IClientDataTable80 t80;
     CTaskTable task;
+    IClientDataTable11 t11;
+    IClientDataTable12 t12;
+    IClientDataTable34 t34;
+    IClientDataTable36 t36;
+    IClientDataTable71 t71;
 
     void Load() {
+        {
+            using R = CCreatureClassInfo;
+            t11.Load(File("11").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(nClass));
+        }
+        {
+            using R = CBubbleTextInfo;
+            t12.Load(File("12").c_str(), CTableSpec<R>().DATA_KEY(nKey).DATA_COL(strText));
+        }
+        {
+            using R = CSecretBookLineInfo;
+            t34.Load(File("34").c_str(), CTableSpec<R>().DATA_KEY(nCategory).DATA_COL(strText));
+        }
+        {
+            using R = CIdNameInfo;
+            t36.Load(File("36").c_str(), CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strName));
+        }
+        {
+            using R = CSkillStarInfo;
+            t71.Load(File("71").c_str(), CTableSpec<R>().DATA_KEY(nStar).DATA_COL(nLevel));
+        }
         {
             using R = CSetupInfo;
             setup.Load(File("setup").c_str(), CTableSpec<R>()
@@ -731,6 +784,11 @@ public:
     IClientDataTable81* GetTable81() override { return &ClientDataStore().t81; }
     IClientDataTable82* GetTable82() override { return &ClientDataStore().t82; }
     IClientDataTable72* GetTable72() override { return &ClientDataStore().t72; }
+    IClientDataTable11* GetTable11() override { return &ClientDataStore().t11; }
+    IClientDataTable12* GetTable12() override { return &ClientDataStore().t12; }
+    IClientDataTable34* GetTable34() override { return &ClientDataStore().t34; }
+    IClientDataTable36* GetTable36() override { return &ClientDataStore().t36; }
+    IClientDataTable71* GetTable71() override { return &ClientDataStore().t71; }
     IClientDataTable85* GetTable85() override { return &ClientDataStore().t85; }
     IClientDataTable86* GetTable86() override { return &ClientDataStore().t86; }
     IClientDataTable87* GetTable87() override { return &ClientDataStore().t87; }

@@ -188,6 +188,32 @@ using IClientDataTable88 = CDataTable<CMissionSignInfo>;   // Find(role)
 using IClientDataTable55 = CDataTable<CMissionTypeInfo>;   // Find(type)
 using IClientDataTable80 = CDataTable<CInstanceInfo>;      // Find(instance)
 
+// Find(item type); GetClass the creature class, 0 without a row.
+class IClientDataTable11 : public CDataTable<CCreatureClassInfo> {
+public:
+    int GetClass(DWORD type) const;
+};
+// Find(key); GetText the bubble text, "" without a row.
+class IClientDataTable12 : public CDataTable<CBubbleTextInfo> {
+public:
+    const char* GetText(int key) const;
+};
+// GetLines: the lines of a category in file order (`out` emptied first); their count.
+class IClientDataTable34 : public CDataTable<CSecretBookLineInfo> {
+public:
+    int GetLines(int category, std::vector<const char*>& out) const;
+};
+// Find(id); GetName the name, null without a row.
+class IClientDataTable36 : public CDataTable<CIdNameInfo> {
+public:
+    const char* GetName(DWORD id) const;
+};
+// Find(star count); GetLevel the skill star level, 0 without a row.
+class IClientDataTable71 : public CDataTable<CSkillStarInfo> {
+public:
+    int GetLevel(int star) const;
+};
+
 class CSetupTable : public CDataTable<CSetupInfo> {
 public:
     // The first row, or a record of zeros and empty texts; never null.
@@ -295,6 +321,11 @@ public:
     virtual platform::data::CMovieTable* GetMovieTable() = 0;
     virtual platform::data::CTaskTable* QueryTaskData() = 0;
     virtual platform::data::CCommandMenuTable* QueryCommandMenuData() = 0;
+    virtual platform::data::IClientDataTable11* GetTable11() = 0;
+    virtual platform::data::IClientDataTable12* GetTable12() = 0;
+    virtual platform::data::IClientDataTable34* GetTable34() = 0;
+    virtual platform::data::IClientDataTable36* GetTable36() = 0;
+    virtual platform::data::IClientDataTable71* GetTable71() = 0;
 };
 
 IClientDataMgr* QueryClientDataMgr();

@@ -765,4 +765,34 @@ struct CTaskTypeInfo {
     std::string strName;
 };
 
+// Table 11: the creature class (1 to 4) of an item type.
+struct CCreatureClassInfo {
+    DWORD idType;
+    int nClass;
+};
+
+// Table 12: the speech-bubble texts by key.
+struct CBubbleTextInfo {
+    int nKey;
+    std::string strText;
+};
+
+// Table 34: the secret-book lines of a counsellor category, in file order.
+struct CSecretBookLineInfo {
+    int nCategory;
+    std::string strText;
+};
+
+// Table 36: the name text of an id.
+struct CIdNameInfo {
+    DWORD idKey;
+    std::string strName;
+};
+
+// Table 71: the skill star level of a star count.
+struct CSkillStarInfo {
+    int nStar;
+    int nLevel;
+};
+
 }  // namespace platform::data

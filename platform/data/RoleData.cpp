@@ -62,6 +62,8 @@ struct CRoleDataStore {
     CDataTable<CIconInfo> icons;
     CDataTable<CMountInfo> mounts;
     CDataTable<CNumberRow> mountHeights;
+    CDataTable<CNumberRow> eggPrices;
+    CDataTable<CLabelInfo> labels;
     CDataTable<CLifeRangeInfo> lifeRanges;
     CDataTable<CRoleValueInfo> roleValues;
     CDataTable<CTextRow> koEffects;
@@ -286,6 +288,14 @@ struct CRoleDataStore {
             mountHeights.Load("data/roledata/123.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue));
             actionIndexes.Load("data/roledata/125.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue));
             monsterActionIndexes.Load("data/roledata/126.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue));
+        }
+        {
+            using R = CNumberRow;
+            eggPrices.Load("data/roledata/118.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nValue));
+        }
+        {
+            using R = CLabelInfo;
+            labels.Load("data/roledata/60.tsv", CTableSpec<R>().DATA_KEY(idLabel).DATA_COL(strKind).DATA_COL(strText));
         }
         {
             using R = CActionEntryRow;
@@ -615,6 +625,11 @@ public:
     void QueryInfo91(int x, int y, int width, int height) override {
         if (IDataAni* pBox = RoleDataStore().Picture("QueryInfo91", 0, "", ""))
             pBox->ShowEx(0, x, y, nullptr, width, height, 255, 0);
+    }
+    const CLabelInfo* QueryInfo60(DWORD idLabel) override { return RoleDataStore().labels.Find(idLabel); }
+    int QueryInfo118(DWORD idType) override {
+        const CNumberRow* r = RoleDataStore().eggPrices.Find(idType);
+        return r ? r->nValue : 0;
     }
     int GetTipPageCount() override { return static_cast<int>(RoleDataStore().tipPages.size()); }
     int GetTipLineCount(int page) override {

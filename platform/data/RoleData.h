@@ -174,6 +174,11 @@ public:
     // A plain tip frame stretched over the rectangle, for a tip whose own
     // frame picture is missing.
     virtual void QueryInfo91(int x, int y, int width, int height) = 0;
+    // A label's kind name and text (60.tsv), or null.
+    virtual const platform::data::CLabelInfo* QueryInfo60(DWORD idLabel) = 0;
+    // The exchange price of an egg type (118.tsv); 0 without a row (not
+    // exchangeable).
+    virtual int QueryInfo118(DWORD idType) = 0;
 
     // Game tips: pages of lines, and every line as one tip.
     virtual int GetTipPageCount() = 0;
@@ -276,6 +281,24 @@ public:
     virtual const platform::data::CBestionAttrLimits* QueryBestionAttrLimits(DWORD idLook, int nReserved) = 0;
     virtual const platform::data::CBuyRequestFactor* QueryBuyRequestFactor(DWORD dwGrade, DWORD idAttribute,
                                                                            DWORD idLook) = 0;
+    // The identity-card numbers kept for the hatching window: their count
+    // and the number of an index (0 outside).
+    virtual int QueryInfo08() = 0;
+    virtual DWORD QueryInfo09(int nIndex) = 0;
+    // The comparison profile of a type and kind, or null.
+    virtual const platform::data::CCompareProfileInfo* QueryInfo13(DWORD idType, int nKind) = 0;
+    // The model placement of a creature book kind; FALSE (all 0) without a row.
+    virtual BOOL QueryInfo28(int nKind, int& nValue, int& nWidth, int& nHeight, int& nOffsetX, int& nOffsetY) = 0;
+    // The speech line of a level (flag 1 or 0), or null.
+    virtual const platform::data::CLevelSpeechInfo* QueryInfo30(int nFlag, int nLevel) = 0;
+    // The totem pillars of a type key: their count, the name and id of the
+    // index-th (in file order; "" and 0 outside), the six layout values of a
+    // pillar id (FALSE and 0 without it) and its record key (0 without it).
+    virtual int QueryInfo65(const char* pszTypeKey) = 0;
+    virtual const char* QueryInfo67(const char* pszTypeKey, int nIndex) = 0;
+    virtual DWORD QueryInfo68(const char* pszTypeKey, int nIndex) = 0;
+    virtual BOOL QueryInfo69(DWORD idPillar, int anValue[6]) = 0;
+    virtual int QueryInfo70(DWORD idPillar) = 0;
 };
 
 IRoleData* RoleDataQuery();

@@ -53,8 +53,45 @@ struct CRoleDataExStore {
     CDataTable<CBuyRequestRecord> buyRequestsById;
     CDataTable<CBestionAttrLimits> attrLimits;
     CDataTable<CBuyRequestFactor> buyRequestFactors;
+    CDataTable<CIdCardRow> idCards;
+    CDataTable<CCompareProfileInfo> compareProfiles;
+    CDataTable<CModelPlaceRow> modelPlaces;
+    CDataTable<CLevelSpeechInfo> levelSpeeches;
+    CDataTable<CTotemPillarRow> pillarsByKey;
+    CDataTable<CTotemPillarRow> pillarsById;
 
     void Load() {
+        {
+            using R = CIdCardRow;
+            idCards.Load("data/roledataex/idcards.tsv", CTableSpec<R>().DATA_COL(dwNumber));
+        }
+        {
+            using R = CCompareProfileInfo;
+            compareProfiles.Load("data/roledataex/13.tsv",
+                                 CTableSpec<R>().DATA_KEY(idType).DATA_KEY(nKind).DATA_COL(vecWord));
+        }
+        {
+            using R = CModelPlaceRow;
+            modelPlaces.Load("data/roledataex/28.tsv", CTableSpec<R>()
+                                                           .DATA_KEY(nKind).DATA_COL(nValue).DATA_COL(nWidth)
+                                                           .DATA_COL(nHeight).DATA_COL(nOffsetX).DATA_COL(nOffsetY));
+        }
+        {
+            using R = CLevelSpeechInfo;
+            levelSpeeches.Load("data/roledataex/30.tsv",
+                               CTableSpec<R>().DATA_KEY(nFlag).DATA_KEY(nLevel).DATA_COL(strText));
+        }
+        {
+            using R = CTotemPillarRow;
+            auto columns = [](CTableSpec<R> spec) {
+                return spec.DATA_COL(strName).DATA_COL(nKey).DATA_COL(nFacing).DATA_COL(nHoverWidth)
+                    .DATA_COL(nHoverHeight).DATA_COL(nModelX).DATA_COL(nModelY).DATA_COL(nStarHeight);
+            };
+            pillarsByKey.Load("data/roledataex/totempillar.tsv",
+                              columns(CTableSpec<R>().DATA_KEY(strTypeKey).DATA_COL(idPillar)));
+            pillarsById.Load("data/roledataex/totempillar.tsv",
+                             columns(CTableSpec<R>().DATA_COL(strTypeKey).DATA_KEY(idPillar)));
+        }
         {
             using R = CNobilityInfo;
             nobility.Load("data/roledataex/03.tsv", CTableSpec<R>()
@@ -428,6 +465,48 @@ public:
         offsetY = r->nOffsetY;
         return TRUE;
     }
+    int QueryInfo08() override { return RoleDataExStore().idCards.GetAmount(); }
+    DWORD QueryInfo09(int nIndex) override {
+        const CIdCardRow* r = RoleDataExStore().idCards.GetRecord(nIndex);
+        return r ? r->dwNumber : 0;
+    }
+    const CCompareProfileInfo* QueryInfo13(DWORD idType, int nKind) override {
+        return RoleDataExStore().compareProfiles.Find(idType, nKind);
+    }
+    BOOL QueryInfo28(int nKind, int& nValue, int& nWidth, int& nHeight, int& nOffsetX, int& nOffsetY) override {
+        const CModelPlaceRow* r = RoleDataExStore().modelPlaces.Find(nKind);
+        const CModelPlaceRow row = r ? *r : CModelPlaceRow{nKind, 0, 0, 0, 0, 0};
+        nValue = row.nValue, nWidth = row.nWidth, nHeight = row.nHeight;
+        nOffsetX = row.nOffsetX, nOffsetY = row.nOffsetY;
+        return r ? TRUE : FALSE;
+    }
+    const CLevelSpeechInfo* QueryInfo30(int nFlag, int nLevel) override {
+        return RoleDataExStore().levelSpeeches.Find(nFlag, nLevel);
+    }
+    int QueryInfo65(const char* pszTypeKey) override {
+        std::vector<const CTotemPillarRow*> rows;
+        RoleDataExStore().pillarsByKey.FindAll(rows, std::string(pszTypeKey ? pszTypeKey : ""));
+        return static_cast<int>(rows.size());
+    }
+    const char* QueryInfo67(const char* pszTypeKey, int nIndex) override {
+        const CTotemPillarRow* r = PillarAt(pszTypeKey, nIndex);
+        return r ? r->strName.c_str() : "";
+    }
+    DWORD QueryInfo68(const char* pszTypeKey, int nIndex) override {
+        const CTotemPillarRow* r = PillarAt(pszTypeKey, nIndex);
+        return r ? r->idPillar : 0;
+    }
+    BOOL QueryInfo69(DWORD idPillar, int anValue[6]) override {
+        const CTotemPillarRow* r = RoleDataExStore().pillarsById.Find(idPillar);
+        const int values[6] = {r ? r->nFacing : 0,  r ? r->nHoverWidth : 0, r ? r->nHoverHeight : 0,
+                               r ? r->nModelX : 0,  r ? r->nModelY : 0,     r ? r->nStarHeight : 0};
+        for (int i = 0; i < 6; ++i) anValue[i] = values[i];
+        return r ? TRUE : FALSE;
+    }
+    int QueryInfo70(DWORD idPillar) override {
+        const CTotemPillarRow* r = RoleDataExStore().pillarsById.Find(idPillar);
+        return r ? r->nKey : 0;
+    }
     void SetOemId(int id) override { m_nOemId = id; }
     int GetOemId() override { return m_nOemId; }
     void SetFolderA(const char* folder) override { CopyGbk(m_szFolderA, sizeof m_szFolderA, folder ? folder : ""); }
@@ -436,6 +515,11 @@ public:
     const char* GetFolderB() override { return m_szFolderB; }
 
 private:
+    static const CTotemPillarRow* PillarAt(const char* pszTypeKey, int nIndex) {
+        std::vector<const CTotemPillarRow*> rows;
+        RoleDataExStore().pillarsByKey.FindAll(rows, std::string(pszTypeKey ? pszTypeKey : ""));
+        return nIndex >= 0 && static_cast<size_t>(nIndex) < rows.size() ? rows[static_cast<size_t>(nIndex)] : nullptr;
+    }
     std::atomic<int> m_nOemId{0};
     std::atomic<int> m_nBattleMap{0};
     char m_szFolderA[256] = {};

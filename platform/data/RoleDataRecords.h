@@ -522,4 +522,32 @@ struct CBuyRequestThreshold {
     DWORD dwP3;
 };
 
+// IRoleData::QueryInfo60: a label's kind name and label text.
+struct CLabelInfo {
+    DWORD idLabel;
+    std::string strKind;
+    std::string strText;
+};
+
+// IRoleDataEx::QueryInfo13: the comparison profile of a creature type and
+// kind: Word(0) is the type, Word(1 + c) the value of criterion c (0 past
+// the list).
+struct CCompareProfileInfo {
+    DWORD idType;
+    int nKind;
+    std::vector<int> vecWord;
+    int Word(int nIndex) const {
+        if (nIndex == 0) return static_cast<int>(idType);
+        return nIndex > 0 && static_cast<size_t>(nIndex) <= vecWord.size() ? vecWord[static_cast<size_t>(nIndex) - 1]
+                                                                           : 0;
+    }
+};
+
+// IRoleDataEx::QueryInfo30: a speech line of a level (flag 1 falling, 0 rising).
+struct CLevelSpeechInfo {
+    int nFlag;
+    int nLevel;
+    std::string strText;
+};
+
 }  // namespace platform::data

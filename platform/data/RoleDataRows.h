@@ -134,4 +134,35 @@ void ExpandTitle(const std::string& pattern, const std::string& first, const std
 void ReloadRoleDataOnly();
 void ReloadRoleDataEx();
 
+// The identity-card numbers the library keeps (idcards.tsv), in file order.
+struct CIdCardRow {
+    DWORD dwNumber;
+};
+
+// The model placement of a creature book kind (28.tsv): a value handed to
+// the model, its width and height and its x and y offsets.
+struct CModelPlaceRow {
+    int nKind;
+    int nValue;
+    int nWidth;
+    int nHeight;
+    int nOffsetX;
+    int nOffsetY;
+};
+
+// The totem pillars of a type key (totempillar.tsv), in file order: the
+// pillar id, its name, its record key and six layout values.
+struct CTotemPillarRow {
+    std::string strTypeKey;
+    DWORD idPillar;
+    std::string strName;
+    int nKey;
+    int nFacing;
+    int nHoverWidth;
+    int nHoverHeight;
+    int nModelX;
+    int nModelY;
+    int nStarHeight;
+};
+
 }  // namespace platform::data

@@ -258,7 +258,40 @@ void CJxBaseWindow::OnMouseMoveOut() {}
 void CJxBaseWindow::OnMouseDrag(POINT) {}
 void CJxBaseWindow::OnKeyDown(UINT, UINT, UINT) {}
 void CJxBaseWindow::OnKeyUp(UINT, UINT, UINT) {}
-void CJxBaseWindow::ChgGuiLogic(int nState) { m_nGuiLogic = nState; }
+void CJxBaseWindow::ChgGuiLogic(int nState) {
+    m_nGuiLogic = nState;
+    std::shared_ptr<const platform::gui::CJxLayout> state;
+    if (nState != 0 && m_pMgr) state = m_pMgr->GetLayoutFile().GetSection(GetLayoutName() + "@" + std::to_string(nState));
+    if (!state && !m_pLogicBase) return;
+    if (!m_pLogicBase) {
+        m_pLogicBase = std::make_unique<LogicLook>();
+        SaveLogicLook(*m_pLogicBase);
+    }
+    ApplyLogicLayout(nullptr);
+    if (state) {
+        ApplyLogicLayout(state.get());
+    } else {
+        m_pLogicBase.reset();
+    }
+}
+
+void CJxBaseWindow::SaveLogicLook(LogicLook& look) const {
+    look.strBgAni = m_strBgAni;
+    look.ptBgOffset = m_ptBgOffset;
+    look.nCurFrame = m_nCurFrame;
+}
+
+void CJxBaseWindow::ApplyLogicLayout(const platform::gui::CJxLayout* pLayout) {
+    if (!pLayout) {
+        m_strBgAni = m_pLogicBase->strBgAni;
+        m_ptBgOffset = m_pLogicBase->ptBgOffset;
+        m_nCurFrame = m_pLogicBase->nCurFrame;
+        return;
+    }
+    if (const char* section = pLayout->GetAniSection()) m_strBgAni = section;
+    m_ptBgOffset = POINT{pLayout->GetInt("OffsetX", m_ptBgOffset.x), pLayout->GetInt("OffsetY", m_ptBgOffset.y)};
+    m_nCurFrame = pLayout->GetInt("Frame", m_nCurFrame);
+}
 
 BOOL CJxBaseWindow::SetBackGroundAni(const char* title) {
     m_strBgAni = title ? title : "";

@@ -123,7 +123,10 @@ public:
     virtual void OnMouseDrag(POINT pt);
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
-    // A layout state of the dialogs that the GUI manager switches; the base keeps it.
+    // The GUI logic state: 0 is the window's own layout; another state lays
+    // the keys of the layout section "<section>@<state>" over it (background,
+    // its offsets and frame; a control also its font colour). Going back to
+    // 0, or to a state without a section, restores what state 0 had.
     virtual void ChgGuiLogic(int nState);
     int GetGuiLogic() const { return m_nGuiLogic; }
 
@@ -192,6 +195,20 @@ protected:
     BOOL m_bEnabled = TRUE;
     BOOL m_bMoveable = FALSE;
     int m_nGuiLogic = 0;
+    // The window's layout section name ("<id>"; a control "<dialog>-<id>").
+    virtual std::string GetLayoutName() const { return std::to_string(m_nID); }
+    // Takes the looks of a logic state's section; null restores those of state 0.
+    virtual void ApplyLogicLayout(const platform::gui::CJxLayout* pLayout);
+    struct LogicLook;
+    virtual void SaveLogicLook(LogicLook& look) const;
+    struct LogicLook {
+        std::string strBgAni;
+        POINT ptBgOffset{0, 0};
+        int nCurFrame = 0;
+        DWORD dwFontColor = 0;
+    };
+    // What state 0 looked like, kept while another state is on.
+    std::unique_ptr<LogicLook> m_pLogicBase;
     std::string m_strBgAni;
     POINT m_ptBgOffset{0, 0};
     POINT m_ptFgOffset{0, 0};

@@ -113,6 +113,21 @@ void CJxCtrl::SetExplain(const char* text, int color) {
     m_nExplainColor = color;
 }
 
+std::string CJxCtrl::GetLayoutName() const {
+    const CJxDialog* dlg = GetParentDlg();
+    return std::to_string(dlg ? dlg->GetID() : 0) + "-" + std::to_string(m_nID);
+}
+
+void CJxCtrl::SaveLogicLook(LogicLook& look) const {
+    CJxBaseWindow::SaveLogicLook(look);
+    look.dwFontColor = m_dwFontColor;
+}
+
+void CJxCtrl::ApplyLogicLayout(const platform::gui::CJxLayout* pLayout) {
+    CJxBaseWindow::ApplyLogicLayout(pLayout);
+    m_dwFontColor = pLayout ? pLayout->GetHex("FontColor", m_dwFontColor) & 0xffffff : m_pLogicBase->dwFontColor;
+}
+
 void CJxCtrl::SetChecked(int nChecked) { m_nChecked = nChecked ? 1 : 0; }
 
 void CJxCtrl::AdjustFrame() {

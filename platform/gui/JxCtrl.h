@@ -99,6 +99,9 @@ public:
     BYTE m_bPressed = 0;
 
 protected:
+    std::string GetLayoutName() const override;
+    void SaveLogicLook(LogicLook& look) const override;
+    void ApplyLogicLayout(const platform::gui::CJxLayout* pLayout) override;
     // What the control draws between its background and its foreground effects.
     virtual void ShowContent();
     void ShowPlainBlock() override;

@@ -81,6 +81,11 @@ void CJxDialog::PreSetParam() {}
 void CJxDialog::MessageMap() {}
 BOOL CJxDialog::OnInitDialog() { return TRUE; }
 
+void CJxDialog::ChgGuiLogic(int nState) {
+    CJxBaseWindow::ChgGuiLogic(nState);
+    for (auto& [id, ctrl] : m_mapCtrl) ctrl->ChgGuiLogic(nState);
+}
+
 void CJxDialog::ReInit() {
     if (!m_pMgr) return;
     SetLayout(m_pMgr->GetLayoutFile().GetWindowLayout(m_nID));

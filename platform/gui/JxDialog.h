@@ -53,6 +53,8 @@ public:
     virtual BOOL OnInitDialog();
     // Builds the dialog again from its template and layout.
     virtual void ReInit();
+    // The dialog and every control of its template take the state.
+    void ChgGuiLogic(int nState) override;
 
     // Binds a member control to the template entry `nId`; FALSE (and a log
     // line) when the template has no such entry.

@@ -58,3 +58,19 @@ void DestroyZrLogic() { Logic().reset(); }
 namespace platform::partners::detail {
 void ResetZrLogic() { Logic().reset(); }
 }  // namespace platform::partners::detail
+
+int MyCalcuTextExtent(const char* pszText, int, int nSize) {
+    if (!pszText) return 0;
+    if (nSize <= 0) nSize = 12;
+    int nWidth = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(pszText); *p;) {
+        if (*p >= 0x81 && *p <= 0xFE && p[1]) {
+            nWidth += nSize;
+            p += 2;
+        } else {
+            nWidth += nSize / 2;
+            ++p;
+        }
+    }
+    return nWidth;
+}

@@ -18,3 +18,8 @@ public:
 // Made on first use.
 IZrLogic* QueryZrLogic();
 void DestroyZrLogic();
+
+// The width in pixels of a text at a font size, by the graphics library's
+// measuring rule: a double-byte character is `size` wide, any other byte
+// half of it; size 0 takes 12. The second argument is reserved (0).
+int MyCalcuTextExtent(const char* pszText, int nReserved, int nSize);

@@ -273,5 +273,31 @@ TEST_F(ClientDataTest, TaskTableJoinsConditionsAndListsIds) {
     EXPECT_EQ(nullptr, tasks->GetTypeName(1));
 }
 
+TEST_F(ClientDataTest, TheCreatureWindowTablesAnswerClassesBubblesBookLinesNamesAndStarLevels) {
+    folder.Reload();
+    EXPECT_EQ(0, mgr->GetTable11()->GetClass(1070013));
+    EXPECT_STREQ("", mgr->GetTable12()->GetText(0));
+    EXPECT_EQ(nullptr, mgr->GetTable36()->GetName(1001));
+    folder.Write("data/clientdata/11.tsv", "Type\tClass\n1070013\t3\n");
+    folder.Write("data/clientdata/12.tsv", "Key\tText\n0\tidle\n2\tstar\n");
+    folder.Write("data/clientdata/34.tsv", "Category\tText\n1\tfirst\n2\tother\n1\tsecond\n");
+    folder.Write("data/clientdata/36.tsv", "Key\tName\n1001\tTobin\n");
+    folder.Write("data/clientdata/71.tsv", "Star\tLevel\n5\t2\n");
+    folder.Reload();
+    EXPECT_EQ(3, mgr->GetTable11()->GetClass(1070013));
+    EXPECT_EQ(0, mgr->GetTable11()->GetClass(1070014));
+    EXPECT_STREQ("star", mgr->GetTable12()->GetText(2));
+    EXPECT_STREQ("", mgr->GetTable12()->GetText(1));
+    std::vector<const char*> lines{"stale"};
+    ASSERT_EQ(2, mgr->GetTable34()->GetLines(1, lines));
+    EXPECT_STREQ("first", lines[0]);
+    EXPECT_STREQ("second", lines[1]);
+    EXPECT_EQ(0, mgr->GetTable34()->GetLines(3, lines));
+    EXPECT_TRUE(lines.empty());
+    EXPECT_STREQ("Tobin", mgr->GetTable36()->GetName(1001));
+    EXPECT_EQ(2, mgr->GetTable71()->GetLevel(5));
+    EXPECT_EQ(0, mgr->GetTable71()->GetLevel(6));
+}
+
 }  // namespace
 }  // namespace platform::data

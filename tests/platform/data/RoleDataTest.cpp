@@ -306,5 +306,69 @@ TEST_F(RoleDataTest, DestinationsOfAMapAndOfASubMenuInFileOrder) {
     EXPECT_TRUE(list.empty());
 }
 
+TEST_F(RoleDataTest, TheCreatureWindowsLookUpLabelsPricesCardsProfilesPlacesSpeechesAndPillars) {
+    folder.Write("data/roledata/60.tsv", "Label\tKind\tText\n27001040\tWolf\tGrey wolf\n");
+    folder.Write("data/roledata/118.tsv", "Key\tValue\n10770013\t120\n");
+    folder.Write("data/roledataex/idcards.tsv", "Number\n100001\n4000000000\n");
+    folder.Write("data/roledataex/13.tsv", "Type\tKind\tWord\n1070010\t0\t1;-1;7\n");
+    folder.Write("data/roledataex/28.tsv", "Kind\tValue\tWidth\tHeight\tOffsetX\tOffsetY\n3\t100\t90\t120\t4\t-10\n");
+    folder.Write("data/roledataex/30.tsv", "Flag\tLevel\tText\n1\t10\tweaker\n0\t10\tstronger\n");
+    folder.Write("data/roledataex/totempillar.tsv",
+                 "TypeKey\tPillar\tName\tKey\tFacing\tHoverWidth\tHoverHeight\tModelX\tModelY\tStarHeight\n"
+                 "warrior\t101\tFirst\t7001\t2\t60\t120\t0\t-20\t140\n"
+                 "mage\t201\tOther\t8001\t0\t0\t0\t0\t0\t0\n"
+                 "warrior\t102\tSecond\t7002\t1\t50\t110\t3\t-5\t130\n");
+    folder.Reload();
+    EXPECT_EQ(0, log.Count(""));
+
+    const CLabelInfo* label = role->QueryInfo60(27001040);
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ("Wolf", label->strKind);
+    EXPECT_EQ("Grey wolf", label->strText);
+    EXPECT_EQ(nullptr, role->QueryInfo60(27001041));
+    EXPECT_EQ(120, role->QueryInfo118(10770013));
+    EXPECT_EQ(0, role->QueryInfo118(10770014));
+
+    ASSERT_EQ(2, roleEx->QueryInfo08());
+    EXPECT_EQ(4000000000u, roleEx->QueryInfo09(1));
+    EXPECT_EQ(0u, roleEx->QueryInfo09(2));
+    EXPECT_EQ(0u, roleEx->QueryInfo09(-1));
+
+    const CCompareProfileInfo* profile = roleEx->QueryInfo13(1070010, 0);
+    ASSERT_NE(nullptr, profile);
+    EXPECT_EQ(1070010, profile->Word(0));
+    EXPECT_EQ(-1, profile->Word(2));
+    EXPECT_EQ(7, profile->Word(3));
+    EXPECT_EQ(0, profile->Word(4));
+    EXPECT_EQ(nullptr, roleEx->QueryInfo13(1070010, 1));
+
+    int v = 9, w = 9, h = 9, x = 9, y = 9;
+    EXPECT_TRUE(roleEx->QueryInfo28(3, v, w, h, x, y));
+    EXPECT_EQ(100, v);
+    EXPECT_EQ(-10, y);
+    EXPECT_FALSE(roleEx->QueryInfo28(4, v, w, h, x, y));
+    EXPECT_EQ(0, v + w + h + x + y);
+
+    ASSERT_NE(nullptr, roleEx->QueryInfo30(1, 10));
+    EXPECT_EQ("weaker", roleEx->QueryInfo30(1, 10)->strText);
+    EXPECT_EQ(nullptr, roleEx->QueryInfo30(1, 11));
+
+    // Pillars count per type key in file order; a pillar id finds its layout.
+    EXPECT_EQ(2, roleEx->QueryInfo65("warrior"));
+    EXPECT_EQ(0, roleEx->QueryInfo65(nullptr));
+    EXPECT_STREQ("Second", roleEx->QueryInfo67("warrior", 1));
+    EXPECT_STREQ("", roleEx->QueryInfo67("warrior", 2));
+    EXPECT_EQ(102u, roleEx->QueryInfo68("warrior", 1));
+    EXPECT_EQ(0u, roleEx->QueryInfo68("special", 0));
+    int layout[6] = {9, 9, 9, 9, 9, 9};
+    EXPECT_TRUE(roleEx->QueryInfo69(102, layout));
+    EXPECT_EQ(1, layout[0]);
+    EXPECT_EQ(130, layout[5]);
+    EXPECT_FALSE(roleEx->QueryInfo69(103, layout));
+    EXPECT_EQ(0, layout[5]);
+    EXPECT_EQ(7002, roleEx->QueryInfo70(102));
+    EXPECT_EQ(0, roleEx->QueryInfo70(103));
+}
+
 }  // namespace
 }  // namespace platform::data

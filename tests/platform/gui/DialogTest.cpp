@@ -113,6 +113,37 @@ TEST(DialogBuild, LayoutKeysOfTheDialogAndItsControls) {
     EXPECT_EQ(nullptr, dlg.m_lstRows.GetLayout());
 }
 
+TEST(DialogBuild, AGuiLogicStateLaysItsSectionOverTheLayoutAndStateZeroRestoresIt) {
+    DialogKit kit;
+    kit.Folder().Write("ini/newGui.ini", kit.Folder().Read("ini/newGui.ini") +
+                                             "\n[500@2]\nAniSection=StateBack\nFrame=3\n"
+                                             "[500-1002@2]\nFontColor=00ff00\nAniSection=StateEdit\n"
+                                             "[500-1001@5]\nFrame=2\n");
+    kit.ReloadLayout();
+    BoundDialog dlg;
+    kit.Add(dlg);
+    const std::string bg = dlg.GetBackGroundAni();
+    dlg.ChgGuiLogic(2);
+    EXPECT_EQ(2, dlg.GetGuiLogic());
+    EXPECT_STREQ("StateBack", dlg.GetBackGroundAni());
+    EXPECT_EQ(3, dlg.GetCurFrame());
+    // Every control takes the state; one without a section keeps its looks.
+    EXPECT_EQ(2, dlg.m_edtName.GetGuiLogic());
+    EXPECT_EQ(0x00ff00u, dlg.m_edtName.GetFontColor());
+    EXPECT_STREQ("StateEdit", dlg.m_edtName.GetBackGroundAni());
+    EXPECT_EQ(2, dlg.m_btnOk.GetGuiLogic());
+
+    // A state without a section, and state 0, bring back the state-0 looks.
+    dlg.ChgGuiLogic(5);
+    EXPECT_EQ(bg, dlg.GetBackGroundAni());
+    EXPECT_EQ(0xff8800u, dlg.m_edtName.GetFontColor());
+    EXPECT_STREQ("", dlg.m_edtName.GetBackGroundAni());
+    EXPECT_EQ(2, dlg.m_btnOk.GetCurFrame());
+    dlg.ChgGuiLogic(0);
+    EXPECT_EQ(0xff8800u, dlg.m_edtName.GetFontColor());
+    EXPECT_EQ(0, dlg.m_btnOk.GetCurFrame());
+}
+
 TEST(DialogBuild, UnboundEntriesHaveStandInsOfTheirKind) {
     DialogKit kit;
     TemplateDialog dlg(600);

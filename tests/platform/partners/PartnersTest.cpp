@@ -63,4 +63,22 @@ TEST_F(PartnersTest, LogicIsMadeOnFirstUseAndKeepsTheFontSize) {
     EXPECT_EQ(QueryZrLogic()->GetFontSize(), 12);
 }
 
+TEST_F(PartnersTest, TextExtentCountsADoubleByteCharacterFullAndAnyOtherByteHalf) {
+    struct Case {
+        const char* text;
+        int size;
+        int width;
+    };
+    const Case cases[] = {
+        {"abc", 14, 21},
+        {"\xC0\xC7" "a", 14, 21},
+        {"\xC0", 16, 8},           // a lead byte without its trail is one half cell
+        {"\xC0\x40\xC0\x7E", 12, 24},  // trails 0x40 to 0x7E stay with their lead
+        {"ab", 0, 12},
+        {"", 14, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.width, MyCalcuTextExtent(c.text, 0, c.size)) << c.text;
+    EXPECT_EQ(0, MyCalcuTextExtent(nullptr, 0, 14));
+}
+
 }  // namespace
