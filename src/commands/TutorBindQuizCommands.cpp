@@ -105,8 +105,10 @@ void OnPlayerInfoTutor(CMyShellDlg& dlg, DWORD) {
     if (info744.IsWindowVisible()) info744.Refresh(nullptr);
     CDlgPlayerInfo& info = GetDlgPlayerInfo();
     if (info.IsWindowVisible()) {
-        const std::string strName = info.GetPlayerName();
-        info.ShowByName(strName.c_str());
+        // Only a tutor-system member is shown again; a friend's view stays.
+        const int nLayout = info.GetLayout();
+        if (nLayout == CDlgPlayerInfo::LAYOUT_TUTOR || nLayout == CDlgPlayerInfo::LAYOUT_STUDENT)
+            info.ShowTutorMember(info.GetTutorName().c_str());
         dlg.SendTutorInfoToPartner();
     }
     CKvDialog::BroadcastEvent(3);

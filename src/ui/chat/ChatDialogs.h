@@ -11,6 +11,7 @@
 #include "gui/MyDialog.h"
 #include "ui/chat/DlgChatPartnerRecommend.h"
 #include "ui/chat/DlgCommandMenu.h"
+#include "ui/relations/DlgPlayerInfo.h"
 
 // The name page list, dialog 646 (relation name list and return countdown).
 class CDlgNamePageList : public CKvDialog {
@@ -54,27 +55,6 @@ public:
     int m_nTabRefreshes = 0;
     int m_nFriendRefreshes = 0;
     int m_nEnemyRefreshes = 0;
-};
-
-// The player info, dialog 270 (friend panel).
-// The player information window fills this in place: so far it keeps the
-// name and list kind it was asked to show.
-class CDlgPlayerInfo : public CKvDialog {
-public:
-    enum { IDD = 270 };
-    CDlgPlayerInfo() : CKvDialog(IDD) {}
-    void SetPlayerInfo(const char* pszName, int nKind) {
-        m_strName = pszName ? pszName : "";
-        m_nKind = nKind;
-    }
-    const std::string& GetPlayerName() const { return m_strName; }
-    // Least form (the name kept): the player information card fills it.
-    void ShowByName(const char* pszName) { m_strName = pszName ? pszName : ""; }
-    int GetKind() const { return m_nKind; }
-
-private:
-    std::string m_strName;
-    int m_nKind = 0;
 };
 
 // The player info amity, dialog 749 (player information with friendliness).
@@ -263,7 +243,6 @@ public:
 CDlgNamePageList& GetDlgNamePageList();
 CDlgReturnCountdown& GetDlgReturnCountdown();
 CDlgFriendPanel& GetDlgFriendPanel();
-CDlgPlayerInfo& GetDlgPlayerInfo();
 CDlgPlayerInfoAmity& GetDlgPlayerInfoAmity();
 CDlgPlayerCard& GetDlgPlayerCard();
 CDlgGreetingInput& GetDlgGreetingInput();

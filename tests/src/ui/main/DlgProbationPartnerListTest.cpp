@@ -117,7 +117,7 @@ TEST_F(ProbationPartnerListTest, RevokeHandsThePartnerOnAndADoubleClickAsksOnlyF
     // The details arrive: the information window shows the partner in mode 3.
     road.Post(1040);
     EXPECT_TRUE(List().m_dlgPlayerInfo.IsWindowVisible());
-    EXPECT_EQ(List().m_dlgPlayerInfo.GetPlayerName(), "Partner0");
+    EXPECT_EQ(List().m_dlgPlayerInfo.GetShownName(), "Partner0");
     EXPECT_EQ(List().m_dlgPlayerInfo.GetKind(), 3);
     List().m_dlgPlayerInfo.ShowWindow(SW_HIDE);
 }
