@@ -21,6 +21,10 @@ constexpr int kVariables = 128;
 // The view kinds of placed map objects.
 constexpr int kStaticPieceView = 9;
 constexpr int kStaticObjectView = 11;
+// The view kinds of booths and stalls (role kinds 14 and 34, 16 and 33): the
+// game hit-tests them by cell, the mouse's cell against the role's.
+constexpr int kBoothView = 6;
+constexpr int kStallView = 13;
 
 enum Variable { kLook = 0, kHair = 1, kGarment = 3, kRightWeapon = 5, kLeftWeapon = 6, kFrame = 8, kShadowSpot = 39 };
 // Parts of the body effects: the body view's own effects are part -1.
@@ -150,6 +154,7 @@ public:
     BOOL Slot09(int x, int y, int nRefX, int nRefY) override {
         m_log.Record(9, {static_cast<double>(x), static_cast<double>(y), static_cast<double>(nRefX),
                          static_cast<double>(nRefY)});
+        if (m_kind == kBoothView || m_kind == kStallView) return m_drawn && x == nRefX && y == nRefY ? TRUE : FALSE;
         return m_drawn && x >= m_box.left && x < m_box.right && y >= m_box.top && y < m_box.bottom ? TRUE : FALSE;
     }
     IRoleViewChild* Slot13() override { return &m_children; }

@@ -36,19 +36,19 @@ CPlayer* FirstMonsterInView() {
     return nullptr;
 }
 
-int ItemsInBag(DWORD idType) {
-    int n = 0;
-    for (int i = 0; i < CHero::GetPackageCapacity(0); ++i)
-        if (CItem* pItem = g_objHero.GetPackageItem(i, 0); pItem && pItem->GetTypeID() == idType) ++n;
-    return n;
-}
-
 OBJID DropOnTheGround(const Fight& fight) {
     CGameMap* pMap = GetGameMap();
     return pMap ? pMap->GetMapItemAt(fight.cell.x, fight.cell.y) : 0;
 }
 
 }  // namespace
+
+int ItemsInBag(DWORD idType) {
+    int n = 0;
+    for (int i = 0; i < CHero::GetPackageCapacity(0); ++i)
+        if (CItem* pItem = g_objHero.GetPackageItem(i, 0); pItem && pItem->GetTypeID() == idType) ++n;
+    return n;
+}
 
 void AddFightSteps(std::vector<RoadStep>& steps) {
     auto pFight = std::make_shared<Fight>();

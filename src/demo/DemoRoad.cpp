@@ -393,6 +393,7 @@ void BuildRoad(RoadState& road) {
     steps.push_back({"the chat seen", WaitFrames(5), true});
     AddWindowSteps(steps);
     AddFightSteps(steps);
+    AddBoothSteps(steps);
     steps.push_back({"the exit", [&road] {
                          if (!road.bExitAsked && g_pShellDlg) g_pShellDlg->OnExitRequest(1);
                          road.bExitAsked = true;

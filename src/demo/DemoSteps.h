@@ -8,6 +8,7 @@
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
 
+class CJxBaseWindow;
 class CPlayer;
 
 namespace demo {
@@ -34,8 +35,15 @@ std::function<bool()> WaitFrames(int nFrames);
 // point with the press (windows answer what lies under it), then the
 // release. The point is asked for on the first frame; no point, no click yet.
 std::function<bool()> ClickAt(std::function<bool(POINT*)> where);
+// A click on a shown control of a shown dialog, looked up when the step runs.
+using WindowOf = CJxBaseWindow& (*)();
+std::function<bool()> ClickCtrl(WindowOf dialog, int nCtrlId);
+// Esc, down one frame and up the next.
+std::function<bool()> PressEsc();
 // A role of the player set in view; null when it is not there.
 CPlayer* RoleInView(OBJID idRole);
+// The hero's items of the type in its first bag.
+int ItemsInBag(DWORD idType);
 // The screen point of a role in view, on its figure; false when it is not.
 bool RolePoint(OBJID idRole, POINT* pPoint);
 
@@ -46,5 +54,8 @@ void AddWindowSteps(std::vector<RoadStep>& steps);
 // In the world: a click on the monster by the hero, the fight until it
 // dies, then a click on what it dropped, picked up into the bag.
 void AddFightSteps(std::vector<RoadStep>& steps);
+// In the world: a click on a player's booth, its wares shown, the first one
+// bought into the bag, then the booth closed with Esc.
+void AddBoothSteps(std::vector<RoadStep>& steps);
 
 }  // namespace demo

@@ -31,34 +31,9 @@ constexpr int kBtnBag = 1007;
 constexpr int kBtnTaskLog = 1027;
 constexpr int kBtnFriend = 1026;
 
-POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
 // The windows are looked up when the step runs: the main panel the road
 // clicks is the one of the game's main window, made after the road was laid.
-using WindowOf = CJxBaseWindow& (*)();
 CJxBaseWindow& MainPanel() { return GetDlgMain(); }
-
-std::function<bool()> ClickCtrl(WindowOf dialog, int nCtrlId) {
-    return ClickAt([dialog, nCtrlId](POINT* pPoint) {
-        auto* pDlg = dynamic_cast<CJxDialog*>(&dialog());
-        CJxCtrl* pCtrl = pDlg && pDlg->IsWindowVisible() ? pDlg->GetCtrl(nCtrlId) : nullptr;
-        if (!pCtrl || !pCtrl->IsWindowVisible()) return false;
-        RECT r{};
-        pCtrl->GetWindowRect(&r);
-        *pPoint = Centre(r);
-        return true;
-    });
-}
-
-// Esc, down one frame and up the next.
-std::function<bool()> PressEsc() {
-    auto pbDown = std::make_shared<bool>(false);
-    return [=] {
-        DemoKey(VK_ESCAPE, !*pbDown);
-        *pbDown = !*pbDown;
-        return !*pbDown;
-    };
-}
 
 // A window opened from the main bar: the click, the window shown, a few
 // frames of it, its picture, then Esc until it is gone.
@@ -90,7 +65,30 @@ bool FirstAnswerPoint(POINT* pPoint) {
     return true;
 }
 
+POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
 }  // namespace
+
+std::function<bool()> ClickCtrl(WindowOf dialog, int nCtrlId) {
+    return ClickAt([dialog, nCtrlId](POINT* pPoint) {
+        auto* pDlg = dynamic_cast<CJxDialog*>(&dialog());
+        CJxCtrl* pCtrl = pDlg && pDlg->IsWindowVisible() ? pDlg->GetCtrl(nCtrlId) : nullptr;
+        if (!pCtrl || !pCtrl->IsWindowVisible()) return false;
+        RECT r{};
+        pCtrl->GetWindowRect(&r);
+        *pPoint = Centre(r);
+        return true;
+    });
+}
+
+std::function<bool()> PressEsc() {
+    auto pbDown = std::make_shared<bool>(false);
+    return [=] {
+        DemoKey(VK_ESCAPE, !*pbDown);
+        *pbDown = !*pbDown;
+        return !*pbDown;
+    };
+}
 
 CPlayer* RoleInView(OBJID idRole) {
     CGameMap* pMap = GetGameMap();

@@ -121,6 +121,12 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
                  monster.id >= 400001 && monster.id <= 599999 && monster.name.size() < 16 && monster.life > 0 &&
                  monster.hit > 0 && monster.drop != 0;
             if (ok) script.monsters.push_back(monster);
+        } else if (verb == "ware") {
+            // ware <booth id> <item type> <price in gold>
+            WareScript ware;
+            ok = static_cast<bool>(words >> ware.booth >> ware.type >> ware.price) && ware.booth != 0 &&
+                 ware.type != 0 && ware.price != 0;
+            if (ok) script.wares.push_back(ware);
         } else if (verb == "goods") {
             GoodsScript goods;
             ok = static_cast<bool>(words >> goods.type >> goods.price) && goods.type != 0 && goods.price != 0;

@@ -132,6 +132,14 @@ struct GoodsScript {
     unsigned price = 0;
 };
 
+// A ware of a player's booth (a role of kind 34 of the script's characters):
+// its item type and its price in gold.
+struct WareScript {
+    unsigned booth = 0;
+    unsigned type = 0;
+    unsigned price = 0;
+};
+
 // An item the hero wears when it enters the world: its equipment position
 // (1 to 12) and its item type.
 struct WornScript {
@@ -189,6 +197,7 @@ struct Script {
     unsigned teamMate = 0;
     std::vector<TraderScript> traders;
     std::vector<GoodsScript> goods;
+    std::vector<WareScript> wares;
     std::vector<WornScript> worn;
     std::vector<unsigned> carried;  // item types in the hero's bag on entering
     std::vector<MonsterScript> monsters;

@@ -17,10 +17,12 @@
 #include "messages/MsgBuild.h"
 #include "messages/MsgLoginKey.h"
 #include "messages/MsgAction.h"
+#include "messages/MsgItem.h"
 #include "messages/MsgItemInfo.h"
 #include "messages/MsgReader.h"
 #include "messages/MsgTalk.h"
 #include "messages/MsgTaskDialog.h"
+#include "messages/MsgUserAttrib.h"
 #include "messages/MsgWalkEx.h"
 #include "messages/MsgQuiz.h"
 #include "network/MsgScramble.h"
@@ -70,12 +72,12 @@ enum : unsigned short {
 };
 constexpr unsigned short kItemBuy = 1;
 constexpr unsigned kNewItemAction = 1;
-constexpr unsigned kAttribStones = 64;
 
 constexpr const char* kRoleNames[] = {"key", "bind", "account", "game"};
 constexpr unsigned kTestServerRefuseWrong = 10;
 // The client's question about a friend's details (an action of 1010).
 constexpr unsigned short kFriendDetailsAction = 9560;
+constexpr unsigned short kStallSiteQuery = 9707;
 
 int OpenListener(int* pPort, bool bListen) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -578,6 +580,10 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             SendFriendDetails(conn, reader.U32(20));
             return true;
         }
+        if (usAction == kStallSiteQuery) {
+            SendStallSite(conn, reader.U32(4));
+            return true;
+        }
         if (usAction == actionQueryPlayer) {
             // A role the client does not know: its data again, where it stands now.
             const unsigned idRole = reader.U32(20);
@@ -609,6 +615,7 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             SendPacket(conn, std::string(state, sizeof state));
             SendWorldRoles(conn);
             SendMonsters(conn);
+            OpenBooths();
             SendFriends(conn);
             for (const WornScript& worn : m_script.worn) SendNewItem(conn, worn.type, worn.position);
             if (!m_script.worn.empty()) Log("game: %zu worn items sent", m_script.worn.size());
@@ -1091,8 +1098,17 @@ void TestServer::HandleTrade(Connection& conn, const char* pPacket, int nSize) {
 
 void TestServer::HandleItem(Connection& conn, const char* pPacket, int nSize) {
     const CMsgReader reader(pPacket);
-    if (nSize < 20 || reader.U16(14) != kItemBuy) {
-        Log("game: item action %u", nSize < 16 ? 0u : reader.U16(14));
+    const unsigned usAction = nSize < 16 ? 0u : reader.U16(14);
+    if (nSize >= 16 && usAction == ITEMACT_BOOTH_QUERY) {
+        SendBoothWares(conn, reader.U32(4));
+        return;
+    }
+    if (nSize >= 16 && usAction == ITEMACT_BOOTH_BUY) {
+        HandleBoothBuy(conn, reader.U32(4), reader.U32(8));
+        return;
+    }
+    if (nSize < 20 || usAction != kItemBuy) {
+        Log("game: item action %u", usAction);
         return;
     }
     const unsigned idType = reader.U32(8);
@@ -1126,14 +1142,17 @@ void TestServer::SendNewItem(Connection& conn, unsigned idType, unsigned ucPosit
     SendPacket(conn, std::string(item, sizeof item));
 }
 
-void TestServer::SendHeroStones(Connection& conn) {
+void TestServer::SendHeroAttrib(Connection& conn, unsigned dwAttrib, unsigned dwValue) {
     char buf[20] = {};
     msgbuild::PutHeader(buf, sizeof buf, 1017);
     msgbuild::PutDword(buf + 4, m_script.hero.id);
     msgbuild::PutDword(buf + 8, 1);
-    msgbuild::PutDword(buf + 12, kAttribStones);
-    msgbuild::PutDword(buf + 16, m_heroStones);
+    msgbuild::PutDword(buf + 12, dwAttrib);
+    msgbuild::PutDword(buf + 16, dwValue);
     SendPacket(conn, std::string(buf, sizeof buf));
 }
+
+void TestServer::SendHeroStones(Connection& conn) { SendHeroAttrib(conn, _USERATTRIB_MONEY2, m_heroStones); }
+void TestServer::SendHeroMoney(Connection& conn) { SendHeroAttrib(conn, _USERATTRIB_MONEY, m_heroMoney); }
 
 }  // namespace testserver

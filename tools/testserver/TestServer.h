@@ -88,7 +88,20 @@ private:
     // A new item of the hero's (item message 1008, action 1) at a position:
     // an equipment position, or a bag.
     void SendNewItem(Connection& conn, unsigned idType, unsigned ucPosition);
+    // The hero's purse after a change (1017).
+    void SendHeroAttrib(Connection& conn, unsigned dwAttrib, unsigned dwValue);
     void SendHeroStones(Connection& conn);
+    void SendHeroMoney(Connection& conn);
+    // A player's booth (a role of kind 34): the hero's look at it (1009
+    // action 21) answered with a 1108 a ware, a purchase (1009 action 24)
+    // with the ware leaving the booth (action 23), the item in the bag and
+    // the hero's gold after the price.
+    void OpenBooths();
+    // The stall site under a booth (action 9707, answered with 1129): held
+    // by the player of the booth's name.
+    void SendStallSite(Connection& conn, unsigned idBooth);
+    void SendBoothWares(Connection& conn, unsigned idBooth);
+    void HandleBoothBuy(Connection& conn, unsigned idWare, unsigned idBooth);
     // The monsters (1014) with the world's roles; the hero's swing (1022)
     // answered with the hit, and at the end of its life the kill and a drop
     // (1101); the drop's pick-up (1101) answered with the item in the bag.
@@ -137,6 +150,13 @@ private:
         unsigned idDrop = 0;
     };
     std::vector<LiveMonster> m_monsters;
+    // The booths' wares with the ids they were given, until they are sold.
+    struct LiveWare {
+        WareScript script;
+        unsigned id = 0;
+        bool sold = false;
+    };
+    std::vector<LiveWare> m_wares;
     // The id the next item the server makes gets.
     unsigned m_nextItemId = 9000001;
 };

@@ -78,6 +78,22 @@ TEST_F(RoleViews, BodyStandsOnItsProjectedPoint) {
     EXPECT_GT(Ink(180, 240, 220, 300), 300);
 }
 
+// Booths and stalls are hit by cell: the game passes the mouse's cell and
+// the role's cell.
+TEST_F(RoleViews, BoothViewsAreHitOnTheirOwnCell) {
+    for (int nKind : {6, 13}) {
+        IRoleView* booth = RoleViewCreate(nKind);
+        booth->SetPos(400, 300, 0, -45, 1.0f);
+        booth->SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+        EXPECT_FALSE(booth->Slot09(16, 14, 16, 14)) << "not drawn yet";
+        booth->Draw(0, 0);
+        EXPECT_TRUE(booth->Slot09(16, 14, 16, 14)) << nKind;
+        EXPECT_FALSE(booth->Slot09(16, 13, 16, 14));
+        EXPECT_FALSE(booth->Slot09(400, 270, 16, 14)) << "a screen point is no cell";
+        booth->Release();
+    }
+}
+
 TEST_F(RoleViews, ShadowModeTwoDrawsTheGroundShadow) {
     m_view->SetPos(400, 300, 0, 0, 1.0f);
     m_view->SetLight(2, 300.0f, -300.0f, -1000.0f, 0.5f, 0, 0, 0);

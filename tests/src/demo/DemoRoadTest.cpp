@@ -59,6 +59,7 @@
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgItemMall.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
+#include "ui/trade/DlgShopPurchase.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/system/DlgCreateRole.h"
 #include "ui/system/DlgRoleRegist.h"
@@ -68,6 +69,7 @@ namespace {
 constexpr const char* kDemoRoadPassword = "road7pass";
 // The demo world's monster.
 constexpr OBJID kWolf = 400101;
+constexpr OBJID kBooth = 2000002;
 
 std::string ReadHostFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -189,6 +191,7 @@ protected:
         std::multiset<DWORD> carried;  // the item types in the bag
         bool bLotusTask = false;
         bool bWolfInView = false;
+        DWORD dwMoney = 0;
     };
     void NoteWorld(const std::string& step) {
         // Every cell each player is seen on while the hero walks.
@@ -209,9 +212,10 @@ protected:
         for (int i = 0; i < g_objHero.GetPackageAmount(0); ++i)
             if (const CItem* pItem = g_objHero.GetPackageItem(i, 0)) pNote->carried.insert(pItem->GetTypeID());
         pNote->bLotusTask = GetHeroTask()->FindTask(1001) != nullptr;
+        pNote->dwMoney = g_objHero.GetMoney();
         CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
         pNote->bWolfInView = pSet && pSet->GetPlayer(kWolf, FALSE) != nullptr;
-        for (OBJID id : {OBJID{1000200}, OBJID{1000201}, OBJID{2000001}}) {
+        for (OBJID id : {OBJID{1000200}, OBJID{1000201}, OBJID{2000001}, kBooth}) {
             CPlayer* pRole = pSet ? pSet->GetPlayer(id, FALSE) : nullptr;
             if (!pRole) continue;
             CMyPos pos{0, 0};
@@ -362,14 +366,16 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_EQ(_STATUS_NORMAL, m_atWalk.nStatus);
     EXPECT_EQ(6, m_atWalk.hero.x);
     EXPECT_EQ(12, m_atWalk.hero.y);
-    // The players and the non-player character, with their names, kinds and cells.
-    ASSERT_EQ(3u, m_atWalk.roles.size()) << ServerLog();
+    // The players, the non-player character and the booth, with their names, kinds and cells.
+    ASSERT_EQ(4u, m_atWalk.roles.size()) << ServerLog();
     EXPECT_EQ("Tamsin", m_atWalk.names[1000200]);
     EXPECT_EQ("Orrel", m_atWalk.names[1000201]);
     EXPECT_EQ("Elder", m_atWalk.names[2000001]);
     EXPECT_EQ(11, m_atWalk.kinds[1000200]);
     EXPECT_EQ(11, m_atWalk.kinds[1000201]);
     EXPECT_EQ(2, m_atWalk.kinds[2000001]);
+    EXPECT_EQ("Marlo", m_atWalk.names[kBooth]);
+    EXPECT_EQ(34, m_atWalk.kinds[kBooth]);
     EXPECT_EQ(12, m_atWalk.roles[2000001].x);
     EXPECT_EQ(15, m_atWalk.roles[2000001].y);
     // The walk: ten cells east, each step confirmed by the server, and the
@@ -383,7 +389,7 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_EQ(13, m_atExit.hero.y);
     EXPECT_NE(std::string::npos, ServerLog().find("game: hero step at")) << ServerLog();
     EXPECT_EQ(std::string::npos, ServerLog().find("refused"));
-    ASSERT_EQ(3u, m_atExit.roles.size());
+    ASSERT_EQ(4u, m_atExit.roles.size());
     // Both players were seen on more than one cell while the hero walked.
     EXPECT_GE(m_cellsSeen[1000200].size(), 2u);
     EXPECT_GE(m_cellsSeen[1000201].size(), 2u);
@@ -395,10 +401,11 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     // Esc: the bag with the two items the hero carries, the Elder's talk
     // (a click on him) whose first answer gives the lotus task, the task
     // journal, the friends page and the character window; then the fight
-    // with the wolf and the item it left on the ground.
+    // with the wolf and the item it left on the ground; then Marlo's booth
+    // and the ware bought from it.
     std::string previous = m_kit.Folder().Read("screens/world.png");
     for (const char* name : {"bag.png", "npc-talk.png", "task.png", "friends.png", "character.png", "fight.png",
-                             "loot.png"}) {
+                             "loot.png", "booth.png", "booth-bought.png"}) {
         SCOPED_TRACE(name);
         ExpectScreenPng(name);
         const std::string picture = m_kit.Folder().Read(std::string("screens/") + name);
@@ -422,13 +429,20 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_EQ(std::string::npos, ServerLog().find("swing at the dead")) << ServerLog();
     EXPECT_FALSE(m_atExit.bWolfInView);
     EXPECT_EQ(GetGameMap()->GetMapItemAt(14, 13), 0u);
-    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060012, 1060012}));
+    // Marlo's booth: its stall site and two wares shown, the first bought for
+    // its 300 gold into the bag; the panel closed with Esc.
+    EXPECT_NE(std::string::npos, ServerLog().find("game: stall site 2000002 of Marlo, number 1")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: booth 2000002 shows 2 wares")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("(type 1060013) bought from booth 2000002 for 300 gold, 4700 left"))
+        << ServerLog();
+    EXPECT_EQ(m_atExit.dwMoney, 4700u);
+    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060012, 1060012, 1060013}));
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk with 2000001, 3 lines sent")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk answer 1")) << ServerLog();
     EXPECT_TRUE(m_atExit.bLotusTask);
     for (CJxBaseWindow* pWnd : std::initializer_list<CJxBaseWindow*>{&GetDlgItemBag(), &GetDlgNpcTalk(),
                                                                      &GetDlgTaskJournal(), &GetDlgFriendTab(),
-                                                                     &GetDlgRoleFrame()})
+                                                                     &GetDlgRoleFrame(), &GetDlgShopPurchase()})
         EXPECT_FALSE(pWnd->IsWindowVisible());
     GetHeroTask()->ClearAll();
     // The player's line: on channel 2007 from Tamsin, and as a bubble over
