@@ -351,7 +351,7 @@ void OnExpAmountQuestion(CMyShellDlg&, DWORD dwData) {
     cmdreply::Format(szText, sizeof szText, 280100, {static_cast<int>(dwData)});
     ShowConfirmBox(3815, szText, 0);
 }
-void OnExpBallRefresh(CMyShellDlg&, DWORD) { GetDlgExpBallUse().Refresh(); }
+void OnExpBallRefresh(CMyShellDlg&, DWORD) { GetDlgExpBallUse().Apply(); }
 
 }  // namespace
 

@@ -295,18 +295,18 @@ void OnExpBall(CMyShellDlg&, DWORD dwData) {
     CDlgExpBallUse& use = GetDlgExpBallUse();
     CHero& hero = g_objHero;
     if (dwData == 0) {
-        use.Refresh();
+        use.ShowLevelPreview();
         return;
     }
     if (dwData == 2) {
-        use.RefreshValues();
+        use.ShowUsageEffect();
         return;
     }
     if (dwData != 1) return;
     CGameEffectSet& effects = hero.GetBodyEffect();
-    switch (use.GetTargetKind()) {
+    switch (use.GetMode()) {
     case 0:
-        hero.SetShownExp(g_wLevelGain > 0 ? 0 : use.GetAmount());
+        hero.SetShownExp(g_wLevelGain > 0 ? 0 : use.GetExpBefore());
         if (!effects.Test("EExpball")) effects.Add("EExpball", 0, 0, 0, 0);
         hero.SetExp(g_i64PendingExp);
         g_i64PendingExp = 0;
@@ -321,7 +321,7 @@ void OnExpBall(CMyShellDlg&, DWORD dwData) {
         break;
     case 2:
         if (CHolySpirit* pSpirit = dynamic_cast<CHolySpirit*>(hero.GetHolySpirit())) {
-            pSpirit->SetShownExp(pSpirit->m_nPendingCount > 0 ? 0 : use.GetAmount());
+            pSpirit->SetShownExp(pSpirit->m_nPendingCount > 0 ? 0 : use.GetExpBefore());
             if (!effects.Test("EExpball")) effects.Add("EExpball", 0, 0, 0, 0);
             pSpirit->m_nPendingFrom = 0;
             pSpirit->m_nPendingTo = 0;
@@ -329,7 +329,7 @@ void OnExpBall(CMyShellDlg&, DWORD dwData) {
         break;
     default: break;
     }
-    if (!hero.HasExpBallsInUse()) {
+    if (!hero.HasFullExpBall()) {
         g_ucItemUseFlags &= static_cast<BYTE>(~4);
         use.ShowWindow(SW_HIDE);
         return;
@@ -339,7 +339,7 @@ void OnExpBall(CMyShellDlg&, DWORD dwData) {
         CItem* pItem = hero.GetPackageItem(i, 0);
         if (!pItem || !pItem->IsExpBall() || pItem->m_nStoredExp < 100000) continue;
         if (use.IsWindowVisible()) PostCmd(1324, pItem->GetID());
-        use.SetStatePicture("ExeContinue");
+        use.SetOkPicture("ExeContinue");
         g_ucItemUseFlags &= static_cast<BYTE>(~4);
         return;
     }
@@ -648,8 +648,8 @@ void OnCallButtonSound(CMyShellDlg& dlg, DWORD) {
     dlg.PlayUISound(10018);
     GetDlgBestionBar().ShowMood();
 }
-void OnExpBallValue(CMyShellDlg&, DWORD dwData) { GetDlgExpBallUse().SetStoredValue(static_cast<int>(dwData)); }
-void OnExpBallItem(CMyShellDlg&, DWORD dwData) { GetDlgExpBallUse().TakeItem(dwData); }
+void OnExpBallValue(CMyShellDlg&, DWORD dwData) { GetDlgExpBallUse().SetBallKind(static_cast<int>(dwData)); }
+void OnExpBallItem(CMyShellDlg&, DWORD dwData) { GetDlgExpBallUse().PlaceBall(dwData); }
 
 void OnKind7Request(CMyShellDlg& dlg, DWORD dwData) {
     dlg.ShowIncomingRequest(dwData, g_objHero.GetKind7RequestText(0), 1, 7);

@@ -131,7 +131,7 @@ void OnUseBigExpBall(CMyShellDlg&, DWORD) {
             CItem* pItem = hero.GetPackageItem(i, 0);
             if (!pItem || pItem->m_nStoredExp < 100000 || !pItem->IsSpecialExpBall()) continue;
             PostCmd(1324, pItem->GetID());
-            GetDlgExpBallUse().SetStatePicture("ExeContinue");
+            GetDlgExpBallUse().SetOkPicture("ExeContinue");
             return;
         }
     }

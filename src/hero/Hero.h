@@ -3857,8 +3857,6 @@ public:
     DWORD m_dwKissRecord = 0;
     long long GetTeamValue() const { return m_i64TeamValue; }
     long long m_i64TeamValue = 0;
-    BOOL HasExpBallsInUse() const { return m_bExpBallsInUse; }
-    BOOL m_bExpBallsInUse = FALSE;
     // The hero's broadcast view of an entry (0 or 1).
     void ShowBroadcastView(DWORD idEntry, int nMode) { m_vecBroadcastView.push_back({idEntry, nMode}); }
     std::vector<std::pair<DWORD, int>> m_vecBroadcastView;

@@ -137,6 +137,8 @@ int CHero::UseItem(OBJID idItem, OBJID idTarget) {
         const bool bVirtual = pItem->IsVirtualMTExpball() != FALSE;
         PostCmd(1323, pItem->IsSpecialExpBall() ? 1 : bVirtual ? 2 : 0);
         PostCmd(1202, 0x10000 + (bVirtual ? 0 : 1));
+        // The opened exp ball window takes the ball.
+        PostCmd(1324, pItem->GetID());
         return 1;
     }
     if (pItem->IsExpBallKind()) return send(0);

@@ -167,6 +167,8 @@ public:
     virtual BYTE GetFlagByte() = 0;                                                // 97
     virtual void SetWordF(DWORD dwValue) = 0;                                      // 98
     virtual DWORD GetWordF() = 0;                                                  // 99
+    // The level at which a bestion can be fed no more (word F).
+    DWORD GetPetLevelCap() { return GetWordF(); }
     virtual int GetLocationCodeByName(const char* pszName) = 0;                    // 100
     virtual int GetZero() = 0;                                                     // 101
     virtual BOOL IsFeatureOn() = 0;                                                // 102

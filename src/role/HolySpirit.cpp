@@ -295,3 +295,11 @@ void CHero::DestroyHolySpirit() {
         m_pHolySpirit->Release();
     m_pHolySpirit = nullptr;
 }
+
+int CHolySpirit::GetXiuZhenInfo() const {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    const platform::data::CXiuZhenTable* pTable = pData ? pData->QueryXiuZhenData() : nullptr;
+    const platform::data::CXiuZhenInfo* pInfo =
+        pTable ? pTable->Find(g_objHero.GetProfession(), g_objHero.GetXiuZhenLevel(), GetXiuZhenStage()) : nullptr;
+    return pInfo ? pInfo->nLastStage : 0;
+}

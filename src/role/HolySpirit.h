@@ -15,6 +15,9 @@ public:
     int m_nPendingFrom = 0;
     int m_nPendingTo = 0;
     ~CHolySpirit() override;
+    // The bottleneck value of the cultivation record for the hero's profession
+    // and cultivation level at the spirit's stage; 0 without a record.
+    int GetXiuZhenInfo() const;
 
     // What the hero's commands read of the spirit: its experience-ball item,
     // the balls it took, its base level, experience value and level cap.

@@ -34,6 +34,7 @@
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgChangeCoat.h"
 #include "ui/main/DlgMain.h"
+#include "ui/character/DlgExpBallUse.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/trade/DlgItemAmount.h"
 #include "ui/trade/DlgItemMall.h"
@@ -861,15 +862,21 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         GetDlgBestionFusion().PickCompose(dwKey);
         return;
     case 99:
+        // The experience ball use takes the held object on its pending slot
+        // (once: its slot's press and click both ask for the drop).
+        if (!g_bHoldingIcon) return;
+        g_bHoldingIcon = 0;
+        GetDlgExpBallUse().OnDropItem(dwKey);
+        bagIconBack();
+        return;
     case 110:
     case 118:
     case 236:
     case 237:
-        // The experience ball use, the second fusion slot, the creature
-        // object tip, the award claim and the rebirth panels take the key
-        // while they are open; none of them is built yet.
+        // The second fusion slot, the creature object tip, the award claim
+        // and the rebirth panels take the key while they are open; none of
+        // them is built yet.
         g_bHoldingIcon = 0;
-        if (dwTarget == 99) bagIconBack();
         return;
     case 94:
     case 96:

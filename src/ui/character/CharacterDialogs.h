@@ -10,6 +10,7 @@
 #include "ui/character/DlgBattlePowerDetail.h"
 #include "ui/character/DlgBattlePowerOther.h"
 #include "ui/character/DlgChangeLook.h"
+#include "ui/character/DlgExpBallUse.h"
 #include "ui/character/DlgGuideEvolvePrompt.h"
 #include "ui/character/DlgModelTurnConfirm.h"
 #include "ui/character/DlgPkMode.h"
@@ -21,36 +22,6 @@
 #include "ui/character/DlgIntoneProgress.h"
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleFrame.h"
-
-// The exp ball use, dialog 427 (exp ball use).
-class CDlgExpBallUse : public CKvDialog {
-public:
-    enum { IDD = 427 };
-    CDlgExpBallUse() : CKvDialog(IDD) {}
-    // Keeps what the ball is used on and shows itself.
-    void Open(const char* pszData, int nValue) {
-        m_strData = pszData ? pszData : "";
-        m_nValue = nValue;
-        ShowWindow(SW_SHOW);
-    }
-    std::string m_strData;
-    int m_nValue = 0;
-    // The target kind (0 the hero, 1 a creature, 2 the spirit) and the amount it holds.
-    int GetTargetKind() const { return m_nTargetKind; }
-    long long GetAmount() const { return m_i64Amount; }
-    void RefreshValues() { ++m_nValueRefreshes; }
-    void SetStoredValue(int nValue) { m_nStoredValue = nValue; }
-    void TakeItem(DWORD idItem) { m_idItem = idItem; }
-    int m_nTargetKind = 0;
-    long long m_i64Amount = 0;
-    int m_nValueRefreshes = 0;
-    int m_nStoredValue = 0;
-    DWORD m_idItem = 0;
-    void SetStatePicture(const char* pszName) { m_strStatePicture = pszName ? pszName : ""; }
-    std::string m_strStatePicture;
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
 
 // The view equip, dialog 258 (other player's equipment view).
 class CDlgViewEquip : public CKvDialog {
@@ -99,7 +70,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-CDlgExpBallUse& GetDlgExpBallUse();
 CDlgViewEquip& GetDlgViewEquip();
 CDlgAttribChange& GetDlgAttribChange();
 CDlgSkillBar& GetDlgSkillBar();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"

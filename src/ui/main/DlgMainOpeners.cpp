@@ -18,6 +18,8 @@
 #include "social/GuideManager.h"
 #include "social/NobilityManager.h"
 #include "ui/main/DlgMain.h"
+
+#include <cstdlib>
 #include "ui/main/DlgMainMembers.h"
 #include "ui/main/DlgMainPanelKit.h"
 #include "views/OnlineTimeReminder.h"
@@ -372,7 +374,8 @@ void CDlgMain::OpenExpBallUse(const char* pszData, int nArg) {
         if (nState >= 0 && nState <= 2) PostCmd(kCmdOnlineNotice, kNotice[nState]);
     }
     CloseSlots(*this, {0});
-    m.m_dlgExpBallUse.Open(pszData, nArg);
+    // The data names the mode (1: a bestion); the argument says a direct use.
+    m.m_dlgExpBallUse.Open(pszData ? std::atoi(pszData) : 0, nArg);
     ShowBag(m);
     if (pszData) OpenCreaturePanel(FALSE);
     m_aPanelKind[0] = 99;

@@ -226,6 +226,7 @@ TEST_F(HeroItemUseTest, ExperienceBalls) {
         EXPECT_NE(hero.UseItem(id, 0), 0) << c.idType;
         EXPECT_EQ(Posted(1323), std::vector<DWORD>{c.dwKind}) << c.idType;
         EXPECT_EQ(Posted(1202), std::vector<DWORD>{c.dwMode}) << c.idType;
+        EXPECT_EQ(Posted(1324), std::vector<DWORD>{id}) << "the ball goes to the opened window";
         ForgetCommands();
     }
     EXPECT_TRUE(ItemsSent().empty());

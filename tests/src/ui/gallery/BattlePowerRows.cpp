@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "hero/Hero.h"
+#include "hero/HeroItems.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "social/SyndicateManager.h"
@@ -9,6 +10,7 @@
 #include "tests/support/Packet.h"
 #include "ui/character/DlgBattlePowerDetail.h"
 #include "ui/character/DlgBattlePowerOther.h"
+#include "ui/character/DlgExpBallUse.h"
 #include "ui/character/DlgGuideEvolvePrompt.h"
 #include "ui/character/DlgPkMode.h"
 #include "ui/character/DlgPointsOverview.h"
@@ -93,4 +95,22 @@ GALLERY_ROW(CDlgPointsOverview, "the castle scene's points button (command 538) 
     kit.Command(538, 0);
     kit.RunFrames(2);
     return &GetDlgPointsOverview();
+}
+
+GALLERY_ROW(CDlgExpBallUse, "the exp ball window for the hero (window 40) with a full ball, three used and two levels and a half to gain") {
+    g_objHero.SetLevel(60);
+    CItem* pBall = new CItem(7101, 1088001);
+    pBall->m_nStoredExp = 100000;
+    g_objHero.GetPackage(0)->AddItem(pBall, FALSE);
+    kit.AtEnd([] {
+        g_objHero.GetPackage(0)->DelItem(7101, TRUE);
+        g_objHero.GetItemValues() = CHeroItemValues{};
+    });
+    kit.Command(1202, 0);
+    kit.Command(1324, 7101);
+    // The server's count and preview answers.
+    kit.Receive(testkit::PacketWriter(1009).U32(0).U8(3).U8(0).U32(0).U16(62).U32(0).U16(0).Build());
+    kit.Receive(testkit::PacketWriter(1009).U32(0).U8(0).U8(2).U32(50000).U16(50).U32(0).U16(0).Build());
+    kit.RunFrames(3);
+    return &GetDlgExpBallUse();
 }
