@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "base/GameTextFormat.h"
 #include "items/Item.h"
+#include "platform/data/RoleData.h"
 #include "platform/core/Types.h"
 
 namespace bestion {
@@ -27,6 +29,7 @@ enum Attr {
     ATTR_INIT_MAGIC = 27,
     ATTR_INIT_DEFENCE = 28,
     ATTR_INIT_LIFE = 29,
+    ATTR_UNTRADABLE = 37,
     ATTR_41 = 41,
     ATTR_EXP_HIGH = 42
 };
@@ -64,6 +67,26 @@ inline void IdentityText(const CItem& item, char* pszText, int nSize) {
         std::snprintf(pszText, static_cast<size_t>(nSize), "%d", Identity(item));
     else
         FormatGameText(pszText, nSize, "%s", {GameText(140028)});
+}
+// The untradable byte (the top byte of attribute 37).
+inline int Untradable(const CItem& item) { return static_cast<int>(item.GetBstAttr(ATTR_UNTRADABLE) >> 24 & 0xFF); }
+// The type's maximum rebirth count.
+inline int MaxRebirths(const CItem& item) {
+    IRoleDataEx* pRole = RoleDataQueryEx();
+    return pRole ? pRole->QueryInfo04(item.GetTypeID()) : 0;
+}
+// The whole stars an evolution needs: the number in text 290180, 10 when
+// that is not above 0.
+inline int EvolveStars() {
+    const int nStars = std::atoi(GameText(290180));
+    return nStars > 0 ? nStars : 10;
+}
+// Alive, not yet evolved (type id ending in 0) and with the whole stars an
+// evolution needs.
+inline BOOL CanEvolve(const CItem& item) {
+    const int nScore = StarScore(item);
+    return Life(item) > 0 && !DeadFlag(item) && (nScore >= 1000 ? nScore / 1000 : 0) >= EvolveStars() &&
+           item.GetTypeID() % 10 == 0;
 }
 // The "Mood" frame of an intimacy.
 inline int MoodFrame(int nIntimacy) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/creatures/DlgBestionDetail.h"
 #include "ui/creatures/DlgBestionDiscard.h"
 #include "ui/creatures/DlgBestionEvolve.h"
 #include "ui/creatures/DlgExpCrystal.h"
@@ -221,20 +222,6 @@ public:
     }
     DWORD m_idCooled = 0;
     int m_nCoolDown = 0;
-};
-
-// The creature detail page, dialog 410.
-class CDlgBestionDetail : public CKvDialog {
-public:
-    enum { IDD = 410 };
-    CDlgBestionDetail() : CKvDialog(IDD) {}
-};
-
-// The creature brief page, dialog 416.
-class CDlgBestionBrief : public CKvDialog {
-public:
-    enum { IDD = 416 };
-    CDlgBestionBrief() : CKvDialog(IDD) {}
 };
 
 // The bestion egg detail, dialog 794 (egg bag and egg depot windows).

@@ -7,6 +7,7 @@
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "chat/NormalMsgBox.h"
+#include "gui/PageMouse.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/data/DataAni.h"
@@ -17,34 +18,12 @@
 #include "platform/gui/DiZarMgr.h"
 #include "platform/ui/Messages.h"
 #include "shell/MyShellDlg.h"
+#include "ui/creatures/BestionStarTip.h"
 #include "ui/creatures/BestionValues.h"
 
 namespace bestion_tag_strip {
 
-namespace bv = bestion;
-
 constexpr DWORD kCommonColour = 0xFF9600;
-constexpr int kAttrUntradable = 37;
-
-int Untradable(const CItem& item) { return static_cast<int>(item.GetBstAttr(kAttrUntradable) >> 24 & 0xFF); }
-int MaxRebirths(const CItem& item) {
-    IRoleDataEx* pRole = RoleDataQueryEx();
-    return pRole ? pRole->QueryInfo04(item.GetTypeID()) : 0;
-}
-// The width of a label: 14 pixels a double-byte character, 4 any other byte.
-int LabelWidth(const char* pszText) {
-    int w = 0;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(pszText); *p; ++p) {
-        if (*p >= 0x81 && *p <= 0xFD && p[1]) {
-            w += 14;
-            ++p;
-        } else {
-            w += 4;
-        }
-    }
-    return w;
-}
-
 }  // namespace bestion_tag_strip
 
 namespace ts = bestion_tag_strip;
@@ -96,11 +75,12 @@ void CDlgBestionTagStrip::MessageMap() {
 
 BOOL CDlgBestionTagStrip::OnInitDialog() {
     CKvDialog::OnInitDialog();
-    for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_btnTrade, &m_imgIntimacy, &m_imgHead, &m_staRebirth,
-                                                       &m_imgContract, &m_imgPeriod, &m_imgUntradable, &m_imgLocked,
-                                                       &m_imgTotem, &m_staIdentity, &m_staLevel, &m_staStars,
-                                                       &m_imgRebirthMark, &m_imgCounsellor, &m_imgCrown,
-                                                       &m_imgBackground})
+    // The background first: the last control registered is the one a press
+    // reaches, and the background covers the whole row.
+    for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_imgBackground, &m_btnTrade, &m_imgIntimacy, &m_imgHead,
+                                                       &m_staRebirth, &m_imgContract, &m_imgPeriod, &m_imgUntradable,
+                                                       &m_imgLocked, &m_imgTotem, &m_staIdentity, &m_staLevel,
+                                                       &m_staStars, &m_imgRebirthMark, &m_imgCounsellor, &m_imgCrown})
         AddCtrl(p, 1);
     m_edtName.ShowWindow(SW_HIDE);
     return TRUE;
@@ -174,7 +154,7 @@ int CDlgBestionTagStrip::SetBestion(CItem* pItem) {
     m_imgLocked.ShowWindow(pItem->TestPetBits(2) ? SW_SHOW : SW_HIDE);
     m_imgSuspicious.ShowWindow(pItem->TestProperty(64) ? SW_SHOW : SW_HIDE);
     m_imgTotem.ShowWindow(pItem->GetTotemValue() != 0 ? SW_SHOW : SW_HIDE);
-    m_imgUntradable.ShowWindow(ts::Untradable(*pItem) != 0 ? SW_SHOW : SW_HIDE);
+    m_imgUntradable.ShowWindow(bestion::Untradable(*pItem) != 0 ? SW_SHOW : SW_HIDE);
     return 1;
 }
 
@@ -199,7 +179,7 @@ void CDlgBestionTagStrip::FormatRebirthTip(char* pszText, int nSize) const {
     pszText[0] = '\0';
     const CItem* pItem = GetBestion();
     if (!pItem) return;
-    const int nRebirths = bestion::Rebirths(*pItem), nMax = ts::MaxRebirths(*pItem);
+    const int nRebirths = bestion::Rebirths(*pItem), nMax = bestion::MaxRebirths(*pItem);
     const int n41 = bestion::ExtValue(*pItem, bestion::ATTR_41);
     if (n41 > 0)
         FormatGameText(pszText, nSize, GameText(160729), {nRebirths, nMax, n41});
@@ -207,41 +187,13 @@ void CDlgBestionTagStrip::FormatRebirthTip(char* pszText, int nSize) const {
         FormatGameText(pszText, nSize, GameText(127204), {nRebirths, nMax});
 }
 
-void CDlgBestionTagStrip::SplitStarScore(int nScore, char* pszHigh, int nHighSize, char* pszLow, int nLowSize) {
-    char szDigits[16] = "";
-    std::snprintf(szDigits, sizeof szDigits, "%d", nScore);
-    const int nLength = static_cast<int>(std::strlen(szDigits));
-    const int nSplit = nLength > 3 ? nLength - 3 : 0;
-    std::snprintf(pszHigh, static_cast<size_t>(nHighSize), "%.*s", nScore / 1000 > 0 ? (nSplit < 9 ? nSplit : 9) : 0,
-                  szDigits);
-    std::snprintf(pszLow, static_cast<size_t>(nLowSize), "%s", szDigits + nSplit);
-}
-
 void CDlgBestionTagStrip::ShowStarTip(int x, int y) {
     const CItem* pItem = GetBestion();
-    if (!pItem || !pItem->IsStarBestion()) return;
-    const int nScore = bestion::StarScore(*pItem);
+    if (!pItem) return;
     RECT rc;
     m_staStars.GetWindowRect(&rc);
     ScreenToClient(&rc);
-    const int tx = x + rc.left, ty = y + rc.top - 20;
-    char szLabel[256] = "";
-    std::snprintf(szLabel, sizeof szLabel, "%s = ", pItem->GetStarText());
-    int w = ts::LabelWidth(szLabel);
-    const int nLabelWidth = w;
-    char szHigh[16] = "", szLow[8] = "";
-    SplitStarScore(nScore, szHigh, sizeof szHigh, szLow, sizeof szLow);
-    const bool bWhole = nScore / 1000 > 0;
-    if (bWhole) w += 12 * static_cast<int>(std::strlen(szHigh));
-    IGameDataSet* pData = GameDataSetQuery();
-    CDiZarMgr* pMgr = GetGuiMgr();
-    const char* pszAni = pMgr ? pMgr->GetControlAniFile() : "ani/Control.Ani";
-    if (platform::data::IDataAni* pBox = pData ? pData->GetDataAni(pszAni, "DialogNorMsg", 1, 30000) : nullptr)
-        pBox->ShowEx(0, tx - 5, bWhole ? ty - 5 : ty - 2, nullptr, w + 7 * static_cast<int>(std::strlen(szLow)) + 8,
-                     bWhole ? 24 : 18, 255, 0);
-    CMyBitmap::ShowStringEx(tx, ty, 0xFFFFFFFF, szLabel);
-    if (bWhole) CMyBitmap::ShowStringEx(tx + nLabelWidth, ty - 8, 0xFFFF8A00, szHigh, GameText(10049), 24);
-    CMyBitmap::ShowStringEx(tx + w, ty, 0xFFFFFFFF, szLow);
+    bestion::ShowStarTip(*this, *pItem, x + rc.left, y + rc.top - 20);
 }
 
 void CDlgBestionTagStrip::ShowTips() {
@@ -308,4 +260,9 @@ LRESULT CDlgBestionTagStrip::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     if (message == WM_MY_MESSAGE && wParam == 12) PostOwner(12, 0);
     if (message == WM_MY_MESSAGE && wParam == 13) PostOwner(13, static_cast<DWORD>(lParam));
     return CKvDialog::WindowProc(message, wParam, lParam);
+}
+
+BOOL CDlgBestionTagStrip::OnMouseMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (PreTranslatePageMouse(*this, message, wParam, lParam)) return TRUE;
+    return CKvDialog::OnMouseMsg(message, wParam, lParam);
 }

@@ -51,15 +51,15 @@ public:
     // The bestion shown, looked up again by its id: null once the hero no
     // longer has it.
     CItem* GetBestion() const;
-    // The tip of the rebirth text, and the large and small parts of the star tip.
+    // The tip of the rebirth text.
     void FormatRebirthTip(char* pszText, int nSize) const;
-    static void SplitStarScore(int nScore, char* pszHigh, int nHighSize, char* pszLow, int nLowSize);
 
     BOOL Show() override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnMouseMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
     void PreSetParam() override;
     void DoDataExchange(CDataExchange* pDX) override;

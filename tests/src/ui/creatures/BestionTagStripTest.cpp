@@ -10,8 +10,10 @@
 #include "items/Item.h"
 #include "platform/ui/Messages.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/EggListKit.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "ui/creatures/BestionStarTip.h"
 #include "ui/creatures/CreatureDialogs.h"
 
 namespace tag_strip_test {
@@ -21,7 +23,7 @@ constexpr int kBestions = 1;
 // The egg list with its first row shown.
 class TagStripTest : public ::testing::Test {
 protected:
-    TagStripTest() {
+    TagStripTest() : kit(testkit::EggListSetup()) {
         List().ShowWindow(SW_SHOW);
         Row().ShowWindow(SW_SHOW);
         Row().SetIndex(2);
@@ -43,16 +45,8 @@ protected:
         return pItem;
     }
     bool Shown(int nCtrl) { return Row().GetCtrl(nCtrl)->IsWindowVisible() != FALSE; }
-    // The commands the list got from its row since the last call.
-    std::vector<std::pair<WPARAM, LPARAM>> Received() {
-        kit.RunFrames(1);
-        std::vector<std::pair<WPARAM, LPARAM>> out = m_received;
-        m_received.clear();
-        return out;
-    }
 
     testkit::GalleryKit kit;
-    std::vector<std::pair<WPARAM, LPARAM>> m_received;
 };
 
 TEST_F(TagStripTest, IntimacyPicksTheMoodFrame) {
@@ -78,7 +72,7 @@ TEST_F(TagStripTest, StarBestionsGetTheGoldBackgroundAndASplitStarTip) {
     };
     for (const Case& c : {Case{1000, "1", "000"}, Case{12345, "12", "345"}, Case{999, "", "999"}}) {
         char szHigh[16] = "", szLow[8] = "";
-        CDlgBestionTagStrip::SplitStarScore(c.score, szHigh, sizeof szHigh, szLow, sizeof szLow);
+        bestion::SplitStarScore(c.score, szHigh, sizeof szHigh, szLow, sizeof szLow);
         EXPECT_STREQ(szHigh, c.high) << c.score;
         EXPECT_STREQ(szLow, c.low) << c.score;
     }
@@ -133,6 +127,30 @@ TEST_F(TagStripTest, TheRowLooksItsBestionUpAgainAfterARefill) {
     Row().ShowTips();
     Bestion(601, 10700010, 0, 80);
     EXPECT_NE(Row().GetBestion(), nullptr);
+}
+
+TEST_F(TagStripTest, ClicksTellTheOwnerWithTheRowsIndex) {
+    using Commands = std::vector<std::pair<WPARAM, LPARAM>>;
+    testkit::OwnerCommands owner(List().GetSafeHwnd());
+    // An empty row keeps quiet.
+    kit.ClickCtrl(Row(), CDlgBestionTagStrip::IDC_BACKGROUND);
+    kit.RunFrames(1);
+    EXPECT_EQ(owner.Take(), Commands{});
+    Row().SetBestion(Bestion(701, 10700010, 0, 80));
+    kit.ClickCtrl(Row(), CDlgBestionTagStrip::IDC_TRADE);
+    kit.RunFrames(1);
+    EXPECT_EQ(owner.Take(), (Commands{{748, 2}, {749, 2}}));
+    // The head last: a click on it picks the bestion up.
+    kit.ClickCtrl(Row(), CDlgBestionTagStrip::IDC_HEAD);
+    kit.RunFrames(1);
+    EXPECT_EQ(owner.Take(), (Commands{{748, 2}, {748, 2}, {746, 2}}));
+    // With something on the mouse a click anywhere, and the right button, say so.
+    g_bHoldingIcon = 1;
+    kit.ClickCtrl(Row(), CDlgBestionTagStrip::IDC_HEAD);
+    kit.RightClickCtrl(Row(), CDlgBestionTagStrip::IDC_LEVEL);
+    kit.RunFrames(1);
+    EXPECT_EQ(owner.Take(), (Commands{{748, 2}, {747, 2}, {748, 2}, {747, 2}, {747, 2}}));
+    g_bHoldingIcon = 0;
 }
 
 }  // namespace tag_strip_test
