@@ -36,6 +36,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterTutorBindQuizCommandBodies(table);
     RegisterScreenShowAltClientCommandBodies(table);
     RegisterTutorInviteModeCommandBodies(table);
+    RegisterMissionInviteCommandBodies(table);
     RegisterDepotPartnerCommandBodies(table);
     RegisterRoleCreateCommandBodies(table);
     RegisterSmallPromptCommandBodies(table);

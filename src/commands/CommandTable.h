@@ -65,6 +65,7 @@ void RegisterSlotPromptCommandBodies(CCommandTable& table);
 void RegisterTutorBindQuizCommandBodies(CCommandTable& table);
 void RegisterScreenShowAltClientCommandBodies(CCommandTable& table);
 void RegisterTutorInviteModeCommandBodies(CCommandTable& table);
+void RegisterMissionInviteCommandBodies(CCommandTable& table);
 void RegisterDepotPartnerCommandBodies(CCommandTable& table);
 void RegisterRoleCreateCommandBodies(CCommandTable& table);
 void RegisterSmallPromptCommandBodies(CCommandTable& table);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
@@ -25,6 +26,9 @@ public:
     CDlgVipMission() : CKvDialog(IDD) {}
     void Refresh() { ++m_nRefreshes; }
     void RefreshSignUp() { ++m_nSignUpRefreshes; }
+    // The "record_holder1" marks of the page's held records.
+    void RefreshHolderMarks() { ++m_nHolderMarkRefreshes; }
+    int m_nHolderMarkRefreshes = 0;
     int m_nRefreshes = 0;
     int m_nSignUpRefreshes = 0;
 };
@@ -72,6 +76,13 @@ public:
     }
     // 2 paid, 3 free.
     void SetPaidMode(int nMode) { m_nPaidMode = nMode; }
+    // The mission it shows, and 1 when it came from the mission list.
+    void SetMission(DWORD idMission, int nMode) {
+        m_idMission = idMission;
+        m_nMissionMode = nMode;
+    }
+    DWORD m_idMission = 0;
+    int m_nMissionMode = 0;
     BOOL m_bListShown = FALSE;
     int m_nListRefreshes = 0;
     int m_nPaidMode = 0;
@@ -211,6 +222,9 @@ class CDlgAscendHostList : public CKvDialog {
 public:
     enum { IDD = 907 };
     CDlgAscendHostList() : CKvDialog(IDD) {}
+    // Least form (counted): the ascension host list fills it.
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The ascend invite, dialog 902 (ascension windows and the magic-stone prompt).
@@ -281,6 +295,15 @@ class CDlgDiceBet : public CKvDialog {
 public:
     enum { IDD = 734 };
     CDlgDiceBet() : CKvDialog(IDD) {}
+    // Least form (what the table was told kept): the dice table fills it.
+    void PlaceChip(int nAmount) { m_vecChip.push_back(nAmount); }
+    void ShowResult() { ++m_nResults; }
+    void EndRound() { ++m_nRoundEnds; }
+    void RefreshBets() { ++m_nBetRefreshes; }
+    std::vector<int> m_vecChip;
+    int m_nResults = 0;
+    int m_nRoundEnds = 0;
+    int m_nBetRefreshes = 0;
     CDlgBetMoney m_dlgBetMoney;
 };
 
@@ -289,6 +312,8 @@ class CDlgDiceChips : public CKvDialog {
 public:
     enum { IDD = 735 };
     CDlgDiceChips() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The bestion buy list, dialog 469 (creature purchase-request list).

@@ -10,6 +10,10 @@ public:
     // Non-zero while the light direction is being chosen.
     int QueryState() const { return m_nState; }
     int m_nState = 0;
+    // Its child window opened or closed.
+    void ShowChildDlg(BOOL bShow) { m_bChildShown = bShow; }
+    BOOL IsChildShown() const { return m_bChildShown; }
+    BOOL m_bChildShown = FALSE;
 };
 
 class CDlgCrystalBallToggle : public CKvDialog {

@@ -62,6 +62,10 @@ public:
     void DrawLevel();
     // The world point the portrait's effects are drawn at.
     POINT GetEffectPos();
+    // The value the confirmation manager leaves with the head portrait.
+    void SetConfirmValue(DWORD dwValue) { m_dwConfirmValue = dwValue; }
+    DWORD GetConfirmValue() const { return m_dwConfirmValue; }
+    DWORD m_dwConfirmValue = 0;
 
     CKvImage m_imgPortrait;
     CKvStatic m_staName;

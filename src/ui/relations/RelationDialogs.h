@@ -192,6 +192,9 @@ class CDlgTutorBoardCard : public CKvDialog {
 public:
     enum { IDD = 1515 };
     CDlgTutorBoardCard() : CKvDialog(IDD) {}
+    // Least form (the card kept): the tutor board card fills it.
+    void ShowCard(DWORD dwCard) { m_dwCard = dwCard; }
+    DWORD m_dwCard = 0;
 };
 
 // The tutor board mine, dialog 338 (tutor notice board and board card).

@@ -21,6 +21,11 @@ class CBeginnerTaskManager {
 public:
     void StartTask(DWORD idTask) { m_vecStartedTask.push_back(idTask); }
     void Update() { ++m_nUpdates; }
+    // The table's step set (task, restart flag) and its restart from the first step.
+    void SetStep(DWORD idTask, BOOL bRestart) { m_vecSetStep.emplace_back(idTask, bRestart); }
+    void Restart() { ++m_nRestarts; }
+    std::vector<std::pair<DWORD, BOOL>> m_vecSetStep;
+    int m_nRestarts = 0;
     std::vector<DWORD> m_vecStartedTask;
     int m_nUpdates = 0;
     // An event of the beginner tasks.

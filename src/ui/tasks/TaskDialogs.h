@@ -294,6 +294,12 @@ class CDlgLessonTakeSkip : public CKvDialog {
 public:
     enum { IDD = 1308 };
     CDlgLessonTakeSkip() : CKvDialog(IDD) {}
+    // Least form (the lesson kept, the window shown): the lesson offer fills it.
+    void Open(DWORD idLesson) {
+        m_idLesson = idLesson;
+        ShowWindow(SW_SHOW);
+    }
+    DWORD m_idLesson = 0;
 };
 
 // The next close notice, dialog 769 (beginner prompts and notices).
