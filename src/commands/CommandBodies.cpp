@@ -37,6 +37,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterScreenShowAltClientCommandBodies(table);
     RegisterTutorInviteModeCommandBodies(table);
     RegisterMissionInviteCommandBodies(table);
+    RegisterPartnerInstanceCommandBodies(table);
     RegisterDepotPartnerCommandBodies(table);
     RegisterRoleCreateCommandBodies(table);
     RegisterSmallPromptCommandBodies(table);

@@ -66,6 +66,7 @@ void RegisterTutorBindQuizCommandBodies(CCommandTable& table);
 void RegisterScreenShowAltClientCommandBodies(CCommandTable& table);
 void RegisterTutorInviteModeCommandBodies(CCommandTable& table);
 void RegisterMissionInviteCommandBodies(CCommandTable& table);
+void RegisterPartnerInstanceCommandBodies(CCommandTable& table);
 void RegisterDepotPartnerCommandBodies(CCommandTable& table);
 void RegisterRoleCreateCommandBodies(CCommandTable& table);
 void RegisterSmallPromptCommandBodies(CCommandTable& table);

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
+#include "role/RoleId.h"
 
 // The mission list, dialog 759 (mission lists).
 class CDlgMissionList : public CKvDialog {
@@ -126,6 +128,9 @@ class CDlgRemainTime : public CKvDialog {
 public:
     enum { IDD = 1617 };
     CDlgRemainTime() : CKvDialog(IDD) {}
+    // Least form (the instance kept): the instance timer fills its end time.
+    void Start(DWORD idInstance) { m_idInstance = idInstance; }
+    DWORD m_idInstance = 0;
 };
 
 // The return home, dialog 721 (instance exit and timer windows).
@@ -180,6 +185,9 @@ class CDlgInstanceInviteRecv : public CKvDialog {
 public:
     enum { IDD = 1614 };
     CDlgInstanceInviteRecv() : CKvDialog(IDD) {}
+    // Least form (the inviters kept): the instance invitation window fills it.
+    void AddInvite(OBJID idRole, int nValue) { m_vecInvite.emplace_back(idRole, nValue); }
+    std::vector<std::pair<OBJID, int>> m_vecInvite;
 };
 
 // The instance invite send, dialog 1613 (instance invitation windows).
@@ -194,6 +202,16 @@ class CDlgInviteMinIcon : public CKvDialog {
 public:
     enum { IDD = 1616 };
     CDlgInviteMinIcon() : CKvDialog(IDD) {}
+    // Least form (the inviters kept): the invitation icon fills it.
+    void AddInvite(OBJID idRole, int nValue) { m_vecInvite.emplace_back(idRole, nValue); }
+    void RemoveInvite(OBJID idRole) {
+        for (auto it = m_vecInvite.begin(); it != m_vecInvite.end(); ++it)
+            if (it->first == idRole) {
+                m_vecInvite.erase(it);
+                return;
+            }
+    }
+    std::vector<std::pair<OBJID, int>> m_vecInvite;
 };
 
 // The merc level, dialog 1520 (mercenary guild windows and the mercenary mission file).

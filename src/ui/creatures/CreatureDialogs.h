@@ -229,6 +229,11 @@ class CDlgBestionEggDetail : public CKvDialog {
 public:
     enum { IDD = 794 };
     CDlgBestionEggDetail() : CKvDialog(IDD) {}
+    // Least form (kept): the egg detail window fills its mode and page.
+    void SetMode(int nMode) { m_nMode = nMode; }
+    void SetPage(int nPage) { m_nPage = nPage; }
+    int m_nMode = 0;
+    int m_nPage = 0;
     void SetStoreValue(int nValue) { m_nStoreValue = nValue; }
     int GetStoreValue() const { return m_nStoreValue; }
     int m_nStoreValue = 0;
@@ -243,6 +248,11 @@ class CDlgBestionEggList : public CKvDialog {
 public:
     enum { IDD = 796 };
     CDlgBestionEggList() : CKvDialog(IDD) {}
+    // Least form (kept): the egg list window fills its mode and page.
+    void SetMode(int nMode) { m_nMode = nMode; }
+    void SetPage(int nPage) { m_nPage = nPage; }
+    int m_nMode = 0;
+    int m_nPage = 0;
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
     CDlgBestionSkill m_dlgSkill;

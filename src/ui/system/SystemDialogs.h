@@ -8,6 +8,7 @@
 
 #include "gui/Dlg3DViewBase.h"
 #include "gui/KvDialog.h"
+#include "role/RoleId.h"
 #include "ui/chat/DlgInputBox.h"
 #include "ui/system/DlgAltCharChoice.h"
 #include "ui/system/DlgAltCharManager.h"
@@ -76,6 +77,12 @@ class CDlgMapDocInfo : public CDlg3DViewBase {
 public:
     enum { IDD = 1230 };
     CDlgMapDocInfo() : CDlg3DViewBase(IDD) {}
+    // Least form (the document kept, the window shown): the map document window fills it.
+    void Open(OBJID idDoc) {
+        m_idDoc = idDoc;
+        ShowWindow(SW_SHOW);
+    }
+    OBJID m_idDoc = 0;
 };
 
 // The account safety lock panel, dialog 666: the state the login answers set.

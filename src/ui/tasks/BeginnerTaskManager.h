@@ -24,6 +24,8 @@ public:
     // The table's step set (task, restart flag) and its restart from the first step.
     void SetStep(DWORD idTask, BOOL bRestart) { m_vecSetStep.emplace_back(idTask, bRestart); }
     void Restart() { ++m_nRestarts; }
+    void MarkCurrentDone() { ++m_nMarkedDone; }
+    int m_nMarkedDone = 0;
     std::vector<std::pair<DWORD, BOOL>> m_vecSetStep;
     int m_nRestarts = 0;
     std::vector<DWORD> m_vecStartedTask;

@@ -1,0 +1,189 @@
+// Commands of the second dispatcher for the exchange partner's record
+// requests and its creature and egg views, the instance invitations and
+// their timer, the magic-confirm requests, the friend list's chat target and
+// a few plain windows.
+#include "base/BaseFunc.h"
+#include "commands/CommandReplies.h"
+#include "commands/CommandTable.h"
+#include "hero/Hero.h"
+#include "hero/LuckTerraMgr.h"
+#include "gui/KvButton.h"
+#include "map/GameMap.h"
+#include "shell/MyShellDlg.h"
+#include "social/FriendInfo.h"
+#include "ui/activities/ActivityDialogs.h"
+#include "ui/character/DlgNameDelList.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/creatures/CreatureDialogs.h"
+#include "ui/main/DlgMain.h"
+#include "ui/organisation/DlgLuckAreaControl.h"
+#include "ui/relations/DlgFriendList.h"
+#include "ui/system/SystemDialogs.h"
+#include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/DlgTaskJournal.h"
+#include "views/HeroDepot.h"
+
+namespace partner_instance_cmds {
+
+constexpr DWORD kCmdMessageBox = 1197;
+constexpr DWORD kCmdPartnerPrompt = 4212;
+constexpr int kChannelKeep = 5000;
+constexpr int kChannelFriend = 5002;
+constexpr int kBroadcastRelations = 6;
+
+// --- the exchange partner -----------------------------------------------------------------
+
+// The creature (side 0) and the egg (side 1) the hero picked for the partner.
+DWORD PickedCreature() { return static_cast<DWORD>(GetDlgMain().GetLinkedSideValue(0)); }
+DWORD PickedEgg() { return static_cast<DWORD>(GetDlgMain().GetLinkedSideValue(1)); }
+
+// The partner takes an item: an egg needs room in its creature list, an item
+// room in its egg list.
+void OnPartnerTakes(CMyShellDlg&, DWORD dwItem) {
+    CHeroDepot& depot = g_objHero.GetDepot();
+    const DWORD a = PickedCreature(), b = PickedEgg();
+    if (b == 0 ? depot.IsPackageBFull() : depot.IsFull()) {
+        PostCmd(kCmdPartnerPrompt, b == 0 ? 8 : 10);
+        return;
+    }
+    depot.Move(2, dwItem, depot.GetPartnerId(), 1, a, b);
+}
+
+// The hero takes an item from the partner: it needs room in the hero's bag or
+// in its creature places.
+void OnHeroTakes(CMyShellDlg&, DWORD dwItem) {
+    CHeroDepot& depot = g_objHero.GetDepot();
+    const DWORD a = PickedCreature(), b = PickedEgg();
+    if (a == 0 && g_objHero.GetPackageAmount(1) >= g_objHero.GetPackageCapacity(1)) {
+        PostCmd(kCmdMessageBox, 300019);
+        return;
+    }
+    if (a != 0 && g_objHero.GetItemAmountIn(2) >= static_cast<int>(g_objHero.GetStorageCapacity())) {
+        PostCmd(kCmdMessageBox, 300020);
+        return;
+    }
+    depot.Move(2, dwItem, depot.GetPartnerId(), 0, a, b);
+}
+
+void OnPartnerEggList(CMyShellDlg&, DWORD) {
+    CDlgBestionEggList& list = GetDlgBestionEggList();
+    if (!g_objHero.GetDepot().GetFlag() || !list.IsWindowVisible()) return;
+    list.SetMode(0);
+    list.SetPage(-1);
+    list.Refresh();
+}
+
+void OnPartnerEggDetail(CMyShellDlg&, DWORD) {
+    CDlgBestionEggDetail& detail = GetDlgBestionEggDetail();
+    if (!detail.IsWindowVisible()) return;
+    detail.SetMode(0);
+    detail.SetPage(-1);
+}
+
+// --- instance invitations -----------------------------------------------------------------
+
+void OnMapDocInfo(CMyShellDlg&, DWORD) {
+    CGameMap* pMap = GetGameMap();
+    GetDlgMapDocInfo().Open(pMap ? pMap->GetDocID() : 0);
+}
+
+void OnInstanceInvite(CMyShellDlg&, DWORD idRole) {
+    if (idRole != g_objHero.GetID()) GetDlgInstanceInviteRecv().AddInvite(idRole, 0);
+}
+
+void OnInstanceTimer(CMyShellDlg&, DWORD idInstance) {
+    CDlgRemainTime& timer = GetDlgRemainTime();
+    timer.Start(idInstance);
+    timer.ShowWindow(SW_SHOW);
+}
+
+void OnInstanceTimerHide(CMyShellDlg&, DWORD) { GetDlgRemainTime().ShowWindow(SW_HIDE); }
+
+void OnInviteIcon(CMyShellDlg&, DWORD idRole) {
+    GetDlgInviteMinIcon().AddInvite(idRole, 0);
+    GetDlgRemainTime().ShowWindow(SW_SHOW);
+    ShowMsgBox(GameText(310126));
+}
+
+void OnInviteIconGone(CMyShellDlg&, DWORD idRole) { GetDlgInviteMinIcon().RemoveInvite(idRole); }
+
+// --- beginner tasks and the journal -----------------------------------------------------
+
+void OnBeginnerDone(CMyShellDlg&, DWORD) {
+    GetBeginnerTaskManager().MarkCurrentDone();
+    g_objHero.SetPendingFlag(0);
+}
+
+void OnJournalOpen(CMyShellDlg&, DWORD) {
+    CDlgMain& main = GetDlgMain();
+    main.ClosePanel(0);
+    main.SetPanelKind(0, 240);
+    CDlgTaskJournal& journal = GetDlgTaskJournal();
+    journal.ShowWindow(SW_SHOW);
+    journal.OpenAccepted();
+    if (CKvHoverButton* pTask = main.GetMainButton(1027)) pTask->SetChecked(1);
+}
+
+// --- magic-confirm requests -----------------------------------------------------------------
+
+void OnConfirm9(CMyShellDlg&, DWORD) { GetLuckTerraMgr()->SendRequest9(); }
+void OnConfirm10(CMyShellDlg&, DWORD) { GetLuckTerraMgr()->SendRequest10(); }
+void OnConfirm6(CMyShellDlg&, DWORD dwData) { GetLuckTerraMgr()->SendRequest6(dwData); }
+void OnConfirm5(CMyShellDlg&, DWORD dwData) { GetLuckTerraMgr()->SendRequest5(dwData); }
+void OnConfirm3(CMyShellDlg&, DWORD dwData) { GetLuckTerraMgr()->SendRequest3(dwData); }
+void OnConfirm2(CMyShellDlg&, DWORD dwData) { GetLuckTerraMgr()->SendRequest2(dwData); }
+
+// 0 opens the name-delete list; another value asks with it shown.
+void OnNameDelete(CMyShellDlg&, DWORD dwData) {
+    CDlgNameDelList& list = GetDlgNameDelList();
+    if (dwData == 0) cmdreply::ShowIfHidden(list);
+    else if (list.IsWindowVisible()) GetLuckTerraMgr()->SendRequest8(0);
+}
+
+// The hero's own area record and its link record, while the area control shows.
+void OnAreaRecords(CMyShellDlg&, DWORD) {
+    if (!GetDlgLuckAreaControl().IsWindowVisible()) return;
+    GetLuckTerraMgr()->QueryRecord(0);
+    GetLuckTerraMgr()->QueryLinkRecord(TRUE, 0);
+}
+
+// --- the friend list and the chat bar -------------------------------------------------------
+
+// With a relation's id the chat bar talks to it on the friend channel.
+void OnFriendListChanged(CMyShellDlg&, DWORD idRelation) {
+    CDlgFriendList& list = GetDlgFriendList();
+    if (list.IsWindowVisible()) list.RefreshList();
+    const CFriendInfo* pInfo = idRelation != 0 ? g_objHero.GetRelationRecord(idRelation) : nullptr;
+    if (pInfo) {
+        char szName[128] = "";
+        SafeStrCopy(szName, sizeof szName, pInfo->name);
+        CDlgChatBar& bar = GetDlgChatBar();
+        bar.SetTarget(szName, kChannelKeep);
+        bar.SetChannel(kChannelFriend);
+        bar.SetInputFocused(TRUE);
+    }
+    PostCmd(4031, kBroadcastRelations);
+}
+
+void OnContentConfirm(CMyShellDlg&, DWORD) { GetDlgContentConfirm().ShowWindow(SW_SHOW); }
+void OnScreenshotUpload(CMyShellDlg&, DWORD) { GetDlgScreenshotUpload().ShowWindow(SW_SHOW); }
+
+}  // namespace partner_instance_cmds
+
+void RegisterPartnerInstanceCommandBodies(CCommandTable& table) {
+    using namespace partner_instance_cmds;
+    const struct {
+        DWORD dwId;
+        CommandBody pBody;
+    } kRows[] = {
+        {4125, OnMapDocInfo},       {4127, OnInstanceInvite},   {4128, OnInstanceTimer},
+        {4129, OnInstanceTimerHide}, {4130, OnInviteIcon},       {4131, OnInviteIconGone},
+        {4145, OnBeginnerDone},     {4213, OnPartnerEggList},   {4216, OnPartnerEggDetail},
+        {4219, OnPartnerTakes},     {4220, OnHeroTakes},        {4234, OnFriendListChanged},
+        {4250, OnConfirm9},         {4251, OnConfirm10},        {4252, OnNameDelete},
+        {4253, OnConfirm6},         {4254, OnConfirm5},         {4255, OnConfirm3},
+        {4256, OnConfirm2},         {4257, OnAreaRecords},      {4258, OnJournalOpen},
+        {5001, OnContentConfirm},   {5002, OnScreenshotUpload},
+    };
+    for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
+}
