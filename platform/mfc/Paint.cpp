@@ -14,6 +14,7 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowAttributes.h"
 #include "platform/ui/WindowRect.h"
+#include "platform/ui/WindowRegion.h"
 
 namespace {
 
@@ -46,13 +47,16 @@ bool PaintAnyPixel(const Surface& s) {
     return std::any_of(s.pixels.begin(), s.pixels.end(), [](uint32_t p) { return platform::gfx::Alpha(p) != 0; });
 }
 
-void PaintBlend(Surface& screen, const Surface& src, int left, int top) {
-    for (int y = 0; y < src.height; ++y) {
+// Lays the part `clip` of the window's pixels over the screen, its top left at (left, top).
+void PaintBlend(Surface& screen, const Surface& src, int left, int top, const RECT& clip) {
+    const int y0 = std::max<int>(0, clip.top), y1 = std::min<int>(src.height, clip.bottom);
+    const int x0 = std::max<int>(0, clip.left), x1 = std::min<int>(src.width, clip.right);
+    for (int y = y0; y < y1; ++y) {
         const int sy = top + y;
         if (sy < 0 || sy >= screen.height) continue;
         const uint32_t* from = src.Row(y);
         uint32_t* to = screen.Row(sy);
-        for (int x = 0; x < src.width; ++x) {
+        for (int x = x0; x < x1; ++x) {
             const int sx = left + x;
             if (sx < 0 || sx >= screen.width) continue;
             const uint32_t p = from[x];
@@ -69,6 +73,15 @@ void PaintBlend(Surface& screen, const Surface& src, int left, int top) {
                                          mix(platform::gfx::Blue(p), platform::gfx::Blue(q)));
         }
     }
+}
+
+// A plain control's face: its frame and its caption.
+void DrawControlFace(int l, int t, int r, int b, const std::string& caption) {
+    CMyBitmap::ShowBlock(l, t, r, t + 1, kPaintCtrlFrame);
+    CMyBitmap::ShowBlock(l, b - 1, r, b, kPaintCtrlFrame);
+    CMyBitmap::ShowBlock(l, t, l + 1, b, kPaintCtrlFrame);
+    CMyBitmap::ShowBlock(r - 1, t, r, b, kPaintCtrlFrame);
+    if (!caption.empty()) platform::gui::DrawTextLine(l + 3, t + 2, caption, kPaintCaption, 0);
 }
 
 // Paints a window when it needs it and lays its pixels over the screen image,
@@ -104,7 +117,12 @@ void PaintCompose(HWND hWnd, POINT origin, Surface& screen) {
             after.drew = PaintAnyPixel(after.pixels);
         }
         PaintRecord& now = PaintRecords()[hWnd];
-        if (now.drew) PaintBlend(screen, now.pixels, rc.left - origin.x, rc.top - origin.y);
+        if (now.drew) {
+            // A window shaped by a region shows only what lies inside it.
+            std::vector<RECT> shape = platform::ui::WindowRegionRects(hWnd);
+            if (shape.empty()) shape.push_back(RECT{0, 0, w, h});
+            for (const RECT& part : shape) PaintBlend(screen, now.pixels, rc.left - origin.x, rc.top - origin.y, part);
+        }
     }
     std::vector<HWND> children = platform::ui::ChildWindows(hWnd);
     for (auto it = children.rbegin(); it != children.rend(); ++it) PaintCompose(*it, origin, screen);
@@ -127,6 +145,10 @@ void PaintComposer(HWND hPresent, Surface& screen) {
     ::ClientToScreen(hPresent, &origin);
     std::vector<HWND> children = platform::ui::ChildWindows(hPresent);
     for (auto it = children.rbegin(); it != children.rend(); ++it) PaintCompose(*it, origin, screen);
+    // Top-most windows of their own (a warning without parent) lie over everything.
+    std::vector<HWND> tops = platform::ui::ChildWindows(nullptr);
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if (*it != hPresent && ::IsTopmost(*it)) PaintCompose(*it, origin, screen);
 }
 
 }  // namespace
@@ -174,15 +196,21 @@ void PaintDefault(HWND hWnd) {
             if (!pChild || typeid(*pChild) != typeid(CWnd) || !::IsWindowVisible(child)) continue;
             RECT c;
             ::GetWindowRect(child, &c);
-            const int l = c.left - dlg.left, t = c.top - dlg.top, rr = c.right - dlg.left, b = c.bottom - dlg.top;
-            CMyBitmap::ShowBlock(l, t, rr, t + 1, kPaintCtrlFrame);
-            CMyBitmap::ShowBlock(l, b - 1, rr, b, kPaintCtrlFrame);
-            CMyBitmap::ShowBlock(l, t, l + 1, b, kPaintCtrlFrame);
-            CMyBitmap::ShowBlock(rr - 1, t, rr, b, kPaintCtrlFrame);
-            const std::string caption = pChild->GetWindowText();
-            if (!caption.empty()) platform::gui::DrawTextLine(l + 3, t + 2, caption, kPaintCaption, 0);
+            DrawControlFace(c.left - dlg.left, c.top - dlg.top, c.right - dlg.left, c.bottom - dlg.top,
+                            pChild->GetWindowText());
         }
     }
+    EndPaint(hWnd, &ps);
+}
+
+void PaintControl(HWND hWnd) {
+    PAINTSTRUCT ps;
+    if (!BeginPaint(hWnd, &ps)) return;
+    RECT rc;
+    ::GetClientRect(hWnd, &rc);
+    char szCaption[256] = "";
+    ::GetWindowTextA(hWnd, szCaption, sizeof szCaption);
+    DrawControlFace(rc.left, rc.top, rc.right, rc.bottom, szCaption);
     EndPaint(hWnd, &ps);
 }
 

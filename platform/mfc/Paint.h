@@ -42,6 +42,8 @@ namespace platform::mfc {
 // dialog fills its client area with the dialog face and frames it, a
 // control draws its frame and caption; windows of other classes draw nothing.
 void PaintDefault(HWND hWnd);
+// A control's face of the framework's own painting: its frame and caption.
+void PaintControl(HWND hWnd);
 // The pixels of a window painting's context while it paints; null otherwise.
 platform::gfx::Surface* PaintingPixels(HDC hDC);
 // Whether the window left pixels of its own at its last painting.

@@ -53,3 +53,15 @@ HANDLE ShellExecuteAsync(HWND hwnd, const char* pszOperation, const char* pszFil
         return 0;
     });
 }
+
+BOOL OpenWebAddress(const char* pszAddress, const char* pszWhat) {
+    if (!pszAddress || !pszAddress[0]) return FALSE;
+    if (!platform::IsWebAddress(pszAddress)) {
+        LogMsg("%s: the address is not an http or https address", pszWhat ? pszWhat : "web page");
+        return FALSE;
+    }
+    HANDLE hWorker = ShellExecuteAsync(nullptr, nullptr, pszAddress, nullptr, nullptr, SW_SHOW);
+    if (!hWorker) return FALSE;
+    CloseHandle(hWorker);
+    return TRUE;
+}

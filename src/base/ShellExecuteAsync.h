@@ -11,3 +11,9 @@
 // worker run on).
 HANDLE ShellExecuteAsync(HWND hwnd, const char* pszOperation, const char* pszFile, const char* pszParameters,
                          const char* pszDirectory, int nShowCmd);
+
+// Opens a web address with the desktop's browser on a worker (shown, no
+// verb, no parameters, no folder). Only http and https addresses open: any
+// other text is refused with a log line that names `pszWhat`. FALSE when
+// nothing was started.
+BOOL OpenWebAddress(const char* pszAddress, const char* pszWhat);

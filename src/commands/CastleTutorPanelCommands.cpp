@@ -73,17 +73,23 @@ void OnReturnCountdownFor(CMyShellDlg&, DWORD dwData) { GetDlgReturnCountdown().
 
 void OnIpInformation(CMyShellDlg&, DWORD) {
     if (g_nStatus == _STATUS_NORMAL || g_nStatus == _STATUS_LOGIN) GetGameUI()->ComposeLoginNotice();
-    else if (g_nStatus == _STATUS_ERROR) RefreshIfShown(GetDlgAccountLock());
+    else if (g_nStatus == _STATUS_ERROR) GetDlgAccountLock().UpdatePlaceText();
 }
 
 void OnAccountLockedAtLogin(CMyShellDlg&, DWORD) {
     GetDlgLogin().SetAttemptUnderWay(FALSE);
-    GetDlgAccountLock().SetState(2);
+    GetDlgAccountLock().ShowKind(2);
     g_nStatus = _STATUS_ERROR;
 }
 
-void LockAfterCleanup(CMyShellDlg& dlg, int nState) {
-    GetDlgAccountLock().SetState(nState);
+// The lock panel's confirm keys: back to the login screen.
+void OnBackToLogin(CMyShellDlg&, DWORD) {
+    GetDlgLogin().ShowWindow(SW_SHOW);
+    g_nStatus = _STATUS_NONE;
+}
+
+void LockAfterCleanup(CMyShellDlg& dlg, int nKind) {
+    GetDlgAccountLock().ShowKind(nKind);
     dlg.CleanupWhenExit();
     g_nStatus = _STATUS_ERROR;
 }
@@ -433,6 +439,7 @@ void RegisterCastleTutorPanelCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kRows[] = {
+        {617, OnBackToLogin},
         {1639, OnFriendShareRank},     {1640, OnReturnCountdown},      {1641, OnReturnCountdownEnd},
         {1645, OnReturnCountdownFor},  {1646, OnIpInformation},        {1647, OnAccountLockedAtLogin},
         {1648, OnAccountLockedByTalk}, {1649, OnAccountLockedByRelay},       {1843, OnDeathChoice},

@@ -101,7 +101,7 @@ void OnSlotEvent(CMyShellDlg&, DWORD dwEvent) {
 void OnSlotClosed(CMyShellDlg& dlg, DWORD) { OnSlotEvent(dlg, 0); }
 
 void OnAccountLockedByRelay4(CMyShellDlg&, DWORD) {
-    GetDlgAccountLock().SetState(4);
+    GetDlgAccountLock().ShowKind(4);
     g_nStatus = _STATUS_ERROR;
 }
 

@@ -29,6 +29,7 @@
 #include "login/DlgLoading.h"
 #include "login/DlgLogin.h"
 #include "login/DlgRoleSelectInfo.h"
+#include "ui/system/DlgAccountLock.h"
 #include "ui/system/DlgCreateRole.h"
 #include "ui/system/DlgRoleRegist.h"
 #include "map/GameMap.h"
@@ -364,6 +365,9 @@ void CMyShellDlg::ShowStatusError() {
     DEBUG_TRY
     if (!BeginShow()) return;
     ClearStateScreen();
+    // The account lock panel is what this state shows, the confirm box over it.
+    CDlgAccountLock& lock = GetDlgAccountLock();
+    if (lock.IsWindowVisible()) lock.Show();
     CDlgConfirm& confirm = GetDlgConfirm();
     if (confirm.IsWindowVisible()) confirm.Show();
     EndShow();

@@ -383,6 +383,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRemoteBrowseConfirm(), 0, 0);
         GetDlgRemoteBrowseConfirm().ShowWindow(SW_HIDE);
         break;
+    case CDlgAccountLock::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgAccountLock(), 0, 0);
+        GetDlgAccountLock().ShowWindow(SW_HIDE);
+        break;
     default:
         break;
     }

@@ -33,12 +33,8 @@ BOOL CDlgAnnounceHistory::OnInitDialog() {
 void CDlgAnnounceHistory::OnHistory() {
     IRoleDataEx* pData = RoleDataQueryEx();
     char szAddress[256] = "";
-    if (!pData || !pData->QueryInfo38("20016", szAddress, 255) || !szAddress[0]) return;
-    if (!platform::IsWebAddress(szAddress)) {
-        LogMsg("announcement history: the address is not an http or https address");
-        return;
-    }
-    if (HANDLE hWorker = ShellExecuteAsync(nullptr, nullptr, szAddress, nullptr, nullptr, 5)) CloseHandle(hWorker);
+    if (!pData || !pData->QueryInfo38("20016", szAddress, 255)) return;
+    OpenWebAddress(szAddress, "announcement history");
 }
 
 void CDlgAnnounceHistory::OnTimer(UINT_PTR id) {

@@ -10,6 +10,7 @@
 #include "gui/KvDialog.h"
 #include "role/RoleId.h"
 #include "ui/chat/DlgInputBox.h"
+#include "ui/system/DlgAccountLock.h"
 #include "ui/system/DlgAltCharChoice.h"
 #include "ui/system/DlgAltCharManager.h"
 #include "ui/system/DlgAltEcoTraining.h"
@@ -85,19 +86,6 @@ public:
     OBJID m_idDoc = 0;
 };
 
-// The account safety lock panel, dialog 666: the state the login answers set.
-class CDlgAccountLock : public CKvDialog {
-public:
-    enum { IDD = 666 };
-    CDlgAccountLock() : CKvDialog(IDD) {}
-    // Least form (state kept, refreshes counted): the account safety lock panel fills it.
-    void SetState(int nState) { m_nState = nState; }
-    int GetState() const { return m_nState; }
-    void Refresh() { ++m_nRefreshes; }
-    int m_nState = 0;
-    int m_nRefreshes = 0;
-};
-
 CDlgMapDocInfo& GetDlgMapDocInfo();
 CDlgPageBar& GetDlgPageBar();
 CDlgSacrificeRequest& GetDlgSacrificeRequest();
@@ -107,7 +95,6 @@ CDlgReturnForm& GetDlgReturnForm();
 CDlgServiceHelp& GetDlgServiceHelp();
 CDlgAwardClaim& GetDlgAwardClaim();
 CDlgCasinoList& GetDlgCasinoList();
-CDlgAccountLock& GetDlgAccountLock();
 CDlgOkCancelHelp& GetDlgOkCancelHelp();
 CDlgNextDayReward& GetDlgNextDayReward();
 CDlgOkModifyHelp& GetDlgOkModifyHelp();

@@ -65,10 +65,11 @@ TEST_F(CastleTutorPanelCommandsTest, TheAccountLockCommandsEndInTheErrorStateWit
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwCmd);
         g_nStatus = _STATUS_NORMAL;
-        GetDlgAccountLock().SetState(-1);
+        GetDlgAccountLock().ShowWindow(SW_HIDE);
         GetDlgLogin().SetAttemptUnderWay(TRUE);
         dlg.SendMessage(WM_MY_MESSAGE, c.dwCmd, 0);
-        EXPECT_EQ(GetDlgAccountLock().GetState(), c.nState);
+        EXPECT_TRUE(GetDlgAccountLock().IsWindowVisible());
+        EXPECT_EQ(GetDlgAccountLock().GetKind(), c.nState);
         EXPECT_EQ(g_nStatus, _STATUS_ERROR);
         // Only the login window's answer clears the attempt.
         EXPECT_EQ(GetDlgLogin().IsAttemptUnderWay() == FALSE, c.dwCmd == 1647);

@@ -508,7 +508,7 @@ TEST_F(LoginScreenTest, MonitorLink) {
     EXPECT_EQ(nullptr, ::GetParent(hWarn));
     EXPECT_TRUE(::IsWindowVisible(hWarn));
     EXPECT_TRUE(IsTopmost(hWarn));
-    EXPECT_EQ("/data2/interface/Style01/fangpian/warning1-1.bmp", g_pDlgAntiFraudWarn->GetPicture());
+    EXPECT_EQ(g_pDlgAntiFraudWarn->GetBrush(CDlgAntiFraudWarn::BRUSH_WARNING1), g_pDlgAntiFraudWarn->GetBackBrush());
     platform::partners::RaiseMonitorNotify(0, 3);  // the role data's switch is off
     EXPECT_EQ(1, g_pDlgAntiFraudWarn->GetKind());
 
@@ -692,10 +692,13 @@ TEST_F(LoginScreenTest, TwoKindThreeReportsSendOneWarningReport) {
     GetGameUI()->SetWordE(0);
     Connect();
     platform::partners::RaiseMonitorNotify(0, 3);
-    platform::partners::RaiseMonitorNotify(0, 3);
     ASSERT_NE(nullptr, g_pDlgAntiFraudWarn);
+    // Acknowledged, the warning comes back with the next report.
+    g_pDlgAntiFraudWarn->OnOK();
+    EXPECT_FALSE(g_pDlgAntiFraudWarn->IsWindowVisible());
+    platform::partners::RaiseMonitorNotify(0, 3);
+    EXPECT_TRUE(g_pDlgAntiFraudWarn->IsWindowVisible());
     EXPECT_EQ(3, g_pDlgAntiFraudWarn->GetKind());
-    EXPECT_EQ(2, g_pDlgAntiFraudWarn->GetShownCount());
     // The open-assist state is 0: kind 1 is not shown.
     platform::partners::RaiseMonitorNotify(0, 1);
     EXPECT_EQ(3, g_pDlgAntiFraudWarn->GetKind());

@@ -1,5 +1,7 @@
 // Gallery rows of the system dialogs: character registration and creation.
+#include "login/MonitorLink.h"
 #include "tests/support/GalleryKit.h"
+#include "ui/system/DlgAccountLock.h"
 #include "ui/system/DlgCreateRole.h"
 #include "ui/system/DlgRoleRegist.h"
 
@@ -55,4 +57,31 @@ GALLERY_ROW(CDlgCreateRoleName, "step 2 of creation after the next button, a nam
     kit.TypeInto(GetDlgCreateRole().m_dlgName, CDlgCreateRoleName::IDC_ROLE_NAME, "Varn");
     kit.RunFrames(2);
     return &GetDlgCreateRole().m_dlgName;
+}
+
+// The monitor library's report of kind 1, with the monitor switched on.
+GALLERY_ROW(CDlgAntiFraudWarn, "the monitor library reports an event of kind 1: the warning over the game") {
+    static CMonitorObserver s_observer(1, 1);
+    auto report = [&kit]() {
+        s_observer.OnNotify(0, 1);
+        kit.RunFrames(2);
+    };
+    report();
+    kit.AtEnd([] {
+        if (g_pDlgAntiFraudWarn) g_pDlgAntiFraudWarn->OnOK();
+    });
+    return testkit::GalleryWindow(g_pDlgAntiFraudWarn, [report](bool bShow) {
+        if (bShow)
+            report();
+        else if (g_pDlgAntiFraudWarn)
+            g_pDlgAntiFraudWarn->OnOK();
+    });
+}
+
+// The server ended the game: the account's code was changed elsewhere.
+GALLERY_ROW(CDlgAccountLock, "the server's forced logout for a changed code (command 1648): the lock panel") {
+    kit.Command(1648);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgAccountLock().ShowWindow(SW_HIDE); });
+    return &GetDlgAccountLock();
 }
